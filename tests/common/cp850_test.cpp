@@ -1,0 +1,51 @@
+#include "common/cp850.h"
+
+#include <gtest/gtest.h>
+
+namespace kuvo {
+namespace {
+
+TEST(Cp850, EveryByteSurvivesTheRoundTrip) {
+  for (int b = 0; b < 256; ++b) {
+    const std::string in(1, static_cast<char>(b));
+    const std::string utf8 = Cp850_To_Utf8(in);
+    EXPECT_EQ(Utf8_To_Cp850(utf8), in) << "byte " << b;
+  }
+}
+
+TEST(Cp850, BytesTheFilesRelyOn) {
+  struct Case {
+    const char* utf8;
+    unsigned char byte;
+  } cases[] = {
+      {"«", 0xAE}, {"»", 0xAF},  // quoted texts
+      {"╬", 0xCE},               // inline markup of the document
+      {"ä", 0x84}, {"ö", 0x94}, {"ü", 0x81}, {"ß", 0xE1},
+      {"Ä", 0x8E}, {"Ö", 0x99}, {"Ü", 0x9A}, {"©", 0xB8},
+      {"²", 0xFD}, {"³", 0xFC}, {"°", 0xF8}, {"µ", 0xE6},
+      {"±", 0xF1}, {"■", 0xFE}, {"¹", 0xFB},
+  };
+  for (const auto& c : cases) {
+    const std::string cp = Utf8_To_Cp850(c.utf8);
+    ASSERT_EQ(cp.size(), 1u) << c.utf8;
+    EXPECT_EQ(static_cast<unsigned char>(cp[0]), c.byte) << c.utf8;
+    EXPECT_EQ(Cp850_To_Utf8(cp), c.utf8);
+  }
+}
+
+TEST(Cp850, GermanTextConvertsBothWays) {
+  const std::string text = "Gebäudemodell «Wände» Maß 5 kN/m²";
+  const std::string cp = Utf8_To_Cp850(text);
+  EXPECT_EQ(cp.size(), 33u);  // one byte per character
+  EXPECT_EQ(Cp850_To_Utf8(cp), text);
+}
+
+TEST(Cp850, UnknownCharactersAndBrokenUtf8BecomeQuestionMarks) {
+  EXPECT_EQ(Utf8_To_Cp850("€"), "?");           // not in code page 850
+  EXPECT_EQ(Utf8_To_Cp850("a\xC3"), "a?");       // truncated sequence
+  EXPECT_EQ(Utf8_To_Cp850("\xC0\xAF"), "??");    // overlong form
+  EXPECT_EQ(Utf8_To_Cp850("\xED\xA0\x80"), "???");  // surrogate
+}
+
+}  // namespace
+}  // namespace kuvo
