@@ -1,0 +1,245 @@
+#include "common/kfile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "common/cp850.h"
+
+namespace kuvo {
+namespace {
+
+std::string Strip_Cr_Before_Lf(std::string text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    out += text[i];
+  }
+  return out;
+}
+
+// A temporary file beside the target, created at once so that an unusable
+// folder is reported when the file is opened, not when it is closed.
+struct Temp_File {
+  std::string path;
+  int fd = -1;
+};
+
+bool Create_Temp_Beside(const std::string& target, Temp_File& tmp) {
+  std::string templ = target + ".tmpXXXXXX";
+  std::unique_ptr<char[]> name(new char[templ.size() + 1]);
+  std::memcpy(name.get(), templ.c_str(), templ.size() + 1);
+  const int fd = mkstemp(name.get());
+  if (fd < 0) return false;
+  tmp.path = name.get();
+  tmp.fd = fd;
+  return true;
+}
+
+bool Write_All(int fd, std::string_view bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// Finishes a temporary file and renames it over the target.
+bool Commit_Temp(Temp_File& tmp, const std::string& target, std::string_view bytes) {
+  bool ok = Write_All(tmp.fd, bytes);
+  ok = ok && ::fsync(tmp.fd) == 0;
+  // Files of the host are shared between users of the desk: ordinary
+  // permissions, not the 0600 of mkstemp.
+  ok = ok && ::fchmod(tmp.fd, 0644) == 0;
+  if (::close(tmp.fd) != 0) ok = false;
+  tmp.fd = -1;
+  ok = ok && ::rename(tmp.path.c_str(), target.c_str()) == 0;
+  if (!ok) ::unlink(tmp.path.c_str());
+  return ok;
+}
+
+void Discard_Temp(Temp_File& tmp) {
+  if (tmp.fd >= 0) ::close(tmp.fd);
+  if (!tmp.path.empty()) ::unlink(tmp.path.c_str());
+  tmp.fd = -1;
+}
+
+struct Cookie {
+  std::string target;
+  std::string buf;  // UTF-8 text or raw bytes
+  std::size_t pos = 0;
+  bool text = true;
+  bool writable = false;
+  bool append = false;
+  bool dirty = false;
+  Temp_File tmp;
+};
+
+ssize_t Cookie_Read(void* c, char* out, size_t size) {
+  auto* k = static_cast<Cookie*>(c);
+  if (k->pos >= k->buf.size()) return 0;
+  const std::size_t n = std::min(size, k->buf.size() - k->pos);
+  std::memcpy(out, k->buf.data() + k->pos, n);
+  k->pos += n;
+  return static_cast<ssize_t>(n);
+}
+
+ssize_t Cookie_Write(void* c, const char* in, size_t size) {
+  auto* k = static_cast<Cookie*>(c);
+  if (!k->writable) {
+    errno = EBADF;
+    return -1;
+  }
+  if (k->append) k->pos = k->buf.size();
+  if (k->pos > k->buf.size()) k->buf.resize(k->pos, '\0');
+  const std::size_t overlap = std::min(size, k->buf.size() - k->pos);
+  k->buf.replace(k->pos, overlap, in, size);
+  k->pos += size;
+  k->dirty = true;
+  return static_cast<ssize_t>(size);
+}
+
+int Cookie_Seek(void* c, off64_t* offset, int whence) {
+  auto* k = static_cast<Cookie*>(c);
+  off64_t base = 0;
+  switch (whence) {
+    case SEEK_SET: base = 0; break;
+    case SEEK_CUR: base = static_cast<off64_t>(k->pos); break;
+    case SEEK_END: base = static_cast<off64_t>(k->buf.size()); break;
+    default: errno = EINVAL; return -1;
+  }
+  const off64_t target = base + *offset;
+  if (target < 0) {
+    errno = EINVAL;
+    return -1;
+  }
+  k->pos = static_cast<std::size_t>(target);
+  *offset = target;
+  return 0;
+}
+
+int Cookie_Close(void* c) {
+  std::unique_ptr<Cookie> k(static_cast<Cookie*>(c));
+  if (!k->writable) return 0;
+  if (!k->dirty) {
+    Discard_Temp(k->tmp);
+    return 0;
+  }
+  const std::string bytes = k->text ? Utf8_To_Cp850(k->buf) : k->buf;
+  if (k->tmp.fd < 0 && !Create_Temp_Beside(k->target, k->tmp)) return EOF;
+  if (!Commit_Temp(k->tmp, k->target, bytes)) {
+    Discard_Temp(k->tmp);
+    return EOF;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::string Native_Path(std::string_view path) {
+  std::string out(path);
+  for (char& ch : out)
+    if (ch == '\\') ch = '/';
+  return out;
+}
+
+bool Read_File_Bytes(const std::string& path, std::string& bytes) {
+  std::ifstream in(Native_Path(path), std::ios::binary);
+  if (!in) return false;
+  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
+bool Write_File_Atomic(const std::string& path, std::string_view bytes) {
+  const std::string target = Native_Path(path);
+  Temp_File tmp;
+  if (!Create_Temp_Beside(target, tmp)) return false;
+  if (!Commit_Temp(tmp, target, bytes)) {
+    Discard_Temp(tmp);
+    return false;
+  }
+  return true;
+}
+
+bool Read_Text_File(const std::string& path, std::string& utf8) {
+  std::string bytes;
+  if (!Read_File_Bytes(path, bytes)) return false;
+  utf8 = Strip_Cr_Before_Lf(Cp850_To_Utf8(bytes));
+  return true;
+}
+
+bool Write_Text_File(const std::string& path, std::string_view utf8) {
+  return Write_File_Atomic(path, Utf8_To_Cp850(utf8));
+}
+
+FILE* KFile_Open(const std::string& path, const char* mode) {
+  if (mode == nullptr || path.empty()) {
+    errno = EINVAL;
+    return nullptr;
+  }
+  const std::string m(mode);
+  const char kind = m[0];
+  if (kind != 'r' && kind != 'w' && kind != 'a') {
+    errno = EINVAL;
+    return nullptr;
+  }
+  const bool binary = m.find('b') != std::string::npos;
+  const bool plus = m.find('+') != std::string::npos;
+  const std::string target = Native_Path(path);
+
+  // Plain reading of a binary file needs no copy in memory.
+  if (kind == 'r' && binary && !plus) return std::fopen(target.c_str(), "rb");
+
+  auto k = std::make_unique<Cookie>();
+  k->target = target;
+  k->text = !binary;
+  k->writable = kind != 'r' || plus;
+  k->append = kind == 'a';
+
+  if (kind == 'r' || kind == 'a') {
+    std::string bytes;
+    if (!Read_File_Bytes(target, bytes)) {
+      if (kind == 'r') {
+        if (errno == 0) errno = ENOENT;
+        return nullptr;
+      }
+      bytes.clear();
+    }
+    k->buf = k->text ? Strip_Cr_Before_Lf(Cp850_To_Utf8(bytes)) : bytes;
+  }
+  if (kind == 'a') k->pos = k->buf.size();
+
+  if (k->writable && !Create_Temp_Beside(target, k->tmp)) return nullptr;
+  // "w" replaces the file even when nothing is written; "r+" and "a" only
+  // when something was.
+  if (kind == 'w') k->dirty = true;
+
+  cookie_io_functions_t io{};
+  io.read = Cookie_Read;
+  io.write = Cookie_Write;
+  io.seek = Cookie_Seek;
+  io.close = Cookie_Close;
+  std::string cmode = kind == 'r' ? (plus ? "r+" : "r") : (plus ? "w+" : "w");
+  Cookie* raw = k.get();
+  FILE* f = fopencookie(raw, cmode.c_str(), io);
+  if (f == nullptr) {
+    Discard_Temp(k->tmp);
+    return nullptr;
+  }
+  k.release();
+  return f;
+}
+
+}  // namespace kuvo

@@ -1,0 +1,42 @@
+// Files at the boundary of the program.
+//
+// Every file the program shares with the host or a sibling program is code
+// page 850 on disk. KFile_Open answers an ordinary FILE* whose text is UTF-8,
+// so the formatted reading and writing of the program works unchanged while
+// the bytes on disk stay code page 850:
+//   - text modes ("r", "w", "a", "r+", "w+", "a+") convert on the way in and
+//     out; on reading a CR before LF is dropped, so files with CRLF line ends
+//     read like the program's own;
+//   - binary modes (a "b" in the mode) pass the bytes unchanged;
+//   - every writing mode collects the content in memory and replaces the file
+//     at fclose in one step: a temporary file beside the target is written,
+//     flushed and renamed over it. A failed write leaves the old file as it
+//     was and makes fclose answer EOF.
+// Paths may use "\\" as separator; it becomes "/".
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace kuvo {
+
+// "\\" separators become "/".
+std::string Native_Path(std::string_view path);
+
+// Opens like fopen (answers null and sets errno when the file cannot be opened
+// for reading, or when its folder does not accept a new file for writing).
+FILE* KFile_Open(const std::string& path, const char* mode);
+
+// Reads the whole file unchanged; false when it cannot be read.
+bool Read_File_Bytes(const std::string& path, std::string& bytes);
+
+// Writes the bytes to a temporary file beside the target and renames it over
+// the target; false (target untouched) when any step fails.
+bool Write_File_Atomic(const std::string& path, std::string_view bytes);
+
+// Whole text files: code page 850 on disk, UTF-8 in memory.
+bool Read_Text_File(const std::string& path, std::string& utf8);
+bool Write_Text_File(const std::string& path, std::string_view utf8);
+
+}  // namespace kuvo

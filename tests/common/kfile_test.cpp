@@ -1,0 +1,148 @@
+#include "common/kfile.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+
+namespace kuvo {
+namespace {
+
+namespace fs = std::filesystem;
+
+class KFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char templ[] = "/tmp/kfileXXXXXX";
+    ASSERT_NE(mkdtemp(templ), nullptr);
+    dir_ = templ;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string Path(const char* name) const { return dir_ + "/" + name; }
+  std::size_t Entries() const {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
+  }
+  std::string dir_;
+};
+
+TEST_F(KFileTest, TextIsCodePage850OnDiskAndUtf8InMemory) {
+  FILE* f = KFile_Open(Path("A.INP"), "w");
+  ASSERT_NE(f, nullptr);
+  std::fprintf(f, "«Wände» %d\n", 3);
+  ASSERT_EQ(std::fclose(f), 0);
+
+  std::string bytes;
+  ASSERT_TRUE(Read_File_Bytes(Path("A.INP"), bytes));
+  EXPECT_EQ(bytes, "\xAE" "W\x84nde\xAF 3\n");
+
+  f = KFile_Open(Path("A.INP"), "r");
+  ASSERT_NE(f, nullptr);
+  char line[64];
+  ASSERT_NE(std::fgets(line, sizeof line, f), nullptr);
+  EXPECT_STREQ(line, "«Wände» 3\n");
+  std::fclose(f);
+}
+
+TEST_F(KFileTest, CrlfLinesReadLikeLf) {
+  ASSERT_TRUE(Write_File_Atomic(Path("B.INP"), "#BASICS\r\n1 2\r\n"));
+  FILE* f = KFile_Open(Path("B.INP"), "r");
+  ASSERT_NE(f, nullptr);
+  char word[16];
+  int a = 0, b = 0;
+  ASSERT_EQ(std::fscanf(f, "%15s %d %d", word, &a, &b), 3);
+  EXPECT_STREQ(word, "#BASICS");
+  EXPECT_EQ(b, 2);
+  std::rewind(f);
+  char line[32];
+  ASSERT_NE(std::fgets(line, sizeof line, f), nullptr);
+  EXPECT_STREQ(line, "#BASICS\n");
+  std::fclose(f);
+}
+
+TEST_F(KFileTest, BackslashPathsAreNative) {
+  EXPECT_EQ(Native_Path("EXEC\\7R-KUVO\\DATA"), "EXEC/7R-KUVO/DATA");
+  FILE* f = KFile_Open(dir_ + "\\C.TXT", "w");
+  ASSERT_NE(f, nullptr);
+  std::fputs("x", f);
+  ASSERT_EQ(std::fclose(f), 0);
+  EXPECT_TRUE(fs::exists(Path("C.TXT")));
+}
+
+TEST_F(KFileTest, OldFileStaysUntilTheNewOneIsComplete) {
+  ASSERT_TRUE(Write_Text_File(Path("D.INP"), "alt\n"));
+  FILE* f = KFile_Open(Path("D.INP"), "w");
+  ASSERT_NE(f, nullptr);
+  std::fputs("neu\n", f);
+  std::fflush(f);
+  std::string utf8;
+  ASSERT_TRUE(Read_Text_File(Path("D.INP"), utf8));
+  EXPECT_EQ(utf8, "alt\n");  // not replaced before fclose
+  ASSERT_EQ(std::fclose(f), 0);
+  ASSERT_TRUE(Read_Text_File(Path("D.INP"), utf8));
+  EXPECT_EQ(utf8, "neu\n");
+  EXPECT_EQ(Entries(), 1u);  // no temporary file left behind
+}
+
+TEST_F(KFileTest, MissingFilesAndFoldersAreReported) {
+  errno = 0;
+  EXPECT_EQ(KFile_Open(Path("fehlt.INP"), "r"), nullptr);
+  EXPECT_EQ(errno, ENOENT);
+  EXPECT_EQ(KFile_Open(Path("kein/Ordner.INP"), "w"), nullptr);
+  EXPECT_FALSE(Write_File_Atomic(Path("kein/Ordner.INP"), "x"));
+  std::string s;
+  EXPECT_FALSE(Read_File_Bytes(Path("fehlt.INP"), s));
+}
+
+TEST_F(KFileTest, AppendKeepsTheOldContent) {
+  ASSERT_TRUE(Write_Text_File(Path("E.HIS"), "Zeile 1\n"));
+  FILE* f = KFile_Open(Path("E.HIS"), "a");
+  ASSERT_NE(f, nullptr);
+  std::fputs("Zeile 2 für\n", f);
+  ASSERT_EQ(std::fclose(f), 0);
+  std::string utf8;
+  ASSERT_TRUE(Read_Text_File(Path("E.HIS"), utf8));
+  EXPECT_EQ(utf8, "Zeile 1\nZeile 2 für\n");
+  // An append that writes nothing leaves the file alone.
+  f = KFile_Open(Path("E.HIS"), "a");
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(std::fclose(f), 0);
+  ASSERT_TRUE(Read_Text_File(Path("E.HIS"), utf8));
+  EXPECT_EQ(utf8, "Zeile 1\nZeile 2 für\n");
+  EXPECT_EQ(Entries(), 1u);
+}
+
+TEST_F(KFileTest, BinaryModesPassBytesUnchanged) {
+  const std::string raw("\x00\xAE\r\n\xFF", 5);
+  FILE* f = KFile_Open(Path("F.SMP"), "wb");
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(std::fwrite(raw.data(), 1, raw.size(), f), raw.size());
+  ASSERT_EQ(std::fclose(f), 0);
+  std::string back;
+  ASSERT_TRUE(Read_File_Bytes(Path("F.SMP"), back));
+  EXPECT_EQ(back, raw);
+  f = KFile_Open(Path("F.SMP"), "rb");
+  ASSERT_NE(f, nullptr);
+  char buf[8];
+  EXPECT_EQ(std::fread(buf, 1, sizeof buf, f), 5u);
+  std::fclose(f);
+}
+
+TEST_F(KFileTest, FailedReplaceAnswersEofAndKeepsTheOldFile) {
+  ASSERT_TRUE(Write_Text_File(Path("G.INP"), "alt\n"));
+  FILE* f = KFile_Open(Path("G.INP"), "w");
+  ASSERT_NE(f, nullptr);
+  std::fputs("neu\n", f);
+  // A non-empty directory in place of the target makes the rename fail
+  // (permissions would not bind when the tests run as root).
+  fs::remove(Path("G.INP"));
+  fs::create_directory(Path("G.INP"));
+  fs::create_directory(Path("G.INP/x"));
+  EXPECT_EQ(std::fclose(f), EOF);
+  EXPECT_TRUE(fs::is_directory(Path("G.INP")));
+  EXPECT_EQ(Entries(), 1u);  // the temporary file was removed
+}
+
+}  // namespace
+}  // namespace kuvo
