@@ -156,7 +156,14 @@ std::string Native_Path(std::string_view path) {
 }
 
 bool Read_File_Bytes(const std::string& path, std::string& bytes) {
-  std::ifstream in(Native_Path(path), std::ios::binary);
+  const std::string native = Native_Path(path);
+  struct stat st {};
+  if (::stat(native.c_str(), &st) != 0) return false;
+  if (!S_ISREG(st.st_mode)) {
+    errno = EISDIR;
+    return false;
+  }
+  std::ifstream in(native, std::ios::binary);
   if (!in) return false;
   bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   return !in.bad();

@@ -1,10 +1,8 @@
 // Program entry: kuvo COMPONENT.
-#include <cstdio>
+#include "shell/startup.h"
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::printf("usage: %s Bauteilkennung\n", argv[0]);
-    return 0;
-  }
-  return 0;
+  int exit_code = 0;
+  if (!kuvo::Startup_Begin(argc, argv, exit_code)) return exit_code;
+  return kuvo::Startup_Continue();
 }

@@ -93,6 +93,9 @@ TEST_F(KFileTest, MissingFilesAndFoldersAreReported) {
   EXPECT_FALSE(Write_File_Atomic(Path("kein/Ordner.INP"), "x"));
   std::string s;
   EXPECT_FALSE(Read_File_Bytes(Path("fehlt.INP"), s));
+  // A folder in place of a file is no file to read.
+  EXPECT_FALSE(Read_File_Bytes(dir_, s));
+  EXPECT_EQ(KFile_Open(dir_, "r"), nullptr);
 }
 
 TEST_F(KFileTest, AppendKeepsTheOldContent) {

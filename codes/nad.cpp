@@ -1,0 +1,223 @@
+// The national-annex record, the list of annexes, the active annex and the
+// getters through which the checks, the load generators and the printouts
+// reach the block of their Eurocode.
+#include "codes/nad.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "codes/appdef.h"
+#include "codes/nadhost.h"
+#include "common/kfile.h"
+#include "common/ttool.h"
+
+namespace kuvo {
+
+int NAD_Trace = 0;
+
+namespace {
+
+struct File_Closer {
+  void operator()(FILE* f) const { if (f) std::fclose(f); }
+};
+using File_Ptr = std::unique_ptr<FILE, File_Closer>;
+
+constexpr const char* kStandard_Name = "EC-Standardparameter";
+constexpr const char* kDeutschland_Name = "Deutschland";
+constexpr const char* kLocal_Name = "lokale Definitionen";  // older projects
+
+NAD_Record Record;
+std::vector<NAD_List_Entry> List;
+std::unique_ptr<std::string> Active_Name;  // null while no annex is active
+int Active_Number = 0;
+int First_Load = 1;
+// Set by the DIN design code (Load_NAD_EC1_DIN1055): the wind tables of
+// DIN 1055-4 replace those of the annex after every loading of a set, so that
+// a later loading of the annex does not put its tables under a DIN project.
+bool DIN_Tables = false;
+
+void Apply_DIN_Tables() {
+  if (DIN_Tables) Load_NAD_EC1_Tables(0, "DIN 1055-(4+5)", &Record.EC1);
+}
+
+void Prepare_Active_Set() {
+  Load_Application_Definitions();
+  if (!Active_Name) Set_Activ_NAD(nullptr);
+  if (Record.Set_Number < 0) {
+    Load_NAD_Standard();
+    Apply_DIN_Tables();
+  }
+}
+
+}  // namespace
+
+const std::vector<NAD_List_Entry>& NAD_List() { return List; }
+const char* Activ_NADName() { return Active_Name ? Active_Name->c_str() : nullptr; }
+int Activ_NAD_Number() { return Active_Number; }
+NAD_Record& NAD_Process_Record() { return Record; }
+
+void Reset_NAD_State() {
+  Record = NAD_Record{};
+  List.clear();
+  Active_Name.reset();
+  Active_Number = 0;
+  First_Load = 1;
+  DIN_Tables = false;
+}
+
+NAD_EC0_Params* Get_NAD_EC0_Params() { Prepare_Active_Set(); return &Record.EC0; }
+NAD_EC1_Params* Get_NAD_EC1_Params() { Prepare_Active_Set(); return &Record.EC1; }
+NAD_EC2_Params* Get_NAD_EC2_Params() { Prepare_Active_Set(); return &Record.EC2; }
+NAD_EC3_Params* Get_NAD_EC3_Params() { Prepare_Active_Set(); return &Record.EC3; }
+NAD_EC5_Params* Get_NAD_EC5_Params() { Prepare_Active_Set(); return &Record.EC5; }
+NAD_EC6_Params* Get_NAD_EC6_Params() { Prepare_Active_Set(); return &Record.EC6; }
+
+const char* Get_Activ_NADName() {
+  Load_Application_Definitions();
+  if (!Active_Name) Set_Activ_NAD(nullptr);
+  return Active_Name->c_str();
+}
+
+void Set_Activ_NAD_Name(const char* name) {
+  // The copy is made before the previous name is released: name may point
+  // into it.
+  auto copy = std::make_unique<std::string>(name ? name : kDeutschland_Name);
+  Active_Name = std::move(copy);
+}
+
+void Set_Activ_NAD(const char* name) {
+  // The copy is made before the previous name is released: name may point
+  // into it (Set_Activ_NAD(Activ_NADName())).
+  const std::string requested = name ? name : "";
+  const bool to_default = name == nullptr || requested == kLocal_Name;
+  Build_NAD_List();
+  Active_Name = std::make_unique<std::string>(to_default ? kDeutschland_Name : requested);
+  if (NAD_Trace) std::printf("\nSET: Preparing %s ...\n", Active_Name->c_str());
+  Load_Activ_NAD();
+  if (!to_default && *Active_Name != requested)
+    Show_NAD_Missing_Warning(requested.c_str(), Active_Name->c_str());
+}
+
+void Build_NAD_List() {
+  Safeguard_Proper_Version();
+  if (List.empty()) {
+    List.push_back({kStandard_Name, kNAD_Standard_Number, 0});
+    List.push_back({kDeutschland_Name, kNAD_Deutschland_Number, 0});
+  } else {
+    List.resize(2);
+  }
+
+  const std::string dram = NAD_Host_Folder("DRAM");
+  if (!dram.empty()) {
+    // File numbers are consecutive from 1: the scan ends at the first number
+    // without a file, and at the capacity of the list.
+    for (int n = 1; static_cast<int>(List.size()) < kNAD_List_Capacity; ++n) {
+      File_Ptr file(KFile_Open(dram + "\\NADS\\" + std::to_string(n) + ".NAD", "r"));
+      if (!file) break;
+      char head[200];
+      NAD_List_Entry entry;
+      entry.File_Number = n;
+      if (std::fgets(head, sizeof head, file.get())) {
+        int number;
+        if (std::fscanf(file.get(), " %d", &number) == 1) entry.Set_Number = number;
+        Read_Quoted_Name(file.get(), entry.Name);
+      }
+      List.push_back(std::move(entry));
+    }
+  }
+  if (!Active_Name) Active_Name = std::make_unique<std::string>(kDeutschland_Name);
+}
+
+void Load_Activ_NAD() {
+  if (List.size() < 2) Build_NAD_List();
+  if (!Active_Name) Active_Name = std::make_unique<std::string>(kDeutschland_Name);
+
+  std::size_t index = 1;
+  bool found = false;
+  for (std::size_t i = 0; i < List.size(); ++i) {
+    if (List[i].Name == *Active_Name) {
+      index = i;
+      found = true;
+      break;
+    }
+  }
+  if (!found) {
+    if (NAD_Trace) std::printf("Can't find %s, taking Deutschland instead\n", Active_Name->c_str());
+    *Active_Name = kDeutschland_Name;
+    index = 1;
+  }
+  const NAD_List_Entry entry = List[index];
+  Active_Number = entry.Set_Number;
+
+  Load_NAD_Standard();
+  const char* delivered = index == 0 ? "Standard" : index == 1 ? kDeutschland_Name : nullptr;
+  const bool loaded = Load_NAD_Set(entry.File_Number, delivered, &Record) != 0;
+  Apply_DIN_Tables();
+  // The built-in entry 0 is the standard set itself, read or not.
+  if (loaded || index == 0) return;
+
+  // The set could not be read: the record holds the recommended values of
+  // the built-in standard set, which must not be shown under the name of the
+  // chosen annex. The engineer is told, and the standard set becomes active.
+  const std::string path =
+      entry.File_Number > 0 ? "NADS\\" + std::to_string(entry.File_Number) + ".NAD"
+                            : std::string("NAD\\") + delivered + ".NAD";
+  NAD_Message("Installationsfehler",
+              {"Das Anwendungsdokument «" + entry.Name + "»",
+               "(Datei " + path + ") kann nicht gelesen werden.",
+               "Es werden die Empfehlungswerte",
+               std::string("«") + kStandard_Name + "» verwendet!"});
+  *Active_Name = kStandard_Name;
+  Active_Number = kNAD_Standard_Number;
+}
+
+void Load_NAD_Standard() {
+  if (First_Load) {
+    Load_ZIMP_Table_Definitions(&Record.EC1);
+  }
+  Record.Set_Number = kNAD_Standard_Number;
+  Record.User_Set = 0;
+  Record.Variant = 0;
+  Record.Name = "EC-Standard";
+  Init_NAD_EC0_Params(&Record.EC0);
+  Init_NAD_EC1_Params(&Record.EC1);
+  Init_NAD_EC2_Params(&Record.EC2);
+  Init_NAD_EC3_Params(&Record.EC3);
+  Init_NAD_EC5_Params(&Record.EC5);
+  Init_NAD_EC6_Params(&Record.EC6);
+  Init_NAD_EC9_Params(&Record.EC9);
+  First_Load = 0;
+}
+
+void Write_Activ_NADName(FILE* file) {
+  if (!Active_Name) Set_Activ_NAD(nullptr);
+  std::fprintf(file, "\n\nACTIV_NADNAME\n");
+  std::fprintf(file, "«%s»\n", Active_Name->c_str());
+}
+
+void Write_Activ_NAD_EC2(FILE* file) { Write_Activ_NADName(file); }
+
+void Read_Activ_NADName(FILE* file) {
+  std::string name;
+  if (Find_Section(file, "ACTIV_NADNAME", nullptr) && Read_Quoted_Name(file, name) > 0) {
+    Set_Activ_NAD(name.c_str());
+    return;
+  }
+  Set_Activ_NAD(nullptr);
+}
+
+void Load_NAD_EC1_DIN1055() {
+  DIN_Tables = true;
+  Apply_DIN_Tables();
+}
+
+int Load_NAD_EC1_Eurocode() {
+  // Back from DIN: the annex's own tables replace those of DIN 1055-4.
+  const bool had_din = DIN_Tables;
+  DIN_Tables = false;
+  if (had_din && Record.Set_Number >= 0 && Active_Name) Load_Activ_NAD();
+  return 0;
+}
+
+}  // namespace kuvo

@@ -1,0 +1,287 @@
+// National-annex set files: reading, writing and saving a set, the shared
+// readers of quoted names and keyed lines, and the one-time conversion of the
+// older annex list.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "codes/nad.h"
+#include "codes/nadhost.h"
+#include "codes/nadtext.h"
+#include "common/kfile.h"
+#include "common/ttool.h"
+
+namespace kuvo {
+
+namespace {
+
+struct File_Closer {
+  void operator()(FILE* f) const { if (f) std::fclose(f); }
+};
+using File_Ptr = std::unique_ptr<FILE, File_Closer>;
+
+constexpr char32_t kQuoteOpen = 0x00AB;   // « (code page 850 byte 0xAE)
+constexpr char32_t kQuoteClose = 0x00BB;  // » (code page 850 byte 0xAF)
+
+// One character (code point) of the UTF-8 text of a file opened with
+// KFile_Open; EOF at the end of the file.
+int Read_Char(FILE* file, std::string* bytes) {
+  const int first = std::fgetc(file);
+  if (first == EOF) return EOF;
+  if (bytes) *bytes += static_cast<char>(first);
+  int extra = 0;
+  char32_t cp = static_cast<unsigned char>(first);
+  if ((first & 0xE0) == 0xC0) { extra = 1; cp = first & 0x1F; }
+  else if ((first & 0xF0) == 0xE0) { extra = 2; cp = first & 0x0F; }
+  else if ((first & 0xF8) == 0xF0) { extra = 3; cp = first & 0x07; }
+  for (int i = 0; i < extra; ++i) {
+    const int next = std::fgetc(file);
+    if (next == EOF) return EOF;
+    if ((next & 0xC0) != 0x80) {
+      std::ungetc(next, file);
+      return 0xFFFD;
+    }
+    if (bytes) *bytes += static_cast<char>(next);
+    cp = (cp << 6) | (next & 0x3F);
+  }
+  return static_cast<int>(cp);
+}
+
+// The first `count` characters of a UTF-8 text.
+std::string Cut_Characters(const std::string& text, std::size_t count) {
+  std::size_t pos = 0, n = 0;
+  while (pos < text.size() && n < count) {
+    ++pos;
+    while (pos < text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80) ++pos;
+    ++n;
+  }
+  return text.substr(0, pos);
+}
+
+// Reads a line with its line end kept.
+bool Read_Raw_Line(FILE* file, std::string& line) {
+  line.clear();
+  int c;
+  while ((c = std::fgetc(file)) != EOF) {
+    line += static_cast<char>(c);
+    if (c == '\n') break;
+  }
+  return !line.empty();
+}
+
+// The body of a section whose block is not built here: every line after the
+// key line up to the next "#EC" key line, as it stands. The two line ends
+// that separate it from the next key belong to the file layout, not to the
+// body.
+void Read_Section_Text(FILE* file, NAD_Section_Text* section) {
+  section->Present = true;
+  section->Text.clear();
+  std::string line;
+  bool at_next_key = false;
+  while (Read_Raw_Line(file, line)) {
+    if (line.compare(0, 3, "#EC") == 0) {
+      at_next_key = true;
+      break;
+    }
+    section->Text += line;
+  }
+  if (at_next_key)
+    for (int i = 0; i < 2 && !section->Text.empty() && section->Text.back() == '\n'; ++i)
+      section->Text.pop_back();
+}
+
+bool Write_Section_Text(FILE* file, const char* key, const NAD_Section_Text& section) {
+  if (!section.Present) return true;
+  return std::fprintf(file, "\n\n%s\n", key) >= 0 &&
+         std::fputs(section.Text.c_str(), file) >= 0;
+}
+
+std::string User_Set_Path(const std::string& dram, int file_number) {
+  return dram + "\\NADS\\" + std::to_string(file_number) + ".NAD";
+}
+
+bool Is_Directory(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_directory(Native_Path(path), ec);
+}
+
+}  // namespace
+
+void Init_NAD_EC2_Params(NAD_EC2_Params* block) { *block = NAD_EC2_Params{}; }
+void Init_NAD_EC3_Params(NAD_EC3_Params* block) { *block = NAD_EC3_Params{}; }
+void Init_NAD_EC5_Params(NAD_EC5_Params* block) { *block = NAD_EC5_Params{}; }
+void Init_NAD_EC6_Params(NAD_EC6_Params* block) { *block = NAD_EC6_Params{}; }
+void Init_NAD_EC9_Params(NAD_EC9_Params* block) { *block = NAD_EC9_Params{}; }
+
+int Skip_Blank_Chars(FILE* file) {
+  int c;
+  do {
+    c = Read_Char(file, nullptr);
+  } while (c == ' ' || c == '\t' || c == '\n' || c == '\r');
+  return c;
+}
+
+int Read_Quoted_Name(FILE* file, std::string& name) {
+  name.clear();
+  if (Skip_Blank_Chars(file) != static_cast<int>(kQuoteOpen)) return 0;
+  int count = 0;
+  for (;;) {
+    std::string bytes;
+    const int c = Read_Char(file, &bytes);
+    if (c == EOF || c == static_cast<int>(kQuoteClose)) return count;
+    if (count == 99) return 99;  // the 100th character without »: cut to 99
+    name += bytes;
+    ++count;
+  }
+}
+
+int Read_Quoted_Name(FILE* file, char* buffer, std::size_t size) {
+  std::string name;
+  const int count = Read_Quoted_Name(file, name);
+  if (buffer == nullptr || size == 0) return count;
+  std::size_t n = std::min(name.size(), size - 1);
+  while (n > 0 && n < name.size() && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80) --n;
+  name.copy(buffer, n);
+  buffer[n] = '\0';
+  return count;
+}
+
+int Spool_To_Section(FILE* file, const char* key, const char* stop_key, int* version) {
+  const long start = std::ftell(file);
+  const std::size_t key_length = std::strlen(key);
+  std::string line;
+  while (NAD_Read_Line(file, line)) {
+    if (line.compare(0, key_length, key) == 0) {
+      int number;
+      if (version && std::sscanf(line.c_str() + key_length, "%d", &number) == 1) *version = number;
+      return 1;
+    }
+    if (stop_key && NAD_Begins_With(line, stop_key)) {
+      std::fseek(file, start, SEEK_SET);
+      return 2;
+    }
+    if (NAD_Trace && line.size() > 1) std::printf("***** Spooling *****: %s\n", line.c_str());
+  }
+  std::clearerr(file);
+  std::fseek(file, start, SEEK_SET);
+  return 0;
+}
+
+int Read_NAD_File(FILE* file, NAD_Record* record) {
+  // The header number stands on the header line itself; a number of the
+  // name line below does not make a header.
+  std::string head;
+  while (NAD_Read_Line(file, head) && head.find_first_not_of(" \t") == std::string::npos) {
+  }
+  const std::size_t at = head.find_first_not_of(" \t");
+  int header;
+  if (at == std::string::npos || head.compare(at, 11, "NAD/Version") != 0 ||
+      std::sscanf(head.c_str() + at + 11, "%d", &header) != 1)
+    return 0;
+
+  int number;
+  if (std::fscanf(file, "%d", &number) == 1) record->Set_Number = number;
+  std::string name;
+  Read_Quoted_Name(file, name);
+  record->Name = Cut_Characters(name, kNAD_Name_Length);
+  int variant;
+  if (std::fscanf(file, "%d", &variant) == 1) record->Variant = variant;
+
+  if (Find_Section(file, "#EC0", nullptr)) Read_NAD_EC0_Params(file, &record->EC0, 1);
+  if (Find_Section(file, "#EC2", nullptr)) Read_Section_Text(file, &record->EC2.Section);
+  if (Find_Section(file, "#EC3", nullptr)) Read_Section_Text(file, &record->EC3.Section);
+  if (Find_Section(file, "#EC5", nullptr)) Read_Section_Text(file, &record->EC5.Section);
+  if (Find_Section(file, "#EC6", nullptr)) Read_Section_Text(file, &record->EC6.Section);
+  if (Find_Section(file, "#EC9", nullptr)) Read_Section_Text(file, &record->EC9.Section);
+  return 1;
+}
+
+int Load_NAD_Set(int file_number, const char* name, NAD_Record* record) {
+  std::string path;
+  if (file_number != 0) {
+    const std::string dram = NAD_Host_Folder("DRAM");
+    if (dram.empty()) return 0;
+    path = User_Set_Path(dram, file_number);
+  } else {
+    const std::string data = NAD_Host_Folder("DATA");
+    if (data.empty() || name == nullptr) return 0;
+    path = data + "\\NAD\\" + name + ".NAD";
+  }
+  File_Ptr file(KFile_Open(path, "r"));
+  if (!file) return 0;
+  if (!Read_NAD_File(file.get(), record)) return 0;
+
+  record->User_Set = file_number > 0 ? 1 : 0;
+  Load_NAD_EC1_Tables(file_number, record->Name.c_str(), &record->EC1);
+  Apply_NAD_EC1_Variant(&record->EC1, record->Variant);
+  Set_NAD_Block_Variant(&record->EC2, record->Variant);
+  Set_NAD_Block_Variant(&record->EC3, record->Variant);
+  Set_NAD_Block_Variant(&record->EC5, record->Variant);
+  Set_NAD_Block_Variant(&record->EC6, record->Variant);
+  Set_NAD_Block_Variant(&record->EC9, record->Variant);
+  return 1;
+}
+
+int Write_NAD_File(FILE* file, const NAD_Record* record) {
+  bool ok = std::fprintf(file, "NAD/Version 1\n\n") >= 0 &&
+            std::fprintf(file, " %d «%s» %d\n", record->Set_Number, record->Name.c_str(),
+                         record->Variant) >= 0;
+  ok = ok && std::fprintf(file, "\n\n#EC0\n") >= 0 && Write_NAD_EC0_Params(file, &record->EC0);
+  ok = ok && Write_Section_Text(file, "#EC2", record->EC2.Section);
+  ok = ok && Write_Section_Text(file, "#EC3", record->EC3.Section);
+  ok = ok && Write_Section_Text(file, "#EC5", record->EC5.Section);
+  ok = ok && Write_Section_Text(file, "#EC6", record->EC6.Section);
+  ok = ok && Write_Section_Text(file, "#EC9", record->EC9.Section);
+  return ok && !std::ferror(file) ? 1 : 0;
+}
+
+int Save_NAD_Set(int file_number, const NAD_Record* record) {
+  const std::string dram = NAD_Host_Folder("DRAM");
+  if (dram.empty()) return 0;
+  const std::string path = User_Set_Path(dram, file_number);
+  if (record == nullptr) return std::remove(Native_Path(path).c_str()) == 0 ? 1 : 0;
+
+  FILE* file = KFile_Open(path, "w");
+  if (file == nullptr) return 0;
+  const int written = Write_NAD_File(file, record);
+  // The file is replaced only at fclose; a failed replacement answers EOF.
+  const bool closed = std::fclose(file) == 0;
+  return written && closed ? 1 : 0;
+}
+
+void Safeguard_Proper_Version() {
+  const std::string dram = NAD_Host_Folder("DRAM");
+  if (dram.empty()) {
+    std::printf("Safeguard_Proper_Version: ERROR %d\n", 1);
+    return;
+  }
+  const std::string folder = dram + "\\NADS";
+  if (Is_Directory(folder)) return;
+
+  // The older list "NADs-EC2.DEF" holds, besides the load factors, the EC2,
+  // EC3 and EC5 bodies in their older form. Their readers come with the
+  // material blocks; converting the list before would write user sets with
+  // the standard concrete, steel and timber values under the listed names.
+  // The conversion therefore waits: the "NADS" folder is not made while the
+  // older list exists, so that the conversion still runs once they are there.
+  {
+    File_Ptr older(KFile_Open(dram + "\\NADs-EC2.DEF", "r"));
+    if (older) {
+      std::printf("Safeguard_Proper_Version: NADs-EC2.DEF wird noch nicht umgesetzt\n");
+      return;
+    }
+  }
+
+  std::error_code ec;
+  std::filesystem::create_directory(Native_Path(folder), ec);
+  if (ec) {
+    std::printf("Safeguard_Proper_Version: ERROR %d\n", 2);
+    return;
+  }
+  if (!Is_Directory(folder)) std::printf("Safeguard_Proper_Version: ERROR %d\n", 3);
+}
+
+}  // namespace kuvo

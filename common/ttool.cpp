@@ -1,0 +1,478 @@
+#include "common/ttool.h"
+
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+#include "common/cp850.h"
+#include "common/umessage.h"
+
+namespace kuvo {
+namespace {
+
+// UTF-8 of the code page 850 characters that stand for blank, LF and CR in
+// word-encoded texts (bytes 0xFE, 0xFD, 0xFC on disk).
+constexpr std::string_view kEnc_Blank = "\xE2\x96\xA0";  // U+25A0
+constexpr std::string_view kEnc_Lf = "\xC2\xB2";         // U+00B2
+constexpr std::string_view kEnc_Cr = "\xC2\xB3";         // U+00B3
+
+constexpr char32_t kOpen_Quote = 0x00AB;   // «
+constexpr char32_t kClose_Quote = 0x00BB;  // »
+constexpr int kQuoted_Max_Chars = 255;
+constexpr int kTxb_Chunk_Chars = 100;
+constexpr int kTxb_Max_Chunks = 100000;
+constexpr int kStatic_Max_Chars = 511;
+// 511 characters of at most 4 UTF-8 bytes each, and the terminating zero.
+constexpr std::size_t kStatic_Buffer_Bytes = 4 * kStatic_Max_Chars + 1;
+
+// Characters of a UTF-8 text; a malformed byte counts as one character, as
+// in Byte_Offset.
+std::size_t Char_Count(std::string_view s) {
+  std::size_t n = 0;
+  for (std::size_t pos = 0; pos < s.size(); ++n) Utf8_Next(s, pos);
+  return n;
+}
+
+// Byte offset of character index `chars` (the end of the text when the text
+// is shorter).
+std::size_t Byte_Offset(std::string_view s, std::size_t chars) {
+  std::size_t pos = 0;
+  for (std::size_t n = 0; n < chars && pos < s.size(); ++n) Utf8_Next(s, pos);
+  return pos;
+}
+
+bool Is_Split_Space(char c) {
+  switch (c) {
+    case ' ': case '\t': case '\n': case '\v': case '\f': case '\r':
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Reads one UTF-8 character from the stream; EOF at the end.
+int Read_Char(FILE* file) {
+  const int b0 = std::fgetc(file);
+  if (b0 == EOF || b0 < 0x80) return b0;
+  int len = 0;
+  char32_t cp = 0;
+  if ((b0 & 0xE0) == 0xC0) {
+    len = 1;
+    cp = b0 & 0x1F;
+  } else if ((b0 & 0xF0) == 0xE0) {
+    len = 2;
+    cp = b0 & 0x0F;
+  } else if ((b0 & 0xF8) == 0xF0) {
+    len = 3;
+    cp = b0 & 0x07;
+  } else {
+    return 0xFFFD;
+  }
+  for (int i = 0; i < len; ++i) {
+    const int b = std::fgetc(file);
+    if (b == EOF) return 0xFFFD;
+    if ((b & 0xC0) != 0x80) {
+      std::ungetc(b, file);
+      return 0xFFFD;
+    }
+    cp = (cp << 6) | static_cast<char32_t>(b & 0x3F);
+  }
+  return static_cast<int>(cp);
+}
+
+// Copies a UTF-8 text into a buffer of `size` bytes, cut at a character
+// boundary; always zero-terminated when size > 0.
+void Copy_Cut(std::string_view text, char* buffer, std::size_t size) {
+  if (buffer == nullptr || size == 0) return;
+  std::size_t end = 0;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t next = pos;
+    Utf8_Next(text, next);
+    if (next > size - 1) break;
+    end = pos = next;
+  }
+  std::memcpy(buffer, text.data(), end);
+  buffer[end] = '\0';
+}
+
+// Quoted texts and TXB chunks cannot hold the closing quote: it is written
+// as '>' so that the text reads back whole.
+void Append_Quotable(std::string& out, std::string_view text, bool lf_as_01) {
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const std::size_t from = pos;
+    const char32_t cp = Utf8_Next(text, pos);
+    if (cp == kClose_Quote) {
+      out += '>';
+    } else if (lf_as_01 && cp == U'\n') {
+      out += '\x01';
+    } else {
+      out.append(text.substr(from, pos - from));
+    }
+  }
+}
+
+struct String_Pool {
+  std::array<char*, 8> strings{};
+  int next = 0;
+};
+
+String_Pool& Pool() {
+  static String_Pool pool;
+  return pool;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// String tools
+
+int strsplit(const char* line, int* count, std::vector<std::string>& words) {
+  if (line == nullptr) return 0;
+  try {
+    std::vector<std::string> found;
+    const char* p = line;
+    while (*p != '\0') {
+      while (*p != '\0' && Is_Split_Space(*p)) ++p;
+      const char* start = p;
+      while (*p != '\0' && !Is_Split_Space(*p)) ++p;
+      if (p > start) found.emplace_back(start, p);
+    }
+    if (found.empty()) return 0;
+    words = std::move(found);
+    if (count != nullptr) *count = static_cast<int>(words.size());
+    return 1;
+  } catch (const std::bad_alloc&) {
+    return 0;
+  }
+}
+
+char* stralloc(int n) {
+  if (n < 0) n = 0;
+  String_Pool& pool = Pool();
+  const int i = pool.next;
+  pool.next = (pool.next + 1) % 8;
+  char*& buffer = pool.strings[i];
+  const std::size_t need = static_cast<std::size_t>(n) + 1;
+  // The test looks at the text in the buffer, not at the block's size.
+  if (buffer != nullptr && std::strlen(buffer) >= need) return buffer;
+  const bool fresh = buffer == nullptr;
+  char* block = static_cast<char*>(std::realloc(buffer, need));
+  if (block == nullptr) {
+    std::fputs("Assertion failed: NULL != strings[i]\n", stderr);
+    std::exit(kFatal_Exit_Code);
+  }
+  if (fresh) block[0] = '\0';
+  buffer = block;
+  return buffer;
+}
+
+char* strsub(const char* text, int start, int length) {
+  if (text == nullptr || start < 0) return nullptr;
+  const std::string_view s(text);
+  const long chars = static_cast<long>(Char_Count(s));
+  if (start + 1L > chars) return nullptr;
+  // The last character of the text is never part of a substring.
+  long n = length;
+  if (n > chars - start - 1) n = chars - start - 1;
+  if (n < 0) n = 0;
+  const std::size_t from = Byte_Offset(s, static_cast<std::size_t>(start));
+  const std::size_t to = from + Byte_Offset(s.substr(from), static_cast<std::size_t>(n));
+  char* out = stralloc(static_cast<int>(to - from));
+  std::memcpy(out, text + from, to - from);
+  out[to - from] = '\0';
+  return out;
+}
+
+int strpos(int start, const char* text, const char* pattern) {
+  if (text == nullptr || pattern == nullptr) return -1;
+  if (start < 0) start = 0;
+  const std::string_view s(text);
+  if (static_cast<std::size_t>(start) > Char_Count(s)) return 0;
+  const std::size_t from = Byte_Offset(s, static_cast<std::size_t>(start));
+  const std::size_t at = s.find(pattern, from);
+  if (at == std::string_view::npos) return -1;
+  return static_cast<int>(Char_Count(s.substr(0, at)));
+}
+
+void strpad(std::string& text, int n) {
+  if (n < 0) n = 0;
+  const std::size_t chars = Char_Count(text);
+  if (chars >= static_cast<std::size_t>(n)) {
+    text.resize(Byte_Offset(text, static_cast<std::size_t>(n)));
+  } else {
+    text.append(static_cast<std::size_t>(n) - chars, ' ');
+  }
+}
+
+void strencode(std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    switch (c) {
+      case ' ': out += kEnc_Blank; break;
+      case '\n': out += kEnc_Lf; break;
+      case '\r': out += kEnc_Cr; break;
+      default: out += c; break;
+    }
+  }
+  text = std::move(out);
+}
+
+void strdecode(char* text) {
+  if (text == nullptr) return;
+  // UTF-8 lead bytes never occur inside a character, so a byte match at a
+  // lead byte is a whole character.
+  const char* in = text;
+  char* out = text;
+  while (*in != '\0') {
+    if (std::strncmp(in, kEnc_Blank.data(), kEnc_Blank.size()) == 0) {
+      *out++ = ' ';
+      in += kEnc_Blank.size();
+    } else if (std::strncmp(in, kEnc_Lf.data(), kEnc_Lf.size()) == 0) {
+      *out++ = '\n';
+      in += kEnc_Lf.size();
+    } else if (std::strncmp(in, kEnc_Cr.data(), kEnc_Cr.size()) == 0) {
+      *out++ = '\r';
+      in += kEnc_Cr.size();
+    } else {
+      *out++ = *in++;
+    }
+  }
+  *out = '\0';
+}
+
+void strdecode(std::string& text) {
+  // A text may hold zero bytes only at its end here; decode the C string.
+  strdecode(text.data());
+  text.resize(std::strlen(text.c_str()));
+}
+
+// ---------------------------------------------------------------------------
+// Text files
+
+int Read_Nonblank_Char(FILE* file) {
+  if (file == nullptr) return EOF;
+  int c;
+  do {
+    c = std::fgetc(file);
+  } while (c == ' ' || c == '\t' || c == '\n' || c == '\r');
+  if (c == EOF || c < 0x80) return c;
+  std::ungetc(c, file);
+  return Read_Char(file);
+}
+
+int Read_Quoted_String(FILE* file, std::string& text) {
+  text.clear();
+  if (Read_Nonblank_Char(file) != static_cast<int>(kOpen_Quote)) return -1;
+  int count = 0;
+  while (count < kQuoted_Max_Chars) {
+    const int c = Read_Char(file);
+    if (c == EOF || c == static_cast<int>(kClose_Quote)) break;
+    Utf8_Append(text, static_cast<char32_t>(c));
+    ++count;
+  }
+  return count;
+}
+
+int Read_Quoted_String(FILE* file, char* buffer, std::size_t size) {
+  std::string text;
+  const int n = Read_Quoted_String(file, text);
+  Copy_Cut(text, buffer, size);
+  return n;
+}
+
+int Write_Quoted_Name(FILE* file, const char* text) {
+  if (file == nullptr) return 1;
+  std::string out = "«";
+  Append_Quotable(out, text != nullptr ? text : "", false);
+  out += "»";
+  if (std::fputs(out.c_str(), file) == EOF || std::ferror(file)) return 1;
+  return 0;
+}
+
+int Find_Section(FILE* file, const char* keyword, int* value) {
+  if (file == nullptr || keyword == nullptr) return 0;
+  std::rewind(file);
+  const std::size_t klen = std::strlen(keyword);
+  std::string line;
+  for (;;) {
+    // Whole lines: a chunk of a long line never counts as a line start.
+    line.clear();
+    int c;
+    while ((c = std::fgetc(file)) != EOF && c != '\n') line += static_cast<char>(c);
+    if (c == EOF && line.empty()) return 0;
+    if (line.compare(0, klen, keyword) == 0) break;
+    if (c == EOF) return 0;
+  }
+  if (value != nullptr) {
+    const char* rest = line.c_str() + klen;
+    char* end = nullptr;
+    errno = 0;
+    const long v = std::strtol(rest, &end, 10);  // skips leading white space
+    if (end != rest && errno != ERANGE && v >= INT_MIN && v <= INT_MAX) *value = static_cast<int>(v);
+  }
+  return 1;
+}
+
+char* Pad_String(const char* text, int width) {
+  static char buffer[kStatic_Buffer_Bytes];
+  if (width < 0) width = 0;
+  if (width > kStatic_Max_Chars) width = kStatic_Max_Chars;
+  std::string s(text != nullptr ? text : "");
+  strpad(s, width);
+  std::memcpy(buffer, s.c_str(), s.size() + 1);
+  return buffer;
+}
+
+char* Trim_String(const char* text) {
+  static char buffer[kStatic_Buffer_Bytes];
+  const std::string_view s(text != nullptr ? text : "");
+  const std::size_t n = Byte_Offset(s, kStatic_Max_Chars);
+  std::memcpy(buffer, s.data(), n);
+  buffer[n] = '\0';
+  char* start = buffer;
+  while (*start == ' ') ++start;
+  char* end = buffer + n;
+  while (end > start && end[-1] == ' ') --end;
+  *end = '\0';
+  return start;
+}
+
+void Write_TXB_Block(FILE* file, const char* text) {
+  if (file == nullptr) return;
+  const std::string_view s(text != nullptr ? text : "");
+  std::fprintf(file, "TXB%zu\n", Char_Count(s));
+  std::size_t pos = 0;
+  while (pos < s.size()) {
+    const std::size_t end = pos + Byte_Offset(s.substr(pos), kTxb_Chunk_Chars);
+    std::string line = "«";
+    Append_Quotable(line, s.substr(pos, end - pos), true);
+    line += "»\n";
+    std::fputs(line.c_str(), file);
+    pos = end;
+  }
+}
+
+std::optional<std::string> Read_TXB_Block(FILE* file) {
+  if (file == nullptr) return std::nullopt;
+  int c;
+  do {
+    c = std::fgetc(file);
+  } while (c == ' ' || c == '\n' || c == '\r');
+  if (c != 'T') return std::nullopt;
+  int declared = 0;
+  if (std::fscanf(file, "XB%d", &declared) != 1 || declared <= 0) return std::nullopt;
+
+  // Built as the chunks arrive: a damaged head line cannot make the reader
+  // reserve more than the file holds.
+  std::string text;
+  long remaining = declared;
+  std::string chunk;
+  for (int i = 0; i < kTxb_Max_Chunks; ++i) {
+    const int n = Read_Quoted_String(file, chunk);
+    if (n < 0) break;
+    for (char& ch : chunk) {
+      if (ch == '\x01') ch = '\n';
+    }
+    // The text never grows beyond the declared length.
+    const std::size_t take = static_cast<std::size_t>(std::min<long>(n, remaining));
+    text.append(chunk, 0, Byte_Offset(chunk, take));
+    remaining -= n;
+    if (remaining <= 0) break;
+  }
+  return text;
+}
+
+// ---------------------------------------------------------------------------
+// Numbers
+
+double Calc_Square(double x) {
+  return x * x;
+}
+
+double Round_Value_to_Step(double x, double step) {
+  if (!std::isfinite(x)) return x;
+  const double r = step == 0.0 ? 1.0 : 1.0 / step;
+  // 5/9, not 1/2: the magnitude is rounded up from four ninths of a step on.
+  const double m = std::fabs(x) * r + 0.5555555555555556;
+  // Truncation toward zero; beyond the 32-bit range in double, so that a
+  // large multiple cannot wrap around to a wrong number.
+  const double n = (m < 2147483648.0 && m > -2147483649.0) ? static_cast<double>(static_cast<std::int32_t>(m)) : std::trunc(m);
+  const double magnitude = n / r;
+  return x < 0.0 ? -magnitude : magnitude;
+}
+
+double Calc_Sign_Tolerance(double x) {
+  if (x < -1e-6) return -1.0;
+  if (x > 1e-6) return 1.0;
+  return 0.0;
+}
+
+int Calc_Linear_Interpolation(double x1, double y1, double x2, double y2, double x, double* y) {
+  const double dx = x2 - x1;
+  const double dy = y2 - y1;
+  double result;
+  if (std::fabs(dx) >= 1e-6) {
+    result = y1 + (x - x1) / dx * dy;
+  } else if (std::fabs(x - x1) < 1e-6) {
+    result = (y1 + y2) / 2.0;
+  } else if (std::fabs(dy) >= 1e-6) {
+    // A vertical line: no value away from it.
+    if (y != nullptr) *y = 0.0;
+    return 0;
+  } else {
+    // Both points coincide: the line is that one point, its value holds.
+    result = (y1 + y2) / 2.0;
+  }
+  if (y != nullptr) *y = result;
+  return (x - x1) * (x2 - x) >= -1e-4 * std::fabs(result) ? 1 : 0;
+}
+
+int Calc_Bilinear_Interpolation(double s1, double a11, double a12, double b11, double b12,
+                                double s2, double a21, double a22, double b21, double b22,
+                                double s, double* v, double* u, int mode) {
+  double r1 = 0.0;
+  double r2 = 0.0;
+  if (mode == 1) {
+    // Forward: value v at abscissa u in each row, then between the rows at s.
+    if (!Calc_Linear_Interpolation(a11, b11, a12, b12, *u, &r1)) return 0;
+    if (!Calc_Linear_Interpolation(a21, b21, a22, b22, *u, &r2)) return 0;
+    return Calc_Linear_Interpolation(s1, r1, s2, r2, s, v);
+  }
+  // Inverse: abscissa u at value v in each row, then between the rows at s.
+  if (!Calc_Linear_Interpolation(b11, a11, b12, a12, *v, &r1)) return 0;
+  if (!Calc_Linear_Interpolation(b21, a21, b22, a22, *v, &r2)) return 0;
+  return Calc_Linear_Interpolation(s1, r1, s2, r2, s, u);
+}
+
+double uPow_(double x, double y) {
+  if (x <= 0.0) return 0.0;
+  if (y == 2.0) return x * x;
+  return std::pow(x, y);
+}
+
+double uRound_(double x, int n) {
+  static constexpr double kPow10[14] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6,
+                                        1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13};
+  if (n < 0) n = 0;
+  if (n <= 13) return std::floor(x * kPow10[n] + 0.5) / kPow10[n];
+  // Beyond the table: print with n decimals and read the text back.
+  x += std::pow(10.0, -(n + 6));
+  const int len = std::snprintf(nullptr, 0, "%.*f", n, x);
+  if (len < 0) return x;
+  std::string text(static_cast<std::size_t>(len) + 1, '\0');
+  std::snprintf(text.data(), text.size(), "%.*f", n, x);
+  return std::strtod(text.c_str(), nullptr);
+}
+
+int uVersion_() {
+  return 338;
+}
+
+}  // namespace kuvo

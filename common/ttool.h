@@ -1,0 +1,139 @@
+// String, text-file and number tools.
+//
+// Texts are UTF-8 in memory (see common/cp850.h); files are opened with
+// KFile_Open (common/kfile.h), which converts code page 850 on disk to UTF-8
+// in the stream. Every count, length and position below is in characters
+// (code points), which is the count of bytes in the code page 850 file; for
+// plain ASCII texts characters and bytes are the same.
+//
+// Short-lived results: strsub/stralloc answer a buffer from a pool of 8 used
+// in turn (valid until 8 further pool requests); Pad_String and Trim_String
+// answer one static buffer each, overwritten by the next call of the same
+// function. Callers copy what they keep.
+#pragma once
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kuvo {
+
+// ---------------------------------------------------------------------------
+// String tools
+
+// Splits the line into words at blank, tab, LF, VT, FF and CR. Answers 1 with
+// the words when the line holds at least one word, else 0 and words is left
+// untouched.
+int strsplit(const char* line, int* count, std::vector<std::string>& words);
+
+// A pool buffer of at least n + 1 bytes (the pool of 8 buffers is used in
+// turn; the ninth request answers the buffer of the first).
+char* stralloc(int n);
+
+// Substring of `length` characters from `start` (counted from 0) in a pool
+// buffer. The last character of the text is never part of a substring: the
+// length is limited to L - start - 1. Null when start + 1 > L.
+char* strsub(const char* text, int start, int length);
+
+// Position (characters from the text's start) of the first occurrence of the
+// pattern at or after `start`, -1 when there is none; 0 when start lies
+// beyond the end of the text. An empty pattern is found at start.
+int strpos(int start, const char* text, const char* pattern);
+
+// Appends blanks up to n characters and ends the text there; a longer text is
+// cut to n characters.
+void strpad(std::string& text, int n);
+
+// Word encoding of blank-separated data files: blank, LF and CR become the
+// characters of the code page 850 bytes 0xFE, 0xFD, 0xFC (U+25A0, U+00B2,
+// U+00B3 in memory) and back. Decoding never makes a text longer, so the
+// char* form works in place on a zero-terminated buffer.
+void strencode(std::string& text);
+void strdecode(std::string& text);
+void strdecode(char* text);
+
+// ---------------------------------------------------------------------------
+// Text files (FILE* from KFile_Open)
+
+// The next character (code point) that is not blank, tab or line feed (a CR
+// of a CRLF line end is skipped too); EOF at the end of the file. The
+// character is consumed.
+int Read_Nonblank_Char(FILE* file);
+
+// Reads a text quoted between « and ». Answers the number of characters
+// read, -1 when the next non-blank character is not « (it is consumed).
+// Reading stops at », at the end of the file or after 255 characters (the
+// rest of the quoted text then stays unread in the file).
+int Read_Quoted_String(FILE* file, std::string& text);
+// The same into a caller's buffer of `size` bytes (zero-terminated, cut at a
+// character boundary when the UTF-8 text is longer than the buffer; the
+// answer still counts the characters read from the file).
+int Read_Quoted_String(FILE* file, char* buffer, std::size_t size);
+template <std::size_t N>
+int Read_Quoted_String(FILE* file, char (&buffer)[N]) {
+  return Read_Quoted_String(file, buffer, N);
+}
+
+// Writes «text» without a line break (null writes «»). 0 on success, 1 on
+// failure or a null file. A » inside the text is written as '>' so that the
+// quoted text reads back whole.
+int Write_Quoted_Name(FILE* file, const char* text);
+inline int Write_Quoted_Name(FILE* file, const std::string& text) { return Write_Quoted_Name(file, text.c_str()); }
+
+// Rewinds the file and finds the first line that begins with the keyword.
+// When value is given and an integer follows the keyword on that line, it is
+// stored. Answers 1 (the file then stands at the start of the next line) or
+// 0 when no line begins with the keyword.
+int Find_Section(FILE* file, const char* keyword, int* value);
+
+// The text cut or filled with blanks to `width` characters (0 to 511) in a
+// static buffer.
+char* Pad_String(const char* text, int width);
+
+// The text (at most 511 characters) without leading and trailing blanks, a
+// pointer into a static buffer. Tabs are kept.
+char* Trim_String(const char* text);
+
+// Multi-line text block: "TXB<length>" then chunks of 100 characters, each
+// quoted on its own line, a line feed inside the text written as byte 0x01.
+// An empty or null text writes "TXB0" only; reading it answers no text. As
+// in Write_Quoted_Name a » inside the text is written as '>'.
+void Write_TXB_Block(FILE* file, const char* text);
+inline void Write_TXB_Block(FILE* file, const std::string& text) { Write_TXB_Block(file, text.c_str()); }
+std::optional<std::string> Read_TXB_Block(FILE* file);
+
+// ---------------------------------------------------------------------------
+// Numbers
+
+double Calc_Square(double x);
+
+// x rounded to a multiple of the step, rounding the magnitude up from four
+// ninths of a step on (constant 5/9); a step of 0 counts as 1.
+double Round_Value_to_Step(double x, double step);
+
+// -1.0 below -1e-6, +1.0 above +1e-6, else 0.0.
+double Calc_Sign_Tolerance(double x);
+
+// Straight line through (x1, y1), (x2, y2) at x, written to y. Answers 1 when
+// x lies within the interval (tolerance 1e-4 * |y|), else 0.
+int Calc_Linear_Interpolation(double x1, double y1, double x2, double y2, double x, double* y);
+
+// Interpolation in a cell of two rows (row 1 at s1 maps a11, a12 to b11,
+// b12; row 2 at s2 maps a21, a22 to b21, b22). Mode 1: v at (s, u); any other
+// mode: u at (s, v). Answers 1 when all three steps lie inside, else 0.
+int Calc_Bilinear_Interpolation(double s1, double a11, double a12, double b11, double b12,
+                                double s2, double a21, double a22, double b21, double b22,
+                                double s, double* v, double* u, int mode);
+
+// x to the power y; 0 for x <= 0; x * x for y == 2.
+double uPow_(double x, double y);
+
+// x rounded half up to n decimals.
+double uRound_(double x, int n);
+
+// Version number of the tool library.
+int uVersion_();
+
+}  // namespace kuvo

@@ -1,0 +1,128 @@
+// The seam between the interface library and its back end.
+//
+// The sheet model, the messages and the frame buffer take user events only
+// through Wait_Input/Peek_Input/Pop_Input and never ask where they come from.
+// The headless back end (host/events.cpp) reads them from the event script;
+// an interactive back end would implement Event_Source over a real window
+// and present the frame buffer there. Internal to host/.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace kuvo::host {
+
+enum class Event_Kind {
+  Click_Id,     // a: event number
+  Click_Label,  // text: label or comment of an element
+  Tab,          // a: register member, counted from 1
+  Mouse_Move,   // a, b: position
+  Mouse_Down,   // left button
+  Mouse_Up,
+  Right_Down,
+  Right_Up,
+  Wheel,        // a: steps
+  Key,          // a: key code
+  Type,         // text: typed characters (UTF-8)
+  Answer,       // a: 1 yes, 0 no
+  Resize,       // a, b: new frame size
+  Close,        // the frame's (or dialog window's) close button
+  Screenshot,   // text: PNG file
+  Expect_Message,  // text: part of a message shown since the last check
+};
+
+struct Host_Event {
+  Event_Kind kind = Event_Kind::Mouse_Move;
+  int a = 0;
+  int b = 0;
+  std::string text;
+  int line = 0;      // line of the script (0: made by the host)
+  bool reported = false;  // a key already offered once to a sheet
+};
+
+// Source of user events. Peek answers the next event without taking it, or
+// null when no further event will come; Pop takes it; Push_Front puts
+// events before the next one (a click becomes move, press and release).
+class Event_Source {
+ public:
+  virtual ~Event_Source() = default;
+  virtual Host_Event* Peek() = 0;
+  virtual void Pop() = 0;
+  virtual void Push_Front(std::vector<Host_Event> events) = 0;
+  // The program waits but no event will come: the headless back end ends
+  // the process with exit code 3 and a line on standard error.
+  [[noreturn]] virtual void Exhausted(const std::string& where) = 0;
+  // A script line cannot be carried out: exit code 4.
+  [[noreturn]] virtual void Script_Error(const Host_Event& event, const std::string& what) = 0;
+};
+
+void Set_Event_Source(std::unique_ptr<Event_Source> source);
+Event_Source& Input();
+
+// Next input event; screenshots and message checks on the way are carried
+// out here. Null when the input is exhausted.
+Host_Event* Peek_Input();
+void Pop_Input();
+// Like Peek_Input, but ends the run (exit code 3) when nothing will come.
+Host_Event& Wait_Input(const std::string& where);
+// Counts waits that took nothing; a polling loop that waits for something
+// the script does not give ends the run instead of spinning forever.
+void Note_Stall(const std::string& where, long limit = 10000);
+void Clear_Stall();
+void Reset_Input();
+// Reads JZT_SCRIPT, JZT_TRANSCRIPT and JZT_SCREEN again (tests).
+void Reinit_Headless_Backend();
+
+// Applies a mouse event to _M_XPOS, _M_YPOS, _M_LEFT, _M_RIGHT, _M_SCROLL
+// (positions are kept inside the mouse restriction).
+void Apply_Mouse_Event(const Host_Event& event);
+bool Is_Mouse_Event(const Host_Event& event);
+// The next character of a typed text as a key code (-1 at its end);
+// take advances past it.
+int Take_Typed_Char(Host_Event& event, bool take);
+// Handles a resize or close request at any wait (frame callbacks).
+// Answers true when the event was one of them.
+bool Handle_Frame_Event(const Host_Event& event);
+// Expands a click on an element of the top sheet into move, press and
+// release at its centre. Answers false when the event is no click.
+bool Expand_Click(const Host_Event& event);
+
+// Where finished pictures go: a window back end shows the frame buffer
+// (0xRRGGBB, rows from the top) whenever the program flushes its drawing
+// or waits for an event. Headless there is none; screenshots are taken on
+// the script's request.
+using Frame_Presenter = void (*)(const std::uint32_t* pixels, int width, int height);
+void Set_Frame_Presenter(Frame_Presenter presenter);
+void Present_Frame();
+
+// Frame buffer (host/raster.cpp).
+void Resize_Frame(int width, int height);
+void Reset_Raster(int width, int height);
+std::uint32_t Colour_RGB(int colour);
+void Put_Pixel(int x, int y, std::uint32_t rgb);     // clipped, raster operation
+void Put_Pixel_Copy(int x, int y, std::uint32_t rgb);  // clipped, always copy
+int Foreground();
+std::string Native_Host_Path(const std::string& path);
+
+// Raster fonts (host/fonts.cpp).
+int Current_Font();
+int Text_Width(const std::string& utf8);
+void Draw_Text(int x, int baseline, const std::string& utf8, std::uint32_t rgb);
+
+// Button pictures and bitmaps (host/bitmap.cpp).
+void Draw_Symbolic_Raster(const char* raster, int x, int y);
+
+// Transcript (host/messages.cpp).
+void Transcript_Line(const std::string& line);
+bool Message_Seen_Since_Check(const std::string& text);
+void Flush_Transcript();
+
+// Sheets (host/sheets.cpp).
+std::string Top_Sheet_Title();
+void Reset_Sheets();
+void Reset_Messages();
+void Reset_Fonts();
+
+}  // namespace kuvo::host

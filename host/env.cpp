@@ -1,0 +1,281 @@
+#include "host/env.h"
+
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cctype>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+// The host layer links nothing, so it keeps its own one-line path rule
+// (the same as Native_Path of the file boundary): "\\" becomes "/".
+std::string Host_Native_Path(std::string path) {
+  std::replace(path.begin(), path.end(), '\\', '/');
+  return path;
+}
+
+std::string Base_Name(const std::string& path) {
+  const std::size_t cut = path.find_last_of("/\\");
+  return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+bool Is_File(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string g_component_path;
+std::string g_basicname;
+
+// A folder under EXEC of this program, or "." without EXEC.
+const char* Exec_Subfolder(std::string& store, const char* sub) {
+  const char* exec = JZTGetEnv_("EXEC");
+  if (exec == nullptr) {
+    store = ".";
+  } else {
+    store = std::string(exec) + sub;
+  }
+  return store.c_str();
+}
+
+// Process numbers of tools started without waiting, reaped when they end.
+std::vector<pid_t> g_running;
+
+void Reap_Finished_Tools() {
+  std::erase_if(g_running, [](pid_t pid) {
+    int status = 0;
+    const pid_t r = ::waitpid(pid, &status, WNOHANG);
+    return r == pid || (r < 0 && errno == ECHILD);
+  });
+}
+
+std::string g_clipboard;
+
+// Largest prefix of text no longer than limit bytes that does not cut a
+// UTF-8 sequence.
+std::size_t Utf8_Prefix(const std::string& text, std::size_t limit) {
+  if (text.size() <= limit) return text.size();
+  std::size_t n = limit;
+  while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+  return n;
+}
+
+std::string Trim_Blanks(const std::string& s) {
+  const char* ws = " \t\r\n";
+  const std::size_t a = s.find_first_not_of(ws);
+  if (a == std::string::npos) return {};
+  const std::size_t b = s.find_last_not_of(ws);
+  return s.substr(a, b - a + 1);
+}
+
+bool Same_Name(const std::string& a, const char* b) {
+  const std::size_t n = std::strlen(b);
+  if (a.size() != n) return false;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+const char* JZTGetEnv_(const char* name) {
+  if (name == nullptr || *name == '\0') return nullptr;
+  const std::string var = std::string("JZT_") + name;
+  const char* value = std::getenv(var.c_str());
+  if (value == nullptr || *value == '\0') return nullptr;
+  return value;
+}
+
+// ---------------------------------------------------------------------------
+
+void CurOb_Set_Component_(const char* component_path) {
+  g_component_path = component_path != nullptr ? component_path : "";
+  g_basicname = Base_Name(g_component_path);
+}
+
+int CurOb_Application_Number_() {
+  constexpr int kThisApplication = 851;
+  const char* text = JZTGetEnv_("APPLICATION");
+  if (text == nullptr) return kThisApplication;
+  errno = 0;
+  char* end = nullptr;
+  const long value = std::strtol(text, &end, 10);
+  while (end != nullptr && (*end == ' ' || *end == '\t')) ++end;
+  if (errno != 0 || end == text || *end != '\0' || value < INT_MIN || value > INT_MAX)
+    return kThisApplication;
+  return static_cast<int>(value);
+}
+
+const char* CurOb_Basicname_() { return g_basicname.c_str(); }
+
+const char* CurOb_Identification_() {
+  const char* id = JZTGetEnv_("IDENTIFICATION");
+  return id != nullptr ? id : g_basicname.c_str();
+}
+
+const char* CurOb_Rootpath_() {
+  static std::string root;
+  const char* env = JZTGetEnv_("ROOT");
+  if (env != nullptr) return env;
+  char buf[4096];
+  root = ::getcwd(buf, sizeof buf) != nullptr ? buf : ".";
+  return root.c_str();
+}
+
+const char* CurOb_Programstring_() { return "7R-KUVO"; }
+
+const char* CurOb_Programpath_() {
+  static std::string store;
+  return Exec_Subfolder(store, "/7R-KUVO");
+}
+
+const char* CurOb_Privat_Datapath_() {
+  static std::string store;
+  return Exec_Subfolder(store, "/7R-KUVO/DATA");
+}
+
+// ---------------------------------------------------------------------------
+
+int JZTSpawnv_(int mode, const char* path, const char* const* argv) {
+  if (path == nullptr || argv == nullptr || argv[0] == nullptr) return -1;
+  if (mode != 0 && mode != 1 && mode != 2) return -1;
+  Reap_Finished_Tools();
+
+  // Windows finds "TAMREL" as "TAMREL.exe"; the same for tools installed
+  // under their extension.
+  std::string file = Host_Native_Path(path);
+  if (!Is_File(file) && Base_Name(file).find('.') == std::string::npos) {
+    for (const char* ext : {".exe", ".EXE"}) {
+      if (Is_File(file + ext)) {
+        file += ext;
+        break;
+      }
+    }
+  }
+  // A missing or non-executable tool is a failure, whatever posix_spawn
+  // would report for it.
+  if (!Is_File(file) || ::access(file.c_str(), X_OK) != 0) return -1;
+
+  // What the program printed so far stands before anything the tool prints.
+  std::fflush(stdout);
+  std::fflush(stderr);
+
+  pid_t pid = 0;
+  const int rc = ::posix_spawn(&pid, file.c_str(), nullptr, nullptr,
+                               const_cast<char* const*>(argv), environ);
+  if (rc != 0) return -1;
+
+  if (mode != 0) {
+    g_running.push_back(pid);
+    return static_cast<int>(pid);
+  }
+  int status = 0;
+  pid_t r;
+  do {
+    r = ::waitpid(pid, &status, 0);
+  } while (r < 0 && errno == EINTR);
+  if (r != pid) return -1;
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  return -1;  // ended by a signal: no exit status to answer
+}
+
+int CheckJZTProcess_(int process) {
+  if (process <= 0) return 0;
+  const auto it = std::find(g_running.begin(), g_running.end(), static_cast<pid_t>(process));
+  if (it == g_running.end()) return 0;
+  int status = 0;
+  const pid_t r = ::waitpid(*it, &status, WNOHANG);
+  if (r == 0) return 1;
+  g_running.erase(it);
+  return 0;
+}
+
+void JZTSleep_(int milliseconds) {
+  if (milliseconds <= 0) return;
+  struct timespec ts;
+  ts.tv_sec = milliseconds / 1000;
+  ts.tv_nsec = static_cast<long>(milliseconds % 1000) * 1000000L;
+  while (::nanosleep(&ts, &ts) != 0 && errno == EINTR) {
+  }
+}
+
+// ---------------------------------------------------------------------------
+
+int JZTGetClipboardText_(char* buffer, int size) {
+  if (buffer == nullptr || size < 1) return 0;
+  const std::size_t n = Utf8_Prefix(g_clipboard, static_cast<std::size_t>(size - 1));
+  std::memcpy(buffer, g_clipboard.data(), n);
+  buffer[n] = '\0';
+  return static_cast<int>(n);
+}
+
+int JZTSetClipboardText_(const char* text) {
+  g_clipboard = text != nullptr ? text : "";
+  return 1;
+}
+
+// ---------------------------------------------------------------------------
+
+int JZTGetUserString_(const char* name, char* buffer, int size) {
+  if (name == nullptr || buffer == nullptr || size < 1) return 0;
+  const char* dram = JZTGetEnv_("DRAM");
+  if (dram == nullptr) return 0;
+  std::ifstream in(Host_Native_Path(std::string(dram) + "/JZTUSER.INI"));
+  if (!in) return 0;
+  const std::string wanted = Trim_Blanks(name);
+  std::string line;
+  while (std::getline(in, line)) {
+    const std::string t = Trim_Blanks(line);
+    if (t.empty() || t[0] == '#' || t[0] == ';') continue;
+    const std::size_t eq = t.find('=');
+    if (eq == std::string::npos) continue;
+    if (!Same_Name(Trim_Blanks(t.substr(0, eq)), wanted.c_str())) continue;
+    const std::string value = Trim_Blanks(t.substr(eq + 1));
+    const std::size_t n = Utf8_Prefix(value, static_cast<std::size_t>(size - 1));
+    std::memcpy(buffer, value.data(), n);
+    buffer[n] = '\0';
+    return 1;
+  }
+  return 0;
+}
+
+// ---------------------------------------------------------------------------
+
+std::string JZTUniqueTempFile_(const char* prefix, const char* suffix) {
+  const char* temp = JZTGetEnv_("TEMP");
+  if (temp == nullptr) return {};
+  const std::string pre = prefix != nullptr ? prefix : "";
+  const std::string suf = suffix != nullptr ? suffix : "";
+  // The prefix and suffix are names, not paths: a separator in them would
+  // place the file outside TEMP.
+  if (pre.find_first_of("/\\") != std::string::npos ||
+      suf.find_first_of("/\\") != std::string::npos)
+    return {};
+  std::string templ = Host_Native_Path(std::string(temp) + "/" + pre + "XXXXXX" + suf);
+  std::vector<char> name(templ.begin(), templ.end());
+  name.push_back('\0');
+  const int fd = ::mkstemps(name.data(), static_cast<int>(suf.size()));
+  if (fd < 0) return {};
+  ::fchmod(fd, 0644);
+  ::close(fd);
+  return std::string(name.data());
+}

@@ -1,0 +1,115 @@
+// Host environment: folders, current object, tool start, sleep, clipboard,
+// user settings and temporary file names.
+//
+// The host gives the program its folders through environment variables: the
+// folder NAME is the variable JZT_NAME (EXEC, DRAM, TEMP, DATA, HOME, ROOT,
+// VELKOBJ, ...). Every place that needs a host folder asks JZTGetEnv_; no
+// other code reads the process environment for it.
+//
+// The host functions keep the host's names and live in the global namespace,
+// like the rest of the interface library (host/velkwin.h).
+#pragma once
+
+#include <string>
+
+// ---------------------------------------------------------------------------
+// Folders and values
+
+// The value of the environment variable "JZT_" + name, or null when it is not
+// set or empty (an empty folder would turn "EXEC\\x" into the root "/x"). The
+// text is the process environment's own; it stays valid until the variable
+// is changed.
+const char* JZTGetEnv_(const char* name);
+
+// ---------------------------------------------------------------------------
+// Current object (the component the program was started for)
+
+// Called once at start-up with the component path (the command-line
+// argument); the base name and the identification are taken from it.
+void CurOb_Set_Component_(const char* component_path);
+
+// Host application number of the current component: 851, or the integer in
+// JZT_APPLICATION when that variable holds one.
+int CurOb_Application_Number_();
+
+// Base name of the component path: the text after the last "\\" or "/".
+const char* CurOb_Basicname_();
+
+// Identification of the component in its project: JZT_IDENTIFICATION when
+// set, else the base name.
+const char* CurOb_Identification_();
+
+// Root folder of the component's project: JZT_ROOT when set, else the
+// working folder of the process.
+const char* CurOb_Rootpath_();
+
+// Program string of this program among the host's programs: "7R-KUVO".
+const char* CurOb_Programstring_();
+
+// Program folder: EXEC followed by "/7R-KUVO" ("." without EXEC).
+const char* CurOb_Programpath_();
+
+// Private data folder of the program: EXEC followed by "/7R-KUVO/DATA"
+// ("." without EXEC). Callers append file names that begin with "\\".
+const char* CurOb_Privat_Datapath_();
+
+// ---------------------------------------------------------------------------
+// Tools
+
+// Starts the program at path with the argument vector argv (argv[0] first,
+// ended by null), without a shell: the arguments reach the tool byte for byte,
+// blanks, quotes and ";" included. "\\" in path becomes "/"; a path without
+// extension that does not exist is also tried with ".exe" and ".EXE".
+//   mode 0: waits for the tool and answers its exit status (0 to 255);
+//   mode 1, 2: returns at once and answers the tool's process number.
+// Answers -1 when the tool cannot be started (missing, not executable), when
+// a waited tool was ended by a signal, for a null path or argv, and for any
+// other mode. Tools started with mode 1 or 2 are reaped by later calls of
+// JZTSpawnv_ and CheckJZTProcess_.
+int JZTSpawnv_(int mode, const char* path, const char* const* argv);
+
+// 1 while the tool started with mode 1 or 2 under this process number still
+// runs, 0 when it ended or is not known.
+int CheckJZTProcess_(int process);
+
+// Pauses the program for the given milliseconds (nothing for 0 or less).
+void JZTSleep_(int milliseconds);
+
+// ---------------------------------------------------------------------------
+// Clipboard
+//
+// The headless host keeps the clipboard in the memory of the process: a text
+// set with JZTSetClipboardText_ is answered by JZTGetClipboardText_ until the
+// next set. Texts are UTF-8 like every text in memory.
+
+// Copies the clipboard text into buffer (at most size - 1 bytes, never cutting
+// a UTF-8 character, always terminated) and answers the number of bytes
+// copied; 0 for an empty clipboard, a null buffer or size < 1.
+int JZTGetClipboardText_(char* buffer, int size);
+
+// Sets the clipboard text (null empties it); answers 1.
+int JZTSetClipboardText_(const char* text);
+
+// ---------------------------------------------------------------------------
+// User settings
+//
+// The user's host settings are the file "JZTUSER.INI" in the DRAM folder, one
+// setting a line as "Name=Value"; names are matched without regard to case,
+// blanks around name and value are dropped, lines beginning with "#" or ";"
+// and lines without "=" are ignored, CRLF line ends are accepted. The first
+// line with the name counts. The bytes are handed out as they stand in the
+// file (the settings the program asks for are ASCII names and numbers).
+
+// Copies the value of the setting into buffer (at most size - 1 bytes,
+// terminated) and answers non-zero when the setting exists; answers 0 and
+// leaves buffer unchanged otherwise (no DRAM, no file, no such name).
+int JZTGetUserString_(const char* name, char* buffer, int size);
+
+// ---------------------------------------------------------------------------
+// Temporary files
+
+// Creates a new empty file in the TEMP folder named prefix + six unique
+// characters + suffix and answers its path ("" without TEMP or when it cannot
+// be created). The file exists, so no other caller gets the same name; the
+// caller writes it (KFile_Open replaces it) and deletes it when done.
+std::string JZTUniqueTempFile_(const char* prefix, const char* suffix);

@@ -1,0 +1,619 @@
+// The headless back end: user events from the event script (JZT_SCRIPT),
+// and the mouse and keyboard calls that take them.
+//
+// The script is read once; every wait of the program takes the next event.
+// When the program waits and the script has nothing more for it, the run
+// ends with exit code 3 and a line on standard error naming the wait, so a
+// scripted run can never hang. A line that cannot be carried out ends the
+// run with exit code 4. The format is described in docs/event-script.md.
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host/backend.h"
+#include "host/velkwin.h"
+
+int _M_XPOS = 0;
+int _M_YPOS = 0;
+int _M_LEFT = 0;
+int _M_RIGHT = 0;
+int _M_SCROLL = 0;
+
+namespace kuvo::host {
+namespace {
+
+const char* Kind_Name(Event_Kind k) {
+  switch (k) {
+    case Event_Kind::Click_Id: case Event_Kind::Click_Label: return "click";
+    case Event_Kind::Tab: return "tab";
+    case Event_Kind::Mouse_Move: case Event_Kind::Mouse_Down: case Event_Kind::Mouse_Up:
+    case Event_Kind::Right_Down: case Event_Kind::Right_Up: return "mouse";
+    case Event_Kind::Wheel: return "wheel";
+    case Event_Kind::Key: return "key";
+    case Event_Kind::Type: return "type";
+    case Event_Kind::Answer: return "answer";
+    case Event_Kind::Resize: return "resize";
+    case Event_Kind::Close: return "close";
+    case Event_Kind::Screenshot: return "screenshot";
+    case Event_Kind::Expect_Message: return "expect-message";
+  }
+  return "?";
+}
+
+struct Key_Name {
+  const char* name;
+  int code;
+};
+
+constexpr Key_Name kKeys[] = {
+    {"Backspace", 8}, {"Tab", 9},       {"Enter", 13},     {"Esc", 27},       {"Space", 32},
+    {"F1", 315},      {"F2", 316},      {"F3", 317},       {"F4", 318},       {"F5", 319},
+    {"F6", 320},      {"F7", 321},      {"F8", 322},       {"F9", 323},       {"F10", 324},
+    {"Home", 327},    {"Up", 328},      {"PgUp", 329},     {"Left", 331},     {"Right", 333},
+    {"End", 335},     {"Down", 336},    {"PgDn", 337},     {"Ins", 338},      {"Del", 339},
+    {"Ctrl+End", 373}, {"Ctrl+Home", 375},
+};
+
+bool Equal_No_Case(const std::string& a, const std::string& b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+           return std::tolower(x) == std::tolower(y);
+         });
+}
+
+bool Parse_Int(const std::string& s, int& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  long v = std::strtol(s.c_str(), &end, 0);
+  if (*end != '\0' || v < -1000000 || v > 1000000) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+int Key_Code(const std::string& s) {
+  int v;
+  if (Parse_Int(s, v)) return v;
+  for (const auto& k : kKeys)
+    if (Equal_No_Case(s, k.name)) return k.code;
+  if (s.size() == 6 && Equal_No_Case(s.substr(0, 5), "Ctrl+") && std::isalpha(static_cast<unsigned char>(s[5])))
+    return std::toupper(static_cast<unsigned char>(s[5])) - 'A' + 1;
+  return -1;
+}
+
+// Splits a line into words; a word in double quotes may hold blanks, \" and
+// \\ stand for a quote and a backslash.
+bool Split(const std::string& line, std::vector<std::string>& words, std::vector<bool>& quoted) {
+  std::size_t i = 0;
+  while (i < line.size()) {
+    if (std::isspace(static_cast<unsigned char>(line[i]))) {
+      ++i;
+      continue;
+    }
+    if (line[i] == '#') break;
+    std::string w;
+    if (line[i] == '"') {
+      ++i;
+      bool closed = false;
+      while (i < line.size()) {
+        if (line[i] == '\\' && i + 1 < line.size()) {
+          w += line[i + 1];
+          i += 2;
+        } else if (line[i] == '"') {
+          ++i;
+          closed = true;
+          break;
+        } else {
+          w += line[i++];
+        }
+      }
+      if (!closed) return false;
+      words.push_back(w);
+      quoted.push_back(true);
+    } else {
+      while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i]))) w += line[i++];
+      words.push_back(w);
+      quoted.push_back(false);
+    }
+  }
+  return true;
+}
+
+[[noreturn]] void Bad_Line(int number, const std::string& line, const std::string& why) {
+  Flush_Transcript();
+  std::fprintf(stderr, "kuvo: Ereignisskript Zeile %d: %s: %s\n", number, why.c_str(), line.c_str());
+  std::exit(4);
+}
+
+std::deque<Host_Event> Parse_Script(const std::string& text) {
+  std::deque<Host_Event> events;
+  std::istringstream in(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::vector<std::string> w;
+    std::vector<bool> q;
+    if (!Split(line, w, q)) Bad_Line(number, line, "Anführungszeichen nicht geschlossen");
+    if (w.empty()) continue;
+    Host_Event e;
+    e.line = number;
+    const std::string& cmd = w[0];
+    const std::size_t n = w.size();
+    auto need = [&](std::size_t count) {
+      if (n != count) Bad_Line(number, line, "falsche Anzahl von Angaben");
+    };
+    auto num = [&](std::size_t i) {
+      int v;
+      if (!Parse_Int(w[i], v)) Bad_Line(number, line, "Zahl erwartet");
+      return v;
+    };
+    if (cmd == "click") {
+      need(2);
+      if (q[1]) {
+        e.kind = Event_Kind::Click_Label;
+        e.text = w[1];
+      } else {
+        e.kind = Event_Kind::Click_Id;
+        e.a = num(1);
+      }
+    } else if (cmd == "tab") {
+      need(2);
+      e.kind = Event_Kind::Tab;
+      e.a = num(1);
+      if (e.a < 1) Bad_Line(number, line, "Registerblatt ab 1");
+    } else if (cmd == "mouse") {
+      need(4);
+      e.a = num(1);
+      e.b = num(2);
+      const std::string& what = w[3];
+      if (what == "move") e.kind = Event_Kind::Mouse_Move;
+      else if (what == "down") e.kind = Event_Kind::Mouse_Down;
+      else if (what == "up") e.kind = Event_Kind::Mouse_Up;
+      else if (what == "rdown") e.kind = Event_Kind::Right_Down;
+      else if (what == "rup") e.kind = Event_Kind::Right_Up;
+      else Bad_Line(number, line, "move, down, up, rdown oder rup erwartet");
+    } else if (cmd == "wheel") {
+      need(2);
+      e.kind = Event_Kind::Wheel;
+      e.a = num(1);
+    } else if (cmd == "key") {
+      need(2);
+      e.kind = Event_Kind::Key;
+      e.a = Key_Code(w[1]);
+      if (e.a < 0) Bad_Line(number, line, "unbekannte Taste");
+    } else if (cmd == "type") {
+      need(2);
+      e.kind = Event_Kind::Type;
+      e.text = w[1];
+    } else if (cmd == "answer") {
+      need(2);
+      e.kind = Event_Kind::Answer;
+      if (w[1] == "yes" || w[1] == "ja") e.a = 1;
+      else if (w[1] == "no" || w[1] == "nein") e.a = 0;
+      else Bad_Line(number, line, "yes oder no erwartet");
+    } else if (cmd == "resize") {
+      need(3);
+      e.kind = Event_Kind::Resize;
+      e.a = num(1);
+      e.b = num(2);
+      if (e.a < 1 || e.b < 1) Bad_Line(number, line, "Größe muss positiv sein");
+    } else if (cmd == "close") {
+      need(1);
+      e.kind = Event_Kind::Close;
+    } else if (cmd == "screenshot") {
+      need(2);
+      e.kind = Event_Kind::Screenshot;
+      e.text = w[1];
+    } else if (cmd == "expect-message") {
+      need(2);
+      e.kind = Event_Kind::Expect_Message;
+      e.text = w[1];
+    } else {
+      Bad_Line(number, line, "unbekannter Befehl");
+    }
+    events.push_back(std::move(e));
+  }
+  return events;
+}
+
+class Script_Source final : public Event_Source {
+ public:
+  explicit Script_Source(std::deque<Host_Event> events) : events_(std::move(events)) {}
+  Host_Event* Peek() override { return events_.empty() ? nullptr : &events_.front(); }
+  void Pop() override {
+    if (!events_.empty()) events_.pop_front();
+  }
+  void Push_Front(std::vector<Host_Event> events) override {
+    events_.insert(events_.begin(), events.begin(), events.end());
+  }
+  [[noreturn]] void Exhausted(const std::string& where) override {
+    Flush_Transcript();
+    std::fprintf(stderr, "kuvo: Ereignisskript zu Ende, das Programm wartet in %s\n", where.c_str());
+    std::fflush(stderr);
+    std::exit(3);
+  }
+  [[noreturn]] void Script_Error(const Host_Event& event, const std::string& what) override {
+    Flush_Transcript();
+    std::fprintf(stderr, "kuvo: Ereignisskript Zeile %d (%s): %s\n", event.line,
+                 Kind_Name(event.kind), what.c_str());
+    std::fflush(stderr);
+    std::exit(4);
+  }
+
+ private:
+  std::deque<Host_Event> events_;
+};
+
+struct Input_State {
+  std::unique_ptr<Event_Source> source;
+  bool backend_ready = false;
+  long stalls = 0;
+  long idle_polls = 0;
+  int cursor = 0;
+  struct Rect { int x1, y1, x2, y2; };
+  bool has_base = false;
+  Rect base{0, 0, 0, 0};
+  std::vector<Rect> restrictions;
+  std::vector<std::pair<int, int>> saved_positions;
+  int cross_x1 = 0, cross_y1 = 0, cross_x2 = 0, cross_y2 = 0, cross_colour = 0, cross_on = 0;
+};
+
+Input_State& S() {
+  static Input_State state;
+  return state;
+}
+
+void Clamp_Mouse() {
+  auto& s = S();
+  if (s.restrictions.empty() && !s.has_base) return;
+  const auto& r = s.restrictions.empty() ? s.base : s.restrictions.back();
+  _M_XPOS = std::clamp(_M_XPOS, std::min(r.x1, r.x2), std::max(r.x1, r.x2));
+  _M_YPOS = std::clamp(_M_YPOS, std::min(r.y1, r.y2), std::max(r.y1, r.y2));
+}
+
+// Next character of a typed text, as a key code; advances when take.
+int Type_Char(Host_Event& e, bool take) {
+  std::size_t pos = static_cast<std::size_t>(e.b);
+  if (pos >= e.text.size()) return -1;
+  unsigned char c = static_cast<unsigned char>(e.text[pos]);
+  int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : 0;
+  int cp = n == 0 ? c : n == 1 ? (c & 0x1F) : n == 2 ? (c & 0x0F) : (c & 0x07);
+  for (int k = 1; k <= n && pos + k < e.text.size(); ++k)
+    cp = cp << 6 | (static_cast<unsigned char>(e.text[pos + k]) & 0x3F);
+  if (take) e.b = static_cast<int>(pos + n + 1);
+  return cp;
+}
+
+}  // namespace
+
+int Take_Typed_Char(Host_Event& e, bool take) { return Type_Char(e, take); }
+
+void Set_Event_Source(std::unique_ptr<Event_Source> source) {
+  S().source = std::move(source);
+  S().stalls = 0;
+}
+
+Event_Source& Input() {
+  if (!S().source) Init_Headless_Backend();
+  if (!S().source) S().source = std::make_unique<Script_Source>(std::deque<Host_Event>{});
+  return *S().source;
+}
+
+Host_Event* Peek_Input() {
+  for (;;) {
+    Host_Event* e = Input().Peek();
+    if (!e) return nullptr;
+    if (e->kind == Event_Kind::Screenshot) {
+      Host_Event copy = *e;
+      Input().Pop();
+      if (!Write_Screenshot_PNG(copy.text))
+        Input().Script_Error(copy, "Bildschirmfoto nicht schreibbar: " + copy.text);
+      continue;
+    }
+    if (e->kind == Event_Kind::Expect_Message) {
+      Host_Event copy = *e;
+      Input().Pop();
+      if (!Message_Seen_Since_Check(copy.text))
+        Input().Script_Error(copy, "keine Meldung mit \"" + copy.text + "\" angezeigt");
+      continue;
+    }
+    return e;
+  }
+}
+
+// Taking an event is progress: the count of fruitless waits starts anew.
+void Pop_Input() {
+  Input().Pop();
+  S().stalls = 0;
+}
+
+Host_Event& Wait_Input(const std::string& where) {
+  Present_Frame();
+  Host_Event* e = Peek_Input();
+  if (!e) Input().Exhausted(where);
+  return *e;
+}
+
+void Note_Stall(const std::string& where, long limit) {
+  if (++S().stalls < limit) return;
+  Host_Event* e = Peek_Input();
+  std::string what = where;
+  if (e)
+    what += " (Zeile " + std::to_string(e->line) + ", " + Kind_Name(e->kind) +
+            ", wird dort nicht angenommen)";
+  S().stalls = 0;
+  Input().Exhausted(what);
+}
+
+void Clear_Stall() { S().stalls = 0; }
+
+bool Is_Mouse_Event(const Host_Event& e) {
+  switch (e.kind) {
+    case Event_Kind::Mouse_Move: case Event_Kind::Mouse_Down: case Event_Kind::Mouse_Up:
+    case Event_Kind::Right_Down: case Event_Kind::Right_Up: case Event_Kind::Wheel:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void Apply_Mouse_Event(const Host_Event& e) {
+  if (e.kind == Event_Kind::Wheel) {
+    _M_SCROLL += e.a;
+    return;
+  }
+  _M_XPOS = e.a;
+  _M_YPOS = e.b;
+  Clamp_Mouse();
+  switch (e.kind) {
+    case Event_Kind::Mouse_Down: _M_LEFT = 1; break;
+    case Event_Kind::Mouse_Up: _M_LEFT = 0; break;
+    case Event_Kind::Right_Down: _M_RIGHT = 1; break;
+    case Event_Kind::Right_Up: _M_RIGHT = 0; break;
+    default: break;
+  }
+}
+
+void Init_Headless_Backend() {
+  auto& s = S();
+  if (s.backend_ready) return;
+  s.backend_ready = true;
+  if (const char* screen = std::getenv("JZT_SCREEN")) {
+    int w = 0, h = 0;
+    if (std::sscanf(screen, "%dx%d", &w, &h) == 2 && w >= 100 && h >= 100 && w <= 10000 &&
+        h <= 10000) {
+      _NPIXEL_X = w;
+      _NPIXEL_Y = h;
+    }
+  }
+  if (const char* transcript = std::getenv("JZT_TRANSCRIPT")) Set_Transcript_File(transcript);
+  std::string text;
+  if (const char* script = std::getenv("JZT_SCRIPT"); script && *script) {
+    std::ifstream in(script, std::ios::binary);
+    if (!in) {
+      std::fprintf(stderr, "kuvo: Ereignisskript nicht lesbar: %s\n", script);
+      std::exit(4);
+    }
+    std::ostringstream all;
+    all << in.rdbuf();
+    text = all.str();
+  }
+  s.source = std::make_unique<Script_Source>(Parse_Script(text));
+}
+
+void Reinit_Headless_Backend() {
+  S().backend_ready = false;
+  S().source.reset();
+  Init_Headless_Backend();
+}
+
+void Set_Event_Script_Text(const std::string& text) {
+  S().backend_ready = true;
+  S().source = std::make_unique<Script_Source>(Parse_Script(text));
+  S().stalls = 0;
+}
+
+void Reset_Input() {
+  auto& s = S();
+  s.stalls = 0;
+  s.idle_polls = 0;
+  s.cursor = 0;
+  s.restrictions.clear();
+  s.has_base = false;
+  s.saved_positions.clear();
+  s.cross_on = 0;
+  _M_XPOS = _M_YPOS = _M_LEFT = _M_RIGHT = _M_SCROLL = 0;
+}
+
+}  // namespace kuvo::host
+
+using kuvo::host::Event_Kind;
+using kuvo::host::S;
+
+// ---------------------------------------------------------------------------
+// Mouse
+
+int Get_Mouse_Event_() {
+  for (;;) {
+    kuvo::host::Host_Event& e = kuvo::host::Wait_Input("Get_Mouse_Event_");
+    if (kuvo::host::Handle_Frame_Event(e)) continue;
+    if (kuvo::host::Expand_Click(e)) continue;
+    if (kuvo::host::Is_Mouse_Event(e)) {
+      kuvo::host::Apply_Mouse_Event(e);
+      kuvo::host::Pop_Input();
+      kuvo::host::Clear_Stall();
+      return 1;
+    }
+    kuvo::host::Note_Stall("Get_Mouse_Event_");
+    return 0;
+  }
+}
+
+void InitJZTMessage_(JZTMessage* m) {
+  if (!m) return;
+  *m = JZTMessage{};
+  m->x = _M_XPOS;
+  m->y = _M_YPOS;
+  m->left = _M_LEFT;
+  m->right = _M_RIGHT;
+  m->key = -1;
+}
+
+int GetJZTMessage_(int mask, JZTMessage* m) {
+  (void)mask;
+  for (;;) {
+    kuvo::host::Host_Event& e = kuvo::host::Wait_Input("GetJZTMessage_");
+    if (kuvo::host::Handle_Frame_Event(e)) continue;
+    if (kuvo::host::Expand_Click(e)) continue;
+    int kind = 0;
+    int wheel = 0;
+    int key = -1;
+    if (kuvo::host::Is_Mouse_Event(e)) {
+      switch (e.kind) {
+        case Event_Kind::Mouse_Move: kind = 0x2; break;
+        case Event_Kind::Mouse_Down: case Event_Kind::Mouse_Up: kind = 0x20; break;
+        case Event_Kind::Right_Down: case Event_Kind::Right_Up: kind = 0x8; break;
+        case Event_Kind::Wheel: kind = 0x4000; wheel = e.a; break;
+        default: break;
+      }
+      kuvo::host::Apply_Mouse_Event(e);
+      kuvo::host::Pop_Input();
+      kuvo::host::Clear_Stall();
+    } else if (e.kind == Event_Kind::Key || e.kind == Event_Kind::Type) {
+      kind = 0x10000;
+      key = e.kind == Event_Kind::Key ? e.a : kuvo::host::Type_Char(e, false);
+      if (e.kind == Event_Kind::Type && key < 0) {  // an empty text
+        kuvo::host::Pop_Input();
+        continue;
+      }
+      kuvo::host::Note_Stall("GetJZTMessage_");
+    } else {
+      kuvo::host::Note_Stall("GetJZTMessage_");
+    }
+    if (m) {
+      m->kind = kind;
+      m->x = _M_XPOS;
+      m->y = _M_YPOS;
+      m->left = _M_LEFT;
+      m->right = _M_RIGHT;
+      m->wheel = wheel;
+      m->key = key;
+    }
+    return kind;
+  }
+}
+
+void msStCu_(int x, int y) {
+  _M_XPOS = x;
+  _M_YPOS = y;
+  kuvo::host::Clamp_Mouse();
+}
+
+void msVisi_(int visible) { (void)visible; }
+
+int setMouseCursor_(int shape) {
+  int previous = S().cursor;
+  S().cursor = shape;
+  return previous;
+}
+
+int currentMouseCursor_() { return S().cursor; }
+
+void Save_Mouse_Position_() { S().saved_positions.emplace_back(_M_XPOS, _M_YPOS); }
+
+void Restore_Mouse_Position_() {
+  if (S().saved_positions.empty()) return;
+  auto [x, y] = S().saved_positions.back();
+  S().saved_positions.pop_back();
+  msStCu_(x, y);
+}
+
+void Init_Mouse_Move_Restriction_(int x1, int y1, int x2, int y2) {
+  S().has_base = true;
+  S().base = {x1, y1, x2, y2};
+  S().restrictions.clear();
+  kuvo::host::Clamp_Mouse();
+}
+
+void Pop_Mouse_Move_Restriction_(int x1, int y1, int x2, int y2) {
+  S().restrictions.push_back({x1, y1, x2, y2});
+  kuvo::host::Clamp_Mouse();
+}
+
+void Push_Mouse_Move_Restriction_() {
+  if (!S().restrictions.empty()) S().restrictions.pop_back();
+}
+
+void SetCrossCursorRectangle_(int x1, int y1, int x2, int y2) {
+  auto& s = S();
+  s.cross_x1 = x1;
+  s.cross_y1 = y1;
+  s.cross_x2 = x2;
+  s.cross_y2 = y2;
+}
+
+void SetCrossCursorColor_(int colour) { S().cross_colour = colour; }
+void SetCrossCursorActivity_(int on) { S().cross_on = on; }
+void Set_MouseWheel_Activity_(int on) { (void)on; }
+
+// ---------------------------------------------------------------------------
+// Keys
+
+int hitkey_() {
+  kuvo::host::Host_Event* e = kuvo::host::Peek_Input();
+  if (e && e->kind == Event_Kind::Key) {
+    S().idle_polls = 0;
+    return e->a;
+  }
+  if (e && e->kind == Event_Kind::Type) {
+    int c = kuvo::host::Type_Char(*e, false);
+    if (c >= 0) {
+      S().idle_polls = 0;
+      return c;
+    }
+  }
+  // A loop that does nothing but ask for a key that never comes would run
+  // for ever; after very many idle questions the run ends.
+  if (++S().idle_polls > 50000000L) kuvo::host::Input().Exhausted("hitkey_");
+  return -1;
+}
+
+int getkey_() {
+  for (;;) {
+    kuvo::host::Host_Event& e = kuvo::host::Wait_Input("getkey_");
+    if (kuvo::host::Handle_Frame_Event(e)) continue;
+    if (e.kind == Event_Kind::Key) {
+      int code = e.a;
+      kuvo::host::Pop_Input();
+      kuvo::host::Clear_Stall();
+      return code;
+    }
+    if (e.kind == Event_Kind::Type) {
+      int c = kuvo::host::Type_Char(e, true);
+      if (static_cast<std::size_t>(e.b) >= e.text.size()) kuvo::host::Pop_Input();
+      if (c < 0) continue;
+      kuvo::host::Clear_Stall();
+      return c;
+    }
+    if (kuvo::host::Expand_Click(e)) continue;
+    if (kuvo::host::Is_Mouse_Event(e)) {
+      kuvo::host::Apply_Mouse_Event(e);
+      kuvo::host::Pop_Input();
+      continue;
+    }
+    kuvo::host::Input().Exhausted("getkey_ (Zeile " + std::to_string(e.line) +
+                                  " ist keine Taste)");
+  }
+}
+
+int getkeymask_() {
+  kuvo::host::Host_Event* e = kuvo::host::Peek_Input();
+  return e && (e->kind == Event_Kind::Key || e->kind == Event_Kind::Type) ? 1 : 0;
+}

@@ -1,0 +1,281 @@
+// Raster fonts with fixed metrics.
+//
+// Every font is a character cell font: each character advances by the
+// font's cell width, so the width of a text is its number of characters
+// times the cell width, on every machine. The glyph shapes come from
+// DejaVu Sans Mono (Debian package fonts-dejavu-core) rendered by FreeType
+// as one-bit bitmaps (no grey levels, so pictures are the same pixel for
+// pixel); without the font file every character is drawn as a small box and
+// the metrics stay the same.
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/backend.h"
+#include "host/velkwin.h"
+
+int _RFONT_HEIGHT = 14;
+int _RFONT_WIDTH = 7;
+int _RFONT_SPACE = 7;
+
+namespace kuvo::host {
+namespace {
+
+struct Font_Metrics {
+  int number;     // host font number (style bits removed)
+  int pixel_size; // em size in pixels for the renderer
+  int cell_width;
+  int height;     // line height
+  int ascent;     // base line below the top of the line
+};
+
+// The raster fonts. 0x1000 is the normal font of sheets and areas.
+constexpr Font_Metrics kFonts[] = {
+    {0x1000, 12, 7, 14, 11},  // normal
+    {0x1001, 10, 6, 12, 9},   // small (labels)
+    {0x1002, 12, 7, 14, 11},  // status line
+    {0x1003, 13, 8, 15, 12},  // medium
+    {0x1004, 16, 10, 19, 15}, // large
+    {0x1005, 10, 6, 12, 9},   // small
+    {0x1006, 9, 6, 11, 8},    // index
+};
+
+const Font_Metrics& Metrics(int font) {
+  const int number = font & 0xFFFF;
+  for (const auto& m : kFonts)
+    if (m.number == number) return m;
+  return kFonts[0];
+}
+
+// Code page 850 characters that the host font draws as engineering
+// symbols (the byte in the comment). The program's texts hold the code
+// page character; the screen shows the symbol.
+char32_t Screen_Symbol(char32_t cp) {
+  switch (cp) {
+    case 0x00EB: return 0x2030;  // ë 0x89 per mille
+    case 0x00EE: return 0x2300;  // î 0x8C diameter
+    case 0x00FA: return 0x0394;  // ú 0xA3 Delta
+    case 0x2591: return 0x03B8;  // ░ 0xB0 theta (strut angle)
+    case 0x2593: return 0x03A3;  // ▓ 0xB2 Sigma
+    case 0x00A9: return 0x03C8;  // © 0xB8 psi
+    case 0x2551: return 0x03C6;  // ║ 0xBA phi
+    case 0x2557: return 0x03B2;  // ╗ 0xBB beta
+    case 0x255D: return 0x03C7;  // ╝ 0xBC chi
+    case 0x00A5: return 0x03B5;  // ¥ 0xBE epsilon
+    case 0x2514: return 0x03B3;  // └ 0xC0 gamma
+    case 0x253C: return 0x03BB;  // ┼ 0xC5 lambda
+    case 0x2566: return 0x03C1;  // ╦ 0xCB rho
+    case 0x2560: return 0x03C3;  // ╠ 0xCC sigma
+    case 0x00F0: return 0x03C9;  // ð 0xD0 omega
+    case 0x0131: return 0x03BA;  // ı 0xD5 kappa
+    case 0x00CD: return 0x03C4;  // Í 0xD6 tau
+    case 0x00D3: return 0x03B1;  // Ó 0xE0 alpha
+    case 0x2017: return 0x2265;  // ‗ 0xF2 greater or equal
+    case 0x00BE: return 0x2264;  // ¾ 0xF3 less or equal
+    default: return cp;
+  }
+}
+
+// UTF-8 decoding; a malformed byte counts as one character.
+char32_t Next_Code_Point(const std::string& s, std::size_t& i) {
+  unsigned char c = static_cast<unsigned char>(s[i]);
+  int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+  if (n < 0 || i + n >= s.size() + (n == 0 ? 1 : 0)) {
+    ++i;
+    return n == 0 ? c : 0xFFFD;
+  }
+  char32_t cp = n == 0 ? c : n == 1 ? (c & 0x1F) : n == 2 ? (c & 0x0F) : (c & 0x07);
+  for (int k = 1; k <= n; ++k) {
+    unsigned char cc = static_cast<unsigned char>(s[i + k]);
+    if ((cc & 0xC0) != 0x80) {
+      ++i;
+      return 0xFFFD;
+    }
+    cp = cp << 6 | (cc & 0x3F);
+  }
+  i += static_cast<std::size_t>(n) + 1;
+  return cp;
+}
+
+struct Glyph {
+  int width = 0, rows = 0, left = 0, top = 0, pitch = 0;
+  std::vector<unsigned char> bits;  // one bit a pixel, most significant left
+  bool box = false;                 // no glyph: draw a box
+};
+
+struct Font_State {
+  bool init = false;
+  FT_Library library = nullptr;
+  FT_Face face = nullptr;
+  int current = 0x1000;
+  std::vector<int> stack;
+  std::map<std::pair<int, char32_t>, Glyph> cache;
+};
+
+Font_State& F() {
+  static Font_State state;
+  return state;
+}
+
+void Apply_Metrics() {
+  const Font_Metrics& m = Metrics(F().current);
+  _RFONT_HEIGHT = m.height;
+  _RFONT_WIDTH = m.cell_width;
+  _RFONT_SPACE = m.cell_width;
+}
+
+void Open_Face() {
+  Font_State& f = F();
+  if (f.init) return;
+  f.init = true;
+  if (FT_Init_FreeType(&f.library) != 0) return;
+  const char* candidates[] = {std::getenv("KUVO_FONT_FILE"),
+                              "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"};
+  for (const char* path : candidates) {
+    if (path && *path && FT_New_Face(f.library, path, 0, &f.face) == 0) return;
+  }
+  f.face = nullptr;
+}
+
+const Glyph& Get_Glyph(int font, char32_t cp) {
+  Font_State& f = F();
+  const Font_Metrics& m = Metrics(font);
+  auto key = std::make_pair(m.number, cp);
+  auto it = f.cache.find(key);
+  if (it != f.cache.end()) return it->second;
+  Open_Face();
+  Glyph g;
+  FT_UInt index = f.face ? FT_Get_Char_Index(f.face, cp) : 0;
+  if (index == 0) {
+    g.box = cp != U' ';
+  } else if (FT_Set_Pixel_Sizes(f.face, 0, static_cast<FT_UInt>(m.pixel_size)) == 0 &&
+             FT_Load_Glyph(f.face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) == 0 &&
+             f.face->glyph->bitmap.pixel_mode == FT_PIXEL_MODE_MONO) {
+    const FT_Bitmap& bm = f.face->glyph->bitmap;
+    g.width = static_cast<int>(bm.width);
+    g.rows = static_cast<int>(bm.rows);
+    g.left = f.face->glyph->bitmap_left;
+    g.top = f.face->glyph->bitmap_top;
+    g.pitch = (g.width + 7) / 8;
+    g.bits.assign(static_cast<std::size_t>(g.pitch) * g.rows, 0);
+    for (int y = 0; y < g.rows; ++y)
+      for (int b = 0; b < g.pitch; ++b)
+        g.bits[static_cast<std::size_t>(y) * g.pitch + b] =
+            bm.buffer[static_cast<std::ptrdiff_t>(y) * bm.pitch + b];
+  } else {
+    g.box = true;
+  }
+  return f.cache.emplace(key, std::move(g)).first->second;
+}
+
+}  // namespace
+
+int Current_Font() { return F().current; }
+
+int Text_Width(const std::string& utf8) {
+  int n = 0;
+  for (std::size_t i = 0; i < utf8.size();) {
+    Next_Code_Point(utf8, i);
+    ++n;
+  }
+  return n * Metrics(F().current).cell_width;
+}
+
+void Draw_Text(int x, int baseline, const std::string& utf8, std::uint32_t rgb) {
+  const int font = F().current;
+  const Font_Metrics& m = Metrics(font);
+  int cx = x;
+  for (std::size_t i = 0; i < utf8.size();) {
+    char32_t cp = Screen_Symbol(Next_Code_Point(utf8, i));
+    const Glyph& g = Get_Glyph(font, cp);
+    if (g.box) {
+      // A character without glyph: a box in its cell.
+      int x1 = cx + 1, x2 = cx + m.cell_width - 2, y1 = baseline - m.ascent + 3, y2 = baseline;
+      for (int xx = x1; xx <= x2; ++xx) {
+        Put_Pixel(xx, y1, rgb);
+        Put_Pixel(xx, y2, rgb);
+      }
+      for (int yy = y1 + 1; yy < y2; ++yy) {
+        Put_Pixel(x1, yy, rgb);
+        Put_Pixel(x2, yy, rgb);
+      }
+    } else {
+      for (int yy = 0; yy < g.rows; ++yy)
+        for (int xx = 0; xx < g.width; ++xx)
+          if (g.bits[static_cast<std::size_t>(yy) * g.pitch + xx / 8] & (0x80 >> (xx % 8)))
+            Put_Pixel(cx + g.left + xx, baseline - g.top + yy, rgb);
+    }
+    cx += m.cell_width;
+  }
+}
+
+void Reset_Fonts() {
+  F().current = 0x1000;
+  F().stack.clear();
+  Apply_Metrics();
+}
+
+}  // namespace kuvo::host
+
+using kuvo::host::F;
+
+void Init_RFont_() {
+  kuvo::host::Open_Face();
+  kuvo::host::Reset_Fonts();
+}
+
+void Pop_RFont_(int font) {
+  F().stack.push_back(F().current);
+  F().current = kuvo::host::Metrics(font).number;
+  kuvo::host::Apply_Metrics();
+}
+
+void Push_RFont_() {
+  if (F().stack.empty()) return;
+  F().current = F().stack.back();
+  F().stack.pop_back();
+  kuvo::host::Apply_Metrics();
+}
+
+void Set_RFont_(int font) {
+  F().current = kuvo::host::Metrics(font).number;
+  kuvo::host::Apply_Metrics();
+}
+
+void pxSFnt_(int font) { Set_RFont_(font); }
+
+static std::string Text_Part(const char* text, int length) {
+  if (!text) return {};
+  if (length < 0) return std::string(text);
+  return std::string(text, strnlen(text, static_cast<std::size_t>(length)));
+}
+
+void pxText_(int x, int y, const char* text, int length) {
+  kuvo::host::Draw_Text(x, y, Text_Part(text, length),
+                        kuvo::host::Colour_RGB(kuvo::host::Foreground()));
+}
+
+int pxQTxX_(const char* text, int length) {
+  return kuvo::host::Text_Width(Text_Part(text, length));
+}
+
+void pxBTxt_(int x, int y, int w, const char* text, int length, int align) {
+  const std::string s = Text_Part(text, length);
+  const int tw = kuvo::host::Text_Width(s);
+  int tx = x;
+  if (align & 0x2) tx = x + w - tw;
+  if (align & 0x4) tx = x + (w - tw) / 2;
+  int ty = y;
+  if (align & 0x40) {
+    const auto& m = kuvo::host::Metrics(kuvo::host::Current_Font());
+    ty = y + m.ascent - m.height / 2;
+  }
+  kuvo::host::Draw_Text(tx, ty, s, kuvo::host::Colour_RGB(kuvo::host::Foreground()));
+}

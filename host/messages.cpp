@@ -1,0 +1,291 @@
+// Messages, questions and wait boxes: written to the transcript and drawn
+// into the frame buffer like any dialog.
+//
+// Transcript (JZT_TRANSCRIPT, UTF-8, one block a message):
+//   MESSAGE <title>      a message box (Draw_Message_)
+//   QUESTION <title>     a yes/no question, followed by "ANSWER ja|nein"
+//   WAIT <title>         a wait box (Show_Message_)
+//   PRINT                a line of the message router (PrintMessage_)
+//   | <line>             one line of the message each
+//   END
+// and single lines SHEET <title>, HELP <topic>, VIEW <document>, FRAME
+// <title>, CLOSE <answer>, RESIZE <w> <h>. The file is flushed after every
+// block, so it is complete also when a run ends early.
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/backend.h"
+#include "host/velkwin.h"
+
+namespace kuvo::host {
+namespace {
+
+struct File_Closer {
+  void operator()(FILE* f) const {
+    if (f) std::fclose(f);
+  }
+};
+
+struct Message_State {
+  std::unique_ptr<FILE, File_Closer> transcript;
+  std::string title;
+  std::vector<std::string> lines;
+  int x = -1, y = -1;
+  int font = 0x1000;
+  int symbol = 0;
+  // Texts of the messages shown since the last expect-message.
+  std::vector<std::string> seen;
+  // The wait box on the screen.
+  bool wait_shown = false;
+  int wx1 = 0, wy1 = 0, wx2 = 0, wy2 = 0;
+};
+
+Message_State& M() {
+  static Message_State state;
+  return state;
+}
+
+void Write_Block(const char* kind, const std::string& title, const std::vector<std::string>& lines,
+                 const std::string& answer) {
+  auto& m = M();
+  m.seen.push_back(title);
+  for (const auto& l : lines) m.seen.push_back(l);
+  FILE* f = m.transcript.get();
+  if (!f) return;
+  std::fprintf(f, "%s%s%s\n", kind, title.empty() ? "" : " ", title.c_str());
+  for (const auto& l : lines) std::fprintf(f, "| %s\n", l.c_str());
+  if (!answer.empty()) std::fprintf(f, "ANSWER %s\n", answer.c_str());
+  std::fprintf(f, "END\n");
+  std::fflush(f);
+}
+
+// The box of the current message: centred on the screen unless a position
+// was set; wide enough for the title and every line.
+void Box_Rect(int& x1, int& y1, int& x2, int& y2, bool buttons) {
+  auto& m = M();
+  Pop_RFont_(m.font);
+  int w = Text_Width(m.title) + 40;
+  for (const auto& l : m.lines) w = std::max(w, Text_Width(l) + 30);
+  w = std::max(w, 220);
+  const int h = 24 + static_cast<int>(m.lines.size()) * _RFONT_HEIGHT + (buttons ? 50 : 16);
+  Push_RFont_();
+  if (m.x >= 0 && m.y >= 0) {
+    x1 = m.x;
+    y1 = m.y;
+  } else {
+    x1 = (_NPIXEL_X - w) / 2;
+    y1 = (_NPIXEL_Y - h) / 2;
+  }
+  x2 = x1 + w - 1;
+  y2 = y1 + h - 1;
+}
+
+void Draw_Box(int x1, int y1, int x2, int y2, const std::vector<std::string>& buttons) {
+  auto& m = M();
+  int vx1, vy1, vx2, vy2;
+  pxQVwp_(&vx1, &vy1, &vx2, &vy2);
+  pxView_(0, 0, _NPIXEL_X - 1, _NPIXEL_Y - 1);
+  const int old_bop = 0;
+  pxSBop_(0);
+  const int fg = Foreground();
+  Draw_Prop_Sheet_Box_(x1, y1, x2, y2);
+  pxFgc_(Nearest_RGB_Color_(0, 0, 128));
+  pxRect_(x1 + 2, y1 + 2, x2 - 2, y1 + 19);
+  Pop_RFont_(m.font);
+  pxFgc_(_WHITE_CI);
+  pxText_(x1 + 8, y1 + 15, m.title.c_str(), -1);
+  pxFgc_(_BLACK_CI);
+  int line_y = y1 + 24 + _RFONT_HEIGHT - 3;
+  for (const auto& l : m.lines) {
+    pxText_(x1 + 15, line_y, l.c_str(), -1);
+    line_y += _RFONT_HEIGHT;
+  }
+  // Buttons side by side, centred at the bottom.
+  const int bw = 70, gap = 20;
+  const int total = static_cast<int>(buttons.size()) * bw + (static_cast<int>(buttons.size()) - 1) * gap;
+  int bx = (x1 + x2 - total) / 2;
+  for (const auto& b : buttons) {
+    Draw_Funny_Area_to_PS_(1, bx, y2 - 36, bx + bw, y2 - 12, 0);
+    pxFgc_(_BLACK_CI);
+    pxBTxt_(bx, y2 - 19, bw, b.c_str(), -1, 0x4);
+    bx += bw + gap;
+  }
+  Push_RFont_();
+  pxFgc_(fg);
+  pxSBop_(old_bop);
+  pxView_(vx1, vy1, vx2, vy2);
+}
+
+void Split_Lines(const std::string& text, std::vector<std::string>& out) {
+  std::size_t start = 0;
+  for (;;) {
+    std::size_t nl = text.find('\n', start);
+    std::string part = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+    if (!part.empty() || nl != std::string::npos) out.push_back(part);
+    if (nl == std::string::npos) break;
+    start = nl + 1;
+    if (start >= text.size()) break;
+  }
+}
+
+}  // namespace
+
+void Set_Transcript_File(const std::string& path) {
+  auto& m = M();
+  m.transcript.reset();
+  if (path.empty()) return;
+  FILE* f = std::fopen(Native_Host_Path(path).c_str(), "w");
+  if (!f) {
+    std::fprintf(stderr, "kuvo: Protokolldatei nicht schreibbar: %s\n", path.c_str());
+    return;
+  }
+  m.transcript.reset(f);
+}
+
+void Transcript_Line(const std::string& line) {
+  FILE* f = M().transcript.get();
+  if (!f) return;
+  std::fprintf(f, "%s\n", line.c_str());
+  std::fflush(f);
+}
+
+void Flush_Transcript() {
+  if (FILE* f = M().transcript.get()) std::fflush(f);
+}
+
+bool Message_Seen_Since_Check(const std::string& text) {
+  auto& m = M();
+  bool found = false;
+  for (const auto& s : m.seen)
+    if (s.find(text) != std::string::npos) found = true;
+  m.seen.clear();
+  return found;
+}
+
+void Reset_Messages() {
+  auto& m = M();
+  m.title.clear();
+  m.lines.clear();
+  m.x = m.y = -1;
+  m.font = 0x1000;
+  m.symbol = 0;
+  m.seen.clear();
+  m.wait_shown = false;
+}
+
+}  // namespace kuvo::host
+
+using kuvo::host::M;
+
+void Init_Message_() {
+  auto& m = M();
+  m.title.clear();
+  m.lines.clear();
+  m.x = m.y = -1;
+  m.font = 0x1000;
+  m.symbol = 0;
+}
+
+void Set_Message_Title_(const char* title) { M().title = title ? title : ""; }
+void Fill_Message_(const char* line) { M().lines.emplace_back(line ? line : ""); }
+void Set_Message_Symbol_(int symbol, int, int, int) { M().symbol = symbol; }
+void Set_Message_Font_(int font, int) { M().font = font; }
+
+void Set_Message_Position_(int x, int y) {
+  M().x = x;
+  M().y = y;
+}
+
+// A modal message: shown, acknowledged with its OK button at once (the
+// script needs no line for it) and removed again.
+int Draw_Message_() {
+  auto& m = M();
+  kuvo::host::Write_Block("MESSAGE", m.title, m.lines, "");
+  int x1, y1, x2, y2;
+  kuvo::host::Box_Rect(x1, y1, x2, y2, true);
+  Save_Screen_Rectangle_(x1, y1, x2, y2);
+  kuvo::host::Draw_Box(x1, y1, x2, y2, {"OK"});
+  Restore_Screen_Rectangle_(x1, y1, x2, y2);
+  return 1;
+}
+
+// A yes/no question: the answer is the next event of the script ("answer
+// yes" or "answer no"); without it the run ends (exit code 3).
+int Answer_is_Yes_(int, int) {
+  auto& m = M();
+  int x1, y1, x2, y2;
+  kuvo::host::Box_Rect(x1, y1, x2, y2, true);
+  Save_Screen_Rectangle_(x1, y1, x2, y2);
+  kuvo::host::Draw_Box(x1, y1, x2, y2, {"Ja", "Nein"});
+  std::string where = "Answer_is_Yes_ (\"" + m.title + "\"";
+  for (const auto& l : m.lines) where += " / " + l;
+  where += ")";
+  kuvo::host::Host_Event* e = kuvo::host::Peek_Input();
+  if (!e || e->kind != kuvo::host::Event_Kind::Answer) {
+    kuvo::host::Write_Block("QUESTION", m.title, m.lines, "-");
+    kuvo::host::Input().Exhausted(where + (e ? " (Zeile " + std::to_string(e->line) +
+                                                   " ist keine Antwort)"
+                                             : ""));
+  }
+  const int yes = e->a;
+  kuvo::host::Pop_Input();
+  kuvo::host::Write_Block("QUESTION", m.title, m.lines, yes ? "ja" : "nein");
+  Restore_Screen_Rectangle_(x1, y1, x2, y2);
+  return yes;
+}
+
+void Show_Message_() {
+  auto& m = M();
+  if (m.wait_shown) Quit_Message_();
+  kuvo::host::Write_Block("WAIT", m.title, m.lines, "");
+  kuvo::host::Box_Rect(m.wx1, m.wy1, m.wx2, m.wy2, false);
+  Save_Screen_Rectangle_(m.wx1, m.wy1, m.wx2, m.wy2);
+  kuvo::host::Draw_Box(m.wx1, m.wy1, m.wx2, m.wy2, {});
+  m.wait_shown = true;
+}
+
+void Quit_Message_() {
+  auto& m = M();
+  if (!m.wait_shown) return;
+  Restore_Screen_Rectangle_(m.wx1, m.wy1, m.wx2, m.wy2);
+  m.wait_shown = false;
+}
+
+void PrintMessage_(const char* text) {
+  std::vector<std::string> lines;
+  kuvo::host::Split_Lines(text ? text : "", lines);
+  kuvo::host::Write_Block("PRINT", "", lines, "");
+  auto& m = M();
+  const std::string title = m.title;
+  const auto old_lines = m.lines;
+  const int ox = m.x, oy = m.y;
+  m.title = "Meldung";
+  m.lines = lines;
+  m.x = m.y = -1;
+  int x1, y1, x2, y2;
+  kuvo::host::Box_Rect(x1, y1, x2, y2, true);
+  Save_Screen_Rectangle_(x1, y1, x2, y2);
+  kuvo::host::Draw_Box(x1, y1, x2, y2, {"OK"});
+  Restore_Screen_Rectangle_(x1, y1, x2, y2);
+  m.title = title;
+  m.lines = old_lines;
+  m.x = ox;
+  m.y = oy;
+}
+
+void Init_Helpview_(const char* folder, const char* file) {
+  (void)folder;
+  kuvo::host::Transcript_Line(std::string("HELPFILE ") + (file ? file : ""));
+}
+
+void Helpview_(const char* topic) {
+  kuvo::host::Transcript_Line(std::string("HELP ") + (topic ? topic : ""));
+}
+
+void Quick_QDL_View_(const char* component, const char* document) {
+  (void)component;
+  kuvo::host::Transcript_Line(std::string("VIEW ") + (document ? document : ""));
+}

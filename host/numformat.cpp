@@ -1,0 +1,120 @@
+#include "host/numformat.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Decimal digits of |value| with 15 significant digits: value = 0.D * 10^(exp10).
+struct Decimal {
+  std::string digits;  // 15 digits, the first non-zero (or all '0' for 0)
+  int exp10 = 0;       // position of the decimal point after `exp10` digits
+};
+
+Decimal To_Decimal(double value) {
+  Decimal d;
+  if (value == 0.0) {
+    d.digits = std::string(15, '0');
+    d.exp10 = 1;
+    return d;
+  }
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+  // buf: "d.dddddddddddddde+XX"
+  d.digits.push_back(buf[0]);
+  for (int i = 2; i < 16; ++i) d.digits.push_back(buf[i]);
+  d.exp10 = std::atoi(buf + 17) + 1;
+  return d;
+}
+
+}  // namespace
+
+std::string Format_Fixed(double value, int decimals) {
+  decimals = std::clamp(decimals, 0, 15);
+  if (!std::isfinite(value)) return "*";
+  const Decimal d = To_Decimal(value);
+  // Digits of the integer part and the decimals, before rounding: the number
+  // is digits[0 .. exp10) "." digits[exp10 ..), with zeros filled in.
+  const int kept = d.exp10 + decimals;  // digits kept, counted from digits[0]
+  std::string kept_digits;              // exactly max(kept, 0) digits
+  bool round_up = false;
+  if (kept < 0) {
+    kept_digits.clear();
+  } else {
+    for (int i = 0; i < kept; ++i) {
+      kept_digits.push_back(i < int(d.digits.size()) ? d.digits[i] : '0');
+    }
+    round_up = kept < int(d.digits.size()) && d.digits[kept] >= '5';
+  }
+  // Digits of the whole number scaled by 10^decimals.
+  std::string scaled = kept_digits;
+  if (round_up) {
+    int i = int(scaled.size()) - 1;
+    while (i >= 0 && scaled[i] == '9') scaled[i--] = '0';
+    if (i >= 0) {
+      ++scaled[i];
+    } else {
+      scaled.insert(scaled.begin(), '1');
+    }
+  }
+  // Leading zeros so that there is at least one digit before the point.
+  while (int(scaled.size()) < decimals + 1) scaled.insert(scaled.begin(), '0');
+  const std::size_t int_len = scaled.size() - decimals;
+  std::string int_part = scaled.substr(0, int_len);
+  const std::size_t nz = int_part.find_first_not_of('0');
+  int_part = nz == std::string::npos ? "0" : int_part.substr(nz);
+  const std::string frac = scaled.substr(int_len);
+  const bool zero = scaled.find_first_not_of('0') == std::string::npos;
+  std::string out;
+  if (value < 0 && !zero) out = "-";
+  out += int_part;
+  if (decimals > 0) out += "." + frac;
+  return out;
+}
+
+namespace {
+
+// "1.23E7": mantissa with `decimals` decimals, exponent without "+" and
+// without leading zeros.
+std::string Format_Exponent(double value, int decimals) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*E", decimals, value);
+  std::string s = buf;
+  const std::size_t e = s.find('E');
+  const int ex = std::atoi(s.c_str() + e + 1);
+  return s.substr(0, e) + "E" + std::to_string(ex);
+}
+
+std::string Fit(double value, int style, int width, int decimals) {
+  if (!std::isfinite(value)) return std::string(width, '*');
+  if (style & 0x10) decimals = 0;
+  decimals = std::clamp(decimals, 0, 15);
+  for (int d = decimals; d >= 0; --d) {
+    std::string s = Format_Fixed(value, d);
+    if (int(s.size()) <= width) return s;
+  }
+  for (int d = 14; d >= 0; --d) {
+    std::string s = Format_Exponent(value, d);
+    if (int(s.size()) <= width) return s;
+  }
+  return std::string(width, '*');
+}
+
+}  // namespace
+
+std::string formatNumber_(double value, int style, int width, int mode,
+                          int decimals) {
+  width = std::max(width, 1);
+  std::string s = Fit(value, style, width, decimals);
+  const std::string pad(width - s.size(), ' ');
+  switch (mode) {
+    case 1:
+      return s + pad;
+    case 2:
+      return s;
+    default:
+      return pad + s;
+  }
+}

@@ -1,0 +1,36 @@
+// The number formatter of the document tables (formatNumber_ of the host's
+// interface library). Every number cell of a document table is made here, so
+// its layout is fixed and documented (docs/document-format.md):
+//
+//   formatNumber_(value, style, width, mode, decimals)
+//
+//   style     bit 0x10: integer, the value is shown without decimals
+//             (the tables pass 16 when a column has 0 decimals, else 0);
+//             other bits are ignored.
+//   width     field width in characters (at least 1).
+//   mode      0 right-aligned in the field (the tables pass 0),
+//             1 left-aligned in the field,
+//             2 the text alone, without the padding blanks;
+//             any other value acts as 0.
+//   decimals  0 to 15 (clamped); ignored with style 0x10.
+//
+// Layout: fixed point with "." as decimal point and a "-" for negative
+// values; a value that rounds to zero is shown without sign. Rounding is half
+// away from zero on the decimal value of the number as written with 15
+// significant digits (2.675 with 2 decimals gives 2.68, -0.5 with 0 gives -1).
+// When the text is wider than the field, decimals are given up one at a time
+// (rounding again from the value); when even 0 decimals are too wide, the
+// exponent form "1.23E7" / "-4E-9" with as many mantissa decimals as fit; when
+// that does not fit either, or the value is not finite, the field is filled
+// with '*'. The result is never shorter than the width (modes 0 and 1) and is
+// longer only when width < 1 (then taken as 1).
+#pragma once
+
+#include <string>
+
+std::string formatNumber_(double value, int style, int width, int mode,
+                          int decimals);
+
+// Fixed point with the rounding above, without width (used by the tables for
+// sums and by formatNumber_ itself).
+std::string Format_Fixed(double value, int decimals);

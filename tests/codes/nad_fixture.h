@@ -1,0 +1,89 @@
+// Shared fixture of the annex tests: temporary host folders and a clean
+// process state.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "codes/appdef.h"
+#include "codes/nad.h"
+#include "codes/nadhost.h"
+#include "common/kfile.h"
+
+namespace kuvo::test {
+
+namespace fs = std::filesystem;
+
+struct Captured_Message {
+  std::string title;
+  std::vector<std::string> lines;
+};
+
+inline std::vector<Captured_Message>& Messages() {
+  static std::vector<Captured_Message> messages;
+  return messages;
+}
+
+inline void Capture_Message(const char* title, const std::vector<std::string>& lines) {
+  Messages().push_back({title, lines});
+}
+
+// The delivered data folder of the repository (it holds "NAD/...").
+inline std::string Repo_Data() { return std::string(KUVO_SOURCE_DIR) + "/data"; }
+
+class NadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char templ[] = "/tmp/nadtestXXXXXX";
+    ASSERT_NE(mkdtemp(templ), nullptr);
+    root_ = templ;
+    dram_ = root_ + "/DRAM";
+    fs::create_directories(dram_);
+    setenv("JZT_DRAM", dram_.c_str(), 1);
+    setenv("JZT_DATA", Repo_Data().c_str(), 1);
+    unsetenv("JZT_EXEC");
+    unsetenv("JZT_APPLICATION");
+    Messages().clear();
+    Set_NAD_Message_Sink(Capture_Message);
+    Reset_NAD_State();
+    Reset_Application_Definitions();
+  }
+  void TearDown() override {
+    Set_NAD_Message_Sink(nullptr);
+    Reset_NAD_State();
+    Reset_Application_Definitions();
+    unsetenv("JZT_DRAM");
+    unsetenv("JZT_DATA");
+    unsetenv("JZT_EXEC");
+    unsetenv("JZT_APPLICATION");
+    fs::remove_all(root_);
+  }
+
+  // Writes a text file (UTF-8 here, code page 850 on disk).
+  static void Write(const std::string& path, const std::string& utf8) {
+    fs::create_directories(fs::path(path).parent_path());
+    ASSERT_TRUE(Write_Text_File(path, utf8)) << path;
+  }
+  static std::string Read(const std::string& path) {
+    std::string text;
+    EXPECT_TRUE(Read_Text_File(path, text)) << path;
+    return text;
+  }
+
+  // A minimal user set file: header, name line, nothing else.
+  void Write_User_Set(int n, int set_number, const std::string& name, int variant = 0,
+                      const std::string& sections = "") {
+    Write(dram_ + "/NADS/" + std::to_string(n) + ".NAD",
+          "NAD/Version 1\n\n " + std::to_string(set_number) + " «" + name + "» " +
+              std::to_string(variant) + "\n" + sections);
+  }
+
+  std::string root_;
+  std::string dram_;
+};
+
+}  // namespace kuvo::test
