@@ -260,20 +260,47 @@ int Handle_Grid_Mouse(int grid) {
     Hover_Scrollable_Area(g->view_area);
     if (!_M_LEFT) return 0;
   }
-  int ox = 0, oy = 0, scroll_x = 0, scroll_y = 0;
-  Get_Area_Screen_Origin(g->view_area, &ox, &oy);
-  Inquire_Area_Scroll_Position(g->view_area, &scroll_x, &scroll_y);
-  const int cx = _M_XPOS - ox + scroll_x, cy = _M_YPOS - oy + scroll_y;
-  const int rows = g->row_count + (g->actions[2].enabled ? 1 : 0);
-  if (cx < g->left || cx > g->right || cy < g->top || cy > g->top + rows * g->row_height)
-    return 0;
-  if (Edit_Scrollable_Area(g->view_area) == 0) {
-    while (_M_LEFT) Get_Mouse_Event_();
-    return 1;
+  for (;;) {
+    int ox = 0, oy = 0, scroll_x = 0, scroll_y = 0;
+    Get_Area_Screen_Origin(g->view_area, &ox, &oy);
+    Inquire_Area_Scroll_Position(g->view_area, &scroll_x, &scroll_y);
+    const int cx = _M_XPOS - ox + scroll_x, cy = _M_YPOS - oy + scroll_y;
+    const int rows = g->row_count + (g->actions[2].enabled ? 1 : 0);
+    if (cx < g->left || cx > g->right || cy < g->top || cy > g->top + rows * g->row_height)
+      return 0;
+    Clear_Last_Edit_Key_();
+    if (Edit_Scrollable_Area(g->view_area) == 0) {
+      while (_M_LEFT) Get_Mouse_Event_();
+      return 1;
+    }
+    if (Apply_Grid_Pending(grid) == 2) return 2;
+    // A cell edit ended with an arrow key goes on in the same column one row
+    // higher or lower, scrolling the rows along near the edge of the view.
+    const int key = Get_Last_Edit_Key_();
+    if (key != 328 && key != 336) return 1;
+    int view_w = 0, view_h = 0;
+    Get_Area_View_Size(g->view_area, &view_w, &view_h);
+    if (key == 328) {
+      _M_YPOS -= g->row_height;
+      if (_M_YPOS < oy + 10 && scroll_y > 0) {
+        int dx = 0, dy = -g->row_height;
+        Scroll_Area_By(g->view_area, &dx, &dy);
+        _M_YPOS -= View_Area_Record(g->view_area)->scroll_y - scroll_y;  // as scrolled
+        Update_Scrollable_Area(g->view_area);
+        Redraw_Scrollable_Area(g->view_area);
+      }
+    } else {
+      _M_YPOS += g->row_height;
+      if (_M_YPOS > oy + view_h - g->row_height - 10) {
+        int dx = 0, dy = g->row_height;
+        Scroll_Area_By(g->view_area, &dx, &dy);
+        _M_YPOS -= View_Area_Record(g->view_area)->scroll_y - scroll_y;  // as scrolled
+        Update_Scrollable_Area(g->view_area);
+        Redraw_Scrollable_Area(g->view_area);
+      }
+    }
+    _M_LEFT = 1;
   }
-  if (Apply_Grid_Pending(grid) == 2) return 2;
-  // The host's small editors end on Enter, Tab or Esc; a cell edit is done.
-  return 1;
 }
 
 void Free_Grid_Tables(int area) {

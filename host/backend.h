@@ -31,6 +31,7 @@ enum class Event_Kind {
   Close,        // the frame's (or dialog window's) close button
   Screenshot,   // text: PNG file
   Expect_Message,  // text: part of a message shown since the last check
+  Await,        // the following events reach only a call that waits
 };
 
 struct Host_Event {
@@ -63,7 +64,9 @@ Event_Source& Input();
 
 // Next input event; screenshots and message checks on the way are carried
 // out here. Null when the input is exhausted.
-Host_Event* Peek_Input();
+// The next event, or null. A look without waiting (a pending key, the key
+// mask) stops at an "await" line; a waiting call passes it.
+Host_Event* Peek_Input(bool waiting = false);
 void Pop_Input();
 // Like Peek_Input, but ends the run (exit code 3) when nothing will come.
 Host_Event& Wait_Input(const std::string& where);

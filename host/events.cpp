@@ -42,6 +42,7 @@ const char* Kind_Name(Event_Kind k) {
     case Event_Kind::Close: return "close";
     case Event_Kind::Screenshot: return "screenshot";
     case Event_Kind::Expect_Message: return "expect-message";
+    case Event_Kind::Await: return "await";
   }
   return "?";
 }
@@ -215,6 +216,9 @@ std::deque<Host_Event> Parse_Script(const std::string& text) {
       need(2);
       e.kind = Event_Kind::Expect_Message;
       e.text = w[1];
+    } else if (cmd == "await") {
+      need(1);
+      e.kind = Event_Kind::Await;
     } else {
       Bad_Line(number, line, "unbekannter Befehl");
     }
@@ -256,6 +260,10 @@ struct Input_State {
   bool backend_ready = false;
   long stalls = 0;
   long idle_polls = 0;
+  // The buttons as the script last pressed or released them. The program may
+  // set _M_LEFT itself to act as if the button were down; the next poll
+  // answers the buttons as they really are.
+  int button_left = 0, button_right = 0;
   int cursor = 0;
   struct Rect { int x1, y1, x2, y2; };
   bool has_base = false;
@@ -306,10 +314,15 @@ Event_Source& Input() {
   return *S().source;
 }
 
-Host_Event* Peek_Input() {
+Host_Event* Peek_Input(bool waiting) {
   for (;;) {
     Host_Event* e = Input().Peek();
     if (!e) return nullptr;
+    if (e->kind == Event_Kind::Await) {
+      if (!waiting) return nullptr;
+      Input().Pop();
+      continue;
+    }
     if (e->kind == Event_Kind::Screenshot) {
       Host_Event copy = *e;
       Input().Pop();
@@ -336,7 +349,7 @@ void Pop_Input() {
 
 Host_Event& Wait_Input(const std::string& where) {
   Present_Frame();
-  Host_Event* e = Peek_Input();
+  Host_Event* e = Peek_Input(true);
   if (!e) Input().Exhausted(where);
   return *e;
 }
@@ -379,6 +392,8 @@ void Apply_Mouse_Event(const Host_Event& e) {
     case Event_Kind::Right_Up: _M_RIGHT = 0; break;
     default: break;
   }
+  S().button_left = _M_LEFT;
+  S().button_right = _M_RIGHT;
 }
 
 void Init_Headless_Backend() {
@@ -429,6 +444,7 @@ void Reset_Input() {
   s.has_base = false;
   s.saved_positions.clear();
   s.cross_on = 0;
+  s.button_left = s.button_right = 0;
   _M_XPOS = _M_YPOS = _M_LEFT = _M_RIGHT = _M_SCROLL = 0;
 }
 
@@ -449,6 +465,13 @@ int Get_Mouse_Event_() {
       kuvo::host::Apply_Mouse_Event(e);
       kuvo::host::Pop_Input();
       kuvo::host::Clear_Stall();
+      return 1;
+    }
+    // No mouse event waits: the buttons are as the script left them.
+    auto& s = kuvo::host::S();
+    if (_M_LEFT != s.button_left || _M_RIGHT != s.button_right) {
+      _M_LEFT = s.button_left;
+      _M_RIGHT = s.button_right;
       return 1;
     }
     kuvo::host::Note_Stall("Get_Mouse_Event_");

@@ -223,7 +223,7 @@ int Answer_is_Yes_(int, int) {
   std::string where = "Answer_is_Yes_ (\"" + m.title + "\"";
   for (const auto& l : m.lines) where += " / " + l;
   where += ")";
-  kuvo::host::Host_Event* e = kuvo::host::Peek_Input();
+  kuvo::host::Host_Event* e = kuvo::host::Peek_Input(true);
   if (!e || e->kind != kuvo::host::Event_Kind::Answer) {
     kuvo::host::Write_Block("QUESTION", m.title, m.lines, "-");
     kuvo::host::Input().Exhausted(where + (e ? " (Zeile " + std::to_string(e->line) +

@@ -88,6 +88,7 @@ struct Sheet_State {
   void (*call_always)() = nullptr;
   bool call_always_on = false;
   int text_capacity = 0;
+  int last_edit_key = 0;  // the key that ended the last small editor
 };
 
 Sheet_State& H() {
@@ -454,9 +455,13 @@ int Edit_Line(std::string& text, const char* where) {
     if (e.kind == Event_Kind::Key) {
       const int k = e.a;
       Pop_Input();
+      if (k == 13 || k == 9 || k == 27 || k == 328 || k == 336) H().last_edit_key = k;
       if (k == 13) return 0;
       if (k == 9) return 1;
       if (k == 27) return -1;
+      // Up and down end the editing like Enter; the caller may go on in the
+      // row above or below (input grids).
+      if (k == 328 || k == 336) return 0;
       if (k == 8) {
         Pop_Last_Char(text);
         replaced = true;
@@ -1214,6 +1219,10 @@ int Short_Edit_Text_(int x, int y, char* buffer, int visible_length, int flag) {
 }
 
 void Set_Short_Edit_Text_Scrollmode_(int capacity) { H().text_capacity = capacity; }
+
+int Get_Last_Edit_Key_() { return H().last_edit_key; }
+
+void Clear_Last_Edit_Key_() { H().last_edit_key = 0; }
 
 // The menu is drawn at the mouse and removed again; the script chooses an
 // entry with click "<text>", Esc or any other event chooses none.

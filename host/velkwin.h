@@ -211,6 +211,10 @@ int Short_Edit_Float_(int x, int y, const char* format, double* value);
 // visible_length) bytes plus the terminating zero.
 int Short_Edit_Text_(int x, int y, char* buffer, int visible_length, int flag);
 void Set_Short_Edit_Text_Scrollmode_(int capacity);
+// The key that ended the last small editor: 13 Enter, 9 Tab, 27 Esc,
+// 328 Up, 336 Down; 0 when none since the last clearing.
+int Get_Last_Edit_Key_();
+void Clear_Last_Edit_Key_();
 
 // Context menu at the mouse: answers the index of the chosen entry, -1 when
 // none was chosen.

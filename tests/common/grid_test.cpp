@@ -147,6 +147,24 @@ TEST_F(GridTest, EditingACellChangesTheRowItself) {
   EXPECT_EQ(Rows(), (std::vector<double>{10.0, 25.0}));
 }
 
+TEST_F(GridTest, ArrowKeysCarryTheEditToTheNextRow) {
+  for (int i = 0; i < 3; ++i) {
+    const Layer l{10.0, 1};
+    Append_Grid_Row(grid_, &l);
+  }
+  Rebuild();
+  // Row 1's field at content (70, 44); Down goes on in row 2, Down again in
+  // row 3, Up back in row 2, Enter ends. "await" holds the typing back until
+  // the next editor waits, as a person types only into an open field.
+  kuvo::host::Set_Event_Script_Text(
+      "mouse 172 140 down\nmouse 172 140 up\n"
+      "type 11\nkey Down\nawait\ntype 12\nkey Down\nawait\ntype 13\nkey Up\nawait\n"
+      "type 22\nkey Enter\n");
+  Get_Mouse_Event_();
+  EXPECT_EQ(Handle_Grid_Mouse(grid_), 1);
+  EXPECT_EQ(Rows(), (std::vector<double>{11.0, 22.0, 13.0}));
+}
+
 TEST_F(GridTest, CursorEndsWithNull) {
   const Layer l{10.0, 1};
   Append_Grid_Row(grid_, &l);

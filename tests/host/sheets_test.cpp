@@ -167,6 +167,25 @@ TEST(Sheets, KeysEndTheWaitOrGoToTheAreaUnderTheMouse) {
   Undefine_Prop_Sheet_();
 }
 
+TEST(Sheets, AwaitHoldsKeysBackFromLooksButNotFromWaits) {
+  kuvo::host::Reset_Host(800, 600);
+  kuvo::host::Set_Event_Script_Text("mouse 10 10 down\nawait\nkey Enter\n");
+  EXPECT_EQ(Get_Mouse_Event_(), 1);
+  EXPECT_EQ(_M_LEFT, 1);
+  EXPECT_EQ(getkeymask_(), 0);  // the key lies behind "await"
+  EXPECT_EQ(hitkey_(), -1);
+  // The program acts as if the button were still down; the next poll of
+  // the mouse answers the button as the script left it.
+  _M_LEFT = 0;
+  EXPECT_EQ(Get_Mouse_Event_(), 1);
+  EXPECT_EQ(_M_LEFT, 1);
+  double value = 1.0;
+  EXPECT_EQ(Short_Edit_Float_(0, 0, "%.1f", &value), 0);  // a waiting call passes
+  EXPECT_EQ(Get_Last_Edit_Key_(), 13);
+  Clear_Last_Edit_Key_();
+  EXPECT_EQ(Get_Last_Edit_Key_(), 0);
+}
+
 TEST(Sheets, TypedTextArrivesAsKeyCodes) {
   Reset_Host(800, 600);
   Set_Event_Script_Text("type \"aÄ1\"\nkey Ctrl+A\nkey F1\n");
