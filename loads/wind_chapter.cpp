@@ -1,0 +1,385 @@
+// The document chapter "Windlasten": basic data of the velocity pressure
+// (or the user-defined profile with its curve), one section per active wind
+// direction, and the plan of the alternative wind load cases
+// (EN 1991-1-4 7.1.2, DIN 1055-4 9.1 (4)).
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "loads/wind_calc.h"
+#include "loads/wind_chapter.h"
+#include "shell/document.h"
+#include "shell/printprops.h"
+
+namespace kuvo {
+
+namespace {
+
+// Print switches of the chapter and its parts.
+constexpr int kDS_Windlasten = 3;
+constexpr int kDS_Basisdaten = 4;
+constexpr int kDS_Richtung1 = 5;  // 5..8: "Wind von links" .. "Wind von hinten"
+constexpr int kDS_Zusammenstellung = 9;
+
+double Total_Height(const Wind_Gebaeude& g) {
+  return g.Hoehe_unterhalb + g.Hoehe_Wandscheiben + g.Hoehe_oberhalb;
+}
+
+void Print_Basisdaten_Standard(FILE* doc, const Wind_Daten& w, double q0) {
+  std::fprintf(doc, "#SHOWGRAFIC\n");
+  std::fprintf(doc, "0 0 0\n");
+  std::fprintf(doc, "0 0 0\n");
+  std::fprintf(doc, "-1\n");
+  std::fprintf(doc, "0 %.2f %.2f 0\n", 12.0, 4.5);
+  std::fprintf(doc, " 7 4\n");
+  const double xl = 0.1, xv = 3.9;
+  double y = 0.3;
+  std::fprintf(doc, " 2 %f %f «Windzone»\n", xl, y);
+  std::fprintf(doc, " 2 %f %f «%d»\n", xv, y, w.Windzone + 1);
+  y += 0.5;
+  std::fprintf(doc, " 2 %f %f «Höhe über NN»\n", xl, y);
+  std::fprintf(doc, " 2 %f %f «%.0f m»\n", xv, y, w.Hoehe_ueber_NN);
+  y += 0.5;
+  std::fprintf(doc, " 2 %f %f «q»\n", xl, y);
+  std::fprintf(doc, " 7 3\n");
+  std::fprintf(doc, " 2 %f %f «ref»\n", xl + 0.2, y + 0.05);
+  std::fprintf(doc, " 7 4\n");
+  std::fprintf(doc, " 2 %f %f «%.2f kN/m²»\n", xv, y, w.q_ref_eff);
+  y += 0.5;
+  const int p = w.Bodenrauhigkeitsprofil;
+  std::fprintf(doc, " 2 %f %f «Bodenrauhigkeitsprofil:»\n", xl, y);
+  std::fprintf(doc, " 2 %f %f «%s»\n", xv, y, p >= 0 && p < 6 ? Bodenrauhigkeitsprofil_Name[p] : "");
+  y += 0.4;
+  std::fprintf(doc, "27 %f %f %%FONT%%\\W_Formeln%d.ocm\n", xl, y, p);
+  y += 1.05;
+  std::fprintf(doc, " 2 %f %f «%s»\n", 8.3, y, "ê");  // code page 850 0x88
+  std::fprintf(doc, " 2 %f %f «q(0) = %.2f kN/m²»\n", 9.0, y, q0);
+  y += 0.5;
+  std::fprintf(doc, " 2 %f %f «q(h) = %.2f kN/m²»\n", 9.0, y, w.q_h);
+  std::fprintf(doc, " -1\n");
+}
+
+// Support points sorted by height, equal heights separated by 0.01 m.
+void Sorted_Support_Points(const Wind_Daten& w, double z[3]) {
+  for (int i = 0; i < 3; ++i) z[i] = w.Profil_z[i];
+  std::sort(z, z + 3);
+  if (z[0] == z[1]) z[0] -= 0.01;
+  if (z[1] == z[2]) z[2] += 0.01;
+}
+
+void Print_Basisdaten_Benutzerdefiniert(FILE* doc, const Wind_Daten& w) {
+  std::fprintf(doc, "#SETYPOS\n%d 1\n", 768);
+  std::fprintf(doc, "#SHOWTABLE\n");
+  std::fprintf(doc, " 2 0 4\n");
+  std::fprintf(doc, " benutzerdefiniertes Profil\n");
+  std::fprintf(doc, " des Böengeschwindigkeitsdrucks\n");
+  std::fprintf(doc, " \n");
+  std::fprintf(doc, " Die in der nachfolgend dargestellten Tabelle angegebenen\n");
+  std::fprintf(doc, " Koordinaten sind Stützstellen einer natürlichen Splinefunktion.\n");
+  std::fprintf(doc, " Die hieraus resultierende Form der Funktion ist rechts dargestellt.\n");
+  std::fprintf(doc, " 1 1 -1 -1 1\n");
+  std::fprintf(doc, " 3\n");
+  std::fprintf(doc, " i      z╬\\i╬r      q(z╬\\i╬r)\n");
+  std::fprintf(doc, " -      m       kN/m2\n");
+  for (int i = 0; i < 3; ++i)  // in the order typed
+    std::fprintf(doc, " %d %8.2f %8.2f\n", i + 1, w.Profil_z[i], w.Profil_q[i]);
+  std::fprintf(doc, "#END_OF_TEXT\n");
+
+  std::fprintf(doc, "#SETMARGINS\n%d %f 0\n", 257, 8.5);
+  std::fprintf(doc, "#SETYPOS\n%d 1\n", 1024);
+  std::fprintf(doc, "#SHOWGRAFIC\n");
+  std::fprintf(doc, "0 0 0\n");
+  std::fprintf(doc, "0 0 0\n");
+  std::fprintf(doc, "-1\n");
+  std::fprintf(doc, "0 %.2f %.2f 0\n", 6.0, 4.5);
+  double zs[3];
+  Sorted_Support_Points(w, zs);
+  const double z_lo = zs[0], z_hi = zs[2];
+  double zk[50], qk[50], q_max = 0.0;
+  for (int k = 0; k < 50; ++k) {
+    zk[k] = z_lo + k * (z_hi - z_lo) / 49.0;
+    qk[k] = Calc_Profil_Spline(w.Profil_z, w.Profil_q, zk[k]);
+    if (qk[k] < 0.0) qk[k] = 0.0;  // negative values are drawn as 0
+    q_max = std::max(q_max, qk[k]);
+  }
+  // Without a positive value or a positive top height the scales are
+  // undefined: only the axes are drawn.
+  if (q_max > 0.0 && z_hi > 0.0) {
+    auto X = [&](double q) { return 0.2 + 5.0 * q / q_max; };
+    auto Y = [&](double z) { return 4.4 - 4.0 * z / z_hi; };
+    std::fprintf(doc, " 61\n 50 224 237 247\n 60\n");
+    std::fprintf(doc, " 18 %d", 52);
+    std::fprintf(doc, " %f %f", 0.2, Y(zk[0]));
+    for (int k = 0; k < 50; ++k) std::fprintf(doc, " %f %f", X(qk[k]), Y(zk[k]));
+    std::fprintf(doc, " %f %f\n", 0.2, Y(zk[49]));
+    std::fprintf(doc, " 61\n 50 0 0 0\n 60\n");
+    for (int k = 0; k < 49; ++k)
+      std::fprintf(doc, " 1 %f %f %f %f\n", X(qk[k]), Y(zk[k]), X(qk[k + 1]), Y(zk[k + 1]));
+    std::fprintf(doc, " 61\n 50 255 0 0\n 60\n");
+    for (int i = 0; i < 3; ++i) {
+      double q = Calc_Profil_Spline(w.Profil_z, w.Profil_q, w.Profil_z[i]);
+      if (q < 0.0) q = 0.0;
+      const double x = X(q), y = Y(w.Profil_z[i]);
+      std::fprintf(doc, " 24 %f %f %f %f\n", x - 0.06, y - 0.06, x + 0.06, y + 0.06);
+      std::fprintf(doc, " 2 %f %f «(%d)»\n", x + 0.12, y, i + 1);
+    }
+    std::fprintf(doc, " 61\n 50 0 0 0\n 60\n");
+  }
+  // Axes with arrow heads.
+  std::fprintf(doc, " 1 %f %f %f %f\n", 0.2, 4.4, 0.2, 0.4);
+  std::fprintf(doc, " 18 3 %f %f %f %f %f %f\n", 0.2, 0.3, 0.15, 0.45, 0.25, 0.45);
+  std::fprintf(doc, " 1 %f %f %f %f\n", 0.2, 4.4, 5.2, 4.4);
+  std::fprintf(doc, " 18 3 %f %f %f %f %f %f\n", 5.3, 4.4, 5.15, 4.35, 5.15, 4.45);
+  std::fprintf(doc, " 2 %f %f «z»\n", 0.3, 0.4);
+  std::fprintf(doc, " 2 %f %f «q(z)»\n", 5.2, 4.3);
+  std::fprintf(doc, " -1\n");
+  std::fprintf(doc, "#SETMARGINS\n%d 0 0\n", 257);
+  std::fprintf(doc, "#SETYPOS\n%d 0\n", 4);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Plan of the alternative wind load cases.
+
+void Print_Wind_Pfeil(int along, int sense, double x, double y, int second_head, FILE* doc,
+                      int long_arrow) {
+  if (!doc) return;
+  const double shaft_end = long_arrow ? -2.1 : (second_head ? -1.9 : -1.5);
+  const double pts[7][2] = {{0, 0},          {-0.3, -0.13},      {-0.3, -0.02}, {shaft_end, -0.02},
+                            {shaft_end, 0.02}, {-0.3, 0.02}, {-0.3, 0.13}};
+  const double s = sense < 0 ? -1.0 : 1.0;
+  auto put = [&](double u, double v) {
+    const double du = u * s;
+    if (along == 1)
+      std::fprintf(doc, " %f %f", x + du, y + v);
+    else
+      std::fprintf(doc, " %f %f", x + v, y + du);
+  };
+  std::fprintf(doc, " 61\n");
+  std::fprintf(doc, " 50 0  0 255\n");
+  std::fprintf(doc, " 60\n");
+  std::fprintf(doc, " 18 7");
+  for (const auto& p : pts) put(p[0], p[1]);
+  std::fprintf(doc, "\n");
+  if (second_head) {
+    std::fprintf(doc, " 18 3");
+    put(0.3, 0.0);
+    put(0.0, -0.13);
+    put(0.0, 0.13);
+    std::fprintf(doc, "\n");
+  }
+  std::fprintf(doc, " 61\n");
+  std::fprintf(doc, " 50 0 0 0\n");
+  std::fprintf(doc, " 60\n");
+}
+
+void Print_Wind_Ausmitten_Lastfaelle(FILE* doc, const Wind_Gebaeude& g, const Wind_Daten& w,
+                                     const Wind_Tabellen& tabs) {
+  if (!doc) return;
+  const bool ec = g.Design_Code != kCode_DIN;
+  const double Lx = g.Gebaeudelaenge_x, Ly = g.Gebaeudelaenge_y;
+  double k_x = 0.1, k_y = 0.1, f_x = 1.0, f_y = 1.0;
+  if (ec) {
+    Print_Wind_Reduktionsfaktoren(doc, g, w, tabs);
+    Print_Wind_Ausmitten_Grafik(doc, g, tabs, k_y, k_x);
+    f_x = Calc_Wind_Reduktionsfaktor(g, tabs, 1);
+    f_y = Calc_Wind_Reduktionsfaktor(g, tabs, 2);
+  }
+  int n = 0;
+  for (int k = 0; k < kWindRichtungen; ++k)
+    if (w.Windrichtung_aktiv[k]) n += ec ? 3 : 2;
+
+  // Plan rectangle within 17.5/3 × 13/3 with the aspect ratio Lx : Ly.
+  double wp = 17.5 / 3.0, hp = 13.0 / 3.0;
+  if (Lx > 0.0 && Ly > 0.0) {
+    if (Ly / (13.0 / 3.0) >= Lx / (17.5 / 3.0))
+      wp = (13.0 / 3.0) * Lx / Ly;
+    else
+      hp = (17.5 / 3.0) * Ly / Lx;
+  }
+  const double x1 = 5.0, y1 = 3.5, x2 = x1 + wp, y2 = y1 + hp;
+  const double cx = 0.5 * (x1 + x2), cy = 0.5 * (y1 + y2);
+  const double ax1 = x1 + wp * (0.5 - k_y), ax2 = x1 + wp * (0.5 + k_y);
+  const double ay1 = y1 + hp * (0.5 - k_x), ay2 = y1 + hp * (0.5 + k_x);
+
+  std::fprintf(doc, "#SHOWGRAFIC\n");
+  std::fprintf(doc, "0 1 0\n");
+  if (ec)
+    std::fprintf(doc,
+                 " mit den Ausmitten nach EC1-1-4 Abs. 7.1.2 ergeben sich %d alternative "
+                 "Windlastfälle\n",
+                 n);
+  else
+    std::fprintf(doc,
+                 " mit den Ausmitten nach DIN 1055-4 Absatz 9.1 (4) ergeben sich %d alternative "
+                 "Windlastfälle\n",
+                 n);
+  std::fprintf(doc, "0 0 0\n");
+  std::fprintf(doc, "-1\n");
+  std::fprintf(doc, "0 %f %f -1.0\n", wp + 11.0, hp + 9.0);
+  // The plan, filled, and its outline.
+  std::fprintf(doc, "61\n50 199 224 216\n59\n20 11\n60\n");
+  std::fprintf(doc, "24 %f %f %f %f\n", x1, y1, x2, y2);
+  std::fprintf(doc, "61\n50 0 0 0\n60\n");
+  std::fprintf(doc, "4 3\n");
+  auto line = [&](double a, double b, double c, double d) {
+    std::fprintf(doc, "1 %f %f %f %f\n", a, b, c, d);
+  };
+  line(x1, y1, x2, y1);
+  line(x2, y1, x2, y2);
+  line(x2, y2, x1, y2);
+  line(x1, y2, x1, y1);
+  // Dimension lines.
+  std::fprintf(doc, "4 1\n");
+  line(x1 - 1, y1 - 0.2, x1 - 1, y2 + 0.2);
+  line(x2 + 1, y1 - 0.2, x2 + 1, y2 + 0.2);
+  line(x2 + 1.9, y1 - 0.2, x2 + 1.9, y2 + 0.2);
+  line(x1 - 0.2, y1 - 0.8, x2 + 0.2, y1 - 0.8);
+  line(x1 - 0.2, y2 + 0.8, x2 + 0.2, y2 + 0.8);
+  line(x1 - 0.2, y2 + 1.6, x2 + 0.2, y2 + 1.6);
+  line(x1 - 1.2, y1, x1 - 0.4, y1);
+  line(x1 - 1.2, y2, x1 - 0.4, y2);
+  line(x2 + 0.4, y1, x2 + 2.1, y1);
+  line(x2 + 0.4, y2, x2 + 2.1, y2);
+  line(x2 + 0.4, ay1, x2 + 1.2, ay1);
+  line(x2 + 1.4, ay2, x2 + 2.1, ay2);
+  line(x1, y1 - 1, x1, y1 - 0.4);
+  line(x2, y1 - 1, x2, y1 - 0.4);
+  line(x1, y2 + 0.4, x1, y2 + 1.8);
+  line(x2, y2 + 0.4, x2, y2 + 1.8);
+  line(ax1, y2 + 0.4, ax1, y2 + 1);
+  line(ax2, y2 + 1.2, ax2, y2 + 1.8);
+  // Dimension texts.
+  std::fprintf(doc, " 20 0\n");
+  std::fprintf(doc, "  7 3\n");
+  std::fprintf(doc, " 23 1 15\n");
+  auto dim = [&](double x, double y, double v) {
+    std::fprintf(doc, "9 %f %f %f %f %d «%.2f»\n", x, y, x, y, 210, v);
+  };
+  dim(cx, y1 - 0.8, Lx);
+  dim(x1 - 1, cy, Ly);
+  dim(0.5 * (x1 + ax1), y2 + 0.8, (0.5 - k_y) * Lx);
+  dim(0.5 * (ax1 + x2), y2 + 0.8, (0.5 + k_y) * Lx);
+  dim(0.5 * (x1 + ax2), y2 + 1.6, (0.5 + k_y) * Lx);
+  dim(0.5 * (ax2 + x2), y2 + 1.6, (0.5 - k_y) * Lx);
+  dim(x2 + 1, 0.5 * (y1 + ay1), (0.5 - k_x) * Ly);
+  dim(x2 + 1, 0.5 * (ay1 + y2), (0.5 + k_x) * Ly);
+  dim(x2 + 1.9, 0.5 * (y1 + ay2), (0.5 + k_x) * Ly);
+  dim(x2 + 1.9, 0.5 * (ay2 + y2), (0.5 - k_x) * Ly);
+
+  // The load cases of the active directions.
+  struct Positions {
+    int along, sense;           // force arrows
+    double fx[3], fy[3];        // tips: centric, eccentric 1, eccentric 2
+    int m_along, m_sense;       // moment arrow
+    double mx, my;
+    double lfx[3], lfy[3];      // "LF" texts
+    double rx[3], ry[3];        // force texts
+    double bx, by, Mx, My;      // bracketed moment, "M ="
+  };
+  const double mid_y = 0.5 * (ay1 + ay2), mid_x = 0.5 * (ax1 + ax2);
+  const Positions pos[4] = {
+      {1, 1, {x1 - 2, x1 - 2, x1 - 2}, {mid_y, ay1, ay2}, 0, -1, x1 - 1.6, cy - 1,
+       {x1 - 5, x1 - 4.5, x1 - 4.5}, {mid_y + 0.15, ay1 + 0.1, ay2 + 0.2},
+       {x1 - 3.5, x1 - 3.5, x1 - 3.5}, {mid_y - 0.1, ay1 - 0.1, ay2 + 0.3},
+       x1 - 3.8, ay1 - 0.8, x1 - 3.8, ay1 - 1.1},
+      {1, -1, {x2 + 3, x2 + 3, x2 + 3}, {mid_y, ay1, ay2}, 0, 1, x2 + 2.6, cy + 1,
+       {x2 + 5.3, x2 + 4.9, x2 + 4.9}, {mid_y + 0.15, ay1 + 0.1, ay2 + 0.2},
+       {x2 + 3.5, x2 + 3.5, x2 + 3.5}, {mid_y - 0.1, ay1 - 0.1, ay2 + 0.3},
+       x2 + 3, ay2 + 1.3, x2 + 3, ay2 + 1},
+      {0, -1, {mid_x, ax1, ax2}, {y2 + 2.8, y2 + 2.8, y2 + 2.8}, 1, -1, cx - 1, y2 + 2.3,
+       {mid_x - 0.4, ax1 - 1.2, ax2 + 0.5}, {y2 + 5.3, y2 + 4.6, y2 + 4.6},
+       {ax2 + 0.5, ax1 - 1.5, ax2 + 0.5}, {y2 + 3.9, y2 + 3.4, y2 + 3.4},
+       cx - 3.7, y2 + 2.6, cx - 3.7, y2 + 2.3},
+      {0, 1, {mid_x, ax1, ax2}, {y1 - 1.9, y1 - 1.9, y1 - 1.9}, 1, 1, cx + 1, y1 - 1.5,
+       {mid_x - 0.4, ax1 - 1.2, ax2 + 0.5}, {y1 - 4.2, y1 - 3.5, y1 - 3.5},
+       {ax2 + 0.5, ax1 - 1.5, ax2 + 0.5}, {y1 - 2.8, y1 - 2.4, y1 - 2.4},
+       cx + 1.7, y1 - 1.25, cx + 1.7, y1 - 1.55},
+  };
+  int lf = 0;
+  for (int k = 0; k < kWindRichtungen; ++k) {
+    if (!w.Windrichtung_aktiv[k]) continue;
+    const Positions& p = pos[k];
+    const double R = w.Wind_R[k], M = w.Wind_M[k];
+    const double f = k < 2 ? f_x : f_y;
+    if (ec) {
+      std::fprintf(doc, " 48 255\n");
+      std::fprintf(doc, " 21 1\n");
+      Print_Wind_Pfeil(p.along, p.sense, p.fx[0], p.fy[0], 0, doc, 1);
+      std::fprintf(doc, " 48 0\n");
+      std::fprintf(doc, " 23 1 15\n");
+      std::fprintf(doc, "2 %f %f « LF %d »\n", p.lfx[0], p.lfy[0], ++lf);
+      std::fprintf(doc, " 21 0\n");
+      std::fprintf(doc, " 23 0 0\n");
+      std::fprintf(doc, "2 %f %f «%.2f kN»\n", p.rx[0], p.ry[0], R);
+      std::fprintf(doc, "2 %f %f «   (%.2f kNm)»\n", p.bx, p.by, f * M);
+      if (k == 2) line(mid_x + 0.05, y2 + 3.8, ax2 + 0.45, y2 + 3.8);
+      if (k == 3) line(mid_x + 0.05, y1 - 2.9, ax2 + 0.45, y1 - 2.9);
+    }
+    std::fprintf(doc, " 48 255\n");
+    std::fprintf(doc, " 21 1\n");
+    Print_Wind_Pfeil(p.along, p.sense, p.fx[1], p.fy[1], 0, doc, 0);
+    Print_Wind_Pfeil(p.along, p.sense, p.fx[2], p.fy[2], 0, doc, 0);
+    Print_Wind_Pfeil(p.m_along, p.m_sense, p.mx, p.my, 1, doc, 0);
+    std::fprintf(doc, " 48 0\n");
+    std::fprintf(doc, " 23 1 15\n");
+    if (k == 0) std::fprintf(doc, " 23 1 15\n");
+    std::fprintf(doc, "2 %f %f « LF %d »\n", p.lfx[1], p.lfy[1], ++lf);
+    std::fprintf(doc, "2 %f %f « LF %d »\n", p.lfx[2], p.lfy[2], ++lf);
+    std::fprintf(doc, " 21 0\n");
+    std::fprintf(doc, " 23 0 0\n");
+    const double Re = ec ? f * R : R;
+    std::fprintf(doc, "2 %f %f «%.2f kN»\n", p.rx[1], p.ry[1], Re);
+    std::fprintf(doc, "2 %f %f «%.2f kN»\n", p.rx[2], p.ry[2], Re);
+    std::fprintf(doc, "2 %f %f «M = %.2f kNm»\n", p.Mx, p.My, M);
+  }
+  std::fprintf(doc, "2 %f %f «alle Maße in m»\n", x2 + 1, y2 + 2);
+  std::fprintf(doc, " -1\n");
+}
+
+// ---------------------------------------------------------------------------
+// The chapter.
+
+void Print_Windloads(FILE* doc) {
+  if (!doc || !Get_Print_Switch(kDS_Windlasten)) return;
+  bool any = false;
+  for (int s = kDS_Basisdaten; s <= kDS_Zusammenstellung; ++s) any = any || Get_Print_Switch(s);
+  if (!any) return;
+
+  Wind_Daten& w = Get_Wind_Daten();
+  Wind_Daten_aus_Modell(w);
+  const Wind_Gebaeude g = Get_Wind_Gebaeude();
+  const double q0 = Calc_Boeengeschwindigkeitsdruck(w, 0.0);
+  w.q_h = Calc_Boeengeschwindigkeitsdruck(w, Total_Height(g));
+  Wind_Ergebnisse_ins_Modell(w);
+
+  Print_Chapter_Heading(doc, "Windlasten", 1);
+  Print_Chapter_UserComment(doc, 2);
+  if (Get_Print_Switch(kDS_Basisdaten)) {
+    Print_Chapter_Heading(doc, "Basisdaten", 2);
+    if (w.Profil_benutzerdefiniert)
+      Print_Basisdaten_Benutzerdefiniert(doc, w);
+    else
+      Print_Basisdaten_Standard(doc, w, q0);
+  }
+  for (int k = 1; k <= kWindRichtungen; ++k) {
+    if (!w.Windrichtung_aktiv[k - 1] || !Get_Print_Switch(kDS_Richtung1 + k - 1)) continue;
+    Print_Chapter_Heading(doc, Windrichtung_Text[k - 1], 2);
+    Calc_Wind_Resultant(k, 2, doc);
+  }
+  if (Get_Print_Switch(kDS_Zusammenstellung)) {
+    Print_Chapter_Heading(doc, "Zusammenstellung", 2);
+    Print_Wind_Ausmitten_Lastfaelle(doc);
+  }
+}
+
+void Print_Wind_Ausmitten_Lastfaelle(FILE* doc) {
+  Wind_Daten& w = Get_Wind_Daten();
+  Wind_Daten_aus_Modell(w);
+  Print_Wind_Ausmitten_Lastfaelle(doc, Get_Wind_Gebaeude(), w, Get_Wind_Tabellen());
+}
+
+void Register_Windloads_Chapter() { Document_Chapters().print_windloads = &Print_Windloads; }
+
+}  // namespace kuvo

@@ -1,0 +1,381 @@
+// Wind resultant of the building per wind direction: heights and eaves
+// height, the choice of method (integration of pressure coefficients over
+// walls and roof, force coefficients, or values typed in), the resultant
+// force R and the effective moment M about the top of the storey's walls.
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "loads/wind_calc.h"
+#include "loads/wind_pages.h"
+
+namespace kuvo {
+
+const char* const Windrichtung_Text[kWindRichtungen] = {
+    "Wind von links", "Wind von rechts", "Wind von vorne", "Wind von hinten"};
+
+const char* const Dachform_Name[11] = {
+    "Flachdach", "Satteldach", "Satteldach", "Trogdach", "Trogdach", "Walmdach",
+    "Walmdach",  "Pultdach",   "Pultdach",   "Pultdach", "Pultdach"};
+
+const char* const Windberechnungsmethode_Text[4] = {
+    "automatisch", "DIN 1055-4 (8) / Druckbeiwerte", "DIN 1055-4 (9) / Kraftbeiwerte",
+    "benutzerdefiniert"};
+
+namespace {
+
+constexpr double kDegree = 0.017453292519;  // degrees -> radians as the program uses it
+
+double Total_Height(const Wind_Gebaeude& g) {
+  return g.Hoehe_unterhalb + g.Hoehe_Wandscheiben + g.Hoehe_oberhalb;
+}
+
+}  // namespace
+
+// Eaves height: the total height less the rise of the roof faces that the
+// wind of this direction meets.
+double Calc_Wind_Traufhoehe(const Wind_Gebaeude& g, int direction) {
+  const double h = Total_Height(g);
+  const double t = std::tan(g.Dachneigung * kDegree);
+  const double pLx = t * g.Gebaeudelaenge_x, pLy = t * g.Gebaeudelaenge_y;
+  const bool along_x = direction == 1 || direction == 2;
+  switch (g.Dachform) {
+    case 1:
+    case 5: return h - 0.5 * pLx;
+    case 2:
+    case 6: return h - 0.5 * pLy;
+    case 3: return along_x ? h : h - 0.5 * pLx;
+    case 4: return along_x ? h - 0.5 * pLy : h;
+    case 7:
+    case 9: return h - pLy;
+    case 8:
+    case 10: return h - pLx;
+    default: return h;
+  }
+}
+
+std::string Check_Wind_Eingabe(const Wind_Gebaeude& g, const Wind_Daten& w, int direction) {
+  auto bad = [](double v) { return !std::isfinite(v); };
+  if (bad(g.Gebaeudelaenge_x) || g.Gebaeudelaenge_x <= 0.0)
+    return "die Gebäudelänge in x-Richtung ist nicht größer als 0";
+  if (bad(g.Gebaeudelaenge_y) || g.Gebaeudelaenge_y <= 0.0)
+    return "die Gebäudelänge in y-Richtung ist nicht größer als 0";
+  if (bad(g.Hoehe_unterhalb) || g.Hoehe_unterhalb < 0.0)
+    return "die Höhe unterhalb der Wandscheiben ist negativ";
+  if (bad(g.Hoehe_Wandscheiben) || g.Hoehe_Wandscheiben <= 0.0)
+    return "die Höhe der Wandscheiben ist nicht größer als 0";
+  if (bad(g.Hoehe_oberhalb) || g.Hoehe_oberhalb < 0.0)
+    return "die Höhe oberhalb der Wandscheiben ist negativ";
+  if (g.Dachform != 0 && (bad(g.Dachneigung) || g.Dachneigung < 0.0 || g.Dachneigung >= 90.0))
+    return "die Dachneigung liegt nicht zwischen 0 und 90 Grad";
+  const double qh = Calc_Wind_q(w, Total_Height(g));
+  if (bad(qh) || qh <= 0.0) {
+    char text[120];
+    std::snprintf(text, sizeof text,
+                  "der Böengeschwindigkeitsdruck q(h) = %.2f kN/m² ist nicht größer als 0", qh);
+    return text;
+  }
+  (void)direction;
+  return {};
+}
+
+Wind_Richtung_Ergebnis Calc_Wind_Richtung(const Wind_Gebaeude& g, const Wind_Daten& w,
+                                          const Wind_Tabellen& tabs, int direction) {
+  Wind_Richtung_Ergebnis res;
+  res.Richtung = direction;
+  res.Design_Code = g.Design_Code;
+  res.Dachform = g.Dachform;
+  if (direction < 1 || direction > kWindRichtungen) return res;
+  const int k = direction - 1;
+  const bool along_x = direction == 1 || direction == 2;
+
+  res.h = Total_Height(g);
+  res.hu = g.Hoehe_unterhalb + 0.5 * g.Hoehe_Wandscheiben;
+  res.h_W = g.Hoehe_unterhalb + g.Hoehe_Wandscheiben;
+  res.ht = Calc_Wind_Traufhoehe(g, direction);
+  res.d = along_x ? g.Gebaeudelaenge_x : g.Gebaeudelaenge_y;
+  res.b = along_x ? g.Gebaeudelaenge_y : g.Gebaeudelaenge_x;
+  res.hd = res.d > 0.0 ? res.h / res.d : 10000.0;
+
+  const int method = w.Windberechnungsmethode[k];
+  if (method == kWind_Automatisch || method == kWind_Druckbeiwerte ||
+      method == kWind_Kraftbeiwerte) {
+    // Refuse input that gives no meaningful wind force instead of storing a
+    // number that looks like one.
+    res.Fehlertext = Check_Wind_Eingabe(g, w, direction);
+    if (!res.Fehlertext.empty()) {
+      res.Verfahren = (method == kWind_Kraftbeiwerte || (method == kWind_Automatisch && res.hd > 5.0))
+                          ? Wind_Verfahren::Kraftbeiwerte
+                          : Wind_Verfahren::Integration;
+      std::printf("FEHLER: Windlasten (%s) sind nicht ermittelbar: %s\n", Windrichtung_Text[k],
+                  res.Fehlertext.c_str());
+      return res;
+    }
+  }
+  if ((method == kWind_Automatisch && res.hd <= 5.0) || method == kWind_Druckbeiwerte)
+    res.Verfahren = Wind_Verfahren::Integration;
+  else if ((method == kWind_Automatisch && res.hd > 5.0) || method == kWind_Kraftbeiwerte)
+    res.Verfahren = Wind_Verfahren::Kraftbeiwerte;
+  else if (method == kWind_Benutzerdefiniert)
+    res.Verfahren = Wind_Verfahren::Benutzerdefiniert;
+  else
+    return res;  // unknown method: nothing computed, results unchanged
+
+  if (res.Verfahren == Wind_Verfahren::Benutzerdefiniert) {
+    res.R_Gesamt = w.Wind_R[k];
+    res.M_Gesamt = w.Wind_M[k];
+    return res;
+  }
+
+  if (res.Verfahren == Wind_Verfahren::Kraftbeiwerte) {
+    res.Gesamt = Calc_Gesamtwindkraft_Werte(g, w, direction);
+    res.R_Gesamt = res.Gesamt.R;
+    res.M_Gesamt = res.Gesamt.M < 0.0 ? 0.0 : res.Gesamt.M;
+    return res;
+  }
+
+  // Integration of the pressure coefficients (EN 1991-1-4 5.2, DIN 1055-4 8).
+  std::string meldung;
+  res.Waende = Calc_Wind_Waende_Werte(g, w, tabs, direction, res.hd, res.h, res.hu, res.ht,
+                                      res.b, &meldung);
+  if (!meldung.empty()) res.Meldungen.push_back(meldung);
+  meldung.clear();
+  if (g.Dachform < 5)
+    res.Dach = Calc_Wind_Satteldach_Werte(g, w, tabs, direction, &meldung);
+  else if (g.Dachform < 7)
+    res.Dach = Calc_Wind_Walmdach_Werte(g, w, tabs, direction, &meldung);
+  else
+    res.Dach = Calc_Wind_Pultdach_Werte(g, w, tabs, direction, &meldung);
+  if (!meldung.empty()) res.Meldungen.push_back(meldung);
+
+  res.R_Gesamt = res.Waende.R + res.Dach.R;
+  res.M0_Gesamt = res.Waende.M0 + res.Dach.M0;
+  // Without any force the effective height is undefined; the moment is 0.
+  res.h0 = res.R_Gesamt > 0.0 ? res.M0_Gesamt / res.R_Gesamt : 0.0;
+  const double M = res.R_Gesamt > 0.0 ? (res.h0 - res.h_W) * res.R_Gesamt : 0.0;
+  res.M_Gesamt = M < 0.0 ? 0.0 : M;
+  return res;
+}
+
+// ---------------------------------------------------------------------------
+// Document section of a direction.
+
+namespace {
+
+void Print_Kopf(FILE* doc, const Wind_Richtung_Ergebnis& r) {
+  const bool ec = r.Design_Code != kCode_DIN;
+  std::fprintf(doc, "#SHOWTABLE\n");
+  std::fprintf(doc, " 0 1 0\n");
+  switch (r.Verfahren) {
+    case Wind_Verfahren::Integration:
+      std::fprintf(doc, ec ? " Berechnung nach EC1-1-4 (5.2): Integration der Druckbeiwerte\n"
+                           : " Berechnung nach DIN 1055-4 (8): Integration der Druckbeiwerte\n");
+      break;
+    case Wind_Verfahren::Kraftbeiwerte:
+      std::fprintf(doc, ec ? " Berechnung nach EC1-1-4 (5.3): Ermittlung der Kraftbeiwerte\n"
+                           : " Berechnung nach DIN 1055-4 (9): Ermittlung der Kraftbeiwerte\n");
+      break;
+    default: std::fprintf(doc, " Benutzerdefinierte Vorgaben\n"); break;
+  }
+  std::fprintf(doc, " 1 0 -1 -1 2\n");
+  std::fprintf(doc, " 36.5 53.5\n");
+  std::fprintf(doc, " Höhen:                                Längen:          Kennwerte:\n");
+  std::fprintf(doc, " Mitte Wandscheiben:  hu =%8.3f m   b = %8.3f m   h/d = %.2f %s\n", r.hu, r.b,
+               r.hd, r.hd > 5.0 ? "> 5" : "¾ 5");
+  if (r.ht < r.h)
+    std::fprintf(doc, " Trauflinie:          ht =%8.3f m   d = %8.3f m\n", r.ht, r.d);
+  else
+    std::fprintf(doc, " Gesamthöhe:          h  =%8.3f m   d = %8.3f m\n", r.h, r.d);
+  if (r.ht < r.h) std::fprintf(doc, " Gesamthöhe:          h  =%8.3f m \n", r.h);
+  std::fprintf(doc, "#END_OF_TEXT\n");
+}
+
+void Text(FILE* doc, double x, double y, const char* text) {
+  std::fprintf(doc, " 2 %f %f «%s»\n", x, y, text);
+}
+void Index(FILE* doc, double x, double y, const char* text) {
+  std::fprintf(doc, " 7 2\n");
+  Text(doc, x, y + 0.05, text);
+  std::fprintf(doc, " 7 4\n");
+}
+void Value(FILE* doc, double x, double y, double v, const char* unit, bool strong) {
+  std::fprintf(doc, " 9 %f %f %f %f %d«%.2f»\n", x, y, x, y, 68, v);
+  if (strong) {
+    std::fprintf(doc, " 9 %f %f %f %f %d«%.2f»\n", x + 0.015, y, x + 0.015, y, 68, v);
+    std::fprintf(doc, " 1 %f %f %f %f\n", x - 1.2, y + 0.12, x + 0.1, y + 0.12);
+    std::fprintf(doc, " 1 %f %f %f %f\n", x - 1.2, y + 0.16, x + 0.1, y + 0.16);
+  }
+  Text(doc, x + 0.2, y, unit);
+}
+
+// The five equations of the sum of walls and roof (integration).
+void Print_Summe(FILE* doc, const Wind_Richtung_Ergebnis& r) {
+  std::fprintf(doc, "#SHOWGRAFIC\n");
+  std::fprintf(doc, "0 0 0\n");
+  std::fprintf(doc, "0 0 0\n");
+  std::fprintf(doc, "-1\n");
+  std::fprintf(doc, "0 %.2f %.2f 0\n", 15.0, 2.5);
+  const double xl = 1.91, xe = 6.91;
+  double y = 0.35;
+  Text(doc, 0.01, y, "Summe");
+  std::fprintf(doc, " 1 %f %f %f %f\n", 0.01, y + 0.1, 1.0, y + 0.1);
+
+  Text(doc, xl, y, "resultierende Horizontalkraft:");
+  Text(doc, xe, y, "R");
+  Index(doc, xe + 0.15, y, "Gesamt");
+  Text(doc, xe + 0.9, y, "= R");
+  Index(doc, xe + 1.25, y, "Wände");
+  Text(doc, xe + 2.0, y, "+ R");
+  Index(doc, xe + 2.35, y, "Dachfläche");
+  Text(doc, xe + 3.5, y, "=");
+  Value(doc, xe + 7.0, y, r.R_Gesamt, "kN", true);
+
+  y += 0.5;
+  Text(doc, xl, y, "resultierendes Moment:");
+  Text(doc, xe, y, "M");
+  Index(doc, xe + 0.15, y, "0,Gesamt");
+  Text(doc, xe + 0.9, y, "= M");
+  Index(doc, xe + 1.25, y, "0,Wände");
+  Text(doc, xe + 2.0, y, "+ M");
+  Index(doc, xe + 2.35, y, "0,Dachfläche");
+  Text(doc, xe + 3.5, y, "=");
+  Value(doc, xe + 7.0, y, r.M0_Gesamt, "kNm", false);
+
+  y += 0.5;
+  Text(doc, xl, y, "wirksame Höhe:");
+  Text(doc, xe, y, "h");
+  Index(doc, xe + 0.12, y, "0");
+  Text(doc, xe + 0.9, y, "= M");
+  Index(doc, xe + 1.25, y, "0,Gesamt");
+  Text(doc, xe + 2.0, y, "/ R");
+  Index(doc, xe + 2.35, y, "Gesamt");
+  Text(doc, xe + 3.5, y, "=");
+  Value(doc, xe + 7.0, y, r.h0, "m", false);
+
+  y += 0.5;
+  Text(doc, xl, y, "Höhe (OK-Wandscheibe):");
+  Text(doc, xe, y, "h");
+  Index(doc, xe + 0.12, y, "W");
+  Text(doc, xe + 3.5, y, "=");
+  Value(doc, xe + 7.0, y, r.h_W, "m", false);
+
+  y += 0.5;
+  Text(doc, xl, y, "wirksames Moment:");
+  Text(doc, xe, y, "M");
+  Index(doc, xe + 0.15, y, "Gesamt");
+  Text(doc, xe + 0.9, y, "= (h  - h  ) R");
+  Index(doc, xe + 1.22, y, "0");
+  Index(doc, xe + 1.6, y, "W");
+  Index(doc, xe + 2.05, y, "Gesamt");
+  Text(doc, xe + 3.5, y, "=");
+  Value(doc, xe + 7.0, y, r.M_Gesamt, "kNm", true);
+  std::fprintf(doc, " -1\n");
+}
+
+void Print_Benutzerdefiniert(FILE* doc, const Wind_Richtung_Ergebnis& r) {
+  std::fprintf(doc, "#SHOWGRAFIC\n");
+  std::fprintf(doc, "0 0 0\n");
+  std::fprintf(doc, "0 0 0\n");
+  std::fprintf(doc, "-1\n");
+  std::fprintf(doc, "0 %.2f %.2f 0\n", 12.0, 1.1);
+  const double xl = 1.91, xe = 6.91;
+  double y = 0.35;
+  Text(doc, xl, y, "resultierende Horizontalkraft:");
+  Text(doc, xe, y, "R");
+  Index(doc, xe + 0.15, y, "Gesamt");
+  Text(doc, xe + 1.2, y, "=");
+  Value(doc, xe + 4.0, y, r.R_Gesamt, "kN", true);
+  y += 0.5;
+  Text(doc, xl, y, "wirksames Moment:");
+  Text(doc, xe, y, "M");
+  Index(doc, xe + 0.15, y, "Gesamt");
+  Text(doc, xe + 1.2, y, "=");
+  Value(doc, xe + 4.0, y, r.M_Gesamt, "kNm", true);
+  std::fprintf(doc, " -1\n");
+}
+
+}  // namespace
+
+void Print_Wind_Richtung(FILE* doc, const Wind_Richtung_Ergebnis& r) {
+  if (!doc || r.Verfahren == Wind_Verfahren::Keines) return;
+  Print_Kopf(doc, r);
+  if (!r.Fehlertext.empty()) {
+    std::fprintf(doc, "#SHOWTABLE\n");
+    std::fprintf(doc, " 0 1 0\n");
+    std::fprintf(doc, " FEHLER: Windlasten sind nicht ermittelbar: %s\n", r.Fehlertext.c_str());
+    std::fprintf(doc, "#END_OF_TEXT\n");
+    return;
+  }
+  if (!r.Meldungen.empty()) {
+    std::fprintf(doc, "#SHOWTABLE\n");
+    std::fprintf(doc, " 0 1 0\n");
+    for (const std::string& m : r.Meldungen) std::fprintf(doc, " FEHLER: %s\n", m.c_str());
+    std::fprintf(doc, "#END_OF_TEXT\n");
+  }
+  switch (r.Verfahren) {
+    case Wind_Verfahren::Integration:
+      Print_Wind_Waende(doc, r.Waende, r.Design_Code);
+      Print_Wind_Dach(doc, r.Dach, r.Design_Code);
+      Print_Summe(doc, r);
+      break;
+    case Wind_Verfahren::Kraftbeiwerte: Print_Gesamtwindkraft(doc, r.Gesamt, r.Design_Code); break;
+    case Wind_Verfahren::Benutzerdefiniert: Print_Benutzerdefiniert(doc, r); break;
+    case Wind_Verfahren::Keines: break;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Process-wide entry points.
+
+namespace {
+
+Wind_Richtung_Ergebnis g_ergebnis[kWindRichtungen];
+int g_seitenbereich = -1;  // view area of the direction pages (mode 1)
+
+}  // namespace
+
+Wind_Daten& Get_Wind_Daten() {
+  static Wind_Daten daten;
+  return daten;
+}
+
+const Wind_Richtung_Ergebnis& Get_Wind_Richtung_Ergebnis(int direction) {
+  static const Wind_Richtung_Ergebnis leer;
+  if (direction < 1 || direction > kWindRichtungen) return leer;
+  return g_ergebnis[direction - 1];
+}
+
+void Calc_Wind_Resultant(int direction, int mode, FILE* target) {
+  if (direction < 1 || direction > kWindRichtungen) return;
+  const int k = direction - 1;
+  Wind_Daten& w = Get_Wind_Daten();
+  Wind_Daten_aus_Modell(w);
+  Refresh_Wind_Referenzwerte(w);
+  const Wind_Gebaeude g = Get_Wind_Gebaeude();
+  const Wind_Tabellen tabs = Get_Wind_Tabellen();
+  Wind_Richtung_Ergebnis res = Calc_Wind_Richtung(g, w, tabs, direction);
+  if (res.Verfahren != Wind_Verfahren::Keines) {
+    w.Wind_R[k] = res.R_Gesamt;  // 0 when the input was refused
+    w.Wind_M[k] = res.M_Gesamt;
+  }
+  Wind_Ergebnisse_ins_Modell(w);
+  g_ergebnis[k] = std::move(res);
+  if (mode == 1 && g_seitenbereich >= 0) Draw_Wind_Richtung_Page(g_seitenbereich, g_ergebnis[k]);
+  if (mode == 2 && target) Print_Wind_Richtung(target, g_ergebnis[k]);
+}
+
+void Set_Wind_Seitenbereich(int area) { g_seitenbereich = area; }
+
+int Calc_All_Wind_Resultant() {
+  int refused = 0;
+  Wind_Daten& w = Get_Wind_Daten();
+  Wind_Daten_aus_Modell(w);
+  for (int k = 1; k <= kWindRichtungen; ++k) {
+    if (!w.Windrichtung_aktiv[k - 1]) continue;
+    Calc_Wind_Resultant(k, 0, nullptr);
+    if (!g_ergebnis[k - 1].Fehlertext.empty()) ++refused;
+  }
+  return refused;
+}
+
+}  // namespace kuvo

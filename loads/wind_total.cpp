@@ -1,0 +1,172 @@
+// Total wind force on the building from force coefficients
+// (EN 1991-1-4 7.6 and 7.13, DIN 1055-4 9.1 and 12.4): the part of the
+// building above the mid-height of the braced storey as one rectangular
+// body with cf,0 from d/b, reduced by the end-effect factor ψλ.
+#include <cmath>
+#include <cstdio>
+
+#include "loads/wind_calc.h"
+
+namespace kuvo {
+
+// EN 1991-1-4 Fig. 7.23 (DIN 1055-4 Bild 15) as a fit in ln(d/b).
+double Calc_Wind_cf0(double r) {
+  if (r < 0.2) return 2.0;
+  if (r < 0.7) return 0.3193 * std::log(r) + 2.5139;
+  if (r < 5.0) return -0.7121 * std::log(r) + 2.146;
+  if (r < 10.0) return -0.1443 * std::log(r) + 1.2322;
+  return 0.9;
+}
+
+// EN 1991-1-4 Tab. 7.16 (DIN 1055-4 Tafel 16), rectangular sections:
+// l < 15 m: λ = min(2 l/b, 70); l >= 50 m: λ = min(1.4 l/b, 70); in
+// between linear interpolation of these two capped values.
+double Calc_Wind_Schlankheit(double l, double b) {
+  auto capped = [](double v) { return v > 70.0 ? 70.0 : v; };
+  if (l < 15.0) return capped(2.0 * l / b);
+  if (l > 50.0) return capped(1.4 * l / b);
+  const double lambda15 = capped(30.0 / b);
+  const double lambda50 = capped(70.0 / b);
+  return lambda15 + (l - 15.0) * (lambda50 - lambda15) / 35.0;
+}
+
+// EN 1991-1-4 Fig. 7.36 (DIN 1055-4 Bild 26), solidity ratio 1, as a fit in
+// log10 λ.
+double Calc_Wind_psi_lambda(double lambda) {
+  if (lambda < 2.0) return 0.63;
+  if (lambda < 10.0) return 0.7 + 0.1 * (std::log10(lambda) - 1.0);
+  if (lambda < 100.0) return 0.7 + 0.25 * (std::log10(lambda) - 1.0);
+  if (lambda < 200.0) return 0.95 + 0.0005 * (lambda - 100.0);
+  return 1.0;
+}
+
+Wind_Gesamtkraft_Ergebnis Calc_Gesamtwindkraft_Werte(const Wind_Gebaeude& g,
+                                                     const Wind_Daten& w, int direction) {
+  Wind_Gesamtkraft_Ergebnis res;
+  const bool along_x = direction == 1 || direction == 2;
+  res.b = along_x ? g.Gebaeudelaenge_y : g.Gebaeudelaenge_x;
+  res.d = along_x ? g.Gebaeudelaenge_x : g.Gebaeudelaenge_y;
+  res.hu = g.Hoehe_unterhalb + 0.5 * g.Hoehe_Wandscheiben;
+  res.h = g.Hoehe_unterhalb + g.Hoehe_Wandscheiben + g.Hoehe_oberhalb;
+  res.l = res.h - res.hu;
+  res.h_W = g.Hoehe_unterhalb + g.Hoehe_Wandscheiben;
+  res.ze = res.hu + 0.6 * res.l;  // reference height hu + 0.6 (h - hu)
+  res.A_ref = res.b * res.l;
+  res.d_b = res.d / res.b;
+  res.cf0 = Calc_Wind_cf0(res.d_b);
+  res.q = Calc_Wind_q(w, g.Design_Code == kCode_DIN ? res.ze : res.h);
+  res.lambda = Calc_Wind_Schlankheit(res.l, res.b);
+  res.psi = Calc_Wind_psi_lambda(res.lambda);
+  res.R = res.cf0 * res.psi * res.q * res.A_ref;  // EN 1991-1-4 Eq. (5.3) with cs cd = 1
+  res.M = (res.ze - res.h_W) * res.R;
+  return res;
+}
+
+namespace {
+
+// One equation row of the summary drawing: label at x0, equation parts from
+// x0 + 5, values written twice and underlined twice when `strong`.
+void Text(FILE* doc, double x, double y, const char* text) {
+  std::fprintf(doc, " 2 %f %f «%s»\n", x, y, text);
+}
+void Index(FILE* doc, double x, double y, const char* text) {
+  std::fprintf(doc, " 7 2\n");
+  Text(doc, x, y + 0.05, text);
+  std::fprintf(doc, " 7 4\n");
+}
+void Value(FILE* doc, double x, double y, double v, bool strong) {
+  std::fprintf(doc, " 9 %f %f %f %f %d«%.2f»\n", x, y, x, y, 68, v);
+  if (strong) {
+    std::fprintf(doc, " 9 %f %f %f %f %d«%.2f»\n", x + 0.015, y, x + 0.015, y, 68, v);
+    std::fprintf(doc, " 1 %f %f %f %f\n", x - 1.2, y + 0.12, x + 0.1, y + 0.12);
+    std::fprintf(doc, " 1 %f %f %f %f\n", x - 1.2, y + 0.16, x + 0.1, y + 0.16);
+  }
+}
+
+}  // namespace
+
+void Print_Gesamtwindkraft(FILE* doc, const Wind_Gesamtkraft_Ergebnis& res, int design_code) {
+  if (!doc) return;
+  const bool ec = design_code != kCode_DIN;
+  std::fprintf(doc, "#SHOWTABLE\n");
+  std::fprintf(doc, " 0 3 1\n");
+  std::fprintf(doc, " ╬H╬_Gesamtwindkraft auf Bauwerk╬r\n");
+  std::fprintf(doc, "  \n");
+  if (ec)
+    std::fprintf(doc, " Windkräfte nach EN 1991-1-4 / 7.6 u. 7.13:\n");
+  else
+    std::fprintf(doc, " Windkräfte nach DIN 1055-4 / 9.1 und 12.4\n");
+  std::fprintf(doc,
+               " Bemerkung: Bei dieser Berechnungsmethode bleibt der Einfluss der gewählten "
+               "Dachform unberücksichtigt\n");
+  std::fprintf(doc, " 0 0 -1 -1 0n\n");
+  std::fprintf(doc, "  d/b     = %10.2f\n", res.d_b);
+  if (ec) {
+    std::fprintf(doc, "  c╬Tf,0╬r    = %10.2f            nach EN 1991-1-4 / 7.6 (Bild 7.23)\n",
+                 res.cf0);
+    std::fprintf(doc, "  ┼       = %10.2f            nach EN 1991-1-4 (Tab. 7.16)\n", res.lambda);
+    std::fprintf(doc, "  ©╬T ┼╬r     = %10.2f            nach EN 1991-1-4 / 12.13 (Bild 7.36)\n",
+                 res.psi);
+    std::fprintf(doc, "  Ë       = %10.2f m          hu + 0.6 (h-hu)\n", res.ze);
+    std::fprintf(doc, "  q(h)    = %10.2f kN/m²\n", res.q);
+  } else {
+    std::fprintf(doc, "  c╬Tf,0╬r    = %10.2f            nach DIN 1055-4 / 12.4 (Bild 15)\n",
+                 res.cf0);
+    std::fprintf(doc, "  ┼       = %10.2f            nach DIN 1055-4 (Tafel 16)\n", res.lambda);
+    std::fprintf(doc, "  ©╬T ┼╬r     = %10.2f            nach DIN 1055-4 / 12.13 (Bild 26)\n",
+                 res.psi);
+    std::fprintf(doc, "  Ë       = %10.2f m          nach DIN 1055-4 / 12.4 (3): hu + 0.6 (h-hu)\n",
+                 res.ze);
+    std::fprintf(doc, "  q(Ë)    = %10.2f kN/m²\n", res.q);
+  }
+  std::fprintf(doc, "  A╬Tref╬r    = %10.2f m²\n", res.A_ref);
+  std::fprintf(doc, "#END_OF_TEXT\n");
+
+  // Summary drawing 15 × 1.5 from the origin (0.01, 0.35).
+  std::fprintf(doc, "#SHOWGRAFIC\n");
+  std::fprintf(doc, "0 0 0\n");
+  std::fprintf(doc, "0 0 0\n");
+  std::fprintf(doc, "-1\n");
+  std::fprintf(doc, "0 %.2f %.2f 0\n", 15.0, 1.5);
+  const double x0 = 0.01, y0 = 0.35, xe = x0 + 5.0;
+  Text(doc, x0, y0, "Summe");
+  Text(doc, x0 + 0.02, y0, "Summe");
+  std::fprintf(doc, " 1 %f %f %f %f\n", x0, y0 + 0.1, x0 + 1.0, y0 + 0.1);
+  // R_Gesamt = cf,0 ψλ q(z) A_ref
+  double y = y0;
+  Text(doc, x0 + 1.9, y, "resultierende Horizontalkraft:");
+  Text(doc, xe, y, "R");
+  Index(doc, xe + 0.15, y, "Gesamt");
+  Text(doc, xe + 1.0, y, "= c");
+  Index(doc, xe + 1.4, y, "f,0");
+  Text(doc, xe + 1.8, y, "©   q(Ð)");
+  Index(doc, xe + 1.92, y, "Ë");
+  Text(doc, xe + 2.9, y, "A");
+  Index(doc, xe + 3.05, y, "ref");
+  Text(doc, xe + 3.5, y, "=");
+  Value(doc, xe + 5.5, y, res.R, true);
+  Text(doc, xe + 5.7, y, "kN");
+  // h_W
+  y += 0.5;
+  Text(doc, x0 + 1.9, y, "Höhe (OK-Wandscheiben):");
+  Text(doc, xe, y, "h");
+  Index(doc, xe + 0.12, y, "W");
+  Text(doc, xe + 3.5, y, "=");
+  Value(doc, xe + 5.5, y, res.h_W, false);
+  Text(doc, xe + 5.7, y, "m");
+  // M_Gesamt = (z - h_W) R_Gesamt
+  y += 0.5;
+  Text(doc, x0 + 1.9, y, "wirksames Moment:");
+  Text(doc, xe, y, "M");
+  Index(doc, xe + 0.15, y, "Gesamt");
+  Text(doc, xe + 1.0, y, "= ( Ë  - h   )");
+  Index(doc, xe + 1.95, y, "W");
+  Text(doc, xe + 2.6, y, "R");
+  Index(doc, xe + 2.75, y, "Gesamt");
+  Text(doc, xe + 3.5, y, "=");
+  Value(doc, xe + 5.5, y, res.M, true);
+  Text(doc, xe + 5.7, y, "kNm");
+  std::fprintf(doc, " -1\n");
+}
+
+}  // namespace kuvo

@@ -1,0 +1,28 @@
+// Object sections of the project file: "#DEFAULTS" (the defaults record),
+// "#OBJECTS" (geometry and editing state of every wall and column) and
+// "#MATERIAL" (the material sub-record of every element).
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace kuvo {
+
+void Write_Objects_Sections(FILE* file);
+void Write_Material_Section(FILE* file);
+
+// Both answer false when the section was present but could not be read
+// whole; the problem lines are appended to `problems` (German).
+bool Read_Objects_Sections(FILE* file, std::vector<std::string>* problems);
+bool Read_Material_Section(FILE* file, std::vector<std::string>* problems);
+
+// Elements read with a number below 1 get the smallest free number; answers
+// one line per renumbered element. Runs after "#MATERIAL" was read (which
+// pairs its records with the numbers of the file).
+std::vector<std::string> Renumber_Invalid_Objects();
+
+// Reads one line without its line end; false at the end of the file.
+bool Read_Text_Line(FILE* file, std::string& line);
+
+}  // namespace kuvo

@@ -1,0 +1,168 @@
+// The project file "%s.INP" of a component: its sections in their fixed
+// order, the shell's own sections "#BASICS", "#EXTRALOADS" and
+// "GLOBALUSERTEXT", the save operation and the start-up read.
+//
+// Sections of other modules are written and read by their owners through
+// Register_Project_Section. Until an owner has registered, its section is
+// kept as the text that was read, so that a file passes load and save
+// unchanged.
+#pragma once
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace kuvo {
+
+// A row of the storey and load-case tables of earthquake, imperfection,
+// braking and earth-pressure loads.
+struct Geschosslast {
+  std::array<double, 5> Wert{};
+};
+
+constexpr int MAX_GESCHOSSLAST_ROWS = 20;
+
+// "#BASICS": building geometry, wind and model switches, splitting options,
+// design-code switch. Lengths in m; initial values are those of a component
+// without a project file.
+struct Basics_Daten {
+  // line 1
+  std::array<int, 4> Wind_Richtung{1, 1, 1, 1};  // links, rechts, hinten, vorne
+  int Dachform = 1;   // 0 to 10
+  int Windzone = 1;   // index 0 to 3
+  int Gelaende = 3;   // terrain index
+  std::array<int, 3> Wind_Schalter{1, 1, 1};  // q from zone, altitude factor, q_ref product
+  int Wand_Bearbeitung = 1;   // 1 "grafisch", 2 "tabellarisch"
+  int Neue_Wand_vertikal = 0; // 0 "horizontal", 1 "vertikal"
+  int Verschieben_Duplikat = 0;
+  int Verdrehen_Duplikat = 0;
+  // line 2: heights from top to bottom, outline offset, plan extent, roof pitch
+  double Hoehe_oben = 4.0;
+  double Hoehe_Wand = 2.75;  // height of the storey's walls
+  double Hoehe_unten = 1.0;
+  double ox = 0.35, oy = 0.35;
+  double Lx = 15.0, Ly = 12.0;
+  double Dachneigung = 30.0;  // degrees
+  // line 3
+  double q_h = 0.67;          // kN/m²
+  double q_Basis = 0.39;      // kN/m²
+  double Hoehe_NN = 60.0;     // m
+  double Hoehenfaktor = 1.0;
+  double q_ref = 0.39;        // kN/m²
+  double Neue_Wand_Laenge = 3.75;
+  double Neue_Wand_Breite = 0.18;
+  double Verschieben_dx = 0.0;
+  // line 4
+  double Verschieben_dy = 0.0;
+  double Verdrehen_Winkel = 0.0;
+  // line 5
+  std::array<int, 4> Reserve{0, 0, 0, 0};
+  std::array<int, 9> Aufteilung_Schalter{1, 1, 1, 1, 1, 1, 1, 1, 1};
+  std::array<double, 3> Platten_Steifigkeit{50.0, 0.0, 0.0};  // percent
+  double Anzahl_Geschosse = 5.0;
+  double Hoehe_4 = 3.0;
+  int Norm = 1;  // design-code switch: 0 DIN, 1 Eurocode with national annex
+  // line 6: resultants (kN) and moments (kNm): links, rechts, vorne, hinten
+  std::array<double, 4> Wind_Resultante{};
+  std::array<double, 4> Wind_Moment{};
+  // line 7: user-defined gust velocity pressure profile
+  int Boeen_benutzerdef = 0;
+  std::array<double, 3> Boeen_z{5.0, 10.0, 15.0};   // m
+  std::array<double, 3> Boeen_q{0.8, 1.0, 1.15};    // kN/m²
+};
+
+// "#EXTRALOADS": switches and storey tables of earthquake, braking,
+// imperfection and earth-pressure loads.
+struct Extraloads_Daten {
+  double Anzahl_EQ = 0, Anzahl_Brems = 0, Anzahl_Imperf = 0;  // row counts (0 to 20)
+  int Bremskategorie = 1;
+  int Ueberlagerung_Brems = 2, Ueberlagerung_EQ = 2, Ueberlagerung_Imperf = 2;
+  int EQ_alternierend = 1;
+  int Imperf_Modus = 0;  // 0 "keine", 1 "manuell", 2 "automatisch"
+  int Imperf_Vertikallasten = 5;
+  int Imperf_Option = 2;
+  double phi_x = 2.0, phi_y = 2.0;  // per mille
+  int EQ_Modus = 0;  // 0 "keine", 1 "manuell", 2 "automatisch"
+  int EQ_Zone = 0, EQ_Untergrund = 0, EQ_Baugrund = 0, EQ_Bedeutung = 0;
+  std::array<int, 4> EQ_Automatisch{1, 1, 1, 1};  // M, EI_x, EI_y, h_i
+  double q_x = 1.0, q_y = 1.0;
+  double Gesamthoehe = 0.0;  // m
+  double Geschosse = 4.0, M = 0.0, EI_x = 0.0, EI_y = 0.0, h_i = 0.0;  // -, t, MNm², MNm², m
+  int EQ_Kombination = 2;  // 1 "kombinieren", 2 "nicht kombinieren"
+  int EQ_Plateau = 0;
+  int Erddruck_aktiv = 0;
+  Geschosslast Erddruck;
+  int EQ_nicht_erforderlich = 2;  // 1 "Erdbebennachweis trotzdem führen", 2 "Meldung in Druckliste aufnehmen"
+  std::array<Geschosslast, MAX_GESCHOSSLAST_ROWS> EQ_Tabelle{};
+  std::array<Geschosslast, MAX_GESCHOSSLAST_ROWS> Brems_Tabelle{};
+  std::array<Geschosslast, MAX_GESCHOSSLAST_ROWS> Imperf_Tabelle{};
+};
+
+// User comments of the 15 document chapters.
+struct Kapitel_Kommentar {
+  int Drucken = 1;   // 1 the comment is printed
+  std::string Text;  // empty: no comment
+};
+constexpr int ANZAHL_KAPITEL = 15;
+
+Basics_Daten& Basics();
+Extraloads_Daten& Extraloads();
+// Chapter n = 1..15 at index n-1.
+std::array<Kapitel_Kommentar, ANZAHL_KAPITEL>& Kapitel_Kommentare();
+// The design-code switch as last read from a project file.
+int Get_Last_Read_Design_Code();
+
+// Component path (identifier, every file of the component is it plus a
+// suffix): the one fixed at start-up, unless another was set here (tests
+// work in a temporary folder).
+void Set_Project_Component(const std::string& component_path);
+const std::string& Get_Project_Component();
+std::string Project_File_Path();  // component + ".INP"
+
+// A line that begins with one of the keywords of the project file.
+bool Is_Project_Keyword_Line(const std::string& line);
+// Keyword lines whose section writer puts empty lines before them (the
+// shell's own and those of registered writers).
+bool Keyword_Line_Has_Leading_Blank(const std::string& line);
+
+// Section registry of the other modules. reader gets the open file (it finds
+// its own keyword); writer writes its section at the current position.
+using Section_Reader = void (*)(FILE* file);
+using Section_Writer = void (*)(FILE* file);
+void Register_Project_Section(const char* keyword, Section_Reader reader, Section_Writer writer);
+
+// Hooks around the project file that the neighbours provide (cross-section
+// conversion file with slot -1, 0..9 or 99). Unset hooks do nothing.
+struct Project_Hooks {
+  void (*Write_KXQ_File)(int slot) = nullptr;
+  void (*Read_KXQ_File)(int slot) = nullptr;
+  void (*Delete_KXQ_Undo_Files)() = nullptr;
+};
+Project_Hooks& Project_Neighbour_Hooks();
+
+// Problems met while reading (German, one line each); cleared at the start
+// of every Read_Project_Sections.
+const std::vector<std::string>& Get_Project_Read_Problems();
+
+void Write_Basics(FILE* file);
+bool Read_Basics(FILE* file);
+void Write_GlobalUserText(FILE* file);
+bool Read_GlobalUserText(FILE* file);
+
+void Write_Project_Sections(FILE* file);
+void Read_Project_Sections(FILE* file);
+
+// Writes the project file (temporary file renamed over the old one only when
+// complete). Answers true when it was written; a failure is reported to the
+// user. With more than two walls and columns the plan picture follows.
+bool Save_Project(bool show_message);
+
+// Start-up read: nothing when the file does not exist; problems are
+// reported, the file itself is never written by the load.
+void Read_Project_File();
+
+// Back to the state of a component without a project file (tests, new model).
+void Reset_Project_Data();
+
+}  // namespace kuvo

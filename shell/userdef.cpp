@@ -1,0 +1,245 @@
+#include "shell/userdef.h"
+
+#include "common/qdl_block.h"
+
+namespace kuvo {
+
+void Init_Frei_Defaults(Frei_Daten& rec) { rec = Frei_Daten{}; }
+
+double Get_Frei_Wanddicke(const Frei_Daten* rec) {
+  if (rec == nullptr) return 0.0;
+  return rec->Dicke * 0.01;  // cm -> m
+}
+
+Frei_Steifigkeit_Wand Get_Frei_Steifigkeit_Wand(const Frei_Daten& rec) {
+  // MN/m -> kN/m, MN/m² -> kN/m²
+  return {rec.k * 1000.0, rec.E * 1000.0, rec.A, rec.I};
+}
+
+Frei_Steifigkeit_Stuetze Get_Frei_Steifigkeit_Stuetze(const Frei_Daten& rec) {
+  // MN/m² -> kN/m², cm² -> m²
+  return {rec.E * 1000.0, rec.Querschnitt * 0.0001};
+}
+
+double Get_Frei_Wand_Eigengewicht(const Frei_Daten* rec, double, double) {
+  return rec == nullptr ? 0.0 : rec->Gewicht;
+}
+
+double Get_Frei_Stuetze_Eigengewicht(const Frei_Daten* rec, double) {
+  return rec == nullptr ? 0.0 : rec->Gewicht;
+}
+
+namespace {
+
+// Utilisation of one load value against its admissible positive and negative
+// design limit; raises the matching utilisation and the maximum.
+void Raise_Utilisation(double value, double limit_max, double limit_min, double& u_max_side,
+                       double& u_min_side, double& u_total) {
+  double u = 0.0;
+  double* target = nullptr;
+  if (value > 0.0) {
+    u = value / limit_max;
+    target = &u_max_side;
+  } else if (value < 0.0) {
+    u = value / limit_min;  // both negative: a positive ratio
+    target = &u_min_side;
+  } else {
+    return;
+  }
+  if (u > *target) *target = u;
+  if (u > u_total) u_total = u;
+}
+
+}  // namespace
+
+void Check_Frei_Wand(const Frei_Daten* rec, double, double, int index, double qa, double qe,
+                     double H, Frei_Wand_Result* res) {
+  if (rec == nullptr || res == nullptr) return;
+  if (index < 0) {
+    res->Zustand = 0;
+    res->u_H_max = res->u_H_min = res->u_qa_max = res->u_qa_min = 0.0;
+    res->u_qe_max = res->u_qe_min = res->u_max = 0.0;
+    return;
+  }
+  if (rec->Nachweis == 0) return;
+  Raise_Utilisation(H, rec->H_max_d, rec->H_min_d, res->u_H_max, res->u_H_min, res->u_max);
+  Raise_Utilisation(qa, rec->qa_max_d, rec->qa_min_d, res->u_qa_max, res->u_qa_min, res->u_max);
+  Raise_Utilisation(qe, rec->qe_max_d, rec->qe_min_d, res->u_qe_max, res->u_qe_min, res->u_max);
+}
+
+void Check_Frei_Stuetze(const Frei_Daten* rec, double, int index, double V,
+                        Frei_Stuetze_Result* res) {
+  if (rec == nullptr || res == nullptr) return;
+  if (index < 0) {
+    res->Zustand = 0;
+    res->u_V_max = res->u_V_min = res->u_max = 0.0;
+    return;
+  }
+  if (rec->Nachweis == 0) return;
+  Raise_Utilisation(V, rec->V_max_d, rec->V_min_d, res->u_V_max, res->u_V_min, res->u_max);
+}
+
+double Get_Frei_Wand_MaxAusnutzung(const Frei_Wand_Result* res) {
+  return res == nullptr ? 1000.0 : res->u_max;
+}
+
+double Get_Frei_Stuetze_MaxAusnutzung(const Frei_Stuetze_Result* res) {
+  return res == nullptr ? 1000.0 : res->u_max;
+}
+
+namespace {
+void Correct_Max(double& v) {
+  if (v <= 0.0) v = 0.01;
+}
+void Correct_Min(double& v) {
+  if (v >= 0.0) v = -0.01;
+}
+}  // namespace
+
+void Correct_Frei_Wand_Limits(Frei_Daten& rec) {
+  Correct_Max(rec.H_max_d);
+  Correct_Min(rec.H_min_d);
+  Correct_Max(rec.qa_max_d);
+  Correct_Min(rec.qa_min_d);
+  Correct_Max(rec.qe_max_d);
+  Correct_Min(rec.qe_min_d);
+}
+
+void Correct_Frei_Stuetze_Limits(Frei_Daten& rec) {
+  Correct_Max(rec.V_max_d);
+  Correct_Min(rec.V_min_d);
+}
+
+double Get_Frei_Stuetze_EA(const Frei_Daten& rec) {
+  return (rec.E * 1000.0) * (rec.Querschnitt * 0.0001);
+}
+
+void Get_Frei_Result_PrintFlags(int& walls, int& columns) { walls = columns = 1; }
+void Get_Frei_Protocol_PrintFlags(int& walls, int& columns) { walls = columns = 1; }
+
+void Print_Frei_Ausnutzungsgrade(FILE* fp, int column_flag, int table_kind, int phase, int number,
+                                 const Objekt_Result* res) {
+  if (fp == nullptr || table_kind != 1) return;
+  const bool column = column_flag != 0;
+  const int counts[3] = {1, 0, 0};
+  switch (phase) {
+    case 0:
+      // The printed titles keep their historic spelling.
+      if (!column) {
+        qdl::Begin_Table_Block(fp, counts,
+                               {"max. Ausnutzungsgrade der Wandscheiben vom \"benutzerdefniert\""});
+        qdl::Write_Table_Layout(fp, 1, 1, 2);
+        qdl::Write_Raw(fp, "5.5 52.0\n");
+        qdl::Write_Raw(fp, "   Nr.  max H  min H  max qa  min qa  max qe  min qe  Maximum\n");
+        qdl::Write_Raw(fp, "    -     %      %      %      %       %       %        %\n");
+      } else {
+        qdl::Begin_Table_Block(fp, counts,
+                               {"max. Ausnutzungsgrade der Stützen vom \"benutzerdefniert\""});
+        qdl::Write_Table_Layout(fp, 1, 1, 2);
+        qdl::Write_Raw(fp, "5.5 21.0\n");
+        qdl::Write_Raw(fp, "   Nr.  max N  min N   max U\n");
+        qdl::Write_Raw(fp, "    -     %      %       %\n");
+      }
+      break;
+    case 1: {
+      // ╬H ... ╬r: the maximum in the inline markup of the document.
+      if (!column) {
+        const auto* r = dynamic_cast<const Frei_Wand_Result*>(res);
+        const Frei_Wand_Result zero{};
+        if (r == nullptr) r = &zero;
+        qdl::Write_Data(fp, "%5d%7.0f%7.0f%7.0f%7.0f %7.0f %7.0f  ╬H%7.0f╬r\n", number,
+                        100.0 * r->u_H_max, 100.0 * r->u_H_min, 100.0 * r->u_qa_max,
+                        100.0 * r->u_qa_min, 100.0 * r->u_qe_max, 100.0 * r->u_qe_min,
+                        100.0 * r->u_max);
+      } else {
+        const auto* r = dynamic_cast<const Frei_Stuetze_Result*>(res);
+        const Frei_Stuetze_Result zero{};
+        if (r == nullptr) r = &zero;
+        qdl::Write_Data(fp, "%5d%7.0f%7.0f ╬H%7.0f╬r\n", number, 100.0 * r->u_V_max,
+                        100.0 * r->u_V_min, 100.0 * r->u_max);
+      }
+      break;
+    }
+    case 2:
+      qdl::Write_End_Of_Text(fp);
+      break;
+    default:
+      break;
+  }
+}
+
+void Print_Frei_Nachweisoptionen(FILE* fp, int column_flag, int table_kind, int phase, int number,
+                                 const Frei_Daten* rec) {
+  if (fp == nullptr || table_kind != 1) return;
+  const bool column = column_flag != 0;
+  const int counts[3] = {1, 0, 2};
+  switch (phase) {
+    case 0:
+      if (!column) {
+        qdl::Begin_Table_Block(
+            fp, counts,
+            {"Nachweisoptionen der Wandscheiben vom Typ \"benutzdefiniert\"", "",
+             "maximal bzw. minimal zulässige Bemessungslasten. Nicht aufgeführte Wandscheiben "
+             "werden nicht nachgewiesen."});
+        qdl::Write_Table_Layout(fp, 1, 1, 1);
+        qdl::Write_Raw(fp, "5.5\n");
+        qdl::Write_Raw(
+            fp, "   Nr.     Hmax.d     Hmin,d    qa,max,d   qa,min,d   qe,max,d   qe,min,d\n");
+        qdl::Write_Raw(
+            fp, "    -       kN         kN         kN/m       kN/m       kN/m       kN/m\n");
+      } else {
+        qdl::Begin_Table_Block(
+            fp, counts,
+            {"Nachweisoptionen der Stützen vom Typ \"benutzdefiniert\"", "",
+             "maximal bzw. minimal zulässige Bemessungslasten. Nicht aufgeführte Stützen "
+             "werden nicht nachgewiesen."});
+        qdl::Write_Table_Layout(fp, 1, 1, 1);
+        qdl::Write_Raw(fp, "5.5\n");
+        qdl::Write_Raw(fp, "   Nr.     Vmax.d     Vmin,d\n");
+        qdl::Write_Raw(fp, "    -       kN         kN\n");
+      }
+      break;
+    case 1:
+      if (rec == nullptr || rec->Nachweis == 0) break;
+      if (!column)
+        qdl::Write_Data(fp, "%5d  %10.2f %10.2f %10.2f %10.2f %10.2f %10.2f\n", number,
+                        rec->H_max_d, rec->H_min_d, rec->qa_max_d, rec->qa_min_d, rec->qe_max_d,
+                        rec->qe_min_d);
+      else
+        qdl::Write_Data(fp, "%5d  %10.2f %10.2f\n", number, rec->V_max_d, rec->V_min_d);
+      break;
+    case 2:
+      qdl::Write_End_Of_Text(fp);
+      break;
+    default:
+      break;
+  }
+}
+
+void Write_Frei_Daten(FILE* fp, const Frei_Daten& r) {
+  std::fprintf(fp, "    %d %.4f %.4f %.4f %.4f %.4f\n", r.Nachweis, r.k, r.E, r.A, r.I,
+               r.Querschnitt);
+  std::fprintf(fp, "    %.4f %.4f %.4f %.4f %.4f %.4f\n", r.Dicke, r.H_max_d, r.H_min_d,
+               r.qa_max_d, r.qa_min_d, r.qe_max_d);
+  // The marker 1 says that the weight follows; older files have 0 and no weight.
+  std::fprintf(fp, "    %.4f %.4f %.4f 1 %.4f 0\n", r.qe_min_d, r.V_max_d, r.V_min_d, r.Gewicht);
+}
+
+bool Read_Frei_Daten(FILE* fp, Frei_Daten& r) {
+  if (std::fscanf(fp, "%d%lf%lf%lf%lf%lf", &r.Nachweis, &r.k, &r.E, &r.A, &r.I, &r.Querschnitt) !=
+      6)
+    return false;
+  if (std::fscanf(fp, "%lf%lf%lf%lf%lf%lf", &r.Dicke, &r.H_max_d, &r.H_min_d, &r.qa_max_d,
+                  &r.qa_min_d, &r.qe_max_d) != 6)
+    return false;
+  int marker = 0;
+  if (std::fscanf(fp, "%lf%lf%lf%d", &r.qe_min_d, &r.V_max_d, &r.V_min_d, &marker) != 4)
+    return false;
+  if (marker != 0) {
+    int dummy = 0;
+    if (std::fscanf(fp, "%lf%d", &r.Gewicht, &dummy) != 2) return false;
+  }
+  return true;
+}
+
+}  // namespace kuvo

@@ -1,0 +1,27 @@
+// Modal messages of the building model to the user: errors and yes/no
+// questions, through the host's message calls. Tests can take the messages
+// over with a hook.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kuvo {
+
+// Shows a modal message (title, one call per line).
+void Show_User_Message(const std::string& title, const std::vector<std::string>& lines);
+
+// Asks a yes/no question; true for yes. symbol, when given, is the host's
+// message symbol with its three values.
+struct Message_Symbol {
+  int symbol = 0, a = 0, b = 0, c = 0;
+};
+bool Ask_User_Yes_No(const std::string& title, const std::vector<std::string>& lines,
+                     const Message_Symbol* symbol = nullptr);
+
+// Hook for tests: receives every message; for questions its answer counts.
+using User_Message_Hook = bool (*)(const std::string& title, const std::vector<std::string>& lines,
+                                   bool question);
+void Set_User_Message_Hook(User_Message_Hook hook);
+
+}  // namespace kuvo
