@@ -1,0 +1,261 @@
+// Slab load schemes: the process-wide list, the working copies of the loaded
+// scheme and their synchronisation, and the texts of the scheme pickers.
+#include "loads/lastschema.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <new>
+
+#include "common/ttool.h"
+#include "shell/objekt.h"
+#include "shell/project.h"
+
+namespace kuvo {
+
+namespace {
+
+Lastschema_Liste g_liste;
+Lastschema_Arbeitskopie g_arbeit;
+Deckenplatte_Rechteck g_platte;
+int g_gueltig = 0;
+
+// Number of UTF-8 code points before byte position `bytes`, and the byte
+// length of the first `chars` code points.
+std::size_t Utf8_Prefix_Bytes(const std::string& text, std::size_t chars) {
+  std::size_t i = 0, n = 0;
+  while (i < text.size() && n < chars) {
+    ++i;
+    while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+    ++n;
+  }
+  return i;
+}
+
+void Free_Opening_List(Fehlflaeche* first) {
+  while (first != nullptr) {
+    Fehlflaeche* next = first->next;
+    delete first;
+    first = next;
+  }
+}
+
+}  // namespace
+
+Lastschema_Liste& Lastschema_List() { return g_liste; }
+Lastschema_Arbeitskopie& Lastschema_Working() { return g_arbeit; }
+Deckenplatte_Rechteck& Deckenplatte() { return g_platte; }
+int& Lasteinflussflaechen_Gueltig() { return g_gueltig; }
+
+void Set_Lastschema_Name_Field(Lastschema* scheme, const std::string& name) {
+  if (scheme == nullptr) return;
+  scheme->Name = name.substr(0, Utf8_Prefix_Bytes(name, LASTSCHEMA_NAME_MAX));
+}
+
+Lastschema* Create_Lastschema(const char* name) {
+  Lastschema* s = new (std::nothrow) Lastschema;
+  if (s == nullptr) return nullptr;
+  Set_Lastschema_Name_Field(s, name != nullptr ? name : "");
+  s->prev = g_liste.Ende;
+  if (g_liste.Ende != nullptr) {
+    g_liste.Ende->next = s;
+  } else {
+    g_liste.Kopf = s;
+  }
+  g_liste.Ende = s;
+  ++g_liste.Anzahl;
+  return s;
+}
+
+void Free_Lastschema(Lastschema* s) {
+  if (s == nullptr) return;
+  // The working copies share the openings and the array of the loaded
+  // scheme: they must not keep pointers into a freed list.
+  if (g_arbeit.Erste_Fehlflaeche != nullptr && g_arbeit.Erste_Fehlflaeche == s->Erste_Fehlflaeche) {
+    g_arbeit.Erste_Fehlflaeche = g_arbeit.Letzte_Fehlflaeche = g_arbeit.Aktuelle_Fehlflaeche = nullptr;
+    g_arbeit.Anzahl_Fehlflaechen = 0;
+  }
+  if (s->Anzahl_Fehlflaechen > 0 || s->Erste_Fehlflaeche != nullptr) Free_Opening_List(s->Erste_Fehlflaeche);
+  s->Erste_Fehlflaeche = s->Letzte_Fehlflaeche = s->Aktuelle_Fehlflaeche = nullptr;
+  s->Direktwerte.reset();
+  if (s->prev != nullptr) s->prev->next = s->next; else g_liste.Kopf = s->next;
+  if (s->next != nullptr) s->next->prev = s->prev; else g_liste.Ende = s->prev;
+  if (g_liste.Aktuell == s) g_liste.Aktuell = nullptr;
+  --g_liste.Anzahl;
+  delete s;
+}
+
+void Delete_All_Lastschemata() {
+  while (g_liste.Kopf != nullptr) Free_Lastschema(g_liste.Kopf);
+  g_liste.Ausgewaehlt = -1;
+  g_liste.Geladen = -1;
+  g_liste.Anzahl = 0;
+  g_liste.Aktuell = nullptr;
+  g_liste.Zeilen.clear();
+  g_arbeit.Erste_Fehlflaeche = g_arbeit.Letzte_Fehlflaeche = g_arbeit.Aktuelle_Fehlflaeche = nullptr;
+  g_arbeit.Anzahl_Fehlflaechen = 0;
+  g_arbeit.Direktwerte.reset();
+}
+
+Lastschema* Get_Lastschema(int index) {
+  if (index < 0) return nullptr;
+  Lastschema* s = g_liste.Kopf;
+  for (int i = 0; s != nullptr && i < index; ++i) s = s->next;
+  return s;
+}
+
+void Store_Lastschema_Working() {
+  Lastschema* s = Get_Lastschema(g_liste.Geladen);
+  if (s == nullptr) return;
+  s->Anzahl_Fehlflaechen = g_arbeit.Anzahl_Fehlflaechen;
+  s->Anzahl_Direkt = g_arbeit.Direktwerte ? Get_Objekt_Count() : 0;
+  s->Direkt = g_arbeit.Direkt;
+  s->Direktwerte = g_arbeit.Direktwerte;
+  s->Rand_links = g_arbeit.Rand_links;
+  s->Rand_oben = g_arbeit.Rand_oben;
+  s->Rand_rechts = g_arbeit.Rand_rechts;
+  s->Rand_unten = g_arbeit.Rand_unten;
+  s->A = g_arbeit.A;
+  s->xs = g_arbeit.xs;
+  s->ys = g_arbeit.ys;
+  s->Erste_Fehlflaeche = g_arbeit.Erste_Fehlflaeche;
+  s->Letzte_Fehlflaeche = g_arbeit.Letzte_Fehlflaeche;
+  s->Aktuelle_Fehlflaeche = g_arbeit.Aktuelle_Fehlflaeche;
+}
+
+void Load_Lastschema_Working() {
+  Lastschema* s = Get_Lastschema(g_liste.Ausgewaehlt);
+  if (s == nullptr) return;
+  g_liste.Aktuell = s;
+  g_arbeit.Anzahl_Fehlflaechen = s->Anzahl_Fehlflaechen;
+  g_arbeit.Direkt = s->Direkt;
+  g_arbeit.Direktwerte = s->Direktwerte;
+  g_arbeit.Rand_links = s->Rand_links;
+  g_arbeit.Rand_oben = s->Rand_oben;
+  g_arbeit.Rand_rechts = s->Rand_rechts;
+  g_arbeit.Rand_unten = s->Rand_unten;
+  g_arbeit.A = s->A;
+  g_arbeit.xs = s->xs;
+  g_arbeit.ys = s->ys;
+  g_arbeit.Erste_Fehlflaeche = s->Erste_Fehlflaeche;
+  g_arbeit.Letzte_Fehlflaeche = s->Letzte_Fehlflaeche;
+  g_arbeit.Aktuelle_Fehlflaeche = s->Aktuelle_Fehlflaeche;
+}
+
+int Sync_Current_Lastschema() {
+  int changed = 0;
+  if (g_liste.Anzahl == 0) {
+    Lastschema* s = Create_Lastschema("standard");
+    g_liste.Aktuell = s;
+    g_liste.Ausgewaehlt = 0;
+    changed = 1;
+  }
+  if (g_liste.Ausgewaehlt != g_liste.Geladen) {
+    if (g_liste.Geladen >= 0) Store_Lastschema_Working();
+    if (g_liste.Ausgewaehlt >= 0) Load_Lastschema_Working();
+    g_liste.Geladen = g_liste.Ausgewaehlt;
+    changed = 1;
+  }
+  if (changed) g_gueltig = 0;
+  return changed;
+}
+
+void Select_Lastschema(int index) {
+  g_liste.Ausgewaehlt = index;
+  Sync_Current_Lastschema();
+}
+
+void Set_Lastschema_Name(const std::string& text) {
+  if (g_liste.Aktuell == nullptr) return;
+  Set_Lastschema_Name_Field(g_liste.Aktuell, Trim_String(text.c_str()));
+}
+
+void New_Lastschema() {
+  Lastschema* s = Create_Lastschema("neues Lastschema");
+  if (s == nullptr) return;
+  g_liste.Aktuell = s;
+  Edit_Lastschema_Name();
+  Select_Lastschema(g_liste.Anzahl - 1);
+}
+
+void Fill_Lastschema_Rows() {
+  Sync_Current_Lastschema();
+  g_liste.Zeilen.clear();
+  for (Lastschema* s = g_liste.Kopf; s != nullptr; s = s->next) g_liste.Zeilen.push_back({0, s->Name});
+}
+
+const char* Get_Lastschema_Name(int index) {
+  Lastschema* s = Get_Lastschema(index);
+  return s != nullptr ? s->Name.c_str() : " ??? ";
+}
+
+double Sum_Direct_Entries(const Direktwert_Array& array) {
+  double sum = 0.0;
+  for (const Lastschema_Direktwert& e : array) {
+    // Entries of objects deleted since the array was built count as
+    // entries without object.
+    if (!Is_Live_Objekt(e.Obj)) continue;
+    if (e.Obj->Eigenschaften.Stuetze == 0) {
+      sum += e.Obj->Laenge * 0.5 * (e.qa + e.qe);
+    } else {
+      sum += e.qa;
+    }
+  }
+  return sum;
+}
+
+const char* Get_Lastschema_Load_Text(int index) {
+  static std::string text;
+  Lastschema* s = Get_Lastschema(index);
+  if (s == nullptr) {
+    text = " ??? ";
+  } else if (s->Direkt == 0) {
+    text = "(1 kN/m²)";
+  } else if (!s->Direktwerte) {
+    text = "?????";
+  } else {
+    // The scheme's own entries only (an array not refreshed since objects
+    // were added or deleted still has its old length).
+    Direktwert_Array part(s->Direktwerte->begin(),
+                          s->Direktwerte->begin() +
+                              std::min<std::size_t>(s->Direktwerte->size(),
+                                                    static_cast<std::size_t>(std::max(0, s->Anzahl_Direkt))));
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "(\u2593 = %.2f kN)", Sum_Direct_Entries(part));
+    text = buf;
+  }
+  return text.c_str();
+}
+
+int Can_Delete_Lastschema() { return g_liste.Anzahl > 1 ? 1 : 0; }
+
+void Delete_Current_Lastschema() {
+  if (g_liste.Aktuell != nullptr && g_liste.Anzahl > 1) Free_Lastschema(g_liste.Aktuell);
+  g_liste.Aktuell = nullptr;
+  g_liste.Geladen = -1;
+  g_liste.Ausgewaehlt = 0;
+  Sync_Current_Lastschema();
+}
+
+double Clamp_Ordinate(double value) { return std::fabs(value) < 1e7 ? value : 0.0; }
+
+Objekt* Find_Objekt_by_Number(int number) {
+  for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
+    if (o->Nummer == number) return o;
+  }
+  return nullptr;
+}
+
+void Set_Deckenplatte(double links, double oben, double rechts, double unten) {
+  const Basics_Daten& b = Basics();
+  g_platte.xL = links - b.ox;
+  g_platte.xR = (b.Lx - b.ox) - rechts;
+  g_platte.yO = oben - b.oy;
+  g_platte.yU = (b.Ly - b.oy) - unten;
+}
+
+void Set_Deckenplatte_from_Working() {
+  Set_Deckenplatte(g_arbeit.Rand_links, g_arbeit.Rand_oben, g_arbeit.Rand_rechts, g_arbeit.Rand_unten);
+}
+
+}  // namespace kuvo

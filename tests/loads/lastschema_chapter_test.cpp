@@ -1,0 +1,277 @@
+// Document chapter "Deckenplatte, Lastschemata". The expected text is
+// built line by line from the layout of the chapter with values worked out
+// by hand for a slab of 10 × 10 m carried by one wall along its "oben"
+// side. Its one opening is switched off, so the table of openings has no
+// rows and the picture no opening; the records of active openings are
+// checked on their own below.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "common/kfile.h"
+#include "lastschema_fixture.h"
+#include "shell/printprops.h"
+
+namespace {
+
+using namespace kuvo;
+using lastschema_test::Lastschema_Test;
+
+std::string F(const char* fmt, double a, double b) {
+  char buf[128];
+  std::snprintf(buf, sizeof buf, fmt, a, b);
+  return buf;
+}
+
+class Kapitel : public Lastschema_Test {
+ protected:
+  void SetUp() override {
+    Lastschema_Test::SetUp();
+    char templ[] = "/tmp/kuvo_lastschema_doc_XXXXXX";
+    ASSERT_NE(mkdtemp(templ), nullptr);
+    dir_ = templ;
+    Reset_PrintProps();
+    for (int s = 42; s <= 45; ++s) Set_Print_Switch(s, 1);
+    Basics().Platten_Steifigkeit[1] = 50.0;
+    Set_Lastschema_Reference_Point_Fct([](double* xc, double* yc) {
+      *xc = 5.0;
+      *yc = 4.0;
+    });
+  }
+  void TearDown() override {
+    Set_Lastschema_Reference_Point_Fct(nullptr);
+    std::filesystem::remove_all(dir_);
+    Lastschema_Test::TearDown();
+  }
+  std::string Print() {
+    const std::string path = dir_ + "/X_DOC.QDL";
+    FILE* f = KFile_Open(path, "w");
+    EXPECT_NE(f, nullptr);
+    Print_PlateShemes(f);
+    EXPECT_EQ(std::fclose(f), 0);
+    std::string text;
+    EXPECT_TRUE(Read_Text_File(path, text));
+    return text;
+  }
+  std::string dir_;
+};
+
+const char* const kIntro =
+    "#SHOWTABLE\n"
+    " 0 0 9\n"
+    " Die nachfolgenden Festlegungen dienen dazu, vertikale Flächenlasten aus Eigengewicht bzw. Verkehr "
+    "automatisch auf die Wandscheiben zu verteilen.\n"
+    " Hierzu sind Lastschemata definiert. Jedem Lastschema sind Randabstände und Aussparungen zugeordnet. Sie "
+    "dienen dazu, die genaue Struktur der\n"
+    " belastenden Platte zu erfassen. Auf das zur Anwendung kommende Lastschema wird bei der Beschreibung der "
+    "Lastfälle verwiesen.\n"
+    " \n"
+    " Während beim Modell \"biegesteife Platte\" die Steifigkeiten der Wandscheiben maßgeblich für die "
+    "Verteilung der Lasten sind, wird beim Modell\n"
+    " \"biegeschlaffe Platte\" die Größe der Lasteinflussfläche entscheidend, die der einzelnen Wandscheibe "
+    "(Stütze) zugeordneten ist. Beide Modelle\n"
+    " stellen einen Gleichgewichtszustand dar und werden gewichtet angesetzt.\n"
+    " \n"
+    " Aktuelle Festlegung:  50 % Modell \"biegesteife Platte\",  50 % Modell \"biegeschlaffe Platte\"  "
+    "(siehe auch Seite 1: Gebäudemodell).\n"
+    " 0 0 0 0 0\n";
+
+TEST_F(Kapitel, GeometricAndDirectSchemeLineByLine) {
+  Skin(10.0, 10.0, 0.0, 0.0);
+  Set_Lastschema_Reference_Point_Fct([](double* xc, double* yc) {
+    *xc = 4.0;
+  *yc = 4.5;
+  });
+  Objekt* wand = Wall(1, 0, 0, 10, 0);
+  // Responses of the rigid slab (row 1 qa, row 2 qe) to Vz, Mx, My.
+  wand->Einheitskraefte[1][2] = 0.1;
+  wand->Einheitskraefte[1][4] = 0.04;
+  wand->Einheitskraefte[2][2] = 0.1;
+  wand->Einheitskraefte[2][3] = 0.02;
+  Create_Lastschema("standard");
+  Create_Lastschema("direkt");
+  Select_Lastschema(0);
+  Fehlflaeche* f = New_Fehlflaeche();
+  f->Form = FF_RAND_OBEN;
+  f->Aktiv = 0;
+  f->x0 = 1;
+  f->b = 3;
+  f->h = 2;
+  Set_Deckenplatte_from_Working();
+  ASSERT_EQ(Check_Fehlflaechen(), 0);
+  EXPECT_EQ(f->Aktiv, 0);
+  Select_Lastschema(1);
+  Lastschema_Working().Direkt = 1;
+  Refresh_Lastschema_DirectData();
+  (*Lastschema_Working().Direktwerte)[0].qa = 1.5;
+  (*Lastschema_Working().Direktwerte)[0].qe = 2.5;
+
+  const std::string doc = Print();
+  const auto start = doc.find("#SHOWTABLE\n 0 0 9\n");
+  ASSERT_NE(start, std::string::npos);
+  EXPECT_NE(doc.substr(0, start).find("Deckenplatte, Lastschemata"), std::string::npos);
+
+  std::string e = kIntro;
+  // Scheme 1: edge distances and openings.
+  e += "#SHOWTABLE\n 1 2 2\n Lastschema: standard\n \n ╬H╬_Randabstände╬r\n \n"
+       " positive Werte verschieben den Plattenrand gemessen von der Außenhaut nach innen.\n"
+       " 1 1 -1 -1 3\n10 19 28\n    links   rechts    oben     unten\n      m       m        m         m\n"
+       "    0.000    0.000    0.000    0.000\n#END_OF_TEXT\n";
+  e += "#SHOWTABLE\n 0 1 0\n ╬H╬_Aussparungen╬r\n 1 1 -1 -1 1\n25\n"
+       "  Typ                         x0      y0      b       h\n"
+       "     -                        m       m       m       m\n"
+       "#END_OF_TEXT\n";
+  // Picture: extent 10 × 10 -> 17 × 17 cm, S' = 1.7 cm/m, X0' = Y0' = 5,
+  // OX = OY = 8.55; plan (0,0) -> (0.05, 0.05), (10,10) -> (17.05, 17.05).
+  e += "#SHOWGRAFIC\n0 1 0\n ╬H╬_Lasteinflussflächen╬r\n0 0 0\n-1\n0 17.500000 17.500000 0\n";
+  const std::string rect =
+      " 1 0.050000 0.050000 17.050000 0.050000\n"
+      " 1 17.050000 0.050000 17.050000 17.050000\n"
+      " 1 17.050000 17.050000 0.050000 17.050000\n"
+      " 1 0.050000 17.050000 0.050000 0.050000\n";
+  e += " 61\n 50 223 234 231\n 59\n 48 20\n 60\n"
+       " 18 4 0.050000 0.050000 17.050000 0.050000 17.050000 17.050000 0.050000 17.050000\n"
+       " 61\n 50 0 0 0 \n 60\n 4 2\n" + rect;
+  // The skin coincides with the slab; label 3 cm left of its right side.
+  e += " 4 1\n38 2 0.1 0.1 0\n" + rect + " 7 2\n" +
+       " 2 14.050000 17.300000 «Außenhaut des Gebäudemodells»\n" +
+       " 9 17.300000 3.050000 17.300000 3.050000 256 «Außenhaut des Gebäudemodells»\n";
+  // One wall and an opening: no border between two owners, no lines.
+  e += " 4 1\n38 0 0\n";
+  e += " 4 5\n 1 0.050000 0.050000 17.050000 0.050000\n 34 0.050000 0.050000 QDLDOT\n"
+       " 34 17.050000 0.050000 QDLDOT\n 20 0\n 4 1\n 21 1\n 18 16\n";
+  for (int k = 0; k < 16; ++k) {
+    const double phi = k * 6.283185307178 * 0.0625;
+    e += F(" %f %f", 8.55 + std::cos(phi) * 0.3, 0.05 + std::sin(phi) * 0.18);
+  }
+  e += "\n 7 3\n 9 8.550000 0.050000 8.550000 0.050000 210 «1»\n-1\n";
+  // Vertical unit loads. The wall takes the whole slab: A = 100 m² at
+  // (5, 5), soft qa = qe = 100 / 10 = 10. Load vector about (4, 4.5):
+  // v3 = (5 - 4.5) · 100 = 50, v4 = -(5 - 4) · 100 = -100. Rigid
+  // qa = 0.1 · 100 + 0.04 · (-100) = 6, qe = 0.1 · 100 + 0.02 · 50 = 11.
+  // Weighted with p = 0.5: 8.00, 10.50; qm = 9.25, qm · l = 92.50.
+  e += "#SHOWGRAFIC\n0 1 0\n  ╬H╬_vertikale Lasten╬r\n0 0 0\n-2\n0 1317 506 0\n"
+       "27 0 0 %FONT%\\Vbiegesteif.ocm\n7 3\n"
+       "2 625  44 «100.00 m²»\n2 625 113 «5.00 m»\n2 625 161 «5.00 m»\n2 625 223 «4.00 m»\n"
+       "2 625 272 «4.50 m»\n2 237 496 «0.50»\n2 544 496 «0.50»\n-1\n";
+  e += "#SHOWTABLE\n 0 1 2\n  ╬H╬_vertikale Lasten der Wandscheiben╬r\n \n"
+       " für eine konstante Flächenlast von 1 kN/m² ergibt sich folgende Verteilung auf die Wandscheiben\n"
+       " 2 1 -1 -1 4\n 6 24 43 62\n"
+       "            biegeweich         biegesteif         gewichtet\n"
+       "  Wand      qa       qe        qa       qe        qa       qe       qm      qm l\n"
+       "    -      kN/m     kN/m      kN/m     kN/m      kN/m     kN/m     kN/m     kN\n"
+       "    1     10.00    10.00      6.00    11.00 ╬H     8.00    10.50╬r      9.25    92.50\n"
+       " ╬{╬L}                                                                Summe =    92.50 kN\n"
+       "#END_OF_TEXT\n";
+  // Scheme 2: directly given ordinates.
+  e += "#SHOWTABLE\n 1 2 0\n Lastschema: direkt\n \n"
+       " Beim diesem Lastschema wurden die Lastordinaten infolge einer Deckenbelastung von 1 kN/m² direkt "
+       "vorgegeben.\n"
+       " 1 1 -1 -1 1\n7\n  Wand      qa       qe\n    -      kN/m     kN/m\n"
+       "    1      1.50     2.50\n#END_OF_TEXT\n"
+       "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 1\n8\n Stütze     V\n   -        kN\n#END_OF_TEXT\n";
+
+  EXPECT_EQ(doc.substr(start), e);
+  // Afterwards the last scheme is loaded.
+  EXPECT_EQ(Lastschema_List().Geladen, 1);
+}
+
+TEST_F(Kapitel, ColumnsOnlyWithoutPicturePrintTheirOwnScheme) {
+  // The table must show the ordinates of the scheme it names even when no
+  // picture computed them: a stale value in the object is overwritten.
+  Set_Print_Switch(43, 0);
+  Set_Print_Switch(44, 0);
+  Basics().Platten_Steifigkeit[1] = 0.0;
+  Objekt* s = Column(4, 5, 4);
+  s->qa = 999.0;
+  s->Einheitskraefte[1][2] = 1.0;
+  Sync_Current_Lastschema();
+  const std::string doc = Print();
+  // A = 80 goes to the column; weighted = soft with p = 0; empty wall table.
+  EXPECT_NE(doc.find("2 237 496 «1.00»\n2 544 496 «0.00»\n"), std::string::npos);
+  EXPECT_NE(doc.find(" ╬{╬L}                                                                Summe =     0.00 kN\n"),
+            std::string::npos);
+  EXPECT_NE(doc.find("  Wand        V           V           V\n    -         kN          kN          kN\n"
+                     "    4       80.00       80.00 ╬H      80.00╬r\n"
+                     " ╬{╬L}                        Summe      80.00 kN\n"
+                     "\n                        Gesamt      80.00 kN\n#END_OF_TEXT\n"),
+            std::string::npos)
+      << doc;
+  EXPECT_EQ(doc.find("╬H╬_Randabstände"), std::string::npos);
+  EXPECT_EQ(doc.find("#SHOWGRAFIC\n0 1 0\n ╬H╬_Lasteinflussflächen"), std::string::npos);
+}
+
+TEST_F(Kapitel, ActiveOpeningsInTableAndPicture) {
+  // Only the edge distances and the picture. Slab 10 × 8 m with edge
+  // distances links 0.5, oben 0.25: xL = 0.5, yO = 0.25, W = 9.5, H = 7.75.
+  // Picture: extent 10 × 8 -> 17 × 13.6 cm, S' = 1.7, X0' = 5, Y0' = 4,
+  // OX = 8.55, OY = 6.85.
+  Set_Print_Switch(45, 0);
+  Wall(1, 0, 0, 10, 0);
+  Sync_Current_Lastschema();
+  Lastschema_Working().Rand_links = 0.5;
+  Lastschema_Working().Rand_oben = 0.25;
+  struct O {
+    int form;
+    double x0, b, y0, h;
+  };
+  const O oeffnungen[] = {{FF_DREIECK_UNTEN_RECHTS, 2, 0, 1.5, 0},
+                          {FF_RAND_RECHTS, 0, 1.5, 1, 2},
+                          {FF_INNEN, 2, 1, 3, 1},
+                          {FF_RAND_UNTEN, 1, 2, 0, 1}};
+  for (const O& o : oeffnungen) {
+    Fehlflaeche* f = New_Fehlflaeche();
+    f->Form = o.form;
+    f->Aktiv = 1;
+    f->x0 = o.x0;
+    f->b = o.b;
+    f->y0 = o.y0;
+    f->h = o.h;
+  }
+  Lastschema_Working().Letzte_Fehlflaeche->Aktiv = 0;  // not printed
+  Set_Deckenplatte_from_Working();
+  ASSERT_EQ(Check_Fehlflaechen(), 0);
+  const std::string doc = Print();
+  EXPECT_NE(doc.find("  Typ                         x0      y0      b       h\n"
+                     "     -                        m       m       m       m\n"
+                     " Dreieck unten, rechts        -       -      2.00    1.50\n"
+                     " Rechteck am Rand rechts      -      1.00    1.50    2.00\n"
+                     " Rechteck innen              2.00    3.00    1.00    1.00\n"
+                     "#END_OF_TEXT\n"),
+            std::string::npos)
+      << doc;
+  // Order links, rechts, oben, unten.
+  EXPECT_NE(doc.find("    0.500    0.000    0.250    0.000\n#END_OF_TEXT\n"), std::string::npos);
+  // Triangle (10, 6.5), (10, 8), (8, 8) -> (17.05, 11.10), (17.05, 13.65),
+  // (13.65, 13.65); its inner edge is edge 2 (vertex 2 to vertex 0).
+  EXPECT_NE(doc.find(" 48 0\n 21 0\n 18 3 17.050000 11.100000 17.050000 13.650000 13.650000 13.650000\n"
+                     " 1 13.650000 13.650000 17.050000 11.100000\n"),
+            std::string::npos);
+  // Shape 9: (8.5, 1.25), (10, 1.25), (10, 3.25), (8.5, 3.25) -> x 14.50,
+  // 17.05; y (1.25 - 4) · 1.7 + 6.85 = 2.175, 5.575; inner edges 0, 2, 3.
+  EXPECT_NE(doc.find(" 48 0\n 21 0\n 18 4 14.500000 2.175000 17.050000 2.175000 17.050000 5.575000 14.500000 5.575000\n"
+                     " 1 14.500000 2.175000 17.050000 2.175000\n"
+                     " 1 17.050000 5.575000 14.500000 5.575000\n"
+                     " 1 14.500000 5.575000 14.500000 2.175000\n"),
+            std::string::npos);
+  // The inactive opening (shape 10) is not drawn: only three polygons.
+  std::size_t n = 0;
+  for (std::size_t p = doc.find(" 48 0\n 21 0\n"); p != std::string::npos; p = doc.find(" 48 0\n 21 0\n", p + 1)) ++n;
+  EXPECT_EQ(n, 3u);
+  EXPECT_EQ(doc.find("vertikale Lasten"), std::string::npos);
+}
+
+TEST_F(Kapitel, NothingWithoutAnyPart) {
+  Wall(1, 0, 0, 10, 0);
+  for (int s = 43; s <= 45; ++s) Set_Print_Switch(s, 0);
+  EXPECT_EQ(Print(), "");
+  for (int s = 43; s <= 45; ++s) Set_Print_Switch(s, 1);
+  Set_Print_Switch(42, 0);
+  EXPECT_EQ(Print(), "");
+}
+
+}  // namespace

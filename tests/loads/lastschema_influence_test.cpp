@@ -1,0 +1,269 @@
+// Load influence areas: raster, ownership by the distance rule, border
+// splitting, ordinates qa/qe, loaded area and centroid. Expected values are
+// worked out by hand from the geometry of the influence areas.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "lastschema_fixture.h"
+
+namespace {
+
+using namespace kuvo;
+using lastschema_test::Lastschema_Test;
+using lastschema_test::Nachrichten;
+
+TEST(LastschemaRaster, SlabOf15By12) {
+  // s = sqrt(15 · 12 · 1e-4) = 0.13416; nx = int(111.80) = 111, ny = int(89.44) = 89.
+  const Raster_Teilung r = Calc_Raster(15.0, 12.0);
+  EXPECT_NEAR(r.s, 0.13416, 5e-6);
+  EXPECT_EQ(r.nx, 111);
+  EXPECT_EQ(r.ny, 89);
+  EXPECT_NEAR(r.dx, 0.13514, 5e-6);
+  EXPECT_NEAR(r.dy, 0.13483, 5e-6);
+}
+
+TEST(LastschemaRaster, NarrowSlabKeepsAtLeastOneCell) {
+  // 100 m by 0.001 m: s = 0.0031623, ny = int(0.316) -> at least 1.
+  const Raster_Teilung r = Calc_Raster(100.0, 0.001);
+  EXPECT_EQ(r.ny, 1);
+  EXPECT_EQ(r.nx, 31622);
+  EXPECT_DOUBLE_EQ(r.dy, 0.001);
+}
+
+struct Fall {
+  const char* name;
+  // walls: xa, ya, xe, ye; columns: x, y (xe = NAN)
+  std::vector<std::array<double, 4>> objekte;
+  double A;
+  double xs, ys;
+  std::vector<std::array<double, 2>> q;  // expected qa, qe per object
+  double tol_q;
+};
+
+class Lasteinfluss_Faelle : public Lastschema_Test {};
+
+TEST_F(Lasteinfluss_Faelle, HandWorkedLayouts) {
+  // Slab 10 × 8 m, edge distances 0, skin at the origin.
+  const std::vector<Fall> faelle = {
+      // One wall along the whole "oben" side takes everything: qa = qe = 80 / 10.
+      {"wall oben", {{0, 0, 10, 0}}, 80.0, 5.0, 4.0, {{8.0, 8.0}}, 1e-9},
+      // One column takes the whole area as its force; qe stays 0.
+      {"column", {{3, 2, NAN, NAN}}, 80.0, 5.0, 4.0, {{80.0, 0.0}}, 1e-9},
+      // Walls along "oben" and "unten": the border runs at mid-depth, 40 m² each.
+      {"oben+unten", {{0, 0, 10, 0}, {0, 8, 10, 8}}, 80.0, 5.0, 4.0, {{4.0, 4.0}, {4.0, 4.0}}, 2e-3},
+      // Walls along "oben" and "links": the border is the bisector y = x.
+      // Left wall: triangle (0,0),(0,8),(8,8), 32 m², centroid y = 16/3,
+      // t = 2/3 -> qa = (4 - 4) · 32/8 = 0, qe = (4 - 2) · 32/8 = 8.
+      // Top wall: 48 m², centroid x = (5·80 - 8/3·32)/48 = 6.5556, t = 0.65556
+      // -> qa = (4 - 3.93333) · 4.8 = 0.32, qe = (3.93333 - 2) · 4.8 = 9.28.
+      {"oben+links", {{0, 0, 10, 0}, {0, 0, 0, 8}}, 80.0, 5.0, 4.0, {{0.32, 9.28}, {0.0, 8.0}}, 5e-3},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Delete_All_Objects();
+    int nr = 1;
+    for (const auto& o : f.objekte) {
+      if (std::isnan(o[2])) Column(nr++, o[0], o[1]); else Wall(nr++, o[0], o[1], o[2], o[3]);
+    }
+    Sync_Current_Lastschema();
+    ASSERT_EQ(Calc_Lasteinflussflaechen(0), 1);
+    EXPECT_EQ(Lasteinflussflaechen_Gueltig(), 1);
+    const Lastschema_Resultante r = Get_Lastschema_Resultant();
+    EXPECT_NEAR(r.A, f.A, 1e-6 * f.A + 0.005);
+    EXPECT_NEAR(r.xs, f.xs, 1e-3);
+    EXPECT_NEAR(r.ys, f.ys, 1e-3);
+    int k = 0;
+    for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next, ++k) {
+      EXPECT_NEAR(o->qa, f.q[k][0], f.tol_q) << "object " << o->Nummer;
+      EXPECT_NEAR(o->qe, f.q[k][1], f.tol_q) << "object " << o->Nummer;
+    }
+    // Conservation: the loads of walls and columns add up to the loaded area.
+    EXPECT_NEAR(Sum_Loads(), r.A, 1e-8 * r.A);
+  }
+  EXPECT_TRUE(Nachrichten().empty());
+}
+
+TEST_F(Lasteinfluss_Faelle, TriangularOpeningHalvesTheSlab) {
+  // Opening "Dreieck oben, links" with legs 10 and 8 cuts the half (0,0),(10,0),(0,8).
+  // The rest is the triangle (10,0),(10,8),(0,8): A = 40, centroid (20/3, 16/3).
+  Column(1, 5, 4);
+  Sync_Current_Lastschema();
+  Fehlflaeche* f = New_Fehlflaeche();
+  f->Form = FF_DREIECK_OBEN_LINKS;
+  f->Aktiv = 1;
+  f->x0 = 10;
+  f->y0 = 8;
+  Set_Deckenplatte_from_Working();
+  ASSERT_EQ(Check_Fehlflaechen(), 0);
+  ASSERT_EQ(Calc_Lasteinflussflaechen(0), 1);
+  const Lastschema_Resultante r = Get_Lastschema_Resultant();
+  EXPECT_NEAR(r.A, 40.0, 0.02);
+  EXPECT_NEAR(r.xs, 20.0 / 3.0, 0.005);
+  EXPECT_NEAR(r.ys, 16.0 / 3.0, 0.005);
+  EXPECT_NEAR(Objekt_List().Kopf->qa, r.A, 1e-9);
+}
+
+TEST_F(Lasteinfluss_Faelle, ConservationWithOpeningsColumnsAndEdgeDistances) {
+  // Skin 15 × 12 m at (-0.35, -0.35); edge distances 0.5 left, 0.2 top,
+  // -0.3 right, 0.4 bottom: slab x from 0.15 to 14.95, y from -0.15 to 11.25,
+  // W = 14.8, H = 11.4, 168.72 m². An inner opening 2 × 3 m (6 m²) and a
+  // corner rectangle 1.5 × 2 m (3 m²) leave 159.72 m².
+  Skin(15.0, 12.0, 0.35, 0.35);
+  Wall(1, 0, 0, 6, 0);
+  Wall(2, 6, 0, 14, 1);
+  Wall(3, 14, 1, 14, 11);
+  Wall(4, 0, 11, 9, 11);
+  Wall(5, 0, 3, 0, 9);
+  Wall(6, 5, 5, 8, 7);
+  Column(7, 11, 6);
+  Column(8, 3, 6);
+  Sync_Current_Lastschema();
+  Lastschema_Arbeitskopie& w = Lastschema_Working();
+  w.Rand_links = 0.5;
+  w.Rand_oben = 0.2;
+  w.Rand_rechts = -0.3;
+  w.Rand_unten = 0.4;
+  Fehlflaeche* a = New_Fehlflaeche();
+  a->Form = FF_INNEN;
+  a->Aktiv = 1;
+  a->x0 = 9.0;
+  a->y0 = 2.0;
+  a->b = 2.0;
+  a->h = 3.0;
+  Fehlflaeche* b = New_Fehlflaeche();
+  b->Form = FF_RECHTECK_UNTEN_RECHTS;
+  b->Aktiv = 1;
+  b->x0 = 1.5;
+  b->y0 = 2.0;
+  Set_Deckenplatte_from_Working();
+  ASSERT_EQ(Check_Fehlflaechen(), 0);
+  ASSERT_EQ(Calc_Lasteinflussflaechen(0), 1);
+  const Lastschema_Resultante r = Get_Lastschema_Resultant();
+  EXPECT_NEAR(r.A, 159.72, 0.05);
+  EXPECT_NEAR(Sum_Loads(), r.A, 1e-8 * r.A);
+  // Centroid of the loaded region by hand: rectangle minus the two openings.
+  // Rectangle centre (7.55, 5.55); inner opening centre (0.15+10, -0.15+3.5)
+  // = (10.15, 3.35); corner opening centre (14.95-0.75, 11.25-1) = (14.2, 10.25).
+  const double xs = (168.72 * 7.55 - 6 * 10.15 - 3 * 14.2) / 159.72;
+  const double ys = (168.72 * 5.55 - 6 * 3.35 - 3 * 10.25) / 159.72;
+  EXPECT_NEAR(r.xs, xs, 0.005);
+  EXPECT_NEAR(r.ys, ys, 0.005);
+}
+
+TEST_F(Lasteinfluss_Faelle, EqualDistanceGoesToTheEarlierObject) {
+  // (5, 4) lies 4 m from both walls.
+  Wall(1, 0, 0, 10, 0);
+  Wall(2, 0, 8, 10, 8);
+  Sync_Current_Lastschema();
+  EXPECT_EQ(Find_Load_Owner(5.0, 4.0), 0);
+  Delete_All_Objects();
+  Wall(2, 0, 8, 10, 8);
+  Wall(1, 0, 0, 10, 0);
+  EXPECT_EQ(Find_Load_Owner(5.0, 4.0), 0);
+  EXPECT_EQ(Find_Load_Owner(5.0, 3.9), 1);
+}
+
+// Distance rule written out directly: the brute-force scan in list order.
+int Brute_Owner(double px, double py) {
+  int best = OWNER_NONE, k = 0;
+  double best_d = 10000.0;
+  for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next, ++k) {
+    double d;
+    if (o->Eigenschaften.Stuetze) {
+      d = std::hypot(px - o->xa, py - o->ya);
+    } else {
+      const double ex = o->xe - o->xa, ey = o->ye - o->ya;
+      const double t = ((px - o->xa) * ex + (py - o->ya) * ey) / (ex * ex + ey * ey);
+      if (t > 1) d = std::hypot(px - o->xe, py - o->ye);
+      else if (t < 0) d = std::hypot(px - o->xa, py - o->ya);
+      else d = std::fabs(ex * (py - o->ya) - ey * (px - o->xa)) / o->Laenge;
+    }
+    if (d < best_d) {
+      best_d = d;
+      best = k;
+    }
+  }
+  return best;
+}
+
+TEST_F(Lasteinfluss_Faelle, BucketSearchAgreesWithScanOfAllObjects) {
+  Skin(60.0, 40.0, 0.0, 0.0);
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<double> ux(0.0, 60.0), uy(0.0, 40.0), ul(0.5, 12.0), ua(0.0, 6.283);
+  for (int k = 0; k < 300; ++k) {
+    const double x = ux(rng), y = uy(rng);
+    if (k % 7 == 0) {
+      Column(k + 1, x, y);
+    } else {
+      const double l = ul(rng), a = ua(rng);
+      Wall(k + 1, x, y, x + l * std::cos(a), y + l * std::sin(a));
+    }
+  }
+  // Grid-aligned walls produce exact ties.
+  Wall(1001, 10, 10, 20, 10);
+  Wall(1002, 10, 12, 20, 12);
+  Sync_Current_Lastschema();
+  std::uniform_real_distribution<double> px(-5.0, 65.0), py(-5.0, 45.0);
+  for (int k = 0; k < 3000; ++k) {
+    const double x = px(rng), y = py(rng);
+    ASSERT_EQ(Find_Load_Owner(x, y), Brute_Owner(x, y)) << x << " " << y;
+  }
+  ASSERT_EQ(Find_Load_Owner(15.0, 11.0), Brute_Owner(15.0, 11.0));
+}
+
+TEST_F(Lasteinfluss_Faelle, WallOfLengthZeroIsRefusedWithMessage) {
+  Wall(1, 0, 0, 10, 0);
+  Wall(2, 4, 4, 4, 4);
+  Objekt_List().Kopf->qa = 1.5;
+  Sync_Current_Lastschema();
+  EXPECT_EQ(Calc_Lasteinflussflaechen(0), 0);
+  EXPECT_EQ(Lasteinflussflaechen_Gueltig(), 0);
+  EXPECT_EQ(Get_Lastschema_Resultant().A, 0.0);
+  EXPECT_EQ(Objekt_List().Kopf->qa, 1.5);  // ordinates not touched
+  ASSERT_EQ(Nachrichten().size(), 1u);
+  EXPECT_EQ(Nachrichten()[0].lines[1], "Wand 2 hat die Länge 0.");
+}
+
+TEST_F(Lasteinfluss_Faelle, SlabWithoutExtentIsRefusedWithMessage) {
+  Wall(1, 0, 0, 10, 0);
+  Sync_Current_Lastschema();
+  Lastschema_Working().Rand_links = 6.0;
+  Lastschema_Working().Rand_rechts = 4.0;  // W = 0
+  EXPECT_EQ(Calc_Lasteinflussflaechen(0), 0);
+  EXPECT_EQ(Lasteinflussflaechen_Gueltig(), 0);
+  const Lastschema_Resultante r = Get_Lastschema_Resultant();
+  EXPECT_EQ(r.A, 0.0);
+  EXPECT_FALSE(std::isnan(r.xs));
+  EXPECT_EQ(Nachrichten().size(), 1u);
+}
+
+TEST_F(Lasteinfluss_Faelle, NoObjectsLoadsNothingAndKeepsAFiniteCentroid) {
+  Sync_Current_Lastschema();
+  ASSERT_EQ(Calc_Lasteinflussflaechen(0), 1);
+  const Lastschema_Resultante r = Get_Lastschema_Resultant();
+  EXPECT_EQ(r.A, 0.0);
+  EXPECT_DOUBLE_EQ(r.xs, 5.0);
+  EXPECT_DOUBLE_EQ(r.ys, 4.0);
+}
+
+TEST_F(Lasteinfluss_Faelle, DirectSchemeComputesNoRasterAndActsAtTheSkinCentre) {
+  Skin(10.0, 5.0, 1.0, 0.5);
+  Wall(1, 0, 0, 4, 0);
+  Sync_Current_Lastschema();
+  Lastschema_Working().Direkt = 1;
+  Lastschema_Working().Rand_links = 3.0;  // plays no part
+  Refresh_Lastschema_DirectData();
+  (*Lastschema_Working().Direktwerte)[0].qa = 1.0;
+  (*Lastschema_Working().Direktwerte)[0].qe = 2.0;
+  ASSERT_EQ(Calc_Lasteinflussflaechen(0), 1);
+  EXPECT_EQ(Objekt_List().Kopf->qa, 1.0);
+  EXPECT_EQ(Objekt_List().Kopf->qe, 2.0);
+  const Lastschema_Resultante r = Get_Lastschema_Resultant();
+  EXPECT_DOUBLE_EQ(r.xs, 4.0);   // 10 · 0.5 - 1
+  EXPECT_DOUBLE_EQ(r.ys, 2.0);   // 5 · 0.5 - 0.5
+  EXPECT_DOUBLE_EQ(r.A, 50.0);
+}
+
+}  // namespace
