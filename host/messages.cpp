@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "host/backend.h"
+#include "host/env.h"
 #include "host/velkwin.h"
 
 namespace kuvo::host {
@@ -288,4 +289,11 @@ void Helpview_(const char* topic) {
 void Quick_QDL_View_(const char* component, const char* document) {
   (void)component;
   kuvo::host::Transcript_Line(std::string("VIEW ") + (document ? document : ""));
+  // The document is shown as the PDF that the print tool writes beside it;
+  // the tool is started with an argument vector and runs on its own.
+  const char* exec = JZTGetEnv_("EXEC");
+  if (document == nullptr || exec == nullptr) return;
+  const std::string tool = std::string(exec) + "/TAMREL";
+  const char* argv[] = {tool.c_str(), document, nullptr};
+  JZTSpawnv_(2, tool.c_str(), argv);
 }

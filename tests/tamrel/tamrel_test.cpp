@@ -1,0 +1,557 @@
+// The print tool: documents written with the program's own writers are
+// turned into PDF, and the PDF is read back with poppler's tools.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <random>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "common/cp850.h"
+#include "common/kfile.h"
+#include "common/qdl_block.h"
+#include "common/qdl_table.h"
+#include "common/qdl_text.h"
+#include "host/velkgrft.h"
+#include "tools/tamrel/markup.h"
+#include "tools/tamrel/pdf_render.h"
+#include "tools/tamrel/qdl_reader.h"
+#include "tools/tamrel/tamrel.h"
+
+extern char** environ;
+
+namespace kuvo::tamrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Work_Dir(const std::string& name) {
+  const fs::path dir = fs::path(KUVO_BINARY_DIR) / "tamrel_test" / name;
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+// Runs a program with an argument vector; answers its exit code.
+int Run_Program(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string Read_All(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string Pdf_Text(const fs::path& pdf, bool layout = false) {
+  const fs::path txt = fs::path(pdf).replace_extension(layout ? ".layout.txt" : ".txt");
+  std::vector<std::string> args = {"pdftotext", "-enc", "UTF-8"};
+  if (layout) args.push_back("-layout");
+  args.push_back(pdf.string());
+  args.push_back(txt.string());
+  EXPECT_EQ(Run_Program(args), 0);
+  return Read_All(txt);
+}
+
+int Pdf_Pages(const fs::path& pdf) {
+  const fs::path info = fs::path(pdf).replace_extension(".info");
+  const std::string cmd_out = info.string();
+  // pdfinfo prints to stdout; capture it through a file.
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  posix_spawn_file_actions_addopen(&fa, 1, cmd_out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  std::string prog = "pdfinfo", file = pdf.string();
+  char* argv[] = {prog.data(), file.data(), nullptr};
+  pid_t pid = 0;
+  int status = 0;
+  if (posix_spawnp(&pid, "pdfinfo", &fa, nullptr, argv, environ) != 0) return -1;
+  posix_spawn_file_actions_destroy(&fa);
+  waitpid(pid, &status, 0);
+  std::smatch m;
+  const std::string text = Read_All(info);
+  static const std::regex pages(R"(Pages:\s+(\d+))");
+  return std::regex_search(text, m, pages) ? std::stoi(m[1]) : -1;
+}
+
+// The outline of the PDF: title and the title of its parent ("" at the top),
+// in the order of the objects. Cairo writes the outline dictionaries
+// uncompressed; titles outside ASCII as UTF-16 in hexadecimal.
+struct Outline_Item {
+  std::string title, parent;
+};
+
+std::string Decode_Pdf_String(const std::string& s) {
+  if (s.size() > 2 && s[0] == '<') {  // <FEFF....>
+    std::string hex = s.substr(1, s.size() - 2), out;
+    std::size_t i = hex.rfind("FEFF", 0) == 0 || hex.rfind("feff", 0) == 0 ? 4 : 0;
+    for (; i + 3 < hex.size(); i += 4) Utf8_Append(out, char32_t(std::stoul(hex.substr(i, 4), nullptr, 16)));
+    return out;
+  }
+  return s.substr(1, s.size() - 2);
+}
+
+std::vector<Outline_Item> Pdf_Outline(const fs::path& pdf) {
+  const std::string bytes = Read_All(pdf);
+  static const std::regex obj(R"((\d+) 0 obj\s*<<((?:(?!endobj)[\s\S])*?)/Title\s*(\([^)]*\)|<[0-9A-Fa-f]*>)((?:(?!endobj)[\s\S])*?)endobj)");
+  std::map<std::string, std::string> title_of;
+  std::vector<std::pair<std::string, std::string>> items;  // title, parent object
+  for (auto it = std::sregex_iterator(bytes.begin(), bytes.end(), obj); it != std::sregex_iterator(); ++it) {
+    const std::string id = (*it)[1];
+    const std::string dict = std::string((*it)[2]) + std::string((*it)[4]);
+    const std::string title = Decode_Pdf_String((*it)[3]);
+    std::smatch p;
+    static const std::regex parent(R"(/Parent\s+(\d+) 0 R)");
+    std::string parent_id;
+    if (!std::regex_search(dict, p, parent)) continue;  // the document information
+    parent_id = p[1];
+    title_of[id] = title;
+    items.push_back({title, parent_id});
+  }
+  std::vector<Outline_Item> out;
+  for (const auto& [title, parent] : items) {
+    const auto t = title_of.find(parent);
+    out.push_back({title, t == title_of.end() ? "" : t->second});
+  }
+  return out;
+}
+
+// --- a small document written with the program's writers ----------------
+
+// A chapter heading as the document writer frames it: closes the open
+// bookmark levels down to `level`, reserves 6 cm, opens a bookmark, sets the
+// page header for level 1, then the heading paragraph of style 5.
+int g_last_level = 0;
+void Print_Chapter_Heading(FILE* doc, const char* number, const char* title, int level) {
+  if (level == 0) {
+    g_last_level = 0;
+    return;
+  }
+  for (int l = level; l <= g_last_level; ++l) QDL_setBookmark_(doc, 17, nullptr);
+  g_last_level = level;
+  const std::string heading = std::string("╬@") + number + " " + title;
+  QDL_reserveSpaceCM_(doc, 6.0f);
+  QDL_setYPositionCM_(doc, 1, 0.4f);
+  QDL_setBookmark_(doc, 16, heading.c_str());
+  if (level == 1) QDL_setPageHeaderString_(doc, heading.c_str());
+  qdl::Write_Simple_Paragraph(doc, 5, {heading});
+  QDL_setYPositionCM_(doc, 1, 0.4f);
+}
+
+void Write_Test_Document(const fs::path& path) {
+  Reset_Doc_Text_Stream_For_Test();
+  FILE* doc = KFile_Open(path.string(), "w");
+  ASSERT_NE(doc, nullptr);
+  qdl::Write_File_Head(doc);
+  QDL_setBookmarkInt_(doc, 18, 1);
+  QDL_setBookmark_(doc, 14, nullptr);
+  Print_Chapter_Heading(doc, "", "", 0);
+
+  Print_Chapter_Heading(doc, "1.", "Gebäudemodell", 1);
+  Write_Doc_Text(doc, "Die Scheiben tragen die Horizontallasten ab; %s = 1,35.", "└╬\\G╬r");
+  Write_Doc_Text(doc, "Kombinationsbeiwert ©╬\\0╬r = 0,7 und ╬bfett╬r, Summe ▓V, ú = 2 ë.");
+  End_Doc_Text(doc);
+
+  Print_Chapter_Heading(doc, "1.1.", "Wände", 2);
+  std::vector<QdlTabelle_Spalte> cols;
+  Init_QdlTabelle_Spalten(3, cols);
+  static const char names[3][6] = {"W1", "W2", "Wand3"};
+  static const double length[3] = {1.5, 12.25, 3.0};
+  cols[1].heading = "Wand";
+  cols[1].unit = "TXT";
+  cols[1].width = 6;
+  cols[1].decimals = 6;
+  cols[1].values = names;
+  cols[2].heading = "L";
+  cols[2].unit = "m";
+  cols[2].width = 8;
+  cols[2].decimals = 2;
+  cols[2].values = length;
+  cols[2].sum = 1;
+  const int counts[3] = {1, 0, 0};
+  const std::string titles[1] = {"Wandlängen"};
+  QdlTabelle(doc, 3, 3, cols.data(), nullptr, nullptr, 0, 0, counts, titles, 0, nullptr);
+
+  Print_Chapter_Heading(doc, "1.2.", "Grundriss", 2);
+  qdl::Begin_Grafic_Block(doc, counts, {"Grundriss der Scheiben"}, nullptr, {}, -1, "0 10.0 4.0 0");
+  qdl::Grafic_Record(doc, 61, {});
+  qdl::Grafic_Colour(doc, 224, 237, 247);
+  qdl::Grafic_Record(doc, 60, {});
+  qdl::Grafic_Polygon(doc, {1, 1, 5, 1, 5, 3, 1, 3});
+  qdl::Grafic_Record(doc, 61, {});
+  qdl::Grafic_Colour(doc, 0, 0, 0);
+  qdl::Grafic_Record(doc, 60, {});
+  qdl::Grafic_Line(doc, 1, 1, 5, 1);
+  qdl::Grafic_Text(doc, 5.5, 2, "Wand W1");
+  qdl::Grafic_Symbol(doc, 1, 1, "QDLDOT");
+  qdl::End_Grafic_Block(doc);
+
+  Print_Chapter_Heading(doc, "2.", "Werkstoffe", 1);
+  qdl::Begin_XYPlot_Block(doc);
+  qdl::Write_Data(doc, "0 1 0\n Spannungsdehnungslinie %s\n", "Beton");
+  qdl::Write_Data(doc, "0 %.2f %.2f %.2f\n%d %lf %lf\n", 2.0, 16.0, 3.0, 2, -3.5, 0.0);
+  qdl::Write_Data(doc, "-1 %lf -1 %lf\n", -3.5, -2.0);
+  qdl::Write_Data(doc, "-1 %lf -1 %lf\n", -2.0, 0.0);
+  qdl::Write_Data(doc, "%d %d\n", 64, 1);
+  qdl::Write_Data(doc, "0 2 2\n ╠ in MN/m╬/2╬r\n ¥ in ë\n min ╠ = %.1lf\n max ╠ = %.1lf\n", -17.5, 0.0);
+  qdl::Write_Data(doc, "%d %d %lf %lf\n", 61, 1, -17.5, 0.0);
+  qdl::Write_Data(doc, "0 0 0\n0\n");
+  qdl::Write_Data(doc, "%lf %lf\n", -17.5, -17.5);
+  qdl::Write_Data(doc, "%lf %lf\n", -17.5, 0.0);
+  ASSERT_EQ(std::fclose(doc), 0);
+}
+
+TEST(Tamrel, PrintsHeadingsParagraphTableDrawingAndPlot) {
+  const fs::path dir = Work_Dir("full");
+  const fs::path qdl = dir / "HAUS1_DOC.QDL";
+  Write_Test_Document(qdl);
+  // The tool as Print_Document starts it: its path and the component path.
+  const std::string tool = std::string(KUVO_BINARY_DIR) + "/tamrel";
+  ASSERT_EQ(Run_Program({tool, (dir / "HAUS1").string()}), 0);
+  const fs::path pdf = dir / "HAUS1_DOC.pdf";
+  ASSERT_TRUE(fs::exists(pdf));
+
+  const std::string text = Pdf_Text(pdf);
+  for (const char* expected :
+       {"1. Gebäudemodell", "1.1. Wände", "1.2. Grundriss", "2. Werkstoffe",
+        "Die Scheiben tragen die Horizontallasten ab;", "Wandlängen", "Wand3", "12.25",
+        "Grundriss der Scheiben", "Wand W1", "Spannungsdehnungslinie Beton",
+        "min σ = -17.5", "Seite 1 von 1", "HAUS1_DOC.QDL"}) {
+    EXPECT_NE(text.find(expected), std::string::npos) << expected;
+  }
+  // The signs of the document font: γ, ψ, Σ, Δ, ‰, σ, ε.
+  for (const char* sign : {"γ", "ψ", "ΣV", "Δ = 2 ‰", "σ in MN/m", "ε in ‰"}) {
+    EXPECT_NE(text.find(sign), std::string::npos) << sign;
+  }
+  // No markup sign and no code page stand-in is left in the printout.
+  for (const char* raw : {"╬", "└", "©", "▓", "ú", "ë", "╠", "¥"}) {
+    EXPECT_EQ(text.find(raw), std::string::npos) << raw;
+  }
+  EXPECT_EQ(Pdf_Pages(pdf), 1);
+
+  // Outline: the chapters with their sub-chapters below them.
+  const std::vector<Outline_Item> outline = Pdf_Outline(pdf);
+  ASSERT_EQ(outline.size(), 4u);
+  std::map<std::string, std::string> parent;
+  for (const auto& o : outline) parent[o.title] = o.parent;
+  EXPECT_EQ(parent.at("1. Gebäudemodell"), "");
+  EXPECT_EQ(parent.at("1.1. Wände"), "1. Gebäudemodell");
+  EXPECT_EQ(parent.at("1.2. Grundriss"), "1. Gebäudemodell");
+  EXPECT_EQ(parent.at("2. Werkstoffe"), "");
+}
+
+TEST(Tamrel, TableColumnsStayAligned) {
+  // The number column is right-aligned in the character grid: "1.50",
+  // "12.25", "3.00" and the sum "16.75" (1.5 + 12.25 + 3.0) end at the same
+  // x, and the texts "W1" and "Wand3" begin at the same x (pdftotext -bbox
+  // gives every word's box in points).
+  const fs::path dir = Work_Dir("aligned");
+  const fs::path qdl = dir / "T_DOC.QDL";
+  Write_Test_Document(qdl);
+  std::ostringstream out, err;
+  ASSERT_EQ(Run_Tamrel({"tamrel", qdl.string()}, out, err), 0) << err.str();
+  const fs::path html = dir / "bbox.html";
+  ASSERT_EQ(Run_Program({"pdftotext", "-bbox", (dir / "T_DOC.pdf").string(), html.string()}), 0);
+  const std::string text = Read_All(html);
+  static const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="[0-9.]+" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)re");
+  std::map<std::string, std::pair<double, double>> box;  // first occurrence of each word
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), word); it != std::sregex_iterator(); ++it)
+    box.emplace((*it)[3], std::make_pair(std::stod((*it)[1]), std::stod((*it)[2])));
+  for (const char* w : {"1.50", "12.25", "3.00", "16.75", "W1", "Wand3"}) ASSERT_TRUE(box.count(w)) << w;
+  EXPECT_NEAR(box["1.50"].second, box["12.25"].second, 0.05);
+  EXPECT_NEAR(box["1.50"].second, box["3.00"].second, 0.05);
+  EXPECT_NEAR(box["1.50"].second, box["16.75"].second, 0.05);
+  EXPECT_NEAR(box["W1"].first, box["Wand3"].first, 0.05);
+  // One character cell of 8.5 pt DejaVu Sans Mono is 0.602 * 8.5 = 5.117 pt:
+  // "12.25" is one cell wider than "1.50".
+  EXPECT_NEAR(box["1.50"].first - box["12.25"].first, 5.117, 0.01);
+}
+
+TEST(Tamrel, LongDocumentsBreakPagesAndRepeatTheChapterHeader) {
+  // 200 lines of 9 pt text (0.41 cm each) need more than three pages of
+  // 25.5 cm; every page after the first carries the chapter as its header.
+  const fs::path dir = Work_Dir("long");
+  const fs::path qdl = dir / "L_DOC.QDL";
+  Reset_Doc_Text_Stream_For_Test();
+  FILE* doc = KFile_Open(qdl.string(), "w");
+  ASSERT_NE(doc, nullptr);
+  qdl::Write_File_Head(doc);
+  Print_Chapter_Heading(doc, "", "", 0);
+  Print_Chapter_Heading(doc, "1.", "Lastfälle", 1);
+  for (int i = 1; i <= 200; ++i) {
+    Write_Doc_Text(doc, "Zeile %d der Lastfallbeschreibung", i);
+    End_Doc_Text(doc);
+  }
+  ASSERT_EQ(std::fclose(doc), 0);
+  std::ostringstream out, err;
+  ASSERT_EQ(Run_Tamrel({"tamrel", qdl.string()}, out, err), 0) << err.str();
+  const fs::path pdf = dir / "L_DOC.pdf";
+  const int pages = Pdf_Pages(pdf);
+  EXPECT_GE(pages, 4);
+  EXPECT_LE(pages, 5);
+  const std::string text = Pdf_Text(pdf);
+  EXPECT_NE(text.find("Zeile 200 der Lastfallbeschreibung"), std::string::npos);
+  EXPECT_NE(text.find("Seite " + std::to_string(pages) + " von " + std::to_string(pages)),
+            std::string::npos);
+  std::size_t headers = 0;
+  for (std::size_t at = text.find("1. Lastfälle"); at != std::string::npos;
+       at = text.find("1. Lastfälle", at + 1))
+    ++headers;
+  EXPECT_EQ(headers, std::size_t(pages) + 1);  // every page header and the heading itself
+}
+
+// --- the reader ---------------------------------------------------------
+
+struct Damaged_Case {
+  const char* name;
+  const char* text;
+  const char* problem;  // the start of the one message expected
+  std::size_t blocks;   // blocks read besides the damaged one
+};
+
+TEST(QdlReader, ReportsDamagedBlocksWithTheirLineAndReadsOn) {
+  const Damaged_Case cases[] = {
+      {"unknown block", "#FOO\n1 2\n#SHOWPARA\n0x0\n4\n-1\n Text\n#END_OF_TEXT\n0x0\n-1\n",
+       "Zeile 1: unbekannter Block „#FOO“", 1},
+      {"table cut by a keyword",
+       "#SHOWTABLE\n 0 0 0\n 1 0 -1 -1 0\n Kopf\n 1 2\n#SETFLAGS\n 0\n\n",
+       "Zeile 1: Block „#SHOWTABLE“ beschädigt und übersprungen (Zeile 6", 1},
+      {"number expected", "#RESERVESPACE\n6.0\n#MOVEYPOS\n1 abc\n",
+       "Zeile 3: Block „#MOVEYPOS“ beschädigt und übersprungen (Zeile 4: Zahl erwartet", 1},
+      {"file ends in a drawing", "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 10 4 0\n1 0 0 1 1\n",
+       "Zeile 1: Block „#SHOWGRAFIC“ beschädigt und übersprungen (Zeile 7: Dateiende", 0},
+      {"window without extent", "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 0 4 0\n-1\n",
+       "Zeile 1: Block „#SHOWGRAFIC“ beschädigt und übersprungen (Zeile 5: Zeichenfenster", 0},
+      {"unknown drawing record", "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 10 4 0\n99 1 2\n1 0 0 1 1\n-1\n",
+       "Zeile 6: unbekannter Zeichenbefehl 99", 1},
+      {"absurd title count", "#SHOWTABLE\n 99999 0 0\n",
+       "Zeile 1: Block „#SHOWTABLE“ beschädigt und übersprungen (Zeile 2: unzulässiger Wert", 0},
+      {"paragraph without end", "#SHOWPARA\n0x0\n4\n-1\n Text\n",
+       "Zeile 1: Block „#SHOWPARA“ beschädigt und übersprungen (Zeile 6: Dateiende", 0},
+  };
+  for (const auto& c : cases) {
+    const Qdl_Document doc = Read_Qdl_Text(c.text);
+    ASSERT_EQ(doc.problems.size(), 1u) << c.name;
+    EXPECT_EQ(doc.problems[0].rfind(c.problem, 0), 0u) << c.name << ": " << doc.problems[0];
+    EXPECT_EQ(doc.blocks.size(), c.blocks) << c.name;
+  }
+}
+
+TEST(QdlReader, ReadsTheBlockForms) {
+  // A paragraph block with a separator record holds two paragraphs; a table
+  // without rules may carry an empty rule line; polygon points may continue
+  // on the next line; a title-only table ends with its layout line.
+  const char* text =
+      "\n#LIBMASK\n%FONT%\\MASKEN.QDL\n\n"
+      "#SHOWPARA\n0x10\n4\n2 0.5\n-1\n Eins\n#END_OF_TEXT\n0x4\n0x0\n3\n-1\n Zwei\n#END_OF_TEXT\n0x1000\n2 0.1\n-1\n"
+      "#SHOWTABLE\n 1 0 0\n Titel\n 1 0 -1 -1 0\n\n Kopf\n 1  2\n 3  4\n#END_OF_TEXT\n"
+      "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 10 4 0\n18 3 0 0\n 1 0\n 1 1\n-1\n"
+      "#SHOWTABLE\n 0 1 0\n ╬HErläuterungen╬r\n 0 0 0 0 0\n"
+      "#BOOKMARK\n16 1\n ╬@1. Titel\n#BOOKMARK\n17 0\n";
+  const Qdl_Document doc = Read_Qdl_Text(text);
+  EXPECT_TRUE(doc.problems.empty()) << (doc.problems.empty() ? "" : doc.problems[0]);
+  ASSERT_EQ(doc.blocks.size(), 8u);
+  const auto& p1 = std::get<Qdl_Para>(doc.blocks[1].body);
+  const auto& p2 = std::get<Qdl_Para>(doc.blocks[2].body);
+  EXPECT_EQ(p1.style, 4);
+  EXPECT_EQ(p1.lines, std::vector<std::string>{"Eins"});
+  EXPECT_EQ(p2.style, 3);
+  EXPECT_EQ(p2.lines, std::vector<std::string>{"Zwei"});
+  const auto& t = std::get<Qdl_Table>(doc.blocks[3].body);
+  EXPECT_EQ(t.titles[0], std::vector<std::string>{"Titel"});
+  EXPECT_EQ(t.head, std::vector<std::string>{"Kopf"});
+  EXPECT_EQ(t.rows, (std::vector<std::string>{"1  2", "3  4"}));
+  const auto& g = std::get<Qdl_Grafic>(doc.blocks[4].body);
+  ASSERT_EQ(g.records.size(), 1u);
+  EXPECT_EQ(g.records[0].values, (std::vector<double>{3, 0, 0, 1, 0, 1, 1}));
+  EXPECT_TRUE(std::get<Qdl_Table>(doc.blocks[5].body).title_only);
+  const auto& b = std::get<Qdl_Command>(doc.blocks[6].body);
+  EXPECT_EQ(b.kind, Qdl_Command_Kind::Bookmark);
+  EXPECT_EQ(Plain_Text(b.text), "1. Titel");
+}
+
+TEST(Markup, SpansAndSigns) {
+  const Marked_Text m = Parse_Markup("f╬\\c0k╬r = ╬b3╬r cm╬/2╬r ▓");
+  ASSERT_EQ(m.spans.size(), 7u);
+  EXPECT_EQ(m.spans[0].text, "f");
+  EXPECT_EQ(m.spans[1].text, "c0k");
+  EXPECT_EQ(m.spans[1].style.script, Script::Sub);
+  EXPECT_EQ(m.spans[2].text, " = ");
+  EXPECT_TRUE(m.spans[3].style.bold);
+  EXPECT_EQ(m.spans[4].text, " cm");
+  EXPECT_EQ(m.spans[5].text, "2");
+  EXPECT_EQ(m.spans[5].style.script, Script::Super);
+  EXPECT_EQ(m.spans[6].text, " Σ");
+  EXPECT_EQ(m.spans[6].style, Text_Style{});
+  EXPECT_EQ(Plain_Text(" ╬@1.2. Wände "), "1.2. Wände");
+  // Rules of table rows: with the row, and across it at the given heights.
+  const Marked_Text r = Parse_Markup(" 1 ╬{╬L 0 -1 -1 1.000000 1.000000 }");
+  ASSERT_EQ(r.rules.size(), 1u);
+  EXPECT_TRUE(r.rules[0].across);
+  EXPECT_DOUBLE_EQ(r.rules[0].top, 1.0);
+  EXPECT_FALSE(Parse_Markup("╬{╬L}x").rules.at(0).across);
+  const std::pair<const char*, const char*> signs[] = {
+      {"╠", "σ"}, {"¥", "ε"}, {"ë", "‰"}, {"▓", "Σ"}, {"î", "⌀"}, {"ý", "∞"},
+      {"ú", "Δ"}, {"└", "γ"}, {"©", "ψ"}, {"¾", "≤"}, {"‗", "≥"}, {"ä", "ä"}};
+  for (const auto& [in, shown] : signs) EXPECT_EQ(Document_Signs(in), shown) << in;
+}
+
+// --- bad input never crashes the tool -------------------------------------
+
+TEST(Tamrel, TruncatedDocumentEndsWithMessageAndExitCode1) {
+  const fs::path dir = Work_Dir("truncated");
+  const fs::path full = dir / "FULL_DOC.QDL";
+  Write_Test_Document(full);
+  std::string bytes = Read_All(full);
+  const std::size_t cut = bytes.find("#SHOWTABLE");
+  ASSERT_NE(cut, std::string::npos);
+  const fs::path qdl = dir / "CUT_DOC.QDL";
+  ASSERT_TRUE(Write_File_Atomic(qdl.string(), bytes.substr(0, cut + 20)));
+  std::ostringstream out, err;
+  EXPECT_EQ(Run_Tamrel({"tamrel", qdl.string()}, out, err), 1);
+  EXPECT_NE(err.str().find("Block „#SHOWTABLE“ beschädigt und übersprungen"), std::string::npos)
+      << err.str();
+  EXPECT_NE(err.str().find("die PDF-Datei ist unvollständig"), std::string::npos);
+  // What stood before the damage is printed, marked as incomplete.
+  const std::string text = Pdf_Text(dir / "CUT_DOC.pdf");
+  EXPECT_NE(text.find("1. Gebäudemodell"), std::string::npos);
+  EXPECT_NE(text.find("UNVOLLSTÄNDIG"), std::string::npos);
+}
+
+TEST(Tamrel, MissingDocumentAndWrongCall) {
+  const fs::path dir = Work_Dir("missing");
+  std::ostringstream out, err;
+  EXPECT_EQ(Run_Tamrel({"tamrel", (dir / "NIX").string()}, out, err), 1);
+  EXPECT_NE(err.str().find("NIX_DOC.QDL“ kann nicht gelesen werden"), std::string::npos);
+  EXPECT_EQ(Run_Tamrel({"tamrel"}, out, err), 2);
+  EXPECT_EQ(Document_Path_For("C:\\PROJ\\HAUS1"), "C:/PROJ/HAUS1_DOC.QDL");
+  EXPECT_EQ(Pdf_Path_For("a/HAUS1_DOC.QDL"), "a/HAUS1_DOC.pdf");
+}
+
+TEST(Tamrel, RandomMutationsNeverCrash) {
+  const fs::path dir = Work_Dir("fuzz");
+  const fs::path full = dir / "F_DOC.QDL";
+  Write_Test_Document(full);
+  const std::string originals[2] = {
+      Read_All(full),
+      Read_All(fs::path(KUVO_SOURCE_DIR) / "tests/tamrel/sample/SAMPLE_DOC.QDL")};
+  std::mt19937 rng(20261214);
+  const fs::path qdl = dir / "M_DOC.QDL";
+  for (int round = 0; round < 100; ++round) {
+    std::string bytes = originals[round % 2];
+    const int edits = 1 + int(rng() % 4);
+    for (int e = 0; e < edits && !bytes.empty(); ++e) {
+      const std::size_t at = rng() % bytes.size();
+      switch (rng() % 5) {
+        case 0: bytes[at] = char(rng() % 256); break;                  // a byte changed
+        case 1: bytes.resize(at); break;                               // cut off
+        case 2: bytes.erase(at, 1 + rng() % 40); break;                // bytes lost
+        case 3: bytes.insert(at, std::to_string(int(rng() % 2000000) - 1000000)); break;
+        case 4: bytes.insert(at, bytes.substr(rng() % bytes.size(), 1 + rng() % 60)); break;
+      }
+    }
+    ASSERT_TRUE(Write_File_Atomic(qdl.string(), bytes));
+    std::ostringstream out, err;
+    const int rc = Run_Tamrel({"tamrel", qdl.string()}, out, err);
+    ASSERT_TRUE(rc == 0 || rc == 1) << "round " << round;
+    if (rc == 1) {
+      EXPECT_FALSE(err.str().empty()) << "round " << round;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kuvo::tamrel
+
+namespace kuvo::tamrel {
+namespace {
+
+// Word boxes of a PDF (pdftotext -bbox): text, xMin, xMax in points.
+std::vector<std::tuple<std::string, double, double>> Word_Boxes(const fs::path& pdf) {
+  const fs::path html = fs::path(pdf).replace_extension(".bbox.html");
+  EXPECT_EQ(Run_Program({"pdftotext", "-bbox", pdf.string(), html.string()}), 0);
+  const std::string text = Read_All(html);
+  static const std::regex word(R"re(<word xMin="([0-9.]+)" yMin="[0-9.]+" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)re");
+  std::vector<std::tuple<std::string, double, double>> out;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), word); it != std::sregex_iterator(); ++it)
+    out.emplace_back((*it)[3], std::stod((*it)[1]), std::stod((*it)[2]));
+  return out;
+}
+
+TEST(Tamrel, ChapterSampleWithStripesCommentAndDrawingBesideTable) {
+  // tests/tamrel/sample/SAMPLE_DOC.QDL holds the block forms of the chapters:
+  // the user comment beside its logo, a table with a drawing beside it, the
+  // resultants, the stripe graphics of the actions and of the summary, a
+  // table of 60 rows with its sum and note lines.
+  const fs::path dir = Work_Dir("sample");
+  const fs::path pdf = dir / "SAMPLE.pdf";
+  std::ostringstream out, err;
+  ASSERT_EQ(Run_Tamrel({"tamrel", std::string(KUVO_SOURCE_DIR) + "/tests/tamrel/sample/SAMPLE_DOC.QDL",
+                        "-o", pdf.string()},
+                       out, err),
+            0)
+      << err.str();
+  EXPECT_EQ(err.str(), "");
+  const std::string text = Pdf_Text(pdf);
+  for (const char* expected :
+       {"Nutzlasten der Kategorie A - Wohn- und Aufenthaltsräume", "2: Nutzlast", "additiv",
+        "120%", "!?!?!", "ψE ist der ψ2-Wert", "Sicherheitsfaktoren und Kombinationsbeiwerte",
+        // The sums of the 60 rows: 10.5 · 1830 and -1.25 · 1830 (1 + ... + 60 = 1830).
+        "19215.00", "-2287.50", "⌀ 12 mm", "≥ 2,5", "≤ 1,0", "Grenzwert ∞", "ΣHx =",
+        "Das Gebäude ist ein zweigeschossiges Wohnhaus"}) {
+    EXPECT_NE(text.find(expected), std::string::npos) << expected;
+  }
+  // The drawing beside the table starts 8.5 cm right of the left margin
+  // (2 cm): (2 + 8.5) cm = 297.6 pt; the title lines of the table keep
+  // 0.3 cm away from it, so they end left of (2 + 8.2) cm = 289.1 pt.
+  double drawing_left = 1e9, title_right = 0;
+  std::set<std::string> seen;
+  for (const auto& [w, x_min, x_max] : Word_Boxes(pdf)) {
+    if (!seen.insert(w).second) continue;  // first occurrence only
+    if (w == "q(z)") drawing_left = x_min;
+    if (w == "Splinefunktion." || w == "dargestellt." || w == "angegebenen")
+      title_right = std::max(title_right, x_max);
+  }
+  EXPECT_GE(drawing_left, 297.6 - 0.1);
+  EXPECT_GT(title_right, 0.0);
+  EXPECT_LE(title_right, 289.2);
+  // A value tied to one point with the integer 68 ends at the point:
+  // (2 + 10.91) cm = 365.95 pt (its bold copy 0.015 cm = 0.43 pt further).
+  bool value_found = false;
+  for (const auto& [w, x_min, x_max] : Word_Boxes(pdf)) {
+    if (w == "123.45") {
+      EXPECT_NEAR(x_max, 365.95, 0.6);
+      value_found = true;
+      break;
+    }
+  }
+  EXPECT_TRUE(value_found);
+  // The user comment stands 1.4 cm to the right of the logo: its first word
+  // begins at (2 + 1.4) cm = 96.4 pt.
+  for (const auto& [w, x_min, x_max] : Word_Boxes(pdf)) {
+    if (w == "Das") {
+      EXPECT_NEAR(x_min, 96.4, 0.5);
+      break;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kuvo::tamrel

@@ -1,0 +1,138 @@
+#include "tools/tamrel/markup.h"
+
+#include <cstdlib>
+
+#include "common/cp850.h"
+
+namespace kuvo::tamrel {
+
+char32_t Document_Sign(char32_t cp) {
+  // The code page 850 character (its byte in the comment) and the sign that
+  // the document font draws for it.
+  switch (cp) {
+    case 0x00EB: return 0x2030;  // ë 0x89 per mille
+    case 0x00EE: return 0x2300;  // î 0x8C diameter
+    case 0x00FA: return 0x0394;  // ú 0xA3 Delta
+    case 0x2591: return 0x03B8;  // ░ 0xB0 theta
+    case 0x2593: return 0x03A3;  // ▓ 0xB2 Sigma
+    case 0x00A9: return 0x03C8;  // © 0xB8 psi
+    case 0x2551: return 0x03B1;  // ║ 0xBA alpha
+    case 0x2557: return 0x03B2;  // ╗ 0xBB beta
+    case 0x255D: return 0x03C7;  // ╝ 0xBC chi
+    case 0x00A5: return 0x03B5;  // ¥ 0xBE epsilon
+    case 0x2514: return 0x03B3;  // └ 0xC0 gamma
+    case 0x253C: return 0x03BB;  // ┼ 0xC5 lambda
+    case 0x2566: return 0x03C1;  // ╦ 0xCB rho
+    case 0x2560: return 0x03C3;  // ╠ 0xCC sigma
+    case 0x00F0: return 0x03C9;  // ð 0xD0 omega
+    case 0x0131: return 0x03BA;  // ı 0xD5 kappa
+    case 0x00CD: return 0x03C4;  // Í 0xD6 tau
+    case 0x00D3: return 0x03B1;  // Ó 0xE0 alpha
+    case 0x00FD: return 0x221E;  // ý 0xEC infinity
+    case 0x2017: return 0x2265;  // ‗ 0xF2 greater or equal
+    case 0x00BE: return 0x2264;  // ¾ 0xF3 less or equal
+    default: return cp;
+  }
+}
+
+std::string Document_Signs(std::string_view utf8) {
+  std::string out;
+  std::size_t pos = 0;
+  while (pos < utf8.size()) Utf8_Append(out, Document_Sign(Utf8_Next(utf8, pos)));
+  return out;
+}
+
+namespace {
+
+constexpr char32_t kMarkupSign = 0x256C;  // ╬ 0xCE
+
+// "L 0 -1 -1 a b" or "L" inside "╬{ … }" (the ╬ before L already removed).
+void Parse_Inline_Object(const std::string& body, Marked_Text& out) {
+  std::size_t i = 0;
+  while (i < body.size() && body[i] == ' ') ++i;
+  if (i >= body.size() || body[i] != 'L') return;  // numbered marks print nothing
+  Inline_Rule rule;
+  const char* p = body.c_str() + i + 1;
+  double v[5];
+  int n = 0;
+  for (; n < 5; ++n) {
+    char* end = nullptr;
+    v[n] = std::strtod(p, &end);
+    if (end == p) break;
+    p = end;
+  }
+  if (n == 5) {
+    rule.across = true;
+    rule.top = v[3];
+    rule.bottom = v[4];
+  }
+  out.rules.push_back(rule);
+}
+
+}  // namespace
+
+Marked_Text Parse_Markup(std::string_view utf8, Text_Style base) {
+  Marked_Text out;
+  Text_Style style = base;
+  std::string current;
+  auto flush = [&] {
+    if (current.empty()) return;
+    if (!out.spans.empty() && out.spans.back().style == style)
+      out.spans.back().text += current;
+    else
+      out.spans.push_back(Text_Span{current, style});
+    current.clear();
+  };
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    const char32_t cp = Utf8_Next(utf8, pos);
+    if (cp != kMarkupSign) {
+      Utf8_Append(current, Document_Sign(cp));
+      continue;
+    }
+    if (pos >= utf8.size()) break;  // a sign at the very end shows nothing
+    const char32_t code = Utf8_Next(utf8, pos);
+    if (code == U'{') {
+      // Inline object up to the closing brace; the markup signs inside it
+      // are part of the object.
+      const std::size_t close = utf8.find('}', pos);
+      std::string body(utf8.substr(pos, close == std::string_view::npos ? utf8.size() - pos
+                                                                         : close - pos));
+      pos = close == std::string_view::npos ? utf8.size() : close + 1;
+      std::string plain;
+      std::size_t q = 0;
+      while (q < body.size()) {
+        const char32_t c = Utf8_Next(body, q);
+        if (c != kMarkupSign) Utf8_Append(plain, c);
+      }
+      Parse_Inline_Object(plain, out);
+      continue;
+    }
+    flush();
+    switch (code) {
+      case U'r': style = base; break;
+      case U'b': style.bold = true; break;
+      case U'u': style.underline = true; break;
+      case U'/': style.script = Script::Super; break;
+      case U'\\': style.script = Script::Sub; break;
+      case U'H': style.bold = true; break;
+      case U'N': style.italic = true; break;
+      case U'T': style.italic = base.italic; break;
+      default: break;  // _, s, S, D, @: no change in the printout
+    }
+  }
+  flush();
+  return out;
+}
+
+std::string Plain_Text(std::string_view utf8) {
+  std::string out;
+  for (const Text_Span& s : Parse_Markup(utf8).spans) out += s.text;
+  // Trim the blanks at both ends.
+  const std::size_t a = out.find_first_not_of(' ');
+  if (a == std::string::npos) return "";
+  const std::size_t b = out.find_last_not_of(' ');
+  return out.substr(a, b - a + 1);
+}
+
+}  // namespace kuvo::tamrel

@@ -1,0 +1,58 @@
+// Inline markup of the document texts and the signs of the document font.
+//
+// Inside a text the sign "╬" (byte 0xCE of code page 850) opens a code: r
+// back to regular, b bold, u underlined, / superscript, \ subscript, H a
+// heading or lead word (bold), S an explanatory line, N … T a symbol letter,
+// "{ … }" an inline object (the rules of table rows). The other codes (_, s,
+// D, @) change nothing in the printout.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kuvo::tamrel {
+
+enum class Script { Normal, Super, Sub };
+
+struct Text_Style {
+  bool bold = false;
+  bool underline = false;
+  bool italic = false;
+  Script script = Script::Normal;
+  bool operator==(const Text_Style&) const = default;
+};
+
+// A piece of text in one style (UTF-8, signs already replaced).
+struct Text_Span {
+  std::string text;
+  Text_Style style;
+};
+
+// An inline rule "╬{╬L}" (with the row) or "╬{╬L 0 -1 -1 a b }" (across the
+// row at the relative heights a and b, 0 top, 1 bottom).
+struct Inline_Rule {
+  bool across = false;
+  double top = 0.0, bottom = 0.0;
+};
+
+struct Marked_Text {
+  std::vector<Text_Span> spans;
+  std::vector<Inline_Rule> rules;
+};
+
+// The character that the document font shows for a code page 850 character
+// held in UTF-8: "╠" σ, "¥" ε, "ë" ‰, "▓" Σ, "î" ⌀, "ý" ∞, "ú" Δ, ...
+char32_t Document_Sign(char32_t cp);
+
+// Replaces every character by its sign (Document_Sign).
+std::string Document_Signs(std::string_view utf8);
+
+// Splits a document text into styled spans; `base` is the style of the
+// block (bold for chapter headings).
+Marked_Text Parse_Markup(std::string_view utf8, Text_Style base = {});
+
+// The visible text without markup (for bookmarks and page headers).
+std::string Plain_Text(std::string_view utf8);
+
+}  // namespace kuvo::tamrel

@@ -1,0 +1,950 @@
+#include "tools/tamrel/pdf_render.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+#include "common/cp850.h"
+#include "tools/tamrel/markup.h"
+
+namespace kuvo::tamrel {
+namespace {
+
+// Page geometry in centimetres (A4 portrait).
+constexpr double kPageWidth = 21.0;
+constexpr double kPageHeight = 29.7;
+constexpr double kMarginLeft = 2.0;
+constexpr double kMarginRight = 1.5;
+constexpr double kContentTop = 2.2;
+constexpr double kContentBottom = 27.7;
+constexpr double kPointsPerCm = 72.0 / 2.54;
+constexpr double kCmPerPoint = 2.54 / 72.0;
+
+// Picture pixels of a "-2" window, at most 96 per inch on paper.
+constexpr double kCmPerPixel = 2.54 / 96.0;
+
+constexpr const char* kSans = "DejaVu Sans";
+constexpr const char* kMono = "DejaVu Sans Mono";
+constexpr double kMonoAdvance = 0.602;  // advance of DejaVu Sans Mono per em
+
+// Sub- and superscript characters are narrower by a fifth in the character
+// grid of the tables (the table writer measures them so).
+constexpr double kScriptAdvance = 0.8;
+
+struct Font {
+  const char* family = kSans;
+  double size_pt = 9.0;
+};
+
+struct Colour {
+  double r = 0, g = 0, b = 0;
+};
+
+cairo_status_t Append_To_String(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+cairo_status_t Discard(void*, const unsigned char*, unsigned int) { return CAIRO_STATUS_SUCCESS; }
+
+class Layout {
+ public:
+  Layout(cairo_surface_t* surface, const Render_Options& options, int total_pages,
+         bool outline)
+      : surface_(surface), options_(options), total_pages_(total_pages), outline_(outline) {
+    cr_ = cairo_create(surface_);
+    cairo_scale(cr_, kPointsPerCm, kPointsPerCm);
+    Start_Page();
+  }
+  ~Layout() { cairo_destroy(cr_); }
+  Layout(const Layout&) = delete;
+  Layout& operator=(const Layout&) = delete;
+
+  void Block(const Qdl_Block& b) {
+    std::visit([this](const auto& body) { Draw(body); }, b.body);
+  }
+
+  // A table with a drawing beside it: the blocks after "#SETYPOS 768" keep
+  // to the left of the drawing's margin (0.3 cm away from it) until the
+  // position returns to the top ("#SETYPOS 1024").
+  void Set_Side_Width(double width_cm) { side_width_ = width_cm; }
+
+  int Finish() {
+    Finish_Page();
+    return page_;
+  }
+
+  cairo_status_t Status() const { return cairo_status(cr_); }
+
+ private:
+  // --- pages ------------------------------------------------------------
+
+  void Start_Page() {
+    ++page_;
+    y_ = kContentTop;
+    has_content_ = false;
+    page_header_ = header_;
+    bottom_mark_ = y_;
+  }
+
+  void Finish_Page() {
+    cairo_save(cr_);
+    Set_Colour({0, 0, 0});
+    const double right = kPageWidth - kMarginRight;
+    Select(Font{kSans, 8.0}, false, false);
+    if (!page_header_.empty()) {
+      Show_Text_At(kMarginLeft, 1.5, page_header_);
+    }
+    cairo_set_line_width(cr_, 0.02);
+    cairo_move_to(cr_, kMarginLeft, 1.7);
+    cairo_line_to(cr_, right, 1.7);
+    cairo_stroke(cr_);
+    cairo_move_to(cr_, kMarginLeft, 28.2);
+    cairo_line_to(cr_, right, 28.2);
+    cairo_stroke(cr_);
+    Show_Text_At(kMarginLeft, 28.6, options_.title);
+    char number[64];
+    if (total_pages_ > 0)
+      std::snprintf(number, sizeof number, "Seite %d von %d", page_, total_pages_);
+    else
+      std::snprintf(number, sizeof number, "Seite %d", page_);
+    Show_Text_At(right - Text_Width(number), 28.6, number);
+    if (options_.incomplete) {
+      Select(Font{kSans, 8.0}, true, false);
+      Set_Colour({0.8, 0, 0});
+      const std::string warn = "UNVOLLSTÄNDIG: beschädigte Blöcke der Drucklistendatei fehlen";
+      Show_Text_At((kPageWidth - Text_Width(warn)) / 2, 29.1, warn);
+    }
+    cairo_restore(cr_);
+    cairo_show_page(cr_);
+  }
+
+  void New_Page() {
+    Finish_Page();
+    Start_Page();
+  }
+
+  // Room for `height` cm below the current position, on a fresh page when
+  // the page holds something already.
+  void Ensure(double height) {
+    if (y_ + height > kContentBottom + 1e-9 && has_content_) New_Page();
+  }
+
+  void Mark_Bottom(double y) { bottom_mark_ = std::max(bottom_mark_, y); }
+
+  double Left() const { return kMarginLeft + indent_left_; }
+  double Width() const {
+    double w = kPageWidth - kMarginRight - indent_right_ - Left();
+    if (side_width_ > 0) w = std::min(w, side_width_ - indent_left_);
+    return std::max(2.0, w);
+  }
+
+  // --- text -------------------------------------------------------------
+
+  void Set_Colour(const Colour& c) { cairo_set_source_rgb(cr_, c.r, c.g, c.b); }
+
+  void Select(const Font& f, bool bold, bool italic) {
+    cairo_select_font_face(cr_, f.family,
+                           italic ? CAIRO_FONT_SLANT_OBLIQUE : CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr_, f.size_pt * kCmPerPoint);
+  }
+
+  double Text_Width(const std::string& s) {
+    cairo_text_extents_t e;
+    cairo_text_extents(cr_, s.c_str(), &e);
+    return e.x_advance;
+  }
+
+  void Show_Text_At(double x, double y, const std::string& s) {
+    cairo_move_to(cr_, x, y);
+    cairo_show_text(cr_, s.c_str());
+  }
+
+  static double Script_Size(const Text_Style& st) {
+    return st.script == Script::Normal ? 1.0 : 0.7;
+  }
+  static double Script_Shift(const Text_Style& st, double size_cm) {
+    switch (st.script) {
+      case Script::Super: return -0.35 * size_cm;
+      case Script::Sub: return 0.15 * size_cm;
+      default: return 0.0;
+    }
+  }
+
+  void Select_Span(const Font& f, const Text_Style& st) {
+    Select(Font{f.family, f.size_pt * Script_Size(st)}, st.bold, st.italic);
+  }
+
+  double Spans_Width(const std::vector<Text_Span>& spans, const Font& f) {
+    double w = 0;
+    for (const auto& s : spans) {
+      Select_Span(f, s.style);
+      w += Text_Width(s.text);
+    }
+    return w;
+  }
+
+  // Draws proportional spans from (x, baseline); answers the width.
+  double Draw_Spans(const std::vector<Text_Span>& spans, double x, double baseline,
+                    const Font& f) {
+    const double x0 = x;
+    const double size_cm = f.size_pt * kCmPerPoint;
+    for (const auto& s : spans) {
+      Select_Span(f, s.style);
+      const double w = Text_Width(s.text);
+      Show_Text_At(x, baseline + Script_Shift(s.style, size_cm), s.text);
+      if (s.style.underline) Underline(x, x + w, baseline, size_cm);
+      x += w;
+    }
+    return x - x0;
+  }
+
+  void Underline(double x1, double x2, double baseline, double size_cm) {
+    cairo_save(cr_);
+    cairo_set_line_width(cr_, size_cm * 0.06);
+    cairo_move_to(cr_, x1, baseline + size_cm * 0.12);
+    cairo_line_to(cr_, x2, baseline + size_cm * 0.12);
+    cairo_stroke(cr_);
+    cairo_restore(cr_);
+  }
+
+  // Breaks the spans into lines no wider than `width` (at blanks; a word
+  // longer than a line stands alone).
+  std::vector<std::vector<Text_Span>> Wrap(const std::vector<Text_Span>& spans, const Font& f,
+                                           double width) {
+    if (Spans_Width(spans, f) <= width) return {spans};
+    // Words with the blanks that follow them.
+    std::vector<std::vector<Text_Span>> words(1);
+    for (const auto& s : spans) {
+      std::size_t start = 0;
+      while (start < s.text.size()) {
+        std::size_t blank = s.text.find(' ', start);
+        const bool has_blank = blank != std::string::npos;
+        if (!has_blank) blank = s.text.size();
+        words.back().push_back(Text_Span{s.text.substr(start, blank - start + (has_blank ? 1 : 0)),
+                                         s.style});
+        if (has_blank) words.emplace_back();
+        start = blank + 1;
+      }
+    }
+    std::vector<std::vector<Text_Span>> lines(1);
+    double used = 0;
+    for (const auto& w : words) {
+      if (w.empty()) continue;
+      const double ww = Spans_Width(w, f);
+      if (used > 0 && used + ww > width + 1e-9) {
+        lines.emplace_back();
+        used = 0;
+      }
+      for (const auto& s : w) lines.back().push_back(s);
+      used += ww;
+    }
+    return lines;
+  }
+
+  // Paragraph lines in a proportional font, wrapped to the text width.
+  void Text_Lines(const std::vector<std::string>& lines, const Font& f, Text_Style base) {
+    const double size_cm = f.size_pt * kCmPerPoint;
+    const double line_height = size_cm * 1.3;
+    for (const auto& line : lines) {
+      const Marked_Text m = Parse_Markup(line, base);
+      std::vector<Text_Span> spans = m.spans;
+      for (const auto& wrapped : Wrap(spans, f, Width())) {
+        Ensure(line_height);
+        Set_Colour({0, 0, 0});
+        Draw_Spans(wrapped, Left(), y_ + size_cm * 0.95, f);
+        y_ += line_height;
+        has_content_ = true;
+        Mark_Bottom(y_);
+      }
+    }
+  }
+
+  // --- paragraphs -------------------------------------------------------
+
+  void Draw(const Qdl_Para& p) {
+    Font f{kSans, 9.0};
+    Text_Style base;
+    switch (p.style) {
+      case 3: f.size_pt = 7.5; break;
+      case 5: f.size_pt = 11.0; base.bold = true; break;
+      case 7: base.bold = true; break;
+      default: break;
+    }
+    Text_Lines(p.lines, f, base);
+  }
+
+  // --- tables -----------------------------------------------------------
+
+  void Titles(const std::array<std::vector<std::string>, 3>& titles) {
+    Text_Lines(titles[0], Font{kSans, 9.0}, Text_Style{true});
+    Text_Lines(titles[1], Font{kSans, 9.0}, Text_Style{});
+    Text_Lines(titles[2], Font{kSans, 8.0}, Text_Style{});
+  }
+
+  // Width of a table line in characters of the grid.
+  static double Grid_Width(const Marked_Text& m) {
+    double n = 0;
+    for (const auto& s : m.spans) {
+      std::size_t pos = 0;
+      while (pos < s.text.size()) {
+        Utf8_Next(s.text, pos);
+        n += s.style.script == Script::Normal ? 1.0 : kScriptAdvance;
+      }
+    }
+    return n;
+  }
+
+  // Draws a table line character by character on the grid.
+  void Grid_Line(const Marked_Text& m, double x, double baseline, double cell, const Font& f) {
+    const double size_cm = f.size_pt * kCmPerPoint;
+    for (const auto& s : m.spans) {
+      Select_Span(f, s.style);
+      const double advance = cell * (s.style.script == Script::Normal ? 1.0 : kScriptAdvance);
+      const double shift = Script_Shift(s.style, size_cm);
+      const double x_start = x;
+      std::size_t pos = 0;
+      while (pos < s.text.size()) {
+        const std::size_t from = pos;
+        const char32_t cp = Utf8_Next(s.text, pos);
+        if (cp != U' ') {
+          const std::string ch = s.text.substr(from, pos - from);
+          // Centre narrower signs of the proportional fallback in their cell.
+          const double w = Text_Width(ch);
+          Show_Text_At(x + std::max(0.0, (advance - w) / 2), baseline + shift, ch);
+        }
+        x += advance;
+      }
+      if (s.style.underline) Underline(x_start, x, baseline, size_cm);
+    }
+  }
+
+  void Horizontal_Rule(double x1, double x2, double y, double width_cm) {
+    cairo_set_line_width(cr_, width_cm);
+    cairo_move_to(cr_, x1, y);
+    cairo_line_to(cr_, x2, y);
+    cairo_stroke(cr_);
+  }
+
+  void Draw(const Qdl_Table& t) {
+    Titles(t.titles);
+    if (t.title_only) return;
+    // The writers step back 0.4 cm after every table (and 0.19 cm more
+    // before its note lines); the gap below a table is 0.75 cm so that the
+    // next block keeps its distance.
+    struct Gap_Below {
+      Layout& l;
+      ~Gap_Below() {
+        l.y_ += 0.75;
+        l.Mark_Bottom(l.y_);
+      }
+    } gap{*this};
+
+    std::vector<Marked_Text> head, rows;
+    double chars = 1;
+    for (const auto& h : t.head) {
+      head.push_back(Parse_Markup(h));
+      chars = std::max(chars, Grid_Width(head.back()));
+    }
+    for (const auto& r : t.rows) {
+      rows.push_back(Parse_Markup(r));
+      chars = std::max(chars, Grid_Width(rows.back()));
+    }
+    for (double p : t.rules) chars = std::max(chars, p + 1);
+    chars = std::min(chars, 400.0);
+
+    // The grid: 8.5 pt characters, narrower when the table is wider than the
+    // text width.
+    Font f{kMono, 8.5};
+    double cell = f.size_pt * kCmPerPoint * kMonoAdvance;
+    if (cell * (chars + 0.5) > Width()) {
+      cell = Width() / (chars + 0.5);
+      f.size_pt = cell / (kMonoAdvance * kCmPerPoint);
+    }
+    const double size_cm = f.size_pt * kCmPerPoint;
+    const double lh = size_cm * 1.3;
+    const double x0 = Left();
+    const double x1 = x0 + cell * (chars + 0.5);
+    const double pad = lh * 0.2;
+    Set_Colour({0, 0, 0});
+
+    double segment_top = 0;
+    auto open_segment = [&] {
+      segment_top = y_;
+      Horizontal_Rule(x0, x1, y_, 0.02);
+      y_ += pad;
+      for (const auto& h : head) {
+        Grid_Line(h, x0, y_ + size_cm * 0.95, cell, f);
+        y_ += lh;
+      }
+      if (!head.empty()) {
+        y_ += pad;
+        Horizontal_Rule(x0, x1, y_, 0.02);
+        y_ += pad;
+      }
+      has_content_ = true;
+    };
+    auto close_segment = [&] {
+      y_ += pad;
+      Horizontal_Rule(x0, x1, y_, 0.02);
+      cairo_set_line_width(cr_, 0.015);
+      for (double p : t.rules) {
+        const double x = x0 + cell * p;
+        cairo_move_to(cr_, x, segment_top);
+        cairo_line_to(cr_, x, y_);
+      }
+      cairo_stroke(cr_);
+      Mark_Bottom(y_);
+    };
+
+    const double head_height = 2 * pad + lh * double(head.size()) + (head.empty() ? 0 : 2 * pad);
+    Ensure(head_height + std::min<double>(3, double(rows.size())) * lh + pad);
+    open_segment();
+    for (const auto& r : rows) {
+      const bool has_text = Grid_Width(r) > 0 &&
+                            std::any_of(r.spans.begin(), r.spans.end(), [](const Text_Span& s) {
+                              return s.text.find_first_not_of(' ') != std::string::npos;
+                            });
+      if (!has_text) {
+        // A row of a rule only: the rule between the rows, or a blank row.
+        if (!r.rules.empty()) {
+          Horizontal_Rule(x0, x1, y_, 0.015);
+          continue;
+        }
+      }
+      if (y_ + lh + pad > kContentBottom) {
+        close_segment();
+        New_Page();
+        open_segment();
+      }
+      Set_Colour({0, 0, 0});
+      Grid_Line(r, x0, y_ + size_cm * 0.95, cell, f);
+      for (const auto& rule : r.rules) {
+        const double y = rule.across ? y_ + lh * std::clamp(rule.top, 0.0, 1.0) : y_;
+        Horizontal_Rule(x0, x1, y, 0.015);
+      }
+      y_ += lh;
+    }
+    close_segment();
+  }
+
+  // --- drawings ---------------------------------------------------------
+
+  struct Pen {
+    Colour colour;
+    double line_width = 0.02;  // cm
+    std::vector<double> dashes;
+    int text_size = 4;
+  };
+
+  // Maps window coordinates onto the page.
+  struct Frame {
+    double x0 = 0, y0 = 0;        // page position of the window's left top corner
+    double sx = 1, sy = 1;        // cm per window unit
+    double x_left = 0, y_top = 0;
+    // Held to a metre around the page, so that a wild coordinate cannot
+    // leave the number range of the PDF.
+    double X(double x) const { return std::clamp(x0 + (x - x_left) * sx, -100.0, 100.0); }
+    double Y(double y) const { return std::clamp(y0 + (y - y_top) * sy, -100.0, 100.0); }
+  };
+
+  static double Text_Points(int size_code) {
+    switch (size_code) {
+      case 2: return 6.0;
+      case 3: return 7.0;
+      case 5: return 9.0;
+      case 7: return 8.5;
+      default: return 8.0;
+    }
+  }
+
+  void Apply_Pen(const Pen& pen) {
+    Set_Colour(pen.colour);
+    cairo_set_line_width(cr_, pen.line_width);
+    if (pen.dashes.empty())
+      cairo_set_dash(cr_, nullptr, 0, 0);
+    else
+      cairo_set_dash(cr_, pen.dashes.data(), int(pen.dashes.size()), 0);
+  }
+
+  void Symbol(const std::string& name, double x, double y) {
+    const double r = 0.08;
+    if (name == "OK_HAKEN") {
+      // Mask symbols stand with their upper left corner at the point.
+      cairo_set_line_width(cr_, 0.04);
+      cairo_move_to(cr_, x + 0.02, y + 0.12);
+      cairo_line_to(cr_, x + 0.09, y + 0.2);
+      cairo_line_to(cr_, x + 0.24, y + 0.02);
+      cairo_stroke(cr_);
+    } else if (name == "QDLDOT" || name == "Global_Node_Mask") {
+      cairo_arc(cr_, x, y, r / 2, 0, 2 * M_PI);
+      cairo_fill(cr_);
+    } else if (name == "STUETZE") {
+      cairo_rectangle(cr_, x - r, y - r, 2 * r, 2 * r);
+      cairo_fill(cr_);
+    } else {
+      cairo_set_line_width(cr_, 0.02);
+      cairo_arc(cr_, x, y, r, 0, 2 * M_PI);
+      cairo_stroke(cr_);
+    }
+  }
+
+  void Records(const std::vector<Qdl_Record>& records, const Frame& fr, Pen& pen) {
+    for (const auto& r : records) {
+      const auto& v = r.values;
+      cairo_new_path(cr_);  // no line from the end of the last text
+      Apply_Pen(pen);
+      switch (r.type) {
+        case 1:  // line
+          cairo_move_to(cr_, fr.X(v[0]), fr.Y(v[1]));
+          cairo_line_to(cr_, fr.X(v[2]), fr.Y(v[3]));
+          cairo_stroke(cr_);
+          break;
+        case 2:
+        case 66: {  // text with its left end on the base line at the point
+          const Font f{kSans, Text_Points(pen.text_size)};
+          Draw_Spans(Parse_Markup(r.text).spans, fr.X(v[0]), fr.Y(v[1]), f);
+          break;
+        }
+        case 9: {  // text tied to two points
+          const Font f{kSans, Text_Points(pen.text_size)};
+          const auto spans = Parse_Markup(r.text).spans;
+          const double ax = fr.X(v[0]), ay = fr.Y(v[1]), bx = fr.X(v[2]), by = fr.Y(v[3]);
+          if (std::hypot(bx - ax, by - ay) < 1e-6) {
+            // One point: the low digit of the integer places the text on
+            // its base line, 4 ending at the point (the values of the wind
+            // chapter, 68), 2 centred on it (the node numbers, 210), else
+            // starting at it.
+            const int align = int(v[4]) & 0xF;
+            const double w = Spans_Width(spans, f);
+            const double x = align == 4 ? ax - w : align == 2 ? ax - w / 2 : ax;
+            Draw_Spans(spans, x, ay, f);
+            break;
+          }
+          double angle = std::atan2(by - ay, bx - ax);
+          if (angle > M_PI / 2 || angle < -M_PI / 2) angle += M_PI;
+          const double w = Spans_Width(spans, f);
+          cairo_save(cr_);
+          cairo_translate(cr_, (ax + bx) / 2, (ay + by) / 2);
+          cairo_rotate(cr_, angle);
+          Draw_Spans(spans, -w / 2, -0.05, f);
+          cairo_restore(cr_);
+          break;
+        }
+        case 6:  // line width in cm
+          pen.line_width = std::clamp(v[0], 0.005, 0.2);
+          break;
+        case 7:
+          pen.text_size = int(v[0]);
+          break;
+        case 18: {  // polygon, filled in the colour set before it
+          const int n = int(v[0]);
+          if (n < 2) break;
+          cairo_move_to(cr_, fr.X(v[1]), fr.Y(v[2]));
+          for (int i = 1; i < n; ++i) cairo_line_to(cr_, fr.X(v[1 + 2 * i]), fr.Y(v[2 + 2 * i]));
+          cairo_close_path(cr_);
+          cairo_fill_preserve(cr_);
+          cairo_set_line_width(cr_, 0.01);
+          cairo_stroke(cr_);
+          break;
+        }
+        case 24: {  // rectangle, filled
+          const double xa = fr.X(v[0]), ya = fr.Y(v[1]), xb = fr.X(v[2]), yb = fr.Y(v[3]);
+          cairo_rectangle(cr_, std::min(xa, xb), std::min(ya, yb), std::fabs(xb - xa),
+                          std::fabs(yb - ya));
+          cairo_fill(cr_);
+          break;
+        }
+        case 34:
+          Symbol(r.text, fr.X(v[0]), fr.Y(v[1]));
+          break;
+        case 38: {  // dash pattern in cm; "38 0 0" solid lines again
+          const int n = int(v[0]);
+          pen.dashes.clear();
+          bool any = false;
+          for (int i = 0; i < n; ++i) {
+            const double d = std::clamp(v[1 + i], 0.0, 5.0);
+            any = any || d > 0;
+            pen.dashes.push_back(d);
+          }
+          if (!any) pen.dashes.clear();
+          break;
+        }
+        case 50:
+        case 51:
+          pen.colour = Colour{std::clamp(v[0], 0.0, 255.0) / 255.0,
+                              std::clamp(v[1], 0.0, 255.0) / 255.0,
+                              std::clamp(v[2], 0.0, 255.0) / 255.0};
+          break;
+        default:
+          // Pictures of the host's picture folder (27) are not available
+          // here; the records of fill patterns, colour brackets and line
+          // styles change nothing in the printout.
+          break;
+      }
+    }
+    cairo_set_dash(cr_, nullptr, 0, 0);
+  }
+
+  // Size of a window on paper: centimetres as they stand, picture pixels at
+  // most 96 per inch; both narrowed to the text width and the page height.
+  void Window_Size(int mode, double units_w, double units_h, double& w, double& h,
+                   double& scale) {
+    scale = mode == -2 ? std::min(kCmPerPixel, Width() / units_w) : 1.0;
+    w = units_w * scale;
+    h = units_h * scale;
+    double f = 1.0;
+    if (w > Width()) f = Width() / w;
+    const double page_room = kContentBottom - kContentTop - 0.5;
+    if (h * f > page_room) f = page_room / h;
+    scale *= f;
+    w *= f;
+    h *= f;
+  }
+
+  void Draw(const Qdl_Grafic& g) {
+    Titles(g.titles);
+    const Qdl_Window& win = g.window;
+    const double uw = std::fabs(win.x_right - win.x_left);
+    const double uh = std::fabs(win.y_bottom - win.y_top);
+    double w = 0, h = 0, scale = 1;
+    Window_Size(g.mode, uw, uh, w, h, scale);
+    Ensure(h + 0.1);
+    Frame fr;
+    fr.x0 = Left();
+    fr.y0 = y_;
+    fr.sx = scale * (win.x_right > win.x_left ? 1 : -1);
+    fr.sy = scale * (win.y_bottom > win.y_top ? 1 : -1);
+    fr.x_left = win.x_left;
+    fr.y_top = win.y_top;
+    Pen pen;
+    cairo_save(cr_);
+    cairo_rectangle(cr_, 0, 0, kPageWidth, kPageHeight);
+    cairo_clip(cr_);
+    Records(g.records, fr, pen);
+    cairo_restore(cr_);
+    has_content_ = true;
+    y_ += h + 0.1;
+    Mark_Bottom(y_);
+    Text_Lines(g.notes[0], Font{kSans, 8.0}, {});
+    Text_Lines(g.notes[1], Font{kSans, 8.0}, {});
+    Text_Lines(g.notes[2], Font{kSans, 8.0}, {});
+  }
+
+  // A band of a stripe graphic: window units across, `units_h` high; y runs
+  // up when the head window's bottom value is the smaller one.
+  void Band(const std::vector<Qdl_Record>& records, const Qdl_Window& win, double units_h,
+            double scale, Pen& pen) {
+    const double h = units_h * scale;
+    Ensure(h);
+    Frame fr;
+    fr.x0 = Left();
+    fr.y0 = y_;
+    fr.sx = scale * (win.x_right > win.x_left ? 1 : -1);
+    fr.x_left = win.x_left;
+    const bool up = win.y_bottom < win.y_top;
+    fr.sy = up ? -scale : scale;
+    fr.y_top = up ? units_h : 0.0;
+    cairo_save(cr_);
+    cairo_rectangle(cr_, 0, 0, kPageWidth, kPageHeight);
+    cairo_clip(cr_);
+    Records(records, fr, pen);
+    cairo_restore(cr_);
+    has_content_ = true;
+    y_ += h;
+    Mark_Bottom(y_);
+  }
+
+  void Draw(const Qdl_Stripe_Grafic& g) {
+    Titles(g.titles);
+    Text_Lines(g.notes[0], Font{kSans, 8.0}, {});
+    Text_Lines(g.notes[1], Font{kSans, 8.0}, {});
+    Text_Lines(g.notes[2], Font{kSans, 8.0}, {});
+    const double uw = std::fabs(g.window.x_right - g.window.x_left);
+    const double uh = std::fabs(g.window.y_bottom - g.window.y_top);
+    double w = 0, h = 0, scale = 1;
+    Window_Size(g.mode, uw, uh, w, h, scale);
+    Pen pen;
+    Band(g.head, g.window, uh, scale, pen);
+    for (const auto& s : g.stripes) {
+      // The opening record names the stripe's height in window units
+      // ("65 260": 65, "58 58": 58).
+      Band(s.records, g.window, double(s.type), scale, pen);
+    }
+    y_ += 0.2;
+  }
+
+  // --- x-y plots ----------------------------------------------------------
+
+  void Draw(const Qdl_XYPlot& p) {
+    const Font caption{kSans, 7.5};
+    const double cap_h = caption.size_pt * kCmPerPoint * 1.3;
+    double w = std::min(p.width_cm, Width() - 1.5);
+    double h = std::min(p.height_cm, 12.0);
+    const double title_h = 9.0 * kCmPerPoint * 1.3;
+    Ensure(title_h + h + 3 * cap_h + 0.3);
+    if (!p.title.empty()) Text_Lines({p.title}, Font{kSans, 9.0}, Text_Style{true});
+
+    double x_lo = std::min(p.x_from, p.x_to), x_hi = std::max(p.x_from, p.x_to);
+    if (x_hi - x_lo < 1e-12) x_hi = x_lo + 1;
+    double y_lo = std::min({0.0, p.y_min, p.y_max}), y_hi = std::max({0.0, p.y_min, p.y_max});
+    for (double v : p.y) {
+      y_lo = std::min(y_lo, v);
+      y_hi = std::max(y_hi, v);
+    }
+    if (y_hi - y_lo < 1e-12) {
+      y_lo -= 1;
+      y_hi += 1;
+    }
+    const double x0 = Left() + 0.8, top = y_ + cap_h;
+    auto X = [&](double x) { return x0 + (x - x_lo) / (x_hi - x_lo) * w; };
+    auto Y = [&](double y) { return top + (y_hi - y) / (y_hi - y_lo) * h; };
+
+    // Axes through the origin, clipped to the plot.
+    Set_Colour({0.45, 0.45, 0.45});
+    cairo_set_line_width(cr_, 0.015);
+    const double ax = X(std::clamp(0.0, x_lo, x_hi)), ay = Y(std::clamp(0.0, y_lo, y_hi));
+    cairo_move_to(cr_, x0, ay);
+    cairo_line_to(cr_, x0 + w, ay);
+    cairo_move_to(cr_, ax, top);
+    cairo_line_to(cr_, ax, top + h);
+    cairo_stroke(cr_);
+    cairo_rectangle(cr_, x0, top, w, h);
+    cairo_set_line_width(cr_, 0.01);
+    cairo_stroke(cr_);
+
+    // The curve: one segment per step.
+    Set_Colour({0, 0, 0});
+    cairo_set_line_width(cr_, 0.025);
+    const std::size_t n = std::min(p.x.size(), p.y.size()) / 2;
+    for (std::size_t j = 0; j < n; ++j) {
+      const double xa = std::clamp(p.x[2 * j], x_lo, x_hi), xb = std::clamp(p.x[2 * j + 1], x_lo, x_hi);
+      if (j == 0) cairo_move_to(cr_, X(xa), Y(p.y[2 * j]));
+      else cairo_line_to(cr_, X(xa), Y(p.y[2 * j]));
+      cairo_line_to(cr_, X(xb), Y(p.y[2 * j + 1]));
+    }
+    cairo_stroke(cr_);
+
+    // Captions: the y axis above its top, the x axis at its right end, the
+    // extremes and the range of the x axis below the plot.
+    const auto& axes = p.captions[1];
+    const auto& extremes = p.captions[2];
+    if (!axes.empty()) Draw_Spans(Parse_Markup(axes[0]).spans, x0, top - 0.08, caption);
+    if (axes.size() > 1)
+      Draw_Spans(Parse_Markup(axes[1]).spans, x0 + w + 0.1, ay + 0.1, caption);
+    char range[96];
+    std::snprintf(range, sizeof range, "%.1f", x_lo);
+    Draw_Spans({Text_Span{range, {}}}, x0, top + h + cap_h * 0.9, caption);
+    std::snprintf(range, sizeof range, "%.1f", x_hi);
+    Select(caption, false, false);
+    Draw_Spans({Text_Span{range, {}}}, x0 + w - Text_Width(range), top + h + cap_h * 0.9,
+               caption);
+    y_ = top + h + cap_h * 1.2;
+    has_content_ = true;
+    std::string extreme_line;
+    for (const auto& e : extremes) extreme_line += (extreme_line.empty() ? "" : "     ") + e;
+    if (!extreme_line.empty()) {
+      const double save = indent_left_;
+      indent_left_ += 0.8;
+      Text_Lines({extreme_line}, caption, {});
+      indent_left_ = save;
+    }
+    y_ += 0.2;
+    Mark_Bottom(y_);
+  }
+
+  // --- layout records -----------------------------------------------------
+
+  void Draw(const Qdl_Command& c) {
+    const auto& v = c.values;
+    switch (c.kind) {
+      case Qdl_Command_Kind::ReserveSpace:
+        Ensure(std::clamp(v[0], 0.0, kContentBottom - kContentTop));
+        break;
+      case Qdl_Command_Kind::MoveYPos:
+        if (v[0] == 4) {
+          y_ = std::max(y_, bottom_mark_);  // below the text beside the comment logo
+        } else {
+          y_ = std::max(kContentTop, y_ + std::clamp(v[1], -30.0, 30.0));
+          if (y_ > kContentBottom) New_Page();
+        }
+        break;
+      case Qdl_Command_Kind::StoreYPos:
+        slots_[int(v[0])] = {page_, y_};
+        bottom_mark_ = y_;
+        break;
+      case Qdl_Command_Kind::RestoreYPos: {
+        const auto it = slots_.find(int(v[0]));
+        if (it != slots_.end() && it->second.first == page_) y_ = it->second.second;
+        break;
+      }
+      case Qdl_Command_Kind::PushMargins:
+        margins_.push_back({indent_left_, indent_right_});
+        break;
+      case Qdl_Command_Kind::PopMargins:
+        if (!margins_.empty()) {
+          indent_left_ = margins_.back().first;
+          indent_right_ = margins_.back().second;
+          margins_.pop_back();
+        }
+        break;
+      case Qdl_Command_Kind::SetMarginsCM:
+      case Qdl_Command_Kind::SetMargins:
+        indent_left_ = std::clamp(v[1], 0.0, 14.0);
+        indent_right_ = std::clamp(v[2], 0.0, 14.0);
+        break;
+      case Qdl_Command_Kind::SetYPos:
+        // Around a drawing beside a table: 768 remembers the position, 1024
+        // returns to it, 256 moves down by the value, 4 goes below the lower
+        // of the two.
+        switch (int(v[0])) {
+          case 768:
+            side_ = {page_, y_};
+            bottom_mark_ = y_;
+            break;
+          case 1024:
+            side_width_ = 0;
+            if (side_.first == page_) y_ = side_.second;
+            break;
+          case 256:
+            y_ += std::clamp(v[1], -30.0, 30.0);
+            if (y_ > kContentBottom) New_Page();
+            break;
+          case 4:
+            y_ = std::max(y_, bottom_mark_);
+            break;
+          default:
+            break;
+        }
+        break;
+      case Qdl_Command_Kind::Bookmark:
+        Bookmark(int(v[0]), c.has_text ? c.text : std::string());
+        break;
+      case Qdl_Command_Kind::PageHeader:
+        header_ = Plain_Text(c.text);
+        if (!has_content_) page_header_ = header_;
+        break;
+      case Qdl_Command_Kind::LibMask:
+      case Qdl_Command_Kind::SetFlags:
+      case Qdl_Command_Kind::SetLayout:
+      case Qdl_Command_Kind::BookmarkInt:
+        break;
+    }
+  }
+
+  // 16 opens an outline entry under the open one, 17 closes one level, 14
+  // starts the document's outline.
+  void Bookmark(int kind, const std::string& text) {
+    switch (kind) {
+      case 14:
+        outline_stack_.clear();
+        break;
+      case 16: {
+        if (!outline_) {
+          outline_stack_.push_back(0);
+          break;
+        }
+        std::string name = Plain_Text(text);
+        if (name.empty()) name = "?";
+        char link[128];
+        std::snprintf(link, sizeof link, "page=%d pos=[0 %.1f]", page_,
+                      std::max(0.0, y_ - 0.3) * kPointsPerCm);
+        const int parent = outline_stack_.empty() ? CAIRO_PDF_OUTLINE_ROOT : outline_stack_.back();
+        const int id = cairo_pdf_surface_add_outline(surface_, parent, name.c_str(), link,
+                                                     CAIRO_PDF_OUTLINE_FLAG_OPEN);
+        outline_stack_.push_back(id);
+        break;
+      }
+      case 17:
+        if (!outline_stack_.empty()) outline_stack_.pop_back();
+        break;
+      default:
+        break;
+    }
+  }
+
+  cairo_surface_t* surface_;
+  cairo_t* cr_ = nullptr;
+  const Render_Options& options_;
+  int total_pages_;
+  bool outline_;
+
+  int page_ = 0;
+  double y_ = kContentTop;
+  bool has_content_ = false;
+  double bottom_mark_ = kContentTop;
+  double indent_left_ = 0, indent_right_ = 0;
+  std::vector<std::pair<double, double>> margins_;
+  std::map<int, std::pair<int, double>> slots_;
+  std::pair<int, double> side_{0, 0.0};
+  double side_width_ = 0;
+  std::string header_, page_header_;
+  std::vector<int> outline_stack_;
+};
+
+// The left margin of the drawing that stands beside the blocks from `from`
+// on: the first margin set before the position returns below both; 0 when
+// there is none.
+double Side_Margin(const Qdl_Document& doc, std::size_t from) {
+  for (std::size_t i = from; i < doc.blocks.size(); ++i) {
+    const auto* c = std::get_if<Qdl_Command>(&doc.blocks[i].body);
+    if (c == nullptr) continue;
+    if ((c->kind == Qdl_Command_Kind::SetMargins || c->kind == Qdl_Command_Kind::SetMarginsCM) &&
+        c->values[1] > 0)
+      return std::max(0.0, c->values[1] - 0.3);
+    if (c->kind == Qdl_Command_Kind::SetYPos && c->values[0] == 4) break;
+  }
+  return 0;
+}
+
+// One pass over the document; answers the page count (0 on a Cairo error).
+int Run_Pass(const Qdl_Document& doc, const Render_Options& options, int total_pages,
+             cairo_write_func_t write, void* closure, std::string& error) {
+  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
+      write, closure, kPageWidth * kPointsPerCm, kPageHeight * kPointsPerCm);
+  if (total_pages > 0 && !options.title.empty())
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, options.title.c_str());
+  int pages = 0;
+  cairo_status_t status;
+  {
+    Layout layout(surface, options, total_pages, total_pages > 0);
+    for (std::size_t i = 0; i < doc.blocks.size(); ++i) {
+      layout.Block(doc.blocks[i]);
+      const auto* c = std::get_if<Qdl_Command>(&doc.blocks[i].body);
+      if (c != nullptr && c->kind == Qdl_Command_Kind::SetYPos && c->values[0] == 768)
+        layout.Set_Side_Width(Side_Margin(doc, i + 1));
+    }
+    pages = layout.Finish();
+    status = layout.Status();
+  }
+  cairo_surface_finish(surface);
+  if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
+  cairo_surface_destroy(surface);
+  if (status != CAIRO_STATUS_SUCCESS) {
+    error = cairo_status_to_string(status);
+    return 0;
+  }
+  return pages;
+}
+
+}  // namespace
+
+Render_Result Render_Pdf(const Qdl_Document& doc, const Render_Options& options,
+                         std::string& pdf) {
+  Render_Result result;
+  // The first pass counts the pages for "Seite n von m".
+  const int pages = Run_Pass(doc, options, 0, Discard, nullptr, result.error);
+  if (pages == 0) return result;
+  pdf.clear();
+  result.pages = Run_Pass(doc, options, pages, Append_To_String, &pdf, result.error);
+  result.ok = result.pages > 0;
+  return result;
+}
+
+}  // namespace kuvo::tamrel

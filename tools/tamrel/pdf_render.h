@@ -1,0 +1,29 @@
+// Lays the blocks of the output document out on A4 pages and writes them as
+// PDF with Cairo: paragraphs and headings with their inline styles, tables in
+// their character columns, drawings, stripe drawings and x-y plots, the page
+// header from the chapter headings, page numbers and the PDF outline from the
+// bookmarks.
+#pragma once
+
+#include <string>
+
+#include "tools/tamrel/qdl_reader.h"
+
+namespace kuvo::tamrel {
+
+struct Render_Options {
+  std::string title;        // document name in the footer and the PDF metadata
+  bool incomplete = false;  // blocks were skipped: every page says so
+};
+
+struct Render_Result {
+  bool ok = false;
+  int pages = 0;
+  std::string error;        // Cairo's message when ok is false
+};
+
+// Renders the document into `pdf` (the bytes of the PDF file).
+Render_Result Render_Pdf(const Qdl_Document& doc, const Render_Options& options,
+                         std::string& pdf);
+
+}  // namespace kuvo::tamrel

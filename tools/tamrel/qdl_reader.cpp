@@ -1,0 +1,553 @@
+#include "tools/tamrel/qdl_reader.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
+#include "common/cp850.h"
+#include "common/kfile.h"
+
+namespace kuvo::tamrel {
+namespace {
+
+// Limits that keep a damaged file from asking for absurd amounts of memory
+// or drawing far outside the page.
+constexpr int kMaxTitleLines = 1000;     // per group
+constexpr int kMaxRules = 256;
+constexpr int kMaxPoints = 200000;       // polygon points, plot steps
+constexpr double kMaxNumber = 1e10;      // flag words reach 2^31
+
+// A block that cannot be read: where and why.
+struct Damage {
+  int line_no;
+  std::string what;
+};
+
+std::string Trim(std::string_view s) {
+  std::size_t a = 0, b = s.size();
+  while (a < b && (s[a] == ' ' || s[a] == '\t')) ++a;
+  while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t')) --b;
+  return std::string(s.substr(a, b - a));
+}
+
+bool Is_Keyword(const std::string& line) { return !line.empty() && line[0] == '#'; }
+
+// Text line of a block: the leading blank is not part of the text.
+std::string Text_Of(const std::string& line) {
+  return !line.empty() && line[0] == ' ' ? line.substr(1) : line;
+}
+
+class Cursor {
+ public:
+  explicit Cursor(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+  bool At_End() const { return pos_ >= lines_.size(); }
+  const std::string& Peek() const { return lines_[pos_]; }
+  int Line_No() const { return int(pos_) + 1; }  // of the next line
+  void Skip() { ++pos_; }
+
+  // The next line of the block; the file end or a keyword line means the
+  // block was cut off.
+  const std::string& Need(const char* keyword) {
+    if (At_End()) throw Damage{Line_No(), "Dateiende mitten im Block"};
+    if (Is_Keyword(lines_[pos_]) && keyword != nullptr)
+      throw Damage{Line_No(), "Block endet vorzeitig vor „" + Trim(lines_[pos_]) + "“"};
+    return lines_[pos_++];
+  }
+
+  // Skips to the next keyword line (after a damaged block).
+  void Skip_To_Keyword() {
+    while (!At_End() && !Is_Keyword(lines_[pos_])) ++pos_;
+  }
+
+ private:
+  std::vector<std::string> lines_;
+  std::size_t pos_ = 0;
+};
+
+// Numbers of a line, separated by blanks.
+std::vector<double> Numbers(const std::string& line, int line_no) {
+  std::vector<double> out;
+  const char* p = line.c_str();
+  for (;;) {
+    while (*p == ' ' || *p == '\t') ++p;
+    if (*p == '\0') break;
+    char* end = nullptr;
+    errno = 0;
+    const double v = std::strtod(p, &end);
+    if (end == p || (*end != '\0' && *end != ' ' && *end != '\t'))
+      throw Damage{line_no, "Zahl erwartet in „" + Trim(line) + "“"};
+    if (!std::isfinite(v) || std::fabs(v) > kMaxNumber)
+      throw Damage{line_no, "Zahl außerhalb des Bereichs in „" + Trim(line) + "“"};
+    out.push_back(v);
+    p = end;
+  }
+  return out;
+}
+
+std::vector<double> Numbers_Exactly(const std::string& line, int line_no, std::size_t lo,
+                                    std::size_t hi) {
+  std::vector<double> v = Numbers(line, line_no);
+  if (v.size() < lo || v.size() > hi)
+    throw Damage{line_no, "falsche Anzahl von Zahlen in „" + Trim(line) + "“"};
+  return v;
+}
+
+int Int_Of(double v, int lo, int hi, int line_no) {
+  if (v != std::floor(v) || v < lo || v > hi)
+    throw Damage{line_no, "unzulässiger Wert " + std::to_string(v)};
+  return int(v);
+}
+
+// "0x%x" flags line.
+int Hex_Line(const std::string& line, int line_no) {
+  const std::string t = Trim(line);
+  if (t.size() < 3 || t.size() > 10 || t[0] != '0' || (t[1] != 'x' && t[1] != 'X'))
+    throw Damage{line_no, "Kennwort „0x…“ erwartet statt „" + t + "“"};
+  char* end = nullptr;
+  const unsigned long v = std::strtoul(t.c_str() + 2, &end, 16);
+  if (*end != '\0') throw Damage{line_no, "Kennwort „0x…“ erwartet statt „" + t + "“"};
+  return int(v & 0x7FFFFFFF);
+}
+
+void Expect_List_End(Cursor& c, const char* key) {
+  const int no = c.Line_No();
+  if (Trim(c.Need(key)) != "-1") throw Damage{no, "„-1“ erwartet"};
+}
+
+// Three counts and their lines (titles or notes).
+void Counts_And_Lines(Cursor& c, const char* key,
+                      std::array<std::vector<std::string>, 3>& groups) {
+  const int no = c.Line_No();
+  const std::vector<double> n = Numbers_Exactly(c.Need(key), no, 3, 3);
+  for (int g = 0; g < 3; ++g) {
+    const int count = Int_Of(n[g], 0, kMaxTitleLines, no);
+    for (int i = 0; i < count; ++i) groups[g].push_back(Text_Of(c.Need(key)));
+  }
+}
+
+// --- paragraphs ---------------------------------------------------------
+
+void Read_Para(Cursor& c, int block_line, std::vector<Qdl_Block>& out) {
+  const char* key = "#SHOWPARA";
+  std::vector<Qdl_Block> paras;
+  for (;;) {
+    int no = c.Line_No();
+    const int flags = Hex_Line(c.Need(key), no);
+    if (flags & (0x1 | 0x2 | 0x40))
+      throw Damage{no, "Absatzkopf mit Rückrufzeilen wird nicht unterstützt"};
+    Qdl_Para para;
+    no = c.Line_No();
+    para.style = Int_Of(Numbers_Exactly(c.Need(key), no, 1, 1)[0], 0, 255, no);
+    // Optional head fields in the order of their presence bits.
+    const std::pair<int, std::size_t> optional_fields[] = {
+        {0x10, 2}, {0x20, 4}, {0x400, 1}, {0x800, 2}, {0x200, 2}};
+    for (const auto& [bit, count] : optional_fields) {
+      if (flags & bit) {
+        no = c.Line_No();
+        Numbers_Exactly(c.Need(key), no, count, count);
+      }
+    }
+    Expect_List_End(c, key);
+    for (;;) {
+      if (c.At_End()) throw Damage{c.Line_No(), "Dateiende mitten im Absatz"};
+      const std::string& line = c.Peek();
+      if (Is_Keyword(line)) {
+        if (Trim(line) != "#END_OF_TEXT")
+          throw Damage{c.Line_No(), "„#END_OF_TEXT“ fehlt vor „" + Trim(line) + "“"};
+        c.Skip();
+        break;
+      }
+      para.lines.push_back(Text_Of(line));
+      c.Skip();
+    }
+    no = c.Line_No();
+    const int closing = Hex_Line(c.Need(key), no);
+    if (closing & 0x1000) {
+      no = c.Line_No();
+      Numbers_Exactly(c.Need(key), no, 2, 2);
+    }
+    paras.push_back(Qdl_Block{block_line, std::move(para)});
+    if ((closing & 0x4) == 0) {
+      Expect_List_End(c, key);
+      break;
+    }
+  }
+  for (auto& p : paras) out.push_back(std::move(p));
+}
+
+// --- tables -------------------------------------------------------------
+
+Qdl_Table Read_Table(Cursor& c) {
+  const char* key = "#SHOWTABLE";
+  Qdl_Table t;
+  Counts_And_Lines(c, key, t.titles);
+  int no = c.Line_No();
+  const std::vector<double> layout = Numbers_Exactly(c.Need(key), no, 4, 5);
+  if (layout[2] == 0 && layout[3] == 0) {  // a block of title lines only
+    t.title_only = true;
+    return t;
+  }
+  t.heading_lines = Int_Of(layout[0], 0, 10, no);
+  t.unit_line = Int_Of(layout[1], 0, 1, no);
+  const int rules = layout.size() == 5 ? Int_Of(layout[4], 0, kMaxRules, no) : 0;
+  if (rules > 0) {
+    no = c.Line_No();
+    t.rules = Numbers(c.Need(key), no);
+    if (t.rules.empty() || t.rules.size() > std::size_t(kMaxRules))
+      throw Damage{no, "Lage der senkrechten Linien fehlt"};
+  } else if (!c.At_End() && c.Peek().empty()) {
+    c.Skip();  // the empty rule line of a table without rules
+  }
+  for (int i = 0; i < t.heading_lines + t.unit_line; ++i) t.head.push_back(Text_Of(c.Need(key)));
+  for (;;) {
+    if (c.At_End()) throw Damage{c.Line_No(), "Dateiende mitten in der Tabelle"};
+    const std::string& line = c.Peek();
+    if (Is_Keyword(line)) {
+      if (Trim(line) != "#END_OF_TEXT")
+        throw Damage{c.Line_No(), "„#END_OF_TEXT“ fehlt vor „" + Trim(line) + "“"};
+      c.Skip();
+      break;
+    }
+    t.rows.push_back(Text_Of(line));
+    c.Skip();
+  }
+  return t;
+}
+
+// --- drawing records ----------------------------------------------------
+
+// Number of fields of the records with a fixed field list; -1 for the
+// records read by their own rule, -2 for unknown types.
+int Fixed_Fields(int type) {
+  switch (type) {
+    case 3: case 8: case 26: case 59: case 60: case 61: return 0;
+    case 4: case 5: case 6: case 7: case 20: case 21: case 48: case 58: case 65: return 1;
+    case 23: return 2;
+    case 50: case 51: return 3;
+    case 1: case 24: return 4;
+    case 19: return 5;
+    case 2: case 9: case 18: case 27: case 34: case 38: case 66: return -1;
+    default: return -2;
+  }
+}
+
+// Reads numbers from the rest of `line` and, when they run short, from the
+// following lines (polygon points may stand on lines of their own).
+void More_Numbers(Cursor& c, const char* key, std::vector<double>& have, std::size_t need,
+                  int line_no) {
+  while (have.size() < need) {
+    const int no = c.Line_No();
+    const std::vector<double> v = Numbers(c.Need(key), no);
+    if (v.empty()) throw Damage{no, "Punkte fehlen"};
+    have.insert(have.end(), v.begin(), v.end());
+  }
+  if (have.size() > need) throw Damage{line_no, "zu viele Zahlen im Zeichenbefehl"};
+}
+
+// Splits "x y «text»": numbers before the opening guillemet, the text up to
+// the last closing one.
+void Numbers_And_Text(const std::string& line, int line_no, std::vector<double>& nums,
+                      std::string& text) {
+  const std::size_t open = line.find("«");
+  const std::size_t close = line.rfind("»");
+  if (open == std::string::npos || close == std::string::npos || close < open)
+    throw Damage{line_no, "Text in «…» erwartet"};
+  nums = Numbers(line.substr(0, open), line_no);
+  text = line.substr(open + std::string("«").size(), close - open - std::string("«").size());
+}
+
+// One record from its line; false (and a note in `problems`) for an unknown
+// type, which is skipped alone.
+bool Read_Record(Cursor& c, const char* key, const std::string& line, int line_no,
+                 Qdl_Record& r, std::vector<std::string>& problems) {
+  r.line_no = line_no;
+  const std::string t = Trim(line);
+  char* end = nullptr;
+  const long type = std::strtol(t.c_str(), &end, 10);
+  if (end == t.c_str() || (*end != '\0' && *end != ' ' && *end != '\t'))
+    throw Damage{line_no, "Zeichenbefehl erwartet statt „" + t + "“"};
+  r.type = int(type);
+  const std::string rest = end;
+  const int fields = Fixed_Fields(r.type);
+  if (fields == -2) {
+    problems.push_back("Zeile " + std::to_string(line_no) + ": unbekannter Zeichenbefehl " +
+                       std::to_string(type) + " übersprungen");
+    return false;
+  }
+  if (fields >= 0) {
+    r.values = Numbers(rest, line_no);
+    if (r.values.size() < std::size_t(fields))
+      throw Damage{line_no, "zu wenige Zahlen im Zeichenbefehl „" + t + "“"};
+    r.values.resize(std::size_t(fields));
+    return true;
+  }
+  switch (r.type) {
+    case 2:
+    case 66:
+      Numbers_And_Text(rest, line_no, r.values, r.text);
+      if (r.values.size() != 2) throw Damage{line_no, "Textbefehl braucht x und y"};
+      return true;
+    case 9:
+      Numbers_And_Text(rest, line_no, r.values, r.text);
+      if (r.values.size() != 5) throw Damage{line_no, "Textbefehl braucht zwei Punkte"};
+      return true;
+    case 27:
+    case 34: {
+      // x y name: the name is the rest of the line.
+      const char* p = rest.c_str();
+      for (int i = 0; i < 2; ++i) {
+        char* e = nullptr;
+        const double v = std::strtod(p, &e);
+        if (e == p || !std::isfinite(v)) throw Damage{line_no, "x und y erwartet"};
+        r.values.push_back(v);
+        p = e;
+      }
+      r.text = Trim(p);
+      return true;
+    }
+    case 18: {
+      r.values = Numbers(rest, line_no);
+      if (r.values.empty()) throw Damage{line_no, "Punktanzahl fehlt"};
+      const int n = Int_Of(r.values[0], 0, kMaxPoints, line_no);
+      More_Numbers(c, key, r.values, std::size_t(1 + 2 * n), line_no);
+      return true;
+    }
+    case 38: {
+      r.values = Numbers(rest, line_no);
+      if (r.values.empty()) throw Damage{line_no, "Anzahl fehlt"};
+      const int n = Int_Of(r.values[0], 0, 64, line_no);
+      More_Numbers(c, key, r.values, std::size_t(n + 2), line_no);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+// Records up to the line `terminator` ("-1" for graphics, "0" for stripes).
+// At the file end or a keyword line the list ends only when allowed.
+void Read_Records(Cursor& c, const char* key, const char* terminator,
+                  std::vector<Qdl_Record>& out, std::vector<std::string>& problems) {
+  for (;;) {
+    const int no = c.Line_No();
+    const std::string& line = c.Need(key);
+    const std::string t = Trim(line);
+    if (t == terminator) return;
+    if (t.empty()) continue;
+    Qdl_Record r;
+    if (Read_Record(c, key, line, no, r, problems)) out.push_back(std::move(r));
+  }
+}
+
+void Grafic_Head(Cursor& c, const char* key, std::array<std::vector<std::string>, 3>& titles,
+                 std::array<std::vector<std::string>, 3>& notes, int& mode, Qdl_Window& w) {
+  Counts_And_Lines(c, key, titles);
+  Counts_And_Lines(c, key, notes);
+  int no = c.Line_No();
+  mode = Int_Of(Numbers_Exactly(c.Need(key), no, 1, 1)[0], -2, -1, no);
+  no = c.Line_No();
+  const std::vector<double> v = Numbers_Exactly(c.Need(key), no, 4, 4);
+  w = Qdl_Window{v[0], v[1], v[2], v[3]};
+  if (w.x_left == w.x_right || w.y_bottom == w.y_top)
+    throw Damage{no, "Zeichenfenster ohne Ausdehnung"};
+}
+
+Qdl_Grafic Read_Grafic(Cursor& c, std::vector<std::string>& problems) {
+  const char* key = "#SHOWGRAFIC";
+  Qdl_Grafic g;
+  Grafic_Head(c, key, g.titles, g.notes, g.mode, g.window);
+  Read_Records(c, key, "-1", g.records, problems);
+  return g;
+}
+
+Qdl_Stripe_Grafic Read_Stripe_Grafic(Cursor& c, std::vector<std::string>& problems) {
+  const char* key = "#STRIPEGRAFIC";
+  Qdl_Stripe_Grafic g;
+  Grafic_Head(c, key, g.titles, g.notes, g.mode, g.window);
+  Read_Records(c, key, "0", g.head, problems);
+  // Stripes until the next keyword line or the file end.
+  for (;;) {
+    while (!c.At_End() && Trim(c.Peek()).empty()) c.Skip();
+    if (c.At_End() || Is_Keyword(c.Peek())) break;
+    const int no = c.Line_No();
+    const std::vector<double> open = Numbers_Exactly(c.Need(key), no, 2, 2);
+    Qdl_Stripe s;
+    s.type = Int_Of(open[0], 1, 1000, no);
+    s.value = open[1];
+    Read_Records(c, key, "0", s.records, problems);
+    g.stripes.push_back(std::move(s));
+  }
+  return g;
+}
+
+// --- x-y plot -----------------------------------------------------------
+
+Qdl_XYPlot Read_XYPlot(Cursor& c) {
+  const char* key = "#SHOWXYPLOT";
+  Qdl_XYPlot p;
+  std::array<std::vector<std::string>, 3> titles;
+  Counts_And_Lines(c, key, titles);
+  for (const auto& g : titles)
+    for (const auto& t : g) p.title += (p.title.empty() ? "" : " ") + t;
+  int no = c.Line_No();
+  const std::vector<double> size = Numbers_Exactly(c.Need(key), no, 4, 4);
+  p.width_cm = size[2];
+  p.height_cm = size[3];
+  if (!(p.width_cm > 0.5 && p.width_cm < 100 && p.height_cm > 0.2 && p.height_cm < 100))
+    throw Damage{no, "unzulässige Größe des Diagramms"};
+  no = c.Line_No();
+  const std::vector<double> range = Numbers_Exactly(c.Need(key), no, 3, 3);
+  const int n = Int_Of(range[0], 0, kMaxPoints, no);
+  p.x_from = range[1];
+  p.x_to = range[2];
+  for (int j = 0; j < n; ++j) {
+    no = c.Line_No();
+    const std::vector<double> v = Numbers_Exactly(c.Need(key), no, 4, 4);
+    p.x.push_back(v[1]);
+    p.x.push_back(v[3]);
+  }
+  no = c.Line_No();
+  Numbers_Exactly(c.Need(key), no, 2, 2);  // "64 1"
+  Counts_And_Lines(c, key, p.captions);
+  no = c.Line_No();
+  const std::vector<double> extremes = Numbers_Exactly(c.Need(key), no, 4, 4);
+  p.y_min = extremes[2];
+  p.y_max = extremes[3];
+  no = c.Line_No();
+  Numbers_Exactly(c.Need(key), no, 3, 3);  // "0 0 0"
+  no = c.Line_No();
+  Numbers_Exactly(c.Need(key), no, 1, 1);  // "0"
+  for (int j = 0; j < n; ++j) {
+    no = c.Line_No();
+    const std::vector<double> v = Numbers_Exactly(c.Need(key), no, 2, 2);
+    p.y.push_back(v[0]);
+    p.y.push_back(v[1]);
+  }
+  return p;
+}
+
+// --- layout records -----------------------------------------------------
+
+struct Command_Syntax {
+  const char* keyword;
+  Qdl_Command_Kind kind;
+  int numbers;      // numbers of the value line; -1 a text line instead
+};
+
+constexpr Command_Syntax kCommands[] = {
+    {"#LIBMASK", Qdl_Command_Kind::LibMask, -1},
+    {"#RESERVESPACE", Qdl_Command_Kind::ReserveSpace, 1},
+    {"#MOVEYPOS", Qdl_Command_Kind::MoveYPos, 2},
+    {"#STOREYPOS", Qdl_Command_Kind::StoreYPos, 1},
+    {"#RESTOREYPOS", Qdl_Command_Kind::RestoreYPos, 1},
+    {"#PUSHMARGINS", Qdl_Command_Kind::PushMargins, 1},
+    {"#POPMARGINS", Qdl_Command_Kind::PopMargins, 1},
+    {"#SETMARGINSCM", Qdl_Command_Kind::SetMarginsCM, 3},
+    {"#SETMARGINS", Qdl_Command_Kind::SetMargins, 3},
+    {"#SETYPOS", Qdl_Command_Kind::SetYPos, 2},
+    {"#SETFLAGS", Qdl_Command_Kind::SetFlags, 1},
+    {"#SETLAYOUT", Qdl_Command_Kind::SetLayout, 1},
+    {"#BOOKMARK", Qdl_Command_Kind::Bookmark, 2},
+    {"#BOOKMARKINT", Qdl_Command_Kind::BookmarkInt, 2},
+    {"#PAGEHEADER", Qdl_Command_Kind::PageHeader, -1},
+};
+
+Qdl_Command Read_Command(Cursor& c, const Command_Syntax& s) {
+  Qdl_Command cmd;
+  cmd.kind = s.kind;
+  const int no = c.Line_No();
+  if (s.numbers < 0) {
+    cmd.text = Text_Of(c.Need(s.keyword));
+    cmd.has_text = true;
+    return cmd;
+  }
+  cmd.values = Numbers_Exactly(c.Need(s.keyword), no, std::size_t(s.numbers),
+                               std::size_t(s.numbers));
+  if (s.kind == Qdl_Command_Kind::Bookmark && cmd.values[1] == 1) {
+    cmd.text = Text_Of(c.Need(s.keyword));
+    cmd.has_text = true;
+  }
+  return cmd;
+}
+
+std::vector<std::string> Split_Lines(std::string_view text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string line(text.substr(start, end - start));
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(std::move(line));
+    start = end + 1;
+  }
+  return lines;
+}
+
+}  // namespace
+
+Qdl_Document Read_Qdl_Text(std::string_view utf8) {
+  Qdl_Document doc;
+  Cursor c(Split_Lines(utf8));
+  int stray_from = 0;  // first line of a run of lines outside any block
+  auto flush_stray = [&](int upto) {
+    if (stray_from == 0) return;
+    doc.problems.push_back("Zeile " + std::to_string(stray_from) +
+                           ": Zeilen außerhalb eines Blocks bis Zeile " + std::to_string(upto) +
+                           " übersprungen");
+    stray_from = 0;
+  };
+  while (!c.At_End()) {
+    const std::string line = c.Peek();
+    const int no = c.Line_No();
+    if (!Is_Keyword(line)) {
+      if (!Trim(line).empty() && stray_from == 0) stray_from = no;
+      c.Skip();
+      continue;
+    }
+    flush_stray(no - 1);
+    c.Skip();
+    const std::string key = Trim(line);
+    try {
+      if (key == "#SHOWPARA") {
+        Read_Para(c, no, doc.blocks);
+      } else if (key == "#SHOWTABLE") {
+        doc.blocks.push_back(Qdl_Block{no, Read_Table(c)});
+      } else if (key == "#SHOWGRAFIC") {
+        doc.blocks.push_back(Qdl_Block{no, Read_Grafic(c, doc.problems)});
+      } else if (key == "#STRIPEGRAFIC") {
+        doc.blocks.push_back(Qdl_Block{no, Read_Stripe_Grafic(c, doc.problems)});
+      } else if (key == "#SHOWXYPLOT") {
+        doc.blocks.push_back(Qdl_Block{no, Read_XYPlot(c)});
+      } else {
+        const Command_Syntax* syntax = nullptr;
+        for (const auto& s : kCommands)
+          if (key == s.keyword) syntax = &s;
+        if (syntax == nullptr) {
+          doc.problems.push_back("Zeile " + std::to_string(no) + ": unbekannter Block „" + key +
+                                 "“ übersprungen");
+          c.Skip_To_Keyword();
+          continue;
+        }
+        doc.blocks.push_back(Qdl_Block{no, Read_Command(c, *syntax)});
+      }
+    } catch (const Damage& d) {
+      doc.problems.push_back("Zeile " + std::to_string(no) + ": Block „" + key +
+                             "“ beschädigt und übersprungen (Zeile " +
+                             std::to_string(d.line_no) + ": " + d.what + ")");
+      c.Skip_To_Keyword();
+    }
+  }
+  flush_stray(c.Line_No() - 1);
+  return doc;
+}
+
+bool Read_Qdl_File(const std::string& path, Qdl_Document& doc) {
+  std::string bytes;
+  if (!Read_File_Bytes(path, bytes)) return false;
+  doc = Read_Qdl_Text(Cp850_To_Utf8(bytes));
+  return true;
+}
+
+}  // namespace kuvo::tamrel

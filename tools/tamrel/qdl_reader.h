@@ -1,0 +1,120 @@
+// Reader of the output document "_DOC.QDL" for the print tool.
+//
+// The document is a line-oriented text (code page 850 on disk, UTF-8 here)
+// of blocks that begin with a keyword line "#...": paragraphs, tables,
+// graphics, stripe graphics, x-y plots and the page-layout records of the
+// document library. docs/document-format.md describes every block.
+//
+// The reader never trusts the file: every count and number is checked, and a
+// block that is unknown, damaged or cut off by the end of the file is
+// reported with its line number and skipped. Reading goes on at the next
+// keyword line.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace kuvo::tamrel {
+
+// One paragraph of a "#SHOWPARA" block (a block may hold several).
+struct Qdl_Para {
+  int style = 4;                   // 3 notes, 4 text, 5 chapter headings, 7 table titles
+  std::vector<std::string> lines;  // text lines without their leading blank
+};
+
+// A "#SHOWTABLE" block.
+struct Qdl_Table {
+  std::array<std::vector<std::string>, 3> titles;  // title, subtitle, explanations
+  bool title_only = false;         // layout line of zeros: no head, no rows
+  int heading_lines = 0;
+  int unit_line = 0;
+  std::vector<double> rules;       // vertical rules, characters from the left edge
+  std::vector<std::string> head;   // heading lines and the unit line
+  std::vector<std::string> rows;
+};
+
+// One drawing record of a graphic ("1 x1 y1 x2 y2", "2 x y «text»", ...).
+struct Qdl_Record {
+  int type = 0;
+  std::vector<double> values;
+  std::string text;                // the text of 2, 9, 66; the file or name of 27, 34
+  int line_no = 0;
+};
+
+// Window of a graphic: x at the left and right edge, y at the bottom and top.
+struct Qdl_Window {
+  double x_left = 0, x_right = 1, y_bottom = 1, y_top = 0;
+};
+
+// A "#SHOWGRAFIC" block.
+struct Qdl_Grafic {
+  std::array<std::vector<std::string>, 3> titles;
+  std::array<std::vector<std::string>, 3> notes;
+  int mode = -1;                   // -1 centimetres, -2 picture pixels
+  Qdl_Window window;
+  std::vector<Qdl_Record> records;
+};
+
+// One stripe of a "#STRIPEGRAFIC" block: the opening record and its drawing.
+struct Qdl_Stripe {
+  int type = 65;                   // 65 (summary, actions) or 58 (load cases)
+  double value = 0;
+  std::vector<Qdl_Record> records;
+};
+
+struct Qdl_Stripe_Grafic {
+  std::array<std::vector<std::string>, 3> titles;
+  std::array<std::vector<std::string>, 3> notes;
+  int mode = -2;
+  Qdl_Window window;               // the head's window ("0 2000 0 85")
+  std::vector<Qdl_Record> head;
+  std::vector<Qdl_Stripe> stripes;
+};
+
+// A "#SHOWXYPLOT" block (a stress-strain line).
+struct Qdl_XYPlot {
+  std::string title;
+  double width_cm = 16.0, height_cm = 3.0;
+  double x_from = 0, x_to = 0;                 // strain range, per mille
+  std::vector<double> x;                       // two values per step
+  std::vector<double> y;                       // two values per step
+  std::array<std::vector<std::string>, 3> captions;  // axis captions, extremes
+  double y_min = 0, y_max = 0;
+};
+
+// The page-layout records and layout commands.
+enum class Qdl_Command_Kind {
+  LibMask, ReserveSpace, MoveYPos, StoreYPos, RestoreYPos, PushMargins,
+  PopMargins, SetMarginsCM, SetMargins, SetYPos, SetFlags, SetLayout,
+  Bookmark, BookmarkInt, PageHeader
+};
+
+struct Qdl_Command {
+  Qdl_Command_Kind kind = Qdl_Command_Kind::SetFlags;
+  std::vector<double> values;
+  std::string text;                // bookmark text, page header, mask file
+  bool has_text = false;
+};
+
+struct Qdl_Block {
+  int line_no = 0;                 // line of the keyword
+  std::variant<Qdl_Para, Qdl_Table, Qdl_Grafic, Qdl_Stripe_Grafic, Qdl_XYPlot,
+               Qdl_Command>
+      body;
+};
+
+struct Qdl_Document {
+  std::vector<Qdl_Block> blocks;
+  std::vector<std::string> problems;  // "Zeile 12: ..." one per skipped block or record
+};
+
+// Reads the document from its UTF-8 text (line ends LF or CRLF).
+Qdl_Document Read_Qdl_Text(std::string_view utf8);
+
+// Reads the document file (code page 850). False when it cannot be read.
+bool Read_Qdl_File(const std::string& path, Qdl_Document& doc);
+
+}  // namespace kuvo::tamrel

@@ -1,0 +1,91 @@
+#include "tools/tamrel/tamrel.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "common/kfile.h"
+#include "tools/tamrel/pdf_render.h"
+#include "tools/tamrel/qdl_reader.h"
+
+namespace kuvo::tamrel {
+namespace {
+
+bool Ends_With_Qdl(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string ext = path.substr(path.size() - 4);
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return char(std::toupper(c)); });
+  return ext == ".QDL";
+}
+
+std::string File_Name(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+std::string Document_Path_For(const std::string& argument) {
+  const std::string path = Native_Path(argument);
+  return Ends_With_Qdl(path) ? path : path + "_DOC.QDL";
+}
+
+std::string Pdf_Path_For(const std::string& document) {
+  return (Ends_With_Qdl(document) ? document.substr(0, document.size() - 4) : document) + ".pdf";
+}
+
+int Run_Tamrel(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  std::string input, output;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "-o" && i + 1 < args.size()) {
+      output = Native_Path(args[++i]);
+    } else if (input.empty() && !args[i].empty() && args[i] != "-o") {
+      input = args[i];
+    } else {
+      input.clear();
+      break;
+    }
+  }
+  if (input.empty()) {
+    err << "Aufruf: tamrel KOMPONENTE | DOKUMENT.QDL [-o AUSGABE.pdf]\n";
+    return 2;
+  }
+  const std::string document = Document_Path_For(input);
+  if (output.empty()) output = Pdf_Path_For(document);
+
+  Qdl_Document doc;
+  if (!Read_Qdl_File(document, doc)) {
+    err << "tamrel: Die Drucklistendatei „" << document << "“ kann nicht gelesen werden.\n";
+    return 1;
+  }
+  for (const std::string& p : doc.problems) err << "tamrel: " << p << "\n";
+  if (doc.blocks.empty()) {
+    err << "tamrel: Die Drucklistendatei „" << document
+        << "“ enthält keinen lesbaren Block; es wird keine PDF-Datei geschrieben.\n";
+    return 1;
+  }
+
+  Render_Options options;
+  options.title = File_Name(document);
+  options.incomplete = !doc.problems.empty();
+  std::string pdf;
+  const Render_Result r = Render_Pdf(doc, options, pdf);
+  if (!r.ok) {
+    err << "tamrel: Die PDF-Datei kann nicht erzeugt werden (" << r.error << ").\n";
+    return 1;
+  }
+  if (!Write_File_Atomic(output, pdf)) {
+    err << "tamrel: Die PDF-Datei „" << output << "“ kann nicht geschrieben werden.\n";
+    return 1;
+  }
+  out << output << "\n";
+  if (!doc.problems.empty()) {
+    err << "tamrel: Die Drucklistendatei „" << document << "“ ist beschädigt: "
+        << doc.problems.size() << (doc.problems.size() == 1 ? " Fehler" : " Fehler")
+        << "; die PDF-Datei ist unvollständig.\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace kuvo::tamrel
