@@ -1,0 +1,266 @@
+// Snap raster of dimension lines.
+#include "shell/planraster.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "common/ttool.h"
+#include "common/viewarea.h"
+#include "host/velkwin.h"
+#include "shell/plandxf.h"
+#include "shell/planwindow.h"
+#include "shell/project.h"
+
+namespace kuvo {
+
+namespace {
+
+std::array<Mas_Raster, MAS_RASTER_COUNT> g_raster{};
+int g_current = 0;
+
+// Count of values a record holds for a direction: the whole part of the
+// stored count, bounded to the table.
+int Value_Count(double n) {
+  if (!(n > 0.0)) return 0;
+  if (n > MAS_RASTER_MAX_VALUES) return MAS_RASTER_MAX_VALUES;
+  return static_cast<int>(std::ceil(n - 1e-9));
+}
+
+// Reads the values of one direction. The file may announce more values than
+// the table holds; those are read and dropped so that the rest of the
+// section stays in step, and the count is bounded to the table.
+void Read_Values(FILE* file, double& n, std::array<double, MAS_RASTER_MAX_VALUES>& v) {
+  if (!(n > 0.0)) {
+    n = 0.0;
+    return;
+  }
+  double extra = 0.0;
+  for (int i = 0; i < n; ++i) {
+    double value = 0.0;
+    if (std::fscanf(file, " %lf", &value) != 1) break;
+    if (i < MAS_RASTER_MAX_VALUES)
+      v[i] = value;
+    else
+      extra = value;
+  }
+  (void)extra;
+  if (n > MAS_RASTER_MAX_VALUES) n = MAS_RASTER_MAX_VALUES;
+}
+
+}  // namespace
+
+std::array<Mas_Raster, MAS_RASTER_COUNT>& Mas_Raster_Records() { return g_raster; }
+int& Current_Mas_Raster() { return g_current; }
+
+void Reset_Mas_Raster() {
+  g_raster = {};
+  g_current = 0;
+}
+
+void Write_Mas_Raster(FILE* file) {
+  std::fprintf(file, "\nMAS-RASTER 1\n");
+  std::fprintf(file, " %d\n", g_current);
+  for (const Mas_Raster& r : g_raster) {
+    std::fprintf(file, " %d %d %.0f %.0f %f %f\n", r.Eingeblendet, r.Anziehung, r.nx, r.ny, r.x_Ende,
+                 r.y_Ende);
+    const int nx = Value_Count(r.nx), ny = Value_Count(r.ny);
+    if (nx > 0) {
+      for (int i = 0; i < nx; ++i) std::fprintf(file, " %f", r.x[i]);
+      std::fprintf(file, "\n");
+    }
+    if (ny > 0) {
+      for (int i = 0; i < ny; ++i) std::fprintf(file, " %f", r.y[i]);
+      std::fprintf(file, "\n");
+    }
+  }
+}
+
+void Read_Mas_Raster(FILE* file) {
+  int version = 0;
+  if (Find_Section(file, "MAS-RASTER", &version) == 0) return;
+  int current = 0;
+  if (std::fscanf(file, "%d", &current) != 1) current = 0;
+  if (current < 0 || current > 5) current = 0;
+  g_current = current;
+  for (Mas_Raster& r : g_raster) {
+    Mas_Raster n;
+    if (std::fscanf(file, "%d%d%lf%lf%lf%lf", &n.Eingeblendet, &n.Anziehung, &n.nx, &n.ny,
+                    &n.x_Ende, &n.y_Ende) != 6)
+      break;
+    Read_Values(file, n.nx, n.x);
+    if (!(n.ny > 0.0)) n.ny = 0.0;
+    Read_Values(file, n.ny, n.y);
+    r = n;
+  }
+}
+
+void Read_Plan_Aids(FILE* file) {
+  Read_DXF_Samples(file);
+  Read_Mas_Raster(file);
+}
+
+void Write_Plan_Aids(FILE* file) {
+  Write_DXF_Samples(file);
+  Write_Mas_Raster(file);
+}
+
+void Register_Plan_Aid_Sections() {
+  Register_Project_Section("DXF-SAMPLES", Read_DXF_Samples, Write_DXF_Samples);
+  Register_Project_Section("MAS-RASTER", Read_Mas_Raster, Write_Mas_Raster);
+}
+
+void Normalize_Mas_Raster(Mas_Raster& r) {
+  if (r.nx < 0) r.nx = 0;
+  if (r.nx > MAS_RASTER_MAX_VALUES) r.nx = MAS_RASTER_MAX_VALUES;
+  if (r.ny < 0) r.ny = 0;
+  if (r.ny > MAS_RASTER_MAX_VALUES) r.ny = MAS_RASTER_MAX_VALUES;
+  const int nx = Value_Count(r.nx), ny = Value_Count(r.ny);
+  if (nx > 0) {
+    r.x_Ende = r.x[0];
+    for (int i = 1; i < nx; ++i) {
+      r.x[i] = std::fabs(r.x[i]);
+      r.x_Ende += r.x[i];
+    }
+  }
+  if (ny > 0) {
+    r.y_Ende = r.y[0];
+    for (int i = 1; i < ny; ++i) {
+      r.y[i] = std::fabs(r.y[i]);
+      r.y_Ende += r.y[i];
+    }
+  }
+}
+
+int Mas_Raster_Lines(const Mas_Raster& r, bool y_direction, double* lines) {
+  const auto& v = y_direction ? r.y : r.x;
+  const int n = Value_Count(y_direction ? r.ny : r.nx);
+  double pos = 0.0;
+  for (int i = 0; i < n; ++i) {
+    pos = (i == 0) ? v[0] : pos + v[i];
+    lines[i] = pos;
+  }
+  return n;
+}
+
+void Draw_Mas_Raster() {
+  const Mas_Raster& r = g_raster[g_current];
+  if (r.Eingeblendet != 1 || Value_Count(r.nx) == 0 || Value_Count(r.ny) == 0) return;
+  static bool colour_taken = false;
+  static int colour = 0;
+  if (!colour_taken) {
+    colour = Nearest_RGB_Color_(48, 207, 207);
+    colour_taken = true;
+  }
+  double xs[MAS_RASTER_MAX_VALUES], ys[MAS_RASTER_MAX_VALUES];
+  const int nx = Mas_Raster_Lines(r, false, xs), ny = Mas_Raster_Lines(r, true, ys);
+  int px0, py0, pxe, pye;
+  Plan_to_Pixel(r.x[0], r.y[0], &px0, &py0);
+  Plan_to_Pixel(r.x_Ende, r.y_Ende, &pxe, &pye);
+  pxFgc_(colour);
+  for (int i = 0; i < nx; ++i) {
+    int px, py;
+    Plan_to_Pixel(xs[i], r.y[0], &px, &py);
+    pxLine_(px, py0 - 6, px, pye + 6);
+  }
+  for (int i = 0; i < ny; ++i) {
+    int px, py;
+    Plan_to_Pixel(r.x[0], ys[i], &px, &py);
+    pxLine_(px0 - 6, py, pxe + 6, py);
+  }
+}
+
+int Snap_to_Mas_Raster(double* x, double* y) {
+  const Mas_Raster& r = g_raster[g_current];
+  if (r.Eingeblendet != 1 || r.Anziehung != 1) return 0;
+  double xs[MAS_RASTER_MAX_VALUES], ys[MAS_RASTER_MAX_VALUES];
+  const int nx = Mas_Raster_Lines(r, false, xs), ny = Mas_Raster_Lines(r, true, ys);
+  if (nx == 0 || ny == 0) return 0;
+  int bx = 0, by = 0;
+  for (int i = 1; i < nx; ++i)
+    if (std::fabs(xs[i] - *x) < std::fabs(xs[bx] - *x)) bx = i;
+  for (int i = 1; i < ny; ++i)
+    if (std::fabs(ys[i] - *y) < std::fabs(ys[by] - *y)) by = i;
+  *x = xs[bx];
+  *y = ys[by];
+  return 1;
+}
+
+void Edit_Raster_Sheet() {
+  static bool placed = false;
+  static int sx = 0, sy = 0;
+  static const Choice_Entry kGruppe[MAS_RASTER_COUNT] = {{0, "Gruppe 1"}, {0, "Gruppe 2"},
+                                                          {0, "Gruppe 3"}, {0, "Gruppe 4"},
+                                                          {0, "Gruppe 5"}, {0, "Gruppe 6"}};
+  static char labels[2][MAS_RASTER_MAX_VALUES][16];
+  Activate_Call_Allways_Function_(0);
+  const int w = 565, h = 530;
+  if (!placed) {
+    sx = (_NPIXEL_X - w) / 2;
+    sy = (_NPIXEL_Y - h) / 2;
+  }
+  const int x1 = sx, y1 = sy;
+  Define_Prop_Sheet_(x1, y1, x1 + w, y1 + h, 1, 0, "Maßlinien, Fangrasterpunkte", 20, 1);
+  int dx = 0, dy = 0;
+  Prop_Sheet_Displacement_(&dx, &dy);
+  const int ax1 = x1 + 8, ay1 = y1 + 30, ax2 = x1 + w - 8, ay2 = y1 + h - 50;
+  const int area = Create_Scrollable_Area(ax1, ay1, ax2, ay2, 0, 1);
+  const int escape = Add_Escape_Area_to_PS_(ax1, ay1, ax2, ay2, 100);
+  Set_Escape_Area_to_MouseMoveEvent_(escape, 1);
+  Add_Single_Button_to_PS_(x1 + w - 110, y1 + h - 40, 0, 1, 1, _SYMBOLIC_OK_RASTER, 0);
+  Add_Help_to_PS_(x1 + 20, y1 + h - 40, 0, 1, 1, "RASTER");
+  Set_Windows_OK_Button_(1);
+  Set_Windows_Break_Button_(1);
+  const int bar = Nearest_RGB_Color_(233, 243, 243);
+  auto build = [&]() {
+    Clear_Area_Items(area);
+    Mas_Raster& r = g_raster[g_current];
+    Normalize_Mas_Raster(r);
+    Add_Picture_to_Area(area, "RasterSheet.bmp", 0, 0, ax2 - ax1, ay2 - ay1, -1);
+    Add_Choice_to_Area(area, 20, 10, kGruppe, 0x1000, 9, MAS_RASTER_COUNT, &g_current, nullptr);
+    for (int dir = 0; dir < 2; ++dir) {
+      double& n = dir == 0 ? r.nx : r.ny;
+      auto& v = dir == 0 ? r.x : r.y;
+      const int left = 20 + dir * 260;
+      const int count = Value_Count(n);
+      Add_Box_to_Area(area, left - 4, 46, left + 200, 86 + 20 * count, bar);
+      Add_Text_to_Area(area, left, 64, dir == 0 ? "nx" : "ny", 0x1000, 0, 0);
+      Add_Float_to_Area(area, left + 60, 50, &n, "%7.0f", 0x1000, 0, nullptr);
+      if (count > 0) {
+        Add_Text_to_Area(area, left, 84, dir == 0 ? "x0" : "y0", 0x1000, 0, 0);
+        Add_Float_to_Area(area, left + 60, 70, &v[0], "%7.3f", 0x1000, 0, nullptr);
+      }
+      for (int i = 1; i < count; ++i) {
+        std::snprintf(labels[dir][i], sizeof labels[dir][i], "%s%d", dir == 0 ? "dx" : "dy", i);
+        Add_Text_to_Area(area, left, 84 + 20 * i, labels[dir][i], 0x1000, 0, 0);
+        Add_Float_to_Area(area, left + 60, 70 + 20 * i, &v[i], "%7.3f", 0x1000, 0, nullptr);
+      }
+    }
+    const int y = 110 + 20 * MAS_RASTER_MAX_VALUES;
+    Add_Check_Box_to_Area(area, 20, y, "Raster einblenden", 0x1000, 0, &r.Eingeblendet, nullptr);
+    Add_Check_Box_to_Area(area, 20, y + 25, "Rasterpunktanziehung", 0x1000, 0, &r.Anziehung,
+                          &r.Eingeblendet);
+    Update_Scrollable_Area(area);
+  };
+  build();
+  Activate_Prop_Sheet_();
+  for (;;) {
+    const int ev = Edit_Prop_Sheet_();
+    if (ev == 100) {
+      if (Edit_Scrollable_Area(area) == 1) build();
+      continue;
+    }
+    if (ev == 1 || ev <= 0) break;
+  }
+  Normalize_Mas_Raster(g_raster[g_current]);
+  Inquire_Prop_Sheet_Displacement_(&dx, &dy);
+  sx = x1 + dx;
+  sy = y1 + dy;
+  placed = true;
+  Release_Scrollable_Area(area);
+  Undefine_Prop_Sheet_();
+  Activate_Call_Allways_Function_(1);
+}
+
+}  // namespace kuvo

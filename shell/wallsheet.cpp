@@ -1,0 +1,281 @@
+// Property sheet of walls and columns.
+#include "shell/wallsheet.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "common/viewarea.h"
+#include "host/velkwin.h"
+#include "shell/project.h"
+#include "shell/userdef.h"
+#include "shell/undo.h"
+
+namespace kuvo {
+
+namespace {
+
+int g_page = 2;
+Properties_Sheet_Hook g_hook = nullptr;
+
+bool Graphic_Editor() { return Basics().Wand_Bearbeitung == 1; }
+
+void Write_Block(Objekt* o, const Objekt_Eigenschaften& copy, double width) {
+  o->Eigenschaften = copy;  // the assignment keeps the element's result record
+  o->Breite = width;
+  Calc_Objekt_Outline(o);
+  Update_Screen_Corners(o);
+}
+
+// Header clicks since the last build: tab 1 to 3, button 1 "bestätigen",
+// 2 "abbrechen", 3 "Hilfe".
+int g_tab_click = 0;
+Properties_Copy_Fct g_prepare = nullptr;
+Properties_Copy_Fct g_apply = nullptr;
+int g_button_click = 0;
+
+Properties_Page_Fct g_pages[2][2][6] = {};  // [page 2/3][column][material]
+
+void Frei_Wand_Material(int area, Objekt_Eigenschaften& c) { Fill_Frei_Wand_Material_Page(area, c.Frei); }
+void Frei_Stuetze_Material(int area, Objekt_Eigenschaften& c) { Fill_Frei_Stuetze_Material_Page(area, c.Frei); }
+void Frei_Wand_Nachweis(int area, Objekt_Eigenschaften& c) { Fill_Frei_Wand_Nachweis_Page(area, c.Frei); }
+void Frei_Stuetze_Nachweis(int area, Objekt_Eigenschaften& c) { Fill_Frei_Stuetze_Nachweis_Page(area, c.Frei); }
+
+void Register_Frei_Pages() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  if (g_pages[0][0][MAT_FREI] == nullptr) g_pages[0][0][MAT_FREI] = Frei_Wand_Material;
+  if (g_pages[0][1][MAT_FREI] == nullptr) g_pages[0][1][MAT_FREI] = Frei_Stuetze_Material;
+  if (g_pages[1][0][MAT_FREI] == nullptr) g_pages[1][0][MAT_FREI] = Frei_Wand_Nachweis;
+  if (g_pages[1][1][MAT_FREI] == nullptr) g_pages[1][1][MAT_FREI] = Frei_Stuetze_Nachweis;
+}
+
+bool Run_Properties_Sheet(Objekt_Eigenschaften& copy, int mode, const std::string& title) {
+  (void)mode;
+  static bool placed = false;
+  static int sx = 0, sy = 0;
+  const int w = 760, h = 645;
+  if (!placed) {
+    sx = (_NPIXEL_X - w) / 2;
+    sy = (_NPIXEL_Y - h) / 2;
+  }
+  Define_Prop_Sheet_(sx, sy, sx + w, sy + h, 1, 0, title.c_str(), 20, 1);
+  int dx = 0, dy = 0;
+  Prop_Sheet_Displacement_(&dx, &dy);
+  const int hx1 = sx + 4, hy1 = sy + 26, hx2 = sx + w - 4, hy2 = sy + 90;
+  const int px1 = sx + 4, py1 = sy + 92, px2 = sx + w - 4, py2 = sy + h - 4;
+  const int head = Create_Scrollable_Area(hx1, hy1, hx2, hy2, 0, 0);
+  const int page = Create_Scrollable_Area(px1, py1, px2, py2, 0, 1);
+  Set_Area_Background(head, Nearest_RGB_Color_(247, 247, 244));
+  const int e1 = Add_Escape_Area_to_PS_(hx1, hy1, hx2, hy2, 100);
+  const int e2 = Add_Escape_Area_to_PS_(px1, py1, px2, py2, 101);
+  Set_Escape_Area_to_MouseMoveEvent_(e1, 1);
+  Set_Escape_Area_to_MouseMoveEvent_(e2, 1);
+  Set_Windows_OK_Button_(1);
+  Set_Windows_Break_Button_(2);
+  // The masonry and concrete modules prepare their sub-records for editing.
+  if (g_prepare != nullptr) g_prepare(copy);
+  g_tab_click = g_button_click = 0;
+  Fill_Properties_Header(head, copy);
+  Fill_Properties_Page(page, copy);
+  Activate_Prop_Sheet_();
+  int answer = 0;
+  for (;;) {
+    const int ev = Edit_Prop_Sheet_();
+    if (ev == 100) {
+      if (Edit_Scrollable_Area(head) == 1) {
+        answer = Fill_Properties_Header(head, copy);
+        if (answer != 0) break;
+        Fill_Properties_Page(page, copy);
+      }
+    } else if (ev == 101) {
+      if (Edit_Scrollable_Area(page) == 1) Fill_Properties_Page(page, copy);
+    } else if (ev == 1 || ev == 2) {
+      answer = ev;
+      break;
+    } else if (ev <= 0) {
+      break;
+    }
+  }
+  Inquire_Prop_Sheet_Displacement_(&dx, &dy);
+  sx += dx;
+  sy += dy;
+  placed = true;
+  Release_Scrollable_Area(page);
+  Release_Scrollable_Area(head);
+  Undefine_Prop_Sheet_();
+  if (answer == 1 && g_apply != nullptr) g_apply(copy);
+  return answer == 1;
+}
+
+}  // namespace
+
+int& Properties_Page_Index() { return g_page; }
+
+void Set_Properties_Copy_Hooks(Properties_Copy_Fct prepare, Properties_Copy_Fct apply) {
+  g_prepare = prepare;
+  g_apply = apply;
+}
+
+void Register_Properties_Page(int page, int column_flag, int material, Properties_Page_Fct fct) {
+  if ((page != 2 && page != 3) || material < 0 || material > 5) return;
+  g_pages[page - 2][column_flag != 0 ? 1 : 0][material] = fct;
+}
+
+Properties_Page_Fct Get_Properties_Page(int page, int column_flag, int material) {
+  Register_Frei_Pages();
+  if (page != 2 && page != 3) return nullptr;
+  const int column = column_flag != 0 ? 1 : 0;
+  if (column == 1 && material == MAT_VOLLHOLZ) material = MAT_HOLZ;  // timber column pages
+  if (material < 0 || material > 5 || (column == 1 && material == MAT_VOLLHOLZ)) return nullptr;
+  return g_pages[page - 2][column][material];
+}
+
+int Fill_Properties_Header(int area, Objekt_Eigenschaften& copy) {
+  static const Choice_Entry kKind[2] = {{0, "Wandscheibe"}, {0, "Pendelstütze"}};
+  static const Choice_Entry kWall[6] = {{0, "Holztafel"}, {0, "Mauerwerk"}, {0, "Stahlbeton"},
+                                        {0, "Stahlverband"}, {0, "frei"}, {0, "Vollholzwand"}};
+  static const Choice_Entry kColumn[5] = {{0, "Holz"}, {0, "Mauerwerk"}, {0, "Stahlbeton"},
+                                          {0, "Stahl"}, {0, "frei"}};
+  if (g_tab_click >= 1 && g_tab_click <= 3) g_page = g_tab_click;
+  g_tab_click = 0;
+  const int button = g_button_click;
+  g_button_click = 0;
+  if (button == 2) return 2;
+  if (button == 3) Helpview_(Properties_Help_Topic(copy));
+  if (button == 1) return 1;
+  if (copy.Stuetze != 0 && copy.Material == MAT_VOLLHOLZ) copy.Material = MAT_HOLZ;
+  Clear_Area_Items(area);
+  Add_Choice_to_Area(area, 10, 24, kKind, 0x1000, 12, 2, &copy.Stuetze, nullptr);
+  if (copy.Stuetze != 0)
+    Add_Choice_to_Area(area, 160, 24, kColumn, 0x1000, 9, 5, &copy.Material, nullptr);
+  else
+    Add_Choice_to_Area(area, 160, 24, kWall, 0x1000, 9, 6, &copy.Material, nullptr);
+  static const char* const kTabs[3] = {"Lasten", "Material", "Nachweis"};
+  static const int kTabX[4] = {334, 420, 504, 624};
+  for (int t = 0; t < 3; ++t) {
+    Add_Button_to_Area(area, kTabX[t], 30, kTabX[t + 1] - kTabX[t] - 1, 30, "Props.bmp", t,
+                       Nearest_RGB_Color_(255, 251, 240), 1, kTabs[t], t + 1, &g_tab_click, nullptr);
+    if (g_page == t + 1) Add_Box_to_Area(area, kTabX[t], 58, kTabX[t + 1] - 1, 60, Nearest_RGB_Color_(0, 0, 0));
+  }
+  Add_Button_to_Area(area, 630, 30, 36, 26, "Props.bmp", 3, Nearest_RGB_Color_(255, 251, 240), 1,
+                     "abbrechen", 2, &g_button_click, nullptr);
+  Add_Button_to_Area(area, 668, 30, 36, 26, "Props.bmp", 4, Nearest_RGB_Color_(255, 251, 240), 1,
+                     "Hilfe", 3, &g_button_click, nullptr);
+  Add_Button_to_Area(area, 706, 30, 36, 26, "Props.bmp", 5, Nearest_RGB_Color_(255, 251, 240), 1,
+                     "bestätigen", 1, &g_button_click, nullptr);
+  Update_Scrollable_Area(area);
+  return 0;
+}
+
+void Fill_Properties_Page(int area, Objekt_Eigenschaften& copy) {
+  static const unsigned char kCross[19 * 3] = {
+      0xC0, 0x00, 0x60, 0x60, 0x00, 0xC0, 0x30, 0x01, 0x80, 0x18, 0x03, 0x00, 0x0C, 0x06, 0x00,
+      0x06, 0x0C, 0x00, 0x03, 0x18, 0x00, 0x01, 0xB0, 0x00, 0x00, 0xE0, 0x00, 0x00, 0xE0, 0x00,
+      0x00, 0xE0, 0x00, 0x01, 0xB0, 0x00, 0x03, 0x18, 0x00, 0x06, 0x0C, 0x00, 0x0C, 0x06, 0x00,
+      0x18, 0x03, 0x00, 0x30, 0x01, 0x80, 0x60, 0x00, 0xC0, 0xC0, 0x00, 0x60};
+  static const Mask_Record kCrossMask{19, 19, 3, kCross};
+  Clear_Area_Items(area);
+  if (g_page == 1) {
+    if (copy.Stuetze == 0) {
+      Add_Picture_to_Area(area, "HKraft.bmp", 20, 20, 120, 120, -1);
+      if (copy.Aussteifend == 0) Add_Mask_to_Area(area, 60, 60, &kCrossMask, Nearest_RGB_Color_(255, 0, 0));
+      Add_Text_to_Area(area, 140, 50, "Die Wandscheibe kann", 0x1000, 0, 0);
+      Add_Check_Box_to_Area(area, 140, 60, "horizontale Lasten aufnehmen", 0x1000, 0, &copy.Aussteifend, nullptr);
+    } else {
+      Add_Text_to_Area(area, 20, 50, "Stützen können stets Normalkräfte aufnehmen.", 0x1000, 0, 0);
+    }
+  } else if (Properties_Page_Fct f = Get_Properties_Page(g_page, copy.Stuetze, copy.Material)) {
+    f(area, copy);
+  }
+  Update_Scrollable_Area(area);
+}
+
+void Set_Properties_Sheet_Hook(Properties_Sheet_Hook hook) { g_hook = hook; }
+
+std::string Properties_Sheet_Title(const Objekt* obj, int mode) {
+  char buffer[100];
+  switch (mode) {
+    case 0: return "Eigenschaften (Voreinstellung)";
+    case 1:
+      if (obj != nullptr && obj->Gruppe != 0) {
+        std::snprintf(buffer, sizeof buffer, "einheitliche Eigenschaften (Gruppe %d)", obj->Gruppe);
+        return buffer;
+      }
+      [[fallthrough]];
+    case 3:
+      std::snprintf(buffer, sizeof buffer, "individuelle Eigenschaften (Objekt %d)", obj != nullptr ? obj->Nummer : 0);
+      return buffer;
+    case 2: return "Eigenschaften der ausgewählten Objekte";
+    default: return "";
+  }
+}
+
+const char* Properties_Help_Topic(const Objekt_Eigenschaften& copy) {
+  if (copy.Stuetze != 0) return "STUETZEN";
+  switch (copy.Material) {
+    case 0: return "HOLZ";
+    case 1: return "MAUER";
+    case 2: return "BETON";
+    case 3: return "STAHL";
+    case 4: return "FREE";
+    case 5: return "VOLLHOLZ";
+    default: return "Index";
+  }
+}
+
+void Apply_Object_Properties(Objekt* obj, int mode, const Objekt_Eigenschaften& copy) {
+  const double width = copy.Stuetze == 0 ? Get_Eigenschaften_Wanddicke(copy) : 0.0;
+  const bool graphic = Graphic_Editor();
+  if (obj == nullptr) mode = 0;
+  switch (mode) {
+    case 0:
+      if (graphic) Store_Undo_Snapshot("Voreinstellungen der Wandeigenschaften ändern");
+      Default_Eigenschaften() = copy;
+      Basics().Neue_Wand_Breite = width;
+      break;
+    case 1:
+      if (obj->Gruppe != 0) {
+        if (graphic) Store_Undo_Snapshot("Wandeigenschaften einer Gruppe ändern");
+        const int g = obj->Gruppe;
+        for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next)
+          if (o->Gruppe == g) Write_Block(o, copy, width);
+        break;
+      }
+      [[fallthrough]];
+    case 3:
+      if (graphic) Store_Undo_Snapshot("Eigenschaften einer Wand ändern");
+      Write_Block(obj, copy, width);
+      break;
+    case 2:
+      if (graphic) Store_Undo_Snapshot("Eigenschaften der ausgewählten Wände ändern");
+      for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next)
+        if (o->Selektiert != 0) Write_Block(o, copy, width);
+      break;
+    default:
+      break;
+  }
+}
+
+void Edit_Object_Properties(Objekt* obj, int mode) {
+  if (mode == 2) {
+    obj = nullptr;
+    for (Objekt* o = Objekt_List().Kopf; o != nullptr && obj == nullptr; o = o->next)
+      if (o->Selektiert != 0) obj = o;
+    if (obj == nullptr) return;
+  }
+  Objekt_Eigenschaften copy(obj != nullptr ? obj->Eigenschaften : Default_Eigenschaften());
+  if (obj == nullptr) mode = 0;
+  const bool graphic = Graphic_Editor();
+  bool confirmed;
+  if (g_hook != nullptr) {
+    confirmed = g_hook(copy, mode);
+  } else {
+    if (graphic) Activate_Call_Allways_Function_(0);
+    confirmed = Run_Properties_Sheet(copy, mode, Properties_Sheet_Title(obj, mode));
+    if (graphic) Activate_Call_Allways_Function_(1);
+  }
+  if (confirmed) Apply_Object_Properties(obj, mode, copy);
+}
+
+}  // namespace kuvo

@@ -1,0 +1,204 @@
+// Table editor of walls and columns.
+#include "shell/walltable.h"
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "common/viewarea.h"
+#include "host/velkwin.h"
+#include "shell/project.h"
+#include "shell/undo.h"
+#include "shell/wallsheet.h"
+
+namespace kuvo {
+
+namespace {
+
+Objekt_Table_Requests g_requests;
+// The button clicked in the table since the last rebuild: 1 sort, 2 new row,
+// 1000 + row properties, 100000 + row delete, with the rows of that build.
+int g_button = 0;
+std::vector<Objekt*> g_rows;
+
+void Take_Button_Click() {
+  const int b = g_button;
+  g_button = 0;
+  if (b == 1) g_requests.Sortieren = 1;
+  if (b == 2) g_requests.Neue_Zeile = 1;
+  if (b >= 1000 && b < 100000 && static_cast<std::size_t>(b - 1000) < g_rows.size())
+    g_requests.Eigenschaften = g_rows[b - 1000];
+  if (b >= 100000 && static_cast<std::size_t>(b - 100000) < g_rows.size())
+    g_requests.Loeschen = g_rows[b - 100000];
+}
+
+}  // namespace
+
+Objekt_Table_Requests& Objekt_Table_Request_State() { return g_requests; }
+
+void Carry_Out_Objekt_Table_Requests() {
+  g_requests.Neu = nullptr;
+  if (g_requests.Eigenschaften != nullptr) {
+    Objekt* o = g_requests.Eigenschaften;
+    g_requests.Eigenschaften = nullptr;
+    Edit_Object_Properties(o, 3);
+  }
+  if (g_requests.Loeschen != nullptr) {
+    Objekt* o = g_requests.Loeschen;
+    g_requests.Loeschen = nullptr;
+    // The row's element can be brought back with undo.
+    Store_Undo_Snapshot("Wand löschen");
+    Free_Objekt(o);
+  }
+  if (g_requests.Neue_Zeile != 0) {
+    g_requests.Neue_Zeile = 0;
+    Objekt* o = New_Objekt();
+    if (o != nullptr) {
+      const Basics_Daten& b = Basics();
+      o->Ankerecke = -1;
+      o->Selektiert = 0;
+      o->Nummer = Get_Free_Objekt_Number();
+      o->Laenge = b.Neue_Wand_Laenge;
+      o->Breite = o->Eigenschaften.Stuetze != 0 ? 0.0 : b.Neue_Wand_Breite;
+      o->Winkel = b.Neue_Wand_vertikal != 0 ? 90.0 : 0.0;
+      o->xa = 0.0;
+      o->ya = 0.0;
+      o->xe = o->Winkel == 90.0 ? 0.0 : o->Laenge;
+      o->ye = o->Winkel == 90.0 ? o->Laenge : 0.0;
+      Calc_Objekt_Outline(o);
+      Update_Screen_Corners(o);
+      g_requests.Neu = o;
+    }
+  }
+  if (g_requests.Sortieren != 0) {
+    g_requests.Sortieren = 0;
+    Edit_Sort_Sheet();
+  }
+}
+
+void Objekt_Table_Changed() {
+  for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
+    // A number below 1 would end the project file's object list: the cell
+    // goes back to the element's number.
+    if (Is_Valid_Objekt_Number(o->Nummer_d))
+      o->Nummer = static_cast<int>(o->Nummer_d);
+    else
+      o->Nummer_d = o->Nummer;
+    if (o->Eigenschaften.Stuetze == 0) {
+      o->Laenge = std::hypot(o->xe - o->xa, o->ye - o->ya);
+      o->Winkel = std::atan2(o->ye - o->ya, o->xe - o->xa) * (180.0 / 3.14159265358979323846);
+    }
+    Calc_Objekt_Outline(o);
+    Update_Screen_Corners(o);
+  }
+}
+
+void Fill_Objekt_Table(int area) {
+  static bool colours = false;
+  static int transparent = 0, band = 0;
+  if (!colours) {
+    transparent = Nearest_RGB_Color_(255, 251, 240);
+    band = Nearest_RGB_Color_(222, 230, 181);
+    colours = true;
+  }
+  Take_Button_Click();
+  Carry_Out_Objekt_Table_Requests();
+  const std::vector<Objekt*> sorted = Get_Sorted_Objects();
+  Clear_Area_Items(area);
+  Add_Picture_to_Area(area, "TabelHead.bmp", 0, 0, 560, 60, transparent);
+  Add_Button_to_Area(area, 570, 20, 50, 30, "Kaspo-Buttons.bmp", 0, 0xFFFFFF, 1, "Zeilen sortieren", 1,
+                     &g_button, nullptr);
+  auto changed = [](int, double*) { Objekt_Table_Changed(); };
+  int y = 64;
+  g_rows.clear();
+  int row = 0;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (Objekt* o : sorted) {
+      if ((o->Eigenschaften.Stuetze != 0) != (pass == 1)) continue;
+      o->Nummer_d = o->Nummer;
+      Add_Float_to_Area(area, 37, y, &o->Nummer_d, "%4.0f", 0x1000, 0, nullptr);
+      Set_Item_Callback(area, changed);
+      Add_Float_to_Area(area, 85, y, &o->xa, "%7.3f", 0x1000, 0, nullptr);
+      Set_Item_Callback(area, changed);
+      Add_Float_to_Area(area, 157, y, &o->ya, "%7.3f", 0x1000, 0, nullptr);
+      Set_Item_Callback(area, changed);
+      if (pass == 0) {
+        Add_Float_to_Area(area, 229, y, &o->xe, "%7.3f", 0x1000, 0, nullptr);
+        Set_Item_Callback(area, changed);
+        Add_Float_to_Area(area, 301, y, &o->ye, "%7.3f", 0x1000, 0, nullptr);
+        Set_Item_Callback(area, changed);
+        char text[3][24];
+        std::snprintf(text[0], 24, "%6.3f", o->Laenge);
+        std::snprintf(text[1], 24, "%5.3f", o->Breite);
+        std::snprintf(text[2], 24, "%7.3f", o->Winkel);
+        Add_Text_to_Area(area, 378, y + 14, text[0], 0x1000, 0, 0);
+        Add_Text_to_Area(area, 442, y + 14, text[1], 0x1000, 0, 0);
+        Add_Text_to_Area(area, 498, y + 14, text[2], 0x1000, 0, 0);
+      } else {
+        Add_Box_to_Area(area, 223, y, 560, y + 18, band);
+        Add_Text_to_Area(area, 378, y + 14, "(Stütze)", 0x1000, 0, 0);
+      }
+      Add_Button_to_Area(area, 567, y, 20, 18, "Kaspo-Buttons.bmp", 1, 0xFFFFFF, 1, "Eigenschaften",
+                         1000 + row, &g_button, nullptr);
+      Add_Button_to_Area(area, 591, y, 29, 18, "Kaspo-Buttons.bmp", 2, 0xFFFFFF, 1, "löschen",
+                         100000 + row, &g_button, nullptr);
+      g_rows.push_back(o);
+      if (o == g_requests.Neu) Add_Box_to_Area(area, 16, y + 4, 26, y + 14, transparent);
+      y += 20;
+      ++row;
+    }
+  }
+  Add_Button_to_Area(area, 32, y + 4, 29, 20, "Kaspo-Buttons.bmp", 3, 0xFFFFFF, 1, "neue Zeile", 2,
+                     &g_button, nullptr);
+  Update_Scrollable_Area(area);
+}
+
+void Edit_Sort_Sheet() {
+  static bool placed = false;
+  static int sx = 0, sy = 0;
+  static const char* const kKeys[8] = {"Wandnummer     ", "Länge          ", "Breite         ",
+                                       "Winkel         ", "xa             ", "ya             ",
+                                       "xe             ", "ye             "};
+  const int w = 300, h = 280;
+  if (!placed) {
+    sx = (_NPIXEL_X - w) / 2;
+    sy = (_NPIXEL_Y - h) / 2;
+  }
+  int mode = Sort_Mode() >= 0 && Sort_Mode() <= 7 ? Sort_Mode() : 0;
+  int ascending = Sort_Direction() == 2 ? 0 : 1, descending = 1 - ascending;
+  Define_Prop_Sheet_(sx, sy, sx + w, sy + h, 1, 0, "Zeilen sortieren", 20, 1);
+  int dx = 0, dy = 0;
+  Prop_Sheet_Displacement_(&dx, &dy);
+  Draw_Funny_Text_to_PS_(sx + 14, sy + 50, "nach", 0x1000, 2);
+  Add_String_List_to_PS_(sx + 60, sy + 36, sx + w - 14, sy + 170, kKeys, 8, &mode, 3);
+  Add_Check_Button_to_PS_(sx + 14, sy + 180, "aufsteigend", &ascending);
+  Add_Check_Button_to_PS_(sx + 150, sy + 180, "absteigend", &descending);
+  Add_Single_Button_to_PS_(sx + w - 70, sy + h - 36, 0, 1, 1, _SYMBOLIC_OK_RASTER, 0);
+  const int cancel = Add_Single_Button_to_PS_(sx + w - 110, sy + h - 36, 0, 2, 1, _SYMBOLIC_BREAK_RASTER, 0);
+  Set_Windows_OK_Button_(1);
+  Set_Windows_Break_Button_(2);
+  Activate_Prop_Sheet_();
+  Move_Mouse_Cursor_to_Button_of_PS_(cancel, 0, 0);
+  int ev;
+  int last_asc = ascending;
+  do {
+    ev = Edit_Prop_Sheet_();
+    // The two buttons act as options of the one direction.
+    if (ascending != last_asc) {
+      descending = 1 - ascending;
+    } else if (descending == ascending) {
+      ascending = 1 - descending;
+    }
+    last_asc = ascending;
+  } while (ev != 1 && ev != 2 && ev > 0);
+  Inquire_Prop_Sheet_Displacement_(&dx, &dy);
+  sx += dx;
+  sy += dy;
+  placed = true;
+  Undefine_Prop_Sheet_();
+  if (ev != 1) return;
+  Sort_Mode() = mode;
+  Sort_Direction() = ascending != 0 ? 1 : 2;
+}
+
+}  // namespace kuvo
