@@ -6,6 +6,9 @@
 #include <set>
 #include <sstream>
 
+#include "loads/actions.h"
+#include "loads/lastschema.h"
+
 namespace kuvo {
 
 Objekt_Eigenschaften::Objekt_Eigenschaften(const Objekt_Eigenschaften& o)
@@ -132,6 +135,10 @@ void Free_Objekt(Objekt* obj) {
     Unlink(g_objekte, obj);
   else if (In_List(g_clipboard, obj))
     Unlink(g_clipboard, obj);
+  // Loads and slab ordinates point at their element: they go with it, so
+  // that a new element at the same address does not inherit them.
+  Drop_Objekt_Wandlasten(obj);
+  Forget_Lastschema_Objekt(obj);
   delete obj;  // with its result record
 }
 

@@ -2,8 +2,25 @@
 
 #include <cstdio>
 
+#include "common/jztglue.h"
 #include "common/kfile.h"
+#include "distribution/vloadsum.h"
 #include "host/env.h"
+#include "host/velkwin.h"
+#include "loads/actions.h"
+#include "loads/eq_auto.h"
+#include "loads/lastschema.h"
+#include "loads/wind_chapter.h"
+#include "loads/wind_pages.h"
+#include "shell/history.h"
+#include "shell/importexport.h"
+#include "shell/mainsheet.h"
+#include "shell/neighbours.h"
+#include "shell/objekt.h"
+#include "shell/planraster.h"
+#include "shell/printprops.h"
+#include "shell/project.h"
+#include "shell/undo.h"
 
 namespace kuvo {
 namespace {
@@ -101,10 +118,76 @@ bool Startup_Begin(int argc, const char* const* argv, int& exit_code) {
   return true;
 }
 
+// The modules hand their project-file sections and document chapters to
+// the shell before anything is read or written.
+void Register_Modules() {
+  Register_Project_Section("#PRINTPROPS", &Read_PrintProps, &Write_PrintProps);
+  Register_PlateShemes_Section();
+  Register_PlateShemes_Chapter();
+  Register_Actions_Module();
+  Register_EQ_Module();
+  Register_Plan_Aid_Sections();
+  Register_Windloads_Chapter();
+  Register_Calculation_Module();
+  Set_Wind_Start_Zonenprogramm(&Start_ZIMP);
+}
+
 int Startup_Continue() {
-  // Graphics, host glue, fonts and sheets, the frame callbacks, the options,
-  // the history log, the defaults, crash recovery, the project file and the
-  // main loop follow here, in this order.
+  // Step 4: graphics, host glue, fonts and sheets.
+  Init_Grafik_Mode_();
+  Init_Host_Interface();
+  Init_RFont_();
+  Init_Prop_Sheets_();
+  Set_Prop_Sheet_Shadow_(3, 3, 14, 28);
+  const int W = _NPIXEL_X, H = _NPIXEL_Y;
+
+  // Step 5: frame callbacks and sizes.
+  JZTSetCloseFct_(&Main_Close_Fct);
+  JZTSetSizeFct_(&Main_Size_Fct);
+  JZTSetMinMaxSize_(980, 750, W, H);
+
+  // Step 6: the frame title.
+  JZTSetFrameTitle_(CurOb_Basicname_());
+
+  // Step 7: profile-manager link and outline pipeline.
+  Init_Profil_Switches();
+
+  Register_Modules();
+
+  // Step 8: desk-global options.
+  Read_Desk_Options();
+
+  // Step 9: mouse restriction and sheet base.
+  Init_Mouse_Move_Restriction_(0, 0, W - 1, H - 1);
+  Set_Prop_Sheet_Screen_Base_(2, 2, W - 10, H - 10);
+
+  // Step 10: colours.
+  _MENUE_LIN_CI = Nearest_Color_Index_(0, 0, 0);
+  pxBgc_(Nearest_RGB_Color_(255, 251, 240));
+  pxCls_();
+
+  // Step 11: help viewer.
+  Init_Helpview_(g_paths.data.c_str(), "KUVO.HLP");
+
+  // Step 12: history.
+  Write_History("Start der Bearbeitung");
+
+  // Step 13: defaults record of new walls (masonry), each material's part.
+  Init_Default_Eigenschaften();
+
+  // Step 14: crash recovery; step 15: the project file.
+  Check_Crash_Recovery();
+  Read_Project_File();
+
+  // Step 16: the main loop; a resize makes it build the sheet anew.
+  Run_Main_Sheet();
+  while (Is_Main_Rebuild_Pending()) {
+    Lasteinflussflaechen_Gueltig() = 0;
+    Run_Main_Sheet();
+  }
+
+  // Step 17.
+  Write_History("Bearbeitung beendet");
   return 0;
 }
 

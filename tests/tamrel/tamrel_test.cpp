@@ -387,6 +387,22 @@ TEST(QdlReader, ReadsTheBlockForms) {
   EXPECT_EQ(Plain_Text(b.text), "1. Titel");
 }
 
+TEST(QdlReader, LayoutLineEndingInALetterReadsLikeFormattedInput) {
+  // The wind chapters write the layout line " 1 1 -1 -1 0n": one heading
+  // line, a unit line, no rules.
+  const char* text =
+      "\n#LIBMASK\n%FONT%\\MASKEN.QDL\n\n"
+      "#SHOWTABLE\n 0 5 2\n T\n  \n A\n B\n D\n  \n C\n 1 1 -1 -1 0n\n Kopf\n m\n 1  2\n#END_OF_TEXT\n";
+  const Qdl_Document doc = Read_Qdl_Text(text);
+  EXPECT_TRUE(doc.problems.empty()) << (doc.problems.empty() ? "" : doc.problems[0]);
+  ASSERT_EQ(doc.blocks.size(), 2u);  // the file head and the table
+  const auto& t = std::get<Qdl_Table>(doc.blocks[1].body);
+  EXPECT_EQ(t.head, (std::vector<std::string>{"Kopf", "m"}));
+  EXPECT_EQ(t.unit_line, 1);
+  EXPECT_EQ(t.rows, (std::vector<std::string>{"1  2"}));
+  EXPECT_TRUE(t.rules.empty());
+}
+
 TEST(Markup, SpansAndSigns) {
   const Marked_Text m = Parse_Markup("f╬\\c0k╬r = ╬b3╬r cm╬/2╬r ▓");
   ASSERT_EQ(m.spans.size(), 7u);

@@ -1,6 +1,7 @@
 #include "tools/tamrel/qdl_reader.h"
 
 #include <cerrno>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -183,7 +184,15 @@ Qdl_Table Read_Table(Cursor& c) {
   Qdl_Table t;
   Counts_And_Lines(c, key, t.titles);
   int no = c.Line_No();
-  const std::vector<double> layout = Numbers_Exactly(c.Need(key), no, 4, 5);
+  // The viewer reads the layout line with formatted input, which stops at
+  // the first character that is no part of a number: the wind chapters
+  // write " 1 1 -1 -1 0n", meaning 0 rules. Letters at the line's end are
+  // taken as that rest.
+  std::string layout_line = c.Need(key);
+  while (!layout_line.empty() && std::isalpha(static_cast<unsigned char>(layout_line.back())) &&
+         layout_line.size() >= 2 && std::isdigit(static_cast<unsigned char>(layout_line[layout_line.size() - 2])))
+    layout_line.pop_back();
+  const std::vector<double> layout = Numbers_Exactly(layout_line, no, 4, 5);
   if (layout[2] == 0 && layout[3] == 0) {  // a block of title lines only
     t.title_only = true;
     return t;

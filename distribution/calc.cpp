@@ -1,0 +1,157 @@
+// Calculation driver and the explanation of the calculation error code.
+#include "distribution/calc.h"
+
+#include "common/progress.h"
+#include "common/viewarea.h"
+#include "distribution/extremes.h"
+#include "distribution/splitting.h"
+#include "distribution/vloadsum.h"
+#include "host/velkwin.h"
+#include "loads/actions.h"
+#include "loads/eq_auto.h"
+#include "loads/storey_tables.h"
+#include "loads/wind_calc.h"
+#include "shell/mainsheet.h"
+#include "shell/objekt.h"
+
+namespace kuvo {
+
+namespace {
+int g_calc_error = 0;
+
+void Set_Progress(int handle, double fraction) {
+  if (handle >= 0) Set_Progress_Window(handle, fraction);
+}
+}  // namespace
+
+int Get_Calc_Error_Code() { return g_calc_error; }
+void Reset_Calc_Error() { g_calc_error = 0; }
+const int* Design_Situation_Flags() {
+  static int flags[3] = {0, 0, 0};
+  flags[0] = Get_Situation_Extremes(SIT_AG) != nullptr ? 1 : 0;
+  flags[1] = Get_Situation_Extremes(SIT_EB) != nullptr ? 1 : 0;
+  flags[2] = Get_Situation_Extremes(SIT_EQU) != nullptr ? 1 : 0;
+  return flags;
+}
+
+Calc_Hooks& Get_Calc_Hooks() {
+  static Calc_Hooks hooks = [] {
+    Calc_Hooks h;
+    h.Calc_All_Wind_Resultant = &Calc_All_Wind_Resultant;
+    h.ReCreate_Loadstructure = &ReCreate_Loadstructure;
+    h.Refresh_Automatic_VLoads = &Refresh_Automatic_VLoads;
+    h.Calc_Resultants_and_Deformations = &Calc_Resultants_and_Deformations;
+    h.Refresh_Einwirkung_Factors = &Refresh_Einwirkung_Factors;
+    h.Refresh_Automatic_Imperfections = &Refresh_Automatic_Imperfections;
+    h.Refresh_Automatic_EQLoads = &Refresh_Automatic_EQLoads;
+    return h;
+  }();
+  return hooks;
+}
+
+void Start_Calculation() {
+  Register_Calculation_Module();
+  Calc_Hooks& hk = Get_Calc_Hooks();
+  g_calc_error = CALC_OK;
+  int progress = -1;
+  if (Get_Objekt_Count() >= kProgressAbObjekten) progress = Open_Progress_Window(200, 150, 550, 1);
+  if (hk.Calc_All_Wind_Resultant != nullptr) hk.Calc_All_Wind_Resultant();
+  Set_Progress(progress, 0.10);
+  g_calc_error = Calc_ElasticSplitting();
+  Set_Progress(progress, 0.15);
+  if (g_calc_error == CALC_OK) {
+    if (hk.ReCreate_Loadstructure != nullptr) hk.ReCreate_Loadstructure();
+    Set_Progress(progress, 0.20);
+    if (hk.Refresh_Automatic_VLoads != nullptr) hk.Refresh_Automatic_VLoads(progress);
+    Set_Progress(progress, 0.55);
+    if (hk.Calc_Resultants_and_Deformations != nullptr) hk.Calc_Resultants_and_Deformations();
+    Set_Progress(progress, 0.65);
+    if (hk.Refresh_Einwirkung_Factors != nullptr) hk.Refresh_Einwirkung_Factors();
+    Calc_Sum_of_VLoads();
+    // Both refreshes always run; the resultants follow once when either changed.
+    const int imp = hk.Refresh_Automatic_Imperfections != nullptr ? hk.Refresh_Automatic_Imperfections() : 0;
+    const int eq = hk.Refresh_Automatic_EQLoads != nullptr ? hk.Refresh_Automatic_EQLoads() : 0;
+    if ((imp == 1 || eq == 1) && hk.Calc_Resultants_and_Deformations != nullptr)
+      hk.Calc_Resultants_and_Deformations();
+    Calc_Extremes(progress);
+    Set_Progress(progress, 1.0);
+  }
+  if (progress >= 0) Close_Progress_Window(progress);
+}
+
+void Calc_Extremes(int progress) {
+  if (Calc_Extremes_of_Einwirkung() == 0) {
+    g_calc_error = CALC_EXTREMWERTE;
+    return;
+  }
+  Set_Progress(progress, 0.70);
+  if (Calc_Extremes_of_All() == 0) {
+    g_calc_error = CALC_EXTREMWERTE;
+    return;
+  }
+  Set_Progress(progress, 0.75);
+  Calc_Results_of_All(progress);
+}
+
+Calc_Error_Text Get_Calc_Error_Text(int code) {
+  static const std::array<std::string, 4> kExplanation = {
+      "Die Ermittlung der Scheibenbelastungen aus den äußeren Lasten kann nur",
+      "gelingen, wenn mindestens 3 Wandscheiben angeordnet werden, die nicht",
+      "auf einer Geraden liegen und von denen mindestens eine Wandscheibe",
+      "nicht parallel zu den anderen beiden liegt.",
+  };
+  Calc_Error_Text t;
+  switch (code) {
+    case CALC_WENIGER_ALS_3:
+      t.heading = "Die Anzahl der definierten Wandscheiben ist kleiner als 3";
+      t.heading_x = 70;
+      t.lines = kExplanation;
+      break;
+    case CALC_LAENGE_NULL:
+      t.heading = "Die Länge mindestens einer Wandscheibe ist gleich 0";
+      t.heading_x = 90;
+      break;
+    case CALC_STEIFIGKEIT:
+      t.heading = "Die Steifigkeitskennwerte mindestens einer Scheibe sind nicht ermittelbar";
+      t.heading_x = 30;
+      t.lines[0] = Get_Splitting_Detail();
+      break;
+    case CALC_KEIN_GLEICHGEWICHT:
+      t.heading = "Ein stabiles Gleichgewicht mit den äußeren Kräften ist nicht ermittelbar";
+      t.heading_x = 30;
+      t.lines = kExplanation;
+      break;
+    default:
+      return t;  // the picture alone
+  }
+  t.last_line = "Bereinigen Sie den Mißstand unter Register: Wandscheiben - Seite: Wandscheiben.";
+  return t;
+}
+
+void Draw_Calc_Error() { Draw_Calc_Error(Get_Main_Graphic_Area()); }
+
+void Draw_Calc_Error(int area) {
+  static int message_colour = -1;
+  if (message_colour < 0) message_colour = Nearest_RGB_Color_(207, 97, 44);
+  const int background = Get_Area_Background(area);
+  int w = 0, h = 0;
+  Get_Area_View_Size(area, &w, &h);
+  const int x0 = static_cast<int>((w - 462) * 0.5);
+  const int y0 = static_cast<int>((h - 450) * 0.5);
+  Clear_Area_Items(area);
+  Add_Picture_to_Area(area, "Error.bmp", x0, y0, x0 + 462, y0 + 252, background);
+  const Calc_Error_Text t = Get_Calc_Error_Text(g_calc_error);
+  if (!t.heading.empty()) {
+    constexpr int kNormalFont = 0x1000;
+    Add_Text_to_Area(area, x0 + t.heading_x, y0 + 286, t.heading.c_str(), kNormalFont | kFontBold,
+                     message_colour, 0);
+    for (int i = 0; i < 4; ++i)
+      if (!t.lines[static_cast<size_t>(i)].empty())
+        Add_Text_to_Area(area, x0 + 30, y0 + 320 + 15 * i, t.lines[static_cast<size_t>(i)].c_str(), kNormalFont,
+                         message_colour, 0);
+    Add_Text_to_Area(area, x0 + 10, y0 + 395, t.last_line.c_str(), kNormalFont, Nearest_RGB_Color_(0, 0, 0), 0);
+  }
+  Update_Scrollable_Area(area);
+}
+
+}  // namespace kuvo

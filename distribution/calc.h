@@ -1,0 +1,77 @@
+// The calculation of the storey: from the wind resultants to the design
+// checks of every wall and column. Nothing is computed incrementally; every
+// run starts from the model and overwrites all earlier results. Its outcome
+// is the calculation error code (0 all results valid).
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "shell/neighbours.h"
+
+namespace kuvo {
+
+// Calculation error codes.
+enum Calc_Error_Code : int {
+  CALC_OK = 0,
+  CALC_WENIGER_ALS_3 = 1,      // fewer than 3 walls and columns
+  CALC_LAENGE_NULL = 2,        // a wall of length 0 or less
+  CALC_STEIFIGKEIT = 3,        // a stiffness value not determinable
+  CALC_KEIN_GLEICHGEWICHT = 4, // no stable equilibrium of the slab
+  CALC_EXTREMWERTE = 5,        // forming the extremes failed
+};
+
+// The code of the last calculation. Only the calculation writes it.
+int Get_Calc_Error_Code();
+
+// Steps of the load structure that other modules provide; an unset step is
+// skipped (the two refreshes then answer 0).
+struct Calc_Hooks {
+  int (*Calc_All_Wind_Resultant)() = nullptr;
+  void (*ReCreate_Loadstructure)() = nullptr;
+  void (*Refresh_Automatic_VLoads)(int progress) = nullptr;
+  void (*Calc_Resultants_and_Deformations)() = nullptr;
+  void (*Refresh_Einwirkung_Factors)() = nullptr;
+  int (*Refresh_Automatic_Imperfections)() = nullptr;  // 1 when recomputed
+  int (*Refresh_Automatic_EQLoads)() = nullptr;        // 1 when recomputed
+  void (*Write_PLAV_EIN_File)() = nullptr;             // steel checks' section file
+  void (*Delete_PLAV_EIN_File)() = nullptr;
+};
+// Filled at first use with the load-structure steps of this build
+// (wind resultants, load structure, vertical loads, resultants, factors).
+Calc_Hooks& Get_Calc_Hooks();
+
+// Objects from which a progress window is shown.
+inline constexpr int kProgressAbObjekten = 31;
+
+void Start_Calculation();
+
+// Extremes per action, over all actions, then the design checks (progress:
+// handle of the progress window, negative for none). Sets code 5 on failure.
+void Calc_Extremes(int progress);
+void Calc_Results_of_All(int progress);
+
+// Draws the explanation of the current code into the main sheet's graphic
+// area (or into `area`); never changes the code.
+void Draw_Calc_Error();
+void Draw_Calc_Error(int area);
+
+// Whether the last calculation formed the accidental (index 0), the
+// earthquake (1) and the equilibrium (2) design situation.
+const int* Design_Situation_Flags();
+
+// Heading and explanation lines of a code as Draw_Calc_Error shows them
+// (empty heading for codes without text). Code 3 and 4 add the reason of the
+// splitting when it gave one.
+struct Calc_Error_Text {
+  std::string heading;
+  int heading_x = 0;  // relative to the picture origin
+  std::array<std::string, 4> lines;
+  std::string last_line;
+};
+Calc_Error_Text Get_Calc_Error_Text(int code);
+
+// Test support: the calculation state back to its start-up value.
+void Reset_Calc_Error();
+
+}  // namespace kuvo

@@ -1,0 +1,276 @@
+// Extremes over all actions: design situations, serviceability combinations
+// and slab-corner displacements, each combination formed once per leading
+// action (DIN 1055-100 / EN 1990, Eq. (6.10), (6.11b), (6.12b), (6.14b),
+// (6.15b), (6.16b)).
+#include "distribution/extremes.h"
+
+#include <cstdio>
+
+namespace kuvo {
+
+namespace {
+
+// The arrays stay allocated between runs (reused in place); `formed` tells
+// which situations the last run formed.
+std::array<std::vector<Objekt_Extremes>, 12> g_situation;
+std::array<bool, 12> g_formed{};
+std::array<std::array<Eckpunkt_Extremes, 4>, 4> g_deformation{};
+
+// Longest action text taken whole into a combination text.
+constexpr size_t kMaxActionText = 860;
+
+const std::vector<Objekt_Extremes>& Source(Einwirkung& a, int s) {
+  Einwirkung_Extremes& x = Get_Einwirkung_Extremes(a);
+  if (s <= SIT_SUV) return x.extremes_d;
+  if (s == SIT_EQU) return x.extremes_equ;
+  return x.extremes_k;
+}
+
+bool Takes_Part(const Einwirkung& a, int s) {
+  if (a.type == EWT_SONDERLAST && s != SIT_AG) return false;
+  if (a.type == EWT_ERDBEBEN && s != SIT_EB) return false;
+  if (s <= 4 && a.kled > s) return false;
+  return true;
+}
+
+double Situation_Factor(const Einwirkung& a, int s, bool leading) {
+  switch (s) {
+    case SIT_AG: return leading ? a.psi1 : a.psi2;
+    case SIT_EB: return a.psiE;
+    case SIT_GBQS: return a.psi2;
+    case SIT_GBHF: return leading ? a.psi1 : a.psi2;
+    default: return leading ? 1.0 : a.psi0;  // 0..5, GBSL, EQU
+  }
+}
+
+bool Deformation_Takes_Part(const Einwirkung& a, int c) {
+  if (a.type == EWT_SONDERLAST) return false;
+  if (a.type == EWT_ERDBEBEN && c != 3) return false;
+  return true;
+}
+
+double Deformation_Factor(const Einwirkung& a, int c, bool leading) {
+  switch (c) {
+    case 0: return a.psi2;
+    case 1: return leading ? a.psi1 : a.psi2;
+    case 2: return leading ? 1.0 : a.psi0;
+    default: return a.psiE;
+  }
+}
+
+void Ensure_Head(Text& t) {
+  if (!t.has_value()) t = std::string(kTextKopf);
+}
+
+std::string Action_Name(const Einwirkung& a) { return a.display_text; }
+
+}  // namespace
+
+const std::vector<Objekt_Extremes>* Get_Situation_Extremes(int s) {
+  if (s < 0 || s >= 12 || !g_formed[static_cast<size_t>(s)]) return nullptr;
+  return &g_situation[static_cast<size_t>(s)];
+}
+
+const Eckpunkt_Extremes& Get_Deformation_Extremes(int c, int k) {
+  return g_deformation[static_cast<size_t>(c)][static_cast<size_t>(k)];
+}
+
+void Append_Action_Term(Text& text, double factor, const Text& actionText, const std::string& actionName) {
+  if (!text.has_value() || !actionText.has_value() || factor == 0.0) return;
+  if (actionText->size() < kTextKopfLaenge + 1) return;  // only its head
+  const bool first = text->size() <= kTextKopfLaenge;
+  char buf[48];
+  std::snprintf(buf, sizeof buf, first ? "%.2f * ( " : " + %.2f * ( ", factor);
+  *text += buf;
+  if (actionText->size() > kMaxActionText) {
+    // Too long to repeat whole: the action is named instead, so that the text
+    // still lists every action whose values the combination holds.
+    *text += "Einwirkung " + actionName;
+  } else {
+    *text += actionText->substr(kTextKopfLaenge);
+  }
+  *text += " )\n";
+}
+
+int Count_Einwirkungen_of_Type(int type) {
+  int n = 0;
+  for (Einwirkung* e = Get_Loadstructure().head; e != nullptr; e = e->next)
+    if (e->type == type) ++n;
+  return n;
+}
+
+int Count_Objects_with_Material(int material) {
+  int n = 0;
+  for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next)
+    if (o->Eigenschaften.Material == material) ++n;
+  return n;
+}
+
+int Count_Objects_of_Material(int material, int columnFlag) {
+  int n = 0;
+  for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next)
+    if (o->Eigenschaften.Material == material && o->Eigenschaften.Stuetze == columnFlag) ++n;
+  return n;
+}
+
+void Release_All_Extremes() {
+  for (auto& s : g_situation) std::vector<Objekt_Extremes>().swap(s);
+  g_formed = {};
+  g_deformation = {};
+  for (Einwirkung* e = Get_Loadstructure().head; e != nullptr; e = e->next) {
+    delete e->extremes;
+    e->extremes = nullptr;
+  }
+}
+
+int Calc_Extremes_of_All() {
+  // 1. Presence.
+  const bool timber = Count_Objects_with_Material(MAT_HOLZ) + Count_Objects_with_Material(MAT_VOLLHOLZ) > 0;
+  const bool accidental = Count_Einwirkungen_of_Type(EWT_SONDERLAST) > 0;
+  const bool earthquake = Count_Einwirkungen_of_Type(EWT_ERDBEBEN) > 0;
+  // 2. Release.
+  g_formed = {};
+  const std::vector<Objekt*>& objs = Get_Sorted_Objects();
+  if (objs.size() != static_cast<size_t>(Get_Objekt_Count())) return 0;
+  Loadstructure& ls = Get_Loadstructure();
+
+  for (int s = 0; s < 12; ++s) {
+    const bool formed = (s <= 4 || s == SIT_EQU) ? timber
+                        : s == SIT_AG            ? accidental
+                        : s == SIT_EB            ? earthquake
+                                                 : true;
+    if (!formed) continue;
+    // 3.1 Allocate.
+    std::vector<Objekt_Extremes>& arr = g_situation[static_cast<size_t>(s)];
+    arr.resize(objs.size());
+    for (size_t j = 0; j < objs.size(); ++j) {
+      Objekt_Extremes& r = arr[j];
+      r.objekt = objs[j];
+      r.flag = {};
+      r.minRow = {};
+      r.maxRow = {};
+      for (int e = 0; e < 16; ++e) {
+        r.Entry_Text(e).reset();
+        r.label[static_cast<size_t>(e)].reset();
+      }
+    }
+    // 3.2 Permanent baseline.
+    for (Einwirkung* a = ls.head; a != nullptr; a = a->next) {
+      if (a->type != EWT_STAENDIG) continue;
+      const std::vector<Objekt_Extremes>& src = Source(*a, s);
+      if (src.size() != objs.size()) return 0;
+      for (size_t j = 0; j < objs.size(); ++j) {
+        for (int i = 0; i < 8; ++i)
+          for (int c = 0; c < 8; ++c) {
+            arr[j].maxRow[i][c] += src[j].maxRow[i][c];
+            arr[j].minRow[i][c] += src[j].minRow[i][c];
+          }
+        for (int e = 0; e < 16; ++e) {
+          Ensure_Head(arr[j].Entry_Text(e));
+          Append_Action_Term(arr[j].Entry_Text(e), 1.0, src[j].Entry_Text(e), Action_Name(*a));
+        }
+      }
+    }
+    // 3.3 Combinations, once per leading action.
+    for (size_t j = 0; j < objs.size(); ++j) {
+      Objekt_Extremes& rec = arr[j];
+      for (Einwirkung* L = ls.head; L != nullptr; L = L->next) {
+        if (L->type == EWT_STAENDIG || L->type == EWT_SONDERLAST) continue;
+        Zeilen8x8 Smax{}, Smin{};
+        for (Einwirkung* A = ls.head; A != nullptr; A = A->next) {
+          if (!Takes_Part(*A, s)) continue;
+          const std::vector<Objekt_Extremes>& src = Source(*A, s);
+          if (src.size() != objs.size()) return 0;
+          const double f = Situation_Factor(*A, s, A == L);
+          for (int i = 0; i < 8; ++i)
+            for (int c = 0; c < 8; ++c) {
+              Smax[i][c] += f * src[j].maxRow[i][c];
+              Smin[i][c] += f * src[j].minRow[i][c];
+            }
+        }
+        // The text of an entry lists every taking part action with its
+        // factor; it is formed only for the entries this leading action
+        // governs.
+        auto combination_text = [&](int entry) {
+          Text t = std::string(kTextKopf);
+          for (Einwirkung* A = ls.head; A != nullptr; A = A->next) {
+            if (!Takes_Part(*A, s)) continue;
+            Append_Action_Term(t, Situation_Factor(*A, s, A == L), Source(*A, s)[j].Entry_Text(entry),
+                               Action_Name(*A));
+          }
+          return t;
+        };
+        for (int i = 0; i < 8; ++i) {
+          if (Smax[i][i] > rec.maxRow[i][i]) {
+            rec.maxRow[i] = Smax[i];
+            rec.maxText[static_cast<size_t>(i)] = combination_text(i);
+          }
+          if (Smin[i][i] < rec.minRow[i][i]) {
+            rec.minRow[i] = Smin[i];
+            rec.minText[static_cast<size_t>(i)] = combination_text(8 + i);
+          }
+        }
+      }
+      Group_Extreme_Texts(rec);
+    }
+    g_formed[static_cast<size_t>(s)] = true;
+  }
+
+  // 4. Deformations.
+  for (int c = 0; c < 4; ++c) {
+    for (auto& ce : g_deformation[static_cast<size_t>(c)]) ce = Eckpunkt_Extremes{};
+    for (Einwirkung* a = ls.head; a != nullptr; a = a->next) {
+      if (a->type != EWT_STAENDIG) continue;
+      const Einwirkung_Extremes& x = Get_Einwirkung_Extremes(*a);
+      for (int k = 0; k < 4; ++k) {
+        Eckpunkt_Extremes& ce = g_deformation[static_cast<size_t>(c)][static_cast<size_t>(k)];
+        const Eckpunkt_Extremes& src = x.corner_extremes[static_cast<size_t>(k)];
+        for (int m = 0; m < 3; ++m) {
+          for (int n = 0; n < 3; ++n) {
+            ce.max[m][n] += src.max[m][n];
+            ce.min[m][n] += src.min[m][n];
+          }
+          Ensure_Head(ce.maxText[static_cast<size_t>(m)]);
+          Ensure_Head(ce.minText[static_cast<size_t>(m)]);
+          Append_Action_Term(ce.maxText[static_cast<size_t>(m)], 1.0, src.maxText[static_cast<size_t>(m)], Action_Name(*a));
+          Append_Action_Term(ce.minText[static_cast<size_t>(m)], 1.0, src.minText[static_cast<size_t>(m)], Action_Name(*a));
+        }
+      }
+    }
+    for (int k = 0; k < 4; ++k) {
+      Eckpunkt_Extremes& ce = g_deformation[static_cast<size_t>(c)][static_cast<size_t>(k)];
+      for (Einwirkung* L = ls.head; L != nullptr; L = L->next) {
+        if (L->type == EWT_STAENDIG || L->type == EWT_SONDERLAST || L->type == EWT_ERDBEBEN) continue;
+        std::array<std::array<double, 3>, 3> smax{}, smin{};
+        std::array<Text, 6> texts;
+        for (auto& t : texts) t = std::string(kTextKopf);
+        for (Einwirkung* A = ls.head; A != nullptr; A = A->next) {
+          if (!Deformation_Takes_Part(*A, c)) continue;
+          const Eckpunkt_Extremes& src = Get_Einwirkung_Extremes(*A).corner_extremes[static_cast<size_t>(k)];
+          const double f = Deformation_Factor(*A, c, A == L);
+          for (int m = 0; m < 3; ++m) {
+            for (int n = 0; n < 3; ++n) {
+              smax[m][n] += f * src.max[m][n];
+              smin[m][n] += f * src.min[m][n];
+            }
+            Append_Action_Term(texts[static_cast<size_t>(m)], f, src.maxText[static_cast<size_t>(m)], Action_Name(*A));
+            Append_Action_Term(texts[static_cast<size_t>(3 + m)], f, src.minText[static_cast<size_t>(m)], Action_Name(*A));
+          }
+        }
+        for (int m = 0; m < 3; ++m) {
+          if (smax[m][m] > ce.max[m][m]) {
+            ce.max[m] = smax[m];
+            ce.maxText[static_cast<size_t>(m)] = texts[static_cast<size_t>(m)];
+          }
+          if (smin[m][m] < ce.min[m][m]) {
+            ce.min[m] = smin[m];
+            ce.minText[static_cast<size_t>(m)] = texts[static_cast<size_t>(3 + m)];
+          }
+        }
+      }
+    }
+  }
+  return 1;
+}
+
+}  // namespace kuvo

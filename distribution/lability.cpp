@@ -1,0 +1,130 @@
+// Lability numbers of the non-sway check.
+#include "distribution/lability.h"
+
+#include <cmath>
+
+#include "distribution/extremes.h"
+#include "distribution/splitting.h"
+#include "distribution/vloadsum.h"
+#include "loads/actions.h"
+#include "shell/history.h"
+#include "shell/objekt.h"
+#include "shell/project.h"
+
+namespace kuvo {
+
+namespace {
+constexpr double kMN = 0.001;      // kN → MN
+constexpr double kGammaCE = 1.2;   // EN 1992-1-1, 5.8.3.3 (1)
+constexpr double kEzuG = 2.4;      // G = E / 2.4
+constexpr double kTorsion = 2.28;  // 1/2.28 of the torsion number
+
+bool Finite_Positive(double v) { return std::isfinite(v) && v > 0.0; }
+}  // namespace
+
+const char* Nachweis_Status_Text(Nachweis_Status s) {
+  switch (s) {
+    case Nachweis_Status::Erbracht: return "Nachweis erbracht";
+    case Nachweis_Status::Nicht_Erbracht: return "Nachweis NICHT erbracht";
+    default: return "Nachweis nicht möglich (keine lotrechten Lasten)";
+  }
+}
+
+double Lability_Limit_DIN(double n) {
+  const double k = n <= 3.0 ? 0.2 + 0.1 * n : 0.6;
+  return 1.0 / k;
+}
+
+double Lability_Value_EC(double n, double EI, double h_ges) {
+  return 0.31 * n * EI / ((n + 1.6) * h_ges * h_ges);
+}
+
+double Lability_Limit_Torsion_EC(double n) { return std::sqrt((n + 1.6) / (0.31 * n)); }
+
+Lability_Werte Calc_Lability_Values() {
+  Lability_Werte w;
+  const Basics_Daten& b = Basics();
+  w.eurocode = Get_Design_Code() != 0 ? 1 : 0;
+  w.h_ges = b.Hoehe_oben + b.Hoehe_Wand + b.Hoehe_unten + b.Hoehe_4;
+  w.alpha = w.h_ges / (b.Hoehe_oben + b.Hoehe_Wand);
+  w.n = b.Anzahl_Geschosse;
+  w.SigmaV = VLoad_Sum_Char()[3][0] * kMN;
+  w.F_ED = w.alpha * w.SigmaV;
+  w.limit_DIN = Lability_Limit_DIN(w.n);
+  const bool loaded = Finite_Positive(w.F_ED);
+
+  const Splitting_Kennwerte& kw = Get_Splitting_Kennwerte();
+  const double phi[2] = {kw.F[4][4], kw.F[3][3]};
+  for (int d = 0; d < 2; ++d) {
+    Lability_Richtung& r = w.richtung[d];
+    r.phi = phi[d] * 1000.0;
+    r.EI = b.Hoehe_Wand / r.phi;
+    if (w.eurocode) r.EI /= kGammaCE;
+    if (w.eurocode)
+      r.value = Lability_Value_EC(w.n, r.EI, w.h_ges);
+    else
+      r.value = std::sqrt(r.EI / w.F_ED) / w.h_ges;
+    if (!loaded || !std::isfinite(r.value) || !Finite_Positive(r.EI))
+      r.status = Nachweis_Status::Nicht_Moeglich;
+    else if (w.eurocode)
+      r.status = r.value >= w.F_ED ? Nachweis_Status::Erbracht : Nachweis_Status::Nicht_Erbracht;
+    else
+      r.status = r.value >= w.limit_DIN ? Nachweis_Status::Erbracht : Nachweis_Status::Nicht_Erbracht;
+  }
+
+  const std::vector<Objekt_Extremes>* rare = Get_Situation_Extremes(SIT_GBSL);
+  w.torsion = rare != nullptr;
+  if (!w.torsion) return w;
+  // a. Stiffnesses of the walls about M.
+  for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
+    if (o->Eigenschaften.Stuetze != 0) continue;
+    Lability_Wand lw;
+    lw.number = o->Nummer;
+    const double Lp = std::hypot(o->xe - o->xa, o->ye - o->ya);
+    const double c = (o->xe - o->xa) / Lp, s = (o->ye - o->ya) / Lp;
+    const double a = (kw.yM - o->ya) * c - (kw.xM - o->xa) * s;
+    lw.E = o->Steifigkeit[ST_E] * kMN;
+    lw.I = o->Steifigkeit[ST_I];
+    lw.a = std::fabs(a);
+    lw.EIa2 = lw.E * lw.I * a * a;
+    lw.G = lw.E / kEzuG;
+    lw.I_T = o->Laenge * o->Breite * o->Breite * o->Breite / 3.0;
+    lw.GI_T = lw.G * lw.I_T;
+    w.EI_omega += lw.EIa2;
+    w.GI_T_sum += lw.GI_T;
+    w.walls.push_back(lw);
+  }
+  // b./c. Loads of the rare combination (state of max V) with their lever arms.
+  for (const Objekt_Extremes& rec : *rare) {
+    const Objekt* o = rec.objekt;
+    if (o == nullptr) continue;
+    Lability_Last ll;
+    ll.number = o->Nummer;
+    if (o->Eigenschaften.Stuetze == 0) {
+      ll.qa = rec.maxRow[K_V][K_QA];
+      ll.qe = rec.maxRow[K_V][K_QE];
+      ll.qm = (ll.qa + ll.qe) / 2.0;
+      ll.l = o->Laenge;
+      ll.r = std::hypot((o->xa + o->xe) / 2.0 - kw.xM, (o->ya + o->ye) / 2.0 - kw.yM);
+      ll.term = w.alpha * kMN * ll.qm * ll.l * ll.r * ll.r;
+      w.S_w += ll.term;
+      w.wall_loads.push_back(ll);
+    } else {
+      ll.qa = rec.maxRow[0][K_QA];
+      ll.r = std::hypot(o->xa - kw.xM, o->ya - kw.yM);
+      ll.term = w.alpha * kMN * ll.qa * ll.r * ll.r;
+      w.S_c += ll.term;
+      w.column_loads.push_back(ll);
+    }
+  }
+  w.SumFr2 = w.S_w + w.S_c;
+  w.value_T = (1.0 / w.h_ges) * std::sqrt(w.EI_omega / w.SumFr2) + std::sqrt(w.GI_T_sum / w.SumFr2) / kTorsion;
+  w.limit_T = w.eurocode ? Lability_Limit_Torsion_EC(w.n) : w.limit_DIN;
+  if (!Finite_Positive(w.SumFr2) || !std::isfinite(w.value_T))
+    w.torsion_status = Nachweis_Status::Nicht_Moeglich;
+  else
+    w.torsion_status = w.value_T >= w.limit_T ? Nachweis_Status::Erbracht : Nachweis_Status::Nicht_Erbracht;
+  return w;
+}
+
+}  // namespace kuvo

@@ -1,0 +1,70 @@
+// Non-sway check of the storey's bracing with lability numbers: bending
+// about both plan axes and twisting about the vertical axis (DIN 1045-1,
+// 8.6.2, Eq. (26)/(27); EN 1992-1-1, 5.8.3.3, Eq. (5.18) with k1 = 0.31).
+// Nothing is stored: the result page and the document chapter recompute.
+#pragma once
+
+#include <vector>
+
+namespace kuvo {
+
+enum class Nachweis_Status {
+  Erbracht,
+  Nicht_Erbracht,
+  // No vertical load (or no rotation compliance): the criterion has no
+  // meaning and is reported as such, never as fulfilled.
+  Nicht_Moeglich,
+};
+const char* Nachweis_Status_Text(Nachweis_Status s);  // "Nachweis erbracht", ...
+
+struct Lability_Richtung {
+  double phi = 0;    // rad per MNm (φ')
+  double EI = 0;     // MNm² (reduced by γ_CE under the Eurocodes)
+  double value = 0;  // DIN: lability number; Eurocode: admissible load, MN
+  Nachweis_Status status = Nachweis_Status::Nicht_Moeglich;
+};
+
+struct Lability_Wand {
+  int number = 0;
+  double E = 0;     // MN/m²
+  double I = 0;     // m⁴
+  double a = 0;     // m, |distance of the axis from M|
+  double EIa2 = 0;  // MNm⁴
+  double G = 0;     // MN/m²
+  double I_T = 0;   // m⁴
+  double GI_T = 0;  // MNm²
+};
+
+struct Lability_Last {
+  int number = 0;
+  double qa = 0, qe = 0, qm = 0;  // kN/m (column: qa = V in kN)
+  double l = 0;                   // m
+  double r = 0;                   // m
+  double term = 0;                // MNm²
+};
+
+struct Lability_Werte {
+  int eurocode = 0;
+  double h_ges = 0, alpha = 0, n = 0;
+  double SigmaV = 0, F_ED = 0;  // MN
+  double limit_DIN = 0;
+  Lability_Richtung richtung[2];  // 0: displacement in x (φy), 1: in y (φx)
+  std::vector<Lability_Wand> walls;
+  double EI_omega = 0, GI_T_sum = 0;
+  bool torsion = false;  // rare-combination extremes exist
+  std::vector<Lability_Last> wall_loads, column_loads;
+  double S_w = 0, S_c = 0, SumFr2 = 0;
+  double value_T = 0, limit_T = 0;
+  Nachweis_Status torsion_status = Nachweis_Status::Nicht_Moeglich;
+};
+
+// DIN limit 1/k with k = 0.2 + 0.1·n for n ≤ 3, else 0.6.
+double Lability_Limit_DIN(double n);
+// Eurocode admissible vertical load 0.31·n·EI/((n + 1.6)·h²) in MN.
+double Lability_Value_EC(double n, double EI_MNm2, double h_ges);
+// Eurocode limit of the torsion number √((n + 1.6)/(0.31·n)).
+double Lability_Limit_Torsion_EC(double n);
+
+Lability_Werte Calc_Lability_Values();
+
+}  // namespace kuvo

@@ -1,0 +1,391 @@
+// Elastic splitting: stage 1 (rigid slab in closed form) and stage 2 (the
+// coupled 6 × 6 slab system).
+#include "distribution/splitting.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "distribution/splitopts.h"
+#include "loads/actions.h"
+#include "shell/project.h"
+#include "walltypes/requests.h"
+
+namespace kuvo {
+
+namespace {
+
+Splitting_Plan g_plan;
+std::string g_detail;
+
+bool Is_Column(const Objekt& o) { return o.Eigenschaften.Stuetze != 0; }
+bool Is_Bracing_Wall(const Objekt& o) { return !Is_Column(o) && o.Eigenschaften.Aussteifend == 1; }
+bool Positive(double v) { return v > 0.0 && std::isfinite(v); }
+
+// Common geometric terms of an element (walls: direction cosines and
+// midpoint; columns: their point, cx = cy = 0).
+struct Geometrie {
+  double cx = 0, cy = 0;  // direction cosines
+  double xm = 0, ym = 0;  // midpoint, m
+  double L = 0;           // m
+};
+Geometrie Get_Geometrie(const Objekt& o) {
+  Geometrie g;
+  if (Is_Column(o)) {
+    g.xm = o.xa;
+    g.ym = o.ya;
+    return g;
+  }
+  g.L = o.Laenge;
+  g.cx = (o.xe - o.xa) / g.L;
+  g.cy = (o.ye - o.ya) / g.L;
+  g.xm = (o.xa + o.xe) * 0.5;
+  g.ym = (o.ya + o.ye) * 0.5;
+  return g;
+}
+
+// Lever arm of a wall's axis about M.
+double Hebelarm(const Objekt& o, const Geometrie& g, double xM, double yM) {
+  return (o.xa - xM) * g.cy - (o.ya - yM) * g.cx;
+}
+
+double Wandhoehe() { return Basics().Hoehe_Wand; }
+
+bool Percent_Valid(double p) { return std::isfinite(p) && p >= 0.0 && p <= 100.0; }
+
+}  // namespace
+
+Splitting_Plan& Get_Splitting_Plan() { return g_plan; }
+const std::string& Get_Splitting_Detail() { return g_detail; }
+
+int Calc_ElasticSplitting() {
+  g_detail.clear();
+  Objekt_Liste& list = Objekt_List();
+  if (list.Anzahl < 3 || list.Kopf == nullptr) return 1;
+
+  const double h = Wandhoehe();
+  // The wall height and the slab shares must be usable before any stiffness
+  // is formed: h ≤ 0 makes every stiffness and the vertical springs
+  // meaningless, a share outside 0 … 100 % turns the blend into an
+  // extrapolation.
+  if (!Positive(h)) {
+    g_detail = "Die Höhe der Wandscheiben muss größer als 0 sein.";
+    return 3;
+  }
+  const auto& ps = Basics().Platten_Steifigkeit;
+  if (!Percent_Valid(ps[PS_BIEGUNG]) || !Percent_Valid(ps[PS_WOELBKRAFT])) {
+    g_detail = "Die Anteile der Plattensteifigkeit und der Wölbkräfte müssen zwischen 0 und 100 % liegen.";
+    return 3;
+  }
+
+  const Steifigkeit_Schalter schalter = Get_ElasticSplit_Schalter();
+  Splitting_Kennwerte& kw = Get_Splitting_Kennwerte();
+  Splitting_Plan& plan = g_plan;
+
+  // Step 2: extent from the first object's start point; sums cleared.
+  plan.x_min = plan.x_max = list.Kopf->xa;
+  plan.y_min = plan.y_max = list.Kopf->ya;
+  double Sxx = 0, Sxy = 0, Syy = 0, SEA = 0, SEAx = 0, SEAy = 0;
+  int pending = 0;
+  std::string pending_detail;
+
+  // Step 3: stiffness requests and sums.
+  for (Objekt* o = list.Kopf; o != nullptr; o = o->next) {
+    if (!Is_Column(*o) && !(o->Laenge > 0.0)) {
+      std::printf("p->num = %d\n", o->Nummer);
+      pending = 2;
+      pending_detail.clear();
+      continue;
+    }
+    o->Steifigkeit = {};
+    Steifigkeit_Werte w;
+    const bool answered = Request_Steifigkeit(*o, o->Laenge, h, schalter, w);
+    o->Steifigkeit[ST_C] = w.C;
+    o->Steifigkeit[ST_E] = w.E;
+    o->Steifigkeit[ST_I] = w.I;
+    o->Steifigkeit[ST_A] = w.A;
+    const bool ok = Is_Column(*o) ? (Positive(w.E) && Positive(w.A))
+                                  : (Positive(w.C) && Positive(w.E) && Positive(w.I) && Positive(w.A));
+    if (!answered || !ok) {
+      pending = 3;
+      char buf[200];
+      if (!answered)
+        std::snprintf(buf, sizeof buf, "%s %d (%s): dieser Werkstoff ist in dieser Programmversion nicht berechenbar.",
+                      Is_Column(*o) ? "Stütze" : "Wandscheibe", o->Nummer,
+                      Walltype_Module_Name(o->Eigenschaften.Material, o->Eigenschaften.Stuetze));
+      else
+        std::snprintf(buf, sizeof buf, "%s %d: Steifigkeitskennwerte nicht ermittelbar.",
+                      Is_Column(*o) ? "Stütze" : "Wandscheibe", o->Nummer);
+      pending_detail = buf;
+      continue;
+    }
+    const Geometrie g = Get_Geometrie(*o);
+    if (Is_Bracing_Wall(*o)) {
+      Sxx += w.C * g.cx * g.cx;
+      Sxy += w.C * g.cx * g.cy;
+      Syy += w.C * g.cy * g.cy;
+    }
+    const double EA = w.E * w.A;
+    SEA += EA;
+    SEAx += EA * g.xm;
+    SEAy += EA * g.ym;
+    for (const auto& [x, y] : {std::pair{o->xa, o->ya}, std::pair{o->xe, o->ye}}) {
+      plan.x_min = std::min(plan.x_min, x);
+      plan.x_max = std::max(plan.x_max, x);
+      plan.y_min = std::min(plan.y_min, y);
+      plan.y_max = std::max(plan.y_max, y);
+    }
+  }
+  if (pending != 0) {
+    g_detail = pending_detail;
+    return pending;
+  }
+
+  // Step 5: no bracing wall, or all bracing walls parallel.
+  if (Sxx <= 0.0 || Syy <= 0.0 || Sxx * Syy - Sxy * Sxy <= 0.0) return 4;
+
+  // Step 6: horizontal and vertical compliances, centre S.
+  const double a11 = 1.0 / (Sxx - Sxy * Sxy / Syy);
+  const double a12 = -(Sxy / Syy) * a11;
+  const double a22 = 1.0 / (Syy - Sxy * Sxy / Sxx);
+  const double a21 = -(Sxy / Sxx) * a22;
+  const double nu = h / SEA;
+  kw.xS = SEAx / SEA;
+  kw.yS = SEAy / SEA;
+  double xM = 0, yM = 0;
+
+  // Step 7: rigid-slab horizontal forces, shear centre, tilt sums.
+  double Bxx = 0, Byy = 0, Bxy = 0;
+  for (Objekt* o = list.Kopf; o != nullptr; o = o->next) {
+    const Geometrie g = Get_Geometrie(*o);
+    const double C = o->Steifigkeit[ST_C], E = o->Steifigkeit[ST_E];
+    const double I = o->Steifigkeit[ST_I], A = o->Steifigkeit[ST_A];
+    if (Is_Bracing_Wall(*o)) {
+      o->Aufteilungswerte[AW_H_Hx] = C * (a11 * g.cx + a12 * g.cy);
+      o->Aufteilungswerte[AW_H_Hy] = C * (a21 * g.cx + a22 * g.cy);
+      xM += o->Aufteilungswerte[AW_H_Hy] * (o->xa * g.cy - o->ya * g.cx);
+      yM += o->Aufteilungswerte[AW_H_Hx] * (o->ya * g.cx - o->xa * g.cy);
+    } else {
+      o->Aufteilungswerte[AW_H_Hx] = 0.0;
+      o->Aufteilungswerte[AW_H_Hy] = 0.0;
+    }
+    const double dx = g.xm - kw.xS, dy = g.ym - kw.yS;
+    Bxx += E * (I * g.cx * g.cx + A * dx * dx);
+    Byy += E * (I * g.cy * g.cy + A * dy * dy);
+    Bxy += E * (I * g.cx * g.cy + A * dx * dy);
+  }
+  kw.xM = xM;
+  kw.yM = yM;
+
+  // Step 8: tilt compliances. The bending stiffness of the bracing walls in
+  // both directions keeps Bxx, Byy and the determinant positive; a model
+  // where it does not has no stable equilibrium against the tilting.
+  if (!(Bxx > 0.0) || !(Byy > 0.0) || !(Bxx * Byy - Bxy * Bxy > 0.0)) {
+    g_detail = "Die Platte ist gegen Verkippen nicht gehalten.";
+    return 4;
+  }
+  const double g22 = h / (Byy - Bxy * Bxy / Bxx);
+  const double g12 = g22 * Bxy / Bxx;
+  const double g11 = h / (Bxx - Bxy * Bxy / Byy);
+  const double g21 = g11 * Bxy / Byy;
+  plan.g11 = g11;
+  plan.g12 = g12;
+  plan.g21 = g21;
+  plan.g22 = g22;
+
+  // Step 9: torsional stiffness and the vertical rigid-slab reactions.
+  double St = 0;
+  for (Objekt* o = list.Kopf; o != nullptr; o = o->next) {
+    const Geometrie g = Get_Geometrie(*o);
+    const double E = o->Steifigkeit[ST_E], I = o->Steifigkeit[ST_I], A = o->Steifigkeit[ST_A];
+    const double dx = g.xm - kw.xS, dy = g.ym - kw.yS;
+    auto& q = o->Aufteilungswerte;
+    if (!Is_Column(*o)) {
+      const double r = Hebelarm(*o, g, xM, yM);
+      if (Is_Bracing_Wall(*o)) St += o->Steifigkeit[ST_C] * r * r;
+      const double L = g.L;
+      const double N1 = (g12 * dx - g22 * dy) * E * A / (h * L);
+      const double M1 = (g22 * g.cy - g12 * g.cx) * 6.0 * E * I / (h * L * L);
+      const double N2 = (g11 * dx - g21 * dy) * E * A / (h * L);
+      const double M2 = (g21 * g.cy - g11 * g.cx) * 6.0 * E * I / (h * L * L);
+      q[AW_q_Mx_a] = N1 + M1;
+      q[AW_q_Mx_e] = N1 - M1;
+      q[AW_q_My_a] = N2 + M2;
+      q[AW_q_My_e] = N2 - M2;
+      q[AW_q_Vz] = -nu * E * A / (h * L);
+    } else {
+      q[AW_q_Mx_a] = q[AW_q_Mx_e] = (g12 * dx - g22 * dy) * E * A / h;
+      q[AW_q_My_a] = q[AW_q_My_e] = (g11 * dx - g21 * dy) * E * A / h;
+      q[AW_q_Vz] = -nu * E * A / h;
+    }
+  }
+
+  // Step 10: the axes of all bracing walls meet in one point.
+  if (St <= 0.0) return 4;
+  const double tau = 1.0 / St;
+  for (Objekt* o = list.Kopf; o != nullptr; o = o->next) {
+    if (Is_Bracing_Wall(*o)) {
+      const Geometrie g = Get_Geometrie(*o);
+      o->Aufteilungswerte[AW_H_Mz] = o->Steifigkeit[ST_C] * Hebelarm(*o, g, xM, yM) * tau;
+    } else {
+      o->Aufteilungswerte[AW_H_Mz] = 0.0;
+    }
+  }
+
+  // Step 11.
+  plan.a11 = a11;
+  plan.a12 = a12;
+  plan.a21 = a21;
+  plan.a22 = a22;
+  plan.tau = tau;
+  plan.nu = nu;
+  return Calc_Slab_System();
+}
+
+void Get_Element_Matrix(const Objekt& o, double alpha, Matrix3x3& k) {
+  k = {};
+  const double h = Wandhoehe();
+  const double C = o.Steifigkeit[ST_C], E = o.Steifigkeit[ST_E];
+  const double I = o.Steifigkeit[ST_I], A = o.Steifigkeit[ST_A];
+  if (!Is_Column(o)) {
+    if (o.Eigenschaften.Aussteifend == 1) {
+      // Head of a wall as a spring C coupled with its in-plane rotation.
+      const double f_u = 1.0 / C;
+      const double f_t = h / (E * I);
+      const double f_ut = -alpha * h * h / (2.0 * E * I);
+      const double D = f_u * f_t - f_ut * f_ut;
+      k[0][0] = f_t / D;
+      k[2][2] = f_u / D;
+      k[0][2] = k[2][0] = -f_ut / D;
+    } else {
+      k[2][2] = E * I / h;
+    }
+  }
+  k[1][1] = E * A / h;
+}
+
+void Get_Transformation_Matrix(const Objekt& o, double e, Matrix3x6& T) {
+  T = {};
+  const Splitting_Kennwerte& kw = Get_Splitting_Kennwerte();
+  const Geometrie g = Get_Geometrie(o);
+  const double dx = g.xm - kw.xS, dy = g.ym - kw.yS;
+  if (!Is_Column(o)) {
+    T[0][0] = g.cx;
+    T[0][1] = g.cy;
+    T[0][5] = Hebelarm(o, g, kw.xM, kw.yM);
+    T[2][3] = -g.cy;
+    T[2][4] = g.cx;
+  }
+  T[1][2] = 1.0;
+  T[1][3] = e * dy;
+  T[1][4] = -e * dx;
+}
+
+void Add_Element_Matrix(const Matrix3x3& k, const Matrix3x6& T, Matrix6x6& K) {
+  // (Tᵀ·k) first, then times T.
+  double TtK[6][3] = {};
+  for (int i = 0; i < 6; ++i)
+    for (int j = 0; j < 3; ++j)
+      for (int m = 0; m < 3; ++m) TtK[i][j] += T[m][i] * k[m][j];
+  for (int i = 0; i < 6; ++i)
+    for (int j = 0; j < 6; ++j)
+      for (int m = 0; m < 3; ++m) K[i][j] += TtK[i][m] * T[m][j];
+}
+
+int Solve_Linear_6x6(Matrix6x6& K, Matrix6x6& B) {
+  // A pivot of the stiffness matrix of a stable slab is positive; one that is
+  // zero, negative or vanishes against its own diagonal entry shows a
+  // singular (or indefinite) system, whose "solution" would be meaningless.
+  double diag[6];
+  for (int i = 0; i < 6; ++i) diag[i] = std::fabs(K[i][i]);
+  auto vanishing = [&](int i) { return !(K[i][i] > 1e-12 * diag[i]); };
+  // Forward elimination.
+  for (int i = 0; i < 6; ++i) {
+    if (vanishing(i)) return 0;
+    for (int j = i + 1; j < 6; ++j) {
+      const double f = K[j][i] / K[i][i];
+      for (int k = i + 1; k < 6; ++k) K[j][k] -= f * K[i][k];
+      K[j][i] = 0.0;
+      for (int k = 0; k < 6; ++k) B[j][k] -= f * B[i][k];
+    }
+  }
+  // Back substitution.
+  for (int i = 5; i >= 0; --i) {
+    for (int j = i + 1; j < 6; ++j)
+      for (int k = 0; k < 6; ++k) B[i][k] -= K[i][j] * B[j][k];
+    for (int k = 0; k < 6; ++k) B[i][k] /= K[i][i];
+  }
+  return 1;
+}
+
+void Calc_Element_Forces(const Matrix3x3& k, const Matrix3x6& T, const Matrix6x6& X, Matrix3x6& F) {
+  Matrix3x6 kT{};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 6; ++j)
+      for (int m = 0; m < 3; ++m) kT[i][j] += k[i][m] * T[m][j];
+  F = {};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 6; ++j)
+      for (int m = 0; m < 6; ++m) F[i][j] += kT[i][m] * X[m][j];
+}
+
+void Store_Einheitslasten(Objekt& o, const Matrix3x6& F, int blend, double beta) {
+  Matrix3x6 s = F;
+  if (!Is_Column(o)) {
+    const double L = o.Laenge;
+    for (int j = 0; j < 6; ++j) {
+      const double N = F[1][j], M = F[2][j];
+      s[1][j] = N / L + 6.0 * M / (L * L);  // kN/m at the wall start
+      s[2][j] = N / L - 6.0 * M / (L * L);  // kN/m at the wall end
+    }
+  } else {
+    for (int j = 0; j < 6; ++j) s[2][j] = 0.0;  // a column carries N only
+  }
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 6; ++j) {
+      double& t = o.Einheitskraefte[i][j];
+      t = blend == 0 ? s[i][j] : (1.0 - beta) * s[i][j] + beta * t;
+    }
+}
+
+int Calc_Slab_System() {
+  const auto& ps = Basics().Platten_Steifigkeit;
+  const double beta = ps[PS_BIEGUNG] * 0.01;
+  const double alpha = ps[PS_WOELBKRAFT] * 0.01;
+  Objekt_Liste& list = Objekt_List();
+  Matrix6x6 X[2];
+  const double ecc[2] = {1.0, 0.0};
+  for (int pass = 0; pass < 2; ++pass) {
+    Matrix6x6 K{};
+    Matrix6x6& B = X[pass];
+    B = {};
+    for (int i = 0; i < 6; ++i) B[i][i] = 1.0;
+    Matrix3x3 k;
+    Matrix3x6 T;
+    for (Objekt* o = list.Kopf; o != nullptr; o = o->next) {
+      Get_Element_Matrix(*o, alpha, k);
+      Get_Transformation_Matrix(*o, ecc[pass], T);
+      Add_Element_Matrix(k, T, K);
+    }
+    if (Solve_Linear_6x6(K, B) == 0) {
+      g_detail = "Das Gleichungssystem der Deckenscheibe ist singulär.";
+      return 4;
+    }
+    Matrix3x6 F;
+    for (Objekt* o = list.Kopf; o != nullptr; o = o->next) {
+      Get_Element_Matrix(*o, alpha, k);
+      Get_Transformation_Matrix(*o, ecc[pass], T);
+      Calc_Element_Forces(k, T, B, F);
+      Store_Einheitslasten(*o, F, pass, beta);
+    }
+  }
+  Splitting_Kennwerte& kw = Get_Splitting_Kennwerte();
+  int code = 0;
+  for (int i = 0; i < 6; ++i)
+    for (int j = 0; j < 6; ++j) {
+      kw.F[i][j] = beta * X[0][i][j] + (1.0 - beta) * X[1][i][j];
+      if (!(std::fabs(kw.F[i][j]) <= 0.5)) code = 4;
+    }
+  return code;
+}
+
+}  // namespace kuvo

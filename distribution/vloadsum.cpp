@@ -1,0 +1,207 @@
+// Vertical load sums (DIN 1055-100 / EN 1990 combinations of the vertical
+// loads, with the leading variable action).
+#include "distribution/vloadsum.h"
+#include "loads/storey_tables.h"
+
+#include "loads/actions.h"
+
+namespace kuvo {
+
+namespace {
+VLoad_Tabelle g_char{};
+VLoad_Tabelle g_design{};
+
+// Factor f of an action in row r (types 0, 1 and 2 only).
+double Row_Factor(const Einwirkung& e, int r) {
+  if (e.type == EWT_STAENDIG) return 1.0;
+  switch (r) {
+    case 0: return 0.0;
+    case 1:
+    case 2: return e.psi2;
+    case 3: return e.psi0;
+    case 4: return 1.0;
+    default: return e.psiE;
+  }
+}
+
+bool Counts(const Einwirkung& e) {
+  if (e.type >= EWT_ZWANG) return false;
+  if (e.type == EWT_VERAENDERLICH && (e.category == 13 || e.category == 14 || e.category == 15)) return false;
+  return true;
+}
+}  // namespace
+
+VLoad_Tabelle& VLoad_Sum_Char() { return g_char; }
+VLoad_Tabelle& VLoad_Sum_Design() { return g_design; }
+
+void Calc_Sum_of_VLoads() {
+  const Splitting_Kennwerte& kw = Get_Splitting_Kennwerte();
+  for (int r = 0; r < 6; ++r) {
+    auto& rc = g_char[static_cast<size_t>(r)];
+    auto& rd = g_design[static_cast<size_t>(r)];
+    rc = {};
+    rd = {};
+    Einwirkung* leading = nullptr;
+    for (Einwirkung* e = Get_Loadstructure().head; e != nullptr; e = e->next) {
+      e->vload_sum = {};
+      if (!Counts(*e)) continue;
+      const double f = Row_Factor(*e, r);
+      auto add = [&](const Lastfall& l) {
+        const double V = l.resultants[2], Mx = l.resultants[3], My = l.resultants[4];
+        e->vload_sum[0] += V;
+        e->vload_sum[1] += My;
+        e->vload_sum[2] += Mx;
+        rc[0] += f * V;
+        rc[1] += f * My;
+        rc[2] += f * Mx;
+        rd[0] += e->gamma_sup * f * V;
+        rd[1] += e->gamma_sup * f * My;
+        rd[2] += e->gamma_sup * f * Mx;
+      };
+      if (e->superposition == 0) {
+        for (Lastfall* l = e->first_lastfall; l != nullptr; l = l->next) add(*l);
+      } else {
+        const Lastfall* best = nullptr;
+        for (Lastfall* l = e->first_lastfall; l != nullptr; l = l->next)
+          if (l->resultants[2] > 0.0 && (best == nullptr || l->resultants[2] > best->resultants[2])) best = l;
+        if (best != nullptr) add(*best);
+      }
+      if (e->type == EWT_VERAENDERLICH && e->vload_sum[0] > 0.0 &&
+          (leading == nullptr || e->vload_sum[0] > leading->vload_sum[0]))
+        leading = e;
+    }
+    if (leading != nullptr && (r == 2 || r == 3)) {
+      const double g = r == 2 ? leading->psi1 - leading->psi2 : 1.0 - leading->psi0;
+      for (int c = 0; c < 3; ++c) {
+        rc[static_cast<size_t>(c)] += g * leading->vload_sum[static_cast<size_t>(c)];
+        rd[static_cast<size_t>(c)] += leading->gamma_sup * g * leading->vload_sum[static_cast<size_t>(c)];
+      }
+    }
+    for (auto* row : {&rc, &rd}) {
+      auto& t = *row;
+      if (t[0] != 0.0) {
+        const double My = t[1], Mx = t[2];
+        t[1] = kw.xS - My / t[0];
+        t[2] = kw.yS + Mx / t[0];
+      }
+    }
+  }
+}
+
+}  // namespace kuvo
+
+#include "distribution/calc.h"
+#include "distribution/extremes.h"
+#include "common/viewarea.h"
+#include "host/velkwin.h"
+#include "shell/document.h"
+#include "shell/mainsheet.h"
+#include "shell/history.h"
+#include "shell/printprops.h"
+#include "walltypes/requests.h"
+
+namespace kuvo {
+
+void Print_Total_VLoads_Table(FILE* doc) {
+  std::fputs("#SHOWTABLE\n", doc);
+  std::fputs(" 0 1 5\n", doc);
+  std::fputs(" in Höhe der Kopfplatte des nachzuweisenden Geschosses\n", doc);
+  std::fputs(" \n", doc);
+  std::fputs(" Erläuterungen: Zeile \"ständig\": nur aus Einwirkung vom Typ \"ständige Lasten\". Zeile \"maximal\": "
+             "Einwirkungen vom Typ veränderliche Lasten werden\n",
+             doc);
+  std::fputs(" voll angesetzt (©╬\\i╬r = 1). Alle anderen Zeilen nach DIN 1055-100 bzw. Eurocode. xg und yg "
+             "beschreiben die Lage des Massenschwerpunktes. Die Ermittlung\n",
+             doc);
+  std::fputs(" erfolgt aus allen Einwirkungen außer Zwang, Vorspannung, Sonderlasten und Erdbeben. Darüberhinaus "
+             "werden bei den veränderlichen Lasten die\n",
+             doc);
+  std::fputs(" Kategorien Windlasten, Temperaturlasten und Baugrundsetzungen ignoriert.\n", doc);
+  std::fputs(" 2 1 -1 -1 2\n", doc);
+  std::fputs("13.5 52.5\n", doc);
+  std::fputs("                        charakteristische Werte                   Bemessungswerte\n", doc);
+  std::fputs(" Kombination           - ▓V -          xg       yg            - ▓V -          xg       yg\n", doc);
+  std::fputs("       -            kN         t        m        m         kN         t        m        m\n", doc);
+  static const char* const kLabels[5] = {" ständig      ", " quasiständig ", " häufig       ", " selten       ",
+                                         " maximal      "};
+  for (int r = 0; r < 5; ++r) {
+    const auto& c = g_char[static_cast<size_t>(r)];
+    const auto& d = g_design[static_cast<size_t>(r)];
+    std::fprintf(doc, "%s%9.0f %10.1f  %7.2f  %7.2f", kLabels[r], c[0], c[0] * 0.1, c[1], c[2]);
+    std::fprintf(doc, " %9.0f %10.1f  %7.2f  %7.2f\n", d[0], d[0] * 0.1, d[1], d[2]);
+  }
+  std::fputs("#END_OF_TEXT\n", doc);
+}
+
+void Print_Total_VLoads(FILE* doc) {
+  constexpr int kSchalter_Summe_VLasten = 79;
+  if (doc == nullptr || Get_Print_Switch(kSchalter_Summe_VLasten) == 0) return;
+  Print_Chapter_Heading(doc, "Summe der lotrechten Lasten", 1);
+  Print_Chapter_UserComment(doc, 9);
+  Print_Total_VLoads_Table(doc);
+}
+
+void Draw_Total_VLoads_Panel() { Draw_Total_VLoads_Panel(Get_Main_Graphic_Area()); }
+
+void Draw_Total_VLoads_Panel(int area) {
+  Clear_Area_Items(area);
+  Add_Picture_to_Area(area, "Total-VLoads.bmp", 25, 25, 483, 568, Get_Area_Background(area));
+  const int black = Nearest_RGB_Color_(0, 0, 0);
+  constexpr int kStyle = 0x40000;
+  const int rows = Get_Anzahl_Geschosse() != 0 ? 6 : 5;  // earthquake row only with storeys
+  const VLoad_Tabelle* tables[2] = {&g_char, &g_design};
+  const int first_y[2] = {159, 355};
+  for (int t = 0; t < 2; ++t) {
+    for (int r = 0; r < rows; ++r) {
+      const auto& row = (*tables[t])[static_cast<size_t>(r)];
+      const int y = first_y[t] + 18 * r;
+      char buf[4][32];
+      std::snprintf(buf[0], sizeof buf[0], "%.0f", row[0]);
+      std::snprintf(buf[1], sizeof buf[1], "%.1f", row[0] * 0.1);
+      std::snprintf(buf[2], sizeof buf[2], "%.2f", row[1]);
+      std::snprintf(buf[3], sizeof buf[3], "%.2f", row[2]);
+      const int x[4] = {200, 289, 365, 441};
+      for (int k = 0; k < 4; ++k) Add_Text_to_Area(area, x[k], y, buf[k], kStyle, black, 1);
+    }
+  }
+  Update_Scrollable_Area(area);
+}
+
+void Register_Calculation_Module() {
+  // The storey tables take the earthquake masses and the imperfection loads
+  // from the design sums of the vertical loads.
+  Storey_Load_Hooks& sh = Get_Storey_Load_Hooks();
+  if (sh.vload_sum_design == nullptr)
+    sh.vload_sum_design = [](int row, double* V, double* xg, double* yg) {
+      if (row < 0 || row >= 6) return false;
+      const auto& r = VLoad_Sum_Design()[static_cast<std::size_t>(row)];
+      if (V) *V = r[0];
+      if (xg) *xg = r[1];
+      if (yg) *yg = r[2];
+      return true;
+    };
+  Document_Chapter_Writers& w = Document_Chapters();
+  w.print_total_vloads = &Print_Total_VLoads;
+  w.calc_error_code = &Get_Calc_Error_Code;
+  w.design_code = &Get_Design_Code;
+  w.count_objects_of_material = &Count_Objects_of_Material;
+  // Dead weights of the automatic vertical loads, asked of the element's
+  // material module (solid-timber columns as timber columns).
+  VLoad_Hooks& v = Get_VLoad_Hooks();
+  for (size_t m = 0; m < 6; ++m) {
+    if (v.wall_weight[m] == nullptr)
+      v.wall_weight[m] = [](const Objekt& o, double L, double h) {
+        double g = 0.0;
+        Request_Eigengewicht(o, L, h, g);
+        return g;
+      };
+    if (v.column_weight[m] == nullptr)
+      v.column_weight[m] = [](const Objekt& o, double h) {
+        double g = 0.0;
+        Request_Eigengewicht(o, 0.0, h, g);
+        return g;
+      };
+  }
+}
+
+}  // namespace kuvo

@@ -1,0 +1,341 @@
+// The section "#LOADS" of the project file: the user's actions with their
+// load cases, automatic-load records and per-wall loads. Generated actions
+// are not stored; the next calculation rebuilds them.
+//
+// The reader checks what it takes over: counts, indices and codes outside
+// their ranges are refused with a line in Get_Loads_Read_Problems, and a
+// section that cannot be read on is left there, keeping what was read so
+// far, instead of being read out of step.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <unordered_map>
+
+#include "common/ttool.h"
+#include "loads/actions.h"
+#include "shell/document.h"
+#include "shell/objekt.h"
+#include "shell/project.h"
+
+namespace kuvo {
+
+namespace {
+
+std::vector<std::string> g_problems;
+
+// Per-wall lines of one load case are never more than this; a larger count
+// cannot come from a project file of this program.
+constexpr int kMax_Wandlast_Count = 100000;
+
+void Problem(const std::string& text) {
+  try {
+    g_problems.push_back("Kapitel LOADS: " + text);
+  } catch (const std::bad_alloc&) {
+  }
+}
+
+// A factor or record value: two decimals as before when that is exact,
+// otherwise enough digits to read back the same double.
+void Write_Value(FILE* f, double v) {
+  const double r = std::round(v * 100.0) / 100.0;
+  if (std::fabs(v - r) <= 1e-12 * std::fmax(1.0, std::fabs(v)))
+    std::fprintf(f, " %.2f", v);
+  else {
+    // The shortest of 15 or 17 significant digits that reads back the same.
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.15g", v);
+    if (std::strtod(buf, nullptr) != v) std::snprintf(buf, sizeof buf, "%.17g", v);
+    std::fprintf(f, " %s", buf);
+  }
+}
+
+template <typename... T>
+bool Scan(FILE* f, const char* format, int expected, T*... values) {
+  return std::fscanf(f, format, values...) == expected;
+}
+
+bool In_Range(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+bool Is_Known_Lastfall_Kind(int kind) {
+  switch (kind) {
+    case LFA_NORMAL:
+    case LFA_ERDBEBEN:
+    case LFA_IMPERFEKTION:
+    case LFA_WIND:
+    case LFA_BREMS:
+    case LFA_ERDDRUCK:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+const std::vector<std::string>& Get_Loads_Read_Problems() { return g_problems; }
+
+void Write_Loads(FILE* f) {
+  if (f == nullptr) return;
+  Sync_Wandlasten();
+  // Running numbers of the objects in list order (not the table's sort).
+  std::unordered_map<const Objekt*, int> running;
+  int n = 0;
+  for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) running[o] = n++;
+
+  std::fprintf(f, "\n#LOADS\n");
+  for (Einwirkung* e = Get_Loadstructure().head; e != nullptr && e->generated == 0; e = e->next) {
+    std::fprintf(f, " ");
+    Write_Quoted_Name(f, e->name);
+    std::fprintf(f, "\n");
+    std::fprintf(f, " %d %d %d %d %d", e->number, e->expanded, e->type, e->category, e->superposition);
+    std::fprintf(f, " %d %d %d %d %d\n", e->kled, e->kled_auto, e->factors_auto, e->generated, e->icon);
+    Write_Value(f, e->psi0);
+    Write_Value(f, e->psi1);
+    Write_Value(f, e->psi2);
+    Write_Value(f, e->gamma_sup);
+    Write_Value(f, e->gamma_inf);
+    std::fprintf(f, " 0.00 0.00 1 1");
+    Write_Value(f, e->psiE);
+    std::fprintf(f, " 0\n");
+    for (Lastfall* l = e->first_lastfall; l != nullptr; l = l->next) {
+      std::fprintf(f, "   ");
+      Write_Quoted_Name(f, l->name);
+      std::fprintf(f, "\n");
+      std::fprintf(f, "   %d %d %d %d %d %d 1 0\n", l->number, l->kind, l->einwirkung_index,
+                   l->wandlast_count, l->automatic, l->automatik ? 1 : 0);
+      if (l->automatik) {
+        const Lastfall_Automatik& a = *l->automatik;
+        std::fprintf(f, "   %d %d %d %d %d %d %d\n", a.aus_Waende, a.aus_Stuetzen, a.aus_Deckenplatten,
+                     a.Waende_automatisch, a.Stuetzen_automatisch, a.Lastschema_G, a.Lastschema_Q);
+        const double d1[7] = {a.Waende_Eigengewicht,   a.Waende_zusaetzlich,   a.Waende_Multiplikator,
+                              a.Stuetzen_Eigengewicht, a.Stuetzen_zusaetzlich, a.Stuetzen_Multiplikator,
+                              a.Decke_Eigengewicht};
+        const double d2[6] = {a.Decke_zusaetzlich, a.Decke_Multiplikator,       a.Lastordinate,
+                              a.Lastordinate_Multiplikator, a.Reserve[0], a.Reserve[1]};
+        std::fprintf(f, "  ");
+        for (double v : d1) Write_Value(f, v);
+        std::fprintf(f, "\n  ");
+        for (double v : d2) Write_Value(f, v);
+        std::fprintf(f, " 0\n");
+      }
+      if (l->automatic == 0) {
+        for (const Lastfall_Wandlast& w : l->wandlasten) {
+          auto it = running.find(w.objekt);
+          const int r = it != running.end() ? it->second : -1;
+          std::fprintf(f, "   %d %f %f %f\n", r, w.H, w.qa, w.qe);
+        }
+      }
+    }
+    std::fprintf(f, "   *\n");
+  }
+  std::fprintf(f, " *\n");
+}
+
+void Read_Loads(FILE* f) {
+  g_problems.clear();
+  if (f == nullptr) return;
+  if (Find_Section(f, "#LOADS", nullptr) == 0) return;
+  Loadstructure& ls = Get_Loadstructure();
+  while (ls.head != nullptr) Delete_Einwirkung(ls.head);
+  ls.standard_actions_pending = 0;
+
+  std::vector<Objekt*> objects;
+  for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) objects.push_back(o);
+
+  bool current_format = false;
+  int action_no = 0;
+  std::string text;
+  for (;;) {
+    if (Read_Quoted_String(f, text) < 0) break;  // " *": end of the section
+    ++action_no;
+    Einwirkung* e = New_Einwirkung();
+    if (e == nullptr) {
+      Problem("kein Speicher für Einwirkung " + std::to_string(action_no) + ", Rest des Kapitels nicht gelesen");
+      return;
+    }
+    int v[10];
+    double d[7];
+    int c = 0;
+    if (!Scan(f, "%d%d%d%d%d", 5, &v[0], &v[1], &v[2], &v[3], &v[4]) ||
+        !Scan(f, "%d%d%d%d%d", 5, &v[5], &v[6], &v[7], &v[8], &v[9]) ||
+        !Scan(f, "%lf%lf%lf%lf", 4, &d[0], &d[1], &d[2], &d[3]) ||
+        !Scan(f, "%lf%lf%lf%d", 4, &d[4], &d[5], &d[6], &c)) {
+      Problem("Einwirkung " + std::to_string(action_no) + " unvollständig, Rest des Kapitels nicht gelesen");
+      Delete_Einwirkung(e);
+      return;
+    }
+    e->number = v[0];
+    e->expanded = v[1];
+    e->type = v[2];
+    e->category = v[3];
+    e->superposition = v[4];
+    e->kled = v[5];
+    e->kled_auto = v[6];
+    e->factors_auto = v[7];
+    e->generated = v[8];
+    e->icon = v[9];
+    e->psi0 = d[0];
+    e->psi1 = d[1];
+    e->psi2 = d[2];
+    e->gamma_sup = d[3];
+    e->gamma_inf = d[4];
+    if (c == 0) {
+      if (e->kled == 4) e->kled = 5;  // earlier format: class 4 was "sehr kurz"
+      e->psiE = e->psi2;
+    } else {
+      if (!Scan(f, "%d", 1, &c)) c = 0;
+      if (c != 0) {
+        int last = 0;
+        if (!Scan(f, "%lf%d", 2, &e->psiE, &last)) {
+          Problem("Einwirkung " + std::to_string(action_no) + " unvollständig, Rest des Kapitels nicht gelesen");
+          return;
+        }
+      } else {
+        e->psiE = e->psi2;
+      }
+    }
+    // Codes outside their lists are refused.
+    const std::string wer = "Einwirkung " + std::to_string(e->number);
+    if (!In_Range(e->type, 0, 6)) {
+      Problem(wer + ": ungültiger Typ " + std::to_string(e->type) + " durch \"Sonderlast\" ersetzt");
+      e->type = EWT_SONDERLAST;
+    }
+    if (!In_Range(e->category, 0, kAnzahl_Kategorien - 1)) {
+      Problem(wer + ": ungültige Kategorie " + std::to_string(e->category) +
+              " durch \"Sonstige Einwirkungen\" ersetzt");
+      e->category = 16;
+    }
+    if (!In_Range(e->superposition, 0, 1)) {
+      Problem(wer + ": ungültige Überlagerung " + std::to_string(e->superposition) + " durch \"additiv\" ersetzt");
+      e->superposition = 0;
+    }
+    if (!In_Range(e->kled, 0, 5)) {
+      Problem(wer + ": ungültige KLED " + std::to_string(e->kled) + " durch die Vorgabe ersetzt");
+      e->kled = Get_Default_KLED(e->type, e->category);
+    }
+    if (e->generated != 0) {
+      Problem(wer + ": als Benutzereinwirkung übernommen");
+      e->generated = 0;
+    }
+    if (e->icon != 1 && e->icon != 6) e->icon = 1;
+    Set_Einwirkung_Name(e, text);
+
+    // Load cases of this action.
+    for (;;) {
+      if (Read_Quoted_String(f, text) < 0) break;  // "   *"
+      int number = 0, kind = 0, index = 0, count = 0, automatic = 0, r = 0, fmt = 0;
+      if (!Scan(f, "%d%d%d%d%d%d%d", 7, &number, &kind, &index, &count, &automatic, &r, &fmt)) {
+        Problem("Lastfall in " + wer + " unvollständig, Rest des Kapitels nicht gelesen");
+        return;
+      }
+      Lastfall* l = New_Lastfall(LFA_NORMAL, e);
+      if (l == nullptr) {
+        Problem("kein Speicher für Lastfall " + std::to_string(number) + ", Rest des Kapitels nicht gelesen");
+        return;
+      }
+      l->number = number;
+      l->kind = kind;
+      l->einwirkung_index = index;
+      l->automatic = automatic;
+      Set_Lastfall_Name(l, text);
+      const std::string lwer = "Lastfall " + std::to_string(number);
+      if (!Is_Known_Lastfall_Kind(kind)) {
+        Problem(lwer + ": ungültige Art " + std::to_string(kind) + " durch einen gewöhnlichen Lastfall ersetzt");
+        l->kind = LFA_NORMAL;
+      }
+      const int own = Get_Einwirkung_Index(e);
+      if (index != own) {
+        if (index < 0 || index >= ls.einwirkung_count)
+          Problem(lwer + ": ungültiger Einwirkungsindex " + std::to_string(index));
+        l->einwirkung_index = own;
+      }
+      if (fmt != 0) {
+        current_format = true;
+        int closing = 0;
+        if (!Scan(f, "%d", 1, &closing)) {
+          Problem(lwer + " unvollständig, Rest des Kapitels nicht gelesen");
+          return;
+        }
+      }
+      if (r != 0) {
+        Lastfall_Automatik tmp;
+        int last = 0;
+        if (!Scan(f, "%d%d%d%d%d%d%d", 7, &tmp.aus_Waende, &tmp.aus_Stuetzen, &tmp.aus_Deckenplatten,
+                  &tmp.Waende_automatisch, &tmp.Stuetzen_automatisch, &tmp.Lastschema_G, &tmp.Lastschema_Q) ||
+            !Scan(f, "%lf%lf%lf%lf%lf%lf%lf", 7, &tmp.Waende_Eigengewicht, &tmp.Waende_zusaetzlich,
+                  &tmp.Waende_Multiplikator, &tmp.Stuetzen_Eigengewicht, &tmp.Stuetzen_zusaetzlich,
+                  &tmp.Stuetzen_Multiplikator, &tmp.Decke_Eigengewicht) ||
+            !Scan(f, "%lf%lf%lf%lf%lf%lf%d", 7, &tmp.Decke_zusaetzlich, &tmp.Decke_Multiplikator,
+                  &tmp.Lastordinate, &tmp.Lastordinate_Multiplikator, &tmp.Reserve[0], &tmp.Reserve[1],
+                  &last)) {
+          Problem(lwer + ": Automatikdaten unvollständig, Rest des Kapitels nicht gelesen");
+          return;
+        }
+        if (tmp.Lastschema_G < 0) {
+          Problem(lwer + ": ungültiges Lastschema " + std::to_string(tmp.Lastschema_G));
+          tmp.Lastschema_G = 0;
+        }
+        if (tmp.Lastschema_Q < 0) {
+          Problem(lwer + ": ungültiges Lastschema " + std::to_string(tmp.Lastschema_Q));
+          tmp.Lastschema_Q = 0;
+        }
+        l->automatik = New_Lastfall_Automatik();
+        if (l->automatik)
+          *l->automatik = tmp;
+        else
+          Problem(lwer + ": kein Speicher für die Automatikdaten");
+      }
+      const bool read_loads = current_format ? automatic == 0 : r == 0;
+      if (!read_loads) continue;  // keeps the zero loads of New_Lastfall
+      if (count < 0 || count > kMax_Wandlast_Count) {
+        Problem(lwer + ": ungültige Anzahl der Wandlasten " + std::to_string(count) +
+                ", Rest des Kapitels nicht gelesen");
+        return;
+      }
+      std::vector<Lastfall_Wandlast> loads;
+      bool memory = true;
+      try {
+        loads.reserve(static_cast<std::size_t>(count));
+      } catch (const std::bad_alloc&) {
+        memory = false;
+        Problem(lwer + ": kein Speicher für " + std::to_string(count) + " Wandlasten");
+      }
+      int outside = 0;
+      for (int i = 0; i < count; ++i) {
+        int no = 0;
+        double H = 0, qa = 0, qe = 0;
+        if (!Scan(f, "%d%lf%lf%lf", 4, &no, &H, &qa, &qe)) {
+          Problem(lwer + ": Wandlasten unvollständig, Rest des Kapitels nicht gelesen");
+          if (memory) {
+            l->wandlasten.swap(loads);
+            l->has_wandlasten = true;
+            l->wandlast_count = static_cast<int32_t>(l->wandlasten.size());
+          }
+          return;
+        }
+        Objekt* o = nullptr;
+        if (no >= 0 && static_cast<std::size_t>(no) < objects.size())
+          o = objects[static_cast<std::size_t>(no)];
+        else
+          ++outside;
+        if (memory) loads.push_back(Lastfall_Wandlast{o, H, qa, qe});
+      }
+      if (outside > 0)
+        Problem(lwer + ": " + std::to_string(outside) + " Wandlast(en) ohne vorhandene Wand verworfen");
+      if (memory) {
+        l->wandlasten.swap(loads);
+        l->has_wandlasten = true;
+        l->wandlast_count = static_cast<int32_t>(l->wandlasten.size());
+      }
+    }
+  }
+}
+
+void Register_Actions_Module() {
+  Register_Project_Section("#LOADS", &Read_Loads, &Write_Loads);
+  Document_Chapters().print_einwirkungen = &Print_Einwirkungen;
+}
+
+}  // namespace kuvo

@@ -1,0 +1,287 @@
+// Standard load structure: the two standard actions of a new project and the
+// generated actions of wind, earth pressure, braking, earthquake and
+// imperfections, rebuilt by every calculation.
+#include <cstdio>
+#include <new>
+
+#include "loads/actions.h"
+#include "loads/wind_calc.h"
+#include "loads/wind_data.h"
+#include "shell/history.h"
+#include "shell/objekt.h"
+#include "shell/project.h"
+
+namespace kuvo {
+
+namespace {
+
+void (*g_rebuilt_fct)() = nullptr;
+
+// Replaces the per-wall loads of a load case by the shares of the load
+// vector L = (Hx, Hy, Vz, Mx, My, Mz) taken from the unit-load results.
+void Fill_Lastfall_from_Vector(Lastfall* l, const std::array<double, 6>& L) {
+  if (l == nullptr || Get_Objekt_Count() <= 0) return;
+  std::vector<Lastfall_Wandlast> neu;
+  try {
+    const std::vector<Objekt*>& sorted = Get_Sorted_Objects();
+    if (sorted.empty()) return;
+    neu.reserve(sorted.size());
+    for (Objekt* o : sorted) {
+      const std::array<double, 3> r = Calc_Einheitslast_Anteil(*o, L);
+      neu.push_back(Lastfall_Wandlast{o, r[0], r[1], r[2]});
+    }
+  } catch (const std::bad_alloc&) {
+    return;
+  }
+  l->wandlasten.swap(neu);
+  l->has_wandlasten = true;
+  l->wandlast_count = static_cast<int32_t>(l->wandlasten.size());
+}
+
+Einwirkung* New_Generated_Einwirkung(const char* name, int type, int category, int superposition) {
+  Einwirkung* e = New_Einwirkung();
+  if (e == nullptr) return nullptr;
+  e->generated = 1;
+  e->type = type;
+  e->category = category;
+  e->superposition = superposition;
+  Set_Einwirkung_Name(e, name);
+  return e;
+}
+
+Lastfall* New_Named_Lastfall(int kind, Einwirkung* e, const std::string& name) {
+  Lastfall* l = New_Lastfall(kind, e);
+  if (l != nullptr) Set_Lastfall_Name(l, name);
+  return l;
+}
+
+// Rows of a storey table that are in use: rows i while i < count (a
+// double), never more than the table holds.
+int Rows_in_Use(double count) {
+  int n = 0;
+  while (n < MAX_GESCHOSSLAST_ROWS && n < count) ++n;
+  return n;
+}
+
+}  // namespace
+
+void Set_Loadstructure_Rebuilt_Fct(void (*fct)()) { g_rebuilt_fct = fct; }
+
+void Fill_Lastfall_from_Geschosslast(Lastfall* l, int table, int row, int sign) {
+  const Extraloads_Daten& x = Extraloads();
+  const Geschosslast* g = nullptr;
+  switch (table) {
+    case 1:
+      if (row < 0 || row >= Rows_in_Use(x.Anzahl_Brems)) return;
+      g = &x.Brems_Tabelle[static_cast<std::size_t>(row)];
+      break;
+    case 2:
+      if (row < 0 || row >= Rows_in_Use(x.Anzahl_EQ)) return;
+      g = &x.EQ_Tabelle[static_cast<std::size_t>(row)];
+      break;
+    case 3:
+      if (row < 0 || row >= Rows_in_Use(x.Anzahl_Imperf)) return;
+      g = &x.Imperf_Tabelle[static_cast<std::size_t>(row)];
+      break;
+    case 4:
+      g = &x.Erddruck;
+      break;
+    default:
+      return;
+  }
+  const double xp = g->Wert[0], yp = g->Wert[1], Px = g->Wert[2], Py = g->Wert[3], h = g->Wert[4];
+  const Splitting_Kennwerte& k = Get_Splitting_Kennwerte();
+  const Basics_Daten& b = Basics();
+  // Height of the load above the top of the storey's wall diaphragms.
+  const double z = h - b.Hoehe_Wand - b.Hoehe_unten;
+  const double s = sign;
+  const std::array<double, 6> L{s * Px, s * Py, 0.0, s * z * Py, -s * z * Px,
+                                s * ((xp - k.xM) * Py - (yp - k.yM) * Px)};
+  Fill_Lastfall_from_Vector(l, L);
+}
+
+void Fill_Wind_Lastfall(Lastfall* l, int code) {
+  if (l == nullptr) return;
+  const Wind_Daten& w = Get_Wind_Daten();
+  const Basics_Daten& b = Basics();
+  const Splitting_Kennwerte& k = Get_Splitting_Kennwerte();
+  double k_x = 0.1, k_y = 0.1, fx = 1.0, fy = 1.0;
+  if (Get_Actions_Environment().design_code != nullptr && Get_Actions_Environment().design_code() != 0) {
+    fx = Calc_Wind_Reduktionsfaktor(1);
+    fy = Calc_Wind_Reduktionsfaktor(2);
+    Print_Wind_Ausmitten_Grafik(nullptr, k_y, k_x);
+  }
+  const double* R = w.Wind_R;
+  const double* M = w.Wind_M;
+  const double y_minus = (0.5 - k_x) * b.Ly - b.oy - k.yM;
+  const double y_plus = (0.5 + k_x) * b.Ly - b.oy - k.yM;
+  const double x_minus = (0.5 - k_y) * b.Lx - b.ox - k.xM;
+  const double x_plus = (0.5 + k_y) * b.Lx - b.ox - k.xM;
+  const double y_mid = 0.5 * b.Ly - b.oy - k.yM;
+  const double x_mid = 0.5 * b.Lx - b.ox - k.xM;
+  double Hx = 0, Hy = 0, x = 0, y = 0, Mx = 0, My = 0;
+  switch (code) {
+    case 1: Hx = fx * R[0]; y = y_minus; My = -fx * M[0]; break;
+    case 2: Hx = fx * R[0]; y = y_plus; My = -fx * M[0]; break;
+    case 3: Hx = -fx * R[1]; y = y_minus; My = fx * M[1]; break;
+    case 4: Hx = -fx * R[1]; y = y_plus; My = fx * M[1]; break;
+    case 5: Hy = -fy * R[2]; x = x_minus; Mx = -fy * M[2]; break;
+    case 6: Hy = -fy * R[2]; x = x_plus; Mx = -fy * M[2]; break;
+    case 7: Hy = fy * R[3]; x = x_minus; Mx = fy * M[3]; break;
+    case 8: Hy = fy * R[3]; x = x_plus; Mx = fy * M[3]; break;
+    case 101: Hx = R[0]; y = y_mid; My = -M[0]; break;
+    case 102: Hx = -R[1]; y = y_mid; My = M[1]; break;
+    case 103: Hy = -R[2]; x = x_mid; Mx = -M[2]; break;
+    case 104: Hy = R[3]; x = x_mid; Mx = M[3]; break;
+    default: return;  // no loads
+  }
+  const double Mz = x * Hy - y * Hx;
+  Fill_Lastfall_from_Vector(l, {Hx, Hy, 0.0, Mx, My, Mz});
+}
+
+void Create_Generated_Einwirkungen() {
+  const Extraloads_Daten& x = Extraloads();
+  Loadstructure& ls = Get_Loadstructure();
+  const int code = Get_Actions_Environment().design_code != nullptr ? Get_Actions_Environment().design_code() : 0;
+
+  // 1. Earth pressure: a load case in the first permanent (user) action.
+  if (x.Erddruck_aktiv == 1) {
+    Einwirkung* perm = Get_Permanent_Einwirkung();
+    Lastfall* l = New_Named_Lastfall(LFA_ERDDRUCK, perm, "Erddruck");
+    if (l != nullptr) Fill_Lastfall_from_Geschosslast(l, 4, 0, 1);
+  }
+
+  // 2. Wind.
+  const Wind_Daten& w = Get_Wind_Daten();
+  bool wind = false;
+  for (int d = 0; d < kWindRichtungen; ++d) wind = wind || w.Windrichtung_aktiv[d] != 0;
+  if (wind) {
+    Einwirkung* e = New_Generated_Einwirkung("Windlasten", EWT_VERAENDERLICH, kKategorie_Wind, 1);
+    if (e != nullptr) {
+      e->kled = Get_Default_KLED(EWT_VERAENDERLICH, kKategorie_Wind);
+      Set_Einwirkung_Factors(e);
+      static const char* const kSeite[4] = {"links", "rechts", "vorne", "hinten"};
+      for (int d = 0; d < kWindRichtungen; ++d) {
+        if (w.Windrichtung_aktiv[d] == 0) continue;
+        char name[80];
+        if (code != 0) {
+          std::snprintf(name, sizeof name, "Wind von %s (zentrisch)", kSeite[d]);
+          Fill_Wind_Lastfall(New_Named_Lastfall(LFA_WIND, e, name), 101 + d);
+        }
+        std::snprintf(name, sizeof name, "Wind von %s (- Ausmitte)", kSeite[d]);
+        Fill_Wind_Lastfall(New_Named_Lastfall(LFA_WIND, e, name), 2 * d + 1);
+        std::snprintf(name, sizeof name, "Wind von %s (+ Ausmitte)", kSeite[d]);
+        Fill_Wind_Lastfall(New_Named_Lastfall(LFA_WIND, e, name), 2 * d + 2);
+      }
+    }
+  }
+
+  // 3. Braking.
+  if (x.Anzahl_Brems > 0) {
+    Einwirkung* e = New_Generated_Einwirkung("Bremslasten", EWT_VERAENDERLICH, x.Bremskategorie + 6,
+                                             x.Ueberlagerung_Brems - 1);
+    if (e != nullptr) {
+      e->kled = 3;  // "kurz"
+      Set_Einwirkung_Factors(e);
+      for (int i = 0; i < Rows_in_Use(x.Anzahl_Brems); ++i) {
+        char name[40];
+        std::snprintf(name, sizeof name, "Bremslast (%d)", i + 1);
+        Lastfall* l = New_Named_Lastfall(LFA_BREMS, e, name);
+        if (l != nullptr) Fill_Lastfall_from_Geschosslast(l, 1, i, 1);
+      }
+    }
+  }
+
+  // 4. Earthquake.
+  if (x.Anzahl_EQ > 0) {
+    Einwirkung* e = New_Generated_Einwirkung("Erdbeben", EWT_ERDBEBEN, kKategorie_A, x.Ueberlagerung_EQ - 1);
+    if (e != nullptr) {
+      e->kled = Get_Default_KLED(EWT_ERDBEBEN, kKategorie_A);
+      Set_Einwirkung_Factors(e);
+      ls.earthquake_action = e;
+      for (int i = 0; i < Rows_in_Use(x.Anzahl_EQ); ++i) {
+        char name[40];
+        std::snprintf(name, sizeof name, "Erdbebenlast (%d)", i + 1);
+        Lastfall* l = New_Named_Lastfall(LFA_ERDBEBEN, e, name);
+        if (l != nullptr) Fill_Lastfall_from_Geschosslast(l, 2, i, 1);
+        if (x.EQ_alternierend == 1) {
+          std::snprintf(name, sizeof name, "Erdbebenlast (%d alt.)", i + 1);
+          l = New_Named_Lastfall(LFA_ERDBEBEN, e, name);
+          if (l != nullptr) Fill_Lastfall_from_Geschosslast(l, 2, i, -1);
+        }
+      }
+    }
+  }
+
+  // 5. Imperfections.
+  if (x.Anzahl_Imperf > 0) {
+    Einwirkung* e = New_Einwirkung();
+    if (e != nullptr) {
+      e->generated = 1;
+      e->type = EWT_IMPERFEKTION;
+      e->superposition = x.Ueberlagerung_Imperf - 1;
+      e->icon = 6;
+      e->kled = 0;
+      Set_Einwirkung_Name(e, "Imperfektionen");
+      Set_Einwirkung_Factors(e);
+      ls.imperfection_action = e;
+      for (int i = 0; i < Rows_in_Use(x.Anzahl_Imperf); ++i) {
+        char name[40];
+        std::snprintf(name, sizeof name, "Imperfektion (%d)", i + 1);
+        Lastfall* l = New_Named_Lastfall(LFA_IMPERFEKTION, e, name);
+        if (l != nullptr) Fill_Lastfall_from_Geschosslast(l, 3, i, 1);
+      }
+    }
+  }
+}
+
+void ReCreate_Loadstructure() {
+  Loadstructure& ls = Get_Loadstructure();
+  if (ls.standard_actions_pending == 1) {
+    Einwirkung* g = New_Einwirkung();
+    if (g != nullptr) {
+      g->number = 1;
+      g->type = EWT_STAENDIG;
+      Set_Einwirkung_Name(g, "ständige Lasten");
+      g->kled = Get_Default_KLED(g->type, g->category);
+      Set_Einwirkung_Factors(g);
+      Lastfall* l = New_Lastfall(LFA_NORMAL, g);
+      if (l != nullptr) {
+        l->number = 1;
+        Set_Lastfall_Name(l, "Eigengewicht");
+      }
+    }
+    Einwirkung* q = New_Einwirkung();
+    if (q != nullptr) {
+      q->number = 2;
+      q->type = EWT_VERAENDERLICH;
+      q->category = kKategorie_A;
+      Set_Einwirkung_Name(q, "Verkehrslasten");
+      q->kled = Get_Default_KLED(q->type, q->category);
+      Set_Einwirkung_Factors(q);
+      Lastfall* l = New_Lastfall(LFA_NORMAL, q);
+      if (l != nullptr) {
+        l->number = 2;
+        Set_Lastfall_Name(l, "Verkehr");
+      }
+    }
+    ls.standard_actions_pending = 0;
+  }
+  while (ls.tail != nullptr && ls.tail->generated != 0) Delete_Einwirkung(ls.tail);
+  ls.earthquake_action = nullptr;
+  ls.imperfection_action = nullptr;
+  for (Einwirkung* e = ls.head; e != nullptr; e = e->next) {
+    if (e->type != EWT_STAENDIG) continue;
+    for (Lastfall* l = e->first_lastfall; l != nullptr; l = l->next)
+      if (l->kind == LFA_ERDDRUCK) {
+        Delete_Lastfall(l);
+        break;
+      }
+  }
+  Sync_Wandlasten();
+  Create_Generated_Einwirkungen();
+  Renumber_Loadstructure();
+  if (g_rebuilt_fct != nullptr) g_rebuilt_fct();
+}
+
+}  // namespace kuvo

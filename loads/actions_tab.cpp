@@ -1,0 +1,616 @@
+// Main tab 4: the left panel with the pages "Laststruktur" and "Lasten", the
+// structure page (tree of actions and load cases with the editor of the
+// selected item) and the load-case page (per-wall loads of a load case with
+// their sums).
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "common/ttool.h"
+#include "common/viewarea.h"
+#include "host/velkwin.h"
+#include "loads/actions.h"
+#include "loads/actions_tab.h"
+#include "shell/history.h"
+#include "shell/mainsheet.h"
+#include "shell/neighbours.h"
+#include "shell/objekt.h"
+#include "shell/project.h"
+
+namespace kuvo {
+
+namespace {
+
+constexpr int kText = 0x1000;
+constexpr int kTitle = 0x11000;
+
+struct Tab_State {
+  int page = 1;                 // 1 "Laststruktur", 2 "Lasten"
+  int page_click = 0;           // page entry clicked (0 none)
+  Einwirkung* sel_einwirkung = nullptr;
+  Lastfall* sel_lastfall = nullptr;
+  Lastfall* lasten_selection = nullptr;
+  int tree_click = 0;           // node clicked: 1-based running node number
+  int event = 0;                // pending button event of the structure page
+  int panel_event = 0;          // pending button event of the panel
+  int panel_area = -1;
+  char name_buffer[64] = {};    // text field of the selected record's name
+  const void* name_owner = nullptr;
+  int colours_made = 0;
+  int c_black = 0, c_highlight = 0, c_background = 0, c_selection = 0, c_generated = 0,
+      c_grey = 0, c_warning = 0;
+};
+
+Tab_State g_tab;
+
+void Make_Colours() {
+  if (g_tab.colours_made) return;
+  g_tab.c_black = _BLACK_CI;
+  g_tab.c_highlight = Nearest_RGB_Color_(160, 224, 128);
+  g_tab.c_background = Nearest_RGB_Color_(255, 251, 240);
+  g_tab.c_selection = Nearest_RGB_Color_(208, 233, 197);
+  g_tab.c_generated = Nearest_RGB_Color_(148, 20, 20);
+  g_tab.c_grey = Nearest_RGB_Color_(150, 150, 150);
+  g_tab.c_warning = Nearest_RGB_Color_(235, 59, 59);
+  g_tab.colours_made = 1;
+}
+
+bool Exists(const Einwirkung* e) { return Get_Einwirkung_Index(e) >= 0; }
+bool Exists(const Lastfall* l) {
+  for (Einwirkung* e = Get_Loadstructure().head; e != nullptr; e = e->next)
+    for (Lastfall* x = e->first_lastfall; x != nullptr; x = x->next)
+      if (x == l) return true;
+  return false;
+}
+
+// Takes over a name typed into the editor's text field.
+void Apply_Name_Buffer() {
+  if (g_tab.name_owner == nullptr) return;
+  const std::string typed = g_tab.name_buffer;
+  if (g_tab.sel_lastfall != nullptr && g_tab.name_owner == g_tab.sel_lastfall && Exists(g_tab.sel_lastfall))
+    Set_Lastfall_Name(g_tab.sel_lastfall, typed);
+  else if (g_tab.sel_lastfall == nullptr && g_tab.sel_einwirkung != nullptr &&
+           g_tab.name_owner == g_tab.sel_einwirkung && Exists(g_tab.sel_einwirkung))
+    Set_Einwirkung_Name(g_tab.sel_einwirkung, typed);
+  g_tab.name_owner = nullptr;
+}
+
+void Bind_Name(const void* owner, const std::string& name) {
+  std::snprintf(g_tab.name_buffer, sizeof g_tab.name_buffer, "%s", name.c_str());
+  g_tab.name_owner = owner;
+}
+
+std::vector<Choice_Entry> Entries(const Choice_List& list) {
+  std::vector<Choice_Entry> out;
+  for (const auto& row : list) {
+    int c = row.first;
+    switch (c) {
+      case kFarbe_Rot: c = Nearest_RGB_Color_(235, 59, 59); break;
+      case kFarbe_Dunkelgruen: c = Nearest_RGB_Color_(84, 128, 86); break;
+      case kFarbe_Generiert: c = Nearest_RGB_Color_(255, 99, 99); break;
+      default: c = _BLACK_CI; break;
+    }
+    out.push_back(Choice_Entry{c, row.second.c_str()});
+  }
+  return out;
+}
+
+void Notice(int area, int x, int y, const char* first) {
+  Add_Text_to_Area(area, x, y, first, kText, g_tab.c_generated, 0);
+  Add_Text_to_Area(area, x, y + 16, "\"System\" automatisch verwaltet.", kText, g_tab.c_generated, 0);
+}
+
+// Choice lists live while the page shows them.
+std::vector<Choice_Entry> g_typ_entries, g_kat_entries, g_kled_entries, g_ueb_entries, g_einw_entries;
+Choice_List g_kat_list;
+
+}  // namespace
+
+// Tree pictures of "Load-Buttons.bmp".
+void Draw_Load_Button(int x1, int y1, int x2, int y2, void* user_data) {
+  int n = user_data != nullptr ? *static_cast<const int*>(user_data) : 0;
+  if (n < 0 || n > 29) n = 0;
+  static const int kY[30] = {1,  19, 37, 55, 73, 109, 91, 127, 145, 289, 307, 33, 1,   65,  97,
+                             1,  1,  1,  1,  1,  1,   163, 181, 199, 217, 235, 253, 271, 325, 343};
+  const bool header = n >= 11 && n <= 20;
+  const int sx = header ? 248 : 201;
+  const int w = header ? 183 : 19, h = header ? 30 : 16;
+  pxDrawPartialTransparentDIB_("Load-Buttons.bmp", sx, kY[n], sx + w - 1, kY[n] + h - 1, x1, y1,
+                               x1 + w - 1, y1 + h - 1, 0, 0, 255, 251, 240);
+  (void)x2;
+  (void)y2;
+}
+
+void Colour_Kategorie_Rows(Choice_List& list, int type) {
+  static const int rows[] = {1, 2, 3, 4, 5, 7, 8, 9, 11, 12};
+  for (int r : rows)
+    if (r < static_cast<int>(list.size())) list[static_cast<std::size_t>(r)].first = type == 3 ? 0xFF5959 : kFarbe_Schwarz;
+}
+
+int Is_Laststruktur_Page() { return g_tab.page == 1 || (g_tab.page != 2) ? 1 : 0; }
+
+void Show_Loads_Help() {
+  if (g_tab.page == 1)
+    Helpview_("LSTRUCT");
+  else if (g_tab.page == 2)
+    Helpview_("LOADS");
+  else
+    Helpview_("Index");
+}
+
+void Clear_Loads_Tab_Selection() {
+  g_tab.sel_einwirkung = nullptr;
+  g_tab.sel_lastfall = nullptr;
+  g_tab.lasten_selection = nullptr;
+  g_tab.name_owner = nullptr;
+}
+
+Lastfall* Get_Lasten_Selection() { return g_tab.lasten_selection; }
+
+void Set_Loads_Tab_Selection(Einwirkung* einwirkung, Lastfall* lastfall) {
+  g_tab.sel_einwirkung = lastfall != nullptr ? lastfall->einwirkung : einwirkung;
+  g_tab.sel_lastfall = lastfall;
+  g_tab.name_owner = nullptr;
+}
+
+void Set_Laststruktur_Event(int event) { g_tab.event = event; }
+
+void Redraw_Loads_Page() {
+  Draw_Tab_Graphic(4);
+  const int area = Get_Main_Graphic_Area();
+  if (g_tab.page == 2)
+    Fill_Lasten_Page(area);
+  else
+    Fill_Laststruktur_Page(area);
+}
+
+void Fill_Loads_Tab(int area) {
+  Make_Colours();
+  Set_Loadstructure_Rebuilt_Fct(&Clear_Loads_Tab_Selection);
+  bool from_lasten = false;
+  if (area < 0) {
+    area = g_tab.panel_area;
+    from_lasten = g_tab.lasten_selection != nullptr;
+  } else {
+    g_tab.panel_area = area;
+  }
+  if (area < 0) return;
+  if (g_tab.page_click != 0) {
+    g_tab.page = g_tab.page_click;
+    g_tab.page_click = 0;
+  }
+  if (g_tab.page != 1 && g_tab.page != 2) g_tab.page = 1;
+  Clear_Area_Items(area);
+  static const char* const kPages[2] = {"Laststruktur", "Lasten"};
+  for (int p = 1; p <= 2; ++p) {
+    const int y = 10 + (p - 1) * 22;
+    if (g_tab.page == p) Add_Box_to_Area(area, 4, y - 2, 170, y + 18, g_tab.c_highlight);
+    Add_TreeViewImage_to_Area(area, 2, 8, y, 24, y + 16, g_tab.c_black);
+    Add_Text_to_Area(area, 30, y + 2, kPages[p - 1], kText, g_tab.c_black, 0);
+    Add_Hotspot_to_Area(area, 4, y - 2, 170, y + 18, p, &g_tab.page_click);
+  }
+  Lastfall* L = g_tab.lasten_selection;
+  if (g_tab.page == 2 && L != nullptr && Exists(L) && L->einwirkung != nullptr) {
+    int y = 70;
+    if (L->einwirkung->generated == 0 && L->kind != LFA_ERDDRUCK) {
+      if (g_tab.panel_event == 1) L->automatic = L->automatic != 0 ? 0 : 1;
+      if (g_tab.panel_event == 2 && L->automatic != 0) Edit_Lastfall_Automatik();
+      g_tab.panel_event = 0;
+      static int active_edit = 0;
+      active_edit = L->automatic != 0 ? 1 : 0;
+      Add_Button_to_Area(area, 8, y, 160, 24, "Kaspo-Tools.bmp", 0, -1, 1,
+                         L->automatic != 0 ? "Automatik deaktivieren" : "Automatik aktivieren", 1,
+                         &g_tab.panel_event, nullptr);
+      Add_Text_to_Area(area, 14, y + 6, L->automatic != 0 ? "Automatik deaktivieren" : "Automatik aktivieren",
+                       kText, g_tab.c_black, 0);
+      Add_Button_to_Area(area, 8, y + 30, 160, 24, "Kaspo-Tools.bmp", 1, -1, 1, "bearbeiten", 2,
+                         &g_tab.panel_event, &active_edit);
+      Add_Text_to_Area(area, 14, y + 36, "bearbeiten", kText, g_tab.c_black, 0);
+    }
+  }
+  Update_Scrollable_Area(area);
+  if (!from_lasten) Redraw_Loads_Page();
+}
+
+void Fill_Laststruktur_Page(int area) {
+  Make_Colours();
+  Tab_State& t = g_tab;
+  if (t.sel_einwirkung != nullptr && !Exists(t.sel_einwirkung)) t.sel_einwirkung = nullptr;
+  if (t.sel_lastfall != nullptr && !Exists(t.sel_lastfall)) t.sel_lastfall = nullptr;
+  Apply_Name_Buffer();
+  Loadstructure& ls = Get_Loadstructure();
+
+  switch (t.event) {
+    case 1: {
+      Einwirkung* e = New_Einwirkung();
+      if (e != nullptr) {
+        while (e->prev != nullptr && e->prev->generated != 0) Move_Einwirkung(e, -1);
+        t.sel_einwirkung = e;
+        t.sel_lastfall = nullptr;
+      }
+      break;
+    }
+    case 2:
+      if (t.sel_einwirkung != nullptr && t.sel_einwirkung->generated == 0) {
+        Lastfall* l = New_Lastfall(LFA_NORMAL, t.sel_einwirkung);
+        if (l != nullptr) t.sel_lastfall = l;
+      }
+      break;
+    case 5:
+      if (t.sel_lastfall != nullptr) {
+        Einwirkung* owner = t.sel_lastfall->einwirkung;
+        t.sel_lastfall = Delete_Lastfall(t.sel_lastfall);
+        if (t.sel_lastfall == nullptr) t.sel_einwirkung = owner;
+      } else if (t.sel_einwirkung != nullptr && Is_Einwirkung_Protected(t.sel_einwirkung) == 0) {
+        t.sel_einwirkung = Delete_Einwirkung(t.sel_einwirkung);
+      }
+      if (t.lasten_selection != nullptr && !Exists(t.lasten_selection)) t.lasten_selection = nullptr;
+      break;
+    case 11: Move_Lastfall(t.sel_lastfall, 1); break;
+    case 12: Move_Lastfall(t.sel_lastfall, -1); break;
+    case 13: Move_Einwirkung(t.sel_einwirkung, 1); break;
+    case 14: Move_Einwirkung(t.sel_einwirkung, -1); break;
+    default: break;
+  }
+  t.event = 0;
+  if (t.sel_lastfall != nullptr) Move_Lastfall_to_Einwirkung(t.sel_lastfall);
+
+  // A click on a tree node (running node number, actions and load cases).
+  if (t.tree_click != 0) {
+    int n = 0;
+    for (Einwirkung* e = ls.head; e != nullptr; e = e->next) {
+      if (++n == t.tree_click) {
+        t.sel_einwirkung = e;
+        t.sel_lastfall = nullptr;
+      }
+      for (Lastfall* l = e->first_lastfall; l != nullptr; l = l->next)
+        if (++n == t.tree_click) {
+          t.sel_einwirkung = e;
+          t.sel_lastfall = l;
+        }
+    }
+    t.tree_click = 0;
+  }
+  Renumber_Loadstructure();
+  if (t.sel_lastfall != nullptr) t.sel_einwirkung = t.sel_lastfall->einwirkung;
+
+  Clear_Area_Items(area);
+  Set_Area_Background(area, t.c_background);
+  static std::vector<int> pictures;
+  pictures.clear();
+  pictures.reserve(static_cast<std::size_t>(ls.einwirkung_count + ls.lastfall_count + 1));
+  auto picture = [&](int x, int y, int n) {
+    pictures.push_back(n);
+    Add_Custom_Item_to_Area(area, x, y, x + 19, y + 16, &pictures.back(), &Draw_Load_Button);
+  };
+  int y = 10;
+  picture(10, y, 0);
+  Add_Text_to_Area(area, 34, y + 2, "Gesamtbelastung", kText, t.c_black, 0);
+  int node = 0;
+  for (Einwirkung* e = ls.head; e != nullptr; e = e->next) {
+    y += 20;
+    ++node;
+    if (t.sel_einwirkung == e && t.sel_lastfall == nullptr) Add_Box_to_Area(area, 26, y - 2, 330, y + 17, t.c_selection);
+    picture(30, y, e->icon);
+    Add_Text_to_Area(area, 54, y + 2, e->display_text.c_str(), kText,
+                     Is_Einwirkung_Protected(e) ? t.c_generated : t.c_black, 0);
+    Add_Hotspot_to_Area(area, 26, y - 2, 330, y + 17, node, &t.tree_click);
+    if (e->first_lastfall != nullptr) Add_Check_Box_to_Area(area, 12, y + 2, "", kText, t.c_black, &e->expanded, nullptr);
+    for (Lastfall* l = e->first_lastfall; l != nullptr; l = l->next) {
+      ++node;
+      if (e->expanded == 0) continue;
+      y += 20;
+      if (t.sel_lastfall == l) Add_Box_to_Area(area, 46, y - 2, 330, y + 17, t.c_selection);
+      picture(50, y, l->kind);
+      Add_Text_to_Area(area, 74, y + 2, l->display_text.c_str(), kText,
+                       (e->generated != 0 || l->kind == LFA_ERDDRUCK) ? t.c_generated : t.c_black, 0);
+      Add_Hotspot_to_Area(area, 46, y - 2, 330, y + 17, node, &t.tree_click);
+    }
+  }
+
+  // Protection of the selection.
+  int P = 0;
+  if (t.sel_lastfall != nullptr)
+    P = (t.sel_lastfall->einwirkung->generated != 0 || t.sel_lastfall->kind == LFA_ERDDRUCK) ? 1 : 0;
+  else if (t.sel_einwirkung != nullptr)
+    P = t.sel_einwirkung->generated;
+  static int act_new_case = 0, act_delete = 0, act_edit = 0, act_flags = 0;
+  act_new_case = (P == 0 && t.sel_einwirkung != nullptr) ? 1 : 0;
+  act_delete = t.sel_lastfall != nullptr ? (P == 0 ? 1 : 0)
+               : t.sel_einwirkung != nullptr ? (Is_Einwirkung_Protected(t.sel_einwirkung) == 0 ? 1 : 0)
+                                             : 0;
+  const int bx = 360;
+  Add_Button_to_Area(area, bx, 10, 170, 24, "Load-Buttons.bmp", 0, -1, 1, "neue Einwirkung erzeugen", 1, &t.event, nullptr);
+  Add_Text_to_Area(area, bx + 6, 16, "neue Einwirkung erzeugen", kText, t.c_black, 0);
+  Add_Button_to_Area(area, bx, 40, 170, 24, "Load-Buttons.bmp", 1, -1, 1, "neuen Lastfall erzeugen", 2, &t.event, &act_new_case);
+  Add_Text_to_Area(area, bx + 6, 46, "neuen Lastfall erzeugen", kText, t.c_black, 0);
+  Add_Button_to_Area(area, bx, 70, 170, 24, "Load-Buttons.bmp", 2, -1, 1, "löschen", 5, &t.event, &act_delete);
+  Add_Text_to_Area(area, bx + 6, 76, "löschen", kText, t.c_black, 0);
+
+  int ey = 110;
+  if (t.sel_lastfall != nullptr) {
+    Lastfall* L = t.sel_lastfall;
+    act_edit = P == 0 ? 1 : 0;
+    picture(bx, ey, L->kind == LFA_IMPERFEKTION ? 13 : 12);
+    ey += 40;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%d", L->number);
+    Add_Text_to_Area(area, bx, ey, "Nummer:", kText, t.c_black, 0);
+    Add_Text_to_Area(area, bx + 110, ey, buf, kText, t.c_black, 0);
+    ey += 22;
+    Add_Text_to_Area(area, bx, ey, "Bezeichnung:", kText, t.c_black, 0);
+    if (t.name_owner != L) Bind_Name(L, Trim_String(L->name.c_str()));
+    Add_Text_Field_to_Area(area, bx + 110, ey - 3, t.name_buffer, kText, t.c_black, &act_edit);
+    Set_Text_Field_Length(area, kLoadNameLength);
+    ey += 30;
+    if (L->kind == LFA_IMPERFEKTION) {
+      Notice(area, bx, ey, "Imperfektionen werden vom Programm nach Vorgaben im Register");
+    } else {
+      Add_Text_to_Area(area, bx, ey, "Zuordnung:", kTitle, t.c_black, 0);
+      ey += 22;
+      const Choice_List& list = Make_Einwirkung_Choice_List();
+      if (!list.empty()) {
+        g_einw_entries = Entries(list);
+        Add_Text_to_Area(area, bx, ey, "gehört zur Einwirkung:", kText, t.c_black, 0);
+        Add_Choice_to_Area(area, bx + 160, ey - 3, g_einw_entries.data(), kText, 30,
+                           static_cast<int>(g_einw_entries.size()), &L->einwirkung_index, &act_edit);
+        ey += 26;
+      }
+      static int act_lf_down = 0, act_lf_up = 0;
+      act_lf_down = (P == 0 && L->next != nullptr) ? 1 : 0;
+      act_lf_up = (P == 0 && L->prev != nullptr) ? 1 : 0;
+      Add_Text_to_Area(area, bx, ey, "Position im Baum:", kText, t.c_black, 0);
+      Add_Button_to_Area(area, bx + 160, ey - 4, 150, 30, "Load-Buttons.bmp", 3, -1, 1,
+                         "im Baumfenster nach\nunten verschieben", 11, &t.event, &act_lf_down);
+      Add_Button_to_Area(area, bx + 320, ey - 4, 150, 30, "Load-Buttons.bmp", 4, -1, 1,
+                         "im Baumfenster nach\noben verschieben", 12, &t.event, &act_lf_up);
+      ey += 40;
+      if (P == 1) Notice(area, bx, ey, "Der Lastfall wird vom Programm nach Vorgaben im Register");
+    }
+  } else if (t.sel_einwirkung != nullptr) {
+    Einwirkung* A = t.sel_einwirkung;
+    const int G = A->generated;
+    const int Q = Is_Einwirkung_Protected(A);
+    act_edit = G == 0 ? 1 : 0;
+    picture(bx, ey, A->icon == 6 ? 14 : 11);
+    ey += 40;
+    if (A->icon != 6) {
+      char buf[32];
+      std::snprintf(buf, sizeof buf, "%d", A->number);
+      Add_Text_to_Area(area, bx, ey, "Nummer:", kText, t.c_black, 0);
+      Add_Text_to_Area(area, bx + 110, ey, buf, kText, t.c_black, 0);
+      ey += 22;
+    }
+    Add_Text_to_Area(area, bx, ey, "Bezeichnung:", kText, t.c_black, 0);
+    if (t.name_owner != A) Bind_Name(A, Trim_String(A->name.c_str()));
+    Add_Text_Field_to_Area(area, bx + 110, ey - 3, t.name_buffer, kText, t.c_black, &act_edit);
+    Set_Text_Field_Length(area, kLoadNameLength);
+    ey += 30;
+    g_ueb_entries = Entries(Ueberlagerung_Liste());
+    if (A->icon == 6) {
+      static int inactive = 0;
+      Add_Text_to_Area(area, bx, ey, "Die Imperfektionen", kText, t.c_black, 0);
+      Add_Text_to_Area(area, bx, ey + 16, "verhalten sich zueinander", kText, t.c_black, 0);
+      Add_Choice_to_Area(area, bx + 200, ey + 4, g_ueb_entries.data(), kText, 12, 2, &A->superposition, &inactive);
+      ey += 44;
+      Notice(area, bx, ey, "Imperfektionen werden vom Programm nach Vorgaben im Register");
+    } else {
+      static int act_e_down = 0, act_e_up = 0;
+      act_e_down = (G == 0 && A->next != nullptr && A->next->generated == 0) ? 1 : 0;
+      act_e_up = (G == 0 && A->prev != nullptr) ? 1 : 0;
+      Add_Text_to_Area(area, bx, ey, "Position im Baum:", kText, t.c_black, 0);
+      Add_Button_to_Area(area, bx + 160, ey - 4, 150, 30, "Load-Buttons.bmp", 3, -1, 1,
+                         "im Baumfenster nach\nunten verschieben", 13, &t.event, &act_e_down);
+      Add_Button_to_Area(area, bx + 320, ey - 4, 150, 30, "Load-Buttons.bmp", 4, -1, 1,
+                         "im Baumfenster nach\noben verschieben", 14, &t.event, &act_e_up);
+      ey += 40;
+      Add_Text_to_Area(area, bx, ey, "Überlagerungstechnische Eigenschaften:", kTitle, t.c_black, 0);
+      ey += 24;
+      // Corrections of stored values before they are shown.
+      if (Q == 0) {
+        if (A->type == EWT_ERDBEBEN) A->type = EWT_SONDERLAST;
+        if (A->category == kKategorie_Wind) A->category = 16;
+      }
+      if (A->category == 0) A->category = 1;
+      if (A->category == 6) A->category = 7;
+      if (A->category == 10) A->category = 11;
+      if (A->type == EWT_ZWANG && A->category < 14) A->category = 14;
+      static int act_q = 0, act_kled = 0;
+      act_q = Q == 0 ? 1 : 0;
+      if (A->kled_auto != 0) A->kled = Get_Default_KLED(A->type, A->category);
+      act_kled = (Q == 0 && A->kled_auto == 0) ? 1 : 0;
+      if (A->factors_auto != 0) Set_Einwirkung_Factors(A);
+      act_flags = A->factors_auto == 0 ? 1 : 0;
+      g_typ_entries = Entries(Einwirkung_Typ_Liste());
+      g_kat_list = Einwirkung_Kategorie_Liste();
+      Colour_Kategorie_Rows(g_kat_list, A->type);
+      g_kat_entries.clear();
+      for (const auto& row : g_kat_list) {
+        int c = row.first == kFarbe_Rot ? Nearest_RGB_Color_(235, 59, 59)
+                : row.first == kFarbe_Dunkelgruen ? Nearest_RGB_Color_(84, 128, 86)
+                : row.first == 0xFF5959 ? Nearest_RGB_Color_(255, 89, 89)
+                                        : _BLACK_CI;
+        g_kat_entries.push_back(Choice_Entry{c, row.second.c_str()});
+      }
+      g_kled_entries = Entries(KLED_Liste());
+      Add_Text_to_Area(area, bx, ey, "Typ:", kText, t.c_black, 0);
+      Add_Choice_to_Area(area, bx + 110, ey - 3, g_typ_entries.data(), kText, 34, 7, &A->type, &act_q);
+      ey += 26;
+      if (A->type == EWT_VERAENDERLICH || A->type == EWT_ZWANG) {
+        Add_Choice_to_Area(area, bx + 110, ey - 3, g_kat_entries.data(), kText, 44, 17, &A->category, &act_q);
+        ey += 26;
+      }
+      Add_Text_to_Area(area, bx, ey, "Die Lastfälle dieser Einwirkung", kText, t.c_black, 0);
+      Add_Text_to_Area(area, bx, ey + 16, "verhalten sich zueinander", kText, t.c_black, 0);
+      Add_Choice_to_Area(area, bx + 230, ey + 4, g_ueb_entries.data(), kText, 12, 2, &A->superposition, &act_q);
+      ey += 44;
+      Add_Text_to_Area(area, bx, ey, "Klasse der Lasteinwirkungsdauer", kText, t.c_black, 0);
+      Add_Text_to_Area(area, bx, ey + 16, "(nur für Holztafeln relevant)", kText, t.c_black, 0);
+      Add_Check_Box_to_Area(area, bx + 230, ey + 4, "auto", kText, t.c_black, &A->kled_auto, &act_q);
+      Add_Choice_to_Area(area, bx + 300, ey + 4, g_kled_entries.data(), kText, 12, 6, &A->kled, &act_kled);
+      ey += 44;
+      Add_Text_to_Area(area, bx, ey, "Beiwerte und Faktoren:", kTitle, t.c_black, 0);
+      Add_Check_Box_to_Area(area, bx + 200, ey, "automatisch festlegen", kText, t.c_black, &A->factors_auto, &act_q);
+      ey += 24;
+      Add_Text_to_Area(area, bx, ey, "Teilsicherheitsfaktoren", kText, t.c_black, 0);
+      Add_Text_to_Area(area, bx + 200, ey, "sup", kText, t.c_black, 0);
+      Add_Float_to_Area(area, bx + 230, ey - 3, &A->gamma_sup, "%4.2f", kText, t.c_black, &act_flags);
+      Add_Text_to_Area(area, bx + 300, ey, "inf", kText, t.c_black, 0);
+      Add_Float_to_Area(area, bx + 330, ey - 3, &A->gamma_inf, "%4.2f", kText, t.c_black, &act_flags);
+      ey += 24;
+      if (A->type == 1 || A->type == 2 || A->type == 3) {
+        Add_Text_to_Area(area, bx, ey, "Kombinationsbeiwerte", kText, t.c_black, 0);
+        double* psi[3] = {&A->psi0, &A->psi1, &A->psi2};
+        static const char* const labels[3] = {"0", "1", "2"};
+        for (int i = 0; i < 3; ++i) {
+          Add_Text_to_Area(area, bx + 200 + 100 * i, ey, labels[i], kText, t.c_black, 0);
+          Add_Float_to_Area(area, bx + 230 + 100 * i, ey - 3, psi[i], "%4.2f", kText, t.c_black, &act_flags);
+        }
+        ey += 24;
+        Add_Text_to_Area(area, bx, ey, "für die Erdbebenbemessungssituation:", kText, t.c_black, 0);
+        Add_Text_to_Area(area, bx + 300, ey, "2E", kText, t.c_black, 0);
+        Add_Float_to_Area(area, bx + 330, ey - 3, &A->psiE, "%4.2f", kText, t.c_black, &act_flags);
+        const double n = Get_Actions_Environment().geschossanzahl ? Get_Actions_Environment().geschossanzahl() : 0;
+        if (Get_Design_Code() == 1 && A->category >= 1 && A->category <= 3 && n > 0 && A->factors_auto != 0)
+          Add_Picture_to_Area(area, "remark.bmp", bx + 380, ey - 3, bx + 396, ey + 13, -1);
+        ey += 24;
+      }
+      if (G == 1) Notice(area, bx, ey + 6, "Die Einwirkung wird vom Programm nach Vorgaben im Register");
+    }
+  }
+  Einwirkung* A = t.sel_einwirkung;
+  if (A != nullptr && Is_Einwirkung_Protected(A) == 0 && A->kled_auto == 0 && A->kled == 4) {
+    static const char* const lines[4] = {
+        "Die aktuell ausgewählte Klasse der Lasteinwirkungsdauer ist allein",
+        "den Windlasten nach EC5 in Deutschland vorbehalten! Sie bewirkt,",
+        "dass der kmod-Wert für Windlasten nach DIN EN 1995-1-1/NA:2010-12",
+        "Tabelle NA.1 korrekt ermittelt wird."};
+    ey += 60;
+    for (const char* l : lines) {
+      Add_Text_to_Area(area, bx, ey, l, kText, t.c_warning, 0);
+      ey += 16;
+    }
+  }
+  Update_Scrollable_Area(area);
+}
+
+void Fill_Lasten_Page(int area) {
+  Make_Colours();
+  Tab_State& t = g_tab;
+  if (Get_Calc_Error_Code() != 0) {
+    Draw_Calc_Error();
+    return;
+  }
+  if (t.sel_lastfall != nullptr && !Exists(t.sel_lastfall)) t.sel_lastfall = nullptr;
+  if (t.tree_click != 0) {
+    int n = 0;
+    for (Einwirkung* e = Get_Loadstructure().head; e != nullptr; e = e->next) {
+      ++n;
+      for (Lastfall* l = e->first_lastfall; l != nullptr; l = l->next)
+        if (++n == t.tree_click) {
+          t.sel_einwirkung = e;
+          t.sel_lastfall = l;
+        }
+    }
+    t.tree_click = 0;
+  }
+  t.lasten_selection = t.sel_lastfall;
+  Clear_Area_Items(area);
+  Set_Area_Background(area, t.c_background);
+  static std::vector<int> pictures;
+  pictures.clear();
+  pictures.reserve(static_cast<std::size_t>(Get_Loadstructure().einwirkung_count + Get_Loadstructure().lastfall_count));
+  int y = 10, node = 0;
+  for (Einwirkung* e = Get_Loadstructure().head; e != nullptr; e = e->next) {
+    ++node;
+    pictures.push_back(e->icon);
+    Add_Custom_Item_to_Area(area, 30, y, 49, y + 16, &pictures.back(), &Draw_Load_Button);
+    Add_Text_to_Area(area, 54, y + 2, e->display_text.c_str(), kText, e->generated ? t.c_generated : t.c_grey, 0);
+    if (e->first_lastfall != nullptr) Add_Check_Box_to_Area(area, 12, y + 2, "", kText, t.c_black, &e->expanded, nullptr);
+    y += 20;
+    for (Lastfall* l = e->first_lastfall; l != nullptr; l = l->next) {
+      ++node;
+      if (e->expanded == 0) continue;
+      if (l == t.sel_lastfall) Add_Box_to_Area(area, 46, y - 2, 330, y + 17, t.c_selection);
+      pictures.push_back(l->kind);
+      Add_Custom_Item_to_Area(area, 50, y, 69, y + 16, &pictures.back(), &Draw_Load_Button);
+      Add_Text_to_Area(area, 74, y + 2, l->display_text.c_str(), kText,
+                       (e->generated || l->kind == LFA_ERDDRUCK) ? t.c_generated : t.c_black, 0);
+      Add_Hotspot_to_Area(area, 46, y - 2, 330, y + 17, node, &t.tree_click);
+      y += 20;
+    }
+  }
+  if (t.lasten_selection != nullptr) Fill_Loads_Tab(-1);
+  Lastfall* L = t.lasten_selection;
+  if (L != nullptr) {
+    static int active = 0;
+    active = (L->einwirkung->generated != 0 || L->kind == LFA_ERDDRUCK || L->automatic != 0) ? 0 : 1;
+    const int x = 360;
+    int ty = 10;
+    Add_Picture_to_Area(area, "LoadsInput.bmp", x, ty, x + 330, ty + 30, -1);
+    ty += 36;
+    bool columns = false;
+    for (Lastfall_Wandlast& w : L->wandlasten) {
+      if (w.objekt == nullptr) continue;
+      if (w.objekt->Eigenschaften.Stuetze == 1) {
+        columns = true;
+        continue;
+      }
+      char buf[16];
+      std::snprintf(buf, sizeof buf, "%d", w.objekt->Nummer);
+      Add_Text_to_Area(area, x + 10, ty + 3, buf, kText, t.c_black, 0);
+      Add_Float_to_Area(area, x + 60, ty, &w.qa, "%8.2f", kText, t.c_black, &active);
+      Add_Float_to_Area(area, x + 150, ty, &w.qe, "%8.2f", kText, t.c_black, &active);
+      Add_Float_to_Area(area, x + 240, ty, &w.H, "%8.2f", kText, t.c_black, &active);
+      ty += 22;
+      Add_Line_to_Area(area, x, ty - 2, x + 330, ty - 2, t.c_grey);
+    }
+    if (columns) {
+      ty += 10;
+      Add_Picture_to_Area(area, "StuetzInput.bmp", x, ty, x + 160, ty + 30, -1);
+      ty += 36;
+      for (Lastfall_Wandlast& w : L->wandlasten) {
+        if (w.objekt == nullptr || w.objekt->Eigenschaften.Stuetze != 1) continue;
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%d", w.objekt->Nummer);
+        Add_Text_to_Area(area, x + 10, ty + 3, buf, kText, t.c_black, 0);
+        Add_Float_to_Area(area, x + 60, ty, &w.qa, "%8.2f", kText, t.c_black, &active);
+        ty += 22;
+      }
+    }
+    if (!L->wandlasten.empty()) {
+      const std::array<double, 6> R = Calc_Lastfall_Resultants(*L, Get_Splitting_Kennwerte());
+      static const char* const labels[5] = {"▓Hx = ", "▓Hy = ", "▓V  = ", "▓Mx = ", "▓My = "};
+      ty += 14;
+      for (int i = 0; i < 5; ++i) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, i < 3 ? "%s%.2f kN" : "%s%.2f kNm", labels[i], R[static_cast<std::size_t>(i)]);
+        Add_Text_to_Area(area, x + 10, ty, buf, kText, t.c_grey, 0);
+        ty += 16;
+      }
+      if (L->einwirkung->generated != 0) {
+        ty += 8;
+        char buf[64];
+        Add_Text_to_Area(area, x + 10, ty, "Plattenverformungen:", kText, t.c_black, 0);
+        ty += 16;
+        std::snprintf(buf, sizeof buf, "ux  = %.3f mm", L->deformations[0] * 1000.0);
+        Add_Text_to_Area(area, x + 10, ty, buf, kText, t.c_black, 0);
+        ty += 16;
+        std::snprintf(buf, sizeof buf, "uy  = %.3f mm", L->deformations[1] * 1000.0);
+        Add_Text_to_Area(area, x + 10, ty, buf, kText, t.c_black, 0);
+        ty += 16;
+        const int idx[3] = {5, 3, 4};
+        static const char* const rl[3] = {"░z  = ", "░x  = ", "░y  = "};
+        for (int i = 0; i < 3; ++i) {
+          std::snprintf(buf, sizeof buf, "%s%.4f  ë", rl[i], L->deformations[static_cast<std::size_t>(idx[i])] * 1000.0);
+          Add_Text_to_Area(area, x + 10, ty, buf, kText, t.c_black, 0);
+          ty += 16;
+        }
+      }
+    }
+  }
+  Update_Scrollable_Area(area);
+}
+
+}  // namespace kuvo

@@ -1,0 +1,142 @@
+// The sheet of the automatic vertical loads of a load case: dead weights of
+// walls, columns and slabs for a permanent action, an area load for the
+// others. The sheet edits a working copy; "bestätigen und anwenden" takes it
+// over and recomputes the load case, "abbrechen" leaves the record alone.
+#include <cstdio>
+#include <string>
+
+#include "common/viewarea.h"
+#include "host/velkwin.h"
+#include "loads/actions.h"
+#include "loads/actions_tab.h"
+#include "loads/lastschema.h"
+
+namespace kuvo {
+
+namespace {
+
+constexpr int kText = 0x1000;
+int g_button = 0;             // pending button event of the sheet
+int g_centre_x = -1, g_centre_y = -1;  // remembered position of the sheet
+
+std::string F2(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.2f", v);
+  return buf;
+}
+
+// One group of the permanent sheet: check box, "automatisch", weight,
+// additional weight, multiplier and the result text.
+void Weight_Group(int area, int y, const char* label, int* on, int* automatisch, double* weight,
+                  double* extra, double* multiplier) {
+  static int act_on[2], act_weight[2];
+  const int k = (label[4] == 'W') ? 0 : 1;  // "aus Wände" / "aus Stützen"
+  act_on[k] = *on != 0 ? 1 : 0;
+  act_weight[k] = (*on != 0 && *automatisch == 0) ? 1 : 0;
+  Add_Check_Box_to_Area(area, 20, y, label, kText, _BLACK_CI, on, nullptr);
+  Add_Check_Box_to_Area(area, 200, y, "automatisch", kText, _BLACK_CI, automatisch, &act_on[k]);
+  Add_Float_to_Area(area, 420, y + 25, weight, "%7.2f", kText, _BLACK_CI, &act_weight[k]);
+  Set_Item_Inactive_Text(area, *automatisch != 0 ? "individuell" : " ");
+  Add_Float_to_Area(area, 420, y + 50, extra, "%7.2f", kText, _BLACK_CI, &act_on[k]);
+  Add_Float_to_Area(area, 420, y + 75, multiplier, "%7.2f", kText, _BLACK_CI, &act_on[k]);
+  if (*on != 0) {
+    const std::string result = *automatisch != 0 ? "individuell" : F2((*weight + *extra) * *multiplier);
+    Add_Text_to_Area(area, 500, y + 103, result.c_str(), kText, _BLACK_CI, 1);
+  }
+}
+
+}  // namespace
+
+int Fill_AutoVLoads_Area(int area, int permanent, Lastfall_Automatik* R) {
+  if (R == nullptr) return 0;
+  Clear_Area_Items(area);
+  if (permanent != 0) {
+    Add_Picture_to_Area(area, "AutoVLoads.bmp", 0, 0, 590, 500, -1);
+    Weight_Group(area, 10, "aus Wände", &R->aus_Waende, &R->Waende_automatisch, &R->Waende_Eigengewicht,
+                 &R->Waende_zusaetzlich, &R->Waende_Multiplikator);
+    Weight_Group(area, 150, "aus Stützen", &R->aus_Stuetzen, &R->Stuetzen_automatisch, &R->Stuetzen_Eigengewicht,
+                 &R->Stuetzen_zusaetzlich, &R->Stuetzen_Multiplikator);
+    static int act_slab = 0;
+    act_slab = R->aus_Deckenplatten != 0 ? 1 : 0;
+    Add_Check_Box_to_Area(area, 20, 290, "aus Deckenplatten", kText, _BLACK_CI, &R->aus_Deckenplatten, nullptr);
+    if (R->aus_Deckenplatten != 0) {
+      Fill_Lastschema_List(area, 200, 315, &R->Lastschema_G);
+      Add_Text_to_Area(area, 420, 320, Get_Lastschema_Load_Text(R->Lastschema_G), kText, _BLACK_CI, 0);
+    }
+    Add_Float_to_Area(area, 420, 340, &R->Decke_Eigengewicht, "%7.2f", kText, _BLACK_CI, &act_slab);
+    Add_Float_to_Area(area, 420, 365, &R->Decke_zusaetzlich, "%7.2f", kText, _BLACK_CI, &act_slab);
+    Add_Float_to_Area(area, 420, 390, &R->Decke_Multiplikator, "%7.2f", kText, _BLACK_CI, &act_slab);
+    if (R->aus_Deckenplatten != 0)
+      Add_Text_to_Area(area, 500, 418,
+                       F2((R->Decke_Eigengewicht + R->Decke_zusaetzlich) * R->Decke_Multiplikator).c_str(), kText,
+                       _BLACK_CI, 1);
+  } else {
+    Add_Picture_to_Area(area, "AutoVLoadq.bmp", 0, 0, 590, 180, -1);
+    Fill_Lastschema_List(area, 200, 20, &R->Lastschema_Q);
+    Add_Float_to_Area(area, 420, 50, &R->Lastordinate, "%7.2f", kText, _BLACK_CI, nullptr);
+    Add_Float_to_Area(area, 420, 75, &R->Lastordinate_Multiplikator, "%7.2f", kText, _BLACK_CI, nullptr);
+    Add_Text_to_Area(area, 500, 103, F2(R->Lastordinate * R->Lastordinate_Multiplikator).c_str(), kText,
+                     _BLACK_CI, 1);
+  }
+  const int by = permanent != 0 ? 450 : 140;
+  Add_Button_to_Area(area, 300, by, 130, 36, "Load-Buttons.bmp", 5, -1, 1, "abbrechen", 2, &g_button, nullptr);
+  Add_Button_to_Area(area, 440, by, 130, 36, "Load-Buttons.bmp", 6, -1, 1, "bestätigen\nund anwenden", 1,
+                     &g_button, nullptr);
+  Update_Scrollable_Area(area);
+  const int pressed = g_button;
+  g_button = 0;
+  return pressed;
+}
+
+void Edit_Lastfall_Automatik() {
+  Lastfall* L = Get_Lasten_Selection();
+  if (L == nullptr || L->einwirkung == nullptr) return;
+  if (!L->automatik) {
+    L->automatik = New_Lastfall_Automatik();
+    if (!L->automatik) return;
+  }
+  Lastfall_Automatik work;
+  Copy_Lastfall_Automatik(*L->automatik, work);
+  const bool permanent = L->einwirkung->type == EWT_STAENDIG;
+  const std::string title = std::string(permanent ? "Zusammenstellung der lotrechten Eigengewichtslasten in Lastfall "
+                                                  : "Zusammenstellung der lotrechten Verkehrslasten in Lastfall ") +
+                            L->display_text;
+  if (g_centre_x < 0) {
+    g_centre_x = _NPIXEL_X / 2;
+    g_centre_y = _NPIXEL_Y / 2;
+  }
+  const int w = 610, h = permanent ? 600 : 280;
+  int x1 = g_centre_x - w / 2, y1 = g_centre_y - h / 2, x2 = x1 + w - 1, y2 = y1 + h - 1;
+  Check_Prop_Sheet_Frames_(&x1, &y1, &x2, &y2);
+  const int old_buffer = pxBuff_(0);
+  Define_Prop_Sheet_(x1, y1, x2, y2, 1, 0, title.c_str(), 0);
+  const int escape = Add_Escape_Area_to_PS_(x1 + 6, y1 + 37, x2 - 6, y2 - 6, 1);
+  Set_Escape_Area_to_MouseMoveEvent_(escape, 1);
+  const int area = Create_Scrollable_Area(x1 + 6, y1 + 37, x2 - 6, y2 - 6, 0, 1);
+  g_button = 0;
+  Fill_AutoVLoads_Area(area, permanent ? 1 : 0, &work);
+  Set_Windows_Break_Button_(2);
+  int dx = 0, dy = 0;
+  Prop_Sheet_Displacement_(&dx, &dy);
+  Activate_Prop_Sheet_();
+  int result = 0;
+  while (result == 0) {
+    const int ev = Edit_Prop_Sheet_();
+    if (ev == 1) {
+      if (Edit_Scrollable_Area(area)) result = Fill_AutoVLoads_Area(area, permanent ? 1 : 0, &work);
+    } else if (ev == 2) {
+      result = 2;
+    }
+  }
+  g_centre_x += dx;
+  g_centre_y += dy;
+  Release_Scrollable_Area(area);
+  Undefine_Prop_Sheet_();
+  pxBuff_(old_buffer);
+  if (result == 1) {
+    Copy_Lastfall_Automatik(work, *L->automatik);
+    Calc_Automatic_VLoads(L);
+  }
+}
+
+}  // namespace kuvo

@@ -1,0 +1,273 @@
+// Site value S_aP,R (DIN EN 1998-1/NA:2021-07): site record, project-file
+// section, grid file and the annex parameters of the spectrum.
+#include "loads/eq_site.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "common/kfile.h"
+#include "common/ttool.h"
+#include "host/env.h"
+#include "shell/project.h"
+
+namespace kuvo {
+
+namespace {
+SaPR_Daten g_sapr;
+SaPR_Gitter g_gitter;
+EC8_Parameter g_ec8;
+
+std::string Pad39(const std::string& text) {
+  // Cut to 39 characters (UTF-8 code points), then fill with blanks.
+  std::string out;
+  int n = 0;
+  for (std::size_t i = 0; i < text.size() && n < 39;) {
+    std::size_t len = 1;
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c >= 0xF0) len = 4;
+    else if (c >= 0xE0) len = 3;
+    else if (c >= 0xC0) len = 2;
+    out.append(text, i, len);
+    i += len;
+    ++n;
+  }
+  out.append(static_cast<std::size_t>(39 - n), ' ');
+  return out;
+}
+
+// Row [begin, end) of the grid that contains point k.
+void Row_of(const std::vector<SaPR_Punkt>& p, std::size_t k, std::size_t& begin, std::size_t& end) {
+  begin = k;
+  while (begin > 0 && p[begin - 1].y == p[k].y) --begin;
+  end = k + 1;
+  while (end < p.size() && p[end].y == p[k].y) ++end;
+}
+
+// Linear interpolation along one row (single precision as the grid).
+float Row_Value(const std::vector<SaPR_Punkt>& p, std::size_t begin, std::size_t end, float x) {
+  std::size_t i1 = begin, i2 = begin;
+  if (x > p[begin].x) {
+    std::size_t i = begin;
+    while (i + 1 < end && p[i + 1].x < x) ++i;
+    // p[i] is the last point with x below the given x.
+    i1 = i;
+    i2 = (i + 1 < end) ? i + 1 : i;
+  }
+  const float dx = p[i2].x - p[i1].x;
+  const float t = dx > 0.0f ? (x - p[i1].x) / dx : 1.0f;
+  return (1.0f - t) * p[i1].v + t * p[i2].v;
+}
+}  // namespace
+
+SaPR_Daten& Get_SaPR_Daten() { return g_sapr; }
+SaPR_Gitter& Get_SaPR_Gitter() { return g_gitter; }
+const EC8_Parameter& Get_EC8_Parameter() { return g_ec8; }
+
+bool Load_SaPR_Gitter(const std::string& path, SaPR_Gitter& g) {
+  FILE* f = KFile_Open(path, "r");
+  if (f == nullptr) return false;
+  g = SaPR_Gitter{};
+  char line[256];
+  int nr = 0;
+  while (std::fgets(line, sizeof line, f) != nullptr) {
+    ++nr;
+    float x = 0, y = 0, v = 0;
+    if (std::sscanf(line, "%f,%f,%f", &x, &y, &v) != 3) break;
+    if (static_cast<int>(g.Punkte.size()) >= kSaPR_Max_Punkte) {
+      char buf[120];
+      std::snprintf(buf, sizeof buf, "SapR0.csv: mehr als %d Punkte, ab Zeile %d nicht gelesen",
+                    kSaPR_Max_Punkte, nr);
+      g.Meldungen.push_back(buf);
+      std::printf("%s\n", buf);
+      break;
+    }
+    if (!g.Punkte.empty()) {
+      const SaPR_Punkt& pr = g.Punkte.back();
+      char buf[64];
+      buf[0] = 0;
+      if (y < pr.y)
+        std::snprintf(buf, sizeof buf, "line %d: y<yp", nr);
+      else if (y == pr.y && x < pr.x)
+        std::snprintf(buf, sizeof buf, "line %d: x<xp", nr);
+      if (buf[0] != 0) {
+        g.Meldungen.push_back(buf);
+        std::printf("%s\n", buf);
+      }
+      g.x_min = std::fmin(g.x_min, x), g.x_max = std::fmax(g.x_max, x);
+      g.y_min = std::fmin(g.y_min, y), g.y_max = std::fmax(g.y_max, y);
+      g.v_min = std::fmin(g.v_min, v), g.v_max = std::fmax(g.v_max, v);
+    } else {
+      g.x_min = g.x_max = x;
+      g.y_min = g.y_max = y;
+      g.v_min = g.v_max = v;
+    }
+    g.Punkte.push_back(SaPR_Punkt{x, y, v});
+  }
+  std::fclose(f);
+  g.geladen = true;
+  return true;
+}
+
+void Ensure_SaPR_Gitter() {
+  if (g_gitter.geladen) return;
+  std::string path = CurOb_Privat_Datapath_();
+  path += "/SapR0.csv";
+  Load_SaPR_Gitter(path, g_gitter);
+}
+
+double Interpolate_SaPR(const SaPR_Gitter& g, double xd, double yd) {
+  const std::vector<SaPR_Punkt>& p = g.Punkte;
+  if (p.empty()) return 0.0;
+  const float x = static_cast<float>(xd), y = static_cast<float>(yd);
+  std::size_t k = 0;
+  while (k < p.size() && p[k].y < y) ++k;
+  if (k == p.size()) {
+    // Above the last row: the last row's value along x.
+    std::size_t b = 0, e = 0;
+    Row_of(p, p.size() - 1, b, e);
+    return Row_Value(p, b, e, x);
+  }
+  if (k == 0) {
+    // Below the first row: the first point's value; on the first row itself
+    // the value along that row.
+    if (p[0].y == y) {
+      std::size_t b = 0, e = 0;
+      Row_of(p, 0, b, e);
+      return Row_Value(p, b, e, x);
+    }
+    return p[0].v;
+  }
+  std::size_t bA = 0, eA = 0, bB = 0, eB = 0;
+  Row_of(p, k - 1, bA, eA);
+  Row_of(p, k, bB, eB);
+  const float vA = Row_Value(p, bA, eA, x);
+  const float vB = Row_Value(p, bB, eB, x);
+  const float yA = p[k - 1].y, yB = p[k].y;
+  const float s = (yB - yA) > 0.0f ? (y - yA) / (yB - yA) : 1.0f;
+  return (1.0f - s) * vA + s * vB;
+}
+
+double Interpolate_SaPR(double x, double y) { return Interpolate_SaPR(g_gitter, x, y); }
+
+bool SaPR_Im_Gitter(const SaPR_Gitter& g, double x, double y) {
+  if (g.Punkte.empty()) return false;
+  return x >= g.x_min && x <= g.x_max && y >= g.y_min && y <= g.y_max;
+}
+
+double SaPR_Dezimalgrad(const std::array<double, 3>& d) { return d[0] + d[1] / 60.0 + d[2] / 6000.0; }
+
+std::array<double, 3> SaPR_Teile(double c) {
+  const double D = std::floor(c / 10000.0);
+  const double M = std::floor((c - 10000.0 * D) / 100.0);
+  const double T = std::floor(c - 10000.0 * D - 100.0 * M);
+  return {D, M, T};
+}
+
+void Take_SaPR_Ort(double ost_packed, double nord_packed) {
+  g_sapr.SaPR_Ost = SaPR_Teile(ost_packed);
+  g_sapr.SaPR_Nord = SaPR_Teile(nord_packed);
+  g_sapr.SaPR_x = SaPR_Dezimalgrad(g_sapr.SaPR_Ost);
+  g_sapr.SaPR_y = SaPR_Dezimalgrad(g_sapr.SaPR_Nord);
+  g_sapr.SaPR = Interpolate_SaPR(g_sapr.SaPR_x, g_sapr.SaPR_y);
+}
+
+void Take_SaPR_Google() {
+  g_sapr.SaPR_x = SaPR_Dezimalgrad(g_sapr.SaPR_Ost);
+  g_sapr.SaPR_y = SaPR_Dezimalgrad(g_sapr.SaPR_Nord);
+  g_sapr.SaPR = Interpolate_SaPR(g_sapr.SaPR_x, g_sapr.SaPR_y);
+}
+
+void Write_EQ_SaPR_Values(FILE* f) {
+  if (f == nullptr) return;
+  std::fprintf(f, "#SAPR-VALUES\n%d\n", g_sapr.SaPR_Methode);
+  std::string ort = Trim_String(g_sapr.SaPR_Ort.c_str());
+  Write_Quoted_Name(f, ort);
+  std::fprintf(f, "\n%f %f %f\n", g_sapr.SaPR_Nord[0], g_sapr.SaPR_Nord[1], g_sapr.SaPR_Nord[2]);
+  std::fprintf(f, "%f %f %f\n", g_sapr.SaPR_Ost[0], g_sapr.SaPR_Ost[1], g_sapr.SaPR_Ost[2]);
+  std::fprintf(f, "%f %f %f\n0\n", g_sapr.SaPR_x, g_sapr.SaPR_y, g_sapr.SaPR);
+}
+
+void Read_EQ_SaPR_Values(FILE* f) {
+  if (f == nullptr || Find_Section(f, "#SAPR-VALUES", nullptr) == 0) return;
+  // Read into a copy: a broken section leaves the values as they were.
+  SaPR_Daten d = g_sapr;
+  if (std::fscanf(f, "%d", &d.SaPR_Methode) != 1) return;
+  if (d.SaPR_Methode < 0 || d.SaPR_Methode > 3) d.SaPR_Methode = 0;
+  std::string ort;
+  if (Read_Quoted_String(f, ort) < 0) return;
+  d.SaPR_Ort = Pad39(ort);
+  if (std::fscanf(f, "%lf%lf%lf", &d.SaPR_Nord[0], &d.SaPR_Nord[1], &d.SaPR_Nord[2]) != 3) return;
+  if (std::fscanf(f, "%lf%lf%lf", &d.SaPR_Ost[0], &d.SaPR_Ost[1], &d.SaPR_Ost[2]) != 3) return;
+  if (std::fscanf(f, "%lf%lf%lf", &d.SaPR_x, &d.SaPR_y, &d.SaPR) != 3) return;
+  int end_mark = 0;
+  if (std::fscanf(f, "%d", &end_mark) != 1) {
+    // The end mark is not used.
+  }
+  g_sapr = d;
+}
+
+void Register_EQ_SaPR_Section() {
+  Register_Project_Section("#SAPR-VALUES", &Read_EQ_SaPR_Values, &Write_EQ_SaPR_Values);
+}
+
+void Get_SaPR(double* value) {
+  if (value != nullptr) *value = g_sapr.SaPR;
+}
+void Get_SaPR_Koordinaten(double* x, double* y) {
+  if (x != nullptr) *x = g_sapr.SaPR_x;
+  if (y != nullptr) *y = g_sapr.SaPR_y;
+}
+void Get_EQ_SaPR(double* value) { Get_SaPR(value); }
+void Get_EQ_Coordinates(double* x, double* y) { Get_SaPR_Koordinaten(x, y); }
+
+// DIN EN 1998-1/NA:2021-07, Tables NA.4 and NA.5 (S, T_B, T_C, T_D) and
+// Table NA.6 (γ_I). Classes: subsoil 0 R, 1 T, 2 S; ground 0 A, 1 B, 2 C;
+// importance 0 I .. 3 IV.
+EC8_Parameter Calc_EC8_Parameter(int untergrund, int baugrund, int bedeutung, double SaPR) {
+  EC8_Parameter p;
+  p.TB = 0.1;
+  p.TD = 2.0;
+  p.Plateaufaktor = 2.5;
+  switch (untergrund) {
+    case 0:
+      p.TC = baugrund == 1 ? 0.25 : baugrund == 2 ? 0.3 : 0.2;
+      break;
+    case 1:
+      p.TC = baugrund == 2 ? 0.4 : 0.25;
+      break;
+    default:
+      p.TC = 0.5;
+      break;
+  }
+  switch (bedeutung) {
+    case 1: p.gammaI = 1.0; break;
+    case 2: p.gammaI = 1.2; break;
+    case 3: p.gammaI = 1.4; break;
+    default: p.gammaI = 0.8; break;
+  }
+  // Soil factor S by class pair and band of S_aP,R: ≤ 1.0, ≤ 2.0, > 2.0 m/s².
+  const int band = SaPR <= 1.0 ? 0 : SaPR <= 2.0 ? 1 : 2;
+  static const double A_R[3] = {1.0, 1.0, 1.0};
+  static const double B_R[3] = {1.25, 1.2, 1.2};
+  static const double C_R[3] = {1.5, 1.3, 1.15};
+  static const double B_T[3] = {1.05, 1.0, 1.0};
+  static const double C_T[3] = {1.45, 1.25, 1.1};
+  static const double C_S[3] = {1.3, 1.15, 0.95};
+  static const double other[3] = {1.5, 1.3, 1.2};
+  const double* row = other;
+  if (untergrund == 0 && baugrund == 0) row = A_R;
+  else if (untergrund == 0 && baugrund == 1) row = B_R;
+  else if (untergrund == 0 && baugrund == 2) row = C_R;
+  else if (untergrund == 1 && baugrund == 1) row = B_T;
+  else if (untergrund == 1 && baugrund == 2) row = C_T;
+  else if (untergrund == 2 && baugrund == 2) row = C_S;
+  p.S = row[band];
+  return p;
+}
+
+void Calc_EC8_Spektrum_Parameter() {
+  const Extraloads_Daten& e = Extraloads();
+  g_ec8 = Calc_EC8_Parameter(e.EQ_Untergrund, e.EQ_Baugrund, e.EQ_Bedeutung, g_sapr.SaPR);
+}
+
+}  // namespace kuvo

@@ -1,0 +1,89 @@
+// Site value S_aP,R of the earthquake loads under the Eurocodes (DIN EN
+// 1998-1/NA:2021-07): the site record with the way it was found, the
+// project-file section "#SAPR-VALUES", the grid "SapR0.csv" with its bilinear
+// interpolation, and the spectrum parameters of the annex.
+//
+// Units: coordinates in decimal degrees (x east, y north), S_aP,R in m/s².
+#pragma once
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace kuvo {
+
+struct SaPR_Daten {
+  int SaPR_Methode = 0;                 // 0 place search, 1 Google Earth, 2 coordinates, 3 value
+  std::string SaPR_Ort = std::string(39, ' ');  // blank-padded to 39 characters
+  std::array<double, 3> SaPR_Nord{};    // latitude: degrees, minutes, third part
+  std::array<double, 3> SaPR_Ost{};     // longitude: degrees, minutes, third part
+  double SaPR_x = 0, SaPR_y = 0;        // decimal degrees east, north
+  double SaPR = 0;                      // m/s²; 0 = not yet determined
+};
+SaPR_Daten& Get_SaPR_Daten();
+
+constexpr int kSaPR_Max_Punkte = 4000;
+
+struct SaPR_Punkt {
+  float x = 0, y = 0, v = 0;  // degrees east, degrees north, m/s²
+};
+struct SaPR_Gitter {
+  std::vector<SaPR_Punkt> Punkte;  // in file order, rows of rising y, x rising in a row
+  float x_min = 0, x_max = 0, y_min = 0, y_max = 0, v_min = 0, v_max = 0;
+  bool geladen = false;
+  // Lines of the last load for standard output and the user: disorder
+  // ("line %d: y<yp"), a cut-off beyond kSaPR_Max_Punkte points.
+  std::vector<std::string> Meldungen;
+};
+SaPR_Gitter& Get_SaPR_Gitter();
+
+// Reads a grid file ("%f,%f,%f" per line, until a line does not give three
+// numbers). At most kSaPR_Max_Punkte points are taken; a longer file is cut
+// there and the cut is reported. Answers false when the file cannot be opened.
+bool Load_SaPR_Gitter(const std::string& path, SaPR_Gitter& gitter);
+
+// Bilinear interpolation in the rows of the grid. A site below the first row
+// gives the first point's value, one above the last row the last row's value
+// along x; x outside a row takes that row's end value.
+double Interpolate_SaPR(const SaPR_Gitter& gitter, double x, double y);
+double Interpolate_SaPR(double x, double y);  // the process-wide grid
+// Whether (x, y) lies inside the ranges of the grid (false for an empty grid).
+bool SaPR_Im_Gitter(const SaPR_Gitter& gitter, double x, double y);
+
+// Decimal degrees of (degrees, minutes, third part): D + M/60 + T/6000.
+double SaPR_Dezimalgrad(const std::array<double, 3>& dms);
+// Splits a packed database coordinate c = D·10000 + M·100 + T.
+std::array<double, 3> SaPR_Teile(double c);
+
+// Section "#SAPR-VALUES".
+void Write_EQ_SaPR_Values(FILE* file);
+void Read_EQ_SaPR_Values(FILE* file);
+void Register_EQ_SaPR_Section();
+
+void Get_SaPR(double* value);
+void Get_SaPR_Koordinaten(double* x, double* y);
+// Names of the earthquake input: the same values.
+void Get_EQ_SaPR(double* value);
+void Get_EQ_Coordinates(double* x, double* y);
+
+// The annex parameters of the spectrum from the classes of the project and
+// S_aP,R.
+struct EC8_Parameter {
+  double S = 1.0, TB = 0.1, TC = 0.2, TD = 2.0, gammaI = 1.0, Plateaufaktor = 2.5;
+};
+EC8_Parameter Calc_EC8_Parameter(int untergrund, int baugrund, int bedeutung, double SaPR);
+// Sets the process-wide EC8_* values from the project input.
+void Calc_EC8_Spektrum_Parameter();
+const EC8_Parameter& Get_EC8_Parameter();
+
+// Takes over a place found in the zone database: coordinates packed as
+// D·10000 + M·100 + T (first east, second north); sets the site record and
+// S_aP,R from the grid.
+void Take_SaPR_Ort(double ost_packed, double nord_packed);
+// Method 1: the typed degrees give the decimal coordinates and S_aP,R.
+void Take_SaPR_Google(void);
+// Loads the grid from the data folder once per run.
+void Ensure_SaPR_Gitter();
+
+}  // namespace kuvo

@@ -1,0 +1,183 @@
+// Pages "Bremslasten", "Erddruck" and "Imperfektionen" of the building-model
+// tab and the result page of the automatic imperfections. Each page is built
+// anew after every input; the rules on counts and switches are those of
+// storey_tables.cpp.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "common/viewarea.h"
+#include "host/velkwin.h"
+#include "loads/storey_tables.h"
+#include "shell/mainsheet.h"
+#include "shell/project.h"
+
+namespace kuvo {
+
+namespace {
+int g_page_active = 1;     // every field of the input pages is editable
+int g_result_active = 0;   // the result page only shows its values
+std::vector<std::string> g_row_numbers;  // texts of the row numbers (kept while shown)
+
+int Schwarz() { return Nearest_RGB_Color_(0, 0, 0); }
+int Hintergrund() { return Nearest_RGB_Color_(255, 251, 240); }
+int Optionsbox() { return Nearest_RGB_Color_(208, 233, 197); }
+int Grau() { return Nearest_RGB_Color_(140, 140, 140); }
+
+// Column heading and one line per row: number, x, Py, y, Px, h.
+int Add_Storey_Rows(int area, int y, std::array<Geschosslast, MAX_GESCHOSSLAST_ROWS>& table, int n,
+                    int* active, int first_number = 1) {
+  const int black = Schwarz();
+  Add_Picture_to_Area(area, "SpecLoadTab.bmp", 20, y, 470, y + 24, Hintergrund());
+  y += 30;
+  g_row_numbers.resize(static_cast<std::size_t>(n > 0 ? n : 0) + 1);
+  for (int i = 0; i < n; ++i) {
+    std::array<double, 5>& w = table[static_cast<std::size_t>(i)].Wert;
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%d", i + first_number);
+    g_row_numbers[static_cast<std::size_t>(i)] = buf;
+    Add_Text_to_Area(area, 30, y + 14, g_row_numbers[static_cast<std::size_t>(i)].c_str(), 4099, black, 0);
+    Add_Float_to_Area(area, 70, y, &w[GL_X], "%5.2f", 4099, black, active);
+    Add_Float_to_Area(area, 150, y, &w[GL_PY], "%7.2f", 4099, black, active);
+    Add_Float_to_Area(area, 240, y, &w[GL_Y], "%5.2f", 4099, black, active);
+    Add_Float_to_Area(area, 320, y, &w[GL_PX], "%7.2f", 4099, black, active);
+    Add_Float_to_Area(area, 400, y, &w[GL_H], "%7.2f", 4099, black, active);
+    Add_Line_to_Area(area, 20, y + 20, 470, y + 20, Grau());
+    y += 22;
+  }
+  return y;
+}
+
+int Add_Superposition_Box(int area, int y, int* variable) {
+  const int black = Schwarz();
+  Add_Box_to_Area(area, 20, y, 470, y + 28, Optionsbox());
+  Add_Text_to_Area(area, 30, y + 19, "Überlagerungstyp:", 4099, black, 0);
+  Add_Option_to_Area(area, 180, y + 6, "additiv", 4099, black, 1, variable, &g_page_active);
+  Add_Option_to_Area(area, 300, y + 6, "alternativ", 4099, black, 2, variable, &g_page_active);
+  return y + 36;
+}
+}  // namespace
+
+void Fill_Bremslasten_Page() {
+  const int area = Get_Main_Graphic_Area();
+  Extraloads_Daten& e = Extraloads();
+  Apply_Bremslasten_Page_Rules();
+  const int black = Schwarz();
+  Clear_Area_Items(area);
+  Add_Picture_to_Area(area, "BrakeLoad.bmp", 20, 10, 470, 160, Hintergrund());
+  Add_Text_to_Area(area, 30, 189, "Anzahl:", 4099, black, 0);
+  Add_Float_to_Area(area, 120, 175, &e.Anzahl_Brems, "%2.0f", 4099, black, &g_page_active);
+  int y = 205;
+  if (e.Anzahl_Brems > 0.0) {
+    Add_Box_to_Area(area, 20, y, 470, y + 48, Optionsbox());
+    Add_Text_to_Area(area, 30, y + 19, "Kathegorie:", 4099, black, 0);
+    Add_Option_to_Area(area, 140, y + 4, "F - Fahrzeuglast ¾ 30 KN", 4099, black, 1, &e.Bremskategorie,
+                       &g_page_active);
+    Add_Option_to_Area(area, 140, y + 24, "G - 30 kN ¾ Fahrzeuglast ¾ 160 kN", 4099, black, 2,
+                       &e.Bremskategorie, &g_page_active);
+    y += 56;
+  }
+  if (e.Anzahl_Brems > 1.0) y = Add_Superposition_Box(area, y, &e.Ueberlagerung_Brems);
+  if (e.Anzahl_Brems > 0.0)
+    Add_Storey_Rows(area, y, e.Brems_Tabelle, Geschosslast_Rows_in_Use(e.Anzahl_Brems), &g_page_active);
+  Update_Scrollable_Area(area);
+}
+
+void Fill_Erddruck_Page() {
+  const int area = Get_Main_Graphic_Area();
+  Extraloads_Daten& e = Extraloads();
+  Apply_Erddruck_Page_Rules();
+  const int black = Schwarz();
+  Clear_Area_Items(area);
+  Add_Picture_to_Area(area, "Erddruck.bmp", 20, 10, 470, 160, Hintergrund());
+  Add_Check_Box_to_Area(area, 30, 175, "Erddrucklastfall aktivieren", 4099, black, &e.Erddruck_aktiv,
+                        &g_page_active);
+  if (e.Erddruck_aktiv == 1) {
+    // The single row is edited in place.
+    const int black2 = black;
+    int y = 205;
+    Add_Picture_to_Area(area, "SpecLoadTab.bmp", 20, y, 470, y + 24, Hintergrund());
+    y += 30;
+    std::array<double, 5>& w = e.Erddruck.Wert;
+    Add_Text_to_Area(area, 30, y + 14, "1", 4099, black2, 0);
+    Add_Float_to_Area(area, 70, y, &w[GL_X], "%5.2f", 4099, black2, &g_page_active);
+    Add_Float_to_Area(area, 150, y, &w[GL_PY], "%7.2f", 4099, black2, &g_page_active);
+    Add_Float_to_Area(area, 240, y, &w[GL_Y], "%5.2f", 4099, black2, &g_page_active);
+    Add_Float_to_Area(area, 320, y, &w[GL_PX], "%7.2f", 4099, black2, &g_page_active);
+    Add_Float_to_Area(area, 400, y, &w[GL_H], "%7.2f", 4099, black2, &g_page_active);
+    Add_Line_to_Area(area, 20, y + 20, 470, y + 20, Grau());
+    y += 40;
+    Add_Text_to_Area(area, 30, y, "Es wird ein geschützter Erddrucklastfall", 4099, black, 0);
+    Add_Text_to_Area(area, 30, y + 16, "erzeugt. Dieser wird der Einwirkung der", 4099, black, 0);
+    Add_Text_to_Area(area, 30, y + 32, "ständigen Lasten zugeordnet.", 4099, black, 0);
+  }
+  Update_Scrollable_Area(area);
+}
+
+void Fill_Imperfektion_Page() {
+  const int area = Get_Main_Graphic_Area();
+  Extraloads_Daten& e = Extraloads();
+  Apply_Imperfektion_Page_Rules();
+  const int black = Schwarz();
+  Clear_Area_Items(area);
+  Add_Picture_to_Area(area, "Imperfekts.bmp", 20, 10, 470, e.Imperf_Modus == 1 ? 200 : 160, Hintergrund());
+  int y = e.Imperf_Modus == 1 ? 210 : 170;
+  Add_Option_to_Area(area, 30, y, "keine", 4099, black, 0, &e.Imperf_Modus, &g_page_active);
+  Add_Option_to_Area(area, 130, y, "manuell", 4099, black, 1, &e.Imperf_Modus, &g_page_active);
+  Add_Option_to_Area(area, 250, y, "automatisch", 4099, black, 2, &e.Imperf_Modus, &g_page_active);
+  y += 30;
+  if (e.Imperf_Modus == 1) {
+    Add_Text_to_Area(area, 30, y + 14, "Anzahl:", 4099, black, 0);
+    Add_Float_to_Area(area, 120, y, &e.Anzahl_Imperf, "%2.0f", 4099, black, &g_page_active);
+    y += 30;
+    if (e.Anzahl_Imperf > 1.0) y = Add_Superposition_Box(area, y, &e.Ueberlagerung_Imperf);
+    if (e.Anzahl_Imperf > 0.0)
+      Add_Storey_Rows(area, y, e.Imperf_Tabelle, Geschosslast_Rows_in_Use(e.Anzahl_Imperf), &g_page_active);
+  } else if (e.Imperf_Modus == 2) {
+    Add_Picture_to_Area(area, "ImperAuto.bmp", 20, y, 470, y + 120, Hintergrund());
+    y += 130;
+    Add_Text_to_Area(area, 30, y + 14, "Schiefstellung x [ë]:", 4099, black, 0);
+    Add_Float_to_Area(area, 200, y, &e.phi_x, "%5.2f", 4099, black, &g_page_active);
+    Add_Text_to_Area(area, 260, y + 14, "y [ë]:", 4099, black, 0);
+    Add_Float_to_Area(area, 320, y, &e.phi_y, "%5.2f", 4099, black, &g_page_active);
+    y += 30;
+    static const char* const basis[5] = {"nur ständige Lasten", "aus quasiständiger Kombination",
+                                         "aus häufiger Kombination", "aus seltener Kombination",
+                                         "maximal (©=1)"};
+    for (int i = 0; i < 5; ++i, y += 20)
+      Add_Option_to_Area(area, 30, y, basis[i], 4099, black, i + 1, &e.Imperf_Vertikallasten, &g_page_active);
+    y += 10;
+    Add_Option_to_Area(area, 30, y, "ausgeschlossen", 4099, black, 1, &e.Imperf_Option, &g_page_active);
+    Add_Option_to_Area(area, 200, y, "nicht ausgeschlossen", 4099, black, 2, &e.Imperf_Option,
+                       &g_page_active);
+  }
+  Update_Scrollable_Area(area);
+}
+
+void Fill_Imperfektion_Result_Page(int area) {
+  Extraloads_Daten& e = Extraloads();
+  Clear_Area_Items(area);
+  if (e.Imperf_Modus != 2) {
+    Update_Scrollable_Area(area);
+    return;
+  }
+  const int black = Schwarz();
+  Add_Picture_to_Area(area, "ShowImperAuto.bmp", 20, 10, 620, 200, Get_Area_Background(area));
+  double G = 0, xg = 0, yg = 0;
+  const Storey_Load_Hooks& h = Get_Storey_Load_Hooks();
+  if (h.vload_sum_design != nullptr) h.vload_sum_design(e.Imperf_Vertikallasten - 1, &G, &xg, &yg);
+  static char t[5][40];
+  std::snprintf(t[0], sizeof t[0], "%.0f kN", G);
+  std::snprintf(t[1], sizeof t[1], "%.2f ë", e.phi_x);
+  std::snprintf(t[2], sizeof t[2], "%.2f ë", e.phi_y);
+  std::snprintf(t[3], sizeof t[3], "%.2f kN", 0.001 * e.phi_x * G);
+  std::snprintf(t[4], sizeof t[4], "%.2f kN", 0.001 * e.phi_y * G);
+  for (int i = 0; i < 5; ++i) Add_Text_to_Area(area, 60 + 110 * i, 120, t[i], 4099, black, 0);
+  int y = Add_Storey_Rows(area, 210, e.Imperf_Tabelle, Geschosslast_Rows_in_Use(e.Anzahl_Imperf),
+                          &g_result_active);
+  Add_Text_to_Area(area, 30, y + 20, "Die hier dargestellten 4 Imperfektionslastfälle werden", 4099, black, 0);
+  Add_Text_to_Area(area, 30, y + 36, Imperfektion_Ueberlagerung_Text(e.Imperf_Option), 4099, black, 0);
+  Update_Scrollable_Area(area);
+}
+
+}  // namespace kuvo

@@ -1,0 +1,83 @@
+// Fixture of the calculation tests: empty model and load structure at their
+// start-up values, user-defined walls and columns built from stiffness
+// values given in the engineer's units.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "distribution/calc.h"
+#include "distribution/extremes.h"
+#include "loads/actions.h"
+#include "shell/objekt.h"
+#include "shell/project.h"
+
+namespace kuvo_test {
+
+class Calc_Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    kuvo::Release_All_Extremes();
+    kuvo::Reset_Loadstructure();
+    kuvo::Delete_All_Objects();
+    kuvo::Reset_Project_Data();
+    kuvo::Reset_Calc_Error();
+    kuvo::Sort_Mode() = 0;
+    kuvo::Sort_Direction() = 1;
+    kuvo::Get_Splitting_Kennwerte() = kuvo::Splitting_Kennwerte{};
+  }
+  void TearDown() override {
+    kuvo::Release_All_Extremes();
+    kuvo::Reset_Loadstructure();
+    kuvo::Delete_All_Objects();
+    kuvo::Reset_Project_Data();
+  }
+
+  // User-defined wall: k in MN/m, E in MN/m², A in m², I in m⁴.
+  kuvo::Objekt* Wall(int number, double xa, double ya, double xe, double ye, double k = 1.0, double E = 10.0,
+                     double A = 1.0, double I = 2.0) {
+    kuvo::Objekt* o = kuvo::New_Objekt();
+    o->Nummer = number;
+    o->xa = xa;
+    o->ya = ya;
+    o->xe = xe;
+    o->ye = ye;
+    o->Laenge = std::hypot(xe - xa, ye - ya);
+    o->Winkel = std::atan2(ye - ya, xe - xa) * 57.29577951308232;
+    o->Breite = 0.2;
+    o->Eigenschaften.Aussteifend = 1;
+    o->Eigenschaften.Stuetze = 0;
+    o->Eigenschaften.Material = kuvo::MAT_FREI;
+    o->Eigenschaften.Frei.k = k;
+    o->Eigenschaften.Frei.E = E;
+    o->Eigenschaften.Frei.A = A;
+    o->Eigenschaften.Frei.I = I;
+    return o;
+  }
+  // User-defined column: E in MN/m², section in cm².
+  kuvo::Objekt* Column(int number, double x, double y, double E = 10.0, double section_cm2 = 10000.0) {
+    kuvo::Objekt* o = kuvo::New_Objekt();
+    o->Nummer = number;
+    o->xa = o->xe = x;
+    o->ya = o->ye = y;
+    o->Eigenschaften.Stuetze = 1;
+    o->Eigenschaften.Material = kuvo::MAT_FREI;
+    o->Eigenschaften.Frei.E = E;
+    o->Eigenschaften.Frei.Querschnitt = section_cm2;
+    return o;
+  }
+
+  // The storey worked by hand in the splitting tests: h = 2 m, EA = 1e4 kN
+  // and EI = 2e4 kNm² for every wall, EA = 1e4 kN for the column;
+  // C = 1000, 3000, 2000 kN/m.
+  void Hand_Storey() {
+    kuvo::Basics().Hoehe_Wand = 2.0;
+    Wall(1, 0, 0, 4, 0, 1.0);
+    Wall(2, 0, 6, 4, 6, 3.0);
+    Wall(3, 8, 0, 8, 4, 2.0);
+    Column(4, 8, 4);
+  }
+};
+
+}  // namespace kuvo_test

@@ -1,0 +1,203 @@
+// Calculation driver: order of the steps, error codes, progress window and
+// the design-check pass with user-defined walls and columns.
+#include <string>
+#include <vector>
+
+#include "calc_fixture.h"
+#include "common/progress.h"
+#include "distribution/results.h"
+#include "distribution/splitting.h"
+#include "walltypes/requests.h"
+
+using namespace kuvo;
+using kuvo_test::Calc_Test;
+
+namespace {
+
+std::vector<std::string>& Log() {
+  static std::vector<std::string> log;
+  return log;
+}
+int& Imperfection_Answer() {
+  static int a = 0;
+  return a;
+}
+int& Progress_Seen() {
+  static int p = -2;
+  return p;
+}
+
+class Driver_Test : public Calc_Test {
+ protected:
+  void SetUp() override {
+    Calc_Test::SetUp();
+    saved_ = Get_Calc_Hooks();
+    Log().clear();
+    Imperfection_Answer() = 0;
+    Progress_Seen() = -2;
+    Calc_Hooks& h = Get_Calc_Hooks();
+    h.Calc_All_Wind_Resultant = [] { Log().push_back("wind"); return 0; };
+    h.ReCreate_Loadstructure = [] { Log().push_back("loadstructure"); };
+    h.Refresh_Automatic_VLoads = [](int p) { Log().push_back("vloads"); Progress_Seen() = p; };
+    h.Calc_Resultants_and_Deformations = [] { Log().push_back("resultants"); };
+    h.Refresh_Einwirkung_Factors = [] { Log().push_back("factors"); };
+    h.Refresh_Automatic_Imperfections = [] { Log().push_back("imperfections"); return Imperfection_Answer(); };
+    h.Refresh_Automatic_EQLoads = [] { Log().push_back("earthquake"); return 0; };
+  }
+  void TearDown() override {
+    Get_Calc_Hooks() = saved_;
+    Calc_Test::TearDown();
+  }
+  Calc_Hooks saved_;
+};
+
+}  // namespace
+
+TEST_F(Driver_Test, StepsRunInOrderAndResultantsFollowAnAutomaticRefresh) {
+  Hand_Storey();
+  Start_Calculation();
+  EXPECT_EQ(Get_Calc_Error_Code(), 0);
+  const std::vector<std::string> once = {"wind", "loadstructure", "vloads", "resultants", "factors",
+                                         "imperfections", "earthquake"};
+  EXPECT_EQ(Log(), once);
+  Log().clear();
+  Imperfection_Answer() = 1;
+  Start_Calculation();
+  std::vector<std::string> twice = once;
+  twice.push_back("resultants");
+  EXPECT_EQ(Log(), twice);
+}
+
+TEST_F(Driver_Test, FailedSplittingSkipsEverythingAfterIt) {
+  Wall(1, 0, 0, 4, 0);
+  Wall(2, 8, 0, 8, 4);
+  Start_Calculation();
+  EXPECT_EQ(Get_Calc_Error_Code(), 1);
+  EXPECT_EQ(Log(), std::vector<std::string>{"wind"});
+  // Drawing the explanation never changes the code.
+  Draw_Calc_Error(-1);
+  EXPECT_EQ(Get_Calc_Error_Code(), 1);
+}
+
+TEST_F(Driver_Test, ProgressWindowFromThirtyOneObjects) {
+  // 30 objects: no window (handle −1); 31: a window.
+  for (int n : {30, 31}) {
+    Calc_Test::SetUp();
+    Basics().Hoehe_Wand = 2.0;
+    for (int i = 0; i < n; ++i) {
+      const double x = 3.0 * i;
+      if (i % 2 == 0)
+        Wall(i + 1, x, 0, x + 2, 0);
+      else
+        Wall(i + 1, x, 1, x, 3);
+    }
+    Start_Calculation();
+    ASSERT_EQ(Get_Calc_Error_Code(), 0) << n;
+    if (n == 30)
+      EXPECT_EQ(Progress_Seen(), -1);
+    else
+      EXPECT_GE(Progress_Seen(), 0);
+    // The window is closed on every path.
+    for (int s = 0; s < kMaxProgressWindows; ++s) EXPECT_EQ(Progress_Record(s), nullptr);
+  }
+}
+
+TEST_F(Driver_Test, ErrorTextsOfEveryCode) {
+  struct Case {
+    int code;
+    const char* heading;
+    int heading_x;
+    bool explanation;
+  };
+  const Case cases[] = {
+      {1, "Die Anzahl der definierten Wandscheiben ist kleiner als 3", 70, true},
+      {2, "Die Länge mindestens einer Wandscheibe ist gleich 0", 90, false},
+      {3, "Die Steifigkeitskennwerte mindestens einer Scheibe sind nicht ermittelbar", 30, false},
+      {4, "Ein stabiles Gleichgewicht mit den äußeren Kräften ist nicht ermittelbar", 30, true},
+      {5, "", 0, false},
+  };
+  for (const Case& c : cases) {
+    const Calc_Error_Text t = Get_Calc_Error_Text(c.code);
+    EXPECT_EQ(t.heading, c.heading);
+    EXPECT_EQ(t.heading_x, c.heading_x);
+    if (c.explanation) {
+      EXPECT_EQ(t.lines[0], "Die Ermittlung der Scheibenbelastungen aus den äußeren Lasten kann nur");
+      EXPECT_EQ(t.lines[3], "nicht parallel zu den anderen beiden liegt.");
+    }
+    if (c.code <= 4)
+      EXPECT_EQ(t.last_line, "Bereinigen Sie den Mißstand unter Register: Wandscheiben - Seite: Wandscheiben.");
+    else
+      EXPECT_TRUE(t.last_line.empty());
+  }
+}
+
+TEST_F(Driver_Test, ExtremesFailureGivesCodeFive) {
+  Hand_Storey();
+  // A load case whose per-wall loads no longer match the objects.
+  Einwirkung* e = New_Einwirkung();
+  Lastfall* l = New_Lastfall(LFA_NORMAL, e);
+  l->wandlasten.pop_back();
+  Start_Calculation();
+  EXPECT_EQ(Get_Calc_Error_Code(), 5);
+}
+
+TEST_F(Driver_Test, UserDefinedElementsAreCheckedWithTheirDesignLoads) {
+  // Hand storey; one variable action "additiv", γ 1.5, with H = 30 kN on W1,
+  // qa = 40 kN/m on W2 and V = −100 kN on the column. SUV design values:
+  // W1 H 45 → 45/60 = 0.75; W2 qa 60 → 60/100 = 0.6; column −150 → 150/200 = 0.75.
+  Hand_Storey();
+  Einwirkung* q = New_Einwirkung();
+  q->type = EWT_VERAENDERLICH;
+  q->superposition = 0;
+  q->gamma_sup = 1.5;
+  q->gamma_inf = 0.0;
+  Lastfall* l = New_Lastfall(LFA_NORMAL, q);
+  l->wandlasten[0].H = 30.0;
+  l->wandlasten[1].qa = 40.0;
+  l->wandlasten[3].qa = -100.0;
+  Start_Calculation();
+  ASSERT_EQ(Get_Calc_Error_Code(), 0);
+  Objekt* w1 = Objekt_List().Kopf;
+  Objekt* w2 = w1->next;
+  Objekt* col = Objekt_List().Ende;
+  auto* r1 = dynamic_cast<Frei_Wand_Result*>(w1->Eigenschaften.Result.get());
+  auto* r2 = dynamic_cast<Frei_Wand_Result*>(w2->Eigenschaften.Result.get());
+  auto* rc = dynamic_cast<Frei_Stuetze_Result*>(col->Eigenschaften.Result.get());
+  ASSERT_NE(r1, nullptr);
+  ASSERT_NE(r2, nullptr);
+  ASSERT_NE(rc, nullptr);
+  EXPECT_NEAR(r1->u_H_max, 0.75, 1e-12);
+  EXPECT_NEAR(r2->u_qa_max, 0.6, 1e-12);
+  EXPECT_NEAR(rc->u_V_min, 0.75, 1e-12);
+  EXPECT_NEAR(Get_Frei_Stuetze_MaxAusnutzung(rc), 0.75, 1e-12);
+  // A second calculation replaces the records.
+  Objekt_Result* before = w1->Eigenschaften.Result.get();
+  l->wandlasten[0].H = 0.0;
+  Start_Calculation();
+  EXPECT_NE(w1->Eigenschaften.Result.get(), nullptr);
+  EXPECT_EQ(dynamic_cast<Frei_Wand_Result*>(w1->Eigenschaften.Result.get())->u_H_max, 0.0);
+  (void)before;
+}
+
+TEST_F(Driver_Test, SolidTimberColumnAndUnknownMaterialGetNoRecord) {
+  Hand_Storey();
+  Objekt* col = Column(5, 1, 1);
+  col->Eigenschaften.Material = MAT_VOLLHOLZ;
+  EXPECT_EQ(Request_New_Result(*col), nullptr);
+  col->Eigenschaften.Material = 9;
+  EXPECT_EQ(Request_New_Result(*col), nullptr);
+  // User-defined elements always get theirs.
+  EXPECT_NE(Request_New_Result(*Objekt_List().Kopf), nullptr);
+}
+
+TEST_F(Calc_Test, WholeCalculationWithTheLoadStructureOfThisBuild) {
+  // The standard load structure (dead weights of the user-defined elements,
+  // wind) on the hand storey: the calculation ends without error and every
+  // element has its record.
+  Hand_Storey();
+  Start_Calculation();
+  EXPECT_EQ(Get_Calc_Error_Code(), 0);
+  for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) EXPECT_NE(o->Eigenschaften.Result, nullptr);
+  EXPECT_NE(Get_Situation_Extremes(SIT_SUV), nullptr);
+  EXPECT_GT(Get_Loadstructure().einwirkung_count, 0);
+}

@@ -1,0 +1,284 @@
+// Extremes per action and over all actions, checked against values worked
+// by hand.
+#include <cmath>
+#include <string>
+
+#include "calc_fixture.h"
+#include "distribution/extremes.h"
+
+using namespace kuvo;
+using kuvo_test::Calc_Test;
+
+namespace {
+
+// Action with given factors; superposition 0 additiv, 1 alternativ.
+Einwirkung* Action(int type, int superposition, double gamma_sup, double gamma_inf, double psi0 = 1.0,
+                   double psi1 = 1.0, double psi2 = 1.0) {
+  Einwirkung* e = New_Einwirkung();
+  e->type = type;
+  e->superposition = superposition;
+  e->factors_auto = 0;
+  e->gamma_sup = gamma_sup;
+  e->gamma_inf = gamma_inf;
+  e->psi0 = psi0;
+  e->psi1 = psi1;
+  e->psi2 = psi2;
+  e->psiE = 1.0;
+  e->kled = 0;
+  e->display_text = std::to_string(e->number) + ": Einwirkung";
+  return e;
+}
+
+// Load case with the per-wall load (qa, qe, H) on the object at position j.
+Lastfall* Case(Einwirkung* e, size_t j, double qa, double qe, double H) {
+  Lastfall* l = New_Lastfall(LFA_NORMAL, e);
+  l->wandlasten.at(j).qa = qa;
+  l->wandlasten.at(j).qe = qe;
+  l->wandlasten.at(j).H = H;
+  return l;
+}
+
+}  // namespace
+
+TEST_F(Calc_Test, LoadComponentsOfTheWorkedExample) {
+  // L 2, h 2.75, qa 10, qe 20, H 5, a = 0.25:
+  // V = 30; Ma = 5·2.75 + (10 + 40)·4/6 = 47.083; Me = (20 + 20)·4/6 − 13.75 = 12.917;
+  // Va = (10 + 10·0.25/4)·0.25 − 13.75/2 = −4.219; Ve = (20 − 10·0.25/4)·0.25 + 6.875 = 11.719.
+  const Komponenten v = Calc_Load_Components(10, 20, 5, 2.0, 2.75, false);
+  EXPECT_DOUBLE_EQ(v[K_QA], 10.0);
+  EXPECT_DOUBLE_EQ(v[K_QE], 20.0);
+  EXPECT_DOUBLE_EQ(v[K_H], 5.0);
+  EXPECT_NEAR(v[K_V], 30.0, 1e-12);
+  EXPECT_NEAR(v[K_MA], 47.0833333, 1e-6);
+  EXPECT_NEAR(v[K_ME], 12.9166667, 1e-6);
+  EXPECT_NEAR(v[K_VA], -4.21875, 1e-9);
+  EXPECT_NEAR(v[K_VE], 11.71875, 1e-9);
+  // Columns: only the force, no division by their length 0.
+  const Komponenten c = Calc_Load_Components(-40, 0, 0, 0.0, 2.75, true);
+  EXPECT_DOUBLE_EQ(c[K_QA], -40.0);
+  EXPECT_DOUBLE_EQ(c[K_V], -40.0);
+  for (int i : {K_QE, K_H, K_MA, K_ME, K_VA, K_VE}) EXPECT_EQ(c[static_cast<size_t>(i)], 0.0);
+}
+
+TEST_F(Calc_Test, EdgeWidth) {
+  const struct { double L, a; } cases[] = {{0.3, 0.1}, {0.5, 0.5 / 3}, {0.51, 0.25}, {4.0, 0.25}};
+  for (const auto& c : cases) EXPECT_NEAR(Edge_Width(c.L), c.a, 1e-12) << c.L;
+}
+
+TEST_F(Calc_Test, LoadCaseTerms) {
+  struct Case {
+    const char* start;
+    double factor;
+    int number;
+    int append;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"aus Lastfall:\n", 1.0, 3, 1, "aus Lastfall:\n[3]"},
+      {"aus Lastfall:\n[3]", 1.35, 4, 1, "aus Lastfall:\n[3] + 1.35*[4]"},
+      {"aus Lastfall:\n", 1.5, 2, 1, "aus Lastfall:\n1.50*[2]"},
+      {"aus Lastfall:\n[3] + [4]", 1.0, 7, 0, "aus Lastfall:\n[7]"},
+      {"aus Lastfall:\n[3]", 0.0, 7, 1, "aus Lastfall:\n[3]"},
+  };
+  for (const Case& c : cases) {
+    Text t = std::string(c.start);
+    Append_LoadCase_Term(t, c.factor, c.number, c.append);
+    EXPECT_EQ(*t, c.expected);
+  }
+  Text none;
+  Append_LoadCase_Term(none, 1.0, 3, 1);
+  EXPECT_FALSE(none.has_value());
+}
+
+TEST_F(Calc_Test, TieRules) {
+  struct Case {
+    int isMax;
+    double current, candidate;
+    int component;
+    double currentH, candidateH;
+    int expected;
+  };
+  const Case cases[] = {
+      {1, 10.0, 10.0, K_QA, 5.0, 3.0, 1},     // max qa: smaller H wins
+      {1, 10.0, 10.0, K_QA, 3.0, 5.0, 0},
+      {1, 10.0, 9.995, K_QA, 5.0, 3.0, 1},    // within 0.1 % below
+      {1, 10.0, 9.98, K_QA, 5.0, 3.0, 0},     // outside 0.1 %
+      {1, 10.0, 10.0, K_QE, 3.0, 5.0, 1},     // max qe: larger H wins
+      {0, -10.0, -10.0, K_QA, 3.0, 5.0, 1},   // min qa: larger H wins
+      {0, -10.0, -10.0, K_QE, 5.0, 3.0, 1},   // min qe: smaller H wins
+      {1, 10.0, 10.0, K_H, 10.0, 10.0, 0},    // other components never
+      {1, 0.0, 0.0, K_QA, 5.0, 3.0, 0},       // candidate exactly 0
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Prefer_On_Tie(c.isMax, c.current, c.candidate, c.component, c.currentH, c.candidateH), c.expected)
+        << c.isMax << " " << c.candidate << " " << c.component;
+}
+
+TEST_F(Calc_Test, PerActionFactorSetsAndTexts) {
+  Basics().Hoehe_Wand = 2.75;
+  Wall(1, 0, 0, 2, 0);
+  Wall(2, 0, 3, 2, 3);
+  Column(3, 5, 5);
+  // Variable action "additiv", γ 1.5 / 0.5: case 1 raises qa by 4, case 2 lowers it by 2.
+  Einwirkung* q = Action(EWT_VERAENDERLICH, 0, 1.5, 0.5);
+  Case(q, 0, 4, 4, 0);
+  Case(q, 0, -2, -2, 0);
+  // Permanent action "additiv": every case counts with 1.0 in k, so a maximum can be negative.
+  Einwirkung* g = Action(EWT_STAENDIG, 0, 1.35, 1.0);
+  Case(g, 1, -3, -3, 0);
+  Case(g, 1, -1, -1, 0);
+  ASSERT_EQ(Calc_Extremes_of_Einwirkung(), 1);
+  const Einwirkung_Extremes& xq = *q->extremes;
+  // k: max qa = 4 (case 2 with factor 0); d: 1.5·4 + 0.5·(−2) = 5.
+  EXPECT_DOUBLE_EQ(xq.extremes_k[0].maxRow[K_QA][K_QA], 4.0);
+  EXPECT_EQ(*xq.extremes_k[0].maxText[K_QA], "aus Lastfall:\n[1]");
+  EXPECT_DOUBLE_EQ(xq.extremes_d[0].maxRow[K_QA][K_QA], 5.0);
+  EXPECT_EQ(*xq.extremes_d[0].maxText[K_QA], "aus Lastfall:\n1.50*[1] + 0.50*[2]");
+  // k min qa = −2; d min qa = 0.5·4 + 1.5·(−2) = −1.
+  EXPECT_DOUBLE_EQ(xq.extremes_k[0].minRow[K_QA][K_QA], -2.0);
+  EXPECT_DOUBLE_EQ(xq.extremes_d[0].minRow[K_QA][K_QA], -1.0);
+  // EQU of a variable action uses γ: same as d.
+  EXPECT_DOUBLE_EQ(xq.extremes_equ[0].maxRow[K_QA][K_QA], 5.0);
+  const Einwirkung_Extremes& xg = *g->extremes;
+  EXPECT_DOUBLE_EQ(xg.extremes_k[1].maxRow[K_QA][K_QA], -4.0);
+  // EQU of a permanent action: 1.1 unfavourable, 0.9 favourable: max qa = 0.9·(−4) = −3.6.
+  EXPECT_NEAR(xg.extremes_equ[1].maxRow[K_QA][K_QA], -3.6, 1e-12);
+  EXPECT_NEAR(xg.extremes_equ[1].minRow[K_QA][K_QA], -4.4, 1e-12);
+  // Wall 2 gets nothing from q: its entries are flagged (terms with 0 loads
+  // still count in "additiv") — but for an action without load cases every
+  // text is null and every flag 0.
+  Einwirkung* empty = Action(EWT_VERAENDERLICH, 0, 1.5, 0.0);
+  ASSERT_EQ(Calc_Extremes_of_Einwirkung(), 1);
+  for (const Objekt_Extremes& r : empty->extremes->extremes_d) {
+    for (int e = 0; e < 16; ++e) {
+      EXPECT_EQ(r.flag[static_cast<size_t>(e)], 0);
+      EXPECT_FALSE(r.Entry_Text(e).has_value());
+    }
+    EXPECT_EQ(r.maxRow[K_QA][K_QA], 0.0);
+  }
+}
+
+TEST_F(Calc_Test, AlternativeTiesAndGrouping) {
+  Wall(1, 0, 0, 2, 0);
+  Wall(2, 0, 3, 2, 3);
+  Wall(3, 5, 0, 5, 2);
+  Einwirkung* w = Action(EWT_VERAENDERLICH, 1, 1.5, 0.0);
+  Case(w, 0, 10, 0, 8);   // case 1
+  Case(w, 0, 10, 0, 2);   // case 2: equal qa, smaller H → wins max qa
+  Case(w, 0, 5, 0, 8);    // case 3: equal H to case 1 → max H stays with case 1
+  ASSERT_EQ(Calc_Extremes_of_Einwirkung(), 1);
+  const Objekt_Extremes& r = w->extremes->extremes_k[0];
+  EXPECT_EQ(*r.maxText[K_QA], "aus Lastfall:\n[2]");
+  EXPECT_DOUBLE_EQ(r.maxRow[K_QA][K_H], 2.0);
+  EXPECT_EQ(*r.maxText[K_H], "aus Lastfall:\n[1]");
+  // Rows start at 0: no load case lowers qa below 0, so min qa has no text.
+  EXPECT_FALSE(r.minText[K_QA].has_value());
+  EXPECT_EQ(r.minRow[K_QA][K_QA], 0.0);
+  // Grouping by equal texts (h 2.75, L 2, a 0.25): case 1 gives max H, max V
+  // (tie, stays), max Ma = 22 + 6.667 and max Ve = 0.156 + 11; case 2 max qa
+  // and max Me = 13.333 − 5.5; case 3 min Me = 6.667 − 22 and min Va
+  // = 1.172 − 11. Each group is checked once, under the first entry.
+  EXPECT_EQ(*r.maxText[K_V], "aus Lastfall:\n[1]");
+  EXPECT_EQ(r.flag[K_QA], 1);
+  EXPECT_EQ(*r.label[K_QA], "max qa,\nmax Me");
+  EXPECT_EQ(r.flag[K_ME], 0);
+  EXPECT_EQ(r.flag[K_H], 1);
+  EXPECT_EQ(*r.label[K_H], "max H,\nmax V,\nmax Ma,\nmax Ve");
+  for (int e : {int{K_V}, int{K_MA}, int{K_VE}}) EXPECT_EQ(r.flag[static_cast<size_t>(e)], 0) << e;
+  EXPECT_EQ(r.flag[8 + K_ME], 1);
+  EXPECT_EQ(*r.label[8 + K_ME], "min Me,\nmin Va");
+  EXPECT_EQ(r.flag[8 + K_VA], 0);
+  EXPECT_FALSE(r.maxText[K_QE].has_value());  // all qe are 0: a tie on 0 never enters
+  EXPECT_FALSE(r.label[K_V].has_value());
+}
+
+TEST_F(Calc_Test, CombinationOverActionsWorkedExample) {
+  // SUV with G (qa 10, γ 1.35), Q (qa 4, γ 1.5, ψ0 0.7), W (qa 2, γ 1.5, ψ0 0.6):
+  // baseline 13.5; leading Q: 13.5 + 6.0 + 0.6·3.0 = 21.3; leading W: 13.5 + 0.7·6 + 3 = 20.7.
+  Wall(1, 0, 0, 2, 0);
+  Wall(2, 0, 3, 2, 3);
+  Wall(3, 5, 0, 5, 2);
+  Einwirkung* G = Action(EWT_STAENDIG, 0, 1.35, 1.0);
+  Case(G, 0, 10, 0, 0);
+  Einwirkung* Q = Action(EWT_VERAENDERLICH, 0, 1.5, 0.0, 0.7);
+  Case(Q, 0, 4, 0, 0);
+  Einwirkung* W = Action(EWT_VERAENDERLICH, 0, 1.5, 0.0, 0.6);
+  Case(W, 0, 2, 0, 0);
+  ASSERT_EQ(Calc_Extremes_of_Einwirkung(), 1);
+  ASSERT_EQ(Calc_Extremes_of_All(), 1);
+  const auto* suv = Get_Situation_Extremes(SIT_SUV);
+  ASSERT_NE(suv, nullptr);
+  const Objekt_Extremes& r = (*suv)[0];
+  EXPECT_NEAR(r.maxRow[K_QA][K_QA], 21.3, 1e-9);
+  EXPECT_EQ(*r.maxText[K_QA],
+            "aus Lastfall:\n1.00 * ( 1.35*[1] )\n + 1.00 * ( 1.50*[2] )\n + 0.60 * ( 1.50*[3] )\n");
+  // Rare combination with characteristic values: 10 + 4 + 0.6·2 = 15.2 (leading Q).
+  EXPECT_NEAR((*Get_Situation_Extremes(SIT_GBSL))[0].maxRow[K_QA][K_QA], 15.2, 1e-9);
+  // Quasi-permanent: every action with ψ2 = 1 here: 16.
+  EXPECT_NEAR((*Get_Situation_Extremes(SIT_GBQS))[0].maxRow[K_QA][K_QA], 16.0, 1e-9);
+  // No timber, no accidental or earthquake action: those arrays are absent.
+  for (int s : {0, 1, 2, 3, 4, int{SIT_AG}, int{SIT_EB}, int{SIT_EQU}}) EXPECT_EQ(Get_Situation_Extremes(s), nullptr) << s;
+}
+
+TEST_F(Calc_Test, OverlongActionTextStillNamesTheAction) {
+  // An action whose text exceeds 860 characters (many load cases): its
+  // values count, and the combination text names it instead of silently
+  // leaving it out.
+  Wall(1, 0, 0, 2, 0);
+  Wall(2, 0, 3, 2, 3);
+  Wall(3, 5, 0, 5, 2);
+  Einwirkung* Q = Action(EWT_VERAENDERLICH, 0, 1.5, 0.0, 0.7);
+  for (int i = 0; i < 120; ++i) Case(Q, 0, 1, 0, 0);  // qa 120 in total
+  ASSERT_EQ(Calc_Extremes_of_Einwirkung(), 1);
+  ASSERT_GT(Q->extremes->extremes_d[0].maxText[K_QA]->size(), 860u);
+  ASSERT_EQ(Calc_Extremes_of_All(), 1);
+  const Objekt_Extremes& r = (*Get_Situation_Extremes(SIT_SUV))[0];
+  EXPECT_NEAR(r.maxRow[K_QA][K_QA], 180.0, 1e-9);
+  EXPECT_EQ(*r.maxText[K_QA], "aus Lastfall:\n1.00 * ( Einwirkung " + Q->display_text + " )\n");
+}
+
+TEST_F(Calc_Test, ExtremesFailOnMismatchedWallLoads) {
+  Wall(1, 0, 0, 2, 0);
+  Wall(2, 0, 3, 2, 3);
+  Wall(3, 5, 0, 5, 2);
+  Einwirkung* Q = Action(EWT_VERAENDERLICH, 0, 1.5, 0.0);
+  Lastfall* l = Case(Q, 0, 1, 0, 0);
+  Wall(4, 7, 0, 7, 2);  // the load case now has one load too few
+  EXPECT_EQ(Calc_Extremes_of_Einwirkung(), 0);
+  l->wandlasten.clear();
+  l->has_wandlasten = false;
+  EXPECT_EQ(Calc_Extremes_of_Einwirkung(), 0);
+}
+
+TEST_F(Calc_Test, CornerDisplacementsPerActionAndCombined) {
+  // Corner 0: G (permanent, additiv) ux 2 mm and 1 mm → 3 mm in both rows;
+  // Q (variable, alternativ, ψ2 0.3, ψ1 0.5, ψ0 0.7) ux 4 mm or −6 mm.
+  Wall(1, 0, 0, 2, 0);
+  Wall(2, 0, 3, 2, 3);
+  Wall(3, 5, 0, 5, 2);
+  Einwirkung* G = Action(EWT_STAENDIG, 0, 1.35, 1.0);
+  Case(G, 0, 0, 0, 0)->corner_deformations[0] = {0.002, 0, 0};
+  Case(G, 0, 0, 0, 0)->corner_deformations[0] = {0.001, 0, 0};
+  Einwirkung* Q = Action(EWT_VERAENDERLICH, 1, 1.5, 0.0, 0.7, 0.5, 0.3);
+  Case(Q, 0, 0, 0, 0)->corner_deformations[0] = {0.004, 0, 0};
+  Case(Q, 0, 0, 0, 0)->corner_deformations[0] = {-0.006, 0, 0};
+  ASSERT_EQ(Calc_Extremes_of_Einwirkung(), 1);
+  const Eckpunkt_Extremes& g = G->extremes->corner_extremes[0];
+  EXPECT_NEAR(g.max[0][0], 0.003, 1e-15);
+  EXPECT_NEAR(g.min[0][0], 0.003, 1e-15);
+  EXPECT_EQ(*g.maxText[0], "aus Lastfall:\n[1] + [2]");
+  const Eckpunkt_Extremes& q = Q->extremes->corner_extremes[0];
+  EXPECT_NEAR(q.max[0][0], 0.004, 1e-15);
+  EXPECT_NEAR(q.min[0][0], -0.006, 1e-15);
+  EXPECT_EQ(*q.minText[0], "aus Lastfall:\n[4]");
+  ASSERT_EQ(Calc_Extremes_of_All(), 1);
+  // Quasi-permanent: 3 + 0.3·4 = 4.2 mm and 3 − 0.3·6 = 1.2 mm; frequent
+  // (Q leading ψ1): 3 + 0.5·4 = 5; rare: 3 + 4 = 7 and 3 − 6 = −3.
+  EXPECT_NEAR(Get_Deformation_Extremes(0, 0).max[0][0], 0.0042, 1e-12);
+  EXPECT_NEAR(Get_Deformation_Extremes(0, 0).min[0][0], 0.0012, 1e-12);
+  EXPECT_NEAR(Get_Deformation_Extremes(1, 0).max[0][0], 0.005, 1e-12);
+  EXPECT_NEAR(Get_Deformation_Extremes(2, 0).max[0][0], 0.007, 1e-12);
+  EXPECT_NEAR(Get_Deformation_Extremes(2, 0).min[0][0], -0.003, 1e-12);
+  EXPECT_EQ(*Get_Deformation_Extremes(2, 0).maxText[0],
+            "aus Lastfall:\n1.00 * ( [1] + [2] )\n + 1.00 * ( [3] )\n");
+}

@@ -1,0 +1,253 @@
+// Vertical load sums, support values, lability numbers and result records,
+// against values worked by hand.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "calc_fixture.h"
+#include "distribution/lability.h"
+#include "distribution/lager.h"
+#include "distribution/results.h"
+#include "distribution/vloadsum.h"
+
+using namespace kuvo;
+using kuvo_test::Calc_Test;
+
+namespace {
+
+Einwirkung* VAction(int type, int category, double gamma_sup, double psi0, double psi1, double psi2,
+                    double psiE = 1.0, int superposition = 0) {
+  Einwirkung* e = New_Einwirkung();
+  e->type = type;
+  e->category = category;
+  e->superposition = superposition;
+  e->gamma_sup = gamma_sup;
+  e->psi0 = psi0;
+  e->psi1 = psi1;
+  e->psi2 = psi2;
+  e->psiE = psiE;
+  return e;
+}
+
+// A load case with the resultant V (kN) acting at the plan point (x, y);
+// S at (2, 3): My = −V·(x − xS), Mx = V·(y − yS).
+Lastfall* VCase(Einwirkung* e, double V, double x = 2.0, double y = 3.0) {
+  Lastfall* l = New_Lastfall(LFA_NORMAL, e);
+  l->resultants[2] = V;
+  l->resultants[3] = V * (y - 3.0);
+  l->resultants[4] = -V * (x - 2.0);
+  return l;
+}
+
+}  // namespace
+
+TEST_F(Calc_Test, VerticalLoadRows) {
+  Wall(1, 0, 0, 4, 0);
+  Get_Splitting_Kennwerte().xS = 2.0;
+  Get_Splitting_Kennwerte().yS = 3.0;
+  // G 100 kN at (5, 4), γ 1.35; Q1 30 kN and Q2 20 kN at S, γ 1.5, ψ 0.7/0.5/0.3, ψE 0.3.
+  VCase(VAction(EWT_STAENDIG, 1, 1.35, 1, 1, 1), 100.0, 5.0, 4.0);
+  VCase(VAction(EWT_VERAENDERLICH, 1, 1.5, 0.7, 0.5, 0.3, 0.3), 30.0);
+  VCase(VAction(EWT_VERAENDERLICH, 2, 1.5, 0.7, 0.5, 0.3, 0.3), 20.0);
+  // Wind (category 13) never counts nor leads; an alternative action whose
+  // cases are all ≤ 0 adds nothing; earthquake (type 6) never counts.
+  VCase(VAction(EWT_VERAENDERLICH, 13, 1.5, 0.6, 0.2, 0.0), 1000.0);
+  Einwirkung* alt = VAction(EWT_VERAENDERLICH, 1, 1.5, 0.7, 0.5, 0.3, 0.3, 1);
+  VCase(alt, -5.0);
+  VCase(alt, 0.0);
+  VCase(VAction(EWT_ERDBEBEN, 1, 1.0, 1, 1, 1), 500.0);
+  Calc_Sum_of_VLoads();
+  struct Row {
+    int r;
+    double V_char, V_design;
+  };
+  // Characteristic: ständig G; quasiständig G + 0.3·50; häufig G + 0.5·30 + 0.3·20;
+  // selten G + 30 + 0.7·20; maximal G + 50; earthquake G + 0.3·50.
+  // Design: G·1.35 and the variable parts ·1.5.
+  const Row rows[] = {
+      {0, 100.0, 135.0},
+      {1, 115.0, 135.0 + 1.5 * 15.0},
+      {2, 121.0, 135.0 + 1.5 * 21.0},
+      {3, 144.0, 135.0 + 1.5 * 44.0},
+      {4, 150.0, 135.0 + 1.5 * 50.0},
+      {5, 115.0, 135.0 + 1.5 * 15.0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.r);
+    EXPECT_NEAR(VLoad_Sum_Char()[row.r][0], row.V_char, 1e-9);
+    EXPECT_NEAR(VLoad_Sum_Design()[row.r][0], row.V_design, 1e-9);
+  }
+  // Row 0 holds G alone: its point of action (5, 4).
+  EXPECT_NEAR(VLoad_Sum_Char()[0][1], 5.0, 1e-12);
+  EXPECT_NEAR(VLoad_Sum_Char()[0][2], 4.0, 1e-12);
+  // Row 4: xg = 2 + 300/150 = 4, yg = 3 + 100/150.
+  EXPECT_NEAR(VLoad_Sum_Char()[4][1], 4.0, 1e-12);
+  EXPECT_NEAR(VLoad_Sum_Char()[4][2], 3.0 + 100.0 / 150.0, 1e-12);
+  // vload_sum of an action: its unfactored V, My, Mx.
+  EXPECT_DOUBLE_EQ(Get_Loadstructure().head->vload_sum[0], 100.0);
+  EXPECT_DOUBLE_EQ(Get_Loadstructure().head->vload_sum[1], -300.0);
+}
+
+TEST_F(Calc_Test, VerticalLoadRowsWithoutLoadsAreZero) {
+  Wall(1, 0, 0, 4, 0);
+  VCase(VAction(EWT_STAENDIG, 1, 1.35, 1, 1, 1), 0.0);
+  Calc_Sum_of_VLoads();
+  for (int r = 0; r < 6; ++r)
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(VLoad_Sum_Char()[r][c], 0.0);
+}
+
+TEST_F(Calc_Test, SupportValuesInTheBaseJoint) {
+  // L 2, h 2.75, H 10, qa = qe = 20: t = 10·6·2.75/4 = 41.25
+  // → qa' = −21.25, qe' = 61.25, qm = 20.
+  Objekt_Extremes rec;
+  rec.flag[K_QA] = 1;
+  rec.maxRow[K_QA] = {20, 20, 10, 40, 0, 0, 0, 0};
+  std::array<double, 8> v{};
+  Get_Lager_Values(rec, v, 2.0, 2.75);
+  const std::array<double, 8> one = {-21.25, 20.0, 61.25, -21.25, 20.0, 61.25, 10.0, 10.0};
+  for (int i = 0; i < 8; ++i) EXPECT_NEAR(v[i], one[i], 1e-12) << i;
+  // A second counted row (min H, H = −10) mirrors it: the extremes widen.
+  rec.flag[8 + K_H] = 1;
+  rec.minRow[K_H] = {20, 20, -10, 40, 0, 0, 0, 0};
+  Get_Lager_Values(rec, v, 2.0, 2.75);
+  const std::array<double, 8> two = {61.25, 20.0, 61.25, -21.25, 20.0, -21.25, 10.0, -10.0};
+  for (int i = 0; i < 8; ++i) EXPECT_NEAR(v[i], two[i], 1e-12) << i;
+  // Unflagged rows do not count: a record without flags gives zeros.
+  Objekt_Extremes none;
+  none.maxRow[K_QA] = {99, 99, 99, 0, 0, 0, 0, 0};
+  Get_Lager_Values(none, v, 2.0, 2.75);
+  for (double x : v) EXPECT_EQ(x, 0.0);
+  // L = 0 is refused (no division by zero): zeros.
+  Get_Lager_Values(rec, v, 0.0, 2.75);
+  for (double x : v) EXPECT_EQ(x, 0.0);
+}
+
+TEST_F(Calc_Test, LabilityLimits) {
+  const struct { double n, limit; } din[] = {{1, 1 / 0.3}, {3, 2.0}, {4, 1 / 0.6}, {7, 1 / 0.6}};
+  for (const auto& c : din) EXPECT_NEAR(Lability_Limit_DIN(c.n), c.limit, 1e-12) << c.n;
+  // n 5, h_ges 10.75, EI 12000: 0.31·5·12000/(6.6·10.75²) = 24.387 MN.
+  EXPECT_NEAR(Lability_Value_EC(5, 12000, 10.75), 24.38665, 1e-4);
+  EXPECT_NEAR(Lability_Limit_Torsion_EC(5), std::sqrt(6.6 / 1.55), 1e-12);
+}
+
+TEST_F(Calc_Test, LabilityNumbersOfBothCodes) {
+  // Heights 4 + 2.75 + 1 + 3 = 10.75 m, α = 10.75/6.75 = 1.59259, n 5;
+  // V(selten) 5000 kN → ΣV 5 MN, F_ED 7.96296 MN; φ 1e-7 rad/kNm → φ' 1e-4,
+  // EI = 2.75/1e-4 = 27500 MNm².
+  // DIN: √(27500/7.96296)/10.75 = 5.46664 ≥ 1/0.6. EC: EI/1.2 = 22916.7,
+  // 0.31·5·22916.7/(6.6·10.75²) = 46.5717 ≥ 7.963.
+  Wall(1, 0, 0, 4, 0);
+  Get_Splitting_Kennwerte().F[4][4] = 1e-7;
+  Get_Splitting_Kennwerte().F[3][3] = 1e-7;
+  VLoad_Sum_Char()[3][0] = 5000.0;
+  Basics().Norm = 0;
+  Lability_Werte w = Calc_Lability_Values();
+  EXPECT_NEAR(w.h_ges, 10.75, 1e-12);
+  EXPECT_NEAR(w.alpha, 1.5925926, 1e-6);
+  EXPECT_NEAR(w.F_ED, 7.9629630, 1e-6);
+  EXPECT_NEAR(w.richtung[0].EI, 27500.0, 1e-6);
+  EXPECT_NEAR(w.richtung[0].value, 5.4666408, 1e-6);
+  EXPECT_EQ(w.richtung[0].status, Nachweis_Status::Erbracht);
+  Basics().Norm = 1;
+  w = Calc_Lability_Values();
+  EXPECT_NEAR(w.richtung[1].EI, 27500.0 / 1.2, 1e-6);
+  EXPECT_NEAR(w.richtung[1].value, 46.571720, 1e-5);
+  EXPECT_EQ(w.richtung[1].status, Nachweis_Status::Erbracht);
+  // A very soft slab: φ 1e-4 → EI 27.5, DIN √(27.5/7.963)/10.75 = 0.1729 < 1.667.
+  Basics().Norm = 0;
+  Get_Splitting_Kennwerte().F[4][4] = 1e-4;
+  w = Calc_Lability_Values();
+  EXPECT_NEAR(w.richtung[0].value, 0.172871, 1e-5);
+  EXPECT_EQ(w.richtung[0].status, Nachweis_Status::Nicht_Erbracht);
+  // Without vertical load the check is not possible under either code, never "erbracht".
+  VLoad_Sum_Char()[3][0] = 0.0;
+  for (int norm : {0, 1}) {
+    Basics().Norm = norm;
+    w = Calc_Lability_Values();
+    for (const auto& r : w.richtung) EXPECT_EQ(r.status, Nachweis_Status::Nicht_Moeglich) << norm;
+  }
+  EXPECT_STRNE(Nachweis_Status_Text(Nachweis_Status::Nicht_Moeglich), "Nachweis erbracht");
+  EXPECT_STREQ(Nachweis_Status_Text(Nachweis_Status::Nicht_Erbracht), "Nachweis NICHT erbracht");
+}
+
+TEST_F(Calc_Test, ResultRecordAccessorsAndMerges) {
+  // Without a record: −1.0 for timber, masonry, concrete, steel; 0.0 for
+  // solid timber; 1000.0 for user-defined elements.
+  EXPECT_EQ(Get_Holztafel_MaxAusnutzung(nullptr), -1.0);
+  EXPECT_EQ(Get_Mauerwerkspfeiler_MaxAusnutzung(nullptr), -1.0);
+  EXPECT_EQ(Get_Stahlstuetze_MaxAusnutzung(nullptr), -1.0);
+  EXPECT_EQ(Get_Vollholzwand_MaxAusnutzung(nullptr), 0.0);
+  EXPECT_EQ(Get_Frei_Stuetze_MaxAusnutzung(nullptr), 1000.0);
+  // Timber frame wall: support forces never computed keep 1e100 and flag 0.
+  Holztafel_Result ht;
+  EXPECT_EQ(ht.A_links, 1e100);
+  EXPECT_EQ(ht.Auflager_Flag, 0);
+  // Timber column asked about x only: y stays −1.0, the maximum is that of x.
+  Holzstuetze_Result hs;
+  Merge_Holzstuetze(hs, -1, true, 0, false, 0, 0);
+  Merge_Holzstuetze(hs, 5, true, 0.4, false, 0.9, 0);
+  Merge_Holzstuetze(hs, 5, true, 0.7, false, 0.9, 0);
+  EXPECT_EQ(hs.Knicken_y, -1.0);
+  EXPECT_DOUBLE_EQ(Get_Holzstuetze_MaxAusnutzung(&hs), 0.7);
+  // Masonry pier: a failed call marks the record; a later success clears the code.
+  Mauerwerkspfeiler_Result mp;
+  Merge_Mauerwerkspfeiler(mp, -1, false, 0, 0, 0);
+  Merge_Mauerwerkspfeiler(mp, 0, false, 0.5, 1, -80.0);
+  EXPECT_DOUBLE_EQ(mp.N, 80.0);
+  Merge_Mauerwerkspfeiler(mp, 0, false, -0.2, 4, -90.0);
+  EXPECT_EQ(mp.Zustand, 1);
+  EXPECT_EQ(Get_Mauerwerkspfeiler_MaxAusnutzung(&mp), -1.0);
+  EXPECT_EQ(mp.Status, 5);
+  // Steel column: forces widen with the sign reversed, the utilisation keeps its maximum.
+  Stahlstuetze_Result ss;
+  Merge_Stahlstuetze(ss, -1, 0, 0);
+  Merge_Stahlstuetze(ss, 0, -120.0, 0.6);
+  Merge_Stahlstuetze(ss, 0, 15.0, 0.2);
+  EXPECT_DOUBLE_EQ(ss.N_max, 120.0);
+  EXPECT_DOUBLE_EQ(ss.N_min, -15.0);
+  EXPECT_DOUBLE_EQ(Get_Stahlstuetze_MaxAusnutzung(&ss), 0.6);
+  // Concrete: a failed wall answers −1.0 and leaves the outputs alone; a
+  // valid column answers 0.0 and its reinforcement.
+  Stahlbetonwand_Result sw;
+  sw.Zustand = 1;
+  double a_sh = 7, a_sv = 7, as_z = 7;
+  EXPECT_EQ(Get_Stahlbetonwand_MaxAusnutzung(&sw, &a_sh, &a_sv, &as_z), -1.0);
+  EXPECT_EQ(a_sh + a_sv + as_z, 21.0);
+  sw.Zustand = 0;
+  sw.As_z_links = 1.2;
+  sw.As_z_rechts = 3.4;
+  sw.MaxAusnutzung = 0.8;
+  EXPECT_EQ(Get_Stahlbetonwand_MaxAusnutzung(&sw, &a_sh, &a_sv, &as_z), 0.8);
+  EXPECT_EQ(as_z, 3.4);
+  Stahlbetonstuetze_Result sc;
+  sc.A_s = 12.5;
+  double As = 0;
+  EXPECT_EQ(Get_Stahlbetonstuetze_Bewehrung(&sc, &As), 0.0);
+  EXPECT_EQ(As, 12.5);
+}
+
+TEST_F(Calc_Test, VerticalLoadTableRows) {
+  // Row "ständig" with V 135.4 kN at (5, 4), design 182.79: mass 13.5 t / 18.3 t.
+  VLoad_Sum_Char()[0] = {135.4, 5.0, 4.0};
+  VLoad_Sum_Design()[0] = {182.79, 5.0, 4.0};
+  for (int r = 1; r < 5; ++r) {
+    VLoad_Sum_Char()[r] = {};
+    VLoad_Sum_Design()[r] = {};
+  }
+  char* buf = nullptr;
+  size_t len = 0;
+  FILE* f = open_memstream(&buf, &len);
+  Print_Total_VLoads_Table(f);
+  std::fclose(f);
+  const std::string text(buf, len);
+  std::free(buf);
+  EXPECT_EQ(text.rfind("#SHOWTABLE\n 0 1 5\n", 0), 0u);
+  EXPECT_NE(text.find(" ständig            135       13.5     5.00     4.00       183       18.3     5.00     4.00\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find(" maximal              0        0.0     0.00     0.00         0        0.0     0.00     0.00\n"
+                      "#END_OF_TEXT\n"),
+            std::string::npos);
+  EXPECT_NE(text.find("(©╬\\i╬r = 1)"), std::string::npos);
+}

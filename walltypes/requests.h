@@ -1,0 +1,90 @@
+// Requests that the calculation sends to the module of an element's material.
+//
+// The load distribution never computes anything material-specific: it asks
+// the module of the element's material code, and for walls and columns the
+// operation of that kind (solid-timber columns are answered by the timber
+// column operations). User-defined elements (material code 4) are answered
+// here directly; the modules of the other materials register their
+// operations in Get_Walltype_Module when they are linked in. A request to a
+// module that has not registered answers "not available", which the elastic
+// splitting reports as "stiffness not determinable" with a plain text.
+#pragma once
+
+#include <memory>
+
+#include "shell/objekt.h"
+
+namespace kuvo {
+
+// The deformation switches of the elastic-splitting options, handed to the
+// materials as they stand.
+struct Steifigkeit_Schalter {
+  int Biegeverformung = 1;
+  int Schubverformung = 1;
+  int Elastizitaet_Riegel = 1;
+  int Elastizitaet_Stiele = 1;
+  int Elastizitaet_Diagonalen = 1;
+  int Nachgiebigkeit_VM = 1;
+  int Schubbeanspruchung_Beplankung = 1;
+  int Normalkraft_Randrippen = 1;
+  int Querdruck_Randrippe = 1;
+};
+
+// Stiffness answer: C kN/m, E kN/m², A m², I m⁴ (0 where not determinable).
+struct Steifigkeit_Werte {
+  double C = 0, E = 0, A = 0, I = 0;
+};
+
+// Operations of one material module. Every entry may be null (not linked).
+struct Walltype_Module {
+  // Walls: sub-record from the element, L (m), h (m), switches.
+  void (*Steifigkeit_Wand)(const Objekt& o, double L, double h, const Steifigkeit_Schalter& s,
+                           Steifigkeit_Werte& out) = nullptr;
+  // Columns: E and A only.
+  void (*Steifigkeit_Stuetze)(const Objekt& o, Steifigkeit_Werte& out) = nullptr;
+  double (*Eigengewicht_Wand)(const Objekt& o, double L, double h) = nullptr;   // kN/m
+  double (*Eigengewicht_Stuetze)(const Objekt& o, double h) = nullptr;          // kN
+  std::unique_ptr<Objekt_Result> (*New_Result_Wand)() = nullptr;
+  std::unique_ptr<Objekt_Result> (*New_Result_Stuetze)() = nullptr;
+  // Design checks: code -1 initialises the record; loads kN/m, kN.
+  void (*Check_Wand)(const Objekt& o, double L, double h, int code, double qa, double qe, double H,
+                     Objekt_Result* res) = nullptr;
+  void (*Check_Stuetze)(const Objekt& o, double h, int code, double N, Objekt_Result* res) = nullptr;
+  double (*MaxAusnutzung_Wand)(const Objekt_Result* res) = nullptr;
+  double (*MaxAusnutzung_Stuetze)(const Objekt_Result* res) = nullptr;
+};
+
+// The module of material code 0..5 (null outside). Code 4 is filled with the
+// user-defined operations at first use.
+Walltype_Module* Get_Walltype_Module(int material);
+
+// The module and its kind that answer an element: solid-timber columns are
+// answered by the timber column operations. Null for material codes outside
+// 0..5.
+Walltype_Module* Module_of_Element(int material, int column_flag);
+
+// Stiffness request of an element. Clears `out` first. Answers false when the
+// material's module has not registered the operation (nothing asked).
+bool Request_Steifigkeit(const Objekt& o, double L, double h, const Steifigkeit_Schalter& s,
+                         Steifigkeit_Werte& out);
+
+// Dead weight: wall kN/m, column kN. Answers false when not available
+// (weight then 0).
+bool Request_Eigengewicht(const Objekt& o, double L, double h, double& weight);
+
+// A fresh result record of the element's kind; null for a solid-timber
+// column, a material code outside 0..5 or a module not linked.
+std::unique_ptr<Objekt_Result> Request_New_Result(const Objekt& o);
+// Design check of a wall or column; does nothing without record or module.
+void Request_Check_Wand(const Objekt& o, double L, double h, int code, double qa, double qe, double H,
+                        Objekt_Result* res);
+void Request_Check_Stuetze(const Objekt& o, double h, int code, double N, Objekt_Result* res);
+// Maximum utilisation by material and column flag; the reinforced-concrete
+// column answers its reinforcement accessor. -1.0 when no module answers.
+double Request_MaxAusnutzung(const Objekt& o);
+
+// German name of a material that cannot be calculated in this build, for the
+// error explanation ("Holztafel", "Mauerwerk", ...).
+const char* Walltype_Module_Name(int material, int column_flag);
+
+}  // namespace kuvo
