@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "codes/nad.h"
 #include "common/jztglue.h"
 #include "common/kfile.h"
 #include "distribution/vloadsum.h"
@@ -122,6 +123,8 @@ bool Startup_Begin(int argc, const char* const* argv, int& exit_code) {
 // the shell before anything is read or written.
 void Register_Modules() {
   Register_Project_Section("#PRINTPROPS", &Read_PrintProps, &Write_PrintProps);
+  // The project's national annex (the reader also takes "ACTIV_NAD_EC2").
+  Register_Project_Section("ACTIV_NADNAME", &Read_Activ_NADName, &Write_Activ_NADName);
   Register_PlateShemes_Section();
   Register_PlateShemes_Chapter();
   Register_Actions_Module();
