@@ -2,6 +2,8 @@
 
 #include <cstdarg>
 
+#include "common/ttool.h"
+
 namespace kuvo::qdl {
 namespace {
 
@@ -11,25 +13,7 @@ int Put(FILE* doc, const std::string& s) {
   return std::fwrite(s.data(), 1, s.size(), doc) == s.size() ? 0 : -1;
 }
 
-std::string Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string Printf(const char* format, ...) {
-  va_list ap;
-  va_start(ap, format);
-  va_list ap2;
-  va_copy(ap2, ap);
-  const int n = std::vsnprintf(nullptr, 0, format, ap);
-  va_end(ap);
-  std::string s;
-  if (n > 0) {
-    s.resize(std::size_t(n) + 1);
-    std::vsnprintf(s.data(), s.size(), format, ap2);
-    s.resize(std::size_t(n));
-  }
-  va_end(ap2);
-  return s;
-}
-
-std::string Num(double v) { return Printf("%g", v); }
+std::string Num(double v) { return Format_String("%g", v); }
 
 // Three counts and their lines; tables write the counts after a blank,
 // graphics without.
@@ -37,8 +21,8 @@ int Write_Counts_And_Lines(FILE* doc, const int* counts,
                            const std::vector<std::string>& lines,
                            bool leading_blank) {
   const char* lead = leading_blank ? " " : "";
-  if (!counts) return Put(doc, Printf("%s0 0 0\n", lead));
-  int rc = Put(doc, Printf("%s%d %d %d\n", lead, counts[0], counts[1], counts[2]));
+  if (!counts) return Put(doc, Format_String("%s0 0 0\n", lead));
+  int rc = Put(doc, Format_String("%s%d %d %d\n", lead, counts[0], counts[1], counts[2]));
   const std::size_t n = std::size_t(counts[0] + counts[1] + counts[2]);
   for (std::size_t i = 0; i < n && i < lines.size() && rc == 0; ++i) {
     rc = Write_Text_Line(doc, lines[i]);
@@ -55,14 +39,14 @@ int Begin_Graphic_Head(FILE* doc, const char* keyword, const int* title_counts,
   if (Write_Keyword(doc, keyword) != 0) return -1;
   if (Write_Counts_And_Lines(doc, title_counts, titles, false) != 0) return -1;
   if (Write_Counts_And_Lines(doc, note_counts, notes, false) != 0) return -1;
-  if (Put(doc, Printf("%d\n", mode)) != 0) return -1;
+  if (Put(doc, Format_String("%d\n", mode)) != 0) return -1;
   return Put(doc, window + "\n");
 }
 
 }  // namespace
 
 std::string Rule_Across_Row(double height) {
-  return Printf(" ╬{╬L 0 -1 -1 %f %f }", height, height);
+  return Format_String(" ╬{╬L 0 -1 -1 %f %f }", height, height);
 }
 
 int Write_File_Head(FILE* doc) {
@@ -75,10 +59,10 @@ int Write_Keyword(FILE* doc, const char* keyword) {
 int Write_End_Of_Text(FILE* doc) { return Put(doc, "#END_OF_TEXT\n"); }
 int Write_List_End(FILE* doc) { return Put(doc, "-1\n"); }
 int Write_Hex_Line(FILE* doc, int value) {
-  return Put(doc, Printf("0x%x\n", unsigned(value)));
+  return Put(doc, Format_String("0x%x\n", unsigned(value)));
 }
 int Write_Int_Line(FILE* doc, int value) {
-  return Put(doc, Printf("%d\n", value));
+  return Put(doc, Format_String("%d\n", value));
 }
 int Write_Text_Line(FILE* doc, const std::string& text) {
   return Put(doc, " " + text + "\n");
@@ -117,12 +101,12 @@ int Begin_Table_Block(FILE* doc, const int* counts,
 
 int Write_Table_Layout(FILE* doc, int heading_lines, int unit_line,
                        int rules) {
-  return Put(doc, Printf(" %d %d -1 -1 %d\n", heading_lines, unit_line, rules));
+  return Put(doc, Format_String(" %d %d -1 -1 %d\n", heading_lines, unit_line, rules));
 }
 
 int Write_Table_Rules(FILE* doc, const std::vector<double>& positions) {
   std::string s;
-  for (double p : positions) s += Printf(" %f", p);
+  for (double p : positions) s += Format_String(" %f", p);
   return Put(doc, s + "\n");
 }
 
@@ -145,7 +129,7 @@ int Grafic_Text(FILE* doc, double x, double y, const std::string& text) {
   return Put(doc, "2 " + Num(x) + " " + Num(y) + " «" + text + "»\n");
 }
 int Grafic_Polygon(FILE* doc, const std::vector<double>& xy) {
-  std::string s = Printf("18 %d", int(xy.size() / 2));
+  std::string s = Format_String("18 %d", int(xy.size() / 2));
   for (std::size_t i = 0; i + 1 < xy.size(); i += 2) {
     s += " " + Num(xy[i]) + " " + Num(xy[i + 1]);
   }
@@ -161,10 +145,10 @@ int Grafic_Symbol(FILE* doc, double x, double y, const std::string& name) {
   return Put(doc, "34 " + Num(x) + " " + Num(y) + " " + name + "\n");
 }
 int Grafic_Colour(FILE* doc, int r, int g, int b) {
-  return Put(doc, Printf("50 %d %d %d\n", r, g, b));
+  return Put(doc, Format_String("50 %d %d %d\n", r, g, b));
 }
 int Grafic_Record(FILE* doc, int type, const std::vector<double>& fields) {
-  std::string s = Printf("%d", type);
+  std::string s = Format_String("%d", type);
   for (double f : fields) s += " " + Num(f);
   return Put(doc, s + "\n");
 }
@@ -178,24 +162,24 @@ int Begin_Stripe_Grafic(FILE* doc, const int* title_counts,
                             note_counts, notes, mode, window);
 }
 int Begin_Stripe(FILE* doc, int type, int value) {
-  return Put(doc, Printf("%d %d\n", type, value));
+  return Put(doc, Format_String("%d %d\n", type, value));
 }
 int End_Stripe(FILE* doc) { return Put(doc, "0\n"); }
 
 int Begin_XYPlot_Block(FILE* doc) { return Write_Keyword(doc, "#SHOWXYPLOT"); }
 
 int Set_YPos(FILE* doc, int mode, const char* value) {
-  return Put(doc, Printf("#SETYPOS\n%d %s\n", mode, value ? value : "0"));
+  return Put(doc, Format_String("#SETYPOS\n%d %s\n", mode, value ? value : "0"));
 }
 int Set_Margins(FILE* doc, int mode, double left_cm) {
-  if (left_cm == 0.0) return Put(doc, Printf("#SETMARGINS\n%d 0 0\n", mode));
-  return Put(doc, Printf("#SETMARGINS\n%d %f 0\n", mode, left_cm));
+  if (left_cm == 0.0) return Put(doc, Format_String("#SETMARGINS\n%d 0 0\n", mode));
+  return Put(doc, Format_String("#SETMARGINS\n%d %f 0\n", mode, left_cm));
 }
 int Set_Flags(FILE* doc, int flags) {
-  return Put(doc, Printf("#SETFLAGS\n %d\n\n", flags));
+  return Put(doc, Format_String("#SETFLAGS\n %d\n\n", flags));
 }
 int Set_Layout(FILE* doc, int mode) {
-  return Put(doc, Printf("#SETLAYOUT\n%d\n", mode));
+  return Put(doc, Format_String("#SETLAYOUT\n%d\n", mode));
 }
 
 }  // namespace kuvo::qdl

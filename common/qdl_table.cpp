@@ -9,6 +9,7 @@
 #include "common/cp850.h"
 #include "common/qdl_block.h"
 #include "common/qdl_text.h"
+#include "common/ttool.h"
 #include "host/numformat.h"
 #include "host/velkgrft.h"
 
@@ -544,17 +545,8 @@ void Print_QdlTabelle_Titel(FILE* doc, const char* format, ...) {
   if (!format) return;
   va_list ap;
   va_start(ap, format);
-  va_list ap2;
-  va_copy(ap2, ap);
-  const int n = std::vsnprintf(nullptr, 0, format, ap);
+  std::string title = Format_String_V(format, ap);
   va_end(ap);
-  std::string title;
-  if (n > 0) {
-    title.resize(std::size_t(n) + 1);
-    std::vsnprintf(title.data(), title.size(), format, ap2);
-    title.resize(std::size_t(n));
-  }
-  va_end(ap2);
   // At most 255 characters; the cut never splits a character.
   std::size_t chars = 0, i = 0;
   while (i < title.size() && chars < 255) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/qdl_block.h"
+#include "common/ttool.h"
 
 namespace kuvo {
 namespace {
@@ -170,18 +171,13 @@ int Write_Doc_Text(FILE* doc, const char* format, ...) {
   if (!doc || !format) return -1;
   va_list ap;
   va_start(ap, format);
-  va_list ap2;
-  va_copy(ap2, ap);
-  const int n = std::vsnprintf(nullptr, 0, format, ap);
+  va_list probe;
+  va_copy(probe, ap);
+  const bool formattable = std::vsnprintf(nullptr, 0, format, probe) >= 0;
+  va_end(probe);
+  std::string text = Format_String_V(format, ap);
   va_end(ap);
-  std::string text;
-  if (n > 0) {
-    text.resize(std::size_t(n) + 1);
-    std::vsnprintf(text.data(), text.size(), format, ap2);
-    text.resize(std::size_t(n));
-  }
-  va_end(ap2);
-  if (n < 0) return -1;
+  if (!formattable) return -1;
   // The text buffer holds 999 characters of code page 850.
   if (Count_Characters(text) >= 1000) return -1;
   return Write_Text(doc, text);

@@ -475,4 +475,27 @@ int uVersion_() {
   return 338;
 }
 
+std::string Format_String_V(const char* format, va_list args) {
+  std::string out;
+  if (format == nullptr) return out;
+  va_list again;
+  va_copy(again, args);
+  const int n = std::vsnprintf(nullptr, 0, format, args);
+  if (n > 0) {
+    out.resize(std::size_t(n) + 1);
+    std::vsnprintf(out.data(), out.size(), format, again);
+    out.resize(std::size_t(n));
+  }
+  va_end(again);
+  return out;
+}
+
+std::string Format_String(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::string out = Format_String_V(format, args);
+  va_end(args);
+  return out;
+}
+
 }  // namespace kuvo

@@ -12,6 +12,7 @@
 // function. Callers copy what they keep.
 #pragma once
 
+#include <cstdarg>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -135,5 +136,9 @@ double uRound_(double x, int n);
 
 // Version number of the tool library.
 int uVersion_();
+
+// printf-style formatting into a string of any length.
+std::string Format_String_V(const char* format, va_list args);
+std::string Format_String(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 }  // namespace kuvo

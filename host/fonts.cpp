@@ -54,35 +54,6 @@ const Font_Metrics& Metrics(int font) {
   return kFonts[0];
 }
 
-// Code page 850 characters that the host font draws as engineering
-// symbols (the byte in the comment). The program's texts hold the code
-// page character; the screen shows the symbol.
-char32_t Screen_Symbol(char32_t cp) {
-  switch (cp) {
-    case 0x00EB: return 0x2030;  // ë 0x89 per mille
-    case 0x00EE: return 0x2300;  // î 0x8C diameter
-    case 0x00FA: return 0x0394;  // ú 0xA3 Delta
-    case 0x2591: return 0x03B8;  // ░ 0xB0 theta (strut angle)
-    case 0x2593: return 0x03A3;  // ▓ 0xB2 Sigma
-    case 0x00A9: return 0x03C8;  // © 0xB8 psi
-    case 0x2551: return 0x03C6;  // ║ 0xBA phi
-    case 0x2557: return 0x03B2;  // ╗ 0xBB beta
-    case 0x255D: return 0x03C7;  // ╝ 0xBC chi
-    case 0x00A5: return 0x03B5;  // ¥ 0xBE epsilon
-    case 0x2514: return 0x03B3;  // └ 0xC0 gamma
-    case 0x253C: return 0x03BB;  // ┼ 0xC5 lambda
-    case 0x2566: return 0x03C1;  // ╦ 0xCB rho
-    case 0x2560: return 0x03C3;  // ╠ 0xCC sigma
-    case 0x00F0: return 0x03C9;  // ð 0xD0 omega
-    case 0x0131: return 0x03BA;  // ı 0xD5 kappa
-    case 0x00CD: return 0x03C4;  // Í 0xD6 tau
-    case 0x00D3: return 0x03B1;  // Ó 0xE0 alpha
-    case 0x2017: return 0x2265;  // ‗ 0xF2 greater or equal
-    case 0x00BE: return 0x2264;  // ¾ 0xF3 less or equal
-    default: return cp;
-  }
-}
-
 // UTF-8 decoding; a malformed byte counts as one character.
 char32_t Next_Code_Point(const std::string& s, std::size_t& i) {
   unsigned char c = static_cast<unsigned char>(s[i]);
@@ -193,7 +164,7 @@ void Draw_Text(int x, int baseline, const std::string& utf8, std::uint32_t rgb) 
   const Font_Metrics& m = Metrics(font);
   int cx = x;
   for (std::size_t i = 0; i < utf8.size();) {
-    char32_t cp = Screen_Symbol(Next_Code_Point(utf8, i));
+    char32_t cp = kuvo::Host_Font_Symbol(Next_Code_Point(utf8, i));
     const Glyph& g = Get_Glyph(font, cp);
     if (g.box) {
       // A character without glyph: a box in its cell.
@@ -223,6 +194,42 @@ void Reset_Fonts() {
 }
 
 }  // namespace kuvo::host
+
+namespace kuvo {
+
+// Code page 850 characters that the host's fonts (screen and document) draw
+// as engineering symbols (the byte in the comment). The program's texts hold
+// the code page character; the screen and the printed document show the
+// symbol.
+char32_t Host_Font_Symbol(char32_t cp) {
+  switch (cp) {
+    case 0x00EB: return 0x2030;  // ë 0x89 per mille
+    case 0x00EE: return 0x2300;  // î 0x8C diameter
+    case 0x00FA: return 0x0394;  // ú 0xA3 Delta
+    case 0x2591: return 0x03B8;  // ░ 0xB0 theta (strut angle)
+    case 0x2593: return 0x03A3;  // ▓ 0xB2 Sigma
+    case 0x00A9: return 0x03C8;  // © 0xB8 psi
+    case 0x2551: return 0x03C6;  // ║ 0xBA phi
+    case 0x2557: return 0x03B2;  // ╗ 0xBB beta
+    case 0x255D: return 0x03C7;  // ╝ 0xBC chi
+    case 0x00A5: return 0x03B5;  // ¥ 0xBE epsilon
+    case 0x2514: return 0x03B3;  // └ 0xC0 gamma
+    case 0x253C: return 0x03BB;  // ┼ 0xC5 lambda
+    case 0x2566: return 0x03C1;  // ╦ 0xCB rho
+    case 0x2560: return 0x03C3;  // ╠ 0xCC sigma
+    case 0x00F0: return 0x03C9;  // ð 0xD0 omega
+    case 0x0131: return 0x03BA;  // ı 0xD5 kappa
+    case 0x00CD: return 0x03C4;  // Í 0xD6 tau
+    case 0x250C: return 0x03C6;  // ┌ 0xDA phi (creep coefficient)
+    case 0x00D3: return 0x03B1;  // Ó 0xE0 alpha
+    case 0x00FD: return 0x221E;  // ý 0xEC infinity
+    case 0x2017: return 0x2265;  // ‗ 0xF2 greater or equal
+    case 0x00BE: return 0x2264;  // ¾ 0xF3 less or equal
+    default: return cp;
+  }
+}
+
+}  // namespace kuvo
 
 using kuvo::host::F;
 

@@ -358,6 +358,13 @@ void Pop_RFont_(int font);   // makes font current, remembering the previous
 void Push_RFont_();          // back to the font before the last Pop_RFont_
 void Set_RFont_(int font);   // changes the current font
 
+namespace kuvo {
+// The symbol that the host's fonts draw for a code page 850 character (the
+// character itself when it is none of the engineering symbols). The screen
+// and the printed document use the same table.
+char32_t Host_Font_Symbol(char32_t cp);
+}  // namespace kuvo
+
 // ---------------------------------------------------------------------------
 // Mouse and keys
 

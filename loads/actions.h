@@ -229,6 +229,9 @@ void ReCreate_Loadstructure();
 void Create_Generated_Einwirkungen();
 void Fill_Wind_Lastfall(Lastfall* lastfall, int code);
 void Fill_Lastfall_from_Geschosslast(Lastfall* lastfall, int table, int row, int sign);
+// Replaces the per-wall loads of a load case by the shares of the load
+// vector L = (Hx, Hy, Vz, Mx, My, Mz) taken from the unit-load results.
+void Fill_Lastfall_from_Vector(Lastfall* l, const std::array<double, 6>& L);
 
 // Called after the rebuild so that the loads tab drops its selection.
 void Set_Loadstructure_Rebuilt_Fct(void (*fct)());

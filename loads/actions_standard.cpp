@@ -17,26 +17,6 @@ namespace {
 
 void (*g_rebuilt_fct)() = nullptr;
 
-// Replaces the per-wall loads of a load case by the shares of the load
-// vector L = (Hx, Hy, Vz, Mx, My, Mz) taken from the unit-load results.
-void Fill_Lastfall_from_Vector(Lastfall* l, const std::array<double, 6>& L) {
-  if (l == nullptr || Get_Objekt_Count() <= 0) return;
-  std::vector<Lastfall_Wandlast> neu;
-  try {
-    const std::vector<Objekt*>& sorted = Get_Sorted_Objects();
-    if (sorted.empty()) return;
-    neu.reserve(sorted.size());
-    for (Objekt* o : sorted) {
-      const std::array<double, 3> r = Calc_Einheitslast_Anteil(*o, L);
-      neu.push_back(Lastfall_Wandlast{o, r[0], r[1], r[2]});
-    }
-  } catch (const std::bad_alloc&) {
-    return;
-  }
-  l->wandlasten.swap(neu);
-  l->has_wandlasten = true;
-  l->wandlast_count = static_cast<int32_t>(l->wandlasten.size());
-}
 
 Einwirkung* New_Generated_Einwirkung(const char* name, int type, int category, int superposition) {
   Einwirkung* e = New_Einwirkung();
@@ -64,6 +44,27 @@ int Rows_in_Use(double count) {
 }
 
 }  // namespace
+
+// Replaces the per-wall loads of a load case by the shares of the load
+// vector L = (Hx, Hy, Vz, Mx, My, Mz) taken from the unit-load results.
+void Fill_Lastfall_from_Vector(Lastfall* l, const std::array<double, 6>& L) {
+  if (l == nullptr || Get_Objekt_Count() <= 0) return;
+  std::vector<Lastfall_Wandlast> neu;
+  try {
+    const std::vector<Objekt*>& sorted = Get_Sorted_Objects();
+    if (sorted.empty()) return;
+    neu.reserve(sorted.size());
+    for (Objekt* o : sorted) {
+      const std::array<double, 3> r = Calc_Einheitslast_Anteil(*o, L);
+      neu.push_back(Lastfall_Wandlast{o, r[0], r[1], r[2]});
+    }
+  } catch (const std::bad_alloc&) {
+    return;
+  }
+  l->wandlasten.swap(neu);
+  l->has_wandlasten = true;
+  l->wandlast_count = static_cast<int32_t>(l->wandlasten.size());
+}
 
 void Set_Loadstructure_Rebuilt_Fct(void (*fct)()) { g_rebuilt_fct = fct; }
 

@@ -266,28 +266,6 @@ std::array<const char*, 5> EQ_Fehler_Text(int fehler) {
   }
 }
 
-namespace {
-// Per-wall loads of one load case from the load vector L = (Hx, Hy, Vz, Mx,
-// My, Mz) and the unit-load shares of the objects.
-void Fill_Lastfall_Vector(Lastfall* l, const std::array<double, 6>& L) {
-  if (l == nullptr || Get_Objekt_Count() <= 0) return;
-  std::vector<Lastfall_Wandlast> neu;
-  try {
-    const std::vector<Objekt*>& objs = Get_Sorted_Objects();
-    neu.reserve(objs.size());
-    for (Objekt* o : objs) {
-      const std::array<double, 3> r = Calc_Einheitslast_Anteil(*o, L);
-      neu.push_back(Lastfall_Wandlast{o, r[0], r[1], r[2]});
-    }
-  } catch (const std::bad_alloc&) {
-    return;
-  }
-  l->wandlasten.swap(neu);
-  l->has_wandlasten = true;
-  l->wandlast_count = static_cast<int32_t>(l->wandlasten.size());
-}
-}  // namespace
-
 void Set_Erdbeben_Wandlasten() {
   const Extraloads_Daten& e = Extraloads();
   Einwirkung* action = Get_Loadstructure().earthquake_action;
@@ -303,7 +281,7 @@ void Set_Erdbeben_Wandlasten() {
     const double z = std::fmax(0.0, g[4] - (b.Hoehe_unten + b.Hoehe_Wand));
     for (int sign = 1; sign >= -1 && l != nullptr; sign -= 2, l = l->next) {
       const double s = sign;
-      Fill_Lastfall_Vector(l, {s * Px, s * Py, 0.0, s * Py * z, -s * Px * z,
+      Fill_Lastfall_from_Vector(l, {s * Px, s * Py, 0.0, s * Py * z, -s * Px * z,
                                s * ((x - k.xM) * Py - (y - k.yM) * Px)});
     }
   }

@@ -3,37 +3,11 @@
 #include <cstdlib>
 
 #include "common/cp850.h"
+#include "host/velkwin.h"
 
 namespace kuvo::tamrel {
 
-char32_t Document_Sign(char32_t cp) {
-  // The code page 850 character (its byte in the comment) and the sign that
-  // the document font draws for it.
-  switch (cp) {
-    case 0x00EB: return 0x2030;  // ë 0x89 per mille
-    case 0x00EE: return 0x2300;  // î 0x8C diameter
-    case 0x00FA: return 0x0394;  // ú 0xA3 Delta
-    case 0x2591: return 0x03B8;  // ░ 0xB0 theta
-    case 0x2593: return 0x03A3;  // ▓ 0xB2 Sigma
-    case 0x00A9: return 0x03C8;  // © 0xB8 psi
-    case 0x2551: return 0x03B1;  // ║ 0xBA alpha
-    case 0x2557: return 0x03B2;  // ╗ 0xBB beta
-    case 0x255D: return 0x03C7;  // ╝ 0xBC chi
-    case 0x00A5: return 0x03B5;  // ¥ 0xBE epsilon
-    case 0x2514: return 0x03B3;  // └ 0xC0 gamma
-    case 0x253C: return 0x03BB;  // ┼ 0xC5 lambda
-    case 0x2566: return 0x03C1;  // ╦ 0xCB rho
-    case 0x2560: return 0x03C3;  // ╠ 0xCC sigma
-    case 0x00F0: return 0x03C9;  // ð 0xD0 omega
-    case 0x0131: return 0x03BA;  // ı 0xD5 kappa
-    case 0x00CD: return 0x03C4;  // Í 0xD6 tau
-    case 0x00D3: return 0x03B1;  // Ó 0xE0 alpha
-    case 0x00FD: return 0x221E;  // ý 0xEC infinity
-    case 0x2017: return 0x2265;  // ‗ 0xF2 greater or equal
-    case 0x00BE: return 0x2264;  // ¾ 0xF3 less or equal
-    default: return cp;
-  }
-}
+char32_t Document_Sign(char32_t cp) { return Host_Font_Symbol(cp); }
 
 std::string Document_Signs(std::string_view utf8) {
   std::string out;
