@@ -10,28 +10,10 @@
 #include <filesystem>
 #include <string>
 
+#include "capture.h"
 #include "common/kfile.h"
 
 namespace kuvo::test {
-
-class Capture {
- public:
-  Capture() : f_(open_memstream(&buf_, &size_)) {}
-  ~Capture() {
-    if (f_) std::fclose(f_);
-    std::free(buf_);
-  }
-  FILE* file() { return f_; }
-  std::string text() {
-    std::fflush(f_);
-    return std::string(buf_, size_);
-  }
-
- private:
-  char* buf_ = nullptr;
-  std::size_t size_ = 0;
-  FILE* f_;
-};
 
 inline std::string Golden_Path(const std::string& relative) {
   return std::string(KUVO_SOURCE_DIR) + "/tests/" + relative;

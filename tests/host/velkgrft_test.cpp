@@ -8,29 +8,12 @@
 #include <limits>
 #include <string>
 
+#include "capture.h"
 #include "host/numformat.h"
 
 namespace {
 
-// Collects what a writer puts into a FILE*.
-class Capture {
- public:
-  Capture() : f_(open_memstream(&buf_, &size_)) {}
-  ~Capture() {
-    if (f_) std::fclose(f_);
-    std::free(buf_);
-  }
-  FILE* file() { return f_; }
-  std::string text() {
-    std::fflush(f_);
-    return std::string(buf_, size_);
-  }
-
- private:
-  char* buf_ = nullptr;
-  std::size_t size_ = 0;
-  FILE* f_;
-};
+using kuvo::test::Capture;
 
 TEST(FormatNumber, FixedWidthCells) {
   struct Case {
