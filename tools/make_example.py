@@ -76,6 +76,33 @@ def main():
         out.append("%d 1 1 4\n" % n)
         out.append(column_record())
     out.append("#PLATESHEMES\n 1\n«Decke über EG» 0 0.000 0.000 0.000 0.000 0\n")
+    # Load structure: both standard actions take their vertical loads
+    # automatically from the slab above the storey (scheme 0):
+    # permanent: dead weights of walls and columns from their records, slab
+    # 20 cm reinforced concrete 5.0 kN/m² plus floor finish 1.5 kN/m²;
+    # imposed: residential floor, category A, 2.0 kN/m² (1.5 kN/m² plus an
+    # allowance for light partitions).
+    n_obj = len(WALLS) + len(COLUMNS)
+    out.append("\n#LOADS\n")
+    out.append(" «%-44s»\n" % "ständige Lasten")
+    out.append(" 1 1 0 1 0 0 1 1 0 1\n")
+    out.append(" 1.00 1.00 1.00 1.35 1.00 0.00 0.00 1 1 1.00 0\n")
+    out.append("   «%-44s»\n" % "Eigengewicht")
+    out.append("   1 2 0 %d 1 1 1 0\n" % n_obj)
+    out.append("   1 1 1 1 1 0 0\n")
+    out.append("   0.00 0.00 1.00 0.00 0.00 1.00 5.00\n")
+    out.append("   1.50 1.00 0.00 0.00 0.00 0.00 0\n")
+    out.append("   *\n")
+    out.append(" «%-44s»\n" % "Verkehrslasten")
+    out.append(" 2 1 1 1 0 2 1 1 0 1\n")
+    out.append(" 0.70 0.50 0.30 1.50 0.00 0.00 0.00 1 1 0.24 0\n")
+    out.append("   «%-44s»\n" % "Verkehr")
+    out.append("   2 2 1 %d 1 1 1 0\n" % n_obj)
+    out.append("   0 0 1 0 0 0 0\n")
+    out.append("   0.00 0.00 0.00 0.00 0.00 0.00 0.00\n")
+    out.append("   0.00 0.00 2.00 1.00 0.00 0.00 0\n")
+    out.append("   *\n")
+    out.append(" *\n")
     out.append("\nACTIV_NADNAME\n«Deutschland»\n")
     text = "".join(out)
     with open(OUT, "wb") as f:

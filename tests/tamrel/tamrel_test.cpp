@@ -403,6 +403,19 @@ TEST(QdlReader, LayoutLineEndingInALetterReadsLikeFormattedInput) {
   EXPECT_TRUE(t.rules.empty());
 }
 
+TEST(QdlReader, BlankLinesBeforeTheLayoutLineArePassedOver) {
+  // The load-structure chapter writes " " between its titles and " 0 0 -1 -1 1".
+  const char* text =
+      "\n#LIBMASK\n%FONT%\\MASKEN.QDL\n\n"
+      "#SHOWTABLE\n 0 1 0\n Zusammenstellung\n \n 0 0 -1 -1 1\n44\n Zeile\n#END_OF_TEXT\n";
+  const Qdl_Document doc = Read_Qdl_Text(text);
+  EXPECT_TRUE(doc.problems.empty()) << (doc.problems.empty() ? "" : doc.problems[0]);
+  ASSERT_EQ(doc.blocks.size(), 2u);
+  const auto& t = std::get<Qdl_Table>(doc.blocks[1].body);
+  EXPECT_EQ(t.rows, (std::vector<std::string>{"Zeile"}));
+  EXPECT_EQ(t.rules, (std::vector<double>{44}));
+}
+
 TEST(Markup, SpansAndSigns) {
   const Marked_Text m = Parse_Markup("f╬\\c0k╬r = ╬b3╬r cm╬/2╬r ▓");
   ASSERT_EQ(m.spans.size(), 7u);
