@@ -91,6 +91,7 @@ void Calc_Sum_of_VLoads() {
 }  // namespace kuvo
 
 #include "distribution/calc.h"
+#include "distribution/chapter_results.h"
 #include "distribution/extremes.h"
 #include "common/viewarea.h"
 #include "host/velkwin.h"
@@ -182,6 +183,7 @@ void Register_Calculation_Module() {
     };
   Document_Chapter_Writers& w = Document_Chapters();
   w.print_total_vloads = &Print_Total_VLoads;
+  Register_Result_Chapters();
   w.calc_error_code = &Get_Calc_Error_Code;
   w.design_code = &Get_Design_Code;
   w.count_objects_of_material = &Count_Objects_of_Material;

@@ -1,0 +1,164 @@
+// Document chapter "Ergebnis der Lastverteilung": everything comes from the
+// last elastic splitting; only the deformation table is scaled here.
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "distribution/chapter_results.h"
+#include "distribution/splitopts.h"
+#include "loads/actions.h"
+#include "shell/document.h"
+#include "shell/objekt.h"
+#include "shell/printprops.h"
+#include "shell/project.h"
+
+namespace kuvo {
+
+namespace {
+
+// Print switches of the chapter (stored order of "#PRINTPROPS").
+constexpr int kDS_Lastverteilung = 22;
+constexpr int kDS_Kennwerte = 23;
+constexpr int kDS_Einheitslast_Erste = 24;  // 24..29: Hx, Hy, Vz, Mx, My, Mz
+// Sub-switches "Wandscheibenlasten" / "Stützenlasten" of unit load j.
+int Wall_Switch(int j) { return 30 + 2 * j; }
+int Column_Switch(int j) { return 31 + 2 * j; }
+
+bool Section_On(int j) { return Get_Print_Switch(kDS_Einheitslast_Erste + j) != 0; }
+bool Wall_Table_On(int j) { return Section_On(j) && Get_Print_Switch(Wall_Switch(j)) != 0; }
+bool Column_Table_On(int j) { return Section_On(j) && Get_Print_Switch(Column_Switch(j)) != 0; }
+
+constexpr const char* kEinheitslast_Label[6] = {"Hx = 1 kN",  "Hy = 1 kN",  "Vz = 1 kN",
+                                                "Mx = 1 kNm", "My = 1 kNm", "Mz = 1 kNm"};
+constexpr const char* kZeilen_Anfang[6] = {" Hx = 1 kN  ", " Hy = 1 kN  ", " Vz = 1 kN  ",
+                                           " Mx = 1 kNm ", " My = 1 kNm ", " Mz = 1 kNm "};
+
+void Print_Kennwerte(FILE* doc) {
+  const Basics_Daten& b = Basics();
+  const Splitting_Kennwerte& k = Get_Splitting_Kennwerte();
+  Print_Chapter_Heading(doc, "Kennwerte", 2);
+  std::fputs("#SHOWTABLE\n", doc);
+  std::fputs(" 0 0 2\n", doc);
+  std::fprintf(doc,
+               " Annahmen: Die Plattensteifigkeit zur Aufnahme der Biegemomente wird mit %.0f %% abgeschätzt. "
+               "Wölbkräfte werden zu %.0f %% berücksichtigt.\n",
+               b.Platten_Steifigkeit[PS_BIEGUNG], b.Platten_Steifigkeit[PS_WOELBKRAFT]);
+  std::fputs(" Hx (u╬\\Mx╬r), Hy (u╬\\My╬r) und Mz (░╬\\Mz╬r) beziehen sich auf den Schubmittelpunkt;  "
+             "Vz (u╬\\Sz╬r), Mx (░╬\\Sx╬r) und My (░╬\\Sy╬r) beziehen sich auf den Schwerpunkt.\n",
+             doc);
+  std::fputs(" 1 0 -1 -1 1\n", doc);
+  std::fputs("21\n", doc);
+  std::fputs(" Kennwerte                  x            y\n", doc);
+  std::fprintf(doc, " Schwerpunkt (S)       %9.3f m  %9.3f m\n", k.xS, k.yS);
+  std::fprintf(doc, " Schubmittelpunkt (M)  %9.3f m  %9.3f m\n", k.xM, k.yM);
+  std::fputs("#END_OF_TEXT\n", doc);
+
+  const Compliance_Print_Scaling sc = Scale_Compliance_for_Print(k.F);
+  Print_Chapter_Heading(doc, "Einheitsverformungen der starren Platte", 2);
+  std::fputs("#SHOWTABLE\n", doc);
+  std::fputs(" 0 0 2\n", doc);
+  std::fputs(" \n", doc);
+  std::fprintf(doc, " die Tabellenwerte sind mit 10╬/%d╬r zu multiplizieren\n", sc.exponent);
+  std::fputs(" 1 1 -1 -1 1\n", doc);
+  std::fputs("11\n", doc);
+  std::fputs("                u╬\\Mx╬r       u╬\\My╬r       u╬\\Sz╬r       ░╬\\Sx╬r       ░╬\\Sy╬r       ░╬\\Mz╬r\n",
+             doc);
+  std::fputs(" infolge        mm        mm        mm         ë         ë          ë\n", doc);
+  for (int i = 0; i < 6; ++i) {
+    std::fputs(kZeilen_Anfang[i], doc);
+    for (int j = 0; j < 6; ++j)
+      std::fputs(Format_Compliance_Cell(k.F[static_cast<size_t>(i)][static_cast<size_t>(j)] * sc.s).c_str(), doc);
+    std::fputs("\n", doc);
+  }
+  std::fputs("#END_OF_TEXT\n", doc);
+}
+
+// Shares per 1 kN (1 kNm) times 1000: forces in N, line loads in N/m.
+void Print_Wall_Table(FILE* doc, const std::vector<Objekt*>& objects, int j) {
+  std::fputs("#SHOWTABLE\n", doc);
+  std::fputs(" 1 0 0\n", doc);
+  std::fprintf(doc, " Scheibenlasten infolge %s\n", kEinheitslast_Label[j]);
+  std::fputs(" 1 1 -1 -1 1\n", doc);
+  std::fputs("6\n", doc);
+  std::fputs(" Wand        H         qa          qe\n", doc);
+  std::fputs("   -         N         N/m         N/m\n", doc);
+  for (const Objekt* o : objects) {
+    if (o == nullptr || o->Eigenschaften.Stuetze != 0) continue;
+    const auto& e = o->Einheitskraefte;
+    const size_t c = static_cast<size_t>(j);
+    std::fprintf(doc, "%5d %10.2f %10.2f %10.2f\n", o->Nummer, e[0][c] * 1000.0, e[1][c] * 1000.0, e[2][c] * 1000.0);
+  }
+  std::fputs("#END_OF_TEXT\n", doc);
+}
+
+void Print_Column_Table(FILE* doc, const std::vector<Objekt*>& objects, int j) {
+  std::fputs("#SHOWTABLE\n", doc);
+  std::fputs(" 1 0 0\n", doc);
+  std::fprintf(doc, " Stützenlasten infolge %s\n", kEinheitslast_Label[j]);
+  std::fputs(" 1 1 -1 -1 1\n", doc);
+  std::fputs("7\n", doc);
+  std::fputs(" Stütze       V\n", doc);
+  std::fputs("   -          N\n", doc);
+  for (const Objekt* o : objects) {
+    if (o == nullptr || o->Eigenschaften.Stuetze != 1) continue;
+    std::fprintf(doc, "%5d %11.2f\n", o->Nummer, o->Einheitskraefte[1][static_cast<size_t>(j)] * 1000.0);
+  }
+  std::fputs("#END_OF_TEXT\n", doc);
+}
+
+}  // namespace
+
+Compliance_Print_Scaling Scale_Compliance_for_Print(const std::array<std::array<double, 6>, 6>& F) {
+  double m = 0.0;
+  for (const auto& row : F)
+    for (double v : row)
+      if (std::isfinite(v)) m = std::fmax(m, std::fabs(v));
+  Compliance_Print_Scaling sc;
+  int n = 0;
+  if (m > 0.0) {
+    while (m < 1.0) {
+      m *= 10.0;
+      sc.s *= 10.0;
+      ++n;
+    }
+  }
+  sc.exponent = 3 - n;
+  return sc;
+}
+
+std::string Format_Compliance_Cell(double value) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%9.4f", value);
+  if (std::string(buf) == "   0.0000") return "    0     ";
+  std::snprintf(buf, sizeof buf, " %9.4f", value);
+  return buf;
+}
+
+void Print_Load_Distribution(FILE* doc) {
+  if (doc == nullptr || Get_Print_Switch(kDS_Lastverteilung) == 0) return;
+  bool any_part = Get_Print_Switch(kDS_Kennwerte) != 0;
+  for (int j = 0; j < 6; ++j) any_part = any_part || Wall_Table_On(j) || Column_Table_On(j);
+  if (!any_part) return;
+
+  Print_Chapter_Heading(doc, "Ergebnis der Lastverteilung", 1);
+  Print_Chapter_UserComment(doc, 5);
+  int columns = 0;
+  for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next)
+    if (o->Eigenschaften.Stuetze == 1) ++columns;
+
+  if (Get_Print_Switch(kDS_Kennwerte) != 0) Print_Kennwerte(doc);
+
+  bool any_table = false;
+  for (int j = 0; j < 6; ++j) any_table = any_table || Wall_Table_On(j) || (columns > 0 && Column_Table_On(j));
+  if (!any_table) return;
+  Print_Chapter_Heading(doc, "Belastungen der Wände und Stützen infolge globaler Einheitslasten", 2);
+  const std::vector<Objekt*> objects = Get_Sorted_Objects();
+  if (objects.empty()) return;
+  for (int j = 0; j < 6; ++j) {
+    if (Wall_Table_On(j)) Print_Wall_Table(doc, objects, j);
+    if (columns > 0 && Column_Table_On(j)) Print_Column_Table(doc, objects, j);
+  }
+}
+
+}  // namespace kuvo

@@ -1,0 +1,135 @@
+// Document chapter "Nachweis der Unverschieblichkeit": the lability numbers
+// of both plan directions and the torsion check, recomputed from the last
+// calculation (Calc_Lability_Values).
+#include <cmath>
+#include <cstdio>
+
+#include "distribution/chapter_results.h"
+#include "distribution/lability.h"
+#include "shell/document.h"
+#include "shell/printprops.h"
+
+namespace kuvo {
+
+namespace {
+
+constexpr int kDS_Labilitaet = 85;
+constexpr double kGammaCE = 1.2;  // shown in the head under the Eurocodes
+
+// Result lines of one bending direction at the x position of its column of
+// the drawing. "Nachweis nicht möglich" (no vertical load) keeps the value
+// value without a comparison sign and names the reason instead of a verdict.
+void Print_Direction(FILE* doc, const Lability_Werte& w, const Lability_Richtung& r, int x, bool second) {
+  std::fputs("7 4\n", doc);
+  std::fprintf(doc, "2 %d  47 «%.6g /MNm *)»\n", x, r.phi);
+  std::fprintf(doc, "2 %d 141 «%.0f MNm²»\n", x, r.EI);
+  if (r.status == Nachweis_Status::Nicht_Moeglich) {
+    // No comparison sign: without vertical load there is nothing to compare.
+    std::fprintf(doc, w.eurocode ? "2 %d  255  «%.2f»\n" : "2 %d  255  «%.3f»\n", x, r.value);
+  } else if (r.status == Nachweis_Status::Erbracht) {
+    if (w.eurocode)
+      std::fprintf(doc, "2 %d  255  «%.2f   >=»\n", x, r.value);
+    else
+      std::fprintf(doc, "2 %d  255  «%.3f  >  %.2f»\n", x, r.value, w.limit_DIN);
+  } else {
+    if (w.eurocode)
+      std::fprintf(doc, second ? "2 %d  255  «%.2f   <»\n" : "2 %d  255  «%.2f  <»\n", x, r.value);
+    else
+      std::fprintf(doc, "2 %d  255  «%.3f  <  %.2f»\n", x, r.value, w.limit_DIN);
+  }
+  std::fputs("7 3\n", doc);
+  std::fprintf(doc, "2 %d  295  «%s»\n", x, Nachweis_Status_Text(r.status));
+}
+
+}  // namespace
+
+void Print_LabilityValues(FILE* doc) {
+  if (doc == nullptr || Get_Print_Switch(kDS_Labilitaet) == 0) return;
+  const Lability_Werte w = Calc_Lability_Values();
+  Print_Chapter_Heading(doc, "Nachweis der Unverschieblichkeit", 1);
+  Print_Chapter_UserComment(doc, 13);
+
+  std::fputs("#SHOWGRAFIC\n", doc);
+  std::fputs("1 3 0\n", doc);
+  std::fputs(" Verschiebungen\n", doc);
+  std::fputs(" \n", doc);
+  std::fprintf(doc,
+               " h╬\\ges╬r = %.2f m;     ı = h╬\\ges╬r/(h╬\\o╬r+h╬\\G╬r) = %.2f;     Anzahl Geschosse: n╬\\s╬r = %.0f\n",
+               w.h_ges, w.alpha, w.n);
+  std::fprintf(doc, " ▓V = %.3f MN (vgl. Summe der V-Lasten);     FED = ı▓V = %.3f MN", w.SigmaV, w.F_ED);
+  if (w.eurocode)
+    std::fprintf(doc, ";       └╬\\CE╬r = %.1f\n", kGammaCE);
+  else
+    std::fputs("\n", doc);
+  std::fputs("0 0 1\n", doc);
+  std::fputs(" *) vgl. Einheitsverformungen der starren Platte\n", doc);
+  std::fputs("-2\n", doc);
+  std::fprintf(doc, "0 %d %d 0\n", 1800, 305);
+  std::fputs(w.eurocode ? "27 0 0 %FONT%\\Labil1_EC.ocm\n" : "27 0 0 %FONT%\\Labil1.ocm\n", doc);
+  Print_Direction(doc, w, w.richtung[0], 440, false);
+  Print_Direction(doc, w, w.richtung[1], 1380, true);
+  std::fputs(" -1\n", doc);
+
+  std::fputs("#SHOWTABLE\n", doc);
+  std::fputs(" 1 0 0\n", doc);
+  std::fputs(" Verdrehung um die z-Achse\n", doc);
+  std::fputs(" 1 1 -1 -1 2\n", doc);
+  std::fputs("5.5 44.5\n", doc);
+  std::fputs(" Wand      E        I       a         EIa²         G         I╬\\T╬r      GI╬\\T╬r\n", doc);
+  std::fputs("  -      MN/m²      m╬/4╬r      m         MNm╬/4╬r       MN/m²       m╬/4╬r      MNm² \n", doc);
+  for (const Lability_Wand& lw : w.walls)
+    std::fprintf(doc, "%5d%10.1f%9.3f%8.2f%12.0f%11.1f%10.4f%8.1f\n", lw.number, lw.E, lw.I, lw.a, lw.EIa2, lw.G,
+                 lw.I_T, lw.GI_T);
+  std::fprintf(doc, " ╬{╬L}   ▓                     EI╬\\ð╬r = %12.0f               GI╬\\T╬r = %8.1f\n", w.EI_omega,
+               w.GI_T_sum);
+  std::fputs("#END_OF_TEXT\n", doc);
+  if (!w.torsion) return;
+
+  std::fputs("#SHOWTABLE\n", doc);
+  std::fputs(" 0 1 0\n", doc);
+  std::fputs(" Lasten aus seltener Kombination (max V, Gebrauchstauglichkeit):\n", doc);
+  std::fputs(" 1 1 -1 -1 1\n", doc);
+  std::fputs("5.5\n", doc);
+  std::fputs(" Wand      q╬\\a╬r        q╬\\e╬r        q╬\\m╬r       l       r      ıq╬\\m╬rlr²\n", doc);
+  std::fputs("  -       kN/m      kN/m      kN/m      m       m       MNm²\n", doc);
+  for (const Lability_Last& l : w.wall_loads)
+    std::fprintf(doc, "%5d%10.2f%10.2f%10.2f%8.2f%8.2f%10.2f\n", l.number, l.qa, l.qe, l.qm, l.l, l.r, l.term);
+  std::fprintf(doc, " ╬{╬L}                                       ▓ F╬\\ED,j╬rr² = %9.2f\n", w.S_w);
+  std::fputs("#END_OF_TEXT\n", doc);
+
+  if (!w.column_loads.empty()) {
+    std::fputs("#SHOWTABLE\n", doc);
+    std::fputs(" 0 0 0\n", doc);
+    std::fputs(" 1 1 -1 -1 1\n", doc);
+    std::fputs("7.5\n", doc);
+    std::fputs(" Stütze      V        r        ıVr²\n", doc);
+    std::fputs("  -          kN       m        MNm²\n", doc);
+    for (const Lability_Last& l : w.column_loads)
+      std::fprintf(doc, " %5d %10.2f%8.2f%10.2f\n", l.number, l.qa, l.r, l.term);
+    std::fprintf(doc, " ╬{╬L}             ▓ F╬\\ED,j╬rr² = %9.2f\n", w.S_c);
+    std::fputs("#END_OF_TEXT\n", doc);
+    std::fputs("#SHOWTABLE\n", doc);
+    std::fputs(" 0 1 0\n", doc);
+    std::fprintf(doc, " ▓ F╬\\ED,j╬r r² (aus Wänden und Stützen) = %.2f MNm²\n", w.SumFr2);
+    std::fputs(" 0 0 0 0 0\n", doc);
+  }
+
+  std::fputs("#SHOWGRAFIC\n", doc);
+  std::fputs("0 0 0\n", doc);
+  std::fputs("0 0 0\n", doc);
+  std::fputs("-2\n", doc);
+  std::fprintf(doc, "0 %d %d 0\n", w.eurocode ? 1300 : 1020, 140);
+  std::fputs("27 0 0 %FONT%\\Labil2.ocm\n", doc);
+  std::fputs("7 4\n", doc);
+  if (w.torsion_status == Nachweis_Status::Nicht_Moeglich)
+    std::fprintf(doc, "2 750  70  «%.2f»\n", w.value_T);
+  else if (w.torsion_status == Nachweis_Status::Erbracht)
+    std::fprintf(doc, "2 750  70  «%.2f  >  %.2f»\n", w.value_T, w.limit_T);
+  else
+    std::fprintf(doc, "2 750  70  «%.2f  <  %.2f»\n", w.value_T, w.limit_T);
+  std::fputs("7 3\n", doc);
+  std::fprintf(doc, "2 750  120  «%s»\n", Nachweis_Status_Text(w.torsion_status));
+  std::fputs(" -1\n", doc);
+}
+
+}  // namespace kuvo

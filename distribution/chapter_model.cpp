@@ -1,0 +1,185 @@
+// Document chapter "Gebäudemodell": principle sketch with the building's
+// dimensions and roof, the options of the stiffness model of the load
+// distribution, and the codes the calculation rests on.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "codes/nad.h"
+#include "distribution/chapter_otherloads.h"
+#include "distribution/extremes.h"
+#include "distribution/splitopts.h"
+#include "loads/storey_tables.h"
+#include "loads/wind_data.h"
+#include "shell/document.h"
+#include "shell/history.h"
+#include "shell/objekt.h"
+#include "shell/printprops.h"
+#include "shell/project.h"
+
+namespace kuvo {
+
+namespace {
+
+constexpr int kDS_Gebaeudemodell = 1;
+constexpr int kDS_Geometrie = 2;
+
+// Layout of the text block beside the sketch (drawing units of the
+// picture frame 2150 × 1500).
+constexpr int kText_x = 960;
+constexpr int kFlag_Text_x = 1030;  // text of a flag row, right of its flag
+constexpr int kProzent_x = 1690;
+constexpr int kZeile = 50;          // line pitch
+
+void Text(FILE* doc, int x, int y, const std::string& text) { std::fprintf(doc, " 2 %d %d «%s»\n", x, y, text.c_str()); }
+
+// A heading of the text block, bold by a second print 2 units to the right.
+void Doppel_Text(FILE* doc, int y, const char* text) {
+  Text(doc, kText_x, y, text);
+  Text(doc, kText_x + 2, y, text);
+}
+
+void Flag_Row(FILE* doc, int y, int schalter, const char* text) {
+  const bool on = Basics().Aufteilung_Schalter[static_cast<size_t>(schalter)] != 0;
+  std::fprintf(doc, "27 %d %d %%FONT%%\\%s\n", kText_x, y, on ? "OK-Flag.ocm" : "NO-Flag.ocm");
+  Text(doc, kFlag_Text_x, y, text);
+}
+
+bool Has_Material(int material) {
+  return Count_Objects_of_Material(material, 0) > 0 || Count_Objects_of_Material(material, 1) > 0;
+}
+
+void Print_Sketch(FILE* doc) {
+  const Basics_Daten& b = Basics();
+  std::fputs("#SHOWGRAFIC\n0 1 0\n Prinzipskizze\n0 0 0\n-2\n", doc);
+  std::fprintf(doc, "0 %d %d 0\n", 2150, 1500);
+  if (b.Dachform >= 10)
+    std::fputs("27 50 0 %FONT%\\SystemX.ocm\n", doc);
+  else
+    std::fprintf(doc, "27 50 0 %%FONT%%\\System%d.ocm\n", b.Dachform);
+  std::fputs(" 7 3\n", doc);
+  std::fprintf(doc, " 2   0  375 «%6.2f m»\n", b.Hoehe_oben);
+  std::fprintf(doc, " 2   0  650 «%6.2f m»\n", b.Hoehe_Wand);
+  std::fprintf(doc, " 2   0  790 «%6.2f m»\n", b.Hoehe_unten);
+  std::fprintf(doc, " 2 250 1030 «%6.2f m»\n", b.ox);
+  std::fprintf(doc, " 2  60 1150 «%6.2f m»\n", b.oy);
+  std::fprintf(doc, " 2 720 1250 «%6.2f m»\n", b.Ly);
+  std::fprintf(doc, " 2 385 1480 «%6.2f m»\n", b.Lx);
+  std::fputs(" 7 4\n", doc);
+  int y = 0;
+  if (b.Dachform == 0) {
+    Text(doc, kText_x, 36, "Dachform: Flachdach");
+    y = 100;
+  } else {
+    if (b.Dachform >= 10)
+      std::fprintf(doc, "27 %d %d %%FONT%%\\DachX.ocm\n", kText_x, 0);
+    else
+      std::fprintf(doc, "27 %d %d %%FONT%%\\Dach%d.ocm\n", kText_x, 0, b.Dachform);
+    const int form = b.Dachform >= 0 && b.Dachform <= 10 ? b.Dachform : 10;
+    Text(doc, kText_x, 300, std::string("Dachform: ") + Dachform_Name[form]);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "Dachneigung: %.1f°", b.Dachneigung);
+    Text(doc, kText_x, 350, buf);
+    y = 450;
+  }
+  Doppel_Text(doc, y, "Abschätzung der Plattensteifigkeit");
+  static const char* const kAnteil[3] = {"zur Aufnahme der Biegemomente:", "zur Aufnahme der Vertikallasten:",
+                                         "Berücksichtigung der Wölbkraft:"};
+  for (int i = 0; i < 3; ++i) {
+    y += kZeile;
+    Text(doc, kText_x, y, kAnteil[i]);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.0f %%", b.Platten_Steifigkeit[static_cast<size_t>(i)]);
+    Text(doc, kProzent_x, y, buf);
+  }
+  y += 2 * kZeile;
+  Text(doc, kText_x, y, "Die Steifigkeiten der Wandscheiben gegenüber eine hori-");
+  y += kZeile;
+  Text(doc, kText_x, y, "zontale Scheibenbeanspruchung werden ermittelt aus:");
+  if (Count_Objects_with_Material(MAT_HOLZ) > 0) {
+    y += 2 * kZeile;
+    Doppel_Text(doc, y, "Holztafeln:");
+    const struct {
+      int schalter;
+      const char* text;
+    } rows[4] = {{AS_NACHGIEBIGKEIT_VM, "Nachgiebigkeit der Verbindungsmittel"},
+                 {AS_SCHUBBEANSPRUCHUNG_BEPLANKUNG, "Schubbeanspruchung der Beplankung"},
+                 {AS_NORMALKRAFT_RANDRIPPEN, "Normalkraftbeanspruchung der Randrippen"},
+                 {AS_QUERDRUCK_RANDRIPPE, "Querdruckpressung der Randrippe auf dem Untergurt"}};
+    for (const auto& r : rows) Flag_Row(doc, y += kZeile, r.schalter, r.text);
+  }
+  if (Count_Objects_with_Material(MAT_MAUERWERK) > 0 || Count_Objects_with_Material(MAT_STAHLBETON) > 0) {
+    y += 2 * kZeile;
+    Doppel_Text(doc, y, "Stahlbetonwände und Mauerwerk:");
+    Flag_Row(doc, y += kZeile, AS_BIEGEVERFORMUNG, "Biegeverformung");
+    Flag_Row(doc, y += kZeile, AS_SCHUBVERFORMUNG, "Schubverformung");
+  }
+  if (Count_Objects_with_Material(MAT_STAHL) > 0) {
+    y += 2 * kZeile;
+    Doppel_Text(doc, y, "Stahlverbände:");
+    Flag_Row(doc, y += kZeile, AS_ELASTIZITAET_RIEGEL, "Elastizität der Riegel");
+    Flag_Row(doc, y += kZeile, AS_ELASTIZITAET_STIELE, "Elastizität der Stiele");
+    Flag_Row(doc, y += kZeile, AS_ELASTIZITAET_DIAGONALEN, "Elastizität der Diagonalen");
+  }
+  std::fputs(" -1\n\n", doc);
+}
+
+void Print_Normen(FILE* doc) {
+  const Extraloads_Daten& x = Extraloads();
+  const bool erdbeben = Geschosslast_Rows_in_Use(x.Anzahl_EQ) > 0 && x.EQ_Modus == 2 && x.EQ_nicht_erforderlich == 1;
+  const bool beton = Has_Material(MAT_STAHLBETON);
+  const bool stahl = Has_Material(MAT_STAHL);
+  const bool holz = Has_Material(MAT_HOLZ);
+  const bool mauerwerk = Has_Material(MAT_MAUERWERK);
+  if (Get_Design_Code() != 0) {
+    const bool anhang = Get_Print_Switch(DS_NAD_PARAMETER) != 0;
+    std::fprintf(doc, "#SHOWTABLE\n 0 0 %d\n \n", 2 + (anhang ? 1 : 0) + (erdbeben ? 1 : 0));
+    const char* name = Get_Activ_NADName();
+    if (name == nullptr) name = "";
+    const bool standard = std::strcmp(name, "Deutschland") == 0 || std::strcmp(name, "EC-Standardparameter") == 0;
+    std::fprintf(doc,
+                 " Die Berechnung erfolgt auf der Basis von ╬HEurocode╬r im Zusammenhang mit dem nationalen "
+                 "Anwendungsdokument ╬H%s╬r%s%s\n",
+                 name, standard ? "" : " (benutzerdefiniert)", anhang ? "," : ".");
+    if (anhang) std::fputs(" dessen Parameter im Anhang dieses Dokumentes angegeben sind.\n", doc);
+    if (erdbeben)
+      std::fputs(" Grundlage für die Ermittlung der Erdbebenlasten ist stets der deutsche nationale Anhang DIN EN "
+                 "1998-1/NA:2011\n",
+                 doc);
+    std::fputs(" 1 0 -1 -1 2\n5 24\n kurz  lang               Bezug\n", doc);
+    std::fputs(" EC0   EN 1990:2010       Lastfaktoren, Überlagerungsregeln\n", doc);
+    std::fputs(" EC1   EN 1991-1-4:2010   Windlastermittlung\n", doc);
+    if (beton) std::fputs(" EC2   EN 1992-1-1:2011   Stahlbetonnachweise\n", doc);
+    if (stahl) std::fputs(" EC3   EN 1993-1-1:2010   Stahlbaunachweise\n", doc);
+    if (holz) std::fputs(" EC5   EN 1995-1-1:2010   Holzbaunachweise\n", doc);
+    if (mauerwerk) std::fputs(" EC6   EN 1996-1-1:2013   Mauerwerksnachweise\n", doc);
+    if (erdbeben) std::fputs(" EC8   EN 1998-1:2010     Erdbebenersatzlasten\n", doc);
+  } else {
+    std::fputs("#SHOWTABLE\n 0 0 0\n 1 0 -1 -1 1\n19\n Norm                 Bezug\n", doc);
+    std::fputs(" DIN 1055-100         Lastfaktoren, Überlagerungsregeln\n", doc);
+    std::fputs(" DIN 1055-4           Windlastermittlung\n", doc);
+    if (beton) std::fputs(" DIN 1045-1           Stahlbetonnachweise\n", doc);
+    if (stahl) std::fputs(" DIN 18800            Stahlbaunachweise\n", doc);
+    if (holz) std::fputs(" DIN 1052:2004-08     Holzbaunachweise\n", doc);
+    if (mauerwerk) std::fputs(" DIN 1053-100         Mauerwerksnachweise\n", doc);
+    if (erdbeben) std::fputs(" DIN 4149:2005-04     Erdbebenersatzlasten\n", doc);
+  }
+  std::fputs("#END_OF_TEXT\n", doc);
+}
+
+}  // namespace
+
+void Print_System(FILE* doc) {
+  if (doc == nullptr || Get_Print_Switch(kDS_Gebaeudemodell) == 0 || Get_Print_Switch(kDS_Geometrie) == 0) return;
+  Print_Chapter_Heading(doc, "Gebäudemodell", 1);
+  Print_Chapter_UserComment(doc, 1);
+  Print_Chapter_Heading(doc, "System", 2);
+  Print_Sketch(doc);
+  Print_Chapter_Heading(doc, "Zugrundeliegende Normen", 2);
+  Print_Normen(doc);
+  std::fputs("#SHOWTABLE\n 0 0 1\n Zur Theorie der verwendeten Formeln siehe:  "
+             "╬H╬_Programmhandbuch, Abschnitt \"Theorie der Lastverteilung\"╬r\n 0 0 0 0 0\n",
+             doc);
+}
+
+}  // namespace kuvo

@@ -1,0 +1,107 @@
+// Document chapter "Auflagerkräfte der Wände": the extreme line loads in the
+// base joint of every wall and its extreme horizontal force, per action
+// (characteristic) and per design situation (design values).
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <vector>
+
+#include "distribution/chapter_otherloads.h"
+#include "distribution/chapter_results.h"
+#include "distribution/extremes.h"
+#include "distribution/lager.h"
+#include "loads/actions.h"
+#include "shell/document.h"
+#include "shell/objekt.h"
+#include "shell/printprops.h"
+#include "shell/project.h"
+
+namespace kuvo {
+
+namespace {
+
+constexpr int kDS_Auflager = 80;
+constexpr int kDS_Auflager_Einwirkung = 81;
+constexpr int kDS_Auflager_Situation[3] = {82, 83, 84};  // SUV, AG, EB
+
+void Print_Lager_Table_Head(FILE* doc) {
+  std::fputs(" 1 1 -1 -1 3\n", doc);
+  std::fputs(" 5.0 36.0 68.0\n", doc);
+  std::fputs(" Wand     max qa    max qm    max qe      min qa    min qm    min qe     max H     min H\n", doc);
+  std::fputs("   -       kN/m      kN/m      kN/m        kN/m      kN/m      kN/m        kN        kN\n", doc);
+}
+
+// One row per wall record; columns get none. The extremes hold one record
+// per object, so never more records than there are objects are read.
+void Print_Lager_Rows(FILE* doc, const std::vector<Objekt_Extremes>& records) {
+  const double h = Basics().Hoehe_Wand;
+  const size_t n = std::min(records.size(), static_cast<size_t>(std::max(Get_Objekt_Count(), 0)));
+  for (size_t r = 0; r < n; ++r) {
+    const Objekt* o = records[r].objekt;
+    if (o == nullptr || o->Eigenschaften.Stuetze != 0) continue;
+    std::array<double, 8> v{};
+    Get_Lager_Values(records[r], v, o->Laenge, h);
+    std::fprintf(doc, "%5d %10.2f%10.2f%10.2f  %10.2f%10.2f%10.2f %10.2f%10.2f\n", o->Nummer, v[0], v[1], v[2], v[3],
+                 v[4], v[5], v[6], v[7]);
+  }
+}
+
+}  // namespace
+
+void Print_LagerValues(FILE* doc) {
+  if (doc == nullptr || Get_Print_Switch(kDS_Auflager) == 0) return;
+  bool any = Get_Print_Switch(kDS_Auflager_Einwirkung) != 0;
+  for (int s : kDS_Auflager_Situation) any = any || Get_Print_Switch(s) != 0;
+  if (any) Print_Chapter_Heading(doc, "Auflagerkräfte der Wände", 1);
+  Print_Chapter_UserComment(doc, 10);
+
+  if (Get_Print_Switch(kDS_Auflager_Einwirkung) != 0) {
+    Print_Chapter_Heading(doc, "Auflagerkräfte der Wände (einwirkungsweise)", 2);
+    for (Einwirkung* e = Get_Loadstructure().head; e != nullptr; e = e->next) {
+      std::fputs("#SHOWTABLE\n", doc);
+      std::fputs(" 1 0 1\n", doc);
+      std::fprintf(doc, " Auflagerkräfte der Wände in Einwirkung %s\n", e->display_text.c_str());
+      std::fputs(" minimale und maximale Kräfte in der Wandbodenfuge (charakteristisch) am Scheibenanfang, in "
+                 "Scheibenmitte und am Scheibenende\n",
+                 doc);
+      Print_Lager_Table_Head(doc);
+      if (e->extremes != nullptr) Print_Lager_Rows(doc, e->extremes->extremes_k);
+      std::fputs("#END_OF_TEXT\n", doc);
+    }
+  }
+
+  static const char* const kTitel[3] = {
+      "Auflagerkräfte der Wände in der ständigen und vorübergehenden Bemessungssituation",
+      "Auflagerkräfte der Wände in der außergewöhnlichen Bemessungssituation",
+      "Auflagerkräfte der Wände in der Erdbeben-Bemessungssituation"};
+  static const int kSituation[3] = {SIT_SUV, SIT_AG, SIT_EB};
+  for (int i = 0; i < 3; ++i) {
+    if (Get_Print_Switch(kDS_Auflager_Situation[i]) == 0) continue;
+    const std::vector<Objekt_Extremes>* records = Get_Situation_Extremes(kSituation[i]);
+    if (records == nullptr) continue;
+    Print_Chapter_Heading(doc, kTitel[i], 2);
+    std::fputs("#SHOWTABLE\n", doc);
+    std::fputs(" 0 0 1\n", doc);
+    std::fputs(" minimale und maximale Kräfte in der Wandbodenfuge (faktorisiert) am Scheibenanfang, in Scheibenmitte "
+               "und am Scheibenende\n",
+               doc);
+    Print_Lager_Table_Head(doc);
+    Print_Lager_Rows(doc, *records);
+    std::fputs("#END_OF_TEXT\n", doc);
+  }
+}
+
+void Register_Result_Chapters() {
+  Document_Chapter_Writers& w = Document_Chapters();
+  w.print_load_distribution = &Print_Load_Distribution;
+  w.print_lagervalues = &Print_LagerValues;
+  w.print_extremes_of_einwirk = &Print_Extremes_of_Einwirk;
+  w.print_extremes = &Print_Extremes;
+  w.print_deformations = &Print_Deformations;
+  w.print_lability_values = &Print_LabilityValues;
+  w.print_system = &Print_System;
+  w.print_other_hloads = &Print_OtherHLoads;
+  w.print_tafeln = &Print_Tafeln;
+}
+
+}  // namespace kuvo

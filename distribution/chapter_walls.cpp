@@ -1,0 +1,255 @@
+// Document chapter "Wandscheiben": plan drawing of the outline with every
+// wall and column, geometry tables, stiffnesses and dead weights of the
+// load distribution, and the material protocols of the elements.
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "distribution/chapter_otherloads.h"
+#include "distribution/extremes.h"
+#include "distribution/splitting.h"
+#include "shell/document.h"
+#include "shell/objekt.h"
+#include "shell/printprops.h"
+#include "shell/project.h"
+#include "shell/userdef.h"
+#include "walltypes/requests.h"
+
+namespace kuvo {
+
+namespace {
+
+constexpr int kDS_Wandscheiben = 14;
+constexpr int kDS_Grafik = 15;
+constexpr int kDS_Protokoll_Wand = 16;
+constexpr int kDS_Protokoll_Stuetze = 17;
+constexpr int kDS_Steifigkeiten = 18;
+constexpr int kDS_Materialoptionen = 19;
+constexpr int kDS_Optionen_Wand = 20;
+constexpr int kDS_Optionen_Stuetze = 21;
+
+bool On(int no) { return Get_Print_Switch(no) != 0; }
+
+struct Material_Eintrag {
+  const char* wand;
+  const char* stuetze;
+  int r, g, b;
+  bool stuetze_farbe;
+};
+constexpr Material_Eintrag kMaterial[6] = {
+    {"Holztafel       ", "Holzstütze         ", 235, 209, 125, true},
+    {"Mauerwerk       ", "Mauerwerkspfeiler  ", 221, 170, 162, true},
+    {"Stahlbetonwand  ", "Stahlbetonstütze   ", 200, 210, 200, true},
+    {"Stahlverband    ", "Stahlstütze        ", 164, 176, 195, true},
+    {"benutzerdef.    ", "benutzerdef.       ", 155, 208, 149, true},
+    {"Vollholzwand    ", "?????              ", 237, 174, 118, false},
+};
+const Material_Eintrag* Material_of(int code) {
+  return code >= 0 && code < 6 ? &kMaterial[code] : nullptr;
+}
+const char* Typ_Text(const Objekt& o) {
+  const Material_Eintrag* m = Material_of(o.Eigenschaften.Material);
+  if (m == nullptr) return o.Eigenschaften.Stuetze ? "?????              " : "?????           ";
+  return o.Eigenschaften.Stuetze ? m->stuetze : m->wand;
+}
+
+// Plan point to drawing (cm).
+struct Zeichnung {
+  double W = 17.0, H = 17.0, s = 1.0, Lx = 1.0, Ly = 1.0, ox = 0.0, oy = 0.0;
+  double X(double x) const { return (x - (0.5 * Lx - ox)) * s + 0.5 * W + 0.05; }
+  double Y(double y) const { return (y - (0.5 * Ly - oy)) * s + 0.5 * H + 0.05; }
+};
+
+Zeichnung Make_Zeichnung() {
+  const Basics_Daten& b = Basics();
+  Zeichnung z;
+  z.Lx = b.Lx > 0.0 ? b.Lx : 1.0;  // a building without extent is drawn 1 m wide
+  z.Ly = b.Ly > 0.0 ? b.Ly : 1.0;
+  z.ox = b.ox;
+  z.oy = b.oy;
+  if (z.Lx / 17.0 <= z.Ly / 17.0)
+    z.W = 17.0 * z.Lx / z.Ly;
+  else
+    z.H = 17.0 * z.Ly / z.Lx;
+  z.s = z.W / z.Lx;
+  return z;
+}
+
+void Line(FILE* doc, double x1, double y1, double x2, double y2) {
+  std::fprintf(doc, " 1 %f %f %f %f\n", x1, y1, x2, y2);
+}
+
+// Dead weight of a wall (kN/m) or column (kN) for the storey height; 0
+// where the material has no request (solid-timber column).
+double Eigengewicht(const Objekt& o, double h) {
+  if (o.Eigenschaften.Stuetze != 0 && o.Eigenschaften.Material == MAT_VOLLHOLZ) return 0.0;
+  double g = 0.0;
+  if (!Request_Eigengewicht(o, o.Eigenschaften.Stuetze ? 0.0 : o.Laenge, h, g)) return 0.0;
+  return g;
+}
+
+void Print_Steifigkeit_Row(FILE* doc, const Objekt& o, double h) {
+  const double C = o.Eigenschaften.Aussteifend != 0 ? o.Steifigkeit[ST_C] : 0.0;
+  const double E = o.Steifigkeit[ST_E];
+  std::fprintf(doc, "%5d   %13.2f %13.2f %13.2f %10.2f\n", o.Nummer, C, E * o.Steifigkeit[ST_I],
+               E * o.Steifigkeit[ST_A], Eigengewicht(o, h));
+}
+
+}  // namespace
+
+void Print_Wandscheiben_Grafik(FILE* doc) {
+  const Zeichnung z = Make_Zeichnung();
+  std::fputs("#SHOWGRAFIC\n0 1 0\n Grafische Darstellung\n0 0 0\n-1\n", doc);
+  std::fprintf(doc, "0 %f %f 0\n", z.W + 0.5, z.H + 0.5);
+  const double X0 = z.X(-z.ox), Y0 = z.Y(-z.oy), X1 = z.X(z.Lx - z.ox), Y1 = z.Y(z.Ly - z.oy);
+  Line(doc, X0, Y0, X1, Y0);
+  Line(doc, X1, Y0, X1, Y1);
+  Line(doc, X1, Y1, X0, Y1);
+  Line(doc, X0, Y1, X0, Y0);
+  std::fputs(" 7 2\n", doc);
+  std::fprintf(doc, " 2 %f %f «Außenhaut des Gebäudemodells»\n", X1 - 3.0, Y1 + 0.25);
+  std::fprintf(doc, " 9 %f %f %f %f %d «Außenhaut des Gebäudemodells»\n", X1 + 0.25, Y0 + 3.0, X1 + 0.25, Y0 + 3.0,
+               256);
+  constexpr double kPi = 3.14159265358979323846;
+  for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
+    const Material_Eintrag* m = Material_of(o->Eigenschaften.Material);
+    if (o->Eigenschaften.Stuetze == 0) {
+      std::fputs(" 61\n", doc);
+      if (m != nullptr) std::fprintf(doc, " 50 %d %d %d\n", m->r, m->g, m->b);
+      std::fputs(" 20 10\n 59\n 20 11\n 60\n 21 1\n 4 2\n 18 4", doc);
+      for (int k = 0; k < 4; ++k)
+        std::fprintf(doc, " %f %f", z.X(o->Umriss_x[static_cast<size_t>(k)]), z.Y(o->Umriss_y[static_cast<size_t>(k)]));
+      std::fputs("\n 61\n 50 0 0 0\n 60\n", doc);
+      for (int k = 0; k < 4; ++k) {
+        const size_t a = static_cast<size_t>(k), b = static_cast<size_t>((k + 1) % 4);
+        Line(doc, z.X(o->Umriss_x[a]), z.Y(o->Umriss_y[a]), z.X(o->Umriss_x[b]), z.Y(o->Umriss_y[b]));
+      }
+      const double Mx = z.X((o->xa + o->xe) / 2.0), My = z.Y((o->ya + o->ye) / 2.0);
+      const double l = std::hypot(o->xe - o->xa, o->ye - o->ya);
+      const double d = z.s * l;
+      if (d > 1.5) {
+        const double ux = (o->xe - o->xa) / l, uy = (o->ye - o->ya) / l;
+        const double ab[4][2] = {{0.7, 0.0}, {0.55, -0.06}, {0.55, 0.06}, {-0.7, 0.0}};
+        double P[4][2];
+        for (int k = 0; k < 4; ++k) {
+          P[k][0] = Mx + ab[k][0] * ux + ab[k][1] * -uy;
+          P[k][1] = My + ab[k][0] * uy + ab[k][1] * ux;
+        }
+        std::fputs(" 20 10\n", doc);
+        std::fprintf(doc, " 18 3 %f %f %f %f %f %f\n", P[0][0], P[0][1], P[1][0], P[1][1], P[2][0], P[2][1]);
+        Line(doc, P[0][0], P[0][1], P[3][0], P[3][1]);
+      }
+      std::fputs(" 20 0\n 4 1\n 18 16 ", doc);
+      for (int k = 0; k < 16; ++k)
+        std::fprintf(doc, " %f %f", Mx + 0.3 * std::cos(k * kPi / 8.0), My + 0.18 * std::sin(k * kPi / 8.0));
+      std::fputs("\n 7 3\n", doc);
+      std::fprintf(doc, " 9 %f %f %f %f %d «%d»\n", Mx, My, Mx, My, 210, o->Nummer);
+    } else {
+      std::fputs(" 61\n", doc);
+      if (m != nullptr && m->stuetze_farbe) std::fprintf(doc, " 51 %d %d %d\n", m->r, m->g, m->b);
+      std::fputs(" 20 10\n 60\n", doc);
+      const double X = z.X(o->xa), Y = z.Y(o->ya);
+      std::fprintf(doc, " 34 %f %f STUETZE\n 7 3\n", X, Y);
+      std::fprintf(doc, " 2 %f %f«%d»\n", X + 0.15, Y + 0.25, o->Nummer);
+    }
+  }
+  std::fputs(" -1\n", doc);
+}
+
+void Print_Wandscheiben_Protokoll(FILE* doc) {
+  const std::vector<Objekt*> objects = Get_Sorted_Objects();
+  int columns = 0;
+  if (On(kDS_Protokoll_Wand)) {
+    std::fputs("#SHOWGRAFIC\n1 0 0\n Protokoll der Wandscheiben\n0 0 0\n-2\n0 897  320 0\n"
+               "27 0 0 %FONT%\\WandGeo.ocm\n-1\n",
+               doc);
+    std::fputs("#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 3\n5.5 23 59.5\n", doc);
+    std::fputs("   Nr.    Typ               xa       ya       xe       ye        l       b         Ó\n", doc);
+    std::fputs("    -      -                m        m        m        m         m       m         °\n", doc);
+    for (const Objekt* o : objects) {
+      if (o->Eigenschaften.Stuetze != 0) {
+        ++columns;
+        continue;
+      }
+      std::fprintf(doc, "%5d   %s%8.2f %8.2f %8.2f %8.2f %8.2f %8.3f %8.2f\n", o->Nummer, Typ_Text(*o), o->xa, o->ya,
+                   o->xe, o->ye, o->Laenge, o->Breite, o->Winkel);
+    }
+    std::fputs("#END_OF_TEXT\n", doc);
+  }
+  if (columns > 0 && On(kDS_Protokoll_Stuetze)) {
+    std::fputs("#SHOWTABLE\n 1 0 0\n Protokoll der Pendelstützen\n 1 1 -1 -1 2\n5.5 25\n", doc);
+    std::fputs("   Nr.    Typ                  xm       ym\n", doc);
+    std::fputs("    -      -                   m        m\n", doc);
+    for (const Objekt* o : objects)
+      if (o->Eigenschaften.Stuetze != 0) std::fprintf(doc, "%5d   %s%8.2f %8.2f\n", o->Nummer, Typ_Text(*o), o->xa, o->ya);
+    std::fputs("#END_OF_TEXT\n", doc);
+  }
+}
+
+void Print_Steifigkeiten_Tab(FILE* doc) {
+  const double h = Basics().Hoehe_Wand;
+  const std::vector<Objekt*> objects = Get_Sorted_Objects();
+  std::fputs("#SHOWTABLE\n 0 0 1\n C ist die Federsteifigkeit gegenüber einer horizontalen Kopfverschiebung in "
+             "Scheibenrichtung.\n 1 1 -1 -1 1\n5.5\n",
+             doc);
+  std::fputs("   Nr.          C            EI            EA           G\n", doc);
+  std::fputs("    -          kN/m         kNm²           kN           kg\n", doc);
+  bool any_column = false;
+  for (const Objekt* o : objects) {
+    if (o->Eigenschaften.Stuetze != 0) {
+      any_column = true;
+      continue;
+    }
+    Print_Steifigkeit_Row(doc, *o, h);
+  }
+  if (any_column) {
+    std::fputs("  ---   ----------------------------------------------------\n", doc);
+    for (const Objekt* o : objects)
+      if (o->Eigenschaften.Stuetze != 0) Print_Steifigkeit_Row(doc, *o, h);
+  }
+  std::fputs("#END_OF_TEXT\n", doc);
+}
+
+void Print_Tafeln(FILE* doc) {
+  if (doc == nullptr || !On(kDS_Wandscheiben)) return;
+  const bool optionen = On(kDS_Materialoptionen) && (On(kDS_Optionen_Wand) || On(kDS_Optionen_Stuetze));
+  if (!On(kDS_Grafik) && !On(kDS_Protokoll_Wand) && !On(kDS_Protokoll_Stuetze) && !On(kDS_Steifigkeiten) && !optionen)
+    return;
+  Print_Chapter_Heading(doc, "Wandscheiben", 1);
+  Print_Chapter_UserComment(doc, 4);
+  Print_Chapter_Heading(doc, "Protokoll der Wandscheiben und Stützen", 2);
+  if (On(kDS_Grafik)) Print_Wandscheiben_Grafik(doc);
+  Print_Wandscheiben_Protokoll(doc);
+  if (On(kDS_Steifigkeiten)) {
+    Print_Chapter_Heading(doc, "Rechnerische Steifigkeiten", 2);
+    Print_Steifigkeiten_Tab(doc);
+  }
+  const std::vector<Objekt*> objects = Get_Sorted_Objects();
+  if (objects.empty() || !optionen) return;
+
+  // Material protocols. Of the material modules only the user-defined
+  // elements print theirs here; its printer writes its one table under
+  // table kind 1, so a set print flag asks for kind 1.
+  int flag_wand = 0, flag_stuetze = 0;
+  Get_Frei_Protocol_PrintFlags(flag_wand, flag_stuetze);
+  const struct {
+    int column_flag;
+    int flag;
+    int schalter;
+    const char* heading;
+  } teile[2] = {{0, flag_wand, kDS_Optionen_Wand, "Benutzerdefinierte Wände"},
+                {1, flag_stuetze, kDS_Optionen_Stuetze, "Benutzerdefinierte Stützen"}};
+  for (const auto& t : teile) {
+    if (Count_Objects_of_Material(MAT_FREI, t.column_flag) == 0 || !On(t.schalter)) continue;
+    Print_Chapter_Heading(doc, t.heading, 2);
+    for (int kind = 1; kind <= t.flag; ++kind) {
+      Print_Frei_Nachweisoptionen(doc, t.column_flag, kind, 0, 0, nullptr);
+      for (const Objekt* o : objects)
+        if (o->Eigenschaften.Material == MAT_FREI && o->Eigenschaften.Stuetze == t.column_flag)
+          Print_Frei_Nachweisoptionen(doc, t.column_flag, kind, 1, o->Nummer, &o->Eigenschaften.Frei);
+      Print_Frei_Nachweisoptionen(doc, t.column_flag, kind, 2, 0, nullptr);
+    }
+  }
+}
+
+}  // namespace kuvo

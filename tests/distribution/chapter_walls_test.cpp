@@ -1,0 +1,104 @@
+// Chapter "Wandscheiben": drawing size and arrows, geometry and stiffness
+// tables, the protocols of user-defined elements.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "distribution/chapter_otherloads.h"
+#include "distribution/splitting.h"
+#include "shell/printprops.h"
+#include "shell/project.h"
+#include "tests/distribution/calc_fixture.h"
+#include "tests/distribution/chapter_golden.h"
+
+namespace {
+
+using namespace kuvo;
+using kuvo_test::Write_Chapter;
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+class Chapter_Walls_Test : public kuvo_test::Calc_Test {
+ protected:
+  void SetUp() override {
+    Calc_Test::SetUp();
+    Reset_PrintProps();
+    for (auto& k : Kapitel_Kommentare()) k.Drucken = 0;
+    Basics().Lx = 20.0;
+    Basics().Ly = 10.0;
+    Basics().ox = 0.0;
+    Basics().oy = 0.0;
+  }
+  void TearDown() override {
+    Reset_PrintProps();
+    Calc_Test::TearDown();
+  }
+};
+
+// Lx = 20, Ly = 10: 20/17 > 10/17, so W = 17, H = 17·10/20 = 8.5, s = 0.85;
+// size line 17.5 × 9.0. Wall 1 of 10 m: drawn length 8.5 > 1.5, arrow;
+// wall 2 of 1 m: 0.85, no arrow.
+TEST_F(Chapter_Walls_Test, DrawingSizeAndArrows) {
+  Objekt* w1 = Wall(1, 5, 5, 15, 5);
+  Objekt* w2 = Wall(2, 1, 1, 1, 2);
+  Calc_Objekt_Outline(w1);
+  Calc_Objekt_Outline(w2);
+  const std::string text = Write_Chapter(&Print_Wandscheiben_Grafik);
+  EXPECT_TRUE(Has(text, "#SHOWGRAFIC\n0 1 0\n Grafische Darstellung\n0 0 0\n-1\n0 17.500000 9.000000 0\n"));
+  // Outline (0,0)-(20,10) → (0.05, 0.05)-(17.05, 8.55).
+  EXPECT_TRUE(Has(text, " 1 0.050000 0.050000 17.050000 0.050000\n"));
+  EXPECT_TRUE(Has(text, " 2 14.050000 8.800000 «Außenhaut des Gebäudemodells»\n"));
+  // Arrow head of wall 1: M = (8.55, 4.30), P1 = M + 0.7·(1, 0).
+  EXPECT_TRUE(Has(text, " 18 3 9.250000 4.300000 9.100000 4.240000 9.100000 4.360000\n"));
+  EXPECT_EQ(text.find(" 18 3 "), text.rfind(" 18 3 "));  // wall 2 has none
+  EXPECT_TRUE(Has(text, " 50 155 208 149\n"));
+  EXPECT_TRUE(Has(text, " 9 8.550000 4.300000 8.550000 4.300000 210 «1»\n"));
+  EXPECT_TRUE(Has(text, " 9 0.900000 1.325000 0.900000 1.325000 210 «2»\n"));
+}
+
+TEST_F(Chapter_Walls_Test, GeometryAndStiffnessTables) {
+  Objekt* w1 = Wall(1, 0, 0, 4, 0);
+  w1->Breite = 0.175;
+  Objekt* w2 = Wall(2, 0, 0, 0, 3);
+  w2->Eigenschaften.Aussteifend = 0;
+  w1->Steifigkeit = {1000.0, 10000.0, 2.0, 1.0};  // C kN/m, E kN/m², I m⁴, A m²
+  w2->Steifigkeit = {3000.0, 20000.0, 0.5, 0.25};
+  const std::string text = Write_Chapter(&Print_Tafeln);
+  EXPECT_TRUE(Has(text, "    1   benutzerdef.        0.00     0.00     4.00     0.00     4.00    0.175     0.00\n"));
+  EXPECT_TRUE(Has(text, "    2   benutzerdef.        0.00     0.00     0.00     3.00     3.00    0.200    90.00\n"));
+  // C, EI = E·I, EA = E·A; a wall without horizontal loads shows C = 0.
+  EXPECT_TRUE(Has(text, "    1         1000.00      20000.00      10000.00"));
+  EXPECT_TRUE(Has(text, "    2            0.00      10000.00       5000.00"));
+  // Walls only: no column table and no separator.
+  EXPECT_FALSE(Has(text, "Protokoll der Pendelstützen"));
+  EXPECT_FALSE(Has(text, "  ---   ---"));
+  // Option tables of the user-defined walls (switches on by default).
+  EXPECT_TRUE(Has(text, "Benutzerdefinierte Wände"));
+  EXPECT_FALSE(Has(text, "Benutzerdefinierte Stützen"));
+}
+
+TEST_F(Chapter_Walls_Test, OnlyColumnOptions) {
+  Wall(1, 0, 0, 4, 0);
+  Column(7, 3, 3);
+  for (int s : {15, 16, 17, 18, 20}) Set_Print_Switch(s, 0);
+  const std::string text = Write_Chapter(&Print_Tafeln);
+  EXPECT_TRUE(Has(text, "Benutzerdefinierte Stützen"));
+  EXPECT_TRUE(Has(text, "Nachweisoptionen der Stützen"));
+  EXPECT_FALSE(Has(text, "Benutzerdefinierte Wände"));
+  EXPECT_FALSE(Has(text, "Grafische Darstellung"));
+  // Everything off: no chapter.
+  Set_Print_Switch(21, 0);
+  EXPECT_TRUE(Write_Chapter(&Print_Tafeln).empty());
+}
+
+TEST_F(Chapter_Walls_Test, ColumnGeometryNeedsWallProtocol) {
+  Wall(1, 0, 0, 4, 0);
+  Column(7, 3.5, 2.25);
+  std::string text = Write_Chapter(&Print_Wandscheiben_Protokoll);
+  EXPECT_TRUE(Has(text, "    7   benutzerdef.           3.50     2.25\n"));
+  Set_Print_Switch(16, 0);
+  text = Write_Chapter(&Print_Wandscheiben_Protokoll);
+  EXPECT_TRUE(text.empty());
+}
+
+}  // namespace
