@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "distribution/chapter_results.h"
+#include "distribution/tab3.h"
 #include "distribution/splitopts.h"
 #include "loads/actions.h"
 #include "shell/document.h"
@@ -110,20 +111,11 @@ void Print_Column_Table(FILE* doc, const std::vector<Objekt*>& objects, int j) {
 }  // namespace
 
 Compliance_Print_Scaling Scale_Compliance_for_Print(const std::array<std::array<double, 6>, 6>& F) {
-  double m = 0.0;
-  for (const auto& row : F)
-    for (double v : row)
-      if (std::isfinite(v)) m = std::fmax(m, std::fabs(v));
+  // The same scaling as the info panel of the load-distribution tab.
+  const Info_Panel_Scaling c = Scale_Info_Panel_Compliance(F);
   Compliance_Print_Scaling sc;
-  int n = 0;
-  if (m > 0.0) {
-    while (m < 1.0) {
-      m *= 10.0;
-      sc.s *= 10.0;
-      ++n;
-    }
-  }
-  sc.exponent = 3 - n;
+  sc.s = c.s;
+  sc.exponent = c.exponent;
   return sc;
 }
 

@@ -37,26 +37,6 @@ void Graphic_Note(const char* title, std::initializer_list<const char*> lines) {
 
 }  // namespace
 
-// ---- Load distribution ------------------------------------------------------
-
-namespace {
-// The left list of a result tab: after a failed calculation its error,
-// otherwise the note that the result pages are missing.
-void Result_Tab_Note(int area, const char* title) {
-  Clear_Area_Items(area);
-  const bool valid = Get_Calc_Error_Code() == 0;
-  Add_Note(area, 30, title, {valid ? "nicht verfügbar" : "nicht berechenbar"});
-  Update_Scrollable_Area(area);
-  if (valid)
-    Graphic_Note(title, {"Diese Ergebnisseite ist in dieser Programmfassung nicht enthalten."});
-  else
-    Draw_Calc_Error();
-}
-}  // namespace
-
-KUVO_STAND_IN void Fill_Results_Tab(int area) { Result_Tab_Note(area, "Ergebnisse"); }
-KUVO_STAND_IN void Fill_Extremes_Tab(int area) { Result_Tab_Note(area, "Nachweise"); }
-
 // ---- Exchange --------------------------------------------------------------
 
 namespace {
