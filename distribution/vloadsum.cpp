@@ -1,6 +1,7 @@
 // Vertical load sums (DIN 1055-100 / EN 1990 combinations of the vertical
 // loads, with the leading variable action).
 #include "distribution/vloadsum.h"
+#include "loads/lastschema.h"
 #include "loads/storey_tables.h"
 
 #include "loads/actions.h"
@@ -181,6 +182,13 @@ void Register_Calculation_Module() {
       if (yg) *yg = r[2];
       return true;
     };
+  // The slab chapter takes its moments about the centre S that the elastic
+  // splitting sets on every run.
+  Set_Lastschema_Reference_Point_Fct([](double* xc, double* yc) {
+    const Splitting_Kennwerte& k = Get_Splitting_Kennwerte();
+    if (xc) *xc = k.xS;
+    if (yc) *yc = k.yS;
+  });
   Document_Chapter_Writers& w = Document_Chapters();
   w.print_total_vloads = &Print_Total_VLoads;
   Register_Result_Chapters();
