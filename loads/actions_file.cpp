@@ -334,7 +334,15 @@ void Read_Loads(FILE* f) {
 }
 
 void Register_Actions_Module() {
-  Register_Project_Section("#LOADS", &Read_Loads, &Write_Loads);
+  // The section's refusals join the problems of the project file, which the
+  // user is shown after reading it.
+  Register_Project_Section(
+      "#LOADS",
+      [](FILE* f) {
+        Read_Loads(f);
+        for (const std::string& p : Get_Loads_Read_Problems()) Add_Project_Read_Problem(p);
+      },
+      &Write_Loads);
   Document_Chapters().print_einwirkungen = &Print_Einwirkungen;
 }
 

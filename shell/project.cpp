@@ -209,6 +209,7 @@ void Register_Project_Section(const char* keyword, Section_Reader reader, Sectio
 
 Project_Hooks& Project_Neighbour_Hooks() { return g_hooks; }
 const std::vector<std::string>& Get_Project_Read_Problems() { return g_problems; }
+void Add_Project_Read_Problem(const std::string& text) { g_problems.push_back(text); }
 
 void Reset_Project_Data() {
   g_basics = Basics_Daten{};

@@ -144,6 +144,9 @@ Project_Hooks& Project_Neighbour_Hooks();
 // Problems met while reading (German, one line each); cleared at the start
 // of every Read_Project_Sections.
 const std::vector<std::string>& Get_Project_Read_Problems();
+// Adds a line to the problems of the project file being read; the readers of
+// other owners' sections report what they refused through it.
+void Add_Project_Read_Problem(const std::string& text);
 
 void Write_Basics(FILE* file);
 bool Read_Basics(FILE* file);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/kfile.h"
+#include "shell/project.h"
 #include "tests/loads/actions_fixture.h"
 
 namespace {
@@ -251,6 +252,28 @@ TEST_F(Loads_File_Test, ImpossibleCountStopsTheSectionAndKeepsWhatWasRead) {
     EXPECT_EQ(Get_Loadstructure().einwirkung_count, 1) << count;
     EXPECT_TRUE(Has_Problem(std::string("ungültige Anzahl der Wandlasten ") + count)) << count;
   }
+}
+
+TEST_F(Loads_File_Test, RefusalsJoinTheProblemsOfTheProjectFile) {
+  Add_Wall(1, 0, 0, 4, 0);
+  const std::string saved_component = Get_Project_Component();
+  Set_Project_Component(dir_ + "/HAUS1");
+  Register_Actions_Module();
+  ASSERT_TRUE(Write_Text_File(Path(),
+                              "#LOADS\n"
+                              " «A»\n"
+                              " 1 1 0 1 0 0 1 1 0 1\n"
+                              " 1.00 1.00 1.00 1.35 1.00 0.00 0.00 1 1 1.00 0\n"
+                              "   «L»\n"
+                              "   1 2 0 -3 0 0 1 0\n"
+                              "   *\n"
+                              " *\n"));
+  Read_Project_File();
+  bool reported = false;
+  for (const std::string& p : Get_Project_Read_Problems())
+    if (p.find("ungültige Anzahl der Wandlasten -3") != std::string::npos) reported = true;
+  EXPECT_TRUE(reported);
+  Set_Project_Component(saved_component);
 }
 
 TEST_F(Loads_File_Test, TruncatedSectionIsReported) {
