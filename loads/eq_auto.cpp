@@ -8,7 +8,7 @@
 
 #include "loads/actions.h"
 #include "loads/eq_site.h"
-#include "loads/eq_spectrum.h"
+#include "loads/eq_spektrum.h"
 #include "loads/storey_tables.h"
 #include "shell/history.h"
 #include "shell/objekt.h"

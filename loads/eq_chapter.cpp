@@ -7,7 +7,7 @@
 
 #include "loads/eq_auto.h"
 #include "loads/eq_site.h"
-#include "loads/eq_spectrum.h"
+#include "loads/eq_spektrum.h"
 #include "shell/history.h"
 #include "shell/project.h"
 

@@ -11,7 +11,7 @@
 #include "loads/eq_auto.h"
 #include "loads/eq_place.h"
 #include "loads/eq_site.h"
-#include "loads/eq_spectrum.h"
+#include "loads/eq_spektrum.h"
 #include "loads/storey_tables.h"
 #include "shell/history.h"
 #include "shell/importexport.h"

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "loads/wind_draw.h"
 #include "loads/wind_calc.h"
 #include "loads/wind_pages.h"
 
@@ -190,21 +191,10 @@ void Print_Kopf(FILE* doc, const Wind_Richtung_Ergebnis& r) {
   std::fprintf(doc, "#END_OF_TEXT\n");
 }
 
-void Text(FILE* doc, double x, double y, const char* text) {
-  std::fprintf(doc, " 2 %f %f «%s»\n", x, y, text);
-}
-void Index(FILE* doc, double x, double y, const char* text) {
-  std::fprintf(doc, " 7 2\n");
-  Text(doc, x, y + 0.05, text);
-  std::fprintf(doc, " 7 4\n");
-}
+constexpr auto& Text = Wind_Draw_Text;
+constexpr auto& Index = Wind_Draw_Index;
 void Value(FILE* doc, double x, double y, double v, const char* unit, bool strong) {
-  std::fprintf(doc, " 9 %f %f %f %f %d«%.2f»\n", x, y, x, y, 68, v);
-  if (strong) {
-    std::fprintf(doc, " 9 %f %f %f %f %d«%.2f»\n", x + 0.015, y, x + 0.015, y, 68, v);
-    std::fprintf(doc, " 1 %f %f %f %f\n", x - 1.2, y + 0.12, x + 0.1, y + 0.12);
-    std::fprintf(doc, " 1 %f %f %f %f\n", x - 1.2, y + 0.16, x + 0.1, y + 0.16);
-  }
+  Wind_Draw_Value(doc, x, y, v, strong);
   Text(doc, x + 0.2, y, unit);
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "loads/wind_draw.h"
 #include "loads/wind_calc.h"
 
 namespace kuvo {
@@ -66,22 +67,9 @@ namespace {
 
 // One equation row of the summary drawing: label at x0, equation parts from
 // x0 + 5, values written twice and underlined twice when `strong`.
-void Text(FILE* doc, double x, double y, const char* text) {
-  std::fprintf(doc, " 2 %f %f «%s»\n", x, y, text);
-}
-void Index(FILE* doc, double x, double y, const char* text) {
-  std::fprintf(doc, " 7 2\n");
-  Text(doc, x, y + 0.05, text);
-  std::fprintf(doc, " 7 4\n");
-}
-void Value(FILE* doc, double x, double y, double v, bool strong) {
-  std::fprintf(doc, " 9 %f %f %f %f %d«%.2f»\n", x, y, x, y, 68, v);
-  if (strong) {
-    std::fprintf(doc, " 9 %f %f %f %f %d«%.2f»\n", x + 0.015, y, x + 0.015, y, 68, v);
-    std::fprintf(doc, " 1 %f %f %f %f\n", x - 1.2, y + 0.12, x + 0.1, y + 0.12);
-    std::fprintf(doc, " 1 %f %f %f %f\n", x - 1.2, y + 0.16, x + 0.1, y + 0.16);
-  }
-}
+constexpr auto& Text = Wind_Draw_Text;
+constexpr auto& Index = Wind_Draw_Index;
+constexpr auto& Value = Wind_Draw_Value;
 
 }  // namespace
 

@@ -5,7 +5,7 @@
 
 #include "loads/actions.h"
 #include "loads/eq_auto.h"
-#include "loads/eq_spectrum.h"
+#include "loads/eq_spektrum.h"
 #include "loads/storey_tables.h"
 #include "shell/objekt.h"
 #include "shell/project.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "loads/eq_site.h"
-#include "loads/eq_spectrum.h"
+#include "loads/eq_spektrum.h"
 
 namespace {
 

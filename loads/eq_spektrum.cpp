@@ -1,6 +1,6 @@
 // Design response spectrum after DIN 4149:2005-04 and after DIN EN 1998-1
 // with DIN EN 1998-1/NA:2021-07.
-#include "loads/eq_spectrum.h"
+#include "loads/eq_spektrum.h"
 
 #include "loads/eq_auto.h"
 #include "loads/eq_site.h"
