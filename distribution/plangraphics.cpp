@@ -74,6 +74,22 @@ void Legend_Heading(int x, int y, const char* text) {
   pxText_(x + 1, y, text, -1);
 }
 
+// One legend line of a value: the format holds the symbol and one number.
+void Legend_Value(int x, int y, const char* format, double value, const char* sub) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, format, value);
+  Legend_Line(x, y, buf, sub);
+}
+
+// The legend of a centre point: heading, x and y with the point's letter as
+// index; answers the y of the last line.
+int Legend_Centre(int x, int y, const char* heading, double px, double py, const char* sub) {
+  Legend_Heading(x, y, heading);
+  Legend_Value(x, y += 18, "x    = %8.3f m", px, sub);
+  Legend_Value(x, y += 18, "y    = %8.3f m", py, sub);
+  return y;
+}
+
 double Shown_Force(const Objekt& o, int mode, int j) {
   if (mode == 1) return o.Aufteilungswerte[AW_H_Hx];
   if (mode == 2) return o.Aufteilungswerte[AW_H_Hy];
@@ -184,24 +200,15 @@ void Draw_Plan(int X1, int Y1, int X2, int Y2, int mode) {
     pxView_(g_ox + 30, g_oy + 250, g_ox + 230, g_oy + 450);
     pxFgc_(Rgb(120, 120, 120));
     Set_RFont_(kFontNormal);
-    char buf[64];
     const int lx = g_ox + 30;
-    int y = g_oy + 265;
-    Legend_Heading(lx, y, "Schubmittelpunkt");
-    std::snprintf(buf, sizeof buf, "x    = %8.3f m", kw.xM);
-    Legend_Line(lx, y += 18, buf, "M");
-    std::snprintf(buf, sizeof buf, "y    = %8.3f m", kw.yM);
-    Legend_Line(lx, y += 18, buf, "M");
+    int y = Legend_Centre(lx, g_oy + 265, "Schubmittelpunkt", kw.xM, kw.yM, "M");
     Legend_Heading(lx, y += 25, "Plattenverformungen");
     if (mode == 3) {
-      std::snprintf(buf, sizeof buf, "░    = %8.3g ë", plan.tau * 1000);
-      Legend_Line(lx, y += 18, buf, "z");
+      Legend_Value(lx, y += 18, "░    = %8.3g ë", plan.tau * 1000, "z");
     } else {
       const double a = mode == 1 ? plan.a11 : plan.a21, b = mode == 1 ? plan.a12 : plan.a22;
-      std::snprintf(buf, sizeof buf, "u    = %8.3g mm", a * 1000);
-      Legend_Line(lx, y += 18, buf, "x");
-      std::snprintf(buf, sizeof buf, "u    = %8.3g mm", b * 1000);
-      Legend_Line(lx, y += 18, buf, "y");
+      Legend_Value(lx, y += 18, "u    = %8.3g mm", a * 1000, "x");
+      Legend_Value(lx, y += 18, "u    = %8.3g mm", b * 1000, "y");
     }
   }
   pxView_(vx1, vy1, vx2, vy2);
@@ -335,24 +342,15 @@ void Draw_Perspective(int X1, int Y1, int X2, int Y2, int mode) {
     pxQVwp_(&vx1, &vy1, &vx2, &vy2);
     pxView_(g_ox + 30, g_oy + 480, g_ox + 230, g_oy + 680);
     pxFgc_(Rgb(120, 120, 120));
-    char buf[64];
     const int lx = g_ox + 30;
-    int y = g_oy + 495;
-    Legend_Heading(lx, y, "Schwerpunkt");
-    std::snprintf(buf, sizeof buf, "x    = %8.3f m", kw.xS);
-    Legend_Line(lx, y += 18, buf, "S");
-    std::snprintf(buf, sizeof buf, "y    = %8.3f m", kw.yS);
-    Legend_Line(lx, y += 18, buf, "S");
+    int y = Legend_Centre(lx, g_oy + 495, "Schwerpunkt", kw.xS, kw.yS, "S");
     Legend_Heading(lx, y += 25, "Plattenverformungen");
     if (mode == 6) {
-      std::snprintf(buf, sizeof buf, "u    = %8.3g mm", plan.nu * 1000);
-      Legend_Line(lx, y += 18, buf, "z");
+      Legend_Value(lx, y += 18, "u    = %8.3g mm", plan.nu * 1000, "z");
     } else {
       const double a = mode == 4 ? plan.g22 : plan.g21, b2 = mode == 4 ? plan.g12 : plan.g11;
-      std::snprintf(buf, sizeof buf, "░    = %8.3g ë", a * 1000);
-      Legend_Line(lx, y += 18, buf, "x");
-      std::snprintf(buf, sizeof buf, "░    = %8.3g ë", b2 * 1000);
-      Legend_Line(lx, y += 18, buf, "y");
+      Legend_Value(lx, y += 18, "░    = %8.3g ë", a * 1000, "x");
+      Legend_Value(lx, y += 18, "░    = %8.3g ë", b2 * 1000, "y");
     }
     pxView_(vx1, vy1, vx2, vy2);
     Draw_Axis_Symbol(180);

@@ -207,22 +207,15 @@ void Write_PrintProps(FILE* f) {
   Write_Range(f, 1, 50);
   std::fprintf(f, "\n");
   Write_Range(f, 51, 70);
-  std::fprintf(f, " 1");
-  Write_Range(f, 71, 78);
-  std::fprintf(f, " 1");
-  Write_Range(f, 79, 79);
-  std::fprintf(f, "\n");
-  Write_Range(f, 80, 85);
-  std::fprintf(f, " 1");
-  Write_Range(f, 86, 86);
-  std::fprintf(f, " 1");
-  Write_Range(f, 87, 88);
-  std::fprintf(f, " 1");
-  Write_Range(f, 89, 89);
-  std::fprintf(f, " 1");
-  Write_Range(f, 90, 90);
-  std::fprintf(f, " 1");
-  Write_Range(f, 91, 92);
+  // The later groups, each behind its continuation mark 1 (switch 79 ends a
+  // line); 0 ends the section.
+  for (const Schalter_Gruppe& g : kGruppen) {
+    std::fprintf(f, " 1");
+    for (int no = g.first; no <= g.last; ++no) {
+      Write_Range(f, no, no);
+      if (no == 79) std::fprintf(f, "\n");
+    }
+  }
   std::fprintf(f, " 0\n");
 }
 
