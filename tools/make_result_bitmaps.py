@@ -9,33 +9,15 @@ Run: /usr/bin/python3 tools/make_result_bitmaps.py (needs python3-pil).
 """
 import math
 import os
-from PIL import Image, ImageDraw, ImageFont
+from PIL import Image, ImageDraw
+from bitmaplib import font, new, save, text  # shared helpers
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
-FONT_DIR = "/usr/share/fonts/truetype/dejavu"
 PAPER = (255, 251, 240)
 INK = (0, 0, 0)
 BLUE = (62, 124, 187)
 FRAME = (150, 150, 150)
 HEAD = (234, 241, 247)
 ORANGE = (207, 97, 44)
-
-
-def font(size, bold=False):
-    return ImageFont.truetype(os.path.join(FONT_DIR, "DejaVuSans-Bold.ttf" if bold else "DejaVuSans.ttf"), size)
-
-
-def new(w, h):
-    img = Image.new("RGB", (w, h), PAPER)
-    return img, ImageDraw.Draw(img)
-
-
-def save(img, name):
-    img.save(os.path.join(OUT, name), format="BMP")
-
-
-def text(d, x, y, s, size=11, bold=False, fill=INK, anchor="ls"):
-    d.text((x, y), s, font=font(size, bold), fill=fill, anchor=anchor)
 
 
 def card_head(d, w, h):
