@@ -4,19 +4,24 @@
 // their sums).
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <string>
 #include <vector>
 
 #include "common/ttool.h"
 #include "common/viewarea.h"
+#include "distribution/vloadsum.h"
 #include "host/velkwin.h"
 #include "loads/actions.h"
 #include "loads/actions_tab.h"
+#include "loads/eq_auto.h"
+#include "loads/storey_tables.h"
 #include "shell/history.h"
 #include "shell/mainsheet.h"
 #include "shell/neighbours.h"
 #include "shell/objekt.h"
 #include "shell/project.h"
+#include "shell/usermsg.h"
 
 namespace kuvo {
 
@@ -35,6 +40,7 @@ struct Tab_State {
   int event = 0;                // pending button event of the structure page
   int panel_event = 0;          // pending button event of the panel
   int panel_area = -1;
+  int panel_background = 0;     // background colour of the panel's area
   char name_buffer[64] = {};    // text field of the selected record's name
   const void* name_owner = nullptr;
   int colours_made = 0;
@@ -101,6 +107,13 @@ void Notice(int area, int x, int y, const char* first) {
   Add_Text_to_Area(area, x, y + 16, "\"System\" automatisch verwaltet.", kText, g_tab.c_generated, 0);
 }
 
+// A padlock, 7 × 8 pixels: shown beside the actions that the program manages.
+const Mask_Record& Lock_Mask() {
+  static const unsigned char bits[8] = {0x38, 0x44, 0x44, 0xFE, 0xEE, 0xEE, 0xFE, 0xFE};
+  static const Mask_Record mask{7, 8, 1, bits};
+  return mask;
+}
+
 // Choice lists live while the page shows them.
 std::vector<Choice_Entry> g_typ_entries, g_kat_entries, g_kled_entries, g_ueb_entries, g_einw_entries;
 Choice_List g_kat_list;
@@ -156,6 +169,8 @@ void Set_Loads_Tab_Selection(Einwirkung* einwirkung, Lastfall* lastfall) {
 
 void Set_Laststruktur_Event(int event) { g_tab.event = event; }
 
+void Set_Loads_Panel_Event(int event) { g_tab.panel_event = event; }
+
 void Redraw_Loads_Page() {
   Draw_Tab_Graphic(4);
   const int area = Get_Main_Graphic_Area();
@@ -174,6 +189,7 @@ void Fill_Loads_Tab(int area) {
     from_lasten = g_tab.lasten_selection != nullptr;
   } else {
     g_tab.panel_area = area;
+    g_tab.panel_background = Get_Area_Background(area);
   }
   if (area < 0) return;
   if (g_tab.page_click != 0) {
@@ -187,7 +203,7 @@ void Fill_Loads_Tab(int area) {
     const int y = 10 + (p - 1) * 22;
     if (g_tab.page == p) Add_Box_to_Area(area, 4, y - 2, 170, y + 18, g_tab.c_highlight);
     Add_TreeViewImage_to_Area(area, 2, 8, y, 24, y + 16, g_tab.c_black);
-    Add_Text_to_Area(area, 30, y + 2, kPages[p - 1], kText, g_tab.c_black, 0);
+    Add_Text_to_Area(area, 30, y + 13, kPages[p - 1], kText, g_tab.c_black, 0);
     Add_Hotspot_to_Area(area, 4, y - 2, 170, y + 18, p, &g_tab.page_click);
   }
   Lastfall* L = g_tab.lasten_selection;
@@ -199,16 +215,40 @@ void Fill_Loads_Tab(int area) {
       g_tab.panel_event = 0;
       static int active_edit = 0;
       active_edit = L->automatic != 0 ? 1 : 0;
-      Add_Button_to_Area(area, 8, y, 160, 24, "Kaspo-Tools.bmp", 0, -1, 1,
+      Add_Button_to_Area(area, 8, y, 160, 24, "Load-Buttons.bmp",
+                         L->automatic != 0 ? LB_AUTOMATIK_AUS : LB_AUTOMATIK_AN, g_tab.panel_background, 1,
                          L->automatic != 0 ? "Automatik deaktivieren" : "Automatik aktivieren", 1,
                          &g_tab.panel_event, nullptr);
-      Add_Text_to_Area(area, 14, y + 6, L->automatic != 0 ? "Automatik deaktivieren" : "Automatik aktivieren",
-                       kText, g_tab.c_black, 0);
-      Add_Button_to_Area(area, 8, y + 30, 160, 24, "Kaspo-Tools.bmp", 1, -1, 1, "bearbeiten", 2,
-                         &g_tab.panel_event, &active_edit);
-      Add_Text_to_Area(area, 14, y + 36, "bearbeiten", kText, g_tab.c_black, 0);
+      Add_Button_to_Area(area, 8, y + 30, 160, 24, "Load-Buttons.bmp", LB_BEARBEITEN, g_tab.panel_background, 1,
+                         "bearbeiten", 2, &g_tab.panel_event, &active_edit);
+      y += 70;
+    }
+    // Loads that the program derives from the storey tables on request.
+    const int type = L->einwirkung->type;
+    if ((type == EWT_IMPERFEKTION && Is_Imperfektion_Automatic() != 0) ||
+        (type == EWT_ERDBEBEN && Is_Erdbebennachweis_Automatic() != 0)) {
+      if (g_tab.panel_event == 3) {
+        Calc_Resultants_and_Deformations();
+        Calc_Sum_of_VLoads();
+        Refresh_Automatic_Imperfections();
+        Refresh_Automatic_EQLoads();
+        Calc_Resultants_and_Deformations();
+        Show_User_Message("", {"Datenzustand aktualisiert"});
+      }
+      if (g_tab.panel_event == 4) Show_Erlaeuterungen(5);
+      g_tab.panel_event = 0;
+      if (type == EWT_IMPERFEKTION)
+        Add_Button_to_Area(area, 8, y, 160, 34, "Load-Buttons.bmp", LB_IMPERFEKTION_AKTUELL, g_tab.panel_background,
+                           1, "Imperfektionslasten\naktualisieren", 3, &g_tab.panel_event, nullptr);
+      else
+        Add_Button_to_Area(area, 8, y, 160, 34, "Load-Buttons.bmp", LB_ERDBEBEN_AKTUELL, g_tab.panel_background, 1,
+                           "Erdbebenlasten\naktualisieren", 3, &g_tab.panel_event, nullptr);
+      Add_Button_to_Area(area, 8, y + 40, 160, 34, "Load-Buttons.bmp", LB_WANN_AKTUALISIEREN,
+                         g_tab.panel_background, 1, "Wann sollte\naktualisiert werden?", 4, &g_tab.panel_event,
+                         nullptr);
     }
   }
+  g_tab.panel_event = 0;
   Update_Scrollable_Area(area);
   if (!from_lasten) Redraw_Loads_Page();
 }
@@ -277,33 +317,34 @@ void Fill_Laststruktur_Page(int area) {
 
   Clear_Area_Items(area);
   Set_Area_Background(area, t.c_background);
-  static std::vector<int> pictures;
+  // The items keep pointers to their picture numbers: a deque keeps them in
+  // place while numbers are added.
+  static std::deque<int> pictures;
   pictures.clear();
-  pictures.reserve(static_cast<std::size_t>(ls.einwirkung_count + ls.lastfall_count + 1));
   auto picture = [&](int x, int y, int n) {
     pictures.push_back(n);
     Add_Custom_Item_to_Area(area, x, y, x + 19, y + 16, &pictures.back(), &Draw_Load_Button);
   };
   int y = 10;
   picture(10, y, 0);
-  Add_Text_to_Area(area, 34, y + 2, "Gesamtbelastung", kText, t.c_black, 0);
+  Add_Text_to_Area(area, 34, y + 13, "Gesamtbelastung", kText, t.c_black, 0);
   int node = 0;
   for (Einwirkung* e = ls.head; e != nullptr; e = e->next) {
     y += 20;
     ++node;
     if (t.sel_einwirkung == e && t.sel_lastfall == nullptr) Add_Box_to_Area(area, 26, y - 2, 330, y + 17, t.c_selection);
     picture(30, y, e->icon);
-    Add_Text_to_Area(area, 54, y + 2, e->display_text.c_str(), kText,
+    Add_Text_to_Area(area, 54, y + 13, e->display_text.c_str(), kText,
                      Is_Einwirkung_Protected(e) ? t.c_generated : t.c_black, 0);
     Add_Hotspot_to_Area(area, 26, y - 2, 330, y + 17, node, &t.tree_click);
-    if (e->first_lastfall != nullptr) Add_Check_Box_to_Area(area, 12, y + 2, "", kText, t.c_black, &e->expanded, nullptr);
+    if (e->first_lastfall != nullptr) Add_Check_Box_to_Area(area, 28, y + 12, "", kText, t.c_black, &e->expanded, nullptr);
     for (Lastfall* l = e->first_lastfall; l != nullptr; l = l->next) {
       ++node;
       if (e->expanded == 0) continue;
       y += 20;
       if (t.sel_lastfall == l) Add_Box_to_Area(area, 46, y - 2, 330, y + 17, t.c_selection);
       picture(50, y, l->kind);
-      Add_Text_to_Area(area, 74, y + 2, l->display_text.c_str(), kText,
+      Add_Text_to_Area(area, 74, y + 13, l->display_text.c_str(), kText,
                        (e->generated != 0 || l->kind == LFA_ERDDRUCK) ? t.c_generated : t.c_black, 0);
       Add_Hotspot_to_Area(area, 46, y - 2, 330, y + 17, node, &t.tree_click);
     }
@@ -321,19 +362,19 @@ void Fill_Laststruktur_Page(int area) {
                : t.sel_einwirkung != nullptr ? (Is_Einwirkung_Protected(t.sel_einwirkung) == 0 ? 1 : 0)
                                              : 0;
   const int bx = 360;
-  Add_Button_to_Area(area, bx, 10, 170, 24, "Load-Buttons.bmp", 0, -1, 1, "neue Einwirkung erzeugen", 1, &t.event, nullptr);
-  Add_Text_to_Area(area, bx + 6, 16, "neue Einwirkung erzeugen", kText, t.c_black, 0);
-  Add_Button_to_Area(area, bx, 40, 170, 24, "Load-Buttons.bmp", 1, -1, 1, "neuen Lastfall erzeugen", 2, &t.event, &act_new_case);
-  Add_Text_to_Area(area, bx + 6, 46, "neuen Lastfall erzeugen", kText, t.c_black, 0);
-  Add_Button_to_Area(area, bx, 70, 170, 24, "Load-Buttons.bmp", 2, -1, 1, "löschen", 5, &t.event, &act_delete);
-  Add_Text_to_Area(area, bx + 6, 76, "löschen", kText, t.c_black, 0);
+  Add_Button_to_Area(area, bx, 10, 170, 24, "Load-Buttons.bmp", LB_NEUE_EINWIRKUNG, t.c_background, 1,
+                     "neue Einwirkung erzeugen", 1, &t.event, nullptr);
+  Add_Button_to_Area(area, bx, 40, 170, 24, "Load-Buttons.bmp", LB_NEUER_LASTFALL, t.c_background, 1,
+                     "neuen Lastfall erzeugen", 2, &t.event, &act_new_case);
+  Add_Button_to_Area(area, bx, 70, 170, 24, "Load-Buttons.bmp", LB_LOESCHEN, t.c_background, 1, "löschen", 5,
+                     &t.event, &act_delete);
 
   int ey = 110;
   if (t.sel_lastfall != nullptr) {
     Lastfall* L = t.sel_lastfall;
     act_edit = P == 0 ? 1 : 0;
     picture(bx, ey, L->kind == LFA_IMPERFEKTION ? 13 : 12);
-    ey += 40;
+    ey += 46;
     char buf[32];
     std::snprintf(buf, sizeof buf, "%d", L->number);
     Add_Text_to_Area(area, bx, ey, "Nummer:", kText, t.c_black, 0);
@@ -353,7 +394,7 @@ void Fill_Laststruktur_Page(int area) {
       if (!list.empty()) {
         g_einw_entries = Entries(list);
         Add_Text_to_Area(area, bx, ey, "gehört zur Einwirkung:", kText, t.c_black, 0);
-        Add_Choice_to_Area(area, bx + 160, ey - 3, g_einw_entries.data(), kText, 30,
+        Add_Choice_to_Area(area, bx + 172, ey - 3, g_einw_entries.data(), kText, 30,
                            static_cast<int>(g_einw_entries.size()), &L->einwirkung_index, &act_edit);
         ey += 26;
       }
@@ -361,9 +402,9 @@ void Fill_Laststruktur_Page(int area) {
       act_lf_down = (P == 0 && L->next != nullptr) ? 1 : 0;
       act_lf_up = (P == 0 && L->prev != nullptr) ? 1 : 0;
       Add_Text_to_Area(area, bx, ey, "Position im Baum:", kText, t.c_black, 0);
-      Add_Button_to_Area(area, bx + 160, ey - 4, 150, 30, "Load-Buttons.bmp", 3, -1, 1,
+      Add_Button_to_Area(area, bx + 160, ey - 4, 150, 30, "Load-Buttons.bmp", LB_NACH_UNTEN, t.c_background, 1,
                          "im Baumfenster nach\nunten verschieben", 11, &t.event, &act_lf_down);
-      Add_Button_to_Area(area, bx + 320, ey - 4, 150, 30, "Load-Buttons.bmp", 4, -1, 1,
+      Add_Button_to_Area(area, bx + 320, ey - 4, 150, 30, "Load-Buttons.bmp", LB_NACH_OBEN, t.c_background, 1,
                          "im Baumfenster nach\noben verschieben", 12, &t.event, &act_lf_up);
       ey += 40;
       if (P == 1) Notice(area, bx, ey, "Der Lastfall wird vom Programm nach Vorgaben im Register");
@@ -374,7 +415,7 @@ void Fill_Laststruktur_Page(int area) {
     const int Q = Is_Einwirkung_Protected(A);
     act_edit = G == 0 ? 1 : 0;
     picture(bx, ey, A->icon == 6 ? 14 : 11);
-    ey += 40;
+    ey += 46;
     if (A->icon != 6) {
       char buf[32];
       std::snprintf(buf, sizeof buf, "%d", A->number);
@@ -400,9 +441,9 @@ void Fill_Laststruktur_Page(int area) {
       act_e_down = (G == 0 && A->next != nullptr && A->next->generated == 0) ? 1 : 0;
       act_e_up = (G == 0 && A->prev != nullptr) ? 1 : 0;
       Add_Text_to_Area(area, bx, ey, "Position im Baum:", kText, t.c_black, 0);
-      Add_Button_to_Area(area, bx + 160, ey - 4, 150, 30, "Load-Buttons.bmp", 3, -1, 1,
+      Add_Button_to_Area(area, bx + 160, ey - 4, 150, 30, "Load-Buttons.bmp", LB_NACH_UNTEN, t.c_background, 1,
                          "im Baumfenster nach\nunten verschieben", 13, &t.event, &act_e_down);
-      Add_Button_to_Area(area, bx + 320, ey - 4, 150, 30, "Load-Buttons.bmp", 4, -1, 1,
+      Add_Button_to_Area(area, bx + 320, ey - 4, 150, 30, "Load-Buttons.bmp", LB_NACH_OBEN, t.c_background, 1,
                          "im Baumfenster nach\noben verschieben", 14, &t.event, &act_e_up);
       ey += 40;
       Add_Text_to_Area(area, bx, ey, "Überlagerungstechnische Eigenschaften:", kTitle, t.c_black, 0);
@@ -447,8 +488,8 @@ void Fill_Laststruktur_Page(int area) {
       ey += 44;
       Add_Text_to_Area(area, bx, ey, "Klasse der Lasteinwirkungsdauer", kText, t.c_black, 0);
       Add_Text_to_Area(area, bx, ey + 16, "(nur für Holztafeln relevant)", kText, t.c_black, 0);
-      Add_Check_Box_to_Area(area, bx + 230, ey + 4, "auto", kText, t.c_black, &A->kled_auto, &act_q);
-      Add_Choice_to_Area(area, bx + 300, ey + 4, g_kled_entries.data(), kText, 12, 6, &A->kled, &act_kled);
+      Add_Check_Box_to_Area(area, bx + 250, ey + 4, "auto", kText, t.c_black, &A->kled_auto, &act_q);
+      Add_Choice_to_Area(area, bx + 320, ey + 4, g_kled_entries.data(), kText, 12, 6, &A->kled, &act_kled);
       ey += 44;
       Add_Text_to_Area(area, bx, ey, "Beiwerte und Faktoren:", kTitle, t.c_black, 0);
       Add_Check_Box_to_Area(area, bx + 200, ey, "automatisch festlegen", kText, t.c_black, &A->factors_auto, &act_q);
@@ -518,16 +559,23 @@ void Fill_Lasten_Page(int area) {
   t.lasten_selection = t.sel_lastfall;
   Clear_Area_Items(area);
   Set_Area_Background(area, t.c_background);
-  static std::vector<int> pictures;
+  static std::deque<int> pictures;  // stable addresses for the items
   pictures.clear();
-  pictures.reserve(static_cast<std::size_t>(Get_Loadstructure().einwirkung_count + Get_Loadstructure().lastfall_count));
   int y = 10, node = 0;
   for (Einwirkung* e = Get_Loadstructure().head; e != nullptr; e = e->next) {
     ++node;
     pictures.push_back(e->icon);
     Add_Custom_Item_to_Area(area, 30, y, 49, y + 16, &pictures.back(), &Draw_Load_Button);
-    Add_Text_to_Area(area, 54, y + 2, e->display_text.c_str(), kText, e->generated ? t.c_generated : t.c_grey, 0);
-    if (e->first_lastfall != nullptr) Add_Check_Box_to_Area(area, 12, y + 2, "", kText, t.c_black, &e->expanded, nullptr);
+    Add_Text_to_Area(area, 54, y + 13, e->display_text.c_str(), kText, e->generated ? t.c_generated : t.c_grey, 0);
+    if (e->generated != 0) {
+      // "(   )" with a lock inside: the program manages this action.
+      int chars = 0;  // characters of the UTF-8 text, 7 px each in the font 0x1000
+      for (unsigned char c : e->display_text) chars += (c & 0xC0) != 0x80 ? 1 : 0;
+      const int lx = 54 + (chars + 1) * 7;
+      Add_Text_to_Area(area, lx, y + 13, "(   )", kText, t.c_generated, 0);
+      Add_Mask_to_Area(area, lx + 11, y + 4, &Lock_Mask(), t.c_generated);
+    }
+    if (e->first_lastfall != nullptr) Add_Check_Box_to_Area(area, 28, y + 12, "", kText, t.c_black, &e->expanded, nullptr);
     y += 20;
     for (Lastfall* l = e->first_lastfall; l != nullptr; l = l->next) {
       ++node;
@@ -535,7 +583,7 @@ void Fill_Lasten_Page(int area) {
       if (l == t.sel_lastfall) Add_Box_to_Area(area, 46, y - 2, 330, y + 17, t.c_selection);
       pictures.push_back(l->kind);
       Add_Custom_Item_to_Area(area, 50, y, 69, y + 16, &pictures.back(), &Draw_Load_Button);
-      Add_Text_to_Area(area, 74, y + 2, l->display_text.c_str(), kText,
+      Add_Text_to_Area(area, 74, y + 13, l->display_text.c_str(), kText,
                        (e->generated || l->kind == LFA_ERDDRUCK) ? t.c_generated : t.c_black, 0);
       Add_Hotspot_to_Area(area, 46, y - 2, 330, y + 17, node, &t.tree_click);
       y += 20;
@@ -546,10 +594,11 @@ void Fill_Lasten_Page(int area) {
   if (L != nullptr) {
     static int active = 0;
     active = (L->einwirkung->generated != 0 || L->kind == LFA_ERDDRUCK || L->automatic != 0) ? 0 : 1;
+    // Rows: text base line ty, the field boxes reach 13 px above it and 5 px
+    // below; the heads are 31 px high pictures.
     const int x = 360;
-    int ty = 10;
-    Add_Picture_to_Area(area, "LoadsInput.bmp", x, ty, x + 330, ty + 30, -1);
-    ty += 36;
+    Add_Picture_to_Area(area, "LoadsInput.bmp", x, 10, x + 330, 40, -1);
+    int ty = 10 + 31 + 17;
     bool columns = false;
     for (Lastfall_Wandlast& w : L->wandlasten) {
       if (w.objekt == nullptr) continue;
@@ -559,23 +608,24 @@ void Fill_Lasten_Page(int area) {
       }
       char buf[16];
       std::snprintf(buf, sizeof buf, "%d", w.objekt->Nummer);
-      Add_Text_to_Area(area, x + 10, ty + 3, buf, kText, t.c_black, 0);
+      Add_Text_to_Area(area, x + 10, ty, buf, kText, t.c_black, 0);
       Add_Float_to_Area(area, x + 60, ty, &w.qa, "%8.2f", kText, t.c_black, &active);
       Add_Float_to_Area(area, x + 150, ty, &w.qe, "%8.2f", kText, t.c_black, &active);
       Add_Float_to_Area(area, x + 240, ty, &w.H, "%8.2f", kText, t.c_black, &active);
+      Add_Line_to_Area(area, x, ty + 8, x + 330, ty + 8, t.c_grey);
       ty += 22;
-      Add_Line_to_Area(area, x, ty - 2, x + 330, ty - 2, t.c_grey);
     }
     if (columns) {
-      ty += 10;
-      Add_Picture_to_Area(area, "StuetzInput.bmp", x, ty, x + 160, ty + 30, -1);
-      ty += 36;
+      const int head = ty + 4;
+      Add_Picture_to_Area(area, "StuetzInput.bmp", x, head, x + 160, head + 30, -1);
+      ty = head + 31 + 17;
       for (Lastfall_Wandlast& w : L->wandlasten) {
         if (w.objekt == nullptr || w.objekt->Eigenschaften.Stuetze != 1) continue;
         char buf[16];
         std::snprintf(buf, sizeof buf, "%d", w.objekt->Nummer);
-        Add_Text_to_Area(area, x + 10, ty + 3, buf, kText, t.c_black, 0);
+        Add_Text_to_Area(area, x + 10, ty, buf, kText, t.c_black, 0);
         Add_Float_to_Area(area, x + 60, ty, &w.qa, "%8.2f", kText, t.c_black, &active);
+        Add_Line_to_Area(area, x, ty + 8, x + 160, ty + 8, t.c_grey);
         ty += 22;
       }
     }

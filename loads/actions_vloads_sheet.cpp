@@ -25,23 +25,33 @@ std::string F2(double v) {
   return buf;
 }
 
+// Layout: base lines of the rows and columns of the fields; the captions and
+// units stand in the pictures "AutoVLoads.bmp" and "AutoVLoadq.bmp" on the
+// same base lines (tools/make_loads_bitmaps.py).
+constexpr int kField_X = 380;    // number fields "%7.2f", 7 characters of 7 px
+constexpr int kSum_Right = 429;  // right edge of the sums, under the fields
+constexpr int kCheck_X = 40;     // check boxes (their mark stands 20 px to the left)
+constexpr int kAuto_X = 250;     // "automatisch"
+constexpr int kScheme_X = 180;   // scheme choice, 15 characters wide, its text 252 px further
+constexpr int kRow = 24;         // row pitch
+
 // One group of the permanent sheet: check box, "automatisch", weight,
-// additional weight, multiplier and the result text.
-void Weight_Group(int area, int y, const char* label, int* on, int* automatisch, double* weight,
+// additional weight, multiplier and the sum; y is the base line of the
+// check boxes.
+void Weight_Group(int area, int y, int k, const char* label, int* on, int* automatisch, double* weight,
                   double* extra, double* multiplier) {
   static int act_on[2], act_weight[2];
-  const int k = (label[4] == 'W') ? 0 : 1;  // "aus Wände" / "aus Stützen"
   act_on[k] = *on != 0 ? 1 : 0;
   act_weight[k] = (*on != 0 && *automatisch == 0) ? 1 : 0;
-  Add_Check_Box_to_Area(area, 20, y, label, kText, _BLACK_CI, on, nullptr);
-  Add_Check_Box_to_Area(area, 200, y, "automatisch", kText, _BLACK_CI, automatisch, &act_on[k]);
-  Add_Float_to_Area(area, 420, y + 25, weight, "%7.2f", kText, _BLACK_CI, &act_weight[k]);
+  Add_Check_Box_to_Area(area, kCheck_X, y, label, kText, _BLACK_CI, on, nullptr);
+  Add_Check_Box_to_Area(area, kAuto_X, y, "automatisch", kText, _BLACK_CI, automatisch, &act_on[k]);
+  Add_Float_to_Area(area, kField_X, y + 26, weight, "%7.2f", kText, _BLACK_CI, &act_weight[k]);
   Set_Item_Inactive_Text(area, *automatisch != 0 ? "individuell" : " ");
-  Add_Float_to_Area(area, 420, y + 50, extra, "%7.2f", kText, _BLACK_CI, &act_on[k]);
-  Add_Float_to_Area(area, 420, y + 75, multiplier, "%7.2f", kText, _BLACK_CI, &act_on[k]);
+  Add_Float_to_Area(area, kField_X, y + 26 + kRow, extra, "%7.2f", kText, _BLACK_CI, &act_on[k]);
+  Add_Float_to_Area(area, kField_X, y + 26 + 2 * kRow, multiplier, "%7.2f", kText, _BLACK_CI, &act_on[k]);
   if (*on != 0) {
-    const std::string result = *automatisch != 0 ? "individuell" : F2((*weight + *extra) * *multiplier);
-    Add_Text_to_Area(area, 500, y + 103, result.c_str(), kText, _BLACK_CI, 1);
+    const std::string sum = *automatisch != 0 ? "individuell" : F2((*weight + *extra) * *multiplier);
+    Add_Text_to_Area(area, kSum_Right, y + 102, sum.c_str(), kText, _BLACK_CI, 1);
   }
 }
 
@@ -50,38 +60,45 @@ void Weight_Group(int area, int y, const char* label, int* on, int* automatisch,
 int Fill_AutoVLoads_Area(int area, int permanent, Lastfall_Automatik* R) {
   if (R == nullptr) return 0;
   Clear_Area_Items(area);
+  int by = 0;  // top of the buttons
   if (permanent != 0) {
     Add_Picture_to_Area(area, "AutoVLoads.bmp", 0, 0, 590, 500, -1);
-    Weight_Group(area, 10, "aus Wände", &R->aus_Waende, &R->Waende_automatisch, &R->Waende_Eigengewicht,
+    Weight_Group(area, 24, 0, "aus Wände", &R->aus_Waende, &R->Waende_automatisch, &R->Waende_Eigengewicht,
                  &R->Waende_zusaetzlich, &R->Waende_Multiplikator);
-    Weight_Group(area, 150, "aus Stützen", &R->aus_Stuetzen, &R->Stuetzen_automatisch, &R->Stuetzen_Eigengewicht,
-                 &R->Stuetzen_zusaetzlich, &R->Stuetzen_Multiplikator);
+    Weight_Group(area, 164, 1, "aus Stützen", &R->aus_Stuetzen, &R->Stuetzen_automatisch,
+                 &R->Stuetzen_Eigengewicht, &R->Stuetzen_zusaetzlich, &R->Stuetzen_Multiplikator);
     static int act_slab = 0;
     act_slab = R->aus_Deckenplatten != 0 ? 1 : 0;
-    Add_Check_Box_to_Area(area, 20, 290, "aus Deckenplatten", kText, _BLACK_CI, &R->aus_Deckenplatten, nullptr);
+    Add_Check_Box_to_Area(area, kCheck_X, 304, "aus Deckenplatten", kText, _BLACK_CI, &R->aus_Deckenplatten,
+                          nullptr);
     if (R->aus_Deckenplatten != 0) {
-      Fill_Lastschema_List(area, 200, 315, &R->Lastschema_G);
-      Add_Text_to_Area(area, 420, 320, Get_Lastschema_Load_Text(R->Lastschema_G), kText, _BLACK_CI, 0);
+      Fill_Lastschema_List(area, kScheme_X, 330, &R->Lastschema_G);
+      Add_Text_to_Area(area, kScheme_X + 252, 330, Get_Lastschema_Load_Text(R->Lastschema_G), kText, _BLACK_CI, 0);
     }
-    Add_Float_to_Area(area, 420, 340, &R->Decke_Eigengewicht, "%7.2f", kText, _BLACK_CI, &act_slab);
-    Add_Float_to_Area(area, 420, 365, &R->Decke_zusaetzlich, "%7.2f", kText, _BLACK_CI, &act_slab);
-    Add_Float_to_Area(area, 420, 390, &R->Decke_Multiplikator, "%7.2f", kText, _BLACK_CI, &act_slab);
+    Add_Float_to_Area(area, kField_X, 356, &R->Decke_Eigengewicht, "%7.2f", kText, _BLACK_CI, &act_slab);
+    Add_Float_to_Area(area, kField_X, 356 + kRow, &R->Decke_zusaetzlich, "%7.2f", kText, _BLACK_CI, &act_slab);
+    Add_Float_to_Area(area, kField_X, 356 + 2 * kRow, &R->Decke_Multiplikator, "%7.2f", kText, _BLACK_CI,
+                      &act_slab);
     if (R->aus_Deckenplatten != 0)
-      Add_Text_to_Area(area, 500, 418,
+      Add_Text_to_Area(area, kSum_Right, 432,
                        F2((R->Decke_Eigengewicht + R->Decke_zusaetzlich) * R->Decke_Multiplikator).c_str(), kText,
                        _BLACK_CI, 1);
+    by = 458;
   } else {
     Add_Picture_to_Area(area, "AutoVLoadq.bmp", 0, 0, 590, 180, -1);
-    Fill_Lastschema_List(area, 200, 20, &R->Lastschema_Q);
-    Add_Float_to_Area(area, 420, 50, &R->Lastordinate, "%7.2f", kText, _BLACK_CI, nullptr);
-    Add_Float_to_Area(area, 420, 75, &R->Lastordinate_Multiplikator, "%7.2f", kText, _BLACK_CI, nullptr);
-    Add_Text_to_Area(area, 500, 103, F2(R->Lastordinate * R->Lastordinate_Multiplikator).c_str(), kText,
+    Fill_Lastschema_List(area, kScheme_X, 26, &R->Lastschema_Q);
+    Add_Float_to_Area(area, kField_X, 52, &R->Lastordinate, "%7.2f", kText, _BLACK_CI, nullptr);
+    Add_Float_to_Area(area, kField_X, 52 + kRow, &R->Lastordinate_Multiplikator, "%7.2f", kText, _BLACK_CI,
+                      nullptr);
+    Add_Text_to_Area(area, kSum_Right, 104, F2(R->Lastordinate * R->Lastordinate_Multiplikator).c_str(), kText,
                      _BLACK_CI, 1);
+    by = 140;
   }
-  const int by = permanent != 0 ? 450 : 140;
-  Add_Button_to_Area(area, 300, by, 130, 36, "Load-Buttons.bmp", 5, -1, 1, "abbrechen", 2, &g_button, nullptr);
-  Add_Button_to_Area(area, 440, by, 130, 36, "Load-Buttons.bmp", 6, -1, 1, "bestätigen\nund anwenden", 1,
-                     &g_button, nullptr);
+  const int bg = Get_Area_Background(area);
+  Add_Button_to_Area(area, 300, by, 130, 36, "Load-Buttons.bmp", LB_ABBRECHEN, bg, 1, "abbrechen", 2, &g_button,
+                     nullptr);
+  Add_Button_to_Area(area, 440, by, 130, 36, "Load-Buttons.bmp", LB_BESTAETIGEN, bg, 1, "bestätigen\nund anwenden",
+                     1, &g_button, nullptr);
   Update_Scrollable_Area(area);
   const int pressed = g_button;
   g_button = 0;

@@ -1,6 +1,8 @@
 // Partial safety and combination factors of the actions and their
 // load-duration classes: DIN 1055-100 Tables A.2/A.3 and the EC0 block of
 // the national annex (EN 1990 Tables A1.1, A1.2(B)).
+#include <string>
+
 #include "codes/nad.h"
 #include "tests/loads/actions_fixture.h"
 
@@ -183,6 +185,27 @@ TEST_F(Actions_Test, SwitchingToEurocodeRefreshesOnlyAutomaticFactors) {
   EXPECT_DOUBLE_EQ(fixed->psi1, 0.33);
 }
 
+// An "#EC5" section body of version 17 as a set file holds it, with the
+// default values and the wind-duration switch (first number of line 13).
+std::string EC5_Body(int wind_switch, int version = 17) {
+  std::string b = " " + std::to_string(version) + "\n 1\n 0\n 0 0.670000 0.670000 1.000000\n 0\n"
+                  " 1.300000 1.300000 1.200000 1.300000 1.300000 1.300000\n"
+                  " 1.300000 1.300000 1.300000 1.250000 1.000000\n 1.300000 1.300000\n 0\n 0\n 0\n 0 0\n";
+  if (version >= 7)
+    b += " " + std::to_string(wind_switch) + " 1.30 1.30 1.00\n 0.60 0.70 0.80 0.90 1.10\n"
+         " 0.60 0.70 0.80 0.90 1.10\n 0.50 0.55 0.65 0.70 0.90\n 0.60 0.80 2.00\n 300 200 300 150 100 150";
+  return b;
+}
+
+TEST(EC5_Wind_Switch, ReadFromTheSectionBody) {
+  EXPECT_EQ(Read_EC5_Wind_KLED_Switch(EC5_Body(1)), 1);
+  EXPECT_EQ(Read_EC5_Wind_KLED_Switch(EC5_Body(0)), 0);
+  EXPECT_EQ(Read_EC5_Wind_KLED_Switch(EC5_Body(1, 7)), 1);
+  EXPECT_EQ(Read_EC5_Wind_KLED_Switch(EC5_Body(1, 6)), 0);  // version 6 has no switch yet
+  EXPECT_EQ(Read_EC5_Wind_KLED_Switch(" 17\n 1\n 0\n 0 0.67"), 0);  // breaks off
+  EXPECT_EQ(Read_EC5_Wind_KLED_Switch(""), 0);
+}
+
 TEST_F(Actions_Test, DefaultLoadDurationClass) {
   struct Case { int code, type, category, kled; };
   const Case cases[] = {
@@ -194,19 +217,26 @@ TEST_F(Actions_Test, DefaultLoadDurationClass) {
     kuvo_test::Test_Design_Code() = c.code;
     EXPECT_EQ(Get_Default_KLED(c.type, c.category), c.kled) << c.type << "/" << c.category;
   }
-  // Wind under the Eurocode: "kürzer" exactly when the EC5 switch is set.
+  // Wind under the Eurocode: "kürzer" exactly when the wind-duration switch
+  // of the annex's EC5 block is set, whatever the variant number says.
   kuvo_test::Test_Design_Code() = 1;
   NAD_EC5_Params* ec5 = Get_NAD_EC5_Params();
   ASSERT_NE(ec5, nullptr);
-  const int saved = ec5->Variant;
-  ec5->Variant = 1;
-  EXPECT_EQ(Get_Default_KLED(1, 13), 4);
+  const NAD_EC5_Params saved = *ec5;
+  ec5->Section.Present = true;
+  ec5->Section.Text = EC5_Body(1);
   ec5->Variant = 0;
+  EXPECT_EQ(Get_Default_KLED(1, 13), 4);
+  ec5->Section.Text = EC5_Body(0);
+  ec5->Variant = 1;
+  EXPECT_EQ(Get_Default_KLED(1, 13), 3);
+  ec5->Section.Present = false;  // no "#EC5" section: the block's default 0
   EXPECT_EQ(Get_Default_KLED(1, 13), 3);
   kuvo_test::Test_Design_Code() = 0;
-  ec5->Variant = 1;
-  EXPECT_EQ(Get_Default_KLED(1, 13), 3);
-  ec5->Variant = saved;
+  ec5->Section.Present = true;
+  ec5->Section.Text = EC5_Body(1);
+  EXPECT_EQ(Get_Default_KLED(1, 13), 3);  // DIN 1052 has no such class
+  *ec5 = saved;
 }
 
 }  // namespace

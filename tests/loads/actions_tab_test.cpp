@@ -1,10 +1,14 @@
 // Structure page of the loads tab: button events, protection and the
 // corrections applied to an action before it is shown.
 #include <string>
+#include <vector>
 
 #include "common/viewarea.h"
 #include "host/velkwin.h"
 #include "loads/actions_tab.h"
+#include "shell/neighbours.h"
+#include "shell/project.h"
+#include "shell/usermsg.h"
 #include "tests/loads/actions_fixture.h"
 
 namespace {
@@ -27,6 +31,13 @@ class Tab_Test : public Actions_Test {
     Clear_Loads_Tab_Selection();
     for (int i = 0; i < kMaxViewAreas; ++i) Release_Scrollable_Area(i);
     Actions_Test::TearDown();
+  }
+  // Rows in "Load-Buttons.bmp" of the picture buttons of an area, in order.
+  std::vector<int> Button_Rows(int area) {
+    std::vector<int> rows;
+    for (const auto& it : View_Area_Record(area)->items)
+      if (it->kind == Item_Kind::Button) rows.push_back(it->parameter);
+    return rows;
   }
   bool Shows(const std::string& text) {
     const Scrollable_View_Area* a = View_Area_Record(area_);
@@ -117,6 +128,85 @@ TEST_F(Tab_Test, AutomaticLoadsSheetShowsTheGroupSums) {
   Fill_AutoVLoads_Area(area_, 0, &R);
   EXPECT_TRUE(Shows("5.00"));
   EXPECT_FALSE(Shows("13.00"));
+}
+
+// The tree pictures: the root, the action's icon, its load case's kind and
+// the editor's header of a load case (12), each item pointing to its own
+// number also after more numbers were added for the editor.
+TEST_F(Tab_Test, TreePicturesKeepTheirNumbers) {
+  Einwirkung* a = New_Einwirkung();
+  Lastfall* l = New_Lastfall(LFA_ERDDRUCK, a);
+  Einwirkung* g = New_Einwirkung();
+  g->generated = 1;
+  g->icon = 6;
+  New_Lastfall(LFA_IMPERFEKTION, g);
+  Set_Loads_Tab_Selection(nullptr, l);
+  Fill_Laststruktur_Page(area_);
+  std::vector<int> numbers;
+  for (const auto& it : View_Area_Record(area_)->items)
+    if (it->kind == Item_Kind::Custom) numbers.push_back(*static_cast<const int*>(it->user_data));
+  EXPECT_EQ(numbers, (std::vector<int>{0, 1, 29, 6, 4, 12}));
+  // The structure page's buttons: new action, new load case, delete, and
+  // the two moves of the selected load case.
+  EXPECT_EQ(Button_Rows(area_), (std::vector<int>{LB_NEUE_EINWIRKUNG, LB_NEUER_LASTFALL, LB_LOESCHEN,
+                                                   LB_NACH_UNTEN, LB_NACH_OBEN}));
+}
+
+// The left panel of the page "Lasten": a click on the page entry, then the
+// panel's buttons switch the automatic loads of the picked load case on and
+// off; a load case of the automatic imperfections gets the update buttons
+// instead.
+TEST_F(Tab_Test, PanelOfThePageLastenSwitchesTheAutomaticLoads) {
+  Add_Wall(1, 0, 0, 4, 0);
+  Einwirkung* a = New_Einwirkung();
+  Lastfall* l = New_Lastfall(LFA_NORMAL, a);
+  Set_Loads_Tab_Selection(nullptr, l);
+  Fill_Loads_Tab(area_);
+  ASSERT_EQ(Is_Laststruktur_Page(), 1);
+  // "Lasten" is the second page entry (its text on y 32 + 13).
+  host::Set_Event_Script_Text("mouse 60 40 down\nmouse 60 40 up\n");
+  ASSERT_NE(Edit_Scrollable_Area(area_), 0);
+  Fill_Loads_Tab(area_);
+  EXPECT_EQ(Is_Laststruktur_Page(), 0);
+  EXPECT_EQ(Get_Lasten_Selection(), l);
+  EXPECT_EQ(Button_Rows(area_), (std::vector<int>{LB_AUTOMATIK_AN, LB_BEARBEITEN}));
+  Set_Loads_Panel_Event(1);
+  Fill_Loads_Tab(area_);
+  EXPECT_EQ(l->automatic, 1);
+  EXPECT_EQ(Button_Rows(area_), (std::vector<int>{LB_AUTOMATIK_AUS, LB_BEARBEITEN}));
+  Set_Loads_Panel_Event(1);
+  Fill_Loads_Tab(area_);
+  EXPECT_EQ(l->automatic, 0);
+
+  // A generated imperfection load case: no automatic switch, the update
+  // buttons only while the imperfections are automatic; "aktualisieren"
+  // reports the renewed state.
+  Einwirkung* g = New_Einwirkung();
+  g->generated = 1;
+  g->type = EWT_IMPERFEKTION;
+  g->icon = 6;
+  Lastfall* li = New_Lastfall(LFA_IMPERFEKTION, g);
+  Set_Loads_Tab_Selection(nullptr, li);
+  const int saved_mode = Extraloads().Imperf_Modus;
+  Extraloads().Imperf_Modus = 1;  // "manuell"
+  Fill_Loads_Tab(area_);
+  Fill_Loads_Tab(area_);
+  EXPECT_EQ(Get_Lasten_Selection(), li);
+  EXPECT_TRUE(Button_Rows(area_).empty());
+  Extraloads().Imperf_Modus = 2;  // "automatisch"
+  Fill_Loads_Tab(area_);
+  EXPECT_EQ(Button_Rows(area_), (std::vector<int>{LB_IMPERFEKTION_AKTUELL, LB_WANN_AKTUALISIEREN}));
+  static std::vector<std::string> shown;
+  shown.clear();
+  Set_User_Message_Hook([](const std::string&, const std::vector<std::string>& lines, bool) {
+    shown.insert(shown.end(), lines.begin(), lines.end());
+    return true;
+  });
+  Set_Loads_Panel_Event(3);
+  Fill_Loads_Tab(area_);
+  Set_User_Message_Hook(nullptr);
+  Extraloads().Imperf_Modus = saved_mode;
+  EXPECT_EQ(shown, (std::vector<std::string>{"Datenzustand aktualisiert"}));
 }
 
 }  // namespace
