@@ -40,6 +40,33 @@ void Free_Opening_List(Fehlflaeche* first) {
   }
 }
 
+// Position of a scheme in the list, -1 when it is not in it.
+int Position_of(const Lastschema* s) {
+  int i = 0;
+  for (const Lastschema* t = g_liste.Kopf; t != nullptr; t = t->next, ++i)
+    if (t == s) return i;
+  return -1;
+}
+
+// Before the loaded scheme is freed: the working copies share its openings
+// and direct array, and only they are up to date (openings created or
+// deleted since the scheme was loaded are known to the working list alone;
+// the record may still point to an opening that the openings sheet freed).
+// The record takes the working opening list, so that freeing it frees
+// exactly the live openings, and the working copies refer to nothing.
+void Detach_Working_Copies() {
+  if (Lastschema* s = Get_Lastschema(g_liste.Geladen)) {
+    s->Anzahl_Fehlflaechen = g_arbeit.Anzahl_Fehlflaechen;
+    s->Erste_Fehlflaeche = g_arbeit.Erste_Fehlflaeche;
+    s->Letzte_Fehlflaeche = g_arbeit.Letzte_Fehlflaeche;
+    s->Aktuelle_Fehlflaeche = g_arbeit.Aktuelle_Fehlflaeche;
+  }
+  g_arbeit.Erste_Fehlflaeche = g_arbeit.Letzte_Fehlflaeche = g_arbeit.Aktuelle_Fehlflaeche = nullptr;
+  g_arbeit.Anzahl_Fehlflaechen = 0;
+  g_arbeit.Direktwerte.reset();
+  g_liste.Geladen = -1;
+}
+
 }  // namespace
 
 Lastschema_Liste& Lastschema_List() { return g_liste; }
@@ -69,8 +96,14 @@ Lastschema* Create_Lastschema(const char* name) {
 
 void Free_Lastschema(Lastschema* s) {
   if (s == nullptr) return;
-  // The working copies share the openings and the array of the loaded
-  // scheme: they must not keep pointers into a freed list.
+  if (g_liste.Geladen >= 0) {
+    const int pos = Position_of(s);
+    if (pos == g_liste.Geladen) {
+      Detach_Working_Copies();
+    } else if (pos >= 0 && pos < g_liste.Geladen) {
+      --g_liste.Geladen;  // the loaded scheme moves up by one
+    }
+  }
   if (g_arbeit.Erste_Fehlflaeche != nullptr && g_arbeit.Erste_Fehlflaeche == s->Erste_Fehlflaeche) {
     g_arbeit.Erste_Fehlflaeche = g_arbeit.Letzte_Fehlflaeche = g_arbeit.Aktuelle_Fehlflaeche = nullptr;
     g_arbeit.Anzahl_Fehlflaechen = 0;
@@ -86,6 +119,7 @@ void Free_Lastschema(Lastschema* s) {
 }
 
 void Delete_All_Lastschemata() {
+  Detach_Working_Copies();
   while (g_liste.Kopf != nullptr) Free_Lastschema(g_liste.Kopf);
   g_liste.Ausgewaehlt = -1;
   g_liste.Geladen = -1;
@@ -230,7 +264,18 @@ const char* Get_Lastschema_Load_Text(int index) {
 int Can_Delete_Lastschema() { return g_liste.Anzahl > 1 ? 1 : 0; }
 
 void Delete_Current_Lastschema() {
-  if (g_liste.Aktuell != nullptr && g_liste.Anzahl > 1) Free_Lastschema(g_liste.Aktuell);
+  if (g_liste.Aktuell != nullptr && g_liste.Anzahl > 1) {
+    Free_Lastschema(g_liste.Aktuell);
+  } else if (Lastschema* s = Get_Lastschema(g_liste.Geladen)) {
+    // Nothing is deleted and the scheme is reloaded from its record. The
+    // openings are shared with the working list, which alone knows those
+    // created or deleted since the load: the record takes its list, so that
+    // the reload does not bring back a freed opening.
+    s->Anzahl_Fehlflaechen = g_arbeit.Anzahl_Fehlflaechen;
+    s->Erste_Fehlflaeche = g_arbeit.Erste_Fehlflaeche;
+    s->Letzte_Fehlflaeche = g_arbeit.Letzte_Fehlflaeche;
+    s->Aktuelle_Fehlflaeche = g_arbeit.Aktuelle_Fehlflaeche;
+  }
   g_liste.Aktuell = nullptr;
   g_liste.Geladen = -1;
   g_liste.Ausgewaehlt = 0;

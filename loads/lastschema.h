@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+struct TreeView_Image;
+
 namespace kuvo {
 
 struct Objekt;
@@ -193,9 +195,23 @@ int Select_Fehlflaeche_Type();
 void Edit_Fehlflaechen();
 void Fill_Fehlflaechen_List(int area);
 void Fill_Fehlflaeche_Props(int area);
-// Draws the tile of the opening's shape (data: the opening) or the mark of
-// an inactive opening from "MissAreaProp.bmp", white transparent.
+// Draws the tile of the opening's shape (data: the opening) or, with null
+// data, the mark of an inactive opening from "MissAreaProp.bmp", white
+// transparent.
 void Draw_Fehlflaeche_Picture(int x1, int y1, int x2, int y2, void* data);
+// True when the shape uses the parameter (0 x0, 1 b, 2 y0, 3 h).
+bool Fehlflaeche_Uses_Parameter(int form, int param);
+// Place of the parameter's number field over the shape's preview (content
+// x and base line y within the 303 × 302 tile); false when the shape does
+// not use the parameter.
+bool Fehlflaeche_Feldlage(int form, int param, int* x, int* y);
+// The list icon of a shape (a tree-view picture of 15 × 11 pixels); its
+// colour indices are resolved on its first use. Null for a shape outside
+// 0..12.
+const TreeView_Image* Init_Fehlflaeche_Icon(int form);
+// Event 3 of the openings sheet: starts the host's calculator (the tool
+// JZTCALC of the EXEC folder) without waiting; a message when it can't.
+void Start_JZT_Taschenrechner();
 
 // ---------------------------------------------------------------------------
 // Directly given ordinates
@@ -263,6 +279,7 @@ int Find_Load_Owner(double x, double y);
 struct Lasteinfluss_Zeichner {
   void (*line)(double x1, double y1, double x2, double y2, int r, int g, int b) = nullptr;
   void (*objects)() = nullptr;  // draws the walls and columns over the result
+  void (*begin)() = nullptr;    // a computation with drawing begins
 };
 Lasteinfluss_Zeichner& Lasteinfluss_Drawing();
 

@@ -471,6 +471,7 @@ int Calc_Lasteinflussflaechen(int draw) {
   R.suche = &suche;
   g_rechnung = &R;
   const double diagonale = std::sqrt(P.W() * P.W() + P.H() * P.H());
+  if (draw && g_zeichner.begin != nullptr) g_zeichner.begin();
 
   for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
     o->qa = 0.0;

@@ -11,6 +11,7 @@
 // linker always takes them from the library.
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -22,6 +23,7 @@
 #include "loads/lastschema.h"
 #include "shell/objekt.h"
 #include "shell/project.h"
+#include "shell/usermsg.h"
 
 namespace kuvo {
 
@@ -29,9 +31,21 @@ namespace {
 
 Deckenplatte_Transform g_tr;
 int g_area = -1;  // view area of the last full drawing
+// The area's screen origin when the transform was set; a repaint of the
+// area (scrolled or moved) shifts the drawing by the difference.
+int g_origin_x = 0, g_origin_y = 0;
+int g_shift_x = 0, g_shift_y = 0;
 
-int Pixel_X(double x) { return static_cast<int>((x - g_tr.X0) * g_tr.S + g_tr.PX0); }
-int Pixel_Y(double y) { return static_cast<int>((y - g_tr.Y0) * g_tr.S + g_tr.PY0); }
+int Pixel_X(double x) { return static_cast<int>((x - g_tr.X0) * g_tr.S + g_tr.PX0) + g_shift_x; }
+int Pixel_Y(double y) { return static_cast<int>((y - g_tr.Y0) * g_tr.S + g_tr.PY0) + g_shift_y; }
+
+// The lines that the last influence-area computation drew (plan m, RGB), so
+// that the area shows them again whenever the host repaints it.
+struct Gezeichnete_Linie {
+  double x1, y1, x2, y2;
+  int r, g, b;
+};
+std::vector<Gezeichnete_Linie> g_linien;
 
 int Rgb(int r, int g, int b) { return Nearest_RGB_Color_(r, g, b); }
 
@@ -101,8 +115,12 @@ void Objects_Hook() {
   Draw_Objects();
 }
 
+// A new computation with drawing begins: its lines replace the recorded ones.
+void Begin_Hook() { g_linien.clear(); }
+
 void Line_Hook(double x1, double y1, double x2, double y2, int r, int g, int b) {
   if (g_area < 0) return;
+  g_linien.push_back({x1, y1, x2, y2, r, g, b});
   Viewport_Guard v(g_area);
   Influence_Line(x1, y1, x2, y2, r, g, b);
 }
@@ -160,18 +178,11 @@ void Draw_Fehlflaechen() {
 
 void Draw_Deckenplatte_Objects() { Objects_Hook(); }
 
-void Draw_Deckenplatte(int area) {
-  if (View_Area_Record(area) == nullptr) return;
-  g_area = area;
-  int ax = 0, ay = 0, w = 0, h = 0;
-  Get_Area_Screen_Origin(area, &ax, &ay);
-  Get_Area_View_Size(area, &w, &h);
-  g_tr = Calc_Deckenplatte_Transform(ax, ay, ax + w, ay + h);
-  Lasteinfluss_Drawing().line = &Line_Hook;
-  Lasteinfluss_Drawing().objects = &Objects_Hook;
+namespace {
 
-  Viewport_Guard v(area);
-  Set_Deckenplatte_from_Working();
+// The slab view from the working copies with the present transform: slab,
+// openings, outer skin, the recorded influence lines and the objects.
+void Paint_Plan(bool with_lines) {
   const Deckenplatte_Rechteck r = Deckenplatte();
   int slab[8] = {Pixel_X(r.xL), Pixel_Y(r.yO), Pixel_X(r.xR), Pixel_Y(r.yO),
                  Pixel_X(r.xR), Pixel_Y(r.yU), Pixel_X(r.xL), Pixel_Y(r.yU)};
@@ -182,7 +193,6 @@ void Draw_Deckenplatte(int area) {
     const int j = (i + 1) % 4;
     pxLine_(slab[2 * i], slab[2 * i + 1], slab[2 * j], slab[2 * j + 1]);
   }
-  Check_Fehlflaechen();
   Draw_Fehlflaechen();
   // The outer skin, dashed two pixels on, two off.
   const Basics_Daten& b = Basics();
@@ -194,7 +204,49 @@ void Draw_Deckenplatte(int area) {
   pxLine_(sx1, sy1, sx0, sy1);
   pxLine_(sx0, sy1, sx0, sy0);
   pxSLn_(1);
+  if (with_lines) {
+    for (const Gezeichnete_Linie& l : g_linien) Influence_Line(l.x1, l.y1, l.x2, l.y2, l.r, l.g, l.b);
+  }
   Draw_Objects();
+}
+
+// The area's item: the host repaints areas from their items (after a sheet
+// above closed, on scrolling, when the main sheet shows its areas anew), so
+// the view is an item that paints the plan again.
+void Paint_Item(int x1, int y1, int, int, void*) {
+  g_shift_x = x1 - g_origin_x;
+  g_shift_y = y1 - g_origin_y;
+  Paint_Plan(true);
+  g_shift_x = 0;
+  g_shift_y = 0;
+}
+
+}  // namespace
+
+void Draw_Deckenplatte(int area) {
+  Scrollable_View_Area* a = View_Area_Record(area);
+  if (a == nullptr) return;
+  g_area = area;
+  int ax = 0, ay = 0, w = 0, h = 0;
+  Get_Area_Screen_Origin(area, &ax, &ay);
+  Get_Area_View_Size(area, &w, &h);
+  g_origin_x = ax;
+  g_origin_y = ay;
+  g_tr = Calc_Deckenplatte_Transform(ax, ay, ax + w, ay + h);
+  Lasteinfluss_Drawing().line = &Line_Hook;
+  Lasteinfluss_Drawing().objects = &Objects_Hook;
+  Lasteinfluss_Drawing().begin = &Begin_Hook;
+  g_linien.clear();
+
+  Set_Deckenplatte_from_Working();
+  Check_Fehlflaechen();
+  // One painting item per area (its data marks it); it stays within the
+  // visible size so that the area does not scroll.
+  bool has_item = false;
+  for (const auto& it : a->items) has_item |= it->kind == Item_Kind::Custom && it->user_data == &g_linien;
+  if (!has_item) Add_Custom_Item_to_Area(area, 0, 0, std::max(0, w - 11), std::max(0, h - 11), &g_linien, Paint_Item);
+  Viewport_Guard v(area);
+  Paint_Plan(false);
 }
 
 void Show_Lastschema_Ordinates(int area) {
@@ -379,35 +431,34 @@ constexpr int kCell_W = 62, kCell_H = 49;  // cells of "MissAreaSel.bmp"
 constexpr int kTile = 303;                 // tiles of "MissAreaProp.bmp"
 
 // Where the user last left each sheet (first at the middle of the screen).
+// Offsets from the middle of the screen, grown by the user's moves of the
+// sheet (its displacement, read before the sheet closes).
 int g_sel_dx = 0, g_sel_dy = 0;
 int g_edit_dx = 0, g_edit_dy = 0;
-int g_inaktiv_marke = 0;  // data of the inactive mark's picture item
 
-// Positions of the number fields over the 303 × 302 preview, per shape and
-// parameter x0, b, y0, h (-1: the shape does not use it).
+// Positions of the number fields over the 303 × 302 preview (content x and
+// base line y in the tile), per shape and parameter x0, b, y0, h; {-1, -1}
+// where the shape does not use the parameter. The dimension captions of
+// "MissAreaProp.bmp" stand beside these places (tools/make_slab_bitmaps.py
+// draws them from the same table).
 struct Feldlage {
   int x, y;
 };
-Feldlage Field_Position(int form, int param) {
-  switch (param) {
-    case 0: return {120, 20};   // x0: along the top
-    case 1: return {200, 150};  // b
-    case 2: return {20, 120};   // y0: along the left
-    default: return {200, 250}; // h
-  }
-}
-
-bool Uses_Parameter(int form, int param) {
-  if (form <= FF_RECHTECK_UNTEN_LINKS) return param == 0 || param == 2;
-  switch (form) {
-    case FF_RAND_OBEN:
-    case FF_RAND_UNTEN: return param != 2;
-    case FF_RAND_RECHTS:
-    case FF_RAND_LINKS: return param != 0;
-    case FF_INNEN: return true;
-    default: return false;
-  }
-}
+constexpr Feldlage kFeldlagen[ANZAHL_FEHLFLAECHEN_FORMEN][4] = {
+    {{130, 22}, {-1, -1}, {16, 119}, {-1, -1}},     // 0 Dreieck oben, links
+    {{177, 22}, {-1, -1}, {247, 119}, {-1, -1}},    // 1 Dreieck oben, rechts
+    {{177, 289}, {-1, -1}, {247, 211}, {-1, -1}},   // 2 Dreieck unten, rechts
+    {{130, 289}, {-1, -1}, {16, 211}, {-1, -1}},    // 3 Dreieck unten, links
+    {{122, 22}, {-1, -1}, {16, 109}, {-1, -1}},     // 4 Rechteck oben, links
+    {{184, 22}, {-1, -1}, {247, 109}, {-1, -1}},    // 5 Rechteck oben, rechts
+    {{184, 289}, {-1, -1}, {247, 221}, {-1, -1}},   // 6 Rechteck unten, rechts
+    {{122, 289}, {-1, -1}, {16, 221}, {-1, -1}},    // 7 Rechteck unten, links
+    {{100, 22}, {155, 157}, {-1, -1}, {244, 90}},   // 8 Rechteck am Rand oben
+    {{-1, -1}, {187, 227}, {247, 84}, {247, 164}},  // 9 Rechteck am Rand rechts
+    {{100, 289}, {155, 154}, {-1, -1}, {244, 222}}, // 10 Rechteck am Rand unten
+    {{-1, -1}, {120, 227}, {16, 84}, {16, 164}},    // 11 Rechteck am Rand links
+    {{97, 22}, {152, 217}, {16, 81}, {244, 147}},   // 12 Rechteck innen
+};
 
 double* Parameter(Fehlflaeche* f, int param) {
   switch (param) {
@@ -418,11 +469,146 @@ double* Parameter(Fehlflaeche* f, int param) {
   }
 }
 
+// ---- Shape icons of the list ----------------------------------------------
+//
+// Each icon is a small tree-view picture of 15 × 11 pixels: the slab outline
+// with the opening of its shape. Layers: black for the slab's outline and the
+// opening's inner edges, grey for the parts of the outline that the opening
+// takes away (its edges on the slab's border), light blue for the opening.
+// The masks are made once from the shape's own polygon rule, so an icon
+// always shows what the validation and the load computation use.
+
+constexpr int kIcon_W = 15, kIcon_H = 11, kIcon_Row = 2;  // bytes per row
+
+struct Fehlflaeche_Icon {
+  bool ready = false;
+  unsigned char black[kIcon_H * kIcon_Row]{};
+  unsigned char grey[kIcon_H * kIcon_Row]{};
+  unsigned char blue[kIcon_H * kIcon_Row]{};
+  TreeView_Image image{};
+};
+
+void Set_Bit(unsigned char* bits, int x, int y) {
+  if (x < 0 || y < 0 || x >= kIcon_W || y >= kIcon_H) return;
+  bits[y * kIcon_Row + x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
+}
+void Clear_Bit(unsigned char* bits, int x, int y) {
+  if (x < 0 || y < 0 || x >= kIcon_W || y >= kIcon_H) return;
+  bits[y * kIcon_Row + x / 8] &= static_cast<unsigned char>(~(0x80 >> (x % 8)));
+}
+
+// Pixels of the line from (x1, y1) to (x2, y2) (integer end points).
+template <typename F>
+void Each_Line_Pixel(int x1, int y1, int x2, int y2, F f) {
+  const int n = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
+  for (int k = 0; k <= n; ++k) {
+    const double t = n == 0 ? 0.0 : static_cast<double>(k) / n;
+    f(static_cast<int>(std::lround(x1 + t * (x2 - x1))), static_cast<int>(std::lround(y1 + t * (y2 - y1))));
+  }
+}
+
+void Build_Icon(Fehlflaeche_Icon& icon, int form) {
+  // The icon's slab runs over the pixels 0..14 × 0..10; a typical opening.
+  Fehlflaeche f;
+  f.Form = form;
+  switch (form) {
+    case FF_RAND_OBEN:
+    case FF_RAND_UNTEN: f.x0 = 4; f.b = 6; f.h = 4; break;
+    case FF_RAND_RECHTS:
+    case FF_RAND_LINKS: f.y0 = 3; f.b = 5; f.h = 4; break;
+    case FF_INNEN: f.x0 = 4; f.b = 6; f.y0 = 3; f.h = 4; break;
+    default: f.x0 = 7; f.y0 = 6; break;
+  }
+  const Deckenplatte_Rechteck r{0, kIcon_W - 1, 0, kIcon_H - 1};
+  Make_Fehlflaeche_Polygon(f, r);
+  for (int y = 0; y < kIcon_H; ++y)
+    for (int x = 0; x < kIcon_W; ++x)
+      if (Is_Point_in_Polygon(f, x + 0.5, y + 0.5) || Is_Point_in_Polygon(f, x, y)) Set_Bit(icon.blue, x, y);
+  // Slab outline in black.
+  Each_Line_Pixel(0, 0, kIcon_W - 1, 0, [&](int x, int y) { Set_Bit(icon.black, x, y); });
+  Each_Line_Pixel(0, kIcon_H - 1, kIcon_W - 1, kIcon_H - 1, [&](int x, int y) { Set_Bit(icon.black, x, y); });
+  Each_Line_Pixel(0, 0, 0, kIcon_H - 1, [&](int x, int y) { Set_Bit(icon.black, x, y); });
+  Each_Line_Pixel(kIcon_W - 1, 0, kIcon_W - 1, kIcon_H - 1, [&](int x, int y) { Set_Bit(icon.black, x, y); });
+  const int n = f.Eckenzahl;
+  for (int i = 0; i < n; ++i) {
+    const int j = (i + 1) % n;
+    const int x1 = static_cast<int>(f.Ecke_x[i]), y1 = static_cast<int>(f.Ecke_y[i]);
+    const int x2 = static_cast<int>(f.Ecke_x[j]), y2 = static_cast<int>(f.Ecke_y[j]);
+    if (f.Innenkante[i] != 0) {
+      Each_Line_Pixel(x1, y1, x2, y2, [&](int x, int y) { Set_Bit(icon.black, x, y); });
+    } else {
+      // An edge on the slab's border: the outline is missing there.
+      Each_Line_Pixel(x1, y1, x2, y2, [&](int x, int y) {
+        Clear_Bit(icon.black, x, y);
+        Set_Bit(icon.grey, x, y);
+      });
+    }
+  }
+  // The inner edges end on the border: keep their end points black.
+  for (int i = 0; i < n; ++i) {
+    if (f.Innenkante[i] == 0) continue;
+    const int j = (i + 1) % n;
+    Set_Bit(icon.black, static_cast<int>(f.Ecke_x[i]), static_cast<int>(f.Ecke_y[i]));
+    Set_Bit(icon.black, static_cast<int>(f.Ecke_x[j]), static_cast<int>(f.Ecke_y[j]));
+  }
+}
+
+Fehlflaeche_Icon g_icons[ANZAHL_FEHLFLAECHEN_FORMEN];
+
 }  // namespace
 
+bool Fehlflaeche_Uses_Parameter(int form, int param) {
+  if (form < 0 || form >= ANZAHL_FEHLFLAECHEN_FORMEN || param < 0 || param > 3) return false;
+  if (form <= FF_RECHTECK_UNTEN_LINKS) return param == 0 || param == 2;
+  switch (form) {
+    case FF_RAND_OBEN:
+    case FF_RAND_UNTEN: return param != 2;
+    case FF_RAND_RECHTS:
+    case FF_RAND_LINKS: return param != 0;
+    default: return true;  // FF_INNEN
+  }
+}
+
+bool Fehlflaeche_Feldlage(int form, int param, int* x, int* y) {
+  if (!Fehlflaeche_Uses_Parameter(form, param)) return false;
+  *x = kFeldlagen[form][param].x;
+  *y = kFeldlagen[form][param].y;
+  return true;
+}
+
+const TreeView_Image* Init_Fehlflaeche_Icon(int form) {
+  if (form < 0 || form >= ANZAHL_FEHLFLAECHEN_FORMEN) return nullptr;
+  Fehlflaeche_Icon& icon = g_icons[form];
+  if (icon.ready) return &icon.image;
+  Build_Icon(icon, form);
+  TreeView_Image& im = icon.image;
+  const int black = Nearest_Color_Index_(0, 0, 0);
+  const int grey = Nearest_Color_Index_(192, 192, 192);
+  const int blue = Nearest_Color_Index_(166, 202, 240);
+  // The first layer lies on top: outline, then the grey border, then the fill.
+  if (form == FF_INNEN) {
+    // An opening inside the slab touches no border: black and light blue.
+    im.layers = 2;
+    im.colours[0] = black;
+    im.colours[1] = blue;
+    im.layer[0] = {kIcon_W, kIcon_H, kIcon_Row, icon.black};
+    im.layer[1] = {kIcon_W, kIcon_H, kIcon_Row, icon.blue};
+  } else {
+    im.layers = 3;
+    im.colours[0] = black;
+    im.colours[1] = grey;
+    im.colours[2] = blue;
+    im.layer[0] = {kIcon_W, kIcon_H, kIcon_Row, icon.black};
+    im.layer[1] = {kIcon_W, kIcon_H, kIcon_Row, icon.grey};
+    im.layer[2] = {kIcon_W, kIcon_H, kIcon_Row, icon.blue};
+  }
+  icon.ready = true;
+  return &im;
+}
+
 void Draw_Fehlflaeche_Picture(int x1, int y1, int x2, int y2, void* data) {
-  int sx = 304, sy = 915;  // the inactive mark
-  if (data != &g_inaktiv_marke && data != nullptr) {
+  int sx = 304, sy = 915;  // the inactive mark (no data)
+  if (data != nullptr) {
     const Fehlflaeche* f = static_cast<const Fehlflaeche*>(data);
     if (f->Form < 0 || f->Form >= ANZAHL_FEHLFLAECHEN_FORMEN) return;
     sx = (f->Form % 4) * 304;
@@ -433,26 +619,29 @@ void Draw_Fehlflaeche_Picture(int x1, int y1, int x2, int y2, void* data) {
 }
 
 int Select_Fehlflaeche_Type() {
-  const int w = 4 * kCell_W + 60, h = 4 * kCell_H + 150;
+  // The picture choice shows one cell of 62 × 49 pixels; its pop-up opens
+  // below the field.
+  const int w = 240, h = 155;
   int x1 = _NPIXEL_X / 2 - w / 2 + g_sel_dx, y1 = _NPIXEL_Y / 2 - h / 2 + g_sel_dy;
   int x2 = x1 + w - 1, y2 = y1 + h - 1;
   Check_Prop_Sheet_Frames_(&x1, &y1, &x2, &y2);
   Define_Prop_Sheet_(x1, y1, x2, y2, 1, 0, "Fehlfläche erzeugen", 0);
   const char* zeilen[4] = {"Bitte wählen Sie", "den Typ der zu", "erzeugenden", "Fehlfläche aus"};
-  for (int i = 0; i < 4; ++i) Draw_Funny_Text_to_PS_(x1 + 15, y1 + 40 + 16 * i, zeilen[i], 0x1000, 2);
-  const int area = Create_Scrollable_Area(x1 + 15, y1 + 110, x2 - 15, y2 - 45, 0, 0);
+  for (int i = 0; i < 4; ++i) Draw_Funny_Text_to_PS_(x1 + 15, y1 + 45 + 16 * i, zeilen[i], 0x1000, 2);
+  const int ax1 = x1 + 140, ay1 = y1 + 35, ax2 = x2 - 10, ay2 = y1 + 35 + kCell_H + 20;
+  const int area = Create_Scrollable_Area(ax1, ay1, ax2, ay2, 0, 0);
   int form = 0;
-  Add_Picture_Choice_to_Area(area, 5, 5, "MissAreaSel.bmp", kCell_W, kCell_H, ANZAHL_FEHLFLAECHEN_FORMEN, 0, &form,
+  Add_Picture_Choice_to_Area(area, 4, 4, "MissAreaSel.bmp", kCell_W, kCell_H, ANZAHL_FEHLFLAECHEN_FORMEN, 0, &form,
                              nullptr);
   Update_Scrollable_Area(area);
-  const int escape = Add_Escape_Area_to_PS_(x1 + 15, y1 + 110, x2 - 15, y2 - 45, 20);
-  (void)escape;
-  Add_Button_to_PS_(x1 + 15, y2 - 35, 70, 24, 2, "abbrechen");
-  Add_Help_to_PS_(x1 + w / 2 - 35, y2 - 35, 0, 0, 0, "");
-  Add_Button_to_PS_(x2 - 85, y2 - 35, 70, 24, 1, "OK");
+  Add_Escape_Area_to_PS_(ax1, ay1, ax2, ay2, 20);
+  Add_Single_Button_to_PS_(x1 + 15, y2 - 36, 0, 2, 0, _SYMBOLIC_BREAK_RASTER, 0);
+  Add_Help_to_PS_(x1 + w / 2 - 13, y2 - 36, 0, 0, 0, "");
+  Add_Single_Button_to_PS_(x2 - 41, y2 - 36, 0, 1, 0, _SYMBOLIC_OK_RASTER, 0);
   Set_Windows_OK_Button_(1);
   Set_Windows_Break_Button_(2);
-  Prop_Sheet_Displacement_(&g_sel_dx, &g_sel_dy);
+  int move_x = 0, move_y = 0;
+  Prop_Sheet_Displacement_(&move_x, &move_y);
   Activate_Prop_Sheet_();
   int event = 0;
   while (event == 0) {
@@ -463,6 +652,9 @@ int Select_Fehlflaeche_Type() {
       event = e == 1 ? 1 : 2;
     }
   }
+  Inquire_Prop_Sheet_Displacement_(&move_x, &move_y);
+  g_sel_dx += move_x;
+  g_sel_dy += move_y;
   Release_Scrollable_Area(area);
   Undefine_Prop_Sheet_();
   if (event != 1) return 0;
@@ -482,15 +674,23 @@ void Fill_Fehlflaechen_List(int area) {
   Clear_Area_Items(area);
   const int black = Nearest_RGB_Color_(0, 0, 0);
   const int yellow = Nearest_RGB_Color_(255, 255, 0);
-  int y = 5, n = 1;
+  int top = 4, n = 1;  // rows 20 pixels apart
   Lastschema_Arbeitskopie& w = Lastschema_Working();
-  for (Fehlflaeche* f = w.Erste_Fehlflaeche; f != nullptr; f = f->next, ++n, y += 20) {
-    if (f == w.Aktuelle_Fehlflaeche) Add_Box_to_Area(area, 0, y - 2, 200, y + 17, yellow);
-    Add_Check_Box_to_Area(area, 5, y, "", 0x1000, black, &f->Aktiv, nullptr);
+  for (Fehlflaeche* f = w.Erste_Fehlflaeche; f != nullptr; f = f->next, ++n, top += 20) {
+    const int base = top + 14;  // base line of the row's texts
+    if (f == w.Aktuelle_Fehlflaeche) Add_Box_to_Area(area, 0, top, 190, top + 19, yellow);
+    // The check box's mark stands 20 pixels left of its (empty) label.
+    Add_Check_Box_to_Area(area, 24, base, "", 0x1000, black, &f->Aktiv, nullptr);
+    Add_Custom_Item_to_Area(area, 28, top + 4, 28 + kIcon_W - 1, top + 4 + kIcon_H - 1, f,
+                            [](int a, int b, int c, int d, void* data) {
+                              const Fehlflaeche* o = static_cast<const Fehlflaeche*>(data);
+                              Draw_TreeViewImage_(Init_Fehlflaeche_Icon(o->Form), (a + c + 1) / 2, (b + d + 1) / 2,
+                                                  Nearest_Color_Index_(0, 0, 0));
+                            });
     char text[32];
     std::snprintf(text, sizeof text, "Fehlfläche %d", n);
-    Add_Text_to_Area(area, 30, y + 12, text, 0x1000, black, 0);
-    Add_Hotspot_to_Area(area, 30, y - 2, 200, y + 17, n - 1, &g_zeile);
+    Add_Text_to_Area(area, 52, base, text, 0x1000, black, 0);
+    Add_Hotspot_to_Area(area, 26, top, 190, top + 19, n - 1, &g_zeile);
   }
   Update_Scrollable_Area(area);
 }
@@ -515,78 +715,132 @@ void Fill_Fehlflaeche_Props(int area) {
     return;
   }
   const int black = Nearest_RGB_Color_(0, 0, 0);
-  Add_Custom_Item_to_Area(area, 0, 0, kTile - 1, kTile - 2, f,
-                          [](int a, int b, int c, int d, void* data) { Draw_Fehlflaeche_Picture(a, b, c, d, data); });
+  const auto draw = [](int a, int b, int c, int d, void* data) { Draw_Fehlflaeche_Picture(a, b, c, d, data); };
+  Add_Custom_Item_to_Area(area, 0, 0, kTile - 1, kTile - 2, f, draw);
+  // The mark of an inactive opening lies under the number fields, so that
+  // the values stay readable and can be mended.
+  if (f->Aktiv == 0) Add_Custom_Item_to_Area(area, 0, 0, kTile - 1, kTile - 2, nullptr, draw);
   for (int p = 0; p < 4; ++p) {
-    if (!Uses_Parameter(f->Form, p)) continue;
-    const Feldlage l = Field_Position(f->Form, p);
-    Add_Float_to_Area(area, l.x, l.y, Parameter(f, p), "%5.2f", 0x1000, black, nullptr);
+    int x = 0, y = 0;
+    if (!Fehlflaeche_Feldlage(f->Form, p, &x, &y)) continue;
+    Add_Float_to_Area(area, x, y, Parameter(f, p), "%5.2f", 0x1000, black, nullptr);
   }
   Set_Deckenplatte_from_Working();
   char text[96];
   std::snprintf(text, sizeof text, "- Bruttofläche: b=%.2f, h=%.2fm -", Deckenplatte().W(), Deckenplatte().H());
-  Add_Text_to_Area(area, 10, kTile + 15, text, 0x1000, Nearest_RGB_Color_(130, 130, 130), 0);
-  if (f->Aktiv == 0) {
-    Add_Custom_Item_to_Area(area, 0, 0, kTile - 1, kTile - 2, &g_inaktiv_marke,
-                            [](int a, int b, int c, int d, void* data) { Draw_Fehlflaeche_Picture(a, b, c, d, data); });
-  }
+  Add_Text_to_Area(area, 40, kTile + 18, text, 0x1000, Nearest_RGB_Color_(130, 130, 130), 0);
   Update_Scrollable_Area(area);
 }
 
+namespace {
+
+// The five buttons of "Fehlflächen definieren": cells of 26 × 26 pixels in
+// "MissAreaButs.bmp", one row per button, four cells side by side
+// (inactive, normal, mouse over, pressed).
+constexpr int kBut = 26, kBut_Step = 30;
+
+void Draw_Openings_Button(int x, int y, int index, bool active) {
+  const int col = active ? 1 : 0;
+  pxDrawPartialTransparentDIB_("MissAreaButs.bmp", col * kBut, index * kBut, col * kBut + kBut - 1,
+                               index * kBut + kBut - 1, x, y, x + kBut - 1, y + kBut - 1, 0, 0, -1, -1, -1);
+}
+
+}  // namespace
+
+// The host's calculator: the tool JZTCALC of the EXEC folder, started
+// without waiting (argument vector, no shell).
+void Start_JZT_Taschenrechner() {
+  const char* exec = JZTGetEnv_("EXEC");
+  int started = -1;
+  if (exec != nullptr) {
+    const std::string path = std::string(exec) + "\\JZTCALC";
+    const char* argv[] = {"JZTCALC", nullptr};
+    started = JZTSpawnv_(1, path.c_str(), argv);
+  }
+  if (started < 0) {
+    Show_User_Message("JZT-Taschenrechner", {"Der Taschenrechner konnte nicht gestartet werden."});
+  }
+}
+
 void Edit_Fehlflaechen() {
-  const int w = 560, h = 400;
+  const int w = 560, h = 420;
   int x1 = _NPIXEL_X / 2 - w / 2 + g_edit_dx, y1 = _NPIXEL_Y / 2 - h / 2 + g_edit_dy;
   int x2 = x1 + w - 1, y2 = y1 + h - 1;
   Check_Prop_Sheet_Frames_(&x1, &y1, &x2, &y2);
   Define_Prop_Sheet_(x1, y1, x2, y2, 1, 0, "Fehlflächen definieren", 0);
-  pxDrawDIB_("MissAreaButs.bmp", x1 + 10, y1 + 30, x1 + 10 + 5 * 30, y1 + 30 + 26);
   const char* tips[5] = {"neue Fehlfläche erzeugen", "ausgewählte Fehlfläche löschen", "JZT-Taschenrechner",
                          "Hilfe", "bestätigen"};
-  for (int i = 0; i < 5; ++i) Add_Button_to_PS_(x1 + 10 + 30 * i, y1 + 30, 26, 26, i + 1, tips[i]);
-  const int list = Create_Scrollable_Area(x1 + 10, y1 + 65, x1 + 220, y2 - 10, 0, 1);
-  const int props = Create_Scrollable_Area(x1 + 230, y1 + 30, x2 - 10, y2 - 10, 0, 0);
-  Add_Escape_Area_to_PS_(x1 + 10, y1 + 65, x1 + 220, y2 - 10, 11);
-  Add_Escape_Area_to_PS_(x1 + 230, y1 + 30, x2 - 10, y2 - 10, 12);
+  const int bx = x1 + 10, by = y1 + 30;
+  Lastschema_Arbeitskopie& wk = Lastschema_Working();
+  int ids[5] = {0, 0, 0, 0, 0};
+  for (int i = 0; i < 5; ++i) {
+    ids[i] = Add_Button_to_PS_(bx + kBut_Step * i, by, kBut, kBut, i + 1, tips[i]);
+    Draw_Openings_Button(bx + kBut_Step * i, by, i, true);
+  }
+  // Delete is active only while a current opening exists.
+  const auto set_delete = [&]() {
+    const bool active = wk.Aktuelle_Fehlflaeche != nullptr;
+    Change_Activity_PS_(ids[1], active ? 1 : 0);
+    Draw_Openings_Button(bx + kBut_Step, by, 1, active);
+  };
+  set_delete();
+  const int list = Create_Scrollable_Area(x1 + 10, y1 + 65, x1 + 200, y2 - 10, 0, 1);
+  const int props = Create_Scrollable_Area(x1 + 228, y1 + 30, x2 - 10, y2 - 10, 0, 0);
+  Add_Escape_Area_to_PS_(x1 + 10, y1 + 65, x1 + 200, y2 - 10, 11);
+  Add_Escape_Area_to_PS_(x1 + 228, y1 + 30, x2 - 10, y2 - 10, 12);
   Set_Windows_OK_Button_(5);
   Set_Windows_Break_Button_(5);
-  Prop_Sheet_Displacement_(&g_edit_dx, &g_edit_dy);
+  int move_x = 0, move_y = 0;
+  Prop_Sheet_Displacement_(&move_x, &move_y);
   Fill_Fehlflaechen_List(list);
   Fill_Fehlflaeche_Props(props);
   Activate_Prop_Sheet_();
-  Lastschema_Arbeitskopie& wk = Lastschema_Working();
+  // The areas are filled anew and shown at once (the host paints an area by
+  // itself only when the sheet is activated).
+  const auto refill = [&](bool with_list) {
+    if (with_list) {
+      Fill_Fehlflaechen_List(list);
+      Redraw_Scrollable_Area(list);
+    }
+    Fill_Fehlflaeche_Props(props);
+    Redraw_Scrollable_Area(props);
+  };
   for (;;) {
     const int e = Edit_Prop_Sheet_();
     if (e == 5 || e < 0) break;
     switch (e) {
       case 1:
         if (Select_Fehlflaeche_Type()) {
-          Fill_Fehlflaechen_List(list);
-          Fill_Fehlflaeche_Props(props);
+          refill(true);
+          set_delete();  // the new opening is the current one
         }
         break;
       case 2:  // active only while a current opening exists
         if (wk.Aktuelle_Fehlflaeche != nullptr) {
           Delete_Fehlflaeche(wk.Aktuelle_Fehlflaeche);
-          Fill_Fehlflaechen_List(list);
-          Fill_Fehlflaeche_Props(props);
+          refill(true);
+          set_delete();  // inactive when none is left
         }
+        break;
+      case 3:
+        Start_JZT_Taschenrechner();
         break;
       case 4:
         Helpview_("AUSSPARUNGEN");
         break;
       case 11:
-        if (Edit_Scrollable_Area(list) | static_cast<int>(Take_Clicked_Row())) {
-          Fill_Fehlflaechen_List(list);
-          Fill_Fehlflaeche_Props(props);
-        }
+        if (Edit_Scrollable_Area(list) | static_cast<int>(Take_Clicked_Row())) refill(true);
         break;
       case 12:
-        if (Edit_Scrollable_Area(props)) Fill_Fehlflaeche_Props(props);
+        if (Edit_Scrollable_Area(props)) refill(false);
         break;
       default:
         break;
     }
   }
+  Inquire_Prop_Sheet_Displacement_(&move_x, &move_y);
+  g_edit_dx += move_x;
+  g_edit_dy += move_y;
   Release_Scrollable_Area(list);
   Release_Scrollable_Area(props);
   Undefine_Prop_Sheet_();

@@ -91,6 +91,73 @@ TEST_F(Liste, LoadTextOfThePicker) {
   EXPECT_STREQ(Get_Lastschema_Load_Text(1), "(\u2593 = 15.00 kN)");
 }
 
+TEST_F(Liste, FreeingTheLoadedSchemeFreesTheOpeningsOfItsWorkingList) {
+  // Scheme "eins" is stored with opening A, loaded again, and A is deleted
+  // in the openings sheet: the record still names A until the next store.
+  // Deleting the scheme (or all schemes) must free the working list, not
+  // A a second time; an opening made since the load is freed with it.
+  for (int variante = 0; variante < 2; ++variante) {
+    Delete_All_Lastschemata();
+    Create_Lastschema("eins");
+    Create_Lastschema("zwei");
+    Select_Lastschema(0);
+    Fehlflaeche* a = New_Fehlflaeche();
+    a->Form = FF_INNEN;
+    Select_Lastschema(1);
+    Select_Lastschema(0);
+    ASSERT_EQ(Lastschema_Working().Erste_Fehlflaeche, a);
+    Fehlflaeche* b = New_Fehlflaeche();  // only in the working list
+    b->Form = FF_RAND_OBEN;
+    Delete_Fehlflaeche(a);
+    ASSERT_EQ(Get_Lastschema(0)->Erste_Fehlflaeche, a);  // stale until stored
+    if (variante == 0) {
+      Delete_Current_Lastschema();
+      ASSERT_EQ(Lastschema_List().Anzahl, 1);
+      EXPECT_STREQ(Get_Lastschema_Name(0), "zwei");
+      EXPECT_EQ(Lastschema_List().Geladen, 0);
+      EXPECT_EQ(Lastschema_Working().Erste_Fehlflaeche, nullptr);
+      EXPECT_EQ(Lastschema_Working().Anzahl_Fehlflaechen, 0);
+    } else {
+      Delete_All_Lastschemata();
+      EXPECT_EQ(Lastschema_List().Anzahl, 0);
+      EXPECT_EQ(Lastschema_List().Geladen, -1);
+      EXPECT_EQ(Lastschema_Working().Erste_Fehlflaeche, nullptr);
+    }
+  }
+}
+
+TEST_F(Liste, ReloadingTheOnlySchemeDoesNotBringBackADeletedOpening) {
+  // One scheme, stored with openings A and B; A is deleted in the openings
+  // sheet and the edge distance edited. Deleting the current (only) scheme
+  // deletes nothing and reloads the record: the distance reverts, the
+  // working list keeps B only.
+  Sync_Current_Lastschema();
+  Fehlflaeche* a = New_Fehlflaeche();
+  Fehlflaeche* b = New_Fehlflaeche();
+  Store_Lastschema_Working();
+  Lastschema_Working().Rand_links = 1.25;
+  Delete_Fehlflaeche(a);
+  Delete_Current_Lastschema();
+  ASSERT_EQ(Lastschema_List().Anzahl, 1);
+  EXPECT_DOUBLE_EQ(Lastschema_Working().Rand_links, 0.0);
+  EXPECT_EQ(Lastschema_Working().Erste_Fehlflaeche, b);
+  EXPECT_EQ(Lastschema_Working().Letzte_Fehlflaeche, b);
+  EXPECT_EQ(Lastschema_Working().Anzahl_Fehlflaechen, 1);
+}
+
+TEST_F(Liste, FreeingASchemeBeforeTheLoadedOneKeepsTheLoadedIndexOnIt) {
+  Create_Lastschema("eins");
+  Create_Lastschema("zwei");
+  Select_Lastschema(1);
+  Lastschema_Working().Rand_oben = 0.5;
+  Free_Lastschema(Get_Lastschema(0));
+  // "zwei" is now at position 0 and still the loaded scheme: storing puts
+  // the edited distance into it.
+  EXPECT_EQ(Lastschema_List().Geladen, 0);
+  Store_Lastschema_Working();
+  EXPECT_DOUBLE_EQ(Get_Lastschema(0)->Rand_oben, 0.5);
+}
+
 TEST(LastschemaDirect, UniteOrdinatesByHand) {
   struct Fall {
     double La, qaA, qeA, Lb, qaB, qeB;
