@@ -41,7 +41,20 @@ struct Host_Event {
   std::string text;
   int line = 0;      // line of the script (0: made by the host)
   bool reported = false;  // a key already offered once to a sheet
+  // Time of the event in milliseconds on the back end's clock. Headless, the
+  // script lines are one second apart and the events of one line (a click,
+  // a double click) happen at the same instant.
+  long time_ms = 0;
 };
+
+// Double click: a second left press counts as a double click when it comes
+// at most this long after the first one and at most this far from it in x
+// and in y (the usual desktop defaults: 500 ms, a 4 x 4 pixel box centred on
+// the first press). The press after a double click begins a new pair.
+constexpr long kDoubleClickTimeMs = 500;
+constexpr int kDoubleClickDistance = 2;
+bool Is_Double_Click(long first_ms, int first_x, int first_y, long second_ms, int second_x,
+                     int second_y);
 
 // Source of user events. Peek answers the next event without taking it, or
 // null when no further event will come; Pop takes it; Push_Front puts

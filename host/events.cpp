@@ -24,6 +24,7 @@ int _M_YPOS = 0;
 int _M_LEFT = 0;
 int _M_RIGHT = 0;
 int _M_SCROLL = 0;
+int _M_DOUBLE = 0;
 
 namespace kuvo::host {
 namespace {
@@ -131,7 +132,11 @@ bool Split(const std::string& line, std::vector<std::string>& words, std::vector
   std::exit(4);
 }
 
-std::deque<Host_Event> Parse_Script(const std::string& text) {
+// Script lines are one second apart on the headless clock (clock_ms runs on
+// from script to script, so times never go back).
+constexpr long kScriptLineMs = 1000;
+
+std::deque<Host_Event> Parse_Script(const std::string& text, long& clock_ms) {
   std::deque<Host_Event> events;
   std::istringstream in(text);
   std::string line;
@@ -145,6 +150,8 @@ std::deque<Host_Event> Parse_Script(const std::string& text) {
     if (w.empty()) continue;
     Host_Event e;
     e.line = number;
+    clock_ms += kScriptLineMs;
+    e.time_ms = clock_ms;
     const std::string& cmd = w[0];
     const std::size_t n = w.size();
     auto need = [&](std::size_t count) {
@@ -180,6 +187,17 @@ std::deque<Host_Event> Parse_Script(const std::string& text) {
       else if (what == "rdown") e.kind = Event_Kind::Right_Down;
       else if (what == "rup") e.kind = Event_Kind::Right_Up;
       else Bad_Line(number, line, "move, down, up, rdown oder rup erwartet");
+    } else if (cmd == "dblclick") {
+      // Move there, press, release, press, release: all at one instant.
+      need(3);
+      e.a = num(1);
+      e.b = num(2);
+      for (Event_Kind k : {Event_Kind::Mouse_Move, Event_Kind::Mouse_Down, Event_Kind::Mouse_Up,
+                           Event_Kind::Mouse_Down}) {
+        e.kind = k;
+        events.push_back(e);
+      }
+      e.kind = Event_Kind::Mouse_Up;
     } else if (cmd == "wheel") {
       need(2);
       e.kind = Event_Kind::Wheel;
@@ -271,6 +289,11 @@ struct Input_State {
   std::vector<Rect> restrictions;
   std::vector<std::pair<int, int>> saved_positions;
   int cross_x1 = 0, cross_y1 = 0, cross_x2 = 0, cross_y2 = 0, cross_colour = 0, cross_on = 0;
+  long script_clock_ms = 0;
+  // The left press that may begin a double click.
+  bool first_press = false;
+  long first_press_ms = 0;
+  int first_press_x = 0, first_press_y = 0;
 };
 
 Input_State& S() {
@@ -385,15 +408,38 @@ void Apply_Mouse_Event(const Host_Event& e) {
   _M_XPOS = e.a;
   _M_YPOS = e.b;
   Clamp_Mouse();
+  auto& s = S();
   switch (e.kind) {
-    case Event_Kind::Mouse_Down: _M_LEFT = 1; break;
+    case Event_Kind::Mouse_Down:
+      _M_LEFT = 1;
+      _M_DOUBLE = s.first_press && Is_Double_Click(s.first_press_ms, s.first_press_x,
+                                                   s.first_press_y, e.time_ms, _M_XPOS, _M_YPOS)
+                      ? 1
+                      : 0;
+      // A completed double click uses up its first press.
+      s.first_press = _M_DOUBLE == 0;
+      s.first_press_ms = e.time_ms;
+      s.first_press_x = _M_XPOS;
+      s.first_press_y = _M_YPOS;
+      break;
     case Event_Kind::Mouse_Up: _M_LEFT = 0; break;
-    case Event_Kind::Right_Down: _M_RIGHT = 1; break;
+    case Event_Kind::Right_Down:
+      _M_RIGHT = 1;
+      s.first_press = false;  // another button between the presses
+      break;
     case Event_Kind::Right_Up: _M_RIGHT = 0; break;
     default: break;
   }
-  S().button_left = _M_LEFT;
-  S().button_right = _M_RIGHT;
+  s.button_left = _M_LEFT;
+  s.button_right = _M_RIGHT;
+}
+
+bool Is_Double_Click(long first_ms, int first_x, int first_y, long second_ms, int second_x,
+                     int second_y) {
+  const long dt = second_ms - first_ms;
+  return dt >= 0 && dt <= kDoubleClickTimeMs &&
+         std::abs(second_x - first_x) <= kDoubleClickDistance &&
+         std::abs(second_y - first_y) <= kDoubleClickDistance;
 }
 
 void Init_Headless_Backend() {
@@ -420,7 +466,7 @@ void Init_Headless_Backend() {
     all << in.rdbuf();
     text = all.str();
   }
-  s.source = std::make_unique<Script_Source>(Parse_Script(text));
+  s.source = std::make_unique<Script_Source>(Parse_Script(text, s.script_clock_ms));
 }
 
 void Reinit_Headless_Backend() {
@@ -431,7 +477,7 @@ void Reinit_Headless_Backend() {
 
 void Set_Event_Script_Text(const std::string& text) {
   S().backend_ready = true;
-  S().source = std::make_unique<Script_Source>(Parse_Script(text));
+  S().source = std::make_unique<Script_Source>(Parse_Script(text, S().script_clock_ms));
   S().stalls = 0;
 }
 
@@ -445,7 +491,8 @@ void Reset_Input() {
   s.saved_positions.clear();
   s.cross_on = 0;
   s.button_left = s.button_right = 0;
-  _M_XPOS = _M_YPOS = _M_LEFT = _M_RIGHT = _M_SCROLL = 0;
+  s.first_press = false;
+  _M_XPOS = _M_YPOS = _M_LEFT = _M_RIGHT = _M_SCROLL = _M_DOUBLE = 0;
 }
 
 }  // namespace kuvo::host
@@ -498,7 +545,9 @@ int GetJZTMessage_(int mask, JZTMessage* m) {
     int kind = 0;
     int wheel = 0;
     int key = -1;
+    int double_click = 0;
     if (kuvo::host::Is_Mouse_Event(e)) {
+      const bool press = e.kind == Event_Kind::Mouse_Down;
       switch (e.kind) {
         case Event_Kind::Mouse_Move: kind = 0x2; break;
         case Event_Kind::Mouse_Down: case Event_Kind::Mouse_Up: kind = 0x20; break;
@@ -509,6 +558,7 @@ int GetJZTMessage_(int mask, JZTMessage* m) {
       kuvo::host::Apply_Mouse_Event(e);
       kuvo::host::Pop_Input();
       kuvo::host::Clear_Stall();
+      if (press) double_click = _M_DOUBLE;
     } else if (e.kind == Event_Kind::Key || e.kind == Event_Kind::Type) {
       kind = 0x10000;
       key = e.kind == Event_Kind::Key ? e.a : kuvo::host::Type_Char(e, false);
@@ -528,6 +578,7 @@ int GetJZTMessage_(int mask, JZTMessage* m) {
       m->right = _M_RIGHT;
       m->wheel = wheel;
       m->key = key;
+      m->double_click = double_click;
     }
     return kind;
   }

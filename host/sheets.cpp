@@ -605,6 +605,7 @@ bool Expand_Click(const Host_Event& ev) {
   Host_Event move{Event_Kind::Mouse_Move, x, y, "", ev.line, false};
   Host_Event down{Event_Kind::Mouse_Down, x, y, "", ev.line, false};
   Host_Event up{Event_Kind::Mouse_Up, x, y, "", ev.line, false};
+  move.time_ms = down.time_ms = up.time_ms = ev.time_ms;
   Pop_Input();
   Input().Push_Front({move, down, up});
   return true;
@@ -1150,12 +1151,22 @@ void Resize_Origin_of_Scrollable_Area_PS_(int area, int content_w, int content_h
   kuvo::host::Clamp_Scroll(*a);
 }
 
+// The area shows its content at the new offsets at once when it lies on
+// the waiting (top, activated) sheet; an area of a sheet below another one
+// is drawn when its sheet is activated again.
 void Set_Scrollable_Area_PS_(int area, int scroll_x, int scroll_y) {
   Element* a = kuvo::host::Find(area);
   if (!a) return;
   a->scroll_x = scroll_x;
   a->scroll_y = scroll_y;
   kuvo::host::Clamp_Scroll(*a);
+  Sheet* top = kuvo::host::Top();
+  if (a->kind != Element_Kind::Area || !a->active || !top || !top->active) return;
+  for (const Element& e : top->elements)
+    if (e.id == area) {
+      kuvo::host::Draw_Element(*a);
+      break;
+    }
 }
 
 void Inquire_Scrollable_Area_PS_(int area, int* scroll_x, int* scroll_y) {

@@ -38,6 +38,10 @@ extern int _M_YPOS;
 extern int _M_LEFT;
 extern int _M_RIGHT;
 extern int _M_SCROLL;
+// 1 when the last left press completed a double click (a second press soon
+// after and close to the first one, see kuvo::host::Is_Double_Click), else
+// 0; set at every left press.
+extern int _M_DOUBLE;
 
 // Colour indices of the host palette.
 extern int _BLACK_CI;    // 0
@@ -197,6 +201,8 @@ void Set_VSlider_Speed_(int slider, double speed, double accel);
 void Set_HSlider_Speed_(int slider, double speed, double accel);
 // Content size of the area (scroll offsets are kept in 0..content - visible).
 void Resize_Origin_of_Scrollable_Area_PS_(int area, int content_w, int content_h);
+// Sets the scroll offsets; an area of the waiting sheet is drawn again at
+// once (the content the caller has just rebuilt becomes visible).
 void Set_Scrollable_Area_PS_(int area, int scroll_x, int scroll_y);
 void Inquire_Scrollable_Area_PS_(int area, int* scroll_x, int* scroll_y);
 void Reshape_Scrollable_Area_PS_(int area, int x1, int y1, int x2, int y2, int a, int b,
@@ -376,6 +382,7 @@ struct JZTMessage {
   int left, right;
   int wheel;     // wheel steps of this event
   int key;       // the waiting key (not taken), -1 none
+  int double_click;  // 1: this event is a left press completing a double click
 };
 void InitJZTMessage_(JZTMessage* message);
 // Waits for the next mouse or key event and answers its kind bits (the

@@ -50,6 +50,13 @@ void Draw_Marker(int x, int y) {
 
 bool Inside(int x, int y, int x1, int y1, int x2, int y2) { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
 
+// Takes mouse events until the left button is up; a key typed meanwhile
+// ends the wait and stays for the editor.
+void Wait_for_Left_Button_Up(JZTMessage& m) {
+  while (m.left != 0)
+    if ((GetJZTMessage_(0xFFFF, &m) & 0x10000) != 0) break;
+}
+
 }  // namespace
 
 Objekt* Find_Objekt_at_Pixel(int px, int py) {
@@ -140,7 +147,7 @@ void Show_Objekt_Tooltip(const Objekt* obj, int on) {
   Pop_RFont_(0x1000);
   int w = 0;
   for (int i = 0; i < n; ++i) w = std::max(w, pxQTxX_(lines[i], static_cast<int>(std::strlen(lines[i]))));
-  const int fh = 13;
+  const int fh = _RFONT_HEIGHT;  // line height of font 0x1000
   w += 10;
   const int h = n * fh + 5;
   int x = _M_XPOS, y = _M_YPOS + 22;
@@ -253,6 +260,12 @@ void Execute_Plan_Command(int code, Objekt* obj) {
         Duplicate_Wandscheibe(obj);
       Rebuild_Plan();
       Refresh_Plan_Tool_Activity();
+      {
+        // The press that placed the copy belongs to the placing.
+        JZTMessage m;
+        InitJZTMessage_(&m);
+        Wait_for_Left_Button_Up(m);
+      }
       break;
     case 5:
       if (obj != nullptr)
@@ -362,7 +375,15 @@ int Edit_Plan_with_Mouse() {
       }
     }
     int command = 0;
-    if (m.left != 0) {
+    if (m.left != 0 && m.double_click != 0 && obj != nullptr) {
+      // The second press of a double click on an element opens its
+      // properties ("Eigenschaften"); the first click of the pair has done
+      // its selecting already, this press selects nothing.
+      Show_Corner_Marker(nullptr, -1, 0);
+      Show_Objekt_Tooltip(nullptr, 0);
+      command = 5;
+      Wait_for_Left_Button_Up(m);
+    } else if (m.left != 0) {
       const int px = m.x, py = m.y;
       bool band = false, moved = false;
       int rx = px, ry = py;

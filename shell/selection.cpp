@@ -1,4 +1,4 @@
-// Selection, groups, clipboard and context menus.
+// Selection, groups and clipboard (the context menus are in planmenus.cpp).
 #include "shell/selection.h"
 
 #include <algorithm>
@@ -23,60 +23,7 @@ std::string Format1(const char* format, int a) {
   return buffer;
 }
 
-struct Menu_Row {
-  const char* text;
-  const char* shortcut;
-  int key;
-  bool walls_only;
-};
-
-// The menu through the host's context menu; an inactive entry carries the
-// note "(nur für Wände)" and cannot be chosen.
-int Run_Menu(const std::string& title, const Menu_Row* rows, int count, bool column) {
-  Activate_Call_Allways_Function_(0);
-  std::vector<std::string> texts;
-  std::vector<Menue_Entry> entries;
-  texts.reserve(count);
-  for (int i = 0; i < count; ++i) {
-    std::string t = rows[i].text;
-    if (column && rows[i].walls_only) t += " (nur für Wände)";
-    texts.push_back(t);
-  }
-  for (int i = 0; i < count; ++i) entries.push_back(Menue_Entry{texts[i].c_str(), rows[i].shortcut});
-  (void)title;
-  const int chosen = Menue_Manager_(entries.data(), count);
-  Activate_Call_Allways_Function_(1);
-  if (chosen < 0 || chosen >= count) return 0;
-  if (column && rows[chosen].walls_only) return 0;
-  return rows[chosen].key;
-}
-
 }  // namespace
-
-int Show_Objekt_Menu(int number, int column_flag) {
-  static const Menu_Row kRows[] = {
-      {"duplizieren", "[^D]", 4, false},  {"kopieren", "[^C]", 3, false},
-      {"ausschneiden", "[^X]", 24, false}, {"neue Länge", "[^L]", 12, true},
-      {"unterteilen", "[^S]", 19, true},  {"verschieben", "[^M]", 13, false},
-      {"verdrehen", "[^R]", 18, true},    {"Eigenschaften", "[^E]", 5, false},
-      {"abwählen", "[^O]", 15, false},    {"löschen", "[Entf]", 339, false}};
-  return Run_Menu(Format1(column_flag != 0 ? "Stütze %d" : "Wand %d", number), kRows, 10,
-                  column_flag != 0);
-}
-
-int Show_Group_Menu(int group) {
-  static const Menu_Row kRows[] = {
-      {"duplizieren", "[^D]", 4, false},  {"kopieren", "[^C]", 3, false},
-      {"ausschneiden", "[^X]", 24, false}, {"Eigenschaften", "[^E]", 5, false},
-      {"auflösen", "[^U]", 21, false},    {"abwählen", "[^O]", 15, false},
-      {"löschen", "[Entf]", 339, false}};
-  return Run_Menu(Format1("Gruppe %d", group), kRows, 7, false);
-}
-
-int Show_Unite_Menu() {
-  static const Menu_Row kRows[] = {{"vereinigen", "", 11, false}};
-  return Run_Menu("2 Wände", kRows, 1, false);
-}
 
 void Select_All_Objects(int value) {
   for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) o->Selektiert = value;

@@ -2,15 +2,11 @@
 #pragma once
 
 #include "shell/objekt.h"
+#include "shell/planmenus.h"  // the context menus (Show_Objekt_Menu, ...)
 
 namespace kuvo {
 
 constexpr int PASTE_GROUP = 99999;  // group value of elements being pasted
-
-// Context menus; answers the key code of the chosen entry or 0.
-int Show_Objekt_Menu(int number, int column_flag);
-int Show_Group_Menu(int group);
-int Show_Unite_Menu();
 
 void Select_All_Objects(int value);
 void Toggle_Group_Selection(int group);

@@ -244,3 +244,64 @@ TEST_F(Plan_Editor_Test, DialogsEndWithEnterOrEsc) {
 }
 
 }  // namespace
+
+namespace {
+
+// A double click on a wall: the first click of the pair selects it, the
+// second press opens its property sheet and does not select again.
+TEST_F(Plan_Editor_Test, DoubleClickOpensThePropertySheet) {
+  Objekt* a = Wall(1, 1, 1, 6, 1);
+  const std::string transcript = dir_ + "/transcript.txt";
+  host::Set_Transcript_File(transcript);
+  host::Set_Event_Script_Text(Mouse(3.0, 1.0, "move") + "dblclick " + Pixel(3.0, 1.0) + "\n" +
+                              "key Esc\n" + Leave());
+  Edit_Plan_with_Mouse();
+  host::Set_Transcript_File("");
+  EXPECT_EQ(a->Selektiert, 1);
+  EXPECT_EQ(a->Ankerecke, -1);
+  const std::string text = kuvo_test::Read_Bytes(transcript);
+  EXPECT_NE(text.find("SHEET individuelle Eigenschaften (Objekt 1)"), std::string::npos) << text;
+}
+
+// Two clicks a script line apart are two single clicks: the selection is
+// toggled twice and no sheet opens; a double click on empty plan opens
+// nothing either.
+TEST_F(Plan_Editor_Test, SlowClicksAndEmptyPlanOpenNoSheet) {
+  Objekt* a = Wall(1, 1, 1, 6, 1);
+  const std::string transcript = dir_ + "/transcript.txt";
+  host::Set_Transcript_File(transcript);
+  std::string script = Mouse(3.0, 1.0, "move") + Mouse(3.0, 1.0, "down") + Mouse(3.0, 1.0, "up");
+  script += Mouse(3.0, 1.0, "down") + Mouse(3.0, 1.0, "up");
+  script += Mouse(3.0, 5.0, "move") + "dblclick " + Pixel(3.0, 5.0) + "\n";
+  host::Set_Event_Script_Text(script + Leave());
+  Edit_Plan_with_Mouse();
+  host::Set_Transcript_File("");
+  EXPECT_EQ(a->Selektiert, 0);
+  EXPECT_EQ(kuvo_test::Read_Bytes(transcript).find("SHEET"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The tooltip of a wall: 3 lines of font 0x1000 (14 pixels a line, 7 a
+// character). Widest text "Breite: 0.240 m", 15 characters = 105 pixels;
+// box 105 + 10 = 115 wide, 3 x 14 + 5 = 47 high, its upper left corner 22
+// pixels below the cursor (300, 300): frame from (300, 322) to (415, 369).
+TEST_F(Plan_Editor_Test, TooltipBoxFitsItsLines) {
+  Objekt* a = Wall(1, 1, 1, 4, 1);
+  _M_XPOS = 300;
+  _M_YPOS = 300;
+  const int outside = host::Frame_Pixel(416, 370);
+  Show_Objekt_Tooltip(a, 1);
+  EXPECT_EQ(host::Frame_Pixel(300, 322), 0x755200);
+  EXPECT_EQ(host::Frame_Pixel(415, 369), 0x755200);
+  EXPECT_EQ(host::Frame_Pixel(300, 369), 0x755200);
+  EXPECT_EQ(host::Frame_Pixel(416, 369), outside);
+  EXPECT_EQ(host::Frame_Pixel(415, 370), outside);
+  EXPECT_EQ(host::Frame_Pixel(301, 323), 0xFFF4D9);  // background inside
+  Show_Objekt_Tooltip(nullptr, 0);
+  EXPECT_EQ(host::Frame_Pixel(300, 322), outside);
+}
+
+}  // namespace

@@ -2,6 +2,9 @@
 // selected walls.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "host/velkwin.h"
 #include "plan_fixture.h"
 #include "shell/planeditor.h"
 #include "shell/planselect_ops.h"
@@ -208,6 +211,41 @@ TEST_F(Plan_Test, HitTestAndCorners) {
   Click_on_Objekt(c, c->Screen_x[0], c->Screen_y[0]);
   EXPECT_EQ(c->Selektiert, 1);
   EXPECT_EQ(Find_Grip_Corner(c, c->Screen_x[0], c->Screen_y[0]), -1);
+}
+
+}  // namespace
+
+namespace {
+
+// Duplicating group 2 (three members) while groups 1 and 3 exist: the copies
+// form group 4 and take the smallest free numbers 3, 5 and 8; the group is
+// placed where the mouse presses (here without moving).
+TEST_F(Plan_Test, DuplicateGroupTakesFreeGroupAndNumbers) {
+  Wall(1, 0, 0, 2, 0)->Gruppe = 1;
+  Objekt* m1 = Wall(2, 0, 3, 2, 3);
+  Objekt* m2 = Wall(4, 0, 5, 2, 5);
+  Objekt* m3 = Wall(6, 0, 7, 2, 7);
+  Wall(7, 8, 8, 9, 8)->Gruppe = 3;
+  for (Objekt* m : {m1, m2, m3}) m->Gruppe = 2;
+  m1->Ankerecke = 1;
+  _M_XPOS = 500;
+  _M_YPOS = 500;
+  host::Set_Event_Script_Text("mouse 500 500 down\nmouse 500 500 up\n");
+  Duplicate_Group(2);
+  ASSERT_EQ(Get_Objekt_Count(), 8);
+  std::vector<int> numbers, groups;
+  int n = 0;
+  for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next, ++n)
+    if (n >= 5) {
+      numbers.push_back(o->Nummer);
+      groups.push_back(o->Gruppe);
+    }
+  EXPECT_EQ(numbers, (std::vector<int>{3, 5, 8}));
+  EXPECT_EQ(groups, (std::vector<int>{4, 4, 4}));
+  EXPECT_EQ(m1->Gruppe, 2);
+  EXPECT_EQ(m1->Ankerecke, -1);  // the member gives its anchor to the copy
+  EXPECT_EQ(Get_Undo_Count(), 1);
+  EXPECT_EQ(Get_Plan_Status_Text().rfind("Gruppe 4 ", 0), 0u) << Get_Plan_Status_Text();
 }
 
 }  // namespace
