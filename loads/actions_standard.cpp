@@ -93,8 +93,11 @@ void Fill_Lastfall_from_Geschosslast(Lastfall* l, int table, int row, int sign) 
   const double xp = g->Wert[0], yp = g->Wert[1], Px = g->Wert[2], Py = g->Wert[3], h = g->Wert[4];
   const Splitting_Kennwerte& k = Get_Splitting_Kennwerte();
   const Basics_Daten& b = Basics();
-  // Height of the load above the top of the storey's wall diaphragms.
-  const double z = h - b.Hoehe_Wand - b.Hoehe_unten;
+  // Height of the load above the top of the storey's wall diaphragms. The
+  // automatic earthquake rows act with a lever arm of at least 0, as
+  // Set_Erdbeben_Wandlasten writes them; the other rows with z as it is.
+  double z = h - b.Hoehe_Wand - b.Hoehe_unten;
+  if (table == 2 && x.EQ_Modus == 2 && z < 0.0) z = 0.0;
   const double s = sign;
   const std::array<double, 6> L{s * Px, s * Py, 0.0, s * z * Py, -s * z * Px,
                                 s * ((xp - k.xM) * Py - (yp - k.yM) * Px)};

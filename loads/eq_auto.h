@@ -108,6 +108,10 @@ void Show_Erlaeuterungen(int topic);
 void Edit_SaPR();
 int Run_SaPR_Sheet();
 int Fill_SaPR_Sheet(int area);
+// Draw callbacks of the sheet's map item: the map frame "SapR-Frame.bmp"
+// (white transparent) and the red cross-hair of the site.
+void Draw_SaPR_Karte(int x1, int y1, int x2, int y2, void* data);
+void Draw_SaPR_Marke(int x1, int y1, int x2, int y2, void* data);
 void Run_Bemessungsspektren_Sheet();
 
 // Registers "#SAPR-VALUES" with the project file.

@@ -1,9 +1,11 @@
 // Earthquake input page, results page "Nachtrag", the sheets of the site
 // value, of the design spectra, of the explanations and of the place choice.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "common/ttool.h"
 #include "common/viewarea.h"
@@ -57,10 +59,23 @@ void Close_Sheet(Sheet_Place& p, int area) {
   Undefine_Prop_Sheet_();
 }
 
-void Add_Button_with_Text(int area, int x, int y, int row, const char* text, int code) {
-  Add_Button_to_Area(area, x, y, 32, 32, "Kaspo-Tools.bmp", row, Hintergrund(), 18, nullptr, code,
-                     &g_pending, &g_active);
-  Add_Text_to_Area(area, x + 40, y + 14, text, 4099, Schwarz(), 0);
+std::string g_sapr_text;  // the site value as shown on the page
+
+// The buttons of the earthquake page are the rows 258 + 32·k of the tool
+// strip (32 x 32, four cells); the caption stands beside, one or two lines.
+constexpr int kTools_EQ_Row = 258;
+
+void Add_Button_with_Text(int area, int x, int y, int k, const char* text, int code) {
+  Add_Button_to_Area(area, x, y, 32, 32, "Kaspo-Tools.bmp", kTools_EQ_Row + 32 * k, Hintergrund(), 18, nullptr,
+                     code, &g_pending, &g_active);
+  const std::string s = text;
+  const std::size_t nl = s.find('\n');
+  if (nl == std::string::npos) {
+    Add_Text_to_Area(area, x + 40, y + 21, text, 4099, Schwarz(), 0);
+  } else {
+    Add_Text_to_Area(area, x + 40, y + 14, s.substr(0, nl).c_str(), 4099, Schwarz(), 0);
+    Add_Text_to_Area(area, x + 40, y + 29, s.substr(nl + 1).c_str(), 4099, Schwarz(), 0);
+  }
 }
 
 const Choice_Entry kZonen[] = {{0, " 1"}, {0, " 2"}, {0, " 3"}};
@@ -123,16 +138,40 @@ void Show_Erlaeuterungen(int topic) {
       "Beim Wechsel in das Register \"Ergebnisse\" wird die erforderliche",
       "Aktualisierung automatisch durchgeführt.", nullptr};
   const char* const* lines = topic == 2 ? t2 : topic == 3 ? t3 : topic == 4 ? t4 : t5;
+  // Font, cell width and line pitch of each line (the host's raster fonts
+  // are monospaced): head lines 0x41003, class letters 0x21004, descriptions
+  // 0x41006. The sheet grows beyond its usual size where the host's fonts
+  // need more room, so that no line is cut off.
+  struct Zeile {
+    const char* text;
+    int font, zelle, abstand;  // abstand: from the base line above
+  };
+  std::vector<Zeile> zeilen;
+  int breite = 0, hoehe = 0;
+  for (int i = 0; lines[i] != nullptr; ++i) {
+    const bool letter = (topic == 2 || topic == 3) && i >= 2 && std::strlen(lines[i]) <= 3;
+    Zeile z{lines[i], 0x41003, 8, 16};
+    if (topic == 2 || topic == 3) {
+      if (letter) z = {lines[i], 0x21004, 10, 22};
+      else if (i >= 2) z = {lines[i], 0x41006, 6, 13};
+    }
+    int zeichen = 0;
+    for (const char* c = lines[i]; *c != 0; ++c)
+      if ((static_cast<unsigned char>(*c) & 0xC0) != 0x80) ++zeichen;  // UTF-8 characters
+    breite = std::max(breite, 10 + zeichen * z.zelle);
+    zeilen.push_back(z);
+    hoehe += z.abstand;
+  }
+  w = std::max(w, breite + 30);
+  h = std::max(h, hoehe + 50);
   int x1 = 0, y1 = 0;
   Open_Sheet(place, w, h, "Erläuterungen", &x1, &y1);
   Set_Windows_Break_Button_(9);
   const int area = Create_Scrollable_Area(x1 + 5, y1 + 30, x1 + w - 5, y1 + h - 5, 0, 1);
-  int y = 16;
-  for (int i = 0; lines[i] != nullptr; ++i) {
-    const bool letter = (topic == 2 || topic == 3) && i >= 2 && std::strlen(lines[i]) <= 3;
-    const int font = (topic == 4 || topic == 5 || i < 2) ? 0x41003 : letter ? 0x21004 : 0x41006;
-    Add_Text_to_Area(area, 10, y, lines[i], font, Schwarz(), 0);
-    y += 15;
+  int y = 0;
+  for (const Zeile& z : zeilen) {
+    y += z.abstand;
+    Add_Text_to_Area(area, 10, y, z.text, z.font, Schwarz(), 0);
   }
   Update_Scrollable_Area(area);
   Activate_Prop_Sheet_();
@@ -168,97 +207,91 @@ void Fill_Erdbeben_Page() {
   const Erdbeben_Page_Zustand z = Apply_Erdbeben_Page_Rules();
   for (int i = 0; i < 3; ++i) g_baugrund[i].colour = z.Baugrund_rot[static_cast<std::size_t>(i)] ? red : black;
   Clear_Area_Items(area);
-  Add_Picture_to_Area(area, "Earthquake.bmp", 20, 10, 470, e.EQ_Modus == 1 ? 200 : 140, Hintergrund());
-  int y = e.EQ_Modus == 1 ? 210 : 150;
-  Add_Option_to_Area(area, 30, y, "keine", 4099, black, 0, &e.EQ_Modus, &g_active);
-  Add_Option_to_Area(area, 130, y, "manuell", 4099, black, 1, &e.EQ_Modus, &g_active);
-  Add_Option_to_Area(area, 250, y, "automatisch", 4099, black, 2, &e.EQ_Modus, &g_active);
-  y += 30;
+  // Item positions are base lines of the texts.
+  Add_Mode_Picture_to_Area(area, "Earthquake.bmp", e.EQ_Modus == 1);
+  Add_Option_to_Area(area, 50, 156, "keine", 4099, black, 0, &e.EQ_Modus, &g_active);
+  Add_Option_to_Area(area, 150, 156, "manuell", 4099, black, 1, &e.EQ_Modus, &g_active);
+  Add_Option_to_Area(area, 270, 156, "automatisch", 4099, black, 2, &e.EQ_Modus, &g_active);
+  int y = e.EQ_Modus == 1 ? 210 : 170;  // top of what follows the picture
   if (e.EQ_Modus == 1) {
-    Add_Text_to_Area(area, 30, y + 14, "Anzahl:", 4099, black, 0);
-    Add_Float_to_Area(area, 120, y, &e.Anzahl_EQ, "%2.0f", 4099, black, &g_active);
+    Add_Text_to_Area(area, 30, y + 16, "Anzahl:", 4099, black, 0);
+    Add_Float_to_Area(area, 110, y + 16, &e.Anzahl_EQ, "%2.0f", 4099, black, &g_active);
     y += 30;
     if (e.Anzahl_EQ > 1.0) {
-      Add_Box_to_Area(area, 20, y, 470, y + 28, box);
-      Add_Text_to_Area(area, 30, y + 19, "Überlagerungstyp:", 4099, black, 0);
-      Add_Option_to_Area(area, 180, y + 6, "additiv", 4099, black, 1, &e.Ueberlagerung_EQ, &g_active);
-      Add_Option_to_Area(area, 300, y + 6, "alternativ", 4099, black, 2, &e.Ueberlagerung_EQ, &g_active);
-      y += 32;
+      y = Add_Superposition_Box(area, y, &e.Ueberlagerung_EQ, &g_active);
       Add_Box_to_Area(area, 20, y, 470, y + 28, box);
       Add_Text_to_Area(area, 30, y + 19, "Vorzeichen:", 4099, black, 0);
-      Add_Check_Box_to_Area(area, 180, y + 6, "alternierend", 4099, black, &e.EQ_alternierend, &g_active);
-      y += 36;
+      Add_Check_Box_to_Area(area, 200, y + 19, "alternierend", 4099, black, &e.EQ_alternierend, &g_active);
+      y += 34;
     }
-    if (e.Anzahl_EQ > 0.0) {
-      Add_Picture_to_Area(area, "SpecLoadTab.bmp", 20, y, 470, y + 24, Hintergrund());
-      y += 30;
-      static char nummern[MAX_GESCHOSSLAST_ROWS][16];
-      const int n = Geschosslast_Rows_in_Use(e.Anzahl_EQ);
-      for (int i = 0; i < n; ++i, y += 22) {
-        std::array<double, 5>& w = e.EQ_Tabelle[static_cast<std::size_t>(i)].Wert;
-        std::snprintf(nummern[i], sizeof nummern[i], "%d", i + 1);
-        Add_Text_to_Area(area, 30, y + 14, nummern[i], 4099, black, 0);
-        Add_Float_to_Area(area, 70, y, &w[GL_X], "%5.2f", 4099, black, &g_active);
-        Add_Float_to_Area(area, 150, y, &w[GL_PY], "%7.2f", 4099, black, &g_active);
-        Add_Float_to_Area(area, 240, y, &w[GL_Y], "%5.2f", 4099, black, &g_active);
-        Add_Float_to_Area(area, 320, y, &w[GL_PX], "%7.2f", 4099, black, &g_active);
-        Add_Float_to_Area(area, 400, y, &w[GL_H], "%7.2f", 4099, black, &g_active);
-        Add_Line_to_Area(area, 20, y + 20, 470, y + 20, Farbe(140, 140, 140));
-      }
-    }
+    // The earthquake rows keep h as typed.
+    if (e.Anzahl_EQ > 0.0)
+      Add_Geschosslast_Rows(area, y, e.EQ_Tabelle, Geschosslast_Rows_in_Use(e.Anzahl_EQ), &g_active);
   } else if (e.EQ_Modus == 2) {
     Add_Picture_to_Area(area, din ? "EarthquakeAuto.bmp" : "EarthquakeAutoNew.bmp", 20, y, 470, y + 60,
                         Hintergrund());
-    y += 70;
+    y += 84;  // base line of the first choice
     if (din) {
-      Add_Text_to_Area(area, 30, y + 14, "Erdbebenzone", 4099, black, 0);
-      Add_Choice_to_Area(area, 220, y, kZonen, 4099, 4, 3, &e.EQ_Zone, &g_active);
+      Add_Text_to_Area(area, 30, y, "Erdbebenzone", 4099, black, 0);
+      Add_Choice_to_Area(area, 226, y, kZonen, 4099, 4, 3, &e.EQ_Zone, &g_active);
       y += 24;
     }
-    Add_Text_to_Area(area, 30, y + 14, "geol. Untergrundklasse", 4099, black, 0);
-    Add_Choice_to_Area(area, 220, y, kUntergrund, 4099, 4, 3, &e.EQ_Untergrund, &g_active);
+    Add_Text_to_Area(area, 30, y, "geol. Untergrundklasse", 4099, black, 0);
+    Add_Choice_to_Area(area, 226, y, kUntergrund, 4099, 4, 3, &e.EQ_Untergrund, &g_active);
     y += 24;
-    Add_Text_to_Area(area, 30, y + 14, "Baugrundklasse", 4099, black, 0);
-    Add_Choice_to_Area(area, 220, y, g_baugrund, 4099, 4, 3, &e.EQ_Baugrund, &g_active);
+    Add_Text_to_Area(area, 30, y, "Baugrundklasse", 4099, black, 0);
+    Add_Choice_to_Area(area, 226, y, g_baugrund, 4099, 4, 3, &e.EQ_Baugrund, &g_active);
     y += 24;
-    Add_Text_to_Area(area, 30, y + 14, "Bedeutungskategorie", 4099, black, 0);
-    Add_Choice_to_Area(area, 220, y, kBedeutung, 4099, 4, 4, &e.EQ_Bedeutung, &g_active);
-    y += 34;
+    Add_Text_to_Area(area, 30, y, "Bedeutungskategorie", 4099, black, 0);
+    Add_Choice_to_Area(area, 226, y, kBedeutung, 4099, 4, 4, &e.EQ_Bedeutung, &g_active);
+    y += 16;  // top of the buttons
     Add_Button_with_Text(area, 30, y, 0, din ? "Werte bei\n7R-ZIMP erfragen" : "Wert bei\n7R-ZIMP erfragen", 1);
     Add_Button_with_Text(area, 250, y, 1, "Baugrundklassen", 2);
-    y += 40;
+    y += 38;
     Add_Button_with_Text(area, 30, y, 2, "Bedeutungskategorien", 3);
     if (din) Add_Button_with_Text(area, 250, y, 3, "Verhaltensbeiwerte", 4);
-    y += 40;
+    y += 38;
     if (din) {
-      Add_Text_to_Area(area, 30, y + 14, "Verhaltensbeiwerte  q  =", 4099, black, 0);
-      Add_Float_to_Area(area, 220, y, &e.q_x, "%5.2f", 4099, black, &g_active);
-      Add_Text_to_Area(area, 290, y + 14, "q  =", 4099, black, 0);
-      Add_Float_to_Area(area, 330, y, &e.q_y, "%5.2f", 4099, black, &g_active);
-      y += 30;
+      y += 18;
+      Add_Text_to_Area(area, 30, y, "Verhaltensbeiwerte", 4099, black, 0);
+      Add_Text_to_Area(area, 180, y, "q   =", 4099, black, 0);
+      Add_Text_to_Area(area, 188, y + 4, "x", 4101, black, 0);
+      Add_Float_to_Area(area, 232, y, &e.q_x, "%5.2f", 4099, black, &g_active);
+      Add_Text_to_Area(area, 300, y, "q   =", 4099, black, 0);
+      Add_Text_to_Area(area, 308, y + 4, "y", 4101, black, 0);
+      Add_Float_to_Area(area, 352, y, &e.q_y, "%5.2f", 4099, black, &g_active);
+      y += 14;
       Add_Button_with_Text(area, 30, y, 4, "Bemessungsspektren\nanzeigen", 5);
       y += 40;
     } else {
-      static char sapr_text[40];
+      y += 18;
       if (Get_SaPR_Daten().SaPR == 0.0)
-        std::snprintf(sapr_text, sizeof sapr_text, "???");
-      else
-        std::snprintf(sapr_text, sizeof sapr_text, "%.5f m/s²", Get_SaPR_Daten().SaPR);
-      Add_Text_to_Area(area, 30, y + 14, "S", 4099, black, 0);
-      Add_Text_to_Area(area, 38, y + 18, "aP,R", 4101, black, 0);
-      Add_Text_to_Area(area, 80, y + 14, "=", 4099, black, 0);
-      Add_Text_to_Area(area, 100, y + 14, sapr_text, 4099, black, 0);
-      Add_Button_with_Text(area, 250, y, 5, "spektrale Antwortbeschleunigung\nermitteln/aktulisieren", 6);
-      y += 44;
+        g_sapr_text = "???";
+      else {
+        char buf[40];
+        std::snprintf(buf, sizeof buf, "%.5f m/s²", Get_SaPR_Daten().SaPR);
+        g_sapr_text = buf;
+      }
+      Add_Text_to_Area(area, 30, y, "S", 4099, black, 0);
+      Add_Text_to_Area(area, 38, y + 4, "aP,R", 4101, black, 0);
+      Add_Text_to_Area(area, 72, y, "=", 4099, black, 0);
+      Add_Text_to_Area(area, 88, y, g_sapr_text.c_str(), 4099 | kFontBold, g_sapr_text == "???" ? red : black,
+                       0);
+      Add_Button_with_Text(area, 250, y - 20, 5, "spektrale Antwortbeschleunigung\nermitteln/aktulisieren", 6);
+      y += 26;  // top of what follows
       if (z.Hinweis_nicht_erforderlich) {
-        Add_Box_to_Area(area, 20, y, 470, y + 80, Farbe(243, 252, 237));
+        Add_Box_to_Area(area, 20, y, 470, y + 84, Farbe(243, 252, 237));
+        Add_Line_to_Area(area, 20, y, 470, y, grey);
+        Add_Line_to_Area(area, 20, y + 84, 470, y + 84, grey);
+        Add_Line_to_Area(area, 20, y, 20, y + 84, grey);
+        Add_Line_to_Area(area, 470, y, 470, y + 84, grey);
         Add_Text_to_Area(area, 30, y + 18, "Erdbebennachweis ist nicht erforderlich", 0x10000 | 4099, black, 0);
         Add_Text_to_Area(area, 30, y + 34, "siehe: DIN EN 1998-1/NA:2021-07 NDP zu 3.2.1(5)P", 4099, black, 0);
-        Add_Option_to_Area(area, 30, y + 40, "Erdbebennachweis trotzdem führen", 4099, black, 1,
+        Add_Option_to_Area(area, 50, y + 56, "Erdbebennachweis trotzdem führen", 4099, black, 1,
                            &e.EQ_nicht_erforderlich, &g_active);
-        Add_Option_to_Area(area, 30, y + 58, "Meldung in Druckliste aufnehmen", 4099, black, 2,
+        Add_Option_to_Area(area, 50, y + 76, "Meldung in Druckliste aufnehmen", 4099, black, 2,
                            &e.EQ_nicht_erforderlich, &g_active);
-        y += 88;
+        y += 90;
         if (e.EQ_nicht_erforderlich == 1) {
           Add_Picture_to_Area(area, "EarthquakeAutoNew0.bmp", 20, y, 470, y + 40, Hintergrund());
           y += 46;
@@ -266,61 +299,71 @@ void Fill_Erdbeben_Page() {
       }
       if (e.EQ_nicht_erforderlich == 1) {
         Add_Button_with_Text(area, 30, y, 4, "Bemessungsspektren\nanzeigen", 5);
-        y += 40;
-        Add_Text_to_Area(area, 30, y + 14, "Verhaltensbeiwerte", 4099, black, 0);
-        Add_Text_to_Area(area, 180, y + 14, "q   = ", 4099, black, 0);
-        Add_Text_to_Area(area, 188, y + 18, "x", 4101, black, 0);
-        Add_Float_to_Area(area, 220, y, &e.q_x, "%5.2f", 4099, black, &g_active);
-        Add_Text_to_Area(area, 290, y + 14, "q   = ", 4099, black, 0);
-        Add_Text_to_Area(area, 298, y + 18, "y", 4101, black, 0);
-        Add_Float_to_Area(area, 330, y, &e.q_y, "%5.2f", 4099, black, &g_active);
-        y += 30;
+        y += 52;
+        Add_Text_to_Area(area, 30, y, "Verhaltensbeiwerte", 4099, black, 0);
+        Add_Text_to_Area(area, 180, y, "q   = ", 4099, black, 0);
+        Add_Text_to_Area(area, 188, y + 4, "x", 4101, black, 0);
+        Add_Float_to_Area(area, 232, y, &e.q_x, "%5.2f", 4099, black, &g_active);
+        Add_Text_to_Area(area, 300, y, "q   = ", 4099, black, 0);
+        Add_Text_to_Area(area, 308, y + 4, "y", 4101, black, 0);
+        Add_Float_to_Area(area, 352, y, &e.q_y, "%5.2f", 4099, black, &g_active);
+        y += 14;
       }
     }
     if (e.EQ_nicht_erforderlich == 1) {
-      Add_Text_to_Area(area, 30, y + 14, "Kombination der Horizontalkomponenten:", 0x10000 | 4099, black, 0);
       y += 22;
-      Add_Option_to_Area(area, 30, y, "kombinieren", 4099, black, 1, &e.EQ_Kombination, &g_active);
-      Add_Text_to_Area(area, 200, y + 14,
+      Add_Text_to_Area(area, 30, y, "Kombination der Horizontalkomponenten:", 0x10000 | 4099, black, 0);
+      y += 22;
+      Add_Option_to_Area(area, 50, y, "kombinieren", 4099, black, 1, &e.EQ_Kombination, &g_active);
+      Add_Text_to_Area(area, 220, y,
                        din ? "gemäß DIN 4149 Abs. 6.2.4.1 (3)" : "gemäß DIN EN 1998-1:2010-12, Abs. 4.3.3.5.1.",
                        4099, grey, 0);
       y += 20;
-      Add_Option_to_Area(area, 30, y, "nicht kombinieren", 4099, black, 2, &e.EQ_Kombination, &g_active);
-      Add_Text_to_Area(area, 200, y + 14,
+      Add_Option_to_Area(area, 50, y, "nicht kombinieren", 4099, black, 2, &e.EQ_Kombination, &g_active);
+      Add_Text_to_Area(area, 220, y,
                        din ? "gemäß DIN 4149 Abs. 6.2.4.1 (5)" : "gemäß DIN EN 1998-1/NA:2021-07 NA.D.5", 4099,
                        grey, 0);
       y += 26;
-      Add_Text_to_Area(area, 30, y + 14,
+      Add_Text_to_Area(area, 30, y,
                        "Die Berechnung der Ersatzlasten erfolgt im Rechenlauf. Das Ergebnis der Berechnung",
                        4099, black, 0);
-      Add_Text_to_Area(area, 30, y + 30,
+      Add_Text_to_Area(area, 30, y + 16,
                        "kann im Register \"Ergebnisse\" unter der Überschrift \"Nachtrag\" eingesehen werden.",
                        4099, black, 0);
-      Add_Text_to_Area(area, 30, y + 46, "Überprüfen Sie dort auch ggfls. Warnungen und Statusmeldungen!", 4099,
+      Add_Text_to_Area(area, 30, y + 32, "Überprüfen Sie dort auch ggfls. Warnungen und Statusmeldungen!", 4099,
                        black, 0);
-      y += 56;
+      y += 32;
     }
-    Add_Text_to_Area(area, 30, y + 14, "Idealisiertes Schwingungssystem: Einmassenschwinger", 0x10000 | 4099,
-                     black, 0);
-    Add_Text_to_Area(area, 30, y + 30,
+    y += 30;
+    Add_Text_to_Area(area, 30, y, "Idealisiertes Schwingungssystem: Einmassenschwinger", 0x10000 | 4099, black,
+                     0);
+    Add_Text_to_Area(area, 30, y + 16,
                      "Ermittlung der Ersatzlasten nach dem vereinfachten Antwortspektrenverfahren", 4099, black, 0);
-    static char hoehe[80];
+    char hoehe[80];
     std::snprintf(hoehe, sizeof hoehe, "Gesamthöhe des Gebäudes ab OK Fundament: %.2f m", e.Gesamthoehe);
-    Add_Text_to_Area(area, 30, y + 48, hoehe, 4099, black, 0);
-    y += 58;
+    Add_Text_to_Area(area, 30, y + 34, hoehe, 4099, black, 0);
+    y += 46;  // top of the oscillator block
     if (e.EQ_nicht_erforderlich == 1) {
-      Add_Picture_to_Area(area, "DynaSingleMass.bmp", 20, y, 470, y + 60, Hintergrund());
-      y += 66;
+      // The oscillator sketch stands right of its four values.
+      Add_Picture_to_Area(area, "DynaSingleMass.bmp", 340, y, 490, y + 99, Hintergrund());
       double* werte[4] = {&e.M, &e.EI_x, &e.EI_y, &e.h_i};
-      static const char* const namen[4] = {"M [t]", "EI  [MNm²]", "EI  [MNm²]", "h  [m]"};
+      static const char* const namen[4] = {"Masse M [t]", "Steifigkeit EI", "Steifigkeit EI", "Höhe h"};
+      static const char* const index[4] = {"", "x", "y", "i"};
+      static const int index_x[4] = {0, 172, 172, 108};
+      static const char* const einheit[4] = {"", "[MNm²]", "[MNm²]", "[m]"};
       static const char* const formate[4] = {"%9.0f", "%9.0f", "%9.0f", "%9.2f"};
       static int inaktiv[4];
-      for (int i = 0; i < 4; ++i, y += 22) {
+      int b = y + 22;  // base line of the first value
+      for (int i = 0; i < 4; ++i, b += 24) {
         inaktiv[i] = e.EQ_Automatisch[static_cast<std::size_t>(i)] == 1 ? 0 : 1;
-        Add_Check_Box_to_Area(area, 30, y, "   ", 4099, black, &e.EQ_Automatisch[static_cast<std::size_t>(i)],
+        Add_Check_Box_to_Area(area, 50, b, "   ", 4099, black, &e.EQ_Automatisch[static_cast<std::size_t>(i)],
                               &g_active);
-        Add_Text_to_Area(area, 60, y + 14, namen[i], 4099, black, 0);
-        Add_Float_to_Area(area, 200, y, werte[i], formate[i], 4099, black, &inaktiv[i]);
+        Add_Text_to_Area(area, 60, b, namen[i], 4099, black, 0);
+        if (index[i][0] != 0) {
+          Add_Text_to_Area(area, index_x[i], b + 4, index[i], 4101, black, 0);
+          Add_Text_to_Area(area, index_x[i] + 10, b, einheit[i], 4099, black, 0);
+        }
+        Add_Float_to_Area(area, 250, b, werte[i], formate[i], 4099, black, &inaktiv[i]);
         Set_Item_Inactive_Text(area, "automatisch");
       }
     }
@@ -365,44 +408,58 @@ void Fill_Erdbeben_Result_Page(int area) {
     Add_Text_to_Area(area, x, y, t[n].c_str(), 4099 | style, black, 0);
     ++n;
   };
-  put(60, 40, "%.2f m,", in.h_o, kFontShadowLight);
-  put(160, 40, "%.2f m,", in.h_G, kFontShadowLight);
-  put(260, 40, "%.2f m,", w.h - in.h_o - in.h_G, kFontShadowLight);
-  put(360, 40, "%.2f m", w.h, kFontShadowLight);
-  put(60, 70, "%.1f t", w.M_strich, kFontShadowLight);
-  put(160, 70, "%.1f t", w.M, kFontShadow);
-  put(260, 70, "%.2f m", w.h_i, kFontShadowLight);
+  // Places of the values on the picture (its rows and columns plus 20, 5;
+  // tools/make_eq_bitmaps.py draws the labels at the same rows).
+  constexpr int kWert_X = 460;                       // single values
+  constexpr int kZeile1[5] = {53, 71, 89, 107, 125};  // heights, M', M, h_i
+  constexpr int kSpalte[2] = {420, 560};              // x and y direction
+  constexpr int kZeile2 = 185, kZeile3 = 369, kSchritt = 18;
+  put(kWert_X, kZeile1[0], "%.2f m,", in.h_o, kFontShadowLight);
+  put(kWert_X + 70, kZeile1[0], "%.2f m,", in.h_G, kFontShadowLight);
+  put(kWert_X + 140, kZeile1[0], "%.2f m,", w.h - in.h_o - in.h_G, kFontShadowLight);
+  put(kWert_X, kZeile1[1], "%.2f m", w.h, kFontShadowLight);
+  put(kWert_X, kZeile1[2], "%.1f t", w.M_strich, kFontShadowLight);
+  put(kWert_X, kZeile1[3], "%.1f t", w.M, kFontShadow);
+  put(kWert_X, kZeile1[4], "%.2f m", w.h_i, kFontShadowLight);
   for (int d = 0; d < 2; ++d) {
-    const int y = 120 + 180 * d;
-    put(60, y, "%11.5g /MNm", w.delta[d] * 1000.0, kFontShadowLight);
-    put(60, y + 16, "%.0f MNm²", w.EI[d], kFontShadowLight);
-    put(60, y + 32, "%.0f KN/m", w.K[d], kFontShadow);
-    put(60, y + 48, "%.2f", w.omega[d], kFontShadowLight);
-    put(60, y + 64, "%.4f", w.T1[d], kFontShadowLight);
-    put(60, y + 80, "%.4f", w.Sd[d], kFontShadowLight);
-    put(60, y + 96, "%.2f", w.Fb[d], kFontShadowLight);
-    put(60, y + 112, "%.2f", w.F[d], kFontShadow);
-    put(360, y, "%.2f m", w.e0[d], kFontShadowLight);
-    put(360, y + 16, "%.2f m", w.e1[d], kFontShadowLight);
-    put(360, y + 32, "%.2f m", w.e2[d], kFontShadowLight);
-    put(360, y + 48, "%.2f m", w.emin[d], kFontShadowLight);
-    put(360, y + 64, "%.2f m", w.emax[d], kFontShadowLight);
-    put(360, y + 80, "%.2f m", w.p1[d], kFontShadow);
-    put(360, y + 96, "%.2f m", w.p2[d], kFontShadow);
+    const int x = kSpalte[d];
+    put(x, kZeile2, "%11.5g /MNm", w.delta[d] * 1000.0, kFontShadowLight);
+    put(x, kZeile2 + kSchritt, "%.0f MNm²", w.EI[d], kFontShadowLight);
+    put(x, kZeile2 + 2 * kSchritt, "%.0f KN/m", w.K[d], kFontShadow);
+    put(x, kZeile2 + 3 * kSchritt, "%.2f", w.omega[d], kFontShadowLight);
+    put(x, kZeile2 + 4 * kSchritt, "%.4f", w.T1[d], kFontShadowLight);
+    put(x, kZeile2 + 5 * kSchritt, "%.4f", w.Sd[d], kFontShadowLight);
+    put(x, kZeile2 + 6 * kSchritt, "%.2f", w.Fb[d], kFontShadowLight);
+    put(x, kZeile2 + 7 * kSchritt, "%.2f", w.F[d], kFontShadow);
+    put(x, kZeile3, "%.2f m", w.e0[d], kFontShadowLight);
+    put(x, kZeile3 + kSchritt, "%.2f m", w.e1[d], kFontShadowLight);
+    put(x, kZeile3 + 2 * kSchritt, "%.2f m", w.e2[d], kFontShadowLight);
+    put(x, kZeile3 + 3 * kSchritt, "%.2f m", w.emin[d], kFontShadowLight);
+    put(x, kZeile3 + 4 * kSchritt, "%.2f m", w.emax[d], kFontShadowLight);
+    put(x, kZeile3 + 5 * kSchritt, "%.2f m", w.p1[d], kFontShadow);
+    put(x, kZeile3 + 6 * kSchritt, "%.2f m", w.p2[d], kFontShadow);
   }
+  // "*)" beside each value the user gave (switch "automatisch" off), in
+  // the order of the switches: M, EI_x, EI_y, h_i.
+  const int stern_x[4] = {kWert_X + 72, kSpalte[0] + 100, kSpalte[1] + 100, kWert_X + 72};
+  const int stern_y[4] = {kZeile1[3], kZeile2 + kSchritt, kZeile2 + kSchritt, kZeile1[4]};
   bool vorgegeben = false;
-  for (int i = 0; i < 4; ++i) vorgegeben = vorgegeben || in.automatisch[static_cast<std::size_t>(i)] == 0;
+  for (int i = 0; i < 4; ++i)
+    if (in.automatisch[static_cast<std::size_t>(i)] == 0) {
+      vorgegeben = true;
+      Add_Text_to_Area(area, stern_x[i], stern_y[i], "*)", 4102 | kFontShadowLight, black, 0);
+    }
   if (vorgegeben) {
-    Add_Text_to_Area(area, 500, 560, "*) vom Anwender", 4102 | kFontShadowLight, black, 0);
-    Add_Text_to_Area(area, 500, 574, "direkt vorgegeben", 4102 | kFontShadowLight, black, 0);
+    Add_Text_to_Area(area, 580, kZeile1[3], "*) vom Anwender", 4102 | kFontShadowLight, black, 0);
+    Add_Text_to_Area(area, 580, kZeile1[3] + 14, "direkt vorgegeben", 4102 | kFontShadowLight, black, 0);
   }
   if (w.warnung_4TC) {
     const int red = Farbe(255, 0, 0);
     Add_Text_to_Area(area, 40, 520, "WARNUNG:", 4100 | kFontShadow, red, 0);
-    Add_Text_to_Area(area, 40, 536, "Die Anwendung des vereinfachten Antwortspektrenverfahrens", 4102, red, 0);
-    Add_Text_to_Area(area, 40, 550, "ist nur zulässig, wenn die berechneten Schwingungsperioden", 4102, red, 0);
-    Add_Text_to_Area(area, 40, 564, "kleiner als 4 Tc sind (Siehe Bemessungsspektrum). Dies ist", 4102, red, 0);
-    Add_Text_to_Area(area, 40, 578, "im vorliegenden Fall nicht gegeben.", 4102, red, 0);
+    Add_Text_to_Area(area, 40, 536, "Die Anwendung des vereinfachten Antwortspektrenverfahrens", 4102 | kFontShadowLight, red, 0);
+    Add_Text_to_Area(area, 40, 550, "ist nur zulässig, wenn die berechneten Schwingungsperioden", 4102 | kFontShadowLight, red, 0);
+    Add_Text_to_Area(area, 40, 564, "kleiner als 4 Tc sind (Siehe Bemessungsspektrum). Dies ist", 4102 | kFontShadowLight, red, 0);
+    Add_Text_to_Area(area, 40, 578, "im vorliegenden Fall nicht gegeben.", 4102 | kFontShadowLight, red, 0);
   }
   Update_Scrollable_Area(area);
 }
@@ -419,6 +476,25 @@ struct Gefunden {
 } g_gefunden;
 char g_ort_buffer[40];
 }  // namespace
+
+void Draw_SaPR_Karte(int x1, int y1, int x2, int y2, void*) {
+  pxDrawTransparentDIB_("SapR-Frame.bmp", x1, y1, x2, y2, 201, -1, 255, 255, 255);
+}
+
+void Draw_SaPR_Marke(int x1, int y1, int x2, int y2, void*) {
+  const SaPR_Daten& d = Get_SaPR_Daten();
+  int px = 0, py = 0;
+  if (!Calc_SaPR_Marke(Get_SaPR_Gitter(), d.SaPR_x, d.SaPR_y, x1, y1, x2, y2, &px, &py)) return;
+  pxFgc_(Nearest_RGB_Color_(255, 0, 0));
+  pxLine_(px, y1, px, py - 2);
+  pxLine_(px, py + 2, px, y2);
+  pxLine_(x1, py, px - 2, py);
+  pxLine_(px + 2, py, x2, py);
+  pxLine_(px - 1, py - 2, px + 1, py - 2);
+  pxLine_(px - 1, py + 2, px + 1, py + 2);
+  pxLine_(px - 2, py - 1, px - 2, py + 1);
+  pxLine_(px + 2, py - 1, px + 2, py + 1);
+}
 
 int Fill_SaPR_Sheet(int area) {
   SaPR_Daten& s = Get_SaPR_Daten();
@@ -442,51 +518,34 @@ int Fill_SaPR_Sheet(int area) {
     default: break;
   }
   Clear_Area_Items(area);
-  Add_Custom_Item_to_Area(area, 20, 20, 320, 419, nullptr, [](int x1, int y1, int x2, int y2, void*) {
-    pxDrawTransparentDIB_("SapR-Frame.bmp", x1, y1, x2, y2, 201, -1, 255, 255, 255);
-  });
-  if (s.SaPR_Methode != 3)
-    Add_Custom_Item_to_Area(area, 20, 20, 320, 419, nullptr, [](int x1, int y1, int x2, int y2, void*) {
-      const SaPR_Gitter& g = Get_SaPR_Gitter();
-      const SaPR_Daten& d = Get_SaPR_Daten();
-      if (g.Punkte.empty()) return;
-      const double sx = (g.x_max - g.x_min) / (x2 - x1 + 1.0), sy = (g.y_max - g.y_min) / (y2 - y1 + 1.0);
-      const double sc = std::fmax(sx, sy);
-      if (!(sc > 0.0)) return;
-      const int px = static_cast<int>(std::floor(x1 + (d.SaPR_x - g.x_min) / sc));
-      int py = static_cast<int>(std::floor(y1 + 1.6 * (d.SaPR_y - g.y_min) / sc));
-      py = y2 - py + y1 - 1;
-      pxFgc_(Nearest_RGB_Color_(255, 0, 0));
-      pxLine_(px, y1, px, py - 2);
-      pxLine_(px, py + 2, px, y2);
-      pxLine_(x1, py, px - 2, py);
-      pxLine_(px + 2, py, x2, py);
-      pxLine_(px - 1, py - 2, px + 1, py - 2);
-      pxLine_(px - 1, py + 2, px + 1, py + 2);
-      pxLine_(px - 2, py - 1, px - 2, py + 1);
-      pxLine_(px + 2, py - 1, px + 2, py + 1);
-    });
+  // The map item is 300 x 399 pixels.
+  Add_Custom_Item_to_Area(area, 20, 20, 319, 418, nullptr, &Draw_SaPR_Karte);
+  if (s.SaPR_Methode != 3) Add_Custom_Item_to_Area(area, 20, 20, 319, 418, nullptr, &Draw_SaPR_Marke);
   Add_Text_to_Area(area, 20, 436, "Quelle: DIN EN 1998-1/NA (Juli 2021)   -   Datei: SapR.csv", 4096,
                    Farbe(100, 100, 100), 0);
-  Add_Text_to_Area(area, 340, 34, "Ermittlung des S        -Wertes in Abhängigkeit des", 4099, black, 0);
-  Add_Text_to_Area(area, 455, 38, "ap,R", 4101, black, 0);
-  Add_Text_to_Area(area, 340, 50, "Längen- und Breitengrades des Baugebietes.", 4099, black, 0);
+  // The right column has room for 33 characters: the two lines of the
+  // heading are broken into three.
+  Add_Text_to_Area(area, 340, 34, "Ermittlung des S        -Wertes", 4099, black, 0);
+  Add_Text_to_Area(area, 340 + 16 * 8, 38, "ap,R", 4101, black, 0);
+  Add_Text_to_Area(area, 340, 50, "in Abhängigkeit des Längen- und", 4099, black, 0);
+  Add_Text_to_Area(area, 340, 66, "Breitengrades des Baugebietes.", 4099, black, 0);
   static const Choice_Entry methoden[] = {{0, "Ortsname in 7R-ZIMP suchen"},
                                           {0, "Google-Earth-Koordinaten"},
                                           {0, "Direkteingabe (Koordinaten)"},
                                           {0, "Direkteingabe (Ergebnis)"}};
-  Add_Text_to_Area(area, 340, 84, "Methode:", 4099, black, 0);
-  Add_Choice_to_Area(area, 400, 70, methoden, 4099, 26, 4, &s.SaPR_Methode, &g_active);
-  int y = 110;
+  Add_Text_to_Area(area, 340, 94, "Methode:", 4099, black, 0);
+  Add_Choice_to_Area(area, 344, 118, methoden, 4099, 15, 4, &s.SaPR_Methode, &g_active);
+  int y = 132;
   if (s.SaPR_Methode == 0) {
     Add_Text_to_Area(area, 340, y + 14, "Ort:", 4099, black, 0);
-    Add_Text_Field_to_Area(area, 380, y, g_ort_buffer, 4099, black, &g_active);
+    Add_Text_Field_to_Area(area, 380, y + 14, g_ort_buffer, 4099, black, &g_active);
     Set_Text_Field_Length(area, 24);
     y += 28;
     Add_Button_to_Area(area, 340, y, 32, 32, "SapR-Func.bmp", 0, Hintergrund(), 18, nullptr, 3, &g_sapr_pending,
                        &g_active);
-    Add_Text_to_Area(area, 380, y + 10, "Ort in der 7R-ZIMP\nDatenbasis suchen,\nKoordinaten übernehmen", 4099,
-                     black, 0);
+    Add_Text_to_Area(area, 380, y + 7, "Ort in der 7R-ZIMP", 4099, black, 0);
+    Add_Text_to_Area(area, 380, y + 21, "Datenbasis suchen,", 4099, black, 0);
+    Add_Text_to_Area(area, 380, y + 35, "Koordinaten übernehmen", 4099, black, 0);
     y += 50;
     if (g_gefunden.da) {
       static const char* const zonen[] = {"unbekannt", "keine", "Zone 0", "Zone 1", "Zone 2", "Zone 3", "gemischt"};
@@ -504,14 +563,20 @@ int Fill_SaPR_Sheet(int area) {
     }
   } else if (s.SaPR_Methode == 1) {
     g_gefunden.da = false;
-    Add_Float_to_Area(area, 340, y, &s.SaPR_Nord[0], "%2.0f", 4099, black, &g_active);
-    Add_Float_to_Area(area, 380, y, &s.SaPR_Nord[1], "%2.0f", 4099, black, &g_active);
-    Add_Float_to_Area(area, 420, y, &s.SaPR_Nord[2], "%5.2f", 4099, black, &g_active);
+    Add_Float_to_Area(area, 340, y + 14, &s.SaPR_Nord[0], "%2.0f", 4099, black, &g_active);
+    Add_Float_to_Area(area, 380, y + 14, &s.SaPR_Nord[1], "%2.0f", 4099, black, &g_active);
+    Add_Float_to_Area(area, 420, y + 14, &s.SaPR_Nord[2], "%5.2f", 4099, black, &g_active);
+    Add_Text_to_Area(area, 358, y + 8, "o", 4101, black, 0);
+    Add_Text_to_Area(area, 398, y + 8, "I", 4101, black, 0);
+    Add_Text_to_Area(area, 462, y + 8, "II", 4101, black, 0);
     Add_Text_to_Area(area, 480, y + 14, "N", 4099, black, 0);
     y += 24;
-    Add_Float_to_Area(area, 340, y, &s.SaPR_Ost[0], "%2.0f", 4099, black, &g_active);
-    Add_Float_to_Area(area, 380, y, &s.SaPR_Ost[1], "%2.0f", 4099, black, &g_active);
-    Add_Float_to_Area(area, 420, y, &s.SaPR_Ost[2], "%5.2f", 4099, black, &g_active);
+    Add_Float_to_Area(area, 340, y + 14, &s.SaPR_Ost[0], "%2.0f", 4099, black, &g_active);
+    Add_Float_to_Area(area, 380, y + 14, &s.SaPR_Ost[1], "%2.0f", 4099, black, &g_active);
+    Add_Float_to_Area(area, 420, y + 14, &s.SaPR_Ost[2], "%5.2f", 4099, black, &g_active);
+    Add_Text_to_Area(area, 358, y + 8, "o", 4101, black, 0);
+    Add_Text_to_Area(area, 398, y + 8, "I", 4101, black, 0);
+    Add_Text_to_Area(area, 462, y + 8, "II", 4101, black, 0);
     Add_Text_to_Area(area, 480, y + 14, "O", 4099, black, 0);
     y += 30;
     Take_SaPR_Google();
@@ -524,33 +589,39 @@ int Fill_SaPR_Sheet(int area) {
     Add_Text_to_Area(area, 340, y + 14, "Koordinaten im Dezimalsystem:", 4099, black, 0);
     y += 22;
     Add_Text_to_Area(area, 340, y + 14, "x", 4099, black, 0);
-    Add_Float_to_Area(area, 360, y, &s.SaPR_x, "%8.5f", 4099, black, &koord_aktiv);
-    Add_Text_to_Area(area, 440, y + 14, "y", 4099, black, 0);
-    Add_Float_to_Area(area, 460, y, &s.SaPR_y, "%8.5f", 4099, black, &koord_aktiv);
+    Add_Float_to_Area(area, 360, y + 14, &s.SaPR_x, "%8.5f", 4099, black, &koord_aktiv);
+    Add_Text_to_Area(area, 426, y + 8, "o", 4101, black, 0);
+    Add_Text_to_Area(area, 450, y + 14, "y", 4099, black, 0);
+    Add_Float_to_Area(area, 470, y + 14, &s.SaPR_y, "%8.5f", 4099, black, &koord_aktiv);
+    Add_Text_to_Area(area, 536, y + 8, "o", 4101, black, 0);
     y += 30;
     if (s.SaPR_Methode == 2) s.SaPR = Interpolate_SaPR(s.SaPR_x, s.SaPR_y);
   }
   if (s.SaPR_Methode != 3 && !SaPR_Im_Gitter(Get_SaPR_Gitter(), s.SaPR_x, s.SaPR_y)) {
     // The value is then that of the nearest grid row or point.
-    Add_Text_to_Area(area, 340, y + 14, "Standort außerhalb des Gitters der Datei SapR0.csv!", 4099,
-                     Farbe(255, 0, 0), 0);
-    y += 20;
+    Add_Text_to_Area(area, 340, y + 14, "Standort außerhalb des Gitters", 4099, Farbe(255, 0, 0), 0);
+    Add_Text_to_Area(area, 340, y + 30, "der Datei SapR0.csv!", 4099, Farbe(255, 0, 0), 0);
+    y += 36;
   }
   Add_Text_to_Area(area, 340, y + 14, "S", 4099, black, 0);
   Add_Text_to_Area(area, 348, y + 18, "ap,R", 4101, black, 0);
   Add_Text_to_Area(area, 380, y + 14, "(x,y)  =", 4099, black, 0);
   static char wert[40];
   if (s.SaPR_Methode == 3) {
-    Add_Float_to_Area(area, 440, y, &s.SaPR, "%8.5f", 4099, black, &g_active);
+    Add_Float_to_Area(area, 440, y + 14, &s.SaPR, "%8.5f", 4099, black, &g_active);
     Add_Text_to_Area(area, 520, y + 14, "m/s²", 4099, black, 0);
   } else {
     std::snprintf(wert, sizeof wert, "%.4f m/s²", s.SaPR);
-    Add_Text_to_Area(area, 440, y + 14, wert, 0x21004, black, 0);
+    Add_Text_to_Area(area, 456, y + 14, wert, 0x21004, black, 0);
   }
-  Add_Button_to_Area(area, 340, 400, 80, 32, "Glory3.bmp", 0, Hintergrund(), 18, "Hilfe", 2, &g_sapr_pending,
+  // Button faces of 92 x 24 pixels with their captions on top.
+  Add_Button_to_Area(area, 340, 400, 92, 24, "Glory3.bmp", 0, Hintergrund(), 18, "Hilfe", 2, &g_sapr_pending,
                      &g_active);
-  Add_Button_to_Area(area, 440, 400, 140, 32, "Glory3.bmp", 1, Hintergrund(), 18, "bestätigen\nund übernehmen", 1,
+  Add_Text_to_Area(area, 340 + 46 - 20, 417, "Hilfe", 4099, black, 0);
+  Add_Button_to_Area(area, 450, 400, 92, 24, "Glory3.bmp", 0, Hintergrund(), 18, "bestätigen\nund übernehmen", 1,
                      &g_sapr_pending, &g_active);
+  Add_Text_to_Area(area, 450 + 46 - 30, 410, "bestätigen", 4101, black, 0);
+  Add_Text_to_Area(area, 450 + 46 - 42, 421, "und übernehmen", 4101, black, 0);
   Update_Scrollable_Area(area);
   return 0;
 }
@@ -568,7 +639,9 @@ int Run_SaPR_Sheet() {
   Set_Windows_OK_Button_(2);
   Activate_Prop_Sheet_();
   pxBuff_(buff);
+  // The content is built into the active sheet: each build is drawn at once.
   int result = Fill_SaPR_Sheet(area);
+  Redraw_Scrollable_Area(area);
   while (result != 1) {
     const int ev = Edit_Prop_Sheet_();
     if (ev == 1) {
@@ -577,6 +650,7 @@ int Run_SaPR_Sheet() {
         ort.resize(39, ' ');
         s.SaPR_Ort = ort;
         result = Fill_SaPR_Sheet(area);
+        Redraw_Scrollable_Area(area);
       }
       continue;
     }
@@ -601,6 +675,66 @@ void Edit_SaPR() {
 // ---------------------------------------------------------------------------
 // Sheet of the design spectra
 
+void Draw_Spektrum_Graph(int x1, int y1, int x2, int y2, void* data) {
+  const int dir = (data != nullptr ? *static_cast<int*>(data) : 0) + 1;
+  const EQ_Spektrum& sp = Get_EQ_Spektrum();
+  const Spektrum_Graph g = Calc_Spektrum_Graph(dir, x1, y1, x2, y2);
+  // Area under the curve and the vertical lines at the corner periods.
+  int xy[72];
+  for (int i = 0; i < 36; ++i) {
+    xy[2 * i] = g.poly[i][0];
+    xy[2 * i + 1] = g.poly[i][1];
+  }
+  pxSFA_(0);
+  pxFgc_(Nearest_RGB_Color_(175, 202, 205));
+  pxFill_(36, xy);
+  pxFgc_(Nearest_RGB_Color_(106, 156, 162));
+  for (int i = 0; i < 5; ++i) pxLine_(g.strich_T[i], g.strich_S[i], g.strich_T[i], g.Y0 + 3);
+  // Labels of the axes.
+  const int black = Nearest_RGB_Color_(0, 0, 0);
+  pxFgc_(black);
+  pxSFnt_(4096);
+  const int yt = g.Y0 + 16;
+  pxText_(g.strich_T[0] - 4, yt, "T", -1);
+  // T_C one line lower when it would run into the label of T_B.
+  const int yc = g.strich_T[1] - g.strich_T[0] < 24 ? yt + 12 : yt;
+  pxText_(g.strich_T[1] - 4, yc, "T", -1);
+  pxText_(g.strich_T[2] - 3, yt, "1", -1);
+  pxText_(g.strich_T[3] - 4, yt, "T =2", -1);
+  pxText_(g.strich_T[4] - 3, yt, "3", -1);
+  pxText_(g.X1 + 24, g.Y0 + 4, "T [s]", -1);
+  pxText_(g.X0 - 10, g.Y1 - 26, "S  [m/s²]", -1);
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.2f", g.Sd_TB);
+  pxBTxt_(g.X0 - 48, g.y_Sd_TB + 4, 44, buf, -1, 0x2);
+  pxLine_(g.X0 - 2, g.y_Sd_TB, g.X0, g.y_Sd_TB);
+  if (std::abs(g.y_Sd_0 - g.y_Sd_TB) > 20) {
+    std::snprintf(buf, sizeof buf, "%.2f", g.Sd_0);
+    pxBTxt_(g.X0 - 48, g.y_Sd_0 + 4, 44, buf, -1, 0x2);
+    pxLine_(g.X0 - 2, g.y_Sd_0, g.X0, g.y_Sd_0);
+  }
+  pxSFnt_(4101);
+  pxText_(g.strich_T[0] + 3, yt + 3, "B", -1);
+  pxText_(g.strich_T[1] + 3, yc + 3, "C", -1);
+  pxText_(g.strich_T[3] + 3, yt + 3, "D", -1);
+  pxText_(g.X0 - 3, g.Y1 - 23, Get_Design_Code() == 1 ? "e" : "d", -1);
+  // Axes and curve.
+  pxFgc_(black);
+  pxLine_(g.X0, g.Y0, g.X0, g.Y1 - 20);
+  pxLine_(g.X0, g.Y0, g.X1 + 20, g.Y0);
+  for (int i = 0; i < 33; ++i) pxLine_(g.poly[i][0], g.poly[i][1], g.poly[i + 1][0], g.poly[i + 1][1]);
+  // Corner periods above the falling branch.
+  pxSFnt_(4096);
+  std::snprintf(buf, sizeof buf, "T  = %.2f s", sp.T_B);
+  pxText_(x1 + 190, y1 + 162, buf, -1);
+  std::snprintf(buf, sizeof buf, "T  = %.2f s", sp.T_C);
+  pxText_(x1 + 190, y1 + 178, buf, -1);
+  pxSFnt_(4101);
+  pxText_(x1 + 197, y1 + 165, "B", -1);
+  pxText_(x1 + 197, y1 + 181, "C", -1);
+  pxSFnt_(4096);
+}
+
 void Run_Bemessungsspektren_Sheet() {
   static Sheet_Place place;
   static int richtung = 0;
@@ -616,24 +750,10 @@ void Run_Bemessungsspektren_Sheet() {
   auto build = [&]() {
     Clear_Area_Items(area);
     const int black = Schwarz();
-    Add_Choice_to_Area(area, 350, 35, richtungen, 4096, 8, 2, &richtung, &g_active);
-    Add_Custom_Item_to_Area(area, 0, 0, 460, 300, &richtung, [](int X1, int Y1, int X2, int Y2, void* user) {
-      const int dir = *static_cast<int*>(user) + 1;
-      EQ_Kurvenpunkt k[34];
-      Calc_EQ_Kurve(dir, k);
-      const EQ_Spektrum& sp = Get_EQ_Spektrum();
-      const int x0 = X1 + 50, xe = X2 - 70, y0 = Y2 - 35, ye = Y1 + 57;
-      const double Tmax = sp.T_D + 1.0;
-      double Smax = std::fmax(Get_EQ_Sd(dir, sp.T_B), Get_EQ_Sd(dir, 0.0));
-      if (!(Smax > 0.0)) Smax = 1.0;
-      auto px = [&](double T) { return static_cast<int>(x0 + T * (xe - x0) / Tmax); };
-      auto py = [&](double S) { return static_cast<int>(y0 - S * (y0 - ye) / Smax); };
-      pxFgc_(Nearest_RGB_Color_(0, 0, 0));
-      pxLine_(x0, y0, x0, ye - 20);
-      pxLine_(x0, y0, xe + 20, y0);
-      for (int i = 0; i < 33; ++i) pxLine_(px(k[i].T), py(k[i].Sd), px(k[i + 1].T), py(k[i + 1].Sd));
-    });
+    Add_Choice_to_Area(area, 320, 35, richtungen, 4096, 8, 2, &richtung, &g_active);
+    Add_Custom_Item_to_Area(area, 0, 0, 460, 300, &richtung, &Draw_Spektrum_Graph);
     Add_Check_Box_to_Area(area, 70, 305, "für T < T   gilt der Plateau-Wert", 4099, black, &e.EQ_Plateau, &g_active);
+    Add_Text_to_Area(area, 70 + 9 * 8, 309, "B", 4101, black, 0);
     if (Get_Design_Code() == 1) {
       static char koord[80];
       double X = 0, Y = 0;
@@ -642,9 +762,14 @@ void Run_Bemessungsspektren_Sheet() {
       const char* lines[4] = {"Elastisches Bemessungsspektrum nach EC8 unter",
                               "Berücksichtigung von DIN EN 1998-1/NA:2021-07", "für die geografischen Koordinaten",
                               koord};
-      for (int i = 0; i < 4; ++i) Add_Text_to_Area(area, 150, 70 + 17 * i, lines[i], 4099 | kFontShadow, black, 0);
+      // Font 4096 at x 128: the longest line (46 characters) fits the area.
+      for (int i = 0; i < 4; ++i) Add_Text_to_Area(area, 128, 70 + 17 * i, lines[i], 4096 | kFontShadow, black, 0);
     } else {
-      Add_Text_to_Area(area, 300, 318, "[nur falls S  (T  ) > S  (0)]", 4099, Farbe(90, 130, 130), 0);
+      const int note = Farbe(90, 130, 130);
+      Add_Text_to_Area(area, 70, 322, "[nur falls S  (T  ) > S  (0)]", 4099, note, 0);
+      Add_Text_to_Area(area, 70 + 12 * 8, 326, "d", 4101, note, 0);
+      Add_Text_to_Area(area, 70 + 16 * 8, 326, "B", 4101, note, 0);
+      Add_Text_to_Area(area, 70 + 23 * 8, 326, "d", 4101, note, 0);
     }
     Update_Scrollable_Area(area);
   };
@@ -653,7 +778,10 @@ void Run_Bemessungsspektren_Sheet() {
   for (;;) {
     const int ev = Edit_Prop_Sheet_();
     if (ev == 1) {
-      if (Edit_Scrollable_Area(area) == 1) build();
+      if (Edit_Scrollable_Area(area) == 1) {
+        build();  // a new direction or plateau option: the graph is drawn again
+        Redraw_Scrollable_Area(area);
+      }
       continue;
     }
     if (ev == 9 || ev <= 0) break;
@@ -712,6 +840,7 @@ int Run_Ort_Auswahl_Sheet(const std::vector<Ort_Eintrag>& liste) {
     if (ev == 100) {
       if (Edit_Scrollable_Area(area) == 1) {
         build();
+        Redraw_Scrollable_Area(area);
         if (chosen >= 0) Change_Activity_PS_(ok, 1);
       }
       continue;

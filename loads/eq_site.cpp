@@ -206,6 +206,18 @@ void Read_EQ_SaPR_Values(FILE* f) {
   g_sapr = d;
 }
 
+bool Calc_SaPR_Marke(const SaPR_Gitter& g, double x, double y, int x1, int y1, int x2, int y2, int* px,
+                     int* py) {
+  if (g.Punkte.empty()) return false;
+  const double sx = (g.x_max - g.x_min) / (x2 - x1 + 1.0), sy = (g.y_max - g.y_min) / (y2 - y1 + 1.0);
+  const double s = sx > sy ? sx : sy;
+  if (!(s > 0.0)) return false;
+  *px = static_cast<int>(std::floor(x1 + (x - g.x_min) / s));
+  const int p = static_cast<int>(std::floor(y1 + 1.6 * (y - g.y_min) / s));
+  *py = y2 - p + y1 - 1;
+  return true;
+}
+
 void Register_EQ_SaPR_Section() {
   Register_Project_Section("#SAPR-VALUES", &Read_EQ_SaPR_Values, &Write_EQ_SaPR_Values);
 }

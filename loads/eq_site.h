@@ -43,6 +43,13 @@ SaPR_Gitter& Get_SaPR_Gitter();
 // there and the cut is reported. Answers false when the file cannot be opened.
 bool Load_SaPR_Gitter(const std::string& path, SaPR_Gitter& gitter);
 
+// Pixel of the site (x east, y north, degrees) on the map item (x1, y1, x2,
+// y2): s = max(x range/(x2 − x1 + 1), y range/(y2 − y1 + 1)) degrees a
+// pixel, px = ⌊x1 + (x − x min)/s⌋, py = ⌊y1 + 1.6 (y − y min)/s⌋ mirrored
+// to y2 − py + y1 − 1. False for an empty grid or one without extent.
+bool Calc_SaPR_Marke(const SaPR_Gitter& g, double x, double y, int x1, int y1, int x2, int y2, int* px,
+                     int* py);
+
 // Bilinear interpolation in the rows of the grid. A site below the first row
 // gives the first point's value, one above the last row the last row's value
 // along x; x outside a row takes that row's end value.

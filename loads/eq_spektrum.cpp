@@ -167,6 +167,46 @@ void Calc_EQ_Kurve(int direction, EQ_Kurvenpunkt (&points)[34]) {
   for (int i = 1; i <= 10; ++i) add(sp.T_D + (Tmax - sp.T_D) * i / 10.0);
 }
 
+int Spektrum_Graph::px(double T) const {
+  return static_cast<int>(X0 + T * (X1 - X0) / T_max);
+}
+
+int Spektrum_Graph::py(double S) const {
+  return static_cast<int>(Y0 - S * (Y0 - Y1) / S_max);
+}
+
+Spektrum_Graph Calc_Spektrum_Graph(int direction, int x1, int y1, int x2, int y2) {
+  const EQ_Spektrum& sp = g_spektrum;
+  Spektrum_Graph g;
+  g.X0 = x1 + 50;
+  g.X1 = x2 - 70;
+  g.Y0 = y2 - 35;
+  g.Y1 = y1 + 57;
+  g.T_max = sp.T_D + 1.0;
+  g.Sd_TB = Get_EQ_Sd(direction, sp.T_B);
+  g.Sd_0 = Get_EQ_Sd(direction, 0.0);
+  g.S_max = g.Sd_TB > g.Sd_0 ? g.Sd_TB : g.Sd_0;
+  if (!(g.S_max > 0.0)) g.S_max = 1.0;  // no ordinate (q ≤ 0): a flat line on the axis
+  EQ_Kurvenpunkt k[34];
+  Calc_EQ_Kurve(direction, k);
+  for (int i = 0; i < 34; ++i) {
+    g.poly[i][0] = g.px(k[i].T);
+    g.poly[i][1] = g.py(k[i].Sd);
+  }
+  g.poly[34][0] = g.poly[33][0];
+  g.poly[34][1] = g.Y0;
+  g.poly[35][0] = g.X0;
+  g.poly[35][1] = g.Y0;
+  const double T[5] = {sp.T_B, sp.T_C, 1.0, sp.T_D, g.T_max};
+  for (int i = 0; i < 5; ++i) {
+    g.strich_T[i] = g.px(T[i]);
+    g.strich_S[i] = g.py(Get_EQ_Sd(direction, T[i]));
+  }
+  g.y_Sd_TB = g.py(g.Sd_TB);
+  g.y_Sd_0 = g.py(g.Sd_0);
+  return g;
+}
+
 void Show_Bemessungsspektren() {
   if (Get_Design_Code() == 1 && Get_SaPR_Daten().SaPR == 0.0) {
     Show_User_Message("", {"Bestimmen Sie zunächst die", "spektrale Antwortbeschleunigung"});

@@ -73,6 +73,26 @@ struct EQ_Kurvenpunkt {
 };
 void Calc_EQ_Kurve(int direction, EQ_Kurvenpunkt (&points)[34]);
 
+// Pixel layout of the spectrum graph in the rectangle (x1, y1, x2, y2):
+// the T axis from X0 = x1 + 50 to X1 = x2 − 70 at Y0 = y2 − 35, the ordinate
+// from Y0 up to Y1 = y1 + 57 for S_max = max(S_d(T_B), S_d(0)); T from 0 to
+// T_max = T_D + 1. Pixel positions are truncated to whole pixels.
+struct Spektrum_Graph {
+  int X0 = 0, X1 = 0, Y0 = 0, Y1 = 0;
+  double T_max = 0, S_max = 0;
+  double Sd_TB = 0, Sd_0 = 0;      // m/s²
+  int poly[36][2] = {};            // the 34 curve points, then (last x, Y0) and (X0, Y0)
+  int strich_T[5] = {};            // x of the vertical lines at T_B, T_C, 1.0, T_D, T_max
+  int strich_S[5] = {};            // y of the curve at those periods
+  int y_Sd_TB = 0, y_Sd_0 = 0;     // heights of the two ordinate labels
+  int px(double T) const;          // pixel x of a period
+  int py(double S) const;          // pixel y of a spectral value
+};
+Spektrum_Graph Calc_Spektrum_Graph(int direction, int x1, int y1, int x2, int y2);
+// Draw callback of the sheet's graph item; data points to the direction
+// index (0 x, 1 y).
+void Draw_Spektrum_Graph(int x1, int y1, int x2, int y2, void* data);
+
 // Runs the sheet "Bemessungsspektren" (Eurocode mode needs S_aP,R first).
 void Show_Bemessungsspektren();
 

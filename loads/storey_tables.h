@@ -85,6 +85,17 @@ bool EQ_Nachweis_nicht_erforderlich(double S, double gammaI, double SaPR);
 // --- Pages -------------------------------------------------------------------
 // Pages of the building-model tab (drawn into the main graphic area) and the
 // result page of the automatic imperfections (into the given area).
+// The page picture at the top of an input page (20, 10 to 470, 200): whole
+// in manual mode, else only its top 151 rows.
+void Add_Mode_Picture_to_Area(int area, const char* file, bool manual);
+// The column heading "SpecLoadTab.bmp" at top y and one line per row in use
+// (number, x, Py, y, Px, h); answers the base line after the last row.
+int Add_Geschosslast_Rows(int area, int y, std::array<Geschosslast, MAX_GESCHOSSLAST_ROWS>& table, int n,
+                          int* active);
+// A box with "Überlagerungstyp:" and the options "additiv" (1) and
+// "alternativ" (2) at top y; answers the top of what follows.
+int Add_Superposition_Box(int area, int y, int* variable, int* active);
+
 void Fill_Bremslasten_Page();
 void Fill_Erddruck_Page();
 void Fill_Imperfektion_Page();

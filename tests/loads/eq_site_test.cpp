@@ -184,3 +184,22 @@ TEST_F(EQ_Grid, PlaceTakesCoordinatesAndValue) {
 }
 
 }  // namespace
+
+// The site marker on the map item (20, 20, 319, 418) of the sheet: grid x 6
+// to 10, y 50 to 52; s = max(4/300, 2/399) = 1/75 degree a pixel. The site
+// (7.3, 50.43): px = ⌊20 + 1.3·75⌋ = ⌊117.5⌋ = 117; ⌊20 + 1.6·0.43·75⌋ =
+// ⌊71.6⌋ = 71, mirrored 418 − 71 + 20 − 1 = 366.
+TEST_F(EQ_Grid, MarkerPixelOnTheMap) {
+  kuvo::SaPR_Gitter g;
+  int px = -1, py = -1;
+  EXPECT_FALSE(kuvo::Calc_SaPR_Marke(g, 7.3, 50.43, 20, 20, 319, 418, &px, &py));  // no grid yet
+  ASSERT_TRUE(kuvo::Load_SaPR_Gitter(Write("SapR0.csv", kGitter), g));
+  ASSERT_TRUE(kuvo::Calc_SaPR_Marke(g, 7.3, 50.43, 20, 20, 319, 418, &px, &py));
+  EXPECT_EQ(px, 117);
+  EXPECT_EQ(py, 366);
+  // The grid's lower left corner stands at the left edge, one pixel above
+  // the bottom of the item.
+  ASSERT_TRUE(kuvo::Calc_SaPR_Marke(g, 6.0, 50.0, 20, 20, 319, 418, &px, &py));
+  EXPECT_EQ(px, 20);
+  EXPECT_EQ(py, 417);
+}

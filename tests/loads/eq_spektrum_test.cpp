@@ -3,6 +3,7 @@
 
 #include "loads/eq_site.h"
 #include "loads/eq_spektrum.h"
+#include "shell/project.h"
 
 namespace {
 
@@ -99,3 +100,45 @@ TEST(EQ_Spektrum, Labels) {
 }
 
 }  // namespace
+
+// The graph of the sheet "Bemessungsspektren" in the item (0, 0, 460, 300):
+// X0 = 50, X1 = 390, Y0 = 265, Y1 = 57; DIN zone 1, R-A, category II,
+// q = 1: S_max = S_d(T_B) = 1.0, so x(T) = 50 + T·340/3 and
+// y(S) = 265 − 208·S, truncated.
+TEST(EQ_Spektrum_Graph, PixelsOfTheDinExample) {
+  kuvo::Reset_Project_Data();
+  kuvo::Basics().Norm = 0;
+  kuvo::Extraloads_Daten& e = kuvo::Extraloads();
+  e.EQ_Zone = 0, e.EQ_Untergrund = 0, e.EQ_Baugrund = 0, e.EQ_Bedeutung = 1;
+  e.q_x = 1.0, e.EQ_Plateau = 0;
+  kuvo::Set_EQ_Spektrum_Parameter();
+  const kuvo::Spektrum_Graph g = kuvo::Calc_Spektrum_Graph(1, 0, 0, 460, 300);
+  EXPECT_EQ(g.X0, 50);
+  EXPECT_EQ(g.X1, 390);
+  EXPECT_EQ(g.Y0, 265);
+  EXPECT_EQ(g.Y1, 57);
+  EXPECT_DOUBLE_EQ(g.T_max, 3.0);
+  EXPECT_DOUBLE_EQ(g.S_max, 1.0);
+  struct Punkt {
+    int i, x, y;
+  } punkte[] = {
+      {0, 50, 181},   // T = 0: S_d = 0.4 → 265 − 83.2
+      {1, 52, 131},   // T = 0.02: 0.4·(1 + 1.5·0.4) = 0.64 → 265 − 133.12
+      {2, 55, 57},    // T_B = 0.05: plateau 1.0
+      {3, 72, 57},    // T_C = 0.2
+      {23, 276, 244}, // T_D = 2.0: 1.0·0.2/2 = 0.1 → 265 − 20.8
+      {33, 390, 255}, // T = 3.0: 1.0·0.2·2/9 = 0.0444 → 265 − 9.24
+      {34, 390, 265}, // closing points on the T axis
+      {35, 50, 265},
+  };
+  for (const Punkt& p : punkte) {
+    EXPECT_EQ(g.poly[p.i][0], p.x) << p.i;
+    EXPECT_EQ(g.poly[p.i][1], p.y) << p.i;
+  }
+  // Vertical line at T = 1: x 163, from S_d(1) = 0.2 at y 223.
+  EXPECT_EQ(g.strich_T[2], 163);
+  EXPECT_EQ(g.strich_S[2], 223);
+  EXPECT_EQ(g.y_Sd_TB, 57);
+  EXPECT_EQ(g.y_Sd_0, 181);  // more than 20 pixels apart: both values are written
+  kuvo::Reset_Project_Data();
+}

@@ -145,6 +145,35 @@ TEST_F(Storey_Tables, EarthquakeLoadCasesStopAtTheEndOfTheAction) {
   EXPECT_EQ(a->first_lastfall->wandlasten[0].H, 99.0);
 }
 
+// The load structure fills every generated load case from its row. A row
+// 1.75 m below the wall heads (top at 3.75 m, h = 2.0 m) with Py = 4 kN at
+// the origin: manual earthquake and braking rows act with z = −1.75 m
+// (Mx = Py·z = −7), automatic earthquake rows with z = 0 (Mx = 0), the lever
+// arm Set_Erdbeben_Wandlasten gives the same rows.
+TEST_F(Storey_Tables, LeverArmOfTheLoadStructureFill) {
+  kuvo::Extraloads_Daten& e = kuvo::Extraloads();
+  kuvo::Basics_Daten& b = kuvo::Basics();
+  b.Hoehe_unten = 1.0, b.Hoehe_Wand = 2.75;
+  e.Anzahl_EQ = 4, e.Anzahl_Brems = 1;
+  e.EQ_Tabelle[0].Wert = {0.0, 0.0, 0.0, 4.0, 2.0};
+  e.Brems_Tabelle[0].Wert = {0.0, 0.0, 0.0, 4.0, 2.0};
+  struct Fall {
+    int table, modus;
+    double qa;  // Mx of the wall = Py·z
+  } faelle[] = {{2, 1, -7.0}, {2, 2, 0.0}, {1, 2, -7.0}};
+  for (const Fall& f : faelle) {
+    e.EQ_Modus = f.modus;
+    kuvo::Reset_Loadstructure();
+    kuvo::Einwirkung* a = Action_With_Cases(1, f.table == 2 ? kuvo::LFA_ERDBEBEN : kuvo::LFA_BREMS);
+    kuvo::Lastfall* l = a->first_lastfall;
+    l->wandlasten.assign(1, kuvo::Lastfall_Wandlast{wand_, 0.0, 0.0, 0.0});
+    kuvo::Fill_Lastfall_from_Geschosslast(l, f.table, 0, 1);
+    ASSERT_EQ(l->wandlasten.size(), 1u);
+    EXPECT_NEAR(l->wandlasten[0].qa, f.qa, 1e-12) << f.table << " " << f.modus;
+    EXPECT_NEAR(l->wandlasten[0].H, 0.0, 1e-12);
+  }
+}
+
 TEST_F(Storey_Tables, EarthquakePageRules) {
   kuvo::Extraloads_Daten& e = kuvo::Extraloads();
   kuvo::Basics().Norm = 1;
