@@ -18,6 +18,12 @@ namespace kuvo {
 
 namespace {
 
+// A share that rounds to zero at two decimals is printed as 0.00, never as
+// -0.00: the sign of rounding noise (1e-17 and the like) carries no meaning.
+double Without_Negative_Zero(double value_rounded_to_2) {
+  return std::fabs(value_rounded_to_2) < 0.005 ? 0.0 : value_rounded_to_2;
+}
+
 // Print switches of the chapter (stored order of "#PRINTPROPS").
 constexpr int kDS_Lastverteilung = 22;
 constexpr int kDS_Kennwerte = 23;
@@ -88,7 +94,8 @@ void Print_Wall_Table(FILE* doc, const std::vector<Objekt*>& objects, int j) {
     if (o == nullptr || o->Eigenschaften.Stuetze != 0) continue;
     const auto& e = o->Einheitskraefte;
     const size_t c = static_cast<size_t>(j);
-    std::fprintf(doc, "%5d %10.2f %10.2f %10.2f\n", o->Nummer, e[0][c] * 1000.0, e[1][c] * 1000.0, e[2][c] * 1000.0);
+    std::fprintf(doc, "%5d %10.2f %10.2f %10.2f\n", o->Nummer, Without_Negative_Zero(e[0][c] * 1000.0),
+                 Without_Negative_Zero(e[1][c] * 1000.0), Without_Negative_Zero(e[2][c] * 1000.0));
   }
   std::fputs("#END_OF_TEXT\n", doc);
 }
@@ -103,7 +110,8 @@ void Print_Column_Table(FILE* doc, const std::vector<Objekt*>& objects, int j) {
   std::fputs("   -          N\n", doc);
   for (const Objekt* o : objects) {
     if (o == nullptr || o->Eigenschaften.Stuetze != 1) continue;
-    std::fprintf(doc, "%5d %11.2f\n", o->Nummer, o->Einheitskraefte[1][static_cast<size_t>(j)] * 1000.0);
+    std::fprintf(doc, "%5d %11.2f\n", o->Nummer,
+                 Without_Negative_Zero(o->Einheitskraefte[1][static_cast<size_t>(j)] * 1000.0));
   }
   std::fputs("#END_OF_TEXT\n", doc);
 }
@@ -122,7 +130,8 @@ Compliance_Print_Scaling Scale_Compliance_for_Print(const std::array<std::array<
 std::string Format_Compliance_Cell(double value) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%9.4f", value);
-  if (std::string(buf) == "   0.0000") return "    0     ";
+  // "  -0.0000" is a zero as well, as on the info panel of the result tab.
+  if (std::string(buf) == "   0.0000" || std::string(buf) == "  -0.0000") return "    0     ";
   std::snprintf(buf, sizeof buf, " %9.4f", value);
   return buf;
 }

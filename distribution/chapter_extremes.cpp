@@ -178,8 +178,9 @@ void Print_Corner_Extremes_Table(FILE* doc, int combination) {
   };
   for (int k = 0; k < 4; ++k) {
     const Eckpunkt_Extremes& e = Get_Deformation_Extremes(combination, k);
-    const double x = (k % 2 == 0) ? -b.ox : b.Lx - b.ox;
-    const double y = (k < 2) ? -b.oy : b.Ly - b.oy;
+    // + 0.0 turns −0 into 0: a plan without offsets shows "x =   0.00".
+    const double x = ((k % 2 == 0) ? -b.ox : b.Lx - b.ox) + 0.0;
+    const double y = ((k < 2) ? -b.oy : b.Ly - b.oy) + 0.0;
     std::fprintf(doc, k == 0 ? " ╬H%5d╬r" : "\n ╬{╬L}╬H%5d╬r", k + 1);
     char at[64];
     for (int c = 0; c < 3; ++c) {

@@ -58,6 +58,10 @@ std::string Format_LoadCase_Text(const std::string& text);
 // "Nachweis der Unverschieblichkeit" (non-sway check, lability numbers).
 void Print_LabilityValues(FILE* doc);
 
+// "materialabhängige Nachweisergebnisse": the protocol tables of the
+// material printers and the summary of the utilisations.
+void Print_NachweisResults(FILE* doc);
+
 // Hooks the chapters of this file into the document frame.
 void Register_Result_Chapters();
 

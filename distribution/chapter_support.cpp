@@ -99,6 +99,7 @@ void Register_Result_Chapters() {
   w.print_extremes = &Print_Extremes;
   w.print_deformations = &Print_Deformations;
   w.print_lability_values = &Print_LabilityValues;
+  w.print_nachweis_results = &Print_NachweisResults;
   w.print_system = &Print_System;
   w.print_other_hloads = &Print_OtherHLoads;
   w.print_tafeln = &Print_Tafeln;

@@ -164,6 +164,9 @@ void Draw_Total_VLoads_Panel(int area) {
       std::snprintf(buf[3], sizeof buf[3], "%.2f", row[2]);
       const int x[4] = {200, 289, 365, 441};
       for (int k = 0; k < 4; ++k) Add_Text_to_Area(area, x[k], y, buf[k], kStyle, black, 1);
+      // The picture labels rows 0 to 4; the earthquake row is labelled only
+      // when it is drawn, so that no label stands without values.
+      if (r == 5) Add_Text_to_Area(area, 40, y, "Erdbeben", 0x1000, black, 0);
     }
   }
   Update_Scrollable_Area(area);

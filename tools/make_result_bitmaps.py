@@ -129,7 +129,8 @@ def total_vloads_bmp():
     d.rounded_rectangle([0, 0, 457, 542], radius=8, outline=FRAME)
     text(d, 15, 30, "Summe der lotrechten Lasten", 15, True, BLUE)
     text(d, 15, 50, "in Höhe der Kopfplatte des nachzuweisenden Geschosses", 10, fill=(90, 90, 90))
-    labels = ["ständig", "quasiständig", "häufig", "selten", "maximal", "Erdbeben"]
+    # Row 5 ("Erdbeben") is labelled by the panel, only when it shows values.
+    labels = ["ständig", "quasiständig", "häufig", "selten", "maximal"]
     for top, title in ((159 - 25, "charakteristische Werte"), (355 - 25, "Bemessungswerte")):
         text(d, 15, top - 45, title, 12, True)
         for x, h in ((200 - 25, "ΣV [kN]"), (289 - 25, "Masse [t]"), (365 - 25, "xg [m]"), (441 - 25, "yg [m]")):
@@ -142,8 +143,10 @@ def total_vloads_bmp():
 
 def lability_bmp(ec):
     img, d = new(600, 254)
-    d.rounded_rectangle([0, 0, 599, 253], radius=6, outline=FRAME)
-    text(d, 10, 12, "hges =")
+    # The frame holds the bending part only: the rows of the torsion table
+    # are written below the picture (from y 267 on), under its heads.
+    d.rounded_rectangle([0, 0, 599, 168], radius=6, outline=FRAME)
+    text(d, 46, 12, "hges =", anchor="rs")  # the value stands at x 50
     text(d, 130, 12, "κ = hges/(ho+hG) =")
     text(d, 400, 12, "Geschosse ns =")
     text(d, 10, 37, "ΣV =")
@@ -223,6 +226,39 @@ def rotation_bmp():
     save(img, "RotationArrow.bmp")
 
 
+def elastic_split_props_bmp():
+    """Page "Steifigkeiten": 558 x 549. The nine check boxes stand at
+    x 40, y 60 + 30 i (box from x 20, text to about x 385); the three
+    percentage fields at x 420, y 380 / 420 / 460 (boxes x 413..449)."""
+    img, d = new(558, 549)
+    d.rounded_rectangle([0, 0, 557, 548], radius=8, outline=FRAME)
+    text(d, 15, 24, "Steifigkeiten der aussteifenden Bauteile", 15, True, BLUE)
+    text(d, 15, 41, "Die horizontale Steifigkeit der Wandscheiben wird ermittelt aus:", 10, fill=(90, 90, 90))
+    groups = (
+        (0, 2, ("Stahlbetonwände", "und Mauerwerk:"), (236, 240, 236)),
+        (2, 3, ("Stahlverbände:",), (232, 237, 244)),
+        (5, 4, ("Holztafeln:",), (247, 241, 224)),
+    )
+    for first, count, caption, tint in groups:
+        top = 60 + 30 * first - 15
+        bottom = 60 + 30 * (first + count - 1) + 9
+        d.rectangle([12, top, 392, bottom], fill=tint)
+        d.line([398, top + 2, 398, bottom - 2], fill=FRAME, width=2)
+        d.line([398, top + 2, 404, top + 2], fill=FRAME, width=2)
+        d.line([398, bottom - 2, 404, bottom - 2], fill=FRAME, width=2)
+        for k, line in enumerate(caption):
+            text(d, 410, 60 + 30 * first + 14 * k, line, 11, True)
+    d.line([12, 335, 545, 335], fill=FRAME)
+    text(d, 15, 356, "Abschätzung der Plattensteifigkeit", 12, True, BLUE)
+    for y, label in ((380, "zur Aufnahme der Biegemomente:"), (420, "zur Aufnahme der Vertikallasten:"),
+                     (460, "Berücksichtigung der Wölbkraft:")):
+        text(d, 40, y + 1, label, 11)
+        for x in range(260, 404, 6):
+            d.point((x, y), fill=FRAME)
+        text(d, 456, y + 1, "%", 11)
+    save(img, "ElasticSplitProp2.bmp")
+
+
 if __name__ == "__main__":
     error_bmp()
     info_results_bmp()
@@ -238,4 +274,5 @@ if __name__ == "__main__":
     lability3_bmp()
     lability4_bmp(True)
     marker_bmp()
+    elastic_split_props_bmp()
     rotation_bmp()

@@ -86,6 +86,21 @@ TEST(Compliance_Scaling_Test, CellFormat) {
   EXPECT_EQ(Format_Compliance_Cell(0.0), "    0     ");
   EXPECT_EQ(Format_Compliance_Cell(0.00005001), "    0.0001");
   EXPECT_EQ(Format_Compliance_Cell(-0.37037), "   -0.3704");
+  // Rounding noise below zero is a zero as well (the info panel shows "0").
+  EXPECT_EQ(Format_Compliance_Cell(-0.00004), "    0     ");
+  EXPECT_EQ(Format_Compliance_Cell(-1e-17), "    0     ");
+  EXPECT_EQ(Format_Compliance_Cell(-0.00005001), "   -0.0001");
+}
+
+// Shares that round to zero are printed as 0.00, whatever their sign:
+// -1e-17 kN (rounding noise of the solver) and -4e-6 kN = -0.004 N.
+TEST_F(Chapter_Distribution_Test, NoNegativeZeroInTheUnitLoadTables) {
+  Storey();
+  Objekt_List().Kopf->Einheitskraefte[0][0] = -1e-17;
+  Objekt_List().Kopf->Einheitskraefte[1][0] = -4e-6;
+  const std::string text = Write_Chapter(&Print_Load_Distribution);
+  EXPECT_EQ(text.find("-0.00 "), std::string::npos);
+  EXPECT_EQ(text.find("-0.00\n"), std::string::npos);
 }
 
 // Every part on: golden file read line by line against the chapter's

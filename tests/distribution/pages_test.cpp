@@ -248,6 +248,11 @@ TEST_F(Pages_Test, VerticalLoadSumsPanel) {
     EXPECT_EQ(at(441, 373), "12.00");
     // The earthquake row (159 + 5·18) only with earthquake storeys.
     EXPECT_EQ(at(200, 249), c.row5 ? "999" : "-");
+    // Its label stands beside it in both tables, never without values.
+    int labels = 0;
+    for (const auto* it : Items(Item_Kind::Text))
+      if (it->text == "Erdbeben" && it->x1 == 40 && (it->y1 == 249 || it->y1 == 445)) ++labels;
+    EXPECT_EQ(labels, c.row5 ? 2 : 0);
   }
   Extraloads().Anzahl_EQ = 0;
 }

@@ -1,0 +1,270 @@
+// Document chapter "materialabhängige Nachweisergebnisse": the protocol
+// tables of the design checks, written by the printers of the materials, and
+// the summary of the maximum utilisation and the required reinforcement of
+// every wall and column.
+#include <cstdio>
+#include <vector>
+
+#include "distribution/chapter_results.h"
+#include "distribution/extremes.h"
+#include "distribution/pages.h"
+#include "distribution/results.h"
+#include "shell/document.h"
+#include "shell/objekt.h"
+#include "shell/printprops.h"
+#include "shell/project.h"
+#include "shell/userdef.h"
+
+namespace kuvo {
+
+namespace {
+
+constexpr int kDS_Nachweise = 75;          // "materialabhängige Nachweise"
+constexpr int kDS_Detaillierung = 76;      // 1 "kurz", 2 "mittel", 3 "ausführlich"
+constexpr int kDS_Zusammenfassung = 77;    // "Zusammenfassung"
+constexpr int kDS_Protokoll = 78;          // "Protokoll der geführten Nachweise"
+constexpr int kDS_Frei_Wandscheiben = 20;  // "... der Wandscheiben"
+constexpr int kDS_Frei_Stuetzen = 21;      // "... der Pendelstützen"
+
+// One sub-chapter of the protocol: a material group and its printer.
+struct Protokoll_Kapitel {
+  const char* titel;
+  int material;
+  int stuetze;
+  int extra_switch;  // 0: none
+};
+
+constexpr Protokoll_Kapitel kProtokoll[] = {
+    {"Holztafeln", MAT_HOLZ, 0, 0},
+    {"Holzstützen", MAT_HOLZ, 1, 0},
+    {"Vollholzwände", MAT_VOLLHOLZ, 0, 0},
+    {"Mauerwerkswände", MAT_MAUERWERK, 0, 0},
+    {"Mauerwerkspfeiler", MAT_MAUERWERK, 1, 0},
+    {"Stahlbetonwände", MAT_STAHLBETON, 0, 0},
+    {"Stahlbetonstützen", MAT_STAHLBETON, 1, 0},
+    {"Stahlrahmen", MAT_STAHL, 0, 0},
+    {"Stahlstützen", MAT_STAHL, 1, 0},
+    {"benutzerdefinierte Wände", MAT_FREI, 0, kDS_Frei_Wandscheiben},
+    {"benutzerdefinierte Stützen", MAT_FREI, 1, kDS_Frei_Stuetzen},
+};
+
+// Number of result tables of a material group at the print-list level.
+// The printers of timber, masonry, concrete and steel come with their
+// modules; until then their groups have no tables (a model with such an
+// element does not calculate, so the chapter is not written for it).
+int Result_Table_Count(int material, int stuetze, int level) {
+  (void)level;
+  switch (material) {
+    case MAT_FREI: {
+      int walls = 0, columns = 0;
+      Get_Frei_Result_PrintFlags(walls, columns);
+      return stuetze != 0 ? columns : walls;
+    }
+    default: return 0;
+  }
+}
+
+// The common calling form of the material printers: phase 0 head, 1 one
+// element's row, 2 end; the head and end calls pass no element.
+void Print_Result_Table(FILE* doc, int material, int stuetze, int table, int phase, const Objekt* o,
+                        int level) {
+  (void)level;
+  switch (material) {
+    case MAT_FREI:
+      Print_Frei_Ausnutzungsgrade(doc, stuetze, table, phase, o != nullptr ? o->Nummer : 0,
+                                  o != nullptr ? o->Eigenschaften.Result.get() : nullptr);
+      break;
+    default: break;
+  }
+}
+
+void Print_Protokoll(FILE* doc, const std::vector<Objekt*>& sorted) {
+  const int level = Get_Print_Switch(kDS_Detaillierung);
+  for (const Protokoll_Kapitel& k : kProtokoll) {
+    if (Count_Objects_of_Material(k.material, k.stuetze) <= 0) continue;
+    if (k.extra_switch != 0 && Get_Print_Switch(k.extra_switch) == 0) continue;
+    Print_Chapter_Heading(doc, k.titel, 2);
+    const int tables = Result_Table_Count(k.material, k.stuetze, level);
+    for (int t = 1; t <= tables; ++t) {
+      Print_Result_Table(doc, k.material, k.stuetze, t, 0, nullptr, level);
+      for (const Objekt* o : sorted)
+        if (o->Eigenschaften.Material == k.material && (o->Eigenschaften.Stuetze != 0) == (k.stuetze != 0))
+          Print_Result_Table(doc, k.material, k.stuetze, t, 1, o, level);
+      Print_Result_Table(doc, k.material, k.stuetze, t, 2, nullptr, level);
+    }
+  }
+}
+
+// The utilisation bar of a strip: frame 610…1010 × 16…41, the filled part
+// up to w = u·400 + 610 and the check mark.
+void Print_Bar_Records(FILE* doc, double u) {
+  const int w = static_cast<int>(u * 400.0 + 610.0);
+  std::fputs(" 1 610 16 1010 16\n", doc);
+  std::fputs(" 1 610 41 1010 41\n", doc);
+  std::fputs(" 1 610 16  610 41\n", doc);
+  std::fputs(" 1 1010 16 1010 41\n", doc);
+  std::fputs(" 61\n", doc);
+  std::fputs(" 50 100 200 200\n", doc);
+  std::fputs(" 59\n", doc);
+  std::fputs(" 20 8\n", doc);
+  std::fputs(" 60\n", doc);
+  std::fprintf(doc, " 24 611 40 %d 17\n", w);
+  std::fputs(" 61\n", doc);
+  std::fputs(" 50 0 0 0\n", doc);
+  std::fputs(" 60\n", doc);
+  std::fprintf(doc, " 1 %d 16 %d 41\n", w, w);
+  std::fputs(" 61\n", doc);
+  std::fputs(" 50 0 0 255\n", doc);
+  std::fputs(" 60\n", doc);
+  std::fputs(" 34 1040 45 OK_HAKEN\n", doc);
+  std::fputs(" 61\n", doc);
+  std::fputs(" 50 0 0 0\n", doc);
+  std::fputs(" 60\n", doc);
+}
+
+// Utilisation cells of one strip. A negative u (no valid result) or a u of
+// 1.005 or more (shown as 101 % and above) fails; answers false then.
+bool Print_Utilisation_Cells(FILE* doc, double u, double& maximum) {
+  std::fputs("7 7\n", doc);
+  if (u < 0)
+    std::fputs(" 2 480 16 «  ??»\n", doc);
+  else
+    std::fprintf(doc, " 2 480 16 «%4.0f%%»\n", u * 100.0);
+  if (u >= 0 && u < 1.005) {
+    Print_Bar_Records(doc, u);
+    if (u > maximum) maximum = u;
+    return true;
+  }
+  std::fputs("7 7\n", doc);
+  std::fputs(" 2  665 16 «! ? ! ? !»\n", doc);
+  return false;
+}
+
+const char* Summary_Wall_Type(int material) {
+  switch (material) {
+    case MAT_HOLZ: return " 2 100 16 «Holztafel»\n";
+    case MAT_MAUERWERK: return " 2 100 16 «Mauerwerkswand»\n";
+    case MAT_STAHLBETON: return " 2 100 16 «Stahlbetonwand»\n";
+    case MAT_STAHL: return " 2 100 16 «Stahlverband»\n";
+    case MAT_FREI: return " 2 100 16 «benutzdef. Wand»\n";
+    case MAT_VOLLHOLZ: return " 2 100 16 «Vollholzwand»\n";
+    default: return nullptr;
+  }
+}
+
+const char* Summary_Column_Type(int material) {
+  switch (material) {
+    case MAT_HOLZ: return " 2 100 16 «Holzstütze»\n";
+    case MAT_MAUERWERK: return " 2 100 16 «Mauerwerkspfeiler»\n";
+    case MAT_STAHLBETON: return " 2 100 16 «Stahlbetonstütze»\n";
+    case MAT_STAHL: return " 2 100 16 «Stahlstütze»\n";
+    case MAT_FREI: return " 2 100 16 «benutzdef. Stütze»\n";
+    case MAT_VOLLHOLZ: return " 2 100 16 «Vollholzwand»\n";
+    default: return nullptr;
+  }
+}
+
+void Print_Summary(FILE* doc, const std::vector<Objekt*>& sorted) {
+  const int nc = Count_Objects_of_Material(MAT_STAHLBETON, 0) + Count_Objects_of_Material(MAT_STAHLBETON, 1);
+  const int width = nc > 0 ? 2000 : 1100;
+  Print_Chapter_Heading(doc, "Zusammenfassung", 2);
+  std::fputs("#STRIPEGRAFIC\n", doc);
+  std::fprintf(doc, "0 0 %d\n", nc > 0 ? 3 : 0);
+  if (nc > 0) {
+    std::fputs("\n", doc);
+    std::fputs(" Erläuterungen:  max. erf. a╬\\sv╬r, max. erf. a╬\\sh╬r: maximal erforderliche Bewehrung "
+               "vertikal,horizontal (je Seite)\n",
+               doc);
+    std::fputs(" max. erf. A╬\\s,z╬r: maximal erforderliche Bewehrung zur Zugverankerung\n", doc);
+  }
+  std::fputs("0 0 0\n", doc);
+  std::fputs("-2\n", doc);
+  std::fputs("0 2000 0 85\n", doc);
+  std::fputs("7 4\n", doc);
+  std::fputs(" 2    0 46 «Nr»\n", doc);
+  std::fputs(" 2  100 46 «Typ, Material»\n", doc);
+  std::fputs(" 2  535 46 «max. Ausnutzung»\n", doc);
+  if (nc > 0) {
+    std::fputs(" 2 1170 46 «max. erf. asv»\n", doc);
+    std::fputs(" 2 1460 46 «max. erf. ash»\n", doc);
+    std::fputs(" 2 1750 46 «max. erf. Asz»\n", doc);
+    std::fputs(" 1 0 15 2000 15\n", doc);
+  } else {
+    std::fputs(" 1 0 15 1100 15\n", doc);
+  }
+  std::fputs("0\n", doc);
+
+  double maximum = 0.0;
+  bool failed = false;
+  for (const Objekt* o : sorted) {
+    if (o->Eigenschaften.Stuetze != 0) continue;
+    const int material = o->Eigenschaften.Material;
+    std::fputs("65 260\n", doc);
+    std::fputs("7 7\n", doc);
+    std::fprintf(doc, " 2  0 16 «%3d»\n", o->Nummer);
+    std::fputs("7 4\n", doc);
+    if (const char* t = Summary_Wall_Type(material)) std::fputs(t, doc);
+    const Overview_Werte w = Get_Overview_Werte(material, 0, o->Eigenschaften.Result.get());
+    if (!Print_Utilisation_Cells(doc, w.u, maximum)) failed = true;
+    if (material == MAT_STAHLBETON && w.u >= 0) {
+      std::fputs("7 7\n", doc);
+      std::fprintf(doc, " 2 1100 16 «%8.2f cm²/m»\n", w.a_sv);
+      std::fprintf(doc, " 2 1400 16 «%8.2f cm²/m»\n", w.a_sh);
+      if (w.As_z > 0.1) std::fprintf(doc, " 2 1700 16 «%8.2f cm²»\n", w.As_z);
+    }
+    std::fputs("0\n", doc);
+  }
+
+  bool first_column = true;
+  for (const Objekt* o : sorted) {
+    if (o->Eigenschaften.Stuetze == 0) continue;
+    const int material = o->Eigenschaften.Material;
+    std::fputs("65 260\n", doc);
+    if (first_column) std::fprintf(doc, " 1 0 65 %d 65\n", width);
+    first_column = false;
+    std::fputs("7 7\n", doc);
+    std::fprintf(doc, " 2  0 16 «%3d»\n", o->Nummer);
+    std::fputs("7 4\n", doc);
+    if (const char* t = Summary_Column_Type(material)) std::fputs(t, doc);
+    // A solid-timber column has no record and is listed with 0 %.
+    Overview_Werte w;
+    if (material != MAT_VOLLHOLZ) w = Get_Overview_Werte(material, 1, o->Eigenschaften.Result.get());
+    if (!Print_Utilisation_Cells(doc, w.u, maximum)) failed = true;
+    if (material == MAT_STAHLBETON && w.u >= 0) {
+      std::fputs("7 7\n", doc);
+      std::fprintf(doc, " 2 1180 16 «%8.2f cm²/m»\n", w.a_sh);  // A_s of the column
+    }
+    std::fputs("0\n", doc);
+  }
+
+  if (failed) return;
+  std::fputs("65 260\n", doc);
+  std::fprintf(doc, " 1 0 65 %d 65\n", width);
+  std::fputs("7 4\n", doc);
+  std::fputs(" 2 100 16 «Maximum»\n", doc);
+  std::fputs(" 2 102 16 «Maximum»\n", doc);
+  std::fputs("7 7\n", doc);
+  std::fprintf(doc, " 2 480 16 «%4.0f%%»\n", maximum * 100.0);
+  Print_Bar_Records(doc, maximum);
+  std::fputs(" 0\n", doc);
+  std::fputs(" 65 260\n", doc);
+  std::fprintf(doc, " 1 0 65 %d 65\n", width);
+  std::fputs("7 4\n", doc);
+  std::fputs(" 2 100 16 «alle geforderten Nachweise wurden erfogreich geführt.»\n", doc);
+  std::fputs("0\n", doc);
+}
+
+}  // namespace
+
+void Print_NachweisResults(FILE* doc) {
+  if (doc == nullptr || Get_Print_Switch(kDS_Nachweise) == 0) return;
+  Print_Chapter_Heading(doc, "materialabhängige Nachweisergebnisse", 1);
+  Print_Chapter_UserComment(doc, 14);
+  // A copy: the sorted array of the object list is rebuilt by every sort.
+  const std::vector<Objekt*> sorted = Get_Sorted_Objects();
+  if (sorted.empty()) return;
+  if (Get_Print_Switch(kDS_Protokoll) != 0) Print_Protokoll(doc, sorted);
+  if (Get_Print_Switch(kDS_Zusammenfassung) != 0) Print_Summary(doc, sorted);
+}
+
+}  // namespace kuvo

@@ -1,0 +1,176 @@
+// Chapter "materialabhängige Nachweisergebnisse": print switches, the
+// protocol sub-chapters and the summary strips with their bars, limits and
+// reinforcement cells.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "distribution/chapter_results.h"
+#include "distribution/results.h"
+#include "shell/printprops.h"
+#include "shell/project.h"
+#include "shell/userdef.h"
+#include "tests/distribution/calc_fixture.h"
+#include "tests/distribution/chapter_golden.h"
+
+namespace {
+
+using namespace kuvo;
+using kuvo_test::Write_Chapter;
+
+constexpr int kNachweise = 75, kZusammenfassung = 77, kProtokoll = 78;
+constexpr int kFreiWaende = 20, kFreiStuetzen = 21;
+
+class Chapter_Nachweis_Test : public kuvo_test::Calc_Test {
+ protected:
+  void SetUp() override {
+    Calc_Test::SetUp();
+    Reset_PrintProps();
+    for (auto& k : Kapitel_Kommentare()) k.Drucken = 0;
+    Set_Print_Switch(kNachweise, 1);
+    Set_Print_Switch(kZusammenfassung, 1);
+    Set_Print_Switch(kProtokoll, 1);
+    Set_Print_Switch(kFreiWaende, 1);
+    Set_Print_Switch(kFreiStuetzen, 1);
+  }
+  void TearDown() override {
+    Reset_PrintProps();
+    Calc_Test::TearDown();
+  }
+
+  Objekt* Frei_Wall(int number, double u) {
+    Objekt* o = Wall(number, 0, 0, 4, 0);
+    auto r = std::make_unique<Frei_Wand_Result>();
+    r->u_max = u;
+    o->Eigenschaften.Result = std::move(r);
+    return o;
+  }
+  Objekt* Concrete_Wall(int number, double u, double a_sv, double a_sh, double As_z) {
+    Objekt* o = Wall(number, 0, 5, 4, 5);
+    o->Eigenschaften.Material = MAT_STAHLBETON;
+    auto r = std::make_unique<Stahlbetonwand_Result>();
+    r->MaxAusnutzung = u;
+    r->a_sv = a_sv;
+    r->a_sh = a_sh;
+    r->As_z_links = As_z;
+    o->Eigenschaften.Result = std::move(r);
+    return o;
+  }
+  Objekt* Concrete_Column(int number, double A_s) {
+    Objekt* o = Column(number, 8, 4);
+    o->Eigenschaften.Material = MAT_STAHLBETON;
+    auto r = std::make_unique<Stahlbetonstuetze_Result>();
+    r->A_s = A_s;
+    o->Eigenschaften.Result = std::move(r);
+    return o;
+  }
+};
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// The bar of a strip: frame 610…1010 and the fill to u·400 + 610.
+std::string Bar(int w) {
+  return " 1 610 16 1010 16\n 1 610 41 1010 41\n 1 610 16  610 41\n 1 1010 16 1010 41\n"
+         " 61\n 50 100 200 200\n 59\n 20 8\n 60\n 24 611 40 " +
+         std::to_string(w) + " 17\n 61\n 50 0 0 0\n 60\n 1 " + std::to_string(w) + " 16 " + std::to_string(w) +
+         " 41\n 61\n 50 0 0 255\n 60\n 34 1040 45 OK_HAKEN\n 61\n 50 0 0 0\n 60\n";
+}
+
+TEST_F(Chapter_Nachweis_Test, ChapterSwitchOffWritesNothing) {
+  Frei_Wall(1, 0.5);
+  Set_Print_Switch(kNachweise, 0);
+  EXPECT_EQ(Write_Chapter(&Print_NachweisResults), "");
+}
+
+// A concrete wall (u = 0.5, a_sv 1.234, a_sh 2.5, A_s,z 0.11 cm²), a
+// user-defined wall at exactly 100 % and a concrete column (A_s 3.14 cm²):
+// every check is fulfilled, the maximum is 100 % with the full bar
+// (w = 1.0·400 + 610 = 1010) and the closing line follows.
+TEST_F(Chapter_Nachweis_Test, SummaryWithConcreteAndFulfilledChecks) {
+  Set_Print_Switch(kProtokoll, 0);
+  Concrete_Wall(1, 0.5, 1.234, 2.5, 0.11);
+  Frei_Wall(2, 1.0);
+  Concrete_Column(3, 3.14);
+  const std::string text = Write_Chapter(&Print_NachweisResults);
+  EXPECT_FALSE(Has(text, "benutzerdefinierte Wände"));
+  EXPECT_TRUE(Has(text, "#STRIPEGRAFIC\n0 0 3\n\n Erläuterungen:  max. erf. a╬\\sv╬r"));
+  EXPECT_TRUE(Has(text, " 2 1750 46 «max. erf. Asz»\n 1 0 15 2000 15\n0\n"));
+  // Concrete wall: 50 %, bar to 0.5·400 + 610 = 810, reinforcement cells.
+  EXPECT_TRUE(Has(text, "7 4\n 2 100 16 «Stahlbetonwand»\n7 7\n 2 480 16 «  50%»\n" + Bar(810) +
+                            "7 7\n 2 1100 16 «    1.23 cm²/m»\n 2 1400 16 «    2.50 cm²/m»\n"
+                            " 2 1700 16 «    0.11 cm²»\n0\n"));
+  // User-defined wall at 100 %: fulfilled.
+  EXPECT_TRUE(Has(text, " 2 100 16 «benutzdef. Wand»\n7 7\n 2 480 16 « 100%»\n" + Bar(1010) + "0\n"));
+  // The column rows start with the rule across 2000; the column counts 0 %.
+  EXPECT_TRUE(Has(text, "65 260\n 1 0 65 2000 65\n7 7\n 2  0 16 «  3»\n7 4\n 2 100 16 «Stahlbetonstütze»\n"
+                        "7 7\n 2 480 16 «   0%»\n" +
+                            Bar(610) + "7 7\n 2 1180 16 «    3.14 cm²/m»\n0\n"));
+  EXPECT_TRUE(Has(text, " 2 102 16 «Maximum»\n7 7\n 2 480 16 « 100%»\n" + Bar(1010) + " 0\n 65 260\n"));
+  EXPECT_TRUE(Has(text, "«alle geforderten Nachweise wurden erfogreich geführt.»\n0\n"));
+}
+
+// 1.005 and above fails ("! ? ! ? !"), as does a user-defined wall without
+// a record (1000.0 = 100000 %); the closing strips are then left out. A
+// concrete wall with A_s,z = 0.1 cm² gets no A_s,z cell. Without concrete
+// the rules end at 1100 and there are no explanation lines.
+TEST_F(Chapter_Nachweis_Test, FailedElementsSuppressTheClosingLines) {
+  Set_Print_Switch(kProtokoll, 0);
+  Frei_Wall(1, 1.005);
+  Objekt* bare = Wall(2, 0, 5, 4, 5);
+  (void)bare;
+  std::string text = Write_Chapter(&Print_NachweisResults);
+  EXPECT_TRUE(Has(text, "#STRIPEGRAFIC\n0 0 0\n0 0 0\n-2\n0 2000 0 85\n"));
+  EXPECT_TRUE(Has(text, " 2  535 46 «max. Ausnutzung»\n 1 0 15 1100 15\n0\n"));
+  // 1.005 prints as 100 % but lies on the failing side of the limit.
+  EXPECT_TRUE(Has(text, " 2 480 16 « 100%»\n7 7\n 2  665 16 «! ? ! ? !»\n0\n"));
+  EXPECT_TRUE(Has(text, " 2 480 16 «100000%»\n7 7\n 2  665 16 «! ? ! ? !»\n0\n"));
+  EXPECT_FALSE(Has(text, "Maximum"));
+  EXPECT_FALSE(Has(text, "erfogreich"));
+
+  Delete_All_Objects();
+  Concrete_Wall(3, 0.2, 1.0, 1.0, 0.1);
+  text = Write_Chapter(&Print_NachweisResults);
+  EXPECT_FALSE(Has(text, " 2 1700 16"));
+  EXPECT_TRUE(Has(text, " 2 1400 16 «    1.00 cm²/m»\n0\n"));
+}
+
+// A concrete element without a valid result answers -1: "  ??" and the
+// failure mark, no reinforcement cells.
+TEST_F(Chapter_Nachweis_Test, InvalidResultShowsQuestionMarks) {
+  Set_Print_Switch(kProtokoll, 0);
+  Objekt* o = Concrete_Wall(1, 0.3, 1.0, 1.0, 1.0);
+  o->Eigenschaften.Result->Zustand = 2;
+  const std::string text = Write_Chapter(&Print_NachweisResults);
+  EXPECT_TRUE(Has(text, " 2 480 16 «  ??»\n7 7\n 2  665 16 «! ? ! ? !»\n0\n"));
+  EXPECT_FALSE(Has(text, "cm²/m»"));
+}
+
+// The protocol: one sub-chapter per material group with elements, in the
+// table's order; the user-defined groups only with their extra switches.
+TEST_F(Chapter_Nachweis_Test, ProtocolSubChaptersFollowTheirSwitches) {
+  Set_Print_Switch(kZusammenfassung, 0);
+  Frei_Wall(1, 0.25);
+  Objekt* c = Column(2, 8, 4);
+  auto r = std::make_unique<Frei_Stuetze_Result>();
+  r->u_V_max = 0.4;
+  r->u_max = 0.4;
+  c->Eigenschaften.Result = std::move(r);
+
+  std::string text = Write_Chapter(&Print_NachweisResults);
+  const size_t walls = text.find(" ╬@1.1. benutzerdefinierte Wände\n");
+  const size_t columns = text.find(" ╬@1.2. benutzerdefinierte Stützen\n");
+  ASSERT_NE(walls, std::string::npos);
+  ASSERT_NE(columns, std::string::npos);
+  EXPECT_LT(walls, columns);
+  EXPECT_TRUE(Has(text, "    1      0      0      0      0       0       0  ╬H     25╬r\n"));
+  EXPECT_TRUE(Has(text, "    2     40      0 ╬H     40╬r\n"));
+  EXPECT_FALSE(Has(text, "Zusammenfassung"));
+
+  Set_Print_Switch(kFreiWaende, 0);
+  text = Write_Chapter(&Print_NachweisResults);
+  EXPECT_FALSE(Has(text, "benutzerdefinierte Wände"));
+  EXPECT_TRUE(Has(text, " ╬@1.1. benutzerdefinierte Stützen\n"));
+}
+
+}  // namespace
