@@ -48,6 +48,7 @@ std::vector<std::string> NAD_Missing_Warning_Lines(const char* requested, const 
 namespace {
 
 constexpr int kListFont = 0x1000;
+constexpr int kWarning_Font = 0x41001;  // the style of 0x41003 in the small size
 constexpr int kRowHeight = 25;
 
 // Remembered sheet centres (x < 0: not opened yet).
@@ -165,9 +166,12 @@ void Edit_NAD_Selection() {
   Set_Area_Background(head_area, GetJZTColor_(-1));
   Set_Area_Frame(head_area, 0);
   Add_Text_to_Area(head_area, 3, 13, "Auswahl:", kListFont, _BLACK_CI, 0);
-  Add_Button_to_Area(head_area, 206, 6, 40, 41, buttons.c_str(), 577, Nearest_RGB_Color_(255, 251, 240),
+  // The picture numbers are the top rows of the cells in "Buttons.bmp"; the
+  // two head pictures are small enough to stand inside the 16 pixels of the
+  // head area (577 is 40 x 9, 587 is 12 x 9 pixels).
+  Add_Button_to_Area(head_area, 206, 6, 40, 9, buttons.c_str(), 577, Nearest_RGB_Color_(255, 251, 240),
                      0, nullptr, 1, &head_click, nullptr);
-  Add_Button_to_Area(head_area, 251, 7, 40, 41, buttons.c_str(), 587, Nearest_RGB_Color_(255, 251, 240),
+  Add_Button_to_Area(head_area, 251, 7, 12, 9, buttons.c_str(), 587, Nearest_RGB_Color_(255, 251, 240),
                      0, "Anwendungs-\ndokumente\nbearbeiten", 2, &head_click, nullptr);
   Update_Scrollable_Area(head_area);
 
@@ -234,11 +238,14 @@ void Show_NAD_Missing_Warning(const char* requested, const char* taken) {
   const int area = Create_Scrollable_Area(x1 + 10, y1 + 40, x2 - 10, y2 - 10, 0, 0);
   Set_Windows_OK_Button_(2);
 
-  // The text lines, the two names on yellow boxes.
+  // The text lines, the two names on yellow boxes. The lines are written in
+  // the small cell font (6 pixels): in the medium one (0x41003, 8 pixels)
+  // the longest line needs 280 of the area's 240 pixels and the lower lines
+  // run under the button at x = 173.
   const int yellow = Nearest_RGB_Color_(232, 232, 0);
   int y = 20;
   auto text = [&](const char* line, int step) {
-    Add_Text_to_Area(area, 10, y, line, 0x41003, _BLACK_CI, 0);
+    Add_Text_to_Area(area, 10, y, line, kWarning_Font, _BLACK_CI, 0);
     y += step;
   };
   auto name = [&](const char* line) {

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "common/qdl_block.h"
+#include "common/ttool.h"
 #include "loads/wind_calc.h"
 #include "loads/wind_chapter.h"
 #include "shell/document.h"
@@ -26,11 +28,7 @@ double Total_Height(const Wind_Gebaeude& g) {
 }
 
 void Print_Basisdaten_Standard(FILE* doc, const Wind_Daten& w, double q0) {
-  std::fprintf(doc, "#SHOWGRAFIC\n");
-  std::fprintf(doc, "0 0 0\n");
-  std::fprintf(doc, "0 0 0\n");
-  std::fprintf(doc, "-1\n");
-  std::fprintf(doc, "0 %.2f %.2f 0\n", 12.0, 4.5);
+  qdl::Begin_Grafic_Block(doc, nullptr, {}, nullptr, {}, -1, Format_String("0 %.2f %.2f 0", 12.0, 4.5));
   std::fprintf(doc, " 7 4\n");
   const double xl = 0.1, xv = 3.9;
   double y = 0.3;
@@ -68,30 +66,25 @@ void Sorted_Support_Points(const Wind_Daten& w, double z[3]) {
 }
 
 void Print_Basisdaten_Benutzerdefiniert(FILE* doc, const Wind_Daten& w) {
-  std::fprintf(doc, "#SETYPOS\n%d 1\n", 768);
-  std::fprintf(doc, "#SHOWTABLE\n");
-  std::fprintf(doc, " 2 0 4\n");
-  std::fprintf(doc, " benutzerdefiniertes Profil\n");
-  std::fprintf(doc, " des Böengeschwindigkeitsdrucks\n");
-  std::fprintf(doc, " \n");
-  std::fprintf(doc, " Die in der nachfolgend dargestellten Tabelle angegebenen\n");
-  std::fprintf(doc, " Koordinaten sind Stützstellen einer natürlichen Splinefunktion.\n");
-  std::fprintf(doc, " Die hieraus resultierende Form der Funktion ist rechts dargestellt.\n");
-  std::fprintf(doc, " 1 1 -1 -1 1\n");
-  std::fprintf(doc, " 3\n");
-  std::fprintf(doc, " i      z╬\\i╬r      q(z╬\\i╬r)\n");
-  std::fprintf(doc, " -      m       kN/m2\n");
+  qdl::Set_YPos(doc, 768, "1");
+  const int title_counts[3] = {2, 0, 4};
+  qdl::Begin_Table_Block(doc, title_counts,
+                         {"benutzerdefiniertes Profil", "des Böengeschwindigkeitsdrucks", "",
+                          "Die in der nachfolgend dargestellten Tabelle angegebenen",
+                          "Koordinaten sind Stützstellen einer natürlichen Splinefunktion.",
+                          "Die hieraus resultierende Form der Funktion ist rechts dargestellt."});
+  qdl::Write_Table_Layout(doc, 1, 1, 1);
+  qdl::Write_Text_Line(doc, "3");  // the column stop
+  qdl::Write_Text_Line(doc, std::string("i      z") + qdl::kSubscript + "i" + qdl::kRegular + "      q(z" +
+                                qdl::kSubscript + "i" + qdl::kRegular + ")");
+  qdl::Write_Text_Line(doc, "-      m       kN/m2");
   for (int i = 0; i < 3; ++i)  // in the order typed
-    std::fprintf(doc, " %d %8.2f %8.2f\n", i + 1, w.Profil_z[i], w.Profil_q[i]);
-  std::fprintf(doc, "#END_OF_TEXT\n");
+    qdl::Write_Text_Line(doc, Format_String("%d %8.2f %8.2f", i + 1, w.Profil_z[i], w.Profil_q[i]));
+  qdl::Write_End_Of_Text(doc);
 
-  std::fprintf(doc, "#SETMARGINS\n%d %f 0\n", 257, 8.5);
-  std::fprintf(doc, "#SETYPOS\n%d 1\n", 1024);
-  std::fprintf(doc, "#SHOWGRAFIC\n");
-  std::fprintf(doc, "0 0 0\n");
-  std::fprintf(doc, "0 0 0\n");
-  std::fprintf(doc, "-1\n");
-  std::fprintf(doc, "0 %.2f %.2f 0\n", 6.0, 4.5);
+  qdl::Set_Margins(doc, 257, 8.5);
+  qdl::Set_YPos(doc, 1024, "1");
+  qdl::Begin_Grafic_Block(doc, nullptr, {}, nullptr, {}, -1, Format_String("0 %.2f %.2f 0", 6.0, 4.5));
   double zs[3];
   Sorted_Support_Points(w, zs);
   const double z_lo = zs[0], z_hi = zs[2];
@@ -133,8 +126,8 @@ void Print_Basisdaten_Benutzerdefiniert(FILE* doc, const Wind_Daten& w) {
   std::fprintf(doc, " 2 %f %f «z»\n", 0.3, 0.4);
   std::fprintf(doc, " 2 %f %f «q(z)»\n", 5.2, 4.3);
   std::fprintf(doc, " -1\n");
-  std::fprintf(doc, "#SETMARGINS\n%d 0 0\n", 257);
-  std::fprintf(doc, "#SETYPOS\n%d 0\n", 4);
+  qdl::Set_Margins(doc, 257, 0.0);
+  qdl::Set_YPos(doc, 4, "0");
 }
 
 }  // namespace
@@ -203,26 +196,27 @@ void Print_Wind_Ausmitten_Lastfaelle(FILE* doc, const Wind_Gebaeude& g, const Wi
   const double ax1 = x1 + wp * (0.5 - k_y), ax2 = x1 + wp * (0.5 + k_y);
   const double ay1 = y1 + hp * (0.5 - k_x), ay2 = y1 + hp * (0.5 + k_x);
 
-  std::fprintf(doc, "#SHOWGRAFIC\n");
-  std::fprintf(doc, "0 1 0\n");
-  if (ec)
-    std::fprintf(doc,
-                 " mit den Ausmitten nach EC1-1-4 Abs. 7.1.2 ergeben sich %d alternative "
-                 "Windlastfälle\n",
-                 n);
-  else
-    std::fprintf(doc,
-                 " mit den Ausmitten nach DIN 1055-4 Absatz 9.1 (4) ergeben sich %d alternative "
-                 "Windlastfälle\n",
-                 n);
-  std::fprintf(doc, "0 0 0\n");
-  std::fprintf(doc, "-1\n");
-  std::fprintf(doc, "0 %f %f -1.0\n", wp + 11.0, hp + 9.0);
+  const int head_counts[3] = {0, 1, 0};
+  const std::string head =
+      ec ? Format_String("mit den Ausmitten nach EC1-1-4 Abs. 7.1.2 ergeben sich %d alternative "
+                         "Windlastfälle",
+                         n)
+         : Format_String("mit den Ausmitten nach DIN 1055-4 Absatz 9.1 (4) ergeben sich %d "
+                         "alternative Windlastfälle",
+                         n);
+  qdl::Begin_Grafic_Block(doc, head_counts, {head}, nullptr, {}, -1,
+                          Format_String("0 %f %f -1.0", wp + 11.0, hp + 9.0));
   // The plan, filled, and its outline.
-  std::fprintf(doc, "61\n50 199 224 216\n59\n20 11\n60\n");
+  qdl::Grafic_Record(doc, 61, {});
+  qdl::Grafic_Colour(doc, 199, 224, 216);
+  qdl::Grafic_Record(doc, 59, {});
+  qdl::Grafic_Record(doc, 20, {11});
+  qdl::Grafic_Record(doc, 60, {});
   std::fprintf(doc, "24 %f %f %f %f\n", x1, y1, x2, y2);
-  std::fprintf(doc, "61\n50 0 0 0\n60\n");
-  std::fprintf(doc, "4 3\n");
+  qdl::Grafic_Record(doc, 61, {});
+  qdl::Grafic_Colour(doc, 0, 0, 0);
+  qdl::Grafic_Record(doc, 60, {});
+  qdl::Grafic_Record(doc, 4, {3});
   auto line = [&](double a, double b, double c, double d) {
     std::fprintf(doc, "1 %f %f %f %f\n", a, b, c, d);
   };
@@ -231,7 +225,7 @@ void Print_Wind_Ausmitten_Lastfaelle(FILE* doc, const Wind_Gebaeude& g, const Wi
   line(x2, y2, x1, y2);
   line(x1, y2, x1, y1);
   // Dimension lines.
-  std::fprintf(doc, "4 1\n");
+  qdl::Grafic_Record(doc, 4, {1});
   line(x1 - 1, y1 - 0.2, x1 - 1, y2 + 0.2);
   line(x2 + 1, y1 - 0.2, x2 + 1, y2 + 0.2);
   line(x2 + 1.9, y1 - 0.2, x2 + 1.9, y2 + 0.2);

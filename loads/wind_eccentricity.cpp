@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "common/qdl_block.h"
 #include "loads/wind_calc.h"
 
 namespace kuvo {
@@ -126,11 +127,7 @@ void Print_Wind_Ausmitten_Grafik(FILE* doc, const Wind_Gebaeude& g, const Wind_T
                                  double& k_y, double& k_x) {
   Calc_Wind_Ausmitten(g, tabs, k_y, k_x);
   if (!doc || !Wall_Table_Quiet(tabs)) return;
-  std::fprintf(doc, "#SHOWGRAFIC\n");
-  std::fprintf(doc, "0 0 0\n");
-  std::fprintf(doc, "0 0 0\n");
-  std::fprintf(doc, "-2\n");
-  std::fprintf(doc, "0 1800 188 0\n");
+  qdl::Begin_Grafic_Block(doc, nullptr, {}, nullptr, {}, -2, "0 1800 188 0");
   std::fprintf(doc, " 27 0 0 %%FONT%%\\Ausmitte-Formel.ocm\n");
   std::fprintf(doc, " 7 4\n");
   // ex lies along x: the eccentricity of the wind along y (k_y · Lx); ey
@@ -144,22 +141,17 @@ void Print_Wind_Reduktionsfaktoren(FILE* doc, const Wind_Gebaeude& g, const Wind
                                    const Wind_Tabellen& tabs) {
   const double* T = Wall_Table_Quiet(tabs);
   if (!doc || !T) return;
-  std::fprintf(doc, "#SHOWGRAFIC\n");
-  std::fprintf(doc, "0 0 0\n");
-  std::fprintf(doc, "0 0 0\n");
-  std::fprintf(doc, "-2\n");
-  std::fprintf(doc, "0 1837 364 0\n");
+  qdl::Begin_Grafic_Block(doc, nullptr, {}, nullptr, {}, -2, "0 1837 364 0");
   std::fprintf(doc, " 27 0 0 %%FONT%%\\ECWindRedFac0.ocm\n");
   std::fprintf(doc, " -1\n");
-  std::fprintf(doc, "#SHOWTABLE\n");
-  std::fprintf(doc, " 0 0 0\n");
-  std::fprintf(doc, " 1 1 -1 -1 3\n");
-  std::fprintf(doc, " 9.5 40 59\n");
-  std::fprintf(doc,
-               " Wind von    h/d   c╬\\pe╬r(D)  c╬\\pe╬r(E)  f╬\\red╬r        R       R╬\\red╬r"
-               "       M       M╬\\red╬r\n");
-  std::fprintf(doc,
-               "      -       -      -       -        -        kN       kN       kNm      kNm\n");
+  qdl::Begin_Table_Block(doc, nullptr, {});
+  qdl::Write_Table_Layout(doc, 1, 1, 3);
+  qdl::Write_Text_Line(doc, "9.5 40 59");  // the column stops as printed
+  qdl::Write_Text_Line(doc,
+                       "Wind von    h/d   c╬\\pe╬r(D)  c╬\\pe╬r(E)  f╬\\red╬r        R       R╬\\red╬r"
+                       "       M       M╬\\red╬r");
+  qdl::Write_Text_Line(doc,
+                       "     -       -      -       -        -        kN       kN       kNm      kNm");
   static const char* const fmt[4] = {
       " links     %6.3f %6.2f %6.2f  %7.4f %9.2f%9.2f %9.2f%9.2f\n",
       " rechts    %6.3f %6.2f %6.2f  %7.4f %9.2f%9.2f %9.2f%9.2f\n",
@@ -171,7 +163,7 @@ void Print_Wind_Reduktionsfaktoren(FILE* doc, const Wind_Gebaeude& g, const Wind
     const double R = w.Wind_R[k], M = w.Wind_M[k];
     std::fprintf(doc, fmt[k], z.hd, z.D, z.E, z.f_red, R, z.f_red * R, M, z.f_red * M);
   }
-  std::fprintf(doc, "#END_OF_TEXT\n");
+  qdl::Write_End_Of_Text(doc);
 }
 
 double Calc_Wind_Reduktionsfaktor(int axis) {

@@ -61,72 +61,105 @@ const Choice_Entry* Method_Entries() {
 
 // ---------------------------------------------------------------------------
 // Blocks of a direction's page.
+//
+// The page fonts are character-cell fonts: a formula is laid out piece by
+// piece, each subscript written in the small font 2 pixels lower right
+// behind its symbol, so that nothing overlaps whatever the cell width.
+
+namespace {
+
+constexpr int kCell = 7;  // cell width of the row font, pixels
+
+int Text_Width(const std::string& s, int font) { return Get_Font_Text_Width(s.c_str(), font); }
+
+// Writes s at (x, y); "_{...}" marks a subscript. Answers the x behind it.
+int Formula(int a, int x, int y, const std::string& s, int font, int colour) {
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const std::size_t mark = s.find("_{", i);
+    const std::string base = s.substr(i, mark == std::string::npos ? std::string::npos : mark - i);
+    if (!base.empty()) {
+      T(a, x, y, base, font, colour);
+      x += Text_Width(base, font);
+    }
+    if (mark == std::string::npos) break;
+    const std::size_t end = s.find('}', mark + 2);
+    const std::string index = s.substr(mark + 2, end == std::string::npos ? std::string::npos : end - mark - 2);
+    T(a, x, y + 2, index, kIndex, colour);
+    x += Text_Width(index, kIndex);
+    i = end == std::string::npos ? s.size() : end + 1;
+  }
+  return x;
+}
+
+// Writes s so that it ends at x_right.
+void Right(int a, int x_right, int y, const std::string& s, int font, int colour) {
+  T(a, x_right, y, s, font, colour, 1);
+}
+
+// A title underlined 3 pixels below its base line over its own width.
+void Title(int a, int y, const std::string& s) {
+  T(a, kX, y, s, kTitle, Black());
+  L(a, kX, y + 3, kX + Text_Width(s, kTitle), y + 3, Black());
+}
+
+// A total: the formula at x, the value behind it (at least at value_x),
+// underlined; answers the x behind the value.
+int Total(int a, int x, int value_x, int y, const std::string& formula, const std::string& value,
+           int font, int value_font, int double_rule = 0) {
+  const int black = Black();
+  const int end = Formula(a, x, y, formula, font, black);
+  const int vx = std::max(value_x, end + kCell);
+  T(a, vx, y, value, value_font, black);
+  const int w = Text_Width(value, value_font);
+  L(a, vx, y + 6, vx + w, y + 6, black);
+  if (double_rule) L(a, vx, y + 9, vx + w, y + 9, black);
+  return vx + w;
+}
+
+}  // namespace
 
 void Draw_Wind_Waende_Block(int a, int& y, const Wind_Waende_Ergebnis& r, int code) {
   if (!r.Tabelle_ok) return;
   const bool ec = code != kCode_DIN;
   const int black = Black(), head = Heading();
   y += 25;
-  T(a, kX, y, "Wind auf vertikale Wände", kTitle, black);
-  L(a, kX, y + 3, kX + 145, y + 3, black);
+  Title(a, y, "Wind auf vertikale Wände");
   y += 23;
   T(a, kX, y, ec ? "Außendruckbeiwerte nach EC1-1-4 Tab 7.1:" : "Außendruckbeiwerte nach DIN 1055-4 Tab 3:",
     kTitle, head);
+  // Labels, coefficients and the formulas beside them in three columns.
+  const int xc = kX + 20 * kCell, xf = kX + 43 * kCell;
   y += 18;
   T(a, kX, y, "Druck (Bereich D):", kText, black);
-  T(a, kX + 120, y, "c       (D)  =", kText, black);
-  T(a, kX + 128, y + 2, "pe,10", kIndex, black);
-  T(a, kX + 200, y, F("%+.2f;", r.cD), kText, black);
-  if (ec) {
-    T(a, kX + 265, y, "q   = c       (D) q(Ë) ", kText, black);
-    T(a, kX + 273, y + 2, "D        pe,10", kIndex, black);
-  }
+  Formula(a, Formula(a, xc, y, "c_{pe,10}(D) = ", kText, black), y, F("%+.2f;", r.cD), kText, black);
+  if (ec) Formula(a, xf, y, "q_{D} = c_{pe,10}(D) q(Ë)", kText, black);
   y += 16;
   T(a, kX, y, "Sog (Bereich E):", kText, black);
-  T(a, kX + 120, y, "c       (E)  =", kText, black);
-  T(a, kX + 128, y + 2, "pe,10", kIndex, black);
-  T(a, kX + 200, y, F("%+.2f;", r.cE), kText, black);
-  if (ec) {
-    T(a, kX + 265, y, "q   = c       (E) q(h) ", kText, black);
-    T(a, kX + 273, y + 2, "E        pe,10", kIndex, black);
-  } else {
-    const int x = kX + 300;
-    T(a, x + 20, y, "c   =", kText, black);
-    T(a, x + 28, y + 2, "f", kIndex, black);
-    T(a, x + 60, y, "c       (D)  -", kText, black);
-    T(a, x + 68, y + 2, "pe,10", kIndex, black);
-    T(a, x + 130, y, "c       (E)  =", kText, black);
-    T(a, x + 138, y + 2, "pe,10", kIndex, black);
-    T(a, x + 210, y, F("%.2f", r.cf), kText, black);
-  }
+  Formula(a, Formula(a, xc, y, "c_{pe,10}(E) = ", kText, black), y, F("%+.2f;", r.cE), kText, black);
+  if (ec)
+    Formula(a, xf, y, "q_{E} = c_{pe,10}(E) q(h)", kText, black);
+  else
+    Formula(a, xf, y, "c_{f} = c_{pe,10}(D) - c_{pe,10}(E) = " + F("%.2f", r.cf), kText, black);
   y += 23;
   T(a, kX, y, "Bereiche:", kTitle, head);
-  if (ec) {
-    T(a, kX + 100, y, "Ë läuft von OK-Gelände nach oben;  úR = 0.5 (bu+bo) úh (q   - q  )", kText,
-      head);
-    T(a, kX + 453, y + 2, "D       E", kIndex, head);
-  } else {
-    T(a, kX + 100, y, "(Ë läuft von OK-Gelände nach oben;  úR = 0.5 (bu+bo) úh q(Ë) c  )", kText,
-      head);
-    T(a, kX + 481, y + 2, "f", kIndex, head);
-  }
+  Formula(a, kX + 100, y,
+          ec ? "Ë läuft von OK-Gelände nach oben;  úR = 0.5 (bu+bo) úh (q_{D} - q_{E})"
+             : "(Ë läuft von OK-Gelände nach oben;  úR = 0.5 (bu+bo) úh q(Ë) c_{f})",
+          kText, head);
   y += 23;
-  // Column heads over the row columns (7 pixels a character of the row font).
-  struct Col { int x; const char* text; const char* index; };
-  const Col ec_cols[] = {{0, "von Ëu", ""}, {56, "bis Ëo", ""}, {126, "úh", ""},
-                         {182, "bu", ""},   {238, "bo", ""},    {280, "q(Ë)", ""},
-                         {336, "q", "D"},   {385, "q", "E"},    {462, "úR", ""},
-                         {518, "Ëm", ""},   {588, "úM", "0"}};
-  const Col din_cols[] = {{0, "von Ëu", ""}, {56, "bis Ëo", ""}, {126, "úh", ""},
-                          {182, "bu", ""},   {238, "bo", ""},    {287, "c", "f"},
-                          {329, "q(Ë)", ""}, {413, "úR", ""},    {469, "Ëm", ""},
-                          {539, "úM", "0"}};
+  // Column heads over the row columns: the character positions of the
+  // printed table, whose rows the page shows in the same cell font.
+  struct Col { int at; const char* text; };
+  static const Col ec_cols[] = {{2, "von Ëu"}, {10, "bis Ëo"}, {20, "úh"}, {28, "bu"},
+                                {36, "bo"},    {43, "q(Ë)"},   {51, "q_{D}"}, {58, "q_{E}"},
+                                {67, "úR"},    {75, "Ëm"},     {84, "úM_{0}"}};
+  static const Col din_cols[] = {{2, "von Ëu"}, {10, "bis Ëo"}, {20, "úh"},  {28, "bu"},
+                                 {36, "bo"},    {44, "c_{f}"},  {50, "q(Ë)"}, {60, "úR"},
+                                 {68, "Ëm"},    {77, "úM_{0}"}};
   const Col* cols = ec ? ec_cols : din_cols;
   const int ncols = ec ? 11 : 10;
-  for (int i = 0; i < ncols; ++i) {
-    T(a, kX + cols[i].x, y, cols[i].text, kText, black);
-    if (*cols[i].index) T(a, kX + cols[i].x + 8, y + 2, cols[i].index, kIndex, black);
-  }
+  for (int i = 0; i < ncols; ++i) Formula(a, kX + cols[i].at * kCell, y, cols[i].text, kText, black);
   y += 15;
   T(a, kX, y,
     ec ? "    m       m        m       m       m     kN/m²  kN/m²  kN/m²     kN      m        kNm"
@@ -149,15 +182,9 @@ void Draw_Wind_Waende_Block(int a, int& y, const Wind_Waende_Ergebnis& r, int co
   y += 6;
   L(a, kX, y, right, y, black);
   y += 22;
-  T(a, 350 + d, y, "R         = ▓(úR) =", kTitle, black);
-  T(a, 360 + d, y + 2, "Wände", kIndex, black);
-  T(a, 455 + d, y, F("%9.2f kN", r.R), kRowBold, black);
-  L(a, 460 + d, y + 6, 550 + d, y + 6, black);
+  Total(a, 350 + d, 455 + d, y, "R_{Wände} = ▓(úR) =", F("%9.2f kN", r.R), kTitle, kRow);
   y += 22;
-  T(a, 350 + d, y, "M           = ▓(úM) =", kText, black);
-  T(a, 362 + d, y + 2, "0,Wände", kIndex, black);
-  T(a, 599 + d, y, F("%9.2f kNm", r.M0), kRow, black);
-  L(a, 600 + d, y + 6, 700 + d, y + 6, black);
+  Total(a, 350 + d, 599 + d, y, "M_{0,Wände} = ▓(úM) =", F("%9.2f kNm", r.M0), kText, kRow);
   y += 20;
   L(a, kX, y, right, y, head);
   L(a, kX, y + 1, right, y + 1, head);
@@ -169,8 +196,7 @@ void Draw_Wind_Dach_Block(int a, int& y, const Wind_Dach_Ergebnis& r, int code) 
   if (r.Status == Dach_Status::Keine_Komponente) {
     y += 20;
     T(a, kX, y, "kein horizontaler Lastanteil aus Wind auf Dachfläche.", kText, black);
-    T(a, 350, y, "R               = 0.00 kN", kTitle, black);
-    T(a, 360, y + 2, "Dachfläche", kIndex, black);
+    Formula(a, 420, y, "R_{Dachfläche} = 0.00 kN", kTitle, black);
     y += 20;
     const int right = r.Routine == Dach_Routine::Pultdach ? 570 : 600;
     L(a, kX, y, right, y, teal);
@@ -191,34 +217,35 @@ void Draw_Wind_Dach_Block(int a, int& y, const Wind_Dach_Ergebnis& r, int code) 
       break;
   }
   y += 25;
-  T(a, kX, y, "Wind auf Dachflächen", kTitle, black);
-  L(a, kX, y + 3, 145, y + 3, black);
+  Title(a, y, "Wind auf Dachflächen");
   char b[200];
   std::snprintf(b, sizeof b, "e = %.2f m,  q(h) = %.2f kN/m²", r.e, r.q_h);
   T(a, 350, y, b, kText, black);
   y += 23;
   T(a, kX, y, heading, kTitle, teal);
-  T(a, kX + 300, y, "úR = tan(Ó) A c        q(h)", kText, teal);
-  T(a, kX + 395, y + 2, "pe,10", kIndex, teal);
+  Formula(a, kX + 43 * kCell, y, "úR = tan(Ó) A c_{pe,10} q(h)", kText, teal);
   y += 23;
   T(a, kX, y, "Bereiche:", kTitle, teal);
-  T(a, kX + 100, y, "Es werden nur ungünstig wirkende c       -Werte berücksichtigt", kText, teal);
-  T(a, kX + 310, y + 2, "pe,10", kIndex, teal);
+  Formula(a, kX + 100, y, "Es werden nur ungünstig wirkende c_{pe,10}-Werte berücksichtigt", kText, teal);
   y += 23;
-  T(a, kX, y, "Bereich", kText, black);
-  T(a, kX + 67, y, "l", kText, black);
-  T(a, kX + 130, y, "b", kText, black);
-  T(a, kX + 197, y, "A", kText, black);
-  T(a, kX + 257, y, "c", kText, black);
-  T(a, kX + 265, y + 2, "pe,10", kIndex, black);
-  T(a, kX + 341, y, "úR", kText, black);
-  T(a, kX + 405, y, "h", kText, black);
-  T(a, kX + 413, y + 2, r.Routine == Dach_Routine::Pultdach ? "M" : "0", kIndex, black);
-  T(a, kX + 480, y, "úM", kText, black);
+  // Heads and units end where the row's columns end (row font cells):
+  // "  %s %7.2f %7.2f %8.3f %7.2f %9.2f %7.2f %9.2f" with a one-letter zone.
+  static const int ends[8] = {7, 11, 19, 28, 36, 46, 54, 64};
+  const std::string heads[8] = {"Bereich", "l", "b", "A", "c_{pe,10}", "úR",
+                                r.Routine == Dach_Routine::Pultdach ? "h_{M}" : "h_{0}", "úM"};
+  static const char* const units[8] = {"-", "m", "m", "m²", "-", "kN", "m", "kNm"};
+  for (int i = 0; i < 8; ++i) {
+    // The width of a head with a subscript: base and subscript together.
+    const std::string& h = heads[i];
+    const std::size_t mark = h.find("_{");
+    const int w = mark == std::string::npos
+                      ? Text_Width(h, kText)
+                      : Text_Width(h.substr(0, mark), kText) +
+                            Text_Width(h.substr(mark + 2, h.size() - mark - 3), kIndex);
+    Formula(a, i == 0 ? kX : kX + ends[i] * kCell - w, y, h, kText, black);
+    Right(a, i == 0 ? kX + 4 * kCell : kX + ends[i] * kCell, y + 15, units[i], kText, teal);
+  }
   y += 15;
-  const int ux[8] = {20, 67, 130, 196, 270, 342, 407, 477};
-  const char* units[8] = {"-", "m", "m", "m²", "-", "kN", "m", "kNm"};
-  for (int i = 0; i < 8; ++i) T(a, kX + ux[i], y, units[i], kText, teal);
   L(a, kX, y + 6, kX + 520, y + 6, teal);
   y += 6;
   for (const Dach_Zeile& z : r.Zeilen) {
@@ -231,16 +258,10 @@ void Draw_Wind_Dach_Block(int a, int& y, const Wind_Dach_Ergebnis& r, int code) 
   y += 6;
   L(a, 15, y, 535, y, black);
   y += 22;
-  T(a, 180, y, "R               = ▓ |úR|  =", kTitle, black);
-  T(a, 190, y + 2, "Dachfläche", kIndex, black);
-  T(a, 310, y, F("%9.2f kN", r.R), kRowBold, black);
-  L(a, 315, y + 6, 405, y + 6, black);
-  T(a, 421, y, "(horizontal)", kText, black);
+  const int end = Total(a, 180, 310, y, "R_{Dachfläche} = ▓ |úR|  =", F("%9.2f kN", r.R), kTitle, kRowBold);
+  T(a, end + 2 * kCell, y, "(horizontal)", kText, black);
   y += 22;
-  T(a, 180, y, "M                 = ▓ |úM|  =", kText, black);
-  T(a, 191, y + 2, "0,Dachfläche", kIndex, black);
-  T(a, 455, y, F("%9.2f kNm", r.M0), kRow, black);
-  L(a, 470, y + 6, 560, y + 6, black);
+  Total(a, 180, 455, y, "M_{0,Dachfläche} = ▓ |úM|  =", F("%9.2f kNm", r.M0), kText, kRow);
   y += 20;
   L(a, 15, y, 570, y, teal);
   L(a, 15, y + 1, 570, y + 1, teal);
@@ -251,56 +272,47 @@ void Draw_Wind_Gesamtkraft_Block(int a, int& y, const Wind_Gesamtkraft_Ergebnis&
   const bool ec = code != kCode_DIN;
   const int black = Black(), teal = Teal();
   y += 25;
-  T(a, kX, y, "Gesamtwindkraft auf Bauwerk", kTitle, black);
-  L(a, kX, y + 3, kX + 173, y + 3, black);
+  Title(a, y, "Gesamtwindkraft auf Bauwerk");
   y += 25;
   T(a, kX, y, ec ? "Windkräfte nach EN 1991-1-4 / 7.6 u. 7.13:" : "Windkräfte nach DIN 1055-4 / 9.1 u. 12.4:",
     kTitle, teal);
-  struct Row { const char* sym; const char* index; double v; const char* unit; const char* note; };
+  struct Row { const char* sym; double v; const char* unit; const char* note; };
   const Row rows[7] = {
-      {"d/b", "", r.d_b, "", ""},
-      {"c", "f,0", r.cf0, "", ec ? "nach EN 1991-1-4 / 7.6 (Bild 7.23)" : "nach DIN 1055-4 / 12.4 (Bild 15)"},
-      {"┼", "", r.lambda, "", ec ? "nach EN 1991-1-4 (Tab. 7.16)" : "nach DIN 1055-4 (Tafel 16)"},
-      {"©", "┼", r.psi, "", ec ? "nach EN 1991-1-4 / 12.13 (Bild 7.36)" : "nach DIN 1055-4 / 12.13 (Bild 26)"},
-      {"Ë", "", r.ze, "m", ec ? "hu + 0.6 (h-hu)" : "nach DIN 1055-4 / 12.4 (3): hu + 0.6 (h-hu)"},
-      {ec ? "q(h)" : "q(Ë)", "", r.q, "kN/m²", ""},
-      {"A", "ref", r.A_ref, "m²", "b(h-hu)"},
+      {"d/b", r.d_b, "", ""},
+      {"c_{f,0}", r.cf0, "", ec ? "nach EN 1991-1-4 / 7.6 (Bild 7.23)" : "nach DIN 1055-4 / 12.4 (Bild 15)"},
+      {"┼", r.lambda, "", ec ? "nach EN 1991-1-4 (Tab. 7.16)" : "nach DIN 1055-4 (Tafel 16)"},
+      {"©_{┼}", r.psi, "", ec ? "nach EN 1991-1-4 / 12.13 (Bild 7.36)" : "nach DIN 1055-4 / 12.13 (Bild 26)"},
+      {"Ë", r.ze, "m", ec ? "hu + 0.6 (h-hu)" : "nach DIN 1055-4 / 12.4 (3): hu + 0.6 (h-hu)"},
+      {ec ? "q(h)" : "q(Ë)", r.q, "kN/m²", ""},
+      {"A_{ref}", r.A_ref, "m²", "b(h-hu)"},
   };
   y += 25 - 18;
   for (const Row& row : rows) {
     y += 18;
-    T(a, kX, y, row.sym, kText, black);
-    if (*row.index) T(a, kX + 8, y + 2, row.index, kIndex, black);
+    Formula(a, kX, y, row.sym, kText, black);
     T(a, kX + 50, y, "=", kText, black);
-    T(a, kX + 150, y, F("%.2f", row.v), kText, black, 1);
+    Right(a, kX + 150, y, F("%.2f", row.v), kText, black);
     if (*row.unit) T(a, kX + 160, y, row.unit, kText, black);
     if (*row.note) T(a, kX + 280, y, row.note, kText, teal);
   }
   y += 35;
-  T(a, kX, y, "R", kTitle, black);
-  T(a, kX + 8, y + 2, "Gesamt", kIndex, black);
-  T(a, kX + 50, y, "=", kText, black);
-  T(a, kX + 70, y, "c     ©    q(Ë)  A", kText, black);
-  T(a, kX + 78, y + 2, "f,0", kIndex, black);
-  T(a, kX + 110, y + 2, "┼", kIndex, black);
-  T(a, kX + 158, y + 2, "ref", kIndex, black);
-  T(a, kX + 300, y, F("= %.2f kN", r.R), kTitle, black, 1);
-  L(a, kX + 200, y + 6, kX + 300, y + 6, black);
-  L(a, kX + 200, y + 9, kX + 300, y + 9, black);
+  const int x = Formula(a, kX, y, "R_{Gesamt} = c_{f,0} ©_{┼} q(Ë) A_{ref}", kTitle, black);
+  const std::string value = F("= %.2f kN", r.R);
+  const int vx = std::max(kX + 300 - Text_Width(value, kText), x + 2 * kCell);
+  T(a, vx, y, value, kText, black);
+  L(a, vx, y + 6, vx + Text_Width(value, kText), y + 6, black);
+  L(a, vx, y + 9, vx + Text_Width(value, kText), y + 9, black);
   y += 35;
   T(a, kX, y, "Höhe (OK-Wandscheiben):", kText, black);
-  T(a, 366, y, "h     =", kText, black);
-  T(a, 374, y + 2, "W", kIndex, black);
-  T(a, 499, y, F("%9.2f m", r.h_W), kText, black, 1);
+  Formula(a, 366, y, "h_{W} =", kText, black);
+  Right(a, 560, y, F("%9.2f m", r.h_W), kText, black);
   y += 25;
   T(a, kX, y, "wirksames Moment:", kText, black);
-  T(a, 207, y, "M          =  ( Ë   - h    ) R           =", kTitle, black);
-  T(a, 215, y + 2, "Gesamt", kIndex, black);
-  T(a, 300, y + 2, "W", kIndex, black);
-  T(a, 345, y + 2, "Gesamt", kIndex, black);
-  T(a, 515, y, F("%9.2f kNm", r.M), kTitle, black, 1);
-  L(a, 417, y + 6, 515, y + 6, black);
-  L(a, 417, y + 9, 515, y + 9, black);
+  Formula(a, 207, y, "M_{Gesamt} = (Ë - h_{W}) R_{Gesamt} =", kTitle, black);
+  const std::string m = F("%9.2f kNm", r.M);
+  Right(a, 560, y, m, kText, black);
+  L(a, 560 - Text_Width(m, kText), y + 6, 560, y + 6, black);
+  L(a, 560 - Text_Width(m, kText), y + 9, 560, y + 9, black);
   if (dachform != 0) {
     y += 35;
     T(a, kX, y,
@@ -316,15 +328,16 @@ void Draw_Wind_Richtung_Page(int a, const Wind_Richtung_Ergebnis& r) {
   const int black = Black(), teal = Teal();
   Wind_Daten& w = Get_Wind_Daten();
   Clear_Area_Items(a);
-  int y = 10;
-  T(a, kX, y + 4, "Berechnungsmethode:", kText, black);
+  int y = 22;  // base line of the first row; a choice reaches 13 pixels above it
+  T(a, kX, y, "Berechnungsmethode:", kText, black);
   Add_Choice_to_Area(a, kX + 150, y, Method_Entries(), kText, 23, 4, &w.Windberechnungsmethode[k],
                      nullptr);
-  y += 25;
+  y += 12;
   if (w.Windberechnungsmethode[k] == kWind_Druckbeiwerte && r.hd > 5.0) {
+    y += 18;
     T(a, kX, y, "Warnung: die gewählte Berechnungsmethode ist wegen h/d > 5 nicht normenkonform!",
       kText, Warning());
-    y += 20;
+    y += 8;
   }
   L(a, kX, y, 720, y, teal);
   y += 20;
@@ -364,21 +377,22 @@ void Draw_Wind_Richtung_Page(int a, const Wind_Richtung_Ergebnis& r) {
         Draw_Wind_Waende_Block(a, y, r.Waende, r.Design_Code);
         Draw_Wind_Dach_Block(a, y, r.Dach, r.Design_Code);
         y += 25;
-        T(a, kX, y, "Summe", kTitle, black);
-        L(a, kX, y + 3, kX + 45, y + 3, black);
+        Title(a, y, "Summe");
         struct Eq { const char* label; const char* text; double v; const char* fmt; };
         const Eq eqs[5] = {
-            {"resultierende Horizontalkraft:", "R        = R      + R            =", r.R_Gesamt, "%9.2f kN"},
-            {"resultierendes Moment:", "M          = M        + M              =", r.M0_Gesamt, "%9.2f kNm"},
-            {"wirksame Höhe:", "h   = M          / R        =", r.h0, "%9.2f m"},
-            {"Höhe (OK-Wandscheiben):", "h   =", r.h_W, "%9.2f m"},
-            {"wirksames Moment:", "M        = (h  - h  ) R        =", r.M_Gesamt, "%9.2f kNm"},
+            {"resultierende Horizontalkraft:", "R_{Gesamt} = R_{Wände} + R_{Dachfläche} =", r.R_Gesamt,
+             "%9.2f kN"},
+            {"resultierendes Moment:", "M_{0,Gesamt} = M_{0,Wände} + M_{0,Dachfläche} =", r.M0_Gesamt,
+             "%9.2f kNm"},
+            {"wirksame Höhe:", "h_{0} = M_{0,Gesamt} / R_{Gesamt} =", r.h0, "%9.2f m"},
+            {"Höhe (OK-Wandscheiben):", "h_{W} =", r.h_W, "%9.2f m"},
+            {"wirksames Moment:", "M_{Gesamt} = (h_{0} - h_{W}) R_{Gesamt} =", r.M_Gesamt, "%9.2f kNm"},
         };
         for (const Eq& e : eqs) {
           y += 20;
-          T(a, 120, y, e.label, kText, black);
-          T(a, 320, y, e.text, kText, black);
-          T(a, 720, y, F(e.fmt, e.v), kTitle, black, 1);
+          T(a, 80, y, e.label, kText, black);
+          Formula(a, 320, y, e.text, kText, black);
+          Right(a, 735, y, F(e.fmt, e.v), kText, black);
         }
         break;
       }
@@ -387,17 +401,15 @@ void Draw_Wind_Richtung_Page(int a, const Wind_Richtung_Ergebnis& r) {
         break;
       case Wind_Verfahren::Benutzerdefiniert: {
         y += 25;
-        T(a, kX, y, "Gesamtwindkraft auf Bauwerk", kTitle, black);
-        y += 25;
-        T(a, kX, y, "R          =", kText, black);
-        T(a, kX + 8, y + 2, "Gesamt", kIndex, black);
-        Add_Float_to_Area(a, kX + 90, y - 4, &w.Wind_R[k], "%9.2f", kText, black, nullptr);
+        Title(a, y, "Gesamtwindkraft auf Bauwerk");
+        y += 30;
+        Formula(a, kX, y, "R_{Gesamt} =", kText, black);
+        Add_Float_to_Area(a, kX + 100, y, &w.Wind_R[k], "%9.2f", kText, black, nullptr);
         Set_Item_Callback(a, [](int, double*) { Wind_Daten_ins_Modell(Get_Wind_Daten()); });
         T(a, kX + 180, y, "kN", kText, black);
         y += 25;
-        T(a, kX, y, "M          =", kText, black);
-        T(a, kX + 8, y + 2, "Gesamt", kIndex, black);
-        Add_Float_to_Area(a, kX + 90, y - 4, &w.Wind_M[k], "%9.2f", kText, black, nullptr);
+        Formula(a, kX, y, "M_{Gesamt} =", kText, black);
+        Add_Float_to_Area(a, kX + 100, y, &w.Wind_M[k], "%9.2f", kText, black, nullptr);
         Set_Item_Callback(a, [](int, double*) { Wind_Daten_ins_Modell(Get_Wind_Daten()); });
         T(a, kX + 180, y, "kNm", kText, black);
         break;
@@ -522,14 +534,16 @@ void Fill_Wind_Page(int a) {
   Add_Picture_to_Area(a, w.Profil_benutzerdefiniert ? "Wind1.bmp" : "Wind0.bmp", ox, oy,
                       ox + 627, oy + 470, bg);
   auto write_back = [](int, double*) { Wind_Daten_ins_Modell(Get_Wind_Daten()); };
-  // Direction switches around the plan: 1 left, 2 right, 4 top, 3 bottom.
-  const int pos[4][2] = {{20, 120}, {260, 120}, {140, 215}, {140, 25}};
+  // The items stand beside the captions of the page picture
+  // (tools/make_wind_bitmaps.py uses the same positions). Direction
+  // switches around the plan: 1 left, 2 right, 3 bottom, 4 top.
+  const int pos[4][2] = {{40, 130}, {262, 130}, {167, 212}, {167, 52}};
   for (int k = 0; k < 4; ++k) {
     Add_Check_Box_to_Area(a, ox + pos[k][0], oy + pos[k][1], "", kText, black,
                           &w.Windrichtung_aktiv[k], nullptr);
     Set_Item_Callback(a, write_back);
   }
-  Add_Check_Box_to_Area(a, ox + 20, oy + 270, "benutzerdef. Böengeschwindigkeitsdruck", kText,
+  Add_Check_Box_to_Area(a, ox + 40, oy + 268, "benutzerdef. Böengeschwindigkeitsdruck", kText,
                         black, &w.Profil_benutzerdefiniert, nullptr);
   Set_Item_Callback(a, write_back);
   Add_Hotspot_to_Area(a, ox + 330, oy + 20, ox + 610, oy + 200, 1, &g_zimp_request);
@@ -538,46 +552,50 @@ void Fill_Wind_Page(int a) {
     if (g_profil_button == 2) Helpview_("USERDEFWIND");
     g_profil_button = 0;
     for (int i = 0; i < 3; ++i) {
-      Add_Float_to_Area(a, ox + 380, oy + 300 + 25 * i, &w.Profil_z[i], "%5.1f", kText, black,
+      Add_Float_to_Area(a, ox + 420, oy + 300 + 25 * i, &w.Profil_z[i], "%5.1f", kText, black,
                         nullptr);
       Set_Item_Callback(a, write_back);
-      Add_Float_to_Area(a, ox + 480, oy + 300 + 25 * i, &w.Profil_q[i], "%5.2f", kText, black,
+      Add_Float_to_Area(a, ox + 510, oy + 300 + 25 * i, &w.Profil_q[i], "%5.2f", kText, black,
                         nullptr);
       Set_Item_Callback(a, write_back);
     }
-    Add_Button_to_Area(a, ox + 380, oy + 390, 180, 24, "Load-Buttons.bmp", 0, bg, 1,
+    // Tiles of "Load-Buttons.bmp": the top rows of their four cells.
+    Add_Button_to_Area(a, ox + 380, oy + 385, 180, 24, "Load-Buttons.bmp", 840, bg, 1,
                        "Funktionsverlauf ansehen", 1, &g_profil_button, nullptr);
-    Add_Button_to_Area(a, ox + 380, oy + 420, 180, 24, "Load-Buttons.bmp", 1, bg, 1, "Hilfe", 2,
+    Add_Button_to_Area(a, ox + 380, oy + 417, 180, 24, "Load-Buttons.bmp", 864, bg, 1, "Hilfe", 2,
                        &g_profil_button, nullptr);
   } else {
-    Add_Choice_to_Area(a, ox + 480, oy + 230, Zone_Entries(), kText, 2, 4, &w.Windzone, nullptr);
+    Add_Choice_to_Area(a, ox + 500, oy + 240, Zone_Entries(), kText, 2, 4, &w.Windzone, nullptr);
     Set_Item_Callback(a, write_back);
-    Add_Choice_to_Area(a, ox + 440, oy + 255, Profile_Entries(), kText, 15, 6,
+    Add_Choice_to_Area(a, ox + 376, oy + 265, Profile_Entries(), kText, 15, 6,
                        &w.Bodenrauhigkeitsprofil, nullptr);
     Set_Item_Callback(a, write_back);
+    // Each switch stands in the row of the value it makes automatic.
     int* sw[3] = {&w.qref_nach_Windzone, &w.Hoehenfaktor_nach_NN, &w.qref_eff_berechnen};
+    const int sw_row[3] = {305, 355, 380};
     for (int i = 0; i < 3; ++i) {
-      Add_Check_Box_to_Area(a, ox + 560, oy + 285 + 25 * i, "", kText, black, sw[i], nullptr);
+      Add_Check_Box_to_Area(a, ox + 600, oy + sw_row[i], "", kText, black, sw[i], nullptr);
       Set_Item_Callback(a, write_back);
     }
     g_qref_editable = !w.qref_nach_Windzone;
     g_factor_editable = !w.Hoehenfaktor_nach_NN;
     g_qeff_editable = !w.qref_eff_berechnen;
     g_never = 0;
-    Add_Float_to_Area(a, ox + 480, oy + 285, &w.q_ref, "%5.2f", kText, black, &g_qref_editable);
+    Add_Float_to_Area(a, ox + 500, oy + 305, &w.q_ref, "%5.2f", kText, black, &g_qref_editable);
     Set_Item_Callback(a, write_back);
-    Add_Float_to_Area(a, ox + 480, oy + 310, &w.Hoehe_ueber_NN, "%5.0f", kText, black, nullptr);
+    Add_Float_to_Area(a, ox + 500, oy + 330, &w.Hoehe_ueber_NN, "%5.0f", kText, black, nullptr);
     Set_Item_Callback(a, write_back);
-    Add_Float_to_Area(a, ox + 480, oy + 335, &w.Hoehenfaktor, "%5.3f", kText, black,
+    Add_Float_to_Area(a, ox + 500, oy + 355, &w.Hoehenfaktor, "%5.3f", kText, black,
                       &g_factor_editable);
     Set_Item_Callback(a, write_back);
-    Add_Float_to_Area(a, ox + 480, oy + 360, &w.q_ref_eff, "%5.2f", kText, black,
+    Add_Float_to_Area(a, ox + 500, oy + 380, &w.q_ref_eff, "%5.2f", kText, black,
                       &g_qeff_editable);
     Set_Item_Callback(a, write_back);
-    Add_Float_to_Area(a, ox + 480, oy + 395, &q0, "%5.2f", kText, black, &g_never);
-    Add_Float_to_Area(a, ox + 480, oy + 420, &w.q_h, "%5.2f", kText, black, &g_never);
+    Add_Float_to_Area(a, ox + 500, oy + 412, &q0, "%5.2f", kText, black, &g_never);
+    Add_Float_to_Area(a, ox + 500, oy + 437, &w.q_h, "%5.2f", kText, black, &g_never);
+    // The sketch window of "Windbasics1.bmp" is 278 x 183 pixels.
     const int profil = w.Bodenrauhigkeitsprofil;
-    Add_Custom_Item_to_Area(a, ox + 20, oy + 290, ox + 298, oy + 473, nullptr,
+    Add_Custom_Item_to_Area(a, ox + 20, oy + 285, ox + 297, oy + 467, nullptr,
                             [profil](int x1, int y1, int, int, void*) {
                               Draw_Wind_Profil_Skizze(x1, y1, profil);
                             });
@@ -645,7 +663,6 @@ void Fill_Wind_Ausmitten_Page(int a) {
     else
       pw = static_cast<int>(ph * Lx / Ly + 0.5);
   }
-  const int x1 = cx - pw / 2, x2 = x1 + pw, y1 = cy - ph / 2, y2 = y1 + ph;
   double k_x = 0.1, k_y = 0.1, f_x = 1.0, f_y = 1.0;
   if (ec) {
     Print_Wind_Ausmitten_Grafik(nullptr, g, tabs, k_y, k_x);
@@ -654,6 +671,29 @@ void Fill_Wind_Ausmitten_Page(int a) {
   }
   auto at = [](double k, int size) { return static_cast<int>((50.0 - 100.0 * k) * size * 0.01 + 0.5); };
   auto at2 = [](double k, int size) { return static_cast<int>((50.0 + 100.0 * k) * size * 0.01 + 0.5); };
+  // The texts left of the plan (wind from the left and the moment of the
+  // wind from the front) stay inside the area: when it is too narrow for
+  // them the drawing moves right, and the area scrolls.
+  int left = cx - pw / 2;
+  {
+    auto width = [](const std::string& s) { return Text_Width(s, kText); };
+    auto moment_width = [&](int k, double f) {
+      return std::max(width(F("M = %.2f kNm", w.Wind_M[k])),
+                      ec ? width(F("    (%.2f kNm)", f * w.Wind_M[k])) : 0);
+    };
+    int reach = left;
+    if (w.Windrichtung_aktiv[0]) {
+      const double f = ec ? f_x : 1.0;
+      int wl = width(F("%.2f kN", f * w.Wind_R[0]) + "  LF 10");
+      if (ec) wl = std::max(wl, width(F("%.2f kN", w.Wind_R[0]) + "  LF 10"));
+      reach = std::min(reach, left - 65 - 100 - 8 - wl);
+      reach = std::min(reach, left - 110 - 10 - moment_width(0, f));
+    }
+    if (w.Windrichtung_aktiv[2])
+      reach = std::min(reach, left + at(k_y, pw) - 240 - 20 - moment_width(2, ec ? f_y : 1.0));
+    if (reach < 2) left += 2 - reach;
+  }
+  const int x1 = left, x2 = x1 + pw, y1 = cy - ph / 2, y2 = y1 + ph;
   const int ax1 = x1 + at(k_y, pw), ax2 = x1 + at2(k_y, pw);
   const int ay1 = y1 + at(k_x, ph), ay2 = y1 + at2(k_x, ph);
   const int grey = Nearest_RGB_Color_(224, 224, 224), dim = Nearest_RGB_Color_(128, 128, 128);
@@ -670,6 +710,15 @@ void Fill_Wind_Ausmitten_Page(int a) {
   L(a, x1 - 40, y1, x1 - 40, y2, dim);
   L(a, x2 + 40, y1, x2 + 40, y2, dim);
   L(a, x2 + 70, y1, x2 + 70, y2, dim);
+  // Ticks at the ends of the chains and at the eccentric positions.
+  auto tick_x = [&](int x, int y) { L(a, x, y - 5, x, y + 5, dim); };
+  auto tick_y = [&](int x, int y) { L(a, x - 5, y, x + 5, y, dim); };
+  for (int x : {x1, x2}) tick_x(x, y2 + 40), tick_x(x, y1 - 40), tick_x(x, y1 - 70);
+  for (int y : {y1, y2}) tick_y(x1 - 40, y), tick_y(x2 + 40, y), tick_y(x2 + 70, y);
+  tick_x(ax1, y1 - 40);
+  tick_x(ax2, y1 - 70);
+  tick_y(x2 + 40, ay1);
+  tick_y(x2 + 70, ay2);
   Add_Masszahl_to_Area(a, (x1 + x2) / 2, y2 + 40, Lx);
   Add_Masszahl_to_Area(a, x1 - 40, (y1 + y2) / 2, Ly);
   Add_Masszahl_to_Area(a, (x1 + ax1) / 2, y1 - 40, (0.5 - k_y) * Lx);
@@ -681,63 +730,90 @@ void Fill_Wind_Ausmitten_Page(int a) {
   Add_Masszahl_to_Area(a, x2 + 70, (y1 + ay2) / 2, (0.5 + k_x) * Ly);
   Add_Masszahl_to_Area(a, x2 + 70, (ay2 + y2) / 2, (0.5 - k_x) * Ly);
 
+  // The arrows stand outside the dimension chains and their numbers, the
+  // shafts pointing away from the plan; the load-case texts at the shaft
+  // ends.
   int lf = 0;
   for (int k = 0; k < kWindRichtungen; ++k) {
     if (!w.Windrichtung_aktiv[k]) continue;
     const double R = w.Wind_R[k], M = w.Wind_M[k];
     const double f = ec ? (k < 2 ? f_x : f_y) : 1.0;
-    // Arrow tips on the side the wind comes from; the shaft lies outside.
     int along, sense, tip, e1, e2, mid;
     switch (k) {
-      case 0: along = 1, sense = -1, tip = x1 - 5, e1 = ay1, e2 = ay2, mid = (y1 + y2) / 2; break;
-      case 1: along = 1, sense = 1, tip = x2 + 5, e1 = ay1, e2 = ay2, mid = (y1 + y2) / 2; break;
-      case 2: along = 0, sense = 1, tip = y2 + 5, e1 = ax1, e2 = ax2, mid = (x1 + x2) / 2; break;
-      default: along = 0, sense = -1, tip = y1 - 5, e1 = ax1, e2 = ax2, mid = (x1 + x2) / 2; break;
+      case 0: along = 1, sense = -1, tip = x1 - 65, e1 = ay1, e2 = ay2, mid = (y1 + y2) / 2; break;
+      case 1: along = 1, sense = 1, tip = x2 + 95, e1 = ay1, e2 = ay2, mid = (y1 + y2) / 2; break;
+      case 2: along = 0, sense = 1, tip = y2 + 55, e1 = ax1, e2 = ax2, mid = (x1 + x2) / 2; break;
+      default: along = 0, sense = -1, tip = y1 - 82, e1 = ax1, e2 = ax2, mid = (x1 + x2) / 2; break;
     }
-    auto arrow = [&](int pos, int moment, int centric) {
-      if (along == 1)
-        Add_Wind_Pfeil_to_Area(a, 1, sense, tip, pos, moment, centric);
-      else
-        Add_Wind_Pfeil_to_Area(a, 0, sense, pos, tip, moment, centric);
+    const int cpos = mid;
+    // side: -1 the text ends left of (or above) the shaft end, +1 it starts
+    // right of (or below) it, 0 centred on it (vertical arrows only).
+    auto force = [&](int pos, int centric, int side, double value) {
+      const int len = centric ? 100 : 70;
+      const int end = tip + sense * len;  // the shaft end
+      const std::string s = F("%.2f kN", value) + "  LF " + std::to_string(++lf);
+      const int w_s = Text_Width(s, kText);
+      if (along == 1) {
+        Add_Wind_Pfeil_to_Area(a, 1, sense, tip, pos, 0, centric);
+        T(a, sense < 0 ? end - 8 - w_s : end + 8, pos + 4, s, kText, black);
+      } else {
+        Add_Wind_Pfeil_to_Area(a, 0, sense, pos, tip, 0, centric);
+        const int tx = side < 0 ? pos - 6 - w_s : side > 0 ? pos + 6 : pos - w_s / 2;
+        const int ty = side == 0 ? (sense < 0 ? end - 8 : end + 18) : (sense < 0 ? end + 10 : end - 2);
+        T(a, tx, ty, s, kText, black);
+      }
     };
-    auto label = [&](int pos, int offset, const std::string& s) {
-      const int d = sense * (offset + 10);
-      if (along == 1)
-        T(a, tip + d + (sense < 0 ? -80 : 0), pos - 4, s, kText, black);
-      else
-        T(a, pos + 4, tip + d + (sense < 0 ? 0 : 12), s, kText, black);
-    };
-    if (ec) {
-      arrow(mid, 0, 1);
-      label(mid, 100, F("%.2f kN", R) + "  LF " + std::to_string(++lf));
-    }
-    arrow(e1, 0, 0);
-    label(e1, 70, F("%.2f kN", f * R) + "  LF " + std::to_string(++lf));
-    arrow(e2, 0, 0);
-    label(e2, 70, F("%.2f kN", f * R) + "  LF " + std::to_string(++lf));
-    const int mpos = along == 1 ? (sense < 0 ? y1 - 20 : y2 + 20) : (sense < 0 ? x2 + 20 : x1 - 20);
-    std::string mt = F("M = %.2f kNm", M);
-    if (ec) mt += F("    (%.2f kNm)", f * M);
-    if (along == 1) {
-      Add_Wind_Pfeil_to_Area(a, 0, sense < 0 ? -1 : 1, tip + sense * 40, mpos, 1, 0);
-      T(a, tip + sense * 40 + (sense < 0 ? -160 : 10), mpos + (sense < 0 ? -10 : 20), mt, kText, black);
-    } else {
-      Add_Wind_Pfeil_to_Area(a, 1, sense < 0 ? 1 : -1, mpos, tip + sense * 40, 1, 0);
-      T(a, mpos + (sense < 0 ? 10 : -180), tip + sense * 40 + 4, mt, kText, black);
+    if (ec) force(cpos, 1, 0, R);
+    force(e1, 0, -1, f * R);
+    force(e2, 0, 1, f * R);
+    // The moment vector beside the force arrows, its texts beside it.
+    const std::string m1 = F("M = %.2f kNm", M);
+    const std::string m2 = ec ? F("    (%.2f kNm)", f * M) : std::string();
+    const int wm = std::max(Text_Width(m1, kText), Text_Width(m2, kText));
+    switch (k) {
+      case 0: {  // left of the plan, pointing up, texts to its left
+        const int mx = x1 - 110, my = e2 + 22;
+        Add_Wind_Pfeil_to_Area(a, 0, 1, mx, my, 1, 0);
+        T(a, mx - 10 - wm, my + 50, m1, kText, black);
+        if (ec) T(a, mx - 10 - wm, my + 66, m2, kText, black);
+        break;
+      }
+      case 1: {  // right of the plan, pointing down, texts to its right
+        const int mx = x2 + 140, my = e1 - 22;
+        Add_Wind_Pfeil_to_Area(a, 0, -1, mx, my, 1, 0);
+        T(a, mx + 10, my - 60, m1, kText, black);
+        if (ec) T(a, mx + 10, my - 44, m2, kText, black);
+        break;
+      }
+      case 2: {  // below the plan, left of the load-case texts, pointing left
+        const int mx = e1 - 240, my = tip + 40;
+        Add_Wind_Pfeil_to_Area(a, 1, 1, mx, my, 1, 0);
+        T(a, mx - 20 - wm, my + 4, m1, kText, black);
+        if (ec) T(a, mx - 20 - wm, my + 20, m2, kText, black);
+        break;
+      }
+      default: {  // above the plan, right of the load-case texts, pointing right
+        const int mx = e2 + 240, my = tip - 40;
+        Add_Wind_Pfeil_to_Area(a, 1, -1, mx, my, 1, 0);
+        T(a, mx + 20, my + 4, m1, kText, black);
+        if (ec) T(a, mx + 20, my + 20, m2, kText, black);
+        break;
+      }
     }
   }
-  int y = y2 + 90;
+  // The explanation below everything the plan may carry.
+  int y = y2 + 200;
   T(a, kX, y, "alle Maße in m", kText, black);
-  y += 20;
+  y += 30;
   if (ec) {
     T(a, kX, y, "mit den Ausmitten nach EC-1-4", kText, black);
     T(a, kX, y + 16, "Absatz 7.1.2 ergeben sich", kText, black);
-    Add_Picture_to_Area(a, "ECWindRedFac.bmp", kX + 250, y - 10, kX + 450, y + 40,
+    Add_Picture_to_Area(a, "ECWindRedFac.bmp", kX + 250, y - 20, kX + 450, y + 30,
                         Get_Area_Background(a));
-    T(a, kX + 460, y, F("R     = %.4f", f_x), kText, black);
-    T(a, kX + 468, y + 2, "FX", kIndex, black);
-    T(a, kX + 460, y + 16, F("R     = %.4f", f_y), kText, black);
-    T(a, kX + 468, y + 18, "FY", kIndex, black);
+    T(a, kX + 470, y, F("R     = %.4f", f_x), kText, black);
+    T(a, kX + 478, y + 2, "FX", kIndex, black);
+    T(a, kX + 470, y + 16, F("R     = %.4f", f_y), kText, black);
+    T(a, kX + 478, y + 18, "FY", kIndex, black);
   } else {
     T(a, kX, y, "mit den Ausmitten nach DIN 1055-4", kText, black);
     T(a, kX, y + 16, "Absatz 9.1 (4) ergeben sich", kText, black);

@@ -228,8 +228,14 @@ void Edit_DXF_Samples_Sheet() {
   Add_String_List_to_PS_(x1 + 12, y1 + 52, x1 + w - 12, y1 + 180, items.data(),
                          static_cast<int>(items.size()), &row, 3);
   Draw_Funny_Text_to_PS_(x1 + 12, y1 + 204, "neue Vorlage laden", 0x1000, 2);
-  Add_Button_to_PS_(x1 + 160, y1 + 190, 50, 22, 1, "neu");
-  Add_Single_Button_to_PS_(x1 + 220, y1 + 190, 0, 2, 1, _SYMBOLIC_BLANK_RASTER, 0);
+  // The two buttons are drawn as labelled boxes under the host's buttons of
+  // the same size (the host draws none for a button without picture).
+  Draw_Prop_Sheet_Box_(x1 + 160, y1 + 190, x1 + 209, y1 + 213);
+  Draw_Funny_Text_to_PS_(x1 + 174, y1 + 206, "neu", 0x1000, 2);
+  Add_Button_to_PS_(x1 + 160, y1 + 190, 50, 24, 1, "neu");
+  Draw_Prop_Sheet_Box_(x1 + 218, y1 + 190, x1 + 281, y1 + 213);
+  Draw_Funny_Text_to_PS_(x1 + 225, y1 + 206, "löschen", 0x1000, 2);
+  Add_Button_to_PS_(x1 + 218, y1 + 190, 64, 24, 2, "Vorlage löschen");
   Draw_Funny_Text_to_PS_(x1 + 12, y1 + 236, "Vorlage verschieben", 0x1000, 2);
   Draw_Funny_Text_to_PS_(x1 + 12, y1 + 258, "x", 0x1000, 2);
   Add_Float_to_PS_(x1 + 30, y1 + 244, 8, "%8.3f", 1, 0, &copy.dx);

@@ -193,7 +193,6 @@ void Edit_Raster_Sheet() {
   static const Choice_Entry kGruppe[MAS_RASTER_COUNT] = {{0, "Gruppe 1"}, {0, "Gruppe 2"},
                                                           {0, "Gruppe 3"}, {0, "Gruppe 4"},
                                                           {0, "Gruppe 5"}, {0, "Gruppe 6"}};
-  static char labels[2][MAS_RASTER_MAX_VALUES][16];
   Activate_Call_Allways_Function_(0);
   const int w = 565, h = 530;
   if (!placed) {
@@ -213,34 +212,45 @@ void Edit_Raster_Sheet() {
   Set_Windows_OK_Button_(1);
   Set_Windows_Break_Button_(1);
   const int bar = Nearest_RGB_Color_(233, 243, 243);
+  const int key = Nearest_RGB_Color_(192, 192, 192);
+  // Layout (content pixels): the choice and the two switches on top, the
+  // x and y lists below side by side, each line on the base line of its
+  // field; the background picture stays in place while the lists scroll
+  // and shows a sketch of the raster at the right (x 392 ... 528).
+  auto label = [&](int x, int y, const char* name, const char* index) {
+    Add_Text_to_Area(area, x, y, name, 0x1000, 0, 0);
+    Add_Text_to_Area(area, x + 7 * static_cast<int>(std::string(name).size()), y + 3, index, 0x1006, 0, 0);
+  };
   auto build = [&]() {
     Clear_Area_Items(area);
     Mas_Raster& r = g_raster[g_current];
     Normalize_Mas_Raster(r);
-    Add_Picture_to_Area(area, "RasterSheet.bmp", 0, 0, ax2 - ax1, ay2 - ay1, -1);
-    Add_Choice_to_Area(area, 20, 10, kGruppe, 0x1000, 9, MAS_RASTER_COUNT, &g_current, nullptr);
+    Add_Picture_to_Area(area, "RasterSheet.bmp", 0, 0, ax2 - ax1, ay2 - ay1, key);
+    Set_Picture_Fixed(area);
+    Add_Choice_to_Area(area, 28, 32, kGruppe, 0x1000, 9, MAS_RASTER_COUNT, &g_current, nullptr);
+    Add_Check_Box_to_Area(area, 250, 32, "Raster einblenden", 0x1000, 0, &r.Eingeblendet, nullptr);
+    Add_Check_Box_to_Area(area, 250, 54, "Rasterpunktanziehung", 0x1000, 0, &r.Anziehung,
+                          &r.Eingeblendet);
     for (int dir = 0; dir < 2; ++dir) {
       double& n = dir == 0 ? r.nx : r.ny;
       auto& v = dir == 0 ? r.x : r.y;
-      const int left = 20 + dir * 260;
+      const int left = 20 + dir * 190;
       const int count = Value_Count(n);
-      Add_Box_to_Area(area, left - 4, 46, left + 200, 86 + 20 * count, bar);
-      Add_Text_to_Area(area, left, 64, dir == 0 ? "nx" : "ny", 0x1000, 0, 0);
-      Add_Float_to_Area(area, left + 60, 50, &n, "%7.0f", 0x1000, 0, nullptr);
+      const char* axis = dir == 0 ? "x" : "y";
+      Add_Box_to_Area(area, left - 6, 74, left + 170, 96 + 20 * count, bar);
+      label(left, 90, "n", axis);
+      Add_Float_to_Area(area, left + 60, 90, &n, "%7.0f", 0x1000, 0, nullptr);
       if (count > 0) {
-        Add_Text_to_Area(area, left, 84, dir == 0 ? "x0" : "y0", 0x1000, 0, 0);
-        Add_Float_to_Area(area, left + 60, 70, &v[0], "%7.3f", 0x1000, 0, nullptr);
+        label(left, 110, axis, "0");
+        Add_Float_to_Area(area, left + 60, 110, &v[0], "%7.3f", 0x1000, 0, nullptr);
       }
       for (int i = 1; i < count; ++i) {
-        std::snprintf(labels[dir][i], sizeof labels[dir][i], "%s%d", dir == 0 ? "dx" : "dy", i);
-        Add_Text_to_Area(area, left, 84 + 20 * i, labels[dir][i], 0x1000, 0, 0);
-        Add_Float_to_Area(area, left + 60, 70 + 20 * i, &v[i], "%7.3f", 0x1000, 0, nullptr);
+        char index[16];
+        std::snprintf(index, sizeof index, "%d", i);
+        label(left, 110 + 20 * i, dir == 0 ? "dx" : "dy", index);
+        Add_Float_to_Area(area, left + 60, 110 + 20 * i, &v[i], "%7.3f", 0x1000, 0, nullptr);
       }
     }
-    const int y = 110 + 20 * MAS_RASTER_MAX_VALUES;
-    Add_Check_Box_to_Area(area, 20, y, "Raster einblenden", 0x1000, 0, &r.Eingeblendet, nullptr);
-    Add_Check_Box_to_Area(area, 20, y + 25, "Rasterpunktanziehung", 0x1000, 0, &r.Anziehung,
-                          &r.Eingeblendet);
     Update_Scrollable_Area(area);
   };
   build();
@@ -248,7 +258,10 @@ void Edit_Raster_Sheet() {
   for (;;) {
     const int ev = Edit_Prop_Sheet_();
     if (ev == 100) {
-      if (Edit_Scrollable_Area(area) == 1) build();
+      if (Edit_Scrollable_Area(area) == 1) {
+        build();
+        Redraw_Scrollable_Area(area);  // show the rebuilt lists at once
+      }
       continue;
     }
     if (ev == 1 || ev <= 0) break;

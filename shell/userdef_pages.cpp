@@ -1,5 +1,7 @@
 // Input pages and result panels of user-defined walls and columns.
+#include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 
 #include "common/qdl_scene.h"
@@ -101,10 +103,28 @@ void Panel_Text(int x, int y, const char* text) {
   Push_RFont_();
 }
 
-// One row of the panel: "min"/"max" with its bar at x + 160.
-void Panel_Bar(int x, int y, const char* label, double u) {
-  Panel_Text(x + 125, y, label);
-  Draw_Ausnutzung_Bar(x + 160, y, u);
+// Width of a text in the panel font, in pixels.
+int Panel_Text_Width(const char* text) {
+  Pop_RFont_(kFont);
+  const int w = pxQTxX_(text, static_cast<int>(std::string(text).size()));
+  Push_RFont_();
+  return w;
+}
+
+// Shift of the "min"/"max" column so that it starts after the widest row
+// title: the layout leaves 115 pixels for a title, but the raster font is
+// wider than a proportional one and "Horizontalkraft H:" would run into it.
+int Panel_Shift(std::initializer_list<const char*> titles) {
+  int widest = 0;
+  for (const char* t : titles) widest = std::max(widest, Panel_Text_Width(t));
+  return std::max(0, 10 + widest + 4 - 125);
+}
+
+// One row of the panel: "min"/"max" at x + 125 with its bar at x + 160,
+// both moved right by shift.
+void Panel_Bar(int x, int y, int shift, const char* label, double u) {
+  Panel_Text(x + 125 + shift, y, label);
+  Draw_Ausnutzung_Bar(x + 160 + shift, y, u);
   pxFgc_(Black());
 }
 
@@ -120,15 +140,16 @@ void Draw_Frei_Wand_Panel(int x, int y, int, int, void* user_data) {
   }
   const auto* r = dynamic_cast<const Frei_Wand_Result*>(p->Result);
   if (r == nullptr) return;
+  const int shift = Panel_Shift({"Horizontalkraft H:", "Lastordinate qa:", "Lastordinate qe:"});
   Panel_Text(x + 10, y + 40, "Horizontalkraft H:");
-  Panel_Bar(x, y + 40, "min", r->u_H_min);
-  Panel_Bar(x, y + 60, "max", r->u_H_max);
+  Panel_Bar(x, y + 40, shift, "min", r->u_H_min);
+  Panel_Bar(x, y + 60, shift, "max", r->u_H_max);
   Panel_Text(x + 10, y + 90, "Lastordinate qa:");
-  Panel_Bar(x, y + 90, "min", r->u_qa_min);
-  Panel_Bar(x, y + 110, "max", r->u_qa_max);
+  Panel_Bar(x, y + 90, shift, "min", r->u_qa_min);
+  Panel_Bar(x, y + 110, shift, "max", r->u_qa_max);
   Panel_Text(x + 10, y + 140, "Lastordinate qe:");
-  Panel_Bar(x, y + 140, "min", r->u_qe_min);
-  Panel_Bar(x, y + 160, "max", r->u_qe_max);
+  Panel_Bar(x, y + 140, shift, "min", r->u_qe_min);
+  Panel_Bar(x, y + 160, shift, "max", r->u_qe_max);
 }
 
 void Draw_Frei_Stuetze_Panel(int x, int y, int, int, void* user_data) {
@@ -141,9 +162,10 @@ void Draw_Frei_Stuetze_Panel(int x, int y, int, int, void* user_data) {
   }
   const auto* r = dynamic_cast<const Frei_Stuetze_Result*>(p->Result);
   if (r == nullptr) return;
+  const int shift = Panel_Shift({"Vertikalkraft V:"});
   Panel_Text(x + 10, y + 40, "Vertikalkraft V:");
-  Panel_Bar(x, y + 40, "min", r->u_V_min);
-  Panel_Bar(x, y + 60, "max", r->u_V_max);
+  Panel_Bar(x, y + 40, shift, "min", r->u_V_min);
+  Panel_Bar(x, y + 60, shift, "max", r->u_V_max);
 }
 
 }  // namespace kuvo

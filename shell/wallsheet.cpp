@@ -35,6 +35,12 @@ int g_button_click = 0;
 
 Properties_Page_Fct g_pages[2][2][6] = {};  // [page 2/3][column][material]
 
+// "Props.bmp": rows 0, 30, 60 the tab strip (290 x 30) with tab 1, 2 or 3
+// raised; rows 90, 116, 142 the buttons (four cells of 36 x 26 each).
+constexpr int kTab_x[4] = {334, 420, 504, 624};  // click areas of the tabs in the header
+constexpr int kTab_y = 34, kTab_Height = 30;
+constexpr int kProps_Abbrechen = 90, kProps_Hilfe = 116, kProps_Bestaetigen = 142;
+
 void Frei_Wand_Material(int area, Objekt_Eigenschaften& c) { Fill_Frei_Wand_Material_Page(area, c.Frei); }
 void Frei_Stuetze_Material(int area, Objekt_Eigenschaften& c) { Fill_Frei_Stuetze_Material_Page(area, c.Frei); }
 void Frei_Wand_Nachweis(int area, Objekt_Eigenschaften& c) { Fill_Frei_Wand_Nachweis_Page(area, c.Frei); }
@@ -87,9 +93,15 @@ bool Run_Properties_Sheet(Objekt_Eigenschaften& copy, int mode, const std::strin
         answer = Fill_Properties_Header(head, copy);
         if (answer != 0) break;
         Fill_Properties_Page(page, copy);
+        // The rebuilt content is shown at once (tab, kind and material).
+        Redraw_Scrollable_Area(head);
+        Redraw_Scrollable_Area(page);
       }
     } else if (ev == 101) {
-      if (Edit_Scrollable_Area(page) == 1) Fill_Properties_Page(page, copy);
+      if (Edit_Scrollable_Area(page) == 1) {
+        Fill_Properties_Page(page, copy);
+        Redraw_Scrollable_Area(page);
+      }
     } else if (ev == 1 || ev == 2) {
       answer = ev;
       break;
@@ -146,26 +158,34 @@ int Fill_Properties_Header(int area, Objekt_Eigenschaften& copy) {
   if (button == 1) return 1;
   if (copy.Stuetze != 0 && copy.Material == MAT_VOLLHOLZ) copy.Material = MAT_HOLZ;
   Clear_Area_Items(area);
-  Add_Choice_to_Area(area, 10, 24, kKind, 0x1000, 12, 2, &copy.Stuetze, nullptr);
+  Add_Choice_to_Area(area, 14, 40, kKind, 0x1000, 9, 2, &copy.Stuetze, nullptr);
   if (copy.Stuetze != 0)
-    Add_Choice_to_Area(area, 160, 24, kColumn, 0x1000, 9, 5, &copy.Material, nullptr);
+    Add_Choice_to_Area(area, 178, 40, kColumn, 0x1000, 9, 5, &copy.Material, nullptr);
   else
-    Add_Choice_to_Area(area, 160, 24, kWall, 0x1000, 9, 6, &copy.Material, nullptr);
-  static const char* const kTabs[3] = {"Lasten", "Material", "Nachweis"};
-  static const int kTabX[4] = {334, 420, 504, 624};
-  for (int t = 0; t < 3; ++t) {
-    Add_Button_to_Area(area, kTabX[t], 30, kTabX[t + 1] - kTabX[t] - 1, 30, "Props.bmp", t,
-                       Nearest_RGB_Color_(255, 251, 240), 1, kTabs[t], t + 1, &g_tab_click, nullptr);
-    if (g_page == t + 1) Add_Box_to_Area(area, kTabX[t], 58, kTabX[t + 1] - 1, 60, Nearest_RGB_Color_(0, 0, 0));
-  }
-  Add_Button_to_Area(area, 630, 30, 36, 26, "Props.bmp", 3, Nearest_RGB_Color_(255, 251, 240), 1,
-                     "abbrechen", 2, &g_button_click, nullptr);
-  Add_Button_to_Area(area, 668, 30, 36, 26, "Props.bmp", 4, Nearest_RGB_Color_(255, 251, 240), 1,
-                     "Hilfe", 3, &g_button_click, nullptr);
-  Add_Button_to_Area(area, 706, 30, 36, 26, "Props.bmp", 5, Nearest_RGB_Color_(255, 251, 240), 1,
-                     "bestätigen", 1, &g_button_click, nullptr);
+    Add_Choice_to_Area(area, 178, 40, kWall, 0x1000, 9, 6, &copy.Material, nullptr);
+  // The three page tabs: one drawn item showing the look of the current
+  // page, over three click areas.
+  Add_Custom_Item_to_Area(area, kTab_x[0], kTab_y, kTab_x[3] - 1, kTab_y + kTab_Height - 1, nullptr,
+                          [](int x1, int y1, int x2, int y2, void*) { Draw_Properties_Tabs(x1, y1, x2, y2); });
+  for (int t = 0; t < 3; ++t)
+    Add_Hotspot_to_Area(area, kTab_x[t], kTab_y, kTab_x[t + 1] - 1, kTab_y + kTab_Height - 1, t + 1,
+                        &g_tab_click);
+  const int key = Nearest_RGB_Color_(192, 192, 192);
+  Add_Button_to_Area(area, 636, 20, 36, 26, "Props.bmp", kProps_Abbrechen, key, 1, "abbrechen", 2,
+                     &g_button_click, nullptr);
+  Add_Button_to_Area(area, 674, 20, 36, 26, "Props.bmp", kProps_Hilfe, key, 1, "Hilfe", 3,
+                     &g_button_click, nullptr);
+  Add_Button_to_Area(area, 712, 20, 36, 26, "Props.bmp", kProps_Bestaetigen, key, 1, "bestätigen", 1,
+                     &g_button_click, nullptr);
   Update_Scrollable_Area(area);
   return 0;
+}
+
+void Draw_Properties_Tabs(int x1, int y1, int x2, int y2) {
+  const int page = g_page >= 1 && g_page <= 3 ? g_page : 2;
+  const int row = (page - 1) * kTab_Height;
+  pxDrawPartialTransparentDIB_("Props.bmp", 0, row, kTab_x[3] - kTab_x[0] - 1, row + kTab_Height - 1, x1, y1,
+                               x2, y2, 201, -1, 192, 192, 192);
 }
 
 void Fill_Properties_Page(int area, Objekt_Eigenschaften& copy) {
@@ -178,15 +198,22 @@ void Fill_Properties_Page(int area, Objekt_Eigenschaften& copy) {
   Clear_Area_Items(area);
   if (g_page == 1) {
     if (copy.Stuetze == 0) {
-      Add_Picture_to_Area(area, "HKraft.bmp", 20, 20, 120, 120, -1);
+      // The picture (101 x 101) with the cross over its centre while the
+      // wall takes no horizontal loads.
+      Add_Picture_to_Area(area, "HKraft.bmp", 20, 20, 120, 120, Nearest_RGB_Color_(192, 192, 192));
       if (copy.Aussteifend == 0) Add_Mask_to_Area(area, 60, 60, &kCrossMask, Nearest_RGB_Color_(255, 0, 0));
-      Add_Text_to_Area(area, 140, 50, "Die Wandscheibe kann", 0x1000, 0, 0);
-      Add_Check_Box_to_Area(area, 140, 60, "horizontale Lasten aufnehmen", 0x1000, 0, &copy.Aussteifend, nullptr);
+      Add_Text_to_Area(area, 150, 60, "Die Wandscheibe kann", 0x1000, 0, 0);
+      Add_Check_Box_to_Area(area, 170, 84, "horizontale Lasten aufnehmen", 0x1000, 0, &copy.Aussteifend, nullptr);
     } else {
       Add_Text_to_Area(area, 20, 50, "Stützen können stets Normalkräfte aufnehmen.", 0x1000, 0, 0);
     }
   } else if (Properties_Page_Fct f = Get_Properties_Page(g_page, copy.Stuetze, copy.Material)) {
     f(area, copy);
+  } else if (copy.Material >= 0 && copy.Material <= 5) {
+    // A material whose module brings no pages yet: say so instead of an
+    // empty page.
+    Add_Text_to_Area(area, 20, 50, "Für dieses Material sind hier noch keine Eingaben möglich.", 0x1000,
+                     Nearest_RGB_Color_(112, 112, 112), 0);
   }
   Update_Scrollable_Area(area);
 }

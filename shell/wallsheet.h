@@ -34,6 +34,9 @@ Properties_Page_Fct Get_Properties_Page(int page, int column_flag, int material)
 // last call.
 int Fill_Properties_Header(int area, Objekt_Eigenschaften& copy);
 void Fill_Properties_Page(int area, Objekt_Eigenschaften& copy);
+// Draws the three page tabs from "Props.bmp" with the current one raised
+// into the screen rectangle of the header's tab item.
+void Draw_Properties_Tabs(int x1, int y1, int x2, int y2);
 
 // The masonry and concrete modules' preparation of the working copy before
 // the sheet (their "Init ... Props") and its completion after "bestätigen"

@@ -35,6 +35,8 @@ constexpr int kTools_Lastschema_Name = 130;   // 44 x 40
 constexpr int kTools_Lastschema_Loeschen = 170;  // 44 x 40
 constexpr int kTools_Aussparungen = 210;      // 140 x 24
 constexpr int kTools_Einfluss = 234;          // 140 x 24
+constexpr int kTools_Kopf = 450;              // heading picture of the walls list, one cell
+constexpr int kTools_Kopf_Width = 150, kTools_Kopf_Height = 24;
 constexpr int kButton_Size = 40;              // "Kaspo-Buttons.bmp": 40 x 40 per tool
 constexpr int kButtons_Kopieren = 13 * 40, kButtons_Ausschneiden = 14 * 40,
               kButtons_Einfuegen = 15 * 40;
@@ -165,6 +167,14 @@ int Fill_Wall_Settings(int area, int y) {
 
   y += 8;
   const int top = y;
+  // The heading picture of the settings for new walls.
+  Add_Custom_Item_to_Area(area, 6, y, 6 + kTools_Kopf_Width - 1, y + kTools_Kopf_Height - 1, nullptr,
+                          [](int x1, int y1, int x2, int y2, void*) {
+                            pxDrawPartialTransparentDIB_("Kaspo-Tools.bmp", 0, kTools_Kopf, kTools_Kopf_Width - 1,
+                                                         kTools_Kopf + kTools_Kopf_Height - 1, x1, y1, x2, y2,
+                                                         201, -1, 192, 192, 192);
+                          });
+  y += kTools_Kopf_Height + 4;
   Add_Button_to_Area(area, 11, y, 140, 34, "Kaspo-Tools.bmp", kTools_Voreinstellungen,
                      g_walls.transparent, 0, "weitere Voreinstellungen", 1, &g_walls.list_button,
                      nullptr);
@@ -173,7 +183,7 @@ int Fill_Wall_Settings(int area, int y) {
                    black, 0);
   y += 24;
   g_walls.neue_wand_richtung = b.Neue_Wand_vertikal != 0 ? 1 : 0;
-  Add_Choice_to_Area(area, 18, y, Direction_Entries(), 0x1000, 10, 2, &b.Neue_Wand_vertikal, nullptr);
+  Add_Choice_to_Area(area, 18, y, Direction_Entries(), 0x1000, 8, 2, &b.Neue_Wand_vertikal, nullptr);
   y += 24;
   Add_Text_to_Area(area, 12, y, "Länge [m]", 0x1000, black, 0);
   Add_Float_to_Area(area, 100, y, &b.Neue_Wand_Laenge, "%6.3f", 0x1000, black, nullptr);

@@ -21,6 +21,18 @@ Objekt_Table_Requests g_requests;
 int g_button = 0;
 std::vector<Objekt*> g_rows;
 
+// Layout of the table in the area (pixels): the header picture, the base
+// line of the first row and the row pitch.
+constexpr int kTable_Head_Height = 49;
+constexpr int kTable_First_Row = 64;
+constexpr int kTable_Row_Height = 20;
+// Rows (pixel offsets) of the table's cells in "Kaspo-Buttons.bmp"; four
+// cells side by side, white transparent.
+constexpr int kButtons_Sortieren = 640;      // 56 x 30
+constexpr int kButtons_Eigenschaften = 670;  // 20 x 18
+constexpr int kButtons_Loeschen = 688;       // 29 x 18
+constexpr int kButtons_Neue_Zeile = 706;     // 29 x 20
+
 void Take_Button_Click() {
   const int b = g_button;
   g_button = 0;
@@ -95,27 +107,35 @@ void Objekt_Table_Changed() {
 
 void Fill_Objekt_Table(int area) {
   static bool colours = false;
-  static int transparent = 0, band = 0;
+  static int transparent = 0, band = 0, white = 0, marker = 0;
   if (!colours) {
     transparent = Nearest_RGB_Color_(255, 251, 240);
     band = Nearest_RGB_Color_(222, 230, 181);
+    white = Nearest_RGB_Color_(255, 255, 255);
+    marker = Nearest_RGB_Color_(0, 64, 128);
     colours = true;
   }
+  // A right-pointing triangle, 7 x 9 pixels: the row of the new element.
+  static const unsigned char kMarker[9] = {0x80, 0xC0, 0xE0, 0xF0, 0xF8, 0xF0, 0xE0, 0xC0, 0x80};
+  static const Mask_Record kMarkerMask{7, 9, 1, kMarker};
   Take_Button_Click();
   Carry_Out_Objekt_Table_Requests();
   const std::vector<Objekt*> sorted = Get_Sorted_Objects();
   Clear_Area_Items(area);
-  Add_Picture_to_Area(area, "TabelHead.bmp", 0, 0, 560, 60, transparent);
-  Add_Button_to_Area(area, 570, 20, 50, 30, "Kaspo-Buttons.bmp", 0, 0xFFFFFF, 1, "Zeilen sortieren", 1,
-                     &g_button, nullptr);
+  // Fields and texts of a row stand on the base line y; a field's frame
+  // reaches from y - 13 to y + 5, so bands and buttons take those rows.
+  Add_Picture_to_Area(area, "TabelHead.bmp", 0, 0, 560, kTable_Head_Height - 1, transparent);
+  Add_Button_to_Area(area, 564, 14, 56, 30, "Kaspo-Buttons.bmp", kButtons_Sortieren, white, 1,
+                     "Zeilen sortieren", 1, &g_button, nullptr);
   auto changed = [](int, double*) { Objekt_Table_Changed(); };
-  int y = 64;
+  int y = kTable_First_Row;
   g_rows.clear();
   int row = 0;
   for (int pass = 0; pass < 2; ++pass) {
     for (Objekt* o : sorted) {
       if ((o->Eigenschaften.Stuetze != 0) != (pass == 1)) continue;
       o->Nummer_d = o->Nummer;
+      if (pass == 1) Add_Box_to_Area(area, 223, y - 13, 560, y + 5, band);
       Add_Float_to_Area(area, 37, y, &o->Nummer_d, "%4.0f", 0x1000, 0, nullptr);
       Set_Item_Callback(area, changed);
       Add_Float_to_Area(area, 85, y, &o->xa, "%7.3f", 0x1000, 0, nullptr);
@@ -131,25 +151,24 @@ void Fill_Objekt_Table(int area) {
         std::snprintf(text[0], 24, "%6.3f", o->Laenge);
         std::snprintf(text[1], 24, "%5.3f", o->Breite);
         std::snprintf(text[2], 24, "%7.3f", o->Winkel);
-        Add_Text_to_Area(area, 378, y + 14, text[0], 0x1000, 0, 0);
-        Add_Text_to_Area(area, 442, y + 14, text[1], 0x1000, 0, 0);
-        Add_Text_to_Area(area, 498, y + 14, text[2], 0x1000, 0, 0);
+        Add_Text_to_Area(area, 378, y, text[0], 0x1000, 0, 0);
+        Add_Text_to_Area(area, 442, y, text[1], 0x1000, 0, 0);
+        Add_Text_to_Area(area, 498, y, text[2], 0x1000, 0, 0);
       } else {
-        Add_Box_to_Area(area, 223, y, 560, y + 18, band);
-        Add_Text_to_Area(area, 378, y + 14, "(Stütze)", 0x1000, 0, 0);
+        Add_Text_to_Area(area, 378, y, "(Stütze)", 0x1000, 0, 0);
       }
-      Add_Button_to_Area(area, 567, y, 20, 18, "Kaspo-Buttons.bmp", 1, 0xFFFFFF, 1, "Eigenschaften",
-                         1000 + row, &g_button, nullptr);
-      Add_Button_to_Area(area, 591, y, 29, 18, "Kaspo-Buttons.bmp", 2, 0xFFFFFF, 1, "löschen",
-                         100000 + row, &g_button, nullptr);
+      Add_Button_to_Area(area, 567, y - 13, 20, 18, "Kaspo-Buttons.bmp", kButtons_Eigenschaften, white,
+                         1, "Eigenschaften", 1000 + row, &g_button, nullptr);
+      Add_Button_to_Area(area, 591, y - 13, 29, 18, "Kaspo-Buttons.bmp", kButtons_Loeschen, white, 1,
+                         "löschen", 100000 + row, &g_button, nullptr);
       g_rows.push_back(o);
-      if (o == g_requests.Neu) Add_Box_to_Area(area, 16, y + 4, 26, y + 14, transparent);
-      y += 20;
+      if (o == g_requests.Neu) Add_Mask_to_Area(area, 16, y - 9, &kMarkerMask, marker);
+      y += kTable_Row_Height;
       ++row;
     }
   }
-  Add_Button_to_Area(area, 32, y + 4, 29, 20, "Kaspo-Buttons.bmp", 3, 0xFFFFFF, 1, "neue Zeile", 2,
-                     &g_button, nullptr);
+  Add_Button_to_Area(area, 32, y - 13, 29, 20, "Kaspo-Buttons.bmp", kButtons_Neue_Zeile, white, 1,
+                     "neue Zeile", 2, &g_button, nullptr);
   Update_Scrollable_Area(area);
 }
 
@@ -159,20 +178,34 @@ void Edit_Sort_Sheet() {
   static const char* const kKeys[8] = {"Wandnummer     ", "Länge          ", "Breite         ",
                                        "Winkel         ", "xa             ", "ya             ",
                                        "xe             ", "ye             "};
-  const int w = 300, h = 280;
+  const int w = 300, h = 250;
   if (!placed) {
     sx = (_NPIXEL_X - w) / 2;
     sy = (_NPIXEL_Y - h) / 2;
   }
   int mode = Sort_Mode() >= 0 && Sort_Mode() <= 7 ? Sort_Mode() : 0;
-  int ascending = Sort_Direction() == 2 ? 0 : 1, descending = 1 - ascending;
+  int direction = Sort_Direction() == 2 ? 2 : 1;
   Define_Prop_Sheet_(sx, sy, sx + w, sy + h, 1, 0, "Zeilen sortieren", 20, 1);
   int dx = 0, dy = 0;
   Prop_Sheet_Displacement_(&dx, &dy);
   Draw_Funny_Text_to_PS_(sx + 14, sy + 50, "nach", 0x1000, 2);
   Add_String_List_to_PS_(sx + 60, sy + 36, sx + w - 14, sy + 170, kKeys, 8, &mode, 3);
-  Add_Check_Button_to_PS_(sx + 14, sy + 180, "aufsteigend", &ascending);
-  Add_Check_Button_to_PS_(sx + 150, sy + 180, "absteigend", &descending);
+  // The direction: two option buttons on one variable (1 ascending,
+  // 2 descending) in a small view area below the list.
+  const int ox1 = sx + 14, oy1 = sy + 176, ox2 = sx + w - 14, oy2 = sy + 200;
+  const int options = Create_Scrollable_Area(ox1, oy1, ox2, oy2, 0, 0);
+  Set_Area_Frame(options, 0);
+  Set_Area_Background(options, GetJZTColor_(-1));
+  const int escape = Add_Escape_Area_to_PS_(ox1, oy1, ox2, oy2, 100);
+  Set_Escape_Area_to_MouseMoveEvent_(escape, 1);
+  const int black = Nearest_RGB_Color_(0, 0, 0);
+  auto fill_options = [&]() {
+    Clear_Area_Items(options);
+    Add_Option_to_Area(options, 22, 16, "aufsteigend", 0x1000, black, 1, &direction, nullptr);
+    Add_Option_to_Area(options, 152, 16, "absteigend", 0x1000, black, 2, &direction, nullptr);
+    Update_Scrollable_Area(options);
+  };
+  fill_options();
   Add_Single_Button_to_PS_(sx + w - 70, sy + h - 36, 0, 1, 1, _SYMBOLIC_OK_RASTER, 0);
   const int cancel = Add_Single_Button_to_PS_(sx + w - 110, sy + h - 36, 0, 2, 1, _SYMBOLIC_BREAK_RASTER, 0);
   Set_Windows_OK_Button_(1);
@@ -180,17 +213,14 @@ void Edit_Sort_Sheet() {
   Activate_Prop_Sheet_();
   Move_Mouse_Cursor_to_Button_of_PS_(cancel, 0, 0);
   int ev;
-  int last_asc = ascending;
   do {
     ev = Edit_Prop_Sheet_();
-    // The two buttons act as options of the one direction.
-    if (ascending != last_asc) {
-      descending = 1 - ascending;
-    } else if (descending == ascending) {
-      ascending = 1 - descending;
+    if (ev == 100 && Edit_Scrollable_Area(options) == 1) {
+      fill_options();
+      Redraw_Scrollable_Area(options);
     }
-    last_asc = ascending;
   } while (ev != 1 && ev != 2 && ev > 0);
+  Release_Scrollable_Area(options);
   Inquire_Prop_Sheet_Displacement_(&dx, &dy);
   sx += dx;
   sy += dy;
@@ -198,7 +228,7 @@ void Edit_Sort_Sheet() {
   Undefine_Prop_Sheet_();
   if (ev != 1) return;
   Sort_Mode() = mode;
-  Sort_Direction() = ascending != 0 ? 1 : 2;
+  Sort_Direction() = direction;
 }
 
 }  // namespace kuvo

@@ -93,14 +93,18 @@ def tool_icon(n):
 
 
 def make_kaspo_buttons():
-    img = Image.new("RGB", (160, 16 * 40), KEY)
+    from make_plan_bitmaps import (KASPO_BUTTONS_TABLE_HEIGHT, KASPO_BUTTONS_WIDTH,
+                                   kaspo_buttons_table_cells)  # wall table, rows 640 ...
+    img = Image.new("RGB", (KASPO_BUTTONS_WIDTH, 16 * 40 + KASPO_BUTTONS_TABLE_HEIGHT), KEY)
     for n in range(1, 17):
         button_cells(img, 0, (n - 1) * 40, 40, 40, tool_icon(n))
+    kaspo_buttons_table_cells(img)
     save(img, "Kaspo-Buttons.bmp")
 
 
 def make_kaspo_tools():
-    img = Image.new("RGB", (600, 258), KEY)
+    from make_plan_bitmaps import KASPO_TOOLS_PLAN_HEIGHT, kaspo_tools_plan_rows  # row 450
+    img = Image.new("RGB", (600, 258 + 6 * 32 + KASPO_TOOLS_PLAN_HEIGHT), KEY)
     button_cells(img, 0, 0, 140, 34, label_icon("weitere\nVoreinstellungen", 11))
     button_cells(img, 0, 34, 70, 22, label_icon("ausführen", 11))
     button_cells(img, 0, 56, 150, 34, label_icon("Parameter der nationalen\nAnwendungsdokumente", 10))
@@ -122,6 +126,9 @@ def make_kaspo_tools():
     button_cells(img, 0, 170, 44, 40, scheme("loeschen"))
     button_cells(img, 0, 210, 140, 24, label_icon("Aussparungen", 11))
     button_cells(img, 0, 234, 140, 24, label_icon("Lasteinflussflächen", 11))
+    from make_eq_bitmaps import kaspo_tools_eq_rows  # earthquake page buttons, rows 258 + 32·k
+    kaspo_tools_eq_rows(img, 258)
+    kaspo_tools_plan_rows(img)
     save(img, "Kaspo-Tools.bmp")
 
 

@@ -3,9 +3,12 @@
 // profile, the eccentricity page counts the alternative load cases.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "common/progress.h"
 #include "common/viewarea.h"
 #include "host/velkwin.h"
 #include "loads/wind_calc.h"
@@ -52,8 +55,57 @@ class WindPages : public testing::Test {
       if (it->text.find(t) != std::string::npos) return true;
     return false;
   }
+  // Text items that overlap on the page: two texts whose base lines lie at
+  // most 2 pixels apart (a symbol and its subscript) must not put a visible
+  // character into the same pixel columns (a subscript may stand in the
+  // blanks of its base text). Widths are those of the host's cell fonts.
+  static std::vector<std::pair<int, int>> Ink_Spans(const View_Area_Item& it) {
+    std::vector<std::pair<int, int>> spans;
+    int x = it.x1;
+    for (std::size_t i = 0; i < it.text.size();) {
+      std::size_t n = 1;
+      while (i + n < it.text.size() && (static_cast<unsigned char>(it.text[i + n]) & 0xC0) == 0x80) ++n;
+      const std::string ch = it.text.substr(i, n);
+      const int w = Get_Font_Text_Width(ch.c_str(), it.font);
+      if (ch != " ") spans.push_back({x, x + w});
+      x += w;
+      i += n;
+    }
+    return spans;
+  }
+  std::vector<std::string> Overlapping_Texts() const {
+    std::vector<std::string> out;
+    const auto texts = Items(Item_Kind::Text);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+      for (std::size_t j = i + 1; j < texts.size(); ++j) {
+        const View_Area_Item& a = *texts[i];
+        const View_Area_Item& b = *texts[j];
+        if (std::abs(a.y1 - b.y1) > 2) continue;
+        bool hit = false;
+        for (const auto& sa : Ink_Spans(a))
+          for (const auto& sb : Ink_Spans(b)) hit = hit || (sa.first < sb.second && sb.first < sa.second);
+        if (hit) out.push_back("\"" + a.text + "\" / \"" + b.text + "\"");
+      }
+    return out;
+  }
   int area_ = -1;
 };
+
+// Width and height of a BMP file of the data folder (0, 0 when unreadable).
+std::pair<int, int> Bitmap_Size(const std::string& name) {
+  const std::string path = std::string(KUVO_SOURCE_DIR) + "/data/" + name;
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return {0, 0};
+  unsigned char h[26] = {};
+  const bool ok = std::fread(h, 1, sizeof h, f) == sizeof h && h[0] == 'B' && h[1] == 'M';
+  std::fclose(f);
+  if (!ok) return {0, 0};
+  auto i32 = [&](int at) {
+    return static_cast<int>(static_cast<std::uint32_t>(h[at]) | h[at + 1] << 8 | h[at + 2] << 16 |
+                            static_cast<std::uint32_t>(h[at + 3]) << 24);
+  };
+  return {i32(18), std::abs(i32(22))};
+}
 
 TEST_F(WindPages, DirectionPageShowsTheCalculatedRows) {
   Fill_Wind_Richtung_Page(area_, 1);
@@ -135,6 +187,114 @@ TEST_F(WindPages, EccentricityPageCountsTheLoadCases) {
       EXPECT_TRUE(Has_Text("ey = 1.51 m"));
     }
   }
+}
+
+TEST_F(WindPages, DirectionPageTextsDoNotOverlap) {
+  // Flat and duopitch roofs, both design codes: the formulas with their
+  // subscripts, the column heads and the totals each keep their own place.
+  for (int code : {kCode_Eurocode, kCode_DIN})
+    for (int roof : {0, 1}) {
+      g_code = code;
+      g_dachform = roof;
+      for (int method : {kWind_Automatisch, kWind_Kraftbeiwerte, kWind_Benutzerdefiniert}) {
+        Get_Wind_Daten().Windberechnungsmethode[0] = method;
+        Fill_Wind_Richtung_Page(area_, 1);
+        EXPECT_EQ(Overlapping_Texts(), std::vector<std::string>{})
+            << "code " << code << ", roof " << roof << ", method " << method;
+      }
+    }
+}
+
+TEST_F(WindPages, DirectionPageWritesEachSubscriptBehindItsSymbol) {
+  Fill_Wind_Richtung_Page(area_, 1);
+  // "R" of the wall total, then its subscript "Wände" right behind it (one
+  // cell of 7 pixels) and 2 pixels lower.
+  const View_Area_Item* r = nullptr;
+  const View_Area_Item* index = nullptr;
+  for (const auto* it : Items(Item_Kind::Text)) {
+    if (it->text == "R" && !r) r = it;
+    if (it->text == "Wände" && !index) index = it;
+  }
+  ASSERT_NE(r, nullptr);
+  ASSERT_NE(index, nullptr);
+  EXPECT_EQ(index->x1, r->x1 + 7);
+  EXPECT_EQ(index->y1, r->y1 + 2);
+}
+
+TEST_F(WindPages, EccentricityPageTextsDoNotOverlap) {
+  for (int code : {kCode_Eurocode, kCode_DIN}) {
+    g_code = code;
+    for (int k = 0; k < 4; ++k) Get_Wind_Daten().Windrichtung_aktiv[k] = 1;
+    Fill_Wind_Ausmitten_Page(area_);
+    EXPECT_EQ(Overlapping_Texts(), std::vector<std::string>{}) << "code " << code;
+  }
+}
+
+TEST_F(WindPages, EccentricityPageKeepsItsTextsInsideANarrowArea) {
+  // 601 pixels wide: the plan centred at 285 would push the texts of the
+  // wind from the left out of the area; the drawing moves right instead.
+  Release_Scrollable_Area(area_);
+  area_ = Create_Scrollable_Area(0, 0, 600, 600, 1, 1);
+  ASSERT_GE(area_, 0);
+  for (int k = 0; k < 4; ++k) Get_Wind_Daten().Windrichtung_aktiv[k] = 1;
+  Fill_Wind_Ausmitten_Page(area_);
+  for (const auto* it : Items(Item_Kind::Text)) EXPECT_GE(it->x1, 0) << it->text;
+  EXPECT_EQ(Overlapping_Texts(), std::vector<std::string>{});
+}
+
+TEST_F(WindPages, BasicsPageItemsStandOnThePagePicture) {
+  // The area is larger than the picture: the picture is centred, and every
+  // field, choice and switch lies inside its 628 x 471 pixels.
+  for (int user : {0, 1}) {
+    Get_Wind_Daten().Profil_benutzerdefiniert = user;
+    Fill_Wind_Page(area_);
+    const auto pictures = Items(Item_Kind::Picture);
+    ASSERT_EQ(pictures.size(), 1u);
+    const View_Area_Item& p = *pictures[0];
+    EXPECT_EQ(p.text, user ? "Wind1.bmp" : "Wind0.bmp");
+    EXPECT_EQ(p.x1, (901 - 628) / 2);
+    EXPECT_EQ(p.x2 - p.x1 + 1, 628);
+    EXPECT_EQ(p.y2 - p.y1 + 1, 471);
+    for (const auto& it : View_Area_Record(area_)->items) {
+      if (it->kind == Item_Kind::Picture || it->kind == Item_Kind::Hotspot) continue;
+      // A check box draws its box 20 pixels left of its position.
+      const int left = it->kind == Item_Kind::Check_Box ? it->x1 - 20 : it->x1;
+      EXPECT_GE(left, p.x1);
+      EXPECT_LE(it->x1, p.x2);
+      EXPECT_GE(it->y1 - 13, p.y1);
+      EXPECT_LE(it->y1, p.y2);
+    }
+  }
+  // The profile sketch is the 278 x 183 window of "Windbasics1.bmp".
+  Get_Wind_Daten().Profil_benutzerdefiniert = 0;
+  Fill_Wind_Page(area_);
+  const auto custom = Items(Item_Kind::Custom);
+  ASSERT_EQ(custom.size(), 1u);
+  EXPECT_EQ(custom[0]->x2 - custom[0]->x1 + 1, 278);
+  EXPECT_EQ(custom[0]->y2 - custom[0]->y1 + 1, 183);
+}
+
+TEST_F(WindPages, PicturesHaveTheSizesThePagesCut) {
+  EXPECT_EQ(Bitmap_Size("Wind0.bmp"), std::make_pair(628, 471));
+  EXPECT_EQ(Bitmap_Size("Wind1.bmp"), std::make_pair(628, 471));
+  // Six sketches 281 pixels apart, the last one 278 wide.
+  EXPECT_EQ(Bitmap_Size("Windbasics1.bmp"), std::make_pair(5 * 281 + 278, 183));
+  // The eccentricity page stretches the formula over 201 x 51 pixels.
+  EXPECT_EQ(Bitmap_Size("ECWindRedFac.bmp"), std::make_pair(201, 51));
+  // The two buttons of the user-defined profile: four cells of 180 x 24 at
+  // the rows the page hands over.
+  Get_Wind_Daten().Profil_benutzerdefiniert = 1;
+  Fill_Wind_Page(area_);
+  const auto buttons = Items(Item_Kind::Button);
+  ASSERT_EQ(buttons.size(), 2u);
+  const auto strip = Bitmap_Size("Load-Buttons.bmp");
+  for (const auto* b : buttons) {
+    EXPECT_EQ(b->text, "Load-Buttons.bmp");
+    EXPECT_GE(strip.first, 4 * (b->x2 - b->x1));
+    EXPECT_GE(strip.second, b->parameter + (b->y2 - b->y1));
+  }
+  EXPECT_EQ(buttons[0]->parameter, 840);
+  EXPECT_EQ(buttons[1]->parameter, 864);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "common/kfile.h"
+#include "host/velkwin.h"
 #include "plan_fixture.h"
 #include "shell/plandxf.h"
 
@@ -202,6 +203,37 @@ TEST_F(Plan_Test, LoadTemplateThroughTheConverter) {
   EXPECT_EQ(DXF_Sample_List().size(), 1u);
   EXPECT_EQ(DXF_Sample_Settings().Hoechste_Nummer, 6);
   unsetenv("JZT_EXEC");
+}
+
+}  // namespace
+
+namespace {
+
+// The sheet "DXF-Vorlagen" driven by the script: "Vorlage löschen" deletes
+// the current template 5 (the last of the list), so template 2 before it
+// becomes current; "Vorlage einblenden" switched off; OK takes the copies.
+// A second run ended with cancel keeps the settings.
+TEST_F(Plan_Test, TemplateSheetDeletesAndConfirms) {
+  host::Reset_Host(1280, 1024);
+  for (int n : {2, 5}) {
+    DXF_Sample* s = New_DXF_Sample();
+    s->Nummer = n;
+    s->Name = "T" + std::to_string(n);
+    Write_Bytes(DXF_Sample_Path(n), Template_Bytes());
+  }
+  DXF_Sample_Settings().Aktuell = 5;
+  DXF_Sample_Settings().Eingeblendet = 1;
+  kuvo_test::Answer_Yes() = true;
+  host::Set_Event_Script_Text("click \"Vorlage löschen\"\nclick \"Vorlage einblenden\"\nkey Enter\n");
+  Edit_DXF_Samples_Sheet();
+  EXPECT_EQ(DXF_Sample_List().size(), 1u);
+  EXPECT_TRUE(Read_Bytes(DXF_Sample_Path(5)).empty());
+  EXPECT_EQ(DXF_Sample_Settings().Aktuell, 2);
+  EXPECT_EQ(DXF_Sample_Settings().Eingeblendet, 0);
+  host::Set_Event_Script_Text("click \"Vorlage einblenden\"\nkey Esc\n");
+  Edit_DXF_Samples_Sheet();
+  EXPECT_EQ(DXF_Sample_Settings().Eingeblendet, 0);
+  EXPECT_EQ(DXF_Sample_Settings().Aktuell, 2);
 }
 
 }  // namespace

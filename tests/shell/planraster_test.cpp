@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "common/kfile.h"
+#include "host/velkwin.h"
 #include "plan_fixture.h"
 #include "shell/planraster.h"
 
@@ -189,6 +190,47 @@ TEST_F(Plan_Test, PlanAidsTravelWithTheProjectFile) {
   EXPECT_EQ(DXF_Sample_Settings().Aktuell, 3);
   Register_Project_Section("DXF-SAMPLES", nullptr, nullptr);
   Register_Project_Section("MAS-RASTER", nullptr, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The raster sheet driven by the script: nx = 3 makes the fields x0, dx1,
+// dx2 appear; x0 = 1.5, dx1 = -2 (taken as 2), dx2 = 3 give the lines at
+// 1.5, 3.5 and 6.5 and x end 6.5; ny = 1 with y0 = 0.5; "Raster
+// einblenden" and "Rasterpunktanziehung" switched on. The point (4.9, 2.0)
+// then snaps to (3.5, 0.5): the line x = 3.5 lies 1.4 away, x = 6.5 lies
+// 1.6 away. Sheet centred on 1280 x 1024: area from (365, 277).
+TEST_F(Plan_Test, RasterSheetEditsTheCurrentRaster) {
+  host::Reset_Host(1280, 1024);
+  auto field = [](int x, int y, const char* value) {
+    const std::string at = std::to_string(365 + x + 10) + " " + std::to_string(277 + y - 5);
+    return "mouse " + at + " down\nmouse " + at + " up\ntype \"" + value + "\"\nkey Enter\n";
+  };
+  auto box = [](int x, int y) {
+    const std::string at = std::to_string(365 + x + 20) + " " + std::to_string(277 + y - 4);
+    return "mouse " + at + " down\nmouse " + at + " up\n";
+  };
+  // x list at 80, y list at 270 (field x); lines at 90, 110, 130, ...
+  host::Set_Event_Script_Text(field(80, 90, "3") + field(80, 110, "1.5") + field(80, 130, "-2") +
+                              field(80, 150, "3") + field(270, 90, "1") + field(270, 110, "0.5") +
+                              box(250, 32) + box(250, 54) + "key Enter\n");
+  Edit_Raster_Sheet();
+  const Mas_Raster& r = Mas_Raster_Records()[Current_Mas_Raster()];
+  EXPECT_DOUBLE_EQ(r.nx, 3.0);
+  EXPECT_DOUBLE_EQ(r.x[0], 1.5);
+  EXPECT_DOUBLE_EQ(r.x[1], 2.0);
+  EXPECT_DOUBLE_EQ(r.x[2], 3.0);
+  EXPECT_DOUBLE_EQ(r.x_Ende, 6.5);
+  EXPECT_DOUBLE_EQ(r.ny, 1.0);
+  EXPECT_DOUBLE_EQ(r.y[0], 0.5);
+  EXPECT_EQ(r.Eingeblendet, 1);
+  EXPECT_EQ(r.Anziehung, 1);
+  double x = 4.9, y = 2.0;
+  ASSERT_EQ(Snap_to_Mas_Raster(&x, &y), 1);
+  EXPECT_DOUBLE_EQ(x, 3.5);
+  EXPECT_DOUBLE_EQ(y, 0.5);
 }
 
 }  // namespace

@@ -158,9 +158,10 @@ TEST_F(Wall_Table_Script_Test, EditEndXThenDeleteRowAndUndo) {
   const Objekt* first = Objekt_List().Kopf;
   EXPECT_DOUBLE_EQ(first->xe, 7.0);
   EXPECT_DOUBLE_EQ(first->Laenge, 7.0);
-  // The delete button of the second row (x 591 ... 620, row y 84).
+  // The delete button of the second row (x 591 ... 620, y 71 ... 89 around
+  // the row's base line 84).
   Fill_Objekt_Table(area_);
-  host::Set_Event_Script_Text(Click(600, 84 + 9));
+  host::Set_Event_Script_Text(Click(600, 84 - 4));
   Get_Mouse_Event_();
   Edit_Scrollable_Area(area_);
   Fill_Objekt_Table(area_);  // the rebuild carries the request out
@@ -191,6 +192,187 @@ TEST_F(Wall_Table_Script_Test, PropertySheetConfirmsOrCancels) {
   EXPECT_NE(Get_Properties_Page(2, 0, MAT_FREI), nullptr);
   EXPECT_EQ(Get_Properties_Page(2, 1, MAT_VOLLHOLZ), Get_Properties_Page(2, 1, MAT_HOLZ));
   EXPECT_EQ(Get_Properties_Page(4, 0, MAT_FREI), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The page tabs of the property sheet are click areas of its header at
+// x 334 ... 623 (sheet centred on 1280 x 1024: header from (264, 215)).
+TEST_F(Wall_Table_Script_Test, PropertySheetTabsChooseThePage) {
+  Objekt* a = Wall(1, 0, 0, 4, 0);
+  a->Eigenschaften.Material = MAT_FREI;
+  Properties_Page_Index() = 2;
+  const struct {
+    int x;
+    int page;
+  } cases[] = {{264 + 376, 1}, {264 + 460, 2}, {264 + 560, 3}};
+  for (const auto& c : cases) {
+    const std::string at = std::to_string(c.x) + " " + std::to_string(215 + 48);
+    host::Set_Event_Script_Text("mouse " + at + " move\nmouse " + at + " down\nmouse " + at +
+                                " up\nkey Esc\n");
+    Edit_Object_Properties(a, 3);
+    EXPECT_EQ(Properties_Page_Index(), c.page) << c.x;
+  }
+  EXPECT_EQ(a->Eigenschaften.Material, MAT_FREI);  // cancelled: unchanged
+}
+
+}  // namespace
+
+namespace {
+
+// The sort sheet: "Länge" and "absteigend" give sort mode 1, direction 2;
+// the table then lists the walls by decreasing length (6, 4, 2 m) and the
+// column after the last wall.
+TEST_F(Wall_Table_Script_Test, SortSheetSortsByLengthDescending) {
+  Objekt* a = Wall(1, 0, 0, 4, 0);
+  Objekt* c = Column(2, 1, 1);
+  Objekt* b = Wall(3, 0, 2, 6, 2);
+  Objekt* d = Wall(4, 0, 4, 0, 6);
+  Sort_Mode() = 0;
+  Sort_Direction() = 1;
+  // The option "absteigend" of the sheet centred on 1280 x 1024 (sheet from
+  // (490, 387), options area from (504, 563), the option's label at x 152).
+  host::Set_Event_Script_Text("click \"Länge          \"\nmouse 674 575 down\nmouse 674 575 up\nkey Enter\n");
+  Edit_Sort_Sheet();
+  EXPECT_EQ(Sort_Mode(), 1);
+  EXPECT_EQ(Sort_Direction(), 2);
+  const std::vector<Objekt*> rows = Get_Sorted_Objects();
+  std::vector<Objekt*> walls_first;
+  for (int pass = 0; pass < 2; ++pass)
+    for (Objekt* o : rows)
+      if ((o->Eigenschaften.Stuetze != 0) == (pass == 1)) walls_first.push_back(o);
+  EXPECT_EQ(walls_first, (std::vector<Objekt*>{b, a, d, c}));
+  // Cancel keeps the choice.
+  host::Set_Event_Script_Text("click \"Winkel         \"\nkey Esc\n");
+  Edit_Sort_Sheet();
+  EXPECT_EQ(Sort_Mode(), 1);
+  Sort_Mode() = 0;
+  Sort_Direction() = 1;
+}
+
+// Every item of a table row stands on the row's base line: the fields and
+// texts at y, the column band and the buttons over the field frames
+// (y - 13 ... y + 5), so that a row reads as one line.
+TEST_F(Wall_Table_Script_Test, RowItemsShareTheBaseLine) {
+  Wall(1, 0, 0, 4, 0);
+  Column(2, 1, 1);
+  Fill_Objekt_Table(area_);
+  const Scrollable_View_Area* a = View_Area_Record(area_);
+  ASSERT_NE(a, nullptr);
+  int fields[2] = {0, 0}, texts[2] = {0, 0}, buttons[2] = {0, 0}, bands = 0;
+  for (const auto& it : a->items) {
+    if (it->y1 < 50) continue;  // header picture and sort button
+    const int row = (it->y1 + 13 - 64) / 20;  // fields at 64 + 20 row, buttons 13 higher
+    if (row < 0 || row > 1) continue;  // the new-row button
+    const int base = 64 + 20 * row;
+    switch (it->kind) {
+      case Item_Kind::Number_Field:
+        EXPECT_EQ(it->y1, base);
+        ++fields[row];
+        break;
+      case Item_Kind::Text:
+        EXPECT_EQ(it->y1, base) << it->text;
+        ++texts[row];
+        break;
+      case Item_Kind::Button:
+        EXPECT_EQ(it->y1, base - 13);
+        EXPECT_LE(it->y2, base + 7);
+        ++buttons[row];
+        break;
+      case Item_Kind::Box:
+        EXPECT_EQ(row, 1);
+        EXPECT_EQ(it->y1, base - 13);
+        EXPECT_EQ(it->y2, base + 5);
+        ++bands;
+        break;
+      default: break;
+    }
+  }
+  EXPECT_EQ(fields[0], 5);  // number, xa, ya, xe, ye
+  EXPECT_EQ(texts[0], 3);   // length, width, angle
+  EXPECT_EQ(fields[1], 3);  // number, x, y
+  EXPECT_EQ(texts[1], 1);   // "(Stütze)"
+  EXPECT_EQ(buttons[0], 2);
+  EXPECT_EQ(buttons[1], 2);
+  EXPECT_EQ(bands, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Page 1 of the property sheet: unchecking "horizontale Lasten aufnehmen"
+// and confirming with the header's "bestätigen" button writes the bracing
+// flag 0; "abbrechen" leaves the element as it is. (Sheet centred on
+// 1280 x 1024: header from (264, 215), page area from (264, 281).)
+TEST_F(Wall_Table_Script_Test, PropertySheetHeaderButtonsAndBracingFlag) {
+  Objekt* a = Wall(1, 0, 0, 4, 0);
+  a->Eigenschaften.Material = MAT_FREI;
+  a->Eigenschaften.Aussteifend = 1;
+  Properties_Page_Index() = 1;
+  auto click = [](int x, int y) {
+    const std::string at = std::to_string(x) + " " + std::to_string(y);
+    return "mouse " + at + " move\nmouse " + at + " down\nmouse " + at + " up\n";
+  };
+  const std::string uncheck = click(264 + 200, 281 + 80);
+  // "abbrechen" (header x 636 ... 671, y 20 ... 45): nothing changes.
+  host::Set_Event_Script_Text(uncheck + click(264 + 654, 215 + 33));
+  Edit_Object_Properties(a, 3);
+  EXPECT_EQ(a->Eigenschaften.Aussteifend, 1);
+  // "bestätigen" (header x 712 ... 747): the flag is written back.
+  host::Set_Event_Script_Text(uncheck + click(264 + 730, 215 + 33));
+  Edit_Object_Properties(a, 3);
+  EXPECT_EQ(a->Eigenschaften.Aussteifend, 0);
+  EXPECT_EQ(a->Eigenschaften.Material, MAT_FREI);
+  Properties_Page_Index() = 2;
+}
+
+}  // namespace
+
+namespace {
+
+bool Confirm_Frei_Wall_24(Objekt_Eigenschaften& copy, int) {
+  copy.Stuetze = 0;
+  copy.Material = MAT_FREI;
+  copy.Frei.Dicke = 24.0;  // cm
+  return true;
+}
+int g_sheet_calls = 0;
+bool Count_And_Cancel(Objekt_Eigenschaften&, int) {
+  ++g_sheet_calls;
+  return false;
+}
+
+// Mode 2 writes the block to every selected element (walls and columns
+// alike, geometry kept) with one snapshot; a column made a wall gets the
+// wall thickness of its material (24 cm -> 0.24 m); with nothing selected
+// no sheet opens.
+TEST_F(Plan_Test, PropertiesOfTheSelectedElements) {
+  Objekt* a = Wall(1, 0, 0, 4, 0);
+  Objekt* b = Wall(2, 0, 2, 4, 2);
+  Objekt* c = Column(3, 1, 1);
+  Basics().Wand_Bearbeitung = 1;
+  g_sheet_calls = 0;
+  Set_Properties_Sheet_Hook(Count_And_Cancel);
+  Edit_Object_Properties(nullptr, 2);
+  EXPECT_EQ(g_sheet_calls, 0);
+  a->Selektiert = 1;
+  c->Selektiert = 1;
+  Set_Properties_Sheet_Hook(Confirm_Frei_Wall_24);
+  const int undo = Get_Undo_Count();
+  Edit_Object_Properties(nullptr, 2);
+  Set_Properties_Sheet_Hook(nullptr);
+  EXPECT_EQ(Get_Undo_Count(), undo + 1);
+  EXPECT_NE(Get_Undo_Redo_Text().find("Eigenschaften der ausgewählten Wände ändern"), std::string::npos);
+  EXPECT_EQ(a->Eigenschaften.Material, MAT_FREI);
+  EXPECT_DOUBLE_EQ(a->Breite, 0.24);
+  EXPECT_EQ(c->Eigenschaften.Stuetze, 0);
+  EXPECT_DOUBLE_EQ(c->Breite, 0.24);
+  EXPECT_DOUBLE_EQ(c->xa, 1.0);  // geometry stays
+  EXPECT_EQ(b->Eigenschaften.Material, 1);  // not selected
+  EXPECT_DOUBLE_EQ(b->Breite, 0.2);
 }
 
 }  // namespace
