@@ -3,6 +3,7 @@
 // menu. Events come through the back-end seam (host/backend.h).
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -1324,8 +1325,43 @@ void Set_Lineal_Transform_(int (*px)(float), int (*py)(float), float (*qx)(int),
   l.qy = qy;
 }
 
-// The upper strip (x1..x2, y1..y1 + width - 1) and the left strip, with a
-// mark at every metre of the plan.
+namespace {
+
+// Step in metres between two numbered marks: the smallest of 1, 2, 5, 10,
+// 20, 50, ... whose marks stand at least 40 pixels apart.
+int Lineal_Label_Step(double pixels_per_metre) {
+  static const int steps[] = {1, 2, 5};
+  for (int scale = 1; scale <= 100000; scale *= 10)
+    for (int s : steps)
+      if (s * scale * pixels_per_metre >= 40.0) return s * scale;
+  return 1000000;
+}
+
+// Marks of one strip. along(m) is the pixel of plan metre m along the strip,
+// [lo, hi] the pixels the strip shows, qlo/qhi the plan values at its ends.
+// Every metre gets a short mark while metres stand at least 5 pixels apart;
+// every step-th metre gets a long mark and its number.
+template <class Along, class Mark, class Label>
+void Lineal_Marks(float qlo, float qhi, int lo, int hi, Along along, Mark mark, Label label) {
+  const int m0 = static_cast<int>(std::floor(std::min(qlo, qhi))) - 1;
+  const int m1 = static_cast<int>(std::ceil(std::max(qlo, qhi))) + 1;
+  if (m1 - m0 > 100000) return;  // a degenerate transform: draw nothing
+  const double ppm = std::abs(along(1.0f) - along(0.0f));
+  const int step = Lineal_Label_Step(ppm);
+  for (int m = m0; m <= m1; ++m) {
+    const bool numbered = m % step == 0;
+    if (!numbered && ppm < 5.0) continue;
+    const int p = along(static_cast<float>(m));
+    if (p < lo || p > hi) continue;
+    mark(p, numbered);
+    if (numbered) label(p, m);
+  }
+}
+
+}  // namespace
+
+// The upper strip (x1..x2, y1..y1 + width - 1) and the left strip with the
+// plan metres: marks at every metre and numbers at every label step.
 void Draw_Lineal_() {
   auto& l = L();
   kuvo::host::Pen_Keeper keep;
@@ -1334,16 +1370,35 @@ void Draw_Lineal_() {
   pxRect_(l.x1, l.y1, l.x1 + l.width - 1, l.y2);
   if (!l.px || !l.py || !l.qx || !l.qy) return;
   pxFgc_(l.marks);
-  const float ax = l.qx(l.x1 + l.width), bx = l.qx(l.x2);
-  for (int m = static_cast<int>(std::min(ax, bx)) - 1; m <= static_cast<int>(std::max(ax, bx)) + 1; ++m) {
-    const int x = l.px(static_cast<float>(m));
-    if (x >= l.x1 + l.width && x <= l.x2) pxLine_(x, l.y1 + l.width / 2, x, l.y1 + l.width - 1);
-  }
-  const float ay = l.qy(l.y1 + l.width), by = l.qy(l.y2);
-  for (int m = static_cast<int>(std::min(ay, by)) - 1; m <= static_cast<int>(std::max(ay, by)) + 1; ++m) {
-    const int y = l.py(static_cast<float>(m));
-    if (y >= l.y1 + l.width && y <= l.y2) pxLine_(l.x1 + l.width / 2, y, l.x1 + l.width - 1, y);
-  }
+  Pop_RFont_(0x1006);
+  const int w = l.width;
+  Lineal_Marks(
+      l.qx(l.x1 + w), l.qx(l.x2), l.x1 + w, l.x2, l.px,
+      [&](int x, bool numbered) { pxLine_(x, l.y1 + (numbered ? w / 4 : w * 2 / 3), x, l.y1 + w - 1); },
+      [&](int x, int m) {
+        const std::string t = std::to_string(m);
+        pxText_(x + 2, l.y1 + w / 2 + 1, t.c_str(), static_cast<int>(t.size()));
+      });
+  Lineal_Marks(
+      l.qy(l.y1 + w), l.qy(l.y2), l.y1 + w, l.y2, l.py,
+      [&](int y, bool numbered) { pxLine_(l.x1 + (numbered ? w / 4 : w * 2 / 3), y, l.x1 + w - 1, y); },
+      [&](int y, int m) {
+        const std::string t = std::to_string(m);
+        pxText_(l.x1 + 1, y + _RFONT_HEIGHT - 2, t.c_str(), static_cast<int>(t.size()));
+      });
+  Push_RFont_();
 }
 
-void Lineal_Cursor_(int) {}
+// The ruler cursor: the strips are drawn again and the mouse position is
+// marked on both while the pointer is over the plan.
+void Lineal_Cursor_(int on) {
+  auto& l = L();
+  if (!on || l.x2 <= l.x1 || l.y2 <= l.y1) return;
+  Draw_Lineal_();
+  const int x = _M_XPOS, y = _M_YPOS;
+  if (x < l.x1 + l.width || x > l.x2 || y < l.y1 + l.width || y > l.y2) return;
+  kuvo::host::Pen_Keeper keep;
+  pxFgc_(l.marks);
+  pxLine_(x, l.y1, x, l.y1 + l.width - 1);
+  pxLine_(l.x1, y, l.x1 + l.width - 1, y);
+}
