@@ -47,8 +47,9 @@ struct Walls_Tab_State {
   int mode_seen = 0;  // the wall editing mode last seen by the list
   int list_button = 0;
   int tool_button = 0;
-  // Slab page (not stored).
-  int direkt = 0;
+  // Slab page (not stored). "direkte Eingabe" is the direct flag of the
+  // loaded scheme itself (its working copy), so ordinates typed into the
+  // panel are the ones the calculation applies and the project file keeps.
   int automatisch = 1;
   int view = 1;
   int view_shown = 0;  // 0 none
@@ -125,9 +126,9 @@ int Fill_Slab_Settings(int area, int y) {
   y += 20;
   Fill_Lastschema_List(area, 8, y);
   y += 24;
-  Add_Check_Box_to_Area(area, 28, y, "direkte Eingabe", 0x1000, black, &g_walls.direkt, nullptr);
-  y += 14;
   Lastschema_Arbeitskopie& w = Lastschema_Working();
+  Add_Check_Box_to_Area(area, 28, y, "direkte Eingabe", 0x1000, black, &w.Direkt, nullptr);
+  y += 14;
   Add_Picture_to_Area(area, "Plate-Tools.bmp", 8, y, 157, y + 119, -1);
   Add_Float_to_Area(area, 14, y + 66, &w.Rand_links, "%6.3f", 0x1000, black, nullptr);
   Add_Float_to_Area(area, 60, y + 20, &w.Rand_oben, "%6.3f", 0x1000, black, nullptr);
@@ -396,7 +397,7 @@ void Fill_Wall_Tools() {
 void Fill_Slab_Page() {
   const int area = Get_Main_Graphic_Area();
   if (area < 0) return;
-  if (g_walls.direkt != 0) {
+  if (Lastschema_Working().Direkt != 0) {
     Edit_Lastschema_DirectData(area);
     g_walls.view_shown = 0;
     return;

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -405,6 +406,11 @@ TEST(Programm_Deckenplatte, OpeningEnteredThroughTheSlabViewIsSaved) {
   ASSERT_NE(sec, std::string::npos);
   EXPECT_NE(inp.find(" 12 1 2.000000 3.000000 3.000000 4.000000 0\n", sec), std::string::npos)
       << inp.substr(sec, 400);
+  // "direkte Eingabe" was ticked: the scheme is saved with its direct flag
+  // and a direct array (one opening, edge distances, 1, flag 1, array 1),
+  // followed by one entry per wall and column of the example (11).
+  const std::regex head(R"( 1 -?[0-9.]+ -?[0-9.]+ -?[0-9.]+ -?[0-9.]+ 1 1 1\n((    [0-9]+ -?[0-9.]+ -?[0-9.]+\n){11}) 0\n)");
+  EXPECT_TRUE(std::regex_search(inp.substr(sec), head)) << inp.substr(sec, 800);
 }
 
 }  // namespace
