@@ -113,8 +113,8 @@ void Draw_Item(Scrollable_View_Area& a, View_Area_Item& it, int scroll_x, int sc
       pxLine_(sx, sy, sx2, sy2);
       break;
     case Item_Kind::Picture: {
-      int r = 0, g = 0, b = 0;
-      pxQCR_(it.colour, &r, &g, &b);
+      int r = -1, g = -1, b = -1;  // a negative colour: drawn without transparency
+      if (it.colour >= 0) pxQCR_(it.colour, &r, &g, &b);
       if (it.parameter == 1)  // fixed: keeps its screen place when the content scrolls
         pxDrawTransparentDIB_(it.text.c_str(), X1 + it.x1, Y1 + it.y1, X1 + it.x2, Y1 + it.y2,
                               201, -1, r, g, b);
@@ -265,8 +265,8 @@ void Draw_Item(Scrollable_View_Area& a, View_Area_Item& it, int scroll_x, int sc
 
 void Draw_Button_Cell(const View_Area_Item& it, int sx1, int sy1, int sx2, int sy2, int column) {
   const int w = it.x2 - it.x1, h = it.y2 - it.y1;
-  int r = 0, g = 0, b = 0;
-  pxQCR_(it.extra, &r, &g, &b);
+  int r = -1, g = -1, b = -1;  // a negative colour: drawn without transparency
+  if (it.extra >= 0) pxQCR_(it.extra, &r, &g, &b);
   pxDrawPartialTransparentDIB_(it.text.c_str(), column * w, it.parameter, column * w + w - 1,
                                it.parameter + h - 1, sx1, sy1, sx2 - 1, sy2 - 1, 201, -1, r, g, b);
 }

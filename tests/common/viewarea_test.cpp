@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -668,6 +669,55 @@ TEST_F(AreaTest, FixedPictureStaysWhenTheContentScrolls) {
   // The brick face stands at screen (116, 114) whatever the scroll offset.
   const int c = kuvo::host::Frame_Pixel(100 + 10 + 12, 100 + 10 + 12);
   EXPECT_TRUE(c == 0xB45A3C || c == 0xC86E50) << std::hex << c;
+}
+
+// A 4 x 4 picture, black with a white upper-left quarter, written as a
+// 24-bit BMP (rows bottom-up, each padded to 4 bytes).
+std::string Write_Black_Picture() {
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            ("kuvo-black-" + std::to_string(getpid()) + ".bmp")).string();
+  std::vector<unsigned char> b(54 + 4 * 12, 0);
+  auto put32 = [&](int at, std::uint32_t v) {
+    for (int k = 0; k < 4; ++k) b[at + k] = static_cast<unsigned char>(v >> (8 * k));
+  };
+  b[0] = 'B';
+  b[1] = 'M';
+  put32(2, static_cast<std::uint32_t>(b.size()));
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, 4);
+  put32(22, 4);
+  b[26] = 1;
+  b[28] = 24;
+  for (int row = 0; row < 4; ++row)      // file row 0 is the bottom line
+    for (int col = 0; col < 4; ++col) {
+      const bool white = row >= 2 && col < 2;
+      for (int k = 0; k < 3; ++k) b[54 + row * 12 + col * 3 + k] = white ? 255 : 0;
+    }
+  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(b.data()),
+                                              static_cast<std::streamsize>(b.size()));
+  return path;
+}
+
+TEST_F(AreaTest, PictureWithNegativeTransparentColourKeepsItsBlackPixels) {
+  // -1 means "no transparent colour": black lines and texts of a picture
+  // must stay; with black as the transparent colour they give way.
+  const std::string file = Write_Black_Picture();
+  struct Case {
+    int transparent;
+    bool black_drawn;
+  } cases[] = {{-1, true}, {Nearest_RGB_Color_(0, 0, 0), false}, {Nearest_RGB_Color_(255, 255, 255), true}};
+  for (const auto& c : cases) {
+    Fresh(1280, 1024);
+    const int a = Create_Scrollable_Area(100, 100, 300, 300, 0, 1);
+    Add_Picture_to_Area(a, file.c_str(), 20, 20, 23, 23, c.transparent);
+    Update_Scrollable_Area(a);
+    Redraw_Scrollable_Area(a);
+    // The picture's lower right pixel is black.
+    const int pixel = kuvo::host::Frame_Pixel(100 + 20 + 3, 100 + 20 + 3);
+    EXPECT_EQ(pixel == 0x000000, c.black_drawn) << c.transparent << " " << std::hex << pixel;
+  }
+  std::filesystem::remove(file);
 }
 
 }  // namespace
