@@ -222,6 +222,7 @@ char32_t Host_Font_Symbol(char32_t cp) {
     case 0x00CD: return 0x03C4;  // Í 0xD6 tau
     case 0x250C: return 0x03C6;  // ┌ 0xDA phi (creep coefficient)
     case 0x00D3: return 0x03B1;  // Ó 0xE0 alpha
+    case 0x00CB: return 0x007A;  // Ë 0xD3 height coordinate z of the wind formulas
     case 0x00FD: return 0x221E;  // ý 0xEC infinity
     case 0x2017: return 0x2265;  // ‗ 0xF2 greater or equal
     case 0x00BE: return 0x2264;  // ¾ 0xF3 less or equal

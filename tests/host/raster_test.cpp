@@ -432,6 +432,7 @@ TEST(Fonts, StandInSymbolsRenderAsGlyphs) {
       {"ı", "κ"},  // 0xD5
       {"Í", "τ"},  // 0xD6
       {"Ó", "α"},  // 0xE0
+      {"Ë", "z"},  // 0xD3
       {"‗", "≥"},  // 0xF2
       {"¾", "≤"},  // 0xF3
   };
