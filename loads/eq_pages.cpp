@@ -61,6 +61,19 @@ void Close_Sheet(Sheet_Place& p, int area) {
 
 std::string g_sapr_text;  // the site value as shown on the page
 
+// The row "Verhaltensbeiwerte" with the fields q_x and q_y (the index of q
+// in the small font below its base line); q_text is the page's "q   =".
+void Add_Verhaltensbeiwerte(int area, int y, Extraloads_Daten& e, const char* q_text) {
+  const int black = Schwarz();
+  Add_Text_to_Area(area, 30, y, "Verhaltensbeiwerte", 4099, black, 0);
+  Add_Text_to_Area(area, 180, y, q_text, 4099, black, 0);
+  Add_Text_to_Area(area, 188, y + 4, "x", 4101, black, 0);
+  Add_Float_to_Area(area, 232, y, &e.q_x, "%5.2f", 4099, black, &g_active);
+  Add_Text_to_Area(area, 300, y, q_text, 4099, black, 0);
+  Add_Text_to_Area(area, 308, y + 4, "y", 4101, black, 0);
+  Add_Float_to_Area(area, 352, y, &e.q_y, "%5.2f", 4099, black, &g_active);
+}
+
 // The buttons of the earthquake page are the rows 258 + 32·k of the tool
 // strip (32 x 32, four cells); the caption stands beside, one or two lines.
 constexpr int kTools_EQ_Row = 258;
@@ -253,13 +266,7 @@ void Fill_Erdbeben_Page() {
     y += 38;
     if (din) {
       y += 18;
-      Add_Text_to_Area(area, 30, y, "Verhaltensbeiwerte", 4099, black, 0);
-      Add_Text_to_Area(area, 180, y, "q   =", 4099, black, 0);
-      Add_Text_to_Area(area, 188, y + 4, "x", 4101, black, 0);
-      Add_Float_to_Area(area, 232, y, &e.q_x, "%5.2f", 4099, black, &g_active);
-      Add_Text_to_Area(area, 300, y, "q   =", 4099, black, 0);
-      Add_Text_to_Area(area, 308, y + 4, "y", 4101, black, 0);
-      Add_Float_to_Area(area, 352, y, &e.q_y, "%5.2f", 4099, black, &g_active);
+      Add_Verhaltensbeiwerte(area, y, e, "q   =");
       y += 14;
       Add_Button_with_Text(area, 30, y, 4, "Bemessungsspektren\nanzeigen", 5);
       y += 40;
@@ -300,13 +307,7 @@ void Fill_Erdbeben_Page() {
       if (e.EQ_nicht_erforderlich == 1) {
         Add_Button_with_Text(area, 30, y, 4, "Bemessungsspektren\nanzeigen", 5);
         y += 52;
-        Add_Text_to_Area(area, 30, y, "Verhaltensbeiwerte", 4099, black, 0);
-        Add_Text_to_Area(area, 180, y, "q   = ", 4099, black, 0);
-        Add_Text_to_Area(area, 188, y + 4, "x", 4101, black, 0);
-        Add_Float_to_Area(area, 232, y, &e.q_x, "%5.2f", 4099, black, &g_active);
-        Add_Text_to_Area(area, 300, y, "q   = ", 4099, black, 0);
-        Add_Text_to_Area(area, 308, y + 4, "y", 4101, black, 0);
-        Add_Float_to_Area(area, 352, y, &e.q_y, "%5.2f", 4099, black, &g_active);
+        Add_Verhaltensbeiwerte(area, y, e, "q   = ");
         y += 14;
       }
     }

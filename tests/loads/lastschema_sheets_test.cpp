@@ -20,6 +20,7 @@
 #include "host/backend.h"
 #include "host/velkwin.h"
 #include "lastschema_fixture.h"
+#include "tests/headless_run.h"
 
 namespace {
 
@@ -375,28 +376,11 @@ TEST(Programm_Deckenplatte, OpeningEnteredThroughTheSlabViewIsSaved) {
             "expect-message \"Der aktuelle Datenzustand wurde gesichert.\"\nclose\nanswer yes\n";
   std::ofstream(dir / "work/run.script") << script;
 
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (chdir((dir / "work").c_str()) != 0) _exit(99);
-    setenv("JZT_EXEC", (dir / "exec").c_str(), 1);
-    setenv("JZT_DRAM", (dir / "dram").c_str(), 1);
-    setenv("JZT_TEMP", (dir / "temp").c_str(), 1);
-    setenv("JZT_DATA", KUVO_SOURCE_DIR "/data", 1);
-    setenv("JZT_HOME", (dir / "work").c_str(), 1);
-    setenv("JZT_ROOT", (dir / "work").c_str(), 1);
-    setenv("JZT_SCRIPT", "run.script", 1);
-    setenv("JZT_TRANSCRIPT", "transcript.txt", 1);
-    setenv("JZT_SCREEN", "1280x1024", 1);
-    const int null_fd = open("/dev/null", O_WRONLY);
-    dup2(null_fd, 1);
-    dup2(null_fd, 2);
-    execl(exe.c_str(), "kuvo", "HAUS1", static_cast<char*>(nullptr));
-    _exit(98);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << Read_All(dir / "work/transcript.txt");
+  const int exit_code = kuvo::test::Run_Kuvo_Headless(
+      dir.string(), "HAUS1",
+      {{"JZT_DATA", KUVO_SOURCE_DIR "/data"}, {"JZT_HOME", (dir / "work").string()},
+       {"JZT_ROOT", (dir / "work").string()}});
+  EXPECT_EQ(exit_code, 0) << Read_All(dir / "work/transcript.txt");
   for (const char* png : {"slab-view.png", "openings-empty.png", "shape-popup.png", "openings-filled.png",
                           "slab-with-opening.png", "ordinates-panel.png", "direct-panel.png"})
     EXPECT_TRUE(fs::exists(dir / "work" / png)) << png;

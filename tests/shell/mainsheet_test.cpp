@@ -21,6 +21,7 @@
 #include "shell/project.h"
 #include "shell/undo.h"
 #include "shell/wallstab.h"
+#include "tests/headless_run.h"
 
 namespace fs = std::filesystem;
 
@@ -291,25 +292,8 @@ class MainProgram : public kuvo_test::Model_Test {
   Program_Run Run_Program(const std::string& script) {
     for (const char* d : {"exec", "dram", "temp", "work"}) fs::create_directories(fs::path(dir_) / d);
     kuvo_test::Write_Bytes(dir_ + "/work/run.script", script);
-    const pid_t pid = fork();
-    if (pid == 0) {
-      if (chdir((dir_ + "/work").c_str()) != 0) _exit(99);
-      setenv("JZT_EXEC", (dir_ + "/exec").c_str(), 1);
-      setenv("JZT_DRAM", (dir_ + "/dram").c_str(), 1);
-      setenv("JZT_TEMP", (dir_ + "/temp").c_str(), 1);
-      setenv("JZT_SCRIPT", "run.script", 1);
-      setenv("JZT_TRANSCRIPT", "transcript.txt", 1);
-      setenv("JZT_SCREEN", "1280x1024", 1);
-      const int null_fd = open("/dev/null", O_WRONLY);
-      dup2(null_fd, 1);
-      dup2(null_fd, 2);
-      execl(KUVO_BINARY_DIR "/kuvo", "kuvo", "HAUS1", static_cast<char*>(nullptr));
-      _exit(98);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
     Program_Run r;
-    r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.exit_code = kuvo::test::Run_Kuvo_Headless(dir_, "HAUS1");
     r.transcript = kuvo_test::Read_Bytes(dir_ + "/work/transcript.txt");
     return r;
   }

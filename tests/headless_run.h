@@ -1,0 +1,44 @@
+// Runs the built program headless from a test: KUVO_BINARY_DIR/kuvo with
+// one component, the way scripts/run-example starts it.
+#pragma once
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kuvo::test {
+
+// Starts kuvo COMPONENT in root/work with the host folders root/exec,
+// root/dram and root/temp, the event script run.script and the transcript
+// transcript.txt in root/work, on a 1280 × 1024 screen; extra variables
+// (JZT_DATA, JZT_HOME, …) are set as given. Standard output and error go to
+// /dev/null. Answers the exit code, -1 when the program did not end normally.
+inline int Run_Kuvo_Headless(const std::string& root, const std::string& component,
+                             const std::vector<std::pair<std::string, std::string>>& extra = {}) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (chdir((root + "/work").c_str()) != 0) _exit(99);
+    setenv("JZT_EXEC", (root + "/exec").c_str(), 1);
+    setenv("JZT_DRAM", (root + "/dram").c_str(), 1);
+    setenv("JZT_TEMP", (root + "/temp").c_str(), 1);
+    setenv("JZT_SCRIPT", "run.script", 1);
+    setenv("JZT_TRANSCRIPT", "transcript.txt", 1);
+    setenv("JZT_SCREEN", "1280x1024", 1);
+    for (const auto& [name, value] : extra) setenv(name.c_str(), value.c_str(), 1);
+    const int null_fd = open("/dev/null", O_WRONLY);
+    dup2(null_fd, 1);
+    dup2(null_fd, 2);
+    execl(KUVO_BINARY_DIR "/kuvo", "kuvo", component.c_str(), static_cast<char*>(nullptr));
+    _exit(98);
+  }
+  int status = 0;
+  if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace kuvo::test
