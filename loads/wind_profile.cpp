@@ -34,6 +34,9 @@ double Calc_Hoehenfaktor(double hoehe_ueber_NN) {
 
 // Standard profiles. q = q_ref_eff, r = z/10; z below 1 m counts as 1 m.
 // Profile 0 ("Nordseeinsel") gives absolute values in kN/m².
+// The mixed profiles 1 and 3 (DIN 1055-4 Tab. B.3, DIN EN 1991-1-4/NA
+// Tab. NA.B.3) change their formula at 50 m; the pure terrain categories
+// 2, 4 and 5 (Tab. B.2 / NA.B.2) keep one power law from z_min up to 300 m.
 double Calc_Profil_Standard(int profil, double q, double z) {
   if (z < 1.0) z = 1.0;
   const double r = 0.1 * z;
@@ -47,20 +50,17 @@ double Calc_Profil_Standard(int profil, double q, double z) {
       return 2.6 * q * std::pow(r, 0.19);
     case 2:  // Geländekategorie II
       if (z <= 4.0) return 1.7 * q;
-      if (z <= 50.0) return 2.1 * q * std::pow(r, 0.24);
-      return 2.6 * q * std::pow(r, 0.19);
+      return 2.1 * q * std::pow(r, 0.24);
     case 3:  // Binnenland
       if (z <= 7.0) return 1.5 * q;
       if (z <= 50.0) return 1.7 * q * std::pow(r, 0.37);
       return 2.1 * q * std::pow(r, 0.24);
     case 4:  // Geländekategorie III
       if (z <= 8.0) return 1.5 * q;
-      if (z <= 50.0) return 1.6 * q * std::pow(r, 0.31);
-      return 2.1 * q * std::pow(r, 0.24);
+      return 1.6 * q * std::pow(r, 0.31);
     case 5:  // Geländekategorie IV
       if (z <= 16.0) return 1.3 * q;
-      if (z <= 50.0) return 1.1 * q * std::pow(r, 0.40);
-      return 1.6 * q * std::pow(r, 0.31);
+      return 1.1 * q * std::pow(r, 0.40);
     default:
       return 0.0;
   }

@@ -197,14 +197,16 @@ def wind1():
 
 
 # Roughness profiles: name, z_min, constant, middle formula, upper formula
-# (factor, exponent) on q_ref; profile 0 gives kN/m² directly.
+# (factor, exponent) on q_ref; profile 0 gives kN/m² directly. Only the two
+# mixed profiles change their formula at 50 m; a single terrain category has
+# one power law from z_min up to 300 m (DIN EN 1991-1-4/NA, Tab. NA.B.2).
 PROFILES = [
     ("Nordseeinsel", 2, 1.1, (1.5, "0.19"), None),
     ("küstennah", 4, 1.8, (2.3, "0.27"), (2.6, "0.19")),
-    ("Geländekategorie II", 4, 1.7, (2.1, "0.24"), (2.6, "0.19")),
+    ("Geländekategorie II", 4, 1.7, (2.1, "0.24"), None),
     ("Binnenland", 7, 1.5, (1.7, "0.37"), (2.1, "0.24")),
-    ("Geländekategorie III", 8, 1.5, (1.6, "0.31"), (2.1, "0.24")),
-    ("Geländekategorie IV", 16, 1.3, (1.1, "0.40"), (1.6, "0.31")),
+    ("Geländekategorie III", 8, 1.5, (1.6, "0.31"), None),
+    ("Geländekategorie IV", 16, 1.3, (1.1, "0.40"), None),
 ]
 
 
@@ -246,10 +248,13 @@ def windbasics1():
         rows = []
         rows.append(("z ≤ %d m:" % zmin, None))
         rows.append(("q = %.1f%s%s" % (c, q.replace(" q", " q_ref"), unit), None))
-        if up is None:
+        if up is None and p == 0:
             rows.append(("z > %d m:" % zmin, None))
             rows.append(("q = %.1f (z/10)" % mid[0], mid[1]))
             rows.append(("kN/m²", None))
+        elif up is None:
+            rows.append(("z > %d m:" % zmin, None))
+            rows.append(("q = %.1f q_ref (z/10)" % mid[0], mid[1]))
         else:
             rows.append(("%d m < z ≤ 50 m:" % zmin, None))
             rows.append(("q = %.1f q_ref (z/10)" % mid[0], mid[1]))

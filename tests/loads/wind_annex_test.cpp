@@ -69,6 +69,68 @@ TEST_F(WindAnnex, RoofCoefficientsAreThoseOfTheStandard) {
   for (int i = 0; i < 6; ++i) EXPECT_NEAR(hip[i].cpe, hip_expected[i], 1e-9) << "zone " << i;
 }
 
+// Monopitch roof (form 10) seen from the right: the wind meets the high
+// eaves (θ = 180°), the face is leeward and its suction of EN 1991-1-4
+// Tab. 7.3a, 15° (F -2.5, G -1.3, H -0.9) pushes downwind. 10 × 20 plan,
+// h = 9, e = 18, t = tan 15° = 0.267949, r = 10 t = 2.679492, dh = 1.8 t =
+// 0.482309, q(9) = 0.637651, t q = 0.170858:
+//   F 1.8 × 9  ΔR = -0.170858 · 16.2 · 2.5 = -6.919755, h0 = h - dh/2 = 8.758846
+//   G 1.8 × 11 ΔR = -0.170858 · 19.8 · 1.3 = -4.397889, h0 = 8.758846
+//   H 8.2 × 20 ΔR = -0.170858 · 164 · 0.9  = -25.218664, h0 = h - (r + dh)/2 = 7.419100
+// R = 36.536308 kN, M0 = 11.317644 · 8.758846 + 25.218664 · 7.419100 = 286.229279 kNm.
+TEST_F(WindAnnex, MonopitchFromTheHighEavesOnTheDeliveredTables) {
+  const Wind_Tabellen tabs = Get_Wind_Tabellen();
+  const Wind_Gebaeude g = wind_test::Building_10x20(10, 15.0, kCode_Eurocode);
+  const Wind_Dach_Ergebnis r = Calc_Wind_Pultdach_Werte(g, wind_test::Inland_Zone2(), tabs, 2);
+  ASSERT_EQ(r.Status, Dach_Status::Berechnet);
+  ASSERT_EQ(r.Zeilen.size(), 3u);
+  const double dR[3] = {-6.919755, -4.397889, -25.218664};
+  const double h0[3] = {8.758846, 8.758846, 7.419100};
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_NEAR(r.Zeilen[i].dR, dR[i], 1e-5) << r.Zeilen[i].Name;
+    EXPECT_NEAR(r.Zeilen[i].h0, h0[i], 1e-5) << r.Zeilen[i].Name;
+  }
+  EXPECT_NEAR(r.R, 36.536308, 1e-5);
+  EXPECT_NEAR(r.M0, 286.229279, 1e-5);
+}
+
+// Wall coefficients at the ends of the h/d range. EN 1991-1-4 Tab. 7.1
+// (recommended): h/d = 5 D +0.8, E -0.7; h/d <= 0.25 D +0.7, E -0.3.
+// DIN 1055-4 Tab. 3 and DIN EN 1991-1-4/NA Tab. NA.1 ("Deutschland"): h/d >= 5 D +0.8,
+// E -0.5; h/d <= 0.25 D +0.7, E -0.3. h = 9 m; d = 1.8 m gives h/d = 5,
+// d = 36 m gives 0.25. f_red = (0.5 D - E)/(D - E):
+// EC 1.1/1.5 = 0.733333, DIN 0.9/1.3 = 0.692308, both 0.65/1.0 at 0.25.
+TEST_F(WindAnnex, WallCoefficientsOfBothCodesAtTheEndsOfTheRange) {
+  Wind_Gebaeude g = wind_test::Building_10x20(0, 0.0, kCode_Eurocode);
+  g.Gebaeudelaenge_x = 1.8;
+  g.Gebaeudelaenge_y = 36.0;
+  struct Case {
+    const char* set;
+    double D5, E5, f5;
+  };
+  for (const Case& c : {Case{"EC-Standardparameter", 0.8, -0.7, 0.733333},
+                        Case{"Deutschland", 0.8, -0.5, 0.692308},
+                        Case{"DIN 1055-(4+5)", 0.8, -0.5, 0.692308}}) {
+    if (std::string(c.set) == "DIN 1055-(4+5)")
+      Load_NAD_EC1_DIN1055();
+    else
+      Set_Activ_NAD(c.set);
+    const Wind_Tabellen tabs = Get_Wind_Tabellen();
+    const double* T = Get_Wind_Tab_Checked(tabs, kTab_Waende, 3, 10);
+    ASSERT_NE(T, nullptr) << c.set;
+    const Wind_Redfaktor_Zeile x = Calc_Wind_Redfaktor_Zeile(g, T, 1);
+    EXPECT_NEAR(x.hd, 5.0, 1e-12);
+    EXPECT_NEAR(x.D, c.D5, 1e-9) << c.set;
+    EXPECT_NEAR(x.E, c.E5, 1e-9) << c.set;
+    EXPECT_NEAR(x.f_red, c.f5, 1e-6) << c.set;
+    const Wind_Redfaktor_Zeile y = Calc_Wind_Redfaktor_Zeile(g, T, 2);
+    EXPECT_NEAR(y.hd, 0.25, 1e-12);
+    EXPECT_NEAR(y.D, 0.7, 1e-9) << c.set;
+    EXPECT_NEAR(y.E, -0.3, 1e-9) << c.set;
+    EXPECT_NEAR(y.f_red, 0.65, 1e-9) << c.set;
+  }
+}
+
 TEST_F(WindAnnex, FlatRoofExampleOnTheDeliveredTables) {
   // Tab. 7.1 recommended values give the hand results of the 10 × 20 m example.
   const Wind_Tabellen tabs = Get_Wind_Tabellen();

@@ -47,6 +47,42 @@ TEST(WindProfile, StandardProfilesMatchTheFormulas) {
         << "profile " << c.profil << " at z = " << c.z;
 }
 
+// A pure terrain category has one power law from z_min up to 300 m
+// (DIN 1055-4 Tab. B.2, DIN EN 1991-1-4/NA Tab. NA.B.2): II 2.1 q (z/10)^0.24,
+// III 1.6 q (z/10)^0.31, IV 1.1 q (z/10)^0.40. Only the mixed profiles of
+// Tab. B.3 / NA.B.3 change their formula at 50 m. q = 0.39 kN/m².
+TEST(WindProfile, TerrainCategoriesKeepOnePowerLawAbove50m) {
+  const ProfileCase cases[] = {
+      // II: 0.819 · 5^0.24 = 0.819 · 1.471475; 6^0.24 = 1.537292; 10^0.24 = 1.737801;
+      // 30^0.24 = 2.262086
+      {2, 0.39, 50.0, 1.205138},
+      {2, 0.39, 60.0, 1.259042},
+      {2, 0.39, 100.0, 1.423259},
+      {2, 0.39, 300.0, 1.852648},
+      // III: 0.624 · 1.646951; 0.624 · 1.742717; 0.624 · 2.041738; 0.624 · 2.870170
+      {4, 0.39, 50.0, 1.027697},
+      {4, 0.39, 60.0, 1.087455},
+      {4, 0.39, 100.0, 1.274044},
+      {4, 0.39, 300.0, 1.790986},
+      // IV: 0.429 · 1.903654; 0.429 · 2.047673; 0.429 · 2.511886; 0.429 · 3.898060
+      {5, 0.39, 50.0, 0.816668},
+      {5, 0.39, 60.0, 0.878452},
+      {5, 0.39, 100.0, 1.077599},
+      {5, 0.39, 300.0, 1.672268},
+  };
+  for (const ProfileCase& c : cases)
+    EXPECT_NEAR(Calc_Profil_Standard(c.profil, c.q_ref_eff, c.z), c.expected, 5e-6)
+        << "profile " << c.profil << " at z = " << c.z;
+  // No jump at 50 m: the mixed profiles change their formula there, but the
+  // two formulas meet within the rounding of their factors (küstennah
+  // 2.6 · 5^0.19 / (2.3 · 5^0.27) = 0.9939, Binnenland 1.0021).
+  for (int profil = 0; profil <= 5; ++profil) {
+    const double below = Calc_Profil_Standard(profil, 0.39, 50.0);
+    const double above = Calc_Profil_Standard(profil, 0.39, 50.0 + 1e-9);
+    EXPECT_NEAR(above / below, 1.0, 0.01) << "profile " << profil;
+  }
+}
+
 TEST(WindProfile, ReferenceValuesFollowZoneAndAltitude) {
   struct Case {
     int zone;

@@ -132,6 +132,34 @@ TEST(WindRoof, DuopitchByHand) {
   EXPECT_NEAR(r.M0, 260.168189, 1e-5);
 }
 
+// Troughed roof (form 3), pitch 15°, 10 × 20 plan, h = 9, wind from the
+// right: α = -15 takes the -15° row (F -2.5, G -1.3, H -0.9 suction, I -0.5
+// and J -0.7 suction dropped: on a trough only suction on F, G, H and
+// pressure on I, J push downwind). t = tan 15° = 0.267949, r = 5 t =
+// 1.339746, dh = 1.8 t = 0.482309, q(9) = 0.637651, t q = 0.170858.
+//   F 1.8 × 9  ΔR = -0.170858 · 16.2 · 2.5 = -6.919755, h0 = h - dh/2 = 8.758846
+//   G 1.8 × 11 ΔR = -0.170858 · 19.8 · 1.3 = -4.397889, h0 = 8.758846
+//   H 3.2 × 20 ΔR = -0.170858 · 64 · 0.9   = -9.841430, h0 = h - (r + dh)/2 = 8.088973
+//   I, J: no force; their arms h - (r - dh)/2 = 8.571281 and (h - r) + dh/2 = 7.901408.
+// R = 21.159074 kN, M0 = 11.317644 · 8.758846 + 9.841430 · 8.088973 = 178.736555 kNm.
+TEST(WindRoof, TroughedRoofByHand) {
+  const Wind_Gebaeude g = wind_test::Building_10x20(3, 15.0, kCode_Eurocode);
+  const Wind_Dach_Ergebnis r =
+      Calc_Wind_Satteldach_Werte(g, wind_test::Inland_Zone2(), wind_test::All_Tables(), 2);
+  ASSERT_EQ(r.Status, Dach_Status::Berechnet);
+  ASSERT_EQ(r.Zeilen.size(), 5u);
+  EXPECT_NEAR(r.r, 1.339746, 1e-6);
+  EXPECT_NEAR(r.dh, 0.482309, 1e-6);
+  const double dR[5] = {-6.919755, -4.397889, -9.841430, 0.0, 0.0};
+  const double h0[5] = {8.758846, 8.758846, 8.088973, 8.571281, 7.901408};
+  for (size_t i = 0; i < 5; ++i) {
+    EXPECT_NEAR(r.Zeilen[i].dR, dR[i], 1e-5) << r.Zeilen[i].Name;
+    EXPECT_NEAR(r.Zeilen[i].h0, h0[i], 1e-5) << r.Zeilen[i].Name;
+  }
+  EXPECT_NEAR(r.R, 21.159074, 1e-5);
+  EXPECT_NEAR(r.M0, 178.736555, 1e-5);
+}
+
 TEST(WindRoof, NoHorizontalComponent) {
   const Wind_Daten w = wind_test::Inland_Zone2();
   const Wind_Tabellen tabs = wind_test::All_Tables();
