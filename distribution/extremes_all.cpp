@@ -5,6 +5,7 @@
 #include "distribution/extremes.h"
 
 #include <cstdio>
+#include <vector>
 
 namespace kuvo {
 
@@ -56,6 +57,24 @@ double Deformation_Factor(const Einwirkung& a, int c, bool leading) {
     case 2: return leading ? 1.0 : a.psi0;
     default: return a.psiE;
   }
+}
+
+// The leading actions of a combination, in list order. When no action may
+// lead but an action other than a permanent one takes part (an accidental
+// action alone in the accidental situation, an earthquake action alone in the
+// earthquake deformation combination), the combination is formed once
+// without a leading action (null): else that action would be missing from
+// its own design situation (EN 1990, Eq. (6.11b), (6.12b)).
+template <typename May_Lead, typename Takes_Part_Fn>
+std::vector<Einwirkung*> Leading_Actions(Einwirkung* head, May_Lead may_lead, Takes_Part_Fn takes_part) {
+  std::vector<Einwirkung*> leaders;
+  bool other_than_permanent = false;
+  for (Einwirkung* a = head; a != nullptr; a = a->next) {
+    if (may_lead(*a)) leaders.push_back(a);
+    if (a->type != EWT_STAENDIG && takes_part(*a)) other_than_permanent = true;
+  }
+  if (leaders.empty() && other_than_permanent) leaders.push_back(nullptr);
+  return leaders;
 }
 
 void Ensure_Head(Text& t) {
@@ -172,10 +191,12 @@ int Calc_Extremes_of_All() {
       }
     }
     // 3.3 Combinations, once per leading action.
+    const std::vector<Einwirkung*> leaders = Leading_Actions(
+        ls.head, [](const Einwirkung& a) { return a.type != EWT_STAENDIG && a.type != EWT_SONDERLAST; },
+        [s](const Einwirkung& a) { return Takes_Part(a, s); });
     for (size_t j = 0; j < objs.size(); ++j) {
       Objekt_Extremes& rec = arr[j];
-      for (Einwirkung* L = ls.head; L != nullptr; L = L->next) {
-        if (L->type == EWT_STAENDIG || L->type == EWT_SONDERLAST) continue;
+      for (Einwirkung* L : leaders) {
         Zeilen8x8 Smax{}, Smin{};
         for (Einwirkung* A = ls.head; A != nullptr; A = A->next) {
           if (!Takes_Part(*A, s)) continue;
@@ -237,10 +258,15 @@ int Calc_Extremes_of_All() {
         }
       }
     }
+    const std::vector<Einwirkung*> leaders = Leading_Actions(
+        ls.head,
+        [](const Einwirkung& a) {
+          return a.type != EWT_STAENDIG && a.type != EWT_SONDERLAST && a.type != EWT_ERDBEBEN;
+        },
+        [c](const Einwirkung& a) { return Deformation_Takes_Part(a, c); });
     for (int k = 0; k < 4; ++k) {
       Eckpunkt_Extremes& ce = g_deformation[static_cast<size_t>(c)][static_cast<size_t>(k)];
-      for (Einwirkung* L = ls.head; L != nullptr; L = L->next) {
-        if (L->type == EWT_STAENDIG || L->type == EWT_SONDERLAST || L->type == EWT_ERDBEBEN) continue;
+      for (Einwirkung* L : leaders) {
         std::array<std::array<double, 3>, 3> smax{}, smin{};
         std::array<Text, 6> texts;
         for (auto& t : texts) t = std::string(kTextKopf);

@@ -282,3 +282,107 @@ TEST_F(Calc_Test, CornerDisplacementsPerActionAndCombined) {
   EXPECT_EQ(*Get_Deformation_Extremes(2, 0).maxText[0],
             "aus Lastfall:\n1.00 * ( [1] + [2] )\n + 1.00 * ( [3] )\n");
 }
+
+TEST_F(Calc_Test, DesignSituationsAndServiceabilityCombinations) {
+  // One wall gets qa from five "additiv" actions, one load case each:
+  //   G  type 0, γ 1.35/1.0, ψ 1,             KLED 0: qa 10 (d 13.5)
+  //   Q  type 1, γ 1.5/0,  ψ 0.7/0.5/0.3 ψE 0.3, KLED 2: qa 4  (d 6)
+  //   S  type 1, γ 1.5/0,  ψ 0.5/0.2/0.0 ψE 0,   KLED 3: qa 6  (d 9)
+  //   A  type 5, γ 1/1,    ψ 1,             KLED 5: qa 20
+  //   E  type 6, γ 1/1,    ψ 1,             KLED 5: qa 30
+  // The first wall is a timber wall, so the KLED situations and EQU are formed.
+  Wall(1, 0, 0, 2, 0)->Eigenschaften.Material = MAT_HOLZ;
+  Wall(2, 0, 3, 2, 3);
+  Wall(3, 5, 0, 5, 2);
+  auto make = [](int type, double gs, double gi, double p0, double p1, double p2, double pE, int kled) {
+    Einwirkung* e = Action(type, 0, gs, gi, p0, p1, p2);
+    e->psiE = pE;
+    e->kled = kled;
+    return e;
+  };
+  Case(make(EWT_STAENDIG, 1.35, 1.0, 1, 1, 1, 1, 0), 0, 10, 0, 0);
+  Case(make(EWT_VERAENDERLICH, 1.5, 0.0, 0.7, 0.5, 0.3, 0.3, 2), 0, 4, 0, 0);
+  Case(make(EWT_VERAENDERLICH, 1.5, 0.0, 0.5, 0.2, 0.0, 0.0, 3), 0, 6, 0, 0);
+  Case(make(EWT_SONDERLAST, 1.0, 1.0, 1, 1, 1, 1, 5), 0, 20, 0, 0);
+  Case(make(EWT_ERDBEBEN, 1.0, 1.0, 1, 1, 1, 1, 5), 0, 30, 0, 0);
+  ASSERT_EQ(Calc_Extremes_of_Einwirkung(), 1);
+  ASSERT_EQ(Calc_Extremes_of_All(), 1);
+  struct Situation_Case {
+    int s;
+    double max_qa, min_qa;
+  };
+  const Situation_Case cases[] = {
+      // KLED ≤ 0 and ≤ 1: only G, 13.5; the minimum takes γ_inf: 1.0·10.
+      {0, 13.5, 10.0},
+      {1, 13.5, 10.0},
+      // KLED ≤ 2: S (kurz) is left out: 13.5 + 6 = 19.5.
+      {2, 19.5, 10.0},
+      // KLED ≤ 3 and SUV (EN 1990, Eq. (6.10)): leading Q 13.5 + 6 + 0.5·9 = 24.0,
+      // leading S 13.5 + 0.7·6 + 9 = 26.7; A and E take no part.
+      {3, 26.7, 10.0},
+      {4, 26.7, 10.0},
+      {SIT_SUV, 26.7, 10.0},
+      // AG (Eq. (6.11b)): G + A + ψ1·leading + ψ2·others:
+      // leading Q 10 + 20 + 0.5·4 + 0·6 = 32.0, leading S 10 + 20 + 0.2·6 + 0.3·4 = 32.4.
+      {SIT_AG, 32.4, 10.0},
+      // EB (Eq. (6.12b)): G + A_Ed + ψE·Q: 10 + 30 + 0.3·4 + 0·6 = 41.2.
+      {SIT_EB, 41.2, 10.0},
+      // Quasi-permanent: 10 + 0.3·4 = 11.2; frequent: leading S 10 + 0.2·6 + 0.3·4 = 12.4
+      // (leading Q 10 + 2 = 12); rare: leading S 10 + 0.7·4 + 6 = 18.8 (leading Q 17).
+      {SIT_GBQS, 11.2, 10.0},
+      {SIT_GBHF, 12.4, 10.0},
+      {SIT_GBSL, 18.8, 10.0},
+      // EQU: G with 1.1 (11), minimum with 0.9 (9): leading S 11 + 0.7·6 + 9 = 24.2.
+      {SIT_EQU, 24.2, 9.0},
+  };
+  for (const Situation_Case& c : cases) {
+    SCOPED_TRACE(c.s);
+    const auto* arr = Get_Situation_Extremes(c.s);
+    ASSERT_NE(arr, nullptr);
+    EXPECT_NEAR((*arr)[0].maxRow[K_QA][K_QA], c.max_qa, 1e-9);
+    EXPECT_NEAR((*arr)[0].minRow[K_QA][K_QA], c.min_qa, 1e-9);
+  }
+}
+
+TEST_F(Calc_Test, AccidentalAndEarthquakeActionsCountWithoutAVariableAction) {
+  // Only a permanent action G and an accidental action A (or an earthquake
+  // action E), no variable action that could lead:
+  //   accidental situation, EN 1990 Eq. (6.11b): G + A_d = 10 + 20 = 30 (not G alone);
+  //   earthquake situation, Eq. (6.12b): G + A_Ed = 10 + 30 = 40;
+  //   corner displacement in the earthquake situation: G 1 mm + E ±5 mm → max 6 mm, min -4 mm.
+  Wall(1, 0, 0, 2, 0);
+  Wall(2, 0, 3, 2, 3);
+  Wall(3, 5, 0, 5, 2);
+  Einwirkung* G = Action(EWT_STAENDIG, 0, 1.35, 1.0);
+  Case(G, 0, 10, 0, 0)->corner_deformations[0] = {0.001, 0, 0};
+  Einwirkung* A = Action(EWT_SONDERLAST, 0, 1.0, 1.0);
+  Case(A, 0, 20, 0, 0);
+  ASSERT_EQ(Calc_Extremes_of_Einwirkung(), 1);
+  ASSERT_EQ(Calc_Extremes_of_All(), 1);
+  const auto* ag = Get_Situation_Extremes(SIT_AG);
+  ASSERT_NE(ag, nullptr);
+  EXPECT_NEAR((*ag)[0].maxRow[K_QA][K_QA], 30.0, 1e-9);
+  EXPECT_EQ(*(*ag)[0].maxText[K_QA], "aus Lastfall:\n1.00 * ( [1] )\n + 1.00 * ( [2] )\n");
+  // The accidental action takes no part in the other situations.
+  EXPECT_NEAR((*Get_Situation_Extremes(SIT_SUV))[0].maxRow[K_QA][K_QA], 13.5, 1e-9);
+  EXPECT_NEAR((*Get_Situation_Extremes(SIT_GBSL))[0].maxRow[K_QA][K_QA], 10.0, 1e-9);
+
+  SetUp();
+  Wall(1, 0, 0, 2, 0);
+  Wall(2, 0, 3, 2, 3);
+  Wall(3, 5, 0, 5, 2);
+  G = Action(EWT_STAENDIG, 0, 1.35, 1.0);
+  Case(G, 0, 10, 0, 0)->corner_deformations[0] = {0.001, 0, 0};
+  Einwirkung* E = Action(EWT_ERDBEBEN, 1, 1.0, 1.0);
+  Case(E, 0, 30, 0, 0)->corner_deformations[0] = {0.005, 0, 0};
+  Case(E, 0, -30, 0, 0)->corner_deformations[0] = {-0.005, 0, 0};
+  ASSERT_EQ(Calc_Extremes_of_Einwirkung(), 1);
+  ASSERT_EQ(Calc_Extremes_of_All(), 1);
+  EXPECT_NEAR((*Get_Situation_Extremes(SIT_EB))[0].maxRow[K_QA][K_QA], 40.0, 1e-9);
+  EXPECT_NEAR((*Get_Situation_Extremes(SIT_EB))[0].minRow[K_QA][K_QA], -20.0, 1e-9);
+  EXPECT_NEAR(Get_Deformation_Extremes(3, 0).max[0][0], 0.006, 1e-12);
+  EXPECT_NEAR(Get_Deformation_Extremes(3, 0).min[0][0], -0.004, 1e-12);
+  EXPECT_EQ(*Get_Deformation_Extremes(3, 0).maxText[0], "aus Lastfall:\n1.00 * ( [1] )\n + 1.00 * ( [2] )\n");
+  // The serviceability combinations hold G alone: the earthquake takes no part there.
+  for (int c = 0; c < 3; ++c) EXPECT_NEAR(Get_Deformation_Extremes(c, 0).max[0][0], 0.001, 1e-12) << c;
+}

@@ -280,3 +280,63 @@ TEST_F(Calc_Test, SolveLinearRefusesZeroAndVanishingPivots) {
   X = B;
   EXPECT_EQ(Solve_Linear_6x6(K, X), 0);
 }
+
+TEST_F(Calc_Test, ObliqueAndReversedWallsShareHorizontalLoads) {
+  // h = 2 m; C = 1000, 1000, 2000 kN/m; EA = 1e4 kN each.
+  //   W1 (0,0)-(4,0): cx 1, cy 0;  W2 (0,4)-(0,0) drawn downwards: cx 0, cy -1;
+  //   W3 (6,0)-(9,4), L 5: cx 0.6, cy 0.8.
+  // Sxx = 1000 + 2000·0.36 = 1720, Syy = 1000 + 2000·0.64 = 2280,
+  // Sxy = 2000·0.48 = 960, det = 1720·2280 - 960² = 3e6:
+  //   a11 = 2280/3e6 = 7.6e-4, a22 = 1720/3e6 = 5.7333e-4, a12 = a21 = -3.2e-4.
+  // H_Hx = C·(a11·cx + a12·cy): W1 0.76, W2 1000·(+3.2e-4) = 0.32,
+  //   W3 2000·(4.56e-4 - 2.56e-4) = 0.4      (Σ H·cx = 1, Σ H·cy = 0)
+  // H_Hy = C·(a21·cx + a22·cy): W1 -0.32, W2 -0.57333, W3 2000·(-1.92e-4 + 4.58667e-4) = 0.53333.
+  // xM = Σ H_Hy·(xa·cy - ya·cx) = 0.53333·4.8 = 2.56;
+  // yM = Σ H_Hx·(ya·cx - xa·cy) = 0.4·(-4.8) = -1.92.
+  // r = (xa - xM)·cy - (ya - yM)·cx: W1 -1.92, W2 (-2.56)(-1) = 2.56, W3 3.44·0.8 - 1.92·0.6 = 1.6;
+  //   Σ C·r·cx = -1920 + 1920 = 0 and Σ C·r·cy = -2560 + 2560 = 0: M is the shear centre.
+  // St = 1000·3.6864 + 1000·6.5536 + 2000·2.56 = 15360:
+  //   H_Mz = C·r/St: W1 -0.125, W2 0.166667, W3 0.208333 (Σ H_Mz·r = 1).
+  // S: midpoints (2,0), (0,2), (7.5,2) with equal EA: (9.5/3, 4/3).
+  Basics().Hoehe_Wand = 2.0;
+  Objekt* w1 = Wall(1, 0, 0, 4, 0, 1.0);
+  Objekt* w2 = Wall(2, 0, 4, 0, 0, 1.0);
+  Objekt* w3 = Wall(3, 6, 0, 9, 4, 2.0);
+  Basics().Platten_Steifigkeit = {100.0, 0.0, 0.0};
+  ASSERT_EQ(Calc_ElasticSplitting(), 0);
+  const Splitting_Kennwerte& k = Get_Splitting_Kennwerte();
+  EXPECT_NEAR(k.xS, 9.5 / 3, kTol);
+  EXPECT_NEAR(k.yS, 4.0 / 3, kTol);
+  EXPECT_NEAR(k.xM, 2.56, kTol);
+  EXPECT_NEAR(k.yM, -1.92, kTol);
+  const Splitting_Plan& p = Get_Splitting_Plan();
+  EXPECT_NEAR(p.a11, 7.6e-4, 1e-12);
+  EXPECT_NEAR(p.a22, 1720.0 / 3e6, 1e-12);
+  EXPECT_NEAR(p.a12, -3.2e-4, 1e-12);
+  EXPECT_NEAR(p.tau, 1.0 / 15360, 1e-12);
+  struct Expected {
+    Objekt* o;
+    double Hx, Hy, Mz;
+  };
+  const Expected ex[] = {
+      {w1, 0.76, -0.32, -0.125},
+      {w2, 0.32, -1720.0 / 3000, 2.56 / 15.36},
+      {w3, 0.4, 1.6 / 3, 3.2 / 15.36},
+  };
+  for (const Expected& e : ex) {
+    SCOPED_TRACE(e.o->Nummer);
+    EXPECT_NEAR(e.o->Aufteilungswerte[AW_H_Hx], e.Hx, kTol);
+    EXPECT_NEAR(e.o->Aufteilungswerte[AW_H_Hy], e.Hy, kTol);
+    EXPECT_NEAR(e.o->Aufteilungswerte[AW_H_Mz], e.Mz, kTol);
+    // β = 100 %, α = 0: the coupled system gives the same horizontal shares
+    // (the horizontal freedoms about M do not couple with the tilting).
+    EXPECT_NEAR(e.o->Einheitskraefte[0][0], e.Hx, kTol);
+    EXPECT_NEAR(e.o->Einheitskraefte[0][1], e.Hy, kTol);
+    EXPECT_NEAR(e.o->Einheitskraefte[0][5], e.Mz, kTol);
+  }
+  // Compliances: u_x under Hx = a11, u_y under Hx = a12, φz under Mz = τ.
+  EXPECT_NEAR(k.F[0][0], 7.6e-4, 1e-12);
+  EXPECT_NEAR(k.F[1][0], -3.2e-4, 1e-12);
+  EXPECT_NEAR(k.F[5][5], 1.0 / 15360, 1e-12);
+  EXPECT_NEAR(k.F[5][0], 0.0, 1e-12);
+}

@@ -9,6 +9,7 @@
 #include "distribution/lability.h"
 #include "distribution/lager.h"
 #include "distribution/results.h"
+#include "distribution/splitting.h"
 #include "distribution/vloadsum.h"
 
 using namespace kuvo;
@@ -250,4 +251,147 @@ TEST_F(Calc_Test, VerticalLoadTableRows) {
                       "#END_OF_TEXT\n"),
             std::string::npos);
   EXPECT_NE(text.find("(©╬\\i╬r = 1)"), std::string::npos);
+}
+
+TEST_F(Calc_Test, VerticalLoadRowsWithALaterLeadingAction) {
+  // S at (2, 3). G 100 kN at S (γ 1.35); Q1 20 kN at S (γ 1.5, ψ 0.7/0.5/0.3,
+  // ψE 0.15); Q2 "alternativ" (γ 1.5, ψ 0.6/0.2/0.0, ψE 0) with the cases
+  // 10 kN at (0, 0) and 40 kN at (6, 1): only the 40 kN case counts, and Q2
+  // leads (40 > 20) although it stands after Q1; a type-2 action of 5 kN at S
+  // (γ 1.35, ψ 1) counts in rows 1 to 5 but never leads.
+  Wall(1, 0, 0, 4, 0);
+  Get_Splitting_Kennwerte().xS = 2.0;
+  Get_Splitting_Kennwerte().yS = 3.0;
+  VCase(VAction(EWT_STAENDIG, 1, 1.35, 1, 1, 1), 100.0);
+  VCase(VAction(EWT_VERAENDERLICH, 1, 1.5, 0.7, 0.5, 0.3, 0.15), 20.0);
+  Einwirkung* q2 = VAction(EWT_VERAENDERLICH, 11, 1.5, 0.6, 0.2, 0.0, 0.0, 1);
+  VCase(q2, 10.0, 0.0, 0.0);
+  VCase(q2, 40.0, 6.0, 1.0);
+  VCase(VAction(EWT_FLUESSIGKEIT, 16, 1.35, 1, 1, 1), 5.0);
+  Calc_Sum_of_VLoads();
+  struct Row {
+    int r;
+    double V_char, V_design;
+  };
+  const Row rows[] = {
+      // ständig: G; design 1.35·100.
+      {0, 100.0, 135.0},
+      // quasiständig: 100 + 0.3·20 + 0·40 + 5 = 111; 135 + 1.5·6 + 1.35·5 = 150.75.
+      {1, 111.0, 150.75},
+      // häufig, Q2 leading with ψ1: 100 + 0.3·20 + 0.2·40 + 5 = 119; 135 + 9 + 1.5·8 + 6.75 = 162.75.
+      {2, 119.0, 162.75},
+      // selten, Q2 leading with 1.0: 100 + 0.7·20 + 40 + 5 = 159; 135 + 21 + 60 + 6.75 = 222.75.
+      {3, 159.0, 222.75},
+      // maximal: 100 + 20 + 40 + 5 = 165; 135 + 30 + 60 + 6.75 = 231.75.
+      {4, 165.0, 231.75},
+      // earthquake: 100 + 0.15·20 + 0·40 + 5 = 108; 135 + 4.5 + 6.75 = 146.25.
+      {5, 108.0, 146.25},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.r);
+    EXPECT_NEAR(VLoad_Sum_Char()[row.r][0], row.V_char, 1e-9);
+    EXPECT_NEAR(VLoad_Sum_Design()[row.r][0], row.V_design, 1e-9);
+  }
+  // Row 4: My = -40·(6 - 2) = -160, Mx = 40·(1 - 3) = -80:
+  // xg = 2 + 160/165 = 2.969697, yg = 3 - 80/165 = 2.515152.
+  EXPECT_NEAR(VLoad_Sum_Char()[4][1], 2.0 + 160.0 / 165.0, 1e-12);
+  EXPECT_NEAR(VLoad_Sum_Char()[4][2], 3.0 - 80.0 / 165.0, 1e-12);
+  // Design row 3: My = -1.5·160 = -240, Mx = -120: xg = 2 + 240/222.75, yg = 3 - 120/222.75.
+  EXPECT_NEAR(VLoad_Sum_Design()[3][1], 2.0 + 240.0 / 222.75, 1e-12);
+  EXPECT_NEAR(VLoad_Sum_Design()[3][2], 3.0 - 120.0 / 222.75, 1e-12);
+  // vload_sum of Q2: its 40 kN case only.
+  EXPECT_DOUBLE_EQ(q2->vload_sum[0], 40.0);
+}
+
+TEST_F(Calc_Test, LabilityBendingDirectionsAndTorsion) {
+  // h_o = h_u = foundation = 0, h_G = 3 m: h_ges = 3, α = 1; n = 1.
+  // Bending: φy 1e-7, φx 2e-7 rad/kNm → φ' 1e-4 and 2e-4 rad/MNm, EI = 3/φ' = 30000 and 15000 MNm².
+  //   V(selten) 200 kN → F_ED 0.2 MN.
+  //   DIN: √(30000/0.2)/3 = 129.0994 (x), √(15000/0.2)/3 = 91.2871 (y), limit 1/0.3.
+  //   EC: EI/1.2 = 25000 and 12500; 0.31·1·25000/(2.6·9) = 331.1966, 165.5983 MN ≥ 0.2.
+  // Torsion about M (3, 1): walls A (0,0)-(4,0) and B (6,-2)-(6,2), t 0.2 m,
+  //   E 1e7 kN/m² (1e4 MN/m²), I 0.002 m⁴; column at (0, 3).
+  //   a: A (1 - 0)·1 - 0 = 1, B 0 - (3 - 6)·1 = 3; EIa² = 20·1 = 20 and 20·9 = 180 → EI_ω = 200.
+  //   G = 1e4/2.4 = 4166.67, I_T = 4·0.2³/3 = 0.0106667, GI_T = 44.4444 each → 88.8889.
+  //   Rare combination (one permanent load case): A qa 10, qe 30 → q_m 20, l 4,
+  //   r² = 1² + 1² = 2 → 0.001·20·4·2 = 0.16; B q_m 15, r² = 3² + 1² = 10 → 0.6;
+  //   column V 50, r² = 3² + 2² = 13 → 0.65; ΣF r² = 1.41.
+  //   value_T = √(200/1.41)/3 + √(88.8889/1.41)/2.28 = 3.969929 + 3.482419 = 7.452348.
+  //   Limits: DIN 1/0.3 = 3.3333; EC √(2.6/0.31) = 2.896048.
+  Basics().Hoehe_oben = 0.0;
+  Basics().Hoehe_Wand = 3.0;
+  Basics().Hoehe_unten = 0.0;
+  Basics().Hoehe_4 = 0.0;
+  Basics().Anzahl_Geschosse = 1.0;
+  Objekt* a = Wall(1, 0, 0, 4, 0);
+  Objekt* b = Wall(2, 6, -2, 6, 2);
+  Column(3, 0, 3);
+  for (Objekt* o : {a, b}) {
+    o->Breite = 0.2;
+    o->Steifigkeit[ST_E] = 1e7;
+    o->Steifigkeit[ST_I] = 0.002;
+  }
+  Splitting_Kennwerte& kw = Get_Splitting_Kennwerte();
+  kw.F[4][4] = 1e-7;
+  kw.F[3][3] = 2e-7;
+  kw.xM = 3.0;
+  kw.yM = 1.0;
+  VLoad_Sum_Char()[3][0] = 200.0;
+  Einwirkung* g = New_Einwirkung();
+  g->type = EWT_STAENDIG;
+  g->factors_auto = 0;
+  g->gamma_sup = 1.35;
+  g->gamma_inf = 1.0;
+  g->psi0 = g->psi1 = g->psi2 = g->psiE = 1.0;
+  Lastfall* l = New_Lastfall(LFA_NORMAL, g);
+  l->wandlasten.at(0).qa = 10;
+  l->wandlasten.at(0).qe = 30;
+  l->wandlasten.at(1).qa = 15;
+  l->wandlasten.at(1).qe = 15;
+  l->wandlasten.at(2).qa = 50;
+  ASSERT_EQ(Calc_Extremes_of_Einwirkung(), 1);
+  ASSERT_EQ(Calc_Extremes_of_All(), 1);
+
+  struct Code_Case {
+    int norm;
+    double value_x, value_y, EI_x, EI_y, limit_T;
+  };
+  const Code_Case cases[] = {
+      {0, 129.099445, 91.287093, 30000.0, 15000.0, 1.0 / 0.3},
+      {1, 331.196581, 165.598291, 25000.0, 12500.0, 2.896048},
+  };
+  for (const Code_Case& c : cases) {
+    SCOPED_TRACE(c.norm);
+    Basics().Norm = c.norm;
+    const Lability_Werte w = Calc_Lability_Values();
+    EXPECT_NEAR(w.h_ges, 3.0, 1e-12);
+    EXPECT_NEAR(w.alpha, 1.0, 1e-12);
+    EXPECT_NEAR(w.F_ED, 0.2, 1e-12);
+    EXPECT_NEAR(w.richtung[0].phi, 1e-4, 1e-15);
+    EXPECT_NEAR(w.richtung[1].phi, 2e-4, 1e-15);
+    EXPECT_NEAR(w.richtung[0].EI, c.EI_x, 1e-6);
+    EXPECT_NEAR(w.richtung[1].EI, c.EI_y, 1e-6);
+    EXPECT_NEAR(w.richtung[0].value, c.value_x, 1e-5);
+    EXPECT_NEAR(w.richtung[1].value, c.value_y, 1e-5);
+    EXPECT_EQ(w.richtung[0].status, Nachweis_Status::Erbracht);
+    EXPECT_EQ(w.richtung[1].status, Nachweis_Status::Erbracht);
+    ASSERT_TRUE(w.torsion);
+    ASSERT_EQ(w.walls.size(), 2u);
+    EXPECT_NEAR(w.walls[0].a, 1.0, 1e-12);
+    EXPECT_NEAR(w.walls[1].a, 3.0, 1e-12);
+    EXPECT_NEAR(w.walls[1].EIa2, 180.0, 1e-9);
+    EXPECT_NEAR(w.walls[0].I_T, 0.032 / 3, 1e-12);
+    EXPECT_NEAR(w.EI_omega, 200.0, 1e-9);
+    EXPECT_NEAR(w.GI_T_sum, 88.888889, 1e-5);
+    ASSERT_EQ(w.wall_loads.size(), 2u);
+    ASSERT_EQ(w.column_loads.size(), 1u);
+    EXPECT_NEAR(w.wall_loads[0].qm, 20.0, 1e-12);
+    EXPECT_NEAR(w.wall_loads[0].term, 0.16, 1e-12);
+    EXPECT_NEAR(w.wall_loads[1].term, 0.6, 1e-12);
+    EXPECT_NEAR(w.column_loads[0].term, 0.65, 1e-12);
+    EXPECT_NEAR(w.SumFr2, 1.41, 1e-12);
+    EXPECT_NEAR(w.value_T, 7.452348, 1e-5);
+    EXPECT_NEAR(w.limit_T, c.limit_T, 1e-5);
+    EXPECT_EQ(w.torsion_status, Nachweis_Status::Erbracht);
+  }
 }
