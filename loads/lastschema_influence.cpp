@@ -444,6 +444,11 @@ int Calc_Lasteinflussflaechen(int draw) {
                        "die Randabstände lassen keine belastete Fläche übrig."});
     return 0;
   }
+  // The openings are anchored to the slab's corners and edges: their
+  // polygons are built anew on the present slab, so that a change of the
+  // building's skin since the last validation moves them with the edges.
+  for (Fehlflaeche* f = w.Erste_Fehlflaeche; f != nullptr; f = f->next)
+    if (f->Aktiv != 0) Make_Fehlflaeche_Polygon(*f, P);
 
   Rechnung R;
   R.draw = draw;

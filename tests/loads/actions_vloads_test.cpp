@@ -1,5 +1,7 @@
 // Automatic vertical loads: dead weights and slab loads through the scheme
 // ordinates and, in the share β, through the rigid slab.
+#include "distribution/splitting.h"
+#include "loads/lastschema.h"
 #include "tests/loads/actions_fixture.h"
 
 namespace {
@@ -77,6 +79,41 @@ TEST_F(VLoads_Test, SlabLoadByOrdinatesAndRigidSlab) {
   }
 }
 
+// Permanent load case with every part at once, β = 50 %:
+//   walls (3.5 + 0.5) · 1 = 4 kN/m, columns (10 + 2) · 1.5 = 18 kN,
+//   slabs (4 + 1) · 1 = 5 kN/m² through the scheme (ordinates 2.0 / 4.0) and
+//   the rigid slab (walls 24 · 0.125 = 3 kN/m per kN/m², the column 0):
+//   wall   qa = 0.5 · 5 · 2.0 + 4 + 0.5 · 5 · 3 = 5 + 4 + 7.5 = 16.5,
+//          qe = 0.5 · 5 · 4.0 + 4 + 7.5 = 21.5;
+//   column V = 0.5 · 5 · 2.0 + 18 + 0 = 23.
+// The dead weights are added in full, never weighted by β.
+TEST_F(VLoads_Test, PermanentCaseAddsWeightsToTheBlendedSlabLoad) {
+  Objekt* c = Add_Column(3, 2, 3);
+  Basics().Platten_Steifigkeit[1] = 50.0;
+  Lastfall* l = Automatic_Case(EWT_STAENDIG);
+  Lastfall_Automatik& R = *l->automatik;
+  R.Waende_Eigengewicht = 3.5;
+  R.Waende_zusaetzlich = 0.5;
+  R.Waende_Multiplikator = 1;
+  R.Stuetzen_Eigengewicht = 10;
+  R.Stuetzen_zusaetzlich = 2;
+  R.Stuetzen_Multiplikator = 1.5;
+  R.Decke_Eigengewicht = 4;
+  R.Decke_zusaetzlich = 1;
+  R.Decke_Multiplikator = 1;
+  R.Lastschema_G = 1;
+  Calc_Automatic_VLoads(l);
+  EXPECT_EQ(Selected(), 1);
+  for (const Lastfall_Wandlast& w : l->wandlasten) {
+    if (w.objekt == c) {
+      EXPECT_NEAR(w.qa, 23.0, 1e-9);
+    } else {
+      EXPECT_NEAR(w.qa, 16.5, 1e-9) << w.objekt->Nummer;
+      EXPECT_NEAR(w.qe, 21.5, 1e-9) << w.objekt->Nummer;
+    }
+  }
+}
+
 TEST_F(VLoads_Test, NewRecordGivesZeroLoads) {
   Lastfall* l = Automatic_Case(EWT_STAENDIG);
   l->wandlasten[1].qa = 3;
@@ -138,6 +175,78 @@ TEST_F(VLoads_Test, MissingSchemeIsReportedNotSilentlyDropped) {
   Refresh_Automatic_VLoads(-1);
   ASSERT_EQ(Get_VLoad_Problems().size(), 1u);
   EXPECT_NE(Get_VLoad_Problems()[0].find("Lastschema 1 nicht verfügbar"), std::string::npos);
+}
+
+// The whole chain with the program's own slab load scheme and splitting:
+// skin 9 × 7 m at (0.5, 0.5), edge distance "unten" 1 m: slab x −0.5..8.5,
+// y −0.5..5.5, A = 54 m², centroid (4, 2.5). Walls (0,0)-(4,0), (0,6)-(4,6),
+// (8,0)-(8,4), column (8,4), user-defined with EA = 1e4 kN, EI = 2e4 kNm²:
+// S = (5, 3) (see the splitting's hand storey). Area load 2.5 kN/m² × 2:
+//   V = 5 · 54 = 270 kN whatever β is (both models carry the whole load);
+//   β = 100 %: the rigid slab returns the load vector exactly:
+//   Mx = 270 · (2.5 − 3) = −135 kNm, My = −270 · (4 − 5) = 270 kNm.
+class VLoads_Chain_Test : public Actions_Test {
+ protected:
+  void SetUp() override {
+    Actions_Test::SetUp();
+    Get_VLoad_Hooks() = saved_hooks_;
+    Delete_All_Lastschemata();
+    Lastschema_Working() = Lastschema_Arbeitskopie{};
+  }
+  void TearDown() override {
+    Delete_All_Lastschemata();
+    Lastschema_Working() = Lastschema_Arbeitskopie{};
+    Actions_Test::TearDown();
+  }
+  Objekt* Frei(Objekt* o) {
+    o->Breite = 0.2;
+    o->Eigenschaften.Aussteifend = 1;
+    o->Eigenschaften.Frei.k = 1.0;
+    o->Eigenschaften.Frei.E = 10.0;
+    o->Eigenschaften.Frei.A = 1.0;
+    o->Eigenschaften.Frei.I = 2.0;
+    o->Eigenschaften.Frei.Querschnitt = 10000.0;
+    return o;
+  }
+};
+
+TEST_F(VLoads_Chain_Test, SlabLoadThroughSchemeAndRigidSlabKeepsTheTotal) {
+  Basics().Lx = 9;
+  Basics().Ly = 7;
+  Basics().ox = 0.5;
+  Basics().oy = 0.5;
+  Basics().Hoehe_Wand = 2.0;
+  Frei(Add_Wall(1, 0, 0, 4, 0));
+  Frei(Add_Wall(2, 0, 6, 4, 6));
+  Frei(Add_Wall(3, 8, 0, 8, 4));
+  Frei(Add_Column(4, 8, 4));
+  Sync_Current_Lastschema();
+  Lastschema_Working().Rand_unten = 1.0;
+  struct Case { double beta_percent; bool moments; };
+  for (const Case& c : {Case{0, false}, Case{50, false}, Case{100, true}}) {
+    SCOPED_TRACE(c.beta_percent);
+    Reset_Loadstructure();
+    Basics().Platten_Steifigkeit = {100.0, c.beta_percent, 0.0};
+    ASSERT_EQ(Calc_ElasticSplitting(), 0);
+    ASSERT_NEAR(Get_Splitting_Kennwerte().xS, 5.0, 1e-9);
+    ASSERT_NEAR(Get_Splitting_Kennwerte().yS, 3.0, 1e-9);
+    Einwirkung* e = New_Einwirkung();
+    e->type = EWT_VERAENDERLICH;
+    Lastfall* l = New_Lastfall(LFA_NORMAL, e);
+    l->automatic = 1;
+    l->automatik = New_Lastfall_Automatik();
+    l->automatik->Lastordinate = 2.5;
+    l->automatik->Lastordinate_Multiplikator = 2;
+    Refresh_Automatic_VLoads(-1);
+    EXPECT_TRUE(Get_VLoad_Problems().empty());
+    EXPECT_NEAR(Get_Lastschema_Resultant().A, 54.0, 1e-6);
+    const std::array<double, 6> R = Calc_Lastfall_Resultants(*l, Get_Splitting_Kennwerte());
+    EXPECT_NEAR(R[2], 270.0, 1e-6);
+    if (c.moments) {
+      EXPECT_NEAR(R[3], -135.0, 1e-3);
+      EXPECT_NEAR(R[4], 270.0, 1e-3);
+    }
+  }
 }
 
 }  // namespace

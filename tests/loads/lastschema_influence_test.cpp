@@ -59,6 +59,24 @@ TEST_F(Lasteinfluss_Faelle, HandWorkedLayouts) {
       // Top wall: 48 m², centroid x = (5·80 - 8/3·32)/48 = 6.5556, t = 0.65556
       // -> qa = (4 - 3.93333) · 4.8 = 0.32, qe = (3.93333 - 2) · 4.8 = 9.28.
       {"oben+links", {{0, 0, 10, 0}, {0, 0, 0, 8}}, 80.0, 5.0, 4.0, {{0.32, 9.28}, {0.0, 8.0}}, 5e-3},
+      // Wall along "links" and a column at (10, 4): the border is the parabola
+      // x = (100 + (y - 4)²) / 20 (equal distance to x = 0 and to the column).
+      // Wall: ∫₀⁸ x dy = 40 + (1/20)·(2·4³/3) = 42.13333 m², centroid y = 4
+      // -> qa = qe = 42.13333 / 8 = 5.26667; column 80 - 42.13333 = 37.86667.
+      // Wall along "oben" and a sloped wall on the line y = 8 - 0.2·x (laid
+      // beyond the slab so that every point projects inside it): the border is
+      // the bisector y = k·(8 - 0.2·x), k = 1 / (1 + √1.04) = 0.4950976, a
+      // shallow line that crosses the cells' edges along y.
+      // Top wall: ∫₀¹⁰ k(8 - 0.2x) dx = 70k = 34.65683 m², centroid
+      // x = k·333.333 / 34.65683 = 4.761905 -> qa = (4 - 2.857143)·3.465683
+      // = 3.960781, qe = (2.857143 - 2)·3.465683 = 2.970585.
+      // Sloped wall (S = (-2, 8.4), E = (12, 5.6), L = √203.84 = 14.27725):
+      // 45.34317 m², centroid ((400 - 333.333k)/45.34317, (320 - k²·493.333/2)
+      // /45.34317) = (5.181982, 5.723832), t = ((7.181982·14) + (-2.676168·-2.8))
+      // / 203.84 = 0.5300285 -> qa = (4 - 3.180171)·45.34317/14.27725 = 2.603697,
+      // qe = (3.180171 - 2)·3.175907 = 3.748109.
+      {"oben+sloped", {{0, 0, 10, 0}, {-2, 8.4, 12, 5.6}}, 80.0, 5.0, 4.0, {{3.960781, 2.970585}, {2.603697, 3.748109}}, 3e-3},
+      {"links+column", {{0, 0, 0, 8}, {10, 4, NAN, NAN}}, 80.0, 5.0, 4.0, {{5.26667, 5.26667}, {37.86667, 0.0}}, 3e-3},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);
@@ -264,6 +282,58 @@ TEST_F(Lasteinfluss_Faelle, DirectSchemeComputesNoRasterAndActsAtTheSkinCentre) 
   EXPECT_DOUBLE_EQ(r.xs, 4.0);   // 10 · 0.5 - 1
   EXPECT_DOUBLE_EQ(r.ys, 2.0);   // 5 · 0.5 - 0.5
   EXPECT_DOUBLE_EQ(r.A, 50.0);
+}
+
+// Points whose projection falls beyond a wall's end count at that end.
+// Slab 10 × 8 m, one wall of 2 m at mid-depth from x = 0 to x = 2:
+//   strip 0 ≤ x ≤ 2 (16 m², t = x/2): qa = ∫(4 − 3x)·8 dx / 2 = 4·[4x − 1.5x²]₀² = 8,
+//                                      qe = ∫(3x − 2)·8 dx / 2 = 4·[1.5x² − 2x]₀² = 8;
+//   rest x > 2 (64 m², t = 1):         qa = −2·64/2 = −64, qe = 4·64/2 = 128;
+//   qa = −56, qe = 136; check (qa + qe)·2/2 = 80 = A.
+// The same wall laid from x = 2 to x = 0 gives the ordinates exchanged.
+TEST_F(Lasteinfluss_Faelle, PointsBeyondTheWallEndCountAtThatEnd) {
+  struct Richtung { const char* name; double xa, xe, qa, qe; };
+  for (const Richtung& c : {Richtung{"along +x", 0, 2, -56.0, 136.0}, Richtung{"along -x", 2, 0, 136.0, -56.0}}) {
+    SCOPED_TRACE(c.name);
+    Delete_All_Objects();
+    Wall(1, c.xa, 4, c.xe, 4);
+    Sync_Current_Lastschema();
+    ASSERT_EQ(Calc_Lasteinflussflaechen(0), 1);
+    const Lastschema_Resultante r = Get_Lastschema_Resultant();
+    EXPECT_NEAR(r.A, 80.0, 1e-6);
+    EXPECT_NEAR(Objekt_List().Kopf->qa, c.qa, 0.05);
+    EXPECT_NEAR(Objekt_List().Kopf->qe, c.qe, 0.05);
+  }
+}
+
+// The openings are anchored to the slab edges: when the building's skin
+// changes after the openings were last turned into polygons (project read,
+// slab view), the computation must place them on the present slab.
+// Skin 10 × 8 m, opening "Rechteck oben, rechts" 4 × 4 m; the skin then
+// grows to 12 × 8 m. Present slab 96 m², opening x 8..12, y 0..4 (16 m²):
+//   A = 80, xs = (96·6 − 16·10)/80 = 5.2, ys = (96·4 − 16·2)/80 = 4.4.
+// One wall along the whole "unten" side carries it all with t = 5.2/12:
+//   qa = (4 − 6·0.43333)·80/12 = 9.3333, qe = (6·0.43333 − 2)·80/12 = 4.0.
+// (With the opening left at x 6..10: xs = 5.6, qa = 8.0, qe = 5.333.)
+TEST_F(Lasteinfluss_Faelle, OpeningsFollowTheSlabWhenTheSkinChanged) {
+  Wall(1, 0, 8, 12, 8);
+  Sync_Current_Lastschema();
+  Fehlflaeche* f = New_Fehlflaeche();
+  f->Form = FF_RECHTECK_OBEN_RECHTS;
+  f->Aktiv = 1;
+  f->x0 = 4.0;
+  f->y0 = 4.0;
+  Set_Deckenplatte_from_Working();
+  ASSERT_EQ(Check_Fehlflaechen(), 0);
+  Skin(12.0, 8.0, 0.0, 0.0);
+  ASSERT_EQ(Calc_Lasteinflussflaechen(0), 1);
+  const Lastschema_Resultante r = Get_Lastschema_Resultant();
+  EXPECT_NEAR(r.A, 80.0, 0.03);
+  EXPECT_NEAR(r.xs, 5.2, 0.005);
+  EXPECT_NEAR(r.ys, 4.4, 0.005);
+  EXPECT_NEAR(Objekt_List().Kopf->qa, 28.0 / 3.0, 0.01);
+  EXPECT_NEAR(Objekt_List().Kopf->qe, 4.0, 0.01);
+  EXPECT_TRUE(Nachrichten().empty());
 }
 
 }  // namespace
