@@ -12,6 +12,7 @@
 #include "shell/objekt.h"
 #include "shell/project.h"
 #include "shell/userdef.h"
+#include "shell/usermsg.h"
 
 namespace kuvo {
 
@@ -27,6 +28,9 @@ double Frei_Stuetze_Weight(const Objekt& o, double height) {
 // The slab load schemes of this program: select, compute the influence
 // ordinates without drawing, centroid and area of the loaded slab.
 bool Scheme_Select_and_Ordinates(int index) {
+  // A scheme number past the list (a project file from elsewhere, a scheme
+  // deleted since) must not leave the scheme loaded before in force.
+  if (index < 0 || index >= Lastschema_List().Anzahl) return false;
   Select_Lastschema(index);
   return Calc_Lasteinflussflaechen(0) == 1;
 }
@@ -163,6 +167,8 @@ void Refresh_Automatic_VLoads(int progress) {
       ++i;
       if (progress >= 0) Set_Progress_Window(progress, 0.2 + i * step);
     }
+  // Slab loads that could not be applied are told, not only collected.
+  if (!g_problems.empty()) Show_User_Message("Automatische Vertikallasten", g_problems);
 }
 
 }  // namespace kuvo

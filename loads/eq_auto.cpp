@@ -6,6 +6,7 @@
 #include <new>
 #include <vector>
 
+#include "distribution/vloadsum.h"
 #include "loads/actions.h"
 #include "loads/eq_site.h"
 #include "loads/eq_spektrum.h"
@@ -157,14 +158,24 @@ EQ_Schwinger_Eingabe Get_EQ_Schwinger_Eingabe() {
   if (hooks.unit_deformations != nullptr) {
     if (!hooks.unit_deformations(&in.delta_x, &in.delta_y)) in.delta_x = in.delta_y = 0.0;
   } else {
-    in.delta_x = k.F[0][0];
-    in.delta_y = k.F[1][1];
+    // The unit deformations of the rigid top plate are its tilts θ_S under a
+    // unit moment about S (rad/kNm): the oscillator bends in x about the y
+    // axis (θ_Sy, F[4][4]) and in y about the x axis (θ_Sx, F[3][3]), so that
+    // EI = h_G / θ_S comes out in kNm² (a cantilever of height h_G under an
+    // end moment turns by M·h_G/EI). The non-sway check takes EI the same way.
+    in.delta_x = k.F[4][4];
+    in.delta_y = k.F[3][3];
   }
   in.x_s = k.xM;
   in.y_s = k.yM;
-  // Row 1 of the vertical-load sums: the quasi-permanent combination.
-  if (hooks.vload_sum_design == nullptr || !hooks.vload_sum_design(1, &in.V_qs, &in.x_m, &in.y_m))
-    in.V_qs = in.x_m = in.y_m = 0.0;
+  // Masses from the characteristic vertical loads of the earthquake
+  // combination G_k + ψE·Q_k (row 5 of the characteristic sums; EN 1998-1,
+  // 3.2.4 (2)P and 4.2.4 with ψE = φ·ψ2). The design sums would carry the
+  // partial safety factors γ into the mass.
+  const std::array<double, 3>& vq = VLoad_Sum_Char()[5];
+  in.V_qs = vq[0];
+  in.x_m = vq[1];
+  in.y_m = vq[2];
   in.automatisch = e.EQ_Automatisch;
   in.M = e.M;
   in.EI_x = e.EI_x;

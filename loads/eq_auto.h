@@ -19,9 +19,9 @@ struct EQ_Schwinger_Eingabe {
   double h_o = 0, h_G = 0, h_u = 0, h_4 = 0;  // heights above, of, below the walls, to the foundation
   double n = 0;                               // number of storeys
   double L_x = 0, L_y = 0;                    // plan extent
-  double delta_x = 0, delta_y = 0;            // unit deformations, m/kN
+  double delta_x = 0, delta_y = 0;            // unit deformations (tilts θ_Sy, θ_Sx), rad/kNm
   double x_s = 0, y_s = 0;                    // shear centre
-  double V_qs = 0, x_m = 0, y_m = 0;          // quasi-permanent vertical load (kN) and centre
+  double V_qs = 0, x_m = 0, y_m = 0;          // characteristic G + ψE·Q (kN) and centre
   std::array<int, 4> automatisch{1, 1, 1, 1}; // M, EI_x, EI_y, h_i computed
   double M = 0, EI_x = 0, EI_y = 0, h_i = 0;  // given values (t, MNm², MNm², m)
   double q_x = 1, q_y = 1;

@@ -154,7 +154,9 @@ bool SaPR_Im_Gitter(const SaPR_Gitter& g, double x, double y) {
   return x >= g.x_min && x <= g.x_max && y >= g.y_min && y <= g.y_max;
 }
 
-double SaPR_Dezimalgrad(const std::array<double, 3>& d) { return d[0] + d[1] / 60.0 + d[2] / 6000.0; }
+// Degrees, minutes and seconds (the ″ field of the sheet, the packed
+// seconds of the place database) to decimal degrees: 1″ = 1/3600°.
+double SaPR_Dezimalgrad(const std::array<double, 3>& d) { return d[0] + d[1] / 60.0 + d[2] / 3600.0; }
 
 std::array<double, 3> SaPR_Teile(double c) {
   const double D = std::floor(c / 10000.0);

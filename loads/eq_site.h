@@ -16,8 +16,8 @@ namespace kuvo {
 struct SaPR_Daten {
   int SaPR_Methode = 0;                 // 0 place search, 1 Google Earth, 2 coordinates, 3 value
   std::string SaPR_Ort = std::string(39, ' ');  // blank-padded to 39 characters
-  std::array<double, 3> SaPR_Nord{};    // latitude: degrees, minutes, third part
-  std::array<double, 3> SaPR_Ost{};     // longitude: degrees, minutes, third part
+  std::array<double, 3> SaPR_Nord{};    // latitude: degrees, minutes, seconds
+  std::array<double, 3> SaPR_Ost{};     // longitude: degrees, minutes, seconds
   double SaPR_x = 0, SaPR_y = 0;        // decimal degrees east, north
   double SaPR = 0;                      // m/s²; 0 = not yet determined
 };
@@ -58,9 +58,9 @@ double Interpolate_SaPR(double x, double y);  // the process-wide grid
 // Whether (x, y) lies inside the ranges of the grid (false for an empty grid).
 bool SaPR_Im_Gitter(const SaPR_Gitter& gitter, double x, double y);
 
-// Decimal degrees of (degrees, minutes, third part): D + M/60 + T/6000.
+// Decimal degrees of (degrees, minutes, seconds): D + M/60 + S/3600.
 double SaPR_Dezimalgrad(const std::array<double, 3>& dms);
-// Splits a packed database coordinate c = D·10000 + M·100 + T.
+// Splits a packed database coordinate c = D·10000 + M·100 + S (seconds).
 std::array<double, 3> SaPR_Teile(double c);
 
 // Section "#SAPR-VALUES".

@@ -29,9 +29,9 @@ struct Storey_Load_Hooks {
   // Row 0..5 of the design vertical-load sums: V in kN and its centre xg, yg
   // in m. false when there is no such sum.
   bool (*vload_sum_design)(int row, double* V, double* xg, double* yg) = nullptr;
-  // Unit deformations δx, δy (m/kN) of the rigid top plate under 1 kN in x
-  // and in y at the shear centre. Unset: the compliance matrix of the
-  // splitting (F[0][0], F[1][1]) is taken.
+  // Unit deformations δx, δy of the rigid top plate for the oscillator in x
+  // and in y: its tilts θ_Sy and θ_Sx (rad/kNm) under a unit moment. Unset:
+  // the compliance matrix of the splitting (F[4][4], F[3][3]) is taken.
   bool (*unit_deformations)(double* dx, double* dy) = nullptr;
 };
 Storey_Load_Hooks& Get_Storey_Load_Hooks();

@@ -5,7 +5,7 @@ Input (UTF-8 text, '#' starts a comment line):
   places list: one place per line "KEY|Name|n1 n2 ... n11"
       KEY   eight digits (first two: state, first five: district)
       n2    postcode, n4/n5 longitude east / latitude north packed as
-            degrees*10000 + minutes*100 + hundredths of a minute,
+            degrees*10000 + minutes*100 + seconds,
             n10 earthquake zone index, n11 subsoil class index
   tree list: one line "PATTERN Name", PATTERN eight characters with '?' for
       open digits (third character '?': a state, fourth '?': a region,

@@ -1,6 +1,11 @@
 // Automatic vertical loads: dead weights and slab loads through the scheme
 // ordinates and, in the share β, through the rigid slab.
+#include <fstream>
+#include <iterator>
+
 #include "distribution/splitting.h"
+#include "host/backend.h"
+#include "host/velkwin.h"
 #include "loads/lastschema.h"
 #include "tests/loads/actions_fixture.h"
 
@@ -247,6 +252,43 @@ TEST_F(VLoads_Chain_Test, SlabLoadThroughSchemeAndRigidSlabKeepsTheTotal) {
       EXPECT_NEAR(R[4], 270.0, 1e-3);
     }
   }
+}
+
+// A load case whose scheme number lies past the list (here 3 with one scheme)
+// gets no slab load from the scheme loaded before: the refusal is collected
+// and shown, and the walls carry nothing from the slab.
+TEST_F(VLoads_Chain_Test, SchemeNumberPastTheListIsRefusedAndShown) {
+  Basics().Lx = 9;
+  Basics().Ly = 7;
+  Basics().Hoehe_Wand = 2.0;
+  Frei(Add_Wall(1, 0, 0, 4, 0));
+  Frei(Add_Wall(2, 0, 6, 4, 6));
+  Frei(Add_Wall(3, 8, 0, 8, 4));
+  Sync_Current_Lastschema();
+  ASSERT_EQ(Lastschema_List().Anzahl, 1);
+  Basics().Platten_Steifigkeit = {100.0, 0.0, 0.0};
+  ASSERT_EQ(Calc_ElasticSplitting(), 0);
+  Einwirkung* e = New_Einwirkung();
+  e->type = EWT_VERAENDERLICH;
+  Lastfall* l = New_Lastfall(LFA_NORMAL, e);
+  l->automatic = 1;
+  l->automatik = New_Lastfall_Automatik();
+  l->automatik->Lastordinate = 2.5;
+  l->automatik->Lastordinate_Multiplikator = 1;
+  l->automatik->Lastschema_Q = 2;  // the third scheme
+  const std::string transcript = dir_ + "/transcript.txt";
+  kuvo::host::Set_Transcript_File(transcript);
+  Refresh_Automatic_VLoads(-1);
+  kuvo::host::Set_Transcript_File("");
+  ASSERT_EQ(Get_VLoad_Problems().size(), 1u);
+  EXPECT_NE(Get_VLoad_Problems()[0].find("Lastschema 3 nicht verfügbar"), std::string::npos);
+  for (const Lastfall_Wandlast& w : l->wandlasten) {
+    EXPECT_EQ(w.qa, 0.0);
+    EXPECT_EQ(w.qe, 0.0);
+  }
+  std::ifstream in(transcript);
+  const std::string shown((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(shown.find("Lastschema 3 nicht verfügbar"), std::string::npos) << shown;
 }
 
 }  // namespace

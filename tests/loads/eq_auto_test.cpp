@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "distribution/splitting.h"
+#include "distribution/vloadsum.h"
 #include "loads/actions.h"
 #include "loads/eq_auto.h"
 #include "loads/eq_spektrum.h"
@@ -78,6 +80,70 @@ TEST_F(EQ_Auto, ThreeStoreysByHand) {
   EXPECT_NEAR(w.p1[1], 3.6, 1e-12);
   EXPECT_NEAR(w.p2[1], 4.4, 1e-12);
   EXPECT_TRUE(w.warnung_4TC);  // T_1,x = 1.018 s > 4·T_C = 0.8 s
+}
+
+// Eurocode branch with given values, a storey above the foundation level
+// (h_4 = 1 m) and a negative actual eccentricity in x.
+// h = 6 + 3 + 0 + 1 = 10 m, a = 10 − 3 − 6 = 1 m, n = 4.
+// Given: M = 200 t, EI_x = 500 MNm², EI_y = 4000 MNm², h_i = 6 m (h_i³ = 216).
+// Spectrum: S_aP,R = 1.5, R-B, II → S = 1.2, T_B 0.1, T_C 0.25, γ_I 1.0;
+//   a = 0.4·1.5·1.0·1.2 = 0.72, q = 1.5: plateau 0.72·2.5/1.5 = 1.2.
+// x: K = 3·5e5/216 = 6944.444 kN/m, ω = √(6944.444/200) = 5.892557,
+//    T_1 = 2π/ω = 1.066292 s, S_d = 1.2·0.25/1.066292 = 0.281349,
+//    λ = 1.0 (T_1 ≥ 0.5), F_b = 56.26977 kN, F = F_b·(100 − 1)/100 = 55.70707.
+// y: K = 3·4e6/216 = 55555.56, ω = 16.666667, T_1 = 0.376991 s,
+//    S_d = 0.3/0.376991 = 0.795775, λ = 0.85 (n = 4, T_1 < 0.5),
+//    F_b = 0.795775·200·0.85 = 135.28170, F = 133.92888.
+// z = 2/3·(1000 − 1)/(100 − 1) − 1 = 5.727273 m.
+// x: L_x = 12, L_y = 6, e0 = 5 − 6 = −1: e1 = 0.6,
+//    e2 = 0.1·18·√(10/12) = 1.643168, e_max = −1 − 0.6 − 1.643168 = −3.243168,
+//    e_min = −0.5 + 0.6 = 0.1 → x1 = 2.756832, x2 = 6.1.
+// y: e0 = 3.9 − 3 = 0.9, e1 = 0.3, √(10·0.9/6) > 1 → e2 = 1.8,
+//    e_max = 3.0, e_min = 0.45 − 0.3 = 0.15 → y1 = 6.0, y2 = 3.15.
+TEST_F(EQ_Auto, EurocodeGivenValuesByHand) {
+  kuvo::Get_EQ_Spektrum() = kuvo::Calc_EQ_Spektrum_EC8(0, 1, 1, 1.5, kuvo::EQ_Spektrum{});
+  kuvo::EQ_Schwinger_Eingabe in;
+  in.h_o = 6, in.h_G = 3, in.h_u = 0, in.h_4 = 1;
+  in.n = 4;
+  in.L_x = 12, in.L_y = 6;
+  in.delta_x = in.delta_y = 1.0;  // not used: all values given
+  in.x_s = 6.0, in.y_s = 3.0;
+  in.V_qs = 500, in.x_m = 5.0, in.y_m = 3.9;
+  in.automatisch = {0, 0, 0, 0};
+  in.M = 200, in.EI_x = 500, in.EI_y = 4000, in.h_i = 6;
+  in.q_x = in.q_y = 1.5;
+  in.design_code = 1;
+  in.SaPR = 1.5;
+  const kuvo::EQ_Schwinger_Werte w = kuvo::Calc_EQ_Schwinger(in, false);
+  ASSERT_EQ(w.fehler, kuvo::EQF_OK);
+  EXPECT_DOUBLE_EQ(w.h, 10.0);
+  EXPECT_DOUBLE_EQ(w.a, 1.0);
+  EXPECT_DOUBLE_EQ(w.M, 200.0);
+  EXPECT_DOUBLE_EQ(w.M_strich, 50.0);
+  EXPECT_NEAR(w.K[0], 6944.444444, 1e-5);
+  EXPECT_NEAR(w.K[1], 55555.555556, 1e-5);
+  EXPECT_NEAR(w.T1[0], 1.066292, 1e-6);
+  EXPECT_NEAR(w.T1[1], 0.376991, 1e-6);
+  EXPECT_NEAR(w.Sd[0], 0.281349, 1e-6);
+  EXPECT_NEAR(w.Sd[1], 0.795775, 1e-6);
+  EXPECT_DOUBLE_EQ(w.lambda[0], 1.0);
+  EXPECT_DOUBLE_EQ(w.lambda[1], 0.85);
+  EXPECT_NEAR(w.Fb[0], 56.26977, 1e-5);
+  EXPECT_NEAR(w.Fb[1], 135.28170, 1e-5);
+  EXPECT_NEAR(w.F[0], 55.70707, 1e-5);
+  EXPECT_NEAR(w.F[1], 133.92888, 1e-5);
+  EXPECT_NEAR(w.z, 5.727273, 1e-6);
+  EXPECT_NEAR(w.e0[0], -1.0, 1e-12);
+  EXPECT_NEAR(w.e2[0], 1.643168, 1e-6);
+  EXPECT_NEAR(w.emax[0], -3.243168, 1e-6);
+  EXPECT_NEAR(w.emin[0], 0.1, 1e-12);
+  EXPECT_NEAR(w.p1[0], 2.756832, 1e-6);
+  EXPECT_NEAR(w.p2[0], 6.1, 1e-12);
+  EXPECT_NEAR(w.e2[1], 1.8, 1e-12);
+  EXPECT_NEAR(w.p1[1], 6.0, 1e-12);
+  EXPECT_NEAR(w.p2[1], 3.15, 1e-12);
+  // T_1,x = 1.066 s > 4·T_C = 1.0 s.
+  EXPECT_TRUE(w.warnung_4TC);
 }
 
 TEST(EQ_Formeln, Lambda) {
@@ -190,10 +256,19 @@ bool Verformungen(double* dx, double* dy) {
   *dx = 1e-5, *dy = 1e-7;
   return true;
 }
-bool VLoads(int row, double* V, double* xg, double* yg) {
-  if (row != 1) return false;  // the quasi-permanent row
-  *V = 1000.0, *xg = 5.5, *yg = 4.0;
+// The design sums carry γ_sup (here 1.35); the earthquake mass must not.
+bool VLoads_Design(int row, double* V, double* xg, double* yg) {
+  *V = 1350.0 + row, *xg = 1.0, *yg = 1.0;
   return true;
+}
+
+// Characteristic sums: row 5 (G_k + ψE·Q_k) = 1000 kN at (5.5, 4.0); the
+// quasi-permanent row 1 differs (ψ2 ≠ ψE) and must not be taken either.
+void Set_Char_Sums() {
+  kuvo::VLoad_Tabelle& c = kuvo::VLoad_Sum_Char();
+  c = kuvo::VLoad_Tabelle{};
+  c[1] = {1100.0, 2.0, 2.0};
+  c[5] = {1000.0, 5.5, 4.0};
 }
 
 // The whole run on the three-storey building: rows, written-back values and
@@ -212,7 +287,8 @@ TEST(EQ_Refresh, WritesRowsValuesAndLoadCases) {
   kuvo::Get_Splitting_Kennwerte().xM = 5.0;
   kuvo::Get_Splitting_Kennwerte().yM = 4.0;
   kuvo::Get_Storey_Load_Hooks().unit_deformations = &Verformungen;
-  kuvo::Get_Storey_Load_Hooks().vload_sum_design = &VLoads;
+  kuvo::Get_Storey_Load_Hooks().vload_sum_design = &VLoads_Design;
+  Set_Char_Sums();
   kuvo::Objekt* w = kuvo::New_Objekt();
   w->Nummer = 1;
   w->Einheitskraefte[0] = {1, 0, 0, 0, 0, 0};  // H = Hx
@@ -223,6 +299,8 @@ TEST(EQ_Refresh, WritesRowsValuesAndLoadCases) {
 
   ASSERT_EQ(kuvo::Refresh_Automatic_EQLoads(), 1);
   EXPECT_NEAR(e.Gesamthoehe, 9.0, 1e-12);
+  // M = 1000 kN / 10 · 9 / (3 + 3) = 150 t from the characteristic
+  // earthquake combination (the design row would give 1351/10·1.5 = 202.65 t).
   EXPECT_NEAR(e.M, 150.0, 1e-9);
   EXPECT_NEAR(e.EI_x, 300.0, 1e-9);
   EXPECT_NEAR(e.h_i, 5.4, 1e-12);
@@ -248,8 +326,32 @@ TEST(EQ_Refresh, WritesRowsValuesAndLoadCases) {
   EXPECT_EQ(e.EQ_Tabelle[0].Wert[2], 77.0);
 
   kuvo::Get_Storey_Load_Hooks() = kuvo::Storey_Load_Hooks{};
+  kuvo::VLoad_Sum_Char() = kuvo::VLoad_Tabelle{};
   kuvo::Reset_Loadstructure();
   kuvo::Delete_All_Objects();
 }
 
 }  // namespace
+
+// Without a hook the oscillator takes the tilts of the rigid top plate from
+// the splitting: in x the tilt about y (F[4][4]), in y the tilt about x
+// (F[3][3]). h_G = 3 m, θ_Sy = 2e-7 rad/kNm, θ_Sx = 5e-7 rad/kNm:
+//   EI_x = 3 / 2e-7 = 1.5e7 kNm² = 15000 MNm², EI_y = 3 / 5e-7 = 6000 MNm²;
+// the translations F[0][0], F[1][1] (m/kN) must not be taken.
+TEST(EQ_Schwinger, BendingStiffnessFromTheTiltsOfTheTopPlate) {
+  kuvo::Reset_Project_Data();
+  kuvo::Basics().Hoehe_Wand = 3.0;
+  kuvo::Get_Storey_Load_Hooks().unit_deformations = nullptr;
+  kuvo::Splitting_Kennwerte& k = kuvo::Get_Splitting_Kennwerte();
+  k = kuvo::Splitting_Kennwerte{};
+  k.F[0][0] = 1e-5;
+  k.F[1][1] = 3e-5;
+  k.F[4][4] = 2e-7;
+  k.F[3][3] = 5e-7;
+  const kuvo::EQ_Schwinger_Eingabe in = kuvo::Get_EQ_Schwinger_Eingabe();
+  EXPECT_DOUBLE_EQ(in.delta_x, 2e-7);
+  EXPECT_DOUBLE_EQ(in.delta_y, 5e-7);
+  EXPECT_NEAR(kuvo::Calc_EQ_EI_aus_Verformung(in.h_G, in.delta_x) / 1000.0, 15000.0, 1e-6);
+  EXPECT_NEAR(kuvo::Calc_EQ_EI_aus_Verformung(in.h_G, in.delta_y) / 1000.0, 6000.0, 1e-6);
+  k = kuvo::Splitting_Kennwerte{};
+}

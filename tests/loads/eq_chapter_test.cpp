@@ -9,6 +9,7 @@
 #include <string>
 
 #include "common/kfile.h"
+#include "distribution/vloadsum.h"
 #include "loads/actions.h"
 #include "loads/eq_auto.h"
 #include "loads/eq_site.h"
@@ -19,11 +20,6 @@ namespace {
 
 bool Verformungen(double* dx, double* dy) {
   *dx = 1e-5, *dy = 1e-7;
-  return true;
-}
-bool VLoads(int row, double* V, double* xg, double* yg) {
-  if (row != 1) return false;
-  *V = 1000.0, *xg = 5.5, *yg = 4.0;
   return true;
 }
 
@@ -47,10 +43,13 @@ class EQ_Chapter : public ::testing::Test {
     kuvo::Get_Splitting_Kennwerte().xM = 5.0;
     kuvo::Get_Splitting_Kennwerte().yM = 4.0;
     kuvo::Get_Storey_Load_Hooks().unit_deformations = &Verformungen;
-    kuvo::Get_Storey_Load_Hooks().vload_sum_design = &VLoads;
+    // Characteristic vertical loads of the earthquake combination.
+    kuvo::VLoad_Sum_Char() = kuvo::VLoad_Tabelle{};
+    kuvo::VLoad_Sum_Char()[5] = {1000.0, 5.5, 4.0};
   }
   void TearDown() override {
     kuvo::Get_Storey_Load_Hooks() = kuvo::Storey_Load_Hooks{};
+    kuvo::VLoad_Sum_Char() = kuvo::VLoad_Tabelle{};
     std::filesystem::remove_all(dir_);
   }
   std::string Chapter() {
@@ -131,7 +130,7 @@ TEST_F(EQ_Chapter, EurocodeFullAndShort) {
 
 TEST_F(EQ_Chapter, RefusedOscillatorEndsAfterTheGraphics) {
   kuvo::Basics().Norm = 0;
-  kuvo::Get_Storey_Load_Hooks().vload_sum_design = nullptr;  // M = 0
+  kuvo::VLoad_Sum_Char()[5] = {0.0, 0.0, 0.0};  // M = 0
   const std::string t = Chapter();
   EXPECT_NE(t.find("idealisiertes Schwingungssystem"), std::string::npos);
   EXPECT_NE(t.find("Aktuell ist M=0."), std::string::npos);

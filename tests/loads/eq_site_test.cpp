@@ -47,8 +47,16 @@ TEST(EQ_Site, Coordinates) {
   // 51°30' N, 9°45' E → 51.5 / 9.75 decimal degrees.
   EXPECT_DOUBLE_EQ(kuvo::SaPR_Dezimalgrad({51, 30, 0}), 51.5);
   EXPECT_DOUBLE_EQ(kuvo::SaPR_Dezimalgrad({9, 45, 0}), 9.75);
-  // The third part counts hundredths of a minute: 50 → 0.5'.
-  EXPECT_NEAR(kuvo::SaPR_Dezimalgrad({9, 45, 30}), 9.755, 1e-12);
+  // The third part counts seconds (marks °, ′, ″ on the sheet; the place
+  // database packs degrees·10000 + minutes·100 + seconds):
+  // 9°45′30″ = 9 + 45/60 + 30/3600 = 9.758333°;
+  // 51°30′15.5″ = 51 + 0.5 + 15.5/3600 = 51.504306°.
+  struct Fall {
+    std::array<double, 3> dms;
+    double grad;
+  } faelle[] = {{{9, 45, 30}, 9.7583333333333}, {{51, 30, 15.5}, 51.5043055555556},
+                {{10, 0, 36}, 10.01}, {{47, 59, 59}, 47.9997222222222}};
+  for (const Fall& f : faelle) EXPECT_NEAR(kuvo::SaPR_Dezimalgrad(f.dms), f.grad, 1e-12) << f.grad;
   const std::array<double, 3> t = kuvo::SaPR_Teile(94530.0);
   EXPECT_EQ(t[0], 9.0);
   EXPECT_EQ(t[1], 45.0);
@@ -180,6 +188,11 @@ TEST_F(EQ_Grid, PlaceTakesCoordinatesAndValue) {
   EXPECT_DOUBLE_EQ(d.SaPR_x, 9.75);
   EXPECT_DOUBLE_EQ(d.SaPR_y, 51.5);
   EXPECT_NEAR(d.SaPR, 5.875, 1e-5);
+  // A place packed with seconds: 9°45′36″ E → 94536 = 9.76°,
+  // 51°00′36″ N → 510036 = 51.01°.
+  kuvo::Take_SaPR_Ort(94536.0, 510036.0);
+  EXPECT_NEAR(d.SaPR_x, 9.76, 1e-12);
+  EXPECT_NEAR(d.SaPR_y, 51.01, 1e-12);
   g = kuvo::SaPR_Gitter{};
 }
 

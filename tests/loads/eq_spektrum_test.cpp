@@ -81,6 +81,52 @@ TEST(EQ_Spektrum_EC8, Ordinates) {
   EXPECT_NEAR(Calc_EQ_Sd(sp, 1, 1.5, 4.0, true, 0.0), 0.4, 1e-12);
 }
 
+// DIN, zone 3, C-T, category IV, q = 1.5 (DIN 4149:2005-04, Tables 2 to 4,
+// Eq. (13) to (16)): a = 0.8·1.4·1.25 = 1.4 m/s²; T_B 0.1, T_C 0.4, T_D 2.0;
+// plateau 1.4·2.5/1.5 = 2.3333.
+TEST(EQ_Spektrum_DIN, OrdinatesOfZone3CT) {
+  const EQ_Spektrum sp = kuvo::Calc_EQ_Spektrum_DIN(2, 1, 2, 3);
+  struct Fall {
+    double T, Sd;
+  } faelle[] = {
+      {0.0, 1.4},             // a·1
+      {0.05, 1.8666666667},   // 1.4·(1 + 0.5·(1.6667 − 1))
+      {0.1, 2.3333333333},    // T = T_B
+      {0.4, 2.3333333333},    // T = T_C
+      {1.0, 0.9333333333},    // 2.3333·0.4/1.0
+      {2.5, 0.2986666667},    // 2.3333·0.4·2.0/6.25
+  };
+  for (const Fall& f : faelle)
+    EXPECT_NEAR(Calc_EQ_Sd(sp, 0, 0.0, 1.5, false, f.T), f.Sd, 1e-9) << "T = " << f.T;
+}
+
+// Eurocode, S_aP,R = 2.5 m/s² (third band), S/C, category III, q = 2:
+// S = 0.95, γ_I = 1.2, T_B 0.1, T_C 0.5; a = 0.4·2.5·1.2·0.95 = 1.14;
+// S_d(0) = 2/3·1.14 = 0.76; plateau 1.14·2.5/2 = 1.425.
+TEST(EQ_Spektrum_EC8, OrdinatesOfSCThirdBand) {
+  EQ_Spektrum vorher;
+  vorher.a_gR = 0.6;  // left unchanged in Eurocode mode
+  const EQ_Spektrum sp = kuvo::Calc_EQ_Spektrum_EC8(2, 2, 2, 2.5, vorher);
+  EXPECT_DOUBLE_EQ(sp.a_gR, 0.6);
+  EXPECT_DOUBLE_EQ(sp.T_B, 0.1);
+  EXPECT_DOUBLE_EQ(sp.T_C, 0.5);
+  EXPECT_DOUBLE_EQ(sp.S, 0.95);
+  EXPECT_DOUBLE_EQ(sp.gamma_I, 1.2);
+  struct Fall {
+    double T, Sd;
+  } faelle[] = {
+      {0.0, 0.76},
+      {0.05, 1.0925},     // 1.14·(2/3 + 0.5·(1.25 − 2/3))
+      {0.1, 1.425},
+      {0.5, 1.425},
+      {1.0, 0.7125},      // 1.425·0.5/1.0
+      {2.0, 0.35625},     // T = T_D: third branch
+      {3.0, 0.1583333333},  // 1.425·0.5·2.0/9
+  };
+  for (const Fall& f : faelle)
+    EXPECT_NEAR(Calc_EQ_Sd(sp, 1, 2.5, 2.0, false, f.T), f.Sd, 1e-9) << "T = " << f.T;
+}
+
 TEST(EQ_Spektrum, ZeroBehaviourFactorGivesNoOrdinate) {
   const EQ_Spektrum sp = kuvo::Calc_EQ_Spektrum_DIN(0, 0, 0, 1);
   for (double q : {0.0, -1.0}) EXPECT_EQ(Calc_EQ_Sd(sp, 0, 0, q, false, 0.5), 0.0);
