@@ -173,8 +173,8 @@ void Draw_Total_VLoads_Panel(int area) {
 }
 
 void Register_Calculation_Module() {
-  // The storey tables take the earthquake masses and the imperfection loads
-  // from the design sums of the vertical loads.
+  // The storey tables take the imperfection loads from the design sums of
+  // the vertical loads (the earthquake masses read the characteristic sums).
   Storey_Load_Hooks& sh = Get_Storey_Load_Hooks();
   if (sh.vload_sum_design == nullptr)
     sh.vload_sum_design = [](int row, double* V, double* xg, double* yg) {

@@ -285,7 +285,12 @@ void Print_Fehlflaechen_Table() {
 
 void Write_Fehlflaechen_Graphic() {
   if (g_doc == nullptr) return;
-  for (const Fehlflaeche* f = Lastschema_Working().Erste_Fehlflaeche; f != nullptr; f = f->next) {
+  // The openings hang on the slab's edges: their outlines are built on the
+  // present slab, as the influence areas of this chapter are, so that the
+  // picture shows them where the numbers put them after a resized building.
+  const Deckenplatte_Rechteck P = Deckenplatte();
+  for (Fehlflaeche* f = Lastschema_Working().Erste_Fehlflaeche; f != nullptr; f = f->next) {
+    if (f->Aktiv != 0) Make_Fehlflaeche_Polygon(*f, P);
     if (f->Aktiv == 0 || f->Eckenzahl < 3 || f->Eckenzahl > 4) continue;
     const int n = f->Eckenzahl;
     std::fprintf(g_doc, " 48 0\n");

@@ -265,6 +265,32 @@ TEST_F(Kapitel, ActiveOpeningsInTableAndPicture) {
   EXPECT_EQ(doc.find("vertikale Lasten"), std::string::npos);
 }
 
+TEST_F(Kapitel, OpeningPictureFollowsTheSlabEdgeChangedSinceTheCheck) {
+  // Shape 9 on the right edge (b 1.5, y0 1, h 2) of the slab 10 × 8 m with
+  // "oben" 0.25, checked; then "rechts" becomes 1 m, so the right edge moves
+  // from x 10 to x 9 and the opening to (7.5, 1.25)-(9, 3.25). The picture
+  // (skin 10 × 8 -> S' = 1.7, X0' = 5, OX = 8.55, OY = 6.85) must draw it at
+  // x 12.80 and 15.35, y 2.175 and 5.575, not at its old place 14.50 / 17.05.
+  Set_Print_Switch(45, 0);
+  Wall(1, 0, 0, 10, 0);
+  Sync_Current_Lastschema();
+  Lastschema_Working().Rand_links = 0.5;
+  Lastschema_Working().Rand_oben = 0.25;
+  Fehlflaeche* f = New_Fehlflaeche();
+  f->Form = FF_RAND_RECHTS;
+  f->Aktiv = 1;
+  f->b = 1.5;
+  f->y0 = 1;
+  f->h = 2;
+  Set_Deckenplatte_from_Working();
+  ASSERT_EQ(Check_Fehlflaechen(), 0);
+  Lastschema_Working().Rand_rechts = 1.0;
+  const std::string doc = Print();
+  EXPECT_NE(doc.find(" 18 4 12.800000 2.175000 15.350000 2.175000 15.350000 5.575000 12.800000 5.575000\n"),
+            std::string::npos)
+      << doc;
+}
+
 TEST_F(Kapitel, NothingWithoutAnyPart) {
   Wall(1, 0, 0, 10, 0);
   for (int s = 43; s <= 45; ++s) Set_Print_Switch(s, 0);
