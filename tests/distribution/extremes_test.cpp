@@ -386,3 +386,26 @@ TEST_F(Calc_Test, AccidentalAndEarthquakeActionsCountWithoutAVariableAction) {
   // The serviceability combinations hold G alone: the earthquake takes no part there.
   for (int c = 0; c < 3; ++c) EXPECT_NEAR(Get_Deformation_Extremes(c, 0).max[0][0], 0.001, 1e-12) << c;
 }
+
+TEST_F(Calc_Test, EarthquakeSituationTakesPsi2NotTheReducedPsiE) {
+  // Office load Q (ψ2 0.3) in a 5-storey building under the Eurocodes: the
+  // storey factor φ = 0.76 gives ψE = 0.228 for the seismic masses only
+  // (EN 1998-1, 4.2.4). The earthquake situation combines with ψ2
+  // (EN 1990, Eq. 6.12b): G + A_Ed + ψ2·Q = 10 + 30 + 0.3·4 = 41.2, not
+  // 10 + 30 + 0.228·4 = 40.912; the earthquake deformation combination
+  // likewise: 1 + 5 + 0.3·2 = 6.6 mm.
+  Wall(1, 0, 0, 2, 0);
+  Wall(2, 0, 3, 2, 3);
+  Wall(3, 5, 0, 5, 2);
+  Case(Action(EWT_STAENDIG, 0, 1.35, 1.0), 0, 10, 0, 0)->corner_deformations[0] = {0.001, 0, 0};
+  Einwirkung* Q = Action(EWT_VERAENDERLICH, 0, 1.5, 0.0, 0.7, 0.5, 0.3);
+  Q->psiE = 0.228;
+  Case(Q, 0, 4, 0, 0)->corner_deformations[0] = {0.002, 0, 0};
+  Einwirkung* E = Action(EWT_ERDBEBEN, 1, 1.0, 1.0);
+  Case(E, 0, 30, 0, 0)->corner_deformations[0] = {0.005, 0, 0};
+  Case(E, 0, -30, 0, 0)->corner_deformations[0] = {-0.005, 0, 0};
+  ASSERT_EQ(Calc_Extremes_of_Einwirkung(), 1);
+  ASSERT_EQ(Calc_Extremes_of_All(), 1);
+  EXPECT_NEAR((*Get_Situation_Extremes(SIT_EB))[0].maxRow[K_QA][K_QA], 41.2, 1e-9);
+  EXPECT_NEAR(Get_Deformation_Extremes(3, 0).max[0][0], 0.0066, 1e-12);
+}
