@@ -33,8 +33,14 @@ namespace {
 
 // Utilisation of one load value against its admissible positive and negative
 // design limit; raises the matching utilisation and the maximum.
+// A limit read from a project file has not passed the check page, which
+// turns a maximum <= 0 into 0.01 and a minimum >= 0 into -0.01; the check
+// uses the same values, so that a load against "nothing admissible" is an
+// overload instead of a division by zero (0 % or an infinite ratio).
 void Raise_Utilisation(double value, double limit_max, double limit_min, double& u_max_side,
                        double& u_min_side, double& u_total) {
+  if (!(limit_max > 0.0)) limit_max = 0.01;
+  if (!(limit_min < 0.0)) limit_min = -0.01;
   double u = 0.0;
   double* target = nullptr;
   if (value > 0.0) {

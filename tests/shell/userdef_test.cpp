@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "common/kfile.h"
@@ -270,4 +271,87 @@ TEST_F(UserdefTest, RecordRoundTripAndOldRecordWithoutWeight) {
   EXPECT_EQ(old.Gewicht, 4.0);
   EXPECT_EQ(old.V_min_d, -10.0);
   EXPECT_EQ(old.Dicke, 6.0);
+}
+
+// Limits as they come from a project file, not corrected by a check page
+// (the example house has V min,d = 0 for its columns). The check must not
+// divide by zero: a tension force against "no tension admissible" is an
+// overload, never a silent 0 %. The check takes the same corrected limit
+// the check page shows (maximum <= 0 -> 0.01, minimum >= 0 -> -0.01).
+TEST_F(UserdefTest, CheckWithUncorrectedLimitsFromFile) {
+  struct Case {
+    double V_min_d, V;
+    double u_V_min;  // hand value
+  } cases[] = {
+      {0.0, -5.0, 500.0},    // -5 kN / -0.01 kN
+      {-0.0, -5.0, 500.0},   // negative zero: not +inf
+      {20.0, -0.5, 50.0},    // minimum entered with the wrong sign: -0.5 / -0.01
+      {0.0, 75.24, 0.0},     // compression only: the minimum side stays 0
+  };
+  for (const Case& c : cases) {
+    Frei_Daten r;
+    r.V_max_d = 450.0;
+    r.V_min_d = c.V_min_d;
+    Frei_Stuetze_Result res;
+    Check_Frei_Stuetze(&r, 2.75, -1, 0.0, &res);
+    Check_Frei_Stuetze(&r, 2.75, 0, c.V, &res);
+    EXPECT_DOUBLE_EQ(res.u_V_min, c.u_V_min) << c.V_min_d << " " << c.V;
+    EXPECT_DOUBLE_EQ(res.u_max, std::max(c.u_V_min, c.V > 0 ? c.V / 450.0 : 0.0));
+  }
+  // Wall: H max,d = 0 and qe min,d = +20 from the file.
+  Frei_Daten w;
+  w.H_max_d = 0.0;
+  w.qe_min_d = 20.0;
+  Frei_Wand_Result res;
+  Check_Frei_Wand(&w, 4.5, 2.75, -1, 0, 0, 0, &res);
+  Check_Frei_Wand(&w, 4.5, 2.75, 0, 10.0, -1.0, 2.0, &res);
+  EXPECT_DOUBLE_EQ(res.u_H_max, 200.0);  // 2 kN / 0.01 kN
+  EXPECT_DOUBLE_EQ(res.u_qe_min, 100.0);  // -1 kN/m / -0.01 kN/m
+  EXPECT_DOUBLE_EQ(res.u_qa_max, 0.1);   // 10 / 100
+  EXPECT_DOUBLE_EQ(res.u_max, 200.0);
+  EXPECT_EQ(w.H_max_d, 0.0);  // the record itself is not changed by the check
+}
+
+// Wall 1 and column 10 of the example house (examples/haus1): the flagged
+// design rows of the persistent and transient situation as the extremes
+// give them, checked against the entered limits.
+//   wall 1: H ±63 kN, qa and qe 180 / -20 kN/m
+//     max H  17.09 / 63   = 0.27127  -> 27 %
+//     min H -17.09 / -63  = 0.27127  -> 27 %
+//     max qa 21.99 / 180  = 0.12217  -> 12 %
+//     max qe 67.65 / 180  = 0.37583  -> 38 % (governs)
+//     no negative ordinate: min qa, min qe 0 %
+//   column 10: V max,d 450 kN, V min,d 0 (no tension admissible)
+//     max V 136.26 / 450 = 0.30280 -> 30 %; min V 75.24 kN compression -> 0 %
+TEST_F(UserdefTest, ExampleHouseWallOneAndColumnTen) {
+  Frei_Daten w;
+  w.H_max_d = 63.0;
+  w.H_min_d = -63.0;
+  w.qa_max_d = w.qe_max_d = 180.0;
+  w.qa_min_d = w.qe_min_d = -20.0;
+  const Wall_Set rows[] = {
+      {21.99, 55.68, -17.09}, {12.51, 67.65, 10.26}, {5.97, 43.83, 17.09}, {16.46, 64.94, 0.65},
+      {10.14, 66.01, 17.09},  {17.82, 33.50, -17.09}, {11.24, 38.02, -1.08},
+  };
+  Frei_Wand_Result res;
+  Check_Frei_Wand(&w, 4.5, 2.75, -1, 0, 0, 0, &res);
+  for (const Wall_Set& s : rows) Check_Frei_Wand(&w, 4.5, 2.75, 0, s.qa, s.qe, s.H, &res);
+  EXPECT_NEAR(res.u_H_max, 0.27127, 1e-5);
+  EXPECT_NEAR(res.u_H_min, 0.27127, 1e-5);
+  EXPECT_NEAR(res.u_qa_max, 0.12217, 1e-5);
+  EXPECT_EQ(res.u_qa_min, 0.0);
+  EXPECT_NEAR(res.u_qe_max, 0.37583, 1e-5);
+  EXPECT_EQ(res.u_qe_min, 0.0);
+  EXPECT_NEAR(res.u_max, 0.37583, 1e-5);
+
+  Frei_Daten c;
+  c.V_max_d = 450.0;
+  c.V_min_d = 0.0;
+  Frei_Stuetze_Result rc;
+  Check_Frei_Stuetze(&c, 2.75, -1, 0.0, &rc);
+  Check_Frei_Stuetze(&c, 2.75, 0, 136.26, &rc);
+  Check_Frei_Stuetze(&c, 2.75, 0, 75.24, &rc);
+  EXPECT_NEAR(rc.u_V_max, 0.30280, 1e-5);
+  EXPECT_EQ(rc.u_V_min, 0.0);
+  EXPECT_NEAR(rc.u_max, 0.30280, 1e-5);
 }
