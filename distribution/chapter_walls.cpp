@@ -189,11 +189,15 @@ void Print_Wandscheiben_Protokoll(FILE* doc) {
 void Print_Steifigkeiten_Tab(FILE* doc) {
   const double h = Basics().Hoehe_Wand;
   const std::vector<Objekt*> objects = Get_Sorted_Objects();
-  std::fputs("#SHOWTABLE\n 0 0 1\n C ist die Federsteifigkeit gegenüber einer horizontalen Kopfverschiebung in "
-             "Scheibenrichtung.\n 1 1 -1 -1 1\n5.5\n",
+  // G is the dead weight as the material gives it: kN/m for a wall, kN for a
+  // column. The unit "kg" of the original head is wrong for both, so the head
+  // gives kN/m and a second note line says how columns count.
+  std::fputs("#SHOWTABLE\n 0 0 2\n C ist die Federsteifigkeit gegenüber einer horizontalen Kopfverschiebung in "
+             "Scheibenrichtung.\n G ist das Eigengewicht, bei Wänden in kN/m, bei Stützen in kN.\n"
+             " 1 1 -1 -1 1\n5.5\n",
              doc);
   std::fputs("   Nr.          C            EI            EA           G\n", doc);
-  std::fputs("    -          kN/m         kNm²           kN           kg\n", doc);
+  std::fputs("    -          kN/m         kNm²           kN         kN/m\n", doc);
   bool any_column = false;
   for (const Objekt* o : objects) {
     if (o->Eigenschaften.Stuetze != 0) {
