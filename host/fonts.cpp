@@ -115,6 +115,32 @@ void Open_Face() {
   f.face = nullptr;
 }
 
+// Bold text is drawn twice, one pixel apart. In a 7-pixel cell the "m" of
+// the monospaced face has its three stems one pixel apart, so the second
+// copy fills the gaps and the letter becomes a block. The "m" is therefore
+// spread over the whole cell (stems at 0, 3 and 6), which keeps it readable
+// in both weights.
+void Widen_Narrow_Stems(Glyph& g, const Font_Metrics& m, char32_t cp) {
+  if (cp != U'm' || g.box || g.width != 5 || m.cell_width < 7) return;
+  auto set = [&g](int y, int x) {
+    return (g.bits[static_cast<std::size_t>(y) * g.pitch] & (0x80 >> x)) != 0;
+  };
+  std::vector<unsigned char> bits(static_cast<std::size_t>(g.rows), 0);
+  for (int y = 0; y < g.rows; ++y)
+    for (int x = 0; x < 7; ++x) {
+      // Columns 0, 3, 6 take the stems 0, 2, 4; the columns between them are
+      // set only where the arch joins the two stems (source columns set
+      // from one stem to the next).
+      const int left = x / 3 * 2;
+      const bool on = x % 3 == 0 ? set(y, left) : set(y, left) && set(y, left + 1) && set(y, left + 2);
+      if (on) bits[static_cast<std::size_t>(y)] |= static_cast<unsigned char>(0x80 >> x);
+    }
+  g.bits = std::move(bits);
+  g.pitch = 1;
+  g.width = 7;
+  g.left = 0;
+}
+
 const Glyph& Get_Glyph(int font, char32_t cp) {
   Font_State& f = F();
   const Font_Metrics& m = Metrics(font);
@@ -143,6 +169,7 @@ const Glyph& Get_Glyph(int font, char32_t cp) {
   } else {
     g.box = true;
   }
+  Widen_Narrow_Stems(g, m, cp);
   return f.cache.emplace(key, std::move(g)).first->second;
 }
 

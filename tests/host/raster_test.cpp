@@ -483,3 +483,26 @@ TEST(Fonts, BoxedTextIsAligned) {
 }
 
 }  // namespace
+
+// Bold text is the same text drawn again one pixel to the right; the "m" of
+// the normal raster font keeps its three stems apart in both weights (its
+// stems one pixel apart would run into one block).
+TEST(Fonts, BoldOverprintKeepsTheStemsOfM) {
+  Reset_Host(40, 40);
+  auto runs_in_stem_row = [](bool bold) {
+    Clear_White();
+    pxFgc_(_BLACK_CI);
+    pxText_(10, 25, "m", -1);
+    if (bold) pxText_(11, 25, "m", -1);
+    int runs = 0;
+    bool in = false;
+    for (int x = 8; x < 22; ++x) {
+      const bool black = Frame_Pixel(x, 23) == 0;  // two rows above the base line: stems only
+      if (black && !in) ++runs;
+      in = black;
+    }
+    return runs;
+  };
+  EXPECT_EQ(runs_in_stem_row(false), 3);
+  EXPECT_EQ(runs_in_stem_row(true), 3);
+}
