@@ -1,6 +1,7 @@
 #include "shell/objsections.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstring>
 
 #include "common/ttool.h"
@@ -69,6 +70,10 @@ bool Capture_Record(Line_Reader& in, const std::string& stop, std::string& text)
     text += line;
     text += '\n';
   }
+  // At the end of the file: the empty lines there belong to the writer of
+  // the section that follows in a whole file, not to this record.
+  while (text.size() >= 2 && text.compare(text.size() - 2, 2, "\n\n") == 0) text.pop_back();
+  if (text == "\n") text.clear();
   return stop.empty();
 }
 
@@ -106,6 +111,10 @@ void Problem(std::vector<std::string>* problems, const std::string& text) {
 }
 
 std::vector<Objekt*> g_invalid_numbers;
+
+// Largest coordinate or length of an element (m): far beyond any storey
+// plan, small enough that differences of two of them stay finite.
+constexpr double kMax_Plan_Value = 1.0e6;
 
 }  // namespace
 
@@ -251,6 +260,20 @@ bool Read_Objects_Section(FILE* file, std::vector<std::string>* problems) {
       Problem(problems, buf);
       return false;
     }
+    // Coordinates and sizes must be finite and within a storey plan (m);
+    // a damaged value would make every drawing and calculation of the plan
+    // meaningless. The element is left out and reported.
+    bool plan_value_ok = true;
+    for (double v : {len, width, angle, xa, ya, xe, ye})
+      if (!std::isfinite(v) || std::fabs(v) > kMax_Plan_Value) plan_value_ok = false;
+    if (!plan_value_ok) {
+      Free_Objekt(o);
+      char buf[160];
+      std::snprintf(buf, sizeof buf, "Kapitel OBJECTS: Wand %d mit ungültiger Koordinate oder Abmessung übergangen",
+                    number);
+      Problem(problems, buf);
+      continue;
+    }
     o->Ankerecke = a;
     o->Selektiert = sel;
     o->Gruppe = grp;
@@ -298,7 +321,6 @@ bool Read_Material_Section(FILE* file, std::vector<std::string>* problems) {
     if (n != 4 || v[0] != o->Nummer || v[1] != p.Aussteifend || v[2] != p.Stuetze ||
         v[3] != p.Material) {
       char buf[160];
-      std::printf("Lesefehler in Kapitel MATERIAL - n=%d\n", n);
       std::snprintf(buf, sizeof buf,
                     "Lesefehler in Kapitel MATERIAL bei Wand %d - diese und alle folgenden "
                     "Wände erhalten die Voreinstellungen ihres Materials",

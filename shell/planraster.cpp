@@ -46,7 +46,10 @@ void Read_Values(FILE* file, double& n, std::array<double, MAS_RASTER_MAX_VALUES
       extra = value;
   }
   (void)extra;
-  if (n > MAS_RASTER_MAX_VALUES) n = MAS_RASTER_MAX_VALUES;
+  // The count as the values were read: a broken count (2.5 reads three
+  // values) would be written rounded ("%.0f" gives 2) and the next read
+  // would be out of step.
+  n = Value_Count(n);
 }
 
 }  // namespace

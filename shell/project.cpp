@@ -116,6 +116,17 @@ std::optional<std::string> Section_Text(const std::string& all, const char* keyw
   return all.substr(start);
 }
 
+// Whether the section written after `s` (Write_Project_Sections) begins
+// with empty lines of its own.
+bool Next_Written_Has_Leading_Blank(const Fremd_Abschnitt& s) {
+  if (std::strcmp(s.keyword, "#QLISTS") == 0) return true;     // "#DEFAULTS" follows
+  if (std::strcmp(s.keyword, "#XK31-DATA") == 0) return true;  // "GLOBALUSERTEXT" follows
+  auto& all = Fremde_Abschnitte();
+  for (std::size_t i = 0; i + 1 < all.size(); ++i)
+    if (&all[i] == &s) return all[i + 1].writer != nullptr;
+  return false;  // the last section of the file
+}
+
 void Read_Fremd(FILE* file, const std::string& all, Fremd_Abschnitt& s) {
   if (s.reader != nullptr) {
     s.reader(file);
@@ -125,6 +136,13 @@ void Read_Fremd(FILE* file, const std::string& all, Fremd_Abschnitt& s) {
   if (!text && s.alt_keyword != nullptr) text = Section_Text(all, s.alt_keyword);
   // A missing section leaves its data as it was.
   if (!text) return;
+  // The kept text is written back in the fixed order of the sections: it
+  // must end its last line, and where the next section written starts with
+  // its own empty lines, it carries none of them (a cut or reordered file
+  // would otherwise gain blank lines with every save).
+  if (text->empty() || text->back() != '\n') text->push_back('\n');
+  if (Next_Written_Has_Leading_Blank(s))
+    while (text->size() >= 2 && text->compare(text->size() - 2, 2, "\n\n") == 0) text->pop_back();
   s.text = *text;
   s.present = true;
 }

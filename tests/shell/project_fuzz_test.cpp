@@ -1,0 +1,455 @@
+// Damaged and foreign project files: many deterministic mutations of two
+// real project files go through the reader the program uses at start-up.
+// After every read the model must stay usable: the element list walkable
+// and sane, the storey tables within their bounds, a save must succeed, and
+// reading that save again must give the same file (nothing of the damaged
+// input survives in a form the reader itself cannot read back).
+//
+// The committed run is short; KUVO_FUZZ_ROUNDS=N runs N random mutations
+// per file and every number replaced (e.g. in a sanitizer build), and
+// KUVO_FUZZ_SEED=S another series of them.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "codes/appdef.h"
+#include "codes/nad.h"
+#include "codes/nadhost.h"
+#include "common/kfile.h"
+#include "distribution/extremes.h"
+#include "loads/actions.h"
+#include "loads/eq_site.h"
+#include "loads/lastschema.h"
+#include "model_fixture.h"
+#include "shell/document.h"
+#include "shell/objekt.h"
+#include "shell/planraster.h"
+#include "shell/printprops.h"
+#include "shell/project.h"
+#include "shell/usermsg.h"
+
+namespace {
+
+using namespace kuvo;
+using kuvo_test::Read_Bytes;
+using kuvo_test::Write_Bytes;
+
+bool Ignore_Message(const std::string&, const std::vector<std::string>&, bool) { return false; }
+// A damaged annex name is answered by the warning of the annex module.
+void Ignore_NAD_Message(const char*, const std::vector<std::string>&) {}
+
+const char* const kKeywords[] = {
+    "#BASICS",      "#EXTRALOADS",   "#QLISTS",       "#DEFAULTS",  "#OBJECTS",      "#MATERIAL",
+    "#PLATESHEMES", "#LOADS",        "#PRINTPROPS",   "MAS-RASTER", "DXF-SAMPLES",   "ACTIV_NADNAME",
+    "ACTIV_NAD_EC2", "#XK31-DATA",   "GLOBALUSERTEXT", "#SAPR-VALUES",
+};
+
+// Offsets of the lines that begin with a section keyword.
+std::vector<std::size_t> Section_Starts(const std::string& text) {
+  std::vector<std::size_t> out;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    for (const char* k : kKeywords)
+      if (text.compare(pos, std::strlen(k), k) == 0) {
+        out.push_back(pos);
+        break;
+      }
+    const std::size_t eol = text.find('\n', pos);
+    if (eol == std::string::npos) break;
+    pos = eol + 1;
+  }
+  return out;
+}
+
+// Offsets and lengths of the numbers of the text.
+std::vector<std::pair<std::size_t, std::size_t>> Number_Tokens(const std::string& text) {
+  std::vector<std::pair<std::size_t, std::size_t>> out;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const bool start = (text[i] >= '0' && text[i] <= '9') ||
+                       (text[i] == '-' && i + 1 < text.size() && text[i + 1] >= '0' && text[i + 1] <= '9');
+    if (start && (i == 0 || text[i - 1] == ' ' || text[i - 1] == '\n')) {
+      std::size_t j = i + 1;
+      while (j < text.size() && ((text[j] >= '0' && text[j] <= '9') || text[j] == '.')) ++j;
+      out.emplace_back(i, j - i);
+      i = j;
+    } else {
+      ++i;
+    }
+  }
+  return out;
+}
+
+const char* const kBad_Numbers[] = {
+    "-1",          "-2",  "0",          "99999",       "2147483647", "2147483648",  "-2147483648",
+    "99999999999", "1e308", "-1e308",   "nan",         "inf",        "-inf",        "1e-320",
+    "20",          "21",  "1000000000", "4294967295",  "-0",         "3.5",         "x",
+};
+
+// The mutations that are the same for every run: truncation at and just
+// after every section keyword, every section missing, every section twice,
+// the whole file with CRLF, and the empty file.
+std::vector<std::string> Systematic_Mutations(const std::string& base, std::size_t number_stride) {
+  std::vector<std::string> out;
+  const std::vector<std::size_t> starts = Section_Starts(base);
+  out.push_back(std::string());
+  out.push_back("\n");
+  for (std::size_t s = 0; s < starts.size(); ++s) {
+    const std::size_t begin = starts[s];
+    const std::size_t end = s + 1 < starts.size() ? starts[s + 1] : base.size();
+    const std::size_t eol = base.find('\n', begin);
+    out.push_back(base.substr(0, begin));
+    out.push_back(base.substr(0, eol == std::string::npos ? base.size() : eol + 1));
+    if (eol != std::string::npos && eol + 2 < end) out.push_back(base.substr(0, eol + 2));
+    out.push_back(base.substr(0, begin) + base.substr(end));                      // missing
+    out.push_back(base.substr(0, end) + base.substr(begin, end - begin) + base.substr(end));  // twice
+    out.push_back(base.substr(begin, end - begin));                                // alone
+  }
+  std::string crlf;
+  for (char c : base) {
+    if (c == '\n') crlf += '\r';
+    crlf += c;
+  }
+  out.push_back(crlf);
+  // Every number_stride-th number of the file in turn replaced by a value
+  // out of its range (counts, codes, row numbers, lengths).
+  const auto tokens = Number_Tokens(base);
+  for (std::size_t t = 0; t < tokens.size(); t += number_stride) {
+    const char* bad = kBad_Numbers[(t / number_stride) % (sizeof kBad_Numbers / sizeof kBad_Numbers[0])];
+    std::string m = base;
+    m.replace(tokens[t].first, tokens[t].second, bad);
+    out.push_back(m);
+  }
+  return out;
+}
+
+// One random mutation of `base` (rng with a fixed seed, so every run reads
+// the same files).
+std::string Random_Mutation(const std::string& base, std::mt19937& rng) {
+  std::string m = base;
+  const auto pick = [&](std::size_t n) { return n == 0 ? 0 : static_cast<std::size_t>(rng() % n); };
+  const int kinds = 1 + static_cast<int>(pick(3));
+  for (int k = 0; k < kinds; ++k) {
+    switch (pick(7)) {
+      case 0:  // a byte changed
+        if (!m.empty()) m[pick(m.size())] = static_cast<char>(rng() & 0xff);
+        break;
+      case 1:  // cut anywhere
+        m.resize(pick(m.size() + 1));
+        break;
+      case 2: {  // a number out of range
+        const auto tokens = Number_Tokens(m);
+        if (tokens.empty()) break;
+        const auto& t = tokens[pick(tokens.size())];
+        m.replace(t.first, t.second, kBad_Numbers[pick(sizeof kBad_Numbers / sizeof kBad_Numbers[0])]);
+        break;
+      }
+      case 3: {  // a very long line
+        const std::size_t at = pick(m.size() + 1);
+        m.insert(at, std::string(70000 + pick(3) * 10000, "A9 «"[pick(4)]));
+        break;
+      }
+      case 4: {  // stray bytes of the upper half
+        const std::size_t at = pick(m.size() + 1);
+        std::string stray;
+        for (std::size_t i = 0, n = 1 + pick(8); i < n; ++i)
+          stray += static_cast<char>(0x80 + (rng() & 0x7f));
+        m.insert(at, stray);
+        break;
+      }
+      case 5: {  // a line deleted
+        if (m.empty()) break;
+        const std::size_t at = m.rfind('\n', pick(m.size()));
+        const std::size_t from = at == std::string::npos ? 0 : at + 1;
+        const std::size_t eol = m.find('\n', from);
+        m.erase(from, eol == std::string::npos ? std::string::npos : eol - from + 1);
+        break;
+      }
+      default: {  // a line doubled
+        if (m.empty()) break;
+        const std::size_t at = m.rfind('\n', pick(m.size()));
+        const std::size_t from = at == std::string::npos ? 0 : at + 1;
+        const std::size_t eol = m.find('\n', from);
+        const std::string line = m.substr(from, eol == std::string::npos ? std::string::npos : eol - from + 1);
+        m.insert(from, line);
+        break;
+      }
+    }
+  }
+  return m;
+}
+
+// Where two texts part: offset and the next characters of both.
+std::string First_Difference(const std::string& a, const std::string& b) {
+  std::size_t i = 0;
+  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+  const std::size_t from = i >= 40 ? i - 40 : 0;
+  return std::to_string(i) + ":\n[" + a.substr(from, 120) + "]\n[" + b.substr(from, 120) + "]";
+}
+
+class Project_Fuzz_Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char templ[] = "/tmp/kuvo_fuzz_XXXXXX";
+    ASSERT_NE(mkdtemp(templ), nullptr);
+    dir_ = templ;
+    std::filesystem::create_directories(dir_ + "/exec/7R-KUVO");
+    std::filesystem::create_directories(dir_ + "/dram");
+    std::filesystem::create_directories(dir_ + "/temp");
+    std::filesystem::create_directory_symlink(std::string(KUVO_SOURCE_DIR) + "/data",
+                                              dir_ + "/exec/7R-KUVO/DATA");
+    for (const char* name : {"JZT_EXEC", "JZT_DRAM", "JZT_TEMP", "JZT_DATA"}) {
+      const char* old = std::getenv(name);
+      saved_env_.push_back({name, old != nullptr, old != nullptr ? old : ""});
+    }
+    setenv("JZT_EXEC", (dir_ + "/exec").c_str(), 1);
+    setenv("JZT_DRAM", (dir_ + "/dram").c_str(), 1);
+    setenv("JZT_TEMP", (dir_ + "/temp").c_str(), 1);
+    setenv("JZT_DATA", (std::string(KUVO_SOURCE_DIR) + "/data").c_str(), 1);
+    Set_User_Message_Hook(&Ignore_Message);
+    saved_nad_sink_ = Get_NAD_Message_Sink();
+    Set_NAD_Message_Sink(&Ignore_NAD_Message);
+    // The section readers as start-up registers them.
+    saved_chapters_ = Document_Chapters();
+    Register_Project_Section("#PRINTPROPS", &Read_PrintProps, &Write_PrintProps);
+    Register_Project_Section("ACTIV_NADNAME", &Read_Activ_NADName, &Write_Activ_NADName);
+    Register_PlateShemes_Section();
+    Register_Actions_Module();
+    Register_EQ_SaPR_Section();
+    Register_Plan_Aid_Sections();
+    Set_Project_Component(dir_ + "/HAUS1");
+    Reset_State();
+  }
+  void TearDown() override {
+    Reset_State();
+    Reset_Application_Definitions();
+    Set_User_Message_Hook(nullptr);
+    Set_NAD_Message_Sink(saved_nad_sink_);
+    // Back to a shell without registered sections, as the other tests expect.
+    for (const char* k : {"#PRINTPROPS", "ACTIV_NADNAME", "#PLATESHEMES", "#LOADS", "#SAPR-VALUES",
+                          "DXF-SAMPLES", "MAS-RASTER"})
+      Register_Project_Section(k, nullptr, nullptr);
+    Document_Chapters() = saved_chapters_;
+    for (const Saved_Env& e : saved_env_) {
+      if (e.present)
+        setenv(e.name, e.value.c_str(), 1);
+      else
+        unsetenv(e.name);
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+
+  static void Reset_State() {
+    Reset_NAD_State();
+    Release_All_Extremes();
+    Reset_Loadstructure();
+    Delete_All_Objects();
+    Reset_Project_Data();
+    Reset_PrintProps();
+    Reset_Mas_Raster();
+    Init_Default_Eigenschaften();
+  }
+
+  std::string Project() const { return dir_ + "/HAUS1.INP"; }
+
+  // The element list is walkable, its length is the count, numbers are
+  // valid (two elements may share a number: they are kept in list order),
+  // coordinates and sizes finite.
+  static void Expect_Sane_Model(const std::string& what) {
+    int walked = 0;
+    for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
+      ASSERT_LT(++walked, 100000) << what << ": element list does not end";
+      EXPECT_GE(o->Nummer, 1) << what;
+      EXPECT_TRUE(std::isfinite(o->xa) && std::isfinite(o->ya) && std::isfinite(o->xe) &&
+                  std::isfinite(o->ye) && std::isfinite(o->Laenge) && std::isfinite(o->Breite))
+          << what << ": element " << o->Nummer;
+    }
+    EXPECT_EQ(walked, Get_Objekt_Count()) << what;
+    const Extraloads_Daten& e = Extraloads();
+    for (double n : {e.Anzahl_EQ, e.Anzahl_Brems, e.Anzahl_Imperf}) {
+      EXPECT_GE(n, 0.0) << what;
+      EXPECT_LE(n, MAX_GESCHOSSLAST_ROWS) << what;
+    }
+  }
+
+  // Reads `bytes` as the project file, checks the model, saves, reads the
+  // save again and saves once more: both saves must be the same.
+  void Read_Save_Reread(const std::string& bytes, const std::string& what) {
+    Reset_State();
+    Write_Bytes(Project(), bytes);
+    Read_Project_File();
+    Expect_Sane_Model(what);
+    ASSERT_TRUE(Save_Project(false)) << what;
+    const std::string first = Read_Bytes(Project());
+    const int count = Get_Objekt_Count();
+    Reset_State();
+    Read_Project_File();
+    Expect_Sane_Model(what + " (saved)");
+    EXPECT_TRUE(Get_Project_Read_Problems().empty())
+        << what << ": the program's own save is not read back cleanly: "
+        << Get_Project_Read_Problems().front();
+    EXPECT_EQ(Get_Objekt_Count(), count) << what;
+    ASSERT_TRUE(Save_Project(false)) << what;
+    const std::string second = Read_Bytes(Project());
+    EXPECT_TRUE(second == first) << what << ": save, read and save changes the file at "
+                                 << First_Difference(first, second);
+  }
+
+  void Fuzz(const std::string& source, std::uint32_t seed, int rounds) {
+    const std::string base = Read_Bytes(std::string(KUVO_SOURCE_DIR) + source);
+    ASSERT_FALSE(base.empty()) << source;
+    Read_Save_Reread(base, source);
+    // The short run replaces every 7th number, the long one every number.
+    const auto fixed = Systematic_Mutations(base, std::getenv("KUVO_FUZZ_ROUNDS") != nullptr ? 1 : 7);
+    for (std::size_t i = 0; i < fixed.size(); ++i) {
+      Read_Save_Reread(fixed[i], source + " systematic " + std::to_string(i));
+      if (HasFatalFailure()) return;
+    }
+    if (const char* env = std::getenv("KUVO_FUZZ_SEED")) seed += static_cast<std::uint32_t>(std::atoi(env));
+    std::mt19937 rng(seed);
+    for (int i = 0; i < rounds; ++i) {
+      Read_Save_Reread(Random_Mutation(base, rng), source + " random " + std::to_string(i));
+      if (HasFatalFailure()) return;
+    }
+  }
+
+  static int Rounds(int normal) {
+    const char* env = std::getenv("KUVO_FUZZ_ROUNDS");
+    return env != nullptr ? std::atoi(env) : normal;
+  }
+
+  struct Saved_Env {
+    const char* name;
+    bool present;
+    std::string value;
+  };
+  std::vector<Saved_Env> saved_env_;
+  NAD_Message_Sink saved_nad_sink_ = nullptr;
+  Document_Chapter_Writers saved_chapters_;
+  std::string dir_;
+};
+
+TEST_F(Project_Fuzz_Test, ExampleBuildingSurvivesDamage) {
+  Fuzz("/examples/haus1/HAUS1.INP", 20261214u, Rounds(100));
+}
+
+TEST_F(Project_Fuzz_Test, FixtureWithAllSectionsSurvivesDamage) {
+  Fuzz("/tests/shell/project/HAUS1.INP", 7u, Rounds(100));
+}
+
+}  // namespace
+
+namespace {
+
+// Three walls of a 4 m × 3 m plan, the middle one as given.
+std::string Three_Walls(const std::string& middle) {
+  return "\n#OBJECTS\n"
+         " 1 -1 0 0 0 4.000000 0.240000 0.000000 0.000000 0.000000 4.000000 0.000000 1 0 4 0\n" +
+         middle +
+         " 3 -1 0 0 0 3.000000 0.240000 90.000000 0.000000 0.000000 0.000000 3.000000 1 0 4 0\n"
+         "-1\n";
+}
+
+// A coordinate or length that is not a finite number of a storey plan
+// (nan, inf, or beyond 1000 km) made the plan picture written with every
+// save loop for billions of steps. Such an element is left out and named.
+TEST_F(Project_Fuzz_Test, ElementWithoutFinitePlanValuesIsLeftOut) {
+  struct Case {
+    const char* line;
+  };
+  const Case cases[] = {
+      {" 2 -1 0 0 0 3.000000 0.240000 90.000000 4.000000 0.000000 4.000000 nan 1 0 4 0\n"},
+      {" 2 -1 0 0 0 3.000000 0.240000 90.000000 inf 0.000000 4.000000 3.000000 1 0 4 0\n"},
+      {" 2 -1 0 0 0 3.000000 0.240000 90.000000 4.000000 -1e308 4.000000 3.000000 1 0 4 0\n"},
+      {" 2 -1 0 0 0 3.000000 0.240000 90.000000 4.000000 0.000000 4.000000 3000000.0 1 0 4 0\n"},
+      {" 2 -1 0 0 0 nan 0.240000 90.000000 4.000000 0.000000 4.000000 3.000000 1 0 4 0\n"},
+  };
+  for (const Case& c : cases) {
+    Reset_State();
+    Write_Bytes(Project(), Three_Walls(c.line));
+    Read_Project_File();
+    ASSERT_EQ(Get_Objekt_Count(), 2) << c.line;
+    EXPECT_EQ(Objekt_List().Kopf->Nummer, 1);
+    EXPECT_EQ(Objekt_List().Kopf->next->Nummer, 3);
+    EXPECT_EQ(Objekt_List().Kopf->next->ye, 3.0);  // the wall after it is read in step
+    bool named = false;
+    for (const std::string& p : Get_Project_Read_Problems())
+      if (p == "Kapitel OBJECTS: Wand 2 mit ungültiger Koordinate oder Abmessung übergangen") named = true;
+    EXPECT_TRUE(named) << c.line;
+    EXPECT_TRUE(Save_Project(false)) << c.line;
+  }
+  // 1000 km is still taken.
+  Reset_State();
+  Write_Bytes(Project(),
+              Three_Walls(" 2 -1 0 0 0 3.000000 0.240000 90.000000 4.000000 0.000000 4.000000 1000000.0 1 0 4 0\n"));
+  Read_Project_File();
+  EXPECT_EQ(Get_Objekt_Count(), 3);
+}
+
+// A file cut inside a section that is kept as text, or with that section
+// twice, gained an empty line with every save; now the first save already
+// gives the file that every later save repeats.
+TEST_F(Project_Fuzz_Test, KeptSectionsOfACutFileDoNotGrow) {
+  struct Case {
+    const char* file;
+    const char* saved;  // as it stands in the saved file
+  };
+  const Case cases[] = {
+      {"#QLISTS\n 1", "#QLISTS\n 1\n\n#DEFAULTS"},  // last line without its end
+      {"#QLISTS\n 1\n 0 1 «IPE 200»\n\n", "#QLISTS\n 1\n 0 1 «IPE 200»\n\n#DEFAULTS"},  // cut before "#DEFAULTS"
+      {"#QLISTS\n 1\n\n#QLISTS\n 1\n\n#DEFAULTS\n", "#QLISTS\n 1\n\n#DEFAULTS"},  // twice
+      {"#XK31-DATA\n 0\n\n", "#XK31-DATA\n 0\n\nGLOBALUSERTEXT"},  // cut before "GLOBALUSERTEXT"
+      {"\n#DEFAULTS\n 0\n 1\n 2\n 3\n 4\n"  // cut before "#OBJECTS"
+       "    1 1 1 1 1 1\n    1 1 1 1 1 1\n    1 1 1 1 1 0\n99 0 4 1 0\n 5\n8 0 0 0 1\n\n",
+       " 5\n8 0 0 0 1\n\n#OBJECTS"},
+  };
+  for (const Case& c : cases) {
+    const char* text = c.file;
+    Reset_State();
+    Write_Text_File(Project(), text);
+    Read_Project_File();
+    ASSERT_TRUE(Save_Project(false));
+    const std::string first = Read_Bytes(Project());
+    std::string utf8;
+    ASSERT_TRUE(Read_Text_File(Project(), utf8));
+    EXPECT_NE(utf8.find(c.saved), std::string::npos) << text;
+    Reset_State();
+    Read_Project_File();
+    ASSERT_TRUE(Save_Project(false));
+    EXPECT_EQ(Read_Bytes(Project()), first) << text;
+  }
+}
+
+// A raster count that is not whole (2.5) reads three values; it was kept
+// as 2.5 and written as "2" with three values, so the next read took the
+// third value as the start of the next raster.
+TEST_F(Project_Fuzz_Test, RasterCountIsKeptAsTheValuesRead) {
+  Write_Text_File(Project(),
+                  "MAS-RASTER 1\n 1\n"
+                  " 1 0 2.5 0 4.000000 0.000000\n 1.000000 1.000000 2.000000\n"
+                  " 1 1 1 1 0.500000 0.750000\n 0.500000\n 0.750000\n");
+  for (int pass = 0; pass < 2; ++pass) {
+    Reset_State();
+    Read_Project_File();
+    const auto& r = Mas_Raster_Records();
+    EXPECT_EQ(Current_Mas_Raster(), 1) << pass;
+    EXPECT_EQ(r[0].nx, 3.0) << pass;
+    EXPECT_EQ(r[0].x[2], 2.0) << pass;
+    EXPECT_EQ(r[1].Eingeblendet, 1) << pass;
+    EXPECT_EQ(r[1].nx, 1.0) << pass;
+    EXPECT_EQ(r[1].x[0], 0.5) << pass;
+    EXPECT_EQ(r[1].y[0], 0.75) << pass;
+    ASSERT_TRUE(Save_Project(false));
+  }
+}
+
+}  // namespace
