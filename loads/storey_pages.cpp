@@ -43,7 +43,7 @@ void Add_Mode_Picture_to_Area(int area, const char* file, bool manual) {
 int Add_Geschosslast_Rows(int area, int y, std::array<Geschosslast, MAX_GESCHOSSLAST_ROWS>& table, int n,
                           int* active) {
   const int black = Schwarz();
-  Add_Picture_to_Area(area, "SpecLoadTab.bmp", 20, y, 470, y + 24, Hintergrund());
+  Add_Picture_to_Area(area, "Geschosslast-Kopf.bmp", 20, y, 470, y + 24, Hintergrund());
   y += 46;  // base line of the first row
   g_row_numbers.resize(static_cast<std::size_t>(n > 0 ? n : 0) + 1);
   for (int i = 0; i < n; ++i, y += 24) {
@@ -108,7 +108,7 @@ void Fill_Erddruck_Page() {
   if (e.Erddruck_aktiv == 1) {
     // The single row is edited in place.
     int y = 200;
-    Add_Picture_to_Area(area, "SpecLoadTab.bmp", 20, y, 470, y + 24, Hintergrund());
+    Add_Picture_to_Area(area, "Geschosslast-Kopf.bmp", 20, y, 470, y + 24, Hintergrund());
     y += 46;
     std::array<double, 5>& w = e.Erddruck.Wert;
     Add_Text_to_Area(area, 30, y, "1", 4099, black, 0);

@@ -88,7 +88,7 @@ bool EQ_Nachweis_nicht_erforderlich(double S, double gammaI, double SaPR);
 // The page picture at the top of an input page (20, 10 to 470, 200): whole
 // in manual mode, else only its top 151 rows.
 void Add_Mode_Picture_to_Area(int area, const char* file, bool manual);
-// The column heading "SpecLoadTab.bmp" at top y and one line per row in use
+// The column heading "Geschosslast-Kopf.bmp" at top y and one line per row in use
 // (number, x, Py, y, Px, h); answers the base line after the last row.
 int Add_Geschosslast_Rows(int area, int y, std::array<Geschosslast, MAX_GESCHOSSLAST_ROWS>& table, int n,
                           int* active);

@@ -260,7 +260,7 @@ def spec_load_tab_bmp():
              (380, "h [m]")]
     for x, s in heads:
         ftext(d, x, 17, s, 12, True)
-    save(img, "SpecLoadTab.bmp")
+    save(img, "Geschosslast-Kopf.bmp")
 
 
 def spectrum_icon(d, x, y):
