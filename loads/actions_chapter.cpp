@@ -258,44 +258,32 @@ void Print_AutoVLoad_Table(FILE* doc, const Lastfall* l) {
   // the slab "anzuwendende Verteilungsfunktion:" of a permanent load case 45).
   auto label = [doc](const char* text, int width) { std::fputs(Pad_String(text, width), doc); };
   if (permanent) {
-    if (R.aus_Waende != 0) {
-      Line(doc, " ╬Haus Wände╬r\n ╬{╬L}");
+    // Walls and columns: the same block with their own texts and unit.
+    auto weight_block = [&](const char* title, const char* sum_label, const char* unit, int automatic,
+                            double eigengewicht, double zusaetzlich, double multiplikator) {
+      Line(doc, title);
       label(" Eigengewicht:", 45);
-      if (R.Waende_automatisch != 0)
+      if (automatic != 0)
         std::fputs("       individuell\n", doc);
       else
-        std::fprintf(doc, " %10.2f kN/m\n", R.Waende_Eigengewicht);
+        std::fprintf(doc, " %10.2f %s\n", eigengewicht, unit);
       label("  zusätzlich (Putz o.ä. ):", 46);
-      std::fprintf(doc, " %10.2f kN/m\n", R.Waende_zusaetzlich);
+      std::fprintf(doc, " %10.2f %s\n", zusaetzlich, unit);
       label("  Multiplikator (Anzahl Geschosse):", 46);
-      std::fprintf(doc, " %10.2f\n", R.Waende_Multiplikator);
-      label("  Summe (Wände):", 46);
-      if (R.Waende_automatisch != 0)
+      std::fprintf(doc, " %10.2f\n", multiplikator);
+      label(sum_label, 46);
+      if (automatic != 0)
         std::fputs("       individuell\n", doc);
       else
-        std::fprintf(doc, " ╬H%10.2f kN/m╬r\n",
-                     (R.Waende_Eigengewicht + R.Waende_zusaetzlich) * R.Waende_Multiplikator);
+        std::fprintf(doc, " ╬H%10.2f %s╬r\n", (eigengewicht + zusaetzlich) * multiplikator, unit);
       Line(doc, " ");
-    }
-    if (R.aus_Stuetzen != 0) {
-      Line(doc, " ╬Haus Stützen╬r\n ╬{╬L}");
-      label(" Eigengewicht:", 45);
-      if (R.Stuetzen_automatisch != 0)
-        std::fputs("       individuell\n", doc);
-      else
-        std::fprintf(doc, " %10.2f kN\n", R.Stuetzen_Eigengewicht);
-      label("  zusätzlich (Putz o.ä. ):", 46);
-      std::fprintf(doc, " %10.2f kN\n", R.Stuetzen_zusaetzlich);
-      label("  Multiplikator (Anzahl Geschosse):", 46);
-      std::fprintf(doc, " %10.2f\n", R.Stuetzen_Multiplikator);
-      label("  Summe (Stützen):", 46);
-      if (R.Stuetzen_automatisch != 0)
-        std::fputs("       individuell\n", doc);
-      else
-        std::fprintf(doc, " ╬H%10.2f kN╬r\n",
-                     (R.Stuetzen_Eigengewicht + R.Stuetzen_zusaetzlich) * R.Stuetzen_Multiplikator);
-      Line(doc, " ");
-    }
+    };
+    if (R.aus_Waende != 0)
+      weight_block(" ╬Haus Wände╬r\n ╬{╬L}", "  Summe (Wände):", "kN/m", R.Waende_automatisch,
+                   R.Waende_Eigengewicht, R.Waende_zusaetzlich, R.Waende_Multiplikator);
+    if (R.aus_Stuetzen != 0)
+      weight_block(" ╬Haus Stützen╬r\n ╬{╬L}", "  Summe (Stützen):", "kN", R.Stuetzen_automatisch,
+                   R.Stuetzen_Eigengewicht, R.Stuetzen_zusaetzlich, R.Stuetzen_Multiplikator);
     if (R.aus_Deckenplatten != 0) {
       Line(doc, " ╬Haus Deckenplatte╬r\n ╬{╬L}");
       label(" anzuwendende Verteilungsfunktion:", 45);
