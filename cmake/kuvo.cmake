@@ -1,6 +1,7 @@
 # Helpers for the folder-per-library layout.
 
 set(KUVO_UPPER_LIBS "")
+set(KUVO_LOWER_LIBS "")
 
 # kuvo_module(NAME DIR [DEPS...]): all *.cpp directly in DIR form kuvo_NAME.
 # host and common name their downward dependencies; the upper layers are
@@ -23,6 +24,24 @@ function(kuvo_module name dir)
   endif()
 endfunction()
 
+# kuvo_library(NAME DIR [DEPS...]): all *.cpp directly in DIR form kuvo_NAME,
+# linked with kuvo_DEP for every DEP named. A library declares only the
+# floors below it; it never joins the group of the upper folders.
+function(kuvo_library name dir)
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  add_library(kuvo_${name} STATIC ${srcs})
+  target_include_directories(kuvo_${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  foreach(dep ${ARGN})
+    if(TARGET kuvo_${dep})
+      target_link_libraries(kuvo_${name} PUBLIC kuvo_${dep})
+    endif()
+  endforeach()
+  set(KUVO_LOWER_LIBS ${KUVO_LOWER_LIBS} kuvo_${name} PARENT_SCOPE)
+endfunction()
+
 function(kuvo_finish_modules)
   add_library(kuvo_all INTERFACE)
   target_include_directories(kuvo_all INTERFACE ${CMAKE_SOURCE_DIR})
@@ -31,6 +50,9 @@ function(kuvo_finish_modules)
       if(TARGET kuvo_common)
         target_link_libraries(${lib} PUBLIC kuvo_common)
       endif()
+      foreach(lower ${KUVO_LOWER_LIBS})
+        target_link_libraries(${lib} PUBLIC ${lower})
+      endforeach()
     endforeach()
     string(JOIN "," group ${KUVO_UPPER_LIBS})
     target_link_libraries(kuvo_all INTERFACE "$<LINK_GROUP:RESCAN,${group}>")

@@ -1,0 +1,127 @@
+// The active annex as the load structure reads it: the wind load-duration
+// class and the partial and combination factors of the actions.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "codes/nad.h"
+#include "codes/nad_fixture.h"
+#include "loads/actions.h"
+
+namespace kuvo {
+namespace {
+
+using test::NadTest;
+
+class ActiveNadTest : public NadTest {};
+
+// The delivered German set carries the timber block of DIN EN 1995-1-1/NA in
+// the layout of section version 17 (68 numbers). Positions in the body:
+// 0 version, 1 variant, 26 wind-duration switch, 27/28 γM solid/glulam,
+// 30-44 k_mod (service classes 1-3 × five classes), 45-47 k_def,
+// 60-63 the national options NA.21, NA.20, NA.8.1.6, NA.7, 64/65 k_shape.
+std::vector<double> Numbers_Of(const std::string& body) {
+  std::vector<double> v;
+  const char* p = body.c_str();
+  for (;;) {
+    char* end = nullptr;
+    const double x = std::strtod(p, &end);
+    if (end == p) break;
+    v.push_back(x);
+    p = end;
+  }
+  return v;
+}
+
+int Eurocode_Switch() { return 1; }
+
+TEST_F(ActiveNadTest, GermanSetGivesWindTheClassBetweenKurzAndSehrKurz) {
+  Set_Activ_NAD("Deutschland");
+  const NAD_EC5_Params* ec5 = Get_NAD_EC5_Params();
+  ASSERT_TRUE(ec5->Section.Present);
+  const std::vector<double> v = Numbers_Of(ec5->Section.Text);
+  ASSERT_EQ(v.size(), 68u);
+  EXPECT_EQ(v[0], 17);
+  EXPECT_EQ(v[1], 1);
+  // DIN EN 1995-1-1/NA, NCI to 2.3.1.2 and Table NA.1: wind "kurz/sehr kurz",
+  // k_mod the mean of both classes.
+  EXPECT_EQ(v[26], 1);
+  EXPECT_EQ(Read_EC5_Wind_KLED_Switch(ec5->Section.Text), 1);
+  // Table NA.2: γM = 1.3 for solid and glued laminated timber.
+  EXPECT_DOUBLE_EQ(v[27], 1.3);
+  EXPECT_DOUBLE_EQ(v[28], 1.3);
+  // EN 1995-1-1, Table 3.1 (solid timber, glulam): service class 1 and 3.
+  const double kmod1[5] = {0.6, 0.7, 0.8, 0.9, 1.1}, kmod3[5] = {0.5, 0.55, 0.65, 0.7, 0.9};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_DOUBLE_EQ(v[30 + i], kmod1[i]);
+    EXPECT_DOUBLE_EQ(v[40 + i], kmod3[i]);
+  }
+  // Table 3.2: k_def 0.6, 0.8, 2.0.
+  EXPECT_DOUBLE_EQ(v[45], 0.6);
+  EXPECT_DOUBLE_EQ(v[46], 0.8);
+  EXPECT_DOUBLE_EQ(v[47], 2.0);
+  for (int i = 60; i < 64; ++i) EXPECT_EQ(v[i], 1) << i;
+  // NA to 6.1.8: k_shape = 1 + 0.05·h/b <= 1.3.
+  EXPECT_DOUBLE_EQ(v[64], 0.05);
+  EXPECT_DOUBLE_EQ(v[65], 1.3);
+
+  // Under the Eurocodes a wind action (type 1, category 13) therefore gets
+  // class 4 "kürzer"; with the recommended set (no timber section) 3 "kurz".
+  Actions_Environment& env = Get_Actions_Environment();
+  const Actions_Environment saved = env;
+  env.design_code = &Eurocode_Switch;
+  EXPECT_EQ(Get_Default_KLED(1, 13), 4);
+  Set_Activ_NAD("EC-Standardparameter");
+  EXPECT_FALSE(Get_NAD_EC5_Params()->Section.Present);
+  EXPECT_EQ(Get_Default_KLED(1, 13), 3);
+  env = saved;
+}
+
+
+double Five_Storeys() { return 5.0; }
+
+// The whole chain with the delivered German set: an action of category B
+// in a building of five storeys gets ψE = 0.3 · (4·0.7 + 1.0)/5 = 0.3 · 0.76
+// = 0.228; a wind action ψ = 0.6/0.2/0 and γ 1.5/0; an accidental action
+// γ 1.0/1.0 from the accidental table.
+TEST_F(ActiveNadTest, GermanSetGivesTheActionsTheirFactors) {
+  Set_Activ_NAD("Deutschland");
+  Actions_Environment& env = Get_Actions_Environment();
+  const Actions_Environment saved = env;
+  env.design_code = &Eurocode_Switch;
+  env.geschossanzahl = &Five_Storeys;
+
+  Einwirkung b;
+  b.type = 1;
+  b.category = 2;
+  Set_Einwirkung_Factors(&b);
+  EXPECT_DOUBLE_EQ(b.gamma_sup, 1.5);
+  EXPECT_DOUBLE_EQ(b.gamma_inf, 0.0);
+  EXPECT_DOUBLE_EQ(b.psi0, 0.7);
+  EXPECT_DOUBLE_EQ(b.psi1, 0.5);
+  EXPECT_DOUBLE_EQ(b.psi2, 0.3);
+  EXPECT_NEAR(b.psiE, 0.228, 1e-12);
+
+  Einwirkung w;
+  w.type = 1;
+  w.category = 13;
+  Set_Einwirkung_Factors(&w);
+  EXPECT_DOUBLE_EQ(w.psi0, 0.6);
+  EXPECT_DOUBLE_EQ(w.psi1, 0.2);
+  EXPECT_DOUBLE_EQ(w.psi2, 0.0);
+  EXPECT_DOUBLE_EQ(w.psiE, 0.0);
+
+  Einwirkung a;
+  a.type = 5;
+  a.category = 1;
+  Set_Einwirkung_Factors(&a);
+  EXPECT_DOUBLE_EQ(a.gamma_sup, 1.0);
+  EXPECT_DOUBLE_EQ(a.gamma_inf, 1.0);
+  EXPECT_DOUBLE_EQ(a.psiE, 1.0);
+  env = saved;
+}
+
+}  // namespace
+}  // namespace kuvo
