@@ -9,10 +9,10 @@
 #include "distribution/tab3.h"
 #include "distribution/splitopts.h"
 #include "loads/actions.h"
-#include "shell/document.h"
-#include "shell/objekt.h"
-#include "shell/printprops.h"
-#include "shell/project.h"
+#include "document/document.h"
+#include "model/objekt.h"
+#include "document/printprops.h"
+#include "model/project.h"
 
 namespace kuvo {
 

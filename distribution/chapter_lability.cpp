@@ -6,8 +6,8 @@
 
 #include "distribution/chapter_results.h"
 #include "distribution/lability.h"
-#include "shell/document.h"
-#include "shell/printprops.h"
+#include "document/document.h"
+#include "document/printprops.h"
 
 namespace kuvo {
 

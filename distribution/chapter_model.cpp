@@ -11,11 +11,11 @@
 #include "distribution/splitopts.h"
 #include "loads/storey_tables.h"
 #include "loads/wind_data.h"
-#include "shell/document.h"
-#include "shell/history.h"
-#include "shell/objekt.h"
-#include "shell/printprops.h"
-#include "shell/project.h"
+#include "document/document.h"
+#include "model/history.h"
+#include "model/objekt.h"
+#include "document/printprops.h"
+#include "model/project.h"
 
 namespace kuvo {
 

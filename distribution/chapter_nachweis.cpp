@@ -9,11 +9,11 @@
 #include "distribution/extremes.h"
 #include "distribution/pages.h"
 #include "distribution/results.h"
-#include "shell/document.h"
-#include "shell/objekt.h"
-#include "shell/printprops.h"
-#include "shell/project.h"
-#include "shell/userdef.h"
+#include "document/document.h"
+#include "model/objekt.h"
+#include "document/printprops.h"
+#include "model/project.h"
+#include "walltypes/userdef/userdef.h"
 
 namespace kuvo {
 

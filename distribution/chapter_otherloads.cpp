@@ -6,9 +6,9 @@
 #include "distribution/vloadsum.h"
 #include "loads/eq_auto.h"
 #include "loads/storey_tables.h"
-#include "shell/document.h"
-#include "shell/printprops.h"
-#include "shell/project.h"
+#include "document/document.h"
+#include "document/printprops.h"
+#include "model/project.h"
 
 namespace kuvo {
 

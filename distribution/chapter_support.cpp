@@ -11,10 +11,10 @@
 #include "distribution/extremes.h"
 #include "distribution/lager.h"
 #include "loads/actions.h"
-#include "shell/document.h"
-#include "shell/objekt.h"
-#include "shell/printprops.h"
-#include "shell/project.h"
+#include "document/document.h"
+#include "model/objekt.h"
+#include "document/printprops.h"
+#include "model/project.h"
 
 namespace kuvo {
 

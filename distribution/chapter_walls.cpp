@@ -8,11 +8,11 @@
 #include "distribution/chapter_otherloads.h"
 #include "distribution/extremes.h"
 #include "distribution/splitting.h"
-#include "shell/document.h"
-#include "shell/objekt.h"
-#include "shell/printprops.h"
-#include "shell/project.h"
-#include "shell/userdef.h"
+#include "document/document.h"
+#include "model/objekt.h"
+#include "document/printprops.h"
+#include "model/project.h"
+#include "walltypes/userdef/userdef.h"
 #include "walltypes/requests.h"
 
 namespace kuvo {

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "loads/actions.h"
-#include "shell/document.h"
-#include "shell/history.h"
-#include "shell/objekt.h"
-#include "shell/printprops.h"
+#include "document/document.h"
+#include "model/history.h"
+#include "model/objekt.h"
+#include "document/printprops.h"
 #include "common/ttool.h"
 
 namespace kuvo {

@@ -7,8 +7,8 @@
 
 #include "codes/nad.h"
 #include "loads/actions.h"
-#include "shell/history.h"
-#include "shell/project.h"
+#include "model/history.h"
+#include "model/project.h"
 
 namespace kuvo {
 

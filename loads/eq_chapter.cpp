@@ -8,8 +8,8 @@
 #include "loads/eq_auto.h"
 #include "loads/eq_site.h"
 #include "loads/eq_spektrum.h"
-#include "shell/history.h"
-#include "shell/project.h"
+#include "model/history.h"
+#include "model/project.h"
 
 namespace kuvo {
 

@@ -10,8 +10,8 @@
 #include "common/ttool.h"
 #include "loads/wind_calc.h"
 #include "loads/wind_chapter.h"
-#include "shell/document.h"
-#include "shell/printprops.h"
+#include "document/document.h"
+#include "document/printprops.h"
 
 namespace kuvo {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/kfile.h"
-#include "shell/printprops.h"
+#include "document/printprops.h"
 #include "tests/loads/actions_fixture.h"
 
 namespace {
