@@ -128,10 +128,20 @@ void Print_Structure(FILE* doc) {
   }
 }
 
+// The masses of the earthquake loads take ψE = φ·ψ2 (EN 1998-1, 4.2.4)
+// where the combination of the earthquake situation takes ψ2: the table gets
+// a column of the mass factors when they differ for at least one action.
+bool Mass_Factors_Differ() {
+  for (Einwirkung* e = Get_Loadstructure().head; e != nullptr; e = e->next)
+    if (e->psiE != Get_Earthquake_Psi2(*e)) return true;
+  return false;
+}
+
 void Print_Factor_Table(FILE* doc) {
+  const bool masses = Mass_Factors_Differ();
   Print_Chapter_Heading(doc, "Überlagerungsfaktoren der Einwirkungen", 2);
   Line(doc, "#SHOWTABLE");
-  Line(doc, " 0 0 3");
+  Line(doc, masses ? " 0 0 4" : " 0 0 3");
   Line(doc, " ");
   if (Get_Design_Code() != 0)
     Line(doc, " Sicherheitsfaktoren und Kombinationsbeiwerte nach Eurocode;    KLED = Klasse der "
@@ -140,12 +150,18 @@ void Print_Factor_Table(FILE* doc) {
     Line(doc, " Sicherheitsfaktoren und Kombinationsbeiwerte nach DIN 1055-100;    KLED = Klasse der "
               "Lasteinwirkungsdauer (nur für Holztafeln relevant)");
   Line(doc, " ©╬\\E╬r ist der ©╬\\2╬r-Wert für die Erdbebenbemessungssituation");
+  if (masses)
+    Line(doc, " ║·©╬\\E╬r ist der Beiwert der Massen der Erdbebenlasten (Geschossfaktor ║ nach EN 1998-1, 4.2.4)");
   Line(doc, " 1 0 -1 -1 1");
   Line(doc, "6");
-  Line(doc, " Einw.    └╬\\sup╬r   └╬\\inf╬r    ©╬\\0╬r     ©╬\\1╬r     ©╬\\2╬r     ©╬\\E╬r     KLED");
+  if (masses)
+    Line(doc, " Einw.    └╬\\sup╬r   └╬\\inf╬r    ©╬\\0╬r     ©╬\\1╬r     ©╬\\2╬r     ©╬\\E╬r   ║·©╬\\E╬r     KLED");
+  else
+    Line(doc, " Einw.    └╬\\sup╬r   └╬\\inf╬r    ©╬\\0╬r     ©╬\\1╬r     ©╬\\2╬r     ©╬\\E╬r     KLED");
   for (Einwirkung* e = Get_Loadstructure().head; e != nullptr; e = e->next) {
     std::fprintf(doc, " %5d  %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f", e->number, e->gamma_sup, e->gamma_inf,
-                 e->psi0, e->psi1, e->psi2, e->psiE);
+                 e->psi0, e->psi1, e->psi2, Get_Earthquake_Psi2(*e));
+    if (masses) std::fprintf(doc, " %6.2f", e->psiE);
     Line(doc, KLED_Text(e->kled));
   }
   Line(doc, "#END_OF_TEXT");
