@@ -42,12 +42,17 @@ struct Intersection_Context {
   const DWQB_Line_Geometry* g2;
   double t1, t2;
   double tol2;  // squared residual tolerance
+  // The point at which the residual test stopped the solver. The solver
+  // stops inside the evaluation of a trial point, before that point becomes
+  // its iterate, so the point is kept here.
+  bool stopped;
+  double x_stop[2];
 };
 Intersection_Context g_context;
 
 void _Line_Intersection_Residual(std::int32_t* n, double* x, double* fvec, double* fjac, std::int32_t* ldfjac,
                                  std::int32_t* flag) {
-  const Intersection_Context& c = g_context;
+  Intersection_Context& c = g_context;
   if (*flag == 1) {
     double y1, z1, y2, z2;
     Calc_Line_Geometry_Point(x[0], c.t1, c.g1, &y1, &z1);
@@ -55,7 +60,12 @@ void _Line_Intersection_Residual(std::int32_t* n, double* x, double* fvec, doubl
     fvec[0] = y1 - y2;
     fvec[1] = z1 - z2;
     // Close enough: stop the solver here.
-    if (fvec[0] * fvec[0] + fvec[1] * fvec[1] <= c.tol2) *flag = -1;
+    if (fvec[0] * fvec[0] + fvec[1] * fvec[1] <= c.tol2) {
+      g_context.stopped = true;
+      g_context.x_stop[0] = x[0];
+      g_context.x_stop[1] = x[1];
+      *flag = -1;
+    }
   } else if (*flag == 2) {
     const int ld = *ldfjac;
     double dy, dz;
@@ -73,6 +83,7 @@ void _Line_Intersection_Residual(std::int32_t* n, double* x, double* fvec, doubl
 int _Solve_Line_Intersection(double s1, double s2, const Intersection_Context& context, double* s1_out,
                              double* s2_out) {
   g_context = context;
+  g_context.stopped = false;
   std::int32_t n = 2;
   std::int32_t ld = 2;
   double x[2] = {s1, s2};
@@ -86,13 +97,17 @@ int _Solve_Line_Intersection(double s1, double s2, const Intersection_Context& c
   std::int32_t count = 0;
   Solve_Nonlinear_System_Jacobian(_Line_Intersection_Residual, &n, x, fvec, fjac, &ld, &tol, &maxfev, &info, work,
                                   &lwork, &count);
+  if (info == -1 && g_context.stopped) {
+    x[0] = g_context.x_stop[0];
+    x[1] = g_context.x_stop[1];
+  }
   *s1_out = x[0];
   *s2_out = x[1];
   return (info == 1 || info == -1) ? 1 : 0;
 }
 
 Intersection_Context Make_Context(const DWQB_Line_Geometry* g1, double t1, const DWQB_Line_Geometry* g2, double t2) {
-  return Intersection_Context{g1, g2, t1, t2, kResidual_Tolerance * kResidual_Tolerance};
+  return Intersection_Context{g1, g2, t1, t2, kResidual_Tolerance * kResidual_Tolerance, false, {0.0, 0.0}};
 }
 
 Point Line_Point(const DWQB_Line_Geometry& g, double s, double t) {

@@ -15,7 +15,10 @@
 //      argument then holds d, which the callback may shorten in place; x must
 //      stay as it is.
 // All scalars pass by pointer, as in MINPACK. A callback that sets its flag
-// negative ends the solve at once, and info is that value.
+// negative ends the solve at once, and info is that value. x then holds the
+// last accepted iterate, not the trial point of the stopping call (the
+// callback sees trial points in the solver's work array): a caller that
+// stops on its own convergence test keeps that point itself.
 //
 // The solvers keep no state between calls, but a callback must not start
 // another solve of the same kind (the callers keep their contexts in statics).
