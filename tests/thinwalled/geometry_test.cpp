@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "dwqb_fixture.h"
@@ -344,6 +345,118 @@ TEST(DwqbSagitta, ArcThroughTwoPoints) {
   EXPECT_NEAR(Calc_Arc_Sagitta(0, 0, 2, 0, 2.0), 2.0 - std::sqrt(3.0), 1e-15);
   EXPECT_NEAR(Calc_Arc_Sagitta(0, 0, 2, 0, -2.0), -(2.0 - std::sqrt(3.0)), 1e-15);
   EXPECT_NEAR(Calc_Arc_Sagitta(0, 0, 2, 0, 0.5), 0.5, 1e-15);
+}
+
+}  // namespace
+}  // namespace kuvo
+
+namespace kuvo {
+namespace {
+
+// ---------------------------------------------------------------------------
+// Result-tree visitor over a hand-built tree: a root with two parts, part 1
+// with lines 1 and 2 (one shear entry), part 2 with line 3 (a shear line,
+// record kind 2) and two shear entries.
+struct Tree {
+  DWQB_Line lines[3];
+  DWQB_Teil line_records[3];
+  DWQB_Teil parts[2];
+  DWQB_Teil root;
+  DWQB_Teil* part_children[2];
+  DWQB_Teil* children_1[3];
+  DWQB_Teil* children_2[1];
+  DWQB_Schublinie entries[3];
+  Tree() {
+    for (int i = 0; i < 3; ++i) {
+      lines[i] = DWQB_Line{};
+      lines[i].number = i + 1;
+      line_records[i] = DWQB_Teil{};
+      line_records[i].kind = i == 2 ? 2 : 1;
+      line_records[i].count = 1;
+      line_records[i].children = &lines[i];
+      entries[i] = DWQB_Schublinie{0x1, &lines[i]};
+    }
+    children_1[0] = &line_records[0];
+    children_1[1] = nullptr;  // skipped
+    children_1[2] = &line_records[1];
+    children_2[0] = &line_records[2];
+    parts[0] = DWQB_Teil{};
+    parts[0].kind = kDWQB_Node_Kind;
+    parts[0].count = 3;
+    parts[0].children = children_1;
+    parts[0].entries = 1;
+    parts[0].entry_list = &entries[0];
+    parts[1] = DWQB_Teil{};
+    parts[1].kind = kDWQB_Node_Kind;
+    parts[1].count = 1;
+    parts[1].children = children_2;
+    parts[1].entries = 2;
+    parts[1].entry_list = &entries[1];
+    part_children[0] = &parts[0];
+    part_children[1] = &parts[1];
+    root = DWQB_Teil{};
+    root.kind = kDWQB_Node_Kind;
+    root.count = 2;
+    root.children = part_children;
+  }
+};
+
+struct Visit_Log {
+  std::vector<std::string> calls;
+  std::size_t stop_at = 1000;
+};
+int Log_Call(Visit_Log* log, const std::string& call) {
+  log->calls.push_back(call);
+  return log->calls.size() < log->stop_at ? 1 : 0;
+}
+int Root_Before(DWQB_Teil*, void* d) { return Log_Call(static_cast<Visit_Log*>(d), "root"); }
+int Root_After(DWQB_Teil*, void* d) { return Log_Call(static_cast<Visit_Log*>(d), "/root"); }
+int Part_Before(DWQB_Teil* p, void* d) { return Log_Call(static_cast<Visit_Log*>(d), "part" + std::to_string(p->count)); }
+int Part_After(DWQB_Teil*, void* d) { return Log_Call(static_cast<Visit_Log*>(d), "/part"); }
+int Line_Entry(DWQB_Line* line, std::int32_t kind, void* d) {
+  return Log_Call(static_cast<Visit_Log*>(d), "line" + std::to_string(line->number) + "k" + std::to_string(kind));
+}
+int Shear_Entry(DWQB_Schublinie* e, void* d) {
+  return Log_Call(static_cast<Visit_Log*>(d), "shear" + std::to_string(e->line->number));
+}
+
+TEST(DwqbVisitor, ResultTreeInOrderAndStops) {
+  Tree tree;
+  Set_DWQB_Result_Root(&tree.root);
+  Visit_Log log;
+  DWQB_Result_Visitor v{Root_Before, Part_Before, Line_Entry, Shear_Entry, Part_After, Root_After,
+                        &log,        &log,        &log,       &log};
+  EXPECT_EQ(Visit_DWQB_Result_Tree(&v), 1);
+  const std::vector<std::string> want = {"root",   "part3", "line1k1", "line2k1", "shear1", "/part",
+                                         "part1",  "line3k2", "shear2", "shear3", "/part", "/root"};
+  EXPECT_EQ(log.calls, want);
+
+  // A callback answering 0 stops the visit.
+  log = Visit_Log{};
+  log.stop_at = 4;
+  EXPECT_EQ(Visit_DWQB_Result_Tree(&v), 0);
+  EXPECT_EQ(log.calls.size(), 4u);
+
+  // Without part-level callbacks the parts are not visited.
+  log = Visit_Log{};
+  DWQB_Result_Visitor roots_only{Root_Before, nullptr, nullptr, nullptr, nullptr, Root_After,
+                                 &log,        nullptr, nullptr, nullptr};
+  EXPECT_EQ(Visit_DWQB_Result_Tree(&roots_only), 1);
+  EXPECT_EQ(log.calls, (std::vector<std::string>{"root", "/root"}));
+
+  // A missing root, or a node not of kind 3, answers 0.
+  Set_DWQB_Result_Root(nullptr);
+  EXPECT_EQ(Visit_DWQB_Result_Tree(&v), 0);
+  EXPECT_EQ(Visit_DWQB_Part(&tree.line_records[0], &v), 0);
+}
+
+TEST(DwqbVisitor, GaussIntervalsOfALine) {
+  DWQB_Line line{};
+  Make_Line_Geometry(0, 0, 2, 0, 1.0, 0.1, 0.1, 0.001, &line.geometry);
+  EXPECT_EQ(Get_Line_Gauss_Intervals(&line), 4);  // 20 chords, at most 4
+  Make_Line_Geometry(0, 0, 2, 0, 0.0, 0.1, 0.1, 0.001, &line.geometry);
+  EXPECT_EQ(Get_Line_Gauss_Intervals(&line), 0);
+  EXPECT_EQ(Get_Line_Gauss_Intervals(nullptr), 0);
 }
 
 }  // namespace

@@ -302,3 +302,59 @@ TEST_F(DWQB_Test, RectangleOutlinesTileTheFrame) {
 
 }  // namespace
 }  // namespace kuvo
+
+namespace kuvo {
+namespace {
+
+// A half-circle line over (0, 0) -> (2, 0) with rise 1 (radius 1), t = 0.2,
+// free at both ends: its outline is the half annulus between the radii 0.9
+// (right face) and 1.1 (left face), cut radially at both ends. Walked with
+// the line's 20 chords per face it is the fan polygon of area
+// 20/2 sin(pi/20) (1.1^2 - 0.9^2) = 4 sin(pi/20); the true area is 0.2 pi.
+TEST_F(DWQB_Test, ArcLineOutlineIsAHalfAnnulus) {
+  Add_DWQB_Node(1, 0, 0);
+  Add_DWQB_Node(2, 2, 0);
+  DWQB_Line_Data d{};
+  d.t_start = d.t_end = 0.2;
+  d.rise = 1.0;
+  Add_DWQB_Line(1, 0, 1, 2, &d);
+  EXPECT_EQ(Build_Outlines(), "");
+  EXPECT_TRUE(Seg(1, 2).flags & kSeg_Curved);
+  EXPECT_EQ(Seg(1, 2).chord_count, 20);
+  Expect_End(Seg(1, 0), 0.1, 0, "0");   // the inner face (radius 0.9) starts at y = 0.1
+  Expect_End(Seg(1, 5), 2.1, 0, "5");   // the outer face at the end, y = 2.1
+  EXPECT_NEAR(Outline_Moments(1).A, 4 * std::sin(kPi / 20), 1e-12);
+}
+
+// A circle of two half arcs, counter-clockwise: 2 nodes, 2 lines, 1 cell,
+// 1 part. The angular order at a node uses the tangent, theta -+ alpha: by
+// the chords alone both lines would leave the node at the same angle.
+TEST_F(DWQB_Test, CircleOfTwoArcsIsOneCell) {
+  Add_DWQB_Node(1, 0, 0);
+  Add_DWQB_Node(2, 2, 0);
+  DWQB_Line_Data d{};
+  d.t_start = d.t_end = 0.1;
+  d.rise = -1.0;  // below the chord (0,0)->(2,0); above the chord back
+  Add_DWQB_Line(1, 0, 1, 2, &d);
+  Add_DWQB_Line(2, 0, 2, 1, &d);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(_Winged_Edge_Structure(), 1);
+  std::fflush(stdout);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  const DWQB_Topology_Counts n = Get_DWQB_Topology_Counts();
+  EXPECT_EQ(n.cells, 1);
+  EXPECT_EQ(n.parts, 1);
+  EXPECT_TRUE(Find_DWQB_Line(1)->topology.left_flags & kFace_Cell);
+  // The cell walk's area is the 20-gon inscribed in the unit circle... of
+  // 2 x 20 chords: 40/2 sin(2 pi/40) = 20 sin(pi/20).
+  const double area = _Line_Side_Area(Find_DWQB_Line(1), kFace_Left_Pass) +
+                      _Line_Side_Area(Find_DWQB_Line(2), kFace_Left_Pass);
+  EXPECT_NEAR(area, 20 * std::sin(kPi / 20), 1e-12);
+  // The outlines of both arcs tile the annulus between 0.95 and 1.05.
+  _Set_All_Line_Outlines();
+  EXPECT_NEAR(Outline_Moments(1).A + Outline_Moments(2).A, 20 * std::sin(kPi / 20) * (1.05 * 1.05 - 0.95 * 0.95),
+              1e-12);
+}
+
+}  // namespace
+}  // namespace kuvo
