@@ -33,6 +33,17 @@ DWQB_Teil* g_result_root = nullptr;
 // Half thickness at s.
 double Half_Thickness(const DWQB_Line_Geometry* g, double s) { return g->a0 + g->a1 * s; }
 
+// Distance of the point (s, t) from the reference point across the chord:
+// the radius of an arc, the offset of a straight line.
+double Local_Radius(const DWQB_Line_Geometry* g, double s, double t) {
+  return t != 0.0 ? g->R + t * Half_Thickness(g, s) : g->R;
+}
+
+void Zero_Outputs(double* y, double* z) {
+  if (y) *y = 0.0;
+  if (z) *z = 0.0;
+}
+
 // Local (u along the chord, v along the left normal) to y, z.
 void Rotate_To_Plane(const DWQB_Line_Geometry* g, double u, double v, double* y, double* z) {
   if (y) *y = g->cos_theta * u - g->sin_theta * v;
@@ -91,12 +102,11 @@ void Make_Line_Geometry(double y1, double z1, double y2, double z2, double h, do
 
 void Calc_Line_Geometry_Point(double s, double t, const DWQB_Line_Geometry* geometry, double* y, double* z) {
   if (geometry == nullptr) {
-    if (y) *y = 0.0;
-    if (z) *z = 0.0;
+    Zero_Outputs(y, z);
     return;
   }
   const DWQB_Line_Geometry* g = geometry;
-  const double r = t != 0.0 ? g->R + t * Half_Thickness(g, s) : g->R;
+  const double r = Local_Radius(g, s, t);
   double u, v;
   if (g->chord_count > 0) {
     const double phi = s * g->alpha;
@@ -115,12 +125,11 @@ void Calc_Line_Geometry_Point(double s, double t, const DWQB_Line_Geometry* geom
 void Calc_Line_Geometry_Tangent(double s, double t, const DWQB_Line_Geometry* geometry, double* dy_ds,
                                 double* dz_ds) {
   if (geometry == nullptr) {
-    if (dy_ds) *dy_ds = 0.0;
-    if (dz_ds) *dz_ds = 0.0;
+    Zero_Outputs(dy_ds, dz_ds);
     return;
   }
   const DWQB_Line_Geometry* g = geometry;
-  const double r = t != 0.0 ? g->R + t * Half_Thickness(g, s) : g->R;
+  const double r = Local_Radius(g, s, t);
   const double w = t != 0.0 ? t * g->a1 : 0.0;
   double du, dv;
   if (g->chord_count > 0) {

@@ -135,85 +135,60 @@ double Leaving_Radius(const DWQB_Line* line, int side) {
   return side == kSide_Left ? line->r_end_left : line->r_start_right;
 }
 
-// The two node-end segments of a line that arrives at the node: seg_a from
-// P to Q (a fillet when the radius is not 0, else an empty placeholder at
-// P), seg_b from Q to the node.
+// Fills one straight or curved outline segment from `from` to `to`.
+void Set_Segment(DWQB_Outline_Segment* seg, Point from, Point to, double s0, double s1, double t0, double t1) {
+  seg->y_start = from.y;
+  seg->z_start = from.z;
+  seg->y_end = to.y;
+  seg->z_end = to.z;
+  seg->s_start = s0;
+  seg->s_end = s1;
+  seg->t_start = t0;
+  seg->t_end = t1;
+}
+
+// The corner of one line at a node, shared by both walking senses: seg_a is
+// the fillet between the face point P and the corner point Q when the
+// radius is not 0 (else an empty placeholder at P, and Q is P), seg_b the
+// straight segment between Q and the node. Answers Q and the local
+// coordinates (sc, tc) at Q.
+struct Corner_Point {
+  Point Q;
+  double sc, tc;
+};
+
+Corner_Point Start_Corner_Segments(double s, double t, double s_corner, Point P, Point Q, double radius,
+                                   DWQB_Outline_Segment* seg_a, DWQB_Outline_Segment* seg_b) {
+  *seg_a = Default_Outline_Segment();
+  *seg_b = Default_Outline_Segment();
+  seg_a->flags |= kSeg_Computed;
+  seg_b->flags = (seg_b->flags | kSeg_Computed) & ~kSeg_Empty;
+  if (std::fabs(radius) <= kRadius_Zero) return Corner_Point{P, s, t};
+  const double h = Calc_Arc_Sagitta(P.y, P.z, Q.y, Q.z, radius);
+  seg_a->flags = (seg_a->flags | kSeg_Curved) & ~kSeg_Empty;
+  seg_a->chord_count = Calc_Arc_Segment_Count(P.y, P.z, Q.y, Q.z, h, kDWQB_Tolerance);
+  seg_a->sagitta = h;
+  return Corner_Point{Q, s_corner, t / 2.0};
+}
+
+// The line arrives at the node: seg_a from P to Q, seg_b from Q to the node.
 void _Make_Incoming_Corner_Segments(const DWQB_Node* node, int side, double s, double t, double s_corner, Point P,
                                     Point Q, double radius, DWQB_Outline_Segment* seg_a,
                                     DWQB_Outline_Segment* seg_b) {
   const double u = side == kSide_Right ? 1.0 : -1.0;
-  *seg_a = Default_Outline_Segment();
-  *seg_b = Default_Outline_Segment();
-  seg_a->flags |= kSeg_Computed;
-  seg_b->flags = (seg_b->flags | kSeg_Computed) & ~kSeg_Empty;
-  double h = 0.0;
-  double sc = s, tc = t;
-  if (std::fabs(radius) > kRadius_Zero) {
-    h = Calc_Arc_Sagitta(P.y, P.z, Q.y, Q.z, radius);
-    seg_a->flags = (seg_a->flags | kSeg_Curved) & ~kSeg_Empty;
-    seg_a->chord_count = Calc_Arc_Segment_Count(P.y, P.z, Q.y, Q.z, h, kDWQB_Tolerance);
-    sc = s_corner;
-    tc = t / 2.0;
-  } else {
-    Q = P;
-  }
-  seg_a->y_start = P.y;
-  seg_a->z_start = P.z;
-  seg_a->y_end = Q.y;
-  seg_a->z_end = Q.z;
-  seg_a->sagitta = h;
-  seg_a->s_start = s;
-  seg_a->s_end = sc;
-  seg_a->t_start = t;
-  seg_a->t_end = tc;
-  seg_b->y_start = Q.y;
-  seg_b->z_start = Q.z;
-  seg_b->y_end = node->y;
-  seg_b->z_end = node->z;
-  seg_b->s_start = sc;
-  seg_b->s_end = u;
-  seg_b->t_start = tc;
-  seg_b->t_end = 0.0;
+  const Corner_Point c = Start_Corner_Segments(s, t, s_corner, P, Q, radius, seg_a, seg_b);
+  Set_Segment(seg_a, P, c.Q, s, c.sc, t, c.tc);
+  Set_Segment(seg_b, c.Q, Point{node->y, node->z}, c.sc, u, c.tc, 0.0);
 }
 
-// The mirror for a line that leaves the node: seg_a from Q to P (fillet or
-// placeholder), seg_b from the node to Q.
+// The line leaves the node: seg_a from Q to P, seg_b from the node to Q.
 void _Make_Outgoing_Corner_Segments(const DWQB_Node* node, int side, double s, double t, double s_corner, Point P,
                                     Point Q, double radius, DWQB_Outline_Segment* seg_a,
                                     DWQB_Outline_Segment* seg_b) {
   const double u = side == kSide_Right ? -1.0 : 1.0;
-  *seg_a = Default_Outline_Segment();
-  *seg_b = Default_Outline_Segment();
-  seg_a->flags |= kSeg_Computed;
-  seg_b->flags = (seg_b->flags | kSeg_Computed) & ~kSeg_Empty;
-  double h = 0.0;
-  double sc = s, tc = t;
-  if (std::fabs(radius) > kRadius_Zero) {
-    h = Calc_Arc_Sagitta(P.y, P.z, Q.y, Q.z, radius);
-    seg_a->flags = (seg_a->flags | kSeg_Curved) & ~kSeg_Empty;
-    seg_a->chord_count = Calc_Arc_Segment_Count(P.y, P.z, Q.y, Q.z, h, kDWQB_Tolerance);
-    sc = s_corner;
-    tc = t / 2.0;
-  } else {
-    Q = P;
-  }
-  seg_a->y_start = Q.y;
-  seg_a->z_start = Q.z;
-  seg_a->y_end = P.y;
-  seg_a->z_end = P.z;
-  seg_a->sagitta = h;
-  seg_a->s_start = sc;
-  seg_a->s_end = s;
-  seg_a->t_start = tc;
-  seg_a->t_end = t;
-  seg_b->y_start = node->y;
-  seg_b->z_start = node->z;
-  seg_b->y_end = Q.y;
-  seg_b->z_end = Q.z;
-  seg_b->s_start = u;
-  seg_b->s_end = sc;
-  seg_b->t_start = 0.0;
-  seg_b->t_end = tc;
+  const Corner_Point c = Start_Corner_Segments(s, t, s_corner, P, Q, radius, seg_a, seg_b);
+  Set_Segment(seg_a, c.Q, P, c.sc, s, c.tc, t);
+  Set_Segment(seg_b, Point{node->y, node->z}, c.Q, u, c.sc, 0.0, c.tc);
 }
 
 void _Set_Incoming_Corner(const DWQB_Node* node, const DWQB_Line* line, int side, double s, double t,
@@ -255,80 +230,60 @@ int _Line_Node_Rot_Outline(const DWQB_Node* node, const DWQB_Line* line, double*
   return _Calc_Line_Node_Rot_Outline(node, rot, line, s, t);
 }
 
-// Free end of the arriving line 1: rotated cut, optional fillet.
-void Free_End_Incoming(DWQB_Line* line, const DWQB_Node* node, int side, double s, double t,
-                       DWQB_Outline_Segment* seg_a, DWQB_Outline_Segment* seg_b) {
+// A free end of a line, arriving at the node (incoming, the walk's line 1)
+// or leaving it (line 2): the end cut rotated as given, with a fillet at the
+// face corner when the line has a radius there.
+void Free_End(DWQB_Line* line, const DWQB_Node* node, int side, double s, double t, DWQB_Outline_Segment* seg_a,
+              DWQB_Outline_Segment* seg_b, bool incoming) {
+  auto sharp = [&](double s_corner) {
+    if (incoming) _Set_Incoming_Corner(node, line, side, s_corner, t, seg_a, seg_b);
+    else _Set_Outgoing_Corner(node, line, side, s_corner, t, seg_a, seg_b);
+  };
   if (Is_Shear_Line(line)) {
-    _Set_Incoming_Corner(node, line, side, s, t, seg_a, seg_b);
+    sharp(s);
     return;
   }
   const double s_square = s;
   if (!_Line_Node_Rot_Outline(node, line, &s, t)) {
     std::printf("_Line_Node_Outline: Schnittpunkt nicht gefunden: Linie %d\n", line->number);
-    _Set_Incoming_Corner(node, line, side, s_square, t, seg_a, seg_b);
+    sharp(s_square);
     return;
   }
-  const double r = Arriving_Radius(line, side);
+  const double r = incoming ? Arriving_Radius(line, side) : Leaving_Radius(line, side);
   if (r <= kRadius_Zero) {
-    _Set_Incoming_Corner(node, line, side, s, t, seg_a, seg_b);
+    sharp(s);
     return;
   }
   // The fillet centre lies r inside the face and r inside the cut line K
-  // (from the cut corner P to the node).
+  // between the cut corner P and the node (run along the walk).
   const Point P = Line_Point(line->geometry, s, t);
+  const Point N{node->y, node->z};
+  const Point K_start = incoming ? P : N;
+  const Point K_end = incoming ? N : P;
   DWQB_Line_Geometry K;
-  Make_Line_Geometry(P.y, P.z, node->y, node->z, 0.0, 0.0, 0.0, kDWQB_Tolerance, &K);
+  Make_Line_Geometry(K_start.y, K_start.z, K_end.y, K_end.z, 0.0, 0.0, 0.0, kDWQB_Tolerance, &K);
   DWQB_Line_Geometry shifted_line = line->geometry;
   DWQB_Line_Geometry shifted_K = K;
   shifted_line.R += side == kSide_Left ? -r : r;
   shifted_K.R += r;
   double s_r, c;
-  if (!_Solve_Line_Intersection(s, -1.0, Make_Context(&shifted_line, t, &shifted_K, 0.0), &s_r, &c)) {
-    std::printf("_Line_Outline (Ausrundung): Schnittpunkt nicht gefunden: Linie %d, Knoten %d\n", line->number,
-                node->number);
-    _Set_Incoming_Corner(node, line, side, s, t, seg_a, seg_b);
+  const bool found =
+      incoming ? _Solve_Line_Intersection(s, -1.0, Make_Context(&shifted_line, t, &shifted_K, 0.0), &s_r, &c)
+               : _Solve_Line_Intersection(-1.0, s, Make_Context(&shifted_K, 0.0, &shifted_line, t), &c, &s_r);
+  if (!found) {
+    if (incoming)
+      std::printf("_Line_Outline (Ausrundung): Schnittpunkt nicht gefunden: Linie %d, Knoten %d\n", line->number,
+                  node->number);
+    else
+      std::printf("_Line_Outline (Ausrundung): Schnittpunkt nicht gefunden: Knoten %d, Linie %d\n", node->number,
+                  line->number);
+    sharp(s);
     return;
   }
-  const Point P1 = Line_Point(line->geometry, s_r, t);
+  const Point face_point = Line_Point(line->geometry, s_r, t);
   const Point Q = Line_Point(K, c, 0.0);
-  _Make_Incoming_Corner_Segments(node, side, s_r, t, s, P1, Q, -r, seg_a, seg_b);
-}
-
-// Free end of the leaving line 2: the mirror of the above.
-void Free_End_Outgoing(DWQB_Line* line, const DWQB_Node* node, int side, double s, double t,
-                       DWQB_Outline_Segment* seg_a, DWQB_Outline_Segment* seg_b) {
-  if (Is_Shear_Line(line)) {
-    _Set_Outgoing_Corner(node, line, side, s, t, seg_a, seg_b);
-    return;
-  }
-  const double s_square = s;
-  if (!_Line_Node_Rot_Outline(node, line, &s, t)) {
-    std::printf("_Line_Node_Outline: Schnittpunkt nicht gefunden: Linie %d\n", line->number);
-    _Set_Outgoing_Corner(node, line, side, s_square, t, seg_a, seg_b);
-    return;
-  }
-  const double r = Leaving_Radius(line, side);
-  if (r <= kRadius_Zero) {
-    _Set_Outgoing_Corner(node, line, side, s, t, seg_a, seg_b);
-    return;
-  }
-  const Point P = Line_Point(line->geometry, s, t);
-  DWQB_Line_Geometry K;
-  Make_Line_Geometry(node->y, node->z, P.y, P.z, 0.0, 0.0, 0.0, kDWQB_Tolerance, &K);
-  DWQB_Line_Geometry shifted_line = line->geometry;
-  DWQB_Line_Geometry shifted_K = K;
-  shifted_line.R += side == kSide_Left ? -r : r;
-  shifted_K.R += r;
-  double c, s_r;
-  if (!_Solve_Line_Intersection(-1.0, s, Make_Context(&shifted_K, 0.0, &shifted_line, t), &c, &s_r)) {
-    std::printf("_Line_Outline (Ausrundung): Schnittpunkt nicht gefunden: Knoten %d, Linie %d\n", node->number,
-                line->number);
-    _Set_Outgoing_Corner(node, line, side, s, t, seg_a, seg_b);
-    return;
-  }
-  const Point P2 = Line_Point(line->geometry, s_r, t);
-  const Point Q = Line_Point(K, c, 0.0);
-  _Make_Outgoing_Corner_Segments(node, side, s_r, t, s, P2, Q, -r, seg_b, seg_a);
+  if (incoming) _Make_Incoming_Corner_Segments(node, side, s_r, t, s, face_point, Q, -r, seg_a, seg_b);
+  else _Make_Outgoing_Corner_Segments(node, side, s_r, t, s, face_point, Q, -r, seg_b, seg_a);
 }
 
 // Tangent of a line at (s, t) per unit of its length, pointing along the
@@ -354,8 +309,8 @@ void _Line_Outline(DWQB_Line* line1, const DWQB_Node* node, int side1, DWQB_Outl
   const double t2 = side2 == kSide_Right ? -1.0 : 1.0;
 
   if (line1 == nullptr || line2 == nullptr || Is_Shear_Line(line1) || Is_Shear_Line(line2)) {
-    if (line1) Free_End_Incoming(line1, node, side1, s1, t1, seg1a, seg1b);
-    if (line2) Free_End_Outgoing(line2, node, side2, s2, t2, seg2a, seg2b);
+    if (line1) Free_End(line1, node, side1, s1, t1, seg1a, seg1b, true);
+    if (line2) Free_End(line2, node, side2, s2, t2, seg2a, seg2b, false);
     return;
   }
 

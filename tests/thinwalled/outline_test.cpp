@@ -54,6 +54,15 @@ Moments Outline_Moments(int line) {
   return m;
 }
 
+// Line 1 from node 1 at (0, 0) to node 2 at (length, 0), t = 0.2 with the
+// rest of the data as given.
+void Single_Line(DWQB_Line_Data d, double length = 4.0) {
+  Add_DWQB_Node(1, 0, 0);
+  Add_DWQB_Node(2, length, 0);
+  d.t_start = d.t_end = 0.2;
+  Add_DWQB_Line(1, 0, 1, 2, &d);
+}
+
 // One line (0, 0) -> (4, 0), t = 0.2, free at both ends: its outline is the
 // rectangle 4 x 0.2 walked counter-clockwise, closed through both nodes.
 TEST_F(DWQB_Test, OneLineGivesARectangle) {
@@ -225,12 +234,9 @@ TEST_F(DWQB_Test, ShearLineIsPassedOver) {
 // ends at y = 4 + 0.1 tan 0.3, the left face (z = 0.1) at 4 - 0.1 tan 0.3.
 // The two triangles cancel: the area stays 0.8.
 TEST_F(DWQB_Test, FreeEndCutAtARotation) {
-  Add_DWQB_Node(1, 0, 0);
-  Add_DWQB_Node(2, 4, 0);
   DWQB_Line_Data d{};
-  d.t_start = d.t_end = 0.2;
   d.rot_end = 0.3;
-  Add_DWQB_Line(1, 0, 1, 2, &d);
+  Single_Line(d);
   EXPECT_EQ(Build_Outlines(), "");
   const double w = 0.1 * std::tan(0.3);
   Expect_Start(Seg(1, 4), 4 + w, -0.1, "4");
@@ -244,13 +250,10 @@ TEST_F(DWQB_Test, FreeEndCutAtARotation) {
 // at the cut corner P = (4 + w, -0.1) is pi/2 - 0.3, so the fillet touches
 // the face and the cut at d = r / tan((pi/2 - 0.3)/2) from P.
 TEST_F(DWQB_Test, FreeEndCutWithAFillet) {
-  Add_DWQB_Node(1, 0, 0);
-  Add_DWQB_Node(2, 4, 0);
   DWQB_Line_Data d{};
-  d.t_start = d.t_end = 0.2;
   d.rot_end = 0.3;
   d.r_end_right = 0.05;
-  Add_DWQB_Line(1, 0, 1, 2, &d);
+  Single_Line(d);
   EXPECT_EQ(Build_Outlines(), "");
   const double w = 0.1 * std::tan(0.3);
   const double dist = 0.05 / std::tan((kPi / 2 - 0.3) / 2);
@@ -274,12 +277,9 @@ TEST_F(DWQB_Test, FreeEndCutWithAFillet) {
 // both sides): each corner loses r^2 (1 - pi/4); each quarter arc walked in
 // 20 chords cuts off r^2/2 (pi/2 - 20 sin(pi/40)) more.
 TEST_F(DWQB_Test, SquareFreeEndWithFilletsOnBothFaces) {
-  Add_DWQB_Node(1, 0, 0);
-  Add_DWQB_Node(2, 4, 0);
   DWQB_Line_Data d{};
-  d.t_start = d.t_end = 0.2;
   d.r_start_left = d.r_start_right = 0.05;
-  Add_DWQB_Line(1, 0, 1, 2, &d);
+  Single_Line(d);
   EXPECT_EQ(Build_Outlines(), "");
   Expect_End(Seg(1, 0), 0, -0.05, "0");
   Expect_Start(Seg(1, 1), 0, -0.05, "1");
@@ -312,12 +312,9 @@ namespace {
 // the line's 20 chords per face it is the fan polygon of area
 // 20/2 sin(pi/20) (1.1^2 - 0.9^2) = 4 sin(pi/20); the true area is 0.2 pi.
 TEST_F(DWQB_Test, ArcLineOutlineIsAHalfAnnulus) {
-  Add_DWQB_Node(1, 0, 0);
-  Add_DWQB_Node(2, 2, 0);
   DWQB_Line_Data d{};
-  d.t_start = d.t_end = 0.2;
   d.rise = 1.0;
-  Add_DWQB_Line(1, 0, 1, 2, &d);
+  Single_Line(d, 2.0);
   EXPECT_EQ(Build_Outlines(), "");
   EXPECT_TRUE(Seg(1, 2).flags & kSeg_Curved);
   EXPECT_EQ(Seg(1, 2).chord_count, 20);

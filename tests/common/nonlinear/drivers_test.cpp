@@ -116,6 +116,17 @@ struct Solve_Run {
   std::int32_t maxfev = 0;
 };
 
+// The driver's run against MINPACK's own: the same points in the same
+// order, the same end (MINPACK's 5 is the driver's 4), the same solution.
+void Expect_Same_Solve(const Solve_Run& ours, const std::vector<Call>& our_trace, int their_info,
+                       const std::vector<double>& their_x) {
+  EXPECT_EQ(ours.info, their_info == 5 ? 4 : their_info);
+  ASSERT_EQ(our_trace.size(), g_trace.size());
+  EXPECT_GT(g_trace.size(), 10u);
+  for (std::size_t i = 0; i < g_trace.size(); ++i) EXPECT_EQ(our_trace[i], g_trace[i]) << "call " << i;
+  EXPECT_EQ(ours.x, their_x);
+}
+
 Solve_Run Run_Jacobian(Problem p, std::int32_t maxfev, std::int32_t lwa_minus = 0, int stop_at = 0) {
   Reset(p, stop_at);
   Solve_Run run;
@@ -249,11 +260,7 @@ TEST(NonlinearJacobianDriver, IteratesAgreeWithMinpackHybrj) {
     const int info = hybrj(Their_Callback, nullptr, n, x.data(), fvec.data(), fjac.data(), n, 1e-10, 10000,
                            diag.data(), 2, 100.0, 0, &nfev, &njev, r.data(), static_cast<int>(r.size()), qtf.data(),
                            w1.data(), w2.data(), w3.data(), w4.data());
-    EXPECT_EQ(ours.info, info == 5 ? 4 : info);
-    ASSERT_EQ(our_trace.size(), g_trace.size());
-    EXPECT_GT(g_trace.size(), 10u);
-    for (std::size_t i = 0; i < g_trace.size(); ++i) EXPECT_EQ(our_trace[i], g_trace[i]) << "call " << i;
-    EXPECT_EQ(ours.x, x);
+    Expect_Same_Solve(ours, our_trace, info, x);
   }
 }
 
@@ -321,11 +328,7 @@ TEST(NonlinearFDDriver, IteratesAgreeWithMinpackHybrd) {
     const int info = hybrd(Their_FD_Callback, nullptr, n, x.data(), fvec.data(), 1e-10, 10000, n - 1, n - 1, 0.0,
                            diag.data(), 2, 100.0, 0, &nfev, fjac.data(), n, r.data(), static_cast<int>(r.size()),
                            qtf.data(), w1.data(), w2.data(), w3.data(), w4.data());
-    EXPECT_EQ(ours.info, info == 5 ? 4 : info);
-    ASSERT_EQ(our_trace.size(), g_trace.size());
-    EXPECT_GT(g_trace.size(), 10u);
-    for (std::size_t i = 0; i < g_trace.size(); ++i) EXPECT_EQ(our_trace[i], g_trace[i]) << "call " << i;
-    EXPECT_EQ(ours.x, x);
+    Expect_Same_Solve(ours, our_trace, info, x);
   }
 }
 
