@@ -355,3 +355,102 @@ TEST_F(DWQB_Test, CircleOfTwoArcsIsOneCell) {
 
 }  // namespace
 }  // namespace kuvo
+
+namespace kuvo {
+namespace {
+
+// An end cut rotated by a right angle runs along the line and never crosses
+// its faces: both sides print the two diagnostic lines and keep the square
+// end.
+TEST_F(DWQB_Test, CutAlongTheLineFallsBackToTheSquareEnd) {
+  DWQB_Line_Data d{};
+  d.rot_end = kPi / 2;
+  Single_Line(d);
+  const std::string out = Build_Outlines();
+  const std::string twice =
+      "_Calc_Line_Node_Rot_Outline: Schnittpunkt nicht gefunden: Knoten 2, Rot = 1.571, Linie 1\n"
+      "_Line_Node_Outline: Schnittpunkt nicht gefunden: Linie 1\n";
+  EXPECT_EQ(out, twice + twice);
+  Expect_Start(Seg(1, 4), 4, -0.1, "4");
+  Expect_End(Seg(1, 5), 4, 0.1, "5");
+  EXPECT_NEAR(test::Outline_Area(Find_DWQB_Line(1)), 0.8, 1e-14);
+}
+
+}  // namespace
+}  // namespace kuvo
+
+namespace kuvo {
+namespace {
+
+// Each fillet is walked as two eighth arcs of 20 chords; the chords of one
+// fillet of radius r differ from the arc by r^2 (pi/4 - 20 sin(pi/80)).
+double Chord_Defect(double r) { return r * r * (kPi / 4 - 20 * std::sin(kPi / 80)); }
+
+double Total_Outline_Area() {
+  double area = 0.0;
+  for (DWQB_Line* line = DWQB_First_Line(); line; line = line->next) area += Outline_Moments(line->number).A;
+  return area;
+}
+
+// HEB 200 (EN 10365) as five centre lines in cm: b = 20, h = 20, tf = 1.5,
+// tw = 0.9, r = 1.8. Flanges at z = +-(h - tf)/2 = +-9.25, each in two
+// halves meeting the web at its end nodes; every corner between web and
+// flange has the fillet r. The outlines must give the rolled section's area
+//   A = 2 b tf + (h - 2 tf) tw + (4 - pi) r^2
+//     = 60 + 15.3 + 2.7815 = 78.08 cm^2 (tables: 78.1 cm^2),
+// The fillets fill re-entrant corners: their chords add the chord defect.
+TEST_F(DWQB_Test, HEB200AreaFromTheOutlines) {
+  const double b = 20, tf = 1.5, tw = 0.9, r = 1.8, zc = 9.25;
+  Add_DWQB_Node(1, -b / 2, zc);
+  Add_DWQB_Node(2, 0, zc);
+  Add_DWQB_Node(3, b / 2, zc);
+  Add_DWQB_Node(4, -b / 2, -zc);
+  Add_DWQB_Node(5, 0, -zc);
+  Add_DWQB_Node(6, b / 2, -zc);
+  DWQB_Line_Data flange_in{};  // half flange running into the web node
+  flange_in.t_start = flange_in.t_end = tf;
+  flange_in.r_end_left = flange_in.r_end_right = r;
+  DWQB_Line_Data flange_out{};  // half flange running out of the web node
+  flange_out.t_start = flange_out.t_end = tf;
+  flange_out.r_start_left = flange_out.r_start_right = r;
+  DWQB_Line_Data web{};
+  web.t_start = web.t_end = tw;
+  web.r_start_left = web.r_start_right = web.r_end_left = web.r_end_right = r;
+  Add_DWQB_Line(1, 0, 1, 2, &flange_in);
+  Add_DWQB_Line(2, 0, 2, 3, &flange_out);
+  Add_DWQB_Line(3, 0, 4, 5, &flange_in);
+  Add_DWQB_Line(4, 0, 5, 6, &flange_out);
+  Add_DWQB_Line(5, 0, 5, 2, &web);
+  EXPECT_EQ(Build_Outlines(), "");
+  EXPECT_EQ(Get_DWQB_Error(), 0);
+  const double A = 2 * b * tf + (20 - 2 * tf) * tw + (4 - kPi) * r * r;
+  EXPECT_NEAR(A, 78.08, 0.005);
+  EXPECT_NEAR(Total_Outline_Area(), A + 4 * Chord_Defect(r), 1e-10);
+}
+
+// Rectangular hollow section 100 x 50 x 5 (EN 10219) in cm: centre-line
+// rectangle 9.5 x 4.5, t = 0.5, outer radius 2t = 1.0 on the outside faces
+// (the right faces of the counter-clockwise lines), inner radius t = 0.5
+// inside. EN 10219-2 Annex B:
+//   A = 2 t (b + h - 2 t) - (4 - pi)(ro^2 - ri^2)
+//     = 14.0 - 0.8584 * 0.75 = 13.356 cm^2 (tables: 13.4 cm^2).
+// The chords cut the outer fillets short and the inner fillets long.
+TEST_F(DWQB_Test, RectangularHollowSectionAreaFromTheOutlines) {
+  const double t = 0.5, ro = 1.0, ri = 0.5;
+  test::Build_Model({{1, 0, 0}, {2, 9.5, 0}, {3, 9.5, 4.5}, {4, 0, 4.5}}, {});
+  DWQB_Line_Data d{};
+  d.t_start = d.t_end = t;
+  d.r_start_right = d.r_end_right = ro;
+  d.r_start_left = d.r_end_left = ri;
+  Add_DWQB_Line(1, 0, 1, 2, &d);
+  Add_DWQB_Line(2, 0, 2, 3, &d);
+  Add_DWQB_Line(3, 0, 3, 4, &d);
+  Add_DWQB_Line(4, 0, 4, 1, &d);
+  EXPECT_EQ(Build_Outlines(), "");
+  const double A = 2 * t * (10 + 5 - 2 * t) - (4 - kPi) * (ro * ro - ri * ri);
+  EXPECT_NEAR(A, 13.356, 0.0005);
+  EXPECT_NEAR(Total_Outline_Area(), A - 4 * Chord_Defect(ro) + 4 * Chord_Defect(ri), 1e-10);
+}
+
+}  // namespace
+}  // namespace kuvo
