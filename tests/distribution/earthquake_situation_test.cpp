@@ -17,7 +17,7 @@
 #include "distribution/extremes.h"
 #include "distribution/vloadsum.h"
 #include "loads/actions.h"
-#include "shell/project.h"
+#include "model/project.h"
 
 using namespace kuvo;
 

@@ -3,7 +3,7 @@
 // as the calculation left it.
 #include <gtest/gtest.h>
 
-#include "calc_fixture.h"
+#include "distribution/calc_fixture.h"
 #include "thinwalled/dwqb.h"
 
 namespace kuvo_test {
