@@ -13,6 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "codes/ec5.h"
+#include "codes/ec6.h"
+#include "codes/ec9.h"
+
 namespace kuvo {
 
 // ---------------------------------------------------------------------------
@@ -114,15 +118,9 @@ struct NAD_Section_Text {
 
 struct NAD_EC2_Params { int Variant = 0; NAD_Section_Text Section; };
 struct NAD_EC3_Params { int Variant = 0; NAD_Section_Text Section; };
-struct NAD_EC5_Params { int Variant = 0; NAD_Section_Text Section; };
-struct NAD_EC6_Params { int Variant = 0; NAD_Section_Text Section; };
-struct NAD_EC9_Params { int Variant = 0; NAD_Section_Text Section; };
 
 void Init_NAD_EC2_Params(NAD_EC2_Params* block);
 void Init_NAD_EC3_Params(NAD_EC3_Params* block);
-void Init_NAD_EC5_Params(NAD_EC5_Params* block);
-void Init_NAD_EC6_Params(NAD_EC6_Params* block);
-void Init_NAD_EC9_Params(NAD_EC9_Params* block);
 
 template <class Block>
 void Set_NAD_Block_Variant(Block* block, int variant) { block->Variant = variant; }
@@ -171,6 +169,11 @@ NAD_EC1_Params* Get_NAD_EC1_Params();
 NAD_EC2_Params* Get_NAD_EC2_Params();
 NAD_EC3_Params* Get_NAD_EC3_Params();
 NAD_EC5_Params* Get_NAD_EC5_Params();
+// The block of the timber checks: the active EC5 block under the Eurocodes,
+// null under DIN 1052. The timber record reader and every timber check set
+// it; readers ask for it at every use.
+void Set_Holz_NAD_Block(const NAD_EC5_Params* block);
+const NAD_EC5_Params* Get_Holz_NAD_Block();
 NAD_EC6_Params* Get_NAD_EC6_Params();
 const char* Get_Activ_NADName();
 void Set_Activ_NAD(const char* name);

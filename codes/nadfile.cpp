@@ -112,9 +112,6 @@ bool Is_Directory(const std::string& path) {
 
 void Init_NAD_EC2_Params(NAD_EC2_Params* block) { *block = NAD_EC2_Params{}; }
 void Init_NAD_EC3_Params(NAD_EC3_Params* block) { *block = NAD_EC3_Params{}; }
-void Init_NAD_EC5_Params(NAD_EC5_Params* block) { *block = NAD_EC5_Params{}; }
-void Init_NAD_EC6_Params(NAD_EC6_Params* block) { *block = NAD_EC6_Params{}; }
-void Init_NAD_EC9_Params(NAD_EC9_Params* block) { *block = NAD_EC9_Params{}; }
 
 int Skip_Blank_Chars(FILE* file) {
   int c;
@@ -193,9 +190,9 @@ int Read_NAD_File(FILE* file, NAD_Record* record) {
   if (Find_Section(file, "#EC0", nullptr)) Read_NAD_EC0_Params(file, &record->EC0, 1);
   if (Find_Section(file, "#EC2", nullptr)) Read_Section_Text(file, &record->EC2.Section);
   if (Find_Section(file, "#EC3", nullptr)) Read_Section_Text(file, &record->EC3.Section);
-  if (Find_Section(file, "#EC5", nullptr)) Read_Section_Text(file, &record->EC5.Section);
-  if (Find_Section(file, "#EC6", nullptr)) Read_Section_Text(file, &record->EC6.Section);
-  if (Find_Section(file, "#EC9", nullptr)) Read_Section_Text(file, &record->EC9.Section);
+  if (Find_Section(file, "#EC5", nullptr)) Read_NAD_EC5_Params(file, &record->EC5, 1);
+  if (Find_Section(file, "#EC6", nullptr)) Read_NAD_EC6_Params(file, &record->EC6);
+  if (Find_Section(file, "#EC9", nullptr)) Read_NAD_EC9_Params(file, &record->EC9);
   return 1;
 }
 
@@ -232,9 +229,9 @@ int Write_NAD_File(FILE* file, const NAD_Record* record) {
   ok = ok && std::fprintf(file, "\n\n#EC0\n") >= 0 && Write_NAD_EC0_Params(file, &record->EC0);
   ok = ok && Write_Section_Text(file, "#EC2", record->EC2.Section);
   ok = ok && Write_Section_Text(file, "#EC3", record->EC3.Section);
-  ok = ok && Write_Section_Text(file, "#EC5", record->EC5.Section);
-  ok = ok && Write_Section_Text(file, "#EC6", record->EC6.Section);
-  ok = ok && Write_Section_Text(file, "#EC9", record->EC9.Section);
+  ok = ok && std::fprintf(file, "\n\n#EC5\n") >= 0 && Write_NAD_EC5_Params(file, &record->EC5);
+  ok = ok && std::fprintf(file, "\n\n#EC6\n") >= 0 && Write_NAD_EC6_Params(file, &record->EC6);
+  ok = ok && std::fprintf(file, "\n\n#EC9\n") >= 0 && Write_NAD_EC9_Params(file, &record->EC9);
   return ok && !std::ferror(file) ? 1 : 0;
 }
 

@@ -99,7 +99,7 @@ TEST_F(NadFileTest, SpoolingStopsAtTheStopKeyAndPutsTheFileBack) {
 // order; sections of blocks that are not built are kept as they stand.
 const char* const kSetFile =
     "NAD/Version 7\n\n 12 «Österreich-Süd» 1\n"
-    "\n\n#EC9\n 4\n 1.10 1.25\n"
+    "\n\n#EC9\n 4\n 1\n 1.20 1.10 1.30\n"
     "\n\n#EC2\n 20\n 1.50 1.15 1.00\n 0.85\n"
     "\n\n#EC0\n 1.30 0.95\n";
 
@@ -116,9 +116,11 @@ TEST_F(NadFileTest, ReadsNameLineAndSectionsInAnyOrder) {
   EXPECT_DOUBLE_EQ(r.EC0.Gamma_PT[0][0], 1.30);
   EXPECT_DOUBLE_EQ(r.EC0.Gamma_PT[0][1], 0.95);
   EXPECT_DOUBLE_EQ(r.EC0.Gamma_PT[1][0], 1.5);  // not in the file: kept
-  EXPECT_TRUE(r.EC9.Section.Present);
+  EXPECT_EQ(r.EC9.Variant, 1);
+  EXPECT_DOUBLE_EQ(r.EC9.Faktor[0], 1.20);
+  EXPECT_DOUBLE_EQ(r.EC9.Faktor[2], 1.30);
+  EXPECT_DOUBLE_EQ(r.EC9.Faktor[3], 1.25);  // the body breaks off: default
   // The two line ends before the next key separate the sections.
-  EXPECT_EQ(r.EC9.Section.Text, " 4\n 1.10 1.25\n");
   EXPECT_EQ(r.EC2.Section.Text, " 20\n 1.50 1.15 1.00\n 0.85\n");
   EXPECT_FALSE(r.EC3.Section.Present);  // missing: left as it was
 }
@@ -149,15 +151,27 @@ TEST_F(NadFileTest, NoHeaderNumberLeavesTheRecordUntouched) {
   EXPECT_DOUBLE_EQ(r.EC0.Gamma_PT[0][0], 1.35);
 }
 
+// The "#EC5" body of the default timber block as the writer gives it.
+const char* const kEC5_Default_Body =
+    " 17\n 0\n 0\n 0 0.670000 0.670000 1.000000\n 0\n"
+    " 1.300000 1.300000 1.200000 1.300000 1.300000 1.300000\n"
+    " 1.300000 1.300000 1.300000 1.250000 1.000000\n"
+    " 1.300000 1.300000\n 0\n 0\n 0\n 0 0\n 0 1.30 1.30 1.00\n"
+    " 0.60 0.70 0.80 0.90 1.10\n 0.60 0.70 0.80 0.90 1.10\n 0.50 0.55 0.65 0.70 0.90\n"
+    " 0.60 0.80 2.00\n 300 200 300 150 100 150 1 0.67 1.00 1 1 1.00\n"
+    " 0  \n 0  \n 0  \n 0  \n 0.150000 2.000000 1.000000\n 1.300000 \n";
+
 // Reading and saving a set loses nothing: the sections of blocks that are
-// not built come back byte for byte, in the written order.
+// not built come back byte for byte, in the written order; the built blocks
+// are written in their newest layout.
 TEST_F(NadFileTest, SavedSetKeepsUnknownSectionsByteForByte) {
   const std::string sections = "\n\n#EC0\n 1.30 1.00\n"
                                "\n\n#EC3\n 5\n 1.00 1.10 1.25\n 4\n 1.25\n"
-                               "\n\n#EC5\n 17\n 1 0 1.20 1.30\n"
-                               "\n\n#EC6\n 1\n 1.50\n"
+                               "\n\n#EC5\n" + std::string(kEC5_Default_Body) +
+                               "\n\n#EC6\n 1\n 1\n 1.500000 1.300000 1.200000 1.000000\n"
                                "\n\n#EC2\n 20\n 1.50 1.15\n"
-                               "\n\n#EC9\n 4\n 1.10";
+                               "\n\n#EC9\n 4\n 0\n 1.100000 1.100000 1.250000 1.250000 1.250000"
+                               " 1.100000 1.250000 3.000000 1.000000\n 1.200000\n";
   Write_User_Set(3, 21, "Prüfset", 1, sections);
   FILE* f = KFile_Open(dram_ + "/NADS/3.NAD", "r");
   ASSERT_NE(f, nullptr);
@@ -173,9 +187,10 @@ TEST_F(NadFileTest, SavedSetKeepsUnknownSectionsByteForByte) {
   const std::string tail =
       "\n\n#EC2\n 20\n 1.50 1.15\n"
       "\n\n#EC3\n 5\n 1.00 1.10 1.25\n 4\n 1.25\n"
-      "\n\n#EC5\n 17\n 1 0 1.20 1.30\n"
-      "\n\n#EC6\n 1\n 1.50\n"
-      "\n\n#EC9\n 4\n 1.10";
+      "\n\n#EC5\n" + std::string(kEC5_Default_Body) +
+      "\n\n#EC6\n 1\n 1\n 1.500000 1.300000 1.200000 1.000000\n"
+      "\n\n#EC9\n 4\n 0\n 1.100000 1.100000 1.250000 1.250000 1.250000"
+      " 1.100000 1.250000 3.000000 1.000000\n 1.200000\n";
   ASSERT_GE(saved.size(), tail.size());
   EXPECT_EQ(saved.substr(saved.size() - tail.size()), tail);
 
