@@ -66,6 +66,7 @@ void Reset_NAD_State() {
   First_Load = 1;
   DIN_Tables = false;
   Holz_NAD_Block = nullptr;
+  Reset_NAD_EC2_Deutschland();
 }
 
 NAD_EC0_Params* Get_NAD_EC0_Params() { Prepare_Active_Set(); return &Record.EC0; }

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "codes/ec2.h"
+#include "codes/ec3.h"
 #include "codes/ec5.h"
 #include "codes/ec6.h"
 #include "codes/ec9.h"
@@ -107,20 +109,8 @@ void Read_ZIMP_Tables(FILE* file, NAD_EC1_Params* block);
 void Apply_NAD_EC1_Variant(NAD_EC1_Params* block, int variant);
 
 // ---------------------------------------------------------------------------
-// Blocks of the material Eurocodes. Their fields come with the material
-// modules; until then each keeps the variant number and the body of its
-// section exactly as read, so that reading and saving a set loses nothing.
-
-struct NAD_Section_Text {
-  bool Present = false;
-  std::string Text;  // the lines after the key line, line ends included
-};
-
-struct NAD_EC2_Params { int Variant = 0; NAD_Section_Text Section; };
-struct NAD_EC3_Params { int Variant = 0; NAD_Section_Text Section; };
-
-void Init_NAD_EC2_Params(NAD_EC2_Params* block);
-void Init_NAD_EC3_Params(NAD_EC3_Params* block);
+// Blocks of the material Eurocodes (codes/ec2.h, ec3.h, ec5.h, ec6.h, ec9.h):
+// the variant number of the set is their first field.
 
 template <class Block>
 void Set_NAD_Block_Variant(Block* block, int variant) { block->Variant = variant; }

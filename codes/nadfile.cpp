@@ -61,44 +61,6 @@ std::string Cut_Characters(const std::string& text, std::size_t count) {
   return text.substr(0, pos);
 }
 
-// Reads a line with its line end kept.
-bool Read_Raw_Line(FILE* file, std::string& line) {
-  line.clear();
-  int c;
-  while ((c = std::fgetc(file)) != EOF) {
-    line += static_cast<char>(c);
-    if (c == '\n') break;
-  }
-  return !line.empty();
-}
-
-// The body of a section whose block is not built here: every line after the
-// key line up to the next "#EC" key line, as it stands. The two line ends
-// that separate it from the next key belong to the file layout, not to the
-// body.
-void Read_Section_Text(FILE* file, NAD_Section_Text* section) {
-  section->Present = true;
-  section->Text.clear();
-  std::string line;
-  bool at_next_key = false;
-  while (Read_Raw_Line(file, line)) {
-    if (line.compare(0, 3, "#EC") == 0) {
-      at_next_key = true;
-      break;
-    }
-    section->Text += line;
-  }
-  if (at_next_key)
-    for (int i = 0; i < 2 && !section->Text.empty() && section->Text.back() == '\n'; ++i)
-      section->Text.pop_back();
-}
-
-bool Write_Section_Text(FILE* file, const char* key, const NAD_Section_Text& section) {
-  if (!section.Present) return true;
-  return std::fprintf(file, "\n\n%s\n", key) >= 0 &&
-         std::fputs(section.Text.c_str(), file) >= 0;
-}
-
 std::string User_Set_Path(const std::string& dram, int file_number) {
   return dram + "\\NADS\\" + std::to_string(file_number) + ".NAD";
 }
@@ -110,8 +72,6 @@ bool Is_Directory(const std::string& path) {
 
 }  // namespace
 
-void Init_NAD_EC2_Params(NAD_EC2_Params* block) { *block = NAD_EC2_Params{}; }
-void Init_NAD_EC3_Params(NAD_EC3_Params* block) { *block = NAD_EC3_Params{}; }
 
 int Skip_Blank_Chars(FILE* file) {
   int c;
@@ -188,8 +148,8 @@ int Read_NAD_File(FILE* file, NAD_Record* record) {
   if (std::fscanf(file, "%d", &variant) == 1) record->Variant = variant;
 
   if (Find_Section(file, "#EC0", nullptr)) Read_NAD_EC0_Params(file, &record->EC0, 1);
-  if (Find_Section(file, "#EC2", nullptr)) Read_Section_Text(file, &record->EC2.Section);
-  if (Find_Section(file, "#EC3", nullptr)) Read_Section_Text(file, &record->EC3.Section);
+  if (Find_Section(file, "#EC2", nullptr)) Read_NAD_EC2_Params(file, &record->EC2);
+  if (Find_Section(file, "#EC3", nullptr)) Read_NAD_EC3_Params(file, &record->EC3, 1);
   if (Find_Section(file, "#EC5", nullptr)) Read_NAD_EC5_Params(file, &record->EC5, 1);
   if (Find_Section(file, "#EC6", nullptr)) Read_NAD_EC6_Params(file, &record->EC6);
   if (Find_Section(file, "#EC9", nullptr)) Read_NAD_EC9_Params(file, &record->EC9);
@@ -227,8 +187,8 @@ int Write_NAD_File(FILE* file, const NAD_Record* record) {
             std::fprintf(file, " %d «%s» %d\n", record->Set_Number, record->Name.c_str(),
                          record->Variant) >= 0;
   ok = ok && std::fprintf(file, "\n\n#EC0\n") >= 0 && Write_NAD_EC0_Params(file, &record->EC0);
-  ok = ok && Write_Section_Text(file, "#EC2", record->EC2.Section);
-  ok = ok && Write_Section_Text(file, "#EC3", record->EC3.Section);
+  ok = ok && std::fprintf(file, "\n\n#EC2\n") >= 0 && Write_NAD_EC2_Params(file, &record->EC2);
+  ok = ok && std::fprintf(file, "\n\n#EC3\n") >= 0 && Write_NAD_EC3_Params(file, &record->EC3);
   ok = ok && std::fprintf(file, "\n\n#EC5\n") >= 0 && Write_NAD_EC5_Params(file, &record->EC5);
   ok = ok && std::fprintf(file, "\n\n#EC6\n") >= 0 && Write_NAD_EC6_Params(file, &record->EC6);
   ok = ok && std::fprintf(file, "\n\n#EC9\n") >= 0 && Write_NAD_EC9_Params(file, &record->EC9);

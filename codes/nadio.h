@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace kuvo {
 
@@ -26,6 +27,13 @@ class NAD_Scanner {
     double value;
     if (!ok_ || std::fscanf(file_, "%lf", &value) != 1) return ok_ = false;
     field = value;
+    return true;
+  }
+  // Reads one word (at most 99 characters) without converting it.
+  bool Word(std::string& word) {
+    char buffer[100];
+    if (!ok_ || std::fscanf(file_, "%99s", buffer) != 1) return ok_ = false;
+    word = buffer;
     return true;
   }
   // Reads a number that the current layout no longer keeps.
