@@ -9,6 +9,7 @@
 
 #include "codes/appdef.h"
 #include "codes/nadhost.h"
+#include "codes/nadold.h"
 #include "common/kfile.h"
 #include "common/ttool.h"
 
@@ -67,6 +68,7 @@ void Reset_NAD_State() {
   DIN_Tables = false;
   Holz_NAD_Block = nullptr;
   Reset_NAD_EC2_Deutschland();
+  Reset_NADs_EC2_List();
 }
 
 NAD_EC0_Params* Get_NAD_EC0_Params() { Prepare_Active_Set(); return &Record.EC0; }

@@ -70,6 +70,42 @@ bool Is_Directory(const std::string& path) {
   return std::filesystem::is_directory(Native_Path(path), ec);
 }
 
+// The older list "NADs-EC2.DEF" becomes user sets 1, 2, ... in its order:
+// every "#NAD" block gives a set with the standard values, its number and
+// name, and its EC2, EC3, EC5 and EC0 bodies.
+void Convert_Older_List(FILE* file) {
+  NAD_Record record;
+  int file_number = 0;
+  std::string line;
+  while (NAD_Read_Line(file, line)) {
+    if (line.compare(0, 4, "#NAD") != 0) continue;
+    record = NAD_Record{};
+    Init_NAD_EC0_Params(&record.EC0);
+    Init_NAD_EC2_Params(&record.EC2);
+    Init_NAD_EC3_Params(&record.EC3);
+    Init_NAD_EC5_Params(&record.EC5);
+    Init_NAD_EC6_Params(&record.EC6);
+    Init_NAD_EC9_Params(&record.EC9);
+    int number;
+    if (std::fscanf(file, " %d", &number) == 1) record.Set_Number = number;
+    std::string name;
+    Read_Quoted_Name(file, name);
+    record.Name = Cut_Characters(name, kNAD_Name_Length);
+    Read_NAD_EC2_Params(file, &record.EC2);
+    Read_NAD_EC3_Params(file, &record.EC3, 0);
+    Read_NAD_EC5_Params(file, &record.EC5, 0);
+    Read_NAD_EC0_Params(file, &record.EC0, 0);
+    // A German body makes a German set: with variant 0 the set would be
+    // loaded with the recommended wind tables and printed without the
+    // reference to the German annex.
+    record.Variant = 0;
+    for (int variant : {record.EC2.Variant, record.EC3.Variant, record.EC5.Variant})
+      if (record.Variant == 0 && variant != 0) record.Variant = variant;
+    if (!Save_NAD_Set(++file_number, &record))
+      std::printf("Safeguard_Proper_Version: ERROR %d\n", 4);
+  }
+}
+
 }  // namespace
 
 
@@ -218,27 +254,18 @@ void Safeguard_Proper_Version() {
   const std::string folder = dram + "\\NADS";
   if (Is_Directory(folder)) return;
 
-  // The older list "NADs-EC2.DEF" holds, besides the load factors, the EC2,
-  // EC3 and EC5 bodies in their older form. Their readers come with the
-  // material blocks; converting the list before would write user sets with
-  // the standard concrete, steel and timber values under the listed names.
-  // The conversion therefore waits: the "NADS" folder is not made while the
-  // older list exists, so that the conversion still runs once they are there.
-  {
-    File_Ptr older(KFile_Open(dram + "\\NADs-EC2.DEF", "r"));
-    if (older) {
-      std::printf("Safeguard_Proper_Version: NADs-EC2.DEF wird noch nicht umgesetzt\n");
-      return;
-    }
-  }
-
   std::error_code ec;
   std::filesystem::create_directory(Native_Path(folder), ec);
   if (ec) {
     std::printf("Safeguard_Proper_Version: ERROR %d\n", 2);
     return;
   }
-  if (!Is_Directory(folder)) std::printf("Safeguard_Proper_Version: ERROR %d\n", 3);
+  if (!Is_Directory(folder)) {
+    std::printf("Safeguard_Proper_Version: ERROR %d\n", 3);
+    return;
+  }
+  File_Ptr older(KFile_Open(dram + "\\NADs-EC2.DEF", "r"));
+  if (older) Convert_Older_List(older.get());
 }
 
 }  // namespace kuvo

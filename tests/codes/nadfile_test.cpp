@@ -257,17 +257,14 @@ TEST_F(NadFileTest, LoadingPassesTheVariantToTheBlocks) {
   EXPECT_EQ(Load_NAD_Set(9, nullptr, &r), 0);  // no such file
 }
 
-TEST_F(NadFileTest, SafeguardMakesTheSetFolderOnceAndWaitsForAnOlderList) {
+TEST_F(NadFileTest, SafeguardMakesTheSetFolderOnce) {
   fs::remove_all(dram_ + "/NADS");
   Safeguard_Proper_Version();
   EXPECT_TRUE(fs::is_directory(dram_ + "/NADS"));
-
-  // An older list is not converted before its concrete, steel and timber
-  // bodies can be read: no folder, no set files.
-  fs::remove_all(dram_ + "/NADS");
+  // An empty folder: nothing is converted.
   Write(dram_ + "/NADs-EC2.DEF", "#NAD\n 18 «Alt»\n");
   Safeguard_Proper_Version();
-  EXPECT_FALSE(fs::exists(dram_ + "/NADS"));
+  EXPECT_FALSE(fs::exists(dram_ + "/NADS/1.NAD"));
 }
 
 }  // namespace
