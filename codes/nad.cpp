@@ -9,6 +9,7 @@
 
 #include "codes/appdef.h"
 #include "codes/nadhost.h"
+#include "codes/nadold.h"
 #include "common/kfile.h"
 #include "common/ttool.h"
 
@@ -36,6 +37,7 @@ int First_Load = 1;
 // DIN 1055-4 replace those of the annex after every loading of a set, so that
 // a later loading of the annex does not put its tables under a DIN project.
 bool DIN_Tables = false;
+const NAD_EC5_Params* Holz_NAD_Block = nullptr;  // null: DIN 1052
 
 void Apply_DIN_Tables() {
   if (DIN_Tables) Load_NAD_EC1_Tables(0, "DIN 1055-(4+5)", &Record.EC1);
@@ -64,6 +66,9 @@ void Reset_NAD_State() {
   Active_Number = 0;
   First_Load = 1;
   DIN_Tables = false;
+  Holz_NAD_Block = nullptr;
+  Reset_NAD_EC2_Deutschland();
+  Reset_NADs_EC2_List();
 }
 
 NAD_EC0_Params* Get_NAD_EC0_Params() { Prepare_Active_Set(); return &Record.EC0; }
@@ -71,6 +76,8 @@ NAD_EC1_Params* Get_NAD_EC1_Params() { Prepare_Active_Set(); return &Record.EC1;
 NAD_EC2_Params* Get_NAD_EC2_Params() { Prepare_Active_Set(); return &Record.EC2; }
 NAD_EC3_Params* Get_NAD_EC3_Params() { Prepare_Active_Set(); return &Record.EC3; }
 NAD_EC5_Params* Get_NAD_EC5_Params() { Prepare_Active_Set(); return &Record.EC5; }
+void Set_Holz_NAD_Block(const NAD_EC5_Params* block) { Holz_NAD_Block = block; }
+const NAD_EC5_Params* Get_Holz_NAD_Block() { return Holz_NAD_Block; }
 NAD_EC6_Params* Get_NAD_EC6_Params() { Prepare_Active_Set(); return &Record.EC6; }
 
 const char* Get_Activ_NADName() {

@@ -13,6 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "codes/ec2.h"
+#include "codes/ec3.h"
+#include "codes/ec5.h"
+#include "codes/ec6.h"
+#include "codes/ec9.h"
+
 namespace kuvo {
 
 // ---------------------------------------------------------------------------
@@ -103,26 +109,8 @@ void Read_ZIMP_Tables(FILE* file, NAD_EC1_Params* block);
 void Apply_NAD_EC1_Variant(NAD_EC1_Params* block, int variant);
 
 // ---------------------------------------------------------------------------
-// Blocks of the material Eurocodes. Their fields come with the material
-// modules; until then each keeps the variant number and the body of its
-// section exactly as read, so that reading and saving a set loses nothing.
-
-struct NAD_Section_Text {
-  bool Present = false;
-  std::string Text;  // the lines after the key line, line ends included
-};
-
-struct NAD_EC2_Params { int Variant = 0; NAD_Section_Text Section; };
-struct NAD_EC3_Params { int Variant = 0; NAD_Section_Text Section; };
-struct NAD_EC5_Params { int Variant = 0; NAD_Section_Text Section; };
-struct NAD_EC6_Params { int Variant = 0; NAD_Section_Text Section; };
-struct NAD_EC9_Params { int Variant = 0; NAD_Section_Text Section; };
-
-void Init_NAD_EC2_Params(NAD_EC2_Params* block);
-void Init_NAD_EC3_Params(NAD_EC3_Params* block);
-void Init_NAD_EC5_Params(NAD_EC5_Params* block);
-void Init_NAD_EC6_Params(NAD_EC6_Params* block);
-void Init_NAD_EC9_Params(NAD_EC9_Params* block);
+// Blocks of the material Eurocodes (codes/ec2.h, ec3.h, ec5.h, ec6.h, ec9.h):
+// the variant number of the set is their first field.
 
 template <class Block>
 void Set_NAD_Block_Variant(Block* block, int variant) { block->Variant = variant; }
@@ -171,6 +159,11 @@ NAD_EC1_Params* Get_NAD_EC1_Params();
 NAD_EC2_Params* Get_NAD_EC2_Params();
 NAD_EC3_Params* Get_NAD_EC3_Params();
 NAD_EC5_Params* Get_NAD_EC5_Params();
+// The block of the timber checks: the active EC5 block under the Eurocodes,
+// null under DIN 1052. The timber record reader and every timber check set
+// it; readers ask for it at every use.
+void Set_Holz_NAD_Block(const NAD_EC5_Params* block);
+const NAD_EC5_Params* Get_Holz_NAD_Block();
 NAD_EC6_Params* Get_NAD_EC6_Params();
 const char* Get_Activ_NADName();
 void Set_Activ_NAD(const char* name);

@@ -61,44 +61,6 @@ std::string Cut_Characters(const std::string& text, std::size_t count) {
   return text.substr(0, pos);
 }
 
-// Reads a line with its line end kept.
-bool Read_Raw_Line(FILE* file, std::string& line) {
-  line.clear();
-  int c;
-  while ((c = std::fgetc(file)) != EOF) {
-    line += static_cast<char>(c);
-    if (c == '\n') break;
-  }
-  return !line.empty();
-}
-
-// The body of a section whose block is not built here: every line after the
-// key line up to the next "#EC" key line, as it stands. The two line ends
-// that separate it from the next key belong to the file layout, not to the
-// body.
-void Read_Section_Text(FILE* file, NAD_Section_Text* section) {
-  section->Present = true;
-  section->Text.clear();
-  std::string line;
-  bool at_next_key = false;
-  while (Read_Raw_Line(file, line)) {
-    if (line.compare(0, 3, "#EC") == 0) {
-      at_next_key = true;
-      break;
-    }
-    section->Text += line;
-  }
-  if (at_next_key)
-    for (int i = 0; i < 2 && !section->Text.empty() && section->Text.back() == '\n'; ++i)
-      section->Text.pop_back();
-}
-
-bool Write_Section_Text(FILE* file, const char* key, const NAD_Section_Text& section) {
-  if (!section.Present) return true;
-  return std::fprintf(file, "\n\n%s\n", key) >= 0 &&
-         std::fputs(section.Text.c_str(), file) >= 0;
-}
-
 std::string User_Set_Path(const std::string& dram, int file_number) {
   return dram + "\\NADS\\" + std::to_string(file_number) + ".NAD";
 }
@@ -108,13 +70,44 @@ bool Is_Directory(const std::string& path) {
   return std::filesystem::is_directory(Native_Path(path), ec);
 }
 
+// The older list "NADs-EC2.DEF" becomes user sets 1, 2, ... in its order:
+// every "#NAD" block gives a set with the standard values, its number and
+// name, and its EC2, EC3, EC5 and EC0 bodies.
+void Convert_Older_List(FILE* file) {
+  NAD_Record record;
+  int file_number = 0;
+  std::string line;
+  while (NAD_Read_Line(file, line)) {
+    if (line.compare(0, 4, "#NAD") != 0) continue;
+    record = NAD_Record{};
+    Init_NAD_EC0_Params(&record.EC0);
+    Init_NAD_EC2_Params(&record.EC2);
+    Init_NAD_EC3_Params(&record.EC3);
+    Init_NAD_EC5_Params(&record.EC5);
+    Init_NAD_EC6_Params(&record.EC6);
+    Init_NAD_EC9_Params(&record.EC9);
+    int number;
+    if (std::fscanf(file, " %d", &number) == 1) record.Set_Number = number;
+    std::string name;
+    Read_Quoted_Name(file, name);
+    record.Name = Cut_Characters(name, kNAD_Name_Length);
+    Read_NAD_EC2_Params(file, &record.EC2);
+    Read_NAD_EC3_Params(file, &record.EC3, 0);
+    Read_NAD_EC5_Params(file, &record.EC5, 0);
+    Read_NAD_EC0_Params(file, &record.EC0, 0);
+    // A German body makes a German set: with variant 0 the set would be
+    // loaded with the recommended wind tables and printed without the
+    // reference to the German annex.
+    record.Variant = 0;
+    for (int variant : {record.EC2.Variant, record.EC3.Variant, record.EC5.Variant})
+      if (record.Variant == 0 && variant != 0) record.Variant = variant;
+    if (!Save_NAD_Set(++file_number, &record))
+      std::printf("Safeguard_Proper_Version: ERROR %d\n", 4);
+  }
+}
+
 }  // namespace
 
-void Init_NAD_EC2_Params(NAD_EC2_Params* block) { *block = NAD_EC2_Params{}; }
-void Init_NAD_EC3_Params(NAD_EC3_Params* block) { *block = NAD_EC3_Params{}; }
-void Init_NAD_EC5_Params(NAD_EC5_Params* block) { *block = NAD_EC5_Params{}; }
-void Init_NAD_EC6_Params(NAD_EC6_Params* block) { *block = NAD_EC6_Params{}; }
-void Init_NAD_EC9_Params(NAD_EC9_Params* block) { *block = NAD_EC9_Params{}; }
 
 int Skip_Blank_Chars(FILE* file) {
   int c;
@@ -191,11 +184,11 @@ int Read_NAD_File(FILE* file, NAD_Record* record) {
   if (std::fscanf(file, "%d", &variant) == 1) record->Variant = variant;
 
   if (Find_Section(file, "#EC0", nullptr)) Read_NAD_EC0_Params(file, &record->EC0, 1);
-  if (Find_Section(file, "#EC2", nullptr)) Read_Section_Text(file, &record->EC2.Section);
-  if (Find_Section(file, "#EC3", nullptr)) Read_Section_Text(file, &record->EC3.Section);
-  if (Find_Section(file, "#EC5", nullptr)) Read_Section_Text(file, &record->EC5.Section);
-  if (Find_Section(file, "#EC6", nullptr)) Read_Section_Text(file, &record->EC6.Section);
-  if (Find_Section(file, "#EC9", nullptr)) Read_Section_Text(file, &record->EC9.Section);
+  if (Find_Section(file, "#EC2", nullptr)) Read_NAD_EC2_Params(file, &record->EC2);
+  if (Find_Section(file, "#EC3", nullptr)) Read_NAD_EC3_Params(file, &record->EC3, 1);
+  if (Find_Section(file, "#EC5", nullptr)) Read_NAD_EC5_Params(file, &record->EC5, 1);
+  if (Find_Section(file, "#EC6", nullptr)) Read_NAD_EC6_Params(file, &record->EC6);
+  if (Find_Section(file, "#EC9", nullptr)) Read_NAD_EC9_Params(file, &record->EC9);
   return 1;
 }
 
@@ -230,11 +223,11 @@ int Write_NAD_File(FILE* file, const NAD_Record* record) {
             std::fprintf(file, " %d «%s» %d\n", record->Set_Number, record->Name.c_str(),
                          record->Variant) >= 0;
   ok = ok && std::fprintf(file, "\n\n#EC0\n") >= 0 && Write_NAD_EC0_Params(file, &record->EC0);
-  ok = ok && Write_Section_Text(file, "#EC2", record->EC2.Section);
-  ok = ok && Write_Section_Text(file, "#EC3", record->EC3.Section);
-  ok = ok && Write_Section_Text(file, "#EC5", record->EC5.Section);
-  ok = ok && Write_Section_Text(file, "#EC6", record->EC6.Section);
-  ok = ok && Write_Section_Text(file, "#EC9", record->EC9.Section);
+  ok = ok && std::fprintf(file, "\n\n#EC2\n") >= 0 && Write_NAD_EC2_Params(file, &record->EC2);
+  ok = ok && std::fprintf(file, "\n\n#EC3\n") >= 0 && Write_NAD_EC3_Params(file, &record->EC3);
+  ok = ok && std::fprintf(file, "\n\n#EC5\n") >= 0 && Write_NAD_EC5_Params(file, &record->EC5);
+  ok = ok && std::fprintf(file, "\n\n#EC6\n") >= 0 && Write_NAD_EC6_Params(file, &record->EC6);
+  ok = ok && std::fprintf(file, "\n\n#EC9\n") >= 0 && Write_NAD_EC9_Params(file, &record->EC9);
   return ok && !std::ferror(file) ? 1 : 0;
 }
 
@@ -261,27 +254,18 @@ void Safeguard_Proper_Version() {
   const std::string folder = dram + "\\NADS";
   if (Is_Directory(folder)) return;
 
-  // The older list "NADs-EC2.DEF" holds, besides the load factors, the EC2,
-  // EC3 and EC5 bodies in their older form. Their readers come with the
-  // material blocks; converting the list before would write user sets with
-  // the standard concrete, steel and timber values under the listed names.
-  // The conversion therefore waits: the "NADS" folder is not made while the
-  // older list exists, so that the conversion still runs once they are there.
-  {
-    File_Ptr older(KFile_Open(dram + "\\NADs-EC2.DEF", "r"));
-    if (older) {
-      std::printf("Safeguard_Proper_Version: NADs-EC2.DEF wird noch nicht umgesetzt\n");
-      return;
-    }
-  }
-
   std::error_code ec;
   std::filesystem::create_directory(Native_Path(folder), ec);
   if (ec) {
     std::printf("Safeguard_Proper_Version: ERROR %d\n", 2);
     return;
   }
-  if (!Is_Directory(folder)) std::printf("Safeguard_Proper_Version: ERROR %d\n", 3);
+  if (!Is_Directory(folder)) {
+    std::printf("Safeguard_Proper_Version: ERROR %d\n", 3);
+    return;
+  }
+  File_Ptr older(KFile_Open(dram + "\\NADs-EC2.DEF", "r"));
+  if (older) Convert_Older_List(older.get());
 }
 
 }  // namespace kuvo

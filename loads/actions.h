@@ -201,10 +201,6 @@ int Get_Default_KLED(int type, int category);
 // 1 when the EC5 block of the active national annex gives wind actions the
 // class "kürzer" (its wind-duration switch is set), else 0.
 int Is_Wind_KLED_Kuerzer();
-// The wind-duration switch read from the text of an "#EC5" section body
-// (the lines after the key line); 0 for a body older than version 7 or one
-// that breaks off before the switch.
-int Read_EC5_Wind_KLED_Switch(const std::string& body);
 void Set_Einwirkung_Factors(Einwirkung* einwirkung);
 void Refresh_Einwirkung_Factors();
 // Combination coefficient of the action in the earthquake design situation

@@ -139,37 +139,9 @@ double Calc_PsiE_Storey_Factor(double n) {
   return ((n - 1.0) * 0.7 + 1.0) / n;
 }
 
-int Read_EC5_Wind_KLED_Switch(const std::string& body) {
-  // The body is read number by number, as the block reader does: section
-  // version, variant number, then from version 1 on the NA.1 switch and four
-  // crack values, from 2 NA.11, from 3 the eight γM of line 6 and 7 (13
-  // values), the two of line 8 and NA.4, from 4 NA.15, from 5 the threaded
-  // rods, from 6 two switches; from version 7 on the next number is the
-  // switch that gives wind its own class between "kurz" and "sehr kurz"
-  // (DIN EN 1995-1-1/NA, Table NA.1). A body that breaks off keeps the
-  // default 0.
-  const char* p = body.c_str();
-  auto next = [&p](double* v) {
-    char* end = nullptr;
-    *v = std::strtod(p, &end);
-    if (end == p) return false;
-    p = end;
-    return true;
-  };
-  double version = 0, value = 0;
-  if (!next(&version) || !next(&value)) return 0;
-  if (version < 7) return 0;
-  constexpr int kNumbers_Before_Switch = 24;
-  for (int i = 0; i < kNumbers_Before_Switch; ++i)
-    if (!next(&value)) return 0;
-  if (!next(&value)) return 0;
-  return static_cast<int>(value) != 0 ? 1 : 0;
-}
-
 int Is_Wind_KLED_Kuerzer() {
   const NAD_EC5_Params* p = Get_NAD_EC5_Params();
-  if (p == nullptr || !p->Section.Present) return 0;
-  return Read_EC5_Wind_KLED_Switch(p->Section.Text);
+  return p != nullptr && p->Wind_KLED_Kuerzer != 0 ? 1 : 0;
 }
 
 int Get_Default_KLED(int type, int category) {

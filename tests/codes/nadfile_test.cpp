@@ -99,8 +99,8 @@ TEST_F(NadFileTest, SpoolingStopsAtTheStopKeyAndPutsTheFileBack) {
 // order; sections of blocks that are not built are kept as they stand.
 const char* const kSetFile =
     "NAD/Version 7\n\n 12 «Österreich-Süd» 1\n"
-    "\n\n#EC9\n 4\n 1.10 1.25\n"
-    "\n\n#EC2\n 20\n 1.50 1.15 1.00\n 0.85\n"
+    "\n\n#EC9\n 4\n 1\n 1.20 1.10 1.30\n"
+    "\n\n#EC2\n 1 1 2 7\n"
     "\n\n#EC0\n 1.30 0.95\n";
 
 TEST_F(NadFileTest, ReadsNameLineAndSectionsInAnyOrder) {
@@ -116,11 +116,16 @@ TEST_F(NadFileTest, ReadsNameLineAndSectionsInAnyOrder) {
   EXPECT_DOUBLE_EQ(r.EC0.Gamma_PT[0][0], 1.30);
   EXPECT_DOUBLE_EQ(r.EC0.Gamma_PT[0][1], 0.95);
   EXPECT_DOUBLE_EQ(r.EC0.Gamma_PT[1][0], 1.5);  // not in the file: kept
-  EXPECT_TRUE(r.EC9.Section.Present);
+  EXPECT_EQ(r.EC9.Variant, 1);
+  EXPECT_DOUBLE_EQ(r.EC9.Faktor[0], 1.20);
+  EXPECT_DOUBLE_EQ(r.EC9.Faktor[2], 1.30);
+  EXPECT_DOUBLE_EQ(r.EC9.Faktor[3], 1.25);  // the body breaks off: default
   // The two line ends before the next key separate the sections.
-  EXPECT_EQ(r.EC9.Section.Text, " 4\n 1.10 1.25\n");
-  EXPECT_EQ(r.EC2.Section.Text, " 20\n 1.50 1.15 1.00\n 0.85\n");
-  EXPECT_FALSE(r.EC3.Section.Present);  // missing: left as it was
+  EXPECT_EQ(r.EC2.F_k2, 1);
+  EXPECT_EQ(r.EC2.F_k4, 1);
+  EXPECT_EQ(r.EC2.F_v_min, 2);  // 7 is no form: the formula
+  EXPECT_DOUBLE_EQ(r.EC2.dc_dev, 1.0);  // the body breaks off: default
+  EXPECT_EQ(r.EC3.Teil1.Version, 5);  // missing: left as it was
 }
 
 TEST_F(NadFileTest, NamesAreCutTo25CharactersAndMayBeMissing) {
@@ -149,15 +154,41 @@ TEST_F(NadFileTest, NoHeaderNumberLeavesTheRecordUntouched) {
   EXPECT_DOUBLE_EQ(r.EC0.Gamma_PT[0][0], 1.35);
 }
 
-// Reading and saving a set loses nothing: the sections of blocks that are
-// not built come back byte for byte, in the written order.
-TEST_F(NadFileTest, SavedSetKeepsUnknownSectionsByteForByte) {
+// The body a block writer gives.
+template <class Block, class Writer>
+std::string Body_Of(const Block& block, Writer writer) {
+  char* data = nullptr;
+  std::size_t size = 0;
+  FILE* f = open_memstream(&data, &size);
+  EXPECT_EQ(writer(f, &block), 1);
+  std::fclose(f);
+  std::string text(data, size);
+  std::free(data);
+  return text;
+}
+
+// Reading and saving a set loses nothing: every block comes back in its
+// newest layout, the sections in the written order whatever order the file
+// had; a second save is the same file.
+TEST_F(NadFileTest, SavedSetKeepsEverySectionInTheWrittenOrder) {
+  NAD_EC2_Params ec2;
+  ec2.alpha_cc = 0.85;
+  NAD_EC3_Params ec3;
+  ec3.Teil1.GammaM[1] = 1.1;
+  NAD_EC5_Params ec5;
+  ec5.Wind_KLED_Kuerzer = 1;
+  NAD_EC6_Params ec6;
+  ec6.GammaM_Acc = 1.3;
+  NAD_EC9_Params ec9;
+  ec9.Faktor[7] = 2.5;
+  const std::string b2 = Body_Of(ec2, Write_NAD_EC2_Params);
+  const std::string b3 = Body_Of(ec3, Write_NAD_EC3_Params);
+  const std::string b5 = Body_Of(ec5, Write_NAD_EC5_Params);
+  const std::string b6 = Body_Of(ec6, Write_NAD_EC6_Params);
+  const std::string b9 = Body_Of(ec9, Write_NAD_EC9_Params);
   const std::string sections = "\n\n#EC0\n 1.30 1.00\n"
-                               "\n\n#EC3\n 5\n 1.00 1.10 1.25\n 4\n 1.25\n"
-                               "\n\n#EC5\n 17\n 1 0 1.20 1.30\n"
-                               "\n\n#EC6\n 1\n 1.50\n"
-                               "\n\n#EC2\n 20\n 1.50 1.15\n"
-                               "\n\n#EC9\n 4\n 1.10";
+                               "\n\n#EC3\n" + b3 + "\n\n#EC5\n" + b5 + "\n\n#EC6\n" + b6 +
+                               "\n\n#EC2\n" + b2 + "\n\n#EC9\n" + b9;
   Write_User_Set(3, 21, "Prüfset", 1, sections);
   FILE* f = KFile_Open(dram_ + "/NADS/3.NAD", "r");
   ASSERT_NE(f, nullptr);
@@ -169,13 +200,12 @@ TEST_F(NadFileTest, SavedSetKeepsUnknownSectionsByteForByte) {
   ASSERT_EQ(Save_NAD_Set(4, &r), 1);
   const std::string saved = Read(dram_ + "/NADS/4.NAD");
   EXPECT_EQ(saved.rfind("NAD/Version 1\n\n 21 «Prüfset» 1\n\n\n#EC0\n 1.30 1.00\n 1.50 0.00\n", 0), 0u);
-  // Every kept section as it stood, in the written order EC2, EC3, EC5, EC6, EC9.
-  const std::string tail =
-      "\n\n#EC2\n 20\n 1.50 1.15\n"
-      "\n\n#EC3\n 5\n 1.00 1.10 1.25\n 4\n 1.25\n"
-      "\n\n#EC5\n 17\n 1 0 1.20 1.30\n"
-      "\n\n#EC6\n 1\n 1.50\n"
-      "\n\n#EC9\n 4\n 1.10";
+  // Every section in the written order EC2, EC3, EC5, EC6, EC9.
+  const std::string tail = "\n\n#EC2\n" + Body_Of(ec2, Write_NAD_EC2_Params) + "\n\n#EC3\n" +
+                           Body_Of(ec3, Write_NAD_EC3_Params) + "\n\n#EC5\n" +
+                           Body_Of(ec5, Write_NAD_EC5_Params) + "\n\n#EC6\n" +
+                           Body_Of(ec6, Write_NAD_EC6_Params) + "\n\n#EC9\n" +
+                           Body_Of(ec9, Write_NAD_EC9_Params);
   ASSERT_GE(saved.size(), tail.size());
   EXPECT_EQ(saved.substr(saved.size() - tail.size()), tail);
 
@@ -227,17 +257,14 @@ TEST_F(NadFileTest, LoadingPassesTheVariantToTheBlocks) {
   EXPECT_EQ(Load_NAD_Set(9, nullptr, &r), 0);  // no such file
 }
 
-TEST_F(NadFileTest, SafeguardMakesTheSetFolderOnceAndWaitsForAnOlderList) {
+TEST_F(NadFileTest, SafeguardMakesTheSetFolderOnce) {
   fs::remove_all(dram_ + "/NADS");
   Safeguard_Proper_Version();
   EXPECT_TRUE(fs::is_directory(dram_ + "/NADS"));
-
-  // An older list is not converted before its concrete, steel and timber
-  // bodies can be read: no folder, no set files.
-  fs::remove_all(dram_ + "/NADS");
+  // An empty folder: nothing is converted.
   Write(dram_ + "/NADs-EC2.DEF", "#NAD\n 18 «Alt»\n");
   Safeguard_Proper_Version();
-  EXPECT_FALSE(fs::exists(dram_ + "/NADS"));
+  EXPECT_FALSE(fs::exists(dram_ + "/NADS/1.NAD"));
 }
 
 }  // namespace

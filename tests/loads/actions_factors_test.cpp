@@ -1,6 +1,7 @@
 // Partial safety and combination factors of the actions and their
 // load-duration classes: DIN 1055-100 Tables A.2/A.3 and the EC0 block of
 // the national annex (EN 1990 Tables A1.1, A1.2(B)).
+#include <cstdio>
 #include <string>
 
 #include "codes/nad.h"
@@ -197,13 +198,24 @@ std::string EC5_Body(int wind_switch, int version = 17) {
   return b;
 }
 
+// The wind-duration switch of a body as the block reader of the annex
+// file takes it.
+int Read_EC5_Wind_KLED_Switch(std::string body) {
+  FILE* f = fmemopen(body.data(), body.size(), "r");
+  if (f == nullptr) return -1;
+  NAD_EC5_Params block;
+  Read_NAD_EC5_Params(f, &block, 1);
+  std::fclose(f);
+  return block.Wind_KLED_Kuerzer;
+}
+
 TEST(EC5_Wind_Switch, ReadFromTheSectionBody) {
   EXPECT_EQ(Read_EC5_Wind_KLED_Switch(EC5_Body(1)), 1);
   EXPECT_EQ(Read_EC5_Wind_KLED_Switch(EC5_Body(0)), 0);
   EXPECT_EQ(Read_EC5_Wind_KLED_Switch(EC5_Body(1, 7)), 1);
   EXPECT_EQ(Read_EC5_Wind_KLED_Switch(EC5_Body(1, 6)), 0);  // version 6 has no switch yet
   EXPECT_EQ(Read_EC5_Wind_KLED_Switch(" 17\n 1\n 0\n 0 0.67"), 0);  // breaks off
-  EXPECT_EQ(Read_EC5_Wind_KLED_Switch(""), 0);
+  EXPECT_EQ(Read_EC5_Wind_KLED_Switch(" "), 0);
 }
 
 TEST_F(Actions_Test, DefaultLoadDurationClass) {
@@ -223,18 +235,16 @@ TEST_F(Actions_Test, DefaultLoadDurationClass) {
   NAD_EC5_Params* ec5 = Get_NAD_EC5_Params();
   ASSERT_NE(ec5, nullptr);
   const NAD_EC5_Params saved = *ec5;
-  ec5->Section.Present = true;
-  ec5->Section.Text = EC5_Body(1);
+  ec5->Wind_KLED_Kuerzer = 1;
   ec5->Variant = 0;
   EXPECT_EQ(Get_Default_KLED(1, 13), 4);
-  ec5->Section.Text = EC5_Body(0);
+  ec5->Wind_KLED_Kuerzer = 0;
   ec5->Variant = 1;
   EXPECT_EQ(Get_Default_KLED(1, 13), 3);
-  ec5->Section.Present = false;  // no "#EC5" section: the block's default 0
+  Init_NAD_EC5_Params(ec5);  // no "#EC5" section: the block's default 0
   EXPECT_EQ(Get_Default_KLED(1, 13), 3);
   kuvo_test::Test_Design_Code() = 0;
-  ec5->Section.Present = true;
-  ec5->Section.Text = EC5_Body(1);
+  ec5->Wind_KLED_Kuerzer = 1;
   EXPECT_EQ(Get_Default_KLED(1, 13), 3);  // DIN 1052 has no such class
   *ec5 = saved;
 }

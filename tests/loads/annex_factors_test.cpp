@@ -17,64 +17,45 @@ using test::NadTest;
 
 class ActiveNadTest : public NadTest {};
 
-// The delivered German set carries the timber block of DIN EN 1995-1-1/NA in
-// the layout of section version 17 (68 numbers). Positions in the body:
-// 0 version, 1 variant, 26 wind-duration switch, 27/28 γM solid/glulam,
-// 30-44 k_mod (service classes 1-3 × five classes), 45-47 k_def,
-// 60-63 the national options NA.21, NA.20, NA.8.1.6, NA.7, 64/65 k_shape.
-std::vector<double> Numbers_Of(const std::string& body) {
-  std::vector<double> v;
-  const char* p = body.c_str();
-  for (;;) {
-    char* end = nullptr;
-    const double x = std::strtod(p, &end);
-    if (end == p) break;
-    v.push_back(x);
-    p = end;
-  }
-  return v;
-}
-
 int Eurocode_Switch() { return 1; }
 
 TEST_F(ActiveNadTest, GermanSetGivesWindTheClassBetweenKurzAndSehrKurz) {
   Set_Activ_NAD("Deutschland");
   const NAD_EC5_Params* ec5 = Get_NAD_EC5_Params();
-  ASSERT_TRUE(ec5->Section.Present);
-  const std::vector<double> v = Numbers_Of(ec5->Section.Text);
-  ASSERT_EQ(v.size(), 68u);
-  EXPECT_EQ(v[0], 17);
-  EXPECT_EQ(v[1], 1);
+  EXPECT_EQ(ec5->Version, 17);
+  EXPECT_EQ(ec5->Variant, 1);
   // DIN EN 1995-1-1/NA, NCI to 2.3.1.2 and Table NA.1: wind "kurz/sehr kurz",
   // k_mod the mean of both classes.
-  EXPECT_EQ(v[26], 1);
-  EXPECT_EQ(Read_EC5_Wind_KLED_Switch(ec5->Section.Text), 1);
+  EXPECT_EQ(ec5->Wind_KLED_Kuerzer, 1);
   // Table NA.2: γM = 1.3 for solid and glued laminated timber.
-  EXPECT_DOUBLE_EQ(v[27], 1.3);
-  EXPECT_DOUBLE_EQ(v[28], 1.3);
+  EXPECT_DOUBLE_EQ(ec5->GammaM_Vollholz, 1.3);
+  EXPECT_DOUBLE_EQ(ec5->GammaM_BSH, 1.3);
   // EN 1995-1-1, Table 3.1 (solid timber, glulam): service class 1 and 3.
   const double kmod1[5] = {0.6, 0.7, 0.8, 0.9, 1.1}, kmod3[5] = {0.5, 0.55, 0.65, 0.7, 0.9};
   for (int i = 0; i < 5; ++i) {
-    EXPECT_DOUBLE_EQ(v[30 + i], kmod1[i]);
-    EXPECT_DOUBLE_EQ(v[40 + i], kmod3[i]);
+    EXPECT_DOUBLE_EQ(ec5->kmod[i][0], kmod1[i]);
+    EXPECT_DOUBLE_EQ(ec5->kmod[i][2], kmod3[i]);
   }
   // Table 3.2: k_def 0.6, 0.8, 2.0.
-  EXPECT_DOUBLE_EQ(v[45], 0.6);
-  EXPECT_DOUBLE_EQ(v[46], 0.8);
-  EXPECT_DOUBLE_EQ(v[47], 2.0);
-  for (int i = 60; i < 64; ++i) EXPECT_EQ(v[i], 1) << i;
+  EXPECT_DOUBLE_EQ(ec5->kdef[0], 0.6);
+  EXPECT_DOUBLE_EQ(ec5->kdef[1], 0.8);
+  EXPECT_DOUBLE_EQ(ec5->kdef[2], 2.0);
+  EXPECT_EQ(ec5->NA21_Schwelle, 1);
+  EXPECT_EQ(ec5->NA20_Stoss, 1);
+  EXPECT_EQ(ec5->NA8_1_6_Zugstoss, 1);
+  EXPECT_EQ(ec5->NA7_Bohrloch, 1);
   // NA to 6.1.8: k_shape = 1 + 0.05·h/b <= 1.3.
-  EXPECT_DOUBLE_EQ(v[64], 0.05);
-  EXPECT_DOUBLE_EQ(v[65], 1.3);
+  EXPECT_DOUBLE_EQ(ec5->k_shape_Faktor, 0.05);
+  EXPECT_DOUBLE_EQ(ec5->k_shape_Max, 1.3);
 
   // Under the Eurocodes a wind action (type 1, category 13) therefore gets
-  // class 4 "kürzer"; with the recommended set (no timber section) 3 "kurz".
+  // class 4 "kürzer"; with the recommended set (switch 0) 3 "kurz".
   Actions_Environment& env = Get_Actions_Environment();
   const Actions_Environment saved = env;
   env.design_code = &Eurocode_Switch;
   EXPECT_EQ(Get_Default_KLED(1, 13), 4);
   Set_Activ_NAD("EC-Standardparameter");
-  EXPECT_FALSE(Get_NAD_EC5_Params()->Section.Present);
+  EXPECT_EQ(Get_NAD_EC5_Params()->Wind_KLED_Kuerzer, 0);
   EXPECT_EQ(Get_Default_KLED(1, 13), 3);
   env = saved;
 }

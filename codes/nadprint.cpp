@@ -1,0 +1,131 @@
+// The annex chapters of steel (EC3), timber (EC5) and masonry (EC6), and the
+// pieces every annex chapter shares.
+#include "codes/nadprint.h"
+
+#include <cstdarg>
+#include <string>
+
+#include "codes/appdef.h"
+#include "codes/codenames.h"
+#include "codes/nad.h"
+#include "codes/nadprint_parts.h"
+#include "host/velkgrft.h"
+
+namespace kuvo {
+
+namespace {
+
+constexpr int kEurocode6 = 6;
+
+// Items 0 to count-1 from the application definition.
+NAD_Print_Items Items_Of_Definition(int eurocode, int count) {
+  NAD_Print_Items items = 0;
+  for (int k = 0; k < count; ++k)
+    if (App_Prints_Item(eurocode, k)) items |= NAD_Print_Items{1} << k;
+  return items;
+}
+
+NAD_Print_Items Items(std::initializer_list<int> ks) {
+  NAD_Print_Items items = 0;
+  for (int k : ks) items |= NAD_Print_Items{1} << k;
+  return items;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Shared pieces.
+
+std::string NAD_Format(const char* format, ...) {
+  char buffer[512];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(buffer, sizeof buffer, format, args);
+  va_end(args);
+  return buffer;
+}
+
+void NAD_Print_Row(FILE* doc, const char* clause, const char* value, const char* meaning) {
+  if (doc == nullptr) return;
+  auto pad = [](std::string text, int width) {
+    for (int n = MT_String_Length_(text.c_str()); n < width; ++n) text += ' ';
+    return text;
+  };
+  std::string line = " " + pad(clause ? clause : "", 13);
+  const bool has_meaning = meaning != nullptr && *meaning != '\0';
+  line += has_meaning ? pad(value ? value : "", 30) : std::string(value ? value : "");
+  if (has_meaning) line += meaning;
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  std::fprintf(doc, "%s\n", line.c_str());
+}
+
+std::string NAD_Pad_Characters(const std::string& text, int count) {
+  int n = 0;
+  for (unsigned char c : text)
+    if ((c & 0xC0) != 0x80) ++n;
+  std::string padded = text;
+  for (; n < count; ++n) padded += ' ';
+  return padded;
+}
+
+void NAD_Print_Chapter_Head(FILE* doc) {
+  std::fprintf(doc, "#SHOWTABLE\n1 1 0\n");
+  std::fprintf(doc, " Ausgewählte Bemessungsparameter des nationalen Anhangs\n");
+  std::fprintf(doc, " %s\n", Get_Activ_NADName());
+  std::fprintf(doc, "0 0 -1 -1\n");
+  std::fprintf(doc, "#END_OF_TEXT\n");
+  QDL_setYPositionCM_(doc, 1, -0.5f);
+}
+
+void NAD_Print_Code_Head(FILE* doc, int design_code, bool with_annex) {
+  std::fprintf(doc, "#SHOWTABLE\n0 0 1\n");
+  std::fprintf(doc, " %s", Get_Norm_Name(design_code, 1, 0));
+  if (with_annex) std::fprintf(doc, ", NA %s", Get_Activ_NADName());
+  std::fprintf(doc, "\n0 0 -1 -1\n#END_OF_TEXT\n");
+  QDL_setYPositionCM_(doc, 1, -0.5f);
+}
+
+void NAD_Print_Table_Start(FILE* doc) {
+  std::fprintf(doc, "#SHOWTABLE\n0 0 0\n");
+  std::fprintf(doc, "1 0 -1 -1 2\n 12 42\n");
+  std::fprintf(doc, " Kapitel      Wert                          Bedeutung\n");
+}
+
+void NAD_Print_Table_End(FILE* doc) { std::fprintf(doc, "#END_OF_TEXT\n"); }
+
+// ---------------------------------------------------------------------------
+// EC6: masonry (EN 1996-1-1).
+
+NAD_Print_Items Select_NAD_EC6_Print_Items() {
+  if (App_Has_Print_Items() != 0) return Items_Of_Definition(kEurocode6, 2);
+  const int app = Get_Current_Application();
+  return app == 100 || app == 94 ? Items({0, 1}) : Items({0});
+}
+
+void Print_NAD_EC6_Params(FILE* doc) {
+  const NAD_EC6_Params* p = Get_NAD_EC6_Params();
+  if (doc == nullptr || p == nullptr) return;
+  const NAD_Print_Items items = Select_NAD_EC6_Print_Items();
+  QDL_setFlags_(doc, 896);
+  QDL_reserveSpaceCM_(doc, 6.0f);
+  NAD_Print_Chapter_Head(doc);
+  NAD_Print_Code_Head(doc, kNorm_EC6, false);
+  QDL_setMarginsCM_(doc, 1, 0, 0);
+  NAD_Print_Table_Start(doc);
+  if (NAD_Item(items, 0)) {
+    auto gamma = [](double v) { return NAD_Format("└╬\\M╬r = %-5.2lf", v); };
+    NAD_Print_Row(doc, "2.4.3", "", "Teilsicherheitsbeiwerte für Mauerwerk");
+    NAD_Print_Row(doc, "", "", "im Grenzzustand der Tragfähigkeit für die");
+    NAD_Print_Row(doc, "", gamma(p->GammaM_PT).c_str(),
+                  "- ständige und vorübergehende Bemessungssituation");
+    if (NAD_Item(items, 1)) {
+      NAD_Print_Row(doc, "", gamma(p->GammaM_Acc).c_str(), "- außergewöhnliche Bemessungssituation");
+      NAD_Print_Row(doc, "", gamma(p->GammaM_EQ).c_str(), "- Erdbeben-Bemessungssituation");
+    }
+    NAD_Print_Row(doc, "2.4.4", gamma(p->GammaM_Ser).c_str(),
+                  "im Grenzzustand der Gebrauchstauglichkeit");
+  }
+  NAD_Print_Table_End(doc);
+}
+
+}  // namespace kuvo

@@ -1,0 +1,298 @@
+// The annex chapters of the document: the rows chosen per application and
+// the texts of the tables, as the document file holds them.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "codes/appdef.h"
+#include "codes/nad.h"
+#include "codes/nadprint.h"
+#include "common/kfile.h"
+#include "nad_fixture.h"
+
+namespace kuvo {
+namespace {
+
+class NadPrintTest : public test::NadTest {
+ protected:
+  // The component runs as application `number`; `nads` is the "#NADS" line
+  // of its definition (a positive number: no print items of its own).
+  void Application(int number, const std::string& nads = "#NADS 1\n") {
+    const std::string exec = root_ + "/EXEC";
+    char file[32];
+    std::snprintf(file, sizeof file, "/7R-KUVO/APP%04d.DEF", number);
+    Write(exec + file, nads);
+    setenv("JZT_EXEC", exec.c_str(), 1);
+    setenv("JZT_APPLICATION", std::to_string(number).c_str(), 1);
+    Reset_Application_Definitions();
+    Load_Application_Definitions();
+  }
+  // The chapter as the document file holds it: UTF-8 here, and the bytes.
+  std::string Chapter(void (*writer)(FILE*), std::string* bytes = nullptr) {
+    const std::string path = root_ + "/DOC" + std::to_string(++docs_) + ".QDL";
+    FILE* doc = KFile_Open(path, "w");
+    EXPECT_NE(doc, nullptr);
+    writer(doc);
+    EXPECT_EQ(std::fclose(doc), 0);
+    if (bytes) EXPECT_TRUE(Read_File_Bytes(path, *bytes));
+    return Read(path);
+  }
+  int docs_ = 0;
+};
+
+// Masonry for application 94: all four γM rows of the German set
+// (DIN EN 1996-1-1/NA: 1.5, 1.3 accidental, 1.2 earthquake, 1.0
+// serviceability), the clause in column 2, the value in 15, the meaning in
+// 45 (markup does not count).
+TEST_F(NadPrintTest, MasonryChapterForApplication94) {
+  Application(94);
+  std::string bytes;
+  EXPECT_EQ(Chapter(Print_NAD_EC6_Params, &bytes),
+      "#SETFLAGS\n"
+      " 896\n"
+      "\n"
+      "#RESERVESPACE\n"
+      "6.0000\n"
+      "#SHOWTABLE\n"
+      "1 1 0\n"
+      " Ausgewählte Bemessungsparameter des nationalen Anhangs\n"
+      " Deutschland\n"
+      "0 0 -1 -1\n"
+      "#END_OF_TEXT\n"
+      "#MOVEYPOS\n"
+      "1 -0.5000\n"
+      "#SHOWTABLE\n"
+      "0 0 1\n"
+      " EN 1996-1-1 (EC 6, 2.13)\n"
+      "0 0 -1 -1\n"
+      "#END_OF_TEXT\n"
+      "#MOVEYPOS\n"
+      "1 -0.5000\n"
+      "#SETMARGINSCM\n"
+      "1 0.0000 0.0000\n"
+      "#SHOWTABLE\n"
+      "0 0 0\n"
+      "1 0 -1 -1 2\n"
+      " 12 42\n"
+      " Kapitel      Wert                          Bedeutung\n"
+      " 2.4.3                                      Teilsicherheitsbeiwerte für Mauerwerk\n"
+      "                                            im Grenzzustand der Tragfähigkeit für die\n"
+      "              └╬\\M╬r = 1.50                     - ständige und vorübergehende Bemessungssituation\n"
+      "              └╬\\M╬r = 1.30                     - außergewöhnliche Bemessungssituation\n"
+      "              └╬\\M╬r = 1.20                     - Erdbeben-Bemessungssituation\n"
+      " 2.4.4        └╬\\M╬r = 1.00                     im Grenzzustand der Gebrauchstauglichkeit\n"
+      "#END_OF_TEXT\n");
+  // γM in the bytes of the document: 0xC0, subscript "M", back to normal.
+  EXPECT_NE(bytes.find("\xC0\xCE\\M\xCEr = 1.50"), std::string::npos);
+}
+
+// Another application without print items: the persistent and the
+// serviceability row only.
+TEST_F(NadPrintTest, MasonryChapterOtherApplication) {
+  Application(50);
+  const std::string text = Chapter(Print_NAD_EC6_Params);
+  EXPECT_NE(text.find("- ständige und vorübergehende Bemessungssituation\n 2.4.4        └╬\\M╬r = 1.00"),
+            std::string::npos);
+  EXPECT_EQ(text.find("außergewöhnliche"), std::string::npos);
+}
+
+// Timber for application 73: the chapter head and the table of clauses
+// only; the German set prints its national options and, the crack table
+// not being printed, the long form of k_cr after it.
+TEST_F(NadPrintTest, TimberChapterForApplication73) {
+  Application(73);
+  EXPECT_EQ(Chapter(Print_NAD_EC5_Params),
+      "#SETFLAGS\n"
+      " 896\n"
+      "\n"
+      "#SETMARGINSCM\n"
+      "1 0.0000 0.0000\n"
+      "#RESERVESPACE\n"
+      "6.0000\n"
+      "#SHOWTABLE\n"
+      "1 3 0\n"
+      " Ausgewählte Nachweisparameter des nationalen Anhangs\n"
+      " Deutschland\n"
+      " \n"
+      " DIN EN 1995-1-1 und DIN EN 1995-1-2 (EC5)\n"
+      "0 0 0 0 0\n"
+      "#MOVEYPOS\n"
+      "1 -0.5000\n"
+      "#SHOWTABLE\n"
+      "0 0 0\n"
+      "1 0 -1 -1 2\n"
+      " 12 42\n"
+      " Kapitel      Wert                          Bedeutung\n"
+      " 2.3.1.2(2)P  Tabelle NA.1 anwenden         Zuordnung von Einwirkungen zu Klassen der Lasteinwirkungsdauer\n"
+      "\n"
+      " 2.4.1                                      Teilsicherheitsbeiwerte\n"
+      " Tab. 2.3     └╬\\M╬r = 1.30                     Vollholz\n"
+      "              └╬\\M╬r = 1.30                     Brettschichtholz\n"
+      "              └╬\\M╬r = 1.30                     Brettsperrholz\n"
+      "              └╬\\M╬r = 1.30                     LVL, Sperrholz, OSB\n"
+      "              └╬\\M╬r = 1.30                     Spanplatten\n"
+      "              └╬\\M╬r = 1.30                     Harte Faserplatten\n"
+      "              └╬\\M╬r = 1.30                     Mittelharte Faserplatten\n"
+      "              └╬\\M╬r = 1.30                     MDF-Faserplatten\n"
+      "              └╬\\M╬r = 1.30                     Weiche Faserplatten\n"
+      "              └╬\\M╬r = 1.30                     Verbindungen\n"
+      "              └╬\\M╬r = 1.25                     Nagelplatten\n"
+      "              └╬\\M╬r = 1.30                     Stahl in Verbindungen\n"
+      "              └╬\\M╬r = 1.30                     Gipskarton, etc.\n"
+      "\n"
+      " 3.1.3        Tabelle NA.4 anwenden         Modifikationsbeiwerte\n"
+      "\n"
+      " 8.3.2        Tabelle NA.15 anwenden        f╬\\ax╬r, f╬\\head╬r für profilierte Nägel\n"
+      "\n"
+      " 8.3.1.2      NA.11 anwenden                Einschlagtiefen > 4 d\n"
+      "\n"
+      " 8.5.3 (2)    Gewindestangen nach NAD       Gewindestangen zulassen\n"
+      "\n"
+      " 6.3.3 (7)    Biegedrillknicken nach NAD    Biegedrillknicknachweis\n"
+      "\n"
+      " 8.2.4 (1)    vereinfachtes Verf. nach NAD  Verbindungsmittel\n"
+      "\n"
+      " 9.2.4.2      Abminderung der Tragf.        bei hor. Stoß und kurzen Tafeln (NA.20)  \n"
+      "\n"
+      " 9.2.4.2      Erhöhung der char. Tragf.     bei Schwellenpressung um 20% (NA.21)  \n"
+      "\n"
+      " 6.1          Abm. der Zugfestigkeit        bei sym. ausgeführten Zugverbindungen. (NA.8.1.6)  \n"
+      "\n"
+      " 8.6          Bohrlochdurchmesser bei       Stahlteilen um 1mm erhöhen (NA.7)  \n"
+      "\n"
+      "\n"
+      "#END_OF_TEXT\n"
+      "#SHOWTABLE\n"
+      "0 1 2\n"
+      " Rissfaktor\n"
+      " Rissfaktor k╬\\cr╬r zur Festlegung der effektiven Querschnittsbreite\n"
+      " bei der Ermittlung der Schubspannungen aus Querkraft\n"
+      "0 0 -1 -1 0\n"
+      " k╬\\cr╬r = 2.0/f╬\\v,k╬r  für Nadelholz\n"
+      " k╬\\cr╬r = 0.67      für Laubholz\n"
+      " k╬\\cr╬r = 2.5/f╬\\v,k╬r  für Brettschichtholz\n"
+      " k╬\\cr╬r = 1.0       sonst\n"
+      "\n"
+      "\n"
+      "#END_OF_TEXT\n");
+}
+
+// The options follow their own switches: 8.2.4 (1) the simplified method,
+// 6.3.3 (7) the buckling switch. A recommended set (variant 0) ends the
+// clause table after the γM rows and prints the short k_cr.
+TEST_F(NadPrintTest, TimberOptionsAndRecommendedSet) {
+  Application(73);
+  NAD_EC5_Params* p = Get_NAD_EC5_Params();
+  p->VM_Vereinfacht_NAD = 0;
+  std::string text = Chapter(Print_NAD_EC5_Params);
+  EXPECT_NE(text.find(" 6.3.3 (7)    Biegedrillknicken nach NAD    Biegedrillknicknachweis\n"),
+            std::string::npos);
+  EXPECT_NE(text.find(" 8.2.4 (1)    Verfahren nach EC 5           Verbindungsmittel\n"),
+            std::string::npos);
+  p->Variant = 0;
+  text = Chapter(Print_NAD_EC5_Params);
+  EXPECT_NE(text.find("Nagelplatten\n\n\n#END_OF_TEXT\n#SHOWTABLE\n0 1 2\n"), std::string::npos);
+  EXPECT_NE(text.find(" k╬\\cr╬r = 0.67      für Voll- und Brettschichtholz\n"
+                      " k╬\\cr╬r = 1.00      sonst\n#END_OF_TEXT\n"),
+            std::string::npos);
+  EXPECT_EQ(text.find("Gipskarton"), std::string::npos);
+  EXPECT_EQ(text.rfind("#END_OF_TEXT\n"), text.size() - 13);
+}
+
+// An application without a definition prints every table: γM, k_mod and
+// k_def side by side (stored and restored y position), the limits, k_cr,
+// k_shape, the net deflection, the buckling factor and the clauses.
+TEST_F(NadPrintTest, TimberChapterWithEveryTable) {
+  Application(999, "");
+  const std::string text = Chapter(Print_NAD_EC5_Params);
+  for (const char* part :
+       {"#STOREYPOS\n1\n#SHOWTABLE\n0 1 0\n Materialsicherheitsbeiwerte\n",
+        " Brandschutz                 alle Arten         1.00\n#END_OF_TEXT\n#RESTOREYPOS\n1\n"
+        "#SETMARGINSCM\n1 11.0000 0.0000\n",
+        " sehr kurz  1.10  1.10  0.90\n#END_OF_TEXT\n", " k╬\\def╬r =     0.60  0.80  2.00\n",
+        " w╬\\net,fin╬r    l/300     l/150\n#END_OF_TEXT\n#SETMARGINSCM\n1 0.0000 0.0000\n"
+        "#MOVEYPOS\n1 -6.2000\n",
+        " quasiständiger Kombination\n", " Faktor gemäß NCI Zu 6.3.3(2) = 1.00\n0 0 0 0 0\n"})
+    EXPECT_NE(text.find(part), std::string::npos) << part;
+}
+
+// Steel for application 151: the EN 1993-1-1 table with the persistent and
+// accidental γM (DIN EN 1993-1-1/NA: 1.0, 1.1, 1.25) and the buckling rows;
+// no other table.
+TEST_F(NadPrintTest, SteelChapterForApplication151) {
+  Application(151);
+  EXPECT_EQ(Chapter(Print_NAD_EC3_Params),
+      "#SETFLAGS\n"
+      " 896\n"
+      "\n"
+      "#SETMARGINSCM\n"
+      "1 0.0000 0.0000\n"
+      "#RESERVESPACE\n"
+      "6.0000\n"
+      "#SHOWTABLE\n"
+      "1 1 0\n"
+      " Ausgewählte Bemessungsparameter des nationalen Anhangs\n"
+      " Deutschland\n"
+      "0 0 -1 -1\n"
+      "#END_OF_TEXT\n"
+      "#MOVEYPOS\n"
+      "1 -0.5000\n"
+      "#SHOWTABLE\n"
+      "0 0 1\n"
+      " EN 1993-1-1 (EC 3, Hochbau, 12.10), NA Deutschland\n"
+      "0 0 -1 -1\n"
+      "#END_OF_TEXT\n"
+      "#MOVEYPOS\n"
+      "1 -0.5000\n"
+      "#SHOWTABLE\n"
+      "0 0 0\n"
+      "1 0 -1 -1 2\n"
+      " 12 42\n"
+      " Kapitel      Wert                          Bedeutung\n"
+      " 6.1(1)       ständige/vorüberg. Situation  Teilsicherheitsbeiwerte für Baustahl\n"
+      "              └╬\\M0╬r    = 1.00                 Querschnittsversagen\n"
+      "              └╬\\M1╬r    = 1.10                 Stabilitätsversagen\n"
+      "              └╬\\M2╬r    = 1.25                 Bruchversagen infolge Zug\n"
+      "              außergewöhnliche Situation    Teilsicherheitsbeiwerte für Baustahl\n"
+      "              └╬\\M0╬r    = 1.00                 Querschnittsversagen\n"
+      "              └╬\\M1╬r    = 1.00                 Stabilitätsversagen\n"
+      "              └╬\\M2╬r    = 1.25                 Bruchversagen infolge Zug\n"
+      " 6.3.2.2(2)   Faktor f zur Modifizierung    Biegedrillknicken\n"
+      "              von ╝╬\\LT╬r nicht ansetzen        Allgemeiner Fall\n"
+      " 6.3.2.3(1)   ┼╬\\LT,0╬r = 0.40                  Schlankheitsgrad Gl. (6.57)\n"
+      "              ╗ = 0.75                      Korrekturfaktor Gl. (6.57)\n"
+      " 6.3.2.3(2)   Beiwert k╬\\c╬r aus Tabelle 6.6    Berechnung des Abminderungsfaktors ╝╬\\LT╬r\n"
+      "#END_OF_TEXT\n");
+}
+
+// Without a definition: six tables (EN 1993-1-1, -1-2, -1-8, -1-5, -1-9,
+// EN 1993-6), the imperfections and the bolt lines under γM2.
+TEST_F(NadPrintTest, SteelChapterWithEveryTable) {
+  Application(998, "");
+  NAD_EC3_Params* p = Get_NAD_EC3_Params();
+  p->Teil1.kc_Tabelle = 0;
+  p->Teil1.kc = 0.94;
+  const std::string text = Chapter(Print_NAD_EC3_Params);
+  int tables = 0;
+  for (std::size_t at = 0; (at = text.find("#SHOWTABLE\n0 0 1\n", at)) != std::string::npos; ++at)
+    ++tables;
+  EXPECT_EQ(tables, 6);
+  for (const char* part :
+       {" EN 1993-1-2 (EC 3, Brandfall, 12.10), NA Deutschland\n",
+        " 2.3(1)       Brandfall                     Teilsicherheitsbeiwert für\n"
+        "              └╬\\M,fi╬r  = 1.00                 mechanisches Versagen\n",
+        "              e╬\\0╬r/L = 1/350  e╬\\0╬r/L = 1/300    Knicklinie a0\n",
+        "                                            Schweißnähten, Blechen auf Lochleibung\n",
+        " 6.3.2.3(2)   Beiwert k╬\\c╬r = 0.940            Berechnung",
+        "              └╬\\M3,ser╬r = 1.10                Gleitfestigkeit (Kat.B, GZG)\n",
+        " 3.1(1)       Anmerkung 3                   zur Berücksichtigung der Schubverzerrungen\n",
+        "              └╬\\Mf╬r = 1.00    └╬\\Mf╬r = 1.15      Schadenstoleranz\n",
+        "              └╬\\Mf╬r = 1.15    └╬\\Mf╬r = 1.35      Versagen ohne Vorankündigung\n",
+        " 7.5(1)       └╬\\M,ser╬r = 1.00                 Teilsicherheitsbeiwert (GZG)\n"})
+    EXPECT_NE(text.find(part), std::string::npos) << part;
+}
+
+}  // namespace
+}  // namespace kuvo
