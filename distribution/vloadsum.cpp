@@ -1,5 +1,6 @@
 #include "distribution/vloadsum.h"
 
+#include "common/qdl_block.h"
 #include "distribution/calc.h"
 #include "distribution/chapter_results.h"
 #include "distribution/extremes.h"
@@ -18,34 +19,31 @@
 namespace kuvo {
 
 void Print_Total_VLoads_Table(FILE* doc) {
-  std::fputs("#SHOWTABLE\n", doc);
-  std::fputs(" 0 1 5\n", doc);
-  std::fputs(" in Höhe der Kopfplatte des nachzuweisenden Geschosses\n", doc);
-  std::fputs(" \n", doc);
-  std::fputs(" Erläuterungen: Zeile \"ständig\": nur aus Einwirkung vom Typ \"ständige Lasten\". Zeile \"maximal\": "
-             "Einwirkungen vom Typ veränderliche Lasten werden\n",
-             doc);
-  std::fputs(" voll angesetzt (©╬\\i╬r = 1). Alle anderen Zeilen nach DIN 1055-100 bzw. Eurocode. xg und yg "
-             "beschreiben die Lage des Massenschwerpunktes. Die Ermittlung\n",
-             doc);
-  std::fputs(" erfolgt aus allen Einwirkungen außer Zwang, Vorspannung, Sonderlasten und Erdbeben. Darüberhinaus "
-             "werden bei den veränderlichen Lasten die\n",
-             doc);
-  std::fputs(" Kategorien Windlasten, Temperaturlasten und Baugrundsetzungen ignoriert.\n", doc);
-  std::fputs(" 2 1 -1 -1 2\n", doc);
-  std::fputs("13.5 52.5\n", doc);
-  std::fputs("                        charakteristische Werte                   Bemessungswerte\n", doc);
-  std::fputs(" Kombination           - ▓V -          xg       yg            - ▓V -          xg       yg\n", doc);
-  std::fputs("       -            kN         t        m        m         kN         t        m        m\n", doc);
+  qdl::Write_Keyword(doc, "#SHOWTABLE");
+  qdl::Write_Text_Line(doc, "0 1 5");
+  qdl::Write_Text_Line(doc, "in Höhe der Kopfplatte des nachzuweisenden Geschosses");
+  qdl::Write_Text_Line(doc, "");
+  qdl::Write_Text_Line(doc, "Erläuterungen: Zeile \"ständig\": nur aus Einwirkung vom Typ \"ständige Lasten\". Zeile \"maximal\": "
+             "Einwirkungen vom Typ veränderliche Lasten werden");
+  qdl::Write_Text_Line(doc, "voll angesetzt (©╬\\i╬r = 1). Alle anderen Zeilen nach DIN 1055-100 bzw. Eurocode. xg und yg "
+             "beschreiben die Lage des Massenschwerpunktes. Die Ermittlung");
+  qdl::Write_Text_Line(doc, "erfolgt aus allen Einwirkungen außer Zwang, Vorspannung, Sonderlasten und Erdbeben. Darüberhinaus "
+             "werden bei den veränderlichen Lasten die");
+  qdl::Write_Text_Line(doc, "Kategorien Windlasten, Temperaturlasten und Baugrundsetzungen ignoriert.");
+  qdl::Write_Table_Layout(doc, 2, 1, 2);
+  qdl::Write_Raw(doc, "13.5 52.5\n");
+  qdl::Write_Text_Line(doc, "                       charakteristische Werte                   Bemessungswerte");
+  qdl::Write_Text_Line(doc, "Kombination           - ▓V -          xg       yg            - ▓V -          xg       yg");
+  qdl::Write_Text_Line(doc, "      -            kN         t        m        m         kN         t        m        m");
   static const char* const kLabels[5] = {" ständig      ", " quasiständig ", " häufig       ", " selten       ",
                                          " maximal      "};
   for (int r = 0; r < 5; ++r) {
     const auto& c = VLoad_Sum_Char()[static_cast<size_t>(r)];
     const auto& d = VLoad_Sum_Design()[static_cast<size_t>(r)];
-    std::fprintf(doc, "%s%9.0f %10.1f  %7.2f  %7.2f", kLabels[r], c[0], c[0] * 0.1, c[1], c[2]);
-    std::fprintf(doc, " %9.0f %10.1f  %7.2f  %7.2f\n", d[0], d[0] * 0.1, d[1], d[2]);
+    qdl::Write_Data(doc, "%s%9.0f %10.1f  %7.2f  %7.2f", kLabels[r], c[0], c[0] * 0.1, c[1], c[2]);
+    qdl::Write_Data(doc, " %9.0f %10.1f  %7.2f  %7.2f\n", d[0], d[0] * 0.1, d[1], d[2]);
   }
-  std::fputs("#END_OF_TEXT\n", doc);
+  qdl::Write_End_Of_Text(doc);
 }
 
 void Print_Total_VLoads(FILE* doc) {
