@@ -49,11 +49,12 @@ void Print_Kennwerte(FILE* doc) {
   qdl::Write_Keyword(doc, "#SHOWTABLE");
   qdl::Write_Text_Line(doc, "0 0 2");
   qdl::Write_Data(doc,
-               " Annahmen: Die Plattensteifigkeit zur Aufnahme der Biegemomente wird mit %.0f %% abgeschätzt. "
-               "Wölbkräfte werden zu %.0f %% berücksichtigt.\n",
-               b.Platten_Steifigkeit[PS_BIEGUNG], b.Platten_Steifigkeit[PS_WOELBKRAFT]);
-  qdl::Write_Text_Line(doc, "Hx (u╬\\Mx╬r), Hy (u╬\\My╬r) und Mz (░╬\\Mz╬r) beziehen sich auf den Schubmittelpunkt;  "
-             "Vz (u╬\\Sz╬r), Mx (░╬\\Sx╬r) und My (░╬\\Sy╬r) beziehen sich auf den Schwerpunkt.");
+                  " Annahmen: Die Plattensteifigkeit zur Aufnahme der Biegemomente wird mit %.0f %% abgeschätzt. "
+                  "Wölbkräfte werden zu %.0f %% berücksichtigt.\n",
+                  b.Platten_Steifigkeit[PS_BIEGUNG], b.Platten_Steifigkeit[PS_WOELBKRAFT]);
+  qdl::Write_Text_Line(doc,
+                       "Hx (u╬\\Mx╬r), Hy (u╬\\My╬r) und Mz (░╬\\Mz╬r) beziehen sich auf den Schubmittelpunkt;  "
+                       "Vz (u╬\\Sz╬r), Mx (░╬\\Sx╬r) und My (░╬\\Sy╬r) beziehen sich auf den Schwerpunkt.");
   qdl::Write_Table_Layout(doc, 1, 0, 1);
   qdl::Write_Raw(doc, "21\n");
   qdl::Write_Text_Line(doc, "Kennwerte                  x            y");
@@ -69,7 +70,8 @@ void Print_Kennwerte(FILE* doc) {
   qdl::Write_Data(doc, " die Tabellenwerte sind mit 10╬/%d╬r zu multiplizieren\n", sc.exponent);
   qdl::Write_Table_Layout(doc, 1, 1, 1);
   qdl::Write_Raw(doc, "11\n");
-  qdl::Write_Text_Line(doc, "               u╬\\Mx╬r       u╬\\My╬r       u╬\\Sz╬r       ░╬\\Sx╬r       ░╬\\Sy╬r       ░╬\\Mz╬r");
+  qdl::Write_Text_Line(
+      doc, "               u╬\\Mx╬r       u╬\\My╬r       u╬\\Sz╬r       ░╬\\Sx╬r       ░╬\\Sy╬r       ░╬\\Mz╬r");
   qdl::Write_Text_Line(doc, "infolge        mm        mm        mm         ë         ë          ë");
   for (int i = 0; i < 6; ++i) {
     qdl::Write_Raw(doc, kZeilen_Anfang[i]);
@@ -94,7 +96,7 @@ void Print_Wall_Table(FILE* doc, const std::vector<Objekt*>& objects, int j) {
     const auto& e = o->Einheitskraefte;
     const size_t c = static_cast<size_t>(j);
     qdl::Write_Data(doc, "%5d %10.2f %10.2f %10.2f\n", o->Nummer, Without_Negative_Zero(e[0][c] * 1000.0),
-                 Without_Negative_Zero(e[1][c] * 1000.0), Without_Negative_Zero(e[2][c] * 1000.0));
+                    Without_Negative_Zero(e[1][c] * 1000.0), Without_Negative_Zero(e[2][c] * 1000.0));
   }
   qdl::Write_End_Of_Text(doc);
 }
@@ -110,7 +112,7 @@ void Print_Column_Table(FILE* doc, const std::vector<Objekt*>& objects, int j) {
   for (const Objekt* o : objects) {
     if (o == nullptr || o->Eigenschaften.Stuetze != 1) continue;
     qdl::Write_Data(doc, "%5d %11.2f\n", o->Nummer,
-                 Without_Negative_Zero(o->Einheitskraefte[1][static_cast<size_t>(j)] * 1000.0));
+                    Without_Negative_Zero(o->Einheitskraefte[1][static_cast<size_t>(j)] * 1000.0));
   }
   qdl::Write_End_Of_Text(doc);
 }

@@ -54,9 +54,9 @@ void Print_LabilityValues(FILE* doc) {
   qdl::Write_Raw(doc, "1 3 0\n");
   qdl::Write_Text_Line(doc, "Verschiebungen");
   qdl::Write_Text_Line(doc, "");
-  qdl::Write_Data(doc,
-               " h╬\\ges╬r = %.2f m;     ı = h╬\\ges╬r/(h╬\\o╬r+h╬\\G╬r) = %.2f;     Anzahl Geschosse: n╬\\s╬r = %.0f\n",
-               w.h_ges, w.alpha, w.n);
+  qdl::Write_Data(
+      doc, " h╬\\ges╬r = %.2f m;     ı = h╬\\ges╬r/(h╬\\o╬r+h╬\\G╬r) = %.2f;     Anzahl Geschosse: n╬\\s╬r = %.0f\n",
+      w.h_ges, w.alpha, w.n);
   qdl::Write_Data(doc, " ▓V = %.3f MN (vgl. Summe der V-Lasten);     FED = ı▓V = %.3f MN", w.SigmaV, w.F_ED);
   if (w.eurocode)
     qdl::Write_Data(doc, ";       └╬\\CE╬r = %.1f\n", kGammaCE);
@@ -80,9 +80,9 @@ void Print_LabilityValues(FILE* doc) {
   qdl::Write_Text_Line(doc, " -      MN/m²      m╬/4╬r      m         MNm╬/4╬r       MN/m²       m╬/4╬r      MNm² ");
   for (const Lability_Wand& lw : w.walls)
     qdl::Write_Data(doc, "%5d%10.1f%9.3f%8.2f%12.0f%11.1f%10.4f%8.1f\n", lw.number, lw.E, lw.I, lw.a, lw.EIa2, lw.G,
-                 lw.I_T, lw.GI_T);
+                    lw.I_T, lw.GI_T);
   qdl::Write_Data(doc, " ╬{╬L}   ▓                     EI╬\\ð╬r = %12.0f               GI╬\\T╬r = %8.1f\n", w.EI_omega,
-               w.GI_T_sum);
+                  w.GI_T_sum);
   qdl::Write_End_Of_Text(doc);
   if (!w.torsion) return;
 

@@ -32,7 +32,9 @@ constexpr int kFlag_Text_x = 1030;  // text of a flag row, right of its flag
 constexpr int kProzent_x = 1690;
 constexpr int kZeile = 50;          // line pitch
 
-void Text(FILE* doc, int x, int y, const std::string& text) { qdl::Write_Data(doc, " 2 %d %d «%s»\n", x, y, text.c_str()); }
+void Text(FILE* doc, int x, int y, const std::string& text) {
+  qdl::Write_Data(doc, " 2 %d %d «%s»\n", x, y, text.c_str());
+}
 
 // A heading of the text block, bold by a second print 2 units to the right.
 void Doppel_Text(FILE* doc, int y, const char* text) {
@@ -139,13 +141,15 @@ void Print_Normen(FILE* doc) {
     if (name == nullptr) name = "";
     const bool standard = std::strcmp(name, "Deutschland") == 0 || std::strcmp(name, "EC-Standardparameter") == 0;
     qdl::Write_Data(doc,
-                 " Die Berechnung erfolgt auf der Basis von ╬HEurocode╬r im Zusammenhang mit dem nationalen "
-                 "Anwendungsdokument ╬H%s╬r%s%s\n",
-                 name, standard ? "" : " (benutzerdefiniert)", anhang ? "," : ".");
+                    " Die Berechnung erfolgt auf der Basis von ╬HEurocode╬r im Zusammenhang mit dem nationalen "
+                    "Anwendungsdokument ╬H%s╬r%s%s\n",
+                    name, standard ? "" : " (benutzerdefiniert)", anhang ? "," : ".");
     if (anhang) qdl::Write_Text_Line(doc, "dessen Parameter im Anhang dieses Dokumentes angegeben sind.");
     if (erdbeben)
-      qdl::Write_Text_Line(doc, "Grundlage für die Ermittlung der Erdbebenlasten ist stets der deutsche nationale Anhang DIN EN "
-                 "1998-1/NA:2011");
+      qdl::Write_Text_Line(
+          doc,
+          "Grundlage für die Ermittlung der Erdbebenlasten ist stets der deutsche nationale Anhang DIN EN "
+          "1998-1/NA:2011");
     qdl::Write_Raw(doc, " 1 0 -1 -1 2\n5 24\n kurz  lang               Bezug\n");
     qdl::Write_Text_Line(doc, "EC0   EN 1990:2010       Lastfaktoren, Überlagerungsregeln");
     qdl::Write_Text_Line(doc, "EC1   EN 1991-1-4:2010   Windlastermittlung");
@@ -177,8 +181,9 @@ void Print_System(FILE* doc) {
   Print_Sketch(doc);
   Print_Chapter_Heading(doc, "Zugrundeliegende Normen", 2);
   Print_Normen(doc);
-  qdl::Write_Raw(doc, "#SHOWTABLE\n 0 0 1\n Zur Theorie der verwendeten Formeln siehe:  "
-             "╬H╬_Programmhandbuch, Abschnitt \"Theorie der Lastverteilung\"╬r\n 0 0 0 0 0\n");
+  qdl::Write_Raw(doc,
+                 "#SHOWTABLE\n 0 0 1\n Zur Theorie der verwendeten Formeln siehe:  "
+                 "╬H╬_Programmhandbuch, Abschnitt \"Theorie der Lastverteilung\"╬r\n 0 0 0 0 0\n");
 }
 
 }  // namespace kuvo

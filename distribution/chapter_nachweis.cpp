@@ -173,8 +173,9 @@ void Print_Summary(FILE* doc, const std::vector<Objekt*>& sorted) {
   qdl::Write_Data(doc, "0 0 %d\n", nc > 0 ? 3 : 0);
   if (nc > 0) {
     qdl::Write_Raw(doc, "\n");
-    qdl::Write_Text_Line(doc, "Erläuterungen:  max. erf. a╬\\sv╬r, max. erf. a╬\\sh╬r: maximal erforderliche Bewehrung "
-               "vertikal,horizontal (je Seite)");
+    qdl::Write_Text_Line(doc,
+                         "Erläuterungen:  max. erf. a╬\\sv╬r, max. erf. a╬\\sh╬r: maximal erforderliche Bewehrung "
+                         "vertikal,horizontal (je Seite)");
     qdl::Write_Text_Line(doc, "max. erf. A╬\\s,z╬r: maximal erforderliche Bewehrung zur Zugverankerung");
   }
   qdl::Write_Raw(doc, "0 0 0\n");

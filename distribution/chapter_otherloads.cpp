@@ -29,7 +29,7 @@ void Print_Geschosslast_Table(FILE* doc, const Geschosslast* rows, int count) {
   for (int i = 0; i < count; ++i) {
     const auto& w = rows[i].Wert;
     qdl::Write_Data(doc, "  %4d    %7.2f %8.2f  %7.2f %8.2f  %7.2f\n", i + 1, w[GL_X], w[GL_PY], w[GL_Y], w[GL_PX],
-                 w[GL_H]);
+                    w[GL_H]);
   }
   qdl::Write_End_Of_Text(doc);
 }
@@ -70,16 +70,23 @@ void Print_OtherHLoads(FILE* doc) {
       qdl::Write_Raw(doc, "#SHOWTABLE\n 0 0 0\n");
     } else {
       Print_Bemessungsspektrum(doc);
-      qdl::Write_Raw(doc, "#SHOWTABLE\n 0 1 2\n ╬HTabellarische Zusammenstellung der Erdbebenlasten auf der Kopfplatte╬r\n");
+      qdl::Write_Raw(doc,
+                     "#SHOWTABLE\n 0 1 2\n ╬HTabellarische Zusammenstellung der Erdbebenlasten auf der Kopfplatte╬r\n");
       if (x.EQ_Kombination == 1) {
         qdl::Write_Text_Line(doc, "Die Horizontalkomponenten werden nach DIN 4149 Abs. 6.2.4.1 (3) kombiniert.");
-        qdl::Write_Text_Line(doc, "Da das Vorzeichen der Kräfte als alternierend betrachtet wird, ergeben sich 32 alternative "
-                   "Lastfälle.");
+        qdl::Write_Text_Line(
+            doc,
+            "Da das Vorzeichen der Kräfte als alternierend betrachtet wird, ergeben sich 32 alternative "
+            "Lastfälle.");
       } else {
-        qdl::Write_Text_Line(doc, "Auf eine Kombination der Horizontalkomponenten wird mit Verweis auf DIN 4149 Abs. 6.2.4.1 (5) "
-                   "verzichtet.");
-        qdl::Write_Text_Line(doc, "Da das Vorzeichen der Kräfte als alternierend betrachtet wird, ergeben sich 8 alternative "
-                   "Lastfälle.");
+        qdl::Write_Text_Line(
+            doc,
+            "Auf eine Kombination der Horizontalkomponenten wird mit Verweis auf DIN 4149 Abs. 6.2.4.1 (5) "
+            "verzichtet.");
+        qdl::Write_Text_Line(
+            doc,
+            "Da das Vorzeichen der Kräfte als alternierend betrachtet wird, ergeben sich 8 alternative "
+            "Lastfälle.");
       }
     }
     Print_Geschosslast_Table(doc, x.EQ_Tabelle.data(), n_eq);
@@ -98,19 +105,19 @@ void Print_OtherHLoads(FILE* doc) {
       if (row >= 0 && row < 6) G = VLoad_Sum_Design()[static_cast<size_t>(row)][0];
       qdl::Write_Text_Line(doc, "");
       qdl::Write_Data(doc,
-                   " Die Imperfektions-Ersatzlasten werden vom Programm automatisch ermittelt. Mit den "
-                   "Schiefstellungen ║╬\\x╬r = %.2fë und ║╬\\y╬r = %.2fë \n",
-                   x.phi_x, x.phi_y);
+                      " Die Imperfektions-Ersatzlasten werden vom Programm automatisch ermittelt. Mit den "
+                      "Schiefstellungen ║╬\\x╬r = %.2fë und ║╬\\y╬r = %.2fë \n",
+                      x.phi_x, x.phi_y);
       qdl::Write_Data(doc,
-                   " und der vertikalen Gesamtlast G = %.0f kN ( vgl. Tabelle: Summe der lotrechten Lasten) ergeben "
-                   "sich die globalen Horizontalkräfte\n",
-                   G);
+                      " und der vertikalen Gesamtlast G = %.0f kN ( vgl. Tabelle: Summe der lotrechten Lasten) ergeben "
+                      "sich die globalen Horizontalkräfte\n",
+                      G);
       qdl::Write_Data(doc,
-                   " Px = G ║╬\\x╬r = %.2f kN und Py = G ║╬\\y╬r = %.2f kN, die im Massenschwerpunkt angeordnet "
-                   "werden. Nachfolgend ist die hieraus resultierende\n",
-                   0.001 * x.phi_x * G, 0.001 * x.phi_y * G);
+                      " Px = G ║╬\\x╬r = %.2f kN und Py = G ║╬\\y╬r = %.2f kN, die im Massenschwerpunkt angeordnet "
+                      "werden. Nachfolgend ist die hieraus resultierende\n",
+                      0.001 * x.phi_x * G, 0.001 * x.phi_y * G);
       qdl::Write_Data(doc, " Belastungstabelle dargestellt. Die 4 Imperfektionslastfälle werden%s\n",
-                   x.Ueberlagerung_Imperf == 1 ? " additiv überlagert." : " alternativ überlagert.");
+                      x.Ueberlagerung_Imperf == 1 ? " additiv überlagert." : " alternativ überlagert.");
     }
     Print_Geschosslast_Table(doc, x.Imperf_Tabelle.data(), n_imp);
   }

@@ -43,7 +43,7 @@ void Print_Lager_Rows(FILE* doc, const std::vector<Objekt_Extremes>& records) {
     std::array<double, 8> v{};
     Get_Lager_Values(records[r], v, o->Laenge, h);
     qdl::Write_Data(doc, "%5d %10.2f%10.2f%10.2f  %10.2f%10.2f%10.2f %10.2f%10.2f\n", o->Nummer, v[0], v[1], v[2], v[3],
-                 v[4], v[5], v[6], v[7]);
+                    v[4], v[5], v[6], v[7]);
   }
 }
 
@@ -62,8 +62,9 @@ void Print_LagerValues(FILE* doc) {
       qdl::Write_Keyword(doc, "#SHOWTABLE");
       qdl::Write_Text_Line(doc, "1 0 1");
       qdl::Write_Data(doc, " Auflagerkräfte der Wände in Einwirkung %s\n", e->display_text.c_str());
-      qdl::Write_Text_Line(doc, "minimale und maximale Kräfte in der Wandbodenfuge (charakteristisch) am Scheibenanfang, in "
-                 "Scheibenmitte und am Scheibenende");
+      qdl::Write_Text_Line(doc,
+                           "minimale und maximale Kräfte in der Wandbodenfuge (charakteristisch) am Scheibenanfang, in "
+                           "Scheibenmitte und am Scheibenende");
       Print_Lager_Table_Head(doc);
       if (e->extremes != nullptr) Print_Lager_Rows(doc, e->extremes->extremes_k);
       qdl::Write_End_Of_Text(doc);
@@ -82,8 +83,10 @@ void Print_LagerValues(FILE* doc) {
     Print_Chapter_Heading(doc, kTitel[i], 2);
     qdl::Write_Keyword(doc, "#SHOWTABLE");
     qdl::Write_Text_Line(doc, "0 0 1");
-    qdl::Write_Text_Line(doc, "minimale und maximale Kräfte in der Wandbodenfuge (faktorisiert) am Scheibenanfang, in Scheibenmitte "
-               "und am Scheibenende");
+    qdl::Write_Text_Line(
+        doc,
+        "minimale und maximale Kräfte in der Wandbodenfuge (faktorisiert) am Scheibenanfang, in Scheibenmitte "
+        "und am Scheibenende");
     Print_Lager_Table_Head(doc);
     Print_Lager_Rows(doc, *records);
     qdl::Write_End_Of_Text(doc);

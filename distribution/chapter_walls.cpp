@@ -93,7 +93,7 @@ void Print_Steifigkeit_Row(FILE* doc, const Objekt& o, double h) {
   const double C = o.Eigenschaften.Aussteifend != 0 ? o.Steifigkeit[ST_C] : 0.0;
   const double E = o.Steifigkeit[ST_E];
   qdl::Write_Data(doc, "%5d   %13.2f %13.2f %13.2f %10.2f\n", o.Nummer, C, E * o.Steifigkeit[ST_I],
-               E * o.Steifigkeit[ST_A], Eigengewicht(o, h));
+                  E * o.Steifigkeit[ST_A], Eigengewicht(o, h));
 }
 
 }  // namespace
@@ -110,7 +110,7 @@ void Print_Wandscheiben_Grafik(FILE* doc) {
   qdl::Write_Text_Line(doc, "7 2");
   qdl::Write_Data(doc, " 2 %f %f «Außenhaut des Gebäudemodells»\n", X1 - 3.0, Y1 + 0.25);
   qdl::Write_Data(doc, " 9 %f %f %f %f %d «Außenhaut des Gebäudemodells»\n", X1 + 0.25, Y0 + 3.0, X1 + 0.25, Y0 + 3.0,
-               256);
+                  256);
   constexpr double kPi = 3.14159265358979323846;
   for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
     const Material_Eintrag* m = Material_of(o->Eigenschaften.Material);
@@ -119,7 +119,8 @@ void Print_Wandscheiben_Grafik(FILE* doc) {
       if (m != nullptr) qdl::Write_Data(doc, " 50 %d %d %d\n", m->r, m->g, m->b);
       qdl::Write_Raw(doc, " 20 10\n 59\n 20 11\n 60\n 21 1\n 4 2\n 18 4");
       for (int k = 0; k < 4; ++k)
-        qdl::Write_Data(doc, " %f %f", z.X(o->Umriss_x[static_cast<size_t>(k)]), z.Y(o->Umriss_y[static_cast<size_t>(k)]));
+        qdl::Write_Data(doc, " %f %f", z.X(o->Umriss_x[static_cast<size_t>(k)]),
+                        z.Y(o->Umriss_y[static_cast<size_t>(k)]));
       qdl::Write_Raw(doc, "\n 61\n 50 0 0 0\n 60\n");
       for (int k = 0; k < 4; ++k) {
         const size_t a = static_cast<size_t>(k), b = static_cast<size_t>((k + 1) % 4);
@@ -161,8 +162,9 @@ void Print_Wandscheiben_Protokoll(FILE* doc) {
   const std::vector<Objekt*> objects = Get_Sorted_Objects();
   int columns = 0;
   if (On(kDS_Protokoll_Wand)) {
-    qdl::Write_Raw(doc, "#SHOWGRAFIC\n1 0 0\n Protokoll der Wandscheiben\n0 0 0\n-2\n0 897  320 0\n"
-               "27 0 0 %FONT%\\WandGeo.ocm\n-1\n");
+    qdl::Write_Raw(doc,
+                   "#SHOWGRAFIC\n1 0 0\n Protokoll der Wandscheiben\n0 0 0\n-2\n0 897  320 0\n"
+                   "27 0 0 %FONT%\\WandGeo.ocm\n-1\n");
     qdl::Write_Raw(doc, "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 3\n5.5 23 59.5\n");
     qdl::Write_Text_Line(doc, "  Nr.    Typ               xa       ya       xe       ye        l       b         Ó");
     qdl::Write_Text_Line(doc, "   -      -                m        m        m        m         m       m         °");
@@ -172,7 +174,7 @@ void Print_Wandscheiben_Protokoll(FILE* doc) {
         continue;
       }
       qdl::Write_Data(doc, "%5d   %s%8.2f %8.2f %8.2f %8.2f %8.2f %8.3f %8.2f\n", o->Nummer, Typ_Text(*o), o->xa, o->ya,
-                   o->xe, o->ye, o->Laenge, o->Breite, o->Winkel);
+                      o->xe, o->ye, o->Laenge, o->Breite, o->Winkel);
     }
     qdl::Write_End_Of_Text(doc);
   }
@@ -181,7 +183,8 @@ void Print_Wandscheiben_Protokoll(FILE* doc) {
     qdl::Write_Text_Line(doc, "  Nr.    Typ                  xm       ym");
     qdl::Write_Text_Line(doc, "   -      -                   m        m");
     for (const Objekt* o : objects)
-      if (o->Eigenschaften.Stuetze != 0) qdl::Write_Data(doc, "%5d   %s%8.2f %8.2f\n", o->Nummer, Typ_Text(*o), o->xa, o->ya);
+      if (o->Eigenschaften.Stuetze != 0)
+        qdl::Write_Data(doc, "%5d   %s%8.2f %8.2f\n", o->Nummer, Typ_Text(*o), o->xa, o->ya);
     qdl::Write_End_Of_Text(doc);
   }
 }
@@ -192,9 +195,10 @@ void Print_Steifigkeiten_Tab(FILE* doc) {
   // G is the dead weight as the material gives it: kN/m for a wall, kN for a
   // column. The unit "kg" of the original head is wrong for both, so the head
   // gives kN/m and a second note line says how columns count.
-  qdl::Write_Raw(doc, "#SHOWTABLE\n 0 0 2\n C ist die Federsteifigkeit gegenüber einer horizontalen Kopfverschiebung in "
-             "Scheibenrichtung.\n G ist das Eigengewicht, bei Wänden in kN/m, bei Stützen in kN.\n"
-             " 1 1 -1 -1 1\n5.5\n");
+  qdl::Write_Raw(doc,
+                 "#SHOWTABLE\n 0 0 2\n C ist die Federsteifigkeit gegenüber einer horizontalen Kopfverschiebung in "
+                 "Scheibenrichtung.\n G ist das Eigengewicht, bei Wänden in kN/m, bei Stützen in kN.\n"
+                 " 1 1 -1 -1 1\n5.5\n");
   qdl::Write_Text_Line(doc, "  Nr.          C            EI            EA           G");
   qdl::Write_Text_Line(doc, "   -          kN/m         kNm²           kN         kN/m");
   bool any_column = false;

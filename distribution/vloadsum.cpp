@@ -23,12 +23,17 @@ void Print_Total_VLoads_Table(FILE* doc) {
   qdl::Write_Text_Line(doc, "0 1 5");
   qdl::Write_Text_Line(doc, "in Höhe der Kopfplatte des nachzuweisenden Geschosses");
   qdl::Write_Text_Line(doc, "");
-  qdl::Write_Text_Line(doc, "Erläuterungen: Zeile \"ständig\": nur aus Einwirkung vom Typ \"ständige Lasten\". Zeile \"maximal\": "
-             "Einwirkungen vom Typ veränderliche Lasten werden");
-  qdl::Write_Text_Line(doc, "voll angesetzt (©╬\\i╬r = 1). Alle anderen Zeilen nach DIN 1055-100 bzw. Eurocode. xg und yg "
-             "beschreiben die Lage des Massenschwerpunktes. Die Ermittlung");
-  qdl::Write_Text_Line(doc, "erfolgt aus allen Einwirkungen außer Zwang, Vorspannung, Sonderlasten und Erdbeben. Darüberhinaus "
-             "werden bei den veränderlichen Lasten die");
+  qdl::Write_Text_Line(
+      doc,
+      "Erläuterungen: Zeile \"ständig\": nur aus Einwirkung vom Typ \"ständige Lasten\". Zeile \"maximal\": "
+      "Einwirkungen vom Typ veränderliche Lasten werden");
+  qdl::Write_Text_Line(doc,
+                       "voll angesetzt (©╬\\i╬r = 1). Alle anderen Zeilen nach DIN 1055-100 bzw. Eurocode. xg und yg "
+                       "beschreiben die Lage des Massenschwerpunktes. Die Ermittlung");
+  qdl::Write_Text_Line(
+      doc,
+      "erfolgt aus allen Einwirkungen außer Zwang, Vorspannung, Sonderlasten und Erdbeben. Darüberhinaus "
+      "werden bei den veränderlichen Lasten die");
   qdl::Write_Text_Line(doc, "Kategorien Windlasten, Temperaturlasten und Baugrundsetzungen ignoriert.");
   qdl::Write_Table_Layout(doc, 2, 1, 2);
   qdl::Write_Raw(doc, "13.5 52.5\n");

@@ -160,8 +160,8 @@ void Print_Factor_Table(FILE* doc) {
   else
     Line(doc, " Einw.    └╬\\sup╬r   └╬\\inf╬r    ©╬\\0╬r     ©╬\\1╬r     ©╬\\2╬r     ©╬\\E╬r     KLED");
   for (Einwirkung* e = Get_Loadstructure().head; e != nullptr; e = e->next) {
-    qdl::Write_Data(doc, " %5d  %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f", e->number, e->gamma_sup, e->gamma_inf,
-                 e->psi0, e->psi1, e->psi2, Get_Earthquake_Psi2(*e));
+    qdl::Write_Data(doc, " %5d  %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f", e->number, e->gamma_sup, e->gamma_inf, e->psi0,
+                    e->psi1, e->psi2, Get_Earthquake_Psi2(*e));
     if (masses) qdl::Write_Data(doc, " %6.2f", e->psiE);
     Line(doc, KLED_Text(e->kled));
   }
@@ -312,8 +312,7 @@ void Print_AutoVLoad_Table(FILE* doc, const Lastfall* l) {
       label("  Multiplikator (Anzahl Deckenplatten):", 46);
       qdl::Write_Data(doc, " %10.2f\n", R.Decke_Multiplikator);
       label("  Summe (Deckenplatten):", 46);
-      qdl::Write_Data(doc, " ╬H%10.2f kN/m²╬r\n",
-                   (R.Decke_Eigengewicht + R.Decke_zusaetzlich) * R.Decke_Multiplikator);
+      qdl::Write_Data(doc, " ╬H%10.2f kN/m²╬r\n", (R.Decke_Eigengewicht + R.Decke_zusaetzlich) * R.Decke_Multiplikator);
     }
   } else {
     label("  anzuwendende Verteilungsfunktion:", 46);

@@ -136,7 +136,8 @@ void Print_Schwingungssystem(FILE* f, const EQ_Schwinger_Eingabe& in, const EQ_S
   qdl::Write_Data(f, "0 %f %f 0\n", 17.5, 4.0);
   qdl::Write_Data(f, "27 0 1.5 %%FONT%%\\Earthquake.ocm\n");
   qdl::Write_Data(f, "7 4\n2 2.8 1.30 «Einmassenschwinger»\n2 2.815 1.30 «Einmassenschwinger»\n");
-  qdl::Write_Data(f, "7 3\n2 2.8 1.73 «Ermittlung der Ersatzlasten»\n2 2.8 2.00 «nach dem vereinfachten»\n"
+  qdl::Write_Data(f,
+                  "7 3\n2 2.8 1.73 «Ermittlung der Ersatzlasten»\n2 2.8 2.00 «nach dem vereinfachten»\n"
                   "2 2.8 2.27 «Antwortspektrenverfahren»\n");
   qdl::Write_Data(f, "7 4\n2 7.0 0.30 «Höhen:»\n");
   qdl::Write_Data(f, "2  8.5 0.30 «h   = %.2fm,»\n", in.h_o);
@@ -147,13 +148,15 @@ void Print_Schwingungssystem(FILE* f, const EQ_Schwinger_Eingabe& in, const EQ_S
   qdl::Write_Data(f, "7 4\n2 7.0 0.75 «Masse:»\n2 15.0 0.75 «M'»\n");
   qdl::Write_Data(f, "2 15.8 0.75 «= %.1f t»\n", w.M_strich);
   if (in.automatisch[0] == 1) {
-    qdl::Write_Data(f, "2 13.0 1.60 «M =              M'»\n2 14.0 1.40 «h»\n2 13.7 1.80 «h  + h»\n"
+    qdl::Write_Data(f,
+                    "2 13.0 1.60 «M =              M'»\n2 14.0 1.40 «h»\n2 13.7 1.80 «h  + h»\n"
                     "7 3\n2 13.9 1.85 «o»\n2 14.55 1.85 «G»\n1 13.65 1.50 14.7 1.5\n7 4\n");
   } else {
     qdl::Write_Data(f, "2 15.0 1.60 «M»\n");
   }
   qdl::Write_Data(f, "2 15.8 1.60 «= %.1f t»\n", w.M);
-  qdl::Write_Data(f, "7 3\n2 8.5 0.75 «aus Überlagerung der lotrechten Lasten in der»\n"
+  qdl::Write_Data(f,
+                  "7 3\n2 8.5 0.75 «aus Überlagerung der lotrechten Lasten in der»\n"
                   "2 8.5 1.05 «quasiständigen Kombination (vgl. ▓ V-Lasten)»\n"
                   "2 8.5 1.40 «Hochrechnung auf Gesamtgebäude»\n"
                   "2 8.5 1.70 «bei konstanter Massenverteilung»\n"
@@ -175,32 +178,37 @@ void Print_Schwingungssystem(FILE* f, const EQ_Schwinger_Eingabe& in, const EQ_S
 
 void Print_Schwinger_Tabelle(FILE* f, const EQ_Schwinger_Werte& w) {
   qdl::Write_Data(f, "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 1\n9.5\n");
-  qdl::Write_Data(f, " Richtung        ░╬\\S╬r          EI         K          ð        T╬\\1╬r       "
+  qdl::Write_Data(f,
+                  " Richtung        ░╬\\S╬r          EI         K          ð        T╬\\1╬r       "
                   "S╬\\d╬r     ┼         F╬\\b╬r         F\n");
-  qdl::Write_Data(f, "    -            m          MNm2       kN/m       1/s       s       m/s╬/2╬r    -"
+  qdl::Write_Data(f,
+                  "    -            m          MNm2       kN/m       1/s       s       m/s╬/2╬r    -"
                   "         kN         kN\n");
   for (int d = 0; d < 2; ++d)
     qdl::Write_Data(f, "    %c      %11.4g %10.0f %10.0f  %8.2f  %8.4f  %7.4f  %4.2f  %10.2f ╬H%10.2f╬r\n",
-                 d == 0 ? 'X' : 'Y', w.delta[d], w.EI[d], w.K[d], w.omega[d], w.T1[d], w.Sd[d],
-                 w.lambda[d], w.Fb[d], w.F[d]);
+                    d == 0 ? 'X' : 'Y', w.delta[d], w.EI[d], w.K[d], w.omega[d], w.T1[d], w.Sd[d], w.lambda[d], w.Fb[d],
+                    w.F[d]);
   qdl::Write_Data(f, "#END_OF_TEXT\n");
 }
 
 void Print_Ausmitten_Tabelle(FILE* f, const EQ_Schwinger_Eingabe& in, const EQ_Schwinger_Werte& w) {
-  qdl::Write_Data(f, "#SHOWTABLE\n 0 1 1\n ╬HAusmitten zur Berücksichtigung der Torsion╬r\n"
+  qdl::Write_Data(f,
+                  "#SHOWTABLE\n 0 1 1\n ╬HAusmitten zur Berücksichtigung der Torsion╬r\n"
                   " (alle Angaben in m)\n 0 2 -1 -1 4\n14.0 29.0 44.0 76.0\n");
-  qdl::Write_Data(f, " tatsächliche     zufällige     zusätzliche    anzusetzende Exzentrizitäten       "
+  qdl::Write_Data(f,
+                  " tatsächliche     zufällige     zusätzliche    anzusetzende Exzentrizitäten       "
                   "╬HKoordinaten der╬r\n");
-  qdl::Write_Data(f, " Exzentrizität  Exzentrizität  Exzentrizität   gemessen vom Schubmittelpunkt     "
+  qdl::Write_Data(f,
+                  " Exzentrizität  Exzentrizität  Exzentrizität   gemessen vom Schubmittelpunkt     "
                   "╬HLastangriffspunkte╬r\n");
   const double s[2] = {in.x_s, in.y_s};
   const char c[2] = {'x', 'y'};
   for (int d = 0; d < 2; ++d)
     qdl::Write_Data(f,
-                 "  e╬\\%c0╬r =%6.2f    e╬\\%c1╬r =%6.2f    e╬\\%c2╬r =%6.2f    e╬\\%cmin╬r =%6.2f  "
-                 "e╬\\%cmax╬r =%6.2f    ╬H%c1 =%6.2f   %c2 =%6.2f╬r\n",
-                 c[d], w.e0[d], c[d], w.e1[d], c[d], w.e2[d], c[d], w.emin[d], c[d], w.emax[d], c[d],
-                 s[d] + w.emax[d], c[d], s[d] + w.emin[d]);
+                    "  e╬\\%c0╬r =%6.2f    e╬\\%c1╬r =%6.2f    e╬\\%c2╬r =%6.2f    e╬\\%cmin╬r =%6.2f  "
+                    "e╬\\%cmax╬r =%6.2f    ╬H%c1 =%6.2f   %c2 =%6.2f╬r\n",
+                    c[d], w.e0[d], c[d], w.e1[d], c[d], w.e2[d], c[d], w.emin[d], c[d], w.emax[d], c[d],
+                    s[d] + w.emax[d], c[d], s[d] + w.emin[d]);
   qdl::Write_Data(f, "#END_OF_TEXT\n");
 }
 
@@ -260,9 +268,12 @@ void Print_Bemessungsspektrum(FILE* f) {
   const double TC4 = 4.0 * Get_EQ_Spektrum().T_C;
   if (w.T1[0] > TC4 || w.T1[1] > TC4) {
     qdl::Write_Data(f, "#SHOWTABLE\n 1 2 0\n Warnung:\n");
-    qdl::Write_Data(f, " In mindestens einer Richtung ist die Periode T╬\\1╬r > 4T╬\\C╬r = %.3fs. Die "
-                    "Anwendung des vereinfachten\n", TC4);
-    qdl::Write_Data(f, " Antwortspektrenverfahren ist in diesem Falle nach DIN 4149:2005-04 6.2.2.1 (13) "
+    qdl::Write_Data(f,
+                    " In mindestens einer Richtung ist die Periode T╬\\1╬r > 4T╬\\C╬r = %.3fs. Die "
+                    "Anwendung des vereinfachten\n",
+                    TC4);
+    qdl::Write_Data(f,
+                    " Antwortspektrenverfahren ist in diesem Falle nach DIN 4149:2005-04 6.2.2.1 (13) "
                     "nicht erlaubt!\n");
     qdl::Write_Data(f, " 0 0 0 0 0\n");
   }

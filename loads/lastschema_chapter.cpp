@@ -43,27 +43,27 @@ void Print_Introduction(FILE* doc) {
   qdl::Write_Data(doc, "#SHOWTABLE\n");
   qdl::Write_Data(doc, " 0 0 9\n");
   qdl::Write_Data(doc,
-               " Die nachfolgenden Festlegungen dienen dazu, vertikale Flächenlasten aus Eigengewicht bzw. "
-               "Verkehr automatisch auf die Wandscheiben zu verteilen.\n");
+                  " Die nachfolgenden Festlegungen dienen dazu, vertikale Flächenlasten aus Eigengewicht bzw. "
+                  "Verkehr automatisch auf die Wandscheiben zu verteilen.\n");
   qdl::Write_Data(doc,
-               " Hierzu sind Lastschemata definiert. Jedem Lastschema sind Randabstände und Aussparungen "
-               "zugeordnet. Sie dienen dazu, die genaue Struktur der\n");
+                  " Hierzu sind Lastschemata definiert. Jedem Lastschema sind Randabstände und Aussparungen "
+                  "zugeordnet. Sie dienen dazu, die genaue Struktur der\n");
   qdl::Write_Data(doc,
-               " belastenden Platte zu erfassen. Auf das zur Anwendung kommende Lastschema wird bei der "
-               "Beschreibung der Lastfälle verwiesen.\n");
+                  " belastenden Platte zu erfassen. Auf das zur Anwendung kommende Lastschema wird bei der "
+                  "Beschreibung der Lastfälle verwiesen.\n");
   qdl::Write_Data(doc, " \n");
   qdl::Write_Data(doc,
-               " Während beim Modell \"biegesteife Platte\" die Steifigkeiten der Wandscheiben maßgeblich für "
-               "die Verteilung der Lasten sind, wird beim Modell\n");
+                  " Während beim Modell \"biegesteife Platte\" die Steifigkeiten der Wandscheiben maßgeblich für "
+                  "die Verteilung der Lasten sind, wird beim Modell\n");
   qdl::Write_Data(doc,
-               " \"biegeschlaffe Platte\" die Größe der Lasteinflussfläche entscheidend, die der einzelnen "
-               "Wandscheibe (Stütze) zugeordneten ist. Beide Modelle\n");
+                  " \"biegeschlaffe Platte\" die Größe der Lasteinflussfläche entscheidend, die der einzelnen "
+                  "Wandscheibe (Stütze) zugeordneten ist. Beide Modelle\n");
   qdl::Write_Data(doc, " stellen einen Gleichgewichtszustand dar und werden gewichtet angesetzt.\n");
   qdl::Write_Data(doc, " \n");
   qdl::Write_Data(doc,
-               " Aktuelle Festlegung:  %.0f %% Modell \"biegesteife Platte\",  %.0f %% Modell \"biegeschlaffe "
-               "Platte\"  (siehe auch Seite 1: Gebäudemodell).\n",
-               p, 100.0 - p);
+                  " Aktuelle Festlegung:  %.0f %% Modell \"biegesteife Platte\",  %.0f %% Modell \"biegeschlaffe "
+                  "Platte\"  (siehe auch Seite 1: Gebäudemodell).\n",
+                  p, 100.0 - p);
   qdl::Write_Data(doc, " 0 0 0 0 0\n");
 }
 
@@ -136,7 +136,7 @@ void Print_Lasteinfluss_Picture() {
   qdl::Write_Data(g_doc, " 48 20\n");
   qdl::Write_Data(g_doc, " 60\n");
   qdl::Write_Data(g_doc, " 18 4 %f %f %f %f %f %f %f %f\n", PX(r.xL), PY(r.yO), PX(r.xR), PY(r.yO), PX(r.xR), PY(r.yU),
-               PX(r.xL), PY(r.yU));
+                  PX(r.xL), PY(r.yU));
   qdl::Write_Data(g_doc, " 61\n");
   qdl::Write_Data(g_doc, " 50 0 0 0 \n");
   qdl::Write_Data(g_doc, " 60\n");
@@ -160,7 +160,7 @@ void Print_Lasteinfluss_Picture() {
   qdl::Write_Data(g_doc, " 7 2\n");
   qdl::Write_Data(g_doc, " 2 %f %f «Außenhaut des Gebäudemodells»\n", PX(sx1) - 3.0, PY(sy1) + 0.25);
   qdl::Write_Data(g_doc, " 9 %f %f %f %f %d «Außenhaut des Gebäudemodells»\n", PX(sx1) + 0.25, PY(sy0) + 3.0,
-               PX(sx1) + 0.25, PY(sy0) + 3.0, 256);
+                  PX(sx1) + 0.25, PY(sy0) + 3.0, 256);
 
   // The borders of the influence areas, written by the computation.
   qdl::Write_Data(g_doc, " 4 1\n");
@@ -208,8 +208,8 @@ void Print_Direct_Block(const char* name) {
   qdl::Write_Data(g_doc, " Lastschema: %s\n", name);
   qdl::Write_Data(g_doc, " \n");
   qdl::Write_Data(g_doc,
-               " Beim diesem Lastschema wurden die Lastordinaten infolge einer Deckenbelastung von 1 kN/m² direkt "
-               "vorgegeben.\n");
+                  " Beim diesem Lastschema wurden die Lastordinaten infolge einer Deckenbelastung von 1 kN/m² direkt "
+                  "vorgegeben.\n");
   qdl::Write_Data(g_doc, " 1 1 -1 -1 1\n");
   qdl::Write_Data(g_doc, "7\n");
   qdl::Write_Data(g_doc, "  Wand      qa       qe\n");
@@ -342,8 +342,8 @@ void Print_Vertical_Unit_Loads() {
   qdl::Write_Data(g_doc, "  ╬H╬_vertikale Lasten der Wandscheiben╬r\n");
   qdl::Write_Data(g_doc, " \n");
   qdl::Write_Data(g_doc,
-               " für eine konstante Flächenlast von 1 kN/m² ergibt sich folgende Verteilung auf die "
-               "Wandscheiben\n");
+                  " für eine konstante Flächenlast von 1 kN/m² ergibt sich folgende Verteilung auf die "
+                  "Wandscheiben\n");
   qdl::Write_Data(g_doc, " 2 1 -1 -1 4\n");
   qdl::Write_Data(g_doc, " 6 24 43 62\n");
   qdl::Write_Data(g_doc, "            biegeweich         biegesteif         gewichtet\n");
@@ -362,7 +362,7 @@ void Print_Vertical_Unit_Loads() {
     qdl::Write_Data(g_doc, " %9.2f%9.2f\n", qm, qm * o->Laenge);
   }
   qdl::Write_Data(g_doc, " ╬{╬L}                                                                Summe =%9.2f kN\n",
-               wall_total);
+                  wall_total);
   qdl::Write_Data(g_doc, "#END_OF_TEXT\n");
 
   const bool columns = std::any_of(view.begin(), view.end(), [](const Objekt* o) { return o->Eigenschaften.Stuetze != 0; });

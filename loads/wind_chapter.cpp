@@ -217,9 +217,7 @@ void Print_Wind_Ausmitten_Lastfaelle(FILE* doc, const Wind_Gebaeude& g, const Wi
   qdl::Grafic_Colour(doc, 0, 0, 0);
   qdl::Grafic_Record(doc, 60, {});
   qdl::Grafic_Record(doc, 4, {3});
-  auto line = [&](double a, double b, double c, double d) {
-    qdl::Write_Data(doc, "1 %f %f %f %f\n", a, b, c, d);
-  };
+  auto line = [&](double a, double b, double c, double d) { qdl::Write_Data(doc, "1 %f %f %f %f\n", a, b, c, d); };
   line(x1, y1, x2, y1);
   line(x2, y1, x2, y2);
   line(x2, y2, x1, y2);

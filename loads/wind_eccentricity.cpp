@@ -128,13 +128,13 @@ void Print_Wind_Ausmitten_Grafik(FILE* doc, const Wind_Gebaeude& g, const Wind_T
   Calc_Wind_Ausmitten(g, tabs, k_y, k_x);
   if (!doc || !Wall_Table_Quiet(tabs)) return;
   qdl::Begin_Grafic_Block(doc, nullptr, {}, nullptr, {}, -2, "0 1800 188 0");
-  std::fprintf(doc, " 27 0 0 %%FONT%%\\Ausmitte-Formel.ocm\n");
-  std::fprintf(doc, " 7 4\n");
+  qdl::Write_Data(doc, " 27 0 0 %%FONT%%\\Ausmitte-Formel.ocm\n");
+  qdl::Write_Text_Line(doc, "7 4");
   // ex lies along x: the eccentricity of the wind along y (k_y · Lx); ey
   // that of the wind along x (k_x · Ly), as on the eccentricity page.
-  std::fprintf(doc, " 2 620 138 « ê ex = %.2f m,  ey = %.2f m»\n", k_y * g.Gebaeudelaenge_x,
-               k_x * g.Gebaeudelaenge_y);
-  std::fprintf(doc, " -1\n");
+  qdl::Write_Data(doc, " 2 620 138 « ê ex = %.2f m,  ey = %.2f m»\n", k_y * g.Gebaeudelaenge_x,
+                  k_x * g.Gebaeudelaenge_y);
+  qdl::Write_Text_Line(doc, "-1");
 }
 
 void Print_Wind_Reduktionsfaktoren(FILE* doc, const Wind_Gebaeude& g, const Wind_Daten& w,
@@ -142,8 +142,8 @@ void Print_Wind_Reduktionsfaktoren(FILE* doc, const Wind_Gebaeude& g, const Wind
   const double* T = Wall_Table_Quiet(tabs);
   if (!doc || !T) return;
   qdl::Begin_Grafic_Block(doc, nullptr, {}, nullptr, {}, -2, "0 1837 364 0");
-  std::fprintf(doc, " 27 0 0 %%FONT%%\\ECWindRedFac0.ocm\n");
-  std::fprintf(doc, " -1\n");
+  qdl::Write_Data(doc, " 27 0 0 %%FONT%%\\ECWindRedFac0.ocm\n");
+  qdl::Write_Text_Line(doc, "-1");
   qdl::Begin_Table_Block(doc, nullptr, {});
   qdl::Write_Table_Layout(doc, 1, 1, 3);
   qdl::Write_Text_Line(doc, "9.5 40 59");  // the column stops as printed
@@ -161,7 +161,7 @@ void Print_Wind_Reduktionsfaktoren(FILE* doc, const Wind_Gebaeude& g, const Wind
   for (int k = 0; k < 4; ++k) {
     const Wind_Redfaktor_Zeile z = Calc_Wind_Redfaktor_Zeile(g, T, k < 2 ? 1 : 2);
     const double R = w.Wind_R[k], M = w.Wind_M[k];
-    std::fprintf(doc, fmt[k], z.hd, z.D, z.E, z.f_red, R, z.f_red * R, M, z.f_red * M);
+    qdl::Write_Data(doc, fmt[k], z.hd, z.D, z.E, z.f_red, R, z.f_red * R, M, z.f_red * M);
   }
   qdl::Write_End_Of_Text(doc);
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "common/qdl_block.h"
 #include "loads/wind_draw.h"
 #include "loads/wind_calc.h"
 #include "loads/wind_pages.h"
@@ -165,30 +166,32 @@ namespace {
 
 void Print_Kopf(FILE* doc, const Wind_Richtung_Ergebnis& r) {
   const bool ec = r.Design_Code != kCode_DIN;
-  std::fprintf(doc, "#SHOWTABLE\n");
-  std::fprintf(doc, " 0 1 0\n");
+  qdl::Write_Keyword(doc, "#SHOWTABLE");
+  qdl::Write_Text_Line(doc, "0 1 0");
   switch (r.Verfahren) {
     case Wind_Verfahren::Integration:
-      std::fprintf(doc, ec ? " Berechnung nach EC1-1-4 (5.2): Integration der Druckbeiwerte\n"
-                           : " Berechnung nach DIN 1055-4 (8): Integration der Druckbeiwerte\n");
+      qdl::Write_Data(doc, ec ? " Berechnung nach EC1-1-4 (5.2): Integration der Druckbeiwerte\n"
+                              : " Berechnung nach DIN 1055-4 (8): Integration der Druckbeiwerte\n");
       break;
     case Wind_Verfahren::Kraftbeiwerte:
-      std::fprintf(doc, ec ? " Berechnung nach EC1-1-4 (5.3): Ermittlung der Kraftbeiwerte\n"
-                           : " Berechnung nach DIN 1055-4 (9): Ermittlung der Kraftbeiwerte\n");
+      qdl::Write_Data(doc, ec ? " Berechnung nach EC1-1-4 (5.3): Ermittlung der Kraftbeiwerte\n"
+                              : " Berechnung nach DIN 1055-4 (9): Ermittlung der Kraftbeiwerte\n");
       break;
-    default: std::fprintf(doc, " Benutzerdefinierte Vorgaben\n"); break;
+    default:
+      qdl::Write_Text_Line(doc, "Benutzerdefinierte Vorgaben");
+      break;
   }
-  std::fprintf(doc, " 1 0 -1 -1 2\n");
-  std::fprintf(doc, " 36.5 53.5\n");
-  std::fprintf(doc, " Höhen:                                Längen:          Kennwerte:\n");
-  std::fprintf(doc, " Mitte Wandscheiben:  hu =%8.3f m   b = %8.3f m   h/d = %.2f %s\n", r.hu, r.b,
-               r.hd, r.hd > 5.0 ? "> 5" : "¾ 5");
+  qdl::Write_Table_Layout(doc, 1, 0, 2);
+  qdl::Write_Text_Line(doc, "36.5 53.5");
+  qdl::Write_Text_Line(doc, "Höhen:                                Längen:          Kennwerte:");
+  qdl::Write_Data(doc, " Mitte Wandscheiben:  hu =%8.3f m   b = %8.3f m   h/d = %.2f %s\n", r.hu, r.b, r.hd,
+                  r.hd > 5.0 ? "> 5" : "¾ 5");
   if (r.ht < r.h)
-    std::fprintf(doc, " Trauflinie:          ht =%8.3f m   d = %8.3f m\n", r.ht, r.d);
+    qdl::Write_Data(doc, " Trauflinie:          ht =%8.3f m   d = %8.3f m\n", r.ht, r.d);
   else
-    std::fprintf(doc, " Gesamthöhe:          h  =%8.3f m   d = %8.3f m\n", r.h, r.d);
-  if (r.ht < r.h) std::fprintf(doc, " Gesamthöhe:          h  =%8.3f m \n", r.h);
-  std::fprintf(doc, "#END_OF_TEXT\n");
+    qdl::Write_Data(doc, " Gesamthöhe:          h  =%8.3f m   d = %8.3f m\n", r.h, r.d);
+  if (r.ht < r.h) qdl::Write_Data(doc, " Gesamthöhe:          h  =%8.3f m \n", r.h);
+  qdl::Write_End_Of_Text(doc);
 }
 
 constexpr auto& Text = Wind_Draw_Text;
@@ -200,15 +203,15 @@ void Value(FILE* doc, double x, double y, double v, const char* unit, bool stron
 
 // The five equations of the sum of walls and roof (integration).
 void Print_Summe(FILE* doc, const Wind_Richtung_Ergebnis& r) {
-  std::fprintf(doc, "#SHOWGRAFIC\n");
-  std::fprintf(doc, "0 0 0\n");
-  std::fprintf(doc, "0 0 0\n");
-  std::fprintf(doc, "-1\n");
-  std::fprintf(doc, "0 %.2f %.2f 0\n", 15.0, 2.5);
+  qdl::Write_Keyword(doc, "#SHOWGRAFIC");
+  qdl::Write_Raw(doc, "0 0 0\n");
+  qdl::Write_Raw(doc, "0 0 0\n");
+  qdl::Write_List_End(doc);
+  qdl::Write_Data(doc, "0 %.2f %.2f 0\n", 15.0, 2.5);
   const double xl = 1.91, xe = 6.91;
   double y = 0.35;
   Text(doc, 0.01, y, "Summe");
-  std::fprintf(doc, " 1 %f %f %f %f\n", 0.01, y + 0.1, 1.0, y + 0.1);
+  qdl::Write_Data(doc, " 1 %f %f %f %f\n", 0.01, y + 0.1, 1.0, y + 0.1);
 
   Text(doc, xl, y, "resultierende Horizontalkraft:");
   Text(doc, xe, y, "R");
@@ -259,15 +262,15 @@ void Print_Summe(FILE* doc, const Wind_Richtung_Ergebnis& r) {
   Index(doc, xe + 2.05, y, "Gesamt");
   Text(doc, xe + 3.5, y, "=");
   Value(doc, xe + 7.0, y, r.M_Gesamt, "kNm", true);
-  std::fprintf(doc, " -1\n");
+  qdl::Write_Text_Line(doc, "-1");
 }
 
 void Print_Benutzerdefiniert(FILE* doc, const Wind_Richtung_Ergebnis& r) {
-  std::fprintf(doc, "#SHOWGRAFIC\n");
-  std::fprintf(doc, "0 0 0\n");
-  std::fprintf(doc, "0 0 0\n");
-  std::fprintf(doc, "-1\n");
-  std::fprintf(doc, "0 %.2f %.2f 0\n", 12.0, 1.1);
+  qdl::Write_Keyword(doc, "#SHOWGRAFIC");
+  qdl::Write_Raw(doc, "0 0 0\n");
+  qdl::Write_Raw(doc, "0 0 0\n");
+  qdl::Write_List_End(doc);
+  qdl::Write_Data(doc, "0 %.2f %.2f 0\n", 12.0, 1.1);
   const double xl = 1.91, xe = 6.91;
   double y = 0.35;
   Text(doc, xl, y, "resultierende Horizontalkraft:");
@@ -281,7 +284,7 @@ void Print_Benutzerdefiniert(FILE* doc, const Wind_Richtung_Ergebnis& r) {
   Index(doc, xe + 0.15, y, "Gesamt");
   Text(doc, xe + 1.2, y, "=");
   Value(doc, xe + 4.0, y, r.M_Gesamt, "kNm", true);
-  std::fprintf(doc, " -1\n");
+  qdl::Write_Text_Line(doc, "-1");
 }
 
 }  // namespace
@@ -290,17 +293,17 @@ void Print_Wind_Richtung(FILE* doc, const Wind_Richtung_Ergebnis& r) {
   if (!doc || r.Verfahren == Wind_Verfahren::Keines) return;
   Print_Kopf(doc, r);
   if (!r.Fehlertext.empty()) {
-    std::fprintf(doc, "#SHOWTABLE\n");
-    std::fprintf(doc, " 0 1 0\n");
-    std::fprintf(doc, " FEHLER: Windlasten sind nicht ermittelbar: %s\n", r.Fehlertext.c_str());
-    std::fprintf(doc, "#END_OF_TEXT\n");
+    qdl::Write_Keyword(doc, "#SHOWTABLE");
+    qdl::Write_Text_Line(doc, "0 1 0");
+    qdl::Write_Data(doc, " FEHLER: Windlasten sind nicht ermittelbar: %s\n", r.Fehlertext.c_str());
+    qdl::Write_End_Of_Text(doc);
     return;
   }
   if (!r.Meldungen.empty()) {
-    std::fprintf(doc, "#SHOWTABLE\n");
-    std::fprintf(doc, " 0 1 0\n");
-    for (const std::string& m : r.Meldungen) std::fprintf(doc, " FEHLER: %s\n", m.c_str());
-    std::fprintf(doc, "#END_OF_TEXT\n");
+    qdl::Write_Keyword(doc, "#SHOWTABLE");
+    qdl::Write_Text_Line(doc, "0 1 0");
+    for (const std::string& m : r.Meldungen) qdl::Write_Data(doc, " FEHLER: %s\n", m.c_str());
+    qdl::Write_End_Of_Text(doc);
   }
   switch (r.Verfahren) {
     case Wind_Verfahren::Integration:

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/qdl_block.h"
 #include "loads/wind_calc.h"
 
 namespace kuvo {
@@ -302,11 +303,11 @@ void Print_Wind_Dach(FILE* doc, const Wind_Dach_Ergebnis& res, int design_code) 
   if (!doc) return;
   if (res.Status == Dach_Status::Keine_Tabelle || res.Status == Dach_Status::Fremde_Form) return;
   if (res.Status == Dach_Status::Keine_Komponente) {
-    std::fprintf(doc, "#SHOWTABLE\n");
-    std::fprintf(doc, " 0 2 0\n");
-    std::fprintf(doc, " kein horizontaler Lastanteil aus Wind auf Dachfläche.\n");
-    std::fprintf(doc, " ╬NR╬T  Dachfläche╬r = ╬NM╬T  0,Dachfläche╬r   =  ╬b0╬r\n");
-    std::fprintf(doc, " 0 0 0 0 0\n");
+    qdl::Write_Keyword(doc, "#SHOWTABLE");
+    qdl::Write_Text_Line(doc, "0 2 0");
+    qdl::Write_Text_Line(doc, "kein horizontaler Lastanteil aus Wind auf Dachfläche.");
+    qdl::Write_Text_Line(doc, "╬NR╬T  Dachfläche╬r = ╬NM╬T  0,Dachfläche╬r   =  ╬b0╬r");
+    qdl::Write_Text_Line(doc, "0 0 0 0 0");
     return;
   }
   const bool ec = design_code != kCode_DIN;
@@ -316,31 +317,31 @@ void Print_Wind_Dach(FILE* doc, const Wind_Dach_Ergebnis& res, int design_code) 
     case Dach_Routine::Satteldach: tab = ec ? "EC1-1-4 Tab 7.4a" : "DIN 1055-4 Tab 6"; break;
     case Dach_Routine::Walmdach: tab = ec ? "EC1-1-4 Tab 7.5" : "DIN 1055-4 Tab 7"; break;
   }
-  std::fprintf(doc, "#SHOWTABLE\n");
-  std::fprintf(doc, " 0 4 0\n");
-  std::fprintf(doc, " ╬H╬_Wind auf Dachflächen╬r\n");
-  std::fprintf(doc, "  \n");
-  std::fprintf(doc,
-               " Außendruckbeiwerte nach %s:   e = %.2f m,   q(h) = %.2f kN/m²,   úR = tan(Ó) A "
-               "c╬\\pe,10╬r q(h)\n",
-               tab, res.e, res.q_h);
-  std::fprintf(doc, " Es werden nur ungünstig wirkende c╬\\pe,10╬r-Werte berücksichtigt\n");
-  std::fprintf(doc, " 1 1 -1 -1 0n\n");
-  std::fprintf(doc,
-               " Bereich    l       b       A      c╬\\pe,10╬r      úR     h╬\\0╬r        "
-               "úM╬\\0╬r\n");
-  std::fprintf(doc, "    -       m       m       m²       -         kN      m        kNm\n");
+  qdl::Write_Keyword(doc, "#SHOWTABLE");
+  qdl::Write_Text_Line(doc, "0 4 0");
+  qdl::Write_Text_Line(doc, "╬H╬_Wind auf Dachflächen╬r");
+  qdl::Write_Text_Line(doc, " ");
+  qdl::Write_Data(doc,
+                  " Außendruckbeiwerte nach %s:   e = %.2f m,   q(h) = %.2f kN/m²,   úR = tan(Ó) A "
+                  "c╬\\pe,10╬r q(h)\n",
+                  tab, res.e, res.q_h);
+  qdl::Write_Text_Line(doc, "Es werden nur ungünstig wirkende c╬\\pe,10╬r-Werte berücksichtigt");
+  qdl::Write_Text_Line(doc, "1 1 -1 -1 0n");
+  qdl::Write_Text_Line(doc,
+                       "Bereich    l       b       A      c╬\\pe,10╬r      úR     h╬\\0╬r        "
+                       "úM╬\\0╬r");
+  qdl::Write_Text_Line(doc, "   -       m       m       m²       -         kN      m        kNm");
   for (const Dach_Zeile& z : res.Zeilen)
     if (z.Gezeigt)
-      std::fprintf(doc, "    %s   %7.2f %7.2f %8.3f %7.2f %9.2f %7.2f %9.2f\n", z.Name,
-                   z.Bereich.l, z.Bereich.b, z.A, z.Bereich.cpe, z.dR, z.h0, z.dM);
-  std::fprintf(doc, " \n");
-  std::fprintf(doc, "               ╬NR╬T  Dachfläche╬r  = ▓(úR)   = ╬b%8.2f kN╬r\n", res.R);
-  std::fprintf(doc,
-               "               ╬NM╬T  0,Dachfläche╬r= ▓(úM╬\\0╬r)  =                   "
-               "╬b%8.2f kNm╬r\n",
-               res.M0);
-  std::fprintf(doc, "#END_OF_TEXT\n");
+      qdl::Write_Data(doc, "    %s   %7.2f %7.2f %8.3f %7.2f %9.2f %7.2f %9.2f\n", z.Name, z.Bereich.l, z.Bereich.b,
+                      z.A, z.Bereich.cpe, z.dR, z.h0, z.dM);
+  qdl::Write_Text_Line(doc, "");
+  qdl::Write_Data(doc, "               ╬NR╬T  Dachfläche╬r  = ▓(úR)   = ╬b%8.2f kN╬r\n", res.R);
+  qdl::Write_Data(doc,
+                  "               ╬NM╬T  0,Dachfläche╬r= ▓(úM╬\\0╬r)  =                   "
+                  "╬b%8.2f kNm╬r\n",
+                  res.M0);
+  qdl::Write_End_Of_Text(doc);
 }
 
 }  // namespace kuvo

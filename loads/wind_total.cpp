@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/qdl_block.h"
 #include "loads/wind_draw.h"
 #include "loads/wind_calc.h"
 
@@ -76,50 +77,45 @@ constexpr auto& Value = Wind_Draw_Value;
 void Print_Gesamtwindkraft(FILE* doc, const Wind_Gesamtkraft_Ergebnis& res, int design_code) {
   if (!doc) return;
   const bool ec = design_code != kCode_DIN;
-  std::fprintf(doc, "#SHOWTABLE\n");
-  std::fprintf(doc, " 0 3 1\n");
-  std::fprintf(doc, " ╬H╬_Gesamtwindkraft auf Bauwerk╬r\n");
-  std::fprintf(doc, "  \n");
+  qdl::Write_Keyword(doc, "#SHOWTABLE");
+  qdl::Write_Text_Line(doc, "0 3 1");
+  qdl::Write_Text_Line(doc, "╬H╬_Gesamtwindkraft auf Bauwerk╬r");
+  qdl::Write_Text_Line(doc, " ");
   if (ec)
-    std::fprintf(doc, " Windkräfte nach EN 1991-1-4 / 7.6 u. 7.13:\n");
+    qdl::Write_Text_Line(doc, "Windkräfte nach EN 1991-1-4 / 7.6 u. 7.13:");
   else
-    std::fprintf(doc, " Windkräfte nach DIN 1055-4 / 9.1 und 12.4\n");
-  std::fprintf(doc,
-               " Bemerkung: Bei dieser Berechnungsmethode bleibt der Einfluss der gewählten "
-               "Dachform unberücksichtigt\n");
-  std::fprintf(doc, " 0 0 -1 -1 0n\n");
-  std::fprintf(doc, "  d/b     = %10.2f\n", res.d_b);
+    qdl::Write_Text_Line(doc, "Windkräfte nach DIN 1055-4 / 9.1 und 12.4");
+  qdl::Write_Text_Line(doc,
+                       "Bemerkung: Bei dieser Berechnungsmethode bleibt der Einfluss der gewählten "
+                       "Dachform unberücksichtigt");
+  qdl::Write_Text_Line(doc, "0 0 -1 -1 0n");
+  qdl::Write_Data(doc, "  d/b     = %10.2f\n", res.d_b);
   if (ec) {
-    std::fprintf(doc, "  c╬Tf,0╬r    = %10.2f            nach EN 1991-1-4 / 7.6 (Bild 7.23)\n",
-                 res.cf0);
-    std::fprintf(doc, "  ┼       = %10.2f            nach EN 1991-1-4 (Tab. 7.16)\n", res.lambda);
-    std::fprintf(doc, "  ©╬T ┼╬r     = %10.2f            nach EN 1991-1-4 / 12.13 (Bild 7.36)\n",
-                 res.psi);
-    std::fprintf(doc, "  Ë       = %10.2f m          hu + 0.6 (h-hu)\n", res.ze);
-    std::fprintf(doc, "  q(h)    = %10.2f kN/m²\n", res.q);
+    qdl::Write_Data(doc, "  c╬Tf,0╬r    = %10.2f            nach EN 1991-1-4 / 7.6 (Bild 7.23)\n", res.cf0);
+    qdl::Write_Data(doc, "  ┼       = %10.2f            nach EN 1991-1-4 (Tab. 7.16)\n", res.lambda);
+    qdl::Write_Data(doc, "  ©╬T ┼╬r     = %10.2f            nach EN 1991-1-4 / 12.13 (Bild 7.36)\n", res.psi);
+    qdl::Write_Data(doc, "  Ë       = %10.2f m          hu + 0.6 (h-hu)\n", res.ze);
+    qdl::Write_Data(doc, "  q(h)    = %10.2f kN/m²\n", res.q);
   } else {
-    std::fprintf(doc, "  c╬Tf,0╬r    = %10.2f            nach DIN 1055-4 / 12.4 (Bild 15)\n",
-                 res.cf0);
-    std::fprintf(doc, "  ┼       = %10.2f            nach DIN 1055-4 (Tafel 16)\n", res.lambda);
-    std::fprintf(doc, "  ©╬T ┼╬r     = %10.2f            nach DIN 1055-4 / 12.13 (Bild 26)\n",
-                 res.psi);
-    std::fprintf(doc, "  Ë       = %10.2f m          nach DIN 1055-4 / 12.4 (3): hu + 0.6 (h-hu)\n",
-                 res.ze);
-    std::fprintf(doc, "  q(Ë)    = %10.2f kN/m²\n", res.q);
+    qdl::Write_Data(doc, "  c╬Tf,0╬r    = %10.2f            nach DIN 1055-4 / 12.4 (Bild 15)\n", res.cf0);
+    qdl::Write_Data(doc, "  ┼       = %10.2f            nach DIN 1055-4 (Tafel 16)\n", res.lambda);
+    qdl::Write_Data(doc, "  ©╬T ┼╬r     = %10.2f            nach DIN 1055-4 / 12.13 (Bild 26)\n", res.psi);
+    qdl::Write_Data(doc, "  Ë       = %10.2f m          nach DIN 1055-4 / 12.4 (3): hu + 0.6 (h-hu)\n", res.ze);
+    qdl::Write_Data(doc, "  q(Ë)    = %10.2f kN/m²\n", res.q);
   }
-  std::fprintf(doc, "  A╬Tref╬r    = %10.2f m²\n", res.A_ref);
-  std::fprintf(doc, "#END_OF_TEXT\n");
+  qdl::Write_Data(doc, "  A╬Tref╬r    = %10.2f m²\n", res.A_ref);
+  qdl::Write_End_Of_Text(doc);
 
   // Summary drawing 15 × 1.5 from the origin (0.01, 0.35).
-  std::fprintf(doc, "#SHOWGRAFIC\n");
-  std::fprintf(doc, "0 0 0\n");
-  std::fprintf(doc, "0 0 0\n");
-  std::fprintf(doc, "-1\n");
-  std::fprintf(doc, "0 %.2f %.2f 0\n", 15.0, 1.5);
+  qdl::Write_Keyword(doc, "#SHOWGRAFIC");
+  qdl::Write_Raw(doc, "0 0 0\n");
+  qdl::Write_Raw(doc, "0 0 0\n");
+  qdl::Write_List_End(doc);
+  qdl::Write_Data(doc, "0 %.2f %.2f 0\n", 15.0, 1.5);
   const double x0 = 0.01, y0 = 0.35, xe = x0 + 5.0;
   Text(doc, x0, y0, "Summe");
   Text(doc, x0 + 0.02, y0, "Summe");
-  std::fprintf(doc, " 1 %f %f %f %f\n", x0, y0 + 0.1, x0 + 1.0, y0 + 0.1);
+  qdl::Write_Data(doc, " 1 %f %f %f %f\n", x0, y0 + 0.1, x0 + 1.0, y0 + 0.1);
   // R_Gesamt = cf,0 ψλ q(z) A_ref
   double y = y0;
   Text(doc, x0 + 1.9, y, "resultierende Horizontalkraft:");
@@ -154,7 +150,7 @@ void Print_Gesamtwindkraft(FILE* doc, const Wind_Gesamtkraft_Ergebnis& res, int 
   Text(doc, xe + 3.5, y, "=");
   Value(doc, xe + 5.5, y, res.M, true);
   Text(doc, xe + 5.7, y, "kNm");
-  std::fprintf(doc, " -1\n");
+  qdl::Write_Text_Line(doc, "-1");
 }
 
 }  // namespace kuvo

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/qdl_block.h"
 #include "loads/wind_calc.h"
 
 namespace kuvo {
@@ -200,71 +201,65 @@ Wind_Waende_Ergebnis Calc_Wind_Waende_Werte(const Wind_Gebaeude& g, const Wind_D
 void Print_Wind_Waende(FILE* doc, const Wind_Waende_Ergebnis& res, int design_code) {
   if (!doc || !res.Tabelle_ok) return;
   if (design_code != kCode_DIN) {
-    std::fprintf(doc, "#SHOWTABLE\n");
-    std::fprintf(doc, " 0 5 2\n");
-    std::fprintf(doc, " ╬H╬_Wind auf vertikale Wände╬r\n");
-    std::fprintf(doc, "  \n");
-    std::fprintf(doc, " Außendruckbeiwerte nach EC1-1-4 Tab 7.1:\n");
-    std::fprintf(doc,
-                 " Druck (Bereich D):  c╬\\pe,10(D)╬r = %+.2f;   q╬\\D╬r = c╬\\pe,10(D)╬r q(Ë)\n",
-                 res.cD);
-    std::fprintf(doc,
-                 " Sog (Bereich E):      c╬\\pe,10(E)╬r = %+.2f;   q╬\\E╬r = c╬\\pe,10(E)╬r q(h)\n",
-                 res.cE);
-    std::fprintf(doc, "  \n");
-    std::fprintf(doc, " Ë läuft von OK-Gelände nach oben;   úR = 0.5 (bu+bo) úh (q╬\\D╬r-q╬\\E╬r)\n");
-    std::fprintf(doc, " 1 1 -1 -1 0n\n");
-    std::fprintf(doc,
-                 "  von Ëu  bis Ëo    úh      bu      bo     q(Ë)    q╬\\D╬r     q╬\\E╬r       úR"
-                 "      Ëm       úM╬\\0╬r\n");
-    std::fprintf(doc,
-                 "    m       m        m       m       m     kN/m²  kN/m²  kN/m²     kN      m"
-                 "        kNm\n");
+    qdl::Write_Keyword(doc, "#SHOWTABLE");
+    qdl::Write_Text_Line(doc, "0 5 2");
+    qdl::Write_Text_Line(doc, "╬H╬_Wind auf vertikale Wände╬r");
+    qdl::Write_Text_Line(doc, " ");
+    qdl::Write_Text_Line(doc, "Außendruckbeiwerte nach EC1-1-4 Tab 7.1:");
+    qdl::Write_Data(doc, " Druck (Bereich D):  c╬\\pe,10(D)╬r = %+.2f;   q╬\\D╬r = c╬\\pe,10(D)╬r q(Ë)\n", res.cD);
+    qdl::Write_Data(doc, " Sog (Bereich E):      c╬\\pe,10(E)╬r = %+.2f;   q╬\\E╬r = c╬\\pe,10(E)╬r q(h)\n", res.cE);
+    qdl::Write_Text_Line(doc, " ");
+    qdl::Write_Text_Line(doc, "Ë läuft von OK-Gelände nach oben;   úR = 0.5 (bu+bo) úh (q╬\\D╬r-q╬\\E╬r)");
+    qdl::Write_Text_Line(doc, "1 1 -1 -1 0n");
+    qdl::Write_Text_Line(doc,
+                         " von Ëu  bis Ëo    úh      bu      bo     q(Ë)    q╬\\D╬r     q╬\\E╬r       úR"
+                         "      Ëm       úM╬\\0╬r");
+    qdl::Write_Text_Line(doc,
+                         "   m       m        m       m       m     kN/m²  kN/m²  kN/m²     kN      m"
+                         "        kNm");
     for (const Wind_Streifen_Zeile& z : res.Zeilen)
-      std::fprintf(doc, "%7.2f %7.2f %7.2f  %7.2f %7.2f %6.2f %6.2f %6.2f %9.2f %7.2f %9.2f\n",
-                   z.s.zu, z.s.zo, z.s.dh, z.s.bu, z.s.bo, z.s.q, z.qD, z.qE, z.dR, z.s.zm, z.dM);
-    std::fprintf(doc, " \n");
-    std::fprintf(doc,
-                 "                                         ╬NR╬T  Wände╬r  = ▓(úR)   = "
-                 "╬b%8.2f kN╬r\n",
-                 res.R);
-    std::fprintf(doc,
-                 "                                         ╬NM╬T  0,Wände╬r= ▓(úM╬\\0╬r)  =     "
-                 "              ╬b%8.2f kNm╬r\n",
-                 res.M0);
-    std::fprintf(doc, "#END_OF_TEXT\n");
+      qdl::Write_Data(doc, "%7.2f %7.2f %7.2f  %7.2f %7.2f %6.2f %6.2f %6.2f %9.2f %7.2f %9.2f\n", z.s.zu, z.s.zo,
+                      z.s.dh, z.s.bu, z.s.bo, z.s.q, z.qD, z.qE, z.dR, z.s.zm, z.dM);
+    qdl::Write_Text_Line(doc, "");
+    qdl::Write_Data(doc,
+                    "                                         ╬NR╬T  Wände╬r  = ▓(úR)   = "
+                    "╬b%8.2f kN╬r\n",
+                    res.R);
+    qdl::Write_Data(doc,
+                    "                                         ╬NM╬T  0,Wände╬r= ▓(úM╬\\0╬r)  =     "
+                    "              ╬b%8.2f kNm╬r\n",
+                    res.M0);
+    qdl::Write_End_Of_Text(doc);
     return;
   }
-  std::fprintf(doc, "#SHOWTABLE\n");
-  std::fprintf(doc, " 0 4 2\n");
-  std::fprintf(doc, " ╬H╬_Wind auf vertikale Wände╬r\n");
-  std::fprintf(doc, "  \n");
-  std::fprintf(doc, " Außendruckbeiwerte nach DIN 1055-4 Tab 3:\n");
-  std::fprintf(doc,
-               " Druck (Bereich D): c╬\\pe,10╬r(D) = %+.2f;   Sog (Bereich E): c╬\\pe,10╬r(E) = "
-               "%+.2f;   c╬\\f╬r = c╬\\pe,10╬r(D) - c╬\\pe,10╬r(E) = %.2f\n",
-               res.cD, res.cE, res.cf);
-  std::fprintf(doc, "  \n");
-  std::fprintf(doc, " Ë läuft von OK-Gelände nach oben;   úR = 0.5 (bu+bo) úh q(Ë) c╬\\f╬r\n");
-  std::fprintf(doc, " 1 1 -1 -1 0n\n");
-  std::fprintf(doc,
-               "  von Ëu  bis Ëo    úh      bu      bo      cf    q(Ë)      úR      Ëm       "
-               "úM╬\\0╬r\n");
-  std::fprintf(doc,
-               "    m       m        m       m       m      -     kN/m²     kN      m        "
-               "kNm\n");
+  qdl::Write_Keyword(doc, "#SHOWTABLE");
+  qdl::Write_Text_Line(doc, "0 4 2");
+  qdl::Write_Text_Line(doc, "╬H╬_Wind auf vertikale Wände╬r");
+  qdl::Write_Text_Line(doc, " ");
+  qdl::Write_Text_Line(doc, "Außendruckbeiwerte nach DIN 1055-4 Tab 3:");
+  qdl::Write_Data(doc,
+                  " Druck (Bereich D): c╬\\pe,10╬r(D) = %+.2f;   Sog (Bereich E): c╬\\pe,10╬r(E) = "
+                  "%+.2f;   c╬\\f╬r = c╬\\pe,10╬r(D) - c╬\\pe,10╬r(E) = %.2f\n",
+                  res.cD, res.cE, res.cf);
+  qdl::Write_Text_Line(doc, " ");
+  qdl::Write_Text_Line(doc, "Ë läuft von OK-Gelände nach oben;   úR = 0.5 (bu+bo) úh q(Ë) c╬\\f╬r");
+  qdl::Write_Text_Line(doc, "1 1 -1 -1 0n");
+  qdl::Write_Text_Line(doc,
+                       " von Ëu  bis Ëo    úh      bu      bo      cf    q(Ë)      úR      Ëm       "
+                       "úM╬\\0╬r");
+  qdl::Write_Text_Line(doc,
+                       "   m       m        m       m       m      -     kN/m²     kN      m        "
+                       "kNm");
   for (const Wind_Streifen_Zeile& z : res.Zeilen)
-    std::fprintf(doc, "%7.2f %7.2f %7.2f  %7.2f %7.2f %6.2f %6.2f %9.2f %7.2f %9.2f\n", z.s.zu,
-                 z.s.zo, z.s.dh, z.s.bu, z.s.bo, z.s.cf, z.s.q, z.dR, z.s.zm, z.dM);
-  std::fprintf(doc, " \n");
-  std::fprintf(doc,
-               "                                  ╬NR╬T  Wände╬r  = ▓(úR)   = ╬b%8.2f kN╬r\n",
-               res.R);
-  std::fprintf(doc,
-               "                                  ╬NM╬T  0,Wände╬r= ▓(úM╬\\0╬r)  =               "
-               "    ╬b%8.2f kNm╬r\n",
-               res.M0);
-  std::fprintf(doc, "#END_OF_TEXT\n");
+    qdl::Write_Data(doc, "%7.2f %7.2f %7.2f  %7.2f %7.2f %6.2f %6.2f %9.2f %7.2f %9.2f\n", z.s.zu, z.s.zo, z.s.dh,
+                    z.s.bu, z.s.bo, z.s.cf, z.s.q, z.dR, z.s.zm, z.dM);
+  qdl::Write_Text_Line(doc, "");
+  qdl::Write_Data(doc, "                                  ╬NR╬T  Wände╬r  = ▓(úR)   = ╬b%8.2f kN╬r\n", res.R);
+  qdl::Write_Data(doc,
+                  "                                  ╬NM╬T  0,Wände╬r= ▓(úM╬\\0╬r)  =               "
+                  "    ╬b%8.2f kNm╬r\n",
+                  res.M0);
+  qdl::Write_End_Of_Text(doc);
 }
 
 }  // namespace kuvo
