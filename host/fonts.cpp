@@ -11,6 +11,8 @@
 #include FT_FREETYPE_H
 
 #include <cstdint>
+#include <cstdio>
+#include <set>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -186,9 +188,38 @@ int Text_Width(const std::string& utf8) {
   return n * Metrics(F().current).cell_width;
 }
 
+// A text that begins inside the viewport (the area it is drawn into) but
+// runs over its right edge is cut: the headless host writes it to the
+// transcript once per text and viewport, so that a script run shows every
+// text a page cannot hold. Texts that lie wholly outside (scrolled away)
+// are not cut.
+int Text_Width(const std::string& utf8);
+
+void Report_Cut_Text(int x, int baseline, const std::string& utf8, int width,
+                     const Font_Metrics& m) {
+  int vx1 = 0, vy1 = 0, vx2 = 0, vy2 = 0;
+  pxQVwp_(&vx1, &vy1, &vx2, &vy2);
+  if (vx2 <= vx1 || vy2 <= vy1) return;
+  const int top = baseline - m.ascent + 2;
+  if (x < vx1 || x > vx2 || baseline > vy2 || top < vy1) return;
+  // The last cell may end in blank pixels: cut only when a glyph's ink
+  // would reach beyond the edge.
+  const std::size_t end = utf8.find_last_not_of(' ');
+  if (end == std::string::npos) return;
+  const int ink = width - Text_Width(utf8.substr(end + 1)) - m.cell_width / 3;
+  if (x + ink <= vx2 + 1) return;
+  static std::set<std::string> reported;
+  char where[96];
+  std::snprintf(where, sizeof where, " (Fläche x %d…%d, Text x %d…%d, y %d)", vx1, vx2, x,
+                x + width, baseline);
+  const std::string line = "Text abgeschnitten: „" + utf8 + "“" + where;
+  if (reported.insert(line).second) Transcript_Line(line);
+}
+
 void Draw_Text(int x, int baseline, const std::string& utf8, std::uint32_t rgb) {
   const int font = F().current;
   const Font_Metrics& m = Metrics(font);
+  Report_Cut_Text(x, baseline, utf8, Text_Width(utf8), m);
   int cx = x;
   for (std::size_t i = 0; i < utf8.size();) {
     char32_t cp = kuvo::Host_Font_Symbol(Next_Code_Point(utf8, i));
@@ -230,6 +261,7 @@ namespace kuvo {
 // symbol.
 char32_t Host_Font_Symbol(char32_t cp) {
   switch (cp) {
+    case 0x00EA: return 0x2192;  // ê 0x88 arrow ("gives", before a result)
     case 0x00EB: return 0x2030;  // ë 0x89 per mille
     case 0x00EE: return 0x2300;  // î 0x8C diameter
     case 0x00FA: return 0x0394;  // ú 0xA3 Delta

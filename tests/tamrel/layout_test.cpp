@@ -1,0 +1,348 @@
+// The printed document as it is handed in: every picture a drawing names is
+// drawn, and the words of the pages neither overlap nor leave the paper's
+// margins. The PDFs of the golden chapters and of the example building are
+// read back with poppler's "pdftotext -bbox-layout".
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/cp850.h"
+#include "headless_run.h"
+#include "tools/tamrel/pdf_render.h"
+#include "tools/tamrel/pictures.h"
+#include "tools/tamrel/qdl_reader.h"
+#include "tools/tamrel/tamrel.h"
+
+extern char** environ;
+
+namespace kuvo::tamrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kPictures = std::string(KUVO_SOURCE_DIR) + "/data/font";
+constexpr double kPointsPerCm = 72.0 / 2.54;
+
+fs::path Fresh_Dir(const std::string& name) {
+  const fs::path dir = fs::path(KUVO_BINARY_DIR) / "tamrel_layout" / name;
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+int Run(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string Read_All(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// --- words of the PDF ---------------------------------------------------
+
+struct Word {
+  int page = 0;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // points from the top left corner
+  std::string text;
+};
+
+std::vector<Word> Pdf_Words(const fs::path& pdf) {
+  const fs::path html = fs::path(pdf).replace_extension(".bbox.html");
+  EXPECT_EQ(Run({"pdftotext", "-enc", "UTF-8", "-bbox-layout", pdf.string(), html.string()}), 0);
+  const std::string text = Read_All(html);
+  std::vector<Word> words;
+  static const std::regex item(
+      R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+  int page = 0;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), item); it != std::sregex_iterator();
+       ++it) {
+    if ((*it)[1].length() == 0) {
+      ++page;
+      continue;
+    }
+    Word w;
+    w.page = page;
+    w.x1 = std::stod((*it)[1]);
+    w.y1 = std::stod((*it)[2]);
+    w.x2 = std::stod((*it)[3]);
+    w.y2 = std::stod((*it)[4]);
+    w.text = (*it)[5];
+    words.push_back(w);
+  }
+  return words;
+}
+
+std::string Describe(const Word& w) {
+  char buf[160];
+  std::snprintf(buf, sizeof buf, "Seite %d, x %.1f…%.1f cm, y %.2f…%.2f cm", w.page,
+                w.x1 / kPointsPerCm, w.x2 / kPointsPerCm, w.y1 / kPointsPerCm, w.y2 / kPointsPerCm);
+  return "„" + w.text + "“ (" + buf + ")";
+}
+
+// Two words overlap when their boxes share more than a hair in both
+// directions (a subscript set right after its letter only touches it).
+// Text must stay between the side margins (2.0 cm and 19.5 cm) and on the
+// paper between head and foot band.
+std::vector<std::string> Layout_Faults(const std::vector<Word>& words) {
+  constexpr double kHair = 1.0;  // points, a third of a millimetre
+  const double left = 2.0 * kPointsPerCm - 1.0, right = 19.5 * kPointsPerCm + 1.0;
+  const double top = 0.9 * kPointsPerCm, bottom = 29.5 * kPointsPerCm;
+  std::vector<std::string> faults;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const Word& a = words[i];
+    if (a.x1 < left || a.x2 > right || a.y1 < top || a.y2 > bottom)
+      faults.push_back("außerhalb der Ränder: " + Describe(a));
+    for (std::size_t j = i + 1; j < words.size() && words[j].page == a.page; ++j) {
+      const Word& b = words[j];
+      const double w = std::min(a.x2, b.x2) - std::max(a.x1, b.x1);
+      const double h = std::min(a.y2, b.y2) - std::max(a.y1, b.y1);
+      if (w > kHair && h > kHair)
+        faults.push_back("überdeckt: " + Describe(a) + " und " + Describe(b));
+    }
+  }
+  return faults;
+}
+
+// --- documents ------------------------------------------------------------
+
+struct Printed {
+  int pictures_named = 0;
+  int pictures_drawn = 0;
+  std::vector<std::string> problems;
+  std::vector<std::string> box_faults;  // pictures reaching out of their graphic
+  fs::path pdf;
+};
+
+int Count_Pictures(const std::vector<Qdl_Record>& records) {
+  return int(std::count_if(records.begin(), records.end(),
+                           [](const Qdl_Record& r) { return r.type == 27; }));
+}
+
+// A picture's box placed at its point must lie inside the window of its
+// graphic (a tenth of a unit of slack for the writers' rounding).
+void Check_Boxes(const std::vector<Qdl_Record>& records, const Qdl_Window& w,
+                 const Picture_Library& lib, std::vector<std::string>& faults) {
+  const double xl = std::min(w.x_left, w.x_right), xr = std::max(w.x_left, w.x_right);
+  const double yl = std::min(w.y_bottom, w.y_top), yh = std::max(w.y_bottom, w.y_top);
+  const double slack = 0.02 * std::max(xr - xl, yh - yl);
+  for (const Qdl_Record& r : records) {
+    if (r.type != 27) continue;
+    const Ocm_Picture* p = lib.Picture(r.text);
+    if (p == nullptr) continue;
+    const double x = r.values[0], y = r.values[1];
+    if (x + p->x1 < xl - slack || x + p->x2 > xr + slack || y + p->y1 < yl - slack ||
+        y + p->y2 > yh + slack)
+      faults.push_back("Zeile " + std::to_string(r.line_no) + ": " + r.text +
+                       " ragt aus seiner Grafik");
+  }
+}
+
+Printed Print(const fs::path& qdl, const fs::path& out_dir) {
+  Printed result;
+  Qdl_Document doc;
+  EXPECT_TRUE(Read_Qdl_File(qdl.string(), doc)) << qdl;
+  result.problems = doc.problems;
+  Picture_Library lib;
+  Load_Pictures(doc, kPictures, lib, result.problems);
+  for (const Qdl_Block& b : doc.blocks) {
+    if (const auto* g = std::get_if<Qdl_Grafic>(&b.body)) {
+      result.pictures_named += Count_Pictures(g->records);
+      Check_Boxes(g->records, g->window, lib, result.box_faults);
+    } else if (const auto* s = std::get_if<Qdl_Stripe_Grafic>(&b.body)) {
+      result.pictures_named += Count_Pictures(s->head);
+      Check_Boxes(s->head, s->window, lib, result.box_faults);
+      for (const auto& stripe : s->stripes) {
+        result.pictures_named += Count_Pictures(stripe.records);
+        Check_Boxes(stripe.records, Qdl_Window{s->window.x_left, s->window.x_right, 0,
+                                                double(stripe.type)},
+                    lib, result.box_faults);
+      }
+    }
+  }
+  Render_Options options;
+  options.title = qdl.filename().string();
+  options.pictures = &lib;
+  std::string bytes;
+  const Render_Result r = Render_Pdf(doc, options, bytes);
+  EXPECT_TRUE(r.ok) << r.error;
+  result.pictures_drawn = r.pictures_drawn;
+  result.pdf = out_dir / (qdl.stem().string() + ".pdf");
+  std::ofstream(result.pdf, std::ios::binary) << bytes;
+  return result;
+}
+
+void Expect_Clean(const Printed& p, const std::string& name) {
+  EXPECT_TRUE(p.problems.empty()) << name << ": " << ::testing::PrintToString(p.problems);
+  EXPECT_EQ(p.pictures_drawn, p.pictures_named) << name;
+  EXPECT_TRUE(p.box_faults.empty()) << name << ": " << ::testing::PrintToString(p.box_faults);
+  const std::vector<std::string> faults = Layout_Faults(Pdf_Words(p.pdf));
+  EXPECT_TRUE(faults.empty()) << name << ": " << faults.size() << " Fehler\n"
+                              << ::testing::PrintToString(faults);
+}
+
+std::vector<fs::path> Golden_Documents() {
+  std::vector<fs::path> out;
+  for (const char* dir : {"tests/distribution/chapters", "tests/loads", "tests/common/qdl",
+                          "tests/shell/document", "tests/tamrel/sample"}) {
+    const fs::path root = fs::path(KUVO_SOURCE_DIR) / dir;
+    if (!fs::exists(root)) continue;
+    for (const auto& e : fs::recursive_directory_iterator(root)) {
+      std::string ext = e.path().extension().string();
+      std::transform(ext.begin(), ext.end(), ext.begin(), ::tolower);
+      if (e.is_regular_file() && ext == ".qdl") out.push_back(e.path());
+    }
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// --- the checks themselves ---------------------------------------------
+
+TEST(LayoutCheck, FindsOverlapsAndTextOutsideTheMargins) {
+  const double cm = kPointsPerCm;
+  std::vector<Word> words = {
+      {1, 3 * cm, 5 * cm, 4 * cm, 5.3 * cm, "R"},
+      {1, 4 * cm, 5.1 * cm, 5 * cm, 5.3 * cm, "Gesamt"},     // touches R: fine
+      {1, 4.5 * cm, 5.0 * cm, 6 * cm, 5.3 * cm, "=R"},       // over "Gesamt"
+      {1, 1.5 * cm, 8 * cm, 2.5 * cm, 8.3 * cm, "links"},    // left of the margin
+      {2, 4.5 * cm, 5.0 * cm, 6 * cm, 5.3 * cm, "Seite2"},   // another page
+  };
+  const std::vector<std::string> faults = Layout_Faults(words);
+  ASSERT_EQ(faults.size(), 2u) << ::testing::PrintToString(faults);
+  EXPECT_NE(faults[0].find("„Gesamt“"), std::string::npos);
+  EXPECT_NE(faults[0].find("„=R“"), std::string::npos);
+  EXPECT_NE(faults[1].find("außerhalb"), std::string::npos);
+}
+
+TEST(Pictures, EveryGoldenChapterPrintsWithItsPicturesAndWithoutOverlaps) {
+  const fs::path out = Fresh_Dir("golden");
+  const std::vector<fs::path> docs = Golden_Documents();
+  ASSERT_FALSE(docs.empty());
+  int named = 0;
+  for (const fs::path& qdl : docs) {
+    const Printed p = Print(qdl, out);
+    named += p.pictures_named;
+    Expect_Clean(p, fs::relative(qdl, KUVO_SOURCE_DIR).string());
+  }
+  EXPECT_GT(named, 0);
+}
+
+// Every picture of the folder reads and draws on its own.
+TEST(Pictures, EveryPictureOfTheFolderReads) {
+  int count = 0;
+  for (const auto& e : fs::directory_iterator(kPictures)) {
+    std::string ext = e.path().extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), ::tolower);
+    if (ext != ".ocm") continue;
+    ++count;
+    std::string text;
+    {
+      std::ifstream in(e.path(), std::ios::binary);
+      std::stringstream s;
+      s << in.rdbuf();
+      text = Cp850_To_Utf8(s.str());
+    }
+    Ocm_Picture p;
+    std::string error;
+    EXPECT_TRUE(Read_Ocm_Text(text, p, error)) << e.path() << ": " << error;
+    EXPECT_FALSE(p.records.empty()) << e.path();
+  }
+  // The pictures the chapters name: 11 building sketches, 11 roofs, 2
+  // flags, wall geometry, bracing, 2 member explanations, other loads, 2
+  // wind formulas, 6 profiles, 3 lability, slab, 4 earthquake, 2 icons, logo.
+  EXPECT_EQ(count, 48);
+}
+
+TEST(Pictures, MissingPictureIsAnErrorWithItsLine) {
+  const fs::path dir = Fresh_Dir("missing");
+  const fs::path qdl = dir / "M_DOC.QDL";
+  std::ofstream(qdl, std::ios::binary)
+      << "\n#LIBMASK\n%FONT%\\MASKEN.QDL\n\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 10 2 0\n"
+         "27 0 0 %FONT%\\UserCommentLogo.ocm\n27 2 0 %FONT%\\Gibtsnicht.ocm\n34 5 1 QDLDOT\n"
+         "34 6 1 UNBEKANNT\n-1\n";
+  std::ostringstream out, err;
+  EXPECT_EQ(Run_Tamrel({"tamrel", qdl.string(), "-f", kPictures}, out, err), 1);
+  EXPECT_NE(err.str().find("Zeile 11: Bild „%FONT%\\Gibtsnicht.ocm“ fehlt im Bildordner"),
+            std::string::npos)
+      << err.str();
+  EXPECT_NE(err.str().find("Zeile 13: Maske „UNBEKANNT“ fehlt"), std::string::npos) << err.str();
+  EXPECT_EQ(err.str().find("UserCommentLogo"), std::string::npos) << err.str();
+  EXPECT_TRUE(fs::exists(dir / "M_DOC.pdf"));
+}
+
+TEST(Pictures, PictureFileFormat) {
+  Ocm_Picture p;
+  std::string error;
+  EXPECT_TRUE(Read_Ocm_Text("10 5\r\n1 0 0 10 5\r\n70 5 2 1 0 90\r\n-1\r\n", p, error)) << error;
+  EXPECT_EQ(p.x2, 10);
+  EXPECT_EQ(p.y2, 5);
+  EXPECT_EQ(p.records.size(), 2u);
+  EXPECT_TRUE(Read_Ocm_Text("0 -34 50 4\n2 1 -3 «x»\n-1\n", p, error)) << error;
+  EXPECT_EQ(p.y1, -34);
+  // A damaged size, a record without its "-1", a picture in a picture.
+  EXPECT_FALSE(Read_Ocm_Text("zehn 5\n-1\n", p, error));
+  EXPECT_NE(error.find("Zeile 1"), std::string::npos);
+  EXPECT_FALSE(Read_Ocm_Text("10 5\n1 0 0 1 1\n", p, error));
+  EXPECT_FALSE(Read_Ocm_Text("10 5\n27 0 0 %FONT%\\X.ocm\n-1\n", p, error));
+  EXPECT_NE(error.find("Zeile 2"), std::string::npos);
+  EXPECT_FALSE(Read_Ocm_Text("-1 5\n-1\n", p, error));
+  // Names: the placeholder, no folders, no way out of the folder.
+  EXPECT_EQ(Picture_Key("%FONT%\\Dach1.ocm"), "DACH1.OCM");
+  EXPECT_EQ(Picture_Key("%FONT%\\..\\x.ocm"), "");
+  EXPECT_EQ(Picture_Key("C:\\x.ocm"), "");
+}
+
+// Runs the example building through its script (every tab, the print
+// menu) once for the tests below; answers its folder.
+const fs::path& Example_Run() {
+  static fs::path root;
+  if (!root.empty()) return root;
+  root = Fresh_Dir("example");
+  fs::create_directories(root / "exec" / "7R-KUVO");
+  fs::create_directories(root / "dram");
+  fs::create_directories(root / "temp");
+  fs::create_directories(root / "work");
+  fs::create_directory_symlink(fs::path(KUVO_SOURCE_DIR) / "data", root / "exec" / "7R-KUVO" / "DATA");
+  for (const auto& e : fs::directory_iterator(fs::path(KUVO_SOURCE_DIR) / "examples" / "haus1"))
+    fs::copy(e.path(), root / "work" / e.path().filename());
+  const int status = test::Run_Kuvo_Headless(
+      root.string(), "HAUS1",
+      {{"JZT_DATA", std::string(KUVO_SOURCE_DIR) + "/data"},
+       {"JZT_HOME", (root / "work").string()},
+       {"JZT_ROOT", (root / "work").string()}});
+  EXPECT_EQ(status, 0);
+  return root;
+}
+
+// The example building: the document the program writes through its print
+// menu names only pictures that exist, all are drawn, nothing overlaps.
+TEST(Pictures, ExampleDocumentPrintsClean) {
+  const fs::path& root = Example_Run();
+  const fs::path qdl = root / "work" / "HAUS1_DOC.QDL";
+  ASSERT_TRUE(fs::exists(qdl));
+  const Printed p = Print(qdl, root);
+  EXPECT_GT(p.pictures_named, 5);
+  Expect_Clean(p, "HAUS1_DOC.QDL");
+}
+
+}  // namespace
+}  // namespace kuvo::tamrel
