@@ -126,6 +126,7 @@ std::string Native_Host_Path(const std::string& path);
 int Current_Font();
 int Text_Width(const std::string& utf8);
 void Draw_Text(int x, int baseline, const std::string& utf8, std::uint32_t rgb);
+const char* Shortened_Text_At(int x, int y);
 
 // Button pictures and bitmaps (host/bitmap.cpp).
 void Draw_Symbolic_Raster(const char* raster, int x, int y);

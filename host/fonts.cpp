@@ -11,6 +11,7 @@
 #include FT_FREETYPE_H
 
 #include <cstdint>
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <cstdlib>
@@ -188,41 +189,87 @@ int Text_Width(const std::string& utf8) {
   return n * Metrics(F().current).cell_width;
 }
 
-// A text that begins inside the viewport (the area it is drawn into) but
-// runs over its right edge is cut: the headless host writes it to the
-// transcript once per text and viewport, so that a script run shows every
-// text a page cannot hold. Texts that lie wholly outside (scrolled away)
-// are not cut.
-int Text_Width(const std::string& utf8);
+// Texts shortened to their area, with the whole text (the tool tip of the
+// place where the short form stands).
+struct Shortened {
+  int x1, y1, x2, y2;
+  std::string text;
+};
 
-void Report_Cut_Text(int x, int baseline, const std::string& utf8, int width,
-                     const Font_Metrics& m) {
+std::vector<Shortened>& Shortened_Texts() {
+  static std::vector<Shortened> list;
+  return list;
+}
+
+std::set<std::string>& Reported_Texts() {
+  static std::set<std::string> reported;
+  return reported;
+}
+
+void Report_Once(const std::string& line) {
+  if (Reported_Texts().insert(line).second) Transcript_Line(line);
+}
+
+// A text that begins inside the viewport (the area it is drawn into) but
+// would run over its right edge is shortened to what the area holds,
+// ending in "…"; the whole text stays the tool tip of its place
+// (Host_Shortened_Text_At), and the headless host notes it in the
+// transcript. A text too long even for that is cut, and the transcript says
+// so: a script run shows every text a page cannot hold. Texts wholly
+// outside the viewport (scrolled away) and texts drawn without an area
+// (the viewport is the whole screen) are left alone.
+std::string Fit_To_Viewport(int x, int baseline, const std::string& utf8, const Font_Metrics& m) {
   int vx1 = 0, vy1 = 0, vx2 = 0, vy2 = 0;
   pxQVwp_(&vx1, &vy1, &vx2, &vy2);
-  if (vx2 <= vx1 || vy2 <= vy1) return;
-  const int top = baseline - m.ascent + 2;
-  if (x < vx1 || x > vx2 || baseline > vy2 || top < vy1) return;
-  // The last cell may end in blank pixels: cut only when a glyph's ink
-  // would reach beyond the edge.
+  const int top = baseline - m.ascent + 2, bottom = baseline + m.height - m.ascent;
+  auto& list = Shortened_Texts();
+  // What is drawn over a shortened text replaces it.
+  list.erase(std::remove_if(list.begin(), list.end(),
+                            [&](const Shortened& s) {
+                              return s.x1 < x + Text_Width(utf8) && x < s.x2 && s.y1 < bottom &&
+                                     top < s.y2;
+                            }),
+             list.end());
+  if (vx2 <= vx1 || vy2 <= vy1 || (vx1 <= 0 && vx2 >= _NPIXEL_X - 1)) return utf8;
+  if (x < vx1 || x > vx2 || baseline > vy2 || top < vy1) return utf8;
   const std::size_t end = utf8.find_last_not_of(' ');
-  if (end == std::string::npos) return;
-  const int ink = width - Text_Width(utf8.substr(end + 1)) - m.cell_width / 3;
-  if (x + ink <= vx2 + 1) return;
-  static std::set<std::string> reported;
-  char where[96];
-  std::snprintf(where, sizeof where, " (Fläche x %d…%d, Text x %d…%d, y %d)", vx1, vx2, x,
-                x + width, baseline);
-  const std::string line = "Text abgeschnitten: „" + utf8 + "“" + where;
-  if (reported.insert(line).second) Transcript_Line(line);
+  if (end == std::string::npos) return utf8;
+  const std::string ink_text = utf8.substr(0, end + 1);
+  // The last cell may end in blank pixels: the text is cut only when its
+  // ink would reach beyond the edge.
+  const int room = vx2 + 1 - x;
+  if (Text_Width(ink_text) - m.cell_width / 3 <= room) return utf8;
+  // Characters that fit together with the ellipsis.
+  std::vector<std::size_t> starts;
+  for (std::size_t i = 0; i < ink_text.size();) {
+    starts.push_back(i);
+    Next_Code_Point(ink_text, i);
+  }
+  // The ellipsis may end in the blank third of its cell like any last
+  // character (so that bold text, drawn twice a pixel apart, is shortened
+  // alike both times).
+  const int cells = (room + m.cell_width / 3) / m.cell_width - 1;
+  char where[64];
+  std::snprintf(where, sizeof where, " (Fläche x %d…%d, y %d)", vx1, vx2, baseline);
+  if (cells < 2) {
+    Report_Once("Text abgeschnitten: „" + utf8 + "“" + where);
+    return utf8;
+  }
+  std::string shown = ink_text.substr(0, starts[static_cast<std::size_t>(cells)]);
+  while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+  shown += "…";
+  list.push_back(Shortened{x, top, x + Text_Width(shown), bottom, ink_text});
+  Report_Once("Text gekürzt: „" + ink_text + "“ als „" + shown + "“" + where);
+  return shown;
 }
 
 void Draw_Text(int x, int baseline, const std::string& utf8, std::uint32_t rgb) {
   const int font = F().current;
   const Font_Metrics& m = Metrics(font);
-  Report_Cut_Text(x, baseline, utf8, Text_Width(utf8), m);
+  const std::string text = Fit_To_Viewport(x, baseline, utf8, m);
   int cx = x;
-  for (std::size_t i = 0; i < utf8.size();) {
-    char32_t cp = kuvo::Host_Font_Symbol(Next_Code_Point(utf8, i));
+  for (std::size_t i = 0; i < text.size();) {
+    char32_t cp = kuvo::Host_Font_Symbol(Next_Code_Point(text, i));
     const Glyph& g = Get_Glyph(font, cp);
     if (g.box) {
       // A character without glyph: a box in its cell.
@@ -245,7 +292,15 @@ void Draw_Text(int x, int baseline, const std::string& utf8, std::uint32_t rgb) 
   }
 }
 
+const char* Shortened_Text_At(int x, int y) {
+  for (const Shortened& s : Shortened_Texts())
+    if (x >= s.x1 && x < s.x2 && y >= s.y1 && y < s.y2) return s.text.c_str();
+  return nullptr;
+}
+
 void Reset_Fonts() {
+  Shortened_Texts().clear();
+  Reported_Texts().clear();
   F().current = 0x1000;
   F().stack.clear();
   Apply_Metrics();
@@ -328,6 +383,8 @@ void pxText_(int x, int y, const char* text, int length) {
   kuvo::host::Draw_Text(x, y, Text_Part(text, length),
                         kuvo::host::Colour_RGB(kuvo::host::Foreground()));
 }
+
+const char* pxQShortText_(int x, int y) { return kuvo::host::Shortened_Text_At(x, y); }
 
 int pxQTxX_(const char* text, int length) {
   return kuvo::host::Text_Width(Text_Part(text, length));

@@ -344,5 +344,15 @@ TEST(Pictures, ExampleDocumentPrintsClean) {
   Expect_Clean(p, "HAUS1_DOC.QDL");
 }
 
+// The example's script through every tab and page: no text of the screen
+// is cut by its area (an entry too long for its list is shortened with "…"
+// and keeps the whole text as its tool tip).
+TEST(Pictures, ExampleScriptCutsNoScreenText) {
+  const fs::path& root = Example_Run();
+  const std::string transcript = Read_All(root / "work" / "transcript.txt");
+  ASSERT_NE(transcript.find("VIEW HAUS1_DOC.QDL"), std::string::npos) << transcript;
+  EXPECT_EQ(transcript.find("abgeschnitten"), std::string::npos) << transcript;
+}
+
 }  // namespace
 }  // namespace kuvo::tamrel
