@@ -312,11 +312,13 @@ TEST(Pictures, PictureFileFormat) {
 }
 
 // Runs the example building through its script (every tab, the print
-// menu) once for the tests below; answers its folder.
+// menu) once per test program (in a folder named after the first test that
+// asks, as CTest runs the tests side by side); answers its folder.
 const fs::path& Example_Run() {
   static fs::path root;
   if (!root.empty()) return root;
-  root = Fresh_Dir("example");
+  root = Fresh_Dir(std::string("example-") +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
   fs::create_directories(root / "exec" / "7R-KUVO");
   fs::create_directories(root / "dram");
   fs::create_directories(root / "temp");
