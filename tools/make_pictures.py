@@ -632,7 +632,7 @@ def vbiegesteif():
     "0 1317 506 0"; the chapter writes A, xs, ys, xc, yc at x = 625 (y = 44,
     113, 161, 223, 272) and the two shares at (237, 496) and (544, 496)."""
     p = Pic(0, 0, 1317, 506)
-    p.font(4)
+    p.font(3)
     p.text(330, 44, "Deckenfläche A =")
     p.text(330, 113, "Schwerpunkt x" + sub("s") + " =")
     p.text(330, 161, "Schwerpunkt y" + sub("s") + " =")
@@ -646,11 +646,11 @@ def vbiegesteif():
     p.poly([(200, 120), (214, 134), (200, 148), (186, 134), (200, 120)])
     p.text(160, 190, "S", 3)
     p.text(208, 126, "C")
-    p.font(4)
+    p.font(3)
     p.text(20, 380, "Aufteilung der lotrechten Lasten:")
     p.text(20, 440, "auf die Wandscheiben")
     p.text(400, 440, "auf die Stützen")
-    p.text(60, 496, "1 - p/100 =", 4)
+    p.text(60, 496, "1 - p/100 =")
     p.text(440, 496, "p/100 =")
     return p
 

@@ -3,8 +3,6 @@
 // margins. The PDFs of the golden chapters and of the example building are
 // read back with poppler's "pdftotext -bbox-layout".
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cmath>
@@ -21,8 +19,8 @@
 #include "tools/tamrel/pictures.h"
 #include "tools/tamrel/qdl_reader.h"
 #include "tools/tamrel/tamrel.h"
+#include "tamrel/tamrel_test_util.h"
 
-extern char** environ;
 
 namespace kuvo::tamrel {
 namespace {
@@ -32,30 +30,11 @@ namespace fs = std::filesystem;
 const std::string kPictures = std::string(KUVO_SOURCE_DIR) + "/data/font";
 constexpr double kPointsPerCm = 72.0 / 2.54;
 
-fs::path Fresh_Dir(const std::string& name) {
-  const fs::path dir = fs::path(KUVO_BINARY_DIR) / "tamrel_layout" / name;
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
+using test::Read_All;
 
-int Run(const std::vector<std::string>& args) {
-  std::vector<char*> argv;
-  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+fs::path Fresh_Dir(const std::string& name) { return test::Fresh_Dir("tamrel_layout", name); }
 
-std::string Read_All(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+int Run(const std::vector<std::string>& args) { return test::Run_Program(args); }
 
 // --- words of the PDF ---------------------------------------------------
 
@@ -326,7 +305,7 @@ const fs::path& Example_Run() {
   fs::create_directory_symlink(fs::path(KUVO_SOURCE_DIR) / "data", root / "exec" / "7R-KUVO" / "DATA");
   for (const auto& e : fs::directory_iterator(fs::path(KUVO_SOURCE_DIR) / "examples" / "haus1"))
     fs::copy(e.path(), root / "work" / e.path().filename());
-  const int status = test::Run_Kuvo_Headless(
+  const int status = kuvo::test::Run_Kuvo_Headless(
       root.string(), "HAUS1",
       {{"JZT_DATA", std::string(KUVO_SOURCE_DIR) + "/data"},
        {"JZT_HOME", (root / "work").string()},

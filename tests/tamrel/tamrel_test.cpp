@@ -27,6 +27,7 @@
 #include "tools/tamrel/pdf_render.h"
 #include "tools/tamrel/qdl_reader.h"
 #include "tools/tamrel/tamrel.h"
+#include "tamrel/tamrel_test_util.h"
 
 extern char** environ;
 
@@ -35,31 +36,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path Work_Dir(const std::string& name) {
-  const fs::path dir = fs::path(KUVO_BINARY_DIR) / "tamrel_test" / name;
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
+using test::Read_All;
+using test::Run_Program;
 
-// Runs a program with an argument vector; answers its exit code.
-int Run_Program(const std::vector<std::string>& args) {
-  std::vector<char*> argv;
-  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string Read_All(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+fs::path Work_Dir(const std::string& name) { return test::Fresh_Dir("tamrel_test", name); }
 
 std::string Pdf_Text(const fs::path& pdf, bool layout = false) {
   const fs::path txt = fs::path(pdf).replace_extension(layout ? ".layout.txt" : ".txt");
