@@ -325,6 +325,40 @@ TEST(Pictures, ExampleDocumentPrintsClean) {
   Expect_Clean(p, "HAUS1_DOC.QDL");
 }
 
+// A formula line written piece by piece as the wind chapter writes it: the
+// letter in font 4, its index in font 2 at x + 0.15, the rest at x + 0.9
+// (hand measure in Liberation Sans, 7 pt: "R" 0.72 em = 0.18 cm reaches
+// past 0.15; "= R" 1.58 em = 0.39 cm reaches past the next index at
+// x + 1.25). Every piece stands clear of the one before, in writing order;
+// a text printed twice 0.015 cm apart prints once, in bold.
+TEST(Pictures, FormulaPiecesAreSetApartAndOverprintBecomesBold) {
+  const fs::path dir = Fresh_Dir("formula");
+  const fs::path qdl = dir / "F_DOC.QDL";
+  std::ofstream(qdl, std::ios::binary)
+      << "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 15 2.5 0\n"
+         " 7 4\n 2 6.91 0.35 \xae" "R\xaf\n 7 2\n 2 7.06 0.4 \xae" "Gesamt\xaf\n"
+         " 7 4\n 2 7.81 0.35 \xae= R\xaf\n 7 2\n 2 8.16 0.4 \xae" "W\x84" "nde\xaf\n"
+         " 7 4\n 2 8.91 0.35 \xae+ R\xaf\n 7 2\n 2 9.26 0.4 \xae" "Dachfl\x84" "che\xaf\n"
+         " 7 4\n 2 10.41 0.35 \xae=\xaf\n"
+         " 2 0.01 1.35 \xae" "Summe\xaf\n 2 0.03 1.35 \xae" "Summe\xaf\n-1\n";
+  const Printed p = Print(qdl, dir);
+  EXPECT_TRUE(p.problems.empty());
+  std::vector<Word> words = Pdf_Words(p.pdf);
+  EXPECT_TRUE(Layout_Faults(words).empty()) << ::testing::PrintToString(Layout_Faults(words));
+  std::string line;
+  double last_x = 0;
+  int summe = 0;
+  for (const Word& w : words) {
+    if (w.text == "Summe") ++summe;
+    if (w.y1 > 3 * kPointsPerCm) continue;  // the formula line only
+    EXPECT_GE(w.x1, last_x) << w.text;
+    last_x = w.x1;
+    line += w.text + " ";
+  }
+  EXPECT_EQ(line, "R Gesamt = R Wände + R Dachfläche = ");
+  EXPECT_EQ(summe, 1);
+}
+
 // The example's script through every tab and page: no text of the screen
 // is cut by its area (an entry too long for its list is shortened with "…"
 // and keeps the whole text as its tool tip).

@@ -396,6 +396,26 @@ TEST(QdlReader, BlankLinesBeforeTheLayoutLineArePassedOver) {
   EXPECT_EQ(t.rules, (std::vector<double>{44}));
 }
 
+// N opens the symbol letter, T its index (a subscript up to r); the blanks
+// the writers put after T keep the index's cells in the table grid and are
+// set after the index. 0x88 ("ê") is the arrow before a result.
+TEST(Markup, SymbolLetterWithIndexAndArrow) {
+  const Marked_Text m = Parse_Markup("╬NR╬T  Wände╬r  = ▓(úR) ê");
+  ASSERT_EQ(m.spans.size(), 3u);
+  EXPECT_EQ(m.spans[0].text, "R");
+  EXPECT_TRUE(m.spans[0].style.italic);
+  EXPECT_EQ(m.spans[1].text, "Wände  ");
+  EXPECT_EQ(m.spans[1].style.script, Script::Sub);
+  EXPECT_FALSE(m.spans[1].style.italic);
+  EXPECT_EQ(m.spans[2].text, "  = Σ(ΔR) →");
+  EXPECT_EQ(m.spans[2].style, Text_Style{});
+  // T without N (the wind chapter's "c╬Tf,0╬r") indexes the letter before.
+  const Marked_Text c = Parse_Markup("c╬Tf,0╬r    =");
+  ASSERT_EQ(c.spans.size(), 3u);
+  EXPECT_EQ(c.spans[1].text, "f,0");
+  EXPECT_EQ(c.spans[1].style.script, Script::Sub);
+}
+
 TEST(Markup, SpansAndSigns) {
   const Marked_Text m = Parse_Markup("f╬\\c0k╬r = ╬b3╬r cm╬/2╬r ▓");
   ASSERT_EQ(m.spans.size(), 7u);
