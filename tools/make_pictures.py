@@ -371,7 +371,7 @@ def other_hloads():
     ox, oy = 80, 450
     def iso(x, y, z):
         return (ox + x + 0.5 * y, oy - 0.35 * y - z)
-    corners = [(0, 0), (420, 0), (420, 300), (0, 300)]
+    corners = [(0, 0), (340, 0), (340, 240), (0, 240)]
     for z in (0, 260):
         pts = [iso(x, y, z) for (x, y) in corners]
         p.poly(pts + [pts[0]])
@@ -380,14 +380,14 @@ def other_hloads():
         p.line(a[0], a[1], b[0], b[1])
     p.width(0.01)
     o = iso(0, 0, 0)
-    ax = iso(520, 0, 0)
-    ay = iso(0, 390, 0)
+    ax = iso(430, 0, 0)
+    ay = iso(0, 320, 0)
     p.arrow(o[0], o[1], ax[0], ax[1], 16)
     p.arrow(o[0], o[1], ay[0], ay[1], 16)
     p.text(ax[0] + 6, ax[1] + 6, "x", 3)
     p.text(ay[0] + 8, ay[1] + 4, "y")
     # the point of the load, its height and the two components
-    lx, ly, h = 250, 150, 200
+    lx, ly, h = 200, 120, 200
     base, top = iso(lx, ly, 0), iso(lx, ly, h)
     p.dash(0.06, 0.04)
     px, _ = iso(lx, 0, 0)
@@ -409,13 +409,12 @@ def other_hloads():
     m = iso(0, ly, 0)
     p.text(m[0] - 40, m[1] + 8, "y")
     # legend
-    rows = [("x, y", "Angriffspunkt der Horizontallast im Grundriss"),
-            ("P" + sub("x") + ", P" + sub("y"), "Komponenten der Last in x- und y-Richtung"),
-            ("h", "Höhe des Angriffspunktes über der Einspannebene"),
-            ("", "(Lasten oberhalb der Wandscheiben wirken auf die Kopfplatte)")]
+    rows = [("x, y", "Angriffspunkt im Grundriss"),
+            ("P" + sub("x") + ", P" + sub("y"), "Lastkomponenten in x- und y-Richtung"),
+            ("h", "Höhe über der Einspannebene")]
     for i, (a, b) in enumerate(rows):
-        y = 130 + 44 * i
-        p.text(620, y, a, 4)
+        y = 150 + 50 * i
+        p.text(640, y, a, 4)
         p.text(740, y, b)
     return p
 

@@ -325,6 +325,82 @@ TEST(Pictures, ExampleDocumentPrintsClean) {
   Expect_Clean(p, "HAUS1_DOC.QDL");
 }
 
+// Every picture in the graphic its chapter places it in, with the texts the
+// chapter writes around it where they stand close (the chapter's records in
+// code page 850 bytes): the box lies in the graphic and no word covers
+// another.
+TEST(Pictures, EveryPictureFitsTheGraphicOfItsChapter) {
+  struct Placement {
+    const char* window;   // mode and window
+    const char* records;  // the record 27 and the chapter's texts
+  };
+  std::vector<Placement> cases;
+  std::vector<std::string> keep;  // storage of the generated records
+  const std::string sketch_texts =
+      " 7 3\n 2   0  375 \xae  6.50 m\xaf\n 2   0  650 \xae  2.75 m\xaf\n"
+      " 2   0  790 \xae  3.00 m\xaf\n 2 250 1030 \xae  0.00 m\xaf\n"
+      " 2  60 1150 \xae  0.00 m\xaf\n 2 720 1250 \xae 10.00 m\xaf\n"
+      " 2 385 1480 \xae 12.00 m\xaf\n 7 4\n 2 960 300 \xae" "Dachform: Satteldach\xaf\n"
+      " 27 960 600 %FONT%\\OK-Flag.ocm\n 2 1030 600 \xae" "Schubbeanspruchung\xaf\n"
+      " 27 960 650 %FONT%\\NO-Flag.ocm\n 2 1030 650 \xae" "Querdruck\xaf\n";
+  for (int form = 0; form <= 10; ++form) {
+    const std::string n = form == 10 ? "X" : std::to_string(form);
+    keep.push_back("27 50 0 %FONT%\\System" + n + ".ocm\n27 960 0 %FONT%\\Dach" + n +
+                   ".ocm\n" + sketch_texts);
+  }
+  for (const std::string& k : keep) cases.push_back({"-2\n0 2150 1500 0", k.c_str()});
+  const Placement fixed[] = {
+      {"-2\n0 897 320 0", "27 0 0 %FONT%\\WandGeo.ocm\n"},
+      {"-2\n0 1099 391 0", "27 0 0 %FONT%\\Stahlverband.ocm\n"},
+      {"-1\n0 18.0 3.3 0", "27 0.2 0.4 %FONT%\\BEAM_BEM.OCM\n"},
+      {"-1\n0 18.0 3.3 0", "27 0.2 0.4 %FONT%\\BEAM_BEM_P.OCM\n"},
+      {"-2\n0 1124 523 0", "27 50 0 %FONT%\\OtherHLoads.ocm\n"},
+      {"-2\n0 1800 188 0",
+       "27 0 0 %FONT%\\Ausmitte-Formel.ocm\n 7 4\n 2 620 138 \xae \x88 ex = 0.89 m,  ey = 0.74 m\xaf\n"},
+      {"-2\n0 1837 364 0", "27 0 0 %FONT%\\ECWindRedFac0.ocm\n"},
+      {"-2\n0 1800 305 0",
+       "27 0 0 %FONT%\\Labil1.ocm\n7 4\n2 440 47 \xae" "4.94473e-05 /MNm *)\xaf\n"
+       "2 440 141 \xae" "46346 MNm\xfd\xaf\n2 440 255 \xae" "12.345  >  1.67\xaf\n"
+       "7 3\n2 440 295 \xaeNachweis erbracht\xaf\n"},
+      {"-2\n0 1800 305 0",
+       "27 0 0 %FONT%\\Labil1_EC.ocm\n7 4\n2 1380 255 \xae" "123456.78   >=\xaf\n"},
+      {"-2\n0 1020 140 0", "27 0 0 %FONT%\\Labil2.ocm\n7 4\n2 750  70  \xae" "12.34  >  1.67\xaf\n"
+                            "7 3\n2 750  120  \xaeNachweis erbracht\xaf\n"},
+      {"-2\n0 1300 140 0", "27 0 0 %FONT%\\Labil2.ocm\n7 4\n2 750  70  \xae" "12.34  >  1.67\xaf\n"},
+      {"-2\n0 1317 506 0",
+       "27 0 0 %FONT%\\Vbiegesteif.ocm\n7 3\n2 625  44 \xae" "120.00 m\xfd\xaf\n"
+       "2 625 272 \xae" "5.04 m\xaf\n2 237 496 \xae" "1.00\xaf\n2 544 496 \xae" "0.00\xaf\n"},
+      {"-1\n0 17.5 4.0 0",
+       "27 0 1.5 %FONT%\\Earthquake.ocm\n7 4\n2 2.8 1.30 \xae" "Einmassenschwinger\xaf\n"
+       "7 3\n2 2.8 1.73 \xae" "Ermittlung der Ersatzlasten\xaf\n"
+       "7 4\n2 7.0 3.00 \xae" "Begriffe und Formeln der nachfolgenden Tabelle:\xaf\n"
+       "27 7.0 3.30 %FONT%\\EQ-Formeln.ocm\n"},
+      {"-1\n0 17.5 4.0 0", "27 7.0 3.30 %FONT%\\EQ-Formeln_ec.ocm\n"},
+      {"-1\n0 17.5 2.9 0",
+       "7 4\n66 0.01 0.30 \xae" "Bauwerksstandort:\xaf\n27 7.0 0.1 %FONT%\\EQ_Mess.ocm\n"
+       "66 7.7 0.93 \xae" "1.000\xaf\n66 7.7 1.30 \xae" "1.200\xaf\n66 10.5 1.85 \xae" "0.288\xaf\n"},
+      {"-1\n0.0 1.2 1.2 0.0", "27 0.0 0.0 %FONT%\\UserCommentLogo.ocm\n"},
+  };
+  for (const Placement& f : fixed) cases.push_back(f);
+  for (int profile = 0; profile < 6; ++profile) {
+    keep.push_back("27 0.1 2.2 %FONT%\\W_Formeln" + std::to_string(profile) +
+                   ".ocm\n 2 8.3 3.25 \xae\x88\xaf\n 2 9.0 3.25 \xaeq(0) = 0.58 kN/m\xfd\xaf\n"
+                   " 2 9.0 3.75 \xaeq(h) = 0.71 kN/m\xfd\xaf\n 2 3.9 1.8 \xae" "Binnenland\xaf\n");
+    cases.push_back({"-1\n0 12 4.5 0", keep.back().c_str()});
+  }
+  const fs::path dir = Fresh_Dir("placed");
+  int i = 0;
+  for (const Placement& c : cases) {
+    const fs::path qdl = dir / ("P" + std::to_string(++i) + "_DOC.QDL");
+    std::ofstream(qdl, std::ios::binary)
+        << "\n#LIBMASK\n%FONT%\\MASKEN.QDL\n\n#SHOWGRAFIC\n0 0 0\n0 0 0\n" << c.window << "\n"
+        << c.records << "-1\n";
+    const Printed p = Print(qdl, dir);
+    EXPECT_GE(p.pictures_named, 1) << c.records;
+    Expect_Clean(p, c.records);
+  }
+}
+
 // A formula line written piece by piece as the wind chapter writes it: the
 // letter in font 4, its index in font 2 at x + 0.15, the rest at x + 0.9
 // (hand measure in Liberation Sans, 7 pt: "R" 0.72 em = 0.18 cm reaches
