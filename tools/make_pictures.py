@@ -609,7 +609,7 @@ def labil1(ec):
     else:
         p.text(10, 255, "1/h" + sub("ges") + " " + DOT + " (EI/F" + sub("ED") + ")" + sup("0,5") +
                " =")
-        p.text(10, 295, "DIN 1045-1, 8.6.2 (5)", 3)
+        p.text(10, 295, "nach DIN 1045-1", 3)
     return p
 
 
@@ -701,7 +701,6 @@ def eq_mess():
     p.text(0, 1.75, "a" + sub("g") + DOT + "S = 0,4" + DOT + "S" + sub("aP,R") + DOT + GAMMA +
            sub("I") + DOT + "S =")
     p.text(4.6, 1.75, "m/s" + sup("2"))
-    p.text(0, 2.3, "sehr geringe Seismizität (EN 1998-1, 3.2.1 (5))", 3)
     return p
 
 
