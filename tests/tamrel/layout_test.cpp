@@ -435,6 +435,20 @@ TEST(Pictures, FormulaPiecesAreSetApartAndOverprintBecomesBold) {
   EXPECT_EQ(summe, 1);
 }
 
+// The stand-in bytes of the document font print as their signs; the
+// diameter sign, which the text face lacks, comes from the fallback face.
+TEST(Pictures, StandInSignsPrintAsTheirSigns) {
+  const fs::path dir = Fresh_Dir("signs");
+  const fs::path qdl = dir / "S_DOC.QDL";
+  // ╠ σ, ¥ ε, ë ‰, ▓ Σ, î ⌀, ý ∞, ê →  (code page 850 bytes)
+  std::ofstream(qdl, std::ios::binary)
+      << "#SHOWPARA\n0x0\n4\n-1\n \xcc \xbe \x89 \xb2 \x8c" "12 \xec \x88" "\n#END_OF_TEXT\n0x0\n-1\n";
+  const Printed p = Print(qdl, dir);
+  std::string text;
+  for (const Word& w : Pdf_Words(p.pdf)) text += w.text + " ";
+  EXPECT_EQ(text.substr(0, text.find("S_DOC")), "σ ε ‰ Σ ⌀12 ∞ → ");
+}
+
 // The example's script through every tab and page: no text of the screen
 // is cut by its area (an entry too long for its list is shortened with "…"
 // and keeps the whole text as its tool tip).
