@@ -263,10 +263,10 @@ std::string Fit_To_Viewport(int x, int baseline, const std::string& utf8, const 
   return shown;
 }
 
-void Draw_Text(int x, int baseline, const std::string& utf8, std::uint32_t rgb) {
-  const int font = F().current;
+// Draws the glyphs of a text with `put` for every pixel.
+void Draw_Glyphs(int font, int x, int baseline, const std::string& text, std::uint32_t rgb,
+                 void (*put)(int, int, std::uint32_t)) {
   const Font_Metrics& m = Metrics(font);
-  const std::string text = Fit_To_Viewport(x, baseline, utf8, m);
   int cx = x;
   for (std::size_t i = 0; i < text.size();) {
     char32_t cp = kuvo::Host_Font_Symbol(Next_Code_Point(text, i));
@@ -275,21 +275,98 @@ void Draw_Text(int x, int baseline, const std::string& utf8, std::uint32_t rgb) 
       // A character without glyph: a box in its cell.
       int x1 = cx + 1, x2 = cx + m.cell_width - 2, y1 = baseline - m.ascent + 3, y2 = baseline;
       for (int xx = x1; xx <= x2; ++xx) {
-        Put_Pixel(xx, y1, rgb);
-        Put_Pixel(xx, y2, rgb);
+        put(xx, y1, rgb);
+        put(xx, y2, rgb);
       }
       for (int yy = y1 + 1; yy < y2; ++yy) {
-        Put_Pixel(x1, yy, rgb);
-        Put_Pixel(x2, yy, rgb);
+        put(x1, yy, rgb);
+        put(x2, yy, rgb);
       }
     } else {
       for (int yy = 0; yy < g.rows; ++yy)
         for (int xx = 0; xx < g.width; ++xx)
           if (g.bits[static_cast<std::size_t>(yy) * g.pitch + xx / 8] & (0x80 >> (xx % 8)))
-            Put_Pixel(cx + g.left + xx, baseline - g.top + yy, rgb);
+            put(cx + g.left + xx, baseline - g.top + yy, rgb);
     }
     cx += m.cell_width;
   }
+}
+
+void Draw_Text(int x, int baseline, const std::string& utf8, std::uint32_t rgb) {
+  const int font = F().current;
+  Draw_Glyphs(font, x, baseline, Fit_To_Viewport(x, baseline, utf8, Metrics(font)), rgb, Put_Pixel);
+}
+
+namespace {
+
+struct Tip {
+  bool shown = false;
+  std::string text;
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  std::vector<std::uint32_t> under, drawn;  // the frame below it, the tip itself
+};
+
+Tip& The_Tip() {
+  static Tip tip;
+  return tip;
+}
+
+// Takes the tip away: its pixels get back what stood below them, except
+// where the program has drawn since.
+void Hide_Tip() {
+  Tip& t = The_Tip();
+  if (!t.shown) return;
+  std::size_t i = 0;
+  for (int y = t.y1; y <= t.y2; ++y)
+    for (int x = t.x1; x <= t.x2; ++x, ++i)
+      if (static_cast<std::uint32_t>(Frame_Pixel(x, y)) == t.drawn[i]) Set_Frame_Pixel(x, y, t.under[i]);
+  t.shown = false;
+  t.text.clear();
+}
+
+}  // namespace
+
+void Short_Text_Tip(int mouse_x, int mouse_y) {
+  const char* text = Shortened_Text_At(mouse_x, mouse_y);
+  Tip& t = The_Tip();
+  if (text != nullptr && t.shown && t.text == text) return;
+  Hide_Tip();
+  if (text == nullptr) return;
+  // A pale yellow box below right of the mouse, kept on the screen.
+  const Font_Metrics& m = Metrics(0x1000);
+  const std::string full = text;
+  int n = 0;
+  for (std::size_t i = 0; i < full.size(); ++n) Next_Code_Point(full, i);
+  const int w = n * m.cell_width + 8, h = m.height + 4;
+  t.x1 = std::max(0, std::min(mouse_x + 10, _NPIXEL_X - w - 1));
+  t.y1 = std::max(0, std::min(mouse_y + 18, _NPIXEL_Y - h - 1));
+  t.x2 = t.x1 + w;
+  t.y2 = t.y1 + h;
+  t.under.clear();
+  for (int y = t.y1; y <= t.y2; ++y)
+    for (int x = t.x1; x <= t.x2; ++x) {
+      t.under.push_back(static_cast<std::uint32_t>(Frame_Pixel(x, y)));
+      const bool frame = x == t.x1 || x == t.x2 || y == t.y1 || y == t.y2;
+      Set_Frame_Pixel(x, y, frame ? 0x000000u : 0xFFFFE1u);
+    }
+  Draw_Glyphs(0x1000, t.x1 + 4, t.y1 + 2 + m.ascent, full, 0x000000u, Set_Frame_Pixel);
+  t.drawn.clear();
+  for (int y = t.y1; y <= t.y2; ++y)
+    for (int x = t.x1; x <= t.x2; ++x) t.drawn.push_back(static_cast<std::uint32_t>(Frame_Pixel(x, y)));
+  t.shown = true;
+  t.text = full;
+  Transcript_Line("TOOLTIP " + full);
+}
+
+
+
+void Forget_Shortened_Texts(int x1, int y1, int x2, int y2) {
+  auto& list = Shortened_Texts();
+  list.erase(std::remove_if(list.begin(), list.end(),
+                            [&](const Shortened& s) {
+                              return s.x1 >= x1 && s.x2 <= x2 + 1 && s.y1 >= y1 && s.y2 <= y2 + 1;
+                            }),
+             list.end());
 }
 
 const char* Shortened_Text_At(int x, int y) {
@@ -299,6 +376,7 @@ const char* Shortened_Text_At(int x, int y) {
 }
 
 void Reset_Fonts() {
+  The_Tip() = Tip{};
   Shortened_Texts().clear();
   Reported_Texts().clear();
   F().current = 0x1000;

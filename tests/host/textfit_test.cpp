@@ -2,7 +2,9 @@
 // the tool tip of its place, every case written to the transcript.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <vector>
 #include <sstream>
 #include <string>
 
@@ -69,6 +71,52 @@ TEST(TextFit, AreaTooNarrowShortensWithEllipsisAndKeepsTheWholeTextAsToolTip) {
   EXPECT_EQ(t.find("Gebrauchstauglichkeit", t.find("Gebrauchstauglichkeit") + 60),
             std::string::npos)
       << t;
+}
+
+// The mouse on a shortened entry shows the whole text in a box below right
+// of it; leaving the entry restores the screen below the box.
+TEST(TextFit, MouseOnAShortenedTextShowsTheWholeTextAsToolTip) {
+  const std::string transcript = std::string(KUVO_BINARY_DIR) + "/textfit_tip_transcript.txt";
+  Reset_Host(400, 200);
+  Set_Transcript_File(transcript);
+  pxBgc_(Nearest_RGB_Color_(255, 255, 255));
+  pxCls_();
+  pxFgc_(_BLACK_CI);
+  pxView_(12, 20, 175, 180);
+  pxText_(33, 50, "Gebrauchstauglichkeit", -1);
+  pxView_(0, 0, _NPIXEL_X - 1, _NPIXEL_Y - 1);
+  std::vector<int> before;
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 400; ++x) before.push_back(kuvo::host::Frame_Pixel(x, y));
+
+  kuvo::host::Host_Event move;
+  move.kind = kuvo::host::Event_Kind::Mouse_Move;
+  move.a = 60;
+  move.b = 45;
+  kuvo::host::Apply_Mouse_Event(move);
+  // The box: from (70, 63), 21 cells of 7 pixels and 8 more wide, framed.
+  EXPECT_EQ(kuvo::host::Frame_Pixel(70, 63), 0x000000);
+  EXPECT_EQ(kuvo::host::Frame_Pixel(70 + 21 * 7 + 8, 63), 0x000000);
+  EXPECT_EQ(kuvo::host::Frame_Pixel(72, 65), 0xFFFFE1);
+  // Moving on the same entry keeps it; moving off takes it away.
+  move.a = 90;
+  kuvo::host::Apply_Mouse_Event(move);
+  move.a = 300;
+  move.b = 150;
+  kuvo::host::Apply_Mouse_Event(move);
+  std::vector<int> after;
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 400; ++x) after.push_back(kuvo::host::Frame_Pixel(x, y));
+  EXPECT_EQ(after, before);
+  // A fill over the entry takes its tool tip away.
+  pxFgc_(Nearest_RGB_Color_(255, 255, 255));
+  pxRect_(12, 30, 175, 60);
+  EXPECT_EQ(pxQShortText_(40, 45), nullptr);
+  Set_Transcript_File("");
+  const std::string t = Read_Text(transcript);
+  const std::size_t tip = t.find("TOOLTIP Gebrauchstauglichkeit\n");
+  EXPECT_NE(tip, std::string::npos) << t;
+  EXPECT_EQ(t.find("TOOLTIP", tip + 1), std::string::npos) << t;
 }
 
 TEST(TextFit, TextsWithoutAnAreaAreNeverShortened) {
