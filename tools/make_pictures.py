@@ -251,7 +251,6 @@ def roof_picture(form):
     x1, x2, y1, y2 = 60, 420, 150, 235      # eaves rectangle in perspective
     dx = 80
     eaves = [(x1, y2), (x2, y2), (x2 + dx, y1), (x1 + dx, y1), (x1, y2)]
-    mid = ((x1 + x2 + dx) / 2, (y1 + y2) / 2)
     if form == 0:
         p.poly(eaves)
     elif form in (1, 2):
@@ -295,11 +294,6 @@ def roof_picture(form):
         p.poly([tuple(q) for q in top] + [tuple(top[0])])
         for i in idx:
             p.line(eaves[i][0], eaves[i][1], top[i][0], top[i][1])
-    p.colour(120, 120, 120)
-    p.width(0.01)
-    p.dash(0.08, 0.05)
-    p.line(mid[0] - 40, mid[1], mid[0] + 40, mid[1])
-    p.solid()
     return p
 
 
