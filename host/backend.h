@@ -119,6 +119,7 @@ void Reset_Raster(int width, int height);
 std::uint32_t Colour_RGB(int colour);
 void Put_Pixel(int x, int y, std::uint32_t rgb);     // clipped, raster operation
 void Put_Pixel_Copy(int x, int y, std::uint32_t rgb);  // clipped, always copy
+void Set_Frame_Pixel(int x, int y, std::uint32_t rgb);  // not clipped, copy
 int Foreground();
 std::string Native_Host_Path(const std::string& path);
 
@@ -126,6 +127,13 @@ std::string Native_Host_Path(const std::string& path);
 int Current_Font();
 int Text_Width(const std::string& utf8);
 void Draw_Text(int x, int baseline, const std::string& utf8, std::uint32_t rgb);
+const char* Shortened_Text_At(int x, int y);
+// A fill that covers shortened texts wholly takes their tool tips away.
+void Forget_Shortened_Texts(int x1, int y1, int x2, int y2);
+// The tool tip of a shortened text: shown (and written to the transcript as
+// "TOOLTIP <text>") while the mouse stands on the text, taken away when it
+// leaves; called with every mouse position.
+void Short_Text_Tip(int mouse_x, int mouse_y);
 
 // Button pictures and bitmaps (host/bitmap.cpp).
 void Draw_Symbolic_Raster(const char* raster, int x, int y);

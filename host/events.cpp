@@ -408,6 +408,7 @@ void Apply_Mouse_Event(const Host_Event& e) {
   _M_XPOS = e.a;
   _M_YPOS = e.b;
   Clamp_Mouse();
+  Short_Text_Tip(_M_XPOS, _M_YPOS);
   auto& s = S();
   switch (e.kind) {
     case Event_Kind::Mouse_Down:

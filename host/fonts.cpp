@@ -11,6 +11,9 @@
 #include FT_FREETYPE_H
 
 #include <cstdint>
+#include <algorithm>
+#include <cstdio>
+#include <set>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -186,35 +189,196 @@ int Text_Width(const std::string& utf8) {
   return n * Metrics(F().current).cell_width;
 }
 
-void Draw_Text(int x, int baseline, const std::string& utf8, std::uint32_t rgb) {
-  const int font = F().current;
+// Texts shortened to their area, with the whole text (the tool tip of the
+// place where the short form stands).
+struct Shortened {
+  int x1, y1, x2, y2;
+  std::string text;
+};
+
+std::vector<Shortened>& Shortened_Texts() {
+  static std::vector<Shortened> list;
+  return list;
+}
+
+std::set<std::string>& Reported_Texts() {
+  static std::set<std::string> reported;
+  return reported;
+}
+
+void Report_Once(const std::string& line) {
+  if (Reported_Texts().insert(line).second) Transcript_Line(line);
+}
+
+// A text that begins inside the viewport (the area it is drawn into) but
+// would run over its right edge is shortened to what the area holds,
+// ending in "…"; the whole text stays the tool tip of its place
+// (Host_Shortened_Text_At), and the headless host notes it in the
+// transcript. A text too long even for that is cut, and the transcript says
+// so: a script run shows every text a page cannot hold. Texts wholly
+// outside the viewport (scrolled away) and texts drawn without an area
+// (the viewport is the whole screen) are left alone.
+std::string Fit_To_Viewport(int x, int baseline, const std::string& utf8, const Font_Metrics& m) {
+  int vx1 = 0, vy1 = 0, vx2 = 0, vy2 = 0;
+  pxQVwp_(&vx1, &vy1, &vx2, &vy2);
+  const int top = baseline - m.ascent + 2, bottom = baseline + m.height - m.ascent;
+  auto& list = Shortened_Texts();
+  // What is drawn over a shortened text replaces it.
+  list.erase(std::remove_if(list.begin(), list.end(),
+                            [&](const Shortened& s) {
+                              return s.x1 < x + Text_Width(utf8) && x < s.x2 && s.y1 < bottom &&
+                                     top < s.y2;
+                            }),
+             list.end());
+  if (vx2 <= vx1 || vy2 <= vy1 || (vx1 <= 0 && vx2 >= _NPIXEL_X - 1)) return utf8;
+  if (x < vx1 || x > vx2 || baseline > vy2 || top < vy1) return utf8;
+  const std::size_t end = utf8.find_last_not_of(' ');
+  if (end == std::string::npos) return utf8;
+  const std::string ink_text = utf8.substr(0, end + 1);
+  // The last cell may end in blank pixels: the text is cut only when its
+  // ink would reach beyond the edge.
+  const int room = vx2 + 1 - x;
+  if (Text_Width(ink_text) - m.cell_width / 3 <= room) return utf8;
+  // Characters that fit together with the ellipsis.
+  std::vector<std::size_t> starts;
+  for (std::size_t i = 0; i < ink_text.size();) {
+    starts.push_back(i);
+    Next_Code_Point(ink_text, i);
+  }
+  // The ellipsis may end in the blank third of its cell like any last
+  // character (so that bold text, drawn twice a pixel apart, is shortened
+  // alike both times).
+  const int cells = (room + m.cell_width / 3) / m.cell_width - 1;
+  char where[64];
+  std::snprintf(where, sizeof where, " (Fläche x %d…%d, y %d)", vx1, vx2, baseline);
+  if (cells < 2) {
+    Report_Once("Text abgeschnitten: „" + utf8 + "“" + where);
+    return utf8;
+  }
+  std::string shown = ink_text.substr(0, starts[static_cast<std::size_t>(cells)]);
+  while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+  shown += "…";
+  list.push_back(Shortened{x, top, x + Text_Width(shown), bottom, ink_text});
+  Report_Once("Text gekürzt: „" + ink_text + "“ als „" + shown + "“" + where);
+  return shown;
+}
+
+// Draws the glyphs of a text with `put` for every pixel.
+void Draw_Glyphs(int font, int x, int baseline, const std::string& text, std::uint32_t rgb,
+                 void (*put)(int, int, std::uint32_t)) {
   const Font_Metrics& m = Metrics(font);
   int cx = x;
-  for (std::size_t i = 0; i < utf8.size();) {
-    char32_t cp = kuvo::Host_Font_Symbol(Next_Code_Point(utf8, i));
+  for (std::size_t i = 0; i < text.size();) {
+    char32_t cp = kuvo::Host_Font_Symbol(Next_Code_Point(text, i));
     const Glyph& g = Get_Glyph(font, cp);
     if (g.box) {
       // A character without glyph: a box in its cell.
       int x1 = cx + 1, x2 = cx + m.cell_width - 2, y1 = baseline - m.ascent + 3, y2 = baseline;
       for (int xx = x1; xx <= x2; ++xx) {
-        Put_Pixel(xx, y1, rgb);
-        Put_Pixel(xx, y2, rgb);
+        put(xx, y1, rgb);
+        put(xx, y2, rgb);
       }
       for (int yy = y1 + 1; yy < y2; ++yy) {
-        Put_Pixel(x1, yy, rgb);
-        Put_Pixel(x2, yy, rgb);
+        put(x1, yy, rgb);
+        put(x2, yy, rgb);
       }
     } else {
       for (int yy = 0; yy < g.rows; ++yy)
         for (int xx = 0; xx < g.width; ++xx)
           if (g.bits[static_cast<std::size_t>(yy) * g.pitch + xx / 8] & (0x80 >> (xx % 8)))
-            Put_Pixel(cx + g.left + xx, baseline - g.top + yy, rgb);
+            put(cx + g.left + xx, baseline - g.top + yy, rgb);
     }
     cx += m.cell_width;
   }
 }
 
+void Draw_Text(int x, int baseline, const std::string& utf8, std::uint32_t rgb) {
+  const int font = F().current;
+  Draw_Glyphs(font, x, baseline, Fit_To_Viewport(x, baseline, utf8, Metrics(font)), rgb, Put_Pixel);
+}
+
+namespace {
+
+struct Tip {
+  bool shown = false;
+  std::string text;
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  std::vector<std::uint32_t> under, drawn;  // the frame below it, the tip itself
+};
+
+Tip& The_Tip() {
+  static Tip tip;
+  return tip;
+}
+
+// Takes the tip away: its pixels get back what stood below them, except
+// where the program has drawn since.
+void Hide_Tip() {
+  Tip& t = The_Tip();
+  if (!t.shown) return;
+  std::size_t i = 0;
+  for (int y = t.y1; y <= t.y2; ++y)
+    for (int x = t.x1; x <= t.x2; ++x, ++i)
+      if (static_cast<std::uint32_t>(Frame_Pixel(x, y)) == t.drawn[i]) Set_Frame_Pixel(x, y, t.under[i]);
+  t.shown = false;
+  t.text.clear();
+}
+
+}  // namespace
+
+void Short_Text_Tip(int mouse_x, int mouse_y) {
+  const char* text = Shortened_Text_At(mouse_x, mouse_y);
+  Tip& t = The_Tip();
+  if (text != nullptr && t.shown && t.text == text) return;
+  Hide_Tip();
+  if (text == nullptr) return;
+  // A pale yellow box below right of the mouse, kept on the screen.
+  const Font_Metrics& m = Metrics(0x1000);
+  const std::string full = text;
+  int n = 0;
+  for (std::size_t i = 0; i < full.size(); ++n) Next_Code_Point(full, i);
+  const int w = n * m.cell_width + 8, h = m.height + 4;
+  t.x1 = std::max(0, std::min(mouse_x + 10, _NPIXEL_X - w - 1));
+  t.y1 = std::max(0, std::min(mouse_y + 18, _NPIXEL_Y - h - 1));
+  t.x2 = t.x1 + w;
+  t.y2 = t.y1 + h;
+  t.under.clear();
+  for (int y = t.y1; y <= t.y2; ++y)
+    for (int x = t.x1; x <= t.x2; ++x) {
+      t.under.push_back(static_cast<std::uint32_t>(Frame_Pixel(x, y)));
+      const bool frame = x == t.x1 || x == t.x2 || y == t.y1 || y == t.y2;
+      Set_Frame_Pixel(x, y, frame ? 0x000000u : 0xFFFFE1u);
+    }
+  Draw_Glyphs(0x1000, t.x1 + 4, t.y1 + 2 + m.ascent, full, 0x000000u, Set_Frame_Pixel);
+  t.drawn.clear();
+  for (int y = t.y1; y <= t.y2; ++y)
+    for (int x = t.x1; x <= t.x2; ++x) t.drawn.push_back(static_cast<std::uint32_t>(Frame_Pixel(x, y)));
+  t.shown = true;
+  t.text = full;
+  Transcript_Line("TOOLTIP " + full);
+}
+
+
+
+void Forget_Shortened_Texts(int x1, int y1, int x2, int y2) {
+  auto& list = Shortened_Texts();
+  list.erase(std::remove_if(list.begin(), list.end(),
+                            [&](const Shortened& s) {
+                              return s.x1 >= x1 && s.x2 <= x2 + 1 && s.y1 >= y1 && s.y2 <= y2 + 1;
+                            }),
+             list.end());
+}
+
+const char* Shortened_Text_At(int x, int y) {
+  for (const Shortened& s : Shortened_Texts())
+    if (x >= s.x1 && x < s.x2 && y >= s.y1 && y < s.y2) return s.text.c_str();
+  return nullptr;
+}
+
 void Reset_Fonts() {
+  The_Tip() = Tip{};
+  Shortened_Texts().clear();
+  Reported_Texts().clear();
   F().current = 0x1000;
   F().stack.clear();
   Apply_Metrics();
@@ -230,6 +394,7 @@ namespace kuvo {
 // symbol.
 char32_t Host_Font_Symbol(char32_t cp) {
   switch (cp) {
+    case 0x00EA: return 0x2192;  // ê 0x88 arrow ("gives", before a result)
     case 0x00EB: return 0x2030;  // ë 0x89 per mille
     case 0x00EE: return 0x2300;  // î 0x8C diameter
     case 0x00FA: return 0x0394;  // ú 0xA3 Delta
@@ -296,6 +461,8 @@ void pxText_(int x, int y, const char* text, int length) {
   kuvo::host::Draw_Text(x, y, Text_Part(text, length),
                         kuvo::host::Colour_RGB(kuvo::host::Foreground()));
 }
+
+const char* pxQShortText_(int x, int y) { return kuvo::host::Shortened_Text_At(x, y); }
 
 int pxQTxX_(const char* text, int length) {
   return kuvo::host::Text_Width(Text_Part(text, length));

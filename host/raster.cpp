@@ -240,6 +240,12 @@ void Put_Pixel(int x, int y, std::uint32_t rgb) {
     p = rgb;
 }
 
+void Set_Frame_Pixel(int x, int y, std::uint32_t rgb) {
+  Raster_State& r = R();
+  if (x < 0 || y < 0 || x >= r.width || y >= r.height) return;
+  r.frame[static_cast<std::size_t>(y) * r.width + x] = rgb;
+}
+
 int Foreground() { return R().fg; }
 
 std::string Native_Host_Path(const std::string& path) {
@@ -363,6 +369,7 @@ void pxBgc_(int colour) { R().bg = colour; }
 void pxCls_() {
   auto& r = R();
   std::fill(r.frame.begin(), r.frame.end(), Colour_RGB(r.bg));
+  kuvo::host::Forget_Shortened_Texts(0, 0, r.width, r.height);
 }
 
 void pxView_(int x1, int y1, int x2, int y2) {
@@ -424,6 +431,8 @@ void pxRect_(int x1, int y1, int x2, int y2) {
   y1 = std::max(y1, vy1);
   y2 = std::min(y2, vy2);
   for (int y = y1; y <= y2; ++y) kuvo::host::Span(x1, x2, y, rgb);
+  kuvo::host::Forget_Shortened_Texts(std::max(std::min(x1, x2), vx1), y1,
+                                     std::min(std::max(x1, x2), vx2), y2);
 }
 
 // Filled polygon: every pixel whose centre lies inside (even-odd rule),

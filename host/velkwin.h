@@ -300,8 +300,15 @@ void pxArc3_(int x1, int y1, int x2, int y2, int x3, int y3);  // arc A-M-B
 // Monochrome mask: rows of bytes_per_row bytes, most significant bit left;
 // set bits in the foreground colour.
 void pxMask_(int x1, int y1, int x2, int y2, const unsigned char* bits, int bytes_per_row);
-// Text at x with its base line at y; length in bytes (negative: all).
+// Text at x with its base line at y; length in bytes (negative: all). A
+// text that begins inside the viewport but would run over its right edge is
+// shortened to what the viewport holds, ending in "…" (the headless host
+// writes "Text gekürzt: …" to the transcript, or "Text abgeschnitten: …"
+// when not even that fits).
 void pxText_(int x, int y, const char* text, int length);
+// The whole text of a text shortened at the screen point (its tool tip), or
+// null where no shortened text stands.
+const char* pxQShortText_(int x, int y);
 // Text in a box of width w at x: align 0x1 left, 0x2 right, 0x4 centred;
 // 0x40 puts the middle of the line at y instead of the base line.
 void pxBTxt_(int x, int y, int w, const char* text, int length, int align);

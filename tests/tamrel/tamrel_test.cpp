@@ -27,6 +27,7 @@
 #include "tools/tamrel/pdf_render.h"
 #include "tools/tamrel/qdl_reader.h"
 #include "tools/tamrel/tamrel.h"
+#include "tamrel/tamrel_test_util.h"
 
 extern char** environ;
 
@@ -35,31 +36,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path Work_Dir(const std::string& name) {
-  const fs::path dir = fs::path(KUVO_BINARY_DIR) / "tamrel_test" / name;
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
+using test::Read_All;
+using test::Run_Program;
 
-// Runs a program with an argument vector; answers its exit code.
-int Run_Program(const std::vector<std::string>& args) {
-  std::vector<char*> argv;
-  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string Read_All(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+fs::path Work_Dir(const std::string& name) { return test::Fresh_Dir("tamrel_test", name); }
 
 std::string Pdf_Text(const fs::path& pdf, bool layout = false) {
   const fs::path txt = fs::path(pdf).replace_extension(layout ? ".layout.txt" : ".txt");
@@ -414,6 +394,26 @@ TEST(QdlReader, BlankLinesBeforeTheLayoutLineArePassedOver) {
   const auto& t = std::get<Qdl_Table>(doc.blocks[1].body);
   EXPECT_EQ(t.rows, (std::vector<std::string>{"Zeile"}));
   EXPECT_EQ(t.rules, (std::vector<double>{44}));
+}
+
+// N opens the symbol letter, T its index (a subscript up to r); the blanks
+// the writers put after T keep the index's cells in the table grid and are
+// set after the index. 0x88 ("ê") is the arrow before a result.
+TEST(Markup, SymbolLetterWithIndexAndArrow) {
+  const Marked_Text m = Parse_Markup("╬NR╬T  Wände╬r  = ▓(úR) ê");
+  ASSERT_EQ(m.spans.size(), 3u);
+  EXPECT_EQ(m.spans[0].text, "R");
+  EXPECT_TRUE(m.spans[0].style.italic);
+  EXPECT_EQ(m.spans[1].text, "Wände  ");
+  EXPECT_EQ(m.spans[1].style.script, Script::Sub);
+  EXPECT_FALSE(m.spans[1].style.italic);
+  EXPECT_EQ(m.spans[2].text, "  = Σ(ΔR) →");
+  EXPECT_EQ(m.spans[2].style, Text_Style{});
+  // T without N (the wind chapter's "c╬Tf,0╬r") indexes the letter before.
+  const Marked_Text c = Parse_Markup("c╬Tf,0╬r    =");
+  ASSERT_EQ(c.spans.size(), 3u);
+  EXPECT_EQ(c.spans[1].text, "f,0");
+  EXPECT_EQ(c.spans[1].style.script, Script::Sub);
 }
 
 TEST(Markup, SpansAndSigns) {

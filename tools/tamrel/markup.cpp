@@ -49,7 +49,17 @@ Marked_Text Parse_Markup(std::string_view utf8, Text_Style base) {
   Marked_Text out;
   Text_Style style = base;
   std::string current;
+  // The blanks that follow T: the writers keep the index's place in the
+  // character grid with them; the index is set right after its letter and
+  // the blanks after the index.
+  bool index_open = false;
+  std::string held_blanks;
   auto flush = [&] {
+    if (index_open) {
+      current += held_blanks;
+      held_blanks.clear();
+      index_open = false;
+    }
     if (current.empty()) return;
     if (!out.spans.empty() && out.spans.back().style == style)
       out.spans.back().text += current;
@@ -61,6 +71,10 @@ Marked_Text Parse_Markup(std::string_view utf8, Text_Style base) {
   while (pos < utf8.size()) {
     const char32_t cp = Utf8_Next(utf8, pos);
     if (cp != kMarkupSign) {
+      if (index_open && current.empty() && cp == U' ') {
+        held_blanks += ' ';
+        continue;
+      }
       Utf8_Append(current, Document_Sign(cp));
       continue;
     }
@@ -90,8 +104,12 @@ Marked_Text Parse_Markup(std::string_view utf8, Text_Style base) {
       case U'/': style.script = Script::Super; break;
       case U'\\': style.script = Script::Sub; break;
       case U'H': style.bold = true; break;
-      case U'N': style.italic = true; break;
-      case U'T': style.italic = base.italic; break;
+      case U'N': style.italic = true; break;  // the symbol letter
+      case U'T':  // its index, until r
+        style.italic = base.italic;
+        style.script = Script::Sub;
+        index_open = true;
+        break;
       default: break;  // _, s, S, D, @: no change in the printout
     }
   }

@@ -2,7 +2,9 @@
 //
 // Inside a text the sign "╬" (byte 0xCE of code page 850) opens a code: r
 // back to regular, b bold, u underlined, / superscript, \ subscript, H a
-// heading or lead word (bold), S an explanatory line, N … T a symbol letter,
+// heading or lead word (bold), S an explanatory line, N a symbol letter
+// (italic) and T its index (a subscript until r; the blanks right after T
+// are set after the index),
 // "{ … }" an inline object (the rules of table rows). The other codes (_, s,
 // D, @) change nothing in the printout.
 #pragma once

@@ -28,7 +28,12 @@ constexpr double kCmPerPoint = 2.54 / 72.0;
 // Picture pixels of a "-2" window, at most 96 per inch on paper.
 constexpr double kCmPerPixel = 2.54 / 96.0;
 
-constexpr const char* kSans = "DejaVu Sans";
+// Proportional text: Liberation Sans (Debian's fonts-liberation2) has the
+// widths of the sans-serif face the writers place their texts for, so that a
+// formula written piece by piece at its x positions does not run together.
+// Signs it lacks are taken from DejaVu Sans.
+constexpr const char* kSans = "Liberation Sans";
+constexpr const char* kSignFallback = "DejaVu Sans";
 constexpr const char* kMono = "DejaVu Sans Mono";
 constexpr double kMonoAdvance = 0.602;  // advance of DejaVu Sans Mono per em
 
@@ -149,21 +154,66 @@ class Layout {
   void Set_Colour(const Colour& c) { cairo_set_source_rgb(cr_, c.r, c.g, c.b); }
 
   void Select(const Font& f, bool bold, bool italic) {
-    cairo_select_font_face(cr_, f.family,
-                           italic ? CAIRO_FONT_SLANT_OBLIQUE : CAIRO_FONT_SLANT_NORMAL,
-                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr_, f.size_pt * kCmPerPoint);
+    face_ = f;
+    bold_ = bold;
+    italic_ = italic;
+    Select_Face(f.family);
+  }
+
+  void Select_Face(const char* family) {
+    cairo_select_font_face(cr_, family,
+                           italic_ ? CAIRO_FONT_SLANT_OBLIQUE : CAIRO_FONT_SLANT_NORMAL,
+                           bold_ ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr_, face_.size_pt * kCmPerPoint);
+  }
+
+  // Signs the proportional face lacks (the diameter sign).
+  static bool Needs_Fallback(char32_t cp) { return cp == 0x2300; }
+
+  // Calls run(text, fallback) for the runs of the text that the current
+  // face shows and those taken from the fallback face.
+  template <class Run>
+  void For_Runs(const std::string& s, Run run) {
+    if (face_.family != kSans) {
+      run(s, false);
+      return;
+    }
+    std::size_t pos = 0, start = 0;
+    bool fallback = false;
+    while (pos < s.size()) {
+      const std::size_t at = pos;
+      const bool f = Needs_Fallback(Utf8_Next(s, pos));
+      if (f != fallback && at > start) {
+        run(s.substr(start, at - start), fallback);
+        start = at;
+      }
+      fallback = f;
+    }
+    if (start < s.size()) run(s.substr(start), fallback);
   }
 
   double Text_Width(const std::string& s) {
-    cairo_text_extents_t e;
-    cairo_text_extents(cr_, s.c_str(), &e);
-    return e.x_advance;
+    double w = 0;
+    For_Runs(s, [&](const std::string& part, bool fallback) {
+      if (fallback) Select_Face(kSignFallback);
+      cairo_text_extents_t e;
+      cairo_text_extents(cr_, part.c_str(), &e);
+      w += e.x_advance;
+      if (fallback) Select_Face(face_.family);
+    });
+    return w;
   }
 
   void Show_Text_At(double x, double y, const std::string& s) {
-    cairo_move_to(cr_, x, y);
-    cairo_show_text(cr_, s.c_str());
+    For_Runs(s, [&](const std::string& part, bool fallback) {
+      if (fallback) Select_Face(kSignFallback);
+      cairo_move_to(cr_, x, y);
+      cairo_show_text(cr_, part.c_str());
+      cairo_text_extents_t e;
+      cairo_text_extents(cr_, part.c_str(), &e);
+      x += e.x_advance;
+      if (fallback) Select_Face(face_.family);
+    });
   }
 
   static double Script_Size(const Text_Style& st) {
@@ -454,13 +504,17 @@ class Layout {
     double Y(double y) const { return std::clamp(y0 + (y - y_top) * sy, -100.0, 100.0); }
   };
 
+  // Text sizes of record 7. The writers set a formula piece by piece: a
+  // letter in font 4, its index in font 2 some hundredths of a centimetre to
+  // the right ("R" at x, "Gesamt" at x + 0.15, "= R" at x + 0.9); the sizes
+  // are those at which these pieces follow each other in Liberation Sans.
   static double Text_Points(int size_code) {
     switch (size_code) {
-      case 2: return 6.0;
-      case 3: return 7.0;
-      case 5: return 9.0;
-      case 7: return 8.5;
-      default: return 8.0;
+      case 2: return 5.0;
+      case 3: return 6.0;
+      case 5: return 8.0;
+      case 7: return 7.5;
+      default: return 7.0;
     }
   }
 
@@ -473,7 +527,22 @@ class Layout {
       cairo_set_dash(cr_, pen.dashes.data(), int(pen.dashes.size()), 0);
   }
 
-  void Symbol(const std::string& name, double x, double y) {
+  // A symbol of the mask library: its records in centimetres around the
+  // point, y downwards.
+  void Symbol(const std::string& name, double x, double y, const Pen& pen) {
+    const Ocm_Picture* mask = options_.pictures ? options_.pictures->Mask(name) : nullptr;
+    if (mask != nullptr) {
+      Frame mf;
+      mf.x0 = x;
+      mf.y0 = y;
+      Pen mp = pen;
+      cairo_save(cr_);
+      Records(mask->records, mf, mp);
+      cairo_restore(cr_);
+      return;
+    }
+    // Without the library (missing masks are reported when the document is
+    // read) the built-in stand-ins.
     const double r = 0.08;
     if (name == "OK_HAKEN") {
       // Mask symbols stand with their upper left corner at the point.
@@ -495,8 +564,118 @@ class Layout {
     }
   }
 
+  // --- formula lines -------------------------------------------------
+
+  // The ink of a text placed in the current graphic: one box per word.
+  struct Ink {
+    double x1, x2, y1, y2;
+    double start;  // where the piece of the word begins
+  };
+
+  std::vector<Ink> Ink_Of(const std::vector<Text_Span>& spans, double x, double baseline,
+                          const Font& f) {
+    std::vector<Ink> out;
+    const double size_cm = f.size_pt * kCmPerPoint;
+    for (const auto& s : spans) {
+      Select_Span(f, s.style);
+      const double em = size_cm * Script_Size(s.style);
+      const double base = baseline + Script_Shift(s.style, size_cm);
+      std::size_t pos = 0;
+      while (pos < s.text.size()) {
+        const std::size_t blank = s.text.find(' ', pos);
+        const std::size_t end = blank == std::string::npos ? s.text.size() : blank;
+        if (end > pos) {
+          const double x1 = x + Text_Width(s.text.substr(0, pos));
+          const double x2 = x + Text_Width(s.text.substr(0, end));
+          out.push_back(Ink{x1, x2, base - 0.72 * em, base + 0.2 * em, 0.0});
+        }
+        pos = end + 1;
+      }
+      x += Text_Width(s.text);
+    }
+    return out;
+  }
+
+  // A formula written piece by piece (a letter, its index in a smaller font
+  // at a fixed distance, the rest of the line) must not run together: a
+  // piece whose words would cover a word of a piece set before it on the
+  // same line, beginning at or after that piece, moves right until it
+  // stands clear. Blanks inside a piece leave room that a later piece may
+  // take (the index in "ψ   q(z)").
+  // Answers the x to draw at; the piece's words are remembered.
+  double Set_Apart(const std::vector<Text_Span>& spans, double x, double baseline,
+                   const Font& f) {
+    constexpr double kGap = 0.02;  // cm between letter and index
+    std::vector<Ink> ink = Ink_Of(spans, x, baseline, f);
+    double dx = 0;
+    for (int round = 0; round < 20; ++round) {
+      double need = dx;
+      for (const Ink& a : ink) {
+        for (const Ink& b : placed_) {
+          const double h = std::min(a.y2, b.y2) - std::max(a.y1, b.y1);
+          const double hmin = std::min(a.y2 - a.y1, b.y2 - b.y1);
+          if (h < 0.3 * hmin) continue;
+          const double ax1 = a.x1 + dx, ax2 = a.x2 + dx;
+          if (x + dx < b.start - 0.01 || ax1 >= b.x2 + kGap || ax2 <= b.x1) continue;
+          need = std::max(need, dx + b.x2 + kGap - ax1);
+        }
+      }
+      if (need <= dx + 1e-9) break;
+      dx = need;
+    }
+    for (Ink& a : ink) {
+      a.x1 += dx;
+      a.x2 += dx;
+      a.start = x + dx;
+      placed_.push_back(a);
+    }
+    return x + dx;
+  }
+
+  // A picture of the picture folder with its origin at the point, in the
+  // units of the graphic around it.
+  void Picture(const Qdl_Record& r, const Frame& fr) {
+    const Ocm_Picture* p = options_.pictures ? options_.pictures->Picture(r.text) : nullptr;
+    if (p == nullptr) return;  // reported with its line when the document was read
+    Frame pf = fr;
+    pf.x0 = fr.X(r.values[0]);
+    pf.y0 = fr.Y(r.values[1]);
+    pf.x_left = 0;
+    pf.y_top = 0;
+    Pen pp;
+    cairo_save(cr_);
+    Records(p->records, pf, pp);
+    cairo_restore(cr_);
+    ++pictures_drawn_;
+  }
+
+  // Text records written twice a hair apart (the writers' bold by
+  // overprinting): the second copy of such a pair.
+  static bool Is_Overprint(const Qdl_Record& a, const Qdl_Record& b, const Frame& fr) {
+    if (a.type != b.type || (a.type != 2 && a.type != 66 && a.type != 9) || a.text != b.text)
+      return false;
+    const double dx = std::fabs(fr.X(a.values[0]) - fr.X(b.values[0]));
+    const double dy = std::fabs(fr.Y(a.values[1]) - fr.Y(b.values[1]));
+    return dx > 0 && dx < 0.06 && dy < 0.01;
+  }
+
   void Records(const std::vector<Qdl_Record>& records, const Frame& fr, Pen& pen) {
-    for (const auto& r : records) {
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      const Qdl_Record& r = records[i];
+      // Bold by overprinting becomes one bold text.
+      bool bold = false;
+      if (i + 1 < records.size() && Is_Overprint(r, records[i + 1], fr)) {
+        bold = true;
+        ++i;
+      }
+      Record(r, fr, pen, bold);
+    }
+  }
+
+  void Record(const Qdl_Record& r, const Frame& fr, Pen& pen, bool bold) {
+    Text_Style base;
+    base.bold = bold;
+    {
       const auto& v = r.values;
       cairo_new_path(cr_);  // no line from the end of the last text
       Apply_Pen(pen);
@@ -509,21 +688,35 @@ class Layout {
         case 2:
         case 66: {  // text with its left end on the base line at the point
           const Font f{kSans, Text_Points(pen.text_size)};
-          Draw_Spans(Parse_Markup(r.text).spans, fr.X(v[0]), fr.Y(v[1]), f);
+          const auto spans = Parse_Markup(r.text, base).spans;
+          const double x = Set_Apart(spans, fr.X(v[0]), fr.Y(v[1]), f);
+          Draw_Spans(spans, x, fr.Y(v[1]), f);
           break;
         }
         case 9: {  // text tied to two points
           const Font f{kSans, Text_Points(pen.text_size)};
-          const auto spans = Parse_Markup(r.text).spans;
+          const auto spans = Parse_Markup(r.text, base).spans;
           const double ax = fr.X(v[0]), ay = fr.Y(v[1]), bx = fr.X(v[2]), by = fr.Y(v[3]);
+          const int flags = int(v[4]);
+          if (std::hypot(bx - ax, by - ay) < 1e-6 && (flags & 0x100) != 0) {
+            // 0x100: the text runs upwards from the point (the caption
+            // along the right edge of the plan).
+            cairo_save(cr_);
+            cairo_translate(cr_, ax, ay);
+            cairo_rotate(cr_, -M_PI / 2);
+            Draw_Spans(spans, 0, 0, f);
+            cairo_restore(cr_);
+            break;
+          }
           if (std::hypot(bx - ax, by - ay) < 1e-6) {
             // One point: the low digit of the integer places the text on
             // its base line, 4 ending at the point (the values of the wind
             // chapter, 68), 2 centred on it (the node numbers, 210), else
             // starting at it.
-            const int align = int(v[4]) & 0xF;
+            const int align = flags & 0xF;
             const double w = Spans_Width(spans, f);
-            const double x = align == 4 ? ax - w : align == 2 ? ax - w / 2 : ax;
+            double x = align == 4 ? ax - w : align == 2 ? ax - w / 2 : ax;
+            x = Set_Apart(spans, x, ay, f);
             Draw_Spans(spans, x, ay, f);
             break;
           }
@@ -562,7 +755,32 @@ class Layout {
           break;
         }
         case 34:
-          Symbol(r.text, fr.X(v[0]), fr.Y(v[1]));
+          Symbol(r.text, fr.X(v[0]), fr.Y(v[1]), pen);
+          break;
+        case 27:
+          Picture(r, fr);
+          break;
+        case 70: {  // arc: centre, radius, from and to angle in degrees
+          const double rx = v[2] * std::fabs(fr.sx), a1 = v[3] * M_PI / 180, a2 = v[4] * M_PI / 180;
+          // Angles count from the x axis towards the y axis of the window.
+          if (fr.sx * fr.sy > 0)
+            cairo_arc(cr_, fr.X(v[0]), fr.Y(v[1]), rx, a1, a2);
+          else
+            cairo_arc_negative(cr_, fr.X(v[0]), fr.Y(v[1]), rx, -a1, -a2);
+          cairo_stroke(cr_);
+          break;
+        }
+        case 71: {  // open polyline
+          const int n = int(v[0]);
+          if (n < 2) break;
+          cairo_move_to(cr_, fr.X(v[1]), fr.Y(v[2]));
+          for (int i = 1; i < n; ++i) cairo_line_to(cr_, fr.X(v[1 + 2 * i]), fr.Y(v[2 + 2 * i]));
+          cairo_stroke(cr_);
+          break;
+        }
+        case 72:  // filled disc: centre, radius
+          cairo_arc(cr_, fr.X(v[0]), fr.Y(v[1]), v[2] * std::fabs(fr.sx), 0, 2 * M_PI);
+          cairo_fill(cr_);
           break;
         case 38: {  // dash pattern in cm; "38 0 0" solid lines again
           const int n = int(v[0]);
@@ -624,6 +842,7 @@ class Layout {
     fr.x_left = win.x_left;
     fr.y_top = win.y_top;
     Pen pen;
+    placed_.clear();
     cairo_save(cr_);
     cairo_rectangle(cr_, 0, 0, kPageWidth, kPageHeight);
     cairo_clip(cr_);
@@ -651,6 +870,7 @@ class Layout {
     const bool up = win.y_bottom < win.y_top;
     fr.sy = up ? -scale : scale;
     fr.y_top = up ? units_h : 0.0;
+    placed_.clear();
     cairo_save(cr_);
     cairo_rectangle(cr_, 0, 0, kPageWidth, kPageHeight);
     cairo_clip(cr_);
@@ -886,6 +1106,13 @@ class Layout {
   double side_width_ = 0;
   std::string header_, page_header_;
   std::vector<int> outline_stack_;
+  Font face_;
+  bool bold_ = false, italic_ = false;
+  int pictures_drawn_ = 0;
+  std::vector<Ink> placed_;  // words of the current graphic
+
+ public:
+  int Pictures_Drawn() const { return pictures_drawn_; }
 };
 
 // The left margin of the drawing that stands beside the blocks from `from`
@@ -905,7 +1132,8 @@ double Side_Margin(const Qdl_Document& doc, std::size_t from) {
 
 // One pass over the document; answers the page count (0 on a Cairo error).
 int Run_Pass(const Qdl_Document& doc, const Render_Options& options, int total_pages,
-             cairo_write_func_t write, void* closure, std::string& error) {
+             cairo_write_func_t write, void* closure, std::string& error,
+             int* pictures_drawn = nullptr) {
   cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
       write, closure, kPageWidth * kPointsPerCm, kPageHeight * kPointsPerCm);
   if (total_pages > 0 && !options.title.empty())
@@ -922,6 +1150,7 @@ int Run_Pass(const Qdl_Document& doc, const Render_Options& options, int total_p
     }
     pages = layout.Finish();
     status = layout.Status();
+    if (pictures_drawn != nullptr) *pictures_drawn = layout.Pictures_Drawn();
   }
   cairo_surface_finish(surface);
   if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
@@ -942,7 +1171,8 @@ Render_Result Render_Pdf(const Qdl_Document& doc, const Render_Options& options,
   const int pages = Run_Pass(doc, options, 0, Discard, nullptr, result.error);
   if (pages == 0) return result;
   pdf.clear();
-  result.pages = Run_Pass(doc, options, pages, Append_To_String, &pdf, result.error);
+  result.pages = Run_Pass(doc, options, pages, Append_To_String, &pdf, result.error,
+                          &result.pictures_drawn);
   result.ok = result.pages > 0;
   return result;
 }

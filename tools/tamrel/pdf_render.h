@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "tools/tamrel/pictures.h"
 #include "tools/tamrel/qdl_reader.h"
 
 namespace kuvo::tamrel {
@@ -14,11 +15,13 @@ namespace kuvo::tamrel {
 struct Render_Options {
   std::string title;        // document name in the footer and the PDF metadata
   bool incomplete = false;  // blocks were skipped: every page says so
+  const Picture_Library* pictures = nullptr;  // pictures (27) and masks (34)
 };
 
 struct Render_Result {
   bool ok = false;
   int pages = 0;
+  int pictures_drawn = 0;   // records 27 drawn with their picture
   std::string error;        // Cairo's message when ok is false
 };
 

@@ -41,7 +41,9 @@ std::string Text_Of(const std::string& line) {
 
 class Cursor {
  public:
-  explicit Cursor(std::vector<std::string> lines) : lines_(std::move(lines)) {}
+  explicit Cursor(std::vector<std::string> lines, std::size_t pos = 0)
+      : lines_(std::move(lines)), pos_(pos) {}
+  std::size_t Position() const { return pos_; }
   bool At_End() const { return pos_ >= lines_.size(); }
   const std::string& Peek() const { return lines_[pos_]; }
   int Line_No() const { return int(pos_) + 1; }  // of the next line
@@ -202,7 +204,9 @@ Qdl_Table Read_Table(Cursor& c) {
     return t;
   }
   t.heading_lines = Int_Of(layout[0], 0, 10, no);
-  t.unit_line = Int_Of(layout[1], 0, 1, no);
+  // One unit line as a rule; the earthquake chapter counts its second head
+  // line there (" 0 2 -1 -1 4"): the head takes both.
+  t.unit_line = Int_Of(layout[1], 0, 3, no);
   const int rules = layout.size() == 5 ? Int_Of(layout[4], 0, kMaxRules, no) : 0;
   if (rules > 0) {
     no = c.Line_No();
@@ -237,10 +241,10 @@ int Fixed_Fields(int type) {
     case 3: case 8: case 26: case 59: case 60: case 61: return 0;
     case 4: case 5: case 6: case 7: case 20: case 21: case 48: case 58: case 65: return 1;
     case 23: return 2;
-    case 50: case 51: return 3;
+    case 50: case 51: case 72: return 3;
     case 1: case 24: return 4;
-    case 19: return 5;
-    case 2: case 9: case 18: case 27: case 34: case 38: case 66: return -1;
+    case 19: case 70: return 5;
+    case 2: case 9: case 18: case 27: case 34: case 38: case 66: case 71: return -1;
     default: return -2;
   }
 }
@@ -319,7 +323,8 @@ bool Read_Record(Cursor& c, const char* key, const std::string& line, int line_n
       r.text = Trim(p);
       return true;
     }
-    case 18: {
+    case 18:
+    case 71: {
       r.values = Numbers(rest, line_no);
       if (r.values.empty()) throw Damage{line_no, "Punktanzahl fehlt"};
       const int n = Int_Of(r.values[0], 0, kMaxPoints, line_no);
@@ -484,7 +489,9 @@ Qdl_Command Read_Command(Cursor& c, const Command_Syntax& s) {
   return cmd;
 }
 
-std::vector<std::string> Split_Lines(std::string_view text) {
+}  // namespace
+
+std::vector<std::string> Split_Qdl_Lines(std::string_view text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start < text.size()) {
@@ -498,11 +505,27 @@ std::vector<std::string> Split_Lines(std::string_view text) {
   return lines;
 }
 
-}  // namespace
+bool Read_Drawing_Records(const std::vector<std::string>& lines, std::size_t& pos,
+                          std::vector<Qdl_Record>& out, std::string& error) {
+  Cursor c(lines, pos);
+  std::vector<std::string> problems;
+  try {
+    Read_Records(c, "", "-1", out, problems);
+  } catch (const Damage& d) {
+    error = "Zeile " + std::to_string(d.line_no) + ": " + d.what;
+    return false;
+  }
+  pos = c.Position();
+  if (!problems.empty()) {
+    error = problems.front();
+    return false;
+  }
+  return true;
+}
 
 Qdl_Document Read_Qdl_Text(std::string_view utf8) {
   Qdl_Document doc;
-  Cursor c(Split_Lines(utf8));
+  Cursor c(Split_Qdl_Lines(utf8));
   int stray_from = 0;  // first line of a run of lines outside any block
   auto flush_stray = [&](int upto) {
     if (stray_from == 0) return;

@@ -114,6 +114,15 @@ struct Qdl_Document {
 // Reads the document from its UTF-8 text (line ends LF or CRLF).
 Qdl_Document Read_Qdl_Text(std::string_view utf8);
 
+// The lines of a text (line ends LF or CRLF).
+std::vector<std::string> Split_Qdl_Lines(std::string_view text);
+
+// Reads drawing records from lines[pos] on up to a line "-1", which is
+// taken; pos is left after it. False, with "Zeile n: ..." (lines counted
+// from 1) in `error`, for a damaged or unknown record or a missing "-1".
+bool Read_Drawing_Records(const std::vector<std::string>& lines, std::size_t& pos,
+                          std::vector<Qdl_Record>& out, std::string& error);
+
 // Reads the document file (code page 850). False when it cannot be read.
 bool Read_Qdl_File(const std::string& path, Qdl_Document& doc);
 

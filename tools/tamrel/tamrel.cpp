@@ -5,6 +5,7 @@
 
 #include "common/kfile.h"
 #include "tools/tamrel/pdf_render.h"
+#include "tools/tamrel/pictures.h"
 #include "tools/tamrel/qdl_reader.h"
 
 namespace kuvo::tamrel {
@@ -35,11 +36,13 @@ std::string Pdf_Path_For(const std::string& document) {
 }
 
 int Run_Tamrel(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-  std::string input, output;
+  std::string input, output, folder;
   for (std::size_t i = 1; i < args.size(); ++i) {
     if (args[i] == "-o" && i + 1 < args.size()) {
       output = Native_Path(args[++i]);
-    } else if (input.empty() && !args[i].empty() && args[i] != "-o") {
+    } else if (args[i] == "-f" && i + 1 < args.size()) {
+      folder = Native_Path(args[++i]);
+    } else if (input.empty() && !args[i].empty() && args[i] != "-o" && args[i] != "-f") {
       input = args[i];
     } else {
       input.clear();
@@ -47,7 +50,7 @@ int Run_Tamrel(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
   }
   if (input.empty()) {
-    err << "Aufruf: tamrel KOMPONENTE | DOKUMENT.QDL [-o AUSGABE.pdf]\n";
+    err << "Aufruf: tamrel KOMPONENTE | DOKUMENT.QDL [-o AUSGABE.pdf] [-f BILDORDNER]\n";
     return 2;
   }
   const std::string document = Document_Path_For(input);
@@ -59,13 +62,22 @@ int Run_Tamrel(const std::vector<std::string>& args, std::ostream& out, std::ost
     return 1;
   }
   for (const std::string& p : doc.problems) err << "tamrel: " << p << "\n";
+  const std::size_t reported = doc.problems.size();
   if (doc.blocks.empty()) {
     err << "tamrel: Die Drucklistendatei „" << document
         << "“ enthält keinen lesbaren Block; es wird keine PDF-Datei geschrieben.\n";
     return 1;
   }
 
+  // The pictures and masks the drawings name; a missing one is an error
+  // with the line of its record, never a silent hole.
+  Picture_Library pictures;
+  Load_Pictures(doc, Picture_Folder(folder), pictures, doc.problems);
+  for (std::size_t i = reported; i < doc.problems.size(); ++i)
+    err << "tamrel: " << doc.problems[i] << "\n";
+
   Render_Options options;
+  options.pictures = &pictures;
   options.title = File_Name(document);
   options.incomplete = !doc.problems.empty();
   std::string pdf;
