@@ -100,15 +100,15 @@ void Print_Structure(FILE* doc) {
   Line(doc, "0 2000 0 85");
   Line(doc, "7 4");
   Line(doc, " 2 0 46 «verwendete Symbole:»");
-  Line(doc, "27 440 89 %%FONT%%\\EINWIRKUNG.OCM");
+  Line(doc, "27 440 89 %FONT%\\EINWIRKUNG.OCM");
   Line(doc, " 2 530 46 «Einwirkung»");
-  Line(doc, "27 800 85 %%FONT%%\\LOADCASE.OCM");
+  Line(doc, "27 800 85 %FONT%\\LOADCASE.OCM");
   Line(doc, " 2 890 46 «Lastfall»");
   Line(doc, " 1 0 15 2000 15");
   Line(doc, "0");
   for (Einwirkung* e = ls.head; e != nullptr; e = e->next) {
     Line(doc, "65 260");
-    Line(doc, "27 0 59 %%FONT%%\\EINWIRKUNG.OCM");
+    Line(doc, "27 0 59 %FONT%\\EINWIRKUNG.OCM");
     Line(doc, "7 4");
     Linef(doc, " 2 90 16 «%d: %s»", e->number, e->name.c_str());
     Linef(doc, " 2 92 16 «%d: %s»", e->number, e->name.c_str());
@@ -117,7 +117,7 @@ void Print_Structure(FILE* doc) {
     Line(doc, "0");
     for (Lastfall* l = e->first_lastfall; l != nullptr; l = l->next) {
       Line(doc, "58 58");
-      Line(doc, "27 45 53 %%FONT%%\\LOADCASE.OCM");
+      Line(doc, "27 45 53 %FONT%\\LOADCASE.OCM");
       Line(doc, "7 4");
       Linef(doc, " 2 135 16 «%d: %s»", l->number, l->name.c_str());
       if (e->superposition <= 0)

@@ -124,7 +124,7 @@ TEST_F(Chapter_Test, LoadCaseBlocks) {
   EXPECT_NE(doc.find(description + walls + columns + resultants), std::string::npos) << doc;
   const std::string tree_action =
       "65 260\n"
-      R"(27 0 59 %%FONT%%\EINWIRKUNG.OCM)" "\n"
+      R"(27 0 59 %FONT%\EINWIRKUNG.OCM)" "\n"
       "7 4\n"
       " 2 90 16 «1: ständige Lasten" + std::string(29, ' ') + "»\n"
       " 2 92 16 «1: ständige Lasten" + std::string(29, ' ') + "»\n"
@@ -132,7 +132,7 @@ TEST_F(Chapter_Test, LoadCaseBlocks) {
       " 2 902 16 «ständige Lasten»\n"
       "0\n"
       "58 58\n"
-      R"(27 45 53 %%FONT%%\LOADCASE.OCM)" "\n"
+      R"(27 45 53 %FONT%\LOADCASE.OCM)" "\n"
       "7 4\n"
       " 2 135 16 «1: Eigengewicht" + kPad32 + "»\n"
       " 2 900 16 «additiv»\n"
