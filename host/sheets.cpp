@@ -563,12 +563,18 @@ bool Handle_Frame_Event(const Host_Event& ev) {
   if (ev.kind == Event_Kind::Resize) {
     const int w = std::clamp(ev.a, h.min_w, std::max(h.min_w, h.max_w));
     const int hh = std::clamp(ev.b, h.min_h, std::max(h.min_h, h.max_h));
+    const bool clamped = w != ev.a || hh != ev.b;
     Pop_Input();
+    // A window the user dragged beyond the limits goes back to them (a
+    // desktop without window manager does not keep the limits itself).
+    if (clamped) Input().Frame_Size(w, hh);
     Transcript_Line("RESIZE " + std::to_string(w) + " " + std::to_string(hh));
     if (w == _NPIXEL_X && hh == _NPIXEL_Y) return true;
+    const int old_w = _NPIXEL_X, old_h = _NPIXEL_Y;
     Resize_Frame(w, hh);
     _NPIXEL_X = w;
     _NPIXEL_Y = hh;
+    Frame_Resized(old_w, old_h, w, hh);
     if (h.size_fct) h.size_fct(w, hh);
     return true;
   }
@@ -665,10 +671,14 @@ void JZTSetMinMaxSize_(int min_w, int min_h, int max_w, int max_h) {
   h.min_h = std::max(1, min_h);
   h.max_w = std::max(h.min_w, max_w);
   h.max_h = std::max(h.min_h, max_h);
+  if (kuvo::host::Event_Source* source = kuvo::host::Current_Input())
+    source->Frame_Limits(h.min_w, h.min_h, h.max_w, h.max_h);
 }
 
 void JZTSetFrameTitle_(const char* title) {
   kuvo::host::Transcript_Line(std::string("FRAME ") + (title ? title : ""));
+  if (kuvo::host::Event_Source* source = kuvo::host::Current_Input())
+    source->Frame_Title(title ? title : "");
 }
 
 long JZTFrameHandle_() { return 1; }
