@@ -297,6 +297,24 @@ void Draw_Element(Element& e) {
   }
 }
 
+// Top left corner of a framed sheet's close box (14 x 13 pixels).
+void Close_Box(const Sheet& s, int& x, int& y) {
+  x = s.x2 - 19;
+  y = s.y1 + 5;
+}
+
+// A press or release on the close box of a framed sheet that has a break
+// button (Set_Windows_Break_Button_).
+bool On_Close_Box(const Sheet& s, int x, int y) {
+  if (s.frameless || s.break_event < 0) return false;
+  int cx, cy;
+  Close_Box(s, cx, cy);
+  return x >= cx && x <= cx + 13 && y >= cy && y <= cy + 12;
+}
+
+// Sheet::pressed while the left button is held on the close box.
+constexpr int kCloseBoxPressed = -1;
+
 void Draw_Sheet_Frame(const Sheet& s) {
   Pen_Keeper keep;
   pxFgc_(GetJZTColor_(-1));
@@ -313,7 +331,8 @@ void Draw_Sheet_Frame(const Sheet& s) {
   pxText_(s.x1 + 8, s.y1 + 16, s.title.c_str(), -1);
   Push_RFont_();
   // The window's close box.
-  const int cx = s.x2 - 19, cy = s.y1 + 5;
+  int cx, cy;
+  Close_Box(s, cx, cy);
   pxFgc_(GetJZTColor_(-1));
   pxRect_(cx, cy, cx + 13, cy + 12);
   pxFgc_(_BLACK_CI);
@@ -801,7 +820,10 @@ int Edit_Prop_Sheet_() {
         Apply_Mouse_Event(ev);
         Pop_Input();
         Element* e = Element_At(*s, _M_XPOS, _M_YPOS, false);
-        if (!e) break;
+        if (!e) {
+          if (On_Close_Box(*s, _M_XPOS, _M_YPOS)) s->pressed = kCloseBoxPressed;
+          break;
+        }
         switch (e->kind) {
           case Element_Kind::Escape: return e->event;
           case Element_Kind::Button:
@@ -848,6 +870,12 @@ int Edit_Prop_Sheet_() {
       case Event_Kind::Mouse_Up: {
         Apply_Mouse_Event(ev);
         Pop_Input();
+        // The close box closes the sheet as Esc does when released on it.
+        if (s->pressed == kCloseBoxPressed) {
+          s->pressed = 0;
+          if (On_Close_Box(*s, _M_XPOS, _M_YPOS)) return s->break_event;
+          break;
+        }
         Element* e = Find(s->pressed);
         s->pressed = 0;
         if (e && e->active && Inside(*e, _M_XPOS, _M_YPOS)) {

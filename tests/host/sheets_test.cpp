@@ -340,6 +340,41 @@ TEST(Sheets, CloseOfADialogGivesItsBreakEvent) {
   Undefine_Prop_Sheet_();
 }
 
+// The close box drawn at the right of a dialog's title bar, 14 x 13 pixels
+// from (x2 - 19, y1 + 5), closes it like Esc when the button is pressed and
+// released on it.
+TEST(Sheets, TheCloseBoxOfADialogGivesItsBreakEvent) {
+  struct Case {
+    const char* script;
+    int event;
+  };
+  const Case cases[] = {
+      {"mouse 488 110 down\nmouse 488 110 up\nclick 8\n", 9},    // box (481..494, 105..117)
+      {"mouse 481 105 down\nmouse 494 117 up\nclick 8\n", 9},    // its corners
+      {"mouse 488 110 down\nmouse 300 300 up\nclick 8\n", 8},    // released beside it
+      {"mouse 300 110 down\nmouse 488 110 up\nclick 8\n", 8},    // pressed beside it
+      {"mouse 480 110 down\nmouse 480 110 up\nclick 8\n", 8},    // left of it
+  };
+  for (const Case& c : cases) {
+    Reset_Host(1280, 1024);
+    Set_Event_Script_Text(c.script);
+    Define_Prop_Sheet_(100, 100, 500, 400, 1, 0, "Erläuterungen", 0);
+    Set_Windows_Break_Button_(9);
+    Add_Single_Button_to_PS_(200, 300, 1, 8, 0, _SYMBOLIC_OK_RASTER, 0);
+    Activate_Prop_Sheet_();
+    EXPECT_EQ(Edit_Prop_Sheet_(), c.event) << c.script;
+    Undefine_Prop_Sheet_();
+  }
+  // Without a break button the box does nothing.
+  Reset_Host(1280, 1024);
+  Set_Event_Script_Text("mouse 488 110 down\nmouse 488 110 up\nclick 8\n");
+  Define_Prop_Sheet_(100, 100, 500, 400, 1, 0, "Erläuterungen", 0);
+  Add_Single_Button_to_PS_(200, 300, 1, 8, 0, _SYMBOLIC_OK_RASTER, 0);
+  Activate_Prop_Sheet_();
+  EXPECT_EQ(Edit_Prop_Sheet_(), 8);
+  Undefine_Prop_Sheet_();
+}
+
 void Wait_On_Sheet(const char* script) {
   Reset_Host(800, 600);
   Set_Event_Script_Text(script);

@@ -355,6 +355,8 @@ class Window_Run : public ::testing::Test {
       Sleep_Ms(100);
     }
     ASSERT_FALSE(window_.empty()) << "kein Fenster \"HAUS1\"";
+    // Without a window manager the keys go where the focus is put.
+    X({"xdotool", "windowfocus", window_});
     Update_Geometry();
   }
 
@@ -513,6 +515,15 @@ TEST_F(Window_Run, EditsTheExampleByMouseAndClosesByKeys) {
   Click(780, 760);
   Settle();
   Drag(780, 760, 820, 824);
+  Settle();
+
+  // A double click on it (two real presses 80 ms apart) opens its property
+  // sheet; Esc closes it unchanged.
+  Move(820, 824);
+  X({"xdotool", "click", "--repeat", "2", "--delay", "80", "1"});
+  EXPECT_TRUE(Transcript_Has("SHEET individuelle Eigenschaften (Objekt 12)")) << Transcript();
+  Settle();
+  Key("Escape");
   Settle();
 
   // "speichern" and its message answered with Enter.
