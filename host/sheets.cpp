@@ -1373,6 +1373,12 @@ int Get_UserSelected_SpecialCharacter_() {
     kuvo::host::Pop_Input();
     return c;
   }
+  // A window types a character as a key with its code point.
+  if (ev.kind == Event_Kind::Key && ev.a >= 32 && !(ev.a >= 256 && ev.a < 512)) {
+    const int c = ev.a;
+    kuvo::host::Pop_Input();
+    return c;
+  }
   if (ev.kind == Event_Kind::Key && ev.a == 27) kuvo::host::Pop_Input();
   return -1;
 }

@@ -278,3 +278,21 @@ TEST(WindowInput, TheClipboardIsTheDesktops) {
 }
 
 }  // namespace
+
+namespace {
+
+// The special-character choice takes a typed character; in a window it
+// comes as a key with its code point. Esc chooses none.
+TEST(WindowInput, ASpecialCharacterIsTypedAsAKey) {
+  Fake_Window& w = New_Window();
+  w.Key(0x3A9);  // Ω
+  w.Key(27);
+  w.Key(339);    // Del is no character: none, and it stays
+  EXPECT_EQ(Get_UserSelected_SpecialCharacter_(), 0x3A9);
+  EXPECT_EQ(Get_UserSelected_SpecialCharacter_(), -1);
+  EXPECT_EQ(Get_UserSelected_SpecialCharacter_(), -1);
+  ASSERT_EQ(w.queue.size(), 1u);
+  EXPECT_EQ(w.queue.front().a, 339);
+}
+
+}  // namespace
