@@ -70,10 +70,50 @@ class Event_Source {
   [[noreturn]] virtual void Exhausted(const std::string& where) = 0;
   // A script line cannot be carried out: exit code 4.
   [[noreturn]] virtual void Script_Error(const Host_Event& event, const std::string& what) = 0;
+
+  // A real window: a wait lasts until the user acts, input is never
+  // exhausted, and messages and questions are answered by mouse and keys.
+  // The script answers false and keeps every default below.
+  virtual bool Interactive() const { return false; }
+  // Blocks until Peek has an event (the script has them all at once).
+  virtual void Wait() {}
+  // What the program sets of its frame: the window shows the title, keeps
+  // the size limits and takes a size the host clamped a resize to.
+  virtual void Frame_Title(const std::string& title) {}
+  virtual void Frame_Limits(int min_w, int min_h, int max_w, int max_h) {}
+  virtual void Frame_Size(int width, int height) {}
+  // The pointer: its shape (setMouseCursor_ numbers, kCrossPointer) and a
+  // position the program moves it to (msStCu_).
+  virtual void Pointer_Shape(int shape) {}
+  virtual void Warp_Pointer(int x, int y) {}
+  // The desktop's clipboard; false: the back end has none (the host keeps
+  // the text in memory).
+  virtual bool Clipboard_Get(std::string& text) { return false; }
+  virtual bool Clipboard_Set(const std::string& text) { return false; }
 };
+
+// Shape of the pointer over the plan's cross-cursor rectangle.
+constexpr int kCrossPointer = 1000;
 
 void Set_Event_Source(std::unique_ptr<Event_Source> source);
 Event_Source& Input();
+// The source in use, null before any back end was chosen.
+Event_Source* Current_Input();
+bool Interactive_Input();
+
+// Chooses the back end at start-up (Init_Grafik_Mode_): the headless one
+// when JZT_SCRIPT names an event script, else a window on the display; with
+// neither a script nor a display the run ends with exit code 5 and a line
+// on standard error. A back end already chosen (tests) stays.
+void Init_Backend();
+// The window back end (host/window.cpp): opens the window on the display,
+// sets _NPIXEL_X and _NPIXEL_Y to its size and installs its event source
+// and frame presenter. Answers false with the reason when no display can
+// be opened.
+bool Open_Window_Backend(std::string& why);
+// The frame took a new size: a mouse restriction that covered the whole
+// old frame covers the new one.
+void Frame_Resized(int old_width, int old_height, int width, int height);
 
 // Next input event; screenshots and message checks on the way are carried
 // out here. Null when the input is exhausted.

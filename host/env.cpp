@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "host/backend.h"
+
 extern char** environ;
 
 namespace {
@@ -101,8 +103,18 @@ const char* JZTGetEnv_(const char* name) {
   if (name == nullptr || *name == '\0') return nullptr;
   const std::string var = std::string("JZT_") + name;
   const char* value = std::getenv(var.c_str());
-  if (value == nullptr || *value == '\0') return nullptr;
-  return value;
+  if (value != nullptr && *value != '\0') return value;
+  // Without its own variable the data folder is the installation's: the
+  // program's folder under EXEC (the annex sets, pictures and help lie there).
+  if (std::strcmp(name, "DATA") == 0) {
+    const char* exec = JZTGetEnv_("EXEC");
+    if (exec == nullptr) return nullptr;
+    static std::string installed;
+    const std::string folder = std::string(exec) + "/7R-KUVO/DATA";
+    if (installed != folder) installed = folder;
+    return installed.c_str();
+  }
+  return nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -222,6 +234,11 @@ void JZTSleep_(int milliseconds) {
 
 int JZTGetClipboardText_(char* buffer, int size) {
   if (buffer == nullptr || size < 1) return 0;
+  // A window takes the desktop's clipboard; headless the process keeps it.
+  if (kuvo::host::Event_Source* source = kuvo::host::Current_Input()) {
+    std::string desk;
+    if (source->Clipboard_Get(desk)) g_clipboard = desk;
+  }
   const std::size_t n = Utf8_Prefix(g_clipboard, static_cast<std::size_t>(size - 1));
   std::memcpy(buffer, g_clipboard.data(), n);
   buffer[n] = '\0';
@@ -230,6 +247,8 @@ int JZTGetClipboardText_(char* buffer, int size) {
 
 int JZTSetClipboardText_(const char* text) {
   g_clipboard = text != nullptr ? text : "";
+  if (kuvo::host::Event_Source* source = kuvo::host::Current_Input())
+    source->Clipboard_Set(g_clipboard);
   return 1;
 }
 

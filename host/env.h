@@ -18,7 +18,8 @@
 // The value of the environment variable "JZT_" + name, or null when it is not
 // set or empty (an empty folder would turn "EXEC\\x" into the root "/x"). The
 // text is the process environment's own; it stays valid until the variable
-// is changed.
+// is changed. "DATA" without its variable is the installation's data folder,
+// EXEC followed by "/7R-KUVO/DATA" (null without EXEC).
 const char* JZTGetEnv_(const char* name);
 
 // ---------------------------------------------------------------------------
@@ -78,9 +79,10 @@ void JZTSleep_(int milliseconds);
 // ---------------------------------------------------------------------------
 // Clipboard
 //
-// The headless host keeps the clipboard in the memory of the process: a text
-// set with JZTSetClipboardText_ is answered by JZTGetClipboardText_ until the
-// next set. Texts are UTF-8 like every text in memory.
+// In a window the clipboard is the desktop's. The headless host keeps it in
+// the memory of the process: a text set with JZTSetClipboardText_ is
+// answered by JZTGetClipboardText_ until the next set. Texts are UTF-8 like
+// every text in memory.
 
 // Copies the clipboard text into buffer (at most size - 1 bytes, never cutting
 // a UTF-8 character, always terminated) and answers the number of bytes

@@ -309,6 +309,20 @@ void Clamp_Mouse() {
   _M_YPOS = std::clamp(_M_YPOS, std::min(r.y1, r.y2), std::max(r.y1, r.y2));
 }
 
+// The pointer shape the window shows: the program's shape, or the cross
+// over the plan's cross-cursor rectangle while the normal one is asked for.
+void Show_Pointer_Shape() {
+  auto& s = S();
+  Event_Source* source = Current_Input();
+  if (!source || !source->Interactive()) return;
+  int shape = s.cursor;
+  if (shape == 0 && s.cross_on && _M_XPOS >= std::min(s.cross_x1, s.cross_x2) &&
+      _M_XPOS <= std::max(s.cross_x1, s.cross_x2) && _M_YPOS >= std::min(s.cross_y1, s.cross_y2) &&
+      _M_YPOS <= std::max(s.cross_y1, s.cross_y2))
+    shape = kCrossPointer;
+  source->Pointer_Shape(shape);
+}
+
 // Next character of a typed text, as a key code; advances when take.
 int Type_Char(Host_Event& e, bool take) {
   std::size_t pos = static_cast<std::size_t>(e.b);
@@ -337,8 +351,36 @@ Event_Source& Input() {
   return *S().source;
 }
 
+Event_Source* Current_Input() { return S().source.get(); }
+
+bool Interactive_Input() { return S().source && S().source->Interactive(); }
+
+void Init_Backend() {
+  auto& s = S();
+  if (s.backend_ready && s.source) return;
+  const char* script = std::getenv("JZT_SCRIPT");
+  if (script && *script) {
+    Init_Headless_Backend();
+    return;
+  }
+  std::string why;
+  if (Open_Window_Backend(why)) {
+    s.backend_ready = true;
+    if (const char* transcript = std::getenv("JZT_TRANSCRIPT")) Set_Transcript_File(transcript);
+    return;
+  }
+  std::fprintf(stderr,
+               "kuvo: Das Programmfenster kann nicht geöffnet werden (%s), und es ist kein "
+               "Ereignisskript angegeben (JZT_SCRIPT). Starten Sie das Programm auf einem "
+               "Bildschirm (DISPLAY) oder mit einem Ereignisskript.\n",
+               why.c_str());
+  std::fflush(stderr);
+  std::exit(5);
+}
+
 Host_Event* Peek_Input(bool waiting) {
   for (;;) {
+    if (waiting) Input().Wait();
     Host_Event* e = Input().Peek();
     if (!e) return nullptr;
     if (e->kind == Event_Kind::Await) {
@@ -377,8 +419,19 @@ Host_Event& Wait_Input(const std::string& where) {
   return *e;
 }
 
+// A window's user may press a key while the program polls the mouse (or
+// the other way round): after a few fruitless waits the event that nobody
+// takes here is dropped, as a desktop drops a key pressed during a drag.
+constexpr long kInteractiveStallLimit = 50;
+
 void Note_Stall(const std::string& where, long limit) {
+  if (Interactive_Input()) limit = std::min(limit, kInteractiveStallLimit);
   if (++S().stalls < limit) return;
+  if (Interactive_Input()) {
+    if (Input().Peek()) Input().Pop();
+    S().stalls = 0;
+    return;
+  }
   Host_Event* e = Peek_Input();
   std::string what = where;
   if (e)
@@ -433,6 +486,19 @@ void Apply_Mouse_Event(const Host_Event& e) {
   }
   s.button_left = _M_LEFT;
   s.button_right = _M_RIGHT;
+  if (s.cross_on) Show_Pointer_Shape();
+}
+
+void Frame_Resized(int old_width, int old_height, int width, int height) {
+  auto& s = S();
+  const auto whole_old = [&](const Input_State::Rect& r) {
+    return std::min(r.x1, r.x2) <= 0 && std::min(r.y1, r.y2) <= 0 &&
+           std::max(r.x1, r.x2) >= old_width - 1 && std::max(r.y1, r.y2) >= old_height - 1;
+  };
+  const Input_State::Rect whole{0, 0, width - 1, height - 1};
+  if (s.has_base && whole_old(s.base)) s.base = whole;
+  for (auto& r : s.restrictions)
+    if (whole_old(r)) r = whole;
 }
 
 bool Is_Double_Click(long first_ms, int first_x, int first_y, long second_ms, int second_x,
@@ -589,6 +655,8 @@ void msStCu_(int x, int y) {
   _M_XPOS = x;
   _M_YPOS = y;
   kuvo::host::Clamp_Mouse();
+  // In a window the pointer goes there too.
+  if (kuvo::host::Interactive_Input()) kuvo::host::Input().Warp_Pointer(_M_XPOS, _M_YPOS);
 }
 
 void msVisi_(int visible) { (void)visible; }
@@ -596,6 +664,7 @@ void msVisi_(int visible) { (void)visible; }
 int setMouseCursor_(int shape) {
   int previous = S().cursor;
   S().cursor = shape;
+  kuvo::host::Show_Pointer_Shape();
   return previous;
 }
 
@@ -635,7 +704,10 @@ void SetCrossCursorRectangle_(int x1, int y1, int x2, int y2) {
 }
 
 void SetCrossCursorColor_(int colour) { S().cross_colour = colour; }
-void SetCrossCursorActivity_(int on) { S().cross_on = on; }
+void SetCrossCursorActivity_(int on) {
+  S().cross_on = on;
+  kuvo::host::Show_Pointer_Shape();
+}
 void Set_MouseWheel_Activity_(int on) { (void)on; }
 
 // ---------------------------------------------------------------------------
@@ -655,8 +727,10 @@ int hitkey_() {
     }
   }
   // A loop that does nothing but ask for a key that never comes would run
-  // for ever; after very many idle questions the run ends.
-  if (++S().idle_polls > 50000000L) kuvo::host::Input().Exhausted("hitkey_");
+  // for ever; after very many idle questions the scripted run ends (a
+  // window's user may still press one).
+  if (!kuvo::host::Interactive_Input() && ++S().idle_polls > 50000000L)
+    kuvo::host::Input().Exhausted("hitkey_");
   return -1;
 }
 

@@ -12,6 +12,7 @@
 // <title>, CLOSE <answer>, RESIZE <w> <h>. The file is flushed after every
 // block, so it is complete also when a run ends early.
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -84,7 +85,29 @@ void Box_Rect(int& x1, int& y1, int& x2, int& y2, bool buttons) {
   y2 = y1 + h - 1;
 }
 
-void Draw_Box(int x1, int y1, int x2, int y2, const std::vector<std::string>& buttons) {
+// The buttons of a box: 70 x 25 pixels side by side, 20 apart, centred at
+// the bottom.
+struct Button_Rect {
+  int x1, y1, x2, y2;
+};
+
+std::vector<Button_Rect> Button_Rects(int x1, int x2, int y2, std::size_t count) {
+  const int bw = 70, gap = 20;
+  const int n = static_cast<int>(count);
+  const int total = n * bw + (n - 1) * gap;
+  std::vector<Button_Rect> rects;
+  int bx = (x1 + x2 - total) / 2;
+  for (int i = 0; i < n; ++i) {
+    rects.push_back({bx, y2 - 36, bx + bw, y2 - 12});
+    bx += bw + gap;
+  }
+  return rects;
+}
+
+// focus: the button that Enter chooses gets a dark frame (-1: none, as in
+// a scripted run, which answers without buttons).
+void Draw_Box(int x1, int y1, int x2, int y2, const std::vector<std::string>& buttons,
+              int focus = -1) {
   auto& m = M();
   int vx1, vy1, vx2, vy2;
   pxQVwp_(&vx1, &vy1, &vx2, &vy2);
@@ -104,20 +127,94 @@ void Draw_Box(int x1, int y1, int x2, int y2, const std::vector<std::string>& bu
     pxText_(x1 + 15, line_y, l.c_str(), -1);
     line_y += _RFONT_HEIGHT;
   }
-  // Buttons side by side, centred at the bottom.
-  const int bw = 70, gap = 20;
-  const int total = static_cast<int>(buttons.size()) * bw + (static_cast<int>(buttons.size()) - 1) * gap;
-  int bx = (x1 + x2 - total) / 2;
-  for (const auto& b : buttons) {
-    Draw_Funny_Area_to_PS_(1, bx, y2 - 36, bx + bw, y2 - 12, 0);
+  const auto rects = Button_Rects(x1, x2, y2, buttons.size());
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    const Button_Rect& b = rects[i];
+    Draw_Funny_Area_to_PS_(1, b.x1, b.y1, b.x2, b.y2, 0);
     pxFgc_(_BLACK_CI);
-    pxBTxt_(bx, y2 - 19, bw, b.c_str(), -1, 0x4);
-    bx += bw + gap;
+    pxBTxt_(b.x1, y2 - 19, b.x2 - b.x1, buttons[i].c_str(), -1, 0x4);
+    if (static_cast<int>(i) == focus) {
+      pxLine_(b.x1 - 2, b.y1 - 2, b.x2 + 2, b.y1 - 2);
+      pxLine_(b.x1 - 2, b.y2 + 2, b.x2 + 2, b.y2 + 2);
+      pxLine_(b.x1 - 2, b.y1 - 2, b.x1 - 2, b.y2 + 2);
+      pxLine_(b.x2 + 2, b.y1 - 2, b.x2 + 2, b.y2 + 2);
+    }
   }
   Push_RFont_();
   pxFgc_(fg);
   pxSBop_(old_bop);
   pxView_(vx1, vy1, vx2, vy2);
+}
+
+// In a window the user answers a box: a button pressed and released with
+// the left mouse button, Enter or Space for the framed button, Tab and the
+// arrow keys move the frame, a button's initial letter (j, n, o) chooses it,
+// Esc and the window's close button choose the cancel button. Answers the
+// index of the button.
+int Answer_Box(int x1, int y1, int x2, int y2, const std::vector<std::string>& buttons, int cancel,
+               const std::string& where) {
+  const auto rects = Button_Rects(x1, x2, y2, buttons.size());
+  const int n = static_cast<int>(buttons.size());
+  const auto button_at = [&](int x, int y) {
+    for (int i = 0; i < n; ++i)
+      if (x >= rects[i].x1 && x <= rects[i].x2 && y >= rects[i].y1 && y <= rects[i].y2) return i;
+    return -1;
+  };
+  int focus = 0, drawn = -1, pressed = -1;
+  for (;;) {
+    if (focus != drawn) {
+      Draw_Box(x1, y1, x2, y2, buttons, focus);
+      drawn = focus;
+    }
+    Host_Event& e = Wait_Input(where);
+    switch (e.kind) {
+      case Event_Kind::Close:
+        Pop_Input();
+        return cancel;
+      case Event_Kind::Resize:
+        Handle_Frame_Event(e);
+        drawn = -1;
+        continue;
+      case Event_Kind::Answer: {
+        const int yes = e.a;
+        Pop_Input();
+        return n > 1 && !yes ? cancel : 0;
+      }
+      case Event_Kind::Key:
+      case Event_Kind::Type: {
+        int key = e.a;
+        if (e.kind == Event_Kind::Type) {
+          key = Take_Typed_Char(e, true);
+          if (static_cast<std::size_t>(e.b) >= e.text.size()) Pop_Input();
+        } else {
+          Pop_Input();
+        }
+        if (key == 13 || key == 32) return focus;
+        if (key == 27) return cancel;
+        if (key == 9 || key == 333) focus = (focus + 1) % n;
+        if (key == 331) focus = (focus + n - 1) % n;
+        if (key > 0 && key < 128 && std::isalpha(key))
+          for (int i = 0; i < n; ++i)
+            if (std::tolower(static_cast<unsigned char>(buttons[i][0])) == std::tolower(key))
+              return i;
+        continue;
+      }
+      default:
+        break;
+    }
+    if (!Is_Mouse_Event(e)) {  // nothing a box takes
+      Pop_Input();
+      continue;
+    }
+    const Event_Kind kind = e.kind;
+    Apply_Mouse_Event(e);
+    Pop_Input();
+    if (kind == Event_Kind::Mouse_Down) pressed = button_at(_M_XPOS, _M_YPOS);
+    if (kind == Event_Kind::Mouse_Up) {
+      if (pressed >= 0 && button_at(_M_XPOS, _M_YPOS) == pressed) return pressed;
+      pressed = -1;
+    }
+  }
 }
 
 void Split_Lines(const std::string& text, std::vector<std::string>& out) {
@@ -209,6 +306,8 @@ int Draw_Message_() {
   kuvo::host::Box_Rect(x1, y1, x2, y2, true);
   Save_Screen_Rectangle_(x1, y1, x2, y2);
   kuvo::host::Draw_Box(x1, y1, x2, y2, {"OK"});
+  if (kuvo::host::Interactive_Input())
+    kuvo::host::Answer_Box(x1, y1, x2, y2, {"OK"}, 0, "Draw_Message_ (\"" + m.title + "\")");
   Restore_Screen_Rectangle_(x1, y1, x2, y2);
   return 1;
 }
@@ -224,6 +323,12 @@ int Answer_is_Yes_(int, int) {
   std::string where = "Answer_is_Yes_ (\"" + m.title + "\"";
   for (const auto& l : m.lines) where += " / " + l;
   where += ")";
+  if (kuvo::host::Interactive_Input()) {
+    const int yes = kuvo::host::Answer_Box(x1, y1, x2, y2, {"Ja", "Nein"}, 1, where) == 0;
+    kuvo::host::Write_Block("QUESTION", m.title, m.lines, yes ? "ja" : "nein");
+    Restore_Screen_Rectangle_(x1, y1, x2, y2);
+    return yes ? 1 : 0;
+  }
   kuvo::host::Host_Event* e = kuvo::host::Peek_Input(true);
   if (!e || e->kind != kuvo::host::Event_Kind::Answer) {
     kuvo::host::Write_Block("QUESTION", m.title, m.lines, "-");
@@ -246,6 +351,7 @@ void Show_Message_() {
   Save_Screen_Rectangle_(m.wx1, m.wy1, m.wx2, m.wy2);
   kuvo::host::Draw_Box(m.wx1, m.wy1, m.wx2, m.wy2, {});
   m.wait_shown = true;
+  kuvo::host::Present_Frame();  // shown while the program works on
 }
 
 void Quit_Message_() {
@@ -253,6 +359,7 @@ void Quit_Message_() {
   if (!m.wait_shown) return;
   Restore_Screen_Rectangle_(m.wx1, m.wy1, m.wx2, m.wy2);
   m.wait_shown = false;
+  kuvo::host::Present_Frame();
 }
 
 void PrintMessage_(const char* text) {
@@ -270,6 +377,8 @@ void PrintMessage_(const char* text) {
   kuvo::host::Box_Rect(x1, y1, x2, y2, true);
   Save_Screen_Rectangle_(x1, y1, x2, y2);
   kuvo::host::Draw_Box(x1, y1, x2, y2, {"OK"});
+  if (kuvo::host::Interactive_Input())
+    kuvo::host::Answer_Box(x1, y1, x2, y2, {"OK"}, 0, "PrintMessage_");
   Restore_Screen_Rectangle_(x1, y1, x2, y2);
   m.title = title;
   m.lines = old_lines;

@@ -611,7 +611,7 @@ void Restore_Screen_Rectangle_(int x1, int y1, int x2, int y2) {
 // Graphics mode
 
 void Init_Grafik_Mode_() {
-  kuvo::host::Init_Headless_Backend();
+  kuvo::host::Init_Backend();
   kuvo::host::Reset_Raster(_NPIXEL_X, _NPIXEL_Y);
 }
 

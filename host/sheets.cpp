@@ -297,6 +297,24 @@ void Draw_Element(Element& e) {
   }
 }
 
+// Top left corner of a framed sheet's close box (14 x 13 pixels).
+void Close_Box(const Sheet& s, int& x, int& y) {
+  x = s.x2 - 19;
+  y = s.y1 + 5;
+}
+
+// A press or release on the close box of a framed sheet that has a break
+// button (Set_Windows_Break_Button_).
+bool On_Close_Box(const Sheet& s, int x, int y) {
+  if (s.frameless || s.break_event < 0) return false;
+  int cx, cy;
+  Close_Box(s, cx, cy);
+  return x >= cx && x <= cx + 13 && y >= cy && y <= cy + 12;
+}
+
+// Sheet::pressed while the left button is held on the close box.
+constexpr int kCloseBoxPressed = -1;
+
 void Draw_Sheet_Frame(const Sheet& s) {
   Pen_Keeper keep;
   pxFgc_(GetJZTColor_(-1));
@@ -313,7 +331,8 @@ void Draw_Sheet_Frame(const Sheet& s) {
   pxText_(s.x1 + 8, s.y1 + 16, s.title.c_str(), -1);
   Push_RFont_();
   // The window's close box.
-  const int cx = s.x2 - 19, cy = s.y1 + 5;
+  int cx, cy;
+  Close_Box(s, cx, cy);
   pxFgc_(GetJZTColor_(-1));
   pxRect_(cx, cy, cx + 13, cy + 12);
   pxFgc_(_BLACK_CI);
@@ -563,12 +582,18 @@ bool Handle_Frame_Event(const Host_Event& ev) {
   if (ev.kind == Event_Kind::Resize) {
     const int w = std::clamp(ev.a, h.min_w, std::max(h.min_w, h.max_w));
     const int hh = std::clamp(ev.b, h.min_h, std::max(h.min_h, h.max_h));
+    const bool clamped = w != ev.a || hh != ev.b;
     Pop_Input();
+    // A window the user dragged beyond the limits goes back to them (a
+    // desktop without window manager does not keep the limits itself).
+    if (clamped) Input().Frame_Size(w, hh);
     Transcript_Line("RESIZE " + std::to_string(w) + " " + std::to_string(hh));
     if (w == _NPIXEL_X && hh == _NPIXEL_Y) return true;
+    const int old_w = _NPIXEL_X, old_h = _NPIXEL_Y;
     Resize_Frame(w, hh);
     _NPIXEL_X = w;
     _NPIXEL_Y = hh;
+    Frame_Resized(old_w, old_h, w, hh);
     if (h.size_fct) h.size_fct(w, hh);
     return true;
   }
@@ -665,10 +690,14 @@ void JZTSetMinMaxSize_(int min_w, int min_h, int max_w, int max_h) {
   h.min_h = std::max(1, min_h);
   h.max_w = std::max(h.min_w, max_w);
   h.max_h = std::max(h.min_h, max_h);
+  if (kuvo::host::Event_Source* source = kuvo::host::Current_Input())
+    source->Frame_Limits(h.min_w, h.min_h, h.max_w, h.max_h);
 }
 
 void JZTSetFrameTitle_(const char* title) {
   kuvo::host::Transcript_Line(std::string("FRAME ") + (title ? title : ""));
+  if (kuvo::host::Event_Source* source = kuvo::host::Current_Input())
+    source->Frame_Title(title ? title : "");
 }
 
 long JZTFrameHandle_() { return 1; }
@@ -791,7 +820,10 @@ int Edit_Prop_Sheet_() {
         Apply_Mouse_Event(ev);
         Pop_Input();
         Element* e = Element_At(*s, _M_XPOS, _M_YPOS, false);
-        if (!e) break;
+        if (!e) {
+          if (On_Close_Box(*s, _M_XPOS, _M_YPOS)) s->pressed = kCloseBoxPressed;
+          break;
+        }
         switch (e->kind) {
           case Element_Kind::Escape: return e->event;
           case Element_Kind::Button:
@@ -838,6 +870,12 @@ int Edit_Prop_Sheet_() {
       case Event_Kind::Mouse_Up: {
         Apply_Mouse_Event(ev);
         Pop_Input();
+        // The close box closes the sheet as Esc does when released on it.
+        if (s->pressed == kCloseBoxPressed) {
+          s->pressed = 0;
+          if (On_Close_Box(*s, _M_XPOS, _M_YPOS)) return s->break_event;
+          break;
+        }
         Element* e = Find(s->pressed);
         s->pressed = 0;
         if (e && e->active && Inside(*e, _M_XPOS, _M_YPOS)) {
@@ -1236,32 +1274,84 @@ int Get_Last_Edit_Key_() { return H().last_edit_key; }
 
 void Clear_Last_Edit_Key_() { H().last_edit_key = 0; }
 
-// The menu is drawn at the mouse and removed again; the script chooses an
-// entry with click "<text>", Esc or any other event chooses none.
+// The menu is drawn at the mouse and removed again. An entry is chosen by
+// pressing and releasing the left button on it, by Enter on the entry the
+// arrow keys (or the mouse) marked, or by the script's click "<text>". Esc,
+// a press outside the menu (which stays for the caller) or any other event
+// chooses none.
+namespace kuvo::host {
+namespace {
+
+constexpr int kMenuRow = 18;  // pixels a menu entry
+
+void Draw_Menu(const Menue_Entry* entries, int count, int x1, int y1, int x2, int y2, int marked) {
+  Pen_Keeper keep;
+  Draw_Prop_Sheet_Box_(x1, y1, x2, y2);
+  Pop_RFont_(0x1000);
+  for (int i = 0; i < count; ++i) {
+    const int top = y1 + 2 + kMenuRow * i;
+    if (i == marked) {
+      pxFgc_(Nearest_RGB_Color_(0, 0, 128));
+      pxRect_(x1 + 3, top, x2 - 3, top + kMenuRow - 1);
+    }
+    pxFgc_(i == marked ? _WHITE_CI : _BLACK_CI);
+    pxText_(x1 + 10, y1 + 16 + kMenuRow * i, entries[i].text ? entries[i].text : "", -1);
+  }
+  Push_RFont_();
+}
+
+}  // namespace
+}  // namespace kuvo::host
+
 int Menue_Manager_(const Menue_Entry* entries, int count) {
   if (!entries || count <= 0) return -1;
   int w = 0;
   for (int i = 0; i < count; ++i)
     w = std::max(w, kuvo::host::Text_Width(entries[i].text ? entries[i].text : ""));
-  const int x1 = _M_XPOS, y1 = _M_YPOS, x2 = x1 + w + 20, y2 = y1 + 18 * count + 4;
+  const int x1 = _M_XPOS, y1 = _M_YPOS, x2 = x1 + w + 20, y2 = y1 + kuvo::host::kMenuRow * count + 4;
+  const auto entry_at = [&](int x, int y) {
+    if (x < x1 || x > x2 || y < y1 + 2 || y > y2) return -1;
+    const int i = (y - y1 - 2) / kuvo::host::kMenuRow;
+    return i < count ? i : -1;
+  };
   Save_Screen_Rectangle_(x1, y1, x2, y2);
-  {
-    kuvo::host::Pen_Keeper keep;
-    Draw_Prop_Sheet_Box_(x1, y1, x2, y2);
-    Pop_RFont_(0x1000);
-    pxFgc_(_BLACK_CI);
-    for (int i = 0; i < count; ++i)
-      pxText_(x1 + 10, y1 + 16 + 18 * i, entries[i].text ? entries[i].text : "", -1);
-    Push_RFont_();
-  }
-  int chosen = -1;
+  int marked = -1, drawn = -2, pressed = -1, chosen = -1;
   for (;;) {
+    if (marked != drawn) {
+      kuvo::host::Draw_Menu(entries, count, x1, y1, x2, y2, marked);
+      drawn = marked;
+    }
     Host_Event& ev = kuvo::host::Wait_Input("Menue_Manager_");
     if (ev.kind == Event_Kind::Mouse_Move || ev.kind == Event_Kind::Mouse_Up ||
         ev.kind == Event_Kind::Right_Up) {
+      const Event_Kind kind = ev.kind;
       kuvo::host::Apply_Mouse_Event(ev);
       kuvo::host::Pop_Input();
+      const int at = entry_at(_M_XPOS, _M_YPOS);
+      if (kind == Event_Kind::Mouse_Move && at >= 0) marked = at;
+      if (kind == Event_Kind::Mouse_Up && pressed >= 0 && at == pressed) {
+        chosen = at;
+        break;
+      }
+      if (kind == Event_Kind::Mouse_Up) pressed = -1;
       continue;
+    }
+    if (ev.kind == Event_Kind::Mouse_Down && entry_at(ev.a, ev.b) >= 0) {
+      kuvo::host::Apply_Mouse_Event(ev);
+      kuvo::host::Pop_Input();
+      pressed = marked = entry_at(_M_XPOS, _M_YPOS);
+      continue;
+    }
+    if (ev.kind == Event_Kind::Key && (ev.a == 328 || ev.a == 336)) {
+      const int step = ev.a == 336 ? 1 : -1;
+      kuvo::host::Pop_Input();
+      marked = marked < 0 ? (step > 0 ? 0 : count - 1) : (marked + step + count) % count;
+      continue;
+    }
+    if (ev.kind == Event_Kind::Key && ev.a == 13 && marked >= 0) {
+      kuvo::host::Pop_Input();
+      chosen = marked;
+      break;
     }
     if (ev.kind == Event_Kind::Click_Label) {
       for (int i = 0; i < count; ++i)
@@ -1280,6 +1370,12 @@ int Get_UserSelected_SpecialCharacter_() {
   Host_Event& ev = kuvo::host::Wait_Input("Get_UserSelected_SpecialCharacter_");
   if (ev.kind == Event_Kind::Type) {
     const int c = kuvo::host::Take_Typed_Char(ev, true);
+    kuvo::host::Pop_Input();
+    return c;
+  }
+  // A window types a character as a key with its code point.
+  if (ev.kind == Event_Kind::Key && ev.a >= 32 && !(ev.a >= 256 && ev.a < 512)) {
+    const int c = ev.a;
     kuvo::host::Pop_Input();
     return c;
   }

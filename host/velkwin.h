@@ -12,8 +12,9 @@
 //
 // The headless back end takes every user event from the event script named
 // by JZT_SCRIPT and writes every message to JZT_TRANSCRIPT; see
-// docs/event-script.md. Sheets and the frame buffer do not know where events
-// come from (host/backend.h is the seam).
+// docs/event-script.md. Without a script the program runs in a window on the
+// display (host/window.cpp). Sheets and the frame buffer do not know where
+// events come from (host/backend.h is the seam).
 #pragma once
 
 #include <cstdint>
@@ -239,7 +240,9 @@ int Get_UserSelected_SpecialCharacter_();
 // Fill_Message_ per line, and shown with Draw_Message_ (modal, acknowledged
 // at once headless), Answer_is_Yes_ (asks; non-zero for yes) or Show_Message_
 // (a wait box that stays until Quit_Message_). Every message goes to the
-// transcript and is drawn into the frame buffer.
+// transcript and is drawn into the frame buffer. In a window the user
+// answers the box by mouse or keys (Enter, Esc, Tab, the arrows, the
+// buttons' initials j, n, o).
 
 void Init_Message_();
 void Set_Message_Title_(const char* title);

@@ -101,6 +101,43 @@ TEST(JZTGetEnv, AnswersTheVariableWithThePrefixOrNull) {
   EXPECT_EQ(JZTGetEnv_(nullptr), nullptr);
 }
 
+// Started by hand with only EXEC, DRAM and TEMP set, the program finds its
+// annex sets and pictures in the installation's data folder.
+TEST(JZTGetEnv, DataFolderIsTheInstallationsUnlessGiven) {
+  Env_Guard env;
+  struct Case {
+    const char* exec;
+    const char* data;
+    const char* expected;  // null: no answer
+  };
+  const Case cases[] = {
+      {"/opt/jzt/exec", nullptr, "/opt/jzt/exec/7R-KUVO/DATA"},
+      {"/opt/jzt/exec", "", "/opt/jzt/exec/7R-KUVO/DATA"},  // empty counts as missing
+      {"/opt/jzt/exec", "/srv/kuvo-data", "/srv/kuvo-data"},
+      {nullptr, nullptr, nullptr},
+      {"", nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    env.Set("JZT_EXEC", c.exec);
+    env.Set("JZT_DATA", c.data);
+    const char* got = JZTGetEnv_("DATA");
+    if (c.expected == nullptr) {
+      EXPECT_EQ(got, nullptr) << (c.exec ? c.exec : "(no EXEC)");
+    } else {
+      ASSERT_NE(got, nullptr) << c.expected;
+      EXPECT_STREQ(got, c.expected);
+    }
+  }
+  // The answer follows a changed EXEC; other folders have no such default.
+  env.Set("JZT_DATA", nullptr);
+  env.Set("JZT_EXEC", "/a");
+  EXPECT_STREQ(JZTGetEnv_("DATA"), "/a/7R-KUVO/DATA");
+  env.Set("JZT_EXEC", "/b/c");
+  EXPECT_STREQ(JZTGetEnv_("DATA"), "/b/c/7R-KUVO/DATA");
+  env.Set("JZT_HOME", nullptr);
+  EXPECT_EQ(JZTGetEnv_("HOME"), nullptr);
+}
+
 TEST(CurOb, ApplicationNumberIs851UnlessTheHostSaysOtherwise) {
   Env_Guard env;
   struct Case {

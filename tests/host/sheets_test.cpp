@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/backend.h"
 #include "host/velkwin.h"
 
 namespace {
@@ -340,6 +341,41 @@ TEST(Sheets, CloseOfADialogGivesItsBreakEvent) {
   Undefine_Prop_Sheet_();
 }
 
+// The close box drawn at the right of a dialog's title bar, 14 x 13 pixels
+// from (x2 - 19, y1 + 5), closes it like Esc when the button is pressed and
+// released on it.
+TEST(Sheets, TheCloseBoxOfADialogGivesItsBreakEvent) {
+  struct Case {
+    const char* script;
+    int event;
+  };
+  const Case cases[] = {
+      {"mouse 488 110 down\nmouse 488 110 up\nclick 8\n", 9},    // box (481..494, 105..117)
+      {"mouse 481 105 down\nmouse 494 117 up\nclick 8\n", 9},    // its corners
+      {"mouse 488 110 down\nmouse 300 300 up\nclick 8\n", 8},    // released beside it
+      {"mouse 300 110 down\nmouse 488 110 up\nclick 8\n", 8},    // pressed beside it
+      {"mouse 480 110 down\nmouse 480 110 up\nclick 8\n", 8},    // left of it
+  };
+  for (const Case& c : cases) {
+    Reset_Host(1280, 1024);
+    Set_Event_Script_Text(c.script);
+    Define_Prop_Sheet_(100, 100, 500, 400, 1, 0, "Erläuterungen", 0);
+    Set_Windows_Break_Button_(9);
+    Add_Single_Button_to_PS_(200, 300, 1, 8, 0, _SYMBOLIC_OK_RASTER, 0);
+    Activate_Prop_Sheet_();
+    EXPECT_EQ(Edit_Prop_Sheet_(), c.event) << c.script;
+    Undefine_Prop_Sheet_();
+  }
+  // Without a break button the box does nothing.
+  Reset_Host(1280, 1024);
+  Set_Event_Script_Text("mouse 488 110 down\nmouse 488 110 up\nclick 8\n");
+  Define_Prop_Sheet_(100, 100, 500, 400, 1, 0, "Erläuterungen", 0);
+  Add_Single_Button_to_PS_(200, 300, 1, 8, 0, _SYMBOLIC_OK_RASTER, 0);
+  Activate_Prop_Sheet_();
+  EXPECT_EQ(Edit_Prop_Sheet_(), 8);
+  Undefine_Prop_Sheet_();
+}
+
 void Wait_On_Sheet(const char* script) {
   Reset_Host(800, 600);
   Set_Event_Script_Text(script);
@@ -504,6 +540,40 @@ TEST(Sheets, ContextMenuChoiceByText) {
   const Menue_Entry entries[] = {{"Sonderzeichen", "_SPEC"}};
   EXPECT_EQ(Menue_Manager_(entries, 1), 0);
   EXPECT_EQ(Menue_Manager_(entries, 1), -1);
+}
+
+// A menu opened at (100, 50): entry i is the row of 18 pixels from
+// y 52 + 18 i; chosen by press and release on it or by the arrow keys and
+// Enter. A press outside chooses none and stays for the caller.
+TEST(Sheets, ContextMenuChoiceByMouseAndKeys) {
+  const Menue_Entry entries[] = {{"kopieren", "C"}, {"löschen", "D"}, {"Eigenschaften", "E"}};
+  struct Case {
+    const char* script;
+    int chosen;
+    int left;  // events left for the caller
+  };
+  const Case cases[] = {
+      {"mouse 120 80 move\nmouse 120 80 down\nmouse 120 80 up\n", 1, 0},
+      {"mouse 120 100 down\nmouse 121 101 up\n", 2, 0},
+      {"mouse 120 60 down\nmouse 120 100 up\nkey Esc\n", -1, 0},  // released on another
+      {"mouse 500 500 down\nmouse 500 500 up\n", -1, 2},            // outside
+      {"key Down\nkey Down\nkey Enter\n", 1, 0},
+      {"key Up\nkey Enter\n", 2, 0},
+      {"mouse 120 60 move\nkey Enter\n", 0, 0},
+      {"key Enter\nkey Esc\n", -1, 2},  // Enter without a marked entry: none, it stays
+  };
+  for (const Case& c : cases) {
+    Reset_Host(800, 600);
+    Set_Event_Script_Text(c.script);
+    msStCu_(100, 50);
+    EXPECT_EQ(Menue_Manager_(entries, 3), c.chosen) << c.script;
+    int left = 0;
+    while (kuvo::host::Peek_Input(true)) {
+      kuvo::host::Pop_Input();
+      ++left;
+    }
+    EXPECT_EQ(left, c.left) << c.script;
+  }
 }
 
 }  // namespace
