@@ -119,3 +119,31 @@ TEST(EC9_Block, OlderVersions) {
 
 }  // namespace
 }  // namespace kuvo
+
+namespace kuvo {
+namespace {
+
+// Every block writer, and the set writer, report a stream that cannot be
+// written (the set would otherwise be saved half).
+TEST(Block_Writers, AFailedWriteIsReportedByEveryWriter) {
+  char path[] = "/tmp/nadwXXXXXX";
+  const int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  FILE* f = fdopen(fd, "r");
+  ASSERT_NE(f, nullptr);
+  NAD_Record r;
+  Init_NAD_EC0_Params(&r.EC0);
+  EXPECT_EQ(Write_NAD_EC2_Params(f, &r.EC2), 0);
+  EXPECT_EQ(Write_NAD_EC3_Params(f, &r.EC3), 0);
+  EXPECT_EQ(Write_NAD_EC5_Params(f, &r.EC5), 0);
+  EXPECT_EQ(Write_NAD_EC6_Params(f, &r.EC6), 0);
+  EXPECT_EQ(Write_NAD_EC9_Params(f, &r.EC9), 0);
+  EXPECT_EQ(Write_NAD_File(f, &r), 0);
+  EXPECT_EQ(Write_NAD_EC6_Params(nullptr, &r.EC6), 0);
+  EXPECT_EQ(Write_NAD_EC9_Params(f, nullptr), 0);
+  std::fclose(f);
+  std::remove(path);
+}
+
+}  // namespace
+}  // namespace kuvo

@@ -431,3 +431,29 @@ TEST_F(NadPrintTest, ConcreteChapterWithEveryRow) {
 
 }  // namespace
 }  // namespace kuvo
+
+namespace kuvo {
+namespace {
+
+// Application 851 with its delivered definition: every row of the four
+// chapters, the building values in the concrete γ rows, no bridge table.
+TEST_F(NadPrintTest, DeliveredDefinitionOfApplication851) {
+  std::string definition;
+  ASSERT_TRUE(Read_Text_File(test::Repo_Data() + "/APP/APP0851.DEF", definition));
+  Application(851, definition);
+  ASSERT_EQ(App_Has_Print_Items(), 1);
+  const std::string ec2 = Chapter(Print_NAD_EC2_Params);
+  EXPECT_NE(ec2.find(" 3.1.6(1)P    Ë╬\\cc╬r = 0.85"), std::string::npos);
+  EXPECT_NE(ec2.find(" 5.2(6)       ░╬\\0╬r = 1/200"), std::string::npos);
+  EXPECT_NE(ec2.find(" EN 1992-1-2 (EC 2, Brandfall"), std::string::npos);
+  EXPECT_EQ(ec2.find("Betonbrücken"), std::string::npos);
+  EXPECT_EQ(ec2.find("Streuung der Vorspannkraft"), std::string::npos);
+  const std::string ec5 = Chapter(Print_NAD_EC5_Params);
+  EXPECT_NE(ec5.find(" k╬\\shape╬r = min ( 1 + 0.05 h/b ; 1.30 )"), std::string::npos);
+  EXPECT_NE(ec5.find(" 2.3.1.2(2)P  Tabelle NA.1 anwenden"), std::string::npos);
+  EXPECT_NE(Chapter(Print_NAD_EC6_Params).find("- Erdbeben-Bemessungssituation"), std::string::npos);
+  EXPECT_NE(Chapter(Print_NAD_EC3_Params).find(" 7.5(1)"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kuvo
