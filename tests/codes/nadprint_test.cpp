@@ -457,3 +457,48 @@ TEST_F(NadPrintTest, DeliveredDefinitionOfApplication851) {
 
 }  // namespace
 }  // namespace kuvo
+
+namespace kuvo {
+namespace {
+
+// Every "#END_OF_TEXT" closes a block that is open: the document reader
+// skips a stray one with a message ("unbekannter Block"). A title-only
+// block ends with its layout line "0 0 0 0 0" instead.
+int Stray_Block_Ends(const std::string& text) {
+  int stray = 0;
+  bool open = false;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t end = text.find('\n', at);
+    const std::string line = text.substr(at, end == std::string::npos ? end : end - at);
+    at = end == std::string::npos ? text.size() : end + 1;
+    if (line == "#SHOWTABLE") open = true;
+    else if (line == "0 0 0 0 0") open = false;
+    else if (line == "#END_OF_TEXT") {
+      if (!open) ++stray;
+      open = false;
+    }
+  }
+  return stray;
+}
+
+// The timber chapter closes each of its blocks once, for the German and the
+// recommended set, with the crack table printed or not (the clause table
+// is followed by the crack factor in the cases where it was not printed).
+TEST_F(NadPrintTest, TimberChapterEndsEveryBlockOnce) {
+  NAD_EC5_Params* p = Get_NAD_EC5_Params();
+  for (int app : {73, 999})
+    for (int variant : {0, 1}) {
+      SCOPED_TRACE(std::to_string(app) + "/" + std::to_string(variant));
+      Application(app, app == 999 ? "" : "#NADS 1\n");
+      p->Variant = variant;
+      const std::string text = Chapter(Print_NAD_EC5_Params);
+      EXPECT_EQ(Stray_Block_Ends(text), 0) << text;
+      EXPECT_NE(text.find("#SHOWTABLE\n0 1 2\n Rissfaktor\n"), std::string::npos);
+    }
+  for (void (*w)(FILE*) : {Print_NAD_EC2_Params, Print_NAD_EC3_Params, Print_NAD_EC6_Params})
+    EXPECT_EQ(Stray_Block_Ends(Chapter(w)), 0);
+}
+
+}  // namespace
+}  // namespace kuvo
