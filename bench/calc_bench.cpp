@@ -11,14 +11,16 @@
 #include "distribution/calc.h"
 #include "distribution/extremes.h"
 #include "loads/actions.h"
-#include "shell/objekt.h"
-#include "shell/project.h"
+#include "model/objekt.h"
+#include "model/project.h"
+#include "walltypes/userdef/userdef.h"
 
 namespace {
 
 using namespace kuvo;
 
 void Build_Storey(int elements) {
+  kuvo::Register_Frei_Walltype();
   Release_All_Extremes();
   Reset_Loadstructure();
   Delete_All_Objects();

@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "loads/lastschema.h"
-#include "shell/objekt.h"
-#include "shell/project.h"
+#include "model/objekt.h"
+#include "model/project.h"
 
 namespace {
 

@@ -1,12 +1,10 @@
 # Helpers for the folder-per-library layout.
 
-set(KUVO_UPPER_LIBS "")
-set(KUVO_LOWER_LIBS "")
-
-# kuvo_module(NAME DIR [DEPS...]): all *.cpp directly in DIR form kuvo_NAME.
-# host and common name their downward dependencies; the upper layers are
-# gathered into kuvo_all.
-function(kuvo_module name dir)
+# kuvo_library(NAME DIR [DEPS...]): all *.cpp directly in DIR form kuvo_NAME,
+# linked with kuvo_DEP for every DEP named that exists. A library names only
+# the floors below it; the link order follows from these edges, so no
+# library may call one above it.
+function(kuvo_library name dir)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   list(REMOVE_ITEM srcs ${CMAKE_SOURCE_DIR}/shell/main.cpp)
   if(NOT srcs)
@@ -19,54 +17,11 @@ function(kuvo_module name dir)
       target_link_libraries(kuvo_${name} PUBLIC kuvo_${dep})
     endif()
   endforeach()
-  if(NOT name STREQUAL "host" AND NOT name STREQUAL "common")
-    set(KUVO_UPPER_LIBS ${KUVO_UPPER_LIBS} kuvo_${name} PARENT_SCOPE)
-  endif()
-endfunction()
-
-# kuvo_library(NAME DIR [DEPS...]): all *.cpp directly in DIR form kuvo_NAME,
-# linked with kuvo_DEP for every DEP named. A library declares only the
-# floors below it; it never joins the group of the upper folders.
-function(kuvo_library name dir)
-  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
-  if(NOT srcs)
-    return()
-  endif()
-  add_library(kuvo_${name} STATIC ${srcs})
-  target_include_directories(kuvo_${name} PUBLIC ${CMAKE_SOURCE_DIR})
-  foreach(dep ${ARGN})
-    if(TARGET kuvo_${dep})
-      target_link_libraries(kuvo_${name} PUBLIC kuvo_${dep})
-    endif()
-  endforeach()
-  set(KUVO_LOWER_LIBS ${KUVO_LOWER_LIBS} kuvo_${name} PARENT_SCOPE)
-endfunction()
-
-function(kuvo_finish_modules)
-  add_library(kuvo_all INTERFACE)
-  target_include_directories(kuvo_all INTERFACE ${CMAKE_SOURCE_DIR})
-  if(KUVO_UPPER_LIBS)
-    foreach(lib ${KUVO_UPPER_LIBS})
-      if(TARGET kuvo_common)
-        target_link_libraries(${lib} PUBLIC kuvo_common)
-      endif()
-      foreach(lower ${KUVO_LOWER_LIBS})
-        target_link_libraries(${lib} PUBLIC ${lower})
-      endforeach()
-    endforeach()
-    string(JOIN "," group ${KUVO_UPPER_LIBS})
-    target_link_libraries(kuvo_all INTERFACE "$<LINK_GROUP:RESCAN,${group}>")
-  endif()
-  if(TARGET kuvo_common)
-    target_link_libraries(kuvo_all INTERFACE kuvo_common)
-  endif()
-  if(TARGET kuvo_host)
-    target_link_libraries(kuvo_all INTERFACE kuvo_host)
-  endif()
 endfunction()
 
 # kuvo_tests(NAME LINK [DIR]): all *.cpp in tests/DIR (DIR defaults to NAME)
-# form the test program test_NAME, linked with kuvo_LINK.
+# form the test program test_NAME, linked with kuvo_LINK (and so with what
+# lies below it).
 function(kuvo_tests name link)
   set(dir ${name})
   if(ARGC GREATER 2)

@@ -11,8 +11,8 @@
 #include "loads/eq_auto.h"
 #include "loads/storey_tables.h"
 #include "loads/wind_calc.h"
-#include "shell/mainsheet.h"
-#include "shell/objekt.h"
+#include "common/mainareas.h"
+#include "model/objekt.h"
 
 namespace kuvo {
 

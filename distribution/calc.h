@@ -7,7 +7,6 @@
 #include <array>
 #include <string>
 
-#include "shell/neighbours.h"
 
 namespace kuvo {
 

@@ -5,14 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "common/qdl_block.h"
 #include "distribution/chapter_results.h"
 #include "distribution/tab3.h"
 #include "distribution/splitopts.h"
 #include "loads/actions.h"
-#include "shell/document.h"
-#include "shell/objekt.h"
-#include "shell/printprops.h"
-#include "shell/project.h"
+#include "document/document.h"
+#include "model/objekt.h"
+#include "document/printprops.h"
+#include "model/project.h"
 
 namespace kuvo {
 
@@ -45,75 +46,73 @@ void Print_Kennwerte(FILE* doc) {
   const Basics_Daten& b = Basics();
   const Splitting_Kennwerte& k = Get_Splitting_Kennwerte();
   Print_Chapter_Heading(doc, "Kennwerte", 2);
-  std::fputs("#SHOWTABLE\n", doc);
-  std::fputs(" 0 0 2\n", doc);
-  std::fprintf(doc,
+  qdl::Write_Keyword(doc, "#SHOWTABLE");
+  qdl::Write_Text_Line(doc, "0 0 2");
+  qdl::Write_Data(doc,
                " Annahmen: Die Plattensteifigkeit zur Aufnahme der Biegemomente wird mit %.0f %% abgeschätzt. "
                "Wölbkräfte werden zu %.0f %% berücksichtigt.\n",
                b.Platten_Steifigkeit[PS_BIEGUNG], b.Platten_Steifigkeit[PS_WOELBKRAFT]);
-  std::fputs(" Hx (u╬\\Mx╬r), Hy (u╬\\My╬r) und Mz (░╬\\Mz╬r) beziehen sich auf den Schubmittelpunkt;  "
-             "Vz (u╬\\Sz╬r), Mx (░╬\\Sx╬r) und My (░╬\\Sy╬r) beziehen sich auf den Schwerpunkt.\n",
-             doc);
-  std::fputs(" 1 0 -1 -1 1\n", doc);
-  std::fputs("21\n", doc);
-  std::fputs(" Kennwerte                  x            y\n", doc);
-  std::fprintf(doc, " Schwerpunkt (S)       %9.3f m  %9.3f m\n", k.xS, k.yS);
-  std::fprintf(doc, " Schubmittelpunkt (M)  %9.3f m  %9.3f m\n", k.xM, k.yM);
-  std::fputs("#END_OF_TEXT\n", doc);
+  qdl::Write_Text_Line(doc, "Hx (u╬\\Mx╬r), Hy (u╬\\My╬r) und Mz (░╬\\Mz╬r) beziehen sich auf den Schubmittelpunkt;  "
+             "Vz (u╬\\Sz╬r), Mx (░╬\\Sx╬r) und My (░╬\\Sy╬r) beziehen sich auf den Schwerpunkt.");
+  qdl::Write_Table_Layout(doc, 1, 0, 1);
+  qdl::Write_Raw(doc, "21\n");
+  qdl::Write_Text_Line(doc, "Kennwerte                  x            y");
+  qdl::Write_Data(doc, " Schwerpunkt (S)       %9.3f m  %9.3f m\n", k.xS, k.yS);
+  qdl::Write_Data(doc, " Schubmittelpunkt (M)  %9.3f m  %9.3f m\n", k.xM, k.yM);
+  qdl::Write_End_Of_Text(doc);
 
   const Compliance_Print_Scaling sc = Scale_Compliance_for_Print(k.F);
   Print_Chapter_Heading(doc, "Einheitsverformungen der starren Platte", 2);
-  std::fputs("#SHOWTABLE\n", doc);
-  std::fputs(" 0 0 2\n", doc);
-  std::fputs(" \n", doc);
-  std::fprintf(doc, " die Tabellenwerte sind mit 10╬/%d╬r zu multiplizieren\n", sc.exponent);
-  std::fputs(" 1 1 -1 -1 1\n", doc);
-  std::fputs("11\n", doc);
-  std::fputs("                u╬\\Mx╬r       u╬\\My╬r       u╬\\Sz╬r       ░╬\\Sx╬r       ░╬\\Sy╬r       ░╬\\Mz╬r\n",
-             doc);
-  std::fputs(" infolge        mm        mm        mm         ë         ë          ë\n", doc);
+  qdl::Write_Keyword(doc, "#SHOWTABLE");
+  qdl::Write_Text_Line(doc, "0 0 2");
+  qdl::Write_Text_Line(doc, "");
+  qdl::Write_Data(doc, " die Tabellenwerte sind mit 10╬/%d╬r zu multiplizieren\n", sc.exponent);
+  qdl::Write_Table_Layout(doc, 1, 1, 1);
+  qdl::Write_Raw(doc, "11\n");
+  qdl::Write_Text_Line(doc, "               u╬\\Mx╬r       u╬\\My╬r       u╬\\Sz╬r       ░╬\\Sx╬r       ░╬\\Sy╬r       ░╬\\Mz╬r");
+  qdl::Write_Text_Line(doc, "infolge        mm        mm        mm         ë         ë          ë");
   for (int i = 0; i < 6; ++i) {
-    std::fputs(kZeilen_Anfang[i], doc);
+    qdl::Write_Raw(doc, kZeilen_Anfang[i]);
     for (int j = 0; j < 6; ++j)
-      std::fputs(Format_Compliance_Cell(k.F[static_cast<size_t>(i)][static_cast<size_t>(j)] * sc.s).c_str(), doc);
-    std::fputs("\n", doc);
+      qdl::Write_Raw(doc, Format_Compliance_Cell(k.F[static_cast<size_t>(i)][static_cast<size_t>(j)] * sc.s).c_str());
+    qdl::Write_Raw(doc, "\n");
   }
-  std::fputs("#END_OF_TEXT\n", doc);
+  qdl::Write_End_Of_Text(doc);
 }
 
 // Shares per 1 kN (1 kNm) times 1000: forces in N, line loads in N/m.
 void Print_Wall_Table(FILE* doc, const std::vector<Objekt*>& objects, int j) {
-  std::fputs("#SHOWTABLE\n", doc);
-  std::fputs(" 1 0 0\n", doc);
-  std::fprintf(doc, " Scheibenlasten infolge %s\n", kEinheitslast_Label[j]);
-  std::fputs(" 1 1 -1 -1 1\n", doc);
-  std::fputs("6\n", doc);
-  std::fputs(" Wand        H         qa          qe\n", doc);
-  std::fputs("   -         N         N/m         N/m\n", doc);
+  qdl::Write_Keyword(doc, "#SHOWTABLE");
+  qdl::Write_Text_Line(doc, "1 0 0");
+  qdl::Write_Data(doc, " Scheibenlasten infolge %s\n", kEinheitslast_Label[j]);
+  qdl::Write_Table_Layout(doc, 1, 1, 1);
+  qdl::Write_Raw(doc, "6\n");
+  qdl::Write_Text_Line(doc, "Wand        H         qa          qe");
+  qdl::Write_Text_Line(doc, "  -         N         N/m         N/m");
   for (const Objekt* o : objects) {
     if (o == nullptr || o->Eigenschaften.Stuetze != 0) continue;
     const auto& e = o->Einheitskraefte;
     const size_t c = static_cast<size_t>(j);
-    std::fprintf(doc, "%5d %10.2f %10.2f %10.2f\n", o->Nummer, Without_Negative_Zero(e[0][c] * 1000.0),
+    qdl::Write_Data(doc, "%5d %10.2f %10.2f %10.2f\n", o->Nummer, Without_Negative_Zero(e[0][c] * 1000.0),
                  Without_Negative_Zero(e[1][c] * 1000.0), Without_Negative_Zero(e[2][c] * 1000.0));
   }
-  std::fputs("#END_OF_TEXT\n", doc);
+  qdl::Write_End_Of_Text(doc);
 }
 
 void Print_Column_Table(FILE* doc, const std::vector<Objekt*>& objects, int j) {
-  std::fputs("#SHOWTABLE\n", doc);
-  std::fputs(" 1 0 0\n", doc);
-  std::fprintf(doc, " Stützenlasten infolge %s\n", kEinheitslast_Label[j]);
-  std::fputs(" 1 1 -1 -1 1\n", doc);
-  std::fputs("7\n", doc);
-  std::fputs(" Stütze       V\n", doc);
-  std::fputs("   -          N\n", doc);
+  qdl::Write_Keyword(doc, "#SHOWTABLE");
+  qdl::Write_Text_Line(doc, "1 0 0");
+  qdl::Write_Data(doc, " Stützenlasten infolge %s\n", kEinheitslast_Label[j]);
+  qdl::Write_Table_Layout(doc, 1, 1, 1);
+  qdl::Write_Raw(doc, "7\n");
+  qdl::Write_Text_Line(doc, "Stütze       V");
+  qdl::Write_Text_Line(doc, "  -          N");
   for (const Objekt* o : objects) {
     if (o == nullptr || o->Eigenschaften.Stuetze != 1) continue;
-    std::fprintf(doc, "%5d %11.2f\n", o->Nummer,
+    qdl::Write_Data(doc, "%5d %11.2f\n", o->Nummer,
                  Without_Negative_Zero(o->Einheitskraefte[1][static_cast<size_t>(j)] * 1000.0));
   }
-  std::fputs("#END_OF_TEXT\n", doc);
+  qdl::Write_End_Of_Text(doc);
 }
 
 }  // namespace

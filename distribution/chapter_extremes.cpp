@@ -6,14 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "common/qdl_block.h"
 #include "distribution/chapter_results.h"
 #include "distribution/extremes.h"
 #include "loads/actions.h"
-#include "shell/document.h"
-#include "shell/history.h"
-#include "shell/objekt.h"
-#include "shell/printprops.h"
-#include "shell/project.h"
+#include "document/document.h"
+#include "model/history.h"
+#include "model/objekt.h"
+#include "document/printprops.h"
+#include "model/project.h"
 
 namespace kuvo {
 
@@ -38,13 +39,13 @@ size_t Record_Count(const std::vector<Objekt_Extremes>& records) {
 }
 
 void Begin_Table(FILE* doc, const std::string& title, const char* subtitle) {
-  std::fputs("#SHOWTABLE\n", doc);
-  std::fputs(" 1 1 0\n", doc);
-  std::fputs(title.c_str(), doc);
-  std::fputs(subtitle, doc);
+  qdl::Write_Keyword(doc, "#SHOWTABLE");
+  qdl::Write_Text_Line(doc, "1 1 0");
+  qdl::Write_Raw(doc, title.c_str());
+  qdl::Write_Raw(doc, subtitle);
 }
 
-void End_Table(FILE* doc) { std::fputs("\n#END_OF_TEXT\n", doc); }
+void End_Table(FILE* doc) { qdl::Write_Raw(doc, "\n#END_OF_TEXT\n"); }
 
 constexpr const char* kMaxLabel[8] = {"╬Hmax qa╬r ", "╬Hmax qe╬r ", "╬Hmax H╬r  ", "╬Hmax V╬r  ",
                                       "╬Hmax Ma╬r ", "╬Hmax Me╬r ", "╬Hmax Va╬r ", "╬Hmax Ve╬r "};
@@ -55,9 +56,9 @@ constexpr const char* kMinLabel[8] = {"╬Hmin qa╬r ", "╬Hmin qe╬r ", "╬
 void Print_Wall_Values(FILE* doc, const Komponenten& row, int i) {
   for (int c = 0; c < 3; ++c) {
     if (c == i)
-      std::fprintf(doc, " ╬H%10.2f╬r", row[static_cast<size_t>(c)]);
+      qdl::Write_Data(doc, " ╬H%10.2f╬r", row[static_cast<size_t>(c)]);
     else
-      std::fprintf(doc, " %10.2f", row[static_cast<size_t>(c)]);
+      qdl::Write_Data(doc, " %10.2f", row[static_cast<size_t>(c)]);
   }
 }
 
@@ -105,65 +106,65 @@ std::string Format_LoadCase_Text(const std::string& text) {
 
 void Print_LoadCase_Text(FILE* doc, const Text& text) {
   if (!text.has_value()) return;
-  std::fputs(Format_LoadCase_Text(*text).c_str(), doc);
+  qdl::Write_Raw(doc, Format_LoadCase_Text(*text).c_str());
 }
 
 void Print_Wall_Extremes_Table(FILE* doc, const std::vector<Objekt_Extremes>& records) {
-  std::fputs(" 1 1 -1 -1 3\n", doc);
-  std::fputs(" 6.5 15.5 49.6\n", doc);
-  std::fputs("  Wand                 qa         qe        H       aus Lastfall\n", doc);
-  std::fputs("    -                 kN/m       kN/m       kN            -\n", doc);
+  qdl::Write_Table_Layout(doc, 1, 1, 3);
+  qdl::Write_Text_Line(doc, "6.5 15.5 49.6");
+  qdl::Write_Text_Line(doc, " Wand                 qa         qe        H       aus Lastfall");
+  qdl::Write_Text_Line(doc, "   -                 kN/m       kN/m       kN            -");
   bool first = true;
   const size_t n = Record_Count(records);
   for (size_t r = 0; r < n; ++r) {
     const Objekt_Extremes& rec = records[r];
     if (rec.objekt == nullptr || rec.objekt->Eigenschaften.Stuetze != 0) continue;
-    std::fprintf(doc, first ? " %5d   " : "\n ╬{╬L}%5d   ", rec.objekt->Nummer);
+    qdl::Write_Data(doc, first ? " %5d   " : "\n ╬{╬L}%5d   ", rec.objekt->Nummer);
     first = false;
     for (int i = 0; i < 8; ++i) {
       if (rec.flag[static_cast<size_t>(i)] == 0) continue;
-      std::fputs(kMaxLabel[i], doc);
+      qdl::Write_Raw(doc, kMaxLabel[i]);
       Print_Wall_Values(doc, rec.maxRow[static_cast<size_t>(i)], i);
       Print_LoadCase_Text(doc, rec.maxText[static_cast<size_t>(i)]);
-      std::fputs("\n         ", doc);
+      qdl::Write_Raw(doc, "\n         ");
     }
     for (int i = 0; i < 8; ++i) {
       if (rec.flag[static_cast<size_t>(8 + i)] == 0) continue;
-      std::fputs(kMinLabel[i], doc);
+      qdl::Write_Raw(doc, kMinLabel[i]);
       Print_Wall_Values(doc, rec.minRow[static_cast<size_t>(i)], i);
       Print_LoadCase_Text(doc, rec.minText[static_cast<size_t>(i)]);
-      std::fputs("\n         ", doc);
+      qdl::Write_Raw(doc, "\n         ");
     }
   }
 }
 
 void Print_Column_Extremes_Table(FILE* doc, const std::vector<Objekt_Extremes>& records) {
-  std::fputs(" 1 1 -1 -1 3\n", doc);
-  std::fputs(" 7.5 15.5 28\n", doc);
-  std::fputs("  Stütze                V      aus Lastfall\n", doc);
-  std::fputs("    -                   kN         -\n", doc);
+  qdl::Write_Table_Layout(doc, 1, 1, 3);
+  qdl::Write_Text_Line(doc, "7.5 15.5 28");
+  qdl::Write_Text_Line(doc, " Stütze                V      aus Lastfall");
+  qdl::Write_Text_Line(doc, "   -                   kN         -");
   bool first = true;
   const size_t n = Record_Count(records);
   for (size_t r = 0; r < n; ++r) {
     const Objekt_Extremes& rec = records[r];
     if (rec.objekt == nullptr || rec.objekt->Eigenschaften.Stuetze != 1) continue;
-    std::fprintf(doc, first ? " %5d    " : "\n ╬{╬L}%5d    ", rec.objekt->Nummer);
+    qdl::Write_Data(doc, first ? " %5d    " : "\n ╬{╬L}%5d    ", rec.objekt->Nummer);
     first = false;
-    std::fputs("╬Hmax V╬r  ", doc);
-    std::fprintf(doc, " ╬H%10.2f╬r", rec.maxRow[0][0]);
+    qdl::Write_Raw(doc, "╬Hmax V╬r  ");
+    qdl::Write_Data(doc, " ╬H%10.2f╬r", rec.maxRow[0][0]);
     Print_LoadCase_Text(doc, rec.maxText[0]);
-    std::fputs("\n          ", doc);
-    std::fputs("╬Hmin V╬r  ", doc);
-    std::fprintf(doc, " ╬H%10.2f╬r", rec.minRow[0][0]);
+    qdl::Write_Raw(doc, "\n          ");
+    qdl::Write_Raw(doc, "╬Hmin V╬r  ");
+    qdl::Write_Data(doc, " ╬H%10.2f╬r", rec.minRow[0][0]);
     Print_LoadCase_Text(doc, rec.minText[0]);
   }
 }
 
 void Print_Corner_Extremes_Table(FILE* doc, int combination) {
-  std::fputs(" 1 1 -1 -1 4\n", doc);
-  std::fputs(" 6.5 19.5 28.0 62.3\n", doc);
-  std::fputs(" Punkt      bei                    ux         uy         uz       aus Lastfall\n", doc);
-  std::fputs("   -         m                     mm         mm         mm           -\n", doc);
+  qdl::Write_Table_Layout(doc, 1, 1, 4);
+  qdl::Write_Text_Line(doc, "6.5 19.5 28.0 62.3");
+  qdl::Write_Text_Line(doc, "Punkt      bei                    ux         uy         uz       aus Lastfall");
+  qdl::Write_Text_Line(doc, "  -         m                     mm         mm         mm           -");
   const Basics_Daten& b = Basics();
   static const char* const kMax[3] = {"╬Hmax ux╬r ", "╬Hmax uy╬r ", "╬Hmax uz╬r "};
   static const char* const kMin[3] = {"╬Hmin ux╬r ", "╬Hmin uy╬r ", "╬Hmin uz╬r "};
@@ -171,9 +172,9 @@ void Print_Corner_Extremes_Table(FILE* doc, int combination) {
     for (int c = 0; c < 3; ++c) {
       const double mm = row[static_cast<size_t>(c)] * 1000.0;  // m → mm
       if (c == own)
-        std::fprintf(doc, " ╬H%10.4f╬r", mm);
+        qdl::Write_Data(doc, " ╬H%10.4f╬r", mm);
       else
-        std::fprintf(doc, " %10.4f", mm);
+        qdl::Write_Data(doc, " %10.4f", mm);
     }
   };
   for (int k = 0; k < 4; ++k) {
@@ -181,29 +182,29 @@ void Print_Corner_Extremes_Table(FILE* doc, int combination) {
     // + 0.0 turns −0 into 0: a plan without offsets shows "x =   0.00".
     const double x = ((k % 2 == 0) ? -b.ox : b.Lx - b.ox) + 0.0;
     const double y = ((k < 2) ? -b.oy : b.Ly - b.oy) + 0.0;
-    std::fprintf(doc, k == 0 ? " ╬H%5d╬r" : "\n ╬{╬L}╬H%5d╬r", k + 1);
+    qdl::Write_Data(doc, k == 0 ? " ╬H%5d╬r" : "\n ╬{╬L}╬H%5d╬r", k + 1);
     char at[64];
     for (int c = 0; c < 3; ++c) {
       if (c == 0) {
         std::snprintf(at, sizeof at, "x =%7.2f   ", x);
-        std::fprintf(doc, "   %s", at);
+        qdl::Write_Data(doc, "   %s", at);
       } else if (c == 1) {
         std::snprintf(at, sizeof at, "y =%7.2f   ", y);
-        std::fprintf(doc, "   %s", at);
+        qdl::Write_Data(doc, "   %s", at);
       } else {
-        std::fputs("                ", doc);
+        qdl::Write_Raw(doc, "                ");
       }
-      std::fputs(kMax[c], doc);
+      qdl::Write_Raw(doc, kMax[c]);
       values(e.max[static_cast<size_t>(c)], c);
       Print_LoadCase_Text(doc, e.maxText[static_cast<size_t>(c)]);
-      std::fputs("\n      ", doc);
+      qdl::Write_Raw(doc, "\n      ");
     }
     for (int c = 0; c < 3; ++c) {
-      std::fputs("                ", doc);
-      std::fputs(kMin[c], doc);
+      qdl::Write_Raw(doc, "                ");
+      qdl::Write_Raw(doc, kMin[c]);
       values(e.min[static_cast<size_t>(c)], c);
       Print_LoadCase_Text(doc, e.minText[static_cast<size_t>(c)]);
-      if (c < 2) std::fputs("\n      ", doc);
+      if (c < 2) qdl::Write_Raw(doc, "\n      ");
     }
   }
 }

@@ -4,10 +4,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/qdl_block.h"
 #include "distribution/chapter_results.h"
 #include "distribution/lability.h"
-#include "shell/document.h"
-#include "shell/printprops.h"
+#include "document/document.h"
+#include "document/printprops.h"
 
 namespace kuvo {
 
@@ -20,25 +21,25 @@ constexpr double kGammaCE = 1.2;  // shown in the head under the Eurocodes
 // the drawing. "Nachweis nicht möglich" (no vertical load) keeps the value
 // value without a comparison sign and names the reason instead of a verdict.
 void Print_Direction(FILE* doc, const Lability_Werte& w, const Lability_Richtung& r, int x, bool second) {
-  std::fputs("7 4\n", doc);
-  std::fprintf(doc, "2 %d  47 «%.6g /MNm *)»\n", x, r.phi);
-  std::fprintf(doc, "2 %d 141 «%.0f MNm²»\n", x, r.EI);
+  qdl::Write_Raw(doc, "7 4\n");
+  qdl::Write_Data(doc, "2 %d  47 «%.6g /MNm *)»\n", x, r.phi);
+  qdl::Write_Data(doc, "2 %d 141 «%.0f MNm²»\n", x, r.EI);
   if (r.status == Nachweis_Status::Nicht_Moeglich) {
     // No comparison sign: without vertical load there is nothing to compare.
-    std::fprintf(doc, w.eurocode ? "2 %d  255  «%.2f»\n" : "2 %d  255  «%.3f»\n", x, r.value);
+    qdl::Write_Data(doc, w.eurocode ? "2 %d  255  «%.2f»\n" : "2 %d  255  «%.3f»\n", x, r.value);
   } else if (r.status == Nachweis_Status::Erbracht) {
     if (w.eurocode)
-      std::fprintf(doc, "2 %d  255  «%.2f   >=»\n", x, r.value);
+      qdl::Write_Data(doc, "2 %d  255  «%.2f   >=»\n", x, r.value);
     else
-      std::fprintf(doc, "2 %d  255  «%.3f  >  %.2f»\n", x, r.value, w.limit_DIN);
+      qdl::Write_Data(doc, "2 %d  255  «%.3f  >  %.2f»\n", x, r.value, w.limit_DIN);
   } else {
     if (w.eurocode)
-      std::fprintf(doc, second ? "2 %d  255  «%.2f   <»\n" : "2 %d  255  «%.2f  <»\n", x, r.value);
+      qdl::Write_Data(doc, second ? "2 %d  255  «%.2f   <»\n" : "2 %d  255  «%.2f  <»\n", x, r.value);
     else
-      std::fprintf(doc, "2 %d  255  «%.3f  <  %.2f»\n", x, r.value, w.limit_DIN);
+      qdl::Write_Data(doc, "2 %d  255  «%.3f  <  %.2f»\n", x, r.value, w.limit_DIN);
   }
-  std::fputs("7 3\n", doc);
-  std::fprintf(doc, "2 %d  295  «%s»\n", x, Nachweis_Status_Text(r.status));
+  qdl::Write_Raw(doc, "7 3\n");
+  qdl::Write_Data(doc, "2 %d  295  «%s»\n", x, Nachweis_Status_Text(r.status));
 }
 
 }  // namespace
@@ -49,87 +50,87 @@ void Print_LabilityValues(FILE* doc) {
   Print_Chapter_Heading(doc, "Nachweis der Unverschieblichkeit", 1);
   Print_Chapter_UserComment(doc, 13);
 
-  std::fputs("#SHOWGRAFIC\n", doc);
-  std::fputs("1 3 0\n", doc);
-  std::fputs(" Verschiebungen\n", doc);
-  std::fputs(" \n", doc);
-  std::fprintf(doc,
+  qdl::Write_Keyword(doc, "#SHOWGRAFIC");
+  qdl::Write_Raw(doc, "1 3 0\n");
+  qdl::Write_Text_Line(doc, "Verschiebungen");
+  qdl::Write_Text_Line(doc, "");
+  qdl::Write_Data(doc,
                " h╬\\ges╬r = %.2f m;     ı = h╬\\ges╬r/(h╬\\o╬r+h╬\\G╬r) = %.2f;     Anzahl Geschosse: n╬\\s╬r = %.0f\n",
                w.h_ges, w.alpha, w.n);
-  std::fprintf(doc, " ▓V = %.3f MN (vgl. Summe der V-Lasten);     FED = ı▓V = %.3f MN", w.SigmaV, w.F_ED);
+  qdl::Write_Data(doc, " ▓V = %.3f MN (vgl. Summe der V-Lasten);     FED = ı▓V = %.3f MN", w.SigmaV, w.F_ED);
   if (w.eurocode)
-    std::fprintf(doc, ";       └╬\\CE╬r = %.1f\n", kGammaCE);
+    qdl::Write_Data(doc, ";       └╬\\CE╬r = %.1f\n", kGammaCE);
   else
-    std::fputs("\n", doc);
-  std::fputs("0 0 1\n", doc);
-  std::fputs(" *) vgl. Einheitsverformungen der starren Platte\n", doc);
-  std::fputs("-2\n", doc);
-  std::fprintf(doc, "0 %d %d 0\n", 1800, 305);
-  std::fputs(w.eurocode ? "27 0 0 %FONT%\\Labil1_EC.ocm\n" : "27 0 0 %FONT%\\Labil1.ocm\n", doc);
+    qdl::Write_Raw(doc, "\n");
+  qdl::Write_Raw(doc, "0 0 1\n");
+  qdl::Write_Text_Line(doc, "*) vgl. Einheitsverformungen der starren Platte");
+  qdl::Write_Raw(doc, "-2\n");
+  qdl::Write_Data(doc, "0 %d %d 0\n", 1800, 305);
+  qdl::Write_Raw(doc, w.eurocode ? "27 0 0 %FONT%\\Labil1_EC.ocm\n" : "27 0 0 %FONT%\\Labil1.ocm\n");
   Print_Direction(doc, w, w.richtung[0], 440, false);
   Print_Direction(doc, w, w.richtung[1], 1380, true);
-  std::fputs(" -1\n", doc);
+  qdl::Write_Text_Line(doc, "-1");
 
-  std::fputs("#SHOWTABLE\n", doc);
-  std::fputs(" 1 0 0\n", doc);
-  std::fputs(" Verdrehung um die z-Achse\n", doc);
-  std::fputs(" 1 1 -1 -1 2\n", doc);
-  std::fputs("5.5 44.5\n", doc);
-  std::fputs(" Wand      E        I       a         EIa²         G         I╬\\T╬r      GI╬\\T╬r\n", doc);
-  std::fputs("  -      MN/m²      m╬/4╬r      m         MNm╬/4╬r       MN/m²       m╬/4╬r      MNm² \n", doc);
+  qdl::Write_Keyword(doc, "#SHOWTABLE");
+  qdl::Write_Text_Line(doc, "1 0 0");
+  qdl::Write_Text_Line(doc, "Verdrehung um die z-Achse");
+  qdl::Write_Table_Layout(doc, 1, 1, 2);
+  qdl::Write_Raw(doc, "5.5 44.5\n");
+  qdl::Write_Text_Line(doc, "Wand      E        I       a         EIa²         G         I╬\\T╬r      GI╬\\T╬r");
+  qdl::Write_Text_Line(doc, " -      MN/m²      m╬/4╬r      m         MNm╬/4╬r       MN/m²       m╬/4╬r      MNm² ");
   for (const Lability_Wand& lw : w.walls)
-    std::fprintf(doc, "%5d%10.1f%9.3f%8.2f%12.0f%11.1f%10.4f%8.1f\n", lw.number, lw.E, lw.I, lw.a, lw.EIa2, lw.G,
+    qdl::Write_Data(doc, "%5d%10.1f%9.3f%8.2f%12.0f%11.1f%10.4f%8.1f\n", lw.number, lw.E, lw.I, lw.a, lw.EIa2, lw.G,
                  lw.I_T, lw.GI_T);
-  std::fprintf(doc, " ╬{╬L}   ▓                     EI╬\\ð╬r = %12.0f               GI╬\\T╬r = %8.1f\n", w.EI_omega,
+  qdl::Write_Data(doc, " ╬{╬L}   ▓                     EI╬\\ð╬r = %12.0f               GI╬\\T╬r = %8.1f\n", w.EI_omega,
                w.GI_T_sum);
-  std::fputs("#END_OF_TEXT\n", doc);
+  qdl::Write_End_Of_Text(doc);
   if (!w.torsion) return;
 
-  std::fputs("#SHOWTABLE\n", doc);
-  std::fputs(" 0 1 0\n", doc);
-  std::fputs(" Lasten aus seltener Kombination (max V, Gebrauchstauglichkeit):\n", doc);
-  std::fputs(" 1 1 -1 -1 1\n", doc);
-  std::fputs("5.5\n", doc);
-  std::fputs(" Wand      q╬\\a╬r        q╬\\e╬r        q╬\\m╬r       l       r      ıq╬\\m╬rlr²\n", doc);
-  std::fputs("  -       kN/m      kN/m      kN/m      m       m       MNm²\n", doc);
+  qdl::Write_Keyword(doc, "#SHOWTABLE");
+  qdl::Write_Text_Line(doc, "0 1 0");
+  qdl::Write_Text_Line(doc, "Lasten aus seltener Kombination (max V, Gebrauchstauglichkeit):");
+  qdl::Write_Table_Layout(doc, 1, 1, 1);
+  qdl::Write_Raw(doc, "5.5\n");
+  qdl::Write_Text_Line(doc, "Wand      q╬\\a╬r        q╬\\e╬r        q╬\\m╬r       l       r      ıq╬\\m╬rlr²");
+  qdl::Write_Text_Line(doc, " -       kN/m      kN/m      kN/m      m       m       MNm²");
   for (const Lability_Last& l : w.wall_loads)
-    std::fprintf(doc, "%5d%10.2f%10.2f%10.2f%8.2f%8.2f%10.2f\n", l.number, l.qa, l.qe, l.qm, l.l, l.r, l.term);
-  std::fprintf(doc, " ╬{╬L}                                       ▓ F╬\\ED,j╬rr² = %9.2f\n", w.S_w);
-  std::fputs("#END_OF_TEXT\n", doc);
+    qdl::Write_Data(doc, "%5d%10.2f%10.2f%10.2f%8.2f%8.2f%10.2f\n", l.number, l.qa, l.qe, l.qm, l.l, l.r, l.term);
+  qdl::Write_Data(doc, " ╬{╬L}                                       ▓ F╬\\ED,j╬rr² = %9.2f\n", w.S_w);
+  qdl::Write_End_Of_Text(doc);
 
   if (!w.column_loads.empty()) {
-    std::fputs("#SHOWTABLE\n", doc);
-    std::fputs(" 0 0 0\n", doc);
-    std::fputs(" 1 1 -1 -1 1\n", doc);
-    std::fputs("7.5\n", doc);
-    std::fputs(" Stütze      V        r        ıVr²\n", doc);
-    std::fputs("  -          kN       m        MNm²\n", doc);
+    qdl::Write_Keyword(doc, "#SHOWTABLE");
+    qdl::Write_Text_Line(doc, "0 0 0");
+    qdl::Write_Table_Layout(doc, 1, 1, 1);
+    qdl::Write_Raw(doc, "7.5\n");
+    qdl::Write_Text_Line(doc, "Stütze      V        r        ıVr²");
+    qdl::Write_Text_Line(doc, " -          kN       m        MNm²");
     for (const Lability_Last& l : w.column_loads)
-      std::fprintf(doc, " %5d %10.2f%8.2f%10.2f\n", l.number, l.qa, l.r, l.term);
-    std::fprintf(doc, " ╬{╬L}             ▓ F╬\\ED,j╬rr² = %9.2f\n", w.S_c);
-    std::fputs("#END_OF_TEXT\n", doc);
-    std::fputs("#SHOWTABLE\n", doc);
-    std::fputs(" 0 1 0\n", doc);
-    std::fprintf(doc, " ▓ F╬\\ED,j╬r r² (aus Wänden und Stützen) = %.2f MNm²\n", w.SumFr2);
-    std::fputs(" 0 0 0 0 0\n", doc);
+      qdl::Write_Data(doc, " %5d %10.2f%8.2f%10.2f\n", l.number, l.qa, l.r, l.term);
+    qdl::Write_Data(doc, " ╬{╬L}             ▓ F╬\\ED,j╬rr² = %9.2f\n", w.S_c);
+    qdl::Write_End_Of_Text(doc);
+    qdl::Write_Keyword(doc, "#SHOWTABLE");
+    qdl::Write_Text_Line(doc, "0 1 0");
+    qdl::Write_Data(doc, " ▓ F╬\\ED,j╬r r² (aus Wänden und Stützen) = %.2f MNm²\n", w.SumFr2);
+    qdl::Write_Text_Line(doc, "0 0 0 0 0");
   }
 
-  std::fputs("#SHOWGRAFIC\n", doc);
-  std::fputs("0 0 0\n", doc);
-  std::fputs("0 0 0\n", doc);
-  std::fputs("-2\n", doc);
-  std::fprintf(doc, "0 %d %d 0\n", w.eurocode ? 1300 : 1020, 140);
-  std::fputs("27 0 0 %FONT%\\Labil2.ocm\n", doc);
-  std::fputs("7 4\n", doc);
+  qdl::Write_Keyword(doc, "#SHOWGRAFIC");
+  qdl::Write_Raw(doc, "0 0 0\n");
+  qdl::Write_Raw(doc, "0 0 0\n");
+  qdl::Write_Raw(doc, "-2\n");
+  qdl::Write_Data(doc, "0 %d %d 0\n", w.eurocode ? 1300 : 1020, 140);
+  qdl::Write_Raw(doc, "27 0 0 %FONT%\\Labil2.ocm\n");
+  qdl::Write_Raw(doc, "7 4\n");
   if (w.torsion_status == Nachweis_Status::Nicht_Moeglich)
-    std::fprintf(doc, "2 750  70  «%.2f»\n", w.value_T);
+    qdl::Write_Data(doc, "2 750  70  «%.2f»\n", w.value_T);
   else if (w.torsion_status == Nachweis_Status::Erbracht)
-    std::fprintf(doc, "2 750  70  «%.2f  >  %.2f»\n", w.value_T, w.limit_T);
+    qdl::Write_Data(doc, "2 750  70  «%.2f  >  %.2f»\n", w.value_T, w.limit_T);
   else
-    std::fprintf(doc, "2 750  70  «%.2f  <  %.2f»\n", w.value_T, w.limit_T);
-  std::fputs("7 3\n", doc);
-  std::fprintf(doc, "2 750  120  «%s»\n", Nachweis_Status_Text(w.torsion_status));
-  std::fputs(" -1\n", doc);
+    qdl::Write_Data(doc, "2 750  70  «%.2f  <  %.2f»\n", w.value_T, w.limit_T);
+  qdl::Write_Raw(doc, "7 3\n");
+  qdl::Write_Data(doc, "2 750  120  «%s»\n", Nachweis_Status_Text(w.torsion_status));
+  qdl::Write_Text_Line(doc, "-1");
 }
 
 }  // namespace kuvo

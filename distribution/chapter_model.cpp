@@ -6,16 +6,17 @@
 #include <string>
 
 #include "codes/nad.h"
+#include "common/qdl_block.h"
 #include "distribution/chapter_otherloads.h"
 #include "distribution/extremes.h"
 #include "distribution/splitopts.h"
 #include "loads/storey_tables.h"
 #include "loads/wind_data.h"
-#include "shell/document.h"
-#include "shell/history.h"
-#include "shell/objekt.h"
-#include "shell/printprops.h"
-#include "shell/project.h"
+#include "document/document.h"
+#include "model/history.h"
+#include "model/objekt.h"
+#include "document/printprops.h"
+#include "model/project.h"
 
 namespace kuvo {
 
@@ -31,7 +32,7 @@ constexpr int kFlag_Text_x = 1030;  // text of a flag row, right of its flag
 constexpr int kProzent_x = 1690;
 constexpr int kZeile = 50;          // line pitch
 
-void Text(FILE* doc, int x, int y, const std::string& text) { std::fprintf(doc, " 2 %d %d «%s»\n", x, y, text.c_str()); }
+void Text(FILE* doc, int x, int y, const std::string& text) { qdl::Write_Data(doc, " 2 %d %d «%s»\n", x, y, text.c_str()); }
 
 // A heading of the text block, bold by a second print 2 units to the right.
 void Doppel_Text(FILE* doc, int y, const char* text) {
@@ -41,7 +42,7 @@ void Doppel_Text(FILE* doc, int y, const char* text) {
 
 void Flag_Row(FILE* doc, int y, int schalter, const char* text) {
   const bool on = Basics().Aufteilung_Schalter[static_cast<size_t>(schalter)] != 0;
-  std::fprintf(doc, "27 %d %d %%FONT%%\\%s\n", kText_x, y, on ? "OK-Flag.ocm" : "NO-Flag.ocm");
+  qdl::Write_Data(doc, "27 %d %d %%FONT%%\\%s\n", kText_x, y, on ? "OK-Flag.ocm" : "NO-Flag.ocm");
   Text(doc, kFlag_Text_x, y, text);
 }
 
@@ -51,30 +52,30 @@ bool Has_Material(int material) {
 
 void Print_Sketch(FILE* doc) {
   const Basics_Daten& b = Basics();
-  std::fputs("#SHOWGRAFIC\n0 1 0\n Prinzipskizze\n0 0 0\n-2\n", doc);
-  std::fprintf(doc, "0 %d %d 0\n", 2150, 1500);
+  qdl::Write_Raw(doc, "#SHOWGRAFIC\n0 1 0\n Prinzipskizze\n0 0 0\n-2\n");
+  qdl::Write_Data(doc, "0 %d %d 0\n", 2150, 1500);
   if (b.Dachform >= 10)
-    std::fputs("27 50 0 %FONT%\\SystemX.ocm\n", doc);
+    qdl::Write_Raw(doc, "27 50 0 %FONT%\\SystemX.ocm\n");
   else
-    std::fprintf(doc, "27 50 0 %%FONT%%\\System%d.ocm\n", b.Dachform);
-  std::fputs(" 7 3\n", doc);
-  std::fprintf(doc, " 2   0  375 «%6.2f m»\n", b.Hoehe_oben);
-  std::fprintf(doc, " 2   0  650 «%6.2f m»\n", b.Hoehe_Wand);
-  std::fprintf(doc, " 2   0  790 «%6.2f m»\n", b.Hoehe_unten);
-  std::fprintf(doc, " 2 250 1030 «%6.2f m»\n", b.ox);
-  std::fprintf(doc, " 2  60 1150 «%6.2f m»\n", b.oy);
-  std::fprintf(doc, " 2 720 1250 «%6.2f m»\n", b.Ly);
-  std::fprintf(doc, " 2 385 1480 «%6.2f m»\n", b.Lx);
-  std::fputs(" 7 4\n", doc);
+    qdl::Write_Data(doc, "27 50 0 %%FONT%%\\System%d.ocm\n", b.Dachform);
+  qdl::Write_Text_Line(doc, "7 3");
+  qdl::Write_Data(doc, " 2   0  375 «%6.2f m»\n", b.Hoehe_oben);
+  qdl::Write_Data(doc, " 2   0  650 «%6.2f m»\n", b.Hoehe_Wand);
+  qdl::Write_Data(doc, " 2   0  790 «%6.2f m»\n", b.Hoehe_unten);
+  qdl::Write_Data(doc, " 2 250 1030 «%6.2f m»\n", b.ox);
+  qdl::Write_Data(doc, " 2  60 1150 «%6.2f m»\n", b.oy);
+  qdl::Write_Data(doc, " 2 720 1250 «%6.2f m»\n", b.Ly);
+  qdl::Write_Data(doc, " 2 385 1480 «%6.2f m»\n", b.Lx);
+  qdl::Write_Text_Line(doc, "7 4");
   int y = 0;
   if (b.Dachform == 0) {
     Text(doc, kText_x, 36, "Dachform: Flachdach");
     y = 100;
   } else {
     if (b.Dachform >= 10)
-      std::fprintf(doc, "27 %d %d %%FONT%%\\DachX.ocm\n", kText_x, 0);
+      qdl::Write_Data(doc, "27 %d %d %%FONT%%\\DachX.ocm\n", kText_x, 0);
     else
-      std::fprintf(doc, "27 %d %d %%FONT%%\\Dach%d.ocm\n", kText_x, 0, b.Dachform);
+      qdl::Write_Data(doc, "27 %d %d %%FONT%%\\Dach%d.ocm\n", kText_x, 0, b.Dachform);
     const int form = b.Dachform >= 0 && b.Dachform <= 10 ? b.Dachform : 10;
     Text(doc, kText_x, 300, std::string("Dachform: ") + Dachform_Name[form]);
     char buf[64];
@@ -121,7 +122,7 @@ void Print_Sketch(FILE* doc) {
     Flag_Row(doc, y += kZeile, AS_ELASTIZITAET_STIELE, "Elastizität der Stiele");
     Flag_Row(doc, y += kZeile, AS_ELASTIZITAET_DIAGONALEN, "Elastizität der Diagonalen");
   }
-  std::fputs(" -1\n\n", doc);
+  qdl::Write_Raw(doc, " -1\n\n");
 }
 
 void Print_Normen(FILE* doc) {
@@ -133,38 +134,37 @@ void Print_Normen(FILE* doc) {
   const bool mauerwerk = Has_Material(MAT_MAUERWERK);
   if (Get_Design_Code() != 0) {
     const bool anhang = Get_Print_Switch(DS_NAD_PARAMETER) != 0;
-    std::fprintf(doc, "#SHOWTABLE\n 0 0 %d\n \n", 2 + (anhang ? 1 : 0) + (erdbeben ? 1 : 0));
+    qdl::Write_Data(doc, "#SHOWTABLE\n 0 0 %d\n \n", 2 + (anhang ? 1 : 0) + (erdbeben ? 1 : 0));
     const char* name = Get_Activ_NADName();
     if (name == nullptr) name = "";
     const bool standard = std::strcmp(name, "Deutschland") == 0 || std::strcmp(name, "EC-Standardparameter") == 0;
-    std::fprintf(doc,
+    qdl::Write_Data(doc,
                  " Die Berechnung erfolgt auf der Basis von ╬HEurocode╬r im Zusammenhang mit dem nationalen "
                  "Anwendungsdokument ╬H%s╬r%s%s\n",
                  name, standard ? "" : " (benutzerdefiniert)", anhang ? "," : ".");
-    if (anhang) std::fputs(" dessen Parameter im Anhang dieses Dokumentes angegeben sind.\n", doc);
+    if (anhang) qdl::Write_Text_Line(doc, "dessen Parameter im Anhang dieses Dokumentes angegeben sind.");
     if (erdbeben)
-      std::fputs(" Grundlage für die Ermittlung der Erdbebenlasten ist stets der deutsche nationale Anhang DIN EN "
-                 "1998-1/NA:2011\n",
-                 doc);
-    std::fputs(" 1 0 -1 -1 2\n5 24\n kurz  lang               Bezug\n", doc);
-    std::fputs(" EC0   EN 1990:2010       Lastfaktoren, Überlagerungsregeln\n", doc);
-    std::fputs(" EC1   EN 1991-1-4:2010   Windlastermittlung\n", doc);
-    if (beton) std::fputs(" EC2   EN 1992-1-1:2011   Stahlbetonnachweise\n", doc);
-    if (stahl) std::fputs(" EC3   EN 1993-1-1:2010   Stahlbaunachweise\n", doc);
-    if (holz) std::fputs(" EC5   EN 1995-1-1:2010   Holzbaunachweise\n", doc);
-    if (mauerwerk) std::fputs(" EC6   EN 1996-1-1:2013   Mauerwerksnachweise\n", doc);
-    if (erdbeben) std::fputs(" EC8   EN 1998-1:2010     Erdbebenersatzlasten\n", doc);
+      qdl::Write_Text_Line(doc, "Grundlage für die Ermittlung der Erdbebenlasten ist stets der deutsche nationale Anhang DIN EN "
+                 "1998-1/NA:2011");
+    qdl::Write_Raw(doc, " 1 0 -1 -1 2\n5 24\n kurz  lang               Bezug\n");
+    qdl::Write_Text_Line(doc, "EC0   EN 1990:2010       Lastfaktoren, Überlagerungsregeln");
+    qdl::Write_Text_Line(doc, "EC1   EN 1991-1-4:2010   Windlastermittlung");
+    if (beton) qdl::Write_Text_Line(doc, "EC2   EN 1992-1-1:2011   Stahlbetonnachweise");
+    if (stahl) qdl::Write_Text_Line(doc, "EC3   EN 1993-1-1:2010   Stahlbaunachweise");
+    if (holz) qdl::Write_Text_Line(doc, "EC5   EN 1995-1-1:2010   Holzbaunachweise");
+    if (mauerwerk) qdl::Write_Text_Line(doc, "EC6   EN 1996-1-1:2013   Mauerwerksnachweise");
+    if (erdbeben) qdl::Write_Text_Line(doc, "EC8   EN 1998-1:2010     Erdbebenersatzlasten");
   } else {
-    std::fputs("#SHOWTABLE\n 0 0 0\n 1 0 -1 -1 1\n19\n Norm                 Bezug\n", doc);
-    std::fputs(" DIN 1055-100         Lastfaktoren, Überlagerungsregeln\n", doc);
-    std::fputs(" DIN 1055-4           Windlastermittlung\n", doc);
-    if (beton) std::fputs(" DIN 1045-1           Stahlbetonnachweise\n", doc);
-    if (stahl) std::fputs(" DIN 18800            Stahlbaunachweise\n", doc);
-    if (holz) std::fputs(" DIN 1052:2004-08     Holzbaunachweise\n", doc);
-    if (mauerwerk) std::fputs(" DIN 1053-100         Mauerwerksnachweise\n", doc);
-    if (erdbeben) std::fputs(" DIN 4149:2005-04     Erdbebenersatzlasten\n", doc);
+    qdl::Write_Raw(doc, "#SHOWTABLE\n 0 0 0\n 1 0 -1 -1 1\n19\n Norm                 Bezug\n");
+    qdl::Write_Text_Line(doc, "DIN 1055-100         Lastfaktoren, Überlagerungsregeln");
+    qdl::Write_Text_Line(doc, "DIN 1055-4           Windlastermittlung");
+    if (beton) qdl::Write_Text_Line(doc, "DIN 1045-1           Stahlbetonnachweise");
+    if (stahl) qdl::Write_Text_Line(doc, "DIN 18800            Stahlbaunachweise");
+    if (holz) qdl::Write_Text_Line(doc, "DIN 1052:2004-08     Holzbaunachweise");
+    if (mauerwerk) qdl::Write_Text_Line(doc, "DIN 1053-100         Mauerwerksnachweise");
+    if (erdbeben) qdl::Write_Text_Line(doc, "DIN 4149:2005-04     Erdbebenersatzlasten");
   }
-  std::fputs("#END_OF_TEXT\n", doc);
+  qdl::Write_End_Of_Text(doc);
 }
 
 }  // namespace
@@ -177,9 +177,8 @@ void Print_System(FILE* doc) {
   Print_Sketch(doc);
   Print_Chapter_Heading(doc, "Zugrundeliegende Normen", 2);
   Print_Normen(doc);
-  std::fputs("#SHOWTABLE\n 0 0 1\n Zur Theorie der verwendeten Formeln siehe:  "
-             "╬H╬_Programmhandbuch, Abschnitt \"Theorie der Lastverteilung\"╬r\n 0 0 0 0 0\n",
-             doc);
+  qdl::Write_Raw(doc, "#SHOWTABLE\n 0 0 1\n Zur Theorie der verwendeten Formeln siehe:  "
+             "╬H╬_Programmhandbuch, Abschnitt \"Theorie der Lastverteilung\"╬r\n 0 0 0 0 0\n");
 }
 
 }  // namespace kuvo

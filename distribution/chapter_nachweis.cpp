@@ -5,15 +5,16 @@
 #include <cstdio>
 #include <vector>
 
+#include "common/qdl_block.h"
 #include "distribution/chapter_results.h"
 #include "distribution/extremes.h"
 #include "distribution/pages.h"
 #include "distribution/results.h"
-#include "shell/document.h"
-#include "shell/objekt.h"
-#include "shell/printprops.h"
-#include "shell/project.h"
-#include "shell/userdef.h"
+#include "document/document.h"
+#include "model/objekt.h"
+#include "document/printprops.h"
+#include "model/project.h"
+#include "walltypes/userdef/userdef.h"
 
 namespace kuvo {
 
@@ -99,44 +100,44 @@ void Print_Protokoll(FILE* doc, const std::vector<Objekt*>& sorted) {
 // up to w = u·400 + 610 and the check mark.
 void Print_Bar_Records(FILE* doc, double u) {
   const int w = static_cast<int>(u * 400.0 + 610.0);
-  std::fputs(" 1 610 16 1010 16\n", doc);
-  std::fputs(" 1 610 41 1010 41\n", doc);
-  std::fputs(" 1 610 16  610 41\n", doc);
-  std::fputs(" 1 1010 16 1010 41\n", doc);
-  std::fputs(" 61\n", doc);
-  std::fputs(" 50 100 200 200\n", doc);
-  std::fputs(" 59\n", doc);
-  std::fputs(" 20 8\n", doc);
-  std::fputs(" 60\n", doc);
-  std::fprintf(doc, " 24 611 40 %d 17\n", w);
-  std::fputs(" 61\n", doc);
-  std::fputs(" 50 0 0 0\n", doc);
-  std::fputs(" 60\n", doc);
-  std::fprintf(doc, " 1 %d 16 %d 41\n", w, w);
-  std::fputs(" 61\n", doc);
-  std::fputs(" 50 0 0 255\n", doc);
-  std::fputs(" 60\n", doc);
-  std::fputs(" 34 1040 45 OK_HAKEN\n", doc);
-  std::fputs(" 61\n", doc);
-  std::fputs(" 50 0 0 0\n", doc);
-  std::fputs(" 60\n", doc);
+  qdl::Write_Text_Line(doc, "1 610 16 1010 16");
+  qdl::Write_Text_Line(doc, "1 610 41 1010 41");
+  qdl::Write_Text_Line(doc, "1 610 16  610 41");
+  qdl::Write_Text_Line(doc, "1 1010 16 1010 41");
+  qdl::Write_Text_Line(doc, "61");
+  qdl::Write_Text_Line(doc, "50 100 200 200");
+  qdl::Write_Text_Line(doc, "59");
+  qdl::Write_Text_Line(doc, "20 8");
+  qdl::Write_Text_Line(doc, "60");
+  qdl::Write_Data(doc, " 24 611 40 %d 17\n", w);
+  qdl::Write_Text_Line(doc, "61");
+  qdl::Write_Text_Line(doc, "50 0 0 0");
+  qdl::Write_Text_Line(doc, "60");
+  qdl::Write_Data(doc, " 1 %d 16 %d 41\n", w, w);
+  qdl::Write_Text_Line(doc, "61");
+  qdl::Write_Text_Line(doc, "50 0 0 255");
+  qdl::Write_Text_Line(doc, "60");
+  qdl::Write_Text_Line(doc, "34 1040 45 OK_HAKEN");
+  qdl::Write_Text_Line(doc, "61");
+  qdl::Write_Text_Line(doc, "50 0 0 0");
+  qdl::Write_Text_Line(doc, "60");
 }
 
 // Utilisation cells of one strip. A negative u (no valid result) or a u of
 // 1.005 or more (shown as 101 % and above) fails; answers false then.
 bool Print_Utilisation_Cells(FILE* doc, double u, double& maximum) {
-  std::fputs("7 7\n", doc);
+  qdl::Write_Raw(doc, "7 7\n");
   if (u < 0)
-    std::fputs(" 2 480 16 «  ??»\n", doc);
+    qdl::Write_Text_Line(doc, "2 480 16 «  ??»");
   else
-    std::fprintf(doc, " 2 480 16 «%4.0f%%»\n", u * 100.0);
+    qdl::Write_Data(doc, " 2 480 16 «%4.0f%%»\n", u * 100.0);
   if (u >= 0 && u < 1.005) {
     Print_Bar_Records(doc, u);
     if (u > maximum) maximum = u;
     return true;
   }
-  std::fputs("7 7\n", doc);
-  std::fputs(" 2  665 16 «! ? ! ? !»\n", doc);
+  qdl::Write_Raw(doc, "7 7\n");
+  qdl::Write_Text_Line(doc, "2  665 16 «! ? ! ? !»");
   return false;
 }
 
@@ -168,90 +169,89 @@ void Print_Summary(FILE* doc, const std::vector<Objekt*>& sorted) {
   const int nc = Count_Objects_of_Material(MAT_STAHLBETON, 0) + Count_Objects_of_Material(MAT_STAHLBETON, 1);
   const int width = nc > 0 ? 2000 : 1100;
   Print_Chapter_Heading(doc, "Zusammenfassung", 2);
-  std::fputs("#STRIPEGRAFIC\n", doc);
-  std::fprintf(doc, "0 0 %d\n", nc > 0 ? 3 : 0);
+  qdl::Write_Keyword(doc, "#STRIPEGRAFIC");
+  qdl::Write_Data(doc, "0 0 %d\n", nc > 0 ? 3 : 0);
   if (nc > 0) {
-    std::fputs("\n", doc);
-    std::fputs(" Erläuterungen:  max. erf. a╬\\sv╬r, max. erf. a╬\\sh╬r: maximal erforderliche Bewehrung "
-               "vertikal,horizontal (je Seite)\n",
-               doc);
-    std::fputs(" max. erf. A╬\\s,z╬r: maximal erforderliche Bewehrung zur Zugverankerung\n", doc);
+    qdl::Write_Raw(doc, "\n");
+    qdl::Write_Text_Line(doc, "Erläuterungen:  max. erf. a╬\\sv╬r, max. erf. a╬\\sh╬r: maximal erforderliche Bewehrung "
+               "vertikal,horizontal (je Seite)");
+    qdl::Write_Text_Line(doc, "max. erf. A╬\\s,z╬r: maximal erforderliche Bewehrung zur Zugverankerung");
   }
-  std::fputs("0 0 0\n", doc);
-  std::fputs("-2\n", doc);
-  std::fputs("0 2000 0 85\n", doc);
-  std::fputs("7 4\n", doc);
-  std::fputs(" 2    0 46 «Nr»\n", doc);
-  std::fputs(" 2  100 46 «Typ, Material»\n", doc);
-  std::fputs(" 2  535 46 «max. Ausnutzung»\n", doc);
+  qdl::Write_Raw(doc, "0 0 0\n");
+  qdl::Write_Raw(doc, "-2\n");
+  qdl::Write_Raw(doc, "0 2000 0 85\n");
+  qdl::Write_Raw(doc, "7 4\n");
+  qdl::Write_Text_Line(doc, "2    0 46 «Nr»");
+  qdl::Write_Text_Line(doc, "2  100 46 «Typ, Material»");
+  qdl::Write_Text_Line(doc, "2  535 46 «max. Ausnutzung»");
   if (nc > 0) {
-    std::fputs(" 2 1170 46 «max. erf. asv»\n", doc);
-    std::fputs(" 2 1460 46 «max. erf. ash»\n", doc);
-    std::fputs(" 2 1750 46 «max. erf. Asz»\n", doc);
-    std::fputs(" 1 0 15 2000 15\n", doc);
+    qdl::Write_Text_Line(doc, "2 1170 46 «max. erf. asv»");
+    qdl::Write_Text_Line(doc, "2 1460 46 «max. erf. ash»");
+    qdl::Write_Text_Line(doc, "2 1750 46 «max. erf. Asz»");
+    qdl::Write_Text_Line(doc, "1 0 15 2000 15");
   } else {
-    std::fputs(" 1 0 15 1100 15\n", doc);
+    qdl::Write_Text_Line(doc, "1 0 15 1100 15");
   }
-  std::fputs("0\n", doc);
+  qdl::Write_Raw(doc, "0\n");
 
   double maximum = 0.0;
   bool failed = false;
   for (const Objekt* o : sorted) {
     if (o->Eigenschaften.Stuetze != 0) continue;
     const int material = o->Eigenschaften.Material;
-    std::fputs("65 260\n", doc);
-    std::fputs("7 7\n", doc);
-    std::fprintf(doc, " 2  0 16 «%3d»\n", o->Nummer);
-    std::fputs("7 4\n", doc);
-    if (const char* t = Summary_Wall_Type(material)) std::fputs(t, doc);
+    qdl::Write_Raw(doc, "65 260\n");
+    qdl::Write_Raw(doc, "7 7\n");
+    qdl::Write_Data(doc, " 2  0 16 «%3d»\n", o->Nummer);
+    qdl::Write_Raw(doc, "7 4\n");
+    if (const char* t = Summary_Wall_Type(material)) qdl::Write_Raw(doc, t);
     const Overview_Werte w = Get_Overview_Werte(material, 0, o->Eigenschaften.Result.get());
     if (!Print_Utilisation_Cells(doc, w.u, maximum)) failed = true;
     if (material == MAT_STAHLBETON && w.u >= 0) {
-      std::fputs("7 7\n", doc);
-      std::fprintf(doc, " 2 1100 16 «%8.2f cm²/m»\n", w.a_sv);
-      std::fprintf(doc, " 2 1400 16 «%8.2f cm²/m»\n", w.a_sh);
-      if (w.As_z > 0.1) std::fprintf(doc, " 2 1700 16 «%8.2f cm²»\n", w.As_z);
+      qdl::Write_Raw(doc, "7 7\n");
+      qdl::Write_Data(doc, " 2 1100 16 «%8.2f cm²/m»\n", w.a_sv);
+      qdl::Write_Data(doc, " 2 1400 16 «%8.2f cm²/m»\n", w.a_sh);
+      if (w.As_z > 0.1) qdl::Write_Data(doc, " 2 1700 16 «%8.2f cm²»\n", w.As_z);
     }
-    std::fputs("0\n", doc);
+    qdl::Write_Raw(doc, "0\n");
   }
 
   bool first_column = true;
   for (const Objekt* o : sorted) {
     if (o->Eigenschaften.Stuetze == 0) continue;
     const int material = o->Eigenschaften.Material;
-    std::fputs("65 260\n", doc);
-    if (first_column) std::fprintf(doc, " 1 0 65 %d 65\n", width);
+    qdl::Write_Raw(doc, "65 260\n");
+    if (first_column) qdl::Write_Data(doc, " 1 0 65 %d 65\n", width);
     first_column = false;
-    std::fputs("7 7\n", doc);
-    std::fprintf(doc, " 2  0 16 «%3d»\n", o->Nummer);
-    std::fputs("7 4\n", doc);
-    if (const char* t = Summary_Column_Type(material)) std::fputs(t, doc);
+    qdl::Write_Raw(doc, "7 7\n");
+    qdl::Write_Data(doc, " 2  0 16 «%3d»\n", o->Nummer);
+    qdl::Write_Raw(doc, "7 4\n");
+    if (const char* t = Summary_Column_Type(material)) qdl::Write_Raw(doc, t);
     // A solid-timber column has no record and is listed with 0 %.
     Overview_Werte w;
     if (material != MAT_VOLLHOLZ) w = Get_Overview_Werte(material, 1, o->Eigenschaften.Result.get());
     if (!Print_Utilisation_Cells(doc, w.u, maximum)) failed = true;
     if (material == MAT_STAHLBETON && w.u >= 0) {
-      std::fputs("7 7\n", doc);
-      std::fprintf(doc, " 2 1180 16 «%8.2f cm²/m»\n", w.a_sh);  // A_s of the column
+      qdl::Write_Raw(doc, "7 7\n");
+      qdl::Write_Data(doc, " 2 1180 16 «%8.2f cm²/m»\n", w.a_sh);  // A_s of the column
     }
-    std::fputs("0\n", doc);
+    qdl::Write_Raw(doc, "0\n");
   }
 
   if (failed) return;
-  std::fputs("65 260\n", doc);
-  std::fprintf(doc, " 1 0 65 %d 65\n", width);
-  std::fputs("7 4\n", doc);
-  std::fputs(" 2 100 16 «Maximum»\n", doc);
-  std::fputs(" 2 102 16 «Maximum»\n", doc);
-  std::fputs("7 7\n", doc);
-  std::fprintf(doc, " 2 480 16 «%4.0f%%»\n", maximum * 100.0);
+  qdl::Write_Raw(doc, "65 260\n");
+  qdl::Write_Data(doc, " 1 0 65 %d 65\n", width);
+  qdl::Write_Raw(doc, "7 4\n");
+  qdl::Write_Text_Line(doc, "2 100 16 «Maximum»");
+  qdl::Write_Text_Line(doc, "2 102 16 «Maximum»");
+  qdl::Write_Raw(doc, "7 7\n");
+  qdl::Write_Data(doc, " 2 480 16 «%4.0f%%»\n", maximum * 100.0);
   Print_Bar_Records(doc, maximum);
-  std::fputs(" 0\n", doc);
-  std::fputs(" 65 260\n", doc);
-  std::fprintf(doc, " 1 0 65 %d 65\n", width);
-  std::fputs("7 4\n", doc);
-  std::fputs(" 2 100 16 «alle geforderten Nachweise wurden erfogreich geführt.»\n", doc);
-  std::fputs("0\n", doc);
+  qdl::Write_Text_Line(doc, "0");
+  qdl::Write_Text_Line(doc, "65 260");
+  qdl::Write_Data(doc, " 1 0 65 %d 65\n", width);
+  qdl::Write_Raw(doc, "7 4\n");
+  qdl::Write_Text_Line(doc, "2 100 16 «alle geforderten Nachweise wurden erfogreich geführt.»");
+  qdl::Write_Raw(doc, "0\n");
 }
 
 }  // namespace

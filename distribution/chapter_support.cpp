@@ -6,15 +6,16 @@
 #include <cstdio>
 #include <vector>
 
+#include "common/qdl_block.h"
 #include "distribution/chapter_otherloads.h"
 #include "distribution/chapter_results.h"
 #include "distribution/extremes.h"
 #include "distribution/lager.h"
 #include "loads/actions.h"
-#include "shell/document.h"
-#include "shell/objekt.h"
-#include "shell/printprops.h"
-#include "shell/project.h"
+#include "document/document.h"
+#include "model/objekt.h"
+#include "document/printprops.h"
+#include "model/project.h"
 
 namespace kuvo {
 
@@ -25,10 +26,10 @@ constexpr int kDS_Auflager_Einwirkung = 81;
 constexpr int kDS_Auflager_Situation[3] = {82, 83, 84};  // SUV, AG, EB
 
 void Print_Lager_Table_Head(FILE* doc) {
-  std::fputs(" 1 1 -1 -1 3\n", doc);
-  std::fputs(" 5.0 36.0 68.0\n", doc);
-  std::fputs(" Wand     max qa    max qm    max qe      min qa    min qm    min qe     max H     min H\n", doc);
-  std::fputs("   -       kN/m      kN/m      kN/m        kN/m      kN/m      kN/m        kN        kN\n", doc);
+  qdl::Write_Table_Layout(doc, 1, 1, 3);
+  qdl::Write_Text_Line(doc, "5.0 36.0 68.0");
+  qdl::Write_Text_Line(doc, "Wand     max qa    max qm    max qe      min qa    min qm    min qe     max H     min H");
+  qdl::Write_Text_Line(doc, "  -       kN/m      kN/m      kN/m        kN/m      kN/m      kN/m        kN        kN");
 }
 
 // One row per wall record; columns get none. The extremes hold one record
@@ -41,7 +42,7 @@ void Print_Lager_Rows(FILE* doc, const std::vector<Objekt_Extremes>& records) {
     if (o == nullptr || o->Eigenschaften.Stuetze != 0) continue;
     std::array<double, 8> v{};
     Get_Lager_Values(records[r], v, o->Laenge, h);
-    std::fprintf(doc, "%5d %10.2f%10.2f%10.2f  %10.2f%10.2f%10.2f %10.2f%10.2f\n", o->Nummer, v[0], v[1], v[2], v[3],
+    qdl::Write_Data(doc, "%5d %10.2f%10.2f%10.2f  %10.2f%10.2f%10.2f %10.2f%10.2f\n", o->Nummer, v[0], v[1], v[2], v[3],
                  v[4], v[5], v[6], v[7]);
   }
 }
@@ -58,15 +59,14 @@ void Print_LagerValues(FILE* doc) {
   if (Get_Print_Switch(kDS_Auflager_Einwirkung) != 0) {
     Print_Chapter_Heading(doc, "Auflagerkräfte der Wände (einwirkungsweise)", 2);
     for (Einwirkung* e = Get_Loadstructure().head; e != nullptr; e = e->next) {
-      std::fputs("#SHOWTABLE\n", doc);
-      std::fputs(" 1 0 1\n", doc);
-      std::fprintf(doc, " Auflagerkräfte der Wände in Einwirkung %s\n", e->display_text.c_str());
-      std::fputs(" minimale und maximale Kräfte in der Wandbodenfuge (charakteristisch) am Scheibenanfang, in "
-                 "Scheibenmitte und am Scheibenende\n",
-                 doc);
+      qdl::Write_Keyword(doc, "#SHOWTABLE");
+      qdl::Write_Text_Line(doc, "1 0 1");
+      qdl::Write_Data(doc, " Auflagerkräfte der Wände in Einwirkung %s\n", e->display_text.c_str());
+      qdl::Write_Text_Line(doc, "minimale und maximale Kräfte in der Wandbodenfuge (charakteristisch) am Scheibenanfang, in "
+                 "Scheibenmitte und am Scheibenende");
       Print_Lager_Table_Head(doc);
       if (e->extremes != nullptr) Print_Lager_Rows(doc, e->extremes->extremes_k);
-      std::fputs("#END_OF_TEXT\n", doc);
+      qdl::Write_End_Of_Text(doc);
     }
   }
 
@@ -80,14 +80,13 @@ void Print_LagerValues(FILE* doc) {
     const std::vector<Objekt_Extremes>* records = Get_Situation_Extremes(kSituation[i]);
     if (records == nullptr) continue;
     Print_Chapter_Heading(doc, kTitel[i], 2);
-    std::fputs("#SHOWTABLE\n", doc);
-    std::fputs(" 0 0 1\n", doc);
-    std::fputs(" minimale und maximale Kräfte in der Wandbodenfuge (faktorisiert) am Scheibenanfang, in Scheibenmitte "
-               "und am Scheibenende\n",
-               doc);
+    qdl::Write_Keyword(doc, "#SHOWTABLE");
+    qdl::Write_Text_Line(doc, "0 0 1");
+    qdl::Write_Text_Line(doc, "minimale und maximale Kräfte in der Wandbodenfuge (faktorisiert) am Scheibenanfang, in Scheibenmitte "
+               "und am Scheibenende");
     Print_Lager_Table_Head(doc);
     Print_Lager_Rows(doc, *records);
-    std::fputs("#END_OF_TEXT\n", doc);
+    qdl::Write_End_Of_Text(doc);
   }
 }
 

@@ -5,14 +5,15 @@
 #include <cstdio>
 #include <vector>
 
+#include "common/qdl_block.h"
 #include "distribution/chapter_otherloads.h"
 #include "distribution/extremes.h"
 #include "distribution/splitting.h"
-#include "shell/document.h"
-#include "shell/objekt.h"
-#include "shell/printprops.h"
-#include "shell/project.h"
-#include "shell/userdef.h"
+#include "document/document.h"
+#include "model/objekt.h"
+#include "document/printprops.h"
+#include "model/project.h"
+#include "walltypes/userdef/userdef.h"
 #include "walltypes/requests.h"
 
 namespace kuvo {
@@ -76,7 +77,7 @@ Zeichnung Make_Zeichnung() {
 }
 
 void Line(FILE* doc, double x1, double y1, double x2, double y2) {
-  std::fprintf(doc, " 1 %f %f %f %f\n", x1, y1, x2, y2);
+  qdl::Write_Data(doc, " 1 %f %f %f %f\n", x1, y1, x2, y2);
 }
 
 // Dead weight of a wall (kN/m) or column (kN) for the storey height; 0
@@ -91,7 +92,7 @@ double Eigengewicht(const Objekt& o, double h) {
 void Print_Steifigkeit_Row(FILE* doc, const Objekt& o, double h) {
   const double C = o.Eigenschaften.Aussteifend != 0 ? o.Steifigkeit[ST_C] : 0.0;
   const double E = o.Steifigkeit[ST_E];
-  std::fprintf(doc, "%5d   %13.2f %13.2f %13.2f %10.2f\n", o.Nummer, C, E * o.Steifigkeit[ST_I],
+  qdl::Write_Data(doc, "%5d   %13.2f %13.2f %13.2f %10.2f\n", o.Nummer, C, E * o.Steifigkeit[ST_I],
                E * o.Steifigkeit[ST_A], Eigengewicht(o, h));
 }
 
@@ -99,27 +100,27 @@ void Print_Steifigkeit_Row(FILE* doc, const Objekt& o, double h) {
 
 void Print_Wandscheiben_Grafik(FILE* doc) {
   const Zeichnung z = Make_Zeichnung();
-  std::fputs("#SHOWGRAFIC\n0 1 0\n Grafische Darstellung\n0 0 0\n-1\n", doc);
-  std::fprintf(doc, "0 %f %f 0\n", z.W + 0.5, z.H + 0.5);
+  qdl::Write_Raw(doc, "#SHOWGRAFIC\n0 1 0\n Grafische Darstellung\n0 0 0\n-1\n");
+  qdl::Write_Data(doc, "0 %f %f 0\n", z.W + 0.5, z.H + 0.5);
   const double X0 = z.X(-z.ox), Y0 = z.Y(-z.oy), X1 = z.X(z.Lx - z.ox), Y1 = z.Y(z.Ly - z.oy);
   Line(doc, X0, Y0, X1, Y0);
   Line(doc, X1, Y0, X1, Y1);
   Line(doc, X1, Y1, X0, Y1);
   Line(doc, X0, Y1, X0, Y0);
-  std::fputs(" 7 2\n", doc);
-  std::fprintf(doc, " 2 %f %f «Außenhaut des Gebäudemodells»\n", X1 - 3.0, Y1 + 0.25);
-  std::fprintf(doc, " 9 %f %f %f %f %d «Außenhaut des Gebäudemodells»\n", X1 + 0.25, Y0 + 3.0, X1 + 0.25, Y0 + 3.0,
+  qdl::Write_Text_Line(doc, "7 2");
+  qdl::Write_Data(doc, " 2 %f %f «Außenhaut des Gebäudemodells»\n", X1 - 3.0, Y1 + 0.25);
+  qdl::Write_Data(doc, " 9 %f %f %f %f %d «Außenhaut des Gebäudemodells»\n", X1 + 0.25, Y0 + 3.0, X1 + 0.25, Y0 + 3.0,
                256);
   constexpr double kPi = 3.14159265358979323846;
   for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
     const Material_Eintrag* m = Material_of(o->Eigenschaften.Material);
     if (o->Eigenschaften.Stuetze == 0) {
-      std::fputs(" 61\n", doc);
-      if (m != nullptr) std::fprintf(doc, " 50 %d %d %d\n", m->r, m->g, m->b);
-      std::fputs(" 20 10\n 59\n 20 11\n 60\n 21 1\n 4 2\n 18 4", doc);
+      qdl::Write_Text_Line(doc, "61");
+      if (m != nullptr) qdl::Write_Data(doc, " 50 %d %d %d\n", m->r, m->g, m->b);
+      qdl::Write_Raw(doc, " 20 10\n 59\n 20 11\n 60\n 21 1\n 4 2\n 18 4");
       for (int k = 0; k < 4; ++k)
-        std::fprintf(doc, " %f %f", z.X(o->Umriss_x[static_cast<size_t>(k)]), z.Y(o->Umriss_y[static_cast<size_t>(k)]));
-      std::fputs("\n 61\n 50 0 0 0\n 60\n", doc);
+        qdl::Write_Data(doc, " %f %f", z.X(o->Umriss_x[static_cast<size_t>(k)]), z.Y(o->Umriss_y[static_cast<size_t>(k)]));
+      qdl::Write_Raw(doc, "\n 61\n 50 0 0 0\n 60\n");
       for (int k = 0; k < 4; ++k) {
         const size_t a = static_cast<size_t>(k), b = static_cast<size_t>((k + 1) % 4);
         Line(doc, z.X(o->Umriss_x[a]), z.Y(o->Umriss_y[a]), z.X(o->Umriss_x[b]), z.Y(o->Umriss_y[b]));
@@ -135,54 +136,53 @@ void Print_Wandscheiben_Grafik(FILE* doc) {
           P[k][0] = Mx + ab[k][0] * ux + ab[k][1] * -uy;
           P[k][1] = My + ab[k][0] * uy + ab[k][1] * ux;
         }
-        std::fputs(" 20 10\n", doc);
-        std::fprintf(doc, " 18 3 %f %f %f %f %f %f\n", P[0][0], P[0][1], P[1][0], P[1][1], P[2][0], P[2][1]);
+        qdl::Write_Text_Line(doc, "20 10");
+        qdl::Write_Data(doc, " 18 3 %f %f %f %f %f %f\n", P[0][0], P[0][1], P[1][0], P[1][1], P[2][0], P[2][1]);
         Line(doc, P[0][0], P[0][1], P[3][0], P[3][1]);
       }
-      std::fputs(" 20 0\n 4 1\n 18 16 ", doc);
+      qdl::Write_Raw(doc, " 20 0\n 4 1\n 18 16 ");
       for (int k = 0; k < 16; ++k)
-        std::fprintf(doc, " %f %f", Mx + 0.3 * std::cos(k * kPi / 8.0), My + 0.18 * std::sin(k * kPi / 8.0));
-      std::fputs("\n 7 3\n", doc);
-      std::fprintf(doc, " 9 %f %f %f %f %d «%d»\n", Mx, My, Mx, My, 210, o->Nummer);
+        qdl::Write_Data(doc, " %f %f", Mx + 0.3 * std::cos(k * kPi / 8.0), My + 0.18 * std::sin(k * kPi / 8.0));
+      qdl::Write_Raw(doc, "\n 7 3\n");
+      qdl::Write_Data(doc, " 9 %f %f %f %f %d «%d»\n", Mx, My, Mx, My, 210, o->Nummer);
     } else {
-      std::fputs(" 61\n", doc);
-      if (m != nullptr && m->stuetze_farbe) std::fprintf(doc, " 51 %d %d %d\n", m->r, m->g, m->b);
-      std::fputs(" 20 10\n 60\n", doc);
+      qdl::Write_Text_Line(doc, "61");
+      if (m != nullptr && m->stuetze_farbe) qdl::Write_Data(doc, " 51 %d %d %d\n", m->r, m->g, m->b);
+      qdl::Write_Raw(doc, " 20 10\n 60\n");
       const double X = z.X(o->xa), Y = z.Y(o->ya);
-      std::fprintf(doc, " 34 %f %f STUETZE\n 7 3\n", X, Y);
-      std::fprintf(doc, " 2 %f %f«%d»\n", X + 0.15, Y + 0.25, o->Nummer);
+      qdl::Write_Data(doc, " 34 %f %f STUETZE\n 7 3\n", X, Y);
+      qdl::Write_Data(doc, " 2 %f %f«%d»\n", X + 0.15, Y + 0.25, o->Nummer);
     }
   }
-  std::fputs(" -1\n", doc);
+  qdl::Write_Text_Line(doc, "-1");
 }
 
 void Print_Wandscheiben_Protokoll(FILE* doc) {
   const std::vector<Objekt*> objects = Get_Sorted_Objects();
   int columns = 0;
   if (On(kDS_Protokoll_Wand)) {
-    std::fputs("#SHOWGRAFIC\n1 0 0\n Protokoll der Wandscheiben\n0 0 0\n-2\n0 897  320 0\n"
-               "27 0 0 %FONT%\\WandGeo.ocm\n-1\n",
-               doc);
-    std::fputs("#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 3\n5.5 23 59.5\n", doc);
-    std::fputs("   Nr.    Typ               xa       ya       xe       ye        l       b         Ó\n", doc);
-    std::fputs("    -      -                m        m        m        m         m       m         °\n", doc);
+    qdl::Write_Raw(doc, "#SHOWGRAFIC\n1 0 0\n Protokoll der Wandscheiben\n0 0 0\n-2\n0 897  320 0\n"
+               "27 0 0 %FONT%\\WandGeo.ocm\n-1\n");
+    qdl::Write_Raw(doc, "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 3\n5.5 23 59.5\n");
+    qdl::Write_Text_Line(doc, "  Nr.    Typ               xa       ya       xe       ye        l       b         Ó");
+    qdl::Write_Text_Line(doc, "   -      -                m        m        m        m         m       m         °");
     for (const Objekt* o : objects) {
       if (o->Eigenschaften.Stuetze != 0) {
         ++columns;
         continue;
       }
-      std::fprintf(doc, "%5d   %s%8.2f %8.2f %8.2f %8.2f %8.2f %8.3f %8.2f\n", o->Nummer, Typ_Text(*o), o->xa, o->ya,
+      qdl::Write_Data(doc, "%5d   %s%8.2f %8.2f %8.2f %8.2f %8.2f %8.3f %8.2f\n", o->Nummer, Typ_Text(*o), o->xa, o->ya,
                    o->xe, o->ye, o->Laenge, o->Breite, o->Winkel);
     }
-    std::fputs("#END_OF_TEXT\n", doc);
+    qdl::Write_End_Of_Text(doc);
   }
   if (columns > 0 && On(kDS_Protokoll_Stuetze)) {
-    std::fputs("#SHOWTABLE\n 1 0 0\n Protokoll der Pendelstützen\n 1 1 -1 -1 2\n5.5 25\n", doc);
-    std::fputs("   Nr.    Typ                  xm       ym\n", doc);
-    std::fputs("    -      -                   m        m\n", doc);
+    qdl::Write_Raw(doc, "#SHOWTABLE\n 1 0 0\n Protokoll der Pendelstützen\n 1 1 -1 -1 2\n5.5 25\n");
+    qdl::Write_Text_Line(doc, "  Nr.    Typ                  xm       ym");
+    qdl::Write_Text_Line(doc, "   -      -                   m        m");
     for (const Objekt* o : objects)
-      if (o->Eigenschaften.Stuetze != 0) std::fprintf(doc, "%5d   %s%8.2f %8.2f\n", o->Nummer, Typ_Text(*o), o->xa, o->ya);
-    std::fputs("#END_OF_TEXT\n", doc);
+      if (o->Eigenschaften.Stuetze != 0) qdl::Write_Data(doc, "%5d   %s%8.2f %8.2f\n", o->Nummer, Typ_Text(*o), o->xa, o->ya);
+    qdl::Write_End_Of_Text(doc);
   }
 }
 
@@ -192,12 +192,11 @@ void Print_Steifigkeiten_Tab(FILE* doc) {
   // G is the dead weight as the material gives it: kN/m for a wall, kN for a
   // column. The unit "kg" of the original head is wrong for both, so the head
   // gives kN/m and a second note line says how columns count.
-  std::fputs("#SHOWTABLE\n 0 0 2\n C ist die Federsteifigkeit gegenüber einer horizontalen Kopfverschiebung in "
+  qdl::Write_Raw(doc, "#SHOWTABLE\n 0 0 2\n C ist die Federsteifigkeit gegenüber einer horizontalen Kopfverschiebung in "
              "Scheibenrichtung.\n G ist das Eigengewicht, bei Wänden in kN/m, bei Stützen in kN.\n"
-             " 1 1 -1 -1 1\n5.5\n",
-             doc);
-  std::fputs("   Nr.          C            EI            EA           G\n", doc);
-  std::fputs("    -          kN/m         kNm²           kN         kN/m\n", doc);
+             " 1 1 -1 -1 1\n5.5\n");
+  qdl::Write_Text_Line(doc, "  Nr.          C            EI            EA           G");
+  qdl::Write_Text_Line(doc, "   -          kN/m         kNm²           kN         kN/m");
   bool any_column = false;
   for (const Objekt* o : objects) {
     if (o->Eigenschaften.Stuetze != 0) {
@@ -207,11 +206,11 @@ void Print_Steifigkeiten_Tab(FILE* doc) {
     Print_Steifigkeit_Row(doc, *o, h);
   }
   if (any_column) {
-    std::fputs("  ---   ----------------------------------------------------\n", doc);
+    qdl::Write_Text_Line(doc, " ---   ----------------------------------------------------");
     for (const Objekt* o : objects)
       if (o->Eigenschaften.Stuetze != 0) Print_Steifigkeit_Row(doc, *o, h);
   }
-  std::fputs("#END_OF_TEXT\n", doc);
+  qdl::Write_End_Of_Text(doc);
 }
 
 void Print_Tafeln(FILE* doc) {

@@ -3,8 +3,8 @@
 #include "distribution/calc.h"
 #include "distribution/extremes.h"
 #include "common/progress.h"
-#include "shell/history.h"
-#include "shell/project.h"
+#include "model/history.h"
+#include "model/project.h"
 #include "walltypes/requests.h"
 
 namespace kuvo {

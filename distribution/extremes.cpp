@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "shell/project.h"
+#include "model/project.h"
 
 namespace kuvo {
 

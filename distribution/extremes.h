@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "loads/actions.h"
-#include "shell/objekt.h"
+#include "model/objekt.h"
 
 namespace kuvo {
 

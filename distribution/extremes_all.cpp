@@ -38,9 +38,11 @@ double Situation_Factor(const Einwirkung& a, int s, bool leading) {
   switch (s) {
     case SIT_AG: return leading ? a.psi1 : a.psi2;
     // The earthquake design situation combines the variable actions with
-    // ψ2 (EN 1990, Eq. 6.12b); ψE = φ·ψ2 (EN 1998-1, 4.2.4) is the factor of
-    // the seismic masses only and would understate the vertical loads.
-    case SIT_EB: return a.psi2;
+    // the ψ2 that applies in it (EN 1990, Eq. 6.12b): the annex's earthquake
+    // column (snow 0.5 where ψ2 is 0) or the user's ψE. ψE = φ·ψ2
+    // (EN 1998-1, 4.2.4) is the factor of the seismic masses only and would
+    // understate the vertical loads.
+    case SIT_EB: return Get_Earthquake_Psi2(a);
     case SIT_GBQS: return a.psi2;
     case SIT_GBHF: return leading ? a.psi1 : a.psi2;
     default: return leading ? 1.0 : a.psi0;  // 0..5, GBSL, EQU
@@ -58,7 +60,7 @@ double Deformation_Factor(const Einwirkung& a, int c, bool leading) {
     case 0: return a.psi2;
     case 1: return leading ? a.psi1 : a.psi2;
     case 2: return leading ? 1.0 : a.psi0;
-    default: return a.psi2;  // earthquake combination, as the situation EB
+    default: return Get_Earthquake_Psi2(a);  // earthquake combination, as the situation EB
   }
 }
 

@@ -7,9 +7,9 @@
 #include "distribution/splitting.h"
 #include "distribution/vloadsum.h"
 #include "loads/actions.h"
-#include "shell/history.h"
-#include "shell/objekt.h"
-#include "shell/project.h"
+#include "model/history.h"
+#include "model/objekt.h"
+#include "model/project.h"
 
 namespace kuvo {
 

@@ -11,10 +11,10 @@
 #include "common/viewarea.h"
 #include "host/velkwin.h"
 #include "loads/actions_tab.h"
-#include "shell/history.h"
-#include "shell/mainsheet.h"
-#include "shell/project.h"
-#include "shell/userdef.h"
+#include "model/history.h"
+#include "common/mainareas.h"
+#include "model/project.h"
+#include "walltypes/userdef/userdef.h"
 
 namespace kuvo {
 

@@ -12,7 +12,7 @@
 #include "distribution/extremes.h"
 #include "distribution/results.h"
 #include "loads/actions.h"
-#include "shell/objekt.h"
+#include "model/objekt.h"
 
 namespace kuvo {
 

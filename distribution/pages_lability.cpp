@@ -7,7 +7,7 @@
 #include "distribution/lability.h"
 #include "distribution/pages.h"
 #include "host/velkwin.h"
-#include "shell/mainsheet.h"
+#include "common/mainareas.h"
 
 namespace kuvo {
 

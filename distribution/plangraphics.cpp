@@ -12,9 +12,9 @@
 #include "distribution/splitting.h"
 #include "host/velkwin.h"
 #include "loads/actions.h"
-#include "shell/mainsheet.h"
-#include "shell/objekt.h"
-#include "shell/project.h"
+#include "common/mainareas.h"
+#include "model/objekt.h"
+#include "model/project.h"
 
 namespace kuvo {
 

@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "shell/objresult.h"
-#include "shell/userdef.h"
+#include "model/objresult.h"
+#include "walltypes/userdef/userdef.h"
 
 namespace kuvo {
 

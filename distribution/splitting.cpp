@@ -7,7 +7,7 @@
 
 #include "distribution/splitopts.h"
 #include "loads/actions.h"
-#include "shell/project.h"
+#include "model/project.h"
 #include "walltypes/requests.h"
 
 namespace kuvo {

@@ -17,7 +17,7 @@
 #include <array>
 #include <string>
 
-#include "shell/objekt.h"
+#include "model/objekt.h"
 
 namespace kuvo {
 

@@ -14,8 +14,8 @@
 #include <cmath>
 #include "host/velkwin.h"
 #include "loads/actions.h"
-#include "shell/mainsheet.h"
-#include "shell/modeltab.h"
+#include "common/mainareas.h"
+#include "common/pagecolors.h"
 
 namespace kuvo {
 

@@ -1,5 +1,4 @@
 // Result tab 3 (load distribution): ten views of the elastic splitting.
-// Fill_Results_Tab is declared in shell/neighbours.h.
 #pragma once
 
 #include <array>

@@ -10,8 +10,8 @@
 #include "loads/actions_tab.h"
 #include "loads/eq_auto.h"
 #include "loads/storey_tables.h"
-#include "shell/history.h"
-#include "shell/mainsheet.h"
+#include "model/history.h"
+#include "common/mainareas.h"
 
 namespace kuvo {
 

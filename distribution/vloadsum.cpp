@@ -1,138 +1,49 @@
-// Vertical load sums (DIN 1055-100 / EN 1990 combinations of the vertical
-// loads, with the leading variable action).
 #include "distribution/vloadsum.h"
-#include "loads/lastschema.h"
-#include "loads/storey_tables.h"
 
-#include "loads/actions.h"
-
-namespace kuvo {
-
-namespace {
-VLoad_Tabelle g_char{};
-VLoad_Tabelle g_design{};
-
-// Factor f of an action in row r (types 0, 1 and 2 only).
-double Row_Factor(const Einwirkung& e, int r) {
-  if (e.type == EWT_STAENDIG) return 1.0;
-  switch (r) {
-    case 0: return 0.0;
-    case 1:
-    case 2: return e.psi2;
-    case 3: return e.psi0;
-    case 4: return 1.0;
-    default: return e.psiE;
-  }
-}
-
-bool Counts(const Einwirkung& e) {
-  if (e.type >= EWT_ZWANG) return false;
-  if (e.type == EWT_VERAENDERLICH && (e.category == 13 || e.category == 14 || e.category == 15)) return false;
-  return true;
-}
-}  // namespace
-
-VLoad_Tabelle& VLoad_Sum_Char() { return g_char; }
-VLoad_Tabelle& VLoad_Sum_Design() { return g_design; }
-
-void Calc_Sum_of_VLoads() {
-  const Splitting_Kennwerte& kw = Get_Splitting_Kennwerte();
-  for (int r = 0; r < 6; ++r) {
-    auto& rc = g_char[static_cast<size_t>(r)];
-    auto& rd = g_design[static_cast<size_t>(r)];
-    rc = {};
-    rd = {};
-    Einwirkung* leading = nullptr;
-    for (Einwirkung* e = Get_Loadstructure().head; e != nullptr; e = e->next) {
-      e->vload_sum = {};
-      if (!Counts(*e)) continue;
-      const double f = Row_Factor(*e, r);
-      auto add = [&](const Lastfall& l) {
-        const double V = l.resultants[2], Mx = l.resultants[3], My = l.resultants[4];
-        e->vload_sum[0] += V;
-        e->vload_sum[1] += My;
-        e->vload_sum[2] += Mx;
-        rc[0] += f * V;
-        rc[1] += f * My;
-        rc[2] += f * Mx;
-        rd[0] += e->gamma_sup * f * V;
-        rd[1] += e->gamma_sup * f * My;
-        rd[2] += e->gamma_sup * f * Mx;
-      };
-      if (e->superposition == 0) {
-        for (Lastfall* l = e->first_lastfall; l != nullptr; l = l->next) add(*l);
-      } else {
-        const Lastfall* best = nullptr;
-        for (Lastfall* l = e->first_lastfall; l != nullptr; l = l->next)
-          if (l->resultants[2] > 0.0 && (best == nullptr || l->resultants[2] > best->resultants[2])) best = l;
-        if (best != nullptr) add(*best);
-      }
-      if (e->type == EWT_VERAENDERLICH && e->vload_sum[0] > 0.0 &&
-          (leading == nullptr || e->vload_sum[0] > leading->vload_sum[0]))
-        leading = e;
-    }
-    if (leading != nullptr && (r == 2 || r == 3)) {
-      const double g = r == 2 ? leading->psi1 - leading->psi2 : 1.0 - leading->psi0;
-      for (int c = 0; c < 3; ++c) {
-        rc[static_cast<size_t>(c)] += g * leading->vload_sum[static_cast<size_t>(c)];
-        rd[static_cast<size_t>(c)] += leading->gamma_sup * g * leading->vload_sum[static_cast<size_t>(c)];
-      }
-    }
-    for (auto* row : {&rc, &rd}) {
-      auto& t = *row;
-      if (t[0] != 0.0) {
-        const double My = t[1], Mx = t[2];
-        t[1] = kw.xS - My / t[0];
-        t[2] = kw.yS + Mx / t[0];
-      }
-    }
-  }
-}
-
-}  // namespace kuvo
-
+#include "common/qdl_block.h"
 #include "distribution/calc.h"
 #include "distribution/chapter_results.h"
 #include "distribution/extremes.h"
 #include "common/viewarea.h"
 #include "host/velkwin.h"
-#include "shell/document.h"
-#include "shell/mainsheet.h"
-#include "shell/history.h"
-#include "shell/printprops.h"
+#include "document/document.h"
+#include "common/mainareas.h"
+#include "model/history.h"
+#include "document/printprops.h"
 #include "walltypes/requests.h"
+#include "loads/actions.h"
+#include "loads/actions_tab.h"
+#include "loads/lastschema.h"
+#include "loads/storey_tables.h"
 
 namespace kuvo {
 
 void Print_Total_VLoads_Table(FILE* doc) {
-  std::fputs("#SHOWTABLE\n", doc);
-  std::fputs(" 0 1 5\n", doc);
-  std::fputs(" in Höhe der Kopfplatte des nachzuweisenden Geschosses\n", doc);
-  std::fputs(" \n", doc);
-  std::fputs(" Erläuterungen: Zeile \"ständig\": nur aus Einwirkung vom Typ \"ständige Lasten\". Zeile \"maximal\": "
-             "Einwirkungen vom Typ veränderliche Lasten werden\n",
-             doc);
-  std::fputs(" voll angesetzt (©╬\\i╬r = 1). Alle anderen Zeilen nach DIN 1055-100 bzw. Eurocode. xg und yg "
-             "beschreiben die Lage des Massenschwerpunktes. Die Ermittlung\n",
-             doc);
-  std::fputs(" erfolgt aus allen Einwirkungen außer Zwang, Vorspannung, Sonderlasten und Erdbeben. Darüberhinaus "
-             "werden bei den veränderlichen Lasten die\n",
-             doc);
-  std::fputs(" Kategorien Windlasten, Temperaturlasten und Baugrundsetzungen ignoriert.\n", doc);
-  std::fputs(" 2 1 -1 -1 2\n", doc);
-  std::fputs("13.5 52.5\n", doc);
-  std::fputs("                        charakteristische Werte                   Bemessungswerte\n", doc);
-  std::fputs(" Kombination           - ▓V -          xg       yg            - ▓V -          xg       yg\n", doc);
-  std::fputs("       -            kN         t        m        m         kN         t        m        m\n", doc);
+  qdl::Write_Keyword(doc, "#SHOWTABLE");
+  qdl::Write_Text_Line(doc, "0 1 5");
+  qdl::Write_Text_Line(doc, "in Höhe der Kopfplatte des nachzuweisenden Geschosses");
+  qdl::Write_Text_Line(doc, "");
+  qdl::Write_Text_Line(doc, "Erläuterungen: Zeile \"ständig\": nur aus Einwirkung vom Typ \"ständige Lasten\". Zeile \"maximal\": "
+             "Einwirkungen vom Typ veränderliche Lasten werden");
+  qdl::Write_Text_Line(doc, "voll angesetzt (©╬\\i╬r = 1). Alle anderen Zeilen nach DIN 1055-100 bzw. Eurocode. xg und yg "
+             "beschreiben die Lage des Massenschwerpunktes. Die Ermittlung");
+  qdl::Write_Text_Line(doc, "erfolgt aus allen Einwirkungen außer Zwang, Vorspannung, Sonderlasten und Erdbeben. Darüberhinaus "
+             "werden bei den veränderlichen Lasten die");
+  qdl::Write_Text_Line(doc, "Kategorien Windlasten, Temperaturlasten und Baugrundsetzungen ignoriert.");
+  qdl::Write_Table_Layout(doc, 2, 1, 2);
+  qdl::Write_Raw(doc, "13.5 52.5\n");
+  qdl::Write_Text_Line(doc, "                       charakteristische Werte                   Bemessungswerte");
+  qdl::Write_Text_Line(doc, "Kombination           - ▓V -          xg       yg            - ▓V -          xg       yg");
+  qdl::Write_Text_Line(doc, "      -            kN         t        m        m         kN         t        m        m");
   static const char* const kLabels[5] = {" ständig      ", " quasiständig ", " häufig       ", " selten       ",
                                          " maximal      "};
   for (int r = 0; r < 5; ++r) {
-    const auto& c = g_char[static_cast<size_t>(r)];
-    const auto& d = g_design[static_cast<size_t>(r)];
-    std::fprintf(doc, "%s%9.0f %10.1f  %7.2f  %7.2f", kLabels[r], c[0], c[0] * 0.1, c[1], c[2]);
-    std::fprintf(doc, " %9.0f %10.1f  %7.2f  %7.2f\n", d[0], d[0] * 0.1, d[1], d[2]);
+    const auto& c = VLoad_Sum_Char()[static_cast<size_t>(r)];
+    const auto& d = VLoad_Sum_Design()[static_cast<size_t>(r)];
+    qdl::Write_Data(doc, "%s%9.0f %10.1f  %7.2f  %7.2f", kLabels[r], c[0], c[0] * 0.1, c[1], c[2]);
+    qdl::Write_Data(doc, " %9.0f %10.1f  %7.2f  %7.2f\n", d[0], d[0] * 0.1, d[1], d[2]);
   }
-  std::fputs("#END_OF_TEXT\n", doc);
+  qdl::Write_End_Of_Text(doc);
 }
 
 void Print_Total_VLoads(FILE* doc) {
@@ -151,7 +62,7 @@ void Draw_Total_VLoads_Panel(int area) {
   const int black = Nearest_RGB_Color_(0, 0, 0);
   constexpr int kStyle = 0x40000;
   const int rows = Get_Anzahl_Geschosse() != 0 ? 6 : 5;  // earthquake row only with storeys
-  const VLoad_Tabelle* tables[2] = {&g_char, &g_design};
+  const VLoad_Tabelle* tables[2] = {&VLoad_Sum_Char(), &VLoad_Sum_Design()};
   const int first_y[2] = {159, 355};
   for (int t = 0; t < 2; ++t) {
     for (int r = 0; r < rows; ++r) {
@@ -192,6 +103,7 @@ void Register_Calculation_Module() {
     if (xc) *xc = k.xS;
     if (yc) *yc = k.yS;
   });
+  Set_Loads_Tab_Calc_Error(&Get_Calc_Error_Code, [] { Draw_Calc_Error(); });
   Document_Chapter_Writers& w = Document_Chapters();
   w.print_total_vloads = &Print_Total_VLoads;
   Register_Result_Chapters();

@@ -7,7 +7,7 @@
 #include <unordered_map>
 
 #include "common/ttool.h"
-#include "shell/objekt.h"
+#include "model/objekt.h"
 
 namespace kuvo {
 

@@ -121,7 +121,14 @@ struct Einwirkung {
   int32_t generated = 0;
   int32_t icon = 1;
   double psi0 = 1.0, psi1 = 1.0, psi2 = 1.0;
+  // ψE = φ·ψ2 of the earthquake situation (EN 1998-1, 3.2.4(2)P and 4.2.4):
+  // the factor of the seismic masses, with the storey factor φ of the
+  // automatic factors; with the user's own factors the value typed in.
   double psiE = 1.0;
+  // ψ2 of the earthquake situation before the storey factor (the annex's
+  // earthquake column); set by the automatic factors only. The combination
+  // of the earthquake situation reads it through Get_Earthquake_Psi2.
+  double psi2E = 1.0;
   double gamma_sup = 1.0, gamma_inf = 1.0;
   std::array<double, 3> vload_sum{};  // V (kN), My, Mx (kNm)
   Lastfall* first_lastfall = nullptr;
@@ -196,6 +203,11 @@ int Get_Default_KLED(int type, int category);
 int Is_Wind_KLED_Kuerzer();
 void Set_Einwirkung_Factors(Einwirkung* einwirkung);
 void Refresh_Einwirkung_Factors();
+// Combination coefficient of the action in the earthquake design situation
+// (EN 1990, Eq. (6.12b): ψ2 as it applies in that situation): ψ2E of the
+// automatic factors, before the storey factor; the user's ψE of an action
+// with own factors.
+double Get_Earthquake_Psi2(const Einwirkung& einwirkung);
 
 // Building values the rules read; by default from the shell's "#BASICS" and
 // the annex module. Tests may replace them.

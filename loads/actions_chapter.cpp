@@ -5,11 +5,12 @@
 #include <cstdio>
 #include <string>
 
+#include "common/qdl_block.h"
 #include "loads/actions.h"
-#include "shell/document.h"
-#include "shell/history.h"
-#include "shell/objekt.h"
-#include "shell/printprops.h"
+#include "document/document.h"
+#include "model/history.h"
+#include "model/objekt.h"
+#include "document/printprops.h"
 #include "common/ttool.h"
 
 namespace kuvo {
@@ -27,13 +28,13 @@ constexpr int DS_RESULTIERENDE = 52;
 
 // A line of the document with its line feed.
 void Line(FILE* doc, const char* text) {
-  std::fputs(text, doc);
+  qdl::Write_Raw(doc, text);
   std::fputc('\n', doc);
 }
 
 template <typename... T>
 void Linef(FILE* doc, const char* format, T... values) {
-  std::fprintf(doc, format, values...);
+  qdl::Write_Data(doc, format, values...);
   std::fputc('\n', doc);
 }
 
@@ -128,10 +129,20 @@ void Print_Structure(FILE* doc) {
   }
 }
 
+// The masses of the earthquake loads take ψE = φ·ψ2 (EN 1998-1, 4.2.4)
+// where the combination of the earthquake situation takes ψ2: the table gets
+// a column of the mass factors when they differ for at least one action.
+bool Mass_Factors_Differ() {
+  for (Einwirkung* e = Get_Loadstructure().head; e != nullptr; e = e->next)
+    if (e->psiE != Get_Earthquake_Psi2(*e)) return true;
+  return false;
+}
+
 void Print_Factor_Table(FILE* doc) {
+  const bool masses = Mass_Factors_Differ();
   Print_Chapter_Heading(doc, "Überlagerungsfaktoren der Einwirkungen", 2);
   Line(doc, "#SHOWTABLE");
-  Line(doc, " 0 0 3");
+  Line(doc, masses ? " 0 0 4" : " 0 0 3");
   Line(doc, " ");
   if (Get_Design_Code() != 0)
     Line(doc, " Sicherheitsfaktoren und Kombinationsbeiwerte nach Eurocode;    KLED = Klasse der "
@@ -140,12 +151,18 @@ void Print_Factor_Table(FILE* doc) {
     Line(doc, " Sicherheitsfaktoren und Kombinationsbeiwerte nach DIN 1055-100;    KLED = Klasse der "
               "Lasteinwirkungsdauer (nur für Holztafeln relevant)");
   Line(doc, " ©╬\\E╬r ist der ©╬\\2╬r-Wert für die Erdbebenbemessungssituation");
+  if (masses)
+    Line(doc, " ║·©╬\\E╬r ist der Beiwert der Massen der Erdbebenlasten (Geschossfaktor ║ nach EN 1998-1, 4.2.4)");
   Line(doc, " 1 0 -1 -1 1");
   Line(doc, "6");
-  Line(doc, " Einw.    └╬\\sup╬r   └╬\\inf╬r    ©╬\\0╬r     ©╬\\1╬r     ©╬\\2╬r     ©╬\\E╬r     KLED");
+  if (masses)
+    Line(doc, " Einw.    └╬\\sup╬r   └╬\\inf╬r    ©╬\\0╬r     ©╬\\1╬r     ©╬\\2╬r     ©╬\\E╬r   ║·©╬\\E╬r     KLED");
+  else
+    Line(doc, " Einw.    └╬\\sup╬r   └╬\\inf╬r    ©╬\\0╬r     ©╬\\1╬r     ©╬\\2╬r     ©╬\\E╬r     KLED");
   for (Einwirkung* e = Get_Loadstructure().head; e != nullptr; e = e->next) {
-    std::fprintf(doc, " %5d  %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f", e->number, e->gamma_sup, e->gamma_inf,
-                 e->psi0, e->psi1, e->psi2, e->psiE);
+    qdl::Write_Data(doc, " %5d  %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f", e->number, e->gamma_sup, e->gamma_inf,
+                 e->psi0, e->psi1, e->psi2, Get_Earthquake_Psi2(*e));
+    if (masses) qdl::Write_Data(doc, " %6.2f", e->psiE);
     Line(doc, KLED_Text(e->kled));
   }
   Line(doc, "#END_OF_TEXT");
@@ -219,12 +236,12 @@ void Print_Lastfall(FILE* doc, const Lastfall& l, int columns) {
     Line(doc, "26");
     const auto& R = l.resultants;
     const auto& u = l.deformations;
-    std::fprintf(doc, "   ▓Hx = %10.2f kN             u╬\\Mx╬r = %10.6f mm\n", R[0], u[0] * 1000.0);
-    std::fprintf(doc, "   ▓Hy = %10.2f kN             u╬\\My╬r = %10.6f mm\n", R[1], u[1] * 1000.0);
-    std::fprintf(doc, "   ▓V  = %10.2f kN             u╬\\Sz╬r = %10.6f mm\n", R[2], u[2] * 1000.0);
-    std::fprintf(doc, "   ▓Mx = %10.2f kNm            ░╬\\Sx╬r = %10.6f ë\n", R[3], u[3] * 1000.0);
-    std::fprintf(doc, "   ▓My = %10.2f kNm            ░╬\\Sy╬r = %10.6f ë\n", R[4], u[4] * 1000.0);
-    std::fprintf(doc, "   ▓Mz = %10.2f kNm            ░╬\\Mz╬r = %10.6f ë\n", R[5], u[5] * 1000.0);
+    qdl::Write_Data(doc, "   ▓Hx = %10.2f kN             u╬\\Mx╬r = %10.6f mm\n", R[0], u[0] * 1000.0);
+    qdl::Write_Data(doc, "   ▓Hy = %10.2f kN             u╬\\My╬r = %10.6f mm\n", R[1], u[1] * 1000.0);
+    qdl::Write_Data(doc, "   ▓V  = %10.2f kN             u╬\\Sz╬r = %10.6f mm\n", R[2], u[2] * 1000.0);
+    qdl::Write_Data(doc, "   ▓Mx = %10.2f kNm            ░╬\\Sx╬r = %10.6f ë\n", R[3], u[3] * 1000.0);
+    qdl::Write_Data(doc, "   ▓My = %10.2f kNm            ░╬\\Sy╬r = %10.6f ë\n", R[4], u[4] * 1000.0);
+    qdl::Write_Data(doc, "   ▓Mz = %10.2f kNm            ░╬\\Mz╬r = %10.6f ë\n", R[5], u[5] * 1000.0);
     Line(doc, "#END_OF_TEXT");
   }
 }
@@ -256,7 +273,7 @@ void Print_AutoVLoad_Table(FILE* doc, const Lastfall* l) {
   Line(doc, "44");
   // Labels are 46 characters wide (the wall and column "Eigengewicht:" and
   // the slab "anzuwendende Verteilungsfunktion:" of a permanent load case 45).
-  auto label = [doc](const char* text, int width) { std::fputs(Pad_String(text, width), doc); };
+  auto label = [doc](const char* text, int width) { qdl::Write_Raw(doc, Pad_String(text, width)); };
   if (permanent) {
     // Walls and columns: the same block with their own texts and unit.
     auto weight_block = [&](const char* title, const char* sum_label, const char* unit, int automatic,
@@ -264,18 +281,18 @@ void Print_AutoVLoad_Table(FILE* doc, const Lastfall* l) {
       Line(doc, title);
       label(" Eigengewicht:", 45);
       if (automatic != 0)
-        std::fputs("       individuell\n", doc);
+        qdl::Write_Text_Line(doc, "      individuell");
       else
-        std::fprintf(doc, " %10.2f %s\n", eigengewicht, unit);
+        qdl::Write_Data(doc, " %10.2f %s\n", eigengewicht, unit);
       label("  zusätzlich (Putz o.ä. ):", 46);
-      std::fprintf(doc, " %10.2f %s\n", zusaetzlich, unit);
+      qdl::Write_Data(doc, " %10.2f %s\n", zusaetzlich, unit);
       label("  Multiplikator (Anzahl Geschosse):", 46);
-      std::fprintf(doc, " %10.2f\n", multiplikator);
+      qdl::Write_Data(doc, " %10.2f\n", multiplikator);
       label(sum_label, 46);
       if (automatic != 0)
-        std::fputs("       individuell\n", doc);
+        qdl::Write_Text_Line(doc, "      individuell");
       else
-        std::fprintf(doc, " ╬H%10.2f %s╬r\n", (eigengewicht + zusaetzlich) * multiplikator, unit);
+        qdl::Write_Data(doc, " ╬H%10.2f %s╬r\n", (eigengewicht + zusaetzlich) * multiplikator, unit);
       Line(doc, " ");
     };
     if (R.aus_Waende != 0)
@@ -287,26 +304,26 @@ void Print_AutoVLoad_Table(FILE* doc, const Lastfall* l) {
     if (R.aus_Deckenplatten != 0) {
       Line(doc, " ╬Haus Deckenplatte╬r\n ╬{╬L}");
       label(" anzuwendende Verteilungsfunktion:", 45);
-      std::fprintf(doc, " Lastschema: %s\n", Scheme_Name(R.Lastschema_G).c_str());
+      qdl::Write_Data(doc, " Lastschema: %s\n", Scheme_Name(R.Lastschema_G).c_str());
       label("  Eigengewicht:", 46);
-      std::fprintf(doc, " %10.2f kN/m²\n", R.Decke_Eigengewicht);
+      qdl::Write_Data(doc, " %10.2f kN/m²\n", R.Decke_Eigengewicht);
       label("  zusätzlich (Putz, Estrich o.ä. ):", 46);
-      std::fprintf(doc, " %10.2f kN/m²\n", R.Decke_zusaetzlich);
+      qdl::Write_Data(doc, " %10.2f kN/m²\n", R.Decke_zusaetzlich);
       label("  Multiplikator (Anzahl Deckenplatten):", 46);
-      std::fprintf(doc, " %10.2f\n", R.Decke_Multiplikator);
+      qdl::Write_Data(doc, " %10.2f\n", R.Decke_Multiplikator);
       label("  Summe (Deckenplatten):", 46);
-      std::fprintf(doc, " ╬H%10.2f kN/m²╬r\n",
+      qdl::Write_Data(doc, " ╬H%10.2f kN/m²╬r\n",
                    (R.Decke_Eigengewicht + R.Decke_zusaetzlich) * R.Decke_Multiplikator);
     }
   } else {
     label("  anzuwendende Verteilungsfunktion:", 46);
-    std::fprintf(doc, " Lastschema: %s\n", Scheme_Name(R.Lastschema_Q).c_str());
+    qdl::Write_Data(doc, " Lastschema: %s\n", Scheme_Name(R.Lastschema_Q).c_str());
     label("  Lastordinate (eine Deckenplatte):", 46);
-    std::fprintf(doc, " %10.2f kN/m²\n", R.Lastordinate);
+    qdl::Write_Data(doc, " %10.2f kN/m²\n", R.Lastordinate);
     label("  Multiplikator (Anzahl Deckenplatten):", 46);
-    std::fprintf(doc, " %10.2f\n", R.Lastordinate_Multiplikator);
+    qdl::Write_Data(doc, " %10.2f\n", R.Lastordinate_Multiplikator);
     label("  Summe (Deckenplatten):", 46);
-    std::fprintf(doc, " ╬H%10.2f kN/m²╬r\n", R.Lastordinate * R.Lastordinate_Multiplikator);
+    qdl::Write_Data(doc, " ╬H%10.2f kN/m²╬r\n", R.Lastordinate * R.Lastordinate_Multiplikator);
   }
   Line(doc, "#END_OF_TEXT");
 }

@@ -7,8 +7,8 @@
 
 #include "codes/nad.h"
 #include "loads/actions.h"
-#include "shell/history.h"
-#include "shell/project.h"
+#include "model/history.h"
+#include "model/project.h"
 
 namespace kuvo {
 
@@ -76,7 +76,7 @@ void EC0_Gamma_Pair(const NAD_EC0_Params& p, int k, double* sup, double* inf) {
   *inf = table[k % 7][1];
 }
 
-void Set_All_Psi(Einwirkung* e, double v) { e->psi0 = e->psi1 = e->psi2 = e->psiE = v; }
+void Set_All_Psi(Einwirkung* e, double v) { e->psi0 = e->psi1 = e->psi2 = e->psiE = e->psi2E = v; }
 
 void Set_Factors_DIN(Einwirkung* e) {
   if (e->type >= 0 && e->type <= 7) {
@@ -87,7 +87,10 @@ void Set_Factors_DIN(Einwirkung* e) {
     e->psi0 = kDIN_Psi[e->category][0];
     e->psi1 = kDIN_Psi[e->category][1];
     e->psi2 = kDIN_Psi[e->category][2];
-    e->psiE = kDIN_Psi[e->category][2];
+    // DIN 1055-100, earthquake combination: the variable actions with ψ2
+    // of Table A.2; no storey factor.
+    e->psi2E = kDIN_Psi[e->category][2];
+    e->psiE = e->psi2E;
   }
   switch (e->type) {
     case EWT_VERAENDERLICH:
@@ -116,11 +119,15 @@ void Set_Factors_EC(Einwirkung* e, int design_code) {
     e->psi0 = s[0];
     e->psi1 = s[1];
     e->psi2 = s[2];
+    e->psi2E = s[3];  // ψ2 of the earthquake situation (snow 0.5, wind 0)
     e->psiE = s[3];
   }
+  // The storey factor φ reduces only the masses of the imposed loads of
+  // categories A to C (EN 1998-1, Table 4.2; DIN EN 1998-1/NA: 1.0 for the
+  // top storey, 0.7 below); snow, wind and the other categories keep φ = 1.
   const double n = Geschossanzahl();
   if (design_code == 1 && (e->category == 1 || e->category == 2 || e->category == 3) && n > 0.0)
-    e->psiE *= Calc_PsiE_Storey_Factor(n);
+    e->psiE = e->psi2E * Calc_PsiE_Storey_Factor(n);
 }
 
 }  // namespace
@@ -168,6 +175,8 @@ void Set_Einwirkung_Factors(Einwirkung* e) {
   else
     Set_Factors_EC(e, code);
 }
+
+double Get_Earthquake_Psi2(const Einwirkung& e) { return e.factors_auto != 0 ? e.psi2E : e.psiE; }
 
 void Refresh_Einwirkung_Factors() {
   for (Einwirkung* e = Get_Loadstructure().head; e != nullptr; e = e->next)

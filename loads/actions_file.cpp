@@ -15,9 +15,9 @@
 
 #include "common/ttool.h"
 #include "loads/actions.h"
-#include "shell/document.h"
-#include "shell/objekt.h"
-#include "shell/project.h"
+#include "document/document.h"
+#include "model/objekt.h"
+#include "model/project.h"
 
 namespace kuvo {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "loads/actions.h"
-#include "shell/objekt.h"
-#include "shell/project.h"
+#include "model/objekt.h"
+#include "model/project.h"
 
 namespace kuvo {
 

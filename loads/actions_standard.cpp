@@ -7,9 +7,9 @@
 #include "loads/actions.h"
 #include "loads/wind_calc.h"
 #include "loads/wind_data.h"
-#include "shell/history.h"
-#include "shell/objekt.h"
-#include "shell/project.h"
+#include "model/history.h"
+#include "model/objekt.h"
+#include "model/project.h"
 
 namespace kuvo {
 

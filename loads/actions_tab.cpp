@@ -10,20 +10,25 @@
 
 #include "common/ttool.h"
 #include "common/viewarea.h"
-#include "distribution/vloadsum.h"
+#include "loads/vloadsum.h"
 #include "host/velkwin.h"
 #include "loads/actions.h"
 #include "loads/actions_tab.h"
 #include "loads/eq_auto.h"
 #include "loads/storey_tables.h"
-#include "shell/history.h"
-#include "shell/mainsheet.h"
-#include "shell/neighbours.h"
-#include "shell/objekt.h"
-#include "shell/project.h"
-#include "shell/usermsg.h"
+#include "model/history.h"
+#include "common/mainareas.h"
+#include "model/objekt.h"
+#include "model/project.h"
+#include "common/usermsg.h"
 
 namespace kuvo {
+
+namespace {
+// The calculation's error code and its explanation (Set_Loads_Tab_Calc_Error).
+int (*g_calc_error_code)() = nullptr;
+void (*g_draw_calc_error)() = nullptr;
+}  // namespace
 
 namespace {
 
@@ -536,11 +541,16 @@ void Fill_Laststruktur_Page(int area) {
   Update_Scrollable_Area(area);
 }
 
+void Set_Loads_Tab_Calc_Error(int (*error_code)(), void (*draw_error)()) {
+  g_calc_error_code = error_code;
+  g_draw_calc_error = draw_error;
+}
+
 void Fill_Lasten_Page(int area) {
   Make_Colours();
   Tab_State& t = g_tab;
-  if (Get_Calc_Error_Code() != 0) {
-    Draw_Calc_Error();
+  if (g_calc_error_code != nullptr && g_calc_error_code() != 0) {
+    if (g_draw_calc_error != nullptr) g_draw_calc_error();
     return;
   }
   if (t.sel_lastfall != nullptr && !Exists(t.sel_lastfall)) t.sel_lastfall = nullptr;

@@ -1,11 +1,20 @@
 // Main tab 4 (load structure): left panel, structure page and load-case
-// page. Fill_Loads_Tab, Is_Laststruktur_Page and Show_Loads_Help are
-// declared in shell/neighbours.h.
+// page.
 #pragma once
 
 #include "loads/actions.h"
 
 namespace kuvo {
+
+// The left list of tab 4 in `area`.
+void Fill_Loads_Tab(int area);
+// 1 while the structure page (the load-structure graphic) is shown.
+int Is_Laststruktur_Page();
+void Show_Loads_Help();
+// The calculation's error code and its explanation, handed over by the load
+// distribution when it registers: the load-case page shows the explanation
+// instead of the loads of a failed calculation.
+void Set_Loads_Tab_Calc_Error(int (*error_code)(), void (*draw_error)());
 
 // Button pictures of "Load-Buttons.bmp": the top row of the four cells
 // (inactive, normal, mouse over, pressed) side by side, each cell as wide

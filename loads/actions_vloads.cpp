@@ -9,10 +9,10 @@
 #include "common/progress.h"
 #include "loads/actions.h"
 #include "loads/lastschema.h"
-#include "shell/objekt.h"
-#include "shell/project.h"
-#include "shell/userdef.h"
-#include "shell/usermsg.h"
+#include "model/objekt.h"
+#include "model/project.h"
+#include "model/frei_daten.h"
+#include "common/usermsg.h"
 
 namespace kuvo {
 

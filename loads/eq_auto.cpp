@@ -6,14 +6,14 @@
 #include <new>
 #include <vector>
 
-#include "distribution/vloadsum.h"
+#include "loads/vloadsum.h"
 #include "loads/actions.h"
 #include "loads/eq_site.h"
 #include "loads/eq_spektrum.h"
 #include "loads/storey_tables.h"
-#include "shell/history.h"
-#include "shell/objekt.h"
-#include "shell/project.h"
+#include "model/history.h"
+#include "model/objekt.h"
+#include "model/project.h"
 
 namespace kuvo {
 

@@ -5,11 +5,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/qdl_block.h"
 #include "loads/eq_auto.h"
 #include "loads/eq_site.h"
 #include "loads/eq_spektrum.h"
-#include "shell/history.h"
-#include "shell/project.h"
+#include "model/history.h"
+#include "model/project.h"
 
 namespace kuvo {
 
@@ -19,8 +20,8 @@ namespace {
 // x0..x1 (T axis at y0, ordinate up to y1), cm.
 void Print_Spektrum_Graph(FILE* f, int direction, double x0, double x1, double y0, double y1) {
   const EQ_Spektrum& sp = Get_EQ_Spektrum();
-  std::fprintf(f, "7 3\n");
-  std::fprintf(f, "4 1\n");
+  qdl::Write_Data(f, "7 3\n");
+  qdl::Write_Data(f, "4 1\n");
   const double Tmax = sp.T_D + 1.0;
   const double Sd_TB = Get_EQ_Sd(direction, sp.T_B);
   const double Sd_0 = Get_EQ_Sd(direction, 0.0);
@@ -33,42 +34,42 @@ void Print_Spektrum_Graph(FILE* f, int direction, double x0, double x1, double y
   EQ_Kurvenpunkt k[34];
   Calc_EQ_Kurve(direction, k);
   // Filled polygon of the 34 curve points, the foot of the last one and the origin.
-  std::fprintf(f, " 61\n 50 173 199 198\n 59\n 20 11\n 60\n");
-  std::fprintf(f, "18 36");
-  for (const EQ_Kurvenpunkt& p : k) std::fprintf(f, " %.3f %.3f", X(p.T), Y(p.Sd));
-  std::fprintf(f, " %.3f %.3f", X(k[33].T), y0);
-  std::fprintf(f, " %.3f %.3f", x0, y0);
-  std::fprintf(f, "\n");
-  std::fprintf(f, " 61\n 50 0 0 0\n 60\n");
+  qdl::Write_Data(f, " 61\n 50 173 199 198\n 59\n 20 11\n 60\n");
+  qdl::Write_Data(f, "18 36");
+  for (const EQ_Kurvenpunkt& p : k) qdl::Write_Data(f, " %.3f %.3f", X(p.T), Y(p.Sd));
+  qdl::Write_Data(f, " %.3f %.3f", X(k[33].T), y0);
+  qdl::Write_Data(f, " %.3f %.3f", x0, y0);
+  qdl::Write_Data(f, "\n");
+  qdl::Write_Data(f, " 61\n 50 0 0 0\n 60\n");
   // Vertical lines from the curve to below the axis.
   for (double T : {sp.T_B, sp.T_C, 1.0, sp.T_D, Tmax})
-    std::fprintf(f, "1 %.3f %.3f %.3f %.3f\n", X(T), Y(Get_EQ_Sd(direction, T)), X(T), y0 + 0.1);
+    qdl::Write_Data(f, "1 %.3f %.3f %.3f %.3f\n", X(T), Y(Get_EQ_Sd(direction, T)), X(T), y0 + 0.1);
   const double yl = y0 + 0.35;
-  std::fprintf(f, "2 %.3f %.3f «T»\n", X(sp.T_B) - 0.2, yl);
-  std::fprintf(f, "2 %.3f %.3f «T»\n", X(sp.T_C) + 0.05, yl);
-  std::fprintf(f, "2 %.3f %.3f «1»\n", X(1.0) - 0.1, yl);
-  std::fprintf(f, "2 %.3f %.3f «T  =2»\n", X(sp.T_D) - 0.3, yl);
-  std::fprintf(f, "2 %.3f %.3f «3»\n", X(Tmax) - 0.1, yl);
-  std::fprintf(f, "2 %.3f %.3f «T [s]»\n", x1 + 0.3, y0 + 0.1);
-  std::fprintf(f, "2 %.3f %.3f «S  [m/s²]»\n", x0 - 0.3, y1 - 0.3);
+  qdl::Write_Data(f, "2 %.3f %.3f «T»\n", X(sp.T_B) - 0.2, yl);
+  qdl::Write_Data(f, "2 %.3f %.3f «T»\n", X(sp.T_C) + 0.05, yl);
+  qdl::Write_Data(f, "2 %.3f %.3f «1»\n", X(1.0) - 0.1, yl);
+  qdl::Write_Data(f, "2 %.3f %.3f «T  =2»\n", X(sp.T_D) - 0.3, yl);
+  qdl::Write_Data(f, "2 %.3f %.3f «3»\n", X(Tmax) - 0.1, yl);
+  qdl::Write_Data(f, "2 %.3f %.3f «T [s]»\n", x1 + 0.3, y0 + 0.1);
+  qdl::Write_Data(f, "2 %.3f %.3f «S  [m/s²]»\n", x0 - 0.3, y1 - 0.3);
   // Values of the plateau and of S_d(0).
-  std::fprintf(f, "2 %.3f %.3f «%.2f»\n", x0 - 0.65, Y(Sd_TB) + 0.1, Sd_TB);
-  std::fprintf(f, "1 %.3f %.3f %.3f %.3f\n", x0 - 0.1, Y(Sd_TB), x0, Y(Sd_TB));
+  qdl::Write_Data(f, "2 %.3f %.3f «%.2f»\n", x0 - 0.65, Y(Sd_TB) + 0.1, Sd_TB);
+  qdl::Write_Data(f, "1 %.3f %.3f %.3f %.3f\n", x0 - 0.1, Y(Sd_TB), x0, Y(Sd_TB));
   if (std::fabs(Y(Sd_0) - Y(Sd_TB)) > 0.35) {
-    std::fprintf(f, "2 %.3f %.3f «%.2f»\n", x0 - 0.65, Y(Sd_0) + 0.1, Sd_0);
-    std::fprintf(f, "1 %.3f %.3f %.3f %.3f\n", x0 - 0.1, Y(Sd_0), x0, Y(Sd_0));
+    qdl::Write_Data(f, "2 %.3f %.3f «%.2f»\n", x0 - 0.65, Y(Sd_0) + 0.1, Sd_0);
+    qdl::Write_Data(f, "1 %.3f %.3f %.3f %.3f\n", x0 - 0.1, Y(Sd_0), x0, Y(Sd_0));
   }
-  std::fprintf(f, "7 2\n");
-  std::fprintf(f, "2 %.3f %.3f «B»\n", X(sp.T_B) - 0.07, y0 + 0.4);
-  std::fprintf(f, "2 %.3f %.3f «C»\n", X(sp.T_C) + 0.18, y0 + 0.4);
-  std::fprintf(f, "2 %.3f %.3f «D»\n", X(sp.T_D) - 0.17, y0 + 0.4);
-  std::fprintf(f, " 4 2\n");
-  std::fprintf(f, "1 %.3f %.3f %.3f %.3f\n", x0, y0, x0, y1 - 0.2);
-  std::fprintf(f, "1 %.3f %.3f %.3f %.3f\n", x0, y0, x1 + 0.2, y0);
+  qdl::Write_Data(f, "7 2\n");
+  qdl::Write_Data(f, "2 %.3f %.3f «B»\n", X(sp.T_B) - 0.07, y0 + 0.4);
+  qdl::Write_Data(f, "2 %.3f %.3f «C»\n", X(sp.T_C) + 0.18, y0 + 0.4);
+  qdl::Write_Data(f, "2 %.3f %.3f «D»\n", X(sp.T_D) - 0.17, y0 + 0.4);
+  qdl::Write_Data(f, " 4 2\n");
+  qdl::Write_Data(f, "1 %.3f %.3f %.3f %.3f\n", x0, y0, x0, y1 - 0.2);
+  qdl::Write_Data(f, "1 %.3f %.3f %.3f %.3f\n", x0, y0, x1 + 0.2, y0);
   for (int i = 0; i < 33; ++i)
-    std::fprintf(f, "1 %.3f %.3f %.3f %.3f\n", X(k[i].T), Y(k[i].Sd), X(k[i + 1].T), Y(k[i + 1].Sd));
-  std::fprintf(f, "7 4\n");
-  std::fprintf(f, "2 %.3f %.3f «%s»\n", x0 + 2.0, y1 + 1.5, direction == 1 ? "X-Richtung" : "Y-Richtung");
+    qdl::Write_Data(f, "1 %.3f %.3f %.3f %.3f\n", X(k[i].T), Y(k[i].Sd), X(k[i + 1].T), Y(k[i + 1].Sd));
+  qdl::Write_Data(f, "7 4\n");
+  qdl::Write_Data(f, "2 %.3f %.3f «%s»\n", x0 + 2.0, y1 + 1.5, direction == 1 ? "X-Richtung" : "Y-Richtung");
 }
 
 void Print_Left_Block_EC8(FILE* f, bool kurz) {
@@ -77,130 +78,130 @@ void Print_Left_Block_EC8(FILE* f, bool kurz) {
   double SaPR = 0, X = 0, Y = 0;
   Get_EQ_SaPR(&SaPR);
   Get_EQ_Coordinates(&X, &Y);
-  std::fprintf(f, "7 4\n");
-  std::fprintf(f, "66 0.01 0.30 «Bauwerksstandort:»\n");
-  std::fprintf(f, "66 0.01 0.70 «X = %.4f°O, Y = %.4f°N»\n", X, Y);
-  std::fprintf(f, "66 0.01 1.10 «ê S╬\\aP,R╬r = %.4f m/s²»\n", SaPR);
-  std::fprintf(f, "66 0.01 1.60 «geol. Untergrundklasse»\n");
-  std::fprintf(f, "66 0.01 2.00 «Baugrundklasse»\n");
-  std::fprintf(f, "66 0.01 2.40 «Bedeutungskategorie»\n");
-  std::fprintf(f, "66 4.01 1.60 «%s»\n", EQ_Untergrund_Text(e.EQ_Untergrund));
-  std::fprintf(f, "66 4.01 2.00 «%s»\n", EQ_Baugrund_Text(e.EQ_Baugrund));
-  std::fprintf(f, "66 4.01 2.40 «%s»\n", EQ_Bedeutung_Text(e.EQ_Bedeutung));
+  qdl::Write_Data(f, "7 4\n");
+  qdl::Write_Data(f, "66 0.01 0.30 «Bauwerksstandort:»\n");
+  qdl::Write_Data(f, "66 0.01 0.70 «X = %.4f°O, Y = %.4f°N»\n", X, Y);
+  qdl::Write_Data(f, "66 0.01 1.10 «ê S╬\\aP,R╬r = %.4f m/s²»\n", SaPR);
+  qdl::Write_Data(f, "66 0.01 1.60 «geol. Untergrundklasse»\n");
+  qdl::Write_Data(f, "66 0.01 2.00 «Baugrundklasse»\n");
+  qdl::Write_Data(f, "66 0.01 2.40 «Bedeutungskategorie»\n");
+  qdl::Write_Data(f, "66 4.01 1.60 «%s»\n", EQ_Untergrund_Text(e.EQ_Untergrund));
+  qdl::Write_Data(f, "66 4.01 2.00 «%s»\n", EQ_Baugrund_Text(e.EQ_Baugrund));
+  qdl::Write_Data(f, "66 4.01 2.40 «%s»\n", EQ_Bedeutung_Text(e.EQ_Bedeutung));
   if (kurz) {
-    std::fprintf(f, "27 7.0 0.1 %%FONT%%\\EQ_Mess.ocm\n");
-    std::fprintf(f, "66 7.7 0.93 «%.3f»\n", sp.S);
-    std::fprintf(f, "66 7.7 1.30 «%.3f»\n", sp.gamma_I);
-    std::fprintf(f, "66 10.5 1.85 «%.3f»\n", 0.4 * SaPR * sp.gamma_I * sp.S);
-    std::fprintf(f, " -1\n");
+    qdl::Write_Data(f, "27 7.0 0.1 %%FONT%%\\EQ_Mess.ocm\n");
+    qdl::Write_Data(f, "66 7.7 0.93 «%.3f»\n", sp.S);
+    qdl::Write_Data(f, "66 7.7 1.30 «%.3f»\n", sp.gamma_I);
+    qdl::Write_Data(f, "66 10.5 1.85 «%.3f»\n", 0.4 * SaPR * sp.gamma_I * sp.S);
+    qdl::Write_Data(f, " -1\n");
     return;
   }
-  std::fprintf(f, "66 0.01 2.90 «T╬\\B╬r = %.2f s,»\n", sp.T_B);
-  std::fprintf(f, "66 2.01 2.90 «T╬\\C╬r = %.2f s»\n", sp.T_C);
-  std::fprintf(f, "66 0.01 3.40 «q╬\\x╬r = %.2f»\n", e.q_x);
-  std::fprintf(f, "66 2.01 3.40 «q╬\\y╬r = %.2f»\n", e.q_y);
+  qdl::Write_Data(f, "66 0.01 2.90 «T╬\\B╬r = %.2f s,»\n", sp.T_B);
+  qdl::Write_Data(f, "66 2.01 2.90 «T╬\\C╬r = %.2f s»\n", sp.T_C);
+  qdl::Write_Data(f, "66 0.01 3.40 «q╬\\x╬r = %.2f»\n", e.q_x);
+  qdl::Write_Data(f, "66 2.01 3.40 «q╬\\y╬r = %.2f»\n", e.q_y);
 }
 
 void Print_Left_Block_DIN(FILE* f) {
   const Extraloads_Daten& e = Extraloads();
   const EQ_Spektrum& sp = Get_EQ_Spektrum();
-  std::fprintf(f, "7 4\n");
-  std::fprintf(f, "2 0.01 0.30 «Erdbebenzone»\n");
-  std::fprintf(f, "2 0.01 0.70 «geol. Untergrundklasse»\n");
-  std::fprintf(f, "2 0.01 1.10 «Baugrundklasse»\n");
-  std::fprintf(f, "2 0.01 1.50 «Bedeutungskategorie»\n");
-  std::fprintf(f, "2 0.01 1.90 «Verhaltensbeiwerte»\n");
-  std::fprintf(f, "2 4.01 0.30 «%s»\n", EQ_Zone_Text(e.EQ_Zone));
-  std::fprintf(f, "2 4.01 0.70 «%s»\n", EQ_Untergrund_Text(e.EQ_Untergrund));
-  std::fprintf(f, "2 4.01 1.10 «%s»\n", EQ_Baugrund_Text(e.EQ_Baugrund));
-  std::fprintf(f, "2 4.01 1.50 «%s»\n", EQ_Bedeutung_Text(e.EQ_Bedeutung));
-  std::fprintf(f, "2 3.25 1.90 «q   = %.2f»\n", e.q_x);
-  std::fprintf(f, "2 3.25 2.30 «q   = %.2f»\n", e.q_y);
-  std::fprintf(f, "2 0.01 2.90 «T   = %.2f s,»\n", sp.T_B);
-  std::fprintf(f, "2 2.01 2.90 «T   = %.2f s»\n", sp.T_C);
-  std::fprintf(f, "2 0.01 3.40 «Bodenverschiebung»\n");
-  std::fprintf(f, "2 3.21 3.40 «d   = %.2f cm»\n", Calc_EQ_dg(sp));
-  std::fprintf(f, "7 3\n");
-  std::fprintf(f, "2 3.46 1.95 «x»\n");
-  std::fprintf(f, "2 3.46 2.35 «y»\n");
-  std::fprintf(f, "2 0.16 2.95 «B»\n");
-  std::fprintf(f, "2 2.16 2.95 «C»\n");
-  std::fprintf(f, "2 3.42 3.45 «g»\n");
-  std::fprintf(f, "2 0.01 3.75 «nach DIN 4149:2005-04 Abs. 5.4.4.»\n");
+  qdl::Write_Data(f, "7 4\n");
+  qdl::Write_Data(f, "2 0.01 0.30 «Erdbebenzone»\n");
+  qdl::Write_Data(f, "2 0.01 0.70 «geol. Untergrundklasse»\n");
+  qdl::Write_Data(f, "2 0.01 1.10 «Baugrundklasse»\n");
+  qdl::Write_Data(f, "2 0.01 1.50 «Bedeutungskategorie»\n");
+  qdl::Write_Data(f, "2 0.01 1.90 «Verhaltensbeiwerte»\n");
+  qdl::Write_Data(f, "2 4.01 0.30 «%s»\n", EQ_Zone_Text(e.EQ_Zone));
+  qdl::Write_Data(f, "2 4.01 0.70 «%s»\n", EQ_Untergrund_Text(e.EQ_Untergrund));
+  qdl::Write_Data(f, "2 4.01 1.10 «%s»\n", EQ_Baugrund_Text(e.EQ_Baugrund));
+  qdl::Write_Data(f, "2 4.01 1.50 «%s»\n", EQ_Bedeutung_Text(e.EQ_Bedeutung));
+  qdl::Write_Data(f, "2 3.25 1.90 «q   = %.2f»\n", e.q_x);
+  qdl::Write_Data(f, "2 3.25 2.30 «q   = %.2f»\n", e.q_y);
+  qdl::Write_Data(f, "2 0.01 2.90 «T   = %.2f s,»\n", sp.T_B);
+  qdl::Write_Data(f, "2 2.01 2.90 «T   = %.2f s»\n", sp.T_C);
+  qdl::Write_Data(f, "2 0.01 3.40 «Bodenverschiebung»\n");
+  qdl::Write_Data(f, "2 3.21 3.40 «d   = %.2f cm»\n", Calc_EQ_dg(sp));
+  qdl::Write_Data(f, "7 3\n");
+  qdl::Write_Data(f, "2 3.46 1.95 «x»\n");
+  qdl::Write_Data(f, "2 3.46 2.35 «y»\n");
+  qdl::Write_Data(f, "2 0.16 2.95 «B»\n");
+  qdl::Write_Data(f, "2 2.16 2.95 «C»\n");
+  qdl::Write_Data(f, "2 3.42 3.45 «g»\n");
+  qdl::Write_Data(f, "2 0.01 3.75 «nach DIN 4149:2005-04 Abs. 5.4.4.»\n");
 }
 
 void Print_Schwingungssystem(FILE* f, const EQ_Schwinger_Eingabe& in, const EQ_Schwinger_Werte& w,
                              int design_code) {
-  std::fprintf(f, "#SHOWGRAFIC\n0 2 0\n \n ╬Hidealisiertes Schwingungssystem╬r\n0 0 0\n-1\n");
-  std::fprintf(f, "0 %f %f 0\n", 17.5, 4.0);
-  std::fprintf(f, "27 0 1.5 %%FONT%%\\Earthquake.ocm\n");
-  std::fprintf(f, "7 4\n2 2.8 1.30 «Einmassenschwinger»\n2 2.815 1.30 «Einmassenschwinger»\n");
-  std::fprintf(f, "7 3\n2 2.8 1.73 «Ermittlung der Ersatzlasten»\n2 2.8 2.00 «nach dem vereinfachten»\n"
+  qdl::Write_Data(f, "#SHOWGRAFIC\n0 2 0\n \n ╬Hidealisiertes Schwingungssystem╬r\n0 0 0\n-1\n");
+  qdl::Write_Data(f, "0 %f %f 0\n", 17.5, 4.0);
+  qdl::Write_Data(f, "27 0 1.5 %%FONT%%\\Earthquake.ocm\n");
+  qdl::Write_Data(f, "7 4\n2 2.8 1.30 «Einmassenschwinger»\n2 2.815 1.30 «Einmassenschwinger»\n");
+  qdl::Write_Data(f, "7 3\n2 2.8 1.73 «Ermittlung der Ersatzlasten»\n2 2.8 2.00 «nach dem vereinfachten»\n"
                   "2 2.8 2.27 «Antwortspektrenverfahren»\n");
-  std::fprintf(f, "7 4\n2 7.0 0.30 «Höhen:»\n");
-  std::fprintf(f, "2  8.5 0.30 «h   = %.2fm,»\n", in.h_o);
-  std::fprintf(f, "2 10.5 0.30 «h   = %.2fm,»\n", in.h_G);
-  std::fprintf(f, "2 12.5 0.30 «h   = %.2fm,»\n", w.h - in.h_o - in.h_G);
-  std::fprintf(f, "2 14.5 0.30 «h = %.2fm»\n", w.h);
-  std::fprintf(f, "7 3\n2  8.7 0.35 «o»\n2 10.7 0.35 «G»\n2 12.7 0.35 «u»\n");
-  std::fprintf(f, "7 4\n2 7.0 0.75 «Masse:»\n2 15.0 0.75 «M'»\n");
-  std::fprintf(f, "2 15.8 0.75 «= %.1f t»\n", w.M_strich);
+  qdl::Write_Data(f, "7 4\n2 7.0 0.30 «Höhen:»\n");
+  qdl::Write_Data(f, "2  8.5 0.30 «h   = %.2fm,»\n", in.h_o);
+  qdl::Write_Data(f, "2 10.5 0.30 «h   = %.2fm,»\n", in.h_G);
+  qdl::Write_Data(f, "2 12.5 0.30 «h   = %.2fm,»\n", w.h - in.h_o - in.h_G);
+  qdl::Write_Data(f, "2 14.5 0.30 «h = %.2fm»\n", w.h);
+  qdl::Write_Data(f, "7 3\n2  8.7 0.35 «o»\n2 10.7 0.35 «G»\n2 12.7 0.35 «u»\n");
+  qdl::Write_Data(f, "7 4\n2 7.0 0.75 «Masse:»\n2 15.0 0.75 «M'»\n");
+  qdl::Write_Data(f, "2 15.8 0.75 «= %.1f t»\n", w.M_strich);
   if (in.automatisch[0] == 1) {
-    std::fprintf(f, "2 13.0 1.60 «M =              M'»\n2 14.0 1.40 «h»\n2 13.7 1.80 «h  + h»\n"
+    qdl::Write_Data(f, "2 13.0 1.60 «M =              M'»\n2 14.0 1.40 «h»\n2 13.7 1.80 «h  + h»\n"
                     "7 3\n2 13.9 1.85 «o»\n2 14.55 1.85 «G»\n1 13.65 1.50 14.7 1.5\n7 4\n");
   } else {
-    std::fprintf(f, "2 15.0 1.60 «M»\n");
+    qdl::Write_Data(f, "2 15.0 1.60 «M»\n");
   }
-  std::fprintf(f, "2 15.8 1.60 «= %.1f t»\n", w.M);
-  std::fprintf(f, "7 3\n2 8.5 0.75 «aus Überlagerung der lotrechten Lasten in der»\n"
+  qdl::Write_Data(f, "2 15.8 1.60 «= %.1f t»\n", w.M);
+  qdl::Write_Data(f, "7 3\n2 8.5 0.75 «aus Überlagerung der lotrechten Lasten in der»\n"
                   "2 8.5 1.05 «quasiständigen Kombination (vgl. ▓ V-Lasten)»\n"
                   "2 8.5 1.40 «Hochrechnung auf Gesamtgebäude»\n"
                   "2 8.5 1.70 «bei konstanter Massenverteilung»\n"
                   "2 8.5 2.05 «Höhe der konzentrierten Masse»\n"
                   "2 8.5 2.35 «über der Einspannstelle»\n");
-  std::fprintf(f, "7 4\n");
+  qdl::Write_Data(f, "7 4\n");
   if (in.automatisch[3] == 1)
-    std::fprintf(f, "2 13.0 2.25 «h   = 0.6 h»\n7 3\n2 13.2 2.30 «i»\n7 4\n");
+    qdl::Write_Data(f, "2 13.0 2.25 «h   = 0.6 h»\n7 3\n2 13.2 2.30 «i»\n7 4\n");
   else
-    std::fprintf(f, "2 15.0 2.25 «h»\n7 3\n2 15.2 2.30 «i»\n7 4\n");
-  std::fprintf(f, "2 15.8 2.25 «= %.2f m»\n", w.h_i);
-  std::fprintf(f, "7 4\n2 7.0 3.00 «Begriffe und Formeln der nachfolgenden Tabelle:»\n");
+    qdl::Write_Data(f, "2 15.0 2.25 «h»\n7 3\n2 15.2 2.30 «i»\n7 4\n");
+  qdl::Write_Data(f, "2 15.8 2.25 «= %.2f m»\n", w.h_i);
+  qdl::Write_Data(f, "7 4\n2 7.0 3.00 «Begriffe und Formeln der nachfolgenden Tabelle:»\n");
   if (design_code == 1)
-    std::fprintf(f, "27 7.0 3.30 %%FONT%%\\EQ-Formeln_ec.ocm\n");
+    qdl::Write_Data(f, "27 7.0 3.30 %%FONT%%\\EQ-Formeln_ec.ocm\n");
   else
-    std::fprintf(f, "27 7.0 3.30 %%FONT%%\\EQ-Formeln.ocm\n");
-  std::fprintf(f, " -1\n");
+    qdl::Write_Data(f, "27 7.0 3.30 %%FONT%%\\EQ-Formeln.ocm\n");
+  qdl::Write_Data(f, " -1\n");
 }
 
 void Print_Schwinger_Tabelle(FILE* f, const EQ_Schwinger_Werte& w) {
-  std::fprintf(f, "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 1\n9.5\n");
-  std::fprintf(f, " Richtung        ░╬\\S╬r          EI         K          ð        T╬\\1╬r       "
+  qdl::Write_Data(f, "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 1\n9.5\n");
+  qdl::Write_Data(f, " Richtung        ░╬\\S╬r          EI         K          ð        T╬\\1╬r       "
                   "S╬\\d╬r     ┼         F╬\\b╬r         F\n");
-  std::fprintf(f, "    -            m          MNm2       kN/m       1/s       s       m/s╬/2╬r    -"
+  qdl::Write_Data(f, "    -            m          MNm2       kN/m       1/s       s       m/s╬/2╬r    -"
                   "         kN         kN\n");
   for (int d = 0; d < 2; ++d)
-    std::fprintf(f, "    %c      %11.4g %10.0f %10.0f  %8.2f  %8.4f  %7.4f  %4.2f  %10.2f ╬H%10.2f╬r\n",
+    qdl::Write_Data(f, "    %c      %11.4g %10.0f %10.0f  %8.2f  %8.4f  %7.4f  %4.2f  %10.2f ╬H%10.2f╬r\n",
                  d == 0 ? 'X' : 'Y', w.delta[d], w.EI[d], w.K[d], w.omega[d], w.T1[d], w.Sd[d],
                  w.lambda[d], w.Fb[d], w.F[d]);
-  std::fprintf(f, "#END_OF_TEXT\n");
+  qdl::Write_Data(f, "#END_OF_TEXT\n");
 }
 
 void Print_Ausmitten_Tabelle(FILE* f, const EQ_Schwinger_Eingabe& in, const EQ_Schwinger_Werte& w) {
-  std::fprintf(f, "#SHOWTABLE\n 0 1 1\n ╬HAusmitten zur Berücksichtigung der Torsion╬r\n"
+  qdl::Write_Data(f, "#SHOWTABLE\n 0 1 1\n ╬HAusmitten zur Berücksichtigung der Torsion╬r\n"
                   " (alle Angaben in m)\n 0 2 -1 -1 4\n14.0 29.0 44.0 76.0\n");
-  std::fprintf(f, " tatsächliche     zufällige     zusätzliche    anzusetzende Exzentrizitäten       "
+  qdl::Write_Data(f, " tatsächliche     zufällige     zusätzliche    anzusetzende Exzentrizitäten       "
                   "╬HKoordinaten der╬r\n");
-  std::fprintf(f, " Exzentrizität  Exzentrizität  Exzentrizität   gemessen vom Schubmittelpunkt     "
+  qdl::Write_Data(f, " Exzentrizität  Exzentrizität  Exzentrizität   gemessen vom Schubmittelpunkt     "
                   "╬HLastangriffspunkte╬r\n");
   const double s[2] = {in.x_s, in.y_s};
   const char c[2] = {'x', 'y'};
   for (int d = 0; d < 2; ++d)
-    std::fprintf(f,
+    qdl::Write_Data(f,
                  "  e╬\\%c0╬r =%6.2f    e╬\\%c1╬r =%6.2f    e╬\\%c2╬r =%6.2f    e╬\\%cmin╬r =%6.2f  "
                  "e╬\\%cmax╬r =%6.2f    ╬H%c1 =%6.2f   %c2 =%6.2f╬r\n",
                  c[d], w.e0[d], c[d], w.e1[d], c[d], w.e2[d], c[d], w.emin[d], c[d], w.emax[d], c[d],
                  s[d] + w.emax[d], c[d], s[d] + w.emin[d]);
-  std::fprintf(f, "#END_OF_TEXT\n");
+  qdl::Write_Data(f, "#END_OF_TEXT\n");
 }
 
 }  // namespace
@@ -217,27 +218,27 @@ void Print_Bemessungsspektrum(FILE* f) {
   // The short form belongs to the Eurocode site check ("Meldung in
   // Druckliste aufnehmen"); under DIN the full chapter is written.
   const bool kurz = code == 1 && e.EQ_Modus == 2 && e.EQ_nicht_erforderlich == 2;
-  std::fprintf(f, "#SHOWGRAFIC\n");
+  qdl::Write_Data(f, "#SHOWGRAFIC\n");
   if (kurz) {
-    std::fprintf(f, "0 0 0\n0 0 0\n-1\n");
-    std::fprintf(f, "0 %f %f 0\n", 17.5, 2.9);
+    qdl::Write_Data(f, "0 0 0\n0 0 0\n-1\n");
+    qdl::Write_Data(f, "0 %f %f 0\n", 17.5, 2.9);
     Print_Left_Block_EC8(f, true);
     return;
   }
-  std::fprintf(f, "0 2 0\n \n");
+  qdl::Write_Data(f, "0 2 0\n \n");
   if (code == 1)
-    std::fprintf(f, " ╬HBemessungsspektrum╬r nach EC8 unter Berücksichtigung von  DIN EN 1998-1/NA:2021-07\n");
+    qdl::Write_Data(f, " ╬HBemessungsspektrum╬r nach EC8 unter Berücksichtigung von  DIN EN 1998-1/NA:2021-07\n");
   else
-    std::fprintf(f, " ╬HBemessungsspektrum╬r\n");
-  std::fprintf(f, "0 0 0\n-1\n");
-  std::fprintf(f, "0 %f %f 0\n", 17.5, 4.0);
+    qdl::Write_Data(f, " ╬HBemessungsspektrum╬r\n");
+  qdl::Write_Data(f, "0 0 0\n-1\n");
+  qdl::Write_Data(f, "0 %f %f 0\n", 17.5, 4.0);
   if (code == 1)
     Print_Left_Block_EC8(f, false);
   else
     Print_Left_Block_DIN(f);
   Print_Spektrum_Graph(f, 1, 6.5, 10.5, 3.5, 0.7);
   Print_Spektrum_Graph(f, 2, 12.5, 16.5, 3.5, 0.7);
-  std::fprintf(f, " -1\n");
+  qdl::Write_Data(f, " -1\n");
 
   const EQ_Schwinger_Werte w = Calc_EQ_Schwinger(in, true);
   if (w.fehler == EQF_OK) {
@@ -249,21 +250,21 @@ void Print_Bemessungsspektrum(FILE* f) {
   Print_Schwingungssystem(f, in, w, code);
   if (w.fehler != EQF_OK) {
     // The reason instead of the values.
-    std::fprintf(f, "#SHOWTABLE\n 1 1 0\n");
+    qdl::Write_Data(f, "#SHOWTABLE\n 1 1 0\n");
     for (const char* line : EQ_Fehler_Text(w.fehler))
-      if (line[0] != 0) std::fprintf(f, " %s\n", line);
-    std::fprintf(f, " 0 0 0 0 0\n");
+      if (line[0] != 0) qdl::Write_Text_Line(f, line);
+    qdl::Write_Data(f, " 0 0 0 0 0\n");
     return;
   }
   Print_Schwinger_Tabelle(f, w);
   const double TC4 = 4.0 * Get_EQ_Spektrum().T_C;
   if (w.T1[0] > TC4 || w.T1[1] > TC4) {
-    std::fprintf(f, "#SHOWTABLE\n 1 2 0\n Warnung:\n");
-    std::fprintf(f, " In mindestens einer Richtung ist die Periode T╬\\1╬r > 4T╬\\C╬r = %.3fs. Die "
+    qdl::Write_Data(f, "#SHOWTABLE\n 1 2 0\n Warnung:\n");
+    qdl::Write_Data(f, " In mindestens einer Richtung ist die Periode T╬\\1╬r > 4T╬\\C╬r = %.3fs. Die "
                     "Anwendung des vereinfachten\n", TC4);
-    std::fprintf(f, " Antwortspektrenverfahren ist in diesem Falle nach DIN 4149:2005-04 6.2.2.1 (13) "
+    qdl::Write_Data(f, " Antwortspektrenverfahren ist in diesem Falle nach DIN 4149:2005-04 6.2.2.1 (13) "
                     "nicht erlaubt!\n");
-    std::fprintf(f, " 0 0 0 0 0\n");
+    qdl::Write_Data(f, " 0 0 0 0 0\n");
   }
   Print_Ausmitten_Tabelle(f, in, w);
 }

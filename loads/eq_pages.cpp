@@ -15,11 +15,11 @@
 #include "loads/eq_site.h"
 #include "loads/eq_spektrum.h"
 #include "loads/storey_tables.h"
-#include "shell/history.h"
-#include "shell/importexport.h"
-#include "shell/mainsheet.h"
-#include "shell/project.h"
-#include "shell/usermsg.h"
+#include "model/history.h"
+#include "loads/zimp.h"
+#include "common/mainareas.h"
+#include "model/project.h"
+#include "common/usermsg.h"
 
 namespace kuvo {
 

@@ -8,7 +8,7 @@
 #include "common/kfile.h"
 #include "common/ttool.h"
 #include "host/env.h"
-#include "shell/usermsg.h"
+#include "common/usermsg.h"
 
 namespace kuvo {
 

@@ -8,7 +8,7 @@
 #include "common/kfile.h"
 #include "common/ttool.h"
 #include "host/env.h"
-#include "shell/project.h"
+#include "model/project.h"
 
 namespace kuvo {
 

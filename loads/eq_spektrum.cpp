@@ -4,9 +4,9 @@
 
 #include "loads/eq_auto.h"
 #include "loads/eq_site.h"
-#include "shell/history.h"
-#include "shell/project.h"
-#include "shell/usermsg.h"
+#include "model/history.h"
+#include "model/project.h"
+#include "common/usermsg.h"
 
 namespace kuvo {
 

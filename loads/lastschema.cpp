@@ -8,8 +8,8 @@
 #include <new>
 
 #include "common/ttool.h"
-#include "shell/objekt.h"
-#include "shell/project.h"
+#include "model/objekt.h"
+#include "model/project.h"
 
 namespace kuvo {
 

@@ -6,11 +6,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/qdl_block.h"
 #include "loads/lastschema.h"
-#include "shell/document.h"
-#include "shell/objekt.h"
-#include "shell/printprops.h"
-#include "shell/project.h"
+#include "document/document.h"
+#include "model/objekt.h"
+#include "document/printprops.h"
+#include "model/project.h"
 
 namespace kuvo {
 
@@ -31,7 +32,7 @@ double PX(double x) { return (x - g_t.X0) * g_t.S + g_t.OX; }
 double PY(double y) { return (y - g_t.Y0) * g_t.S + g_t.OY; }
 
 void Line(double x1, double y1, double x2, double y2) {
-  std::fprintf(g_doc, " 1 %f %f %f %f\n", PX(x1), PY(y1), PX(x2), PY(y2));
+  qdl::Write_Data(g_doc, " 1 %f %f %f %f\n", PX(x1), PY(y1), PX(x2), PY(y2));
 }
 
 // The share p of the bending-stiff model for the vertical loads, per cent.
@@ -39,48 +40,48 @@ double Slab_Share_Percent() { return Basics().Platten_Steifigkeit[1]; }
 
 void Print_Introduction(FILE* doc) {
   const double p = Slab_Share_Percent();
-  std::fprintf(doc, "#SHOWTABLE\n");
-  std::fprintf(doc, " 0 0 9\n");
-  std::fprintf(doc,
+  qdl::Write_Data(doc, "#SHOWTABLE\n");
+  qdl::Write_Data(doc, " 0 0 9\n");
+  qdl::Write_Data(doc,
                " Die nachfolgenden Festlegungen dienen dazu, vertikale Flächenlasten aus Eigengewicht bzw. "
                "Verkehr automatisch auf die Wandscheiben zu verteilen.\n");
-  std::fprintf(doc,
+  qdl::Write_Data(doc,
                " Hierzu sind Lastschemata definiert. Jedem Lastschema sind Randabstände und Aussparungen "
                "zugeordnet. Sie dienen dazu, die genaue Struktur der\n");
-  std::fprintf(doc,
+  qdl::Write_Data(doc,
                " belastenden Platte zu erfassen. Auf das zur Anwendung kommende Lastschema wird bei der "
                "Beschreibung der Lastfälle verwiesen.\n");
-  std::fprintf(doc, " \n");
-  std::fprintf(doc,
+  qdl::Write_Data(doc, " \n");
+  qdl::Write_Data(doc,
                " Während beim Modell \"biegesteife Platte\" die Steifigkeiten der Wandscheiben maßgeblich für "
                "die Verteilung der Lasten sind, wird beim Modell\n");
-  std::fprintf(doc,
+  qdl::Write_Data(doc,
                " \"biegeschlaffe Platte\" die Größe der Lasteinflussfläche entscheidend, die der einzelnen "
                "Wandscheibe (Stütze) zugeordneten ist. Beide Modelle\n");
-  std::fprintf(doc, " stellen einen Gleichgewichtszustand dar und werden gewichtet angesetzt.\n");
-  std::fprintf(doc, " \n");
-  std::fprintf(doc,
+  qdl::Write_Data(doc, " stellen einen Gleichgewichtszustand dar und werden gewichtet angesetzt.\n");
+  qdl::Write_Data(doc, " \n");
+  qdl::Write_Data(doc,
                " Aktuelle Festlegung:  %.0f %% Modell \"biegesteife Platte\",  %.0f %% Modell \"biegeschlaffe "
                "Platte\"  (siehe auch Seite 1: Gebäudemodell).\n",
                p, 100.0 - p);
-  std::fprintf(doc, " 0 0 0 0 0\n");
+  qdl::Write_Data(doc, " 0 0 0 0 0\n");
 }
 
 void Print_Randabstaende(const char* name) {
   const Lastschema_Arbeitskopie& w = Lastschema_Working();
-  std::fprintf(g_doc, "#SHOWTABLE\n");
-  std::fprintf(g_doc, " 1 2 2\n");
-  std::fprintf(g_doc, " Lastschema: %s\n", name);
-  std::fprintf(g_doc, " \n");
-  std::fprintf(g_doc, " ╬H╬_Randabstände╬r\n");
-  std::fprintf(g_doc, " \n");
-  std::fprintf(g_doc, " positive Werte verschieben den Plattenrand gemessen von der Außenhaut nach innen.\n");
-  std::fprintf(g_doc, " 1 1 -1 -1 3\n");
-  std::fprintf(g_doc, "10 19 28\n");
-  std::fprintf(g_doc, "    links   rechts    oben     unten\n");
-  std::fprintf(g_doc, "      m       m        m         m\n");
-  std::fprintf(g_doc, " %8.3f %8.3f %8.3f %8.3f\n", w.Rand_links, w.Rand_rechts, w.Rand_oben, w.Rand_unten);
-  std::fprintf(g_doc, "#END_OF_TEXT\n");
+  qdl::Write_Data(g_doc, "#SHOWTABLE\n");
+  qdl::Write_Data(g_doc, " 1 2 2\n");
+  qdl::Write_Data(g_doc, " Lastschema: %s\n", name);
+  qdl::Write_Data(g_doc, " \n");
+  qdl::Write_Data(g_doc, " ╬H╬_Randabstände╬r\n");
+  qdl::Write_Data(g_doc, " \n");
+  qdl::Write_Data(g_doc, " positive Werte verschieben den Plattenrand gemessen von der Außenhaut nach innen.\n");
+  qdl::Write_Data(g_doc, " 1 1 -1 -1 3\n");
+  qdl::Write_Data(g_doc, "10 19 28\n");
+  qdl::Write_Data(g_doc, "    links   rechts    oben     unten\n");
+  qdl::Write_Data(g_doc, "      m       m        m         m\n");
+  qdl::Write_Data(g_doc, " %8.3f %8.3f %8.3f %8.3f\n", w.Rand_links, w.Rand_rechts, w.Rand_oben, w.Rand_unten);
+  qdl::Write_Data(g_doc, "#END_OF_TEXT\n");
 }
 
 // Extent of the pictures: the outer skin widened by negative edge
@@ -119,27 +120,27 @@ void Print_Lasteinfluss_Picture() {
   g_t.OX = Wp / 2.0 + 0.05;
   g_t.OY = Hp / 2.0 + 0.05;
 
-  std::fprintf(g_doc, "#SHOWGRAFIC\n");
-  std::fprintf(g_doc, "0 1 0\n");
-  std::fprintf(g_doc, " ╬H╬_Lasteinflussflächen╬r\n");
-  std::fprintf(g_doc, "0 0 0\n");
-  std::fprintf(g_doc, "-1\n");
-  std::fprintf(g_doc, "0 %f %f 0\n", Wp + 0.5, Hp + 0.5);
+  qdl::Write_Data(g_doc, "#SHOWGRAFIC\n");
+  qdl::Write_Data(g_doc, "0 1 0\n");
+  qdl::Write_Data(g_doc, " ╬H╬_Lasteinflussflächen╬r\n");
+  qdl::Write_Data(g_doc, "0 0 0\n");
+  qdl::Write_Data(g_doc, "-1\n");
+  qdl::Write_Data(g_doc, "0 %f %f 0\n", Wp + 0.5, Hp + 0.5);
 
   // The slab.
   Set_Deckenplatte_from_Working();
   const Deckenplatte_Rechteck r = Deckenplatte();
-  std::fprintf(g_doc, " 61\n");
-  std::fprintf(g_doc, " 50 223 234 231\n");
-  std::fprintf(g_doc, " 59\n");
-  std::fprintf(g_doc, " 48 20\n");
-  std::fprintf(g_doc, " 60\n");
-  std::fprintf(g_doc, " 18 4 %f %f %f %f %f %f %f %f\n", PX(r.xL), PY(r.yO), PX(r.xR), PY(r.yO), PX(r.xR), PY(r.yU),
+  qdl::Write_Data(g_doc, " 61\n");
+  qdl::Write_Data(g_doc, " 50 223 234 231\n");
+  qdl::Write_Data(g_doc, " 59\n");
+  qdl::Write_Data(g_doc, " 48 20\n");
+  qdl::Write_Data(g_doc, " 60\n");
+  qdl::Write_Data(g_doc, " 18 4 %f %f %f %f %f %f %f %f\n", PX(r.xL), PY(r.yO), PX(r.xR), PY(r.yO), PX(r.xR), PY(r.yU),
                PX(r.xL), PY(r.yU));
-  std::fprintf(g_doc, " 61\n");
-  std::fprintf(g_doc, " 50 0 0 0 \n");
-  std::fprintf(g_doc, " 60\n");
-  std::fprintf(g_doc, " 4 2\n");
+  qdl::Write_Data(g_doc, " 61\n");
+  qdl::Write_Data(g_doc, " 50 0 0 0 \n");
+  qdl::Write_Data(g_doc, " 60\n");
+  qdl::Write_Data(g_doc, " 4 2\n");
   Line(r.xL, r.yO, r.xR, r.yO);
   Line(r.xR, r.yO, r.xR, r.yU);
   Line(r.xR, r.yU, r.xL, r.yU);
@@ -150,20 +151,20 @@ void Print_Lasteinfluss_Picture() {
   // The outer skin.
   const Basics_Daten& b = Basics();
   const double sx0 = -b.ox, sx1 = b.Lx - b.ox, sy0 = -b.oy, sy1 = b.Ly - b.oy;
-  std::fprintf(g_doc, " 4 1\n");
-  std::fprintf(g_doc, "38 2 0.1 0.1 0\n");
+  qdl::Write_Data(g_doc, " 4 1\n");
+  qdl::Write_Data(g_doc, "38 2 0.1 0.1 0\n");
   Line(sx0, sy0, sx1, sy0);
   Line(sx1, sy0, sx1, sy1);
   Line(sx1, sy1, sx0, sy1);
   Line(sx0, sy1, sx0, sy0);
-  std::fprintf(g_doc, " 7 2\n");
-  std::fprintf(g_doc, " 2 %f %f «Außenhaut des Gebäudemodells»\n", PX(sx1) - 3.0, PY(sy1) + 0.25);
-  std::fprintf(g_doc, " 9 %f %f %f %f %d «Außenhaut des Gebäudemodells»\n", PX(sx1) + 0.25, PY(sy0) + 3.0,
+  qdl::Write_Data(g_doc, " 7 2\n");
+  qdl::Write_Data(g_doc, " 2 %f %f «Außenhaut des Gebäudemodells»\n", PX(sx1) - 3.0, PY(sy1) + 0.25);
+  qdl::Write_Data(g_doc, " 9 %f %f %f %f %d «Außenhaut des Gebäudemodells»\n", PX(sx1) + 0.25, PY(sy0) + 3.0,
                PX(sx1) + 0.25, PY(sy0) + 3.0, 256);
 
   // The borders of the influence areas, written by the computation.
-  std::fprintf(g_doc, " 4 1\n");
-  std::fprintf(g_doc, "38 0 0\n");
+  qdl::Write_Data(g_doc, " 4 1\n");
+  qdl::Write_Data(g_doc, "38 0 0\n");
   Set_Lastschema_Document(g_doc, g_t);
   Calc_Lasteinflussflaechen(0);
   Clear_Lastschema_Document();
@@ -178,55 +179,55 @@ void Print_Lasteinfluss_Picture() {
   for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
     if (o->Eigenschaften.Stuetze == 0) {
       const double mx = PX((o->xa + o->xe) / 2.0), my = PY((o->ya + o->ye) / 2.0);
-      std::fprintf(g_doc, " 4 5\n");
+      qdl::Write_Data(g_doc, " 4 5\n");
       Line(o->xa, o->ya, o->xe, o->ye);
-      std::fprintf(g_doc, " 34 %f %f QDLDOT\n", PX(o->xa), PY(o->ya));
-      std::fprintf(g_doc, " 34 %f %f QDLDOT\n", PX(o->xe), PY(o->ye));
-      std::fprintf(g_doc, " 20 0\n");
-      std::fprintf(g_doc, " 4 1\n");
-      std::fprintf(g_doc, " 21 1\n");
-      std::fprintf(g_doc, " 18 16\n");
-      for (int k = 0; k < 16; ++k) std::fprintf(g_doc, " %f %f", mx + ell_x[k], my + ell_y[k]);
-      std::fprintf(g_doc, "\n");
-      std::fprintf(g_doc, " 7 3\n");
-      std::fprintf(g_doc, " 9 %f %f %f %f %d «%d»\n", mx, my, mx, my, 210, o->Nummer);
+      qdl::Write_Data(g_doc, " 34 %f %f QDLDOT\n", PX(o->xa), PY(o->ya));
+      qdl::Write_Data(g_doc, " 34 %f %f QDLDOT\n", PX(o->xe), PY(o->ye));
+      qdl::Write_Data(g_doc, " 20 0\n");
+      qdl::Write_Data(g_doc, " 4 1\n");
+      qdl::Write_Data(g_doc, " 21 1\n");
+      qdl::Write_Data(g_doc, " 18 16\n");
+      for (int k = 0; k < 16; ++k) qdl::Write_Data(g_doc, " %f %f", mx + ell_x[k], my + ell_y[k]);
+      qdl::Write_Data(g_doc, "\n");
+      qdl::Write_Data(g_doc, " 7 3\n");
+      qdl::Write_Data(g_doc, " 9 %f %f %f %f %d «%d»\n", mx, my, mx, my, 210, o->Nummer);
     } else {
-      std::fprintf(g_doc, " 34 %f %f STUETZE\n", PX(o->xa), PY(o->ya));
-      std::fprintf(g_doc, " 7 3\n");
-      std::fprintf(g_doc, " 2 %f %f«%d»\n", PX(o->xa) + 0.15, PY(o->ya) + 0.25, o->Nummer);
+      qdl::Write_Data(g_doc, " 34 %f %f STUETZE\n", PX(o->xa), PY(o->ya));
+      qdl::Write_Data(g_doc, " 7 3\n");
+      qdl::Write_Data(g_doc, " 2 %f %f«%d»\n", PX(o->xa) + 0.15, PY(o->ya) + 0.25, o->Nummer);
     }
   }
-  std::fprintf(g_doc, "-1\n");
+  qdl::Write_Data(g_doc, "-1\n");
 }
 
 void Print_Direct_Block(const char* name) {
   Apply_Lastschema_DirectData();
   const std::vector<Objekt*> view = Get_Sorted_Objects();
-  std::fprintf(g_doc, "#SHOWTABLE\n");
-  std::fprintf(g_doc, " 1 2 0\n");
-  std::fprintf(g_doc, " Lastschema: %s\n", name);
-  std::fprintf(g_doc, " \n");
-  std::fprintf(g_doc,
+  qdl::Write_Data(g_doc, "#SHOWTABLE\n");
+  qdl::Write_Data(g_doc, " 1 2 0\n");
+  qdl::Write_Data(g_doc, " Lastschema: %s\n", name);
+  qdl::Write_Data(g_doc, " \n");
+  qdl::Write_Data(g_doc,
                " Beim diesem Lastschema wurden die Lastordinaten infolge einer Deckenbelastung von 1 kN/m² direkt "
                "vorgegeben.\n");
-  std::fprintf(g_doc, " 1 1 -1 -1 1\n");
-  std::fprintf(g_doc, "7\n");
-  std::fprintf(g_doc, "  Wand      qa       qe\n");
-  std::fprintf(g_doc, "    -      kN/m     kN/m\n");
+  qdl::Write_Data(g_doc, " 1 1 -1 -1 1\n");
+  qdl::Write_Data(g_doc, "7\n");
+  qdl::Write_Data(g_doc, "  Wand      qa       qe\n");
+  qdl::Write_Data(g_doc, "    -      kN/m     kN/m\n");
   for (const Objekt* o : view) {
-    if (o->Eigenschaften.Stuetze == 0) std::fprintf(g_doc, "%5d %9.2f%9.2f\n", o->Nummer, o->qa, o->qe);
+    if (o->Eigenschaften.Stuetze == 0) qdl::Write_Data(g_doc, "%5d %9.2f%9.2f\n", o->Nummer, o->qa, o->qe);
   }
-  std::fprintf(g_doc, "#END_OF_TEXT\n");
-  std::fprintf(g_doc, "#SHOWTABLE\n");
-  std::fprintf(g_doc, " 0 0 0\n");
-  std::fprintf(g_doc, " 1 1 -1 -1 1\n");
-  std::fprintf(g_doc, "8\n");
-  std::fprintf(g_doc, " Stütze     V\n");
-  std::fprintf(g_doc, "   -        kN\n");
+  qdl::Write_Data(g_doc, "#END_OF_TEXT\n");
+  qdl::Write_Data(g_doc, "#SHOWTABLE\n");
+  qdl::Write_Data(g_doc, " 0 0 0\n");
+  qdl::Write_Data(g_doc, " 1 1 -1 -1 1\n");
+  qdl::Write_Data(g_doc, "8\n");
+  qdl::Write_Data(g_doc, " Stütze     V\n");
+  qdl::Write_Data(g_doc, "   -        kN\n");
   for (const Objekt* o : view) {
-    if (o->Eigenschaften.Stuetze != 0) std::fprintf(g_doc, "%5d %9.2f\n", o->Nummer, o->qa);
+    if (o->Eigenschaften.Stuetze != 0) qdl::Write_Data(g_doc, "%5d %9.2f\n", o->Nummer, o->qa);
   }
-  std::fprintf(g_doc, "#END_OF_TEXT\n");
+  qdl::Write_Data(g_doc, "#END_OF_TEXT\n");
 }
 
 // Ordinate of the rigid slab: response row `row` of the object to the six
@@ -243,13 +244,13 @@ void Set_Lastschema_Reference_Point_Fct(Reference_Point_Fct fct) { g_reference =
 
 void Print_Fehlflaechen_Table() {
   if (g_doc == nullptr) return;
-  std::fprintf(g_doc, "#SHOWTABLE\n");
-  std::fprintf(g_doc, " 0 1 0\n");
-  std::fprintf(g_doc, " ╬H╬_Aussparungen╬r\n");
-  std::fprintf(g_doc, " 1 1 -1 -1 1\n");
-  std::fprintf(g_doc, "25\n");
-  std::fprintf(g_doc, "  Typ                         x0      y0      b       h\n");
-  std::fprintf(g_doc, "     -                        m       m       m       m\n");
+  qdl::Write_Data(g_doc, "#SHOWTABLE\n");
+  qdl::Write_Data(g_doc, " 0 1 0\n");
+  qdl::Write_Data(g_doc, " ╬H╬_Aussparungen╬r\n");
+  qdl::Write_Data(g_doc, " 1 1 -1 -1 1\n");
+  qdl::Write_Data(g_doc, "25\n");
+  qdl::Write_Data(g_doc, "  Typ                         x0      y0      b       h\n");
+  qdl::Write_Data(g_doc, "     -                        m       m       m       m\n");
   for (const Fehlflaeche* f = Lastschema_Working().Erste_Fehlflaeche; f != nullptr; f = f->next) {
     if (f->Aktiv == 0) continue;
     const char* name = Get_Fehlflaeche_Name(f->Form);
@@ -263,24 +264,24 @@ void Print_Fehlflaechen_Table() {
       case FF_RECHTECK_UNTEN_RECHTS:
       case FF_RECHTECK_UNTEN_LINKS:
         // Corner shapes keep their width in x0 and their depth in y0.
-        std::fprintf(g_doc, " %s      -       -  %8.2f%8.2f\n", name, f->x0, f->y0);
+        qdl::Write_Data(g_doc, " %s      -       -  %8.2f%8.2f\n", name, f->x0, f->y0);
         break;
       case FF_RAND_OBEN:
       case FF_RAND_UNTEN:
-        std::fprintf(g_doc, " %s %8.2f     -  %8.2f%8.2f\n", name, f->x0, f->b, f->h);
+        qdl::Write_Data(g_doc, " %s %8.2f     -  %8.2f%8.2f\n", name, f->x0, f->b, f->h);
         break;
       case FF_RAND_RECHTS:
       case FF_RAND_LINKS:
-        std::fprintf(g_doc, " %s      -  %8.2f%8.2f%8.2f\n", name, f->y0, f->b, f->h);
+        qdl::Write_Data(g_doc, " %s      -  %8.2f%8.2f%8.2f\n", name, f->y0, f->b, f->h);
         break;
       case FF_INNEN:
-        std::fprintf(g_doc, " %s %8.2f%8.2f%8.2f%8.2f\n", name, f->x0, f->y0, f->b, f->h);
+        qdl::Write_Data(g_doc, " %s %8.2f%8.2f%8.2f%8.2f\n", name, f->x0, f->y0, f->b, f->h);
         break;
       default:
         break;
     }
   }
-  std::fprintf(g_doc, "#END_OF_TEXT\n");
+  qdl::Write_Data(g_doc, "#END_OF_TEXT\n");
 }
 
 void Write_Fehlflaechen_Graphic() {
@@ -293,11 +294,11 @@ void Write_Fehlflaechen_Graphic() {
     if (f->Aktiv != 0) Make_Fehlflaeche_Polygon(*f, P);
     if (f->Aktiv == 0 || f->Eckenzahl < 3 || f->Eckenzahl > 4) continue;
     const int n = f->Eckenzahl;
-    std::fprintf(g_doc, " 48 0\n");
-    std::fprintf(g_doc, " 21 0\n");
-    std::fprintf(g_doc, " 18 %d", n);
-    for (int i = 0; i < n; ++i) std::fprintf(g_doc, " %f %f", PX(f->Ecke_x[i]), PY(f->Ecke_y[i]));
-    std::fprintf(g_doc, "\n");
+    qdl::Write_Data(g_doc, " 48 0\n");
+    qdl::Write_Data(g_doc, " 21 0\n");
+    qdl::Write_Data(g_doc, " 18 %d", n);
+    for (int i = 0; i < n; ++i) qdl::Write_Data(g_doc, " %f %f", PX(f->Ecke_x[i]), PY(f->Ecke_y[i]));
+    qdl::Write_Data(g_doc, "\n");
     for (int i = 0; i < n; ++i) {
       if (f->Innenkante[i] == 0) continue;
       const int j = (i + 1) % n;
@@ -317,37 +318,37 @@ void Print_Vertical_Unit_Loads() {
   // about the reference point of the slab system.
   const double v[6] = {0.0, 0.0, A, (ys - yc) * A, -(xs - xc) * A, 0.0};
 
-  std::fprintf(g_doc, "#SHOWGRAFIC\n");
-  std::fprintf(g_doc, "0 1 0\n");
-  std::fprintf(g_doc, "  ╬H╬_vertikale Lasten╬r\n");
-  std::fprintf(g_doc, "0 0 0\n");
-  std::fprintf(g_doc, "-2\n");
-  std::fprintf(g_doc, "0 1317 506 0\n");
-  std::fprintf(g_doc, "27 0 0 %%FONT%%\\Vbiegesteif.ocm\n");
-  std::fprintf(g_doc, "7 3\n");
-  std::fprintf(g_doc, "2 625  44 «%.2f m²»\n", A);
-  std::fprintf(g_doc, "2 625 113 «%.2f m»\n", xs);
-  std::fprintf(g_doc, "2 625 161 «%.2f m»\n", ys);
-  std::fprintf(g_doc, "2 625 223 «%.2f m»\n", xc);
-  std::fprintf(g_doc, "2 625 272 «%.2f m»\n", yc);
-  std::fprintf(g_doc, "2 237 496 «%.2f»\n", 1.0 - p);
-  std::fprintf(g_doc, "2 544 496 «%.2f»\n", p);
-  std::fprintf(g_doc, "-1\n");
+  qdl::Write_Data(g_doc, "#SHOWGRAFIC\n");
+  qdl::Write_Data(g_doc, "0 1 0\n");
+  qdl::Write_Data(g_doc, "  ╬H╬_vertikale Lasten╬r\n");
+  qdl::Write_Data(g_doc, "0 0 0\n");
+  qdl::Write_Data(g_doc, "-2\n");
+  qdl::Write_Data(g_doc, "0 1317 506 0\n");
+  qdl::Write_Data(g_doc, "27 0 0 %%FONT%%\\Vbiegesteif.ocm\n");
+  qdl::Write_Data(g_doc, "7 3\n");
+  qdl::Write_Data(g_doc, "2 625  44 «%.2f m²»\n", A);
+  qdl::Write_Data(g_doc, "2 625 113 «%.2f m»\n", xs);
+  qdl::Write_Data(g_doc, "2 625 161 «%.2f m»\n", ys);
+  qdl::Write_Data(g_doc, "2 625 223 «%.2f m»\n", xc);
+  qdl::Write_Data(g_doc, "2 625 272 «%.2f m»\n", yc);
+  qdl::Write_Data(g_doc, "2 237 496 «%.2f»\n", 1.0 - p);
+  qdl::Write_Data(g_doc, "2 544 496 «%.2f»\n", p);
+  qdl::Write_Data(g_doc, "-1\n");
 
   const std::vector<Objekt*> view = Get_Sorted_Objects();
   double wall_total = 0.0;
-  std::fprintf(g_doc, "#SHOWTABLE\n");
-  std::fprintf(g_doc, " 0 1 2\n");
-  std::fprintf(g_doc, "  ╬H╬_vertikale Lasten der Wandscheiben╬r\n");
-  std::fprintf(g_doc, " \n");
-  std::fprintf(g_doc,
+  qdl::Write_Data(g_doc, "#SHOWTABLE\n");
+  qdl::Write_Data(g_doc, " 0 1 2\n");
+  qdl::Write_Data(g_doc, "  ╬H╬_vertikale Lasten der Wandscheiben╬r\n");
+  qdl::Write_Data(g_doc, " \n");
+  qdl::Write_Data(g_doc,
                " für eine konstante Flächenlast von 1 kN/m² ergibt sich folgende Verteilung auf die "
                "Wandscheiben\n");
-  std::fprintf(g_doc, " 2 1 -1 -1 4\n");
-  std::fprintf(g_doc, " 6 24 43 62\n");
-  std::fprintf(g_doc, "            biegeweich         biegesteif         gewichtet\n");
-  std::fprintf(g_doc, "  Wand      qa       qe        qa       qe        qa       qe       qm      qm l\n");
-  std::fprintf(g_doc, "    -      kN/m     kN/m      kN/m     kN/m      kN/m     kN/m     kN/m     kN\n");
+  qdl::Write_Data(g_doc, " 2 1 -1 -1 4\n");
+  qdl::Write_Data(g_doc, " 6 24 43 62\n");
+  qdl::Write_Data(g_doc, "            biegeweich         biegesteif         gewichtet\n");
+  qdl::Write_Data(g_doc, "  Wand      qa       qe        qa       qe        qa       qe       qm      qm l\n");
+  qdl::Write_Data(g_doc, "    -      kN/m     kN/m      kN/m     kN/m      kN/m     kN/m     kN/m     kN\n");
   for (const Objekt* o : view) {
     if (o->Eigenschaften.Stuetze != 0) continue;
     const double qa_s = Rigid_Ordinate(o, 1, v), qe_s = Rigid_Ordinate(o, 2, v);
@@ -355,38 +356,38 @@ void Print_Vertical_Unit_Loads() {
     const double qe_w = p * qe_s + (1.0 - p) * o->qe;
     const double qm = (qa_w + qe_w) / 2.0;
     wall_total += qm * o->Laenge;
-    std::fprintf(g_doc, "%5d %9.2f%9.2f", o->Nummer, o->qa, o->qe);
-    std::fprintf(g_doc, " %9.2f%9.2f", qa_s, qe_s);
-    std::fprintf(g_doc, " ╬H%9.2f%9.2f╬r", qa_w, qe_w);
-    std::fprintf(g_doc, " %9.2f%9.2f\n", qm, qm * o->Laenge);
+    qdl::Write_Data(g_doc, "%5d %9.2f%9.2f", o->Nummer, o->qa, o->qe);
+    qdl::Write_Data(g_doc, " %9.2f%9.2f", qa_s, qe_s);
+    qdl::Write_Data(g_doc, " ╬H%9.2f%9.2f╬r", qa_w, qe_w);
+    qdl::Write_Data(g_doc, " %9.2f%9.2f\n", qm, qm * o->Laenge);
   }
-  std::fprintf(g_doc, " ╬{╬L}                                                                Summe =%9.2f kN\n",
+  qdl::Write_Data(g_doc, " ╬{╬L}                                                                Summe =%9.2f kN\n",
                wall_total);
-  std::fprintf(g_doc, "#END_OF_TEXT\n");
+  qdl::Write_Data(g_doc, "#END_OF_TEXT\n");
 
   const bool columns = std::any_of(view.begin(), view.end(), [](const Objekt* o) { return o->Eigenschaften.Stuetze != 0; });
   if (!columns) return;
   double column_total = 0.0;
-  std::fprintf(g_doc, "#SHOWTABLE\n");
-  std::fprintf(g_doc, " 0 1 0\n");
-  std::fprintf(g_doc, "  ╬H╬_vertikale Lasten der Stützen╬r\n");
-  std::fprintf(g_doc, " 2 1 -1 -1 3\n");
-  std::fprintf(g_doc, " 6 18 30\n");
-  std::fprintf(g_doc, "        biegeweich  biegesteif  gewichtet\n");
-  std::fprintf(g_doc, "  Wand        V           V           V\n");
-  std::fprintf(g_doc, "    -         kN          kN          kN\n");
+  qdl::Write_Data(g_doc, "#SHOWTABLE\n");
+  qdl::Write_Data(g_doc, " 0 1 0\n");
+  qdl::Write_Data(g_doc, "  ╬H╬_vertikale Lasten der Stützen╬r\n");
+  qdl::Write_Data(g_doc, " 2 1 -1 -1 3\n");
+  qdl::Write_Data(g_doc, " 6 18 30\n");
+  qdl::Write_Data(g_doc, "        biegeweich  biegesteif  gewichtet\n");
+  qdl::Write_Data(g_doc, "  Wand        V           V           V\n");
+  qdl::Write_Data(g_doc, "    -         kN          kN          kN\n");
   for (const Objekt* o : view) {
     if (o->Eigenschaften.Stuetze == 0) continue;
     const double V_s = Rigid_Ordinate(o, 1, v);
     const double V_w = p * V_s + (1.0 - p) * o->qa;
     column_total += V_w;
-    std::fprintf(g_doc, "%5d %11.2f", o->Nummer, o->qa);
-    std::fprintf(g_doc, " %11.2f", V_s);
-    std::fprintf(g_doc, " ╬H%11.2f╬r\n", V_w);
+    qdl::Write_Data(g_doc, "%5d %11.2f", o->Nummer, o->qa);
+    qdl::Write_Data(g_doc, " %11.2f", V_s);
+    qdl::Write_Data(g_doc, " ╬H%11.2f╬r\n", V_w);
   }
-  std::fprintf(g_doc, " ╬{╬L}                        Summe  %9.2f kN\n", column_total);
-  std::fprintf(g_doc, "\n                        Gesamt  %9.2f kN\n", wall_total + column_total);
-  std::fprintf(g_doc, "#END_OF_TEXT\n");
+  qdl::Write_Data(g_doc, " ╬{╬L}                        Summe  %9.2f kN\n", column_total);
+  qdl::Write_Data(g_doc, "\n                        Gesamt  %9.2f kN\n", wall_total + column_total);
+  qdl::Write_Data(g_doc, "#END_OF_TEXT\n");
 }
 
 void Print_PlateShemes(FILE* doc) {

@@ -6,8 +6,8 @@
 #include <new>
 
 #include "loads/lastschema.h"
-#include "shell/objekt.h"
-#include "shell/project.h"
+#include "model/objekt.h"
+#include "model/project.h"
 
 namespace kuvo {
 

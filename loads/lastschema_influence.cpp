@@ -22,9 +22,9 @@
 #include <vector>
 
 #include "loads/lastschema.h"
-#include "shell/objekt.h"
-#include "shell/project.h"
-#include "shell/usermsg.h"
+#include "model/objekt.h"
+#include "model/project.h"
+#include "common/usermsg.h"
 
 namespace kuvo {
 

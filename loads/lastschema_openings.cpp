@@ -4,7 +4,7 @@
 #include <new>
 
 #include "loads/lastschema.h"
-#include "shell/usermsg.h"
+#include "common/usermsg.h"
 
 namespace kuvo {
 

@@ -21,9 +21,9 @@
 #include "common/viewarea.h"
 #include "host/velkwin.h"
 #include "loads/lastschema.h"
-#include "shell/objekt.h"
-#include "shell/project.h"
-#include "shell/usermsg.h"
+#include "model/objekt.h"
+#include "model/project.h"
+#include "common/usermsg.h"
 
 namespace kuvo {
 

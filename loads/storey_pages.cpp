@@ -10,8 +10,8 @@
 #include "common/viewarea.h"
 #include "host/velkwin.h"
 #include "loads/storey_tables.h"
-#include "shell/mainsheet.h"
-#include "shell/project.h"
+#include "common/mainareas.h"
+#include "model/project.h"
 
 namespace kuvo {
 

@@ -6,7 +6,7 @@
 
 #include "loads/actions.h"
 #include "loads/eq_site.h"
-#include "shell/history.h"
+#include "model/history.h"
 
 namespace kuvo {
 

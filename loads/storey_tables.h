@@ -8,7 +8,7 @@
 
 #include <array>
 
-#include "shell/project.h"
+#include "model/project.h"
 
 namespace kuvo {
 

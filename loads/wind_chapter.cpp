@@ -10,8 +10,8 @@
 #include "common/ttool.h"
 #include "loads/wind_calc.h"
 #include "loads/wind_chapter.h"
-#include "shell/document.h"
-#include "shell/printprops.h"
+#include "document/document.h"
+#include "document/printprops.h"
 
 namespace kuvo {
 
@@ -29,32 +29,32 @@ double Total_Height(const Wind_Gebaeude& g) {
 
 void Print_Basisdaten_Standard(FILE* doc, const Wind_Daten& w, double q0) {
   qdl::Begin_Grafic_Block(doc, nullptr, {}, nullptr, {}, -1, Format_String("0 %.2f %.2f 0", 12.0, 4.5));
-  std::fprintf(doc, " 7 4\n");
+  qdl::Write_Data(doc, " 7 4\n");
   const double xl = 0.1, xv = 3.9;
   double y = 0.3;
-  std::fprintf(doc, " 2 %f %f «Windzone»\n", xl, y);
-  std::fprintf(doc, " 2 %f %f «%d»\n", xv, y, w.Windzone + 1);
+  qdl::Write_Data(doc, " 2 %f %f «Windzone»\n", xl, y);
+  qdl::Write_Data(doc, " 2 %f %f «%d»\n", xv, y, w.Windzone + 1);
   y += 0.5;
-  std::fprintf(doc, " 2 %f %f «Höhe über NN»\n", xl, y);
-  std::fprintf(doc, " 2 %f %f «%.0f m»\n", xv, y, w.Hoehe_ueber_NN);
+  qdl::Write_Data(doc, " 2 %f %f «Höhe über NN»\n", xl, y);
+  qdl::Write_Data(doc, " 2 %f %f «%.0f m»\n", xv, y, w.Hoehe_ueber_NN);
   y += 0.5;
-  std::fprintf(doc, " 2 %f %f «q»\n", xl, y);
-  std::fprintf(doc, " 7 3\n");
-  std::fprintf(doc, " 2 %f %f «ref»\n", xl + 0.2, y + 0.05);
-  std::fprintf(doc, " 7 4\n");
-  std::fprintf(doc, " 2 %f %f «%.2f kN/m²»\n", xv, y, w.q_ref_eff);
+  qdl::Write_Data(doc, " 2 %f %f «q»\n", xl, y);
+  qdl::Write_Data(doc, " 7 3\n");
+  qdl::Write_Data(doc, " 2 %f %f «ref»\n", xl + 0.2, y + 0.05);
+  qdl::Write_Data(doc, " 7 4\n");
+  qdl::Write_Data(doc, " 2 %f %f «%.2f kN/m²»\n", xv, y, w.q_ref_eff);
   y += 0.5;
   const int p = w.Bodenrauhigkeitsprofil;
-  std::fprintf(doc, " 2 %f %f «Bodenrauhigkeitsprofil:»\n", xl, y);
-  std::fprintf(doc, " 2 %f %f «%s»\n", xv, y, p >= 0 && p < 6 ? Bodenrauhigkeitsprofil_Name[p] : "");
+  qdl::Write_Data(doc, " 2 %f %f «Bodenrauhigkeitsprofil:»\n", xl, y);
+  qdl::Write_Data(doc, " 2 %f %f «%s»\n", xv, y, p >= 0 && p < 6 ? Bodenrauhigkeitsprofil_Name[p] : "");
   y += 0.4;
-  std::fprintf(doc, "27 %f %f %%FONT%%\\W_Formeln%d.ocm\n", xl, y, p);
+  qdl::Write_Data(doc, "27 %f %f %%FONT%%\\W_Formeln%d.ocm\n", xl, y, p);
   y += 1.05;
-  std::fprintf(doc, " 2 %f %f «%s»\n", 8.3, y, "ê");  // code page 850 0x88
-  std::fprintf(doc, " 2 %f %f «q(0) = %.2f kN/m²»\n", 9.0, y, q0);
+  qdl::Write_Data(doc, " 2 %f %f «%s»\n", 8.3, y, "ê");  // code page 850 0x88
+  qdl::Write_Data(doc, " 2 %f %f «q(0) = %.2f kN/m²»\n", 9.0, y, q0);
   y += 0.5;
-  std::fprintf(doc, " 2 %f %f «q(h) = %.2f kN/m²»\n", 9.0, y, w.q_h);
-  std::fprintf(doc, " -1\n");
+  qdl::Write_Data(doc, " 2 %f %f «q(h) = %.2f kN/m²»\n", 9.0, y, w.q_h);
+  qdl::Write_Data(doc, " -1\n");
 }
 
 // Support points sorted by height, equal heights separated by 0.01 m.
@@ -100,32 +100,32 @@ void Print_Basisdaten_Benutzerdefiniert(FILE* doc, const Wind_Daten& w) {
   if (q_max > 0.0 && z_hi > 0.0) {
     auto X = [&](double q) { return 0.2 + 5.0 * q / q_max; };
     auto Y = [&](double z) { return 4.4 - 4.0 * z / z_hi; };
-    std::fprintf(doc, " 61\n 50 224 237 247\n 60\n");
-    std::fprintf(doc, " 18 %d", 52);
-    std::fprintf(doc, " %f %f", 0.2, Y(zk[0]));
-    for (int k = 0; k < 50; ++k) std::fprintf(doc, " %f %f", X(qk[k]), Y(zk[k]));
-    std::fprintf(doc, " %f %f\n", 0.2, Y(zk[49]));
-    std::fprintf(doc, " 61\n 50 0 0 0\n 60\n");
+    qdl::Write_Data(doc, " 61\n 50 224 237 247\n 60\n");
+    qdl::Write_Data(doc, " 18 %d", 52);
+    qdl::Write_Data(doc, " %f %f", 0.2, Y(zk[0]));
+    for (int k = 0; k < 50; ++k) qdl::Write_Data(doc, " %f %f", X(qk[k]), Y(zk[k]));
+    qdl::Write_Data(doc, " %f %f\n", 0.2, Y(zk[49]));
+    qdl::Write_Data(doc, " 61\n 50 0 0 0\n 60\n");
     for (int k = 0; k < 49; ++k)
-      std::fprintf(doc, " 1 %f %f %f %f\n", X(qk[k]), Y(zk[k]), X(qk[k + 1]), Y(zk[k + 1]));
-    std::fprintf(doc, " 61\n 50 255 0 0\n 60\n");
+      qdl::Write_Data(doc, " 1 %f %f %f %f\n", X(qk[k]), Y(zk[k]), X(qk[k + 1]), Y(zk[k + 1]));
+    qdl::Write_Data(doc, " 61\n 50 255 0 0\n 60\n");
     for (int i = 0; i < 3; ++i) {
       double q = Calc_Profil_Spline(w.Profil_z, w.Profil_q, w.Profil_z[i]);
       if (q < 0.0) q = 0.0;
       const double x = X(q), y = Y(w.Profil_z[i]);
-      std::fprintf(doc, " 24 %f %f %f %f\n", x - 0.06, y - 0.06, x + 0.06, y + 0.06);
-      std::fprintf(doc, " 2 %f %f «(%d)»\n", x + 0.12, y, i + 1);
+      qdl::Write_Data(doc, " 24 %f %f %f %f\n", x - 0.06, y - 0.06, x + 0.06, y + 0.06);
+      qdl::Write_Data(doc, " 2 %f %f «(%d)»\n", x + 0.12, y, i + 1);
     }
-    std::fprintf(doc, " 61\n 50 0 0 0\n 60\n");
+    qdl::Write_Data(doc, " 61\n 50 0 0 0\n 60\n");
   }
   // Axes with arrow heads.
-  std::fprintf(doc, " 1 %f %f %f %f\n", 0.2, 4.4, 0.2, 0.4);
-  std::fprintf(doc, " 18 3 %f %f %f %f %f %f\n", 0.2, 0.3, 0.15, 0.45, 0.25, 0.45);
-  std::fprintf(doc, " 1 %f %f %f %f\n", 0.2, 4.4, 5.2, 4.4);
-  std::fprintf(doc, " 18 3 %f %f %f %f %f %f\n", 5.3, 4.4, 5.15, 4.35, 5.15, 4.45);
-  std::fprintf(doc, " 2 %f %f «z»\n", 0.3, 0.4);
-  std::fprintf(doc, " 2 %f %f «q(z)»\n", 5.2, 4.3);
-  std::fprintf(doc, " -1\n");
+  qdl::Write_Data(doc, " 1 %f %f %f %f\n", 0.2, 4.4, 0.2, 0.4);
+  qdl::Write_Data(doc, " 18 3 %f %f %f %f %f %f\n", 0.2, 0.3, 0.15, 0.45, 0.25, 0.45);
+  qdl::Write_Data(doc, " 1 %f %f %f %f\n", 0.2, 4.4, 5.2, 4.4);
+  qdl::Write_Data(doc, " 18 3 %f %f %f %f %f %f\n", 5.3, 4.4, 5.15, 4.35, 5.15, 4.45);
+  qdl::Write_Data(doc, " 2 %f %f «z»\n", 0.3, 0.4);
+  qdl::Write_Data(doc, " 2 %f %f «q(z)»\n", 5.2, 4.3);
+  qdl::Write_Data(doc, " -1\n");
   qdl::Set_Margins(doc, 257, 0.0);
   qdl::Set_YPos(doc, 4, "0");
 }
@@ -145,26 +145,26 @@ void Print_Wind_Pfeil(int along, int sense, double x, double y, int second_head,
   auto put = [&](double u, double v) {
     const double du = u * s;
     if (along == 1)
-      std::fprintf(doc, " %f %f", x + du, y + v);
+      qdl::Write_Data(doc, " %f %f", x + du, y + v);
     else
-      std::fprintf(doc, " %f %f", x + v, y + du);
+      qdl::Write_Data(doc, " %f %f", x + v, y + du);
   };
-  std::fprintf(doc, " 61\n");
-  std::fprintf(doc, " 50 0  0 255\n");
-  std::fprintf(doc, " 60\n");
-  std::fprintf(doc, " 18 7");
+  qdl::Write_Data(doc, " 61\n");
+  qdl::Write_Data(doc, " 50 0  0 255\n");
+  qdl::Write_Data(doc, " 60\n");
+  qdl::Write_Data(doc, " 18 7");
   for (const auto& p : pts) put(p[0], p[1]);
-  std::fprintf(doc, "\n");
+  qdl::Write_Data(doc, "\n");
   if (second_head) {
-    std::fprintf(doc, " 18 3");
+    qdl::Write_Data(doc, " 18 3");
     put(0.3, 0.0);
     put(0.0, -0.13);
     put(0.0, 0.13);
-    std::fprintf(doc, "\n");
+    qdl::Write_Data(doc, "\n");
   }
-  std::fprintf(doc, " 61\n");
-  std::fprintf(doc, " 50 0 0 0\n");
-  std::fprintf(doc, " 60\n");
+  qdl::Write_Data(doc, " 61\n");
+  qdl::Write_Data(doc, " 50 0 0 0\n");
+  qdl::Write_Data(doc, " 60\n");
 }
 
 void Print_Wind_Ausmitten_Lastfaelle(FILE* doc, const Wind_Gebaeude& g, const Wind_Daten& w,
@@ -212,13 +212,13 @@ void Print_Wind_Ausmitten_Lastfaelle(FILE* doc, const Wind_Gebaeude& g, const Wi
   qdl::Grafic_Record(doc, 59, {});
   qdl::Grafic_Record(doc, 20, {11});
   qdl::Grafic_Record(doc, 60, {});
-  std::fprintf(doc, "24 %f %f %f %f\n", x1, y1, x2, y2);
+  qdl::Write_Data(doc, "24 %f %f %f %f\n", x1, y1, x2, y2);
   qdl::Grafic_Record(doc, 61, {});
   qdl::Grafic_Colour(doc, 0, 0, 0);
   qdl::Grafic_Record(doc, 60, {});
   qdl::Grafic_Record(doc, 4, {3});
   auto line = [&](double a, double b, double c, double d) {
-    std::fprintf(doc, "1 %f %f %f %f\n", a, b, c, d);
+    qdl::Write_Data(doc, "1 %f %f %f %f\n", a, b, c, d);
   };
   line(x1, y1, x2, y1);
   line(x2, y1, x2, y2);
@@ -245,11 +245,11 @@ void Print_Wind_Ausmitten_Lastfaelle(FILE* doc, const Wind_Gebaeude& g, const Wi
   line(ax1, y2 + 0.4, ax1, y2 + 1);
   line(ax2, y2 + 1.2, ax2, y2 + 1.8);
   // Dimension texts.
-  std::fprintf(doc, " 20 0\n");
-  std::fprintf(doc, "  7 3\n");
-  std::fprintf(doc, " 23 1 15\n");
+  qdl::Write_Data(doc, " 20 0\n");
+  qdl::Write_Data(doc, "  7 3\n");
+  qdl::Write_Data(doc, " 23 1 15\n");
   auto dim = [&](double x, double y, double v) {
-    std::fprintf(doc, "9 %f %f %f %f %d «%.2f»\n", x, y, x, y, 210, v);
+    qdl::Write_Data(doc, "9 %f %f %f %f %d «%.2f»\n", x, y, x, y, 210, v);
   };
   dim(cx, y1 - 0.8, Lx);
   dim(x1 - 1, cy, Ly);
@@ -298,38 +298,38 @@ void Print_Wind_Ausmitten_Lastfaelle(FILE* doc, const Wind_Gebaeude& g, const Wi
     const double R = w.Wind_R[k], M = w.Wind_M[k];
     const double f = k < 2 ? f_x : f_y;
     if (ec) {
-      std::fprintf(doc, " 48 255\n");
-      std::fprintf(doc, " 21 1\n");
+      qdl::Write_Data(doc, " 48 255\n");
+      qdl::Write_Data(doc, " 21 1\n");
       Print_Wind_Pfeil(p.along, p.sense, p.fx[0], p.fy[0], 0, doc, 1);
-      std::fprintf(doc, " 48 0\n");
-      std::fprintf(doc, " 23 1 15\n");
-      std::fprintf(doc, "2 %f %f « LF %d »\n", p.lfx[0], p.lfy[0], ++lf);
-      std::fprintf(doc, " 21 0\n");
-      std::fprintf(doc, " 23 0 0\n");
-      std::fprintf(doc, "2 %f %f «%.2f kN»\n", p.rx[0], p.ry[0], R);
-      std::fprintf(doc, "2 %f %f «   (%.2f kNm)»\n", p.bx, p.by, f * M);
+      qdl::Write_Data(doc, " 48 0\n");
+      qdl::Write_Data(doc, " 23 1 15\n");
+      qdl::Write_Data(doc, "2 %f %f « LF %d »\n", p.lfx[0], p.lfy[0], ++lf);
+      qdl::Write_Data(doc, " 21 0\n");
+      qdl::Write_Data(doc, " 23 0 0\n");
+      qdl::Write_Data(doc, "2 %f %f «%.2f kN»\n", p.rx[0], p.ry[0], R);
+      qdl::Write_Data(doc, "2 %f %f «   (%.2f kNm)»\n", p.bx, p.by, f * M);
       if (k == 2) line(mid_x + 0.05, y2 + 3.8, ax2 + 0.45, y2 + 3.8);
       if (k == 3) line(mid_x + 0.05, y1 - 2.9, ax2 + 0.45, y1 - 2.9);
     }
-    std::fprintf(doc, " 48 255\n");
-    std::fprintf(doc, " 21 1\n");
+    qdl::Write_Data(doc, " 48 255\n");
+    qdl::Write_Data(doc, " 21 1\n");
     Print_Wind_Pfeil(p.along, p.sense, p.fx[1], p.fy[1], 0, doc, 0);
     Print_Wind_Pfeil(p.along, p.sense, p.fx[2], p.fy[2], 0, doc, 0);
     Print_Wind_Pfeil(p.m_along, p.m_sense, p.mx, p.my, 1, doc, 0);
-    std::fprintf(doc, " 48 0\n");
-    std::fprintf(doc, " 23 1 15\n");
-    if (k == 0) std::fprintf(doc, " 23 1 15\n");
-    std::fprintf(doc, "2 %f %f « LF %d »\n", p.lfx[1], p.lfy[1], ++lf);
-    std::fprintf(doc, "2 %f %f « LF %d »\n", p.lfx[2], p.lfy[2], ++lf);
-    std::fprintf(doc, " 21 0\n");
-    std::fprintf(doc, " 23 0 0\n");
+    qdl::Write_Data(doc, " 48 0\n");
+    qdl::Write_Data(doc, " 23 1 15\n");
+    if (k == 0) qdl::Write_Data(doc, " 23 1 15\n");
+    qdl::Write_Data(doc, "2 %f %f « LF %d »\n", p.lfx[1], p.lfy[1], ++lf);
+    qdl::Write_Data(doc, "2 %f %f « LF %d »\n", p.lfx[2], p.lfy[2], ++lf);
+    qdl::Write_Data(doc, " 21 0\n");
+    qdl::Write_Data(doc, " 23 0 0\n");
     const double Re = ec ? f * R : R;
-    std::fprintf(doc, "2 %f %f «%.2f kN»\n", p.rx[1], p.ry[1], Re);
-    std::fprintf(doc, "2 %f %f «%.2f kN»\n", p.rx[2], p.ry[2], Re);
-    std::fprintf(doc, "2 %f %f «M = %.2f kNm»\n", p.Mx, p.My, M);
+    qdl::Write_Data(doc, "2 %f %f «%.2f kN»\n", p.rx[1], p.ry[1], Re);
+    qdl::Write_Data(doc, "2 %f %f «%.2f kN»\n", p.rx[2], p.ry[2], Re);
+    qdl::Write_Data(doc, "2 %f %f «M = %.2f kNm»\n", p.Mx, p.My, M);
   }
-  std::fprintf(doc, "2 %f %f «alle Maße in m»\n", x2 + 1, y2 + 2);
-  std::fprintf(doc, " -1\n");
+  qdl::Write_Data(doc, "2 %f %f «alle Maße in m»\n", x2 + 1, y2 + 2);
+  qdl::Write_Data(doc, " -1\n");
 }
 
 // ---------------------------------------------------------------------------

@@ -2,7 +2,7 @@
 // the shell) and to the wind tables of the active national annex.
 #include "codes/nad.h"
 #include "loads/wind_calc.h"
-#include "shell/project.h"
+#include "model/project.h"
 
 namespace kuvo {
 

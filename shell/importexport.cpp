@@ -7,12 +7,19 @@
 #include "host/velkwin.h"
 #include "shell/mainsheet.h"
 #include "distribution/calc.h"
-#include "shell/neighbours.h"
+#include "distribution/calc.h"
+#include "distribution/pages.h"
+#include "distribution/splitopts.h"
+#include "distribution/tab3.h"
+#include "loads/actions_tab.h"
+#include "loads/eq_auto.h"
+#include "loads/lastschema.h"
+#include "loads/storey_tables.h"
+#include "shell/modules.h"
+#include "shell/walltable.h"
 
 namespace kuvo {
 namespace {
-
-constexpr const char* kZIMP_Title = "Wind- und Schneelasten";
 
 // Picture buttons of "XIO-Buts.bmp": three cells of 90 x 60 pixels per
 // button row (four states side by side).
@@ -81,28 +88,6 @@ int Edit_Import_Export() {
   Release_Scrollable_Area(area);
   Undefine_Prop_Sheet_();
   return Run_Import_Export_Event(event);
-}
-
-std::string ZIMP_Program_Path() {
-  const char* exec = JZTGetEnv_("EXEC");
-  if (exec == nullptr) return std::string();
-  return Native_Path(std::string(exec) + "\\7R-ZIMP\\ZIMP.EXE");
-}
-
-void Start_ZIMP() {
-  if (FindJZTWindow_(kZIMP_Title, 22) != 0) {
-    ShowJZTWindow_(4);
-    return;
-  }
-  const std::string path = ZIMP_Program_Path();
-  if (!path.empty() && ::access(path.c_str(), F_OK) == 0) {
-    const char* const argv[] = {path.c_str(), nullptr};
-    if (JZTSpawnv_(1, path.c_str(), argv) >= 0) return;
-  }
-  Init_Message_();
-  Set_Message_Title_("7R-ZIMP ist nicht korrekt installiert");
-  Fill_Message_("Die Anwendung kann nicht gestartet werden");
-  Draw_Message_();
 }
 
 }  // namespace kuvo

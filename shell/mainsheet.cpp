@@ -3,18 +3,27 @@
 #include "common/viewarea.h"
 #include "host/velkwin.h"
 #include "loads/lastschema.h"
-#include "shell/document.h"
-#include "shell/history.h"
+#include "document/document.h"
+#include "model/history.h"
 #include "shell/importexport.h"
 #include "shell/modeltab.h"
 #include "distribution/calc.h"
-#include "shell/neighbours.h"
+#include "distribution/calc.h"
+#include "distribution/pages.h"
+#include "distribution/splitopts.h"
+#include "distribution/tab3.h"
+#include "loads/actions_tab.h"
+#include "loads/eq_auto.h"
+#include "loads/lastschema.h"
+#include "loads/storey_tables.h"
+#include "shell/modules.h"
+#include "shell/walltable.h"
 #include "shell/options.h"
 #include "shell/planeditor.h"
 #include "shell/planwindow.h"
-#include "shell/project.h"
-#include "shell/undo.h"
-#include "shell/usermsg.h"
+#include "model/project.h"
+#include "model/undo.h"
+#include "common/usermsg.h"
 #include "shell/wallstab.h"
 
 namespace kuvo {
@@ -174,7 +183,7 @@ void Fill_Main_Tab(int area, int tab) {
   }
 }
 
-void Draw_Tab_Graphic(int tab) {
+void Draw_Main_Tab_Graphic(int tab) {
   const int x = g_main.gx, y = g_main.gy, w = g_main.gw, h = g_main.gh;
   if (tab == 2 && Is_Walls_Graphic()) {
     if (g_main.graphic_state == 1) return;
@@ -215,9 +224,10 @@ void Draw_Tab_Graphic(int tab) {
 
 void Run_Main_Sheet() {
   int local_last = 0;
+  Connect_Main_Sheet();
   Build_Main_Sheet();
   for (;;) {
-    Draw_Tab_Graphic(g_main.current_tab);
+    Draw_Main_Tab_Graphic(g_main.current_tab);
     if (g_main.current_tab != local_last) {
       local_last = g_main.current_tab;
       Draw_Register_Mark();
@@ -315,9 +325,14 @@ void Get_Graphic_Area_Rect(int* x, int* y, int* w, int* h) {
   *w = g_main.gw;
   *h = g_main.gh;
 }
-int Get_Main_Left_Area() { return g_main.left_area; }
-int Get_Main_Top_Area() { return g_main.top_area; }
-int Get_Main_Graphic_Area() { return g_main.graphic_area; }
+void Connect_Main_Sheet() {
+  Main_Sheet_Access access;
+  access.Graphic_Area = [] { return g_main.graphic_area; };
+  access.Left_Area = [] { return g_main.left_area; };
+  access.Top_Area = [] { return g_main.top_area; };
+  access.Draw_Tab_Graphic = &Draw_Main_Tab_Graphic;
+  Set_Main_Sheet_Access(access);
+}
 
 void Show_Main_Help() {
   switch (g_main.current_tab) {

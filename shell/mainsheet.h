@@ -6,6 +6,8 @@
 // events and dispatches them.
 #pragma once
 
+#include "common/mainareas.h"
+
 namespace kuvo {
 
 // Events of the main sheet.
@@ -29,8 +31,11 @@ void Run_Main_Sheet();
 // 5 extremes; any other value does nothing.
 void Fill_Main_Tab(int area, int tab);
 // Prepares the graphic area for a tab (wall plan, load-structure graphic or
-// the plain area).
-void Draw_Tab_Graphic(int tab);
+// the plain area). The pages reach it as Draw_Tab_Graphic (common/mainareas.h).
+void Draw_Main_Tab_Graphic(int tab);
+// Hands the main sheet's areas and Draw_Main_Tab_Graphic to the pages of the
+// modules (common/mainareas.h).
+void Connect_Main_Sheet();
 
 // Host callbacks.
 int Main_Size_Fct(int width, int height);  // answers 0
@@ -47,9 +52,6 @@ bool Is_Main_Rebuild_Pending();
 void Clear_Main_Rebuild();
 int Get_Graphic_Area_State();   // 0 plain, 1 wall plan, 2 load-structure graphic
 void Get_Graphic_Area_Rect(int* x, int* y, int* w, int* h);
-int Get_Main_Left_Area();
-int Get_Main_Top_Area();
-int Get_Main_Graphic_Area();
 // The help topic of the shown page (tab 1 and 2 by their page, tab 4 by the
 // loads tab).
 void Show_Main_Help();

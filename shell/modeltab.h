@@ -4,6 +4,8 @@
 // symbols shared by the lists of tabs 1 to 3.
 #pragma once
 
+#include "common/pagecolors.h"
+
 namespace kuvo {
 
 // Pages of tab 1.
@@ -24,12 +26,6 @@ void Edit_Roof_Shape();
 void Show_Model_Help();
 
 // The three palettes of five colour indices each, fixed on first use.
-void Init_Page_Colors();
-void Init_Page_Colors_B();
-void Init_Page_Colors_C();
-const int* Page_Colors();    // (0,0,0) (0,64,128) (224,224,224) (32,160,192) (113,175,229)
-const int* Page_Colors_B();  // (0,0,0) (64,192,64) (112,112,112) (176,176,176) (255,255,255)
-const int* Page_Colors_C();  // (0,0,0) (112,112,112) (229,175,113) (176,176,176) (255,255,255)
 
 // Page state (kept within 1 to 7 and 0 to 5 when the list is filled).
 int& Model_Page_Number();

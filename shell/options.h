@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/printprops.h"
+#include "document/printprops.h"
 
 namespace kuvo {
 

@@ -10,7 +10,7 @@
 #include "shell/planraster.h"
 #include "shell/planwindow.h"
 #include "shell/selection.h"
-#include "shell/undo.h"
+#include "model/undo.h"
 
 namespace kuvo {
 

@@ -5,7 +5,7 @@
 // where it was dropped.
 #pragma once
 
-#include "shell/objekt.h"
+#include "model/objekt.h"
 
 namespace kuvo {
 

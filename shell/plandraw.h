@@ -4,7 +4,7 @@
 // selected elements white with a red outline, the anchor corner as a pin.
 #pragma once
 
-#include "shell/objekt.h"
+#include "model/objekt.h"
 
 namespace kuvo {
 

@@ -10,8 +10,8 @@
 #include "host/env.h"
 #include "host/velkwin.h"
 #include "shell/planwindow.h"
-#include "shell/project.h"
-#include "shell/usermsg.h"
+#include "model/project.h"
+#include "common/usermsg.h"
 
 namespace kuvo {
 

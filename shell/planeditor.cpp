@@ -17,7 +17,7 @@
 #include "shell/planselect_ops.h"
 #include "shell/planwindow.h"
 #include "shell/selection.h"
-#include "shell/undo.h"
+#include "model/undo.h"
 #include "shell/wallops.h"
 #include "shell/wallsheet.h"
 

@@ -4,7 +4,7 @@
 // menus and keys.
 #pragma once
 
-#include "shell/objekt.h"
+#include "model/objekt.h"
 
 namespace kuvo {
 

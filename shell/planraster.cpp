@@ -11,7 +11,7 @@
 #include "host/velkwin.h"
 #include "shell/plandxf.h"
 #include "shell/planwindow.h"
-#include "shell/project.h"
+#include "model/project.h"
 
 namespace kuvo {
 

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <vector>
 
-#include "shell/objekt.h"
+#include "model/objekt.h"
 #include "shell/planwindow.h"
-#include "shell/undo.h"
+#include "model/undo.h"
 
 namespace kuvo {
 

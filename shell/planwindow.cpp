@@ -8,13 +8,13 @@
 #include "common/progress.h"
 #include "common/viewarea.h"
 #include "host/velkwin.h"
-#include "shell/objekt.h"
+#include "model/objekt.h"
 #include "shell/plandraw.h"
 #include "shell/plandxf.h"
 #include "shell/planraster.h"
 #include "shell/planselect_ops.h"
-#include "shell/project.h"
-#include "shell/undo.h"
+#include "model/project.h"
+#include "model/undo.h"
 
 namespace kuvo {
 

@@ -11,7 +11,7 @@
 #include "shell/plandraw.h"
 #include "shell/plandrag.h"
 #include "shell/planwindow.h"
-#include "shell/undo.h"
+#include "model/undo.h"
 
 namespace kuvo {
 

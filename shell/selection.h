@@ -1,7 +1,7 @@
 // Selection, groups, clipboard and the context menus of the plan editor.
 #pragma once
 
-#include "shell/objekt.h"
+#include "model/objekt.h"
 #include "shell/planmenus.h"  // the context menus (Show_Objekt_Menu, ...)
 
 namespace kuvo {

@@ -13,29 +13,31 @@
 #include "loads/lastschema.h"
 #include "loads/wind_chapter.h"
 #include "loads/wind_pages.h"
-#include "shell/history.h"
+#include "model/history.h"
 #include "shell/importexport.h"
 #include "shell/mainsheet.h"
-#include "shell/neighbours.h"
-#include "shell/objekt.h"
+#include "distribution/calc.h"
+#include "distribution/pages.h"
+#include "distribution/splitopts.h"
+#include "distribution/tab3.h"
+#include "loads/actions_tab.h"
+#include "loads/eq_auto.h"
+#include "loads/lastschema.h"
+#include "loads/storey_tables.h"
+#include "shell/modules.h"
+#include "shell/walltable.h"
+#include "model/objekt.h"
 #include "shell/planraster.h"
-#include "shell/printprops.h"
-#include "shell/project.h"
-#include "shell/undo.h"
+#include "document/printprops.h"
+#include "model/project.h"
+#include "model/paths.h"
+#include "model/undo.h"
 
 namespace kuvo {
 namespace {
 
-struct Startup_Paths {
-  std::string component;  // the command-line argument
-  std::string document;   // component + "_DOC.QDL"
-  std::string exec;
-  std::string dram;
-  std::string temp;
-  std::string data;  // EXEC + "\\7R-KUVO\\DATA", native
-};
-
-Startup_Paths g_paths;
+// The paths as start-up fixes them; handed to the model at each step.
+Program_Paths g_paths;
 
 void Print_Usage(const char* argv0) {
   std::printf("usage: %s Bauteilkennung\n", Program_Name(argv0).c_str());
@@ -93,6 +95,7 @@ bool Startup_Begin(int argc, const char* const* argv, int& exit_code) {
   g_paths.component = argv[1];
   g_paths.document = g_paths.component + "_DOC.QDL";
   CurOb_Set_Component_(g_paths.component.c_str());
+  Set_Program_Paths(g_paths);
 
   // Step 3: the host folders, in this order; a missing one ends the program
   // silently before anything is opened.
@@ -115,6 +118,7 @@ bool Startup_Begin(int argc, const char* const* argv, int& exit_code) {
   g_paths.dram = dram;
   g_paths.temp = temp;
   g_paths.data = Native_Path(g_paths.exec + "\\7R-KUVO\\DATA");
+  Set_Program_Paths(g_paths);
   exit_code = 0;
   return true;
 }
@@ -133,6 +137,11 @@ void Register_Modules() {
   Register_Windloads_Chapter();
   Register_Calculation_Module();
   Set_Wind_Start_Zonenprogramm(&Start_ZIMP);
+  // Per-wall loads and slab ordinates point at their elements.
+  Add_Objekt_Free_Hook(&Drop_Objekt_Wandlasten);
+  Add_Objekt_Free_Hook(&Forget_Lastschema_Objekt);
+  Register_Frei_Walltype();
+  Connect_Main_Sheet();
 }
 
 int Startup_Continue() {
@@ -194,11 +203,5 @@ int Startup_Continue() {
   return 0;
 }
 
-const std::string& Get_Component_Path() { return g_paths.component; }
-const std::string& Get_Document_Path() { return g_paths.document; }
-const std::string& Get_EXEC_Folder() { return g_paths.exec; }
-const std::string& Get_DRAM_Folder() { return g_paths.dram; }
-const std::string& Get_TEMP_Folder() { return g_paths.temp; }
-const std::string& Get_Data_Folder() { return g_paths.data; }
 
 }  // namespace kuvo

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/paths.h"
+
 namespace kuvo {
 
 // The longest component identifier, in characters.
@@ -38,15 +40,12 @@ int Startup_Continue();
 // a ".." element.
 bool Is_Valid_Component_Id(std::string_view id);
 
+// Hands the modules' project-file sections, document chapters, wall types
+// and hooks to their registries; Startup_Continue calls it once.
+void Register_Modules();
+
 // The base name of the program path (argv[0]); "kuvo" when there is none.
 std::string Program_Name(const char* argv0);
 
-// Paths fixed at start-up (empty before Startup_Begin).
-const std::string& Get_Component_Path();
-const std::string& Get_Document_Path();
-const std::string& Get_EXEC_Folder();
-const std::string& Get_DRAM_Folder();
-const std::string& Get_TEMP_Folder();
-const std::string& Get_Data_Folder();
 
 }  // namespace kuvo

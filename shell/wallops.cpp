@@ -10,9 +10,9 @@
 #include "loads/lastschema.h"
 #include "shell/plandrag.h"
 #include "shell/planwindow.h"
-#include "shell/project.h"
+#include "model/project.h"
 #include "shell/selection.h"
-#include "shell/undo.h"
+#include "model/undo.h"
 
 namespace kuvo {
 

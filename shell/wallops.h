@@ -3,7 +3,7 @@
 // dialog forms ask for their values and then call the value forms.
 #pragma once
 
-#include "shell/objekt.h"
+#include "model/objekt.h"
 
 namespace kuvo {
 

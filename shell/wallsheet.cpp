@@ -6,9 +6,9 @@
 
 #include "common/viewarea.h"
 #include "host/velkwin.h"
-#include "shell/project.h"
-#include "shell/userdef.h"
-#include "shell/undo.h"
+#include "model/project.h"
+#include "walltypes/userdef/userdef.h"
+#include "model/undo.h"
 
 namespace kuvo {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "shell/objekt.h"
+#include "model/objekt.h"
 
 namespace kuvo {
 

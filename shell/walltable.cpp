@@ -7,8 +7,8 @@
 
 #include "common/viewarea.h"
 #include "host/velkwin.h"
-#include "shell/project.h"
-#include "shell/undo.h"
+#include "model/project.h"
+#include "model/undo.h"
 #include "shell/wallsheet.h"
 
 namespace kuvo {

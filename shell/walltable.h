@@ -3,7 +3,7 @@
 // the properties and for deleting, a new-row button and the sort dialog.
 #pragma once
 
-#include "shell/objekt.h"
+#include "model/objekt.h"
 
 namespace kuvo {
 

@@ -3,16 +3,16 @@
 // The load distribution never computes anything material-specific: it asks
 // the module of the element's material code, and for walls and columns the
 // operation of that kind (solid-timber columns are answered by the timber
-// column operations). User-defined elements (material code 4) are answered
-// here directly; the modules of the other materials register their
-// operations in Get_Walltype_Module when they are linked in. A request to a
+// column operations). The modules of the materials (the user-defined
+// elements of walltypes/userdef among them) register their operations in
+// Get_Walltype_Module at start-up. A request to a
 // module that has not registered answers "not available", which the elastic
 // splitting reports as "stiffness not determinable" with a plain text.
 #pragma once
 
 #include <memory>
 
-#include "shell/objekt.h"
+#include "model/objekt.h"
 
 namespace kuvo {
 
@@ -54,8 +54,8 @@ struct Walltype_Module {
   double (*MaxAusnutzung_Stuetze)(const Objekt_Result* res) = nullptr;
 };
 
-// The module of material code 0..5 (null outside). Code 4 is filled with the
-// user-defined operations at first use.
+// The module of material code 0..5 (null outside). Every entry is empty
+// until the material's module registers (start-up: Register_Modules).
 Walltype_Module* Get_Walltype_Module(int material);
 
 // The module and its kind that answer an element: solid-timber columns are

@@ -10,8 +10,8 @@
 #include "distribution/calc.h"
 #include "distribution/extremes.h"
 #include "loads/actions.h"
-#include "shell/objekt.h"
-#include "shell/project.h"
+#include "model/objekt.h"
+#include "model/project.h"
 
 namespace kuvo_test {
 

@@ -7,8 +7,8 @@
 #include "distribution/chapter_results.h"
 #include "distribution/extremes.h"
 #include "loads/actions.h"
-#include "shell/printprops.h"
-#include "shell/project.h"
+#include "document/printprops.h"
+#include "model/project.h"
 #include "tests/distribution/calc_fixture.h"
 #include "tests/distribution/chapter_golden.h"
 

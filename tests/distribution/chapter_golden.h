@@ -10,7 +10,7 @@
 
 #include "common/cp850.h"
 #include "common/kfile.h"
-#include "shell/document.h"
+#include "document/document.h"
 
 namespace kuvo_test {
 

@@ -7,8 +7,8 @@
 #include "distribution/chapter_otherloads.h"
 #include "distribution/vloadsum.h"
 #include "loads/storey_tables.h"
-#include "shell/printprops.h"
-#include "shell/project.h"
+#include "document/printprops.h"
+#include "model/project.h"
 #include "tests/distribution/calc_fixture.h"
 #include "tests/distribution/chapter_golden.h"
 

@@ -8,9 +8,9 @@
 
 #include "distribution/chapter_results.h"
 #include "distribution/results.h"
-#include "shell/printprops.h"
-#include "shell/project.h"
-#include "shell/userdef.h"
+#include "document/printprops.h"
+#include "model/project.h"
+#include "walltypes/userdef/userdef.h"
 #include "tests/distribution/calc_fixture.h"
 #include "tests/distribution/chapter_golden.h"
 

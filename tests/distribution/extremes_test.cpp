@@ -399,6 +399,10 @@ TEST_F(Calc_Test, EarthquakeSituationTakesPsi2NotTheReducedPsiE) {
   Wall(3, 5, 0, 5, 2);
   Case(Action(EWT_STAENDIG, 0, 1.35, 1.0), 0, 10, 0, 0)->corner_deformations[0] = {0.001, 0, 0};
   Einwirkung* Q = Action(EWT_VERAENDERLICH, 0, 1.5, 0.0, 0.7, 0.5, 0.3);
+  // What the automatic factors give it: the annex's earthquake ψ2 0.3 and
+  // the storey-reduced ψE 0.3·0.76 = 0.228.
+  Q->factors_auto = 1;
+  Q->psi2E = 0.3;
   Q->psiE = 0.228;
   Case(Q, 0, 4, 0, 0)->corner_deformations[0] = {0.002, 0, 0};
   Einwirkung* E = Action(EWT_ERDBEBEN, 1, 1.0, 1.0);

@@ -12,7 +12,7 @@
 #include "distribution/results.h"
 #include "distribution/vloadsum.h"
 #include "host/velkwin.h"
-#include "shell/project.h"
+#include "model/project.h"
 
 using namespace kuvo;
 

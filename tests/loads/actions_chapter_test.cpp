@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/kfile.h"
-#include "shell/printprops.h"
+#include "document/printprops.h"
 #include "tests/loads/actions_fixture.h"
 
 namespace {
@@ -170,6 +170,65 @@ TEST_F(Chapter_Test, NoColumnTableWithoutColumnsAndAutomaticAssumptions) {
       "  Summe (Deckenplatten):                       ╬H      5.00 kN/m²╬r\n"
       "#END_OF_TEXT\n";
   EXPECT_NE(doc.find(auto_table), std::string::npos) << doc;
+}
+
+// Eurocode, five storeys: the imposed load of category A has the earthquake
+// ψ2 0.30 (the ψE column, what the earthquake situation combines with) and
+// the mass factor φ·ψ2 = 0.76·0.30 = 0.228, printed 0.23; the table gets the
+// mass column and its note. Snow: ψ2 0, earthquake ψ2 0.50, masses 0.50. An
+// action with own factors shows the user's ψE in both columns, whatever ψ2E
+// an earlier automatic run left in it. With DIN (the other tests) no action
+// differs and the table keeps its columns.
+TEST_F(Chapter_Test, FactorTableShowsTheMassFactorWhereItDiffers) {
+  for (int s = 47; s <= 52; ++s) Set_Print_Switch(s, s == 48 ? 1 : 0);
+  Basics().Norm = 1;
+  Einwirkung* q = Get_Loadstructure().head->next;
+  q->psi2E = 0.3;
+  q->psiE = 0.228;
+  Einwirkung* snow = New_Einwirkung();
+  snow->type = EWT_VERAENDERLICH;
+  snow->category = 11;
+  snow->kled = 3;
+  snow->gamma_sup = 1.5;
+  snow->gamma_inf = 0.0;
+  snow->psi0 = 0.5;
+  snow->psi1 = 0.2;
+  snow->psi2 = 0.0;
+  snow->psi2E = 0.5;
+  snow->psiE = 0.5;
+  Einwirkung* own = New_Einwirkung();
+  own->type = EWT_VERAENDERLICH;
+  own->category = 16;
+  own->kled = 2;
+  own->factors_auto = 0;
+  own->gamma_sup = 1.5;
+  own->gamma_inf = 0.0;
+  own->psi0 = 0.6;
+  own->psi1 = 0.3;
+  own->psi2 = 0.15;
+  own->psi2E = 0.9;
+  own->psiE = 0.45;
+  const std::string doc = Chapter();
+  const std::string table =
+      "#SHOWTABLE\n"
+      " 0 0 4\n"
+      " \n"
+      " Sicherheitsfaktoren und Kombinationsbeiwerte nach Eurocode;    KLED = Klasse der "
+      "Lasteinwirkungsdauer (nur für Holztafeln relevant)\n"
+      R"( ©╬\E╬r ist der ©╬\2╬r-Wert für die Erdbebenbemessungssituation)"
+      "\n"
+      R"( ║·©╬\E╬r ist der Beiwert der Massen der Erdbebenlasten (Geschossfaktor ║ nach EN 1998-1, 4.2.4))"
+      "\n"
+      " 1 0 -1 -1 1\n"
+      "6\n"
+      R"( Einw.    └╬\sup╬r   └╬\inf╬r    ©╬\0╬r     ©╬\1╬r     ©╬\2╬r     ©╬\E╬r   ║·©╬\E╬r     KLED)"
+      "\n"
+      "     1    1.35   1.00   1.00   1.00   1.00   1.00   1.00    ständig\n"
+      "     2    1.50   0.00   0.70   0.50   0.30   0.30   0.23    mittel\n"
+      "     3    1.50   0.00   0.50   0.20   0.00   0.50   0.50    kurz\n"
+      "     4    1.50   0.00   0.60   0.30   0.15   0.45   0.45    mittel\n"
+      "#END_OF_TEXT\n";
+  EXPECT_NE(doc.find(table), std::string::npos) << doc;
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/kfile.h"
-#include "shell/project.h"
+#include "model/project.h"
 #include "tests/loads/actions_fixture.h"
 
 namespace {

@@ -12,8 +12,8 @@
 
 #include "loads/actions.h"
 #include "loads/wind_data.h"
-#include "shell/objekt.h"
-#include "shell/project.h"
+#include "model/objekt.h"
+#include "model/project.h"
 
 namespace kuvo_test {
 

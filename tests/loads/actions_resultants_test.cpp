@@ -1,6 +1,5 @@
 // Resultants of the load cases about S and M, slab deformations and corner
 // displacements, checked against hand statics.
-#include "distribution/splitting.h"
 #include "tests/loads/actions_fixture.h"
 
 namespace {
@@ -117,44 +116,3 @@ TEST_F(Resultants_Test, DeformationsAndCornerDisplacements) {
 }
 
 }  // namespace
-
-// The shares of the six unit loads that the elastic splitting gives every
-// wall and column, taken as the loads of a load case, must add up again to
-// that unit load: Hx = 1 gives R = (1, 0, 0, 0, 0, 0), and so on. This ties
-// the sign conventions of the resultants (trapezoid term, Mx = V·(y − yS),
-// My = −V·(x − xS), Mz about M) to those of the splitting. The storey has
-// walls along +x, −x, +y, −y and a diagonal one, and a column; the
-// splitting runs with the bending share 50 % (both solutions blended).
-TEST_F(Resultants_Test, UnitLoadSharesOfTheSplittingAddUpToTheUnitLoad) {
-  Basics().Hoehe_Wand = 2.0;
-  Basics().Platten_Steifigkeit = {50.0, 0.0, 0.0};
-  auto stiff = [](Objekt* o, double k, double EA, double EI) {
-    o->Breite = 0.2;
-    o->Eigenschaften.Aussteifend = 1;
-    o->Eigenschaften.Frei.k = k;
-    o->Eigenschaften.Frei.E = 10.0;
-    o->Eigenschaften.Frei.A = EA;
-    o->Eigenschaften.Frei.I = EI;
-  };
-  stiff(Add_Wall(1, 0, 0, 4, 0), 1.0, 1.0, 2.0);
-  stiff(Add_Wall(2, 4, 6, 0, 6), 3.0, 1.0, 2.0);    // along −x
-  stiff(Add_Wall(3, 8, 0, 8, 4), 2.0, 1.0, 2.0);    // along +y
-  stiff(Add_Wall(4, -1, 5, -1, 1), 1.5, 2.0, 3.0);  // along −y
-  stiff(Add_Wall(5, 2, 2, 5, 6), 0.5, 1.0, 1.0);    // diagonal, 5 m
-  Objekt* c = Add_Column(6, 8, 5);
-  c->Eigenschaften.Frei.E = 10.0;
-  c->Eigenschaften.Frei.Querschnitt = 10000.0;
-  ASSERT_EQ(Calc_ElasticSplitting(), 0);
-  const Splitting_Kennwerte& k = Get_Splitting_Kennwerte();
-  Einwirkung* e = New_Einwirkung();
-  for (int j = 0; j < 6; ++j) {
-    Lastfall* l = New_Lastfall(LFA_NORMAL, e);
-    for (Lastfall_Wandlast& w : l->wandlasten) {
-      w.H = w.objekt->Einheitskraefte[0][j];
-      w.qa = w.objekt->Einheitskraefte[1][j];
-      w.qe = w.objekt->Einheitskraefte[2][j];
-    }
-    const std::array<double, 6> R = Calc_Lastfall_Resultants(*l, k);
-    for (int i = 0; i < 6; ++i) EXPECT_NEAR(R[i], i == j ? 1.0 : 0.0, 1e-6) << "unit load " << j << ", component " << i;
-  }
-}

@@ -6,9 +6,8 @@
 #include "common/viewarea.h"
 #include "host/velkwin.h"
 #include "loads/actions_tab.h"
-#include "shell/neighbours.h"
-#include "shell/project.h"
-#include "shell/usermsg.h"
+#include "model/project.h"
+#include "common/usermsg.h"
 #include "tests/loads/actions_fixture.h"
 
 namespace {

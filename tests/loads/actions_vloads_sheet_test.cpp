@@ -6,8 +6,8 @@
 #include "common/viewarea.h"
 #include "host/velkwin.h"
 #include "loads/actions_tab.h"
-#include "shell/objekt.h"
-#include "shell/project.h"
+#include "model/objekt.h"
+#include "model/project.h"
 #include "tests/loads/actions_fixture.h"
 
 namespace {

@@ -3,7 +3,6 @@
 #include <fstream>
 #include <iterator>
 
-#include "distribution/splitting.h"
 #include "host/backend.h"
 #include "host/velkwin.h"
 #include "loads/lastschema.h"
@@ -180,115 +179,6 @@ TEST_F(VLoads_Test, MissingSchemeIsReportedNotSilentlyDropped) {
   Refresh_Automatic_VLoads(-1);
   ASSERT_EQ(Get_VLoad_Problems().size(), 1u);
   EXPECT_NE(Get_VLoad_Problems()[0].find("Lastschema 1 nicht verfügbar"), std::string::npos);
-}
-
-// The whole chain with the program's own slab load scheme and splitting:
-// skin 9 × 7 m at (0.5, 0.5), edge distance "unten" 1 m: slab x −0.5..8.5,
-// y −0.5..5.5, A = 54 m², centroid (4, 2.5). Walls (0,0)-(4,0), (0,6)-(4,6),
-// (8,0)-(8,4), column (8,4), user-defined with EA = 1e4 kN, EI = 2e4 kNm²:
-// S = (5, 3) (see the splitting's hand storey). Area load 2.5 kN/m² × 2:
-//   V = 5 · 54 = 270 kN whatever β is (both models carry the whole load);
-//   β = 100 %: the rigid slab returns the load vector exactly:
-//   Mx = 270 · (2.5 − 3) = −135 kNm, My = −270 · (4 − 5) = 270 kNm.
-class VLoads_Chain_Test : public Actions_Test {
- protected:
-  void SetUp() override {
-    Actions_Test::SetUp();
-    Get_VLoad_Hooks() = saved_hooks_;
-    Delete_All_Lastschemata();
-    Lastschema_Working() = Lastschema_Arbeitskopie{};
-  }
-  void TearDown() override {
-    Delete_All_Lastschemata();
-    Lastschema_Working() = Lastschema_Arbeitskopie{};
-    Actions_Test::TearDown();
-  }
-  Objekt* Frei(Objekt* o) {
-    o->Breite = 0.2;
-    o->Eigenschaften.Aussteifend = 1;
-    o->Eigenschaften.Frei.k = 1.0;
-    o->Eigenschaften.Frei.E = 10.0;
-    o->Eigenschaften.Frei.A = 1.0;
-    o->Eigenschaften.Frei.I = 2.0;
-    o->Eigenschaften.Frei.Querschnitt = 10000.0;
-    return o;
-  }
-};
-
-TEST_F(VLoads_Chain_Test, SlabLoadThroughSchemeAndRigidSlabKeepsTheTotal) {
-  Basics().Lx = 9;
-  Basics().Ly = 7;
-  Basics().ox = 0.5;
-  Basics().oy = 0.5;
-  Basics().Hoehe_Wand = 2.0;
-  Frei(Add_Wall(1, 0, 0, 4, 0));
-  Frei(Add_Wall(2, 0, 6, 4, 6));
-  Frei(Add_Wall(3, 8, 0, 8, 4));
-  Frei(Add_Column(4, 8, 4));
-  Sync_Current_Lastschema();
-  Lastschema_Working().Rand_unten = 1.0;
-  struct Case { double beta_percent; bool moments; };
-  for (const Case& c : {Case{0, false}, Case{50, false}, Case{100, true}}) {
-    SCOPED_TRACE(c.beta_percent);
-    Reset_Loadstructure();
-    Basics().Platten_Steifigkeit = {100.0, c.beta_percent, 0.0};
-    ASSERT_EQ(Calc_ElasticSplitting(), 0);
-    ASSERT_NEAR(Get_Splitting_Kennwerte().xS, 5.0, 1e-9);
-    ASSERT_NEAR(Get_Splitting_Kennwerte().yS, 3.0, 1e-9);
-    Einwirkung* e = New_Einwirkung();
-    e->type = EWT_VERAENDERLICH;
-    Lastfall* l = New_Lastfall(LFA_NORMAL, e);
-    l->automatic = 1;
-    l->automatik = New_Lastfall_Automatik();
-    l->automatik->Lastordinate = 2.5;
-    l->automatik->Lastordinate_Multiplikator = 2;
-    Refresh_Automatic_VLoads(-1);
-    EXPECT_TRUE(Get_VLoad_Problems().empty());
-    EXPECT_NEAR(Get_Lastschema_Resultant().A, 54.0, 1e-6);
-    const std::array<double, 6> R = Calc_Lastfall_Resultants(*l, Get_Splitting_Kennwerte());
-    EXPECT_NEAR(R[2], 270.0, 1e-6);
-    if (c.moments) {
-      EXPECT_NEAR(R[3], -135.0, 1e-3);
-      EXPECT_NEAR(R[4], 270.0, 1e-3);
-    }
-  }
-}
-
-// A load case whose scheme number lies past the list (here 3 with one scheme)
-// gets no slab load from the scheme loaded before: the refusal is collected
-// and shown, and the walls carry nothing from the slab.
-TEST_F(VLoads_Chain_Test, SchemeNumberPastTheListIsRefusedAndShown) {
-  Basics().Lx = 9;
-  Basics().Ly = 7;
-  Basics().Hoehe_Wand = 2.0;
-  Frei(Add_Wall(1, 0, 0, 4, 0));
-  Frei(Add_Wall(2, 0, 6, 4, 6));
-  Frei(Add_Wall(3, 8, 0, 8, 4));
-  Sync_Current_Lastschema();
-  ASSERT_EQ(Lastschema_List().Anzahl, 1);
-  Basics().Platten_Steifigkeit = {100.0, 0.0, 0.0};
-  ASSERT_EQ(Calc_ElasticSplitting(), 0);
-  Einwirkung* e = New_Einwirkung();
-  e->type = EWT_VERAENDERLICH;
-  Lastfall* l = New_Lastfall(LFA_NORMAL, e);
-  l->automatic = 1;
-  l->automatik = New_Lastfall_Automatik();
-  l->automatik->Lastordinate = 2.5;
-  l->automatik->Lastordinate_Multiplikator = 1;
-  l->automatik->Lastschema_Q = 2;  // the third scheme
-  const std::string transcript = dir_ + "/transcript.txt";
-  kuvo::host::Set_Transcript_File(transcript);
-  Refresh_Automatic_VLoads(-1);
-  kuvo::host::Set_Transcript_File("");
-  ASSERT_EQ(Get_VLoad_Problems().size(), 1u);
-  EXPECT_NE(Get_VLoad_Problems()[0].find("Lastschema 3 nicht verfügbar"), std::string::npos);
-  for (const Lastfall_Wandlast& w : l->wandlasten) {
-    EXPECT_EQ(w.qa, 0.0);
-    EXPECT_EQ(w.qe, 0.0);
-  }
-  std::ifstream in(transcript);
-  const std::string shown((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_NE(shown.find("Lastschema 3 nicht verfügbar"), std::string::npos) << shown;
 }
 
 }  // namespace

@@ -104,5 +104,58 @@ TEST_F(ActiveNadTest, GermanSetGivesTheActionsTheirFactors) {
   env = saved;
 }
 
+// Both delivered sets under the Eurocodes, five storeys (φ = (4·0.7 + 1)/5
+// = 0.76): ψ2E is the annex's earthquake column as it stands, ψE the mass
+// factor φ·ψ2E for categories A to C only (EN 1998-1, Table 4.2 gives no φ
+// for snow or wind). Snow: ψ2 0 / 0.2, earthquake ψ2 0.5 (DIN EN 1998-1/NA).
+TEST_F(ActiveNadTest, EarthquakePsi2BeforeAndAfterTheStoreyFactor) {
+  Actions_Environment& env = Get_Actions_Environment();
+  const Actions_Environment saved = env;
+  env.design_code = &Eurocode_Switch;
+  env.geschossanzahl = &Five_Storeys;
+  struct Case { int category; double psi2, psi2E, psiE; };
+  const Case cases[] = {
+      {1, 0.3, 0.3, 0.228},   // A: 0.3·0.76
+      {2, 0.3, 0.3, 0.228},   // B
+      {3, 0.6, 0.6, 0.456},   // C: 0.6·0.76
+      {5, 0.8, 0.8, 0.8},     // E: no storey factor
+      {11, 0.0, 0.5, 0.5},    // snow up to NN + 1000 m
+      {12, 0.2, 0.5, 0.5},    // snow above NN + 1000 m
+      {13, 0.0, 0.0, 0.0},    // wind
+  };
+  for (const char* set : {"EC-Standardparameter", "Deutschland"}) {
+    Set_Activ_NAD(set);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << set << " category " << c.category);
+      Einwirkung e;
+      e.type = 1;
+      e.category = c.category;
+      Set_Einwirkung_Factors(&e);
+      EXPECT_DOUBLE_EQ(e.psi2, c.psi2);
+      EXPECT_DOUBLE_EQ(e.psi2E, c.psi2E);
+      EXPECT_NEAR(e.psiE, c.psiE, 1e-12);
+      EXPECT_DOUBLE_EQ(Get_Earthquake_Psi2(e), c.psi2E);
+      // Refreshing twice does not reduce twice.
+      Set_Einwirkung_Factors(&e);
+      EXPECT_NEAR(e.psiE, c.psiE, 1e-12);
+    }
+  }
+  // The earthquake action itself: every ψ 1.0.
+  Einwirkung q;
+  q.type = 6;
+  Set_Einwirkung_Factors(&q);
+  EXPECT_DOUBLE_EQ(Get_Earthquake_Psi2(q), 1.0);
+  EXPECT_DOUBLE_EQ(q.psiE, 1.0);
+  // Own factors: the user's ψE, whatever ψ2E an earlier automatic run left.
+  Einwirkung own;
+  own.type = 1;
+  own.category = 1;
+  Set_Einwirkung_Factors(&own);
+  own.factors_auto = 0;
+  own.psiE = 0.45;
+  EXPECT_DOUBLE_EQ(Get_Earthquake_Psi2(own), 0.45);
+  env = saved;
+}
+
 }  // namespace
 }  // namespace kuvo

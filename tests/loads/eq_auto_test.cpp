@@ -9,8 +9,8 @@
 #include "loads/eq_auto.h"
 #include "loads/eq_spektrum.h"
 #include "loads/storey_tables.h"
-#include "shell/objekt.h"
-#include "shell/project.h"
+#include "model/objekt.h"
+#include "model/project.h"
 
 namespace {
 

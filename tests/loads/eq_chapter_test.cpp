@@ -14,7 +14,7 @@
 #include "loads/eq_auto.h"
 #include "loads/eq_site.h"
 #include "loads/storey_tables.h"
-#include "shell/project.h"
+#include "model/project.h"
 
 namespace {
 

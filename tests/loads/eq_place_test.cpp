@@ -10,7 +10,7 @@
 
 #include "common/cp850.h"
 #include "loads/eq_place.h"
-#include "shell/usermsg.h"
+#include "common/usermsg.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "loads/eq_site.h"
 #include "loads/eq_spektrum.h"
-#include "shell/project.h"
+#include "model/project.h"
 
 namespace {
 

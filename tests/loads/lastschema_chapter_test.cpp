@@ -14,7 +14,7 @@
 
 #include "common/kfile.h"
 #include "lastschema_fixture.h"
-#include "shell/printprops.h"
+#include "document/printprops.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "loads/wind_calc.h"
 #include "loads/wind_chapter.h"
 #include "loads/wind_test_tables.h"
-#include "shell/printprops.h"
+#include "document/printprops.h"
 
 namespace kuvo {
 namespace {

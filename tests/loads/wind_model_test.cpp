@@ -6,7 +6,7 @@
 
 #include "loads/wind_calc.h"
 #include "loads/wind_test_tables.h"
-#include "shell/project.h"
+#include "model/project.h"
 
 namespace kuvo {
 namespace {

@@ -13,13 +13,13 @@
 #include <string>
 
 #include "host/velkwin.h"
-#include "model_fixture.h"
+#include "model/model_fixture.h"
 #include "distribution/calc.h"
-#include "shell/neighbours.h"
+#include "shell/modules.h"
 #include "shell/options.h"
-#include "shell/printprops.h"
-#include "shell/project.h"
-#include "shell/undo.h"
+#include "document/printprops.h"
+#include "model/project.h"
+#include "model/undo.h"
 #include "shell/wallstab.h"
 #include "tests/headless_run.h"
 
@@ -34,13 +34,11 @@ int g_exports = 0;
 int g_import_answer = 0;
 }  // namespace
 
-namespace kuvo {
-int Edit_ESKO_Import_Sheet() {
+int Count_Import() {
   ++g_imports;
   return g_import_answer;
 }
-void Edit_ESKO_Export_Sheet() { ++g_exports; }
-}  // namespace kuvo
+void Count_Export() { ++g_exports; }
 
 namespace {
 
@@ -57,6 +55,8 @@ class MainSheet : public kuvo_test::Model_Test {
   void SetUp() override {
     Model_Test::SetUp();
     g_calculations = g_imports = g_exports = g_import_answer = 0;
+    kuvo::Get_Shell_Modules().Edit_ESKO_Import_Sheet = &Count_Import;
+    kuvo::Get_Shell_Modules().Edit_ESKO_Export_Sheet = &Count_Export;
     wind_step_ = kuvo::Get_Calc_Hooks().Calc_All_Wind_Resultant;
     kuvo::Get_Calc_Hooks().Calc_All_Wind_Resultant = &Count_Calculation;
     Reset_Host();
@@ -65,6 +65,7 @@ class MainSheet : public kuvo_test::Model_Test {
   }
   void TearDown() override {
     kuvo::Get_Calc_Hooks().Calc_All_Wind_Resultant = wind_step_;
+    kuvo::Get_Shell_Modules() = kuvo::Shell_Modules{};
     Model_Test::TearDown();
   }
   int (*wind_step_)() = nullptr;

@@ -17,10 +17,10 @@
 #include "loads/eq_auto.h"
 #include "loads/eq_site.h"
 #include "loads/storey_tables.h"
-#include "model_fixture.h"
+#include "model/model_fixture.h"
 #include "shell/mainsheet.h"
 #include "shell/modeltab.h"
-#include "shell/project.h"
+#include "model/project.h"
 
 namespace fs = std::filesystem;
 

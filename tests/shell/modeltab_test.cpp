@@ -9,9 +9,9 @@
 #include <string>
 
 #include "host/velkwin.h"
-#include "model_fixture.h"
+#include "model/model_fixture.h"
 #include "shell/importexport.h"
-#include "shell/project.h"
+#include "model/project.h"
 
 namespace {
 

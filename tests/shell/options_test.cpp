@@ -8,9 +8,9 @@
 #include <string>
 
 #include "common/kfile.h"
-#include "model_fixture.h"
+#include "model/model_fixture.h"
 #include "host/velkwin.h"
-#include "shell/printprops.h"
+#include "document/printprops.h"
 
 namespace {
 

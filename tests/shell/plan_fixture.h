@@ -3,7 +3,7 @@
 // pixel = trunc(100 x + 45) for the values used here.
 #pragma once
 
-#include "model_fixture.h"
+#include "model/model_fixture.h"
 #include "shell/plandxf.h"
 #include "shell/planraster.h"
 #include "shell/planwindow.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "host/velkwin.h"
-#include "model_fixture.h"
+#include "model/model_fixture.h"
 #include "shell/plandraw.h"
 #include "shell/plandxf.h"
 #include "shell/planeditor.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "host/velkwin.h"
-#include "model_fixture.h"
+#include "model/model_fixture.h"
 #include "shell/planeditor.h"
 #include "shell/planmenus.h"
 #include "shell/planwindow.h"

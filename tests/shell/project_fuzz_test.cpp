@@ -28,13 +28,13 @@
 #include "loads/actions.h"
 #include "loads/eq_site.h"
 #include "loads/lastschema.h"
-#include "model_fixture.h"
-#include "shell/document.h"
-#include "shell/objekt.h"
+#include "model/model_fixture.h"
+#include "document/document.h"
+#include "model/objekt.h"
 #include "shell/planraster.h"
-#include "shell/printprops.h"
-#include "shell/project.h"
-#include "shell/usermsg.h"
+#include "document/printprops.h"
+#include "model/project.h"
+#include "common/usermsg.h"
 
 namespace {
 
@@ -343,7 +343,7 @@ TEST_F(Project_Fuzz_Test, ExampleBuildingSurvivesDamage) {
 }
 
 TEST_F(Project_Fuzz_Test, FixtureWithAllSectionsSurvivesDamage) {
-  Fuzz("/tests/shell/project/HAUS1.INP", 7u, Rounds(100));
+  Fuzz("/tests/model/project/HAUS1.INP", 7u, Rounds(100));
 }
 
 }  // namespace

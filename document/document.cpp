@@ -1,0 +1,211 @@
+#include "document/document.h"
+
+#include <array>
+
+#include "common/kfile.h"
+#include "common/progress.h"
+#include "common/qdl_block.h"
+#include "common/qdl_comment.h"
+#include "common/viewarea.h"
+#include "host/env.h"
+#include "host/velkgrft.h"
+#include "host/velkwin.h"
+#include "document/printprops.h"
+#include "model/project.h"
+#include "model/paths.h"
+#include "common/usermsg.h"
+
+namespace kuvo {
+namespace {
+
+// Chapter counters of the levels 0 to 10 (level 0 is never counted) and the
+// level of the last heading.
+struct Chapter_Numbering {
+  std::array<int, 11> counter{};
+  int last_level = 0;
+};
+Chapter_Numbering g_numbering;
+
+// Names of the 15 commented chapters, as the editor title uses them.
+constexpr const char* kChapter_Names[15] = {
+    "zum Gebäudemodell",
+    "zu den Windlasten",
+    "zu den sonstigen horizonalen Belastungen",
+    "zu den Wandscheiben",
+    "zum Ergebnis der Lastverteilung",
+    "zu Deckenplatte und Lastschemata",
+    "zu den Einwirkungen und Lastfällen",
+    "zu extremale Lasten der Einwirkungen",
+    "zur Summe der lotrechten Lasten",
+    "zu den Auflagerreaktionen",
+    "zu den extremale Nachweislasten",
+    "zu den extremale Plattenverformungen",
+    "zum Nachweis über Labilitätszahlen",
+    "zu den materialabhängige Nachweisen",
+    "zu den Deckentafeln",
+};
+
+void Run(Chapter_Writer w, FILE* doc) {
+  if (w) w(doc);
+}
+
+int Utf8_Characters(const std::string& s) {
+  int n = 0;
+  for (unsigned char c : s) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+// Material codes of the model.
+constexpr int kHolz = 0, kMauerwerk = 1, kStahlbeton = 2, kStahl = 3, kVollholz = 5;
+
+}  // namespace
+
+Document_Chapter_Writers& Document_Chapters() {
+  static Document_Chapter_Writers writers;
+  return writers;
+}
+
+std::string Get_Chapter_Number(int level) {
+  std::string s = qdl::kChapterNumber;
+  for (int l = 1; l <= level && l <= 10; ++l) {
+    s += std::to_string(g_numbering.counter[l]) + ".";
+  }
+  return s;
+}
+
+void Print_Chapter_Heading(FILE* doc, const char* title, int level) {
+  if (level <= 0) {
+    g_numbering = Chapter_Numbering{};
+    return;
+  }
+  if (level > 10) level = 10;
+  for (int l = level; l <= g_numbering.last_level; ++l) {
+    QDL_setBookmark_(doc, 17, nullptr);
+  }
+  g_numbering.last_level = level;
+  ++g_numbering.counter[level];
+  for (int l = level + 1; l <= 10; ++l) g_numbering.counter[l] = 0;
+
+  const std::string heading =
+      Get_Chapter_Number(level) + " " + (title ? title : "");
+  QDL_reserveSpaceCM_(doc, 6.0f);
+  QDL_setYPositionCM_(doc, 1, 0.4f);
+  QDL_setBookmark_(doc, 16, heading.c_str());
+  if (level == 1) QDL_setPageHeaderString_(doc, heading.c_str());
+  qdl::Write_Simple_Paragraph(doc, 5, {heading});
+  QDL_setYPositionCM_(doc, 1, 0.4f);
+}
+
+void Print_Chapter_UserComment(FILE* doc, int n) {
+  if (n < 1 || n > ANZAHL_KAPITEL) return;
+  const Kapitel_Kommentar& k = Kapitel_Kommentare()[std::size_t(n - 1)];
+  if (k.Drucken == 0 || k.Text.empty()) return;
+  Print_User_Comment(doc, k.Text.c_str());
+}
+
+std::string Chapter_UserComment_Name(int n) {
+  if (n < 1 || n > ANZAHL_KAPITEL) return std::string();
+  return kChapter_Names[n - 1];
+}
+
+void Set_Edited_Chapter_UserComment(int n, const std::string& text) {
+  if (n < 1 || n > ANZAHL_KAPITEL) return;
+  Kapitel_Kommentar& k = Kapitel_Kommentare()[std::size_t(n - 1)];
+  k.Text = Utf8_Characters(text) < 5 ? std::string() : text;
+}
+
+void Edit_Chapter_UserComment(int n) {
+  if (n < 1 || n > ANZAHL_KAPITEL) return;
+  std::string text = Kapitel_Kommentare()[std::size_t(n - 1)].Text;
+  const std::string title = "benutzerdefinierte Anmerkungen " + Chapter_UserComment_Name(n);
+  Edit_User_Comment(text, title.c_str());  // cancelled: the text comes back unchanged
+  Set_Edited_Chapter_UserComment(n, text);
+}
+
+void Add_Chapter_UserComment_Item(int area, int* y, int n, int* target) {
+  static int dark_green = -1;
+  static int background = 0;
+  if (dark_green < 0) {
+    dark_green = Nearest_RGB_Color_(0, 100, 0);
+    background = Get_Area_Background(area);
+  }
+  if (!y) return;
+  if (n >= 1 && n <= ANZAHL_KAPITEL) {
+    Kapitel_Kommentar& k = Kapitel_Kommentare()[std::size_t(n - 1)];
+    Add_Check_Box_to_Area(area, 60, *y, "benutzerdef. Anmerkungen", 0x1000, dark_green,
+                          &k.Drucken, nullptr);
+    Add_Button_to_Area(area, 220, *y, 32, 15, "PrinterOptsButs.bmp", 0, background, 0,
+                       "Anmerkungen bearbeiten", n + 1, target, nullptr);
+    if (!k.Text.empty()) {
+      Add_Text_to_Area(area, 260, *y + 12, "*", 0x1000 | 0x10000, dark_green, 0);
+    }
+  }
+  *y += 17;
+}
+
+void Print_NAD_Chapter(FILE* doc) {
+  const Document_Chapter_Writers& w = Document_Chapters();
+  if (!w.design_code || w.design_code() != 1) return;
+  if (Get_Print_Switch(DS_NAD_PARAMETER) == 0) return;
+  auto present = [&w](int material) {
+    return w.count_objects_of_material &&
+           (w.count_objects_of_material(material, 0) > 0 ||
+            w.count_objects_of_material(material, 1) > 0);
+  };
+  Print_Chapter_Heading(doc, "Parameter der nationalen Anhänge", 1);
+  if (present(kStahlbeton)) Run(w.print_nad_ec2, doc);
+  if (present(kStahl)) Run(w.print_nad_ec3, doc);
+  if (present(kHolz) || present(kVollholz)) Run(w.print_nad_ec5, doc);
+  if (present(kMauerwerk)) Run(w.print_nad_ec6, doc);
+}
+
+int Write_Document_To(const std::string& path) {
+  FILE* doc = path.empty() ? nullptr : KFile_Open(path, "w");
+  if (!doc) {
+    Show_User_Message("Fehler", {"Die Drucklistendatei kann nicht geöffnet werden"});
+    return 0;
+  }
+  const Document_Chapter_Writers& w = Document_Chapters();
+  qdl::Write_File_Head(doc);
+  QDL_setBookmarkInt_(doc, 18, 1);
+  QDL_setBookmark_(doc, 14, nullptr);
+  Print_Chapter_Heading(doc, nullptr, 0);
+
+  Run(w.print_system, doc);
+  Run(w.print_windloads, doc);
+  Run(w.print_other_hloads, doc);
+  Run(w.print_tafeln, doc);
+  const int calc_error = w.calc_error_code ? w.calc_error_code() : 0;
+  if (calc_error == 0) {
+    Run(w.print_load_distribution, doc);
+    Run(w.print_plateshemes, doc);
+    Run(w.print_einwirkungen, doc);
+    Run(w.print_total_vloads, doc);
+    Run(w.print_lagervalues, doc);
+    Run(w.print_extremes_of_einwirk, doc);
+    Run(w.print_extremes, doc);
+    Run(w.print_deformations, doc);
+    Run(w.print_lability_values, doc);
+    Run(w.print_nachweis_results, doc);
+    if (Get_Print_Switch(DS_NAD_PARAMETER) != 0) Print_NAD_Chapter(doc);
+    Run(w.print_deckentafelpositionen, doc);
+  }
+  // The file is replaced only now; a document that could not be written
+  // completely is reported and never taken as written.
+  if (std::fclose(doc) != 0) {
+    Show_User_Message("Fehler", {"Die Drucklistendatei kann nicht geöffnet werden"});
+    return 0;
+  }
+  return 1;
+}
+
+int Write_Document() { return Write_Document_To(Get_Document_Path()); }
+
+int Print_Document() {
+  const std::string tool = Get_EXEC_Folder() + "\\TAMREL";
+  const std::string component = Get_Component_Path();
+  const char* argv[] = {tool.c_str(), component.c_str(), nullptr};
+  return JZTSpawnv_(2, tool.c_str(), argv);
+}
+
+}  // namespace kuvo

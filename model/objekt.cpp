@@ -1,0 +1,409 @@
+#include "model/objekt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <set>
+#include <sstream>
+
+
+namespace kuvo {
+
+Objekt_Eigenschaften::Objekt_Eigenschaften(const Objekt_Eigenschaften& o)
+    : Aussteifend(o.Aussteifend),
+      Stuetze(o.Stuetze),
+      Material(o.Material),
+      Holz(o.Holz),
+      Mauerwerk(o.Mauerwerk),
+      Stahlbeton(o.Stahlbeton),
+      Stahl(o.Stahl),
+      Frei(o.Frei),
+      Vollholz(o.Vollholz) {}
+
+Objekt_Eigenschaften& Objekt_Eigenschaften::operator=(const Objekt_Eigenschaften& o) {
+  if (this == &o) return *this;
+  Aussteifend = o.Aussteifend;
+  Stuetze = o.Stuetze;
+  Material = o.Material;
+  Holz = o.Holz;
+  Mauerwerk = o.Mauerwerk;
+  Stahlbeton = o.Stahlbeton;
+  Stahl = o.Stahl;
+  Frei = o.Frei;
+  Vollholz = o.Vollholz;
+  // Result stays with the target.
+  return *this;
+}
+
+namespace {
+
+Objekt_Liste g_objekte;
+Objekt_Liste g_clipboard;
+Objekt_Eigenschaften g_defaults;
+int g_sort_mode = 0;
+int g_sort_direction = 1;
+std::vector<Objekt*> g_sorted;
+Plan_to_Pixel_Fct g_plan_to_pixel = nullptr;
+std::vector<Objekt_Free_Hook> g_free_hooks;
+
+void Append(Objekt_Liste& list, Objekt* obj) {
+  obj->next = nullptr;
+  obj->prev = list.Ende;
+  if (list.Ende != nullptr)
+    list.Ende->next = obj;
+  else
+    list.Kopf = obj;
+  list.Ende = obj;
+  ++list.Anzahl;
+}
+
+void Unlink(Objekt_Liste& list, Objekt* obj) {
+  if (obj->prev != nullptr)
+    obj->prev->next = obj->next;
+  else
+    list.Kopf = obj->next;
+  if (obj->next != nullptr)
+    obj->next->prev = obj->prev;
+  else
+    list.Ende = obj->prev;
+  obj->next = obj->prev = nullptr;
+  --list.Anzahl;
+}
+
+bool In_List(const Objekt_Liste& list, const Objekt* obj) {
+  for (const Objekt* o = list.Kopf; o != nullptr; o = o->next)
+    if (o == obj) return true;
+  return false;
+}
+
+// Numeric tokens of a verbatim sub-record; used for the wall thickness
+// until the material module reads its record itself.
+std::vector<double> Record_Tokens(const std::string& text) {
+  std::vector<double> out;
+  std::istringstream in(text);
+  std::string tok;
+  while (in >> tok) {
+    char* end = nullptr;
+    const double v = std::strtod(tok.c_str(), &end);
+    if (end == tok.c_str()) break;  // a name: the numeric head ends here
+    out.push_back(v);
+  }
+  return out;
+}
+
+}  // namespace
+
+Objekt_Liste& Objekt_List() { return g_objekte; }
+Objekt_Liste& Clipboard_List() { return g_clipboard; }
+Objekt_Eigenschaften& Default_Eigenschaften() { return g_defaults; }
+int Get_Objekt_Count() { return g_objekte.Anzahl; }
+int& Sort_Mode() { return g_sort_mode; }
+int& Sort_Direction() { return g_sort_direction; }
+
+Objekt* New_Objekt() {
+  Objekt* obj = new (std::nothrow) Objekt();
+  if (obj == nullptr) return nullptr;
+  obj->Eigenschaften = g_defaults;  // result record stays none
+  Append(g_objekte, obj);
+  return obj;
+}
+
+void Copy_Objekt(const Objekt* s, Objekt* t) {
+  if (s == nullptr || t == nullptr || s == t) return;
+  t->Ankerecke = s->Ankerecke;
+  t->Selektiert = s->Selektiert;
+  t->Gruppe = s->Gruppe;
+  t->Gruppengroesse = s->Gruppengroesse;
+  t->xa = s->xa;
+  t->ya = s->ya;
+  t->xe = s->xe;
+  t->ye = s->ye;
+  t->Laenge = s->Laenge;
+  t->Breite = s->Breite;
+  t->Winkel = s->Winkel;
+  t->Eigenschaften = s->Eigenschaften;  // not the result record
+  t->Screen_x = s->Screen_x;
+  t->Screen_y = s->Screen_y;
+  t->Umriss_x = s->Umriss_x;
+  t->Umriss_y = s->Umriss_y;
+}
+
+void Add_Objekt_Free_Hook(Objekt_Free_Hook hook) {
+  if (hook == nullptr) return;
+  if (std::find(g_free_hooks.begin(), g_free_hooks.end(), hook) == g_free_hooks.end())
+    g_free_hooks.push_back(hook);
+}
+
+void Free_Objekt(Objekt* obj) {
+  if (obj == nullptr) return;
+  if (In_List(g_objekte, obj))
+    Unlink(g_objekte, obj);
+  else if (In_List(g_clipboard, obj))
+    Unlink(g_clipboard, obj);
+  // Loads and slab ordinates point at their element: they go with it, so
+  // that a new element at the same address does not inherit them.
+  for (Objekt_Free_Hook hook : g_free_hooks) hook(obj);
+  delete obj;  // with its result record
+}
+
+void Delete_All_Objects() {
+  while (g_objekte.Kopf != nullptr) Free_Objekt(g_objekte.Kopf);
+  g_sorted.clear();
+}
+
+Objekt* New_Clipboard_Objekt() {
+  Objekt* obj = new (std::nothrow) Objekt();
+  if (obj == nullptr) return nullptr;
+  Append(g_clipboard, obj);
+  return obj;
+}
+
+void Clear_Clipboard() {
+  while (g_clipboard.Kopf != nullptr) {
+    Objekt* o = g_clipboard.Kopf;
+    Unlink(g_clipboard, o);
+    delete o;
+  }
+}
+
+int Get_Clipboard_Count() { return g_clipboard.Anzahl; }
+
+int Get_Free_Objekt_Number() {
+  std::set<int> used;
+  for (const Objekt* o = g_objekte.Kopf; o != nullptr; o = o->next) used.insert(o->Nummer);
+  int n = 1;
+  while (used.count(n) != 0) ++n;
+  return n;
+}
+
+int Get_Free_Group_Number() {
+  std::set<int> used;
+  for (const Objekt* o = g_objekte.Kopf; o != nullptr; o = o->next) used.insert(o->Gruppe);
+  int n = 1;
+  while (used.count(n) != 0) ++n;
+  return n;
+}
+
+void Calc_Objekt_Outline(Objekt* obj) {
+  if (obj == nullptr) return;
+  if (obj->Eigenschaften.Stuetze != 0) {
+    obj->Umriss_x[0] = obj->xa;
+    obj->Umriss_y[0] = obj->ya;
+    return;
+  }
+  const double h = obj->Breite * 0.5;
+  double s = 0.0, c = 1.0;
+  if (obj->Winkel == 0.0) {
+    s = 0.0;
+    c = 1.0;
+  } else if (obj->Winkel == 90.0) {
+    s = 1.0;
+    c = 0.0;
+  } else {
+    s = std::sin(obj->Winkel * 0.01745329251994);
+    c = std::cos(obj->Winkel * 0.01745329251994);
+  }
+  // Corners 0 and 1 on the side (sin a, -cos a); 0 and 3 at the start.
+  obj->Umriss_x[0] = obj->xa + s * h;
+  obj->Umriss_y[0] = obj->ya - c * h;
+  obj->Umriss_x[1] = obj->xe + s * h;
+  obj->Umriss_y[1] = obj->ye - c * h;
+  obj->Umriss_x[2] = obj->xe - s * h;
+  obj->Umriss_y[2] = obj->ye + c * h;
+  obj->Umriss_x[3] = obj->xa - s * h;
+  obj->Umriss_y[3] = obj->ya + c * h;
+}
+
+void Set_Plan_to_Pixel_Fct(Plan_to_Pixel_Fct fct) { g_plan_to_pixel = fct; }
+
+void Update_Screen_Corners(Objekt* obj) {
+  if (obj == nullptr || g_plan_to_pixel == nullptr) return;
+  for (int k = 0; k < 4; ++k)
+    g_plan_to_pixel(obj->Umriss_x[k], obj->Umriss_y[k], &obj->Screen_x[k], &obj->Screen_y[k]);
+}
+
+void Refresh_All_Screen_Corners() {
+  for (Objekt* o = g_objekte.Kopf; o != nullptr; o = o->next) Update_Screen_Corners(o);
+}
+
+double Get_Eigenschaften_Wanddicke(const Objekt_Eigenschaften& p) {
+  switch (p.Material) {
+    case MAT_FREI:
+      return Get_Frei_Wanddicke(&p.Frei);
+    case MAT_MAUERWERK: {  // version, thickness (cm), ...
+      const auto t = Record_Tokens(p.Mauerwerk.Satztext);
+      return t.size() > 1 ? t[1] * 0.01 : 0.0;
+    }
+    case MAT_STAHLBETON: {  // version, thickness (cm), ...
+      const auto t = Record_Tokens(p.Stahlbeton.Satztext);
+      return t.size() > 1 ? t[1] * 0.01 : 0.0;
+    }
+    case MAT_VOLLHOLZ: {  // version, five integers, thickness (mm), ...
+      const auto t = Record_Tokens(p.Vollholz.Satztext);
+      return t.size() > 6 ? t[6] * 0.001 : 0.0;
+    }
+    case MAT_HOLZ: {
+      // Record version 204 and later: rib depth (cm) is token 11, the
+      // sheathing kinds of back and front tokens 17 and 18, their thicknesses
+      // (mm) tokens 26 and 39; kind 15 means no sheathing.
+      const auto t = Record_Tokens(p.Holz.Satztext);
+      if (t.size() < 40 || t[0] < 204) return 0.0;
+      double d = t[11] * 0.01;
+      if (static_cast<int>(t[17]) != 15) d += t[26] * 0.001;
+      if (static_cast<int>(t[18]) != 15) d += t[39] * 0.001;
+      return d;
+    }
+    case MAT_STAHL:  // needs the profile of the cross-section list
+    default:
+      return 0.0;
+  }
+}
+
+void Create_Wandscheibe(int number, double xa, double ya, double xe, double ye,
+                        const Objekt_Eigenschaften& props) {
+  Objekt* obj = New_Objekt();
+  if (obj == nullptr) return;
+  obj->Nummer = number;
+  obj->Eigenschaften = props;
+  obj->Eigenschaften.Stuetze = 0;
+  obj->xa = xa;
+  obj->ya = ya;
+  obj->xe = xe;
+  obj->ye = ye;
+  obj->Breite = Get_Eigenschaften_Wanddicke(obj->Eigenschaften);
+  obj->Laenge = std::sqrt((xe - xa) * (xe - xa) + (ye - ya) * (ye - ya));
+  obj->Winkel = std::atan2(ye - ya, xe - xa) * 57.29577951308;
+  Calc_Objekt_Outline(obj);
+  Update_Screen_Corners(obj);
+}
+
+void Create_Pendelstuetze(int number, double x, double y, const Objekt_Eigenschaften& props) {
+  Objekt* obj = New_Objekt();
+  if (obj == nullptr) return;
+  obj->Nummer = number;
+  obj->Eigenschaften = props;
+  obj->xa = x;
+  obj->ya = y;
+  obj->Eigenschaften.Stuetze = 1;
+  Calc_Objekt_Outline(obj);
+  Update_Screen_Corners(obj);
+}
+
+int Get_Default_Objekt_Kind() {
+  return g_defaults.Stuetze != 0 ? 99 : g_defaults.Material;
+}
+
+void Init_Default_Eigenschaften() {
+  g_defaults.Aussteifend = 1;
+  g_defaults.Stuetze = 0;
+  g_defaults.Material = MAT_MAUERWERK;
+  // The material modules fill their own sub-records; until they exist the
+  // verbatim records start empty.
+  g_defaults.Holz = Holz_Daten{};
+  g_defaults.Mauerwerk = Mauerwerk_Daten{};
+  g_defaults.Stahlbeton = Stahlbeton_Daten{};
+  g_defaults.Stahl = Stahl_Daten{};
+  Init_Frei_Defaults(g_defaults.Frei);
+  g_defaults.Vollholz = Vollholz_Daten{};
+  g_defaults.Result.reset();
+}
+
+const char* Get_Material_Name(int material, int column_flag) {
+  const bool col = column_flag != 0;
+  switch (material) {
+    case MAT_HOLZ: return col ? "Holz" : "Holztafel";
+    case MAT_MAUERWERK: return "Mauerwerk";
+    case MAT_STAHLBETON: return "Stahlbeton";
+    case MAT_STAHL: return col ? "Stahl" : "Stahlverband";
+    case MAT_FREI: return "frei";
+    case MAT_VOLLHOLZ: return col ? "Holz" : "Vollholzwand";
+    default: return "";
+  }
+}
+
+namespace {
+
+int Compare_Doubles(double a, double b, int direction) {
+  if (a == b) return 0;
+  if (direction == 1) return a < b ? -1 : 1;
+  return a < b ? 1 : -1;
+}
+
+void Centre(const Objekt* o, double& x, double& y) {
+  if (o->Eigenschaften.Stuetze != 0) {
+    x = o->xa;
+    y = o->ya;
+  } else {
+    x = (o->xa + o->xe) * 0.5;
+    y = (o->ya + o->ye) * 0.5;
+  }
+}
+
+// Walls first, then the two centre coordinates; sign +1 ascending, -1 descending.
+int Compare_Centres(const Objekt* a, const Objekt* b, bool y_first, int sign) {
+  if (a->Eigenschaften.Stuetze != b->Eigenschaften.Stuetze)
+    return a->Eigenschaften.Stuetze < b->Eigenschaften.Stuetze ? -1 : 1;
+  double ax, ay, bx, by;
+  Centre(a, ax, ay);
+  Centre(b, bx, by);
+  const double a1 = y_first ? ay : ax, b1 = y_first ? by : bx;
+  const double a2 = y_first ? ax : ay, b2 = y_first ? bx : by;
+  if (a1 != b1) return (a1 < b1 ? -1 : 1) * sign;
+  if (a2 != b2) return (a2 < b2 ? -1 : 1) * sign;
+  return 0;
+}
+
+}  // namespace
+
+int Compare_Objekte(const Objekt* a, const Objekt* b) {
+  const int dir = g_sort_direction;
+  switch (g_sort_mode) {
+    case 0:
+      if (a->Nummer == b->Nummer) return 0;
+      if (dir == 1) return a->Nummer < b->Nummer ? -1 : 1;
+      return a->Nummer < b->Nummer ? 1 : -1;
+    case 1: return Compare_Doubles(a->Laenge, b->Laenge, dir);
+    case 2: return Compare_Doubles(a->Breite, b->Breite, dir);
+    case 3: return Compare_Doubles(a->Winkel, b->Winkel, dir);
+    case 4: return Compare_Doubles(a->xa, b->xa, dir);
+    case 5: return Compare_Doubles(a->ya, b->ya, dir);
+    case 6: return Compare_Doubles(a->xe, b->xe, dir);
+    case 7: return Compare_Doubles(a->ye, b->ye, dir);
+    case 8: return Compare_Doubles(a->Grafik_Schluessel, b->Grafik_Schluessel, dir);
+    case 11: return Compare_Centres(a, b, true, +1);
+    case 12: return Compare_Centres(a, b, true, -1);
+    case 13: return Compare_Centres(a, b, false, +1);
+    case 14: return Compare_Centres(a, b, false, -1);
+    case 9:
+    case 10:
+    default:
+      return 0;
+  }
+}
+
+const std::vector<Objekt*>& Get_Sorted_Objects() {
+  g_sorted.clear();
+  g_sorted.reserve(static_cast<std::size_t>(g_objekte.Anzahl));
+  for (Objekt* o = g_objekte.Kopf; o != nullptr; o = o->next) g_sorted.push_back(o);
+  // A stable sort: equal keys keep the list order (a defined order where the
+  // library quicksort left none).
+  std::stable_sort(g_sorted.begin(), g_sorted.end(),
+                   [](const Objekt* a, const Objekt* b) { return Compare_Objekte(a, b) < 0; });
+  return g_sorted;
+}
+
+const std::vector<Objekt*>& Get_Objects_Sorted_for_Graphic() {
+  const int mode = g_sort_mode, dir = g_sort_direction;
+  g_sort_mode = 8;
+  g_sort_direction = 1;
+  const auto& out = Get_Sorted_Objects();
+  g_sort_mode = mode;
+  g_sort_direction = dir;
+  return out;
+}
+
+bool Is_Valid_Objekt_Number(double value) {
+  return std::isfinite(value) && value >= 1.0 && value <= 2147483647.0;
+}
+
+}  // namespace kuvo

@@ -1,0 +1,153 @@
+// Building model: the walls and pendulum columns of the storey.
+//
+// Each element is one Objekt in a doubly linked list (head, tail, count; new
+// elements at the tail; the count is the number of walls and columns that
+// every other module uses). A process-wide defaults record is the template
+// of every new element. Plan coordinates in m, x to the right, y downwards on
+// the screen; angles in degrees from the x axis towards the y axis.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/objresult.h"
+#include "model/frei_daten.h"
+#include "model/holz_daten.h"
+#include "model/mauerwerk_daten.h"
+#include "model/stahl_daten.h"
+#include "model/stahlbeton_daten.h"
+#include "model/vollholz_daten.h"
+
+namespace kuvo {
+
+// Material codes of Objekt_Eigenschaften::Material.
+enum Material_Code : int32_t {
+  MAT_HOLZ = 0,        // timber frame wall / timber column
+  MAT_MAUERWERK = 1,   // masonry wall / pier
+  MAT_STAHLBETON = 2,  // reinforced-concrete wall / column
+  MAT_STAHL = 3,       // steel bracing / steel column
+  MAT_FREI = 4,        // user-defined
+  MAT_VOLLHOLZ = 5,    // solid timber wall
+};
+
+// Properties block. Copying a block copies every field except the result
+// record: a copy-constructed block starts without one, and an assignment
+// keeps the target's own record (it belongs to the element, not the value).
+struct Objekt_Eigenschaften {
+  int32_t Aussteifend = 1;  // bracing flag: 1 takes horizontal loads
+  int32_t Stuetze = 0;      // column flag: 0 wall, 1 pendulum column
+  int32_t Material = MAT_MAUERWERK;
+  Holz_Daten Holz;
+  Mauerwerk_Daten Mauerwerk;
+  Stahlbeton_Daten Stahlbeton;
+  Stahl_Daten Stahl;
+  Frei_Daten Frei;
+  Vollholz_Daten Vollholz;
+  std::unique_ptr<Objekt_Result> Result;
+
+  Objekt_Eigenschaften() = default;
+  Objekt_Eigenschaften(const Objekt_Eigenschaften& o);
+  Objekt_Eigenschaften& operator=(const Objekt_Eigenschaften& o);
+  Objekt_Eigenschaften(Objekt_Eigenschaften&&) = default;
+  Objekt_Eigenschaften& operator=(Objekt_Eigenschaften&&) = default;
+};
+
+struct Objekt {
+  int32_t Nummer = 0;                 // as the user sees it; positive
+  std::array<int32_t, 4> Screen_x{};  // pixel x of the outline corners
+  std::array<int32_t, 4> Screen_y{};
+  int32_t Ankerecke = -1;  // picked outline corner, -1 none, else 0..3
+  int32_t Selektiert = 0;
+  int32_t Gruppe = 0;       // 0 in no group
+  int32_t Gruppengroesse = 0;
+  int32_t Hilfsindex = 0;   // scratch field of single operations
+  double xa = 0, ya = 0;    // start point (position of a column), m
+  double xe = 0, ye = 0;    // end point, m
+  std::array<double, 4> Umriss_x{};  // outline corners, m
+  std::array<double, 4> Umriss_y{};
+  double Laenge = 0;   // m
+  double Breite = 0;   // thickness in the plan, m
+  double Winkel = 0;   // degrees
+  double Nummer_d = 0; // editable copy of the number (table editor)
+  // Stiffness values for the elastic splitting: k (kN/m), E (kN/m²), I (m⁴), A (m²).
+  std::array<double, 4> Steifigkeit{};
+  std::array<double, 16> Aufteilungswerte{};  // further values of the elastic splitting
+  double qa = 0, qe = 0;  // slab-load ordinates for 1 kN/m², kN/m
+  std::array<double, 8> Grafikwerte{};  // values of the load-distribution graphic
+  double Grafik_Schluessel = 0;         // drawing key (sort mode 8)
+  // Unit-load forces for Hx, Hy, Vz, Mx, My, Mz: row 0 H (kN), row 1 qa
+  // (kN/m; a column's V in kN), row 2 qe (kN/m).
+  std::array<std::array<double, 6>, 3> Einheitskraefte{};
+  Objekt_Eigenschaften Eigenschaften;
+  Objekt* next = nullptr;
+  Objekt* prev = nullptr;
+};
+
+struct Objekt_Liste {
+  Objekt* Kopf = nullptr;
+  Objekt* Ende = nullptr;
+  int Anzahl = 0;
+};
+
+// Process-wide model state.
+Objekt_Liste& Objekt_List();
+Objekt_Liste& Clipboard_List();
+Objekt_Eigenschaften& Default_Eigenschaften();
+int Get_Objekt_Count();
+
+// Sort state: mode 0..14, direction 1 ascending, 2 descending.
+int& Sort_Mode();
+int& Sort_Direction();
+
+Objekt* New_Objekt();
+void Copy_Objekt(const Objekt* source, Objekt* target);
+void Free_Objekt(Objekt* obj);
+// Modules that keep pointers to elements (per-wall loads, slab ordinates)
+// hand over a hook that forgets an element; Free_Objekt calls every hook
+// before the element goes. A hook given twice is kept once.
+using Objekt_Free_Hook = void (*)(const Objekt* obj);
+void Add_Objekt_Free_Hook(Objekt_Free_Hook hook);
+void Delete_All_Objects();
+
+Objekt* New_Clipboard_Objekt();
+void Clear_Clipboard();
+int Get_Clipboard_Count();
+
+int Get_Free_Objekt_Number();
+int Get_Free_Group_Number();
+
+void Calc_Objekt_Outline(Objekt* obj);
+// Screen corner k = plan-to-pixel of outline corner k. The plan window sets
+// the converter; without one the screen corners are left as they are.
+using Plan_to_Pixel_Fct = void (*)(double x, double y, int32_t* px, int32_t* py);
+void Set_Plan_to_Pixel_Fct(Plan_to_Pixel_Fct fct);
+void Update_Screen_Corners(Objekt* obj);
+void Refresh_All_Screen_Corners();
+
+// Wall thickness in m of the block's material (0 when it cannot be told).
+double Get_Eigenschaften_Wanddicke(const Objekt_Eigenschaften& props);
+
+void Create_Wandscheibe(int number, double xa, double ya, double xe, double ye,
+                        const Objekt_Eigenschaften& props);
+void Create_Pendelstuetze(int number, double x, double y, const Objekt_Eigenschaften& props);
+
+int Get_Default_Objekt_Kind();
+void Init_Default_Eigenschaften();
+
+// "Holztafel", "Mauerwerk", ..., "frei"; columns "Holz", "Stahl", ...
+const char* Get_Material_Name(int material, int column_flag);
+
+int Compare_Objekte(const Objekt* a, const Objekt* b);
+// All elements sorted by the current mode and direction; the array belongs
+// to the model and is valid until the next call.
+const std::vector<Objekt*>& Get_Sorted_Objects();
+const std::vector<Objekt*>& Get_Objects_Sorted_for_Graphic();
+
+// Editors store a number only when it is at least 1; the project file's
+// object list ends at the first negative number.
+bool Is_Valid_Objekt_Number(double value);
+
+}  // namespace kuvo

@@ -1,0 +1,381 @@
+#include "model/objsections.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstring>
+
+#include "common/ttool.h"
+#include "model/objekt.h"
+#include "model/project.h"
+
+namespace kuvo {
+
+bool Read_Text_Line(FILE* file, std::string& line) {
+  line.clear();
+  int ch = 0;
+  bool any = false;
+  while ((ch = std::fgetc(file)) != EOF) {
+    any = true;
+    if (ch == '\n') return true;
+    line += static_cast<char>(ch);
+  }
+  return any;
+}
+
+namespace {
+
+// Lines of a section with one line of look-back, so that a reader that
+// meets the first line of the next record can hand it back.
+class Line_Reader {
+ public:
+  explicit Line_Reader(FILE* f) : file_(f) {}
+  bool Next(std::string& line) {
+    if (has_pending_) {
+      line = pending_;
+      has_pending_ = false;
+      return true;
+    }
+    return Read_Text_Line(file_, line);
+  }
+  void Push_Back(const std::string& line) {
+    pending_ = line;
+    has_pending_ = true;
+  }
+  FILE* File() const { return file_; }
+
+ private:
+  FILE* file_;
+  std::string pending_;
+  bool has_pending_ = false;
+};
+
+// Reads the lines of a sub-record whose layout belongs to its material
+// module, up to (not including) the line `stop`, a section keyword line or
+// the end of the file. The stop line is handed back to the reader.
+// Answers false when `stop` was not met.
+bool Capture_Record(Line_Reader& in, const std::string& stop, std::string& text) {
+  text.clear();
+  std::string line;
+  while (in.Next(line)) {
+    if ((!stop.empty() && line == stop) || Is_Project_Keyword_Line(line)) {
+      // The empty line before a keyword whose writer starts with one belongs
+      // to that writer, not to this record.
+      if (Is_Project_Keyword_Line(line) && Keyword_Line_Has_Leading_Blank(line)) {
+        while (text.size() >= 2 && text.compare(text.size() - 2, 2, "\n\n") == 0) text.pop_back();
+        if (text == "\n") text.clear();
+      }
+      in.Push_Back(line);
+      return !stop.empty() && line == stop;
+    }
+    text += line;
+    text += '\n';
+  }
+  // At the end of the file: the empty lines there belong to the writer of
+  // the section that follows in a whole file, not to this record.
+  while (text.size() >= 2 && text.compare(text.size() - 2, 2, "\n\n") == 0) text.pop_back();
+  if (text == "\n") text.clear();
+  return stop.empty();
+}
+
+bool Parse_Int_Line(const std::string& line, int& value) {
+  char* end = nullptr;
+  const long v = std::strtol(line.c_str(), &end, 10);
+  if (end == line.c_str()) return false;
+  while (*end == ' ' || *end == '\t') ++end;
+  if (*end != '\0') return false;
+  value = static_cast<int>(v);
+  return true;
+}
+
+// Reads a Frei_Daten record from the file position and the rest of its last line.
+bool Read_Frei_Record(Line_Reader& in, Frei_Daten& rec) {
+  const bool ok = Read_Frei_Daten(in.File(), rec);
+  std::string rest;
+  Read_Text_Line(in.File(), rest);
+  return ok;
+}
+
+std::string Material_Header(const Objekt* o) {
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "%d %d %d %d", o->Nummer, o->Eigenschaften.Aussteifend,
+                o->Eigenschaften.Stuetze, o->Eigenschaften.Material);
+  return buf;
+}
+
+void Write_Verbatim(FILE* file, const std::string& text) {
+  if (!text.empty()) std::fputs(text.c_str(), file);
+}
+
+void Problem(std::vector<std::string>* problems, const std::string& text) {
+  if (problems != nullptr) problems->push_back(text);
+}
+
+std::vector<Objekt*> g_invalid_numbers;
+
+// Largest coordinate or length of an element (m): far beyond any storey
+// plan, small enough that differences of two of them stay finite.
+constexpr double kMax_Plan_Value = 1.0e6;
+
+}  // namespace
+
+void Write_Objects_Sections(FILE* file) {
+  const Objekt_Eigenschaften& d = Default_Eigenschaften();
+  std::fprintf(file, "\n#DEFAULTS\n");
+  std::fprintf(file, " 0\n");
+  Write_Verbatim(file, d.Holz.Satztext);
+  std::fprintf(file, " 1\n");
+  Write_Verbatim(file, d.Mauerwerk.Satztext);
+  std::fprintf(file, " 2\n");
+  Write_Verbatim(file, d.Stahlbeton.Satztext);
+  std::fprintf(file, " 3\n");
+  Write_Verbatim(file, d.Stahl.Satztext);
+  std::fprintf(file, " 4\n");
+  Write_Frei_Daten(file, d.Frei);
+  std::fprintf(file, "99 %d %d %d 0\n", d.Stuetze, d.Material, d.Aussteifend);
+  std::fprintf(file, " 5\n");
+  Write_Verbatim(file, d.Vollholz.Satztext);
+
+  std::fprintf(file, "\n#OBJECTS\n");
+  for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
+    std::fprintf(file, " %d %d %d %d %d %f %f %f", o->Nummer, o->Ankerecke, o->Selektiert,
+                 o->Gruppe, o->Gruppengroesse, o->Laenge, o->Breite, o->Winkel);
+    std::fprintf(file, " %f %f %f %f %d %d %d 0\n", o->xa, o->ya, o->xe, o->ye,
+                 o->Eigenschaften.Aussteifend, o->Eigenschaften.Stuetze,
+                 o->Eigenschaften.Material);
+  }
+  std::fprintf(file, "-1\n");
+}
+
+void Write_Material_Section(FILE* file) {
+  std::fprintf(file, "\n#MATERIAL\n");
+  for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
+    std::fprintf(file, "%s\n", Material_Header(o).c_str());
+    const Objekt_Eigenschaften& p = o->Eigenschaften;
+    switch (p.Material) {
+      case MAT_HOLZ: Write_Verbatim(file, p.Holz.Satztext); break;
+      case MAT_MAUERWERK: Write_Verbatim(file, p.Mauerwerk.Satztext); break;
+      case MAT_STAHLBETON: Write_Verbatim(file, p.Stahlbeton.Satztext); break;
+      case MAT_STAHL: Write_Verbatim(file, p.Stahl.Satztext); break;
+      case MAT_FREI: Write_Frei_Daten(file, p.Frei); break;
+      case MAT_VOLLHOLZ: Write_Verbatim(file, p.Vollholz.Satztext); break;
+      default: break;  // no record
+    }
+  }
+}
+
+namespace {
+
+// "#DEFAULTS": the markers 0 to 5 name the sub-record that follows, 99 the
+// line of the flags. Reading stops at the first step that does not match;
+// what was read stays, the rest keeps its values.
+bool Read_Defaults_Section(FILE* file, std::vector<std::string>* problems) {
+  if (Find_Section(file, "#DEFAULTS", nullptr) == 0) return true;
+  Objekt_Eigenschaften& d = Default_Eigenschaften();
+  Line_Reader in(file);
+  std::string line;
+  const auto fail = [&](const char* what) {
+    Problem(problems, std::string("Kapitel DEFAULTS unvollständig: ") + what);
+    return false;
+  };
+  // Marker 0 (leading empty lines are tolerated).
+  int marker = -1;
+  while (in.Next(line)) {
+    if (line.find_first_not_of(" \t") == std::string::npos) continue;
+    if (!Parse_Int_Line(line, marker)) marker = -1;
+    break;
+  }
+  if (marker != 0) return fail("Holz");
+  std::string text;
+  if (!Capture_Record(in, " 1", text)) return fail("Holz");
+  d.Holz.Satztext = text;
+  in.Next(line);  // " 1"
+  if (!Capture_Record(in, " 2", text)) return fail("Mauerwerk");
+  d.Mauerwerk.Satztext = text;
+  in.Next(line);
+  if (!Capture_Record(in, " 3", text)) return fail("Stahlbeton");
+  d.Stahlbeton.Satztext = text;
+  in.Next(line);
+  if (!Capture_Record(in, " 4", text)) return fail("Stahl");
+  d.Stahl.Satztext = text;
+  in.Next(line);  // " 4"
+  Frei_Daten frei = d.Frei;
+  const bool frei_ok = Read_Frei_Record(in, frei);
+  d.Frei = frei;
+  if (!frei_ok) return fail("frei");
+  // "99 column material bracing 0"
+  if (!in.Next(line)) return fail("Kennungen");
+  int m = 0, col = 0, mat = 0, brace = 0, zero = 0;
+  if (std::sscanf(line.c_str(), "%d%d%d%d%d", &m, &col, &mat, &brace, &zero) != 5 || m != 99)
+    return fail("Kennungen");
+  d.Stuetze = col;
+  d.Material = mat;
+  d.Aussteifend = brace;
+  if (!in.Next(line) || !Parse_Int_Line(line, marker) || marker != 5) return fail("Vollholz");
+  Capture_Record(in, "", text);
+  d.Vollholz.Satztext = text;
+  return true;
+}
+
+bool Next_Token_Is_Number(FILE* file) {
+  int ch = 0;
+  do {
+    ch = std::fgetc(file);
+  } while (ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r');
+  if (ch == EOF) return false;
+  std::ungetc(ch, file);
+  return std::isdigit(ch) || ch == '-' || ch == '+' || ch == '.';
+}
+
+bool Read_Objects_Section(FILE* file, std::vector<std::string>* problems) {
+  if (Find_Section(file, "#OBJECTS", nullptr) == 0) return true;
+  Delete_All_Objects();
+  g_invalid_numbers.clear();
+  for (;;) {
+    int number = 0;
+    if (std::fscanf(file, "%d", &number) != 1) {
+      Problem(problems, "Kapitel OBJECTS ohne Endekennung - die Liste der Wände endet hier");
+      return false;
+    }
+    // "-1" alone ends the list; a negative number followed by the rest of an
+    // element line is an element with an invalid number, not the end.
+    if (number < 0 && !Next_Token_Is_Number(file)) return true;
+    Objekt* o = New_Objekt();
+    if (o == nullptr) {
+      Problem(problems, "Speicherallokierungsfehler");
+      return false;
+    }
+    o->Nummer = number;
+    int a = 0, sel = 0, grp = 0, gsize = 0, dummy = 0;
+    double len = 0, width = 0, angle = 0, xa = 0, ya = 0, xe = 0, ye = 0;
+    int brace = o->Eigenschaften.Aussteifend, col = o->Eigenschaften.Stuetze,
+        mat = o->Eigenschaften.Material;
+    const int n1 = std::fscanf(file, "%d%d%d%d%lf%lf%lf", &a, &sel, &grp, &gsize, &len, &width, &angle);
+    const int n2 = n1 == 7 ? std::fscanf(file, "%lf%lf%lf%lf%d%d%d%d", &xa, &ya, &xe, &ye, &brace,
+                                         &col, &mat, &dummy)
+                           : 0;
+    if (n1 != 7 || n2 != 8) {
+      Free_Objekt(o);
+      char buf[128];
+      std::snprintf(buf, sizeof buf, "Kapitel OBJECTS: Daten der Wand %d unvollständig", number);
+      Problem(problems, buf);
+      return false;
+    }
+    // Coordinates and sizes must be finite and within a storey plan (m);
+    // a damaged value would make every drawing and calculation of the plan
+    // meaningless. The element is left out and reported.
+    bool plan_value_ok = true;
+    for (double v : {len, width, angle, xa, ya, xe, ye})
+      if (!std::isfinite(v) || std::fabs(v) > kMax_Plan_Value) plan_value_ok = false;
+    if (!plan_value_ok) {
+      Free_Objekt(o);
+      char buf[160];
+      std::snprintf(buf, sizeof buf, "Kapitel OBJECTS: Wand %d mit ungültiger Koordinate oder Abmessung übergangen",
+                    number);
+      Problem(problems, buf);
+      continue;
+    }
+    o->Ankerecke = a;
+    o->Selektiert = sel;
+    o->Gruppe = grp;
+    o->Gruppengroesse = gsize;
+    o->Laenge = len;
+    o->Breite = width;
+    o->Winkel = angle;
+    o->xa = xa;
+    o->ya = ya;
+    o->xe = xe;
+    o->ye = ye;
+    o->Eigenschaften.Aussteifend = brace;
+    o->Eigenschaften.Stuetze = col;
+    o->Eigenschaften.Material = mat;
+    o->Nummer_d = number;
+    if (number < 1) g_invalid_numbers.push_back(o);
+    Calc_Objekt_Outline(o);
+    Update_Screen_Corners(o);
+  }
+}
+
+}  // namespace
+
+bool Read_Objects_Sections(FILE* file, std::vector<std::string>* problems) {
+  const bool d = Read_Defaults_Section(file, problems);
+  const bool o = Read_Objects_Section(file, problems);
+  return d && o;
+}
+
+bool Read_Material_Section(FILE* file, std::vector<std::string>* problems) {
+  if (Find_Section(file, "#MATERIAL", nullptr) == 0) return true;
+  Line_Reader in(file);
+  std::string line;
+  for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
+    // The element's line: number, bracing flag, column flag, material code.
+    int n = -1;
+    int v[4] = {0, 0, 0, 0};
+    while (in.Next(line)) {
+      if (line.find_first_not_of(" \t") == std::string::npos) continue;
+      n = std::sscanf(line.c_str(), "%d%d%d%d", &v[0], &v[1], &v[2], &v[3]);
+      if (n == EOF) n = -1;
+      break;
+    }
+    const Objekt_Eigenschaften& p = o->Eigenschaften;
+    if (n != 4 || v[0] != o->Nummer || v[1] != p.Aussteifend || v[2] != p.Stuetze ||
+        v[3] != p.Material) {
+      char buf[160];
+      std::snprintf(buf, sizeof buf,
+                    "Lesefehler in Kapitel MATERIAL bei Wand %d - diese und alle folgenden "
+                    "Wände erhalten die Voreinstellungen ihres Materials",
+                    o->Nummer);
+      Problem(problems, buf);
+      return false;
+    }
+    const std::string next_header = o->next != nullptr ? Material_Header(o->next) : std::string();
+    Objekt_Eigenschaften& w = o->Eigenschaften;
+    std::string text;
+    switch (w.Material) {
+      case MAT_FREI:
+        if (!Read_Frei_Record(in, w.Frei)) {
+          char buf[128];
+          std::snprintf(buf, sizeof buf, "Kapitel MATERIAL: Daten der Wand %d unvollständig",
+                        o->Nummer);
+          Problem(problems, buf);
+        }
+        break;
+      case MAT_HOLZ:
+      case MAT_MAUERWERK:
+      case MAT_STAHLBETON:
+      case MAT_STAHL:
+      case MAT_VOLLHOLZ:
+        Capture_Record(in, next_header, text);
+        if (w.Material == MAT_HOLZ) w.Holz.Satztext = text;
+        if (w.Material == MAT_MAUERWERK) w.Mauerwerk.Satztext = text;
+        if (w.Material == MAT_STAHLBETON) w.Stahlbeton.Satztext = text;
+        if (w.Material == MAT_STAHL) w.Stahl.Satztext = text;
+        if (w.Material == MAT_VOLLHOLZ) w.Vollholz.Satztext = text;
+        break;
+      default:
+        break;  // no record for an unknown code
+    }
+  }
+  return true;
+}
+
+std::vector<std::string> Renumber_Invalid_Objects() {
+  std::vector<std::string> out;
+  for (Objekt* o : g_invalid_numbers) {
+    bool still_listed = false;
+    for (const Objekt* p = Objekt_List().Kopf; p != nullptr; p = p->next)
+      if (p == o) still_listed = true;
+    if (!still_listed || o->Nummer >= 1) continue;
+    const int old = o->Nummer;
+    o->Nummer = Get_Free_Objekt_Number();
+    o->Nummer_d = o->Nummer;
+    char buf[128];
+    std::snprintf(buf, sizeof buf, "Wand mit der ungültigen Nummer %d erhält die Nummer %d", old,
+                  o->Nummer);
+    out.push_back(buf);
+  }
+  g_invalid_numbers.clear();
+  return out;
+}
+
+}  // namespace kuvo

@@ -1,0 +1,646 @@
+#include "model/project.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <optional>
+#include <stdexcept>
+
+#include "codes/nad.h"
+#include "common/kfile.h"
+#include "common/ttool.h"
+#include "model/objekt.h"
+#include "model/objsections.h"
+#include "model/planmask.h"
+#include "model/paths.h"
+#include "common/usermsg.h"
+
+namespace kuvo {
+namespace {
+
+Basics_Daten g_basics;
+Extraloads_Daten g_extra;
+std::array<Kapitel_Kommentar, ANZAHL_KAPITEL> g_kommentare;
+int g_last_read_norm = 1;
+std::string g_component;
+Project_Hooks g_hooks;
+std::vector<std::string> g_problems;
+
+// A section of another module. Until its owner registers a reader and a
+// writer, the section's text is kept as read.
+struct Fremd_Abschnitt {
+  Fremd_Abschnitt(const char* k, const char* alt) : keyword(k), alt_keyword(alt) {}
+  const char* keyword;
+  const char* alt_keyword;  // older keyword read into the same place, or null
+  Section_Reader reader = nullptr;
+  Section_Writer writer = nullptr;
+  std::string text;  // from the keyword line to the next keyword line
+  bool present = false;
+};
+
+// The sections of other modules, in their order in the file. Steps 1, 3, 4
+// and 11 (#BASICS/#EXTRALOADS, #DEFAULTS/#OBJECTS, #MATERIAL, GLOBALUSERTEXT)
+// are the shell's own. The annex module registers its "ACTIV_NADNAME"
+// reader (which also takes the older "ACTIV_NAD_EC2") and writer.
+std::array<Fremd_Abschnitt, 9>& Fremde_Abschnitte() {
+  static std::array<Fremd_Abschnitt, 9> sections{
+      Fremd_Abschnitt{"#QLISTS", nullptr},
+      Fremd_Abschnitt{"#PLATESHEMES", nullptr},
+      Fremd_Abschnitt{"#LOADS", nullptr},
+      Fremd_Abschnitt{"#PRINTPROPS", nullptr},
+      Fremd_Abschnitt{"DXF-SAMPLES", nullptr},
+      Fremd_Abschnitt{"MAS-RASTER", nullptr},
+      Fremd_Abschnitt{"ACTIV_NADNAME", "ACTIV_NAD_EC2"},
+      Fremd_Abschnitt{"#XK31-DATA", nullptr},
+      Fremd_Abschnitt{"#SAPR-VALUES", nullptr},
+  };
+  return sections;
+}
+
+Fremd_Abschnitt* Find_Fremd(const char* keyword) {
+  for (auto& s : Fremde_Abschnitte())
+    if (std::strcmp(s.keyword, keyword) == 0) return &s;
+  return nullptr;
+}
+
+const char* const kAll_Keywords[] = {
+    "#BASICS",      "#EXTRALOADS", "#QLISTS",      "#DEFAULTS",      "#OBJECTS",
+    "#MATERIAL",    "#PLATESHEMES", "#LOADS",      "#PRINTPROPS",    "MAS-RASTER",
+    "DXF-SAMPLES",  "ACTIV_NADNAME", "ACTIV_NAD_EC2", "#XK31-DATA", "GLOBALUSERTEXT",
+    "#SAPR-VALUES",
+};
+
+// Writers of these sections put empty lines before their keyword.
+const char* const kLeading_Blank_Keywords[] = {"#DEFAULTS", "#OBJECTS", "#MATERIAL",
+                                               "GLOBALUSERTEXT"};
+
+bool Starts_With(const std::string& line, const char* keyword) {
+  return line.compare(0, std::strlen(keyword), keyword) == 0;
+}
+
+void Problem(const std::string& text) { g_problems.push_back(text); }
+
+// The whole text of the open file from its start.
+std::string Whole_Text(FILE* file) {
+  std::rewind(file);
+  std::string text;
+  char buf[4096];
+  std::size_t n = 0;
+  while ((n = std::fread(buf, 1, sizeof buf, file)) > 0) text.append(buf, n);
+  std::rewind(file);
+  return text;
+}
+
+// Text of the section `keyword`: from its keyword line up to the next
+// keyword line (the empty line that the next writer puts before its keyword
+// stays with that writer).
+std::optional<std::string> Section_Text(const std::string& all, const char* keyword) {
+  std::size_t pos = 0;
+  std::size_t start = std::string::npos;
+  while (pos < all.size()) {
+    const std::size_t eol = all.find('\n', pos);
+    const std::size_t len = (eol == std::string::npos ? all.size() : eol) - pos;
+    const std::string line = all.substr(pos, len);
+    if (start == std::string::npos) {
+      if (Starts_With(line, keyword)) start = pos;
+    } else if (Is_Project_Keyword_Line(line)) {
+      std::string text = all.substr(start, pos - start);
+      if (Keyword_Line_Has_Leading_Blank(line))
+        while (text.size() >= 2 && text.compare(text.size() - 2, 2, "\n\n") == 0) text.pop_back();
+      return text;
+    }
+    if (eol == std::string::npos) break;
+    pos = eol + 1;
+  }
+  if (start == std::string::npos) return std::nullopt;
+  return all.substr(start);
+}
+
+// Whether the section written after `s` (Write_Project_Sections) begins
+// with empty lines of its own.
+bool Next_Written_Has_Leading_Blank(const Fremd_Abschnitt& s) {
+  if (std::strcmp(s.keyword, "#QLISTS") == 0) return true;     // "#DEFAULTS" follows
+  if (std::strcmp(s.keyword, "#XK31-DATA") == 0) return true;  // "GLOBALUSERTEXT" follows
+  auto& all = Fremde_Abschnitte();
+  for (std::size_t i = 0; i + 1 < all.size(); ++i)
+    if (&all[i] == &s) return all[i + 1].writer != nullptr;
+  return false;  // the last section of the file
+}
+
+void Read_Fremd(FILE* file, const std::string& all, Fremd_Abschnitt& s) {
+  if (s.reader != nullptr) {
+    s.reader(file);
+    return;
+  }
+  auto text = Section_Text(all, s.keyword);
+  if (!text && s.alt_keyword != nullptr) text = Section_Text(all, s.alt_keyword);
+  // A missing section leaves its data as it was.
+  if (!text) return;
+  // The kept text is written back in the fixed order of the sections: it
+  // must end its last line, and where the next section written starts with
+  // its own empty lines, it carries none of them (a cut or reordered file
+  // would otherwise gain blank lines with every save).
+  if (text->empty() || text->back() != '\n') text->push_back('\n');
+  if (Next_Written_Has_Leading_Blank(s))
+    while (text->size() >= 2 && text->compare(text->size() - 2, 2, "\n\n") == 0) text->pop_back();
+  s.text = *text;
+  s.present = true;
+}
+
+void Write_Fremd(FILE* file, const Fremd_Abschnitt& s) {
+  if (s.writer != nullptr) {
+    s.writer(file);
+    return;
+  }
+  if (s.present) std::fputs(s.text.c_str(), file);
+}
+
+// ---------------------------------------------------------------------------
+// Token groups of "#BASICS" and "#EXTRALOADS". A group is taken over only
+// when it was read whole; then its continuation mark says whether more
+// follows.
+
+enum class Mark { More, End, Broken };
+
+bool Read_Int(FILE* f, int& v) { return std::fscanf(f, "%d", &v) == 1; }
+bool Read_Double(FILE* f, double& v) { return std::fscanf(f, "%lf", &v) == 1; }
+
+template <std::size_t N>
+bool Read_Ints(FILE* f, std::array<int, N>& out) {
+  for (auto& v : out)
+    if (!Read_Int(f, v)) return false;
+  return true;
+}
+
+template <std::size_t N>
+bool Read_Doubles(FILE* f, std::array<double, N>& out) {
+  for (auto& v : out)
+    if (!Read_Double(f, v)) return false;
+  return true;
+}
+
+Mark Read_Mark(FILE* f) {
+  int m = 0;
+  if (!Read_Int(f, m)) return Mark::Broken;
+  return m == 0 ? Mark::End : Mark::More;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+Basics_Daten& Basics() { return g_basics; }
+Extraloads_Daten& Extraloads() { return g_extra; }
+std::array<Kapitel_Kommentar, ANZAHL_KAPITEL>& Kapitel_Kommentare() { return g_kommentare; }
+int Get_Last_Read_Design_Code() { return g_last_read_norm; }
+
+void Set_Project_Component(const std::string& component_path) { g_component = component_path; }
+const std::string& Get_Project_Component() {
+  return g_component.empty() ? Get_Component_Path() : g_component;
+}
+std::string Project_File_Path() { return Get_Project_Component() + ".INP"; }
+
+bool Is_Project_Keyword_Line(const std::string& line) {
+  for (const char* k : kAll_Keywords)
+    if (Starts_With(line, k)) return true;
+  return false;
+}
+
+bool Keyword_Line_Has_Leading_Blank(const std::string& line) {
+  for (const char* k : kLeading_Blank_Keywords)
+    if (Starts_With(line, k)) return true;
+  // A registered writer writes its own lines before its keyword.
+  for (const auto& s : Fremde_Abschnitte())
+    if (s.writer != nullptr &&
+        (Starts_With(line, s.keyword) || (s.alt_keyword != nullptr && Starts_With(line, s.alt_keyword))))
+      return true;
+  return false;
+}
+
+void Register_Project_Section(const char* keyword, Section_Reader reader, Section_Writer writer) {
+  if (keyword == nullptr) return;
+  Fremd_Abschnitt* s = Find_Fremd(keyword);
+  if (s == nullptr) return;
+  s->reader = reader;
+  s->writer = writer;
+}
+
+Project_Hooks& Project_Neighbour_Hooks() { return g_hooks; }
+const std::vector<std::string>& Get_Project_Read_Problems() { return g_problems; }
+void Add_Project_Read_Problem(const std::string& text) { g_problems.push_back(text); }
+
+void Reset_Project_Data() {
+  g_basics = Basics_Daten{};
+  g_extra = Extraloads_Daten{};
+  g_kommentare = {};
+  g_last_read_norm = 1;
+  for (auto& s : Fremde_Abschnitte()) {
+    s.text.clear();
+    s.present = false;
+  }
+  g_problems.clear();
+}
+
+// ---------------------------------------------------------------------------
+// "#BASICS" and "#EXTRALOADS"
+
+void Write_Basics(FILE* f) {
+  const Basics_Daten& b = g_basics;
+  std::fprintf(f, "#BASICS\n");
+  // line 1; token 5 is always 0 and token 12 always 1
+  std::fprintf(f, " %d %d %d %d %d %d %d %d %d %d %d %d %d %d %d %d\n", b.Wind_Richtung[0],
+               b.Wind_Richtung[1], b.Wind_Richtung[2], b.Wind_Richtung[3], 0, b.Dachform,
+               b.Windzone, b.Gelaende, b.Wind_Schalter[0], b.Wind_Schalter[1], b.Wind_Schalter[2],
+               1, b.Wand_Bearbeitung, b.Neue_Wand_vertikal, b.Verschieben_Duplikat,
+               b.Verdrehen_Duplikat);
+  std::fprintf(f, " %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f\n", b.Hoehe_oben, b.Hoehe_Wand,
+               b.Hoehe_unten, b.ox, b.oy, b.Lx, b.Ly, b.Dachneigung);
+  std::fprintf(f, " %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f\n", b.q_h, b.q_Basis, b.Hoehe_NN,
+               b.Hoehenfaktor, b.q_ref, b.Neue_Wand_Laenge, b.Neue_Wand_Breite, b.Verschieben_dx);
+  std::fprintf(f, " %.3f %.3f 1\n", b.Verschieben_dy, b.Verdrehen_Winkel);
+  std::fprintf(f, " %d %d %d %d 1", b.Reserve[0], b.Reserve[1], b.Reserve[2], b.Reserve[3]);
+  for (int s : b.Aufteilung_Schalter) std::fprintf(f, " %d", s);
+  std::fprintf(f, " 1 %.0f %.0f %.0f 1 %.0f %.3f 1 %d 1\n", b.Platten_Steifigkeit[0],
+               b.Platten_Steifigkeit[1], b.Platten_Steifigkeit[2], b.Anzahl_Geschosse, b.Hoehe_4,
+               b.Norm);
+  for (double v : b.Wind_Resultante) std::fprintf(f, " %f", v);
+  for (double v : b.Wind_Moment) std::fprintf(f, " %f", v);
+  std::fprintf(f, " 1\n");
+  std::fprintf(f, " %d %f %f %f %f %f %f 0\n", b.Boeen_benutzerdef, b.Boeen_z[0], b.Boeen_z[1],
+               b.Boeen_z[2], b.Boeen_q[0], b.Boeen_q[1], b.Boeen_q[2]);
+
+  const Extraloads_Daten& e = g_extra;
+  std::fprintf(f, "#EXTRALOADS\n");
+  std::fprintf(f, " %.0f %.0f %.0f %d %d %d %d 1 %d 1 %d %d %d %.2f %.2f 1\n", e.Anzahl_EQ,
+               e.Anzahl_Brems, e.Anzahl_Imperf, e.Bremskategorie, e.Ueberlagerung_Brems,
+               e.Ueberlagerung_EQ, e.Ueberlagerung_Imperf, e.EQ_alternierend, e.Imperf_Modus,
+               e.Imperf_Vertikallasten, e.Imperf_Option, e.phi_x, e.phi_y);
+  std::fprintf(f, " %d %d %d %d %d %d %d %d %d", e.EQ_Modus, e.EQ_Zone, e.EQ_Untergrund,
+               e.EQ_Baugrund, e.EQ_Bedeutung, e.EQ_Automatisch[0], e.EQ_Automatisch[1],
+               e.EQ_Automatisch[2], e.EQ_Automatisch[3]);
+  std::fprintf(f, " %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f 1", e.q_x, e.q_y, e.Gesamthoehe,
+               e.Geschosse, e.M, e.EI_x, e.EI_y, e.h_i);
+  std::fprintf(f, " %d 1 %d 1 %d", e.EQ_Kombination, e.EQ_Plateau, e.Erddruck_aktiv);
+  for (double v : e.Erddruck.Wert) std::fprintf(f, " %.3f", v);
+  std::fprintf(f, " 1 %d 0\n", e.EQ_nicht_erforderlich);
+  const auto rows = [&](const std::array<Geschosslast, MAX_GESCHOSSLAST_ROWS>& table,
+                        double count) {
+    const int n = std::min(MAX_GESCHOSSLAST_ROWS, std::max(0, static_cast<int>(count)));
+    for (int i = 0; i < n; ++i) {
+      const auto& w = table[static_cast<std::size_t>(i)].Wert;
+      std::fprintf(f, " %.3f %.3f %.3f %.3f %.3f\n", w[0], w[1], w[2], w[3], w[4]);
+    }
+  };
+  rows(e.EQ_Tabelle, e.Anzahl_EQ);
+  rows(e.Brems_Tabelle, e.Anzahl_Brems);
+  rows(e.Imperf_Tabelle, e.Anzahl_Imperf);
+}
+
+namespace {
+
+bool Read_Basics_Section(FILE* f) {
+  if (Find_Section(f, "#BASICS", nullptr) == 0) return true;
+  Basics_Daten& b = g_basics;
+  const auto broken = [] {
+    Problem("Kapitel BASICS unvollständig - die übrigen Gebäudedaten bleiben unverändert");
+    return false;
+  };
+  // lines 1 to 4
+  std::array<int, 16> l1{};
+  std::array<double, 8> l2{}, l3{};
+  std::array<double, 2> l4{};
+  if (!Read_Ints(f, l1) || !Read_Doubles(f, l2) || !Read_Doubles(f, l3) || !Read_Doubles(f, l4))
+    return broken();
+  for (int i = 0; i < 4; ++i) b.Wind_Richtung[static_cast<std::size_t>(i)] = l1[static_cast<std::size_t>(i)];
+  b.Dachform = l1[5];
+  b.Windzone = l1[6];
+  b.Gelaende = l1[7];
+  b.Wind_Schalter = {l1[8], l1[9], l1[10]};
+  b.Wand_Bearbeitung = l1[12];
+  b.Neue_Wand_vertikal = l1[13];
+  b.Verschieben_Duplikat = l1[14];
+  b.Verdrehen_Duplikat = l1[15];
+  b.Hoehe_oben = l2[0];
+  b.Hoehe_Wand = l2[1];
+  b.Hoehe_unten = l2[2];
+  b.ox = l2[3];
+  b.oy = l2[4];
+  b.Lx = l2[5];
+  b.Ly = l2[6];
+  b.Dachneigung = l2[7];
+  b.q_h = l3[0];
+  b.q_Basis = l3[1];
+  b.Hoehe_NN = l3[2];
+  b.Hoehenfaktor = l3[3];
+  b.q_ref = l3[4];
+  b.Neue_Wand_Laenge = l3[5];
+  b.Neue_Wand_Breite = l3[6];
+  b.Verschieben_dx = l3[7];
+  b.Verschieben_dy = l4[0];
+  b.Verdrehen_Winkel = l4[1];
+  Mark m = Read_Mark(f);
+  if (m == Mark::Broken) return broken();
+  if (m == Mark::End) return true;
+
+  std::array<int, 4> reserve{};
+  if (!Read_Ints(f, reserve)) return broken();
+  b.Reserve = reserve;
+  if ((m = Read_Mark(f)) != Mark::More) return m == Mark::End || broken();
+
+  std::array<int, 9> schalter{};
+  if (!Read_Ints(f, schalter)) return broken();
+  b.Aufteilung_Schalter = schalter;
+  if ((m = Read_Mark(f)) != Mark::More) return m == Mark::End || broken();
+
+  std::array<double, 3> steif{};
+  if (!Read_Doubles(f, steif)) return broken();
+  b.Platten_Steifigkeit = steif;
+  if ((m = Read_Mark(f)) != Mark::More) return m == Mark::End || broken();
+
+  std::array<double, 2> geschosse{};
+  if (!Read_Doubles(f, geschosse)) return broken();
+  b.Anzahl_Geschosse = geschosse[0];
+  b.Hoehe_4 = geschosse[1];
+  if ((m = Read_Mark(f)) != Mark::More) return m == Mark::End || broken();
+
+  int norm = 0;
+  if (!Read_Int(f, norm)) return broken();
+  b.Norm = norm;
+  if ((m = Read_Mark(f)) != Mark::More) return m == Mark::End || broken();
+
+  std::array<double, 8> wind{};
+  if (!Read_Doubles(f, wind)) return broken();
+  for (std::size_t i = 0; i < 4; ++i) {
+    b.Wind_Resultante[i] = wind[i];
+    b.Wind_Moment[i] = wind[i + 4];
+  }
+  if ((m = Read_Mark(f)) != Mark::More) return m == Mark::End || broken();
+
+  int boeen = 0;
+  std::array<double, 6> profil{};
+  if (!Read_Int(f, boeen) || !Read_Doubles(f, profil)) return broken();
+  b.Boeen_benutzerdef = boeen;
+  b.Boeen_z = {profil[0], profil[1], profil[2]};
+  b.Boeen_q = {profil[3], profil[4], profil[5]};
+  Read_Mark(f);  // end mark
+  return true;
+}
+
+// A row count of the file, bounded to the table of 20 rows. Answers the
+// number of rows that follow in the file.
+int Bound_Row_Count(double& count, const char* table) {
+  if (!std::isfinite(count) || count < 0.0) {
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "Kapitel EXTRALOADS: ungültige Zeilenzahl der Tabelle %s", table);
+    Problem(buf);
+    count = 0.0;
+    return 0;
+  }
+  const double whole = std::floor(count);
+  int in_file = whole > 1.0e6 ? 1000000 : static_cast<int>(whole);
+  if (whole != count || whole > MAX_GESCHOSSLAST_ROWS) {
+    char buf[192];
+    std::snprintf(buf, sizeof buf,
+                  "Kapitel EXTRALOADS: Zeilenzahl %g der Tabelle %s auf %d begrenzt", count,
+                  table, std::min(in_file, MAX_GESCHOSSLAST_ROWS));
+    Problem(buf);
+  }
+  count = std::min<double>(whole, MAX_GESCHOSSLAST_ROWS);
+  return in_file;
+}
+
+bool Read_Rows(FILE* f, std::array<Geschosslast, MAX_GESCHOSSLAST_ROWS>& table, int rows_in_file) {
+  for (int i = 0; i < rows_in_file; ++i) {
+    std::array<double, 5> w{};
+    if (!Read_Doubles(f, w)) return false;
+    if (i < MAX_GESCHOSSLAST_ROWS) table[static_cast<std::size_t>(i)].Wert = w;
+  }
+  return true;
+}
+
+bool Read_Extraloads_Section(FILE* f) {
+  if (Find_Section(f, "#EXTRALOADS", nullptr) == 0) return true;
+  Extraloads_Daten& e = g_extra;
+  const auto broken = [] {
+    Problem("Kapitel EXTRALOADS unvollständig - die übrigen Lastdaten bleiben unverändert");
+    return false;
+  };
+  std::array<double, 3> counts{};
+  std::array<int, 4> g1{};
+  if (!Read_Doubles(f, counts) || !Read_Ints(f, g1)) return broken();
+  e.Bremskategorie = g1[0];
+  e.Ueberlagerung_Brems = g1[1];
+  e.Ueberlagerung_EQ = g1[2];
+  e.Ueberlagerung_Imperf = g1[3];
+  bool imperf_mode_read = false, eq_mode_read = false;
+  Mark m = Read_Mark(f);
+  const auto header = [&]() -> Mark {
+    if (m != Mark::More) return m;
+    int sign = 0;
+    if (!Read_Int(f, sign)) return Mark::Broken;
+    e.EQ_alternierend = sign;
+    if ((m = Read_Mark(f)) != Mark::More) return m;
+
+    std::array<int, 3> imp{};
+    std::array<double, 2> phi{};
+    if (!Read_Ints(f, imp) || !Read_Doubles(f, phi)) return Mark::Broken;
+    e.Imperf_Modus = imp[0];
+    e.Imperf_Vertikallasten = imp[1];
+    e.Imperf_Option = imp[2];
+    e.phi_x = phi[0];
+    e.phi_y = phi[1];
+    imperf_mode_read = true;
+    if ((m = Read_Mark(f)) != Mark::More) return m;
+
+    std::array<int, 9> eq{};
+    std::array<double, 8> eqd{};
+    if (!Read_Ints(f, eq) || !Read_Doubles(f, eqd)) return Mark::Broken;
+    e.EQ_Modus = eq[0];
+    e.EQ_Zone = eq[1];
+    e.EQ_Untergrund = eq[2];
+    e.EQ_Baugrund = eq[3];
+    e.EQ_Bedeutung = eq[4];
+    e.EQ_Automatisch = {eq[5], eq[6], eq[7], eq[8]};
+    e.q_x = eqd[0];
+    e.q_y = eqd[1];
+    e.Gesamthoehe = eqd[2];
+    e.Geschosse = eqd[3];
+    e.M = eqd[4];
+    e.EI_x = eqd[5];
+    e.EI_y = eqd[6];
+    e.h_i = eqd[7];
+    eq_mode_read = true;
+    if ((m = Read_Mark(f)) != Mark::More) return m;
+
+    int v = 0;
+    if (!Read_Int(f, v)) return Mark::Broken;
+    e.EQ_Kombination = v;
+    if ((m = Read_Mark(f)) != Mark::More) return m;
+    if (!Read_Int(f, v)) return Mark::Broken;
+    e.EQ_Plateau = v;
+    if ((m = Read_Mark(f)) != Mark::More) return m;
+    std::array<double, 5> earth{};
+    if (!Read_Int(f, v) || !Read_Doubles(f, earth)) return Mark::Broken;
+    e.Erddruck_aktiv = v;
+    e.Erddruck.Wert = earth;
+    if ((m = Read_Mark(f)) != Mark::More) return m;
+    if (!Read_Int(f, v)) return Mark::Broken;
+    e.EQ_nicht_erforderlich = v;
+    return Read_Mark(f) == Mark::Broken ? Mark::Broken : Mark::End;
+  };
+  const Mark end = header();
+  if (end == Mark::Broken) return broken();
+
+  // The rows follow whatever the marks said, with the counts of line 1.
+  e.Anzahl_EQ = counts[0];
+  e.Anzahl_Brems = counts[1];
+  e.Anzahl_Imperf = counts[2];
+  const int n_eq = Bound_Row_Count(e.Anzahl_EQ, "Erdbeben");
+  const int n_br = Bound_Row_Count(e.Anzahl_Brems, "Bremslasten");
+  const int n_im = Bound_Row_Count(e.Anzahl_Imperf, "Imperfektionen");
+  bool ok = Read_Rows(f, e.EQ_Tabelle, n_eq) && Read_Rows(f, e.Brems_Tabelle, n_br) &&
+            Read_Rows(f, e.Imperf_Tabelle, n_im);
+  // Older files without the modes: "manuell" when the table has rows.
+  if (!imperf_mode_read) e.Imperf_Modus = e.Anzahl_Imperf > 0 ? 1 : 0;
+  if (!eq_mode_read) e.EQ_Modus = e.Anzahl_EQ > 0 ? 1 : 0;
+  if (!ok) {
+    Problem("Kapitel EXTRALOADS: Tabellenzeilen unvollständig");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool Read_Basics(FILE* f) {
+  const bool b = Read_Basics_Section(f);
+  // The design-code switch takes effect also when the section is missing:
+  // the wind and snow zone tables of DIN 1055 or of the national annex.
+  if (g_basics.Norm == 0)
+    Load_NAD_EC1_DIN1055();
+  else
+    Load_NAD_EC1_Eurocode();
+  g_last_read_norm = g_basics.Norm;
+  const bool e = Read_Extraloads_Section(f);
+  return b && e;
+}
+
+// ---------------------------------------------------------------------------
+// "GLOBALUSERTEXT"
+
+void Write_GlobalUserText(FILE* f) {
+  std::fprintf(f, "\nGLOBALUSERTEXT 1\n");
+  for (const Kapitel_Kommentar& k : g_kommentare) {
+    std::fprintf(f, "%d\n", k.Drucken);
+    Write_TXB_Block(f, k.Text.empty() ? nullptr : k.Text.c_str());
+  }
+  std::fprintf(f, "\n");
+}
+
+bool Read_GlobalUserText(FILE* f) {
+  int ignored = 0;
+  if (Find_Section(f, "GLOBALUSERTEXT", &ignored) == 0) return true;
+  for (std::size_t i = 0; i < g_kommentare.size(); ++i) {
+    int sw = 0;
+    if (!Read_Int(f, sw)) {
+      Problem("Kapitel GLOBALUSERTEXT unvollständig - die übrigen Anmerkungen bleiben unverändert");
+      return false;
+    }
+    g_kommentare[i].Drucken = sw;
+    auto text = Read_TXB_Block(f);
+    g_kommentare[i].Text = text ? *text : std::string();
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+
+void Write_Project_Sections(FILE* f) {
+  Write_Basics(f);
+  Write_Fremd(f, *Find_Fremd("#QLISTS"));
+  Write_Objects_Sections(f);
+  Write_Material_Section(f);
+  Write_Fremd(f, *Find_Fremd("#PLATESHEMES"));
+  Write_Fremd(f, *Find_Fremd("#LOADS"));
+  Write_Fremd(f, *Find_Fremd("#PRINTPROPS"));
+  Write_Fremd(f, *Find_Fremd("DXF-SAMPLES"));
+  Write_Fremd(f, *Find_Fremd("MAS-RASTER"));
+  Write_Fremd(f, *Find_Fremd("ACTIV_NADNAME"));
+  Write_Fremd(f, *Find_Fremd("#XK31-DATA"));
+  Write_GlobalUserText(f);
+  Write_Fremd(f, *Find_Fremd("#SAPR-VALUES"));
+}
+
+void Read_Project_Sections(FILE* f) {
+  g_problems.clear();
+  const std::string all = Whole_Text(f);
+  Read_Basics(f);
+  Read_Fremd(f, all, *Find_Fremd("#QLISTS"));
+  Read_Objects_Sections(f, &g_problems);
+  Read_Material_Section(f, &g_problems);
+  for (const std::string& p : Renumber_Invalid_Objects()) g_problems.push_back(p);
+  Read_Fremd(f, all, *Find_Fremd("#PLATESHEMES"));
+  Read_Fremd(f, all, *Find_Fremd("#LOADS"));
+  Read_Fremd(f, all, *Find_Fremd("#PRINTPROPS"));
+  Read_Fremd(f, all, *Find_Fremd("DXF-SAMPLES"));
+  Read_Fremd(f, all, *Find_Fremd("MAS-RASTER"));
+  Read_Fremd(f, all, *Find_Fremd("ACTIV_NADNAME"));
+  Read_Fremd(f, all, *Find_Fremd("#XK31-DATA"));
+  Read_GlobalUserText(f);
+  Read_Fremd(f, all, *Find_Fremd("#SAPR-VALUES"));
+}
+
+bool Save_Project(bool show_message) {
+  const std::string path = Project_File_Path();
+  bool saved = false;
+  FILE* f = KFile_Open(path, "w");
+  if (f != nullptr) {
+    if (g_hooks.Write_KXQ_File != nullptr) g_hooks.Write_KXQ_File(-1);
+    Write_Project_Sections(f);
+    const bool stream_ok = std::ferror(f) == 0;
+    // The old file is replaced only here, when the new one is complete.
+    saved = std::fclose(f) == 0 && stream_ok;
+  }
+  if (!saved) {
+    Show_User_Message("Fehler", {"Die Projektdatei " + path,
+                                 "konnte nicht gespeichert werden!",
+                                 "Der bisherige Stand der Datei bleibt erhalten."});
+  } else if (show_message) {
+    Show_User_Message("", {"Der aktuelle Datenzustand wurde gesichert."});
+  }
+  // The plan picture with more than two walls and columns, whatever happened.
+  Write_Model_Plan_Mask(Get_Project_Component());
+  return saved;
+}
+
+void Read_Project_File() {
+  errno = 0;
+  FILE* f = nullptr;
+  try {
+    f = KFile_Open(Project_File_Path(), "r");
+  } catch (const std::exception&) {  // e.g. a folder in the file's place
+    f = nullptr;
+    errno = EIO;
+  }
+  if (f == nullptr) {
+    // A new component starts with the defaults. A file that is there but
+    // cannot be read is reported, so that it is not mistaken for a new one.
+    if (errno != ENOENT)
+      Show_User_Message("Fehler", {"Die Projektdatei " + Project_File_Path(),
+                                   "ist vorhanden, kann aber nicht gelesen werden!"});
+    return;
+  }
+  if (g_hooks.Read_KXQ_File != nullptr) g_hooks.Read_KXQ_File(-1);
+  Read_Project_Sections(f);
+  std::fclose(f);
+  if (!g_problems.empty()) {
+    std::vector<std::string> lines{"Die Projektdatei " + Project_File_Path(),
+                                   "konnte nicht vollständig gelesen werden:", " "};
+    const std::size_t shown = std::min<std::size_t>(g_problems.size(), 8);
+    lines.insert(lines.end(), g_problems.begin(), g_problems.begin() + static_cast<long>(shown));
+    if (g_problems.size() > shown) lines.push_back("...");
+    Show_User_Message("Fehler", lines);
+  }
+}
+
+}  // namespace kuvo

@@ -1,0 +1,10 @@
+// The wall-type modules this test program links, registered as start-up
+// registers them in the program.
+#include "walltypes/userdef/userdef.h"
+
+namespace {
+const bool g_registered = [] {
+  kuvo::Register_Frei_Walltype();
+  return true;
+}();
+}  // namespace

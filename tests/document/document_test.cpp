@@ -1,0 +1,245 @@
+#include "document/document.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/kfile.h"
+#include "common/qdl_comment.h"
+#include "common/qdl_test_util.h"
+#include "common/qdl_text.h"
+#include "document/printprops.h"
+#include "model/project.h"
+#include "common/usermsg.h"
+
+namespace kuvo {
+namespace {
+
+std::vector<std::string> g_calls;
+std::vector<std::string> g_messages;
+int g_calc_error = 0;
+int g_design_code = 1;
+int g_concrete_walls = 0;
+
+bool Record_Message(const std::string& title, const std::vector<std::string>& lines, bool) {
+  for (const auto& l : lines) g_messages.push_back(title + ": " + l);
+  return false;
+}
+
+void Heading(FILE* doc, const char* title, int comment) {
+  Print_Chapter_Heading(doc, title, 1);
+  Print_Chapter_UserComment(doc, comment);
+}
+
+class DocumentWriter : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Reset_Doc_Text_Stream_For_Test();
+    Reset_PrintProps();
+    for (auto& k : Kapitel_Kommentare()) k = Kapitel_Kommentar{};
+    g_calls.clear();
+    g_messages.clear();
+    g_calc_error = 0;
+    g_design_code = 1;
+    g_concrete_walls = 0;
+    Set_User_Message_Hook(Record_Message);
+    Document_Chapter_Writers w;
+    w.print_system = [](FILE* d) { g_calls.push_back("system"); Heading(d, "Gebäudemodell", 1); };
+    w.print_windloads = [](FILE* d) {
+      g_calls.push_back("wind");
+      if (Get_Print_Switch(DS_WINDLASTEN)) Heading(d, "Windlasten", 2);
+    };
+    w.print_other_hloads = [](FILE* d) {
+      g_calls.push_back("other");
+      Heading(d, "Sonstige horizontale Belastungen", 3);
+    };
+    w.print_tafeln = [](FILE* d) { g_calls.push_back("tafeln"); Heading(d, "Wandscheiben", 4); };
+    w.print_load_distribution = [](FILE*) { g_calls.push_back("distribution"); };
+    w.print_plateshemes = [](FILE*) { g_calls.push_back("plates"); };
+    w.print_einwirkungen = [](FILE*) { g_calls.push_back("einwirkungen"); };
+    w.print_total_vloads = [](FILE*) { g_calls.push_back("vloads"); };
+    w.print_lagervalues = [](FILE*) { g_calls.push_back("lager"); };
+    w.print_extremes_of_einwirk = [](FILE*) { g_calls.push_back("extremes_einwirk"); };
+    w.print_extremes = [](FILE*) { g_calls.push_back("extremes"); };
+    w.print_deformations = [](FILE*) { g_calls.push_back("deformations"); };
+    w.print_lability_values = [](FILE*) { g_calls.push_back("lability"); };
+    w.print_nachweis_results = [](FILE*) { g_calls.push_back("nachweise"); };
+    w.print_deckentafelpositionen = [](FILE*) { g_calls.push_back("deckentafeln"); };
+    w.print_nad_ec2 = [](FILE*) { g_calls.push_back("nad_ec2"); };
+    w.print_nad_ec6 = [](FILE*) { g_calls.push_back("nad_ec6"); };
+    w.calc_error_code = [] { return g_calc_error; };
+    w.design_code = [] { return g_design_code; };
+    w.count_objects_of_material = [](int material, int column) {
+      return material == 2 && column == 0 ? g_concrete_walls : 0;
+    };
+    Document_Chapters() = w;
+  }
+  void TearDown() override {
+    Set_User_Message_Hook(nullptr);
+    Document_Chapters() = Document_Chapter_Writers{};
+  }
+
+  std::string Write(const std::string& name) {
+    const std::string path = test::Scratch_Path(name);
+    EXPECT_EQ(Write_Document_To(path), 1);
+    std::string text;
+    EXPECT_TRUE(Read_Text_File(path, text));
+    return text;
+  }
+};
+
+TEST_F(DocumentWriter, HeadingsWithNumbersAndBookmarksGolden) {
+  test::Expect_Golden("document/document/headings.qdl", [](FILE* f) {
+    Print_Chapter_Heading(f, nullptr, 0);
+    Print_Chapter_Heading(f, "Gebäudemodell", 1);
+    Print_Chapter_Heading(f, "Geometrie", 2);
+    Print_Chapter_Heading(f, "Wände", 3);
+    EXPECT_EQ(Get_Chapter_Number(3), "╬@1.1.1.");
+    Print_Chapter_Heading(f, "Windlasten", 1);  // closes the levels 1 to 3
+    Print_Chapter_Heading(f, "Basisdaten", 2);
+    Print_Chapter_Heading(f, "Zusammenstellung", 2);  // closes its sibling
+    EXPECT_EQ(Get_Chapter_Number(2), "╬@2.2.");
+    EXPECT_EQ(Get_Chapter_Number(1), "╬@2.");
+  });
+}
+
+TEST_F(DocumentWriter, AfterACalculationErrorOnlyTheFirstFourChaptersGolden) {
+  g_calc_error = 3;
+  const std::string path = test::Scratch_Path("after_calc_error.qdl");
+  ASSERT_EQ(Write_Document_To(path), 1);
+  std::string actual, expected;
+  ASSERT_TRUE(Read_File_Bytes(path, actual));
+  ASSERT_TRUE(Read_File_Bytes(test::Golden_Path("document/document/after_calc_error.qdl"), expected));
+  EXPECT_EQ(actual, expected);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"system", "wind", "other", "tafeln"}));
+}
+
+TEST_F(DocumentWriter, ChapterOrderAfterASuccessfulCalculation) {
+  g_concrete_walls = 2;
+  Write("order.qdl");
+  EXPECT_EQ(g_calls,
+            (std::vector<std::string>{"system", "wind", "other", "tafeln", "distribution",
+                                      "plates", "einwirkungen", "vloads", "lager",
+                                      "extremes_einwirk", "extremes", "deformations",
+                                      "lability", "nachweise", "nad_ec2", "deckentafeln"}));
+}
+
+TEST_F(DocumentWriter, NumbersCountOnlyWrittenHeadings) {
+  Set_Print_Switch(DS_WINDLASTEN, 0);
+  const std::string text = Write("no_wind.qdl");
+  EXPECT_EQ(text.find("Windlasten"), std::string::npos);
+  EXPECT_NE(text.find(" ╬@2. Sonstige horizontale Belastungen\n"), std::string::npos);
+  EXPECT_NE(text.find(" ╬@3. Wandscheiben\n"), std::string::npos);
+}
+
+TEST_F(DocumentWriter, NationalAnnexChapter) {
+  struct Case {
+    int design_code, switch86, concrete;
+    bool chapter;
+  } cases[] = {
+      {1, 1, 2, true},
+      {0, 1, 2, false},  // DIN: never, whatever switch 86 says
+      {1, 0, 2, false},
+      {1, 1, 0, true},   // heading, but no concrete block
+  };
+  for (const auto& c : cases) {
+    g_calls.clear();
+    g_design_code = c.design_code;
+    g_concrete_walls = c.concrete;
+    Set_Print_Switch(DS_NAD_PARAMETER, c.switch86);
+    const std::string text = Write("nad.qdl");
+    EXPECT_EQ(text.find("Parameter der nationalen Anhänge") != std::string::npos, c.chapter)
+        << c.design_code << c.switch86 << c.concrete;
+    const bool ec2 = std::find(g_calls.begin(), g_calls.end(), "nad_ec2") != g_calls.end();
+    EXPECT_EQ(ec2, c.chapter && c.concrete > 0);
+  }
+}
+
+TEST_F(DocumentWriter, UserCommentsOfFiveCharactersStayAndArePrinted) {
+  Set_Edited_Chapter_UserComment(1, "Vier");
+  EXPECT_EQ(Kapitel_Kommentare()[0].Text, "");
+  Set_Edited_Chapter_UserComment(1, "Fünf!");  // five characters, six bytes
+  EXPECT_EQ(Kapitel_Kommentare()[0].Text, "Fünf!");
+  Set_Edited_Chapter_UserComment(16, "ausserhalb");  // ignored
+  Set_Edited_Chapter_UserComment(0, "ausserhalb");
+  std::string text = Write("comment.qdl");
+  const auto heading = text.find(" ╬@1. Gebäudemodell\n");
+  const auto comment = text.find(" Fünf!\n");
+  ASSERT_NE(heading, std::string::npos);
+  ASSERT_NE(comment, std::string::npos);
+  EXPECT_LT(heading, comment);
+  EXPECT_LT(comment, text.find(" ╬@2. Windlasten\n"));
+  Kapitel_Kommentare()[0].Drucken = 0;
+  text = Write("comment_off.qdl");
+  EXPECT_EQ(text.find("Fünf!"), std::string::npos);
+  EXPECT_EQ(Chapter_UserComment_Name(3), "zu den sonstigen horizonalen Belastungen");
+  EXPECT_EQ(Chapter_UserComment_Name(15), "zu den Deckentafeln");
+  EXPECT_EQ(Chapter_UserComment_Name(16), "");
+}
+
+TEST_F(DocumentWriter, PrintToolThatIsNotThereIsAFailure) {
+  // The EXEC folder of the tests holds no TAMREL: the start fails.
+  EXPECT_EQ(Print_Document(), -1);
+}
+
+TEST_F(DocumentWriter, UnwritableDocumentIsReportedNotWritten) {
+  EXPECT_EQ(Write_Document_To(test::Scratch_Path("no-such-folder/x_DOC.QDL")), 0);
+  EXPECT_EQ(g_messages,
+            (std::vector<std::string>{"Fehler: Die Drucklistendatei kann nicht geöffnet werden"}));
+}
+
+}  // namespace
+}  // namespace kuvo
+
+#include "host/velkwin.h"
+
+namespace kuvo {
+namespace {
+
+TEST(ChapterCommentEditor, CancelKeepsAFiveCharacterTextAndDropsAShortOne) {
+  struct Case {
+    const char* before;
+    const char* after;
+  } cases[] = {{"Fünf!", "Fünf!"}, {"Vier", ""}};
+  for (const auto& c : cases) {
+    host::Reset_Host(1280, 1024);
+    host::Set_Event_Script_Text("key Esc\n");  // cancelled
+    Kapitel_Kommentare()[1].Text = c.before;
+    Edit_Chapter_UserComment(2);
+    EXPECT_EQ(Kapitel_Kommentare()[1].Text, c.after) << c.before;
+  }
+  Kapitel_Kommentare()[1].Text.clear();
+  Edit_Chapter_UserComment(0);  // outside 1 to 15: no sheet, no wait
+  Edit_Chapter_UserComment(16);
+}
+
+}  // namespace
+}  // namespace kuvo
+
+namespace kuvo {
+namespace {
+
+TEST(PrintSwitches, StartValuesAndAllOrNone) {
+  Reset_PrintProps();
+  EXPECT_EQ(Get_Print_Switch(1), 1);
+  EXPECT_EQ(Get_Print_Switch(92), 1);
+  EXPECT_EQ(Get_Print_Switch(DS_DETAILSTUFE), 2);  // "mittel"
+  EXPECT_EQ(Get_Erddruck_Print_Switch(), 1);
+  EXPECT_EQ(Get_Print_Switch(0), 0);                // outside: 0
+  EXPECT_EQ(Get_Print_Switch(93), 0);
+  Set_Print_Switch(93, 1);                          // ignored
+  Set_All_PrintProps(0);                            // "keine"
+  for (int no = 1; no <= ANZAHL_DRUCKSCHALTER; ++no) {
+    EXPECT_EQ(Get_Print_Switch(no), no == DS_DETAILSTUFE ? 2 : 0) << no;
+  }
+  EXPECT_EQ(Get_Erddruck_Print_Switch(), 1);        // not touched
+  Set_All_PrintProps(1);                            // "alle"
+  EXPECT_EQ(Get_Print_Switch(86), 1);
+  EXPECT_EQ(Get_Print_Switch(DS_DETAILSTUFE), 2);
+  Reset_PrintProps();
+}
+
+}  // namespace
+}  // namespace kuvo

@@ -1,0 +1,258 @@
+#include "model/objekt.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "model/model_fixture.h"
+
+using namespace kuvo;
+using kuvo_test::Model_Test;
+
+namespace {
+
+struct Fake_Result : Objekt_Result {
+  static int alive;
+  Fake_Result() { ++alive; }
+  ~Fake_Result() override { --alive; }
+};
+int Fake_Result::alive = 0;
+
+std::vector<int> Numbers(const std::vector<Objekt*>& v) {
+  std::vector<int> out;
+  for (const Objekt* o : v) out.push_back(o->Nummer);
+  return out;
+}
+
+}  // namespace
+
+class ObjektTest : public Model_Test {};
+
+TEST_F(ObjektTest, FreeNumberIsSmallestUnused) {
+  EXPECT_EQ(Get_Free_Objekt_Number(), 1);
+  EXPECT_TRUE(Get_Sorted_Objects().empty());
+  Objekt* one = Add_Wall(1, 0, 0, 1, 0);
+  Add_Wall(2, 0, 1, 1, 1);
+  Add_Wall(4, 0, 2, 1, 2);
+  EXPECT_EQ(Get_Free_Objekt_Number(), 3);
+  Free_Objekt(one);
+  EXPECT_EQ(Get_Objekt_Count(), 2);
+  EXPECT_EQ(Get_Free_Objekt_Number(), 1);
+}
+
+TEST_F(ObjektTest, FreeGroupNumberSkipsUsedGroups) {
+  Add_Wall(1, 0, 0, 1, 0)->Gruppe = 1;
+  Add_Wall(2, 0, 1, 1, 1)->Gruppe = 3;
+  Add_Wall(3, 0, 2, 1, 2)->Gruppe = 0;
+  EXPECT_EQ(Get_Free_Group_Number(), 2);
+}
+
+TEST_F(ObjektTest, ListLinksFollowDeletion) {
+  Objekt* a = Add_Wall(1, 0, 0, 1, 0);
+  Objekt* b = Add_Wall(2, 0, 1, 1, 1);
+  Objekt* c = Add_Wall(3, 0, 2, 1, 2);
+  EXPECT_EQ(Objekt_List().Kopf, a);
+  EXPECT_EQ(Objekt_List().Ende, c);
+  Free_Objekt(c);
+  EXPECT_EQ(Objekt_List().Ende, b);
+  EXPECT_EQ(b->next, nullptr);
+  Free_Objekt(a);
+  EXPECT_EQ(Objekt_List().Kopf, b);
+  EXPECT_EQ(b->prev, nullptr);
+  EXPECT_EQ(Get_Objekt_Count(), 1);
+  Delete_All_Objects();
+  EXPECT_EQ(Objekt_List().Kopf, nullptr);
+  EXPECT_EQ(Get_Objekt_Count(), 0);
+}
+
+struct Outline_Case {
+  double xa, ya, xe, ye, angle, width;
+  double cx[4], cy[4];
+};
+
+TEST_F(ObjektTest, OutlineCornersFollowAngleAndWidth) {
+  // Worked by hand: corner 0 = (xa + s h, ya - c h), 1 = (xe + s h, ye - c h),
+  // 2 = (xe - s h, ye + c h), 3 = (xa - s h, ya + c h), h = width / 2.
+  const double r3 = std::sqrt(3.0);
+  const Outline_Case cases[] = {
+      {0, 0, 0, 2, 90.0, 0.2, {0.1, 0.1, -0.1, -0.1}, {0, 2, 2, 0}},
+      {0, 0, 2, 0, 0.0, 0.2, {0, 2, 2, 0}, {-0.1, -0.1, 0.1, 0.1}},
+      // 30 degrees, width 0.4: s = 0.5, c = sqrt(3)/2, h = 0.2
+      {0, 0, r3, 1, 30.0, 0.4, {0.1, r3 + 0.1, r3 - 0.1, -0.1},
+       {-0.1 * r3, 1 - 0.1 * r3, 1 + 0.1 * r3, 0.1 * r3}},
+      // -90 degrees (wall running upwards on the screen)
+      {1, 5, 1, 3, -90.0, 0.3, {0.85, 0.85, 1.15, 1.15}, {5, 3, 3, 5}},
+  };
+  for (const auto& c : cases) {
+    Objekt* o = New_Objekt();
+    o->xa = c.xa;
+    o->ya = c.ya;
+    o->xe = c.xe;
+    o->ye = c.ye;
+    o->Winkel = c.angle;
+    o->Breite = c.width;
+    o->Eigenschaften.Stuetze = 0;
+    Calc_Objekt_Outline(o);
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_NEAR(o->Umriss_x[k], c.cx[k], 1e-12) << "angle " << c.angle << " corner " << k;
+      EXPECT_NEAR(o->Umriss_y[k], c.cy[k], 1e-12) << "angle " << c.angle << " corner " << k;
+    }
+  }
+}
+
+TEST_F(ObjektTest, ColumnOutlineMovesOnlyCornerZero) {
+  Objekt* o = Add_Column(1, 2.5, 3.5);
+  o->Umriss_x[1] = 7.0;
+  o->Umriss_y[2] = 8.0;
+  o->xa = 4.0;
+  o->ya = 1.0;
+  Calc_Objekt_Outline(o);
+  EXPECT_EQ(o->Umriss_x[0], 4.0);
+  EXPECT_EQ(o->Umriss_y[0], 1.0);
+  EXPECT_EQ(o->Umriss_x[1], 7.0);
+  EXPECT_EQ(o->Umriss_y[2], 8.0);
+}
+
+TEST_F(ObjektTest, SortModes) {
+  Add_Column(5, 0.0, 0.0);                 // centre (0, 0)
+  Add_Wall(1, 0.0, 4.0, 6.0, 4.0);         // centre (3, 4), length 6
+  Add_Wall(3, 2.0, 1.0, 2.0, 3.0);         // centre (2, 2), length 2
+  struct Case {
+    int mode, direction;
+    std::vector<int> expected;
+  };
+  const Case cases[] = {
+      {0, 1, {1, 3, 5}},
+      {0, 2, {5, 3, 1}},
+      {1, 2, {1, 3, 5}},   // length 6, 2, 0
+      {1, 1, {5, 3, 1}},
+      {11, 1, {3, 1, 5}},  // walls first, centre y ascending; the column last
+      {12, 2, {1, 3, 5}},  // centre y descending, direction ignored
+      {13, 2, {3, 1, 5}},  // centre x ascending
+      {14, 1, {1, 3, 5}},  // centre x descending
+      {9, 1, {5, 1, 3}},   // no key: list order kept
+  };
+  for (const auto& c : cases) {
+    Sort_Mode() = c.mode;
+    Sort_Direction() = c.direction;
+    EXPECT_EQ(Numbers(Get_Sorted_Objects()), c.expected) << "mode " << c.mode;
+  }
+}
+
+TEST_F(ObjektTest, GraphicSortRestoresSortState) {
+  Add_Wall(1, 0, 0, 1, 0)->Grafik_Schluessel = 3.0;
+  Add_Wall(2, 0, 1, 1, 1)->Grafik_Schluessel = 1.0;
+  Sort_Mode() = 0;
+  Sort_Direction() = 2;
+  EXPECT_EQ(Numbers(Get_Objects_Sorted_for_Graphic()), (std::vector<int>{2, 1}));
+  EXPECT_EQ(Sort_Mode(), 0);
+  EXPECT_EQ(Sort_Direction(), 2);
+}
+
+TEST_F(ObjektTest, CopyKeepsResultWithItsElement) {
+  Objekt* src = Add_Wall(1, 0, 0, 4, 0);
+  src->Eigenschaften.Result = std::make_unique<Fake_Result>();
+  src->Eigenschaften.Frei.Gewicht = 7.5;
+  src->Steifigkeit[0] = 123.0;
+  src->qa = 9.0;
+  Objekt* dst = Add_Wall(2, 1, 1, 2, 2);
+  Copy_Objekt(src, dst);
+  EXPECT_EQ(dst->Eigenschaften.Result, nullptr);
+  EXPECT_EQ(dst->Eigenschaften.Frei.Gewicht, 7.5);
+  EXPECT_EQ(dst->xe, 4.0);
+  EXPECT_EQ(dst->Nummer, 2);            // not copied
+  EXPECT_EQ(dst->Steifigkeit[0], 0.0);  // calculation values not copied
+  EXPECT_EQ(dst->qa, 0.0);
+  // The target keeps its own record when a block is assigned.
+  dst->Eigenschaften.Result = std::make_unique<Fake_Result>();
+  Objekt_Result* own = dst->Eigenschaften.Result.get();
+  Copy_Objekt(src, dst);
+  EXPECT_EQ(dst->Eigenschaften.Result.get(), own);
+  EXPECT_EQ(Fake_Result::alive, 2);
+  Delete_All_Objects();
+  EXPECT_EQ(Fake_Result::alive, 0);  // each freed once with its element
+  Copy_Objekt(nullptr, nullptr);     // nothing
+}
+
+TEST_F(ObjektTest, NewElementTakesCurrentDefaults) {
+  Default_Eigenschaften().Stuetze = 1;
+  Default_Eigenschaften().Material = MAT_STAHL;
+  Default_Eigenschaften().Stahl.Satztext = "    0 3 3 3 0 0 0 30.00 0.00 0.00 0.00 3.20 1\n";
+  EXPECT_EQ(Get_Default_Objekt_Kind(), 99);
+  Objekt* o = New_Objekt();
+  EXPECT_EQ(o->Eigenschaften.Stuetze, 1);
+  EXPECT_EQ(o->Eigenschaften.Material, MAT_STAHL);
+  EXPECT_EQ(o->Eigenschaften.Stahl.Satztext, Default_Eigenschaften().Stahl.Satztext);
+  EXPECT_EQ(o->Ankerecke, -1);
+  Default_Eigenschaften().Stuetze = 0;
+  EXPECT_EQ(Get_Default_Objekt_Kind(), MAT_STAHL);
+}
+
+TEST_F(ObjektTest, StartupDefaultsAreAMasonryBracingWall) {
+  const Objekt_Eigenschaften& d = Default_Eigenschaften();
+  EXPECT_EQ(d.Aussteifend, 1);
+  EXPECT_EQ(d.Stuetze, 0);
+  EXPECT_EQ(d.Material, MAT_MAUERWERK);
+  EXPECT_EQ(d.Frei.Gewicht, 4.0);
+  EXPECT_EQ(d.Result, nullptr);
+}
+
+TEST_F(ObjektTest, CreateWandscheibeTakesThicknessOfItsMaterial) {
+  Objekt_Eigenschaften p;
+  p.Material = MAT_FREI;
+  p.Stuetze = 1;  // set to 0 by the creation
+  p.Frei.Dicke = 20.0;
+  Create_Wandscheibe(7, 1.0, 1.0, 4.0, 5.0, p);
+  const Objekt* o = Objekt_List().Ende;
+  ASSERT_NE(o, nullptr);
+  EXPECT_EQ(o->Nummer, 7);
+  EXPECT_EQ(o->Eigenschaften.Stuetze, 0);
+  EXPECT_DOUBLE_EQ(o->Breite, 0.2);
+  EXPECT_DOUBLE_EQ(o->Laenge, 5.0);                    // 3-4-5 triangle
+  EXPECT_NEAR(o->Winkel, 53.13010235415598, 1e-9);     // atan(4/3)
+  EXPECT_NEAR(o->Umriss_x[0], 1.0 + 0.8 * 0.1, 1e-9);  // s = 0.8, c = 0.6
+  EXPECT_NEAR(o->Umriss_y[0], 1.0 - 0.6 * 0.1, 1e-9);
+
+  p.Material = MAT_MAUERWERK;  // masonry record: version, thickness in cm, ...
+  p.Mauerwerk.Satztext = " 3\n 17.500000 0.000000 0.000000 0\n";
+  Create_Wandscheibe(8, 0, 0, 2, 0, p);
+  EXPECT_DOUBLE_EQ(Objekt_List().Ende->Breite, 0.175);
+
+  Create_Pendelstuetze(9, 2.0, 3.0, p);
+  const Objekt* c = Objekt_List().Ende;
+  EXPECT_EQ(c->Eigenschaften.Stuetze, 1);
+  EXPECT_EQ(c->Laenge, 0.0);
+  EXPECT_EQ(c->Umriss_x[0], 2.0);
+  EXPECT_EQ(c->Umriss_y[0], 3.0);
+}
+
+TEST_F(ObjektTest, ClipboardIsASeparateList) {
+  Objekt* src = Add_Wall(1, 0, 0, 2, 0);
+  Objekt* copy = New_Clipboard_Objekt();
+  Copy_Objekt(src, copy);
+  EXPECT_EQ(Get_Clipboard_Count(), 1);
+  EXPECT_EQ(Get_Objekt_Count(), 1);
+  EXPECT_EQ(Clipboard_List().Kopf->xe, 2.0);
+  Clear_Clipboard();
+  EXPECT_EQ(Get_Clipboard_Count(), 0);
+  EXPECT_EQ(Clipboard_List().Kopf, nullptr);
+  EXPECT_EQ(Get_Objekt_Count(), 1);
+}
+
+TEST_F(ObjektTest, EditorsRefuseNumbersBelowOne) {
+  const struct {
+    double value;
+    bool valid;
+  } cases[] = {{1.0, true}, {250.0, true}, {0.0, false}, {-1.0, false}, {-7.0, false},
+               {0.5, false}, {NAN, false}, {1e12, false}};
+  for (const auto& c : cases) EXPECT_EQ(Is_Valid_Objekt_Number(c.value), c.valid) << c.value;
+}
+
+TEST_F(ObjektTest, MaterialNames) {
+  EXPECT_STREQ(Get_Material_Name(0, 0), "Holztafel");
+  EXPECT_STREQ(Get_Material_Name(0, 1), "Holz");
+  EXPECT_STREQ(Get_Material_Name(3, 0), "Stahlverband");
+  EXPECT_STREQ(Get_Material_Name(3, 1), "Stahl");
+  EXPECT_STREQ(Get_Material_Name(4, 1), "frei");
+  EXPECT_STREQ(Get_Material_Name(5, 0), "Vollholzwand");
+}

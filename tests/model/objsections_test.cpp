@@ -1,0 +1,234 @@
+#include "model/objsections.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "common/kfile.h"
+#include "model/model_fixture.h"
+
+using namespace kuvo;
+using kuvo_test::Model_Test;
+
+namespace {
+
+const char kFrei_Defaults[] =
+    "    1 1000.0000 1000.0000 0.6000 0.1333 900.0000\n"
+    "    20.0000 60.0000 -60.0000 100.0000 -100.0000 100.0000\n"
+    "    -100.0000 200.0000 -200.0000 1 4.0000 0\n";
+
+}  // namespace
+
+class ObjSectionsTest : public Model_Test {
+ protected:
+  std::string Write_Sections() {
+    const std::string path = dir_ + "/out.txt";
+    FILE* f = KFile_Open(path, "w");
+    Write_Objects_Sections(f);
+    Write_Material_Section(f);
+    std::fclose(f);
+    std::string text;
+    Read_Text_File(path, text);
+    return text;
+  }
+  // Reads both sections from the text; answers the problems reported.
+  std::vector<std::string> Read_Sections(const std::string& text) {
+    const std::string path = dir_ + "/in.txt";
+    Write_Text_File(path, text);
+    FILE* f = KFile_Open(path, "r");
+    std::vector<std::string> problems;
+    Read_Objects_Sections(f, &problems);
+    Read_Material_Section(f, &problems);
+    for (const auto& p : Renumber_Invalid_Objects()) problems.push_back(p);
+    std::fclose(f);
+    return problems;
+  }
+};
+
+TEST_F(ObjSectionsTest, EmptyModelWritesEndMarkDirectly) {
+  EXPECT_EQ(Write_Sections(), std::string("\n#DEFAULTS\n 0\n 1\n 2\n 3\n 4\n") + kFrei_Defaults +
+                                  "99 0 1 1 0\n 5\n"
+                                  "\n#OBJECTS\n-1\n"
+                                  "\n#MATERIAL\n");
+  EXPECT_TRUE(Read_Sections(Write_Sections()).empty());
+  EXPECT_EQ(Get_Objekt_Count(), 0);
+}
+
+TEST_F(ObjSectionsTest, ElementLinesAsWritten) {
+  Objekt* w = Add_Wall(1, 0, 0, 5, 0, MAT_FREI, 0.2);
+  w->Ankerecke = 2;
+  w->Gruppe = 3;
+  w->Gruppengroesse = 2;
+  w->Eigenschaften.Frei.Gewicht = 2.5;
+  Objekt* c = Add_Column(2, 1.5, 2.25, MAT_FREI);
+  c->Eigenschaften.Aussteifend = 0;
+  const std::string text = Write_Sections();
+  EXPECT_NE(text.find("\n#OBJECTS\n"
+                      " 1 2 0 3 2 5.000000 0.200000 0.000000 0.000000 0.000000 5.000000 "
+                      "0.000000 1 0 4 0\n"
+                      " 2 -1 0 0 0 0.000000 0.000000 0.000000 1.500000 2.250000 0.000000 "
+                      "0.000000 0 1 4 0\n"
+                      "-1\n"),
+            std::string::npos);
+  EXPECT_NE(text.find("\n#MATERIAL\n1 1 0 4\n    1 1000.0000"), std::string::npos);
+  EXPECT_NE(text.find(" 1 2.5000 0\n2 0 1 4\n    1 1000.0000"), std::string::npos);
+
+  // Read back into a fresh model: same elements, outline recomputed.
+  Delete_All_Objects();
+  EXPECT_TRUE(Read_Sections(text).empty());
+  ASSERT_EQ(Get_Objekt_Count(), 2);
+  const Objekt* r = Objekt_List().Kopf;
+  EXPECT_EQ(r->Nummer, 1);
+  EXPECT_EQ(r->Ankerecke, 2);
+  EXPECT_EQ(r->Gruppe, 3);
+  EXPECT_EQ(r->Eigenschaften.Frei.Gewicht, 2.5);
+  EXPECT_DOUBLE_EQ(r->Umriss_y[0], -0.1);
+  EXPECT_DOUBLE_EQ(r->Umriss_y[2], 0.1);
+  EXPECT_EQ(r->next->Eigenschaften.Stuetze, 1);
+  EXPECT_EQ(r->next->Eigenschaften.Aussteifend, 0);
+  EXPECT_EQ(r->next->Umriss_x[0], 1.5);
+  EXPECT_EQ(Write_Sections(), text);
+}
+
+// Records of the material modules pass through unchanged, even where their
+// lines look like the markers of the section.
+TEST_F(ObjSectionsTest, MaterialRecordsPassThroughUnchanged) {
+  const std::string text = std::string(
+                               "\n#DEFAULTS\n 0\n    301\n    1 0 1 4 2 0 0 5 5\n 1\n"
+                               " 3\n 24.000000 0.000000 0.000000 0\n 0 1 2\n 2\n"
+                               " 4\n 20.000000 0 30.000000 30.000000\n 3\n"
+                               "    0 3 3 3 0 0 0 30.00 0.00 0.00 0.00 3.20 1\n"
+                               "    1 1 1 1 1 1 1 1 1 1 0 1 1 1 1 0 0.000000 0.000000 1 0\n"
+                               " 4\n") +
+                           kFrei_Defaults +
+                           "99 0 1 1 0\n 5\n"
+                           "8 0 0 0 1 1 100.000000 100.000000 100.000000\n1 1 1 1\n"
+                           "\n#OBJECTS\n"
+                           " 1 -1 0 0 0 4.000000 0.240000 0.000000 0.000000 0.000000 4.000000 "
+                           "0.000000 1 0 1 0\n"
+                           " 2 -1 0 0 0 3.000000 0.100000 90.000000 6.000000 0.000000 6.000000 "
+                           "3.000000 1 0 3 0\n"
+                           " 3 -1 0 0 0 2.000000 0.100000 90.000000 0.000000 1.000000 0.000000 "
+                           "3.000000 1 0 5 0\n"
+                           "-1\n"
+                           "\n#MATERIAL\n"
+                           "1 1 0 1\n 3\n 30.000000 0.000000 0.000000 1\n 2 1 0 1\n"
+                           "2 1 0 3\n    0 4 4 4 1 1 1 24.00 0.00 0.00 0.00 2.75 1\n"
+                           "3 1 0 5\n8 1 2 0 1 1 120.000000 100.000000 100.000000\n";
+  EXPECT_TRUE(Read_Sections(text).empty());
+  const Objekt_Eigenschaften& d = Default_Eigenschaften();
+  EXPECT_EQ(d.Holz.Satztext, "    301\n    1 0 1 4 2 0 0 5 5\n");
+  EXPECT_EQ(d.Mauerwerk.Satztext, " 3\n 24.000000 0.000000 0.000000 0\n 0 1 2\n");
+  EXPECT_EQ(d.Stahlbeton.Satztext, " 4\n 20.000000 0 30.000000 30.000000\n");
+  EXPECT_EQ(d.Vollholz.Satztext, "8 0 0 0 1 1 100.000000 100.000000 100.000000\n1 1 1 1\n");
+  ASSERT_EQ(Get_Objekt_Count(), 3);
+  const Objekt* o = Objekt_List().Kopf;
+  EXPECT_EQ(o->Eigenschaften.Mauerwerk.Satztext, " 3\n 30.000000 0.000000 0.000000 1\n 2 1 0 1\n");
+  EXPECT_DOUBLE_EQ(Get_Eigenschaften_Wanddicke(o->Eigenschaften), 0.30);
+  EXPECT_EQ(o->next->Eigenschaften.Stahl.Satztext,
+            "    0 4 4 4 1 1 1 24.00 0.00 0.00 0.00 2.75 1\n");
+  // Each element keeps the defaults' records of the other materials.
+  EXPECT_EQ(o->next->Eigenschaften.Mauerwerk.Satztext, d.Mauerwerk.Satztext);
+  EXPECT_DOUBLE_EQ(Get_Eigenschaften_Wanddicke(o->next->next->Eigenschaften), 0.12);  // 120 mm
+  EXPECT_EQ(Write_Sections(), text);
+}
+
+// A negative number is an element with an invalid number, not the end of the
+// list: no element after it is lost, and it gets the smallest free number.
+TEST_F(ObjSectionsTest, NegativeNumberDoesNotEndTheList) {
+  const std::string text =
+      std::string("\n#OBJECTS\n") +
+      " 1 -1 0 0 0 2.000000 0.200000 0.000000 0.000000 0.000000 2.000000 0.000000 1 0 4 0\n"
+      " -5 -1 0 0 0 2.000000 0.200000 0.000000 0.000000 1.000000 2.000000 1.000000 1 0 4 0\n"
+      " 2 -1 0 0 0 2.000000 0.200000 0.000000 0.000000 2.000000 2.000000 2.000000 1 0 4 0\n"
+      "-1\n"
+      "\n#MATERIAL\n1 1 0 4\n" +
+      kFrei_Defaults + "-5 1 0 4\n" + kFrei_Defaults + "2 1 0 4\n" + kFrei_Defaults;
+  const auto problems = Read_Sections(text);
+  ASSERT_EQ(Get_Objekt_Count(), 3);
+  const Objekt* o = Objekt_List().Kopf;
+  EXPECT_EQ(o->Nummer, 1);
+  EXPECT_EQ(o->next->Nummer, 3);  // 1 and 2 are taken
+  EXPECT_EQ(o->next->ya, 1.0);
+  EXPECT_EQ(o->next->next->Nummer, 2);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0], "Wand mit der ungültigen Nummer -5 erhält die Nummer 3");
+}
+
+TEST_F(ObjSectionsTest, MaterialMismatchStopsAndIsReported) {
+  Default_Eigenschaften().Frei.Gewicht = 4.0;
+  const std::string text =
+      std::string("\n#OBJECTS\n") +
+      " 1 -1 0 0 0 2.000000 0.200000 0.000000 0.000000 0.000000 2.000000 0.000000 1 0 4 0\n"
+      " 2 -1 0 0 0 2.000000 0.200000 0.000000 0.000000 1.000000 2.000000 1.000000 1 0 4 0\n"
+      " 3 -1 0 0 0 2.000000 0.200000 0.000000 0.000000 2.000000 2.000000 2.000000 1 0 4 0\n"
+      "-1\n"
+      "\n#MATERIAL\n"
+      "1 1 0 4\n    1 1 1 1 1 1\n    1 1 1 1 1 1\n    1 1 1 1 7.5 0\n"
+      "2 1 0 1\n 3\n 24.0 0 0 0\n"  // names masonry, the element is user-defined
+      "3 1 0 4\n    1 1 1 1 1 1\n    1 1 1 1 1 1\n    1 1 1 1 9.5 0\n";
+  const auto problems = Read_Sections(text);
+  ASSERT_EQ(Get_Objekt_Count(), 3);
+  const Objekt* o = Objekt_List().Kopf;
+  EXPECT_EQ(o->Eigenschaften.Frei.Gewicht, 7.5);
+  EXPECT_EQ(o->next->Eigenschaften.Frei.Gewicht, 4.0);        // defaults
+  EXPECT_EQ(o->next->next->Eigenschaften.Frei.Gewicht, 4.0);  // stopped before it
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("Lesefehler in Kapitel MATERIAL bei Wand 2"), std::string::npos);
+}
+
+TEST_F(ObjSectionsTest, MissingMaterialSectionKeepsDefaults) {
+  Default_Eigenschaften().Frei.Dicke = 30.0;
+  const std::string text =
+      "\n#OBJECTS\n"
+      " 4 -1 0 0 0 2.000000 0.300000 0.000000 0.000000 0.000000 2.000000 0.000000 1 0 4 0\n"
+      "-1\n";
+  EXPECT_TRUE(Read_Sections(text).empty());
+  ASSERT_EQ(Get_Objekt_Count(), 1);
+  EXPECT_EQ(Objekt_List().Kopf->Eigenschaften.Frei.Dicke, 30.0);
+}
+
+TEST_F(ObjSectionsTest, DefaultsEndingAfterMarkerFourKeepFlags) {
+  Default_Eigenschaften().Vollholz.Satztext = "8 0 0 0 1 1 100.0 100.0 100.0\n";
+  const std::string text =
+      "\n#DEFAULTS\n 0\n 1\n 2\n 3\n 4\n"
+      "    0 500.0 600.0 0.5 0.2 400.0\n"
+      "    12.0 50.0 -50.0 90.0 -90.0 80.0\n"
+      "    -80.0 150.0 -150.0 1 3.0 0\n"
+      "\n#OBJECTS\n-1\n";
+  const auto problems = Read_Sections(text);
+  const Objekt_Eigenschaften& d = Default_Eigenschaften();
+  EXPECT_EQ(d.Frei.Nachweis, 0);
+  EXPECT_EQ(d.Frei.k, 500.0);
+  EXPECT_EQ(d.Frei.Gewicht, 3.0);
+  EXPECT_EQ(d.Material, MAT_MAUERWERK);  // flags kept
+  EXPECT_EQ(d.Aussteifend, 1);
+  EXPECT_EQ(d.Vollholz.Satztext, "8 0 0 0 1 1 100.0 100.0 100.0\n");
+  EXPECT_EQ(problems.size(), 1u);
+}
+
+TEST_F(ObjSectionsTest, SameNumberTwiceIsReadInListOrder) {
+  const std::string text =
+      std::string("\n#OBJECTS\n") +
+      " 1 -1 0 0 0 2.000000 0.200000 0.000000 0.000000 0.000000 2.000000 0.000000 1 0 4 0\n"
+      " 1 -1 0 0 0 2.000000 0.200000 0.000000 0.000000 5.000000 2.000000 5.000000 1 0 4 0\n"
+      "-1\n\n#MATERIAL\n"
+      "1 1 0 4\n    1 1 1 1 1 1\n    1 1 1 1 1 1\n    1 1 1 1 1.5 0\n"
+      "1 1 0 4\n    1 1 1 1 1 1\n    1 1 1 1 1 1\n    1 1 1 1 2.5 0\n";
+  EXPECT_TRUE(Read_Sections(text).empty());
+  ASSERT_EQ(Get_Objekt_Count(), 2);
+  EXPECT_EQ(Objekt_List().Kopf->Eigenschaften.Frei.Gewicht, 1.5);
+  EXPECT_EQ(Objekt_List().Ende->Eigenschaften.Frei.Gewicht, 2.5);
+  EXPECT_EQ(Objekt_List().Ende->ya, 5.0);
+}
+
+TEST_F(ObjSectionsTest, TruncatedObjectListKeepsWhatWasRead) {
+  const std::string text =
+      "\n#OBJECTS\n"
+      " 1 -1 0 0 0 2.000000 0.200000 0.000000 0.000000 0.000000 2.000000 0.000000 1 0 4 0\n"
+      " 2 -1 0 0 0 2.000000 0.200000 0.0";
+  const auto problems = Read_Sections(text);
+  ASSERT_EQ(Get_Objekt_Count(), 1);
+  EXPECT_EQ(Objekt_List().Kopf->Nummer, 1);
+  EXPECT_FALSE(problems.empty());
+}

@@ -1,0 +1,267 @@
+#include "model/project.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "common/kfile.h"
+#include "model/model_fixture.h"
+#include "model/history.h"
+
+using namespace kuvo;
+using kuvo_test::Messages;
+using kuvo_test::Model_Test;
+using kuvo_test::Read_Bytes;
+using kuvo_test::Write_Bytes;
+
+namespace {
+
+std::string Fixture(const char* name) {
+  return Read_Bytes(std::string(KUVO_SOURCE_DIR) + "/tests/model/project/" + name);
+}
+
+}  // namespace
+
+class ProjectTest : public Model_Test {
+ protected:
+  std::string Project() const { return component_ + ".INP"; }
+  void Load_Text(const std::string& utf8) {
+    Write_Text_File(Project(), utf8);
+    Read_Project_File();
+  }
+};
+
+// A model with user-defined walls and columns, sections of other modules and
+// chapter comments: load and save give the file byte for byte.
+TEST_F(ProjectTest, LoadThenSaveIsByteIdentical) {
+  const std::string original = Fixture("HAUS1.INP");
+  ASSERT_FALSE(original.empty());
+  Write_Bytes(Project(), original);
+  Read_Project_File();
+  EXPECT_TRUE(Messages().empty());
+  ASSERT_EQ(Get_Objekt_Count(), 4);
+  const Objekt* o = Objekt_List().Kopf;
+  EXPECT_EQ(o->Eigenschaften.Frei.k, 850.0);
+  EXPECT_EQ(o->next->Eigenschaften.Frei.Nachweis, 0);
+  EXPECT_EQ(o->next->Gruppe, 1);
+  EXPECT_EQ(o->next->next->Eigenschaften.Stuetze, 1);
+  EXPECT_EQ(o->next->next->Eigenschaften.Frei.V_min_d, -120.0);
+  EXPECT_EQ(Default_Eigenschaften().Material, MAT_FREI);
+  EXPECT_EQ(Basics().Dachform, 2);
+  EXPECT_EQ(Basics().Wind_Richtung[2], 0);
+  EXPECT_EQ(Basics().Wind_Resultante[0], 12.5);
+  EXPECT_EQ(Extraloads().Anzahl_EQ, 2.0);
+  EXPECT_EQ(Extraloads().EQ_Modus, 1);
+  EXPECT_EQ(Extraloads().Brems_Tabelle[0].Wert[2], 3.0);
+  EXPECT_EQ(Kapitel_Kommentare()[0].Text.size(), 120u + 3u);  // three umlauts take 2 bytes
+  EXPECT_EQ(Kapitel_Kommentare()[3].Text, "Zeile 1\nZeile 2");
+  EXPECT_EQ(Kapitel_Kommentare()[3].Drucken, 0);
+
+  ASSERT_TRUE(Save_Project(true));
+  EXPECT_EQ(Read_Bytes(Project()), original);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].lines[0], "Der aktuelle Datenzustand wurde gesichert.");
+  // Saving again without changes writes the same file.
+  ASSERT_TRUE(Save_Project(false));
+  EXPECT_EQ(Read_Bytes(Project()), original);
+  EXPECT_EQ(Messages().size(), 1u);
+}
+
+TEST_F(ProjectTest, NewComponentWritesDefaultsAndReadsThemBack) {
+  Read_Project_File();  // no file: nothing happens
+  EXPECT_TRUE(Messages().empty());
+  ASSERT_TRUE(Save_Project(false));
+  std::string text;
+  ASSERT_TRUE(Read_Text_File(Project(), text));
+  EXPECT_EQ(text.substr(0, text.find("\n#DEFAULTS")),
+            "#BASICS\n"
+            " 1 1 1 1 0 1 1 3 1 1 1 1 1 0 0 0\n"
+            " 4.000 2.750 1.000 0.350 0.350 15.000 12.000 30.000\n"
+            " 0.670 0.390 60.000 1.000 0.390 3.750 0.180 0.000\n"
+            " 0.000 0.000 1\n"
+            " 0 0 0 0 1 1 1 1 1 1 1 1 1 1 1 50 0 0 1 5 3.000 1 1 1\n"
+            " 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 1\n"
+            " 0 5.000000 10.000000 15.000000 0.800000 1.000000 1.150000 0\n"
+            "#EXTRALOADS\n"
+            " 0 0 0 1 2 2 2 1 1 1 0 5 2 2.00 2.00 1\n"
+            " 0 0 0 0 0 1 1 1 1 1.00 1.00 0.00 4.00 0.00 0.00 0.00 0.00 1 2 1 0 1 0 0.000 "
+            "0.000 0.000 0.000 0.000 1 2 0\n");
+  EXPECT_NE(text.find("\nGLOBALUSERTEXT 1\n1\nTXB0\n1\nTXB0\n"), std::string::npos);
+  const std::string first = Read_Bytes(Project());
+  Reset_Project_Data();
+  Read_Project_File();
+  ASSERT_TRUE(Save_Project(false));
+  EXPECT_EQ(Read_Bytes(Project()), first);
+}
+
+// An older file ends "#BASICS" after the nine splitting switches with a 0:
+// the later fields keep their values.
+TEST_F(ProjectTest, OlderBasicsStopAtZeroMark) {
+  Basics().Platten_Steifigkeit = {40.0, 10.0, 5.0};
+  Basics().Norm = 0;
+  Basics().Boeen_q = {0.7, 0.9, 1.1};
+  Load_Text(
+      "#BASICS\n"
+      " 1 0 1 0 0 3 2 4 0 0 0 1 2 1 1 0\n"
+      " 3.500 2.500 0.500 0.200 0.300 20.000 10.000 25.000\n"
+      " 0.700 0.470 350.000 1.000 0.470 4.000 0.240 1.000\n"
+      " 2.000 45.000 1\n"
+      " 0 0 0 0 1 1 0 1 1 1 1 1 1 0 0\n");
+  EXPECT_TRUE(Messages().empty());
+  const Basics_Daten& b = Basics();
+  EXPECT_EQ(b.Wind_Richtung[1], 0);
+  EXPECT_EQ(b.Dachform, 3);
+  EXPECT_EQ(b.Wand_Bearbeitung, 2);
+  EXPECT_EQ(b.Hoehe_Wand, 2.5);
+  EXPECT_EQ(b.Lx, 20.0);
+  EXPECT_EQ(b.Hoehe_NN, 350.0);
+  EXPECT_EQ(b.Verdrehen_Winkel, 45.0);
+  EXPECT_EQ(b.Aufteilung_Schalter[1], 0);
+  EXPECT_EQ(b.Aufteilung_Schalter[8], 0);
+  EXPECT_EQ(b.Platten_Steifigkeit[0], 40.0);  // kept
+  EXPECT_EQ(b.Norm, 0);
+  EXPECT_EQ(Get_Design_Code(), 0);
+  EXPECT_EQ(Get_Last_Read_Design_Code(), 0);
+  EXPECT_EQ(b.Boeen_q[2], 1.1);
+}
+
+struct Mode_Case {
+  const char* section;
+  int imperf_mode;
+  int eq_mode;
+  int storeys;
+};
+
+// Without the modes in the file, a mode is "manuell" (1) when its table has
+// rows and "keine" (0) otherwise.
+TEST_F(ProjectTest, ExtraloadsModesOfOlderFiles) {
+  const Mode_Case cases[] = {
+      {"#EXTRALOADS\n 0 0 3 1 2 2 2 0\n"
+       " 1 0 0 0 0\n 2 0 0 0 0\n 3 0 0 0 0\n",
+       1, 0, 0},
+      {"#EXTRALOADS\n 2 0 0 1 2 2 2 1 1 0\n"
+       " 1 1 1 1 3\n 2 2 2 2 3\n",
+       0, 1, 2},
+      {"#EXTRALOADS\n 0 0 0 1 2 2 2 0\n", 0, 0, 0},
+  };
+  for (const auto& c : cases) {
+    Reset_Project_Data();
+    Messages().clear();
+    Load_Text(c.section);
+    EXPECT_TRUE(Messages().empty()) << c.section;
+    EXPECT_EQ(Extraloads().Imperf_Modus, c.imperf_mode) << c.section;
+    EXPECT_EQ(Extraloads().EQ_Modus, c.eq_mode) << c.section;
+    EXPECT_EQ(Get_Anzahl_Geschosse(), c.storeys) << c.section;
+  }
+  Reset_Project_Data();
+  Load_Text("#EXTRALOADS\n 0 0 3 1 2 2 2 0\n 1 0 0 0 0\n 2 0 0 0 0\n 3 0 0 0 0\n");
+  EXPECT_EQ(Extraloads().Imperf_Tabelle[2].Wert[0], 3.0);
+}
+
+// Counts above the 20 rows of a table are bounded: the table is not overrun,
+// the rows of the next table are still found, and the cut is reported.
+TEST_F(ProjectTest, RowCountsAreBoundedToTheTables) {
+  std::string text = "#EXTRALOADS\n 25 1 0 1 2 2 2 0\n";
+  for (int i = 1; i <= 25; ++i) text += " " + std::to_string(i) + " 0 0 0 0\n";
+  text += " 99 98 97 96 95\n";
+  Load_Text(text);
+  EXPECT_EQ(Extraloads().Anzahl_EQ, 20.0);
+  EXPECT_EQ(Extraloads().EQ_Tabelle[19].Wert[0], 20.0);
+  EXPECT_EQ(Extraloads().Anzahl_Brems, 1.0);
+  EXPECT_EQ(Extraloads().Brems_Tabelle[0].Wert[0], 99.0);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].title, "Fehler");
+
+  Reset_Project_Data();
+  Messages().clear();
+  Load_Text("#EXTRALOADS\n -3 0 0 1 2 2 2 0\n");
+  EXPECT_EQ(Extraloads().Anzahl_EQ, 0.0);
+  EXPECT_EQ(Messages().size(), 1u);
+}
+
+// A truncated file loads what it can, reports the rest and is not written.
+TEST_F(ProjectTest, TruncatedFileLoadsWhatItCanAndStaysUntouched) {
+  const std::string original = Fixture("HAUS1.INP");
+  const std::size_t cut = original.find(" 3 -1 1 1 2");
+  ASSERT_NE(cut, std::string::npos);
+  const std::string truncated = original.substr(0, cut + 20);
+  Write_Bytes(Project(), truncated);
+  Read_Project_File();
+  EXPECT_EQ(Get_Objekt_Count(), 2);
+  EXPECT_EQ(Objekt_List().Ende->Nummer, 2);
+  EXPECT_EQ(Basics().Dachform, 2);
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].title, "Fehler");
+  EXPECT_EQ(Read_Bytes(Project()), truncated);
+}
+
+// The save writes a temporary file and renames it over the project file only
+// when complete; a failure is reported and leaves what was there.
+TEST_F(ProjectTest, FailedSaveIsReportedAndLeavesNoTrace) {
+  std::filesystem::create_directory(Project());  // the name is taken by a folder
+  Add_Wall(1, 0, 0, 1, 0);
+  EXPECT_FALSE(Save_Project(true));
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].title, "Fehler");
+  EXPECT_TRUE(std::filesystem::is_directory(Project()));
+  int files = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir_)) {
+    (void)e;
+    ++files;
+  }
+  EXPECT_EQ(files, 1);  // no temporary file left behind
+
+  Set_Project_Component(dir_ + "/missing/HAUS1");
+  Messages().clear();
+  EXPECT_FALSE(Save_Project(false));
+  EXPECT_EQ(Messages().size(), 1u);
+}
+
+TEST_F(ProjectTest, PlanPictureOnlyWithMoreThanTwoElements) {
+  Add_Wall(1, 0, 0, 10, 0);
+  Add_Column(2, 0, 5);
+  ASSERT_TRUE(Save_Project(false));
+  EXPECT_FALSE(std::filesystem::exists(component_ + ".msk"));
+  Add_Column(3, 10, 5);
+  ASSERT_TRUE(Save_Project(false));
+  EXPECT_TRUE(std::filesystem::exists(component_ + ".msk"));
+}
+
+TEST_F(ProjectTest, SectionsOfOtherModulesFollowTheirRegisteredOwners) {
+  static int reads = 0;
+  Register_Project_Section(
+      "#PRINTPROPS", [](FILE*) { ++reads; },
+      [](FILE* f) { std::fprintf(f, "#PRINTPROPS\n 7\n"); });
+  Load_Text("#PRINTPROPS\n 1 1\n");
+  EXPECT_EQ(reads, 1);
+  ASSERT_TRUE(Save_Project(false));
+  std::string text;
+  Read_Text_File(Project(), text);
+  EXPECT_NE(text.find("#PRINTPROPS\n 7\n"), std::string::npos);
+  Register_Project_Section("#PRINTPROPS", nullptr, nullptr);
+}
+
+// A registered writer that puts empty lines before its keyword keeps them:
+// the section before it does not take them over, so saving again does not
+// add empty lines.
+TEST_F(ProjectTest, EmptyLinesOfARegisteredWriterDoNotGrow) {
+  Register_Project_Section(
+      "ACTIV_NADNAME", [](FILE*) {},
+      [](FILE* f) { std::fprintf(f, "\n\nACTIV_NADNAME\n«Deutschland»\n"); });
+  Load_Text("MAS-RASTER 0\n 1.0 1.0\n\n\nACTIV_NADNAME\n«Deutschland»\n");
+  ASSERT_TRUE(Save_Project(false));
+  const std::string first = Read_Bytes(Project());
+  EXPECT_NE(first.find("MAS-RASTER 0\n 1.0 1.0\n\n\nACTIV_NADNAME\n"), std::string::npos);
+  Read_Project_File();
+  ASSERT_TRUE(Save_Project(false));
+  EXPECT_EQ(Read_Bytes(Project()), first);
+  Register_Project_Section("ACTIV_NADNAME", nullptr, nullptr);
+}
+
+TEST_F(ProjectTest, ProjectFileThatCannotBeReadIsReported) {
+  std::filesystem::create_directory(Project());
+  Read_Project_File();
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].title, "Fehler");
+}

@@ -1,0 +1,71 @@
+#include "model/scene3d.h"
+
+#include <gtest/gtest.h>
+
+#include "common/kfile.h"
+#include "model/model_fixture.h"
+
+using namespace kuvo;
+using kuvo_test::Model_Test;
+
+namespace {
+
+void Wall_Writer(FILE* f, const Objekt_Eigenschaften& p, double xa, double ya, double xe, double ye,
+                 double h) {
+  std::fprintf(f, "W%d %g %g %g %g %g\n", p.Material, xa, ya, xe, ye, h);
+}
+void Column_Writer(FILE* f, const Objekt_Eigenschaften& p, double x, double y, double h) {
+  std::fprintf(f, "S%d %g %g %g\n", p.Material, x, y, h);
+}
+
+}  // namespace
+
+class Scene3dTest : public Model_Test {
+ protected:
+  std::string Scene() {
+    const std::string path = component_ + "foto.inp";
+    EXPECT_TRUE(Write_Foto_File(path));
+    std::string text;
+    Read_Text_File(path, text);
+    return text;
+  }
+  void TearDown() override {
+    for (int m = 0; m <= 5; ++m) Set_Foto_Writers(m, nullptr, nullptr);
+    Model_Test::TearDown();
+  }
+};
+
+TEST_F(Scene3dTest, EmptyModelAndUserDefinedElementsWriteOnlyTheHead) {
+  EXPECT_EQ(Scene(), "Foto 1\n");
+  Add_Wall(1, 0, 0, 4, 0, MAT_FREI);
+  Add_Column(2, 1, 1, MAT_FREI);
+  for (int m = 0; m <= 5; ++m) Set_Foto_Writers(m, Wall_Writer, Column_Writer);
+  EXPECT_EQ(Scene(), "Foto 1\n");
+}
+
+TEST_F(Scene3dTest, ElementsGoToTheWriterOfTheirMaterial) {
+  for (int m = 0; m <= 5; ++m) Set_Foto_Writers(m, Wall_Writer, Column_Writer);
+  Basics().Hoehe_Wand = 2.5;
+  Add_Wall(1, 0, 0, 4, 0, MAT_MAUERWERK);
+  Add_Column(2, 1, 1, MAT_VOLLHOLZ);  // a timber column
+  Add_Wall(3, 0, 1, 0, 5, MAT_VOLLHOLZ);
+  Add_Column(4, 3, 3, MAT_STAHL);
+  Add_Wall(5, 0, 2, 1, 2, 9);  // unknown code: nothing
+  EXPECT_EQ(Scene(),
+            "Foto 1\n"
+            "W1 0 0 4 0 2.5\n"
+            "S5 1 1 2.5\n"
+            "W5 0 1 0 5 2.5\n"
+            "S3 3 3 2.5\n");
+}
+
+TEST_F(Scene3dTest, CodeFiveColumnUsesTheTimberColumnWriter) {
+  Set_Foto_Writers(MAT_HOLZ, nullptr, [](FILE* f, const Objekt_Eigenschaften&, double x, double y,
+                                         double h) { std::fprintf(f, "Holzstuetze %g %g\n", x, y); });
+  Add_Column(1, 2, 3, MAT_VOLLHOLZ);
+  EXPECT_EQ(Scene(), "Foto 1\nHolzstuetze 2 3\n");
+}
+
+TEST_F(Scene3dTest, UnwritableFileIsSkipped) {
+  EXPECT_FALSE(Write_Foto_File(dir_ + "/missing/foto.inp"));
+}

@@ -1,0 +1,31 @@
+// The thin-walled analysis keeps its own error code: freeing its model clears
+// that code and leaves the calculation error code of the load distribution
+// as the calculation left it.
+#include <gtest/gtest.h>
+
+#include "distribution/calc_fixture.h"
+#include "thinwalled/dwqb.h"
+
+namespace kuvo_test {
+namespace {
+
+using Dwqb_Error_Test = Calc_Test;
+
+TEST_F(Dwqb_Error_Test, FreeingTheSectionModelKeepsTheCalculationErrorCode) {
+  Wall(1, 0, 0, 4, 0);
+  Wall(2, 8, 0, 8, 4);
+  kuvo::Start_Calculation();
+  ASSERT_EQ(kuvo::Get_Calc_Error_Code(), kuvo::CALC_WENIGER_ALS_3);
+
+  kuvo::Init_DWQB_Querschnitt();
+  kuvo::Add_DWQB_Node(1, 0, 0);
+  kuvo::Add_DWQB_Line_Const(1, 1, 2, 0.1);  // node 2 is missing
+  EXPECT_EQ(kuvo::Get_DWQB_Error(), kuvo::kDWQB_Error_Missing_Node);
+  kuvo::Free_DWQB_Model();
+  EXPECT_EQ(kuvo::Get_DWQB_Error(), 0);
+  kuvo::Init_DWQB_Querschnitt();
+  EXPECT_EQ(kuvo::Get_Calc_Error_Code(), kuvo::CALC_WENIGER_ALS_3);
+}
+
+}  // namespace
+}  // namespace kuvo_test

@@ -1,0 +1,350 @@
+// The bundled example building (examples/haus1): load it, calculate, and
+// compare every result chapter with its golden file. Beside the byte
+// comparison a few numbers are checked against values worked out by hand
+// from the example's input (9 user-defined walls, E = 3000 MN/m², shear
+// stiffness k = G·A/h with G = 1000 MN/m², h = 2.75 m; 2 columns E = 31000
+// MN/m², 25 × 25 cm; slab dead load 5.0 + 1.5 kN/m², live load 2.0 kN/m²;
+// 12 × 10 m plan; slab bending stiffness 50 %, warping 0 %).
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "codes/appdef.h"
+#include "codes/nad.h"
+#include "distribution/calc.h"
+#include "distribution/chapter_otherloads.h"
+#include "distribution/chapter_results.h"
+#include "distribution/extremes.h"
+#include "distribution/splitting.h"
+#include "distribution/vloadsum.h"
+#include "loads/actions.h"
+#include "document/document.h"
+#include "model/objekt.h"
+#include "document/printprops.h"
+#include "model/project.h"
+#include "common/usermsg.h"
+#include "shell/startup.h"
+#include "tests/distribution/chapter_golden.h"
+
+
+namespace {
+
+using namespace kuvo;
+using kuvo_test::Write_Chapter;
+
+std::vector<std::string>& Shown() {
+  static std::vector<std::string> shown;
+  return shown;
+}
+bool Capture(const std::string& title, const std::vector<std::string>& lines, bool) {
+  std::string text = title;
+  for (const std::string& l : lines) text += " | " + l;
+  Shown().push_back(text);
+  return false;
+}
+
+class Haus1_Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_hooks_ = Get_Calc_Hooks();
+    saved_chapters_ = Document_Chapters();
+    char templ[] = "/tmp/kuvo_haus1_XXXXXX";
+    ASSERT_NE(mkdtemp(templ), nullptr);
+    dir_ = templ;
+    std::filesystem::copy_file(std::string(KUVO_SOURCE_DIR) + "/examples/haus1/HAUS1.INP", dir_ + "/HAUS1.INP");
+    // The host folders as the example run lays them out: the national
+    // annexes and the application definitions come from EXEC/7R-KUVO/DATA.
+    std::filesystem::create_directories(dir_ + "/exec/7R-KUVO");
+    std::filesystem::create_directories(dir_ + "/dram");
+    std::filesystem::create_directories(dir_ + "/temp");
+    std::filesystem::create_directory_symlink(std::string(KUVO_SOURCE_DIR) + "/data", dir_ + "/exec/7R-KUVO/DATA");
+    for (const char* name : {"JZT_EXEC", "JZT_DRAM", "JZT_TEMP", "JZT_DATA"}) {
+      const char* old = std::getenv(name);
+      saved_env_.push_back({name, old != nullptr, old != nullptr ? old : ""});
+    }
+    setenv("JZT_EXEC", (dir_ + "/exec").c_str(), 1);
+    setenv("JZT_DRAM", (dir_ + "/dram").c_str(), 1);
+    setenv("JZT_TEMP", (dir_ + "/temp").c_str(), 1);
+    setenv("JZT_DATA", (std::string(KUVO_SOURCE_DIR) + "/data").c_str(), 1);
+    // The national annex and the application definitions are read afresh
+    // from these folders.
+    Reset_Application_Definitions();
+    Reset_NAD_State();
+    Shown().clear();
+    Set_User_Message_Hook(&Capture);
+    Release_All_Extremes();
+    Reset_Loadstructure();
+    Delete_All_Objects();
+    Reset_Project_Data();
+    Reset_PrintProps();
+    Reset_Calc_Error();
+    Init_Default_Eigenschaften();
+    Sort_Mode() = 0;
+    Sort_Direction() = 1;
+    Register_Modules();
+    Set_Project_Component(dir_ + "/HAUS1");
+    Read_Project_File();
+    Start_Calculation();
+  }
+  void TearDown() override {
+    Set_User_Message_Hook(nullptr);
+    Release_All_Extremes();
+    Reset_Loadstructure();
+    Delete_All_Objects();
+    Reset_Project_Data();
+    Reset_PrintProps();
+    Reset_Application_Definitions();
+    Reset_NAD_State();
+    Get_Calc_Hooks() = saved_hooks_;
+    Document_Chapters() = saved_chapters_;
+    for (const Saved_Env& e : saved_env_) {
+      if (e.present)
+        setenv(e.name, e.value.c_str(), 1);
+      else
+        unsetenv(e.name);
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+
+  static const Objekt* Find(int number) {
+    for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next)
+      if (o->Nummer == number) return o;
+    return nullptr;
+  }
+
+  struct Saved_Env {
+    const char* name;
+    bool present;
+    std::string value;
+  };
+  std::vector<Saved_Env> saved_env_;
+  std::string dir_;
+  Calc_Hooks saved_hooks_;
+  Document_Chapter_Writers saved_chapters_;
+};
+
+TEST_F(Haus1_Test, CalculatesWithoutError) {
+  EXPECT_EQ(Get_Calc_Error_Code(), 0);
+  EXPECT_EQ(Get_Objekt_Count(), 11);
+  for (const std::string& s : Shown()) ADD_FAILURE() << "message shown: " << s;
+}
+
+// Each result chapter byte for byte (code page 850 on disk). The golden
+// files were read against the chapter definitions and spot-checked by the
+// hand values of the tests below.
+TEST_F(Haus1_Test, ChaptersMatchGoldenFiles) {
+  ASSERT_EQ(Get_Calc_Error_Code(), 0);
+  struct Chapter {
+    void (*writer)(FILE*);
+    const char* file;
+  };
+  const Chapter chapters[] = {
+      {&Print_System, "haus1/building_model.qdl"},
+      {&Print_OtherHLoads, "haus1/other_horizontal_loads.qdl"},
+      {&Print_Tafeln, "haus1/walls_and_columns.qdl"},
+      {&Print_Load_Distribution, "haus1/load_distribution.qdl"},
+      {&Print_Total_VLoads, "haus1/vertical_load_sums.qdl"},
+      {&Print_LagerValues, "haus1/support_forces.qdl"},
+      {&Print_Extremes_of_Einwirk, "haus1/extremes_of_actions.qdl"},
+      {&Print_Extremes, "haus1/extreme_design_loads.qdl"},
+      {&Print_Deformations, "haus1/extreme_deformations.qdl"},
+      {&Print_LabilityValues, "haus1/non_sway_check.qdl"},
+      {&Print_NachweisResults, "haus1/material_results.qdl"},
+  };
+  for (const Chapter& c : chapters) {
+    SCOPED_TRACE(c.file);
+    kuvo_test::Expect_Golden(Write_Chapter(c.writer), c.file);
+  }
+}
+
+// S is the centroid of the axial stiffnesses E·A (Σ E·A = 36131 MN): walls
+// E·A = 3000·L·0.24, columns 31000·0.0625 = 1937.5 MN. By hand:
+// xS = 213489.4 / 36131 = 5.9088 m, yS = 181941.7 / 36131 = 5.0356 m.
+// The walls stand along x or y only, so M lies at the C-weighted means:
+// xM = Σ C·x of the y walls / Σ C = 12984.3 / 1923.49 = 6.5336 m,
+// yM = Σ C·y of the x walls / Σ C = 9718.7 / 1986.33 = 4.8928 m.
+TEST_F(Haus1_Test, CentresOfTheSplitting) {
+  ASSERT_EQ(Get_Calc_Error_Code(), 0);
+  const Splitting_Kennwerte& k = Get_Splitting_Kennwerte();
+  EXPECT_NEAR(k.xS, 5.90876, 1e-4);
+  EXPECT_NEAR(k.yS, 5.03562, 1e-4);
+  EXPECT_NEAR(k.xM, 6.53358, 1e-4);
+  EXPECT_NEAR(k.yM, 4.89279, 1e-4);
+  const std::string text = Write_Chapter(&Print_Load_Distribution);
+  EXPECT_NE(text.find(" Schwerpunkt (S)           5.909 m      5.036 m\n"), std::string::npos);
+  EXPECT_NE(text.find(" Schubmittelpunkt (M)      6.534 m      4.893 m\n"), std::string::npos);
+}
+
+// Hx = 1 kN goes to the five x walls in proportion to C (MN/m): 392.7273,
+// 436.3636 (walls 2 and 3), 349.0909, 371.7818, Σ = 1986.3272. Wall 1 takes
+// 392.7273 / 1986.3272 = 0.19772 kN = 197.72 N; the slab moves by
+// 1 / 1986327 kN/m = 5.0344e-7 m = 5.0344 · 10⁻⁴ mm; wall 8 (along y) takes
+// nothing of Hx.
+TEST_F(Haus1_Test, ShareOfHxAndCompliance) {
+  ASSERT_EQ(Get_Calc_Error_Code(), 0);
+  const Objekt* w1 = Find(1);
+  const Objekt* w8 = Find(8);
+  ASSERT_NE(w1, nullptr);
+  ASSERT_NE(w8, nullptr);
+  EXPECT_NEAR(w1->Einheitskraefte[0][0], 0.197715, 1e-6);
+  EXPECT_NEAR(w8->Einheitskraefte[0][0], 0.0, 1e-12);
+  EXPECT_NEAR(Get_Splitting_Kennwerte().F[0][0], 5.03443e-7, 1e-11);
+  const std::string text = Write_Chapter(&Print_Load_Distribution);
+  EXPECT_NE(text.find(" die Tabellenwerte sind mit 10╬/-4╬r zu multiplizieren\n"), std::string::npos);
+  EXPECT_NE(text.find(" Hx = 1 kN      5.0344"), std::string::npos);
+  EXPECT_NE(text.find("    1     197.72 "), std::string::npos);
+}
+
+// Vz = 1 kN is shared by E·A alone: a wall takes E·A / Σ E·A spread over its
+// length, so every wall has q = 3000·0.24 / 36131 = 0.019927 kN/m per kN
+// (19.93 N/m) at both ends, and a column 1937.5 / 36131 = 0.053625 kN
+// (53.62 N).
+TEST_F(Haus1_Test, ShareOfVz) {
+  ASSERT_EQ(Get_Calc_Error_Code(), 0);
+  for (int n = 1; n <= 9; ++n) {
+    const Objekt* w = Find(n);
+    ASSERT_NE(w, nullptr);
+    EXPECT_NEAR(w->Einheitskraefte[1][2], 0.0199275, 1e-6) << n;
+    EXPECT_NEAR(w->Einheitskraefte[2][2], 0.0199275, 1e-6) << n;
+  }
+  EXPECT_NEAR(Find(10)->Einheitskraefte[1][2], 0.0536243, 1e-6);
+  const std::string text = Write_Chapter(&Print_Load_Distribution);
+  EXPECT_NE(text.find("   10       53.62\n"), std::string::npos);
+}
+
+// Vertical load sums. Dead load: the slab of 12 × 10 m = 120 m² carries
+// (5.0 + 1.5) kN/m² = 780 kN; the walls weigh 11.88 kN/m over Σ L = 44.80 m
+// (532.22 kN), the columns 4.2969 kN each: G = 1320.82 kN. Live load
+// 2.0 kN/m² · 120 m² = 240 kN with ψ0 0.7, ψ1 0.5, ψ2 0.3; being the only
+// variable action it leads in rows "häufig" and "selten".
+// Rows: G; G + 0.3·240 = 1392.82; G + 0.5·240 = 1440.82; G + 240 = 1560.82
+// twice. Design: 1.35·G = 1783.10 and 1.35·G + 1.5·240 = 2143.10 kN.
+TEST_F(Haus1_Test, VerticalLoadSums) {
+  ASSERT_EQ(Get_Calc_Error_Code(), 0);
+  const auto& c = VLoad_Sum_Char();
+  const double G = 6.5 * 120.0 + 11.88 * 44.80 + 2.0 * 4.2969;
+  EXPECT_NEAR(G, 1320.82, 0.005);
+  EXPECT_NEAR(c[0][0], G, 0.01);
+  EXPECT_NEAR(c[1][0], G + 0.3 * 240.0, 0.01);
+  EXPECT_NEAR(c[2][0], G + 0.5 * 240.0, 0.01);
+  EXPECT_NEAR(c[3][0], G + 240.0, 0.01);
+  EXPECT_NEAR(c[4][0], G + 240.0, 0.01);
+  EXPECT_NEAR(VLoad_Sum_Design()[0][0], 1.35 * G, 0.01);
+  EXPECT_NEAR(VLoad_Sum_Design()[4][0], 1.35 * G + 1.5 * 240.0, 0.01);
+  const std::string text = Write_Chapter(&Print_Total_VLoads);
+  EXPECT_NE(text.find(" ständig           1321      132.1 "), std::string::npos);
+  EXPECT_NE(text.find(" selten            1561      156.1 "), std::string::npos);
+  EXPECT_NE(text.find("      2143      214.3 "), std::string::npos);
+}
+
+// Every load case hands its whole load to the walls and columns: under the
+// live load Σ (qa + qe)/2 · L + Σ V = 240 kN. The dead load of a wall is its
+// own weight 11.88 kN/m plus the same slab share scaled by 6.5 / 2.0, so
+// wall 7 (qa = qe = 3.32 kN/m live) carries 11.88 + 3.25·3.32 = 22.67 kN/m.
+TEST_F(Haus1_Test, WallSharesOfTheVerticalLoadCases) {
+  ASSERT_EQ(Get_Calc_Error_Code(), 0);
+  const Einwirkung* g = Get_Loadstructure().head;
+  ASSERT_NE(g, nullptr);
+  const Einwirkung* q = g->next;
+  ASSERT_NE(q, nullptr);
+  const Lastfall* lg = g->first_lastfall;
+  const Lastfall* lq = q->first_lastfall;
+  ASSERT_NE(lg, nullptr);
+  ASSERT_NE(lq, nullptr);
+  ASSERT_EQ(lg->wandlasten.size(), lq->wandlasten.size());
+  double total_q = 0.0;
+  for (size_t i = 0; i < lq->wandlasten.size(); ++i) {
+    const Lastfall_Wandlast& wq = lq->wandlasten[i];
+    const Lastfall_Wandlast& wg = lg->wandlasten[i];
+    ASSERT_NE(wq.objekt, nullptr);
+    ASSERT_EQ(wq.objekt, wg.objekt);
+    if (wq.objekt->Eigenschaften.Stuetze != 0) {
+      total_q += wq.qa;
+      EXPECT_NEAR(wg.qa, 4.2969 + 3.25 * wq.qa, 1e-6) << wq.objekt->Nummer;
+    } else {
+      total_q += 0.5 * (wq.qa + wq.qe) * wq.objekt->Laenge;
+      EXPECT_NEAR(wg.qa, 11.88 + 3.25 * wq.qa, 1e-6) << wq.objekt->Nummer;
+      EXPECT_NEAR(wg.qe, 11.88 + 3.25 * wq.qe, 1e-6) << wq.objekt->Nummer;
+    }
+  }
+  EXPECT_NEAR(total_q, 240.0, 1e-6);
+  EXPECT_NEAR(lq->resultants[2], 240.0, 1e-6);
+  const std::string text = Write_Chapter(&Print_LagerValues);
+  EXPECT_NE(text.find("    7      22.67     22.67     22.67       22.67     22.67     22.67       0.00      0.00\n"),
+            std::string::npos);
+}
+
+// Support forces carry the head loads down to the base joint: wall 1
+// (L = 4.5 m, h = 2.75 m) under wind, in the state of its largest qa at the
+// head (qa = 3.95, qe = -3.44 kN/m, H = -11.40 kN, from the extremes
+// chapter): t = H·6·h / L² = -11.40·16.5 / 20.25 = -9.289 kN/m, so
+// qa' = 3.95 + 9.289 = 13.24 and qe' = -3.44 - 9.289 = -12.73 kN/m. The
+// largest qm comes from the state of max V (0.44, 0.43, H 0.72):
+// t = 0.587, qm = (0.44 - 0.587 + 0.43 + 0.587) / 2 = 0.435 kN/m.
+TEST_F(Haus1_Test, SupportForceOfAWallUnderWind) {
+  ASSERT_EQ(Get_Calc_Error_Code(), 0);
+  const std::string extremes = Write_Chapter(&Print_Extremes_of_Einwirk);
+  EXPECT_NE(extremes.find("     1   ╬Hmax qa╬r  ╬H      3.95╬r      -3.44     -11.40   ╬D╬H[6]╬r\n"), std::string::npos);
+  const std::string text = Write_Chapter(&Print_LagerValues);
+  EXPECT_NE(text.find("    1      13.23      0.43     12.73      -13.23     -0.43    -12.73      11.40    -11.40\n"),
+            std::string::npos);
+}
+
+// Design loads of wall 1 in the persistent and transient situation, from
+// the characteristic head loads of its actions (qe: dead 38.66, live 8.24,
+// wind 3.44 kN/m with H = 11.40 kN in load case 3, -3.44 in load case 6):
+// max qe = 1.35·38.66 + 1.5·8.24 + 0.6·1.5·3.44 = 67.65 kN/m with
+// H = 0.6·1.5·11.40 = 10.26 kN; min qe = 1.0·38.66 - 1.5·3.44 = 33.50 kN/m.
+TEST_F(Haus1_Test, DesignLoadsOfAWall) {
+  ASSERT_EQ(Get_Calc_Error_Code(), 0);
+  const std::string text = Write_Chapter(&Print_Extremes);
+  EXPECT_NE(text.find("         ╬Hmax qe╬r       12.51 ╬H     67.65╬r      10.26   "
+                      "╬D1.35*╬H[1]╬r+1.50*╬H[2]╬r+0.60*1.50*╬H[3]╬r\n"),
+            std::string::npos);
+  EXPECT_NE(text.find("         ╬Hmin qe╬r       17.82 ╬H     33.50╬r     -17.09   ╬D╬H[1]╬r+1.50*╬H[6]╬r\n"),
+            std::string::npos);
+}
+
+// Utilisation of wall 7 (limits H 133.28 kN, qa 180 kN/m from its record):
+// H = 1.5·25.98 = 38.97 kN with wind leading, 38.97 / 133.28 = 29 %;
+// qa = 1.35·22.67 + 1.5·3.14 + 0.7·1.5·3.32 = 38.80 kN/m, 38.80 / 180 = 22 %.
+TEST_F(Haus1_Test, UtilisationOfAWall) {
+  ASSERT_EQ(Get_Calc_Error_Code(), 0);
+  const std::string text = Write_Chapter(&Print_NachweisResults);
+  EXPECT_NE(text.find("    7     29     29     22      0      22       0  ╬H     29╬r\n"), std::string::npos);
+  // Summary strip: 29 % and the bar to 0.2924·400 + 610 = 726.
+  EXPECT_NE(text.find("«  7»\n7 4\n 2 100 16 «benutzdef. Wand»\n7 7\n 2 480 16 «  29%»\n"), std::string::npos);
+  EXPECT_NE(text.find(" 24 611 40 726 17\n"), std::string::npos);
+}
+
+// Non-sway check under the Eurocodes: h_ges = 6.50 + 2.75 + 3.00 + 2.75 =
+// 15.00 m, α = 15 / 9.25 = 1.62, ΣV = 1.561 MN (row "selten"), F_ED =
+// 1.6216·1.5608 = 2.531 MN; the torsion limit √(4.6 / 0.93) = 2.22. Wall 1
+// lies 4.8928 - 0.12 = 4.77 m from M: EIa² = 3000·1.8225·4.7728² = 124547
+// MNm⁴; I_T = 4.5·0.24³/3 = 0.0207 m⁴, GI_T = 1250·0.020736 = 25.9 MNm².
+TEST_F(Haus1_Test, NonSwayCheck) {
+  ASSERT_EQ(Get_Calc_Error_Code(), 0);
+  const std::string text = Write_Chapter(&Print_LabilityValues);
+  EXPECT_NE(text.find("h╬\\ges╬r = 15.00 m;     ı = h╬\\ges╬r/(h╬\\o╬r+h╬\\G╬r) = 1.62;     Anzahl Geschosse: n╬\\s╬r = 3"),
+            std::string::npos);
+  EXPECT_NE(text.find("▓V = 1.561 MN (vgl. Summe der V-Lasten);     FED = ı▓V = 2.531 MN;"), std::string::npos);
+  EXPECT_NE(text.find("    1    3000.0    1.823    4.77      124547     1250.0    0.0207    25.9\n"), std::string::npos);
+  EXPECT_NE(text.find("  >  2.22»"), std::string::npos);
+}
+
+// The corners of a plan without offsets are printed as 0.00, never -0.00.
+TEST_F(Haus1_Test, CornerCoordinatesWithoutNegativeZero) {
+  ASSERT_EQ(Get_Calc_Error_Code(), 0);
+  const std::string text = Write_Chapter(&Print_Deformations);
+  EXPECT_EQ(text.find("-0.00   "), std::string::npos);
+  EXPECT_NE(text.find("x =   0.00   ╬Hmax ux╬r"), std::string::npos);
+  EXPECT_NE(text.find("y =   0.00   ╬Hmax uy╬r"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/viewarea.h"
+#include "host/velkwin.h"
+#include "walltypes/userdef/userdef.h"
+
+using namespace kuvo;
+
+namespace {
+
+class UserdefPagesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (int i = 0; i < kMaxViewAreas; ++i) Release_Scrollable_Area(i);
+    kuvo::host::Reset_Host(1280, 1024);
+    Define_Prop_Sheet_(0, 0, 1279, 1023, 1, 0, "Test", 0);
+    area_ = Create_Scrollable_Area(0, 0, 600, 500, 0, 0);
+    ASSERT_GE(area_, 0);
+  }
+  void TearDown() override {
+    for (int i = 0; i < kMaxViewAreas; ++i) Release_Scrollable_Area(i);
+  }
+  std::vector<const View_Area_Item*> Items(Item_Kind kind) const {
+    std::vector<const View_Area_Item*> out;
+    for (const auto& it : View_Area_Record(area_)->items)
+      if (it->kind == kind) out.push_back(it.get());
+    return out;
+  }
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> out;
+    for (const auto* it : Items(Item_Kind::Text)) out.push_back(it->text);
+    return out;
+  }
+  int area_ = -1;
+};
+
+}  // namespace
+
+TEST_F(UserdefPagesTest, WallMaterialPageBindsTheFieldsInOrder) {
+  Frei_Daten r;
+  Fill_Frei_Wand_Material_Page(area_, r);
+  const auto pics = Items(Item_Kind::Picture);
+  ASSERT_EQ(pics.size(), 1u);
+  EXPECT_EQ(pics[0]->text, "Free-Props.bmp");
+  const auto fields = Items(Item_Kind::Number_Field);
+  ASSERT_EQ(fields.size(), 7u);
+  const double* bound[7] = {&r.k, &r.Gewicht, &r.E, &r.A, &r.E, &r.I, &r.Dicke};
+  const char* formats[7] = {"%9.2f", "%6.2f", "%9.2f", "%9.4f", "%9.2f", "%9.4f", "%6.2f"};
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_EQ(fields[i]->number, bound[i]) << i;
+    EXPECT_EQ(fields[i]->text, formats[i]) << i;
+  }
+}
+
+TEST_F(UserdefPagesTest, ColumnMaterialPageShowsEA) {
+  Frei_Daten r;  // E = 1000 MN/m², 900 cm²
+  Fill_Frei_Stuetze_Material_Page(area_, r);
+  const auto texts = Texts();
+  EXPECT_EQ(texts, (std::vector<std::string>{"E-Modul", "MN/m²", "Querschnitt", "cm²", "Gewicht",
+                                             "kN", "EA = 90000 kN"}));
+  const auto fields = Items(Item_Kind::Number_Field);
+  ASSERT_EQ(fields.size(), 3u);
+  EXPECT_EQ(fields[0]->number, &r.E);
+  EXPECT_EQ(fields[1]->number, &r.Querschnitt);
+  EXPECT_EQ(fields[2]->number, &r.Gewicht);
+  EXPECT_EQ(fields[0]->text, "%10.2f");
+}
+
+TEST_F(UserdefPagesTest, WallCheckPageCorrectsLimitsAndHidesFieldsWhenUnchecked) {
+  Frei_Daten r;
+  r.H_max_d = 0.0;  // entered with the wrong sign
+  Fill_Frei_Wand_Nachweis_Page(area_, r);
+  EXPECT_EQ(r.H_max_d, 0.01);
+  const auto fields = Items(Item_Kind::Number_Field);
+  ASSERT_EQ(fields.size(), 6u);
+  EXPECT_EQ(fields[0]->number, &r.H_max_d);
+  EXPECT_EQ(fields[5]->number, &r.qe_min_d);
+  EXPECT_EQ(fields[3]->text, "%8.2f");
+  EXPECT_EQ(Texts()[0], "Nachweis maximal aufnehmbarer Lasten");
+  const auto boxes = Items(Item_Kind::Check_Box);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0]->text, "Nachweis führen");
+  EXPECT_EQ(boxes[0]->value, &r.Nachweis);
+
+  Clear_Area_Items(area_);
+  r.Nachweis = 0;
+  Fill_Frei_Wand_Nachweis_Page(area_, r);
+  EXPECT_TRUE(Items(Item_Kind::Number_Field).empty());
+  EXPECT_TRUE(Items(Item_Kind::Picture).empty());
+}
+
+TEST_F(UserdefPagesTest, ColumnCheckPage) {
+  Frei_Daten r;
+  r.V_min_d = 20.0;  // wrong sign
+  Fill_Frei_Stuetze_Nachweis_Page(area_, r);
+  EXPECT_EQ(r.V_min_d, -0.01);
+  const auto texts = Texts();
+  EXPECT_EQ(texts.front(), "Nachweis maximal aufnehmbarer Normalkräfte");
+  EXPECT_EQ(texts[texts.size() - 2], "positive V-Werte wirken von oben nach unten");
+  EXPECT_EQ(texts.back(), "alle Angaben auf Design-Ebene");
+  const auto fields = Items(Item_Kind::Number_Field);
+  ASSERT_EQ(fields.size(), 2u);
+  EXPECT_EQ(fields[0]->number, &r.V_max_d);
+  EXPECT_EQ(fields[1]->number, &r.V_min_d);
+}
+
+// The panel draws a bar of 100 pixels at x + 160 per utilisation: u = 0.5
+// fills its first 50 pixels green; the rest stays the grey of the bar.
+TEST_F(UserdefPagesTest, WallPanelDrawsBars) {
+  Frei_Daten r;
+  Frei_Wand_Result res;
+  res.u_H_min = 0.5;
+  Frei_Panel_Daten p{&r, &res};
+  Draw_Frei_Wand_Panel(100, 100, 500, 300, &p);
+  const int row = 100 + 40 - 9 + 5;  // lightest row of the bar
+  const int inside = kuvo::host::Frame_Pixel(100 + 160 + 25, row);
+  const int outside = kuvo::host::Frame_Pixel(100 + 160 + 75, row);
+  EXPECT_EQ((inside >> 16) & 0xFF, 0);           // green bar: no red
+  EXPECT_GT((inside >> 8) & 0xFF, 150);
+  EXPECT_EQ(outside, (220 << 16) | (220 << 8) | 220);
+  Draw_Frei_Wand_Panel(100, 100, 500, 300, nullptr);  // nothing without data
+}

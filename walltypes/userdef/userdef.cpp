@@ -1,0 +1,210 @@
+#include "walltypes/userdef/userdef.h"
+
+#include "common/qdl_block.h"
+
+namespace kuvo {
+
+Frei_Steifigkeit_Wand Get_Frei_Steifigkeit_Wand(const Frei_Daten& rec) {
+  // MN/m -> kN/m, MN/m² -> kN/m²
+  return {rec.k * 1000.0, rec.E * 1000.0, rec.A, rec.I};
+}
+
+Frei_Steifigkeit_Stuetze Get_Frei_Steifigkeit_Stuetze(const Frei_Daten& rec) {
+  // MN/m² -> kN/m², cm² -> m²
+  return {rec.E * 1000.0, rec.Querschnitt * 0.0001};
+}
+
+namespace {
+
+// Utilisation of one load value against its admissible positive and negative
+// design limit; raises the matching utilisation and the maximum.
+// A limit read from a project file has not passed the check page, which
+// turns a maximum <= 0 into 0.01 and a minimum >= 0 into -0.01; the check
+// uses the same values, so that a load against "nothing admissible" is an
+// overload instead of a division by zero (0 % or an infinite ratio).
+void Raise_Utilisation(double value, double limit_max, double limit_min, double& u_max_side,
+                       double& u_min_side, double& u_total) {
+  if (!(limit_max > 0.0)) limit_max = 0.01;
+  if (!(limit_min < 0.0)) limit_min = -0.01;
+  double u = 0.0;
+  double* target = nullptr;
+  if (value > 0.0) {
+    u = value / limit_max;
+    target = &u_max_side;
+  } else if (value < 0.0) {
+    u = value / limit_min;  // both negative: a positive ratio
+    target = &u_min_side;
+  } else {
+    return;
+  }
+  if (u > *target) *target = u;
+  if (u > u_total) u_total = u;
+}
+
+}  // namespace
+
+void Check_Frei_Wand(const Frei_Daten* rec, double, double, int index, double qa, double qe,
+                     double H, Frei_Wand_Result* res) {
+  if (rec == nullptr || res == nullptr) return;
+  if (index < 0) {
+    res->Zustand = 0;
+    res->u_H_max = res->u_H_min = res->u_qa_max = res->u_qa_min = 0.0;
+    res->u_qe_max = res->u_qe_min = res->u_max = 0.0;
+    return;
+  }
+  if (rec->Nachweis == 0) return;
+  Raise_Utilisation(H, rec->H_max_d, rec->H_min_d, res->u_H_max, res->u_H_min, res->u_max);
+  Raise_Utilisation(qa, rec->qa_max_d, rec->qa_min_d, res->u_qa_max, res->u_qa_min, res->u_max);
+  Raise_Utilisation(qe, rec->qe_max_d, rec->qe_min_d, res->u_qe_max, res->u_qe_min, res->u_max);
+}
+
+void Check_Frei_Stuetze(const Frei_Daten* rec, double, int index, double V,
+                        Frei_Stuetze_Result* res) {
+  if (rec == nullptr || res == nullptr) return;
+  if (index < 0) {
+    res->Zustand = 0;
+    res->u_V_max = res->u_V_min = res->u_max = 0.0;
+    return;
+  }
+  if (rec->Nachweis == 0) return;
+  Raise_Utilisation(V, rec->V_max_d, rec->V_min_d, res->u_V_max, res->u_V_min, res->u_max);
+}
+
+double Get_Frei_Wand_MaxAusnutzung(const Frei_Wand_Result* res) {
+  return res == nullptr ? 1000.0 : res->u_max;
+}
+
+double Get_Frei_Stuetze_MaxAusnutzung(const Frei_Stuetze_Result* res) {
+  return res == nullptr ? 1000.0 : res->u_max;
+}
+
+namespace {
+void Correct_Max(double& v) {
+  if (v <= 0.0) v = 0.01;
+}
+void Correct_Min(double& v) {
+  if (v >= 0.0) v = -0.01;
+}
+}  // namespace
+
+void Correct_Frei_Wand_Limits(Frei_Daten& rec) {
+  Correct_Max(rec.H_max_d);
+  Correct_Min(rec.H_min_d);
+  Correct_Max(rec.qa_max_d);
+  Correct_Min(rec.qa_min_d);
+  Correct_Max(rec.qe_max_d);
+  Correct_Min(rec.qe_min_d);
+}
+
+void Correct_Frei_Stuetze_Limits(Frei_Daten& rec) {
+  Correct_Max(rec.V_max_d);
+  Correct_Min(rec.V_min_d);
+}
+
+double Get_Frei_Stuetze_EA(const Frei_Daten& rec) {
+  return (rec.E * 1000.0) * (rec.Querschnitt * 0.0001);
+}
+
+void Get_Frei_Result_PrintFlags(int& walls, int& columns) { walls = columns = 1; }
+void Get_Frei_Protocol_PrintFlags(int& walls, int& columns) { walls = columns = 1; }
+
+void Print_Frei_Ausnutzungsgrade(FILE* fp, int column_flag, int table_kind, int phase, int number,
+                                 const Objekt_Result* res) {
+  if (fp == nullptr || table_kind != 1) return;
+  const bool column = column_flag != 0;
+  const int counts[3] = {1, 0, 0};
+  switch (phase) {
+    case 0:
+      // The printed titles keep their historic spelling.
+      if (!column) {
+        qdl::Begin_Table_Block(fp, counts,
+                               {"max. Ausnutzungsgrade der Wandscheiben vom \"benutzerdefniert\""});
+        qdl::Write_Table_Layout(fp, 1, 1, 2);
+        qdl::Write_Raw(fp, "5.5 52.0\n");
+        qdl::Write_Raw(fp, "   Nr.  max H  min H  max qa  min qa  max qe  min qe  Maximum\n");
+        qdl::Write_Raw(fp, "    -     %      %      %      %       %       %        %\n");
+      } else {
+        qdl::Begin_Table_Block(fp, counts,
+                               {"max. Ausnutzungsgrade der Stützen vom \"benutzerdefniert\""});
+        qdl::Write_Table_Layout(fp, 1, 1, 2);
+        qdl::Write_Raw(fp, "5.5 21.0\n");
+        qdl::Write_Raw(fp, "   Nr.  max N  min N   max U\n");
+        qdl::Write_Raw(fp, "    -     %      %       %\n");
+      }
+      break;
+    case 1: {
+      // ╬H ... ╬r: the maximum in the inline markup of the document.
+      if (!column) {
+        const auto* r = dynamic_cast<const Frei_Wand_Result*>(res);
+        const Frei_Wand_Result zero{};
+        if (r == nullptr) r = &zero;
+        qdl::Write_Data(fp, "%5d%7.0f%7.0f%7.0f%7.0f %7.0f %7.0f  ╬H%7.0f╬r\n", number,
+                        100.0 * r->u_H_max, 100.0 * r->u_H_min, 100.0 * r->u_qa_max,
+                        100.0 * r->u_qa_min, 100.0 * r->u_qe_max, 100.0 * r->u_qe_min,
+                        100.0 * r->u_max);
+      } else {
+        const auto* r = dynamic_cast<const Frei_Stuetze_Result*>(res);
+        const Frei_Stuetze_Result zero{};
+        if (r == nullptr) r = &zero;
+        qdl::Write_Data(fp, "%5d%7.0f%7.0f ╬H%7.0f╬r\n", number, 100.0 * r->u_V_max,
+                        100.0 * r->u_V_min, 100.0 * r->u_max);
+      }
+      break;
+    }
+    case 2:
+      qdl::Write_End_Of_Text(fp);
+      break;
+    default:
+      break;
+  }
+}
+
+void Print_Frei_Nachweisoptionen(FILE* fp, int column_flag, int table_kind, int phase, int number,
+                                 const Frei_Daten* rec) {
+  if (fp == nullptr || table_kind != 1) return;
+  const bool column = column_flag != 0;
+  const int counts[3] = {1, 0, 2};
+  switch (phase) {
+    case 0:
+      if (!column) {
+        qdl::Begin_Table_Block(
+            fp, counts,
+            {"Nachweisoptionen der Wandscheiben vom Typ \"benutzdefiniert\"", "",
+             "maximal bzw. minimal zulässige Bemessungslasten. Nicht aufgeführte Wandscheiben "
+             "werden nicht nachgewiesen."});
+        qdl::Write_Table_Layout(fp, 1, 1, 1);
+        qdl::Write_Raw(fp, "5.5\n");
+        qdl::Write_Raw(
+            fp, "   Nr.     Hmax.d     Hmin,d    qa,max,d   qa,min,d   qe,max,d   qe,min,d\n");
+        qdl::Write_Raw(
+            fp, "    -       kN         kN         kN/m       kN/m       kN/m       kN/m\n");
+      } else {
+        qdl::Begin_Table_Block(
+            fp, counts,
+            {"Nachweisoptionen der Stützen vom Typ \"benutzdefiniert\"", "",
+             "maximal bzw. minimal zulässige Bemessungslasten. Nicht aufgeführte Stützen "
+             "werden nicht nachgewiesen."});
+        qdl::Write_Table_Layout(fp, 1, 1, 1);
+        qdl::Write_Raw(fp, "5.5\n");
+        qdl::Write_Raw(fp, "   Nr.     Vmax.d     Vmin,d\n");
+        qdl::Write_Raw(fp, "    -       kN         kN\n");
+      }
+      break;
+    case 1:
+      if (rec == nullptr || rec->Nachweis == 0) break;
+      if (!column)
+        qdl::Write_Data(fp, "%5d  %10.2f %10.2f %10.2f %10.2f %10.2f %10.2f\n", number,
+                        rec->H_max_d, rec->H_min_d, rec->qa_max_d, rec->qa_min_d, rec->qe_max_d,
+                        rec->qe_min_d);
+      else
+        qdl::Write_Data(fp, "%5d  %10.2f %10.2f\n", number, rec->V_max_d, rec->V_min_d);
+      break;
+    case 2:
+      qdl::Write_End_Of_Text(fp);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace kuvo
