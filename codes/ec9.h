@@ -11,8 +11,9 @@ constexpr int kNAD_EC9_Version = 4;  // section version written
 struct NAD_EC9_Params {
   int Variant = 0;  // 0 recommended values, else the German national rules
   int Version = kNAD_EC9_Version;  // section version as read
-  // Factors 1 to 10 (index 0 to 9): EN 1999-1-1, 6.1.3 γM1 = 1.10, γM2 =
-  // 1.25 and the values of the joints (8.1.1 γM3 to γM7, γMw, γMp, γMser).
+  // Factors 1 to 10 (index 0 to 9), the partial factors of EN 1999-1-1
+  // (6.1.3: γM1 = 1.10, γM2 = 1.25; 8.1.1: the joints) as the annex editor
+  // keeps them; no check of this program reads them.
   double Faktor[10] = {1.1, 1.1, 1.25, 1.25, 1.25, 1.1, 1.25, 3.0, 1.0, 1.2};
 
   bool operator==(const NAD_EC9_Params&) const = default;

@@ -17,24 +17,23 @@ namespace {
 
 constexpr int kEurocode6 = 6;
 
-// Items 0 to count-1 from the application definition.
-NAD_Print_Items Items_Of_Definition(int eurocode, int count) {
-  NAD_Print_Items items = 0;
-  for (int k = 0; k < count; ++k)
-    if (App_Prints_Item(eurocode, k)) items |= NAD_Print_Items{1} << k;
-  return items;
-}
+}  // namespace
 
-NAD_Print_Items Items(std::initializer_list<int> ks) {
+// ---------------------------------------------------------------------------
+// Shared pieces.
+
+NAD_Print_Items NAD_Items(std::initializer_list<int> ks) {
   NAD_Print_Items items = 0;
   for (int k : ks) items |= NAD_Print_Items{1} << k;
   return items;
 }
 
-}  // namespace
-
-// ---------------------------------------------------------------------------
-// Shared pieces.
+NAD_Print_Items NAD_Items_Of_Definition(int eurocode, int count) {
+  NAD_Print_Items items = 0;
+  for (int k = 0; k < count; ++k)
+    if (App_Prints_Item(eurocode, k)) items |= NAD_Print_Items{1} << k;
+  return items;
+}
 
 std::string NAD_Format(const char* format, ...) {
   char buffer[512];
@@ -97,9 +96,9 @@ void NAD_Print_Table_End(FILE* doc) { std::fprintf(doc, "#END_OF_TEXT\n"); }
 // EC6: masonry (EN 1996-1-1).
 
 NAD_Print_Items Select_NAD_EC6_Print_Items() {
-  if (App_Has_Print_Items() != 0) return Items_Of_Definition(kEurocode6, 2);
+  if (App_Has_Print_Items() != 0) return NAD_Items_Of_Definition(kEurocode6, 2);
   const int app = Get_Current_Application();
-  return app == 100 || app == 94 ? Items({0, 1}) : Items({0});
+  return app == 100 || app == 94 ? NAD_Items({0, 1}) : NAD_Items({0});
 }
 
 void Print_NAD_EC6_Params(FILE* doc) {
@@ -116,13 +115,13 @@ void Print_NAD_EC6_Params(FILE* doc) {
     auto gamma = [](double v) { return NAD_Format("└╬\\M╬r = %-5.2lf", v); };
     NAD_Print_Row(doc, "2.4.3", "", "Teilsicherheitsbeiwerte für Mauerwerk");
     NAD_Print_Row(doc, "", "", "im Grenzzustand der Tragfähigkeit für die");
-    NAD_Print_Row(doc, "", gamma(p->GammaM_PT).c_str(),
+    NAD_Print_Row(doc, "", gamma(p->GammaM_PT),
                   "- ständige und vorübergehende Bemessungssituation");
     if (NAD_Item(items, 1)) {
-      NAD_Print_Row(doc, "", gamma(p->GammaM_Acc).c_str(), "- außergewöhnliche Bemessungssituation");
-      NAD_Print_Row(doc, "", gamma(p->GammaM_EQ).c_str(), "- Erdbeben-Bemessungssituation");
+      NAD_Print_Row(doc, "", gamma(p->GammaM_Acc), "- außergewöhnliche Bemessungssituation");
+      NAD_Print_Row(doc, "", gamma(p->GammaM_EQ), "- Erdbeben-Bemessungssituation");
     }
-    NAD_Print_Row(doc, "2.4.4", gamma(p->GammaM_Ser).c_str(),
+    NAD_Print_Row(doc, "2.4.4", gamma(p->GammaM_Ser),
                   "im Grenzzustand der Gebrauchstauglichkeit");
   }
   NAD_Print_Table_End(doc);

@@ -17,12 +17,6 @@ constexpr int kItems_EC3 = 11;
 constexpr int kNorm_EC3_1_1 = 12, kNorm_EC3_1_8 = 13, kNorm_EC3_1_5 = 24, kNorm_EC3_1_9 = 26,
               kNorm_EC3_6 = 27, kNorm_EC3_1_2 = 31;
 
-NAD_Print_Items Items(std::initializer_list<int> ks) {
-  NAD_Print_Items items = 0;
-  for (int k : ks) items |= NAD_Print_Items{1} << k;
-  return items;
-}
-
 void Table_Begin(FILE* doc, int design_code) {
   NAD_Print_Code_Head(doc, design_code, true);
   NAD_Print_Table_Start(doc);
@@ -51,19 +45,14 @@ void Print_Gamma_Rows(FILE* doc, const double (&gamma)[3], NAD_Print_Items items
 
 NAD_Print_Items Select_NAD_EC3_Print_Items() {
   const int app = Get_Current_Application();
-  if (App_Has_Print_Items() != 0) {
-    NAD_Print_Items items = 0;
-    for (int k = 0; k < kItems_EC3; ++k)
-      if (App_Prints_Item(kEurocode3, k)) items |= NAD_Print_Items{1} << k;
-    return items;
-  }
+  if (App_Has_Print_Items() != 0) return NAD_Items_Of_Definition(kEurocode3, kItems_EC3);
   if (App_Unknown != 0) return (NAD_Print_Items{1} << kItems_EC3) - 1;
   switch (app) {
-    case 150: return Items({0, 1, 2, 3});
-    case 151: return Items({0, 1, 4, 5});
-    case 152: case 153: return Items({0, 1, 2});
-    case 154: return Items({0, 1, 2, 6});
-    case 242: case 34: return Items({0, 4});
+    case 150: return NAD_Items({0, 1, 2, 3});
+    case 151: return NAD_Items({0, 1, 4, 5});
+    case 152: case 153: return NAD_Items({0, 1, 2});
+    case 154: return NAD_Items({0, 1, 2, 6});
+    case 242: case 34: return NAD_Items({0, 4});
     default: return 0;
   }
 }

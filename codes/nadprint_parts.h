@@ -2,10 +2,22 @@
 #pragma once
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
+
+#include "codes/nadprint.h"
 
 namespace kuvo {
 
+// The items listed.
+NAD_Print_Items NAD_Items(std::initializer_list<int> items);
+// Items 0 to count-1 as the application definition prints them.
+NAD_Print_Items NAD_Items_Of_Definition(int eurocode, int count);
+// A row whose value is a text made for it.
+inline void NAD_Print_Row(FILE* doc, const char* clause, const std::string& value,
+                          const char* meaning) {
+  NAD_Print_Row(doc, clause, value.c_str(), meaning);
+}
 // printf into a text.
 std::string NAD_Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // The text padded with blanks to `count` characters (code points, as the

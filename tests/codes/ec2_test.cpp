@@ -16,26 +16,11 @@
 namespace kuvo {
 namespace {
 
-NAD_EC2_Params Read_EC2(std::string text) {
-  NAD_EC2_Params block;
-  block.Variant = -7;
-  FILE* f = fmemopen(text.data(), text.size(), "r");
-  EXPECT_NE(f, nullptr);
-  if (f == nullptr) return block;
-  Read_NAD_EC2_Params(f, &block);
-  std::fclose(f);
-  return block;
+NAD_EC2_Params Read_EC2(const std::string& text) {
+  return test::Block_From<NAD_EC2_Params>(text, Read_NAD_EC2_Params);
 }
-
 std::string Write_EC2(const NAD_EC2_Params& block) {
-  char* data = nullptr;
-  std::size_t size = 0;
-  FILE* f = open_memstream(&data, &size);
-  EXPECT_EQ(Write_NAD_EC2_Params(f, &block), 1);
-  std::fclose(f);
-  std::string text(data, size);
-  std::free(data);
-  return text;
+  return test::Body_Of(block, Write_NAD_EC2_Params);
 }
 
 std::vector<std::string> Lines_Of(const std::string& text) {

@@ -7,30 +7,16 @@
 #include <string>
 
 #include "codes/nad.h"
+#include "nad_fixture.h"
 
 namespace kuvo {
 namespace {
 
-NAD_EC3_Params Read_EC3(std::string text, int set_file) {
-  NAD_EC3_Params block;
-  block.Variant = -7;
-  FILE* f = fmemopen(text.data(), text.size(), "r");
-  EXPECT_NE(f, nullptr);
-  if (f == nullptr) return block;
-  Read_NAD_EC3_Params(f, &block, set_file);
-  std::fclose(f);
-  return block;
+NAD_EC3_Params Read_EC3(const std::string& text, int set_file) {
+  return test::Block_From<NAD_EC3_Params>(text, Read_NAD_EC3_Params, set_file);
 }
-
 std::string Write_EC3(const NAD_EC3_Params& block) {
-  char* data = nullptr;
-  std::size_t size = 0;
-  FILE* f = open_memstream(&data, &size);
-  EXPECT_EQ(Write_NAD_EC3_Params(f, &block), 1);
-  std::fclose(f);
-  std::string text(data, size);
-  std::free(data);
-  return text;
+  return test::Body_Of(block, Write_NAD_EC3_Params);
 }
 
 TEST(EC3_Block, DefaultsWrittenAndReadBack) {

@@ -11,7 +11,11 @@
 namespace kuvo {
 namespace {
 
-// Reads a block from a text held in memory.
+std::string Write_EC5(const NAD_EC5_Params& block) {
+  return test::Body_Of(block, Write_NAD_EC5_Params);
+}
+
+// Reads a block from a text held in memory (and what follows it).
 NAD_EC5_Params Read_EC5(std::string text, int set_file = 1, std::string* rest = nullptr) {
   NAD_EC5_Params block;
   block.Variant = -7;  // the reader starts from the defaults
@@ -25,17 +29,6 @@ NAD_EC5_Params Read_EC5(std::string text, int set_file = 1, std::string* rest = 
   }
   std::fclose(f);
   return block;
-}
-
-std::string Write_EC5(const NAD_EC5_Params& block) {
-  char* data = nullptr;
-  std::size_t size = 0;
-  FILE* f = open_memstream(&data, &size);
-  EXPECT_EQ(Write_NAD_EC5_Params(f, &block), 1);
-  std::fclose(f);
-  std::string text(data, size);
-  std::free(data);
-  return text;
 }
 
 // The body of the defaults, line by line as the section layout gives it:

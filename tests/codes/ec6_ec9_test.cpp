@@ -6,39 +6,16 @@
 #include <string>
 
 #include "codes/nad.h"
+#include "nad_fixture.h"
 
 namespace kuvo {
 namespace {
 
-template <class Block, class Reader>
-Block Read_From(std::string text, Reader reader) {
-  Block block;
-  block.Variant = -7;
-  FILE* f = fmemopen(text.data(), text.size(), "r");
-  EXPECT_NE(f, nullptr);
-  if (f == nullptr) return block;
-  reader(f, &block);
-  std::fclose(f);
-  return block;
-}
-
-template <class Block, class Writer>
-std::string Write_To(const Block& block, Writer writer) {
-  char* data = nullptr;
-  std::size_t size = 0;
-  FILE* f = open_memstream(&data, &size);
-  EXPECT_EQ(writer(f, &block), 1);
-  std::fclose(f);
-  std::string text(data, size);
-  std::free(data);
-  return text;
-}
-
 NAD_EC6_Params Read_EC6(const std::string& text) {
-  return Read_From<NAD_EC6_Params>(text, Read_NAD_EC6_Params);
+  return test::Block_From<NAD_EC6_Params>(text, Read_NAD_EC6_Params);
 }
 NAD_EC9_Params Read_EC9(const std::string& text) {
-  return Read_From<NAD_EC9_Params>(text, Read_NAD_EC9_Params);
+  return test::Block_From<NAD_EC9_Params>(text, Read_NAD_EC9_Params);
 }
 
 // γM of masonry: EN 1996-1-1, 2.4.3 with the recommended 1.5 in every
@@ -68,7 +45,7 @@ TEST(EC6_Block, WrittenReadBackAndOlderVersion) {
   p.Variant = 1;
   p.GammaM_Acc = 1.3;
   p.GammaM_EQ = 1.2345678;
-  const std::string text = Write_To(p, Write_NAD_EC6_Params);
+  const std::string text = test::Body_Of(p, Write_NAD_EC6_Params);
   EXPECT_EQ(text, " 1\n 1\n 1.500000 1.300000 1.2345678 1.000000\n");
   EXPECT_TRUE(Read_EC6(text) == p);
   // Version 0 holds only the variant number.
@@ -85,7 +62,7 @@ TEST(EC6_Block, WrittenReadBackAndOlderVersion) {
 TEST(EC9_Block, DefaultsWrittenAndReadBack) {
   NAD_EC9_Params d;
   Init_NAD_EC9_Params(&d);
-  const std::string text = Write_To(d, Write_NAD_EC9_Params);
+  const std::string text = test::Body_Of(d, Write_NAD_EC9_Params);
   EXPECT_EQ(text,
             " 4\n 0\n 1.100000 1.100000 1.250000 1.250000 1.250000 1.100000 1.250000 3.000000"
             " 1.000000\n 1.200000\n");
@@ -115,6 +92,34 @@ TEST(EC9_Block, OlderVersions) {
   d.Version = 0;
   d.Variant = 1;
   EXPECT_TRUE(p == d);
+}
+
+}  // namespace
+}  // namespace kuvo
+
+namespace kuvo {
+namespace {
+
+// Every block writer, and the set writer, report a stream that cannot be
+// written (the set would otherwise be saved half).
+TEST(Block_Writers, AFailedWriteIsReportedByEveryWriter) {
+  char path[] = "/tmp/nadwXXXXXX";
+  const int fd = mkstemp(path);
+  ASSERT_GE(fd, 0);
+  FILE* f = fdopen(fd, "r");
+  ASSERT_NE(f, nullptr);
+  NAD_Record r;
+  Init_NAD_EC0_Params(&r.EC0);
+  EXPECT_EQ(Write_NAD_EC2_Params(f, &r.EC2), 0);
+  EXPECT_EQ(Write_NAD_EC3_Params(f, &r.EC3), 0);
+  EXPECT_EQ(Write_NAD_EC5_Params(f, &r.EC5), 0);
+  EXPECT_EQ(Write_NAD_EC6_Params(f, &r.EC6), 0);
+  EXPECT_EQ(Write_NAD_EC9_Params(f, &r.EC9), 0);
+  EXPECT_EQ(Write_NAD_File(f, &r), 0);
+  EXPECT_EQ(Write_NAD_EC6_Params(nullptr, &r.EC6), 0);
+  EXPECT_EQ(Write_NAD_EC9_Params(f, nullptr), 0);
+  std::fclose(f);
+  std::remove(path);
 }
 
 }  // namespace

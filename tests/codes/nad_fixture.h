@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstdio>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -30,6 +32,32 @@ inline std::vector<Captured_Message>& Messages() {
 
 inline void Capture_Message(const char* title, const std::vector<std::string>& lines) {
   Messages().push_back({title, lines});
+}
+
+// The body a block writer gives, and a block read from a body held in
+// memory by its reader (extra arguments such as the set-file flag follow).
+template <class Block, class Writer>
+std::string Body_Of(const Block& block, Writer writer) {
+  char* data = nullptr;
+  std::size_t size = 0;
+  FILE* f = open_memstream(&data, &size);
+  EXPECT_EQ(writer(f, &block), 1);
+  std::fclose(f);
+  std::string text(data, size);
+  free(data);
+  return text;
+}
+
+template <class Block, class Reader, class... Args>
+Block Block_From(std::string text, Reader reader, Args... args) {
+  Block block;
+  block.Variant = -7;  // every reader starts from the defaults
+  FILE* f = fmemopen(text.data(), text.size(), "r");
+  EXPECT_NE(f, nullptr);
+  if (f == nullptr) return block;
+  reader(f, &block, args...);
+  std::fclose(f);
+  return block;
 }
 
 // The delivered data folder of the repository (it holds "NAD/...").

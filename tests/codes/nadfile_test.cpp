@@ -154,19 +154,6 @@ TEST_F(NadFileTest, NoHeaderNumberLeavesTheRecordUntouched) {
   EXPECT_DOUBLE_EQ(r.EC0.Gamma_PT[0][0], 1.35);
 }
 
-// The body a block writer gives.
-template <class Block, class Writer>
-std::string Body_Of(const Block& block, Writer writer) {
-  char* data = nullptr;
-  std::size_t size = 0;
-  FILE* f = open_memstream(&data, &size);
-  EXPECT_EQ(writer(f, &block), 1);
-  std::fclose(f);
-  std::string text(data, size);
-  std::free(data);
-  return text;
-}
-
 // Reading and saving a set loses nothing: every block comes back in its
 // newest layout, the sections in the written order whatever order the file
 // had; a second save is the same file.
@@ -181,11 +168,11 @@ TEST_F(NadFileTest, SavedSetKeepsEverySectionInTheWrittenOrder) {
   ec6.GammaM_Acc = 1.3;
   NAD_EC9_Params ec9;
   ec9.Faktor[7] = 2.5;
-  const std::string b2 = Body_Of(ec2, Write_NAD_EC2_Params);
-  const std::string b3 = Body_Of(ec3, Write_NAD_EC3_Params);
-  const std::string b5 = Body_Of(ec5, Write_NAD_EC5_Params);
-  const std::string b6 = Body_Of(ec6, Write_NAD_EC6_Params);
-  const std::string b9 = Body_Of(ec9, Write_NAD_EC9_Params);
+  const std::string b2 = test::Body_Of(ec2, Write_NAD_EC2_Params);
+  const std::string b3 = test::Body_Of(ec3, Write_NAD_EC3_Params);
+  const std::string b5 = test::Body_Of(ec5, Write_NAD_EC5_Params);
+  const std::string b6 = test::Body_Of(ec6, Write_NAD_EC6_Params);
+  const std::string b9 = test::Body_Of(ec9, Write_NAD_EC9_Params);
   const std::string sections = "\n\n#EC0\n 1.30 1.00\n"
                                "\n\n#EC3\n" + b3 + "\n\n#EC5\n" + b5 + "\n\n#EC6\n" + b6 +
                                "\n\n#EC2\n" + b2 + "\n\n#EC9\n" + b9;
@@ -201,11 +188,11 @@ TEST_F(NadFileTest, SavedSetKeepsEverySectionInTheWrittenOrder) {
   const std::string saved = Read(dram_ + "/NADS/4.NAD");
   EXPECT_EQ(saved.rfind("NAD/Version 1\n\n 21 «Prüfset» 1\n\n\n#EC0\n 1.30 1.00\n 1.50 0.00\n", 0), 0u);
   // Every section in the written order EC2, EC3, EC5, EC6, EC9.
-  const std::string tail = "\n\n#EC2\n" + Body_Of(ec2, Write_NAD_EC2_Params) + "\n\n#EC3\n" +
-                           Body_Of(ec3, Write_NAD_EC3_Params) + "\n\n#EC5\n" +
-                           Body_Of(ec5, Write_NAD_EC5_Params) + "\n\n#EC6\n" +
-                           Body_Of(ec6, Write_NAD_EC6_Params) + "\n\n#EC9\n" +
-                           Body_Of(ec9, Write_NAD_EC9_Params);
+  const std::string tail = "\n\n#EC2\n" + test::Body_Of(ec2, Write_NAD_EC2_Params) + "\n\n#EC3\n" +
+                           test::Body_Of(ec3, Write_NAD_EC3_Params) + "\n\n#EC5\n" +
+                           test::Body_Of(ec5, Write_NAD_EC5_Params) + "\n\n#EC6\n" +
+                           test::Body_Of(ec6, Write_NAD_EC6_Params) + "\n\n#EC9\n" +
+                           test::Body_Of(ec9, Write_NAD_EC9_Params);
   ASSERT_GE(saved.size(), tail.size());
   EXPECT_EQ(saved.substr(saved.size() - tail.size()), tail);
 

@@ -18,18 +18,6 @@ namespace {
 using test::Messages;
 namespace fs = std::filesystem;
 
-template <class Block, class Writer>
-std::string Body_Of(const Block& block, Writer writer) {
-  char* data = nullptr;
-  std::size_t size = 0;
-  FILE* f = open_memstream(&data, &size);
-  EXPECT_EQ(writer(f, &block), 1);
-  std::fclose(f);
-  std::string text(data, size);
-  std::free(data);
-  return text;
-}
-
 std::string Load_Factor_Text(const Lastfaktoren& f) {
   std::string text = " Lastfaktoren 1\n";
   char line[100];
@@ -53,9 +41,9 @@ struct Old_Set {
   Lastfaktoren factors;
   Old_Set() { Init_Lastfaktoren(&factors); }
   std::string Text() const {
-    return Body_Of(ec2, Write_NAD_EC2_Params) + " EC3 Parameter\n " +
-           std::to_string(ec3.Variant) + "\n" + Body_Of(ec3, Write_NAD_EC3_Params) +
-           " EC5 Parameter\n" + Body_Of(ec5, Write_NAD_EC5_Params) + Load_Factor_Text(factors);
+    return test::Body_Of(ec2, Write_NAD_EC2_Params) + " EC3 Parameter\n " +
+           std::to_string(ec3.Variant) + "\n" + test::Body_Of(ec3, Write_NAD_EC3_Params) +
+           " EC5 Parameter\n" + test::Body_Of(ec5, Write_NAD_EC5_Params) + Load_Factor_Text(factors);
   }
 };
 

@@ -15,6 +15,12 @@
 namespace kuvo {
 namespace {
 
+std::string NAD_Format_For_Test(const char* format, const char* text) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, format, text);
+  return buffer;
+}
+
 class NadPrintTest : public test::NadTest {
  protected:
   // The component runs as application `number`; `nads` is the "#NADS" line
@@ -292,6 +298,206 @@ TEST_F(NadPrintTest, SteelChapterWithEveryTable) {
         "              └╬\\Mf╬r = 1.15    └╬\\Mf╬r = 1.35      Versagen ohne Vorankündigung\n",
         " 7.5(1)       └╬\\M,ser╬r = 1.00                 Teilsicherheitsbeiwert (GZG)\n"})
     EXPECT_NE(text.find(part), std::string::npos) << part;
+}
+
+// Concrete for application 114 (bridges): the γ rows take the bridge
+// values, the rows of the building values (item 30) are left out, and the
+// bridge table of EN 1992-2 follows. German set: DIN EN 1992-1-1/NA γc 1.5
+// (accidental 1.3), γs 1.15 (1.0); prestress r 1.05/0.95 and 1.10/0.90.
+TEST_F(NadPrintTest, ConcreteChapterForApplication114) {
+  Application(114);
+  EXPECT_EQ(Chapter(Print_NAD_EC2_Params),
+      "#SETFLAGS\n"
+      " 896\n"
+      "\n"
+      "#RESERVESPACE\n"
+      "6.0000\n"
+      "#SHOWTABLE\n"
+      "1 1 0\n"
+      " Ausgewählte Bemessungsparameter des nationalen Anhangs\n"
+      " Deutschland\n"
+      "0 0 -1 -1\n"
+      "#END_OF_TEXT\n"
+      "#MOVEYPOS\n"
+      "1 -0.5000\n"
+      "#SHOWTABLE\n"
+      "0 0 1\n"
+      " EN 1992-1-1 (EC 2, Hochbau, 1.11), NA Deutschland\n"
+      "0 0 -1 -1\n"
+      "#END_OF_TEXT\n"
+      "#MOVEYPOS\n"
+      "1 -0.5000\n"
+      "#SHOWTABLE\n"
+      "0 0 0\n"
+      "1 0 -1 -1 2\n"
+      " 12 42\n"
+      " Kapitel      Wert                          Bedeutung\n"
+      " 2.4.2.4(1)                                 Teilsicherheitsbeiwerte für Beton und Betonstahl\n"
+      "              └╬\\c╬r = 1.50  └╬\\s╬r = 1.15          ständige und vorübergehende Bemessungssituation\n"
+      "              └╬\\c╬r = 1.50  └╬\\s╬r = 1.15          Bemessungssituation für Ermüdung\n"
+      "              └╬\\c╬r = 1.50  └╬\\s╬r = 1.15          Bemessungssituation für Erdbeben\n"
+      "              └╬\\c╬r = 1.30  └╬\\s╬r = 1.00          außergewöhnliche Bemessungssituation\n"
+      " 2.4.2.4(2)   └╬\\c╬r = 1.00  └╬\\s╬r = 1.00          Grenzzustand der Gebrauchstauglichkeit\n"
+      " 5.10.9(1)P                                 Streuung der Vorspannkraft\n"
+      "              r╬\\sup╬r = 1.05  r╬\\inf╬r = 0.95      Sofortiger oder ohne Verbund\n"
+      "              r╬\\sup╬r = 1.10  r╬\\inf╬r = 0.90      Nachträglicher Verbund\n"
+      " 6.2.2(6)     ├ = 0.75(1 - f╬\\ck╬r/250)         Festigkeitsabminderungsbeiwert für Querkraft\n"
+      " 6.3.2(4)     ├ = 0.75(1 - f╬\\ck╬r/250)         Festigkeitsabminderungsbeiwert für Torsion\n"
+      " 6.8.4(1)     └╬\\F,fat╬r = 1.00                 Ermüdung: Sicherheitsbeiwert für die Einwirkungen\n"
+      " 7.3.4(3)     k╬\\3╬r = 0.000                    Risse: Beiwert zur Ermittlung des maximalen Rissabstands bei\n"
+      "                                            abgeschlossenem Rissbild\n"
+      "              k╬\\4╬r = 0.278                    Risse: Beiwert zur Ermittlung des maximalen Rissabstands bei\n"
+      "                                            abgeschlossenem Rissbild\n"
+      " 9.2.1.1(1)   A╬\\s,min╬r = s. NA-DE             Mindestbewehrung für Balken und Platten [cm²]\n"
+      " 9.2.2(5)     ╦╬\\w,min╬r = s. NA-DE             Mindestbewehrungsgrad der Querkraftbewehrung\n"
+      "#END_OF_TEXT\n"
+      "#RESERVESPACE\n"
+      "4.0000\n"
+      "#SHOWTABLE\n"
+      "0 0 1\n"
+      " EN 1992-2 (EC 2, Betonbrücken, 12.10)\n"
+      "0 0 -1 -1\n"
+      "#END_OF_TEXT\n"
+      "#MOVEYPOS\n"
+      "1 -0.5000\n"
+      "#SETMARGINSCM\n"
+      "1 0.0000 0.0000\n"
+      "#SHOWTABLE\n"
+      "0 0 0\n"
+      "1 0 -1 -1 2\n"
+      " 12 42\n"
+      " Kapitel      Wert                          Bedeutung\n"
+      " 3.1.6(101)P  Ë╬\\cc╬r = 0.85                    Abminderungsbeiwert für die Betondruckfestigkeit\n"
+      " 3.1.6(102)P  Ë╬\\ct╬r = 0.85                    Abminderungsbeiwert für die Betonzugfestigkeit\n"
+      " 6.2.2(101)   C╬\\Rd,c╬r = 0.15/└╬\\c╬r               Beiwerte zur Ermittlung des Querkraftwiderstandes\n"
+      "              v╬\\min╬r = 0.0525/└╬\\c╬r k╬/3/2╬r f╬\\ck╬r╬/1/2╬r\n"
+      "              k╬\\1╬r = 0.12\n"
+      " 6.2.3(2)     cot ░ = 1.00                  untere Grenze der Druckstrebenneigung\n"
+      "              cot ░ = 1.75                  obere Grenze der Druckstrebenneigung\n"
+      " 6.2.3(103)   Ë╬\\cw╬r = 1.00                    Beiwert zur Berücksichtigung des Spannungszustands im Druckgurt\n"
+      "              ├╬\\1╬r = 0.75(1 - f╬\\ck╬r/250)        Beiwert zur Ermittlung der maximalen Querkrafttragfähigkeit\n"
+      " 6.8.7(101)   k╬\\1╬r = 1.00                     Ermüdung: Beiwert zur Ermittlung der Bemessungsfestigkeit des Betons\n"
+      " 7.2(102)     k╬\\1╬r = 0.60                     Beiwert zur Ermittlung der zul. Betondruckspannung\n"
+      " 7.2(3)       k╬\\2╬r = 0.45                     Beiwert zur Ermittlung der Betondruckspannung für\n"
+      "                                            lineares Kriechen\n"
+      "              k╬\\3╬r = 0.80                     Beiwert zur Ermittlung der Stahlspannung\n"
+      "              k╬\\4╬r = 1.00                     Beiwert zur Ermittlung der Stahlspannung für\n"
+      "                                            indirekte Einwirkungen\n"
+      "              k╬\\5╬r = 0.65                     Beiwert zur Ermittlung der Spannstahlspannung\n"
+      "#END_OF_TEXT\n");
+  NAD_EC2_Params* p = Get_NAD_EC2_Params();
+  p->gamma_c_Bruecke[0] = 1.45;
+  EXPECT_NE(Chapter(Print_NAD_EC2_Params).find("└╬\\c╬r = 1.45  └╬\\s╬r = 1.15          ständige"),
+            std::string::npos);
+}
+
+// Without a definition every row: twelve exposure classes from "---" on,
+// "s. NA-DE" for λlim of the German set (form 2), the fire and the bridge
+// tables; the lower limit of the column reinforcement as "≥" (byte 0xF2).
+TEST_F(NadPrintTest, ConcreteChapterWithEveryRow) {
+  Application(997, "");
+  std::string bytes;
+  const std::string text = Chapter(Print_NAD_EC2_Params, &bytes);
+  const char* const classes[12] = {"---", "X0 ", "XC1", "XC2", "XC3", "XC4",
+                                   "XD1", "XD2", "XD3", "XS1", "XS2", "XS3"};
+  const std::size_t head = text.find(" 4.4.1.2(5)   Exp.Kl.");
+  ASSERT_NE(head, std::string::npos);
+  std::size_t at = text.find('\n', head) + 1;
+  for (const char* c : classes) {
+    const std::string row = text.substr(at, text.find('\n', at) - at);
+    EXPECT_EQ(row.substr(14, 5), NAD_Format_For_Test("%5s", c)) << row;
+    at += row.size() + 1;
+  }
+  EXPECT_NE(text.find("                XC4    2.50      0.00\n"), std::string::npos);
+  EXPECT_NE(text.find(" 5.8.3.1(1)   ┼╬\\lim╬r = s. NA-DE               Grenzwert der Schlankheit"),
+            std::string::npos);
+  EXPECT_NE(text.find(" EN 1992-1-2 (EC 2, Brandfall, 12.10)\n"), std::string::npos);
+  EXPECT_NE(text.find(" EN 1992-2 (EC 2, Betonbrücken, 12.10)\n"), std::string::npos);
+  EXPECT_NE(text.find(" 3.2.3(5)     Klasse N (Tabelle 3.2a)       Betonstahl-Klasse"), std::string::npos);
+  EXPECT_NE(bytes.find("\n              \xF2 0.003 A\xCE\\c\xCEr\n#END_OF_TEXT\n"), std::string::npos);
+  // A recommended set: λlim as the coefficient of 1/√n, A_s,min with the
+  // lower limit line of 9.2.1.1 (1).
+  NAD_EC2_Params* p = Get_NAD_EC2_Params();
+  Init_NAD_EC2_Params(p);
+  const std::string rec = Chapter(Print_NAD_EC2_Params);
+  EXPECT_NE(rec.find("┼╬\\lim╬r = 10.78 / n╬/1/2╬r"), std::string::npos);
+  EXPECT_NE(rec.find("A╬\\s,min╬r = 0.26 f╬\\ctm╬r/f╬\\yk╬r b╬\\t╬r d"), std::string::npos);
+  EXPECT_NE(rec.find("‗ 0.0013 b╬\\t╬r d"), std::string::npos);
+  // A lower limit ratio of 0 for columns: no "≥" line.
+  p->As_min_Stuetze_Grenze = 0;
+  p->B_As_min_Grenze = 0;
+  EXPECT_EQ(Chapter(Print_NAD_EC2_Params).find("A╬\\c╬r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kuvo
+
+namespace kuvo {
+namespace {
+
+// Application 851 with its delivered definition: every row of the four
+// chapters, the building values in the concrete γ rows, no bridge table.
+TEST_F(NadPrintTest, DeliveredDefinitionOfApplication851) {
+  std::string definition;
+  ASSERT_TRUE(Read_Text_File(test::Repo_Data() + "/APP/APP0851.DEF", definition));
+  Application(851, definition);
+  ASSERT_EQ(App_Has_Print_Items(), 1);
+  const std::string ec2 = Chapter(Print_NAD_EC2_Params);
+  EXPECT_NE(ec2.find(" 3.1.6(1)P    Ë╬\\cc╬r = 0.85"), std::string::npos);
+  EXPECT_NE(ec2.find(" 5.2(6)       ░╬\\0╬r = 1/200"), std::string::npos);
+  EXPECT_NE(ec2.find(" EN 1992-1-2 (EC 2, Brandfall"), std::string::npos);
+  EXPECT_EQ(ec2.find("Betonbrücken"), std::string::npos);
+  EXPECT_EQ(ec2.find("Streuung der Vorspannkraft"), std::string::npos);
+  const std::string ec5 = Chapter(Print_NAD_EC5_Params);
+  EXPECT_NE(ec5.find(" k╬\\shape╬r = min ( 1 + 0.05 h/b ; 1.30 )"), std::string::npos);
+  EXPECT_NE(ec5.find(" 2.3.1.2(2)P  Tabelle NA.1 anwenden"), std::string::npos);
+  EXPECT_NE(Chapter(Print_NAD_EC6_Params).find("- Erdbeben-Bemessungssituation"), std::string::npos);
+  EXPECT_NE(Chapter(Print_NAD_EC3_Params).find(" 7.5(1)"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kuvo
+
+namespace kuvo {
+namespace {
+
+// Every "#END_OF_TEXT" closes a block that is open: the document reader
+// skips a stray one with a message ("unbekannter Block"). A title-only
+// block ends with its layout line "0 0 0 0 0" instead.
+int Stray_Block_Ends(const std::string& text) {
+  int stray = 0;
+  bool open = false;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t end = text.find('\n', at);
+    const std::string line = text.substr(at, end == std::string::npos ? end : end - at);
+    at = end == std::string::npos ? text.size() : end + 1;
+    if (line == "#SHOWTABLE") open = true;
+    else if (line == "0 0 0 0 0") open = false;
+    else if (line == "#END_OF_TEXT") {
+      if (!open) ++stray;
+      open = false;
+    }
+  }
+  return stray;
+}
+
+// The timber chapter closes each of its blocks once, for the German and the
+// recommended set, with the crack table printed or not (the clause table
+// is followed by the crack factor in the cases where it was not printed).
+TEST_F(NadPrintTest, TimberChapterEndsEveryBlockOnce) {
+  NAD_EC5_Params* p = Get_NAD_EC5_Params();
+  for (int app : {73, 999})
+    for (int variant : {0, 1}) {
+      SCOPED_TRACE(std::to_string(app) + "/" + std::to_string(variant));
+      Application(app, app == 999 ? "" : "#NADS 1\n");
+      p->Variant = variant;
+      const std::string text = Chapter(Print_NAD_EC5_Params);
+      EXPECT_EQ(Stray_Block_Ends(text), 0) << text;
+      EXPECT_NE(text.find("#SHOWTABLE\n0 1 2\n Rissfaktor\n"), std::string::npos);
+    }
+  for (void (*w)(FILE*) : {Print_NAD_EC2_Params, Print_NAD_EC3_Params, Print_NAD_EC6_Params})
+    EXPECT_EQ(Stray_Block_Ends(Chapter(w)), 0);
 }
 
 }  // namespace
