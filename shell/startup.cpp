@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "codes/nad.h"
+#include "codes/nadold.h"
+#include "codes/nadprint.h"
 #include "common/jztglue.h"
 #include "common/kfile.h"
 #include "distribution/vloadsum.h"
@@ -28,6 +30,7 @@
 #include "shell/walltable.h"
 #include "model/objekt.h"
 #include "shell/planraster.h"
+#include "document/document.h"
 #include "document/printprops.h"
 #include "model/project.h"
 #include "model/paths.h"
@@ -128,7 +131,13 @@ bool Startup_Begin(int argc, const char* const* argv, int& exit_code) {
 void Register_Modules() {
   Register_Project_Section("#PRINTPROPS", &Read_PrintProps, &Write_PrintProps);
   // The project's national annex (the reader also takes "ACTIV_NAD_EC2").
-  Register_Project_Section("ACTIV_NADNAME", &Read_Activ_NADName, &Write_Activ_NADName);
+  Register_Project_Section("ACTIV_NADNAME", &Read_Project_NAD, &Write_Activ_NADName);
+  // The annex chapters of the materials present (print switch 86).
+  Document_Chapter_Writers& chapters = Document_Chapters();
+  chapters.print_nad_ec2 = &Print_NAD_EC2_Params;
+  chapters.print_nad_ec3 = &Print_NAD_EC3_Params;
+  chapters.print_nad_ec5 = &Print_NAD_EC5_Params;
+  chapters.print_nad_ec6 = &Print_NAD_EC6_Params;
   Register_PlateShemes_Section();
   Register_PlateShemes_Chapter();
   Register_Actions_Module();

@@ -1,0 +1,101 @@
+// What start-up's Register_Modules hands to the registries of the lower
+// floors: the hooks that forget a freed element, the user-defined wall type,
+// and the annex chapters of the materials present.
+#include <gtest/gtest.h>
+#include <stdio.h>
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "codes/nad.h"
+#include "codes/nadprint.h"
+#include "document/document.h"
+#include "document/printprops.h"
+#include "loads/actions.h"
+#include "model/model_fixture.h"
+#include "model/objekt.h"
+#include "model/project.h"
+#include "shell/startup.h"
+#include "walltypes/requests.h"
+
+namespace {
+
+using namespace kuvo;
+
+class Registration : public kuvo_test::Model_Test {
+ protected:
+  void SetUp() override {
+    Model_Test::SetUp();
+    saved_chapters_ = Document_Chapters();
+    setenv("JZT_DATA", (std::string(KUVO_SOURCE_DIR) + "/data").c_str(), 1);
+    Reset_Loadstructure();
+    Register_Modules();
+  }
+  void TearDown() override {
+    Reset_Loadstructure();
+    Document_Chapters() = saved_chapters_;
+    Reset_PrintProps();
+    Basics().Norm = 1;
+    Model_Test::TearDown();
+  }
+  static std::string Write(void (*writer)(FILE*)) {
+    char* data = nullptr;
+    size_t size = 0;
+    FILE* f = open_memstream(&data, &size);
+    writer(f);
+    std::fclose(f);
+    std::string text(data, size);
+    std::free(data);
+    return text;
+  }
+  Document_Chapter_Writers saved_chapters_;
+};
+
+// A wall freed after registration takes its per-wall loads with it: the
+// load case keeps the other wall only.
+TEST_F(Registration, AFreedWallTakesItsLoadsWithIt) {
+  Objekt* w1 = Add_Wall(1, 0, 0, 4, 0);
+  Objekt* w2 = Add_Wall(2, 0, 5, 4, 5);
+  Lastfall* l = New_Lastfall(LFA_NORMAL, New_Einwirkung());
+  ASSERT_EQ(l->wandlast_count, 2);
+  Free_Objekt(w2);
+  ASSERT_EQ(l->wandlast_count, 1);
+  EXPECT_EQ(l->wandlasten[0].objekt, w1);
+}
+
+// The user-defined elements answer the calculation's requests; a material
+// whose module is not built answers nothing.
+TEST_F(Registration, UserDefinedElementsAnswerAndUnbuiltMaterialsDoNot) {
+  EXPECT_NE(Get_Walltype_Module(MAT_FREI)->Steifigkeit_Wand, nullptr);
+  EXPECT_NE(Get_Walltype_Module(MAT_FREI)->Check_Stuetze, nullptr);
+  Objekt* w = Add_Wall(1, 0, 0, 4, 0, MAT_FREI);
+  Steifigkeit_Werte s;
+  ASSERT_TRUE(Request_Steifigkeit(*w, 4.0, 3.0, Steifigkeit_Schalter{}, s));
+  // k = 1000 MN/m by default: 1 000 000 kN/m.
+  EXPECT_DOUBLE_EQ(s.C, 1.0e6);
+  Objekt* stone = Add_Wall(2, 0, 5, 4, 5, MAT_MAUERWERK);
+  EXPECT_FALSE(Request_Steifigkeit(*stone, 4.0, 3.0, Steifigkeit_Schalter{}, s));
+}
+
+// Under the Eurocodes with the annex switch on, the annex chapter holds the
+// blocks of the materials present: a masonry wall and a steel column bring
+// EC6 and EC3, no concrete or timber block. Under DIN nothing is written.
+TEST_F(Registration, AnnexChapterHoldsTheBlocksOfTheMaterialsPresent) {
+  Set_Activ_NAD("Deutschland");
+  Add_Wall(1, 0, 0, 4, 0, MAT_MAUERWERK);
+  Add_Column(2, 6, 0, MAT_STAHL);
+  Set_Print_Switch(DS_NAD_PARAMETER, 1);
+  Basics().Norm = 1;
+  const std::string doc = Write(&Print_NAD_Chapter);
+  EXPECT_NE(doc.find("Parameter der nationalen Anhänge"), std::string::npos);
+  EXPECT_NE(doc.find("Teilsicherheitsbeiwerte für Mauerwerk"), std::string::npos);
+  EXPECT_NE(doc.find(Write(&Print_NAD_EC6_Params)), std::string::npos);
+  EXPECT_NE(doc.find(Write(&Print_NAD_EC3_Params)), std::string::npos);
+  EXPECT_EQ(doc.find(Write(&Print_NAD_EC5_Params)), std::string::npos);
+  EXPECT_EQ(doc.find(Write(&Print_NAD_EC2_Params)), std::string::npos);
+  Basics().Norm = 0;
+  EXPECT_EQ(Write(&Print_NAD_Chapter), "");
+}
+
+}  // namespace
