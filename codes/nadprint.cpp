@@ -9,6 +9,7 @@
 #include "codes/codenames.h"
 #include "codes/nad.h"
 #include "codes/nadprint_parts.h"
+#include "common/qdl_block.h"
 #include "host/velkgrft.h"
 
 namespace kuvo {
@@ -55,7 +56,7 @@ void NAD_Print_Row(FILE* doc, const char* clause, const char* value, const char*
   line += has_meaning ? pad(value ? value : "", 30) : std::string(value ? value : "");
   if (has_meaning) line += meaning;
   while (!line.empty() && line.back() == ' ') line.pop_back();
-  std::fprintf(doc, "%s\n", line.c_str());
+  qdl::Write_Data(doc, "%s\n", line.c_str());
 }
 
 std::string NAD_Pad_Characters(const std::string& text, int count) {
@@ -68,29 +69,29 @@ std::string NAD_Pad_Characters(const std::string& text, int count) {
 }
 
 void NAD_Print_Chapter_Head(FILE* doc) {
-  std::fprintf(doc, "#SHOWTABLE\n1 1 0\n");
-  std::fprintf(doc, " Ausgewählte Bemessungsparameter des nationalen Anhangs\n");
-  std::fprintf(doc, " %s\n", Get_Activ_NADName());
-  std::fprintf(doc, "0 0 -1 -1\n");
-  std::fprintf(doc, "#END_OF_TEXT\n");
+  qdl::Write_Raw(doc, "#SHOWTABLE\n1 1 0\n");
+  qdl::Write_Text_Line(doc, "Ausgewählte Bemessungsparameter des nationalen Anhangs");
+  qdl::Write_Text_Line(doc, Get_Activ_NADName());
+  qdl::Write_Raw(doc, "0 0 -1 -1\n");
+  qdl::Write_End_Of_Text(doc);
   QDL_setYPositionCM_(doc, 1, -0.5f);
 }
 
 void NAD_Print_Code_Head(FILE* doc, int design_code, bool with_annex) {
-  std::fprintf(doc, "#SHOWTABLE\n0 0 1\n");
-  std::fprintf(doc, " %s", Get_Norm_Name(design_code, 1, 0));
-  if (with_annex) std::fprintf(doc, ", NA %s", Get_Activ_NADName());
-  std::fprintf(doc, "\n0 0 -1 -1\n#END_OF_TEXT\n");
+  qdl::Write_Raw(doc, "#SHOWTABLE\n0 0 1\n");
+  qdl::Write_Data(doc, " %s", Get_Norm_Name(design_code, 1, 0));
+  if (with_annex) qdl::Write_Data(doc, ", NA %s", Get_Activ_NADName());
+  qdl::Write_Raw(doc, "\n0 0 -1 -1\n#END_OF_TEXT\n");
   QDL_setYPositionCM_(doc, 1, -0.5f);
 }
 
 void NAD_Print_Table_Start(FILE* doc) {
-  std::fprintf(doc, "#SHOWTABLE\n0 0 0\n");
-  std::fprintf(doc, "1 0 -1 -1 2\n 12 42\n");
-  std::fprintf(doc, " Kapitel      Wert                          Bedeutung\n");
+  qdl::Write_Raw(doc, "#SHOWTABLE\n0 0 0\n");
+  qdl::Write_Raw(doc, "1 0 -1 -1 2\n 12 42\n");
+  qdl::Write_Text_Line(doc, "Kapitel      Wert                          Bedeutung");
 }
 
-void NAD_Print_Table_End(FILE* doc) { std::fprintf(doc, "#END_OF_TEXT\n"); }
+void NAD_Print_Table_End(FILE* doc) { qdl::Write_End_Of_Text(doc); }
 
 // ---------------------------------------------------------------------------
 // EC6: masonry (EN 1996-1-1).

@@ -6,6 +6,7 @@
 #include "codes/nad.h"
 #include "codes/nadprint.h"
 #include "codes/nadprint_parts.h"
+#include "common/qdl_block.h"
 #include "host/velkgrft.h"
 
 namespace kuvo {
@@ -72,7 +73,7 @@ void Print_NAD_EC3_Params(FILE* doc) {
   // EN 1993-1-1.
   Table_Begin(doc, kNorm_EC3_1_1);
   if (on(10)) {
-    std::fprintf(doc, " 5.3.2(3)b)   elastisch     plastisch       eingeprägte Vorkrümmung von Bauteilen\n");
+    qdl::Write_Text_Line(doc, "5.3.2(3)b)   elastisch     plastisch       eingeprägte Vorkrümmung von Bauteilen");
     static const char* const kCurves[5] = {"Knicklinie a0", "Knicklinie a", "Knicklinie b",
                                            "Knicklinie c", "Knicklinie d"};
     for (int i = 0; i < 5; ++i)
@@ -105,7 +106,7 @@ void Print_NAD_EC3_Params(FILE* doc) {
   NAD_Print_Table_End(doc);
   if (on(9)) {
     Table_Begin(doc, kNorm_EC3_1_2);
-    std::fprintf(doc, " 2.3(1)       Brandfall                     Teilsicherheitsbeiwert für\n");
+    qdl::Write_Text_Line(doc, "2.3(1)       Brandfall                     Teilsicherheitsbeiwert für");
     NAD_Print_Row(doc, "", Gamma_Value("└╬\\M,fi╬r", t1.GammaM_fi).c_str(), "mechanisches Versagen");
     NAD_Print_Table_End(doc);
   }
