@@ -1,6 +1,7 @@
 // Section values of the outline pipeline checked against hand calculations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -74,6 +75,21 @@ TEST_F(DWQB_Test, SharpISectionValuesByHand) {
   EXPECT_NEAR(q.zeta_min, -15.0, 1e-9);
   EXPECT_NEAR(q.eta_max, 10.0, 1e-9);
   EXPECT_NEAR(q.W_y, q.I_y / 15.0, 1e-6);
+  // Unit shear V_z = 1: q = S_y/I_y with the centre-line static moments.
+  // Mid web: S = 20 * 2 * 14 + 14 * 1 * 7 = 658; junction of a flange half:
+  // S = 10 * 2 * 14 = 280; flange tip 0.
+  DWQB_Linienwerte w;
+  ASSERT_EQ(Calc_DWQB_Line_Shear_Flow(Find_DWQB_Line(3), 0.0, 0, 0.0, &w), 1);
+  EXPECT_NEAR(std::fabs(w.v[1]), 658.0 / q.I_y, 1e-12);
+  EXPECT_NEAR(w.v[0], 0.0, 1e-12);
+  Calc_DWQB_Line_Shear_Flow(Find_DWQB_Line(1), 1.0, 0, 0.0, &w);
+  EXPECT_NEAR(std::fabs(w.v[1]), 280.0 / q.I_y, 1e-12);
+  Calc_DWQB_Line_Shear_Flow(Find_DWQB_Line(1), -1.0, 0, 0.0, &w);
+  EXPECT_NEAR(w.v[1], 0.0, 1e-12);
+  // Warping ordinates about the shear centre: +-(b/2)(h - t_f)/2 = +-140 at the tips.
+  EXPECT_NEAR(q.omega_1, -140.0, 1e-9);
+  EXPECT_NEAR(q.omega_2, 140.0, 1e-9);
+  EXPECT_NEAR(q.W_omega, q.C_M / 140.0, 1e-6);
 }
 
 TEST_F(DWQB_Test, ShearGroupsOfTheI) {
@@ -199,6 +215,75 @@ TEST_F(DWQB_Test, CircularTubeOfTwoArcs) {
   EXPECT_NEAR(q.I_t, 2 * kPi * r * r * r * t + 2 * kPi * r * t * t * t / 3, 1e-6);
   EXPECT_NEAR(q.y_M, 0.0, 1e-9);
   EXPECT_NEAR(q.z_M, 0.0, 1e-9);
+}
+
+// IPE 200 (cm): h = 20, b = 10, t_w = 0.56, t_f = 0.85, r = 1.2, the fillets
+// given on both lines at each joint. Published (EN 10365 / profile tables):
+//   A = 28.48 cm2  = 2 b t_f + (h - 2 t_f) t_w + (4 - pi) r^2 = 17 + 10.248 + 1.2361
+//   I_y = 1943 cm4, I_z = 142.4 cm4, I_w = 12990 cm6
+//   I_w by hand: I_z,flanges (h - t_f)^2/4 = 2 * 0.85 * 1000/12 * 19.15^2/4 = 12988
+// I_t is the wall sum of the centre lines, without the fillet terms:
+//   2 * 10 * 0.85^3/3 + 19.15 * 0.56^3/3 = 4.0942 + 1.1210 = 5.2152
+// (the published 6.98 cm4 counts the fillets; the torsion sum with the
+// fillet terms is kept apart in P47).
+TEST_F(DWQB_Test, IPE200WithFilletsAgainstPublishedTable) {
+  const double zf = (20.0 - 0.85) / 2.0;
+  Build_Model({{1, -5, zf}, {2, 0, zf}, {3, 5, zf}, {4, 0, -zf}, {5, -5, -zf}, {6, 5, -zf}}, {});
+  DWQB_Line_Data flange{};
+  flange.t_start = flange.t_end = 0.85;
+  flange.r_end_left = flange.r_end_right = 1.2;
+  DWQB_Line_Data web{};
+  web.t_start = web.t_end = 0.56;
+  web.r_start_left = web.r_start_right = web.r_end_left = web.r_end_right = 1.2;
+  Add_DWQB_Line(1, 0, 1, 2, &flange);
+  Add_DWQB_Line(2, 0, 3, 2, &flange);
+  Add_DWQB_Line(3, 0, 2, 4, &web);
+  Add_DWQB_Line(4, 0, 5, 4, &flange);
+  Add_DWQB_Line(5, 0, 6, 4, &flange);
+  ASSERT_EQ(Analyse(), 1);
+  const DWQB_Querschnittswerte q = Values();
+  // The fillet arcs are integrated as chord polygons (at least 40 chords
+  // each): the four fillets together are exact to 3e-4 cm2.
+  EXPECT_NEAR(q.A, 17.0 + 18.3 * 0.56 + (4.0 - kPi) * 1.44, 5e-4);
+  EXPECT_NEAR(q.A, 28.48, 0.01);
+  EXPECT_NEAR(q.I_y, 1943.0, 0.5);
+  EXPECT_NEAR(q.I_z, 142.4, 0.1);
+  EXPECT_NEAR(q.C_M, 2.0 * 0.85 * 1000.0 / 12.0 * zf * zf, 1e-6);
+  EXPECT_NEAR(q.C_M, 12990.0, 5.0);
+  EXPECT_NEAR(q.I_t, 2.0 * 10.0 * std::pow(0.85, 3) / 3.0 + 2.0 * zf * std::pow(0.56, 3) / 3.0, 1e-9);
+  EXPECT_GT(Get_DWQB_Result_Root()->P[47], q.I_t);
+  EXPECT_NEAR(q.y_M, 0.0, 1e-9);
+  EXPECT_NEAR(q.z_M, 0.0, 1e-9);
+}
+
+// Equal angle 100 x 100 x 10 (cm) with sharp corners, legs on centre lines
+// from the heel node (0, 0) to 9.5, t = 1:
+//   A = 10 + 9 = 19; y_s = z_s = (10 * 4.5 + 9 * 0)/19 = 45/19 = 2.3684
+//   I_y = 10/12 + 10 y_s^2 + 9^3/12 + 9 (5 - y_s)^2 = 180.00
+//   I_yz = 10 (4.5 - y_s)(-y_s) + 9 (-y_s)(5 - y_s) = -106.58
+//   principal: I_u = I_y - I_yz = 286.58, I_v = I_y + I_yz = 73.42, at 45 deg
+//   (published with its radii: A 19.2, I 177, I_u 280, I_v 73.0, I_t 6.3)
+//   shear centre at the heel, C_M = 0, I_t = 2 * 9.5 * 1/3 = 6.333
+TEST_F(DWQB_Test, EqualAngleByHand) {
+  Build_Model({{1, 9.5, 0}, {2, 0, 0}, {3, 0, 9.5}}, {{1, 1, 2, 1.0}, {2, 2, 3, 1.0}});
+  ASSERT_EQ(Analyse(), 1);
+  const DWQB_Querschnittswerte q = Values();
+  const double ys = 45.0 / 19.0;
+  const double I = 10.0 / 12.0 + 10.0 * ys * ys + 729.0 / 12.0 + 9.0 * (5.0 - ys) * (5.0 - ys);
+  const double Iyz = 10.0 * (4.5 - ys) * (-ys) + 9.0 * (-ys) * (5.0 - ys);
+  EXPECT_NEAR(q.A, 19.0, 1e-9);
+  EXPECT_NEAR(q.y_s, ys, 1e-9);
+  EXPECT_NEAR(q.z_s, ys, 1e-9);
+  EXPECT_NEAR(q.I_y, I, 1e-6);
+  EXPECT_NEAR(q.I_z, I, 1e-6);
+  EXPECT_NEAR(q.I_yz, Iyz, 1e-6);
+  EXPECT_NEAR(std::fabs(q.alpha), kPi / 4.0, 1e-9);
+  EXPECT_NEAR(std::max(q.I_eta, q.I_zeta), I - Iyz, 1e-6);
+  EXPECT_NEAR(std::min(q.I_eta, q.I_zeta), I + Iyz, 1e-6);
+  EXPECT_NEAR(q.y_M, 0.0, 1e-9);
+  EXPECT_NEAR(q.z_M, 0.0, 1e-9);
+  EXPECT_EQ(q.C_M, 0.0);
+  EXPECT_NEAR(q.I_t, 19.0 / 3.0, 1e-9);
 }
 
 }  // namespace
