@@ -238,6 +238,17 @@ void Flexibility_Integrand(double x, double* v, int, void* datum) {
   v[0] = t != 0.0 ? g.length * c->u / t : 0.0;
 }
 
+// Integrates `kept` quantities for the line record and `count` (0..max)
+// more into out along the whole line; results holds all of them.
+bool Integrate_Line_Quantities(DWQB_Line* line, Gauss_Function integrand, int kept, int max, double* out, int* count,
+                               double* results) {
+  *count = std::clamp(*count, 0, max);
+  double buffer[16];
+  Integrate_Gauss5(results, kept + *count, Intervals(line), integrand, line, buffer);
+  for (int k = 0; out && k < *count; ++k) out[k] = results[kept + k];
+  return true;
+}
+
 // Six values of a distribution that starts at 0: end value and deviations.
 void Set_Distribution(double* d, double end, const double* at_stations) {
   d[0] = 0.0;
@@ -579,15 +590,11 @@ void Transform_DWQB_Line_Shear_Flows(DWQB_Line* line, double a, double b, double
 
 void Integrate_DWQB_Line_Shear_Flow(DWQB_Line* line, double* out, int count) {
   DWQB_Linienergebnis* r = Line_Result(line);
-  if (r == nullptr) return;
-  if (count < 0) count = 0;
-  if (count > 8) count = 8;
-  double results[11], buffer[11];
-  Integrate_Gauss5(results, count + 3, Intervals(line), Shear_Flow_Integrand, line, buffer);
+  double results[11];
+  if (r == nullptr || !Integrate_Line_Quantities(line, Shear_Flow_Integrand, 3, 8, out, &count, results)) return;
   r->G1 = results[0];
   r->G2 = results[1];
   r->F = results[2];
-  for (int k = 0; out && k < count; ++k) out[k] = results[3 + k];
 }
 
 double Calc_DWQB_Line_Sector_Moment(const DWQB_Line* line, double s, int ref_kind, double y_r, double z_r,
@@ -621,13 +628,9 @@ void Scale_DWQB_Line_Warping_Flow(DWQB_Line* line, double g) {
 
 void Integrate_DWQB_Line_Warping_Flow(DWQB_Line* line, double* out, int count) {
   DWQB_Linienergebnis* r = Line_Result(line);
-  if (r == nullptr) return;
-  if (count < 0) count = 0;
-  if (count > 4) count = 4;
-  double results[5], buffer[5];
-  Integrate_Gauss5(results, count + 1, Intervals(line), Warping_Flow_Integrand, line, buffer);
+  double results[5];
+  if (r == nullptr || !Integrate_Line_Quantities(line, Warping_Flow_Integrand, 1, 4, out, &count, results)) return;
   r->Gw = results[0];
-  for (int k = 0; out && k < count; ++k) out[k] = results[1 + k];
 }
 
 }  // namespace kuvo

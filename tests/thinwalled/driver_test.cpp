@@ -17,6 +17,7 @@ namespace kuvo {
 namespace {
 
 using test::Build_Model;
+using test::Build_I;
 using test::DWQB_Test;
 
 const double kPi = 4.0 * std::atan(1.0);
@@ -27,13 +28,6 @@ int Calculate() {
   std::fflush(stdout);
   testing::internal::GetCapturedStdout();
   return answer;
-}
-
-// The I of the section tests: b = 20, h = 30, t_f = 2, t_w = 1, flange
-// halves from the tips to the junctions.
-void Build_I() {
-  Build_Model({{1, -10, 14}, {2, 0, 14}, {3, 10, 14}, {4, 0, -14}, {5, -10, -14}, {6, 10, -14}},
-              {{1, 1, 2, 2.0}, {2, 3, 2, 2.0}, {3, 2, 4, 1.0}, {4, 5, 4, 2.0}, {5, 6, 4, 2.0}});
 }
 
 double* Slots() { return Get_DWQB_Querschnitt().values; }

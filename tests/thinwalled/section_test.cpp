@@ -14,6 +14,7 @@ namespace kuvo {
 namespace {
 
 using test::Build_Model;
+using test::Build_I;
 using test::DWQB_Test;
 
 const double kPi = 4.0 * std::atan(1.0);
@@ -48,10 +49,6 @@ const DWQB_Linienergebnis& Result(int line) { return *Line_Result(Find_DWQB_Line
 //   I_t  = sum L t^3/3 over centre-line lengths = 2*20*8/3 + 28*1/3 = 116
 //   C_M  = I_z,flanges (h - t_f)^2/4 = 2666.667 * 784/4 = 522666.67
 //   shear centre = centroid = (0, 0); no cells.
-void Build_I() {
-  Build_Model({{1, -10, 14}, {2, 0, 14}, {3, 10, 14}, {4, 0, -14}, {5, -10, -14}, {6, 10, -14}},
-              {{1, 1, 2, 2.0}, {2, 3, 2, 2.0}, {3, 2, 4, 1.0}, {4, 5, 4, 2.0}, {5, 6, 4, 2.0}});
-}
 
 TEST_F(DWQB_Test, SharpISectionValuesByHand) {
   Build_I();
