@@ -23,6 +23,7 @@ void Build_I_With_Fillets() {
   Add_DWQB_Node(6, 50, -zf);
   DWQB_Line_Data flange{};
   flange.t_start = flange.t_end = 8.5;
+  flange.r_end_left = flange.r_end_right = 12.0;
   DWQB_Line_Data web{};
   web.t_start = web.t_end = 5.6;
   web.r_start_left = web.r_start_right = web.r_end_left = web.r_end_right = 12.0;

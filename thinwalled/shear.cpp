@@ -8,6 +8,7 @@
 // zero mean; shear centre and warping constants.
 // Stage 5: warping shear flows (sectorial static moment / C_M) with their
 // closed-cell correction, extreme warping ordinates.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -321,13 +322,14 @@ int Get_DWQB_Cell_Capacity() { return g_cells_capacity; }
 
 int REALLOC_DWQB_CELLS_BUFFER(int n) {
   if (n < 0) n = 0;
-  if (n > g_cells_capacity) {
+  // The test hook refuses every cell, as if memory were exhausted.
+  if (n > g_cells_capacity || (g_cells_refused && n > 0)) {
     void* grown = g_cells_refused ? nullptr
                                   : Mem_Realloc("dwqb", __LINE__, "REALLOC_DWQB_CELLS_BUFFER", g_cells_block,
                                                 Cells_Bytes(n + kCell_Reserve));
     if (grown == nullptr) {
       std::printf("REALLOC_DWQB_CELLS_BUFFER: ncells = %d, Speicherfehler !!!\n", n);
-      g_cells_n = g_cells_capacity;
+      g_cells_n = std::min(n, g_cells_capacity);
       if (g_cells_block) Lay_Out_Cells(g_cells_n);
       return 0;
     }

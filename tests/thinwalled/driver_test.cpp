@@ -121,15 +121,20 @@ TEST_F(DWQB_Test, ForcedAllocationFailure) {
   Init_DWQB_Querschnitt();
   test::Build_Rectangle(0.1);
   Set_DWQB_Cells_Growth_Refused(true);
-  const int capacity = Get_DWQB_Cell_Capacity();
   const int answer = Calculate();
   Set_DWQB_Cells_Growth_Refused(false);
-  if (capacity == 0) {
-    EXPECT_EQ(answer, kDWQB_Stage_Cells);
-    for (int k = 0; k < kDWQB_Section_Values; ++k) EXPECT_EQ(Slots()[k], 0.0) << k;
-  } else {
-    EXPECT_EQ(answer, 0);  // the buffer of an earlier section serves
+  EXPECT_EQ(answer, kDWQB_Stage_Cells);
+  for (int k = 0; k < kDWQB_Section_Values; ++k) EXPECT_EQ(Slots()[k], 0.0) << k;
+
+  // More than 100 lines do not fit the section arrays.
+  Init_DWQB_Querschnitt();
+  for (int i = 0; i < 101; ++i) {
+    Add_DWQB_Node(2 * i + 1, 0, 2.0 * i);
+    Add_DWQB_Node(2 * i + 2, 4, 2.0 * i);
+    Add_DWQB_Line_Const(i + 1, 2 * i + 1, 2 * i + 2, 0.2);
   }
+  EXPECT_EQ(Calculate(), kDWQB_Error_Too_Many);
+  for (int k = 0; k < kDWQB_Section_Values; ++k) EXPECT_EQ(Slots()[k], 0.0) << k;
 }
 
 // ---------------------------------------------------------------------------

@@ -83,6 +83,19 @@ TEST_F(DWQB_Test, SharpISectionValuesByHand) {
   EXPECT_NEAR(std::fabs(w.v[1]), 280.0 / q.I_y, 1e-12);
   Calc_DWQB_Line_Shear_Flow(Find_DWQB_Line(1), -1.0, 0, 0.0, &w);
   EXPECT_NEAR(w.v[1], 0.0, 1e-12);
+  // Extremes over the section: n below 2 means 11 stations, which include
+  // the middle of the web (658); 12 stations miss it.
+  DWQB_Linienwerte lo, hi;
+  Get_DWQB_Extreme_Shear_Values(0, 0.0, 1, &lo, &hi, 0);
+  EXPECT_NEAR(std::max(-lo.v[1], hi.v[1]), 658.0 / q.I_y, 1e-12);
+  Get_DWQB_Extreme_Shear_Values(0, 0.0, 12, &lo, &hi, 0);
+  EXPECT_LT(std::max(-lo.v[1], hi.v[1]), 658.0 / q.I_y - 1e-6);
+  // n below 2 for the warping ordinates of a line means 11 intervals.
+  double w_lo1, w_hi1, w_lo11, w_hi11;
+  Get_DWQB_Line_Warping_MinMax(Find_DWQB_Line(1), 1, 2, 0.0, 0.0, &w_lo1, &w_hi1);
+  Get_DWQB_Line_Warping_MinMax(Find_DWQB_Line(1), 11, 2, 0.0, 0.0, &w_lo11, &w_hi11);
+  EXPECT_EQ(w_lo1, w_lo11);
+  EXPECT_EQ(w_hi1, w_hi11);
   // Warping ordinates about the shear centre: +-(b/2)(h - t_f)/2 = +-140 at the tips.
   EXPECT_NEAR(q.omega_1, -140.0, 1e-9);
   EXPECT_NEAR(q.omega_2, 140.0, 1e-9);
