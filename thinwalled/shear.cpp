@@ -244,7 +244,8 @@ bool Finish_Part_Shear(DWQB_Teil* part, Shear_Block* b) {
   b->cells += part->cells;
   const double before[8] = {b->sums[0], b->sums[1], b->sums[2], b->sums[3], b->torsion, b->kappa_y, b->kappa_z,
                             b->kappa_yz};
-  const double A_all = Get_DWQB_All_Lines() ? Get_DWQB_All_Lines()->P[18] : 0.0;
+  // The centre-line area of all lines (the whole section's P18).
+  const double A_all = Get_DWQB_Result_Root() ? Get_DWQB_Result_Root()->P[18] : 0.0;
   for (int e = 0; e < part->entries; ++e) {
     DWQB_Line* line = part->entry_list[e].line;
     double out[8];
@@ -388,8 +389,7 @@ int Invert_DWQB_Inertia(double* a, double* b, double* c, double* out) {
   // Rebuild the matrix from the eigenvalues along its principal directions.
   const double phi = 0.5 * std::atan2(-2.0 * *c, *a - *b);
   const double cs = std::cos(phi), sn = std::sin(phi);
-  // l2 belongs to the direction phi when a >= b, l1 otherwise; the rebuilt
-  // matrix keeps the order of the given one.
+  // Along theta = -phi the quadratic form takes the larger eigenvalue l2.
   const double big = l2, little = l1;
   *a = big * cs * cs + little * sn * sn;
   *b = big * sn * sn + little * cs * cs;

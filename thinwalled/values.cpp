@@ -16,6 +16,12 @@ constexpr double kPi = 3.14159265358979323846;
 double Ratio(double a, double b) { return b != 0.0 ? a / b : 0.0; }
 double Abs_Ratio(double a, double b) { return b != 0.0 ? std::fabs(a / b) : 0.0; }
 
+// Shear area A / kappa. kappa is dimensionless (6/5 for a rectangle); a
+// direction without shear stiffness leaves only rounding noise in it, which
+// must not give a shear area of 1e29: such a kappa counts as 0 and the
+// shear area is A.
+double Shear_Area(double A, double kappa) { return std::fabs(kappa) > 1e-9 ? A / kappa : A; }
+
 // Principal axes: alpha in -pi/4..pi/4, eta the axis nearer to y, whether or
 // not it is the stronger one.
 void Principal_Axes(double I_y, double I_z, double I_yz, double* alpha, double* I_eta, double* I_zeta, bool* turned) {
@@ -192,12 +198,12 @@ int Fill_DWQB_Querschnittswerte(DWQB_Querschnittswerte* q, const DWQB_Teil* part
   q->kappa_y = P[41];
   q->kappa_z = P[43];
   q->kappa_yz = P[42];
-  q->A_qy = P[41] != 0.0 ? A / P[41] : A;
-  q->A_qz = P[43] != 0.0 ? A / P[43] : A;
+  q->A_qy = Shear_Area(A, P[41]);
+  q->A_qz = Shear_Area(A, P[43]);
   q->kappa_eta = c * c * P[41] + s * s * P[43] + 2.0 * s * c * P[42];
   q->kappa_zeta = s * s * P[41] + c * c * P[43] - 2.0 * s * c * P[42];
-  q->A_qeta = q->kappa_eta != 0.0 ? A / q->kappa_eta : A;
-  q->A_qzeta = q->kappa_zeta != 0.0 ? A / q->kappa_zeta : A;
+  q->A_qeta = Shear_Area(A, q->kappa_eta);
+  q->A_qzeta = Shear_Area(A, q->kappa_zeta);
   q->i_M = std::sqrt(std::fabs(q->I_M * inv_A));
   q->r_M_eta = f->r_eta - 2.0 * q->eta_M;
   q->r_M_zeta = f->r_zeta - 2.0 * q->zeta_M;

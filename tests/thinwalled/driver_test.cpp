@@ -316,5 +316,35 @@ TEST_F(DWQB_Test, CollinearChains) {
   EXPECT_EQ(Part(1).code, 0);
 }
 
+// The rounding reduction of a part takes L and the thicknesses from the end
+// line whose outline gave r. Web of two collinear lines: A (0,0)-(0,4),
+// t = 0.5, first in the list; B (0,4)-(0,10), t = 1, ending at the flange
+// (t_f = 1, centre line z = 10). B's face ends at z = 9.5, s = 0.8333:
+//   r = (1 - 0.8333)/2 = 0.08333, d = r L_B = 0.5 (L_A would give 0.333)
+//   c = 10 - 0.5 = 9.5; t = (4 * 0.5 + 6 * 1 - 1 * 0.5)/9.5 = 7.5/9.5
+//   end reduction d/L_0 = 0.05; supported at the end end only: code 2
+TEST_F(DWQB_Test, RoundingReductionFromTheEndLine) {
+  Add_DWQB_Node(1, 0, 0);
+  Add_DWQB_Node(2, 0, 4);
+  Add_DWQB_Node(3, 0, 10);
+  Add_DWQB_Node(4, -5, 10);
+  Add_DWQB_Node(5, 5, 10);
+  Add_DWQB_Line_Const(1, 1, 2, 0.5);
+  Add_DWQB_Line_Const(2, 2, 3, 1.0);
+  Add_DWQB_Line_Const(3, 4, 3, 1.0);
+  Add_DWQB_Line_Const(4, 5, 3, 1.0);
+  ASSERT_EQ(Calculate(), 0);
+  const Part_Data d = Part(1);
+  EXPECT_EQ(d.code, 2);
+  EXPECT_EQ(Part(2).code, -2);
+  EXPECT_EQ(d.end_o, 1);
+  EXPECT_EQ(d.first, 0);
+  EXPECT_EQ(d.last, 1);
+  EXPECT_NEAR(d.c, 9.5, 1e-9);
+  EXPECT_NEAR(d.t, 7.5 / 9.5, 1e-9);
+  EXPECT_NEAR(d.end_r, 0.05, 1e-9);
+  EXPECT_EQ(d.start_r, 0.0);
+}
+
 }  // namespace
 }  // namespace kuvo

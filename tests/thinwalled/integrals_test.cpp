@@ -53,6 +53,27 @@ TEST_F(DWQB_Test, StripIntegrals) {
   EXPECT_NEAR(P[13], 0.1, 1e-12);
 }
 
+// Shear deformation coefficient of a strip b x t sheared along its length:
+// q = S/I with S(x) = t x (b - x)/2, I = t b^3/12:
+//   kappa = A int q^2/t dx = t b * (t/4) (b^5/30) / (t b^3/12)^2 = 6/5
+// Across the strip the centre line has no moment (no t^3/12 term): kappa
+// holds only rounding noise, and the shear area is the area itself.
+TEST_F(DWQB_Test, StripShearCoefficient) {
+  Build_Model({{1, 0, 0}, {2, 4, 0}}, {{1, 1, 2, 0.2}});
+  testing::internal::CaptureStdout();
+  _Winged_Edge_Structure();
+  _Set_All_Line_Outlines();
+  const int answer = Run_DWQB_Outline_Pipeline();
+  testing::internal::GetCapturedStdout();
+  ASSERT_EQ(answer, 1);
+  DWQB_Querschnittswerte q;
+  ASSERT_EQ(Get_DWQB_Querschnittswerte(&q), 1);
+  EXPECT_NEAR(q.kappa_y, 1.2, 1e-12);
+  EXPECT_NEAR(q.A_qy, 0.8 / 1.2, 1e-12);
+  EXPECT_NEAR(q.kappa_z, 0.0, 1e-20);
+  EXPECT_EQ(q.A_qz, q.A);
+}
+
 // A shear line counts in the centre-line integrals but not in the outline area.
 TEST_F(DWQB_Test, ShearLineHasNoArea) {
   Add_DWQB_Node(1, 0, 0);
