@@ -168,6 +168,41 @@ TEST_F(DWQB_Test, RectangularTubeBredt) {
   EXPECT_EQ(all->entry_list[3].flags & kEntry_Group_Last, kEntry_Group_Last);
 }
 
+// A line that runs against the cell's direction (line 2 from node 3 down to
+// node 2): the same Bredt constant, the circulating flow negative on it.
+TEST_F(DWQB_Test, TubeWithAReversedLine) {
+  Build_Model({{1, 0, 0}, {2, 4, 0}, {3, 4, 2}, {4, 0, 2}},
+              {{1, 1, 2, 0.1}, {2, 3, 2, 0.1}, {3, 3, 4, 0.1}, {4, 4, 1, 0.1}});
+  ASSERT_EQ(Analyse(), 1);
+  const DWQB_Querschnittswerte q = Values();
+  EXPECT_NEAR(q.I_t2, 256.0 / 120.0, 1e-9);
+  EXPECT_NEAR(Result(1).qT_start, 1.0 / 16.0, 1e-12);
+  EXPECT_NEAR(Result(2).qT_start, -1.0 / 16.0, 1e-12);
+  EXPECT_NEAR(Result(1).G1 - Result(2).G1 + Result(3).G1 + Result(4).G1, 0.0, 1e-9);
+}
+
+// The same tube with two outstanding lips of 1 at the top corners: the open
+// branches start their groups at the free ends and the cell is opened at
+// the remaining nodes; Bredt is unchanged:
+//   I_t = 256/120 + (12 + 2) * 0.001/3; y_M = 2 on the axis of symmetry
+TEST_F(DWQB_Test, TubeWithOutstandingLips) {
+  test::Build_Rectangle(0.1);
+  Build_Model({{5, -1, 2}, {6, 5, 2}}, {{5, 5, 4, 0.1}, {6, 6, 3, 0.1}});
+  ASSERT_EQ(Analyse(), 1);
+  const DWQB_Querschnittswerte q = Values();
+  EXPECT_EQ(q.cell_count, 1);
+  EXPECT_NEAR(q.I_t, 256.0 / 120.0 + 0.014 / 3.0, 1e-9);
+  EXPECT_NEAR(q.y_M, 2.0, 1e-9);
+  EXPECT_NEAR(Result(5).qT_start, 0.0, 1e-12);
+  double G1 = 0.0, G2 = 0.0;
+  for (int line = 1; line <= 4; ++line) {
+    G1 += Result(line).G1;
+    G2 += Result(line).G2;
+  }
+  EXPECT_NEAR(G1, 0.0, 1e-9);
+  EXPECT_NEAR(G2, 0.0, 1e-9);
+}
+
 // Two cells 2 x 2 side by side (box 4 x 2 with a middle web), t = 0.1.
 // Bredt for two cells, unit twist: delta_11 = delta_22 = 8/0.1 = 80,
 // delta_12 = 2/0.1 = 20 (the web); 2 A_1 = 2 A_2 = 8:
