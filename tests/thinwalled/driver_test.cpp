@@ -108,6 +108,36 @@ TEST_F(DWQB_Test, GivenValuesOptions) {
   EXPECT_EQ(v[8], 120.5);
 }
 
+// Given warping constant, shear centre group and plastic moduli.
+// C_S = (y_M - y_s) I_w1 + C_M - (z_M - z_s) I_w2, not below C_M: for the
+// doubly symmetric I the shear centre is the centroid, so C_S = C_M.
+TEST_F(DWQB_Test, GivenWarpingShearCentreAndPlasticModuli) {
+  Build_I();
+  DWQB_Querschnitt& q = Get_DWQB_Querschnitt();
+  q.options = kDWQB_Given_Warping | kDWQB_Given_Plastic;
+  double* v = Slots();
+  v[29] = 500000.0;
+  v[34] = 1300.0;
+  v[35] = 0.0;  // one plastic modulus 0: both computed
+  ASSERT_EQ(Calculate(), 0);
+  EXPECT_EQ(v[29], 500000.0);
+  EXPECT_NEAR(v[28], 500000.0, 1e-6);
+  EXPECT_NEAR(v[34], 1316.0, 1e-9);
+  v[34] = 1300.0;
+  v[35] = 410.0;
+  q.options = kDWQB_Given_Plastic | kDWQB_Given_Shear_Centre;
+  v[22] = 0.25;
+  v[23] = -0.5;
+  v[25] = 3.0;
+  ASSERT_EQ(Calculate(), 0);
+  EXPECT_EQ(v[34], 1300.0);
+  EXPECT_EQ(v[35], 410.0);
+  EXPECT_EQ(v[22], 0.25);
+  EXPECT_EQ(v[23], -0.5);
+  EXPECT_EQ(v[25], 3.0);
+  EXPECT_NEAR(v[29], 2.0 * 2.0 * 8000.0 / 12.0 * 196.0, 1e-4);  // computed again
+}
+
 // A stage that fails ends the analysis with its own code and empty slots.
 TEST_F(DWQB_Test, ForcedAllocationFailure) {
   Build_I();
