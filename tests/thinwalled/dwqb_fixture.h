@@ -43,6 +43,15 @@ inline void Build_Rectangle(double t = 0.1) {
   Build_Model({{1, 0, 0}, {2, 4, 0}, {3, 4, 2}, {4, 0, 2}}, {{1, 1, 2, t}, {2, 2, 3, t}, {3, 3, 4, t}, {4, 4, 1, t}});
 }
 
+// Doubly symmetric I with sharp corners: b = 20, h = 30, t_f = 2, t_w = 1;
+// centre lines of the flanges at z = +-14, web at y = 0. Lines: top-left
+// and top-right flange half (tip to junction), web (top to bottom),
+// bottom-left and bottom-right half (tip to junction).
+inline void Build_I() {
+  Build_Model({{1, -10, 14}, {2, 0, 14}, {3, 10, 14}, {4, 0, -14}, {5, -10, -14}, {6, 10, -14}},
+              {{1, 1, 2, 2.0}, {2, 3, 2, 2.0}, {3, 2, 4, 1.0}, {4, 5, 4, 2.0}, {5, 6, 4, 2.0}});
+}
+
 // Box 4 x 2 with a middle web at y = 2 (line 7 from bottom to top).
 inline void Build_Box_With_Web(double t = 0.1) {
   Build_Model({{1, 0, 0}, {2, 2, 0}, {3, 4, 0}, {4, 4, 2}, {5, 2, 2}, {6, 0, 2}},
