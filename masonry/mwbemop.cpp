@@ -307,6 +307,12 @@ void Print_Mwk_Sicherheitsbeiwerte(FILE* file, const double gamma_M[3]) {
   std::fprintf(file, "#END_OF_TEXT\n");
 }
 
+const char* MwkOps_Field_Name(std::size_t offset) {
+  for (const Field& f : kFields)
+    if ((f.kind == Kind::Int || f.kind == Kind::Double) && f.offset == offset) return f.name;
+  return nullptr;
+}
+
 // The field table covers the record: every byte of it belongs to one field
 // (a test checks this through the compare).
 int MwkOps_Field_Bytes() {

@@ -13,6 +13,7 @@
 // copy, compare, write and read.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -138,6 +139,8 @@ void Print_Mwk_Sicherheitsbeiwerte(FILE* file, const double gamma_M[3]);
 void Reset_Stab_MwkOps_Template();
 // Bytes of the record that the field table describes (= sizeof the record).
 int MwkOps_Field_Bytes();
+// Name of the field at that byte offset of the record, null for none.
+const char* MwkOps_Field_Name(std::size_t offset);
 
 // ---- Page ------------------------------------------------------------------
 
@@ -149,5 +152,41 @@ const char* Get_MwkOps_Titel();
 void Init_Stab_MwkOps_Page(Stab_MwkOps* ops);
 void Fill_Stab_MwkOps_Page(int area, int* x, int* y, int width);
 void Apply_Stab_MwkOps_Page(Stab_MwkOps* ops);
+// The derivation of the material values of the edit copy (run by Init).
+void Update_MwkOps_Material();
+
+// The edit copy of the page: the record's fields (a1, l1, d1, the
+// restraints, the head-load share and the creep values held apart in the
+// page's units) and the page-only values.
+struct MwkOps_Seite {
+  Stab_MwkOps Werte;           // fields without unit change; Reserve_3 one lower
+  int Materialart;             // 0 typed, 1 catalogue unit, 2 free parameters
+  int Katalogposition;
+  int Moertelart;              // 0 general-purpose, 1 lightweight, 2 thin-bed
+  int Moertelindex;
+  int Kriechen;
+  double Endkriechzahl;        // φ∞ shown
+  double Grenzschlankheit;     // λ_c shown
+  int Pressungsfaktor_gegeben;
+  double Pressungsfaktor;
+  int Windscheibe_an;
+  int Einspannung_gegeben;
+  double Einspannung_oben;     // %
+  double Einspannung_unten;    // %
+  int Berechnung_senkrecht;
+  int Berechnung_parallel;
+  int Fuss_exzentrisch;
+  int Kopflast_exzentrisch;
+  double Kopflast_Prozent;     // %
+  int Daemmstreifen_an;
+  int Reserve_5_an;
+  double a1_m;                 // m
+  double l1_mm;                // mm
+  double d1_mm;                // mm
+};
+MwkOps_Seite* Get_MwkOps_Seite();
+// Name of the page value at that address ("Nw_Druck", "Kriechen", ...), null
+// for none; for item lists of the page.
+const char* MwkOps_Seite_Name(const void* address);
 
 }  // namespace kuvo
