@@ -348,6 +348,16 @@ class Page_Builder {
     Set_Clamp(area_, clamp);
   }
   void Next_Row(int h = 23) { y_ += h; }
+  // A check box that, while on, opens a number field on its row.
+  void Check_With_Field(const char* label, int* on, const char* text, int text_dx, int field_dx, double* value,
+                        const char* format, Clamp clamp) {
+    Check(label, on);
+    if (!*on) return;
+    Beside(text, text_dx);
+    y_ -= 23;
+    Field_At(field_dx, value, format, clamp, nullptr, Textfarbe);
+    y_ += 23;
+  }
   int Field_X() const { return field_x_ - x_; }
 
  private:
@@ -624,28 +634,13 @@ void Fill_Stab_MwkOps_Page(int area, int* px, int* py, int width) {
       b.Next_Row();
       if (EC) {
         s.Reserve_5_an = 0;
-        b.Check("Außenwand: Dämmstreifen wandinnenseitig", &s.Daemmstreifen_an);
-        if (s.Daemmstreifen_an) {
-          b.Beside(", Breite                cm", 300);
-          b.Next_Row(-23);
-          b.Field_At(370, &w.Daemmstreifen, "%5.1lf", Null, nullptr, Textfarbe);
-          b.Next_Row();
-        }
+        b.Check_With_Field("Außenwand: Dämmstreifen wandinnenseitig", &s.Daemmstreifen_an,
+                           ", Breite                cm", 300, 370, &w.Daemmstreifen, "%5.1lf", Null);
       }
-      b.Check("Wandfuß exzentrisch lagern", &s.Fuss_exzentrisch);
-      if (s.Fuss_exzentrisch) {
-        b.Beside("um                cm", 300);
-        b.Next_Row(-23);
-        b.Field_At(330, &w.Fuss_Exzentrizitaet, "%5.1lf", Ohne, nullptr, Textfarbe);
-        b.Next_Row();
-      }
-      b.Check("Wandkopflasten: Exzentrische Lasten wirken auch am Wandfuß", &s.Kopflast_exzentrisch);
-      if (s.Kopflast_exzentrisch) {
-        b.Beside("zu                %", 450);
-        b.Next_Row(-23);
-        b.Field_At(475, &s.Kopflast_Prozent, "%5.0lf", Ohne, nullptr, Textfarbe);
-        b.Next_Row();
-      }
+      b.Check_With_Field("Wandfuß exzentrisch lagern", &s.Fuss_exzentrisch, "um                cm", 300, 330,
+                         &w.Fuss_Exzentrizitaet, "%5.1lf", Ohne);
+      b.Check_With_Field("Wandkopflasten: Exzentrische Lasten wirken auch am Wandfuß", &s.Kopflast_exzentrisch,
+                         "zu                %", 450, 475, &s.Kopflast_Prozent, "%5.0lf", Ohne);
       b.Check("Knotenmomente nicht reduzieren", &w.Knotenmomente_unreduziert);
     }
     b.End_Section();

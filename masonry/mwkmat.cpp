@@ -123,7 +123,7 @@ double Get_Mwk_Steinzugfestigkeit(int lochbild, double fb, int sorte) {
   static const double kNA[kMwk_Lochbilder] = {0.02, 0.026, 0.032};
   if (Annex == nullptr) return fb * Lookup(kDIN, lochbild);
   if (!Tables()) return 0.0;
-  if (sorte == Mwk_Porenbetonstein) return 0.0656 * fb / (0.7 + std::sqrt(0.04 * fb));
+  if (sorte == Mwk_Porenbetonstein) return fb > 0.0 ? 0.0656 * fb / (0.7 + std::sqrt(0.04 * fb)) : 0.0;
   return fb * Lookup(kNA, lochbild);
 }
 

@@ -145,6 +145,18 @@ TEST_F(MwkPageTest, HorizontalLoadItemByHostAndCode) {
   Apply_Stab_MwkOps_Page(&ops_);
   EXPECT_EQ(ops_.Nw_Horizontallast, 0);
 
+  // With compression on the item is active, but a host without rules of its
+  // own keeps no unintended horizontal load: the check clears the switch.
+  Init_Stab_MwkOps_Page(&ops_);
+  s->Werte.Nw_Druck = 1;
+  s->Werte.Nw_Horizontallast = 1;
+  Fill();
+  item = Item_Bound_To(&s->Werte.Nw_Horizontallast);
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(item->Is_Active());
+  Apply_Stab_MwkOps_Page(&ops_);
+  EXPECT_EQ(ops_.Nw_Horizontallast, 0);
+
   // Under EC 6 the item never appears and the switch is 0.
   Set_MwkOps_Norm(22);
   Init_Stab_MwkOps_Page(&ops_);

@@ -42,15 +42,19 @@ class MwkOpsTest : public ::testing::Test {
     std::fclose(file);
     return ops;
   }
-  static std::string Written(Stab_MwkOps* ops, int tag) {
-    FILE* file = std::tmpfile();
-    EXPECT_EQ(Write_Stab_MwkOps(ops, tag, file), 1);
+  // The whole content of a temporary file, which is closed.
+  static std::string Content(FILE* file) {
     std::rewind(file);
     std::string text;
     char buffer[512];
     while (std::fgets(buffer, sizeof buffer, file)) text += buffer;
     std::fclose(file);
     return text;
+  }
+  static std::string Written(Stab_MwkOps* ops, int tag) {
+    FILE* file = std::tmpfile();
+    EXPECT_EQ(Write_Stab_MwkOps(ops, tag, file), 1);
+    return Content(file);
   }
 };
 
@@ -325,12 +329,7 @@ TEST_F(MwkOpsTest, PartialSafetyFactorTable) {
   FILE* file = std::tmpfile();
   const double gamma[3] = {1.5, 1.3, 1.2};
   Print_Mwk_Sicherheitsbeiwerte(file, gamma);
-  std::rewind(file);
-  std::string text;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, file)) text += buffer;
-  std::fclose(file);
-  EXPECT_EQ(text,
+  EXPECT_EQ(Content(file),
             "#SHOWTABLE\n"
             " 1 0 2\n"
             " Materialsicherheitsbeiwerte für Mauerwerk\n"
