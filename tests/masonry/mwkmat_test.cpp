@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include "codes/nad.h"
+
 #include "masonry_fixture.h"
 
 namespace kuvo {
@@ -98,6 +100,15 @@ TEST_F(MasonryTest, StrengthTablesByRuleSet) {
   // Rules switch 0 with the tables switch: the annex tables answer.
   Use_Annex(0, 1);
   EXPECT_DOUBLE_EQ(Get_Mwk_Steinfestigkeit(4), 12.5);
+}
+
+// Code 22 takes the EC 6 block of the active annex, every other code none.
+TEST_F(MasonryTest, DesignCodeChoosesTheAnnexBlock) {
+  Set_Mwk_NAD(22);
+  EXPECT_EQ(Get_Mwk_NAD_Block(), Get_NAD_EC6_Params());
+  Set_Mwk_NAD(9);
+  EXPECT_EQ(Get_Mwk_NAD_Block(), nullptr);
+  EXPECT_DOUBLE_EQ(Get_Mwk_kA(0.05), 1.25);
 }
 
 TEST_F(MasonryTest, TablesSwitchFollowsRulesSwitch) {
