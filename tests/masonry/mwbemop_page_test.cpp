@@ -284,6 +284,42 @@ TEST_F(MwkPageTest, CatalogueUnitDerivation) {
   EXPECT_DOUBLE_EQ(s->Werte.fk, 3.1);
 }
 
+// Every host, wall and pier, both codes, with every proof and option on: the
+// sections of the host appear and the page ends below its last item.
+TEST_F(MwkPageTest, EveryHostFillsItsSections) {
+  NAD_EC6_Params* annex = Get_NAD_EC6_Params();
+  const int rules = annex->Variant;
+  annex->Variant = 1;
+  for (int host : {851, 873, 785, 960, 206}) {
+    for (int pier : {0, 1}) {
+      for (int norm : {9, 22}) {
+        Host(host);
+        Set_MwkOps_Pfeiler(pier);
+        Set_MwkOps_Norm(norm);
+        Init_Stab_MwkOps_Page(&ops_);
+        MwkOps_Seite* s = Get_MwkOps_Seite();
+        Stab_MwkOps& w = s->Werte;
+        w.Nw_Druck = w.Nw_Knicken = w.Nw_Schub = w.Nw_Zug = w.Nw_Kellerwand = 1;
+        w.Nw_Teilflaechenpressung = w.Nw_Mindestauflast = w.Nw_Randdehnung = 1;
+        w.Auflager_zentrieren = 1; w.Gelenkig_aussen = 2;
+        s->Kriechen = s->Pressungsfaktor_gegeben = s->Fuss_exzentrisch = s->Kopflast_exzentrisch = 1;
+        s->Daemmstreifen_an = 1; s->Einspannung_gegeben = 1;
+        Fill();
+        EXPECT_GT(bottom_, 100) << host << " " << pier << " " << norm;
+        const std::string code = norm == 22 ? "(EC 6)" : "(DIN 1053-100)";
+        EXPECT_EQ(Has_Text("Schnittgrößenermittlung " + code), host == 873 || host == 785) << host;
+        EXPECT_EQ(Has_Text("Knicksicherheitsnachweis"), host != 851) << host;
+        EXPECT_EQ(Has_Text("Grenzlastnachweis"), host == 960) << host << " " << pier;  // a pier keeps the switch
+        EXPECT_EQ(Has_Text("Dehnungsnachweis"), norm == 9 && (host == 960 || host == 206) && !pier) << host << " " << pier;
+        if (host == 873) EXPECT_EQ(w.Massivdecke, 0);  // centred bearing
+        Apply_Stab_MwkOps_Page(&ops_);
+        if (norm == 22) EXPECT_EQ(ops_.Dehnung_Kombination, 0);
+      }
+    }
+  }
+  annex->Variant = rules;
+}
+
 TEST_F(MwkPageTest, SettingsAndOtherCodes) {
   Set_MwkOps_Titel("Mauerwerk");
   EXPECT_STREQ(Get_MwkOps_Titel(), "Mauerwerk");
