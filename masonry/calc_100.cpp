@@ -1,0 +1,71 @@
+// Masonry check record: clearing, freeing, the load-case lists.
+#include "masonry/calc_100.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace kuvo {
+
+namespace {
+Data_Mwk100 The_Data;
+}  // namespace
+
+Data_Mwk100* Get_Data_Mwk100() { return &The_Data; }
+
+void Init_Result_Mwk100(Result_Mwk100* r) {
+  if (r == nullptr) return;
+  std::memset(r, 0, sizeof *r);
+  Init_Mwk_Materialbeschreibung(&r->Material);
+}
+
+void Init_Data_Mwk100(Data_Mwk100* d) {
+  if (d == nullptr) return;
+  // A record cleared twice without freeing would lose its options record.
+  Free_Data_Mwk100(d);
+  d->Halterung = 0;
+  d->Pfeiler = 0;
+  d->Randabstand_pruefen = 1;
+  d->Hoehe = d->Laenge = d->Dicke = 0.0;
+  d->n_Lasten = d->n_Lasten_Selten = d->n_Lasten_Haeufig = 0;
+  for (Last_Mwk100* list : {d->Lasten, d->Lasten_Selten, d->Lasten_Haeufig})
+    std::fill(list, list + kMwk100_Max_Lasten, Last_Mwk100{0, 0.0, 0.0, 0.0, 0.0, 0.0});
+  d->F_Teilflaeche = d->N_Platte = d->Mz_Platte = d->Mx_Platte = 0.0;
+  d->Lasten_absolut = 0;
+  d->e_begrenzen = 0;
+  d->e_init = 0.0;
+  d->e_t = 0.0;
+  d->e_Kopf = -1.0;
+  d->Faktor_Knicklaenge = -1.0;
+  d->Optionen = Make_Stab_MwkOps();
+  Init_Result_Mwk100(&d->Ergebnis);
+}
+
+void Free_Data_Mwk100(Data_Mwk100* d) {
+  if (d == nullptr) return;
+  Free_Stab_MwkOps(d->Optionen);
+  d->Optionen = nullptr;
+}
+
+int Add_Last_Mwk100(Data_Mwk100* d, int list, const Last_Mwk100& last) {
+  if (d == nullptr) return -1;
+  std::int32_t* count = nullptr;
+  Last_Mwk100* cases = nullptr;
+  switch (list) {
+    case 0: count = &d->n_Lasten; cases = d->Lasten; break;
+    case 1: count = &d->n_Lasten_Selten; cases = d->Lasten_Selten; break;
+    case 2: count = &d->n_Lasten_Haeufig; cases = d->Lasten_Haeufig; break;
+    default: return -1;
+  }
+  if (*count < 0) *count = 0;
+  if (*count >= kMwk100_Max_Lasten) return -1;
+  cases[*count] = last;
+  return (*count)++;
+}
+
+void Clamp_Lasten_Mwk100(Data_Mwk100* d) {
+  if (d == nullptr) return;
+  for (std::int32_t* n : {&d->n_Lasten, &d->n_Lasten_Selten, &d->n_Lasten_Haeufig})
+    *n = std::clamp(*n, 0, kMwk100_Max_Lasten);
+}
+
+}  // namespace kuvo

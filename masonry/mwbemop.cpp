@@ -1,0 +1,327 @@
+// Masonry design options: the field table and what it drives (defaults,
+// copy, compare, write, read), the normalising check and the document table
+// of the partial safety factors.
+#include "masonry/mwbemop.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+
+#include "common/mem.h"
+#include "host/env.h"
+
+namespace kuvo {
+
+namespace {
+
+int Norm = 0;  // design code of the masonry library
+
+enum class Kind { Int, Double, Discarded_Int, Version9_Rest };
+
+// One value of the project-file record: the field (by offset) or a constant,
+// its default, the first record version that stores it and its line.
+struct Field {
+  const char* name;
+  Kind kind;
+  std::size_t offset;
+  double default_value;
+  int from_version;
+  int line;
+};
+
+#define KUVO_I(field, def, from, line) {#field, Kind::Int, offsetof(Stab_MwkOps, field), def, from, line}
+#define KUVO_D(field, def, from, line) {#field, Kind::Double, offsetof(Stab_MwkOps, field), def, from, line}
+
+// The record in the order of the project file (the reader takes the values in
+// this order; the versions never decrease along it).
+const Field kFields[] = {
+    // line 2
+    KUVO_I(Reserve_1, 1, 0, 2), KUVO_I(Festigkeitsklasse, 7, 0, 2), KUVO_I(Moertelgruppe, 5, 0, 2),
+    KUVO_I(Steinsorte, 1, 0, 2),
+    // line 3
+    KUVO_D(k_A, 1.25, 0, 3), KUVO_D(fk, 0, 0, 3), KUVO_D(zeta, 0.85, 0, 3), KUVO_D(E, 0, 0, 3),
+    KUVO_D(phi_Ende, -1.0, 0, 3),
+    // line 4
+    KUVO_I(Reserve_2, 0, 0, 4), {"(0)", Kind::Discarded_Int, 0, 0, 0, 4}, KUVO_I(Nw_Druck, 1, 0, 4),
+    KUVO_I(Nw_Zug, 0, 0, 4), KUVO_I(Nw_Schub, 1, 0, 4), KUVO_I(Nw_Knicken, 1, 0, 4),
+    // line 5
+    KUVO_I(Lochbild, 1, 1, 5), KUVO_D(Windscheibe, 0, 2, 5), KUVO_D(c_Schub, -1.0, 2, 5),
+    KUVO_I(Stossfuge_unvermoertelt, 0, 2, 5), KUVO_I(Nw_Kellerwand, 0, 3, 5),
+    KUVO_I(Nw_Teilflaechenpressung, 0, 4, 5), KUVO_I(Nw_Exzentrizitaet, 1, 4, 5),
+    KUVO_I(Nw_Randdehnung, 0, 4, 5), KUVO_I(Nw_Horizontallast, 0, 4, 5),
+    // line 6
+    KUVO_D(a1, 0, 4, 6), KUVO_D(l1, 0, 4, 6), KUVO_D(d1, 0, 4, 6), KUVO_D(e1, 0, 4, 6),
+    KUVO_D(Knickwert, 0, 4, 6), KUVO_I(Ohne_fvk0, 0, 4, 6), KUVO_D(Ueberbindemass, 100.0, 4, 6),
+    KUVO_I(Dehnung_Kombination, 0, 4, 6), KUVO_D(gamma_M, 1.5, 4, 6), KUVO_I(Bemessungssituation, 0, 4, 6),
+    // line 7
+    KUVO_I(Katalogstein, -1, 5, 7), KUVO_I(Freie_Parameter, 0, 5, 7), KUVO_D(fb, 0, 5, 7),
+    KUVO_D(fbt, 0, 5, 7), KUVO_D(fvk0, 0, 5, 7), KUVO_D(Bodenwichte, 19.0, 5, 7),
+    KUVO_D(Anschuetthoehe, 0, 5, 7),
+    // line 8
+    KUVO_D(Steinlaenge, 498.0, 5, 8), KUVO_D(Steinbreite, 240.0, 5, 8), KUVO_D(Steinhoehe, 248.0, 5, 8),
+    KUVO_I(Massivdecke, 1, 6, 8), KUVO_I(Rohdichteklasse, 4, 7, 8),
+    // line 9
+    KUVO_I(Nw_Schiefe_Biegung, 1, 8, 9), KUVO_I(Nw_Biegung_Knicken, 0, 8, 9),
+    {"(Rest der Zeile)", Kind::Version9_Rest, 0, 0, 9, 9},
+    KUVO_I(Knotenmomente_5Prozent, 0, 10, 9), KUVO_I(Halbe_Nutzlast, 0, 10, 9),
+    KUVO_I(Knick_Eingabe, 0, 10, 9), KUVO_I(Staendig_belastend, 0, 10, 9),
+    KUVO_I(Veraenderlich_belastend, 0, 10, 9), KUVO_I(Auflager_zentrieren, 0, 11, 9),
+    KUVO_I(Einspannung_oben, 0, 12, 9), KUVO_I(Einspannung_unten, 0, 12, 9),
+    KUVO_I(Ohne_Deckenabtrag, 0, 13, 9), KUVO_I(Zug_ignorieren, 0, 14, 9),
+    KUVO_D(Fuss_Exzentrizitaet, 0, 15, 9), KUVO_D(Kopflast_Anteil, 0, 16, 9), KUVO_D(Pressungsfaktor, 0, 17, 9),
+    // line 10
+    KUVO_I(Gelenkig_aussen, 0, 18, 10), KUVO_I(Reserve_3, 1, 19, 10), KUVO_D(Grenzschlankheit, 0, 19, 10),
+    KUVO_D(fxk1, 0, 19, 10), KUVO_D(fxk2, 0, 19, 10), KUVO_D(Erddruckbeiwert, 0.39, 19, 10),
+    KUVO_I(Elementmauerwerk, 0, 19, 10), KUVO_I(Giebelwand, 0, 19, 10),
+    {"(0)", Kind::Discarded_Int, 0, 0, 19, 10}, KUVO_I(Knotenmomente_unreduziert, 0, 20, 10),
+    KUVO_I(fk_Abminderung, 0, 21, 10), KUVO_I(Nw_Mindestauflast, 0, 22, 10), KUVO_D(w_Ed, 0, 22, 10),
+    KUVO_D(Deckenauflagertiefe, 0, 22, 10), KUVO_D(Reserve_5, 0, 23, 10),
+    // line 11
+    KUVO_I(Schnittgroessen_Richtung, 0, 24, 11), KUVO_D(Daemmstreifen, 0, 25, 11), KUVO_I(Reserve_4, 0, 27, 11),
+};
+
+#undef KUVO_I
+#undef KUVO_D
+
+std::int32_t& Int_of(Stab_MwkOps* ops, const Field& f) {
+  return *reinterpret_cast<std::int32_t*>(reinterpret_cast<char*>(ops) + f.offset);
+}
+double& Double_of(Stab_MwkOps* ops, const Field& f) {
+  return *reinterpret_cast<double*>(reinterpret_cast<char*>(ops) + f.offset);
+}
+std::int32_t Int_of(const Stab_MwkOps* ops, const Field& f) { return Int_of(const_cast<Stab_MwkOps*>(ops), f); }
+double Double_of(const Stab_MwkOps* ops, const Field& f) { return Double_of(const_cast<Stab_MwkOps*>(ops), f); }
+
+Stab_MwkOps Vorlage;
+bool Vorlage_gebaut = false;
+
+// The record of the field table's defaults (the template before its check).
+void Fill_Defaults(Stab_MwkOps* ops) {
+  std::memset(ops, 0, sizeof *ops);
+  for (const Field& f : kFields) {
+    if (f.kind == Kind::Int) Int_of(ops, f) = static_cast<std::int32_t>(f.default_value);
+    else if (f.kind == Kind::Double) Double_of(ops, f) = f.default_value;
+  }
+}
+
+// The proof switches and parameters that a host application fixes.
+void Apply_Host_Rules(Stab_MwkOps* o, int host) {
+  switch (host) {
+    case 851:
+      o->Nw_Horizontallast = o->Nw_Teilflaechenpressung = o->Nw_Zug = o->Nw_Kellerwand = 0;
+      o->Nw_Mindestauflast = o->Nw_Schiefe_Biegung = o->Nw_Randdehnung = 0;
+      o->Nw_Biegung_Knicken = 1;
+      break;
+    case 873:
+      o->Nw_Zug = o->Nw_Kellerwand = o->Nw_Randdehnung = 0;
+      o->Nw_Schiefe_Biegung = o->Nw_Biegung_Knicken = 1;
+      break;
+    case 785:
+      o->Nw_Zug = o->Nw_Mindestauflast = o->Nw_Schiefe_Biegung = o->Nw_Biegung_Knicken = 0;
+      o->Nw_Horizontallast = o->Knick_Eingabe = 0;
+      o->k_A = 1.0;
+      o->Knickwert = 0.0;
+      o->Pressungsfaktor = 0.0;
+      o->Windscheibe = 0.0;
+      o->c_Schub = -1.0;
+      o->Schnittgroessen_Richtung = 1;
+      break;
+    case 960:
+      break;
+    default:
+      o->Nw_Kellerwand = o->Nw_Mindestauflast = o->Nw_Schiefe_Biegung = o->Nw_Biegung_Knicken = 0;
+      o->Nw_Horizontallast = 0;
+      o->Schnittgroessen_Richtung = 1;
+      break;
+  }
+}
+
+}  // namespace
+
+// ---- Library state ---------------------------------------------------------
+
+void Set_MwkOps_Norm(int design_code) { Norm = design_code; }
+int Get_MwkOps_Norm() { return Norm; }
+
+// ---- Record ----------------------------------------------------------------
+
+Stab_MwkOps* Make_Stab_MwkOps() {
+  auto* ops = static_cast<Stab_MwkOps*>(Mem_Malloc(__FILE__, __LINE__, "Make_Stab_MwkOps", sizeof(Stab_MwkOps)));
+  if (ops == nullptr) return nullptr;
+  Set_Stab_MwkOps_Defaults(ops);
+  return ops;
+}
+
+void Free_Stab_MwkOps(Stab_MwkOps* ops) {
+  if (ops != nullptr) Mem_Free(__FILE__, __LINE__, "Free_Stab_MwkOps", ops);
+}
+
+void Set_Stab_MwkOps_Defaults(Stab_MwkOps* ops) {
+  if (!Vorlage_gebaut) {
+    Fill_Defaults(&Vorlage);
+    Check_Stab_MwkOps(&Vorlage);
+    Vorlage_gebaut = true;
+  }
+  Copy_Stab_MwkOps(&Vorlage, ops);
+}
+
+void Reset_Stab_MwkOps_Template() { Vorlage_gebaut = false; }
+
+void Copy_Stab_MwkOps(const Stab_MwkOps* source, Stab_MwkOps* target) {
+  if (source == nullptr || target == nullptr || source == target) return;
+  for (const Field& f : kFields) {
+    if (f.kind == Kind::Int) Int_of(target, f) = Int_of(source, f);
+    else if (f.kind == Kind::Double) Double_of(target, f) = Double_of(source, f);
+  }
+}
+
+int Compare_Stab_MwkOps(const Stab_MwkOps* a, const Stab_MwkOps* b, double tolerance) {
+  if (a == nullptr || b == nullptr) return 0;
+  for (const Field& f : kFields) {
+    if (f.kind == Kind::Int && Int_of(a, f) != Int_of(b, f)) return 0;
+    if (f.kind == Kind::Double && !(std::fabs(Double_of(a, f) - Double_of(b, f)) <= tolerance)) return 0;
+  }
+  return 1;
+}
+
+int Check_Stab_MwkOps(Stab_MwkOps* o) {
+  if (o == nullptr) return 0;
+  // 1. Unit dimensions: the 2DF format (240 × 115 × 113 mm); the overlap
+  //    0.4 × unit height (DIN 1053-100, 9.3; EN 1996-1-1, 8.1.4.1).
+  if (o->Steinlaenge < 0.001) o->Steinlaenge = 240.0;
+  if (o->Steinbreite < 0.001) o->Steinbreite = 115.0;
+  if (o->Steinhoehe < 0.001) o->Steinhoehe = 113.0;
+  if (o->Ueberbindemass < 0.001) o->Ueberbindemass = 0.4 * o->Steinhoehe;
+  // 2. The reduction of f_k applies to typed masonry with general-purpose
+  //    mortar under EC 6 only.
+  if (!(o->Freie_Parameter == 0 && Norm == 22 && o->Moertelgruppe < 5)) o->fk_Abminderung = 0;
+  // 3. The host application fixes some proofs.
+  Apply_Host_Rules(o, CurOb_Application_Number_());
+  // 4.
+  o->Reserve_4 = 0;
+  o->Reserve_2 = 0;
+  // 5. Internal forces of one direction only: no biaxial bending.
+  if (o->Schnittgroessen_Richtung > 0) o->Nw_Schiefe_Biegung = 0;
+  // 6. EC 6: no 5 % rule for node moments, k_A from the engine, no
+  //    unintended horizontal load (a DIN 1053-100 proof).
+  if (Norm == 22) {
+    o->Knotenmomente_5Prozent = 0;
+    o->k_A = 0.0;
+    o->Nw_Horizontallast = 0;
+  }
+  return 0;
+}
+
+// ---- Project file ----------------------------------------------------------
+
+int Write_Stab_MwkOps(Stab_MwkOps* ops, int tag, FILE* file) {
+  if (ops == nullptr || file == nullptr) return 0;
+  Check_Stab_MwkOps(ops);
+  bool ok = std::fprintf(file, " %d %d\n", tag, kMwkOps_Version) > 0;
+  int line = 2;
+  for (const Field& f : kFields) {
+    if (f.kind == Kind::Version9_Rest) continue;
+    if (f.line != line) {
+      ok = ok && std::fputs("\n", file) >= 0;
+      line = f.line;
+    }
+    switch (f.kind) {
+      case Kind::Int: ok = ok && std::fprintf(file, " %d", Int_of(ops, f)) > 0; break;
+      case Kind::Double: ok = ok && std::fprintf(file, " %lf", Double_of(ops, f)) > 0; break;
+      case Kind::Discarded_Int: ok = ok && std::fprintf(file, " %d", 0) > 0; break;
+      case Kind::Version9_Rest: break;
+    }
+  }
+  ok = ok && std::fputs("\n", file) >= 0;
+  return ok ? 1 : 0;
+}
+
+Stab_MwkOps* Read_Stab_MwkOps(int* tag, FILE* file) {
+  Stab_MwkOps* ops = Make_Stab_MwkOps();
+  if (ops == nullptr) return nullptr;
+  auto fail = [&]() -> Stab_MwkOps* {
+    Free_Stab_MwkOps(ops);
+    return nullptr;
+  };
+  int head_tag = 0, version = 0;
+  if (file == nullptr || std::fscanf(file, "%d %d", &head_tag, &version) != 2) return fail();
+  if (tag != nullptr) *tag = head_tag;
+  if (version > kMwkOps_Version) return fail();
+  if (version >= 0) {
+    for (const Field& f : kFields) {
+      if (f.kind == Kind::Version9_Rest) {
+        if (version != 9) continue;
+        // Version 9 kept one switch for both node-moment options, followed
+        // by text; its first integer counts, a line without one is no error.
+        char rest[100] = {};
+        if (std::fgets(rest, sizeof rest, file) != nullptr) {
+          int both = 0;
+          if (std::sscanf(rest, "%d", &both) == 1) ops->Knotenmomente_5Prozent = ops->Halbe_Nutzlast = both;
+        }
+        continue;
+      }
+      if (version < f.from_version) continue;
+      int ok = 0;
+      switch (f.kind) {
+        case Kind::Int: ok = std::fscanf(file, "%d", &Int_of(ops, f)); break;
+        case Kind::Double: ok = std::fscanf(file, "%lf", &Double_of(ops, f)); break;
+        case Kind::Discarded_Int: {
+          int discarded = 0;
+          ok = std::fscanf(file, "%d", &discarded);
+          break;
+        }
+        case Kind::Version9_Rest: break;
+      }
+      if (ok != 1) return fail();
+    }
+  }
+  // Versions 4 to 25 store the overlap as a ratio to the unit height.
+  if (version >= 4 && version <= 25) ops->Ueberbindemass *= ops->Steinhoehe;
+  // Records before version 21 reduced f_k of typed masonry with
+  // general-purpose mortar; the check keeps it only where it applies.
+  if (version < 21) ops->fk_Abminderung = 1;
+  Check_Stab_MwkOps(ops);
+  return ops;
+}
+
+// ---- Document --------------------------------------------------------------
+
+void Print_Mwk_Sicherheitsbeiwerte(FILE* file, const double gamma_M[3]) {
+  if (file == nullptr || gamma_M == nullptr) return;
+  std::fprintf(file, "#SHOWTABLE\n");
+  std::fprintf(file, " 1 0 %d\n", 2);
+  std::fprintf(file, " Materialsicherheitsbeiwerte für Mauerwerk\n");
+  std::fprintf(file, " \n");
+  std::fprintf(file, " ╬HErläuterungen╬r: └╬\\M╬r: Sicherheitsbeiwert für Mauerwerk\n");
+  std::fprintf(file, " 2 0 -1 -1 %d", 2);
+  std::fprintf(file, " 0 0 0 0 0 0 0 %d", 1);
+  std::fprintf(file, "\n");
+  std::fprintf(file, " 20.5 36.5");
+  std::fprintf(file, "\n");
+  std::fprintf(file, " ständig+veränderlich außergewöhnlich    Erdbeben   ");
+  std::fprintf(file, "\n");
+  std::fprintf(file, "          └╬\\M╬r               └╬\\M╬r               └╬\\M╬r      ");
+  std::fprintf(file, "\n");
+  std::fprintf(file, "        %5.2lf            %5.2lf            %5.2lf     ", gamma_M[0], gamma_M[1], gamma_M[2]);
+  std::fprintf(file, "\n");
+  std::fprintf(file, "#END_OF_TEXT\n");
+}
+
+const char* MwkOps_Field_Name(std::size_t offset) {
+  for (const Field& f : kFields)
+    if ((f.kind == Kind::Int || f.kind == Kind::Double) && f.offset == offset) return f.name;
+  return nullptr;
+}
+
+// The field table covers the record: every byte of it belongs to one field
+// (a test checks this through the compare).
+int MwkOps_Field_Bytes() {
+  int bytes = 0;
+  for (const Field& f : kFields) {
+    if (f.kind == Kind::Int) bytes += 4;
+    if (f.kind == Kind::Double) bytes += 8;
+  }
+  return bytes;
+}
+
+}  // namespace kuvo

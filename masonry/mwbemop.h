@@ -1,0 +1,192 @@
+// Masonry design options of one wall or pier (`Stab_MwkOps`): the record, its
+// defaults, its normalising check, copy and compare, its record in the
+// project file and the document table of the partial safety factors; the
+// design code of the masonry library; the input page of the options.
+//
+// Project file: a head line with the caller's tag and the record version 27,
+// then ten lines of formatted numbers (doubles with "%lf"). Every value is
+// read only from the record version that introduced it; older records keep
+// the defaults for the rest and get their conversions (the overlap stored as
+// a ratio to the unit height in versions 4 to 25, fk_Abminderung 1 below
+// version 21). One field table describes every field once (name, type,
+// default, first version, line and place in the file) and drives defaults,
+// copy, compare, write and read.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+namespace kuvo {
+
+#pragma pack(push, 4)
+struct Stab_MwkOps {
+  std::int32_t Reserve_1;
+  std::int32_t Festigkeitsklasse;
+  std::int32_t Moertelgruppe;
+  std::int32_t Steinsorte;
+  std::int32_t Lochbild;
+  std::int32_t Rohdichteklasse;
+  std::int32_t Stossfuge_unvermoertelt;
+  std::int32_t fk_Abminderung;
+  std::int32_t Katalogstein;
+  std::int32_t Freie_Parameter;
+  std::int32_t Reserve_2;
+  std::int32_t Ohne_fvk0;
+  std::int32_t Dehnung_Kombination;
+  std::int32_t Bemessungssituation;
+  std::int32_t Massivdecke;
+  std::int32_t Nw_Schiefe_Biegung;
+  std::int32_t Nw_Biegung_Knicken;
+  std::int32_t Knotenmomente_5Prozent;
+  std::int32_t Halbe_Nutzlast;
+  std::int32_t Nw_Druck;
+  std::int32_t Nw_Zug;
+  std::int32_t Nw_Schub;
+  std::int32_t Nw_Knicken;
+  std::int32_t Nw_Kellerwand;
+  std::int32_t Nw_Teilflaechenpressung;
+  std::int32_t Nw_Mindestauflast;
+  std::int32_t Nw_Exzentrizitaet;
+  std::int32_t Nw_Randdehnung;
+  std::int32_t Nw_Horizontallast;
+  std::int32_t Knick_Eingabe;
+  std::int32_t Staendig_belastend;
+  std::int32_t Veraenderlich_belastend;
+  std::int32_t Auflager_zentrieren;
+  std::int32_t Einspannung_oben;
+  std::int32_t Einspannung_unten;
+  std::int32_t Ohne_Deckenabtrag;
+  std::int32_t Zug_ignorieren;
+  std::int32_t Gelenkig_aussen;
+  std::int32_t Reserve_3;
+  std::int32_t Elementmauerwerk;
+  std::int32_t Giebelwand;
+  std::int32_t Knotenmomente_unreduziert;
+  std::int32_t Schnittgroessen_Richtung;
+  std::int32_t Reserve_4;
+  double k_A;
+  double gamma_M;
+  double zeta;
+  double phi_Ende;
+  double Knickwert;
+  double Pressungsfaktor;
+  double Windscheibe;
+  double c_Schub;
+  double a1;                   // cm
+  double l1;                   // cm
+  double d1;                   // cm
+  double e1;                   // cm
+  double Ueberbindemass;       // mm
+  double Steinlaenge;          // mm
+  double Steinbreite;          // mm
+  double Steinhoehe;           // mm
+  double fk;                   // MN/m²
+  double E;
+  double fb;
+  double fbt;
+  double fvk0;
+  double fxk1;
+  double fxk2;
+  double Bodenwichte;          // kN/m³
+  double Anschuetthoehe;       // m
+  double Fuss_Exzentrizitaet;  // cm
+  double Kopflast_Anteil;      // 0..1
+  double Grenzschlankheit;
+  double Erddruckbeiwert;
+  double Deckenauflagertiefe;  // cm
+  double w_Ed;                 // kN/m²
+  double Reserve_5;
+  double Daemmstreifen;        // cm
+};
+#pragma pack(pop)
+static_assert(sizeof(Stab_MwkOps) == 44 * 4 + 33 * 8, "44 ints and 33 doubles, packed");
+
+constexpr int kMwkOps_Version = 27;
+
+// ---- Library state ---------------------------------------------------------
+
+// Design code of the masonry library: 9 DIN 1053-100, 22 EC 6 with national
+// annex; 0 before anybody sets it.
+void Set_MwkOps_Norm(int design_code);
+int Get_MwkOps_Norm();
+
+// ---- Record ----------------------------------------------------------------
+
+Stab_MwkOps* Make_Stab_MwkOps();                  // null when memory is exhausted
+void Free_Stab_MwkOps(Stab_MwkOps* ops);          // null is ignored
+void Set_Stab_MwkOps_Defaults(Stab_MwkOps* ops);  // the template, built at first use
+void Copy_Stab_MwkOps(const Stab_MwkOps* source, Stab_MwkOps* target);
+// 1 when every field agrees (doubles within the tolerance), else 0; 0 for a
+// null record.
+int Compare_Stab_MwkOps(const Stab_MwkOps* a, const Stab_MwkOps* b, double tolerance);
+int Check_Stab_MwkOps(Stab_MwkOps* ops);          // normalises in place, answers 0
+
+// Reads one record at the current position; null when the record is short,
+// has no head line or a version above 27. `tag` gets the record's first
+// number.
+Stab_MwkOps* Read_Stab_MwkOps(int* tag, FILE* file);
+// Checks the record, then writes it with the tag. Answers 1, or 0 when the
+// write failed (or a null record or file).
+int Write_Stab_MwkOps(Stab_MwkOps* ops, int tag, FILE* file);
+
+// The document table "Materialsicherheitsbeiwerte für Mauerwerk" with γ_M of
+// the persistent/transient, accidental and earthquake situations.
+void Print_Mwk_Sicherheitsbeiwerte(FILE* file, const double gamma_M[3]);
+
+// Forgets the template (tests: the template is otherwise built once per
+// process).
+void Reset_Stab_MwkOps_Template();
+// Bytes of the record that the field table describes (= sizeof the record).
+int MwkOps_Field_Bytes();
+// Name of the field at that byte offset of the record, null for none.
+const char* MwkOps_Field_Name(std::size_t offset);
+
+// ---- Page ------------------------------------------------------------------
+
+void Set_MwkOps_Pfeiler(int pier);
+void Set_MwkOps_Wandmittelachse(int axis);
+void Set_MwkOps_Textfarbe(int colour);
+void Set_MwkOps_Titel(const char* title);
+const char* Get_MwkOps_Titel();
+void Init_Stab_MwkOps_Page(Stab_MwkOps* ops);
+void Fill_Stab_MwkOps_Page(int area, int* x, int* y, int width);
+void Apply_Stab_MwkOps_Page(Stab_MwkOps* ops);
+// The derivation of the material values of the edit copy (run by Init).
+void Update_MwkOps_Material();
+
+// The edit copy of the page: the record's fields (a1, l1, d1, the
+// restraints, the head-load share and the creep values held apart in the
+// page's units) and the page-only values.
+struct MwkOps_Seite {
+  Stab_MwkOps Werte;           // fields without unit change; Reserve_3 one lower
+  int Materialart;             // 0 typed, 1 catalogue unit, 2 free parameters
+  int Katalogposition;
+  int Moertelart;              // 0 general-purpose, 1 lightweight, 2 thin-bed
+  int Moertelindex;
+  int Kriechen;
+  double Endkriechzahl;        // φ∞ shown
+  double Grenzschlankheit;     // λ_c shown
+  int Pressungsfaktor_gegeben;
+  double Pressungsfaktor;
+  int Windscheibe_an;
+  int Einspannung_gegeben;
+  double Einspannung_oben;     // %
+  double Einspannung_unten;    // %
+  int Berechnung_senkrecht;
+  int Berechnung_parallel;
+  int Fuss_exzentrisch;
+  int Kopflast_exzentrisch;
+  double Kopflast_Prozent;     // %
+  int Daemmstreifen_an;
+  int Reserve_5_an;
+  double a1_m;                 // m
+  double l1_mm;                // mm
+  double d1_mm;                // mm
+};
+MwkOps_Seite* Get_MwkOps_Seite();
+// Name of the page value at that address ("Nw_Druck", "Kriechen", ...), null
+// for none; for item lists of the page.
+const char* MwkOps_Seite_Name(const void* address);
+
+}  // namespace kuvo

@@ -1,0 +1,651 @@
+// Input page of the masonry design options: settings, the edit copy, the
+// material derivation, the items of the page and taking the copy back.
+//
+// The page is rebuilt completely after every change; every fill starts from
+// the current page values. Proof switches that the page does not show for
+// the current host get their fixed values while the page is filled.
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "codes/codenames.h"
+#include "codes/nad.h"
+#include "common/viewarea.h"
+#include "host/env.h"
+#include "host/velkwin.h"
+#include "masonry/mwbemop.h"
+#include "masonry/mwkkatalog.h"
+#include "masonry/mwkmat.h"
+
+namespace kuvo {
+
+namespace {
+
+int Pfeilermodus = 0;
+int Wandmittelachse = 1;
+int Textfarbe = 0;
+std::string Titel = "Stabbezogene Bemessungsoptionen";
+
+MwkOps_Seite Seite{};
+
+// The values of the last material derivation.
+int Letzte_Norm = -1;
+int Letzte_Situation = -1;
+int Letzte_Position = -1;
+
+constexpr int kFontText = 0x1000;
+constexpr int kFontIndex = 0x1002;
+constexpr int kFontHeading = 0x1000 | 0x10000;
+
+
+}  // namespace
+
+// ---- Settings ----------------------------------------------------------------
+
+void Set_MwkOps_Pfeiler(int pier) { Pfeilermodus = pier; }
+void Set_MwkOps_Wandmittelachse(int axis) { Wandmittelachse = axis; }
+void Set_MwkOps_Textfarbe(int colour) { Textfarbe = colour; }
+void Set_MwkOps_Titel(const char* title) {
+  if (title != nullptr && std::strlen(title) <= 79) Titel = title;
+}
+const char* Get_MwkOps_Titel() { return Titel.c_str(); }
+MwkOps_Seite* Get_MwkOps_Seite() { return &Seite; }
+
+const char* MwkOps_Seite_Name(const void* address) {
+  const char* base = reinterpret_cast<const char*>(&Seite.Werte);
+  const char* p = static_cast<const char*>(address);
+  if (p >= base && p < base + sizeof(Stab_MwkOps)) return MwkOps_Field_Name(static_cast<std::size_t>(p - base));
+  struct Named { const void* address; const char* name; };
+  const Named names[] = {
+      {&Seite.Materialart, "Materialart"}, {&Seite.Katalogposition, "Katalogposition"},
+      {&Seite.Moertelart, "Moertelart"}, {&Seite.Moertelindex, "Moertelindex"},
+      {&Seite.Kriechen, "Kriechen"}, {&Seite.Endkriechzahl, "Endkriechzahl"},
+      {&Seite.Grenzschlankheit, "Grenzschlankheit"},
+      {&Seite.Pressungsfaktor_gegeben, "Pressungsfaktor_gegeben"}, {&Seite.Pressungsfaktor, "Pressungsfaktor"},
+      {&Seite.Windscheibe_an, "Windscheibe_an"}, {&Seite.Einspannung_gegeben, "Einspannung_gegeben"},
+      {&Seite.Einspannung_oben, "Einspannung_oben"}, {&Seite.Einspannung_unten, "Einspannung_unten"},
+      {&Seite.Berechnung_senkrecht, "Berechnung_senkrecht"}, {&Seite.Berechnung_parallel, "Berechnung_parallel"},
+      {&Seite.Fuss_exzentrisch, "Fuss_exzentrisch"}, {&Seite.Kopflast_exzentrisch, "Kopflast_exzentrisch"},
+      {&Seite.Kopflast_Prozent, "Kopflast_Anteil"}, {&Seite.Daemmstreifen_an, "Daemmstreifen_an"},
+      {&Seite.Reserve_5_an, "Reserve_5_an"}, {&Seite.a1_m, "a1"}, {&Seite.l1_mm, "l1"}, {&Seite.d1_mm, "d1"},
+  };
+  for (const Named& n : names)
+    if (n.address == address) return n.name;
+  return nullptr;
+}
+
+// ---- Record to page ------------------------------------------------------------
+
+void Init_Stab_MwkOps_Page(Stab_MwkOps* ops) {
+  if (ops == nullptr) return;
+  if (Get_MwkOps_Norm() != 9 && Get_MwkOps_Norm() != 22) Set_MwkOps_Norm(9);
+  Check_Stab_MwkOps(ops);
+  MwkOps_Seite& s = Seite;
+  s = MwkOps_Seite{};
+  Stab_MwkOps& w = s.Werte;
+  Copy_Stab_MwkOps(ops, &w);
+
+  s.Materialart = ops->Freie_Parameter == 1 ? 2 : ops->Katalogstein >= 0 ? 1 : 0;
+  s.Katalogposition = s.Materialart == 1 ? ops->Katalogstein : 0;
+  if (s.Materialart == 1) {
+    const int g = ops->Moertelgruppe;
+    if (g >= 0 && g <= 4) { s.Moertelart = 0; s.Moertelindex = g; }
+    else if (g == 5) { s.Moertelart = 2; s.Moertelindex = 0; }
+    else { s.Moertelart = 1; s.Moertelindex = g == 7 ? 1 : 0; }
+  }
+  w.Reserve_3 = ops->Reserve_3 - 1;
+
+  s.Kriechen = std::fabs(ops->phi_Ende) > 0.001 ? 1 : 0;
+  s.Endkriechzahl = ops->phi_Ende >= 0.001 ? ops->phi_Ende : 0.0;
+  if (ops->phi_Ende >= 0.001 && ops->Grenzschlankheit >= 0.001) {
+    s.Grenzschlankheit = ops->Grenzschlankheit;
+  } else {
+    Set_Mwk_NAD(Get_MwkOps_Norm());
+    Get_Mwk_Endkriechzahl(ops->Steinsorte, ops->Moertelgruppe, &s.Grenzschlankheit);
+  }
+  s.Windscheibe_an = ops->Windscheibe < -0.001 ? 1 : 0;
+  s.Einspannung_gegeben = ops->Einspannung_oben > 0 || ops->Einspannung_unten > 0 ? 1 : 0;
+  s.Einspannung_oben = ops->Einspannung_oben;
+  s.Einspannung_unten = ops->Einspannung_unten;
+  s.Fuss_exzentrisch = std::fabs(ops->Fuss_Exzentrizitaet) > 0.01 ? 1 : 0;
+  s.Kopflast_exzentrisch = std::fabs(ops->Kopflast_Anteil) > 0.01 ? 1 : 0;
+  s.Kopflast_Prozent = ops->Kopflast_Anteil * 100.0;
+  s.Pressungsfaktor_gegeben = ops->Pressungsfaktor > 0.999 ? 1 : 0;
+  s.Pressungsfaktor = s.Pressungsfaktor_gegeben ? ops->Pressungsfaktor : 1.0;
+  s.Reserve_5_an = ops->Reserve_5 > 0.01 ? 1 : 0;
+  s.Daemmstreifen_an = ops->Daemmstreifen > 0.01 ? 1 : 0;
+  switch (ops->Schnittgroessen_Richtung) {
+    case 0: s.Berechnung_senkrecht = s.Berechnung_parallel = 1; break;
+    case 1: s.Berechnung_senkrecht = 1; break;
+    case 2: s.Berechnung_parallel = 1; break;
+    default: break;
+  }
+  s.a1_m = ops->a1 / 100.0;
+  s.l1_mm = ops->l1 * 10.0;
+  s.d1_mm = ops->d1 * 10.0;
+  Update_MwkOps_Material();
+}
+
+void Update_MwkOps_Material() {
+  MwkOps_Seite& s = Seite;
+  Stab_MwkOps& w = s.Werte;
+  const int norm = Get_MwkOps_Norm();
+  Set_Mwk_NAD(norm);
+  // 1. A new design code forgets the situation and the unit derived last.
+  if (norm != Letzte_Norm) {
+    Letzte_Norm = norm;
+    Letzte_Situation = -1;
+    Letzte_Position = -1;
+  }
+  auto flexural = [&]() {
+    w.fxk1 = Get_Mwk_fxk1(w.Steinsorte, w.Moertelgruppe);
+    w.fxk2 = Get_Mwk_fxk2(w.Steinsorte, w.Moertelgruppe);
+  };
+  bool derive = true;
+  // 2. EC 6 without the rules of the German annex: free parameters.
+  if (norm == 22 && Get_NAD_EC6_Params()->Variant == 0) {
+    s.Materialart = 2;
+    flexural();
+    derive = false;
+  }
+  int zulassung = 0;
+  if (derive && s.Materialart == 1) {
+    // 3. The catalogue unit gives the hole pattern; the mortar group follows
+    //    from the mortar kind and index.
+    if (s.Katalogposition < 0 || s.Katalogposition >= Mwk_Katalog_Gruppengroesse(w.Steinsorte))
+      s.Katalogposition = 0;
+    const Mwk_Katalogstein* unit = Get_Mwk_Katalogstein(w.Steinsorte, s.Katalogposition);
+    w.Lochbild = unit->Lochbild;
+    zulassung = unit->Zulassung;
+    if (s.Moertelart == 0) {
+      w.Moertelgruppe = s.Moertelindex > 4 ? 1 : s.Moertelindex;
+    } else if (s.Moertelart == 1) {
+      w.Moertelgruppe = 6 + s.Moertelindex;
+      if (w.Moertelgruppe < 6 || w.Moertelgruppe > 7) w.Moertelgruppe = 6;
+    } else {
+      w.Moertelgruppe = 5;
+    }
+  }
+  if (derive && s.Materialart == 2) {
+    // 4.
+    flexural();
+    derive = false;
+  }
+  if (derive) {
+    if (s.Materialart == 1 && zulassung == 1) {
+      // 5. Units with approval strengths: perforated clay with thin-bed mortar.
+      w.Lochbild = 1;
+      w.Moertelgruppe = 5;
+      w.Steinsorte = 0;
+      const int number = Map_Mwk_Katalognummer(0, s.Katalogposition);
+      if (s.Katalogposition != Letzte_Position && Letzte_Position >= 0) {
+        // A new unit: its default class, "6" for Plan-T to T16, "8" for S9 to S11.
+        w.Festigkeitsklasse = number >= 23 ? 3 : 2;
+      }
+      w.fk = Get_Mwk_fk_Katalogstein(number, w.Festigkeitsklasse);
+    } else {
+      // 6. Typed masonry and units without approval.
+      w.fk = Calc_Mwk_fk(w.Festigkeitsklasse, w.Moertelgruppe, w.Steinsorte, w.Lochbild,
+                         s.Materialart == 1 ? s.Katalogposition : -1, w.fk_Abminderung, nullptr, nullptr);
+    }
+    w.E = Calc_Mwk_E_Modul(w.fk, w.Steinsorte);
+    w.fvk0 = Get_Mwk_fvk0(w.Moertelgruppe);
+    // 7.
+    w.fb = Get_Mwk_Steinfestigkeit(w.Festigkeitsklasse);
+    w.fbt = Get_Mwk_Steinzugfestigkeit(w.Lochbild, w.fb, w.Steinsorte);
+    flexural();
+    Letzte_Position = s.Katalogposition;
+    const int g = w.Moertelgruppe;
+    if (g >= 0 && g <= 4) { s.Moertelart = 0; s.Moertelindex = g; }
+    else if (g == 6 || g == 7) { s.Moertelart = 1; s.Moertelindex = g - 6; }
+    else { s.Moertelart = 2; s.Moertelindex = g - 5; }
+  }
+  // 8. The factors of a design situation of the code.
+  if (w.Bemessungssituation < 3 && w.Bemessungssituation != Letzte_Situation) {
+    w.gamma_M = Get_Mwk_GammaM(w.Bemessungssituation, w.gamma_M);
+    w.zeta = Get_Mwk_Zeta(w.Bemessungssituation, w.zeta);
+    Letzte_Situation = w.Bemessungssituation;
+  }
+}
+
+// ---- Page to record ------------------------------------------------------------
+
+void Apply_Stab_MwkOps_Page(Stab_MwkOps* ops) {
+  if (ops == nullptr) return;
+  const MwkOps_Seite& s = Seite;
+  const Stab_MwkOps& w = s.Werte;
+  // 1.
+  Copy_Stab_MwkOps(&w, ops);
+  // 2.
+  ops->Katalogstein = s.Materialart == 1 ? s.Katalogposition : -1;
+  ops->Freie_Parameter = s.Materialart == 2 ? 1 : 0;
+  ops->Reserve_3 = w.Reserve_3 + 1;
+  // 3.
+  Set_Mwk_NAD(Get_MwkOps_Norm());
+  ops->gamma_M = Get_Mwk_GammaM(w.Bemessungssituation, w.gamma_M);
+  ops->zeta = Get_Mwk_Zeta(w.Bemessungssituation, w.zeta);
+  // 4. Creep: off 0.0; on with a coefficient of 0: by the code's table.
+  ops->phi_Ende = !s.Kriechen ? 0.0 : s.Endkriechzahl >= 0.001 ? s.Endkriechzahl : -1.0;
+  ops->Grenzschlankheit = s.Grenzschlankheit;
+  // 5.
+  ops->Windscheibe = s.Windscheibe_an ? -1.0 : 0.0;
+  ops->c_Schub = -1.0;
+  // 6. Restraints in whole percent (29.95 stores 30).
+  ops->Einspannung_oben = s.Einspannung_gegeben ? static_cast<int>(s.Einspannung_oben + 0.1) : 0;
+  ops->Einspannung_unten = s.Einspannung_gegeben ? static_cast<int>(s.Einspannung_unten + 0.1) : 0;
+  // 7.
+  ops->Fuss_Exzentrizitaet = s.Fuss_exzentrisch ? w.Fuss_Exzentrizitaet : 0.0;
+  ops->Kopflast_Anteil = s.Kopflast_exzentrisch ? s.Kopflast_Prozent / 100.0 : 0.0;
+  ops->Pressungsfaktor = s.Pressungsfaktor_gegeben ? s.Pressungsfaktor : 0.0;
+  // 8.
+  ops->Reserve_5 = s.Reserve_5_an && w.Reserve_5 > 0.01 ? w.Reserve_5 : 0.0;
+  ops->Daemmstreifen = s.Daemmstreifen_an && w.Daemmstreifen > 0.01 ? w.Daemmstreifen : 0.0;
+  // 9.
+  ops->Schnittgroessen_Richtung = s.Berechnung_senkrecht && !s.Berechnung_parallel   ? 1
+                                  : !s.Berechnung_senkrecht && s.Berechnung_parallel ? 2
+                                                                                     : 0;
+  // 10.
+  ops->Nw_Horizontallast = w.Nw_Horizontallast && w.Nw_Druck ? 1 : 0;
+  // 11.
+  ops->a1 = s.a1_m * 100.0;
+  ops->l1 = s.l1_mm / 10.0;
+  ops->d1 = s.d1_mm / 10.0;
+  // 12.
+  ops->Dehnung_Kombination = Get_MwkOps_Norm() == 22 ? 0 : w.Dehnung_Kombination;
+  // 13.
+  Check_Stab_MwkOps(ops);
+}
+
+
+// ---- Items ---------------------------------------------------------------------
+
+namespace {
+
+// Input clamps of the number fields.
+enum Clamp { Ohne = -1, Null = 0, Eins = 1, Zehn = 10 };
+
+void Set_Clamp(int area, Clamp clamp) {
+  if (clamp == Ohne) return;
+  const double limit = clamp;
+  Set_Item_Callback(area, [limit](int, double* number) {
+    if (number != nullptr && *number < limit) *number = limit;
+  });
+}
+
+// The rows of the page from (x, y) downwards.
+class Page_Builder {
+ public:
+  Page_Builder(int area, int x, int y, int width)
+      : area_(area), x_(x), y_(y), width_(width), field_x_(width > 450 ? x + width / 2 : x + 225) {
+    section_bg_ = Nearest_RGB_Color_(203, 248, 235);
+    top_bg_ = Nearest_RGB_Color_(26, 187, 196);
+    box_bg_ = Nearest_RGB_Color_(234, 244, 215);
+  }
+  int y() const { return y_; }
+
+  void Heading(const std::string& text, bool top) {
+    if (Textfarbe == _BLACK_CI) Add_Box_to_Area(area_, x_, y_, x_ + width_, y_ + 20, top ? top_bg_ : section_bg_);
+    Add_Text_to_Area(area_, x_ + 4, y_ + 3, text.c_str(), kFontHeading, Textfarbe, 0);
+    y_ += 23;
+  }
+  void End_Section(int extra = 0) { y_ += 30 + extra - 23; }
+
+  // A check box row; `note` in black on a description box at the row's end.
+  void Check(const char* label, int* value, int* active = nullptr, const char* note = nullptr) {
+    Add_Check_Box_to_Area(area_, x_ + 10, y_, label, kFontText, Textfarbe, value, active);
+    if (note != nullptr) Note(note);
+    y_ += 23;
+  }
+  void Option(const char* label, int own, int* value, int indent = 10, const char* note = nullptr) {
+    Add_Option_to_Area(area_, x_ + indent, y_, label, kFontText, Textfarbe, own, value, nullptr);
+    if (note != nullptr) Note(note);
+    y_ += 23;
+  }
+  void Note(const char* note) {
+    const int w = static_cast<int>(std::strlen(note)) * 7 + 8;
+    Add_Box_to_Area(area_, x_ + width_ - w, y_, x_ + width_, y_ + 18, box_bg_);
+    Add_Text_to_Area(area_, x_ + width_ - 4, y_ + 2, note, kFontText, _BLACK_CI, 1);
+  }
+  // Text beside the item of the row above.
+  void Beside(const char* text, int dx) {
+    Add_Text_to_Area(area_, x_ + dx, y_ - 23, text, kFontText, Textfarbe, 0);
+  }
+  void Explanation(const std::vector<const char*>& lines) {
+    const int h = static_cast<int>(lines.size()) * 17 + 4;
+    Add_Box_to_Area(area_, x_ + 30, y_, x_ + width_, y_ + h, box_bg_);
+    int yy = y_ + 2;
+    for (const char* line : lines) {
+      Add_Text_to_Area(area_, x_ + 34, yy, line, kFontIndex, Textfarbe, 0);
+      yy += 17;
+    }
+    y_ += h + 4;
+  }
+  // A number row: symbol with its index, unit, field, description.
+  void Number(const char* symbol, const char* index, const char* unit, double* value, const char* format,
+              Clamp clamp, const char* description, int* active = nullptr, int indent = 10) {
+    Symbol(symbol, index, x_ + indent);
+    if (unit != nullptr) Add_Text_to_Area(area_, field_x_ - 8, y_, unit, kFontText, Textfarbe, 1);
+    Add_Float_to_Area(area_, field_x_, y_, value, format, kFontText, Textfarbe, active);
+    Set_Clamp(area_, clamp);
+    if (description != nullptr) Description(description);
+    y_ += 21;
+  }
+  void Symbol(const char* symbol, const char* index, int x) {
+    Add_Text_to_Area(area_, x, y_, symbol, kFontText, Textfarbe, 0);
+    if (index != nullptr)
+      Add_Text_to_Area(area_, x + 7 * static_cast<int>(std::strlen(symbol)), y_ + 2, index, kFontIndex, Textfarbe, 0);
+  }
+  void Description(const char* text) {
+    Add_Box_to_Area(area_, field_x_ + 80, y_, x_ + width_, y_ + 18, box_bg_);
+    Add_Text_to_Area(area_, field_x_ + 84, y_ + 2, text, kFontText, Textfarbe, 0);
+  }
+  void Text(const char* text, int indent = 10, int colour = -1) {
+    Add_Text_to_Area(area_, x_ + indent, y_, text, kFontText, colour < 0 ? Textfarbe : colour, 0);
+  }
+  void Field_At(int dx, double* value, const char* format, Clamp clamp, int* active, int colour) {
+    Add_Float_to_Area(area_, x_ + dx, y_, value, format, kFontText, colour, active);
+    Set_Clamp(area_, clamp);
+  }
+  void Next_Row(int h = 23) { y_ += h; }
+  // A check box that, while on, opens a number field on its row.
+  void Check_With_Field(const char* label, int* on, const char* text, int text_dx, int field_dx, double* value,
+                        const char* format, Clamp clamp) {
+    Check(label, on);
+    if (!*on) return;
+    Beside(text, text_dx);
+    y_ -= 23;
+    Field_At(field_dx, value, format, clamp, nullptr, Textfarbe);
+    y_ += 23;
+  }
+  int Field_X() const { return field_x_ - x_; }
+
+ private:
+  int area_, x_, y_, width_, field_x_;
+  int section_bg_, top_bg_, box_bg_;
+};
+
+// Activity flags of the items; the page is rebuilt after every change, so
+// they hold the state of the current build.
+int Aktiv_Knicklaenge = 0, Aktiv_Knickbeiwert = 0, Aktiv_Grenzschlankheit = 0, Aktiv_Einspannung = 0;
+
+}  // namespace
+
+void Fill_Stab_MwkOps_Page(int area, int* px, int* py, int width) {
+  if (px == nullptr || py == nullptr) return;
+  MwkOps_Seite& s = Seite;
+  Stab_MwkOps& w = s.Werte;
+  const int H = CurOb_Application_Number_();
+  const bool P = Pfeilermodus != 0;
+  const bool A = Wandmittelachse != 0;
+  const int norm = Get_MwkOps_Norm();
+  const bool EC = norm == 22;
+  Set_Mwk_NAD(norm);
+  const bool R = EC && Get_NAD_EC6_Params()->Variant != 0;
+  const bool h851 = H == 851, h873 = H == 873, h785 = H == 785, h960 = H == 960;
+  const std::string code = std::string("(") + Get_Norm_Name(norm, 0, 1) + ")";
+
+  Page_Builder b(area, *px, *py, width);
+
+  // Section "Nachweis".
+  b.Heading("Nachweis " + code, true);
+  b.Check("bei zentrischer und exzentrischer Druckbeanspruchung", &w.Nw_Druck);
+  if (h851 && !P) {
+    if (A)
+      b.Explanation({"Der Nachweis der Tragfähigkeit bei zentrischer und exzentrischer Druckbeanspruchung wird in der vertikalen",
+                     "Wandmittelachse am Wandkopf, in Wandmitte und in der Bodenfuge geführt."});
+    else
+      b.Explanation({"Der Nachweis der Tragfähigkeit bei zentrischer und exzentrischer Druckbeanspruchung wird in allen",
+                     "Bemessungspunkten der Wand geführt. Zugnormalkräfte können ignoriert werden (s.u.)."});
+  }
+  if (!h851 && !h785 && !P && !EC) b.Check("einer ungewollten Horizontallast", &w.Nw_Horizontallast, &w.Nw_Druck, "nicht EC 6");
+  else w.Nw_Horizontallast = 0;
+  b.Check("der Knicksicherheit", &w.Nw_Knicken);
+  if (h851 && !P) {
+    if (A) b.Explanation({"Der Knicksicherheitsnachweis wird in der vertikalen Wandmittelachse in Wandmitte geführt."});
+    else
+      b.Explanation({"Der Knicksicherheitsnachweis in den mittleren Bemessungspunkten der Wand geführt.",
+                     "Zugnormalkräfte können ignoriert werden (s.u.)."});
+  }
+  const bool schief = w.Nw_Druck || (P && w.Nw_Knicken);
+  if (h960 && schief) b.Check("der schiefen Biegung bei zweiachsiger Beanspruchung", &w.Nw_Schiefe_Biegung);
+  else w.Nw_Schiefe_Biegung = h873 && schief ? 1 : 0;
+  const bool kombiniert = w.Nw_Druck && w.Nw_Knicken && !P;
+  if (h960 && kombiniert)
+    b.Check("bei kombinierter Beanspruchung von Biegung und Knicken", &w.Nw_Biegung_Knicken, nullptr,
+            EC ? "nur NA-DE" : "nur EC 6");
+  else w.Nw_Biegung_Knicken = (h851 || h873) && kombiniert ? 1 : 0;
+  const char* belastung = "(Belastung s. 'Bemessungsgrößen' - 'Sonstiges')";
+  if (h873 || (!h851 && !h785 && !P)) {
+    b.Check("der Teilflächenpressung", &w.Nw_Teilflaechenpressung);
+    if (h960 && w.Nw_Teilflaechenpressung) b.Beside(belastung, 300);
+  } else if (h851 || h785) {
+    w.Nw_Teilflaechenpressung = 0;
+  }
+  if (h960 && !P) {
+    b.Check(EC ? "bei Biegezugbeanspruchung" : "bei Zug- und Biegezugbeanspruchung", &w.Nw_Zug);
+    if (EC && w.Nw_Zug) b.Beside(belastung, 300);
+  } else {
+    w.Nw_Zug = 0;
+  }
+  if (!(h851 && P)) b.Check("bei Schubbeanspruchung", &w.Nw_Schub);
+  else w.Nw_Schub = 0;
+  if (h851 && !P) {
+    if (A)
+      b.Explanation({"Der Nachweis der Tragfähigkeit bei Schubbeanspruchung (Scheibenschub) wird in der vertikalen",
+                     "Wandmittelachse am Wandkopf, in Wandmitte und in der Bodenfuge geführt."});
+    else
+      b.Explanation({"Der Nachweis der Tragfähigkeit bei Schubbeanspruchung (Scheibenschub) wird in allen",
+                     "Bemessungspunkten der Wand geführt. Zugnormalkräfte können ignoriert werden (s.u.)."});
+  }
+  if (h785 || (h960 && !P)) b.Check("der Grenzlast für Kellerwände", &w.Nw_Kellerwand);
+  else if (!h960) w.Nw_Kellerwand = 0;
+  if (h873 || (h960 && !P)) b.Check("der Mindestauflast für windbeanspruchte Außenwände", &w.Nw_Mindestauflast);
+  else if (!h960) w.Nw_Mindestauflast = 0;
+  if (!(h851 && P)) b.Check("der planmäßigen Exzentrizitäten (GZG)", &w.Nw_Exzentrizitaet, nullptr, EC ? "nur NA-DE" : nullptr);
+  else w.Nw_Exzentrizitaet = 0;
+  if (h851 && !P)
+    b.Explanation({"Der Nachweis der planmäßigen Exzentrizitäten wird in der vertikalen Wandmittelachse in der Bodenfuge",
+                   EC ? "für die häufige Bemessungssituation geführt."
+                      : "für die seltene (charakteristische) Einwirkungskombination geführt."});
+  if (!h851 && !h873 && !h785 && !P)
+    b.Check("der zulässigen Randdehnungen (GZG)", &w.Nw_Randdehnung, nullptr, EC ? "nur NA-DE" : nullptr);
+  else w.Nw_Randdehnung = 0;
+  if (h851 && !A) b.Check("Zugnormalkräfte ignorieren", &w.Zug_ignorieren);
+  else if (!h851) w.Zug_ignorieren = 0;
+  b.End_Section(7);
+
+  // Section "Abmessungen der Mauersteine".
+  if ((w.Nw_Zug && !h785) || (EC && R && (w.Nw_Knicken || (w.Nw_Schub && !P && !h785 && !h851)))) {
+    b.Heading("Abmessungen der Mauersteine", false);
+    b.Number("l", "St", "mm", &w.Steinlaenge, "%8.0f", Null, "Steinlänge (lst = 0  ê  lst für 2DF)");
+    b.Number("h", "St", "mm", &w.Steinhoehe, "%8.0f", Null, "Steinhöhe (hst = 0  ê  hst für 2DF)");
+    b.Number("ü", "St", "mm", &w.Ueberbindemass, "%8.0f", Null, "Überbindemaß (üst = 0  ê  üst = 0.4 hst)");
+    b.End_Section();
+  }
+
+  // Section "Knicksicherheitsnachweis".
+  if (w.Nw_Knicken && !h851) {
+    b.Heading("Knicksicherheitsnachweis", false);
+    if (!h785) {
+      if (w.Knickwert < 0.001 && w.Auflager_zentrieren == 0)
+        b.Check(EC ? "flächig aufgelagerte Massivdecke/Stahlbetondecke" : "flächig aufgelagerte Massivdecke",
+                &w.Massivdecke);
+      Aktiv_Knicklaenge = w.Knick_Eingabe == 0 ? 1 : 0;
+      Aktiv_Knickbeiwert = w.Knick_Eingabe == 1 ? 1 : 0;
+      b.Option("Knicklänge", 0, &w.Knick_Eingabe);
+      b.Next_Row(-23);
+      b.Number("h", "k", nullptr, &w.Knickwert, "%8.3f", Null, "Knicklänge (h  = 0  ê  h   nach Norm)",
+               &Aktiv_Knicklaenge, 130);
+      b.Next_Row(-21);
+      b.Text(".", b.Field_X() + 70);
+      b.Symbol("h", "w", *px + b.Field_X() + 76);
+      b.Next_Row(21);
+      b.Option("Knickbeiwert", 1, &w.Knick_Eingabe);
+      b.Next_Row(-23);
+      b.Number("╗", nullptr, nullptr, &w.Knickwert, "%8.3f", Null, "Knickbeiwert (╗  = 0  ê  ╗  nach Norm)",
+               &Aktiv_Knickbeiwert, 130);
+      b.Next_Row(2);
+    }
+    b.Check("Kriechen", &s.Kriechen);
+    if (s.Kriechen) {
+      b.Number("┌", "ý", nullptr, &s.Endkriechzahl, "%8.3f", Null, "Endkriechzahl (┌  = 0  ê  ┌   nach Norm)");
+      Aktiv_Grenzschlankheit = s.Endkriechzahl >= 0.001 ? 1 : 0;
+      if (!Aktiv_Grenzschlankheit) Get_Mwk_Endkriechzahl(w.Steinsorte, w.Moertelgruppe, &s.Grenzschlankheit);
+      b.Text("Grenzschlankheit");
+      b.Number("┼", "c", nullptr, &s.Grenzschlankheit, "%8.0f", Zehn,
+               Aktiv_Grenzschlankheit ? "(┼   ‗ 10)" : "(┼   nach Norm)", &Aktiv_Grenzschlankheit, 130);
+    }
+    b.End_Section();
+  }
+
+  // Section "Teilflächenpressung".
+  if (w.Nw_Teilflaechenpressung) {
+    b.Heading("Teilflächenpressung", false);
+    if (!h873) {
+      b.Number("a", "1", "m", &s.a1_m, "%8.3f", Null, "Abstand Lagerplattenrand vom Wandende");
+      b.Number("l", "1", "mm", &s.l1_mm, "%8.1f", Null, "Länge der Lagerplatte");
+      b.Number("d", "1", "mm", &s.d1_mm, "%8.1f", Null, "Breite der Lagerplatte");
+      b.Number("e", "1", "cm", &w.e1, "%8.2f", Null, "Ausmitte der Platte (senkr. z. Wandlängsachse)");
+      if (EC) {
+        b.Check("Giebelwand", &w.Giebelwand, &w.Nw_Teilflaechenpressung);
+        b.Next_Row(-23);
+        b.Description("Giebelwand mit einer Dachneigung < 60°");
+        b.Next_Row(23);
+      }
+    }
+    b.Check("Pressungsfaktor", &s.Pressungsfaktor_gegeben);
+    if (s.Pressungsfaktor_gegeben) {
+      b.Number("║", nullptr, nullptr, &s.Pressungsfaktor, "%8.3f", Eins, "Pressungsfaktor ‗ 1");
+    } else {
+      b.Next_Row(-23);
+      b.Text("nach Norm", b.Field_X());
+      b.Next_Row(23);
+    }
+    b.End_Section();
+  }
+
+  // Section "Schubnachweis".
+  if (w.Nw_Schub && (!h873 || (EC && R && !P))) {
+    b.Heading("Schubnachweis", false);
+    if (!h873 && !h851) {
+      b.Check("Haftscherfestigkeit f      nicht ansetzen", &w.Ohne_fvk0);
+      b.Next_Row(-23);
+      b.Symbol("", "vk0", *px + 10 + 28 + 7 * 22);
+      b.Next_Row(23);
+    }
+    if (!h873 && !h785) {
+      b.Check("Wandscheibe unter Windbelastung", &s.Windscheibe_an);
+      if (h851 && !P) {
+        if (EC) {
+          b.Next_Row(-23);
+          b.Note("nur NA-DE");
+          b.Next_Row(23);
+        }
+        b.Explanation({"Bei Aussteifungsscheiben mit vorwiegender Windbeanspruchung darf die rechnerische Wandlänge vergrößert werden."});
+      }
+    }
+    if (EC && R && !P && !h785 && !h851) b.Check("Elementmauerwerk", &w.Elementmauerwerk);
+    b.End_Section();
+  }
+
+  // Section "Grenzlastnachweis".
+  if (w.Nw_Kellerwand && !h785) {
+    b.Heading("Grenzlastnachweis", false);
+    b.Number("h", "A", "m", &w.Anschuetthoehe, "%8.3f", Null, "Höhe der Anschüttung (h  = 0  ê  h  = h       )");
+    b.Number("└", "A", "kN/m³", &w.Bodenwichte, "%8.1f", Null,
+             EC ? "Bodenwichte" : "Bodenwichte (└  = 0  ê                          )");
+    if (EC) {
+      b.Number("k", "gh", nullptr, &w.Erddruckbeiwert, "%8.2f", Null, "Erddruckbeiwert");
+      b.Next_Row(-21);
+      b.Note("nur NA-DE");
+      b.Next_Row(21);
+    }
+    b.End_Section();
+  }
+
+  // Section "Nachweis der Mindestauflast".
+  if (w.Nw_Mindestauflast && !h873) {
+    b.Heading("Nachweis der Mindestauflast", false);
+    b.Number("q", "w,Ed", "kN/m²", &w.w_Ed, "%8.2f", Ohne, "Windeinwirkung");
+    b.Number("a", nullptr, "cm", &w.Deckenauflagertiefe, "%8.1f", Ohne, "Deckenauflagertiefe (a = 0: Mindestwert)");
+    b.End_Section();
+  }
+
+  // Section "Dehnungsnachweis".
+  if (EC) {
+    w.Dehnung_Kombination = 0;
+  } else if (w.Nw_Randdehnung) {
+    b.Heading("Dehnungsnachweis", false);
+    b.Option("für die seltene (charakteristische) Einwirkungskombination", 0, &w.Dehnung_Kombination, 10, "nicht EC 6");
+    b.Option("für die häufige Einwirkungskombination", 1, &w.Dehnung_Kombination);
+    b.End_Section();
+  }
+
+  // Section "Schnittgrößenermittlung".
+  if (h873 || h785) {
+    b.Heading("Schnittgrößenermittlung " + code, false);
+    if (h873) {
+      b.Text("Berechnung");
+      b.Next_Row(-23);
+      Add_Check_Box_to_Area(area, *px + 110, b.y(), "senkrecht", kFontText, Textfarbe, &s.Berechnung_senkrecht, nullptr);
+      Add_Check_Box_to_Area(area, *px + 220, b.y(), "parallel", kFontText, Textfarbe, &s.Berechnung_parallel, nullptr);
+      Add_Text_to_Area(area, *px + 320, b.y(), "zur Wandebene", kFontText, Textfarbe, 0);
+      b.Next_Row(23);
+      if (!EC) {
+        b.Option("Vereinfachte Berechnung der Knotenmomente (5%-Regel)", 1, &w.Knotenmomente_5Prozent, 10, "nicht EC 6");
+        b.Option("Genauere Berechnung der Knotenmomente aus Deckenbelastung", 0, &w.Knotenmomente_5Prozent);
+      } else {
+        w.Knotenmomente_5Prozent = 0;
+      }
+      b.Check("Ständige Last stets belastend wirkend", &w.Staendig_belastend, nullptr, EC ? "nur NA-DE" : nullptr);
+      b.Beside("(└     = └      )", 330);
+      b.Check("Halbe Nutzlast wie ständige Last ansetzen", &w.Halbe_Nutzlast, nullptr, EC ? "nur NA-DE" : nullptr);
+      b.Check("Deckenauflagerung zentrieren (keine Knotenmomente)", &w.Auflager_zentrieren);
+      if (w.Auflager_zentrieren) {
+        b.Option("oben und unten", 1, &w.Auflager_zentrieren, 30);
+        b.Option("oben", 2, &w.Auflager_zentrieren, 30);
+        b.Option("unten", 3, &w.Auflager_zentrieren, 30);
+        w.Massivdecke = 0;
+      }
+      b.Check("Kein vertikaler Abtrag der Deckenlasten (keine Lagerkräfte)", &w.Ohne_Deckenabtrag);
+      if (w.Knotenmomente_5Prozent == 0) {
+        b.Check("Gelenkige Deckenlagerung außen", &w.Gelenkig_aussen);
+        if (w.Gelenkig_aussen) {
+          b.Option("links und rechts", 1, &w.Gelenkig_aussen, 30);
+          b.Option("links", 2, &w.Gelenkig_aussen, 30);
+          b.Option("rechts", 3, &w.Gelenkig_aussen, 30);
+        }
+      }
+    }
+    b.Check("Veränderliche Last stets belastend wirkend", &w.Veraenderlich_belastend, nullptr, EC ? "nur NA-DE" : nullptr);
+    b.Beside("(└   > 0)", 330);
+    if (h873) {
+      b.Text("Umlagerung der Windlasten senkrecht auf die oben und unten gelagerte Wand");
+      b.Next_Row();
+      b.Option("standard (oben und unten gelenkig gelagert)", 0, &s.Einspannung_gegeben);
+      b.Option("", 1, &s.Einspannung_gegeben);
+      Aktiv_Einspannung = s.Einspannung_gegeben == 1 ? 1 : 0;
+      const int colour = Aktiv_Einspannung ? Textfarbe : _DGREY_CI;
+      b.Next_Row(-23);
+      b.Text("oben            %      unten            %  eingespannt", 40, colour);
+      b.Field_At(80, &s.Einspannung_oben, "%3.0lf", Null, &Aktiv_Einspannung, colour);
+      b.Field_At(200, &s.Einspannung_unten, "%3.0lf", Null, &Aktiv_Einspannung, colour);
+      b.Next_Row();
+      if (EC) {
+        s.Reserve_5_an = 0;
+        b.Check_With_Field("Außenwand: Dämmstreifen wandinnenseitig", &s.Daemmstreifen_an,
+                           ", Breite                cm", 300, 370, &w.Daemmstreifen, "%5.1lf", Null);
+      }
+      b.Check_With_Field("Wandfuß exzentrisch lagern", &s.Fuss_exzentrisch, "um                cm", 300, 330,
+                         &w.Fuss_Exzentrizitaet, "%5.1lf", Ohne);
+      b.Check_With_Field("Wandkopflasten: Exzentrische Lasten wirken auch am Wandfuß", &s.Kopflast_exzentrisch,
+                         "zu                %", 450, 475, &s.Kopflast_Prozent, "%5.0lf", Ohne);
+      b.Check("Knotenmomente nicht reduzieren", &w.Knotenmomente_unreduziert);
+    }
+    b.End_Section();
+  }
+  *py = b.y();
+}
+
+}  // namespace kuvo

@@ -1,0 +1,157 @@
+// Masonry material library: unit weight, partial safety factor, long-term
+// factor, Poisson ratio, unit strengths, initial shear and flexural
+// strengths, modulus of elasticity, creep, the minimum load of basement
+// walls, the characteristic compressive strength f_k and the material record
+// of the masonry check.
+//
+// Two pieces of library state decide which rules answer:
+//   - the annex block (Set_Mwk_NAD): null means DIN 1053-100; otherwise the
+//     EC 6 block of the active national annex (EN 1996-1-1 with its annex);
+//     its first field `Variant` is the rules switch (nonzero: the rules of
+//     the German national annex);
+//   - the EC 6 tables switch (Set_Mwk_EC6_Tabellen): 1 lets the annex tables
+//     answer although the annex block's rules switch is 0.
+// "Annex tables allowed" means: an annex block exists and its rules switch is
+// nonzero or the tables switch is 1.
+//
+// Index conventions (shared with Stab_MwkOps):
+//   design situation 0 persistent/transient, 1 accidental, 2 seismic,
+//                    3 user-defined (keeps its own values)
+//   strength class   0..11: "2" "4" "6" "8" "10" "12" "16" "20" "28" "36" "48" "60"
+//   mortar           0..7:  "I" "II" "IIa" "III" "IIIa" "DM" "LM21" "LM36"
+//   unit kind        0..4:  Mauerziegel, Kalksandstein, Leichtbetonstein,
+//                           Betonstein, Porenbetonstein
+//   hole pattern     0..2:  Hohlblockstein, Hochlochstein, Vollstein
+//   density class    0..13: 0.4 0.5 0.6 0.7 0.8 0.9 1.0 1.2 1.4 1.6 1.8 2.0 2.2 2.4
+//
+// Process-wide state, one thread; nothing here is reentrant.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "codes/ec6.h"
+
+namespace kuvo {
+
+constexpr int kMwk_Klassen = 12;
+constexpr int kMwk_Moertel = 8;
+constexpr int kMwk_Steinsorten = 5;
+constexpr int kMwk_Lochbilder = 3;
+constexpr int kMwk_Rohdichten = 14;
+
+// Mortar indices.
+enum Mwk_Moertel : int {
+  Mwk_MG_I = 0, Mwk_MG_II = 1, Mwk_MG_IIa = 2, Mwk_MG_III = 3, Mwk_MG_IIIa = 4,
+  Mwk_MG_DM = 5, Mwk_MG_LM21 = 6, Mwk_MG_LM36 = 7,
+};
+// Unit kinds.
+enum Mwk_Steinsorte : int {
+  Mwk_Mauerziegel = 0, Mwk_Kalksandstein = 1, Mwk_Leichtbetonstein = 2,
+  Mwk_Betonstein = 3, Mwk_Porenbetonstein = 4,
+};
+// Hole patterns.
+enum Mwk_Lochbild : int { Mwk_Hohlblockstein = 0, Mwk_Hochlochstein = 1, Mwk_Vollstein = 2 };
+
+// Names of the indices ("" outside the range).
+const char* Mwk_Klassen_Name(int klasse);
+const char* Mwk_Moertel_Name(int moertel);
+const char* Mwk_Steinsorte_Name(int sorte);
+const char* Mwk_Lochbild_Name(int lochbild);
+const char* Mwk_Rohdichte_Name(int rohdichte);
+
+// One masonry material (fields in the order of the check record).
+struct Mwk_Materialbeschreibung {
+  std::int32_t Freie_Parameter;   // 1: strengths given directly
+  std::int32_t Katalogstein;      // list position in the unit catalogue, -1 none
+  std::int32_t Festigkeitsklasse; // 0..11
+  std::int32_t Moertelgruppe;     // 0..7
+  std::int32_t Steinsorte;        // 0..4
+  std::int32_t Lochbild;          // 0..2
+  std::int32_t Rohdichteklasse;   // 0..13
+  std::int32_t fk_Abminderung;    // nonzero: f_k of general-purpose mortar × 0.8
+  double gamma_M;
+  double zeta;
+  double k_A;
+  double phi_Ende;          // φ∞; below -0.001: from the table
+  double Grenzschlankheit;  // λ_c
+  double fk;                // [N/mm²]
+  double E;                 // [N/mm²]
+  double fb;                // [N/mm²]
+  double fbt;               // [N/mm²]
+  double fvk0;              // [N/mm²]
+  double fxk1;              // [N/mm²]
+  double fxk2;              // [N/mm²]
+  char Name_Klasse[20];
+  char Name_Moertel[20];
+  char Name_Steinsorte[20];
+  char Name_Lochbild[20];
+  double gamma_M_eff;       // k_A·γ_M
+  double fd;                // ζ·f_k / (k_A·γ_M) [N/mm²]
+};
+
+// ---- Library state ---------------------------------------------------------
+
+// Code 22 (EC 6 with national annex): the annex block becomes the EC 6 block
+// of the active national annex; any other code: no annex block (DIN).
+void Set_Mwk_NAD(int design_code);
+// Sets the annex block directly (null: DIN 1053-100); for callers that hold a
+// block of their own and for the tests.
+void Set_Mwk_NAD_Block(const NAD_EC6_Params* block);
+const NAD_EC6_Params* Get_Mwk_NAD_Block();
+// Tables switch := 1 without annex block or with a nonzero rules switch,
+// else the argument.
+void Set_Mwk_EC6_Tabellen(int on);
+int Get_Mwk_EC6_Tabellen();
+// 0 (initial): the f_k formula line with document markup; nonzero: plain text.
+void Set_Mwk_Formel_Format(int plain);
+// 1 when an annex block exists and (its rules switch is nonzero or the
+// tables switch is 1).
+int Mwk_Annex_Tabellen_Erlaubt();
+
+// ---- Getters ---------------------------------------------------------------
+
+double Get_Mwk_Wichte(int rohdichte, int moertel);             // [kN/m³]
+double Get_Mwk_GammaM(int situation, double current);
+double Get_Mwk_Zeta(int situation, double current);
+double Get_Mwk_Querdehnzahl(int sorte);
+double Get_Mwk_kA(double area_m2);
+double Get_Mwk_Steinzugfestigkeit(int lochbild, double fb, int sorte);  // f_bt,cal
+double Get_Mwk_fxk1(int sorte, int moertel);
+double Get_Mwk_fxk2(int sorte, int moertel);
+double Get_Mwk_fvk0(int moertel);
+double Get_Mwk_Steinfestigkeit(int klasse);                     // f_b
+int Find_Mwk_Festigkeitsklasse(double fb);                      // index or -1
+double Get_Mwk_KE(int sorte);
+double Calc_Mwk_E_Modul(double fk, int sorte);
+double Get_Mwk_Endkriechzahl(int sorte, int moertel, double* lambda_c);
+double Get_Mwk_Mindestauflast_Kellerwand(double dicke_mm, double hoehe_m);  // [kN/m]
+
+// ---- Characteristic compressive strength ----------------------------------
+
+// f_k [N/mm²]. `text` (may be null) is emptied and receives the derivation
+// under EC 6; `warning` (may be null) becomes 1 when an EC 6 request was
+// answered from the DIN table, else 0.
+double Calc_Mwk_fk(int klasse, int moertel, int sorte, int lochbild, int katalogstein,
+                   int fk_abminderung, std::string* text, int* warning);
+// K of f_k = K·f_b^α·f_m^β (EN 1996-1-1, Eq. 3.1, with the parameters of the
+// German national annex, NCI to 3.6.1.2); 0 with α = β = 0 when no
+// rule applies. `fb` comes back bounded. `katalogstein` is the list
+// position; the rules name units by their unit number.
+double Get_Mwk_fk_Parameter(int katalogstein, int sorte, int lochbild, int moertel, double fm,
+                            double* fb, double* alpha, double* beta, int aehnliche);
+double Calc_Mwk_fk_DIN_Sonderfaelle(double fk, int klasse, int moertel, int sorte, int lochbild);
+double Get_Mwk_Moertelfestigkeit(int moertel);                  // f_m [N/mm²]
+// f_k from the approval of a catalogue unit: unit number 17..25 and class
+// index 1..5; 0 otherwise.
+double Get_Mwk_fk_Katalogstein(int unit_number, int klasse);
+// The DIN 1053-100 table value (Tab. 4 and 5) without the special rules.
+double Get_Mwk_fk_DIN_Tabelle(int klasse, int moertel);
+
+// ---- Material record -------------------------------------------------------
+
+void Init_Mwk_Materialbeschreibung(Mwk_Materialbeschreibung* m);
+int Check_Mwk_Materialbeschreibung(const Mwk_Materialbeschreibung* m);  // 0 valid, 1 invalid
+int Fill_Mwk_Materialbeschreibung(Mwk_Materialbeschreibung* m);         // 0 done, 1 failed
+
+}  // namespace kuvo

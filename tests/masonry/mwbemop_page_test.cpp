@@ -1,0 +1,337 @@
+// Input page of the masonry design options: record to page, the material
+// derivation, the items for the hosts, page to record.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "codes/nad.h"
+#include "common/viewarea.h"
+#include "host/velkwin.h"
+#include "masonry/mwbemop.h"
+#include "masonry/mwkkatalog.h"
+#include "masonry/mwkmat.h"
+
+namespace kuvo {
+namespace {
+
+class MwkPageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    unsetenv("JZT_APPLICATION");
+    kuvo::host::Reset_Host(1280, 1024);
+    Define_Prop_Sheet_(0, 0, 1279, 1023, 1, 0, "Test", 0);
+    area_ = Create_Scrollable_Area(10, 10, 800, 900, 0, 1);
+    Set_MwkOps_Norm(9);
+    Reset_Stab_MwkOps_Template();
+    Set_MwkOps_Pfeiler(0);
+    Set_MwkOps_Wandmittelachse(1);
+    Set_MwkOps_Textfarbe(_BLACK_CI);
+    Set_Stab_MwkOps_Defaults(&ops_);
+  }
+  void TearDown() override {
+    for (int i = 0; i < kMaxViewAreas; ++i) Release_Scrollable_Area(i);
+    unsetenv("JZT_APPLICATION");
+    Set_MwkOps_Norm(0);
+    Reset_Stab_MwkOps_Template();
+    Set_Mwk_NAD_Block(nullptr);
+  }
+  static void Host(int number) { setenv("JZT_APPLICATION", std::to_string(number).c_str(), 1); }
+  void Fill() {
+    Clear_Area_Items(area_);
+    int x = 10, y = 30;
+    Fill_Stab_MwkOps_Page(area_, &x, &y, 730);
+    bottom_ = y;
+  }
+  // The items of the page as lines: kind, text, bound page value, format,
+  // inactive mark. Boxes and lines are left out (their look is free).
+  std::string Items() const {
+    std::ostringstream out;
+    for (const auto& item : View_Area_Record(area_)->items) {
+      const void* bound = item->number ? static_cast<const void*>(item->number) : item->value;
+      const char* name = bound ? MwkOps_Seite_Name(bound) : nullptr;
+      switch (item->kind) {
+        case Item_Kind::Text: out << "text"; break;
+        case Item_Kind::Check_Box: out << "check"; break;
+        case Item_Kind::Option: out << "option " << item->own_value; break;
+        case Item_Kind::Number_Field: out << "number"; break;
+        default: continue;
+      }
+      out << " \"" << item->text << "\"";
+      if (name) out << " -> " << name;
+      if (!item->Is_Active()) out << " (inaktiv)";
+      out << "\n";
+    }
+    return out.str();
+  }
+  View_Area_Item* Item_Bound_To(const void* address) const {
+    for (const auto& item : View_Area_Record(area_)->items)
+      if (item->number == address || item->value == address) return item.get();
+    return nullptr;
+  }
+  bool Has_Text(const std::string& text) const {
+    for (const auto& item : View_Area_Record(area_)->items)
+      if (item->text == text) return true;
+    return false;
+  }
+  // Compares with a golden item list, checked once by a person against the
+  // page description; a missing file is written for that review.
+  void Expect_Golden(const char* name) {
+    const std::string path = std::string(KUVO_SOURCE_DIR) + "/tests/masonry/golden/" + name;
+    std::ifstream in(path);
+    if (!in) {
+      std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+      std::ofstream(path) << Items();
+      FAIL() << "golden list written for review: " << path;
+    }
+    std::stringstream expected;
+    expected << in.rdbuf();
+    EXPECT_EQ(Items(), expected.str()) << name;
+  }
+  int area_ = -1;
+  int bottom_ = 0;
+  Stab_MwkOps ops_;
+};
+
+TEST_F(MwkPageTest, Host851WallGolden) {
+  Init_Stab_MwkOps_Page(&ops_);
+  Fill();
+  Expect_Golden("page_851_wall_din.txt");
+  Set_MwkOps_Wandmittelachse(0);
+  Fill();
+  Expect_Golden("page_851_wall_din_all_points.txt");
+}
+
+TEST_F(MwkPageTest, Host851WallGoldenEC6WithGermanRules) {
+  Set_MwkOps_Norm(22);
+  NAD_EC6_Params* annex = Get_NAD_EC6_Params();
+  const int rules = annex->Variant;
+  annex->Variant = 1;
+  Init_Stab_MwkOps_Page(&ops_);
+  Fill();
+  Expect_Golden("page_851_wall_ec6.txt");
+  MwkOps_Seite* s = Get_MwkOps_Seite();
+  EXPECT_EQ(s->Werte.Dehnung_Kombination, 0);
+  EXPECT_EQ(s->Werte.Nw_Biegung_Knicken, 1);
+  annex->Variant = rules;
+}
+
+TEST_F(MwkPageTest, Host851PierGolden) {
+  Set_MwkOps_Pfeiler(1);
+  ops_.Nw_Schub = 1; ops_.Nw_Exzentrizitaet = 1;
+  Init_Stab_MwkOps_Page(&ops_);
+  Fill();
+  Expect_Golden("page_851_pier_din.txt");
+  MwkOps_Seite* s = Get_MwkOps_Seite();
+  EXPECT_EQ(s->Werte.Nw_Schub, 0);
+  EXPECT_EQ(s->Werte.Nw_Exzentrizitaet, 0);
+  EXPECT_EQ(s->Werte.Nw_Horizontallast, 0);
+}
+
+TEST_F(MwkPageTest, HorizontalLoadItemByHostAndCode) {
+  Host(206);
+  ops_.Nw_Druck = 0;
+  Init_Stab_MwkOps_Page(&ops_);
+  MwkOps_Seite* s = Get_MwkOps_Seite();
+  s->Werte.Nw_Horizontallast = 1;
+  Fill();
+  View_Area_Item* item = Item_Bound_To(&s->Werte.Nw_Horizontallast);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->text, "einer ungewollten Horizontallast");
+  EXPECT_FALSE(item->Is_Active());
+  Apply_Stab_MwkOps_Page(&ops_);
+  EXPECT_EQ(ops_.Nw_Horizontallast, 0);
+
+  // With compression on the item is active, but a host without rules of its
+  // own keeps no unintended horizontal load: the check clears the switch.
+  Init_Stab_MwkOps_Page(&ops_);
+  s->Werte.Nw_Druck = 1;
+  s->Werte.Nw_Horizontallast = 1;
+  Fill();
+  item = Item_Bound_To(&s->Werte.Nw_Horizontallast);
+  ASSERT_NE(item, nullptr);
+  EXPECT_TRUE(item->Is_Active());
+  Apply_Stab_MwkOps_Page(&ops_);
+  EXPECT_EQ(ops_.Nw_Horizontallast, 0);
+
+  // Under EC 6 the item never appears and the switch is 0.
+  Set_MwkOps_Norm(22);
+  Init_Stab_MwkOps_Page(&ops_);
+  s->Werte.Nw_Horizontallast = 1;
+  Fill();
+  EXPECT_EQ(Item_Bound_To(&s->Werte.Nw_Horizontallast), nullptr);
+  EXPECT_EQ(s->Werte.Nw_Horizontallast, 0);
+  Apply_Stab_MwkOps_Page(&ops_);
+  EXPECT_EQ(ops_.Nw_Horizontallast, 0);
+}
+
+TEST_F(MwkPageTest, Host873SetsBendingSwitches) {
+  Host(873);
+  Init_Stab_MwkOps_Page(&ops_);
+  MwkOps_Seite* s = Get_MwkOps_Seite();
+  s->Werte.Nw_Druck = 1; s->Werte.Nw_Knicken = 1;
+  s->Werte.Nw_Schiefe_Biegung = 0; s->Werte.Nw_Biegung_Knicken = 0;
+  Fill();
+  EXPECT_EQ(s->Werte.Nw_Schiefe_Biegung, 1);
+  EXPECT_EQ(s->Werte.Nw_Biegung_Knicken, 1);
+  s->Werte.Nw_Druck = 0;
+  Fill();
+  EXPECT_EQ(s->Werte.Nw_Schiefe_Biegung, 0);
+  EXPECT_EQ(s->Werte.Nw_Biegung_Knicken, 0);
+}
+
+TEST_F(MwkPageTest, CreepRestraintDirectionsAndUnits) {
+  ops_.a1 = 25.0; ops_.l1 = 20.0; ops_.Einspannung_oben = 30; ops_.Schnittgroessen_Richtung = 2;
+  Init_Stab_MwkOps_Page(&ops_);
+  MwkOps_Seite* s = Get_MwkOps_Seite();
+  EXPECT_DOUBLE_EQ(s->a1_m, 0.25);
+  EXPECT_DOUBLE_EQ(s->l1_mm, 200.0);
+  EXPECT_EQ(s->Einspannung_gegeben, 1);
+  EXPECT_EQ(s->Berechnung_senkrecht, 0);
+  EXPECT_EQ(s->Berechnung_parallel, 1);
+
+  // Creep off → 0.0; on with 0 → -1.0 (table); on with 1.5 → 1.5.
+  struct Case { int on; double value, stored; } cases[] = {{0, 1.5, 0.0}, {1, 0.0, -1.0}, {1, 1.5, 1.5}};
+  for (const auto& c : cases) {
+    Init_Stab_MwkOps_Page(&ops_);
+    s->Kriechen = c.on;
+    s->Endkriechzahl = c.value;
+    Apply_Stab_MwkOps_Page(&ops_);
+    EXPECT_DOUBLE_EQ(ops_.phi_Ende, c.stored) << c.on << " " << c.value;
+  }
+
+  Init_Stab_MwkOps_Page(&ops_);
+  s->Einspannung_oben = 29.95;
+  s->a1_m = 0.3;
+  s->Berechnung_senkrecht = 1; s->Berechnung_parallel = 1;
+  Host(960);  // a host that keeps the direction
+  Apply_Stab_MwkOps_Page(&ops_);
+  EXPECT_EQ(ops_.Einspannung_oben, 30);
+  EXPECT_EQ(ops_.Einspannung_unten, 0);
+  EXPECT_NEAR(ops_.a1, 30.0, 1e-12);
+  EXPECT_EQ(ops_.Schnittgroessen_Richtung, 0);
+  Init_Stab_MwkOps_Page(&ops_);
+  s->Berechnung_senkrecht = 0; s->Berechnung_parallel = 0;
+  Apply_Stab_MwkOps_Page(&ops_);
+  EXPECT_EQ(ops_.Schnittgroessen_Richtung, 0);
+  Init_Stab_MwkOps_Page(&ops_);
+  s->Einspannung_gegeben = 0;
+  Apply_Stab_MwkOps_Page(&ops_);
+  EXPECT_EQ(ops_.Einspannung_oben, 0);
+}
+
+TEST_F(MwkPageTest, FieldClamps) {
+  Host(960);
+  ops_.Nw_Knicken = 1; ops_.Nw_Teilflaechenpressung = 1; ops_.phi_Ende = 2.0; ops_.Pressungsfaktor = 1.5;
+  Init_Stab_MwkOps_Page(&ops_);
+  Fill();
+  MwkOps_Seite* s = Get_MwkOps_Seite();
+  auto edit = [&](double* address, double value) {
+    View_Area_Item* item = Item_Bound_To(address);
+    EXPECT_NE(item, nullptr);
+    if (item == nullptr) return -999.0;
+    *address = value;
+    if (item->change_callback) item->change_callback(0, address);
+    return *address;
+  };
+  EXPECT_DOUBLE_EQ(edit(&s->Pressungsfaktor, 0.5), 1.0);
+  EXPECT_DOUBLE_EQ(edit(&s->Grenzschlankheit, 4.0), 10.0);
+  EXPECT_DOUBLE_EQ(edit(&s->Endkriechzahl, -2.0), 0.0);
+  EXPECT_DOUBLE_EQ(edit(&s->a1_m, -0.1), 0.0);
+  EXPECT_DOUBLE_EQ(edit(&s->Endkriechzahl, 2.5), 2.5);
+
+  Host(873);
+  s->Fuss_exzentrisch = 1;
+  Fill();
+  EXPECT_DOUBLE_EQ(edit(&s->Werte.Fuss_Exzentrizitaet, -3.0), -3.0);
+}
+
+// Catalogue units: a position past the group becomes 0; a unit with approval
+// strengths gets its default class when the unit changes, and keeps the
+// chosen class when the page is opened again with the same unit.
+TEST_F(MwkPageTest, CatalogueUnitDerivation) {
+  ops_.Steinsorte = 0; ops_.Katalogstein = 28; ops_.Moertelgruppe = 3;
+  Init_Stab_MwkOps_Page(&ops_);
+  MwkOps_Seite* s = Get_MwkOps_Seite();
+  EXPECT_EQ(s->Materialart, 1);
+  EXPECT_EQ(s->Katalogposition, 0);
+  EXPECT_EQ(s->Werte.Lochbild, 2);  // "Vollziegel"
+
+  ops_.Katalogstein = 20;  // T8/T9
+  Init_Stab_MwkOps_Page(&ops_);
+  s->Katalogposition = 19;  // Plan-T, unit number 17
+  Update_MwkOps_Material();
+  EXPECT_EQ(s->Werte.Festigkeitsklasse, 2);  // default class "6"
+  EXPECT_DOUBLE_EQ(s->Werte.fk, 3.1);
+  EXPECT_EQ(s->Werte.Moertelgruppe, 5);
+  EXPECT_EQ(s->Werte.Lochbild, 1);
+  EXPECT_EQ(s->Moertelart, 2);
+  s->Werte.Festigkeitsklasse = 4;  // the engineer chooses "10"
+  Apply_Stab_MwkOps_Page(&ops_);
+  EXPECT_EQ(ops_.Katalogstein, 19);
+  EXPECT_EQ(ops_.Festigkeitsklasse, 4);
+  Init_Stab_MwkOps_Page(&ops_);
+  EXPECT_EQ(s->Werte.Festigkeitsklasse, 4);
+  EXPECT_DOUBLE_EQ(s->Werte.fk, 4.2);
+  EXPECT_DOUBLE_EQ(s->Werte.E, 4.2 * 1100);
+
+  s->Katalogposition = 25;  // S9, unit number 23: default class "8"
+  Update_MwkOps_Material();
+  EXPECT_EQ(s->Werte.Festigkeitsklasse, 3);
+  EXPECT_DOUBLE_EQ(s->Werte.fk, 3.1);
+}
+
+// Every host, wall and pier, both codes, with every proof and option on: the
+// sections of the host appear and the page ends below its last item.
+TEST_F(MwkPageTest, EveryHostFillsItsSections) {
+  NAD_EC6_Params* annex = Get_NAD_EC6_Params();
+  const int rules = annex->Variant;
+  annex->Variant = 1;
+  for (int host : {851, 873, 785, 960, 206}) {
+    for (int pier : {0, 1}) {
+      for (int norm : {9, 22}) {
+        Host(host);
+        Set_MwkOps_Pfeiler(pier);
+        Set_MwkOps_Norm(norm);
+        Init_Stab_MwkOps_Page(&ops_);
+        MwkOps_Seite* s = Get_MwkOps_Seite();
+        Stab_MwkOps& w = s->Werte;
+        w.Nw_Druck = w.Nw_Knicken = w.Nw_Schub = w.Nw_Zug = w.Nw_Kellerwand = 1;
+        w.Nw_Teilflaechenpressung = w.Nw_Mindestauflast = w.Nw_Randdehnung = 1;
+        w.Auflager_zentrieren = 1; w.Gelenkig_aussen = 2;
+        s->Kriechen = s->Pressungsfaktor_gegeben = s->Fuss_exzentrisch = s->Kopflast_exzentrisch = 1;
+        s->Daemmstreifen_an = 1; s->Einspannung_gegeben = 1;
+        Fill();
+        EXPECT_GT(bottom_, 100) << host << " " << pier << " " << norm;
+        const std::string code = norm == 22 ? "(EC 6)" : "(DIN 1053-100)";
+        EXPECT_EQ(Has_Text("Schnittgrößenermittlung " + code), host == 873 || host == 785) << host;
+        EXPECT_EQ(Has_Text("Knicksicherheitsnachweis"), host != 851) << host;
+        EXPECT_EQ(Has_Text("Grenzlastnachweis"), host == 960) << host << " " << pier;  // a pier keeps the switch
+        EXPECT_EQ(Has_Text("Dehnungsnachweis"), norm == 9 && (host == 960 || host == 206) && !pier) << host << " " << pier;
+        if (host == 873) EXPECT_EQ(w.Massivdecke, 0);  // centred bearing
+        Apply_Stab_MwkOps_Page(&ops_);
+        if (norm == 22) EXPECT_EQ(ops_.Dehnung_Kombination, 0);
+      }
+    }
+  }
+  annex->Variant = rules;
+}
+
+TEST_F(MwkPageTest, SettingsAndOtherCodes) {
+  Set_MwkOps_Titel("Mauerwerk");
+  EXPECT_STREQ(Get_MwkOps_Titel(), "Mauerwerk");
+  Set_MwkOps_Titel(std::string(80, 'x').c_str());
+  EXPECT_STREQ(Get_MwkOps_Titel(), "Mauerwerk");
+  Set_MwkOps_Norm(5);
+  Init_Stab_MwkOps_Page(&ops_);
+  EXPECT_EQ(Get_MwkOps_Norm(), 9);
+  Fill();
+  EXPECT_TRUE(Has_Text("Nachweis (DIN 1053-100)"));
+  EXPECT_GT(bottom_, 30);
+}
+
+}  // namespace
+}  // namespace kuvo
