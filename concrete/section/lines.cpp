@@ -561,6 +561,20 @@ int Cut_BTN_Segmente(BTN_Querschnitt* q, std::int32_t which) {
   for (std::int32_t i = 0; i < GetPtrArrayCount(q->linien); ++i) {
     auto* l = static_cast<Spannungsdehnungslinie*>(GetPtrArrayItem(q->linien, i));
     if (l == nullptr) continue;
+    if (which == 1 || which == 2) {
+      // A segment that runs through zero strain is split there, so that a
+      // compressed bar in the elastic range is not counted as tension (nor a
+      // stretched one as compression).
+      for (int k = 0; k < l->nseg; ++k) {
+        const double lower = k > 0 ? l->seg[k - 1].ub : -kBTN_BIG;
+        if (lower < 0.0 && l->seg[k].ub > 0.0 && l->nseg < 10) {
+          for (int m = l->nseg; m > k; --m) l->seg[m] = l->seg[m - 1];
+          l->seg[k].ub = 0.0;
+          ++l->nseg;
+          break;
+        }
+      }
+    }
     if (which == 1) {
       for (int k = 0; k < l->nseg && l->seg[k].ub <= 0.0; ++k) {
         double ub = l->seg[k].ub;

@@ -165,9 +165,9 @@ TEST(BtnLinien, CutDropsOneBranch) {
   Querschnittsgruppe* g = s.Punkte(st, {{0, 0}}, 1.0);
   double sigma;
   Calc_BTN_Punkt_Zustand(s.q, g, nullptr, 0, 0, nullptr, &sigma);
-  // The plateau below -2.381 is dropped; the linear segment through zero
-  // is kept whole (its bound lies above 0).
-  BTN_Dehnungsebene p = {0, -3.0, 0, 0};
+  // The compressive branch is dropped, also the compressed part of the
+  // linear segment through zero (it is split at zero).
+  BTN_Dehnungsebene p = {0, -1.0, 0, 0};
   Calc_BTN_Punkt_Zustand(s.q, g, &p, 0, 0, nullptr, &sigma);
   EXPECT_EQ(sigma, 0.0);
   p.eps0 = 1.0;
