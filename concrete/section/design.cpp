@@ -21,6 +21,7 @@ struct Stahlfaktorbereich {
 };
 Stahlfaktorbereich g_bereich;
 double g_gamma0 = 0.0;
+int g_schrittgrenze = kBTN_Bemessung_Max_Schritte;
 
 double Log_Grenze(double v) { return std::log(v <= 1e-10 ? 1e-10 : v); }
 
@@ -100,6 +101,12 @@ void Eval_BTN_Bemessung(std::int32_t* n, double* x, double* fvec, double* fjac, 
     }
     fjac[3 + 3 * ld] = 0.0;
   }
+}
+
+int Set_BTN_Bemessung_Schrittgrenze(int steps) {
+  const int old = g_schrittgrenze;
+  g_schrittgrenze = steps;
+  return old;
 }
 
 void Set_BTN_Stahlfaktor_Grenzen(double lmin, double lmax) {
@@ -227,7 +234,7 @@ int Calc_BTN_Bemessung(BTN_Querschnitt* q, const double* F, const BTN_Bemessungs
   double gA2 = -1.0;
   double threshold = 3.0;
   for (int step = 0;; ++step) {
-    if (step >= kBTN_Bemessung_Max_Schritte) {
+    if (step >= g_schrittgrenze) {
       // The search did not close its bracket: the result is not valid.
       rflags |= 0x1000;
       return finish();

@@ -407,8 +407,11 @@ double Calc_BTN_Stahlfaktor_Exp(double x);
 int Calc_BTN_Sicherheitsbeiwert(BTN_Querschnitt* q, const BTN_Dehnungsebene* plane, double gamma0, double* gamma,
                                 BTN_Randdehnungen* extremes);
 double Calc_BTN_Sicherheitsbeiwert_Stahldehnung(double gamma0, double eps_s);
-// Bracketing steps before the design search gives up with flag 0x1000.
+// Bracketing steps before the design search gives up with flag 0x1000 and
+// the last trial lambda (200); the setter answers the previous limit (for
+// tests of that exit).
 inline constexpr int kBTN_Bemessung_Max_Schritte = 200;
+int Set_BTN_Bemessung_Schrittgrenze(int steps);
 
 // ---------------------------------------------------------------------------
 // Mode service
