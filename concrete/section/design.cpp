@@ -160,17 +160,8 @@ int Solve_BTN_Bemessung(BTN_Querschnitt* q, const double* F, const BTN_Bemessung
   const BTN_Iterationssteuerung ctl = BTN_Steuerung(control);
   BTN_Loeserkontext& c = BTN_Kontext();
   double target[4] = {F[0], F[1], F[2], F[3]};
-  c.section = q;
-  c.target = target;
-  c.tol2 = ctl.tol * ctl.tol;
-  c.D = 1.0;
   g_gamma0 = in->gamma0;
-  BTN_Querschnittswerte v;
-  Calc_BTN_Querschnittswerte(q, 0x0fffffff, 1, &v);
-  c.yr = v.v[1];
-  c.zr = v.v[2];
-  Set_BTN_Residuengewichte(target);
-  Transform_BTN_Schnittgroessen(target);
+  BTN_Kontext_Gewichtet(q, 1.0, ctl.tol, target);
   if (!(flags & 1)) Calc_BTN_Startebene(F, &out->state.plane);
   double x[4];
   BTN_x_aus_Ebene(out->state.plane, x);

@@ -165,9 +165,21 @@ void Calc_BTN_Startebene(const double* F, BTN_Dehnungsebene* out) {
   out->w = 0.0;
 }
 
-namespace {
+void BTN_Kontext_Gewichtet(BTN_Querschnitt* q, double D, double tol, double* target) {
+  BTN_Loeserkontext& c = BTN_Kontext();
+  c.section = q;
+  c.D = D;
+  c.target = target;
+  c.tol2 = tol * tol;
+  BTN_Querschnittswerte v;
+  Calc_BTN_Querschnittswerte(q, 0x0fffffff, 1, &v);
+  c.yr = v.v[1];
+  c.zr = v.v[2];
+  Set_BTN_Residuengewichte(target);
+  Transform_BTN_Schnittgroessen(target);
+}
 
-int g_n = 3;  // components of the running equilibrium solve
+namespace {
 
 void Gleichgewicht_Residuen(std::int32_t* n, double* x, double* fvec, double* fjac, std::int32_t* ldfjac,
                             std::int32_t* iflag) {
@@ -206,20 +218,10 @@ int Solve_BTN_Gleichgewicht(BTN_Querschnitt* q, const double* F, double D, const
   if (q == nullptr || F == nullptr) return 0;
   Update_BTN_Querschnitt(q, 0);
   const int n = Check_BTN_Querschnitt_Vordehnung(q) ? 4 : 3;
-  g_n = n;
   const BTN_Iterationssteuerung ctl = BTN_Steuerung(control);
   BTN_Loeserkontext& c = BTN_Kontext();
   double target[4] = {F[0], F[1], F[2], F[3]};
-  c.section = q;
-  c.D = D;
-  c.target = target;
-  c.tol2 = ctl.tol * ctl.tol;
-  BTN_Querschnittswerte v;
-  Calc_BTN_Querschnittswerte(q, 0x0fffffff, 1, &v);
-  c.yr = v.v[1];
-  c.zr = v.v[2];
-  Set_BTN_Residuengewichte(F);
-  Transform_BTN_Schnittgroessen(target);
+  BTN_Kontext_Gewichtet(q, D, ctl.tol, target);
   if (!(flags & 1)) Calc_BTN_Startebene(F, &result->plane);
   double x[4];
   BTN_x_aus_Ebene(result->plane, x);

@@ -138,8 +138,6 @@ void Bruchrand_Residuen(std::int32_t* n, double* x, double* fvec, double* fjac, 
 // ---------------------------------------------------------------------------
 // Limit state by the strain plane
 
-int g_grenz_n = 3;
-
 void Grenzzustand_e(const BTN_Dehnungsebene& plane, int n, double* R, double* e, double* len) {
   BTN_Loeserkontext& c = BTN_Kontext();
   Shift_BTN_Schnittgroessen(R);
@@ -405,7 +403,6 @@ int Solve_BTN_Grenzzustand(BTN_Querschnitt* q, const double* F, double D, const 
   if (q == nullptr || F == nullptr) return 0;
   Update_BTN_Querschnitt(q, 0);
   const int n = Check_BTN_Querschnitt_Vordehnung(q) ? 4 : 3;
-  g_grenz_n = n;
   BTN_Loeserkontext& c = BTN_Kontext();
   const double saved_LF = c.LF;
   c.LF = LF;

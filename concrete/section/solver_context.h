@@ -46,6 +46,11 @@ struct BTN_Loeserlauf {
 // (the stop point when the residual test stopped the solve).
 BTN_Loeserlauf BTN_Loesen(Nonlinear_System_Callback fcn, int n, double* x, double tol, std::int32_t maxfev);
 
+// Context of a weighted solve (equilibrium, design): section, D, the
+// target (a copy of the forces, transformed in place), tol², the centroid
+// of all groups as reference point and the weights from the forces.
+void BTN_Kontext_Gewichtet(BTN_Querschnitt* q, double D, double tol, double* target);
+
 // Tolerance and evaluation limit of a control, {0.0001, 100} for none.
 BTN_Iterationssteuerung BTN_Steuerung(const BTN_Iterationssteuerung* control);
 

@@ -277,8 +277,11 @@ TEST(BtnResultierende, FactorsKeepTheJacobianRegular) {
   Calc_BTN_Spannungsresultierende_Tangente(s.q, &p, 1.0, &T);
   EXPECT_EQ(T.r[0][1], 0.0);
   for (int c = 0; c < 4; ++c) EXPECT_EQ(T.r[3][c], c == 1 ? 1e-6 : 0.0);
-  for (int r = 1; r < 5; ++r)
-    if (r != 3) EXPECT_EQ(T.r[r][1], 0.0);
+  for (int r = 1; r < 5; ++r) {
+    if (r != 3) {
+      EXPECT_EQ(T.r[r][1], 0.0);
+    }
+  }
   double buf[4];
   EXPECT_EQ(Get_BTN_Resultantenfaktoren(buf), buf);
   Set_BTN_Resultantenfaktoren(nullptr);

@@ -150,8 +150,7 @@ TEST_F(Modus, DesignOfTheSteelFactor) {
 
 TEST(BtnBemessung, TheBracketingSearchHasAStepLimit) {
   Querschnitt s;
-  s.Rechteck(s.Linie("C25/30"), -0.15, -0.25, 0.30, 0.50);
-  s.Punkte(s.Linie("BSt 500 S"), {{-0.1, -0.2}, {0.1, -0.2}}, 10e-4, 1);
+  s.Balken();
   const double F[4] = {0.0, -200.0, 0.0, 0.0};
   BTN_Bemessungsvorgabe in = {0.01, 10.0, 20e-4, 1.0};
   BTN_Bemessungsergebnis out;

@@ -51,6 +51,12 @@ struct Querschnitt {
     Add_BTN_Querschnittsgruppe(q, g);
     return g;
   }
+  // Beam 0.30 x 0.50 m "C25/30" centred at the origin with two scalable
+  // bars "BSt 500 S" of 10 cm² at z = -0.20 (0.05 above the lower edge).
+  void Balken() {
+    Rechteck(Linie("C25/30"), -0.15, -0.25, 0.30, 0.50);
+    Punkte(Linie("BSt 500 S"), {{-0.1, -0.2}, {0.1, -0.2}}, 10e-4, 1);
+  }
   Querschnittsgruppe* Punkte(Spannungsdehnungslinie* l, std::initializer_list<std::pair<double, double>> points,
                              double area, std::int32_t selector = 0) {
     Querschnittsgruppe* g = Create_BTN_Querschnittspunktgruppe(0, l);

@@ -147,7 +147,9 @@ TEST_F(Handrechnung, StartParameterOfTheBoundary) {
     BTN_Grenzdehnungsparameter p;
     ASSERT_EQ(Find_BTN_Grenzdehnungsparameter(s.q, F, 1.0, 0.0, 0.0, &p), 1);
     // Concrete alone: compression has its cosine 1 at t0 (no walk needed).
-    if (f.N < 0) EXPECT_NEAR(p.t, f.t0, 1e-12);
+    if (f.N < 0) {
+      EXPECT_NEAR(p.t, f.t0, 1e-12);
+    }
     EXPECT_GE(p.t, 0.0);
     EXPECT_LE(p.t, 33.0);
   }
@@ -197,8 +199,7 @@ TEST_F(Handrechnung, EquilibriumBeyondTheCapacityFails) {
 // resultants equal the forces.
 TEST(BtnGleichgewicht, ReinforcedSectionInBending) {
   Querschnitt s;
-  s.Rechteck(s.Linie("C25/30"), -0.15, -0.25, 0.30, 0.50);
-  s.Punkte(s.Linie("BSt 500 S"), {{-0.1, -0.2}, {0.1, -0.2}}, 10e-4, 1);
+  s.Balken();
   const double F[4] = {0.0, -200.0, 0.0, 0.0};
   BTN_Grenzzustand g;
   std::memset(&g, 0, sizeof g);
@@ -239,8 +240,7 @@ TEST(BtnBemessung, SafetyFactorByTheSteelStrain) {
 // factor makes the failure load factor 1.
 TEST(BtnBemessung, ScaleFactorForABendingMoment) {
   Querschnitt s;
-  s.Rechteck(s.Linie("C25/30"), -0.15, -0.25, 0.30, 0.50);
-  s.Punkte(s.Linie("BSt 500 S"), {{-0.1, -0.2}, {0.1, -0.2}}, 10e-4, 1);
+  s.Balken();
   const double F[4] = {0.0, -200.0, 0.0, 0.0};
   BTN_Bemessungsvorgabe in = {0.01, 10.0, 20e-4, 1.0};
   BTN_Bemessungsergebnis out;
