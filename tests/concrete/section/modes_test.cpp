@@ -148,6 +148,23 @@ TEST_F(Modus, DesignOfTheSteelFactor) {
   EXPECT_NEAR(out.v[3], -2500.0, 5.0);
 }
 
+// The same column with the safety factor by the steel strain (in3 = 0):
+// centric compression, steel at -2 ‰ -> gamma = 2.1 (DIN 1045 17.2.2).
+// N = -1000 kN: 2100 = 1575 + As * 419 992 -> As = 12.50 cm², lambda =
+// 12.50 / 4 = 3.125. The first try with 1 % (lambda0 = 2.25) carries only
+// (1575 + 9e-4 * 419992) / 1000 = 1.953 < 2.1, so the bracketing design runs.
+TEST_F(Modus, DesignWithTheSafetyFactorByTheSteelStrain) {
+  s.Rechteck(s.Linie("C25/30"), -0.15, -0.15, 0.3, 0.3);
+  s.Punkte(s.Linie("BSt 500 S"), {{-0.1, -0.1}, {0.1, -0.1}, {0.1, 0.1}, {-0.1, 0.1}}, 1e-4, 1);
+  Set_BTN_Querschnitt_Aktuell(s.q, 0, 1);
+  BTN_Modusvorgabe in = {{-1000.0, 0.0, 0.0, 0.0, 1.0, 10.0}};
+  ASSERT_EQ(Calc_BTN_Querschnitt_Modus(4, &in, &out), 1);
+  const double sigma_s = 2.0 / 2.381 * 500000.0;
+  EXPECT_NEAR(out.v[18], (2100.0 - 1575.0) / sigma_s / 4e-4, 0.02);
+  EXPECT_NEAR(out.v[6], 2.1, 0.005);
+  EXPECT_NEAR(out.v[17], -2.0, 0.01);
+}
+
 TEST(BtnBemessung, TheBracketingSearchHasAStepLimit) {
   Querschnitt s;
   s.Balken();
