@@ -52,16 +52,23 @@ class Registration : public kuvo_test::Model_Test {
   Document_Chapter_Writers saved_chapters_;
 };
 
-// A wall freed after registration takes its per-wall loads with it: the
-// load case keeps the other wall only.
+// A wall freed after registration takes its per-wall loads with it: its
+// entry loses the wall at once, and a new wall (possibly at the freed one's
+// address) starts without loads.
 TEST_F(Registration, AFreedWallTakesItsLoadsWithIt) {
   Objekt* w1 = Add_Wall(1, 0, 0, 4, 0);
   Objekt* w2 = Add_Wall(2, 0, 5, 4, 5);
   Lastfall* l = New_Lastfall(LFA_NORMAL, New_Einwirkung());
   ASSERT_EQ(l->wandlast_count, 2);
+  l->wandlasten[1].qa = 8.0;
   Free_Objekt(w2);
-  ASSERT_EQ(l->wandlast_count, 1);
+  EXPECT_EQ(l->wandlasten[1].objekt, nullptr);
+  Objekt* w3 = Add_Wall(3, 0, 9, 4, 9);
+  Sync_Wandlasten();
+  ASSERT_EQ(l->wandlast_count, 2);
   EXPECT_EQ(l->wandlasten[0].objekt, w1);
+  EXPECT_EQ(l->wandlasten[1].objekt, w3);
+  EXPECT_DOUBLE_EQ(l->wandlasten[1].qa, 0.0);
 }
 
 // The user-defined elements answer the calculation's requests; a material
