@@ -7,14 +7,11 @@
 
 #include "concrete/materials/bemop_host.h"
 
+#include "anwendung.h"
+
 namespace kuvo {
 namespace {
 
-class Anwendung {
- public:
-  explicit Anwendung(int number) { setenv("JZT_APPLICATION", std::to_string(number).c_str(), 1); }
-  ~Anwendung() { unsetenv("JZT_APPLICATION"); }
-};
 
 int Wand() { return Count_Checks_DIN() + Count_Checks_DIN_B() + Count_Checks_EC2() + Count_Checks_EC2_B(); }
 int Stab() {

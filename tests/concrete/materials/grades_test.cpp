@@ -7,15 +7,11 @@
 
 #include "concrete/materials/stbmat.h"
 
+#include "anwendung.h"
+
 namespace kuvo {
 namespace {
 
-// Sets the host application number for one test.
-class Anwendung {
- public:
-  explicit Anwendung(int number) { setenv("JZT_APPLICATION", std::to_string(number).c_str(), 1); }
-  ~Anwendung() { unsetenv("JZT_APPLICATION"); }
-};
 
 struct BetonFall {
   int code, position, index, leicht;

@@ -13,14 +13,11 @@
 #include "concrete/materials/stbmat.h"
 #include "host/velkwin.h"
 
+#include "anwendung.h"
+
 namespace kuvo {
 namespace {
 
-class Anwendung {
- public:
-  explicit Anwendung(int number) { setenv("JZT_APPLICATION", std::to_string(number).c_str(), 1); }
-  ~Anwendung() { unsetenv("JZT_APPLICATION"); }
-};
 
 std::string Liste(const Gueteliste_Eintrag* l, int n) {
   std::string text;
