@@ -242,7 +242,7 @@ int Get_Gueteliste_Erweiterung() {
   }
 }
 
-const Gueteliste_Eintrag* Make_Beton_Stringlist(int code, int* count) {
+const Gueteliste_Eintrag* Make_Beton_Stringlist(int code, int* count, int /*extended_lists*/) {
   Liste& l = Beton_Liste();
   Baue_Beton(l, code);
   if (count != nullptr) *count = l.count;

@@ -35,7 +35,9 @@ constexpr int kBSt_Slots = 20;
 // (32, 50, 56, 58), else 0.
 int Get_Gueteliste_Erweiterung();
 
-const Gueteliste_Eintrag* Make_Beton_Stringlist(int code, int* count);
+// The option pages pass their extended-lists flag as a third argument; the
+// concrete list does not depend on it.
+const Gueteliste_Eintrag* Make_Beton_Stringlist(int code, int* count, int extended_lists = 0);
 const Gueteliste_Eintrag* Make_BSt_Stringlist(int code, int* count, int with_lattice_girder);
 const Gueteliste_Eintrag* Make_BSt_Schub_Stringlist(int code, int* count, int with_lattice_girder);
 
