@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/mem.h"
+#include "common/ttool.h"
 #include "concrete/materials/stbmat.h"
 #include "host/env.h"
 
@@ -228,6 +229,18 @@ std::size_t Zeichenlaenge(const char* text) {
   return n;
 }
 
+// Byte length of the first `chars` characters of a UTF-8 text.
+std::size_t Bytes_der_Zeichen(const std::string& text, std::size_t chars) {
+  std::size_t bytes = 0, n = 0;
+  for (; bytes < text.size(); ++bytes) {
+    if ((static_cast<unsigned char>(text[bytes]) & 0xC0) != 0x80) {
+      if (n == chars) break;
+      ++n;
+    }
+  }
+  return bytes;
+}
+
 }  // namespace
 
 int Get_Stab_Anwendungsnummer() {
@@ -406,6 +419,28 @@ double Get_Beton_Festigkeit_Position(int position, double value, int code) {
   int leicht = 0;
   const int index = Get_Betonguete_Index_Norm(position, code, &leicht);
   return (index >= 0 && index < kBeton_Frei) ? -Get_Beton_Festigkeit(1, index) : -value;
+}
+
+std::string Beton_Namenszelle(int position, int code) {
+  constexpr std::size_t kBreite = 8;
+  if (position == Get_Beton_Frei_Index(code)) return " frei   ";
+  std::string name = Trim_String(Get_Beton_Name(position, code));
+  name.resize(Bytes_der_Zeichen(name, kBreite));
+  const std::size_t n = Zeichenlaenge(name.c_str());
+  if (n < kBreite) name.append(kBreite - n, ' ');
+  return name;
+}
+
+std::string BSt_Namenszelle(const char* name) {
+  std::string text = Trim_String(name != nullptr ? name : "");
+  const std::size_t g = text.find('G');
+  if (g != std::string::npos) text.resize(g + Bytes_der_Zeichen(text.substr(g), 6));
+  char* ohne = Strip_Name_Total(text.c_str());
+  char* zelle = Expand_Name_Center(ohne != nullptr ? ohne : "", 8);
+  std::string result = zelle != nullptr ? zelle : "        ";
+  Mem_Free(KUVO_HERE, ohne);
+  Mem_Free(KUVO_HERE, zelle);
+  return result;
 }
 
 char* Strip_Name_Total(const char* text) {

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 namespace kuvo {
 
@@ -69,6 +70,15 @@ double Get_Beton_Festigkeit_Position(int position, double value, int code);
 // exhausted. Widths count characters.
 char* Strip_Name_Total(const char* text);
 char* Expand_Name_Center(const char* text, int width);
+
+// Name cells of the option tables (8 characters):
+// concrete: " frei   " when the position is the free entry of the code's list
+// (-1 for a list without one), else the name without outer blanks, padded
+// and cut to 8 characters;
+// steel: the name without outer blanks, cut five characters after its first
+// "G" ("Gitterträger" gives "Gitter"), every blank removed, centred in 8.
+std::string Beton_Namenszelle(int position, int code);
+std::string BSt_Namenszelle(const char* name);
 
 // ---------------------------------------------------------------------------
 // Colours and path

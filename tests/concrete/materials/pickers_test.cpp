@@ -311,3 +311,25 @@ TEST(Dateipfad, OpensSideFile) {
 
 }  // namespace
 }  // namespace kuvo
+
+namespace kuvo {
+namespace {
+
+// Name cells of the option tables, code 7 (no free entry: its index is -1)
+// and code 4 (free entry at 22).
+TEST(Namenszellen, ConcreteAndSteel) {
+  EXPECT_EQ(Beton_Namenszelle(0, 7), "B15     ");
+  EXPECT_EQ(Beton_Namenszelle(20, 7), "C100/115");
+  EXPECT_EQ(Beton_Namenszelle(22, 7), "LC12/13 ");
+  EXPECT_EQ(Beton_Namenszelle(-1, 7), " frei   ");
+  EXPECT_EQ(Beton_Namenszelle(22, 4), " frei   ");
+  EXPECT_EQ(Beton_Namenszelle(42, 10), "Ö-C45/55");
+  EXPECT_EQ(BSt_Namenszelle(Get_BSt_Name(2, 7)), "  B500  ");
+  EXPECT_EQ(BSt_Namenszelle("Gitterträger "), " Gitter ");
+  EXPECT_EQ(BSt_Namenszelle(" BSt 220/340 "), "BSt220/3");
+  EXPECT_EQ(BSt_Namenszelle(" Ö-BSt 550   "), "Ö-BSt550");
+  EXPECT_EQ(BSt_Namenszelle(nullptr), "        ");
+}
+
+}  // namespace
+}  // namespace kuvo
