@@ -459,14 +459,7 @@ char* Expand_Name_Center(const char* text, int width) {
   if (width < 0) width = 0;
   // k characters of the text (UTF-8: a character may take several bytes).
   const std::size_t k = std::min(Zeichenlaenge(text), static_cast<std::size_t>(width));
-  std::size_t bytes = 0;
-  for (std::size_t chars = 0; text[bytes] != '\0';) {
-    if ((static_cast<unsigned char>(text[bytes]) & 0xC0) != 0x80) {
-      if (chars == k) break;
-      ++chars;
-    }
-    ++bytes;
-  }
+  const std::size_t bytes = Bytes_der_Zeichen(text, k);
   const std::size_t left = (static_cast<std::size_t>(width) - k + 1) / 2;
   const std::size_t right = static_cast<std::size_t>(width) - k - left;
   char* out = static_cast<char*>(Mem_Malloc("edbemop", __LINE__, "Expand_Name_Center", left + bytes + right + 1));
