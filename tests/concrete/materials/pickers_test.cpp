@@ -1,0 +1,335 @@
+// Grade pickers: list contents per code, names of positions, special
+// entries, separator skips, values of a position, name tools, colours and
+// the path prefix of the side files.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "common/mem.h"
+#include "concrete/materials/edbemop.h"
+#include "concrete/materials/stbmat.h"
+#include "host/velkwin.h"
+
+#include "anwendung.h"
+
+namespace kuvo {
+namespace {
+
+
+std::string Liste(const Gueteliste_Eintrag* l, int n) {
+  std::string text;
+  for (int i = 0; i < n; ++i) text += std::string(l[i].Name) + "|";
+  return text;
+}
+
+// The names of a built steel list, "|" after each.
+std::string BSt(int code, int lattice) {
+  int n = 0;
+  const Gueteliste_Eintrag* l = Make_BSt_Stringlist(code, &n, lattice);
+  return Liste(l, n);
+}
+
+std::string Schub(int code, int lattice) {
+  int n = 0;
+  const Gueteliste_Eintrag* l = Make_BSt_Schub_Stringlist(code, &n, lattice);
+  return Liste(l, n);
+}
+
+TEST(Anwendungsnummer, OwnComponentCountsAsConcreteColumn) {
+  EXPECT_EQ(Get_Stab_Anwendungsnummer(), 94);  // the host answers 851
+  {
+    Anwendung a(851);
+    EXPECT_EQ(Get_Stab_Anwendungsnummer(), 94);
+  }
+  {
+    Anwendung a(56);
+    EXPECT_EQ(Get_Stab_Anwendungsnummer(), 56);
+    EXPECT_EQ(Get_Gueteliste_Erweiterung(), 1);
+  }
+  {
+    Anwendung a(734);
+    EXPECT_EQ(Get_Stab_Anwendungsnummer(), 734);
+  }
+  EXPECT_EQ(Get_Gueteliste_Erweiterung(), 0);
+  EXPECT_EQ(Get_BSt_Liste_Erweitert(), 0);
+}
+
+struct ListenFall {
+  int code, count, frei;
+};
+
+TEST(Betonliste, CountsAndFreeEntry) {
+  const ListenFall faelle[] = {{0, 5, -1},   {1, 35, 34}, {2, 35, 34}, {3, 28, 27}, {4, 23, 22}, {5, 15, -1},
+                               {6, 17, 16},  {7, 33, -1}, {8, 23, 22}, {9, 23, 22}, {10, 46, 45}};
+  for (const ListenFall& f : faelle) {
+    int n = -1;
+    const Gueteliste_Eintrag* l = Make_Beton_Stringlist(f.code, &n);
+    EXPECT_EQ(n, f.count) << f.code;
+    EXPECT_EQ(Get_Beton_Frei_Index(f.code), f.frei) << f.code;
+    if (f.frei >= 0) {
+      EXPECT_STREQ(l[f.frei].Name, " frei");
+    }
+  }
+  EXPECT_EQ(Get_Beton_Frei_Index(11), -1);
+  EXPECT_EQ(Get_Beton_Frei_Index(-1), -1);
+}
+
+TEST(Betonliste, ContentsAndColours) {
+  Init_BemeOps_Colors();
+  const BemeOps_Farben& c = Get_BemeOps_Colors();
+  EXPECT_EQ(c.gruen, Nearest_RGB_Color_(0, 164, 0));
+  EXPECT_EQ(c.orange, Nearest_RGB_Color_(230, 110, 0));
+  int n = 0;
+  const Gueteliste_Eintrag* l = Make_Beton_Stringlist(10, &n);
+  EXPECT_STREQ(l[0].Name, " B15");
+  EXPECT_EQ(l[0].Farbe, c.gruen);
+  EXPECT_STREQ(l[5].Name, " ------------");
+  EXPECT_EQ(l[5].Farbe, c.rot);
+  EXPECT_STREQ(l[6].Name, " C12/15");
+  EXPECT_EQ(l[6].Farbe, c.schwarz);
+  EXPECT_STREQ(l[22].Name, " LC12/13");
+  EXPECT_EQ(l[22].Farbe, c.braun);
+  EXPECT_STREQ(l[32].Name, " LC60/66");
+  EXPECT_STREQ(l[34].Name, " Ö-B15");
+  EXPECT_EQ(l[34].Farbe, c.orange);
+  EXPECT_EQ(l[45].Farbe, c.blau);
+  EXPECT_STREQ(l[46].Name, " ???");  // slots past the count
+  EXPECT_EQ(l[46].Farbe, 0);
+  // The names agree with the conversion of the common list.
+  for (int p : {6, 13, 20, 22, 28, 34, 43}) {
+    int leicht = 0;
+    const int i = Get_Betonguete_Index_Norm(p, 10, &leicht);
+    EXPECT_STREQ(l[p].Name, leicht ? Get_Leichtbeton_Name(i) : Get_Beton_Gueten_Name(i)) << p;
+  }
+}
+
+TEST(Stahlliste, ContentsPerCode) {
+  int n = 0;
+  EXPECT_EQ(BSt(1, 0), " BSt 220/340 | BSt 420     | B500        | ------------| frei|");
+  EXPECT_EQ(BSt(1, 1),
+            " BSt 220/340 | BSt 420     | B500        | ------------| frei| ------------|Gitterträger |");
+  EXPECT_EQ(Schub(4, 0),
+            " BSt 220/340 | BSt 420     | B500        | ------------|wie Längsbew.|");
+  EXPECT_EQ(BSt(3, 1),
+            " B500        | ------------| Ö-BSt 550   | Ö-BSt 600    | ------------| frei|");
+  EXPECT_EQ(BSt(0, 1), " BSt 220/340 | BSt 420     | BSt 500     |");
+  EXPECT_EQ(Schub(0, 1), " BSt 220/340 | BSt 420     | BSt 500     |");
+  EXPECT_EQ(BSt(7, 1), " BSt 220/340 | BSt 420     | B500        |");
+  EXPECT_EQ(BSt(5, 0), " B500        |");
+  Make_BSt_Stringlist(10, &n, 1);
+  EXPECT_EQ(n, 13);
+  // Each steel position of code 2 and 10 is the steel the conversion names.
+  const Gueteliste_Eintrag* l = Make_BSt_Stringlist(2, &n, 1);
+  EXPECT_STREQ(l[4].Name, " B500A       ");
+  EXPECT_EQ(Get_Stahlguete_Index_Norm(4, 2), 3);
+  EXPECT_STREQ(l[9].Name, "Gitterträger ");
+  EXPECT_EQ(Get_Stahlguete_Index_Norm(9, 2), 6);
+  l = Make_BSt_Stringlist(10, &n, 1);
+  EXPECT_STREQ(l[8].Name, " Ö-BSt 600    ");
+  EXPECT_EQ(Get_Stahlguete_Index_Norm(8, 10), 12);
+}
+
+TEST(Stahlliste, ExtendedSetOfItsApplications) {
+  Anwendung a(32);
+  int n = 0;
+  EXPECT_EQ(BSt(1, 0),
+            " BSt 220/340 | BSt 420     | B500        | ------------| B550        | B600         | ------------| frei|");
+  Make_BSt_Stringlist(4, &n, 0);
+  EXPECT_EQ(n, 5);  // code 4: the extended set only in the shear list
+  Make_BSt_Schub_Stringlist(4, &n, 0);
+  EXPECT_EQ(n, 8);
+  Make_BSt_Stringlist(10, &n, 1);
+  EXPECT_EQ(n, 18);
+  EXPECT_EQ(Skip_BSt_Trennzeile(14, 10), 13);
+  EXPECT_EQ(Skip_BSt_Trennzeile(11, 10), 11);
+}
+
+TEST(Stahlliste, SpecialEntries) {
+  EXPECT_EQ(Get_BSt_Frei_Index(1), 4);
+  EXPECT_EQ(Get_BSt_Frei_Index(2), 7);
+  EXPECT_EQ(Get_BSt_Frei_Index(3), 5);
+  EXPECT_EQ(Get_BSt_Frei_Index(10), 10);
+  for (int code : {0, 5, 7}) EXPECT_EQ(Get_BSt_Frei_Index(code), -1) << code;
+  EXPECT_EQ(Get_BSt_Schub_WieLaengs_Index(0), -1);
+  EXPECT_EQ(Get_BSt_Schub_WieLaengs_Index(7), 4);
+  EXPECT_EQ(Get_BSt_Schub_WieLaengs_Index(1), 4);
+  EXPECT_EQ(Get_BSt_Schub_WieLaengs_Index(12), -1);
+}
+
+TEST(Namen, PositionNames) {
+  EXPECT_STREQ(Get_Beton_Name(0, 7), "   B15");
+  EXPECT_STREQ(Get_Beton_Name(8, 4), "   C20/25");
+  EXPECT_STREQ(Get_Beton_Name(-1, 4), "");
+  EXPECT_STREQ(Get_BSt_Name(2, 7), "   B500        ");
+  EXPECT_STREQ(Get_BSt_Schub_Name(4, 7), "  wie Längsbew.");
+  // A stored position past the list (damaged file): the filler, no read
+  // past the list.
+  EXPECT_STREQ(Get_Beton_Name(33, 7), "   ???");
+  EXPECT_STREQ(Get_Beton_Name(50, 7), "   ???");
+  EXPECT_STREQ(Get_Beton_Name(100000, 7), "   ???");
+  EXPECT_STREQ(Get_BSt_Name(20, 7), "   ???");
+  EXPECT_STREQ(Get_BSt_Schub_Name(999, 7), "   ???");
+  // A code outside 0 to 10 builds an empty list.
+  EXPECT_STREQ(Get_Beton_Name(0, 12), "   ???");
+}
+
+TEST(Trennzeilen, SkipBack) {
+  struct Fall {
+    int position, code, expected;
+  };
+  const Fall beton[] = {{21, 10, 20}, {44, 10, 43}, {15, 3, 15}, {33, 1, 32}, {5, 4, 4},
+                        {33, 7, 33},  {15, 6, 14},  {5, 8, 5},   {6, 1, 6}};
+  for (const Fall& f : beton) EXPECT_EQ(Skip_Beton_Trennzeile(f.position, f.code), f.expected) << f.code;
+  const Fall stahl[] = {{3, 1, 2}, {5, 1, 4}, {8, 2, 7}, {1, 6, 0}, {11, 10, 10}, {4, 3, 4}, {3, 7, 3}};
+  for (const Fall& f : stahl) EXPECT_EQ(Skip_BSt_Trennzeile(f.position, f.code), f.expected) << f.code;
+}
+
+TEST(Gradewerte, ListCodeOfDesignCode) {
+  const int expected[][2] = {{-3, 1}, {0, 0}, {1, 1}, {2, 4}, {4, 1}, {21, 4}, {3, -1}, {22, -1}};
+  for (const auto& e : expected) EXPECT_EQ(Get_Gueteliste_Norm(e[0]), e[1]) << e[0];
+}
+
+// Values of a position (design code 4 → list code 1):
+//   position 8 = C20/25 (index 7): Ecm after Table 3.1 = 22000·(28/10)^0.3 = 29 962; state 0
+//   position 24 = LC20/22 (index 7), ρ 1600: ηE = (1600/2200)² = 0.52893 → 15 848; state 1, factor 0.8
+//   position 1 = B25: the old modulus 30 000
+//   position 34 = frei: state 2; position 33 (separator before it): state −1
+TEST(Gradewerte, PropertiesOfPosition) {
+  int state = 9;
+  double e = 0, nu = 0, fak = 0;
+  Get_Beton_Eigenschaften_Position(4, 8, 0.0, &state, &e, &nu, &fak);
+  EXPECT_EQ(state, 0);
+  EXPECT_NEAR(e, 29962.0, 1.0);
+  EXPECT_DOUBLE_EQ(nu, 0.2);
+  EXPECT_DOUBLE_EQ(fak, 1.0);
+  Get_Beton_Eigenschaften_Position(4, 24, 1600.0, &state, &e, &nu, &fak);
+  EXPECT_EQ(state, 1);
+  EXPECT_NEAR(e, 29962.0 * 0.528926, 1.0);
+  EXPECT_DOUBLE_EQ(fak, 0.8);
+  Get_Beton_Eigenschaften_Position(1, 1, 0.0, &state, &e, &nu, &fak);
+  EXPECT_EQ(state, 0);
+  EXPECT_DOUBLE_EQ(e, 30000.0);
+  e = -1;
+  Get_Beton_Eigenschaften_Position(4, 34, 0.0, &state, &e, &nu, &fak);
+  EXPECT_EQ(state, 2);
+  EXPECT_DOUBLE_EQ(e, -1);
+  Get_Beton_Eigenschaften_Position(4, 33, 0.0, &state, &e, &nu, &fak);
+  EXPECT_EQ(state, -1);
+  Get_Beton_Eigenschaften_Position(4, 21, 0.0, &state, &e, &nu, &fak);
+  EXPECT_EQ(state, -1);
+  Get_Beton_Eigenschaften_Position(4, -1, 0.0, &state, &e, &nu, &fak);
+  EXPECT_EQ(state, -1);
+  // DIN 1045: B55 keeps its own modulus; a position past the list is B25.
+  Get_Beton_Eigenschaften_Position(0, 4, 0.0, &state, &e, &nu, &fak);
+  EXPECT_DOUBLE_EQ(e, 39000.0);
+  Get_Beton_Eigenschaften_Position(0, 9, 0.0, &state, &e, &nu, &fak);
+  EXPECT_DOUBLE_EQ(e, 30000.0);
+  // EN 1992-2 evaluates Table 3.1 like EN 1992-1-1.
+  Get_Beton_Eigenschaften_Position(21, 8, 0.0, &state, &e, &nu, &fak);
+  EXPECT_NEAR(e, 29962.0, 1.0);
+}
+
+TEST(Gradewerte, StrengthOfPosition) {
+  EXPECT_DOUBLE_EQ(Get_BSt_fyk_Position(2, 999.0, 1), 500.0);
+  EXPECT_DOUBLE_EQ(Get_BSt_fyk_Position(4, 555.0, 1), 555.0);  // frei
+  EXPECT_DOUBLE_EQ(Get_Beton_Festigkeit_Position(8, 33.0, 1), -20.0);
+  EXPECT_DOUBLE_EQ(Get_Beton_Festigkeit_Position(34, 33.0, 1), -33.0);
+  EXPECT_DOUBLE_EQ(Get_Beton_Festigkeit_Position(2, 0.0, 0), -28.0);
+}
+
+std::string Nimm(char* text) {
+  std::string s = text != nullptr ? text : "(null)";
+  Mem_Free(KUVO_HERE, text);
+  return s;
+}
+
+TEST(Namenswerkzeuge, StripAndCenter) {
+  EXPECT_EQ(Nimm(Strip_Name_Total(" BSt 500     ")), "BSt500");
+  EXPECT_EQ(Nimm(Strip_Name_Total(" a\tb ")), "a\tb");
+  EXPECT_EQ(Nimm(Expand_Name_Center("B25", 8)), "   B25  ");
+  EXPECT_EQ(Nimm(Expand_Name_Center("B25", 10)), "    B25   ");
+  EXPECT_EQ(Nimm(Expand_Name_Center("C100/115", 6)), "C100/1");
+  EXPECT_EQ(Nimm(Expand_Name_Center("Gitter", 8)), " Gitter ");
+  // Widths count characters, not bytes.
+  EXPECT_EQ(Nimm(Expand_Name_Center("Ö-BSt550", 10)), " Ö-BSt550 ");
+  EXPECT_EQ(Nimm(Expand_Name_Center("Ö-BSt550", 2)), "Ö-");
+  EXPECT_EQ(Nimm(Expand_Name_Center("", 3)), "   ");
+}
+
+TEST(Dateipfad, PrefixAndNames) {
+  const std::string p255(255, 'p'), p251(251, 'p'), p259(259, 'p'), p300(300, 'q');
+  Set_BemeOps_Pfad(p251.c_str());
+  const char* name = Get_BemeOps_Dateiname("_BOP.EIN");
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(std::string(name), p251 + "_BOP.EIN");  // 259 characters fit
+  Set_BemeOps_Pfad(p255.c_str());
+  EXPECT_EQ(Get_BemeOps_Dateiname("_BOP.EIN"), nullptr);  // 263 do not
+  Set_BemeOps_Pfad(p259.c_str());
+  EXPECT_EQ(Get_BemeOps_Dateiname("x"), nullptr);
+  ASSERT_NE(Get_BemeOps_Dateiname(nullptr), nullptr);  // the prefix alone
+  EXPECT_EQ(std::string(Get_BemeOps_Dateiname(nullptr)), p259);
+  // A longer path is cut to 259 characters; a name built from the cut
+  // prefix would name another file and is never answered.
+  EXPECT_EQ(std::string(Set_BemeOps_Pfad(p300.c_str())), p300.substr(0, 259));
+  EXPECT_EQ(Get_BemeOps_Dateiname(nullptr), nullptr);
+  EXPECT_EQ(Get_BemeOps_Dateiname("_EC2.NAD"), nullptr);
+  EXPECT_EQ(Open_BemeOps_File("_BOP.EIN", "r"), nullptr);
+  char buffer[16];
+  Set_BemeOps_Pfad("abc");
+  EXPECT_EQ(Build_BemeOps_Dateiname(nullptr, "x", 16), nullptr);
+  EXPECT_EQ(Build_BemeOps_Dateiname(buffer, "x", 0), nullptr);
+  EXPECT_EQ(Build_BemeOps_Dateiname(buffer, "_EC2.NAD", 16), buffer);
+  EXPECT_STREQ(buffer, "abc_EC2.NAD");
+  EXPECT_EQ(Build_BemeOps_Dateiname(buffer, "_0123456789ABC", 16), nullptr);
+  EXPECT_EQ(std::string(buffer).size(), 15u);
+  Set_BemeOps_Pfad(nullptr);
+  EXPECT_STREQ(Get_BemeOps_Dateiname("_BOP.EIN"), "_BOP.EIN");
+}
+
+TEST(Dateipfad, OpensSideFile) {
+  const std::string dir = std::filesystem::temp_directory_path() / "kuvo_edbemop_test";
+  std::filesystem::create_directories(dir);
+  const std::string base = dir + "/WAND1";
+  FILE* f = std::fopen((base + "_BOP.EIN").c_str(), "w");
+  ASSERT_NE(f, nullptr);
+  std::fputs("7\n", f);
+  std::fclose(f);
+  Set_BemeOps_Pfad(base.c_str());
+  FILE* in = Open_BemeOps_File("_BOP.EIN", "r");
+  ASSERT_NE(in, nullptr);
+  int value = 0;
+  EXPECT_EQ(std::fscanf(in, "%d", &value), 1);
+  EXPECT_EQ(value, 7);
+  std::fclose(in);
+  EXPECT_EQ(Open_BemeOps_File("_FEHLT.EIN", "r"), nullptr);
+  Set_BemeOps_Pfad(nullptr);
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace kuvo
+
+namespace kuvo {
+namespace {
+
+// Name cells of the option tables, code 7 (no free entry: its index is -1)
+// and code 4 (free entry at 22).
+TEST(Namenszellen, ConcreteAndSteel) {
+  EXPECT_EQ(Beton_Namenszelle(0, 7), "B15     ");
+  EXPECT_EQ(Beton_Namenszelle(20, 7), "C100/115");
+  EXPECT_EQ(Beton_Namenszelle(22, 7), "LC12/13 ");
+  EXPECT_EQ(Beton_Namenszelle(-1, 7), " frei   ");
+  EXPECT_EQ(Beton_Namenszelle(22, 4), " frei   ");
+  EXPECT_EQ(Beton_Namenszelle(42, 10), "Ö-C45/55");
+  EXPECT_EQ(BSt_Namenszelle(Get_BSt_Name(2, 7)), "  B500  ");
+  EXPECT_EQ(BSt_Namenszelle("Gitterträger "), " Gitter ");
+  EXPECT_EQ(BSt_Namenszelle(" BSt 220/340 "), "BSt220/3");
+  EXPECT_EQ(BSt_Namenszelle(" Ö-BSt 550   "), "Ö-BSt550");
+  EXPECT_EQ(BSt_Namenszelle(nullptr), "        ");
+}
+
+}  // namespace
+}  // namespace kuvo
