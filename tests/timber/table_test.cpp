@@ -4,6 +4,7 @@
 // asked through the library's own lookups (or, for the grade tables, read
 // from the compiled rows), so a mistyped constant or a wrong class bound
 // shows as the row that disagrees.
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -636,6 +637,150 @@ TEST_F(Tables, ListsWidthsAndCounts) {
             << Where(row);
       }
     }
+  }
+}
+
+// γ_M: every label of the annex block set to a value of its own, then each
+// row's codes must answer the value of the row's label.
+TEST_F(Tables, GammaMByLabel) {
+  const Table tab = Load("gammam").at(0);
+  EC();
+  ec5.GammaM_BSH = 1.01;
+  ec5.GammaM_Vollholz = 1.02;
+  ec5.GammaM_LVL_Sperrholz_OSB = 1.03;
+  ec5.GammaM_Gipskarton = 1.04;
+  ec5.GammaM_Spanplatte = 1.05;
+  ec5.GammaM_Harte_Faserplatte = 1.06;
+  ec5.GammaM_Mittelharte_Faserplatte = 1.07;
+  ec5.GammaM_Weiche_Faserplatte = 1.08;
+  ec5.GammaM_Stahl_Verbindungen = 1.09;
+  const std::map<std::string, double> by_label = {
+      {"Brettschichtholz", 1.01}, {"Vollholz", 1.02}, {"LVL, Sperrholz, OSB", 1.03},
+      {"Gipskarton, etc.", 1.04}, {"Spanplatten", 1.05}, {"Harte Faserplatten", 1.06},
+      {"Mittelharte Faserplatten", 1.07}, {"Weiche Faserplatten", 1.08},
+      {"Stahl in Verbindungen", 1.09}};
+  for (std::size_t r = 1; r < tab.size(); ++r) {
+    const Row& row = tab[r];
+    const std::vector<std::string> labels = Quoted(row[1]);
+    // Codes are the numbers before each material word ("-13 Steico Joist, 2
+    // and 3 glulam"); the last row lists codes without a factor.
+    std::vector<int> codes;
+    static const std::regex code_re(R"((?:^|, | and )(-?\d+))");
+    for (auto it = std::sregex_iterator(row[0].begin(), row[0].end(), code_re);
+         it != std::sregex_iterator(); ++it)
+      codes.push_back(std::stoi((*it)[1].str()));
+    if (row[0].rfind("any other", 0) == 0) {
+      for (int c : {-10, 13, 14, 15, 21, -14})
+        EXPECT_DOUBLE_EQ(Get_gammaM_Material(static_cast<signed char>(c), 0, 0), 0.0) << c;
+      continue;
+    }
+    if (labels.empty()) {
+      const double expected = codes.at(0) == 16 ? 1.10 : Nums(row[1]).at(0);
+      EXPECT_DOUBLE_EQ(Get_gammaM_Material(static_cast<signed char>(codes.at(0)), 0, 0), expected)
+          << Where(row);
+      continue;
+    }
+    if (labels.size() == 3) {  // fibreboard by grade 0, 1, any other
+      for (int g = 0; g < 4; ++g)
+        EXPECT_DOUBLE_EQ(Get_gammaM_Material(8, g, 0), by_label.at(labels[std::min(g, 2)]))
+            << Where(row);
+      continue;
+    }
+    for (int c : codes)
+      EXPECT_DOUBLE_EQ(Get_gammaM_Material(static_cast<signed char>(c), 0, 0),
+                       by_label.at(labels[0])) << Where(row) << " code " << c;
+  }
+}
+
+// The k_mod assignment: the rows M1-M8 (from the data) by material, mode and
+// service class. "none" answers 0 with nothing written; a zero row writes
+// 0.0 and answers 0.
+TEST_F(Tables, KmodAssignment) {
+  const std::vector<Table> t = Load("stiffness");
+  std::map<std::string, std::vector<double>> rows;
+  for (std::size_t r = 1; r < t[11].size(); ++r) {
+    std::vector<double> v;
+    for (int c = 1; c <= 8; ++c) v.push_back(std::stod(t[11][r][c]));
+    rows[t[11][r][0]] = v;
+  }
+  ec5.Wind_KLED_Kuerzer = 1;
+  const Table& tab = t[12];
+  // The materials of each assignment row, with the mode they need.
+  struct Member { int typ, guete; int ec; };  // ec: 1 annex set, 0 null, -1 both
+  const std::vector<std::vector<Member>> members = {
+      {{0, 5, -1}, {1, 2, -1}, {-10, 0, -1}, {2, 3, -1}, {3, 1, -1}, {6, 4, -1}},
+      {{4, 0, -1}},
+      {{4, 1, -1}, {4, 2, -1}},
+      {{7, 0, 1}, {7, 1, 1}, {8, 0, 1}},
+      {{7, 2, 1}, {7, 3, 1}},
+      {{7, 0, 0}, {7, 3, 0}, {7, 9, 0}, {8, 0, 0}},
+      {{8, 1, -1}, {5, 0, -1}, {5, 2, -1}, {9, 3, -1}},
+      {{10, 0, -1}, {11, 1, -1}},
+      {{17, 0, -1}, {18, 2, -1}, {19, 1, -1}, {-11, 0, -1}}};
+  ASSERT_EQ(tab.size() - 1, members.size());
+  for (std::size_t r = 1; r < tab.size(); ++r) {
+    const Row& row = tab[r];
+    for (const Member& m : members[r - 1]) {
+      for (int ec : {0, 1}) {
+        if (m.ec >= 0 && m.ec != ec) continue;
+        if (ec) EC(); else DIN();
+        for (int nkl = 1; nkl <= 3; ++nkl) {
+          const std::string cell = row[nkl];
+          for (int kled = 0; kled < 8; ++kled) {
+            double kmod = kUnset;
+            const int answer = Get_Material_kmod(m.typ, m.guete, nkl, kled, &kmod, nullptr);
+            const std::string where = Where(row) + " typ " + std::to_string(m.typ) + " grade " +
+                                      std::to_string(m.guete) + " nkl " + std::to_string(nkl) +
+                                      " class " + std::to_string(kled);
+            if (cell == "none") {
+              EXPECT_EQ(answer, 0) << where;
+              EXPECT_DOUBLE_EQ(kmod, kUnset) << where;
+            } else if (cell.rfind("0.0 is written", 0) == 0) {
+              EXPECT_EQ(answer, 0) << where;
+              EXPECT_DOUBLE_EQ(kmod, 0.0) << where;
+            } else {
+              const bool limited = cell.find("classes 0 to 5 only") != std::string::npos;
+              if (limited && kled > 5) {
+                EXPECT_EQ(answer, 0) << where;
+                continue;
+              }
+              EXPECT_EQ(answer, 1) << where;
+              EXPECT_DOUBLE_EQ(kmod, rows.at(cell.substr(0, 2))[kled]) << where;
+            }
+          }
+        }
+      }
+    }
+  }
+  // Other grades of OSB, fibreboard and (with the annex) particleboard.
+  EC();
+  double kmod = kUnset;
+  EXPECT_EQ(Get_Material_kmod(4, 3, 1, 0, &kmod, nullptr), 0);
+  EXPECT_EQ(Get_Material_kmod(8, 2, 1, 0, &kmod, nullptr), 0);
+  EXPECT_EQ(Get_Material_kmod(7, 4, 1, 0, &kmod, nullptr), 0);
+  EXPECT_DOUBLE_EQ(kmod, kUnset);
+}
+
+// Fastener type names and generic names by code.
+TEST_F(Tables, FastenerTypeNames) {
+  const Table tab = Load("fasteners").at(3);
+  for (std::size_t r = 1; r < tab.size(); ++r) {
+    const Row& row = tab[r];
+    if (row[0] == "any other") {
+      EXPECT_STREQ(Get_VM_Typname(47, 0), Quoted(row[1]).at(0).c_str());
+      continue;
+    }
+    const std::vector<double> range = Nums(row[0]);
+    const int first = static_cast<int>(range[0]);
+    const std::vector<std::string> names = Quoted(row[1]);
+    const std::vector<std::string> generic = Quoted(row[2]);
+    for (std::size_t k = 0; k < names.size(); ++k) {
+      const int code = first + static_cast<int>(k);
+      EXPECT_STREQ(Get_VM_Typname(code, 0), names[k].c_str()) << Where(row);
+      const std::string& g = generic.empty() ? names[k] : generic[0];
+      EXPECT_STREQ(Get_VM_Typname(code, 1), g.c_str()) << Where(row);
+    }
+    if (range.size() == 2) EXPECT_EQ(first + static_cast<int>(names.size()) - 1, range[1]);
   }
 }
 
