@@ -138,6 +138,22 @@ const Holzguete* Grade_Row(int typ, int guete) {
 bool Along_Grain(int art) { return art == 6 || art == 8; }
 bool Across_Grain(int art) { return art == 7 || art == 9; }
 
+// ft and fc of a grade row along (kinds 6, 8) or across (7, 9) the grain;
+// true when written. Other kinds leave both.
+bool Put_Grain_Values(const Holzguete& g, int art, double* ft, double* fc) {
+  if (Along_Grain(art)) {
+    Put(ft, g.ft0_k);
+    Put(fc, g.fc0_k);
+    return true;
+  }
+  if (Across_Grain(art)) {
+    Put(ft, g.ft90_k);
+    Put(fc, g.fc90_k);
+    return true;
+  }
+  return false;
+}
+
 // ---------------------------------------------------------------- strengths
 
 // Depth factor of solid timber, EN 1995-1-1 3.2 (3.1): k_h = min((150/h)^0.2,
@@ -155,16 +171,7 @@ void Grade_Table_Worker(const Holzguete& g, int art, double d1, double d2, doubl
   Put(fm, g.fm_k);
   Put(fv, g.fv_k);
   Put(fc90, g.fc90_k);
-  bool ft_written = false;
-  if (Along_Grain(art)) {
-    Put(ft, g.ft0_k);
-    Put(fc, g.fc0_k);
-    ft_written = true;
-  } else if (Across_Grain(art)) {
-    Put(ft, g.ft90_k);
-    Put(fc, g.fc90_k);
-    ft_written = true;
-  }
+  const bool ft_written = Put_Grain_Values(g, art, ft, fc);
   if (!EC_Mode() || !kh) return;
   const double h = std::max(d1, d2);
   if (h > 150.0) return;
@@ -184,16 +191,7 @@ void Glulam_Worker(int typ, int guete, int art, double d1, double d2, double* fm
   if (nad && nad->Riss_Form == 2) fv_k = 3.5;
   Put(fv, fv_k);
   Put(fc90, g.fc90_k);
-  bool ft_written = false;
-  if (Along_Grain(art)) {
-    Put(ft, g.ft0_k);
-    Put(fc, g.fc0_k);
-    ft_written = true;
-  } else if (Across_Grain(art)) {
-    Put(ft, g.ft90_k);
-    Put(fc, g.fc90_k);
-    ft_written = true;
-  }
+  const bool ft_written = Put_Grain_Values(g, art, ft, fc);
   if (!kh) return;
   const double h = std::max(d1, d2);
   if (h >= 600.0) return;
@@ -506,10 +504,12 @@ void Fermacell_Worker(int guete, int art, double* fm, double* ft, double* fc, do
   }
 }
 
-// Highest grade index of a type for the strength lookup; -1 for types
-// without strengths here.
-int Festigkeit_Max_Guete(int typ) {
+// Highest grade index of a type for the strength and stiffness lookups; -1
+// for types without values there. Steico GLVL has the grades of Steico LVL
+// for strengths and grade 0 alone for moduli.
+int Max_Guete(int typ, bool steifigkeit = false) {
   switch (typ) {
+    case HMT_Steico_GLVL: return steifigkeit ? 0 : 2;
     case HMT_Nadelholz: case HMT_Furnierschichtholz: return 11;
     case HMT_Laubholz: return EC_Mode() ? 7 : 5;
     case HMT_BSH_EC: return 13;
@@ -522,7 +522,7 @@ int Festigkeit_Max_Guete(int typ) {
     case HMT_Kerto_S: return 0;
     case HMT_Kerto_Q: return 1;
     case HMT_Baubuche_GL75: return 1;
-    case HMT_Baubuche: case HMT_Steico_LVL: case HMT_Steico_GLVL: return 2;
+    case HMT_Baubuche: case HMT_Steico_LVL: return 2;
     default: return -1;
   }
 }
@@ -532,7 +532,7 @@ int Festigkeit_Max_Guete(int typ) {
 int Get_Material_Festigkeit(int typ, int guete, int nkl, int art, double d1, double d2,
                             double* fm, double* ft, double* fc, double* fv, double* fc90,
                             double* kh) {
-  const int max_guete = Festigkeit_Max_Guete(typ);
+  const int max_guete = Max_Guete(typ);
   if (max_guete < 0 || guete < 0 || guete > max_guete) return 0;
   switch (typ) {
     case HMT_Nadelholz:
@@ -567,7 +567,7 @@ int Get_Material_Festigkeit(int typ, int guete, int nkl, int art, double d1, dou
 
 double Get_Material_Werte_VM(int typ, int guete, int nkl, int alternativ) {
   double wert = 0.0;
-  const int max_guete = Festigkeit_Max_Guete(typ);
+  const int max_guete = Max_Guete(typ);
   if (max_guete < 0 || guete < 0 || guete > max_guete) {
     // Fermacell answers 0.0 for any grade as well.
     return 0.0;
@@ -695,27 +695,6 @@ int LVL_Kind_Group(int art) {
   }
 }
 
-// Highest grade of the stiffness lookup; -1 for types without moduli here.
-int Steifigkeit_Max_Guete(int typ) {
-  switch (typ) {
-    case HMT_Steico_GLVL: return 0;
-    case HMT_Nadelholz: case HMT_Furnierschichtholz: return 11;
-    case HMT_Laubholz: return EC_Mode() ? 7 : 5;
-    case HMT_BSH_EC: return 13;
-    case HMT_BSH_DIN: return 7;
-    case HMT_OSB: case HMT_Gipskarton: return 2;
-    case HMT_Sperrholz: return 5;
-    case HMT_Spanplatte: return 3;
-    case HMT_Faserplatte: return 1;
-    case HMT_Fermacell: return 4;
-    case HMT_Kerto_S: return 0;
-    case HMT_Kerto_Q: return 1;
-    case HMT_Baubuche_GL75: return 1;
-    case HMT_Baubuche: case HMT_Steico_LVL: return 2;
-    default: return -1;
-  }
-}
-
 // 5 % fractiles from the mean moduli: E_05 = E_mean·f_E, G_05 = G_mean·f_G
 // with (numerator, denominator) per type; the ratios follow EN 338 (2/3 for
 // softwood) and the glulam and hardwood tables (5/6).
@@ -735,7 +714,7 @@ Fraktil Fraktil_Faktoren(int typ) {
 
 int Get_Material_Steifigkeit(int typ, int guete, int art, double t, double* E_mean,
                              double* G_mean, double* E_05, double* G_05) {
-  const int max_guete = Steifigkeit_Max_Guete(typ);
+  const int max_guete = Max_Guete(typ, true);
   if (max_guete < 0 || guete < 0 || guete > max_guete) return 0;
   switch (typ) {
     case HMT_Nadelholz: case HMT_Furnierschichtholz: case HMT_Laubholz: case HMT_BSH_EC:

@@ -1,5 +1,6 @@
 // Moduli, densities and k_mod of the timber material library, worked by hand
 // from the tables (moduli in N/mm², returned × 1000 as kN/m²).
+#include <cstddef>
 #include <cstring>
 
 #include "tests/timber/timber_fixture.h"
@@ -206,6 +207,32 @@ TEST_F(Stiffness, KmodBoards) {
   EXPECT_DOUBLE_EQ(kmod, 1.10);
   Get_Material_kmod(HMT_Gipskarton, 0, 2, 0, &kmod, nullptr);
   EXPECT_DOUBLE_EQ(kmod, 0.15);
+}
+
+}  // namespace
+}  // namespace kuvo::testing_timber
+
+namespace kuvo::testing_timber {
+namespace {
+
+// The free material: type 14 or -999, or grade -999; its embedding law is
+// the tail of the record, so the embedding functions can take its address.
+TEST(FreeMaterial, SelectionAndRecordTail) {
+  EXPECT_EQ(Is_Freies_Material(14, 0), 1);
+  EXPECT_EQ(Is_Freies_Material(-999, 3), 1);
+  EXPECT_EQ(Is_Freies_Material(4, -999), 1);
+  EXPECT_EQ(Is_Freies_Material(4, 0), 0);
+  EXPECT_EQ(Is_Freies_Material(15, 0), 0);
+  EXPECT_EQ(offsetof(Holzwerkstoff_Frei, Lochleibung) + sizeof(VM_Lochleibungsansatz),
+            sizeof(Holzwerkstoff_Frei));
+  // An all-zero record is a valid free material: density 0, k_mod 0.
+  const Holzwerkstoff_Frei zero{};
+  double rho = -1, kmod = -1;
+  EXPECT_EQ(Get_Material_Rohdichte(14, 0, 0, &rho, &zero), 1);
+  EXPECT_DOUBLE_EQ(rho, 0.0);
+  EXPECT_EQ(Get_Material_kmod(14, 0, 3, 4, &kmod, &zero), 1);
+  EXPECT_DOUBLE_EQ(kmod, 0.0);
+  EXPECT_EQ(Get_Material_kmod(14, 0, 4, 4, &kmod, &zero), 0);
 }
 
 }  // namespace
