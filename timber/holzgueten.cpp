@@ -6,7 +6,7 @@
 #include "codes/nad.h"
 #include "timber/steico.h"
 
-namespace kuvo {
+namespace kuvo::timber {
 
 // Grade tables. Softwood and hardwood after DIN 1052:2008 Tab. F.5/F.7 and
 // EN 338:2009; glulam after EN 14080:2013 (type 2) and DIN 1052 Tab. F.9 with
@@ -998,4 +998,4 @@ double Get_Fermacell_Dicke(int guete) {
   return guete >= 0 && guete <= 4 ? kDicke_mm[guete] : 0.0;
 }
 
-}  // namespace kuvo
+}  // namespace kuvo::timber

@@ -15,9 +15,12 @@
 // Design code: the timber annex block (Get_Holz_NAD_Block, codes/nad.h) is
 // read at every call; null selects DIN 1052, a block EN 1995-1-1 with that
 // national annex. Nothing here keeps a copy of it.
+//
+// The library lives in kuvo::timber: the building model names the wall
+// materials with a Get_Material_Name of its own.
 #pragma once
 
-namespace kuvo {
+namespace kuvo::timber {
 
 // Material type codes (Holz_Materialtyp), -13 to 19.
 enum Holz_Materialtyp : int {
@@ -147,4 +150,4 @@ struct Holz_Aluminium_Block {
 };
 const Holz_Aluminium_Block* Get_Holz_Aluminium_Block();
 
-}  // namespace kuvo
+}  // namespace kuvo::timber

@@ -9,7 +9,7 @@
 #include "timber/metall_provider.h"
 #include "timber/steico.h"
 
-namespace kuvo {
+namespace kuvo::timber {
 
 namespace {
 
@@ -430,4 +430,4 @@ const char* Get_VM_Typname(int vm_typ, int generisch) {
   return buffers[vm_typ + 2].c_str();
 }
 
-}  // namespace kuvo
+}  // namespace kuvo::timber

@@ -7,7 +7,7 @@
 
 #include "common/viewarea.h"
 
-namespace kuvo {
+namespace kuvo::timber {
 
 // Builds all lists at the first call (and the screw lists and both Steico
 // tables, each once).
@@ -41,4 +41,4 @@ enum class Schrauben_Liste { Kopf, Gewinde, Spitze, Durchmesser };
 Choice_Entry* Get_SPAX_Stringlist(Schrauben_Liste liste, int* anzahl);
 Choice_Entry* Get_ASSY_Stringlist(Schrauben_Liste liste, int* anzahl);
 
-}  // namespace kuvo
+}  // namespace kuvo::timber

@@ -1,6 +1,6 @@
 #include "timber/metall_provider.h"
 
-namespace kuvo {
+namespace kuvo::timber {
 
 namespace {
 const Holz_Metall_Provider* Provider = nullptr;
@@ -28,4 +28,4 @@ double Holz_AlGuete_fu(int id) {
   return Provider && Provider->AlGuete_fu ? Provider->AlGuete_fu(id) : 0.0;
 }
 
-}  // namespace kuvo
+}  // namespace kuvo::timber

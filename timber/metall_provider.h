@@ -6,7 +6,7 @@
 // provider the names are "nicht definiert" and the strengths 0.0.
 #pragma once
 
-namespace kuvo {
+namespace kuvo::timber {
 
 struct Holz_Metall_Provider {
   // f_u in N/mm² of a steel grade code (bit 0x8000 a user grade, high word
@@ -29,4 +29,4 @@ const char* Holz_StGuete_Name(int code);
 const char* Holz_AlGuete_Name(int id);
 double Holz_AlGuete_fu(int id);
 
-}  // namespace kuvo
+}  // namespace kuvo::timber

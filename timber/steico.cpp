@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace kuvo {
+namespace kuvo::timber {
 
 Steico_Tabelle Steico_Joist_Tabelle{};
 Steico_Tabelle Steico_Wall_Tabelle{};
@@ -196,4 +196,4 @@ double Get_Steico_kmod(int nkl, int kled) {
   return 0.0;
 }
 
-}  // namespace kuvo
+}  // namespace kuvo::timber

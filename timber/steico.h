@@ -6,7 +6,7 @@
 
 #include "common/viewarea.h"
 
-namespace kuvo {
+namespace kuvo::timber {
 
 struct Steico_Produkt {
   char Name[255];      // series prefix and "b/h" in mm
@@ -65,4 +65,4 @@ void Calc_Steico_Produkt_Werte(const Steico_Tabelle* tabelle, int zeile, double 
 // 0.0 elsewhere.
 double Get_Steico_kmod(int nkl, int kled);
 
-}  // namespace kuvo
+}  // namespace kuvo::timber

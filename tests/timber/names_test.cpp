@@ -4,7 +4,7 @@
 #include "tests/timber/timber_fixture.h"
 #include "timber/holzgueten.h"
 
-namespace kuvo::testing_timber {
+namespace kuvo::timber::testing {
 namespace {
 
 using Names = TimberTest;
@@ -116,4 +116,4 @@ TEST_F(Names, Kc90) {
 }
 
 }  // namespace
-}  // namespace kuvo::testing_timber
+}  // namespace kuvo::timber::testing

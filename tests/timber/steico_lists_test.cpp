@@ -6,7 +6,7 @@
 #include "timber/holzlisten.h"
 #include "timber/steico.h"
 
-namespace kuvo::testing_timber {
+namespace kuvo::timber::testing {
 namespace {
 
 using Steico = TimberTest;
@@ -163,4 +163,4 @@ TEST_F(Lists, ScrewLists) {
 }
 
 }  // namespace
-}  // namespace kuvo::testing_timber
+}  // namespace kuvo::timber::testing

@@ -6,7 +6,7 @@
 #include "tests/timber/timber_fixture.h"
 #include "timber/holzgueten.h"
 
-namespace kuvo::testing_timber {
+namespace kuvo::timber::testing {
 namespace {
 
 constexpr double kUnset = -77.0;
@@ -210,9 +210,9 @@ TEST_F(Stiffness, KmodBoards) {
 }
 
 }  // namespace
-}  // namespace kuvo::testing_timber
+}  // namespace kuvo::timber::testing
 
-namespace kuvo::testing_timber {
+namespace kuvo::timber::testing {
 namespace {
 
 // The free material: type 14 or -999, or grade -999; its embedding law is
@@ -236,4 +236,4 @@ TEST(FreeMaterial, SelectionAndRecordTail) {
 }
 
 }  // namespace
-}  // namespace kuvo::testing_timber
+}  // namespace kuvo::timber::testing

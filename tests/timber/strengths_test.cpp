@@ -5,7 +5,7 @@
 #include "tests/timber/timber_fixture.h"
 #include "timber/holzgueten.h"
 
-namespace kuvo::testing_timber {
+namespace kuvo::timber::testing {
 namespace {
 
 constexpr double kUnset = -77.0;  // caller's preset, must survive unwritten outputs
@@ -282,4 +282,4 @@ TEST_F(Strengths, WerteVM) {
 }
 
 }  // namespace
-}  // namespace kuvo::testing_timber
+}  // namespace kuvo::timber::testing

@@ -16,7 +16,7 @@
 #include "timber/holzlisten.h"
 #include "timber/steico.h"
 
-namespace kuvo::testing_timber {
+namespace kuvo::timber::testing {
 namespace {
 
 using Row = std::vector<std::string>;
@@ -797,4 +797,4 @@ TEST_F(Tables, Kc90Rows) {
 }
 
 }  // namespace
-}  // namespace kuvo::testing_timber
+}  // namespace kuvo::timber::testing

@@ -11,7 +11,7 @@
 #include "codes/nad.h"
 #include "timber/metall_provider.h"
 
-namespace kuvo::testing_timber {
+namespace kuvo::timber::testing {
 
 inline double Stub_StGuete_fu(int) { return 360.0; }  // first row "S235JR (St37-2)"
 inline const char* Stub_StGuete_Name(int code) {
@@ -46,4 +46,4 @@ class TimberTest : public ::testing::Test {
   NAD_EC5_Params ec5;
 };
 
-}  // namespace kuvo::testing_timber
+}  // namespace kuvo::timber::testing
