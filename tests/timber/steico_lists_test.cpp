@@ -47,6 +47,7 @@ TEST_F(Steico, ProductFormulas) {
 
 TEST_F(Steico, BuiltOnceWithTheFirstFactor) {
   Init_Steico_Joist_Tabelle(1000);
+  Init_Steico_Wall_Tabelle(1000);
   Init_Steico_Joist_Tabelle(1);
   EXPECT_EQ(Steico_Joist_Tabelle.Faktor, 1000);
   EXPECT_DOUBLE_EQ(Steico_Joist_Tabelle.Zeilen[0].E_eff, 14044e3);
