@@ -1,0 +1,49 @@
+// Shared set-up of the timber material tests: a steel/aluminium provider stub
+// with the values of the steel tables the tests rely on, and the timber annex
+// block switched between DIN 1052 (null) and a local EC5 block.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "codes/ec5.h"
+#include "codes/nad.h"
+#include "timber/metall_provider.h"
+
+namespace kuvo::timber::testing {
+
+inline double Stub_StGuete_fu(int) { return 360.0; }  // first row "S235JR (St37-2)"
+inline const char* Stub_StGuete_Name(int code) {
+  if (code == 5) return "S235 (St37)";
+  if (code == 7) return "S355 (St52)";
+  if (code == 0) return "S235JR (St37-2)";
+  return "Stahlgüte";
+}
+inline const char* Stub_AlGuete_Name(int id) {
+  static std::string names[51];
+  if (id == 0) return "3004 H14";
+  if (id == 50) return "8011A H26";
+  if (id < 0 || id > 50) return "Legierung";
+  names[id] = "Legierung " + std::to_string(id);
+  return names[id].c_str();
+}
+inline double Stub_AlGuete_fu(int) { return 170.0; }
+
+inline const Holz_Metall_Provider kStub = {Stub_StGuete_fu, Stub_StGuete_Name,
+                                           Stub_AlGuete_Name, Stub_AlGuete_fu};
+
+class TimberTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Set_Holz_Metall_Provider(&kStub);
+    Init_NAD_EC5_Params(&ec5);
+    Set_Holz_NAD_Block(nullptr);
+  }
+  void TearDown() override { Set_Holz_NAD_Block(nullptr); }
+  void EC() { Set_Holz_NAD_Block(&ec5); }
+  void DIN() { Set_Holz_NAD_Block(nullptr); }
+  NAD_EC5_Params ec5;
+};
+
+}  // namespace kuvo::timber::testing

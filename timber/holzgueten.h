@@ -1,0 +1,153 @@
+// The timber material library: material type codes and grades, the grade
+// tables of solid timber, glulam and Baubuche GL75, the names of materials,
+// grades and fastener types, strengths (EN 1995-1-1 / DIN 1052 with the
+// board standards EN 12369-1, EN 300, EN 312, EN 622, EN 520), moduli,
+// densities, k_mod, γ_M and k_c,90.
+//
+// Units: strengths and moduli are returned in kN/m² (the N/mm² values of the
+// tables times 1000), densities in kg/m³, thicknesses and section sides are
+// given in mm.
+//
+// Lookups write through optional output pointers (a null pointer is not
+// written) and answer 1 when type and grade are known, else 0. An answer of
+// 1 does not promise that every output was written: callers preset them.
+//
+// Design code: the timber annex block (Get_Holz_NAD_Block, codes/nad.h) is
+// read at every call; null selects DIN 1052, a block EN 1995-1-1 with that
+// national annex. Nothing here keeps a copy of it.
+//
+// The library lives in kuvo::timber: the building model names the wall
+// materials with a Get_Material_Name of its own.
+#pragma once
+
+namespace kuvo::timber {
+
+// Material type codes (Holz_Materialtyp), -13 to 19.
+enum Holz_Materialtyp : int {
+  HMT_Steico_Joist = -13,
+  HMT_Steico_Wall = -12,
+  HMT_Steico_GLVL = -11,
+  HMT_Vollholz_C24 = -10,   // read by the density lookup as softwood C24
+  HMT_Nadelholz = 0,
+  HMT_Laubholz = 1,
+  HMT_BSH_EC = 2,
+  HMT_BSH_DIN = 3,
+  HMT_OSB = 4,
+  HMT_Gipskarton = 5,
+  HMT_Sperrholz = 6,
+  HMT_Spanplatte = 7,
+  HMT_Faserplatte = 8,
+  HMT_Fermacell = 9,
+  HMT_Kerto_S = 10,
+  HMT_Kerto_Q = 11,
+  HMT_Stahlblech = 12,
+  HMT_Furnierschichtholz = 13,
+  HMT_Frei = 14,
+  HMT_Ohne = 15,
+  HMT_Aluminiumblech = 16,
+  HMT_Baubuche_GL75 = 17,
+  HMT_Baubuche = 18,
+  HMT_Steico_LVL = 19,
+};
+constexpr int kHolz_Frei_Code = -999;  // type or grade of the free material
+
+// One row of a grade table: moduli and strengths in N/mm², density in kg/m³.
+struct Holzguete {
+  const char* Name;
+  double E0_mean, E90_mean, G_mean, rho_k;
+  double fm_k, ft0_k, ft90_k, fc0_k, fc90_k, fv_k;
+};
+
+// The seven grade tables (constant, process-wide).
+extern const Holzguete Nadelholz_DIN[12];
+extern const Holzguete Nadelholz_EC[12];
+extern const Holzguete Laubholz_DIN[6];
+extern const Holzguete Laubholz_EC[8];
+extern const Holzguete BSH_EC_Tabelle[14];
+// Rows 0-7 the grades of type 3; rows 8-15 the same grades with the shear
+// strength used in EC mode (and other ft,90,k).
+extern const Holzguete BSH_DIN_Tabelle[16];
+extern const Holzguete Baubuche_GL75_Tabelle[2];
+
+// The user-defined embedding law f_h,k = c0 · d^c1 · t^c2 · ρ^c3 (d, t in mm,
+// ρ in kg/m³), used only while Aktiv is nonzero.
+struct VM_Lochleibungsansatz {
+  double c0, c1, c2, c3;
+  int Aktiv;
+};
+
+// The user-defined wood-based panel ("Freies Material"); strengths and moduli
+// in N/mm², density in kg/m³. The arrays of four follow the kinds of stress
+// "Platte parallel", "Platte senkrecht", "Scheibe parallel", "Scheibe
+// senkrecht".
+struct Holzwerkstoff_Frei {
+  int Typ;            // behaves like 4 OSB, 5, 6, 7 or 8
+  char Name[100];
+  double E_mean[4];
+  double G_mean[4];
+  double rho_k;
+  double fm_k[4];
+  double ft_k[4];
+  double fc_k[4];
+  double fv_k[4];
+  double kmod[3][5];  // service class 1-3 by load-duration class 0-4
+  double kdef[3];
+  double gamma_M;
+  VM_Lochleibungsansatz Lochleibung;  // the tail of the record
+};
+
+// 1 when type or grade marks the free material (type 14 or -999, grade -999).
+int Is_Freies_Material(int typ, int guete);
+
+// Names. Each answers a text buffer of its own, valid until the same function
+// is asked again (Get_VM_Typname: one buffer per fastener type code). Only the
+// low byte of the material type counts, taken as a signed code.
+const char* Get_Material_Name(int typ, int guete);
+const char* Get_Material_Guetename(int typ, int guete);
+const char* Get_VM_Typname(int vm_typ, int generisch);
+// Board thickness in mm of a Fermacell grade; 0.0 outside 0-4.
+double Get_Fermacell_Dicke(int guete);
+
+// Characteristic strengths of one kind of stress (0-9), in kN/m². d1, d2 are
+// the section sides (boards: d1 the thickness). Answers 0 with nothing
+// written for an unknown type or grade, else 1.
+int Get_Material_Festigkeit(int typ, int guete, int nkl, int art, double d1, double d2,
+                            double* fm, double* ft, double* fc, double* fv, double* fc90,
+                            double* kh);
+// The compressive strength across the grain or the board (kN/m²; 0.0 when
+// there is none) of the fastener calculation and the timber wall modules.
+double Get_Material_Werte_VM(int typ, int guete, int nkl, int alternativ);
+
+// E_mean, G_mean, E_05, G_05 (kN/m²) for one kind of stress and thickness t
+// (mm). Answers 0 for an unknown type or grade, else 1 (also when the
+// material has no value for the kind or thickness).
+int Get_Material_Steifigkeit(int typ, int guete, int art, double t, double* E_mean,
+                             double* G_mean, double* E_05, double* G_05);
+// Characteristic density ρ_k in kg/m³. Steel plate answers 78500 and
+// aluminium sheet 27000: the callers take these as weights in daN/m³ and rely
+// on them.
+int Get_Material_Rohdichte(int typ, int guete, double t, double* rho_k,
+                           const Holzwerkstoff_Frei* frei);
+// k_mod by service class (0: no modification) and load-duration class (0
+// "ständig" to 4 "sehr kurz", 5 wind, 6 and 7 as 4).
+int Get_Material_kmod(int typ, int guete, int nkl, int kled, double* kmod,
+                      const Holzwerkstoff_Frei* frei);
+
+// γ_M of a member's material (EN 1995-1-1 Table 2.3 with the annex; DIN 1052
+// 1.3 and 1.0 accidental).
+double Get_gammaM_Material(signed char typ, int guete, int aussergewoehnlich);
+
+// k_c,90 of a loaded sill or plate (EN 1995-1-1 6.1.5): l1 the distance of the
+// loaded areas, h the depth of the member, same unit.
+double Get_kc90(int typ, double l1, double h);
+
+// The aluminium block: partial factors of aluminium (EN 1999-1-1, 6.1.3,
+// recommended values). Nothing in the program sets an annex block for
+// aluminium, so one constant record stands in for it.
+struct Holz_Aluminium_Block {
+  double gamma_M1;  // material factor of members
+  double gamma_M2;  // plate bearing
+};
+const Holz_Aluminium_Block* Get_Holz_Aluminium_Block();
+
+}  // namespace kuvo::timber

@@ -1,0 +1,44 @@
+// Choice lists of the timber material pickers and of the user-defined screws
+// of two makers. The lists are built once and kept to the end of the
+// process; their texts never change. Entries are Choice_Entry (colour index
+// and text); the colour word of the material lists is painted at every call
+// of Init_Material_Stringlists.
+#pragma once
+
+#include "common/viewarea.h"
+
+namespace kuvo::timber {
+
+// Builds all lists at the first call (and the screw lists and both Steico
+// tables, each once).
+void Create_Material_Stringlists();
+void Init_SPAX_Stringlists();
+void Init_ASSY_Stringlists();
+
+// The list of a code (-13 to 19, list codes -5 to -1, -999) with its field
+// width in characters and its number of entries, every entry painted with the
+// colour. Code -999 answers null with width 4 and count 1; any other unknown
+// code null with the outputs untouched.
+Choice_Entry* Init_Material_Stringlists(int code, int* breite, int* anzahl, int farbe);
+
+// One entry of the sheathing list: colour, text, material type code.
+struct Beplankung_Eintrag {
+  int colour;
+  const char* text;
+  int value;
+};
+// The sheathing materials 4 to 11, 14 and 15 (width 11, 10 entries); the
+// texts are fresh copies at each call.
+Beplankung_Eintrag* Give_Beplankung_SCView_Stringlist2(int* breite, int* anzahl, int farbe);
+
+// The grade names of a list type (4-11, 18, 19 and -11), or null; *anzahl the
+// number of names.
+const char* const* Get_Material_Listennamen(int typ, int* anzahl);
+
+// The screw-maker lists (head shapes, threads, tips, diameters); *anzahl the
+// number of entries.
+enum class Schrauben_Liste { Kopf, Gewinde, Spitze, Durchmesser };
+Choice_Entry* Get_SPAX_Stringlist(Schrauben_Liste liste, int* anzahl);
+Choice_Entry* Get_ASSY_Stringlist(Schrauben_Liste liste, int* anzahl);
+
+}  // namespace kuvo::timber
