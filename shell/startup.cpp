@@ -5,6 +5,8 @@
 #include "codes/nad.h"
 #include "codes/nadold.h"
 #include "codes/nadprint.h"
+#include "codes/alguete.h"
+#include "codes/stguete.h"
 #include "common/jztglue.h"
 #include "common/kfile.h"
 #include "distribution/vloadsum.h"
@@ -27,6 +29,7 @@
 #include "loads/lastschema.h"
 #include "loads/storey_tables.h"
 #include "shell/modules.h"
+#include "timber/metall_provider.h"
 #include "shell/walltable.h"
 #include "model/objekt.h"
 #include "shell/planraster.h"
@@ -138,6 +141,12 @@ void Register_Modules() {
   chapters.print_nad_ec3 = &Print_NAD_EC3_Params;
   chapters.print_nad_ec5 = &Print_NAD_EC5_Params;
   chapters.print_nad_ec6 = &Print_NAD_EC6_Params;
+  // The timber library names plates and fastener steels from the grade and
+  // alloy tables; its material lists copy the names once, so this comes
+  // before anything builds them.
+  static const timber::Holz_Metall_Provider metall{&Get_StGuete_fu, &Get_StGuete_Name, &Get_AlGuete_Name,
+                                                   &Get_AlGuete_fu};
+  timber::Set_Holz_Metall_Provider(&metall);
   Register_PlateShemes_Section();
   Register_PlateShemes_Chapter();
   Register_Actions_Module();

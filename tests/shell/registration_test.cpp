@@ -17,6 +17,8 @@
 #include "model/objekt.h"
 #include "model/project.h"
 #include "shell/startup.h"
+#include "timber/metall_provider.h"
+#include "codes/alguete.h"
 #include "walltypes/requests.h"
 
 namespace {
@@ -83,6 +85,16 @@ TEST_F(Registration, UserDefinedElementsAnswerAndUnbuiltMaterialsDoNot) {
   EXPECT_DOUBLE_EQ(s.C, 1.0e6);
   Objekt* stone = Add_Wall(2, 0, 5, 4, 5, MAT_MAUERWERK);
   EXPECT_FALSE(Request_Steifigkeit(*stone, 4.0, 3.0, Steifigkeit_Schalter{}, s));
+}
+
+// The timber library answers plate and fastener steels from the grade and
+// alloy tables: code 5 "S235 (St37)" with f_u 360 N/mm² (DIN 18800-1
+// Tab. 1: St 37 f_u = 360), alloy 43 "6082 T6/T651 > 6".
+TEST_F(Registration, TimberReadsSteelGradesAndAlloysFromTheTables) {
+  EXPECT_STREQ(timber::Holz_StGuete_Name(5), "S235 (St37)");
+  EXPECT_DOUBLE_EQ(timber::Holz_StGuete_fu(5), 360.0);
+  EXPECT_STREQ(timber::Holz_AlGuete_Name(43), "6082 T6/T651 > 6");
+  EXPECT_DOUBLE_EQ(timber::Holz_AlGuete_fu(43), Get_AlGuete_fu(43));
 }
 
 // Under the Eurocodes with the annex switch on, the annex chapter holds the
