@@ -102,18 +102,19 @@ const Eckpunkt_Extremes& Get_Deformation_Extremes(int c, int k) {
 void Append_Action_Term(Text& text, double factor, const Text& actionText, const std::string& actionName) {
   if (!text.has_value() || !actionText.has_value() || factor == 0.0) return;
   if (actionText->size() < kTextKopfLaenge + 1) return;  // only its head
-  const bool first = text->size() <= kTextKopfLaenge;
-  char buf[48];
-  std::snprintf(buf, sizeof buf, first ? "%.2f * ( " : " + %.2f * ( ", factor);
-  *text += buf;
+  std::string& t = *text;
+  if (t.size() > kTextKopfLaenge) t += " + ";
+  t += Factor_Text(factor);
+  t += " * ( ";
   if (actionText->size() > kMaxActionText) {
     // Too long to repeat whole: the action is named instead, so that the text
     // still lists every action whose values the combination holds.
-    *text += "Einwirkung " + actionName;
+    t += "Einwirkung ";
+    t += actionName;
   } else {
-    *text += actionText->substr(kTextKopfLaenge);
+    t.append(*actionText, kTextKopfLaenge);
   }
-  *text += " )\n";
+  t += " )\n";
 }
 
 int Count_Einwirkungen_of_Type(int type) {
