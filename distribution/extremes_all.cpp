@@ -86,7 +86,7 @@ void Ensure_Head(Text& t) {
   if (!t.has_value()) t = std::string(kTextKopf);
 }
 
-std::string Action_Name(const Einwirkung& a) { return a.display_text; }
+const std::string& Action_Name(const Einwirkung& a) { return a.display_text; }
 
 }  // namespace
 
@@ -200,9 +200,23 @@ int Calc_Extremes_of_All() {
     const std::vector<Einwirkung*> leaders = Leading_Actions(
         ls.head, [](const Einwirkung& a) { return a.type != EWT_STAENDIG && a.type != EWT_SONDERLAST; },
         [s](const Einwirkung& a) { return Takes_Part(a, s); });
+    // The text of an entry lists every taking part action with its factor;
+    // the search keeps only the governing leading action of each entry, and
+    // the text is formed once from it afterwards.
+    auto combination_text = [&](size_t j, const Einwirkung* L, int entry) {
+      Text t = std::string(kTextKopf);
+      for (Einwirkung* A = ls.head; A != nullptr; A = A->next) {
+        if (!Takes_Part(*A, s)) continue;
+        Append_Action_Term(t, Situation_Factor(*A, s, A == L), Source(*A, s)[j].Entry_Text(entry), Action_Name(*A));
+      }
+      return t;
+    };
     for (size_t j = 0; j < objs.size(); ++j) {
       Objekt_Extremes& rec = arr[j];
-      for (Einwirkung* L : leaders) {
+      std::array<int, 16> governing;
+      governing.fill(-1);
+      for (size_t li = 0; li < leaders.size(); ++li) {
+        Einwirkung* L = leaders[li];
         Zeilen8x8 Smax{}, Smin{};
         for (Einwirkung* A = ls.head; A != nullptr; A = A->next) {
           if (!Takes_Part(*A, s)) continue;
@@ -215,28 +229,20 @@ int Calc_Extremes_of_All() {
               Smin[i][c] += f * src[j].minRow[i][c];
             }
         }
-        // The text of an entry lists every taking part action with its
-        // factor; it is formed only for the entries this leading action
-        // governs.
-        auto combination_text = [&](int entry) {
-          Text t = std::string(kTextKopf);
-          for (Einwirkung* A = ls.head; A != nullptr; A = A->next) {
-            if (!Takes_Part(*A, s)) continue;
-            Append_Action_Term(t, Situation_Factor(*A, s, A == L), Source(*A, s)[j].Entry_Text(entry),
-                               Action_Name(*A));
-          }
-          return t;
-        };
         for (int i = 0; i < 8; ++i) {
           if (Smax[i][i] > rec.maxRow[i][i]) {
             rec.maxRow[i] = Smax[i];
-            rec.maxText[static_cast<size_t>(i)] = combination_text(i);
+            governing[static_cast<size_t>(i)] = static_cast<int>(li);
           }
           if (Smin[i][i] < rec.minRow[i][i]) {
             rec.minRow[i] = Smin[i];
-            rec.minText[static_cast<size_t>(i)] = combination_text(8 + i);
+            governing[static_cast<size_t>(8 + i)] = static_cast<int>(li);
           }
         }
+      }
+      for (int e = 0; e < 16; ++e) {
+        const int li = governing[static_cast<size_t>(e)];
+        if (li >= 0) rec.Entry_Text(e) = combination_text(j, leaders[static_cast<size_t>(li)], e);
       }
       Group_Extreme_Texts(rec);
     }
