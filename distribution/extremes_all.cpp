@@ -158,6 +158,7 @@ int Calc_Extremes_of_All() {
   const std::vector<Objekt*>& objs = Get_Sorted_Objects();
   if (objs.size() != static_cast<size_t>(Get_Objekt_Count())) return 0;
   Loadstructure& ls = Get_Loadstructure();
+  const bool permanent = Count_Einwirkungen_of_Type(EWT_STAENDIG) > 0;
 
   for (int s = 0; s < 12; ++s) {
     const bool formed = (s <= 4 || s == SIT_EQU) ? timber
@@ -175,7 +176,15 @@ int Calc_Extremes_of_All() {
       r.minRow = {};
       r.maxRow = {};
       for (int e = 0; e < 16; ++e) {
-        r.Entry_Text(e).reset();
+        // With a permanent action every text starts with the head (3.2);
+        // the buffer of the last run is kept for it.
+        Text& t = r.Entry_Text(e);
+        if (!permanent)
+          t.reset();
+        else if (t.has_value())
+          t->assign(kTextKopf);
+        else
+          t = std::string(kTextKopf);
         r.label[static_cast<size_t>(e)].reset();
       }
     }
@@ -203,13 +212,15 @@ int Calc_Extremes_of_All() {
     // The text of an entry lists every taking part action with its factor;
     // the search keeps only the governing leading action of each entry, and
     // the text is formed once from it afterwards.
-    auto combination_text = [&](size_t j, const Einwirkung* L, int entry) {
-      Text t = std::string(kTextKopf);
+    auto combination_text = [&](size_t j, const Einwirkung* L, int entry, Text& t) {
+      if (t.has_value())
+        t->assign(kTextKopf);
+      else
+        t = std::string(kTextKopf);
       for (Einwirkung* A = ls.head; A != nullptr; A = A->next) {
         if (!Takes_Part(*A, s)) continue;
         Append_Action_Term(t, Situation_Factor(*A, s, A == L), Source(*A, s)[j].Entry_Text(entry), Action_Name(*A));
       }
-      return t;
     };
     for (size_t j = 0; j < objs.size(); ++j) {
       Objekt_Extremes& rec = arr[j];
@@ -242,7 +253,7 @@ int Calc_Extremes_of_All() {
       }
       for (int e = 0; e < 16; ++e) {
         const int li = governing[static_cast<size_t>(e)];
-        if (li >= 0) rec.Entry_Text(e) = combination_text(j, leaders[static_cast<size_t>(li)], e);
+        if (li >= 0) combination_text(j, leaders[static_cast<size_t>(li)], e, rec.Entry_Text(e));
       }
       Group_Extreme_Texts(rec);
     }
