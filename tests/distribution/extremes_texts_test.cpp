@@ -13,23 +13,6 @@ using kuvo_test::Calc_Test;
 
 namespace {
 
-Einwirkung* Text_Action(int type, int superposition, double gamma_sup, double gamma_inf, double psi0, double psi1,
-                        double psi2) {
-  Einwirkung* e = New_Einwirkung();
-  e->type = type;
-  e->superposition = superposition;
-  e->factors_auto = 0;
-  e->gamma_sup = gamma_sup;
-  e->gamma_inf = gamma_inf;
-  e->psi0 = psi0;
-  e->psi1 = psi1;
-  e->psi2 = psi2;
-  e->psiE = 1.0;
-  e->kled = 0;
-  e->display_text = std::to_string(e->number) + ": Einwirkung";
-  return e;
-}
-
 void Loads(Einwirkung* e, int cases, int seed) {
   for (int c = 0; c < cases; ++c) {
     Lastfall* l = New_Lastfall(LFA_NORMAL, e);
@@ -78,15 +61,15 @@ TEST_F(Calc_Test, TextsOfEveryExtremeWithThreeAlternativeActions) {
   Wall(3, 8, 0, 8, 4);
   Wall(4, 0, 0, 0, 0.4);
   Column(5, 8, 4);
-  Einwirkung* G = Text_Action(EWT_STAENDIG, 0, 1.35, 1.0, 1.0, 1.0, 1.0);
+  Einwirkung* G = kuvo_test::Factor_Action(EWT_STAENDIG, 0, 1.35, 1.0, 1.0, 1.0, 1.0);
   Loads(G, 2, 1);
-  Einwirkung* Q = Text_Action(EWT_VERAENDERLICH, 0, 1.5, 0.0, 0.7, 0.5, 0.3);
+  Einwirkung* Q = kuvo_test::Factor_Action(EWT_VERAENDERLICH, 0, 1.5, 0.0, 0.7, 0.5, 0.3);
   Loads(Q, 2, 2);
-  Einwirkung* A1 = Text_Action(EWT_VERAENDERLICH, 1, 1.5, 0.0, 0.6, 0.2, 0.0);
+  Einwirkung* A1 = kuvo_test::Factor_Action(EWT_VERAENDERLICH, 1, 1.5, 0.0, 0.6, 0.2, 0.0);
   Loads(A1, 3, 3);
-  Einwirkung* A2 = Text_Action(EWT_VERAENDERLICH, 1, 1.5, 0.0, 0.5, 0.2, 0.0);
+  Einwirkung* A2 = kuvo_test::Factor_Action(EWT_VERAENDERLICH, 1, 1.5, 0.0, 0.5, 0.2, 0.0);
   Loads(A2, 2, 4);
-  Einwirkung* A3 = Text_Action(EWT_SONDERLAST, 1, 1.0, 0.0, 1.0, 1.0, 1.0);
+  Einwirkung* A3 = kuvo_test::Factor_Action(EWT_SONDERLAST, 1, 1.0, 0.0, 1.0, 1.0, 1.0);
   Loads(A3, 3, 5);
   ASSERT_EQ(Calc_Extremes_of_Einwirkung(), 1);
   ASSERT_EQ(Calc_Extremes_of_All(), 1);
