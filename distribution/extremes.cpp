@@ -1,8 +1,11 @@
 // Extremes per action.
 #include "distribution/extremes.h"
 
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "model/project.h"
 
@@ -84,16 +87,35 @@ void Append_Text(Text& text, const char* add) {
   *text += add;
 }
 
+const std::string& Factor_Text(double factor) {
+  // A calculation uses a handful of factors; each is formatted once (the
+  // same bytes as "%.2f") instead of once per term. Compared by bit pattern,
+  // so that −0.0 and 0.0 keep their own texts.
+  static std::vector<std::pair<uint64_t, std::string>> cache;
+  const uint64_t bits = std::bit_cast<uint64_t>(factor);
+  for (const auto& c : cache)
+    if (c.first == bits) return c.second;
+  if (cache.size() >= 256) cache.clear();  // the strings are used at once, never kept
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.2f", factor);
+  cache.emplace_back(bits, buf);
+  return cache.back().second;
+}
+
 void Append_LoadCase_Term(Text& text, double factor, int number, int append) {
   if (!text.has_value() || factor == 0.0) return;
-  if (append == 0) text = std::string(kTextKopf);
-  const bool first = text->size() <= kTextKopfLaenge;
-  char buf[64];
-  if (factor == 1.0)
-    std::snprintf(buf, sizeof buf, first ? "[%d]" : " + [%d]", number);
-  else
-    std::snprintf(buf, sizeof buf, first ? "%.2f*[%d]" : " + %.2f*[%d]", factor, number);
-  *text += buf;
+  if (append == 0) text->assign(kTextKopf);
+  std::string& t = *text;
+  if (t.size() > kTextKopfLaenge) t += " + ";
+  if (factor != 1.0) {
+    t += Factor_Text(factor);
+    t += '*';
+  }
+  char buf[16];
+  const auto r = std::to_chars(buf, buf + sizeof buf, number);
+  t += '[';
+  t.append(buf, r.ptr);
+  t += ']';
 }
 
 int Prefer_On_Tie(int isMax, double current, double candidate, int component, double currentH,

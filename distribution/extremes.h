@@ -68,6 +68,8 @@ double Edge_Width(double L);
 
 // Text helpers.
 void Append_Text(Text& text, const char* add);
+// "%.2f" of a factor, formatted once per calculation.
+const std::string& Factor_Text(double factor);
 void Append_LoadCase_Term(Text& text, double factor, int number, int append);
 int Prefer_On_Tie(int isMax, double current, double candidate, int component, double currentH,
                   double candidateH);

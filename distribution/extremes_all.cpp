@@ -86,7 +86,7 @@ void Ensure_Head(Text& t) {
   if (!t.has_value()) t = std::string(kTextKopf);
 }
 
-std::string Action_Name(const Einwirkung& a) { return a.display_text; }
+const std::string& Action_Name(const Einwirkung& a) { return a.display_text; }
 
 }  // namespace
 
@@ -102,18 +102,19 @@ const Eckpunkt_Extremes& Get_Deformation_Extremes(int c, int k) {
 void Append_Action_Term(Text& text, double factor, const Text& actionText, const std::string& actionName) {
   if (!text.has_value() || !actionText.has_value() || factor == 0.0) return;
   if (actionText->size() < kTextKopfLaenge + 1) return;  // only its head
-  const bool first = text->size() <= kTextKopfLaenge;
-  char buf[48];
-  std::snprintf(buf, sizeof buf, first ? "%.2f * ( " : " + %.2f * ( ", factor);
-  *text += buf;
+  std::string& t = *text;
+  if (t.size() > kTextKopfLaenge) t += " + ";
+  t += Factor_Text(factor);
+  t += " * ( ";
   if (actionText->size() > kMaxActionText) {
     // Too long to repeat whole: the action is named instead, so that the text
     // still lists every action whose values the combination holds.
-    *text += "Einwirkung " + actionName;
+    t += "Einwirkung ";
+    t += actionName;
   } else {
-    *text += actionText->substr(kTextKopfLaenge);
+    t.append(*actionText, kTextKopfLaenge);
   }
-  *text += " )\n";
+  t += " )\n";
 }
 
 int Count_Einwirkungen_of_Type(int type) {
@@ -157,6 +158,7 @@ int Calc_Extremes_of_All() {
   const std::vector<Objekt*>& objs = Get_Sorted_Objects();
   if (objs.size() != static_cast<size_t>(Get_Objekt_Count())) return 0;
   Loadstructure& ls = Get_Loadstructure();
+  const bool permanent = Count_Einwirkungen_of_Type(EWT_STAENDIG) > 0;
 
   for (int s = 0; s < 12; ++s) {
     const bool formed = (s <= 4 || s == SIT_EQU) ? timber
@@ -174,7 +176,15 @@ int Calc_Extremes_of_All() {
       r.minRow = {};
       r.maxRow = {};
       for (int e = 0; e < 16; ++e) {
-        r.Entry_Text(e).reset();
+        // With a permanent action every text starts with the head (3.2);
+        // the buffer of the last run is kept for it.
+        Text& t = r.Entry_Text(e);
+        if (!permanent)
+          t.reset();
+        else if (t.has_value())
+          t->assign(kTextKopf);
+        else
+          t = std::string(kTextKopf);
         r.label[static_cast<size_t>(e)].reset();
       }
     }
@@ -199,9 +209,25 @@ int Calc_Extremes_of_All() {
     const std::vector<Einwirkung*> leaders = Leading_Actions(
         ls.head, [](const Einwirkung& a) { return a.type != EWT_STAENDIG && a.type != EWT_SONDERLAST; },
         [s](const Einwirkung& a) { return Takes_Part(a, s); });
+    // The text of an entry lists every taking part action with its factor;
+    // the search keeps only the governing leading action of each entry, and
+    // the text is formed once from it afterwards.
+    auto combination_text = [&](size_t j, const Einwirkung* L, int entry, Text& t) {
+      if (t.has_value())
+        t->assign(kTextKopf);
+      else
+        t = std::string(kTextKopf);
+      for (Einwirkung* A = ls.head; A != nullptr; A = A->next) {
+        if (!Takes_Part(*A, s)) continue;
+        Append_Action_Term(t, Situation_Factor(*A, s, A == L), Source(*A, s)[j].Entry_Text(entry), Action_Name(*A));
+      }
+    };
     for (size_t j = 0; j < objs.size(); ++j) {
       Objekt_Extremes& rec = arr[j];
-      for (Einwirkung* L : leaders) {
+      std::array<int, 16> governing;
+      governing.fill(-1);
+      for (size_t li = 0; li < leaders.size(); ++li) {
+        Einwirkung* L = leaders[li];
         Zeilen8x8 Smax{}, Smin{};
         for (Einwirkung* A = ls.head; A != nullptr; A = A->next) {
           if (!Takes_Part(*A, s)) continue;
@@ -214,28 +240,20 @@ int Calc_Extremes_of_All() {
               Smin[i][c] += f * src[j].minRow[i][c];
             }
         }
-        // The text of an entry lists every taking part action with its
-        // factor; it is formed only for the entries this leading action
-        // governs.
-        auto combination_text = [&](int entry) {
-          Text t = std::string(kTextKopf);
-          for (Einwirkung* A = ls.head; A != nullptr; A = A->next) {
-            if (!Takes_Part(*A, s)) continue;
-            Append_Action_Term(t, Situation_Factor(*A, s, A == L), Source(*A, s)[j].Entry_Text(entry),
-                               Action_Name(*A));
-          }
-          return t;
-        };
         for (int i = 0; i < 8; ++i) {
           if (Smax[i][i] > rec.maxRow[i][i]) {
             rec.maxRow[i] = Smax[i];
-            rec.maxText[static_cast<size_t>(i)] = combination_text(i);
+            governing[static_cast<size_t>(i)] = static_cast<int>(li);
           }
           if (Smin[i][i] < rec.minRow[i][i]) {
             rec.minRow[i] = Smin[i];
-            rec.minText[static_cast<size_t>(i)] = combination_text(8 + i);
+            governing[static_cast<size_t>(8 + i)] = static_cast<int>(li);
           }
         }
+      }
+      for (int e = 0; e < 16; ++e) {
+        const int li = governing[static_cast<size_t>(e)];
+        if (li >= 0) combination_text(j, leaders[static_cast<size_t>(li)], e, rec.Entry_Text(e));
       }
       Group_Extreme_Texts(rec);
     }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "distribution/calc.h"
 #include "distribution/extremes.h"
@@ -14,6 +15,24 @@
 #include "model/project.h"
 
 namespace kuvo_test {
+
+// Action with given factors; superposition 0 additiv, 1 alternativ.
+inline kuvo::Einwirkung* Factor_Action(int type, int superposition, double gamma_sup, double gamma_inf,
+                                       double psi0 = 1.0, double psi1 = 1.0, double psi2 = 1.0) {
+  kuvo::Einwirkung* e = kuvo::New_Einwirkung();
+  e->type = type;
+  e->superposition = superposition;
+  e->factors_auto = 0;
+  e->gamma_sup = gamma_sup;
+  e->gamma_inf = gamma_inf;
+  e->psi0 = psi0;
+  e->psi1 = psi1;
+  e->psi2 = psi2;
+  e->psiE = 1.0;
+  e->kled = 0;
+  e->display_text = std::to_string(e->number) + ": Einwirkung";
+  return e;
+}
 
 class Calc_Test : public ::testing::Test {
  protected:

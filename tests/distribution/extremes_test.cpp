@@ -11,22 +11,9 @@ using kuvo_test::Calc_Test;
 
 namespace {
 
-// Action with given factors; superposition 0 additiv, 1 alternativ.
 Einwirkung* Action(int type, int superposition, double gamma_sup, double gamma_inf, double psi0 = 1.0,
                    double psi1 = 1.0, double psi2 = 1.0) {
-  Einwirkung* e = New_Einwirkung();
-  e->type = type;
-  e->superposition = superposition;
-  e->factors_auto = 0;
-  e->gamma_sup = gamma_sup;
-  e->gamma_inf = gamma_inf;
-  e->psi0 = psi0;
-  e->psi1 = psi1;
-  e->psi2 = psi2;
-  e->psiE = 1.0;
-  e->kled = 0;
-  e->display_text = std::to_string(e->number) + ": Einwirkung";
-  return e;
+  return kuvo_test::Factor_Action(type, superposition, gamma_sup, gamma_inf, psi0, psi1, psi2);
 }
 
 // Load case with the per-wall load (qa, qe, H) on the object at position j.
@@ -412,4 +399,16 @@ TEST_F(Calc_Test, EarthquakeSituationTakesPsi2NotTheReducedPsiE) {
   ASSERT_EQ(Calc_Extremes_of_All(), 1);
   EXPECT_NEAR((*Get_Situation_Extremes(SIT_EB))[0].maxRow[K_QA][K_QA], 41.2, 1e-9);
   EXPECT_NEAR(Get_Deformation_Extremes(3, 0).max[0][0], 0.0066, 1e-12);
+}
+
+TEST_F(Calc_Test, FactorTextsFormatTwoDecimalsOncePerFactor) {
+  // "%.2f" rounds the exact binary value: 1.005 is stored as 1.00499999…,
+  // 2.675 as 2.67499999…; 0.125 is exact and rounds to even; −0.0 keeps
+  // its sign. A factor asked again answers the same text.
+  const struct {
+    double factor;
+    const char* text;
+  } kCases[] = {{1.35, "1.35"}, {1.005, "1.00"}, {2.675, "2.67"}, {0.125, "0.12"},
+                {-0.0, "-0.00"}, {0.0, "0.00"},  {1.5, "1.50"},   {1.35, "1.35"}};
+  for (const auto& c : kCases) EXPECT_EQ(Factor_Text(c.factor), c.text) << c.factor;
 }
