@@ -125,14 +125,14 @@ void Print_Wall_Extremes_Table(FILE* doc, const std::vector<Objekt_Extremes>& re
       if (rec.flag[static_cast<size_t>(i)] == 0) continue;
       qdl::Write_Raw(doc, kMaxLabel[i]);
       Print_Wall_Values(doc, rec.maxRow[static_cast<size_t>(i)], i);
-      Print_LoadCase_Text(doc, rec.maxText[static_cast<size_t>(i)]);
+      Print_LoadCase_Text(doc, rec.Max_Text(i));
       qdl::Write_Raw(doc, "\n         ");
     }
     for (int i = 0; i < 8; ++i) {
       if (rec.flag[static_cast<size_t>(8 + i)] == 0) continue;
       qdl::Write_Raw(doc, kMinLabel[i]);
       Print_Wall_Values(doc, rec.minRow[static_cast<size_t>(i)], i);
-      Print_LoadCase_Text(doc, rec.minText[static_cast<size_t>(i)]);
+      Print_LoadCase_Text(doc, rec.Min_Text(i));
       qdl::Write_Raw(doc, "\n         ");
     }
   }
@@ -152,11 +152,11 @@ void Print_Column_Extremes_Table(FILE* doc, const std::vector<Objekt_Extremes>& 
     first = false;
     qdl::Write_Raw(doc, "╬Hmax V╬r  ");
     qdl::Write_Data(doc, " ╬H%10.2f╬r", rec.maxRow[0][0]);
-    Print_LoadCase_Text(doc, rec.maxText[0]);
+    Print_LoadCase_Text(doc, rec.Max_Text(0));
     qdl::Write_Raw(doc, "\n          ");
     qdl::Write_Raw(doc, "╬Hmin V╬r  ");
     qdl::Write_Data(doc, " ╬H%10.2f╬r", rec.minRow[0][0]);
-    Print_LoadCase_Text(doc, rec.minText[0]);
+    Print_LoadCase_Text(doc, rec.Min_Text(0));
   }
 }
 

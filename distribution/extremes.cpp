@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 #include "model/project.h"
@@ -17,16 +18,16 @@ void Release_Einwirkung_Extremes(Einwirkung* e) {
   if (e == nullptr) return;
   delete e->extremes;
   e->extremes = nullptr;
+  Forget_Situation_Extremes();
 }
 
 bool Is_Permanent_Like(int type) {
   return type == EWT_STAENDIG || type == EWT_FLUESSIGKEIT || type == EWT_VORSPANNUNG;
 }
 
-// Sets an array up for the objects: rows 0, every text the bare head, no
-// labels. Records of the last run are reused in place (their text buffers
-// keep their capacity), which spares the allocator most of its work on
-// large storeys.
+// Sets an array up for the objects: rows 0, no terms, no labels. Records of
+// the last run are reused in place (their term lists keep their capacity),
+// so that a calculation of an unchanged storey allocates nothing.
 void Setup_Extremes_Array(std::vector<Objekt_Extremes>& a, const std::vector<Objekt*>& objs) {
   a.resize(objs.size());
   for (size_t j = 0; j < objs.size(); ++j) {
@@ -35,20 +36,279 @@ void Setup_Extremes_Array(std::vector<Objekt_Extremes>& a, const std::vector<Obj
     r.flag = {};
     r.minRow = {};
     r.maxRow = {};
-    for (int e = 0; e < 16; ++e) {
-      Text& t = r.Entry_Text(e);
-      if (t.has_value())
-        t->assign(kTextKopf);
-      else
-        t = std::string(kTextKopf);
-      r.label[static_cast<size_t>(e)].reset();
-    }
+    r.kombination = nullptr;
+    r.index = static_cast<int32_t>(j);
+    r.Clear_Terms();
+    r.group = {};
   }
 }
 
 bool Only_Head(const Text& t) { return t.has_value() && t->size() <= kTextKopfLaenge; }
 
+// "%.2f" of a factor into buf; answers the length.
+size_t Format_Factor(double factor, char (&buf)[64]) {
+  const int n = std::snprintf(buf, sizeof buf, "%.2f", factor);
+  return n < 0 ? 0 : static_cast<size_t>(n);
+}
+
+// Whether two factors print alike in a text with the factor always written.
+bool Same_Factor_Text(double a, double b) {
+  if (std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b)) return true;
+  char x[64], y[64];
+  const size_t nx = Format_Factor(a, x), ny = Format_Factor(b, y);
+  return nx == ny && std::memcmp(x, y, nx) == 0;
+}
+
+// Whether two load-case terms print alike ("[n]" for the factor 1).
+bool Same_LoadCase_Term(const Lastfall_Term& a, const Lastfall_Term& b) {
+  if (a.number != b.number) return false;
+  if ((a.factor == 1.0) != (b.factor == 1.0)) return false;
+  return a.factor == 1.0 || Same_Factor_Text(a.factor, b.factor);
+}
+
+size_t Decimal_Length(int32_t n) {
+  if (n >= 0 && n < 10) return 1;
+  if (n >= 10 && n < 100) return 2;
+  char buf[16];
+  return static_cast<size_t>(std::to_chars(buf, buf + sizeof buf, n).ptr - buf);
+}
+
+// The load-case terms of a per-action entry, after the head.
+void Append_LoadCase_Terms(std::string& t, const Objekt_Extremes& r, int e) {
+  bool first = true;
+  for (int32_t k = r.first[static_cast<size_t>(e)]; k >= 0; k = r.terms[static_cast<size_t>(k)].next) {
+    const Lastfall_Term& term = r.terms[static_cast<size_t>(k)];
+    if (!first) t += " + ";
+    first = false;
+    if (term.factor != 1.0) {
+      t += Factor_Text(term.factor);
+      t += '*';
+    }
+    char buf[16];
+    const auto res = std::to_chars(buf, buf + sizeof buf, term.number);
+    t += '[';
+    t.append(buf, res.ptr);
+    t += ']';
+  }
+}
+
+// Fingerprints of texts: equal texts have equal fingerprints, so that the
+// grouping compares in full only entries whose fingerprints agree.
+uint64_t Mix(uint64_t h, uint64_t v) {
+  h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+  return h;
+}
+
+uint64_t Bytes_Hash(const char* p, size_t n) {
+  uint64_t h = 1469598103934665603ULL;
+  for (size_t i = 0; i < n; ++i) h = (h ^ static_cast<unsigned char>(p[i])) * 1099511628211ULL;
+  return h;
+}
+
+// Fingerprint and length of a factor's "%.2f" text.
+struct Factor_Info {
+  uint64_t bits;
+  uint64_t hash;
+  size_t length;
+};
+const Factor_Info& Get_Factor_Info(double factor) {
+  static std::vector<Factor_Info> cache;
+  static size_t last = 0;
+  const uint64_t bits = std::bit_cast<uint64_t>(factor);
+  if (last < cache.size() && cache[last].bits == bits) return cache[last];
+  for (size_t i = 0; i < cache.size(); ++i)
+    if (cache[i].bits == bits) return cache[last = i];
+  if (cache.size() >= 256) cache.clear();
+  char buf[64];
+  const size_t n = Format_Factor(factor, buf);
+  cache.push_back(Factor_Info{bits, Bytes_Hash(buf, n), n});
+  return cache[last = cache.size() - 1];
+}
+uint64_t Factor_Hash(double factor) { return Get_Factor_Info(factor).hash; }
+
+// Length (head included) and fingerprint of a per-action entry's text,
+// without forming it.
+size_t LoadCase_Text_Length(const Objekt_Extremes& r, int e, uint64_t* hash = nullptr) {
+  size_t n = kTextKopfLaenge;
+  uint64_t h = 0x5bd1e995ULL;
+  bool first = true;
+  for (int32_t k = r.first[static_cast<size_t>(e)]; k >= 0; k = r.terms[static_cast<size_t>(k)].next) {
+    const Lastfall_Term& term = r.terms[static_cast<size_t>(k)];
+    if (!first) n += 3;
+    first = false;
+    uint64_t fh = 0;
+    if (term.factor != 1.0) {
+      const Factor_Info& f = Get_Factor_Info(term.factor);
+      n += f.length + 1;
+      fh = f.hash;
+    }
+    n += Decimal_Length(term.number) + 2;
+    h = Mix(Mix(h, static_cast<uint64_t>(static_cast<uint32_t>(term.number))), fh);
+  }
+  if (hash != nullptr) *hash = h;
+  return n;
+}
+
+// One action's share in a combination text: its factor and its entry.
+struct Anteil {
+  double factor;
+  const Objekt_Extremes* source;
+  const Einwirkung* action;
+};
+
+// The shares of entry e of a combination record, in the order of its text.
+template <typename Fn>
+void For_Each_Share(const Objekt_Extremes& r, int e, Fn fn) {
+  const Kombination_Quellen& k = *r.kombination;
+  const int32_t code = r.first[static_cast<size_t>(e)];
+  const size_t j = static_cast<size_t>(r.index);
+  if (code == Objekt_Extremes::kNurStaendig) {
+    for (size_t p = 0; p < k.permanent_actions.size(); ++p)
+      fn(Anteil{1.0, &(*k.permanent_sources[p])[j], k.permanent_actions[p]});
+  } else if (code >= 0) {
+    const std::vector<double>& f = k.factors[static_cast<size_t>(code)];
+    for (size_t a = 0; a < k.actions.size(); ++a) fn(Anteil{f[a], &(*k.sources[a])[j], k.actions[a]});
+  }
+}
+
+// Longest action text taken whole into a combination text.
+constexpr size_t kMaxActionText = 860;
+
+// Whether a share enters the text: a factor and a text with terms.
+bool Share_Counts(const Anteil& a, int e) { return a.factor != 0.0 && a.source->Has_Entry_Text(e); }
+
+bool Is_Long(const Anteil& a, int e) {
+  if (!a.source->fixed.empty()) return a.source->Entry_Text(e)->size() > kMaxActionText;
+  const uint32_t n = a.source->length[static_cast<size_t>(e)];  // 0: not grouped yet
+  return (n != 0 ? n : LoadCase_Text_Length(*a.source, e)) > kMaxActionText;
+}
+
+uint64_t Combination_Text_Hash(const Objekt_Extremes& r, int e) {
+  uint64_t h = 0x27d4eb2fULL;
+  For_Each_Share(r, e, [&](const Anteil& a) {
+    if (!Share_Counts(a, e)) return;
+    h = Mix(h, Factor_Hash(a.factor));
+    if (Is_Long(a, e)) {
+      const std::string& name = a.action->display_text;
+      h = Mix(h, Bytes_Hash(name.data(), name.size()) ^ 0xa5a5a5a5ULL);
+    } else {
+      h = Mix(h, a.source->hash[static_cast<size_t>(e)]);
+    }
+  });
+  return h;
+}
+
+// Whether the per-action entries (x, e) and (y, g) have the same text.
+bool Same_Action_Text(const Objekt_Extremes& x, int e, const Objekt_Extremes& y, int g) {
+  if (!x.fixed.empty() || !y.fixed.empty() || x.kombination != nullptr || y.kombination != nullptr)
+    return x.Entry_Text(e) == y.Entry_Text(g);
+  int32_t a = x.first[static_cast<size_t>(e)], b = y.first[static_cast<size_t>(g)];
+  while (a >= 0 && b >= 0) {
+    if (!Same_LoadCase_Term(x.terms[static_cast<size_t>(a)], y.terms[static_cast<size_t>(b)])) return false;
+    a = x.terms[static_cast<size_t>(a)].next;
+    b = y.terms[static_cast<size_t>(b)].next;
+  }
+  return a < 0 && b < 0;
+}
+
 }  // namespace
+
+Text Objekt_Extremes::Entry_Text(int e) const {
+  for (const auto& f : fixed)
+    if (f.first == e) return Text(f.second);
+  if (!Has_Entry_Text(e)) return Text();
+  std::string t(kTextKopf);
+  if (kombination == nullptr) {
+    Append_LoadCase_Terms(t, *this, e);
+    return t;
+  }
+  For_Each_Share(*this, e, [&](const Anteil& a) {
+    if (!Share_Counts(a, e)) return;
+    if (t.size() > kTextKopfLaenge) t += " + ";
+    t += Factor_Text(a.factor);
+    t += " * ( ";
+    if (Is_Long(a, e)) {
+      // Too long to repeat whole: the action is named instead, so that the
+      // text still lists every action whose values the combination holds.
+      t += "Einwirkung ";
+      t += a.action->display_text;
+    } else if (!a.source->fixed.empty()) {
+      t.append(*a.source->Entry_Text(e), kTextKopfLaenge);
+    } else {
+      Append_LoadCase_Terms(t, *a.source, e);
+    }
+    t += " )\n";
+  });
+  return t;
+}
+
+bool Objekt_Extremes::Has_Entry_Text(int e) const {
+  for (const auto& f : fixed)
+    if (f.first == e) return true;
+  if (e < 0 || e >= 16) return false;
+  return first[static_cast<size_t>(e)] != kKeinText;
+}
+
+void Objekt_Extremes::Set_Entry_Text(int e, const Text& text) {
+  for (auto it = fixed.begin(); it != fixed.end(); ++it)
+    if (it->first == e) {
+      fixed.erase(it);
+      break;
+    }
+  if (e < 0 || e >= 16) return;
+  first[static_cast<size_t>(e)] = kKeinText;
+  if (text.has_value()) fixed.emplace_back(e, *text);
+}
+
+void Objekt_Extremes::Clear_Terms() {
+  first.fill(kKeinText);
+  last.fill(kKeinText);
+  terms.clear();
+  fixed.clear();
+}
+
+void Objekt_Extremes::Add_LoadCase_Term(int e, double factor, int number, int append) {
+  if (factor == 0.0) return;
+  const size_t ue = static_cast<size_t>(e);
+  const int32_t k = static_cast<int32_t>(terms.size());
+  terms.push_back(Lastfall_Term{factor, number, -1});
+  if (append == 0 || first[ue] < 0) {
+    first[ue] = k;
+  } else {
+    terms[static_cast<size_t>(last[ue])].next = k;
+  }
+  last[ue] = k;
+}
+
+bool Same_Entry_Text(const Objekt_Extremes& r, int e, int g) {
+  if (!r.fixed.empty()) return r.Entry_Text(e) == r.Entry_Text(g);
+  if (r.Has_Entry_Text(e) != r.Has_Entry_Text(g)) return false;
+  if (!r.Has_Entry_Text(e)) return true;
+  if (r.kombination == nullptr) return Same_Action_Text(r, e, r, g);
+  // Both texts are the shares that count, in order: equal factors (as
+  // printed) and equal bodies (the action's name or its load-case terms).
+  static std::vector<Anteil> x, y;  // kept, so that the grouping allocates nothing
+  x.clear();
+  y.clear();
+  For_Each_Share(r, e, [&](const Anteil& a) {
+    if (Share_Counts(a, e)) x.push_back(a);
+  });
+  For_Each_Share(r, g, [&](const Anteil& a) {
+    if (Share_Counts(a, g)) y.push_back(a);
+  });
+  if (x.size() != y.size()) return false;
+  for (size_t i = 0; i < x.size(); ++i) {
+    if (!Same_Factor_Text(x[i].factor, y[i].factor)) return false;
+    const bool lx = Is_Long(x[i], e), ly = Is_Long(y[i], g);
+    if (lx != ly) return false;
+    if (lx) {
+      if (x[i].action->display_text != y[i].action->display_text) return false;
+    } else if (!Same_Action_Text(*x[i].source, e, *y[i].source, g)) {
+      return false;
+    }
+  }
+  return true;
+}
 
 Einwirkung_Extremes& Get_Einwirkung_Extremes(Einwirkung& e) {
   Set_Einwirkung_Extremes_Release(&Release_Einwirkung_Extremes);
@@ -141,22 +401,45 @@ const char* Extreme_Label(int entry) {
 std::string Join_Extreme_Labels(const std::string& a, const std::string& b) { return a + ",\n" + b; }
 
 void Group_Extreme_Texts(Objekt_Extremes& rec) {
+  // Per action the lengths of the texts are kept: the combinations ask them
+  // for every record (an overlong text is named, not repeated).
+  const bool fingerprints = rec.fixed.empty();
+  if (fingerprints) {
+    for (int e = 0; e < 16; ++e) {
+      if (rec.kombination == nullptr) {
+        rec.length[static_cast<size_t>(e)] =
+            static_cast<uint32_t>(LoadCase_Text_Length(rec, e, &rec.hash[static_cast<size_t>(e)]));
+      } else {
+        rec.hash[static_cast<size_t>(e)] = Combination_Text_Hash(rec, e);
+      }
+    }
+  }
   for (int e = 0; e < 16; ++e) {
-    const bool present = rec.Entry_Text(e).has_value();
+    const bool present = rec.Has_Entry_Text(e);
     rec.flag[static_cast<size_t>(e)] = present ? 1 : 0;
-    rec.label[static_cast<size_t>(e)] = present ? Text(Extreme_Label(e)) : Text();
+    rec.group[static_cast<size_t>(e)] = present ? static_cast<uint16_t>(1u << e) : 0;
   }
   for (int e = 0; e < 15; ++e) {
     if (rec.flag[static_cast<size_t>(e)] == 0) continue;
     for (int g = e + 1; g < 16; ++g) {
       if (rec.flag[static_cast<size_t>(g)] == 0) continue;
-      if (*rec.Entry_Text(g) != *rec.Entry_Text(e)) continue;
+      if (fingerprints && rec.hash[static_cast<size_t>(e)] != rec.hash[static_cast<size_t>(g)]) continue;
+      if (!Same_Entry_Text(rec, e, g)) continue;
       rec.flag[static_cast<size_t>(g)] = 0;
-      rec.label[static_cast<size_t>(e)] =
-          Join_Extreme_Labels(*rec.label[static_cast<size_t>(e)], *rec.label[static_cast<size_t>(g)]);
-      rec.label[static_cast<size_t>(g)].reset();
+      rec.group[static_cast<size_t>(e)] |= rec.group[static_cast<size_t>(g)];
+      rec.group[static_cast<size_t>(g)] = 0;
     }
   }
+}
+
+Text Objekt_Extremes::Label(int e) const {
+  if (e < 0 || e >= 16 || group[static_cast<size_t>(e)] == 0) return Text();
+  std::string l;
+  for (int g = 0; g < 16; ++g) {
+    if ((group[static_cast<size_t>(e)] & (1u << g)) == 0) continue;
+    l = l.empty() ? std::string(Extreme_Label(g)) : Join_Extreme_Labels(l, Extreme_Label(g));
+  }
+  return l;
 }
 
 void Get_Factor_Set(const Einwirkung& e, int set, double& fu, double& ff) {
@@ -208,10 +491,10 @@ int Calc_Extremes_of_Einwirkung() {
             if (e->superposition == 0) {  // "additiv"
               const double fmax = v[static_cast<size_t>(i)] > 0.0 ? fu[s] : ff[s];
               for (int c = 0; c < 8; ++c) r.maxRow[static_cast<size_t>(i)][static_cast<size_t>(c)] += fmax * v[static_cast<size_t>(c)];
-              if (fmax > 0.0) Append_LoadCase_Term(r.maxText[static_cast<size_t>(i)], fmax, l->number, 1);
+              if (fmax > 0.0) r.Add_LoadCase_Term(i, fmax, l->number, 1);
               const double fmin = v[static_cast<size_t>(i)] < 0.0 ? fu[s] : ff[s];
               for (int c = 0; c < 8; ++c) r.minRow[static_cast<size_t>(i)][static_cast<size_t>(c)] += fmin * v[static_cast<size_t>(c)];
-              if (fmin > 0.0) Append_LoadCase_Term(r.minText[static_cast<size_t>(i)], fmin, l->number, 1);
+              if (fmin > 0.0) r.Add_LoadCase_Term(8 + i, fmin, l->number, 1);
             } else {  // "alternativ"
               Komponenten wv;
               for (int c = 0; c < 8; ++c) wv[static_cast<size_t>(c)] = fu[s] * v[static_cast<size_t>(c)];
@@ -219,26 +502,22 @@ int Calc_Extremes_of_Einwirkung() {
               if (wv[static_cast<size_t>(i)] > mx[static_cast<size_t>(i)] ||
                   Prefer_On_Tie(1, mx[static_cast<size_t>(i)], wv[static_cast<size_t>(i)], i, mx[K_H], wv[K_H])) {
                 mx = wv;
-                if (fu[s] > 0.0) Append_LoadCase_Term(r.maxText[static_cast<size_t>(i)], fu[s], l->number, 0);
+                if (fu[s] > 0.0) r.Add_LoadCase_Term(i, fu[s], l->number, 0);
               }
               auto& mn = r.minRow[static_cast<size_t>(i)];
               if (wv[static_cast<size_t>(i)] < mn[static_cast<size_t>(i)] ||
                   Prefer_On_Tie(0, mn[static_cast<size_t>(i)], wv[static_cast<size_t>(i)], i, mn[K_H], wv[K_H])) {
                 mn = wv;
-                if (fu[s] > 0.0) Append_LoadCase_Term(r.minText[static_cast<size_t>(i)], fu[s], l->number, 0);
+                if (fu[s] > 0.0) r.Add_LoadCase_Term(8 + i, fu[s], l->number, 0);
               }
             }
           }
         }
       }
     }
-    // 6. Texts without terms are dropped, then grouped.
+    // 6. Entries without terms have no text; the texts are grouped.
     for (auto* s : sets)
-      for (Objekt_Extremes& r : *s) {
-        for (int en = 0; en < 16; ++en)
-          if (Only_Head(r.Entry_Text(en))) r.Entry_Text(en).reset();
-        Group_Extreme_Texts(r);
-      }
+      for (Objekt_Extremes& r : *s) Group_Extreme_Texts(r);
   }
 
   // 7. Corner displacements (characteristic factors only).

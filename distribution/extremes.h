@@ -26,20 +26,78 @@ using Text = std::optional<std::string>;  // a text, or none
 inline constexpr const char* kTextKopf = "aus Lastfall:\n";
 inline constexpr size_t kTextKopfLaenge = 14;
 
+struct Objekt_Extremes;
+struct Kombination_Quellen;
+
+// One load case of an extreme's combination text: "f*[n]", or "[n]" for the
+// factor 1. The terms of one entry form a chain through `next`.
+struct Lastfall_Term {
+  double factor = 0.0;
+  int32_t number = 0;
+  int32_t next = -1;
+};
+
 // Extremes of one object for one set of values.
+//
+// The texts naming the load cases and actions of each extreme are kept as
+// the terms they are made of while the extremes are searched, and are formed
+// only where they are shown or printed (`Entry_Text`): per action a chain of
+// load-case terms, over all actions the governing leading action of the
+// entry, whose text lists every action taking part with its factor.
 struct Objekt_Extremes {
   std::array<int32_t, 16> flag{};  // 0..7 max of component e, 8..15 min of e − 8
   Objekt* objekt = nullptr;
   Zeilen8x8 minRow{};  // row i: state in which component i is smallest
   Zeilen8x8 maxRow{};
-  std::array<Text, 8> maxText;  // entries 0..7
-  std::array<Text, 8> minText;  // entries 8..15
-  std::array<Text, 16> label;
-  // Text of entry e (0..15) in the numbering of `flag`.
-  Text& Entry_Text(int e) { return e < 8 ? maxText[static_cast<size_t>(e)] : minText[static_cast<size_t>(e - 8)]; }
-  const Text& Entry_Text(int e) const {
-    return e < 8 ? maxText[static_cast<size_t>(e)] : minText[static_cast<size_t>(e - 8)];
+  // Entry e's label names every entry whose text it stands for: bit g of
+  // `group[e]` (0: no label).
+  std::array<uint16_t, 16> group{};
+  Text Label(int e) const;
+
+  // How entry e's text is formed. Per action: the first and last load-case
+  // term (−1: no text). Over all actions (`kombination` set): `first` is the
+  // governing leading action's index in the combination's leader list, or
+  // kNurStaendig for the permanent actions alone, or kKeinText.
+  static constexpr int32_t kKeinText = -1;
+  static constexpr int32_t kNurStaendig = -2;
+  static constexpr std::array<int32_t, 16> No_Terms() {
+    std::array<int32_t, 16> a{};
+    a.fill(kKeinText);
+    return a;
   }
+  std::array<int32_t, 16> first = No_Terms();
+  std::array<int32_t, 16> last = No_Terms();
+  std::vector<Lastfall_Term> terms;
+  std::array<uint32_t, 16> length{};                 // per action: length of each entry's text, set by the grouping
+  std::array<uint64_t, 16> hash{};                   // fingerprint of each entry's text, set by the grouping
+  const Kombination_Quellen* kombination = nullptr;  // null: a record per action
+  int32_t index = 0;                                 // the record's place in its array
+  // Texts given whole (document fixtures); they take precedence.
+  std::vector<std::pair<int, std::string>> fixed;
+
+  // Text of entry e (0..15) in the numbering of `flag`, formed now.
+  Text Entry_Text(int e) const;
+  Text Max_Text(int i) const { return Entry_Text(i); }
+  Text Min_Text(int i) const { return Entry_Text(8 + i); }
+  bool Has_Entry_Text(int e) const;
+  // Sets entry e to a given text (none: no text).
+  void Set_Entry_Text(int e, const Text& text);
+  // Per action: every entry without text and without terms.
+  void Clear_Terms();
+  // Per action: the load case as the entry's next term (append 1) or as its
+  // only term (append 0); factor 0 adds nothing.
+  void Add_LoadCase_Term(int e, double factor, int number, int append);
+};
+
+// What the texts of a combination's records are formed from: the actions
+// taking part in list order with their per-action records, the permanent
+// ones, and each leading action's factors.
+struct Kombination_Quellen {
+  std::vector<const Einwirkung*> actions;                    // taking part, list order
+  std::vector<const std::vector<Objekt_Extremes>*> sources;  // their records
+  std::vector<const Einwirkung*> permanent_actions;          // the permanent ones (factor 1)
+  std::vector<const std::vector<Objekt_Extremes>*> permanent_sources;
+  std::vector<std::vector<double>> factors;  // [leader][action]
 };
 
 // Extreme displacements of one slab corner: components ux, uy, uz (m).
@@ -74,6 +132,9 @@ void Append_LoadCase_Term(Text& text, double factor, int number, int append);
 int Prefer_On_Tie(int isMax, double current, double candidate, int component, double currentH,
                   double candidateH);
 void Group_Extreme_Texts(Objekt_Extremes& rec);
+// Whether entries e and g of a record have the same text (compared on their
+// terms, without forming the texts).
+bool Same_Entry_Text(const Objekt_Extremes& rec, int e, int g);
 std::string Join_Extreme_Labels(const std::string& a, const std::string& b);
 const char* Extreme_Label(int entry);  // "max qa" … "min Ve"
 
@@ -106,6 +167,9 @@ int Count_Objects_with_Material(int material);
 int Count_Objects_of_Material(int material, int columnFlag);
 int Calc_Extremes_of_All();
 
+// The situations' records name the per-action records; when an action's
+// extremes are released the situations are no longer formed.
+void Forget_Situation_Extremes();
 // Releases every extreme of the actions and situations.
 void Release_All_Extremes();
 

@@ -14,6 +14,7 @@ namespace {
 // The arrays stay allocated between runs (reused in place); `formed` tells
 // which situations the last run formed.
 std::array<std::vector<Objekt_Extremes>, 12> g_situation;
+std::array<Kombination_Quellen, 12> g_quellen;
 std::array<bool, 12> g_formed{};
 std::array<std::array<Eckpunkt_Extremes, 4>, 4> g_deformation{};
 
@@ -138,8 +139,11 @@ int Count_Objects_of_Material(int material, int columnFlag) {
   return n;
 }
 
+void Forget_Situation_Extremes() { g_formed = {}; }
+
 void Release_All_Extremes() {
   for (auto& s : g_situation) std::vector<Objekt_Extremes>().swap(s);
+  for (auto& q : g_quellen) q = Kombination_Quellen{};
   g_formed = {};
   g_deformation = {};
   for (Einwirkung* e = Get_Loadstructure().head; e != nullptr; e = e->next) {
@@ -166,8 +170,10 @@ int Calc_Extremes_of_All() {
                         : s == SIT_EB            ? earthquake
                                                  : true;
     if (!formed) continue;
-    // 3.1 Allocate.
+    // 3.1 Allocate. With a permanent action every text starts with the
+    // permanent actions alone (3.2); the records of the last run are reused.
     std::vector<Objekt_Extremes>& arr = g_situation[static_cast<size_t>(s)];
+    Kombination_Quellen& q = g_quellen[static_cast<size_t>(s)];
     arr.resize(objs.size());
     for (size_t j = 0; j < objs.size(); ++j) {
       Objekt_Extremes& r = arr[j];
@@ -175,34 +181,27 @@ int Calc_Extremes_of_All() {
       r.flag = {};
       r.minRow = {};
       r.maxRow = {};
-      for (int e = 0; e < 16; ++e) {
-        // With a permanent action every text starts with the head (3.2);
-        // the buffer of the last run is kept for it.
-        Text& t = r.Entry_Text(e);
-        if (!permanent)
-          t.reset();
-        else if (t.has_value())
-          t->assign(kTextKopf);
-        else
-          t = std::string(kTextKopf);
-        r.label[static_cast<size_t>(e)].reset();
-      }
+      r.Clear_Terms();
+      r.first.fill(permanent ? Objekt_Extremes::kNurStaendig : Objekt_Extremes::kKeinText);
+      r.kombination = &q;
+      r.index = static_cast<int32_t>(j);
+      r.group = {};
     }
     // 3.2 Permanent baseline.
+    q.permanent_actions.clear();
+    q.permanent_sources.clear();
     for (Einwirkung* a = ls.head; a != nullptr; a = a->next) {
       if (a->type != EWT_STAENDIG) continue;
       const std::vector<Objekt_Extremes>& src = Source(*a, s);
       if (src.size() != objs.size()) return 0;
+      q.permanent_actions.push_back(a);
+      q.permanent_sources.push_back(&src);
       for (size_t j = 0; j < objs.size(); ++j) {
         for (int i = 0; i < 8; ++i)
           for (int c = 0; c < 8; ++c) {
             arr[j].maxRow[i][c] += src[j].maxRow[i][c];
             arr[j].minRow[i][c] += src[j].minRow[i][c];
           }
-        for (int e = 0; e < 16; ++e) {
-          Ensure_Head(arr[j].Entry_Text(e));
-          Append_Action_Term(arr[j].Entry_Text(e), 1.0, src[j].Entry_Text(e), Action_Name(*a));
-        }
       }
     }
     // 3.3 Combinations, once per leading action.
@@ -210,50 +209,45 @@ int Calc_Extremes_of_All() {
         ls.head, [](const Einwirkung& a) { return a.type != EWT_STAENDIG && a.type != EWT_SONDERLAST; },
         [s](const Einwirkung& a) { return Takes_Part(a, s); });
     // The text of an entry lists every taking part action with its factor;
-    // the search keeps only the governing leading action of each entry, and
-    // the text is formed once from it afterwards.
-    auto combination_text = [&](size_t j, const Einwirkung* L, int entry, Text& t) {
-      if (t.has_value())
-        t->assign(kTextKopf);
-      else
-        t = std::string(kTextKopf);
-      for (Einwirkung* A = ls.head; A != nullptr; A = A->next) {
-        if (!Takes_Part(*A, s)) continue;
-        Append_Action_Term(t, Situation_Factor(*A, s, A == L), Source(*A, s)[j].Entry_Text(entry), Action_Name(*A));
-      }
-    };
+    // the search keeps only the governing leading action of each entry, from
+    // which the text is formed where it is shown.
+    q.actions.clear();
+    q.sources.clear();
+    for (Einwirkung* A = ls.head; A != nullptr; A = A->next) {
+      if (!Takes_Part(*A, s)) continue;
+      const std::vector<Objekt_Extremes>& src = Source(*A, s);
+      if (src.size() != objs.size()) return 0;
+      q.actions.push_back(A);
+      q.sources.push_back(&src);
+    }
+    q.factors.resize(leaders.size());
+    for (size_t li = 0; li < leaders.size(); ++li) {
+      q.factors[li].clear();
+      for (const Einwirkung* A : q.actions) q.factors[li].push_back(Situation_Factor(*A, s, A == leaders[li]));
+    }
     for (size_t j = 0; j < objs.size(); ++j) {
       Objekt_Extremes& rec = arr[j];
-      std::array<int, 16> governing;
-      governing.fill(-1);
       for (size_t li = 0; li < leaders.size(); ++li) {
-        Einwirkung* L = leaders[li];
         Zeilen8x8 Smax{}, Smin{};
-        for (Einwirkung* A = ls.head; A != nullptr; A = A->next) {
-          if (!Takes_Part(*A, s)) continue;
-          const std::vector<Objekt_Extremes>& src = Source(*A, s);
-          if (src.size() != objs.size()) return 0;
-          const double f = Situation_Factor(*A, s, A == L);
+        const std::vector<double>& f = q.factors[li];
+        for (size_t a = 0; a < q.actions.size(); ++a) {
+          const Objekt_Extremes& src = (*q.sources[a])[j];
           for (int i = 0; i < 8; ++i)
             for (int c = 0; c < 8; ++c) {
-              Smax[i][c] += f * src[j].maxRow[i][c];
-              Smin[i][c] += f * src[j].minRow[i][c];
+              Smax[i][c] += f[a] * src.maxRow[i][c];
+              Smin[i][c] += f[a] * src.minRow[i][c];
             }
         }
         for (int i = 0; i < 8; ++i) {
           if (Smax[i][i] > rec.maxRow[i][i]) {
             rec.maxRow[i] = Smax[i];
-            governing[static_cast<size_t>(i)] = static_cast<int>(li);
+            rec.first[static_cast<size_t>(i)] = static_cast<int32_t>(li);
           }
           if (Smin[i][i] < rec.minRow[i][i]) {
             rec.minRow[i] = Smin[i];
-            governing[static_cast<size_t>(8 + i)] = static_cast<int>(li);
+            rec.first[static_cast<size_t>(8 + i)] = static_cast<int32_t>(li);
           }
         }
-      }
-      for (int e = 0; e < 16; ++e) {
-        const int li = governing[static_cast<size_t>(e)];
-        if (li >= 0) combination_text(j, leaders[static_cast<size_t>(li)], e, rec.Entry_Text(e));
       }
       Group_Extreme_Texts(rec);
     }

@@ -93,9 +93,8 @@ void Add_Extremes_Table(int area, int x, int y0, const Objekt_Extremes& rec) {
       const int xs[3] = {x + 100, x + 178, x + 256};
       for (int j = 0; j < 3; ++j)
         Add_Text_to_Area(area, xs[j], y, Format("%.2f", row[static_cast<size_t>(j)]).c_str(), 0, black, 1);
-      Add_Text_Button(area, x + 273, y - 11,
-                      half == 0 ? rec.maxText[static_cast<size_t>(i)] : rec.minText[static_cast<size_t>(i)]);
-      Add_Text_Button(area, x, y - 11, rec.label[static_cast<size_t>(8 * half + i)]);
+      Add_Text_Button(area, x + 273, y - 11, half == 0 ? rec.Max_Text(i) : rec.Min_Text(i));
+      Add_Text_Button(area, x, y - 11, rec.Label(8 * half + i));
       ++r;
     }
   }
@@ -106,8 +105,8 @@ void Add_Column_Block(int area, int x, int Y, const Objekt_Extremes& rec) {
   Add_Picture_to_Area(area, "ExtrLoadSt.bmp", x, Y - 51, x + 300, Y + 150, Get_Area_Background(area));
   Add_Text_to_Area(area, x + 125, Y - 38, Format("%.2f", rec.maxRow[0][0]).c_str(), kFontBold, Black(), 1);
   Add_Text_to_Area(area, x + 125, Y - 20, Format("%.2f", rec.minRow[0][0]).c_str(), kFontBold, Black(), 1);
-  Add_Text_Button(area, x + 165, Y - 48, rec.maxText[0]);
-  Add_Text_Button(area, x + 165, Y - 30, rec.minText[0]);
+  Add_Text_Button(area, x + 165, Y - 48, rec.Max_Text(0));
+  Add_Text_Button(area, x + 165, Y - 30, rec.Min_Text(0));
 }
 
 const Objekt_Extremes* Find_Record(const std::vector<Objekt_Extremes>* list, const Objekt* o) {
@@ -349,8 +348,8 @@ void Fill_Einwirkung_Extremes_Page(const Einwirkung* action) {
                            black, 1);
           Add_Text_to_Area(area, x + 125, ys[s][1], Format("%.2f", recs[s]->minRow[0][0]).c_str(), kFontBold,
                            black, 1);
-          Add_Text_Button(area, x + 166, ys[s][0] - 10, recs[s]->maxText[0]);
-          Add_Text_Button(area, x + 166, ys[s][1] - 10, recs[s]->minText[0]);
+          Add_Text_Button(area, x + 166, ys[s][0] - 10, recs[s]->Max_Text(0));
+          Add_Text_Button(area, x + 166, ys[s][1] - 10, recs[s]->Min_Text(0));
         }
       }
     }

@@ -59,21 +59,21 @@ class Chapter_Extremes_Test : public kuvo_test::Calc_Test {
     r1.objekt = w1;
     r1.flag[K_QA] = 1;  // one entry: all extremes from one load case
     r1.maxRow[K_QA] = {12.5, 7.25, 3.0, 0, 0, 0, 0, 0};
-    r1.maxText[K_QA] = std::string("aus Lastfall:\n[1] + [2]");
+    r1.Set_Entry_Text(K_QA, std::string("aus Lastfall:\n[1] + [2]"));
     Objekt_Extremes r2;
     r2.objekt = w2;
     r2.flag[K_H] = 1;
     r2.flag[8 + K_QE] = 1;
     r2.maxRow[K_H] = {1.0, 2.0, 4.5, 0, 0, 0, 0, 0};
-    r2.maxText[K_H] = std::string("aus Lastfall:\n1.35*[1]");
+    r2.Set_Entry_Text(K_H, std::string("aus Lastfall:\n1.35*[1]"));
     r2.minRow[K_QE] = {-1.0, -2.5, 0.0, 0, 0, 0, 0, 0};
-    r2.minText[K_QE] = std::string("aus Lastfall:\n[2]");
+    r2.Set_Entry_Text(8 + K_QE, std::string("aus Lastfall:\n[2]"));
     k = {r1, r2};
     if (c3 != nullptr) {
       Objekt_Extremes r3;
       r3.objekt = c3;
       r3.maxRow[0][0] = 40.0;
-      r3.maxText[0] = std::string("aus Lastfall:\n[1]");
+      r3.Set_Entry_Text(0, std::string("aus Lastfall:\n[1]"));
       r3.minRow[0][0] = -5.0;
       k.push_back(r3);
     }

@@ -134,7 +134,7 @@ TEST_F(Earthquake_Storey_Test, EurocodeCombinesWithTheEarthquakePsi2) {
     const Objekt_Extremes& column = (*eb)[3];
     ASSERT_EQ(column.objekt->Nummer, 4);
     EXPECT_NEAR(column.maxRow[K_QA][K_QA], 90.2, 1e-9);
-    EXPECT_EQ(*column.maxText[K_QA],
+    EXPECT_EQ(*column.Max_Text(K_QA),
               "aus Lastfall:\n1.00 * ( [1] )\n + 0.30 * ( [2] )\n + 0.50 * ( [3] )\n + 0.45 * ( [4] )\n"
               " + 1.00 * ( [5] )\n");
     EXPECT_NEAR(Get_Deformation_Extremes(3, 0).max[0][0], 0.01255, 1e-12);
@@ -152,7 +152,7 @@ TEST_F(Earthquake_Storey_Test, DinTakesTheTablePsi2AndTheUsersPsiE) {
   Build_And_Calculate(0, nullptr);
   const Objekt_Extremes& column = (*Get_Situation_Extremes(SIT_EB))[3];
   EXPECT_NEAR(column.maxRow[K_QA][K_QA], 75.2, 1e-9);
-  EXPECT_EQ(*column.maxText[K_QA],
+  EXPECT_EQ(*column.Max_Text(K_QA),
             "aus Lastfall:\n1.00 * ( [1] )\n + 0.30 * ( [2] )\n + 0.45 * ( [4] )\n + 1.00 * ( [5] )\n");
   EXPECT_NEAR(Get_Deformation_Extremes(3, 0).max[0][0], 0.01105, 1e-12);
   EXPECT_NEAR(VLoad_Sum_Char()[5][0], 70.2, 1e-9);

@@ -118,9 +118,9 @@ TEST_F(Calc_Test, PerActionFactorSetsAndTexts) {
   const Einwirkung_Extremes& xq = *q->extremes;
   // k: max qa = 4 (case 2 with factor 0); d: 1.5·4 + 0.5·(−2) = 5.
   EXPECT_DOUBLE_EQ(xq.extremes_k[0].maxRow[K_QA][K_QA], 4.0);
-  EXPECT_EQ(*xq.extremes_k[0].maxText[K_QA], "aus Lastfall:\n[1]");
+  EXPECT_EQ(*xq.extremes_k[0].Max_Text(K_QA), "aus Lastfall:\n[1]");
   EXPECT_DOUBLE_EQ(xq.extremes_d[0].maxRow[K_QA][K_QA], 5.0);
-  EXPECT_EQ(*xq.extremes_d[0].maxText[K_QA], "aus Lastfall:\n1.50*[1] + 0.50*[2]");
+  EXPECT_EQ(*xq.extremes_d[0].Max_Text(K_QA), "aus Lastfall:\n1.50*[1] + 0.50*[2]");
   // k min qa = −2; d min qa = 0.5·4 + 1.5·(−2) = −1.
   EXPECT_DOUBLE_EQ(xq.extremes_k[0].minRow[K_QA][K_QA], -2.0);
   EXPECT_DOUBLE_EQ(xq.extremes_d[0].minRow[K_QA][K_QA], -1.0);
@@ -139,7 +139,7 @@ TEST_F(Calc_Test, PerActionFactorSetsAndTexts) {
   for (const Objekt_Extremes& r : empty->extremes->extremes_d) {
     for (int e = 0; e < 16; ++e) {
       EXPECT_EQ(r.flag[static_cast<size_t>(e)], 0);
-      EXPECT_FALSE(r.Entry_Text(e).has_value());
+      EXPECT_FALSE(r.Has_Entry_Text(e));
     }
     EXPECT_EQ(r.maxRow[K_QA][K_QA], 0.0);
   }
@@ -155,28 +155,28 @@ TEST_F(Calc_Test, AlternativeTiesAndGrouping) {
   Case(w, 0, 5, 0, 8);    // case 3: equal H to case 1 → max H stays with case 1
   ASSERT_EQ(Calc_Extremes_of_Einwirkung(), 1);
   const Objekt_Extremes& r = w->extremes->extremes_k[0];
-  EXPECT_EQ(*r.maxText[K_QA], "aus Lastfall:\n[2]");
+  EXPECT_EQ(*r.Max_Text(K_QA), "aus Lastfall:\n[2]");
   EXPECT_DOUBLE_EQ(r.maxRow[K_QA][K_H], 2.0);
-  EXPECT_EQ(*r.maxText[K_H], "aus Lastfall:\n[1]");
+  EXPECT_EQ(*r.Max_Text(K_H), "aus Lastfall:\n[1]");
   // Rows start at 0: no load case lowers qa below 0, so min qa has no text.
-  EXPECT_FALSE(r.minText[K_QA].has_value());
+  EXPECT_FALSE(r.Min_Text(K_QA).has_value());
   EXPECT_EQ(r.minRow[K_QA][K_QA], 0.0);
   // Grouping by equal texts (h 2.75, L 2, a 0.25): case 1 gives max H, max V
   // (tie, stays), max Ma = 22 + 6.667 and max Ve = 0.156 + 11; case 2 max qa
   // and max Me = 13.333 − 5.5; case 3 min Me = 6.667 − 22 and min Va
   // = 1.172 − 11. Each group is checked once, under the first entry.
-  EXPECT_EQ(*r.maxText[K_V], "aus Lastfall:\n[1]");
+  EXPECT_EQ(*r.Max_Text(K_V), "aus Lastfall:\n[1]");
   EXPECT_EQ(r.flag[K_QA], 1);
-  EXPECT_EQ(*r.label[K_QA], "max qa,\nmax Me");
+  EXPECT_EQ(*r.Label(K_QA), "max qa,\nmax Me");
   EXPECT_EQ(r.flag[K_ME], 0);
   EXPECT_EQ(r.flag[K_H], 1);
-  EXPECT_EQ(*r.label[K_H], "max H,\nmax V,\nmax Ma,\nmax Ve");
+  EXPECT_EQ(*r.Label(K_H), "max H,\nmax V,\nmax Ma,\nmax Ve");
   for (int e : {int{K_V}, int{K_MA}, int{K_VE}}) EXPECT_EQ(r.flag[static_cast<size_t>(e)], 0) << e;
   EXPECT_EQ(r.flag[8 + K_ME], 1);
-  EXPECT_EQ(*r.label[8 + K_ME], "min Me,\nmin Va");
+  EXPECT_EQ(*r.Label(8 + K_ME), "min Me,\nmin Va");
   EXPECT_EQ(r.flag[8 + K_VA], 0);
-  EXPECT_FALSE(r.maxText[K_QE].has_value());  // all qe are 0: a tie on 0 never enters
-  EXPECT_FALSE(r.label[K_V].has_value());
+  EXPECT_FALSE(r.Max_Text(K_QE).has_value());  // all qe are 0: a tie on 0 never enters
+  EXPECT_FALSE(r.Label(K_V).has_value());
 }
 
 TEST_F(Calc_Test, CombinationOverActionsWorkedExample) {
@@ -197,8 +197,7 @@ TEST_F(Calc_Test, CombinationOverActionsWorkedExample) {
   ASSERT_NE(suv, nullptr);
   const Objekt_Extremes& r = (*suv)[0];
   EXPECT_NEAR(r.maxRow[K_QA][K_QA], 21.3, 1e-9);
-  EXPECT_EQ(*r.maxText[K_QA],
-            "aus Lastfall:\n1.00 * ( 1.35*[1] )\n + 1.00 * ( 1.50*[2] )\n + 0.60 * ( 1.50*[3] )\n");
+  EXPECT_EQ(*r.Max_Text(K_QA), "aus Lastfall:\n1.00 * ( 1.35*[1] )\n + 1.00 * ( 1.50*[2] )\n + 0.60 * ( 1.50*[3] )\n");
   // Rare combination with characteristic values: 10 + 4 + 0.6·2 = 15.2 (leading Q).
   EXPECT_NEAR((*Get_Situation_Extremes(SIT_GBSL))[0].maxRow[K_QA][K_QA], 15.2, 1e-9);
   // Quasi-permanent: every action with ψ2 = 1 here: 16.
@@ -217,11 +216,11 @@ TEST_F(Calc_Test, OverlongActionTextStillNamesTheAction) {
   Einwirkung* Q = Action(EWT_VERAENDERLICH, 0, 1.5, 0.0, 0.7);
   for (int i = 0; i < 120; ++i) Case(Q, 0, 1, 0, 0);  // qa 120 in total
   ASSERT_EQ(Calc_Extremes_of_Einwirkung(), 1);
-  ASSERT_GT(Q->extremes->extremes_d[0].maxText[K_QA]->size(), 860u);
+  ASSERT_GT(Q->extremes->extremes_d[0].Max_Text(K_QA)->size(), 860u);
   ASSERT_EQ(Calc_Extremes_of_All(), 1);
   const Objekt_Extremes& r = (*Get_Situation_Extremes(SIT_SUV))[0];
   EXPECT_NEAR(r.maxRow[K_QA][K_QA], 180.0, 1e-9);
-  EXPECT_EQ(*r.maxText[K_QA], "aus Lastfall:\n1.00 * ( Einwirkung " + Q->display_text + " )\n");
+  EXPECT_EQ(*r.Max_Text(K_QA), "aus Lastfall:\n1.00 * ( Einwirkung " + Q->display_text + " )\n");
 }
 
 TEST_F(Calc_Test, ExtremesFailOnMismatchedWallLoads) {
@@ -349,7 +348,7 @@ TEST_F(Calc_Test, AccidentalAndEarthquakeActionsCountWithoutAVariableAction) {
   const auto* ag = Get_Situation_Extremes(SIT_AG);
   ASSERT_NE(ag, nullptr);
   EXPECT_NEAR((*ag)[0].maxRow[K_QA][K_QA], 30.0, 1e-9);
-  EXPECT_EQ(*(*ag)[0].maxText[K_QA], "aus Lastfall:\n1.00 * ( [1] )\n + 1.00 * ( [2] )\n");
+  EXPECT_EQ(*(*ag)[0].Max_Text(K_QA), "aus Lastfall:\n1.00 * ( [1] )\n + 1.00 * ( [2] )\n");
   // The accidental action takes no part in the other situations.
   EXPECT_NEAR((*Get_Situation_Extremes(SIT_SUV))[0].maxRow[K_QA][K_QA], 13.5, 1e-9);
   EXPECT_NEAR((*Get_Situation_Extremes(SIT_GBSL))[0].maxRow[K_QA][K_QA], 10.0, 1e-9);
@@ -411,4 +410,28 @@ TEST_F(Calc_Test, FactorTextsFormatTwoDecimalsOncePerFactor) {
   } kCases[] = {{1.35, "1.35"}, {1.005, "1.00"}, {2.675, "2.67"}, {0.125, "0.12"},
                 {-0.0, "-0.00"}, {0.0, "0.00"},  {1.5, "1.50"},   {1.35, "1.35"}};
   for (const auto& c : kCases) EXPECT_EQ(Factor_Text(c.factor), c.text) << c.factor;
+}
+
+TEST_F(Calc_Test, DeletingAnActionDropsTheCombinationsUntilTheNextCalculation) {
+  // The combination texts are formed from the actions' own records where
+  // they are shown; once an action is deleted its records are gone, so the
+  // combinations count as not formed until the storey is calculated again.
+  Wall(1, 0, 0, 2, 0);
+  Wall(2, 0, 3, 2, 3);
+  Wall(3, 5, 0, 5, 2);
+  Einwirkung* G = Action(EWT_STAENDIG, 0, 1.35, 1.0);
+  Case(G, 0, 10, 0, 0);
+  Einwirkung* Q = Action(EWT_VERAENDERLICH, 0, 1.5, 0.0, 0.7);
+  Case(Q, 0, 4, 0, 0);
+  ASSERT_EQ(Calc_Extremes_of_Einwirkung(), 1);
+  ASSERT_EQ(Calc_Extremes_of_All(), 1);
+  ASSERT_NE(Get_Situation_Extremes(SIT_SUV), nullptr);
+  EXPECT_EQ(*(*Get_Situation_Extremes(SIT_SUV))[0].Max_Text(K_QA),
+            "aus Lastfall:\n1.00 * ( 1.35*[1] )\n + 1.00 * ( 1.50*[2] )\n");
+  Delete_Einwirkung(Q);
+  EXPECT_EQ(Get_Situation_Extremes(SIT_SUV), nullptr);
+  ASSERT_EQ(Calc_Extremes_of_Einwirkung(), 1);
+  ASSERT_EQ(Calc_Extremes_of_All(), 1);
+  ASSERT_NE(Get_Situation_Extremes(SIT_SUV), nullptr);
+  EXPECT_EQ(*(*Get_Situation_Extremes(SIT_SUV))[0].Max_Text(K_QA), "aus Lastfall:\n1.00 * ( 1.35*[1] )\n");
 }

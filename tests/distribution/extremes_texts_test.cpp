@@ -40,7 +40,7 @@ void Dump_Records(std::string& out, const std::string& name, const std::vector<O
     for (int e = 0; e < 16; ++e) {
       out += std::string(Extreme_Label(e)) + " flag " + std::to_string(arr[j].flag[static_cast<size_t>(e)]) + "\n";
       Dump_Text(out, " text", arr[j].Entry_Text(e));
-      Dump_Text(out, " label", arr[j].label[static_cast<size_t>(e)]);
+      Dump_Text(out, " label", arr[j].Label(e));
     }
   }
 }
