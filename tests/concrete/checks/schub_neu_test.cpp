@@ -521,6 +521,52 @@ TEST(EN_Torsion, DINTorsionWithoutReinforcement) {
   EXPECT_EQ(r.a_sl_T[0], 0.0);
 }
 
+// DIN 1045-1:2008 (German block: ν1 = 0.75, αcw 1, cot θ ≤ 3.0, ρw = 0.16·
+// fctm/fyk), C30/37 (fck 30, fctm 2.9, fcd = 0.85·30/1.5 = 17.0), rectangle
+// 30 × 60, d 55, z = 0.9·d = 495 mm, V_Ed = 300 kN, N = 0:
+//   Eq. (73): V_Rd,c = 0.24·30^(1/3)·300·495 = 0.24·3.10723·148 500 = 110 742 N
+//   Eq. (72): cot θ = 1.2/(1 − 110 742/300 000) = 1.90216 (θ 27.73°)
+//   Eq. (76): V_Rd,max = 300·495·0.75·17.0/(1.90216 + 0.52572) = 779.85 kN
+//   Eq. (75): a_sw = 300 000/(495·434.78·1.90216)·10 = 7.328 cm²/m
+//   class: 0.3·779.85 = 234 < 300 ≤ 0.6·779.85: 2
+//   minimum: 0.16·2.9/500·300·10 = 2.784 cm²/m
+// Joint (10.3.6), rough (c 0.4, μ 0.7, ν 0.5), β 1:
+//   v_Ed = 300 000/495 = 606.06 N/mm; fctd = 0.7·2.9/γc,pl with γc,pl =
+//   1.8/1.0 = 1.8: 1.12778; v_Rdi,c = 0.4·1.12778·300 = 135.33 N/mm;
+//   v_max = 0.5·17.0·0.5·300 = 1275 N/mm (< V_Rd,max/z = 1575);
+//   a_s = (606.06 − 135.33)/(1.2·0.7·434.78)·10 = 12.889 cm²/m; class 2.
+TEST(DIN1045_1_Schub, HandCaseWithJoint) {
+  Ausgabe neu(0);
+  Material m(Norm::DIN1045_1, 30, 2.9);
+  m.beton().fcd = 17.0;
+  Schub_Torsion_Daten r = Rechteck(m.get(), 30, 60, 55);
+  r.A_sl = 10;
+  r.stahl_buegel = 4;
+  r.xi = 0.3;
+  r.V = r.V_red = 300;
+  r.mindestbewehrung = 1;
+  r.fuge_pruefen = 1;
+  r.fuge_index = 1;
+  r.beta_fuge = 1;
+  EXPECT_EQ(Calc_Schub_Torsion(1, &r), 0);
+  const double Vc = 0.24 * std::cbrt(30.0) * 300 * 495, cot = 1.2 / (1 - Vc / 300000);
+  EXPECT_NEAR(cot, 1.90216, 1e-5);
+  EXPECT_NEAR(r.theta, Grad(std::atan(1 / cot)), 1e-9);
+  EXPECT_NEAR(r.limit, 300 * 495 * 0.75 * 17.0 / (cot + 1 / cot) / 1000, 1e-9);
+  EXPECT_NEAR(r.limit, 779.85, 0.01);
+  EXPECT_NEAR(r.a_sw[0], 300000 / (495 * 500 / 1.15 * cot) * 10, 1e-9);
+  EXPECT_NEAR(r.a_sw[0], 7.328, 0.001);
+  EXPECT_EQ(r.schubbereich[0], 2);
+  EXPECT_NEAR(r.a_sw_min, 0.16 * 2.9 / 500 * 300 * 10, 1e-9);
+  const double fctd = 0.7 * 2.9 / 1.8, v = 300000.0 / 495;
+  EXPECT_NEAR(r.f_ctd, fctd, 1e-12);
+  EXPECT_NEAR(r.v_Rdi_c, 0.4 * fctd * 300, 1e-9);
+  EXPECT_NEAR(r.v_Rdi_max, 1275, 1e-9);
+  EXPECT_NEAR(r.a_s_fuge, (v - 0.4 * fctd * 300) / (1.2 * 0.7 * 500 / 1.15) * 10, 1e-9);
+  EXPECT_NEAR(r.a_s_fuge, 12.889, 0.001);
+  EXPECT_EQ(r.fugenbereich, 2);
+}
+
 // ---------------------------------------------------------------------------
 // Flag words: inputs → word.
 TEST(EN_Flaggen, StopsAndLimits) {
