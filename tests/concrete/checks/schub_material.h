@@ -77,4 +77,14 @@ inline Schub_Torsion_Daten Rechteck(StahlBeton_Struct* m, double b, double h, do
   return r;
 }
 
+// The rectangle with B500B stirrups, the neutral axis at ξ 0.3 and the shear
+// force V (kN) for the stirrups and the struts alike.
+inline Schub_Torsion_Daten Bemessung(StahlBeton_Struct* m, double b, double h, double d, double V) {
+  Schub_Torsion_Daten r = Rechteck(m, b, h, d);
+  r.stahl_buegel = 4;
+  r.xi = 0.3;
+  r.V = r.V_red = V;
+  return r;
+}
+
 }  // namespace kuvo

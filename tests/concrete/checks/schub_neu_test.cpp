@@ -94,11 +94,8 @@ TEST(EN_Schub, HandCaseOfTheBeam) {
 //     the 85.72 kN of the rectangle.
 TEST(EN_Schub, ScaleFactorRatioCapAndWebArea) {
   Material m(Norm::EN1);
-  Schub_Torsion_Daten r = Rechteck(m.get(), 100, 12, 10);
+  Schub_Torsion_Daten r = Bemessung(m.get(), 100, 12, 10, 10);
   r.A_sl = 5;
-  r.stahl_buegel = 4;
-  r.xi = 0.3;
-  r.V = r.V_red = 10;
   r.vmin_pruefen = 1;
   Calc_Schub_Torsion(1, &r);
   EXPECT_NEAR(r.tau0[0], 0.24 * std::cbrt(12.5) * 1000 * 100 / 1000, 1e-9);
@@ -139,10 +136,7 @@ TEST(EN_Schub, LowerBoundKappa) {
   for (const Fall& f : faelle) {
     Material m(f.norm, 30, 2.9);
     m.nad().Variant = f.deutsch;
-    Schub_Torsion_Daten r = Rechteck(m.get(), 30, f.d + 5, f.d);
-    r.stahl_buegel = 4;
-    r.xi = 0.3;
-    r.V = r.V_red = 10;
+    Schub_Torsion_Daten r = Bemessung(m.get(), 30, f.d + 5, f.d, 10);
     r.vmin_pruefen = 1;
     const int wort = Calc_Schub_Torsion(1, &r);
     const double k = 1 + std::sqrt(200 / (10 * f.d));
@@ -155,17 +149,11 @@ TEST(EN_Schub, LowerBoundKappa) {
 // d − c_v,l − min(c_v,l, 30) = 300 − 40 − 30 = 230 mm.
 TEST(EN_Schub, LeverArmCoverRule) {
   Material m(Norm::DIN1045_1);
-  Schub_Torsion_Daten r = Rechteck(m.get(), 30, 35, 30);
-  r.stahl_buegel = 4;
-  r.xi = 0.3;
+  Schub_Torsion_Daten r = Bemessung(m.get(), 30, 35, 30, 50);
   r.c_vl = 4;
-  r.V = r.V_red = 50;
   Calc_Schub_Torsion(1, &r);
   EXPECT_NEAR(r.z, 23.0, 1e-12);
-  r = Rechteck(m.get(), 30, 35, 30);
-  r.stahl_buegel = 4;
-  r.xi = 0.3;
-  r.V = r.V_red = 50;
+  r = Bemessung(m.get(), 30, 35, 30, 50);
   Calc_Schub_Torsion(1, &r);
   EXPECT_NEAR(r.z, 27.0, 1e-12);
 }
@@ -279,10 +267,7 @@ TEST(EN_Schub, SteeperStrut) {
 // 5.990 cm²/m, more than the computed stirrups: bit 2.
 TEST(EN_Schub, MinimumFactorOfSlabStrips) {
   Material m(Norm::DIN1045_1);
-  Schub_Torsion_Daten r = Rechteck(m.get(), 90, 20, 17);
-  r.stahl_buegel = 4;
-  r.xi = 0.3;
-  r.V = r.V_red = 10;
+  Schub_Torsion_Daten r = Bemessung(m.get(), 90, 20, 17, 10);
   r.bauteilart = 1;
   r.mindestbewehrung = 1;
   EXPECT_EQ(Calc_Schub_Torsion(1, &r), 2);
@@ -301,21 +286,21 @@ TEST(EN_Schub, MinimumFactorOfSlabStrips) {
 // With T 5 kNm as well: torsion in an uncracked section is not designed.
 TEST(EN_Schub, UncrackedSection) {
   Material m(Norm::EN1);
-  Schub_Torsion_Daten r = EN_Balken(m.get(), 50);
-  r.xi = 0;
-  r.z_zu_d = 0.9;
-  r.N = -1000;
-  r.ungerissen_pruefen = 1;
+  auto gedrueckt = [&m](double T) {
+    Schub_Torsion_Daten r = EN_Balken(m.get(), 50);
+    r.xi = 0;
+    r.z_zu_d = 0.9;
+    r.N = -1000;
+    r.ungerissen_pruefen = 1;
+    r.T = T;
+    return r;
+  };
+  Schub_Torsion_Daten r = gedrueckt(0);
   EXPECT_EQ(Calc_Schub_Torsion(1, &r), 32768);
   const double fctd = 0.85 * 0.7 * 2.6 / 1.5;
   EXPECT_NEAR(r.tau0[0], 1250 * 100 / 1.5 * std::sqrt(fctd * fctd + 10.0 / 3 * fctd) / 1000, 1e-6);
   EXPECT_NEAR(r.tau0[0], 176.80, 0.01);
-  r = EN_Balken(m.get(), 50);
-  r.xi = 0;
-  r.z_zu_d = 0.9;
-  r.N = -1000;
-  r.ungerissen_pruefen = 1;
-  r.T = 5;
+  r = gedrueckt(5);
   EXPECT_EQ(Calc_Schub_Torsion(1, &r), 32768 + 16384 + 32 + 1);
 }
 
@@ -484,12 +469,9 @@ TEST(EN_Torsion, InteractionAndPureTorsion) {
   };
   for (const Fall& f : faelle) {
     Material m(Norm::EN1);
-    Schub_Torsion_Daten r = Rechteck(m.get(), 30, 60, 55);
+    Schub_Torsion_Daten r = Bemessung(m.get(), 30, 60, 55, f.V);
     r.c_o = r.c_u = 5;
     r.A_sl = 10;
-    r.stahl_buegel = 4;
-    r.xi = 0.3;
-    r.V = r.V_red = f.V;
     r.T = f.T;
     EXPECT_EQ(Calc_Schub_Torsion(1, &r), f.wort) << f.T;
     EXPECT_NEAR(r.T_Rd_max, TRdmax / 1e6, 1e-9);
@@ -507,12 +489,9 @@ TEST(EN_Torsion, InteractionAndPureTorsion) {
 // V 40, T = V·b/5 = 40 000·300/5 = 2.4 kNm: 1.9·V = 76 kN < 87.63: bit 16.
 TEST(EN_Torsion, DINTorsionWithoutReinforcement) {
   Material m(Norm::DIN1045_1, 30, 2.9);
-  Schub_Torsion_Daten r = Rechteck(m.get(), 30, 60, 55);
+  Schub_Torsion_Daten r = Bemessung(m.get(), 30, 60, 55, 40);
   r.c_o = r.c_u = 5;
   r.A_sl = 20;
-  r.stahl_buegel = 4;
-  r.xi = 0.3;
-  r.V = r.V_red = 40;
   r.T = 2.4;
   EXPECT_EQ(Calc_Schub_Torsion(1, &r), 16);
   EXPECT_NEAR(r.tau0[0], 0.1 * (1 + std::sqrt(200.0 / 550)) * std::cbrt(100 * 2000.0 / 165000 * 30) * 165000 / 1000, 1e-9);
@@ -539,11 +518,8 @@ TEST(DIN1045_1_Schub, HandCaseWithJoint) {
   Ausgabe neu(0);
   Material m(Norm::DIN1045_1, 30, 2.9);
   m.beton().fcd = 17.0;
-  Schub_Torsion_Daten r = Rechteck(m.get(), 30, 60, 55);
+  Schub_Torsion_Daten r = Bemessung(m.get(), 30, 60, 55, 300);
   r.A_sl = 10;
-  r.stahl_buegel = 4;
-  r.xi = 0.3;
-  r.V = r.V_red = 300;
   r.mindestbewehrung = 1;
   r.fuge_pruefen = 1;
   r.fuge_index = 1;
