@@ -120,6 +120,7 @@ void Schub_Querschnitt(const Schub_Torsion_Daten* r, double dim[4]) {
 
 int Calc_Schub_Unbewehrt(Schub_Torsion_Daten* r) {
   const StahlBeton_Struct* m = r->material;
+  if (!Hat_Beton(m)) return kSchub_Versagen | kSchub_Querkraft;
   double dim[4];
   Schub_Querschnitt(r, dim);
   double s1 = 0, summe = 0, tmax = 0, s2 = 0;

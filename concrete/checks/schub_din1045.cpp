@@ -539,6 +539,7 @@ void Calc_Torsionswerte_Rechteck(double b, double h, double* W_T, double* I_T) {
 }
 
 int Calc_Schub_Torsion_DIN1045(Schub_Torsion_Daten* r) {
+  if (!Hat_Beton(r->material)) return Abschluss(kSchub_Querkraft | kSchub_Unmoeglich);
   DIN_Lauf L;
   L.r = r;
   L.m = r->material;

@@ -363,6 +363,7 @@ void Torsionsquerschnitt(Neu_Lauf& L) {
 }  // namespace
 
 int Calc_Schub_Torsion_Neu(Schub_Torsion_Daten* r) {
+  if (!Hat_Beton(r->material)) return Stopp(0);
   Neu_Lauf L;
   L.r = r;
   L.m = r->material;

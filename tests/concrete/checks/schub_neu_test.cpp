@@ -482,6 +482,36 @@ TEST(EN_Torsion, InteractionAndPureTorsion) {
   }
 }
 
+// A box in DIN 1045-1 (2001 rules) takes the linear interaction. Box 60 ×
+// 60, walls 10, d 55, covers 5, C25/30 (fcd 16.667 here), V 100, T 20:
+//   b_w = 10 + 10 = 20; t = c_o + c_u = 10 cm; A_k = 500·500 = 250 000 mm²,
+//   z_i = 500; V_w = V·100/200 = 50 kN, V_T = T·z_i/(2·A_k) = 20 kN.
+//   Eq. (73): V_Rd,c = 0.24·25^(1/3)·100·495 = 34 738 N < 70 000 N:
+//   cot θ = 1.2/(1 − 34 738/70 000) = 2.38218.
+//   V_Rd,max = 200·495·0.75·16.667/(cot θ + tan θ) = 1 237 500·0.356888
+//            = 441.65 kN;
+//   T_Rd,max = 0.7·0.75·16.667·2·250 000·100·0.356888 = 156.14 kNm;
+//   interaction 100/441.65 + 20/156.14 = 0.22642 + 0.12809 = 0.35451 (the
+//   quadratic form would give 0.0677).
+TEST(EN_Torsion, BoxUsesLinearInteraction) {
+  Material m(Norm::DIN1045_1);
+  Schub_Torsion_Daten r = Bemessung(m.get(), 60, 60, 55, 100);
+  r.typ = 4;
+  r.b_fo = 60;
+  r.c_o = r.c_u = 5;
+  r.t_steg1 = r.t_steg2 = r.t_gurt_o = r.t_gurt_u = 10;
+  r.T = 20;
+  EXPECT_EQ(Calc_Schub_Torsion(1, &r), 0);
+  EXPECT_EQ(r.b_w, 20);
+  const double Vc = 0.24 * std::cbrt(25.0) * 100 * 495, cot = 1.2 / (1 - Vc / 70000), f = 1 / (cot + 1 / cot);
+  EXPECT_NEAR(r.theta, Grad(std::atan(1 / cot)), 1e-9);
+  const double VRdmax = 200 * 495 * 0.75 * 25 / 1.5 * f, TRdmax = 0.7 * 0.75 * 25 / 1.5 * 2 * 250000 * 100 * f;
+  EXPECT_NEAR(r.limit, VRdmax / 1000, 1e-9);
+  EXPECT_NEAR(r.T_Rd_max, TRdmax / 1e6, 1e-9);
+  EXPECT_NEAR(r.interaktion[0], 100000 / VRdmax + 20e6 / TRdmax, 1e-9);
+  EXPECT_NEAR(r.interaktion[0], 0.35451, 1e-4);
+}
+
 // DIN 1045-1 10.4.1 (6): torsion needs no reinforcement when T ≤ V·b_w/4.5
 // and V·(1 + 4.5·T/(V·b_w)) ≤ V_Rd,ct. 2001 rules (C = 0.10): rectangle
 // 30 × 60, d 55, A_sl 20: ρl = 2000/165 000 = 0.012121, k = 1.60302,
@@ -541,6 +571,27 @@ TEST(DIN1045_1_Schub, HandCaseWithJoint) {
   EXPECT_NEAR(r.a_s_fuge, (v - 0.4 * fctd * 300) / (1.2 * 0.7 * 500 / 1.15) * 10, 1e-9);
   EXPECT_NEAR(r.a_s_fuge, 12.889, 0.001);
   EXPECT_EQ(r.fugenbereich, 2);
+}
+
+// ÖNORM B 4700 with the hand-case beam (fcd 16.667, no steel stress given):
+//   τRd = 0.09·25^(1/3) = 0.26321; V_Rd1 = τRd·(1.2 + 40·0.007111)·250·450
+//       = 0.26321·1.48444·112 500 = 43.955 kN
+//   cot θ limits 0.625 … 5/3: cot θ = 5/3; ν = 0.7 − 1.5·16.667/200 = 0.575
+//   V_Rd2 = 250·405·0.575·16.667/(5/3 + 0.6) = 428.08 kN; class 2 (0.2 ·
+//   428 < 200 ≤ 2/3·428)
+//   a_sw = 200 000/(405·434.78·5/3)·10 = 6.815 cm²/m; minimum 0.15·2.6/434.78
+//   ·250·10 = 2.242 cm²/m.
+TEST(Oenorm_Schub, HandCase) {
+  Material m(Norm::Oenorm);
+  Schub_Torsion_Daten r = EN_Balken(m.get(), 200);
+  EXPECT_EQ(Calc_Schub_Torsion(1, &r), 0);
+  const double tau_Rd = 0.09 * std::cbrt(25.0), fyd = 500 / 1.15;
+  EXPECT_NEAR(r.tau0[0], tau_Rd * (1.2 + 40 * 800.0 / 112500) * 112500 / 1000, 1e-9);
+  EXPECT_NEAR(r.theta, Grad(std::atan(0.6)), 1e-9);
+  EXPECT_NEAR(r.limit, 250 * 405 * 0.575 * 25 / 1.5 / (5.0 / 3 + 0.6) / 1000, 1e-9);
+  EXPECT_EQ(r.schubbereich[0], 2);
+  EXPECT_NEAR(r.a_sw[0], 200000 / (405 * fyd * 5 / 3) * 10, 1e-9);
+  EXPECT_NEAR(r.a_sw_min, 0.15 * 2.6 / fyd * 250 * 10, 1e-9);
 }
 
 // ---------------------------------------------------------------------------

@@ -153,6 +153,18 @@ TEST(Dispatcher, BadInputFlagsByForces) {
   }
 }
 
+// A record without a material (or without a concrete entry) is rejected like
+// bad input, by every entry.
+TEST(Dispatcher, MissingMaterialIsRejected) {
+  Schub_Torsion_Daten r = Rechteck(nullptr, 30, 60, 55);
+  r.V = 10;
+  EXPECT_EQ(Calc_Schub_Torsion(0, &r), 9);
+  EXPECT_EQ(Calc_Schub_Torsion(1, &r), 9);
+  EXPECT_EQ(Calc_Schub_Unbewehrt(&r), 9);
+  EXPECT_EQ(Calc_Schub_Torsion_DIN1045(&r), 41);
+  EXPECT_EQ(Calc_Schub_Torsion_Neu(&r), 41);
+}
+
 TEST(Dispatcher, NewGradeUnderDIN1045_788IsRejected) {
   Material m(Norm::DIN1045_788);
   m.beton().Guete = 8;
