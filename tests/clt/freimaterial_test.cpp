@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "common/dataset.h"
 #include "common/grid.h"
 #include "common/viewarea.h"
 #include "host/velkwin.h"
@@ -223,6 +225,77 @@ TEST_F(FreiesMaterial, TwelveRowsOfferNoMoreRows) {
   Free_Grid_Tables(area);
   Release_Scrollable_Area(area);
   Undefine_Prop_Sheet_();
+}
+
+
+// Named data sets through the copy button: the library file lies in the
+// host folder DRAM ("7R-KUVO.PSC"); its sheet is centred, the first shown
+// entry at y 320, the save tab's name field at (515, 609).
+class FreiesMaterialDatensatz : public FreiesMaterial {
+ protected:
+  void SetUp() override {
+    FreiesMaterial::SetUp();
+    PSC_State() = PSC_Library();
+    dram_ = fs::temp_directory_path() / ("kuvo_frei_dram_" + std::to_string(getpid()));
+    fs::remove_all(dram_);
+    fs::create_directories(dram_);
+    const char* alt = std::getenv("JZT_DRAM");
+    if (alt) alt_dram_ = alt;
+    setenv("JZT_DRAM", dram_.c_str(), 1);
+  }
+  void TearDown() override {
+    if (alt_dram_.empty())
+      unsetenv("JZT_DRAM");
+    else
+      setenv("JZT_DRAM", alt_dram_.c_str(), 1);
+    fs::remove_all(dram_);
+    FreiesMaterial::TearDown();
+  }
+  std::string Bibliothek() {
+    std::ifstream in(dram_ / "7R-KUVO.PSC", std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  fs::path dram_;
+  std::string alt_dram_;
+};
+
+TEST_F(FreiesMaterialDatensatz, LoadShowsTheSetsLayersAndKeepsTheOtherValues) {
+  // A set of five layers named with blanks, as the sheet writes it.
+  std::ofstream(dram_ / "7R-KUVO.PSC", std::ios::binary)
+      << "##### BRETTSPERRHOLZ\n~~~~~ Decke\n~~~~~ 1700000000\n 1\n Decke\xFE" "mit\xFE" "Blanks\n"
+         " 0  3.000000  2.000000 5\n 0  0 5  30.000000\n 1  0 5  30.000000\n"
+         " 0  0 5  30.000000\n 1  0 5  30.000000\n 0  0 5  30.000000\n\n";
+  BSP_Produkt wand = Aufbau({{40, 0}, {20, 1}, {40, 0}}, 2.0, 1.25);
+  wand.Abbrandgeschwindigkeit = 0.8;
+  EXPECT_EQ(Oeffnen(wand, "click 98\ntab 2\nmouse 468 320 down\nmouse 468 320 up\nclick 21\n"
+                          "click 8\n"),
+            1);
+  EXPECT_STREQ(wand.Name, "Decke mit Blanks");
+  EXPECT_EQ(wand.Anzahl_Lagen, 5);
+  EXPECT_DOUBLE_EQ(wand.Dicke, 150.0);
+  EXPECT_DOUBLE_EQ(wand.Schubfestigkeit, 3.0);
+  EXPECT_DOUBLE_EQ(wand.Torsionsschubfestigkeit, 2.0);
+  EXPECT_DOUBLE_EQ(wand.Rollschubfestigkeit, 1.25);
+  EXPECT_DOUBLE_EQ(wand.Abbrandgeschwindigkeit, 0.8);
+}
+
+TEST_F(FreiesMaterialDatensatz, SaveStoresTheLayersShown) {
+  BSP_Produkt wand = Aufbau({{40, 0}, {20, 1}, {40, 0}});
+  Set_BSP_Name(wand.Name, "mit Blanks");
+  // Row 2 becomes 30 mm in the grid before the set is saved.
+  const std::string skript = Klick(445, 180 + 21 + 6) + "type 30\nkey Enter\n" +
+                             "click 98\nmouse 515 609 down\nmouse 515 609 up\n"
+                             "type \"Versuch\"\nkey Enter\nclick 11\nclick 9\n";
+  EXPECT_EQ(Oeffnen(wand, skript), 0);
+  const std::string b = Bibliothek();
+  EXPECT_NE(b.find("##### BRETTSPERRHOLZ\n~~~~~ Versuch\n"), std::string::npos) << b;
+  EXPECT_NE(b.find(" 1\n mit\xFE" "Blanks\n 0  2.000000  2.500000 3\n 0  0 5  40.000000\n"
+                   " 1  0 5  30.000000\n 0  0 5  40.000000\n"),
+            std::string::npos)
+      << b;
+  EXPECT_DOUBLE_EQ(wand.Lagen[1].Dicke, 20.0);  // cancelled: the wall keeps its own
 }
 
 // ---------------------------------------------------------------- file lines
