@@ -60,6 +60,24 @@ void Fuellung_entfernen(char* name) {
   name[n] = '\0';
 }
 
+// The input fields of a free build-up but its name: the strengths, the
+// charring rate, the glued flag and per layer direction, material, grade
+// and thickness.
+void Eingaben_kopieren(BSP_Produkt& ziel, const BSP_Produkt& quelle) {
+  ziel.Schmalflaechen_verleimt = quelle.Schmalflaechen_verleimt;
+  ziel.Schubfestigkeit = quelle.Schubfestigkeit;
+  ziel.Torsionsschubfestigkeit = quelle.Torsionsschubfestigkeit;
+  ziel.Rollschubfestigkeit = quelle.Rollschubfestigkeit;
+  ziel.Abbrandgeschwindigkeit = quelle.Abbrandgeschwindigkeit;
+  ziel.Anzahl_Lagen = Anzahl(quelle);
+  for (int i = 0; i < ziel.Anzahl_Lagen; ++i) {
+    ziel.Lagen[i].Ausrichtung = quelle.Lagen[i].Ausrichtung;
+    ziel.Lagen[i].Holzart = quelle.Lagen[i].Holzart;
+    ziel.Lagen[i].Guete = quelle.Lagen[i].Guete;
+    ziel.Lagen[i].Dicke = quelle.Lagen[i].Dicke;
+  }
+}
+
 // Pads the name with blanks to the field's length, so that the field
 // offers room to type (its capacity is the length of its text).
 void Name_auffuellen(char* name) {
@@ -193,18 +211,7 @@ void Load_Freies_Material_BSP(const BSP_Produkt& frei) {
   BSP_Produkt& w = Das_Blatt().Arbeitskopie;
   Set_BSP_Name(w.Name, std::strlen(frei.Name) < 2 ? kNeuer_Name : frei.Name);
   Name_auffuellen(w.Name);
-  w.Schmalflaechen_verleimt = frei.Schmalflaechen_verleimt;
-  w.Schubfestigkeit = frei.Schubfestigkeit;
-  w.Rollschubfestigkeit = frei.Rollschubfestigkeit;
-  w.Abbrandgeschwindigkeit = frei.Abbrandgeschwindigkeit;
-  w.Torsionsschubfestigkeit = frei.Torsionsschubfestigkeit;
-  w.Anzahl_Lagen = Anzahl(frei);
-  for (int i = 0; i < w.Anzahl_Lagen; ++i) {
-    w.Lagen[i].Ausrichtung = frei.Lagen[i].Ausrichtung;
-    w.Lagen[i].Holzart = frei.Lagen[i].Holzart;
-    w.Lagen[i].Guete = frei.Lagen[i].Guete;
-    w.Lagen[i].Dicke = frei.Lagen[i].Dicke;
-  }
+  Eingaben_kopieren(w, frei);
 }
 
 int Create_Brettlagen_Grid(int area, int anzahl, const BSP_Lage* lagen) {
@@ -247,18 +254,7 @@ int Apply_Freies_Material_BSP(BSP_Produkt& frei, int grid) {
   BSP_Produkt kandidat = frei;
   Set_BSP_Name(kandidat.Name, w.Name);
   Fuellung_entfernen(kandidat.Name);
-  kandidat.Schmalflaechen_verleimt = w.Schmalflaechen_verleimt;
-  kandidat.Schubfestigkeit = w.Schubfestigkeit;
-  kandidat.Torsionsschubfestigkeit = w.Torsionsschubfestigkeit;
-  kandidat.Rollschubfestigkeit = w.Rollschubfestigkeit;
-  kandidat.Abbrandgeschwindigkeit = w.Abbrandgeschwindigkeit;
-  kandidat.Anzahl_Lagen = Anzahl(w);
-  for (int i = 0; i < kandidat.Anzahl_Lagen; ++i) {
-    kandidat.Lagen[i].Ausrichtung = w.Lagen[i].Ausrichtung;
-    kandidat.Lagen[i].Holzart = w.Lagen[i].Holzart;
-    kandidat.Lagen[i].Guete = w.Lagen[i].Guete;
-    kandidat.Lagen[i].Dicke = w.Lagen[i].Dicke;
-  }
+  Eingaben_kopieren(kandidat, w);
   if (const char* fehler = Pruefe_Freies_Material_BSP(kandidat)) {
     Meldung(fehler);
     return 0;

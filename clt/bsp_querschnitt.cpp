@@ -44,6 +44,25 @@ double J_Anteil(double a, double S, double d, double e, double g) {
   return std::fabs(Calc_BSP_Schubintegral(a, kStreifen_mm, S, d, e)) / g / kStreifen_mm;
 }
 
+// One walk of J from the layer `start` in steps of `schritt` (+1 down from
+// the first layer, −1 up from the last) until `ende` or the layer holding
+// the axis. Down the walk integrates from the upper face o to the lower face
+// u, up from u to o; the layer at the axis gives its part on the walk's side.
+double J_Weg(const BSP_Produkt* p, int32_t r, int start, int ende, int schritt) {
+  double J = 0.0, S = 0.0;
+  for (int i = start; i != ende; i += schritt) {
+    const BSP_Lage& l = p->Lagen[i];
+    const double o = l.Abstand_Schwerpunkt + l.Dicke / 2.0;
+    const double u = l.Abstand_Schwerpunkt - l.Dicke / 2.0;
+    const double von = schritt > 0 ? o : u, bis = schritt > 0 ? u : o;
+    const double a = E_Richtung(l, r) / 1000.0, g = G_Richtung(p, l, r) / 1000.0;
+    if (o * u <= 0.0) return J + J_Anteil(a, S, 0.0, von, g);
+    J += J_Anteil(a, S, bis, von, g);
+    S -= kStreifen_mm * a * std::fabs(u * u - o * o) / 2.0;
+  }
+  return J;
+}
+
 }  // namespace
 
 void Calc_BSP_Produkt(BSP_Produkt* p) {
@@ -160,33 +179,7 @@ double Calc_BSP_Schubintegral(double a, double b, double c, double d, double e) 
 // lower part to the second.
 double Calc_BSP_Schubkorrekturfaktor(const BSP_Produkt* p, int32_t r) {
   const int n = Anzahl(p);
-  double J = 0.0;
-  double S = 0.0;
-  for (int i = 0; i < n; ++i) {
-    const BSP_Lage& l = p->Lagen[i];
-    const double o = l.Abstand_Schwerpunkt + l.Dicke / 2.0;
-    const double u = l.Abstand_Schwerpunkt - l.Dicke / 2.0;
-    const double a = E_Richtung(l, r) / 1000.0, g = G_Richtung(p, l, r) / 1000.0;
-    if (o * u <= 0.0) {
-      J += J_Anteil(a, S, 0.0, o, g);
-      break;
-    }
-    J += J_Anteil(a, S, u, o, g);
-    S -= kStreifen_mm * a * std::fabs(u * u - o * o) / 2.0;
-  }
-  S = 0.0;
-  for (int i = n - 1; i >= 0; --i) {
-    const BSP_Lage& l = p->Lagen[i];
-    const double o = l.Abstand_Schwerpunkt + l.Dicke / 2.0;
-    const double u = l.Abstand_Schwerpunkt - l.Dicke / 2.0;
-    const double a = E_Richtung(l, r) / 1000.0, g = G_Richtung(p, l, r) / 1000.0;
-    if (o * u <= 0.0) {
-      J += J_Anteil(a, S, 0.0, u, g);
-      break;
-    }
-    J += J_Anteil(a, S, o, u, g);
-    S -= kStreifen_mm * a * std::fabs(u * u - o * o) / 2.0;
-  }
+  const double J = J_Weg(p, r, 0, n, 1) + J_Weg(p, r, n - 1, -1, -1);
   const double EI = Calc_BSP_Biegesteifigkeit(p, r);
   const double GA = Calc_BSP_Schubsteifigkeit_GA(p, r);
   if (!(GA > 0.0) || !(J > 0.0)) return 0.0;

@@ -17,6 +17,7 @@
 #include "common/dataset.h"
 #include "common/grid.h"
 #include "common/viewarea.h"
+#include "bsp_aufbau.h"
 #include "host/velkwin.h"
 
 namespace kuvo::clt {
@@ -28,16 +29,9 @@ namespace fs = std::filesystem;
 // (385, 242)–(894, 781); its view area's content starts at (395, 284).
 constexpr int kInhalt_X = 385 + 10, kInhalt_Y = 242 + 42;
 
-BSP_Produkt Aufbau(std::vector<std::pair<double, int>> lagen, double schub = 2.0,
+BSP_Produkt Aufbau(const std::vector<std::pair<double, int>>& lagen, double schub = 2.0,
                    double roll = 1.0, double torsion = 2.5) {
-  BSP_Produkt p{};
-  for (const auto& [dicke, richtung] : lagen) {
-    BSP_Lage& l = p.Lagen[p.Anzahl_Lagen++];
-    l.Holzart = 0;
-    l.Guete = 5;
-    l.Ausrichtung = richtung;
-    l.Dicke = dicke;
-  }
+  BSP_Produkt p = test::C24_Lagen(lagen);
   p.Schubfestigkeit = schub;
   p.Rollschubfestigkeit = roll;
   p.Torsionsschubfestigkeit = torsion;

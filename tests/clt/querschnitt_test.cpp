@@ -5,7 +5,9 @@
 
 #include <cmath>
 #include <cstring>
-#include <initializer_list>
+#include <vector>
+
+#include "bsp_aufbau.h"
 
 namespace kuvo::clt {
 namespace {
@@ -13,15 +15,8 @@ namespace {
 // A build-up of C24 layers (softwood grade 5, DIN 1052 table: E0,mean
 // 11 000, Gmean 690, fc,0,k 21 N/mm²) with the given thicknesses (mm) and
 // directions, narrow faces not glued, rolling shear modulus 50 N/mm².
-BSP_Produkt Aufbau(std::initializer_list<std::pair<double, int>> lagen, int verleimt = 0) {
-  BSP_Produkt p{};
-  for (const auto& [dicke, richtung] : lagen) {
-    BSP_Lage& l = p.Lagen[p.Anzahl_Lagen++];
-    l.Holzart = 0;
-    l.Guete = 5;
-    l.Ausrichtung = richtung;
-    l.Dicke = dicke;
-  }
+BSP_Produkt Aufbau(const std::vector<std::pair<double, int>>& lagen, int verleimt = 0) {
+  BSP_Produkt p = test::C24_Lagen(lagen);
   p.Schmalflaechen_verleimt = verleimt;
   p.Rollschubmodul = 50000.0;
   Calc_BSP_Produkt(&p);
