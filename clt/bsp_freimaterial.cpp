@@ -1,0 +1,410 @@
+#include "clt/bsp_freimaterial.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "clt/bsp_querschnitt.h"
+#include "common/dataset.h"
+#include "common/grid.h"
+#include "common/ttool.h"
+#include "common/viewarea.h"
+#include "host/velkwin.h"
+#include "timber/holzlisten.h"
+
+namespace kuvo::clt {
+namespace {
+
+// Events of the sheet.
+constexpr int kEreignis_Hilfe = 0;
+constexpr int kEreignis_Bereich = 1;
+constexpr int kEreignis_OK = 8;
+constexpr int kEreignis_Abbruch = 9;
+constexpr int kEreignis_Datensatz = 98;
+
+constexpr int kBreite = 510, kHoehe = 540;  // frame of the sheet, pixels
+constexpr int kSchrift = 0x1000;            // the areas' normal text
+constexpr const char* kNeuer_Name = "Neues Material     ";
+// Characters the name field offers at least: a short name is padded with
+// blanks for editing (the field's capacity is its text's length).
+constexpr int kName_Feldlaenge = 30;
+
+constexpr int kFormatnummer = 1;
+
+// The layer grid's first row stands below the heading "Brettlagen" (156) and
+// the column header (173), which its row boxes would otherwise cover.
+constexpr int kErste_Zeile_y = 180;
+// The note on the directions stands at the foot of the visible area.
+constexpr int kHinweis_y = kHoehe - 42 - 45 - 12;
+
+struct Blatt {
+  BSP_Produkt Arbeitskopie{};
+  int Mitte_x = -1, Mitte_y = -1;  // remembered centre, -1 before the first opening
+  int aktiv = 1;
+};
+
+Blatt& Das_Blatt() {
+  static Blatt* b = new Blatt{};
+  return *b;
+}
+
+int Anzahl(const BSP_Produkt& p) {
+  return p.Anzahl_Lagen < 0 ? 0 : p.Anzahl_Lagen > kBSP_Max_Lagen ? kBSP_Max_Lagen : p.Anzahl_Lagen;
+}
+
+// Trailing blanks that only pad the name field are not part of the name.
+void Fuellung_entfernen(char* name) {
+  std::size_t n = std::strlen(name);
+  while (n > 0 && name[n - 1] == ' ') --n;
+  name[n] = '\0';
+}
+
+// The input fields of a free build-up but its name: the strengths, the
+// charring rate, the glued flag and per layer direction, material, grade
+// and thickness.
+void Eingaben_kopieren(BSP_Produkt& ziel, const BSP_Produkt& quelle) {
+  ziel.Schmalflaechen_verleimt = quelle.Schmalflaechen_verleimt;
+  ziel.Schubfestigkeit = quelle.Schubfestigkeit;
+  ziel.Torsionsschubfestigkeit = quelle.Torsionsschubfestigkeit;
+  ziel.Rollschubfestigkeit = quelle.Rollschubfestigkeit;
+  ziel.Abbrandgeschwindigkeit = quelle.Abbrandgeschwindigkeit;
+  ziel.Anzahl_Lagen = Anzahl(quelle);
+  for (int i = 0; i < ziel.Anzahl_Lagen; ++i) {
+    ziel.Lagen[i].Ausrichtung = quelle.Lagen[i].Ausrichtung;
+    ziel.Lagen[i].Holzart = quelle.Lagen[i].Holzart;
+    ziel.Lagen[i].Guete = quelle.Lagen[i].Guete;
+    ziel.Lagen[i].Dicke = quelle.Lagen[i].Dicke;
+  }
+}
+
+// Pads the name with blanks to the field's length, so that the field
+// offers room to type (its capacity is the length of its text).
+void Name_auffuellen(char* name) {
+  std::size_t n = std::strlen(name);
+  while (n < static_cast<std::size_t>(kName_Feldlaenge)) name[n++] = ' ';
+  name[n] = '\0';
+}
+
+// ---------------------------------------------------------------- the grid
+
+const Choice_Entry kAusrichtungen[2] = {{0, "x-Richtung"}, {0, "z-Richtung"}};
+
+int Brettlagen_Row_Callback(int mode, int area, int x, int y, void* daten) {
+  if (mode != 1) return 1;
+  auto* zeile = static_cast<Brettlagen_Zeile*>(daten);
+  int* aktiv = &Das_Blatt().aktiv;
+  // The host measures a choice field by the raster font's widest sign; with
+  // 7, 6 and 5 of them the three choices end before the next cell begins,
+  // so that a click always reaches the cell under the mouse.
+  int breite = 0, anzahl = 0;
+  if (const Choice_Entry* arten = timber::Init_Material_Stringlists(-1, &breite, &anzahl, _BLACK_CI))
+    Add_Choice_to_Area(area, x + 50, y + 10, arten, kSchrift, 7, anzahl, &zeile->Holzart, aktiv);
+  anzahl = 0;
+  if (const Choice_Entry* gueten =
+          timber::Init_Material_Stringlists(zeile->Holzart, &breite, &anzahl, _BLACK_CI))
+    Add_Choice_to_Area(area, x + 187, y + 10, gueten, kSchrift, 6, anzahl, &zeile->Guete, aktiv);
+  Add_Choice_to_Area(area, x + 307, y + 10, kAusrichtungen, kSchrift, 5, 2, &zeile->Ausrichtung,
+                     aktiv);
+  Add_Float_to_Area(area, x + 411, y + 10, &zeile->Dicke, "%4.1f", kSchrift, _BLACK_CI, aktiv);
+  return 1;
+}
+
+// A value of 0 or less in a strength or charring-rate field becomes 0.01.
+void Clamp_Freies_Material_Wert(int, double* wert) {
+  if (wert && !(*wert > 0.0)) *wert = 0.01;
+}
+
+void Fill_Freies_Material_Sheet(int area, int grid) {
+  Blatt& b = Das_Blatt();
+  BSP_Produkt& w = b.Arbeitskopie;
+  int* aktiv = &b.aktiv;
+  Clear_Area_Items(area);
+  Add_Text_to_Area(area, 20, 30, "Name", kSchrift | kFontBold, _BLACK_CI, 0);
+  Add_Text_Field_to_Area(area, 76, 30, w.Name, kSchrift, _BLACK_CI, aktiv);
+  Add_Check_Box_to_Area(area, 325, 30, "Schmalflächen verleimt", kSchrift, _BLACK_CI,
+                        &w.Schmalflaechen_verleimt, aktiv);
+  struct Feld {
+    const char* text;
+    double* wert;
+    const char* einheit;
+    int y;
+  } const felder[] = {
+      {"Schubfestigkeit", &w.Schubfestigkeit, "[N/mm²]", 55},
+      {"Torsionsschubfestigkeit", &w.Torsionsschubfestigkeit, "[N/mm²]", 77},
+      {"Rollschubfestigkeit", &w.Rollschubfestigkeit, "[N/mm²]", 99},
+      {"Ideele Abbrandgeschw. ╗", &w.Abbrandgeschwindigkeit, "[mm/min]", 121},
+  };
+  for (const Feld& f : felder) {
+    Add_Text_to_Area(area, 20, f.y, f.text, kSchrift, _BLACK_CI, 0);
+    // Fields and units 15 px further right than the labels' longest word
+    // needs in the raster font, so that "Torsionsschubfestigkeit" is whole.
+    Add_Float_to_Area(area, 195, f.y, f.wert, "%5.2lf", kSchrift, _BLACK_CI, aktiv);
+    Set_Item_Callback(area, Clamp_Freies_Material_Wert);
+    Add_Text_to_Area(area, 250, f.y, f.einheit, kSchrift, _BLACK_CI, 0);
+  }
+  Add_Text_to_Area(area, 70, 156, "Brettlagen", kSchrift | kFontBold, _BLACK_CI, 0);
+  // The column header stands word by word over the cells of the rows.
+  const struct {
+    int x;
+    const char* text;
+  } spalten[] = {{72, "Holzart"}, {209, "Holzgüte"}, {329, "Ausrichtung"}, {433, "d [mm]"}};
+  for (const auto& s : spalten) Add_Text_to_Area(area, s.x, 173, s.text, kSchrift, _BLACK_CI, 0);
+  Add_Text_to_Area(area, 20, kHinweis_y,
+                   "Es muss fü jede Richtung mindestens eine Brettlage vorhanden sein!", kSchrift,
+                   _BLACK_CI, 0);
+  Add_Grid_Rows_to_Area(grid);
+  Update_Scrollable_Area(area);
+}
+
+void Meldung(const char* zeile) {
+  Init_Message_();
+  Set_Message_Title_("Achtung!");
+  Fill_Message_(zeile);
+  Draw_Message_();
+}
+
+// ---------------------------------------------------------------- file lines
+
+// One blank-delimited word, at most 511 bytes kept (the rest is skipped).
+bool Wort_lesen(FILE* datei, std::string& wort) {
+  wort.clear();
+  int c = 0;
+  do c = std::fgetc(datei);
+  while (c != EOF && std::isspace(static_cast<unsigned char>(c)));
+  if (c == EOF) return false;
+  while (c != EOF && !std::isspace(static_cast<unsigned char>(c))) {
+    if (wort.size() < 511) wort.push_back(static_cast<char>(c));
+    c = std::fgetc(datei);
+  }
+  if (c != EOF) std::ungetc(c, datei);
+  return true;
+}
+
+bool Endlich(double v) { return std::isfinite(v); }
+
+}  // namespace
+
+BSP_Produkt& Freies_Material_Arbeitskopie() { return Das_Blatt().Arbeitskopie; }
+
+const char* Pruefe_Freies_Material_BSP(const BSP_Produkt& p) {
+  const int n = p.Anzahl_Lagen;
+  bool x = false, z = false;
+  for (int i = 0; i < Anzahl(p); ++i) {
+    if (p.Lagen[i].Ausrichtung == 0) x = true;
+    if (p.Lagen[i].Ausrichtung == 1) z = true;
+  }
+  if (!(p.Schubfestigkeit >= 0.001)) return "Schubfestigkeit gleich Null, Eingaben werden ignoriert!";
+  if (!(p.Torsionsschubfestigkeit >= 0.001))
+    return "Torsionsschubfestigkeit gleich Null, Eingaben werden ignoriert!";
+  if (!(p.Rollschubfestigkeit >= 0.001)) return "Rollfestigkeit gleich Null, Eingaben werden ignoriert!";
+  if (n < 3) return "Mindestens drei Brettlagen erforderlich, Eingaben werden ignoriert!";
+  if (n % 2 == 0) return "Nur symetrische Schichtaufbauten erlaubt, Eingaben werden ignoriert!";
+  if (!x) return "Keine Brettlage in x-Richtung vorhanden, Eingaben werden ignoriert!";
+  if (!z) return "Keine Brettlage in z-Richtung vorhanden, Eingaben werden ignoriert!";
+  if (p.Lagen[0].Ausrichtung != 0)
+    return "Die Decklage muss immer in x-Richtung zeigen, Eingaben werden ignoriert!";
+  return nullptr;
+}
+
+void Load_Freies_Material_BSP(const BSP_Produkt& frei) {
+  BSP_Produkt& w = Das_Blatt().Arbeitskopie;
+  Set_BSP_Name(w.Name, std::strlen(frei.Name) < 2 ? kNeuer_Name : frei.Name);
+  Name_auffuellen(w.Name);
+  Eingaben_kopieren(w, frei);
+}
+
+int Create_Brettlagen_Grid(int area, int anzahl, const BSP_Lage* lagen) {
+  const int grid = Create_Grid_Table(area, kErste_Zeile_y, 22, 505, 21, sizeof(Brettlagen_Zeile),
+                                     Brettlagen_Row_Callback);
+  if (grid < 0) return grid;
+  const Brettlagen_Zeile standard{0, 5, 0, 20.0};
+  Set_Grid_Default_Row(grid, &standard);
+  Enable_Grid_Row_Action(grid, 1, 0, -2);
+  Enable_Grid_Row_Action(grid, 2, 19, -2);
+  Enable_Grid_Row_Action(grid, 3, 3, -2);
+  for (int i = 0; i < anzahl && i < kBSP_Max_Lagen; ++i) {
+    const Brettlagen_Zeile z{lagen[i].Holzart, lagen[i].Guete, lagen[i].Ausrichtung, lagen[i].Dicke};
+    Append_Grid_Row(grid, &z);
+  }
+  Set_Grid_Max_Rows(grid, kBrettlagen_Max_Zeilen);
+  return grid;
+}
+
+void Take_Brettlagen_Grid(int grid) {
+  if (!Grid_Record(grid)) return;
+  BSP_Produkt& w = Das_Blatt().Arbeitskopie;
+  int n = 0;
+  for (void* r = First_Grid_Row(grid); r && n < kBSP_Max_Lagen; r = Next_Grid_Row(grid), ++n) {
+    const auto* z = static_cast<const Brettlagen_Zeile*>(r);
+    w.Lagen[n].Holzart = z->Holzart;
+    w.Lagen[n].Guete = z->Guete;
+    w.Lagen[n].Ausrichtung = z->Ausrichtung;
+    w.Lagen[n].Dicke = z->Dicke;
+  }
+  w.Anzahl_Lagen = n;
+}
+
+// The build-up is tested as a candidate: only one that passes every rule
+// replaces the wall's free material, so a refusal leaves it as it was
+// (the message says the entries are ignored).
+int Apply_Freies_Material_BSP(BSP_Produkt& frei, int grid) {
+  Take_Brettlagen_Grid(grid);
+  const BSP_Produkt& w = Das_Blatt().Arbeitskopie;
+  BSP_Produkt kandidat = frei;
+  Set_BSP_Name(kandidat.Name, w.Name);
+  Fuellung_entfernen(kandidat.Name);
+  Eingaben_kopieren(kandidat, w);
+  if (const char* fehler = Pruefe_Freies_Material_BSP(kandidat)) {
+    Meldung(fehler);
+    return 0;
+  }
+  Calc_BSP_Produkt(&kandidat);
+  frei = kandidat;
+  return 1;
+}
+
+int32_t Edit_Freies_Material_BSP(BSP_Produkt& frei) {
+  Blatt& b = Das_Blatt();
+  if (b.Mitte_x < 0) {
+    b.Mitte_x = _NPIXEL_X / 2;
+    b.Mitte_y = _NPIXEL_Y / 2;
+  }
+  int x1 = b.Mitte_x - 255, x2 = b.Mitte_x + 254;
+  int y1 = b.Mitte_y - 270, y2 = b.Mitte_y + 269;
+  Check_Prop_Sheet_Frames_(&x1, &y1, &x2, &y2);
+  b.Mitte_x = x1 + kBreite / 2;
+  b.Mitte_y = y1 + kHoehe / 2;
+
+  Define_Prop_Sheet_(x1, y1, x2, y2, 1, 0, "Freies Material", 0);
+  Add_Single_Button_to_PS_(x1 + 14, y2 - 29, 0, kEreignis_Abbruch, 0, _SYMBOLIC_BREAK_RASTER, 0);
+  Add_Single_Button_to_PS_(x1 + 155, y2 - 29, 0, kEreignis_Datensatz, 0, _SYMBOLIC_COPY_RASTER, 0);
+  const int hilfe = Add_Help_to_PS_(x2 - 185, y2 - 29, 0, 0, 0, "matfrei");
+  Add_Single_Button_to_PS_(x2 - 40, y2 - 29, 0, kEreignis_OK, 0, _SYMBOLIC_OK_RASTER, 0);
+  Set_Windows_OK_Button_(kEreignis_OK);
+  Set_Windows_Break_Button_(kEreignis_Abbruch);
+  const int flucht = Add_Escape_Area_to_PS_(x1 + 10, y1 + 42, x2 - 30, y2 - 45, kEreignis_Bereich);
+  Set_Escape_Area_to_MouseMoveEvent_(flucht, 1);
+  const int area = Create_Scrollable_Area(x1 + 10, y1 + 42, x2 - 10, y2 - 45, 0, 0);
+  Move_Mouse_Cursor_to_Button_of_PS_(hilfe, 0, 0);
+  Activate_Prop_Sheet_();
+  int dx = 0, dy = 0;
+  Prop_Sheet_Displacement_(&dx, &dy);
+
+  Load_Freies_Material_BSP(frei);
+  int grid = area >= 0 ? Create_Brettlagen_Grid(area, b.Arbeitskopie.Anzahl_Lagen,
+                                                b.Arbeitskopie.Lagen)
+                       : -1;
+  int ergebnis = 0;
+  if (grid < 0) {
+    Meldung("Die Brettlagen können nicht angezeigt werden, Eingaben werden ignoriert!");
+  } else {
+    int ereignis = -1;
+    while (ereignis != kEreignis_OK && ereignis != kEreignis_Abbruch) {
+      Fill_Freies_Material_Sheet(area, grid);
+      ereignis = Edit_Prop_Sheet_();
+      switch (ereignis) {
+        case kEreignis_Hilfe:
+          Helpview_("Haupt");
+          break;
+        case kEreignis_Bereich:
+          if (Handle_Grid_Mouse(grid) == 0) Edit_Scrollable_Area(area);
+          break;
+        case kEreignis_Datensatz:
+          Take_Brettlagen_Grid(grid);
+          if (Edit_PSC_Data("BRETTSPERRHOLZ", "Brettsperrholz", &b.Arbeitskopie,
+                            Read_Freies_Material_BSP, Write_Freies_Material_BSP)) {
+            Name_auffuellen(b.Arbeitskopie.Name);
+            Free_Grid_Tables(area);
+            grid = Create_Brettlagen_Grid(area, b.Arbeitskopie.Anzahl_Lagen, b.Arbeitskopie.Lagen);
+            if (grid < 0) ereignis = kEreignis_Abbruch;
+          }
+          break;
+        default:
+          break;
+      }
+    }
+    if (ereignis == kEreignis_OK) ergebnis = Apply_Freies_Material_BSP(frei, grid);
+  }
+  Inquire_Prop_Sheet_Displacement_(&dx, &dy);
+  b.Mitte_x += dx;
+  b.Mitte_y += dy;
+  if (area >= 0) {
+    Free_Grid_Tables(area);
+    Release_Scrollable_Area(area);
+  }
+  Undefine_Prop_Sheet_();
+  return ergebnis;
+}
+
+// ---------------------------------------------------------------- file lines
+
+void Write_Freies_Material_Zeilen(FILE* datei, const BSP_Produkt& p) {
+  if (!datei) return;
+  std::string name = p.Name;
+  // An empty name would leave the line without a word and shift every
+  // value after it; one encoded blank keeps the lines in step.
+  if (name.empty()) name.push_back(' ');
+  strencode(name);
+  std::fprintf(datei, " %s\n", name.c_str());
+  const int n = Anzahl(p);
+  std::fprintf(datei, " %d  %lf  %lf %d\n", p.Schmalflaechen_verleimt, p.Schubfestigkeit,
+               p.Torsionsschubfestigkeit, n);
+  for (int i = 0; i < n; ++i) {
+    const BSP_Lage& l = p.Lagen[i];
+    std::fprintf(datei, " %d  %d %d  %lf\n", l.Ausrichtung, l.Holzart, l.Guete, l.Dicke);
+  }
+}
+
+int Read_Freies_Material_Zeilen(FILE* datei, BSP_Produkt& p) {
+  if (!datei) return 0;
+  BSP_Produkt neu = p;
+  std::string name;
+  if (!Wort_lesen(datei, name)) return 0;
+  strdecode(name);
+  Set_BSP_Name(neu.Name, name.c_str());
+  int n = 0;
+  if (std::fscanf(datei, " %d  %lf %lf %d", &neu.Schmalflaechen_verleimt, &neu.Schubfestigkeit,
+                  &neu.Torsionsschubfestigkeit, &n) != 4)
+    return 0;
+  if (n < 0 || n > kBSP_Max_Lagen) return 0;
+  if (!Endlich(neu.Schubfestigkeit) || !Endlich(neu.Torsionsschubfestigkeit)) return 0;
+  neu.Anzahl_Lagen = n;
+  for (int i = 0; i < n; ++i) {
+    BSP_Lage& l = neu.Lagen[i];
+    if (std::fscanf(datei, " %d  %d %d  %lf", &l.Ausrichtung, &l.Holzart, &l.Guete, &l.Dicke) != 4)
+      return 0;
+    if (!Endlich(l.Dicke)) return 0;
+  }
+  p = neu;
+  return 1;
+}
+
+void Write_Freies_Material_BSP(FILE* datei, void* produkt) {
+  if (!datei || !produkt) return;
+  BSP_Produkt p = *static_cast<const BSP_Produkt*>(produkt);
+  Fuellung_entfernen(p.Name);
+  std::fprintf(datei, " %d\n", kFormatnummer);
+  Write_Freies_Material_Zeilen(datei, p);
+}
+
+int Read_Freies_Material_BSP(FILE* datei, void* produkt) {
+  if (!datei || !produkt) return 0;
+  int format = 0;
+  if (std::fscanf(datei, " %d", &format) != 1) return 0;
+  return Read_Freies_Material_Zeilen(datei, *static_cast<BSP_Produkt*>(produkt));
+}
+
+void Freies_Material_nach_Lesen(BSP_Produkt& p) {
+  const int n = Anzahl(p);
+  if (n > 0 && p.Lagen[0].Ausrichtung != 0) {
+    for (int i = 0; i < n; ++i) {
+      int& a = p.Lagen[i].Ausrichtung;
+      if (a == 0) a = 1;
+      else if (a == 1) a = 0;
+    }
+  }
+  Calc_BSP_Produkt(&p);
+}
+
+}  // namespace kuvo::clt

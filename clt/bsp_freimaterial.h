@@ -1,0 +1,63 @@
+// The sheet "Freies Material": the user's own CLT build-up of a solid timber
+// wall (name, strengths, charring rate, glued narrow faces and up to 20
+// board layers in the grid "Brettlagen"), the plausibility rules it must
+// pass, the named data sets "BRETTSPERRHOLZ" and the text lines in which a
+// free build-up is written to files.
+//
+// Free-material lines (UTF-8 in memory, code page 850 on disk), values
+// separated by blanks, doubles with "%lf":
+//   1  " %d"                        format number 1 (named data sets only)
+//   2  " %s"                        Name, blanks encoded (strencode)
+//   3  " %d  %lf  %lf %d"           Schmalflaechen_verleimt, Schubfestigkeit,
+//                                   Torsionsschubfestigkeit, Anzahl_Lagen
+//   4… " %d  %d %d  %lf"            per layer: Ausrichtung, Holzart, Guete, Dicke
+// A reader takes nothing from a body that is short or malformed or whose
+// layer count lies outside 0..20: the record stays as it was.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "clt/bsp_katalog.h"
+
+namespace kuvo::clt {
+
+// One row of the layer grid.
+struct Brettlagen_Zeile {
+  int32_t Holzart;
+  int32_t Guete;
+  int32_t Ausrichtung;  // 0 = x, 1 = z
+  double Dicke;         // mm
+};
+
+constexpr int kBrettlagen_Max_Zeilen = 12;  // rows the grid offers to add up to
+
+// Runs the sheet on the wall's free material. Answers 1 when the user
+// confirmed and the build-up passed every rule (its section values are then
+// computed), 0 after cancel or a refusal; in both cases the free material
+// stays exactly as it was.
+int32_t Edit_Freies_Material_BSP(BSP_Produkt& frei);
+
+// The first rule a build-up fails, as its message line; null when it passes.
+const char* Pruefe_Freies_Material_BSP(const BSP_Produkt& p);
+
+// Named data-set callbacks (user: the BSP_Produkt): lines 1 to 3 + n. Both
+// do nothing for a null file; the reader answers 1 when it took a build-up.
+void Write_Freies_Material_BSP(FILE* datei, void* produkt);
+int Read_Freies_Material_BSP(FILE* datei, void* produkt);
+
+// Lines 2 to 3 + n, as the solid timber wall record embeds them.
+void Write_Freies_Material_Zeilen(FILE* datei, const BSP_Produkt& p);
+int Read_Freies_Material_Zeilen(FILE* datei, BSP_Produkt& p);
+// What the wall reader does after reading: when the first layer does not lie
+// in x, swaps x and z in every layer; then computes the section values.
+void Freies_Material_nach_Lesen(BSP_Produkt& p);
+
+// Inside the sheet (exposed for the tests).
+BSP_Produkt& Freies_Material_Arbeitskopie();
+void Load_Freies_Material_BSP(const BSP_Produkt& frei);
+int Create_Brettlagen_Grid(int area, int anzahl, const BSP_Lage* lagen);
+void Take_Brettlagen_Grid(int grid);
+int Apply_Freies_Material_BSP(BSP_Produkt& frei, int grid);
+
+}  // namespace kuvo::clt

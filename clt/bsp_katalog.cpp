@@ -1,0 +1,190 @@
+#include "clt/bsp_katalog.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "clt/bsp_serien.h"
+#include "common/qdl_block.h"
+
+namespace kuvo::clt {
+namespace {
+
+// Default single-board width and board axis spacing handed to every series.
+constexpr double kBrettbreite_Standard = 185.0;    // mm
+constexpr double kBrettachsabstand_Standard = 185.0;  // mm
+
+// The picker texts by maker code; the system table prints the record's Name.
+const char* const kPickertexte[kBSP_Anzahl_Hersteller] = {
+    "Leno",
+    "Derix X-LAM",
+    "Merkle X-LAM",
+    "Decker BSP",
+    "Binderholz BBS 125",
+    "Binderholz BBS XL",
+    "KLH DL",
+    "KLH DQ",
+    "Schneider best wood",
+    "Leno 2",
+    "Stora Enso TYP C",
+    "Stora Enso TYP L",
+    "Mayr",
+    "Hasslacher CL26 Großf.",
+    "Hasslacher CL26 Standardf.",
+    "Hasslacher CL36 Großf.",
+    "Hasslacher CL36 Standardf.",
+    "Pfeifer CLT",
+    "Ziegler CLT",
+    "Theurl CLTPlus Wand",
+    "Theurl CLTPlus Decke",
+    "Derix L-LAM",
+    "Binderholz BBS 2 125",
+    "Binderholz BBS 2 XL",
+};
+
+struct Katalog {
+  BSP_Hersteller Hersteller[kBSP_Anzahl_Hersteller];
+  bool aufgebaut = false;
+  int aufbauten = 0;
+  bool listen_aufgebaut = false;
+  BSP_Namensliste Herstellerliste[kBSP_Anzahl_Hersteller];
+  std::string Produkttexte[kBSP_Anzahl_Hersteller][kBSP_Max_Produkte];
+  BSP_Namensliste Produktlisten[kBSP_Anzahl_Hersteller][kBSP_Max_Produkte];
+  char Herstellername[kBSP_Textlaenge];
+  char Produktname[kBSP_Textlaenge];
+  std::string Aufbau;
+};
+
+// Zero at program start like the static records of the series builders.
+Katalog& Der_Katalog() {
+  static Katalog* k = new Katalog{};
+  return *k;
+}
+
+bool Code_gueltig(int32_t code) { return code >= 0 && code < kBSP_Anzahl_Hersteller; }
+
+void Init_BSP_Namenslisten() {
+  Katalog& k = Der_Katalog();
+  if (k.listen_aufgebaut) return;
+  Init_BSP_Katalog();
+  for (int c = 0; c < kBSP_Anzahl_Hersteller; ++c) {
+    k.Herstellerliste[c] = {0, kPickertexte[c]};
+    const BSP_Hersteller& h = k.Hersteller[c];
+    for (int i = 0; i < h.Anzahl_Produkte; ++i) {
+      k.Produkttexte[c][i] = h.Produkte[i].Name;
+      k.Produktlisten[c][i] = {0, k.Produkttexte[c][i].c_str()};
+    }
+  }
+  k.listen_aufgebaut = true;
+}
+
+}  // namespace
+
+void Set_BSP_Name(char (&ziel)[kBSP_Textlaenge], const char* text) {
+  std::size_t n = text ? std::strlen(text) : 0;
+  if (n > kBSP_Textlaenge - 1) {
+    n = kBSP_Textlaenge - 1;
+    // Never cut inside a UTF-8 character: step back over continuation bytes.
+    while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+  }
+  if (n) std::memcpy(ziel, text, n);
+  ziel[n] = '\0';
+}
+
+void Init_BSP_Katalog() {
+  Katalog& k = Der_Katalog();
+  if (k.aufgebaut) return;
+  for (int c = 0; c < kBSP_Anzahl_Hersteller; ++c)
+    Init_BSP_Serie(c, k.Hersteller[c], kBrettbreite_Standard, kBrettachsabstand_Standard);
+  k.aufgebaut = true;
+  ++k.aufbauten;
+}
+
+int BSP_Katalog_Aufbauten() { return Der_Katalog().aufbauten; }
+
+const BSP_Hersteller* Get_BSP_Hersteller(int32_t code) {
+  Init_BSP_Katalog();
+  if (!Code_gueltig(code)) return nullptr;
+  return &Der_Katalog().Hersteller[code];
+}
+
+const BSP_Produkt* Get_BSP_Produkt(int32_t code, int32_t index) {
+  const BSP_Hersteller* h = Get_BSP_Hersteller(code);
+  if (!h || index < 0 || index >= h->Anzahl_Produkte) return nullptr;
+  return &h->Produkte[index];
+}
+
+BSP_Namensliste* Get_BSP_Hersteller_Liste(int32_t* breite, int32_t* anzahl, int32_t farbe) {
+  Init_BSP_Namenslisten();
+  Katalog& k = Der_Katalog();
+  if (breite) *breite = 18;
+  if (anzahl) *anzahl = kBSP_Anzahl_Hersteller;
+  for (auto& e : k.Herstellerliste) e.colour = farbe;
+  return k.Herstellerliste;
+}
+
+BSP_Namensliste* Get_BSP_Produkt_Liste(int32_t code, int32_t* breite, int32_t* anzahl,
+                                       int32_t farbe) {
+  Init_BSP_Namenslisten();
+  if (breite) *breite = 13;
+  if (!Code_gueltig(code)) {
+    if (anzahl) *anzahl = 0;
+    return nullptr;
+  }
+  Katalog& k = Der_Katalog();
+  const int n = k.Hersteller[code].Anzahl_Produkte;
+  if (anzahl) *anzahl = n;
+  for (int i = 0; i < n; ++i) k.Produktlisten[code][i].colour = farbe;
+  return k.Produktlisten[code];
+}
+
+double Get_BSP_Hersteller_Wert_A(int32_t code) {
+  const BSP_Hersteller* h = Get_BSP_Hersteller(code);
+  return h ? h->Brettbreite_min : -1.0;
+}
+
+double Get_BSP_Hersteller_Wert_B(int32_t code) {
+  const BSP_Hersteller* h = Get_BSP_Hersteller(code);
+  return h ? h->Brettbreite_max : -1.0;
+}
+
+const char* Get_BSP_Herstellername(int32_t code) {
+  const BSP_Hersteller* h = Get_BSP_Hersteller(code);
+  if (!h) return "nicht definierter Hersteller";
+  Katalog& k = Der_Katalog();
+  Set_BSP_Name(k.Herstellername, h->Name);
+  return k.Herstellername;
+}
+
+const char* Get_BSP_Produktname(int32_t code, int32_t index) {
+  const BSP_Produkt* p = Get_BSP_Produkt(code, index);
+  if (!p) return "nicht definierter Typ";
+  Katalog& k = Der_Katalog();
+  Set_BSP_Name(k.Produktname, p->Name);
+  return k.Produktname;
+}
+
+// The document's inline markup "╬b" bold on, "╬r" regular. The
+// text grows as needed, so no layer is ever cut off; a build-up without
+// layers gives an empty text.
+const char* Format_BSP_Aufbau(const BSP_Produkt* produkt, int32_t fett_ausrichtung) {
+  if (!produkt) return "nicht definierter Typ";
+  std::string& text = Der_Katalog().Aufbau;
+  text.clear();
+  const int n = produkt->Anzahl_Lagen < 0 ? 0
+                : produkt->Anzahl_Lagen > kBSP_Max_Lagen ? kBSP_Max_Lagen
+                                                          : produkt->Anzahl_Lagen;
+  for (int i = 0; i < n; ++i) {
+    const BSP_Lage& l = produkt->Lagen[i];
+    char zahl[64];
+    std::snprintf(zahl, sizeof zahl, "%.1lf", l.Dicke);
+    if (i > 0) text += '-';
+    if (l.Ausrichtung == fett_ausrichtung)
+      text += std::string(qdl::kBold) + zahl + qdl::kRegular;
+    else
+      text += zahl;
+  }
+  return text.c_str();
+}
+
+}  // namespace kuvo::clt

@@ -1,0 +1,385 @@
+// The sheet "Freies Material" driven in-process by event scripts on the
+// headless host, its rules, and the free-material lines of files.
+#include "clt/bsp_freimaterial.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/dataset.h"
+#include "common/grid.h"
+#include "common/viewarea.h"
+#include "bsp_aufbau.h"
+#include "host/velkwin.h"
+
+namespace kuvo::clt {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The sheet stands centred on 1280 × 1024 at the first opening: frame
+// (385, 242)–(894, 781); its view area's content starts at (395, 284).
+constexpr int kInhalt_X = 385 + 10, kInhalt_Y = 242 + 42;
+
+BSP_Produkt Aufbau(const std::vector<std::pair<double, int>>& lagen, double schub = 2.0,
+                   double roll = 1.0, double torsion = 2.5) {
+  BSP_Produkt p = test::C24_Lagen(lagen);
+  p.Schubfestigkeit = schub;
+  p.Rollschubfestigkeit = roll;
+  p.Torsionsschubfestigkeit = torsion;
+  p.Abbrandgeschwindigkeit = 0.7;
+  return p;
+}
+
+class FreiesMaterial : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (int i = 0; i < kMaxViewAreas; ++i) {
+      Free_Grid_Tables(i);
+      Release_Scrollable_Area(i);
+    }
+    kuvo::host::Reset_Host(1280, 1024);
+    protokoll_ = (fs::temp_directory_path() /
+                  ("kuvo_frei_" + std::to_string(getpid()) + "_" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt"))
+                     .string();
+    kuvo::host::Set_Transcript_File(protokoll_);
+  }
+  void TearDown() override {
+    kuvo::host::Set_Transcript_File("");
+    fs::remove(protokoll_);
+  }
+  std::string Protokoll() {
+    std::ifstream in(protokoll_);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  int Oeffnen(BSP_Produkt& wand, const std::string& skript) {
+    kuvo::host::Set_Event_Script_Text(skript);
+    return Edit_Freies_Material_BSP(wand);
+  }
+  static std::string Klick(int cx, int cy) {
+    const std::string p = std::to_string(kInhalt_X + cx) + " " + std::to_string(kInhalt_Y + cy);
+    return "mouse " + p + " move\nmouse " + p + " down\nmouse " + p + " up\n";
+  }
+  std::string protokoll_;
+};
+
+TEST(FreiesMaterialRegeln, FirstFailingRuleInOrder) {
+  struct Fall {
+    BSP_Produkt p;
+    const char* meldung;
+  } faelle[] = {
+      {Aufbau({{40, 0}, {20, 1}, {40, 0}}), nullptr},
+      {Aufbau({{40, 0}, {20, 1}, {40, 0}}, 0.0),
+       "Schubfestigkeit gleich Null, Eingaben werden ignoriert!"},
+      {Aufbau({{40, 0}, {20, 1}, {40, 0}}, 2.0, 1.0, 0.0),
+       "Torsionsschubfestigkeit gleich Null, Eingaben werden ignoriert!"},
+      {Aufbau({{40, 0}, {20, 1}, {40, 0}}, 2.0, 0.0005),
+       "Rollfestigkeit gleich Null, Eingaben werden ignoriert!"},
+      {Aufbau({{40, 0}, {20, 1}}), "Mindestens drei Brettlagen erforderlich, Eingaben werden ignoriert!"},
+      {Aufbau({{20, 0}, {20, 1}, {20, 1}, {20, 0}}),
+       "Nur symetrische Schichtaufbauten erlaubt, Eingaben werden ignoriert!"},
+      {Aufbau({{20, 1}, {20, 1}, {20, 1}}),
+       "Keine Brettlage in x-Richtung vorhanden, Eingaben werden ignoriert!"},
+      {Aufbau({{20, 0}, {20, 0}, {20, 0}}),
+       "Keine Brettlage in z-Richtung vorhanden, Eingaben werden ignoriert!"},
+      // Count and direction rules pass; the cover layer is in z.
+      {Aufbau({{20, 1}, {20, 0}, {20, 1}, {20, 0}, {20, 1}}),
+       "Die Decklage muss immer in x-Richtung zeigen, Eingaben werden ignoriert!"},
+      // x, x, x with no shear strength: only the first rule speaks.
+      {Aufbau({{20, 0}, {20, 0}, {20, 0}}, 0.0),
+       "Schubfestigkeit gleich Null, Eingaben werden ignoriert!"},
+      // Parity only: thicknesses and materials are not compared.
+      {Aufbau({{10, 0}, {50, 1}, {70, 0}}), nullptr},
+  };
+  for (const Fall& f : faelle) {
+    const char* m = Pruefe_Freies_Material_BSP(f.p);
+    if (f.meldung == nullptr)
+      EXPECT_EQ(m, nullptr) << m;
+    else
+      EXPECT_STREQ(m, f.meldung);
+  }
+}
+
+TEST_F(FreiesMaterial, AcceptedBuildUpGetsItsSectionValues) {
+  BSP_Produkt wand = Aufbau({{40, 0}, {20, 1}, {40, 0}});
+  Set_BSP_Name(wand.Name, "Wand A");
+  EXPECT_EQ(Oeffnen(wand, "click 8\n"), 1);
+  EXPECT_STREQ(wand.Name, "Wand A");
+  EXPECT_DOUBLE_EQ(wand.Dicke, 100.0);
+  EXPECT_DOUBLE_EQ(wand.Schwerpunkt_x, 50.0);
+  EXPECT_DOUBLE_EQ(wand.Lagen[0].E_Modul, 11000000.0);
+  EXPECT_GT(wand.Schubkorrektur_x, 0.0);
+  EXPECT_EQ(Protokoll().find("Achtung!"), std::string::npos);
+}
+
+// A refused build-up leaves the wall's free material exactly as it was.
+TEST_F(FreiesMaterial, RefusedBuildUpLeavesTheWallUnchanged) {
+  BSP_Produkt wand = Aufbau({{20, 0}, {20, 1}, {20, 1}, {20, 0}});
+  Set_BSP_Name(wand.Name, "vier Lagen");
+  wand.Dicke = 12.5;  // a stale value that must stay stale, not half-updated
+  const BSP_Produkt vorher = wand;
+  EXPECT_EQ(Oeffnen(wand, "click 8\n"), 0);
+  EXPECT_EQ(std::memcmp(&wand, &vorher, sizeof wand), 0);
+  const std::string p = Protokoll();
+  EXPECT_NE(p.find("Achtung!"), std::string::npos);
+  EXPECT_NE(p.find("Nur symetrische Schichtaufbauten erlaubt, Eingaben werden ignoriert!"),
+            std::string::npos);
+}
+
+TEST_F(FreiesMaterial, CancelChangesNothing) {
+  BSP_Produkt wand = Aufbau({{40, 0}, {20, 1}, {40, 0}});
+  const BSP_Produkt vorher = wand;
+  EXPECT_EQ(Oeffnen(wand, "click 9\n"), 0);
+  EXPECT_EQ(std::memcmp(&wand, &vorher, sizeof wand), 0);
+}
+
+TEST_F(FreiesMaterial, EmptyNameOpensAsNewMaterial) {
+  BSP_Produkt wand = Aufbau({{40, 0}, {20, 1}, {40, 0}});
+  EXPECT_EQ(Oeffnen(wand, "click 9\n"), 0);
+  EXPECT_EQ(std::string(Freies_Material_Arbeitskopie().Name).rfind("Neues Material     ", 0), 0u);
+  EXPECT_EQ(Oeffnen(wand, "click 8\n"), 1);
+  EXPECT_STREQ(wand.Name, "Neues Material");
+}
+
+// The second opening loads the layers of the wall it is given.
+TEST_F(FreiesMaterial, SecondOpeningShowsTheWallsOwnLayers) {
+  BSP_Produkt a = Aufbau({{40, 0}, {20, 1}, {40, 0}});
+  BSP_Produkt b = Aufbau({{30, 0}, {30, 1}, {30, 0}, {30, 1}, {30, 0}});
+  EXPECT_EQ(Oeffnen(a, "click 8\n"), 1);
+  EXPECT_EQ(Oeffnen(b, "click 8\n"), 1);
+  EXPECT_EQ(b.Anzahl_Lagen, 5);
+  EXPECT_DOUBLE_EQ(b.Dicke, 150.0);
+  EXPECT_DOUBLE_EQ(a.Dicke, 100.0);
+}
+
+// Rows stand from content y 180, 21 px apart; the thickness field of a row
+// at x 22 + 411, its text 10 px below the row's top.
+// Typing 30 into the thickness of row 2 and 0 into the shear strength:
+// the layer is taken from the grid, and the strength field puts 0.01 in
+// place of 0.
+TEST_F(FreiesMaterial, EditedCellsReachTheWall) {
+  BSP_Produkt wand = Aufbau({{40, 0}, {20, 1}, {40, 0}});
+  const std::string skript = Klick(445, 180 + 21 + 6) + "type 30\nkey Enter\n" +
+                             Klick(205, 51) + "type 0\nkey Enter\nclick 8\n";
+  EXPECT_EQ(Oeffnen(wand, skript), 1);
+  EXPECT_DOUBLE_EQ(wand.Lagen[1].Dicke, 30.0);
+  EXPECT_DOUBLE_EQ(wand.Dicke, 110.0);
+  EXPECT_DOUBLE_EQ(wand.Schubfestigkeit, 0.01);
+}
+
+TEST_F(FreiesMaterial, ScreenshotForAPerson) {
+  BSP_Produkt wand = Aufbau({{40, 0}, {20, 1}, {40, 0}, {20, 1}, {40, 0}});
+  Set_BSP_Name(wand.Name, "Decke 180");
+  const std::string bild = (fs::path(KUVO_BINARY_DIR) / "clt_freies_material.png").string();
+  EXPECT_EQ(Oeffnen(wand, "screenshot " + bild + "\nclick 9\n"), 0);
+  EXPECT_TRUE(fs::exists(bild));
+}
+
+// Twelve rows offer neither "Zeile duplizieren" nor "neue Zeile anfügen";
+// with eleven both are back.
+TEST_F(FreiesMaterial, TwelveRowsOfferNoMoreRows) {
+  Define_Prop_Sheet_(0, 0, 1279, 1023, 1, 0, "Test", 0);
+  const int area = Create_Scrollable_Area(100, 100, 700, 900, 0, 0);
+  BSP_Lage lagen[kBSP_Max_Lagen]{};
+  for (auto& l : lagen) l.Dicke = 20.0;
+  auto hotspots = [&](int grid, const int* ziel) {
+    Clear_Area_Items(area);
+    Add_Grid_Rows_to_Area(grid);
+    int n = 0;
+    for (const auto& it : View_Area_Record(area)->items)
+      if (it->kind == Item_Kind::Hotspot && it->target == ziel) ++n;
+    return n;
+  };
+  int grid = Create_Brettlagen_Grid(area, 12, lagen);
+  Grid_Table* g = Grid_Record(grid);
+  EXPECT_EQ(hotspots(grid, &g->pending_duplicate), 0);
+  EXPECT_EQ(hotspots(grid, &g->pending_append), 0);
+  Free_Grid_Tables(area);
+  grid = Create_Brettlagen_Grid(area, 11, lagen);
+  g = Grid_Record(grid);
+  EXPECT_EQ(hotspots(grid, &g->pending_duplicate), 11);
+  EXPECT_EQ(hotspots(grid, &g->pending_append), 1);
+  // A stored build-up of 15 layers shows all 15.
+  Free_Grid_Tables(area);
+  grid = Create_Brettlagen_Grid(area, 15, lagen);
+  EXPECT_EQ(Grid_Record(grid)->row_count, 15);
+  Take_Brettlagen_Grid(grid);
+  EXPECT_EQ(Freies_Material_Arbeitskopie().Anzahl_Lagen, 15);
+  Free_Grid_Tables(area);
+  Release_Scrollable_Area(area);
+  Undefine_Prop_Sheet_();
+}
+
+
+// Named data sets through the copy button: the library file lies in the
+// host folder DRAM ("7R-KUVO.PSC"); its sheet is centred, the first shown
+// entry at y 320, the save tab's name field at (515, 609).
+class FreiesMaterialDatensatz : public FreiesMaterial {
+ protected:
+  void SetUp() override {
+    FreiesMaterial::SetUp();
+    PSC_State() = PSC_Library();
+    dram_ = fs::temp_directory_path() / ("kuvo_frei_dram_" + std::to_string(getpid()));
+    fs::remove_all(dram_);
+    fs::create_directories(dram_);
+    const char* alt = std::getenv("JZT_DRAM");
+    if (alt) alt_dram_ = alt;
+    setenv("JZT_DRAM", dram_.c_str(), 1);
+  }
+  void TearDown() override {
+    if (alt_dram_.empty())
+      unsetenv("JZT_DRAM");
+    else
+      setenv("JZT_DRAM", alt_dram_.c_str(), 1);
+    fs::remove_all(dram_);
+    FreiesMaterial::TearDown();
+  }
+  std::string Bibliothek() {
+    std::ifstream in(dram_ / "7R-KUVO.PSC", std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  fs::path dram_;
+  std::string alt_dram_;
+};
+
+TEST_F(FreiesMaterialDatensatz, LoadShowsTheSetsLayersAndKeepsTheOtherValues) {
+  // A set of five layers named with blanks, as the sheet writes it.
+  std::ofstream(dram_ / "7R-KUVO.PSC", std::ios::binary)
+      << "##### BRETTSPERRHOLZ\n~~~~~ Decke\n~~~~~ 1700000000\n 1\n Decke\xFE" "mit\xFE" "Blanks\n"
+         " 0  3.000000  2.000000 5\n 0  0 5  30.000000\n 1  0 5  30.000000\n"
+         " 0  0 5  30.000000\n 1  0 5  30.000000\n 0  0 5  30.000000\n\n";
+  BSP_Produkt wand = Aufbau({{40, 0}, {20, 1}, {40, 0}}, 2.0, 1.25);
+  wand.Abbrandgeschwindigkeit = 0.8;
+  EXPECT_EQ(Oeffnen(wand, "click 98\ntab 2\nmouse 468 320 down\nmouse 468 320 up\nclick 21\n"
+                          "click 8\n"),
+            1);
+  EXPECT_STREQ(wand.Name, "Decke mit Blanks");
+  EXPECT_EQ(wand.Anzahl_Lagen, 5);
+  EXPECT_DOUBLE_EQ(wand.Dicke, 150.0);
+  EXPECT_DOUBLE_EQ(wand.Schubfestigkeit, 3.0);
+  EXPECT_DOUBLE_EQ(wand.Torsionsschubfestigkeit, 2.0);
+  EXPECT_DOUBLE_EQ(wand.Rollschubfestigkeit, 1.25);
+  EXPECT_DOUBLE_EQ(wand.Abbrandgeschwindigkeit, 0.8);
+}
+
+TEST_F(FreiesMaterialDatensatz, SaveStoresTheLayersShown) {
+  BSP_Produkt wand = Aufbau({{40, 0}, {20, 1}, {40, 0}});
+  Set_BSP_Name(wand.Name, "mit Blanks");
+  // Row 2 becomes 30 mm in the grid before the set is saved.
+  const std::string skript = Klick(445, 180 + 21 + 6) + "type 30\nkey Enter\n" +
+                             "click 98\nmouse 515 609 down\nmouse 515 609 up\n"
+                             "type \"Versuch\"\nkey Enter\nclick 11\nclick 9\n";
+  EXPECT_EQ(Oeffnen(wand, skript), 0);
+  const std::string b = Bibliothek();
+  EXPECT_NE(b.find("##### BRETTSPERRHOLZ\n~~~~~ Versuch\n"), std::string::npos) << b;
+  EXPECT_NE(b.find(" 1\n mit\xFE" "Blanks\n 0  2.000000  2.500000 3\n 0  0 5  40.000000\n"
+                   " 1  0 5  30.000000\n 0  0 5  40.000000\n"),
+            std::string::npos)
+      << b;
+  EXPECT_DOUBLE_EQ(wand.Lagen[1].Dicke, 20.0);  // cancelled: the wall keeps its own
+}
+
+// ---------------------------------------------------------------- file lines
+
+std::string Schreiben(const BSP_Produkt& p) {
+  char* text = nullptr;
+  size_t groesse = 0;
+  FILE* f = open_memstream(&text, &groesse);
+  Write_Freies_Material_BSP(f, const_cast<BSP_Produkt*>(&p));
+  std::fclose(f);
+  std::string s(text, groesse);
+  std::free(text);
+  return s;
+}
+
+int Lesen(const std::string& text, BSP_Produkt& p) {
+  std::string puffer = text;
+  FILE* f = fmemopen(puffer.data(), puffer.size(), "r");
+  const int r = Read_Freies_Material_BSP(f, &p);
+  std::fclose(f);
+  return r;
+}
+
+TEST(FreiesMaterialDatei, LinesAndRoundTrip) {
+  BSP_Produkt p = Aufbau({{40, 0}, {20, 1}, {40, 0}});
+  Set_BSP_Name(p.Name, "Decke über Halle");
+  const std::string text = Schreiben(p);
+  EXPECT_EQ(text,
+            // The blank is encoded as byte 0xFE of code page 850, "■" in memory.
+            " 1\n Decke■über■Halle\n 0  2.000000  2.500000 3\n"
+            " 0  0 5  40.000000\n 1  0 5  20.000000\n 0  0 5  40.000000\n");
+  EXPECT_STREQ(p.Name, "Decke über Halle");  // the record keeps its blanks
+  BSP_Produkt q{};
+  q.Rollschubfestigkeit = 1.25;
+  q.Abbrandgeschwindigkeit = 0.8;
+  ASSERT_EQ(Lesen(text, q), 1);
+  EXPECT_STREQ(q.Name, "Decke über Halle");
+  EXPECT_EQ(q.Anzahl_Lagen, 3);
+  EXPECT_DOUBLE_EQ(q.Lagen[1].Dicke, 20.0);
+  EXPECT_EQ(q.Lagen[1].Ausrichtung, 1);
+  EXPECT_DOUBLE_EQ(q.Schubfestigkeit, 2.0);
+  // Not part of a data set: they keep their values.
+  EXPECT_DOUBLE_EQ(q.Rollschubfestigkeit, 1.25);
+  EXPECT_DOUBLE_EQ(q.Abbrandgeschwindigkeit, 0.8);
+  EXPECT_EQ(Lesen("", q), 0);
+  Write_Freies_Material_BSP(nullptr, &p);
+  EXPECT_EQ(Read_Freies_Material_BSP(nullptr, &q), 0);
+}
+
+TEST(FreiesMaterialDatei, BadBodiesLeaveTheRecordAsItWas) {
+  BSP_Produkt p = Aufbau({{40, 0}, {20, 1}, {40, 0}});
+  Set_BSP_Name(p.Name, "alt");
+  const BSP_Produkt vorher = p;
+  const char* schlecht[] = {
+      " 1\n neu\n 0  2.0 2.5 21\n",                         // more than 20 layers
+      " 1\n neu\n 0  2.0 2.5 -1\n",                         // negative count
+      " 1\n neu\n 0  2.0 2.5 3\n 0 0 5 40.0\n 1 0 5 20.0\n",  // one layer short
+      " 1\n neu\n 0  zwei 2.5 3\n",                          // not a number
+      " 1\n neu\n",                                          // header only
+      " 1\n neu\n 0  2.0 2.5 1\n 0 0 5 nan\n",              // no thickness
+  };
+  for (const char* t : schlecht) {
+    EXPECT_EQ(Lesen(t, p), 0) << t;
+    EXPECT_EQ(std::memcmp(&p, &vorher, sizeof p), 0) << t;
+  }
+}
+
+TEST(FreiesMaterialDatei, NameBoundedAndEmptyNameKeepsTheLinesInStep) {
+  BSP_Produkt p{};
+  const std::string lang(300, 'a');
+  ASSERT_EQ(Lesen(" 1\n " + lang + "\n 0  2.0 2.5 0\n", p), 1);
+  EXPECT_EQ(std::strlen(p.Name), 254u);
+  BSP_Produkt leer = Aufbau({{40, 0}, {20, 1}, {40, 0}});
+  BSP_Produkt q{};
+  ASSERT_EQ(Lesen(Schreiben(leer), q), 1);
+  EXPECT_EQ(q.Anzahl_Lagen, 3);
+  EXPECT_DOUBLE_EQ(q.Schubfestigkeit, 2.0);
+}
+
+// The wall reader: a first layer in z swaps x and z everywhere, then the
+// section values follow.
+TEST(FreiesMaterialDatei, AfterReadingTheCoverLayerLiesInX) {
+  BSP_Produkt p = Aufbau({{20, 1}, {40, 0}, {20, 1}});
+  Freies_Material_nach_Lesen(p);
+  EXPECT_EQ(p.Lagen[0].Ausrichtung, 0);
+  EXPECT_EQ(p.Lagen[1].Ausrichtung, 1);
+  EXPECT_EQ(p.Lagen[2].Ausrichtung, 0);
+  EXPECT_DOUBLE_EQ(p.Dicke_x, 40.0);
+  EXPECT_DOUBLE_EQ(p.Dicke, 80.0);
+}
+
+}  // namespace
+}  // namespace kuvo::clt
