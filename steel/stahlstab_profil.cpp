@@ -1,6 +1,8 @@
 // Access to the profile record and the registry of the profile services.
 #include "steel/stahlstab_profil.h"
 
+#include <cstring>
+
 namespace kuvo {
 namespace {
 const Stahlstab_Profil_Dienste* g_dienste = nullptr;
@@ -20,6 +22,11 @@ std::int32_t Get_Profil_Art(const Stahl_Profil_Record* profile) {
 
 void Set_Profil_Art(Stahl_Profil_Record* profile, std::int32_t word) {
   if (profile != nullptr) profile->profil_art = word;
+}
+
+const char* Stahlstab_Profil_Name(const char* key) {
+  if (key == nullptr) return nullptr;
+  return std::strlen(key) >= 4 ? key + 4 : "";
 }
 
 const Stahlstab_Profil_Dienste* Get_Stahlstab_Profil_Dienste() { return g_dienste; }

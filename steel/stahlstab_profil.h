@@ -69,6 +69,10 @@ const TSV_Profil_Block* Get_Profil_Block(const Stahl_Profil_Record* profile);
 std::int32_t Get_Profil_Art(const Stahl_Profil_Record* profile);
 void Set_Profil_Art(Stahl_Profil_Record* profile, std::int32_t word);
 
+// The profile name of a key text (from its fifth character; "" for a
+// shorter text, null for null).
+const char* Stahlstab_Profil_Name(const char* key);
+
 // Extreme stresses of the last stress evaluation, kN/cm².
 struct Profil_Spannungen {
   double sigma_min, sigma_max, tau_min, tau_max, sigma_v_min, sigma_v_max;
