@@ -6,7 +6,6 @@
 #include <cmath>
 #include <utility>
 
-#include "steel/stahlstab_profil.h"
 #include "thinwalled/dwqb_stress.h"
 
 namespace kuvo {
@@ -170,15 +169,14 @@ int Calc_Klassifizierung(const Klass_Eingabe* input, Klass_Ausgabe* output) {
   return 1;
 }
 
-int Check_Klassifizierung(std::int32_t norm, std::int32_t /*flags*/, std::int32_t level, double f_y, double E,
-                          double sigma_Rd, double /*factor*/, double* U_innen, double* U_aussen, double* eps) {
+int Check_Klassifizierung_Teile(Linie_Teilart_Funktion teilart, std::int32_t line_count, std::int32_t norm,
+                                std::int32_t level, double f_y, double E, double sigma_Rd, double* U_innen,
+                                double* U_aussen, double* eps) {
   if (U_innen != nullptr) *U_innen = 0.0;
   if (U_aussen != nullptr) *U_aussen = 0.0;
   if (eps != nullptr) *eps = 0.0;
-  const Stahlstab_Profil_Dienste* services = Get_Stahlstab_Profil_Dienste();
-  if (level < 0 || level > 2 || services == nullptr || services->teilart == nullptr) return 0;
-  Klass_Eingabe input{norm == kNorm_EN1993 ? kNorm_EN1993 : kNorm_DIN18800, f_y, E, sigma_Rd,
-                      Get_DWQB_Spannungspunkte().line_count, services->teilart};
+  if (level < 0 || level > 2) return 0;
+  Klass_Eingabe input{norm == kNorm_EN1993 ? kNorm_EN1993 : kNorm_DIN18800, f_y, E, sigma_Rd, line_count, teilart};
   Klass_Ausgabe output{};
   if (Calc_Klassifizierung(&input, &output) == 0) return 0;
   const int k = 2 - level;  // elastic: class 3, elastic-plastic: class 2, plastic: class 1
@@ -186,6 +184,12 @@ int Check_Klassifizierung(std::int32_t norm, std::int32_t /*flags*/, std::int32_
   if (U_aussen != nullptr) *U_aussen = output.werte[kKlass_Aussen + k];
   if (eps != nullptr) *eps = output.werte[kKlass_Eps + k];
   return 1;
+}
+
+int Check_Klassifizierung(std::int32_t norm, std::int32_t /*flags*/, std::int32_t level, double f_y, double E,
+                          double sigma_Rd, double /*factor*/, double* U_innen, double* U_aussen, double* eps) {
+  return Check_Klassifizierung_Teile(Get_Linie_Teilart, Get_DWQB_Spannungspunkte().line_count, norm, level, f_y, E,
+                                     sigma_Rd, U_innen, U_aussen, eps);
 }
 
 }  // namespace kuvo

@@ -11,14 +11,14 @@
 
 #include <cstdint>
 
+#include "steel/profil_lader.h"
+
 namespace kuvo {
 
-// Part kinds.
-constexpr std::int32_t kTeil_Keine = -2;         // not classified
-constexpr std::int32_t kTeil_Rohr = -1;          // wall of a circular tube
-constexpr std::int32_t kTeil_Frei_Anfang = 0;    // outstand, free edge at the first end
-constexpr std::int32_t kTeil_Frei_Ende = 1;      // outstand, free edge at the second end
-constexpr std::int32_t kTeil_Innen = 2;          // internal part
+// Part kinds (steel/profil_lader.h): kTeil_Keine −2 not classified,
+// kTeil_Rohr −1 wall of a circular tube, kTeil_Frei_Anfang 0 outstand with
+// the free edge at the first end, kTeil_Frei_Ende 1 at the second end,
+// kTeil_Innen 2 internal part.
 
 // Design codes.
 constexpr std::int32_t kNorm_DIN18800 = 0;
@@ -26,8 +26,7 @@ constexpr std::int32_t kNorm_EN1993 = 1;
 
 // Reads line i of a section: its part kind (kTeil_Keine when none), c/t and
 // the end stresses in N/mm²; outputs may be null.
-using Linie_Teilart_Funktion = std::int32_t (*)(std::int32_t line, double* c_t, double* sigma_start,
-                                                double* sigma_end);
+using Linie_Teilart_Funktion = int (*)(int line, double* c_t, double* sigma_start, double* sigma_end);
 
 struct Klass_Eingabe {
   std::int32_t norm;        // 0 DIN 18800, 1 EN 1993
@@ -71,12 +70,16 @@ int Calc_cd_Grenzwerte(const Klass_Teil* part, Klass_Grenzwerte* limits);
 // All parts of the input. 0 without input or output, else 1.
 int Calc_Klassifizierung(const Klass_Eingabe* input, Klass_Ausgabe* output);
 
-// The classification of the current section (parts read through the
-// profile services) for the behaviour level 0 elastic (class 3), 1
+// The classification of the current section (parts by Get_Linie_Teilart
+// from the last stress evaluation) for the behaviour level 0 elastic (class 3), 1
 // elastic-plastic (class 2), 2 plastic (class 1): the internal-part and
 // outstand-part utilisation and the ε of that class. The factor is not
 // read (the member check passes 1.0). 1 when it ran, else 0 with all
-// outputs 0 (no services, a level outside 0 to 2). Outputs may be null.
+// outputs 0 (a level outside 0 to 2). Outputs may be null.
+// The same over the parts of a reader.
+int Check_Klassifizierung_Teile(Linie_Teilart_Funktion teilart, std::int32_t line_count, std::int32_t norm,
+                                std::int32_t level, double f_y, double E, double sigma_Rd, double* U_innen,
+                                double* U_aussen, double* eps);
 int Check_Klassifizierung(std::int32_t norm, std::int32_t flags, std::int32_t level, double f_y, double E,
                           double sigma_Rd, double factor, double* U_innen, double* U_aussen, double* eps);
 

@@ -7,9 +7,9 @@
 #include <cstring>
 
 #include "steel/klass.h"
+#include "steel/profil.h"
 #include "steel/tsv.h"
 #include "thinwalled/dwqb.h"
-#include "thinwalled/dwqb_stress.h"
 
 namespace kuvo {
 
@@ -30,13 +30,10 @@ bool TSV_Art_Geprueft(std::int32_t kind) {
 }
 
 std::int32_t Datenbanknummer(const Stahl_Querschnitt_Record& s) {
-  return s.shape == kProfil_PLAV ? 0 : s.database_number;
+  return s.profile_type == kProfil_Typ_PLAV ? 0 : s.database_number;
 }
 
-std::int32_t Profil_Typ(const char* key) {
-  const Stahlstab_Profil_Dienste* d = Get_Stahlstab_Profil_Dienste();
-  return d != nullptr && d->profil_typ != nullptr && key != nullptr ? d->profil_typ(Stahlstab_Profil_Name(key)) : 0;
-}
+std::int32_t Profil_Typ(const char* key) { return key != nullptr ? Get_Profil_Typ(Stahlstab_Profil_Name(key)) : 0; }
 
 double Kehrwert(double scale, double value) { return value != 0.0 ? scale / value : 0.0; }
 
@@ -99,12 +96,12 @@ std::int32_t Get_Nachweis_Optionen(const Bemessungsnorm_Record* norm, const Stah
     word &= ~kNW_750;
     if (simplified && db > 0 && Profil_Typ(key) == 1) word |= kNW_750;
   }
-  const std::int32_t typ = db > 0 ? Profil_Typ(key) : section->shape;
+  const std::int32_t typ = db > 0 ? Profil_Typ(key) : section->profile_type;
   if (typ == 11 || typ == 12) word &= ~kNW_Klassifizierung;
   return word;
 }
 
-std::int32_t Get_DWQB_Modus(std::int32_t shape, std::int32_t /*spatial*/) { return shape == kProfil_Rundstab ? 7 : 1; }
+std::int32_t Get_DWQB_Modus(std::int32_t shape, std::int32_t /*spatial*/) { return shape == kProfil_Typ_Rundstahl ? 7 : 1; }
 
 double Get_Material_E(const Bemessungsnorm_Record* norm, std::int32_t grade, double* G_out) {
   if (norm == nullptr) {
@@ -141,16 +138,16 @@ std::int32_t Check_Stahlstab(const Bemessungsnorm_Record* norm, double N, double
   const std::int32_t design = Ist_EN(norm) ? kNorm_EN1993 : kNorm_DIN18800;
 
   // The current thin-walled section of the profile.
-  const Stahlstab_Profil_Dienste* d = Get_Stahlstab_Profil_Dienste();
-  if (section == nullptr || profile == nullptr || d == nullptr || d->laden == nullptr || d->spannungen == nullptr ||
-      d->laden(section, key, profile->d, Get_DWQB_Modus(section->shape, spatial), plav, messages) != 0)
+  if (section == nullptr || profile == nullptr ||
+      Load_DWQB_Profil_Ohne_Versatz(section, key, profile->d, Get_DWQB_Modus(section->profile_type, spatial), plav,
+                                    messages) != 0)
     return answer(kErg_Kein_Querschnitt);
   const double* v = Get_DWQB_Querschnitt().values;
 
   // Stresses (kN, kNcm, kNcm²), extremes in N/mm².
   const double forces[kTSV_Kraefte] = {N, V_y, V_z, T_t * 100.0, M_y * 100.0, M_z * 100.0, T_w * 100.0, B * 1e4};
-  Profil_Spannungen s{};
-  d->spannungen(forces, &s);
+  Calc_Profil_Spannungen(forces[0], forces[1], forces[2], forces[3], forces[4], forces[5], forces[6], forces[7]);
+  const Profil_Spannungen_Ergebnis& s = Get_Profil_Spannungen();
   const double sigma_max = 10.0 * s.sigma_max, sigma_min = 10.0 * s.sigma_min;
   const double sigma_abs = 10.0 * s.sigma_abs_max, tau = 10.0 * s.tau_abs_max, sigma_v = 10.0 * s.sigma_v_abs_max;
 
@@ -178,8 +175,8 @@ std::int32_t Check_Stahlstab(const Bemessungsnorm_Record* norm, double N, double
   if (word & kNW_TSV) {
     double F[kTSV_Kraefte];
     std::copy(forces, forces + kTSV_Kraefte, F);
-    const std::int32_t loaded = Get_DWQB_Spannungspunkte().loaded_kind;
-    if (loaded != 1 && d->transformieren != nullptr) d->transformieren(F, v[13], loaded);
+    const int loaded = Get_Profil_Geladene_Art();
+    if (loaded != 1) Transform_Profil_Schnittgroessen(F[0], F[1], F[2], F[3], F[4], F[5], F[6], F[7], v[13], loaded);
     if (!(word & kNW_Ohne_Momentfaktoren)) {
       const TSV_Profil_Block* b = Get_Profil_Block(profile);
       if (b->k_pl_y > 1.25) F[4] *= 0.8 * b->k_pl_y;

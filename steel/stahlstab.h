@@ -77,6 +77,15 @@ std::int32_t Check_Stahlstab_Protokoll(const Bemessungsnorm_Record* norm, double
                                        const Stahlstab_Ergebnis& results, std::int32_t option_flags,
                                        std::int32_t spatial, std::FILE* plav, std::FILE* messages);
 
+// Plates of a database profile of type T (1 I, 2 T, 3 U, 5 L, 6 Z, 7 tube,
+// 11 flat bar, 12 round bar) with h, b, s (web) and t (flange), each as
+// width × thickness at its centre; z points down, the upper flange lies at
+// −(h − t)/2. The sign '-' exchanges the sides of a flat bar. Answers the
+// kind of the partial internal forces method, 0 for any other type (the
+// block is then left as it was).
+std::int32_t Calc_TSV_Platten(std::int32_t T, double h, double b, double s, double t, char sign,
+                              TSV_Profil_Block& block);
+
 // Sets up the plate block and the kind word of the profile record inside
 // the section record, loads the section and measures the two plastic
 // moment factors. Nothing happens for null arguments.

@@ -1,13 +1,9 @@
-// Access to the profile record and the registry of the profile services.
+// Access to the profile record.
 #include "steel/stahlstab_profil.h"
 
 #include <cstring>
 
 namespace kuvo {
-namespace {
-const Stahlstab_Profil_Dienste* g_dienste = nullptr;
-}  // namespace
-
 TSV_Profil_Block* Get_Profil_Block(Stahl_Profil_Record* profile) {
   return profile != nullptr ? &profile->tsv : nullptr;
 }
@@ -28,9 +24,5 @@ const char* Stahlstab_Profil_Name(const char* key) {
   if (key == nullptr) return nullptr;
   return std::strlen(key) >= 4 ? key + 4 : "";
 }
-
-const Stahlstab_Profil_Dienste* Get_Stahlstab_Profil_Dienste() { return g_dienste; }
-
-void Set_Stahlstab_Profil_Dienste(const Stahlstab_Profil_Dienste* services) { g_dienste = services; }
 
 }  // namespace kuvo

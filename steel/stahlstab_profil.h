@@ -1,30 +1,20 @@
 // The records of one cross-section list entry that the steel module hands
-// to the member check, and the profile services the check and its
-// classification read the current section through.
+// to the member check.
 //
-// Section record: seven int32 words (state, material index, reserved,
-// database number, reserved, shape code, reserved), then the profile record
-// and the profile key text. Profile record: single-precision values: the
-// dimension block d0 … d7, the four option numbers (each an integer plus
-// 0.1; low 16 bits DIN 18800, high 16 bits EN 1993), the profile kind word
-// of the partial-forces model and its plate block (16 values, cm).
-//
-// Profile services: the profile loader, the stress evaluation and the
-// profile database lie in the profile area of this library; the member
-// check reaches them through one table of functions that the profile area
-// registers (tests register a fixture section). Without a table the check
-// finds no section and answers "not set up".
+// Section record: the seven int32 words that the profile loader reads
+// (state, material index, database number, profile type, ...), then the
+// profile record and the profile key text. Profile record: single-precision
+// values: the dimension block d0 … d7, the four option numbers (each an
+// integer plus 0.1; low 16 bits DIN 18800, high 16 bits EN 1993), the
+// profile kind word of the partial-forces model and its plate block (16
+// values, cm).
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
+
+#include "steel/profil_lader.h"
 
 namespace kuvo {
-
-// Shape codes of the section record.
-constexpr std::int32_t kProfil_Datenbank = 0;   // database profile
-constexpr std::int32_t kProfil_Rundstab = 12;   // solid round bar given by its diameter
-constexpr std::int32_t kProfil_PLAV = 99;       // section imported from PLAV
 
 // Bit 24 of the profile kind word: the plate block describes the section.
 constexpr std::int32_t kTSV_Modell_Gesetzt = 0x1000000;
@@ -51,14 +41,10 @@ struct Stahl_Profil_Record {
 
 constexpr int kProfil_Key_Laenge = 40;
 
-struct Stahl_Querschnitt_Record {
-  std::int32_t state;            // -1 not set up, 2 ready
-  std::int32_t material;         // steel grade index
-  std::int32_t reserve_2;
-  std::int32_t database_number;  // > 0 database profile
-  std::int32_t reserve_4;
-  std::int32_t shape;            // 0 database, 12 round bar, 99 PLAV
-  std::int32_t reserve_6;
+// The head words are those of the loader (Profil_Satz_Kopf): material is
+// the steel grade index, profile_type the shape code (0 database profile,
+// 12 round bar given by its diameter, 99 PLAV section).
+struct Stahl_Querschnitt_Record : Profil_Satz_Kopf {
   Stahl_Profil_Record profil;
   char key[kProfil_Key_Laenge];  // sign (' ' or '-'), three blanks, the name from the fifth character
 };
@@ -72,37 +58,5 @@ void Set_Profil_Art(Stahl_Profil_Record* profile, std::int32_t word);
 // The profile name of a key text (from its fifth character; "" for a
 // shorter text, null for null).
 const char* Stahlstab_Profil_Name(const char* key);
-
-// Extreme stresses of the last stress evaluation, kN/cm².
-struct Profil_Spannungen {
-  double sigma_min, sigma_max, tau_min, tau_max, sigma_v_min, sigma_v_max;
-  double sigma_abs_max, tau_abs_max, sigma_v_abs_max;
-};
-
-struct Stahlstab_Profil_Dienste {
-  // Makes the profile the current thin-walled section (no offset): 0 on
-  // success, else an error code. Arguments: section record, key text,
-  // dimension block, stress-point layout kind, PLAV file, message stream.
-  std::int32_t (*laden)(const Stahl_Querschnitt_Record* section, const char* key, const float* dimensions,
-                        std::int32_t kind, std::FILE* plav, std::FILE* messages);
-  // Stresses of the eight forces (kN, kNcm, kNcm²) at the stress points of
-  // the current section; the extremes into *out.
-  void (*spannungen)(const double forces[8], Profil_Spannungen* out);
-  // Turns the eight forces in place for the loaded kind (angle in radians).
-  std::int32_t (*transformieren)(double forces[8], double angle, std::int32_t kind);
-  // Part kind of line i of the stress layout (-2 none), its c/t and its end
-  // stresses in N/mm²; outputs may be null.
-  std::int32_t (*teilart)(std::int32_t line, double* c_t, double* sigma_start, double* sigma_end);
-  // Profile type of a database name (0 when none applies).
-  std::int32_t (*profil_typ)(const char* name);
-  // The database values of a name (35 values, the code text of 5 bytes):
-  // the record number, 0 when not found.
-  std::int32_t (*profil_werte)(const char* name, float* values, char* code);
-};
-
-// The registered table, null when none.
-const Stahlstab_Profil_Dienste* Get_Stahlstab_Profil_Dienste();
-// Registers the table (null removes it); the table must outlive its use.
-void Set_Stahlstab_Profil_Dienste(const Stahlstab_Profil_Dienste* services);
 
 }  // namespace kuvo

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "steel/profil.h"
 #include "steel/stahlstab.h"
 #include "steel/tsv.h"
 #include "thinwalled/dwqb.h"
@@ -18,10 +19,10 @@ void Platte(float* y, float* z, float* width, float* thickness, double y_c, doub
   *thickness = static_cast<float>(t);
 }
 
-// Plates of a database profile of type T with h, b, s (web) and t
-// (flange); the kind of the partial internal forces method, 0 when the
-// type has no plate model. z points down: the upper flange at −(h − t)/2.
-std::int32_t Platten_Datenbank(std::int32_t T, double h, double b, double s, double t, char sign, TSV_Profil_Block& p) {
+}  // namespace
+
+std::int32_t Calc_TSV_Platten(std::int32_t T, double h, double b, double s, double t, char sign,
+                              TSV_Profil_Block& p) {
   const double z_f = (h - t) / 2.0;
   switch (T) {
     case 1:  // I
@@ -64,6 +65,8 @@ std::int32_t Platten_Datenbank(std::int32_t T, double h, double b, double s, dou
   }
 }
 
+namespace {
+
 // M_pl/M_el of one axis: the load increase for the elastic moment W·f
 // answers U = M_el/M_pl. 0 when no valid utilisation is reached.
 float Momentfaktor(int slot, double W, double f, const double* material, const Stahl_Querschnitt_Record* section,
@@ -84,22 +87,20 @@ void Init_TSV_Modell(std::int32_t mode, Stahl_Querschnitt_Record* section, Stahl
   Set_Profil_Art(profile, 0);
   TSV_Profil_Block& p = *Get_Profil_Block(profile);
   p = TSV_Profil_Block{};
-  if (section->shape == kProfil_PLAV) return;
-  const Stahlstab_Profil_Dienste* d = Get_Stahlstab_Profil_Dienste();
+  if (section->profile_type == kProfil_Typ_PLAV) return;
   std::int32_t kind = 0;
   if (section->database_number > 0) {
-    if (d == nullptr || d->profil_typ == nullptr || d->profil_werte == nullptr) return;
     const char* name = Stahlstab_Profil_Name(key);
-    const std::int32_t T = d->profil_typ(name);
-    float values[36] = {};
+    const std::int32_t T = Get_Profil_Typ(name);
+    float values[kProfil_Werte + 1] = {};
     char code[8] = {};
-    if (d->profil_werte(name, values, code) != section->database_number) return;
-    kind = Platten_Datenbank(T, values[0], values[1], values[2], values[3], key[0], p);
+    if (Get_Profil_Werte(name, values, code) != section->database_number) return;
+    kind = Calc_TSV_Platten(T, values[0], values[1], values[2], values[3], key[0], p);
     if (kind == 0) {
       p = TSV_Profil_Block{};
       return;
     }
-  } else if (section->shape == kProfil_Rundstab) {
+  } else if (section->profile_type == kProfil_Typ_Rundstahl) {
     const double D = profile->d[0];
     Platte(&p.y_w, &p.z_w, &p.h_w, &p.t_w, 0.0, 0.0, D, (D - profile->d[2]) / 2.0);
     kind = kTSV_Vollkreis;
@@ -110,7 +111,7 @@ void Init_TSV_Modell(std::int32_t mode, Stahl_Querschnitt_Record* section, Stahl
   p.z_r = p.z_w;
   Set_Profil_Art(profile, kTSV_Modell_Gesetzt + (mode & 0xFFFFF) * 16 + kind);
 
-  if (d == nullptr || d->laden == nullptr || d->laden(section, key, profile->d, 1, nullptr, nullptr) > 0) return;
+  if (Load_DWQB_Profil(nullptr, section, key, profile->d, 1, nullptr, nullptr) > 0) return;
   const double* v = Get_DWQB_Querschnitt().values;
   // Eurocode grade, f_y of the largest wall thickness, in kN/cm².
   const std::int32_t code = Get_Guete_Code(nullptr, section->material);

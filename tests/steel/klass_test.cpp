@@ -24,8 +24,6 @@
 #include <vector>
 
 #include "steel/klass.h"
-#include "steel/stahlstab_profil.h"
-#include "thinwalled/dwqb_stress.h"
 
 namespace kuvo {
 namespace {
@@ -100,7 +98,7 @@ struct Linie {
 };
 std::vector<Linie> g_linien;
 
-std::int32_t Fixture_Teilart(std::int32_t i, double* c_t, double* s1, double* s2) {
+int Fixture_Teilart(int i, double* c_t, double* s1, double* s2) {
   const Linie& l = g_linien.at(static_cast<size_t>(i));
   *c_t = l.c_t;
   *s1 = l.s1;
@@ -115,15 +113,7 @@ class KlassSection : public ::testing::Test {
                 {kTeil_Innen, 40, -235, 235},
                 {kTeil_Keine, 99, -235, -235},
                 {kTeil_Frei_Ende, 30, 100, 100}};
-    services_.teilart = Fixture_Teilart;
-    Set_Stahlstab_Profil_Dienste(&services_);
-    Get_DWQB_Spannungspunkte().line_count = 4;
   }
-  void TearDown() override {
-    Set_Stahlstab_Profil_Dienste(nullptr);
-    Get_DWQB_Spannungspunkte().line_count = 0;
-  }
-  Stahlstab_Profil_Dienste services_{};
 };
 
 TEST_F(KlassSection, UtilisationsPerClassAndPartGroup) {
@@ -144,25 +134,24 @@ TEST_F(KlassSection, BehaviourLevelSelectsTheClass) {
   } const faelle[] = {{0, 0.323810, 0.580947}, {1, 0.481928, 0.8}, {2, 0.555556, 0.888889}};
   for (const auto& f : faelle) {
     double U_i = -1, U_a = -1, eps = -1;
-    EXPECT_EQ(Check_Klassifizierung(kNorm_EN1993, 0, f.level, 235, 210000, 0, 1.0, &U_i, &U_a, &eps), 1);
+    EXPECT_EQ(Check_Klassifizierung_Teile(Fixture_Teilart, 4, kNorm_EN1993, f.level, 235, 210000, 0, &U_i, &U_a, &eps),
+              1);
     EXPECT_NEAR(U_i, f.innen, 1e-6) << f.level;
     EXPECT_NEAR(U_a, f.aussen, 1e-6) << f.level;
     EXPECT_NEAR(eps, 1.0, 1e-12) << f.level;
   }
   double U_i = -1, U_a = -1, eps = -1;
-  EXPECT_EQ(Check_Klassifizierung(kNorm_EN1993, 0, 3, 235, 210000, 0, 1.0, &U_i, &U_a, &eps), 0);
+  EXPECT_EQ(Check_Klassifizierung_Teile(Fixture_Teilart, 4, kNorm_EN1993, 3, 235, 210000, 0, &U_i, &U_a, &eps), 0);
   EXPECT_EQ(U_i + U_a + eps, 0.0);
 }
 
 TEST_F(KlassSection, SectionInTensionOrWithoutPartsAnswersZero) {
   g_linien = {{kTeil_Innen, 40, 100, 50}, {kTeil_Frei_Anfang, 8, 10, 10}};
-  Get_DWQB_Spannungspunkte().line_count = 2;
   double U_i = -1, U_a = -1, eps = -1;
-  EXPECT_EQ(Check_Klassifizierung(kNorm_EN1993, 0, 0, 235, 210000, 235, 1.0, &U_i, &U_a, &eps), 1);
+  EXPECT_EQ(Check_Klassifizierung_Teile(Fixture_Teilart, 2, kNorm_EN1993, 0, 235, 210000, 235, &U_i, &U_a, &eps), 1);
   EXPECT_EQ(U_i, 0.0);
   EXPECT_EQ(U_a, 0.0);
-  Get_DWQB_Spannungspunkte().line_count = 0;
-  EXPECT_EQ(Check_Klassifizierung(kNorm_EN1993, 0, 0, 235, 210000, 235, 1.0, &U_i, &U_a, &eps), 1);
+  EXPECT_EQ(Check_Klassifizierung_Teile(Fixture_Teilart, 0, kNorm_EN1993, 0, 235, 210000, 235, &U_i, &U_a, &eps), 1);
   EXPECT_EQ(U_i + U_a, 0.0);
 }
 
