@@ -145,36 +145,33 @@ Moment_Grenzen Calc_Moment_Grenzen(double N, double No_lo, double No_hi, double 
   else
     g.M_max = (N - Nu_hi - P) * zo + Nu_hi * zu;
 
+  // One flange free, the web at its stationary force n = ±2·z·P/h_w, the
+  // other flange at either bound.
   const double h = h_w;
   bool stationary = false;
-  // Upper flange free, the web at its stationary force.
-  if (std::fabs(2.0 * zo) < c * h) {
+  auto free_flange = [&](double z_free, bool upper_free) {
+    if (!(std::fabs(2.0 * z_free) < c * h)) return;
     stationary = true;
-    const double n_min = Teile(2.0 * zo * P, h);
-    for (double Nu : {Nu_lo, Nu_hi}) {
-      const double No = N - n_min - Nu;
-      if (No_lo <= No && No <= No_hi) g.M_min = std::min(g.M_min, No * zo - W(n_min) + Nu * zu);
+    const double free_lo = upper_free ? No_lo : Nu_lo, free_hi = upper_free ? No_hi : Nu_hi;
+    const double fixed_bounds[2] = {upper_free ? Nu_lo : No_lo, upper_free ? Nu_hi : No_hi};
+    const double n_min = Teile(2.0 * z_free * P, h), n_max = -n_min;
+    for (double fixed : fixed_bounds) {
+      const double free = N - n_min - fixed;
+      if (free_lo <= free && free <= free_hi) {
+        const double No = upper_free ? free : fixed, Nu = upper_free ? fixed : free;
+        g.M_min = std::min(g.M_min, No * zo - W(n_min) + Nu * zu);
+      }
     }
-    const double n_max = -n_min;
-    for (double Nu : {Nu_lo, Nu_hi}) {
-      const double No = N - n_max - Nu;
-      if (No_lo <= No && No <= No_hi) g.M_max = std::max(g.M_max, W(n_max) + No * zo + Nu * zu);
+    for (double fixed : fixed_bounds) {
+      const double free = N - n_max - fixed;
+      if (free_lo <= free && free <= free_hi) {
+        const double No = upper_free ? free : fixed, Nu = upper_free ? fixed : free;
+        g.M_max = std::max(g.M_max, W(n_max) + No * zo + Nu * zu);
+      }
     }
-  }
-  // Lower flange free.
-  if (std::fabs(2.0 * zu) < c * h) {
-    stationary = true;
-    const double n_min = Teile(2.0 * zu * P, h);
-    for (double No : {No_lo, No_hi}) {
-      const double Nu = N - n_min - No;
-      if (Nu_lo <= Nu && Nu <= Nu_hi) g.M_min = std::min(g.M_min, No * zo - W(n_min) + Nu * zu);
-    }
-    const double n_max = -n_min;
-    for (double No : {No_lo, No_hi}) {
-      const double Nu = N - n_max - No;
-      if (Nu_lo <= Nu && Nu <= Nu_hi) g.M_max = std::max(g.M_max, W(n_max) + No * zo + Nu * zu);
-    }
-  }
+  };
+  free_flange(zo, true);
+  free_flange(zu, false);
   // Both flanges at a bound, the web takes the rest.
   if (stationary) {
     const double corners[4][2] = {{No_lo, Nu_lo}, {No_lo, Nu_hi}, {No_hi, Nu_lo}, {No_hi, Nu_hi}};

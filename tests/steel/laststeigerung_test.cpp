@@ -20,26 +20,15 @@
 
 #include "steel/stahlstab_profil.h"
 #include "steel/tsv.h"
+#include "tsv_fixture.h"
 #include "thinwalled/dwqb.h"
 
 namespace kuvo {
 namespace {
 
-const double kMaterial[2] = {0.0, 23.5};
+const double* const kMaterial = test::kTSV_Material;
 
-TSV_Modell I_Profil() {
-  TSV_Modell m{};
-  m.kind = kTSV_Zwei_Gurte;
-  m.z_o = -10.0;
-  m.b_o = 20.0;
-  m.t_o = 1.0;
-  m.z_u = 10.0;
-  m.b_u = 20.0;
-  m.t_u = 1.0;
-  m.h_w = 19.0;
-  m.t_w = 1.0;
-  return m;
-}
+TSV_Modell I_Profil() { return test::TSV_I_Profil(); }
 
 TSV_Result Steigere(const TSV_Modell& m, std::initializer_list<double> forces, std::int32_t* answer = nullptr) {
   double F[kTSV_Kraefte] = {};

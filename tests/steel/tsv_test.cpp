@@ -24,25 +24,14 @@
 #include <limits>
 
 #include "steel/tsv.h"
+#include "tsv_fixture.h"
 
 namespace kuvo {
 namespace {
 
-const double kMaterial[2] = {0.0, 23.5};
+const double* const kMaterial = test::kTSV_Material;
 
-TSV_Modell I_Profil() {
-  TSV_Modell m{};
-  m.kind = kTSV_Zwei_Gurte;
-  m.z_o = -10.0;
-  m.b_o = 20.0;
-  m.t_o = 1.0;
-  m.z_u = 10.0;
-  m.b_u = 20.0;
-  m.t_u = 1.0;
-  m.h_w = 19.0;
-  m.t_w = 1.0;
-  return m;
-}
+TSV_Modell I_Profil() { return test::TSV_I_Profil(); }
 
 TSV_Result Pruefe(const TSV_Modell& m, std::initializer_list<double> forces, const double* material = kMaterial,
                   std::int32_t* answer = nullptr) {
@@ -73,6 +62,23 @@ TEST(TSV, PlasticMomentOfTheI) {
   EXPECT_NEAR(r.M_max, 11520.875, 1e-9);
   EXPECT_NEAR(r.U_My, 0.5, 1e-12);
   EXPECT_NEAR(r.U, 0.5, 1e-12);
+}
+
+// A web reaching past the upper flange: flange N_pl,o = 1000 kN at z = −5,
+// lower flange 470 kN at z = +10, web 19 × 1 (P = 446.5 kN) about z = 0;
+// N = 0. The web at its stationary force n = 2·5·446.5/19 = 235 kN,
+// W(235) = (446.5² − 235²)·19/(4·446.5) = 1533.375 kNcm, the lower flange
+// at +470, the upper flange free at −235 − 470 = −705:
+//   M_max = 1533.375 + 705·5 + 470·10 = 9758.375 kNcm (the start value,
+//   upper flange first at its bound, gives only (−470 − 446.5)·(−5) + 4700
+//   = 9282.5); M_min = −9758.375 by symmetry.
+TEST(TSV, MomentLimitWithTheWebAtItsStationaryForce) {
+  TSV_Modell m = I_Profil();
+  m.z_o = -5.0;
+  m.b_o = 1000.0 / 23.5;
+  const TSV_Result r = Pruefe(m, {});
+  EXPECT_NEAR(r.M_max, 9758.375, 1e-6);
+  EXPECT_NEAR(r.M_min, -9758.375, 1e-6);
 }
 
 TEST(TSV, FlangeAtItsPlasticMoment) {
