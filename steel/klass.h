@@ -1,0 +1,86 @@
+// Width-to-thickness classification of the plate parts of the current
+// section after DIN 18800-1 (Tab. 12 to 15, 18) and EN 1993-1-1 Table 5.2.
+//
+// Each line of the stress layout is a plate part of one kind (circular tube,
+// internal part, outstand part with its free edge at the first or at the
+// second end) with the normal stresses at its two ends (N/mm², tension
+// positive). From them follow ψ, α, k_σ, ε and the c/t limits of classes 1
+// to 3; the greatest ratio c/t over its limit is kept per class, separately
+// for the internal parts (with the tubes) and for the outstand parts.
+#pragma once
+
+#include <cstdint>
+
+#include "steel/profil_lader.h"
+
+namespace kuvo {
+
+// Part kinds (steel/profil_lader.h): kTeil_Keine −2 not classified,
+// kTeil_Rohr −1 wall of a circular tube, kTeil_Frei_Anfang 0 outstand with
+// the free edge at the first end, kTeil_Frei_Ende 1 at the second end,
+// kTeil_Innen 2 internal part.
+
+// Design codes.
+constexpr std::int32_t kNorm_DIN18800 = 0;
+constexpr std::int32_t kNorm_EN1993 = 1;
+
+// Reads line i of a section: its part kind (kTeil_Keine when none), c/t and
+// the end stresses in N/mm²; outputs may be null.
+using Linie_Teilart_Funktion = int (*)(int line, double* c_t, double* sigma_start, double* sigma_end);
+
+struct Klass_Eingabe {
+  std::int32_t norm;        // 0 DIN 18800, 1 EN 1993
+  double f_y;               // N/mm²
+  double E;                 // N/mm²
+  double sigma_Rd;          // design strength, N/mm²
+  std::int32_t line_count;  // lines of the part table
+  Linie_Teilart_Funktion teilart;
+};
+
+// One plate part given to Calc_cd_Grenzwerte.
+struct Klass_Teil {
+  std::int32_t norm;
+  double f_y, E, sigma_Rd;
+  std::int32_t kind;
+  double sigma_1, sigma_2;  // end stresses, N/mm², tension positive
+};
+
+struct Klass_Grenzwerte {
+  double eps = 1.0;
+  double eps_3 = 1.0;       // ε of class 3 (raised for stresses below σ_Rd)
+  double alpha = 1.0;
+  double psi = 1.0;
+  double k_sigma = 1.0;
+  double grenze[3] = {0.0, 0.0, 0.0};  // c/t limits of classes 1, 2, 3
+};
+
+// Output slots.
+constexpr int kKlass_Aussen = 0;    // 0-2: outstand parts, classes 1-3
+constexpr int kKlass_Innen = 3;     // 3-5: internal parts and tubes
+constexpr int kKlass_Max = 6;       // 6-8: over all parts
+constexpr int kKlass_Eps = 12;      // 12-14: ε of the part that set 6-8
+constexpr int kKlass_Werte = 15;
+
+struct Klass_Ausgabe {
+  double werte[kKlass_Werte];
+};
+
+// ε, ψ, α, k_σ and the limits of one part. Answers 1.
+int Calc_cd_Grenzwerte(const Klass_Teil* part, Klass_Grenzwerte* limits);
+// All parts of the input. 0 without input or output, else 1.
+int Calc_Klassifizierung(const Klass_Eingabe* input, Klass_Ausgabe* output);
+
+// The classification of the current section (parts by Get_Linie_Teilart
+// from the last stress evaluation) for the behaviour level 0 elastic (class 3), 1
+// elastic-plastic (class 2), 2 plastic (class 1): the internal-part and
+// outstand-part utilisation and the ε of that class. The factor is not
+// read (the member check passes 1.0). 1 when it ran, else 0 with all
+// outputs 0 (a level outside 0 to 2). Outputs may be null.
+// The same over the parts of a reader.
+int Check_Klassifizierung_Teile(Linie_Teilart_Funktion teilart, std::int32_t line_count, std::int32_t norm,
+                                std::int32_t level, double f_y, double E, double sigma_Rd, double* U_innen,
+                                double* U_aussen, double* eps);
+int Check_Klassifizierung(std::int32_t norm, std::int32_t flags, std::int32_t level, double f_y, double E,
+                          double sigma_Rd, double factor, double* U_innen, double* U_aussen, double* eps);
+
+}  // namespace kuvo

@@ -1,0 +1,109 @@
+// The profile database of rolled and hollow steel profiles: the older
+// sorted profile file PROFIL and the profile catalogue ProfilData.bin, the
+// name operations of this area, the shape family of a name and the
+// one-entry cache of the profile values.
+//
+// Files (both read only, in the host's DATA folder, JZTGetEnv_("DATA")):
+//   PROFIL: 160-byte records sorted by name: 16 name bytes (upper case,
+//     blank padded, the name ends at the first blank), 35 little-endian
+//     floats (cm units), a 4-byte code whose last character is the type
+//     letter. The record count is the file size / 160.
+//   ProfilData.bin: 200-byte records sorted by primary name (letters A to Z
+//     without regard to case): byte 0 = type code (high 4 bits, 0 ... 9 for
+//     D U T L R K Z E F O) and the key of the name scrambling (low 4 bits),
+//     bytes 1 and 2 the name lengths n1 and n2, byte 3 the series, byte 4 two
+//     flags and two sub-values, 39 name bytes, 39 little-endian floats.
+//     The name bytes are stored scrambled with the key k:
+//         stored = ((plain XOR (0x5A + 17 k)) + 3 k + 1) mod 256
+//     tools/make_profiles.py writes both files from data/profiles/.
+//
+// The catalogue is used when the profile manager is installed
+// (Is_Profilmanager_Installed), else the older file.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+namespace kuvo {
+
+constexpr int kProfil_Werte = 35;        // values of a database record
+constexpr int kProfil_Satz_Bytes = 160;  // record of PROFIL
+constexpr int kProfilData_Bytes = 200;   // record of ProfilData.bin
+constexpr int kProfilData_Werte = 39;
+constexpr int kProfil_Katalog = 65536;   // lookup result of a catalogue profile
+
+// ---------------------------------------------------------------------------
+// Name operations
+
+enum : int { kName_Trim_Leading = 1, kName_Trim_Trailing = 2, kName_Pad = 4 };
+
+// Copies at most size - 1 characters (null source: empty), then trims
+// (flags 1, 2) and pads with blanks to size - 1 (flag 4). Answers the final
+// length; a null target or size <= 0 does nothing and answers 0.
+int Copy_Profil_Name(const char* source, char* target, int size, int flags);
+// In place: flag 2 trailing, flag 1 leading white space removed.
+int Trim_Profil_Name(char* text, int flags);
+
+// Profile type of a name: 1 I, 2 T, 3 U, 4 box, 5 L, 6 Z, 7 round tube,
+// 11 flat bar, 12 round bar; 0 when none applies (see the .cpp for the rules).
+int Get_Profil_Typ(const char* name);
+
+// The 35 values of a profile (zeros when unknown) and its 5-byte code:
+// answers the record number of PROFIL, 65536 for a catalogue profile, or 0
+// with the code "ERR". One-entry cache; a failed lookup clears it.
+int Get_Profil_Werte(const char* name, float* values, char* code);
+// Drops the cached entry (tests and the reload of the files).
+void Reset_Profil_Werte_Cache();
+
+// The older file: record number or 0 (values 0, code "ERR").
+int Read_Profil_Datei(const char* name, float* values, char* code);
+int Find_Profil_Satz(const char* name, FILE* file, float* values, int count, char* code);
+// The 16 name bytes of record number (1-based), ended at the first blank;
+// buffer of 17 bytes. Answers 0 when the record cannot be read.
+int Read_Profil_Satz_Name(FILE* file, int number, char* buffer);
+// 1 when name (upper-cased) sorts before or equal to file_name.
+int Is_Profil_Name_Kleiner(const char* name, const char* file_name);
+
+// How many times the older file was opened (the cache test).
+int Get_Profil_Datei_Reads();
+
+// ---------------------------------------------------------------------------
+// Catalogue
+
+unsigned char Scramble_Profil_Name_Byte(unsigned char plain, int key);
+unsigned char Unscramble_Profil_Name_Byte(unsigned char stored, int key);
+
+struct NewProfilData {
+  char* primary_name;   // null when n1 = 0
+  char* second_name;    // null when n2 = 0
+  std::int32_t type_letter;  // 'D', 'U', ...; 0 for type codes 10 ... 15
+  std::int32_t series;
+  std::int32_t flag_1, flag_2;
+  std::int32_t sub_1, sub_2;
+  float values[kProfilData_Werte];
+  NewProfilData* next;
+};
+
+struct OldProfilStruct {
+  char type_letter;
+  char name[16];
+  float values[27];
+};
+
+// The list first, then the file; a record found is kept for the process.
+NewProfilData* Find_NewProfilData(const char* name);
+// A new record from the file, or null.
+NewProfilData* Search_ProfilData(const char* name);
+// 1 when a whole record was read and is sound; 0 at the end of the file, for
+// a record cut short, names longer than the 39 bytes, or exhausted memory.
+int Read_ProfilData_Record(FILE* stream, NewProfilData* record);
+void Free_NewProfilData(NewProfilData* record);
+int Fill_NewProfilData_to_OldProfilStruct(const char* name, OldProfilStruct* structure);
+OldProfilStruct* Get_Profil(const char* name);
+
+// Empties the in-memory list (tests and the reload of the files).
+void Reset_NewProfilData_List();
+// How many records were read from the catalogue file (the list test).
+int Get_ProfilData_Record_Reads();
+
+}  // namespace kuvo

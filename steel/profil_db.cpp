@@ -1,0 +1,548 @@
+// Profile database: name operations, shape family of a name, the profile
+// values from the catalogue or the older profile file, and the catalogue
+// reader with its in-memory list.
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "common/kfile.h"
+#include "common/mem.h"
+#include "common/ttool.h"
+#include "host/env.h"
+#include "steel/profil.h"
+#include "steel/profilmanager.h"
+
+namespace kuvo {
+namespace {
+
+constexpr const char* kModule = "profil";
+
+unsigned char Upper(unsigned char c) { return static_cast<unsigned char>(std::toupper(c)); }
+// Catalogue names compare without regard to the case of A to Z only.
+unsigned char Upper_AZ(unsigned char c) { return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 32) : c; }
+
+int Compare_Catalogue_Names(const char* a, const char* b) {
+  for (;; ++a, ++b) {
+    const unsigned char x = Upper_AZ(static_cast<unsigned char>(*a));
+    const unsigned char y = Upper_AZ(static_cast<unsigned char>(*b));
+    if (x != y) return x < y ? -1 : 1;
+    if (x == 0) return 0;
+  }
+}
+
+bool Same_Name_No_Case(const char* a, const char* b) {
+  for (;; ++a, ++b) {
+    if (Upper(static_cast<unsigned char>(*a)) != Upper(static_cast<unsigned char>(*b))) return false;
+    if (*a == 0) return true;
+  }
+}
+
+std::string Data_File(const char* file_name) {
+  const char* data = JZTGetEnv_("DATA");
+  if (data == nullptr) return std::string();
+  return std::string(data) + file_name;
+}
+
+long File_Size(FILE* file) {
+  if (std::fseek(file, 0, SEEK_END) != 0) return 0;
+  const long size = std::ftell(file);
+  std::rewind(file);
+  return size < 0 ? 0 : size;
+}
+
+void Set_Not_Found(float* values, char* code) {
+  if (values != nullptr) std::memset(values, 0, sizeof(float) * kProfil_Werte);
+  if (code != nullptr) std::strcpy(code, "ERR");
+}
+
+int g_file_reads = 0;
+int g_record_reads = 0;
+
+// The cache of Get_Profil_Werte.
+struct Profil_Cache {
+  char name[37];
+  float values[kProfil_Werte];
+  char code[5];
+  int result;
+};
+Profil_Cache g_cache{};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Name operations
+
+int Trim_Profil_Name(char* text, int flags) {
+  if (text == nullptr) return 0;
+  std::size_t n = std::strlen(text);
+  if (flags & kName_Trim_Trailing) {
+    while (n > 0 && std::isspace(static_cast<unsigned char>(text[n - 1]))) --n;
+    text[n] = '\0';
+  }
+  if (flags & kName_Trim_Leading) {
+    std::size_t k = 0;
+    while (k < n && std::isspace(static_cast<unsigned char>(text[k]))) ++k;
+    if (k > 0) {
+      std::memmove(text, text + k, n - k + 1);
+      n -= k;
+    }
+  }
+  return static_cast<int>(n);
+}
+
+int Copy_Profil_Name(const char* source, char* target, int size, int flags) {
+  if (target == nullptr || size <= 0) return 0;
+  int n = 0;
+  if (source != nullptr) {
+    while (n < size - 1 && source[n] != '\0') {
+      target[n] = source[n];
+      ++n;
+    }
+  }
+  target[n] = '\0';
+  n = Trim_Profil_Name(target, flags & (kName_Trim_Leading | kName_Trim_Trailing));
+  if (flags & kName_Pad) {
+    while (n < size - 1) target[n++] = ' ';
+    target[n] = '\0';
+  }
+  return n;
+}
+
+// ---------------------------------------------------------------------------
+// Shape family
+
+int Get_Profil_Typ(const char* name) {
+  if (name == nullptr) return 0;
+  if (Is_Profilmanager_Installed() == 1) {
+    char key[36];
+    Copy_Profil_Name(name, key, sizeof key, kName_Trim_Leading | kName_Trim_Trailing);
+    if (const NewProfilData* record = Find_NewProfilData(key)) {
+      switch (record->type_letter) {
+        case 'D': return 1;
+        case 'T': return 2;
+        case 'U': return 3;
+        case 'R': return 4;
+        case 'L': return 5;
+        case 'Z': return 6;
+        case 'K': return 7;
+        case 'F': return 11;
+        case 'O': return 12;
+        default: break;
+      }
+    }
+  }
+  const unsigned char c = static_cast<unsigned char>(name[0]);
+  if (c == 0xAB) return 2;  // the one-half sign of code page 850: half an I
+  const unsigned char second = c != 0 ? Upper(static_cast<unsigned char>(name[1])) : 0;
+  switch (Upper(c)) {
+    case '1': return 2;
+    case 'C': return 3;
+    case 'D': return 1;
+    case 'F': return 11;
+    case 'H': return 1;
+    case 'I': return 1;
+    case 'L': return 5;
+    case 'M': return 4;
+    case 'Q': return second == 'R' ? 4 : 0;
+    case 'R': return second == 'R' ? 4 : 7;
+    case 'S': return 1;
+    case 'T': return 2;
+    case 'U': return 3;
+    case 'W': return 1;
+    case 'Z': return 6;
+    default: return 0;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Profile values
+
+void Reset_Profil_Werte_Cache() { g_cache = Profil_Cache{}; }
+int Get_Profil_Datei_Reads() { return g_file_reads; }
+
+int Get_Profil_Werte(const char* name, float* values, char* code) {
+  char key[37];
+  Copy_Profil_Name(name, key, sizeof key, kName_Trim_Leading | kName_Trim_Trailing);
+  float local_values[kProfil_Werte];
+  char local_code[5];
+  if (values == nullptr) values = local_values;
+  if (code == nullptr) code = local_code;
+
+  if (g_cache.name[0] != '\0' && std::strcmp(key, g_cache.name) == 0) {
+    std::memcpy(values, g_cache.values, sizeof g_cache.values);
+    std::memcpy(code, g_cache.code, sizeof g_cache.code);
+    return g_cache.result;
+  }
+  int result = 0;
+  if (Is_Profilmanager_Installed() == 0) {
+    result = Read_Profil_Datei(key, values, code);
+  } else {
+    const NewProfilData* record = Find_NewProfilData(key);
+    if (record == nullptr) {
+      Set_Not_Found(values, code);
+    } else {
+      // Database order of the values from the catalogue values c0 ... c38.
+      static constexpr int kFrom[kProfil_Werte] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  10, 11, 12,
+                                                   13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
+                                                   25, 26, 27, 29, -1, 30, 31, 32, 33, 34, -1};
+      for (int i = 0; i < kProfil_Werte; ++i) {
+        float v = kFrom[i] < 0 ? 0.0f : record->values[kFrom[i]];
+        if (i >= 24 && i <= 33 && v < 0.0f) v = 0.0f;
+        values[i] = v;
+      }
+      std::strcpy(code, "0   ");
+      result = kProfil_Katalog;
+    }
+  }
+  if (result > 0) {
+    std::memcpy(g_cache.name, key, sizeof key);
+    std::memcpy(g_cache.values, values, sizeof g_cache.values);
+    std::memcpy(g_cache.code, code, sizeof g_cache.code);
+    g_cache.result = result;
+  } else {
+    g_cache.name[0] = '\0';
+  }
+  return result;
+}
+
+int Read_Profil_Datei(const char* name, float* values, char* code) {
+  const std::string path = Data_File("\\PROFIL");
+  FILE* file = path.empty() ? nullptr : KFile_Open(path, "rb");
+  if (file == nullptr) {
+    Set_Not_Found(values, code);
+    return 0;
+  }
+  ++g_file_reads;
+  // The record count follows the file (a fixed count would leave records
+  // of a longer file unread or read past the end of a shorter one).
+  const int count = static_cast<int>(File_Size(file) / kProfil_Satz_Bytes);
+  const int result = Find_Profil_Satz(name, file, values, count, code);
+  std::fclose(file);
+  return result;
+}
+
+int Read_Profil_Satz_Name(FILE* file, int number, char* buffer) {
+  buffer[0] = '\0';
+  if (file == nullptr || number < 1) return 0;
+  if (std::fseek(file, static_cast<long>(number - 1) * kProfil_Satz_Bytes, SEEK_SET) != 0) return 0;
+  char bytes[16];
+  if (std::fread(bytes, 1, 16, file) != 16) return 0;
+  int n = 0;
+  while (n < 16 && bytes[n] != ' ') {
+    buffer[n] = bytes[n];
+    ++n;
+  }
+  buffer[n] = '\0';
+  return 1;
+}
+
+int Is_Profil_Name_Kleiner(const char* name, const char* file_name) {
+  for (int i = 0;; ++i) {
+    const unsigned char a = Upper(static_cast<unsigned char>(name[i]));
+    const unsigned char b = static_cast<unsigned char>(file_name[i]);
+    if (a == 0) return 1;   // equal, or a prefix of the file name
+    if (b == 0) return 0;
+    if (a != b) return a < b ? 1 : 0;
+  }
+}
+
+int Find_Profil_Satz(const char* name, FILE* file, float* values, int count, char* code) {
+  char key[37];
+  int n = 0;
+  while (name != nullptr && n < 36 && name[n] != '\0' && name[n] != ' ') {
+    key[n] = name[n];
+    ++n;
+  }
+  key[n] = '\0';
+  if (file == nullptr || count < 1 || n == 0) {
+    Set_Not_Found(values, code);
+    return 0;
+  }
+  // Each step at least halves the range [lo, hi]: the bound follows the
+  // record count (a fixed 10 steps misses records of longer files).
+  int max_steps = 4;
+  for (int c = count; c > 0; c >>= 1) max_steps += 2;
+
+  int lo = 1, hi = count, found = 0;
+  char lo_name[17], hi_name[17], mid_name[17], new_name[17];
+  for (int steps = 1; found == 0; ++steps) {
+    const int mid = (lo + hi) / 2;
+    Read_Profil_Satz_Name(file, lo, lo_name);
+    Read_Profil_Satz_Name(file, hi, hi_name);
+    Read_Profil_Satz_Name(file, mid, mid_name);
+    if (Same_Name_No_Case(key, lo_name)) {
+      found = lo;
+    } else if (Same_Name_No_Case(key, mid_name)) {
+      found = mid;
+    } else if (Same_Name_No_Case(key, hi_name)) {
+      found = hi;
+    }
+    if (found != 0) break;
+    if (steps > max_steps || hi - lo <= 1) {
+      Set_Not_Found(values, code);
+      return 0;
+    }
+    if (Is_Profil_Name_Kleiner(key, mid_name)) {
+      const int next = (mid + lo) / 2;
+      Read_Profil_Satz_Name(file, next, new_name);
+      if (Is_Profil_Name_Kleiner(key, new_name)) {
+        hi = next;
+      } else {
+        lo = next;
+        hi = mid;
+      }
+    } else {
+      const int next = (hi + mid) / 2;
+      Read_Profil_Satz_Name(file, next, new_name);
+      if (Is_Profil_Name_Kleiner(key, new_name)) {
+        hi = next;
+        lo = mid;
+      } else {
+        lo = next;
+      }
+    }
+  }
+  unsigned char record[kProfil_Satz_Bytes];
+  if (std::fseek(file, static_cast<long>(found - 1) * kProfil_Satz_Bytes, SEEK_SET) != 0 ||
+      std::fread(record, 1, sizeof record, file) != sizeof record) {
+    Set_Not_Found(values, code);
+    return 0;
+  }
+  if (values != nullptr) std::memcpy(values, record + 16, sizeof(float) * kProfil_Werte);
+  if (code != nullptr) {
+    std::memcpy(code, record + 156, 4);
+    code[4] = '\0';
+  }
+  return found;
+}
+
+// ---------------------------------------------------------------------------
+// Catalogue
+
+unsigned char Scramble_Profil_Name_Byte(unsigned char plain, int key) {
+  const int k = key & 0xF;
+  return static_cast<unsigned char>(((plain ^ ((0x5A + 17 * k) & 0xFF)) + 3 * k + 1) & 0xFF);
+}
+
+unsigned char Unscramble_Profil_Name_Byte(unsigned char stored, int key) {
+  const int k = key & 0xF;
+  return static_cast<unsigned char>(((stored - 3 * k - 1) & 0xFF) ^ ((0x5A + 17 * k) & 0xFF));
+}
+
+namespace {
+
+NewProfilData* g_list_head = nullptr;
+NewProfilData* g_list_tail = nullptr;
+
+char* New_Name(const unsigned char* bytes, int n) {
+  char* text = static_cast<char*>(Mem_Malloc(kModule, __LINE__, "New_Name", static_cast<std::size_t>(n) + 1));
+  if (text == nullptr) return nullptr;
+  std::memcpy(text, bytes, static_cast<std::size_t>(n));
+  text[n] = '\0';
+  return text;
+}
+
+void Clear_Names(NewProfilData* record) {
+  Mem_Free(kModule, __LINE__, "Clear_Names", record->primary_name);
+  Mem_Free(kModule, __LINE__, "Clear_Names", record->second_name);
+  record->primary_name = nullptr;
+  record->second_name = nullptr;
+}
+
+NewProfilData* New_Record() {
+  auto* record = static_cast<NewProfilData*>(Mem_Calloc(kModule, __LINE__, "New_Record", 1, sizeof(NewProfilData)));
+  return record;
+}
+
+bool Read_Record_At(FILE* file, long index, NewProfilData* record) {
+  if (std::fseek(file, index * kProfilData_Bytes, SEEK_SET) != 0) return false;
+  return Read_ProfilData_Record(file, record) == 1;
+}
+
+}  // namespace
+
+int Read_ProfilData_Record(FILE* stream, NewProfilData* record) {
+  if (stream == nullptr || record == nullptr) return 0;
+  Clear_Names(record);
+  unsigned char head[5];
+  unsigned char names[39];
+  unsigned char raw[kProfilData_Werte * 4];
+  ++g_record_reads;
+  if (std::fread(head, 1, 5, stream) != 5) return 0;
+  if (std::fread(names, 1, 39, stream) != 39) return 0;
+  // A record cut short or with names beyond their 39 bytes is not read.
+  if (std::fread(raw, 1, sizeof raw, stream) != sizeof raw) return 0;
+  const int n1 = head[1], n2 = head[2];
+  if (n1 + n2 > 39) return 0;
+
+  static constexpr char kLetters[10] = {'D', 'U', 'T', 'L', 'R', 'K', 'Z', 'E', 'F', 'O'};
+  const int type_code = head[0] >> 4;
+  const int key = head[0] & 0xF;
+  record->type_letter = type_code < 10 ? kLetters[type_code] : 0;
+  record->series = head[3];
+  record->flag_1 = (head[4] >> 7) & 1;
+  record->flag_2 = (head[4] >> 6) & 1;
+  record->sub_1 = (head[4] >> 3) & 7;
+  record->sub_2 = head[4] & 7;
+  for (int i = 0; i < n1 + n2; ++i) names[i] = Unscramble_Profil_Name_Byte(names[i], key);
+  if (n1 > 0 && (record->primary_name = New_Name(names, n1)) == nullptr) return 0;
+  if (n2 > 0 && (record->second_name = New_Name(names + n1, n2)) == nullptr) {
+    Clear_Names(record);
+    return 0;
+  }
+  for (int i = 0; i < kProfilData_Werte; ++i) {
+    const std::uint32_t bits = static_cast<std::uint32_t>(raw[4 * i]) | (static_cast<std::uint32_t>(raw[4 * i + 1]) << 8) |
+                               (static_cast<std::uint32_t>(raw[4 * i + 2]) << 16) |
+                               (static_cast<std::uint32_t>(raw[4 * i + 3]) << 24);
+    std::memcpy(&record->values[i], &bits, 4);
+  }
+  float* c = record->values;
+  c[12] *= 0.1f;
+  c[13] *= 0.1f;
+  if (record->type_letter == 'Z') c[1] = 2.0f * c[1] - c[2];
+  if (record->type_letter == 'K') c[36] = static_cast<float>(c[0] * 3.141592654 * 0.01);
+  return 1;
+}
+
+void Free_NewProfilData(NewProfilData* record) {
+  if (record == nullptr) return;
+  Clear_Names(record);
+  Mem_Free(kModule, __LINE__, "Free_NewProfilData", record);
+}
+
+NewProfilData* Search_ProfilData(const char* name) {
+  if (name == nullptr) return nullptr;
+  const std::string path = Data_File("\\ProfilData.bin");
+  FILE* file = path.empty() ? nullptr : KFile_Open(path, "rb");
+  if (file == nullptr) return nullptr;
+  NewProfilData* record = New_Record();
+  if (record == nullptr) {
+    std::fclose(file);
+    return nullptr;
+  }
+  const long count = File_Size(file) / kProfilData_Bytes;
+  auto primary_is = [&](int* order) {
+    if (record->primary_name == nullptr) {
+      *order = -1;
+      return false;
+    }
+    *order = Compare_Catalogue_Names(record->primary_name, name);
+    return *order == 0;
+  };
+  int order = 0;
+  bool found = false;
+  if (count > 0) {
+    found = Read_Record_At(file, 0, record) && primary_is(&order);
+    if (!found && count > 1) found = Read_Record_At(file, count - 1, record) && primary_is(&order);
+    long low = 0, high = count - 1, previous = 0;
+    while (!found) {
+      const long middle = (low + high) / 2;
+      if (middle == previous) break;
+      previous = middle;
+      if (!Read_Record_At(file, middle, record)) break;
+      if (primary_is(&order)) {
+        found = true;
+      } else if (order < 0) {
+        low = middle;
+      } else {
+        high = middle;
+      }
+    }
+    // Second names are not sorted: one pass over the file.
+    if (!found) {
+      std::rewind(file);
+      while (Read_ProfilData_Record(file, record) == 1) {
+        if (record->second_name != nullptr && Compare_Catalogue_Names(record->second_name, name) == 0) {
+          found = true;
+          break;
+        }
+      }
+    }
+  }
+  std::fclose(file);
+  if (!found) {
+    Free_NewProfilData(record);
+    return nullptr;
+  }
+  record->next = nullptr;
+  return record;
+}
+
+NewProfilData* Find_NewProfilData(const char* name) {
+  if (name == nullptr) return nullptr;
+  for (NewProfilData* r = g_list_head; r != nullptr; r = r->next) {
+    if (r->primary_name != nullptr && Compare_Catalogue_Names(r->primary_name, name) == 0) return r;
+    if (r->second_name != nullptr && Compare_Catalogue_Names(r->second_name, name) == 0) return r;
+  }
+  NewProfilData* record = Search_ProfilData(name);
+  if (record == nullptr) return nullptr;
+  if (g_list_tail == nullptr) {
+    g_list_head = record;
+  } else {
+    g_list_tail->next = record;
+  }
+  g_list_tail = record;
+  return record;
+}
+
+void Reset_NewProfilData_List() {
+  while (g_list_head != nullptr) {
+    NewProfilData* next = g_list_head->next;
+    Free_NewProfilData(g_list_head);
+    g_list_head = next;
+  }
+  g_list_tail = nullptr;
+}
+
+int Get_ProfilData_Record_Reads() { return g_record_reads; }
+
+int Fill_NewProfilData_to_OldProfilStruct(const char* name, OldProfilStruct* structure) {
+  const NewProfilData* record = Find_NewProfilData(name);
+  if (record == nullptr || structure == nullptr) return 0;
+  structure->type_letter = static_cast<char>(record->type_letter);
+  for (int i = 0; i <= 8; ++i) structure->values[i] = record->values[i];
+  for (int i = 9; i <= 26; ++i) structure->values[i] = record->values[i + 1];
+  if (record->primary_name != nullptr) {
+    Copy_Profil_Name(record->primary_name, structure->name, 16, 0);
+  } else {
+    std::strcpy(structure->name, "neues Profil   ");
+  }
+  return 1;
+}
+
+OldProfilStruct* Get_Profil(const char* name) {
+  static OldProfilStruct structure;
+  if (name == nullptr) return nullptr;
+  if (Is_Profilmanager_Installed() == 1) {
+    return Fill_NewProfilData_to_OldProfilStruct(name, &structure) == 1 ? &structure : nullptr;
+  }
+  // The older file, read from the start; the trimmed name must be a whole
+  // record name ("IPE30" does not answer IPE300).
+  std::string key = Trim_String(name);
+  if (key.size() > 15) key.resize(15);
+  if (key.empty()) return nullptr;
+  for (char& ch : key) ch = static_cast<char>(Upper(static_cast<unsigned char>(ch)));
+  const std::string padded = Pad_String(key.c_str(), 15);
+  const std::string path = Data_File("\\PROFIL");
+  FILE* file = path.empty() ? nullptr : KFile_Open(path, "rb");
+  if (file == nullptr) return nullptr;
+  OldProfilStruct* answer = nullptr;
+  unsigned char record[kProfil_Satz_Bytes];
+  while (std::fread(record, 1, sizeof record, file) == sizeof record) {
+    std::string record_name(reinterpret_cast<const char*>(record), 15);
+    for (char& ch : record_name) ch = static_cast<char>(Upper(static_cast<unsigned char>(ch)));
+    if (record_name == padded) {
+      std::memset(&structure, 0, sizeof structure);
+      std::memcpy(structure.name, padded.c_str(), 15);
+      structure.type_letter = static_cast<char>(record[159]);
+      std::memcpy(structure.values, record + 16, sizeof structure.values);
+      answer = &structure;
+      break;
+    }
+  }
+  std::fclose(file);
+  return answer;
+}
+
+}  // namespace kuvo

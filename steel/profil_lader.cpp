@@ -1,0 +1,347 @@
+// The profile loader: profile request -> current thin-walled section.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "steel/plav.h"
+#include "steel/profil.h"
+#include "steel/profil_lader.h"
+#include "steel/vollquerschnitt.h"
+#include "thinwalled/dwqb_driver.h"
+#include "thinwalled/dwqb_stress.h"
+
+namespace kuvo {
+namespace {
+
+// Section value slots of the current section.
+enum : int {
+  kA = 0, kYs = 1, kZs = 2, kZ2 = 5, kY2 = 6, kIt = 8, kIy = 9, kIz = 10, kAlpha = 13, kIeta = 14, kIzeta = 15,
+  kWeta_Max = 16, kWeta_Min = 17, kWzeta_Max = 18, kWzeta_Min = 19, kCM = 29, kWply = 34, kWplz = 35,
+  kBox = 44, kExtent = 48,
+};
+
+std::int32_t g_switches = 0x1e;
+
+RESULTS_DWQB_PARAM& Kept() {
+  static RESULTS_DWQB_PARAM kept = [] {
+    RESULTS_DWQB_PARAM r;
+    Init_RESULTS_DWQB_PARAM(&r);
+    return r;
+  }();
+  return kept;
+}
+
+// The thin-walled analysis resets the kept profile whenever it analyses a
+// section of its own (the special sections).
+const bool g_registered = (Set_DWQB_Profile_Cache_Reset(&Reset_Profil_Cache), true);
+
+double Reciprocal(double v) { return v != 0.0 ? 1.0 / v : 0.0; }
+
+// Closed-form values of a flat or round bar into values 0 ... 16.
+void Closed_Form_Values(int shape, double p0, double p1, float* values) {
+  const double p[2] = {p0, p1};
+  double d[kVoll_Werte] = {};
+  Calc_Vollquerschnitt_Werte(shape, p, d, kVoll_Werte);
+  const double k[17] = {d[0], d[8], d[2], d[3], d[6], d[9], d[4], d[5], d[7], d[1], d[10], 0.0, 0.0,
+                        d[13] - d[11], d[14] - d[11], d[15] - d[12], d[16] - d[12]};
+  std::memset(values, 0, sizeof(float) * 36);
+  for (int i = 0; i < 17; ++i) values[i] = static_cast<float>(k[i]);
+}
+
+// Section values, stress points and coefficients of a closed form.
+void Set_Closed_Form(const float* values, int kind) {
+  double k[17];
+  for (int i = 0; i < 17; ++i) k[i] = values[i];
+  DWQB_Querschnitt& q = Get_DWQB_Querschnitt();
+  DWQB_Spannungspunkte& L = Get_DWQB_Spannungspunkte();
+  double* v = q.values;
+  const double extent = std::min(k[14] - k[13], k[16] - k[15]);
+  v[kA] = k[0];
+  v[kZ2] = v[kIy] = v[kIeta] = k[1];
+  v[kY2] = v[kIz] = v[kIzeta] = k[5];
+  v[kExtent] = extent;
+  v[kBox + 2] = k[15];
+  v[kBox + 3] = k[16];
+  v[kWeta_Max] = k[2];
+  v[kWeta_Min] = k[3];
+  const bool four = kind == 1 || kind == 2 || kind == 5 || kind == 6 || kind == 7;
+  if (four) {
+    v[kIt] = k[10];
+    v[kYs] = k[11];
+    v[kZs] = k[12];
+    v[kBox + 0] = k[13];
+    v[kBox + 1] = k[14];
+    v[kWzeta_Max] = k[6];
+    v[kWzeta_Min] = k[7];
+    const bool solid = kind >= 5;
+    const double corners[4][2] = {{k[14], k[16]}, {k[13], k[16]}, {k[14], k[15]}, {k[13], k[15]}};
+    for (int j = 0; j < 4; ++j) {
+      L.y[j] = corners[j][0];
+      L.z[j] = corners[j][1];
+      L.t[j] = extent;
+      L.N[j] = Reciprocal(k[0]);
+      L.M_eta[j] = j < 2 ? Reciprocal(k[2]) : Reciprocal(k[3]);
+      L.M_zeta[j] = (j % 2 == 0) ? Reciprocal(k[6]) : Reciprocal(k[7]);
+      L.V_eta[j] = solid ? 1.5 * Reciprocal(k[0]) : Reciprocal(k[8]);
+      L.V_zeta[j] = solid ? 1.5 * Reciprocal(k[0]) : Reciprocal(k[4]);
+      L.T[j] = Reciprocal(k[9]);
+      L.M_omega[j] = L.T_omega[j] = 0.0;
+    }
+    L.point_count = 4;
+  } else {
+    const double points[2] = {k[16], k[15]};
+    for (int j = 0; j < 2; ++j) {
+      L.y[j] = 0.0;
+      L.z[j] = points[j];
+      L.t[j] = extent;
+      L.N[j] = Reciprocal(k[0]);
+      L.M_eta[j] = j == 0 ? Reciprocal(k[2]) : Reciprocal(k[3]);
+      L.V_zeta[j] = Reciprocal(k[4]);
+    }
+    L.point_count = 2;
+  }
+  L.station_count = 1;
+  L.line_count = 0;
+}
+
+// Step 6: the PLAV section of the key into the model.
+int Load_Plav_Section(const char* name, FILE* plav, FILE* messages) {
+  static int kinds[kPlav_Max];
+  static DWQB_Line_Data data[kPlav_Max];
+  Find_Text_Zeile(plav, name, 1, nullptr);
+  if (Read_Plav_Profil(plav, messages, kinds, data) != 0) return kProfil_Fehler_PLAV;
+  const DWQB_Querschnitt& q = Get_DWQB_Querschnitt();
+  for (int i = 0; i < q.node_count; ++i) Add_DWQB_Node(q.node_number[i], q.node_y[i], q.node_z[i]);
+  for (int j = 0; j < q.line_count; ++j)
+    Add_DWQB_Line(q.line_number[j], kinds[j], q.node_number[q.line_start[j]], q.node_number[q.line_end[j]], &data[j]);
+  return 0;
+}
+
+// Step 7: the line model of a database profile, centred on its box.
+int Load_Line_Model(const RESULTS_DWQB_PARAM& record, FILE* messages, double* shift_y, double* shift_z,
+                    bool* laid_out, Profil_Linienmodell* model) {
+  DWQB_Querschnitt& q = Get_DWQB_Querschnitt();
+  q.ident_1 = 0;
+  const int error = Build_Profil_Linienmodell(record.database_number, record.name, record.values, model, messages);
+  if (error != 0) return error;
+  *laid_out = model->part_points_laid_out == 1;
+  q.node_count = model->node_count;
+  q.line_count = model->line_count;
+  for (int i = 0; i < model->node_count; ++i) {
+    q.node_number[i] = i + 1;
+    q.node_y[i] = model->node_y[i];
+    q.node_z[i] = model->node_z[i];
+  }
+  for (int j = 0; j < model->line_count; ++j) {
+    q.line_number[j] = j + 1;
+    q.line_start[j] = model->line_start[j];
+    q.line_end[j] = model->line_end[j];
+    q.line_t[j] = model->line_t[j];
+  }
+  std::snprintf(q.name, sizeof q.name, "%.27s", record.name);
+  double y_min = 0, y_max = 0, z_min = 0, z_max = 0;
+  Get_DWQB_Bounding_Box(&y_min, &z_min, &y_max, &z_max);
+  *shift_y = (y_min + y_max) / 2;
+  *shift_z = (z_min + z_max) / 2;
+  if (*shift_y != 0.0 || *shift_z != 0.0) {
+    const DWQB_Offset offset{-*shift_y, -*shift_z, 0.0};
+    Move_DWQB_Querschnitt(&offset);
+    for (int i = 0; i < q.node_count; ++i) {
+      q.node_y[i] = static_cast<float>(q.node_y[i] - *shift_y);
+      q.node_z[i] = static_cast<float>(q.node_z[i] - *shift_z);
+    }
+  }
+  return 0;
+}
+
+// Step 8: section values of the database record in place of the analysis's.
+void Apply_Database_Values(const float* v, double shift_y, double shift_z) {
+  DWQB_Querschnitt& q = Get_DWQB_Querschnitt();
+  double* s = q.values;
+  if (g_switches & 0x2) {
+    s[kAlpha] = std::atan(v[8]);
+    s[kIeta] = v[13];
+    s[kIzeta] = v[18];
+    s[kWeta_Max] = std::fabs(v[15]);
+    s[kWeta_Min] = -std::fabs(v[14]);
+    s[kWzeta_Max] = std::fabs(v[20]);
+    s[kWzeta_Min] = -std::fabs(v[19]);
+    s[kA] = v[4];
+    s[kYs] = -v[7] - shift_y;
+    s[kZs] = -v[6] - shift_z;
+    q.options |= kDWQB_Given_Area;
+  }
+  if ((g_switches & 0x10) && v[17] > 0.0f && v[22] > 0.0f) {
+    s[kWply] = v[17];
+    s[kWplz] = v[22];
+    q.options |= kDWQB_Given_Plastic;
+  }
+  if ((g_switches & 0x4) && v[23] > 0.0f) {
+    s[kIt] = v[23];
+    q.options |= kDWQB_Given_Torsion;
+  }
+  if ((g_switches & 0x8) && v[24] > 0.0f) {
+    s[kCM] = v[24];
+    q.options |= kDWQB_Given_Warping;
+  }
+}
+
+int Run_Load(const double* offset, const Profil_Satz_Kopf* section, const char* key_text, const float* dimensions,
+             int* kind, FILE* plav, FILE* messages, RESULTS_DWQB_PARAM& record) {
+  // Step 1: the record of the request.
+  record.profile_type = section != nullptr ? section->profile_type : 0;
+  record.database_number = section != nullptr ? section->database_number : 0;
+  if (key_text != nullptr && std::strlen(key_text) >= 4)
+    Copy_Profil_Name(key_text + 4, record.name, sizeof record.name, kName_Trim_Leading | kName_Trim_Trailing);
+  record.sign = key_text != nullptr && key_text[0] != '\0' ? key_text[0] : ' ';
+  if (offset != nullptr) {
+    record.offset_flag = 1;
+    record.dy = offset[0];
+    record.dz = offset[1];
+    record.angle = offset[2];
+  }
+
+  // Step 2: the profile values.
+  const RESULTS_DWQB_PARAM& kept = Kept();
+  if (record.profile_type != kProfil_Typ_PLAV) {
+    if (record.database_number > 0) record.profile_type = Get_Profil_Typ(record.name);
+    if (record.profile_type == kProfil_Typ_Flachstahl || record.profile_type == kProfil_Typ_Rundstahl) {
+      float db[kProfil_Werte + 1] = {};
+      double p0 = 0, p1 = 0;
+      int shape = kVoll_Kreis;
+      if (record.database_number > 0) {
+        char code[5];
+        if (Get_Profil_Werte(record.name, db, code) == 0 || code[0] == 'E')
+          Report_Profil_Fehler(messages, 0, "Profil nicht bekannt.");
+        if (record.profile_type == kProfil_Typ_Flachstahl) {
+          shape = kVoll_Rechteck;
+          p0 = db[1];
+          p1 = db[0];
+        } else {
+          p0 = db[0];
+        }
+      } else if (dimensions != nullptr) {
+        p0 = dimensions[0];
+        p1 = dimensions[1];
+      }
+      Closed_Form_Values(shape, p0, p1, record.values);
+      if (*kind == 1) *kind = 5;
+      else if (*kind == 2) *kind = 6;
+      record.profile_type = -1;
+      record.database_number = 0;
+    } else if (record.database_number > 0) {
+      record.profile_type = kProfil_Typ_Datenbank;
+      if (kept.profile_type == 0 && kept.database_number == record.database_number &&
+          std::memcmp(kept.name, record.name, sizeof record.name) == 0) {
+        std::memcpy(record.values, kept.values, sizeof record.values);
+      } else {
+        std::memset(record.values, 0, sizeof record.values);
+        char code[5];
+        if (Get_Profil_Werte(record.name, record.values, code) == 0 || code[0] == 'E')
+          Report_Profil_Fehler(messages, 0, "Profil nicht bekannt.");
+      }
+    }
+  }
+
+  // Step 3: the same request as the kept one.
+  if (Compare_RESULTS_DWQB_PARAM(&record, &kept) == 0) return Get_DWQB_Spannungspunkte().loaded_kind == 0 ? 1 : 0;
+
+  // Step 4
+  if (copy_RESULTS_DWQB_PARAM(&Kept(), &record) == 0) {
+    Kept().profile_type = 99999;  // a half copy must not pass for this request
+    return kProfil_Fehler_Speicher;
+  }
+  Init_DWQB_Querschnitt();
+  Clear_DWQB_Spannungspunkte();
+
+  // Step 5
+  if (record.profile_type < 0) {
+    Set_Closed_Form(record.values, *kind);
+    return 0;
+  }
+  bool laid_out = false;
+  double shift_y = 0, shift_z = 0;
+  static Profil_Linienmodell model;
+  if (record.profile_type == kProfil_Typ_PLAV) {
+    // Step 6
+    const int error = Load_Plav_Section(record.name, plav, messages);
+    if (error != 0) return error;
+  } else {
+    // Step 7
+    const int error = Load_Line_Model(record, messages, &shift_y, &shift_z, &laid_out, &model);
+    if (error != 0) return error;
+    // Step 8
+    if (record.database_number > 0 && record.profile_type == 0 && (g_switches & 0x1e) != 0)
+      Apply_Database_Values(record.values, shift_y, shift_z);
+  }
+  // Step 9
+  int result = Calc_DWQB_Querschnitt();
+  if (result > 0) return result;
+  result = Calc_DWQB_Line_Stress_Coefficients();
+  if (result > 0) return result;
+  if (!laid_out) return Init_DWQB_Part_Stress_Points();
+  DWQB_Spannungspunkte& L = Get_DWQB_Spannungspunkte();
+  for (int i = 0; i < model.line_count; ++i) {
+    L.part_points[i][0] = 33 * i;
+    L.part_points[i][1] = 33 * (i + 1) - 3;
+    L.part_code[i] = model.code[i];
+    L.c_t[i] = model.ratio[i];
+    L.part_reduction[i][0] = L.part_reduction[i][1] = 0.0;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::int32_t Get_Profil_Werte_Schalter() { return g_switches; }
+void Set_Profil_Werte_Schalter(std::int32_t switches) { g_switches = switches; }
+
+void Reset_Profil_Cache() { Kept().profile_type = 99999; }
+
+int Get_Profil_Geladene_Art() { return Get_DWQB_Spannungspunkte().loaded_kind; }
+
+void Clear_DWQB_Spannungspunkte() {
+  DWQB_Spannungspunkte& L = Get_DWQB_Spannungspunkte();
+  L.loaded_kind = 0;
+  L.point_count = 0;
+  L.station_count = 0;
+  L.line_count = 0;
+  for (int j = 0; j < kDWQB_Points; ++j) {
+    L.y[j] = L.z[j] = L.t[j] = 0.0;
+    L.N[j] = L.M_eta[j] = L.M_zeta[j] = L.M_omega[j] = 0.0;
+    L.V_eta[j] = L.V_zeta[j] = L.T[j] = L.T_omega[j] = 0.0;
+  }
+  for (int i = 0; i < kDWQB_Array_Capacity; ++i) {
+    L.part_code[i] = kTeil_Keine;
+    L.c_t[i] = 0.0;
+    L.part_points[i][0] = L.part_points[i][1] = 0;
+    L.part_reduction[i][0] = L.part_reduction[i][1] = 0.0;
+  }
+  L.cos_a = 1.0;
+  L.sin_a = 0.0;
+}
+
+int Report_Profil_Fehler(FILE* stream, int code, const char* text) {
+  if (stream != nullptr) std::fprintf(stream, " %s\n", text != nullptr ? text : "");
+  return code;
+}
+
+int Load_DWQB_Profil(const double* offset, const Profil_Satz_Kopf* section, const char* key_text,
+                     const float* dimensions, int kind, FILE* plav, FILE* messages) {
+  (void)g_registered;
+  RESULTS_DWQB_PARAM record;
+  Init_RESULTS_DWQB_PARAM(&record);
+  int request_kind = kind;
+  const int result = Run_Load(offset, section, key_text, dimensions, &request_kind, plav, messages, record);
+  // Step 10
+  free_RESULTS_DWQB_PARAM(&record);
+  Get_DWQB_Spannungspunkte().loaded_kind = result > 0 ? 0 : request_kind;
+  return result;
+}
+
+int Load_DWQB_Profil_Ohne_Versatz(const Profil_Satz_Kopf* section, const char* key_text, const float* dimensions,
+                                  int kind, FILE* plav, FILE* messages) {
+  return Load_DWQB_Profil(nullptr, section, key_text, dimensions, kind, plav, messages);
+}
+
+}  // namespace kuvo

@@ -1,0 +1,136 @@
+// The profile manager link: installed test, default profile, and the run of
+// the manager with its wait box and animation; the answer file TEMP\PROFIL.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "common/kfile.h"
+#include "common/ttool.h"
+#include "host/env.h"
+#include "host/velkwin.h"
+#include "steel/profilmanager.h"
+
+namespace kuvo {
+namespace {
+
+int g_installed = -1;          // -1 not yet found
+std::string g_default;
+bool g_has_default = false;
+char g_answer[101];
+
+bool File_Exists(const std::string& path) {
+  FILE* f = KFile_Open(path, "rb");
+  if (f == nullptr) return false;
+  std::fclose(f);
+  return true;
+}
+
+// The frames of the animation: 18 squares of 63 pixels side by side.
+void Draw_Animation_Frame(int frame, int x0, int y0) {
+  pxDrawPartialTransparentDIB_("Anima1.bmp", 63 * frame, 0, 63 * frame + 62, 62, x0 + 20, y0 + 15, x0 + 20 + 62,
+                               y0 + 15 + 62, 201, -1, -1, -1, -1);
+  pxFlsh_();
+}
+
+}  // namespace
+
+void Init_Profil_Switches() {}
+
+int Is_Profilmanager_Installed() {
+  if (g_installed < 0) {
+    const char* exec = JZTGetEnv_("EXEC");
+    g_installed = (exec != nullptr && File_Exists(std::string(exec) + "\\Dorvank.exe")) ? 1 : 0;
+  }
+  return g_installed;
+}
+
+void Reset_Profilmanager_Installed() { g_installed = -1; }
+
+void Set_Profilmanager_Default(const char* name) {
+  g_has_default = name != nullptr;
+  g_default = name != nullptr ? name : "";
+  for (char& c : g_default) {
+    if (c == ' ') c = '~';
+  }
+}
+
+const char* Get_Profilmanager_Default() { return g_has_default ? g_default.c_str() : nullptr; }
+
+const char* Run_Profilmanager(int mode) {
+  const char* exec = JZTGetEnv_("EXEC");
+  if (exec == nullptr) return nullptr;
+  const bool installed = Is_Profilmanager_Installed() == 1;
+  const char* title = installed ? "JZT - Profilmanager 2.0" : "JZT - Profilmanager";
+  const int title_length = installed ? 23 : 19;
+  if (FindJZTWindow_(title, title_length)) {
+    Init_Message_();
+    Fill_Message_("Der Profilmanager ist bereits aktiv.");
+    Fill_Message_("Bitte schließen Sie das Fenster");
+    Fill_Message_("und versuchen es erneut.");
+    Draw_Message_();
+    return nullptr;
+  }
+  if (mode == 0) {
+    const std::string program = std::string(exec) + "\\PROFILE";
+    const char* argv[] = {program.c_str(), nullptr};
+    JZTSpawnv_(1, program.c_str(), argv);
+    return nullptr;
+  }
+  const char* temp = JZTGetEnv_("TEMP");
+  const std::string answer_file = temp != nullptr ? std::string(temp) + "\\PROFIL" : std::string();
+  // An answer left from an earlier run must not pass for this one.
+  if (!answer_file.empty()) std::remove(Native_Path(answer_file).c_str());
+
+  const std::string program = std::string(exec) + (installed ? "\\Dorvank" : "\\PROFILE");
+  std::string default_argument;
+  std::vector<const char*> argv = {program.c_str(), "TRANSFER"};
+  if (installed && g_has_default) {
+    default_argument = "DEFAULT=" + g_default;
+    argv.push_back(default_argument.c_str());
+  }
+  argv.push_back(nullptr);
+  const int process = JZTSpawnv_(1, program.c_str(), argv.data());
+
+  const int cx = _NPIXEL_X / 2, cy = _NPIXEL_Y / 2;
+  const int x0 = cx - 120, y0 = cy - 45, x1 = cx + 120, y1 = cy + 45;
+  Save_Screen_Rectangle_(x0, y0, x1 + 10, y1 + 10);
+  Draw_Prop_Sheet_Box_(x0, y0, x1, y1);
+  pxFgc_(Nearest_Color_Index_(192, 192, 192));
+  pxRect_(x0 + 2, y0 + 2, x1 - 2, y1 - 2);
+  pxFgc_(_BLACK_CI);
+  Pop_RFont_(4096);
+  pxText_(x0 + 95, y0 + 40, "Warte auf Antwort", 17);
+  pxText_(x0 + 95, y0 + 58, "des Profilmanagers", 18);
+  Push_RFont_();
+  pxFlsh_();
+
+  // The tool's window: up to 30 tests 100 ms apart; a tool that has ended
+  // (or never started) ends the wait at once.
+  const bool started = process > 0;
+  for (int i = 0; i < 30; ++i) {
+    if (FindJZTWindow_(title, title_length)) break;
+    if (!started || CheckJZTProcess_(process) == 0) break;
+    JZTSleep_(100);
+  }
+  // While the window is open, the animation; it also ends with the tool.
+  for (int frame = 0; FindJZTWindow_(title, title_length); frame = (frame + 1) % 18) {
+    if (started && CheckJZTProcess_(process) == 0) break;
+    Draw_Animation_Frame(frame, x0, y0);
+    JZTSleep_(60);
+  }
+  Restore_Screen_Rectangle_(x0, y0, x1 + 10, y1 + 10);
+
+  if (answer_file.empty()) return nullptr;
+  FILE* file = KFile_Open(answer_file, "r");
+  if (file == nullptr) return nullptr;
+  char line[101] = "";
+  if (std::fgets(line, sizeof line, file) == nullptr) line[0] = '\0';
+  std::fclose(file);
+  std::remove(Native_Path(answer_file).c_str());
+  line[std::strcspn(line, "\r\n")] = '\0';
+  std::snprintf(g_answer, sizeof g_answer, "%s", Trim_String(line));
+  return g_answer;
+}
+
+}  // namespace kuvo

@@ -1,0 +1,21 @@
+// The link to the profile manager of the host environment: whether it is
+// installed, its default profile, and running it with a wait box until its
+// window closes; the chosen name comes back in the answer file TEMP\PROFIL.
+#pragma once
+
+namespace kuvo {
+
+// Start-up entry of the profile choice; changes no state here.
+void Init_Profil_Switches();
+// 1 when EXEC\Dorvank.exe exists; found at the first call and kept.
+int Is_Profilmanager_Installed();
+// Forgets the kept answer (tests only: the answer is kept for the process).
+void Reset_Profilmanager_Installed();
+// Keeps a copy of the name with every blank replaced by '~'; null: none.
+void Set_Profilmanager_Default(const char* name);
+const char* Get_Profilmanager_Default();
+// Runs the manager (mode 0: the older program without waiting) and answers
+// the chosen name (a buffer valid until the next run) or null.
+const char* Run_Profilmanager(int mode);
+
+}  // namespace kuvo

@@ -1,0 +1,273 @@
+// The profile files: published values of IPE 300 and HEB 200 from both
+// files, lookups, the one-entry cache, the type rules and the catalogue.
+//
+// Published values (EN 10365 / the rolled-section tables):
+//   IPE 300: A 53.81 cm², I_y 8356 cm⁴, I_z 603.8 cm⁴, I_t 20.12 cm⁴, I_w 125.9·10³ cm⁶
+//   HEB 200: A 78.08 cm², I_y 5696 cm⁴, I_z 2003 cm⁴, I_t 59.28 cm⁴, I_w 171.1·10³ cm⁶
+// Hand check of IPE 300 (h 300, b 150, t_w 7.1, t_f 10.7, r 15 mm):
+//   A = 2·150·10.7 + (300 − 21.4)·7.1 + (4 − π)·15² = 3210 + 1978.1 + 193.1 = 5381 mm²
+//   I_w = t_f b³ (h − t_f)² / 24 = 10.7·150³·289.3²/24 = 1.2593·10¹¹ mm⁶
+// Values of the database record: 4 A, 9 I_y, 10 I_z, 23 I_t, 24 I_w.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <vector>
+
+#include "profil_fixture.h"
+#include "steel/profil.h"
+
+namespace kuvo::test {
+namespace {
+
+struct Published {
+  const char* name;
+  double A, I_y, I_z, I_t, I_w;
+};
+
+const Published kPublished[] = {
+    {"IPE300", 53.81, 8356, 603.8, 20.12, 125.9e3},
+    {"HEB200", 78.08, 5696, 2003, 59.28, 171.1e3},
+};
+
+void Expect_Published(const float* v, const Published& p) {
+  EXPECT_NEAR(v[4], p.A, 0.01) << p.name;
+  EXPECT_NEAR(v[9], p.I_y, 0.6) << p.name;
+  EXPECT_NEAR(v[10], p.I_z, 0.6) << p.name;
+  EXPECT_NEAR(v[23], p.I_t, 0.01) << p.name;
+  EXPECT_NEAR(v[24], p.I_w, 60.0) << p.name;
+}
+
+using Profil_Datei = Profil_Test;
+
+TEST_F(Profil_Datei, PublishedValuesFromTheOlderFile) {
+  for (const Published& p : kPublished) {
+    float v[kProfil_Werte];
+    char code[5];
+    EXPECT_GT(Read_Profil_Datei(p.name, v, code), 0) << p.name;
+    EXPECT_EQ(code[3], 'D');
+    Expect_Published(v, p);
+  }
+}
+
+TEST_F(Profil_Datei, PublishedValuesFromTheCatalogue) {
+  Install_Manager();
+  for (const Published& p : kPublished) {
+    float v[kProfil_Werte];
+    char code[5];
+    EXPECT_EQ(Get_Profil_Werte(p.name, v, code), kProfil_Katalog) << p.name;
+    EXPECT_STREQ(code, "0   ");
+    Expect_Published(v, p);
+  }
+}
+
+// Every record of PROFIL is found by its name, in lower case and with a
+// trailing blank, first and last record included.
+TEST_F(Profil_Datei, EveryRecordFoundByNameLowerCaseAndTrailingBlank) {
+  FILE* f = std::fopen(KUVO_SOURCE_DIR "/data/PROFIL", "rb");
+  ASSERT_NE(f, nullptr);
+  std::fseek(f, 0, SEEK_END);
+  const int count = static_cast<int>(std::ftell(f) / kProfil_Satz_Bytes);
+  ASSERT_GT(count, 200);
+  for (int k = 1; k <= count; ++k) {
+    char name[17];
+    ASSERT_EQ(Read_Profil_Satz_Name(f, k, name), 1);
+    std::string lower(name);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    float v[kProfil_Werte];
+    char code[5];
+    EXPECT_EQ(Find_Profil_Satz(name, f, v, count, code), k) << name;
+    EXPECT_EQ(Find_Profil_Satz((lower + " ").c_str(), f, v, count, code), k) << name;
+  }
+  float v[kProfil_Werte];
+  char code[5];
+  EXPECT_EQ(Find_Profil_Satz("IPE301", f, v, count, code), 0);
+  EXPECT_STREQ(code, "ERR");
+  std::fclose(f);
+}
+
+// A file of 5000 sorted records: every record is found (a fixed bound of
+// ten steps misses records of files above about 3700 records).
+TEST_F(Profil_Datei, LongFileEveryRecordFound) {
+  const std::string path = (exec_ / "LONG").string();
+  {
+    std::ofstream out(path, std::ios::binary);
+    for (int k = 0; k < 5000; ++k) {
+      char rec[kProfil_Satz_Bytes];
+      std::memset(rec, 0, sizeof rec);
+      char name[17];
+      std::snprintf(name, sizeof name, "P%05d          ", k);
+      std::memcpy(rec, name, 16);
+      const float a = static_cast<float>(k);
+      std::memcpy(rec + 16 + 16, &a, 4);
+      std::memcpy(rec + 156, "000D", 4);
+      out.write(rec, sizeof rec);
+    }
+  }
+  FILE* f = std::fopen(path.c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  int missed = 0;
+  for (int k = 0; k < 5000; ++k) {
+    char name[8];
+    std::snprintf(name, sizeof name, "P%05d", k);
+    float v[kProfil_Werte];
+    char code[5];
+    if (Find_Profil_Satz(name, f, v, 5000, code) != k + 1 || v[4] != static_cast<float>(k)) ++missed;
+  }
+  EXPECT_EQ(missed, 0);
+  std::fclose(f);
+}
+
+TEST_F(Profil_Datei, CacheReadsTheFileOnceAndAFailureClearsIt) {
+  float v[kProfil_Werte];
+  char code[5];
+  const int before = Get_Profil_Datei_Reads();
+  const int k = Get_Profil_Werte("IPE300", v, code);
+  EXPECT_GT(k, 0);
+  EXPECT_EQ(Get_Profil_Werte(" IPE300 ", v, code), k);
+  EXPECT_EQ(Get_Profil_Datei_Reads(), before + 1);
+  EXPECT_EQ(Get_Profil_Werte("XYZ999", v, code), 0);
+  EXPECT_STREQ(code, "ERR");
+  EXPECT_EQ(v[4], 0.0f);
+  EXPECT_EQ(Get_Profil_Werte("IPE300", v, code), k);
+  EXPECT_EQ(Get_Profil_Datei_Reads(), before + 3);
+}
+
+TEST_F(Profil_Datei, NoDataFolderAnswersErr) {
+  unsetenv("JZT_DATA");
+  unsetenv("JZT_EXEC");
+  float v[kProfil_Werte] = {1.0f};
+  char code[5];
+  EXPECT_EQ(Read_Profil_Datei("IPE300", v, code), 0);
+  EXPECT_STREQ(code, "ERR");
+  EXPECT_EQ(v[0], 0.0f);
+}
+
+TEST_F(Profil_Datei, TypeRulesOfTheName) {
+  struct Case {
+    const char* name;
+    int type;
+  };
+  const Case cases[] = {{"RR200X100X8", 4}, {"QR100X100X5", 4}, {"RO168.3X6.3", 7}, {"rd20", 7},
+                        {"FL100X10", 11},   {"HEB200", 1},      {"\xAB" "IPE300", 2}, {"IPE300", 1},
+                        {"UPN200", 3},      {"L100X100X10", 5}, {"Z100", 6},          {"QX", 0},
+                        {"1/2IPE", 2},      {"", 0},            {"?", 0}};
+  for (const Case& c : cases) EXPECT_EQ(Get_Profil_Typ(c.name), c.type) << c.name;
+  EXPECT_EQ(Get_Profil_Typ(nullptr), 0);
+}
+
+TEST_F(Profil_Datei, CatalogueTypeLetterDecides) {
+  Install_Manager();
+  EXPECT_EQ(Get_Profil_Typ("RD20"), 12);  // letter O: round bar (the name rule would say tube)
+  EXPECT_EQ(Get_Profil_Typ("HE 200 B"), 1);
+  EXPECT_EQ(Get_Profil_Typ("CHS 168.3x6.3"), 7);
+}
+
+TEST_F(Profil_Datei, CopyProfilName) {
+  char buf[36];
+  EXPECT_EQ(Copy_Profil_Name("IPE300", buf, 36, kName_Pad), 35);
+  EXPECT_EQ(std::strlen(buf), 35u);
+  EXPECT_EQ(Copy_Profil_Name("  HEB 200  ", buf, 36, kName_Trim_Leading | kName_Trim_Trailing), 7);
+  EXPECT_STREQ(buf, "HEB 200");
+  EXPECT_EQ(Copy_Profil_Name(nullptr, buf, 36, 0), 0);
+  EXPECT_EQ(Copy_Profil_Name("abc", nullptr, 36, 0), 0);
+  EXPECT_EQ(Copy_Profil_Name("abcdef", buf, 4, 0), 3);
+}
+
+TEST_F(Profil_Datei, NameOrder) {
+  EXPECT_EQ(Is_Profil_Name_Kleiner("ipe300", "IPE300"), 1);
+  EXPECT_EQ(Is_Profil_Name_Kleiner("IPE30", "IPE300"), 1);
+  EXPECT_EQ(Is_Profil_Name_Kleiner("IPE300", "IPE30"), 0);
+  EXPECT_EQ(Is_Profil_Name_Kleiner("HEB", "IPE"), 1);
+}
+
+// ---------------------------------------------------------------------------
+// Catalogue
+
+TEST(Profil_Katalog_Namen, ScramblingIsReversibleForEveryKey) {
+  for (int k = 0; k < 16; ++k) {
+    for (int b = 0; b < 256; ++b) {
+      const unsigned char s = Scramble_Profil_Name_Byte(static_cast<unsigned char>(b), k);
+      EXPECT_EQ(Unscramble_Profil_Name_Byte(s, k), b);
+    }
+  }
+  EXPECT_NE(Scramble_Profil_Name_Byte('I', 3), 'I');
+}
+
+using Profil_Katalog = Profil_Test;
+
+TEST_F(Profil_Katalog, EveryRecordByPrimaryAndSecondNameReadOnce) {
+  FILE* f = std::fopen(KUVO_SOURCE_DIR "/data/ProfilData.bin", "rb");
+  ASSERT_NE(f, nullptr);
+  std::vector<std::pair<std::string, std::string>> names;
+  NewProfilData r{};
+  while (Read_ProfilData_Record(f, &r) == 1) names.emplace_back(r.primary_name, r.second_name);
+  std::fclose(f);
+  std::free(r.primary_name);
+  std::free(r.second_name);
+  ASSERT_GT(names.size(), 200u);
+  for (const auto& [primary, second] : names) {
+    std::string lower = primary;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    NewProfilData* a = Find_NewProfilData(lower.c_str());
+    ASSERT_NE(a, nullptr) << primary;
+    EXPECT_STREQ(a->primary_name, primary.c_str());
+    Reset_NewProfilData_List();
+    NewProfilData* b = Find_NewProfilData(second.c_str());
+    ASSERT_NE(b, nullptr) << second;
+    EXPECT_STREQ(b->primary_name, primary.c_str());
+  }
+  // first and last before the bisection: one and two record reads
+  Reset_NewProfilData_List();
+  const int reads = Get_ProfilData_Record_Reads();
+  EXPECT_NE(Find_NewProfilData(names.front().first.c_str()), nullptr);
+  EXPECT_EQ(Get_ProfilData_Record_Reads(), reads + 1);
+  EXPECT_NE(Find_NewProfilData(names.back().first.c_str()), nullptr);
+  EXPECT_EQ(Get_ProfilData_Record_Reads(), reads + 3);
+  // read once however often asked
+  EXPECT_NE(Find_NewProfilData(names.back().first.c_str()), nullptr);
+  EXPECT_EQ(Get_ProfilData_Record_Reads(), reads + 3);
+  EXPECT_EQ(Find_NewProfilData("NOPE"), nullptr);
+}
+
+// A record whose name lengths exceed the 39 name bytes, and a record cut
+// short, are refused.
+TEST_F(Profil_Katalog, UnsoundRecordsRefused) {
+  const std::string path = (exec_ / "bad.bin").string();
+  unsigned char rec[kProfilData_Bytes] = {};
+  rec[1] = 30;
+  rec[2] = 10;
+  {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<char*>(rec), sizeof rec);
+    rec[1] = 3;
+    rec[2] = 0;
+    out.write(reinterpret_cast<char*>(rec), 120);
+  }
+  FILE* f = std::fopen(path.c_str(), "rb");
+  NewProfilData r{};
+  EXPECT_EQ(Read_ProfilData_Record(f, &r), 0);
+  EXPECT_EQ(Read_ProfilData_Record(f, &r), 0);
+  std::fclose(f);
+}
+
+TEST_F(Profil_Katalog, GetProfilFromCatalogueAndOlderFile) {
+  OldProfilStruct* s = Get_Profil("IPE300");
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->type_letter, 'D');
+  EXPECT_STREQ(s->name, "IPE300         ");
+  EXPECT_NEAR(s->values[4], 53.81, 0.01);
+  // whole names only: IPE30 is no IPE 300
+  EXPECT_EQ(Get_Profil("IPE30"), nullptr);
+  EXPECT_EQ(Get_Profil("   "), nullptr);
+  Install_Manager();
+  s = Get_Profil("HE 200 B");
+  ASSERT_NE(s, nullptr);
+  EXPECT_STREQ(s->name, "HEB200");
+  EXPECT_NEAR(s->values[9], 5696, 0.6);  // c10 I_y (c9 skipped)
+  EXPECT_EQ(Get_Profil("IPE30"), nullptr);
+}
+
+}  // namespace
+}  // namespace kuvo::test

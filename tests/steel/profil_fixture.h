@@ -1,0 +1,52 @@
+// Host folders for the profile tests: DATA at the repository's data folder,
+// EXEC at an empty temporary folder (no profile manager) unless a test
+// installs one; the caches of the profile area emptied around each test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "steel/profil.h"
+#include "steel/profil_lader.h"
+#include "steel/profilmanager.h"
+
+namespace kuvo::test {
+
+class Profil_Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    exec_ = std::filesystem::temp_directory_path() /
+            ("kuvo_profil_" + std::to_string(::getpid()) + "_" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(exec_);
+    setenv("JZT_EXEC", exec_.c_str(), 1);
+    setenv("JZT_DATA", KUVO_SOURCE_DIR "/data", 1);
+    Reset_All();
+  }
+  void TearDown() override {
+    Reset_All();
+    std::error_code ec;
+    std::filesystem::remove_all(exec_, ec);
+    unsetenv("JZT_EXEC");
+    unsetenv("JZT_DATA");
+    Set_Profil_Werte_Schalter(0x1e);
+  }
+  static void Reset_All() {
+    Reset_Profilmanager_Installed();
+    Reset_Profil_Werte_Cache();
+    Reset_NewProfilData_List();
+    Reset_Profil_Cache();
+  }
+  // Puts the profile manager in place (its installed answer is found anew).
+  void Install_Manager() {
+    std::ofstream(exec_ / "Dorvank.exe") << "";
+    Reset_Profilmanager_Installed();
+  }
+  std::filesystem::path exec_;
+};
+
+}  // namespace kuvo::test

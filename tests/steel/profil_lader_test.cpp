@@ -1,0 +1,492 @@
+// Shape builders, stresses, the profile loader and the PLAV reader.
+//
+// c/t of IPE 300 (EN 1993-1-1 Table 5.2; h 30, b 15, t_w 0.71, t_f 1.07, r 1.5 cm):
+//   flange outstand c = b/2 − t_w/2 − r = 7.5 − 0.355 − 1.5 = 5.645 cm; c/t_f = 5.645/1.07 = 5.276
+//   web c = h − 2 t_f − 2 r = 30 − 2.14 − 3.0 = 24.86 cm; c/t_w = 24.86/0.71 = 35.01
+//   with r <= 0.01 the corner is min(t_f, t_w) = 0.71: flange (7.145 − 0.71)/1.07 = 6.014
+// Flange slope 14 %: β = ½·atan(0.14) = 3.985°.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "profil_fixture.h"
+#include "steel/plav.h"
+#include "steel/profil.h"
+#include "steel/profil_lader.h"
+#include "steel/sonder.h"
+#include "thinwalled/dwqb_stress.h"
+
+namespace kuvo::test {
+namespace {
+
+using Profil_Form = Profil_Test;
+
+float Ipe300[36] = {30.0f, 15.0f, 0.71f, 1.07f};
+
+TEST_F(Profil_Form, IPE300RatiosAfterTable52) {
+  Ipe300[25] = 1.5f;
+  Init_DWQB_Querschnitt();
+  Profil_Linienmodell m{};
+  Build_Profil_Standard(1, "IPE300", Ipe300, &m);
+  ASSERT_EQ(m.line_count, 5);
+  EXPECT_EQ(m.node_count, 6);
+  EXPECT_EQ(m.part_points_laid_out, 1);
+  EXPECT_NEAR(m.ratio[0], 5.276, 0.001);
+  EXPECT_NEAR(m.ratio[2], 35.01, 0.01);
+  EXPECT_EQ(m.code[2], kTeil_Innen);
+  Ipe300[25] = 0.01f;
+  Init_DWQB_Querschnitt();
+  Build_Profil_Standard(1, "IPE300", Ipe300, &m);
+  EXPECT_NEAR(m.ratio[0], (7.5 - 0.355 - 0.71) / 1.07, 1e-4);
+}
+
+TEST_F(Profil_Form, RoundTubeSixteenNodesFromNode9) {
+  const float tube[36] = {16.83f, 0.0f, 0.63f};
+  Init_DWQB_Querschnitt();
+  Profil_Linienmodell m{};
+  Build_Profil_Standard(0, "RO168", tube, &m);
+  ASSERT_EQ(m.node_count, 16);
+  ASSERT_EQ(m.line_count, 16);
+  EXPECT_EQ(m.line_start[0], 8);   // 9 -> 8
+  EXPECT_EQ(m.line_start[8], 8);   // 9 -> 10
+  EXPECT_EQ(m.line_end[15], 0);    // 16 -> 1
+  // nodes 1 and 9 are the ends of the vertical diameter
+  EXPECT_NEAR(m.node_y[0], m.node_y[8], 1e-5);
+  EXPECT_NEAR(std::fabs(m.node_z[0] - m.node_z[8]), 16.83 - 0.63, 1e-4);
+  EXPECT_EQ(m.code[3], kTeil_Rohr);
+  EXPECT_NEAR(m.ratio[3], 16.83 / 0.63, 1e-4);
+}
+
+TEST_F(Profil_Form, AngleWithoutSecondThickness) {
+  const float angle[36] = {10.0f, 8.0f, 1.0f, 0.0f};
+  Profil_Linienmodell m{};
+  Build_Profil_Standard(0, "L100", angle, &m);
+  ASSERT_EQ(m.line_count, 2);
+  EXPECT_FLOAT_EQ(m.line_t[1], 1.0f);
+  EXPECT_NEAR(m.ratio[0], (10 - 0.5 - 1) / 1.0, 1e-6);
+  EXPECT_NEAR(m.ratio[1], (8 - 0.5 - 1) / 1.0, 1e-6);
+  // shift (t1/2, t2/2) and the turn: the corner node at (−0.5, −0.5)
+  EXPECT_FLOAT_EQ(m.node_y[1], -0.5f);
+  EXPECT_FLOAT_EQ(m.node_z[1], -0.5f);
+}
+
+TEST_F(Profil_Form, Q31WithP2ZeroUsesSmallValue) {
+  const float q[36] = {0, 1.0f, 0.0f, 0, 20.0f, 1.5f, 1.2f, 30.0f};
+  Profil_Linienmodell m{};
+  Build_Profil_Standard(0, "Q31-A", q, &m);
+  ASSERT_EQ(m.node_count, 10);
+  ASSERT_EQ(m.line_count, 10);
+  EXPECT_NEAR(m.node_y[1], 10.0 - 0.001, 1e-4);  // turned: −(−(p4/2 − p2))
+  EXPECT_NEAR(m.ratio[0], (0.001 - 0.3) / 1.0, 1e-6);
+  EXPECT_DOUBLE_EQ(m.ratio[5], m.ratio[0]);
+}
+
+TEST_F(Profil_Form, ShapeOfTheName) {
+  struct Case {
+    const char* name;
+    int form;
+  };
+  const Case cases[] = {{"IPE300", 1}, {"DIL", 1},  {"1/2IPE", 2}, {"\xAB" "HEA", 2}, {"TB20", 2},
+                        {"MSH", 4},    {"QR10", 4}, {"RR10", 4},   {"RO10", 7},       {"Q23x", 9},
+                        {"Q24", 10},   {"Q22", 13}, {"Q31", 8},    {"XYZ", -1},       {"UPN", 3}};
+  for (const Case& c : cases) EXPECT_EQ(Get_Profil_Form(0, c.name), c.form) << c.name;
+}
+
+// ---------------------------------------------------------------------------
+// 7.237 builders
+
+TEST(Profil_Sonder, FlangeSlope14Percent) {
+  const Flange_Slope f = Calc_Flange_Slope(10.0, 1.0, 5.0, 14.0);
+  EXPECT_NEAR(f.rotation_deg, 0.5 * std::atan(0.14) * 180.0 / M_PI, 1e-9);
+  EXPECT_NEAR(f.rotation_deg, 3.985, 0.001);
+  // nominal thickness at b/4 from the tip (q = 0.5): mean of tip and root
+  EXPECT_NEAR((f.half_tip + f.half_root), 1.0, 1e-12);
+  EXPECT_LT(f.half_tip, 0.5);
+  const Flange_Slope none = Calc_Flange_Slope(10.0, 1.0, 5.0, 0.0);
+  EXPECT_EQ(none.t_tip, 1.0);
+  EXPECT_EQ(none.rotation_deg, 0.0);
+}
+
+NewProfilData Record(char letter, int series, std::initializer_list<std::pair<int, float>> values) {
+  NewProfilData r{};
+  r.type_letter = letter;
+  r.series = series;
+  for (const auto& [i, v] : values) r.values[i] = v;
+  return r;
+}
+
+TEST(Profil_Sonder, ChannelSeries15NominalThicknessPosition) {
+  // c0 = 30 cm keeps e = b/2, c0 above 30 cm takes e = L/2: the tip gets thicker
+  const NewProfilData at = Record('U', 15, {{0, 30.0f}, {1, 10.0f}, {2, 1.0f}, {3, 1.6f}, {37, 8.0f}});
+  const NewProfilData above = Record('U', 15, {{0, 32.0f}, {1, 10.0f}, {2, 1.0f}, {3, 1.6f}, {37, 8.0f}});
+  Sonderquerschnitt* a = Create_Profil_Sonderquerschnitt(&at);
+  Sonderquerschnitt* b = Create_Profil_Sonderquerschnitt(&above);
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  const Flange_Slope fa = Calc_Flange_Slope(9.5, 1.6, 5.0, 8.0);
+  const Flange_Slope fb = Calc_Flange_Slope(9.5, 1.6, 4.75, 8.0);
+  EXPECT_NEAR(a->nodes[0]->z, fa.half_tip, 1e-6);
+  EXPECT_NEAR(b->nodes[0]->z, fb.half_tip, 1e-6);
+  EXPECT_GT(b->nodes[0]->z, a->nodes[0]->z);
+  Free_Sonderquerschnitt(a);
+  Free_Sonderquerschnitt(b);
+}
+
+TEST(Profil_Sonder, AngleOuterRadiiOnlyForSeries60) {
+  const NewProfilData s60 = Record('L', 60, {{0, 10.0f}, {1, 10.0f}, {2, 1.0f}, {26, 1.2f}, {27, 0.6f}, {28, 0.3f}});
+  NewProfilData s20 = s60;
+  s20.series = 20;
+  Sonderquerschnitt* a = Create_Profil_Sonderquerschnitt(&s60);
+  Sonderquerschnitt* b = Create_Profil_Sonderquerschnitt(&s20);
+  EXPECT_FLOAT_EQ(a->lines[0]->r_end_right, 0.3f);
+  EXPECT_FLOAT_EQ(a->lines[0]->r_start_right, 0.6f);
+  EXPECT_EQ(b->lines[0]->r_end_right, 0.0);
+  EXPECT_EQ(b->lines[0]->r_start_right, 0.0);
+  EXPECT_FLOAT_EQ(b->lines[0]->r_end_left, 1.2f);
+  EXPECT_EQ(a->nodes[1]->uses, 2);
+  Free_Sonderquerschnitt(a);
+  Free_Sonderquerschnitt(b);
+  const NewProfilData neg = Record('L', 20, {{0, 10.0f}, {1, 10.0f}, {2, 1.0f}, {26, -1.0f}});
+  Sonderquerschnitt* c = Create_Profil_Sonderquerschnitt(&neg);
+  EXPECT_EQ(c->lines[0]->r_end_left, 0.0);
+  Free_Sonderquerschnitt(c);
+  const NewProfilData other = Record('O', 57, {{0, 2.0f}});
+  EXPECT_EQ(Create_Profil_Sonderquerschnitt(&other), nullptr);
+}
+
+TEST(Profil_Sonder, EllipseArcsMeetOnTheEllipse) {
+  double x = 0, y = 0, ax = 0, cy = 0;
+  Calc_Ellipse_Arcs(5.0, 10.0, &x, &y, &ax, &cy);
+  EXPECT_GT(x, 0.0);
+  EXPECT_LT(x, 10.0);
+  EXPECT_NEAR(x * x / 100.0 + y * y / 25.0, 1.0, 1e-9);
+  EXPECT_DOUBLE_EQ(ax, 10.0 - x);
+  EXPECT_DOUBLE_EQ(cy, 5.0 - y);
+  // a circle ends too (bounded secant)
+  Calc_Ellipse_Arcs(5.0, 5.0, &x, &y, &ax, &cy);
+  EXPECT_NEAR(x * x + y * y, 25.0, 1e-9);
+}
+
+TEST(Profil_Sonder, SettersRejectIndicesOutOfRange) {
+  Sonderquerschnitt* s = Create_Sonderquerschnitt(2, 1);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(Set_Sonderquerschnitt_Knoten(s, 2, 0, 0), 0);
+  EXPECT_EQ(Set_Sonderquerschnitt_Linie(s, 0, 0, 2, 0, 1, 1, 0, 0, 0, 0, 0, 0), 0);
+  EXPECT_EQ(s->nodes[0]->uses, 0);
+  EXPECT_EQ(Set_Sonderquerschnitt_Linie(s, 0, 0, 1, 0, 1, 1, 0, 0, 0, 0, 0, 0), 1);
+  EXPECT_EQ(s->nodes[1]->uses, 1);
+  Free_Sonderquerschnitt(s);
+  Free_Sonderquerschnitt(nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// Stresses
+
+class Profil_Spannung : public Profil_Test {
+ protected:
+  // Two points with unit coefficients of M_eta (point 0 and 1) and N.
+  void Layout(int kind, double angle = 0.0) {
+    Clear_DWQB_Spannungspunkte();
+    DWQB_Spannungspunkte& L = Get_DWQB_Spannungspunkte();
+    L.loaded_kind = kind;
+    L.point_count = 2;
+    L.M_eta[0] = 1.0;
+    L.M_eta[1] = -1.0;
+    L.M_zeta[0] = 1.0;
+    L.V_eta[0] = 1.0;
+    L.V_zeta[0] = 1.0;
+    L.angle = angle;
+    L.cos_a = std::cos(angle);
+    L.sin_a = std::sin(angle);
+  }
+};
+
+TEST_F(Profil_Spannung, Kind7TakesTheResultantMoment) {
+  Layout(7);
+  Calc_Profil_Spannungen(0, 0, 0, 0, 3.0, 4.0, 0, 0);
+  EXPECT_DOUBLE_EQ(Get_Profil_Punkt_Sigma(0), 5.0);  // M_y 5, M_z 0
+  EXPECT_DOUBLE_EQ(Get_Profil_Punkt_Sigma(1), -5.0);
+  double N = 0, Vy = 3, Vz = 4, T = -2, My = 3, Mz = 4, Tw = 0, Mw = 0;
+  Transform_Profil_Schnittgroessen(N, Vy, Vz, T, My, Mz, Tw, Mw, 0.0, 7);
+  EXPECT_DOUBLE_EQ(My, 5.0);
+  EXPECT_DOUBLE_EQ(Mz, 0.0);
+  EXPECT_DOUBLE_EQ(Vz, 5.0);
+  EXPECT_DOUBLE_EQ(Vy, 0.0);
+  EXPECT_DOUBLE_EQ(T, 2.0);
+}
+
+TEST_F(Profil_Spannung, Kind4SmallAngleUnchanged) {
+  Layout(4, 0.0005);
+  Get_DWQB_Querschnitt().values[9] = 100.0;
+  Get_DWQB_Querschnitt().values[11] = 30.0;
+  Calc_Profil_Spannungen(0, 0, 0, 0, 3.0, 4.0, 0, 0);
+  EXPECT_DOUBLE_EQ(Get_Profil_Punkt_Sigma(0), 7.0);  // 3·1 + 4·1
+}
+
+TEST_F(Profil_Spannung, TiesKeepTheFirstAndNoPointsGiveZeros) {
+  Layout(1);
+  DWQB_Spannungspunkte& L = Get_DWQB_Spannungspunkte();
+  L.point_count = 3;
+  L.N[0] = L.N[1] = L.N[2] = 1.0;
+  L.M_eta[0] = L.M_eta[1] = L.M_eta[2] = 0.0;
+  L.M_zeta[0] = 0.0;
+  Calc_Profil_Spannungen(2.0, 0, 0, 0, 0, 0, 0, 0);
+  const Profil_Spannungen_Ergebnis& r = Get_Profil_Spannungen();
+  EXPECT_EQ(r.i_sigma_max, 0);
+  EXPECT_EQ(r.i_sigma_min, 0);
+  EXPECT_EQ(r.i_sigma_abs_max, 0);
+  EXPECT_DOUBLE_EQ(r.sigma_v_max, 2.0);
+  L.point_count = 0;
+  Calc_Profil_Spannungen(2.0, 0, 0, 0, 0, 0, 0, 0);
+  EXPECT_EQ(Get_Profil_Spannungen().sigma_max, 0.0);
+  // no section loaded: all forces 0
+  Layout(0);
+  Calc_Profil_Spannungen(2.0, 1, 1, 1, 1, 1, 1, 1);
+  EXPECT_EQ(Get_Profil_Punkt_Sigma(0), 0.0);
+}
+
+TEST_F(Profil_Spannung, PartRatioAtLeastOne) {
+  Layout(1);
+  DWQB_Spannungspunkte& L = Get_DWQB_Spannungspunkte();
+  L.line_count = 1;
+  L.part_code[0] = kTeil_Frei_Anfang;
+  L.c_t[0] = 0.4;
+  L.part_points[0][0] = 0;
+  L.part_points[0][1] = 1;
+  Calc_Profil_Spannungen(0, 0, 0, 0, 2.0, 0, 0, 0);
+  double ct = 0, s0 = 0, s1 = 0;
+  EXPECT_EQ(Get_Linie_Teilart(0, &ct, &s0, &s1), kTeil_Frei_Anfang);
+  EXPECT_EQ(ct, 1.0);
+  EXPECT_DOUBLE_EQ(s0, 20.0);   // kN/cm² to N/mm²
+  EXPECT_DOUBLE_EQ(s1, -20.0);
+  EXPECT_EQ(Get_Linie_Teilart(1, &ct, &s0, &s1), kTeil_Keine);
+  EXPECT_EQ(ct, 0.0);
+  EXPECT_EQ(Get_Linie_Teilart(-1, nullptr, nullptr, nullptr), kTeil_Keine);
+}
+
+// ---------------------------------------------------------------------------
+// Loader
+
+using Profil_Lader = Profil_Test;
+
+Profil_Satz_Kopf Database(int number) { return Profil_Satz_Kopf{2, 5, 0, number, 0, 0, 0}; }
+
+TEST_F(Profil_Lader, IPE300LoadsWithDatabaseValuesAndRepeatsAtNoCost) {
+  const Profil_Satz_Kopf s = Database(1);
+  const char* key = "    IPE300                             ";
+  ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(&s, key, nullptr, 4, nullptr, nullptr), 0);
+  EXPECT_EQ(Get_Profil_Geladene_Art(), 4);
+  const double* v = Get_DWQB_Querschnitt().values;
+  EXPECT_NEAR(v[0], 53.81, 0.01);   // A from the database
+  EXPECT_NEAR(v[8], 20.12, 0.01);   // I_t
+  EXPECT_NEAR(v[14], 8356, 0.6);    // I_eta
+  EXPECT_EQ(Get_DWQB_Querschnitt().line_count, 5);
+  EXPECT_EQ(Get_DWQB_Spannungspunkte().part_points[2][1], 33 * 3 - 3);
+  const int reads = Get_Profil_Datei_Reads();
+  EXPECT_EQ(Load_DWQB_Profil_Ohne_Versatz(&s, key, nullptr, 4, nullptr, nullptr), 0);
+  EXPECT_EQ(Get_Profil_Datei_Reads(), reads);
+  // the classification of the web: c/t 35.01
+  double ct = 0;
+  EXPECT_EQ(Get_Linie_Teilart(2, &ct, nullptr, nullptr), kTeil_Innen);
+  EXPECT_NEAR(ct, 35.01, 0.01);
+}
+
+TEST_F(Profil_Lader, FailedLoadAnswersOneUntilReset) {
+  // A name of no shape builds an empty model: the analysis fails.
+  const Profil_Satz_Kopf s = Database(0);
+  const char* key = "    XYZ";
+  const int first = Load_DWQB_Profil_Ohne_Versatz(&s, key, nullptr, 4, nullptr, nullptr);
+  EXPECT_GT(first, 0);
+  EXPECT_EQ(Get_Profil_Geladene_Art(), 0);
+  EXPECT_EQ(Load_DWQB_Profil_Ohne_Versatz(&s, key, nullptr, 4, nullptr, nullptr), 1);
+  Reset_Profil_Cache();
+  EXPECT_EQ(Load_DWQB_Profil_Ohne_Versatz(&s, key, nullptr, 4, nullptr, nullptr), first);
+}
+
+TEST_F(Profil_Lader, ResetRebuilds) {
+  const Profil_Satz_Kopf s = Database(1);
+  ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(&s, "    HEB200", nullptr, 4, nullptr, nullptr), 0);
+  Init_DWQB_Querschnitt();  // someone else used the analysis
+  EXPECT_EQ(Load_DWQB_Profil_Ohne_Versatz(&s, "    HEB200", nullptr, 4, nullptr, nullptr), 0);
+  EXPECT_EQ(Get_DWQB_Querschnitt().line_count, 0);  // no work done
+  Reset_Profil_Cache();
+  EXPECT_EQ(Load_DWQB_Profil_Ohne_Versatz(&s, "    HEB200", nullptr, 4, nullptr, nullptr), 0);
+  EXPECT_EQ(Get_DWQB_Querschnitt().line_count, 5);
+  EXPECT_NEAR(Get_DWQB_Querschnitt().values[0], 78.08, 0.01);
+}
+
+// Flat bar FL100X10 (b 10, t 1 cm): A = 10 cm², W_y = 10·1²/6 = 1.667 cm³;
+// kinds 1 and 2 become 5 and 6; under M_y alone the two points at z max
+// carry the same stress.
+TEST_F(Profil_Lader, FlatBarKindsRemapped) {
+  const Profil_Satz_Kopf s = Database(1);
+  struct Case {
+    int kind, loaded;
+  };
+  for (const Case c : {Case{1, 5}, Case{2, 6}, Case{3, 3}}) {
+    Reset_Profil_Cache();
+    ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(&s, "    FL100X10", nullptr, c.kind, nullptr, nullptr), 0);
+    EXPECT_EQ(Get_Profil_Geladene_Art(), c.loaded);
+  }
+  Reset_Profil_Cache();
+  ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(&s, "    FL100X10", nullptr, 1, nullptr, nullptr), 0);
+  EXPECT_NEAR(Get_DWQB_Querschnitt().values[0], 10.0, 1e-5);
+  Calc_Profil_Spannungen(0, 0, 0, 0, 1.0, 0, 0, 0);
+  EXPECT_NEAR(Get_Profil_Punkt_Sigma(0), 1.0 / (10.0 / 6.0), 1e-5);
+  EXPECT_DOUBLE_EQ(Get_Profil_Punkt_Sigma(0), Get_Profil_Punkt_Sigma(1));
+  EXPECT_DOUBLE_EQ(Get_Profil_Punkt_Sigma(2), Get_Profil_Punkt_Sigma(3));
+  EXPECT_NEAR(Get_Profil_Punkt_Sigma(2), -0.6, 1e-5);
+}
+
+TEST_F(Profil_Lader, RoundBarByDiameterAndUnknownProfileMessage) {
+  Profil_Satz_Kopf s = Database(0);
+  s.profile_type = kProfil_Typ_Rundstahl;
+  const float d[8] = {2.0f, 0.0f};
+  ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(&s, "    ", d, 7, nullptr, nullptr), 0);
+  EXPECT_NEAR(Get_DWQB_Querschnitt().values[0], M_PI, 1e-5);
+  // unknown flat bar of the database: message, zero values
+  char text[200] = {};
+  FILE* messages = fmemopen(text, sizeof text, "w");
+  s = Database(1);
+  Load_DWQB_Profil_Ohne_Versatz(&s, "    FL999X99", nullptr, 1, nullptr, messages);
+  std::fclose(messages);
+  EXPECT_STREQ(text, " Profil nicht bekannt.\n");
+}
+
+TEST_F(Profil_Lader, PlavSectionAndMissingKey) {
+  const std::string path = (exec_ / "PLAV.EIN").string();
+  {
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    std::fprintf(f, "\n#Q000001\n 1 /\n 'Blech' /\n 2 /\n 1 0.0 0.0 /\n 2 10.0 0.0 /\n 1 /\n 1 1 2 1.0 /\n");
+    std::fclose(f);
+  }
+  FILE* plav = std::fopen(path.c_str(), "r");
+  Profil_Satz_Kopf s = Database(0);
+  s.profile_type = kProfil_Typ_PLAV;
+  ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(&s, "    #Q000001", nullptr, 3, plav, nullptr), 0);
+  EXPECT_NEAR(Get_DWQB_Querschnitt().values[0], 10.0, 1e-6);
+  EXPECT_STREQ(Get_DWQB_Querschnitt().name, "Blech");
+  EXPECT_EQ(Load_DWQB_Profil_Ohne_Versatz(&s, "    #Q000002", nullptr, 3, plav, nullptr), kProfil_Fehler_PLAV);
+  std::fclose(plav);
+}
+
+// ---------------------------------------------------------------------------
+// PLAV reader
+
+struct Plav_Fixture : public ::testing::Test {
+  FILE* Open(const std::string& text) {
+    if (file_) std::fclose(file_);
+    buffer_ = text;
+    file_ = fmemopen(buffer_.data(), buffer_.size(), "r");
+    return file_;
+  }
+  void TearDown() override {
+    if (file_) std::fclose(file_);
+    file_ = nullptr;
+  }
+  std::string buffer_;
+  FILE* file_ = nullptr;
+};
+
+std::string Nodes(int n) {
+  std::string s = " " + std::to_string(n) + " /\n";
+  for (int i = 1; i <= n; ++i) s += " " + std::to_string(i) + " " + std::to_string(i) + ".0 0.0 /\n";
+  return s;
+}
+
+TEST_F(Plav_Fixture, HundredNodesReadHundredAndOneRefused) {
+  FILE* f = Open(" 1 /\n 'x' /\n" + Nodes(100) + " 1 /\n 1 1 100 1.0 /\n");
+  EXPECT_EQ(Read_Plav_Profil(f, nullptr, nullptr, nullptr), 0);
+  EXPECT_EQ(Get_DWQB_Querschnitt().node_count, 100);
+  char text[200] = {};
+  FILE* messages = fmemopen(text, sizeof text, "w");
+  f = Open(" 1 /\n 'x' /\n" + Nodes(101) + " 0 /\n");
+  EXPECT_EQ(Read_Plav_Profil(f, messages, nullptr, nullptr), 1);
+  std::fclose(messages);
+  EXPECT_STREQ(text, " Es sind zuviele Knoten im 7R-PLAV-Profil vorhanden.\n");
+  EXPECT_EQ(Get_DWQB_Querschnitt().node_count, 0);
+}
+
+TEST_F(Plav_Fixture, UnknownNodeFailsAndLongNameIsCut) {
+  FILE* f = Open(" 1 2 /\n 'ABCDEFGHIJKLMNOPQRSTUVWXYZ1234' /\n" + Nodes(2) + " 1 /\n 1 1 3 1.0 /\n");
+  EXPECT_EQ(Read_Plav_Profil(f, nullptr, nullptr, nullptr), 1);
+  EXPECT_STREQ(Get_DWQB_Querschnitt().name, "ABCDEFGHIJKLMNOPQRSTUVWXYZ1");
+  EXPECT_EQ(Get_DWQB_Querschnitt().line_count, 0);
+}
+
+TEST_F(Plav_Fixture, MinusOneCountsAndPolygonKind) {
+  // no node block: the line after is no count, the entry fails
+  FILE* f = Open(" 1 /\n 'x' /\n -1\n");
+  EXPECT_EQ(Read_Plav_Profil(f, nullptr, nullptr, nullptr), 1);
+  // nodes and no line block: read with its nodes
+  int kinds[kPlav_Max];
+  DWQB_Line_Data data[kPlav_Max];
+  f = Open(" 1 /\n 'x' /\n" + Nodes(2) + " -1\n");
+  EXPECT_EQ(Read_Plav_Profil(f, nullptr, kinds, data), 0);
+  EXPECT_EQ(Get_DWQB_Querschnitt().node_count, 2);
+  EXPECT_EQ(Get_DWQB_Querschnitt().line_count, 0);
+  // kind 2 (polygons): fails at its first node line
+  f = Open(" 2 /\n 'x' /\n 1 /\n 4 /\n 0.0 0.0 0.0 /\n");
+  EXPECT_EQ(Read_Plav_Profil(f, nullptr, nullptr, nullptr), 1);
+}
+
+TEST_F(Plav_Fixture, KeyHits) {
+  FILE* f = Open("  #Q000001\n#Q000001 rest\n 7 /\n");
+  EXPECT_EQ(Find_Text_Zeile(f, "#Q000001", 1, nullptr), 1);
+  int value = 0;
+  EXPECT_EQ(std::fscanf(f, " %d", &value), 1);
+  EXPECT_EQ(value, 7);
+  EXPECT_EQ(Find_Text_Zeile(f, "#Q000002", 1, nullptr), 0);
+  EXPECT_EQ(Find_Text_Zeile(f, "", 1, nullptr), 0);
+  EXPECT_EQ(Find_Text_Zeile(nullptr, "#Q", 1, nullptr), 0);
+}
+
+}  // namespace
+}  // namespace kuvo::test
+
+namespace kuvo::test {
+namespace {
+
+// The principal angle of the catalogue (value 8 = tan α) follows the sign
+// convention of the thin-walled analysis: L 150x100x10 loaded without the
+// database values gives the same angle (published tan α = 0.439).
+TEST_F(Profil_Lader, AngleOfTheDatabaseMatchesTheAnalysis) {
+  float v[kProfil_Werte];
+  char code[5];
+  ASSERT_GT(Get_Profil_Werte("L150X100X10", v, code), 0);
+  EXPECT_NEAR(v[8], 0.439, 0.002);
+  Set_Profil_Werte_Schalter(0);
+  const Profil_Satz_Kopf s = Database(1);
+  ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(&s, "    L150X100X10", nullptr, 4, nullptr, nullptr), 0);
+  EXPECT_NEAR(Get_DWQB_Querschnitt().values[13], std::atan(v[8]), 0.01);
+  // and the centroid of the database lies where the line model has it (the
+  // fillets of the true outline move it by less than 1 mm)
+  const double y_s = Get_DWQB_Querschnitt().values[1], z_s = Get_DWQB_Querschnitt().values[2];
+  Set_Profil_Werte_Schalter(0x1e);
+  Reset_Profil_Cache();
+  ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(&s, "    L150X100X10", nullptr, 4, nullptr, nullptr), 0);
+  EXPECT_NEAR(Get_DWQB_Querschnitt().values[1], y_s, 0.1);
+  EXPECT_NEAR(Get_DWQB_Querschnitt().values[2], z_s, 0.1);
+}
+
+// With the profile manager the catalogue model is copied by the template
+// builder: the I-section keeps its 6 nodes and 5 lines, the plate parts
+// come from the analysis.
+TEST_F(Profil_Lader, TemplateBuilderWithTheCatalogue) {
+  Install_Manager();
+  const Profil_Satz_Kopf s = Database(kProfil_Katalog);
+  ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(&s, "    IPE300", nullptr, 4, nullptr, nullptr), 0);
+  const DWQB_Querschnitt& q = Get_DWQB_Querschnitt();
+  EXPECT_EQ(q.node_count, 6);
+  EXPECT_EQ(q.line_count, 5);
+  EXPECT_NEAR(q.values[0], 53.81, 0.01);
+  // the web: a line with both ends at nodes of three lines
+  double ct = 0;
+  EXPECT_EQ(Get_Linie_Teilart(4, &ct, nullptr, nullptr), kTeil_Innen);
+}
+
+}  // namespace
+}  // namespace kuvo::test

@@ -1,0 +1,322 @@
+// Member check and set-up of the plate model, on the profiles of data/.
+//
+// IPE 300 of the profile database: h 30, b 15, t_w 0.71, t_f 1.07, r 1.5 cm;
+// A 53.8127 cm², I_y 8356.24 cm⁴, W_el,y 557.082 cm³, W_el,z 80.504 cm³,
+// W_pl,y 628.365 cm³.
+//
+// Set-up: flanges 15 × 1.07 at z = ∓(30 − 1.07)/2 = ∓14.465, web
+// (30 − 1.07) × 0.71 = 28.93 × 0.71; kind word 0x1000000 + 1·16 + 3.
+// Plate model W_pl = b·t·(h − t) + s·(h − t)²/4 = 464.33 + 148.56 =
+//   612.89 cm³; the elastic moment W_el·f_y gives U = 557.082/612.89 =
+//   0.90894; the load increase ends with U_L in 0.995 … 1.0, so the factor
+//   λ_L = 1/u lies in 0.995/0.90894 … 1/0.90894 = 1.0947 … 1.1002.
+//   Minor axis, the flanges alone: W_pl = 2·b²·t/4 = 120.375 cm³ over
+//   80.504: 1.4953, λ_L in 1.4878 … 1.4953.
+// Member check, S235 after EN 1993 (f_y 235), γ_M 1.0, N = −100 kN,
+// M_y = 50 kNm = 5000 kNcm:
+//   σ_N = −100/53.8127 = −1.85830 kN/cm², σ_M = 5000/557.082 = 8.97534
+//   R1 = 10·(8.97534 − 1.85830) = +71.170, R2 = −108.336, R4 = 108.336 N/mm²
+//   R9 = 108.336/235 = 0.46101, R5 = R9·235.
+// With the plate model: web N_pl,s = 0.71·28.93·23.5 = 482.70 kN, flanges
+//   N_pl = 15·1.07·23.5 = 377.18 kN at ±14.465 cm.
+//   Direct: M_y,max = 2·377.18·14.465 + W(−100), W(n) = (P² − n²)·h_w/(4P)
+//   = (482.70² − 100²)·28.93/1930.8 = 3341.3 → 14253.3 kNcm (R6 142.53 kNm).
+//   Load increase: λ·5000 = 10911.9 + (482.70² − (100λ)²)·0.0149834, i.e.
+//   149.834 λ² + 5000 λ − 14402.9 = 0, λ = 2.6674; U_pl = 1/λ_L in
+//   0.37490 … 0.37679.
+//   Classification at the elastic level (class 3), EN: ε = 1; the web ends
+//   (z = ±14.465) carry 10·(−1.8583 ∓ 5000·14.465/8356.24) = −105.136 and
+//   +67.970 N/mm²: ψ = −0.64650, ε₃ = √(235/105.136) = 1.49506, limit
+//   42·1.49506/(0.67 − 0.33·0.64650) = 137.51; c/t = (30 − 2·1.07 − 2·1.5)/
+//   0.71 = 35.014: R7 = 0.25463. Compression flange (ψ = 1, k_σ 0.43):
+//   c/t = (7.5 − 0.355 − 1.5)/1.07 = 5.2757, limit 21·1.49506·√0.43 =
+//   20.588: R8 = 0.25625.
+// DIN 18800, S235 (f_y 240), γ_M 1.1: σ_Rd = 218.18 N/mm²; M_y = 140 kNm:
+//   σ = 1000·140/557.082 = 251.31 N/mm², U_σ = 1.1518; element 750:
+//   W_y = min(628.365, 1.25·557.082 = 696.35) = 628.365,
+//   σ* = 1000·140/628.365 = 222.80, U_σ* = 1.02117 < U_σ: U = 1.02117.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "profil_fixture.h"
+#include "stahlstab_fixture.h"
+#include "steel/klass.h"
+#include "steel/stahlstab.h"
+#include "steel/tsv.h"
+
+namespace kuvo {
+namespace {
+
+using test::Datenbank_Querschnitt;
+using test::Setze_Optionen;
+
+constexpr std::int32_t kS235 = 5;
+
+class Stahlstab : public test::Profil_Test {
+ protected:
+  struct Ergebnis {
+    std::int32_t flags;
+    double R[9];
+  };
+
+  Ergebnis Pruefe(const Bemessungsnorm_Record* norm, Stahl_Querschnitt_Record& s, double gamma_M, double N,
+                  double M_y, double M_z = 0.0) {
+    Ergebnis e{};
+    for (double& r : e.R) r = -99.0;
+    Stahlstab_Ergebnis out{};
+    for (int i = 0; i < 9; ++i) out.R[i] = &e.R[i];
+    testing::internal::CaptureStdout();
+    e.flags = Check_Stahlstab_Protokoll(norm, N, 0, 0, 0, M_y, M_z, 0, 0, &s, s.key, &s.profil, gamma_M, out, 0, 1,
+                                        nullptr, nullptr);
+    testing::internal::GetCapturedStdout();
+    return e;
+  }
+
+  void Setup_Run(Stahl_Querschnitt_Record& s) {
+    testing::internal::CaptureStdout();
+    Init_TSV_Modell(1, &s, &s.profil, s.key);
+    testing::internal::GetCapturedStdout();
+  }
+
+  const Bemessungsnorm_Record en_{1, 0};
+  const Bemessungsnorm_Record din_{0, 0};
+};
+
+TEST_F(Stahlstab, SetUpOfIPE300) {
+  Stahl_Querschnitt_Record s = Datenbank_Querschnitt("IPE300", kS235);
+  ASSERT_GT(s.database_number, 0);
+  Setup_Run(s);
+  const TSV_Profil_Block& b = *Get_Profil_Block(&s.profil);
+  EXPECT_EQ(Get_Profil_Art(&s.profil), 0x1000013);
+  EXPECT_NEAR(b.z_o, -14.465, 1e-5);
+  EXPECT_NEAR(b.z_u, 14.465, 1e-5);
+  EXPECT_NEAR(b.b_o, 15.0, 1e-6);
+  EXPECT_NEAR(b.t_o, 1.07, 1e-6);
+  EXPECT_NEAR(b.h_w, 28.93, 1e-5);
+  EXPECT_NEAR(b.t_w, 0.71, 1e-6);
+  EXPECT_EQ(b.y_r, b.y_w);
+  EXPECT_EQ(b.z_r, b.z_w);
+  EXPECT_GE(b.k_pl_y, 1.0947);
+  EXPECT_LE(b.k_pl_y, 1.1002);
+  EXPECT_GE(b.k_pl_z, 1.4878);
+  EXPECT_LE(b.k_pl_z, 1.4953);
+}
+
+// The plates of every shape for h 30, b 15, s 0.7, t 1.1.
+TEST(Stahlstab_Platten, PlatesOfTheShapes) {
+  struct {
+    const char* name;
+    std::int32_t typ, kind;
+    float y_o, z_o, b_o, y_w, z_w, h_w, t_w, y_u, z_u, b_u;
+  } const faelle[] = {
+      {"I", 1, 3, 0, -14.45f, 15, 0, 0, 28.9f, 0.7f, 0, 14.45f, 15},
+      {"T", 2, 2, 0, -14.45f, 15, 0, 0.55f, 28.9f, 0.7f, 0, 0, 0},
+      {"U", 3, 3, 0, -14.45f, 15, 7.15f, 0, 27.8f, 0.7f, 0, 14.45f, 15},
+      {"L", 5, 2, 0, 0, 0, 7.15f, -0.55f, 28.9f, 0.7f, 0, 14.45f, 15},
+      {"Z", 6, 3, 7.325f, -14.45f, 7.85f, 0, 0, 27.8f, 0.7f, -7.325f, 14.45f, 7.85f},
+      {"tube", 7, 1, 0, 0, 0, 0, 0, 30, 0.7f, 0, 0, 0},
+      {"flat bar", 11, 15, 0, 0, 0, 0, 0, 30, 15, 0, 0, 0},
+      {"round bar", 12, 14, 0, 0, 0, 0, 0, 30, 15, 0, 0, 0},
+  };
+  for (const auto& f : faelle) {
+    TSV_Profil_Block b{};
+    EXPECT_EQ(Calc_TSV_Platten(f.typ, 30.0, 15.0, 0.7, 1.1, ' ', b), f.kind) << f.name;
+    EXPECT_NEAR(b.y_o, f.y_o, 1e-5) << f.name;
+    EXPECT_NEAR(b.z_o, f.z_o, 1e-5) << f.name;
+    EXPECT_NEAR(b.b_o, f.b_o, 1e-5) << f.name;
+    EXPECT_NEAR(b.y_w, f.y_w, 1e-5) << f.name;
+    EXPECT_NEAR(b.z_w, f.z_w, 1e-5) << f.name;
+    EXPECT_NEAR(b.h_w, f.h_w, 1e-5) << f.name;
+    EXPECT_NEAR(b.t_w, f.t_w, 1e-5) << f.name;
+    EXPECT_NEAR(b.y_u, f.y_u, 1e-5) << f.name;
+    EXPECT_NEAR(b.z_u, f.z_u, 1e-5) << f.name;
+    EXPECT_NEAR(b.b_u, f.b_u, 1e-5) << f.name;
+  }
+  TSV_Profil_Block b{};
+  EXPECT_EQ(Calc_TSV_Platten(11, 30.0, 15.0, 0.7, 1.1, '-', b), 15);
+  EXPECT_NEAR(b.h_w, 15.0, 1e-6);
+  EXPECT_NEAR(b.t_w, 30.0, 1e-6);
+  for (std::int32_t typ : {0, 4, 8, 9, 10, 13}) EXPECT_EQ(Calc_TSV_Platten(typ, 30.0, 15.0, 0.7, 1.1, ' ', b), 0);
+}
+
+TEST_F(Stahlstab, FlatBarsAndRoundBars) {
+  // FL100X10: values 0 and 1 are 1 and 10 cm.
+  Stahl_Querschnitt_Record f = Datenbank_Querschnitt("FL100X10", kS235);
+  ASSERT_GT(f.database_number, 0);
+  Setup_Run(f);
+  EXPECT_EQ(Get_Profil_Art(&f.profil), 0x1000000 + 16 + 15);
+  EXPECT_NEAR(f.profil.tsv.h_w, 1.0, 1e-6);
+  EXPECT_NEAR(f.profil.tsv.t_w, 10.0, 1e-6);
+  Stahl_Querschnitt_Record g = Datenbank_Querschnitt("FL100X10", kS235, '-');
+  Setup_Run(g);
+  EXPECT_NEAR(g.profil.tsv.h_w, 10.0, 1e-6);
+  EXPECT_NEAR(g.profil.tsv.t_w, 1.0, 1e-6);
+  // Round bar given by its diameter: D = d0, wall (d0 − d2)/2.
+  Stahl_Querschnitt_Record rund{};
+  rund.profile_type = kProfil_Typ_Rundstahl;
+  rund.material = kS235;
+  rund.profil.d[0] = 3.0f;
+  std::snprintf(rund.key, sizeof rund.key, "    ");
+  Setup_Run(rund);
+  EXPECT_EQ(Get_Profil_Art(&rund.profil), 0x1000000 + 16 + 14);
+  EXPECT_EQ(rund.profil.tsv.h_w, 3.0f);
+  EXPECT_EQ(rund.profil.tsv.t_w, 1.5f);
+  // Solid circle, about either axis: M_pl/M_el = (D³/6)/(π D³/32) = 1.6977.
+  EXPECT_NEAR(rund.profil.tsv.k_pl_y, 1.6977, 0.01);
+  EXPECT_NEAR(rund.profil.tsv.k_pl_z, 1.6977, 0.01);
+}
+
+TEST_F(Stahlstab, SectionsWithoutPlateModel) {
+  for (const char* name : {"RR100X50X4", "XYZ999"}) {
+    Stahl_Querschnitt_Record s = Datenbank_Querschnitt(name, kS235);
+    if (s.database_number == 0) s.database_number = 1;
+    s.profil.profil_art = 77;
+    s.profil.tsv.h_w = 5.0f;
+    Setup_Run(s);
+    EXPECT_EQ(Get_Profil_Art(&s.profil), 0) << name;
+    EXPECT_EQ(s.profil.tsv.h_w, 0.0f) << name;
+  }
+  // A database number that the database does not confirm.
+  Stahl_Querschnitt_Record other = Datenbank_Querschnitt("IPE300", kS235);
+  other.database_number += 1;
+  Setup_Run(other);
+  EXPECT_EQ(Get_Profil_Art(&other.profil), 0);
+  Stahl_Querschnitt_Record plav = Datenbank_Querschnitt("IPE300", kS235);
+  plav.profile_type = kProfil_Typ_PLAV;
+  Setup_Run(plav);
+  EXPECT_EQ(Get_Profil_Art(&plav.profil), 0);
+  // Null arguments change nothing.
+  plav.profil.profil_art = 5;
+  Init_TSV_Modell(1, nullptr, &plav.profil, plav.key);
+  Init_TSV_Modell(1, &plav, &plav.profil, nullptr);
+  EXPECT_EQ(Get_Profil_Art(&plav.profil), 5);
+}
+
+TEST_F(Stahlstab, ElasticCheckWhenTheSetUpDidNotRun) {
+  Stahl_Querschnitt_Record s = Datenbank_Querschnitt("IPE300", kS235);
+  Setze_Optionen(s.profil, 3 * 65536 + 3, 0, 4 * 65536 + 7, 0x1000 * 65536);
+  EXPECT_EQ(Get_Nachweis_Optionen(&en_, &s, s.key, &s.profil, 1), 0x10);
+  const Ergebnis e = Pruefe(&en_, s, 1.0, -100.0, 50.0);
+  EXPECT_EQ(e.flags, 0x700 | 0x800 | 0x2000);
+  EXPECT_NEAR(e.R[0], 71.170, 0.005 * 71.2);
+  EXPECT_NEAR(e.R[1], -108.336, 0.005 * 108.3);
+  EXPECT_NEAR(e.R[3], 108.336, 0.005 * 108.3);
+  EXPECT_NEAR(e.R[2], 0.0, 1e-9);
+  EXPECT_NEAR(e.R[8], 0.46101, 0.0005);
+  EXPECT_NEAR(e.R[4], e.R[8] * 235.0, 1e-9);
+  EXPECT_EQ(e.R[5], 0.0);
+  EXPECT_EQ(e.R[6], 0.0);
+}
+
+TEST_F(Stahlstab, PartialInternalForcesMethod) {
+  Stahl_Querschnitt_Record s = Datenbank_Querschnitt("IPE300", kS235);
+  Setup_Run(s);
+  Setze_Optionen(s.profil, 3 * 65536 + 3, 65537, 4 * 65536 + 7, 0x1000 * 65536);
+  EXPECT_EQ(Get_Nachweis_Optionen(&en_, &s, s.key, &s.profil, 1), 0x100000 | 0x200000 | 0x1000);
+  const Ergebnis e = Pruefe(&en_, s, 1.0, -100.0, 50.0);
+  EXPECT_EQ(e.flags, 0x700 | 0x800 | 0x4000 | 0x1000);
+  EXPECT_NEAR(e.R[5], 142.53, 0.01);
+  EXPECT_GE(e.R[8], 0.37490);
+  EXPECT_LE(e.R[8], 0.37679);
+  EXPECT_EQ(e.R[4], 0.0);  // no design stress with the plastic method
+  EXPECT_NEAR(e.R[6], 0.25463, 0.0005);
+  EXPECT_NEAR(e.R[7], 0.25625, 0.0005);
+}
+
+// The second byte of O3 with bit 0x10 ignores the moment factors: with a
+// minor-axis factor of 1.5 (> 1.25) M_z is raised by 0.8·1.5 = 1.2 only
+// without that bit.
+TEST_F(Stahlstab, MomentFactorsAndTheirSwitch) {
+  Stahl_Querschnitt_Record s = Datenbank_Querschnitt("IPE300", kS235);
+  Setup_Run(s);
+  s.profil.tsv.k_pl_z = 1.5f;
+  Setze_Optionen(s.profil, 3 * 65536 + 3, 0, 4 * 65536, 0x1000 * 65536);
+  const Ergebnis ignored = Pruefe(&en_, s, 1.0, 0.0, 0.0, 10.0);
+  Setze_Optionen(s.profil, 3 * 65536 + 3, 0, 4 * 65536, 0);
+  EXPECT_EQ(Get_Nachweis_Optionen(&en_, &s, s.key, &s.profil, 1), 0x100000);
+  const Ergebnis applied = Pruefe(&en_, s, 1.0, 0.0, 0.0, 10.0);
+  EXPECT_EQ(applied.flags & 0x4800, 0x4800);
+  // M_z = 10 kNm on the flanges alone: U = 1000/(2·1414.41) = 0.35350; the
+  // load increase gives 1/λ_L in 0.35350 … 0.35528.
+  EXPECT_GE(ignored.R[8], 0.35350);
+  EXPECT_LE(ignored.R[8], 0.35528);
+  EXPECT_NEAR(applied.R[8] / ignored.R[8], 1.2, 0.01);
+}
+
+TEST_F(Stahlstab, FailedPlasticMethodFallsBackToTheElasticChecks) {
+  Stahl_Querschnitt_Record s = Datenbank_Querschnitt("IPE300", kS235);
+  Setup_Run(s);
+  s.profil.tsv.t_w = 0.0f;  // no web: the kernel checks nothing
+  Setze_Optionen(s.profil, 3 * 65536 + 3, 0, 4 * 65536, 0x1000 * 65536);
+  const Ergebnis e = Pruefe(&en_, s, 1.0, -100.0, 50.0);
+  EXPECT_EQ(e.flags, 0x11008000 | 0x700 | 0x800 | 0x2000);
+  EXPECT_NEAR(e.R[8], 0.46101, 0.0005);
+  EXPECT_NEAR(e.R[4], e.R[8] * 235.0, 1e-9);
+}
+
+TEST_F(Stahlstab, SectionThatCannotBeLoaded) {
+  Stahl_Querschnitt_Record s{};
+  s.profile_type = kProfil_Typ_PLAV;
+  std::snprintf(s.key, sizeof s.key, "    #Q000001");
+  const Ergebnis e = Pruefe(&en_, s, 1.0, -100.0, 50.0);  // no PLAV file
+  EXPECT_EQ(e.flags, 0x1f008000);
+  for (double r : e.R) EXPECT_EQ(r, 0.0);
+}
+
+TEST_F(Stahlstab, SimplifiedModuliOfDIN) {
+  Stahl_Querschnitt_Record s = Datenbank_Querschnitt("IPE300", kS235);
+  Setze_Optionen(s.profil, 2 * 65536 + 2, 0, 4 * 65536 + 1, 4);
+  EXPECT_EQ(Get_Nachweis_Optionen(&din_, &s, s.key, &s.profil, 1), 0x31C | 0x80);
+  const Ergebnis e = Pruefe(&din_, s, 1.1, 0.0, 140.0);
+  EXPECT_NEAR(e.R[0], 251.31, 0.005 * 251.3);
+  EXPECT_NEAR(e.R[8], 1.02117, 0.0005);
+  EXPECT_NEAR(e.R[4], e.R[8] * 240.0 / 1.1, 1e-9);
+}
+
+TEST_F(Stahlstab, OptionWord) {
+  Stahl_Querschnitt_Record s = Datenbank_Querschnitt("IPE300", kS235);
+  // Element 750 only for database I profiles: not for a PLAV section (its
+  // database number counts as 0).
+  Setze_Optionen(s.profil, 2, 1, 1, 4);
+  EXPECT_EQ(Get_Nachweis_Optionen(&din_, &s, s.key, &s.profil, 1), 0x31C | 0x80 | 0x1000);
+  Stahl_Querschnitt_Record plav = s;
+  plav.profile_type = kProfil_Typ_PLAV;
+  EXPECT_EQ(Get_Nachweis_Optionen(&din_, &plav, plav.key, &plav.profil, 1), 0x31C | 0x1000);
+  Stahl_Querschnitt_Record upn = Datenbank_Querschnitt("UPN200", kS235);
+  Setze_Optionen(upn.profil, 2, 1, 1, 4);
+  EXPECT_EQ(Get_Nachweis_Optionen(&din_, &upn, upn.key, &upn.profil, 1), 0x31C | 0x1000);
+  // Flat and round bars get no classification.
+  Stahl_Querschnitt_Record flach = Datenbank_Querschnitt("FL100X10", kS235);
+  Setze_Optionen(flach.profil, 2, 1, 1, 0);
+  EXPECT_EQ(Get_Nachweis_Optionen(&din_, &flach, flach.key, &flach.profil, 1), 0x4);
+  Stahl_Querschnitt_Record rund{};
+  rund.profile_type = kProfil_Typ_Rundstahl;
+  Setze_Optionen(rund.profil, 2, 1, 1, 0);
+  EXPECT_EQ(Get_Nachweis_Optionen(&din_, &rund, rund.key, &rund.profil, 1), 0x4);
+  // DIN with the plastic method selected but no plate model: the fallback
+  // mask 0x3FC.
+  Setze_Optionen(s.profil, 3, 0, 0, 0);
+  EXPECT_EQ(Get_Nachweis_Optionen(&din_, &s, s.key, &s.profil, 1), 0x3FC);
+}
+
+TEST(Stahlstab_Hilfen, SmallHelpers) {
+  EXPECT_EQ(Get_Verhaltensstufe(0.999, 0.0, 235.0), 0);
+  EXPECT_EQ(Get_Verhaltensstufe(0.999, 236.0, 235.0), 1);
+  EXPECT_EQ(Get_Verhaltensstufe(0.9991, 0.0, 235.0), 1);
+  EXPECT_EQ(Get_DWQB_Modus(12, 1), 7);
+  EXPECT_EQ(Get_DWQB_Modus(0, 1), 1);
+  EXPECT_EQ(Get_DWQB_Modus(99, 1), 1);
+  double G = 0.0;
+  EXPECT_EQ(Get_Material_E(nullptr, 5, &G), 210000.0);
+  EXPECT_EQ(G, 81000.0);
+  EXPECT_EQ(Get_Material_fy(nullptr, 7, 50.0), 235.0);
+  const Bemessungsnorm_Record en{1, 0};
+  EXPECT_EQ(Get_Material_fy(&en, 7, 40.0), 355.0);
+  EXPECT_EQ(Get_Material_fy(&en, 7, 40.001), 335.0);
+  EXPECT_EQ(Get_Fallback_Maske(kNorm_EN1993), 0x10);
+  EXPECT_EQ(Get_Fallback_Maske(kNorm_DIN18800), 0x3FC);
+}
+
+}  // namespace
+}  // namespace kuvo
