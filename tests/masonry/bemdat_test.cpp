@@ -29,7 +29,13 @@ class Mwk100Treiber : public test::MasonryTest {
     o->fk = 5.0; o->E = 5000.0; o->fb = 12.0; o->fbt = 0.4; o->fvk0 = 0.22; o->fxk1 = 0.0; o->fxk2 = 0.0;
     o->phi_Ende = 0.0;
     o->Massivdecke = 0;
-    o->Schnittgroessen_Richtung = 0;  // both directions (the defaults of 785 take one)
+    // Independent of the host whose defaults built the options template; both
+    // directions (the defaults of 785 and 851 take one).
+    o->Schnittgroessen_Richtung = 0;
+    o->Nw_Schiefe_Biegung = 1;
+    o->k_A = 1.25;
+    o->c_Schub = -1.0;
+    o->Windscheibe = 0.0;
     Init0_Mwk100_Result(&ein);
     ein.Optionen = o;
     ein.Dicke = 24.0; ein.Laenge = 2.0; ein.Hoehe = 2.5; ein.Knickhoehe = 2.5;
@@ -117,6 +123,7 @@ TEST_F(Mwk100Treiber, GleichesUMehrDruck) {
   ein.Pfeiler = 1;
   ein.Laenge = 1.0;
   o->fk = 1000.0 / (0.9 * 2400.0 * 0.1) * 1.5 / 0.85;
+  o->Nw_Schiefe_Biegung = 0;  // Φ_s·Φ_p = 0.81 would fail the pier
   for (const auto& faelle : {std::vector<Nachweis_Lastfall_Result>{Fall(-1000.2, 0, 0), Fall(-1000.5, 0, 0)},
                              std::vector<Nachweis_Lastfall_Result>{Fall(-1000.5, 0, 0), Fall(-1000.2, 0, 0)}}) {
     ASSERT_EQ(Nachweis(31, faelle), 0);

@@ -33,6 +33,14 @@ class Mwk100Lauf : public test::MasonryTest {
     o->phi_Ende = 0.0;
     o->Massivdecke = 0;
     o->Knickwert = 1.0;
+    // Independent of the host whose defaults built the options template.
+    o->Schnittgroessen_Richtung = 0;
+    o->Nw_Schiefe_Biegung = 1;
+    o->k_A = 1.25;
+    o->c_Schub = -1.0;
+    o->Windscheibe = 0.0;
+    o->Pressungsfaktor = 0.0;
+    o->Knick_Eingabe = 0;
     d->EC6 = 0;
     d->Halterung = 1;
     d->Dicke = 24.0; d->Laenge = 2.0; d->Hoehe = 2.5;
