@@ -37,6 +37,33 @@ double fvd_aus(const Mwk100_Lauf& L, double fvk) {
   return gM > 0.0 ? fvk / gM : 0.0;
 }
 
+// The head of every load case of the compression, buckling, combined and
+// shear proofs: N_Ed = −N and the moments as totals into the proof's fields;
+// false for a case that is not compressed (N > −0.001), and for tension
+// (N > 0.001) also the bits 0x40001 and the utilisations −1.0.
+struct Felder {
+  double* NEd;
+  double* MEd_y;
+  double* MEd_z;
+  double* U_s;
+  double* U_p;
+};
+bool Gedrueckt(Mwk100_Lauf& L, const Last_Mwk100& last, const Felder& x) {
+  const double f = L.je_Meter();
+  *x.NEd = -last.N * f;
+  if (x.MEd_y != nullptr) *x.MEd_y = last.My * f;
+  if (x.MEd_z != nullptr) *x.MEd_z = last.Mz * f;
+  if (last.N > -0.001) {
+    if (last.N > 0.001) {
+      L.r->Status |= kZug_Status;
+      *x.U_s = -1.0;
+      if (x.U_p != nullptr) *x.U_p = -1.0;
+    }
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 // ---- Compression (EN 1996-1-1 6.1.2.2; DIN 1053-100 9.5) -------------------
@@ -51,16 +78,8 @@ void Mwk100_Druck(Mwk100_Lauf& L) {
   for (int k = 0; k < d->n_Lasten; ++k) {
     const Last_Mwk100& last = d->Lasten[k];
     Nachweis_LF_Mwk100& lf = r->LF[k];
-    lf.Druck_NEd = -last.N * f;
-    lf.Druck_MEd_y = last.My * f;
-    lf.Druck_MEd_z = last.Mz * f;
-    if (last.N > -0.001) {
-      if (last.N > 0.001) {
-        r->Status |= kZug_Status;
-        lf.Druck_U_s = lf.Druck_U_p = -1.0;
-      }
+    if (!Gedrueckt(L, last, {&lf.Druck_NEd, &lf.Druck_MEd_y, &lf.Druck_MEd_z, &lf.Druck_U_s, &lf.Druck_U_p}))
       continue;
-    }
     const double NEd = lf.Druck_NEd;
     const double e_y = std::fabs(last.My / last.N);
     const double e_z = std::fabs(last.Mz / last.N);
@@ -112,7 +131,6 @@ void Mwk100_Druck(Mwk100_Lauf& L) {
 void Mwk100_Knicken(Mwk100_Lauf& L) {
   Data_Mwk100* d = L.d;
   Result_Mwk100* r = L.r;
-  const double f = L.je_Meter();
   const double dw = L.d_w;
   const double lw = r->Laenge;
   const double lambda = r->Schlankheit;
@@ -130,16 +148,8 @@ void Mwk100_Knicken(Mwk100_Lauf& L) {
     if (last.Art == 1 || last.Art == 2) continue;
     ++gezaehlt;
     Nachweis_LF_Mwk100& lf = r->LF[k];
-    lf.Knick_NEd = -last.N * f;
-    lf.Knick_MEd_y = last.My * f;
-    lf.Knick_MEd_z = last.Mz * f;
-    if (last.N > -0.001) {
-      if (last.N > 0.001) {
-        r->Status |= kZug_Status;
-        lf.Knick_U_p = lf.Knick_U_s = -1.0;
-      }
+    if (!Gedrueckt(L, last, {&lf.Knick_NEd, &lf.Knick_MEd_y, &lf.Knick_MEd_z, &lf.Knick_U_s, &lf.Knick_U_p}))
       continue;
-    }
     const double NEd = lf.Knick_NEd;
     const double e_y = std::fabs(last.My / last.N);
     const double e_z = std::fabs(last.Mz / last.N);
@@ -200,21 +210,13 @@ void Mwk100_Knicken(Mwk100_Lauf& L) {
 void Mwk100_Kombiniert(Mwk100_Lauf& L) {
   Data_Mwk100* d = L.d;
   Result_Mwk100* r = L.r;
-  const double f = L.je_Meter();
   const double dw = L.d_w;
   const double lw = r->Laenge;
   for (int k = 0; k < d->n_Lasten; ++k) {
     const Last_Mwk100& last = d->Lasten[k];
     if (last.Art == 1 || last.Art == 2) continue;
     Nachweis_LF_Mwk100& lf = r->LF[k];
-    lf.Komb_NEd = -last.N * f;
-    if (last.N > -0.001) {
-      if (last.N > 0.001) {
-        r->Status |= kZug_Status;
-        lf.Komb_U = -1.0;
-      }
-      continue;
-    }
+    if (!Gedrueckt(L, last, {&lf.Komb_NEd, nullptr, nullptr, &lf.Komb_U, nullptr})) continue;
     // A: buckling perpendicular with bending in the plane; B: the reverse.
     const bool A = lf.Knick_U_s > 0.001 && std::fabs(lf.Druck_MEd_z) > 0.001 && lf.Druck_U_p > lf.Knick_U_s;
     const bool B = lf.Knick_U_p > 0.001 && std::fabs(lf.Druck_MEd_y) > 0.001 && lf.Druck_U_s > lf.Knick_U_p;
@@ -426,14 +428,7 @@ void Mwk100_Schub(Mwk100_Lauf& L) {
     if (std::fabs(last.Vy) < 0.001 && std::fabs(last.Vz) < 0.001) continue;
     ++gezaehlt;
     Nachweis_LF_Mwk100& lf = r->LF[k];
-    if (last.N > -0.001) {
-      if (last.N > 0.001) {
-        r->Status |= kZug_Status;
-        lf.Schub_U_s = lf.Schub_U_p = -1.0;
-      }
-      lf.Schub_NEd = -last.N * f;
-      lf.Schub_MEd_y = last.My * f;
-      lf.Schub_MEd_z = last.Mz * f;
+    if (!Gedrueckt(L, last, {&lf.Schub_NEd, &lf.Schub_MEd_y, &lf.Schub_MEd_z, &lf.Schub_U_s, &lf.Schub_U_p})) {
       lf.Schub_VEd_s = std::fabs(last.Vz) * f;
       lf.Schub_VEd_p = std::fabs(last.Vy) * f;
       continue;

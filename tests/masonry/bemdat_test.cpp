@@ -22,20 +22,7 @@ class Mwk100Treiber : public test::MasonryTest {
     Host(785);
     o = Make_Stab_MwkOps();
     ASSERT_NE(o, nullptr);
-    o->Nw_Druck = o->Nw_Zug = o->Nw_Schub = o->Nw_Knicken = o->Nw_Biegung_Knicken = 0;
-    o->Nw_Exzentrizitaet = o->Nw_Randdehnung = o->Nw_Horizontallast = o->Nw_Kellerwand = 0;
-    o->Nw_Teilflaechenpressung = o->Nw_Mindestauflast = 0;
-    o->Freie_Parameter = 1;
-    o->fk = 5.0; o->E = 5000.0; o->fb = 12.0; o->fbt = 0.4; o->fvk0 = 0.22; o->fxk1 = 0.0; o->fxk2 = 0.0;
-    o->phi_Ende = 0.0;
-    o->Massivdecke = 0;
-    // Independent of the host whose defaults built the options template; both
-    // directions (the defaults of 785 and 851 take one).
-    o->Schnittgroessen_Richtung = 0;
-    o->Nw_Schiefe_Biegung = 1;
-    o->k_A = 1.25;
-    o->c_Schub = -1.0;
-    o->Windscheibe = 0.0;
+    test::Pruef_Optionen(o, 0.22);
     Init0_Mwk100_Result(&ein);
     ein.Optionen = o;
     ein.Dicke = 24.0; ein.Laenge = 2.0; ein.Hoehe = 2.5; ein.Knickhoehe = 2.5;
