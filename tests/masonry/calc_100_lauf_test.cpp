@@ -485,5 +485,94 @@ TEST_F(Mwk100Lauf, SchalterregelnPfeiler) {
                                kMwk_Nw_Randdehnung | kMwk_Nw_Kellerwand);
 }
 
+// Pier 24 × 49 cm (A = 1176 cm², A·f_d·0.1 = 333.2 kN), German annex, h = h_ef
+// = 2.5 m, N = −200 kN, no moments; e_init = 0.005556.
+//   perpendicular: e_m = 0.05·0.24 = 0.012, Φ0 = 0.9, Φm = 1.14·0.9 − 0.024·10.4167
+//     = 0.776, U = 200/258.563 = 0.773505
+//   in the plane: λ_z = 2.5/0.49 = 5.10204, e_m = 0.05·0.49 = 0.0245, Φ0 = 0.9;
+//     Annex G with E = 700·f_k: λ̄ = 5.10204·√(1/700) = 0.192839,
+//     u = 0.129839/(0.73 − 1.17·0.05) = 0.193357, Φm = 0.9·e^(−0.018694) = 0.883332,
+//     U = 200/294.326 = 0.679518
+//   both directions: Φ = 0.776·0.883332 = 0.685466, U = 0.875667
+TEST_F(Mwk100Lauf, KnickenPfeilerAnhang) {
+  EC6(1);
+  o->Nw_Knicken = 1;
+  d->Pfeiler = 1;
+  d->Laenge = 0.49;
+  Last(-200.0, 0.0);
+  ASSERT_EQ(Lauf(), 0);
+  EXPECT_NEAR(LF().Knick_Phi_m_s, 0.776, 1e-9);
+  EXPECT_NEAR(LF().Knick_U_s, 0.773505, 1e-6);
+  EXPECT_NEAR(LF().Knick_em_p, 0.0245, 1e-12);
+  EXPECT_NEAR(LF().Knick_Phi_m_p, 0.883332, 1e-6);
+  EXPECT_NEAR(LF().Knick_U_p, 0.679518, 1e-6);
+  EXPECT_NEAR(LF().Knick_Phi_m_2R, 0.685466, 1e-6);
+  EXPECT_NEAR(LF().Knick_U_2R, 0.875667, 1e-6);
+  EXPECT_EQ(R().Status & kMwk_Versagen, 0u);
+}
+
+// Plate shear under DIN, N = −100 kN/m, V_z = 10 kN/m, e_s = 0: d_c = 0.24,
+// A_c = 0.24·2.0 = 0.48 m², σ = 0.2/0.48 = 0.416667; f_vk = 0.6·0.416667 + 0.2
+// = 0.45, f_vd = 0.3; c = 1.5 (c_Schub not given); V_Rd = 0.24·0.3·2.0/1.5·1000
+// = 96 kN; V_Ed = 20 kN, U = 0.208333. Shear only perpendicular leaves U_p 0.
+TEST_F(Mwk100Lauf, PlattenschubDIN) {
+  o->Nw_Schub = 1;
+  Last(-100.0, 0.0, 0.0, 0.0, 10.0);
+  ASSERT_EQ(Lauf(), 0);
+  EXPECT_NEAR(LF().Schub_Ac_s, 0.48, 1e-12);
+  EXPECT_NEAR(LF().Schub_fvd_s, 0.3, 1e-12);
+  EXPECT_NEAR(LF().Schub_VRd_s, 96.0, 1e-9);
+  EXPECT_NEAR(LF().Schub_U_s, 0.208333, 1e-6);
+  EXPECT_EQ(LF().Schub_U_p, 0.0);
+}
+
+// Set-up: a three-sided wall longer than 15·d becomes two-sided with the
+// length 15·d (0x800); the height limit of the general rules reads the
+// switches after the set-up's rules (eccentricity limit and edge strain are
+// off there), so it never cuts the height; a pier held on three sides is
+// marked 0x800.
+TEST_F(Mwk100Lauf, SetupRandabstandUndHoehe) {
+  o->Nw_Druck = 1;
+  Last(-100.0, 0.0);
+  d->Halterung = 2;
+  d->Laenge = 5.0;
+  ASSERT_EQ(Lauf(), 0);
+  EXPECT_EQ(R().Halterung, 1);
+  EXPECT_NEAR(R().Laenge, 3.6, 1e-12);
+  EXPECT_EQ(R().Status & kMwk_Halterung_reduziert, kMwk_Halterung_reduziert);
+  EC6(0);
+  o->Nw_Exzentrizitaet = 1;
+  d->Halterung = 1;
+  d->Hoehe = 40.0 * 0.24;
+  ASSERT_EQ(Lauf(), 0);
+  EXPECT_NEAR(R().Hoehe, 9.6, 1e-12);
+  EXPECT_EQ(R().Status & kMwk_Hoehe_begrenzt, 0u);
+  d->Hoehe = 2.5;
+  d->Pfeiler = 1;
+  d->Laenge = 0.49;
+  d->Halterung = 2;
+  ASSERT_EQ(Lauf(), 0);
+  EXPECT_EQ(R().Halterung, 1);
+  EXPECT_EQ(R().Status & kMwk_Halterung_reduziert, kMwk_Halterung_reduziert);
+}
+
+// Automatic buckling length (DIN, slab bearing): the head eccentricity is
+// the largest |My/N| of the cases not at the foot or mid-height: 0.5/100 =
+// 0.005 < d/6 → β 0.75, h_ef = 1.875; with `Auflager_zentrieren` the slab
+// bearing is cleared, h_ef = 2.5.
+TEST_F(Mwk100Lauf, KnicklaengeAutomatisch) {
+  o->Nw_Druck = 1;
+  o->Knickwert = 0.0;
+  o->Massivdecke = 1;
+  Last(-100.0, 0.5);
+  Last(-100.0, 30.0, 0.0, 0.0, 0.0, 2);  // at the foot: not counted
+  ASSERT_EQ(Lauf(), 0);
+  EXPECT_NEAR(R().hk, 1.875, 1e-12);
+  EXPECT_EQ(R().Status & kMwk_Knicklaenge_berechnet, kMwk_Knicklaenge_berechnet);
+  o->Auflager_zentrieren = 1;
+  ASSERT_EQ(Lauf(), 0);
+  EXPECT_NEAR(R().hk, 2.5, 1e-12);
+}
+
 }  // namespace
 }  // namespace kuvo
