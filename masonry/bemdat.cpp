@@ -132,6 +132,15 @@ int Calc_Mwk100_Nachweis(int art, int situation, const Mwk100_Result* ein, int n
   o->Nw_Druck = o->Nw_Knicken = o->Nw_Schub = o->Nw_Kellerwand = o->Nw_Exzentrizitaet = 0;
 
   Treiber T{d, o, w, erg, app == 851};
+  // The application reads the results of one direction (851 in the plane,
+  // 785 perpendicular to it); a direction switch of the options that leaves
+  // that direction out would report a proof that never ran as U = 0. Such a
+  // run computes both directions.
+  if (T.app851 ? o->Schnittgroessen_Richtung == 1 : o->Schnittgroessen_Richtung == 2)
+    o->Schnittgroessen_Richtung = 0;
+  // With in-plane forces only there is no buckling perpendicular to the
+  // plane (the set-up switches it off); compression takes its place.
+  const bool knicken = w->Nw_Knicken && o->Schnittgroessen_Richtung != 2;
 
   // First run: geometry and the proofs that need no load case.
   if (Calc_Mwk100(d) != 0) {
@@ -193,10 +202,10 @@ int Calc_Mwk100_Nachweis(int art, int situation, const Mwk100_Result* ein, int n
     }
 
     // Compression, buckling and the combined proof.
-    if ((std::fabs(N) > kNull && w->Nw_Druck) || (w->Nw_Knicken && schlank > kNull)) {
+    if ((std::fabs(N) > kNull && w->Nw_Druck) || (knicken && schlank > kNull)) {
       T.Lastfall(N, M, 0.0);
       double U, e, Phi, NRd;
-      if (w->Nw_Knicken && schlank > kNull) {
+      if (knicken && schlank > kNull) {
         erg->Bits |= kMwkE_Knicken;
         if (w->Nw_Druck && w->Nw_Biegung_Knicken) {
           o->Nw_Druck = o->Nw_Biegung_Knicken = 1;

@@ -147,6 +147,32 @@ TEST_F(Mwk100Treiber, Anwendung851PfeilerInDerEbene) {
   EXPECT_NEAR(erg.NRd, -612.0, 1e-9);
 }
 
+// The options' direction switch must not hide the direction the application
+// reads: 851 with "perpendicular only" (the default of its options) still
+// gets the in-plane compression (U = 0.326797 as above, never 0); with "in
+// the plane only" buckling cannot run, compression in the plane takes its
+// place.
+TEST_F(Mwk100Treiber, RichtungDerAnwendung) {
+  Host(851);
+  o->Nw_Druck = 1;
+  ein.Pfeiler = 1;
+  ein.Laenge = 1.0;
+  o->Schnittgroessen_Richtung = 1;
+  ASSERT_EQ(Nachweis(31, {Fall(-200.0, 0.0, 10.0)}), 0);
+  EXPECT_NEAR(erg.U_Druck, 0.326797, 1e-6);
+  o->Schnittgroessen_Richtung = 2;
+  o->Nw_Knicken = 1;
+  ASSERT_EQ(Nachweis(31, {Fall(-200.0, 0.0, 10.0)}), 0);
+  EXPECT_NEAR(erg.U_Druck, 0.326797, 1e-6);
+  EXPECT_EQ(erg.Bits & 0x1010u, 0x10u);
+  // 785 with "in the plane only" computes the perpendicular direction.
+  Host(785);
+  o->Nw_Knicken = 0;
+  ASSERT_EQ(Nachweis(31, {Fall(-200.0, 0.0, 0.0)}), 0);
+  EXPECT_NEAR(erg.Phi, 0.9, 1e-12);
+  EXPECT_GT(erg.U_Druck, 0.0);
+}
+
 // Basement wall under DIN, d 30, l 4, h 2.5, h_e 2.0, γ_e 19, N −40 kN/m:
 //   with soil: N_lim = 19·2.5·2.0²/(20·0.3)·4 = 126.667 kN
 //   without soil (second run): table 30 kN/m · 4 = 120 kN
