@@ -111,7 +111,10 @@ int Calc_Mwk100_Nachweis(int art, int situation, const Mwk100_Result* ein, int n
   // The check record.
   Data_Mwk100* d = Get_Data_Mwk100();
   Init_Data_Mwk100(d);
-  if (d->Optionen == nullptr) return 1;
+  if (d->Optionen == nullptr) {
+    Init0_Mwk100_Ergebnis(erg);
+    return 1;
+  }
   d->Halterung = ein->freistehend == 0 ? 1 : 0;
   d->Pfeiler = ein->Pfeiler;
   d->Hoehe = ein->Hoehe;
@@ -145,6 +148,7 @@ int Calc_Mwk100_Nachweis(int art, int situation, const Mwk100_Result* ein, int n
   // First run: geometry and the proofs that need no load case.
   if (Calc_Mwk100(d) != 0) {
     Free_Data_Mwk100(d);
+    Init0_Mwk100_Ergebnis(erg);
     return 1;
   }
   const Result_Mwk100& R = d->Ergebnis;

@@ -56,7 +56,9 @@ TEST_F(Mwk100Treiber, AnwendungUndArt) {
   EXPECT_EQ(erg.Bits, 0u);
   // Unusable geometry: nothing computed.
   ein.Dicke = 0.0;
+  o->Nw_Druck = 0;  // with no proof on, bit 0x800 would be set before the runs
   EXPECT_EQ(Nachweis(31, {Fall(-100.0, 0.0, 0.0)}), 1);
+  EXPECT_EQ(erg.Bits, 0u);
   ein.Optionen = nullptr;
   EXPECT_EQ(Nachweis(31, {Fall(-100.0, 0.0, 0.0)}), 1);
 }
@@ -171,6 +173,17 @@ TEST_F(Mwk100Treiber, RichtungDerAnwendung) {
   ASSERT_EQ(Nachweis(31, {Fall(-200.0, 0.0, 0.0)}), 0);
   EXPECT_NEAR(erg.Phi, 0.9, 1e-12);
   EXPECT_GT(erg.U_Druck, 0.0);
+}
+
+// Kinds 32 and 42 skip a case when N and M are 0 (shear alone is not enough)
+// and set 0x800 when the basement or the eccentricity switch is off; kind 31
+// keeps the case and runs the shear proof.
+TEST_F(Mwk100Treiber, ArtenMitUeberspringregel) {
+  o->Nw_Schub = 1;
+  ASSERT_EQ(Nachweis(31, {Fall(0.0, 5.0, 0.0)}), 0);
+  EXPECT_EQ(erg.Bits & 0x840u, 0x40u);
+  ASSERT_EQ(Nachweis(32, {Fall(0.0, 5.0, 0.0)}), 0);
+  EXPECT_EQ(erg.Bits & 0x840u, 0x800u);
 }
 
 // Basement wall under DIN, d 30, l 4, h 2.5, h_e 2.0, γ_e 19, N −40 kN/m:
