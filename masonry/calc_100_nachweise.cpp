@@ -274,6 +274,30 @@ double c_Platte(const Mwk100_Lauf& L) {
   return c < 0.001 ? 1.5 : c;
 }
 
+// Calculated thickness β (plate shear) or length α (pier in its plane) from
+// the compressed value x: `Windscheibe`·x when given; on the German path at
+// the foot (or without position) 1.25·x, at most the full value.
+double Rechenwert(const Mwk100_Lauf& L, const Last_Mwk100& last, double x, double voll) {
+  if (Allgemein(L)) return x;
+  if (L.o->Windscheibe >= 0.001) return L.o->Windscheibe * x;
+  if (NA(L) && (last.Art == 0 || last.Art == 2)) return std::min(1.25 * x, voll);
+  return x;
+}
+
+// σ_Dd, f_vd and V_Rd of one direction with the verdict into its fields.
+struct Schubwerte {
+  double sigma, fvd, VRd;
+};
+struct Schubfelder {
+  double *sigma, *fvd, *VRd, *U;
+};
+void Schub_Ergebnis(Mwk100_Lauf& L, double VEd, const Schubwerte& w, const Schubfelder& f) {
+  *f.sigma = w.sigma;
+  *f.fvd = w.fvd;
+  *f.VRd = w.VRd;
+  *f.U = Mwk_Urteil(VEd, w.VRd, &L.r->Status);
+}
+
 // σ_Dd = N_Ed·0.001/A_c [N/mm²], 0 without compression.
 double sigma_Dd(double NEd, double Ac) { return NEd > 0.001 ? NEd * 0.001 / Ac : 0.0; }
 
@@ -300,11 +324,7 @@ void Plattenschub(Mwk100_Lauf& L, const Last_Mwk100& last, Nachweis_LF_Mwk100& l
       return;
     }
   }
-  double beta = dc;
-  if (!Allgemein(L)) {
-    if (L.o->Windscheibe >= 0.001) beta = L.o->Windscheibe * dc;
-    else if (NA(L) && (last.Art == 0 || last.Art == 2)) beta = std::min(1.25 * dc, dw);
-  }
+  const double beta = Rechenwert(L, last, dc, dw);
   lf.Schub_Rechenwert_s = beta;
   lf.Schub_Ac_s = dc * l;
   const double sigma = sigma_Dd(lf.Schub_NEd, lf.Schub_Ac_s);
@@ -316,10 +336,7 @@ void Plattenschub(Mwk100_Lauf& L, const Last_Mwk100& last, Nachweis_LF_Mwk100& l
     case Mwk_Pfad::DIN: VRd = beta * fvd * lw / c * 1000.0; break;
     default: VRd = dc * fvd * lw * 1000.0; break;
   }
-  lf.Schub_sigma_Dd_s = sigma;
-  lf.Schub_fvd_s = fvd;
-  lf.Schub_VRd_s = VRd;
-  lf.Schub_U_s = Mwk_Urteil(lf.Schub_VEd_s, VRd, &r->Status);
+  Schub_Ergebnis(L, lf.Schub_VEd_s, {sigma, fvd, VRd}, {&lf.Schub_sigma_Dd_s, &lf.Schub_fvd_s, &lf.Schub_VRd_s, &lf.Schub_U_s});
 }
 
 void Pfeilerschub(Mwk100_Lauf& L, const Last_Mwk100& last, Nachweis_LF_Mwk100& lf, double lc, double fvk0) {
@@ -330,20 +347,13 @@ void Pfeilerschub(Mwk100_Lauf& L, const Last_Mwk100& last, Nachweis_LF_Mwk100& l
     r->Status |= kNull_Status;
     return;
   }
-  double alpha = lc;
-  if (!Allgemein(L)) {
-    if (L.o->Windscheibe >= 0.001) alpha = L.o->Windscheibe * lc;
-    else if (NA(L) && (last.Art == 0 || last.Art == 2)) alpha = std::min(1.25 * lc, lw);
-  }
+  const double alpha = Rechenwert(L, last, lc, lw);
   lf.Schub_Rechenwert_p = alpha;
   lf.Schub_Ac_p = lc * dw;
   const double sigma = sigma_Dd(lf.Schub_NEd, lf.Schub_Ac_p);
   const double fvd = fvd_aus(L, fvk_Reibung(L, sigma, fvk0));
   const double VRd = Allgemein(L) ? lc * fvd * dw * 1000.0 : alpha * fvd * dw / c_Platte(L) * 1000.0;
-  lf.Schub_sigma_Dd_p = sigma;
-  lf.Schub_fvd_p = fvd;
-  lf.Schub_VRd_p = VRd;
-  lf.Schub_U_p = Mwk_Urteil(lf.Schub_VEd_p, VRd, &r->Status);
+  Schub_Ergebnis(L, lf.Schub_VEd_p, {sigma, fvd, VRd}, {&lf.Schub_sigma_Dd_p, &lf.Schub_fvd_p, &lf.Schub_VRd_p, &lf.Schub_U_p});
 }
 
 // A further check of the German path replaces the stored in-plane result
@@ -392,10 +402,7 @@ void Wandschub(Mwk100_Lauf& L, const Last_Mwk100& last, Nachweis_LF_Mwk100& lf, 
     if (o->Steinsorte == Mwk_Porenbetonstein && !offen) fvk2 *= 1.2;
     const double fvd = fvd_aus(L, std::min(fvk1, fvk2));
     const double VRd = Allgemein(L) ? lc * fvd * dw * 1000.0 : alpha * fvd * dw / c * 1000.0;
-    lf.Schub_sigma_Dd_p = sigma;
-    lf.Schub_fvd_p = fvd;
-    lf.Schub_VRd_p = VRd;
-    lf.Schub_U_p = Mwk_Urteil(lf.Schub_VEd_p, VRd, &r->Status);
+    Schub_Ergebnis(L, lf.Schub_VEd_p, {sigma, fvd, VRd}, {&lf.Schub_sigma_Dd_p, &lf.Schub_fvd_p, &lf.Schub_VRd_p, &lf.Schub_U_p});
   }
   if (!NA(L)) return;
 
