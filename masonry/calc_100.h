@@ -167,6 +167,25 @@ void Init_Data_Mwk100(Data_Mwk100* data);
 void Free_Data_Mwk100(Data_Mwk100* data);
 void Init_Result_Mwk100(Result_Mwk100* result);
 
+// ---- Proof engine ------------------------------------------------------------
+
+// One run of the proof engine on the record: set-up, then every proof that is
+// switched on, in a fixed order; the results in `Ergebnis`. Answers 0 when
+// the run ended normally (also when no proof was on), 1 when the geometry,
+// the options or the material are unusable. With `EC6` 1 the run uses the
+// annex block of the masonry library (Set_Mwk_NAD), or the EC 6 block of the
+// active national annex when the library has none.
+int Calc_Mwk100(Data_Mwk100* data);
+// 1 when thickness, length or height is below 0.001 or the options are
+// missing; else γ_M and ζ of the options follow the design situation, 0.
+int Check_Data_Mwk100(Data_Mwk100* data);
+// Buckling length h_ef [m] of a wall or pier (EN 1996-1-1 5.5.1.2 with the
+// German annex, DIN 1053-100 9.7): support 0 free-standing .. 3 four-sided,
+// d_w, h_w, l_w in m, r = N_od/N_ud, e_d the head eccentricity [m]; `ec6` 1
+// for EN 1996-1-1 (annex block as in Calc_Mwk100), else DIN 1053-100.
+double Calc_Mwk_Knicklaenge(int halterung, double d_w, double h_w, double l_w, double r, double e_d,
+                            const Stab_MwkOps* options, int ec6);
+
 // Appends a load case to one of the three lists; answers its index, or -1
 // when the list already holds 100 cases (the count never exceeds 100).
 int Add_Last_Mwk100(Data_Mwk100* data, int list, const Last_Mwk100& last);
