@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/mem.h"
+#include "common/qdl_block.h"
 #include "steel/sonder_outline.h"
 #include "thinwalled/dwqb.h"
 #include "thinwalled/dwqb_analysis.h"
@@ -146,22 +147,22 @@ void Draw_Sonderquerschnitt(FILE* stream, Sonderquerschnitt* section, double x0,
   const double scale = std::min((x1 - x0) / width, (y1 - y0) / height);
   auto X = [&](double y) { return (section->y_max - y) * scale + x0; };
   auto Y = [&](double z) { return (section->z_max - z) * scale + y0; };
-  std::fprintf(stream, "  4 %d\n", 2);
-  std::fprintf(stream, " 20 %d\n", 0);
+  qdl::Write_Data(stream, "  4 %d\n", 2);
+  qdl::Write_Data(stream, " 20 %d\n", 0);
   for (int j = 0; j < section->line_count; ++j) {
     const Sonderquerschnitt_Linie* l = section->lines[j];
     const int n = l->polygon_count;
     if (n <= 1) continue;
-    std::fprintf(stream, " 61\n");
-    std::fprintf(stream, " 50 %d %d %d\n", 79, 133, 162);
-    std::fprintf(stream, " 59\n");
-    std::fprintf(stream, " 20 33\n");
-    std::fprintf(stream, " 60\n");
-    std::fprintf(stream, " 18 %d\n", n);
-    for (int i = 0; i < n; ++i) std::fprintf(stream, " %f %f\n", X(l->polygon_y[i]), Y(l->polygon_z[i]));
-    std::fprintf(stream, " 61\n");
-    std::fprintf(stream, " 50 %d %d %d\n", 0, 0, 0);
-    std::fprintf(stream, " 60\n");
+    qdl::Write_Data(stream, " 61\n");
+    qdl::Write_Data(stream, " 50 %d %d %d\n", 79, 133, 162);
+    qdl::Write_Data(stream, " 59\n");
+    qdl::Write_Data(stream, " 20 33\n");
+    qdl::Write_Data(stream, " 60\n");
+    qdl::Write_Data(stream, " 18 %d\n", n);
+    for (int i = 0; i < n; ++i) qdl::Write_Data(stream, " %f %f\n", X(l->polygon_y[i]), Y(l->polygon_z[i]));
+    qdl::Write_Data(stream, " 61\n");
+    qdl::Write_Data(stream, " 50 %d %d %d\n", 0, 0, 0);
+    qdl::Write_Data(stream, " 60\n");
     // The seams where lines are joined are not drawn.
     auto at_joint = [&](double y, double z) {
       for (const int k : {l->start, l->end}) {
@@ -173,8 +174,8 @@ void Draw_Sonderquerschnitt(FILE* stream, Sonderquerschnitt* section, double x0,
     for (int i = 0; i < n; ++i) {
       const int k = (i + 1) % n;
       if (at_joint(l->polygon_y[i], l->polygon_z[i]) || at_joint(l->polygon_y[k], l->polygon_z[k])) continue;
-      std::fprintf(stream, "1 %f %f", X(l->polygon_y[i]), Y(l->polygon_z[i]));
-      std::fprintf(stream, " %f %f\n", X(l->polygon_y[k]), Y(l->polygon_z[k]));
+      qdl::Write_Data(stream, "1 %f %f", X(l->polygon_y[i]), Y(l->polygon_z[i]));
+      qdl::Write_Data(stream, " %f %f\n", X(l->polygon_y[k]), Y(l->polygon_z[k]));
     }
   }
 }
