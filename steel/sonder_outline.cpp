@@ -21,23 +21,13 @@ bool Counts(const DWQB_Outline_Segment& seg) { return (seg.flags & kSeg_Computed
 // use by their index, line j as number j. Answers the analysis's result.
 int Load_Into_Analysis(const Sonderquerschnitt* section) {
   Free_DWQB_Model();
-  const double rad = 4.0 * std::atan(1.0) / 180.0;
   for (int i = 0; i < section->node_count; ++i) {
     const Sonderquerschnitt_Knoten* n = section->nodes[i];
     if (n->uses != 0) Add_DWQB_Node(i, n->y, n->z);
   }
   for (int j = 0; j < section->line_count; ++j) {
     const Sonderquerschnitt_Linie* l = section->lines[j];
-    DWQB_Line_Data data{};
-    data.t_start = l->t_start;
-    data.t_end = l->t_end;
-    data.rise = l->arc;
-    data.rot_start = l->rot_start * rad;
-    data.rot_end = l->rot_end * rad;
-    data.r_start_left = l->r_start_left;
-    data.r_start_right = l->r_start_right;
-    data.r_end_left = l->r_end_left;
-    data.r_end_right = l->r_end_right;
+    const DWQB_Line_Data data = Get_Sonderquerschnitt_Line_Data(l);
     Add_DWQB_Line(j, 0, l->start, l->end, &data);
   }
   return Calc_DWQB_Sonderquerschnitt();
