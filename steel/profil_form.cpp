@@ -274,19 +274,9 @@ int Build_Profil_Vorlage(const Sonderquerschnitt* model, const Profil_Vorlage* t
     out->node_z[i] = static_cast<float>(node->z + dz);
     Add_DWQB_Node(i + 1, out->node_y[i], out->node_z[i]);
   }
-  const double rad = 4.0 * std::atan(1.0) / 180.0;
   for (int j = 0; j < table->line_count; ++j) {
     const Sonderquerschnitt_Linie* line = model->lines[table->line_map[j]];
-    DWQB_Line_Data data{};
-    data.t_start = line->t_start;
-    data.t_end = line->t_end;
-    data.rise = line->arc;
-    data.rot_start = line->rot_start * rad;
-    data.rot_end = line->rot_end * rad;
-    data.r_start_left = line->r_start_left;
-    data.r_start_right = line->r_start_right;
-    data.r_end_left = line->r_end_left;
-    data.r_end_right = line->r_end_right;
+    DWQB_Line_Data data = Get_Sonderquerschnitt_Line_Data(line);
     int start = position[line->start], end = position[line->end];
     if (table->reversed[j]) {
       std::swap(start, end);

@@ -71,6 +71,21 @@ void Free_Sonderquerschnitt(Sonderquerschnitt* section) {
   Mem_Free("sonder", __LINE__, "Free_Sonderquerschnitt", section);
 }
 
+DWQB_Line_Data Get_Sonderquerschnitt_Line_Data(const Sonderquerschnitt_Linie* line) {
+  const double rad = 4.0 * std::atan(1.0) / 180.0;
+  DWQB_Line_Data data{};
+  data.t_start = line->t_start;
+  data.t_end = line->t_end;
+  data.rise = line->arc;
+  data.rot_start = line->rot_start * rad;
+  data.rot_end = line->rot_end * rad;
+  data.r_start_left = line->r_start_left;
+  data.r_start_right = line->r_start_right;
+  data.r_end_left = line->r_end_left;
+  data.r_end_right = line->r_end_right;
+  return data;
+}
+
 Flange_Slope Calc_Flange_Slope(double L, double t, double e, double slope_percent) {
   Flange_Slope f{t, t, t / 2, t / 2, 0.0};
   if (slope_percent <= 0.0) return f;

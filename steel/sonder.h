@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+#include "thinwalled/dwqb.h"
+
 namespace kuvo {
 
 struct NewProfilData;
@@ -43,6 +45,8 @@ int Set_Sonderquerschnitt_Linie(Sonderquerschnitt* section, int j, int start, in
                                 double t_end, double rot_start, double rot_end, double r_start_left,
                                 double r_end_left, double r_start_right, double r_end_right);
 void Free_Sonderquerschnitt(Sonderquerschnitt* section);
+// The line data of the thin-walled analysis (rotations in radians).
+DWQB_Line_Data Get_Sonderquerschnitt_Line_Data(const Sonderquerschnitt_Linie* line);
 
 // Builders per type letter D, E, F, K, L, R, T, U, Z; null for other letters.
 Sonderquerschnitt* Create_Profil_Sonderquerschnitt(const NewProfilData* record);

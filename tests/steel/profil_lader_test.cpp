@@ -490,3 +490,43 @@ TEST_F(Profil_Lader, TemplateBuilderWithTheCatalogue) {
 
 }  // namespace
 }  // namespace kuvo::test
+
+namespace kuvo::test {
+namespace {
+
+// Template of an angle: line 2 of the table is the catalogue line 1 walked
+// backwards: its ends, thicknesses and corner radii exchange.
+TEST_F(Profil_Form, TemplateReversesMarkedLines) {
+  NewProfilData r{};
+  r.type_letter = 'L';
+  r.series = 60;
+  r.values[0] = 10.0f;
+  r.values[1] = 8.0f;
+  r.values[2] = 1.0f;
+  r.values[26] = 1.2f;
+  r.values[27] = 0.6f;
+  r.values[28] = 0.3f;
+  Sonderquerschnitt* s = Create_Profil_Sonderquerschnitt(&r);
+  Init_DWQB_Querschnitt();
+  Profil_Linienmodell m{};
+  ASSERT_EQ(Build_Profil_Vorlage(s, Get_Profil_Vorlage('L'), -8.0, -10.0, &m), 1);
+  EXPECT_EQ(m.part_points_laid_out, 0);
+  EXPECT_EQ(m.line_start[1], 2);  // catalogue N1 -> N2 becomes N2 -> N1
+  EXPECT_EQ(m.line_end[1], 1);
+  EXPECT_FLOAT_EQ(m.node_y[0], static_cast<float>(8.0 - 0.5 - 8.0));
+  const DWQB_Line* line = Find_DWQB_Line(2);
+  ASSERT_NE(line, nullptr);
+  // catalogue N1 -> N2: start/left r 1.2, end/left r2 0.6, start/right r3 0.3,
+  // end/right r2 0.6; walked back: start/left = end/right, end/left = start/right, ...
+  EXPECT_FLOAT_EQ(static_cast<float>(line->r_start_left), 0.6f);
+  EXPECT_FLOAT_EQ(static_cast<float>(line->r_end_left), 0.3f);
+  EXPECT_FLOAT_EQ(static_cast<float>(line->r_start_right), 0.6f);
+  EXPECT_FLOAT_EQ(static_cast<float>(line->r_end_right), 1.2f);
+  // a table of other counts falls back
+  EXPECT_EQ(Build_Profil_Vorlage(s, Get_Profil_Vorlage('D'), 0, 0, &m), 0);
+  EXPECT_EQ(Get_Profil_Vorlage('K'), nullptr);
+  Free_Sonderquerschnitt(s);
+}
+
+}  // namespace
+}  // namespace kuvo::test

@@ -1,0 +1,112 @@
+// The profile manager link with a stand-in manager (a script that notes its
+// arguments and writes the answer file).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "host/env.h"
+#include "host/velkwin.h"
+#include "profil_fixture.h"
+#include "steel/profilmanager.h"
+
+namespace kuvo::test {
+namespace {
+
+class Profilmanager_Test : public Profil_Test {
+ protected:
+  void SetUp() override {
+    Profil_Test::SetUp();
+    temp_ = exec_ / "temp";
+    std::filesystem::create_directories(temp_);
+    setenv("JZT_TEMP", temp_.c_str(), 1);
+    unsetenv("STANDIN_ANSWER");
+    Set_Profilmanager_Default(nullptr);
+  }
+  void TearDown() override {
+    unsetenv("JZT_TEMP");
+    unsetenv("STANDIN_ANSWER");
+    Set_Profilmanager_Default(nullptr);
+    Profil_Test::TearDown();
+  }
+  void Put_Tool(const char* file) {
+    const auto target = exec_ / file;
+    std::filesystem::copy_file(KUVO_SOURCE_DIR "/tests/steel/standin/profilmanager.sh", target,
+                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::permissions(target, std::filesystem::perms::owner_all);
+    Reset_Profilmanager_Installed();
+  }
+  std::string Arguments() {
+    std::ifstream in(temp_ / "standin_args.txt");
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  std::filesystem::path temp_;
+};
+
+TEST_F(Profilmanager_Test, InstalledManagerGetsTheDefaultAndAnswersTrimmed) {
+  Put_Tool("Dorvank.exe");
+  ASSERT_EQ(Is_Profilmanager_Installed(), 1);
+  Set_Profilmanager_Default("HE 200 A");
+  EXPECT_STREQ(Get_Profilmanager_Default(), "HE~200~A");
+  setenv("STANDIN_ANSWER", "   HEB 300  ", 1);
+  const char* answer = Run_Profilmanager(1);
+  ASSERT_NE(answer, nullptr);
+  EXPECT_STREQ(answer, "HEB 300");
+  EXPECT_EQ(Arguments(), "TRANSFER\nDEFAULT=HE~200~A\n");
+  EXPECT_FALSE(std::filesystem::exists(temp_ / "PROFIL"));  // the answer file is deleted
+}
+
+TEST_F(Profilmanager_Test, OlderProgramGetsTransferOnly) {
+  Put_Tool("PROFILE");
+  ASSERT_EQ(Is_Profilmanager_Installed(), 0);
+  Set_Profilmanager_Default("HE 200 A");
+  setenv("STANDIN_ANSWER", "IPE300", 1);
+  const char* answer = Run_Profilmanager(1);
+  ASSERT_NE(answer, nullptr);
+  EXPECT_STREQ(answer, "IPE300");
+  EXPECT_EQ(Arguments(), "TRANSFER\n");
+}
+
+TEST_F(Profilmanager_Test, StaleAnswerIsNotTaken) {
+  Put_Tool("Dorvank.exe");
+  std::ofstream(temp_ / "PROFIL") << "OLD\n";
+  EXPECT_EQ(Run_Profilmanager(1), nullptr);  // the tool answered nothing
+}
+
+TEST_F(Profilmanager_Test, EmptyAnswerAndMissingFolders) {
+  Put_Tool("Dorvank.exe");
+  setenv("STANDIN_ANSWER", " ", 1);
+  const char* answer = Run_Profilmanager(1);
+  ASSERT_NE(answer, nullptr);
+  EXPECT_STREQ(answer, "");
+  unsetenv("JZT_TEMP");
+  EXPECT_EQ(Run_Profilmanager(1), nullptr);
+  unsetenv("JZT_EXEC");
+  EXPECT_EQ(Run_Profilmanager(1), nullptr);
+}
+
+// The installed answer is found once: a manager installed later has no
+// effect until the answer is found anew.
+TEST_F(Profilmanager_Test, InstalledAnswerKept) {
+  EXPECT_EQ(Is_Profilmanager_Installed(), 0);
+  std::ofstream(exec_ / "Dorvank.exe") << "";
+  EXPECT_EQ(Is_Profilmanager_Installed(), 0);
+  Reset_Profilmanager_Installed();
+  EXPECT_EQ(Is_Profilmanager_Installed(), 1);
+}
+
+TEST_F(Profilmanager_Test, ModeZeroStartsTheOlderProgramWithoutWaiting) {
+  Put_Tool("PROFILE");
+  EXPECT_EQ(Run_Profilmanager(0), nullptr);
+  // the tool runs on its own, started without arguments
+  for (int i = 0; i < 100 && Arguments().empty(); ++i) JZTSleep_(20);
+  EXPECT_EQ(Arguments(), "\n");
+}
+
+}  // namespace
+}  // namespace kuvo::test
