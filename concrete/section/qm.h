@@ -226,6 +226,10 @@ int Calc_Qm_Dehnungszustand(const Qm* q, const double* AsZ, const double* zAsZ, 
 // difference). Answers 1 when the residual test stopped it.
 int Solve_Qm_Dehnungszustand(double N, double M, double x0, double x1, int maxfev, double tol, double faktor,
                              double* x0_out, double* x1_out, int* evaluations, double* residual, int* code);
+// Residual of the Powell solve (finite-difference driver callback): the
+// resultants at εa = x0 - x1, εb = x0 + x1 minus the targets; stops the
+// driver (flag -1) when the squared norm meets the tolerance.
+void Qm_Dehnung_Residuum(std::int32_t* n, double* x, double* fvec, std::int32_t* iflag);
 int Search_Qm_Dehnungszustand(const Qm* q, const double* AsZ, const double* zAsZ, int nZ, double N, double M,
                               int Bewehrungsart, double* epsA, double* epsB);
 // Residual calls with flag 1 of the last Calc_Qm_Dehnungszustand (Powell and search).
@@ -239,8 +243,14 @@ int Calc_Qm_Grenzzustand(const Qm* q, const double* AsZ, const double* zAsZ, int
 // with a factor above 1e-5.
 int Calc_Qm_Grenzzustand_Einzelkraft(const Qm* q, const double* AsZ, const double* zAsZ, int nZ, double N,
                                      double M, int Bewehrungsart, double* lambda, double* epsA, double* epsB);
-// Resultant evaluations of the last limit-state call.
-int Get_Qm_Grenz_Auswertungen();
+// Record of the last limit-state call: resultant evaluations, passes of the
+// angle search and the last walk step tried.
+struct Qm_Grenz_Protokoll {
+  int auswertungen = 0;
+  int durchgaenge = 0;
+  double schritt = 0.0;
+};
+const Qm_Grenz_Protokoll& Get_Qm_Grenz_Protokoll();
 
 // ---------------------------------------------------------------------------
 // Reinforcement design

@@ -20,7 +20,7 @@ double Qm_Stahlgrenze(const Qm* q, int Bewehrungsart, bool kleiner) {
 
 namespace {
 
-int g_evaluations = 0;
+Qm_Grenz_Protokoll g_protokoll;
 
 double Summe_Flaeche(const double* AsZ, int nZ) {
   double s = 0.0;
@@ -180,16 +180,16 @@ Pass_Result Run_Pass(const Limit_Call& c, int side, double sigma, double* lambda
 
 }  // namespace
 
-int Get_Qm_Grenz_Auswertungen() { return g_evaluations; }
+const Qm_Grenz_Protokoll& Get_Qm_Grenz_Protokoll() { return g_protokoll; }
 
 int Calc_Qm_Grenzzustand(const Qm* q, const double* AsZ, const double* zAsZ, int nZ, double N, double M,
                          int Bewehrungsart, double* lambda, double* epsA, double* epsB) {
   const int start = Qm_Zaehlung().resultanten;
+  g_protokoll = Qm_Grenz_Protokoll{};
   *lambda = *epsA = *epsB = 0.0;
   if (!Qm_Staebe_Zulaessig(q, nZ)) return kQm_Zu_Viele_Staebe;
   if (N > -1e-5 && N < 1e-5 && M > -1e-5 && M < 1e-5) {
     *lambda = kQm_Unendlich;
-    g_evaluations = 0;
     return 0;
   }
   const bool area = Summe_Flaeche(AsZ, nZ) != 0.0;
@@ -197,7 +197,7 @@ int Calc_Qm_Grenzzustand(const Qm* q, const double* AsZ, const double* zAsZ, int
   const double minStep = area ? 1e-6 : 1e-7;
   if ((N > -1e-5 && N < 1e-5) || (M > -1e-5 && M < 1e-5)) {
     const int r = Calc_Qm_Grenzzustand_Einzelkraft(q, AsZ, zAsZ, nZ, N, M, Bewehrungsart, lambda, epsA, epsB);
-    g_evaluations = Qm_Zaehlung().resultanten - start;
+    g_protokoll.auswertungen = Qm_Zaehlung().resultanten - start;
     return r;
   }
   Clear_Qm_Klammern();
@@ -208,6 +208,8 @@ int Calc_Qm_Grenzzustand(const Qm* q, const double* AsZ, const double* zAsZ, int
   const Limit_Call call{q, AsZ, zAsZ, nZ, N, M, Bewehrungsart, tolTheta};
   int result = 2;
   for (;;) {
+    ++g_protokoll.durchgaenge;
+    g_protokoll.schritt = sigma;
     const Pass_Result r = Run_Pass(call, side, sigma, lambda, epsA, epsB);
     if (r == Pass_Result::Found) {
       result = 0;
@@ -231,7 +233,7 @@ int Calc_Qm_Grenzzustand(const Qm* q, const double* AsZ, const double* zAsZ, int
     }
   }
   if (result != 0) *lambda = *epsA = *epsB = 0.0;
-  g_evaluations = Qm_Zaehlung().resultanten - start;
+  g_protokoll.auswertungen = Qm_Zaehlung().resultanten - start;
   return result;
 }
 

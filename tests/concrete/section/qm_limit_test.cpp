@@ -118,3 +118,37 @@ TEST_F(QmHandrechnung, TooManyBarsAreRefused) {
 
 }  // namespace
 }  // namespace kuvo
+
+namespace kuvo {
+namespace {
+
+// Plain concrete without tension under a tensile load has no ultimate state
+// in the load direction. The walk step starts at -(5 ‰ + 3.5 ‰)/2 =
+// -0.00425 and shrinks tenfold: without added area the side alternates and
+// the search gives up at the fifth reduction (4.25e-8 < 1e-7), after the
+// passes with 4.25e-3 ... 4.25e-7; with added area each step runs on both
+// sides and the fourth reduction (4.25e-7 < 1e-6) ends it after eight
+// passes.
+TEST(QmGrenzzustand, StepReductionsUntilGivenUp) {
+  Qm q;
+  Init_Qm_Defaults(&q);
+  double lambda = 7, ea = 7, eb = 7;
+  EXPECT_EQ(Calc_Qm_Grenzzustand(&q, nullptr, nullptr, 0, 100.0, 10.0, 0, &lambda, &ea, &eb), 2);
+  EXPECT_EQ(lambda, 0.0);
+  EXPECT_EQ(ea, 0.0);
+  EXPECT_EQ(Get_Qm_Grenz_Protokoll().durchgaenge, 5);
+  EXPECT_NEAR(Get_Qm_Grenz_Protokoll().schritt, -4.25e-7, 1e-20);
+
+  // Added bars at the top whose area carries nothing: StahlZusatz with
+  // no strength.
+  q.StahlZusatz.fyZ = q.StahlZusatz.fyD = 0.0;
+  q.StahlZusatz.EZ = q.StahlZusatz.ED = 1.0;
+  const double As[1] = {1e-4};
+  const double z[1] = {0.03};
+  EXPECT_EQ(Calc_Qm_Grenzzustand(&q, As, z, 1, 100.0, 10.0, 1, &lambda, &ea, &eb), 2);
+  EXPECT_EQ(Get_Qm_Grenz_Protokoll().durchgaenge, 8);
+  EXPECT_NEAR(Get_Qm_Grenz_Protokoll().schritt, -4.25e-6, 1e-20);
+}
+
+}  // namespace
+}  // namespace kuvo
