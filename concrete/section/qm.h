@@ -253,6 +253,64 @@ struct Qm_Grenz_Protokoll {
 const Qm_Grenz_Protokoll& Get_Qm_Grenz_Protokoll();
 
 // ---------------------------------------------------------------------------
+// Reinforcement search for two bar groups (strains in per mille)
+
+struct Qm_Schnitt {
+  std::int32_t nZonen = 0;
+  double h = 0.0;
+  double fc = 0.0;
+  double fct = 0.0;
+  double zOben[kQm_Zonen] = {};
+  double zUnten[kQm_Zonen] = {};
+  double zBezug = 0.0;
+  double bOben[kQm_Zonen] = {};
+  double bUnten[kQm_Zonen] = {};
+  double bSteigung[kQm_Zonen] = {};
+  double bAchse[kQm_Zonen] = {};
+};
+
+struct Qm_Bewehrungsgruppe {
+  std::int32_t n = 0;
+  double fyZ = 0.0;  // kN/m²
+  double EZ = 0.0;   // kN/m² per per mille
+  double kZ = 1.0;
+  double fyD = 0.0;
+  double ED = 0.0;
+  double kD = 1.0;
+  std::int32_t Tabelle[kQm_Zusatzstaebe] = {};
+  double Werte[kQm_Zusatzstaebe] = {};
+  double z[kQm_Zusatzstaebe] = {};       // bar 0 governs the strain plane
+  double Grenze[kQm_Zusatzstaebe] = {};  // largest area of each bar
+};
+
+// e[2] strain of the compressed edge, e[4] and e[6] the two strains of the
+// governing tension bar (per mille).
+struct Qm_Grenzdehnungen {
+  double e[8] = {};
+};
+
+struct Qm_Bewehrungsergebnis {
+  double epsRand = 0.0;  // per mille
+  double epsStab = 0.0;  // per mille
+  double zBeton = 0.0;   // m below the top edge
+  double AsUnten[kQm_Zusatzstaebe] = {};
+  double AsOben[kQm_Zusatzstaebe] = {};
+};
+
+inline constexpr double kQm_Keine_Grenze = 7853980.0;
+
+// 1 found within the capacities (or nothing to design), 0 not found or the
+// last bar over its capacity, -1 found with compression reinforcement.
+int Design_Qm_Bewehrungsgruppen(const Qm_Schnitt* s, Qm_Bewehrungsgruppe* oben, Qm_Bewehrungsgruppe* unten,
+                                const Qm_Grenzdehnungen* g, const Qm_Beton* beton, const Qm_Stahl* stahlOben,
+                                const Qm_Stahl* stahlUnten, int Seite, double N, double M, double gamma, int nAs,
+                                const double* As, const double* zAs, Qm_Bewehrungsergebnis* r);
+void Clear_Qm_Bewehrungsergebnis(Qm_Bewehrungsergebnis* r, const Qm_Bewehrungsgruppe* oben,
+                                 const Qm_Bewehrungsgruppe* unten);
+int Fill_Qm_Bewehrungsgruppe(Qm_Bewehrungsergebnis* r, const Qm_Bewehrungsgruppe* g, int unten, double A,
+                             double epsRand, double epsStab);
+
+// ---------------------------------------------------------------------------
 // Reinforcement design
 
 int Calc_Qm_Bemessung(Qm* q, double N, double M, double gammaErf, int Bewehrungsart, Qm_Ergebnis* e);
