@@ -314,6 +314,13 @@ int Fill_Qm_Bewehrungsgruppe(Qm_Bewehrungsergebnis* r, const Qm_Bewehrungsgruppe
 // Reinforcement design
 
 int Calc_Qm_Bemessung(Qm* q, double N, double M, double gammaErf, int Bewehrungsart, Qm_Ergebnis* e);
+// Net areas of a layer-0 design with one negative layer: the difference on
+// the larger layer, 0 on the other.
+void Get_Qm_Nettoflaechen(double AsOben, double AsUnten, double net[2]);
+// The factor reached lies more than 0.005 below the required one.
+bool Qm_Faktor_Zu_Klein(double gammaVorh, double gammaErf, double epsAsUnten);
+// The driver's table of added bars: count and depths.
+int Get_Qm_Zusatzstaebe(const double** z);
 int Calc_Qm_Bemessung_Frei(Qm* q, double N, double M, double gammaErf, Qm_Ergebnis* e);
 double Calc_Qm_Zweilagen_Flaechen(const Qm* q, double M, double N, double eps1, double eps2, double* Fc, double* Mc,
                                   double* AsOben, double* AsUnten);
@@ -323,8 +330,17 @@ double Calc_Qm_Gleichflaeche(const Qm* q, const Qm_Stahl* laws, const double* z,
                              double* Mi, double* A);
 int Calc_Qm_Bemessung_Pfad(const Qm* q, const double* z, int n, double N, double M, double gammaErf,
                            Qm_Ergebnis* e);
-int Calc_Qm_Bemessung_Bereiche(const Qm* q, const double* z, int n, double N, double M, double gammaErf,
-                               Qm_Ergebnis* e);
+// Moment residual at the state reached from the context's start by t.
+double Qm_Pfad_Momentenrest(double t, void* context);
+// Working values of the last minimum-reinforcement step: gross concrete
+// area, the needed area before scaling, the weights and the scale.
+struct Qm_Mindest_Protokoll {
+  double Ac = 0.0;
+  double dA = 0.0;
+  double w[kQm_Zusatzstaebe] = {};
+  double k = 0.0;
+};
+const Qm_Mindest_Protokoll& Get_Qm_Mindest_Protokoll();
 int Calc_Qm_Mindestbewehrung(const Qm* q, double* AsZ, const double* zAsZ, int iOben, int iUnten, int nZ, double N,
                              double M, int Bewehrungsart, double gammaErf, Qm_Ergebnis* e);
 
