@@ -156,6 +156,10 @@ void Int_Qm_Betonzone_Gauss(double c, double m, double z1, double z2, double e0,
                             double eRef, double n, double* N, double* M);
 void Int_Qm_Betonzone_Konstant(double s, double m, double c, double z1, double z2, double* N, double* M);
 
+// Resultant calls (Calc_Qm_Spannungsresultierende) since the start of the
+// process: the cost measure of the solvers.
+long Get_Qm_Resultantenaufrufe();
+
 // ---------------------------------------------------------------------------
 // Root finder (Brent)
 

@@ -38,6 +38,8 @@ Qm_Zaehler& Qm_Zaehlung() {
   return z;
 }
 
+long Get_Qm_Resultantenaufrufe() { return Qm_Zaehlung().resultanten; }
+
 void Int_Qm_Betonzone_Konstant(double s, double m, double c, double z1, double z2, double* N, double* M) {
   *N -= s * (m * (z2 * z2 - z1 * z1) / 2.0 + c * (z2 - z1));
   *M -= s * (m * (z2 * z2 * z2 - z1 * z1 * z1) / 3.0 + c * (z2 * z2 - z1 * z1) / 2.0);
