@@ -334,6 +334,10 @@ double Calc_Qm_Gleichflaeche(const Qm* q, const Qm_Stahl* laws, const double* z,
                              double* Mi, double* A);
 int Calc_Qm_Bemessung_Pfad(const Qm* q, const double* z, int n, double N, double M, double gammaErf,
                            Qm_Ergebnis* e);
+// 0 balanced (or zero load, or the concrete alone carries it), -1 handed to
+// the free layout, -2 the best state by moment area, 1 nothing found.
+int Calc_Qm_Bemessung_Bereiche(const Qm* q, const double* z, int n, double N, double M, double gammaErf,
+                               Qm_Ergebnis* e);
 // Moment residual at the state reached from the context's start by t.
 double Qm_Pfad_Momentenrest(double t, void* context);
 // Working values of the last minimum-reinforcement step: gross concrete

@@ -245,13 +245,22 @@ int Calc_Qm_Bemessung(Qm* q, double N, double M, double gammaErf, int Bewehrungs
           code = 0;
         }
       }
-      if (code > 0) {
+      if (code > 0) code = Calc_Qm_Bemessung_Bereiche(&work, bars.z, 2, N, M, gammaErf, e);
+      // No domain converged (-2) counts as failed here as well; its result
+      // comes back when it needs less steel than the free layout.
+      if (code > 0 || code == -2) {
         // Fallback to the free layout on a copy of the work record.
+        const Qm_Ergebnis kept = *e;
+        const int kept_code = code;
         Qm copy = work;
         code = Calc_Qm_Bemessung(&copy, N, M, gammaErf, 0, e);
         e->AsGesamt = e->AsOben + e->AsUnten;
         if (code <= 0) code = -1;
         e->Flags |= 2;
+        if (kept_code < 0 && kept.AsGesamt < e->AsGesamt) {
+          *e = kept;
+          code = kept_code;
+        }
       }
       break;
     }

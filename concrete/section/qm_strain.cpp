@@ -266,37 +266,33 @@ int Search_Qm_Dehnungszustand(const Qm* q, const double* AsZ, const double* zAsZ
 
   auto both = [&]() { return std::fabs(s.fN) < tolN && std::fabs(s.fM) < tolM; };
 
-  // Scans of the passes; answers 0 to go on, 1/2 a failure, -1 found.
-  auto pass = [&]() -> int {
-    int nx = 10, nd = 10;
-    double a = lo + d, bb = hi - d;
+  // One phase: scans one unknown (0: x with d fixed, 1: d with x fixed) for
+  // a sign change of its residual, rescanning the kept interval until the
+  // residual is small against the other one. 0 done, -1 found, 1/2 failed.
+  auto phase = [&](int which, double a, double bb, int& steps, double other, double* var) -> int {
     for (;;) {
       double ilo = 0.0, ihi = 0.0;
-      const Scan r = Scan_Unknown(s, 0, a, bb, nx, d, &x, &ilo, &ihi);
+      const Scan r = Scan_Unknown(s, which, a, bb, steps, other, var, &ilo, &ihi);
       if (r == Scan::Limit) return 1;
       if (r == Scan::None) return 2;
-      if (r == Scan::Zero) nx *= 10;
+      if (r == Scan::Zero) steps *= 10;
       if (both()) return -1;
-      const double tolX = std::max(tolN, 2.0 * tolN * std::fabs(s.fM));
-      if (std::fabs(s.fN) < tolX) break;
+      const double own = which == 0 ? s.fN : s.fM;
+      const double cross = which == 0 ? s.fM : s.fN;
+      const double tol = which == 0 ? tolN : tolM;
+      if (std::fabs(own) < std::max(tol, 2.0 * tol * std::fabs(cross))) return 0;
       a = ilo;
       bb = ihi;
     }
+  };
+
+  // A pass of both phases; answers 0 to go on, 1/2 a failure, -1 found.
+  auto pass = [&]() -> int {
+    int nx = 10, nd = 10;
+    const int r1 = phase(0, lo + d, hi - d, nx, d, &x);
+    if (r1 != 0) return r1;
     const double rr = std::min(x - lo, hi - x);
-    double a2 = M >= 0.0 ? -rr : rr, b2 = M >= 0.0 ? rr : -rr;
-    for (;;) {
-      double ilo = 0.0, ihi = 0.0;
-      const Scan r = Scan_Unknown(s, 1, a2, b2, nd, x, &d, &ilo, &ihi);
-      if (r == Scan::Limit) return 1;
-      if (r == Scan::None) return 2;
-      if (r == Scan::Zero) nd *= 10;
-      if (both()) return -1;
-      const double tolY = std::max(tolM, 2.0 * tolM * std::fabs(s.fN));
-      if (std::fabs(s.fM) < tolY) break;
-      a2 = ilo;
-      b2 = ihi;
-    }
-    return 0;
+    return phase(1, M >= 0.0 ? -rr : rr, M >= 0.0 ? rr : -rr, nd, x, &d);
   };
 
   for (int p = 0;; ++p) {
@@ -314,39 +310,42 @@ int Search_Qm_Dehnungszustand(const Qm* q, const double* AsZ, const double* zAsZ
 
   double ea = x + d, eb = x - d;
   if (!found && result == 0) {
-    // Correction stage from the last evaluated state.
-    const double cN = 15000.0 * 0.0025, cM = 15000.0 * 0.0025;
-    for (;;) {
-      double delta = std::min(0.0015 * std::fabs(s.fN) / cN, 0.0015);
-      while (std::fabs(s.fN) > tolN) {
-        const double old = s.fN;
-        const double mv = s.fN > 0.0 ? -delta : delta;
-        ea += mv;
-        eb += mv;
-        if (!s.Eval((ea + eb) / 2.0, (ea - eb) / 2.0)) {
-          result = 1;
-          break;
+    // Correction stage from the last evaluated state: small steps on N (both
+    // edges alike), then on M (rotation about the reference axis); a sign
+    // change shortens the step in proportion.
+    const double c = 15000.0 * 0.0025;
+    auto correct = [&](int which) {
+      double& f = which == 0 ? s.fN : s.fM;
+      const double tol = which == 0 ? tolN : tolM;
+      double delta = std::min(0.0015 * std::fabs(f) / c, 0.0015);
+      while (std::fabs(f) > tol) {
+        const double old = f;
+        const double sg = f > 0.0 ? 1.0 : -1.0;
+        if (which == 0) {
+          ea -= sg * delta;
+          eb -= sg * delta;
+        } else {
+          ea += sg * delta * q->zBezug / h;
+          eb -= sg * delta * (h - q->zBezug) / h;
         }
-        if (Sign0(s.fN) != Sign0(old)) delta *= std::fabs(s.fN) / (std::fabs(s.fN) + std::fabs(old));
+        if (!s.Eval((ea + eb) / 2.0, (ea - eb) / 2.0)) return false;
+        if (Sign0(f) != Sign0(old)) delta *= std::fabs(f) / (std::fabs(f) + std::fabs(old));
       }
-      if (result != 0) break;
+      return true;
+    };
+    for (;;) {
+      if (!correct(0)) {
+        result = 1;
+        break;
+      }
       if (both()) {
         found = true;
         break;
       }
-      delta = std::min(0.0015 * std::fabs(s.fM) / cM, 0.0015);
-      while (std::fabs(s.fM) > tolM) {
-        const double old = s.fM;
-        const double sg = s.fM > 0.0 ? 1.0 : -1.0;
-        ea += sg * delta * q->zBezug / h;
-        eb -= sg * delta * (h - q->zBezug) / h;
-        if (!s.Eval((ea + eb) / 2.0, (ea - eb) / 2.0)) {
-          result = 1;
-          break;
-        }
-        if (Sign0(s.fM) != Sign0(old)) delta *= std::fabs(s.fM) / (std::fabs(s.fM) + std::fabs(old));
+      if (!correct(1)) {
+        result = 1;
+        break;
       }
-      if (result != 0) break;
       if (both()) {
         found = true;
         break;

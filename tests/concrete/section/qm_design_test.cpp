@@ -234,3 +234,53 @@ TEST_F(QmBemessung, NegativeMomentGivesTheMirroredAreas) {
 
 }  // namespace
 }  // namespace kuvo
+
+namespace kuvo {
+namespace {
+
+// Domain design of the symmetric hand-check section: a balanced state, the
+// resultants of the design state with both areas equal the factored load.
+TEST(QmBereiche, BalancedSymmetricDesign) {
+  Qm_Material m;
+  Qm q;
+  Make_Qm_Rechteck(&q, 25, 60, 5, 5, &m.s);
+  q.nAs = 0;
+  const double z[2] = {q.zAsOben, q.zAsUnten};
+  Qm_Ergebnis e;
+  Clear_Qm_Ergebnis(&e);
+  const int code = Calc_Qm_Bemessung_Bereiche(&q, z, 2, -300.0, 200.0, 1.0, &e);
+  ASSERT_EQ(code, 0);
+  EXPECT_EQ(e.AsOben, e.AsUnten);
+  const double As[2] = {e.AsOben, e.AsUnten};
+  double N, M;
+  Calc_Qm_Spannungsresultierende(&q, As, z, 2, e.epsOben, e.epsUnten, 1, &N, &M);
+  EXPECT_NEAR(N, -300.0, 0.01);
+  EXPECT_NEAR(M, 200.0, 200.0 * 0.0025 + 0.01);
+  // The path design finds the same area.
+  Qm_Ergebnis p;
+  Clear_Qm_Ergebnis(&p);
+  ASSERT_EQ(Calc_Qm_Bemessung_Pfad(&q, z, 2, -300.0, 200.0, 1.0, &p), 0);
+  EXPECT_NEAR(p.AsOben, e.AsOben, 0.02e-4);
+}
+
+// Zero load: the zero state with the factor 1e100. Pure compression that
+// the concrete carries: no area, the factor of the concrete
+// (0.25·0.60·11 333 = 1699.95 kN at -2 ‰ against 1000 kN: 1.69995).
+TEST(QmBereiche, ZeroLoadAndConcreteAlone) {
+  Qm_Material m;
+  Qm q;
+  Make_Qm_Rechteck(&q, 25, 60, 5, 5, &m.s);
+  q.nAs = 0;
+  const double z[2] = {q.zAsOben, q.zAsUnten};
+  Qm_Ergebnis e;
+  EXPECT_EQ(Calc_Qm_Bemessung_Bereiche(&q, z, 2, 0.0, 0.0, 1.5, &e), 0);
+  EXPECT_EQ(e.gammaVorh, 1e100);
+  EXPECT_EQ(e.AsGesamt, 0.0);
+  EXPECT_EQ(Calc_Qm_Bemessung_Bereiche(&q, z, 2, -1000.0, 0.0, 1.5, &e), 0);
+  EXPECT_EQ(e.AsGesamt, 0.0);
+  EXPECT_NEAR(e.gammaVorh, 1.69995, 1e-9);
+  EXPECT_NEAR(e.epsOben, -0.002, 1e-12);
+}
+
+}  // namespace
+}  // namespace kuvo

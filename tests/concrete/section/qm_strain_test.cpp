@@ -115,3 +115,25 @@ TEST(QmDehnungszustand, SearchFindsTheStateDirectly) {
 
 }  // namespace
 }  // namespace kuvo
+
+namespace kuvo {
+namespace {
+
+// More bars than the tables hold are refused with a positive code before
+// anything is written.
+TEST(QmStaebe, TooManyBarsAreRefusedEverywhere) {
+  Qm q;
+  Init_Qm_Defaults(&q);
+  double As[65] = {}, z[65] = {};
+  double ea = 1, eb = 1;
+  EXPECT_EQ(Calc_Qm_Dehnungszustand(&q, As, z, 65, -100.0, 0.0, 0, &ea, &eb), kQm_Zu_Viele_Staebe);
+  EXPECT_EQ(Search_Qm_Dehnungszustand(&q, As, z, 65, -100.0, 0.0, 0, &ea, &eb), kQm_Zu_Viele_Staebe);
+  q.nAs = 51;
+  Qm_Ergebnis e;
+  EXPECT_EQ(Calc_Qm_Bemessung(&q, -100.0, 10.0, 0.0, 0, &e), kQm_Zu_Viele_Staebe);
+  EXPECT_EQ(e.AsGesamt, -1.0);
+  EXPECT_EQ(e.zBetonkraft, -1.0);
+}
+
+}  // namespace
+}  // namespace kuvo
