@@ -6,6 +6,7 @@
 
 #include "concrete/materials/stbmat.h"
 #include "concrete/section/qm.h"
+#include "concrete/section/qm_internal.h"
 
 namespace {
 
@@ -71,31 +72,39 @@ Fall Make_Fall(int which) {
   return f;
 }
 
-void Report(benchmark::State& state, long calls) {
-  state.counters["evaluations"] =
-      benchmark::Counter(static_cast<double>(calls), benchmark::Counter::kAvgIterations);
+struct Zaehlung {
+  long resultanten = Get_Qm_Resultantenaufrufe();
+  long integrationen = Get_Qm_Betonintegrationen();
+};
+
+// Resultant calls and concrete integrations per call.
+void Report(benchmark::State& state, const Zaehlung& start) {
+  state.counters["evaluations"] = benchmark::Counter(
+      static_cast<double>(Get_Qm_Resultantenaufrufe() - start.resultanten), benchmark::Counter::kAvgIterations);
+  state.counters["integrations"] = benchmark::Counter(
+      static_cast<double>(Get_Qm_Betonintegrationen() - start.integrationen), benchmark::Counter::kAvgIterations);
 }
 
 void BM_Qm_Grenzzustand(benchmark::State& state) {
   Fall f = Make_Fall(static_cast<int>(state.range(0)));
-  const long start = Get_Qm_Resultantenaufrufe();
+  const Zaehlung start;
   for (auto _ : state) {
     double lambda, ea, eb;
     benchmark::DoNotOptimize(Calc_Qm_Grenzzustand(&f.q, nullptr, nullptr, 0, f.N, f.M, 0, &lambda, &ea, &eb));
   }
-  Report(state, Get_Qm_Resultantenaufrufe() - start);
+  Report(state, start);
 }
 BENCHMARK(BM_Qm_Grenzzustand)->DenseRange(0, 2);
 
 void BM_Qm_Dehnungszustand(benchmark::State& state) {
   Fall f = Make_Fall(static_cast<int>(state.range(0)));
   f.q.nAs = 0;
-  const long start = Get_Qm_Resultantenaufrufe();
+  const Zaehlung start;
   for (auto _ : state) {
     double ea, eb;
     benchmark::DoNotOptimize(Calc_Qm_Dehnungszustand(&f.q, f.As, f.z, 2, f.N, f.M, 0, &ea, &eb));
   }
-  Report(state, Get_Qm_Resultantenaufrufe() - start);
+  Report(state, start);
 }
 BENCHMARK(BM_Qm_Dehnungszustand)->DenseRange(0, 2);
 
@@ -104,13 +113,13 @@ void BM_Qm_Bemessung(benchmark::State& state) {
   const int layout = static_cast<int>(state.range(1));
   Fall f = Make_Fall(which);
   f.q.nAs = 0;
-  const long start = Get_Qm_Resultantenaufrufe();
+  const Zaehlung start;
   for (auto _ : state) {
     Qm_Ergebnis e;
     f.q.Status = 0;
     benchmark::DoNotOptimize(Calc_Qm_Bemessung(&f.q, f.N, f.M, 0.0, layout, &e));
   }
-  Report(state, Get_Qm_Resultantenaufrufe() - start);
+  Report(state, start);
 }
 BENCHMARK(BM_Qm_Bemessung)->Args({0, 0})->Args({0, 1})->Args({1, 0})->Args({1, 1})->Args({2, 3});
 

@@ -27,8 +27,12 @@ bool Qm_Staebe_Zulaessig(const Qm* q, int nZ);
 // solve, every resultant call of the searches).
 struct Qm_Zaehler {
   int resultanten = 0;
+  long integrationen = 0;  // concrete integrations (Calc_Qm_Betonresultierende)
 };
 Qm_Zaehler& Qm_Zaehlung();
+// Concrete integrations since the start of the process: the cost measure
+// of every solver and design step.
+inline long Get_Qm_Betonintegrationen() { return Qm_Zaehlung().integrationen; }
 
 // The steel limit εs of the side or the layout: smaller (kleiner) or larger
 // of StahlOben/StahlUnten in layout 0, StahlZusatz otherwise.

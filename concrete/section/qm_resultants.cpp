@@ -68,6 +68,7 @@ void Calc_Qm_Betonresultierende(const Qm_Beton* c, int nZonen, const double* zOb
                                 double zb, double* N, double* M) {
   *N = 0.0;
   *M = 0.0;
+  ++Qm_Zaehlung().integrationen;
   if (zb <= 0.0) return;
   // Strains in per mille inside, shifted by the offset.
   const double ea = (epsA + c->eps0) * 1000.0;
