@@ -238,14 +238,22 @@ TEST_F(QmBemessung, NegativeMomentGivesTheMirroredAreas) {
 namespace kuvo {
 namespace {
 
-// Domain design of the symmetric hand-check section: a balanced state, the
-// resultants of the design state with both areas equal the factored load.
-TEST(QmBereiche, BalancedSymmetricDesign) {
+// The hand-check section without own bars, two added bars at the layers.
+struct QmBereiche : ::testing::Test {
   Qm_Material m;
   Qm q;
-  Make_Qm_Rechteck(&q, 25, 60, 5, 5, &m.s);
-  q.nAs = 0;
-  const double z[2] = {q.zAsOben, q.zAsUnten};
+  double z[2];
+  void SetUp() override {
+    Make_Qm_Rechteck(&q, 25, 60, 5, 5, &m.s);
+    q.nAs = 0;
+    z[0] = q.zAsOben;
+    z[1] = q.zAsUnten;
+  }
+};
+
+// Domain design of the symmetric hand-check section: a balanced state, the
+// resultants of the design state with both areas equal the factored load.
+TEST_F(QmBereiche, BalancedSymmetricDesign) {
   Qm_Ergebnis e;
   Clear_Qm_Ergebnis(&e);
   const int code = Calc_Qm_Bemessung_Bereiche(&q, z, 2, -300.0, 200.0, 1.0, &e);
@@ -266,12 +274,7 @@ TEST(QmBereiche, BalancedSymmetricDesign) {
 // Zero load: the zero state with the factor 1e100. Pure compression that
 // the concrete carries: no area, the factor of the concrete
 // (0.25·0.60·11 333 = 1699.95 kN at -2 ‰ against 1000 kN: 1.69995).
-TEST(QmBereiche, ZeroLoadAndConcreteAlone) {
-  Qm_Material m;
-  Qm q;
-  Make_Qm_Rechteck(&q, 25, 60, 5, 5, &m.s);
-  q.nAs = 0;
-  const double z[2] = {q.zAsOben, q.zAsUnten};
+TEST_F(QmBereiche, ZeroLoadAndConcreteAlone) {
   Qm_Ergebnis e;
   EXPECT_EQ(Calc_Qm_Bemessung_Bereiche(&q, z, 2, 0.0, 0.0, 1.5, &e), 0);
   EXPECT_EQ(e.gammaVorh, 1e100);
