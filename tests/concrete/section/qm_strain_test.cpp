@@ -1,0 +1,139 @@
+// Strain state of a check section under given N and M.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "concrete/section/qm.h"
+#include "qm_fixture.h"
+
+namespace kuvo {
+namespace {
+
+// Default rectangle 0.20 x 1.00, fc = 17 500 kN/m², parabola to -2 ‰.
+//   N = -2833.333, M = 47.619 are the resultants of -3.5 ‰ at the top and
+//   0 at the bottom (see the resultant test): that plane is the state.
+//   N = -1000, M = 0: uniform strain with 17 500·0.2·(1 - (1 - η)²) = 1000,
+//   (1 - η)² = 0.714286, η = 0.154846, ε = -0.30969 ‰.
+TEST(QmDehnungszustand, HandCheckedStates) {
+  Qm q;
+  Init_Qm_Defaults(&q);
+  struct Case {
+    double N, M, ea, eb;
+  } cases[] = {
+      {-2833.3333333, 47.6190476, -0.0035, 0.0},
+      {-1000.0, 0.0, -0.000309691, -0.000309691},
+  };
+  for (const Case& c : cases) {
+    double ea = 0, eb = 0;
+    EXPECT_EQ(Calc_Qm_Dehnungszustand(&q, nullptr, nullptr, 0, c.N, c.M, 0, &ea, &eb), 0);
+    EXPECT_NEAR(ea, c.ea, 2e-6) << c.N;
+    EXPECT_NEAR(eb, c.eb, 2e-6) << c.N;
+    EXPECT_GT(Get_Qm_Dehnung_Auswertungen(), 0);
+  }
+}
+
+// The residual test stops the driver at a trial point; the state returned
+// is that point, whose residuals meet the tolerance 0.0025, not the last
+// accepted iterate before it.
+TEST(QmDehnungszustand, ReturnsThePointWhereTheResidualTestStopped) {
+  Qm q;
+  Init_Qm_Defaults(&q);
+  const double As[2] = {5e-4, 5e-4};
+  const double z[2] = {0.03, 0.17};
+  double ea = 0, eb = 0;
+  ASSERT_EQ(Calc_Qm_Dehnungszustand(&q, As, z, 2, -800.0, 30.0, 0, &ea, &eb), 0);
+  double N, M;
+  Calc_Qm_Spannungsresultierende(&q, As, z, 2, ea, eb, 0, &N, &M);
+  EXPECT_LE(std::hypot(N + 800.0, M - 30.0), 0.0025);
+
+  // The solve itself: the residual norm handed back is that of the point.
+  double x0, x1, res;
+  int ev, code;
+  EXPECT_EQ(Solve_Qm_Dehnungszustand(-800.0, 30.0, -0.0001, 0.0001, 1000, 0.0025, 1.0, &x0, &x1, &ev, &res, &code), 1);
+  EXPECT_EQ(code, 0);
+  Calc_Qm_Spannungsresultierende(&q, As, z, 2, x0 - x1, x0 + x1, 0, &N, &M);
+  EXPECT_NEAR(std::hypot(N + 800.0, M - 30.0), res, 1e-9);
+  EXPECT_LE(res, 0.0025);
+}
+
+// Pure tension on two bars of 5 cm² (default steel E = 2.1e8): uniform
+// ε = 100/(2.1e8·10e-4) = 0.47619 ‰.
+TEST(QmDehnungszustand, PureTensionOnTheBars) {
+  Qm q;
+  Init_Qm_Defaults(&q);
+  const double As[2] = {5e-4, 5e-4};
+  const double z[2] = {0.03, 0.17};
+  double ea = 0, eb = 0;
+  EXPECT_EQ(Calc_Qm_Dehnungszustand(&q, As, z, 2, 100.0, 0.0, 0, &ea, &eb), 0);
+  EXPECT_NEAR(ea, 100.0 / (2.1e8 * 1e-3), 1e-7);
+  EXPECT_NEAR(eb, 100.0 / (2.1e8 * 1e-3), 1e-7);
+}
+
+// Uniform compression of the plain rectangle carries at most 3500 kN
+// (every strain beyond -2 ‰). N = -3510 lies 0.3 % beyond: no state, the
+// limit state (-2 ‰, λ = 0.99715) is within 0.5 % and reported as found;
+// N = -3600 (λ = 0.972) is a failure with the limit-state strains.
+TEST(QmDehnungszustand, LoadBeyondTheCapacity) {
+  Qm q;
+  Init_Qm_Defaults(&q);
+  double ea = 0, eb = 0;
+  EXPECT_EQ(Calc_Qm_Dehnungszustand(&q, nullptr, nullptr, 0, -3510.0, 0.0, 0, &ea, &eb), 0);
+  EXPECT_NEAR(ea, -0.002, 1e-6);
+  EXPECT_NEAR(eb, -0.002, 1e-6);
+  EXPECT_EQ(Calc_Qm_Dehnungszustand(&q, nullptr, nullptr, 0, -3600.0, 0.0, 0, &ea, &eb), 1);
+  EXPECT_NEAR(ea, -0.002, 1e-6);
+}
+
+// Compressed-edge limit: 1.001·εcu passes, 1.002·εcu is flagged (2). The
+// loads are the resultants of the planes top -3.5035 / -3.507 ‰, bottom
+// +1 ‰ (5 cm² at 0.16 keep the state unique).
+TEST(QmDehnungszustand, ConcreteLimitWithTolerance) {
+  Qm q;
+  Init_Qm_Defaults(&q);
+  const double As[2] = {1e-6, 5e-4};
+  const double z[2] = {0.03, 0.16};
+  struct Case {
+    double top;
+    int status;
+  } cases[] = {{-0.0035 * 1.0005, 0}, {-0.0035 * 1.002, 2}};
+  for (const Case& c : cases) {
+    double N, M, ea, eb;
+    Calc_Qm_Spannungsresultierende(&q, As, z, 2, c.top, 0.001, 0, &N, &M);
+    EXPECT_EQ(Calc_Qm_Dehnungszustand(&q, As, z, 2, N, M, 0, &ea, &eb), c.status) << c.top;
+    EXPECT_NEAR(ea, c.top, 2e-5);
+  }
+}
+
+TEST(QmDehnungszustand, SearchFindsTheStateDirectly) {
+  Qm q;
+  Init_Qm_Defaults(&q);
+  double ea = 0, eb = 0;
+  EXPECT_EQ(Search_Qm_Dehnungszustand(&q, nullptr, nullptr, 0, -1000.0, 0.0, 0, &ea, &eb), 0);
+  EXPECT_NEAR(ea, -0.000309691, 2e-6);
+  EXPECT_NEAR(eb, -0.000309691, 2e-6);
+}
+
+}  // namespace
+}  // namespace kuvo
+
+namespace kuvo {
+namespace {
+
+// More bars than the tables hold are refused with a positive code before
+// anything is written.
+TEST(QmStaebe, TooManyBarsAreRefusedEverywhere) {
+  Qm q;
+  Init_Qm_Defaults(&q);
+  double As[65] = {}, z[65] = {};
+  double ea = 1, eb = 1;
+  EXPECT_EQ(Calc_Qm_Dehnungszustand(&q, As, z, 65, -100.0, 0.0, 0, &ea, &eb), kQm_Zu_Viele_Staebe);
+  EXPECT_EQ(Search_Qm_Dehnungszustand(&q, As, z, 65, -100.0, 0.0, 0, &ea, &eb), kQm_Zu_Viele_Staebe);
+  q.nAs = 51;
+  Qm_Ergebnis e;
+  EXPECT_EQ(Calc_Qm_Bemessung(&q, -100.0, 10.0, 0.0, 0, &e), kQm_Zu_Viele_Staebe);
+  EXPECT_EQ(e.AsGesamt, -1.0);
+  EXPECT_EQ(e.zBetonkraft, -1.0);
+}
+
+}  // namespace
+}  // namespace kuvo
