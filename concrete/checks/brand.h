@@ -71,6 +71,9 @@ double Get_Brand_Mitteltemperatur(double y1, double z1, double y2, double z2, in
                                   const BetonHeatZelle* zellen, int ohne_randzone);
 double Get_Brand_Ersatztemperatur(double y1, double z1, double y2, double z2, int anzahl,
                                   const BetonHeatZelle* zellen, int zuschlag, double* mittlere_dehnung);
+// The same over the whole grid (its bounding box widened by 0.01).
+double Get_Brand_Raster_Ersatztemperatur(int anzahl, const BetonHeatZelle* zellen, int zuschlag,
+                                         double* mittlere_dehnung);
 double Calc_Brand_Mittlere_Waermedehnung(int anzahl, const BetonHeatZelle* zellen, int zuschlag);
 void Calc_Brand_Dehnungsebene(int anzahl, const BetonHeatZelle* zellen, int winkel, int zuschlag,
                               double* dehnung, double* kruemmung, double* richtung);

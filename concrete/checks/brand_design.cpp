@@ -323,18 +323,8 @@ void Waehle_Temperatur(BetonBrandRes* r) {
     r->k_ref = r->k_M;
     return;
   }
-  double y1 = 0, z1 = 0, y2 = 0, z2 = 0;
-  if (p.anzahl > 0) {
-    y1 = y2 = p.zellen[0].y;
-    z1 = z2 = p.zellen[0].z;
-    for (int k = 1; k < p.anzahl; ++k) {
-      y1 = std::min(y1, p.zellen[k].y), y2 = std::max(y2, p.zellen[k].y);
-      z1 = std::min(z1, p.zellen[k].z), z2 = std::max(z2, p.zellen[k].z);
-    }
-  }
   double e = 0.0;
-  r->theta_ref =
-      Get_Brand_Ersatztemperatur(y1 - 0.01, z1 - 0.01, y2 + 0.01, z2 + 0.01, p.anzahl, p.zellen, r->zuschlag, &e);
+  r->theta_ref = Get_Brand_Raster_Ersatztemperatur(p.anzahl, p.zellen, r->zuschlag, &e);
   r->k_ref = kfc(r, r->theta_ref);
 }
 

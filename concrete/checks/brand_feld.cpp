@@ -167,12 +167,20 @@ double Get_Brand_Ersatztemperatur(double y1, double z1, double y2, double z2, in
   return Find_Brand_Temperatur_Dehnung(&e, zuschlag);
 }
 
-double Calc_Brand_Mittlere_Waermedehnung(int anzahl, const BetonHeatZelle* zellen, int zuschlag) {
-  if (anzahl <= 0 || zellen == nullptr) return 0.0;
+double Get_Brand_Raster_Ersatztemperatur(int anzahl, const BetonHeatZelle* zellen, int zuschlag,
+                                         double* mittlere_dehnung) {
+  if (anzahl <= 0 || zellen == nullptr) {
+    if (mittlere_dehnung != nullptr) *mittlere_dehnung = 0.0;
+    return 0.0;
+  }
   double y1, z1, y2, z2;
   Umriss(anzahl, zellen, &y1, &z1, &y2, &z2);
+  return Get_Brand_Ersatztemperatur(y1, z1, y2, z2, anzahl, zellen, zuschlag, mittlere_dehnung);
+}
+
+double Calc_Brand_Mittlere_Waermedehnung(int anzahl, const BetonHeatZelle* zellen, int zuschlag) {
   double e = 0.0;
-  Get_Brand_Ersatztemperatur(y1, z1, y2, z2, anzahl, zellen, zuschlag, &e);
+  Get_Brand_Raster_Ersatztemperatur(anzahl, zellen, zuschlag, &e);
   return e;
 }
 
