@@ -126,7 +126,8 @@ const BetonHeatStoffwerte& BetonHeat_Standard_Stoffwerte();
 
 // Computes the temperature field after in->branddauer minutes. Answers 1
 // (profile filled), 0 (failure: bad input, a cell lacking a neighbour its
-// boundary type needs, memory, time step below 0.0001 min) or -1 (cancelled).
+// boundary type needs and not held at the fire temperature, memory, time
+// step below 0.0001 min) or -1 (cancelled).
 // May change b1, b2, b3 (T and I widening) and brandseiten (I-section).
 int BetonHeatTransport(BetonHeatInput* in);
 int BetonHeatTransport(BetonHeatInput* in, const BetonHeatStoffwerte& stoffe);

@@ -296,11 +296,11 @@ bool Plane_Zellen(const BetonHeatInput* in, const BetonHeatZelle* z, int n, doub
   const bool vorgegeben = in->alpha_c < 0.001 && in->emission < 0.001;
   const double gy = dz / dy;  // factor of a y neighbour
   const double gz = dy / dz;  // factor of a z neighbour
-  for (int k = 0; k < n; ++k) {
+  auto plane = [&](int k) -> bool {
     Zellplan& q = p[k];
     q = Zellplan{kInaktiv, 0, {-1, -1, -1, -1}, {0, 0, 0, 0}, 0.0, 0.0, 0};
     const BetonHeatZelle& c = z[k];
-    if (c.aktiv == 0) continue;
+    if (c.aktiv == 0) return true;
     const std::int32_t r = c.rand;
     q.typ = kBilanz;
     q.umgebung = (r & kHeat_Innenrand) ? 1 : 0;
@@ -310,6 +310,12 @@ bool Plane_Zellen(const BetonHeatInput* in, const BetonHeatZelle* z, int n, doub
       q.c[q.anzahl] = f;
       ++q.anzahl;
     };
+    // A held face cell needs no balance; any other cell without a neighbour
+    // its type needs ends the run.
+    auto fehlend = [&]() {
+      q.anzahl = 0;
+      return q.typ == kVorgegeben;
+    };
     const bool hat_l = !Fehlt(z, c.links), hat_r = !Fehlt(z, c.rechts);
     const bool hat_o = !Fehlt(z, c.oben), hat_u = !Fehlt(z, c.unten);
     const std::int32_t ny_nb = hat_l ? c.links : (hat_r ? c.rechts : -1);
@@ -318,13 +324,13 @@ bool Plane_Zellen(const BetonHeatInput* in, const BetonHeatZelle* z, int n, doub
     const double sy = (hat_l ? (m & kHeat_Rand_PlusY) : (m & kHeat_Rand_MinusY)) ? dz : 0.0;
     const double sz = (hat_o ? (m & kHeat_Rand_MinusZ) : (m & kHeat_Rand_PlusZ)) ? dy : 0.0;
     if (r & kHeat_Aussenecke) {
-      if (ny_nb < 0 || nz_nb < 0) return false;
+      if (ny_nb < 0 || nz_nb < 0) return fehlend();
       add(ny_nb, 0.5 * gy);
       add(nz_nb, 0.5 * gz);
       q.flaeche = dy * dz / 4.0;
       q.oberflaeche = sy / 2.0 + sz / 2.0;
     } else if (r & kHeat_Innenecke) {
-      if (!(hat_l && hat_r && hat_o && hat_u)) return false;
+      if (!(hat_l && hat_r && hat_o && hat_u)) return fehlend();
       const bool ry = (r & 3) != 0, rz = (r & 12) != 0;
       add(c.links, gy * ((r & kHeat_Rand_MinusY) && rz ? 0.5 : 1.0));
       add(c.rechts, gy * ((r & kHeat_Rand_PlusY) && rz ? 0.5 : 1.0));
@@ -336,21 +342,21 @@ bool Plane_Zellen(const BetonHeatInput* in, const BetonHeatZelle* z, int n, doub
       if ((r & kHeat_Rand_MinusZ) && (m & kHeat_Rand_MinusZ)) q.oberflaeche += dy / 2.0;
       else if ((r & kHeat_Rand_PlusZ) && (m & kHeat_Rand_PlusZ)) q.oberflaeche += dy / 2.0;
     } else if (r & (kHeat_Rand_MinusY | kHeat_Rand_PlusY)) {
-      if (ny_nb < 0 || !hat_o || !hat_u) return false;
+      if (ny_nb < 0 || !hat_o || !hat_u) return fehlend();
       add(ny_nb, gy);
       add(c.oben, 0.5 * gz);
       add(c.unten, 0.5 * gz);
       q.flaeche = dy * dz / 2.0;
       q.oberflaeche = sy;
     } else if (r & (kHeat_Rand_PlusZ | kHeat_Rand_MinusZ)) {
-      if (nz_nb < 0 || !hat_l || !hat_r) return false;
+      if (nz_nb < 0 || !hat_l || !hat_r) return fehlend();
       add(nz_nb, gz);
       add(c.links, 0.5 * gy);
       add(c.rechts, 0.5 * gy);
       q.flaeche = dy * dz / 2.0;
       q.oberflaeche = sz;
     } else {
-      if (!(hat_l && hat_r && hat_o && hat_u)) return false;
+      if (!(hat_l && hat_r && hat_o && hat_u)) return fehlend();
       add(c.links, gy);
       add(c.rechts, gy);
       add(c.oben, gz);
@@ -358,6 +364,10 @@ bool Plane_Zellen(const BetonHeatInput* in, const BetonHeatZelle* z, int n, doub
       q.flaeche = dy * dz;
     }
     if (r & kHeat_Kein_Austausch) q.oberflaeche = 0.0;
+    return true;
+  };
+  for (int k = 0; k < n; ++k) {
+    if (!plane(k)) return false;
   }
   return true;
 }

@@ -97,6 +97,8 @@ TEST_F(HeatTransport, StripMatchesErfcAndConvergesSecondOrder) {
     }
     EXPECT_DOUBLE_EQ(Zelle(0, 1).temperatur, 800.0);
   }
+  RecordProperty("fehler_dy_0_5", std::to_string(fehler[0]));
+  RecordProperty("fehler_dy_0_25", std::to_string(fehler[1]));
   EXPECT_LT(fehler[0], 0.5);
   EXPECT_GT(fehler[0] / fehler[1], 3.0) << fehler[0] << " " << fehler[1];
   EXPECT_LT(fehler[0] / fehler[1], 5.0) << fehler[0] << " " << fehler[1];
@@ -265,6 +267,12 @@ TEST_F(HeatTransport, CellWithoutNeededNeighbourFailsTheRun) {
   in_.branddauer = 5.0;
   EXPECT_EQ(BetonHeatTransport(&in_), 0);
   EXPECT_EQ(in_.profil.zellen, nullptr);
+  // Held at the fire temperature, the same web cells need no balance.
+  in_.alpha_c = 0.0;
+  in_.emission = 0.0;
+  EXPECT_EQ(BetonHeatTransport(&in_, kKonstant), 1);
+  in_.alpha_c = 25.0;
+  in_.emission = 0.7;
   // The same I-section with a web of 10 cm runs.
   in_.b1 = 10.0;
   EXPECT_EQ(BetonHeatTransport(&in_), 1);
