@@ -1,0 +1,50 @@
+// The cache of computed temperature grids and the hot cross-section: stress-
+// strain lines at elevated temperature, material laws, reinforcement areas
+// and the reinforcement design of the hot section.
+#pragma once
+
+#include <cstdint>
+
+#include "concrete/checks/brand.h"
+
+namespace kuvo {
+
+struct StahlBeton_Struct;
+struct Spannungsdehnungslinie;
+struct BTN_Modusergebnis;
+
+// ---------------------------------------------------------------------------
+// Temperature grid cache: 100 slots for the life of the process.
+
+inline constexpr int kBrand_Cache_Plaetze = 100;
+
+// Stores the record's grid with its fire input; 0 when it has no grid.
+int Save_Brand_Beton(const BetonBrandRes* r);
+// Copies a stored grid of the same fire input into the record; 1 on a hit.
+int Check_Brand_Beton(BetonBrandRes* r);
+// Empties the cache (tests, and the end of a process).
+void Clear_Brand_Beton_Cache();
+
+// ---------------------------------------------------------------------------
+// Hot cross-section
+
+Spannungsdehnungslinie* Make_BTN_Betonlinie(int norm_neu, int guete, double fc, double epsD, double epsu,
+                                            double epsV, double exponent, double p8, double p9, int gesetz);
+Spannungsdehnungslinie* Make_BTN_Stahllinie(int norm_neu, int guete, double fy, double ft, double epsu,
+                                            double epsV, double Es, int gesetz);
+void Set_BTN_Materialgesetze(const StahlBeton_Struct* s, BTN_Querschnitt* q, int beton_gesetz, int stahl_gesetz);
+void Set_BTN_Bewehrungsflaechen(const double* flaechen, BTN_Querschnitt* q);
+// 0 designed (areas scaled), 5 no forces, 3 and 6 design failed, 7 the
+// solution factor stays below 0.995.
+int Bemesse_BTN_Bewehrung(double* flaechen, BTN_Querschnitt* q, double N, double My, double Mz,
+                          BTN_Modusergebnis* ergebnis);
+
+struct Auswertepunkt {
+  std::int32_t nummer;
+  double y;
+  double z;
+  double wert;
+};
+void Init0_Auswertepunkte(int n, Auswertepunkt* punkte);
+
+}  // namespace kuvo

@@ -1,0 +1,73 @@
+// The wait box of the heat transport: three lines, a sand clock and one
+// status line with the simulated fire time; Esc asks whether to cancel.
+#include <cstring>
+
+#include "common/progress.h"
+#include "concrete/checks/heat.h"
+#include "host/velkwin.h"
+
+namespace kuvo {
+
+namespace {
+
+// Geometry of the one open box, fixed when it is opened.
+struct Wartebox_Geometrie {
+  int status_x1 = 0, status_y1 = 0, status_x2 = 0, status_y2 = 0;
+  int text_x = 0, text_y = 0;
+};
+Wartebox_Geometrie g_box;
+
+}  // namespace
+
+void Open_Wartebox() {
+  Init_Message_();
+  const int cx = _NPIXEL_X / 2;
+  const int cy = _NPIXEL_Y / 2;
+  g_box.status_x1 = cx - 149;
+  g_box.status_y1 = cy + 20;
+  g_box.status_x2 = cx - 19;
+  g_box.status_y2 = cy + 32;
+  g_box.text_x = cx - 22;
+  g_box.text_y = cy + 28;
+  Set_Message_Position_(cx - 165, cy - 50);
+  Set_Message_Font_(0x1000, 1);
+  Set_Message_Symbol_(4);
+  Fill_Message_("  Bitte       ");
+  Fill_Message_("  etwas       ");
+  Fill_Message_("  Geduld ....");
+  Show_Message_();
+  Init_Sand_Clock(cx - 150, cy - 45, GetJZTColor_(-1));
+  Show_Wartebox_Text(nullptr);
+}
+
+void Show_Wartebox_Text(const char* text) {
+  if (text != nullptr) {
+    pxFgc_(GetJZTColor_(-1));
+    pxRect_(g_box.status_x1, g_box.status_y1, g_box.status_x2, g_box.status_y2);
+    pxFgc_(_BLACK_CI);
+    pxSFnt_(0x1002);
+    // Centred in the status area, its middle on the anchor's line.
+    const int w = g_box.status_x2 - g_box.status_x1;
+    pxBTxt_(g_box.status_x1, g_box.text_y, w, text, static_cast<int>(std::strlen(text)), 0x44);
+  }
+  pxFlsh_();
+  Draw_Sand_Clock();
+}
+
+void Close_Wartebox() {
+  Quit_Message_();
+  pxFlsh_();
+}
+
+int Ask_Abbruch_Taste(const char* frage, int taste) {
+  int result = -1;
+  while (hitkey_() >= 0) {
+    if (getkey_() != taste) continue;
+    Init_Message_();
+    Fill_Message_(frage);
+    result = Answer_is_Yes_(0) != 0 ? 1 : 0;
+  }
+  return result;
+}
+
+}  // namespace kuvo
