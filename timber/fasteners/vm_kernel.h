@@ -152,6 +152,14 @@ double Calc_Mindestholzdicke_Nagel_Spalt(double d, double rho);
 // ---------------------------------------------------------------------------
 // Lateral capacity.
 
+// Yield moment M_y,k by fastener type: bolts with the thread flag at the
+// stress diameter, SPAX and ASSY screws from their tables (selector),
+// plain screws 0.15 f_u d^2.6 (simplified kernels: half of 0.3 f_u d^2.6),
+// Simpson CSA from its table, staples 150 d³ (not in the simplified
+// kernels), every other 0.3 f_u d^2.6.
+double VM_Fliessmoment(int typ, int bolzen, int zulassung, double d, double fu,
+                       bool vereinfacht);
+
 // Partial factor of a failure mode (1 to 29) for the method.
 double Get_VM_Beiwert_nach_Code(int modus, int verfahren);
 
