@@ -179,6 +179,34 @@ TEST_F(PlateTest, ThickPlateEmbeddingModeGoverns) {
   EXPECT_NEAR(erg.Rd, 1462.4, 0.1);
 }
 
+// A thick plate where the embedding mode governs with R_k = 10 kN: a bolt
+// d = 12 in a hole of d (f_u 800 given, grade code −1), plate t1 = 12,
+// softwood ρ 350, DIN, method 1:
+//   f_h = 0.082 · 0.88 · 350 = 25.256 (α = 0); t2 = 10000 / (25.256 · 12) = 32.996;
+//   M_y = 0.3 · 800 · 12^2.6 = 240 · 639.51 = 153482;
+//   mode 13 = 10000 → / 1.3 = 7692.3;
+//   mode 14 = 10000 · (√(2 + 4 · 153482 / (303.07 · 32.996²)) − 1)
+//           = 10000 · (√3.86063 − 1) = 9648.5 → / 1.2 = 8040.4;
+//   mode 15 = √2 · √(2 · 153482 · 303.07) = 13640.7 → / 1.1 = 12400.6;
+// mode 13 governs: R_k = 10.0 kN, R_d = 7.69 kN.
+TEST_F(PlateTest, ThickPlateTenKilonewtons) {
+  DIN();
+  vm.Typ = VMT_Bolzen;
+  vm.Stahlguete = -1;
+  vm.fu = 800.0;
+  vm.Lochspiel = 1;
+  vm.d = 12.0;
+  vm.d_Bezug = 12.0;
+  vm.t1 = 12.0;
+  vm.t2 = 10000.0 / (0.082 * 0.88 * 350.0 * 12.0);
+  Calc_VM_Abscheren_Stahl_B(vm, &erg);
+  EXPECT_EQ(erg.Blechklasse, 2);
+  EXPECT_EQ(erg.Modus_k, 13);
+  EXPECT_NEAR(erg.Rk, 10000.0, 1e-6);
+  EXPECT_NEAR(erg.Rd, 7692.3, 0.05);
+  EXPECT_NEAR(erg.fu, 800.0, 1e-12);
+}
+
 // A rope share of 500 N lowers mode 13 only: 2112.3 − 500 = 1612.3.
 TEST_F(PlateTest, RopeShareLowersTheEmbeddingMode) {
   DIN();
