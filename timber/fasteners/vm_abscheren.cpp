@@ -12,12 +12,7 @@ namespace kuvo::timber {
 
 namespace {
 
-// A capacity is never negative and never NaN.
-double Kapazitaet(double R) { return (R > 0.0 && std::isfinite(R)) ? R : 0.0; }
-
-bool Is_Zahnplatte(int typ) {
-  return typ == 26 || typ == 27 || typ == 28 || typ == 32 || typ == 33;
-}
+double Kapazitaet(double R) { return VM_Kapazitaet(R); }
 
 }  // namespace
 
@@ -287,7 +282,7 @@ struct Stahl_Vorbereitung {
 
 Stahl_Vorbereitung Stahl_Vorbereiten(VM_Verbindung vm) {
   Stahl_Vorbereitung v;
-  if (Is_Zahnplatte(vm.Typ)) {
+  if (Is_VM_Zahnplatte(vm.Typ)) {
     vm.d = vm.d_Duebelbolzen;
     vm.Typ = VMT_Bolzen;
   }

@@ -22,7 +22,7 @@ int Is_VM_Rax_Moeglich(int typ, int geharzt, int vorgebohrt, int material1, int 
     ergebnis = 1;
   }
   if (Is_Schraube(typ) || Is_SPAX_Schraube(typ) || Is_ASSY_Schraube(typ) || typ == VMT_Bolzen ||
-      typ == 26 || typ == 27 || typ == 28 || typ == 32 || typ == 33)
+      Is_VM_Zahnplatte(typ))
     ergebnis = 1;
   if ((Is_Schraube(typ) || (typ >= VMT_Sondernagel_3A && typ <= VMT_Sondernagel_3C)) &&
       platte_oder_blech(material1))

@@ -31,6 +31,14 @@ double k1_Zwei_Hoelzer(double t1, double t1_erf, double t2, double t2_erf) {
   return std::fmin(1.0, std::fmin(t1 / t1_erf, t2 / t2_erf));
 }
 
+void Ring_Ergebnis(VM_Ergebnis* erg, double k_alpha, double k3, double k1) {
+  if (erg == nullptr) return;
+  erg->eta = 1.0;
+  erg->k_alpha = k_alpha;
+  erg->k3 = k3;
+  erg->k1 = k1;
+}
+
 }  // namespace
 
 // Ring connector A1, EN 1995-1-1 eq. (8.61): F = min(35 d_c^1.5, 31.5 d_c
@@ -46,13 +54,8 @@ double Calc_Ringduebel_Rk_t1t2(double dc, double he, double alpha_grad, double t
   const double k3 = std::fmin(rho / 350.0, 1.75);  // eq. (8.65)
   const double k1 = k1_Zwei_Hoelzer(t1, t1_erf, t2, t2_erf);
   F *= k_alpha * k3 * k1;
-  if (erg != nullptr) {
-    erg->eta = 1.0;
-    erg->k_alpha = k_alpha;
-    erg->k3 = k3;
-    erg->k1 = k1;
-    Erf_Dicke(erg, t1_erf, t2_erf);
-  }
+  Ring_Ergebnis(erg, k_alpha, k3, k1);
+  Erf_Dicke(erg, t1_erf, t2_erf);
   return F;
 }
 
@@ -69,13 +72,8 @@ double Calc_Ringduebel_Rk_t2(double dc, double he, double alpha_grad, double t1,
   const double k_alpha = Calc_kalpha_Duebel(dc, alpha_grad);
   const double k3 = std::fmin(rho / 350.0, 1.75);
   F *= k_alpha * k3 * k1;
-  if (erg != nullptr) {
-    erg->eta = 1.0;
-    erg->k_alpha = k_alpha;
-    erg->k3 = k3;
-    erg->k1 = k1;
-    erg->t2_erf = t_erf;
-  }
+  Ring_Ergebnis(erg, k_alpha, k3, k1);
+  if (erg != nullptr) erg->t2_erf = t_erf;
   return F;
 }
 

@@ -19,6 +19,9 @@ namespace kuvo::timber {
 
 constexpr double kVM_Pi = 3.14159265359;
 
+// A capacity is never negative and never NaN: such values become 0.
+inline double VM_Kapazitaet(double R) { return (R > 0.0 && R < 1e300) ? R : 0.0; }
+
 // ---------------------------------------------------------------------------
 // Yield moments and diameter tables.
 

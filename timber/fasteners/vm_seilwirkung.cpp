@@ -11,8 +11,7 @@ namespace kuvo::timber {
 double Calc_VM_Seilwirkung_Anteil(int typ, double F, double Rax) {
   double grenze = 0.5 * F;
   const bool schraube = Is_Schraube(typ) || Is_SPAX_Schraube(typ) || Is_ASSY_Schraube(typ);
-  const bool bolzen = typ == VMT_Bolzen || typ == 26 || typ == 27 || typ == 28 || typ == 32 ||
-                      typ == 33;
+  const bool bolzen = typ == VMT_Bolzen || Is_VM_Zahnplatte(typ);
   if (VM_EC_Modus()) {
     // EN 1995-1-1 8.2.2(2): round nails 15 %, square and grooved nails 25 %
     // (here 50 % for special nails after the annex), other nails 50 %,

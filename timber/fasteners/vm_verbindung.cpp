@@ -43,6 +43,10 @@ int Is_Duebel_besonderer_Bauart(int typ) {
   return (typ >= 25 && typ <= 28) || (typ >= 31 && typ <= 33);
 }
 
+int Is_VM_Zahnplatte(int typ) {
+  return typ == 26 || typ == 27 || typ == 28 || typ == 32 || typ == 33;
+}
+
 int Is_Vollholz(int m) { return m == 0 || m == 1 || m == -10; }
 int Is_Brettschichtholz(int m) { return m == 2 || m == 3; }
 int Is_Vollholz_oder_BSH(int m) { return Is_Vollholz(m) || Is_Brettschichtholz(m); }

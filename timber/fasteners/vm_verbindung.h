@@ -236,6 +236,8 @@ int Is_ASSY_Schraube(int typ);
 int Is_Nagel_Schraube(int typ);
 int Is_Nagel_Klammer_Schraube(int typ);
 int Is_Duebel_besonderer_Bauart(int typ);
+// The toothed-plate connectors with a bolt: C1, C5, C10, C2, C11.
+int Is_VM_Zahnplatte(int typ);
 int Is_Vollholz(int material);
 int Is_Brettschichtholz(int material);
 int Is_Vollholz_oder_BSH(int material);

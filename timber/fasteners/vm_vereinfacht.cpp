@@ -10,7 +10,7 @@ namespace kuvo::timber {
 
 namespace {
 
-double Kapazitaet(double R) { return (R > 0.0 && std::isfinite(R)) ? R : 0.0; }
+double Kapazitaet(double R) { return VM_Kapazitaet(R); }
 
 // β factor of the two-hinge mode: √(2β / (1 + β)).
 double Beta_Faktor(double beta) { return std::sqrt(2.0 * beta / (1.0 + beta)); }
@@ -35,6 +35,19 @@ void Speichern(VM_Ergebnis* erg, double fu, double My, double fh1, double fh2, d
   erg->eta = eta;
 }
 
+// R = √(2β / (1 + β)) · η · √(2 · M_y,k · f_h,1 · d), stored with its values.
+double Zwei_Gelenke(VM_Ergebnis* erg, double fu, double My, double fh1, double fh2, double eta,
+                    double d) {
+  const double beta = fh2 / fh1;
+  const double R = Kapazitaet(Beta_Faktor(beta) * eta * std::sqrt(2.0 * My * fh1 * d));
+  Speichern(erg, fu, My, fh1, fh2, eta);
+  if (erg != nullptr) {
+    erg->beta = beta;
+    erg->Rk = R;
+  }
+  return R;
+}
+
 }  // namespace
 
 double Calc_VM_Rk_SPAX_ASSY_vereinfacht(int schnitt, int typ, double d, double l, double winkel,
@@ -53,14 +66,7 @@ double Calc_VM_Rk_SPAX_ASSY_vereinfacht(int schnitt, int typ, double d, double l
                               material1, material2, guete1, guete2, ansatz1, ansatz2);
   const double eta = Eta(typ, 400.0, schnitt, d, l, winkel, vorgebohrt, zulassung, t1, t2, rho1,
                          rho2, material1, material2, guete1, guete2, ansatz1, ansatz2);
-  const double beta = fh2 / fh1;
-  const double R = Kapazitaet(Beta_Faktor(beta) * eta * std::sqrt(2.0 * My * fh1 * d));
-  Speichern(erg, 400.0, My, fh1, fh2, eta);
-  if (erg != nullptr) {
-    erg->beta = beta;
-    erg->Rk = R;
-  }
-  return R;
+  return Zwei_Gelenke(erg, 400.0, My, fh1, fh2, eta, d);
 }
 
 double Calc_VM_Rk_Schraube_vereinfacht(int schnitt, double d, double l, double fu,
@@ -75,14 +81,7 @@ double Calc_VM_Rk_Schraube_vereinfacht(int schnitt, double d, double l, double f
                               rho1, rho2, material1, material2, guete1, guete2, ansatz1, ansatz2);
   const double eta = Eta(VMT_Schraube_1A, fu, schnitt, d, l, 90.0, vorgebohrt, zulassung, t1, t2,
                          rho1, rho2, material1, material2, guete1, guete2, ansatz1, ansatz2);
-  const double beta = fh2 / fh1;
-  const double R = Kapazitaet(Beta_Faktor(beta) * eta * std::sqrt(2.0 * My * fh1 * d));
-  Speichern(erg, fu, My, fh1, fh2, eta);
-  if (erg != nullptr) {
-    erg->beta = beta;
-    erg->Rk = R;
-  }
-  return R;
+  return Zwei_Gelenke(erg, fu, My, fh1, fh2, eta, d);
 }
 
 // Staples, two legs (DIN 1052 12.7).

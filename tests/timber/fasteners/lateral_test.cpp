@@ -431,3 +431,26 @@ TEST_F(LateralTest, AxialCapacityExists) {
 
 }  // namespace
 }  // namespace kuvo::timber::testing
+
+namespace kuvo::timber::testing {
+namespace {
+
+// No kernel answers a negative, infinite or NaN capacity: a dowel across
+// the grain of OSB has no k90 (f_h,α = f_h,0 / 0) and gets 0; a rope share
+// larger than every embedding mode leaves 0, not a negative value.
+TEST_F(LateralTest, NoNegativeOrUndefinedCapacity) {
+  DIN();
+  VM_Ergebnis erg{};
+  const double R = Calc_VM_Abscheren_C(29, 1, 12, 40, 1, 0, 1, 0, Rad(90), 360, 4, 0, 600,
+                                       nullptr, nullptr, &erg);
+  EXPECT_EQ(R, 0.0);
+  VM_Lochleibungsansatz law{20.0, 0.0, 0.0, 0.0, 1};
+  VM_Ergebnis h{};
+  h.Seilwirkung = 1e6;
+  Calc_VM_Abscheren_Holz(1, 1, 4, 80, 90, 1, 0, 1, 0, VMT_Stabduebel, 0, 0, 40, 40, 0, 0, 14, 14,
+                         -999, -999, 600, &law, &law, &h);
+  EXPECT_EQ(h.Rk, 0.0);
+}
+
+}  // namespace
+}  // namespace kuvo::timber::testing
