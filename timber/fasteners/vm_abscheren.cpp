@@ -100,6 +100,10 @@ double Abscheren_Blech(bool dick, int typ, int schnitt, double d, double t, int 
   const double My = VM_Fliessmoment(typ, bolzen, zulassung, d, fu, true);
   double k90 = Get_k90(d, material);
   if (typ == VMT_Stabduebel && d <= 8.0) k90 = 1.0;
+  // Panels and other members without a k90 (Get_k90 answers 0): no
+  // reduction by the angle, f_h,α = f_h,0 (k90 = 0 would raise f_h,0 by
+  // 1/cos²α without bound).
+  if (!(k90 > 0.0)) k90 = 1.0;
   const double fh0 = Calc_fh0k_Bolzen(d, rho);
   const double fha = Calc_fhak(fh0, alpha, k90);
   const double eta = t < t_erf ? t / t_erf : 1.0;

@@ -435,15 +435,18 @@ TEST_F(LateralTest, AxialCapacityExists) {
 namespace kuvo::timber::testing {
 namespace {
 
-// No kernel answers a negative, infinite or NaN capacity: a dowel across
-// the grain of OSB has no k90 (f_h,α = f_h,0 / 0) and gets 0; a rope share
-// larger than every embedding mode leaves 0, not a negative value.
+// A dowel in a member without k90 (OSB): the angle does not change f_h
+// (k90 = 0 would divide f_h,0 by cos²α ≈ 0). A rope share larger than every
+// embedding mode leaves 0, not a negative value.
 TEST_F(LateralTest, NoNegativeOrUndefinedCapacity) {
   DIN();
-  VM_Ergebnis erg{};
-  const double R = Calc_VM_Abscheren_C(29, 1, 12, 40, 1, 0, 1, 0, Rad(90), 360, 4, 0, 600,
-                                       nullptr, nullptr, &erg);
-  EXPECT_EQ(R, 0.0);
+  VM_Ergebnis e0{}, e90{};
+  const double R0 = Calc_VM_Abscheren_C(29, 1, 12, 40, 1, 0, 1, 0, 0.0, 360, 4, 0, 600, nullptr,
+                                        nullptr, &e0);
+  const double R90 = Calc_VM_Abscheren_C(29, 1, 12, 40, 1, 0, 1, 0, Rad(90), 360, 4, 0, 600,
+                                         nullptr, nullptr, &e90);
+  EXPECT_NEAR(e90.fh2k, 0.082 * 0.88 * 600, 1e-9);
+  EXPECT_NEAR(R90, R0, 1e-9);
   VM_Lochleibungsansatz law{20.0, 0.0, 0.0, 0.0, 1};
   VM_Ergebnis h{};
   h.Seilwirkung = 1e6;
