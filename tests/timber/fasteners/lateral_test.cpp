@@ -457,3 +457,48 @@ TEST_F(LateralTest, NoNegativeOrUndefinedCapacity) {
 
 }  // namespace
 }  // namespace kuvo::timber::testing
+
+namespace kuvo::timber::testing {
+namespace {
+
+// Staples d 1.53, f_u 800 in two softwood members (ρ 350 and 420), t1 20,
+// t2 40, l 50: M_y = 0.3 · 800 · 1.53^2.6 = 240 · 3.0213 = 725.1;
+// f_h = 0.082 · 350 · 1.53^-0.3 = 25.259 (the smaller density, both members);
+// t1,req = 3.92634 · √(725.1 / (25.259 · 1.53)) = 17.0 < 20, the point 30 mm
+// deep with t2,req = 1.15 · 4/√2 · 4.3316 = 14.1: η = 1;
+// R = 2 · √(2 · 725.1 · 25.259 · 1.53) = 2 · 236.7 = 473.5 N.
+TEST_F(LateralTest, SimplifiedStaplesInSoftwood) {
+  DIN();
+  VM_Ergebnis erg{};
+  const double R = Calc_VM_Rk_Klammer_vereinfacht(1, 1.53, 50, 800, 0, 20, 40, 350, 420, 0, 0, 5,
+                                                  5, nullptr, nullptr, &erg);
+  EXPECT_EQ(erg.eta, 1.0);
+  EXPECT_NEAR(R, 473.5, 0.2);
+}
+
+// A bolt d 12 with the hole flag 0: f_h from 13 mm, 0.082 · 0.87 · 350 =
+// 24.969; the root term with 12 mm.
+TEST_F(LateralTest, SimplifiedBoltEmbeddingFromTheHole) {
+  DIN();
+  VM_Ergebnis erg{};
+  Calc_VM_Rk_Stabduebel_vereinfacht(1, 12, 0, 0, 0, 200, 200, 350, 350, 0, 0, 5, 5, 360, 0, 0,
+                                    nullptr, nullptr, &erg);
+  EXPECT_NEAR(erg.fh1k, 24.969, 1e-3);
+  EXPECT_EQ(erg.eta, 1.0);
+  EXPECT_NEAR(erg.Rk, std::sqrt(2.0 * erg.Myk * 24.969 * 12.0), 0.2);
+}
+
+// SPAX screws store f_u = 400 whatever the record holds.
+TEST_F(LateralTest, SimplifiedSpaxStoresItsTensileStrength) {
+  EC();
+  VM_Ergebnis erg{};
+  erg.fu = 1234.0;
+  Calc_VM_Rk_SPAX_ASSY_vereinfacht(1, 11, 6, 100, 90, 0, 1, 0, 40, 80, 350, 350, 0, 0, 0, 0, 5,
+                                   5, nullptr, nullptr, &erg);
+  EXPECT_EQ(erg.fu, 400.0);
+  // M_y with the annex and selector 1: 60 · 6^2.6 = 6329.1
+  EXPECT_NEAR(erg.Myk, 6329.1, 0.1);
+}
+
+}  // namespace
+}  // namespace kuvo::timber::testing
