@@ -1,0 +1,184 @@
+// The fastener catalogue files: format, list rules, failures and lookups.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/timber/fasteners/fastener_fixture.h"
+#include "timber/fasteners/vm_katalog.h"
+
+namespace kuvo::timber::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class CatalogueTest : public FastenerTest {
+ protected:
+  void SetUp() override {
+    FastenerTest::SetUp();
+    root = fs::temp_directory_path() / ("kuvo_vmkat_" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "7R-KUVO");
+    data = root / "7R-KUVO" / "DATA";
+    fs::create_directories(data);
+    const char* old = std::getenv("JZT_EXEC");
+    had_exec = old != nullptr;
+    if (had_exec) old_exec = old;
+    ::setenv("JZT_EXEC", root.c_str(), 1);
+    Reset_VM_Kataloge();
+  }
+  void TearDown() override {
+    if (had_exec) ::setenv("JZT_EXEC", old_exec.c_str(), 1);
+    else ::unsetenv("JZT_EXEC");
+    Reset_VM_Kataloge();
+    fs::remove_all(root);
+    FastenerTest::TearDown();
+  }
+  void Write(const char* name, const std::string& text) {
+    std::ofstream(data / name) << text;
+  }
+  fs::path root, data;
+  bool had_exec = false;
+  std::string old_exec;
+};
+
+TEST_F(CatalogueTest, NailsWithCommentsAnywhere) {
+  Write("ec5_nagel.dat",
+        "# head\n0\n# between\n2\n3.1 6.2 70 80 90\n# inside\n4.2 8.4 110 120\n");
+  EXPECT_EQ(Read_EC5_Nagel_Dat(), 1);
+  EXPECT_EQ(Get_VM_Katalog_Erstwert(0, 1), 4.2);
+  EXPECT_EQ(Get_VM_Katalog_Wert(0, 0, 2), 90.0);
+  EXPECT_EQ(Get_VM_Katalog(0)->Satz[0].n_l, 3);
+  EXPECT_EQ(Get_VM_Katalog(0)->Satz[0].dk, 6.2);
+  EXPECT_EQ(Find_VM_Katalog_Satz(0, 4.2), 1);
+  EXPECT_EQ(Find_VM_Katalog_Satz(0, 5.0), 0);
+  EXPECT_EQ(Find_VM_Katalog_Wertindex(0, 1, 120.005), 1);
+  // Out of range: 0.0 and 0.
+  EXPECT_EQ(Get_VM_Katalog_Erstwert(0, 2), 0.0);
+  EXPECT_EQ(Get_VM_Katalog_Wert(0, 0, 3), 0.0);
+  EXPECT_EQ(Get_VM_Katalog_Wert(0, -1, 0), 0.0);
+  EXPECT_EQ(Find_VM_Katalog_Wertindex(0, 7, 70), 0);
+  // Loaded once: a changed file is not read again.
+  Write("ec5_nagel.dat", "0\n1\n9 9 9\n");
+  EXPECT_EQ(Read_EC5_Nagel_Dat(), 1);
+  EXPECT_EQ(Get_VM_Katalog_Erstwert(0, 0), 3.1);
+}
+
+TEST_F(CatalogueTest, StaplesReadTheirSecondLine) {
+  Write("ec5_klammer.dat", "0\n1\n1.53 11.2 45 50\n# comment between\n35 40\n");
+  EXPECT_EQ(Read_EC5_Klammer_Dat(), 1);
+  EXPECT_EQ(Get_VM_Katalog(1)->Satz[0].l_ef[1], 40.0);
+  // A second line with fewer words than lengths is a failure.
+  Reset_VM_Kataloge();
+  Write("ec5_klammer.dat", "0\n1\n1.53 11.2 45 50\n35\n");
+  EXPECT_EQ(Read_EC5_Klammer_Dat(), 0);
+  EXPECT_EQ(Get_VM_Katalog(1)->Geladen, 0);
+  Write("ec5_klammer.dat", "0\n1\n1.53 11.2 45 50\n");
+  EXPECT_EQ(Read_EC5_Klammer_Dat(), 0);
+}
+
+// SPAX full thread: 99.9 takes xLE100 (10), 100 xLE200 (12), 200 xGT200 (15).
+TEST_F(CatalogueTest, FullThreadDeductions) {
+  Write("ec5_spax_s_vg.dat", "0\n1\n6 3.9 12 0 10 12 15 99.9 100 200\n");
+  EXPECT_EQ(Read_EC5_Spax_S_VG_Dat(), 1);
+  const VM_Katalogsatz& s = Get_VM_Katalog(13)->Satz[0];
+  EXPECT_EQ(s.n_l, 3);
+  EXPECT_NEAR(s.l_ef[0], 89.9, 1e-12);
+  EXPECT_NEAR(s.l_ef[1], 88.0, 1e-12);
+  EXPECT_NEAR(s.l_ef[2], 185.0, 1e-12);
+}
+
+// Pair files with an odd number of list words drop the last word; ASSY
+// format 2 with an odd count: n_l = 5 // 2 = 2, effective lengths from word
+// 5 + 2.
+TEST_F(CatalogueTest, OddPairCounts) {
+  Write("ec5_spax_s_tg.dat", "0\n1\n4 2.6 2.9 8 0 40 24 50 30 60\n");
+  Write("ec5_sondernagel.dat", "0\n1\n3.1 6.2 70 50 80\n");
+  Write("ec5_assy_plus_vg_s.dat", "2\n1\n6 4 12 0 0 120 160 108 144 999\n");
+  Write("ec5_assy_plus_vg_z.dat", "1\n1\n6 4 8 0 0.9 100 200\n");
+  EXPECT_EQ(Read_EC5_Spax_S_TG_Dat(), 1);
+  EXPECT_EQ(Read_EC5_Sondernagel_Dat(), 1);
+  EXPECT_EQ(Read_EC5_Assy_Plus_VG_S_Dat(), 1);
+  EXPECT_EQ(Read_EC5_Assy_Plus_VG_Z_Dat(), 1);
+  EXPECT_EQ(Get_VM_Katalog(11)->Satz[0].n_l, 2);
+  EXPECT_EQ(Get_VM_Katalog(11)->Satz[0].l_ef[1], 30.0);
+  EXPECT_EQ(Get_VM_Katalog(16)->Satz[0].n_l, 1);
+  EXPECT_EQ(Get_VM_Katalog(40)->Satz[0].l_ef[0], 50.0);
+  const VM_Katalogsatz& a = Get_VM_Katalog(15)->Satz[0];
+  EXPECT_EQ(a.n_l, 2);
+  EXPECT_EQ(a.l[1], 160.0);
+  EXPECT_EQ(a.l_ef[0], 108.0);  // word 5 + n_l
+  EXPECT_EQ(a.l_ef[1], 144.0);
+  const VM_Katalogsatz& z = Get_VM_Katalog(14)->Satz[0];
+  EXPECT_NEAR(z.l_ef[1], 180.0, 1e-12);
+}
+
+TEST_F(CatalogueTest, FailuresAndShortFiles) {
+  EXPECT_EQ(Read_EC5_Schraube_Dat(), 0);  // missing
+  Write("ec5_schraube.dat", "# only comments\n");
+  EXPECT_EQ(Read_EC5_Schraube_Dat(), 1);
+  EXPECT_EQ(Get_VM_Katalog(2)->Anzahl, 0);
+  EXPECT_EQ(Get_VM_Katalog_Erstwert(5, 0), 0.0);
+  Reset_VM_Kataloge();
+  Write("ec5_schraube.dat", "x\n1\n");
+  EXPECT_EQ(Read_EC5_Schraube_Dat(), 0);
+  Write("ec5_schraube.dat", "0\n1\n6 4.2 11.5 4.2\n");  // four of five fixed values
+  EXPECT_EQ(Read_EC5_Schraube_Dat(), 0);
+  Write("ec5_schraube.dat", "0\n1\n6 4.2 11.5 4.2 0.6 50 x\n");
+  EXPECT_EQ(Read_EC5_Schraube_Dat(), 0);
+  // Ending early: the records read are the catalogue.
+  Write("ec5_schraube.dat", "0\n3\n6 4.2 11.5 4.2 0.6 50 60\n");
+  EXPECT_EQ(Read_EC5_Schraube_Dat(), 1);
+  EXPECT_EQ(Get_VM_Katalog(2)->Anzahl, 1);
+}
+
+TEST_F(CatalogueTest, MoreThanThirtyAreCut) {
+  std::string text = "0\n35\n";
+  for (int i = 0; i < 35; ++i) {
+    text += std::to_string(2 + i) + " 5";
+    for (int j = 0; j < 33; ++j) text += " " + std::to_string(10 + j);
+    text += "\n";
+  }
+  Write("ec5_nagel.dat", text);
+  EXPECT_EQ(Read_EC5_Nagel_Dat(), 1);
+  EXPECT_EQ(Get_VM_Katalog(0)->Anzahl, 30);
+  EXPECT_EQ(Get_VM_Katalog(0)->Satz[29].n_l, 30);
+  EXPECT_EQ(Get_VM_Katalog_Wert(0, 29, 29), 39.0);
+}
+
+TEST_F(CatalogueTest, ConnectorTablesStayEmpty) {
+  EXPECT_EQ(Get_Duebel_Katalog_Wert(25, 0, "he"), 0.0);
+  EXPECT_EQ(Get_Duebel_Katalog_Wert(25, 0, "DC"), 0.0);
+  EXPECT_EQ(Get_Duebel_Katalog_Wert(29, 0, "dc"), 0.0);
+  EXPECT_EQ(Get_VM_Katalog_Erstwert(26, 0), 0.0);
+  EXPECT_EQ(Get_VM_Katalog_Erstwert(30, 0), 0.0);
+  EXPECT_EQ(Find_VM_Katalog_Satz(29, 12.0), 0);
+  EXPECT_EQ(Get_VM_Katalog_Wert(25, 0, 0), 0.0);
+  EXPECT_EQ(Get_VM_Katalog(29), nullptr);
+}
+
+// The sample files of data/ load whole.
+TEST_F(CatalogueTest, SampleFilesLoad) {
+  fs::remove_all(data);
+  fs::create_directory_symlink(fs::path(KUVO_SOURCE_DIR) / "data", data);
+  EXPECT_EQ(Read_EC5_Nagel_Dat(), 1);
+  EXPECT_EQ(Read_EC5_Klammer_Dat(), 1);
+  EXPECT_EQ(Read_EC5_Schraube_Dat(), 1);
+  EXPECT_EQ(Read_EC5_Assy_Plus_VG_Z_Dat(), 1);
+  EXPECT_EQ(Read_EC5_Assy_Plus_VG_S_Dat(), 1);
+  EXPECT_EQ(Read_EC5_Spax_S_VG_Dat(), 1);
+  EXPECT_EQ(Read_EC5_Spax_T_TG_Dat(), 1);
+  EXPECT_EQ(Read_EC5_Spax_S_TG_Dat(), 1);
+  EXPECT_EQ(Read_EC5_Sondernagel_Dat(), 1);
+  EXPECT_EQ(Get_VM_Katalog(0)->Anzahl, 13);
+  EXPECT_EQ(Find_VM_Katalog_Satz(0, 3.1), 4);
+  EXPECT_EQ(Get_VM_Katalog_Wert(0, 4, 1), 80.0);
+  for (int code : {0, 1, 2, 11, 12, 13, 14, 15, 16}) {
+    const VM_Katalog* k = Get_VM_Katalog(code);
+    ASSERT_GT(k->Anzahl, 0) << code;
+    for (int i = 0; i < k->Anzahl; ++i) EXPECT_GT(k->Satz[i].n_l, 0) << code << " " << i;
+  }
+}
+
+}  // namespace
+}  // namespace kuvo::timber::testing

@@ -1,0 +1,170 @@
+// Every error and note text against the rows of data/messages.txt, copied
+// mechanically from the published list: "- code: text" for one wording in
+// both design codes, "DIN only:" / "EC only:" for a code with one wording,
+// 'DIN "..."; EC "..."' for two. Each row is asked in both modes.
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <string>
+
+#include "tests/timber/fasteners/fastener_fixture.h"
+#include "timber/fasteners/vm_meldungen.h"
+
+namespace kuvo::timber::testing {
+namespace {
+
+struct Row {
+  bool has_din = false, has_ec = false;
+  std::string din, ec;
+};
+using List = std::map<int, Row>;
+
+void Load(List& fehler, List& meldung) {
+  std::ifstream in(std::string(KUVO_SOURCE_DIR) + "/tests/timber/fasteners/data/messages.txt");
+  static const std::regex two(R"re(^- (\d+): DIN "([^"]*)"; EC "([^"]*)")re");
+  static const std::regex one(R"re(^- (\d+): (DIN only: |EC only: )?"([^"]*)")re");
+  List* list = nullptr;
+  std::string line;
+  std::smatch m;
+  while (std::getline(in, line)) {
+    if (line == "@Get_VM_Fehlermeldung") list = &fehler;
+    else if (line == "@Get_VM_Meldung") list = &meldung;
+    else if (std::regex_search(line, m, two)) {
+      Row& r = (*list)[std::stoi(m[1])];
+      r = {true, true, m[2], m[3]};
+    } else if (std::regex_search(line, m, one)) {
+      Row& r = (*list)[std::stoi(m[1])];
+      const std::string mark = m[2];
+      r.has_din = mark != "EC only: ";
+      r.has_ec = mark != "DIN only: ";
+      if (r.has_din) r.din = m[3];
+      if (r.has_ec) r.ec = m[3];
+    } else {
+      ADD_FAILURE() << "unread row: " << line;
+    }
+  }
+}
+
+// The printed form: "%%" one percent sign, "%s" the signs of the code.
+std::string Printed(const std::string& format, int code) {
+  std::string out;
+  int k = 0;
+  const char* signs[] = {"î", "‗"};
+  for (std::size_t i = 0; i < format.size(); ++i) {
+    if (format.compare(i, 2, "%%") == 0) {
+      out += '%';
+      ++i;
+    } else if (format.compare(i, 2, "%s") == 0) {
+      out += (code >= 1000 && code <= 1003) ? "ú" : signs[k++];
+      ++i;
+    } else {
+      out += format[i];
+    }
+  }
+  return out;
+}
+
+class MessagesTest : public FastenerTest {
+ protected:
+  void SetUp() override {
+    FastenerTest::SetUp();
+    Load(fehler, meldung);
+  }
+  void Check(const List& list, const char* (*fn)(int), const char* ersatz) {
+    for (const auto& [code, row] : list) {
+      for (int ec = 0; ec < 2; ++ec) {
+        ec ? EC() : DIN();
+        std::string expected;
+        if (ec ? row.has_ec : row.has_din) expected = Printed(ec ? row.ec : row.din, code);
+        else expected = Printed(ec ? row.din : row.ec, code);  // the other wording
+        const char* text = fn(code);
+        ASSERT_NE(text, nullptr) << code;
+        EXPECT_EQ(std::string(text), expected) << ersatz << code << (ec ? " EC" : " DIN");
+      }
+    }
+  }
+  List fehler, meldung;
+};
+
+TEST_F(MessagesTest, EveryRowInBothModes) {
+  ASSERT_GT(fehler.size(), 150u);
+  ASSERT_GT(meldung.size(), 80u);
+  Check(fehler, Get_VM_Fehlermeldung, "Fehler ");
+  Check(meldung, Get_VM_Meldung, "Meldung ");
+}
+
+TEST_F(MessagesTest, CodeZeroIsNull) {
+  for (int ec = 0; ec < 2; ++ec) {
+    ec ? EC() : DIN();
+    EXPECT_EQ(Get_VM_Fehlermeldung(0), nullptr);
+    EXPECT_EQ(Get_VM_Meldung(0), nullptr);
+  }
+}
+
+TEST_F(MessagesTest, WithoutNationalRulesTheFermacellAndSpecialNailNotesAreBlank) {
+  EC_Standard();
+  for (int code : {1000, 1001}) {
+    EXPECT_STREQ(Get_VM_Fehlermeldung(code), " ");
+    EXPECT_STREQ(Get_VM_Meldung(code), " ");
+  }
+  EXPECT_NE(std::string(Get_VM_Meldung(1002)), " ");
+  EXPECT_NE(std::string(Get_VM_Meldung(1003)), " ");
+  // With the national rules the full text with the increment sign.
+  EC();
+  ec5.Variant = 1;
+  EXPECT_NE(std::string(Get_VM_Meldung(1000)).find("Anteil úFv,Rk erhöht"), std::string::npos);
+  DIN();
+  EXPECT_NE(std::string(Get_VM_Meldung(1000)).find("Anteil úRk erhöht"), std::string::npos);
+}
+
+TEST_F(MessagesTest, SignsAndPercent) {
+  EC();
+  EXPECT_NE(std::string(Get_VM_Meldung(1006)).find("mit î ‗ 8 mm"), std::string::npos);
+  EXPECT_NE(std::string(Get_VM_Fehlermeldung(57)).find("Schrauben î ‗ 8 mm"), std::string::npos);
+  EXPECT_NE(std::string(Get_VM_Meldung(1005)).find("um 50% erhöht"), std::string::npos);
+  EXPECT_NE(std::string(Get_VM_Meldung(1010)).find("auf 70% gemäß"), std::string::npos);
+  EXPECT_NE(std::string(Get_VM_Fehlermeldung(60)).find("d¾4"), std::string::npos);
+}
+
+TEST_F(MessagesTest, TheWordingFollowsTheAnnexAtEachCall) {
+  DIN();
+  EXPECT_NE(std::string(Get_VM_Fehlermeldung(25)).find("DIN 1052, 13.3.3(10)"), std::string::npos);
+  EC();
+  EXPECT_NE(std::string(Get_VM_Fehlermeldung(25)).find("8.9 (2)"), std::string::npos);
+  DIN();
+  EXPECT_NE(std::string(Get_VM_Meldung(14)).find("Gl. (218)"), std::string::npos);
+  EC();
+  EXPECT_NE(std::string(Get_VM_Meldung(14)).find("Gl. (8.19)"), std::string::npos);
+}
+
+TEST_F(MessagesTest, AFormattedTextReplacesTheEarlierOneInTheBuffer) {
+  EC();
+  const char* first = Get_VM_Meldung(1005);
+  const std::string text_1010 = Get_VM_Meldung(1010);
+  EXPECT_EQ(std::string(first), text_1010);
+}
+
+// A code without a text in the current wording: the other wording, else a
+// text naming the code; never an earlier text, never null.
+TEST_F(MessagesTest, CodesWithoutTextAnswerAText) {
+  DIN();
+  Get_VM_Fehlermeldung(1006);  // fills the buffer
+  EXPECT_STREQ(Get_VM_Fehlermeldung(5), "Verbindungsmittel zu kurz");
+  EXPECT_STREQ(Get_VM_Fehlermeldung(45),
+               "Bei Dübeln besonderer Bauart sind nur fär Vollholz, Brett- oder Balkenschichtholz "
+               "oder Furnierschichtholz zugelassen. ");
+  for (int code : {47, 48, 59, 60, 64, 65}) {
+    const char* t = Get_VM_Fehlermeldung(code);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(std::string(t).find("8 mm"), std::string::npos) << code;
+  }
+  EXPECT_STREQ(Get_VM_Fehlermeldung(4711), "Fehler 4711");
+  EXPECT_STREQ(Get_VM_Meldung(4711), "Meldung 4711");
+  EC();
+  EXPECT_STREQ(Get_VM_Fehlermeldung(5), "Verbindungsmittel zu kurz");
+  EXPECT_STREQ(Get_VM_Meldung(-3), "Meldung -3");
+}
+
+}  // namespace
+}  // namespace kuvo::timber::testing

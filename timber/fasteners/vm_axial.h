@@ -1,0 +1,33 @@
+// Axial (withdrawal) capacity of fasteners as the lateral kernels need it:
+// whether a fastener has one, and R_ax after EN 1995-1-1 8.3.2, 8.7.2 or
+// DIN 1052 12.8.
+#pragma once
+
+#include "timber/fasteners/vm_verbindung.h"
+
+namespace kuvo::timber {
+
+// 1 when the fastener of the connection has an axial capacity at all.
+int Is_VM_Rax_Moeglich(int typ, int geharzt, int vorgebohrt, int material1, int material2);
+
+// Withdrawal parameter f_ax,k (DIN: f_1,k) and head pull-through parameter
+// f_head,k in N/mm² of nails, staples and special nails (EN 1995-1-1
+// 8.3.2(7); DIN 1052 Tab. 14 / 12.8; the load and head classes of special
+// nails after the German annex). u the moisture at installation in %.
+double Get_VM_fax_Nagel(int typ, double u, int vorgebohrt, int kern, double rho);
+double Get_VM_fhead_Nagel(int typ, int fasersaettigung, double rho);
+// Withdrawal parameter of wood screws, SPAX and ASSY screws (N/mm²).
+double Get_VM_fax_Schraube(int typ, int flag, int weiter, double rho, double d);
+double Get_VM_fax_SPAX(double d);
+double Get_VM_fax_ASSY(double d);
+// Contact area (mm²) of a washer of outer diameter D on a hole d + 1, and of
+// a steel plate of thickness t acting as a washer of min(12 t, 4 d).
+double Calc_VM_Aef_Scheibe(double d, double D);
+double Calc_VM_Aef_Stahlblech(double d, double D, double t);
+
+// R_ax,k in N of the connection (t_pen the penetration, f_c90 the
+// compression strength across the grain). erg must not be null.
+double Calc_VM_Rax_EC5(VM_Verbindung vm, double t_pen, double fc90, VM_Ergebnis* erg);
+double Calc_VM_Rax_DIN(VM_Verbindung vm, double t_pen, double fc90, VM_Ergebnis* erg);
+
+}  // namespace kuvo::timber

@@ -1,0 +1,107 @@
+// Withdrawal and head pull-through parameters of fasteners and the contact
+// areas of washers (EN 1995-1-1 8.3.2, 8.7.2 with the German annex NA.15;
+// DIN 1052 12.8 and Tab. 14; the approvals of the maker screws).
+#include <cmath>
+
+#include "timber/fasteners/vm_axial.h"
+#include "timber/fasteners/vm_kernel.h"
+
+namespace kuvo::timber {
+
+namespace {
+
+double Rho_Grenze(double rho) { return rho < 500.0 ? rho : 500.0; }
+
+bool Klasse(int typ, int a, int b, int c, int d2, int e, int f) {
+  return typ == a || typ == b || typ == c || typ == d2 || typ == e || typ == f;
+}
+
+}  // namespace
+
+double Get_VM_fax_Nagel(int typ, double u, int vorgebohrt, int kern, double rho) {
+  const double r = Rho_Grenze(rho);
+  const double r2 = r * r;
+  const bool ec = VM_EC_Modus() != 0;
+  double f = 0.0;
+  if (typ == VMT_Nagel) {
+    f = (ec ? 2e-5 : 1.8e-5) * r2;  // EN 1995-1-1 eq. (8.25)
+  } else if (typ == VMT_Klammer) {
+    f = (ec ? 2e-5 : 1.8e-5) * r2;
+    if (u > 20.0) f *= ec ? 2.0 / 3.0 : 0.3333333;  // timber installed wet
+  } else if (Klasse(typ, 16, 17, 18, 34, 35, 36)) {
+    f = (ec && vorgebohrt != 0) ? 0.0 : 3e-5 * r2;
+  } else if (Klasse(typ, 19, 20, 21, 37, 38, 39)) {
+    f = (ec && vorgebohrt != 0) ? 0.0 : 4e-5 * r2;
+  } else if (Klasse(typ, 22, 23, 24, 40, 41, 42)) {
+    f = (ec && VM_Nationale_Regeln() == 0) ? 0.0 : 5e-5 * r2;
+  }
+  // A bored hole not larger than the core diameter: 70 %.
+  if (Is_Sondernagel(typ) && kern != 0) f *= 0.7;
+  return f;
+}
+
+double Get_VM_fhead_Nagel(int typ, int fasersaettigung, double rho) {
+  const double r = Rho_Grenze(rho);
+  const double r2 = r * r;
+  const bool ec = VM_EC_Modus() != 0;
+  double f = 0.0;
+  bool kopfklasse = true;
+  if (typ == VMT_Nagel || typ == VMT_Klammer) {
+    f = (ec ? 7e-5 : 6e-5) * r2;  // EN 1995-1-1 eq. (8.26)
+    kopfklasse = false;
+  } else if (typ == 16 || typ == 19 || typ == 22) {
+    f = 6e-5 * r2;
+  } else if (typ == 17 || typ == 20 || typ == 23) {
+    f = 8e-5 * r2;
+  } else if (typ == 18 || typ == 21 || typ == 24) {
+    f = 1e-4 * r2;
+  } else if (typ == 34 || typ == 37 || typ == 40) {
+    f = 1.2e-4 * r2;
+  } else if (typ == 35 || typ == 38 || typ == 41) {
+    f = 1.4e-4 * r2;
+  } else if (typ == 36 || typ == 39 || typ == 42) {
+    f = 1.6e-4 * r2;
+  } else {
+    return 0.0;
+  }
+  if (kopfklasse && ec && VM_Nationale_Regeln() == 0) return 0.0;
+  if (ec && fasersaettigung != 0) f *= 2.0 / 3.0;
+  return f;
+}
+
+double Get_VM_fax_SPAX(double d) {
+  if (d < 6.0) return 14.0;
+  if (d <= 8.001) return 12.0;
+  if (d <= 10.001) return 11.5;
+  if (d <= 12.001) return 11.0;
+  return 10.0;
+}
+
+double Get_VM_fax_ASSY(double d) {
+  if (d >= 2.99 && d <= 5.001) return 12.0;
+  if (d >= 5.99 && d <= 7.001) return 11.5;
+  if (d >= 7.99 && d <= 8.001) return 11.0;
+  return 10.0;
+}
+
+double Get_VM_fax_Schraube(int typ, int flag, int weiter, double rho, double d) {
+  if (VM_EC_Modus() && VM_Nationale_Regeln() == 0) return 0.0;
+  const double r = Rho_Grenze(rho);
+  const double r2 = r * r;
+  if (typ >= 2 && typ <= 4) return 6e-5 * r2;
+  if (typ >= 5 && typ <= 7) return 7e-5 * r2;
+  if (typ >= 8 && typ <= 10) return 8e-5 * r2;
+  if (Is_SPAX_Schraube(typ)) return Get_VM_fax_SPAX(d);
+  if (Is_ASSY_Schraube(typ)) return VM_EC_Modus() ? Get_VM_fax_ASSY(d) : 8e-5 * r2;
+  return 0.0;
+}
+
+double Calc_VM_Aef_Scheibe(double d, double D) {
+  return kVM_Pi / 4.0 * (D * D - (d + 1.0) * (d + 1.0));
+}
+
+double Calc_VM_Aef_Stahlblech(double d, double D, double t) {
+  return Calc_VM_Aef_Scheibe(d, std::fmin(12.0 * t, 4.0 * d));
+}
+
+}  // namespace kuvo::timber
