@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "common/mem.h"
 #include "host/env.h"
@@ -42,7 +43,33 @@ void Kopiere(const Stab_BemeOps* source, Stab_BemeOps* target, const Stab_BemeOp
               reinterpret_cast<const char*>(source) + f.Offset, size);
 }
 
+const char* const kSuffix[2] = {"_DIN", "_EC2"};
+
+void* Adresse(Stab_BemeOps& o, const char* base, int set) {
+  return Stab_BemeOps_Feldadresse(&o, Find_Stab_Satz_Feld(base, set));
+}
+
 }  // namespace
+
+// "Stabdurchmesser[2]" of set 1 is "Stabdurchmesser_EC2[2]".
+int Find_Stab_Satz_Feld(const char* base, int set) {
+  std::string name = base;
+  const std::size_t klammer = name.find('[');
+  name.insert(klammer == std::string::npos ? name.size() : klammer, kSuffix[set != 0 ? 1 : 0]);
+  return Find_Stab_BemeOps_Feld(name.c_str());
+}
+
+double& Stab_Satz_Dbl(Stab_BemeOps& ops, const char* base, int set) {
+  static double unbekannt = 0.0;
+  void* p = Adresse(ops, base, set);
+  return p != nullptr ? *static_cast<double*>(p) : unbekannt;
+}
+
+std::int32_t& Stab_Satz_Int(Stab_BemeOps& ops, const char* base, int set) {
+  static std::int32_t unbekannt = 0;
+  void* p = Adresse(ops, base, set);
+  return p != nullptr ? *static_cast<std::int32_t*>(p) : unbekannt;
+}
 
 int Find_Stab_BemeOps_Feld(const char* name) {
   if (name == nullptr) return -1;

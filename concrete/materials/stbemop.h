@@ -326,6 +326,11 @@ int Find_Stab_BemeOps_Feld(const char* name);
 void* Stab_BemeOps_Feldadresse(Stab_BemeOps* ops, int feld);
 double Get_Stab_BemeOps_Wert(const Stab_BemeOps* ops, int feld);
 
+// Field access by the name without the set suffix: set 0 "_DIN", 1 "_EC2".
+int Find_Stab_Satz_Feld(const char* base, int set);
+double& Stab_Satz_Dbl(Stab_BemeOps& ops, const char* base, int set);
+std::int32_t& Stab_Satz_Int(Stab_BemeOps& ops, const char* base, int set);
+
 // Null when memory is exhausted; else a record with the defaults.
 Stab_BemeOps* Make_Stab_BemeOps();
 void Free_Stab_BemeOps(Stab_BemeOps* ops);

@@ -59,13 +59,22 @@ void Begrenze_Schubstahl(Stab_BemeOps* o, int code) {
   if (o->Stahlguete_Bue_EC2 > last) o->Stahlguete_Bue_EC2 = 2;
 }
 
-// The values of one option set, by reference into the record.
+// The values of one option set, by reference into the record (set 0 the
+// first, 1 the second).
 struct Satz {
   int Betonguete, Stahlguete, Kriechen_Schwinden;
   double &Rohdichte, &Alpha, &Kriechzahl, &Schwindmass;
   double &fck, &eps_c2, &eps_cu2, &n_Parabel, &Ecm, &fctm;
   double &fyk, &fyk_Bue, &ftk, &ftk_Bue, &eps_su, &eps_su_Bue, &Es, &Es_Bue;
 };
+
+Satz Satz_fuer(Stab_BemeOps& o, int set) {
+  auto d = [&](const char* base) -> double& { return Stab_Satz_Dbl(o, base, set); };
+  return Satz{Stab_Satz_Int(o, "Betonguete", set), Stab_Satz_Int(o, "Stahlguete", set),
+              Stab_Satz_Int(o, "Kriechen_Schwinden", set), d("Rohdichte"), d("Alpha"), d("Kriechzahl"),
+              d("Schwindmass"), d("fck"), d("eps_c2"), d("eps_cu2"), d("n_Parabel"), d("Ecm"), d("fctm"),
+              d("fyk"), d("fyk_Bue"), d("ftk"), d("ftk_Bue"), d("eps_su"), d("eps_su_Bue"), d("Es"), d("Es_Bue")};
+}
 
 void Materialwerte(const Abgeleitet& d, Satz& z, int ec2) {
   StahlBeton_Struct& s = Werkstruktur;
@@ -127,18 +136,10 @@ void Materialschritt(const Abgeleitet& d, Stab_BemeOps* o) {
     // Calloc zero-fills; the entries are plain values, so zero bytes are
     // their cleared state.
     Reset_StahlBeton_Werte(&s);
-    Satz din{o->Betonguete_DIN, o->Stahlguete_DIN, o->Kriechen_Schwinden_DIN, o->Rohdichte_DIN,
-             o->Alpha_DIN, o->Kriechzahl_DIN, o->Schwindmass_DIN, o->fck_DIN, o->eps_c2_DIN,
-             o->eps_cu2_DIN, o->n_Parabel_DIN, o->Ecm_DIN, o->fctm_DIN, o->fyk_DIN,
-             o->fyk_Bue_DIN, o->ftk_DIN, o->ftk_Bue_DIN, o->eps_su_DIN, o->eps_su_Bue_DIN,
-             o->Es_DIN, o->Es_Bue_DIN};
-    Materialwerte(d, din, 0);
-    Satz ec2{o->Betonguete_EC2, o->Stahlguete_EC2, o->Kriechen_Schwinden_EC2, o->Rohdichte_EC2,
-             o->Alpha_EC2, o->Kriechzahl_EC2, o->Schwindmass_EC2, o->fck_EC2, o->eps_c2_EC2,
-             o->eps_cu2_EC2, o->n_Parabel_EC2, o->Ecm_EC2, o->fctm_EC2, o->fyk_EC2,
-             o->fyk_Bue_EC2, o->ftk_EC2, o->ftk_Bue_EC2, o->eps_su_EC2, o->eps_su_Bue_EC2,
-             o->Es_EC2, o->Es_Bue_EC2};
-    Materialwerte(d, ec2, 1);
+    for (int set = 0; set < 2; ++set) {
+      Satz z = Satz_fuer(*o, set);
+      Materialwerte(d, z, set);
+    }
   }
   if (s.Beton != nullptr) Mem_Free(KUVO_HERE, s.Beton);
   if (s.Stahl != nullptr) Mem_Free(KUVO_HERE, s.Stahl);

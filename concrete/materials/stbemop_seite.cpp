@@ -18,16 +18,6 @@ namespace {
 Stab_BemeOps_Seite Seite;
 int Berechne_Zustand[2][2] = {};
 
-const char* const kSuffix[2] = {"_DIN", "_EC2"};
-
-// "Stabdurchmesser[2]" of set 1 is "Stabdurchmesser_EC2[2]".
-void* Adresse(Stab_BemeOps& o, const char* base, int set) {
-  std::string name = base;
-  const std::size_t klammer = name.find('[');
-  name.insert(klammer == std::string::npos ? name.size() : klammer, kSuffix[set != 0 ? 1 : 0]);
-  return Stab_BemeOps_Feldadresse(&o, Find_Stab_BemeOps_Feld(name.c_str()));
-}
-
 // Applications with "Mindest-"/"bewehrung" as a check box.
 bool Mindestbewehrung_als_Box(int A) {
   switch (A) {
@@ -80,18 +70,6 @@ int Riss_Vorgabe(Stab_BemeOps& o, int set, double tolerance) {
 }
 
 }  // namespace
-
-double& Stab_Satz_Dbl(Stab_BemeOps& ops, const char* base, int set) {
-  static double unbekannt = 0.0;
-  void* p = Adresse(ops, base, set);
-  return p != nullptr ? *static_cast<double*>(p) : unbekannt;
-}
-
-std::int32_t& Stab_Satz_Int(Stab_BemeOps& ops, const char* base, int set) {
-  static std::int32_t unbekannt = 0;
-  void* p = Adresse(ops, base, set);
-  return p != nullptr ? *static_cast<std::int32_t*>(p) : unbekannt;
-}
 
 Stab_BemeOps_Seite& Get_Stab_BemeOps_Seite() { return Seite; }
 

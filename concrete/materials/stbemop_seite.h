@@ -79,8 +79,4 @@ int Transfer_Params_Stab_BemeOps(int from, int to, int element_kind);
 void Fuelle_Stab_Seitensatz(Stab_BemeOps& ops, int set, const Stab_Seitenschalter& s, Stab_BemeOps_Seitensatz& z,
                             double riss_toleranz);
 
-// Field access by the name without the set suffix: set 0 "_DIN", 1 "_EC2".
-double& Stab_Satz_Dbl(Stab_BemeOps& ops, const char* base, int set);
-std::int32_t& Stab_Satz_Int(Stab_BemeOps& ops, const char* base, int set);
-
 }  // namespace kuvo

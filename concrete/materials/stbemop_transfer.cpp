@@ -37,13 +37,8 @@ const char* const kParameter[] = {
 
 // Copies the field base from set a of one record to set b of another.
 void Kopiere(Stab_BemeOps& quelle, int a, Stab_BemeOps& ziel, int b, const char* base) {
-  std::string n = base;
-  const std::size_t k = n.find('[');
-  std::string na = n, nb = n;
-  na.insert(k == std::string::npos ? n.size() : k, a ? "_EC2" : "_DIN");
-  nb.insert(k == std::string::npos ? n.size() : k, b ? "_EC2" : "_DIN");
-  const int fa = Find_Stab_BemeOps_Feld(na.c_str());
-  const int fb = Find_Stab_BemeOps_Feld(nb.c_str());
+  const int fa = Find_Stab_Satz_Feld(base, a);
+  const int fb = Find_Stab_Satz_Feld(base, b);
   if (fa < 0 || fb < 0) return;
   const bool dbl = Get_Stab_BemeOps_Felder(nullptr)[fa].Double;
   std::memcpy(Stab_BemeOps_Feldadresse(&ziel, fb), Stab_BemeOps_Feldadresse(&quelle, fa),

@@ -13,6 +13,7 @@
 #include "host/velkwin.h"
 
 #include "anwendung.h"
+#include "stab_modul.h"
 
 namespace kuvo {
 namespace {
@@ -82,10 +83,7 @@ void Setze(Zeilen& z, int line, int place, const std::string& word) { z.at(line 
 class StabDatei : public ::testing::Test {
  protected:
   void SetUp() override {
-    Set_Stab_Optionsstufe(2);
-    Set_Stab_Kriechen_Schwinden(1);
-    Set_Stab_Expositionsklasse(0);
-    Set_Stab_Nachweismaske(20);
+    Stab_Modulstart();
   }
   // The written defaults of 851 with another version in the header.
   Zeilen Vorlage(int version) {

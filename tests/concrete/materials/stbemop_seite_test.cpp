@@ -6,6 +6,7 @@
 #include "concrete/materials/stbemop_seite.h"
 
 #include "anwendung.h"
+#include "stab_modul.h"
 
 namespace kuvo {
 namespace {
@@ -13,10 +14,7 @@ namespace {
 class StabSeite : public ::testing::Test {
  protected:
   void SetUp() override {
-    Set_Stab_Optionsstufe(2);
-    Set_Stab_Kriechen_Schwinden(1);
-    Set_Stab_Expositionsklasse(0);
-    Set_Stab_Nachweismaske(20);
+    Stab_Modulstart();
     o = Make_Stab_BemeOps();
     ASSERT_NE(o, nullptr);
   }

@@ -10,6 +10,7 @@
 #include "concrete/materials/edbemop.h"
 
 #include "anwendung.h"
+#include "stab_modul.h"
 
 namespace kuvo {
 namespace {
@@ -17,11 +18,7 @@ namespace {
 class StabOps : public ::testing::Test {
  protected:
   void SetUp() override {
-    // The concrete wall type's module start.
-    Set_Stab_Optionsstufe(2);
-    Set_Stab_Kriechen_Schwinden(1);
-    Set_Stab_Expositionsklasse(0);
-    Set_Stab_Nachweismaske(20);
+    Stab_Modulstart();
   }
 };
 
