@@ -16,6 +16,10 @@ namespace kuvo {
 namespace {
 
 Stab_BemeOps_Seite Seite;
+int Breite = 450;
+int Halbbreite = 225;
+int Notizspalte = 220;
+std::string Titel = "Stabbezogene Bemessungsoptionen";
 int Berechne_Zustand[2][2] = {};
 
 // Applications with "Mindest-"/"bewehrung" as a check box.
@@ -72,6 +76,31 @@ int Riss_Vorgabe(Stab_BemeOps& o, int set, double tolerance) {
 }  // namespace
 
 Stab_BemeOps_Seite& Get_Stab_BemeOps_Seite() { return Seite; }
+
+void Set_Stab_BemeOps_Breite(int width) {
+  if (width > 450) Breite = width;
+  Halbbreite = width / 2;
+  Notizspalte = Halbbreite - 5;
+}
+
+void Set_Stab_BemeOps_Titel(const char* text) {
+  if (text != nullptr && std::strlen(text) < 80) Titel = text;
+}
+
+int Get_Stab_BemeOps_Breite() { return Breite; }
+int Get_Stab_BemeOps_Halbbreite() { return Halbbreite; }
+int Get_Stab_BemeOps_Notizspalte() { return Notizspalte; }
+const char* Get_Stab_BemeOps_Titel() { return Titel.c_str(); }
+
+void Sync_Rissstab_Durchmesser(int mode) {
+  double* d = Seite.Werte.Stabdurchmesser_DIN;  // [0] oben links, [1] oben rechts, [2] unten links, [3] unten rechts
+  switch (mode) {
+    case 0: d[1] = d[2] = d[3] = d[0]; break;
+    case 1: d[1] = d[0]; d[3] = d[2]; break;
+    case 2: d[2] = d[0]; d[3] = d[1]; break;
+    default: break;
+  }
+}
 
 int Get_Stab_Berechne_Zustand(int set, int value) {
   return Berechne_Zustand[set != 0 ? 1 : 0][value != 0 ? 1 : 0];

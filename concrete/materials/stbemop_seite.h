@@ -70,6 +70,23 @@ void Apply_Stab_BemeOps_Page(Stab_BemeOps* ops, int element_kind);
 // on (index: set 0 or 1, value 0 φ, 1 ε).
 int Get_Stab_Berechne_Zustand(int set, int value);
 
+// Page geometry: width W (initially 450, kept only above 450), half width
+// H = width/2 and note column B = H - 5 (both also for a width not kept);
+// the title (initially "Stabbezogene Bemessungsoptionen"; a text of 80
+// characters or more is ignored).
+void Set_Stab_BemeOps_Breite(int width);
+void Set_Stab_BemeOps_Titel(const char* text);
+int Get_Stab_BemeOps_Breite();
+int Get_Stab_BemeOps_Halbbreite();
+int Get_Stab_BemeOps_Notizspalte();
+const char* Get_Stab_BemeOps_Titel();
+
+// Makes the four crack-distribution diameters of the edit copy's first set
+// (rows oben, unten; columns links, rechts) agree with the layout mode:
+// 0 all four the first, 1 the second column of each row its first, 2 the
+// second row of each column its first, 3 unchanged.
+void Sync_Rissstab_Durchmesser(int mode);
+
 // Set transfer of the edit copy: set 1 (first) and 4 (second).
 int Transfer_Material_Stab_BemeOps(int from, int to);
 int Transfer_Params_Stab_BemeOps(int from, int to, int element_kind);

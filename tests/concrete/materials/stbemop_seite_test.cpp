@@ -2,6 +2,8 @@
 // conversions) and the transfer from the first option set to the second.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "concrete/materials/edbemop.h"
 #include "concrete/materials/stbemop_seite.h"
 
@@ -199,6 +201,35 @@ TEST_F(StabSeite, TransferMaterialToTheSecondSet) {
   EXPECT_DOUBLE_EQ(o->Alpha_EC2, 0.0);
   EXPECT_EQ(Transfer_Material_Stab_BemeOps(1, 2), 0);
   EXPECT_EQ(Transfer_Material_Stab_BemeOps(4, 4), 1);
+}
+
+TEST(StabSeitengeometrie, WidthTitleAndDiameterLayout) {
+  EXPECT_EQ(Get_Stab_BemeOps_Breite(), 450);
+  EXPECT_STREQ(Get_Stab_BemeOps_Titel(), "Stabbezogene Bemessungsoptionen");
+  Set_Stab_BemeOps_Breite(400);  // not kept, but halved
+  EXPECT_EQ(Get_Stab_BemeOps_Breite(), 450);
+  EXPECT_EQ(Get_Stab_BemeOps_Halbbreite(), 200);
+  EXPECT_EQ(Get_Stab_BemeOps_Notizspalte(), 195);
+  Set_Stab_BemeOps_Breite(731);
+  EXPECT_EQ(Get_Stab_BemeOps_Breite(), 731);
+  EXPECT_EQ(Get_Stab_BemeOps_Halbbreite(), 365);
+  Set_Stab_BemeOps_Titel(std::string(80, 'x').c_str());  // ignored
+  EXPECT_STREQ(Get_Stab_BemeOps_Titel(), "Stabbezogene Bemessungsoptionen");
+  Set_Stab_BemeOps_Titel("");
+  EXPECT_STREQ(Get_Stab_BemeOps_Titel(), "");
+  Set_Stab_BemeOps_Breite(450);
+
+  double* d = Get_Stab_BemeOps_Seite().Werte.Stabdurchmesser_DIN;
+  struct Fall {
+    int mode;
+    double erwartet[4];
+  };
+  const Fall faelle[] = {{0, {10, 10, 10, 10}}, {1, {10, 10, 14, 14}}, {2, {10, 12, 10, 12}}, {3, {10, 12, 14, 16}}};
+  for (const Fall& c : faelle) {
+    d[0] = 10, d[1] = 12, d[2] = 14, d[3] = 16;
+    Sync_Rissstab_Durchmesser(c.mode);
+    for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(d[i], c.erwartet[i]) << c.mode << " " << i;
+  }
 }
 
 }  // namespace
