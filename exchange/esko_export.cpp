@@ -235,6 +235,8 @@ void Export_Wandlagerkraefte() {
   Draw_Message_();
 }
 
+namespace exchange {
+
 void Fill_ESKO_Export_Page(int area) {
   if (area == -1) {
     g_pending = 0;
@@ -299,5 +301,7 @@ void Edit_ESKO_Export_Sheet() {
   Release_Scrollable_Area(area);
   Undefine_Prop_Sheet_();
 }
+
+}  // namespace exchange
 
 }  // namespace kuvo

@@ -49,8 +49,11 @@ int Create_ESKO_Bauteil();
 // Creates the component and writes its model file; every failure is shown.
 void Export_Wandlagerkraefte();
 
-// The export sheet and its page (-1 resets the pending button).
+namespace exchange {
+// The export sheet and its page (-1 resets the pending button). In their own
+// namespace: the shell keeps a forwarding call of the same name.
 void Edit_ESKO_Export_Sheet();
 void Fill_ESKO_Export_Page(int area);
+}  // namespace exchange
 
 }  // namespace kuvo

@@ -7,10 +7,10 @@
 #include "host/velkwin.h"
 #include "shell/mainsheet.h"
 #include "distribution/calc.h"
-#include "distribution/calc.h"
 #include "distribution/pages.h"
 #include "distribution/splitopts.h"
 #include "distribution/tab3.h"
+#include "exchange/esko_export.h"
 #include "loads/actions_tab.h"
 #include "loads/eq_auto.h"
 #include "loads/lastschema.h"
@@ -35,6 +35,10 @@ bool Results_Ready() {
 }
 
 }  // namespace
+
+void Register_ESKO_Exchange() {
+  Get_Shell_Modules().Edit_ESKO_Export_Sheet = &exchange::Edit_ESKO_Export_Sheet;
+}
 
 int Run_Import_Export_Event(int event) {
   switch (event) {
