@@ -1,6 +1,7 @@
 #include "exchange/jobchannel.h"
 
 #include <time.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <string>
@@ -77,7 +78,9 @@ Job_Channel_Limits& Get_Job_Channel_Limits() { return g_limits; }
 
 const char* Perform_CreateObject_Action(int number, const char* text1, const char* text2,
                                         const char* text3, int flag) {
-  const int32_t window_id = static_cast<int32_t>(JZTFrameHandle_());
+  // The slot holder's mark: the frame's window id, never 0 (0 is "free").
+  int32_t window_id = static_cast<int32_t>(JZTFrameHandle_());
+  if (window_id == 0) window_id = static_cast<int32_t>(::getpid());
 
   // The texts in the area's code page; each must fit its 256-byte field.
   const std::string request = std::string(CurOb_Rootpath_()) + "\\" +

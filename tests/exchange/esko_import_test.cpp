@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -239,6 +240,29 @@ TEST_F(ESKO_Import, FailuresLeaveTheModelUnchanged) {
     EXPECT_EQ(kuvo::Get_Undo_Count(), undo_before);
     EXPECT_EQ(kuvo::Get_ESKO_Export_Header().nlkom, 1);
   }
+}
+
+// A component stored as an archive: the model is its member AAAA.KXB,
+// unpacked into TEMP.
+TEST_F(ESKO_Import, ModelFromTheArchive) {
+  fs::create_directories(base_ / "pack");
+  fs::create_directories(base_ / "TEMP");
+  ASSERT_TRUE(kuvo::Write_Text_File((base_ / "pack" / "AAAA.KXB").string(), Kaspo(kPoints, 5, kLines, 2)));
+  const std::string cmd = "cd '" + (base_ / "pack").string() + "' && 7za a -bd -y Bauteil.7z AAAA.KXB > /dev/null";
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  ::setenv("JZT_EXEC", base_.c_str(), 1);
+  ::setenv("JZT_TEMP", (base_ / "TEMP").c_str(), 1);
+  kuvo::ESKO_Export_Header& h = kuvo::Get_ESKO_Export_Header();
+  h.extobj = 1;
+  h.extobjlink = (base_ / "pack" / "Bauteil.7z").string();
+  Reaction(Collective("LK"), 6, 1.0, 1.0);
+  const int rc = Import();
+  ::unsetenv("JZT_EXEC");
+  ::unsetenv("JZT_TEMP");
+  ASSERT_EQ(rc, 1);
+  ASSERT_EQ(kuvo::Objekt_List().Anzahl, 1);
+  EXPECT_DOUBLE_EQ(kuvo::Objekt_List().Kopf->Laenge, 8.0);
+  EXPECT_TRUE(fs::exists(base_ / "TEMP" / "AAAA.KXB"));
 }
 
 TEST_F(ESKO_Import, SectionReaders) {
