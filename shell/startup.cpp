@@ -159,6 +159,8 @@ void Register_Modules() {
   Add_Objekt_Free_Hook(&Drop_Objekt_Wandlasten);
   Add_Objekt_Free_Hook(&Forget_Lastschema_Objekt);
   Register_Frei_Walltype();
+  // Import and export sheets of the plate program.
+  Register_ESKO_Exchange();
   Connect_Main_Sheet();
 }
 
