@@ -62,3 +62,14 @@ void Korrigiere_wk(double* value);
 void Korrigiere_kzt0(double* value);
 
 }  // namespace kuvo
+
+namespace kuvo {
+
+// Builds the page's items from the edit copy (cleared first); for this
+// system it ends by copying the DIN set onto the EC 2 set.
+void Fill_Faltwerk_BemeOps_Page(int area);
+// Layout width (taken when above 450) and page title (under 80 characters).
+void Set_Faltwerk_BemeOps_Breite(int width);
+void Set_Faltwerk_BemeOps_Titel(const char* text);
+
+}  // namespace kuvo
