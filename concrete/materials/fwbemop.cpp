@@ -13,6 +13,7 @@
 
 #include "common/mem.h"
 #include "concrete/materials/edbemop.h"
+#include "concrete/materials/fwbemop_satz.h"
 #include "concrete/materials/stbmat.h"
 #include "host/env.h"
 #include "host/velkwin.h"
@@ -512,56 +513,6 @@ const char* const kTransformation_Text =
     "Bewehrungen angewandt werden.\n"
     "Das Transformationsverfahren wird geändert!";
 
-// The two option sets of the newer codes, reached alike.
-struct Satz {
-  std::int32_t& Betonguete;
-  std::int32_t& Stahlguete;
-  std::int32_t& Stahlguete_Bue;
-  std::int32_t& Mindestbewehrung;
-  std::int32_t& Mindestbew_Richtung;
-  std::int32_t& Kriechen_Schwinden;
-  std::int32_t& Erstrissbildung;
-  std::int32_t& Induzierung;
-  std::int32_t& Rissbreite_Last;
-  double& Rohdichte;
-  double& Alpha;
-  double& fck;
-  double& eps_c2;
-  double& eps_cu2;
-  double& n_Parabel;
-  double& Ecm;
-  double& fctm;
-  double& Kriechzahl;
-  double& Schwindmass;
-  double& fyk;
-  double& ftk;
-  double& eps_uk;
-  double& Es;
-  double& fyk_Bue;
-  double& ftk_Bue;
-  double& eps_uk_Bue;
-  double& Es_Bue;
-  double& kzt;
-  double& kzt0;
-};
-
-Satz DIN_Satz(Faltwerk_BemeOps& o) {
-  return {o.Betonguete_DIN, o.Stahlguete_DIN, o.Stahlguete_Bue_DIN, o.Mindestbewehrung_DIN,
-          o.Mindestbew_Richtung_DIN, o.Kriechen_Schwinden_DIN, o.Erstrissbildung_DIN, o.Induzierung_DIN,
-          o.Rissbreite_Last_DIN, o.Rohdichte_DIN, o.Alpha_DIN, o.fck_DIN, o.eps_c2_DIN, o.eps_c2u_DIN,
-          o.n_Parabel_DIN, o.Ecm_DIN, o.fctm_DIN, o.Kriechzahl_DIN, o.Schwindmass_DIN, o.fyk_DIN, o.ftk_DIN,
-          o.eps_su_DIN, o.Es_DIN, o.fyk_Bue_DIN, o.ftk_Bue_DIN, o.eps_su_Bue_DIN, o.Es_Bue_DIN, o.kzt_DIN,
-          o.kzt0_DIN};
-}
-Satz EC2_Satz(Faltwerk_BemeOps& o) {
-  return {o.Betonguete_EC2, o.Stahlguete_EC2, o.Stahlguete_Bue_EC2, o.Mindestbewehrung_EC2,
-          o.Mindestbew_Richtung_EC2, o.Kriechen_Schwinden_EC2, o.Erstrissbildung_EC2, o.Induzierung_EC2,
-          o.Rissbreite_Last_EC2, o.Rohdichte_EC2, o.Alpha_EC2, o.fck_EC2, o.eps_c2_EC2, o.eps_cu2_EC2,
-          o.n_Parabel_EC2, o.Ecm_EC2, o.fctm_EC2, o.Kriechzahl_EC2, o.Schwindmass_EC2, o.fyk_EC2, o.ftk_EC2,
-          o.eps_uk_EC2, o.Es_EC2, o.fyk_Bue_EC2, o.ftk_Bue_EC2, o.eps_uk_Bue_EC2, o.Es_Bue_EC2, o.kzt_EC2,
-          o.kzt0_EC2};
-}
-
 void Begrenze_Schubstahl(Faltwerk_BemeOps& o, int code) {
   const int wie_laengs = Get_BSt_Schub_WieLaengs_Index(code, 0);
   if (o.Stahlguete_Bue_DIN > wie_laengs) o.Stahlguete_Bue_DIN = 2;
@@ -576,7 +527,7 @@ void Setze_Bewehrungswinkel(Faltwerk_BemeOps& o, int anwendung) {
 // (1 DIN 1045-1, 4 EC 2), partial factors 1.0, so that fyd and ftd are the
 // characteristic values. A grade that the lists do not know (index -1) is
 // taken like the free grade: the set keeps its values.
-void Materialwerte(StahlBeton_Struct& s, Satz z, int ec2, const Fw_Anwendung& a) {
+void Materialwerte(StahlBeton_Struct& s, Fw_Satz z, int ec2, const Fw_Anwendung& a) {
   int leicht = 0;
   const int beton = Get_Betonguete_Index_Norm(z.Betonguete, a.gueteliste, &leicht);
   const int stahl = Get_Stahlguete_Index_Norm(z.Stahlguete, a.gueteliste);
@@ -669,7 +620,7 @@ void Check_Record(Faltwerk_BemeOps& o) {
     if (o.Mindestbewehrung_DIN > 0) o.Mindestbewehrung_DIN = 2;
     if (o.Mindestbewehrung_EC2 > 0) o.Mindestbewehrung_EC2 = 2;
   } else {
-    for (Satz z : {DIN_Satz(o), EC2_Satz(o)}) {
+    for (Fw_Satz z : {Fw_DIN_Satz(o), Fw_EC2_Satz(o)}) {
       if (z.Mindestbew_Richtung <= 2) continue;
       z.Mindestbew_Richtung = a.fachbericht != 0 ? 0 : (app == 925 ? 1 : 2);
       if (z.Mindestbewehrung == 1) z.Mindestbewehrung = 2;
@@ -689,7 +640,7 @@ void Check_Record(Faltwerk_BemeOps& o) {
   if (app != 206 && app != 897 && app != 925) o.Langsam_erhaertend_DIN = o.Langsam_erhaertend_EC2 = 0;
   // 8. This system: restraint from the member itself, central restraint.
   if (app == kAnwendung_Kuvo) {
-    for (Satz z : {DIN_Satz(o), EC2_Satz(o)}) {
+    for (Fw_Satz z : {Fw_DIN_Satz(o), Fw_EC2_Satz(o)}) {
       if (z.Erstrissbildung < 3) {
         z.Induzierung = 0;
         z.Erstrissbildung = 1;
@@ -698,7 +649,7 @@ void Check_Record(Faltwerk_BemeOps& o) {
     o.Riss_Option_1_DIN = o.Riss_Option_1_EC2 = 0;
   }
   // 9. The load part takes at least the restraint part's k_zt.
-  for (Satz z : {DIN_Satz(o), EC2_Satz(o)})
+  for (Fw_Satz z : {Fw_DIN_Satz(o), Fw_EC2_Satz(o)})
     if (z.Rissbreite_Last != 0 && z.Erstrissbildung < 3 && z.kzt0 < z.kzt) z.kzt0 = z.kzt;
   // 10.
   o.Riss_Option_1_DIN = o.Riss_Option_1_EC2 = 0;
@@ -711,8 +662,8 @@ void Check_Record(Faltwerk_BemeOps& o) {
   StahlBeton_Struct s;
   if (Make_StahlBeton_Struct(&s, 1, 2) == 0) {
     Reset_StahlBeton_Werte(&s);
-    Materialwerte(s, DIN_Satz(o), 0, a);
-    Materialwerte(s, EC2_Satz(o), 1, a);
+    Materialwerte(s, Fw_DIN_Satz(o), 0, a);
+    Materialwerte(s, Fw_EC2_Satz(o), 1, a);
   }
   Free_StahlBeton_Struct(&s);
   // 13. Concrete tension in the deflection check: the standard values.

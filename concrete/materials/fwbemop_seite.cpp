@@ -10,6 +10,7 @@
 
 #include "common/mem.h"
 #include "concrete/materials/edbemop.h"
+#include "concrete/materials/fwbemop_satz.h"
 #include "concrete/materials/stbmat.h"
 
 namespace kuvo {
@@ -22,72 +23,7 @@ Faltwerk_BemeOps_Seite Seite;
 int Kriech_berechnen[2] = {};
 int Schwind_berechnen[2] = {};
 
-// The fields of one option set, reached alike for both sets.
-struct Satz {
-  std::int32_t& Betonguete;
-  std::int32_t& Stahlguete;
-  std::int32_t& Stahlguete_Bue;
-  std::int32_t& Guete_aus_Material;
-  double& Rohdichte;
-  double& fck;
-  double& eps_c2;
-  double& eps_cu2;
-  double& n_Parabel;
-  double& Ecm;
-  double& fctm;
-  double& fyk;
-  double& ftk;
-  double& eps_uk;
-  double& Es;
-  double& fyk_Bue;
-  double& ftk_Bue;
-  double& eps_uk_Bue;
-  double& Es_Bue;
-  std::int32_t& Mindestbewehrung;
-  std::int32_t& Mindestbew_Richtung;
-  double& Querbew_Anteil;
-  double& Strebenwinkel;
-  std::int32_t& Strebenwinkel_vereinfacht;
-  double& Bewehrungswinkel;
-  std::int32_t& Verbundfuge;
-  std::int32_t& Fugenoberflaeche;
-  std::int32_t& Schub_Option_4;
-  std::int32_t& Expositionsklasse;
-  std::int32_t& Exposition_Beton;
-  std::int32_t& Exposition_Betonkorr;
-  std::int32_t& Erstrissbildung;
-  std::int32_t& Riss_Option_3;
-  std::int32_t& t0;
-  std::int32_t& Spannungsvorgabe;
-  double& Faktor_sigma_c;
-  double& Faktor_sigma_s;
-  double& zul_sigma_c;
-  double& zul_sigma_s;
-};
-
-Satz DIN_Satz(Faltwerk_BemeOps& o) {
-  return {o.Betonguete_DIN, o.Stahlguete_DIN, o.Stahlguete_Bue_DIN, o.Guete_aus_Material_DIN, o.Rohdichte_DIN,
-          o.fck_DIN, o.eps_c2_DIN, o.eps_c2u_DIN, o.n_Parabel_DIN, o.Ecm_DIN, o.fctm_DIN, o.fyk_DIN, o.ftk_DIN,
-          o.eps_su_DIN, o.Es_DIN, o.fyk_Bue_DIN, o.ftk_Bue_DIN, o.eps_su_Bue_DIN, o.Es_Bue_DIN,
-          o.Mindestbewehrung_DIN, o.Mindestbew_Richtung_DIN, o.Querbew_Anteil_DIN, o.Strebenwinkel_DIN,
-          o.Strebenwinkel_vereinfacht_DIN, o.Bewehrungswinkel_DIN, o.Verbundfuge_DIN, o.Fugenoberflaeche_DIN,
-          o.Schub_Option_4_DIN, o.Expositionsklasse_DIN, o.Exposition_Beton_DIN, o.Exposition_Betonkorr_DIN,
-          o.Erstrissbildung_DIN, o.Riss_Option_3_DIN, o.t0_DIN, o.Spannungsvorgabe_DIN, o.Faktor_sigma_c_DIN,
-          o.Faktor_sigma_s_DIN, o.zul_sigma_c_DIN, o.zul_sigma_s_DIN};
-}
-
-Satz EC2_Satz(Faltwerk_BemeOps& o) {
-  return {o.Betonguete_EC2, o.Stahlguete_EC2, o.Stahlguete_Bue_EC2, o.Guete_aus_Material_EC2, o.Rohdichte_EC2,
-          o.fck_EC2, o.eps_c2_EC2, o.eps_cu2_EC2, o.n_Parabel_EC2, o.Ecm_EC2, o.fctm_EC2, o.fyk_EC2, o.ftk_EC2,
-          o.eps_uk_EC2, o.Es_EC2, o.fyk_Bue_EC2, o.ftk_Bue_EC2, o.eps_uk_Bue_EC2, o.Es_Bue_EC2,
-          o.Mindestbewehrung_EC2, o.Mindestbew_Richtung_EC2, o.Querbew_Anteil_EC2, o.Strebenwinkel_EC2,
-          o.Strebenwinkel_vereinfacht_EC2, o.Bewehrungswinkel_EC2, o.Verbundfuge_EC2, o.Fugenoberflaeche_EC2,
-          o.Schub_Option_4_EC2, o.Expositionsklasse_EC2, o.Exposition_Beton_EC2, o.Exposition_Betonkorr_EC2,
-          o.Erstrissbildung_EC2, o.Riss_Option_3_EC2, o.t0_EC2, o.Spannungsvorgabe_EC2, o.Faktor_sigma_c_EC2,
-          o.Faktor_sigma_s_EC2, o.zul_sigma_c_EC2, o.zul_sigma_s_EC2};
-}
-
-Satz Satz_von(Faltwerk_BemeOps& o, int set) { return set == 4 ? EC2_Satz(o) : DIN_Satz(o); }
+Fw_Satz Satz_von(Faltwerk_BemeOps& o, int set) { return set == 4 ? Fw_EC2_Satz(o) : Fw_DIN_Satz(o); }
 Fw_Seite_Satz& Seiten_Satz(int set) { return set == 4 ? Seite.EC2 : Seite.DIN; }
 
 bool Erweitert(const Fw_Anwendung& a) {
@@ -101,14 +37,9 @@ bool Bedient(const Fw_Anwendung& a) {
   }
 }
 
-// fck (positive) and fyk of a set's grades; the set's own values for a grade
-// without a listed value.
-double fck_Norm(const Satz& z, int code) { return -Get_Beton_Festigkeit_Position(z.Betonguete, z.fck, code); }
-double fyk_Norm(const Satz& z, int code) { return Get_BSt_fyk_Position(z.Stahlguete, z.fyk, code); }
-
 // The page slots of a set's check parameters from the values in the edit
 // copy (Init, and the parameter transfer).
-void Lade_Parameter(Satz z, Fw_Seite_Satz& p, const Fw_Anwendung& a) {
+void Lade_Parameter(Fw_Satz z, Fw_Seite_Satz& p, const Fw_Anwendung& a) {
   p.t0 = z.t0;
   p.Mindestbew_an = z.Mindestbewehrung > 0 ? 1 : 0;
   p.Mindestbew_Wahl = (a.nummer == 889 || a.nummer == 851) ? 3 : (a.nummer == 206 ? 2 : z.Mindestbewehrung);
@@ -128,20 +59,12 @@ void Lade_Parameter(Satz z, Fw_Seite_Satz& p, const Fw_Anwendung& a) {
   p.Erstriss_an = z.Erstrissbildung < 3 ? 1 : 0;
   p.Erstriss_Option = z.Erstrissbildung < 3 ? z.Erstrissbildung : 2;
   p.Riss_Option_3 = z.Riss_Option_3 == 1 ? 0 : (z.Riss_Option_3 == 4 ? 1 : z.Riss_Option_3);
-  const double fck = fck_Norm(z, a.gueteliste);
-  const double fyk = fyk_Norm(z, a.gueteliste);
-  if (z.Spannungsvorgabe == 1) {
-    p.zul_sigma_c = -fck * z.Faktor_sigma_c;
-    p.zul_sigma_s = fyk * z.Faktor_sigma_s;
-  } else {
-    p.zul_sigma_c = z.zul_sigma_c;
-    p.zul_sigma_s = z.zul_sigma_s;
-    if (fck > 0.001) z.Faktor_sigma_c = z.zul_sigma_c / -fck;
-    if (fyk > 0.001) z.Faktor_sigma_s = z.zul_sigma_s / fyk;
-  }
+  p.zul_sigma_c = z.zul_sigma_c;
+  p.zul_sigma_s = z.zul_sigma_s;
+  Fw_Spannungsabgleich(z, a.gueteliste, p.zul_sigma_c, p.zul_sigma_s);
 }
 
-void Lade_Satz(Satz z, Fw_Seite_Satz& p, const Fw_Anwendung& a) {
+void Lade_Satz(Fw_Satz z, Fw_Seite_Satz& p, const Fw_Anwendung& a) {
   p.eps_c2 = -z.eps_c2;
   p.eps_cu2 = -z.eps_cu2;
   Lade_Parameter(z, p, a);
@@ -150,7 +73,7 @@ void Lade_Satz(Satz z, Fw_Seite_Satz& p, const Fw_Anwendung& a) {
 
 // The edit copy's values of a set in record form (Apply); `alt` is the
 // record before, whose material values stay for listed grades.
-void Zurueck_Satz(Satz z, const Fw_Seite_Satz& p, Satz alt, int set, const Fw_Anwendung& a) {
+void Zurueck_Satz(Fw_Satz z, const Fw_Seite_Satz& p, Fw_Satz alt, int set, const Fw_Anwendung& a) {
   z.eps_c2 = -p.eps_c2;
   z.eps_cu2 = -p.eps_cu2;
   z.t0 = static_cast<std::int32_t>(p.t0 + 0.1);
@@ -186,25 +109,17 @@ void Zurueck_Satz(Satz z, const Fw_Seite_Satz& p, Satz alt, int set, const Fw_An
     z.eps_uk = alt.eps_uk;
     z.Es = alt.Es;
   }
-  // Admissible stresses (DIN 1045-1, 11.1): factor times strength, or the
-  // stress given; a strength of 0.001 or less keeps what stands.
-  const double fck = fck_Norm(z, a.gueteliste);
-  const double fyk = fyk_Norm(z, a.gueteliste);
-  if (z.Spannungsvorgabe == 1) {
-    z.zul_sigma_c = -fck * z.Faktor_sigma_c;
-    z.zul_sigma_s = fyk * z.Faktor_sigma_s;
-  } else {
+  if (z.Spannungsvorgabe != 1) {
     z.zul_sigma_c = p.zul_sigma_c;
     z.zul_sigma_s = p.zul_sigma_s;
-    if (fck > 0.001) z.Faktor_sigma_c = z.zul_sigma_c / -fck;
-    if (fyk > 0.001) z.Faktor_sigma_s = z.zul_sigma_s / fyk;
   }
+  Fw_Spannungsabgleich(z, a.gueteliste, z.zul_sigma_c, z.zul_sigma_s);
 }
 
 // The shear group of a set after taking it back: the composite joint only
 // where the application offers it; a shear steel past the free steel becomes
 // the free steel, which takes the longitudinal steel's values.
-void Schub_Nach(Satz z, int code, const Fw_Anwendung& a) {
+void Schub_Nach(Fw_Satz z, int code, const Fw_Anwendung& a) {
   if (Erweitert(a)) return;
   z.Verbundfuge = 0;
   if (Get_Stahlguete_Index_Norm(z.Stahlguete_Bue, code) > kStahl_Frei)
@@ -325,8 +240,8 @@ void Init_Faltwerk_BemeOps_Page(Faltwerk_BemeOps* ops) {
   if (ops == nullptr || !Bedient(a)) return;
   Check_Faltwerk_BemeOps(ops);
   Seite.Werte = *ops;
-  Lade_Satz(DIN_Satz(Seite.Werte), Seite.DIN, a);
-  Lade_Satz(EC2_Satz(Seite.Werte), Seite.EC2, a);
+  Lade_Satz(Fw_DIN_Satz(Seite.Werte), Seite.DIN, a);
+  Lade_Satz(Fw_EC2_Satz(Seite.Werte), Seite.EC2, a);
   double dichte = Seite.Werte.Rohdichte_DIN;
   Seite.Preset = Get_Host_Faltwerk_Preset(&Seite.Werte, &dichte);
   Seite.Preset_da = Seite.Preset >= 0 ? 1 : 0;
@@ -338,12 +253,12 @@ void Apply_Faltwerk_BemeOps_Page(Faltwerk_BemeOps* ops) {
   const std::int32_t maske = ops->Gruppenmaske != 0 ? ops->Gruppenmaske : Get_Faltwerk_Gruppenmaske_Standard();
   Faltwerk_BemeOps neu = Seite.Werte;
   Faltwerk_BemeOps alt = *ops;
-  Zurueck_Satz(DIN_Satz(neu), Seite.DIN, DIN_Satz(alt), 1, a);
-  Zurueck_Satz(EC2_Satz(neu), Seite.EC2, EC2_Satz(alt), 4, a);
+  Zurueck_Satz(Fw_DIN_Satz(neu), Seite.DIN, Fw_DIN_Satz(alt), 1, a);
+  Zurueck_Satz(Fw_EC2_Satz(neu), Seite.EC2, Fw_EC2_Satz(alt), 4, a);
   neu.Riss_Option_2_DIN = -1;
   Kopiere_Gruppen(&neu, ops, maske);
-  if (maske & kFwGr_DIN_Schub) Schub_Nach(DIN_Satz(*ops), a.gueteliste, a);
-  if (maske & kFwGr_EC2_Schub) Schub_Nach(EC2_Satz(*ops), 1, a);
+  if (maske & kFwGr_DIN_Schub) Schub_Nach(Fw_DIN_Satz(*ops), a.gueteliste, a);
+  if (maske & kFwGr_EC2_Schub) Schub_Nach(Fw_EC2_Satz(*ops), 1, a);
   if ((maske & kFwGr_Allgemein) != 0 && (a.nummer == 897 || a.nummer == 925)) ops->Transformationsverfahren = 2;
   Check_Faltwerk_BemeOps(ops);
 }
@@ -354,8 +269,8 @@ int Transfer_Material_Faltwerk_BemeOps(int source, int target) {
   auto* scratch = static_cast<Faltwerk_BemeOps*>(Mem_Calloc(KUVO_HERE, 1, sizeof(Faltwerk_BemeOps)));
   if (scratch == nullptr) return 0;
   Fw_Seite_Satz zwischen;
-  const Satz q = Satz_von(Seite.Werte, source);
-  const Satz s = DIN_Satz(*scratch);
+  const Fw_Satz q = Satz_von(Seite.Werte, source);
+  const Fw_Satz s = Fw_DIN_Satz(*scratch);
   const Fw_Seite_Satz& pq = Seiten_Satz(source);
   s.Betonguete = q.Betonguete;
   s.Stahlguete = q.Stahlguete;
@@ -372,7 +287,7 @@ int Transfer_Material_Faltwerk_BemeOps(int source, int target) {
   s.ftk = q.ftk;
   s.eps_uk = q.eps_uk;
   s.Es = q.Es;
-  const Satz z = Satz_von(Seite.Werte, target);
+  const Fw_Satz z = Satz_von(Seite.Werte, target);
   Fw_Seite_Satz& pz = Seiten_Satz(target);
   z.Betonguete = s.Betonguete;
   z.Stahlguete = s.Stahlguete;

@@ -7,6 +7,7 @@
 
 #include "common/viewarea.h"
 #include "concrete/materials/edbemop.h"
+#include "concrete/materials/fwbemop_satz.h"
 #include "concrete/materials/fwbemop_seite.h"
 #include "concrete/materials/stbmat.h"
 #include "host/velkwin.h"
@@ -453,17 +454,9 @@ void Block_Spannung(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite
   b.Zeile(25);
   b.Check(kRand, "Spannungsnachweis", &w.Spannungsnachweis_DIN);
   if (w.Spannungsnachweis_DIN == 0) return;
-  const double fck = -Get_Beton_Festigkeit_Position(w.Betonguete_DIN, w.fck_DIN, a.gueteliste);
-  const double fyk = Get_BSt_fyk_Position(w.Stahlguete_DIN, w.fyk_DIN, a.gueteliste);
   Faktor_aktiv = w.Spannungsvorgabe_DIN == 1 ? 1 : 0;
   Zul_aktiv = 1 - Faktor_aktiv;
-  if (Faktor_aktiv != 0) {
-    p.zul_sigma_c = -fck * w.Faktor_sigma_c_DIN;
-    p.zul_sigma_s = fyk * w.Faktor_sigma_s_DIN;
-  } else {
-    if (fck > 0.001) w.Faktor_sigma_c_DIN = p.zul_sigma_c / -fck;
-    if (fyk > 0.001) w.Faktor_sigma_s_DIN = p.zul_sigma_s / fyk;
-  }
+  Fw_Spannungsabgleich(Fw_DIN_Satz(w), a.gueteliste, p.zul_sigma_c, p.zul_sigma_s);
   b.Zeile();
   b.Text(kRand, "Vorgabe:");
   b.Option(kRand + kFeld, "Faktor", 1, &w.Spannungsvorgabe_DIN);
