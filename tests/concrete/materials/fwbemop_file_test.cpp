@@ -239,6 +239,38 @@ TEST_F(FwDatei, Version41Under206AsksForTheXdLimitOnce) {
   EXPECT_NE(t.find("ANSWER ja"), std::string::npos);
 }
 
+// Older records: the message on the transformation of EN 1992-1-1 (6.92)
+// over skew layers (before version 26) and, under 206, the notice on the
+// concrete tension in the deflection check (before version 41) come once
+// per process; the method itself is changed by the check.
+int Zaehle(const std::string& text, const std::string& teil) {
+  int n = 0;
+  for (auto p = text.find(teil); p != std::string::npos; p = text.find(teil, p + 1)) ++n;
+  return n;
+}
+
+TEST_F(FwDatei, OldRecordsShowTheirNoticesOncePerProcess) {
+  const std::string path = std::string(KUVO_BINARY_DIR) + "/fwbemop_notices.txt";
+  host::Reset_Host(800, 600);
+  host::Set_Transcript_File(path);
+  host::Set_Event_Script_Text("answer yes\n");
+  for (int i = 0; i < 2; ++i) {
+    Faltwerk_BemeOps* r = Lies("fwbemop_v25.txt");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->Transformationsverfahren, 1);
+    EXPECT_EQ(r->Bewehrungsanordnung, 2);
+  }
+  {
+    Anwendung app(206);
+    for (int i = 0; i < 2; ++i) ASSERT_NE(Lies("fwbemop_v25.txt"), nullptr);
+  }
+  host::Set_Transcript_File("");
+  const std::string t = Read_Text(path);
+  EXPECT_EQ(Zaehle(t, "| Die Schnittgrößentransformation nach EC 2 (6.92)\n"), 1) << t;
+  EXPECT_EQ(Zaehle(t, "| EC 2 Durchbiegung Z2:\n"), 1) << t;
+  EXPECT_EQ(Zaehle(t, "| Sie kann bei Bedarf in den Nachweiseinstellungen abgewählt werden.\n"), 1) << t;
+}
+
 TEST_F(FwDatei, Version42IsReadAsWrittenButTheForcedFields) {
   Faltwerk_BemeOps* r = Lies("fwbemop_v42.txt");
   ASSERT_NE(r, nullptr);
