@@ -56,34 +56,6 @@ TEST_F(AxialParamTest, ContactAreas) {
   EXPECT_NEAR(Calc_VM_Aef_Stahlblech(8, 0, 3), 740.6, 0.05);
 }
 
-// Rows of a table of data/axial_check_tables.txt (copied from the approval
-// texts): the cells of each row after the marker line "@name".
-std::vector<std::vector<std::string>> Tabelle(const std::string& name) {
-  std::ifstream in(std::string(KUVO_SOURCE_DIR) +
-                   "/tests/timber/fasteners/data/axial_check_tables.txt");
-  std::vector<std::vector<std::string>> rows;
-  std::string line;
-  bool drin = false;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line[0] == '@') {
-      drin = line.substr(1) == name;
-      continue;
-    }
-    if (!drin) continue;
-    std::vector<std::string> cells;
-    std::size_t a = 1;
-    for (std::size_t b = line.find('|', a); b != std::string::npos; b = line.find('|', a)) {
-      std::string c = line.substr(a, b - a);
-      c.erase(0, c.find_first_not_of(' '));
-      c.erase(c.find_last_not_of(' ') + 1);
-      cells.push_back(c);
-      a = b + 1;
-    }
-    rows.push_back(cells);
-  }
-  return rows;
-}
-
 // Panel rules of the screw head pull-through, row by row: the material codes
 // in parentheses, the minimum thickness. ASSY head d_h 5 (1.2 · 5 = 6 mm
 // fits every minimum), d1 2: at the minimum 13.0 (small head), 0.5 mm below
