@@ -35,8 +35,18 @@ double Get_VM_fhead_ASSY(double dh, double dw, double d1, double t1, int materia
 double Calc_VM_Aef_Scheibe(double d, double D);
 double Calc_VM_Aef_Stahlblech(double d, double D, double t);
 
+// Effective contact area (mm²) of a washer of outer diameter D on a bolt d
+// (DIN 1052 Tab. 19 with the bands of the standard washers).
+double Calc_VM_Aef_Scheibe_DIN(double d, double D);
+
+// Compression of fully threaded SPAX and ASSY screws into erg->Druck
+// (must not be null); answer 0.
+int Calc_VM_Druck_SPAX(VM_Verbindung vm, double t_pen, VM_Ergebnis* erg);
+int Calc_VM_Druck_ASSY(VM_Verbindung vm, double t_pen, VM_Ergebnis* erg);
+
 // R_ax,k in N of the connection (t_pen the penetration, f_c90 the
-// compression strength across the grain). erg must not be null.
+// compression strength across the grain). Refusals answer 0 with their
+// note code in erg->Meldung; with erg null nothing is written.
 double Calc_VM_Rax_EC5(VM_Verbindung vm, double t_pen, double fc90, VM_Ergebnis* erg);
 double Calc_VM_Rax_DIN(VM_Verbindung vm, double t_pen, double fc90, VM_Ergebnis* erg);
 
