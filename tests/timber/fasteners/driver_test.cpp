@@ -65,6 +65,9 @@ TEST_F(DriverTest, DinNailEndToEnd) {
   EXPECT_NEAR(erg.rho_k1, 350.0, 1e-12);
   EXPECT_NEAR(erg.Rk_Gesamt, erg.Rk, 1e-12);
   EXPECT_NEAR(erg.Rd_Gesamt, erg.Rd, 1e-12);
+  // Withdrawal: penetration 40 < 12 d = 50.4 mm (DIN 1052 12.8.1(9)).
+  EXPECT_EQ(erg.Axial.Rax_k, 0.0);
+  EXPECT_EQ(erg.Meldung, 154);
 
   // The kN switch divides the capacities, not K_ser or the spacings.
   VM_Verbindung kn = Nagel();
@@ -139,6 +142,48 @@ TEST_F(DriverTest, GammaM) {
   ec5.GammaM_Verbindungen = 1.25;
   EXPECT_EQ(Get_gammaM_Verbindung(vm, 0), 1.25);
   EXPECT_EQ(Get_gammaM_Verbindung(vm, 30), Get_Holz_Aluminium_Block()->gamma_M2);
+}
+
+// Staples with both back angles below 30°: R_k and R_d × 0.7 once
+// (EN 1995-1-1 8.4(4); the simplified staple kernel does not read the
+// angle, so the factor is the ratio to the same staple at 40°).
+TEST_F(DriverTest, FlatStapleOnce) {
+  VM_Verbindung vm = Nagel();
+  vm.Typ = VMT_Klammer;
+  vm.d = 1.8;
+  vm.dk = 12.0;
+  vm.l = 60.0;
+  vm.fu = 800.0;
+  vm.t1 = 30.0;
+  vm.Klammerwinkel1 = vm.Klammerwinkel2 = 40.0;
+  VM_Ergebnis steil{};
+  ASSERT_EQ(Calc_VM_Verbindung(vm, &steil), 0);
+  ASSERT_GT(steil.Rk, 0.0);
+  vm.Klammerwinkel1 = vm.Klammerwinkel2 = 20.0;
+  VM_Ergebnis flach{};
+  ASSERT_EQ(Calc_VM_Verbindung(vm, &flach), 0);
+  EXPECT_NEAR(flach.Rk, 0.7 * steil.Rk, 1e-9);
+  EXPECT_NEAR(flach.Rd, 0.7 * steil.Rd, 1e-9);
+}
+
+// Design-value method (2): the design kernels hold γ_M of the members; the
+// rope-effect share added afterwards is characteristic and takes the
+// partial factor of connections (the EC block's "Verbindungen"). Changing
+// only that factor from 1.0 to 1.3 changes R_d by ΔF_v · 0.8 · (1/1.3 − 1).
+TEST_F(DriverTest, DesignMethodRopeShareWithGamma) {
+  EC();
+  VM_Verbindung vm = Nagel();
+  vm.Verfahren = 2;
+  vm.Seilwirkung = 1;
+  ec5.GammaM_Verbindungen = 1.0;
+  VM_Ergebnis e1{};
+  ASSERT_EQ(Calc_VM_Verbindung(vm, &e1), 0);
+  ASSERT_GT(e1.Seilwirkung, 0.0);
+  ec5.GammaM_Verbindungen = 1.3;
+  VM_Ergebnis e13{};
+  ASSERT_EQ(Calc_VM_Verbindung(vm, &e13), 0);
+  EXPECT_NEAR(e13.Seilwirkung, e1.Seilwirkung, 1e-12);
+  EXPECT_NEAR(e13.Rd - e1.Rd, e1.Seilwirkung * 0.8 * (1.0 / 1.3 - 1.0), 1e-9);
 }
 
 }  // namespace
