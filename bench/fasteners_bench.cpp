@@ -13,6 +13,7 @@
 
 namespace {
 
+using namespace kuvo;
 using namespace kuvo::timber;
 
 VM_Verbindung Grund(int typ, double d, double l) {
@@ -57,6 +58,7 @@ std::vector<VM_Verbindung> Mischung() {
     klammer.dk = 12.0;
     klammer.fu = 800.0;
     klammer.Geharzt = 1;
+    klammer.t1 = 30.0;
     klammer.Verfahren = static_cast<std::int8_t>(verfahren);
     v.push_back(klammer);
     VM_Verbindung schraube = Grund(5, 8.0, 120.0);
@@ -84,6 +86,11 @@ void Verbindungen(benchmark::State& state) {
   Set_Holz_NAD_Block(state.range(0) != 0 ? &ec5 : nullptr);
   const std::vector<VM_Verbindung> mischung = Mischung();
   VM_Ergebnis erg{};
+  double abgelehnt = 0.0;  // connections that end with an error code
+  for (const VM_Verbindung& vm : mischung)
+    if (Calc_VM_Verbindung(vm, &erg) != 0) abgelehnt += 1.0;
+  state.counters["refused_of_mix"] = abgelehnt;
+  state.counters["mix"] = static_cast<double>(mischung.size());
   std::size_t i = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(Calc_VM_Verbindung(mischung[i], &erg));

@@ -233,7 +233,9 @@ int Abscheren_Nagel_Schraube(VM_Verbindung* vm, VM_Ergebnis* erg) {
     if (t2 > v.l) t2 = v.l;
   } else {
     const double s = std::sin(Bogenmass(v.Einschraubwinkel));
-    if (einschnittig && v.l * s > t1 + t2) {
+    if (!(s > 1e-9)) {
+      // A fastener along the grain has no length across the members to trim.
+    } else if (einschnittig && v.l * s > t1 + t2) {
       v.l = (t1 + t2) / s;
     } else if (zweischnittig && t1 / s > p) {
       v.l -= t1 / s - p;
