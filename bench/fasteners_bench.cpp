@@ -42,39 +42,39 @@ VM_Verbindung Grund(int typ, double d, double l) {
   return vm;
 }
 
+// Member 1 of another material and thickness.
+VM_Verbindung Seite1(VM_Verbindung vm, int material, double t1) {
+  vm.Material1 = static_cast<std::int8_t>(material);
+  vm.Guete1 = 0;
+  vm.t1 = t1;
+  return vm;
+}
+
 std::vector<VM_Verbindung> Mischung() {
+  std::vector<VM_Verbindung> grund;
+  grund.push_back(Grund(VMT_Nagel, 4.2, 100.0));
+  grund.push_back(Seite1(Grund(VMT_Nagel, 2.8, 60.0), HMT_OSB, 15.0));
+  VM_Verbindung klammer = Grund(VMT_Klammer, 1.8, 60.0);
+  klammer.dk = 12.0;
+  klammer.fu = 800.0;
+  klammer.Geharzt = 1;
+  klammer.t1 = 30.0;
+  grund.push_back(klammer);
+  VM_Verbindung schraube = Seite1(Grund(5, 8.0, 120.0), HMT_Stahlblech, 5.0);
+  schraube.d1 = 5.6;
+  grund.push_back(schraube);
+  VM_Verbindung bolzen = Grund(VMT_Bolzen, 12.0, 140.0);
+  bolzen.Stahlguete = -1;
+  bolzen.fu = 400.0;
+  bolzen.d_Scheibe = 44.0;
+  bolzen.t1 = bolzen.t2 = 80.0;
+  grund.push_back(bolzen);
   std::vector<VM_Verbindung> v;
   for (int verfahren : {0, 1, 2}) {
-    VM_Verbindung nagel = Grund(VMT_Nagel, 4.2, 100.0);
-    nagel.Verfahren = static_cast<std::int8_t>(verfahren);
-    v.push_back(nagel);
-    VM_Verbindung osb = Grund(VMT_Nagel, 2.8, 60.0);
-    osb.Material1 = HMT_OSB;
-    osb.Guete1 = 0;
-    osb.t1 = 15.0;
-    osb.Verfahren = static_cast<std::int8_t>(verfahren);
-    v.push_back(osb);
-    VM_Verbindung klammer = Grund(VMT_Klammer, 1.8, 60.0);
-    klammer.dk = 12.0;
-    klammer.fu = 800.0;
-    klammer.Geharzt = 1;
-    klammer.t1 = 30.0;
-    klammer.Verfahren = static_cast<std::int8_t>(verfahren);
-    v.push_back(klammer);
-    VM_Verbindung schraube = Grund(5, 8.0, 120.0);
-    schraube.d1 = 5.6;
-    schraube.Material1 = HMT_Stahlblech;
-    schraube.Guete1 = 0;
-    schraube.t1 = 5.0;
-    schraube.Verfahren = static_cast<std::int8_t>(verfahren);
-    v.push_back(schraube);
-    VM_Verbindung bolzen = Grund(VMT_Bolzen, 12.0, 140.0);
-    bolzen.Stahlguete = -1;
-    bolzen.fu = 400.0;
-    bolzen.d_Scheibe = 44.0;
-    bolzen.t1 = bolzen.t2 = 80.0;
-    bolzen.Verfahren = static_cast<std::int8_t>(verfahren);
-    v.push_back(bolzen);
+    for (VM_Verbindung vm : grund) {
+      vm.Verfahren = static_cast<std::int8_t>(verfahren);
+      v.push_back(vm);
+    }
   }
   return v;
 }
