@@ -10,6 +10,7 @@
 #include "common/jztglue.h"
 #include "common/kfile.h"
 #include "distribution/vloadsum.h"
+#include "exchange/deckentafel.h"
 #include "host/env.h"
 #include "host/velkwin.h"
 #include "loads/actions.h"
@@ -159,6 +160,8 @@ void Register_Modules() {
   Add_Objekt_Free_Hook(&Drop_Objekt_Wandlasten);
   Add_Objekt_Free_Hook(&Forget_Lastschema_Objekt);
   Register_Frei_Walltype();
+  // Timber floor diaphragm positions: chapter "#XK31-DATA".
+  Register_XK31_Section();
   Connect_Main_Sheet();
 }
 
