@@ -11,6 +11,7 @@
 #include "common/kfile.h"
 #include "distribution/vloadsum.h"
 #include "exchange/deckentafel.h"
+#include "exchange/kwex_run.h"
 #include "host/env.h"
 #include "host/velkwin.h"
 #include "loads/actions.h"
@@ -162,6 +163,9 @@ void Register_Modules() {
   Register_Frei_Walltype();
   // Timber floor diaphragm positions: chapter "#XK31-DATA".
   Register_XK31_Section();
+  // A host object file that an ended run of the timber program left
+  // rewritten is put back from its side file.
+  Recover_Host_Object_File();
   Connect_Main_Sheet();
 }
 
