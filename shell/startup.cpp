@@ -11,6 +11,7 @@
 #include "common/kfile.h"
 #include "distribution/vloadsum.h"
 #include "exchange/deckentafel.h"
+#include "exchange/kwex_print.h"
 #include "exchange/kwex_run.h"
 #include "host/env.h"
 #include "host/velkwin.h"
@@ -166,6 +167,12 @@ void Register_Modules() {
   // A host object file that an ended run of the timber program left
   // rewritten is put back from its side file.
   Recover_Host_Object_File();
+  // Their document chapter (the last one), their result page under
+  // "Nachtrag" of tab 5 while positions exist, and the editor its second
+  // button opens.
+  chapters.print_deckentafelpositionen = &Print_Deckentafelpositionen;
+  Set_Deckentafel_Hooks(&Get_Anzahl_Deckentafelpositionen, &Fill_Deckentafel_Result_Page);
+  Set_KWEX_Editor_Fct(&Edit_KWEX_Positions_Sheet);
   Connect_Main_Sheet();
 }
 
