@@ -11,6 +11,7 @@
 #include "common/kfile.h"
 #include "distribution/vloadsum.h"
 #include "exchange/deckentafel.h"
+#include "exchange/kwex_editor.h"
 #include "exchange/kwex_print.h"
 #include "exchange/kwex_run.h"
 #include "host/env.h"
@@ -173,6 +174,7 @@ void Register_Modules() {
   chapters.print_deckentafelpositionen = &Print_Deckentafelpositionen;
   Set_Deckentafel_Hooks(&Get_Anzahl_Deckentafelpositionen, &Fill_Deckentafel_Result_Page);
   Set_KWEX_Editor_Fct(&Edit_KWEX_Positions_Sheet);
+  Get_Shell_Modules().Edit_KWEX_Positions_Sheet = &kwex::Edit_KWEX_Positions_Sheet;
   Connect_Main_Sheet();
 }
 
