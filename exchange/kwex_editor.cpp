@@ -91,27 +91,20 @@ void Frame_Input(int list_area, int plan_area) {
 int& Frame_Input_Active() { return g_frame_input_active; }
 int& List_Clicked_Place() { return g_list_click; }
 
-void Init_Position_Symbol_Colors() {
-  static bool done = false;
+namespace {
+// The outline layer black, the fill layer in the given colour; once.
+void Set_Picture_Colours(TreeView_Image& image, bool& done, int r, int g, int b) {
   if (done) return;
   done = true;
-  g_symbol.colours[0] = Nearest_Color_Index_(0, 0, 0);
-  g_symbol.colours[1] = Nearest_Color_Index_(113, 175, 229);
+  image.colours[0] = Nearest_Color_Index_(0, 0, 0);
+  image.colours[1] = Nearest_Color_Index_(r, g, b);
 }
-void Init_Plus_Box_Colors() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  g_plus.colours[0] = Nearest_Color_Index_(0, 0, 0);
-  g_plus.colours[1] = Nearest_Color_Index_(255, 255, 0);
-}
-void Init_Minus_Box_Colors() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  g_minus.colours[0] = Nearest_Color_Index_(0, 0, 0);
-  g_minus.colours[1] = Nearest_Color_Index_(255, 255, 0);
-}
+bool g_symbol_coloured = false, g_plus_coloured = false, g_minus_coloured = false;
+}  // namespace
+
+void Init_Position_Symbol_Colors() { Set_Picture_Colours(g_symbol, g_symbol_coloured, 113, 175, 229); }
+void Init_Plus_Box_Colors() { Set_Picture_Colours(g_plus, g_plus_coloured, 255, 255, 0); }
+void Init_Minus_Box_Colors() { Set_Picture_Colours(g_minus, g_minus_coloured, 255, 255, 0); }
 
 void Fill_KWEX_Positions_Page(int area) {
   if (g_highlight == 0) {

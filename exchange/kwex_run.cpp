@@ -69,30 +69,26 @@ void Write_Load_Line(FILE* f, const Lastfall* lf, double Px, double Py, double x
 
 const Lastfall* Next_Lastfall(const Lastfall* lf) { return lf != nullptr ? lf->next : nullptr; }
 
+// Orders the ends along the axis the wall runs in (a), sets the cross
+// coordinate (b) of both to its mean and cuts the run at lo and hi.
+void Clip_Along(double& a1, double& b1, double& a2, double& b2, double lo, double hi) {
+  if (a1 > a2) {
+    std::swap(a1, a2);
+    std::swap(b1, b2);
+  }
+  b1 = b2 = 0.5 * (b1 + b2);
+  if (a1 < lo) a1 = lo;
+  if (a2 > hi) a2 = hi;
+}
+
 // Clipping of a wall axis to the frame of the position: a wall running in x
-// keeps its mean y and is cut at xa, xe; otherwise (also for equal extents)
-// it keeps its mean x and is cut at ya, ye.
+// is cut at xa, xe; otherwise (also for equal extents) at ya, ye.
 void Clip_Wall_Axis(const Objekt& o, const Deckentafelposition& pos, double out[4]) {
   double x1 = o.xa, y1 = o.ya, x2 = o.xe, y2 = o.ye;
-  if (std::fabs(y2 - y1) < std::fabs(x2 - x1)) {
-    if (x1 > x2) {
-      std::swap(x1, x2);
-      std::swap(y1, y2);
-    }
-    const double ym = 0.5 * (y1 + y2);
-    y1 = y2 = ym;
-    if (x1 < pos.xa) x1 = pos.xa;
-    if (x2 > pos.xe) x2 = pos.xe;
-  } else {
-    if (y1 > y2) {
-      std::swap(x1, x2);
-      std::swap(y1, y2);
-    }
-    const double xm = 0.5 * (x1 + x2);
-    x1 = x2 = xm;
-    if (y1 < pos.ya) y1 = pos.ya;
-    if (y2 > pos.ye) y2 = pos.ye;
-  }
+  if (std::fabs(y2 - y1) < std::fabs(x2 - x1))
+    Clip_Along(x1, y1, x2, y2, pos.xa, pos.xe);
+  else
+    Clip_Along(y1, x1, y2, x2, pos.ya, pos.ye);
   out[0] = x1;
   out[1] = y1;
   out[2] = x2;
