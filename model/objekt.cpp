@@ -100,9 +100,14 @@ int Get_Objekt_Count() { return g_objekte.Anzahl; }
 int& Sort_Mode() { return g_sort_mode; }
 int& Sort_Direction() { return g_sort_direction; }
 
+namespace {
+uint64_t g_next_seriennummer = 1;
+}
+
 Objekt* New_Objekt() {
   Objekt* obj = new (std::nothrow) Objekt();
   if (obj == nullptr) return nullptr;
+  obj->Seriennummer = g_next_seriennummer++;
   obj->Eigenschaften = g_defaults;  // result record stays none
   Append(g_objekte, obj);
   return obj;
@@ -151,9 +156,17 @@ void Delete_All_Objects() {
   g_sorted.clear();
 }
 
+Objekt* Find_Objekt_by_Seriennummer(uint64_t serial) {
+  if (serial == 0) return nullptr;
+  for (Objekt* o = g_objekte.Kopf; o != nullptr; o = o->next)
+    if (o->Seriennummer == serial) return o;
+  return nullptr;
+}
+
 Objekt* New_Clipboard_Objekt() {
   Objekt* obj = new (std::nothrow) Objekt();
   if (obj == nullptr) return nullptr;
+  obj->Seriennummer = g_next_seriennummer++;
   Append(g_clipboard, obj);
   return obj;
 }
