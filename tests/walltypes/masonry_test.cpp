@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/kfile.h"
+#include "common/qdl_scene.h"
 #include "model/model_fixture.h"
 #include "model/objsections.h"
 #include "model/project.h"
@@ -370,4 +371,22 @@ TEST_F(MasonryTest, RequestsOfTheCalculationAreAnswered) {
   double weight = 0;
   ASSERT_TRUE(Request_Eigengewicht(*p, 0.0, 2.75, weight));
   EXPECT_NEAR(weight, 6.4152, 1e-9);
+}
+
+// The wall is a prism of 24 cm from the floor to 2.75 m (centre 1.375 m),
+// the pier a closed box 36 × 36 cm, colour 4.
+TEST_F(MasonryTest, SceneBodies) {
+  const Mauerwerk_Daten r = Free_Record();
+  const auto text = [](auto fn) {
+    char buffer[16384] = {};
+    FILE* f = fmemopen(buffer, sizeof buffer, "w");
+    fn(f);
+    std::fclose(f);
+    return std::string(buffer);
+  };
+  EXPECT_EQ(text([&](FILE* f) { Write_Mauerwerkswand_Foto(f, r, 0, 0, 5, 0, 2.75); }),
+            text([](FILE* f) { Write_Foto_Prism(f, 0, 0, 1.375, 5, 0, 2.75, 0.24, 4); }));
+  EXPECT_EQ(text([&](FILE* f) { Write_Mauerwerkspfeiler_Foto(f, r, 1, 2, 2.75); }),
+            text([](FILE* f) { Write_Foto_Box(f, 1, 2, 2.75, 0.0, 0.36, 0.36, 1.0, 0.0, 1, 4); }));
+  EXPECT_FALSE(text([&](FILE* f) { Write_Mauerwerkspfeiler_Foto(f, r, 1, 2, 2.75); }).empty());
 }

@@ -83,6 +83,14 @@ double Get_Mauerwerkspfeiler_Eigengewicht(const Mauerwerk_Daten* rec, double h);
 double Get_Mauerwerkswand_Eigengewicht(const Mauerwerk_Daten* rec, double L, double h);    // kN/m
 double Get_Mauerwerk_Wanddicke(const Mauerwerk_Daten* rec);                                // m
 
+// 3D scene: the wall as a prism along its axis from the floor to the storey
+// height H, the pier as a closed box with its sides parallel to the plan
+// axes (lengths m, colour 4).
+void Write_Mauerwerkswand_Foto(FILE* file, const Mauerwerk_Daten& rec, double x1, double y1,
+                               double x2, double y2, double H);
+void Write_Mauerwerkspfeiler_Foto(FILE* file, const Mauerwerk_Daten& rec, double x, double y,
+                                  double H);
+
 // ---- Design checks ----------------------------------------------------------
 //
 // Design points of a wall: section i = 0..4 at ξ = i/4 of the length (0 at

@@ -1,5 +1,6 @@
 // Moduli, spring stiffness, dead weight and thickness of masonry walls and
 // piers.
+#include "common/qdl_scene.h"
 #include "masonry/mwkmat.h"
 #include "walltypes/masonry/mauerwerk.h"
 
@@ -99,6 +100,19 @@ double Get_Mauerwerkswand_Eigengewicht(const Mauerwerk_Daten* rec, double L, dou
 
 double Get_Mauerwerk_Wanddicke(const Mauerwerk_Daten* rec) {
   return rec != nullptr ? rec->Dicke * 0.01 : 0.0;
+}
+
+constexpr int kMauerwerk_Farbe = 4;
+
+void Write_Mauerwerkswand_Foto(FILE* file, const Mauerwerk_Daten& rec, double x1, double y1,
+                               double x2, double y2, double H) {
+  Write_Foto_Prism(file, x1, y1, H / 2.0, x2, y2, H, rec.Dicke * 0.01, kMauerwerk_Farbe);
+}
+
+void Write_Mauerwerkspfeiler_Foto(FILE* file, const Mauerwerk_Daten& rec, double x, double y,
+                                  double H) {
+  Write_Foto_Box(file, x, y, H, 0.0, rec.Pfeiler_b * 0.01, rec.Pfeiler_d * 0.01, 1.0, 0.0, 1,
+                 kMauerwerk_Farbe);
 }
 
 }  // namespace kuvo

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "model/scene3d.h"
 #include "walltypes/masonry/mauerwerk.h"
 #include "walltypes/requests.h"
 
@@ -65,6 +66,14 @@ double Max_Pfeiler_Op(const Objekt_Result* r) {
   return Get_Mauerwerkspfeiler_MaxU(dynamic_cast<const Mauerwerkspfeiler_Nachweis*>(r));
 }
 
+void Foto_Wand_Op(FILE* f, const Objekt_Eigenschaften& p, double xa, double ya, double xe, double ye,
+                  double H) {
+  Write_Mauerwerkswand_Foto(f, p.Mauerwerk, xa, ya, xe, ye, H);
+}
+void Foto_Pfeiler_Op(FILE* f, const Objekt_Eigenschaften& p, double x, double y, double H) {
+  Write_Mauerwerkspfeiler_Foto(f, p.Mauerwerk, x, y, H);
+}
+
 }  // namespace
 
 void Register_Mauerwerk_Walltype() {
@@ -73,6 +82,7 @@ void Register_Mauerwerk_Walltype() {
   f.Lesen = &Lesen_Op;
   f.Schreiben = &Schreiben_Op;
   Set_Mauerwerk_Satzfunktionen(f);
+  Set_Foto_Writers(MAT_MAUERWERK, &Foto_Wand_Op, &Foto_Pfeiler_Op);
   Walltype_Module& m = *Get_Walltype_Module(MAT_MAUERWERK);
   m.Steifigkeit_Wand = &Steifigkeit_Wand_Op;
   m.Steifigkeit_Stuetze = &Steifigkeit_Stuetze_Op;
