@@ -65,6 +65,29 @@ class MasonryTest : public Model_Test {
     Basics().Norm = 0;  // DIN 1053-100: no annex block needed
     Set_Mauerwerk_Wandmittelachse(1);
   }
+  // The "#DEFAULTS", "#OBJECTS" and "#MATERIAL" sections of the model.
+  std::string Write_Sections() {
+    const std::string path = dir_ + "/out.txt";
+    FILE* f = KFile_Open(path, "w");
+    Write_Objects_Sections(f);
+    Write_Material_Section(f);
+    std::fclose(f);
+    std::string text;
+    Read_Text_File(path, text);
+    return text;
+  }
+  // Reads the sections into an empty model; answers the problems reported.
+  std::vector<std::string> Read_Sections(const std::string& text) {
+    Delete_All_Objects();
+    const std::string path = dir_ + "/in.txt";
+    Write_Text_File(path, text);
+    FILE* f = KFile_Open(path, "r");
+    std::vector<std::string> problems;
+    Read_Objects_Sections(f, &problems);
+    Read_Material_Section(f, &problems);
+    std::fclose(f);
+    return problems;
+  }
 };
 
 TEST_F(MasonryTest, DefaultsOfANewWall) {
@@ -133,28 +156,10 @@ TEST_F(MasonryTest, ProjectFileSectionsPassThroughUnchanged) {
   Init_Mauerwerk_Defaults(&p->Eigenschaften.Mauerwerk);
   p->Eigenschaften.Mauerwerk.Pfeiler_b = 24.0;
   Check_Mauerwerk_Eingabe(p->Eigenschaften.Mauerwerk, 1, 1, nullptr);  // as the page leaves it
-  const auto write = [&] {
-    const std::string path = dir_ + "/out.txt";
-    FILE* f = KFile_Open(path, "w");
-    Write_Objects_Sections(f);
-    Write_Material_Section(f);
-    std::fclose(f);
-    std::string text;
-    Read_Text_File(path, text);
-    return text;
-  };
-  const std::string first = write();
-  Delete_All_Objects();
+  const std::string first = Write_Sections();
   Init_Default_Eigenschaften();
-  const std::string path = dir_ + "/in.txt";
-  Write_Text_File(path, first);
-  FILE* f = KFile_Open(path, "r");
-  std::vector<std::string> problems;
-  Read_Objects_Sections(f, &problems);
-  Read_Material_Section(f, &problems);
-  std::fclose(f);
-  EXPECT_TRUE(problems.empty());
-  EXPECT_EQ(write(), first);
+  EXPECT_TRUE(Read_Sections(first).empty());
+  EXPECT_EQ(Write_Sections(), first);
   ASSERT_NE(Objekt_List().Kopf, nullptr);
   EXPECT_DOUBLE_EQ(Get_Eigenschaften_Wanddicke(Objekt_List().Kopf->Eigenschaften), 0.175);
 }
@@ -163,25 +168,13 @@ TEST_F(MasonryTest, DamagedRecordFallsBackToTheDefaultsAndIsNamed) {
   Objekt* w = Add_Wall(7, 0, 0, 5, 0, MAT_MAUERWERK, 0.24);
   Init_Mauerwerk_Defaults(&w->Eigenschaften.Mauerwerk);
   w->Eigenschaften.Mauerwerk.Dicke = 30.0;
-  const std::string path = dir_ + "/out.txt";
-  FILE* f = KFile_Open(path, "w");
-  Write_Objects_Sections(f);
-  Write_Material_Section(f);
-  std::fclose(f);
-  std::string text;
-  Read_Text_File(path, text);
+  std::string text = Write_Sections();
   // Version 4 is above what this program reads.
   const size_t at = text.find("#MATERIAL\n");
   const size_t rec = text.find(" 3\n", text.find('\n', at + 10));
   ASSERT_NE(rec, std::string::npos);
   text.replace(rec, 3, " 4\n");
-  Delete_All_Objects();
-  Write_Text_File(path, text);
-  f = KFile_Open(path, "r");
-  std::vector<std::string> problems;
-  Read_Objects_Sections(f, &problems);
-  Read_Material_Section(f, &problems);
-  std::fclose(f);
+  const std::vector<std::string> problems = Read_Sections(text);
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_NE(problems[0].find("Wand 7"), std::string::npos);
   EXPECT_EQ(Objekt_List().Kopf->Eigenschaften.Mauerwerk.Dicke, 24.0);
