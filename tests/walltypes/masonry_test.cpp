@@ -63,6 +63,7 @@ class MasonryTest : public Model_Test {
   void SetUp() override {
     Model_Test::SetUp();
     Basics().Norm = 0;  // DIN 1053-100: no annex block needed
+    Init_Default_Eigenschaften();  // derived under the design code of the test
     Set_Mauerwerk_Wandmittelachse(1);
   }
   // The "#DEFAULTS", "#OBJECTS" and "#MATERIAL" sections of the model.
