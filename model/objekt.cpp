@@ -243,9 +243,13 @@ double Get_Eigenschaften_Wanddicke(const Objekt_Eigenschaften& p) {
   switch (p.Material) {
     case MAT_FREI:
       return Get_Frei_Wanddicke(&p.Frei);
-    case MAT_MAUERWERK: {  // version, thickness (cm), ...
-      const auto t = Record_Tokens(p.Mauerwerk.Satztext);
-      return t.size() > 1 ? t[1] * 0.01 : 0.0;
+    case MAT_MAUERWERK: {
+      // Lines kept as read (no masonry module): version, thickness (cm), ...
+      if (!p.Mauerwerk.Satztext.empty()) {
+        const auto t = Record_Tokens(p.Mauerwerk.Satztext);
+        return t.size() > 1 ? t[1] * 0.01 : 0.0;
+      }
+      return p.Mauerwerk.Dicke * 0.01;
     }
     case MAT_STAHLBETON: {  // version, thickness (cm), ...
       const auto t = Record_Tokens(p.Stahlbeton.Satztext);
@@ -302,6 +306,16 @@ void Create_Pendelstuetze(int number, double x, double y, const Objekt_Eigenscha
   Update_Screen_Corners(obj);
 }
 
+namespace {
+Mauerwerk_Satzfunktionen& Mauerwerk_Funktionen() {
+  static Mauerwerk_Satzfunktionen f;
+  return f;
+}
+}  // namespace
+
+void Set_Mauerwerk_Satzfunktionen(const Mauerwerk_Satzfunktionen& f) { Mauerwerk_Funktionen() = f; }
+const Mauerwerk_Satzfunktionen& Get_Mauerwerk_Satzfunktionen() { return Mauerwerk_Funktionen(); }
+
 int Get_Default_Objekt_Kind() {
   return g_defaults.Stuetze != 0 ? 99 : g_defaults.Material;
 }
@@ -314,6 +328,8 @@ void Init_Default_Eigenschaften() {
   // verbatim records start empty.
   g_defaults.Holz = Holz_Daten{};
   g_defaults.Mauerwerk = Mauerwerk_Daten{};
+  if (Get_Mauerwerk_Satzfunktionen().Voreinstellungen != nullptr)
+    Get_Mauerwerk_Satzfunktionen().Voreinstellungen(g_defaults.Mauerwerk);
   g_defaults.Stahlbeton = Stahlbeton_Daten{};
   g_defaults.Stahl = Stahl_Daten{};
   Init_Frei_Defaults(g_defaults.Frei);

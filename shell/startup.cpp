@@ -35,6 +35,7 @@
 #include "shell/modules.h"
 #include "timber/metall_provider.h"
 #include "shell/walltable.h"
+#include "walltypes/masonry/mauerwerk.h"
 #include "model/objekt.h"
 #include "shell/planraster.h"
 #include "document/document.h"
@@ -163,6 +164,7 @@ void Register_Modules() {
   Add_Objekt_Free_Hook(&Drop_Objekt_Wandlasten);
   Add_Objekt_Free_Hook(&Forget_Lastschema_Objekt);
   Register_Frei_Walltype();
+  Register_Mauerwerk_Walltype();
   // Import and export sheets of the plate program.
   Register_ESKO_Exchange();
 
