@@ -32,8 +32,6 @@ bool Im_Band(double U) { return kBand_Unten <= U && U <= kBand_Oben; }
 
 bool Alle_Stufen(const TSV_Result& r) { return (r.flags & kTSV_Stufen) == kTSV_Stufen; }
 
-bool Gleiches_Vorzeichen(double a, double b) { return (a > 0.0 && b > 0.0) || (a < 0.0 && b < 0.0); }
-
 // A point (λ, U) of the search; (−1, −1) while there is none.
 struct Punkt {
   double lambda = -1.0;

@@ -11,6 +11,7 @@
 #include <new>
 #include <string>
 
+#include "common/kfile.h"
 #include "common/mem.h"
 #include "concrete/materials/edbemop.h"
 #include "concrete/materials/fwbemop_satz.h"
@@ -699,21 +700,10 @@ void Write_Value(const Faltwerk_BemeOps* o, const Feld& f, FILE* file) {
   }
 }
 
-// Reads one whitespace-delimited token of any length and drops it; false at
-// the end of the file.
-bool Skip_Word(FILE* file) {
-  int c = std::fgetc(file);
-  while (c != EOF && std::isspace(c)) c = std::fgetc(file);
-  if (c == EOF) return false;
-  while (c != EOF && !std::isspace(c)) c = std::fgetc(file);
-  if (c != EOF) std::ungetc(c, file);
-  return true;
-}
-
 bool Read_Value(Faltwerk_BemeOps* o, const Feld& f, int version, FILE* file) {
   if (((f.flags & kWort33) != 0 && version == 33) || ((f.flags & kWort38) != 0 && version == 38)) {
     // Version 33 keeps the defaults of what it skips; version 38 clears.
-    if (!Skip_Word(file)) return false;
+    if (!Skip_File_Word(file)) return false;
     if (version == 38 && f.kind == Kind::Double) Set_Double(o, f, 0.0);
     return true;
   }

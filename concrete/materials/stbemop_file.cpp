@@ -8,6 +8,7 @@
 
 #include "concrete/materials/stbemop.h"
 #include "concrete/materials/stbmat.h"
+#include "common/kfile.h"
 #include "host/env.h"
 #include "host/velkwin.h"
 
@@ -32,18 +33,6 @@ bool Wort_52(const Stab_BemeOps_Feld* felder, const Stab_BemeOps_Dateiwert& v) {
   if (v.Feld < 0) return false;
   const char* n = felder[v.Feld].Name;
   return std::strncmp(n, "Int_Feld_", 9) == 0 || std::strncmp(n, "Dbl_Feld_", 9) == 0;
-}
-
-// Skips one whitespace-separated word of any length; false at the end of
-// the file before a word.
-bool Ueberspringe_Wort(FILE* file) {
-  int c;
-  do c = std::fgetc(file);
-  while (c != EOF && std::isspace(c));
-  if (c == EOF) return false;
-  while (c != EOF && !std::isspace(c)) c = std::fgetc(file);
-  if (c != EOF) std::ungetc(c, file);
-  return true;
 }
 
 void Nach_Zeile(Stab_BemeOps* o, int line, int version) {
@@ -177,7 +166,7 @@ Stab_BemeOps* Read_Stab_BemeOps(int* identifier, FILE* file) {
     for (int k = 0; k < n; ++k) {
       const Stab_BemeOps_Dateiwert& v = d[k];
       if (v.Version <= version) {
-        const bool ok = version == 52 && Wort_52(f, v) ? Ueberspringe_Wort(file) : Lies_Wert(o, f, v, file);
+        const bool ok = version == 52 && Wort_52(f, v) ? Skip_File_Word(file) : Lies_Wert(o, f, v, file);
         if (!ok) {
           Free_Stab_BemeOps(o);
           return nullptr;
