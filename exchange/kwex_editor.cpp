@@ -286,6 +286,13 @@ void Edit_KWEX_Positions_Sheet() {
   const int w = x2 - x1, h = y2 - y1;
   Change_Position_PS_(buttons[7], x1 + w - 65, y1 + 36);
   Change_Position_PS_(buttons[8], x1 + w - 35, y1 + 36);
+  // The help and end buttons moved to the right edge take their pictures
+  // of the strip along (picture k starts at x = 30k - 1).
+  for (int k = 7; k <= 8; ++k) {
+    const int bx = x1 + w - (k == 7 ? 65 : 35);
+    pxDrawPartialTransparentDIB_("XK31-Buts.bmp", 30 * k - 1, 0, 30 * k + 24, 25, bx, y1 + 37, bx + 25, y1 + 62, 201,
+                                 -1, 208, 208, 208);
+  }
   pxFgc_(GetJZTColor_(-1));
   pxRect_(x1 + 218, y1 + 36, x1 + 278, y1 + 62);
   Draw_Funny_Text_to_PS_(x1 + 243, y1 + 60, "Positionsplan Deckentafeln", 0x1000, 2);

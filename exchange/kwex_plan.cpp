@@ -240,6 +240,12 @@ int Store_Positionsrand(int sx1, int sy1, int sx2, int sy2) {
   return 1;
 }
 
+namespace {
+void (*g_show_plan_status)(const char*) = nullptr;
+}  // namespace
+
+void Set_Positionsplan_Status_Hook(void (*show_status)(const char* text)) { g_show_plan_status = show_status; }
+
 int Define_Positionsrand(int area) {
   if (Deckentafel_List().current == nullptr) return 0;
   int w = 0, h = 0, x0 = 0, y0 = 0;
@@ -259,6 +265,7 @@ int Define_Positionsrand(int area) {
   int ex = cx, ey = cy;
   Track_Rubber_Rectangle(cx, cy, &ex, &ey);
   Push_Mouse_Move_Restriction_();
+  if (g_show_plan_status != nullptr) g_show_plan_status(nullptr);
   pxView_(vx1, vy1, vx2, vy2);
   return Store_Positionsrand(cx, cy, ex, ey);
 }

@@ -31,8 +31,12 @@ Deckentafelposition*& Picked_Position();
 
 int Is_Wall_in_Current_Position(const Objekt* obj);
 
-// Spans the current position's frame with the mouse in the plan view.
+// Spans the current position's frame with the mouse in the plan view; at
+// the end the plan's status line is cleared through the hook the shell sets.
 int Define_Positionsrand(int area);
+// The shell's writer of the plan status line (null text clears it); none
+// set: nothing is cleared.
+void Set_Positionsplan_Status_Hook(void (*show_status)(const char* text));
 // Stores the frame from two screen corners (any order) clamped to the slab
 // and preselects its walls. 0, leaving the position alone, without a current
 // position, for corners of equal x or y, and for a frame that the clamp to

@@ -950,7 +950,7 @@ int Add_Single_Button_to_PS_(int x, int y, int style, int event, int flag, const
   e.x2 = x + 25;
   e.y2 = y + 23;
   e.event = event;
-  e.has_raster = true;
+  e.has_raster = raster != nullptr;  // without a raster the program draws the picture
   e.raster = raster ? raster : "";
   return kuvo::host::Add(std::move(e));
 }

@@ -12,6 +12,7 @@
 #include "distribution/vloadsum.h"
 #include "exchange/deckentafel.h"
 #include "exchange/kwex_editor.h"
+#include "exchange/kwex_plan.h"
 #include "exchange/kwex_print.h"
 #include "exchange/kwex_run.h"
 #include "host/env.h"
@@ -38,6 +39,7 @@
 #include "walltypes/masonry/mauerwerk.h"
 #include "model/objekt.h"
 #include "shell/planraster.h"
+#include "shell/planwindow.h"
 #include "document/document.h"
 #include "document/printprops.h"
 #include "model/project.h"
@@ -179,6 +181,7 @@ void Register_Modules() {
   chapters.print_deckentafelpositionen = &Print_Deckentafelpositionen;
   Set_Deckentafel_Hooks(&Get_Anzahl_Deckentafelpositionen, &Fill_Deckentafel_Result_Page);
   Set_KWEX_Editor_Fct(&Edit_KWEX_Positions_Sheet);
+  Set_Positionsplan_Status_Hook(static_cast<void (*)(const char*)>(&Show_Plan_Status_Text));
   Get_Shell_Modules().Edit_KWEX_Positions_Sheet = &kwex::Edit_KWEX_Positions_Sheet;
   Connect_Main_Sheet();
 }

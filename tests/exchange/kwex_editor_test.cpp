@@ -199,5 +199,27 @@ TEST_F(Kwex_Editor_Test, EditorEndsWithEnterAndKeepsThePositions) {
   EXPECT_EQ(View_Area_Record(0), nullptr);
 }
 
+// Without positions the five buttons that act on the current position
+// (delete, name, frame, walls, run: events 12, 13, 14, 19, 16) are inactive:
+// the script's click on one of them is refused by the host as a click on an
+// inactive element. With a current position the name button opens its sheet.
+TEST_F(Kwex_Editor_Test, PositionButtonsAreInactiveWithoutPositions) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (int event : {12, 13, 14, 19, 16}) {
+    EXPECT_EXIT(
+        {
+          host::Set_Event_Script_Text("click " + std::to_string(event) + "\nkey Enter\n");
+          kwex::Edit_KWEX_Positions_Sheet();
+          std::exit(0);
+        },
+        ::testing::ExitedWithCode(4), "inaktiv")
+        << "event " << event;
+  }
+  Deckentafel_List().current = Create_Deckentafelposition();
+  host::Set_Event_Script_Text("click 13\nclick 2\nkey Enter\n");
+  kwex::Edit_KWEX_Positions_Sheet();
+  EXPECT_EQ(Get_Anzahl_Deckentafelpositionen(), 1);
+}
+
 }  // namespace
 }  // namespace kwex_test

@@ -189,5 +189,31 @@ TEST_F(Kwex_Plan_Test, PlanOffersValidFramesAndOverlapPicksTheEarlier) {
   Release_Scrollable_Area(area);
 }
 
+int g_status_clears = 0;
+void Record_Status(const char* text) {
+  if (text == nullptr) ++g_status_clears;
+}
+
+// The frame is spanned by the mouse from (120, 90) up and left to (40, 30):
+// at 10 px per m from the screen origin that is x 4..12 m, y 3..9 m, stored
+// ordered; the plan's status line is cleared once at the end.
+TEST_F(Kwex_Plan_Test, FrameDraggedUpLeftIsStoredOrderedAndClearsTheStatusLine) {
+  host::Reset_Host(1280, 1024);
+  Define_Prop_Sheet_(0, 0, 1279, 1023, 1, 0, "Test", 0);
+  const int area = Create_Scrollable_Area(0, 0, 600, 400, 0, 0);
+  Deckentafelposition* p = Current();
+  g_status_clears = 0;
+  Set_Positionsplan_Status_Hook(&Record_Status);
+  host::Set_Event_Script_Text("mouse 120 90 down\nmouse 100 80 move\nmouse 40 30 move\nmouse 40 30 up\n");
+  EXPECT_EQ(Define_Positionsrand(area), 1);
+  Set_Positionsplan_Status_Hook(nullptr);
+  EXPECT_DOUBLE_EQ(p->xa, 4.0);
+  EXPECT_DOUBLE_EQ(p->ya, 3.0);
+  EXPECT_DOUBLE_EQ(p->xe, 12.0);
+  EXPECT_DOUBLE_EQ(p->ye, 9.0);
+  EXPECT_EQ(g_status_clears, 1);
+  Release_Scrollable_Area(area);
+}
+
 }  // namespace
 }  // namespace kwex_test

@@ -1,5 +1,7 @@
 // The editor sheet and the wall picking sheet are built and drawn through a
 // scripted run: both answer their end event and leave no view area behind.
+#include <stdlib.h>
+
 #include <filesystem>
 #include <string>
 
@@ -19,6 +21,11 @@ class Kwex_Sheets_Test : public Kwex_Test {
  protected:
   void SetUp() override {
     Kwex_Test::SetUp();
+    // The program's data folder with the toolbar strip, as the installation
+    // has it: EXEC/7R-KUVO/DATA.
+    std::filesystem::create_directories(Path("exec/7R-KUVO"));
+    std::filesystem::create_directory_symlink(std::string(KUVO_SOURCE_DIR) + "/data", Path("exec/7R-KUVO/DATA"));
+    ::setenv("JZT_EXEC", Path("exec").c_str(), 1);
     for (int i = 0; i < kMaxViewAreas; ++i) Release_Scrollable_Area(i);
     host::Reset_Host(1280, 1024);
     Create_Wandscheibe(1, 1.0, 1.0, 9.0, 1.0, Default_Eigenschaften());
@@ -38,6 +45,7 @@ class Kwex_Sheets_Test : public Kwex_Test {
     q->ye = 8.0;
   }
   void TearDown() override {
+    ::unsetenv("JZT_EXEC");
     for (int i = 0; i < kMaxViewAreas; ++i) Release_Scrollable_Area(i);
     Kwex_Test::TearDown();
   }
