@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+#include "host/velkwin.h"
+
 namespace kuvo {
 
 constexpr int kMaxViewAreas = 20;
@@ -104,6 +106,9 @@ struct View_Area_Item {
   void* user_data = nullptr;            // caller-drawn item
   const Mask_Record* mask = nullptr;    // mask
   int image_on = 0, image_off = 0;      // check box / option state images
+  // The program's own state pictures (drawn in place of the box when set).
+  const TreeView_Image* picture_on = nullptr;
+  const TreeView_Image* picture_off = nullptr;
   int own_value = 0;                    // selectable text, click area: value stored
   int image = 0;                        // tree-view image number
   int* target = nullptr;                // selectable text, click area: variable
@@ -216,6 +221,8 @@ void Set_Item_Callback(int handle, Item_Change_Callback callback);
 void Set_Item_Inactive_Text(int handle, const char* text);
 void Set_Text_Field_Length(int handle, int n);
 void Set_Item_State_Images(int handle, int on_image, int off_image);
+// The same with the program's own pictures (both kept by pointer).
+void Set_Item_State_Images(int handle, const TreeView_Image* on_picture, const TreeView_Image* off_picture);
 void Set_Picture_Fixed(int handle);
 void Set_Hotspot_State(int handle, int cursor);
 void Set_Hotspot_Text(int handle, const char* text, int font, int colour,

@@ -143,7 +143,10 @@ void Draw_Item(Scrollable_View_Area& a, View_Area_Item& it, int scroll_x, int sc
         Push_RFont_();
       }
       const int image = on ? it.image_on : it.image_off;
-      if (image != 0) {
+      const TreeView_Image* picture = on ? it.picture_on : it.picture_off;
+      if (picture != nullptr) {
+        Draw_TreeViewImage_(picture, sx - 13, sy - 3, it.colour);
+      } else if (image != 0) {
         Draw_Tree_Image(image, sx - 13, sy - 3, it.colour);
       } else {
         pxFgc_(colour);

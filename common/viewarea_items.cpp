@@ -482,6 +482,13 @@ void Set_Item_State_Images(int handle, int on_image, int off_image) {
   }
 }
 
+void Set_Item_State_Images(int handle, const TreeView_Image* on_picture, const TreeView_Image* off_picture) {
+  if (View_Area_Item* it = Last_Item(handle, {Item_Kind::Check_Box, Item_Kind::Option})) {
+    it->picture_on = on_picture;
+    it->picture_off = off_picture;
+  }
+}
+
 void Set_Picture_Fixed(int handle) {
   if (View_Area_Item* it = Last_Item(handle, {Item_Kind::Picture})) it->parameter = 1;
 }

@@ -127,8 +127,7 @@ void Fill_KWEX_Positions_Page(int area) {
       yc = y;
     }
     Add_Check_Box_to_Area(area, 27, y - 1, "", 0, black, &p->expanded, nullptr);
-    Add_Custom_Item_to_Area(area, 17, y - 7, 27, y + 3, p->expanded != 0 ? &g_minus : &g_plus,
-                            &Draw_Tree_Picture);
+    Set_Item_State_Images(area, &g_minus, &g_plus);
     Add_Custom_Item_to_Area(area, 30, y - 10, 44, y + 3, &g_symbol, &Draw_Tree_Picture);
     Add_Text_to_Area(area, 49, y, Format_String("Position %d", p->number).c_str(), plain, black, 0);
     Add_Hotspot_to_Area(area, 20, y - 13, 130, y + 5, place, &g_list_click);
