@@ -41,13 +41,13 @@ struct Font_Metrics {
 
 // The raster fonts. 0x1000 is the normal font of sheets and areas.
 constexpr Font_Metrics kFonts[] = {
-    {0x1000, 12, 7, 14, 11},  // normal
-    {0x1001, 10, 6, 12, 9},   // small (labels)
-    {0x1002, 12, 7, 14, 11},  // status line
-    {0x1003, 13, 8, 15, 12},  // medium
-    {0x1004, 16, 10, 19, 15}, // large
-    {0x1005, 10, 6, 12, 9},   // small
-    {0x1006, 9, 6, 11, 8},    // index
+    {0x1000, 12, 7, 14, 11},   // normal
+    {0x1001, 10, 6, 12, 9},    // small (labels)
+    {0x1002, 12, 7, 14, 11},   // status line
+    {0x1003, 10, 6, 14, 11},   // medium (the narrow text font of the exchange pages)
+    {0x1004, 16, 10, 19, 15},  // large
+    {0x1005, 10, 6, 12, 9},    // small
+    {0x1006, 9, 6, 11, 8},     // index
 };
 
 const Font_Metrics& Metrics(int font) {

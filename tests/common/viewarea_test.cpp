@@ -526,15 +526,16 @@ TEST_F(AreaTest, MultiLineTextOffersSpecialCharacters) {
 }
 
 TEST_F(AreaTest, MultiLineTextSelectsWithTheMouse) {
-  // The field's text starts at screen x 127 in font 0x1003 (8 px a
-  // character): dragging from its start to x 160 selects "Wand" (the
-  // nearer boundary of 26 and 34 px to 33 px is the fourth).
+  // The field's text starts at screen x 127 in font 0x1003 (6 px a
+  // character): dragging from its start to x 152 selects "Wand" (of the
+  // boundaries at 24 and 30 px the nearer to 25 px is the fourth).
   const int a = Create_Scrollable_Area(100, 100, 500, 400, 0, 0);
   std::unique_ptr<char[]> buffer(Create_Text_Buffer("Wand W1\n", 100));
   Add_MultiLine_Text_to_Area(a, 20, 20, 320, 120, buffer.get(), 100, 0, 15, 1, nullptr);
-  Press("mouse 121 140 down\nmouse 121 140 up\n"
-        "mouse 121 140 down\nmouse 123 141 move\nmouse 160 140 move\nmouse 160 140 up\n"
-        "key Ctrl+X\nmouse 600 600 down\n");
+  Press(
+      "mouse 121 140 down\nmouse 121 140 up\n"
+      "mouse 121 140 down\nmouse 123 141 move\nmouse 152 140 move\nmouse 152 140 up\n"
+      "key Ctrl+X\nmouse 600 600 down\n");
   EXPECT_EQ(Edit_Scrollable_Area(a), 0);
   EXPECT_STREQ(buffer.get(), " W1\n");
   char clip[16] = {0};

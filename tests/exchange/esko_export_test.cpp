@@ -10,6 +10,7 @@
 
 #include "common/kfile.h"
 #include "host/backend.h"
+#include "host/velkwin.h"
 #include "host/public_area.h"
 #include "model/paths.h"
 #include "model_fixture.h"
@@ -91,6 +92,28 @@ TEST_F(ESKO_Export, WithoutHomeNothingHappens) {
   EXPECT_EQ(kuvo::Create_ESKO_Bauteil(), 0);
   EXPECT_FALSE(kuvo::host::Message_Seen_Since_Check(""));
   EXPECT_EQ(host.Word(kPA_Action), 0);
+}
+
+// The export sheet, 560 x 200 around the screen centre: its area starts at
+// (364, 447) on a 1280 x 1024 screen; the option "Faltwerk (7R-ESK3D)" at
+// (331, 77) of the area, the button "fertigstellen" at (8, 97), 46 x 46.
+// Outside the project tree the finish only says so, and the sheet ends.
+TEST_F(ESKO_Export, SheetTakesTheFoldedPlateAndFinishes) {
+  fs::create_directories(base_ / "root");
+  fs::current_path(base_ / "root");
+  kuvo::host::Reset_Host(1280, 1024);
+  Define_Prop_Sheet_(0, 0, 1279, 1023, 1, 0, "Hauptblatt", 0);  // the main sheet beneath
+  kuvo::host::Set_Event_Script_Text(
+      "mouse 700 520 down\nmouse 700 520 up\nmouse 394 567 down\nmouse 394 567 up\n"
+      "expect-message \"Export-Funktion deaktiviert!\"\n");
+  kuvo::exchange::Edit_ESKO_Export_Sheet();
+  EXPECT_EQ(kuvo::ESKO_Export_Choice(), 2);
+  // Closed by the window's button: nothing is exported, the choice stays.
+  kuvo::host::Message_Seen_Since_Check("");
+  kuvo::host::Set_Event_Script_Text("close\n");
+  kuvo::exchange::Edit_ESKO_Export_Sheet();
+  EXPECT_FALSE(kuvo::host::Message_Seen_Since_Check(""));
+  EXPECT_EQ(kuvo::ESKO_Export_Choice(), 2);
 }
 
 }  // namespace

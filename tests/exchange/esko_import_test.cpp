@@ -11,6 +11,7 @@
 #include "common/kfile.h"
 #include "exchange/esko_archive.h"
 #include "host/backend.h"
+#include "host/velkwin.h"
 #include "loads/lastschema.h"
 #include "model/paths.h"
 #include "model/undo.h"
@@ -281,6 +282,29 @@ TEST_F(ESKO_Import, SectionReaders) {
   EXPECT_EQ(kuvo::Find_Kaspo_Point(77), nullptr);
   kuvo::Kaspo_Points().clear();
   kuvo::Kaspo_Lines().clear();
+}
+
+// The import sheet, 560 x 500 around the screen centre: its area starts at
+// (364, 297) on a 1280 x 1024 screen. With a plate model chosen the button
+// "fertigstellen" lies at (8, 344) of the area, without one at (8, 320) and
+// inactive.
+TEST_F(ESKO_Import, SheetImportsByItsFinishButtonAndRefusesWithoutAPlate) {
+  Model(Kaspo(kPoints, 5, kLines, 2));
+  Reaction(Collective("LK 1"), 5, 4.0, 2.0);
+  kuvo::host::Reset_Host(1280, 1024);
+  Define_Prop_Sheet_(0, 0, 1279, 1023, 1, 0, "Hauptblatt", 0);  // the main sheet beneath
+  testing::internal::CaptureStdout();
+  kuvo::host::Set_Event_Script_Text("mouse 394 663 down\nmouse 394 663 up\n");
+  EXPECT_EQ(kuvo::exchange::Edit_ESKO_Import_Sheet(), 1);
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(kuvo::Objekt_List().Anzahl, 1);
+
+  // No plate chosen: the click on the inactive button does nothing, the
+  // window's close button ends the sheet with 0 and the model stays.
+  kuvo::Get_ESKO_Export_Header() = kuvo::ESKO_Export_Header{};
+  kuvo::host::Set_Event_Script_Text("mouse 394 639 down\nmouse 394 639 up\nclose\n");
+  EXPECT_EQ(kuvo::exchange::Edit_ESKO_Import_Sheet(), 0);
+  EXPECT_EQ(kuvo::Objekt_List().Anzahl, 1);
 }
 
 }  // namespace
