@@ -1,0 +1,117 @@
+#include "concrete/materials/stbemop_panels.h"
+
+#include "common/viewarea.h"
+#include "concrete/materials/stbemop_seite.h"
+#include "host/velkwin.h"
+
+namespace kuvo {
+
+namespace {
+
+Stab_BemeOps_Farben g_farben;
+Kriech_Schwind_Eingaben g_eingaben;
+Kriechzahl_Fn g_kriechzahl = nullptr;
+Schwindmass_Fn g_schwindmass = nullptr;
+int g_protokoll = 0;
+
+// phi and eps_cs are evaluated at 70 years.
+constexpr double kEndalter_d = 25550.0;
+
+const Choice_Entry kZemente[6] = {{0, "32.5 N"}, {0, "32.5 R"}, {0, "42.5 N"},
+                                  {0, "42.5 R"}, {0, "52.5 N"}, {0, "52.5 R"}};
+
+// 19 x 19 calculate symbol: a small pocket calculator with its display and
+// three rows of keys.
+const unsigned char kRechner_Bits[19 * 3] = {
+    0x00, 0x00, 0x00, 0x3F, 0xFF, 0x80, 0x20, 0x00, 0x80, 0x2F, 0xFE, 0x80, 0x28, 0x02, 0x80, 0x2F, 0xFE, 0x80, 0x20,
+    0x00, 0x80, 0x2D, 0xB6, 0x80, 0x2D, 0xB6, 0x80, 0x20, 0x00, 0x80, 0x2D, 0xB6, 0x80, 0x2D, 0xB6, 0x80, 0x20, 0x00,
+    0x80, 0x2D, 0xB6, 0x80, 0x2D, 0xB6, 0x80, 0x20, 0x00, 0x80, 0x3F, 0xFF, 0x80, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+const Mask_Record kRechner{19, 19, 3, kRechner_Bits};
+
+// The rows shared by both panels (cement class, humidity, thickness);
+// box_bottom is the note box's lower edge below y0.
+void Gemeinsame_Zeilen(int area, int width, int x, int y0, int box_bottom, const char* rh_text, const char* rh_format) {
+  Set_Stab_BemeOps_Colors();
+  const Stab_BemeOps_Farben& c = g_farben;
+  Kriech_Schwind_Eingaben& e = g_eingaben;
+  Add_Box_to_Area(area, x - 3, y0 + 12, x + width, y0 + box_bottom, c.Notiz);
+  Add_Text_to_Area(area, x, y0 + 25, "Zementfestigkeitsklasse", c.Schrift, 0, 0);
+  Add_Choice_to_Area(area, x + 168, y0 + 25, kZemente, c.Schrift, 5, 6, &e.Zementklasse, nullptr);
+  Add_Text_to_Area(area, x, y0 + 46, rh_text, c.Schrift, 0, 0);
+  Add_Float_to_Area(area, x + 168, y0 + 46, &e.RH, rh_format, c.Schrift, 0, nullptr);
+  if (e.RH < 40.0) e.RH = 40.0;
+  if (e.RH > 100.0) e.RH = 100.0;
+  Add_Text_to_Area(area, x, y0 + 67, "wirksame Bauteildicke h", c.Schrift, 0, 0);
+  Add_Text_to_Area(area, x + 140, y0 + 69, "0", c.Index, 0, 0);
+  Add_Float_to_Area(area, x + 168, y0 + 67, &e.h0_cm, "%6.1f", c.Schrift, 0, nullptr);
+  Add_Text_to_Area(area, x + 230, y0 + 67, "cm", c.Schrift, 0, 0);
+  const int half = Get_Stab_BemeOps_Halbbreite();
+  if (half - 20 > 260) {
+    const int fx = x + half - 20;
+    Add_Text_to_Area(area, fx, y0 + 67, "h  = 2 A  / u", c.Schrift, 0, 0);
+    Add_Text_to_Area(area, fx + 8, y0 + 69, "0", c.Index, 0, 0);
+    Add_Text_to_Area(area, fx + 48, y0 + 69, "c", c.Index, 0, 0);
+  }
+}
+
+}  // namespace
+
+void Set_Stab_BemeOps_Colors() {
+  g_farben.Notiz = Nearest_RGB_Color_(234, 244, 215);
+  g_farben.Gruppe = Nearest_RGB_Color_(203, 248, 235);
+  g_farben.Titel = Nearest_RGB_Color_(26, 187, 196);
+  g_farben.Schrift = 4096;
+  g_farben.Index = 4098;
+  g_farben.Kopf = 4096 | 65536;
+}
+
+const Stab_BemeOps_Farben& Get_Stab_BemeOps_Farben() { return g_farben; }
+
+Kriech_Schwind_Eingaben& Get_Kriech_Schwind_Eingaben() { return g_eingaben; }
+
+void Set_Kriech_Schwind_Rechner(Kriechzahl_Fn kriechzahl, Schwindmass_Fn schwindmass) {
+  g_kriechzahl = kriechzahl;
+  g_schwindmass = schwindmass;
+}
+
+int Get_Kriech_Schwind_Panel_Protokoll() { return g_protokoll; }
+
+void Add_Berechnen_Hotspot(int area, int x, int y, int tag, int* click) {
+  Add_Box_to_Area(area, x, y - 18, x + 18, y, Nearest_RGB_Color_(255, 255, 255));
+  Add_Mask_to_Area(area, x, y - 18, &kRechner, Nearest_RGB_Color_(0, 0, 0));
+  Add_Hotspot_to_Area(area, x, y - 18, x + 18, y, tag, click);
+  Set_Hotspot_State(area, 18);
+}
+
+double Fill_Kriechzahl_Eingabe(int area, int width, int x, int* y, double fcm, int protocol) {
+  const int y0 = *y;
+  Gemeinsame_Zeilen(area, width, x, y0, 97, "relative Luftfeuchte 40% ¾            %  ¾ 100%", "%3.0f");
+  const Stab_BemeOps_Farben& c = g_farben;
+  Kriech_Schwind_Eingaben& e = g_eingaben;
+  Add_Text_to_Area(area, x, y0 + 88, "Belastungsbeginn t", c.Schrift, 0, 0);
+  Add_Text_to_Area(area, x + 113, y0 + 90, "0k", c.Index, 0, 0);
+  Add_Float_to_Area(area, x + 168, y0 + 88, &e.t0_d, "%3.0f", c.Schrift, 0, nullptr);
+  Add_Text_to_Area(area, x + 205, y0 + 88, "d", c.Schrift, 0, 0);
+  g_protokoll = protocol;
+  const double phi = g_kriechzahl != nullptr
+                         ? g_kriechzahl(e.RH, e.Zementklasse, e.h0_cm * 10.0, e.t0_d, kEndalter_d, fcm, nullptr)
+                         : 0.0;
+  *y = y0 + 92;
+  return phi;
+}
+
+double Fill_Schwindmass_Eingabe(int area, int width, int x, int* y, double fcm, double fck, int protocol,
+                                int no_panel) {
+  if (no_panel == 0) {
+    const int y0 = *y;
+    Gemeinsame_Zeilen(area, width, x, y0, 73, "relative Luftfeuchte 40% ¾          %  ¾ 100%", "%2.0f");
+    *y = y0 + 71;
+  }
+  g_protokoll = protocol;
+  const Kriech_Schwind_Eingaben& e = g_eingaben;
+  return g_schwindmass != nullptr
+             ? g_schwindmass(e.RH, e.Zementklasse, e.h0_cm * 10.0, 0.0, kEndalter_d, fcm, fck, nullptr)
+             : 0.0;
+}
+
+}  // namespace kuvo

@@ -1,0 +1,58 @@
+// Shared input panels of the concrete design-option pages: the page colours
+// and fonts, the calculate swatch, and the creep and shrinkage panels that
+// compute phi(inf, t0) and eps_cs,inf from the cement class, the relative
+// humidity, the effective thickness and the age at loading.
+//
+// The computing routines belong to the design checks, which lie above this
+// library: whoever links both hands them in with Set_Kriech_Schwind_Rechner
+// (the program does it at start-up). Without them the panels answer 0.
+#pragma once
+
+#include <cstdio>
+
+namespace kuvo {
+
+struct Stab_BemeOps_Farben {
+  int Notiz = 0;       // light box behind notes and panels (RGB 234, 244, 215)
+  int Gruppe = 0;      // group heading box (203, 248, 235)
+  int Titel = 0;       // title bar of the member page (26, 187, 196)
+  int Schrift = 4096;  // normal raster font
+  int Index = 4098;    // index font (subscripts, small notes)
+  int Kopf = 69632;    // heading font: 4096 with the heading style 65536
+};
+void Set_Stab_BemeOps_Colors();
+const Stab_BemeOps_Farben& Get_Stab_BemeOps_Farben();
+
+// Creep and shrinkage inputs shared by both pages and every element, kept
+// for the life of the process (stored in no record and no file).
+struct Kriech_Schwind_Eingaben {
+  int Zementklasse = 2;  // 0..5: 32.5 N, 32.5 R, 42.5 N, 42.5 R, 52.5 N, 52.5 R
+  double RH = 50.0;      // relative humidity %, kept within 40..100
+  double h0_cm = 15.0;   // effective member thickness cm
+  double t0_d = 28.0;    // age at loading, days (creep only)
+};
+Kriech_Schwind_Eingaben& Get_Kriech_Schwind_Eingaben();
+
+// The design checks' creep coefficient and shrinkage strain (units as
+// there: RH %, h0 mm, times days, fcm and fck N/mm²; the last argument a
+// document stream or null).
+using Kriechzahl_Fn = double (*)(double RH, int cement_class, double h0_mm, double t0_d, double t_d, double fcm,
+                                 FILE* doc);
+using Schwindmass_Fn = double (*)(double RH, int cement_class, double h0_mm, double ts_d, double t_d, double fcm,
+                                  double fck, FILE* doc);
+void Set_Kriech_Schwind_Rechner(Kriechzahl_Fn kriechzahl, Schwindmass_Fn schwindmass);
+
+// The calculate swatch with its lower left corner at (x, y): a white box
+// 18 x 18, the symbol over it and a click area that stores tag into *click.
+void Add_Berechnen_Hotspot(int area, int x, int y, int tag, int* click);
+
+// The creep panel at the running y (advanced by 92); answers phi(70 years,
+// t0). protocol: the caller's protocol switch (kept for the document run).
+double Fill_Kriechzahl_Eingabe(int area, int width, int x, int* y, double fcm, int protocol);
+// The shrinkage panel (advanced by 71), or nothing with no_panel set (the
+// creep panel shows the shared inputs then); answers eps_cs at 70 years.
+double Fill_Schwindmass_Eingabe(int area, int width, int x, int* y, double fcm, double fck, int protocol, int no_panel);
+// The protocol switch the panels set last.
+int Get_Kriech_Schwind_Panel_Protokoll();
+
+}  // namespace kuvo
