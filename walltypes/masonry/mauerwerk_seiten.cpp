@@ -21,6 +21,8 @@ namespace {
 constexpr int kFont = 0x1000;
 constexpr int kBold = 0x11000;
 constexpr int kIndex = 0x1002;
+// Pictures of the pages: RGB 192, 192, 192 is transparent.
+constexpr int kTransparent = 0x1000000 | (192 << 16) | (192 << 8) | 192;
 
 // The page copy of the all-walls option, from Init_Mauerwerk_Props to
 // Apply_Mauerwerk_Props.
@@ -177,7 +179,9 @@ void Fill_Mauerwerkswand_Nachweis_Page(int area, Mauerwerk_Daten&) {
   const int breite = 730;
   Clear_Area_Items(area);
   Add_Box_to_Area(area, x + 18, y - 13, x + breite - 15, y + 23, Nearest_RGB_Color_(234, 244, 215));
-  Add_Text_to_Area(area, x + breite - 300, y, "(Einstellung gilt für alle Mauerwerkswände !)", kFont, Schwarz(), 0);
+  // Right-aligned in the box: the raster font is too wide for the text to
+  // start 300 pixels before the end.
+  Add_Text_to_Area(area, x + breite - 20, y, "(Einstellung gilt für alle Mauerwerkswände !)", kFont, Schwarz(), 1);
   Add_Option_to_Area(area, x + 20, y, "Elastische Tragfähigkeitsnachweise", kFont, Schwarz(), 0, &g_seite_achse,
                      nullptr);
   Add_Option_to_Area(area, x + 20, y + 18, "Nachweise in vertikaler Wandmittelachse", kFont, Schwarz(), 1,
@@ -204,7 +208,7 @@ void Fill_Mauerwerkswand_Material_Page(int area, Mauerwerk_Daten& rec) {
   Stab_MwkOps& ops = Optionen(rec);
   const int c = Schwarz();
   Clear_Area_Items(area);
-  Add_Picture_to_Area(area, "Mauer-Props.bmp", 10, 10, 250, 340, Get_Area_Background(area));
+  Add_Picture_to_Area(area, "Mauer-Props.bmp", 10, 10, 250, 340, kTransparent);
   const int x = 280;
   int y = 30;
   Materialart(area, ops, x, y);
@@ -243,7 +247,7 @@ void Fill_Mauerwerkspfeiler_Material_Page(int area, Mauerwerk_Daten& rec) {
   Stab_MwkOps& ops = Optionen(rec);
   const int c = Schwarz();
   Clear_Area_Items(area);
-  Add_Picture_to_Area(area, "Stuetze.bmp", 10, 10, 110, 170, Get_Area_Background(area));
+  Add_Picture_to_Area(area, "Stuetze.bmp", 10, 10, 110, 170, kTransparent);
   const int x = 280;
   int y = 30;
   Materialart(area, ops, x, y);
@@ -256,8 +260,8 @@ void Fill_Mauerwerkspfeiler_Material_Page(int area, Mauerwerk_Daten& rec) {
       int n = 0;
       const Choice_Entry* e = Liste(k, &n);
       Add_Text_to_Area(area, x, y, kLabel[k], kBold, c, 0);
-      Add_Choice_to_Area(area, x, y + 6, e, kFont, 12, n, Listenfeld(ops, k), nullptr);
-      y += 42;
+      Add_Choice_to_Area(area, x, y + 20, e, kFont, 12, n, Listenfeld(ops, k), nullptr);
+      y += 46;
     }
     Add_Check_Box_to_Area(area, x, y, "Stoßfuge unvermörtelt", kFont, c, &ops.Stossfuge_unvermoertelt, nullptr);
     y += 30;
