@@ -85,9 +85,19 @@ struct Parameterzeile {
   const char* einheit;
 };
 
-// Rows of the free parameters: bold label, under it symbol, field, unit.
-// The check box of the perpend joints stands before the last row.
-int Freie_Parameter(int area, int x, int y, const std::vector<Parameterzeile>& zeilen, int* stossfuge) {
+// Rows of the free parameters of a wall or a pier (without the shear
+// modulus): bold label, under it symbol, field, unit. The check box of the
+// perpend joints stands before the last row, the unit weight.
+int Freie_Parameter(int area, int x, int y, Mauerwerk_Daten& rec, bool pfeiler) {
+  Stab_MwkOps& ops = Optionen(rec);
+  std::vector<Parameterzeile> zeilen = {{"Mauerwerksdruckfestigkeit", "f", "k", &ops.fk, "%8.2f", "MN/m²"},
+                                        {"Elastizitätsmodul", "E", "M", &ops.E, "%8.1f", "MN/m²"}};
+  if (!pfeiler) zeilen.push_back({"Schubmodul", "G", "M", &rec.G_Modul, "%8.1f", "MN/m²"});
+  zeilen.push_back({"Steindruckfestigkeit", "f", "bk", &ops.fb, "%8.2f", "MN/m²"});
+  zeilen.push_back({"Steinzugfestigkeit", "f", "bz", &ops.fbt, "%8.2f", "MN/m²"});
+  zeilen.push_back({"Haftscherfestigkeit", "f", "vk0", &ops.fvk0, "%8.2f", "MN/m²"});
+  zeilen.push_back({pfeiler ? "Wichte des Pfeilers" : "Wichte der Wand", "└", "", &rec.Wichte, "%8.2f", "kN/m·"});
+  int* stossfuge = &ops.Stossfuge_unvermoertelt;
   const int n = static_cast<int>(zeilen.size());
   Add_Box_to_Area(area, x - 8, y - 16, x + 260, y + 40 * n + 24, Blass());
   const int c = Schwarz();
@@ -105,6 +115,13 @@ int Freie_Parameter(int area, int x, int y, const std::vector<Parameterzeile>& z
     y += 40;
   }
   return y;
+}
+
+// Typed masonry: the perpend joints and the national-annex note.
+int Stossfuge_und_Hinweis(int area, Stab_MwkOps& ops, int x, int y) {
+  Add_Check_Box_to_Area(area, x, y, "Stoßfuge unvermörtelt", kFont, Schwarz(), &ops.Stossfuge_unvermoertelt, nullptr);
+  Hinweis_NA_DE(area, x, y + 30);
+  return y + 90;
 }
 
 // The box "Fehler Steifigkeit" with the message lines of the input check.
@@ -220,22 +237,9 @@ void Fill_Mauerwerkswand_Material_Page(int area, Mauerwerk_Daten& rec) {
       Add_Choice_to_Area(area, x, y, e, kFont, 12, n, Listenfeld(ops, k), nullptr);
       y += 25;
     }
-    Add_Check_Box_to_Area(area, x, y, "Stoßfuge unvermörtelt", kFont, c, &ops.Stossfuge_unvermoertelt, nullptr);
-    y += 30;
-    Hinweis_NA_DE(area, x, y);
-    y += 60;
+    y = Stossfuge_und_Hinweis(area, ops, x, y);
   } else {
-    y += 16;
-    y = Freie_Parameter(area, x, y,
-                        {{"Mauerwerksdruckfestigkeit", "f", "k", &ops.fk, "%8.2f", "MN/m²"},
-                         {"Elastizitätsmodul", "E", "M", &ops.E, "%8.1f", "MN/m²"},
-                         {"Schubmodul", "G", "M", &rec.G_Modul, "%8.1f", "MN/m²"},
-                         {"Steindruckfestigkeit", "f", "bk", &ops.fb, "%8.2f", "MN/m²"},
-                         {"Steinzugfestigkeit", "f", "bz", &ops.fbt, "%8.2f", "MN/m²"},
-                         {"Haftscherfestigkeit", "f", "vk0", &ops.fvk0, "%8.2f", "MN/m²"},
-                         {"Wichte der Wand", "└", "", &rec.Wichte, "%8.2f", "kN/m·"}},
-                        &ops.Stossfuge_unvermoertelt);
-    y += 20;
+    y = Freie_Parameter(area, x, y + 16, rec, false) + 20;
   }
   Add_Float_to_Area(area, 53, 306, &rec.Dicke, "%4.1f", kFont, c, nullptr);
   Eingabepruefung(area, rec, 0, x, y);
@@ -263,10 +267,7 @@ void Fill_Mauerwerkspfeiler_Material_Page(int area, Mauerwerk_Daten& rec) {
       Add_Choice_to_Area(area, x, y + 20, e, kFont, 12, n, Listenfeld(ops, k), nullptr);
       y += 46;
     }
-    Add_Check_Box_to_Area(area, x, y, "Stoßfuge unvermörtelt", kFont, c, &ops.Stossfuge_unvermoertelt, nullptr);
-    y += 30;
-    Hinweis_NA_DE(area, x, y);
-    y += 60;
+    y = Stossfuge_und_Hinweis(area, ops, x, y);
     char w[64];
     std::snprintf(w, sizeof w, "└ = %.2f kN/m·", Get_Mwk_Wichte(ops.Rohdichteklasse, ops.Moertelgruppe));
     Add_Text_to_Area(area, x, y, w, kBold, c, 0);
@@ -275,16 +276,7 @@ void Fill_Mauerwerkspfeiler_Material_Page(int area, Mauerwerk_Daten& rec) {
     Get_Mauerwerk_Moduln(ops.Festigkeitsklasse, ops.Moertelgruppe, ops.Steinsorte, ops.Lochbild, ops.fk_Abminderung,
                          &E, &G);
   } else {
-    y += 16;
-    y = Freie_Parameter(area, x, y,
-                        {{"Mauerwerksdruckfestigkeit", "f", "k", &ops.fk, "%8.2f", "MN/m²"},
-                         {"Elastizitätsmodul", "E", "M", &ops.E, "%8.1f", "MN/m²"},
-                         {"Steindruckfestigkeit", "f", "bk", &ops.fb, "%8.2f", "MN/m²"},
-                         {"Steinzugfestigkeit", "f", "bz", &ops.fbt, "%8.2f", "MN/m²"},
-                         {"Haftscherfestigkeit", "f", "vk0", &ops.fvk0, "%8.2f", "MN/m²"},
-                         {"Wichte des Pfeilers", "└", "", &rec.Wichte, "%8.2f", "kN/m·"}},
-                        &ops.Stossfuge_unvermoertelt);
-    y += 20;
+    y = Freie_Parameter(area, x, y + 16, rec, true) + 20;
     E = 1000.0 * ops.E;
   }
   Add_Text_to_Area(area, 120, 60, "b", kFont, c, 0);
