@@ -14,6 +14,7 @@
 #include "model/objekt.h"
 #include "document/printprops.h"
 #include "model/project.h"
+#include "walltypes/masonry/mauerwerk.h"
 #include "walltypes/userdef/userdef.h"
 
 namespace kuvo {
@@ -50,15 +51,19 @@ constexpr Protokoll_Kapitel kProtokoll[] = {
 };
 
 // Number of result tables of a material group at the print-list level.
-// The printers of timber, masonry, concrete and steel come with their
-// modules; until then their groups have no tables (a model with such an
-// element does not calculate, so the chapter is not written for it).
+// The printers of timber, concrete and steel come with their modules; until
+// then their groups have no tables (a model with such an element does not
+// calculate, so the chapter is not written for it).
 int Result_Table_Count(int material, int stuetze, int level) {
-  (void)level;
   switch (material) {
     case MAT_FREI: {
       int walls = 0, columns = 0;
       Get_Frei_Result_PrintFlags(walls, columns);
+      return stuetze != 0 ? columns : walls;
+    }
+    case MAT_MAUERWERK: {
+      int walls = 0, columns = 0;
+      Get_Mauerwerk_Result_TableCounts(&walls, &columns, level);
       return stuetze != 0 ? columns : walls;
     }
     default: return 0;
@@ -69,11 +74,16 @@ int Result_Table_Count(int material, int stuetze, int level) {
 // element's row, 2 end; the head and end calls pass no element.
 void Print_Result_Table(FILE* doc, int material, int stuetze, int table, int phase, const Objekt* o,
                         int level) {
-  (void)level;
   switch (material) {
     case MAT_FREI:
       Print_Frei_Ausnutzungsgrade(doc, stuetze, table, phase, o != nullptr ? o->Nummer : 0,
                                   o != nullptr ? o->Eigenschaften.Result.get() : nullptr);
+      break;
+    case MAT_MAUERWERK:
+      Print_Mauerwerk_Ergebnisse(doc, stuetze, table, phase, o != nullptr ? o->Nummer : 0,
+                                 o != nullptr ? o->Laenge : 0.0, o != nullptr ? Basics().Hoehe_Wand : 0.0,
+                                 o != nullptr ? &o->Eigenschaften.Mauerwerk : nullptr, level,
+                                 o != nullptr ? o->Eigenschaften.Result.get() : nullptr);
       break;
     default: break;
   }

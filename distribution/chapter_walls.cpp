@@ -13,6 +13,7 @@
 #include "model/objekt.h"
 #include "document/printprops.h"
 #include "model/project.h"
+#include "walltypes/masonry/mauerwerk.h"
 #include "walltypes/userdef/userdef.h"
 #include "walltypes/requests.h"
 
@@ -94,6 +95,40 @@ void Print_Steifigkeit_Row(FILE* doc, const Objekt& o, double h) {
   const double E = o.Steifigkeit[ST_E];
   qdl::Write_Data(doc, "%5d   %13.2f %13.2f %13.2f %10.2f\n", o.Nummer, C, E * o.Steifigkeit[ST_I],
                   E * o.Steifigkeit[ST_A], Eigengewicht(o, h));
+}
+
+// Masonry: description and options tables of walls and piers, then the
+// material parameters of every masonry object (table 7) and the partial
+// safety factors (table 6).
+void Print_Mauerwerk_Tafeln(FILE* doc, const std::vector<Objekt*>& objects) {
+  const double h = Basics().Hoehe_Wand;
+  int tafeln[2] = {0, 0};
+  Get_Mauerwerk_Protocol_TableCounts(&tafeln[0], &tafeln[1]);
+  const struct {
+    int column_flag;
+    int schalter;
+    const char* heading;
+  } teile[2] = {{0, kDS_Optionen_Wand, "Mauerwerkswände"}, {1, kDS_Optionen_Stuetze, "Mauerwerkspfeiler"}};
+  for (const auto& t : teile) {
+    if (Count_Objects_of_Material(MAT_MAUERWERK, t.column_flag) == 0 || !On(t.schalter)) continue;
+    Print_Chapter_Heading(doc, t.heading, 2);
+    for (int table = 1; table <= tafeln[t.column_flag]; ++table) {
+      Print_Mauerwerk_Beschreibung(doc, t.column_flag, table, 0, 0, 0.0, 0.0, nullptr);
+      for (const Objekt* o : objects)
+        if (o->Eigenschaften.Material == MAT_MAUERWERK && o->Eigenschaften.Stuetze == t.column_flag)
+          Print_Mauerwerk_Beschreibung(doc, t.column_flag, table, 1, o->Nummer, o->Laenge, h,
+                                       &o->Eigenschaften.Mauerwerk);
+      Print_Mauerwerk_Beschreibung(doc, t.column_flag, table, 2, 0, 0.0, 0.0, nullptr);
+    }
+  }
+  if (Count_Objects_of_Material(MAT_MAUERWERK, 0) + Count_Objects_of_Material(MAT_MAUERWERK, 1) == 0) return;
+  if (!On(kDS_Optionen_Wand) && !On(kDS_Optionen_Stuetze)) return;
+  Print_Mauerwerk_Beschreibung(doc, -1, 7, 0, 0, 0.0, 0.0, nullptr);
+  for (const Objekt* o : objects)
+    if (o->Eigenschaften.Material == MAT_MAUERWERK)
+      Print_Mauerwerk_Beschreibung(doc, -1, 7, 1, o->Nummer, o->Laenge, h, &o->Eigenschaften.Mauerwerk);
+  Print_Mauerwerk_Beschreibung(doc, -1, 7, 2, 0, 0.0, 0.0, nullptr);
+  Print_Mauerwerk_Beschreibung(doc, -1, 6, 0, 0, 0.0, 0.0, nullptr);
 }
 
 }  // namespace
@@ -234,9 +269,11 @@ void Print_Tafeln(FILE* doc) {
   const std::vector<Objekt*> objects = Get_Sorted_Objects();
   if (objects.empty() || !optionen) return;
 
-  // Material protocols. Of the material modules only the user-defined
-  // elements print theirs here; its printer writes its one table under
-  // table kind 1, so a set print flag asks for kind 1.
+  // Material protocols, one material after the other.
+  Print_Mauerwerk_Tafeln(doc, objects);
+
+  // The user-defined elements' printer writes its one table under table
+  // kind 1, so a set print flag asks for kind 1.
   int flag_wand = 0, flag_stuetze = 0;
   Get_Frei_Protocol_PrintFlags(flag_wand, flag_stuetze);
   const struct {

@@ -14,6 +14,7 @@
 #include "model/history.h"
 #include "common/mainareas.h"
 #include "model/project.h"
+#include "walltypes/masonry/mauerwerk.h"
 #include "walltypes/userdef/userdef.h"
 
 namespace kuvo {
@@ -166,6 +167,18 @@ void Draw_Frei_Panel_Adapter(int x1, int y1, int x2, int y2, void* user_data) {
   else Draw_Frei_Stuetze_Panel(x1, y1, x2, y2, &f);
 }
 
+// Masonry panels get the module's context: storey height, record, result.
+void Draw_Mauerwerk_Panel_Adapter(int x1, int y1, int x2, int y2, void* user_data) {
+  const auto* p = static_cast<const Result_Panel_Daten*>(user_data);
+  if (p == nullptr) return;
+  Mauerwerk_Panel_Daten m;
+  m.Hoehe = p->Hoehe;
+  m.Daten = static_cast<const Mauerwerk_Daten*>(p->Daten);
+  m.Result = p->Result;
+  if (p->Stuetze == 0) Draw_Mauerwerkswand_Panel(x1, y1, x2, y2, &m);
+  else Draw_Mauerwerkspfeiler_Panel(x1, y1, x2, y2, &m);
+}
+
 const void* Material_Subrecord(const Objekt& o) {
   const Objekt_Eigenschaften& e = o.Eigenschaften;
   switch (e.Material) {
@@ -233,7 +246,11 @@ int Result_Page_Area() { return g_page_area >= 0 ? g_page_area : Get_Main_Graphi
 void Set_Result_Page_Area(int area) { g_page_area = area; }
 
 std::array<std::array<Result_Panel_Fct, 2>, 6>& Result_Panel_Functions() {
-  static std::array<std::array<Result_Panel_Fct, 2>, 6> table{};
+  static std::array<std::array<Result_Panel_Fct, 2>, 6> table = [] {
+    std::array<std::array<Result_Panel_Fct, 2>, 6> t{};
+    t[MAT_MAUERWERK] = {&Draw_Mauerwerk_Panel_Adapter, &Draw_Mauerwerk_Panel_Adapter};
+    return t;
+  }();
   return table;
 }
 
@@ -422,7 +439,8 @@ void Fill_Holztafel_Result_Page() {
 }
 
 void Fill_Mauerwerk_Result_Page() {
-  const Material_Page_Row wall{"Wand %d", "Länge = %.2f m", 140, 0, 175, 310, 420};
+  // The wall panel of the checks in the wall axis runs down three heights.
+  const Material_Page_Row wall{"Wand %d", "Länge = %.2f m", 140, 0, 175, 310, 560};
   const Material_Page_Row column{"Pfeiler %d", "Mauerwerkspfeiler", 110, 50, 195, 260, 420};
   Fill_Material_Page(1, MAT_MAUERWERK, wall, &column);
 }

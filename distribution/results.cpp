@@ -26,27 +26,6 @@ void Merge_Holzstuetze(Holzstuetze_Result& r, int code, bool ask_x, double u_x, 
   }
 }
 
-void Merge_Mauerwerkspfeiler(Mauerwerkspfeiler_Result& r, int code, bool failed, double utilisation,
-                             int32_t status, double N_extremes) {
-  if (code < 0) {
-    r = Mauerwerkspfeiler_Result{};
-    return;
-  }
-  r.Status |= status;
-  // The engine answers below −0.1 when the utilisation is not determinable.
-  if (failed || utilisation < -0.1) {
-    r.Zustand = 1;
-    r.MaxAusnutzung = -1.0;
-    r.N = -N_extremes;
-    return;
-  }
-  r.Zustand = 0;
-  if (utilisation > r.MaxAusnutzung) {
-    r.MaxAusnutzung = utilisation;
-    r.N = -N_extremes;
-  }
-}
-
 void Merge_Stahlstuetze(Stahlstuetze_Result& r, int code, double N_extremes, double utilisation) {
   if (code < 0) {
     r = Stahlstuetze_Result{};
@@ -68,12 +47,6 @@ double Get_Holztafel_MaxAusnutzung(const Holztafel_Result* r) {
   return r != nullptr && r->Zustand == 0 ? r->MaxAusnutzung : -1.0;
 }
 double Get_Holzstuetze_MaxAusnutzung(const Holzstuetze_Result* r) {
-  return r != nullptr && r->Zustand == 0 ? r->MaxAusnutzung : -1.0;
-}
-double Get_Mauerwerkswand_MaxAusnutzung(const Mauerwerkswand_Result* r) {
-  return r != nullptr && r->Zustand == 0 ? r->MaxAusnutzung : -1.0;
-}
-double Get_Mauerwerkspfeiler_MaxAusnutzung(const Mauerwerkspfeiler_Result* r) {
   return r != nullptr && r->Zustand == 0 ? r->MaxAusnutzung : -1.0;
 }
 double Get_Stahlbetonwand_MaxAusnutzung(const Stahlbetonwand_Result* r, double* a_sh, double* a_sv,

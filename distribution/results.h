@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/objresult.h"
+#include "walltypes/masonry/mauerwerk.h"
 #include "walltypes/userdef/userdef.h"
 
 namespace kuvo {
@@ -36,19 +37,6 @@ struct Holztafel_Result : Objekt_Result {
 struct Holzstuetze_Result : Objekt_Result {
   double Knicken_x = 0;  // −1.0 when not asked for
   double Knicken_y = 0;
-  double MaxAusnutzung = 0;
-};
-
-struct Mauerwerkspfeiler_Result : Objekt_Result {
-  int32_t Status = 0;  // engine status word, OR-ed over all calls
-  double N = 0;        // kN, compression positive, of the governing call
-  double MaxAusnutzung = 0;
-};
-
-// Masonry wall: the check keeps its per-situation and per-section values in
-// `Werte` (layout of the masonry module).
-struct Mauerwerkswand_Result : Objekt_Result {
-  std::vector<double> Werte;
   double MaxAusnutzung = 0;
 };
 
@@ -98,15 +86,14 @@ struct Vollholzwand_Result : Objekt_Result {
 // Merge rules shared by the checks of the small records.
 void Merge_Holzstuetze(Holzstuetze_Result& r, int code, bool ask_x, double u_x, bool ask_y, double u_y,
                        int32_t error);
-void Merge_Mauerwerkspfeiler(Mauerwerkspfeiler_Result& r, int code, bool failed, double utilisation,
-                             int32_t status, double N_extremes);
 void Merge_Stahlstuetze(Stahlstuetze_Result& r, int code, double N_extremes, double utilisation);
+
+// Masonry walls and piers keep the records of their module
+// (Mauerwerkswand_Result, Mauerwerkspfeiler_Result, walltypes/masonry).
 
 // Accessors (record may be null).
 double Get_Holztafel_MaxAusnutzung(const Holztafel_Result* r);
 double Get_Holzstuetze_MaxAusnutzung(const Holzstuetze_Result* r);
-double Get_Mauerwerkswand_MaxAusnutzung(const Mauerwerkswand_Result* r);
-double Get_Mauerwerkspfeiler_MaxAusnutzung(const Mauerwerkspfeiler_Result* r);
 double Get_Stahlbetonwand_MaxAusnutzung(const Stahlbetonwand_Result* r, double* a_sh, double* a_sv,
                                         double* As_z);
 double Get_Stahlbetonstuetze_Bewehrung(const Stahlbetonstuetze_Result* r, double* A_s);

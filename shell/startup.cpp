@@ -36,6 +36,7 @@
 #include "shell/modules.h"
 #include "timber/metall_provider.h"
 #include "shell/walltable.h"
+#include "shell/wallsheet.h"
 #include "walltypes/masonry/mauerwerk.h"
 #include "model/objekt.h"
 #include "shell/planraster.h"
@@ -138,6 +139,29 @@ bool Startup_Begin(int argc, const char* const* argv, int& exit_code) {
 
 // The modules hand their project-file sections and document chapters to
 // the shell before anything is read or written.
+namespace {
+
+// The masonry pages of the property sheet and the preparation and
+// completion of its check options around the sheet.
+void Register_Mauerwerk_Pages() {
+  Register_Properties_Page(2, 0, MAT_MAUERWERK, [](int area, Objekt_Eigenschaften& c) {
+    Fill_Mauerwerkswand_Material_Page(area, c.Mauerwerk);
+  });
+  Register_Properties_Page(2, 1, MAT_MAUERWERK, [](int area, Objekt_Eigenschaften& c) {
+    Fill_Mauerwerkspfeiler_Material_Page(area, c.Mauerwerk);
+  });
+  Register_Properties_Page(3, 0, MAT_MAUERWERK, [](int area, Objekt_Eigenschaften& c) {
+    Fill_Mauerwerkswand_Nachweis_Page(area, c.Mauerwerk);
+  });
+  Register_Properties_Page(3, 1, MAT_MAUERWERK, [](int area, Objekt_Eigenschaften& c) {
+    Fill_Mauerwerkspfeiler_Nachweis_Page(area, c.Mauerwerk);
+  });
+  Set_Properties_Copy_Hooks([](Objekt_Eigenschaften& c) { Init_Mauerwerk_Props(c.Mauerwerk); },
+                            [](Objekt_Eigenschaften& c) { Apply_Mauerwerk_Props(c.Mauerwerk); });
+}
+
+}  // namespace
+
 void Register_Modules() {
   Register_Project_Section("#PRINTPROPS", &Read_PrintProps, &Write_PrintProps);
   // The project's national annex (the reader also takes "ACTIV_NAD_EC2").
@@ -167,6 +191,7 @@ void Register_Modules() {
   Add_Objekt_Free_Hook(&Forget_Lastschema_Objekt);
   Register_Frei_Walltype();
   Register_Mauerwerk_Walltype();
+  Register_Mauerwerk_Pages();
   // Import and export sheets of the plate program.
   Register_ESKO_Exchange();
 

@@ -191,15 +191,18 @@ TEST_F(Calc_Test, ResultRecordAccessorsAndMerges) {
   Merge_Holzstuetze(hs, 5, true, 0.7, false, 0.9, 0);
   EXPECT_EQ(hs.Knicken_y, -1.0);
   EXPECT_DOUBLE_EQ(Get_Holzstuetze_MaxAusnutzung(&hs), 0.7);
-  // Masonry pier: a failed call marks the record; a later success clears the code.
+  // Masonry pier and wall (the module's records): a valid record answers its
+  // utilisation, a failed one -1.0. The merges are those of the masonry
+  // checks (tests/walltypes/masonry_check_test.cpp).
   Mauerwerkspfeiler_Result mp;
-  Merge_Mauerwerkspfeiler(mp, -1, false, 0, 0, 0);
-  Merge_Mauerwerkspfeiler(mp, 0, false, 0.5, 1, -80.0);
-  EXPECT_DOUBLE_EQ(mp.N, 80.0);
-  Merge_Mauerwerkspfeiler(mp, 0, false, -0.2, 4, -90.0);
-  EXPECT_EQ(mp.Zustand, 1);
+  mp.U = 0.5;
+  EXPECT_DOUBLE_EQ(Get_Mauerwerkspfeiler_MaxAusnutzung(&mp), 0.5);
+  mp.Zustand = 1;
   EXPECT_EQ(Get_Mauerwerkspfeiler_MaxAusnutzung(&mp), -1.0);
-  EXPECT_EQ(mp.Status, 5);
+  Mauerwerkswand_Result mw;
+  mw.Umax = 0.8;
+  EXPECT_DOUBLE_EQ(Get_Mauerwerkswand_MaxAusnutzung(&mw), 0.8);
+  EXPECT_EQ(Get_Mauerwerkswand_MaxAusnutzung(nullptr), -1.0);
   // Steel column: forces widen with the sign reversed, the utilisation keeps its maximum.
   Stahlstuetze_Result ss;
   Merge_Stahlstuetze(ss, -1, 0, 0);

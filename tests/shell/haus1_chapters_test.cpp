@@ -20,6 +20,7 @@
 #include "distribution/chapter_otherloads.h"
 #include "distribution/chapter_results.h"
 #include "distribution/extremes.h"
+#include "distribution/pages.h"
 #include "distribution/splitting.h"
 #include "distribution/vloadsum.h"
 #include "loads/actions.h"
@@ -29,6 +30,7 @@
 #include "model/project.h"
 #include "common/usermsg.h"
 #include "shell/startup.h"
+#include "walltypes/masonry/mauerwerk.h"
 #include "tests/distribution/chapter_golden.h"
 
 
@@ -50,13 +52,15 @@ bool Capture(const std::string& title, const std::vector<std::string>& lines, bo
 
 class Haus1_Test : public ::testing::Test {
  protected:
+  // The project file, below the source folder.
+  virtual const char* Source_File() const { return "/examples/haus1/HAUS1.INP"; }
   void SetUp() override {
     saved_hooks_ = Get_Calc_Hooks();
     saved_chapters_ = Document_Chapters();
     char templ[] = "/tmp/kuvo_haus1_XXXXXX";
     ASSERT_NE(mkdtemp(templ), nullptr);
     dir_ = templ;
-    std::filesystem::copy_file(std::string(KUVO_SOURCE_DIR) + "/examples/haus1/HAUS1.INP", dir_ + "/HAUS1.INP");
+    std::filesystem::copy_file(std::string(KUVO_SOURCE_DIR) + Source_File(), dir_ + "/HAUS1.INP");
     // The host folders as the example run lays them out: the national
     // annexes and the application definitions come from EXEC/7R-KUVO/DATA.
     std::filesystem::create_directories(dir_ + "/exec/7R-KUVO");
@@ -345,6 +349,133 @@ TEST_F(Haus1_Test, CornerCoordinatesWithoutNegativeZero) {
   EXPECT_EQ(text.find("-0.00   "), std::string::npos);
   EXPECT_NE(text.find("x =   0.00   ╬Hmax ux╬r"), std::string::npos);
   EXPECT_NE(text.find("y =   0.00   ╬Hmax uy╬r"), std::string::npos);
+}
+
+// The example building with three masonry elements added (bracing walls
+// 12 and 13, pier 14; tests/shell/masonry/HAUS1_MWK.INP): wall 12 typed
+// masonry of the defaults (Mauerziegel, Vollstein, density class "0.8",
+// units "16", mortar IIIa: γ = 10 kN/m³), wall 13 free parameters (f_k 4.0,
+// E 4000, G 1600, f_bk 10.0, f_bz 0.33, f_vk0 0.20 MN/m², perpend joints
+// not filled, γ 16 kN/m³), pier 14 of 36.5 × 30 cm Kalksandstein, density
+// class "1.8" (γ 18 kN/m³).
+class Haus1_Mauerwerk_Test : public Haus1_Test {
+ protected:
+  const char* Source_File() const override { return "/tests/shell/masonry/HAUS1_MWK.INP"; }
+  void TearDown() override {
+    Set_Mauerwerk_Wandmittelachse(1);
+    Haus1_Test::TearDown();
+  }
+  static const Mauerwerkswand_Result* Wand(int n) {
+    return dynamic_cast<const Mauerwerkswand_Result*>(Find(n)->Eigenschaften.Result.get());
+  }
+  static const Mauerwerkspfeiler_Result* Pfeiler(int n) {
+    return dynamic_cast<const Mauerwerkspfeiler_Result*>(Find(n)->Eigenschaften.Result.get());
+  }
+};
+
+// Both walls and the pier are proved in the wall axis (the records hold
+// option 1). With elastic checks at the 5 × 3 design points the far end of
+// wall 12 (ξ = 1, and ξ = 3/4 at the foot) comes into tension under the
+// horizontal load, n_y = q(ξ) + (z/h)·c·(1 − 2ξ) > 0, which masonry cannot
+// carry: the wall fails at its first such point (3, 2) and the document
+// shows no "Nachweis erfüllt". With "Zugnormalkräfte ignorieren" those
+// points count 0 and the wall is proved.
+TEST_F(Haus1_Mauerwerk_Test, MasonryElementsCalculateInBothModes) {
+  ASSERT_EQ(Get_Calc_Error_Code(), 0);
+  for (const std::string& s : Shown()) ADD_FAILURE() << "message shown: " << s;
+  ASSERT_EQ(Get_Mauerwerk_Wandmittelachse(), 1);
+  const auto proved = [](const Mauerwerkswand_Result* r, int n) {
+    ASSERT_NE(r, nullptr) << n;
+    EXPECT_EQ(r->Zustand, 0) << n;
+    EXPECT_GT(r->Umax, 0.0) << n;
+    EXPECT_LT(r->Umax, 1.0) << n;
+  };
+  for (int n : {12, 13}) {
+    proved(Wand(n), n);
+    EXPECT_EQ(Wand(n)->UD_i, 2) << n;  // the axis values stand in the middle section
+  }
+  const Mauerwerkspfeiler_Result* p = Pfeiler(14);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->Zustand, 0);
+  EXPECT_GT(p->U, 0.0);
+  EXPECT_LT(p->N, 0.0);  // compression, the engine's sign
+
+  Set_Mauerwerk_Wandmittelachse(0);
+  Start_Calculation();
+  ASSERT_EQ(Get_Calc_Error_Code(), 0);
+  proved(Wand(13), 13);
+  const Mauerwerkswand_Result* w = Wand(12);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->Zustand, 1);
+  EXPECT_EQ(w->Umax, -1.0);
+  EXPECT_EQ(w->UD_i, 3);
+  EXPECT_EQ(w->UD_j, 2);
+  EXPECT_GT(w->ny_D[4][2], 0.0);
+  EXPECT_TRUE(w->Flags[4][2] & 0x4000);  // tension
+  EXPECT_EQ(Get_Overview_Werte(*Find(12)).u, -1.0);
+  const std::string text = Write_Chapter(&Print_NachweisResults);
+  const size_t walls = text.find(" Mauerwerkswandergebnisse"), piers = text.find(" Mauerwerkspfeilerergebnisse");
+  ASSERT_NE(walls, std::string::npos);
+  ASSERT_NE(piers, std::string::npos);
+  EXPECT_EQ(text.substr(walls, piers - walls).find("Nachweis erfüllt"), std::string::npos);
+  EXPECT_NE(text.find("Nachweis erfüllt", piers), std::string::npos);  // the pier is proved
+  EXPECT_NE(text.find("«! ? ! ? !»"), std::string::npos);
+
+  Objekt* w12 = const_cast<Objekt*>(Find(12));
+  Stab_MwkOps ops = Get_Mauerwerk_Optionen(w12->Eigenschaften.Mauerwerk);
+  ops.Zug_ignorieren = 1;
+  Set_Mauerwerk_Optionen(w12->Eigenschaften.Mauerwerk, ops);
+  Start_Calculation();
+  ASSERT_EQ(Get_Calc_Error_Code(), 0);
+  proved(Wand(12), 12);
+}
+
+// Protocol chapter: dead weights γ·t·h of the walls and γ·b·d·h of the pier
+// (h = 2.75 m): wall 12 10·0.24·2.75 = 6.60 kN/m, wall 13 16·0.24·2.75 =
+// 10.56 kN/m, pier 14 18·0.365·0.30·2.75 = 5.42 kN; the material row of
+// wall 13 as entered.
+TEST_F(Haus1_Mauerwerk_Test, ProtocolTablesOfTheMasonryElements) {
+  ASSERT_EQ(Get_Calc_Error_Code(), 0);
+  const std::string text = Write_Chapter(&Print_Tafeln);
+  EXPECT_NE(text.find("      6.60\n"), std::string::npos);
+  EXPECT_NE(text.find("   12 "), std::string::npos);
+  EXPECT_NE(text.find("     10.56\n"), std::string::npos);
+  EXPECT_NE(text.find("      5.42\n"), std::string::npos);
+  for (const char* part : {" Beschreibung der Mauerwerkswände\n", " Nachweisoptionen der Mauerwerkswände\n",
+                           " Beschreibung der Mauerwerkspfeiler\n", " Nachweisoptionen der Mauerwerkspfeiler\n",
+                           " Materialparameter für Mauerwerk\n", "@1.3. Mauerwerkswände", "@1.4. Mauerwerkspfeiler",
+                           "   13   2.500 2.750  24.0 ------ frei, s. Materialparameter ------\n",
+                           "   13      4.00  4000.0  1600.0   10.00    0.33    0.20 unvermörtelt   16.00\n",
+                           "   14   36.5  30.0 2.750 Kalksandstein    Vollstein      1.8     16     IIIa  "}) {
+    EXPECT_NE(text.find(part), std::string::npos) << part;
+  }
+  // The materials follow each other: masonry before the user-defined walls.
+  EXPECT_LT(text.find("Materialparameter für Mauerwerk"), text.find("Benutzerdefinierte Wände"));
+}
+
+// Result chapter: the masonry groups with their tables and the summary
+// strips of the masonry elements.
+TEST_F(Haus1_Mauerwerk_Test, ResultTablesOfTheMasonryElements) {
+  ASSERT_EQ(Get_Calc_Error_Code(), 0);
+  const std::string text = Write_Chapter(&Print_NachweisResults);
+  for (const char* part : {" Mauerwerkswandergebnisse", " Mauerwerkspfeilerergebnisse\n", "«Mauerwerkswand»",
+                           "«Mauerwerkspfeiler»", "Nachweis erfüllt\n"}) {
+    EXPECT_NE(text.find(part), std::string::npos) << part;
+  }
+  EXPECT_EQ(text.find("  *** "), std::string::npos);
+}
+
+// The result panel of a wall and of the pier in the wall axis.
+TEST_F(Haus1_Mauerwerk_Test, ResultPanelsOfTheMasonryElements) {
+  ASSERT_EQ(Get_Calc_Error_Code(), 0);
+  const Objekt* w = Find(12);
+  const Mauerwerk_Panel_Daten wand{2.75, &w->Eigenschaften.Mauerwerk, w->Eigenschaften.Result.get()};
+  const auto texte = Mauerwerkswand_Panel_Texte(wand);
+  ASSERT_FALSE(texte.empty());
+  EXPECT_EQ(texte.front().text, "Drucknachweis am Wandkopf:");
+  const Objekt* p = Find(14);
+  const Mauerwerk_Panel_Daten pfeiler{2.75, &p->Eigenschaften.Mauerwerk, p->Eigenschaften.Result.get()};
+  EXPECT_EQ(Mauerwerkspfeiler_Panel_Texte(pfeiler).size(), 1u);
 }
 
 }  // namespace

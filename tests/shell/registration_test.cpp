@@ -17,6 +17,7 @@
 #include "model/objekt.h"
 #include "model/project.h"
 #include "shell/startup.h"
+#include "shell/wallsheet.h"
 #include "timber/metall_provider.h"
 #include "codes/alguete.h"
 #include "walltypes/requests.h"
@@ -87,6 +88,14 @@ TEST_F(Registration, UserDefinedElementsAnswerAndUnbuiltMaterialsDoNot) {
   EXPECT_TRUE(Request_Steifigkeit(*stone, 4.0, 3.0, Steifigkeit_Schalter{}, s));
   Objekt* timber = Add_Wall(3, 0, 9, 4, 9, MAT_HOLZ);
   EXPECT_FALSE(Request_Steifigkeit(*timber, 4.0, 3.0, Steifigkeit_Schalter{}, s));
+}
+
+// The masonry module's pages of the property sheet: the material and the
+// check-options page of walls and of piers.
+TEST_F(Registration, MasonryPagesOfThePropertySheet) {
+  for (int page : {2, 3})
+    for (int column : {0, 1})
+      EXPECT_NE(Get_Properties_Page(page, column, MAT_MAUERWERK), nullptr) << page << " " << column;
 }
 
 // The timber library answers plate and fastener steels from the grade and

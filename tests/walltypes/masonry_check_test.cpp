@@ -42,7 +42,7 @@ class MasonryCheckTest : public Model_Test {
 //   foot: M − H·h = −41.667 − 110 = −151.667 kNm; mid-height: −41.667 − 55 = −96.667 kNm
 TEST_F(MasonryCheckTest, AxisModeForcesAtHeadMidHeightAndFoot) {
   const Mauerwerk_Daten r = Wall_Record();
-  Mauerwerkswand_Nachweis res;
+  Mauerwerkswand_Result res;
   Check_Mauerwerkswand(r, 5.0, 2.75, -1, 0, 0, 0, &res);
   EXPECT_EQ(res.UD_i, -1);
   EXPECT_EQ(res.Umax_j, -1);
@@ -63,7 +63,7 @@ TEST_F(MasonryCheckTest, AxisModeForcesAtHeadMidHeightAndFoot) {
   }
   EXPECT_EQ(res.UD_i, 2);
   EXPECT_GT(res.Umax, 0.0);
-  EXPECT_EQ(Get_Mauerwerkswand_MaxU(&res), res.Umax);
+  EXPECT_EQ(Get_Mauerwerkswand_MaxAusnutzung(&res), res.Umax);
 }
 
 // Elastic mode, same wall: c = 6·40·2.75 / 5² = 26.4 kN/m
@@ -73,7 +73,7 @@ TEST_F(MasonryCheckTest, AxisModeForcesAtHeadMidHeightAndFoot) {
 TEST_F(MasonryCheckTest, ElasticModeMembraneForces) {
   Set_Mauerwerk_Wandmittelachse(0);
   const Mauerwerk_Daten r = Wall_Record();
-  Mauerwerkswand_Nachweis res;
+  Mauerwerkswand_Result res;
   Check_Mauerwerkswand(r, 5.0, 2.75, -1, 0, 0, 0, &res);
   Check_Mauerwerkswand(r, 5.0, 2.75, 0, 30.0, 50.0, 40.0, &res);
   ASSERT_EQ(res.Zustand, 0);
@@ -114,7 +114,7 @@ TEST_F(MasonryCheckTest, TensionIgnoredCountsAsProvedWithZero) {
 
 TEST_F(MasonryCheckTest, UnprovablePointKeepsTheWallFailed) {
   const Mauerwerk_Daten r = Wall_Record();
-  Mauerwerkswand_Nachweis res;
+  Mauerwerkswand_Result res;
   Check_Mauerwerkswand(r, 5.0, 2.75, -1, 0, 0, 0, &res);
   Check_Mauerwerkswand(r, 5.0, 2.75, 0, -10.0, -10.0, 5.0, &res);  // uplift
   EXPECT_EQ(res.Zustand, 1);
@@ -122,12 +122,12 @@ TEST_F(MasonryCheckTest, UnprovablePointKeepsTheWallFailed) {
   Check_Mauerwerkswand(r, 5.0, 2.75, 0, 30.0, 50.0, 40.0, &res);
   EXPECT_EQ(res.Zustand, 1);
   EXPECT_EQ(res.Umax, -1.0);
-  EXPECT_EQ(Get_Mauerwerkswand_MaxU(&res), -1.0);
+  EXPECT_EQ(Get_Mauerwerkswand_MaxAusnutzung(&res), -1.0);
 }
 
 TEST_F(MasonryCheckTest, EccentricityPassRaisesTheMaximum) {
   const Mauerwerk_Daten r = Wall_Record();
-  Mauerwerkswand_Nachweis res;
+  Mauerwerkswand_Result res;
   Check_Mauerwerkswand(r, 5.0, 2.75, -1, 0, 0, 0, &res);
   Check_Mauerwerkswand(r, 5.0, 2.75, 0, 30.0, 30.0, 1.0, &res);
   const double before = res.Umax;
@@ -147,15 +147,15 @@ TEST_F(MasonryCheckTest, EccentricityPassRaisesTheMaximum) {
 TEST_F(MasonryCheckTest, RejectedInputGivesAFailedResult) {
   Mauerwerk_Daten r = Wall_Record();
   r.Dicke = 0.0;
-  Mauerwerkswand_Nachweis wall;
+  Mauerwerkswand_Result wall;
   Check_Mauerwerkswand(r, 5.0, 2.75, -1, 0, 0, 0, &wall);
   EXPECT_EQ(wall.Zustand, 1);
   EXPECT_EQ(wall.Umax, -1.0);
   EXPECT_EQ(wall.UD_i, -1);
-  EXPECT_EQ(Get_Mauerwerkswand_MaxU(&wall), -1.0);
+  EXPECT_EQ(Get_Mauerwerkswand_MaxAusnutzung(&wall), -1.0);
   Mauerwerk_Daten p = Wall_Record();
   p.Pfeiler_b = 0.0;
-  Mauerwerkspfeiler_Nachweis pier;
+  Mauerwerkspfeiler_Result pier;
   Check_Mauerwerkspfeiler(p, 2.75, -1, 0, &pier);
   EXPECT_EQ(pier.Zustand, 1);
   EXPECT_EQ(pier.U, -1.0);
@@ -164,7 +164,7 @@ TEST_F(MasonryCheckTest, RejectedInputGivesAFailedResult) {
 // Mend: a later proved combination does not clear an earlier failure of a pier.
 TEST_F(MasonryCheckTest, PierFailureStands) {
   const Mauerwerk_Daten r = Wall_Record();
-  Mauerwerkspfeiler_Nachweis res;
+  Mauerwerkspfeiler_Result res;
   Check_Mauerwerkspfeiler(r, 2.75, -1, 0, &res);
   Check_Mauerwerkspfeiler(r, 2.75, 0, 100.0, &res);
   ASSERT_EQ(res.Zustand, 0);
@@ -178,7 +178,7 @@ TEST_F(MasonryCheckTest, PierFailureStands) {
   Check_Mauerwerkspfeiler(r, 2.75, 0, 100.0, &res);
   EXPECT_EQ(res.Zustand, 1);
   EXPECT_EQ(res.U, -1.0);
-  EXPECT_EQ(Get_Mauerwerkspfeiler_MaxU(&res), -1.0);
+  EXPECT_EQ(Get_Mauerwerkspfeiler_MaxAusnutzung(&res), -1.0);
 }
 
 // Mend: requests and checks of a pier leave the user's record alone.

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "masonry/mwbemop.h"
 #include "model/mauerwerk_daten.h"
@@ -98,7 +99,7 @@ void Write_Mauerwerkspfeiler_Foto(FILE* file, const Mauerwerk_Daten& rec, double
 // ratios; -1.0 marks a point the engine could not prove. Forces keep the
 // engine's sign (compression negative) unless noted. `Zustand` is the error
 // code: 0 valid, 1 not provable or invalid input.
-struct Mauerwerkswand_Nachweis : Objekt_Result {
+struct Mauerwerkswand_Result : Objekt_Result {
   int Flags[5][3] = {};
   double ny_D[5][3] = {}, nxy_D[5][3] = {}, ny_S[5][3] = {}, nxy_S[5][3] = {};
   double U_D[5][3] = {}, U_S[5][3] = {}, U[5][3] = {};
@@ -114,7 +115,7 @@ struct Mauerwerkswand_Nachweis : Objekt_Result {
   int Umax_i = -1, Umax_j = -1, UD_i = -1, UD_j = -1, US_i = -1, US_j = -1;
 };
 
-struct Mauerwerkspfeiler_Nachweis : Objekt_Result {
+struct Mauerwerkspfeiler_Result : Objekt_Result {
   int Flags = 0;  // engine status bits, OR-ed over all combinations
   double N = 0;   // kN, -F of the governing combination
   double U = 0;   // compression / buckling; -1.0 not provable
@@ -134,14 +135,79 @@ int Check_Mauerwerkswand_Schnitt(const Mauerwerk_Daten& rec, double l, double h,
 // One combination of a wall: line loads qa, qe (kN/m, compression positive)
 // and horizontal force H (kN); situation -1 initialises the record.
 void Check_Mauerwerkswand(const Mauerwerk_Daten& rec, double l, double h, int situation, double qa,
-                          double qe, double H, Mauerwerkswand_Nachweis* res);
+                          double qe, double H, Mauerwerkswand_Result* res);
 // One combination of a pier: F (kN, compression positive).
 void Check_Mauerwerkspfeiler(const Mauerwerk_Daten& rec, double h, int situation, double F,
-                             Mauerwerkspfeiler_Nachweis* res);
+                             Mauerwerkspfeiler_Result* res);
 
 // Maximum utilisation; -1.0 without a valid result.
-double Get_Mauerwerkswand_MaxU(const Mauerwerkswand_Nachweis* res);
-double Get_Mauerwerkspfeiler_MaxU(const Mauerwerkspfeiler_Nachweis* res);
+double Get_Mauerwerkswand_MaxAusnutzung(const Mauerwerkswand_Result* res);
+double Get_Mauerwerkspfeiler_MaxAusnutzung(const Mauerwerkspfeiler_Result* res);
+
+// ---- Property pages -----------------------------------------------------------
+//
+// The material page and the check-options page of a wall and of a pier. The
+// material pages edit the record directly; the check options are edited in
+// the masonry library's page copy between Init_Mauerwerk_Props (before the
+// sheet) and Apply_Mauerwerk_Props (after "bestätigen"), which also takes
+// over the all-walls option of the wall page.
+void Fill_Mauerwerkswand_Material_Page(int area, Mauerwerk_Daten& rec);
+void Fill_Mauerwerkspfeiler_Material_Page(int area, Mauerwerk_Daten& rec);
+void Fill_Mauerwerkswand_Nachweis_Page(int area, Mauerwerk_Daten& rec);
+void Fill_Mauerwerkspfeiler_Nachweis_Page(int area, Mauerwerk_Daten& rec);
+void Init_Mauerwerk_Props(Mauerwerk_Daten& rec);
+void Apply_Mauerwerk_Props(Mauerwerk_Daten& rec);
+// The page copy of the all-walls option (1 axis, 0 elastic).
+int& Mauerwerk_Seite_Wandmittelachse();
+// The lines of the box "Fehler Steifigkeit": the message cut at its line
+// feeds, a line counted when its line feed is reached, at most 6; a line of
+// 80 characters or more ends the output.
+std::vector<std::string> Mauerwerk_Fehlerzeilen(const std::string& meldung);
+// EA (MN) of a pier: E (kN/m²) · b · d (cm).
+double Mauerwerkspfeiler_EA(double E_kN_m2, double b_cm, double d_cm);
+
+// ---- Result panels --------------------------------------------------------------
+
+// Context of a panel: storey height (m), the object's record and its result.
+struct Mauerwerk_Panel_Daten {
+  double Hoehe = 0.0;
+  const Mauerwerk_Daten* Daten = nullptr;
+  const Objekt_Result* Result = nullptr;
+};
+// One text of a panel, relative to the panel's corner.
+struct Mauerwerk_Panel_Text {
+  int x = 0, y = 0;
+  std::string text;
+  bool fett = false;
+  bool rot = false;
+  bool unterstrichen = false;
+  bool zentriert = false;  // centred on x
+};
+// The texts of a wall's or a pier's panel (empty without record or result).
+std::vector<Mauerwerk_Panel_Text> Mauerwerkswand_Panel_Texte(const Mauerwerk_Panel_Daten& p);
+std::vector<Mauerwerk_Panel_Text> Mauerwerkspfeiler_Panel_Texte(const Mauerwerk_Panel_Daten& p);
+// Draw callbacks of the result page; user_data is a Mauerwerk_Panel_Daten.
+void Draw_Mauerwerkswand_Panel(int x1, int y1, int x2, int y2, void* user_data);
+void Draw_Mauerwerkspfeiler_Panel(int x1, int y1, int x2, int y2, void* user_data);
+
+// ---- Document tables --------------------------------------------------------------
+//
+// Phases: 0 head, 1 one object's row, 2 end. Kind 0 walls, 1 piers, -1 the
+// material tables of every masonry object (table 7 the material parameters
+// with rows, table 6 the partial safety factors, head call only). The
+// result tables follow the print-list option 1 to 3 (0 writes nothing).
+void Get_Mauerwerk_Protocol_TableCounts(int* walls, int* piers);
+void Get_Mauerwerk_Result_TableCounts(int* walls, int* piers, int option);
+void Print_Mauerwerk_Beschreibung(FILE* file, int kind, int table, int phase, int number, double length,
+                                  double height, const Mauerwerk_Daten* rec);
+void Print_Mauerwerk_Ergebnisse(FILE* file, int kind, int table, int phase, int number, double length,
+                                double height, const Mauerwerk_Daten* rec, int option,
+                                const Objekt_Result* result);
+// Cells of the result tables: a utilisation in per cent (6 characters:
+// "  *** " failed, "  --- " none, " ‗1000" above 999.9 %) and a number
+// (8 characters, "    --- " for none); blanks when hidden.
+std::string Mwk_Prozent_Zelle(double value, bool hidden);
+std::string Mwk_Zahl_Zelle(double value, bool hidden);
 
 // Registers the module's record functions with the building model and its
 // operations as the wall type of material code 1.

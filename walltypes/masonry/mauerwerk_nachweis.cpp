@@ -68,12 +68,12 @@ bool Arbeitskopie(const Mauerwerk_Daten& rec, int pier, Mauerwerk_Daten& copy) {
   return Check_Mauerwerk_Eingabe(copy, pier, 0, nullptr) == 0;
 }
 
-void Init_Wand(Mauerwerkswand_Nachweis* r) {
-  *r = Mauerwerkswand_Nachweis{};
+void Init_Wand(Mauerwerkswand_Result* r) {
+  *r = Mauerwerkswand_Result{};
 }
 
 // The final evaluation of a wall after every call.
-void Auswerten_Wand(Mauerwerkswand_Nachweis* r) {
+void Auswerten_Wand(Mauerwerkswand_Result* r) {
   if (Get_Mauerwerk_Wandmittelachse() == 1) {
     double ud = -1.0, us = -1.0;
     for (int j = 0; j < 3; ++j) {
@@ -180,7 +180,7 @@ int Check_Mauerwerkswand_Schnitt(const Mauerwerk_Daten& rec, double l, double h,
 }
 
 void Check_Mauerwerkswand(const Mauerwerk_Daten& rec, double l, double h, int situation, double qa,
-                          double qe, double H, Mauerwerkswand_Nachweis* r) {
+                          double qe, double H, Mauerwerkswand_Result* r) {
   if (r == nullptr) return;
   Mauerwerk_Daten w;
   if (!Arbeitskopie(rec, 0, w)) {
@@ -270,17 +270,17 @@ void Check_Mauerwerkswand(const Mauerwerk_Daten& rec, double l, double h, int si
 }
 
 void Check_Mauerwerkspfeiler(const Mauerwerk_Daten& rec, double h, int situation, double F,
-                             Mauerwerkspfeiler_Nachweis* r) {
+                             Mauerwerkspfeiler_Result* r) {
   if (r == nullptr) return;
   Mauerwerk_Daten w;
   if (!Arbeitskopie(rec, 1, w)) {
-    *r = Mauerwerkspfeiler_Nachweis{};
+    *r = Mauerwerkspfeiler_Result{};
     r->Zustand = 1;
     r->U = -1.0;
     return;
   }
   if (situation < 0) {
-    *r = Mauerwerkspfeiler_Nachweis{};
+    *r = Mauerwerkspfeiler_Result{};
     return;
   }
   int s = situation;
@@ -317,12 +317,12 @@ void Check_Mauerwerkspfeiler(const Mauerwerk_Daten& rec, double h, int situation
   r->Flags |= static_cast<int>(erg.Bits);
 }
 
-double Get_Mauerwerkswand_MaxU(const Mauerwerkswand_Nachweis* r) {
+double Get_Mauerwerkswand_MaxAusnutzung(const Mauerwerkswand_Result* r) {
   if (r == nullptr || r->Zustand != 0) return -1.0;
   return r->Umax;
 }
 
-double Get_Mauerwerkspfeiler_MaxU(const Mauerwerkspfeiler_Nachweis* r) {
+double Get_Mauerwerkspfeiler_MaxAusnutzung(const Mauerwerkspfeiler_Result* r) {
   if (r == nullptr || r->Zustand != 0) return -1.0;
   return r->U;
 }

@@ -48,22 +48,22 @@ double Gewicht_Stuetze_Op(const Objekt& o, double h) {
   return Get_Mauerwerkspfeiler_Eigengewicht(&o.Eigenschaften.Mauerwerk, h);
 }
 
-std::unique_ptr<Objekt_Result> New_Wand() { return std::make_unique<Mauerwerkswand_Nachweis>(); }
-std::unique_ptr<Objekt_Result> New_Pfeiler() { return std::make_unique<Mauerwerkspfeiler_Nachweis>(); }
+std::unique_ptr<Objekt_Result> New_Wand() { return std::make_unique<Mauerwerkswand_Result>(); }
+std::unique_ptr<Objekt_Result> New_Pfeiler() { return std::make_unique<Mauerwerkspfeiler_Result>(); }
 void Check_Wand_Op(const Objekt& o, double L, double h, int code, double qa, double qe, double H,
                    Objekt_Result* res) {
   Check_Mauerwerkswand(o.Eigenschaften.Mauerwerk, L, h, code, qa, qe, H,
-                       dynamic_cast<Mauerwerkswand_Nachweis*>(res));
+                       dynamic_cast<Mauerwerkswand_Result*>(res));
 }
 void Check_Pfeiler_Op(const Objekt& o, double h, int code, double N, Objekt_Result* res) {
   Check_Mauerwerkspfeiler(o.Eigenschaften.Mauerwerk, h, code, N,
-                          dynamic_cast<Mauerwerkspfeiler_Nachweis*>(res));
+                          dynamic_cast<Mauerwerkspfeiler_Result*>(res));
 }
 double Max_Wand_Op(const Objekt_Result* r) {
-  return Get_Mauerwerkswand_MaxU(dynamic_cast<const Mauerwerkswand_Nachweis*>(r));
+  return Get_Mauerwerkswand_MaxAusnutzung(dynamic_cast<const Mauerwerkswand_Result*>(r));
 }
 double Max_Pfeiler_Op(const Objekt_Result* r) {
-  return Get_Mauerwerkspfeiler_MaxU(dynamic_cast<const Mauerwerkspfeiler_Nachweis*>(r));
+  return Get_Mauerwerkspfeiler_MaxAusnutzung(dynamic_cast<const Mauerwerkspfeiler_Result*>(r));
 }
 
 void Foto_Wand_Op(FILE* f, const Objekt_Eigenschaften& p, double xa, double ya, double xe, double ye,

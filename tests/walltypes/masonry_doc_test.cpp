@@ -1,0 +1,516 @@
+// Document tables, result panels and property pages of masonry walls and
+// piers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "codes/nad.h"
+#include "common/viewarea.h"
+#include "host/velkwin.h"
+#include "masonry/mwkmat.h"
+#include "model/model_fixture.h"
+#include "model/project.h"
+#include "walltypes/masonry/mauerwerk.h"
+
+using namespace kuvo;
+using kuvo_test::Model_Test;
+
+namespace {
+
+// Output of one printer run (UTF-8 as the document holds it in memory).
+class Capture {
+ public:
+  Capture() { f_ = open_memstream(&buf_, &len_); }
+  ~Capture() {
+    if (f_ != nullptr) std::fclose(f_);
+    std::free(buf_);
+  }
+  FILE* file() const { return f_; }
+  std::string text() {
+    std::fflush(f_);
+    return std::string(buf_, len_);
+  }
+
+ private:
+  char* buf_ = nullptr;
+  size_t len_ = 0;
+  FILE* f_ = nullptr;
+};
+
+bool Contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+
+Mauerwerk_Daten Typed_Record() {
+  Mauerwerk_Daten r;
+  Init_Mauerwerk_Defaults(&r);
+  Check_Mauerwerk_Eingabe(r, 0, 1, nullptr);
+  return r;
+}
+
+Mauerwerk_Daten Free_Record() {
+  Mauerwerk_Daten r = Typed_Record();
+  Stab_MwkOps ops = Get_Mauerwerk_Optionen(r);
+  ops.Freie_Parameter = 1;
+  ops.fk = 5.0;
+  ops.E = 5000.0;
+  ops.fb = 12.0;
+  ops.fbt = 0.4;
+  ops.fvk0 = 0.22;
+  ops.Stossfuge_unvermoertelt = 0;
+  Set_Mauerwerk_Optionen(r, ops);
+  r.G_Modul = 2000.0;
+  r.Wichte = 18.0;
+  return r;
+}
+
+Mauerwerkswand_Result Wall_With_Umax(double umax) {
+  Mauerwerkswand_Result w;
+  w.Umax = umax;
+  if (umax < -0.1) w.Zustand = 1;
+  return w;
+}
+
+const char* const kMaxBlockHead = "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n  maximale Ausnutzung: ";
+
+}  // namespace
+
+class MasonryDocTest : public Model_Test {
+ protected:
+  void SetUp() override {
+    Model_Test::SetUp();
+    Basics().Norm = 0;
+    Set_Mauerwerk_Wandmittelachse(1);
+  }
+  void TearDown() override {
+    Set_Mauerwerk_Wandmittelachse(1);
+    Basics().Norm = 0;
+    Model_Test::TearDown();
+  }
+};
+
+// Percentage cells: u·100 rounded to whole per cent from 4/9 up (the
+// tables' rounding): 0.1244 → 12.44 + 0.556 = 12.996 → 12; 0.1245 → 13.006
+// → 13; 0.5 → 50; 12.5 (1250 %) is above 9.999 and shows the cap.
+TEST(MasonryCells, PercentAndNumberCells) {
+  struct Case {
+    double u;
+    bool hidden;
+    const char* expected;
+  } cases[] = {
+      {-1.0, false, "  *** "}, {0.0, false, "  --- "},   {0.0005, false, "  --- "}, {0.1244, false, "   12 "},
+      {0.1245, false, "   13 "}, {0.5, false, "   50 "}, {12.5, false, " ‗1000"},  {0.5, true, "      "},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Mwk_Prozent_Zelle(c.u, c.hidden), c.expected) << c.u;
+  struct Zahl {
+    double v;
+    bool hidden;
+    const char* expected;
+  } zahlen[] = {{0.0, false, "    --- "}, {-30.0, false, "   -30.0"}, {-16.84, false, "   -16.8"}, {5.0, true, "        "}};
+  for (const Zahl& z : zahlen) EXPECT_EQ(Mwk_Zahl_Zelle(z.v, z.hidden), z.expected) << z.v;
+}
+
+// Option 1: one row per wall with U; the maximum block with the largest U.
+TEST_F(MasonryDocTest, WallOption1RowsAndMaximumBlock) {
+  const Mauerwerk_Daten rec = Typed_Record();
+  const Mauerwerkswand_Result a = Wall_With_Umax(0.5), b = Wall_With_Umax(0.25);
+  Capture c;
+  Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 0, 0, 0, 0, nullptr, 1, nullptr);
+  Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 3, 5.0, 2.75, &rec, 1, &a);
+  Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 12, 4.0, 2.75, &rec, 1, &b);
+  Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 2, 0, 0, 0, nullptr, 1, nullptr);
+  const std::string t = c.text();
+  EXPECT_TRUE(Contains(t, "   Nr.    U  \n    -     %  \n    3     50 \n   12     25 \n#END_OF_TEXT\n")) << t;
+  EXPECT_TRUE(Contains(t, std::string(kMaxBlockHead) +
+                              "╬Hmax U = 50 %╬r  ¾ 100 %  ê  Nachweis erfüllt\n#END_OF_TEXT\n"))
+      << t;
+}
+
+// One failed wall (Umax −1.0) pins the running maximum: no maximum block,
+// whatever the other walls give; its row shows "***".
+TEST_F(MasonryDocTest, FailedWallRemovesMaximumBlock) {
+  const Mauerwerk_Daten rec = Typed_Record();
+  const Mauerwerkswand_Result ok = Wall_With_Umax(1.2), failed = Wall_With_Umax(-1.0);
+  for (int option : {1, 2}) {
+    Capture c;
+    Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 0, 0, 0, 0, nullptr, option, nullptr);
+    Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 1, 5.0, 2.75, &rec, option, &failed);
+    Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 2, 5.0, 2.75, &rec, option, &ok);
+    Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 2, 0, 0, 0, nullptr, option, nullptr);
+    const std::string t = c.text();
+    EXPECT_FALSE(Contains(t, "maximale Ausnutzung")) << option;
+    if (option == 1) EXPECT_TRUE(Contains(t, "    1    *** \n")) << t;
+  }
+  // Alone, the wall of 120 % is reported as not fulfilled.
+  Capture c;
+  Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 0, 0, 0, 0, nullptr, 1, nullptr);
+  Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 2, 5.0, 2.75, &rec, 1, &ok);
+  Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 2, 0, 0, 0, nullptr, 1, nullptr);
+  EXPECT_TRUE(Contains(c.text(), "╬Hmax U = 120 %╬r  > 100 %  ê  Nachweis ╬Hnicht╬r erfüllt\n"));
+}
+
+// A wall without a design call keeps the location indices −1: its rows of
+// option 2 show "---" and never read the arrays (axis and elastic mode).
+TEST_F(MasonryDocTest, Option2RowsOfAWallWithoutDesignCall) {
+  const Mauerwerk_Daten rec = Typed_Record();
+  Mauerwerkswand_Result fresh;
+  fresh.Flags_Achse[0] = fresh.Flags[0][0] = 0x40;  // would be read through index −1
+  ASSERT_EQ(fresh.UD_j, -1);
+  {
+    Capture c;
+    Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 4, 5.0, 2.75, &rec, 2, &fresh);
+    EXPECT_EQ(c.text(), "    4    ---   ---    0.0  --- \n");
+  }
+  Set_Mauerwerk_Wandmittelachse(0);
+  Capture c;
+  Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 4, 5.0, 2.75, &rec, 2, &fresh);
+  // Coordinates "   ---   ---", two number cells, three percentage cells.
+  const std::string none = std::string("   ---   ---") + "    --- " + "    --- " + "  --- " + "  --- " + "  --- ";
+  EXPECT_EQ(c.text(), "    4  " + none + "  max U╬\\D╬r " + "   0.0" + "  --- " + "\n" +
+                          " ╬{╬L 0 -1 -1 1 1}      " + none + "  max U╬\\S╬r\n");
+}
+
+// Option 2, elastic mode, governing points (i, j) = (2, 0) for U_D and
+// (0, 2) for U_S of a wall 5 m × 2.75 m: x = i/4 · 5 = 2.50 m, z = 0;
+// x = 0, z = 2/2 · 2.75 = 2.75 m. The shear cell of a point without bit
+// 0x40 (no shear check made) stays blank.
+TEST_F(MasonryDocTest, Option2ElasticRowsShowTheGoverningPoints) {
+  Set_Mauerwerk_Wandmittelachse(0);
+  const Mauerwerk_Daten rec = Typed_Record();
+  Mauerwerkswand_Result w;
+  w.UD_i = 2, w.UD_j = 0, w.US_i = 0, w.US_j = 2;
+  w.ny_D[2][0] = -40.0, w.nxy_D[2][0] = -12.0, w.U_D[2][0] = 0.4, w.U[2][0] = 0.4;
+  w.ny_S[0][2] = -3.6, w.U_S[0][2] = 0.3, w.U[0][2] = 0.3, w.Flags[0][2] = 0x40;
+  w.Umax = 0.4;
+  Capture c;
+  Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 7, 5.0, 2.75, &rec, 2, &w);
+  // Row 1: number, x z, n_yy n_xy, U_D, U_S (blank: no bit 0x40 at (2, 0)), U, e, U_E.
+  // Row 2: x z, n_yy n_xy, U_D, U_S, U of (0, 2).
+  EXPECT_EQ(c.text(), std::string("    7  ") + "  2.50  0.00" + "   -40.0" + "   -12.0" + "   40 " + "      " +
+                          "   40 " + "  max U╬\\D╬r " + "   0.0" + "  --- " + "\n" + " ╬{╬L 0 -1 -1 1 1}      " +
+                          "  0.00  2.75" + "    -3.6" + "    --- " + "  --- " + "   30 " + "   30 " +
+                          "  max U╬\\S╬r\n");
+}
+
+// Piers: the maximum block shows the largest pier; a failed pier removes it
+// (as a failed wall does), whatever the order.
+TEST_F(MasonryDocTest, PierTableMaximumAndFailedPier) {
+  const Mauerwerk_Daten rec = Typed_Record();
+  Mauerwerkspfeiler_Result a, b, failed;
+  a.N = -120.0, a.U = 0.6, a.Flags = 0x10;
+  b.N = -80.0, b.U = 0.3, b.Flags = 0x1000;
+  failed.Zustand = 1, failed.U = -1.0, failed.N = -90.0;
+  const auto run = [&](const std::vector<const Mauerwerkspfeiler_Result*>& piers, int option) {
+    Capture c;
+    Print_Mauerwerk_Ergebnisse(c.file(), 1, 1, 0, 0, 0, 0, nullptr, option, nullptr);
+    int n = 20;
+    for (const auto* p : piers) Print_Mauerwerk_Ergebnisse(c.file(), 1, 1, 1, n++, 0, 2.75, &rec, option, p);
+    Print_Mauerwerk_Ergebnisse(c.file(), 1, 1, 2, 0, 0, 0, nullptr, option, nullptr);
+    return c.text();
+  };
+  const std::string t = run({&b, &a}, 3);
+  EXPECT_TRUE(Contains(t, "   20     -80.0   30  Knicknw.\n   21    -120.0   60  Drucknw.\n")) << t;
+  EXPECT_TRUE(Contains(t, "╬Hmax U = 60 %╬r  ¾ 100 %  ê  Nachweis erfüllt\n"));
+  for (const auto& order : {std::vector<const Mauerwerkspfeiler_Result*>{&failed, &a},
+                            std::vector<const Mauerwerkspfeiler_Result*>{&a, &failed}}) {
+    const std::string f = run(order, 1);
+    EXPECT_FALSE(Contains(f, "maximale Ausnutzung")) << f;
+    EXPECT_TRUE(Contains(f, "   -90.0  *** \n")) << f;
+  }
+}
+
+// Axis mode, option 3: the detail block of a height with its heading by the
+// status bits, the forces line, the eccentricity block and the maximum.
+TEST_F(MasonryDocTest, Option3AxisDetailBlocks) {
+  const Mauerwerk_Daten rec = Typed_Record();  // eccentricity check on
+  Mauerwerkswand_Result w;
+  w.Flags_Achse[0] = 0x10 | 0x40;
+  w.U_D_Achse[0] = 0.25, w.U_S_Achse[0] = 0.5, w.U_Achse[0] = 0.5;
+  w.N_D[0] = -200.0, w.M_D[0] = -41.667, w.qa_D[0] = 30.0, w.qe_D[0] = 50.0, w.H_D[0] = 40.0;
+  w.N_S[0] = -200.0, w.M_S[0] = -41.667, w.V_S[0] = 40.0, w.qa_S[0] = 30.0, w.qe_S[0] = 50.0, w.H_S[0] = 40.0;
+  w.Flags_Achse[1] = 0x100;  // mid-height failed, no heading bit
+  w.U_D_Achse[1] = -1.0, w.U_S_Achse[1] = -1.0, w.U_Achse[1] = -1.0;
+  w.N_D[1] = -200.0, w.M_D[1] = -96.667;
+  w.U_E = 0.1, w.e_E = 0.052, w.N_E = -200.0, w.M_Exz = -151.667;
+  w.Zustand = 1, w.Umax = -1.0;
+  Capture c;
+  Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 5, 5.0, 2.75, &rec, 3, &w);
+  const std::string t = c.text();
+  const std::string blanks29(29, ' ');
+  EXPECT_TRUE(Contains(t, " Mauerwerkswandergebnisse (Wand 5)\n")) << t;
+  EXPECT_TRUE(Contains(t, "  Drucknachweis am Wandkopf:   U╬\\D╬r =  25%  aus  N = -200.0 kN  M = -41.7 kNm\n" +
+                              blanks29 + "  für  q╬\\a╬r = 30.0 kN/m  q╬\\e╬r = 50.0 kN/m  H = 40.0 kN\n"))
+      << t;
+  EXPECT_TRUE(Contains(t, "  Schubnachweis am Wandkopf:   U╬\\S╬r =  50%  aus  N = -200.0 kN  M = -41.7 kNm  "
+                          "V = 40.0 kN\n"));
+  EXPECT_TRUE(Contains(t, "  Ausnutzung    am Wandkopf:   U  =  50%\n"));
+  // Mid-height without a heading bit: the values without a heading.
+  EXPECT_TRUE(Contains(t, "0 0 -1 -1\n  Fehler *** nicht ermittelbar *** Ausmitte zu groß, Beiwert Ñ ¾ 0 !\n" +
+                              std::string(32, ' ') + "    aus  N = -200.0 kN  M = -96.7 kNm\n"))
+      << t;
+  EXPECT_FALSE(Contains(t, "Drucknachweis am Wandfuß")) << t;  // nothing at the foot
+  EXPECT_FALSE(Contains(t, "Schubnachweis am Wandfuß")) << t;
+  EXPECT_TRUE(Contains(t, "  planmäßige Exzentrizität am Wandfuß:  e = 5.2 cm (U = 10%)  aus  N = -200.0 kN  "
+                          "M = -151.7 kNm\n"));
+  EXPECT_FALSE(Contains(t, "maximale Ausnutzung"));  // failed wall
+}
+
+// Protocol tables: the description row of a wall and of a pier, the
+// options row with "Wind" for a shear wall under wind.
+TEST_F(MasonryDocTest, DescriptionAndOptionsRows) {
+  Mauerwerk_Daten rec = Typed_Record();  // Mauerziegel, Vollstein, class "16", IIIa
+  Stab_MwkOps ops = Get_Mauerwerk_Optionen(rec);
+  ops.Windscheibe = -1.0;
+  Set_Mauerwerk_Optionen(rec, ops);
+  const std::string dichte = Mwk_Rohdichte_Name(ops.Rohdichteklasse);
+  Capture c;
+  Print_Mauerwerk_Beschreibung(c.file(), 0, 1, 1, 3, 5.0, 2.75, &rec);
+  Print_Mauerwerk_Beschreibung(c.file(), 0, 2, 1, 3, 5.0, 2.75, &rec);
+  Print_Mauerwerk_Beschreibung(c.file(), 1, 1, 1, 9, 0.0, 2.75, &rec);
+  char row[200];
+  std::snprintf(row, sizeof row, "    3   5.000 2.750  24.0 Mauerziegel      Vollstein      %-3s     16     IIIa   "
+                                 "vermörtelt \n", dichte.c_str());
+  const std::string t = c.text();
+  EXPECT_TRUE(Contains(t, row)) << t;
+  // " %4d " and "  %4s  %4s  %4s   %4s       %4s    " (pressure, buckling, shear, combined, eccentricity)
+  EXPECT_TRUE(Contains(t, std::string("    3 ") + "   ja " + "   ja " + "  Wind" + "    ja " + "        ja " +
+                              "    \n"))
+      << t;
+  EXPECT_TRUE(Contains(t, "    9   36.0  36.0 2.750 Mauerziegel")) << t;
+  const Mauerwerk_Daten frei = Free_Record();
+  Capture f;
+  Print_Mauerwerk_Beschreibung(f.file(), 0, 1, 1, 4, 5.0, 2.75, &frei);
+  EXPECT_EQ(f.text(), "    4   5.000 2.750  24.0 ------ frei, s. Materialparameter ------\n");
+}
+
+// Material table (table 7): the row of free parameters as entered; under
+// DIN never a "*" nor the footnote; under EC 6 a typed classification
+// whose f_k the library takes from the DIN tables gets "*" and the
+// footnote, free parameters never.
+TEST_F(MasonryDocTest, MaterialTableRowsAndSubstitutionMark) {
+  const Mauerwerk_Daten frei = Free_Record();
+  const auto table = [&](const std::vector<const Mauerwerk_Daten*>& recs) {
+    Capture c;
+    Print_Mauerwerk_Beschreibung(c.file(), -1, 7, 0, 0, 0, 0, nullptr);
+    int n = 1;
+    for (const auto* r : recs) Print_Mauerwerk_Beschreibung(c.file(), -1, 7, 1, n++, 5.0, 2.75, r);
+    Print_Mauerwerk_Beschreibung(c.file(), -1, 7, 2, 0, 0, 0, nullptr);
+    return c.text();
+  };
+  // Find a mortar group for which EC 6 gives no f_k (the library's rule).
+  Basics().Norm = 1;
+  Get_NAD_EC6_Params()->Variant = 0;
+  Set_Mwk_NAD(22);
+  Set_Mwk_EC6_Tabellen(1);
+  Mauerwerk_Daten ersatz = Typed_Record();
+  bool found = false;
+  for (int m = 0; m < kMwk_Moertel && !found; ++m) {
+    Stab_MwkOps ops = Get_Mauerwerk_Optionen(ersatz);
+    int w = 0;
+    Set_Mwk_NAD(22);
+    Calc_Mwk_fk(ops.Festigkeitsklasse, m, ops.Steinsorte, ops.Lochbild, -1, ops.fk_Abminderung, nullptr, &w);
+    if (w != 0) {
+      ops.Moertelgruppe = m;
+      Set_Mauerwerk_Optionen(ersatz, ops);
+      found = true;
+    }
+  }
+  ASSERT_TRUE(found);
+  Stab_MwkOps frei_ersatz_ops = Get_Mauerwerk_Optionen(frei);
+  frei_ersatz_ops.Moertelgruppe = Get_Mauerwerk_Optionen(ersatz).Moertelgruppe;
+  Mauerwerk_Daten frei_ersatz = frei;
+  Set_Mauerwerk_Optionen(frei_ersatz, frei_ersatz_ops);
+
+  std::string t = table({&frei_ersatz, &ersatz});
+  EXPECT_TRUE(Contains(t, "#SHOWTABLE\n 1 1 3\n Materialparameter für Mauerwerk\n")) << t;
+  EXPECT_TRUE(Contains(t, " Die Materialparameter für typisiertes Mauerwerk sind nach EC 6/NA-DE"));
+  EXPECT_TRUE(Contains(t, "    1      5.00  5000.0  2000.0   12.00    0.40    0.22   vermörtelt   18.00\n")) << t;
+  EXPECT_TRUE(Contains(t, "    2  ")) << t;
+  EXPECT_TRUE(Contains(t, "  *\n#END_OF_TEXT\n#SHOWTABLE\n 0 0 0\n0 0 -1 -1\n *)  Die Druckfestigkeit")) << t;
+
+  Basics().Norm = 0;
+  t = table({&frei_ersatz, &ersatz});
+  EXPECT_TRUE(Contains(t, "#SHOWTABLE\n 1 1 2\n Materialparameter für Mauerwerk\n")) << t;
+  EXPECT_FALSE(Contains(t, "  *\n")) << t;
+  EXPECT_FALSE(Contains(t, "*)  Die Druckfestigkeit"));
+}
+
+// ---- Panels -------------------------------------------------------------------
+
+namespace {
+
+std::vector<std::string> Texts(const std::vector<Mauerwerk_Panel_Text>& t) {
+  std::vector<std::string> out;
+  for (const auto& e : t) out.push_back(e.text);
+  return out;
+}
+
+}  // namespace
+
+// Axis mode: headings by the status bits; head and foot without bit 0x10
+// have no compression part; the governing value is bold; a failed height
+// shows the red error text.
+TEST_F(MasonryDocTest, AxisPanelTexts) {
+  const Mauerwerk_Daten rec = Typed_Record();
+  Mauerwerkswand_Result w;
+  w.Flags_Achse[0] = 0x10;
+  w.U_D_Achse[0] = 0.42, w.U_S_Achse[0] = 0.0;
+  w.Flags_Achse[1] = 0x10000;
+  w.U_D_Achse[1] = 0.57, w.U_S_Achse[1] = 0.2;
+  w.Flags_Achse[2] = 0;  // no compression part at the foot
+  w.U_S_Achse[2] = -1.0;
+  w.Flags_Achse[2] |= 0x20000;
+  w.U_E = 0.0;
+  w.Umax = 0.57;
+  Mauerwerk_Panel_Daten p{2.75, &rec, &w};
+  const auto t = Mauerwerkswand_Panel_Texte(p);
+  EXPECT_EQ(Texts(t), (std::vector<std::string>{
+                          "Drucknachweis am Wandkopf:", "Ausnutzung:", "42%", "Schubnachweis am Wandkopf:",
+                          "keine Schubbeanspruchung", "Druck/Knicken in Wandmitte:", "Ausnutzung:", "57%",
+                          "Schubnachweis in Wandmitte:", "Ausnutzung:", "20%", "Schubnachweis am Wandfuß:",
+                          "*** Fehler *** Ausmitte zu groß !", "planmäßige Exzentrizität am Wandfuß:",
+                          "keine Momentenbeanspruchung"}));
+  EXPECT_FALSE(t[2].fett);
+  EXPECT_TRUE(t[7].fett);   // 57 % is Umax
+  EXPECT_TRUE(t[12].rot);
+  // Spacing: heading, value 18 lower, next part 40 (compression) or 50 (shear) lower.
+  EXPECT_EQ(t[1].y - t[0].y, 18);
+  EXPECT_EQ(t[3].y - t[0].y, 40);
+  EXPECT_EQ(t[5].y - t[3].y, 50);
+}
+
+// Elastic mode: 5 × 3 cells of compression and shear; the governing points
+// underlined; only the buckling check on: head and foot rows empty.
+TEST_F(MasonryDocTest, ElasticPanelTexts) {
+  Set_Mauerwerk_Wandmittelachse(0);
+  Mauerwerk_Daten rec = Typed_Record();
+  Mauerwerkswand_Result w;
+  w.U_D[1][2] = 0.35, w.UD_i = 1, w.UD_j = 2;
+  w.U_S[3][0] = -1.0, w.US_i = 3, w.US_j = 0;
+  Mauerwerk_Panel_Daten p{2.75, &rec, &w};
+  auto t = Mauerwerkswand_Panel_Texte(p);
+  ASSERT_EQ(t.size(), 30u);
+  EXPECT_EQ(t[2 * (1 * 3 + 2)].text, "35%");
+  EXPECT_TRUE(t[2 * (1 * 3 + 2)].unterstrichen);
+  EXPECT_EQ(t[2 * (3 * 3 + 0) + 1].text, "-1");
+  EXPECT_FALSE(t[2 * (3 * 3 + 0) + 1].unterstrichen);  // not above −0.1
+  EXPECT_EQ(t[0].text, "0%");
+  Stab_MwkOps ops = Get_Mauerwerk_Optionen(rec);
+  ops.Nw_Druck = 0;
+  ops.Nw_Schub = 0;
+  Set_Mauerwerk_Optionen(rec, ops);
+  t = Mauerwerkswand_Panel_Texte(p);
+  EXPECT_EQ(t.size(), 5u);  // mid-height row only
+  // No record or no result: nothing.
+  Mauerwerk_Panel_Daten leer{2.75, nullptr, &w};
+  EXPECT_TRUE(Mauerwerkswand_Panel_Texte(leer).empty());
+}
+
+TEST_F(MasonryDocTest, PierPanelText) {
+  const Mauerwerk_Daten rec = Typed_Record();
+  Mauerwerkspfeiler_Result r;
+  r.U = 0.734;
+  Mauerwerk_Panel_Daten p{2.75, &rec, &r};
+  EXPECT_EQ(Texts(Mauerwerkspfeiler_Panel_Texte(p)), std::vector<std::string>{"73%"});
+  r.U = -1.0;
+  EXPECT_EQ(Texts(Mauerwerkspfeiler_Panel_Texte(p)), std::vector<std::string>{"-1"});
+}
+
+// ---- Pages --------------------------------------------------------------------
+
+TEST(MasonryPages, ErrorLinesOfTheMessageBox) {
+  struct Case {
+    const char* message;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"Wand: Eingabedaten überprüfen - Wanddicke\n", {"Wand: Eingabedaten überprüfen - Wanddicke"}},
+      {"ohne Zeilenende", {}},
+      {"a\nb\nc\nd\ne\nf\ng\n", {"a", "b", "c", "d", "e", "f"}},
+      {"kurz\n", {"kurz"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Mauerwerk_Fehlerzeilen(c.message), c.lines) << c.message;
+  const std::string lang = "x\n" + std::string(80, 'y') + "\nz\n";
+  EXPECT_EQ(Mauerwerk_Fehlerzeilen(lang), std::vector<std::string>{"x"});
+}
+
+// EA of a pier 36 × 36 cm with E = 5 100 000 kN/m²:
+//   5 100 000 · 0.36 · 0.36 = 660 960 kN = 660.960 MN
+TEST(MasonryPages, PierEA) { EXPECT_NEAR(Mauerwerkspfeiler_EA(5100000.0, 36.0, 36.0), 660.96, 1e-9); }
+
+class MasonryPagesTest : public Model_Test {
+ protected:
+  void SetUp() override {
+    Model_Test::SetUp();
+    Basics().Norm = 0;
+    for (int i = 0; i < kMaxViewAreas; ++i) Release_Scrollable_Area(i);
+    kuvo::host::Reset_Host(1280, 1024);
+    Define_Prop_Sheet_(0, 0, 1279, 1023, 1, 0, "Test", 0);
+    area_ = Create_Scrollable_Area(0, 0, 760, 600, 0, 1);
+    ASSERT_GE(area_, 0);
+  }
+  void TearDown() override {
+    for (int i = 0; i < kMaxViewAreas; ++i) Release_Scrollable_Area(i);
+    Set_Mauerwerk_Wandmittelachse(1);
+    Model_Test::TearDown();
+  }
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> out;
+    for (const auto& it : View_Area_Record(area_)->items)
+      if (it->kind == Item_Kind::Text) out.push_back(it->text);
+    return out;
+  }
+  int area_ = -1;
+};
+
+// Free parameters and thickness 0: the box "Fehler Steifigkeit" with the
+// thickness message; the fields bind the record.
+TEST_F(MasonryPagesTest, WallMaterialPageShowsThicknessError) {
+  Mauerwerk_Daten rec = Free_Record();
+  rec.Dicke = 0.0;
+  Fill_Mauerwerkswand_Material_Page(area_, rec);
+  const auto t = Texts();
+  const auto has = [&](const std::string& s) { return std::find(t.begin(), t.end(), s) != t.end(); };
+  EXPECT_TRUE(has("Fehler Steifigkeit"));
+  EXPECT_TRUE(has("Wand: Eingabedaten überprüfen - Wanddicke"));
+  EXPECT_TRUE(has("Schubmodul"));
+  EXPECT_TRUE(has("Wichte der Wand"));
+  EXPECT_EQ(rec.Dicke, 0.0);  // reported, not repaired
+  int fields = 0;
+  bool dicke = false;
+  for (const auto& it : View_Area_Record(area_)->items)
+    if (it->kind == Item_Kind::Number_Field) {
+      ++fields;
+      if (it->number == &rec.Dicke) dicke = true;
+    }
+  EXPECT_EQ(fields, 8);  // seven parameters and the thickness
+  EXPECT_TRUE(dicke);
+  rec.Dicke = 24.0;
+  Fill_Mauerwerkswand_Material_Page(area_, rec);
+  const auto t2 = Texts();
+  EXPECT_EQ(std::find(t2.begin(), t2.end(), "Fehler Steifigkeit"), t2.end());
+}
+
+// The material chosen on the material page wins over the library's page
+// copy of the check options; the all-walls option is taken on OK.
+TEST_F(MasonryPagesTest, ApplyKeepsTheMaterialPageAndTakesTheAxisOption) {
+  Mauerwerk_Daten rec = Typed_Record();
+  Set_Mauerwerk_Wandmittelachse(1);
+  Init_Mauerwerk_Props(rec);
+  Stab_MwkOps ops = Get_Mauerwerk_Optionen(rec);
+  ops.Steinsorte = 1;        // Kalksandstein, chosen on the material page
+  ops.Festigkeitsklasse = 3;
+  ops.Freie_Parameter = 1;
+  ops.fk = 7.5;
+  Set_Mauerwerk_Optionen(rec, ops);
+  Mauerwerk_Seite_Wandmittelachse() = 0;
+  EXPECT_EQ(Get_Mauerwerk_Wandmittelachse(), 1);  // not before OK
+  Apply_Mauerwerk_Props(rec);
+  const Stab_MwkOps after = Get_Mauerwerk_Optionen(rec);
+  EXPECT_EQ(after.Steinsorte, 1);
+  EXPECT_EQ(after.Festigkeitsklasse, 3);
+  EXPECT_EQ(after.Freie_Parameter, 1);
+  EXPECT_EQ(after.fk, 7.5);
+  EXPECT_EQ(Get_Mauerwerk_Wandmittelachse(), 0);
+}

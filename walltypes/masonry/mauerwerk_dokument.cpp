@@ -1,0 +1,546 @@
+// Document tables of masonry walls and piers: the description and options
+// tables and the material tables of the protocol chapter, and the result
+// tables of the check chapter at the level of the print-list option.
+//
+// Every printer is driven in three phases: 0 head, 1 one object's row,
+// 2 end. The document is UTF-8 in memory; the signs of the viewer's font
+// (Ð, ┴, └, ‗, ê, ¾, Ñ) are the code-page-850 bytes it draws as symbols.
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "codes/nad.h"
+#include "common/qdl_block.h"
+#include "common/ttool.h"
+#include "host/numformat.h"
+#include "masonry/bemdat.h"
+#include "masonry/mwkmat.h"
+#include "model/history.h"
+#include "walltypes/masonry/mauerwerk.h"
+
+namespace kuvo {
+
+namespace {
+
+// Engine status bits read by the tables.
+constexpr int kBit_Druck = 0x10;
+constexpr int kBit_Schub = 0x40;
+constexpr int kBit_Phi_null = 0x100;
+constexpr int kBit_Knicken = 0x1000;
+constexpr int kBit_Kombiniert = 0x10000;
+constexpr int kBit_lc_null = 0x20000;
+
+// Running maximum of the result tables and the substitution mark of the
+// material table: live from a table's head to its end.
+double g_maximum = 0.0;
+bool g_ersatz_markiert = false;
+
+const char* Ja_Nein(int v) { return v != 0 ? " ja " : "nein"; }
+
+std::string Format(const char* fmt, double v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, fmt, v);
+  return buf;
+}
+
+// Utilisation in per cent, rounded as the tables round: 5/9 of a step up.
+int Prozent(double u) { return static_cast<int>(Round_Value_to_Step(u * 100.0, 0.0)); }
+
+bool Eurocode() { return Get_Design_Code() != 0; }
+
+// f_k of the classification under EC 6 had to be taken from the DIN
+// 1053-100 tables (the annex gives no formula for the mortar).
+bool fk_aus_DIN_Tabelle(const Stab_MwkOps& ops) {
+  Set_Mwk_NAD(22);
+  int ersatz = 0;
+  Calc_Mwk_fk(ops.Festigkeitsklasse, ops.Moertelgruppe, ops.Steinsorte, ops.Lochbild, -1,
+              ops.fk_Abminderung, nullptr, &ersatz);
+  return ersatz != 0;
+}
+
+// The national-annex note of typed masonry: under the Eurocodes, when the
+// active EC 6 block holds the recommended values (variant 0), the German
+// tables answered for the library all the same.
+bool NA_DE_Hinweis() {
+  if (!Eurocode()) return false;
+  const NAD_EC6_Params* p = Get_NAD_EC6_Params();
+  return p != nullptr && p->Variant == 0;
+}
+
+// ---- Protocol tables --------------------------------------------------------
+
+void Klassifikation(FILE* f, const Mauerwerk_Daten& rec) {
+  const Stab_MwkOps ops = Get_Mauerwerk_Optionen(rec);
+  if (ops.Freie_Parameter != 0) {
+    qdl::Write_Raw(f, " ------ frei, s. Materialparameter ------");
+  } else {
+    qdl::Write_Data(f, " %-16s %-14s %-3s     %-2s     %-4s  ", Mwk_Steinsorte_Name(ops.Steinsorte),
+                    Mwk_Lochbild_Name(ops.Lochbild), Mwk_Rohdichte_Name(ops.Rohdichteklasse),
+                    Mwk_Klassen_Name(ops.Festigkeitsklasse), Mwk_Moertel_Name(ops.Moertelgruppe));
+    qdl::Write_Data(f, "%-12s", ops.Stossfuge_unvermoertelt != 0 ? "unvermörtelt" : " vermörtelt ");
+  }
+  qdl::Write_Raw(f, "\n");
+}
+
+void Beschreibung_Wand(FILE* f, int table, int phase, int number, double length, double height,
+                       const Mauerwerk_Daten* rec) {
+  const int achse = Get_Mauerwerk_Wandmittelachse();
+  if (table == 1) {
+    if (phase == 0) {
+      qdl::Write_Raw(f, "#SHOWTABLE\n 1 0 0\n Beschreibung der Mauerwerkswände\n2 1 -1 -1 2\n5.5 24.5\n");
+      qdl::Write_Raw(f, "   Nr.  Länge  Höhe Dicke Steinsorte       Steinart       Roh-  Stein-  Mörtel-   Stoß-    \n");
+      qdl::Write_Raw(f, "                                                         dichte festig. gruppe    fuge     \n");
+      qdl::Write_Raw(f, "    -     m     m     cm                                                                   \n");
+    } else if (phase == 1 && rec != nullptr) {
+      qdl::Write_Data(f, " %4d%8.3f%6.3f %5.1f", number, length, height, rec->Dicke);
+      Klassifikation(f, *rec);
+    } else if (phase == 2) {
+      qdl::Write_End_Of_Text(f);
+    }
+  } else if (table == 2) {
+    if (phase == 0) {
+      qdl::Write_Raw(f, "#SHOWTABLE\n 1 1 2\n Nachweisoptionen der Mauerwerkswände\n\n");
+      qdl::Write_Raw(f, " ╬HErläuterungen╬r:  Druck/Knicken: Nachweis für kombinierte Beanspruchung (Biegung und "
+                        "Knicken in verschiedene Richtungen).\n");
+      qdl::Write_Raw(f, " Schubnachweis: 'Wind'belastete Außenwände sind entsprechend gekennzeichent.\n");
+      qdl::Write_Raw(f, "2 1 -1 -1 4\n5.5 23.5 31.5 45.5\n");
+      if (achse == 1) {
+        qdl::Write_Raw(f, "   Nr. Druck Knick Schub  Druck/  planmäßige  \n");
+        qdl::Write_Raw(f, "           -nachweis-    Knicken Exzentrizität\n");
+        qdl::Write_Raw(f, "    -                                         \n");
+      } else {
+        qdl::Write_Raw(f, "   Nr. Druck Knick Schub  Druck/  planmäßige    Zugkräfte\n");
+        qdl::Write_Raw(f, "           -nachweis-    Knicken Exzentrizität ignorieren\n");
+        qdl::Write_Raw(f, "    -                                                     \n");
+      }
+    } else if (phase == 1 && rec != nullptr) {
+      const Stab_MwkOps ops = Get_Mauerwerk_Optionen(*rec);
+      const char* schub = ops.Nw_Schub != 0 && ops.Windscheibe < -0.1 ? "Wind" : Ja_Nein(ops.Nw_Schub);
+      qdl::Write_Data(f, " %4d ", number);
+      qdl::Write_Data(f, "  %4s  %4s  %4s   %4s       %4s    ", Ja_Nein(ops.Nw_Druck), Ja_Nein(ops.Nw_Knicken),
+                      schub, Ja_Nein(ops.Nw_Biegung_Knicken), Ja_Nein(ops.Nw_Exzentrizitaet));
+      if (achse == 0) qdl::Write_Data(f, "    %4s   ", Ja_Nein(ops.Zug_ignorieren));
+      qdl::Write_Raw(f, "\n");
+    } else if (phase == 2) {
+      qdl::Write_End_Of_Text(f);
+    }
+  }
+}
+
+void Beschreibung_Pfeiler(FILE* f, int table, int phase, int number, double height,
+                          const Mauerwerk_Daten* rec) {
+  if (table == 1) {
+    if (phase == 0) {
+      qdl::Write_Raw(f, "#SHOWTABLE\n 1 0 0\n Beschreibung der Mauerwerkspfeiler\n2 1 -1 -1 2\n5.5 23.5\n");
+      qdl::Write_Raw(f, "   Nr. Breite Dicke Höhe Steinsorte       Steinart       Roh-  Stein-  Mörtel-   Stoß-    \n");
+      qdl::Write_Raw(f, "                                                        dichte festig. gruppe    fuge     \n");
+      qdl::Write_Raw(f, "    -    cm    cm    m                                                                    \n");
+    } else if (phase == 1 && rec != nullptr) {
+      qdl::Write_Data(f, " %4d  %5.1f %5.1f%6.3f", number, rec->Pfeiler_b, rec->Pfeiler_d, height);
+      Klassifikation(f, *rec);
+    } else if (phase == 2) {
+      qdl::Write_End_Of_Text(f);
+    }
+  } else if (table == 2) {
+    if (phase == 0) {
+      qdl::Write_Raw(f, "#SHOWTABLE\n 1 1 1\n Nachweisoptionen der Mauerwerkspfeiler\n\n");
+      qdl::Write_Raw(f, " ╬HErläuterungen╬r:  zweiachs.: Der Knicknachweis wird auf schiefe Biegung (Knicken in "
+                        "zwei Richtungen) untersucht.\n");
+      qdl::Write_Raw(f, "2 1 -1 -1 2\n5.5 17.5\n");
+      qdl::Write_Raw(f, "   Nr. Druck Knick zwei- \n       -nachweis-  achs. \n    -                    \n");
+    } else if (phase == 1 && rec != nullptr) {
+      const Stab_MwkOps ops = Get_Mauerwerk_Optionen(*rec);
+      qdl::Write_Data(f, " %4d ", number);
+      qdl::Write_Data(f, "  %4s  %4s  %4s \n", Ja_Nein(ops.Nw_Druck), Ja_Nein(ops.Nw_Knicken),
+                      Ja_Nein(ops.Nw_Schiefe_Biegung));
+    } else if (phase == 2) {
+      qdl::Write_End_Of_Text(f);
+    }
+  }
+}
+
+void Sicherheitsbeiwerte(FILE* f) {
+  double gamma_M[3] = {0.0, 0.0, 0.0};
+  Fill_Mwk100_Sicherheitsbeiwerte(gamma_M, Mauerwerk_Bibliothekscode());
+  Print_Mwk_Sicherheitsbeiwerte(f, gamma_M);
+}
+
+void Materialparameter(FILE* f, int phase, int number, const Mauerwerk_Daten* rec) {
+  if (phase == 0) {
+    const bool hinweis = NA_DE_Hinweis();
+    g_ersatz_markiert = false;
+    qdl::Write_Data(f, "#SHOWTABLE\n 1 1 %d\n Materialparameter für Mauerwerk\n\n", hinweis ? 3 : 2);
+    qdl::Write_Raw(f, " ╬HErläuterungen╬r:  f╬\\k╬r: charakteristische Mauerwerksdruckfestigkeit,  E╬\\m╬r: "
+                      "Elastizitätsmodul,  G╬\\m╬r: Schubmodul\n");
+    qdl::Write_Raw(f, " f╬\\bk╬r: charakteristische Steindruckfestigkeit,  f╬\\bz╬r: Steinzugfestigkeit,  "
+                      "f╬\\vk0╬r: charakteristische Haftscherfestigkeit,  └: Wichte von Mauerwerk\n");
+    if (hinweis)
+      qdl::Write_Raw(f, " Die Materialparameter für typisiertes Mauerwerk sind nach EC 6/NA-DE (Deutschland) "
+                        "ermittelt worden.\n");
+    qdl::Write_Raw(f, "1 1 -1 -1 2\n5.5 67.5\n");
+    qdl::Write_Raw(f, "   Nr.      f╬\\k╬r      E╬\\m╬r     G╬\\m╬r     f╬\\bk╬r     f╬\\bz╬r    f╬\\vk0╬r     "
+                      "Stoßfuge      └  \n");
+    qdl::Write_Raw(f, "    -     MN/m²   MN/m²   MN/m²   MN/m²   MN/m²   MN/m²                kN/m·\n");
+  } else if (phase == 1 && rec != nullptr) {
+    const Stab_MwkOps ops = Get_Mauerwerk_Optionen(*rec);
+    qdl::Write_Data(f, " %4d  ", number);
+    qdl::Write_Data(f, "%8.2lf%8.1lf%8.1lf%8.2lf%8.2lf%8.2lf", ops.fk, ops.E, rec->G_Modul, ops.fb, ops.fbt,
+                    ops.fvk0);
+    qdl::Write_Data(f, " %-12s", ops.Stossfuge_unvermoertelt != 0 ? "unvermörtelt" : "  vermörtelt");
+    qdl::Write_Data(f, "%8.2lf", rec->Wichte);
+    // Entered values (free parameters) were not derived: no mark for them.
+    if (Eurocode() && ops.Freie_Parameter == 0 && fk_aus_DIN_Tabelle(ops)) {
+      qdl::Write_Raw(f, "  *");
+      g_ersatz_markiert = true;
+    }
+    qdl::Write_Raw(f, "\n");
+  } else if (phase == 2) {
+    qdl::Write_End_Of_Text(f);
+    if (g_ersatz_markiert) {
+      qdl::Write_Raw(f, "#SHOWTABLE\n 0 0 0\n0 0 -1 -1\n");
+      qdl::Write_Raw(f, " *)  Die Druckfestigkeit von Mauerwerk mit Mörtel kann nach EC 6 nicht bestimmt werden.\n");
+      qdl::Write_Raw(f, "     Sie wird daher ╬uDIN 1053-100, Tab. 4 und 5╬r entnommen.\n");
+      qdl::Write_End_Of_Text(f);
+      g_ersatz_markiert = false;
+    }
+  }
+}
+
+// ---- Result tables ------------------------------------------------------------
+
+constexpr double kKein_Wert = 0.0;
+
+// The design point (i, j) of a wall; false for the indices −1 of a wall
+// without a design call (nothing to show there).
+bool Stelle(int i, int j) { return i >= 0 && i < 5 && j >= 0 && j < 3; }
+
+void Maximum_Block(FILE* f, double U) {
+  if (U < -0.1) return;
+  qdl::Write_Raw(f, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n");
+  qdl::Write_Data(f, "  maximale Ausnutzung: ╬Hmax U = %d %%╬r", Prozent(U));
+  if (U > 1.0)
+    qdl::Write_Raw(f, "  > 100 %  ê  Nachweis ╬Hnicht╬r erfüllt\n");
+  else
+    qdl::Write_Raw(f, "  ¾ 100 %  ê  Nachweis erfüllt\n");
+  qdl::Write_End_Of_Text(f);
+}
+
+// A failed element (below −0.1) pins the running maximum, so that the
+// table's maximum block is left out.
+void Laufendes_Maximum(double U) {
+  if (g_maximum < -0.1) return;
+  if (U < -0.1) g_maximum = U;
+  else if (U > g_maximum) g_maximum = U;
+}
+
+void Kraefte_Zeile(FILE* f, int blanks, double qa, double qe, double H) {
+  qdl::Write_Data(f, "%*s  für  q╬\\a╬r = %.1lf kN/m  q╬\\e╬r = %.1lf kN/m  H = %.1lf kN\n", blanks, "", qa, qe, H);
+}
+
+// Detail block of height j (axis mode).
+void Detail_Hoehe(FILE* f, const Mauerwerkswand_Result& r, int j) {
+  const double UD = r.U_D_Achse[j] * 100.0;
+  const double US = r.U_S_Achse[j] * 100.0;
+  const int bits = r.Flags_Achse[j];
+  const bool druck = UD < -0.1 || UD >= 0.01;
+  const bool schub = US < -0.1 || US > 0.01;
+  if (!druck && !schub) return;
+  qdl::Write_Raw(f, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
+  bool druck_geschrieben = false;
+  if (druck) {
+    const char* titel = nullptr;
+    bool ohne_titel = false;
+    if (j == 0) {
+      if (bits & kBit_Druck) titel = "  Drucknachweis am Wandkopf: ";
+    } else if (j == 1) {
+      if (bits & kBit_Kombiniert) titel = "  Druck/Knicken in Wandmitte:";
+      else if (bits & kBit_Knicken) titel = "  Knicknachweis in Wandmitte:";
+      else if (bits & kBit_Druck) titel = "  Drucknachweis in Wandmitte:";
+      else ohne_titel = true;  // mid-height without a bit: the values without a heading
+    } else if (bits & kBit_Druck) {
+      titel = "  Drucknachweis am Wandfuß:  ";
+    }
+    if (titel != nullptr || ohne_titel) {
+      druck_geschrieben = true;
+      const bool mit_moment = titel == nullptr || std::string(titel) != "  Knicknachweis in Wandmitte:";
+      if (titel != nullptr) qdl::Write_Raw(f, titel);
+      if (UD >= -0.1) {
+        qdl::Write_Data(f, "  U╬\\D╬r = %3.0lf%%  aus  N = %.1lf kN", UD, r.N_D[j]);
+      } else {
+        qdl::Write_Raw(f, "  Fehler *** nicht ermittelbar ");
+        if (bits & kBit_Phi_null) qdl::Write_Raw(f, "*** Ausmitte zu groß, Beiwert Ñ ¾ 0 ");
+        qdl::Write_Data(f, "!\n%32s    aus  N = %.1lf kN", "", r.N_D[j]);
+      }
+      if (mit_moment) qdl::Write_Data(f, "  M = %.1lf kNm", r.M_D[j]);
+      qdl::Write_Raw(f, "\n");
+      Kraefte_Zeile(f, 29, r.qa_D[j], r.qe_D[j], r.H_D[j]);
+    }
+  }
+  bool schub_geschrieben = false;
+  if (schub) {
+    static const char* const kTitel[3] = {"  Schubnachweis am Wandkopf: ", "  Schubnachweis in Wandmitte:",
+                                          "  Schubnachweis am Wandfuß:  "};
+    schub_geschrieben = true;
+    qdl::Write_Raw(f, kTitel[j]);
+    if (US >= -0.1) {
+      qdl::Write_Data(f, "  U╬\\S╬r = %3.0lf%%  aus  N = %.1lf kN  M = %.1lf kNm  V = %.1lf kN\n", US, r.N_S[j],
+                      r.M_S[j], r.V_S[j]);
+    } else {
+      qdl::Write_Raw(f, "  Fehler *** nicht ermittelbar ");
+      if (bits & kBit_lc_null) qdl::Write_Raw(f, "*** Ausmitte zu groß, Schubwandlänge l╬\\c╬r ¾ 0 ");
+      qdl::Write_Data(f, "!\n%31s    aus  N = %.1lf kN  M = %.1lf kNm  V = %.1lf kN \n", "", r.N_S[j], r.M_S[j],
+                      r.V_S[j]);
+    }
+    Kraefte_Zeile(f, 29, r.qa_S[j], r.qe_S[j], r.H_S[j]);
+  }
+  if (druck_geschrieben && schub_geschrieben && r.U_Achse[j] * 100.0 > 0.01) {
+    static const char* const kTitel[3] = {"  Ausnutzung    am Wandkopf: ", "  Ausnutzung    in Wandmitte:",
+                                          "  Ausnutzung    am Wandfuß:  "};
+    qdl::Write_Raw(f, kTitel[j]);
+    qdl::Write_Data(f, "  U  = %3.0lf%%\n", r.U_Achse[j] * 100.0);
+  }
+  qdl::Write_End_Of_Text(f);
+}
+
+void Exzentrizitaet_Block(FILE* f, const Mauerwerkswand_Result& r) {
+  qdl::Write_Raw(f, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
+  qdl::Write_Raw(f, "  planmäßige Exzentrizität am Wandfuß:");
+  if (r.U_E >= -0.1) {
+    qdl::Write_Data(f, "  e = %.1lf cm (U = %.0lf%%)", r.e_E * 100.0, r.U_E * 100.0);
+    qdl::Write_Data(f, "  aus  N = %.1lf kN  M = %.1lf kNm\n", r.N_E, r.M_Exz);
+  } else {
+    qdl::Write_Raw(f, "  Fehler *** nicht ermittelbar !\n");
+  }
+  Kraefte_Zeile(f, 38, r.qa_E, r.qe_E, r.H_E);
+  qdl::Write_End_Of_Text(f);
+}
+
+// x (m) along the wall and z (m) down from the head of point (i, j).
+double Punkt_x(int i, double length) { return i / 4.0 * length; }
+double Punkt_z(int j, double height) { return j / 2.0 * height; }
+
+std::string Koordinaten(int i, int j, double length, double height) {
+  if (!Stelle(i, j)) return "   ---   ---";
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%6.2f%6.2f", Punkt_x(i, length), Punkt_z(j, height));
+  return buf;
+}
+
+bool Schub_gezeigt(int bits) { return (bits & kBit_Schub) != 0; }
+
+void Wand_Option1(FILE* f, int phase, int number, const Mauerwerkswand_Result* r) {
+  if (phase == 0) {
+    g_maximum = 0.0;
+    qdl::Write_Raw(f, "#SHOWTABLE\n 1 1 1\n Mauerwerkswandergebnisse\n\n");
+    qdl::Write_Raw(f, " Erläuterungen:  U: extremale Querschnittsausnutzung aus Druck-/Knick-/Schubnachweis und "
+                      "ggf. aus planmäßiger Exzentrizität\n");
+    qdl::Write_Raw(f, "1 1 -1 -1 2\n5.5 18.5\n   Nr.    U  \n    -     %  \n");
+  } else if (phase == 1) {
+    const double U = r != nullptr && r->Zustand == 0 ? r->Umax : -1.0;
+    qdl::Write_Data(f, " %4d  %s\n", number, Mwk_Prozent_Zelle(U, false).c_str());
+    Laufendes_Maximum(U);
+  }
+}
+
+void Wand_Option2(FILE* f, int phase, int number, double length, double height, const Mauerwerkswand_Result* r) {
+  const bool achse = Get_Mauerwerk_Wandmittelachse() == 1;
+  const char* e_zeile = " e: planmäßige Exzentrizität am Wandfuß,  U╬\\E╬r: Querschnittsausnutzung aus planmäßiger "
+                        "Exzentrizität\n";
+  if (phase == 0) {
+    g_maximum = 0.0;
+    if (achse) {
+      qdl::Write_Raw(f, "#SHOWTABLE\n 1 1 2\n Mauerwerkswandergebnisse\n\n");
+      qdl::Write_Raw(f, " Erläuterungen:  U╬\\D╬r: Querschnittsausnutzung aus Druck- bzw. Knicknachweis,  U╬\\S╬r: "
+                        "Querschnittsausnutzung aus Schubnachweis\n");
+      qdl::Write_Raw(f, e_zeile);
+      qdl::Write_Raw(f, "1 1 -1 -1 3\n5.5 18.4 18.6\n");
+      qdl::Write_Raw(f, "   Nr.    U╬\\D╬r    U╬\\S╬r    e     U╬\\E╬r  \n    -     %     %     cm    %   \n");
+    } else {
+      qdl::Write_Raw(f, "#SHOWTABLE\n 1 1 4\n Mauerwerkswandergebnisse\n\n");
+      qdl::Write_Raw(f, " Erläuterungen:  Ð,┴: Koordinaten des Bemessungspunktes auf der Wandscheibe (Ð=0,┴=0: oben "
+                        "links)\n");
+      qdl::Write_Raw(f, " n╬\\┴┴╬r,n╬\\Ð┴╬r: Bemessungsnormalkräfte (n╬\\ÐÐ╬r = 0),  U╬\\D╬r: Querschnittsausnutzung "
+                        "aus Druck- bzw. Knicknachweis\n");
+      qdl::Write_Raw(f, " U╬\\S╬r: Querschnittsausnutzung aus Schubnachweis,  U: extremale Querschnittsausnutzung aus "
+                        "Druck-/Knick- und ggf. Schubnachweis\n");
+      qdl::Write_Raw(f, e_zeile);
+      qdl::Write_Raw(f, "1 1 -1 -1 7\n5.5 18.4 18.6 46.5 52.5 60.4 60.6\n");
+      qdl::Write_Raw(f, "   Nr.    Ð     ┴      n╬\\┴┴╬r     n╬\\Ð┴╬r    U╬\\D╬r    U╬\\S╬r    U              e     "
+                        "U╬\\E╬r  \n");
+      qdl::Write_Raw(f, "    -     m     m      kN/m    kN/m   %     %     %              cm    %   \n");
+    }
+    return;
+  }
+  if (phase != 1) return;
+  static const Mauerwerkswand_Result kOhne{};
+  const Mauerwerkswand_Result& w = r != nullptr ? *r : kOhne;
+  const double U = r != nullptr && r->Zustand == 0 ? r->Umax : -1.0;
+  if (achse) {
+    const bool d = w.UD_j >= 0 && w.UD_j < 3, s = w.US_j >= 0 && w.US_j < 3;
+    qdl::Write_Data(f, " %4d  %s", number, Mwk_Prozent_Zelle(d ? w.U_D_Achse[w.UD_j] : kKein_Wert, false).c_str());
+    qdl::Write_Raw(f, Mwk_Prozent_Zelle(s ? w.U_S_Achse[w.US_j] : kKein_Wert,
+                                        s && !Schub_gezeigt(w.Flags_Achse[w.US_j])));
+    qdl::Write_Data(f, "%6.1f%s\n", w.e_E * 100.0, Mwk_Prozent_Zelle(w.U_E, false).c_str());
+  } else {
+    const auto zellen = [&](int i, int j, bool D) {
+      if (!Stelle(i, j))
+        return Mwk_Zahl_Zelle(kKein_Wert, false) + Mwk_Zahl_Zelle(kKein_Wert, false) +
+               Mwk_Prozent_Zelle(kKein_Wert, false) + Mwk_Prozent_Zelle(kKein_Wert, false) +
+               Mwk_Prozent_Zelle(kKein_Wert, false);
+      return Mwk_Zahl_Zelle(D ? w.ny_D[i][j] : w.ny_S[i][j], false) +
+             Mwk_Zahl_Zelle(D ? w.nxy_D[i][j] : w.nxy_S[i][j], false) + Mwk_Prozent_Zelle(w.U_D[i][j], false) +
+             Mwk_Prozent_Zelle(w.U_S[i][j], !Schub_gezeigt(w.Flags[i][j])) + Mwk_Prozent_Zelle(w.U[i][j], false);
+    };
+    qdl::Write_Data(f, " %4d  %s%s  max U╬\\D╬r %6.1f%s\n", number, Koordinaten(w.UD_i, w.UD_j, length, height).c_str(),
+                    zellen(w.UD_i, w.UD_j, true).c_str(), w.e_E * 100.0, Mwk_Prozent_Zelle(w.U_E, false).c_str());
+    qdl::Write_Data(f, " ╬{╬L 0 -1 -1 1 1}      %s%s  max U╬\\S╬r\n",
+                    Koordinaten(w.US_i, w.US_j, length, height).c_str(), zellen(w.US_i, w.US_j, false).c_str());
+  }
+  Laufendes_Maximum(U);
+}
+
+void Wand_Option3(FILE* f, int phase, int number, double length, double height, const Mauerwerk_Daten* rec,
+                  const Mauerwerkswand_Result* r) {
+  if (phase != 1) return;
+  static const Mauerwerkswand_Result kOhne = [] {
+    Mauerwerkswand_Result o;
+    o.Zustand = 1;
+    o.Umax = -1.0;
+    return o;
+  }();
+  const Mauerwerkswand_Result& w = r != nullptr ? *r : kOhne;
+  const bool exz = rec != nullptr && Get_Mauerwerk_Optionen(*rec).Nw_Exzentrizitaet != 0;
+  const double U = w.Zustand == 0 ? w.Umax : -1.0;
+  if (Get_Mauerwerk_Wandmittelachse() == 1) {
+    qdl::Write_Data(f, "#SHOWTABLE\n1 0 0\n Mauerwerkswandergebnisse (Wand %d)\n0 0 -1 -1\n", number);
+    qdl::Write_End_Of_Text(f);
+    for (int j = 0; j < 3; ++j) Detail_Hoehe(f, w, j);
+  } else {
+    qdl::Write_Data(f, "#SHOWTABLE\n1 1 %d\n Mauerwerkswandergebnisse (Wand %d)\n\n", 2, number);
+    qdl::Write_Raw(f, " Ð,┴: Koordinaten des Bemessungspunktes auf der Wandscheibe (Ð=0,┴=0: oben links)\n");
+    qdl::Write_Raw(f, " n╬\\┴┴╬r,n╬\\Ð┴╬r: Bemessungsnormalkräfte (n╬\\ÐÐ╬r = 0),  n╬\\d╬r,n╬\\s╬r,v╬\\s╬r: "
+                      "Nachweisgrößen (Normalkraft,Querkraft),  U: Querschnittsausnutzung\n");
+    qdl::Write_Raw(f, "2 1 -1 -1 8\n12.4 12.6 42.5 49.4 49.6 87.4 87.6 93.5\n");
+    qdl::Write_Raw(f, "                  Druck-/Knicknachweis                            Schubnachweis           "
+                      "End.\n");
+    qdl::Write_Raw(f, "    Ð     ┴      n╬\\┴┴╬r     n╬\\Ð┴╬r      n╬\\d╬r    U             n╬\\┴┴╬r     n╬\\Ð┴╬r      "
+                      "n╬\\s╬r      v╬\\s╬r    U     U  \n");
+    qdl::Write_Raw(f, "    m     m      kN/m    kN/m    kN/m   %             kN/m    kN/m    kN/m     %     %  \n");
+    for (int i = 0; i < 5; ++i) {
+      for (int j = 0; j < 3; ++j) {
+        const int bits = w.Flags[i][j];
+        const bool ohne_schub = !Schub_gezeigt(bits);
+        qdl::Write_Data(f, " %6.2f%6.2lf", Punkt_x(i, length), Punkt_z(j, height));
+        qdl::Write_Raw(f, Mwk_Zahl_Zelle(w.ny_D[i][j], false) + Mwk_Zahl_Zelle(w.nxy_D[i][j], false) +
+                              Mwk_Zahl_Zelle(w.nd_D[i][j], false) + Mwk_Prozent_Zelle(w.U_D[i][j], false));
+        if (bits & kBit_Druck) qdl::Write_Raw(f, "  Druck");
+        else if (bits & kBit_Knicken) qdl::Write_Raw(f, "  Knick");
+        else qdl::Write_Raw(f, "       ");
+        qdl::Write_Raw(f, Mwk_Zahl_Zelle(w.ny_S[i][j], ohne_schub) + Mwk_Zahl_Zelle(w.nxy_S[i][j], ohne_schub) +
+                              Mwk_Zahl_Zelle(w.nd_S[i][j], ohne_schub) + Mwk_Zahl_Zelle(w.vs_S[i][j], ohne_schub) +
+                              Mwk_Prozent_Zelle(w.U_S[i][j], ohne_schub) + Mwk_Prozent_Zelle(w.U[i][j], false));
+        if (w.U[i][j] > 0.01) {
+          const bool umax = i == w.Umax_i && j == w.Umax_j;
+          if (i == w.UD_i && j == w.UD_j) qdl::Write_Raw(f, umax ? "╬H max U╬\\D╬r" : " max U╬\\D╬r");
+          if (i == w.US_i && j == w.US_j) qdl::Write_Raw(f, umax ? "╬H max U╬\\S╬r" : " max U╬\\S╬r");
+        }
+        qdl::Write_Raw(f, "\n");
+      }
+    }
+    qdl::Write_End_Of_Text(f);
+  }
+  if (exz) Exzentrizitaet_Block(f, w);
+  Maximum_Block(f, U);
+}
+
+void Ergebnisse_Pfeiler(FILE* f, int phase, int number, int option, const Mauerwerkspfeiler_Result* r) {
+  if (phase == 0) {
+    g_maximum = 0.0;
+    qdl::Write_Raw(f, "#SHOWTABLE\n 1 1 1\n Mauerwerkspfeilerergebnisse\n\n");
+    qdl::Write_Raw(f, " Erläuterungen:  N╬\\d╬r: Bemessungsnormalkraft,  U: Querschnittsausnutzung aus Druck- bzw. "
+                      "Knicknachweis\n");
+    qdl::Write_Raw(f, " 1 1 -1 -1 3\n5.5 14.5 20.5\n   Nr.      N╬\\d╬r    U   \n    -       kN    %   \n");
+  } else if (phase == 1) {
+    const bool gueltig = r != nullptr && r->Zustand == 0;
+    const double U = gueltig ? r->U : -1.0;
+    qdl::Write_Data(f, " %4d  %s%s", number, Mwk_Zahl_Zelle(r != nullptr ? r->N : kKein_Wert, false).c_str(),
+                    Mwk_Prozent_Zelle(U, false).c_str());
+    if (option == 3 && r != nullptr) {
+      if (r->Flags & kBit_Druck) qdl::Write_Raw(f, " Drucknw.");
+      else if (r->Flags & kBit_Knicken) qdl::Write_Raw(f, " Knicknw.");
+      else qdl::Write_Raw(f, "         ");
+    }
+    qdl::Write_Raw(f, "\n");
+    // A failed pier, like a failed wall, leaves out the maximum block.
+    Laufendes_Maximum(U);
+  } else if (phase == 2) {
+    qdl::Write_End_Of_Text(f);
+    Maximum_Block(f, g_maximum);
+  }
+}
+
+}  // namespace
+
+std::string Mwk_Prozent_Zelle(double value, bool hidden) {
+  if (hidden) return "      ";
+  if (value < -0.001) return "  *** ";
+  if (std::fabs(value) < 0.001) return "  --- ";
+  if (value > 9.999) return " ‗1000";
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "  %3d ", Prozent(value));
+  return buf;
+}
+
+std::string Mwk_Zahl_Zelle(double value, bool hidden) {
+  if (hidden) return "        ";
+  if (std::fabs(value) < 0.001) return "    --- ";
+  return formatNumber_(value, 0, 8, 0, 1);
+}
+
+void Get_Mauerwerk_Protocol_TableCounts(int* walls, int* piers) {
+  if (walls != nullptr) *walls = 2;
+  if (piers != nullptr) *piers = 2;
+}
+
+void Get_Mauerwerk_Result_TableCounts(int* walls, int* piers, int option) {
+  (void)option;
+  if (walls != nullptr) *walls = 1;
+  if (piers != nullptr) *piers = 1;
+}
+
+void Print_Mauerwerk_Beschreibung(FILE* f, int kind, int table, int phase, int number, double length,
+                                  double height, const Mauerwerk_Daten* rec) {
+  if (f == nullptr) return;
+  if (kind == 0) {
+    Beschreibung_Wand(f, table, phase, number, length, height, rec);
+  } else if (kind == 1) {
+    Beschreibung_Pfeiler(f, table, phase, number, height, rec);
+  } else if (kind == -1) {
+    if (table == 6 && phase == 0) Sicherheitsbeiwerte(f);
+    if (table == 7) Materialparameter(f, phase, number, rec);
+  }
+}
+
+void Print_Mauerwerk_Ergebnisse(FILE* f, int kind, int table, int phase, int number, double length,
+                                double height, const Mauerwerk_Daten* rec, int option,
+                                const Objekt_Result* result) {
+  if (f == nullptr || table != 1 || option < 1 || option > 3) return;
+  if (kind == 1) {
+    Ergebnisse_Pfeiler(f, phase, number, option, dynamic_cast<const Mauerwerkspfeiler_Result*>(result));
+    return;
+  }
+  if (kind != 0) return;
+  const auto* r = dynamic_cast<const Mauerwerkswand_Result*>(result);
+  if (option == 3) {
+    Wand_Option3(f, phase, number, length, height, rec, r);
+    return;
+  }
+  if (option == 1) Wand_Option1(f, phase, number, r);
+  else Wand_Option2(f, phase, number, length, height, r);
+  if (phase == 2) {
+    qdl::Write_End_Of_Text(f);
+    Maximum_Block(f, g_maximum);
+  }
+}
+
+}  // namespace kuvo

@@ -1,0 +1,299 @@
+// Property pages of masonry walls and piers: the material page (typed
+// masonry or free parameters, the geometry, the input check) and the
+// check-options page (the masonry library's options and, for walls, the
+// option valid for all masonry walls).
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "codes/nad.h"
+#include "common/viewarea.h"
+#include "host/velkwin.h"
+#include "masonry/mwkmat.h"
+#include "model/history.h"
+#include "walltypes/masonry/mauerwerk.h"
+
+namespace kuvo {
+
+namespace {
+
+constexpr int kFont = 0x1000;
+constexpr int kBold = 0x11000;
+constexpr int kIndex = 0x1002;
+// Pictures of the pages: RGB 192, 192, 192 is transparent.
+constexpr int kTransparent = 0x1000000 | (192 << 16) | (192 << 8) | 192;
+
+// The page copy of the all-walls option, from Init_Mauerwerk_Props to
+// Apply_Mauerwerk_Props.
+int g_seite_achse = 1;
+
+int Schwarz() { return Nearest_RGB_Color_(0, 0, 0); }
+int Blass() { return Nearest_RGB_Color_(255, 255, 200); }
+int Rot() { return Nearest_RGB_Color_(200, 0, 0); }
+
+// The options record inside the model's record, for the page items that
+// bind its fields (the bytes are the record, kept aligned by the model).
+Stab_MwkOps& Optionen(Mauerwerk_Daten& rec) { return *reinterpret_cast<Stab_MwkOps*>(rec.MwkOps); }
+
+struct Auswahl {
+  std::vector<Choice_Entry> eintraege;
+};
+
+// The five choice lists with the library's names, in the host's black.
+const Choice_Entry* Liste(int welche, int* anzahl) {
+  static Auswahl listen[5];
+  static const int kAnzahl[5] = {kMwk_Steinsorten, kMwk_Lochbilder, kMwk_Rohdichten, kMwk_Klassen, kMwk_Moertel};
+  const char* (*const kName[5])(int) = {&Mwk_Steinsorte_Name, &Mwk_Lochbild_Name, &Mwk_Rohdichte_Name,
+                                        &Mwk_Klassen_Name, &Mwk_Moertel_Name};
+  Auswahl& a = listen[welche];
+  a.eintraege.clear();
+  for (int k = 0; k < kAnzahl[welche]; ++k) a.eintraege.push_back({Schwarz(), kName[welche](k)});
+  *anzahl = kAnzahl[welche];
+  return a.eintraege.data();
+}
+
+std::int32_t* Listenfeld(Stab_MwkOps& ops, int welche) {
+  switch (welche) {
+    case 0: return &ops.Steinsorte;
+    case 1: return &ops.Lochbild;
+    case 2: return &ops.Rohdichteklasse;
+    case 3: return &ops.Festigkeitsklasse;
+    default: return &ops.Moertelgruppe;
+  }
+}
+
+bool NA_DE_Hinweis() {
+  if (Get_Design_Code() == 0) return false;
+  const NAD_EC6_Params* p = Get_NAD_EC6_Params();
+  return p != nullptr && p->Variant == 0;
+}
+
+void Hinweis_NA_DE(int area, int x, int y) {
+  if (!NA_DE_Hinweis()) return;
+  Add_Box_to_Area(area, x, y, x + 210, y + 40, Blass());
+  Add_Text_to_Area(area, x + 8, y + 16, "Materialparameter nach", kBold, Rot(), 0);
+  Add_Text_to_Area(area, x + 8, y + 32, "EC 6/NA-DE (Deutschland)", kBold, Rot(), 0);
+}
+
+struct Parameterzeile {
+  const char* label;
+  const char* symbol;
+  const char* index;
+  double* wert;
+  const char* format;
+  const char* einheit;
+};
+
+// Rows of the free parameters of a wall or a pier (without the shear
+// modulus): bold label, under it symbol, field, unit. The check box of the
+// perpend joints stands before the last row, the unit weight.
+int Freie_Parameter(int area, int x, int y, Mauerwerk_Daten& rec, bool pfeiler) {
+  Stab_MwkOps& ops = Optionen(rec);
+  std::vector<Parameterzeile> zeilen = {{"Mauerwerksdruckfestigkeit", "f", "k", &ops.fk, "%8.2f", "MN/m²"},
+                                        {"Elastizitätsmodul", "E", "M", &ops.E, "%8.1f", "MN/m²"}};
+  if (!pfeiler) zeilen.push_back({"Schubmodul", "G", "M", &rec.G_Modul, "%8.1f", "MN/m²"});
+  zeilen.push_back({"Steindruckfestigkeit", "f", "bk", &ops.fb, "%8.2f", "MN/m²"});
+  zeilen.push_back({"Steinzugfestigkeit", "f", "bz", &ops.fbt, "%8.2f", "MN/m²"});
+  zeilen.push_back({"Haftscherfestigkeit", "f", "vk0", &ops.fvk0, "%8.2f", "MN/m²"});
+  zeilen.push_back({pfeiler ? "Wichte des Pfeilers" : "Wichte der Wand", "└", "", &rec.Wichte, "%8.2f", "kN/m·"});
+  int* stossfuge = &ops.Stossfuge_unvermoertelt;
+  const int n = static_cast<int>(zeilen.size());
+  Add_Box_to_Area(area, x - 8, y - 16, x + 260, y + 40 * n + 24, Blass());
+  const int c = Schwarz();
+  for (int k = 0; k < n; ++k) {
+    const Parameterzeile& z = zeilen[static_cast<size_t>(k)];
+    if (k == n - 1) {
+      Add_Check_Box_to_Area(area, x, y, "Stoßfuge unvermörtelt", kFont, c, stossfuge, nullptr);
+      y += 24;
+    }
+    Add_Text_to_Area(area, x, y, z.label, kBold, c, 0);
+    Add_Text_to_Area(area, x + 10, y + 18, z.symbol, kFont, c, 0);
+    if (z.index[0] != '\0') Add_Text_to_Area(area, x + 19, y + 22, z.index, kIndex, c, 0);
+    Add_Float_to_Area(area, x + 60, y + 18, z.wert, z.format, kFont, c, nullptr);
+    Add_Text_to_Area(area, x + 150, y + 18, z.einheit, kFont, c, 0);
+    y += 40;
+  }
+  return y;
+}
+
+// Typed masonry: the perpend joints and the national-annex note.
+int Stossfuge_und_Hinweis(int area, Stab_MwkOps& ops, int x, int y) {
+  Add_Check_Box_to_Area(area, x, y, "Stoßfuge unvermörtelt", kFont, Schwarz(), &ops.Stossfuge_unvermoertelt, nullptr);
+  Hinweis_NA_DE(area, x, y + 30);
+  return y + 90;
+}
+
+// The box "Fehler Steifigkeit" with the message lines of the input check.
+void Fehlerbox(int area, int x, int y, const std::string& meldung) {
+  const std::vector<std::string> zeilen = Mauerwerk_Fehlerzeilen(meldung);
+  Add_Box_to_Area(area, x - 8, y - 16, x + 420, y + 8 + 16 * static_cast<int>(zeilen.size()), Blass());
+  Add_Text_to_Area(area, x, y, "Fehler Steifigkeit", kBold, Rot(), 0);
+  for (size_t k = 0; k < zeilen.size(); ++k)
+    Add_Text_to_Area(area, x, y + 16 * static_cast<int>(k + 1), zeilen[k].c_str(), kFont, Schwarz(), 0);
+}
+
+void Eingabepruefung(int area, Mauerwerk_Daten& rec, int pier, int x, int y) {
+  std::string meldung;
+  if (Check_Mauerwerk_Eingabe(rec, pier, 0, &meldung) == 1) Fehlerbox(area, x, y, meldung);
+}
+
+void Materialart(int area, Stab_MwkOps& ops, int x, int y) {
+  const int c = Schwarz();
+  Add_Option_to_Area(area, x, y, "typisiertes Mauerwerk", kFont, c, 0, &ops.Freie_Parameter, nullptr);
+  Add_Option_to_Area(area, x + 190, y, "freie Parameter", kFont, c, 1, &ops.Freie_Parameter, nullptr);
+}
+
+}  // namespace
+
+std::vector<std::string> Mauerwerk_Fehlerzeilen(const std::string& meldung) {
+  std::vector<std::string> zeilen;
+  std::string zeile;
+  for (char ch : meldung) {
+    if (ch == '\n') {
+      if (zeilen.size() >= 6) break;
+      zeilen.push_back(zeile);
+      zeile.clear();
+      continue;
+    }
+    zeile += ch;
+    if (zeile.size() >= 80) break;  // an overlong line ends the output
+  }
+  return zeilen;
+}
+
+int& Mauerwerk_Seite_Wandmittelachse() { return g_seite_achse; }
+
+void Init_Mauerwerk_Props(Mauerwerk_Daten& rec) {
+  Set_MwkOps_Norm(Mauerwerk_Bibliothekscode());
+  Init_Stab_MwkOps_Page(&Optionen(rec));
+  g_seite_achse = Get_Mauerwerk_Wandmittelachse();
+}
+
+void Apply_Mauerwerk_Props(Mauerwerk_Daten& rec) {
+  Stab_MwkOps& ops = Optionen(rec);
+  // The material page edited the record itself: its values win over the
+  // library's page copy, which holds them as they were before the sheet.
+  const Stab_MwkOps material = ops;
+  Apply_Stab_MwkOps_Page(&ops);
+  ops.Festigkeitsklasse = material.Festigkeitsklasse;
+  ops.Moertelgruppe = material.Moertelgruppe;
+  ops.Steinsorte = material.Steinsorte;
+  ops.Lochbild = material.Lochbild;
+  ops.Rohdichteklasse = material.Rohdichteklasse;
+  ops.Stossfuge_unvermoertelt = material.Stossfuge_unvermoertelt;
+  ops.Freie_Parameter = material.Freie_Parameter;
+  ops.fk = material.fk;
+  ops.E = material.E;
+  ops.fb = material.fb;
+  ops.fbt = material.fbt;
+  ops.fvk0 = material.fvk0;
+  Set_Mauerwerk_Wandmittelachse(g_seite_achse);
+}
+
+void Fill_Mauerwerkswand_Nachweis_Page(int area, Mauerwerk_Daten&) {
+  int x = 10, y = 30;
+  const int breite = 730;
+  Clear_Area_Items(area);
+  Add_Box_to_Area(area, x + 18, y - 13, x + breite - 15, y + 23, Nearest_RGB_Color_(234, 244, 215));
+  // Right-aligned in the box: the raster font is too wide for the text to
+  // start 300 pixels before the end.
+  Add_Text_to_Area(area, x + breite - 20, y, "(Einstellung gilt für alle Mauerwerkswände !)", kFont, Schwarz(), 1);
+  Add_Option_to_Area(area, x + 20, y, "Elastische Tragfähigkeitsnachweise", kFont, Schwarz(), 0, &g_seite_achse,
+                     nullptr);
+  Add_Option_to_Area(area, x + 20, y + 18, "Nachweise in vertikaler Wandmittelachse", kFont, Schwarz(), 1,
+                     &g_seite_achse, nullptr);
+  y += 18 + 40;
+  Set_MwkOps_Pfeiler(0);
+  Set_MwkOps_Wandmittelachse(g_seite_achse);
+  Set_MwkOps_Norm(Mauerwerk_Bibliothekscode());
+  Fill_Stab_MwkOps_Page(area, &x, &y, breite);
+  Update_Scrollable_Area(area);
+}
+
+void Fill_Mauerwerkspfeiler_Nachweis_Page(int area, Mauerwerk_Daten&) {
+  int x = 10, y = 30;
+  Clear_Area_Items(area);
+  Set_MwkOps_Pfeiler(1);
+  Set_MwkOps_Norm(Mauerwerk_Bibliothekscode());
+  Fill_Stab_MwkOps_Page(area, &x, &y, 730);
+  Update_Scrollable_Area(area);
+}
+
+void Fill_Mauerwerkswand_Material_Page(int area, Mauerwerk_Daten& rec) {
+  Check_Mauerwerk_Eingabe(rec, 0, 0, nullptr);  // typed values derived before they are shown
+  Stab_MwkOps& ops = Optionen(rec);
+  const int c = Schwarz();
+  Clear_Area_Items(area);
+  Add_Picture_to_Area(area, "Mauer-Props.bmp", 10, 10, 250, 340, kTransparent);
+  const int x = 280;
+  int y = 30;
+  Materialart(area, ops, x, y);
+  y += 35;
+  if (ops.Freie_Parameter == 0) {
+    for (int k = 0; k < 5; ++k) {
+      int n = 0;
+      const Choice_Entry* e = Liste(k, &n);
+      Add_Choice_to_Area(area, x, y, e, kFont, 12, n, Listenfeld(ops, k), nullptr);
+      y += 25;
+    }
+    y = Stossfuge_und_Hinweis(area, ops, x, y);
+  } else {
+    y = Freie_Parameter(area, x, y + 16, rec, false) + 20;
+  }
+  Add_Float_to_Area(area, 53, 306, &rec.Dicke, "%4.1f", kFont, c, nullptr);
+  Eingabepruefung(area, rec, 0, x, y);
+  Update_Scrollable_Area(area);
+}
+
+void Fill_Mauerwerkspfeiler_Material_Page(int area, Mauerwerk_Daten& rec) {
+  Check_Mauerwerk_Eingabe(rec, 1, 0, nullptr);
+  Stab_MwkOps& ops = Optionen(rec);
+  const int c = Schwarz();
+  Clear_Area_Items(area);
+  Add_Picture_to_Area(area, "Stuetze.bmp", 10, 10, 110, 170, kTransparent);
+  const int x = 280;
+  int y = 30;
+  Materialart(area, ops, x, y);
+  y += 35;
+  double E = 0.0;  // kN/m²
+  if (ops.Freie_Parameter == 0) {
+    static const char* const kLabel[5] = {"Steinsorte", "Steinart", "Steinrohdichteklasse", "Steinfestigkeitsklasse",
+                                          "Mörtelgruppe"};
+    for (int k = 0; k < 5; ++k) {
+      int n = 0;
+      const Choice_Entry* e = Liste(k, &n);
+      Add_Text_to_Area(area, x, y, kLabel[k], kBold, c, 0);
+      Add_Choice_to_Area(area, x, y + 20, e, kFont, 12, n, Listenfeld(ops, k), nullptr);
+      y += 46;
+    }
+    y = Stossfuge_und_Hinweis(area, ops, x, y);
+    char w[64];
+    std::snprintf(w, sizeof w, "└ = %.2f kN/m·", Get_Mwk_Wichte(ops.Rohdichteklasse, ops.Moertelgruppe));
+    Add_Text_to_Area(area, x, y, w, kBold, c, 0);
+    y += 25;
+    double G = 0.0;
+    Get_Mauerwerk_Moduln(ops.Festigkeitsklasse, ops.Moertelgruppe, ops.Steinsorte, ops.Lochbild, ops.fk_Abminderung,
+                         &E, &G);
+  } else {
+    y = Freie_Parameter(area, x, y + 16, rec, true) + 20;
+    E = 1000.0 * ops.E;
+  }
+  Add_Text_to_Area(area, 120, 60, "b", kFont, c, 0);
+  Add_Float_to_Area(area, 135, 60, &rec.Pfeiler_b, "%5.1f", kFont, c, nullptr);
+  Add_Text_to_Area(area, 190, 60, "cm", kFont, c, 0);
+  Add_Text_to_Area(area, 120, 85, "d", kFont, c, 0);
+  Add_Float_to_Area(area, 135, 85, &rec.Pfeiler_d, "%5.1f", kFont, c, nullptr);
+  Add_Text_to_Area(area, 190, 85, "cm", kFont, c, 0);
+  char ea[64];
+  std::snprintf(ea, sizeof ea, "EA = %.3f MN", Mauerwerkspfeiler_EA(E, rec.Pfeiler_b, rec.Pfeiler_d));
+  Add_Text_to_Area(area, 120, 200, ea, kBold, c, 0);
+  Eingabepruefung(area, rec, 1, x, y);
+  Update_Scrollable_Area(area);
+}
+
+double Mauerwerkspfeiler_EA(double E_kN_m2, double b_cm, double d_cm) {
+  return E_kN_m2 * b_cm * 0.0001 * d_cm * 0.001;
+}
+
+}  // namespace kuvo
