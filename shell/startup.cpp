@@ -38,6 +38,7 @@
 #include "model/project.h"
 #include "model/paths.h"
 #include "model/undo.h"
+#include "walltypes/steel/stahl.h"
 
 namespace kuvo {
 namespace {
@@ -159,6 +160,7 @@ void Register_Modules() {
   Add_Objekt_Free_Hook(&Drop_Objekt_Wandlasten);
   Add_Objekt_Free_Hook(&Forget_Lastschema_Objekt);
   Register_Frei_Walltype();
+  Register_Stahl_Walltype();
   Connect_Main_Sheet();
 }
 

@@ -1,0 +1,111 @@
+// The cross-section list of the steel bracings and columns.
+#include <array>
+#include <cstring>
+
+#include "walltypes/steel/stahl.h"
+
+namespace kuvo {
+namespace {
+
+struct QList_Entry {
+  int kind = 0;          // 1 standard profile, 2 imported section
+  int type = 0;          // 1 double-T ... 7 Z section, 0 another shape
+  char name[33] = {};
+  double A = 0, Im = 0, In = 0;     // cm², cm⁴
+  double h = 0, b = 0, t = 0, s = 0;  // cm
+};
+
+struct QList {
+  std::array<QList_Entry, kQList_Max> entries;
+  int count = 0;
+  bool made = false;
+};
+
+QList& List() {
+  static QList list;
+  return list;
+}
+
+void Set_Entry(QList_Entry& e, int kind, int type, const char* name, double A, double Im, double In,
+               double h, double b, double t, double s) {
+  e = QList_Entry{};
+  e.kind = kind;
+  e.type = type;
+  std::strncpy(e.name, name, sizeof e.name - 1);
+  e.A = A;
+  e.Im = Im;
+  e.In = In;
+  e.h = h;
+  e.b = b;
+  e.t = t;
+  e.s = s;
+}
+
+const QList_Entry* Entry(int index) {
+  Init_QList();
+  const QList& l = List();
+  if (index < 0 || index >= l.count) return nullptr;
+  return &l.entries[static_cast<size_t>(index)];
+}
+
+}  // namespace
+
+void Init_QList() {
+  QList& l = List();
+  if (l.made) return;
+  // IPE400 after EN 10365: A 84.5 cm², Iy 23130 cm⁴, Iz 1320 cm⁴.
+  Set_Entry(l.entries[0], 1, 1, "IPE400", 84.5, 23130.0, 1320.0, 40.0, 18.0, 1.35, 0.86);
+  l.count = 1;
+  l.made = true;
+}
+
+void Reset_QList() {
+  List() = QList{};
+  Init_QList();
+}
+
+int Get_QList_Count() {
+  Init_QList();
+  return List().count;
+}
+
+const char* Get_QList_Name(int index) {
+  const QList_Entry* e = Entry(index);
+  return e != nullptr ? e->name : nullptr;
+}
+
+void Get_QList_Werte(int index, double* A_m2, double* Im_m4, double* In_m4) {
+  const QList_Entry* e = Entry(index);
+  if (e == nullptr) return;
+  if (A_m2 != nullptr) *A_m2 = e->A * 0.0001;
+  if (Im_m4 != nullptr) *Im_m4 = e->Im * 1e-8;
+  if (In_m4 != nullptr) *In_m4 = e->In * 1e-8;
+}
+
+void Get_QList_Abmessungen(int index, int* type, double* h_cm, double* b_cm, double* t_cm,
+                           double* s_cm) {
+  const QList_Entry* e = Entry(index);
+  if (e == nullptr) return;
+  if (type != nullptr) *type = e->type;
+  if (h_cm != nullptr) *h_cm = e->h;
+  if (b_cm != nullptr) *b_cm = e->b;
+  if (t_cm != nullptr) *t_cm = e->t;
+  if (s_cm != nullptr) *s_cm = e->s;
+}
+
+int Add_QList_Standard(const char* name, int type, double A_cm2, double Im_cm4, double In_cm4,
+                       double h_cm, double b_cm, double t_cm, double s_cm) {
+  Init_QList();
+  QList& l = List();
+  if (name == nullptr) return -1;
+  for (int i = 0; i < l.count; ++i)
+    if (l.entries[static_cast<size_t>(i)].kind == 1 &&
+        std::strncmp(l.entries[static_cast<size_t>(i)].name, name, 32) == 0)
+      return i;
+  if (l.count >= kQList_Max) return -1;
+  Set_Entry(l.entries[static_cast<size_t>(l.count)], 1, type, name, A_cm2, Im_cm4, In_cm4, h_cm, b_cm,
+            t_cm, s_cm);
+  return l.count++;
+}
+
+}  // namespace kuvo

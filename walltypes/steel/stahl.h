@@ -1,0 +1,92 @@
+// Steel bracings and steel columns (material code 3): the record's lines in
+// the project file, the cross-section list the members point to, stiffness,
+// dead weight and plan width, and the partial factors of the checks.
+//
+// Units at this interface: lengths m, forces kN, stiffness kN/m, E kN/m²,
+// areas m², second moments m⁴; inside the record bar dimensions in mm, the
+// given diagonal area in cm²; the cross-section list keeps cm, cm², cm⁴.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "codes/ec3.h"
+#include "model/stahl_daten.h"
+
+namespace kuvo {
+
+// ---------------------------------------------------------------------------
+// Cross-section list: process-wide, made once with the default entry
+// (index 0, "IPE400"); entries are only added, never removed.
+
+constexpr int kQList_Max = 49;
+
+// Makes the default entry when the list was not made yet.
+void Init_QList();
+int Get_QList_Count();
+// Null for an index outside the list.
+const char* Get_QList_Name(int index);
+// A (m²), Im and In (m⁴); nothing is written for an index outside the list.
+void Get_QList_Werte(int index, double* A_m2, double* Im_m4, double* In_m4);
+// Profile type and h, b, t, s (cm); nothing is written outside the list.
+void Get_QList_Abmessungen(int index, int* type, double* h_cm, double* b_cm, double* t_cm,
+                           double* s_cm);
+// Adds a standard rolled profile (kind 1) or finds the entry of that name;
+// answers its index, or -1 when the list is full.
+int Add_QList_Standard(const char* name, int type, double A_cm2, double Im_cm4, double In_cm4,
+                       double h_cm, double b_cm, double t_cm, double s_cm);
+// Back to the default entry alone (a new project, the tests).
+void Reset_QList();
+
+// ---------------------------------------------------------------------------
+// Record
+
+void Init_Stahl_Defaults(Stahl_Daten& rec);
+// The record's two lines.
+void Write_Stahl_Daten(FILE* file, const Stahl_Daten& rec);
+// Reads the two lines from their text into an existing record; fields that
+// cannot be read keep their values, `Gamma_M` is never touched. A record of
+// an older file (a version flag 0) translates the three grade indices from
+// the older numbering. A text without any value leaves the record as it was.
+void Read_Stahl_Daten_Text(const std::string& text, Stahl_Daten& rec);
+// Grade index of the older numbering → the current one.
+int Translate_Alte_Stahlguete(int index);
+
+// ---------------------------------------------------------------------------
+// Stiffness, dead weight, plan width
+
+constexpr double kStahl_E_kN_m2 = 210000000.0;
+constexpr double kStahl_Wichte_kN_m3 = 78.5;
+
+// Area of one diagonal (m²) by its kind; 0 for an unknown kind or a list
+// index outside the list.
+double Get_Stahl_Diagonale_A(const Stahl_Daten& rec);
+
+// Truss of two posts, the beam and one active diagonal; the out values are
+// written only when a stiffness results (the caller zeroes them).
+void Get_Stahl_Steifigkeit_Wand(const Stahl_Daten& rec, double L_m, double* k_kN_m, double* E_kN_m2,
+                                double* A_m2, double* I_m4, int beam_switch, int posts_switch,
+                                int diagonals_switch);
+// E always; A only for a section of the list.
+void Get_Stahl_Steifigkeit_Stuetze(const Stahl_Daten& rec, double* E_kN_m2, double* A_m2);
+// kN/m of wall; the storey height is not used (the bracing's own height
+// counts). 0 for L ≤ 0.
+double Get_Stahlverband_Eigengewicht(const Stahl_Daten* rec, double L_m, double storey_height_m);
+// kN over the storey height.
+double Get_Stahlstuetze_Eigengewicht(const Stahl_Daten* rec, double storey_height_m);
+// Plan width (m): the flange width of the beam's section; 0 for a null
+// record or a beam outside the list.
+double Get_Stahl_Wanddicke(const Stahl_Daten* rec);
+
+// ---------------------------------------------------------------------------
+// Partial factors of structural steel, EN 1993-1-1 6.1 (1): γM0 and γM1 of
+// the persistent/transient (suv) and the accidental (ag) situation from the
+// active annex's EC3 block. Answers 1, or 0 without a block (outs untouched).
+int Get_Stahl_GammaM(double* g0_suv, double* g0_ag, double* g1_suv, double* g1_ag);
+int Get_Stahl_GammaM_aus(const NAD_EC3_Params* block, double* g0_suv, double* g0_ag, double* g1_suv,
+                         double* g1_ag);
+
+// Registers the module for material code 3 and its record operations.
+void Register_Stahl_Walltype();
+
+}  // namespace kuvo

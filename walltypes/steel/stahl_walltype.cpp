@@ -1,0 +1,38 @@
+// Steel bracings and steel columns as a wall-type module: their answers to
+// the requests of the calculation and the record operations of the model.
+#include "walltypes/requests.h"
+#include "walltypes/steel/stahl.h"
+
+namespace kuvo {
+namespace {
+
+void Stahl_Steifigkeit_Wand_Op(const Objekt& o, double L, double, const Steifigkeit_Schalter& s,
+                               Steifigkeit_Werte& out) {
+  Get_Stahl_Steifigkeit_Wand(o.Eigenschaften.Stahl, L, &out.C, &out.E, &out.A, &out.I,
+                             s.Elastizitaet_Riegel, s.Elastizitaet_Stiele, s.Elastizitaet_Diagonalen);
+}
+void Stahl_Steifigkeit_Stuetze_Op(const Objekt& o, Steifigkeit_Werte& out) {
+  Get_Stahl_Steifigkeit_Stuetze(o.Eigenschaften.Stahl, &out.E, &out.A);
+}
+double Stahl_Gewicht_Wand_Op(const Objekt& o, double L, double h) {
+  return Get_Stahlverband_Eigengewicht(&o.Eigenschaften.Stahl, L, h);
+}
+double Stahl_Gewicht_Stuetze_Op(const Objekt& o, double h) {
+  return Get_Stahlstuetze_Eigengewicht(&o.Eigenschaften.Stahl, h);
+}
+
+}  // namespace
+
+void Register_Stahl_Walltype() {
+  Walltype_Module& m = *Get_Walltype_Module(MAT_STAHL);
+  m.Steifigkeit_Wand = &Stahl_Steifigkeit_Wand_Op;
+  m.Steifigkeit_Stuetze = &Stahl_Steifigkeit_Stuetze_Op;
+  m.Eigengewicht_Wand = &Stahl_Gewicht_Wand_Op;
+  m.Eigengewicht_Stuetze = &Stahl_Gewicht_Stuetze_Op;
+  Stahl_Daten_Funktionen& f = Stahl_Record_Module();
+  f.Write = &Write_Stahl_Daten;
+  f.Read_Text = &Read_Stahl_Daten_Text;
+  f.Wanddicke = &Get_Stahl_Wanddicke;
+}
+
+}  // namespace kuvo
