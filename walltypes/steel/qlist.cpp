@@ -93,6 +93,19 @@ void Get_QList_Abmessungen(int index, int* type, double* h_cm, double* b_cm, dou
   if (s_cm != nullptr) *s_cm = e->s;
 }
 
+int Get_QList_Kind(int index, int* type) {
+  const QList_Entry* e = Entry(index);
+  if (e == nullptr) return 0;
+  if (e->kind == 1 && type != nullptr) *type = e->type;
+  return e->kind;
+}
+
+double Get_QList_MaxDicke(int index) {
+  const QList_Entry* e = Entry(index);
+  if (e == nullptr || e->kind != 1) return 0.0;
+  return e->t > e->s ? e->t : e->s;
+}
+
 int Add_QList_Standard(const char* name, int type, double A_cm2, double Im_cm4, double In_cm4,
                        double h_cm, double b_cm, double t_cm, double s_cm) {
   Init_QList();

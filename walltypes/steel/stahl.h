@@ -31,6 +31,12 @@ void Get_QList_Werte(int index, double* A_m2, double* Im_m4, double* In_m4);
 // Profile type and h, b, t, s (cm); nothing is written outside the list.
 void Get_QList_Abmessungen(int index, int* type, double* h_cm, double* b_cm, double* t_cm,
                            double* s_cm);
+// Kind 1 standard, 2 imported; 0 outside the list. The profile type (1
+// double-T, 2 channel, 3 T, 4 angle, 5 circular tube, 6 rectangular hollow,
+// 7 Z, 0 other) is written for kind 1 only.
+int Get_QList_Kind(int index, int* type);
+// Largest wall thickness (cm) of a standard entry; 0 outside the list.
+double Get_QList_MaxDicke(int index);
 // Adds a standard rolled profile (kind 1) or finds the entry of that name;
 // answers its index, or -1 when the list is full.
 int Add_QList_Standard(const char* name, int type, double A_cm2, double Im_cm4, double In_cm4,
@@ -85,6 +91,40 @@ double Get_Stahl_Wanddicke(const Stahl_Daten* rec);
 int Get_Stahl_GammaM(double* g0_suv, double* g0_ag, double* g1_suv, double* g1_ag);
 int Get_Stahl_GammaM_aus(const NAD_EC3_Params* block, double* g0_suv, double* g0_ag, double* g1_suv,
                          double* g1_ag);
+
+// ---------------------------------------------------------------------------
+// Flexural buckling of the posts or the column
+
+// Grade index 0..11 of the record → grade code of the grade tables; the EN
+// 1993 table with code switch 1 (Eurocodes), the DIN 18800 table with 0. An
+// index outside 0..11 counts as 0.
+int32_t Get_Stahl_Werkstoff_Code(int grade_index, int code_switch);
+
+// Relative slenderness λ̄ and reduction factor χ (κ) of `Stiel_Profil` over
+// the system length `Hoehe`, written into `Schlankheit` and
+// `Abminderungsfaktor`; in automatic mode the curve follows from the section
+// (EN 1993-1-1 Table 6.2 with code 1, DIN 18800-2 Tab. 5 with code 0).
+// Answers 1; 0 when the member has no section, or its area, second moment
+// or yield strength is not positive: χ is then 0 and a compressed member
+// cannot be proven.
+int Calc_Stahl_Knickbeiwert(Stahl_Daten& rec, int design_code);
+
+// ---------------------------------------------------------------------------
+// Member forces of a bracing under one load combination: vertical line
+// loads q_a, q_e (kN/m, downwards positive) on the beam, horizontal force F
+// (kN) at the head in the wall's direction. Normal forces tension positive.
+
+struct Stahlverband_Kraefte {
+  double A_V = 0, B_V = 0, A_H = 0, B_H = 0;  // support reactions, kN
+  double N_Riegel = 0;
+  double N_Stiel_links = 0, N_Stiel_rechts = 0;
+  double N_Diagonale_1 = 0;  // acts for F > 0
+  double N_Diagonale_2 = 0;  // acts for F <= 0
+  double M[11] = {}, Q[11] = {};  // beam at x = 0, 0.1 L, ..., L; kNm, kN
+};
+
+Stahlverband_Kraefte Calc_Stahlverband_Kraefte(double L_m, double H_m, double q_a, double q_e,
+                                               double F);
 
 // Registers the module for material code 3 and its record operations.
 void Register_Stahl_Walltype();
