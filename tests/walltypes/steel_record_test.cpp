@@ -5,6 +5,7 @@
 #include "common/kfile.h"
 #include "model/model_fixture.h"
 #include "model/objsections.h"
+#include "walltypes/requests.h"
 #include "walltypes/steel/stahl.h"
 
 using namespace kuvo;
@@ -180,4 +181,32 @@ TEST_F(SteelRecordTest, ProjectSectionsReadAndWrittenStayByteIdentical) {
   EXPECT_EQ(Objekt_List().Kopf->Eigenschaften.Stahl.Stiel_Guete, 9);
   EXPECT_DOUBLE_EQ(Objekt_List().Kopf->Eigenschaften.Stahl.Hoehe, 2.85);
   EXPECT_EQ(Write_Sections(), first);
+}
+
+// The calculation reaches a steel bracing and a steel column through the
+// requests of material code 3 (values as worked in steel_stiffness_test).
+TEST_F(SteelRecordTest, RequestsOfTheCalculationReachTheModule) {
+  Objekt_Eigenschaften p = Default_Eigenschaften();
+  p.Material = MAT_STAHL;
+  Create_Wandscheibe(1, 0, 0, 4, 0, p);
+  Create_Pendelstuetze(2, 6, 1, p);
+  const Objekt& wall = *Objekt_List().Kopf;
+  const Objekt& column = *wall.next;
+  Steifigkeit_Schalter s;
+  Steifigkeit_Werte w;
+  ASSERT_TRUE(Request_Steifigkeit(wall, 4.0, 2.5, s, w));
+  EXPECT_NEAR(w.C, 16658.4, 0.1);
+  EXPECT_NEAR(w.I, 0.0676, 1e-12);
+  s.Elastizitaet_Diagonalen = 0;
+  s.Elastizitaet_Stiele = 0;
+  ASSERT_TRUE(Request_Steifigkeit(wall, 4.0, 2.5, s, w));
+  EXPECT_NEAR(w.C, 887250.0, 0.1);
+  ASSERT_TRUE(Request_Steifigkeit(column, 0.0, 2.5, s, w));
+  EXPECT_EQ(w.E, 210000000.0);
+  EXPECT_NEAR(w.A, 0.00845, 1e-12);
+  double g = 0;
+  ASSERT_TRUE(Request_Eigengewicht(wall, 4.0, 2.5, g));
+  EXPECT_NEAR(g, 1.8668, 5e-5);
+  ASSERT_TRUE(Request_Eigengewicht(column, 0.0, 2.0, g));
+  EXPECT_NEAR(g, 0.00845 * 2.0 * 78.5, 1e-9);
 }
