@@ -1,5 +1,7 @@
 #include "common/kfile.h"
 
+#include <cctype>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -247,6 +249,15 @@ FILE* KFile_Open(const std::string& path, const char* mode) {
   }
   k.release();
   return f;
+}
+
+bool Skip_File_Word(FILE* file) {
+  int c = std::fgetc(file);
+  while (c != EOF && std::isspace(c)) c = std::fgetc(file);
+  if (c == EOF) return false;
+  while (c != EOF && !std::isspace(c)) c = std::fgetc(file);
+  if (c != EOF) std::ungetc(c, file);
+  return true;
 }
 
 }  // namespace kuvo

@@ -28,6 +28,11 @@ std::string Native_Path(std::string_view path);
 // for reading, or when its folder does not accept a new file for writing).
 FILE* KFile_Open(const std::string& path, const char* mode);
 
+// Reads one whitespace-separated word of any length and drops it (records
+// with words that carry nothing any more); false at the end of the file
+// before a word.
+bool Skip_File_Word(FILE* file);
+
 // Reads the whole file unchanged; false when it cannot be read.
 bool Read_File_Bytes(const std::string& path, std::string& bytes);
 

@@ -196,6 +196,16 @@ void Add_Button_to_Area(int handle, int x, int y, int width, int height,
                         int transparent_colour, int hover_cursor,
                         const char* tooltip, int return_code, int* result,
                         int* active);
+// Width of a text in a font (the bold flag 0x10000 ignored) plus 3 pixels.
+int Swap_RFont_Style(const char* text, int font);
+// Writes a text word-wrapped as text items at (left + 5, top + k * line
+// height): each line takes as many whole words as stay narrower than
+// right - left - 10 pixels, a word too wide alone takes a line of its own.
+// Lines are added until the text ends or the lines written exceed the height
+// bottom - top (that line is still written). Answers the number of lines; a
+// null text writes nothing.
+int Add_Wrapped_Text_to_Area(int handle, int left, int top, int right, int bottom, int font, int colour,
+                             const char* text, int line_height);
 // Multi-line text (textfield.h holds the editor).
 void Add_MultiLine_Text_to_Area(int handle, int x1, int y1, int x2, int y2,
                                 char* buffer, int capacity, int text_colour,

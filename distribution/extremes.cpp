@@ -73,25 +73,6 @@ size_t Decimal_Length(int32_t n) {
   return static_cast<size_t>(std::to_chars(buf, buf + sizeof buf, n).ptr - buf);
 }
 
-// The load-case terms of a per-action entry, after the head.
-void Append_LoadCase_Terms(std::string& t, const Objekt_Extremes& r, int e) {
-  bool first = true;
-  for (int32_t k = r.first[static_cast<size_t>(e)]; k >= 0; k = r.terms[static_cast<size_t>(k)].next) {
-    const Lastfall_Term& term = r.terms[static_cast<size_t>(k)];
-    if (!first) t += " + ";
-    first = false;
-    if (term.factor != 1.0) {
-      t += Factor_Text(term.factor);
-      t += '*';
-    }
-    char buf[16];
-    const auto res = std::to_chars(buf, buf + sizeof buf, term.number);
-    t += '[';
-    t.append(buf, res.ptr);
-    t += ']';
-  }
-}
-
 // Fingerprints of texts: equal texts have equal fingerprints, so that the
 // grouping compares in full only entries whose fingerprints agree.
 uint64_t Mix(uint64_t h, uint64_t v) {
@@ -105,11 +86,13 @@ uint64_t Bytes_Hash(const char* p, size_t n) {
   return h;
 }
 
-// Fingerprint and length of a factor's "%.2f" text.
+// A factor's "%.2f" text with its fingerprint. A calculation uses a handful
+// of factors; each is formatted once instead of once per term. Compared by
+// bit pattern, so that −0.0 and 0.0 keep their own texts.
 struct Factor_Info {
   uint64_t bits;
   uint64_t hash;
-  size_t length;
+  std::string text;
 };
 const Factor_Info& Get_Factor_Info(double factor) {
   static std::vector<Factor_Info> cache;
@@ -118,10 +101,10 @@ const Factor_Info& Get_Factor_Info(double factor) {
   if (last < cache.size() && cache[last].bits == bits) return cache[last];
   for (size_t i = 0; i < cache.size(); ++i)
     if (cache[i].bits == bits) return cache[last = i];
-  if (cache.size() >= 256) cache.clear();
+  if (cache.size() >= 256) cache.clear();  // the texts are used at once, never kept
   char buf[64];
   const size_t n = Format_Factor(factor, buf);
-  cache.push_back(Factor_Info{bits, Bytes_Hash(buf, n), n});
+  cache.push_back(Factor_Info{bits, Bytes_Hash(buf, n), std::string(buf, n)});
   return cache[last = cache.size() - 1];
 }
 uint64_t Factor_Hash(double factor) { return Get_Factor_Info(factor).hash; }
@@ -139,7 +122,7 @@ size_t LoadCase_Text_Length(const Objekt_Extremes& r, int e, uint64_t* hash = nu
     uint64_t fh = 0;
     if (term.factor != 1.0) {
       const Factor_Info& f = Get_Factor_Info(term.factor);
-      n += f.length + 1;
+      n += f.text.size() + 1;
       fh = f.hash;
     }
     n += Decimal_Length(term.number) + 2;
@@ -170,9 +153,6 @@ void For_Each_Share(const Objekt_Extremes& r, int e, Fn fn) {
     for (size_t a = 0; a < k.actions.size(); ++a) fn(Anteil{f[a], &(*k.sources[a])[j], k.actions[a]});
   }
 }
-
-// Longest action text taken whole into a combination text.
-constexpr size_t kMaxActionText = 860;
 
 // Whether a share enters the text: a factor and a text with terms.
 bool Share_Counts(const Anteil& a, int e) { return a.factor != 0.0 && a.source->Has_Entry_Text(e); }
@@ -217,27 +197,14 @@ Text Objekt_Extremes::Entry_Text(int e) const {
   for (const auto& f : fixed)
     if (f.first == e) return Text(f.second);
   if (!Has_Entry_Text(e)) return Text();
-  std::string t(kTextKopf);
+  Text t = std::string(kTextKopf);
   if (kombination == nullptr) {
-    Append_LoadCase_Terms(t, *this, e);
+    for (int32_t k = first[static_cast<size_t>(e)]; k >= 0; k = terms[static_cast<size_t>(k)].next)
+      Append_LoadCase_Term(t, terms[static_cast<size_t>(k)].factor, terms[static_cast<size_t>(k)].number, 1);
     return t;
   }
   For_Each_Share(*this, e, [&](const Anteil& a) {
-    if (!Share_Counts(a, e)) return;
-    if (t.size() > kTextKopfLaenge) t += " + ";
-    t += Factor_Text(a.factor);
-    t += " * ( ";
-    if (Is_Long(a, e)) {
-      // Too long to repeat whole: the action is named instead, so that the
-      // text still lists every action whose values the combination holds.
-      t += "Einwirkung ";
-      t += a.action->display_text;
-    } else if (!a.source->fixed.empty()) {
-      t.append(*a.source->Entry_Text(e), kTextKopfLaenge);
-    } else {
-      Append_LoadCase_Terms(t, *a.source, e);
-    }
-    t += " )\n";
+    Append_Action_Term(t, a.factor, a.source->Entry_Text(e), a.action->display_text);
   });
   return t;
 }
@@ -347,20 +314,7 @@ void Append_Text(Text& text, const char* add) {
   *text += add;
 }
 
-const std::string& Factor_Text(double factor) {
-  // A calculation uses a handful of factors; each is formatted once (the
-  // same bytes as "%.2f") instead of once per term. Compared by bit pattern,
-  // so that −0.0 and 0.0 keep their own texts.
-  static std::vector<std::pair<uint64_t, std::string>> cache;
-  const uint64_t bits = std::bit_cast<uint64_t>(factor);
-  for (const auto& c : cache)
-    if (c.first == bits) return c.second;
-  if (cache.size() >= 256) cache.clear();  // the strings are used at once, never kept
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.2f", factor);
-  cache.emplace_back(bits, buf);
-  return cache.back().second;
-}
+const std::string& Factor_Text(double factor) { return Get_Factor_Info(factor).text; }
 
 void Append_LoadCase_Term(Text& text, double factor, int number, int append) {
   if (!text.has_value() || factor == 0.0) return;

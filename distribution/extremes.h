@@ -25,6 +25,9 @@ using Text = std::optional<std::string>;  // a text, or none
 // Head of every load-case text (14 characters).
 inline constexpr const char* kTextKopf = "aus Lastfall:\n";
 inline constexpr size_t kTextKopfLaenge = 14;
+// Longest action text taken whole into a combination text; a longer one is
+// named ("Einwirkung …") instead.
+inline constexpr size_t kMaxActionText = 860;
 
 struct Objekt_Extremes;
 struct Kombination_Quellen;

@@ -18,9 +18,6 @@ std::array<Kombination_Quellen, 12> g_quellen;
 std::array<bool, 12> g_formed{};
 std::array<std::array<Eckpunkt_Extremes, 4>, 4> g_deformation{};
 
-// Longest action text taken whole into a combination text.
-constexpr size_t kMaxActionText = 860;
-
 const std::vector<Objekt_Extremes>& Source(Einwirkung& a, int s) {
   Einwirkung_Extremes& x = Get_Einwirkung_Extremes(a);
   if (s <= SIT_SUV) return x.extremes_d;

@@ -1,5 +1,6 @@
 #include "host/env.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -167,6 +168,23 @@ const char* CurOb_Privat_Datapath_() {
 
 // ---------------------------------------------------------------------------
 
+namespace {
+
+// Waits for the tool; its exit status, or -1 when it ended by a signal (or
+// failed to start: posix_spawn then reports exit status 127).
+int Wait_for_Tool(pid_t pid) {
+  int status = 0;
+  pid_t r;
+  do {
+    r = ::waitpid(pid, &status, 0);
+  } while (r < 0 && errno == EINTR);
+  if (r != pid) return -1;
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  return -1;  // ended by a signal: no exit status to answer
+}
+
+}  // namespace
+
 int JZTSpawnv_(int mode, const char* path, const char* const* argv) {
   if (path == nullptr || argv == nullptr || argv[0] == nullptr) return -1;
   if (mode != 0 && mode != 1 && mode != 2) return -1;
@@ -200,14 +218,32 @@ int JZTSpawnv_(int mode, const char* path, const char* const* argv) {
     g_running.push_back(pid);
     return static_cast<int>(pid);
   }
-  int status = 0;
-  pid_t r;
-  do {
-    r = ::waitpid(pid, &status, 0);
-  } while (r < 0 && errno == EINTR);
-  if (r != pid) return -1;
-  if (WIFEXITED(status)) return WEXITSTATUS(status);
-  return -1;  // ended by a signal: no exit status to answer
+  return Wait_for_Tool(pid);
+}
+
+int JZTSpawnv_Output_(const char* path, const char* const* argv, const char* output_path) {
+  if (path == nullptr || argv == nullptr || argv[0] == nullptr || output_path == nullptr) return -1;
+  Reap_Finished_Tools();
+  const std::string file = Host_Native_Path(path);
+  const std::string output = Host_Native_Path(output_path);
+  std::fflush(stdout);
+  std::fflush(stderr);
+
+  posix_spawn_file_actions_t actions;
+  if (::posix_spawn_file_actions_init(&actions) != 0) return -1;
+  int rc = ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
+                                              O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (rc == 0) rc = ::posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  pid_t pid = 0;
+  if (rc == 0) {
+    // With a folder in the path the tool is taken as it stands, else from PATH.
+    rc = file.find('/') != std::string::npos
+             ? ::posix_spawn(&pid, file.c_str(), &actions, nullptr, const_cast<char* const*>(argv), environ)
+             : ::posix_spawnp(&pid, file.c_str(), &actions, nullptr, const_cast<char* const*>(argv), environ);
+  }
+  ::posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) return -1;
+  return Wait_for_Tool(pid);
 }
 
 int CheckJZTProcess_(int process) {

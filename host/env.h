@@ -69,6 +69,14 @@ const char* CurOb_Privat_Datapath_();
 // JZTSpawnv_ and CheckJZTProcess_.
 int JZTSpawnv_(int mode, const char* path, const char* const* argv);
 
+// Starts the tool with the argument vector like JZTSpawnv_ with mode 0 and
+// waits for it, its standard output and error going into the file at
+// output_path (created or emptied; "\\" becomes "/"). A path without a
+// folder is looked up in the system's PATH. Answers the exit status (0 to
+// 255), or -1 when the tool or the output file cannot be opened, or the tool
+// was ended by a signal.
+int JZTSpawnv_Output_(const char* path, const char* const* argv, const char* output_path);
+
 // 1 while the tool started with mode 1 or 2 under this process number still
 // runs, 0 when it ended or is not known.
 int CheckJZTProcess_(int process);

@@ -1,19 +1,46 @@
 // Sub-record of the properties block: masonry wall or pier (material code 1).
 //
-// The record's fields, defaults, stiffness and checks belong to its material
-// module. Until that module reads and writes the record itself, the building
-// model keeps the record's text lines of the project file exactly as they
-// were read, so that a file passes through load and save unchanged.
+// The building model keeps the record's geometry, unit weight and shear
+// modulus, and the masonry design-options record of the masonry library by
+// value as its bytes (the model lies below the masonry library; the masonry
+// wall type, walltypes/masonry, reads and writes them as `Stab_MwkOps`).
+// Defaults, the record's lines in the project file and every calculation
+// belong to that module, which registers its record functions here. Without
+// the module (programs that do not link it) the model keeps the record's
+// lines as they were read, so that a file passes through unchanged.
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 namespace kuvo {
 
+// Bytes of the masonry design-options record (44 ints, 33 doubles).
+constexpr int kMauerwerk_Optionen_Bytes = 44 * 4 + 33 * 8;
+
 struct Mauerwerk_Daten {
-  // The record's lines as they stand in the project file (UTF-8, each line
-  // ending with '\n'); empty when no record was read yet.
+  double Dicke = 24.0;      // wall thickness, cm
+  double Pfeiler_b = 36.0;  // pier width, cm
+  double Pfeiler_d = 36.0;  // pier depth, cm
+  double Wichte = 18.0;     // unit weight, kN/m³
+  double G_Modul = 0.0;     // shear modulus, MN/m²
+  // The masonry design-options record (`Stab_MwkOps`), kept by value.
+  alignas(8) unsigned char MwkOps[kMauerwerk_Optionen_Bytes] = {};
+  // The record's lines as read (UTF-8, each ending with '\n') while no
+  // masonry module has registered; empty otherwise.
   std::string Satztext;
 };
+
+// The record functions of the masonry wall type.
+struct Mauerwerk_Satzfunktionen {
+  void (*Voreinstellungen)(Mauerwerk_Daten& rec) = nullptr;
+  // The record's lines as captured from the project file; false when they
+  // could not be read (the record then holds the defaults).
+  bool (*Lesen)(const std::string& text, Mauerwerk_Daten& rec) = nullptr;
+  void (*Schreiben)(FILE* file, const Mauerwerk_Daten& rec) = nullptr;
+};
+
+void Set_Mauerwerk_Satzfunktionen(const Mauerwerk_Satzfunktionen& f);
+const Mauerwerk_Satzfunktionen& Get_Mauerwerk_Satzfunktionen();
 
 }  // namespace kuvo

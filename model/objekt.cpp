@@ -100,9 +100,14 @@ int Get_Objekt_Count() { return g_objekte.Anzahl; }
 int& Sort_Mode() { return g_sort_mode; }
 int& Sort_Direction() { return g_sort_direction; }
 
+namespace {
+uint64_t g_next_seriennummer = 1;
+}
+
 Objekt* New_Objekt() {
   Objekt* obj = new (std::nothrow) Objekt();
   if (obj == nullptr) return nullptr;
+  obj->Seriennummer = g_next_seriennummer++;
   obj->Eigenschaften = g_defaults;  // result record stays none
   Append(g_objekte, obj);
   return obj;
@@ -151,9 +156,17 @@ void Delete_All_Objects() {
   g_sorted.clear();
 }
 
+Objekt* Find_Objekt_by_Seriennummer(uint64_t serial) {
+  if (serial == 0) return nullptr;
+  for (Objekt* o = g_objekte.Kopf; o != nullptr; o = o->next)
+    if (o->Seriennummer == serial) return o;
+  return nullptr;
+}
+
 Objekt* New_Clipboard_Objekt() {
   Objekt* obj = new (std::nothrow) Objekt();
   if (obj == nullptr) return nullptr;
+  obj->Seriennummer = g_next_seriennummer++;
   Append(g_clipboard, obj);
   return obj;
 }
@@ -230,9 +243,13 @@ double Get_Eigenschaften_Wanddicke(const Objekt_Eigenschaften& p) {
   switch (p.Material) {
     case MAT_FREI:
       return Get_Frei_Wanddicke(&p.Frei);
-    case MAT_MAUERWERK: {  // version, thickness (cm), ...
-      const auto t = Record_Tokens(p.Mauerwerk.Satztext);
-      return t.size() > 1 ? t[1] * 0.01 : 0.0;
+    case MAT_MAUERWERK: {
+      // Lines kept as read (no masonry module): version, thickness (cm), ...
+      if (!p.Mauerwerk.Satztext.empty()) {
+        const auto t = Record_Tokens(p.Mauerwerk.Satztext);
+        return t.size() > 1 ? t[1] * 0.01 : 0.0;
+      }
+      return p.Mauerwerk.Dicke * 0.01;
     }
     case MAT_STAHLBETON: {  // version, thickness (cm), ...
       const auto t = Record_Tokens(p.Stahlbeton.Satztext);
@@ -290,6 +307,16 @@ void Create_Pendelstuetze(int number, double x, double y, const Objekt_Eigenscha
   Update_Screen_Corners(obj);
 }
 
+namespace {
+Mauerwerk_Satzfunktionen& Mauerwerk_Funktionen() {
+  static Mauerwerk_Satzfunktionen f;
+  return f;
+}
+}  // namespace
+
+void Set_Mauerwerk_Satzfunktionen(const Mauerwerk_Satzfunktionen& f) { Mauerwerk_Funktionen() = f; }
+const Mauerwerk_Satzfunktionen& Get_Mauerwerk_Satzfunktionen() { return Mauerwerk_Funktionen(); }
+
 int Get_Default_Objekt_Kind() {
   return g_defaults.Stuetze != 0 ? 99 : g_defaults.Material;
 }
@@ -302,6 +329,8 @@ void Init_Default_Eigenschaften() {
   // verbatim records start empty.
   g_defaults.Holz = Holz_Daten{};
   g_defaults.Mauerwerk = Mauerwerk_Daten{};
+  if (Get_Mauerwerk_Satzfunktionen().Voreinstellungen != nullptr)
+    Get_Mauerwerk_Satzfunktionen().Voreinstellungen(g_defaults.Mauerwerk);
   g_defaults.Stahlbeton = Stahlbeton_Daten{};
   g_defaults.Stahl = Stahl_Daten{};
   Init_Frei_Defaults(g_defaults.Frei);

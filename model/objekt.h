@@ -82,6 +82,12 @@ struct Objekt {
   // (kN/m; a column's V in kN), row 2 qe (kN/m).
   std::array<std::array<double, 6>, 3> Einheitskraefte{};
   Objekt_Eigenschaften Eigenschaften;
+  // Given by New_Objekt / New_Clipboard_Objekt from a process-wide counter
+  // and never given again: modules that remember elements beyond one call
+  // (wall selections of floor positions) recognise them by it, since a new
+  // element may occupy the storage of a freed one. Copy_Objekt leaves the
+  // target its own.
+  uint64_t Seriennummer = 0;
   Objekt* next = nullptr;
   Objekt* prev = nullptr;
 };
@@ -103,6 +109,8 @@ int& Sort_Mode();
 int& Sort_Direction();
 
 Objekt* New_Objekt();
+// The element of the object list with this serial number, null when none.
+Objekt* Find_Objekt_by_Seriennummer(uint64_t serial);
 void Copy_Objekt(const Objekt* source, Objekt* target);
 void Free_Objekt(Objekt* obj);
 // Modules that keep pointers to elements (per-wall loads, slab ordinates)

@@ -120,6 +120,31 @@ void Problem(std::vector<std::string>* problems, const std::string& text) {
   if (problems != nullptr) problems->push_back(text);
 }
 
+// The masonry record: written by the masonry module when it is linked,
+// otherwise the lines as read.
+void Write_Mauerwerk_Record(FILE* file, const Mauerwerk_Daten& rec) {
+  const Mauerwerk_Satzfunktionen& f = Get_Mauerwerk_Satzfunktionen();
+  if (f.Schreiben != nullptr && rec.Satztext.empty())
+    f.Schreiben(file, rec);
+  else
+    Write_Verbatim(file, rec.Satztext);
+}
+
+// Takes over the captured lines of a masonry record. A record the module
+// cannot read falls back to the defaults and is reported under `who`.
+void Take_Mauerwerk_Record(const std::string& text, Mauerwerk_Daten& rec, const std::string& who,
+                           std::vector<std::string>* problems) {
+  const Mauerwerk_Satzfunktionen& f = Get_Mauerwerk_Satzfunktionen();
+  if (f.Lesen == nullptr) {
+    rec.Satztext = text;
+    return;
+  }
+  rec.Satztext.clear();
+  if (!f.Lesen(text, rec))
+    Problem(problems, "Mauerwerksdaten " + who +
+                          " nicht lesbar - die Voreinstellungen für Mauerwerk werden verwendet");
+}
+
 std::vector<Objekt*> g_invalid_numbers;
 
 // Largest coordinate or length of an element (m): far beyond any storey
@@ -134,7 +159,7 @@ void Write_Objects_Sections(FILE* file) {
   std::fprintf(file, " 0\n");
   Write_Verbatim(file, d.Holz.Satztext);
   std::fprintf(file, " 1\n");
-  Write_Verbatim(file, d.Mauerwerk.Satztext);
+  Write_Mauerwerk_Record(file, d.Mauerwerk);
   std::fprintf(file, " 2\n");
   Write_Verbatim(file, d.Stahlbeton.Satztext);
   std::fprintf(file, " 3\n");
@@ -163,7 +188,7 @@ void Write_Material_Section(FILE* file) {
     const Objekt_Eigenschaften& p = o->Eigenschaften;
     switch (p.Material) {
       case MAT_HOLZ: Write_Verbatim(file, p.Holz.Satztext); break;
-      case MAT_MAUERWERK: Write_Verbatim(file, p.Mauerwerk.Satztext); break;
+      case MAT_MAUERWERK: Write_Mauerwerk_Record(file, p.Mauerwerk); break;
       case MAT_STAHLBETON: Write_Verbatim(file, p.Stahlbeton.Satztext); break;
       case MAT_STAHL: Write_Stahl_Record(file, p.Stahl); break;
       case MAT_FREI: Write_Frei_Daten(file, p.Frei); break;
@@ -200,7 +225,7 @@ bool Read_Defaults_Section(FILE* file, std::vector<std::string>* problems) {
   d.Holz.Satztext = text;
   in.Next(line);  // " 1"
   if (!Capture_Record(in, " 2", text)) return fail("Mauerwerk");
-  d.Mauerwerk.Satztext = text;
+  Take_Mauerwerk_Record(text, d.Mauerwerk, "der Voreinstellungen", problems);
   in.Next(line);
   if (!Capture_Record(in, " 3", text)) return fail("Stahlbeton");
   d.Stahlbeton.Satztext = text;
@@ -357,7 +382,8 @@ bool Read_Material_Section(FILE* file, std::vector<std::string>* problems) {
       case MAT_VOLLHOLZ:
         Capture_Record(in, next_header, text);
         if (w.Material == MAT_HOLZ) w.Holz.Satztext = text;
-        if (w.Material == MAT_MAUERWERK) w.Mauerwerk.Satztext = text;
+        if (w.Material == MAT_MAUERWERK)
+          Take_Mauerwerk_Record(text, w.Mauerwerk, "der Wand " + std::to_string(o->Nummer), problems);
         if (w.Material == MAT_STAHLBETON) w.Stahlbeton.Satztext = text;
         if (w.Material == MAT_STAHL) Take_Stahl_Record(text, w.Stahl);
         if (w.Material == MAT_VOLLHOLZ) w.Vollholz.Satztext = text;

@@ -7,15 +7,17 @@
 #include "host/velkwin.h"
 #include "shell/mainsheet.h"
 #include "distribution/calc.h"
-#include "distribution/calc.h"
 #include "distribution/pages.h"
 #include "distribution/splitopts.h"
 #include "distribution/tab3.h"
+#include "exchange/esko_export.h"
+#include "exchange/esko_import.h"
 #include "loads/actions_tab.h"
 #include "loads/eq_auto.h"
 #include "loads/lastschema.h"
 #include "loads/storey_tables.h"
 #include "shell/modules.h"
+#include "shell/wallsheet.h"
 #include "shell/walltable.h"
 
 namespace kuvo {
@@ -35,6 +37,13 @@ bool Results_Ready() {
 }
 
 }  // namespace
+
+void Register_ESKO_Exchange() {
+  Get_Shell_Modules().Edit_ESKO_Export_Sheet = &exchange::Edit_ESKO_Export_Sheet;
+  Get_Shell_Modules().Edit_ESKO_Import_Sheet = &exchange::Edit_ESKO_Import_Sheet;
+  // The import's wall and column templates are edited on the shell's sheet.
+  Set_ESKO_Properties_Editor(&Edit_Object_Properties);
+}
 
 int Run_Import_Export_Event(int event) {
   switch (event) {

@@ -15,4 +15,9 @@ int Edit_Import_Export();
 // 11 closed. Answers as Edit_Import_Export.
 int Run_Import_Export_Event(int event);
 
+// Hands the ESKO export and import sheets of the exchange to the shell's
+// module table and the property editor to the import; called once at
+// start-up.
+void Register_ESKO_Exchange();
+
 }  // namespace kuvo

@@ -10,6 +10,10 @@
 #include "common/jztglue.h"
 #include "common/kfile.h"
 #include "distribution/vloadsum.h"
+#include "exchange/deckentafel.h"
+#include "exchange/kwex_editor.h"
+#include "exchange/kwex_print.h"
+#include "exchange/kwex_run.h"
 #include "host/env.h"
 #include "host/velkwin.h"
 #include "loads/actions.h"
@@ -31,6 +35,7 @@
 #include "shell/modules.h"
 #include "timber/metall_provider.h"
 #include "shell/walltable.h"
+#include "walltypes/masonry/mauerwerk.h"
 #include "model/objekt.h"
 #include "shell/planraster.h"
 #include "document/document.h"
@@ -160,7 +165,23 @@ void Register_Modules() {
   Add_Objekt_Free_Hook(&Drop_Objekt_Wandlasten);
   Add_Objekt_Free_Hook(&Forget_Lastschema_Objekt);
   Register_Frei_Walltype();
+  Register_Mauerwerk_Walltype();
   Register_Stahl_Walltype();
+  // Import and export sheets of the plate program.
+  Register_ESKO_Exchange();
+
+  // Timber floor diaphragm positions: chapter "#XK31-DATA".
+  Register_XK31_Section();
+  // A host object file that an ended run of the timber program left
+  // rewritten is put back from its side file.
+  Recover_Host_Object_File();
+  // Their document chapter (the last one), their result page under
+  // "Nachtrag" of tab 5 while positions exist, and the editor its second
+  // button opens.
+  chapters.print_deckentafelpositionen = &Print_Deckentafelpositionen;
+  Set_Deckentafel_Hooks(&Get_Anzahl_Deckentafelpositionen, &Fill_Deckentafel_Result_Page);
+  Set_KWEX_Editor_Fct(&Edit_KWEX_Positions_Sheet);
+  Get_Shell_Modules().Edit_KWEX_Positions_Sheet = &kwex::Edit_KWEX_Positions_Sheet;
   Connect_Main_Sheet();
 }
 
@@ -222,6 +243,5 @@ int Startup_Continue() {
   Write_History("Bearbeitung beendet");
   return 0;
 }
-
 
 }  // namespace kuvo

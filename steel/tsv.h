@@ -16,6 +16,8 @@
 // finite number counts as 1000, a failed stage.
 #pragma once
 
+#include "common/nonlinear/brent.h"
+
 #include <cstdint>
 
 namespace kuvo {
@@ -127,8 +129,6 @@ struct TSV_Laststeigerung_Kontext {
 // f(λ) = utilisation at λ·F minus the target; error 1 (answer 10) when the
 // kernel fails or a stage does not pass.
 double Calc_TSV_Lastfaktor_Abweichung(double lambda, void* context, std::int32_t* error);
-
-using Brent_Funktion = double (*)(double x, void* context, std::int32_t* error);
 
 // Brent's method on [x_a, x_b]. Status: the iteration count on success,
 // −1 the interval shrank below the x tolerance, −2 iteration limit, −3 not

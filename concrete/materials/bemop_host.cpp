@@ -47,6 +47,8 @@ int Zaehle_Stab(std::initializer_list<int> kinds) {
 
 int Get_Host_Object_Count(int /*kind*/) { return 0; }
 
+int Get_Host_Stab_Preset(const Stab_BemeOps* /*ops*/, double* /*density*/) { return -1; }
+
 int Count_Checks_DIN() { return Zaehle_Wand({31, 32, 33, 34, 35}); }
 int Count_Checks_DIN_B() { return Zaehle_Wand({61, 62, 63, 64}); }
 int Count_Checks_EC2() { return Zaehle_Wand({41, 42, 43, 44}); }

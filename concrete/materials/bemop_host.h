@@ -12,6 +12,12 @@ namespace kuvo {
 // Number of host objects carrying the check of a kind code: 0 in this system.
 int Get_Host_Object_Count(int kind);
 
+struct Stab_BemeOps;
+
+// The host's preset concrete grade of a member: -1 (none) in this system; the
+// density is left alone.
+int Get_Host_Stab_Preset(const Stab_BemeOps* ops, double* density);
+
 // Check counters of the wall material tables: for the area-position
 // applications (889, 206, 897, 902, 916, 925, 938, 947) the host objects of
 // the kind codes 31-35 (DIN), 61-64 (DIN, second group), 41-44 (EC 2) and

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "common/ttool.h"
+#include "common/nonlinear/brent.h"
 #include "concrete/section/qm.h"
 #include "concrete/section/qm_internal.h"
 
@@ -21,76 +22,28 @@ double Find_Nullstelle(double a, double b, Qm_Funktion f, int maxIt, double tol,
   return Find_Nullstelle_Brent(a, fa, b, fb, f, maxIt, tol, ftol, context, Status);
 }
 
+namespace {
+
+struct Qm_Brent_Aufruf {
+  Qm_Funktion f;
+  void* context;
+};
+
+double Qm_Brent_Wert(double x, void* aufruf, std::int32_t*) {
+  const auto* c = static_cast<const Qm_Brent_Aufruf*>(aufruf);
+  return c->f(x, c->context);
+}
+
+}  // namespace
+
 double Find_Nullstelle_Brent(double a, double fa, double b, double fb, Qm_Funktion f, int maxIt, double tol,
                              double ftol, void* context, int* Status) {
-  *Status = -3;
-  if ((fa > 0.0 && fb > 0.0) || (fa < 0.0 && fb < 0.0)) return 0.0;
-  *Status = -2;
-  double k = b, fk = fb;
-  double d = 0.0, e = 0.0;
-  if (maxIt < 1) return 0.0;
-  for (int n = 1; n <= maxIt; ++n) {
-    if ((fb > 0.0 && fk > 0.0) || (fb < 0.0 && fk < 0.0)) {
-      k = a;
-      fk = fa;
-      d = e = b - a;
-    }
-    if (std::fabs(fk) < std::fabs(fb)) {
-      a = b;
-      fa = fb;
-      b = k;
-      fb = fk;
-      k = a;
-      fk = fa;
-    }
-    if (std::fabs(fb) <= ftol) {
-      *Status = n;
-      return b;
-    }
-    const double xm = 0.5 * (k - b);
-    const double tol1 = 2e-12 * std::fabs(b) + 0.5 * tol;
-    if (std::fabs(xm) <= tol1) {
-      *Status = -1;
-      return b;
-    }
-    if (std::fabs(e) >= tol1 && std::fabs(fa) > std::fabs(fb)) {
-      const double s = fb / fa;
-      double p, q;
-      if (a == k) {
-        // secant
-        p = 2.0 * xm * s;
-        q = 1.0 - s;
-      } else {
-        // inverse quadratic interpolation
-        q = fa / fk;
-        const double r = fb / fk;
-        p = s * (2.0 * xm * q * (q - r) - (b - a) * (r - 1.0));
-        q = (q - 1.0) * (r - 1.0) * (s - 1.0);
-      }
-      if (p > 0.0) q = -q;
-      p = std::fabs(p);
-      if (2.0 * p < std::fmin(3.0 * xm * q - std::fabs(tol1 * q), std::fabs(e * q))) {
-        e = d;
-        d = p / q;
-      } else {
-        d = xm;
-        e = d;
-      }
-    } else {
-      d = xm;
-      e = d;
-    }
-    a = b;
-    fa = fb;
-    if (std::fabs(d) > tol1) {
-      b += d;
-    } else {
-      b += xm >= 0.0 ? std::fabs(tol1) : -std::fabs(tol1);
-    }
-    fb = f(b, context);
-  }
-  *Status = -2;
-  return 0.0;
+  Qm_Brent_Aufruf aufruf{f, context};
+  std::int32_t status = -3;
+  const double x = Find_Root_Brent(a, fa, b, fb, f != nullptr ? &Qm_Brent_Wert : nullptr, maxIt, tol, ftol, &aufruf,
+                                   &status, nullptr);
+  *Status = status;
+  return x;
 }
 
 // ---------------------------------------------------------------------------

@@ -128,6 +128,41 @@ TEST_F(AreaTest, TextItemsKeepTheirStyleAndAlignment) {
   EXPECT_EQ(items[3]->font, 0x1002);
 }
 
+// Wrapped text, font 0x1000 (7 px a character, measured + 3 px), area
+// from 0 to 110: the usable width is 100 px. "aaaa bbbb" measures
+// 9*7+3 = 66 px and fits, "aaaa bbbb cccc" 14*7+3 = 101 px does not.
+TEST_F(AreaTest, WrappedTextTakesWholeWordsPerLine) {
+  struct Case {
+    const char* text;
+    int bottom;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {"aaaa bbbb cccc dddd eeee", 500, {"aaaa bbbb", "cccc dddd", "eeee"}},
+      {"ab cd", 500, {"ab cd"}},                                      // the whole text fits
+      {"abcdefghijklmnopq xy", 500, {"abcdefghijklmnopq", "xy"}},    // 17*7+3 = 122 px alone
+      {"a b c d e f g h i j k l m n o p q r s t u v w x y z 1 2 3 4 5 6 7 8", 40,
+       {"a b c d e f g", "h i j k l m n", "o p q r s t u"}},          // 3*18 = 54 > 40 stops
+  };
+  for (const Case& c : cases) {
+    const int a = Create_Scrollable_Area(0, 0, 500, 500, 0, 0);
+    const int n = Add_Wrapped_Text_to_Area(a, 0, 0, 110, c.bottom, 0x1000, 1, c.text, 18);
+    const auto& items = View_Area_Record(a)->items;
+    ASSERT_EQ(n, static_cast<int>(c.lines.size())) << c.text;
+    ASSERT_EQ(items.size(), c.lines.size()) << c.text;
+    for (std::size_t k = 0; k < c.lines.size(); ++k) {
+      EXPECT_EQ(items[k]->text, c.lines[k]) << c.text;
+      EXPECT_EQ(items[k]->x1, 5);
+      EXPECT_EQ(items[k]->y1, static_cast<int>(18 * k));
+    }
+    Release_Scrollable_Area(a);
+  }
+  const int a = Create_Scrollable_Area(0, 0, 500, 500, 0, 0);
+  EXPECT_EQ(Add_Wrapped_Text_to_Area(a, 0, 0, 110, 40, 0x1000, 1, nullptr, 18), 0);
+  EXPECT_TRUE(View_Area_Record(a)->items.empty());
+  EXPECT_EQ(Swap_RFont_Style("abc", 0x1000 | 0x10000), 3 * 7 + 3);
+}
+
 TEST_F(AreaTest, SettersOnlyTouchTheLastItemOfTheirKind) {
   const int a = Create_Scrollable_Area(0, 0, 500, 500, 0, 0);
   Add_Text_to_Area(a, 0, 10, "x", 0x1000, 0, 0);

@@ -231,7 +231,7 @@ TEST_F(Calc_Test, SplittingErrorCodesAndPrecedence) {
       {"column without area",
        [&] { Hand_Storey(); Objekt_List().Ende->Eigenschaften.Frei.Querschnitt = 0.0; }, 3, "Stütze 4"},
       {"material without module in this build",
-       [&] { Hand_Storey(); Objekt_List().Kopf->Eigenschaften.Material = MAT_MAUERWERK; }, 3,
+       [&] { Hand_Storey(); Objekt_List().Kopf->Eigenschaften.Material = MAT_HOLZ; }, 3,
        "nicht berechenbar"},
       {"wall height 0", [&] { Hand_Storey(); Basics().Hoehe_Wand = 0.0; }, 3, "Höhe der Wandscheiben"},
       {"negative wall height", [&] { Hand_Storey(); Basics().Hoehe_Wand = -2.0; }, 3, "Höhe der Wandscheiben"},

@@ -84,7 +84,9 @@ TEST_F(Registration, UserDefinedElementsAnswerAndUnbuiltMaterialsDoNot) {
   // k = 1000 MN/m by default: 1 000 000 kN/m.
   EXPECT_DOUBLE_EQ(s.C, 1.0e6);
   Objekt* stone = Add_Wall(2, 0, 5, 4, 5, MAT_MAUERWERK);
-  EXPECT_FALSE(Request_Steifigkeit(*stone, 4.0, 3.0, Steifigkeit_Schalter{}, s));
+  EXPECT_TRUE(Request_Steifigkeit(*stone, 4.0, 3.0, Steifigkeit_Schalter{}, s));
+  Objekt* timber = Add_Wall(3, 0, 9, 4, 9, MAT_HOLZ);
+  EXPECT_FALSE(Request_Steifigkeit(*timber, 4.0, 3.0, Steifigkeit_Schalter{}, s));
 }
 
 // The timber library answers plate and fastener steels from the grade and

@@ -1,11 +1,596 @@
-// Axial capacity of fasteners. The withdrawal and head pull-through
-// kernels are not built yet: until they are, R_ax is taken as 0, which adds
-// no rope-effect share to the lateral capacity (on the safe side).
+// Axial (withdrawal) capacity of one fastener: the point side (withdrawal
+// of the shank or thread) against the head side (head pull-through, washer
+// or plate bearing, thread in member 1), limited by the tensile capacity of
+// the fastener. EN 1995-1-1 8.3.2, 8.4, 8.7.2 with the German annex
+// (NA.15, NA.16) and the approvals of the maker screws; DIN 1052 12.8.
+#include <cmath>
+
 #include "timber/fasteners/vm_axial.h"
+#include "timber/fasteners/vm_kernel.h"
+#include "timber/holzformeln.h"
+#include "timber/metall_provider.h"
 
 namespace kuvo::timber {
 
-double Calc_VM_Rax_EC5(VM_Verbindung, double, double, VM_Ergebnis*) { return 0.0; }
-double Calc_VM_Rax_DIN(VM_Verbindung, double, double, VM_Ergebnis*) { return 0.0; }
+namespace {
+
+double Bogenmass(double grad) { return grad * kVM_Pi / 180.0; }
+bool Blech(int m) { return Is_Metallblech(m) != 0; }
+bool Platte(int m) { return Is_Holzwerkstoff(m) != 0; }
+double Rohdichte(int m, int g, double t, const Holzwerkstoff_Frei* frei) {
+  double rho = 0.0;
+  Get_Material_Rohdichte(m, g, t, &rho, frei);
+  return rho;
+}
+double Dichtefaktor(double rho) { return std::pow(rho / 350.0, 0.8); }
+
+// Group factor n_ef / n = n^0.9 / n (EN 1995-1-1 8.7.2(8)); n below 1
+// counts as one fastener.
+double Gruppenfaktor(const VM_Verbindung& vm) {
+  if (vm.Gruppenwirkung == 0) return 1.0;
+  const double n = vm.n < 1 ? 1.0 : static_cast<double>(vm.n);
+  return std::pow(n, 0.9) / n;
+}
+
+// Simpson anchor nails after their approval: withdrawal parameter and the
+// tensile capacity of the nail.
+double Simpson_fax(int typ, double d, double l, double rho2) {
+  if (typ == VMT_Simpson_CNA)
+    return std::fmin((1.5 * d / l + 1.0) * 6.125 * rho2 / 350.0,
+                     (10.92 - 0.0158 * d - 0.0968 * l) * (rho2 / 320.0) * (rho2 / 320.0));
+  return d < 4.1 ? 13.8 : 15.0;
+}
+double Simpson_Zug(int typ, double d) {
+  if (typ == VMT_Simpson_CNA) {
+    if (d < 3.2) return 4500.0;
+    if (d < 3.8) return 6500.0;
+    if (d < 4.1) return 7500.0;
+    return 17000.0;
+  }
+  return d < 4.1 ? 3500.0 : 4900.0;
+}
+
+// Tensile strength of a bolt: the user value for a negative grade code,
+// else the grade's f_u / 1.25.
+double Bolzen_fu(const VM_Verbindung& vm) {
+  return vm.Stahlguete < 0 ? vm.fu : Holz_StGuete_fu(vm.Stahlguete) / 1.25;
+}
+
+// Thread lengths of a user-defined screw along its axis: point side l and
+// head side l_ef,1, from the thread kind (single or two threads).
+void Benutzer_Laengen(const VM_Benutzerschraube& s, bool zwei_gewinde, double t_pen,
+                      double t1, double sin_a, double* l, double* l1) {
+  const double spitze = t_pen / sin_a;
+  const double ueber_spitze = std::fmax(s.l_Gewinde_Spitze - spitze, 0.0);
+  if (!zwei_gewinde) {
+    *l = std::fmin(s.l_Gewinde_Spitze, spitze);
+    *l1 = ueber_spitze;
+    return;
+  }
+  const double kopf = t1 / sin_a;
+  *l1 = std::fmin(s.l_Gewinde_Kopf, kopf);
+  const double ueber_kopf = std::fmax(s.l_Gewinde_Kopf - kopf, 0.0);
+  *l = std::fmin(s.l_Gewinde_Spitze, spitze) + ueber_kopf;
+  *l1 += ueber_spitze;
+}
+
+struct Axial {
+  double f_ax = 0.0;
+  double f_head = 0.0;
+  double F_ax = 0.0;
+  double F_ax1 = 0.0;
+  double F_head = 0.0;
+  double H = 0.0;
+  double l = 0.0;
+  double l1 = 0.0;
+  double k_d = 0.0;
+  double f_tens = 0.0;
+  int stahl = 0;
+};
+
+void Melde(VM_Ergebnis* erg, int code) {
+  if (erg != nullptr) erg->Meldung = code;
+}
+
+// Writes the axial values and answers R_ax,k; R_ax,d with 1.25 when the
+// steel of the fastener governs (EN 1993-1-8 γ_M2), else
+// R_ax,k · √(k_mod,1 · k_mod,2) / γ_M.
+double Ende(const VM_Verbindung& vm, const Axial& a, double R, double rho1, double rho2,
+            double f_ax_nagel, double k_n, bool alle_werte, VM_Ergebnis* erg) {
+  if (erg == nullptr) return R;
+  VM_Axialwerte& w = erg->Axial;
+  if (alle_werte) {
+    w.f_head_k = a.f_head;
+    w.F_ax_Kopf = a.F_ax1;
+    w.F_ax_Spitze = a.F_ax;
+    w.F_head = a.F_head;
+    w.l_ef_Kopf = a.l1;
+    w.l_ef_Spitze = a.l;
+    w.F_tens_k = a.f_tens;
+    erg->k_d = a.k_d;
+    erg->f_ax_k = a.f_ax;
+    erg->rho_k1 = rho1;
+    erg->rho_k2 = rho2;
+    erg->nef_n = k_n;
+    erg->Stahl_Zug = a.stahl;
+  }
+  w.Rax_k = R;
+  w.f_ax_k_1 = f_ax_nagel;
+  w.f_ax_k_2 = a.f_head;
+  w.Rax_d = a.stahl != 0 ? R / 1.25
+                         : Calc_Wurzelterm(R, erg->kmod1, erg->kmod2,
+                                           std::fmax(vm.gamma_M1, vm.gamma_M2));
+  return R;
+}
+
+}  // namespace
+
+double Calc_VM_Aef_Scheibe_DIN(double d, double D) {
+  struct Band {
+    double von, bis, A;
+  };
+  static const Band baender[] = {{21, 23, 390},   {27, 29, 664},   {33, 35, 1020},
+                                 {43, 45, 1550},  {55, 57, 2670},  {71, 73, 4270},
+                                 {84, 86, 6080},  {104, 106, 9430}};
+  for (const Band& b : baender)
+    if (D >= b.von && D <= b.bis) return b.A;
+  return kVM_Pi / 4.0 * D * D + D * std::fmin(4.0 * d - D, 60.0) -
+         kVM_Pi / 4.0 * (d + 2.0) * (d + 2.0);
+}
+
+namespace {
+
+// Both compression checks; spax selects the withdrawal rule and the bedding
+// coefficient.
+int Druck(const VM_Verbindung& vm, double t_pen, bool spax, VM_Ergebnis* erg) {
+  VM_Druckwerte& w = erg->Druck;
+  w.f_y_k = vm.Zulassung != 0 ? 500.0 : 1000.0;
+  w.E_s = 210000.0;
+  w.gamma_M1 = 1.1;
+  const double a = Bogenmass(vm.Einschraubwinkel);
+  const double l = std::fmin(vm.l_ef, t_pen / std::sin(a));
+  const double rho = Rohdichte(vm.Material1, vm.Guete1, vm.t1, &vm.Frei);
+  w.f_ax_k = spax ? Get_VM_fax_SPAX(vm.d) : Get_VM_fax_ASSY(vm.d);
+  w.f_ax_d = Calc_Wurzelterm(w.f_ax_k, erg->kmod1, erg->kmod2,
+                             std::fmax(vm.gamma_M1, vm.gamma_M2));
+  if (spax) {
+    const double c = std::cos(a);
+    const double s = std::sin(a);
+    const double D = 1.2 * c * c + Dichtefaktor(rho) * s * s;
+    w.F_ax_k = w.f_ax_k * vm.d * l / D;
+    w.F_ax_d = w.f_ax_d * vm.d * l / D;
+  } else {
+    w.F_ax_k = w.f_ax_k * vm.d * l;
+    w.F_ax_d = w.f_ax_d * vm.d * l;
+  }
+  w.N_pl_k = kVM_Pi * vm.d1 * vm.d1 / 4.0 * w.f_y_k;
+  w.N_pl_d = w.N_pl_k / w.gamma_M1;
+  const double c_bett = spax ? 0.12 : 0.012;
+  w.c_h = (0.19 + c_bett * vm.d) * rho * (90.0 + vm.Einschraubwinkel) / 180.0;
+  w.I = kVM_Pi * std::pow(vm.d1, 4) / 64.0;
+  w.F_ki = std::sqrt(w.c_h * w.E_s * w.I);
+  w.lambda_k = std::sqrt(w.N_pl_k / w.F_ki);
+  w.k = 0.5 * (1.0 + 0.49 * (w.lambda_k - 0.2) + w.lambda_k * w.lambda_k);
+  w.kappa_c = w.lambda_k > 0.2
+                  ? 1.0 / (w.k + std::sqrt(w.k * w.k - w.lambda_k * w.lambda_k))
+                  : 1.0;
+  w.N_b_k = w.kappa_c * w.N_pl_k;
+  w.N_b_d = w.kappa_c * w.N_pl_d;
+  w.Knicken_k = w.F_ax_k < w.N_b_k ? 0 : 1;
+  w.F_ax_c_Rk = w.Knicken_k ? w.N_b_k : w.F_ax_k;
+  w.Knicken_d = w.F_ax_d < w.N_b_d ? 0 : 1;
+  w.R_c_d = w.Knicken_d ? w.N_b_d : w.F_ax_d;
+  return 0;
+}
+
+}  // namespace
+
+int Calc_VM_Druck_SPAX(VM_Verbindung vm, double t_pen, VM_Ergebnis* erg) {
+  return Druck(vm, t_pen, true, erg);
+}
+
+int Calc_VM_Druck_ASSY(VM_Verbindung vm, double t_pen, VM_Ergebnis* erg) {
+  return Druck(vm, t_pen, false, erg);
+}
+
+double Calc_VM_Rax_EC5(VM_Verbindung vm, double t_pen, double fc90, VM_Ergebnis* erg) {
+  const int typ = vm.Typ;
+  const int m1 = vm.Material1;
+  const int m2 = vm.Material2;
+  const double d = vm.d;
+  const double alpha = vm.Einschraubwinkel;
+  const double a_r = Bogenmass(alpha);
+  const double sin_a = std::sin(a_r);
+  const double rho1 = Rohdichte(m1, vm.Guete1, vm.t1, &vm.Frei);
+  const double rho2 = Rohdichte(m2, vm.Guete2, vm.t2, &vm.Frei);
+  const bool national = VM_Nationale_Regeln() != 0;
+  const bool spax = Is_SPAX_Schraube(typ) != 0;
+  const bool assy = Is_ASSY_Schraube(typ) != 0;
+  const bool simpson = typ == VMT_Simpson_CNA || typ == VMT_Simpson_CSA;
+  const bool klammer = typ == VMT_Klammer;
+  const auto solid = [](int m) { return Is_Vollholz_oder_BSH(m) != 0; };
+
+  Axial a;
+  a.l = vm.l_ef;
+  if (Is_Sondernagel(typ) || Is_Schraube(typ) || spax || assy)
+    a.l = std::fmin(a.l, t_pen / sin_a);
+  const bool harz = klammer && vm.Geharzt != 0 && vm.Klammerwinkel1 > 29.9 &&
+                    vm.Klammerwinkel2 > 29.9 && national;
+
+  // Refusals (EN 1995-1-1 8.3.2, 8.7.2; German annex; approvals).
+  if (typ == VMT_Nagel && vm.Vorgebohrt != 0 && national) return Melde(erg, 148), 0.0;
+  if (Is_Schraube(typ) && t_pen < 6.0 * d) return Melde(erg, 152), 0.0;
+  if (spax) {
+    if ((m2 == HMT_Sperrholz && vm.t2 < 6.0) || (m1 == HMT_Sperrholz && vm.t1 < 6.0))
+      return Melde(erg, 144), 0.0;
+    if ((Platte(m2) && vm.t2 < 8.0) || (Platte(m1) && vm.t1 < 8.0)) return Melde(erg, 145), 0.0;
+    if (!Blech(m1) && vm.t1 < 1.2 * d) return Melde(erg, 146), 0.0;
+    if (vm.t2 < 1.2 * d) return Melde(erg, 147), 0.0;
+    if (alpha < 15.0 && (solid(m2) || solid(m1))) return Melde(erg, 1014), 0.0;
+    if (alpha < 30.0) return Melde(erg, 1013), 0.0;
+  }
+  if (assy) {
+    if ((m1 == HMT_Sperrholz || m2 == HMT_Sperrholz) && (vm.t1 < 6.0 || vm.t2 < 6.0))
+      return Melde(erg, 142), 0.0;
+    if ((Platte(m1) || Platte(m2)) && (vm.t1 < 8.0 || vm.t2 < 8.0)) return Melde(erg, 143), 0.0;
+    if (!Blech(m1) && vm.t1 < 1.2 * d) return Melde(erg, 146), 0.0;
+    if (vm.t2 < 1.2 * d) return Melde(erg, 147), 0.0;
+    if (alpha < 30.0) return Melde(erg, 1015), 0.0;
+  }
+  if (klammer && national) {
+    a.l = std::fmin(std::fmin(a.l, t_pen), 20.0 * d);
+    if (t_pen < 12.0 * d) return Melde(erg, 151), 0.0;
+    const bool duenn6 = (m1 == HMT_Sperrholz || m1 == HMT_Faserplatte || m1 == HMT_Kerto_S ||
+                         m1 == HMT_Kerto_Q) && vm.t1 < 6.0;
+    if (duenn6 || (m1 == HMT_OSB && vm.t1 < 8.0)) return 0.0;
+  }
+
+  const double k_n = Is_Schraube(typ) || spax || assy ? Gruppenfaktor(vm) : 1.0;
+  const double u = vm.Holzfeuchte;
+  const bool flach = vm.Klammerwinkel1 < 30.0 || vm.Klammerwinkel2 < 30.0;
+  double dh_eff = std::fmax(vm.dk, vm.d_Scheibe);
+  if (spax || assy) dh_eff = std::fmin(dh_eff, 32.0);
+
+  if (simpson) {
+    a.l = std::fmin(a.l, t_pen);
+    vm.l_ef = a.l;
+    a.f_ax = Simpson_fax(typ, d, a.l, rho2);
+    a.F_ax = a.f_ax * d * a.l;
+    a.f_tens = Simpson_Zug(typ, d);
+    if (a.F_ax > a.f_tens) {
+      a.F_ax = a.f_tens;
+      a.stahl = 1;
+    }
+  } else if (Is_Sondernagel(typ) || harz) {
+    // Profiled nails and resin-coated staples (EN 1995-1-1 (8.23), (8.24);
+    // German annex NA.15).
+    if (!harz) {
+      a.l = std::fmin(a.l, t_pen);
+      if (t_pen < 6.0 * d) Melde(erg, 150);
+    }
+    a.f_ax = harz ? Get_VM_fax_Nagel(19, u, 0, 0, rho2)
+                  : Get_VM_fax_Nagel(typ, u, vm.Vorgebohrt, vm.Vorgebohrt_Kern, rho2);
+    a.f_head = Get_VM_fhead_Nagel(typ, vm.Fasersaettigung, rho1);
+    if (harz) {
+      a.F_head = a.f_head * vm.dk * d;
+    } else {
+      if (m1 == HMT_OSB || m1 == HMT_Sperrholz || m1 == HMT_Spanplatte || m1 == HMT_Kerto_S ||
+          m1 == HMT_Kerto_Q) {
+        const bool d_bis_f = (typ >= 34 && typ <= 42);
+        if (vm.t1 > 19.99) a.f_head = Get_VM_fhead_Nagel(d_bis_f ? 18 : typ, vm.Fasersaettigung, 380.0);
+        else if (vm.t1 > 11.99) a.f_head = 8.0;
+        else a.f_head = 400.0 / (vm.dk * vm.dk);
+      }
+      a.F_head = a.f_head * vm.dk * vm.dk;
+    }
+    a.F_ax = a.f_ax * d * a.l;
+    if (a.l < 8.0 * d) a.F_ax = std::fmax(a.F_ax * (a.l / (2.0 * d) - 3.0), 0.0);
+    if (harz) {
+      a.F_ax *= 2.0;
+      if (flach && national) {
+        a.F_ax *= 0.7;
+        a.F_head *= 0.7;
+      }
+      a.F_head *= 2.0;
+    }
+    a.H = a.F_head;
+  } else if (klammer && national) {
+    // Staples, German annex NA.16: two legs, 20 d at most.
+    a.l = std::fmin(t_pen, 20.0 * d);
+    a.f_ax = Get_VM_fax_Nagel(VMT_Klammer, u, 0, 0, rho2);
+    a.f_head = Get_VM_fhead_Nagel(VMT_Klammer, vm.Fasersaettigung, rho1);
+    a.F_ax = 2.0 * a.f_ax * d * a.l;
+    a.F_head = 2.0 * a.f_head * vm.dk * d;
+    if (flach) {
+      a.F_ax *= 0.7;
+      a.F_head *= 0.7;
+    }
+    a.H = a.F_head;
+  } else if (typ == VMT_Nagel) {
+    // Smooth nails, EN 1995-1-1 8.3.2(6), (7).
+    a.l = t_pen;
+    if (t_pen < 8.0 * d) return Melde(erg, 149), 0.0;
+    a.f_ax = Get_VM_fax_Nagel(VMT_Nagel, u, vm.Vorgebohrt, vm.Vorgebohrt_Kern, rho2);
+    a.f_head = Get_VM_fhead_Nagel(VMT_Nagel, vm.Fasersaettigung, rho1);
+    a.F_ax = a.f_ax * d * t_pen;
+    a.F_head = a.f_head * vm.dk * vm.dk;
+    if (t_pen < 12.0 * d) {
+      const double f = t_pen / (4.0 * d) - 2.0;
+      a.F_ax *= f;
+      a.F_head *= f;
+    }
+    a.H = a.F_head;
+  } else if (assy) {
+    const bool benutzer = typ == VMT_ASSY_Benutzer;
+    const int art = vm.ASSY_Benutzer.Gewindeart;
+    a.f_tens = vm.Zulassung != 0 ? Get_VM_Tabelle_d_E(d)
+                                 : Get_VM_Tabelle_d_F(d, (benutzer && art != 2) ? 0 : 1);
+    double rho_h = rho1;
+    if (m1 == HMT_Baubuche || m1 == HMT_Baubuche_GL75) rho_h = std::fmin(rho1, 730.0);
+    else if (m1 == HMT_Laubholz || m1 == HMT_Steico_LVL || m1 == HMT_Kerto_S || m1 == HMT_Kerto_Q)
+      rho_h = std::fmin(rho1, 590.0);
+    else if (Platte(m1)) rho_h = std::fmin(rho1, 380.0);
+    a.f_ax = Get_VM_fax_ASSY(d);
+    a.f_head = Get_VM_fhead_ASSY(dh_eff, vm.d_Scheibe, vm.d1, vm.t1, m1);
+    if (benutzer) {
+      Benutzer_Laengen(vm.ASSY_Benutzer, art == 1 || art == 3, t_pen, vm.t1, sin_a, &a.l, &a.l1);
+    } else {
+      a.l1 = std::fmax((vm.t1 - (vm.l - vm.l_ef)) / sin_a, 0.0);
+    }
+    const double k_ax = alpha >= 45.0 ? 1.0 : 0.3 + 0.7 * alpha / 45.0;
+    a.F_ax = k_ax * a.f_ax * d * a.l * Dichtefaktor(rho2);
+    if (a.F_ax > a.f_tens) {
+      a.F_ax = a.f_tens;
+      a.stahl = 1;
+    }
+    a.F_ax1 = k_ax * a.f_ax * d * a.l1 * Dichtefaktor(rho1);
+    a.F_head = a.f_head * dh_eff * dh_eff * Dichtefaktor(rho_h);
+    if (a.F_head > 400.0 && Platte(m1) && vm.t1 < 12.0) a.F_head = 400.0;
+    if (!benutzer && 1.8 * vm.d1 > vm.dk) a.F_head = 0.0;
+    a.H = std::fmax(a.F_head, a.F_ax1);
+    if (erg != nullptr) Calc_VM_Druck_ASSY(vm, t_pen, erg);
+  } else if (spax) {
+    const bool benutzer = typ == VMT_SPAX_Benutzer;
+    a.f_tens = vm.Zulassung != 0 ? Get_VM_Tabelle_d_H(d) : Get_VM_Tabelle_d_G(d);
+    const double rho_h = Platte(m1) ? std::fmin(rho1, 380.0) : rho1;
+    const double c = std::cos(a_r);
+    const double D = 1.2 * c * c + sin_a * sin_a;
+    if (std::fabs(D) < 1e-5) return 0.0;
+    double dh = dh_eff;
+    if (benutzer) {
+      a.f_ax = Get_VM_fax_SPAX(d);
+      a.f_head = Get_VM_fhead_SPAX(typ, vm.SPAX_Benutzer.Kopfform, dh_eff, vm.d1, vm.d_Scheibe,
+                                   vm.t1, m1);
+      Benutzer_Laengen(vm.SPAX_Benutzer, vm.SPAX_Benutzer.Gewindeart == 1, t_pen, vm.t1, sin_a,
+                       &a.l, &a.l1);
+    } else {
+      a.f_ax = Get_VM_fax_Schraube(typ, vm.Vorgebohrt, 0, rho2, d);
+      if (typ == VMT_SPAX_Teller_TG) dh = std::fmin(vm.dk, 32.0);
+      a.f_head = Get_VM_fhead_Schraube(typ, m1, rho_h, vm.t1, dh, vm.d_Scheibe > vm.dk ? 1 : 0);
+      if (typ == VMT_SPAX_Senk_VG) a.l1 = std::fmax(vm.l_ef - t_pen / sin_a, 0.0);
+    }
+    a.F_ax = a.f_ax * d * a.l * Dichtefaktor(rho2) / D;
+    if (a.F_ax > a.f_tens) {
+      a.F_ax = a.f_tens;
+      a.stahl = 1;
+    }
+    a.F_ax1 = a.f_ax * d * a.l1 * Dichtefaktor(rho1) / D;
+    const double k_t = vm.t1 / std::fmin(std::fmax(vm.dk, vm.d_Scheibe), 32.0) >= 3.0 ? 1.3 : 1.0;
+    a.F_head = k_t * a.f_head * dh * dh * Dichtefaktor(rho_h);
+    if (a.F_head > 400.0 && Platte(m1) && vm.t1 < 12.0) a.F_head = 400.0;
+    if (!benutzer && 1.8 * vm.d1 > vm.dk) a.F_head = 0.0;
+    a.H = std::fmax(a.F_head, a.F_ax1);
+    if (erg != nullptr) Calc_VM_Druck_SPAX(vm, t_pen, erg);
+  } else if (Is_Schraube(typ)) {
+    // Wood screws, EN 1995-1-1 8.7.2 (8.38), (8.40).
+    if (vm.d_Scheibe > vm.dk) {
+      const double A = Blech(m1) ? Calc_VM_Aef_Stahlblech(d, vm.d_Scheibe, vm.t1)
+                                 : Calc_VM_Aef_Scheibe(d, vm.d_Scheibe);
+      a.F_head = A * 3.0 * fc90;
+    } else {
+      a.f_head = Get_VM_fhead_Schraube(typ, m1, rho1, vm.t1, vm.dk, vm.d_Scheibe > d ? 1 : 0);
+      a.F_head = a.f_head * vm.dk * vm.dk;
+    }
+    a.H = a.F_head;
+    const double c = std::cos(a_r);
+    const double D = 1.2 * c * c + sin_a * sin_a;
+    if (std::fabs(D) < 1e-5) return 0.0;
+    a.f_ax = 0.52 * std::pow(d, -0.5) * std::pow(a.l, -0.1) * std::pow(rho2, 0.8);
+    const double r = vm.d1 / d;
+    double k = 1.0;
+    if (r >= 0.6 && r <= 0.751 && d > 5.9 && d < 12.1) k = a.k_d = std::fmin(d / 8.0, 1.0);
+    a.F_ax = a.f_ax * d * a.l * k / D;
+  } else if (typ == VMT_Bolzen) {
+    // Bolts: bearing under the washer or plate, 3 f_c,90 (EN 1995-1-1
+    // 8.5.2(2)), limited by the tensile capacity of the bolt.
+    const double A_w = Calc_VM_Aef_Scheibe(d, vm.d_Scheibe);
+    double A = A_w;
+    if (Blech(m1) || Blech(m2)) {
+      A = Calc_VM_Aef_Stahlblech(d, vm.d_Scheibe, vm.t1);
+      if (vm.Bolzen_Kopfblech == 1) A = std::fmin(A, A_w);
+    }
+    double F = A * 3.0 * fc90;
+    a.f_tens = Bolzen_fu(vm) * kVM_Pi * d * d / 4.0;
+    F = std::fmin(F, a.f_tens);
+    a.F_ax = a.F_head = a.H = F;
+  } else if (Is_VM_Zahnplatte(typ)) {
+    const double F = Calc_VM_Aef_Scheibe(vm.d_Duebelbolzen, vm.d_Scheibe) * 3.0 * fc90;
+    a.F_ax = a.F_head = a.H = F;
+  }
+
+  if (Blech(m1)) a.F_head = a.H = a.F_ax;
+  if (a.stahl != 0 && a.H < a.F_ax) a.stahl = 0;
+  double R = (a.F_ax < a.H ? a.F_ax : a.H) * k_n;
+  if (!(R > 0.0)) R = 0.0;
+  if (klammer && u > 20.0) Melde(erg, 1009);
+  const double fax_nagel =
+      simpson ? (erg != nullptr ? erg->Axial.f_ax_k_1 : 0.0)
+              : Get_VM_fax_Nagel(harz ? 19 : typ, u, vm.Vorgebohrt, vm.Vorgebohrt_Kern, rho2);
+  return Ende(vm, a, R, rho1, rho2, fax_nagel, k_n, true, erg);
+}
+
+double Calc_VM_Rax_DIN(VM_Verbindung vm, double t_pen, double fc90, VM_Ergebnis* erg) {
+  const int typ = vm.Typ;
+  const int m1 = vm.Material1;
+  const double alpha = vm.Einschraubwinkel;
+  const double a_r = Bogenmass(alpha);
+  const double sin_a = std::sin(a_r);
+  const double cos_a = std::cos(a_r);
+  const double D4 = 4.0 / 3.0 * cos_a * cos_a + sin_a * sin_a;
+  const double phi = std::fmin(vm.Klammerwinkel1, vm.Klammerwinkel2);
+  const bool klammer = typ == VMT_Klammer;
+  const bool simpson = typ == VMT_Simpson_CNA || typ == VMT_Simpson_CSA;
+  const bool sondernagel = Is_Sondernagel(typ) && !simpson;
+  const double u = vm.Holzfeuchte;
+  double rho1 = erg != nullptr ? erg->rho_k1 : Rohdichte(m1, vm.Guete1, vm.t1, &vm.Frei);
+  const double rho2 =
+      erg != nullptr ? erg->rho_k2 : Rohdichte(vm.Material2, vm.Guete2, vm.t2, &vm.Frei);
+  if (Is_VM_Zahnplatte(typ)) vm.d = vm.d_Duebelbolzen;
+  const double d = vm.d;
+
+  Axial a;
+  a.l = vm.l_ef;
+  if (typ == VMT_Nagel) a.l = t_pen;
+  if (sondernagel || Is_Schraube(typ) || typ == VMT_SPAX_Senk_TG || typ == VMT_SPAX_Teller_TG)
+    a.l = std::fmin(vm.l_ef, t_pen / sin_a);
+
+  // Refusals, DIN 1052 12.8.1, 12.8.3.
+  if ((typ == VMT_Nagel || sondernagel) && vm.Vorgebohrt != 0) return Melde(erg, 1007), 0.0;
+  if (klammer && vm.Geharzt == 0) return Melde(erg, 153), 0.0;
+  const bool klasse1 = typ == VMT_Nagel || klammer || (typ >= 16 && typ <= 18);
+  if (klasse1 && t_pen < 12.0 * d) return Melde(erg, 154), 0.0;
+  if (typ >= 19 && typ <= 24 && t_pen < 8.0 * d) return Melde(erg, 155), 0.0;
+  if ((typ == VMT_Nagel || klammer) && t_pen > 20.0 * d) {
+    Melde(erg, 156);
+    t_pen = 20.0 * d;
+  }
+
+  const auto Rest_SPAX_ASSY = [&](double F_ax, double H) {
+    if (Platte(m1) && vm.t1 < 12.0) H = std::fmin(H, 400.0);
+    double R = std::fmin(F_ax, H);
+    if (R > a.f_tens) {
+      R = a.f_tens;
+      a.stahl = 1;
+    }
+    if (vm.t1 < 1.2 * d && !Blech(m1)) R = 0.0;
+    a.F_ax = a.H = R;
+  };
+
+  if (simpson) {
+    a.l = std::fmin(a.l, t_pen);
+    a.f_ax = Simpson_fax(typ, d, a.l, rho2);
+    a.F_ax = a.f_ax * d * a.l;
+    a.H = a.F_ax;
+    a.f_tens = Simpson_Zug(typ, d);
+    if (a.F_ax > a.f_tens) {
+      a.F_ax = a.f_tens;
+      a.stahl = 1;
+    }
+  } else if (typ == VMT_Nagel || sondernagel || klammer) {
+    a.l = std::fmin(a.l, t_pen);
+    a.f_ax = Get_VM_fax_Nagel(typ, u, vm.Vorgebohrt, vm.Vorgebohrt_Kern, rho2);
+    a.F_ax = a.f_ax * d * a.l * (klammer ? 2.0 : 1.0);
+    if (m1 == HMT_OSB || m1 == HMT_Sperrholz || m1 == HMT_Spanplatte) {
+      if (vm.t1 >= 20.0) {
+        rho1 = std::fmin(rho1, 380.0);
+        if (erg != nullptr) erg->rho_k1 = rho1;
+        a.f_head = Get_VM_fhead_Nagel(typ, vm.Fasersaettigung, rho1);
+      } else if (vm.t1 >= 12.0) {
+        a.f_head = 8.0;
+      } else {
+        a.f_head = klammer ? 400.0 / (vm.dk * d) : 400.0 / (vm.dk * vm.dk);
+      }
+    } else if (m1 == HMT_Fermacell) {
+      a.f_head = 15.0;
+    } else {
+      a.f_head = Get_VM_fhead_Nagel(typ, vm.Fasersaettigung, rho1);
+    }
+    a.H = klammer ? a.f_head * vm.dk * d : a.f_head * vm.dk * vm.dk;
+  } else if (Is_Schraube(typ)) {
+    if (std::fabs(D4) < 1e-5) return 0.0;
+    a.l = std::fmin(a.l, t_pen);
+    a.F_ax = Get_VM_fax_Schraube(typ, vm.Vorgebohrt, 0, rho2, d) * d * a.l / D4;
+    if (Blech(m1)) {
+      a.H = a.F_ax;
+    } else {
+      a.f_head = Get_VM_fhead_Schraube(typ, m1, rho1, vm.t1, vm.dk, vm.d_Scheibe > d ? 1 : 0);
+      a.H = a.f_head * vm.dk * vm.dk;
+    }
+  } else if (typ == VMT_ASSY_VG_Zylinder || typ == VMT_ASSY_VG_Senk) {
+    if (std::fabs(D4) < 1e-5) return 0.0;
+    a.f_tens = vm.Zulassung != 0 ? Get_VM_Tabelle_d_E(d) : Get_VM_Tabelle_d_F(d, 1);
+    if (typ == VMT_ASSY_VG_Zylinder) vm.dk = std::fmax(vm.d_Scheibe, 0.0);
+    vm.dk = std::fmin(vm.dk, 35.0);
+    const double F_ax = Get_VM_fax_Schraube(typ, vm.Vorgebohrt, 0, rho2, d) * d *
+                        (t_pen / sin_a) / D4;
+    if (Platte(m1)) {
+      rho1 = 380.0;
+      if (erg != nullptr) erg->rho_k1 = rho1;
+    }
+    const double F_head = 8e-5 * rho1 * rho1 * vm.dk * vm.dk;
+    const double l1 = std::fmin(vm.t1, vm.l_ef) / sin_a;
+    const double F_ax1 = Get_VM_fax_Schraube(typ, vm.Vorgebohrt, 0, rho1, d) * d * l1 / D4;
+    double H = Blech(m1) ? F_ax : std::fmax(F_head, F_ax1);
+    if (Platte(m1) && vm.t1 >= 12.0 && vm.t1 <= 20.0) H = std::fmin(H, 8.0 * vm.dk * vm.dk);
+    Rest_SPAX_ASSY(F_ax, H);
+  } else if (typ == VMT_SPAX_Senk_TG || typ == VMT_SPAX_Teller_TG || typ == VMT_SPAX_Senk_VG) {
+    if (std::fabs(D4) < 1e-5) return 0.0;
+    a.f_tens = vm.Zulassung != 0 ? Get_VM_Tabelle_d_H(d) : Get_VM_Tabelle_d_G(d);
+    vm.dk = std::fmin(vm.dk, 35.0);
+    vm.Vorgebohrt = 0;
+    a.f_head = (Platte(m1) && vm.t1 >= 12.0 && vm.t1 <= 20.0) ? 8.0 : 10.0;
+    const double F_head = a.f_head * vm.dk * vm.dk;
+    double F_ax = 0.0;
+    double H = 0.0;
+    if (typ == VMT_SPAX_Senk_VG) {
+      F_ax = Get_VM_fax_Schraube(typ, 0, 0, rho2, d) * d * (t_pen / sin_a) / D4;
+      const double l1 = std::fmin(vm.t1, vm.l_ef) / sin_a;
+      const double F_ax1 = Get_VM_fax_Schraube(typ, 0, 0, rho1, d) * d * l1 / D4;
+      H = Blech(m1) ? F_ax : std::fmax(F_head, F_ax1);
+    } else {
+      F_ax = Get_VM_fax_Schraube(typ, 0, 0, rho2, d) * d * a.l / D4;
+      H = Blech(m1) ? F_ax : F_head;
+    }
+    Rest_SPAX_ASSY(F_ax, H);
+  } else if (typ == VMT_Bolzen || Is_VM_Zahnplatte(typ)) {
+    // DIN 1052 12.8.4 and Tab. 19: bearing under the washer.
+    const double L = std::fmin(vm.d_Scheibe + 60.0 - d, 4.0 * d);
+    double A = Calc_VM_Aef_Scheibe_DIN(d, vm.d_Scheibe);
+    if (A <= 0.0) A = L * vm.d_Scheibe;
+    double F = A * fc90;
+    if (typ == VMT_Bolzen) {
+      const double F_t = Bolzen_fu(vm) * kVM_Pi * d * d / 4.0;
+      if (F > F_t || (Blech(m1) && vm.Bolzen_Kopfblech == 0)) F = F_t;
+    }
+    a.F_ax = a.H = F;
+  }
+
+  if (Blech(m1)) a.H = a.F_ax;
+  double R = std::fmin(a.F_ax, a.H);
+  if (Is_SPAX_Schraube(typ) && alpha < 30.0) {
+    Melde(erg, 1013);
+    R = 0.0;
+  }
+  if (Is_ASSY_Schraube(typ) && alpha < 30.0) {
+    Melde(erg, 1015);
+    R = 0.0;
+  }
+  if (klammer && u > 20.0) Melde(erg, 1009);
+  if (klammer && phi < 30.0) {
+    Melde(erg, 1010);
+    R *= 0.7;
+  }
+  if (!(R > 0.0)) R = 0.0;
+  if (erg == nullptr) return R;
+  const double fax2 = simpson ? a.f_ax
+                              : Get_VM_fax_Nagel(typ, u, vm.Vorgebohrt, vm.Vorgebohrt_Kern, rho2);
+  erg->Axial.Rax_k = R;
+  erg->Axial.f_ax_k_1 = fax2;
+  erg->Axial.f_ax_k_2 = simpson ? a.f_ax : a.f_head;
+  erg->Axial.Rax_d = a.stahl != 0 ? R / 1.25
+                                  : Calc_Wurzelterm(R, erg->kmod1, erg->kmod2,
+                                                    std::fmax(vm.gamma_M1, vm.gamma_M2));
+  return R;
+}
 
 }  // namespace kuvo::timber

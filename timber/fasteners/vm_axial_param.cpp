@@ -96,6 +96,110 @@ double Get_VM_fax_Schraube(int typ, int flag, int weiter, double rho, double d) 
   return 0.0;
 }
 
+namespace {
+
+// Head pull-through into a panel of thickness t1 (approvals of the screws):
+// 12 to 20 mm gives 8.0; thinner panels need a minimum thickness and
+// t1 ≥ 1.2 d_h. Answers false when the panel allows no head pull-through at
+// all (the caller returns 0 at once).
+bool Plattenregeln(int material1, double t1, double dh, double* f) {
+  double t_min = 0.0;
+  switch (material1) {
+    case HMT_OSB:
+    case HMT_Spanplatte:
+    case HMT_Kerto_S:
+    case HMT_Kerto_Q:
+    case HMT_Steico_LVL:
+    case HMT_Steico_GLVL:
+    case HMT_Vollholz_C24:
+      t_min = 8.0;
+      break;
+    case HMT_Sperrholz:
+    case HMT_Faserplatte:
+      t_min = 6.0;
+      break;
+    case HMT_Gipskarton:
+    case HMT_Fermacell:
+      t_min = 1e300;  // never
+      break;
+    case HMT_Steico_Joist:
+    case HMT_Steico_Wall:
+    case HMT_Baubuche:
+      return false;
+    default:
+      break;
+  }
+  if (t1 >= 11.999 && t1 <= 20.001) *f = 8.0;
+  if (t1 < 12.0) {
+    if (t1 < t_min) *f = 0.0;
+    if (1.2 * dh > t1) *f = 0.0;
+  }
+  return true;
+}
+
+bool Panel_bis_20(int material1, double t1) { return Is_Holzwerkstoff(material1) && t1 <= 20.0; }
+
+// Approval formula of countersunk (small) heads and of wide heads.
+double Kopfformel_SPAX(bool klein, double dh, double grenze_16, double grenze_22,
+                       double grenze_32) {
+  if (klein) {
+    if (dh <= grenze_16) return 27.0 - dh;
+    if (dh <= grenze_32) return 11.0 - 0.2 * (dh - 16.0);
+    return 0.0;
+  }
+  if (dh <= grenze_16) return 29.0 - dh;
+  if (dh <= grenze_22) return 13.0;
+  if (dh <= grenze_32) return 16.0 - 0.5 * (dh - 16.0);
+  return 0.0;
+}
+
+}  // namespace
+
+double Get_VM_fhead_Schraube(int typ, int material1, double rho, double t1, double dh,
+                             int mit_scheibe) {
+  if (VM_EC_Modus() && VM_Nationale_Regeln() == 0) return 0.0;
+  const double r = Rho_Grenze(rho);
+  const double r2 = r * r;
+  // Wood screws by head class (DIN 1052 Tab. 14; German annex NA.15).
+  if (typ == 2 || typ == 5 || typ == 8) return 6e-5 * r2;
+  if (typ == 3 || typ == 6 || typ == 9) return 8e-5 * r2;
+  if (typ == 4 || typ == 7 || typ == 10) return 1e-4 * r2;
+  if (typ < VMT_SPAX_Senk_TG || typ > VMT_SPAX_Senk_VG) return 0.0;
+  const double d_h = std::fmin(dh, 32.0);
+  if (Panel_bis_20(material1, t1)) {
+    const double rp = std::fmin(rho, 380.0);
+    double f = 8e-5 * rp * rp;
+    if (!Plattenregeln(material1, t1, d_h, &f)) return 0.0;
+    return f;
+  }
+  const bool klein = (typ == VMT_SPAX_Senk_TG || typ == VMT_SPAX_Senk_VG) && mit_scheibe == 0;
+  return Kopfformel_SPAX(klein, d_h, 16.1, 22.1, 1e300);
+}
+
+double Get_VM_fhead_SPAX(int typ, int kopfform, double dh, double d1, double dw, double t1,
+                         int material1) {
+  if (!Is_SPAX_Schraube(typ)) return 0.0;
+  const double d_w = std::fmin(dw, 32.0);
+  const bool scheibe = d_w > 1.0;
+  const bool senkkopf = typ == VMT_SPAX_Senk_TG || typ == VMT_SPAX_Senk_VG;
+  const bool benutzer_klein =
+      typ == VMT_SPAX_Benutzer && (kopfform == 1 || kopfform == 2 || kopfform == 4);
+  const bool klein = !scheibe && (senkkopf || benutzer_klein);
+  double f = Kopfformel_SPAX(klein, dh, 16.001, 22.001, 32.001);
+  if (Panel_bis_20(material1, t1) && !Plattenregeln(material1, t1, dh, &f)) return 0.0;
+  if (1.8 * d1 > dh) f = 0.0;
+  return f;
+}
+
+double Get_VM_fhead_ASSY(double dh, double dw, double d1, double t1, int material1) {
+  const double d_w = std::fmin(dw, 32.0);
+  const bool scheibe = d_w > 0.0;
+  double f = (dh <= 19.0 && !scheibe) ? 13.0 : 10.0;
+  if (Panel_bis_20(material1, t1) && !Plattenregeln(material1, t1, dh, &f)) return 0.0;
+  if (1.8 * d1 > dh) f = 0.0;
+  return f;
+}
+
 double Calc_VM_Aef_Scheibe(double d, double D) {
   return kVM_Pi / 4.0 * (D * D - (d + 1.0) * (d + 1.0));
 }

@@ -253,6 +253,12 @@ extern const VM_Meldungstext kVM_Fehlertexte[] = {
     {83,
      "A = 0",
      "A = 0"},
+    {84,
+     "Für diesen Dübel besonderer Bauart liegen keine Katalogwerte vor",
+     "Für diesen Dübel besonderer Bauart liegen keine Katalogwerte vor"},
+    {85,
+     "Verbindungsmittel nicht definiert",
+     "Verbindungsmittel nicht definiert"},
     {89,
      nullptr,
      "Berechnung von Sondernägeln nur mit NAD möglich"},
@@ -524,7 +530,7 @@ extern const VM_Meldungstext kVM_Fehlertexte[] = {
      nullptr,
      "Minimaler Abstand a1 unterschritten "},
 };
-extern const int kVM_Fehlertexte_Anzahl = 172;
+extern const int kVM_Fehlertexte_Anzahl = sizeof(kVM_Fehlertexte) / sizeof(kVM_Fehlertexte[0]);
 
 extern const VM_Meldungstext kVM_Meldungstexte[] = {
     {6,
@@ -780,6 +786,6 @@ extern const VM_Meldungstext kVM_Meldungstexte[] = {
      "Der charaktistische Wert des Ausziehparameters fhead,k muss >= 100E-6 ╦╦ sein ",
      "Der charaktistische Wert des Ausziehparameters fhead,k muss >= 100E-6 ╦╦ sein "},
 };
-extern const int kVM_Meldungstexte_Anzahl = 84;
+extern const int kVM_Meldungstexte_Anzahl = sizeof(kVM_Meldungstexte) / sizeof(kVM_Meldungstexte[0]);
 
 }  // namespace kuvo::timber

@@ -146,18 +146,36 @@ struct VM_Axialwerte {
   double l_ef_Spitze;
   double Rax_k;         // characteristic axial capacity
   double Rax_d;         // its design value
-  double f_ax_k_1;      // withdrawal parameters of both members
-  double f_ax_k_2;
+  double f_ax_k_1;      // withdrawal parameter of the nail rules for the type
+  double f_ax_k_2;      // head parameter used (copy of f_head_k)
   double F_tens_k;      // tensile capacity of the fastener
 };
 
-// Compression and buckling of fully threaded screws.
+// Compression of fully threaded screws: withdrawal of the thread in
+// compression and buckling of the bedded core (approvals of the screws;
+// EN 1993-1-1 6.3.1.2 curve c).
 struct VM_Druckwerte {
-  double F_ax_c_Rk;
-  double F_ki;
-  double lambda_k;
-  double kappa_c;
-  double N_pl_k;
+  double F_ax_c_Rk;     // R_c,k = min(F_ax,k, N_b,k)
+  double F_ki;          // ideal buckling load N_ki,k
+  double lambda_k;      // relative slenderness
+  double kappa_c;       // buckling factor
+  double N_pl_k;        // plastic capacity of the core
+  double k;             // auxiliary value of the buckling curve
+  double N_pl_d;
+  double f_y_k;
+  double c_h;           // bedding modulus
+  double E_s;
+  double I;             // second moment of area of the core
+  double gamma_M1;
+  double N_b_k;
+  double F_ax_k;        // thread withdrawal in compression
+  double N_b_d;
+  double F_ax_d;
+  double f_ax_k;
+  double f_ax_d;
+  double R_c_d;
+  std::int32_t Knicken_k;  // 1: buckling governs R_c,k
+  std::int32_t Knicken_d;  // 1: buckling governs R_c,d
 };
 
 // Bearing of an aluminium plate (EN 1999-1-1, 8.5.5).

@@ -1,0 +1,75 @@
+// The options page of a concrete area member: its edit copy, the loading of
+// a record into it, the taking back by groups and the transfer of material
+// and parameters between the DIN 1045-1 set (1) and the EC 2 set (4).
+#pragma once
+
+#include "concrete/materials/fwbemop.h"
+
+namespace kuvo {
+
+// Page slots of one option set beyond the record's own fields.
+struct Fw_Seite_Satz {
+  int Mindestbew_an = 0;
+  int Mindestbew_Wahl = 0;     // kind of minimum reinforcement (by application)
+  int Querbew_an = 0;
+  int Strebe_minimiert = 0;
+  int Expo_an = 0;
+  int Expo_Wahl[3] = {};       // reinforcement corrosion, concrete attack, concrete corrosion
+  int Erstriss_an = 0;         // minimum reinforcement for first cracking
+  int Erstriss_Option = 0;     // 1 central restraint, 2 bending restraint
+  int Riss_Option_3 = 0;
+  double t0 = 0;               // days, as edited
+  double eps_c2 = 0;           // per mille, positive on the page
+  double eps_cu2 = 0;
+  double zul_sigma_c = 0;      // displayed admissible stresses (N/mm²)
+  double zul_sigma_s = 0;
+  int Kriechzahl_berechnen = 0;
+  int Schwindmass_berechnen = 0;
+};
+
+// The edit copy: the record's values (the DIN set under its _DIN names, the
+// EC 2 set under its _EC2 names) and the page slots of both sets.
+struct Faltwerk_BemeOps_Seite {
+  Faltwerk_BemeOps Werte;
+  Fw_Seite_Satz DIN;
+  Fw_Seite_Satz EC2;
+  int Preset = -1;
+  int Preset_da = 0;
+};
+
+Faltwerk_BemeOps_Seite& Get_Faltwerk_BemeOps_Seite();
+
+// 1 for the applications that have the page (851, 889, 206, 897, 925; 902
+// and 916 counted as 206 and 897).
+int Faltwerk_Seite_Bedient();
+
+void Init_Faltwerk_BemeOps_Page(Faltwerk_BemeOps* ops);
+void Apply_Faltwerk_BemeOps_Page(Faltwerk_BemeOps* ops);
+
+// Set numbers: 1 the DIN 1045-1 set, 4 the EC 2 set. Both answer 1 when done
+// or when the numbers are equal.
+int Transfer_Material_Faltwerk_BemeOps(int source, int target);
+int Transfer_Params_Faltwerk_BemeOps(int source, int target);
+
+// The "berechnen" flags of creep and shrinkage that Apply saved for a set
+// (1 or 4).
+int Get_Faltwerk_Kriechzahl_berechnen(int set);
+int Get_Faltwerk_Schwindmass_berechnen(int set);
+
+// Number-field corrections of the page: the crack width w_k to 0.1-1.0 mm,
+// k_zt0 not negative.
+void Korrigiere_wk(double* value);
+void Korrigiere_kzt0(double* value);
+
+}  // namespace kuvo
+
+namespace kuvo {
+
+// Builds the page's items from the edit copy (cleared first); for this
+// system it ends by copying the DIN set onto the EC 2 set.
+void Fill_Faltwerk_BemeOps_Page(int area);
+// Layout width (taken when above 450) and page title (under 80 characters).
+void Set_Faltwerk_BemeOps_Breite(int width);
+void Set_Faltwerk_BemeOps_Titel(const char* text);
+
+}  // namespace kuvo

@@ -1,0 +1,567 @@
+// The items of the options page of a concrete area member: the short page of
+// this system (851) and the full page of the other area-position
+// applications, rebuilt from the edit copy after every change.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "common/viewarea.h"
+#include "concrete/materials/edbemop.h"
+#include "concrete/materials/fwbemop_satz.h"
+#include "concrete/materials/fwbemop_seite.h"
+#include "concrete/materials/stbmat.h"
+#include "host/velkwin.h"
+
+namespace kuvo {
+
+namespace {
+
+int Breite = 450;
+int Halbe_Breite = 225;
+int Box_Start = 220;
+constexpr int kRand = 12;
+constexpr int kFeld = 90;
+std::string Titel = "Positionsbezogene Bemessungsoptionen";
+
+constexpr int kFont_Kopf = 0x11000;
+constexpr int kFont_Text = 0x1000;
+constexpr int kFont_Index = 0x1002;
+
+struct Farben {
+  int titel = 0, kopf = 0, erklaerung = 0, weitere_1 = 0, weitere_2 = 0;
+} Farbe;
+
+// Exposure classes: reinforcement corrosion, concrete attack, concrete
+// corrosion (alkali reaction).
+const Choice_Entry kExpo_Bewehrung[] = {{0, "X0 "}, {0, "XC1"}, {0, "XC2"}, {0, "XC3"}, {0, "XC4"}, {0, "XD1"},
+                                        {0, "XD2"}, {0, "XD3"}, {0, "XS1"}, {0, "XS2"}, {0, "XS3"}};
+const Choice_Entry kExpo_Beton[] = {{0, "XF1"}, {0, "XF2"}, {0, "XF3"}, {0, "XF4"}, {0, "XA1"}, {0, "XA2"},
+                                    {0, "XA3"}, {0, "XM1"}, {0, "XM2"}, {0, "XM3"}, {0, "---"}};
+const Choice_Entry kExpo_Korrosion[] = {{0, "WO "}, {0, "WF "}, {0, "WA "}, {0, "WS "}, {0, "---"}};
+const Choice_Entry kMindestbew_Art[] = {{0, "    keine  "}, {0, "Platte/Wand"}, {0, "    Platte "}, {0, "    Wand   "}};
+const Choice_Entry kRichtung[] = {{0, "-1- und -2-"}, {0, "      -1-  "}, {0, "      -2-  "}};
+const Choice_Entry kVerbund[] = {{0, "   gut  "}, {0, "schlecht"}};
+const Choice_Entry kFuge[] = {{0, "verzahnt  "}, {0, "rau       "}, {0, "glatt     "}, {0, "sehr glatt"}};
+
+// Activity flags of fields that depend on other values of the page; set at
+// every Fill.
+int Immer = 1;
+int Strebe_frei = 1;
+int Faktor_aktiv = 1;
+int Zul_aktiv = 0;
+int Kriech_frei = 1;
+int Schwind_frei = 1;
+
+std::vector<Choice_Entry> Liste(const Gueteliste_Eintrag* e, int n) {
+  std::vector<Choice_Entry> l;
+  for (int i = 0; i < n && e != nullptr; ++i) l.push_back({e[i].Farbe, e[i].Name});
+  return l;
+}
+
+struct Bau {
+  int area;
+  int y = 8;
+  int farbe = 0;
+
+  void Zeile(int dy = 21) { y += dy; }
+  void Text(int x, const char* t, int font = kFont_Text) { Add_Text_to_Area(area, x, y, t, font, farbe, 0); }
+  void Index(int x, const char* t) { Add_Text_to_Area(area, x, y + 2, t, kFont_Index, farbe, 0); }
+  void Kopf(const char* t) {
+    Zeile(25);
+    Add_Box_to_Area(area, kRand - 5, y - 3, Breite, y + 17, Farbe.kopf);
+    Text(kRand, t, kFont_Kopf);
+  }
+  void Erklaerung(const char* t) {
+    Add_Box_to_Area(area, Box_Start, y - 2, Breite, y + 16, Farbe.erklaerung);
+    Add_Text_to_Area(area, Halbe_Breite, y, t, kFont_Index, farbe, 0);
+  }
+  void Check(int x, const char* t, int* v) { Add_Check_Box_to_Area(area, x, y, t, kFont_Text, farbe, v, &Immer); }
+  void Zahl(int x, double* v, const char* fmt, int* aktiv = &Immer) {
+    Add_Float_to_Area(area, x, y, v, fmt, kFont_Text, farbe, aktiv);
+  }
+  void Wahl(int x, const Choice_Entry* e, int n, int breite, int* v) {
+    Add_Choice_to_Area(area, x, y, e, kFont_Text, breite, n, v, &Immer);
+  }
+  void Option(int x, const char* t, int wert, int* v) {
+    Add_Option_to_Area(area, x, y, t, kFont_Text, farbe, wert, v, &Immer);
+  }
+};
+
+bool Voll(const Fw_Anwendung& a) { return a.nummer != kAnwendung_Kuvo; }
+
+void Block_Beton(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Satz& p) {
+  int n = 0;
+  static std::vector<Choice_Entry> beton;
+  beton = Liste(Make_Beton_Stringlist(a.gueteliste, &n, 0), n);
+  b.Zeile();
+  b.Text(kRand, "Betongüte");
+  b.Wahl(kRand + kFeld, beton.data(), n, 12, &w.Betonguete_DIN);
+  int art = -1;
+  double modul = 0, quer = 0, faktor = 0;
+  Get_Beton_Eigenschaften_Position(a.gueteliste == 4 ? 2 : 1, w.Betonguete_DIN, w.Rohdichte_DIN, &art, &modul,
+                                   &quer, &faktor);
+  if (art == 0) w.Rohdichte_DIN = kRohdichte_Normal;
+  if (art == 1 || art == 2) {
+    if (w.Rohdichte_DIN < 800.0) w.Rohdichte_DIN = 800.0;
+    if (w.Rohdichte_DIN > 2000.0 && art == 1) w.Rohdichte_DIN = 2000.0;
+    b.Zeile();
+    b.Text(kRand, "Rohdichte");
+    b.Zahl(kRand + kFeld, &w.Rohdichte_DIN, "    %4.0f");
+    b.Text(kRand + kFeld + 70, "kg/m·");
+  }
+  b.Zeile();
+  b.Text(kRand, "Ó");
+  b.Zahl(kRand + kFeld, &w.Alpha_DIN, "   %5.3f");
+  b.Erklaerung("Abminderungsbeiwert");
+  if (art != 2) return;
+  struct Wert {
+    const char* name;
+    double* v;
+    const char* fmt;
+    const char* einheit;
+  };
+  const Wert werte[] = {{"fck", &w.fck_DIN, "   %5.1f", "MN/m²"},   {"¥c2", &p.eps_c2, "   %5.3f", "ë"},
+                        {"¥c2u", &p.eps_cu2, "   %5.3f", "ë"},      {"n", &w.n_Parabel_DIN, "   %5.2f", ""},
+                        {"Ecm", &w.Ecm_DIN, "%8.1f", "MN/m²"}};
+  for (const Wert& v : werte) {
+    b.Zeile();
+    b.Text(kRand, v.name);
+    b.Zahl(kRand + kFeld, v.v, v.fmt);
+    b.Text(kRand + kFeld + 70, v.einheit);
+  }
+  if (Get_Faltwerk_Optionsstufe() >= 2) {
+    b.Zeile();
+    b.Text(kRand, "fctm");
+    b.Zahl(kRand + kFeld, &w.fctm_DIN, "%8.2f");
+    b.Text(kRand + kFeld + 70, "MN/m²");
+  }
+  Add_Picture_to_Area(b.area, "tools\\bemop_fcd.bmp", Halbe_Breite, b.y - 100, Breite, b.y,
+                      Get_Area_Background(b.area));
+}
+
+void Block_Kriechen(Bau& b, Faltwerk_BemeOps& w, Fw_Seite_Satz& p) {
+  b.Zeile();
+  b.Check(kRand, "Kriechen und Schwinden", &w.Kriechen_Schwinden_DIN);
+  if (w.Kriechen_Schwinden_DIN == 0) return;
+  b.Erklaerung("(nur für Nachweise im GZG)");
+  Kriech_frei = p.Kriechzahl_berechnen == 0 ? 1 : 0;
+  Schwind_frei = p.Schwindmass_berechnen == 0 ? 1 : 0;
+  b.Zeile();
+  b.Text(kRand, "┌(ý,t   )");
+  b.Index(kRand + 40, "0k");
+  b.Zahl(kRand + kFeld, &w.Kriechzahl_DIN, "   %5.3f", &Kriech_frei);
+  b.Check(Halbe_Breite, "┌(ý,t   ) berechnen", &p.Kriechzahl_berechnen);
+  b.Zeile();
+  b.Text(kRand, "¥");
+  b.Index(kRand + 8, "cs,ý");
+  b.Zahl(kRand + kFeld, &w.Schwindmass_DIN, "  %6.3f", &Schwind_frei);
+  b.Text(kRand + kFeld + 70, "ë");
+  b.Check(Halbe_Breite, "¥      berechnen", &p.Schwindmass_berechnen);
+}
+
+void Block_Stahl(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w) {
+  int n = 0;
+  static std::vector<Choice_Entry> stahl;
+  stahl = Liste(Make_BSt_Stringlist(a.gueteliste, &n, 0), n);
+  b.Zeile();
+  b.Text(kRand, "Längs-");
+  b.Wahl(kRand + kFeld, stahl.data(), n, 12, &w.Stahlguete_DIN);
+  b.Zeile();
+  b.Text(kRand, "bewehrung");
+  if (w.Stahlguete_DIN == 2 && a.gueteliste == 4) b.Text(kRand + kFeld, "= BSt 500 B");
+  if (w.Stahlguete_DIN != Get_BSt_Frei_Index(a.gueteliste, 0)) return;
+  struct Wert {
+    const char* name;
+    double* v;
+    const char* fmt;
+    const char* einheit;
+  };
+  const Wert werte[] = {{"fyk", &w.fyk_DIN, "   %5.1f", "MN/m²"},
+                        {"ftk", &w.ftk_DIN, "   %5.1f", "MN/m²"},
+                        {"¥su", &w.eps_su_DIN, "   %5.2f", "ë"},
+                        {"Es", &w.Es_DIN, "%8.1f", "MN/m²"}};
+  for (const Wert& v : werte) {
+    b.Zeile();
+    b.Text(kRand, v.name);
+    b.Zahl(kRand + kFeld, v.v, v.fmt);
+    b.Text(kRand + kFeld + 70, v.einheit);
+  }
+  Add_Picture_to_Area(b.area, "tools\\bemop_fyk.bmp", Halbe_Breite, b.y - 80, Breite, b.y,
+                      Get_Area_Background(b.area));
+}
+
+void Block_Exposition(Bau& b, Fw_Seite_Satz& p) {
+  b.Zeile();
+  b.Check(kRand, "Expositionsklasse", &p.Expo_an);
+  b.Erklaerung("ohne Einfluss auf die Bemessung");
+  if (p.Expo_an == 0) return;
+  const char* texte[] = {"für Bewehrungskorrosion", "für Betonangriff", "für Betonkorrosion"};
+  const Choice_Entry* listen[] = {kExpo_Bewehrung, kExpo_Beton, kExpo_Korrosion};
+  const int anzahl[] = {11, 11, 5};
+  for (int i = 0; i < 3; ++i) {
+    b.Zeile();
+    b.Text(kRand, texte[i]);
+    b.Wahl(Halbe_Breite, listen[i], anzahl[i], 4, &p.Expo_Wahl[i]);
+  }
+}
+
+void Block_Biegung(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Satz& p) {
+  b.Kopf("Biegebemessung");
+  b.Zeile();
+  b.Text(kRand, "Mindest-");
+  const int app = a.roh;
+  if (app == 851 || app == 889) b.Check(kRand + kFeld, "für Wände", &p.Mindestbew_an);
+  else if (app == 206 || app == 902) b.Check(kRand + kFeld, "für Platten", &p.Mindestbew_an);
+  else {
+    b.Wahl(kRand + kFeld, kMindestbew_Art, 4, 11, &p.Mindestbew_Wahl);
+    p.Mindestbew_an = p.Mindestbew_Wahl > 0 ? 1 : 0;
+  }
+  const char* norm = nullptr;
+  switch (app) {
+    case 889: norm = "gemäß DIN 1045-1, 13.7.1"; break;
+    case 206: norm = "gemäß DIN 1045-1, 13.1.1"; break;
+    case 897: case 925: norm = "gemäß DIN 1045-1, 13.1.1 und 13.7.1"; break;
+    case 902: norm = "gemäß DIN-Fb 102, 5.4.2.1.1"; break;
+    case 916:
+      norm = p.Mindestbew_Wahl == 1   ? "gemäß DIN-Fb 102, 5.4.2.1.1/5.4.7.2(1)*P"
+             : p.Mindestbew_Wahl == 2 ? "gemäß DIN-Fb 102, 5.4.2.1.1"
+             : p.Mindestbew_Wahl == 3 ? "gemäß DIN-Fb 102, 5.4.7.2(1)*P"
+                                      : nullptr;
+      break;
+    default: break;
+  }
+  if (norm != nullptr) b.Erklaerung(norm);
+  b.Zeile();
+  b.Text(kRand, "bewehrung");
+  if (app == 889 || app == 897 || app == 916) {
+    b.Zeile();
+    b.Text(kRand + kFeld - 25, "für");
+    b.Wahl(kRand + kFeld, kRichtung, 3, 11, &w.Mindestbew_Richtung_DIN);
+    b.Text(Halbe_Breite, "Bewehrungsrichtung");
+  }
+  b.Zeile();
+  b.Check(kRand, "Querbewehrung", &p.Querbew_an);
+  b.Zahl(kRand + kFeld + 40, &w.Querbew_Anteil_DIN, "%4.2f", &p.Querbew_an);
+  b.Text(kRand + kFeld + 80, "* A");
+  b.Index(kRand + kFeld + 102, "s,Hauptbewehrung");
+}
+
+void Block_Hauptdruck(Bau& b, Faltwerk_BemeOps& w) {
+  b.Zeile();
+  b.Check(kRand, "Hauptdruckspannungsnachweis", &w.Schubbemessung_DIN);
+  if (w.Schubbemessung_DIN == 0) return;
+  b.Zeile();
+  b.Text(kRand + 20, "╠         =");
+  b.Index(kRand + 28, "Rd,max");
+  b.Zahl(kRand + kFeld, &w.sigma_Rdmax_Faktor_DIN, "%4.2f");
+  b.Text(kRand + kFeld + 40, "* f");
+  b.Index(kRand + kFeld + 58, "cd");
+}
+
+void Block_Schub(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Satz& p) {
+  b.Zeile();
+  b.Check(kRand, "Schubbemessung", &w.Schubbemessung_DIN);
+  if (w.Schubbemessung_DIN == 0) return;
+  int n = 0;
+  static std::vector<Choice_Entry> bue;
+  bue = Liste(Make_BSt_Schub_Stringlist(a.gueteliste, &n, 0), n);
+  if (w.Stahlguete_Bue_DIN < 0 || w.Stahlguete_Bue_DIN >= n) w.Stahlguete_Bue_DIN = 0;
+  w.Stahlguete_Bue_DIN = Skip_BSt_Trennzeile(w.Stahlguete_Bue_DIN, a.gueteliste);
+  b.Zeile();
+  b.Text(kRand, "Schub-");
+  b.Wahl(kRand + kFeld, bue.data(), n, 12, &w.Stahlguete_Bue_DIN);
+  b.Zeile();
+  b.Text(kRand, "bewehrung");
+  b.Zeile();
+  b.Check(kRand + kFeld, "OHNE Mindestbewehrung", &w.Ohne_Mindestschubbew_DIN);
+  b.Erklaerung(a.fachbericht != 0 ? "gemäß DIN-Fb 102, 5.4.3.3(2)*P" : "gemäß DIN 1045-1, 13.3.3(2)");
+  const bool stufe2 = Get_Faltwerk_Optionsstufe() >= 2;
+  if (stufe2) {
+    if (w.c_vD_DIN < 0.01) w.c_vD_DIN = 2.0;
+    b.Zeile();
+    b.Text(kRand, "innerer");
+    b.Text(kRand + kFeld, "z aus Biegebemessung");
+    b.Text(Halbe_Breite, "s. Nachweisoptionen");
+    b.Zeile();
+    b.Text(kRand, "Hebelarm");
+    b.Text(kRand + kFeld, "z = 0.9 d ¾ d - 2 c");
+    b.Index(kRand + kFeld + 120, "v,D");
+    b.Zeile();
+    b.Text(kRand + kFeld, "z aus Biegebemessung ¾ d - 2 c");
+    b.Index(kRand + kFeld + 190, "v,D");
+    b.Zeile();
+    b.Text(kRand + kFeld, "mit c");
+    b.Index(kRand + kFeld + 30, "v,D");
+    b.Zahl(kRand + kFeld + 50, &w.c_vD_DIN, " %3.1f");
+    b.Text(kRand + kFeld + 90, "cm");
+    b.Erklaerung("Betondeckung zur Druckbew. (c    > 0)");
+    b.Index(Halbe_Breite + 150, "v,D");
+  }
+  Strebe_frei = p.Strebe_minimiert == 0 ? 1 : 0;
+  b.Zeile();
+  b.Text(kRand, "Druck-");
+  b.Check(kRand + kFeld, "minimiert", &p.Strebe_minimiert);
+  const int app = a.roh;
+  if ((app == 206 || app == 897 || app == 902 || app == 916) && p.Strebe_minimiert != 0)
+    b.Check(Halbe_Breite, "vereinfacht", &w.Strebenwinkel_vereinfacht_DIN);
+  b.Zeile();
+  b.Text(kRand, "streben-");
+  b.Zahl(kRand + kFeld, &w.Strebenwinkel_DIN, "  %6.2f", &Strebe_frei);
+  b.Text(kRand + kFeld + 70, "°");
+  b.Zeile();
+  b.Text(kRand, "winkel");
+  if (stufe2 && app != 925) {
+    b.Zeile();
+    b.Text(kRand, "Bewehrungs-");
+    b.Zahl(kRand + kFeld, &w.Bewehrungswinkel_DIN, "  %6.2f");
+    b.Text(kRand + kFeld + 70, "°");
+    b.Zeile();
+    b.Text(kRand, "winkel");
+    b.Zeile();
+    b.Check(kRand, "Verbundfuge", &w.Verbundfuge_DIN);
+    if (w.Verbundfuge_DIN != 0) {
+      b.Zeile();
+      b.Text(kRand, "Ober-");
+      b.Wahl(kRand + kFeld, kFuge, 4, 10, &w.Fugenoberflaeche_DIN);
+      b.Zeile();
+      b.Text(kRand, "fläche");
+      b.Check(kRand + kFeld, "Zug senkrecht zur Fuge", &w.Schub_Option_4_DIN);
+    }
+  }
+}
+
+void Block_Riss(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Satz& p) {
+  const bool kuvo = a.nummer == kAnwendung_Kuvo;
+  b.Zeile(25);
+  b.Check(kRand, "Rissnachweis", &w.Rissnachweis_DIN);
+  if (w.Rissnachweis_DIN == 0) return;
+  if (kuvo) {
+    b.Zeile();
+    Add_Picture_to_Area(b.area, "tools\\fwbemop_Riss1.bmp", kRand, b.y, kRand + 200, b.y + 80,
+                        Get_Area_Background(b.area));
+    b.Zahl(kRand + 40, &w.Stabdurchmesser_1o_DIN, "%3.0f");
+    b.Zahl(kRand + 140, &w.Stabdurchmesser_2o_DIN, "%3.0f");
+    b.Zeile(84);
+    w.Stabdurchmesser_1u_DIN = w.Stabdurchmesser_1o_DIN;
+    w.Stabdurchmesser_2u_DIN = w.Stabdurchmesser_2o_DIN;
+  } else {
+    b.Zeile();
+    b.Text(kRand, "î der rissverteilenden Längsbewehrung:");
+    b.Zeile();
+    b.Text(kRand + kFeld, " -1-       -2-");
+    const bool n = a.nummer == 925;
+    double* d[2][2] = {{&w.Stabdurchmesser_1o_DIN, &w.Stabdurchmesser_2o_DIN},
+                       {&w.Stabdurchmesser_1u_DIN, &w.Stabdurchmesser_2u_DIN}};
+    for (int i = 0; i < 2; ++i) {
+      b.Zeile();
+      b.Text(kRand + 40, i == 0 ? (n ? "n-" : "z-") : (n ? "n+" : "z+"));
+      b.Zahl(kRand + kFeld, d[i][0], "%3.0f");
+      b.Zahl(kRand + kFeld + 60, d[i][1], "%3.0f");
+      b.Text(kRand + kFeld + 100, "mm");
+    }
+  }
+  b.Zeile();
+  b.Text(kRand, "Rissbreite w");
+  b.Index(kRand + 70, "k");
+  b.Zahl(kRand + kFeld, &w.wk_DIN, "%5.2f");
+  Set_Item_Callback(b.area, [](int, double* v) { Korrigiere_wk(v); });
+  b.Text(kRand + kFeld + 50, "mm");
+  if (!kuvo) {
+    b.Zeile();
+    b.Text(kRand, "Verbund");
+    b.Wahl(kRand + kFeld, kVerbund, 2, 8, &w.Verbund_DIN);
+  }
+  const bool last_gezeigt = Get_Faltwerk_Optionsstufe() >= 2 && a.roh != 902 && a.roh != 916;
+  if (last_gezeigt) {
+    b.Zeile();
+    b.Check(kRand, "Begrenzung der Rissbreite (aus Lastbeanspruchung)", &w.Rissbreite_Last_DIN);
+    if (w.Rissbreite_Last_DIN != 0 && !kuvo) {
+      if (p.Erstriss_an != 0 && w.kzt0_DIN < w.kzt_DIN) w.kzt0_DIN = w.kzt_DIN;
+      b.Zeile();
+      b.Text(kRand, "Beiwert");
+      b.Text(kRand + 50, "k");
+      b.Index(kRand + 58, "zt0");
+      b.Zahl(kRand + kFeld, &w.kzt0_DIN, "%6.2f");
+      Set_Item_Callback(b.area, [](int, double* v) { Korrigiere_kzt0(v); });
+      b.Erklaerung("zur Berücksichtigung des Betonalters (kzt0 ‗ kzt)");
+      b.Zeile();
+      b.Erklaerung("bei Verkehrslastaufbringung (=1.0: 28 Tage)");
+    }
+    if (kuvo && w.Rissbreite_Last_DIN != 0) w.kzt0_DIN = 1.0;
+  } else {
+    w.kzt0_DIN = 1.0;
+  }
+  b.Zeile();
+  b.Check(kRand, "Mindestbewehrung (Erstrissbildung aus unbeabsichtigtem Zwang)", &p.Erstriss_an);
+  if (p.Erstriss_an != 0 && !kuvo) {
+    b.Zeile();
+    b.Text(kRand, "Beiwert");
+    b.Text(kRand + 50, "k");
+    b.Index(kRand + 58, "zt");
+    b.Zahl(kRand + kFeld, &w.kzt_DIN, "%6.2f");
+    b.Erklaerung("zur Berücksichtigung des Betonalters");
+    b.Zeile();
+    b.Erklaerung("(¸0.65: frühes Betonalter, Abfluss der Hydratationswärme)");
+    b.Zeile();
+    b.Text(kRand, "Erstriss-");
+    b.Option(kRand + kFeld, "unter zentr. Zwang", 1, &p.Erstriss_Option);
+    b.Zeile();
+    b.Text(kRand, "bildung");
+    b.Option(kRand + kFeld, "unter Biegezwang", 2, &p.Erstriss_Option);
+    b.Zeile();
+    b.Text(kRand, "Indu-");
+    b.Option(kRand + kFeld, "innerhalb", 0, &w.Induzierung_DIN);
+    b.Erklaerung("Beiwert k zur Berücksichtigung von");
+    b.Zeile();
+    b.Text(kRand, "zierung");
+    b.Option(kRand + kFeld, "außerhalb", 1, &w.Induzierung_DIN);
+    b.Erklaerung("nichtlinear verteilten Betonzugspannungen");
+    b.Zeile();
+    b.Erklaerung("(außerhalb induz., z.B. Stützensenkung: k=1.0)");
+  }
+  const int app = a.roh;
+  if (app == 206 || app == 897 || app == 902 || app == 916 || app == 925) {
+    b.Zeile();
+    b.Check(kRand, "langsam erhärtender Beton", &w.Langsam_erhaertend_DIN);
+    b.Erklaerung("Reduktion der Mindestbewehrung");
+  }
+}
+
+void Block_Ermuedung(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Satz& p) {
+  b.Zeile(25);
+  b.Check(kRand, "Ermüdungsnachweis", &w.Ermuedungsnachweis_DIN);
+  if (w.Ermuedungsnachweis_DIN == 0) return;
+  b.Zeile();
+  b.Text(kRand, a.fachbericht != 0 ? "ú╠    /┼" : "ú╠");
+  b.Index(kRand + 14, "Rsk");
+  if (a.fachbericht != 0) b.Index(kRand + 50, "s");
+  b.Zahl(kRand + kFeld, &w.dsigma_Rsk_DIN, "%5.1f");
+  b.Text(kRand + kFeld + 50, "N/mm²");
+  b.Erklaerung(a.fachbericht != 0 ? "bezogene Spannungsschwingbreite der" : "Spannungsschwingbreite der");
+  b.Zeile();
+  b.Erklaerung(a.fachbericht != 0 ? "Längsbewehrung (s. Anhang 106)" : "Längsbewehrung");
+  b.Zeile();
+  b.Text(kRand, "t");
+  b.Index(kRand + 6, "0");
+  b.Zahl(kRand + kFeld, &p.t0, "%5.0f");
+  b.Text(kRand + kFeld + 50, "d");
+  b.Erklaerung("Zeitpunkt der Erstbelastung des");
+  b.Zeile();
+  b.Erklaerung("Betons");
+}
+
+void Block_Spannung(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Satz& p) {
+  b.Zeile(25);
+  b.Check(kRand, "Spannungsnachweis", &w.Spannungsnachweis_DIN);
+  if (w.Spannungsnachweis_DIN == 0) return;
+  Faktor_aktiv = w.Spannungsvorgabe_DIN == 1 ? 1 : 0;
+  Zul_aktiv = 1 - Faktor_aktiv;
+  Fw_Spannungsabgleich(Fw_DIN_Satz(w), a.gueteliste, p.zul_sigma_c, p.zul_sigma_s);
+  b.Zeile();
+  b.Text(kRand, "Vorgabe:");
+  b.Option(kRand + kFeld, "Faktor", 1, &w.Spannungsvorgabe_DIN);
+  b.Option(kRand + kFeld + 80, "zul ╠", 2, &w.Spannungsvorgabe_DIN);
+  struct Zeile {
+    const char* index;
+    double* faktor;
+    const char* festigkeit;
+    double* zul;
+  };
+  const Zeile zeilen[] = {{"c", &w.Faktor_sigma_c_DIN, "ck", &p.zul_sigma_c},
+                          {"s", &w.Faktor_sigma_s_DIN, "yk", &p.zul_sigma_s}};
+  for (const Zeile& z : zeilen) {
+    b.Zeile();
+    b.Text(kRand, "zul ╠   =");
+    b.Index(kRand + 36, z.index);
+    b.Zahl(kRand + kFeld - 20, z.faktor, "%5.2f", &Faktor_aktiv);
+    b.Text(kRand + kFeld + 25, "* f   =");
+    b.Index(kRand + kFeld + 38, z.festigkeit);
+    b.Zahl(kRand + kFeld + 80, z.zul, "%5.1f", &Zul_aktiv);
+    b.Text(kRand + kFeld + 130, "N/mm²");
+  }
+}
+
+void Block_Dichtigkeit(Bau& b, Faltwerk_BemeOps& w) {
+  b.Zeile(25);
+  b.Check(kRand, "Dichtigkeitsnachweis", &w.Dichtigkeitsnachweis_DIN);
+  if (w.Dichtigkeitsnachweis_DIN == 0) return;
+  b.Zeile();
+  b.Text(kRand, "min x");
+  b.Index(kRand + 32, "D");
+  b.Zahl(kRand + kFeld, &w.min_xD_DIN, "%5.1f");
+  b.Text(kRand + kFeld + 50, "mm");
+  b.Erklaerung("minimale Druckzonendicke");
+}
+
+void Setze_Farben() {
+  Farbe.titel = Nearest_RGB_Color_(26, 187, 196);
+  Farbe.kopf = Nearest_RGB_Color_(203, 248, 235);
+  Farbe.erklaerung = Nearest_RGB_Color_(234, 244, 215);
+  Farbe.weitere_1 = Nearest_RGB_Color_(216, 236, 183);
+  Farbe.weitere_2 = Nearest_RGB_Color_(190, 190, 190);
+}
+
+}  // namespace
+
+void Set_Faltwerk_BemeOps_Breite(int width) {
+  if (width > 450) Breite = width;
+  Halbe_Breite = width / 2;
+  Box_Start = Halbe_Breite - 5;
+}
+
+void Set_Faltwerk_BemeOps_Titel(const char* text) {
+  if (text != nullptr && std::string(text).size() < 80) Titel = text;
+}
+
+void Fill_Faltwerk_BemeOps_Page(int area) {
+  const Fw_Anwendung a = Get_Faltwerk_Anwendung();
+  Setze_Farben();
+  Clear_Area_Items(area);
+  Faltwerk_BemeOps_Seite& s = Get_Faltwerk_BemeOps_Seite();
+  Faltwerk_BemeOps& w = s.Werte;
+  if (Faltwerk_Seite_Bedient() == 0 || w.Bemessung_aktiv == 0) return;
+  int n = 0;
+  Make_Beton_Stringlist(a.gueteliste, &n, 0);
+  if (w.Betonguete_DIN < 0 || w.Betonguete_DIN >= n) w.Betonguete_DIN = 0;
+  w.Betonguete_DIN = Skip_Beton_Trennzeile(w.Betonguete_DIN, a.gueteliste);
+  Make_BSt_Stringlist(a.gueteliste, &n, 0);
+  if (w.Stahlguete_DIN < 0 || w.Stahlguete_DIN >= n) w.Stahlguete_DIN = 0;
+  w.Stahlguete_DIN = Skip_BSt_Trennzeile(w.Stahlguete_DIN, a.gueteliste);
+  w.Guete_aus_Material_DIN = 0;
+
+  Bau b{area};
+  b.farbe = _BLACK_CI;
+  const bool voll = Voll(a);
+  const bool stufe2 = Get_Faltwerk_Optionsstufe() >= 2;
+  const bool kriechen = Get_Faltwerk_Kriechen_Schwinden() != 0 && stufe2;
+  if (voll) {
+    char titel[120];
+    std::snprintf(titel, sizeof titel, "Nachweise nach %s", a.fachbericht != 0 ? "DIN-Fb 102" : "DIN 1045-1");
+    Add_Box_to_Area(area, kRand - 5, b.y - 3, Breite, b.y + 17, Farbe.titel);
+    b.Text(kRand, titel, kFont_Kopf);
+    Block_Beton(b, a, w, s.DIN);
+  } else {
+    w.Rohdichte_DIN = kRohdichte_Normal;
+    if (kriechen) b.Kopf("Allgemeines");
+  }
+  if (kriechen) Block_Kriechen(b, w, s.DIN);
+  if (voll) Block_Stahl(b, a, w);
+  if (Get_Faltwerk_Expositionsklasse() != 0) Block_Exposition(b, s.DIN);
+  Block_Biegung(b, a, w, s.DIN);
+  if (a.nummer == kAnwendung_Kuvo || a.nummer == 889) Block_Hauptdruck(b, w);
+  else Block_Schub(b, a, w, s.DIN);
+  Block_Riss(b, a, w, s.DIN);
+  if (voll) Block_Ermuedung(b, a, w, s.DIN);
+  else w.Ermuedungsnachweis_DIN = 0;
+  if (voll) Block_Spannung(b, a, w, s.DIN);
+  else w.Spannungsnachweis_DIN = 0;
+  if ((a.roh == 206 || a.roh == 897) && stufe2) Block_Dichtigkeit(b, w);
+  else w.Dichtigkeitsnachweis_DIN = 0;
+  if (a.nummer == kAnwendung_Kuvo) {
+    Transfer_Material_Faltwerk_BemeOps(1, 4);
+    Transfer_Params_Faltwerk_BemeOps(1, 4);
+  }
+  Update_Scrollable_Area(area);
+}
+
+}  // namespace kuvo

@@ -1,0 +1,253 @@
+#include "exchange/deckentafel.h"
+
+#include <new>
+#include <unordered_map>
+
+#include "common/ttool.h"
+#include "model/project.h"
+
+namespace kuvo {
+
+namespace {
+
+Deckentafel_Liste g_list;
+KWEX_Export_Options g_options;
+
+// One unselected item per element of the object list, in list order.
+bool Make_Wall_Selection(std::vector<Deckentafel_Wand>& out) {
+  try {
+    std::vector<Deckentafel_Wand> walls;
+    walls.reserve(static_cast<std::size_t>(Get_Objekt_Count()));
+    for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next)
+      walls.push_back(Deckentafel_Wand{0, o, o->Seriennummer});
+    out.swap(walls);
+    return true;
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+}
+
+// Skips blanks, tabs and line ends; answers the next byte without taking it
+// (EOF at the end).
+int Peek_Nonblank(FILE* f) {
+  int c = 0;
+  do c = std::fgetc(f);
+  while (c == ' ' || c == '\t' || c == '\n' || c == '\r');
+  if (c != EOF) std::ungetc(c, f);
+  return c;
+}
+
+// The name between « and » (UTF-8 in the stream), of any length. Answers
+// false, taking nothing, when the next character is not «.
+bool Read_Whole_Quoted_Name(FILE* f, std::string& name) {
+  if (Peek_Nonblank(f) != 0xC2) return false;
+  std::fgetc(f);
+  const int second = std::fgetc(f);
+  if (second != 0xAB) {
+    if (second != EOF) std::ungetc(second, f);
+    return false;
+  }
+  std::string text;
+  int c = 0;
+  while ((c = std::fgetc(f)) != EOF) {
+    if (c == 0xBB && !text.empty() && static_cast<unsigned char>(text.back()) == 0xC2) {
+      text.pop_back();
+      break;
+    }
+    text.push_back(static_cast<char>(c));
+  }
+  const std::size_t b = text.find_first_not_of(' ');
+  const std::size_t e = text.find_last_not_of(' ');
+  name = b == std::string::npos ? std::string() : text.substr(b, e - b + 1);
+  return true;
+}
+
+// One position of the chapter into pos (i counts from 1). Answers false
+// when the record is cut short: the chapter or the file ended.
+bool Read_One_Position(FILE* f, Deckentafelposition& pos, int i) {
+  int number = 0, status = 0, expanded = 0;
+  if (std::fscanf(f, "%d%d%d", &number, &status, &expanded) != 3) return false;
+  std::string name;
+  Read_Whole_Quoted_Name(f, name);
+  double xa = 0, ya = 0, xe = 0, ye = 0, u = 0;
+  if (std::fscanf(f, "%lf%lf%lf%lf%lf", &xa, &ya, &xe, &ye, &u) != 5) return false;
+  int marker1 = 0, marker2 = 0, file_number = i;
+  if (std::fscanf(f, "%d", &marker1) != 1) return false;
+  if (marker1 != 0 && std::fscanf(f, "%d%d", &file_number, &marker2) != 2) return false;
+  std::vector<int> selected;
+  if (marker2 != 0) {
+    int m = 0;
+    if (std::fscanf(f, "%d", &m) != 1 || m < 0) return false;
+    for (int k = 0; k < m; ++k) {
+      int index = 0;
+      if (std::fscanf(f, "%d", &index) != 1) return false;
+      selected.push_back(index);
+    }
+    int closing = 0;
+    if (std::fscanf(f, "%d", &closing) != 1) return false;
+  }
+  pos.number = number;
+  pos.status = status;
+  pos.expanded = expanded;
+  pos.name = name;
+  pos.xa = xa;
+  pos.ya = ya;
+  pos.xe = xe;
+  pos.ye = ye;
+  pos.utilisation = u;
+  pos.file_number = file_number;
+  for (int index : selected)
+    if (pos.has_walls && index >= 0 && index < static_cast<int>(pos.walls.size()))
+      pos.walls[static_cast<std::size_t>(index)].selected = 1;
+  return true;
+}
+
+// The options lines; taken over only when read whole.
+void Read_Options(FILE* f) {
+  KWEX_Export_Options o = g_options;
+  int marker = 0;
+  if (std::fscanf(f, "%d%d%d%d%d", &o.export_switches[0], &o.export_switches[1],
+                  &o.export_switches[2], &o.export_switches[3], &marker) != 5)
+    return;
+  if (marker != 0) {
+    if (std::fscanf(f, "%lf%lf%lf%lf%lf", &o.wind_percent, &o.braking_percent,
+                    &o.earth_pressure_percent, &o.earthquake_percent,
+                    &o.imperfection_percent) != 5)
+      return;
+  } else {
+    // Older files carry only the switches: all or nothing per load group.
+    o.wind_percent = o.export_switches[0] * 100.0;
+    o.braking_percent = o.export_switches[1] * 100.0;
+    o.earthquake_percent = o.export_switches[2] * 100.0;
+    o.imperfection_percent = o.export_switches[3] * 100.0;
+    o.earth_pressure_percent = 100.0;
+  }
+  g_options = o;
+}
+
+}  // namespace
+
+Deckentafel_Liste& Deckentafel_List() { return g_list; }
+KWEX_Export_Options& KWEX_Options() { return g_options; }
+
+Deckentafelposition* Create_Deckentafelposition() {
+  Deckentafelposition* pos = new (std::nothrow) Deckentafelposition();
+  if (pos == nullptr) return nullptr;
+  pos->has_walls = Make_Wall_Selection(pos->walls);
+  pos->wall_count = pos->has_walls ? static_cast<int32_t>(pos->walls.size()) : 0;
+  pos->prev = g_list.last;
+  if (g_list.last != nullptr)
+    g_list.last->next = pos;
+  else
+    g_list.first = pos;
+  g_list.last = pos;
+  ++g_list.count;
+  pos->number = g_list.count;
+  return pos;
+}
+
+void Free_Deckentafelposition(Deckentafelposition* pos) {
+  if (pos == nullptr) return;
+  if (g_list.current == pos)
+    g_list.current = pos->next != nullptr ? pos->next : pos->prev;
+  if (pos->prev != nullptr)
+    pos->prev->next = pos->next;
+  else
+    g_list.first = pos->next;
+  if (pos->next != nullptr)
+    pos->next->prev = pos->prev;
+  else
+    g_list.last = pos->prev;
+  delete pos;
+  --g_list.count;
+}
+
+void Free_All_Deckentafelpositionen() {
+  while (g_list.first != nullptr) Free_Deckentafelposition(g_list.first);
+  g_list.current = nullptr;
+}
+
+void Refresh_Deckentafel_Waende() {
+  for (Deckentafelposition* pos = g_list.first; pos != nullptr; pos = pos->next) {
+    std::vector<Deckentafel_Wand> walls;
+    if (!Make_Wall_Selection(walls)) return;
+    if (!pos->has_walls) continue;
+    // The same element, recognised by its serial number: storage and
+    // number may both have passed to a new one.
+    std::unordered_map<uint64_t, std::size_t> place;
+    for (std::size_t k = 0; k < walls.size(); ++k) place[walls[k].serial] = k;
+    for (const Deckentafel_Wand& w : pos->walls) {
+      if (w.selected == 0) continue;
+      auto it = place.find(w.serial);
+      if (it != place.end()) walls[it->second].selected = 1;
+    }
+    pos->walls.swap(walls);
+    pos->wall_count = static_cast<int32_t>(pos->walls.size());
+  }
+}
+
+int Get_Anzahl_Deckentafelpositionen() { return g_list.count; }
+
+int Count_Selected_Walls(const Deckentafelposition& pos) {
+  int n = 0;
+  for (const Deckentafel_Wand& w : pos.walls)
+    if (w.selected != 0) ++n;
+  return n;
+}
+
+void Write_XK31_Data(FILE* f) {
+  if (f == nullptr) return;
+  Refresh_Deckentafel_Waende();
+  std::fprintf(f, "\n#XK31-DATA %d\n", g_list.count);
+  for (const Deckentafelposition* pos = g_list.first; pos != nullptr; pos = pos->next) {
+    std::fprintf(f, " %d %d %d ", pos->number, pos->status, pos->expanded);
+    Write_Quoted_Name(f, pos->name);
+    std::fprintf(f, " %.3f %.3f %.3f %.3f %.3f 1 %d 1\n", pos->xa, pos->ya, pos->xe, pos->ye,
+                 pos->utilisation, pos->file_number);
+    std::fprintf(f, "%d", Count_Selected_Walls(*pos));
+    for (std::size_t k = 0; k < pos->walls.size(); ++k)
+      if (pos->walls[k].selected != 0) std::fprintf(f, " %d", static_cast<int>(k));
+    std::fprintf(f, "\n 0\n");
+  }
+  const KWEX_Export_Options& o = g_options;
+  std::fprintf(f, "%d %d %d %d 1\n", o.export_switches[0], o.export_switches[1],
+               o.export_switches[2], o.export_switches[3]);
+  std::fprintf(f, "%f %f %f %f %f 0\n\n", o.wind_percent, o.braking_percent,
+               o.earth_pressure_percent, o.earthquake_percent, o.imperfection_percent);
+}
+
+void Read_XK31_Data(FILE* f) {
+  Free_All_Deckentafelpositionen();
+  if (f == nullptr) return;
+  int n = 0;
+  if (Find_Section(f, "#XK31-DATA", &n) != 1) return;
+  // A count beyond what the chapter holds ends at the first record that is
+  // cut short (the next chapter's keyword or the end of the file); that
+  // record is dropped and the options are read from its start.
+  for (int i = 1; i <= n; ++i) {
+    const int c = Peek_Nonblank(f);
+    if (c != '-' && c != '+' && (c < '0' || c > '9')) break;
+    const long start = std::ftell(f);
+    Deckentafelposition* pos = Create_Deckentafelposition();
+    if (pos == nullptr) break;
+    if (!Read_One_Position(f, *pos, i)) {
+      Free_Deckentafelposition(pos);
+      if (start >= 0) std::fseek(f, start, SEEK_SET);
+      break;
+    }
+    if (g_list.next_file_number <= pos->file_number) g_list.next_file_number = pos->file_number + 1;
+  }
+  Read_Options(f);
+}
+
+void Register_XK31_Section() {
+  Register_Project_Section("#XK31-DATA", &Read_XK31_Data, &Write_XK31_Data);
+}
+
+void Reset_Deckentafel_Data() {
+  Free_All_Deckentafelpositionen();
+  g_list = Deckentafel_Liste{};
+  g_options = KWEX_Export_Options{};
+}
+
+}  // namespace kuvo

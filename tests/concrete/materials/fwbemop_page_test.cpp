@@ -1,0 +1,198 @@
+// The items of the options page of a concrete area member: the short page of
+// this system as a golden item list, what its build sets, and the blocks of
+// the full page by option level.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <sstream>
+#include <string>
+
+#include "common/viewarea.h"
+#include "concrete/materials/fwbemop_seite.h"
+#include "host/velkwin.h"
+
+#include "anwendung.h"
+
+namespace kuvo {
+namespace {
+
+class FwPage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host::Reset_Host(1280, 1024);
+    Define_Prop_Sheet_(0, 0, 1279, 1023, 1, 0, "Test", 0);
+    area = Create_Scrollable_Area(10, 10, 800, 900, 0, 1);
+    Set_Faltwerk_Optionsstufe(2);
+    Set_Faltwerk_Kriechen_Schwinden(1);
+    Set_Faltwerk_Expositionsklasse(0);
+    Set_Faltwerk_Nachweismaske(20);
+    Set_Faltwerk_BemeOps_Breite(730);
+    Set_Faltwerk_BemeOps_Titel("");
+    Build_Faltwerk_BemeOps_Vorlage(&o);
+  }
+  void TearDown() override {
+    for (int i = 0; i < kMaxViewAreas; ++i) Release_Scrollable_Area(i);
+  }
+  // Name of a page value: a record field of the edit copy or a page slot.
+  static std::string Name(const void* p) {
+    auto& s = Get_Faltwerk_BemeOps_Seite();
+    const char* c = static_cast<const char*>(p);
+    const char* w = reinterpret_cast<const char*>(&s.Werte);
+    if (c >= w && c < w + sizeof s.Werte) {
+      const char* n = FwOps_Field_Name(static_cast<std::size_t>(c - w));
+      return n ? n : "?";
+    }
+    for (auto [satz, name] : {std::pair{&s.DIN, "DIN"}, std::pair{&s.EC2, "EC2"}}) {
+      if (p == &satz->Mindestbew_an) return std::string(name) + ".Mindestbew_an";
+      if (p == &satz->Querbew_an) return std::string(name) + ".Querbew_an";
+      if (p == &satz->Erstriss_an) return std::string(name) + ".Erstriss_an";
+      if (p == &satz->Kriechzahl_berechnen) return std::string(name) + ".Kriechzahl_berechnen";
+      if (p == &satz->Schwindmass_berechnen) return std::string(name) + ".Schwindmass_berechnen";
+      if (p == &satz->t0) return std::string(name) + ".t0";
+    }
+    return "?";
+  }
+  std::string Items() const {
+    std::ostringstream out;
+    for (const auto& item : View_Area_Record(area)->items) {
+      const void* bound = item->number ? static_cast<const void*>(item->number) : item->value;
+      switch (item->kind) {
+        case Item_Kind::Text: out << "text"; break;
+        case Item_Kind::Check_Box: out << "check"; break;
+        case Item_Kind::Option: out << "option " << item->own_value; break;
+        case Item_Kind::Number_Field: out << "number"; break;
+        case Item_Kind::Choice: out << "choice"; break;
+        case Item_Kind::Picture: out << "picture"; break;
+        default: continue;
+      }
+      out << " \"" << item->text << "\"";
+      if (bound) out << " -> " << Name(bound);
+      if (!item->Is_Active()) out << " (inaktiv)";
+      out << "\n";
+    }
+    return out.str();
+  }
+  bool Has_Text(const std::string& t) const {
+    for (const auto& item : View_Area_Record(area)->items)
+      if (item->text == t) return true;
+    return false;
+  }
+  View_Area_Item* Item_Bound_To(const void* p) const {
+    for (const auto& item : View_Area_Record(area)->items)
+      if (item->number == p || item->value == p) return item.get();
+    return nullptr;
+  }
+  int area = -1;
+  Faltwerk_BemeOps o;
+};
+
+// The page of this system (851, option level 2, creep and shrinkage on,
+// exposure classes off); item list checked by hand.
+TEST_F(FwPage, ThePageOfThisSystem) {
+  Init_Faltwerk_BemeOps_Page(&o);
+  Fill_Faltwerk_BemeOps_Page(area);
+  EXPECT_EQ(Items(),
+            "text \"Allgemeines\"\n"
+            "check \"Kriechen und Schwinden\" -> Kriechen_Schwinden_DIN\n"
+            "text \"Biegebemessung\"\n"
+            "text \"Mindest-\"\n"
+            "check \"für Wände\" -> DIN.Mindestbew_an\n"
+            "text \"bewehrung\"\n"
+            "check \"Querbewehrung\" -> DIN.Querbew_an\n"
+            "number \"%4.2f\" -> Querbew_Anteil_DIN\n"
+            "text \"* A\"\n"
+            "text \"s,Hauptbewehrung\"\n"
+            "check \"Hauptdruckspannungsnachweis\" -> Schubbemessung_DIN\n"
+            "text \"╠         =\"\n"
+            "text \"Rd,max\"\n"
+            "number \"%4.2f\" -> sigma_Rdmax_Faktor_DIN\n"
+            "text \"* f\"\n"
+            "text \"cd\"\n"
+            "check \"Rissnachweis\" -> Rissnachweis_DIN\n"
+            "picture \"tools\\fwbemop_Riss1.bmp\"\n"
+            "number \"%3.0f\" -> Stabdurchmesser_1o_DIN\n"
+            "number \"%3.0f\" -> Stabdurchmesser_2o_DIN\n"
+            "text \"Rissbreite w\"\n"
+            "text \"k\"\n"
+            "number \"%5.2f\" -> wk_DIN\n"
+            "text \"mm\"\n"
+            "check \"Begrenzung der Rissbreite (aus Lastbeanspruchung)\" -> Rissbreite_Last_DIN\n"
+            "check \"Mindestbewehrung (Erstrissbildung aus unbeabsichtigtem Zwang)\" -> DIN.Erstriss_an\n");
+}
+
+// After the build of the page of this system and its taking back.
+TEST_F(FwPage, TheBuildSetsTheValuesThisSystemDoesNotOffer) {
+  o.Ermuedungsnachweis_DIN = o.Spannungsnachweis_DIN = o.Dichtigkeitsnachweis_DIN = 1;
+  o.Rohdichte_DIN = 2000.0;
+  o.kzt0_DIN = 0.8;
+  Init_Faltwerk_BemeOps_Page(&o);
+  auto& s = Get_Faltwerk_BemeOps_Seite();
+  s.Werte.Stabdurchmesser_1o_DIN = 12.0;
+  s.Werte.Stabdurchmesser_2o_DIN = 10.0;
+  s.Werte.wk_DIN = 0.2;
+  s.Werte.Querbew_Anteil_DIN = 0.25;
+  Fill_Faltwerk_BemeOps_Page(area);
+  Apply_Faltwerk_BemeOps_Page(&o);
+  EXPECT_EQ(o.Ermuedungsnachweis_DIN, 0);
+  EXPECT_EQ(o.Spannungsnachweis_DIN, 0);
+  EXPECT_EQ(o.Dichtigkeitsnachweis_DIN, 0);
+  EXPECT_EQ(o.Guete_aus_Material_DIN, 0);
+  EXPECT_DOUBLE_EQ(o.Rohdichte_DIN, 2200.0);
+  EXPECT_DOUBLE_EQ(o.Stabdurchmesser_1u_DIN, 12.0);
+  EXPECT_DOUBLE_EQ(o.Stabdurchmesser_2u_DIN, 10.0);
+  EXPECT_DOUBLE_EQ(o.kzt0_DIN, 1.0);
+  // The EC 2 set follows the DIN set.
+  EXPECT_EQ(o.Betonguete_EC2, o.Betonguete_DIN);
+  EXPECT_EQ(o.Stahlguete_EC2, o.Stahlguete_DIN);
+  EXPECT_DOUBLE_EQ(o.Rohdichte_EC2, 2200.0);
+  EXPECT_DOUBLE_EQ(o.wk_EC2, 0.2);
+  EXPECT_DOUBLE_EQ(o.Querbew_Anteil_EC2, 0.25);
+  EXPECT_DOUBLE_EQ(o.Stabdurchmesser_2u_EC2, 10.0);
+  EXPECT_EQ(o.Ermuedungsnachweis_EC2, 0);
+  EXPECT_EQ(o.Spannungsnachweis_EC2, 0);
+  EXPECT_EQ(o.Erstrissbildung_EC2, o.Erstrissbildung_DIN);
+}
+
+TEST_F(FwPage, TheCrackWidthFieldLimitsItsValue) {
+  Init_Faltwerk_BemeOps_Page(&o);
+  Fill_Faltwerk_BemeOps_Page(area);
+  auto& s = Get_Faltwerk_BemeOps_Seite();
+  View_Area_Item* wk = Item_Bound_To(&s.Werte.wk_DIN);
+  ASSERT_NE(wk, nullptr);
+  ASSERT_TRUE(wk->change_callback);
+  for (auto [ein, aus] : {std::pair{0.05, 0.1}, std::pair{2.0, 1.0}, std::pair{0.4, 0.4}}) {
+    s.Werte.wk_DIN = ein;
+    wk->change_callback(0, &s.Werte.wk_DIN);
+    EXPECT_DOUBLE_EQ(s.Werte.wk_DIN, aus) << ein;
+  }
+}
+
+TEST_F(FwPage, NotInUseTheAreaStaysEmpty) {
+  o.Bemessung_aktiv = 0;
+  Init_Faltwerk_BemeOps_Page(&o);
+  Fill_Faltwerk_BemeOps_Page(area);
+  EXPECT_TRUE(View_Area_Record(area)->items.empty());
+}
+
+// The full page: option level 1 hides creep and shrinkage, the crack limit
+// from load, the lever arm, the reinforcement angle, the joint and the
+// water-tightness check.
+TEST_F(FwPage, OptionLevelOneHidesTheBlocksOfTheFullPage) {
+  Anwendung app(897);
+  Init_Faltwerk_BemeOps_Page(&o);
+  Fill_Faltwerk_BemeOps_Page(area);
+  for (const char* t : {"Kriechen und Schwinden", "Begrenzung der Rissbreite (aus Lastbeanspruchung)", "Hebelarm",
+                        "Bewehrungs-", "Verbundfuge", "Dichtigkeitsnachweis", "Schubbemessung", "Ermüdungsnachweis",
+                        "Spannungsnachweis", "Betongüte"})
+    EXPECT_TRUE(Has_Text(t)) << t;
+  Set_Faltwerk_Optionsstufe(1);
+  Init_Faltwerk_BemeOps_Page(&o);
+  Fill_Faltwerk_BemeOps_Page(area);
+  for (const char* t : {"Kriechen und Schwinden", "Begrenzung der Rissbreite (aus Lastbeanspruchung)", "Hebelarm",
+                        "Bewehrungs-", "Verbundfuge", "Dichtigkeitsnachweis"})
+    EXPECT_FALSE(Has_Text(t)) << t;
+  EXPECT_TRUE(Has_Text("Schubbemessung"));
+}
+
+}  // namespace
+}  // namespace kuvo

@@ -1,0 +1,340 @@
+// The project-file record of the member design options: the written form,
+// round trips, old versions from fixture files and their corrections.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "concrete/materials/stbemop.h"
+#include "host/velkwin.h"
+
+#include "anwendung.h"
+#include "stab_modul.h"
+
+namespace kuvo {
+namespace {
+
+std::string Fixture(const char* name) {
+  std::ifstream in(std::string(KUVO_SOURCE_DIR) + "/tests/concrete/materials/fixtures/" + name);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// A temporary file holding the text, positioned at its start.
+FILE* Datei(const std::string& text) {
+  FILE* f = std::tmpfile();
+  std::fputs(text.c_str(), f);
+  std::rewind(f);
+  return f;
+}
+
+std::string Geschrieben(Stab_BemeOps* o, int id = 0) {
+  FILE* f = std::tmpfile();
+  EXPECT_EQ(Write_Stab_BemeOps(o, id, f), 0);
+  std::rewind(f);
+  std::string text;
+  for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
+  std::fclose(f);
+  return text;
+}
+
+// Reads a record from the text; *rest receives the next word after it.
+Stab_BemeOps* Lies(const std::string& text, int* id = nullptr, std::string* rest = nullptr) {
+  FILE* f = Datei(text);
+  int tag = -99;
+  Stab_BemeOps* o = Read_Stab_BemeOps(&tag, f);
+  if (id != nullptr) *id = tag;
+  if (rest != nullptr) {
+    char word[64] = {};
+    *rest = std::fscanf(f, "%63s", word) == 1 ? word : "";
+  }
+  std::fclose(f);
+  return o;
+}
+
+// The record text as lines of words (line 1 the header).
+using Zeilen = std::vector<std::vector<std::string>>;
+Zeilen Zerlege(const std::string& text) {
+  Zeilen z;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream w(line);
+    z.emplace_back();
+    for (std::string word; w >> word;) z.back().push_back(word);
+  }
+  return z;
+}
+std::string Verbinde(const Zeilen& z) {
+  std::string text;
+  for (const auto& line : z) {
+    for (std::size_t i = 0; i < line.size(); ++i) text += (i ? " " : "") + line[i];
+    text += "\n";
+  }
+  return text;
+}
+// line and place as in the file (both from 1)
+void Setze(Zeilen& z, int line, int place, const std::string& word) { z.at(line - 1).at(place - 1) = word; }
+
+class StabDatei : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Stab_Modulstart();
+  }
+  // The written defaults of 851 with another version in the header.
+  Zeilen Vorlage(int version) {
+    Zeilen z = Zerlege(Fixture("stbemop_v58_defaults.txt"));
+    Setze(z, 1, 2, std::to_string(version));
+    return z;
+  }
+};
+
+// The defaults of 851 after the check, checked by hand against the record
+// layout: 48 lines, ints on lines 2-23, "%lf" doubles on lines 24-48.
+TEST_F(StabDatei, DefaultsAreWrittenInTheRecordLayout) {
+  Stab_BemeOps* o = Make_Stab_BemeOps();
+  ASSERT_NE(o, nullptr);
+  EXPECT_EQ(Geschrieben(o), Fixture("stbemop_v58_defaults.txt"));
+  Free_Stab_BemeOps(o);
+  EXPECT_EQ(Write_Stab_BemeOps(nullptr, 0, stdout), 0);  // writes nothing
+}
+
+// Every stored field gets a value of its own; the writer's check has run on
+// the original, the reader's on the copy.
+TEST_F(StabDatei, RoundTripReproducesEveryStoredField) {
+  Stab_BemeOps* o = Make_Stab_BemeOps();
+  ASSERT_NE(o, nullptr);
+  int n = 0;
+  const Stab_BemeOps_Dateiwert* d = Get_Stab_BemeOps_Datei(&n);
+  const Stab_BemeOps_Feld* f = Get_Stab_BemeOps_Felder(nullptr);
+  for (int k = 0; k < n; ++k) {
+    const int i = d[k].Feld;
+    if (i < 0) continue;
+    void* p = Stab_BemeOps_Feldadresse(o, i);
+    if (f[i].Double) *static_cast<double*>(p) = 1.0 + 0.25 * i;
+    else *static_cast<std::int32_t*>(p) = i % 3;
+  }
+  o->Durchmesser_Layout = 5;
+  o->Riss_Index_DIN = 2;
+  o->Gruppenmaske = INT32_MIN + 1;  // bit 31 set: written as a negative long
+  const std::string text = Geschrieben(o, 12);
+  int id = 0;
+  std::string rest;
+  Stab_BemeOps* r = Lies(text + "NEXT", &id, &rest);
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(id, 12);
+  EXPECT_EQ(rest, "NEXT");
+  EXPECT_EQ(r->Riss_Index_DIN, -1);
+  EXPECT_EQ(r->Durchmesser_Layout, 0);
+  EXPECT_EQ(r->Gruppenmaske, INT32_MIN + 1);
+  EXPECT_NE(text.find("\n-2147483647\n"), std::string::npos);
+  o->Riss_Index_DIN = -1;
+  o->Durchmesser_Layout = 0;
+  EXPECT_EQ(Compare_Stab_BemeOps(o, r, 1e-6), nullptr);
+  Free_Stab_BemeOps(o);
+  Free_Stab_BemeOps(r);
+}
+
+TEST_F(StabDatei, HeaderErrorsAndNegativeVersion) {
+  int id = 0;
+  EXPECT_EQ(Lies(Verbinde(Vorlage(59)), &id), nullptr);
+  EXPECT_EQ(id, 0);
+  EXPECT_EQ(Lies("4", &id), nullptr);
+  EXPECT_EQ(id, 4);  // the identifier may already be stored
+  EXPECT_EQ(Lies("", &id), nullptr);
+  // A record cut short fails.
+  std::string cut = Fixture("stbemop_v58_defaults.txt");
+  cut.resize(cut.size() - 20);
+  EXPECT_EQ(Lies(cut), nullptr);
+  // A word where a number stands fails.
+  Zeilen z = Vorlage(58);
+  Setze(z, 27, 3, "x");
+  EXPECT_EQ(Lies(Verbinde(z)), nullptr);
+
+  std::string rest;
+  Stab_BemeOps* r = Lies("3 -1 NEXT", &id, &rest);
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(id, 3);
+  EXPECT_EQ(rest, "NEXT");
+  Stab_BemeOps* o = Make_Stab_BemeOps();
+  Check_Stab_BemeOps(o, -1);
+  EXPECT_EQ(Compare_Stab_BemeOps(o, r, 0.0), nullptr);
+  EXPECT_NEAR(r->Ecm_EC2, 29962.0, 0.05);
+  Free_Stab_BemeOps(o);
+  Free_Stab_BemeOps(r);
+}
+
+// Version 13: lines 2-6, the group mask, lines 24-31 without the values of
+// versions 14 and 42, and Allg_Wert_2 of line 34 (the last one counts).
+TEST_F(StabDatei, Version13HoldsOnlyItsValues) {
+  int id = 0;
+  std::string rest;
+  Stab_BemeOps* r = Lies(Fixture("stbemop_v13.txt"), &id, &rest);
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(id, 7);
+  EXPECT_EQ(rest, "END");
+  EXPECT_EQ(r->Durchmesser_Layout, 2);
+  EXPECT_EQ(r->Betonguete_D1045, 3);
+  EXPECT_EQ(r->Riss_Index_DIN, -1);
+  EXPECT_EQ(r->Verbund_DIN, 1);
+  EXPECT_EQ(r->t0_DIN, 14);
+  EXPECT_EQ(r->Fugenoberflaeche_DIN, 1);
+  EXPECT_EQ(r->Spannungsvorgabe_DIN, 2);
+  EXPECT_EQ(r->Rissnachweis_EC2, 0);
+  EXPECT_EQ(r->Verbund_EC2, 1);
+  EXPECT_EQ(r->t0_EC2, 56);
+  EXPECT_EQ(r->Fugenoberflaeche_EC2, 3);
+  EXPECT_EQ(r->Gruppenmaske, 2048);
+  EXPECT_DOUBLE_EQ(r->Randabstand[3], 3.0);
+  EXPECT_DOUBLE_EQ(r->beff_1, 120.0);
+  EXPECT_DOUBLE_EQ(r->Grundbewehrung[3], 1.4);
+  EXPECT_DOUBLE_EQ(r->beff_2, 30.0);
+  EXPECT_DOUBLE_EQ(r->Stabdurchmesser_D1045[3], 20.0);
+  EXPECT_DOUBLE_EQ(r->D1045_Winkel, 175.0);
+  EXPECT_DOUBLE_EQ(r->dsigma_Rsk_DIN, 160.0);
+  EXPECT_DOUBLE_EQ(r->Stabdurchmesser_DIN[3], 25.0);
+  EXPECT_DOUBLE_EQ(r->D1045_Wert, 0.9);
+  EXPECT_DOUBLE_EQ(r->kzt_DIN, 0.5);
+  EXPECT_DOUBLE_EQ(r->Strebenwinkel_DIN, 40.0);
+  EXPECT_DOUBLE_EQ(r->zul_sigma_c_EC2, -9.0);
+  EXPECT_DOUBLE_EQ(r->wk_EC2, 0.15);
+  EXPECT_DOUBLE_EQ(r->wk2_EC2, 0.15);  // the check
+  EXPECT_DOUBLE_EQ(r->kzt_EC2, 0.45);
+  EXPECT_DOUBLE_EQ(r->Strebenwinkel_EC2, 35.0);
+  EXPECT_DOUBLE_EQ(r->Allg_Wert_2, 33.0);
+  // Newer values keep their defaults; the corrections below 56 and 57 run.
+  EXPECT_DOUBLE_EQ(r->kzt0_DIN, 1.0);
+  EXPECT_EQ(r->Hebelarm_DIN, 0);
+  EXPECT_EQ(r->min_VRdct_EC2, 1);
+  EXPECT_DOUBLE_EQ(r->Faktor_sigma_c_DIN, 0.6);
+  EXPECT_DOUBLE_EQ(r->Kriechzahl_EC2, 2.5);
+  EXPECT_EQ(r->Zug_senkrecht_Fuge_DIN, 1);
+  EXPECT_EQ(r->Zug_senkrecht_Fuge_EC2, 1);
+  EXPECT_DOUBLE_EQ(r->Grundbewehrung_5, 0.0);
+  EXPECT_EQ(r->Verbundfuge_DIN, 0);  // the check: no joint in 851
+  Free_Stab_BemeOps(r);
+}
+
+// Version 52 holds words at the places of the reserved values, of any
+// length; the fields keep their values.
+TEST_F(StabDatei, Version52SkipsItsWords) {
+  Zeilen z = Vorlage(52);
+  const std::string lang(5000, 'w');
+  for (int line : {7, 8, 32, 33, 34})
+    for (auto& w : z.at(line - 1)) w = lang;
+  Setze(z, 7, 5, "1");  // Kurzzeitlast_DIN as a word
+  for (auto [line, place] : {std::pair{9, 4}, {11, 5}, {11, 6}, {35, 3}, {36, 3}, {36, 6}, {39, 3}, {40, 3}})
+    Setze(z, line, place, "x" + std::to_string(line));
+  Setze(z, 31, 3, "12.5");  // Allg_Wert_2: line 34's word does not count
+  Setze(z, 7, 1, "1");
+  std::string rest;
+  Stab_BemeOps* r = Lies(Verbinde(z) + "NEXT", nullptr, &rest);
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(rest, "NEXT");
+  EXPECT_EQ(r->Strebenwinkel_vereinfacht_DIN, 0);
+  EXPECT_EQ(r->Kurzzeitlast_DIN, 0);
+  EXPECT_DOUBLE_EQ(r->kzt0_DIN, 1.0);
+  EXPECT_DOUBLE_EQ(r->kzt0_EC2, 1.0);
+  EXPECT_DOUBLE_EQ(r->Allg_Wert_2, 12.5);
+  EXPECT_EQ(r->Zug_senkrecht_Fuge_DIN, 1);
+  for (const char* name : {"Int_Feld_A[0]", "Int_Feld_B[5]", "Dbl_Feld_A[6]", "Dbl_Feld_B[9]", "Dbl_Feld_C[5]"})
+    EXPECT_EQ(Get_Stab_BemeOps_Wert(r, Find_Stab_BemeOps_Feld(name)), 0.0) << name;
+  Free_Stab_BemeOps(r);
+}
+
+// Below 54 the simplified strut angle is cleared; from 52 on k_zt0 is kept.
+TEST_F(StabDatei, Version53And51) {
+  Zeilen z = Vorlage(53);
+  Setze(z, 7, 1, "1");
+  Setze(z, 7, 2, "1");
+  Setze(z, 32, 1, "0.700000");
+  Setze(z, 33, 1, "4.000000");  // Dbl_Feld_A[2]: kept above 52
+  Stab_BemeOps* r = Lies(Verbinde(z));
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->Strebenwinkel_vereinfacht_DIN, 0);
+  EXPECT_EQ(r->Strebenwinkel_vereinfacht_EC2, 0);
+  EXPECT_DOUBLE_EQ(r->kzt0_DIN, 0.7);
+  EXPECT_DOUBLE_EQ(r->Dbl_Feld_A[2], 4.0);
+  Free_Stab_BemeOps(r);
+
+  Setze(z, 1, 2, "51");
+  r = Lies(Verbinde(z));
+  ASSERT_NE(r, nullptr);
+  EXPECT_DOUBLE_EQ(r->kzt0_DIN, 1.0);
+  EXPECT_DOUBLE_EQ(r->Dbl_Feld_A[2], 0.0);
+  Free_Stab_BemeOps(r);
+
+  Setze(z, 1, 2, "56");
+  Setze(z, 7, 1, "1");
+  Setze(z, 7, 3, "0");
+  Setze(z, 24, 11, "2.500000");
+  r = Lies(Verbinde(z));
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->Strebenwinkel_vereinfacht_DIN, 1);
+  EXPECT_EQ(r->Zug_senkrecht_Fuge_DIN, 0);
+  EXPECT_DOUBLE_EQ(r->Grundbewehrung_5, 0.0);  // below 57
+  Free_Stab_BemeOps(r);
+}
+
+// Records before 55 count the steel positions without B550 and B600.
+// Line 3 place 4 is Stahlguete_DIN, line 5 place 2 Stahlguete_EC2.
+struct StahlFall {
+  int anwendung, version, din, ec2, din_erwartet, ec2_erwartet;
+};
+TEST_F(StabDatei, SteelPositionsOfOldRecords) {
+  const StahlFall faelle[] = {
+      {734, 54, 7, 4, 12, 4},  // list code 2: from position 7 on
+      {806, 54, 4, 3, 9, 3},   // list code 1: from position 4 on
+      {806, 55, 4, 3, 4, 3},
+      {734, 58, 7, 4, 7, 4},
+      {851, 54, 7, 4, 7, 4},   // no extended list
+  };
+  for (const StahlFall& c : faelle) {
+    Anwendung a(c.anwendung);
+    Zeilen z = Vorlage(c.version);
+    Setze(z, 3, 4, std::to_string(c.din));
+    Setze(z, 5, 2, std::to_string(c.ec2));
+    Stab_BemeOps* r = Lies(Verbinde(z));
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->Stahlguete_DIN, c.din_erwartet) << c.anwendung << " " << c.version;
+    EXPECT_EQ(r->Stahlguete_EC2, c.ec2_erwartet) << c.anwendung << " " << c.version;
+    Free_Stab_BemeOps(r);
+  }
+}
+
+// Line 24: beff_1 at place 6, beff_2 at place 12.
+TEST_F(StabDatei, FlangeWidthQuestionOncePerRun) {
+  Reset_Stab_Plattenbreite_Frage();
+  auto lies = [&](const char* b1, const char* b2, int version) {
+    Zeilen z = Vorlage(version);
+    Setze(z, 24, 6, b1);
+    Setze(z, 24, 12, b2);
+    Stab_BemeOps* r = Lies(Verbinde(z));
+    std::pair<double, double> beff{r ? r->beff_1 : -999.0, r ? r->beff_2 : -999.0};
+    Free_Stab_BemeOps(r);
+    return beff;
+  };
+  {
+    Anwendung a(206);  // never asks (the script holds no answer)
+    EXPECT_EQ(lies("0", "0", 57), (std::pair{0.0, 0.0}));
+  }
+  Anwendung a(897);
+  EXPECT_EQ(lies("0", "0", 58), (std::pair{0.0, 0.0}));  // version 58: no question
+  host::Set_Event_Script_Text("answer yes\n");
+  EXPECT_EQ(lies("0", "0", 57), (std::pair{100.0, 0.0}));
+  // No second question: the script has no answer left.
+  EXPECT_EQ(lies("0", "50", 57), (std::pair{100.0, -50.0}));
+  EXPECT_EQ(lies("30", "20", 57), (std::pair{30.0, 20.0}));  // not affected
+
+  Reset_Stab_Plattenbreite_Frage();
+  host::Set_Event_Script_Text("answer no\n");
+  EXPECT_EQ(lies("0", "0", 57), (std::pair{0.0, 0.0}));
+  EXPECT_EQ(lies("0", "50", 57), (std::pair{0.0, 50.0}));
+}
+
+}  // namespace
+}  // namespace kuvo

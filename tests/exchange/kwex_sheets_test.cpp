@@ -1,0 +1,68 @@
+// The editor sheet and the wall picking sheet are built and drawn through a
+// scripted run: both answer their end event and leave no view area behind.
+#include <filesystem>
+#include <string>
+
+#include "common/viewarea.h"
+#include "exchange/kwex_editor.h"
+#include "exchange/kwex_plan.h"
+#include "host/backend.h"
+#include "host/velkwin.h"
+#include "kwex_fixture.h"
+
+namespace kwex_test {
+namespace {
+
+using namespace kuvo;
+
+class Kwex_Sheets_Test : public Kwex_Test {
+ protected:
+  void SetUp() override {
+    Kwex_Test::SetUp();
+    for (int i = 0; i < kMaxViewAreas; ++i) Release_Scrollable_Area(i);
+    host::Reset_Host(1280, 1024);
+    Create_Wandscheibe(1, 1.0, 1.0, 9.0, 1.0, Default_Eigenschaften());
+    Create_Wandscheibe(2, 1.0, 1.0, 1.0, 9.0, Default_Eigenschaften());
+    Create_Wandscheibe(3, 12.0, 1.0, 12.0, 9.0, Default_Eigenschaften());
+    Deckentafelposition* p = Create_Deckentafelposition();
+    p->name = "Decke EG";
+    p->xe = 10.0;
+    p->ye = 10.0;
+    p->status = 1;
+    p->utilisation = 0.734;
+    p->walls[0].selected = p->walls[1].selected = 1;
+    Deckentafel_List().current = p;
+    Deckentafelposition* q = Create_Deckentafelposition();
+    q->xa = 10.0;
+    q->xe = 14.0;
+    q->ye = 8.0;
+  }
+  void TearDown() override {
+    for (int i = 0; i < kMaxViewAreas; ++i) Release_Scrollable_Area(i);
+    Kwex_Test::TearDown();
+  }
+};
+
+TEST_F(Kwex_Sheets_Test, EditorSheetIsDrawnAndEndsWithEnter) {
+  const std::string shot = Path("editor.png");
+  host::Set_Event_Script_Text("screenshot " + shot + "\nkey Enter\n");
+  kwex::Edit_KWEX_Positions_Sheet();
+  EXPECT_TRUE(std::filesystem::exists(shot));
+  if (const char* keep = std::getenv("KWEX_KEEP_SHOTS")) std::filesystem::copy_file(shot, std::string(keep) + "/editor.png", std::filesystem::copy_options::overwrite_existing);
+  EXPECT_EQ(View_Area_Record(0), nullptr);
+}
+
+// "Wandauswahl" 600 x 500 around (640, 512); Enter gives its OK event 2.
+TEST_F(Kwex_Sheets_Test, WallPickingSheetIsDrawnAndEndsWithEnter) {
+  const std::string shot = Path("walls.png");
+  host::Set_Event_Script_Text("screenshot " + shot + "\nkey Enter\n");
+  const Positionsplan_Transform_Werte before = Positionsplan_Transform();
+  Edit_Wandauswahl_Sheet();
+  EXPECT_TRUE(std::filesystem::exists(shot));
+  if (const char* keep = std::getenv("KWEX_KEEP_SHOTS")) std::filesystem::copy_file(shot, std::string(keep) + "/walls.png", std::filesystem::copy_options::overwrite_existing);
+  EXPECT_DOUBLE_EQ(Positionsplan_Transform().scale, before.scale);
+  EXPECT_EQ(View_Area_Record(0), nullptr);
+}
+
+}  // namespace
+}  // namespace kwex_test

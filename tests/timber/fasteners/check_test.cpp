@@ -1,0 +1,209 @@
+// Validation of connection records: the rule tables of the ASSY and SPAX
+// approvals row by row (the expected codes are read from the rows of
+// data/axial_check_tables.txt; each case breaks exactly the rule of its row
+// and no earlier one), and the order of the general rules.
+#include <functional>
+#include <map>
+
+#include "tests/timber/fasteners/fastener_fixture.h"
+#include "timber/fasteners/vm_berechnung.h"
+#include "timber/fasteners/vm_meldungen.h"
+
+namespace kuvo::timber::testing {
+namespace {
+
+class CheckTest : public FastenerTest {
+ protected:
+  // Two C24 members of 100 mm, single shear, service class 1.
+  VM_Verbindung Basis(int typ, double d) {
+    VM_Verbindung vm{};
+    vm.Typ = typ;
+    vm.d = d;
+    vm.dk = 2.0 * d;
+    vm.l = 100.0;
+    vm.Material1 = HMT_Nadelholz;
+    vm.Material2 = HMT_Nadelholz;
+    vm.Guete1 = 5;
+    vm.Guete2 = 5;
+    vm.t1 = 100.0;
+    vm.t2 = 100.0;
+    vm.Nkl1 = 1;
+    vm.Nkl2 = 1;
+    vm.fu = 800.0;
+    vm.Schnittigkeit = 1;
+    vm.Zulassung = 1;
+    vm.Fichte_Tanne_Kiefer = 1;
+    vm.d_Scheibe = -1.0;
+    return vm;
+  }
+  using Fall = std::function<void(VM_Verbindung&)>;
+  // Runs the case of each row; 'ec' selects the cases in EC mode.
+  void Tabelle_pruefen(const char* name, int typ, const std::map<int, Fall>& faelle,
+                       const std::map<int, bool>& ec,
+                       int (*pruefung)(VM_Verbindung)) {
+    const auto rows = Tabelle(name);
+    ASSERT_EQ(rows.size(), faelle.size());
+    for (const auto& row : rows) {
+      const int schritt = std::stoi(row[0]);
+      const int code = std::stoi(row[2]);
+      ASSERT_TRUE(faelle.count(schritt)) << schritt;
+      VM_Verbindung vm = Basis(typ, 6.0);
+      EXPECT_EQ(pruefung(vm), 0);
+      faelle.at(schritt)(vm);
+      if (ec.count(schritt)) EC(); else DIN();
+      EXPECT_EQ(pruefung(vm), code) << name << " step " << schritt << ": " << row[1];
+      DIN();
+    }
+  }
+};
+
+TEST_F(CheckTest, AssyTableInOrder) {
+  const std::map<int, Fall> f = {
+      {1, [](VM_Verbindung& v) { v.Material2 = HMT_Gipskarton; }},
+      {2, [](VM_Verbindung& v) { v.Material2 = HMT_Fermacell; }},
+      {3, [](VM_Verbindung& v) { v.Typ = 14; v.Material1 = HMT_Stahlblech; }},
+      {4, [](VM_Verbindung& v) { v.Material1 = HMT_OSB; v.t1 = 7.0; }},  // 7.2 > 7
+      {5, [](VM_Verbindung& v) { v.d = 12.0; v.t1 = 79.0; }},
+      {6, [](VM_Verbindung& v) { v.d = 10.0; v.t1 = 39.0; }},
+      {7, [](VM_Verbindung& v) { v.d = 8.0; v.t1 = 29.0; }},  // before 57
+      {8, [](VM_Verbindung& v) { v.t1 = 23.0; }},
+      {9, [](VM_Verbindung& v) { v.d = 12.0; v.t2 = 79.0; }},
+      {10, [](VM_Verbindung& v) { v.d = 10.0; v.t2 = 39.0; }},
+      {11, [](VM_Verbindung& v) { v.d = 7.95; v.t1 = 29.0; v.t2 = 29.0; }},  // 7.9 < d ≤ 7.99
+      {12, [](VM_Verbindung& v) { v.t2 = 23.0; }},
+      {13, [](VM_Verbindung& v) { v.d = 8.0; v.Fichte_Tanne_Kiefer = 0; }},
+      {14, [](VM_Verbindung& v) { v.d = 8.0; v.Fichte_Tanne_Kiefer = 0; }},
+      {15, [](VM_Verbindung& v) { v.Material2 = HMT_Faserplatte; }},
+      {16, [](VM_Verbindung& v) { v.Zulassung = 0; v.Nkl1 = 3; }},
+      {17, [](VM_Verbindung& v) { v.Zulassung = 0; v.d = 4.0; v.Nkl2 = 2; }},
+      {18, [](VM_Verbindung& v) { v.Material1 = HMT_Stahlblech; v.t1 = 5; v.Schnittigkeit = 2; }},
+      {19, [](VM_Verbindung& v) { v.d = 2.9; }},
+      {20, [](VM_Verbindung& v) { v.l = 19.0; }},
+  };
+  Tabelle_pruefen("Check_VM_ASSY_Schraube", VMT_ASSY_VG_Senk, f, {{14, true}, {15, true}},
+                  Check_VM_ASSY_Schraube);
+}
+
+TEST_F(CheckTest, SpaxTableInOrder) {
+  const std::map<int, Fall> f = {
+      {1, [](VM_Verbindung& v) { v.Material2 = HMT_OSB; v.Material1 = HMT_OSB; v.t1 = 5; }},
+      {2, [](VM_Verbindung& v) { v.Material1 = HMT_OSB; v.t1 = 7.0; }},
+      {3, [](VM_Verbindung& v) { v.Material1 = HMT_Sperrholz; v.d = 4.0; v.t1 = 5.9; }},
+      {4, [](VM_Verbindung& v) { v.Material1 = HMT_Spanplatte; v.t1 = 7.5; }},
+      {5, [](VM_Verbindung& v) { v.t1 = 11.0; }},
+      {6, [](VM_Verbindung& v) { v.Material1 = HMT_Gipskarton; }},
+      {7, [](VM_Verbindung& v) { v.Material1 = HMT_Fermacell; }},
+      {8, [](VM_Verbindung& v) { v.Material1 = HMT_Sperrholz; v.d = 12.0; v.t1 = 10.0; }},
+      {9, [](VM_Verbindung& v) { v.Material1 = HMT_Sperrholz; v.t1 = 7.0; }},
+      {10, [](VM_Verbindung& v) { v.Material2 = HMT_Sperrholz; v.t2 = 7.0; }},
+      {11, [](VM_Verbindung& v) { v.Typ = 13; v.t1 = 29.0; v.t2 = 29.0; }},
+      {12, [](VM_Verbindung& v) { v.Typ = 13; v.t2 = 29.0; }},
+      {13, [](VM_Verbindung& v) {
+         v.Typ = 13; v.Material1 = HMT_Sperrholz; v.d = 12.0; v.t1 = 70.0; v.d_Scheibe = 30.0;
+       }},
+      {14, [](VM_Verbindung& v) { v.Typ = 13; v.d = 10.0; v.t1 = 35.0; v.t2 = 35.0; }},
+      {15, [](VM_Verbindung& v) { v.Typ = 13; v.d = 12.0; v.t2 = 70.0; }},
+      {16, [](VM_Verbindung& v) { v.Typ = 13; v.d = 10.0; v.t2 = 35.0; }},
+      {17, [](VM_Verbindung& v) { v.Material2 = HMT_Laubholz; v.d = 8.0; v.Fichte_Tanne_Kiefer = 0; }},
+      {18, [](VM_Verbindung& v) { v.d = 8.0; v.Fichte_Tanne_Kiefer = 0; }},
+      {19, [](VM_Verbindung& v) { v.Material1 = HMT_Stahlblech; v.t1 = 5; v.Schnittigkeit = 2; }},
+      {20, [](VM_Verbindung& v) { v.d = 2.9; }},
+      {21, [](VM_Verbindung& v) { v.l = 9.0; }},
+  };
+  Tabelle_pruefen("Check_VM_SPAX_Schraube", VMT_SPAX_Senk_TG, f, {}, Check_VM_SPAX_Schraube);
+}
+
+// Nail d 4.2 into C24 (ρ 350): splitting thickness EN 1995-1-1 (8.19)
+// max(14 d, (13 d − 30) ρ / 200) = max(58.8, 43.05) = 58.8 mm.
+TEST_F(CheckTest, GeneralRulesInOrder) {
+  VM_Verbindung vm = Basis(VMT_Nagel, 4.2);
+  EXPECT_EQ(Check_VM_Verbindung(vm), 0);
+  vm.t2 = 58.0;
+  EXPECT_EQ(Check_VM_Verbindung(vm), 15);
+  vm.Schnittigkeit = 2;
+  EXPECT_EQ(Check_VM_Verbindung(vm), 16);
+  vm.Schnittigkeit = 1;
+  vm.t1 = 22.0;  // DIN: member 1 below 24 mm answers first
+  EXPECT_EQ(Check_VM_Verbindung(vm), 21);
+  EC();
+  EXPECT_EQ(Check_VM_Verbindung(vm), 15);  // t2 before t1 (14)
+  vm.t2 = 100.0;
+  EXPECT_EQ(Check_VM_Verbindung(vm), 14);
+  DIN();
+  vm.t1 = 100.0;
+  vm.t2 = 20.0;  // member 2 below 24 mm comes before the pending 15
+  EXPECT_EQ(Check_VM_Verbindung(vm), 24);
+  vm.t2 = 100.0;
+  vm.Vorgebohrt = 1;
+  vm.t2 = 30.0;
+  EXPECT_EQ(Check_VM_Verbindung(vm), 0);
+
+  VM_Verbindung k = Basis(VMT_Klammer, 1.8);
+  k.fu = 0.0;
+  EXPECT_EQ(Check_VM_Verbindung(k), 82);
+  VM_Verbindung b = Basis(VMT_Bolzen, 12.0);
+  b.Material1 = HMT_Stahlblech;
+  b.Material2 = HMT_Aluminiumblech;
+  EXPECT_EQ(Check_VM_Verbindung(b), 12);
+  VM_Verbindung s = Basis(VMT_SPAX_Senk_TG, 6.0);
+  s.Material2 = HMT_OSB;
+  EXPECT_EQ(Check_VM_Verbindung(s), 64);
+  VM_Verbindung a = Basis(VMT_ASSY_VG_Senk, 8.0);
+  a.Fichte_Tanne_Kiefer = 0;
+  a.t1 = a.t2 = 30.0;
+  EXPECT_EQ(Check_VM_Verbindung(a), 57);
+  EC();
+  EXPECT_EQ(Check_VM_Verbindung(a), 57);
+  VM_Verbindung n = Basis(VMT_Sondernagel_1A, 4.0);
+  EXPECT_EQ(Check_VM_Verbindung(n), 0);
+  EC_Standard();
+  EXPECT_EQ(Check_VM_Verbindung(n), 89);
+}
+
+// Glued joints and "no connection" are valid whatever the record holds; type
+// codes outside −2 … 46 are refused with their own text.
+TEST_F(CheckTest, TypeCodes) {
+  VM_Verbindung vm{};
+  vm.Material1 = vm.Material2 = HMT_Stahlblech;
+  for (int typ : {VMT_Klebeverbindung, VMT_Ohne_Verbund}) {
+    vm.Typ = typ;
+    EXPECT_EQ(Check_VM_Verbindung(vm), 0) << typ;
+  }
+  for (int typ : {-3, 47, 1000}) {
+    vm.Typ = typ;
+    EXPECT_EQ(Check_VM_Verbindung(vm), 85) << typ;
+  }
+  EXPECT_STREQ(Get_VM_Fehlermeldung(85), "Verbindungsmittel nicht definiert");
+  EC();
+  EXPECT_STREQ(Get_VM_Fehlermeldung(84),
+               "Für diesen Dübel besonderer Bauart liegen keine Katalogwerte vor");
+}
+
+// Connectors: service class 3 refuses ring and shear-plate connectors
+// except in EC mode with the recommended values; without catalogue values
+// (empty tables: h_e = 0) every connector is refused with 84.
+TEST_F(CheckTest, Connectors) {
+  VM_Verbindung vm = Basis(VMT_Ringduebel_A1, 65.0);
+  vm.Guete1 = vm.Guete2 = 2;  // C18, ρ 320
+  EXPECT_EQ(Check_VM_Verbindung(vm), 84);
+  vm.Nkl2 = 3;
+  EXPECT_EQ(Check_VM_Verbindung(vm), 81);
+  EC();
+  EXPECT_EQ(Check_VM_Verbindung(vm), 81);
+  EC_Standard();
+  EXPECT_EQ(Check_VM_Verbindung(vm), 84);
+  DIN();
+  vm.Typ = VMT_Scheibenduebel_C1;
+  vm.Nkl2 = 1;
+  EXPECT_EQ(Check_VM_Verbindung(vm), 84);
+  vm.Material1 = HMT_Laubholz;
+  EXPECT_EQ(Check_VM_Verbindung(vm), 97);
+  vm.Material1 = HMT_Kerto_S;  // ρ 480
+  vm.Material2 = HMT_Kerto_S;
+  vm.Guete1 = vm.Guete2 = 0;
+  vm.Typ = VMT_Scheibenduebel_C2;
+  EXPECT_EQ(Check_VM_Verbindung(vm), 45);
+}
+
+}  // namespace
+}  // namespace kuvo::timber::testing

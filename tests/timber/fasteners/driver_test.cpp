@@ -1,0 +1,190 @@
+// The connection calculation end to end.
+#include <cmath>
+#include <cstring>
+
+#include "tests/timber/fasteners/fastener_fixture.h"
+#include "timber/fasteners/vm_axial.h"
+#include "timber/fasteners/vm_berechnung.h"
+
+namespace kuvo::timber::testing {
+namespace {
+
+class DriverTest : public FastenerTest {
+ protected:
+  // Nail 4.2 × 100 (f_u 600) in C24/C24, t1 = t2 = 60, single shear,
+  // service class 1, given k_mod 0.8, simplified method.
+  VM_Verbindung Nagel() {
+    VM_Verbindung vm{};
+    vm.Typ = VMT_Nagel;
+    vm.n = 1;
+    vm.d = 4.2;
+    vm.dk = 9.0;
+    vm.l = 100.0;
+    vm.Material1 = vm.Material2 = HMT_Nadelholz;
+    vm.Guete1 = vm.Guete2 = 5;
+    vm.t1 = vm.t2 = 60.0;
+    vm.Nkl1 = vm.Nkl2 = 1;
+    vm.Kled = 2;
+    vm.fu = 600.0;
+    vm.Schnittigkeit = 1;
+    vm.Verfahren = 0;
+    vm.gamma_M1 = vm.gamma_M2 = 1.3;
+    vm.gamma_Ms = 1.1;
+    vm.d_Scheibe = -1.0;
+    vm.kmod_Vorgabe = 0.8;
+    vm.Klammerwinkel1 = vm.Klammerwinkel2 = 90.0;
+    return vm;
+  }
+};
+
+// DIN 1052, simplified (12.5.2): M_y = 0.3 · 600 · 4.2^2.6 = 7511.4 N·mm;
+// f_h = 0.082 · 350 · 4.2^-0.3 = 18.660 N/mm²;
+// R_k = √(2 · M_y · f_h · d) = √(2 · 7511.4 · 18.660 · 4.2) = 1085.1 N
+// (t1 = 60 and the penetration 40 both above the required thicknesses: η 1);
+// R_d = 1085.1 · 0.8 / 1.1 = 789.1 N.
+// Spacings, DIN 1052 Tab. 10 (not predrilled, d < 5, α 0): a1 = 10 d = 42,
+// a2 = 5 d = 21, a3,t = (7 + 5 cos α) d = 50.4, a3,c = 7 d = 29.4,
+// a4,t = a4,c = 5 d = 21.
+// K_ser = ρ^1.5 · d^0.8 / 25 = 350^1.5 · 4.2^0.8 / 25 = 825.6 N/mm.
+TEST_F(DriverTest, DinNailEndToEnd) {
+  VM_Ergebnis erg{};
+  ASSERT_EQ(Calc_VM_Verbindung(Nagel(), &erg), 0);
+  EXPECT_NEAR(erg.Myk, 7511.4, 0.05);
+  EXPECT_NEAR(erg.fh1k, 18.660, 0.0005);
+  EXPECT_NEAR(erg.eta, 1.0, 1e-9);
+  EXPECT_NEAR(erg.Rk, 1085.1, 0.05);
+  EXPECT_NEAR(erg.Rd, 789.1, 0.05);
+  EXPECT_NEAR(erg.gamma_Abscheren, 1.1, 1e-12);
+  EXPECT_EQ(erg.Abstandsregel1, 10);
+  const double a[6] = {42.0, 21.0, 50.4, 29.4, 21.0, 21.0};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_NEAR(erg.Abstaende1[i], a[i], 1e-9) << i;
+    EXPECT_NEAR(erg.Abstaende2[i], a[i], 1e-9) << i;
+  }
+  EXPECT_NEAR(erg.Kser, 825.6, 0.05);
+  EXPECT_NEAR(erg.rho_k1, 350.0, 1e-12);
+  EXPECT_NEAR(erg.Rk_Gesamt, erg.Rk, 1e-12);
+  EXPECT_NEAR(erg.Rd_Gesamt, erg.Rd, 1e-12);
+  // Withdrawal: penetration 40 < 12 d = 50.4 mm (DIN 1052 12.8.1(9)).
+  EXPECT_EQ(erg.Axial.Rax_k, 0.0);
+  EXPECT_EQ(erg.Meldung, 154);
+
+  // The kN switch divides the capacities, not K_ser or the spacings.
+  VM_Verbindung kn = Nagel();
+  kn.Ergebnis_kN = 1;
+  VM_Ergebnis e2{};
+  ASSERT_EQ(Calc_VM_Verbindung(kn, &e2), 0);
+  EXPECT_NEAR(e2.Rk, 1.0851, 0.00005);
+  EXPECT_NEAR(e2.Rd_Gesamt, 0.7891, 0.00005);
+  EXPECT_NEAR(e2.Kser, 825.6, 0.05);
+  EXPECT_NEAR(e2.Abstaende1[0], 42.0, 1e-9);
+}
+
+// t2 = 58 is below the splitting thickness 14 d = 58.8 mm: code 15, and the
+// caller's result record is left as it was.
+TEST_F(DriverTest, ValidationLeavesResultUntouched) {
+  VM_Verbindung vm = Nagel();
+  vm.t2 = 58.0;
+  VM_Ergebnis erg{};
+  erg.Rk = 123.0;
+  erg.Meldung = 7;
+  VM_Ergebnis vorher = erg;
+  EXPECT_EQ(Calc_VM_Verbindung(vm, &erg), 15);
+  EXPECT_EQ(std::memcmp(&erg, &vorher, sizeof erg), 0);
+  vm.Typ = 99;
+  EXPECT_EQ(Calc_VM_Verbindung(vm, &erg), 85);
+  EXPECT_EQ(std::memcmp(&erg, &vorher, sizeof erg), 0);
+}
+
+// Given k_mod 0.8 with the compute switch 0: both members 0.8, also the
+// steel one. Computed: C24 in service class 1, medium term 0.8 for the
+// timber, the steel plate takes the other member's.
+TEST_F(DriverTest, KmodWithSteelMember) {
+  VM_Verbindung vm = Nagel();
+  vm.Material1 = HMT_Stahlblech;
+  vm.Guete1 = 0;
+  vm.t1 = 3.0;
+  VM_Ergebnis erg{};
+  ASSERT_EQ(Calc_VM_Verbindung(vm, &erg), 0);
+  EXPECT_EQ(erg.kmod1, 0.8);
+  EXPECT_EQ(erg.kmod2, 0.8);
+  vm.kmod_Vorgabe = 0.0;
+  vm.Kled = 3;  // short term: 0.9
+  ASSERT_EQ(Calc_VM_Verbindung(vm, &erg), 0);
+  EXPECT_NEAR(erg.kmod2, 0.9, 1e-12);
+  EXPECT_EQ(erg.kmod1, erg.kmod2);
+  // Simplified: R_d = R_k · √(k1 · k2) / 1.1.
+  EXPECT_NEAR(erg.Rd, erg.Rk * 0.9 / 1.1, 1e-9);
+}
+
+// Glued joints run through the steps that do not depend on the fastener:
+// densities and k_mod, no lateral capacity.
+TEST_F(DriverTest, GluedJoint) {
+  VM_Verbindung vm = Nagel();
+  vm.Typ = VMT_Klebeverbindung;
+  VM_Ergebnis erg{};
+  erg.Rk = 5.0;
+  EXPECT_EQ(Calc_VM_Verbindung(vm, &erg), 0);
+  EXPECT_EQ(erg.Rk, 0.0);
+  EXPECT_EQ(erg.Rd, 0.0);
+  EXPECT_NEAR(erg.rho_k2, 350.0, 1e-12);
+  EXPECT_EQ(erg.kmod1, 0.8);
+}
+
+// γ of the lateral capacity: simplified 1.1; exact DIN 1.3, EC the annex
+// block's "Verbindungen"; aluminium bearing (30) the aluminium block's.
+TEST_F(DriverTest, GammaM) {
+  VM_Verbindung vm = Nagel();
+  EXPECT_EQ(Get_gammaM_Verbindung(vm, 0), 1.1);
+  vm.Verfahren = 1;
+  EXPECT_EQ(Get_gammaM_Verbindung(vm, 0), 1.3);
+  EC();
+  ec5.GammaM_Verbindungen = 1.25;
+  EXPECT_EQ(Get_gammaM_Verbindung(vm, 0), 1.25);
+  EXPECT_EQ(Get_gammaM_Verbindung(vm, 30), Get_Holz_Aluminium_Block()->gamma_M2);
+}
+
+// Staples with both back angles below 30°: R_k and R_d × 0.7 once
+// (EN 1995-1-1 8.4(4); the simplified staple kernel does not read the
+// angle, so the factor is the ratio to the same staple at 40°).
+TEST_F(DriverTest, FlatStapleOnce) {
+  VM_Verbindung vm = Nagel();
+  vm.Typ = VMT_Klammer;
+  vm.d = 1.8;
+  vm.dk = 12.0;
+  vm.l = 60.0;
+  vm.fu = 800.0;
+  vm.t1 = 30.0;
+  vm.Klammerwinkel1 = vm.Klammerwinkel2 = 40.0;
+  VM_Ergebnis steil{};
+  ASSERT_EQ(Calc_VM_Verbindung(vm, &steil), 0);
+  ASSERT_GT(steil.Rk, 0.0);
+  vm.Klammerwinkel1 = vm.Klammerwinkel2 = 20.0;
+  VM_Ergebnis flach{};
+  ASSERT_EQ(Calc_VM_Verbindung(vm, &flach), 0);
+  EXPECT_NEAR(flach.Rk, 0.7 * steil.Rk, 1e-9);
+  EXPECT_NEAR(flach.Rd, 0.7 * steil.Rd, 1e-9);
+}
+
+// Design-value method (2): the design kernels hold γ_M of the members; the
+// rope-effect share added afterwards is characteristic and takes the
+// partial factor of connections (the EC block's "Verbindungen"). Changing
+// only that factor from 1.0 to 1.3 changes R_d by ΔF_v · 0.8 · (1/1.3 − 1).
+TEST_F(DriverTest, DesignMethodRopeShareWithGamma) {
+  EC();
+  VM_Verbindung vm = Nagel();
+  vm.Verfahren = 2;
+  vm.Seilwirkung = 1;
+  ec5.GammaM_Verbindungen = 1.0;
+  VM_Ergebnis e1{};
+  ASSERT_EQ(Calc_VM_Verbindung(vm, &e1), 0);
+  ASSERT_GT(e1.Seilwirkung, 0.0);
+  ec5.GammaM_Verbindungen = 1.3;
+  VM_Ergebnis e13{};
+  ASSERT_EQ(Calc_VM_Verbindung(vm, &e13), 0);
+  EXPECT_NEAR(e13.Seilwirkung, e1.Seilwirkung, 1e-12);
+  EXPECT_NEAR(e13.Rd - e1.Rd, e1.Seilwirkung * 0.8 * (1.0 / 1.3 - 1.0), 1e-9);
+}
+
+}  // namespace
+}  // namespace kuvo::timber::testing

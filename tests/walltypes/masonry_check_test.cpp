@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "model/model_fixture.h"
+#include "model/project.h"
+#include "walltypes/masonry/mauerwerk.h"
+#include "walltypes/requests.h"
+
+using namespace kuvo;
+using kuvo_test::Model_Test;
+
+namespace {
+
+// Typed masonry of the defaults (units "16", mortar IIIa), checked as a wall.
+Mauerwerk_Daten Wall_Record() {
+  Mauerwerk_Daten r;
+  Init_Mauerwerk_Defaults(&r);
+  Check_Mauerwerk_Eingabe(r, 0, 1, nullptr);
+  return r;
+}
+
+}  // namespace
+
+class MasonryCheckTest : public Model_Test {
+ protected:
+  void SetUp() override {
+    Model_Test::SetUp();
+    Basics().Norm = 0;  // DIN 1053-100
+    Set_Mauerwerk_Wandmittelachse(1);
+  }
+  void TearDown() override {
+    Set_Mauerwerk_Wandmittelachse(1);
+    Model_Test::TearDown();
+  }
+};
+
+// Wall l = 5 m, h = 2.75 m, qa = 30, qe = 50 kN/m, H = 40 kN (axis mode):
+//   N = −(30 + 50)/2 · 5 = −200 kN
+//   M = (−50 − (−30)) · 25 / 12 = −41.667 kNm at the head
+//   foot: M − H·h = −41.667 − 110 = −151.667 kNm; mid-height: −41.667 − 55 = −96.667 kNm
+TEST_F(MasonryCheckTest, AxisModeForcesAtHeadMidHeightAndFoot) {
+  const Mauerwerk_Daten r = Wall_Record();
+  Mauerwerkswand_Nachweis res;
+  Check_Mauerwerkswand(r, 5.0, 2.75, -1, 0, 0, 0, &res);
+  EXPECT_EQ(res.UD_i, -1);
+  EXPECT_EQ(res.Umax_j, -1);
+  Check_Mauerwerkswand(r, 5.0, 2.75, 0, 30.0, 50.0, 40.0, &res);
+  ASSERT_EQ(res.Zustand, 0);
+  const double M_expected[3] = {-41.6667, -96.6667, -151.6667};
+  for (int j = 0; j < 3; ++j) {
+    EXPECT_NEAR(res.N_D[j], -200.0, 1e-9) << j;
+    EXPECT_NEAR(res.M_D[j], M_expected[j], 1e-3) << j;
+    EXPECT_EQ(res.qa_D[j], 30.0);
+    EXPECT_EQ(res.qe_D[j], 50.0);
+    EXPECT_EQ(res.H_D[j], 40.0);
+    EXPECT_GT(res.U_D_Achse[j], 0.0);
+    EXPECT_LT(res.U_D_Achse[j], 1.0);
+    EXPECT_EQ(res.U_D[2][j], res.U_D_Achse[j]);
+    EXPECT_GE(res.Umax, res.U_Achse[j]);
+    EXPECT_NE(res.Flags_Achse[j] & 0x10, 0) << "compression check made";
+  }
+  EXPECT_EQ(res.UD_i, 2);
+  EXPECT_GT(res.Umax, 0.0);
+  EXPECT_EQ(Get_Mauerwerkswand_MaxU(&res), res.Umax);
+}
+
+// Elastic mode, same wall: c = 6·40·2.75 / 5² = 26.4 kN/m
+//   ξ = 0:    n_y = −30 + (j/2)·26.4 → −30, −16.8, −3.6;  n_xy = 8·(6·0.25 − 1.5) = 0
+//   ξ = 0.5:  n_y = −40 at every height;                    n_xy = 8·(0 − 1.5) = −12
+//   ξ = 0.25: n_xy = 8·(6·0.0625 − 1.5) = −9 kN/m
+TEST_F(MasonryCheckTest, ElasticModeMembraneForces) {
+  Set_Mauerwerk_Wandmittelachse(0);
+  const Mauerwerk_Daten r = Wall_Record();
+  Mauerwerkswand_Nachweis res;
+  Check_Mauerwerkswand(r, 5.0, 2.75, -1, 0, 0, 0, &res);
+  Check_Mauerwerkswand(r, 5.0, 2.75, 0, 30.0, 50.0, 40.0, &res);
+  ASSERT_EQ(res.Zustand, 0);
+  struct Case { int i, j; double ny, nxy; };
+  const Case cases[] = {
+      {0, 0, -30.0, 0.0}, {0, 1, -16.8, 0.0}, {0, 2, -3.6, 0.0},
+      {2, 0, -40.0, -12.0}, {2, 1, -40.0, -12.0}, {2, 2, -40.0, -12.0},
+      {1, 0, -35.0, -9.0},  // q(0.25) = −35 at the head
+      {3, 1, -51.6, -9.0},  // q(0.75) = −45, −45 + 0.5·26.4·(1 − 1.5) = −51.6
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(res.ny_D[c.i][c.j], c.ny, 1e-9) << c.i << c.j;
+    EXPECT_NEAR(res.nxy_D[c.i][c.j], c.nxy, 1e-9) << c.i << c.j;
+  }
+  EXPECT_GT(res.Umax, 0.0);
+  EXPECT_GE(res.Umax_i, 0);
+  EXPECT_GE(res.UD_j, 0);
+}
+
+TEST_F(MasonryCheckTest, TensionIgnoredCountsAsProvedWithZero) {
+  Set_Mauerwerk_Wandmittelachse(0);
+  Mauerwerk_Daten r = Wall_Record();
+  Stab_MwkOps ops = Get_Mauerwerk_Optionen(r);
+  ops.Zug_ignorieren = 1;
+  Set_Mauerwerk_Optionen(r, ops);
+  Mauerwerk_Punkt p;
+  EXPECT_EQ(Check_Mauerwerkswand_Schnitt(r, 5.0, 2.75, 0, 0.0, 10.0, -2.0, 1, &p), 1);
+  EXPECT_EQ(p.U_D, 0.0);
+  EXPECT_EQ(p.U_S, 0.0);
+  EXPECT_EQ(p.Bits, 0u);
+  // Without the option the engine cannot prove a tensile point.
+  ops.Zug_ignorieren = 0;
+  Set_Mauerwerk_Optionen(r, ops);
+  EXPECT_EQ(Check_Mauerwerkswand_Schnitt(r, 5.0, 2.75, 0, 0.0, 10.0, -2.0, 1, &p), 0);
+  EXPECT_EQ(p.U_D, -1.0);
+  EXPECT_EQ(p.U_S, -1.0);
+}
+
+TEST_F(MasonryCheckTest, UnprovablePointKeepsTheWallFailed) {
+  const Mauerwerk_Daten r = Wall_Record();
+  Mauerwerkswand_Nachweis res;
+  Check_Mauerwerkswand(r, 5.0, 2.75, -1, 0, 0, 0, &res);
+  Check_Mauerwerkswand(r, 5.0, 2.75, 0, -10.0, -10.0, 5.0, &res);  // uplift
+  EXPECT_EQ(res.Zustand, 1);
+  EXPECT_EQ(res.Umax, -1.0);
+  Check_Mauerwerkswand(r, 5.0, 2.75, 0, 30.0, 50.0, 40.0, &res);
+  EXPECT_EQ(res.Zustand, 1);
+  EXPECT_EQ(res.Umax, -1.0);
+  EXPECT_EQ(Get_Mauerwerkswand_MaxU(&res), -1.0);
+}
+
+TEST_F(MasonryCheckTest, EccentricityPassRaisesTheMaximum) {
+  const Mauerwerk_Daten r = Wall_Record();
+  Mauerwerkswand_Nachweis res;
+  Check_Mauerwerkswand(r, 5.0, 2.75, -1, 0, 0, 0, &res);
+  Check_Mauerwerkswand(r, 5.0, 2.75, 0, 30.0, 30.0, 1.0, &res);
+  const double before = res.Umax;
+  Check_Mauerwerkswand(r, 5.0, 2.75, 15, 30.0, 30.0, 60.0, &res);
+  EXPECT_NEAR(res.N_E, -150.0, 1e-9);
+  EXPECT_NEAR(res.M_Exz, -165.0, 1e-9);  // 0 − 60·2.75
+  EXPECT_EQ(res.H_E, 60.0);
+  if (res.U_E >= -0.1) {
+    EXPECT_GT(res.U_E, 0.0);
+    EXPECT_EQ(res.Umax, std::max(before, res.U_E));
+  } else {
+    EXPECT_EQ(res.Umax, -1.0);
+  }
+}
+
+// Mend: an input record the check rejects gives a defined failed result.
+TEST_F(MasonryCheckTest, RejectedInputGivesAFailedResult) {
+  Mauerwerk_Daten r = Wall_Record();
+  r.Dicke = 0.0;
+  Mauerwerkswand_Nachweis wall;
+  Check_Mauerwerkswand(r, 5.0, 2.75, -1, 0, 0, 0, &wall);
+  EXPECT_EQ(wall.Zustand, 1);
+  EXPECT_EQ(wall.Umax, -1.0);
+  EXPECT_EQ(wall.UD_i, -1);
+  EXPECT_EQ(Get_Mauerwerkswand_MaxU(&wall), -1.0);
+  Mauerwerk_Daten p = Wall_Record();
+  p.Pfeiler_b = 0.0;
+  Mauerwerkspfeiler_Nachweis pier;
+  Check_Mauerwerkspfeiler(p, 2.75, -1, 0, &pier);
+  EXPECT_EQ(pier.Zustand, 1);
+  EXPECT_EQ(pier.U, -1.0);
+}
+
+// Mend: a later proved combination does not clear an earlier failure of a pier.
+TEST_F(MasonryCheckTest, PierFailureStands) {
+  const Mauerwerk_Daten r = Wall_Record();
+  Mauerwerkspfeiler_Nachweis res;
+  Check_Mauerwerkspfeiler(r, 2.75, -1, 0, &res);
+  Check_Mauerwerkspfeiler(r, 2.75, 0, 100.0, &res);
+  ASSERT_EQ(res.Zustand, 0);
+  EXPECT_GT(res.U, 0.0);
+  EXPECT_LT(res.U, 1.0);
+  EXPECT_EQ(res.N, -100.0);
+  Check_Mauerwerkspfeiler(r, 2.75, 0, -20.0, &res);  // tension
+  EXPECT_EQ(res.Zustand, 1);
+  EXPECT_EQ(res.U, -1.0);
+  EXPECT_EQ(res.N, 20.0);
+  Check_Mauerwerkspfeiler(r, 2.75, 0, 100.0, &res);
+  EXPECT_EQ(res.Zustand, 1);
+  EXPECT_EQ(res.U, -1.0);
+  EXPECT_EQ(Get_Mauerwerkspfeiler_MaxU(&res), -1.0);
+}
+
+// Mend: requests and checks of a pier leave the user's record alone.
+TEST_F(MasonryCheckTest, PierRequestsLeaveTheRecordAlone) {
+  Objekt* p = Add_Column(1, 0, 0, MAT_MAUERWERK);
+  p->Eigenschaften.Mauerwerk = Wall_Record();
+  Stab_MwkOps ops = Get_Mauerwerk_Optionen(p->Eigenschaften.Mauerwerk);
+  ops.Freie_Parameter = 1;
+  ops.Nw_Schub = 1;
+  ops.Nw_Exzentrizitaet = 1;
+  Set_Mauerwerk_Optionen(p->Eigenschaften.Mauerwerk, ops);
+  p->Eigenschaften.Mauerwerk.G_Modul = 2000.0;
+  const Mauerwerk_Daten before = p->Eigenschaften.Mauerwerk;
+  Steifigkeit_Werte out;
+  ASSERT_TRUE(Request_Steifigkeit(*p, 0.0, 2.75, Steifigkeit_Schalter{}, out));
+  auto res = Request_New_Result(*p);
+  ASSERT_NE(res, nullptr);
+  Request_Check_Stuetze(*p, 2.75, -1, 0.0, res.get());
+  Request_Check_Stuetze(*p, 2.75, 0, 100.0, res.get());
+  EXPECT_EQ(p->Eigenschaften.Mauerwerk.G_Modul, 2000.0);
+  EXPECT_EQ(std::memcmp(p->Eigenschaften.Mauerwerk.MwkOps, before.MwkOps, sizeof before.MwkOps), 0);
+  p->Eigenschaften.Result = std::move(res);
+  EXPECT_GT(Request_MaxAusnutzung(*p), 0.0);
+}
+
+TEST_F(MasonryCheckTest, WallCalculatesThroughTheRequests) {
+  Objekt* w = Add_Wall(1, 0, 0, 5, 0, MAT_MAUERWERK, 0.24);
+  w->Eigenschaften.Mauerwerk = Wall_Record();
+  auto res = Request_New_Result(*w);
+  ASSERT_NE(res, nullptr);
+  Request_Check_Wand(*w, 5.0, 2.75, -1, 0, 0, 0, res.get());
+  Request_Check_Wand(*w, 5.0, 2.75, 0, 30.0, 50.0, 40.0, res.get());
+  w->Eigenschaften.Result = std::move(res);
+  EXPECT_GT(Request_MaxAusnutzung(*w), 0.0);
+}

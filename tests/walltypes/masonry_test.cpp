@@ -1,0 +1,386 @@
+#include "walltypes/masonry/mauerwerk.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "common/kfile.h"
+#include "common/qdl_scene.h"
+#include "model/model_fixture.h"
+#include "model/objsections.h"
+#include "model/project.h"
+#include "walltypes/requests.h"
+
+using namespace kuvo;
+using kuvo_test::Model_Test;
+
+namespace {
+
+// The record's lines as the writer puts them.
+std::string Record_Text(const Mauerwerk_Daten& rec) {
+  char buffer[8192] = {};
+  FILE* f = fmemopen(buffer, sizeof buffer, "w");
+  Write_Mauerwerk_Daten(f, rec);
+  std::fclose(f);
+  return buffer;
+}
+
+bool Read_Text(const std::string& text, Mauerwerk_Daten& rec) {
+  std::string copy = text;
+  FILE* f = fmemopen(copy.data(), copy.size(), "r");
+  const bool ok = Read_Mauerwerk_Daten(f, rec);
+  std::fclose(f);
+  return ok;
+}
+
+// The options lines of a record (between the geometry line and the weight
+// line).
+std::string Options_Lines(const Mauerwerk_Daten& rec) {
+  const std::string text = Record_Text(rec);
+  const size_t begin = text.find('\n', text.find('\n') + 1) + 1;
+  const size_t end = text.rfind('\n', text.size() - 2) + 1;
+  return text.substr(begin, end - begin);
+}
+
+// Free parameters: E 5100 MN/m², G 2125 MN/m², γ 18 kN/m³.
+Mauerwerk_Daten Free_Record() {
+  Mauerwerk_Daten r;
+  Init_Mauerwerk_Defaults(&r);
+  Stab_MwkOps ops = Get_Mauerwerk_Optionen(r);
+  ops.Freie_Parameter = 1;
+  ops.E = 5100.0;
+  Set_Mauerwerk_Optionen(r, ops);
+  r.G_Modul = 2125.0;
+  r.Wichte = 18.0;
+  return r;
+}
+
+}  // namespace
+
+class MasonryTest : public Model_Test {
+ protected:
+  void SetUp() override {
+    Model_Test::SetUp();
+    Basics().Norm = 0;  // DIN 1053-100: no annex block needed
+    Init_Default_Eigenschaften();  // derived under the design code of the test
+    Set_Mauerwerk_Wandmittelachse(1);
+  }
+  // The "#DEFAULTS", "#OBJECTS" and "#MATERIAL" sections of the model.
+  std::string Write_Sections() {
+    const std::string path = dir_ + "/out.txt";
+    FILE* f = KFile_Open(path, "w");
+    Write_Objects_Sections(f);
+    Write_Material_Section(f);
+    std::fclose(f);
+    std::string text;
+    Read_Text_File(path, text);
+    return text;
+  }
+  // Reads the sections into an empty model; answers the problems reported.
+  std::vector<std::string> Read_Sections(const std::string& text) {
+    Delete_All_Objects();
+    const std::string path = dir_ + "/in.txt";
+    Write_Text_File(path, text);
+    FILE* f = KFile_Open(path, "r");
+    std::vector<std::string> problems;
+    Read_Objects_Sections(f, &problems);
+    Read_Material_Section(f, &problems);
+    std::fclose(f);
+    return problems;
+  }
+};
+
+TEST_F(MasonryTest, DefaultsOfANewWall) {
+  Mauerwerk_Daten r;
+  r.Dicke = 11.5;
+  Init_Mauerwerk_Defaults(&r);
+  const Stab_MwkOps ops = Get_Mauerwerk_Optionen(r);
+  EXPECT_EQ(r.Dicke, 24.0);
+  EXPECT_EQ(r.Pfeiler_b, 36.0);
+  EXPECT_EQ(r.Pfeiler_d, 36.0);
+  EXPECT_EQ(r.Wichte, 18.0);
+  EXPECT_EQ(ops.Steinsorte, 0);
+  EXPECT_EQ(ops.Lochbild, 2);
+  EXPECT_EQ(ops.Festigkeitsklasse, 6);
+  EXPECT_EQ(ops.Moertelgruppe, 4);
+  EXPECT_EQ(ops.Nw_Exzentrizitaet, 1);
+  EXPECT_EQ(ops.Nw_Druck, 1);
+  EXPECT_EQ(ops.Nw_Schub, 1);
+  EXPECT_EQ(ops.Nw_Knicken, 1);
+  EXPECT_EQ(ops.Zug_ignorieren, 0);
+  EXPECT_EQ(ops.phi_Ende, -1.0);
+  // G of the classification: G = E / (2·(1 + ν)), stored in MN/m².
+  double E = 0, G = 0;
+  ASSERT_EQ(Get_Mauerwerk_Moduln(6, 4, 0, 2, ops.fk_Abminderung, &E, &G), 1);
+  EXPECT_GT(G, 0.0);
+  EXPECT_DOUBLE_EQ(r.G_Modul, G * 0.001);
+}
+
+TEST_F(MasonryTest, NewElementsOfTheModelAreMasonryWithTheDefaults) {
+  Init_Default_Eigenschaften();
+  const Objekt_Eigenschaften& d = Default_Eigenschaften();
+  EXPECT_EQ(d.Material, MAT_MAUERWERK);
+  EXPECT_EQ(d.Mauerwerk.Dicke, 24.0);
+  EXPECT_DOUBLE_EQ(Get_Eigenschaften_Wanddicke(d), 0.24);
+}
+
+TEST_F(MasonryTest, RecordReadAndWrittenStaysByteIdentical) {
+  Mauerwerk_Daten r = Free_Record();
+  r.Dicke = 17.5;
+  r.Pfeiler_b = 49.0;
+  Set_Mauerwerk_Wandmittelachse(0);
+  const std::string first = Record_Text(r);
+  Mauerwerk_Daten back;
+  Set_Mauerwerk_Wandmittelachse(1);
+  ASSERT_TRUE(Read_Text(first, back));
+  EXPECT_EQ(Get_Mauerwerk_Wandmittelachse(), 0);
+  EXPECT_EQ(back.Dicke, 17.5);
+  EXPECT_EQ(back.Pfeiler_b, 49.0);
+  EXPECT_EQ(Record_Text(back), first);
+  // Typed masonry: the derived values come back the same.
+  Mauerwerk_Daten typed;
+  Init_Mauerwerk_Defaults(&typed);
+  Check_Mauerwerk_Eingabe(typed, 0, 1, nullptr);
+  Check_Mauerwerk_Eingabe(typed, 1, 1, nullptr);
+  const std::string t1 = Record_Text(typed);
+  ASSERT_TRUE(Read_Text(t1, back));
+  EXPECT_EQ(Record_Text(back), t1);
+  EXPECT_EQ(t1.substr(0, 3), " 3\n");
+}
+
+TEST_F(MasonryTest, ProjectFileSectionsPassThroughUnchanged) {
+  Objekt* w = Add_Wall(1, 0, 0, 5, 0, MAT_MAUERWERK, 0.175);
+  w->Eigenschaften.Mauerwerk = Free_Record();
+  w->Eigenschaften.Mauerwerk.Dicke = 17.5;
+  Objekt* p = Add_Column(2, 3, 4, MAT_MAUERWERK);
+  Init_Mauerwerk_Defaults(&p->Eigenschaften.Mauerwerk);
+  p->Eigenschaften.Mauerwerk.Pfeiler_b = 24.0;
+  Check_Mauerwerk_Eingabe(p->Eigenschaften.Mauerwerk, 1, 1, nullptr);  // as the page leaves it
+  const std::string first = Write_Sections();
+  Init_Default_Eigenschaften();
+  EXPECT_TRUE(Read_Sections(first).empty());
+  EXPECT_EQ(Write_Sections(), first);
+  ASSERT_NE(Objekt_List().Kopf, nullptr);
+  EXPECT_DOUBLE_EQ(Get_Eigenschaften_Wanddicke(Objekt_List().Kopf->Eigenschaften), 0.175);
+}
+
+TEST_F(MasonryTest, DamagedRecordFallsBackToTheDefaultsAndIsNamed) {
+  Objekt* w = Add_Wall(7, 0, 0, 5, 0, MAT_MAUERWERK, 0.24);
+  Init_Mauerwerk_Defaults(&w->Eigenschaften.Mauerwerk);
+  w->Eigenschaften.Mauerwerk.Dicke = 30.0;
+  std::string text = Write_Sections();
+  // Version 4 is above what this program reads.
+  const size_t at = text.find("#MATERIAL\n");
+  const size_t rec = text.find(" 3\n", text.find('\n', at + 10));
+  ASSERT_NE(rec, std::string::npos);
+  text.replace(rec, 3, " 4\n");
+  const std::vector<std::string> problems = Read_Sections(text);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("Wand 7"), std::string::npos);
+  EXPECT_EQ(Objekt_List().Kopf->Eigenschaften.Mauerwerk.Dicke, 24.0);
+}
+
+// Version 0: no axis option (→ 0), no unit weight (→ 18), no G (→ E / 2.4).
+TEST_F(MasonryTest, OlderVersionsFillWhatTheyLack) {
+  Mauerwerk_Daten r = Free_Record();
+  r.Wichte = 11.0;
+  const std::string v0 = " 0\n 24.000000 36.000000 36.000000\n" + Options_Lines(r);
+  Mauerwerk_Daten back;
+  ASSERT_TRUE(Read_Text(v0, back));
+  EXPECT_EQ(Get_Mauerwerk_Wandmittelachse(), 0);
+  EXPECT_EQ(back.Wichte, 18.0);
+  EXPECT_DOUBLE_EQ(back.G_Modul, 5100.0 / 2.4);
+  // Version 2: unit weight read, G from E.
+  const std::string v2 = " 2\n 24.000000 36.000000 36.000000 1\n" + Options_Lines(r) + " 11.000000\n";
+  ASSERT_TRUE(Read_Text(v2, back));
+  EXPECT_EQ(Get_Mauerwerk_Wandmittelachse(), 1);
+  EXPECT_EQ(back.Wichte, 11.0);
+  EXPECT_DOUBLE_EQ(back.G_Modul, 5100.0 / 2.4);
+}
+
+TEST_F(MasonryTest, UnreadableOptionsGiveTheDefaultsButKeepTheAxisOption) {
+  Mauerwerk_Daten back = Free_Record();
+  back.Dicke = 11.5;
+  EXPECT_FALSE(Read_Text(" 3\n 17.5 30 30 0\n x y\n", back));
+  EXPECT_EQ(back.Dicke, 24.0);
+  EXPECT_EQ(Get_Mauerwerk_Optionen(back).Freie_Parameter, 0);
+  EXPECT_EQ(Get_Mauerwerk_Wandmittelachse(), 0);
+  // Too short or above version 3.
+  EXPECT_FALSE(Read_Text(" 3\n 17.5 30\n", back));
+  EXPECT_FALSE(Read_Text(" 4\n" + Record_Text(Free_Record()).substr(3), back));
+  EXPECT_FALSE(Read_Text("", back));
+}
+
+TEST_F(MasonryTest, ReaderRepairsDimensions) {
+  struct Case {
+    double t, b, d;
+    double t_after, b_after, d_after;
+  };
+  const Case cases[] = {
+      {0.0, 36.0, 36.0, 30.0, 36.0, 36.0},
+      {24.0, 0.0, 36.0, 24.0, 40.0, 36.0},
+      {24.0, 36.0, 0.005, 24.0, 36.0, 40.0},
+      {-2.0, -1.0, -1.0, 30.0, 40.0, 40.0},
+  };
+  for (const Case& c : cases) {
+    Mauerwerk_Daten r = Free_Record();
+    r.Dicke = c.t;
+    r.Pfeiler_b = c.b;
+    r.Pfeiler_d = c.d;
+    Mauerwerk_Daten back;
+    ASSERT_TRUE(Read_Text(Record_Text(r), back));
+    EXPECT_EQ(back.Dicke, c.t_after);
+    EXPECT_EQ(back.Pfeiler_b, c.b_after);
+    EXPECT_EQ(back.Pfeiler_d, c.d_after);
+    // The record leaves the reader with the pier settings.
+    EXPECT_EQ(Get_Mauerwerk_Optionen(back).Nw_Schiefe_Biegung, 1);
+    EXPECT_EQ(Get_Mauerwerk_Optionen(back).Nw_Biegung_Knicken, 0);
+  }
+}
+
+TEST_F(MasonryTest, InputCheckClampsTheClassification) {
+  Mauerwerk_Daten r;
+  Init_Mauerwerk_Defaults(&r);
+  Stab_MwkOps ops = Get_Mauerwerk_Optionen(r);
+  ops.Festigkeitsklasse = 15;
+  ops.Rohdichteklasse = -3;
+  ops.Moertelgruppe = 9;
+  ops.Steinsorte = -1;
+  ops.Lochbild = 5;
+  Set_Mauerwerk_Optionen(r, ops);
+  Check_Mauerwerk_Eingabe(r, 0, 0, nullptr);
+  ops = Get_Mauerwerk_Optionen(r);
+  EXPECT_EQ(ops.Festigkeitsklasse, 11);  // "60"
+  EXPECT_EQ(ops.Rohdichteklasse, 0);     // "0.4"
+  EXPECT_EQ(ops.Moertelgruppe, 7);
+  EXPECT_EQ(ops.Steinsorte, 0);
+  EXPECT_EQ(ops.Lochbild, 2);
+  EXPECT_EQ(ops.Nw_Biegung_Knicken, 1);
+  EXPECT_EQ(ops.Nw_Schiefe_Biegung, 0);
+}
+
+TEST_F(MasonryTest, InputCheckReportsWithoutRepair) {
+  std::string message;
+  Mauerwerk_Daten r;
+  Init_Mauerwerk_Defaults(&r);
+  r.Dicke = 0.0;
+  EXPECT_EQ(Check_Mauerwerk_Eingabe(r, 0, 0, &message), 1);
+  EXPECT_EQ(message, "Wand: Eingabedaten überprüfen - Wanddicke\n");
+  EXPECT_EQ(r.Dicke, 0.0);
+  r.Pfeiler_b = 0.0;
+  EXPECT_EQ(Check_Mauerwerk_Eingabe(r, 1, 0, &message), 1);
+  EXPECT_EQ(message, "Pfeiler: Eingabedaten überprüfen - Querschnittsabmessungen\n");
+  // Free parameters without strengths: the strength message wins.
+  Mauerwerk_Daten f = Free_Record();
+  Stab_MwkOps ops = Get_Mauerwerk_Optionen(f);
+  ops.fk = 0.0;
+  Set_Mauerwerk_Optionen(f, ops);
+  f.Dicke = 0.0;
+  EXPECT_EQ(Check_Mauerwerk_Eingabe(f, 0, 0, &message), 1);
+  EXPECT_EQ(message, "Eingabedaten überprüfen - Mauerwerksfestigkeit nicht ermittelbar\n");
+}
+
+TEST_F(MasonryTest, InputCheckDerivesTypedMasonry) {
+  Mauerwerk_Daten r;
+  Init_Mauerwerk_Defaults(&r);
+  Stab_MwkOps ops = Get_Mauerwerk_Optionen(r);
+  ops.Rohdichteklasse = 10;  // 1.8
+  Set_Mauerwerk_Optionen(r, ops);
+  ASSERT_EQ(Check_Mauerwerk_Eingabe(r, 0, 0, nullptr), 0);
+  ops = Get_Mauerwerk_Optionen(r);
+  EXPECT_GT(ops.fk, 0.01);
+  EXPECT_GT(ops.E, 0.01);
+  // Units of class "16": f_b = 16 N/mm².
+  EXPECT_DOUBLE_EQ(ops.fb, 16.0);
+  EXPECT_GT(ops.phi_Ende, 0.0);
+  // Density class 1.8 with normal mortar: γ = 18 kN/m³ (DIN 1053-100).
+  EXPECT_DOUBLE_EQ(r.Wichte, 18.0);
+}
+
+// A = 5·0.24 = 1.2 m², I = 1.2·5²/12 = 2.5 m⁴;
+// f_B = 2.75³ / (3·5 100 000·2.5) = 20.796875 / 38 250 000 = 5.43709e-7 m/kN
+// f_S = 2.75 / (2 125 000·1.2) = 1.078431e-6 m/kN;  k = 1/(f_B + f_S) = 616 469 kN/m
+TEST_F(MasonryTest, WallStiffness) {
+  const Mauerwerk_Daten r = Free_Record();
+  Mauerwerk_Steifigkeit s = Get_Mauerwerk_Steifigkeit_Wand(r, 5.0, 2.75, 1, 1);
+  EXPECT_NEAR(s.k, 616469.0, 1.0);
+  EXPECT_DOUBLE_EQ(s.E, 5100000.0);
+  EXPECT_DOUBLE_EQ(s.A, 1.2);
+  EXPECT_DOUBLE_EQ(s.I, 2.5);
+  EXPECT_NEAR(Get_Mauerwerk_Steifigkeit_Wand(r, 5.0, 2.75, 1, 0).k, 38250000.0 / 20.796875, 0.01);
+  EXPECT_NEAR(Get_Mauerwerk_Steifigkeit_Wand(r, 5.0, 2.75, 0, 1).k, 2550000.0 / 2.75, 0.01);
+  EXPECT_EQ(Get_Mauerwerk_Steifigkeit_Wand(r, 5.0, 2.75, 0, 0).k, 0.0);
+  // G 0: no stiffness even without shear deformation.
+  Mauerwerk_Daten g0 = r;
+  g0.G_Modul = 0.0;
+  EXPECT_EQ(Get_Mauerwerk_Steifigkeit_Wand(g0, 5.0, 2.75, 1, 0).k, 0.0);
+  // Thickness 0: zeros, E as the caller had it.
+  Mauerwerk_Daten t0 = r;
+  t0.Dicke = 0.0;
+  s = Get_Mauerwerk_Steifigkeit_Wand(t0, 5.0, 2.75, 1, 1, 123.0);
+  EXPECT_EQ(s.k, 0.0);
+  EXPECT_EQ(s.A, 0.0);
+  EXPECT_EQ(s.I, 0.0);
+  EXPECT_EQ(s.E, 123.0);
+  // Strength class index 12 (out of range): moduli not determinable.
+  Mauerwerk_Daten typed;
+  Init_Mauerwerk_Defaults(&typed);
+  Stab_MwkOps ops = Get_Mauerwerk_Optionen(typed);
+  ops.Festigkeitsklasse = 12;
+  Set_Mauerwerk_Optionen(typed, ops);
+  EXPECT_EQ(Get_Mauerwerk_Steifigkeit_Wand(typed, 5.0, 2.75, 1, 1).k, 0.0);
+  double E = 1, G = 1;
+  EXPECT_EQ(Get_Mauerwerk_Moduln(12, 4, 0, 2, 0, &E, &G), 0);
+  EXPECT_EQ(E, 0.0);
+  EXPECT_EQ(G, 0.0);
+}
+
+// Pier 36 × 36 cm, 2.75 m, γ 18: 18 · 0.36 · 0.36 · 2.75 = 6.4152 kN.
+// Wall 24 cm: 18 · 0.24 · 2.75 = 11.88 kN/m.
+TEST_F(MasonryTest, WeightsAndThickness) {
+  const Mauerwerk_Daten r = Free_Record();
+  EXPECT_NEAR(Get_Mauerwerkspfeiler_Eigengewicht(&r, 2.75), 6.4152, 1e-9);
+  EXPECT_NEAR(Get_Mauerwerkswand_Eigengewicht(&r, 5.0, 2.75), 11.88, 1e-9);
+  EXPECT_EQ(Get_Mauerwerkspfeiler_Eigengewicht(&r, 0.001), 0.0);
+  EXPECT_EQ(Get_Mauerwerkswand_Eigengewicht(&r, 0.0, 2.75), 0.0);
+  EXPECT_EQ(Get_Mauerwerkswand_Eigengewicht(nullptr, 5.0, 2.75), 0.0);
+  EXPECT_DOUBLE_EQ(Get_Mauerwerk_Wanddicke(&r), 0.24);
+  EXPECT_EQ(Get_Mauerwerk_Wanddicke(nullptr), 0.0);
+  // Pier: A = 0.36 · 0.36 m²; the entered G stays.
+  const Mauerwerk_Steifigkeit p = Get_Mauerwerk_Steifigkeit_Stuetze(r);
+  EXPECT_DOUBLE_EQ(p.A, 0.1296);
+  EXPECT_DOUBLE_EQ(p.E, 5100000.0);
+  EXPECT_EQ(r.G_Modul, 2125.0);
+}
+
+TEST_F(MasonryTest, RequestsOfTheCalculationAreAnswered) {
+  Objekt* w = Add_Wall(1, 0, 0, 5, 0, MAT_MAUERWERK, 0.24);
+  w->Eigenschaften.Mauerwerk = Free_Record();
+  Steifigkeit_Werte out;
+  ASSERT_TRUE(Request_Steifigkeit(*w, 5.0, 2.75, Steifigkeit_Schalter{}, out));
+  EXPECT_NEAR(out.C, 616469.0, 1.0);
+  Objekt* p = Add_Column(2, 1, 1, MAT_MAUERWERK);
+  p->Eigenschaften.Mauerwerk = Free_Record();
+  double weight = 0;
+  ASSERT_TRUE(Request_Eigengewicht(*p, 0.0, 2.75, weight));
+  EXPECT_NEAR(weight, 6.4152, 1e-9);
+}
+
+// The wall is a prism of 24 cm from the floor to 2.75 m (centre 1.375 m),
+// the pier a closed box 36 × 36 cm, colour 4.
+TEST_F(MasonryTest, SceneBodies) {
+  const Mauerwerk_Daten r = Free_Record();
+  const auto text = [](auto fn) {
+    char buffer[16384] = {};
+    FILE* f = fmemopen(buffer, sizeof buffer, "w");
+    fn(f);
+    std::fclose(f);
+    return std::string(buffer);
+  };
+  EXPECT_EQ(text([&](FILE* f) { Write_Mauerwerkswand_Foto(f, r, 0, 0, 5, 0, 2.75); }),
+            text([](FILE* f) { Write_Foto_Prism(f, 0, 0, 1.375, 5, 0, 2.75, 0.24, 4); }));
+  EXPECT_EQ(text([&](FILE* f) { Write_Mauerwerkspfeiler_Foto(f, r, 1, 2, 2.75); }),
+            text([](FILE* f) { Write_Foto_Box(f, 1, 2, 2.75, 0.0, 0.36, 0.36, 1.0, 0.0, 1, 4); }));
+  EXPECT_FALSE(text([&](FILE* f) { Write_Mauerwerkspfeiler_Foto(f, r, 1, 2, 2.75); }).empty());
+}

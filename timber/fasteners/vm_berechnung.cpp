@@ -1,0 +1,523 @@
+// The connection calculation: spacings, slip modulus, k_mod, axial and
+// lateral capacity per fastener and shear plane (EN 1995-1-1 section 8 with
+// the national annex; DIN 1052 section 12 and 13), the connectors, the design
+// values and the totals.
+#include "timber/fasteners/vm_berechnung.h"
+
+#include <cmath>
+
+#include "codes/nad.h"
+#include "timber/fasteners/vm_axial.h"
+#include "timber/fasteners/vm_katalog.h"
+#include "timber/fasteners/vm_kernel.h"
+#include "timber/holzformeln.h"
+#include "timber/metall_provider.h"
+
+namespace kuvo::timber {
+
+namespace {
+
+double Bogenmass(double grad) { return grad * kVM_Pi / 180.0; }
+
+bool Blech(int material) { return Is_Metallblech(material) != 0; }
+
+// The plate rule of a metal member (EN 1993-1-8 Table 3.3): p2 = 2.4 d0 for
+// a1 and a2, e1 = 1.2 d0 for the end and edge distances.
+void Blechabstaende(double d, int lochspiel, double* a) {
+  double p2 = 0.0;
+  double e1 = 0.0;
+  Calc_VM_Blechabstaende(d, lochspiel, nullptr, &e1, nullptr, &p2);
+  a[0] = a[1] = p2;
+  for (int i = 2; i < 6; ++i) a[i] = e1;
+}
+
+void Mindestabstaende(const VM_Verbindung& vm, const VM_Ergebnis& erg, double* a1, double* a2,
+                      int* regel1, int* regel2) {
+  const int m1 = vm.Material1;
+  const int m2 = vm.Material2;
+  const int m2_kern = Blech(m1) ? HMT_Stahlblech : m2;
+  *regel1 = *regel2 = 0;
+  if (Is_Duebel_besonderer_Bauart(vm.Typ)) {
+    const double dc = vm.Typ == VMT_Scheibenduebel_B1
+                          ? Get_Duebel_Katalog_Wert(VMT_Scheibenduebel_B1, vm.Katalogsatz, "dc")
+                          : vm.d_Duebelbolzen;
+    if (Blech(m1)) {
+      Blechabstaende(dc, vm.Lochspiel, a1);
+    } else {
+      *regel1 = Calc_VM_Mindestabstaende(
+          vm.Typ, vm.Vorgebohrt, vm.Lochspiel, vm.Douglasie, vm.Mindestdicke_818, m1, erg.rho_k1,
+          vm.d, dc, Bogenmass(vm.alpha1), Bogenmass(vm.Klammerwinkel1), vm.t1, vm.t2, &a1[0],
+          &a1[1], &a1[2], &a1[3], &a1[4], &a1[5]);
+    }
+    if (Blech(m2)) {
+      Blechabstaende(dc, vm.Lochspiel, a2);
+    } else {
+      *regel2 = Calc_VM_Mindestabstaende(
+          vm.Typ, vm.Vorgebohrt, vm.Lochspiel, vm.Douglasie, vm.Mindestdicke_818, m2_kern,
+          erg.rho_k2, vm.d, dc, Bogenmass(vm.alpha2), Bogenmass(vm.Klammerwinkel2), vm.t1,
+          vm.t2, &a2[0], &a2[1], &a2[2], &a2[3], &a2[4], &a2[5]);
+    }
+    return;
+  }
+  // A bolt with the clearance switch sits in a hole d + 1 mm in the plate.
+  const int loch = (vm.Typ == VMT_Bolzen && vm.Bolzen_Lochspiel != 0) ? 0 : vm.Lochspiel;
+  const auto holzseite = [&](int material, int material_kern, double rho, double alpha,
+                             double theta, double* a, int* regel) {
+    if (Blech(material)) {
+      Blechabstaende(vm.d, loch, a);
+    } else if (vm.Typ == VMT_SPAX_Benutzer && vm.Vorgebohrt == 0 &&
+               Is_Vollholz_oder_BSH(material) &&
+               (vm.SPAX_Benutzer.Abstandsregel == 1 || vm.SPAX_Benutzer.Abstandsregel == 2)) {
+      *regel = Calc_VM_Mindestabstaende_SPAX_benutzerdef(vm.SPAX_Benutzer, vm.Vorgebohrt,
+                                                         material_kern, Bogenmass(alpha), &a[0],
+                                                         &a[1], &a[2], &a[3], &a[4], &a[5]);
+    } else {
+      *regel = Calc_VM_Mindestabstaende(vm.Typ, vm.Vorgebohrt, vm.Lochspiel, vm.Douglasie,
+                                        vm.Mindestdicke_818, material_kern, rho, vm.d, vm.d,
+                                        Bogenmass(alpha), Bogenmass(theta), vm.t1, vm.t2, &a[0],
+                                        &a[1], &a[2], &a[3], &a[4], &a[5]);
+    }
+  };
+  holzseite(m1, m1, erg.rho_k1, vm.alpha1, vm.Klammerwinkel1, a1, regel1);
+  holzseite(m2, m2_kern, erg.rho_k2, vm.alpha2, vm.Klammerwinkel2, a2, regel2);
+}
+
+double Kmod(int material, int guete, int nkl, int kled, const Holzwerkstoff_Frei* frei) {
+  double k = 0.0;
+  Get_Material_kmod(material, guete, nkl, kled, &k, frei);
+  return k;
+}
+
+// Compressive strength across the grain under the head (Y, N/mm²) and the
+// point-side penetration of the axial kernels (X).
+struct Axialbasis {
+  double X;
+  double Y;
+};
+
+Axialbasis Axial_Vorbereitung(const VM_Verbindung& vm, const VM_Ergebnis& erg) {
+  const int m1 = vm.Material1;
+  const int m2 = vm.Material2;
+  double f1 = 0.0;
+  if (Blech(m1)) f1 = 0.0;
+  else if (Is_Freies_Material(m1, vm.Guete1)) f1 = vm.Frei.fc_k[1] * 1000.0;
+  else f1 = Get_Material_Werte_VM(m1, vm.Guete1, vm.Nkl1, 1);
+  const double f2 = Get_Material_Werte_VM(m2, vm.Guete2, vm.Nkl2, 1);
+  double y = 0.0;
+  if (vm.Schnittigkeit == 1 && vm.Typ == VMT_Bolzen) {
+    if (Blech(m1)) y = f2;
+    else if (Blech(m2)) y = f1;
+    else y = std::fmin(f1, f2);
+  } else {
+    y = Blech(m1) ? f2 : f1;
+  }
+  Axialbasis b{vm.t2, y / 1000.0};
+  if (Is_Nagel_Klammer_Schraube(vm.Typ)) {
+    double p = 0.0;
+    Calc_VM_Rk_Abscheren(vm.Typ, vm.fu, vm.Schnittigkeit, vm.d, vm.l, vm.Einschraubwinkel, 0,
+                         vm.Zulassung, vm.Bolzen_Gewinde, vm.t1, vm.t2, erg.rho_k1, erg.rho_k2,
+                         m1, m2, vm.Guete1, vm.Guete2, &vm.Frei.Lochleibung, nullptr, &p, nullptr,
+                         nullptr, nullptr, nullptr);
+    b.X = p;
+  }
+  return b;
+}
+
+double Rax_k(const VM_Verbindung& vm, const Axialbasis& b, VM_Ergebnis* erg) {
+  return VM_EC_Modus() ? Calc_VM_Rax_EC5(vm, b.X, b.Y, erg) : Calc_VM_Rax_DIN(vm, b.X, b.Y, erg);
+}
+
+// The rope-effect share of the lateral capacity F (0 when it is switched
+// off or the fastener has no axial capacity).
+double Seilanteil(const VM_Verbindung& vm, double F, const Axialbasis& b, VM_Ergebnis* erg) {
+  if (vm.Seilwirkung == 1 &&
+      Is_VM_Rax_Moeglich(vm.Typ, vm.Geharzt, vm.Vorgebohrt, vm.Material1, vm.Material2) != 0)
+    return Calc_VM_Seilwirkung(vm, F, b.X, b.Y, erg);
+  return 0.0;
+}
+
+// Bearing of an aluminium plate (EN 1999-1-1 8.5.5): governs R_k and R_d
+// when smaller.
+void Aluminium_Pruefung(const VM_Verbindung& vm, int guete, double d, double t,
+                        VM_Ergebnis* erg) {
+  const double gamma = Get_Holz_Aluminium_Block()->gamma_M2;
+  erg->Aluminium.gamma_M = gamma;
+  erg->Aluminium.fu = Holz_AlGuete_fu(guete);
+  const double Rb = Calc_VM_Lochleibung_Aluminium(d, t, vm.Lochspiel, erg->Aluminium.fu,
+                                                  &erg->Aluminium.k1, &erg->Aluminium.alpha_b);
+  erg->Aluminium.Fb_Rk = Rb;
+  erg->Aluminium.Fb_Rd = Rb / gamma;
+  if (Rb < erg->Rk) {
+    erg->Rk = Rb;
+    erg->Modus_k = 30;
+    erg->gamma_Abscheren = gamma;
+  }
+  if (Rb / gamma < erg->Rd) {
+    erg->Rd = Rb / gamma;
+    erg->Modus_d = 30;
+  }
+}
+
+// Tensile strength of the fastener steel for the plate kernels: a bolt or a
+// connector bolt of a given steel grade takes the grade's f_u.
+double Stahl_fu(const VM_Verbindung& vm) {
+  if ((vm.Typ == VMT_Bolzen || Is_Duebel_besonderer_Bauart(vm.Typ)) && vm.Stahlguete >= 0)
+    return Holz_StGuete_fu(vm.Stahlguete);
+  return vm.fu;
+}
+
+int Holz_exakt(const VM_Verbindung& v, int vorgebohrt, int bolzen, double t1, double t2,
+               VM_Ergebnis* erg) {
+  const VM_Lochleibungsansatz* an = &v.Frei.Lochleibung;
+  const double a1 = Bogenmass(v.alpha1);
+  const double a2 = Bogenmass(v.alpha2);
+  Calc_VM_Abscheren_Holz(v.Verfahren, v.Schnittigkeit, v.d, v.l, v.Einschraubwinkel, vorgebohrt,
+                         v.Zulassung, v.Lochspiel, bolzen, v.Typ, a1, a2, t1, t2, erg->rho_k1,
+                         erg->rho_k2, v.Material1, v.Material2, v.Guete1, v.Guete2, v.fu, an,
+                         nullptr, erg);
+  return Calc_VM_Abscheren_Holz_Bemessung(
+      v.gamma_M1, v.gamma_M2, v.gamma_Ms, erg->kmod1, erg->kmod2, v.Schnittigkeit, v.d, v.l,
+      v.Einschraubwinkel, vorgebohrt, v.Zulassung, v.Lochspiel, bolzen, v.Typ, a1, a2, t1, t2,
+      erg->rho_k1, erg->rho_k2, v.Material1, v.Material2, v.Guete1, v.Guete2, v.fu, an, nullptr,
+      erg);
+}
+
+int Stahl_exakt(VM_Verbindung v, double t1, double t2, VM_Ergebnis* erg) {
+  v.t1 = t1;
+  v.t2 = t2;
+  Calc_VM_Abscheren_Stahl_B(v, erg);
+  return Calc_VM_Abscheren_Stahl_A(v, erg);
+}
+
+int Blech2_exakt(const VM_Verbindung& v, double t1, VM_Ergebnis* erg) {
+  const double a1 = Bogenmass(v.alpha1);
+  const double fu = Stahl_fu(v);
+  Calc_VM_Abscheren_E(v.Verfahren, v.d, v.Typ, v.Vorgebohrt, v.Zulassung, v.Bolzen_Gewinde,
+                      v.Lochspiel, a1, t1, erg->rho_k1, v.Material1, v.Guete1, fu, erg);
+  return Calc_VM_Abscheren_D(v.gamma_M1, v.gamma_M2, v.gamma_Ms, erg->kmod1, v.d, v.Typ,
+                             v.Vorgebohrt, v.Zulassung, v.Bolzen_Gewinde, v.Lochspiel, a1, t1,
+                             erg->rho_k1, v.Material1, v.Guete1, fu, erg);
+}
+
+void Vereinfacht_Ende(const VM_Verbindung& v, double Rk, VM_Ergebnis* erg) {
+  erg->Rk = Rk;
+  erg->gamma_Abscheren = Get_gammaM_Verbindung(v, erg->Modus_k);
+}
+
+// Nails, staples and screws (EN 1995-1-1 8.3, 8.4, 8.7; DIN 1052 12.5 to
+// 12.7). Answers 0 or the code that ends the calculation.
+int Abscheren_Nagel_Schraube(VM_Verbindung* vm, VM_Ergebnis* erg) {
+  VM_Verbindung& v = *vm;
+  if (v.Typ == VMT_Klammer && v.fu <= 800.0) v.fu = 800.0;
+  if (v.d <= 0.0 || v.l <= 0.0) return 0;
+  double p = 0.0;
+  int n = 0;
+  const int ns = Calc_VM_Rk_Abscheren(
+      v.Typ, v.fu, v.Schnittigkeit, v.d, v.l, v.Einschraubwinkel, v.Vorgebohrt, v.Zulassung, 0,
+      v.t1, v.t2, erg->rho_k1, erg->rho_k2, v.Material1, v.Material2, v.Guete1, v.Guete2,
+      &v.Frei.Lochleibung, nullptr, &p, &n, nullptr, &erg->t1_erf, &erg->t2_erf);
+  erg->Eindringtiefe = p;
+  erg->Scherfugen = n;
+  v.d_Bezug = v.d;
+  const bool einschnittig = v.Schnittigkeit == 1;
+  const bool zweischnittig = v.Schnittigkeit == 2;
+  if (einschnittig && n == 0 && 4.0 * v.d > p) return 8;
+  if (zweischnittig && n == 1 && 4.0 * v.d > p) return 8;
+  if (zweischnittig && n < 2) return 7;
+  if (ns == 0) return 6;
+  if (v.dk < v.d) v.dk = v.d;
+  double t1 = v.t1;
+  double t2 = v.t2;
+  if (einschnittig && t2 > p) t2 = p;
+  if (Is_Sondernagel(v.Typ)) {
+    if (t2 > v.l) t2 = v.l;
+  } else {
+    const double s = std::sin(Bogenmass(v.Einschraubwinkel));
+    if (!(s > 1e-9)) {
+      // A fastener along the grain has no length across the members to trim.
+    } else if (einschnittig && v.l * s > t1 + t2) {
+      v.l = (t1 + t2) / s;
+    } else if (zweischnittig && t1 / s > p) {
+      v.l -= t1 / s - p;
+      t1 = p;
+    }
+  }
+  if (v.l_ef > v.l) v.l_ef = v.l;
+
+  const int m1 = v.Material1;
+  const int m2 = v.Material2;
+  const double a1 = Bogenmass(v.alpha1);
+  const double a2 = Bogenmass(v.alpha2);
+  const VM_Lochleibungsansatz* an = &v.Frei.Lochleibung;
+  const bool klammer = v.Typ == VMT_Klammer;
+  int code = 0;
+  bool blech2_zeile = false;
+  bool alu1_zeile = false;
+  if (v.Verfahren != 0) {
+    if (klammer) {
+      code = Holz_exakt(v, 0, 0, t1, t2, erg);
+      erg->Rk *= 2.0;
+      erg->Rd *= 2.0;
+    } else if (Blech(m2)) {
+      code = Blech2_exakt(v, t1, erg);
+      blech2_zeile = true;
+      alu1_zeile = true;
+    } else if (Blech(m1)) {
+      code = Stahl_exakt(v, t1, t2, erg);
+      alu1_zeile = true;
+    } else {
+      code = Holz_exakt(v, v.Vorgebohrt, v.Bolzen_Gewinde, t1, t2, erg);
+      alu1_zeile = true;
+    }
+  } else {
+    double Rk = 0.0;
+    if (m1 == HMT_Fermacell) {
+      Rk = klammer ? Calc_VM_Rk_Klammer_Fermacell(v.d, v.l, v.fu, v.Vorgebohrt, t1, t2,
+                                                  erg->rho_k1, erg->rho_k2, m1, m2, v.Guete1,
+                                                  v.Guete2, erg)
+                   : Calc_VM_Rk_Nagel_Fermacell(v.d, v.l, v.fu, v.Vorgebohrt, v.Zulassung, t1,
+                                                t2, erg->rho_k1, erg->rho_k2, m1, m2, v.Guete1,
+                                                v.Guete2, erg);
+    } else if (Blech(m1)) {
+      Rk = Calc_VM_Abscheren_A(v.Typ, v.Schnittigkeit, v.d, v.l, v.Einschraubwinkel, t2,
+                               v.Vorgebohrt, v.Zulassung, t1, a2, Stahl_fu(v), m1, m2, v.Guete1,
+                               v.Guete2, erg->rho_k2, erg);
+      alu1_zeile = !klammer;
+    } else if (Blech(m2)) {
+      Rk = Calc_VM_Abscheren_C(v.Typ, v.Schnittigkeit, v.d, t1, v.Vorgebohrt, v.Zulassung,
+                               v.Lochspiel, v.Bolzen_Gewinde, a1, Stahl_fu(v), m1, v.Guete1,
+                               erg->rho_k1, an, nullptr, erg);
+      blech2_zeile = true;
+    } else if (klammer) {
+      Rk = Calc_VM_Rk_Klammer_vereinfacht(v.Schnittigkeit, v.d, v.l, v.fu, v.Vorgebohrt, t1, t2,
+                                          erg->rho_k1, erg->rho_k2, m1, m2, v.Guete1, v.Guete2,
+                                          an, nullptr, erg);
+    } else if (Is_Schraube(v.Typ)) {
+      Rk = Calc_VM_Rk_Schraube_vereinfacht(v.Schnittigkeit, v.d, v.l, v.fu, v.Vorgebohrt,
+                                           v.Zulassung, v.Lochspiel, t1, t2, erg->rho_k1,
+                                           erg->rho_k2, a1, a2, m1, m2, v.Guete1, v.Guete2, an,
+                                           nullptr, erg);
+    } else if (Is_SPAX_Schraube(v.Typ) || Is_ASSY_Schraube(v.Typ)) {
+      Rk = Calc_VM_Rk_SPAX_ASSY_vereinfacht(v.Schnittigkeit, v.Typ, v.d, v.l,
+                                            v.Einschraubwinkel, v.Vorgebohrt, v.Zulassung,
+                                            v.Lochspiel, t1, t2, erg->rho_k1, erg->rho_k2, a1, a2,
+                                            m1, m2, v.Guete1, v.Guete2, an, nullptr, erg);
+    } else if ((Is_Holzwerkstoff(m1) != 0) == (Is_Holzwerkstoff(m2) != 0)) {
+      Rk = Calc_VM_Rk_Nagel_vereinfacht(v.Schnittigkeit, v.d, v.l, v.fu, v.Vorgebohrt, t1, t2,
+                                        erg->rho_k1, erg->rho_k2, a1, a2, m1, m2, v.Guete1,
+                                        v.Guete2, an, nullptr, erg);
+    } else {
+      Rk = Calc_VM_Rk_Nagel_Platte_vereinfacht(v.Schnittigkeit, v.d, v.l, v.fu, v.Vorgebohrt,
+                                               v.Zulassung, v.Lochspiel, t1, t2, erg->rho_k1,
+                                               erg->rho_k2, a1, a2, m1, m2, v.Guete1, v.Guete2,
+                                               an, nullptr, erg);
+    }
+    Vereinfacht_Ende(v, Rk, erg);
+  }
+  if (blech2_zeile && m2 == HMT_Aluminiumblech) Aluminium_Pruefung(v, v.Guete2, v.d, v.t2, erg);
+  if (alu1_zeile && m1 == HMT_Aluminiumblech) Aluminium_Pruefung(v, v.Guete1, v.d, t1, erg);
+  return code > 0 ? code : 0;
+}
+
+// Dowels and bolts (EN 1995-1-1 8.5, 8.6; DIN 1052 12.3, 12.4); with
+// nur_blech1 the rows of a metal member 2 are not taken (bolt part of a
+// toothed-plate connector).
+int Abscheren_Stabduebel(VM_Verbindung* vm, bool nur_blech1, VM_Ergebnis* erg) {
+  VM_Verbindung& v = *vm;
+  v.d_Bezug = v.d;
+  const int m1 = v.Material1;
+  const int m2 = v.Material2;
+  const double a1 = Bogenmass(v.alpha1);
+  const double a2 = Bogenmass(v.alpha2);
+  const VM_Lochleibungsansatz* an = &v.Frei.Lochleibung;
+  const bool exakt = v.Verfahren != 0;
+  int code = 0;
+  if (Blech(m1)) {
+    if (exakt) {
+      code = Stahl_exakt(v, v.t1, v.t2, erg);
+    } else {
+      Vereinfacht_Ende(v,
+                       Calc_VM_Abscheren_B(v.Typ, v.Schnittigkeit, v.d, std::fmax(v.d, v.d_Bezug),
+                                           v.t2, v.Vorgebohrt, v.Zulassung, v.Lochspiel,
+                                           v.Bolzen_Gewinde, v.t1, a2, Stahl_fu(v), m1, m2,
+                                           v.Guete1, v.Guete2, erg->rho_k2, erg),
+                       erg);
+    }
+  } else if (Blech(m2) && !nur_blech1) {
+    if (exakt) {
+      code = Blech2_exakt(v, v.t1, erg);
+    } else {
+      Vereinfacht_Ende(v,
+                       Calc_VM_Abscheren_C(v.Typ, v.Schnittigkeit, v.d, v.t1, v.Vorgebohrt,
+                                           v.Zulassung, v.Lochspiel, v.Bolzen_Gewinde, a1,
+                                           Stahl_fu(v), m1, v.Guete1, erg->rho_k1, an, nullptr,
+                                           erg),
+                       erg);
+    }
+  } else if (exakt) {
+    code = Holz_exakt(v, v.Vorgebohrt, v.Bolzen_Gewinde, v.t1, v.t2, erg);
+  } else {
+    const int loch = v.Typ == VMT_Bolzen ? v.Lochspiel : 1;
+    Vereinfacht_Ende(v,
+                     Calc_VM_Rk_Stabduebel_vereinfacht(
+                         v.Schnittigkeit, v.d, v.Zulassung, loch, v.Bolzen_Gewinde, v.t1, v.t2,
+                         erg->rho_k2, erg->rho_k1, m1, m2, v.Guete1, v.Guete2, Stahl_fu(v), a1,
+                         a2, an, nullptr, erg),
+                     erg);
+  }
+  if (!nur_blech1 && m2 == HMT_Aluminiumblech && !Blech(m1))
+    Aluminium_Pruefung(v, v.Guete2, v.d, v.t2, erg);
+  if (m1 == HMT_Aluminiumblech) Aluminium_Pruefung(v, v.Guete1, v.d, v.t1, erg);
+  erg->Scherfugen = v.Schnittigkeit == 2 ? 2 : 1;
+  return code > 0 ? code : 0;
+}
+
+// Ring and shear-plate connectors (EN 1995-1-1 8.9; DIN 1052 13.2).
+void Ringduebel(const VM_Verbindung& v, VM_Ergebnis* erg) {
+  const double he = Get_Duebel_Katalog_Wert(v.Typ, v.Katalogsatz, "he");
+  if (v.Typ == VMT_Ringduebel_A1) {
+    const double k1 = Calc_kalpha_Duebel(v.d, v.alpha1);
+    const double k2 = Calc_kalpha_Duebel(v.d, v.alpha2);
+    const double alpha = k1 < k2 ? v.alpha1 : v.alpha2;
+    erg->Rk_Duebel = Calc_Ringduebel_Rk_t1t2(v.d, he, alpha, v.t1, v.t2,
+                                             std::fmin(erg->rho_k1, erg->rho_k2), erg);
+  } else {
+    erg->Rk_Duebel = Calc_Ringduebel_Rk_t2(v.d, he, v.alpha2, v.t1, v.t2, erg->rho_k2, erg);
+  }
+  erg->Scherfugen = v.Schnittigkeit == 2 ? 2 : 1;
+  erg->gamma_Duebel = std::fmax(v.gamma_M1, v.gamma_M2);
+}
+
+// Toothed-plate connectors with their bolt (EN 1995-1-1 8.10; DIN 1052
+// 13.3): the bolt part as a bolt of the connector bolt diameter.
+int Zahnplatte(const VM_Verbindung& v, VM_Ergebnis* erg) {
+  const double he = Get_Duebel_Katalog_Wert(v.Typ, v.Katalogsatz, "he");
+  VM_Verbindung bolzen = v;
+  bolzen.Typ = VMT_Bolzen;
+  bolzen.d = v.d_Duebelbolzen;
+  const int code = Abscheren_Stabduebel(&bolzen, true, erg);
+  const double dc = Get_VM_Katalog_Erstwert(v.Typ, v.Katalogsatz);
+  if (Blech(v.Material1)) {
+    erg->Rk_Duebel =
+        Calc_Scheibenduebel_C_Rk_t2(v.Typ, dc, v.d_Duebelbolzen, he, v.t2, erg->rho_k2, erg);
+  } else {
+    erg->Rk_Duebel = Calc_Scheibenduebel_C_Rk_t1t2(v.Typ, dc, v.d_Duebelbolzen, he, v.t1, v.t2,
+                                                   std::fmin(erg->rho_k1, erg->rho_k2), erg);
+  }
+  erg->Scherfugen = v.Schnittigkeit == 2 ? 2 : 1;
+  erg->gamma_Duebel = std::fmax(v.gamma_M1, v.gamma_M2);
+  return code;
+}
+
+}  // namespace
+
+double Get_gammaM_Verbindung(VM_Verbindung vm, int modus) {
+  if (modus == 30) return Get_Holz_Aluminium_Block()->gamma_M2;
+  if (vm.Verfahren == 0) return 1.1;
+  const NAD_EC5_Params* block = Get_Holz_NAD_Block();
+  return block != nullptr ? block->GammaM_Verbindungen : 1.3;
+}
+
+int Calc_VM_Verbindung(VM_Verbindung vm, VM_Ergebnis* erg) {
+  Copy_VM_ASSY_Benutzer(&vm);
+  Copy_VM_SPAX_Benutzer(&vm);
+  if (const int c = Check_VM_Verbindung(vm); c != 0) return c;
+  *erg = VM_Ergebnis{};
+  Get_Material_Rohdichte(vm.Material1, vm.Guete1, vm.t1, &erg->rho_k1, &vm.Frei);
+  Get_Material_Rohdichte(vm.Material2, vm.Guete2, vm.t2, &erg->rho_k2, &vm.Frei);
+  if (vm.Typ == VMT_Simpson_CNA || vm.Typ == VMT_Simpson_CSA) {
+    vm.Verfahren = 1;
+    vm.fu = 600.0;
+  }
+  Mindestabstaende(vm, *erg, erg->Abstaende1, erg->Abstaende2, &erg->Abstandsregel1,
+                   &erg->Abstandsregel2);
+  erg->Kser = Calc_VM_Kser(vm.Typ, vm.Vorgebohrt, vm.d, vm.Material1, vm.Guete1, vm.t1,
+                           vm.Material2, vm.Guete2, vm.t2, &vm.Frei);
+  erg->gamma_Abscheren = 1.0;
+  erg->gamma_Duebel = 1.0;
+
+  // k_mod: a metal member takes the k_mod of the other one.
+  if (vm.kmod_Berechnen != 0 || vm.kmod_Vorgabe < 1e-7) {
+    if (!Blech(vm.Material2))
+      erg->kmod2 = Kmod(vm.Material2, vm.Guete2, vm.Nkl2, vm.Kled, &vm.Frei);
+    if (!Blech(vm.Material1))
+      erg->kmod1 = Kmod(vm.Material1, vm.Guete1, vm.Nkl1, vm.Kled, &vm.Frei);
+    if (Blech(vm.Material1)) erg->kmod1 = erg->kmod2;
+    if (Blech(vm.Material2)) erg->kmod2 = erg->kmod1;
+  } else {
+    erg->kmod1 = erg->kmod2 = vm.kmod_Vorgabe;
+  }
+
+  if (!Is_Schraube(vm.Typ) && !Is_SPAX_Schraube(vm.Typ) && !Is_ASSY_Schraube(vm.Typ))
+    vm.Einschraubwinkel = 90.0;
+
+  // Axial capacity, first pass: the rope-effect share that the lateral
+  // kernels read.
+  const double theta_min = std::fmin(vm.Klammerwinkel1, vm.Klammerwinkel2);
+  Axialbasis ab = Axial_Vorbereitung(vm, *erg);
+  const double Rax1 = Rax_k(vm, ab, erg);
+  erg->Seilwirkung = Seilanteil(vm, Rax1, ab, erg);
+
+  int code = 0;
+  const int typ = vm.Typ;
+  if (Is_Nagel_Klammer_Schraube(typ)) {
+    code = Abscheren_Nagel_Schraube(&vm, erg);
+    if (code == 6 || code == 7 || code == 8) return code;
+  } else if (typ == VMT_Stabduebel || typ == VMT_Bolzen) {
+    code = Abscheren_Stabduebel(&vm, false, erg);
+  } else if (typ == VMT_Ringduebel_A1 || typ == VMT_Scheibenduebel_B1) {
+    Ringduebel(vm, erg);
+  } else if (Is_VM_Zahnplatte(typ)) {
+    code = Zahnplatte(vm, erg);
+  }
+  if (code > 0) return code;
+
+  // Edge increase of the German annex: lateral capacity × 1.2.
+  if ((vm.Randerhoehung != 0 || vm.Randerhoehung2 != 0) && vm.Material1 != HMT_Fermacell &&
+      Is_Nagel_Klammer_Schraube(typ)) {
+    erg->Rk *= 1.2;
+    erg->Rd *= 1.2;
+  }
+
+  // Axial capacity, second pass, with the working record as it now stands;
+  // staples at less than 30° between back and grain: 70 % (EN 1995-1-1
+  // 8.4(4)).
+  const bool klammer_flach = typ == VMT_Klammer && theta_min < 30.0;
+  ab = Axial_Vorbereitung(vm, *erg);
+  if (klammer_flach) {
+    erg->Rk *= 0.7;
+    erg->Rd *= 0.7;
+  }
+  Rax_k(vm, ab, erg);
+  erg->Seilwirkung = Seilanteil(vm, erg->Rk, ab, erg);
+  if (klammer_flach) erg->Seilwirkung *= 0.7;
+
+  erg->Rk += erg->Seilwirkung;
+  erg->Rk_Gesamt = erg->Rk + erg->Rk_Duebel;
+
+  // Design values with k_mod = √(k_mod,1 · k_mod,2).
+  if (vm.Verfahren == 0 || vm.Verfahren == 1) {
+    if (erg->gamma_Abscheren > 0.0)
+      erg->Rd = Calc_Wurzelterm(erg->Rk, erg->kmod1, erg->kmod2, erg->gamma_Abscheren);
+    else
+      erg->Rd = Calc_Wurzelterm(erg->Rd, erg->kmod1, erg->kmod2, 1.0);
+  } else if (vm.Verfahren == 2) {
+    // The design kernels hold γ_M already; the rope-effect share is
+    // characteristic and takes the partial factor of the connection.
+    VM_Verbindung v1 = vm;
+    v1.Verfahren = 1;
+    erg->Rd += Calc_Wurzelterm(erg->Seilwirkung, erg->kmod1, erg->kmod2,
+                               Get_gammaM_Verbindung(v1, 0));
+  }
+  erg->Rd_Duebel = Calc_Wurzelterm(erg->Rk_Duebel, erg->kmod1, erg->kmod2, erg->gamma_Duebel);
+  erg->Rd_Gesamt = erg->Rd + erg->Rd_Duebel;
+
+  if (vm.Ergebnis_kN != 0) {
+    for (double* w : {&erg->Rk_Duebel, &erg->Rd_Duebel, &erg->Rk, &erg->Rd, &erg->Rk_Gesamt,
+                      &erg->Rd_Gesamt, &erg->Axial.Rax_k, &erg->Axial.Rax_d, &erg->Seilwirkung})
+      *w /= 1000.0;
+  }
+  return code;
+}
+
+}  // namespace kuvo::timber

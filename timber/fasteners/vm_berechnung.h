@@ -1,0 +1,32 @@
+// The connection calculation: the validation of a connection record against
+// the rules of use of the fastener kinds, the calculation driver and the
+// partial factor of the lateral capacity.
+#pragma once
+
+#include "timber/fasteners/vm_verbindung.h"
+
+namespace kuvo::timber {
+
+// Error codes of the validation that the connection messages hold beside
+// the standards' codes.
+constexpr int kVM_Fehler_Duebel_ohne_Katalog = 84;
+constexpr int kVM_Fehler_Typ_undefiniert = 85;
+
+// 0 when the connection may be calculated, else the error code of the first
+// rule of use that fails (texts: Get_VM_Fehlermeldung).
+int Check_VM_Verbindung(VM_Verbindung vm);
+// The rules of the ASSY and SPAX approvals; 0 for every other type.
+int Check_VM_ASSY_Schraube(VM_Verbindung vm);
+int Check_VM_SPAX_Schraube(VM_Verbindung vm);
+
+// Partial factor of the lateral capacity for the governing mode code
+// (30: bearing of an aluminium plate).
+double Get_gammaM_Verbindung(VM_Verbindung vm, int modus);
+
+// Calculates one connection into *erg (spacings, K_ser, k_mod, axial and
+// lateral capacity, connector capacity, design values and totals). 0 when
+// erg holds a complete calculation; a validation error leaves *erg as it
+// was; the codes 6, 7 and 8 leave it partly written. erg must not be null.
+int Calc_VM_Verbindung(VM_Verbindung vm, VM_Ergebnis* erg);
+
+}  // namespace kuvo::timber

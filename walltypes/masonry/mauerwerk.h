@@ -1,0 +1,150 @@
+// Masonry walls and piers (material code 1): the record with its embedded
+// design options, its lines in the project file, the input check, moduli,
+// stiffness, dead weight and thickness, and the design checks through the
+// masonry engine (masonry/).
+//
+// Units: the record's thickness and pier section in cm, strengths and moduli
+// of the options record in MN/m²; lengths handed in are m, moduli handed
+// back kN/m², stiffness kN/m, weights kN (pier) and kN/m (wall).
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "masonry/mwbemop.h"
+#include "model/mauerwerk_daten.h"
+#include "model/objresult.h"
+
+namespace kuvo {
+
+constexpr int kMauerwerk_Version = 3;
+
+// The embedded options record, copied out of and into the model's record.
+Stab_MwkOps Get_Mauerwerk_Optionen(const Mauerwerk_Daten& rec);
+void Set_Mauerwerk_Optionen(Mauerwerk_Daten& rec, const Stab_MwkOps& ops);
+
+// The all-walls option: 1 checks in the vertical wall axis (head,
+// mid-height, foot), 0 elastic checks at all design points. Written with
+// every record; the last record read sets it.
+int Get_Mauerwerk_Wandmittelachse();
+void Set_Mauerwerk_Wandmittelachse(int axis);
+
+// The masonry library's code of the current design code: 22 EC 6 with
+// national annex, 9 DIN 1053-100.
+int Mauerwerk_Bibliothekscode();
+
+// Sets up the masonry library on the first call; fills the record (if any)
+// with the defaults of a new wall.
+void Init_Mauerwerk_Defaults(Mauerwerk_Daten* rec);
+// The defaults with their derived values and the wall and pier settings, as
+// the reader leaves a record (new elements, unreadable records).
+void Init_Mauerwerk_Defaults_geprueft(Mauerwerk_Daten& rec);
+// Forgets the one-time set-up (tests).
+void Reset_Mauerwerk_Einrichtung();
+
+// Record version 3 in the project file. Read answers false when a value is
+// missing or the version is above 3; the record then holds the defaults.
+void Write_Mauerwerk_Daten(FILE* file, const Mauerwerk_Daten& rec);
+bool Read_Mauerwerk_Daten(FILE* file, Mauerwerk_Daten& rec);
+
+// Clears the creep values of the options record so that they are derived
+// anew from the unit kind.
+void Reset_Mauerwerk_Kennwerte(Mauerwerk_Daten& rec);
+
+// Repairs (repair 1) or reports (repair 0) bad input of a wall (pier 0) or
+// pier (pier 1), clamps the classification indices, sets the wall or pier
+// switches and derives the material values of typed masonry. 0 valid,
+// 1 invalid; the message (may be null) gets the reason.
+int Check_Mauerwerk_Eingabe(Mauerwerk_Daten& rec, int pier, int repair, std::string* message);
+
+// Moduli of typed masonry (kN/m²) from the classification; 1 determined,
+// 0 not (E and G then 0).
+int Get_Mauerwerk_Moduln(int klasse, int moertel, int sorte, int lochbild, int fk_abminderung,
+                         double* E, double* G);
+
+struct Mauerwerk_Steifigkeit {
+  double k = 0;  // kN/m
+  double E = 0;  // kN/m²
+  double A = 0;  // m²
+  double I = 0;  // m⁴
+};
+
+// In-plane spring stiffness of a wall of length L and height h (m) with the
+// bending and shear switches of the elastic splitting. A wall without
+// thickness answers zeros and leaves `E_in` as E.
+Mauerwerk_Steifigkeit Get_Mauerwerk_Steifigkeit_Wand(const Mauerwerk_Daten& rec, double L,
+                                                     double h, int biegung, int schub,
+                                                     double E_in = 0.0);
+// E (kN/m²) and A (m²) of a pier. The pier carries no shear modulus.
+Mauerwerk_Steifigkeit Get_Mauerwerk_Steifigkeit_Stuetze(const Mauerwerk_Daten& rec);
+
+double Get_Mauerwerk_Wichte(const Mauerwerk_Daten& rec);  // kN/m³
+double Get_Mauerwerkspfeiler_Eigengewicht(const Mauerwerk_Daten* rec, double h);           // kN
+double Get_Mauerwerkswand_Eigengewicht(const Mauerwerk_Daten* rec, double L, double h);    // kN/m
+double Get_Mauerwerk_Wanddicke(const Mauerwerk_Daten* rec);                                // m
+
+// 3D scene: the wall as a prism along its axis from the floor to the storey
+// height H, the pier as a closed box with its sides parallel to the plan
+// axes (lengths m, colour 4).
+void Write_Mauerwerkswand_Foto(FILE* file, const Mauerwerk_Daten& rec, double x1, double y1,
+                               double x2, double y2, double H);
+void Write_Mauerwerkspfeiler_Foto(FILE* file, const Mauerwerk_Daten& rec, double x, double y,
+                                  double H);
+
+// ---- Design checks ----------------------------------------------------------
+//
+// Design points of a wall: section i = 0..4 at ξ = i/4 of the length (0 at
+// the start point), height j = 0 head, 1 mid-height, 2 foot. Utilisations are
+// ratios; -1.0 marks a point the engine could not prove. Forces keep the
+// engine's sign (compression negative) unless noted. `Zustand` is the error
+// code: 0 valid, 1 not provable or invalid input.
+struct Mauerwerkswand_Nachweis : Objekt_Result {
+  int Flags[5][3] = {};
+  double ny_D[5][3] = {}, nxy_D[5][3] = {}, ny_S[5][3] = {}, nxy_S[5][3] = {};
+  double U_D[5][3] = {}, U_S[5][3] = {}, U[5][3] = {};
+  double nd_D[5][3] = {}, nd_S[5][3] = {}, vs_S[5][3] = {};
+  int Flags_Achse[3] = {};
+  double N_D[3] = {}, M_D[3] = {}, N_S[3] = {}, M_S[3] = {}, V_S[3] = {};
+  double U_D_Achse[3] = {}, U_S_Achse[3] = {}, U_Achse[3] = {};
+  double qa_D[3] = {}, qe_D[3] = {}, H_D[3] = {};  // caller's sign
+  double qa_S[3] = {}, qe_S[3] = {}, H_S[3] = {};
+  double N_E = 0, M_Exz = 0, e_E = 0, U_E = 0;
+  double qa_E = 0, qe_E = 0, H_E = 0;
+  double Umax = 0;
+  int Umax_i = -1, Umax_j = -1, UD_i = -1, UD_j = -1, US_i = -1, US_j = -1;
+};
+
+struct Mauerwerkspfeiler_Nachweis : Objekt_Result {
+  int Flags = 0;  // engine status bits, OR-ed over all combinations
+  double N = 0;   // kN, -F of the governing combination
+  double U = 0;   // compression / buckling; -1.0 not provable
+};
+
+// One design point of a wall: forces (a, b, c) are Q, N (kN) and M (kNm) of
+// the whole wall in axis mode or for the eccentricity pass, else the membrane
+// forces n_x, n_y, n_xy (kN/m). Situation 0..2 (DIN), 100..102 (Eurocode),
+// 15 / 115 the planned eccentricities. 1 proved, 0 not (utilisations -1.0).
+struct Mauerwerk_Punkt {
+  double U_D = 0, U_S = 0, U_E = 0, n_d = 0, v_s = 0, e = 0;
+  unsigned Bits = 0;
+};
+int Check_Mauerwerkswand_Schnitt(const Mauerwerk_Daten& rec, double l, double h, int situation,
+                                 double a, double b, double c, int knicken, Mauerwerk_Punkt* out);
+
+// One combination of a wall: line loads qa, qe (kN/m, compression positive)
+// and horizontal force H (kN); situation -1 initialises the record.
+void Check_Mauerwerkswand(const Mauerwerk_Daten& rec, double l, double h, int situation, double qa,
+                          double qe, double H, Mauerwerkswand_Nachweis* res);
+// One combination of a pier: F (kN, compression positive).
+void Check_Mauerwerkspfeiler(const Mauerwerk_Daten& rec, double h, int situation, double F,
+                             Mauerwerkspfeiler_Nachweis* res);
+
+// Maximum utilisation; -1.0 without a valid result.
+double Get_Mauerwerkswand_MaxU(const Mauerwerkswand_Nachweis* res);
+double Get_Mauerwerkspfeiler_MaxU(const Mauerwerkspfeiler_Nachweis* res);
+
+// Registers the module's record functions with the building model and its
+// operations as the wall type of material code 1.
+void Register_Mauerwerk_Walltype();
+
+}  // namespace kuvo

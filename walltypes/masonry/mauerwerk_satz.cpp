@@ -1,0 +1,202 @@
+// The masonry record: defaults, project-file lines and input check.
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "host/velkwin.h"
+#include "masonry/mwkmat.h"
+#include "model/history.h"
+#include "walltypes/masonry/mauerwerk.h"
+
+namespace kuvo {
+
+static_assert(sizeof(Stab_MwkOps) == kMauerwerk_Optionen_Bytes,
+              "the model keeps the masonry options record by its size");
+
+namespace {
+
+int g_wandmittelachse = 1;
+bool g_eingerichtet = false;
+
+// Index clamped into 0..top.
+std::int32_t Clamp_Index(std::int32_t value, std::int32_t top) { return std::clamp(value, 0, top); }
+
+}  // namespace
+
+Stab_MwkOps Get_Mauerwerk_Optionen(const Mauerwerk_Daten& rec) {
+  Stab_MwkOps ops;
+  std::memcpy(&ops, rec.MwkOps, sizeof ops);
+  return ops;
+}
+
+void Set_Mauerwerk_Optionen(Mauerwerk_Daten& rec, const Stab_MwkOps& ops) {
+  std::memcpy(rec.MwkOps, &ops, sizeof ops);
+}
+
+int Get_Mauerwerk_Wandmittelachse() { return g_wandmittelachse; }
+void Set_Mauerwerk_Wandmittelachse(int axis) { g_wandmittelachse = axis; }
+
+int Mauerwerk_Bibliothekscode() { return Get_Design_Code() != 0 ? 22 : 9; }
+
+void Reset_Mauerwerk_Einrichtung() { g_eingerichtet = false; }
+
+void Init_Mauerwerk_Defaults(Mauerwerk_Daten* rec) {
+  if (!g_eingerichtet) {
+    Set_MwkOps_Textfarbe(_BLACK_CI);
+    Set_MwkOps_Titel("");
+    g_wandmittelachse = 1;
+    Set_MwkOps_Norm(Mauerwerk_Bibliothekscode());
+    Set_Mwk_EC6_Tabellen(1);
+    g_eingerichtet = true;
+  }
+  if (rec == nullptr) return;
+  *rec = Mauerwerk_Daten{};
+  Stab_MwkOps ops;
+  Set_Stab_MwkOps_Defaults(&ops);
+  ops.Steinsorte = Mwk_Mauerziegel;
+  ops.Lochbild = Mwk_Vollstein;
+  ops.Festigkeitsklasse = 6;  // "16"
+  ops.Moertelgruppe = Mwk_MG_IIIa;
+  ops.Nw_Exzentrizitaet = 1;
+  ops.Nw_Druck = 1;
+  ops.Nw_Schub = 1;
+  ops.Nw_Knicken = 1;
+  ops.Zug_ignorieren = 0;
+  Set_Mauerwerk_Optionen(*rec, ops);
+  rec->Dicke = 24.0;
+  rec->Pfeiler_b = 36.0;
+  rec->Pfeiler_d = 36.0;
+  rec->Wichte = 18.0;
+  double E = 0.0, G = 0.0;
+  Get_Mauerwerk_Moduln(ops.Festigkeitsklasse, ops.Moertelgruppe, ops.Steinsorte, ops.Lochbild,
+                       ops.fk_Abminderung, &E, &G);
+  rec->G_Modul = G * 0.001;
+  Reset_Mauerwerk_Kennwerte(*rec);
+}
+
+void Reset_Mauerwerk_Kennwerte(Mauerwerk_Daten& rec) {
+  Stab_MwkOps ops = Get_Mauerwerk_Optionen(rec);
+  ops.phi_Ende = -1.0;
+  ops.Grenzschlankheit = -1.0;
+  Set_Mauerwerk_Optionen(rec, ops);
+}
+
+void Write_Mauerwerk_Daten(FILE* file, const Mauerwerk_Daten& rec) {
+  std::fprintf(file, " %d\n", kMauerwerk_Version);
+  std::fprintf(file, " %lf", rec.Dicke);
+  std::fprintf(file, " %lf %lf", rec.Pfeiler_b, rec.Pfeiler_d);
+  std::fprintf(file, " %d\n", g_wandmittelachse);
+  Stab_MwkOps ops = Get_Mauerwerk_Optionen(rec);
+  Write_Stab_MwkOps(&ops, 0, file);
+  std::fprintf(file, " %lf", rec.Wichte);
+  std::fprintf(file, " %lf\n", rec.G_Modul);
+}
+
+void Init_Mauerwerk_Defaults_geprueft(Mauerwerk_Daten& rec) {
+  Init_Mauerwerk_Defaults(&rec);
+  Check_Mauerwerk_Eingabe(rec, 0, 1, nullptr);
+  Check_Mauerwerk_Eingabe(rec, 1, 1, nullptr);
+}
+
+bool Read_Mauerwerk_Daten(FILE* file, Mauerwerk_Daten& rec) {
+  // The defaults as a read record holds them, so that saving and reading
+  // again gives the same lines.
+  const auto fail = [&] {
+    Init_Mauerwerk_Defaults_geprueft(rec);
+    return false;
+  };
+  int version = -1;
+  if (std::fscanf(file, "%d", &version) != 1 || version < 0 || version > kMauerwerk_Version)
+    return fail();
+  Mauerwerk_Daten r = rec;
+  if (std::fscanf(file, "%lf", &r.Dicke) != 1) return fail();
+  if (std::fscanf(file, "%lf%lf", &r.Pfeiler_b, &r.Pfeiler_d) != 2) return fail();
+  int axis = 0;
+  if (version >= 1 && std::fscanf(file, "%d", &axis) != 1) return fail();
+  g_wandmittelachse = axis;
+  int tag = 0;
+  Stab_MwkOps* ops = Read_Stab_MwkOps(&tag, file);
+  if (ops == nullptr) return fail();
+  Set_Mauerwerk_Optionen(r, *ops);
+  Free_Stab_MwkOps(ops);
+  Reset_Mauerwerk_Kennwerte(r);
+  if (version >= 2) {
+    if (std::fscanf(file, "%lf", &r.Wichte) != 1) return fail();
+  } else {
+    r.Wichte = 18.0;
+  }
+  if (version >= 3) {
+    if (std::fscanf(file, "%lf", &r.G_Modul) != 1) return fail();
+  } else {
+    r.G_Modul = Get_Mauerwerk_Optionen(r).E / 2.4;
+  }
+  r.Satztext.clear();
+  Check_Mauerwerk_Eingabe(r, 0, 1, nullptr);
+  Check_Mauerwerk_Eingabe(r, 1, 1, nullptr);
+  rec = r;
+  return true;
+}
+
+int Check_Mauerwerk_Eingabe(Mauerwerk_Daten& rec, int pier, int repair, std::string* message) {
+  const auto say = [&](const std::string& text) {
+    if (message != nullptr) *message = text;
+  };
+  int result = 0;
+  Stab_MwkOps ops = Get_Mauerwerk_Optionen(rec);
+  if (pier == 0) {
+    if (rec.Dicke < 0.01) {
+      if (repair != 0) {
+        rec.Dicke = 30.0;
+      } else {
+        say("Wand: Eingabedaten überprüfen - Wanddicke\n");
+        result = 1;
+      }
+    }
+    ops.Nw_Biegung_Knicken = 1;
+    ops.Nw_Schiefe_Biegung = 0;
+  } else {
+    if (rec.Pfeiler_d < 0.01 || rec.Pfeiler_b < 0.01) {
+      if (repair != 0) {
+        if (rec.Pfeiler_d < 0.01) rec.Pfeiler_d = 40.0;
+        if (rec.Pfeiler_b < 0.01) rec.Pfeiler_b = 40.0;
+      } else {
+        say("Pfeiler: Eingabedaten überprüfen - Querschnittsabmessungen\n");
+        result = 1;
+      }
+    }
+    ops.Nw_Biegung_Knicken = 0;
+    ops.Nw_Schiefe_Biegung = 1;
+  }
+  ops.Festigkeitsklasse = Clamp_Index(ops.Festigkeitsklasse, kMwk_Klassen - 1);
+  ops.Moertelgruppe = Clamp_Index(ops.Moertelgruppe, kMwk_Moertel - 1);
+  ops.Steinsorte = Clamp_Index(ops.Steinsorte, kMwk_Steinsorten - 1);
+  ops.Lochbild = Clamp_Index(ops.Lochbild, kMwk_Lochbilder - 1);
+  ops.Rohdichteklasse = Clamp_Index(ops.Rohdichteklasse, kMwk_Rohdichten - 1);
+  if (ops.Freie_Parameter == 0) {
+    Set_Mwk_NAD(Mauerwerk_Bibliothekscode());
+    int ersatz = 0;
+    ops.fk = Calc_Mwk_fk(ops.Festigkeitsklasse, ops.Moertelgruppe, ops.Steinsorte, ops.Lochbild, -1,
+                         ops.fk_Abminderung, nullptr, &ersatz);
+    ops.E = Calc_Mwk_E_Modul(ops.fk, ops.Steinsorte);
+    ops.fb = Get_Mwk_Steinfestigkeit(ops.Festigkeitsklasse);
+    ops.fbt = Get_Mwk_Steinzugfestigkeit(ops.Lochbild, ops.fb, ops.Steinsorte);
+    ops.fvk0 = Get_Mwk_fvk0(ops.Moertelgruppe);
+    ops.fxk1 = Get_Mwk_fxk1(ops.Steinsorte, ops.Moertelgruppe);
+    ops.fxk2 = Get_Mwk_fxk2(ops.Steinsorte, ops.Moertelgruppe);
+    if (ops.phi_Ende < -0.001)
+      ops.phi_Ende = Get_Mwk_Endkriechzahl(ops.Steinsorte, ops.Moertelgruppe, &ops.Grenzschlankheit);
+    rec.Wichte = Get_Mwk_Wichte(ops.Rohdichteklasse, ops.Moertelgruppe);
+    double E = 0.0, G = 0.0;
+    Get_Mauerwerk_Moduln(ops.Festigkeitsklasse, ops.Moertelgruppe, ops.Steinsorte, ops.Lochbild,
+                         ops.fk_Abminderung, &E, &G);
+    rec.G_Modul = G * 0.001;
+  }
+  Set_Mauerwerk_Optionen(rec, ops);
+  if (ops.fk < 0.01 || ops.E < 0.01 || ops.fb < 0.01 || ops.fbt < 0.01 || ops.fvk0 < 0.01) {
+    say("Eingabedaten überprüfen - Mauerwerksfestigkeit nicht ermittelbar\n");
+    return 1;
+  }
+  return result;
+}
+
+}  // namespace kuvo

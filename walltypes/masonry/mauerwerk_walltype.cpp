@@ -1,0 +1,99 @@
+// The masonry walls and piers as a wall-type module: the record functions of
+// the building model and the answers to the requests of the calculation.
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "model/scene3d.h"
+#include "walltypes/masonry/mauerwerk.h"
+#include "walltypes/requests.h"
+
+namespace kuvo {
+namespace {
+
+void Voreinstellungen_Op(Mauerwerk_Daten& rec) { Init_Mauerwerk_Defaults_geprueft(rec); }
+
+bool Lesen_Op(const std::string& text, Mauerwerk_Daten& rec) {
+  std::string buffer = text;
+  FILE* f = buffer.empty() ? nullptr : fmemopen(buffer.data(), buffer.size(), "r");
+  if (f == nullptr) {
+    Init_Mauerwerk_Defaults_geprueft(rec);
+    return false;
+  }
+  const bool ok = Read_Mauerwerk_Daten(f, rec);
+  std::fclose(f);
+  return ok;
+}
+
+void Schreiben_Op(FILE* file, const Mauerwerk_Daten& rec) { Write_Mauerwerk_Daten(file, rec); }
+
+void Steifigkeit_Wand_Op(const Objekt& o, double L, double h, const Steifigkeit_Schalter& s,
+                         Steifigkeit_Werte& out) {
+  const Mauerwerk_Steifigkeit k = Get_Mauerwerk_Steifigkeit_Wand(
+      o.Eigenschaften.Mauerwerk, L, h, s.Biegeverformung, s.Schubverformung, out.E);
+  out.C = k.k;
+  out.E = k.E;
+  out.A = k.A;
+  out.I = k.I;
+}
+void Steifigkeit_Stuetze_Op(const Objekt& o, Steifigkeit_Werte& out) {
+  const Mauerwerk_Steifigkeit k = Get_Mauerwerk_Steifigkeit_Stuetze(o.Eigenschaften.Mauerwerk);
+  out.E = k.E;
+  out.A = k.A;
+}
+double Gewicht_Wand_Op(const Objekt& o, double L, double h) {
+  return Get_Mauerwerkswand_Eigengewicht(&o.Eigenschaften.Mauerwerk, L, h);
+}
+double Gewicht_Stuetze_Op(const Objekt& o, double h) {
+  return Get_Mauerwerkspfeiler_Eigengewicht(&o.Eigenschaften.Mauerwerk, h);
+}
+
+std::unique_ptr<Objekt_Result> New_Wand() { return std::make_unique<Mauerwerkswand_Nachweis>(); }
+std::unique_ptr<Objekt_Result> New_Pfeiler() { return std::make_unique<Mauerwerkspfeiler_Nachweis>(); }
+void Check_Wand_Op(const Objekt& o, double L, double h, int code, double qa, double qe, double H,
+                   Objekt_Result* res) {
+  Check_Mauerwerkswand(o.Eigenschaften.Mauerwerk, L, h, code, qa, qe, H,
+                       dynamic_cast<Mauerwerkswand_Nachweis*>(res));
+}
+void Check_Pfeiler_Op(const Objekt& o, double h, int code, double N, Objekt_Result* res) {
+  Check_Mauerwerkspfeiler(o.Eigenschaften.Mauerwerk, h, code, N,
+                          dynamic_cast<Mauerwerkspfeiler_Nachweis*>(res));
+}
+double Max_Wand_Op(const Objekt_Result* r) {
+  return Get_Mauerwerkswand_MaxU(dynamic_cast<const Mauerwerkswand_Nachweis*>(r));
+}
+double Max_Pfeiler_Op(const Objekt_Result* r) {
+  return Get_Mauerwerkspfeiler_MaxU(dynamic_cast<const Mauerwerkspfeiler_Nachweis*>(r));
+}
+
+void Foto_Wand_Op(FILE* f, const Objekt_Eigenschaften& p, double xa, double ya, double xe, double ye,
+                  double H) {
+  Write_Mauerwerkswand_Foto(f, p.Mauerwerk, xa, ya, xe, ye, H);
+}
+void Foto_Pfeiler_Op(FILE* f, const Objekt_Eigenschaften& p, double x, double y, double H) {
+  Write_Mauerwerkspfeiler_Foto(f, p.Mauerwerk, x, y, H);
+}
+
+}  // namespace
+
+void Register_Mauerwerk_Walltype() {
+  Mauerwerk_Satzfunktionen f;
+  f.Voreinstellungen = &Voreinstellungen_Op;
+  f.Lesen = &Lesen_Op;
+  f.Schreiben = &Schreiben_Op;
+  Set_Mauerwerk_Satzfunktionen(f);
+  Set_Foto_Writers(MAT_MAUERWERK, &Foto_Wand_Op, &Foto_Pfeiler_Op);
+  Walltype_Module& m = *Get_Walltype_Module(MAT_MAUERWERK);
+  m.Steifigkeit_Wand = &Steifigkeit_Wand_Op;
+  m.Steifigkeit_Stuetze = &Steifigkeit_Stuetze_Op;
+  m.Eigengewicht_Wand = &Gewicht_Wand_Op;
+  m.Eigengewicht_Stuetze = &Gewicht_Stuetze_Op;
+  m.New_Result_Wand = &New_Wand;
+  m.New_Result_Stuetze = &New_Pfeiler;
+  m.Check_Wand = &Check_Wand_Op;
+  m.Check_Stuetze = &Check_Pfeiler_Op;
+  m.MaxAusnutzung_Wand = &Max_Wand_Op;
+  m.MaxAusnutzung_Stuetze = &Max_Pfeiler_Op;
+}
+
+}  // namespace kuvo
