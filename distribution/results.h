@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/objresult.h"
+#include "walltypes/steel/stahl_result.h"
 #include "walltypes/userdef/userdef.h"
 
 namespace kuvo {
@@ -67,21 +68,6 @@ struct Stahlbetonwand_Result : Objekt_Result {
   double MaxAusnutzung = 0;
 };
 
-struct Stahlverband_Result : Objekt_Result {
-  int32_t Gueltig = 0;
-  std::array<std::array<double, 11>, 5> Schnittgroessen{};
-  std::array<double, 2> Auflager{};
-  std::array<std::array<double, 4>, 5> Stabwerte{};
-  double MaxAusnutzung = 0;
-};
-
-struct Stahlstuetze_Result : Objekt_Result {
-  int32_t Gueltig = 0;
-  double N_max = 0;  // kN, compression positive
-  double N_min = 0;
-  double MaxAusnutzung = 0;
-};
-
 struct Vollholzwand_Result : Objekt_Result {
   int32_t Reserve = 0;
   double MaxAusnutzung = 0;
@@ -95,12 +81,12 @@ struct Vollholzwand_Result : Objekt_Result {
   double A_links_BSP = kKeineAuflagerkraft, A_rechts_BSP = kKeineAuflagerkraft;
 };
 
-// Merge rules shared by the checks of the small records.
+// Merge rules shared by the checks of the small records (the steel records,
+// their merge and accessors: walltypes/steel/stahl_result.h).
 void Merge_Holzstuetze(Holzstuetze_Result& r, int code, bool ask_x, double u_x, bool ask_y, double u_y,
                        int32_t error);
 void Merge_Mauerwerkspfeiler(Mauerwerkspfeiler_Result& r, int code, bool failed, double utilisation,
                              int32_t status, double N_extremes);
-void Merge_Stahlstuetze(Stahlstuetze_Result& r, int code, double N_extremes, double utilisation);
 
 // Accessors (record may be null).
 double Get_Holztafel_MaxAusnutzung(const Holztafel_Result* r);
@@ -110,8 +96,6 @@ double Get_Mauerwerkspfeiler_MaxAusnutzung(const Mauerwerkspfeiler_Result* r);
 double Get_Stahlbetonwand_MaxAusnutzung(const Stahlbetonwand_Result* r, double* a_sh, double* a_sv,
                                         double* As_z);
 double Get_Stahlbetonstuetze_Bewehrung(const Stahlbetonstuetze_Result* r, double* A_s);
-double Get_Stahlverband_MaxAusnutzung(const Stahlverband_Result* r);
-double Get_Stahlstuetze_MaxAusnutzung(const Stahlstuetze_Result* r);
 double Get_Vollholzwand_MaxAusnutzung(const Vollholzwand_Result* r);
 
 // Panel user data of the result pages.

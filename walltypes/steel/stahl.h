@@ -126,6 +126,60 @@ struct Stahlverband_Kraefte {
 Stahlverband_Kraefte Calc_Stahlverband_Kraefte(double L_m, double H_m, double q_a, double q_e,
                                                double F);
 
+// ---------------------------------------------------------------------------
+// Member check of one cross-section through the steel section check of
+// steel/: options of the current element, the current section, and the
+// utilisation of one set of internal forces. Calling order per element:
+// Calc_Stahl_Knickbeiwert, Set_Stahl_Nachweisoptionen, then per member
+// Set_Stahl_Stab and one or more Get_Stahl_Ausnutzung. Process-wide, not
+// reentrant.
+
+// method 1 plastic (partial internal forces method), 2 elastic; Mpl_limit 0
+// lifts the limitation of the plastic moments (DIN 18800-1 El. 755); the
+// elastic checks (DIN 18800-1 Gl. 33 to 35) and the variants of locally
+// limited plasticity (El. 747, 749, 750) as switches; γM; design_code 0
+// DIN 18800, 1 Eurocodes (selects the grade table and the rules). The first
+// call prepares the profile loader once.
+void Set_Stahl_Nachweisoptionen(int method, int ct, int Mpl_limit, int normal, int shear, int equivalent,
+                                int plastification, int v747, int v749, int v750, double gamma_M,
+                                int design_code);
+// The four option numbers of the section check for the current options
+// (each an integer plus 0.1; low 16 bits DIN 18800, high 16 bits EN 1993).
+void Get_Stahl_Optionszahlen(float optionen[4]);
+// Makes a member's section current: grade index 0..11, list index (>= 0) or
+// -1 for a solid round bar of area_cm2. An index beyond the list, or a bar
+// without area, leaves no section.
+void Set_Stahl_Stab(int grade_index, int list_index, double area_cm2);
+// Utilisation of the current section under N (kN, tension positive), M
+// (kNm) and Q (kN): 999.0 when no section is current, -1.0 when the check
+// could not be made.
+double Get_Stahl_Ausnutzung(double N_kN, double M_kNm, double Q_kN);
+constexpr double kStahl_Kein_Stab = 999.0;
+// The open section file of the imported sections for the checks (or null).
+void Set_Stahl_Querschnittsdatei(FILE* file);
+
+// ---------------------------------------------------------------------------
+// Design checks (situation -1 clears the record; 0 persistent and
+// transient, 1 accidental, 2 earthquake). Null results do nothing.
+
+struct Stahlverband_Result;
+struct Stahlstuetze_Result;
+// Bracing: vertical line loads q_a, q_e (kN/m, downwards positive) and the
+// horizontal force F (kN); L the wall length (m); the storey height is not
+// used (the bracing's own height `Hoehe` counts).
+void Check_Stahlverband(const Stahl_Daten& rec, double L_m, double storey_height_m, int situation,
+                        double q_a, double q_e, double F, Stahlverband_Result* result);
+// Column: N (kN, compression positive).
+void Check_Stahlstuetze(const Stahl_Daten& rec, double storey_height_m, int situation, double N,
+                        Stahlstuetze_Result* result);
+
+// Partial factor of a member: after DIN 18800 (design_code 0) the record's
+// `Gamma_M`; with the Eurocodes from the EC3 block: γM1 for a member that
+// buckles (χ < 1), else γM0, of the persistent/transient situation (0) or of
+// the accidental one (1, 2). False without a block in Eurocode mode.
+bool Get_Stahl_Gamma(const NAD_EC3_Params* block, int design_code, double Gamma_M_din, int situation,
+                     bool buckling, double* gamma);
+
 // Registers the module for material code 3 and its record operations.
 void Register_Stahl_Walltype();
 

@@ -2,6 +2,7 @@
 // the requests of the calculation and the record operations of the model.
 #include "walltypes/requests.h"
 #include "walltypes/steel/stahl.h"
+#include "walltypes/steel/stahl_result.h"
 
 namespace kuvo {
 namespace {
@@ -21,6 +22,23 @@ double Stahl_Gewicht_Stuetze_Op(const Objekt& o, double h) {
   return Get_Stahlstuetze_Eigengewicht(&o.Eigenschaften.Stahl, h);
 }
 
+
+std::unique_ptr<Objekt_Result> Stahl_New_Verband() { return std::make_unique<Stahlverband_Result>(); }
+std::unique_ptr<Objekt_Result> Stahl_New_Stuetze() { return std::make_unique<Stahlstuetze_Result>(); }
+void Stahl_Check_Wand_Op(const Objekt& o, double L, double h, int code, double qa, double qe, double H,
+                         Objekt_Result* res) {
+  Check_Stahlverband(o.Eigenschaften.Stahl, L, h, code, qa, qe, H, dynamic_cast<Stahlverband_Result*>(res));
+}
+void Stahl_Check_Stuetze_Op(const Objekt& o, double h, int code, double N, Objekt_Result* res) {
+  Check_Stahlstuetze(o.Eigenschaften.Stahl, h, code, N, dynamic_cast<Stahlstuetze_Result*>(res));
+}
+double Stahl_Max_Wand_Op(const Objekt_Result* r) {
+  return Get_Stahlverband_MaxAusnutzung(dynamic_cast<const Stahlverband_Result*>(r));
+}
+double Stahl_Max_Stuetze_Op(const Objekt_Result* r) {
+  return Get_Stahlstuetze_MaxAusnutzung(dynamic_cast<const Stahlstuetze_Result*>(r));
+}
+
 }  // namespace
 
 void Register_Stahl_Walltype() {
@@ -29,6 +47,12 @@ void Register_Stahl_Walltype() {
   m.Steifigkeit_Stuetze = &Stahl_Steifigkeit_Stuetze_Op;
   m.Eigengewicht_Wand = &Stahl_Gewicht_Wand_Op;
   m.Eigengewicht_Stuetze = &Stahl_Gewicht_Stuetze_Op;
+  m.New_Result_Wand = &Stahl_New_Verband;
+  m.New_Result_Stuetze = &Stahl_New_Stuetze;
+  m.Check_Wand = &Stahl_Check_Wand_Op;
+  m.Check_Stuetze = &Stahl_Check_Stuetze_Op;
+  m.MaxAusnutzung_Wand = &Stahl_Max_Wand_Op;
+  m.MaxAusnutzung_Stuetze = &Stahl_Max_Stuetze_Op;
   Stahl_Daten_Funktionen& f = Stahl_Record_Module();
   f.Write = &Write_Stahl_Daten;
   f.Read_Text = &Read_Stahl_Daten_Text;
