@@ -14,6 +14,7 @@
 #include "model/objekt.h"
 #include "document/printprops.h"
 #include "model/project.h"
+#include "walltypes/steel/stahl_druck.h"
 #include "walltypes/userdef/userdef.h"
 
 namespace kuvo {
@@ -54,8 +55,12 @@ constexpr Protokoll_Kapitel kProtokoll[] = {
 // modules; until then their groups have no tables (a model with such an
 // element does not calculate, so the chapter is not written for it).
 int Result_Table_Count(int material, int stuetze, int level) {
-  (void)level;
   switch (material) {
+    case MAT_STAHL: {
+      int bracings = 0, columns = 0;
+      Get_Stahlverband_Result_TableCounts(&bracings, &columns, level);
+      return stuetze != 0 ? columns : bracings;
+    }
     case MAT_FREI: {
       int walls = 0, columns = 0;
       Get_Frei_Result_PrintFlags(walls, columns);
@@ -69,8 +74,13 @@ int Result_Table_Count(int material, int stuetze, int level) {
 // element's row, 2 end; the head and end calls pass no element.
 void Print_Result_Table(FILE* doc, int material, int stuetze, int table, int phase, const Objekt* o,
                         int level) {
-  (void)level;
   switch (material) {
+    case MAT_STAHL:
+      Print_Stahlverband_Ergebnisse(doc, stuetze != 0 ? 1 : 0, table, phase, o != nullptr ? o->Nummer : 0,
+                                    o != nullptr ? o->Laenge : 0.0, Basics().Hoehe_Wand,
+                                    o != nullptr ? &o->Eigenschaften.Stahl : nullptr, level,
+                                    o != nullptr ? o->Eigenschaften.Result.get() : nullptr);
+      break;
     case MAT_FREI:
       Print_Frei_Ausnutzungsgrade(doc, stuetze, table, phase, o != nullptr ? o->Nummer : 0,
                                   o != nullptr ? o->Eigenschaften.Result.get() : nullptr);
