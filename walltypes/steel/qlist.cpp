@@ -1,7 +1,11 @@
 // The cross-section list of the steel bracings and columns.
 #include <array>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
+#include "common/ttool.h"
+#include "model/project.h"
 #include "walltypes/steel/stahl.h"
 
 namespace kuvo {
@@ -13,6 +17,9 @@ struct QList_Entry {
   char name[33] = {};
   double A = 0, Im = 0, In = 0;     // cm², cm⁴
   double h = 0, b = 0, t = 0, s = 0;  // cm
+  // Kind 2: 1-based position of the imported section as the project file
+  // gave it, written back unchanged.
+  int section_number = 0;
 };
 
 struct QList {
@@ -119,6 +126,47 @@ int Add_QList_Standard(const char* name, int type, double A_cm2, double Im_cm4, 
   Set_Entry(l.entries[static_cast<size_t>(l.count)], 1, type, name, A_cm2, Im_cm4, In_cm4, h_cm, b_cm,
             t_cm, s_cm);
   return l.count++;
+}
+
+void Write_QLISTS(FILE* file) {
+  if (file == nullptr) return;
+  Init_QList();
+  const QList& l = List();
+  std::fprintf(file, "\n#QLISTS\n");
+  for (int i = 0; i < l.count; ++i) {
+    const QList_Entry& e = l.entries[static_cast<size_t>(i)];
+    std::fprintf(file, " «%s» %d %d %f %f", e.name, e.kind, e.type, e.A, e.Im);
+    std::fprintf(file, " %f %f %f %f %f\n", e.In, e.h, e.b, e.t, e.s);
+    if (e.kind == 2) std::fprintf(file, " %d\n", e.section_number);
+  }
+}
+
+void Read_QLISTS(FILE* file) {
+  Init_QList();
+  if (file == nullptr || Find_Section(file, "#QLISTS", nullptr) == 0) return;
+  QList read;
+  int n = 0;
+  std::string name;
+  while (Read_Quoted_String(file, name) >= 0) {
+    if (n >= kQList_Max) {
+      Add_Project_Read_Problem("Querschnittsliste: mehr als 49 Querschnitte, die weiteren wurden nicht gelesen.");
+      break;
+    }
+    QList_Entry& e = read.entries[static_cast<size_t>(n)];
+    // The name is cut to 32 characters at a character boundary.
+    std::strncpy(e.name, strsub((name + " ").c_str(), 0, 32), sizeof e.name - 1);
+    if (std::fscanf(file, "%d%d%lf%lf", &e.kind, &e.type, &e.A, &e.Im) != 4 ||
+        std::fscanf(file, "%lf%lf%lf%lf%lf", &e.In, &e.h, &e.b, &e.t, &e.s) != 5 ||
+        (e.kind == 2 && std::fscanf(file, "%d", &e.section_number) != 1)) {
+      Add_Project_Read_Problem("Querschnittsliste: Eintrag " + std::to_string(n + 1) + " unvollständig.");
+      break;
+    }
+    ++n;
+  }
+  if (n == 0) return;
+  read.count = n;
+  read.made = true;
+  List() = read;
 }
 
 }  // namespace kuvo

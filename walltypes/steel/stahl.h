@@ -43,6 +43,13 @@ int Add_QList_Standard(const char* name, int type, double A_cm2, double Im_cm4, 
                        double h_cm, double b_cm, double t_cm, double s_cm);
 // Back to the default entry alone (a new project, the tests).
 void Reset_QList();
+// The project-file chapter "#QLISTS": an empty line, the keyword, one line
+// per entry (« name » kind type A Im In h b t s), for an imported entry a
+// further line with the number of its section. Reading replaces the list
+// when at least one entry was read; entries beyond 49 are refused with a
+// problem line of the project read.
+void Write_QLISTS(FILE* file);
+void Read_QLISTS(FILE* file);
 
 // ---------------------------------------------------------------------------
 // Record

@@ -1,5 +1,6 @@
 // Steel bracings and steel columns as a wall-type module: their answers to
 // the requests of the calculation and the record operations of the model.
+#include "model/project.h"
 #include "walltypes/requests.h"
 #include "walltypes/steel/stahl.h"
 #include "walltypes/steel/stahl_result.h"
@@ -53,6 +54,7 @@ void Register_Stahl_Walltype() {
   m.Check_Stuetze = &Stahl_Check_Stuetze_Op;
   m.MaxAusnutzung_Wand = &Stahl_Max_Wand_Op;
   m.MaxAusnutzung_Stuetze = &Stahl_Max_Stuetze_Op;
+  Register_Project_Section("#QLISTS", &Read_QLISTS, &Write_QLISTS);
   Stahl_Daten_Funktionen& f = Stahl_Record_Module();
   f.Write = &Write_Stahl_Daten;
   f.Read_Text = &Read_Stahl_Daten_Text;
