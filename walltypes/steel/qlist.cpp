@@ -128,6 +128,17 @@ int Add_QList_Standard(const char* name, int type, double A_cm2, double Im_cm4, 
   return l.count++;
 }
 
+int Find_QList_Entry(const char* name, int kind) {
+  Init_QList();
+  if (name == nullptr) return -1;
+  const QList& l = List();
+  for (int i = 0; i < l.count; ++i) {
+    const QList_Entry& e = l.entries[static_cast<size_t>(i)];
+    if (e.kind == kind && std::strcmp(e.name, name) == 0) return i;
+  }
+  return -1;
+}
+
 void Write_QLISTS(FILE* file) {
   if (file == nullptr) return;
   Init_QList();

@@ -41,6 +41,8 @@ double Get_QList_MaxDicke(int index);
 // answers its index, or -1 when the list is full.
 int Add_QList_Standard(const char* name, int type, double A_cm2, double Im_cm4, double In_cm4,
                        double h_cm, double b_cm, double t_cm, double s_cm);
+// The smallest index of that kind and exactly that name, else -1.
+int Find_QList_Entry(const char* name, int kind);
 // Back to the default entry alone (a new project, the tests).
 void Reset_QList();
 // The project-file chapter "#QLISTS": an empty line, the keyword, one line
