@@ -125,6 +125,15 @@ void Knick_Block(int area, int y, Stahl_Daten& r, bool ec) {
   if (ec) Add_Text_to_Area(area, 30, y + 20, "(nur für Querschnittsklassen QK 1, 2 und 3)", kFont, c, 0);
 }
 
+// The height field that ends a material page, and the page's update.
+void Hoehe_Feld(int area, int x, int y, int dx, Stahl_Daten& r) {
+  const int c = Black();
+  Add_Text_to_Area(area, x, y, "Höhe", kFont, c, 0);
+  Add_Float_to_Area(area, x + dx, y - 12, &r.Hoehe, "%5.2f", kFont, c, nullptr);
+  Add_Text_to_Area(area, x + dx + 70, y, "m", kFont, c, 0);
+  Update_Scrollable_Area(area);
+}
+
 void Gamma_Texte(int area, int y, Stahl_Daten& r, bool ec) {
   const int c = Black();
   if (ec) {
@@ -214,10 +223,7 @@ void Fill_Stahlstuetze_Material_Page(int area, Stahl_Daten& r) {
   char text[64];
   std::snprintf(text, sizeof text, "EA = %.0f kN", kStahl_E_kN_m2 * A);
   Add_Text_to_Area(area, 130, 130, text, kFont, Nearest_RGB_Color_(64, 132, 154), 0);
-  Add_Text_to_Area(area, 130, 160, "Höhe", kFont, c, 0);
-  Add_Float_to_Area(area, 230, 148, &r.Hoehe, "%5.2f", kFont, c, nullptr);
-  Add_Text_to_Area(area, 300, 160, "m", kFont, c, 0);
-  Update_Scrollable_Area(area);
+  Hoehe_Feld(area, 130, 160, 100, r);
 }
 
 void Fill_Stahlverband_Material_Page(int area, Stahl_Daten& r) {
@@ -275,10 +281,7 @@ void Fill_Stahlverband_Material_Page(int area, Stahl_Daten& r) {
       Add_Text_to_Area(area, 380, y, "cm²", kFont, c, 0);
       break;
   }
-  Add_Text_to_Area(area, 20, 270, "Höhe", kFont, c, 0);
-  Add_Float_to_Area(area, 80, 258, &r.Hoehe, "%5.2f", kFont, c, nullptr);
-  Add_Text_to_Area(area, 150, 270, "m", kFont, c, 0);
-  Update_Scrollable_Area(area);
+  Hoehe_Feld(area, 20, 270, 60, r);
 }
 
 void Fill_Stahlstuetze_Nachweis_Page(int area, Stahl_Daten& r) {

@@ -88,6 +88,16 @@ void Huellkurve(const double* v, double x0, double x1, int y0, double scale) {
   }
 }
 
+// Both envelopes of a beam diagram, the axis and its hinges.
+void Balken_Diagramm(const double* max, const double* min, double x0, double x1, int y0, double scale) {
+  Huellkurve(max, x0, x1, y0, scale);
+  Huellkurve(min, x0, x1, y0, scale);
+  pxFgc_(Get_Farben().schwarz);
+  pxLine_(R(x0), y0, R(x1), y0);
+  Gelenk(R(x0), y0);
+  Gelenk(R(x1), y0);
+}
+
 void Titel(int x, int y, const char* text) {
   Pop_RFont_(kTitel_Font);
   pxFgc_(Get_Farben().schwarz);
@@ -228,12 +238,7 @@ void Draw_Stahlverband_Panel(int x, int y, const Stahl_Panel_Daten* p) {
   y0 += 200;
   const Spanne M = Get_Spanne(r->M_max, r->M_min);
   const double m_scale = M.hi > M.lo + kFlach ? 60.0 / (M.hi - M.lo) : 0.0;
-  Huellkurve(r->M_max, x0, x1, y0, m_scale);
-  Huellkurve(r->M_min, x0, x1, y0, m_scale);
-  pxFgc_(f.schwarz);
-  pxLine_(R(x0), y0, R(x1), y0);
-  Gelenk(R(x0), y0);
-  Gelenk(R(x1), y0);
+  Balken_Diagramm(r->M_max, r->M_min, x0, x1, y0, m_scale);
   Label(R((x0 + x1) / 2.0) - 20, y0 + 20, "%.2f kNm", *std::max_element(r->M_max, r->M_max + kStahl_Stationen));
   Titel(x + 10, y0 - 30, "extr. Momente");
 
@@ -241,12 +246,7 @@ void Draw_Stahlverband_Panel(int x, int y, const Stahl_Panel_Daten* p) {
   y0 += 80;
   const Spanne Q = Get_Spanne(r->Q_max, r->Q_min);
   const double q_scale = Q.hi > Q.lo + kFlach ? 90.0 / (Q.hi - Q.lo) : 0.0;
-  Huellkurve(r->Q_max, x0, x1, y0, q_scale);
-  Huellkurve(r->Q_min, x0, x1, y0, q_scale);
-  pxFgc_(f.schwarz);
-  pxLine_(R(x0), y0, R(x1), y0);
-  Gelenk(R(x0), y0);
-  Gelenk(R(x1), y0);
+  Balken_Diagramm(r->Q_max, r->Q_min, x0, x1, y0, q_scale);
   Label(R(x0) - 20, y0 - 20, "%.2f kN", *std::max_element(r->Q_max, r->Q_max + kStahl_Stationen));
   Label(R(x1) - 40, y0 + 8, "%.2f kN", *std::min_element(r->Q_min, r->Q_min + kStahl_Stationen));
   Titel(x + 10, y0 - 30, "extr. Querkräfte");

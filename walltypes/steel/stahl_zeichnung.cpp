@@ -97,6 +97,19 @@ void Diagonal_Normale(double x1, double y1, double x2, double y2, double* nx, do
   }
 }
 
+// Both envelopes of a beam diagram, the axis with its hinges, then the
+// text settings of the labels.
+void Balken_Diagramm(FILE* doc, const double* max, const double* min, double x_l, double x_r, double y0,
+                     double scale) {
+  Write_Raw(doc, "4 1\n");
+  Huellkurve(doc, max, x_l, x_r, y0, scale);
+  Huellkurve(doc, min, x_l, x_r, y0, scale);
+  Write_Raw(doc, "4 4\n");
+  Linie(doc, x_l, y0, x_r, y0);
+  Gelenke(doc, x_l, y0, x_r, y0);
+  Textmodus(doc);
+}
+
 // Range of a diagram: hi the largest value but at least 0, lo the smallest
 // but at most 0; the scale 1.3 / (hi − lo), 0 (flat) for a range up to 0.01.
 struct Bereich {
@@ -186,13 +199,7 @@ void Print_Stahlverband_Zeichnung(FILE* doc, int number, double L, const Stahl_D
 
   // Moments, positive values downwards.
   const double d_M = 0.2 + kBand * M.anteil;
-  Write_Raw(doc, "4 1\n");
-  Huellkurve(doc, r.M_max, x_l, x_r, d_M, M.scale);
-  Huellkurve(doc, r.M_min, x_l, x_r, d_M, M.scale);
-  Write_Raw(doc, "4 4\n");
-  Linie(doc, x_l, d_M, x_r, d_M);
-  Gelenke(doc, x_l, d_M, x_r, d_M);
-  Textmodus(doc);
+  Balken_Diagramm(doc, r.M_max, r.M_min, x_l, x_r, d_M, M.scale);
   Write_Data(doc, "2 %f %f «%.2f kNm»\n", (x_l + x_r) / 2.0 - 0.6, d_M + 1.0,
              *std::max_element(r.M_max, r.M_max + kStahl_Stationen));
   Titelmodus(doc);
@@ -200,13 +207,7 @@ void Print_Stahlverband_Zeichnung(FILE* doc, int number, double L, const Stahl_D
 
   // Shear forces.
   const double d_Q = d_M + 2.5 + kBand * Q.anteil;
-  Write_Raw(doc, "4 1\n");
-  Huellkurve(doc, r.Q_max, x_l, x_r, d_Q, Q.scale);
-  Huellkurve(doc, r.Q_min, x_l, x_r, d_Q, Q.scale);
-  Write_Raw(doc, "4 4\n");
-  Linie(doc, x_l, d_Q, x_r, d_Q);
-  Gelenke(doc, x_l, d_Q, x_r, d_Q);
-  Textmodus(doc);
+  Balken_Diagramm(doc, r.Q_max, r.Q_min, x_l, x_r, d_Q, Q.scale);
   Write_Data(doc, "2 %f %f «%.2f kN»\n", x_l - 0.3, d_Q - 0.25,
              *std::max_element(r.Q_max, r.Q_max + kStahl_Stationen));
   Write_Data(doc, "2 %f %f «%.2f kN»\n", x_r - 0.9, d_Q + 0.4,
