@@ -1,8 +1,10 @@
 // Steel bracings and steel columns as a wall-type module: their answers to
 // the requests of the calculation and the record operations of the model.
 #include "model/project.h"
+#include "model/scene3d.h"
 #include "walltypes/requests.h"
 #include "walltypes/steel/stahl.h"
+#include "walltypes/steel/stahl_foto.h"
 #include "walltypes/steel/stahl_result.h"
 
 namespace kuvo {
@@ -40,6 +42,14 @@ double Stahl_Max_Stuetze_Op(const Objekt_Result* r) {
   return Get_Stahlstuetze_MaxAusnutzung(dynamic_cast<const Stahlstuetze_Result*>(r));
 }
 
+void Stahl_Foto_Wand_Op(FILE* f, const Objekt_Eigenschaften& p, double xa, double ya, double xe, double ye,
+                        double H) {
+  Write_Stahlverband_Foto(f, p.Stahl, xa, ya, xe, ye, H);
+}
+void Stahl_Foto_Stuetze_Op(FILE* f, const Objekt_Eigenschaften& p, double x, double y, double H) {
+  Write_Stahlstuetze_Foto(f, p.Stahl, x, y, H);
+}
+
 }  // namespace
 
 void Register_Stahl_Walltype() {
@@ -55,6 +65,7 @@ void Register_Stahl_Walltype() {
   m.MaxAusnutzung_Wand = &Stahl_Max_Wand_Op;
   m.MaxAusnutzung_Stuetze = &Stahl_Max_Stuetze_Op;
   Register_Project_Section("#QLISTS", &Read_QLISTS, &Write_QLISTS);
+  Set_Foto_Writers(MAT_STAHL, &Stahl_Foto_Wand_Op, &Stahl_Foto_Stuetze_Op);
   Stahl_Daten_Funktionen& f = Stahl_Record_Module();
   f.Write = &Write_Stahl_Daten;
   f.Read_Text = &Read_Stahl_Daten_Text;
