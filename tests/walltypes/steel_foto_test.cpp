@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "steel_text.h"
 #include "walltypes/steel/stahl.h"
 #include "walltypes/steel/stahl_foto.h"
 
@@ -14,11 +15,7 @@ namespace {
 std::string Szene(void (*write)(FILE*)) {
   FILE* f = std::tmpfile();
   write(f);
-  std::rewind(f);
-  std::string s;
-  char buf[4096];
-  size_t n = 0;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
+  const std::string s = test::Read_Whole(f);
   std::fclose(f);
   return s;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/project.h"
+#include "steel_text.h"
 #include "walltypes/steel/stahl.h"
 #include "walltypes/steel/stahl_druck.h"
 #include "walltypes/steel/stahl_result.h"
@@ -24,12 +25,7 @@ class SteelPrintTest : public ::testing::Test {
     if (doc_ != nullptr) std::fclose(doc_);
   }
   std::string Text() {
-    std::fflush(doc_);
-    std::rewind(doc_);
-    std::string s;
-    char buf[4096];
-    size_t n = 0;
-    while ((n = std::fread(buf, 1, sizeof buf, doc_)) > 0) s.append(buf, n);
+    const std::string s = test::Read_Whole(doc_);
     std::fclose(doc_);
     doc_ = std::tmpfile();
     return s;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/project.h"
+#include "steel_text.h"
 #include "walltypes/steel/stahl.h"
 
 namespace kuvo {
@@ -17,14 +18,7 @@ FILE* Datei(const std::string& text) {
   return f;
 }
 
-std::string Inhalt(FILE* f) {
-  std::rewind(f);
-  std::string s;
-  char buf[1024];
-  size_t n = 0;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
-  return s;
-}
+std::string Inhalt(FILE* f) { return test::Read_Whole(f); }
 
 class SteelQListTest : public ::testing::Test {
  protected:
