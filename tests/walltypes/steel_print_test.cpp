@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "codes/nad.h"
 #include "model/project.h"
 #include "steel_text.h"
 #include "walltypes/steel/stahl.h"
@@ -112,6 +113,27 @@ TEST_F(SteelPrintTest, DescriptionRows) {
   EXPECT_EQ(Text(), "    4    elastisch     ja    ja    ja     ja   nein  nein    --     ja     1.1   1.0000\n");
   Print_Stahlverband_Beschreibung(doc_, 1, 1, 1, 9, 0.0, 2.8, &rec);
   EXPECT_EQ(Text(), "    9                     IPE400 S235 (St37)    ja    ja    1.10   1.0000\n");
+}
+
+// Eurocodes (EC3 block γM0 1.0, γM1 1.1; accidental 1.0 and 1.0): the
+// bracketed partial factors of the posts are γM0 while χ = 1 (no buckling
+// check) and γM1 when χ < 1 (IPE400 S235, L 3.2: χ 0.6854).
+TEST_F(SteelPrintTest, EurocodeOptionRowsBracketThePostsFactor) {
+  Basics().Norm = 1;
+  NAD_EC3_Params& b = *Get_NAD_EC3_Params();
+  b.Teil1.GammaM[0] = 1.0;
+  b.Teil1.GammaM[1] = 1.1;
+  b.Teil1.GammaM_Acc[0] = 1.0;
+  b.Teil1.GammaM_Acc[1] = 1.0;
+  Stahl_Daten rec;
+  rec.Stiel_Guete = 0;
+  rec.Biegeknicken = 0;
+  Print_Stahlverband_Beschreibung(doc_, 0, 3, 1, 4, 4.0, 2.8, &rec);
+  EXPECT_EQ(Text(), "    4    plastisch     ja    1.00(1.00)  1.00(1.00)  1.0000\n");
+  rec.Biegeknicken = 1;
+  Print_Stahlverband_Beschreibung(doc_, 0, 3, 1, 4, 4.0, 2.8, &rec);
+  EXPECT_EQ(Text(), "    4    plastisch     ja    1.00(1.10)  1.00(1.00)  0.6854\n");
+  Basics().Norm = 0;
 }
 
 // Bracing L 2, H 3.2, results all 0: c = (15.8 − 10.45)/2 = 2.675 cm/m,
