@@ -15,6 +15,7 @@
 #include "document/printprops.h"
 #include "model/project.h"
 #include "walltypes/masonry/mauerwerk.h"
+#include "walltypes/steel/stahl_druck.h"
 #include "walltypes/userdef/userdef.h"
 
 namespace kuvo {
@@ -56,6 +57,11 @@ constexpr Protokoll_Kapitel kProtokoll[] = {
 // calculate, so the chapter is not written for it).
 int Result_Table_Count(int material, int stuetze, int level) {
   switch (material) {
+    case MAT_STAHL: {
+      int bracings = 0, columns = 0;
+      Get_Stahlverband_Result_TableCounts(&bracings, &columns, level);
+      return stuetze != 0 ? columns : bracings;
+    }
     case MAT_FREI: {
       int walls = 0, columns = 0;
       Get_Frei_Result_PrintFlags(walls, columns);
@@ -75,6 +81,12 @@ int Result_Table_Count(int material, int stuetze, int level) {
 void Print_Result_Table(FILE* doc, int material, int stuetze, int table, int phase, const Objekt* o,
                         int level) {
   switch (material) {
+    case MAT_STAHL:
+      Print_Stahlverband_Ergebnisse(doc, stuetze != 0 ? 1 : 0, table, phase, o != nullptr ? o->Nummer : 0,
+                                    o != nullptr ? o->Laenge : 0.0, Basics().Hoehe_Wand,
+                                    o != nullptr ? &o->Eigenschaften.Stahl : nullptr, level,
+                                    o != nullptr ? o->Eigenschaften.Result.get() : nullptr);
+      break;
     case MAT_FREI:
       Print_Frei_Ausnutzungsgrade(doc, stuetze, table, phase, o != nullptr ? o->Nummer : 0,
                                   o != nullptr ? o->Eigenschaften.Result.get() : nullptr);

@@ -14,6 +14,7 @@
 #include "document/printprops.h"
 #include "model/project.h"
 #include "walltypes/masonry/mauerwerk.h"
+#include "walltypes/steel/stahl_druck.h"
 #include "walltypes/userdef/userdef.h"
 #include "walltypes/requests.h"
 
@@ -268,6 +269,27 @@ void Print_Tafeln(FILE* doc) {
   }
   const std::vector<Objekt*> objects = Get_Sorted_Objects();
   if (objects.empty() || !optionen) return;
+
+  // Steel bracings and steel columns.
+  if (Count_Objects_of_Material(MAT_STAHL, 0) + Count_Objects_of_Material(MAT_STAHL, 1) > 0) {
+    int tables[2] = {0, 0};
+    Get_Stahlverband_Protocol_TableCounts(&tables[0], &tables[1]);
+    const char* const headings[2] = {"Stahlrahmen", "Stahlstützen"};
+    const int schalter[2] = {kDS_Optionen_Wand, kDS_Optionen_Stuetze};
+    for (int kind = 0; kind < 2; ++kind) {
+      if (Count_Objects_of_Material(MAT_STAHL, kind) == 0 || !On(schalter[kind])) continue;
+      Print_Chapter_Heading(doc, headings[kind], 2);
+      for (int t = 1; t <= tables[kind]; ++t) {
+        Print_Stahlverband_Beschreibung(doc, kind, t, 0, 0, 0.0, 0.0, nullptr);
+        for (const Objekt* o : objects)
+          if (o->Eigenschaften.Material == MAT_STAHL && (o->Eigenschaften.Stuetze != 0) == (kind != 0))
+            Print_Stahlverband_Beschreibung(doc, kind, t, 1, o->Nummer, o->Laenge, Basics().Hoehe_Wand,
+                                            &o->Eigenschaften.Stahl);
+        Print_Stahlverband_Beschreibung(doc, kind, t, 2, 0, 0.0, 0.0, nullptr);
+      }
+    }
+    qdl::Write_Raw(doc, "#SETFLAGS\n 0\n\n");
+  }
 
   // Material protocols, one material after the other.
   Print_Mauerwerk_Tafeln(doc, objects);

@@ -15,6 +15,7 @@
 #include "common/mainareas.h"
 #include "model/project.h"
 #include "walltypes/masonry/mauerwerk.h"
+#include "walltypes/steel/stahl_panel.h"
 #include "walltypes/userdef/userdef.h"
 
 namespace kuvo {
@@ -179,6 +180,14 @@ void Draw_Mauerwerk_Panel_Adapter(int x1, int y1, int x2, int y2, void* user_dat
   else Draw_Mauerwerkspfeiler_Panel(x1, y1, x2, y2, &m);
 }
 
+void Draw_Stahl_Panel_Adapter(int x1, int y1, int, int, void* user_data) {
+  const auto* p = static_cast<const Result_Panel_Daten*>(user_data);
+  if (p == nullptr) return;
+  const Stahl_Panel_Daten s{static_cast<const Stahl_Daten*>(p->Daten), p->Result, p->Laenge};
+  if (p->Stuetze == 0) Draw_Stahlverband_Panel(x1, y1, &s);
+  else Draw_Stahlstuetze_Panel(x1, y1, &s);
+}
+
 const void* Material_Subrecord(const Objekt& o) {
   const Objekt_Eigenschaften& e = o.Eigenschaften;
   switch (e.Material) {
@@ -229,6 +238,7 @@ void Fill_Material_Page(int page, int material, const Material_Page_Row& wall, c
       d.Result = o.Eigenschaften.Result.get();
       data.push_back(d);
       Result_Panel_Fct fct = Result_Panel_Functions()[static_cast<size_t>(material)][static_cast<size_t>(col)];
+      if (fct == nullptr && material == MAT_STAHL) fct = &Draw_Stahl_Panel_Adapter;
       if (fct == nullptr) fct = material == MAT_FREI ? &Draw_Frei_Panel_Adapter : &Draw_Plain_Result_Panel;
       Add_Custom_Item_to_Area(area, x + row.x1, row.y1, x + row.x2, row.y2, &data.back(), fct);
     }

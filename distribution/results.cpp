@@ -26,23 +26,6 @@ void Merge_Holzstuetze(Holzstuetze_Result& r, int code, bool ask_x, double u_x, 
   }
 }
 
-void Merge_Stahlstuetze(Stahlstuetze_Result& r, int code, double N_extremes, double utilisation) {
-  if (code < 0) {
-    r = Stahlstuetze_Result{};
-    return;
-  }
-  const double N = -N_extremes;  // compression positive
-  if (r.Gueltig == 0) {
-    r.Gueltig = 1;
-    r.N_max = r.N_min = N;
-    r.MaxAusnutzung = utilisation;
-    return;
-  }
-  r.N_max = std::max(r.N_max, N);
-  r.N_min = std::min(r.N_min, N);
-  r.MaxAusnutzung = std::max(r.MaxAusnutzung, utilisation);
-}
-
 double Get_Holztafel_MaxAusnutzung(const Holztafel_Result* r) {
   return r != nullptr && r->Zustand == 0 ? r->MaxAusnutzung : -1.0;
 }
@@ -61,12 +44,6 @@ double Get_Stahlbetonstuetze_Bewehrung(const Stahlbetonstuetze_Result* r, double
   if (r == nullptr || r->Zustand != 0) return -1.0;
   if (A_s != nullptr) *A_s = r->A_s;
   return 0.0;
-}
-double Get_Stahlverband_MaxAusnutzung(const Stahlverband_Result* r) {
-  return r != nullptr && r->Zustand == 0 ? r->MaxAusnutzung : -1.0;
-}
-double Get_Stahlstuetze_MaxAusnutzung(const Stahlstuetze_Result* r) {
-  return r != nullptr && r->Zustand == 0 ? r->MaxAusnutzung : -1.0;
 }
 double Get_Vollholzwand_MaxAusnutzung(const Vollholzwand_Result* r) {
   return r != nullptr ? r->MaxAusnutzung : 0.0;

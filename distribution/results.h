@@ -13,6 +13,7 @@
 
 #include "model/objresult.h"
 #include "walltypes/masonry/mauerwerk.h"
+#include "walltypes/steel/stahl_result.h"
 #include "walltypes/userdef/userdef.h"
 
 namespace kuvo {
@@ -55,21 +56,6 @@ struct Stahlbetonwand_Result : Objekt_Result {
   double MaxAusnutzung = 0;
 };
 
-struct Stahlverband_Result : Objekt_Result {
-  int32_t Gueltig = 0;
-  std::array<std::array<double, 11>, 5> Schnittgroessen{};
-  std::array<double, 2> Auflager{};
-  std::array<std::array<double, 4>, 5> Stabwerte{};
-  double MaxAusnutzung = 0;
-};
-
-struct Stahlstuetze_Result : Objekt_Result {
-  int32_t Gueltig = 0;
-  double N_max = 0;  // kN, compression positive
-  double N_min = 0;
-  double MaxAusnutzung = 0;
-};
-
 struct Vollholzwand_Result : Objekt_Result {
   int32_t Reserve = 0;
   double MaxAusnutzung = 0;
@@ -83,10 +69,10 @@ struct Vollholzwand_Result : Objekt_Result {
   double A_links_BSP = kKeineAuflagerkraft, A_rechts_BSP = kKeineAuflagerkraft;
 };
 
-// Merge rules shared by the checks of the small records.
+// Merge rules shared by the checks of the small records (the steel records,
+// their merge and accessors: walltypes/steel/stahl_result.h).
 void Merge_Holzstuetze(Holzstuetze_Result& r, int code, bool ask_x, double u_x, bool ask_y, double u_y,
                        int32_t error);
-void Merge_Stahlstuetze(Stahlstuetze_Result& r, int code, double N_extremes, double utilisation);
 
 // Masonry walls and piers keep the records of their module
 // (Mauerwerkswand_Result, Mauerwerkspfeiler_Result, walltypes/masonry).
@@ -97,8 +83,6 @@ double Get_Holzstuetze_MaxAusnutzung(const Holzstuetze_Result* r);
 double Get_Stahlbetonwand_MaxAusnutzung(const Stahlbetonwand_Result* r, double* a_sh, double* a_sv,
                                         double* As_z);
 double Get_Stahlbetonstuetze_Bewehrung(const Stahlbetonstuetze_Result* r, double* A_s);
-double Get_Stahlverband_MaxAusnutzung(const Stahlverband_Result* r);
-double Get_Stahlstuetze_MaxAusnutzung(const Stahlstuetze_Result* r);
 double Get_Vollholzwand_MaxAusnutzung(const Vollholzwand_Result* r);
 
 // Panel user data of the result pages.

@@ -270,7 +270,8 @@ double Get_Eigenschaften_Wanddicke(const Objekt_Eigenschaften& p) {
       if (static_cast<int>(t[18]) != 15) d += t[39] * 0.001;
       return d;
     }
-    case MAT_STAHL:  // needs the profile of the cross-section list
+    case MAT_STAHL:  // the steel module knows the cross-section list
+      return Stahl_Record_Module().Wanddicke != nullptr ? Stahl_Record_Module().Wanddicke(&p.Stahl) : 0.0;
     default:
       return 0.0;
   }

@@ -106,6 +106,16 @@ void Write_Verbatim(FILE* file, const std::string& text) {
   if (!text.empty()) std::fputs(text.c_str(), file);
 }
 
+// The steel record through its module when that has registered, else verbatim.
+void Write_Stahl_Record(FILE* file, const Stahl_Daten& rec) {
+  if (Stahl_Record_Module().Write != nullptr) Stahl_Record_Module().Write(file, rec);
+  else Write_Verbatim(file, rec.Satztext);
+}
+void Take_Stahl_Record(const std::string& text, Stahl_Daten& rec) {
+  if (Stahl_Record_Module().Read_Text != nullptr) Stahl_Record_Module().Read_Text(text, rec);
+  else rec.Satztext = text;
+}
+
 void Problem(std::vector<std::string>* problems, const std::string& text) {
   if (problems != nullptr) problems->push_back(text);
 }
@@ -153,7 +163,7 @@ void Write_Objects_Sections(FILE* file) {
   std::fprintf(file, " 2\n");
   Write_Verbatim(file, d.Stahlbeton.Satztext);
   std::fprintf(file, " 3\n");
-  Write_Verbatim(file, d.Stahl.Satztext);
+  Write_Stahl_Record(file, d.Stahl);
   std::fprintf(file, " 4\n");
   Write_Frei_Daten(file, d.Frei);
   std::fprintf(file, "99 %d %d %d 0\n", d.Stuetze, d.Material, d.Aussteifend);
@@ -180,7 +190,7 @@ void Write_Material_Section(FILE* file) {
       case MAT_HOLZ: Write_Verbatim(file, p.Holz.Satztext); break;
       case MAT_MAUERWERK: Write_Mauerwerk_Record(file, p.Mauerwerk); break;
       case MAT_STAHLBETON: Write_Verbatim(file, p.Stahlbeton.Satztext); break;
-      case MAT_STAHL: Write_Verbatim(file, p.Stahl.Satztext); break;
+      case MAT_STAHL: Write_Stahl_Record(file, p.Stahl); break;
       case MAT_FREI: Write_Frei_Daten(file, p.Frei); break;
       case MAT_VOLLHOLZ: Write_Verbatim(file, p.Vollholz.Satztext); break;
       default: break;  // no record
@@ -221,7 +231,7 @@ bool Read_Defaults_Section(FILE* file, std::vector<std::string>* problems) {
   d.Stahlbeton.Satztext = text;
   in.Next(line);
   if (!Capture_Record(in, " 4", text)) return fail("Stahl");
-  d.Stahl.Satztext = text;
+  Take_Stahl_Record(text, d.Stahl);
   in.Next(line);  // " 4"
   Frei_Daten frei = d.Frei;
   const bool frei_ok = Read_Frei_Record(in, frei);
@@ -375,7 +385,7 @@ bool Read_Material_Section(FILE* file, std::vector<std::string>* problems) {
         if (w.Material == MAT_MAUERWERK)
           Take_Mauerwerk_Record(text, w.Mauerwerk, "der Wand " + std::to_string(o->Nummer), problems);
         if (w.Material == MAT_STAHLBETON) w.Stahlbeton.Satztext = text;
-        if (w.Material == MAT_STAHL) w.Stahl.Satztext = text;
+        if (w.Material == MAT_STAHL) Take_Stahl_Record(text, w.Stahl);
         if (w.Material == MAT_VOLLHOLZ) w.Vollholz.Satztext = text;
         break;
       default:

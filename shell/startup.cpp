@@ -46,6 +46,9 @@
 #include "model/project.h"
 #include "model/paths.h"
 #include "model/undo.h"
+#include "walltypes/steel/stahl.h"
+#include "walltypes/steel/stahl_pages.h"
+#include "shell/wallsheet.h"
 
 namespace kuvo {
 namespace {
@@ -192,6 +195,11 @@ void Register_Modules() {
   Register_Frei_Walltype();
   Register_Mauerwerk_Walltype();
   Register_Mauerwerk_Pages();
+  Register_Stahl_Walltype();
+  for (int column = 0; column < 2; ++column) {
+    Register_Properties_Page(2, column, MAT_STAHL, &Fill_Stahl_Material_Page);
+    Register_Properties_Page(3, column, MAT_STAHL, &Fill_Stahl_Nachweis_Page);
+  }
   // Import and export sheets of the plate program.
   Register_ESKO_Exchange();
 

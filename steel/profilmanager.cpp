@@ -35,8 +35,6 @@ void Draw_Animation_Frame(int frame, int x0, int y0) {
 
 }  // namespace
 
-void Init_Profil_Switches() {}
-
 int Is_Profilmanager_Installed() {
   if (g_installed < 0) {
     const char* exec = JZTGetEnv_("EXEC");

@@ -5,8 +5,8 @@
 
 namespace kuvo {
 
-// Start-up entry of the profile choice; changes no state here.
-void Init_Profil_Switches();
+// The start-up entry of the profile choice (Init_Profil_Switches) belongs to
+// the shell's module registry; it changes no state here.
 // 1 when EXEC\Dorvank.exe exists; found at the first call and kept.
 int Is_Profilmanager_Installed();
 // Forgets the kept answer (tests only: the answer is kept for the process).

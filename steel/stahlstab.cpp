@@ -185,7 +185,8 @@ std::int32_t Check_Stahlstab(const Bemessungsnorm_Record* norm, double N, double
         F[7] *= 0.8 * b->k_pl_z;
       }
     }
-    const double material[2] = {f_y / 10.0, f_y / 10.0};
+    // Design strength f_y/γM (DIN 18800-1 El. 757, EN 1993-1-1 6.2.1 (6)), kN/cm².
+    const double material[2] = {sigma_Rd / 10.0, sigma_Rd / 10.0};
     TSV_Result r{};
     if (Calc_TSV_Profil(F, material, section, profile, &r) != 0 && (r.flags & kTSV_U_Gueltig)) {
       U_pl = Get_TSV_Ausnutzung(&r);

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "walltypes/steel/stahl.h"
 #include "codes/appdef.h"
 #include "codes/nad.h"
 #include "codes/nadhost.h"
@@ -234,7 +235,7 @@ class Project_Fuzz_Test : public ::testing::Test {
     Set_User_Message_Hook(nullptr);
     Set_NAD_Message_Sink(saved_nad_sink_);
     // Back to a shell without registered sections, as the other tests expect.
-    for (const char* k : {"#PRINTPROPS", "ACTIV_NADNAME", "#PLATESHEMES", "#LOADS", "#SAPR-VALUES",
+    for (const char* k : {"#PRINTPROPS", "#QLISTS", "ACTIV_NADNAME", "#PLATESHEMES", "#LOADS", "#SAPR-VALUES",
                           "DXF-SAMPLES", "MAS-RASTER"})
       Register_Project_Section(k, nullptr, nullptr);
     Document_Chapters() = saved_chapters_;
@@ -403,10 +404,16 @@ TEST_F(Project_Fuzz_Test, KeptSectionsOfACutFileDoNotGrow) {
     const char* file;
     const char* saved;  // as it stands in the saved file
   };
+  // "#QLISTS" belongs to the steel module, which writes its cross-section
+  // list (here the default entry, as none of these texts holds an entry).
+  Register_Project_Section("#QLISTS", &Read_QLISTS, &Write_QLISTS);
+  Reset_QList();
+  const char* const qlist =
+      "#QLISTS\n «IPE400» 1 1 84.500000 23130.000000 1320.000000 40.000000 18.000000 1.350000 0.860000\n\n#DEFAULTS";
   const Case cases[] = {
-      {"#QLISTS\n 1", "#QLISTS\n 1\n\n#DEFAULTS"},  // last line without its end
-      {"#QLISTS\n 1\n 0 1 «IPE 200»\n\n", "#QLISTS\n 1\n 0 1 «IPE 200»\n\n#DEFAULTS"},  // cut before "#DEFAULTS"
-      {"#QLISTS\n 1\n\n#QLISTS\n 1\n\n#DEFAULTS\n", "#QLISTS\n 1\n\n#DEFAULTS"},  // twice
+      {"#QLISTS\n 1", qlist},                                          // last line without its end
+      {"#QLISTS\n 1\n 0 1 «IPE 200»\n\n", qlist},                     // cut before "#DEFAULTS"
+      {"#QLISTS\n 1\n\n#QLISTS\n 1\n\n#DEFAULTS\n", qlist},          // twice
       {"#XK31-DATA\n 0\n\n", "#XK31-DATA\n 0\n\nGLOBALUSERTEXT"},  // cut before "GLOBALUSERTEXT"
       {"\n#DEFAULTS\n 0\n 1\n 2\n 3\n 4\n"  // cut before "#OBJECTS"
        "    1 1 1 1 1 1\n    1 1 1 1 1 1\n    1 1 1 1 1 0\n99 0 4 1 0\n 5\n8 0 0 0 1\n\n",

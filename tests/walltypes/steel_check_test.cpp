@@ -1,0 +1,294 @@
+// Member checks of steel bracings and steel columns on the profiles of
+// data/ (IPE400 of the database: A 84.46 cm², W_el,y 1156 cm³; the
+// cross-section list keeps A 84.5 cm², I_z 1320 cm⁴ for the buckling factor).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "codes/nad.h"
+#include "model/project.h"
+#include "steel/profil_fixture.h"
+#include "walltypes/steel/stahl.h"
+#include "walltypes/steel/stahl_result.h"
+
+namespace kuvo {
+namespace {
+
+class SteelCheckTest : public test::Profil_Test {
+ protected:
+  void SetUp() override {
+    Profil_Test::SetUp();
+    Reset_QList();
+    Basics().Norm = 0;  // DIN 18800
+  }
+  void TearDown() override {
+    Basics().Norm = 0;
+    Reset_QList();
+    Profil_Test::TearDown();
+  }
+  // The elastic check of the normal stresses alone.
+  static void Nur_Normalspannungen(Stahl_Daten& r) {
+    r.Nachweistyp = 2;
+    r.Schubspannungen = 0;
+    r.Vergleichsspannungen = 0;
+    r.Plastizierung = 0;
+  }
+  // EC3 block of the active annex with γM0 1.0, γM1 1.1, accidental 1.0.
+  static void Eurocodes() {
+    Basics().Norm = 1;
+    NAD_EC3_Params& b = *Get_NAD_EC3_Params();
+    b.Teil1.GammaM[0] = 1.0;
+    b.Teil1.GammaM[1] = 1.1;
+    b.Teil1.GammaM_Acc[0] = 1.0;
+    b.Teil1.GammaM_Acc[1] = 1.0;
+  }
+};
+
+// Round bar ⌀ 30 mm, S235: A = π·3²/4 = 7.0686 cm²; the diagonal of a bracing
+// L 4, H 3.2 under F 20 kN: N = 20·√(1 + 3.2²/4²) = 25.6125 kN.
+//   EN 1993-1-1 6.2.3 (2) (f_y 235, γM0 1.0): N_pl,Rd = 7.0686·23.5 = 166.11 kN,
+//   U = 25.6125/166.11 = 0.15419.
+//   DIN 18800-1 (f_y 240, γM 1.1): N_pl,d = 7.0686·24/1.1 = 154.22 kN,
+//   U = 0.16607.
+// Plastic and elastic method agree for a solid bar under a normal force (the
+// load increase of the plastic method stops at a utilisation between 0.995
+// and 1.0, so its answer may lie up to 0.5 % above).
+TEST_F(SteelCheckTest, RoundBarUnderTension) {
+  struct Fall {
+    int code, method;
+    double gamma, U;
+  };
+  const Fall cases[] = {{1, 1, 1.0, 0.15419}, {1, 2, 1.0, 0.15419}, {0, 1, 1.1, 0.16607}, {0, 2, 1.1, 0.16607}};
+  for (const Fall& c : cases) {
+    Set_Stahl_Nachweisoptionen(c.method, 1, 1, 1, 1, 1, 1, 1, 1, 0, c.gamma, c.code);
+    Set_Stahl_Stab(0, -1, 0.007853981633 * 30.0 * 30.0);
+    const double U = Get_Stahl_Ausnutzung(25.6125, 0.0, 0.0);
+    EXPECT_GE(U, c.U - 5e-5) << c.code << " " << c.method;
+    EXPECT_LE(U, c.U / 0.995) << c.code << " " << c.method;
+  }
+}
+
+// S235 after EN 1993 has f_y 235, after DIN 18800 240: the design code of
+// the options selects the grade table (a round bar of 10 cm², N 100 kN,
+// γ 1.0: 100/235·10 = 0.42553 and 100/240·10 = 0.41667).
+TEST_F(SteelCheckTest, GradeTableFollowsTheDesignCode) {
+  for (int code : {1, 0}) {
+    Set_Stahl_Nachweisoptionen(2, 0, 1, 1, 0, 1, 0, 0, 0, 0, 1.0, code);
+    Set_Stahl_Stab(0, -1, 10.0);
+    EXPECT_NEAR(Get_Stahl_Ausnutzung(100.0, 0.0, 0.0), code == 1 ? 0.42553 : 0.41667, 5e-5) << code;
+  }
+}
+
+TEST_F(SteelCheckTest, NoSectionAndFailedChecks) {
+  Set_Stahl_Nachweisoptionen(2, 1, 1, 1, 1, 1, 0, 0, 0, 0, 1.1, 0);
+  // An index beyond the list and a bar without area leave no section.
+  Set_Stahl_Stab(0, 5, 0.0);
+  EXPECT_EQ(Get_Stahl_Ausnutzung(10.0, 0.0, 0.0), 999.0);
+  Set_Stahl_Stab(0, -1, 0.0);
+  EXPECT_EQ(Get_Stahl_Ausnutzung(10.0, 0.0, 0.0), 999.0);
+  // A list entry the profile database does not know cannot be checked.
+  const int unknown = Add_QList_Standard("XYZ999", 1, 50, 5000, 500, 30, 15, 1.0, 0.7);
+  Set_Stahl_Stab(0, unknown, 0.0);
+  EXPECT_EQ(Get_Stahl_Ausnutzung(10.0, 0.0, 0.0), -1.0);
+}
+
+// Option numbers (integer + 0.1; low half DIN 18800, high half EN 1993).
+TEST_F(SteelCheckTest, OptionNumbers) {
+  struct Fall {
+    int method, ct, limit, normal, shear, equiv, plast, v747, v749, v750;
+    int32_t O0, O1, O2, O3;
+  };
+  const Fall cases[] = {
+      {2, 0, 1, 0, 0, 0, 0, 1, 1, 1, 2 * 65537, 0, 0x40000, 0},
+      {2, 1, 1, 1, 1, 1, 1, 1, 0, 1, 2 * 65537, 65537, 0x40007, 5},
+      {2, 1, 1, 1, 0, 0, 1, 0, 1, 0, 2 * 65537, 65537, 0x40001, 2},
+      {1, 0, 1, 0, 1, 0, 0, 0, 0, 0, 3 * 65537, 0, 0x40002, 0x10000000},
+      {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3 * 65537, 0, 0x40000, 0x10001000},
+  };
+  for (const Fall& c : cases) {
+    Set_Stahl_Nachweisoptionen(c.method, c.ct, c.limit, c.normal, c.shear, c.equiv, c.plast, c.v747, c.v749,
+                               c.v750, 1.0, 0);
+    float o[4];
+    Get_Stahl_Optionszahlen(o);
+    const int32_t want[4] = {c.O0, c.O1, c.O2, c.O3};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(static_cast<int32_t>(o[i]), want[i]) << c.method << " O" << i;
+  }
+}
+
+TEST_F(SteelCheckTest, PartialFactorOfAMember) {
+  NAD_EC3_Params block;
+  block.Teil1.GammaM[0] = 1.0;
+  block.Teil1.GammaM[1] = 1.1;
+  block.Teil1.GammaM_Acc[0] = 1.05;
+  block.Teil1.GammaM_Acc[1] = 1.15;
+  struct Fall {
+    int code, situation;
+    bool buckling;
+    double gamma;
+  };
+  const Fall cases[] = {{1, 0, true, 1.1},  {1, 0, false, 1.0}, {1, 1, true, 1.15},
+                        {1, 2, false, 1.05}, {0, 0, true, 1.2},  {0, 2, false, 1.2}};
+  for (const Fall& c : cases) {
+    double g = 0;
+    ASSERT_TRUE(Get_Stahl_Gamma(&block, c.code, 1.2, c.situation, c.buckling, &g));
+    EXPECT_EQ(g, c.gamma) << c.code << " " << c.situation << " " << c.buckling;
+  }
+  double g = -7;
+  EXPECT_FALSE(Get_Stahl_Gamma(nullptr, 1, 1.2, 0, true, &g));
+  EXPECT_EQ(g, -7);
+}
+
+// Bracing L 4, H 3.2, q 10 kN/m on the whole beam. F = +20 kN: A = B = 20,
+// e = 20·3.2/4 = 16: A_V 4, B_V 36, posts −20 and −36, diagonal 1 25.61,
+// A_H −20, B_H 0. F = −20 kN mirrors it: A_V 36, B_V 4, posts −36 and −20,
+// diagonal 2 25.61, A_H 0, B_H −20. Beam: N −20 both times, M_5 = qL²/8 = 20
+// kNm, Q_0 = 20, Q_10 = −20.
+TEST_F(SteelCheckTest, BracingGathersTheExtremesWithoutChecks) {
+  Stahl_Daten rec;
+  rec.Nachweise = 0;
+  Stahlverband_Result r;
+  r.U_max = 3.0;
+  r.N_Riegel_max = 5.0;
+  Check_Stahlverband(rec, 4.0, 2.8, -1, 0, 0, 0, &r);
+  EXPECT_EQ(r.N_Riegel_max, 0.0);
+  EXPECT_EQ(r.filled, 0);
+  Check_Stahlverband(rec, 4.0, 2.8, 0, 10.0, 10.0, 20.0, &r);
+  EXPECT_EQ(r.A_V_max, r.A_V_min);
+  EXPECT_EQ(r.N_Diagonale_1_max, r.N_Diagonale_1_min);
+  Check_Stahlverband(rec, 4.0, 2.8, 0, 10.0, 10.0, -20.0, &r);
+  struct Paar {
+    const char* name;
+    double max, min, want_max, want_min;
+  };
+  const Paar pairs[] = {
+      {"A_V", r.A_V_max, r.A_V_min, 36, 4},
+      {"B_V", r.B_V_max, r.B_V_min, 36, 4},
+      {"A_H", r.A_H_max, r.A_H_min, 0, -20},
+      {"B_H", r.B_H_max, r.B_H_min, 0, -20},
+      {"Riegel", r.N_Riegel_max, r.N_Riegel_min, -20, -20},
+      {"Stiel links", r.N_Stiel_links_max, r.N_Stiel_links_min, -20, -36},
+      {"Stiel rechts", r.N_Stiel_rechts_max, r.N_Stiel_rechts_min, -20, -36},
+      {"Diagonale 1", r.N_Diagonale_1_max, r.N_Diagonale_1_min, 25.6125, 0},
+      {"Diagonale 2", r.N_Diagonale_2_max, r.N_Diagonale_2_min, 25.6125, 0},
+      {"M_5", r.M_max[5], r.M_min[5], 20, 20},
+      {"Q_0", r.Q_max[0], r.Q_min[0], 20, 20},
+      {"Q_10", r.Q_max[10], r.Q_min[10], -20, -20},
+  };
+  for (const Paar& p : pairs) {
+    EXPECT_NEAR(p.max, p.want_max, 1e-4) << p.name;
+    EXPECT_NEAR(p.min, p.want_min, 1e-4) << p.name;
+  }
+  EXPECT_EQ(r.U_max, 0.0);
+  EXPECT_EQ(r.U_Diagonale_1, 0.0);
+  EXPECT_EQ(Get_Stahlverband_MaxAusnutzung(&r), 0.0);  // valid, checks switched off
+}
+
+// DIN 18800, γM 1.1 (σ_Rd = 240/1.1 = 218.18 N/mm²), the same bracing under
+// F = +20 kN, elastic check of the normal stresses, IPE400 S235 posts and
+// beam, round bar ⌀ 30 diagonals:
+//   posts, κ 0.6796 (DIN 18800-2, L 3.2, curve b): N_d = 84.46·21.818·0.6796
+//     = 1252.3 kN; left 20/1252.3 = 0.01597, right 36/1252.3 = 0.02875;
+//   diagonal 1: 0.16607 (above), diagonal 2 without force 0;
+//   beam at x = 0: σ = 20/84.46 = 0.2368 kN/cm², U = 2.368/218.18 = 0.01085;
+//   at mid-span σ = 0.2368 + 2000/1156 = 1.9669 kN/cm², U = 0.09015.
+TEST_F(SteelCheckTest, BracingMembersAfterDIN) {
+  Stahl_Daten rec;
+  Nur_Normalspannungen(rec);
+  rec.Stiel_Guete = rec.Riegel_Guete = rec.Diagonale_Guete = 0;
+  Stahlverband_Result r;
+  Check_Stahlverband(rec, 4.0, 2.8, -1, 0, 0, 0, &r);
+  Check_Stahlverband(rec, 4.0, 2.8, 0, 10.0, 10.0, 20.0, &r);
+  EXPECT_EQ(r.Zustand, 0);
+  EXPECT_NEAR(r.U_Stiel_links, 0.01597, 1e-4);
+  EXPECT_NEAR(r.U_Stiel_rechts, 0.02875, 1e-4);
+  EXPECT_NEAR(r.U_Diagonale_1, 0.16607, 1e-4);
+  EXPECT_EQ(r.U_Diagonale_2, 0.0);
+  EXPECT_NEAR(r.U_Riegel[0], 0.01085, 1e-4);
+  EXPECT_NEAR(r.U_Riegel[5], 0.09015, 3e-4);
+  EXPECT_NEAR(r.U_max, 0.16607, 1e-4);
+  EXPECT_NEAR(Get_Stahlverband_MaxAusnutzung(&r), 0.16607, 1e-4);
+  // The plastic method with the default options: the diagonal as before.
+  Stahl_Daten plastic;
+  plastic.Diagonale_Guete = 0;
+  Stahlverband_Result p;
+  Check_Stahlverband(plastic, 4.0, 2.8, -1, 0, 0, 0, &p);
+  Check_Stahlverband(plastic, 4.0, 2.8, 0, 10.0, 10.0, 20.0, &p);
+  EXPECT_EQ(p.Zustand, 0);
+  EXPECT_GE(p.U_Diagonale_1, 0.16607 - 5e-5);
+  EXPECT_LE(p.U_Diagonale_1, 0.16607 / 0.995);
+}
+
+// A check that cannot be made marks the result failed for the run: a beam
+// the profile database does not know, or posts without area (no χ) under
+// compression.
+TEST_F(SteelCheckTest, FailedMemberCheckMarksTheResult) {
+  const int unknown = Add_QList_Standard("XYZ999", 1, 50, 5000, 500, 30, 15, 1.0, 0.7);
+  const int no_area = Add_QList_Standard("IPE300", 1, 0, 0, 0, 30, 15, 1.07, 0.71);
+  Stahl_Daten beam;
+  beam.Riegel_Profil = unknown;
+  Stahl_Daten posts;
+  posts.Stiel_Profil = no_area;
+  for (const Stahl_Daten* rec : {&beam, &posts}) {
+    Stahlverband_Result r;
+    Check_Stahlverband(*rec, 4.0, 2.8, -1, 0, 0, 0, &r);
+    Check_Stahlverband(*rec, 4.0, 2.8, 0, 10.0, 10.0, 20.0, &r);
+    Check_Stahlverband(*rec, 4.0, 2.8, 0, 1.0, 1.0, 1.0, &r);
+    EXPECT_EQ(r.Zustand, kStahl_Fehler_Nachweis);
+    EXPECT_EQ(Get_Stahlverband_MaxAusnutzung(&r), -1.0);
+    EXPECT_STRNE(Get_Stahl_Fehlertext(r.Zustand), "");
+  }
+  Stahlstuetze_Result c;
+  Check_Stahlstuetze(posts, 2.8, -1, 0, &c);
+  Check_Stahlstuetze(posts, 2.8, 0, 100.0, &c);
+  EXPECT_EQ(Get_Stahlstuetze_MaxAusnutzung(&c), -1.0);
+  // The next calculation starts valid.
+  Check_Stahlstuetze(posts, 2.8, -1, 0, &c);
+  EXPECT_EQ(c.Zustand, 0);
+}
+
+// Column IPE400 S235, L 3.2, elastic check of the normal stresses:
+//   DIN 18800 (κ 0.6796, γM 1.1): N_d = 84.46·24/1.1·0.6796 = 1252.3 kN;
+//     compression 250 kN: U = 0.19963; tension 50 kN without κ:
+//     50/(84.46·21.818) = 0.02713.
+//   EN 1993-1-1 6.3.1 (χ 0.6854 < 1: γM1 1.1): N_b,Rd = 0.6854·84.46·23.5/1.1
+//     = 1236.7 kN, U = 250/1236.7 = 0.20215.
+TEST_F(SteelCheckTest, ColumnCheck) {
+  Stahl_Daten rec;
+  rec.Stiel_Guete = 0;
+  rec.Nachweistyp = 2;
+  struct Fall {
+    bool ec;
+    double N, U;
+  };
+  const Fall cases[] = {{false, 250.0, 0.19963}, {false, -50.0, 0.02713}, {true, 250.0, 0.20215}};
+  for (const Fall& c : cases) {
+    if (c.ec) Eurocodes();
+    Stahlstuetze_Result r;
+    Check_Stahlstuetze(rec, 2.8, -1, 0, &r);
+    Check_Stahlstuetze(rec, 2.8, 0, c.N, &r);
+    EXPECT_EQ(r.Zustand, 0);
+    EXPECT_NEAR(r.U_max, c.U, 2e-4) << c.ec << " " << c.N;
+    EXPECT_EQ(r.N_max, -c.N);
+  }
+}
+
+// Compression 100 and 250 kN: N_max −100, N_min −250; both checks off keep
+// the utilisation 0.
+TEST_F(SteelCheckTest, ColumnGathersItsForces) {
+  Stahl_Daten rec;
+  rec.Normalspannungen = 0;
+  rec.Grenz_ct = 0;
+  Stahlstuetze_Result r;
+  r.U_max = 9.0;
+  Check_Stahlstuetze(rec, 2.8, -1, 0, &r);
+  Check_Stahlstuetze(rec, 2.8, 0, 100.0, &r);
+  Check_Stahlstuetze(rec, 2.8, 1, 250.0, &r);
+  EXPECT_EQ(r.N_max, -100.0);
+  EXPECT_EQ(r.N_min, -250.0);
+  EXPECT_EQ(r.U_max, 0.0);
+  EXPECT_EQ(Get_Stahlstuetze_MaxAusnutzung(&r), 0.0);
+  Check_Stahlstuetze(rec, 2.8, 0, 100.0, nullptr);  // nothing happens
+}
+
+}  // namespace
+}  // namespace kuvo

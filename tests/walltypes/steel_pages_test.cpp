@@ -1,0 +1,130 @@
+// Property pages of steel bracings and columns.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "common/viewarea.h"
+#include "host/velkwin.h"
+#include "model/project.h"
+#include "walltypes/steel/stahl.h"
+#include "walltypes/steel/stahl_pages.h"
+
+namespace kuvo {
+namespace {
+
+class SteelPagesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (int i = 0; i < kMaxViewAreas; ++i) Release_Scrollable_Area(i);
+    host::Reset_Host(1280, 1024);
+    Define_Prop_Sheet_(0, 0, 1279, 1023, 1, 0, "Test", 0);
+    area_ = Create_Scrollable_Area(0, 0, 700, 900, 0, 0);
+    ASSERT_GE(area_, 0);
+    Reset_QList();
+    Basics().Norm = 0;
+  }
+  void TearDown() override {
+    for (int i = 0; i < kMaxViewAreas; ++i) Release_Scrollable_Area(i);
+    Reset_QList();
+  }
+  std::vector<const View_Area_Item*> Items(Item_Kind kind) const {
+    std::vector<const View_Area_Item*> out;
+    for (const auto& it : View_Area_Record(area_)->items)
+      if (it->kind == kind) out.push_back(it.get());
+    return out;
+  }
+  bool Has_Text(const std::string& text) const {
+    for (const auto* it : Items(Item_Kind::Text))
+      if (it->text == text) return true;
+    return false;
+  }
+  const View_Area_Item* Check_Box(const int* variable) const {
+    for (const auto* it : Items(Item_Kind::Check_Box))
+      if (it->value == variable) return it;
+    return nullptr;
+  }
+  int area_ = -1;
+};
+
+// The column page offers the first nine grades: a grade 9 becomes 0; EA of
+// IPE400 = 210000000 · 0.00845 = 1774500 kN.
+TEST_F(SteelPagesTest, ColumnMaterialPage) {
+  Stahl_Daten r;
+  r.Stiel_Guete = 9;
+  Fill_Stahlstuetze_Material_Page(area_, r);
+  EXPECT_EQ(r.Stiel_Guete, 0);
+  EXPECT_TRUE(Has_Text("EA = 1774500 kN"));
+  const auto fields = Items(Item_Kind::Number_Field);
+  ASSERT_EQ(fields.size(), 1u);
+  EXPECT_EQ(fields[0]->number, &r.Hoehe);
+}
+
+// The diagonal's fields follow its kind; the other kinds' values stay.
+TEST_F(SteelPagesTest, BracingDiagonalFieldsFollowTheKind) {
+  Stahl_Daten r;
+  struct Fall {
+    int art;
+    std::vector<const double*> fields;
+  };
+  const Fall cases[] = {{0, {&r.Rundstahl_d, &r.Hoehe}},
+                        {1, {&r.Flachstahl_h, &r.Flachstahl_b, &r.Hoehe}},
+                        {2, {&r.Hoehe}},
+                        {3, {&r.Diagonale_A, &r.Hoehe}}};
+  for (const Fall& c : cases) {
+    r.Diagonale_Art = c.art;
+    Fill_Stahlverband_Material_Page(area_, r);
+    const auto fields = Items(Item_Kind::Number_Field);
+    ASSERT_EQ(fields.size(), c.fields.size()) << c.art;
+    for (size_t i = 0; i < fields.size(); ++i) EXPECT_EQ(fields[i]->number, c.fields[i]) << c.art;
+  }
+  EXPECT_EQ(r.Rundstahl_d, 30.0);
+  EXPECT_TRUE(Has_Text("Doppel-T-Profil mit"));
+  EXPECT_TRUE(Has_Text("A   = 84.5 cm²"));
+}
+
+// DIN: the variants of local plasticity stay disabled until the elastic
+// method and all four elastic boxes are on.
+TEST_F(SteelPagesTest, DinVariantsNeedTheElasticChecks) {
+  Stahl_Daten r;
+  r.Nachweistyp = 2;
+  r.Schubspannungen = 0;
+  Fill_Stahlverband_Nachweis_Page(area_, r);
+  ASSERT_NE(Check_Box(&r.Plastizierung_El747), nullptr);
+  EXPECT_FALSE(Check_Box(&r.Plastizierung_El747)->Is_Active());
+  EXPECT_TRUE(Check_Box(&r.Normalspannungen)->Is_Active());
+  r.Schubspannungen = 1;
+  Fill_Stahlverband_Nachweis_Page(area_, r);
+  EXPECT_TRUE(Check_Box(&r.Plastizierung_El747)->Is_Active());
+  EXPECT_FALSE(Check_Box(&r.Begrenzung_Mpl)->Is_Active());
+  r.Nachweise = 0;
+  Fill_Stahlverband_Nachweis_Page(area_, r);
+  EXPECT_EQ(Check_Box(&r.Plastizierung_El747), nullptr);
+}
+
+// The buckling block: IPE400 S235 after EN 1993 (λ̄ 0.862, χ 0.685, curve b
+// α 0.34); an imported section switches the curve to user-defined.
+TEST_F(SteelPagesTest, BucklingBlock) {
+  Basics().Norm = 1;
+  Stahl_Daten r;
+  r.Stiel_Guete = 0;
+  Fill_Stahlstuetze_Nachweis_Page(area_, r);
+  EXPECT_TRUE(Has_Text("┼    = 0.862"));
+  EXPECT_TRUE(Has_Text("ê Ó = 0.34"));
+  EXPECT_TRUE(Has_Text("ê ı = 0.685"));
+  EXPECT_TRUE(Has_Text("mit h/b > 1.2;  t ¾ 40 mm"));
+  FILE* f = std::tmpfile();
+  std::fputs("#QLISTS\n «IPE400» 1 1 84.5 23130 1320 40 18 1.35 0.86\n «Kasten» 2 0 100 5000 2000 30 20 0 0\n 1\n", f);
+  std::rewind(f);
+  Read_QLISTS(f);
+  std::fclose(f);
+  r.Stiel_Profil = 1;
+  Fill_Stahlstuetze_Nachweis_Page(area_, r);
+  EXPECT_EQ(r.Knicklinie_Wahl, 2);
+  Basics().Norm = 0;
+}
+
+}  // namespace
+}  // namespace kuvo

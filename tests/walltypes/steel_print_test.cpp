@@ -1,0 +1,153 @@
+// Document output of steel bracings and columns.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "codes/nad.h"
+#include "model/project.h"
+#include "steel_text.h"
+#include "walltypes/steel/stahl.h"
+#include "walltypes/steel/stahl_druck.h"
+#include "walltypes/steel/stahl_result.h"
+
+namespace kuvo {
+namespace {
+
+class SteelPrintTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Reset_QList();
+    Basics().Norm = 0;
+    doc_ = std::tmpfile();
+    ASSERT_NE(doc_, nullptr);
+  }
+  void TearDown() override {
+    if (doc_ != nullptr) std::fclose(doc_);
+  }
+  std::string Text() {
+    const std::string s = test::Read_Whole(doc_);
+    std::fclose(doc_);
+    doc_ = std::tmpfile();
+    return s;
+  }
+  FILE* doc_ = nullptr;
+};
+
+TEST_F(SteelPrintTest, TableCountsByLevel) {
+  struct Fall {
+    int level, bracings, columns;
+  };
+  const Fall cases[] = {{0, 0, 0}, {1, 2, 1}, {2, 3, 1}, {3, 2, 1}, {4, 0, 0}};
+  for (const Fall& c : cases) {
+    int b = -1, k = -1;
+    Get_Stahlverband_Result_TableCounts(&b, &k, c.level);
+    EXPECT_EQ(b, c.bracings) << c.level;
+    EXPECT_EQ(k, c.columns) << c.level;
+  }
+  int b = 0, k = 0;
+  Get_Stahlverband_Protocol_TableCounts(&b, &k);
+  EXPECT_EQ(b, 3);
+  EXPECT_EQ(k, 1);
+}
+
+// Rows of the result tables: the larger post (the right one on a tie), the
+// larger diagonal (diagonal 2 on a tie), utilisations in per cent.
+TEST_F(SteelPrintTest, ResultRows) {
+  Stahl_Daten rec;
+  rec.Biegeknicken = 0;  // χ = 1
+  Stahlverband_Result r;
+  r.U_Stiel_links = r.U_Stiel_rechts = 0.25;
+  r.N_Stiel_rechts_max = -20;
+  r.N_Stiel_rechts_min = -36;
+  r.U_Diagonale_1 = r.U_Diagonale_2 = 0.5;
+  r.N_Diagonale_2_max = 25.61;
+  r.U_Riegel[3] = 0.4;
+  r.U_Riegel[7] = 0.4;
+  r.M_max[3] = 12.5;
+  r.U_max = 0.5;
+  Print_Stahlverband_Ergebnisse(doc_, 0, 2, 1, 7, 4.0, 2.8, &rec, 2, &r);
+  EXPECT_EQ(Text(), "    7   rechts     -20.00     -36.00   1.0000 ╬H     25╬r        25.61  ╬H     50╬r\n");
+  Print_Stahlverband_Ergebnisse(doc_, 0, 1, 1, 7, 4.0, 2.8, &rec, 2, &r);
+  // The first station of the largest beam utilisation: 3, x = 0.3 · 4 = 1.2 m.
+  EXPECT_EQ(Text(), "    7    1.20      12.50       0.00       0.00       0.00       0.00       0.00 ╬H     40╬r\n");
+  Print_Stahlverband_Ergebnisse(doc_, 0, 1, 1, 7, 4.0, 2.8, &rec, 1, &r);
+  EXPECT_EQ(Text(), "    7        25            25           40           50      ╬H      50╬r\n");
+  // Level 0 and 4 write nothing.
+  Print_Stahlverband_Ergebnisse(doc_, 0, 1, 0, 7, 4.0, 2.8, &rec, 0, &r);
+  Print_Stahlverband_Ergebnisse(doc_, 1, 1, 0, 7, 4.0, 2.8, &rec, 4, &r);
+  EXPECT_EQ(Text(), "");
+  // Column: N_max −100, N_min −250, 63 %.
+  Stahlstuetze_Result c;
+  c.N_max = -100;
+  c.N_min = -250;
+  c.U_max = 0.634;
+  Print_Stahlverband_Ergebnisse(doc_, 1, 1, 1, 12, 0.0, 2.8, &rec, 3, &c);
+  EXPECT_EQ(Text(), "   12    -100.00    -250.00   1.0000 ╬H     63╬r\n");
+  // A failed check names its error.
+  c.Zustand = kStahl_Fehler_Nachweis;
+  Print_Stahlverband_Ergebnisse(doc_, 1, 1, 1, 12, 0.0, 2.8, &rec, 3, &c);
+  EXPECT_EQ(Text(), std::string("   12   ") + Get_Stahl_Fehlertext(kStahl_Fehler_Nachweis) + "\n");
+}
+
+TEST_F(SteelPrintTest, DescriptionRows) {
+  // The diagonal "Rundstahl î 30.0mm" has 18 characters (î one byte of the
+  // document's code page): 12 blanks before it in its field of 30.
+  Stahl_Daten rec;
+  rec.Stiel_Guete = 0;
+  rec.Biegeknicken = 0;
+  Print_Stahlverband_Beschreibung(doc_, 0, 1, 1, 4, 4.0, 2.8, &rec);
+  EXPECT_EQ(Text(), "    4                     IPE400        S450                     IPE400 S235 (St37)"
+                    "            Rundstahl î 30.0mm        S450\n");
+  Print_Stahlverband_Beschreibung(doc_, 0, 2, 1, 4, 4.0, 2.8, &rec);
+  EXPECT_EQ(Text(), "    4     4.00    3.20\n");
+  Print_Stahlverband_Beschreibung(doc_, 0, 3, 1, 4, 4.0, 2.8, &rec);
+  EXPECT_EQ(Text(), "    4    plastisch     --    --    --     --    --    --     ja     ja     1.1   1.0000\n");
+  rec.Nachweise = 0;
+  Print_Stahlverband_Beschreibung(doc_, 0, 3, 1, 4, 4.0, 2.8, &rec);
+  EXPECT_EQ(Text(), "    4     - kein -\n");
+  rec.Nachweise = 1;
+  rec.Nachweistyp = 2;
+  rec.Plastizierung_El749 = 0;
+  Print_Stahlverband_Beschreibung(doc_, 0, 3, 1, 4, 4.0, 2.8, &rec);
+  EXPECT_EQ(Text(), "    4    elastisch     ja    ja    ja     ja   nein  nein    --     ja     1.1   1.0000\n");
+  Print_Stahlverband_Beschreibung(doc_, 1, 1, 1, 9, 0.0, 2.8, &rec);
+  EXPECT_EQ(Text(), "    9                     IPE400 S235 (St37)    ja    ja    1.10   1.0000\n");
+}
+
+// Eurocodes (EC3 block γM0 1.0, γM1 1.1; accidental 1.0 and 1.0): the
+// bracketed partial factors of the posts are γM0 while χ = 1 (no buckling
+// check) and γM1 when χ < 1 (IPE400 S235, L 3.2: χ 0.6854).
+TEST_F(SteelPrintTest, EurocodeOptionRowsBracketThePostsFactor) {
+  Basics().Norm = 1;
+  NAD_EC3_Params& b = *Get_NAD_EC3_Params();
+  b.Teil1.GammaM[0] = 1.0;
+  b.Teil1.GammaM[1] = 1.1;
+  b.Teil1.GammaM_Acc[0] = 1.0;
+  b.Teil1.GammaM_Acc[1] = 1.0;
+  Stahl_Daten rec;
+  rec.Stiel_Guete = 0;
+  rec.Biegeknicken = 0;
+  Print_Stahlverband_Beschreibung(doc_, 0, 3, 1, 4, 4.0, 2.8, &rec);
+  EXPECT_EQ(Text(), "    4    plastisch     ja    1.00(1.00)  1.00(1.00)  1.0000\n");
+  rec.Biegeknicken = 1;
+  Print_Stahlverband_Beschreibung(doc_, 0, 3, 1, 4, 4.0, 2.8, &rec);
+  EXPECT_EQ(Text(), "    4    plastisch     ja    1.00(1.10)  1.00(1.00)  0.6854\n");
+  Basics().Norm = 0;
+}
+
+// Bracing L 2, H 3.2, results all 0: c = (15.8 − 10.45)/2 = 2.675 cm/m,
+// h = 8.56 cm, height 0.2 + 2.5 + 2.5 + 8.56 + 0.3 = 14.06 > 10.2; each pass
+// scales c by 10.2/total; after the ten passes h = 4.7044, total 10.2044.
+TEST_F(SteelPrintTest, DrawingFitsItsHeight) {
+  Stahl_Daten rec;
+  Stahlverband_Result r;
+  Print_Stahlverband_Zeichnung(doc_, 5, 2.0, &rec, &r);
+  const std::string s = Text();
+  EXPECT_EQ(s.rfind("#SHOWGRAFIC\n0 1 0\n ╬H╬_Stahlverband 5╬r\n0 0 0\n-1\n0 17.500000 10.204408 0\n", 0), 0u);
+  EXPECT_NE(s.find("« max U = 0% »"), std::string::npos);
+  EXPECT_EQ(s.substr(s.size() - 5), " -1\n\n");
+}
+
+}  // namespace
+}  // namespace kuvo

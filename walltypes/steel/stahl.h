@@ -1,0 +1,195 @@
+// Steel bracings and steel columns (material code 3): the record's lines in
+// the project file, the cross-section list the members point to, stiffness,
+// dead weight and plan width, and the partial factors of the checks.
+//
+// Units at this interface: lengths m, forces kN, stiffness kN/m, E kN/m²,
+// areas m², second moments m⁴; inside the record bar dimensions in mm, the
+// given diagonal area in cm²; the cross-section list keeps cm, cm², cm⁴.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "codes/ec3.h"
+#include "model/stahl_daten.h"
+
+namespace kuvo {
+
+// ---------------------------------------------------------------------------
+// Cross-section list: process-wide, made once with the default entry
+// (index 0, "IPE400"); entries are only added, never removed.
+
+constexpr int kQList_Max = 49;
+
+// Makes the default entry when the list was not made yet.
+void Init_QList();
+int Get_QList_Count();
+// Null for an index outside the list.
+const char* Get_QList_Name(int index);
+// A (m²), Im and In (m⁴); nothing is written for an index outside the list.
+void Get_QList_Werte(int index, double* A_m2, double* Im_m4, double* In_m4);
+// Profile type and h, b, t, s (cm); nothing is written outside the list.
+void Get_QList_Abmessungen(int index, int* type, double* h_cm, double* b_cm, double* t_cm,
+                           double* s_cm);
+// Kind 1 standard, 2 imported; 0 outside the list. The profile type (1
+// double-T, 2 channel, 3 T, 4 angle, 5 circular tube, 6 rectangular hollow,
+// 7 Z, 0 other) is written for kind 1 only.
+int Get_QList_Kind(int index, int* type);
+// Largest wall thickness (cm) of a standard entry; 0 outside the list.
+double Get_QList_MaxDicke(int index);
+// Adds a standard rolled profile (kind 1) or finds the entry of that name;
+// answers its index, or -1 when the list is full.
+int Add_QList_Standard(const char* name, int type, double A_cm2, double Im_cm4, double In_cm4,
+                       double h_cm, double b_cm, double t_cm, double s_cm);
+// The smallest index of that kind and exactly that name, else -1.
+int Find_QList_Entry(const char* name, int kind);
+// Back to the default entry alone (a new project, the tests).
+void Reset_QList();
+// The project-file chapter "#QLISTS": an empty line, the keyword, one line
+// per entry (« name » kind type A Im In h b t s), for an imported entry a
+// further line with the number of its section. Reading replaces the list
+// when at least one entry was read; entries beyond 49 are refused with a
+// problem line of the project read.
+void Write_QLISTS(FILE* file);
+void Read_QLISTS(FILE* file);
+
+// ---------------------------------------------------------------------------
+// Record
+
+void Init_Stahl_Defaults(Stahl_Daten& rec);
+// The record's two lines.
+void Write_Stahl_Daten(FILE* file, const Stahl_Daten& rec);
+// Reads the two lines from their text into an existing record; fields that
+// cannot be read keep their values, `Gamma_M` is never touched. A record of
+// an older file (a version flag 0) translates the three grade indices from
+// the older numbering. A text without any value leaves the record as it was.
+void Read_Stahl_Daten_Text(const std::string& text, Stahl_Daten& rec);
+// Grade index of the older numbering → the current one.
+int Translate_Alte_Stahlguete(int index);
+
+// ---------------------------------------------------------------------------
+// Stiffness, dead weight, plan width
+
+constexpr double kStahl_E_kN_m2 = 210000000.0;
+constexpr double kStahl_Wichte_kN_m3 = 78.5;
+
+// Area of one diagonal (m²) by its kind; 0 for an unknown kind or a list
+// index outside the list.
+double Get_Stahl_Diagonale_A(const Stahl_Daten& rec);
+
+// Truss of two posts, the beam and one active diagonal; the out values are
+// written only when a stiffness results (the caller zeroes them).
+void Get_Stahl_Steifigkeit_Wand(const Stahl_Daten& rec, double L_m, double* k_kN_m, double* E_kN_m2,
+                                double* A_m2, double* I_m4, int beam_switch, int posts_switch,
+                                int diagonals_switch);
+// E always; A only for a section of the list.
+void Get_Stahl_Steifigkeit_Stuetze(const Stahl_Daten& rec, double* E_kN_m2, double* A_m2);
+// kN/m of wall; the storey height is not used (the bracing's own height
+// counts). 0 for L ≤ 0.
+double Get_Stahlverband_Eigengewicht(const Stahl_Daten* rec, double L_m, double storey_height_m);
+// kN over the storey height.
+double Get_Stahlstuetze_Eigengewicht(const Stahl_Daten* rec, double storey_height_m);
+// Plan width (m): the flange width of the beam's section; 0 for a null
+// record or a beam outside the list.
+double Get_Stahl_Wanddicke(const Stahl_Daten* rec);
+
+// ---------------------------------------------------------------------------
+// Partial factors of structural steel, EN 1993-1-1 6.1 (1): γM0 and γM1 of
+// the persistent/transient (suv) and the accidental (ag) situation from the
+// active annex's EC3 block. Answers 1, or 0 without a block (outs untouched).
+int Get_Stahl_GammaM(double* g0_suv, double* g0_ag, double* g1_suv, double* g1_ag);
+int Get_Stahl_GammaM_aus(const NAD_EC3_Params* block, double* g0_suv, double* g0_ag, double* g1_suv,
+                         double* g1_ag);
+
+// ---------------------------------------------------------------------------
+// Flexural buckling of the posts or the column
+
+// Grade index 0..11 of the record → grade code of the grade tables; the EN
+// 1993 table with code switch 1 (Eurocodes), the DIN 18800 table with 0. An
+// index outside 0..11 counts as 0.
+int32_t Get_Stahl_Werkstoff_Code(int grade_index, int code_switch);
+
+// Relative slenderness λ̄ and reduction factor χ (κ) of `Stiel_Profil` over
+// the system length `Hoehe`, written into `Schlankheit` and
+// `Abminderungsfaktor`; in automatic mode the curve follows from the section
+// (EN 1993-1-1 Table 6.2 with code 1, DIN 18800-2 Tab. 5 with code 0).
+// Answers 1; 0 when the member has no section, or its area, second moment
+// or yield strength is not positive: χ is then 0 and a compressed member
+// cannot be proven.
+int Calc_Stahl_Knickbeiwert(Stahl_Daten& rec, int design_code);
+
+// ---------------------------------------------------------------------------
+// Member forces of a bracing under one load combination: vertical line
+// loads q_a, q_e (kN/m, downwards positive) on the beam, horizontal force F
+// (kN) at the head in the wall's direction. Normal forces tension positive.
+
+struct Stahlverband_Kraefte {
+  double A_V = 0, B_V = 0, A_H = 0, B_H = 0;  // support reactions, kN
+  double N_Riegel = 0;
+  double N_Stiel_links = 0, N_Stiel_rechts = 0;
+  double N_Diagonale_1 = 0;  // acts for F > 0
+  double N_Diagonale_2 = 0;  // acts for F <= 0
+  double M[11] = {}, Q[11] = {};  // beam at x = 0, 0.1 L, ..., L; kNm, kN
+};
+
+Stahlverband_Kraefte Calc_Stahlverband_Kraefte(double L_m, double H_m, double q_a, double q_e,
+                                               double F);
+
+// ---------------------------------------------------------------------------
+// Member check of one cross-section through the steel section check of
+// steel/: options of the current element, the current section, and the
+// utilisation of one set of internal forces. Calling order per element:
+// Calc_Stahl_Knickbeiwert, Set_Stahl_Nachweisoptionen, then per member
+// Set_Stahl_Stab and one or more Get_Stahl_Ausnutzung. Process-wide, not
+// reentrant.
+
+// method 1 plastic (partial internal forces method), 2 elastic; Mpl_limit 0
+// lifts the limitation of the plastic moments (DIN 18800-1 El. 755); the
+// elastic checks (DIN 18800-1 Gl. 33 to 35) and the variants of locally
+// limited plasticity (El. 747, 749, 750) as switches; γM; design_code 0
+// DIN 18800, 1 Eurocodes (selects the grade table and the rules). The first
+// call prepares the profile loader once.
+void Set_Stahl_Nachweisoptionen(int method, int ct, int Mpl_limit, int normal, int shear, int equivalent,
+                                int plastification, int v747, int v749, int v750, double gamma_M,
+                                int design_code);
+// The four option numbers of the section check for the current options
+// (each an integer plus 0.1; low 16 bits DIN 18800, high 16 bits EN 1993).
+void Get_Stahl_Optionszahlen(float optionen[4]);
+// Makes a member's section current: grade index 0..11, list index (>= 0) or
+// -1 for a solid round bar of area_cm2. An index beyond the list, or a bar
+// without area, leaves no section.
+void Set_Stahl_Stab(int grade_index, int list_index, double area_cm2);
+// Utilisation of the current section under N (kN, tension positive), M
+// (kNm) and Q (kN): 999.0 when no section is current, -1.0 when the check
+// could not be made.
+double Get_Stahl_Ausnutzung(double N_kN, double M_kNm, double Q_kN);
+constexpr double kStahl_Kein_Stab = 999.0;
+// The open section file of the imported sections for the checks (or null).
+void Set_Stahl_Querschnittsdatei(FILE* file);
+
+// ---------------------------------------------------------------------------
+// Design checks (situation -1 clears the record; 0 persistent and
+// transient, 1 accidental, 2 earthquake). Null results do nothing.
+
+struct Stahlverband_Result;
+struct Stahlstuetze_Result;
+// Bracing: vertical line loads q_a, q_e (kN/m, downwards positive) and the
+// horizontal force F (kN); L the wall length (m); the storey height is not
+// used (the bracing's own height `Hoehe` counts).
+void Check_Stahlverband(const Stahl_Daten& rec, double L_m, double storey_height_m, int situation,
+                        double q_a, double q_e, double F, Stahlverband_Result* result);
+// Column: N (kN, compression positive).
+void Check_Stahlstuetze(const Stahl_Daten& rec, double storey_height_m, int situation, double N,
+                        Stahlstuetze_Result* result);
+
+// Partial factor of a member: after DIN 18800 (design_code 0) the record's
+// `Gamma_M`; with the Eurocodes from the EC3 block: γM1 for a member that
+// buckles (χ < 1), else γM0, of the persistent/transient situation (0) or of
+// the accidental one (1, 2). False without a block in Eurocode mode.
+bool Get_Stahl_Gamma(const NAD_EC3_Params* block, int design_code, double Gamma_M_din, int situation,
+                     bool buckling, double* gamma);
+
+// Registers the module for material code 3 and its record operations.
+void Register_Stahl_Walltype();
+
+}  // namespace kuvo

@@ -1,0 +1,215 @@
+// Design checks of steel bracings and steel columns: member forces of every
+// load combination, the member checks of the posts (with flexural
+// buckling), the diagonals and the beam, and the extremes of a calculation.
+#include <algorithm>
+
+#include "codes/nad.h"
+#include "model/history.h"
+#include "walltypes/steel/stahl.h"
+#include "walltypes/steel/stahl_result.h"
+
+namespace kuvo {
+namespace {
+
+// A member check that could not be made marks the result failed for the
+// whole calculation.
+double Ausnutzung_oder_Fehler(double U, Objekt_Result& result) {
+  if (U == -1.0) result.Zustand = kStahl_Fehler_Nachweis;
+  return U;
+}
+
+// Compressed member after EN 1993-1-1 6.3.1.1 (DIN 18800-2 Gl. 3): the
+// section check takes N / χ; a member in tension is checked as it is. No χ
+// (a section without area or second moment) cannot be proven.
+double Stiel_Ausnutzung(double N, double chi, Objekt_Result& result) {
+  if (N >= 0.0) return Ausnutzung_oder_Fehler(Get_Stahl_Ausnutzung(N, 0.0, 0.0), result);
+  if (!(chi > 0.0)) return Ausnutzung_oder_Fehler(-1.0, result);
+  return Ausnutzung_oder_Fehler(Get_Stahl_Ausnutzung(N / chi, 0.0, 0.0), result);
+}
+
+void Set_Max_Min(double value, bool first, double& max, double& min) {
+  if (first || value > max) max = value;
+  if (first || value < min) min = value;
+}
+
+void Set_Optionen(const Stahl_Daten& r, double gamma, int code) {
+  Set_Stahl_Nachweisoptionen(r.Nachweistyp, r.Grenz_ct, r.Begrenzung_Mpl, r.Normalspannungen,
+                             r.Schubspannungen, r.Vergleichsspannungen, r.Plastizierung,
+                             r.Plastizierung_El747, r.Plastizierung_El749, r.Plastizierung_El750, gamma,
+                             code);
+}
+
+// The diagonal's section: a bar by its area as a round bar, a profile of
+// the list by its index.
+void Set_Diagonale(const Stahl_Daten& r) {
+  if (r.Diagonale_Art == 2)
+    Set_Stahl_Stab(r.Diagonale_Guete, r.Diagonale_Profil, 0.0);
+  else
+    Set_Stahl_Stab(r.Diagonale_Guete, -1, Get_Stahl_Diagonale_A(r) * 1e4);
+}
+
+struct Verband_Ausnutzungen {
+  double Stiel_links = 0, Stiel_rechts = 0, Diagonale_1 = 0, Diagonale_2 = 0;
+  double Riegel[kStahl_Stationen] = {};
+};
+
+Verband_Ausnutzungen Pruefe_Verband(const Stahl_Daten& rec, int situation, const Stahlverband_Kraefte& k,
+                                    Stahlverband_Result& result) {
+  Verband_Ausnutzungen u;
+  const int code = Get_Design_Code() != 0 ? 1 : 0;
+  Stahl_Daten r = rec;  // λ̄ and χ of this calculation
+  Calc_Stahl_Knickbeiwert(r, code);
+  const double chi = r.Abminderungsfaktor;
+  const NAD_EC3_Params* block = code == 1 ? Get_NAD_EC3_Params() : nullptr;
+  double gamma_Stiel = 0.0, gamma = 0.0;
+  if (!Get_Stahl_Gamma(block, code, r.Gamma_M, situation, chi < 1.0, &gamma_Stiel) ||
+      !Get_Stahl_Gamma(block, code, r.Gamma_M, situation, false, &gamma)) {
+    result.Zustand = kStahl_Fehler_EC3;
+    return u;
+  }
+  Set_Optionen(r, gamma_Stiel, code);
+  Set_Stahl_Stab(r.Stiel_Guete, r.Stiel_Profil, 0.0);
+  u.Stiel_links = Stiel_Ausnutzung(k.N_Stiel_links, chi, result);
+  u.Stiel_rechts = Stiel_Ausnutzung(k.N_Stiel_rechts, chi, result);
+  Set_Optionen(r, gamma, code);
+  Set_Diagonale(r);
+  u.Diagonale_1 = Ausnutzung_oder_Fehler(Get_Stahl_Ausnutzung(k.N_Diagonale_1, 0.0, 0.0), result);
+  u.Diagonale_2 = Ausnutzung_oder_Fehler(Get_Stahl_Ausnutzung(k.N_Diagonale_2, 0.0, 0.0), result);
+  Set_Stahl_Stab(r.Riegel_Guete, r.Riegel_Profil, 0.0);
+  for (int i = 0; i < kStahl_Stationen; ++i)
+    u.Riegel[i] = Ausnutzung_oder_Fehler(Get_Stahl_Ausnutzung(k.N_Riegel, k.M[i], k.Q[i]), result);
+  return u;
+}
+
+void Sammle_Verband(const Stahlverband_Kraefte& k, const Verband_Ausnutzungen& u, Stahlverband_Result& r) {
+  const bool first = r.filled == 0;
+  for (int i = 0; i < kStahl_Stationen; ++i) {
+    Set_Max_Min(k.M[i], first, r.M_max[i], r.M_min[i]);
+    Set_Max_Min(k.Q[i], first, r.Q_max[i], r.Q_min[i]);
+  }
+  Set_Max_Min(k.N_Riegel, first, r.N_Riegel_max, r.N_Riegel_min);
+  Set_Max_Min(k.N_Stiel_links, first, r.N_Stiel_links_max, r.N_Stiel_links_min);
+  Set_Max_Min(k.N_Stiel_rechts, first, r.N_Stiel_rechts_max, r.N_Stiel_rechts_min);
+  Set_Max_Min(k.N_Diagonale_1, first, r.N_Diagonale_1_max, r.N_Diagonale_1_min);
+  Set_Max_Min(k.N_Diagonale_2, first, r.N_Diagonale_2_max, r.N_Diagonale_2_min);
+  Set_Max_Min(k.A_V, first, r.A_V_max, r.A_V_min);
+  Set_Max_Min(k.B_V, first, r.B_V_max, r.B_V_min);
+  Set_Max_Min(k.A_H, first, r.A_H_max, r.A_H_min);
+  Set_Max_Min(k.B_H, first, r.B_H_max, r.B_H_min);
+  if (first) {
+    r.U_Stiel_links = u.Stiel_links;
+    r.U_Stiel_rechts = u.Stiel_rechts;
+    r.U_Diagonale_1 = u.Diagonale_1;
+    r.U_Diagonale_2 = u.Diagonale_2;
+    r.U_max = std::max({u.Stiel_links, u.Stiel_rechts, u.Diagonale_1, u.Diagonale_2});
+    for (int i = 0; i < kStahl_Stationen; ++i) {
+      r.U_Riegel[i] = u.Riegel[i];
+      r.U_max = std::max(r.U_max, u.Riegel[i]);
+    }
+    r.filled = 1;
+    return;
+  }
+  r.U_Stiel_links = std::max(r.U_Stiel_links, u.Stiel_links);
+  r.U_Stiel_rechts = std::max(r.U_Stiel_rechts, u.Stiel_rechts);
+  r.U_Diagonale_1 = std::max(r.U_Diagonale_1, u.Diagonale_1);
+  r.U_Diagonale_2 = std::max(r.U_Diagonale_2, u.Diagonale_2);
+  r.U_max = std::max({r.U_max, u.Stiel_links, u.Stiel_rechts, u.Diagonale_1, u.Diagonale_2});
+  for (int i = 0; i < kStahl_Stationen; ++i) {
+    r.U_Riegel[i] = std::max(r.U_Riegel[i], u.Riegel[i]);
+    r.U_max = std::max(r.U_max, r.U_Riegel[i]);
+  }
+}
+
+}  // namespace
+
+bool Get_Stahl_Gamma(const NAD_EC3_Params* block, int design_code, double Gamma_M_din, int situation,
+                     bool buckling, double* gamma) {
+  if (design_code != 1) {
+    *gamma = Gamma_M_din;  // DIN 18800-1 (720): γM of the record
+    return true;
+  }
+  double g0_suv = 0, g0_ag = 0, g1_suv = 0, g1_ag = 0;
+  if (Get_Stahl_GammaM_aus(block, &g0_suv, &g0_ag, &g1_suv, &g1_ag) == 0) return false;
+  // EN 1993-1-1 6.1 (1): γM0 for the resistance of cross-sections, γM1 for
+  // members to instability.
+  if (situation == 0)
+    *gamma = buckling ? g1_suv : g0_suv;
+  else
+    *gamma = buckling ? g1_ag : g0_ag;
+  return true;
+}
+
+void Check_Stahlverband(const Stahl_Daten& rec, double L, double, int situation, double q_a, double q_e,
+                        double F, Stahlverband_Result* result) {
+  if (result == nullptr) return;
+  if (situation < 0) {
+    *result = Stahlverband_Result{};
+    return;
+  }
+  const Stahlverband_Kraefte k = Calc_Stahlverband_Kraefte(L, rec.Hoehe, q_a, q_e, F);
+  Verband_Ausnutzungen u;
+  if (rec.Nachweise != 0) u = Pruefe_Verband(rec, situation, k, *result);
+  Sammle_Verband(k, u, *result);
+}
+
+void Check_Stahlstuetze(const Stahl_Daten& rec, double, int situation, double N, Stahlstuetze_Result* result) {
+  if (result == nullptr) return;
+  if (situation < 0) {
+    Merge_Stahlstuetze(*result, situation, 0.0, 0.0);
+    return;
+  }
+  const double N_t = -N;  // tension positive
+  double U = 0.0;
+  if (rec.Normalspannungen != 0 || rec.Grenz_ct != 0) {
+    const int code = Get_Design_Code() != 0 ? 1 : 0;
+    Stahl_Daten r = rec;
+    Calc_Stahl_Knickbeiwert(r, code);
+    const double chi = r.Abminderungsfaktor;
+    const NAD_EC3_Params* block = code == 1 ? Get_NAD_EC3_Params() : nullptr;
+    double gamma = 0.0;
+    if (!Get_Stahl_Gamma(block, code, r.Gamma_M, situation, chi < 1.0, &gamma)) {
+      result->Zustand = kStahl_Fehler_EC3;
+    } else {
+      // The elastic section check of the normal stress.
+      Set_Stahl_Nachweisoptionen(2, r.Grenz_ct, 0, r.Normalspannungen, 0, 0, 0, 0, 0, 0, gamma, code);
+      Set_Stahl_Stab(r.Stiel_Guete, r.Stiel_Profil, 0.0);
+      U = Stiel_Ausnutzung(N_t, chi, *result);
+    }
+  }
+  Merge_Stahlstuetze(*result, situation, N, U);
+}
+
+void Merge_Stahlstuetze(Stahlstuetze_Result& r, int code, double N_extremes, double utilisation) {
+  if (code < 0) {
+    r = Stahlstuetze_Result{};
+    return;
+  }
+  const double N = -N_extremes;  // tension positive
+  if (r.filled == 0) {
+    r.filled = 1;
+    r.N_max = r.N_min = N;
+    r.U_max = utilisation;
+    return;
+  }
+  r.N_max = std::max(r.N_max, N);
+  r.N_min = std::min(r.N_min, N);
+  r.U_max = std::max(r.U_max, utilisation);
+}
+
+double Get_Stahlverband_MaxAusnutzung(const Stahlverband_Result* r) {
+  return r != nullptr && r->Zustand == 0 ? r->U_max : -1.0;
+}
+double Get_Stahlstuetze_MaxAusnutzung(const Stahlstuetze_Result* r) {
+  return r != nullptr && r->Zustand == 0 ? r->U_max : -1.0;
+}
+
+const char* Get_Stahl_Fehlertext(int32_t error) {
+  switch (error) {
+    case 0: return "";
+    case kStahl_Fehler_Nachweis: return "Querschnittsnachweis nicht möglich";
+    case kStahl_Fehler_EC3: return "keine Teilsicherheitsbeiwerte (EC3) vorhanden";
+    default: return "Fehler im Stahlnachweis";
+  }
+}
+
+}  // namespace kuvo

@@ -1,0 +1,395 @@
+// Property pages of steel bracings and steel columns: the material page
+// (sections, grades, diagonals, height) and the check-options page with the
+// flexural buckling block; and the choice of a standard profile for the
+// cross-section list.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "common/ttool.h"
+#include "common/viewarea.h"
+#include "host/velkwin.h"
+#include "model/history.h"
+#include "steel/profil.h"
+#include "steel/profilmanager.h"
+#include "walltypes/steel/stahl.h"
+#include "walltypes/steel/stahl_druck.h"
+#include "walltypes/steel/stahl_pages.h"
+
+namespace kuvo {
+namespace {
+
+constexpr int kFont = 0x1000;
+constexpr int kBold = kFont | kFontBold;
+constexpr int kTransparent = 0x1000000 | (192 << 16) | (192 << 8) | 192;
+
+// The pending button code of each material page, consumed at its next build.
+int g_button_stuetze = 0;
+int g_button_verband = 0;
+// Activity flags of the items (the items keep pointers to them).
+int g_aktiv_plastisch = 1, g_aktiv_elastisch = 1, g_aktiv_varianten = 1;
+int g_aktiv_automatisch = 1, g_aktiv_benutzer = 1;
+int g_aus = 0;
+
+int Black() { return Nearest_RGB_Color_(0, 0, 0); }
+int Grey() { return Nearest_RGB_Color_(192, 192, 192); }
+
+const Choice_Entry* Guete_Liste() {
+  static Choice_Entry entries[12];
+  for (int i = 0; i < 12; ++i) entries[i] = Choice_Entry{Black(), Get_Stahl_Guete_Name(i)};
+  return entries;
+}
+
+// Catalogue letter → profile type of the list.
+int Profil_Typ_of_Letter(char letter) {
+  switch (letter) {
+    case 'D': return 1;
+    case 'U': return 2;
+    case 'T': return 3;
+    case 'L': return 4;
+    case 'K': return 5;
+    case 'R': return 6;
+    case 'Z': return 7;
+    default: return 0;
+  }
+}
+
+void Profil_Buttons(int area, int x, int y, int code_select, int* pending) {
+  Add_Button_to_Area(area, x, y, 110, 24, "Kaspo-Buttons.bmp", 0, kTransparent, 0, "Profilmanager", code_select,
+                     pending, nullptr);
+  Add_Button_to_Area(area, x + 115, y, 80, 24, "Kaspo-Buttons.bmp", 1, kTransparent, 0, "7R-Plav",
+                     code_select + 1, pending, nullptr);
+}
+
+void Profil_Auswahl(int area, int x, int y, int* index) {
+  int count = 0;
+  const Choice_Entry* list = Get_QList_StringList(&count);
+  Add_Choice_to_Area(area, x, y, list, kFont, 11, count, index, nullptr);
+}
+
+void Nimm_Button(int code, int odd, int& index) {
+  if (code == odd) index = Select_QList_Profil(index);
+  // The import of special sections from the cross-section program keeps the
+  // index until that exchange is available.
+}
+
+// Buckling block of both check pages, when `Biegeknicken` is on.
+void Knick_Block(int area, int y, Stahl_Daten& r, bool ec) {
+  Calc_Stahl_Knickbeiwert(r, ec ? 1 : 0);
+  const int c = Black();
+  char text[80];
+  std::snprintf(text, sizeof text, "┼    = %.3f", r.Schlankheit);
+  Add_Text_to_Area(area, 30, y, text, kFont, c, 0);
+  Add_Text_to_Area(area, 30, y - 8, "_", kFont, c, 0);
+  if (!ec) Add_Text_to_Area(area, 40, y + 4, "k", kFont, c, 0);
+  y += 25;
+  Add_Text_to_Area(area, 30, y, "Knickspannungslinie", kFont, c, 0);
+  int type = 0;
+  const int kind = Get_QList_Kind(r.Stiel_Profil, &type);
+  g_aktiv_automatisch = kind == 1 && type != 0 ? 1 : 0;
+  if (g_aktiv_automatisch == 0) r.Knicklinie_Wahl = 2;
+  Add_Option_to_Area(area, 200, y, "automatisch", kFont, g_aktiv_automatisch ? c : Grey(), 1, &r.Knicklinie_Wahl,
+                     &g_aktiv_automatisch);
+  Add_Option_to_Area(area, 330, y, "benutzerdefiniert", kFont, c, 2, &r.Knicklinie_Wahl, nullptr);
+  y += 25;
+  if (r.Knicklinie_Wahl == 1) {
+    double h = 0, b = 0, t = 0, s = 0;
+    Get_QList_Abmessungen(r.Stiel_Profil, nullptr, &h, &b, &t, &s);
+    if (type == 5 || type == 6) {
+      Add_Text_to_Area(area, 30, y, "Hohlprofil,   Fertigung:", kFont, c, 0);
+      Add_Option_to_Area(area, 200, y, "warm", kFont, c, 1, &r.Hohlprofil_Fertigung, nullptr);
+      Add_Option_to_Area(area, 280, y, "kalt", kFont, c, 2, &r.Hohlprofil_Fertigung, nullptr);
+    } else if (type == 1) {
+      Add_Text_to_Area(area, 30, y, "gewalztes I-Profil", kFont, c, 0);
+      if (b > 0.0 && h / b > 1.2)
+        Add_Text_to_Area(area, 200, y, t <= 4.0 ? "mit h/b > 1.2;  t ¾ 40 mm" : "mit h/b > 1.2;  t > 40 mm", kFont,
+                         c, 0);
+    } else {
+      Add_Text_to_Area(area, 30, y, "U-, L-, T-Profile gemäß Tab. 5, Zeile 5", kFont, c, 0);
+    }
+    y += 25;
+  }
+  static const Choice_Entry kKurven[5] = {{0, "a0"}, {0, "a"}, {0, "b"}, {0, "c"}, {0, "d"}};
+  static Choice_Entry kurven[5];
+  for (int i = 0; i < 5; ++i) kurven[i] = Choice_Entry{c, kKurven[i].text};
+  g_aktiv_benutzer = r.Knicklinie_Wahl == 2 ? 1 : 0;
+  Add_Text_to_Area(area, 30, y, "gewählt:  KSL", kFont, c, 0);
+  Add_Choice_to_Area(area, 150, y - 12, kurven, kFont, 3, 5, &r.Knicklinie, &g_aktiv_benutzer);
+  static const double kAlpha[5] = {0.13, 0.21, 0.34, 0.49, 0.76};
+  const int k = r.Knicklinie >= 0 && r.Knicklinie <= 4 ? r.Knicklinie : 0;
+  std::snprintf(text, sizeof text, "ê Ó = %.2f", kAlpha[k]);
+  Add_Text_to_Area(area, 230, y, text, kFont, c, 0);
+  std::snprintf(text, sizeof text, ec ? "ê ı = %.3f" : "ê ╝ = %.3f", r.Abminderungsfaktor);
+  Add_Text_to_Area(area, 340, y, text, kFont, c, 0);
+  if (ec) Add_Text_to_Area(area, 30, y + 20, "(nur für Querschnittsklassen QK 1, 2 und 3)", kFont, c, 0);
+}
+
+// The height field that ends a material page, and the page's update.
+void Hoehe_Feld(int area, int x, int y, int dx, Stahl_Daten& r) {
+  const int c = Black();
+  Add_Text_to_Area(area, x, y, "Höhe", kFont, c, 0);
+  Add_Float_to_Area(area, x + dx, y - 12, &r.Hoehe, "%5.2f", kFont, c, nullptr);
+  Add_Text_to_Area(area, x + dx + 70, y, "m", kFont, c, 0);
+  Update_Scrollable_Area(area);
+}
+
+void Gamma_Texte(int area, int y, Stahl_Daten& r, bool ec) {
+  const int c = Black();
+  if (ec) {
+    Add_Text_to_Area(area, 30, y, "Die Materialsicherheitsbeiwerte werden dem gewählten", kFont, c, 0);
+    Add_Text_to_Area(area, 30, y + 18, "nationalen Anwendungsdokument (NAD) entnommen.", kFont, c, 0);
+    return;
+  }
+  Add_Text_to_Area(area, 30, y, "Materialsicherheitsbeiwert   └", kFont, c, 0);
+  Add_Text_to_Area(area, 232, y + 4, "M", kFont, c, 0);
+  Add_Float_to_Area(area, 260, y - 12, &r.Gamma_M, "%4.1f", kFont, c, nullptr);
+}
+
+}  // namespace
+
+int Select_QList_Profil(int current) {
+  Init_QList();
+  const char* current_name = Get_QList_Name(current);
+  if (current_name != nullptr) Set_Profilmanager_Default(current_name);
+  const char* chosen = Run_Profilmanager(1);
+  if (chosen == nullptr) return current;
+  const OldProfilStruct* p = Get_Profil(chosen);
+  if (p == nullptr) return current;
+  const std::string name = Trim_String(chosen);
+  const int found = Find_QList_Entry(name.c_str(), 1);
+  if (found >= 0) return found;
+  // Catalogue values: h, b, web s, flange t, A, ...; I about the first and
+  // the second axis at 9 and 10 (cm, cm², cm⁴).
+  const int added = Add_QList_Standard(name.c_str(), Profil_Typ_of_Letter(p->type_letter), p->values[4],
+                                       p->values[9], p->values[10], p->values[0], p->values[1], p->values[3],
+                                       p->values[2]);
+  return added >= 0 ? added : current;
+}
+
+const Choice_Entry* Get_QList_StringList(int* count) {
+  static std::vector<Choice_Entry> table;
+  static std::vector<std::string> names;
+  const int n = Get_QList_Count();
+  names.assign(static_cast<size_t>(n), std::string());
+  table.assign(static_cast<size_t>(n), Choice_Entry{});
+  const int green = Nearest_RGB_Color_(0, 128, 0);
+  for (int i = 0; i < n; ++i) {
+    int type = 0;
+    names[static_cast<size_t>(i)] = Get_QList_Name(i);
+    table[static_cast<size_t>(i)] =
+        Choice_Entry{Get_QList_Kind(i, &type) == 1 ? Black() : green, names[static_cast<size_t>(i)].c_str()};
+  }
+  if (count != nullptr) *count = n;
+  return table.data();
+}
+
+void Add_QList_Beschreibung(int area, int index, int x, int y, int lines) {
+  int type = 0;
+  const int kind = Get_QList_Kind(index, &type);
+  if (kind == 0 || (kind == 1 && type == 0)) return;
+  static const char* const kZeile[8] = {nullptr,          "Doppel-T-Profil mit", "U-Profil mit",
+                                        "T-Profil mit",   "Winkelprofil mit",    "Rohr-Profil mit",
+                                        "Rechteck-Profil mit", "Z-Profil mit"};
+  const int grey = Nearest_RGB_Color_(150, 150, 150);
+  const int font = 0x1002;
+  Add_Text_to_Area(area, x, y, kind == 2 ? "7R-PLAV-import. Profil mit" : kZeile[type], font, grey, 0);
+  double A = 0, Im = 0, In = 0;
+  Get_QList_Werte(index, &A, &Im, &In);
+  char text[64];
+  std::snprintf(text, sizeof text, "A   = %.1f cm²", A * 1e4);
+  Add_Text_to_Area(area, x, y + 13, text, font, grey, 0);
+  if (lines <= 1) return;
+  std::snprintf(text, sizeof text, "Im = %.0f cm¨", Im * 1e8);
+  Add_Text_to_Area(area, x, y + 26, text, font, grey, 0);
+  std::snprintf(text, sizeof text, "In = %.0f cm¨", In * 1e8);
+  Add_Text_to_Area(area, x, y + 39, text, font, grey, 0);
+}
+
+void Fill_Stahlstuetze_Material_Page(int area, Stahl_Daten& r) {
+  Clear_Area_Items(area);
+  if (g_button_stuetze == 1) r.Stiel_Profil = Select_QList_Profil(r.Stiel_Profil);
+  g_button_stuetze = 0;
+  const int c = Black();
+  Add_Picture_to_Area(area, "Stuetze.bmp", 10, 10, 110, 170, kTransparent);
+  Add_Text_to_Area(area, 130, 30, "Stahlgüte", kFont, c, 0);
+  if (r.Stiel_Guete < 0 || r.Stiel_Guete > 8) r.Stiel_Guete = 0;
+  Add_Choice_to_Area(area, 230, 18, Guete_Liste(), kFont, 11, 9, &r.Stiel_Guete, nullptr);
+  Add_Text_to_Area(area, 130, 65, "Profil", kFont, c, 0);
+  Profil_Buttons(area, 230, 50, 1, &g_button_stuetze);
+  Profil_Auswahl(area, 230, 85, &r.Stiel_Profil);
+  double A = 0;
+  Get_QList_Werte(r.Stiel_Profil, &A, nullptr, nullptr);
+  char text[64];
+  std::snprintf(text, sizeof text, "EA = %.0f kN", kStahl_E_kN_m2 * A);
+  Add_Text_to_Area(area, 130, 130, text, kFont, Nearest_RGB_Color_(64, 132, 154), 0);
+  Hoehe_Feld(area, 130, 160, 100, r);
+}
+
+void Fill_Stahlverband_Material_Page(int area, Stahl_Daten& r) {
+  Clear_Area_Items(area);
+  Nimm_Button(g_button_verband, 1, r.Stiel_Profil);
+  Nimm_Button(g_button_verband, 3, r.Riegel_Profil);
+  Nimm_Button(g_button_verband, 5, r.Diagonale_Profil);
+  g_button_verband = 0;
+  const int c = Black();
+  Add_Picture_to_Area(area, "Stahl-Props.bmp", 10, 10, 250, 250, kTransparent);
+  struct Glied {
+    const char* titel;
+    int y, code;
+    int* profil;
+    int* guete;
+  } const glieder[2] = {{"Stiele", 20, 1, &r.Stiel_Profil, &r.Stiel_Guete},
+                        {"Riegel", 140, 3, &r.Riegel_Profil, &r.Riegel_Guete}};
+  for (const Glied& g : glieder) {
+    Add_Text_to_Area(area, 270, g.y + 12, g.titel, kBold, c, 0);
+    Profil_Buttons(area, 350, g.y, g.code, &g_button_verband);
+    Profil_Auswahl(area, 270, g.y + 30, g.profil);
+    Add_Choice_to_Area(area, 420, g.y + 30, Guete_Liste(), kFont, 11, 12, g.guete, nullptr);
+    Add_QList_Beschreibung(area, *g.profil, 270, g.y + 65, 2);
+  }
+  int y = 260;
+  Add_Text_to_Area(area, 270, y + 12, "Diagonalen", kBold, c, 0);
+  static Choice_Entry arten[4];
+  const char* const kArten[4] = {"Rundstahl", "Flachstahl", "sonstige", "allgemein"};
+  for (int i = 0; i < 4; ++i) arten[i] = Choice_Entry{c, kArten[i]};
+  Add_Choice_to_Area(area, 370, y, arten, kFont, 11, 4, &r.Diagonale_Art, nullptr);
+  Add_Choice_to_Area(area, 520, y, Guete_Liste(), kFont, 11, 12, &r.Diagonale_Guete, nullptr);
+  y += 40;
+  switch (r.Diagonale_Art) {
+    case 0:
+      Add_Text_to_Area(area, 270, y, "î", kFont, c, 0);
+      Add_Float_to_Area(area, 300, y - 12, &r.Rundstahl_d, "%5.1f", kFont, c, nullptr);
+      Add_Text_to_Area(area, 370, y, "mm", kFont, c, 0);
+      break;
+    case 1:
+      Add_Text_to_Area(area, 270, y, "h", kFont, c, 0);
+      Add_Float_to_Area(area, 300, y - 12, &r.Flachstahl_h, "%5.1f", kFont, c, nullptr);
+      Add_Text_to_Area(area, 370, y, "mm", kFont, c, 0);
+      Add_Text_to_Area(area, 420, y, "b", kFont, c, 0);
+      Add_Float_to_Area(area, 450, y - 12, &r.Flachstahl_b, "%5.1f", kFont, c, nullptr);
+      Add_Text_to_Area(area, 520, y, "mm", kFont, c, 0);
+      break;
+    case 2:
+      Profil_Buttons(area, 350, y - 12, 5, &g_button_verband);
+      Profil_Auswahl(area, 270, y + 18, &r.Diagonale_Profil);
+      Add_QList_Beschreibung(area, r.Diagonale_Profil, 420, y + 18, 1);
+      break;
+    default:
+      Add_Text_to_Area(area, 270, y, "A", kFont, c, 0);
+      Add_Float_to_Area(area, 300, y - 12, &r.Diagonale_A, "%6.2f", kFont, c, nullptr);
+      Add_Text_to_Area(area, 380, y, "cm²", kFont, c, 0);
+      break;
+  }
+  Hoehe_Feld(area, 20, 270, 60, r);
+}
+
+void Fill_Stahlstuetze_Nachweis_Page(int area, Stahl_Daten& r) {
+  Clear_Area_Items(area);
+  const bool ec = Get_Design_Code() != 0;
+  const int c = Black();
+  Add_Text_to_Area(area, 10, 20, ec ? "Nachweise nach EC3" : "Nachweise nach DIN 18800", kBold, c, 0);
+  Add_Line_to_Area(area, 10, 30, 600, 30, c);
+  Add_Check_Box_to_Area(area, 20, 50,
+                        ec ? "Normalspannungsnachweis (EC3-1-1 6.2.1(5))" : "Normalspannungsnachweis (Gl. 33)",
+                        kFont, c, &r.Normalspannungen, nullptr);
+  Add_Check_Box_to_Area(area, 20, 75,
+                        ec ? "Grenzwerte grenz (c/t) (EC3-1-1 Tabelle 5.2)" : "Grenzwerte grenz (b/t) (Tab. 12-14,15,18)",
+                        kFont, c, &r.Grenz_ct, nullptr);
+  Gamma_Texte(area, 110, r, ec);
+  if (r.Normalspannungen != 0) {
+    Add_Line_to_Area(area, 10, 150, 600, 150, c);
+    Add_Check_Box_to_Area(area, 20, 170,
+                          ec ? "Biegeknicknachweis nach EC3 Abs. 6.3.1.1" : "Biegeknicknachweis nach DIN 18800-2 Abs. 3.2.1",
+                          kFont, c, &r.Biegeknicken, nullptr);
+    if (r.Biegeknicken != 0) Knick_Block(area, 205, r, ec);
+  }
+  Update_Scrollable_Area(area);
+}
+
+void Fill_Stahlverband_Nachweis_Page(int area, Stahl_Daten& r) {
+  Clear_Area_Items(area);
+  const bool ec = Get_Design_Code() != 0;
+  const int c = Black();
+  Add_Check_Box_to_Area(area, 10, 20, ec ? "Nachweise nach EC3 führen" : "Nachweise nach DIN 18800 führen", kBold, c,
+                        &r.Nachweise, nullptr);
+  if (r.Nachweise == 0) {
+    Update_Scrollable_Area(area);
+    return;
+  }
+  Add_Line_to_Area(area, 10, 32, 600, 32, c);
+  int y = 55;
+  if (ec) {
+    Add_Option_to_Area(area, 20, y, "plastischer Querschnittsnachweis (EC3-1-1 6-2.1(6))", kFont, c, 1, &r.Nachweistyp,
+                       nullptr);
+    Add_Text_to_Area(area, 45, y + 18, "Teilschnittgrößenverfahren mit Umlagerung (Kindmann)", kFont, c, 0);
+    Add_Option_to_Area(area, 20, y + 45, "elastischer Querschnittsnachweis (EC3-1-1 6.2.1(5))", kFont, c, 2,
+                       &r.Nachweistyp, nullptr);
+    Add_Check_Box_to_Area(area, 20, y + 75, "Grenzwerte grenz (c/t) (EC3-1-1 Tabelle 5.2)", kFont, c, &r.Grenz_ct,
+                          nullptr);
+    Gamma_Texte(area, y + 110, r, ec);
+    y += 150;
+  } else {
+    g_aktiv_plastisch = r.Nachweistyp == 1 ? 1 : 0;
+    g_aktiv_elastisch = r.Nachweistyp == 2 ? 1 : 0;
+    g_aktiv_varianten = g_aktiv_elastisch && r.Normalspannungen && r.Schubspannungen && r.Vergleichsspannungen &&
+                                r.Plastizierung
+                            ? 1
+                            : 0;
+    const int c_el = g_aktiv_elastisch ? c : Grey();
+    const int c_var = g_aktiv_varianten ? c : Grey();
+    Add_Option_to_Area(area, 20, y, "plastischer Querschnittsnachweis (El. 757)", kFont, c, 1, &r.Nachweistyp, nullptr);
+    Add_Text_to_Area(area, 45, y + 18, "Teilschnittgrößenverfahren mit Umlagerung (Kindmann)", kFont, c, 0);
+    Add_Check_Box_to_Area(area, 45, y + 40, "Begrenzung der Grenzbiegemomente (El. 755)", kFont,
+                          g_aktiv_plastisch ? c : Grey(), &r.Begrenzung_Mpl, &g_aktiv_plastisch);
+    Add_Option_to_Area(area, 20, y + 70, "elastischer Querschnittsnachweis (El. 747)", kFont, c, 2, &r.Nachweistyp,
+                       nullptr);
+    Add_Check_Box_to_Area(area, 45, y + 92, "Normalspannungen (Gl. 33)", kFont, c_el, &r.Normalspannungen,
+                          &g_aktiv_elastisch);
+    Add_Check_Box_to_Area(area, 45, y + 114, "Schubspannungen (Gl. 34)", kFont, c_el, &r.Schubspannungen,
+                          &g_aktiv_elastisch);
+    Add_Check_Box_to_Area(area, 45, y + 136, "Vergleichsspannungen (Gl. 35)", kFont, c_el, &r.Vergleichsspannungen,
+                          &g_aktiv_elastisch);
+    Add_Check_Box_to_Area(area, 45, y + 158, "Erlaubnis örtlich begrenzter Plastizierung", kFont, c_el,
+                          &r.Plastizierung, &g_aktiv_elastisch);
+    Add_Check_Box_to_Area(area, 70, y + 180, "╠/╠        0.5 oder Í/Í        0.5 (El. 747)", kFont, c_var,
+                          &r.Plastizierung_El747, &g_aktiv_varianten);
+    Add_Text_to_Area(area, 118, y + 184, "R,d", kFont, c_var, 0);
+    Add_Text_to_Area(area, 135, y + 180, "¾", kFont, c_var, 0);
+    Add_Text_to_Area(area, 228, y + 184, "R,d", kFont, c_var, 0);
+    Add_Text_to_Area(area, 245, y + 180, "¾", kFont, c_var, 0);
+    Add_Check_Box_to_Area(area, 70, y + 202, "allgemein (El. 749)", kFont, c_var, &r.Plastizierung_El749,
+                          &g_aktiv_varianten);
+    Add_Check_Box_to_Area(area, 70, y + 224, "für Stäbe mit   -Querschnitt (El. 750)", kFont, c_var,
+                          &r.Plastizierung_El750, &g_aktiv_varianten);
+    Add_Text_to_Area(area, 196, y + 224, "I", kFont, c_var, 0);
+    Add_Check_Box_to_Area(area, 20, y + 252, "Grenzwerte grenz (b/t) (Tab. 12-14,15,18)", kFont, c, &r.Grenz_ct,
+                          nullptr);
+    Gamma_Texte(area, y + 285, r, ec);
+    y += 320;
+  }
+  Add_Line_to_Area(area, 10, y, 600, y, c);
+  Add_Text_to_Area(area, 20, y + 20, "nur für Stiele:", kBold, c, 0);
+  Add_Check_Box_to_Area(area, 20, y + 45,
+                        ec ? "Biegeknicknachweis nach EC3 Abs. 6.3.1.1" : "Biegeknicknachweis nach DIN 18800-2 Abs. 3.2.1",
+                        kFont, c, &r.Biegeknicken, nullptr);
+  if (r.Biegeknicken != 0) Knick_Block(area, y + 80, r, ec);
+  (void)g_aus;
+  Update_Scrollable_Area(area);
+}
+
+void Fill_Stahl_Material_Page(int area, Objekt_Eigenschaften& e) {
+  if (e.Stuetze != 0) Fill_Stahlstuetze_Material_Page(area, e.Stahl);
+  else Fill_Stahlverband_Material_Page(area, e.Stahl);
+}
+
+void Fill_Stahl_Nachweis_Page(int area, Objekt_Eigenschaften& e) {
+  if (e.Stuetze != 0) Fill_Stahlstuetze_Nachweis_Page(area, e.Stahl);
+  else Fill_Stahlverband_Nachweis_Page(area, e.Stahl);
+}
+
+void Set_Stahl_Page_Button(int material_page_kind, int code) {
+  (material_page_kind == 0 ? g_button_verband : g_button_stuetze) = code;
+}
+
+}  // namespace kuvo

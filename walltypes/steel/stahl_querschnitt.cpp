@@ -1,0 +1,146 @@
+// The member check of one cross-section for the steel bracings and columns:
+// options of the element, the current section record of the section check
+// in steel/, and the utilisation of one set of internal forces.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "steel/profil.h"
+#include "steel/profil_lader.h"
+#include "steel/stahlstab.h"
+#include "walltypes/steel/stahl.h"
+
+namespace kuvo {
+namespace {
+
+struct Nachweisoptionen {
+  bool plastisch = false;
+  bool ct = false;
+  bool ohne_Mpl_Begrenzung = false;
+  bool normal = false, schub = false, vergleich = false;
+  bool plastizierung = false, v747 = false, v749 = false, v750 = false;
+  double gamma_M = 1.0;
+  int design_code = 1;
+  bool vorbereitet = false;  // the profile loader was prepared once
+};
+
+struct Aktueller_Stab {
+  Stahl_Querschnitt_Record record{};
+  bool gesetzt = false;
+};
+
+Nachweisoptionen& Optionen() {
+  static Nachweisoptionen o;
+  return o;
+}
+Aktueller_Stab& Stab() {
+  static Aktueller_Stab s;
+  return s;
+}
+FILE*& Querschnittsdatei() {
+  static FILE* file = nullptr;
+  return file;
+}
+
+// An option number: the same code for both design codes (low 16 bits DIN
+// 18800, high 16 bits EN 1993).
+int32_t Beide_Normen(int32_t code) { return code * 65536 + code; }
+
+}  // namespace
+
+void Set_Stahl_Nachweisoptionen(int method, int ct, int Mpl_limit, int normal, int shear, int equivalent,
+                                int plastification, int v747, int v749, int v750, double gamma_M,
+                                int design_code) {
+  Nachweisoptionen& o = Optionen();
+  o.plastisch = method == 1;
+  o.ct = ct != 0;
+  o.ohne_Mpl_Begrenzung = Mpl_limit == 0;
+  o.normal = normal != 0;
+  o.schub = shear != 0;
+  o.vergleich = equivalent != 0;
+  o.plastizierung = plastification != 0;
+  o.v747 = v747 != 0;
+  o.v749 = v749 != 0;
+  o.v750 = v750 != 0;
+  o.gamma_M = gamma_M;
+  o.design_code = design_code == 1 ? 1 : 0;
+  if (!o.vorbereitet) {
+    // Section values with the plastic moduli of the database; the next
+    // profile request builds its section anew.
+    Set_Profil_Werte_Schalter(0x1e01e);
+    Reset_Profil_Cache();
+    o.vorbereitet = true;
+  }
+}
+
+void Get_Stahl_Optionszahlen(float optionen[4]) {
+  const Nachweisoptionen& o = Optionen();
+  // O0 method: 3 plastic (partial internal forces method), 2 elastic.
+  const int32_t method = Beide_Normen(o.plastisch ? 3 : 2);
+  // O1 the c/t limits.
+  const int32_t ct = Beide_Normen(o.ct ? 1 : 0);
+  // O2 the elastic stress checks after DIN 18800-1 (Gl. 33, 34, 35); with
+  // the Eurocodes the equivalent stress of EN 1993-1-1 6.2.1 (5).
+  const int32_t stresses =
+      0x40000 + (o.normal ? 1 : 0) + (o.schub ? 2 : 0) + (o.vergleich ? 4 : 0);
+  // O3 locally limited plasticity (DIN 18800-1 El. 747, 749, 750); with the
+  // plastic method the moments are used without the factors of the plastic
+  // shape when their limitation is lifted, and always with the Eurocodes.
+  int32_t plastic = 0;
+  if (o.plastizierung) plastic |= (o.v747 ? 1 : 0) | (o.v749 ? 2 : 0) | (o.v750 ? 4 : 0);
+  if (o.plastisch) {
+    if (o.ohne_Mpl_Begrenzung) plastic |= 0x1000;
+    plastic |= 0x1000 << 16;
+  }
+  const int32_t codes[4] = {method, ct, stresses, plastic};
+  for (int i = 0; i < 4; ++i) optionen[i] = static_cast<float>(codes[i] + 0.1);
+}
+
+void Set_Stahl_Stab(int grade_index, int list_index, double area_cm2) {
+  Aktueller_Stab& st = Stab();
+  st = Aktueller_Stab{};
+  Stahl_Querschnitt_Record& r = st.record;
+  r.state = 2;
+  // Position of the grade in the tables; the design code of the check
+  // selects the EN 1993 or the DIN 18800 table.
+  r.material = Get_Stahl_Werkstoff_Code(grade_index, 0);
+  if (list_index >= 0) {
+    int type = 0;
+    const int kind = Get_QList_Kind(list_index, &type);
+    const char* name = Get_QList_Name(list_index);
+    if (kind != 1 || name == nullptr) return;  // beyond the list, or not a catalogue profile
+    r.profile_type = kProfil_Typ_Datenbank;
+    r.database_number = Get_Profil_Werte(name, nullptr, nullptr);
+    std::snprintf(r.key, sizeof r.key, "    %s", name);
+  } else {
+    if (!(area_cm2 > 0.0)) return;
+    // Solid round bar of the area: d = 2 √(A/π).
+    const double d_cm = 2.0 * std::sqrt(area_cm2 / (4.0 * std::atan(1.0)));
+    r.profile_type = kProfil_Typ_Rundstahl;
+    r.profil.d[0] = static_cast<float>(d_cm);
+    std::snprintf(r.key, sizeof r.key, "    ");
+  }
+  st.gesetzt = true;
+  // The plate model of the partial internal forces method.
+  if (Optionen().plastisch) Init_TSV_Modell(1, &r, &r.profil, r.key);
+}
+
+double Get_Stahl_Ausnutzung(double N, double M, double Q) {
+  Aktueller_Stab& st = Stab();
+  if (!st.gesetzt) return kStahl_Kein_Stab;
+  const Nachweisoptionen& o = Optionen();
+  Get_Stahl_Optionszahlen(st.record.profil.optionen);
+  const Bemessungsnorm_Record norm{o.design_code, 0};
+  double U = 0.0;
+  Stahlstab_Ergebnis out{};
+  out.R[8] = &U;
+  const int32_t flags = Check_Stahlstab_Protokoll(&norm, N, 0.0, Q, 0.0, M, 0.0, 0.0, 0.0, &st.record,
+                                                  st.record.key, &st.record.profil, o.gamma_M, out, 0, 1,
+                                                  Querschnittsdatei(), nullptr);
+  if ((flags & kErg_Ausnutzung) == 0) return -1.0;
+  return U;
+}
+
+void Set_Stahl_Querschnittsdatei(FILE* file) { Querschnittsdatei() = file; }
+
+}  // namespace kuvo

@@ -1,0 +1,75 @@
+// Steel bracings and steel columns as a wall-type module: their answers to
+// the requests of the calculation and the record operations of the model.
+#include "model/project.h"
+#include "model/scene3d.h"
+#include "walltypes/requests.h"
+#include "walltypes/steel/stahl.h"
+#include "walltypes/steel/stahl_foto.h"
+#include "walltypes/steel/stahl_result.h"
+
+namespace kuvo {
+namespace {
+
+void Stahl_Steifigkeit_Wand_Op(const Objekt& o, double L, double, const Steifigkeit_Schalter& s,
+                               Steifigkeit_Werte& out) {
+  Get_Stahl_Steifigkeit_Wand(o.Eigenschaften.Stahl, L, &out.C, &out.E, &out.A, &out.I,
+                             s.Elastizitaet_Riegel, s.Elastizitaet_Stiele, s.Elastizitaet_Diagonalen);
+}
+void Stahl_Steifigkeit_Stuetze_Op(const Objekt& o, Steifigkeit_Werte& out) {
+  Get_Stahl_Steifigkeit_Stuetze(o.Eigenschaften.Stahl, &out.E, &out.A);
+}
+double Stahl_Gewicht_Wand_Op(const Objekt& o, double L, double h) {
+  return Get_Stahlverband_Eigengewicht(&o.Eigenschaften.Stahl, L, h);
+}
+double Stahl_Gewicht_Stuetze_Op(const Objekt& o, double h) {
+  return Get_Stahlstuetze_Eigengewicht(&o.Eigenschaften.Stahl, h);
+}
+
+
+std::unique_ptr<Objekt_Result> Stahl_New_Verband() { return std::make_unique<Stahlverband_Result>(); }
+std::unique_ptr<Objekt_Result> Stahl_New_Stuetze() { return std::make_unique<Stahlstuetze_Result>(); }
+void Stahl_Check_Wand_Op(const Objekt& o, double L, double h, int code, double qa, double qe, double H,
+                         Objekt_Result* res) {
+  Check_Stahlverband(o.Eigenschaften.Stahl, L, h, code, qa, qe, H, dynamic_cast<Stahlverband_Result*>(res));
+}
+void Stahl_Check_Stuetze_Op(const Objekt& o, double h, int code, double N, Objekt_Result* res) {
+  Check_Stahlstuetze(o.Eigenschaften.Stahl, h, code, N, dynamic_cast<Stahlstuetze_Result*>(res));
+}
+double Stahl_Max_Wand_Op(const Objekt_Result* r) {
+  return Get_Stahlverband_MaxAusnutzung(dynamic_cast<const Stahlverband_Result*>(r));
+}
+double Stahl_Max_Stuetze_Op(const Objekt_Result* r) {
+  return Get_Stahlstuetze_MaxAusnutzung(dynamic_cast<const Stahlstuetze_Result*>(r));
+}
+
+void Stahl_Foto_Wand_Op(FILE* f, const Objekt_Eigenschaften& p, double xa, double ya, double xe, double ye,
+                        double H) {
+  Write_Stahlverband_Foto(f, p.Stahl, xa, ya, xe, ye, H);
+}
+void Stahl_Foto_Stuetze_Op(FILE* f, const Objekt_Eigenschaften& p, double x, double y, double H) {
+  Write_Stahlstuetze_Foto(f, p.Stahl, x, y, H);
+}
+
+}  // namespace
+
+void Register_Stahl_Walltype() {
+  Walltype_Module& m = *Get_Walltype_Module(MAT_STAHL);
+  m.Steifigkeit_Wand = &Stahl_Steifigkeit_Wand_Op;
+  m.Steifigkeit_Stuetze = &Stahl_Steifigkeit_Stuetze_Op;
+  m.Eigengewicht_Wand = &Stahl_Gewicht_Wand_Op;
+  m.Eigengewicht_Stuetze = &Stahl_Gewicht_Stuetze_Op;
+  m.New_Result_Wand = &Stahl_New_Verband;
+  m.New_Result_Stuetze = &Stahl_New_Stuetze;
+  m.Check_Wand = &Stahl_Check_Wand_Op;
+  m.Check_Stuetze = &Stahl_Check_Stuetze_Op;
+  m.MaxAusnutzung_Wand = &Stahl_Max_Wand_Op;
+  m.MaxAusnutzung_Stuetze = &Stahl_Max_Stuetze_Op;
+  Register_Project_Section("#QLISTS", &Read_QLISTS, &Write_QLISTS);
+  Set_Foto_Writers(MAT_STAHL, &Stahl_Foto_Wand_Op, &Stahl_Foto_Stuetze_Op);
+  Stahl_Daten_Funktionen& f = Stahl_Record_Module();
+  f.Write = &Write_Stahl_Daten;
+  f.Read_Text = &Read_Stahl_Daten_Text;
+  f.Wanddicke = &Get_Stahl_Wanddicke;
+}
+
+}  // namespace kuvo
