@@ -3,44 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "concrete/checks/riss.h"
-#include "codes/ec2.h"
-#include "concrete/materials/stbmat.h"
+#include "concrete/checks/gzt_fixture.h"
 
 namespace kuvo {
 namespace {
 
-// C30/37 (fctm 2.9, Ecm 33000) with B500 (Es 200000, fyd = ftd = 434.78),
-// EN 1992-1-1 with the recommended values.
-struct Riss_Material {
-  StahlBeton_Struct s{};
-  Riss_Material() {
-    Make_StahlBeton_Struct(&s, 1, 2);
-    s.Norm_Neu = 1;
-    s.EC2_NA = 1;
-    Init_NAD_EC2_Params_Norm(4, s.NAD_EC2);
-    StahlBeton_Beton& b = s.Beton[0];
-    b.Guete = 9;
-    b.fck = 30.0;
-    b.fcd = 17.0;
-    b.fctm = 2.9;
-    b.Ecm = 33000.0;
-    b.eps_cu2 = -3.5;
-    b.eps_c2 = -2.0;
-    b.n_Exponent = 2.0;
-    for (int i = 0; i < 2; ++i) {
-      StahlBeton_Stahl& t = s.Stahl[i];
-      t.Guete = 4;
-      t.fyk = 500.0;
-      t.fyd = t.ftd = 434.78;
-      t.eps_uk = 25.0;
-      t.eps_yd = 2.17;
-      t.Es = 200000.0;
-    }
-  }
-  ~Riss_Material() { Free_StahlBeton_Struct(&s); }
-  Riss_Material(const Riss_Material&) = delete;
-  Riss_Material& operator=(const Riss_Material&) = delete;
-};
+using Riss_Material = Gzt_Material;
 
 // Wall strip 100 × 20 cm, φ 12 at d1 = 4 cm in both faces, c = 3 cm,
 // wk 0.3 mm, central restraint with Nr = fctm·A = 580 kN.

@@ -1,0 +1,48 @@
+// Drivers of the serviceability checks of a design run: they take the load
+// states of a check from the design input record (the general list Lasten or
+// the check's own list), fill the check record per load state and per
+// reinforcement direction, keep the governing result of every layer, write
+// the result fields of the record and hand the reinforcement the check needs
+// back through the reinforcement array (cm², n layers: index 0 bottom and 1
+// top of direction 1, 2 and 3 those of direction 2).
+//
+// A driver reports a failure by a value below -0.1 in element 0 of the
+// array (-3.0 too few load states or a failed minimum stage, -1.0 a failed
+// single stress evaluation, other values from the check) and answers 1
+// then, else 0. The work values are process-wide: single thread, not
+// reentrant.
+#pragma once
+
+#include "concrete/checks/btn015.h"
+
+namespace kuvo {
+
+// Load factor of the crack driver on the general list: starts at 0.7; the
+// material and load fills of a design run set it to 1.0.
+double Get_Btn015_Lastfaktor();
+void Set_Btn015_Lastfaktor(double f);
+
+// Layer bookkeeping of one load entry i of a list (m entries per load case,
+// n layers).
+struct Gzt_Eintrag {
+  int richtung = 0;  // 0 direction 1, 1 direction 2
+  int k0 = 0;        // first layer of the direction
+  bool erster = false;  // first entry of its direction
+};
+Gzt_Eintrag Get_Gzt_Eintrag(int kind, int i, int m, int n);
+
+// N and M of entry i: own-list entries as they stand; general-list entries
+// N + f·N2, M + f·M2 with f = 1 in design mode 4 when the fourth value
+// exceeds 0.001.
+void Get_Gzt_Last(const Btn015_Eingabe* e, const Last15* list, bool eigene, int i, double* N, double* M);
+
+// Cover handed to the crack check: axis distance (cm) less half the bar
+// (mm), at most 3.0 cm.
+double Get_Riss_Deckung(double achsabstand_cm, double durchmesser_mm);
+
+// Crack check driver. own = Optionen.Lasten_Riss; the three arrays of n
+// values are outputs; NM receives N and M of the current load state.
+int Rissnachweis_15(Btn015_Eingabe* e, Last15* own, int m, int n, double* As, double* d_grenz, double* As_min,
+                    double* As_breite, double* NM);
+
+}  // namespace kuvo
