@@ -45,4 +45,12 @@ double Get_Riss_Deckung(double achsabstand_cm, double durchmesser_mm);
 int Rissnachweis_15(Btn015_Eingabe* e, Last15* own, int m, int n, double* As, double* d_grenz, double* As_min,
                     double* As_breite, double* NM);
 
+// Required compression-zone depth of the tightness check (mm): Dicht_x_erf,
+// times Dicht_Faktor for Dicht_Grenzart 1.
+double Get_Dicht_x_erf(const Nachweis15_Optionen& o);
+
+// Water-tightness check driver (variant 1 of the chain). own =
+// Optionen.Lasten_Dicht.
+int Dichtigkeitsnachweis_15(Btn015_Eingabe* e, Last15* own, int m, int n, double* As);
+
 }  // namespace kuvo

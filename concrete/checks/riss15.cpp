@@ -258,7 +258,7 @@ int Rissnachweis_15(Btn015_Eingabe* e, Last15* own, int m, int n, double* As, do
     R.Riss_As_min[k] = As_min[k];
     R.Riss_As_Breite[k] = As_breite[k];
     if (Zwei_Richtungen(kind) && m > 0) R.Riss_Lastfall[k] /= m;
-    if (!(As[k] >= As_marke[k] + 0.001) && !(fehler && k == 0)) R.Riss_Lastfall[k] = -1;
+    if (!(As[k] >= As_marke[k] + 0.001)) R.Riss_Lastfall[k] = -1;
   }
   return As[0] < -0.1 ? 1 : 0;
 }
