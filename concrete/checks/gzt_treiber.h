@@ -53,4 +53,21 @@ double Get_Dicht_x_erf(const Nachweis15_Optionen& o);
 // Optionen.Lasten_Dicht.
 int Dichtigkeitsnachweis_15(Btn015_Eingabe* e, Last15* own, int m, int n, double* As);
 
+// Stress check driver: first an evaluation of every load state with the
+// reinforcement handed in; when a limit is exceeded or an evaluation fails,
+// design passes with at most 10 restarts. Load source 3: one evaluation of
+// entry 0 of own (single mode). own = Optionen.Lasten_Spann.
+int Spannungsnachweis_15(Btn015_Eingabe* e, Last15* own, int m, int n, double* As, double* NM);
+// One evaluation of (N, M) with the layers k0, k0 + 1 of As: 0 and the
+// results at index (k0 > 0) of the pairs and k0, k0 + 1 of sigma_s, or 1
+// when it failed (outputs untouched). Options and Lasten_Spann are left as
+// found.
+int Spannungsnachweis_LF_15(double N, double M, int k0, const double* As, Btn015_Eingabe* e, int m, int n,
+                            double* NM, double* sigma_c_min, double* sigma_s, double* sigma_c_max);
+// Limit tests of the driver on stored stresses (record stress × 1000): a
+// steel limit above 0.001 is exceeded by |σ|·0.001 > limit, a concrete
+// limit above 0.001 by σc,min·0.001 < -limit.
+bool Get_Spann_Stahl_Ueberschritten(double sigma_gespeichert, double grenze);
+bool Get_Spann_Beton_Ueberschritten(double sigma_c_min_gespeichert, double grenze);
+
 }  // namespace kuvo
