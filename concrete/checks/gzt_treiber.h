@@ -14,6 +14,7 @@
 #pragma once
 
 #include "concrete/checks/btn015.h"
+#include "concrete/section/qm.h"
 
 namespace kuvo {
 
@@ -69,5 +70,32 @@ int Spannungsnachweis_LF_15(double N, double M, int k0, const double* As, Btn015
 // limit above 0.001 by σc,min·0.001 < -limit.
 bool Get_Spann_Stahl_Ueberschritten(double sigma_gespeichert, double grenze);
 bool Get_Spann_Beton_Ueberschritten(double sigma_c_min_gespeichert, double grenze);
+
+// Entries of fatigue group p (p, p + m, p + 2m, ... below count) into idx;
+// their number.
+int Get_Schwing_Gruppe(int p, int m, int count, int* idx);
+
+// Fatigue check driver. own = Optionen.Lasten_Schwing. The material's γc,
+// γs and αcc of the first concrete entry hold the fatigue values only while
+// it runs.
+int Schwingnachweis_15(Btn015_Eingabe* e, Last15* own, int m, int n, double* As);
+
+// The serviceability chain of a design run (crack width, fatigue, stress
+// limits, water-tightness variant 1) on the ultimate reinforcement
+// Ergebnis.As_erf; each stage's additional reinforcement per layer goes to
+// As_Riss, As_Schwing, As_Spann, As_Dicht (a status in the first entry,
+// -5.0 for the stages after a failed one) and is added to As_Summe. In
+// design mode 4 the given reinforcement (As_erf) is first saved and raised
+// to the minimum per layer As_min (cm², n values). 0 done (also when a stage
+// failed with a status), or the positive status of a driver.
+int Calc_Gzt_Kette_15(Btn015_Eingabe* e, int m, int n, const double* As_min);
+// Layer totals As_gesamt = As_erf + the four stage parts; -1.0 and answer 1
+// when the ultimate value or a part of the layer is -0.1 or less.
+int Calc_Gzt_Summen_15(Btn015_Eingabe* e, int n);
+// Water-tightness variant 0: compression-zone depths (mm) of the load cases
+// 0 .. count - 1 with the layer totals as bars on the run's check section q
+// (γ of each case from its Result15 record); the largest and smallest into
+// Dicht_x_max and Dicht_x_min (-1.0 when a strain state is not found).
+void Calc_Dicht_Variante0_15(Btn015_Eingabe* e, const Qm* q, int count, int m, int n);
 
 }  // namespace kuvo
