@@ -27,7 +27,8 @@ inline void Fill_Gzt_Material(StahlBeton_Struct* s) {
   for (int i = 0; i < 2; ++i) {
     StahlBeton_Stahl& t = s->Stahl[i];
     t.Guete = 4;
-    t.fyk = 500.0;
+    t.fyk = t.fyk_Rechen = 500.0;
+    t.ftk = 540.0;
     t.fyd = t.ftd = 434.78;
     t.eps_uk = 25.0;
     t.eps_yd = 2.17;
