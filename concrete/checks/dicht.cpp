@@ -32,22 +32,7 @@ double Calc_fct_fl(double fct, double h_m) { return fct * (1.0 + 0.13 * std::sqr
 void Init0_Dicht15_Struct(Dicht15* r) { *r = Dicht15{}; }
 
 Qm* Create_Qm_Dicht(Dicht15* r) {
-  auto* q = static_cast<Qm*>(Mem_Calloc(KUVO_HERE, 1, sizeof(Qm)));
-  if (q == nullptr) return nullptr;
-  *q = Qm{};
-  Init_Qm_Defaults(q);
-  int ok = 0;
-  if (r->material != nullptr) {
-    const int niveau = r->material->Niveau_Polynom;
-    r->material->Niveau_Polynom = 0;
-    ok = Set_Qm_Materialgesetze(q, 0, r->h, r->b, 0.0, 0.0, 0.0, 0.0, r->d_top, r->d_bottom, -1.0, r->material);
-    r->material->Niveau_Polynom = niveau;
-  }
-  if (ok == 0) {
-    Mem_Free(KUVO_HERE, q);
-    return nullptr;
-  }
-  return q;
+  return Create_Qm_Gzt(0, r->h, r->b, 0.0, 0.0, 0.0, 0.0, r->d_top, r->d_bottom, r->material);
 }
 
 double Calc_Dicht_Druckzone(double et, double eb, double h_mm) {
@@ -123,12 +108,8 @@ int Dichtigkeit(int /*code_switch*/, Dicht15* r) {
         r->As_bottom = -2.0;
         return;
       }
-      if (r->As_bottom + r->As_top < 0.001 && !zwang) {
-        const double sTop = 10.0 * r->N / A - 1000.0 * r->M * zs / I;
-        const double sBot = 10.0 * r->N / A + 1000.0 * r->M * (r->h - zs) / I;
-        if (sTop > 0.0) r->As_top = kSchritt;
-        if (sBot > 0.0) r->As_bottom = kSchritt;
-      }
+      if (r->As_bottom + r->As_top < 0.001 && !zwang)
+        Set_Gzt_Startbewehrung(false, r->N, r->M, A, I, zs, r->h, kSchritt, &r->As_bottom, &r->As_top);
       g_As[0] = r->As_bottom * 1e-4;
       g_As[1] = r->As_top * 1e-4;
       double et = 0.0, eb = 0.0;
@@ -139,11 +120,9 @@ int Dichtigkeit(int /*code_switch*/, Dicht15* r) {
           return;
         }
         if (et > kEps || eb > kEps) {
-          if (et > kEps) r->As_top += kSchritt;
-          if (eb > kEps) r->As_bottom += kSchritt;
+          Add_Gzt_Schritt(false, et > kEps, eb > kEps, kSchritt, &r->As_bottom, &r->As_top);
         } else if (zwang && et == 0.0 && eb == 0.0) {
-          r->As_top += kSchritt;
-          r->As_bottom += kSchritt;
+          Add_Gzt_Schritt(false, true, true, kSchritt, &r->As_bottom, &r->As_top);
         } else {
           fehler = true;
           return;
@@ -151,8 +130,7 @@ int Dichtigkeit(int /*code_switch*/, Dicht15* r) {
         continue;
       }
       if (r->As_bottom + r->As_top < 0.001 && zwang && (et > kEps || eb > kEps)) {
-        if (et > kEps) r->As_top += kSchritt;
-        if (eb > kEps) r->As_bottom += kSchritt;
+        Add_Gzt_Schritt(false, et > kEps, eb > kEps, kSchritt, &r->As_bottom, &r->As_top);
         continue;
       }
       if (std::fabs(et - eb) < 2.0 * kEps) et = eb = 0.5 * (et + eb);

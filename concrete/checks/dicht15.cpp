@@ -13,7 +13,6 @@ namespace {
 
 constexpr double kNochNichts = 3.4028234663852886e38;
 
-bool Zwei_Richtungen(int kind) { return kind == 5 || kind == 6 || kind == 7; }
 
 }  // namespace
 
@@ -35,20 +34,12 @@ int Dichtigkeitsnachweis_15(Btn015_Eingabe* e, Last15* own, int m, int n, double
   }
   R.Dicht_x_max = 0.0;
   R.Dicht_x_min = kNochNichts;
-  const Last15* list = nullptr;
+  if (o.Dicht_Lastquelle != 1 && o.Dicht_Lastquelle != 2) return 0;
   int count = 0;
   const bool eigene = o.Dicht_Lastquelle == 2;
-  if (o.Dicht_Lastquelle == 2) {
-    list = own;
-    count = own != nullptr ? o.Anzahl_Dicht : 0;
-  } else if (o.Dicht_Lastquelle == 1) {
-    list = e->Lasten.Last15_Eintraege;
-    count = list != nullptr ? e->Lasten.Anzahl_Last15 : 0;
-  } else {
-    return 0;
-  }
+  const Last15* list = Get_Gzt_Liste(e, o.Dicht_Lastquelle, own, o.Anzahl_Dicht, &count);
   const int mm = m > 0 ? m : 1;
-  if ((Zwei_Richtungen(kind) && count < mm) || count <= 0) {
+  if ((Gzt_Zwei_Richtungen(kind) && count < mm) || count <= 0) {
     As[0] = -3.0;
     return 0;
   }

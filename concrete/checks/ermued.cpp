@@ -16,15 +16,12 @@ namespace {
 constexpr double kEps = kGzt_Eps;
 constexpr double kGross = 3.4028234663852886e38;
 constexpr int kStahl_GFK = 5;
-constexpr int kKreispunkte = 32;
-constexpr int kPunkte = 2 * kKreispunkte;
+constexpr int kPunkte = kGzt_Punkte;
 constexpr int kFasern = 2 * kQm_Zonen;
 
 // Static work areas: points, their areas and extremes; fibre extremes.
 double g_z[kPunkte], g_As[kPunkte], g_max[kPunkte], g_min[kPunkte];
 double g_fz[kFasern], g_fmax[kFasern], g_fmin[kFasern];
-
-double Pi() { return 4.0 * std::atan(1.0); }
 
 }  // namespace
 
@@ -60,25 +57,8 @@ double Calc_fcd_fat(double k1, double beta_cc, double alpha_cc, double fck, doub
 }
 
 Qm* Create_Qm_Swing(Swing15* r) {
-  int mode = r->kind;
-  if (mode >= 5 && mode <= 7) mode = 0;
-  auto* q = static_cast<Qm*>(Mem_Calloc(KUVO_HERE, 1, sizeof(Qm)));
-  if (q == nullptr) return nullptr;
-  *q = Qm{};
-  Init_Qm_Defaults(q);
-  int ok = 0;
-  if (r->material != nullptr) {
-    const int niveau = r->material->Niveau_Polynom;
-    r->material->Niveau_Polynom = 0;
-    ok = Set_Qm_Materialgesetze(q, mode, r->h, r->b, r->h_flange_top, r->b_flange_top, r->h_flange_bottom,
-                                r->b_flange_bottom, r->d_top, r->d_bottom, -1.0, r->material);
-    r->material->Niveau_Polynom = niveau;
-  }
-  if (ok == 0) {
-    Mem_Free(KUVO_HERE, q);
-    return nullptr;
-  }
-  return q;
+  return Create_Qm_Gzt(r->kind, r->h, r->b, r->h_flange_top, r->b_flange_top, r->h_flange_bottom, r->b_flange_bottom,
+                       r->d_top, r->d_bottom, r->material);
 }
 
 int Schwingnachweis(int code_switch, Swing15* r) {
@@ -139,44 +119,15 @@ int Schwingnachweis(int code_switch, Swing15* r) {
     const double fck = m->Beton[0].fck;
 
     // Reinforcement points and concrete fibres.
-    int nInnen = 0, nPunkte = 2;
-    if (kreis) {
-      if (q->rAsInnen > 0.0 && r->h_flange_top > 0.0 && r->As_top > 0.00001 && r->As_top - 0.001 < r->As_bottom &&
-          r->As_bottom > kEps)
-        nInnen = std::min(static_cast<int>(kKreispunkte * r->As_top / r->As_bottom), kKreispunkte);
-      const double zc = q->zBezug, pi = Pi();
-      for (int k = 0; k < nInnen; ++k) g_z[k] = zc + q->rAsInnen * std::sin(2.0 * pi * k / nInnen);
-      for (int k = 0; k < kKreispunkte; ++k) g_z[nInnen + k] = zc + q->rAsAussen * std::sin(2.0 * pi * k / kKreispunkte);
-      q->zAsUnten = zc + q->rAsAussen;
-      q->zAsOben = zc - q->rAsAussen;
-      nPunkte = nInnen + kKreispunkte;
-    } else {
-      q->zBezug = zs * 0.01;
-      g_z[0] = q->zAsUnten;
-      g_z[1] = q->zAsOben;
-    }
+    int nInnen = 0;
+    const int nPunkte = Set_Gzt_Stabpunkte(q, kreis, r->As_bottom, r->As_top, r->h_flange_top, zs, g_z, &nInnen);
     const int nFasern = 2 * q->nZonen;
     for (int i = 0; i < q->nZonen; ++i) {
       g_fz[2 * i] = q->zOben[i];
       g_fz[2 * i + 1] = q->zUnten[i];
     }
-    auto punkte = [&]() {
-      if (kreis) {
-        for (int k = 0; k < nInnen; ++k) g_As[k] = r->As_top / nInnen * 1e-4;
-        for (int k = 0; k < kKreispunkte; ++k) g_As[nInnen + k] = r->As_bottom / kKreispunkte * 1e-4;
-      } else {
-        g_As[0] = r->As_bottom * 1e-4;
-        g_As[1] = r->As_top * 1e-4;
-      }
-    };
-    auto add = [&](bool oben, bool unten) {
-      if (kreis) {
-        r->As_bottom += step;
-        return;
-      }
-      if (oben) r->As_top += step;
-      if (unten) r->As_bottom += step;
-    };
+    auto punkte = [&]() { Set_Gzt_Punktflaechen(kreis, nInnen, r->As_bottom, r->As_top, 1.0, 1.0, g_As); };
+    auto add = [&](bool oben, bool unten) { Add_Gzt_Schritt(kreis, oben, unten, step, &r->As_bottom, &r->As_top); };
     const Qm_Stahl* gesetz[kPunkte];
     for (int k = 0; k < nPunkte; ++k) gesetz[k] = kreis ? &q->StahlZusatz : (k == 0 ? &q->StahlUnten : &q->StahlOben);
     const double Hq = q->h;
@@ -210,16 +161,7 @@ int Schwingnachweis(int code_switch, Swing15* r) {
           }
           continue;
         }
-        if (ohneBewehrung && !zwang) {
-          const double sTop = 10.0 * N / A - 1000.0 * M * zs / I;
-          const double sBot = 10.0 * N / A + 1000.0 * M * (H - zs) / I;
-          if (kreis) {
-            if (sTop > 0.0 || sBot > 0.0) r->As_bottom = step;
-          } else {
-            if (sTop > 0.0) r->As_top = step;
-            if (sBot > 0.0) r->As_bottom = step;
-          }
-        }
+        if (ohneBewehrung && !zwang) Set_Gzt_Startbewehrung(kreis, N, M, A, I, zs, H, step, &r->As_bottom, &r->As_top);
         double et = 0, eb = 0;
         for (;;) {
           punkte();

@@ -14,7 +14,6 @@ namespace {
 
 constexpr double kGross = 3.4028234663852886e38;
 
-bool Zwei_Richtungen(int kind) { return kind == 5 || kind == 6 || kind == 7; }
 
 }  // namespace
 
@@ -78,17 +77,10 @@ int Schwingnachweis_15(Btn015_Eingabe* e, Last15* own, int m, int n, double* As)
     return 0;
   }
   // 6. and 7. Load source.
-  const Last15* list = nullptr;
   int count = 0;
   const bool eigene = o.Schwing_Lastquelle == 2;
-  if (o.Schwing_Lastquelle == 2) {
-    list = own;
-    count = own != nullptr ? o.Anzahl_Schwing : 0;
-  } else if (o.Schwing_Lastquelle == 1) {
-    list = e->Lasten.Last15_Eintraege;
-    count = list != nullptr ? e->Lasten.Anzahl_Last15 : 0;
-  }
-  if ((Zwei_Richtungen(kind) && count < 2 * mm) || count < 2) {
+  const Last15* list = Get_Gzt_Liste(e, o.Schwing_Lastquelle == 3 ? 0 : o.Schwing_Lastquelle, own, o.Anzahl_Schwing, &count);
+  if ((Gzt_Zwei_Richtungen(kind) && count < 2 * mm) || count < 2) {
     As[0] = -3.0;
     restore();
     return 0;
@@ -127,19 +119,19 @@ int Schwingnachweis_15(Btn015_Eingabe* e, Last15* own, int m, int n, double* As)
   r.dsigma_sw_adm = o.Schwing_dsigma_Rsk_Buegel / mat.gamma_s;
   r.fcd_fat = R.Schwing_fcd_fat;
 
-  const int gruppen = Zwei_Richtungen(kind) ? mm : 1;
+  const int gruppen = Gzt_Zwei_Richtungen(kind) ? mm : 1;
   auto gruppe = [&](int p, bool mitV) {
-    const int z = Get_Schwing_Gruppe(p, Zwei_Richtungen(kind) ? mm : 1, count, idx);
-    const int zustaende = Zwei_Richtungen(kind) ? z : count;
+    const int z = Get_Schwing_Gruppe(p, Gzt_Zwei_Richtungen(kind) ? mm : 1, count, idx);
+    const int zustaende = Gzt_Zwei_Richtungen(kind) ? z : count;
     for (int s = 0; s < zustaende; ++s) {
-      const int i = Zwei_Richtungen(kind) ? idx[s] : s;
+      const int i = Gzt_Zwei_Richtungen(kind) ? idx[s] : s;
       Get_Gzt_Last(e, list, eigene, i, &Nl[s], &Ml[s]);
       Vl[s] = mitV ? list[i].Wert[7] : 0.0;
     }
     return zustaende;
   };
-  auto richtung = [&](int p) { return (Zwei_Richtungen(kind) && p >= mm / nd) ? 1 : 0; };
-  auto erste = [&](int p) { return p == 0 || (Zwei_Richtungen(kind) && p == mm / nd); };
+  auto richtung = [&](int p) { return (Gzt_Zwei_Richtungen(kind) && p >= mm / nd) ? 1 : 0; };
+  auto erste = [&](int p) { return p == 0 || (Gzt_Zwei_Richtungen(kind) && p == mm / nd); };
 
   // 9. First pass: bending.
   bool ende = false;

@@ -23,6 +23,13 @@ namespace kuvo {
 double Get_Btn015_Lastfaktor();
 void Set_Btn015_Lastfaktor(double f);
 
+// Plate strips with two reinforcement directions (kinds 5, 6, 7).
+inline bool Gzt_Zwei_Richtungen(int kind) { return kind == 5 || kind == 6 || kind == 7; }
+
+// Load list of a check: source 2 (and 3) the own list with its count, 1 the
+// general list Lasten; any other source none (count 0).
+const Last15* Get_Gzt_Liste(const Btn015_Eingabe* e, int quelle, const Last15* own, int anzahl_eigen, int* count);
+
 // Layer bookkeeping of one load entry i of a list (m entries per load case,
 // n layers).
 struct Gzt_Eintrag {

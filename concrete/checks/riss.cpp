@@ -17,11 +17,11 @@ namespace {
 
 constexpr double kEps = kGzt_Eps;
 constexpr int kStahl_GFK = 5;
-constexpr int kKreispunkte = 32;
+constexpr int kKreispunkte = kGzt_Kreispunkte;
 
 // Bar depths (m from the top), process-wide as the engine's point lists.
-double g_zStab[2 * kKreispunkte];
-double g_AsStab[2 * kKreispunkte];
+double g_zStab[kGzt_Punkte];
+double g_AsStab[kGzt_Punkte];
 
 double Pi() { return 4.0 * std::atan(1.0); }
 }  // namespace
@@ -31,29 +31,14 @@ void Init0_Riss15_Struct(Riss15* r) { *r = Riss15{}; }
 Qm* Create_Qm_Riss(Riss15* r) {
   int mode = r->kind;
   if (mode >= 5 && mode <= 7) mode = 0;
-  auto* q = static_cast<Qm*>(Mem_Calloc(KUVO_HERE, 1, sizeof(Qm)));
-  if (q == nullptr) return nullptr;
-  *q = Qm{};
-  Init_Qm_Defaults(q);
   // Effective flange widths: at most the web plus 3·d1 on the flange side.
   if (mode == 1 || mode == 2) {
     if (r->b_flange_top > r->b + 3.0 * r->d_top) r->b_flange_top = r->b + 3.0 * r->d_top;
     else if (r->b > r->b_flange_top + 3.0 * r->d_bottom) r->b = r->b_flange_top + 3.0 * r->d_bottom;
     if (mode == 2 && r->b_flange_bottom > r->b + 3.0 * r->d_bottom) r->b_flange_bottom = r->b + 3.0 * r->d_bottom;
   }
-  int ok = 0;
-  if (r->material != nullptr) {
-    const int niveau = r->material->Niveau_Polynom;
-    r->material->Niveau_Polynom = 0;
-    ok = Set_Qm_Materialgesetze(q, mode, r->h, r->b, r->h_flange_top, r->b_flange_top, r->h_flange_bottom,
-                                r->b_flange_bottom, r->d_top, r->d_bottom, -1.0, r->material);
-    r->material->Niveau_Polynom = niveau;
-  }
-  if (ok == 0) {
-    Mem_Free(KUVO_HERE, q);
-    return nullptr;
-  }
-  return q;
+  return Create_Qm_Gzt(mode, r->h, r->b, r->h_flange_top, r->b_flange_top, r->h_flange_bottom, r->b_flange_bottom,
+                       r->d_top, r->d_bottom, r->material);
 }
 
 namespace {
@@ -185,12 +170,7 @@ void Set_Zugzonen(Riss_Lauf& L, double et, double eb, double es0, double es1) {
 
 // Adds one step to the layers whose edge is in tension (circle: the ring).
 void Add_Schritt(Riss_Lauf& L, bool oben, bool unten) {
-  if (L.shape == 3) {
-    L.r->As[0] += L.step;
-    return;
-  }
-  if (oben) L.r->As[1] += L.step;
-  if (unten) L.r->As[0] += L.step;
+  Add_Gzt_Schritt(L.shape == 3, oben, unten, L.step, &L.r->As[0], &L.r->As[1]);
 }
 
 // The crack-width stage; leaves its status in As[0].
@@ -198,25 +178,8 @@ void Run_Rissbreiten(Riss_Lauf& L, Qm* q) {
   Riss15* r = L.r;
   const bool kreis = L.shape == 3;
   const bool betonZug = std::fabs(q->Beton.fct) > kEps;
-  const double zc = q->zBezug;
   // Bar points.
-  if (kreis) {
-    const double As0 = r->As[0], As1 = r->As[1];
-    L.nInnen = 0;
-    if (q->rAsInnen > 0.0 && r->h_flange_top > 0.0 && As1 > 0.00001 && As1 - 0.001 < As0 && As0 > kEps)
-      L.nInnen = std::min(static_cast<int>(kKreispunkte * As1 / As0), kKreispunkte);
-    const double pi = Pi();
-    for (int k = 0; k < L.nInnen; ++k) g_zStab[k] = zc + q->rAsInnen * std::sin(2.0 * pi * k / L.nInnen);
-    for (int k = 0; k < kKreispunkte; ++k)
-      g_zStab[L.nInnen + k] = zc + q->rAsAussen * std::sin(2.0 * pi * k / kKreispunkte);
-    q->zAsUnten = zc + q->rAsAussen;
-    q->zAsOben = zc - q->rAsAussen;
-    L.nStaebe = L.nInnen + kKreispunkte;
-  } else {
-    g_zStab[0] = q->zAsUnten;
-    g_zStab[1] = q->zAsOben;
-    L.nStaebe = 2;
-  }
+  L.nStaebe = Set_Gzt_Stabpunkte(q, kreis, r->As[0], r->As[1], r->h_flange_top, L.zs, g_zStab, &L.nInnen);
   const double N = r->N, M = r->M;
   for (int it = 0;; ++it) {
     if (it >= kGzt_Durchgaenge) {
@@ -236,23 +199,9 @@ void Run_Rissbreiten(Riss_Lauf& L, Qm* q) {
     }
     double et = 0.0, eb = 0.0, es0 = 0.0, es1 = 0.0;
     if (std::fabs(N) > 0.001 || std::fabs(M) > 0.001) {
-      if (r->As[0] + r->As[1] < 0.001 && !betonZug) {
-        const double sTop = 10.0 * N / L.A - 1000.0 * M * L.zs / L.I;
-        const double sBot = 10.0 * N / L.A + 1000.0 * M * (L.H - L.zs) / L.I;
-        if (kreis) {
-          if (sTop > 0.0 || sBot > 0.0) r->As[0] = L.step;
-        } else {
-          if (sTop > 0.0) r->As[1] = L.step;
-          if (sBot > 0.0) r->As[0] = L.step;
-        }
-      }
-      if (kreis) {
-        for (int k = 0; k < L.nInnen; ++k) g_AsStab[k] = r->As[1] / L.nInnen * 0.0001;
-        for (int k = 0; k < kKreispunkte; ++k) g_AsStab[L.nInnen + k] = r->As[0] / kKreispunkte * 0.0001;
-      } else {
-        g_AsStab[0] = r->As[0] * 0.0001;
-        g_AsStab[1] = r->As[1] * 0.0001;
-      }
+      if (r->As[0] + r->As[1] < 0.001 && !betonZug)
+        Set_Gzt_Startbewehrung(kreis, N, M, L.A, L.I, L.zs, L.H, L.step, &r->As[0], &r->As[1]);
+      Set_Gzt_Punktflaechen(kreis, L.nInnen, r->As[0], r->As[1], 1.0, 1.0, g_AsStab);
       const int st = Calc_Qm_Dehnungszustand(q, g_AsStab, g_zStab, L.nStaebe, N, M, 0, &et, &eb);
       if (st > 0) {
         if (r->design_mode == 1 || r->design_mode == 2) {

@@ -16,7 +16,6 @@ double g_lastfaktor = 0.7;
 double g_s_max[4];
 double g_eps_term[4];
 
-bool Zwei_Richtungen(int kind) { return kind == 5 || kind == 6 || kind == 7; }
 
 }  // namespace
 
@@ -31,10 +30,23 @@ Gzt_Eintrag Get_Gzt_Eintrag(int kind, int i, int m, int n) {
   Gzt_Eintrag g;
   const int nd = n / 2 > 0 ? n / 2 : 1;
   const int mm = m > 0 ? m : 1;
-  if (Zwei_Richtungen(kind) && i % mm >= mm / nd) g.richtung = 1;
+  if (Gzt_Zwei_Richtungen(kind) && i % mm >= mm / nd) g.richtung = 1;
   g.k0 = g.richtung == 0 ? 0 : n / nd;
   g.erster = g.richtung == 0 ? i == 0 : i == mm / nd;
   return g;
+}
+
+const Last15* Get_Gzt_Liste(const Btn015_Eingabe* e, int quelle, const Last15* own, int anzahl_eigen, int* count) {
+  const Last15* list = nullptr;
+  *count = 0;
+  if (quelle == 2 || quelle == 3) {
+    list = own;
+    if (own != nullptr) *count = anzahl_eigen;
+  } else if (quelle == 1) {
+    list = e->Lasten.Last15_Eintraege;
+    if (list != nullptr) *count = e->Lasten.Anzahl_Last15;
+  }
+  return list;
 }
 
 void Get_Gzt_Last(const Btn015_Eingabe* e, const Last15* list, bool eigene, int i, double* N, double* M) {
@@ -66,16 +78,9 @@ int Rissnachweis_15(Btn015_Eingabe* e, Last15* own, int m, int n, double* As, do
   }
   R.Riss_N_Zwang = R.Riss_fct_eff = R.Riss_fct_eff_min = R.Riss_k = 0.0;
   // 2. Load source.
-  const Last15* list = nullptr;
   int count = 0;
   const bool eigene = o.Riss_Lastquelle == 2;
-  if (o.Riss_Lastquelle == 2) {
-    list = own;
-    count = own != nullptr ? o.Anzahl_Riss : 0;
-  } else if (o.Riss_Lastquelle == 1) {
-    list = e->Lasten.Last15_Eintraege;
-    count = list != nullptr ? e->Lasten.Anzahl_Last15 : 0;
-  }
+  const Last15* list = Get_Gzt_Liste(e, o.Riss_Lastquelle, own, o.Anzahl_Riss, &count);
   // 3. Record.
   Riss15 r;
   Init0_Riss15_Struct(&r);
@@ -95,7 +100,7 @@ int Rissnachweis_15(Btn015_Eingabe* e, Last15* own, int m, int n, double* As, do
   r.crack_class = o.Riss_Klasse;
   r.bond = o.Riss_Verbund;
   r.duration = o.Riss_Lastdauer;
-  r.plate = Zwei_Richtungen(kind) || (kind == 0 && (o.Riss_Platte != 0 || 4.0 * e->Hoehe < e->Breite));
+  r.plate = Gzt_Zwei_Richtungen(kind) || (kind == 0 && (o.Riss_Platte != 0 || 4.0 * e->Hoehe < e->Breite));
   r.design_mode = o.Riss_Bemessungsart;
   r.fct_min = o.Riss_fct_min;
   r.slow_hardening = o.Riss_langsam;
@@ -257,7 +262,7 @@ int Rissnachweis_15(Btn015_Eingabe* e, Last15* own, int m, int n, double* As, do
     R.Riss_eps_term[k] = g_eps_term[k];
     R.Riss_As_min[k] = As_min[k];
     R.Riss_As_Breite[k] = As_breite[k];
-    if (Zwei_Richtungen(kind) && m > 0) R.Riss_Lastfall[k] /= m;
+    if (Gzt_Zwei_Richtungen(kind) && m > 0) R.Riss_Lastfall[k] /= m;
     if (!(As[k] >= As_marke[k] + 0.001)) R.Riss_Lastfall[k] = -1;
   }
   return As[0] < -0.1 ? 1 : 0;

@@ -7,34 +7,16 @@
 
 #include "common/ttool.h"
 #include "concrete/checks/riss.h"
+#include "concrete/checks/riss_tabellen.h"
 
 namespace kuvo {
 
 namespace {
 
+using namespace riss;
+
 constexpr double kEps = 1.1920928955078125e-07;
 constexpr double kRhoNull = 1.19e-7;
-constexpr double kStatusTabelle = -6.0;
-
-// DIN 1045 (7.88) Tab. 14 and Tab. 15 (largest bar spacings, cm).
-constexpr double kDin_S[8] = {500, 450, 400, 350, 280, 240, 200, 160};
-constexpr double kDin_Phi[4][8] = {{6, 8, 10, 16, 25, 28, 36, 36.01},
-                                   {0, 3, 5, 8, 12, 16, 20, 28},
-                                   {0, 0, 4, 5, 8, 12, 16, 25},
-                                   {0, 0, 0, 3, 5, 8, 12, 16}};
-constexpr double kDin_Abstand[4][8] = {{0, 0, 0, 15, 20, 25, 25, 25.01},
-                                       {0, 0, 0, 7, 10, 15, 20, 25},
-                                       {0, 0, 0, 0, 5, 10, 15, 20},
-                                       {0, 0, 0, 0, 0, 5, 10, 15}};
-
-// EN 1992-1-1 Table 7.2N, extended.
-constexpr int kEc_W[4] = {40, 30, 20, 10};
-constexpr double kEc_S[12] = {450, 400, 360, 320, 280, 240, 200, 160, 120, 90, 60, 30};
-constexpr double kEc_Phi[4][12] = {{6, 8, 10, 12, 16, 20, 32, 40, 40, 40, 40, 40},
-                                   {5, 6, 8, 10, 12, 16, 25, 32, 40, 40, 40, 40},
-                                   {0, 4, 5, 6, 8, 12, 16, 25, 32, 40, 40, 40},
-                                   {0, 0, 4, 5, 6, 8, 10, 12, 16, 25, 32, 40}};
-
 // ÖNORM B 4700 limit diameters over σs (columns) and ρ' (rows, %).
 constexpr double kOe_S[7] = {380, 340, 300, 260, 240, 220, 180};
 constexpr double kOe_Rho[6] = {0.25, 0.5, 1.0, 1.5, 2.0, 2.5};
@@ -46,20 +28,11 @@ constexpr double kOe_Phi15[6][7] = {{0, 0, 3, 4, 5, 6, 8},    {0, 0, 3, 5, 7, 9,
 
 constexpr double kBeta2_Dauer[2] = {0.5, 1.0};
 constexpr double kBeta1_Verbund[2] = {1.0, 0.5};
-constexpr double kK1_Verbund[2] = {0.8, 1.6};
-constexpr double kA_Methode3[2] = {0.88, 0.98};
-constexpr double kB_Methode3[2] = {1.12, 1.02};
 
 struct Schritt {
   Riss_Ausgang ausgang = Riss_Ausgang::Ergebnis;
   double wert = 0.0;  // g or status
 };
-
-double Snap(double w, const int* grid, int n) {
-  for (int i = 0; i < n; ++i)
-    if (std::fabs(w - grid[i]) < 0.01) return grid[i];
-  return w;
-}
 
 double Lerp(double x1, double y1, double x2, double y2, double x) {
   return std::fabs(x2 - x1) < kEps ? y1 : y1 + (y2 - y1) * (x - x1) / (x2 - x1);
@@ -107,7 +80,7 @@ double Oe_Tabelle(const double (*t)[7], int jc, int r, double sigma, double rhoS
 // Method 1 after ÖNORM B 4700.
 Schritt Methode1_Oenorm(Riss_Bewertung* e, Riss_Bewertung_Schicht& s) {
   const int grid[2] = {15, 30};
-  const double w = Snap(100.0 * s.wk, grid, 2);
+  const double w = Snap_Rissbreite(100.0 * s.wk, grid, 2);
   int j = 0;
   while (j < 7 && !(kOe_S[j] < s.sigma_s)) ++j;
   if (j == 0 || (w != 30.0 && j < 3)) return {Riss_Ausgang::Erhoehen, std::max(s.sigma_s / kOe_S[j], 1.001)};
@@ -137,7 +110,7 @@ Schritt Methode1_EC2(Riss_Bewertung* e, Riss_Bewertung_Schicht& s) {
   double phiStern = 0.0;
   if (!e->german) {
     double w = std::clamp(100.0 * s.wk, 10.0, 40.0);
-    w = Snap(w, kEc_W, 4);
+    w = Snap_Rissbreite(w, kEc_W, 4);
     double sigma = s.sigma_s;
     int j = 0;
     while (j < 12 && !(kEc_S[j] < sigma)) ++j;

@@ -8,30 +8,15 @@
 #include "codes/codenames.h"
 #include "common/ttool.h"
 #include "concrete/checks/riss.h"
+#include "concrete/checks/riss_tabellen.h"
 
 namespace kuvo {
 
 namespace {
 
+using namespace riss;
+
 constexpr double kEps = 1.1920928955078125e-07;
-constexpr double kStatusTabelle = -6.0;
-constexpr int kStahl_GFK = 5;
-
-// DIN 1045 (7.88) Tab. 14: limit diameters (mm) over the steel stress.
-constexpr double kDin_S[8] = {500, 450, 400, 350, 280, 240, 200, 160};
-constexpr double kDin_Phi[4][8] = {{6, 8, 10, 16, 25, 28, 36, 36.01},
-                                   {0, 3, 5, 8, 12, 16, 20, 28},
-                                   {0, 0, 4, 5, 8, 12, 16, 25},
-                                   {0, 0, 0, 3, 5, 8, 12, 16}};
-
-// EN 1992-1-1 Table 7.2N, extended to lower stresses and to wk = 0.1 mm.
-constexpr int kEc_W[4] = {40, 30, 20, 10};
-constexpr double kEc_S[12] = {450, 400, 360, 320, 280, 240, 200, 160, 120, 90, 60, 30};
-constexpr double kEc_Phi[4][12] = {{6, 8, 10, 12, 16, 20, 32, 40, 40, 40, 40, 40},
-                                   {5, 6, 8, 10, 12, 16, 25, 32, 40, 40, 40, 40},
-                                   {0, 4, 5, 6, 8, 12, 16, 25, 32, 40, 40, 40},
-                                   {0, 0, 4, 5, 6, 8, 10, 12, 16, 25, 32, 40}};
-
 // ÖNORM B 4700: reinforcement ratios (%) over the modified diameter φ*.
 constexpr double kOe_Phi30[10] = {3, 6, 8, 10, 12, 14, 16, 20, 24, 32};
 constexpr double kOe_Rho30[10] = {0.18, 0.24, 0.27, 0.30, 0.32, 0.34, 0.36, 0.40, 0.44, 0.50};
@@ -40,19 +25,9 @@ constexpr double kOe_Rho15[10] = {0.25, 0.31, 0.36, 0.40, 0.44, 0.48, 0.51, 0.54
 
 // Factor tables by restraint kind (0 bending, 1 central) and bond.
 constexpr double kKc[2] = {0.4, 1.0};
-constexpr double kK1_Verbund[2] = {0.8, 1.6};
 constexpr double kK2_Zwang[2] = {0.5, 1.0};
 constexpr double kX_Methode2[2] = {0.2, 0.5};
 constexpr double kR_Methode3[2] = {0.22, 0.5};
-constexpr double kA_Methode3[2] = {0.88, 0.98};
-constexpr double kB_Methode3[2] = {1.12, 1.02};
-
-// Snaps 100·wk to a grid value when within 0.01.
-double Snap_Rissbreite(double w, const int* grid, int n) {
-  for (int i = 0; i < n; ++i)
-    if (std::fabs(w - grid[i]) < 0.01) return grid[i];
-  return w;
-}
 
 // ÖNORM B 4700 ratio (%) for φ* in one table: the first ratio below the
 // first grid value, -6.0 at or beyond the last one.
@@ -80,7 +55,7 @@ bool Get_Ec_Zeilenspannung(int row, double phiStern, double* sigma) {
 // diameter φ* (mm) and wk (mm); -6.0 outside the table.
 double Get_Ec_Stahlspannung(double wk_mm, double phiStern) {
   double w = std::clamp(100.0 * wk_mm, 10.0, 40.0);
-  w = Snap_Rissbreite(w, kEc_W, 4);
+  w = riss::Snap_Rissbreite(w, kEc_W, 4);
   int r = 0;  // rows r and r + 1 bracket w (W falling)
   while (r < 2 && w < kEc_W[r + 1]) ++r;
   double s1 = 0, s2 = 0;
@@ -136,7 +111,7 @@ double Calc_Rho_Oenorm(RissKern15* r, const Kern_Werte& w, int i, double z, doub
   double k = r->k_mode == 0 ? Calc_k_Oenorm(r->h) : r->k_mode == 1 ? 1.0 : r->k_custom;
   const int grid[2] = {15, 30};
   const double wk = i == 0 ? r->wk0 : r->wk1;
-  const double wS = Snap_Rissbreite(100.0 * wk, grid, 2);
+  const double wS = riss::Snap_Rissbreite(100.0 * wk, grid, 2);
   const double d1 = i == 0 ? r->d1_bottom : r->d1_top;
   double m = 1.0;
   if (r->restraint == 0) {

@@ -16,12 +16,10 @@ namespace {
 
 constexpr double kEps = kGzt_Eps;
 constexpr int kStahl_GFK = 5;
-constexpr int kKreispunkte = 32;
+constexpr int kKreispunkte = kGzt_Kreispunkte;
 
-double g_z[2 * kKreispunkte];
-double g_As[2 * kKreispunkte];
-
-double Pi() { return 4.0 * std::atan(1.0); }
+double g_z[kGzt_Punkte];
+double g_As[kGzt_Punkte];
 
 }  // namespace
 
@@ -30,25 +28,8 @@ void Init0_Spann15_Struct(Spann15* r) { *r = Spann15{}; }
 double Calc_Spann_Betonfaktor(double r) { return std::clamp(r, 1.1, 1.5); }
 
 Qm* Create_Qm_Spann(Spann15* r) {
-  int mode = r->kind;
-  if (mode >= 5 && mode <= 7) mode = 0;
-  auto* q = static_cast<Qm*>(Mem_Calloc(KUVO_HERE, 1, sizeof(Qm)));
-  if (q == nullptr) return nullptr;
-  *q = Qm{};
-  Init_Qm_Defaults(q);
-  int ok = 0;
-  if (r->material != nullptr) {
-    const int niveau = r->material->Niveau_Polynom;
-    r->material->Niveau_Polynom = 0;
-    ok = Set_Qm_Materialgesetze(q, mode, r->h, r->b, r->h_flange_top, r->b_flange_top, r->h_flange_bottom,
-                                r->b_flange_bottom, r->d_top, r->d_bottom, -1.0, r->material);
-    r->material->Niveau_Polynom = niveau;
-  }
-  if (ok == 0) {
-    Mem_Free(KUVO_HERE, q);
-    return nullptr;
-  }
-  return q;
+  return Create_Qm_Gzt(r->kind, r->h, r->b, r->h_flange_top, r->b_flange_top, r->h_flange_bottom, r->b_flange_bottom,
+                       r->d_top, r->d_bottom, r->material);
 }
 
 int Spannungsnachweis(Spann15* r) {
@@ -96,22 +77,8 @@ int Spannungsnachweis(Spann15* r) {
       c.epsCtu = -c.epsCu;
     }
     // Reinforcement points.
-    int nInnen = 0, nPunkte = 2;
-    if (kreis) {
-      if (q->rAsInnen > 0.0 && r->h_flange_top > 0.0 && r->As_top > 0.00001 && r->As_top - 0.001 < r->As_bottom &&
-          r->As_bottom > kEps)
-        nInnen = std::min(static_cast<int>(kKreispunkte * r->As_top / r->As_bottom), kKreispunkte);
-      const double zc = q->zBezug, pi = Pi();
-      for (int k = 0; k < nInnen; ++k) g_z[k] = zc + q->rAsInnen * std::sin(2.0 * pi * k / nInnen);
-      for (int k = 0; k < kKreispunkte; ++k) g_z[nInnen + k] = zc + q->rAsAussen * std::sin(2.0 * pi * k / kKreispunkte);
-      q->zAsUnten = zc + q->rAsAussen;
-      q->zAsOben = zc - q->rAsAussen;
-      nPunkte = nInnen + kKreispunkte;
-    } else {
-      q->zBezug = zs * 0.01;
-      g_z[0] = q->zAsUnten;
-      g_z[1] = q->zAsOben;
-    }
+    int nInnen = 0;
+    const int nPunkte = Set_Gzt_Stabpunkte(q, kreis, r->As_bottom, r->As_top, r->h_flange_top, zs, g_z, &nInnen);
     const double Hq = q->h;
     auto punkte = [&]() {
       double f1 = 1.0, f2 = 1.0;
@@ -124,39 +91,18 @@ int Spannungsnachweis(Spann15* r) {
           f2 = -Ecm / st2.Es;
         }
       }
-      if (kreis) {
-        for (int k = 0; k < nInnen; ++k) g_As[k] = r->As_top / nInnen * 1e-4 * f2;
-        for (int k = 0; k < kKreispunkte; ++k) g_As[nInnen + k] = r->As_bottom / kKreispunkte * 1e-4 * f1;
-      } else {
-        g_As[0] = r->As_bottom * 1e-4 * f1;
-        g_As[1] = r->As_top * 1e-4 * f2;
-      }
+      Set_Gzt_Punktflaechen(kreis, nInnen, r->As_bottom, r->As_top, f1, f2, g_As);
       return (linear && r->opt_b != 1 && r->opt_b != 2) ? 0 : nPunkte;
     };
-    auto add = [&](bool oben, bool unten) {
-      if (kreis) {
-        r->As_bottom += step;
-        return;
-      }
-      if (oben) r->As_top += step;
-      if (unten) r->As_bottom += step;
-    };
+    auto add = [&](bool oben, bool unten) { Add_Gzt_Schritt(kreis, oben, unten, step, &r->As_bottom, &r->As_top); };
     const bool stahl = limS[0] >= 0.001 || limS[1] >= 0.001;
     for (int pass = 0;; ++pass) {
       if (pass >= kGzt_Durchgaenge || r->As_bottom + r->As_top >= A) {
         fehler = true;
         return;
       }
-      if (r->As_bottom + r->As_top < 0.001 && !zwang) {
-        const double sTop = 10.0 * r->N / A - 1000.0 * r->M * zs / I;
-        const double sBot = 10.0 * r->N / A + 1000.0 * r->M * (H - zs) / I;
-        if (kreis) {
-          if (sTop > 0.0 || sBot > 0.0) r->As_bottom = step;
-        } else {
-          if (sTop > 0.0) r->As_top = step;
-          if (sBot > 0.0) r->As_bottom = step;
-        }
-      }
+      if (r->As_bottom + r->As_top < 0.001 && !zwang)
+        Set_Gzt_Startbewehrung(kreis, r->N, r->M, A, I, zs, H, step, &r->As_bottom, &r->As_top);
       const int n = punkte();
       if (stahl) {
         double et = 0, eb = 0;

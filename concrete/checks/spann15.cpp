@@ -7,12 +7,6 @@
 
 namespace kuvo {
 
-namespace {
-
-bool Zwei_Richtungen(int kind) { return kind == 5 || kind == 6 || kind == 7; }
-
-}  // namespace
-
 bool Get_Spann_Stahl_Ueberschritten(double s, double grenze) {
   return grenze > 0.001 && std::fabs(s) * 0.001 > grenze;
 }
@@ -72,16 +66,9 @@ int Spannungsnachweis_15(Btn015_Eingabe* e, Last15* own, int m, int n, double* A
   const int kind = e->Querschnittstyp;
   for (int k = 0; k < 4; ++k) R.Spann_sigma_s_max[k] = R.Spann_sigma_s_min[k] = 0.0;
   for (int d = 0; d < 2; ++d) R.Spann_sigma_c_min[d] = R.Spann_sigma_c_max[d] = 0.0;
-  const Last15* list = nullptr;
   int count = 0;
   const bool eigene = o.Spann_Lastquelle == 2 || o.Spann_Lastquelle == 3;
-  if (eigene) {
-    list = own;
-    count = own != nullptr ? o.Anzahl_Spann : 0;
-  } else if (o.Spann_Lastquelle == 1) {
-    list = e->Lasten.Last15_Eintraege;
-    count = list != nullptr ? e->Lasten.Anzahl_Last15 : 0;
-  }
+  const Last15* list = Get_Gzt_Liste(e, o.Spann_Lastquelle, own, o.Anzahl_Spann, &count);
   if (list == nullptr || count <= 0) return 0;
   Spann15 r;
   Init0_Spann15_Struct(&r);
@@ -171,7 +158,7 @@ int Spannungsnachweis_15(Btn015_Eingabe* e, Last15* own, int m, int n, double* A
       R.Spann_sigma_c_max[d] = run_cmax[d];
     }
     for (int k = 0; k < n; ++k) {
-      if (Zwei_Richtungen(kind) && m > 0) R.Spann_Lastfall[k] /= m;
+      if (Gzt_Zwei_Richtungen(kind) && m > 0) R.Spann_Lastfall[k] /= m;
       if (!(As[k] >= As_ein[k] + 0.001)) R.Spann_Lastfall[k] = -1;
     }
     return As[0] < -0.1 ? 1 : 0;
