@@ -102,15 +102,7 @@ int Schwingnachweis_15(Btn015_Eingabe* e, Last15* own, int m, int n, double* As)
   r.N_list = Nl;
   r.M_list = Ml;
   r.V_list = Vl;
-  r.kind = kind;
-  r.b = e->Breite;
-  r.h = e->Hoehe;
-  r.b_flange_top = e->Gurt_oben_Breite;
-  r.h_flange_top = e->Gurt_oben_Dicke;
-  r.b_flange_bottom = e->Gurt_unten_Breite;
-  r.h_flange_bottom = e->Gurt_unten_Dicke;
-  r.material = &mat;
-  r.symmetric = o.Bewehrungsart == 3;
+  Fill_Gzt_Querschnitt(r, e);
   r.simplified = o.Schwing_vereinfacht;
   r.check_steel = o.Schwing_Stahl;
   r.check_concrete = o.Schwing_Beton;

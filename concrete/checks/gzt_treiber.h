@@ -30,6 +30,21 @@ inline bool Gzt_Zwei_Richtungen(int kind) { return kind == 5 || kind == 6 || kin
 // general list Lasten; any other source none (count 0).
 const Last15* Get_Gzt_Liste(const Btn015_Eingabe* e, int quelle, const Last15* own, int anzahl_eigen, int* count);
 
+// Section part of a check record from the design input record: kind,
+// symmetric switch (Bewehrungsart 3), the six dimensions and the material.
+template <class Satz>
+void Fill_Gzt_Querschnitt(Satz& r, Btn015_Eingabe* e) {
+  r.kind = e->Querschnittstyp;
+  r.symmetric = e->Optionen.Bewehrungsart == 3;
+  r.b = e->Breite;
+  r.h = e->Hoehe;
+  r.b_flange_top = e->Gurt_oben_Breite;
+  r.h_flange_top = e->Gurt_oben_Dicke;
+  r.b_flange_bottom = e->Gurt_unten_Breite;
+  r.h_flange_bottom = e->Gurt_unten_Dicke;
+  r.material = &e->Material;
+}
+
 // Layer bookkeeping of one load entry i of a list (m entries per load case,
 // n layers).
 struct Gzt_Eintrag {

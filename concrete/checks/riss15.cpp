@@ -84,15 +84,7 @@ int Rissnachweis_15(Btn015_Eingabe* e, Last15* own, int m, int n, double* As, do
   // 3. Record.
   Riss15 r;
   Init0_Riss15_Struct(&r);
-  r.kind = kind;
-  r.symmetric = o.Bewehrungsart == 3;
-  r.b = e->Breite;
-  r.h = e->Hoehe;
-  r.b_flange_top = e->Gurt_oben_Breite;
-  r.h_flange_top = e->Gurt_oben_Dicke;
-  r.b_flange_bottom = e->Gurt_unten_Breite;
-  r.h_flange_bottom = e->Gurt_unten_Dicke;
-  r.material = &e->Material;
+  Fill_Gzt_Querschnitt(r, e);
   r.width_method = o.Riss_Variante;
   r.min_method = o.Riss_Variante == 4 ? 1 : o.Riss_Variante;
   r.k_mode = o.Riss_k_Modus;

@@ -72,15 +72,7 @@ int Spannungsnachweis_15(Btn015_Eingabe* e, Last15* own, int m, int n, double* A
   if (list == nullptr || count <= 0) return 0;
   Spann15 r;
   Init0_Spann15_Struct(&r);
-  r.kind = kind;
-  r.symmetric = o.Bewehrungsart == 3;
-  r.b = e->Breite;
-  r.h = e->Hoehe;
-  r.b_flange_top = e->Gurt_oben_Breite;
-  r.h_flange_top = e->Gurt_oben_Dicke;
-  r.b_flange_bottom = e->Gurt_unten_Breite;
-  r.h_flange_bottom = e->Gurt_unten_Dicke;
-  r.material = &e->Material;
+  Fill_Gzt_Querschnitt(r, e);
   r.opt_a = o.Spann_linear;
   r.opt_b = o.Spann_Flaechenvariante;
 
