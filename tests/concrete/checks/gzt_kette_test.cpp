@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "concrete/checks/gzt_fixture.h"
+#include "common/mem.h"
+#include "concrete/checks/gzt.h"
 #include "concrete/checks/gzt_treiber.h"
 
 namespace kuvo {
@@ -108,6 +110,35 @@ TEST(GztKette, ModeFourMinimumAndTightnessVariantZero) {
   EXPECT_EQ(R.As_erf[1], 3.0);
   EXPECT_EQ(R.As_Dicht[0], 7.0);
   EXPECT_DOUBLE_EQ(R.As_Summe, 5.0);
+}
+
+}  // namespace
+}  // namespace kuvo
+
+namespace kuvo {
+namespace {
+
+// Tightness variant 0 on the run's check section 100 × 20 with the layer
+// totals 5 cm² each (γ 1 without result records): N = -1000 kN compresses
+// the whole section, x = 200 mm; N = +200 kN stretches it, x = 0; a case
+// without load is skipped.
+TEST(GztKette, TightnessVariantZero) {
+  Lauf l;
+  Btn015_Resultate& R = l.e->Ergebnis;
+  R.As_gesamt[0] = R.As_gesamt[1] = 5.0;
+  Last15 f[3];
+  f[0].Wert[1] = -1000.0;
+  f[1].Wert[1] = 200.0;
+  l.e->Lasten.Last15_Eintraege = f;
+  l.e->Lasten.Anzahl_Last15 = 3;
+  Qm* q = Create_Qm_Gzt(0, 20.0, 100.0, 0, 0, 0, 0, 4.0, 4.0, &l.e->Material);
+  ASSERT_NE(q, nullptr);
+  q->zBezug = 0.1;
+  Calc_Dicht_Variante0_15(l.e.get(), q, 3, 1, 2);
+  EXPECT_NEAR(R.Dicht_x_max, 200.0, 1e-9);
+  EXPECT_NEAR(R.Dicht_x_min, 0.0, 1e-9);
+  Mem_Free(KUVO_HERE, q);
+  l.e->Lasten.Last15_Eintraege = nullptr;
 }
 
 }  // namespace

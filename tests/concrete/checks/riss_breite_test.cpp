@@ -161,3 +161,27 @@ TEST(RissBreite, MethodFourCrackWidth) {
 
 }  // namespace
 }  // namespace kuvo
+
+namespace kuvo {
+namespace {
+
+// Method 2, fc = 37 (cube strength of C30/37), kzt0 1, good bond, long-term:
+//   fct,eff = 0.8·0.3·37^(2/3) = 0.24·11.1037 = 2.66489
+//   ρ = 5/2000 = 0.0025, r = 2000/500 = 4; kc 0.5 → factor 0.2:
+//   σsr = 0.2·2.66489/0.0025 = 213.19 ≤ σs = 250
+//   β' = 1.0·0.5·(213.19/250)² = 0.363603; q = 200000/(0.636397·250·1.7) = 739.457
+//   ρr = 0.01; φlim = (0.3·739.457 - 50)·0.01/(0.25·0.8·0.5) = 17.184 mm
+//   w = (0.25·0.8·0.5·12/0.01 + 50)/739.457 = 0.229897 mm
+TEST(RissBreite, MethodTwoClosedForm) {
+  Riss_Bewertung e = Schicht(2, Riss_Familie::EC2, 250.0, 5.0, 500.0);
+  int layer = -1;
+  double status = 0;
+  ASSERT_EQ(Calc_Riss_Breite(&e, &layer, &status), Riss_Ausgang::Ergebnis);
+  EXPECT_NEAR(e.fct_eff, 2.66489, 1e-5);
+  EXPECT_NEAR(e.layer[0].sigma_sr, 213.19, 0.01);
+  EXPECT_NEAR(e.layer[0].result, 17.184, 0.001);
+  EXPECT_NEAR(e.layer[0].eps_term, 0.229897, 1e-5);
+}
+
+}  // namespace
+}  // namespace kuvo

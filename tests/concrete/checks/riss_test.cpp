@@ -126,3 +126,30 @@ TEST(Rissnachweis, OnlyMinimumAndRefusal) {
 
 }  // namespace
 }  // namespace kuvo
+
+namespace kuvo {
+namespace {
+
+// Circle r = 20 cm, d1 = 5 cm, φ 12, central restraint, minimum only: the
+// kernel sees the square of equal area s = √(π·20²) = 35.4491 cm,
+// A = 1256.637 cm², Nr = 2.9·0.1256637·1000 = 364.425 kN, σN = 2.9;
+// k = 1 - 0.007·5.4491 = 0.961856; Act = A/2 = 628.319 per layer;
+// hc = 2.5·5 = 12.5 < ht/2, m < 1, σs = 280;
+// per layer 0.961856·2.9·628.319/280 = 6.25936 cm², the whole 12.5187 cm²
+// in layer 0 (the ring), 0 in layer 1.
+TEST(Rissnachweis, CircleMinimumInTheRing) {
+  Riss_Material m;
+  Riss15 r = Wand(&m.s, 0.0, 0.0, 0.0, 1, 1);
+  r.kind = 3;
+  r.h = 20.0;
+  r.b = 0.0;
+  r.d_bottom = r.d_top = 5.0;
+  r.N_restraint = 2.9 * 0.1256637 * 1000.0;
+  EXPECT_EQ(Rissnachweis(1, &r), 0);
+  EXPECT_NEAR(r.As_min[0], 12.5187, 0.001);
+  EXPECT_EQ(r.As_min[1], 0.0);
+  EXPECT_NEAR(r.k, 0.961856, 1e-6);
+}
+
+}  // namespace
+}  // namespace kuvo
