@@ -299,6 +299,7 @@ int Schwingnachweis(int code_switch, Swing15* r) {
         if (r->eta_c > 1.0 && r->eta_c < 1.001) r->eta_c = 1.0;
       }
     }
+    if (code_switch != 0) Calc_Schwing_Schub(code_switch, r, A, I, zs, gamma, fck);
   };
   ablauf();
   if (q != nullptr) Mem_Free(KUVO_HERE, q);

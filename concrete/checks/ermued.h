@@ -64,6 +64,11 @@ Qm* Create_Qm_Swing(Swing15* r);
 // bars only).
 int Schwingnachweis(int code_switch, Swing15* r);
 
+// Shear part of the check, after the steel and the concrete parts (code
+// switch non-zero): stirrups, struts, or members without stirrups; A, I, zs
+// the gross values (cm², cm⁴, cm), gamma γF,fat, fck in N/mm².
+void Calc_Schwing_Schub(int code_switch, Swing15* r, double A, double I, double zs, double gamma, double fck);
+
 // Concrete fatigue after EN 1992-1-1 Eq. (6.72): E = σc,max/fcd,fat, R =
 // σc,min/σc,max (1 without compression), E + (3/7)·√(1 - R) (compressions
 // as positive magnitudes).

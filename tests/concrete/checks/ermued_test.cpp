@@ -175,3 +175,56 @@ TEST(Schwingnachweis15, StrengthAndTooFewStates) {
 
 }  // namespace
 }  // namespace kuvo
+
+namespace kuvo {
+namespace {
+
+// Members without stirrups, simplified rule of 6.8.7 (4), with the VRd,c of
+// the shear design at the two extreme states:
+//   same sign (V 50 and 100): E = 100/VRd,c(max), right-hand side
+//   0.5 + 0.45·50/VRd,c(min), utilisation E/rhs when rhs ≤ 0.9 + 0.001;
+//   alternating (V -50 and 100): rhs = 0.5 - 50/VRd,c(min);
+//   all of one size (100 and 100.0005 with Vmin/Vmax ≥ 0.999): 0.
+TEST(Schwingnachweis, ShearWithoutStirrups) {
+  Gzt_Material m;
+  m.s.Beton[0].eta1 = 1.0;
+  struct Fall {
+    double V0, V1;
+  };
+  const Fall faelle[] = {{50.0, 100.0}, {-50.0, 100.0}, {100.0, 100.0005}};
+  for (const Fall& f : faelle) {
+    double N[2] = {0.0, 0.0}, M[2] = {10.0, 20.0}, V[2] = {f.V0, f.V1};
+    Swing15 r;
+    Init0_Swing15_Struct(&r);
+    r.n_states = 2;
+    r.N_list = N;
+    r.M_list = M;
+    r.V_list = V;
+    r.kind = 0;
+    r.b = 100.0;
+    r.h = 20.0;
+    r.d_top = r.d_bottom = 4.0;
+    r.material = &m.s;
+    r.check_concrete = 1;
+    r.simplified = 1;
+    r.shear_on = 1;
+    r.fcd_fat = 12.716;
+    r.As_bottom = r.As_top = 5.0;
+    EXPECT_EQ(Schwingnachweis(1, &r), 0) << f.V0;
+    if (f.V0 == 100.0) {
+      EXPECT_EQ(r.eta_v, 0.0);
+      continue;
+    }
+    ASSERT_GT(r.VRdc_low, 1.0);
+    ASSERT_GT(r.VRdc_high, 1.0);
+    const double E = 100.0 / r.VRdc_high;
+    const double rhs = f.V0 > 0.0 ? 0.5 + 0.45 * 50.0 / r.VRdc_low : 0.5 - 50.0 / r.VRdc_low;
+    EXPECT_NEAR(r.E_v, E, 1e-12);
+    EXPECT_NEAR(r.eta_v_limit, rhs, 1e-12);
+    EXPECT_NEAR(r.eta_v, rhs <= 0.901 && rhs >= 0.001 ? E / rhs : -1.0, 1e-12);
+    EXPECT_EQ(r.shear_high, 100.0);
+  }
+}
+
+}  // namespace
+}  // namespace kuvo
