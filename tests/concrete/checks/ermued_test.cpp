@@ -9,6 +9,7 @@
 #include "concrete/checks/gzt.h"
 #include "concrete/checks/gzt_fixture.h"
 #include "concrete/checks/gzt_treiber.h"
+#include "concrete/checks/kriech.h"
 
 namespace kuvo {
 namespace {
@@ -224,6 +225,42 @@ TEST(Schwingnachweis, ShearWithoutStirrups) {
     EXPECT_NEAR(r.eta_v, rhs <= 0.901 && rhs >= 0.001 ? E / rhs : -1.0, 1e-12);
     EXPECT_EQ(r.shear_high, 100.0);
   }
+}
+
+}  // namespace
+}  // namespace kuvo
+
+namespace kuvo {
+namespace {
+
+// βcc(t0) of the fatigue strength follows the run's code, not the code the
+// creep pages set last: a Eurocode run with t0 = 7 days and cement class 0
+// (group S, s = 0.38, EN 1992-1-1 Eq. (3.2)) while the creep code is 1:
+//   βcc = exp(0.38·(1 - √(28/7))) = exp(-0.38) = 0.683861
+//   fcd,fat = 0.85·0.683861·17.0·0.88 = 8.69598 N/mm²
+// (the DIN form s = 0.2 would give 10.411); the creep code stays 1.
+TEST(Schwingnachweis15, BetaCcOfTheRunsCode) {
+  auto e = std::make_unique<Btn015_Eingabe>();
+  Fill_Gzt_Material(&e->Material);
+  e->Material.gamma_c = 1.5;
+  e->Material.Niveau_Polynom = 1;
+  e->Material.NAD_EC2->alpha_cc = 0.85;
+  Last15 l[2];
+  Nachweis15_Optionen& o = e->Optionen;
+  o.Schwing_Lastquelle = 2;
+  o.Schwing_Stahl = 1;
+  o.Schwing_gamma_c = 1.5;
+  o.Schwing_t0 = 7.0;
+  o.Lasten_Schwing = l;
+  o.Anzahl_Schwing = 1;
+  const int alt = Get_Kriechen_Schwinden_Norm();
+  Set_Kriechen_Schwinden_Norm(1);
+  double As[2] = {1.0, 1.0};
+  Schwingnachweis_15(e.get(), l, 1, 2, As);
+  EXPECT_NEAR(e->Ergebnis.Schwing_fcd_fat, 8.69598, 1e-4);
+  EXPECT_EQ(Get_Kriechen_Schwinden_Norm(), 1);
+  Set_Kriechen_Schwinden_Norm(alt);
+  Free_StahlBeton_Struct(&e->Material);
 }
 
 }  // namespace
