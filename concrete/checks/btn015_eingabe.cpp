@@ -1,0 +1,72 @@
+// The one design input record of the process and its reset functions.
+#include "concrete/checks/btn015.h"
+
+namespace kuvo {
+
+namespace {
+
+Btn015_Eingabe g_eingabe;
+FILE* g_meldungskanal = nullptr;
+
+}  // namespace
+
+Btn015_Eingabe* Get_Btn015_Eingabe() { return &g_eingabe; }
+
+FILE* Get_Btn015_Meldungskanal() { return g_meldungskanal; }
+void Set_Btn015_Meldungskanal(FILE* stream) { g_meldungskanal = stream; }
+
+void Init0_Btn015_Eingabe(Btn015_Eingabe* e) {
+  if (e == nullptr) return;
+  // Section part: every field but Querschnittstyp.
+  const std::int32_t typ = e->Querschnittstyp;
+  e->Querschnittstyp = typ;
+  e->Umschnuerung = 0;
+  e->Hoehe = e->Gurt_oben_Dicke = e->Gurt_unten_Dicke = e->Breite = 0.0;
+  e->Gurt_oben_Breite = e->Gurt_unten_Breite = 0.0;
+  e->Achsabstand_1 = e->Achsabstand_2 = e->Querschnitt_Zusatz = 0.0;
+  e->Flaeche = e->Traegheitsmoment = e->Schwerpunktabstand = 0.0;
+  e->Achsabstand_3 = e->Achsabstand_4 = 0.0;
+  e->Richtungsart = 0;
+  e->Bewehrungswinkel_1 = e->Bewehrungswinkel_2 = 0.0;
+  e->Bezugspunkt_1_x = e->Bezugspunkt_1_y = e->Bezugspunkt_2_x = e->Bezugspunkt_2_y = 0.0;
+  e->Lastwinkel_vorhanden = 0;
+  e->Transformationsverfahren = 0;
+
+  // Options: everything but the own load lists.
+  Nachweis15_Optionen& o = e->Optionen;
+  Nachweis15_Optionen neu;
+  neu.Anzahl_Riss = o.Anzahl_Riss;
+  neu.Lasten_Riss = o.Lasten_Riss;
+  neu.Anzahl_Schwing = o.Anzahl_Schwing;
+  neu.Lasten_Schwing = o.Lasten_Schwing;
+  neu.Anzahl_Spann = o.Anzahl_Spann;
+  neu.Lasten_Spann = o.Lasten_Spann;
+  neu.Anzahl_Dicht = o.Anzahl_Dicht;
+  neu.Lasten_Dicht = o.Lasten_Dicht;
+  neu.Anzahl_Heiss = o.Anzahl_Heiss;
+  neu.Lasten_Heiss = o.Lasten_Heiss;
+  neu.Riss_Bemessungsart = 1;
+  neu.Schwing_Bemessungsart = 1;
+  neu.Spann_Bemessungsart = 1;
+  neu.Dicht_Bemessungsart = 1;
+  o = neu;
+}
+
+void Init0_Btn015_Listen(Btn015_Eingabe* e) {
+  if (e == nullptr) return;
+  Nachweis15_Optionen& o = e->Optionen;
+  o.Anzahl_Riss = 0;
+  o.Lasten_Riss = nullptr;
+  o.Anzahl_Schwing = 0;
+  o.Lasten_Schwing = nullptr;
+  o.Anzahl_Spann = 0;
+  o.Lasten_Spann = nullptr;
+  o.Anzahl_Dicht = 0;
+  o.Lasten_Dicht = nullptr;
+  o.Anzahl_Heiss = 0;
+  o.Lasten_Heiss = nullptr;
+  e->Textblock = Btn015_Textblock{};
+  Init0_Btn015_Eingabe(e);
+}
+
+}  // namespace kuvo

@@ -1,0 +1,263 @@
+// Crack check driver of a design run: minimum reinforcement per direction,
+// crack widths per load entry, merge of the two stages per layer.
+#include <algorithm>
+#include <cmath>
+
+#include "concrete/checks/gzt_treiber.h"
+#include "concrete/checks/riss.h"
+
+namespace kuvo {
+
+namespace {
+
+double g_lastfaktor = 0.7;
+
+// Work values of the crack driver (process-wide).
+double g_s_max[4];
+double g_eps_term[4];
+
+
+}  // namespace
+
+double Get_Riss_Deckung(double achsabstand_cm, double durchmesser_mm) {
+  return std::min(achsabstand_cm - 0.05 * durchmesser_mm, 3.0);
+}
+
+double Get_Btn015_Lastfaktor() { return g_lastfaktor; }
+void Set_Btn015_Lastfaktor(double f) { g_lastfaktor = f; }
+
+Gzt_Eintrag Get_Gzt_Eintrag(int kind, int i, int m, int n) {
+  Gzt_Eintrag g;
+  const int nd = n / 2 > 0 ? n / 2 : 1;
+  const int mm = m > 0 ? m : 1;
+  if (Gzt_Zwei_Richtungen(kind) && i % mm >= mm / nd) g.richtung = 1;
+  g.k0 = g.richtung == 0 ? 0 : n / nd;
+  g.erster = g.richtung == 0 ? i == 0 : i == mm / nd;
+  return g;
+}
+
+const Last15* Get_Gzt_Liste(const Btn015_Eingabe* e, int quelle, const Last15* own, int anzahl_eigen, int* count) {
+  const Last15* list = nullptr;
+  *count = 0;
+  if (quelle == 2 || quelle == 3) {
+    list = own;
+    if (own != nullptr) *count = anzahl_eigen;
+  } else if (quelle == 1) {
+    list = e->Lasten.Last15_Eintraege;
+    if (list != nullptr) *count = e->Lasten.Anzahl_Last15;
+  }
+  return list;
+}
+
+void Get_Gzt_Last(const Btn015_Eingabe* e, const Last15* list, bool eigene, int i, double* N, double* M) {
+  const Last15& l = list[i];
+  if (eigene) {
+    *N = l.Wert[1];
+    *M = l.Wert[2];
+    return;
+  }
+  const double f = (e->Optionen.Bemessungsmodus == 4 && l.Wert[3] > 0.001) ? 1.0 : 0.0;
+  *N = l.Wert[1] + f * l.Wert[4];
+  *M = l.Wert[2] + f * l.Wert[5];
+}
+
+int Rissnachweis_15(Btn015_Eingabe* e, Last15* own, int m, int n, double* As, double* d_grenz, double* As_min,
+                    double* As_breite, double* NM) {
+  Nachweis15_Optionen& o = e->Optionen;
+  Btn015_Resultate& R = e->Ergebnis;
+  const StahlBeton_Struct& mat = e->Material;
+  const int kind = e->Querschnittstyp;
+  const int nd = n / 2 > 0 ? n / 2 : 1;
+  // 1. Clear outputs and results.
+  for (int k = 0; k < n; ++k) d_grenz[k] = As_min[k] = As_breite[k] = 0.0;
+  for (int k = 0; k < 4; ++k) {
+    g_s_max[k] = g_eps_term[k] = 0.0;
+    R.Riss_Act[k] = R.Riss_Ac_eff[k] = R.Riss_kc[k] = R.Riss_M_cr[k] = R.Riss_sigma_s_zul[k] = 0.0;
+    R.Riss_sigma_s[k] = R.Riss_sigma_sr[k] = R.Riss_eps_term[k] = R.Riss_Act_w[k] = 0.0;
+    R.Riss_Lastfall[k] = 0;
+  }
+  R.Riss_N_Zwang = R.Riss_fct_eff = R.Riss_fct_eff_min = R.Riss_k = 0.0;
+  // 2. Load source.
+  int count = 0;
+  const bool eigene = o.Riss_Lastquelle == 2;
+  const Last15* list = Get_Gzt_Liste(e, o.Riss_Lastquelle, own, o.Anzahl_Riss, &count);
+  // 3. Record.
+  Riss15 r;
+  Init0_Riss15_Struct(&r);
+  Fill_Gzt_Querschnitt(r, e);
+  r.width_method = o.Riss_Variante;
+  r.min_method = o.Riss_Variante == 4 ? 1 : o.Riss_Variante;
+  r.k_mode = o.Riss_k_Modus;
+  r.restraint = o.Riss_Zwang;
+  r.crack_class = o.Riss_Klasse;
+  r.bond = o.Riss_Verbund;
+  r.duration = o.Riss_Lastdauer;
+  r.plate = Gzt_Zwei_Richtungen(kind) || (kind == 0 && (o.Riss_Platte != 0 || 4.0 * e->Hoehe < e->Breite));
+  r.design_mode = o.Riss_Bemessungsart;
+  r.fct_min = o.Riss_fct_min;
+  r.slow_hardening = o.Riss_langsam;
+  r.extra_value = o.Riss_Zusatzwert;
+  r.kt_custom = o.Riss_kt;
+  r.kzt = o.Riss_kzt;
+  r.kzt0 = o.Riss_kzt0;
+  r.wk_bottom = o.Riss_wk_unten;
+  r.wk_top = o.Riss_wk_oben;
+  // 4. Copies of the reinforcement handed in.
+  double As_ein[4] = {}, As_marke[4] = {};
+  for (int k = 0; k < n; ++k) As_ein[k] = As_marke[k] = As[k];
+
+  auto richtung_fuellen = [&](int j) {
+    const double d_bottom = j == 0 ? e->Achsabstand_2 : e->Achsabstand_4;
+    const double d_top = j == 0 ? e->Achsabstand_1 : e->Achsabstand_3;
+    r.d_bottom = d_bottom;
+    r.d_top = d_top;
+    r.diameter[0] = j == 0 ? o.Riss_Durchmesser_1 : o.Riss_Durchmesser_3;
+    r.diameter[1] = j == 0 ? o.Riss_Durchmesser_2 : o.Riss_Durchmesser_4;
+    r.c_bottom = Get_Riss_Deckung(d_bottom, r.diameter[0]);
+    r.c_top = Get_Riss_Deckung(d_top, r.diameter[1]);
+    for (int t = 0; t < 2; ++t) {
+      r.s_max[t] = r.sigma_s[t] = r.sigma_sr[t] = r.eps_term[t] = r.eps_diff[t] = r.sr_max[t] = 0.0;
+      r.As_min[t] = r.Act[t] = r.Ac_eff[t] = r.kc[t] = r.Act_w[t] = r.M_cr[t] = r.sigma_s_adm[t] = 0.0;
+    }
+    r.k = r.fct_eff = r.fct_eff_min = 0.0;
+  };
+
+  // 5. Minimum reinforcement per direction.
+  bool mindest = false;
+  if (o.Riss_Zwang < 2 && o.Riss_Variante > 0) {
+    mindest = true;
+    double F = 0.0;
+    if (o.Riss_Zwang == 0) {
+      F = o.Riss_Zwangkraft;
+    } else {
+      const double k = o.Riss_kzt >= 0.001 ? o.Riss_kzt : 1.0;
+      const StahlBeton_Beton& beton = mat.Beton[0];
+      double f = k * beton.fctm;
+      if (mat.Norm_Neu && !mat.Oenorm && o.Riss_fct_min && k > 0.999) {
+        const double fmin = Get_fct_eff_Min(mat.Norm_Neu, beton.Leichtbeton);
+        if (f < fmin) f = fmin;
+      }
+      F = f * e->Flaeche * 1000.0;
+      if (o.Riss_Zwangkraft > 0.001 && o.Riss_Zwangkraft < F) F = o.Riss_Zwangkraft;
+    }
+    for (int j = 0; j < nd; ++j) {
+      richtung_fuellen(j);
+      r.N_restraint = F;
+      r.N = r.M = 0.0;
+      r.As[0] = r.As[1] = 0.0;
+      Rissnachweis(mat.Norm_Neu, &r);
+      if (r.fct_eff_min > 0.001) {
+        R.Riss_fct_eff_min = r.fct_eff_min;
+        R.Riss_k = r.k;
+        R.Riss_N_Zwang = r.N_restraint;
+        for (int t = 0; t < 2; ++t) {
+          const int k = 2 * j + t;
+          R.Riss_Act[k] = r.Act[t];
+          R.Riss_Ac_eff[k] = r.Ac_eff[t];
+          R.Riss_kc[k] = r.kc[t];
+          R.Riss_M_cr[k] = r.M_cr[t];
+          R.Riss_sigma_s_zul[k] = r.sigma_s_adm[t];
+          As_min[k] = r.As_min[t];
+        }
+      }
+    }
+  }
+
+  // 6. Crack widths per load entry.
+  bool breite = false;
+  bool fehler = false;
+  if (o.Riss_Breitennachweis) {
+    breite = true;
+    for (int i = 0; i < count && !fehler; ++i) {
+      const Gzt_Eintrag g = Get_Gzt_Eintrag(kind, i, m, n);
+      double N = 0, M = 0;
+      Get_Gzt_Last(e, list, eigene, i, &N, &M);
+      if (!eigene) {
+        N *= g_lastfaktor;
+        M *= g_lastfaktor;
+      }
+      if (kind == 3) M = std::fabs(M);
+      NM[0] = N;
+      NM[1] = M;
+      richtung_fuellen(g.richtung);
+      r.N = N;
+      r.M = M;
+      r.N_restraint = 0.0;
+      r.As[0] = As_ein[g.k0];
+      r.As[1] = As_ein[g.k0 + 1];
+      if (r.diameter[0] < 0.001 && r.diameter[1] < 0.001) continue;
+      const int restraint = r.restraint;
+      r.restraint = 2;  // the minimum stage ran above
+      Rissnachweis(mat.Norm_Neu, &r);
+      r.restraint = restraint;
+      for (int t = 0; t < 2; ++t) {
+        const int k = g.k0 + t;
+        if (r.As[t] < -0.1) {
+          // 8. Failure of the crack-width stage.
+          if (As_min[0] < -5.1) As[0] = As_min[0];
+          else if (As_min[0] < -0.1) As[0] = -3.0;
+          else As[0] = As_breite[0] = r.As[t];
+          R.Riss_Lastfall[0] = i;
+          fehler = true;
+          break;
+        }
+        bool nehmen = false;
+        if (g.erster) {
+          As[k] = r.As[t];
+          nehmen = true;
+        } else if (std::fabs(r.sigma_s[t]) > 0.001 && std::fabs(r.As[t] - As[k]) < 0.001) {
+          nehmen = r.sigma_s[t] > R.Riss_sigma_s[k];
+        } else if (r.sigma_s[t] > 0.001 && r.As[t] - As[k] >= 0.001) {
+          As[k] = r.As[t];
+          nehmen = true;
+        }
+        if (nehmen) {
+          d_grenz[k] = r.diameter[t];
+          g_s_max[k] = r.s_max[t];
+          g_eps_term[k] = r.eps_term[t];
+          R.Riss_sigma_s[k] = r.sigma_s[t];
+          R.Riss_sigma_sr[k] = r.sigma_sr[t];
+          R.Riss_eps_diff[k] = r.eps_diff[t];
+          R.Riss_sr_max[k] = r.sr_max[t];
+          R.Riss_Act_w[k] = r.Act_w[t];
+          R.Riss_Lastfall[k] = i;
+        }
+      }
+      if (r.fct_eff > 0.001) R.Riss_fct_eff = r.fct_eff;
+    }
+  }
+
+  // 7. Merge of the two stages.
+  if (!fehler) {
+    for (int k = 0; k < n; ++k) {
+      if (breite) As_breite[k] = As[k];
+      if (!mindest) continue;
+      if (As_min[k] >= -0.1) {
+        if (As[k] > -0.1 && As_min[k] > As[k]) {
+          As[k] = As_min[k];
+          R.Riss_Lastfall[k] = 0;
+        }
+      } else if (As_min[k] >= -5.1) {
+        As[k] = -3.0;
+        break;
+      } else {
+        As[k] = As_min[k];
+        break;
+      }
+    }
+  }
+
+  // 9. Results.
+  for (int k = 0; k < n; ++k) {
+    R.Riss_d_grenz[k] = std::min(d_grenz[k], 99.0);
+    R.Riss_s_max[k] = g_s_max[k];
+    R.Riss_eps_term[k] = g_eps_term[k];
+    R.Riss_As_min[k] = As_min[k];
+    R.Riss_As_Breite[k] = As_breite[k];
+    if (Gzt_Zwei_Richtungen(kind) && m > 0) R.Riss_Lastfall[k] /= m;
+    if (!(As[k] >= As_marke[k] + 0.001)) R.Riss_Lastfall[k] = -1;
+  }
+  return As[0] < -0.1 ? 1 : 0;
+}
+
+}  // namespace kuvo
