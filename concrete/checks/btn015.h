@@ -228,17 +228,9 @@ struct Nachweis15_Optionen {
                Dicht_Bemessungsart = 0, Dicht_ohne_Nulldruckzone = 0, Dicht_ungerissen = 0;
   double Dicht_Faktor = 0, Dicht_x_erf = 0, Dicht_Festigkeitsfaktor = 0;
   double Ergebnis_Kennwert_1 = 0, Ergebnis_Kennwert_2 = 0;
-  // own load lists (Last15 layout), grown with Mem_Realloc
-  std::int32_t Anzahl_Riss = 0;
-  Last15* Lasten_Riss = nullptr;
-  std::int32_t Anzahl_Schwing = 0;
-  Last15* Lasten_Schwing = nullptr;
-  std::int32_t Anzahl_Spann = 0;
-  Last15* Lasten_Spann = nullptr;
-  std::int32_t Anzahl_Dicht = 0;
-  Last15* Lasten_Dicht = nullptr;
-  std::int32_t Anzahl_Heiss = 0;
-  Last15* Lasten_Heiss = nullptr;
+  // own load lists of the crack, fatigue, stress, water-tightness and
+  // heated-section checks: store headers like the general list
+  Lasten15_Kopf Lasten_Riss, Lasten_Schwing, Lasten_Spann, Lasten_Dicht, Lasten_Heiss;
   std::int32_t Ergebnis_Schalter = 0;
   double Riss_Zusatzwert = 0, Riss_kt = 0;
   double Bewehrungsgrad_min = 0, Bewehrungsgrad_grenz = 0;  // %
@@ -247,6 +239,10 @@ struct Nachweis15_Optionen {
   double Schub_Kreisfaktor = 0, Zustandswert_2 = 0, Zustandswert_3 = 0;
   double Dehnung_oben = 0, Dehnung_max = 0, Dehnung_min = 0, Dehnung_unten = 0;  // ‰
   double Schwing_dsigma_Rsk = 0, Schwing_dsigma_Rsk_Buegel = 0;
+  // γc, γs of the design situation as the load fill took them, before the
+  // code's own adjustment: the validation adjusts these again, so that the
+  // high-strength reduction of DIN 1045-1 is applied once (0: not given).
+  double gamma_c_Basis = 0, gamma_s_Basis = 0;
 };
 
 // ---------------------------------------------------------------------------

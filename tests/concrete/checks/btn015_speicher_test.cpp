@@ -81,16 +81,16 @@ TEST(Eingabe, ResetKeepsSectionTypeAndLoadListsSetsCheckModes) {
   e.Optionen.Schubbemessung = 1;
   e.Optionen.Richtungsverhaeltnis = 0.2;
   Last15 eintrag[2];
-  e.Optionen.Anzahl_Riss = 2;
-  e.Optionen.Lasten_Riss = eintrag;
+  e.Optionen.Lasten_Riss.Anzahl_Last15 = 2;
+  e.Optionen.Lasten_Riss.Last15_Eintraege = eintrag;
   Init0_Btn015_Eingabe(&e);
   EXPECT_EQ(e.Querschnittstyp, 3);
   EXPECT_EQ(e.Hoehe, 0.0);
   EXPECT_EQ(e.Transformationsverfahren, 0);
   EXPECT_EQ(e.Optionen.Schubbemessung, 0);
   EXPECT_EQ(e.Optionen.Richtungsverhaeltnis, 0.0);
-  EXPECT_EQ(e.Optionen.Anzahl_Riss, 2);
-  EXPECT_EQ(e.Optionen.Lasten_Riss, eintrag);
+  EXPECT_EQ(e.Optionen.Lasten_Riss.Anzahl_Last15, 2);
+  EXPECT_EQ(e.Optionen.Lasten_Riss.Last15_Eintraege, eintrag);
   EXPECT_EQ(e.Optionen.Riss_Bemessungsart, 1);
   EXPECT_EQ(e.Optionen.Schwing_Bemessungsart, 1);
   EXPECT_EQ(e.Optionen.Spann_Bemessungsart, 1);
@@ -98,8 +98,8 @@ TEST(Eingabe, ResetKeepsSectionTypeAndLoadListsSetsCheckModes) {
 
   e.Textblock.Anzahl_Texte = 3;
   Init0_Btn015_Listen(&e);  // the lists are dropped (nothing freed)
-  EXPECT_EQ(e.Optionen.Anzahl_Riss, 0);
-  EXPECT_EQ(e.Optionen.Lasten_Riss, nullptr);
+  EXPECT_EQ(e.Optionen.Lasten_Riss.Anzahl_Last15, 0);
+  EXPECT_EQ(e.Optionen.Lasten_Riss.Last15_Eintraege, nullptr);
   EXPECT_EQ(e.Textblock.Anzahl_Texte, 0);
   EXPECT_EQ(e.Optionen.Dicht_Bemessungsart, 1);
 }
