@@ -389,3 +389,38 @@ FILE* Get_Btn015_Meldungskanal();
 void Set_Btn015_Meldungskanal(FILE* stream);
 
 }  // namespace kuvo
+
+namespace kuvo {
+
+// ---------------------------------------------------------------------------
+// Records of the wall types and the result transfer
+
+void Init0_Btn015_Bauteil(Btn015_Bauteil* b);
+// Sets the ten load-case entries (sixty doubles) to zero.
+void Init0_Nachweis_Lastfaelle(Nachweis_Lastfall* faelle);
+void Init0_Btn015_Ergebnis(Btn015_Ergebnis* r);
+
+// Selection switches of a check code: 0 for a null selection, else 1.
+int Set_Nachweis_Auswahl_Stab(int check_code, Nachweis_Auswahl* a);
+int Set_Nachweis_Auswahl_Flaeche(int check_code, Nachweis_Auswahl* a);
+
+// Result transfer of a column, ultimate design. The unreinforced check
+// (Bewehrungsart 4 after the run) answers 1 when the column is overloaded;
+// the reinforcement maxima and the shear values of the load cases answer 1
+// when a value was not found. Lengths: h, l, l0, ei in m; fc in MN/m².
+struct Stuetze_Transfer {
+  bool Schlankheit_pruefen = false;
+  bool Eurocode = false;
+  double h_m = 0, b_m = 0, l_m = 0, l0_m = 0, ei_m = 0;
+  double fc = 0, fck = 0;
+};
+int Transfer_Stuetze_Unbewehrt(const Btn015_Eingabe* e, const Stuetze_Transfer& t, Btn015_Ergebnis* r);
+int Transfer_Stuetze_Bewehrung(const Btn015_Eingabe* e, Btn015_Ergebnis* r);
+int Transfer_Stuetze_Schub(const Btn015_Eingabe* e, Btn015_Ergebnis* r);
+// Walls, ultimate design: face maxima of the two directions over the load
+// cases (m records per case), the least direction ratio, As 1 to As 4.
+int Transfer_Wand_Bewehrung(const Btn015_Eingabe* e, int anwendung, int faelle, int m, Btn015_Ergebnis* r);
+// Crack check of a column (wand false) or a wall.
+int Transfer_Riss(const Btn015_Eingabe* e, bool wand, int anwendung, Btn015_Ergebnis* r);
+
+}  // namespace kuvo
