@@ -416,6 +416,18 @@ struct Stuetze_Transfer {
 };
 int Transfer_Stuetze_Unbewehrt(const Btn015_Eingabe* e, const Stuetze_Transfer& t, Btn015_Ergebnis* r);
 int Transfer_Stuetze_Bewehrung(const Btn015_Eingabe* e, Btn015_Ergebnis* r);
+// Slenderness of a reinforced column: λ = l0·100/i, the limit λlim into the
+// lower limit, flag 0x010 above it. Answers the second-order eccentricity
+// e2 (m) of a slender column when zweite_Ordnung is set, else 0. national:
+// DIN 1045-1 or the national rules of the annex block; phi_ef = creep
+// coefficient × M0Eqp/M0Ed of the column options (EN 1992-1-1 (5.19)).
+double Transfer_Stuetze_Schlankheit(const Btn015_Eingabe* e, bool national, bool zweite_Ordnung, double l0_m,
+                                    double phi_ef, Btn015_Ergebnis* r);
+// Every Last15 moment becomes |N|·max(|M/N| + e_zus, 0.05·h) (m, kNm).
+void Apply_Zusatzausmitte(Btn015_Eingabe* e, double e_zus_m, double h_m);
+// Fire design of a column: the fire totals of layers 2 and 1 raise As 1
+// and As 2; -1.0 for all three when a face already failed.
+void Transfer_Stuetze_Brand(const Btn015_Eingabe* e, Btn015_Ergebnis* r);
 int Transfer_Stuetze_Schub(const Btn015_Eingabe* e, Btn015_Ergebnis* r);
 // Walls, ultimate design: face maxima of the two directions over the load
 // cases (m records per case), the least direction ratio, As 1 to As 4.

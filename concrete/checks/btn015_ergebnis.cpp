@@ -365,3 +365,60 @@ int Transfer_Riss(const Btn015_Eingabe* e, bool wand, int anwendung, Btn015_Erge
 }
 
 }  // namespace kuvo
+
+namespace kuvo {
+
+double Transfer_Stuetze_Schlankheit(const Btn015_Eingabe* e, bool national, bool zweite_Ordnung, double l0_m,
+                                    double phi_ef, Btn015_Ergebnis* r) {
+  if (e == nullptr || r == nullptr) return 0.0;
+  const bool kreis = e->Querschnittstyp == 3;
+  // radius of gyration (cm): h/√12 for rectangles, R/2 for circles
+  const double i_cm = kreis ? e->Hoehe / 2.0 : e->Hoehe / (2.0 * std::sqrt(3.0));
+  if (i_cm <= 0.0) return 0.0;
+  r->Schlankheit = l0_m * 100.0 / i_cm;
+  const StahlBeton_Struct& m = e->Material;
+  const double fc = m.Anzahl_Beton > 0 && m.Beton != nullptr ? m.Beton[0].fcd : 0.0;
+  double N_max = 0.0;
+  for (int k = 0; k < e->Lasten.Anzahl_Last15; ++k)
+    N_max = std::max(N_max, std::fabs(e->Lasten.Last15_Eintraege[k].Wert[1]));
+  const double n = Calc_Normalkraft_bezogen(N_max, e->Flaeche, fc);
+  const double lim = Calc_Grenzschlankheit(national, n, m.NAD_EC2);
+  r->Grenze_unten = std::max(r->Grenze_unten, lim);
+  if (!(r->Grenze_unten > kNull && r->Schlankheit > r->Grenze_unten)) return 0.0;
+  r->Flags |= kBtn015_Schlank;
+  if (!zweite_Ordnung) return 0.0;
+  const bool ec = Get_StahlBeton_Variante(&m) == 4;
+  const int nat = ec && m.NAD_EC2 != nullptr ? (m.NAD_EC2->Variant != 0 ? 1 : 0) : 0;
+  double eps_yd = 0.0;
+  if (m.Anzahl_Stahl > 0 && m.Stahl != nullptr && m.gamma_s > 0.0 && m.Stahl[0].Es > 0.0)
+    eps_yd = m.Stahl[0].fyk / (m.gamma_s * m.Stahl[0].Es);
+  const double d_m = kreis ? 2.0 * (e->Hoehe - e->Achsabstand_2) * 0.01
+                           : (e->Hoehe - std::max(e->Achsabstand_1, e->Achsabstand_2)) * 0.01;
+  const double fck = m.Anzahl_Beton > 0 && m.Beton != nullptr ? m.Beton[0].fck : 0.0;
+  return Calc_Zusatzausmitte(ec ? 1 : 0, nat, r->Schlankheit, l0_m, fck, phi_ef, eps_yd, d_m);
+}
+
+void Apply_Zusatzausmitte(Btn015_Eingabe* e, double e_zus_m, double h_m) {
+  if (e == nullptr) return;
+  for (int k = 0; k < e->Lasten.Anzahl_Last15; ++k) {
+    double* w = e->Lasten.Last15_Eintraege[k].Wert;
+    const double N = std::fabs(w[1]);
+    const double e0 = N != 0.0 ? std::fabs(w[2] / w[1]) : 0.0;
+    w[2] = N * std::max(e0 + e_zus_m, 0.05 * h_m);
+  }
+}
+
+void Transfer_Stuetze_Brand(const Btn015_Eingabe* e, Btn015_Ergebnis* r) {
+  if (e == nullptr || r == nullptr || e->Optionen.Brandbemessung == 0) return;
+  r->Brand_As_1 = e->Ergebnis.As_gesamt[1];
+  r->Brand_As_2 = e->Ergebnis.As_gesamt[0];
+  if (r->As_1 <= kFehlt || r->As_2 <= kFehlt) {
+    r->Brand_As_1 = r->Brand_As_2 = r->Brand_Verhaeltnis = -1.0;
+    return;
+  }
+  r->As_1 = std::max(r->As_1, r->Brand_As_1);
+  r->As_2 = std::max(r->As_2, r->Brand_As_2);
+  r->Brand_Verhaeltnis = e->Ergebnis.Sicherheit_min;
+}
+
+}  // namespace kuvo

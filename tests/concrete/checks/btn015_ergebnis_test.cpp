@@ -216,3 +216,76 @@ TEST_F(Transfer_Fall, ColumnCrack) {
 
 }  // namespace
 }  // namespace kuvo
+
+namespace kuvo {
+namespace {
+
+// Column 30 × 30 cm, l0 = 3 m, DIN 1045-1, fcd 17, fck 30, B500 (fyk 500,
+// Es 200000, γs 1.15), a = 5 cm, N = −979.2 kN:
+//   i = 30/√12 = 8.6603 cm, λ = 300/8.6603 = 34.641
+//   n = 979.2/(0.09·17·1000) = 0.64 → λlim = max(16/0.8, 25) = 25 → slender
+//   K1 = 3.4641 − 2.5 = 0.96410; εyd = 500/(1.15·200000) = 0.0021739;
+//   d = 0.25 m; 1/r = 2·0.0021739/(0.9·0.25) = 0.0193237; l0²/c = 9/9.6
+//   e2 = 0.96410·0.0193237·0.9375 = 0.0174656 m
+//   φef = 2.5·0.8 = 2: β = 0.35 + 0.15 − 34.641/150 = 0.26906,
+//   Kφ = 1.53812 → e2 = 0.0268643 m
+TEST(Schlankheit, ModelColumn) {
+  Btn015_Eingabe e;
+  ASSERT_EQ(Make_StahlBeton_Struct(&e.Material, 1, 2), 0);
+  e.Material.Norm_Neu = 1;
+  e.Material.gamma_s = 1.15;
+  e.Material.Beton[0].fcd = 17.0;
+  e.Material.Beton[0].fck = 30.0;
+  e.Material.Stahl[0].fyk = 500.0;
+  e.Material.Stahl[0].Es = 200000.0;
+  e.Querschnittstyp = 0;
+  e.Hoehe = e.Breite = 30.0;
+  e.Flaeche = 0.09;
+  e.Achsabstand_1 = e.Achsabstand_2 = 5.0;
+  ASSERT_EQ(Alloc_Last15_Speicher(&e.Lasten.Last15_Eintraege, 1), -1);
+  e.Lasten.Anzahl_Last15 = 1;
+  e.Lasten.Last15_Eintraege[0].Wert[1] = -979.2;
+  struct Fall {
+    bool zweite;
+    double phi, e2;
+  };
+  const Fall faelle[] = {{true, 0.0, 0.0174656}, {true, 2.5 * 0.8, 0.0268643}, {false, 2.0, 0.0}};
+  for (const Fall& f : faelle) {
+    Btn015_Ergebnis r;
+    EXPECT_NEAR(Transfer_Stuetze_Schlankheit(&e, true, f.zweite, 3.0, f.phi, &r), f.e2, 2e-7) << f.phi;
+    EXPECT_NEAR(r.Schlankheit, 34.641016, 1e-6);
+    EXPECT_NEAR(r.Grenze_unten, 25.0, 1e-9);
+    EXPECT_TRUE(r.Flags & kBtn015_Schlank);
+  }
+  // M = |N|·max(|M/N| + e, 0.05·h): centric, ei 0.01 + e2 0.0174656 → 979.2·0.0274656
+  Apply_Zusatzausmitte(&e, 0.0274656, 0.3);
+  EXPECT_NEAR(e.Lasten.Last15_Eintraege[0].Wert[2], 26.8943, 1e-4);
+  // below the minimum eccentricity 0.05·0.3 = 0.015 m: 979.2·0.015
+  e.Lasten.Last15_Eintraege[0].Wert[2] = 0.0;
+  Apply_Zusatzausmitte(&e, 0.005, 0.3);
+  EXPECT_NEAR(e.Lasten.Last15_Eintraege[0].Wert[2], 14.688, 1e-9);
+  Init0_Last15_Struct(&e.Lasten);
+  Free_StahlBeton_Struct(&e.Material);
+}
+
+TEST(Schlankheit, FireRaisesTheFaces) {
+  Btn015_Eingabe e;
+  e.Optionen.Brandbemessung = 1;
+  e.Ergebnis.As_gesamt[0] = 6.0;
+  e.Ergebnis.As_gesamt[1] = 2.0;
+  e.Ergebnis.Sicherheit_min = 1.3;
+  Btn015_Ergebnis r;
+  r.As_1 = 4.0;
+  r.As_2 = 4.0;
+  Transfer_Stuetze_Brand(&e, &r);
+  EXPECT_EQ(r.As_1, 4.0);
+  EXPECT_EQ(r.As_2, 6.0);
+  EXPECT_EQ(r.Brand_Verhaeltnis, 1.3);
+  r.As_1 = -1.0;
+  Transfer_Stuetze_Brand(&e, &r);
+  EXPECT_EQ(r.Brand_As_1, -1.0);
+  EXPECT_EQ(r.Brand_Verhaeltnis, -1.0);
+}
+
+}  // namespace
+}  // namespace kuvo
