@@ -432,6 +432,11 @@ int Transfer_Stuetze_Schub(const Btn015_Eingabe* e, Btn015_Ergebnis* r);
 // Walls, ultimate design: face maxima of the two directions over the load
 // cases (m records per case), the least direction ratio, As 1 to As 4.
 int Transfer_Wand_Bewehrung(const Btn015_Eingabe* e, int anwendung, int faelle, int m, Btn015_Ergebnis* r);
+// Shear of a wall with in-plane forces (Querschnittstyp 6), every load case
+// overwriting the last: the in-plane shear and its limit of the first
+// record of each case and their ratio (-1.0 when the limit is at most
+// 0.001 and the value above it); a shear failure sets -1.0 and 0x001.
+int Transfer_Wand_Schub_Scheibe(const Btn015_Eingabe* e, int faelle, int m, Btn015_Ergebnis* r);
 // Crack check of a column (wand false) or a wall.
 int Transfer_Riss(const Btn015_Eingabe* e, bool wand, int anwendung, Btn015_Ergebnis* r);
 

@@ -83,6 +83,14 @@ int Provide_Btn015_Puffer(int /*unused*/, std::int32_t** ints, float** reals, vo
   return 1;
 }
 
+bool Get_Btn015_Puffer(std::int32_t** ints, float** reals) {
+  Set_Buffer_Provider(Provide_Btn015_Puffer);
+  *ints = nullptr;
+  *reals = nullptr;
+  Call_Buffer_Provider(0, ints, reals, nullptr);
+  return *ints != nullptr && *reals != nullptr;
+}
+
 int Map_Btn015_Code(int* code, int* flag1, int* flag2, int* flag3, int* flag4) {
   int dummy[4];
   int& f1 = flag1 ? *flag1 : dummy[0];

@@ -37,6 +37,10 @@ void Set_Buffer_Provider(Buffer_Provider_Fn provider);
 int Call_Buffer_Provider(int unused, std::int32_t** ints, float** reals, void** extra);
 // Hands out the module's two work buffers; answers 1.
 int Provide_Btn015_Puffer(int unused, std::int32_t** ints, float** reals, void** extra);
+// Installs Provide_Btn015_Puffer and fetches the two buffers through the
+// slot, as every function of the input assembly does; false when either is
+// missing.
+bool Get_Btn015_Puffer(std::int32_t** ints, float** reals);
 // The module's data set (the buffers Provide_Btn015_Puffer hands out).
 Btn015_Datensatz* Get_Btn015_Datensatz();
 

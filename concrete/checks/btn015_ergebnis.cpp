@@ -57,28 +57,30 @@ void Init0_Btn015_Ergebnis(Btn015_Ergebnis* r) {
   if (r != nullptr) *r = Btn015_Ergebnis{};
 }
 
-int Set_Nachweis_Auswahl_Stab(int check_code, Nachweis_Auswahl* a) {
+namespace {
+
+// Switches 0 to 5 of the design codes 31/41 and the crack codes 32/42.
+int Auswahl_setzen(int check_code, Nachweis_Auswahl* a, const std::int32_t (&bemessung)[6]) {
   if (a == nullptr) return 0;
   *a = Nachweis_Auswahl{};
-  static constexpr std::int32_t kBemessung[6] = {1, 1, 1, 0, 0, 2};
   static constexpr std::int32_t kRiss[6] = {4, 0, 1, 1, 1, 2};
   const std::int32_t* t = nullptr;
-  if (check_code == 31 || check_code == 41) t = kBemessung;
+  if (check_code == 31 || check_code == 41) t = bemessung;
   else if (check_code == 32 || check_code == 42) t = kRiss;
   if (t != nullptr) std::copy(t, t + 6, a->Schalter);
   return 1;
 }
 
+}  // namespace
+
+int Set_Nachweis_Auswahl_Stab(int check_code, Nachweis_Auswahl* a) {
+  static constexpr std::int32_t kBemessung[6] = {1, 1, 1, 0, 0, 2};
+  return Auswahl_setzen(check_code, a, kBemessung);
+}
+
 int Set_Nachweis_Auswahl_Flaeche(int check_code, Nachweis_Auswahl* a) {
-  if (a == nullptr) return 0;
-  *a = Nachweis_Auswahl{};
   static constexpr std::int32_t kBemessung[6] = {1, 1, 1, 0, 2, 0};
-  static constexpr std::int32_t kRiss[6] = {4, 0, 1, 1, 1, 2};
-  const std::int32_t* t = nullptr;
-  if (check_code == 31 || check_code == 41) t = kBemessung;
-  else if (check_code == 32 || check_code == 42) t = kRiss;
-  if (t != nullptr) std::copy(t, t + 6, a->Schalter);
-  return 1;
+  return Auswahl_setzen(check_code, a, kBemessung);
 }
 
 int Transfer_Stuetze_Unbewehrt(const Btn015_Eingabe* e, const Stuetze_Transfer& t, Btn015_Ergebnis* r) {
@@ -419,6 +421,30 @@ void Transfer_Stuetze_Brand(const Btn015_Eingabe* e, Btn015_Ergebnis* r) {
   r->As_1 = std::max(r->As_1, r->Brand_As_1);
   r->As_2 = std::max(r->As_2, r->Brand_As_2);
   r->Brand_Verhaeltnis = e->Ergebnis.Sicherheit_min;
+}
+
+}  // namespace kuvo
+
+namespace kuvo {
+
+int Transfer_Wand_Schub_Scheibe(const Btn015_Eingabe* e, int faelle, int m, Btn015_Ergebnis* r) {
+  if (e == nullptr || r == nullptr || e->Optionen.Schubbemessung == 0) return 0;
+  if (e->Ergebnis.Result15_Speicher == nullptr || m < 1) return 1;
+  r->Flags |= kBtn015_Schub;
+  int ergebnis = 0;
+  for (int i = 0; i < faelle; ++i) {
+    const Result15& d = e->Ergebnis.Result15_Speicher[i * m];
+    if (d.Flags[1] & kR15_B1_Schub) {
+      r->Schub = -1.0;
+      r->Flags |= kBtn015_Versagt;
+      ergebnis = 1;
+    }
+    r->Schub_Ergebnis = d.Scheibenschub;
+    r->Schub_Grenze = d.Schub_Grenze;
+    if (d.Schub_Grenze > kNull) r->Ausnutzung = d.Scheibenschub / d.Schub_Grenze;
+    else r->Ausnutzung = d.Scheibenschub > kNull ? -1.0 : 0.0;
+  }
+  return ergebnis;
 }
 
 }  // namespace kuvo

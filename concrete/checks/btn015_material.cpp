@@ -119,14 +119,6 @@ void Faktoren(bool gemappt, const Sicherheitsbeiwerte* f, double* f1, double* f2
   if (*f2 < 0.001) *f2 = 1.75;
 }
 
-bool Puffer(std::int32_t** ints, float** reals) {
-  Set_Buffer_Provider(Provide_Btn015_Puffer);
-  *ints = nullptr;
-  *reals = nullptr;
-  Call_Buffer_Provider(0, ints, reals, nullptr);
-  return *ints != nullptr && *reals != nullptr;
-}
-
 }  // namespace
 
 double Get_Btn015_Lastfaktor() { return g_lastfaktor; }
@@ -136,7 +128,7 @@ int Fill_Btn015_stbem_Material_Lasten(int check_code, const Sicherheitsbeiwerte*
                                       const Nachweis_Lastfall* faelle, int situation, Btn015_Eingabe* e) {
   std::int32_t* ints;
   float* reals;
-  if (e == nullptr || !Puffer(&ints, &reals)) return 1;
+  if (e == nullptr || !Get_Btn015_Puffer(&ints, &reals)) return 1;
   bool gemappt = false;
   int c = 0;
   const int r = Material_fuellen(Bauteil::Stuetze, check_code, faktoren, situation, false, e, reals, &gemappt, &c);
@@ -175,7 +167,7 @@ int Fill_Btn015_fwbem_Material_Lasten(int check_code, const Sicherheitsbeiwerte*
   const int anwendung = Get_Stab_Anwendungsnummer();
   std::int32_t* ints;
   float* reals;
-  if (e == nullptr || !Puffer(&ints, &reals)) return 1;
+  if (e == nullptr || !Get_Btn015_Puffer(&ints, &reals)) return 1;
   int P;
   if (anwendung == 94) P = 8;
   else if (anwendung == 58) P = 0;

@@ -19,14 +19,6 @@ void Melde(const char* text) {
   if (FILE* k = Get_Btn015_Meldungskanal()) std::fputs(text, k);
 }
 
-bool Puffer(std::int32_t** ints, float** reals) {
-  Set_Buffer_Provider(Provide_Btn015_Puffer);
-  *ints = nullptr;
-  *reals = nullptr;
-  Call_Buffer_Provider(0, ints, reals, nullptr);
-  return *ints != nullptr && *reals != nullptr;
-}
-
 // Own load list of a check: count entries, first value 1.0, the others 0.
 bool Eigene_Liste(Lasten15_Kopf* liste, int anzahl, const char* funktion) {
   void* neu = Mem_Realloc(kModul, __LINE__, funktion, liste->Last15_Eintraege,
@@ -129,13 +121,35 @@ double Schwing_Faktor(double gegeben, double material) {
   return material >= 0.001 ? material : 1.0;
 }
 
+// γs and γc of the fatigue check: values 7 and 6 of the partial factors.
+void Schwing_Faktoren(Nachweis15_Optionen& o, const Sicherheitsbeiwerte* f, const StahlBeton_Struct& m) {
+  o.Schwing_gamma_s = Schwing_Faktor(f != nullptr ? f->Wert[7] : 0.0, m.gamma_s);
+  o.Schwing_gamma_c = Schwing_Faktor(f != nullptr ? f->Wert[6] : 0.0, m.gamma_c);
+}
+
+// Stress check with absolute limits of the concrete and the first steel.
+bool Spann_Optionen(Nachweis15_Optionen& o, const std::int32_t* s, double sigma_c, double sigma_s,
+                    const char* funktion) {
+  o.Spann_Lastquelle = 1;
+  if (!Eigene_Liste(&o.Lasten_Spann, 1, funktion)) return false;
+  o.Spann_Bemessungsart = 1;
+  o.Spann_Stahl = s[1];
+  o.Spann_Beton = s[0];
+  o.Spann_linear = o.Spann_Flaechenvariante = 0;
+  o.Spann_sigma_c_zul = o.Spann_Beton != 0 ? std::fabs(sigma_c) : 0.0;
+  o.Spann_sigma_s_zul_1 = o.Spann_Stahl != 0 ? std::fabs(sigma_s) : 0.0;
+  o.Spann_Beton_absolut = o.Spann_Stahl_absolut = 1;
+  o.Spann_Faktor_c = o.Spann_Faktor_s_1 = 0.0;
+  return true;
+}
+
 }  // namespace
 
 int Fill_Btn015_fwbem(int check_code, const Nachweis_Auswahl* auswahl, const Sicherheitsbeiwerte* faktoren,
                       const Vorh_Bewehrung* vorh, int, int, Btn015_Eingabe* e) {
   std::int32_t* ri;
   float* rr;
-  if (e == nullptr || !Puffer(&ri, &rr)) return 1;
+  if (e == nullptr || !Get_Btn015_Puffer(&ri, &rr)) return 1;
   const int anwendung = Get_Stab_Anwendungsnummer();
   int c = check_code, f1, f2, f3, f4;
   const bool gemappt = Map_Btn015_Code(&c, &f1, &f2, &f3, &f4) != 0;
@@ -324,23 +338,11 @@ int Fill_Btn015_fwbem(int check_code, const Nachweis_Auswahl* auswahl, const Sic
     o.Schwing_t0 = I(41);
     o.Schwing_Wert_alt = o.Schwing_dsigma_Stahl_B = o.Schwing_dsigma_Rsk = 0.0;
     o.Schwing_dsigma_Stahl_A = R(28);
-    o.Schwing_gamma_s = Schwing_Faktor(faktoren != nullptr ? faktoren->Wert[7] : 0.0, e->Material.gamma_s);
-    o.Schwing_gamma_c = Schwing_Faktor(faktoren != nullptr ? faktoren->Wert[6] : 0.0, e->Material.gamma_c);
+    Schwing_Faktoren(o, faktoren, e->Material);
     o.Schwing_Schub = 0;
     o.Schwing_dsigma_Buegel_A = o.Schwing_dsigma_Buegel_B = 0.0;
   }
-  if (c == 4 && I(33) != 0) {
-    o.Spann_Lastquelle = 1;
-    if (!Eigene_Liste(&o.Lasten_Spann, 1, "Fill_Btn015_fwbem")) return 1;
-    o.Spann_Bemessungsart = 1;
-    o.Spann_Stahl = s[1];
-    o.Spann_Beton = s[0];
-    o.Spann_linear = o.Spann_Flaechenvariante = 0;
-    o.Spann_sigma_c_zul = o.Spann_Beton != 0 ? std::fabs(R(29)) : 0.0;
-    o.Spann_sigma_s_zul_1 = o.Spann_Stahl != 0 ? std::fabs(R(30)) : 0.0;
-    o.Spann_Beton_absolut = o.Spann_Stahl_absolut = 1;
-    o.Spann_Faktor_c = o.Spann_Faktor_s_1 = 0.0;
-  }
+  if (c == 4 && I(33) != 0 && !Spann_Optionen(o, s, R(29), R(30), "Fill_Btn015_fwbem")) return 1;
   if (c == 5 && I(84) != 0) {
     o.Dicht_Lastquelle = 1;
     if (!Eigene_Liste(&o.Lasten_Dicht, 1, "Fill_Btn015_fwbem")) return 1;
@@ -359,7 +361,7 @@ int Fill_Btn015_stbem(int check_code, const Nachweis_Auswahl* auswahl, const Sic
                       const Vorh_Bewehrung* vorh, int, int D, Btn015_Eingabe* e) {
   std::int32_t* ri;
   float* rr;
-  if (e == nullptr || !Puffer(&ri, &rr)) return 1;
+  if (e == nullptr || !Get_Btn015_Puffer(&ri, &rr)) return 1;
   const int anwendung = Get_Stab_Anwendungsnummer();
   int c = check_code, f1, f2, f3, f4;
   const bool gemappt = Map_Btn015_Code(&c, &f1, &f2, &f3, &f4) != 0;
@@ -663,22 +665,12 @@ int Fill_Btn015_stbem(int check_code, const Nachweis_Auswahl* auswahl, const Sic
     o.Schwing_Wert_alt = o.Schwing_dsigma_Stahl_A = o.Schwing_dsigma_Stahl_B = o.Schwing_dsigma_Rsk = 0.0;
     if (gemappt) o.Schwing_dsigma_Stahl_A = R(56);
     else o.Schwing_Wert_alt = rr[54];
-    o.Schwing_gamma_s = Schwing_Faktor(faktoren != nullptr ? faktoren->Wert[7] : 0.0, e->Material.gamma_s);
-    o.Schwing_gamma_c = Schwing_Faktor(faktoren != nullptr ? faktoren->Wert[6] : 0.0, e->Material.gamma_c);
+    Schwing_Faktoren(o, faktoren, e->Material);
     o.Schwing_Schub = (gemappt && o.Schwing_Stahl != 0 && Q != 0) ? 1 : 0;
     o.Schwing_dsigma_Buegel_A = o.Schwing_dsigma_Buegel_B = 0.0;
     if (o.Schwing_Schub != 0) o.Schwing_dsigma_Buegel_A = R(210);
   } else if (c == 4) {
-    o.Spann_Lastquelle = 1;
-    if (!Eigene_Liste(&o.Lasten_Spann, 1, "Fill_Btn015_stbem")) return 1;
-    o.Spann_Bemessungsart = 1;
-    o.Spann_Stahl = s[1];
-    o.Spann_Beton = s[0];
-    o.Spann_linear = o.Spann_Flaechenvariante = 0;
-    o.Spann_sigma_c_zul = o.Spann_Beton != 0 ? std::fabs(R(57)) : 0.0;
-    o.Spann_sigma_s_zul_1 = o.Spann_Stahl != 0 ? std::fabs(R(58)) : 0.0;
-    o.Spann_Beton_absolut = o.Spann_Stahl_absolut = 1;
-    o.Spann_Faktor_c = o.Spann_Faktor_s_1 = 0.0;
+    if (!Spann_Optionen(o, s, R(57), R(58), "Fill_Btn015_stbem")) return 1;
   }
   return 0;
 }

@@ -289,3 +289,35 @@ TEST(Schlankheit, FireRaisesTheFaces) {
 
 }  // namespace
 }  // namespace kuvo
+
+namespace kuvo {
+namespace {
+
+// Wall (kind 6, m = 2): the last case's in-plane shear 30 kN/m against its
+// limit 120 gives 0.25; a limit of 0 with a shear above 0.001 gives -1.0.
+TEST(Wandschub, InPlaneShearOfTheLastCase) {
+  Btn015_Eingabe e;
+  e.Optionen.Schubbemessung = 1;
+  ASSERT_EQ(Alloc_Result15_Speicher(&e.Ergebnis.Result15_Speicher, 4), -1);
+  Result15* d = e.Ergebnis.Result15_Speicher;
+  d[0].Scheibenschub = 50.0;
+  d[0].Schub_Grenze = 100.0;
+  d[2].Scheibenschub = 30.0;
+  d[2].Schub_Grenze = 120.0;
+  Btn015_Ergebnis r;
+  EXPECT_EQ(Transfer_Wand_Schub_Scheibe(&e, 2, 2, &r), 0);
+  EXPECT_EQ(r.Schub_Ergebnis, 30.0);
+  EXPECT_DOUBLE_EQ(r.Ausnutzung, 0.25);
+  EXPECT_TRUE(r.Flags & kBtn015_Schub);
+  d[2].Schub_Grenze = 0.0;
+  d[0].Flags[1] = kR15_B1_Schub;
+  r = Btn015_Ergebnis{};
+  EXPECT_EQ(Transfer_Wand_Schub_Scheibe(&e, 2, 2, &r), 1);
+  EXPECT_EQ(r.Ausnutzung, -1.0);
+  EXPECT_EQ(r.Schub, -1.0);
+  EXPECT_TRUE(r.Flags & kBtn015_Versagt);
+  Init0_Result15_Struct(&e.Ergebnis.Result15_Speicher);
+}
+
+}  // namespace
+}  // namespace kuvo

@@ -292,7 +292,9 @@ TEST_F(Lauf, CrackCheckOptions) {
     std::string text;
     EXPECT_EQ(Pruefe(&text), f.ergebnis) << f.wk_oben << " " << f.d1;
     EXPECT_EQ(text, f.text);
-    if (f.ergebnis == 0) EXPECT_EQ(e.Optionen.Riss_wk_oben, f.wk_oben > 0.0 ? f.wk_oben : 0.3);
+    if (f.ergebnis == 0) {
+      EXPECT_EQ(e.Optionen.Riss_wk_oben, f.wk_oben > 0.0 ? f.wk_oben : 0.3);
+    }
   }
 }
 
