@@ -228,17 +228,9 @@ struct Nachweis15_Optionen {
                Dicht_Bemessungsart = 0, Dicht_ohne_Nulldruckzone = 0, Dicht_ungerissen = 0;
   double Dicht_Faktor = 0, Dicht_x_erf = 0, Dicht_Festigkeitsfaktor = 0;
   double Ergebnis_Kennwert_1 = 0, Ergebnis_Kennwert_2 = 0;
-  // own load lists (Last15 layout), grown with Mem_Realloc
-  std::int32_t Anzahl_Riss = 0;
-  Last15* Lasten_Riss = nullptr;
-  std::int32_t Anzahl_Schwing = 0;
-  Last15* Lasten_Schwing = nullptr;
-  std::int32_t Anzahl_Spann = 0;
-  Last15* Lasten_Spann = nullptr;
-  std::int32_t Anzahl_Dicht = 0;
-  Last15* Lasten_Dicht = nullptr;
-  std::int32_t Anzahl_Heiss = 0;
-  Last15* Lasten_Heiss = nullptr;
+  // own load lists of the crack, fatigue, stress, water-tightness and
+  // heated-section checks: store headers like the general list
+  Lasten15_Kopf Lasten_Riss, Lasten_Schwing, Lasten_Spann, Lasten_Dicht, Lasten_Heiss;
   std::int32_t Ergebnis_Schalter = 0;
   double Riss_Zusatzwert = 0, Riss_kt = 0;
   double Bewehrungsgrad_min = 0, Bewehrungsgrad_grenz = 0;  // %
@@ -247,6 +239,10 @@ struct Nachweis15_Optionen {
   double Schub_Kreisfaktor = 0, Zustandswert_2 = 0, Zustandswert_3 = 0;
   double Dehnung_oben = 0, Dehnung_max = 0, Dehnung_min = 0, Dehnung_unten = 0;  // ‰
   double Schwing_dsigma_Rsk = 0, Schwing_dsigma_Rsk_Buegel = 0;
+  // γc, γs of the design situation as the load fill took them, before the
+  // code's own adjustment: the validation adjusts these again, so that the
+  // high-strength reduction of DIN 1045-1 is applied once (0: not given).
+  double gamma_c_Basis = 0, gamma_s_Basis = 0;
 };
 
 // ---------------------------------------------------------------------------
@@ -391,5 +387,57 @@ void Reset_BOP_Sicherheitsbeiwerte();
 // this program); null when none.
 FILE* Get_Btn015_Meldungskanal();
 void Set_Btn015_Meldungskanal(FILE* stream);
+
+}  // namespace kuvo
+
+namespace kuvo {
+
+// ---------------------------------------------------------------------------
+// Records of the wall types and the result transfer
+
+void Init0_Btn015_Bauteil(Btn015_Bauteil* b);
+// Sets the ten load-case entries (sixty doubles) to zero.
+void Init0_Nachweis_Lastfaelle(Nachweis_Lastfall* faelle);
+void Init0_Btn015_Ergebnis(Btn015_Ergebnis* r);
+
+// Selection switches of a check code: 0 for a null selection, else 1.
+int Set_Nachweis_Auswahl_Stab(int check_code, Nachweis_Auswahl* a);
+int Set_Nachweis_Auswahl_Flaeche(int check_code, Nachweis_Auswahl* a);
+
+// Result transfer of a column, ultimate design. The unreinforced check
+// (Bewehrungsart 4 after the run) answers 1 when the column is overloaded;
+// the reinforcement maxima and the shear values of the load cases answer 1
+// when a value was not found. Lengths: h, l, l0, ei in m; fc in MN/m².
+struct Stuetze_Transfer {
+  bool Schlankheit_pruefen = false;
+  bool Eurocode = false;
+  double h_m = 0, b_m = 0, l_m = 0, l0_m = 0, ei_m = 0;
+  double fc = 0, fck = 0;
+};
+int Transfer_Stuetze_Unbewehrt(const Btn015_Eingabe* e, const Stuetze_Transfer& t, Btn015_Ergebnis* r);
+int Transfer_Stuetze_Bewehrung(const Btn015_Eingabe* e, Btn015_Ergebnis* r);
+// Slenderness of a reinforced column: λ = l0·100/i, the limit λlim into the
+// lower limit, flag 0x010 above it. Answers the second-order eccentricity
+// e2 (m) of a slender column when zweite_Ordnung is set, else 0. national:
+// DIN 1045-1 or the national rules of the annex block; phi_ef = creep
+// coefficient × M0Eqp/M0Ed of the column options (EN 1992-1-1 (5.19)).
+double Transfer_Stuetze_Schlankheit(const Btn015_Eingabe* e, bool national, bool zweite_Ordnung, double l0_m,
+                                    double phi_ef, Btn015_Ergebnis* r);
+// Every Last15 moment becomes |N|·max(|M/N| + e_zus, 0.05·h) (m, kNm).
+void Apply_Zusatzausmitte(Btn015_Eingabe* e, double e_zus_m, double h_m);
+// Fire design of a column: the fire totals of layers 2 and 1 raise As 1
+// and As 2; -1.0 for all three when a face already failed.
+void Transfer_Stuetze_Brand(const Btn015_Eingabe* e, Btn015_Ergebnis* r);
+int Transfer_Stuetze_Schub(const Btn015_Eingabe* e, Btn015_Ergebnis* r);
+// Walls, ultimate design: face maxima of the two directions over the load
+// cases (m records per case), the least direction ratio, As 1 to As 4.
+int Transfer_Wand_Bewehrung(const Btn015_Eingabe* e, int anwendung, int faelle, int m, Btn015_Ergebnis* r);
+// Shear of a wall with in-plane forces (Querschnittstyp 6), every load case
+// overwriting the last: the in-plane shear and its limit of the first
+// record of each case and their ratio (-1.0 when the limit is at most
+// 0.001 and the value above it); a shear failure sets -1.0 and 0x001.
+int Transfer_Wand_Schub_Scheibe(const Btn015_Eingabe* e, int faelle, int m, Btn015_Ergebnis* r);
+// Crack check of a column (wand false) or a wall.
+int Transfer_Riss(const Btn015_Eingabe* e, bool wand, int anwendung, Btn015_Ergebnis* r);
 
 }  // namespace kuvo

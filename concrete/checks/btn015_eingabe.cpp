@@ -35,15 +35,10 @@ void Init0_Btn015_Eingabe(Btn015_Eingabe* e) {
   // Options: everything but the own load lists.
   Nachweis15_Optionen& o = e->Optionen;
   Nachweis15_Optionen neu;
-  neu.Anzahl_Riss = o.Anzahl_Riss;
   neu.Lasten_Riss = o.Lasten_Riss;
-  neu.Anzahl_Schwing = o.Anzahl_Schwing;
   neu.Lasten_Schwing = o.Lasten_Schwing;
-  neu.Anzahl_Spann = o.Anzahl_Spann;
   neu.Lasten_Spann = o.Lasten_Spann;
-  neu.Anzahl_Dicht = o.Anzahl_Dicht;
   neu.Lasten_Dicht = o.Lasten_Dicht;
-  neu.Anzahl_Heiss = o.Anzahl_Heiss;
   neu.Lasten_Heiss = o.Lasten_Heiss;
   neu.Riss_Bemessungsart = 1;
   neu.Schwing_Bemessungsart = 1;
@@ -55,16 +50,8 @@ void Init0_Btn015_Eingabe(Btn015_Eingabe* e) {
 void Init0_Btn015_Listen(Btn015_Eingabe* e) {
   if (e == nullptr) return;
   Nachweis15_Optionen& o = e->Optionen;
-  o.Anzahl_Riss = 0;
-  o.Lasten_Riss = nullptr;
-  o.Anzahl_Schwing = 0;
-  o.Lasten_Schwing = nullptr;
-  o.Anzahl_Spann = 0;
-  o.Lasten_Spann = nullptr;
-  o.Anzahl_Dicht = 0;
-  o.Lasten_Dicht = nullptr;
-  o.Anzahl_Heiss = 0;
-  o.Lasten_Heiss = nullptr;
+  for (Lasten15_Kopf* l : {&o.Lasten_Riss, &o.Lasten_Schwing, &o.Lasten_Spann, &o.Lasten_Dicht, &o.Lasten_Heiss})
+    *l = Lasten15_Kopf{};
   e->Textblock = Btn015_Textblock{};
   Init0_Btn015_Eingabe(e);
 }

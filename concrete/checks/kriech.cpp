@@ -127,6 +127,15 @@ double Calc_beta_ds_DIN(double dt_d, double h0_mm) {
   return nenner > 0.0 ? std::sqrt(dt_d / nenner) : 0.0;
 }
 
+// Heading of a protocol: the quantity, then "at t = ∞" or "at time t (h)".
+void Protokoll_Kopf(FILE* doc, const char* titel, double t_d, const char* unendlich, const char* zeitpunkt) {
+  Write_Doc_Text(doc, "%s", titel);
+  if (t_d >= kT_Ende_d - 0.001)
+    Write_Doc_Text(doc, "%s", unendlich);
+  else
+    Write_Doc_Text(doc, zeitpunkt, t_d * 24.0);
+}
+
 const char* Tage_Format(double dt_d, bool zeilenende) {
   if (dt_d < 10.0) return zeilenende ? "%.2lf d\n" : "%.2lf d";
   return zeilenende ? "%.0lf d\n" : "%.0lf d";
@@ -189,11 +198,7 @@ double Calc_Kriechzahl(double RH_prozent, int cement_class, double h0_mm, double
 
   if (doc != nullptr) {
     const char* p = kPunkt;
-    Write_Doc_Text(doc, "╬_Kriechzahl╬r");
-    if (t_d >= kT_Ende_d - 0.001)
-      Write_Doc_Text(doc, ": ┌╬\\ý╬r");
-    else
-      Write_Doc_Text(doc, " zum Zeitpunkt t = %.0lf h: ┌╬\\t╬r", t_d * 24.0);
+    Protokoll_Kopf(doc, "╬_Kriechzahl╬r", t_d, ": ┌╬\\ý╬r", " zum Zeitpunkt t = %.0lf h: ┌╬\\t╬r");
     Write_Doc_Text(doc,
                    " = ┌╬\\0╬r%s╗╬\\c╬r = %.3lf  mit  ┌╬\\0╬r = ┌╬\\RH╬r%s╗╬\\fcm╬r%s╗╬\\t0╬r = %.3lf, "
                    "┌╬\\RH╬r = (1+(1-RH/100)/(0.1%sh╬\\0╬r/100)╬/1/3╬r%s║╬\\1╬r)%s║╬\\2╬r = %.3lf,\n",
@@ -237,11 +242,7 @@ double Calc_Schwindmass(double RH_prozent, int cement_class, double h0_mm, doubl
     const double eps_cs = -((eps_ca > kNull ? eps_ca : 0.0) + (eps_cd > kNull ? eps_cd : 0.0));
     if (doc != nullptr) {
       const char* p = kPunkt;
-      Write_Doc_Text(doc, "╬_Schwindmaß╬r");
-      if (t_d >= kT_Ende_d - 0.001)
-        Write_Doc_Text(doc, ": ¥╬\\cs╬r");
-      else
-        Write_Doc_Text(doc, " zum Zeitpunkt t = %.0lf h: ¥╬\\cst╬r", t_d * 24.0);
+      Protokoll_Kopf(doc, "╬_Schwindmaß╬r", t_d, ": ¥╬\\cs╬r", " zum Zeitpunkt t = %.0lf h: ¥╬\\cst╬r");
       Write_Doc_Text(doc, " = -(¥╬\\cas╬r+¥╬\\cds╬r) = %.3lfë  wobei\n", eps_cs);
       Write_Doc_Text(doc,
                      "  autogenes Schwinden: ¥╬\\cas╬r = ¥╬\\cas,0╬r%s╗╬\\as╬r = %.3lfë  mit  ¥╬\\cas,0╬r = "

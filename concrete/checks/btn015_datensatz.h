@@ -1,0 +1,61 @@
+// The design data set of a wall or column check: 100 integer and 250
+// single-precision real fields in the numbering of the design library's
+// input format, the mapping of a check code to its base code, family flags
+// and layout, and the field lookups that turn a common field number into
+// the position of the layout at hand.
+#pragma once
+
+#include <cstdint>
+
+namespace kuvo {
+
+constexpr int kDatensatz_Int = 100;
+constexpr int kDatensatz_Real = 250;
+
+struct Btn015_Datensatz {
+  std::int32_t Int[kDatensatz_Int] = {};
+  float Real[kDatensatz_Real] = {};
+};
+
+// Layouts: 0 unmapped codes, 1 DIN 1045-1 family (31-35, 37-39, 71, 72),
+// 2 codes 61-64, 67-69, 3 family flag 3 (never produced), 4 Eurocode family
+// (41-45, 47-49, 81, 82), 21 codes 91-94, 97-99.
+enum Datensatz_Layout : int {
+  kLayout_Alt = 0,
+  kLayout_DIN = 1,
+  kLayout_A = 2,
+  kLayout_C = 3,
+  kLayout_EC = 4,
+  kLayout_D = 21,
+};
+
+// Provider slot of the two work buffers: (ignored, out integer part, out
+// real part, ignored) → int.
+using Buffer_Provider_Fn = int (*)(int, std::int32_t**, float**, void**);
+void Set_Buffer_Provider(Buffer_Provider_Fn provider);
+// 0 when the slot is null; else the provider's answer.
+int Call_Buffer_Provider(int unused, std::int32_t** ints, float** reals, void** extra);
+// Hands out the module's two work buffers; answers 1.
+int Provide_Btn015_Puffer(int unused, std::int32_t** ints, float** reals, void** extra);
+// Installs Provide_Btn015_Puffer and fetches the two buffers through the
+// slot, as every function of the input assembly does; false when either is
+// missing.
+bool Get_Btn015_Puffer(std::int32_t** ints, float** reals);
+// The module's data set (the buffers Provide_Btn015_Puffer hands out).
+Btn015_Datensatz* Get_Btn015_Datensatz();
+
+// Replaces *code by its base code and sets the family flags (all cleared
+// first; flag 3 is never set); 1 mapped, 0 not mapped.
+int Map_Btn015_Code(int* code, int* flag1, int* flag2, int* flag3, int* flag4);
+int Get_Btn015_Basiscode(int code);
+// Layout of a check code (after the mapping rules).
+int Get_Datensatz_Layout(int code);
+// Family number handed to the grade-index conversions: 0 unmapped; 4 for
+// flag 1 or 4, 3 for flag 3, else 1, or 2 under host application 56.
+int Get_Datensatz_Familie(int code, int application);
+
+double Get_Datensatz_Real_fw(const float* reals, int layout, int field);
+int Get_Datensatz_Int_fw(const std::int32_t* ints, int layout, int field);
+double Get_Datensatz_Real_st(const float* reals, int layout, int field);
+
+}  // namespace kuvo
