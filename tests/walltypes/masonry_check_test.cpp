@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
+#include "codes/annex_folders.h"
+#include "codes/nad.h"
 #include "model/model_fixture.h"
 #include "model/project.h"
 #include "walltypes/masonry/mauerwerk.h"
@@ -140,6 +143,68 @@ TEST_F(MasonryCheckTest, EccentricityPassRaisesTheMaximum) {
     EXPECT_EQ(res.Umax, std::max(before, res.U_E));
   } else {
     EXPECT_EQ(res.Umax, -1.0);
+  }
+}
+
+// The planned-eccentricity pass with a national annex chosen by name from the
+// delivered annex files: "Deutschland" holds the German rules, the
+// "EC-Standardparameter" the recommended values of EN 1996-1-1.
+class MasonryEccentricityTest : public MasonryCheckTest {
+ protected:
+  void SetUp() override {
+    MasonryCheckTest::SetUp();
+    kuvo_test::Use_Delivered_Annexes(dir_);
+  }
+  void TearDown() override {
+    kuvo_test::Forget_Delivered_Annexes();
+    MasonryCheckTest::TearDown();
+  }
+};
+
+// Planned eccentricity in the wall plane at the foot, e = |M/N| ≤ l/3
+// (DIN 1053-100 on the rare combination; EN 1996-1-1 with the German national
+// annex on the frequent one: the joint may open at most to the centroid).
+//   Wall A: l = 5 m, h = 2.75 m, qa = 30, qe = 50 kN/m, H = 40 kN
+//     N = −(30 + 50)/2 · 5 = −200 kN
+//     M = (−50 + 30) · 5²/12 − 40 · 2.75 = −41.667 − 110 = −151.667 kNm
+//     e = 151.667/200 = 0.75833 m, l/3 = 1.66667 m, U = 0.455
+//   Wall B: l = 4 m, h = 3 m, qa = qe = 20 kN/m, H = 30 kN
+//     N = −80 kN, M = 0 − 30 · 3 = −90 kNm, e = 1.125 m, l/3 = 1.33333 m,
+//     U = 0.84375
+//   Wall C: wall A with H = 120 kN
+//     M = −41.667 − 330 = −371.667 kNm, e = 1.85833 m > l/3, U = 1.115
+//     (a wall is not cut back in its plane: the limit is exceeded)
+// The recommended values of EN 1996-1-1 hold no such limit: under the
+// "EC-Standardparameter" the pass proves nothing and leaves U_E at 0.
+TEST_F(MasonryEccentricityTest, InPlaneEccentricityAtTheFoot) {
+  struct Case {
+    const char* annex;
+    int situation;
+    double l, h, qa, qe, H;
+    double N, M_foot, e, U;
+  };
+  const Case cases[] = {
+      {"Deutschland", 15, 5.0, 2.75, 30.0, 50.0, 40.0, -200.0, -151.6667, 0.758333, 0.455},
+      {"Deutschland", 115, 5.0, 2.75, 30.0, 50.0, 40.0, -200.0, -151.6667, 0.758333, 0.455},
+      {"Deutschland", 115, 4.0, 3.0, 20.0, 20.0, 30.0, -80.0, -90.0, 1.125, 0.84375},
+      {"Deutschland", 115, 5.0, 2.75, 30.0, 50.0, 120.0, -200.0, -371.6667, 1.858333, 1.115},
+      {"EC-Standardparameter", 15, 5.0, 2.75, 30.0, 50.0, 40.0, -200.0, -151.6667, 0.758333, 0.455},
+      {"EC-Standardparameter", 115, 5.0, 2.75, 30.0, 50.0, 40.0, 0.0, 0.0, 0.0, 0.0},
+  };
+  const Mauerwerk_Daten r = Wall_Record();
+  for (const Case& c : cases) {
+    Set_Activ_NAD(c.annex);
+    ASSERT_STREQ(Activ_NADName(), c.annex);
+    Mauerwerkswand_Result res;
+    Check_Mauerwerkswand(r, c.l, c.h, -1, 0, 0, 0, &res);
+    Check_Mauerwerkswand(r, c.l, c.h, c.situation, c.qa, c.qe, c.H, &res);
+    SCOPED_TRACE(std::string(c.annex) + " " + std::to_string(c.situation) + " H " + std::to_string(c.H));
+    EXPECT_EQ(res.Zustand, 0);
+    EXPECT_NEAR(res.N_E, c.N, 1e-9);
+    EXPECT_NEAR(res.M_Exz, c.M_foot, 1e-3);
+    EXPECT_NEAR(res.e_E, c.e, 1e-5);
+    EXPECT_NEAR(res.U_E, c.U, 1e-5);
+    EXPECT_NEAR(res.Umax, c.U, 1e-5);
   }
 }
 
