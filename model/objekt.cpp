@@ -316,6 +316,16 @@ Mauerwerk_Satzfunktionen& Mauerwerk_Funktionen() {
 void Set_Mauerwerk_Satzfunktionen(const Mauerwerk_Satzfunktionen& f) { Mauerwerk_Funktionen() = f; }
 const Mauerwerk_Satzfunktionen& Get_Mauerwerk_Satzfunktionen() { return Mauerwerk_Funktionen(); }
 
+namespace {
+Holz_Satzfunktionen& Holz_Funktionen() {
+  static Holz_Satzfunktionen f;
+  return f;
+}
+}  // namespace
+
+void Set_Holz_Satzfunktionen(const Holz_Satzfunktionen& f) { Holz_Funktionen() = f; }
+const Holz_Satzfunktionen& Get_Holz_Satzfunktionen() { return Holz_Funktionen(); }
+
 int Get_Default_Objekt_Kind() {
   return g_defaults.Stuetze != 0 ? 99 : g_defaults.Material;
 }
