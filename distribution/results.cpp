@@ -13,16 +13,16 @@ void Merge_Holzstuetze(Holzstuetze_Result& r, int code, bool ask_x, double u_x, 
   }
   r.Zustand = error;
   if (ask_x) {
-    r.Knicken_x = std::max(r.Knicken_x, u_x);
-    r.MaxAusnutzung = std::max(r.MaxAusnutzung, u_x);
+    r.eta_x = std::max(r.eta_x, u_x);
+    r.eta_max = std::max(r.eta_max, u_x);
   } else {
-    r.Knicken_x = -1.0;
+    r.eta_x = -1.0;
   }
   if (ask_y) {
-    r.Knicken_y = std::max(r.Knicken_y, u_y);
-    r.MaxAusnutzung = std::max(r.MaxAusnutzung, u_y);
+    r.eta_y = std::max(r.eta_y, u_y);
+    r.eta_max = std::max(r.eta_max, u_y);
   } else {
-    r.Knicken_y = -1.0;
+    r.eta_y = -1.0;
   }
 }
 
@@ -64,12 +64,6 @@ void Merge_Stahlstuetze(Stahlstuetze_Result& r, int code, double N_extremes, dou
   r.MaxAusnutzung = std::max(r.MaxAusnutzung, utilisation);
 }
 
-double Get_Holztafel_MaxAusnutzung(const Holztafel_Result* r) {
-  return r != nullptr && r->Zustand == 0 ? r->MaxAusnutzung : -1.0;
-}
-double Get_Holzstuetze_MaxAusnutzung(const Holzstuetze_Result* r) {
-  return r != nullptr && r->Zustand == 0 ? r->MaxAusnutzung : -1.0;
-}
 double Get_Mauerwerkswand_MaxAusnutzung(const Mauerwerkswand_Result* r) {
   return r != nullptr && r->Zustand == 0 ? r->MaxAusnutzung : -1.0;
 }
