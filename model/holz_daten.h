@@ -241,12 +241,14 @@ struct Holz_Daten {
   int Gurt_unten_Art = 0;
   int Rippe_innen_Option = 0;
   int Gurt_unten_Option = 0;
-  int Rippe_innen_Guete = 0;
-  int Gurt_unten_Guete = 0;
+  // The inner studs and the bottom chord of a new wall are those of the
+  // outer studs and the top chord (C24, 8 cm), not members of no width.
+  int Rippe_innen_Guete = 5;
+  int Gurt_unten_Guete = 5;
   int Rippen_Knickwert = 0;
-  double Rippe_innen_b = 0;
-  double Gurt_oben_b = 0;
-  double Gurt_unten_b = 0;
+  double Rippe_innen_b = 8.0;
+  double Gurt_oben_b = 8.0;
+  double Gurt_unten_b = 8.0;
   int Rippen_gleich = 0;
   int Standard_Rippenabstand = 0;
 

@@ -36,6 +36,7 @@
 #include "timber/metall_provider.h"
 #include "shell/walltable.h"
 #include "walltypes/masonry/mauerwerk.h"
+#include "walltypes/timber/holztafel.h"
 #include "walltypes/timber/holz_nachweis.h"
 #include "distribution/holz_panels.h"
 #include "model/objekt.h"
@@ -167,6 +168,7 @@ void Register_Modules() {
   Add_Objekt_Free_Hook(&Forget_Lastschema_Objekt);
   Register_Frei_Walltype();
   Register_Mauerwerk_Walltype();
+  Register_Holz_Walltype();
   Register_Holz_Nachweise();
   Register_Holz_Result_Panels();
   // Import and export sheets of the plate program.

@@ -1,6 +1,7 @@
 // The wall-type modules this test program links, registered as start-up
 // registers them in the program.
 #include "walltypes/masonry/mauerwerk.h"
+#include "walltypes/timber/holztafel.h"
 #include "walltypes/timber/holz_nachweis.h"
 #include "walltypes/userdef/userdef.h"
 
@@ -8,6 +9,7 @@ namespace {
 const bool g_registered = [] {
   kuvo::Register_Frei_Walltype();
   kuvo::Register_Mauerwerk_Walltype();
+  kuvo::Register_Holz_Walltype();
   kuvo::Register_Holz_Nachweise();
   return true;
 }();

@@ -72,7 +72,7 @@ TEST_F(HolzNachweis, UnsheathedSideKeepsItsResults) {
   rec.Beplankung_Art[1] = 15;
   timber::VM_Ergebnis marke{};
   marke.Rk = 123.0;
-  for (int c = 0; c < 4; ++c) Put_Holz_VM_Ergebnis(rec, 1, c, marke);
+  for (int c = 0; c < 4; ++c) Set_Holz_VM_Ergebnis(rec, 1, c, marke);
   ASSERT_EQ(Calc_Holztafel_Verbindungen(rec, 0), 0);
   for (int c = 0; c < 4; ++c) {
     EXPECT_EQ(Get_Holz_VM_Ergebnis(rec, 1, c).Rk, 123.0) << c;
@@ -145,7 +145,7 @@ TEST_F(HolzNachweis, DiaphragmWorkedByHand) {
   erg.Rk = 1000.0;
   erg.gamma_Abscheren = 1.1;
   for (int s = 0; s < 2; ++s)
-    for (int c = 0; c < 4; ++c) Put_Holz_VM_Ergebnis(rec, s, c, erg);
+    for (int c = 0; c < 4; ++c) Set_Holz_VM_Ergebnis(rec, s, c, erg);
   rec.kmod_Rippe = 0.9;
   rec.kmod_Beplankung[0] = rec.kmod_Beplankung[1] = 0.9;
   rec.kmod_Gurt_oben = 0.9;
@@ -194,7 +194,7 @@ TEST_F(HolzNachweis, DiaphragmSidesUnderEurocode) {
   erg.Rk = 1000.0;
   erg.gamma_Abscheren = 1.1;
   for (int s = 0; s < 2; ++s)
-    for (int c = 0; c < 4; ++c) Put_Holz_VM_Ergebnis(rec, s, c, erg);
+    for (int c = 0; c < 4; ++c) Set_Holz_VM_Ergebnis(rec, s, c, erg);
   rec.kmod_Rippe = rec.kmod_Beplankung[0] = rec.kmod_Beplankung[1] = rec.kmod_Gurt_oben = 0.9;
   rec.Vertikallast_nur_Rippen = 0;
   struct Case {
@@ -244,7 +244,7 @@ TEST_F(HolzNachweis, PanelDeformationWorkedByHand) {
   timber::VM_Ergebnis erg{};
   erg.Kser = 500.0;
   for (int s = 0; s < 2; ++s)
-    for (int c = 0; c < 4; ++c) Put_Holz_VM_Ergebnis(rec, s, c, erg);
+    for (int c = 0; c < 4; ++c) Set_Holz_VM_Ergebnis(rec, s, c, erg);
   rec.Anzahl_Rippen = 5;
   const Holz_Verformung v =
       Calc_Holztafel_Verformungsteile(rec, 2.5, 2.5, 1000.0, Holz_Verformungsansatz::Steifigkeit, 0.0);

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "codes/nad.h"
 #include "model/history.h"
@@ -16,6 +15,7 @@
 #include "walltypes/timber/holz_tafelwerte.h"
 #include "walltypes/timber/holz_verbindungen.h"
 #include "walltypes/timber/holz_verformung.h"
+#include "walltypes/timber/holztafel.h"
 
 namespace kuvo {
 
@@ -25,41 +25,10 @@ namespace {
 // under the Eurocodes, none (DIN 1052) otherwise.
 void Set_Holz_Normblock() { Set_Holz_NAD_Block(Get_Design_Code() == 1 ? Get_NAD_EC5_Params() : nullptr); }
 
-// Inner studs and bottom chord take the outer studs and top chord when they
-// are marked alike.
-void Sync_Holz_Daten_lokal(Holz_Daten& r) {
-  if (r.Rippen_gleich != 0) {
-    r.Rippe_innen_Option = r.Rippe_Option;
-    r.Rippe_innen_Art = r.Rippe_Art;
-    r.Rippe_innen_Guete = r.Rippe_Guete;
-    r.Rippe_innen_b = r.Rippe_b;
-  }
-  if (r.Gurte_gleich != 0) {
-    r.Gurt_unten_Option = r.Gurt_Option;
-    r.Gurt_unten_Art = r.Gurt_Art;
-    r.Gurt_unten_Guete = r.Gurt_Guete;
-    r.Gurt_unten_b = r.Gurt_oben_b;
-  }
-}
-
-// n = trunc((L − b)/s + 2), at least 2.
-int Calc_Holz_Rippenanzahl_lokal(Holz_Daten& r, double L) {
-  int n = 2;
-  if (r.Rippenabstand > 0.0) n = static_cast<int>((L - r.Rippe_b / 100.0) / (r.Rippenabstand / 100.0) + 2.0);
-  r.Anzahl_Rippen = std::max(n, 2);
-  return r.Anzahl_Rippen;
-}
-
-double kmod_von(int art, int guete, int nkl, int kled, const Holz_Freies_Material* frei = nullptr) {
+double kmod_von(int art, int guete, int nkl, int kled, const timber::Holzwerkstoff_Frei* frei = nullptr) {
   double k = 0.0;
   if (frei != nullptr) {
-    const timber::Holzwerkstoff_Frei f = [&] {
-      timber::Holzwerkstoff_Frei x;
-      static_assert(sizeof x == sizeof *frei);
-      std::memcpy(&x, frei, sizeof x);
-      return x;
-    }();
-    timber::Get_Material_kmod(art, guete, nkl, kled, &k, &f);
+    timber::Get_Material_kmod(art, guete, nkl, kled, &k, frei);
   } else {
     timber::Get_Material_kmod(art, guete, nkl, kled, &k, nullptr);
   }
@@ -120,7 +89,7 @@ void Check_Holztafel(Holz_Daten* rec_p, double L, double H, int k, double qa, do
   Set_Holz_Normblock();
   const int c = Map_Holz_KLED(k);
   rec.GammaM = rec.GammaM_grund;
-  Sync_Holz_Daten_lokal(rec);
+  Sync_Holz_Daten(rec);
   if (k == -1) {
     Init_Holztafel(rec, *res);
     return;
@@ -129,15 +98,17 @@ void Check_Holztafel(Holz_Daten* rec_p, double L, double H, int k, double qa, do
   if (c < 0) return;
   const double Fv = std::max(std::fabs(qa), std::fabs(qe)) * L;
   const int kled = c > 8 ? 3 : c;
-  Calc_Holz_Rippenanzahl_lokal(rec, L);
+  Calc_Holz_Rippenanzahl(rec, L);
   const int nkl = rec.Nutzungsklasse_Rippen;
   rec.kmod_Rippe = kmod_von(rec.Rippe_Art, rec.Rippe_Guete, nkl, kled);
   rec.kmod_Rippe_innen = kmod_von(rec.Rippe_innen_Art, rec.Rippe_innen_Guete, nkl, kled);
   rec.kmod_Gurt_oben = kmod_von(rec.Gurt_Art, rec.Gurt_Guete, nkl, kled);
   rec.kmod_Gurt_unten = kmod_von(rec.Gurt_unten_Art, rec.Gurt_Guete, nkl, kled);
-  for (int s = 0; s < 2; ++s)
+  for (int s = 0; s < 2; ++s) {
+    const timber::Holzwerkstoff_Frei frei = Get_Holz_Freies_Material(rec, s);
     rec.kmod_Beplankung[s] =
-        kmod_von(rec.Beplankung_Art[s], rec.Beplankung_Guete[s], rec.Nutzungsklasse[s], kled, &rec.Frei[s]);
+        kmod_von(rec.Beplankung_Art[s], rec.Beplankung_Guete[s], rec.Nutzungsklasse[s], kled, &frei);
+  }
   res->Zustand = Calc_Holztafel_Verbindungen(rec, 0);
   if (res->Zustand != 0) return;
   // A wall with neither side sheathed carries no horizontal load.

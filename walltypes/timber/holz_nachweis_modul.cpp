@@ -5,6 +5,8 @@
 #include "model/objekt.h"
 #include "walltypes/requests.h"
 #include "walltypes/timber/holz_nachweis.h"
+#include "walltypes/timber/holz_verbindungen.h"
+#include "walltypes/timber/holztafel.h"
 
 namespace kuvo {
 namespace {
@@ -30,9 +32,13 @@ double Max_Stuetze_Op(const Objekt_Result* r) {
   return Get_Holzstuetze_MaxAusnutzung(dynamic_cast<const Holzstuetze_Result*>(r));
 }
 
+// The connections that the wall stiffness computes first.
+int Verbindungen_Op(Holz_Daten& rec) { return Calc_Holztafel_Verbindungen(rec, 0); }
+
 }  // namespace
 
 void Register_Holz_Nachweise() {
+  Set_Holz_Verbindungen_Fkt(&Verbindungen_Op);
   Walltype_Module& m = *Get_Walltype_Module(MAT_HOLZ);
   m.New_Result_Wand = &New_Tafel;
   m.New_Result_Stuetze = &New_Stuetze;

@@ -11,11 +11,6 @@
 
 namespace kuvo {
 
-static_assert(sizeof(timber::VM_Ergebnis) == kHolz_VM_Ergebnis_Bytes,
-              "the record keeps one connection result by value");
-static_assert(sizeof(timber::Holzwerkstoff_Frei) == sizeof(Holz_Freies_Material),
-              "the free sheathing material is laid out like the library's");
-
 namespace {
 
 constexpr int kOhne_Beplankung = timber::HMT_Ohne;
@@ -83,23 +78,7 @@ const timber::Steico_Tabelle* Get_Holz_Produkttabelle(int material) {
 
 bool Is_Holz_Seite_beplankt(const Holz_Daten& rec, int s) { return rec.Beplankung_Art[s] != kOhne_Beplankung; }
 
-timber::VM_Ergebnis Get_Holz_VM_Ergebnis(const Holz_Daten& rec, int s, int c) {
-  timber::VM_Ergebnis erg;
-  std::memcpy(&erg, rec.VM_Ergebnis[s][c], sizeof erg);
-  return erg;
-}
-
-void Put_Holz_VM_Ergebnis(Holz_Daten& rec, int s, int c, const timber::VM_Ergebnis& erg) {
-  std::memcpy(rec.VM_Ergebnis[s][c], &erg, sizeof erg);
-}
-
 double Get_Holz_VM_a1(const timber::VM_Ergebnis& erg) { return std::max(erg.Abstaende1[0], erg.Abstaende2[0]); }
-
-timber::Holzwerkstoff_Frei Get_Holz_Freies_Material(const Holz_Daten& rec, int s) {
-  timber::Holzwerkstoff_Frei f;
-  std::memcpy(&f, &rec.Frei[s], sizeof f);
-  return f;
-}
 
 int Fill_Holztafel_VM_Verbindung(timber::VM_Verbindung* vm, int s, int modus, int fall, Holz_Daten& rec) {
   std::memset(vm, 0, sizeof *vm);
@@ -191,7 +170,7 @@ int Calc_Holztafel_Verbindungen(Holz_Daten& rec, int modus) {
       // DIN 1052 Tab. 11: a1 = 20·d for nails not predrilled (the wall's
       // fasteners along the sheathing edge).
       if (din) erg.Abstaende1[0] = erg.Abstaende2[0] = 20.0 * rec.VM_d[s];
-      Put_Holz_VM_Ergebnis(rec, s, c, erg);
+      Set_Holz_VM_Ergebnis(rec, s, c, erg);
       if (rec.VM_Abstand[s] < Get_Holz_VM_a1(erg)) fehler = kHolz_Fehler_Nagelabstand;
     }
   }

@@ -8,10 +8,12 @@
 // characteristic capacity per fastener feeds the diaphragm check, the
 // displacement modulus K_ser the panel deformation; both are multiplied by
 // the number of fastener rows of the side. The minimum spacing a1 is
-// compared with the side's spacing.
+// compared with the side's spacing. The results are read and written with
+// Get_Holz_VM_Ergebnis / Set_Holz_VM_Ergebnis (holztafel.h).
 #pragma once
 
 #include "model/holz_daten.h"
+#include "walltypes/timber/holztafel.h"
 #include "timber/fasteners/vm_verbindung.h"
 #include "timber/steico.h"
 
@@ -24,17 +26,9 @@ enum Holz_VM_Fall : int { HVM_Rippe_aussen = 0, HVM_Rippe_innen = 1, HVM_Gurt_ob
 // ("Nagelabstand a1 zu klein").
 inline constexpr int kHolz_Fehler_Nagelabstand = 74;
 
-// The connection result of side s and member case c, copied out of and into
-// the record.
-timber::VM_Ergebnis Get_Holz_VM_Ergebnis(const Holz_Daten& rec, int s, int c);
-void Put_Holz_VM_Ergebnis(Holz_Daten& rec, int s, int c, const timber::VM_Ergebnis& erg);
-
 // Minimum spacing a1 (mm) of a connection result: the larger of the values
 // of both members.
 double Get_Holz_VM_a1(const timber::VM_Ergebnis& erg);
-
-// The side's free sheathing material in the layout of the timber library.
-timber::Holzwerkstoff_Frei Get_Holz_Freies_Material(const Holz_Daten& rec, int s);
 
 // Fills the connection of side s and member case c (record cleared first).
 // The mode byte is handed as the load-duration class of the record. Answers 1.
