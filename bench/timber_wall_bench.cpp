@@ -13,7 +13,7 @@
 #include "model/project.h"
 #include "walltypes/timber/holz_nachweis.h"
 #include "walltypes/timber/holz_verbindungen.h"
-#include "walltypes/timber/holz_verformung.h"
+#include "walltypes/timber/holztafel.h"
 
 namespace {
 
@@ -22,8 +22,6 @@ using namespace kuvo;
 Holz_Daten Wand(int i) {
   Holz_Daten d;
   d.Rippen_gleich = d.Gurte_gleich = 1;
-  d.Rippe_innen_b = d.Gurt_oben_b = d.Gurt_unten_b = 8.0;
-  d.Rippe_innen_Guete = d.Gurt_unten_Guete = 5;
   d.VM_Abstand[0] = d.VM_Abstand[1] = 60.0 + (i % 5) * 10.0;
   if (i % 3 == 1) d.Beplankung_Art[1] = 15;  // one side sheathed
   return d;
@@ -61,21 +59,20 @@ void Sweep(benchmark::State& state, int norm) {
 void BM_Holztafel_Nachweis_DIN(benchmark::State& state) { Sweep(state, 0); }
 void BM_Holztafel_Nachweis_EC(benchmark::State& state) { Sweep(state, 1); }
 
-// The stiffness run of a wall: the eight connections and the panel
+// The stiffness request of a wall: the eight connections and the panel
 // deformation under 1 kN.
 void BM_Holztafel_Steifigkeit(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   Basics().Norm = 0;
   Set_Holz_NAD_Block(nullptr);
+  Register_Holz_Nachweise();  // the stiffness computes its connections through the check module
   std::vector<Holz_Daten> walls;
   for (int i = 0; i < n; ++i) walls.push_back(Wand(i));
   for (auto _ : state) {
     for (int i = 0; i < n; ++i) {
       Holz_Daten& w = walls[static_cast<size_t>(i)];
-      w.Anzahl_Rippen = 4;
-      Calc_Holztafel_Verbindungen(w, 0);
-      const Holz_Verformung v = Calc_Holztafel_Verformungsteile(w, 2.0, 2.5, 1000.0, Holz_Verformungsansatz::Steifigkeit, 0.0);
-      benchmark::DoNotOptimize(v.u);
+      const Holz_Steifigkeit k = Get_Holz_Steifigkeit_Wand(w, 1.25 + 0.25 * (i % 8), 2.5, 1, 1, 1, 1);
+      benchmark::DoNotOptimize(k.K);
     }
   }
   Us_per_wall(state, n);

@@ -8,6 +8,7 @@
 #include "timber/holzformeln.h"
 #include "timber/holzgueten.h"
 #include "walltypes/timber/holztafel.h"
+#include "walltypes/timber/holz_verformung.h"
 
 namespace kuvo {
 
@@ -152,101 +153,16 @@ void Set_Holz_Verbindungen_Fkt(Holz_Verbindungen_Fkt f) { g_verbindungen = f; }
 // on the sill). Units mm and N inside.
 double Calc_Holztafel_Verformung(Holz_Daten& r, Holz_Verformung* W, double L_m, double H_m,
                                  double F_kN) {
-  const double A_R = r.Rippe_b * r.Rippe_h * 100.0;  // mm²
-  const double A_G = r.Gurt_b * r.Rippe_h * 100.0;   // mm²
-  const double a = (r.Rippenabstand - r.Rippe_b) * 10.0;  // clear distance, mm
-  const int n = Calc_Holz_Rippenanzahl(r, L_m);
-  const double L = L_m * 1000.0, H = H_m * 1000.0, F = std::fabs(F_kN * 1000.0);
-  if (L <= 0.0 || H <= 0.0) return 0.0;
-
-  const double f_Lager =
-      timber::Get_Material_Werte_VM(r.Gurt_Art, r.Gurt_Guete, r.Nutzungsklasse_Rippen, r.Gurt_Option) /
-      1000.0;
-  double kc90 = timber::Get_kc90(r.Gurt_Art, a, r.Gurt_b * 10.0);
-  if (r.Gurt_Art == timber::HMT_Steico_LVL && r.Nutzungsklasse_Rippen == 1) kc90 *= 1.2;
-
-  // Length-weighted modulus and area of studs (n × H) and chords (2 × L).
-  const double l_ges = n * H + 2.0 * L;
-  const double E_G = E_Mittel(r.Gurt_Art, r.Gurt_Guete, 0.0);
-  double E_R = E_Mittel(r.Rippe_Art, r.Rippe_Guete, 0.0);
-  if (g_tab_rippe != nullptr) {
-    const timber::Steico_Produkt* p = Produkt_Zeile(g_tab_rippe, r.Rippe_Guete);
-    E_R = p != nullptr ? p->E_eff : 0.0;
+  Calc_Holz_Rippenanzahl(r, L_m);
+  if (L_m <= 0.0 || H_m <= 0.0) return 0.0;
+  const Holz_Verformung v =
+      Calc_Holztafel_Verformungsteile(r, L_m, H_m, F_kN * 1000.0, Holz_Verformungsansatz::Steifigkeit, 0.0);
+  if (W != nullptr && v.Ausnutzung > W->Ausnutzung) {
+    const int schalter = W->Schalter;
+    *W = v;
+    W->Schalter = schalter;
   }
-  double E_mittel = (E_R * n * H + E_G * 2.0 * L) / l_ges;
-  const double A_mittel = (A_R * n * H + A_G * 2.0 * L) / l_ges;
-
-  // Sheathed sides: shear moduli, spacings, thicknesses, joints, slip.
-  int m = 0, n_h = 0, n_v = 0;
-  double G_sum = 0.0, s_sum = 0.0, t_sum = 0.0, K_Schlupf = 0.0;
-  for (int s = 0; s < 2; ++s) {
-    if (!Beplankt(r, s)) continue;
-    ++m;
-    double G_s = 0.0;
-    if (r.Beplankung_Guete[s] == timber::kHolz_Frei_Code) {
-      G_s = r.Frei[s].G_mean[3] * 1000.0;
-    } else {
-      double E = 0.0, E05 = 0.0, G05 = 0.0;
-      timber::Get_Material_Steifigkeit(r.Beplankung_Art[s], r.Beplankung_Guete[s], 5,
-                                       r.Beplankung_t[s], &E, &G_s, &E05, &G05);
-    }
-    G_sum += G_s;
-    s_sum += r.VM_Abstand[s];
-    t_sum += r.Beplankung_t[s];
-    n_h = static_cast<int>(n_h + r.Stoesse_horizontal[s]);
-    n_v = static_cast<int>(n_v + r.Stoesse_vertikal[s]);
-    double K[4];
-    for (int c = 0; c < 4; ++c) K[c] = Get_Holz_VM_Ergebnis(r, s, c).Kser;
-    K_Schlupf += (K[0] * 2.0 * H + (n > 2 ? (n - 2) * K[1] * H : 0.0) + K[2] * L + K[3] * L) / l_ges;
-  }
-  const double s_mittel = m > 0 ? s_sum / m : 0.0;
-  const double G_mittel = m > 0 ? G_sum / m / 1000.0 : 0.0;
-  E_mittel /= 1000.0;
-
-  // Bearing of the end studs on the sill.
-  double A_l = 0.0, A_r = 0.0;
-  timber::Calc_Schwelle_Aef(r.Ueberstand_links * 10.0, r.Ueberstand_rechts * 10.0, r.Rippe_b * 10.0,
-                            r.Rippe_b * 10.0, r.Rippe_h * 10.0, &A_l, &A_r, nullptr);
-  const double A_end = 0.5 * (A_l + A_r);
-  const double sigma_c90 = A_end > 0.0 ? F * H / L / A_end : 0.0;
-
-  // The four parts; a part whose divisor is missing (no sheathed side, no
-  // slip modulus, no modulus) counts 0 here, the stiffness refuses it.
-  const double u_k = (m > 0 && K_Schlupf > 0.0)
-                         ? timber::Calc_VerformungT_uk(L, H, n_h, n_v, s_mittel, K_Schlupf, F)
-                         : 0.0;
-  const double u_G =
-      (G_mittel > 0.0 && t_sum > 0.0) ? timber::Calc_VerformungT_uG(L, H, G_mittel, t_sum, F) : 0.0;
-  const double u_E = (E_mittel > 0.0 && A_mittel > 0.0)
-                         ? timber::Calc_VerformungT_uE(L, H, E_mittel, A_mittel, F)
-                         : 0.0;
-  const double u_v = (kc90 > 0.0 && f_Lager > 0.0)
-                         ? timber::Calc_VerformungT_uv(L, H, 1.0, sigma_c90, kc90, f_Lager, 1.0)
-                         : 0.0;
-  const double u = u_k + u_G + u_E + u_v;
-  const double u_zul = H / 150.0;
-  const double ratio = u / u_zul;
-  if (W != nullptr && ratio > W->Ausnutzung) {
-    W->u_k = u_k;
-    W->u_G = u_G;
-    W->u_E = u_E;
-    W->u_v = u_v;
-    W->u = u;
-    W->Ausnutzung = ratio;
-    W->F = F;
-    W->E_mittel = E_mittel;
-    W->G_mittel = G_mittel;
-    W->u_zul = u_zul;
-    W->K_Schlupf = K_Schlupf;
-    W->A_mittel = A_mittel;
-    W->Eins = 1.0;
-    W->sigma_c90 = sigma_c90;
-    W->a_lichte = a;
-    W->kc90 = kc90;
-    W->f_Lager = f_Lager;
-    W->Steifigkeit = u > 0.0 ? F / u : 0.0;
-  }
-  return ratio;
+  return v.Ausnutzung;
 }
 
 Holz_Steifigkeit Get_Holz_Steifigkeit_Wand(Holz_Daten& r, double L, double H, int mit_uk,

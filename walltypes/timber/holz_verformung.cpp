@@ -43,6 +43,7 @@ Holz_Verformung Calc_Holztafel_Verformungsteile(const Holz_Daten& rec, double L,
   if (const timber::Steico_Tabelle* t = Get_Holz_Produkttabelle(rec.Rippe_Art)) {
     E_R = rec.Rippe_Guete >= 0 && rec.Rippe_Guete < t->Anzahl ? t->Zeilen[rec.Rippe_Guete].E_eff / 1000.0 : 0.0;
   }
+  if (l_ges <= 0.0) return v;
   double E_mittel = (E_R * n * H_mm + E_G * 2.0 * L_mm) / l_ges;
   const double A_mittel = (A_R * n * H_mm + A_G * 2.0 * L_mm) / l_ges;
   // Sheathed sides: shear moduli, spacings, thicknesses, joints and the slip
@@ -77,7 +78,7 @@ Holz_Verformung Calc_Holztafel_Verformungsteile(const Holz_Daten& rec, double L,
   timber::Calc_Schwelle_Aef(rec.Ueberstand_links * 10.0, rec.Ueberstand_rechts * 10.0, rec.Rippe_b * 10.0,
                             rec.Rippe_b * 10.0, rec.Rippe_h * 10.0, &A_l, &A_r, nullptr);
   const double A_end = 0.5 * (A_l + A_r);
-  const double sigma_c90 = bemessung ? sigma_Schwelle : F * H_mm / L_mm / A_end;
+  const double sigma_c90 = bemessung ? sigma_Schwelle : (A_end > 0.0 ? F * H_mm / L_mm / A_end : 0.0);
   v.Schalter = 0;
   v.F = F;
   v.E_mittel = E_mittel;
@@ -89,14 +90,18 @@ Holz_Verformung Calc_Holztafel_Verformungsteile(const Holz_Daten& rec, double L,
   v.kc90 = kc90;
   v.f_Lager = f_Lager;
   v.u_zul = H_mm / (bemessung ? 100.0 : 150.0);
+  if (L_mm <= 0.0 || H_mm <= 0.0) return v;
+  // A part whose divisor is missing (no sheathed side, no slip modulus, no
+  // modulus) counts 0 here; the stiffness refuses such a wall.
   if (m > 0) {
     const double s_mittel = s_sum / m;
     v.G_mittel = G_sum / m / 1000.0 / gamma;
-    v.u_k = timber::Calc_VerformungT_uk(L_mm, H_mm, n_h, n_v, s_mittel, K, F);
-    v.u_G = timber::Calc_VerformungT_uG(L_mm, H_mm, v.G_mittel, t_sum, F);
+    if (K > 0.0) v.u_k = timber::Calc_VerformungT_uk(L_mm, H_mm, n_h, n_v, s_mittel, K, F);
+    if (v.G_mittel > 0.0 && t_sum > 0.0) v.u_G = timber::Calc_VerformungT_uG(L_mm, H_mm, v.G_mittel, t_sum, F);
   }
-  v.u_E = timber::Calc_VerformungT_uE(L_mm, H_mm, E_mittel, A_mittel, F);
-  v.u_v = timber::Calc_VerformungT_uv(L_mm, H_mm, 1.0, sigma_c90, kc90, f_Lager, 1.0);
+  if (E_mittel > 0.0 && A_mittel > 0.0) v.u_E = timber::Calc_VerformungT_uE(L_mm, H_mm, E_mittel, A_mittel, F);
+  if (kc90 > 0.0 && f_Lager > 0.0)
+    v.u_v = timber::Calc_VerformungT_uv(L_mm, H_mm, 1.0, sigma_c90, kc90, f_Lager, 1.0);
   v.u = v.u_k + v.u_G + v.u_E + v.u_v;
   v.Ausnutzung = v.u / v.u_zul;
   v.Steifigkeit = v.u > 0.0 ? F / v.u : 0.0;
