@@ -300,6 +300,45 @@ TEST_F(HolzNachweis, CompressionChordWorkedByHand) {
   EXPECT_EQ(rec.Check_Druckgurt.kc, 1.0);
 }
 
+// Sill and studs under EN 1995-1-1 (φ = 1.0: the studs carry the whole
+// vertical load; no reduction of the chord forces). L = H = 2.5 m, 5 studs
+// (4 fields of 625 mm), qa = qe = 5 kN/m, Fh = 10 kN, k_mod 0.9, γM 1.3.
+// Force of an end stud: 10·2500/2500 + 5·0.625·0.392 (end support of four
+// fields) = 11.225 kN; of an inner stud 5·0.625·1.141 = 3.5656 kN.
+// Sill C24: f_c,90,d = 0.9·2.5/1.3 = 1.7308; k_c,90 = 1.25 (continuous,
+// 545 ≥ 2·80); A_ef end (80 + 30)·120 = 13 200, inner (80 + 60)·120 = 16 800:
+//   σ_end = 11 225/13 200 = 0.85038; η = 0.85038/1.25/1.7308 = 0.39306
+//   (inner: 3565.6/16 800/1.25/1.7308 = 0.09810); with NA.21 η/1.2 = 0.32755.
+// Outer stud 8/12: σ = 11 225/9600 = 1.16927; k_c = 0.52641 (λ = 72.09, as
+// the column); η = 1.16927/0.52641/(0.9·21/1.3) = 0.15278. Inner stud:
+// 3565.6/9600 = 0.37142, η = 0.04853.
+TEST_F(HolzNachweis, SillAndStudsUnderEurocodeWorkedByHand) {
+  NAD_EC5_Params ec5;
+  Set_Holz_NAD_Block(&ec5);
+  rec.Anzahl_Rippen = 5;
+  rec.Anzahl_Seiten = 2;
+  rec.kmod_Gurt_oben = rec.kmod_Gurt_unten = 0.9;
+  const double eta = Check_Holztafel_Schwelle(rec, 2.5, 2.5, 16.0, 10.0, 5.0, 5.0);
+  const Holz_Check_Schwelle& b = rec.Check_Schwelle;
+  EXPECT_NEAR(b.F_Rand, 11225.0, 1e-9);
+  EXPECT_NEAR(b.F_Innen, 3565.625, 1e-9);
+  EXPECT_NEAR(b.f_c90_d, 1.730769, 1e-6);
+  EXPECT_EQ(b.kc90, 1.25);
+  EXPECT_EQ(b.Lastanteil, 1.0);
+  EXPECT_EQ(b.Abminderung, 1.0);
+  EXPECT_NEAR(b.A_innen, 16800.0, 1e-9);
+  EXPECT_NEAR(b.sigma_mittel, 0.850379, 1e-6);
+  EXPECT_NEAR(eta, 0.393064, 1e-6);
+  ec5.NA21_Schwelle = 1;
+  EXPECT_NEAR(Check_Holztafel_Schwelle(rec, 2.5, 2.5, 16.0, 10.0, 5.0, 5.0), 0.327553, 1e-6);
+  EXPECT_NEAR(Check_Holztafel_Rippen_Aussen(rec, 0.9, 2.5, 2.5, 16.0, 10.0, 5.0, 5.0), 0.152782, 1e-6);
+  EXPECT_NEAR(rec.Check_Rippen.F_aussen, 11225.0, 1e-9);
+  EXPECT_EQ(rec.Check_Rippen.sigma_innen, 0.0);
+  EXPECT_NEAR(Check_Holztafel_Rippen_Innen(rec, 0.9, 2.5, 2.5, 16.0, 10.0, 5.0, 5.0), 0.048531, 1e-6);
+  EXPECT_NEAR(rec.Check_Rippen.Innen.sigma_innen, 0.371419, 1e-6);
+  EXPECT_EQ(rec.Check_Rippen.Innen.eta_aussen, 0.0);
+}
+
 // A wall of two studs (0.7 m: trunc(0.62/0.625 + 2) = 2) has no inner studs:
 // the inner-stud check answers 0 and leaves its block.
 TEST_F(HolzNachweis, TwoStudsHaveNoInnerStudCheck) {
