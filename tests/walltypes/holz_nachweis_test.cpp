@@ -339,6 +339,38 @@ TEST_F(HolzNachweis, SillAndStudsUnderEurocodeWorkedByHand) {
   EXPECT_EQ(rec.Check_Rippen.Innen.eta_aussen, 0.0);
 }
 
+// Outer studs of the product "SW LVL,HB 45/160" (Steico Wall row 0: flange
+// 45 × 39 mm, i = 58 mm; series f_c,0,k = 22, E = 10 000 N/mm², β_c 0.1,
+// γM 1.3), the loads of the test above (F = 11 225 N), k_mod 0.9:
+//   both sides sheathed: A = 2·45·39 = 3510 mm², i = 58: σ = 3.19801,
+//     λ = 43.103, λ_rel = 43.103/π·√(22/10000) = 0.64354,
+//     k = 0.5·(1 + 0.1·0.34354 + 0.64354²) = 0.72425, k_c = 0.94652,
+//     η = 3.19801/0.94652/(0.9·22/1.3) = 0.22183
+//   one side: one flange A = 1755 mm², i = 0.289·45 = 13.005 mm (λ 192.2,
+//     k_c 0.11726): η = 6.39601/0.11726/15.2308 = 3.58142; with "halbe
+//     Lagerung" the product's i = 58: η = 0.44367.
+TEST_F(HolzNachweis, ProductStudsWorkedByHand) {
+  NAD_EC5_Params ec5;
+  Set_Holz_NAD_Block(&ec5);
+  rec.Rippe_Art = timber::HMT_Steico_Wall;
+  rec.Rippe_Guete = 0;
+  rec.Anzahl_Rippen = 5;
+  struct Case {
+    int Seiten, Knickwert;
+    double A, i, eta;
+  };
+  const Case cases[] = {{2, 0, 3510.0, 58.0, 0.221834}, {1, 0, 1755.0, 13.005, 3.581415}, {1, 1, 1755.0, 58.0, 0.443668}};
+  for (const Case& c : cases) {
+    rec.Anzahl_Seiten = c.Seiten;
+    rec.Rippen_Knickwert = c.Knickwert;
+    rec.Check_Rippen.eta_Block = -0.1;
+    const double eta = Check_Holztafel_Rippen_Aussen(rec, 0.9, 2.5, 2.5, 16.0, 10.0, 5.0, 5.0);
+    EXPECT_NEAR(rec.Check_Rippen.A_Rippe, c.A, 1e-9) << c.Seiten << c.Knickwert;
+    EXPECT_NEAR(rec.Check_Rippen.i_Knick, c.i, 1e-9) << c.Seiten << c.Knickwert;
+    EXPECT_NEAR(eta, c.eta, 1e-6) << c.Seiten << c.Knickwert;
+  }
+}
+
 // A wall of two studs (0.7 m: trunc(0.62/0.625 + 2) = 2) has no inner studs:
 // the inner-stud check answers 0 and leaves its block.
 TEST_F(HolzNachweis, TwoStudsHaveNoInnerStudCheck) {
@@ -412,6 +444,12 @@ TEST_F(HolzNachweis, WallCheckDiaphragmFromTheConnections) {
   // Support forces: V = 5·2.5/2 = 6.25, ΔV = 10·2.5/2.5 = 10.
   EXPECT_NEAR(r.A_min_links, -3.75, 1e-12);
   EXPECT_NEAR(r.A_min_rechts, 16.25, 1e-12);
+  EXPECT_EQ(r.Versagensart, 0);
+  // A shear flow beyond the capacity: the fasteners govern on both sides
+  // (mode 1).
+  Check_Holztafel(&rec, 2.5, 2.5, 3, 5, 5, 5.0 * 2.5 * R_A, &r);
+  EXPECT_NEAR(r.eta_Scheibe, 5.0, 1e-9);
+  EXPECT_EQ(r.Versagensart, 1);
 }
 
 // A wall without sheathing on either side (possible from a file) is reported,
