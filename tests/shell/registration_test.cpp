@@ -86,7 +86,9 @@ TEST_F(Registration, UserDefinedElementsAnswerAndUnbuiltMaterialsDoNot) {
   Objekt* stone = Add_Wall(2, 0, 5, 4, 5, MAT_MAUERWERK);
   EXPECT_TRUE(Request_Steifigkeit(*stone, 4.0, 3.0, Steifigkeit_Schalter{}, s));
   Objekt* timber = Add_Wall(3, 0, 9, 4, 9, MAT_HOLZ);
-  EXPECT_FALSE(Request_Steifigkeit(*timber, 4.0, 3.0, Steifigkeit_Schalter{}, s));
+  EXPECT_TRUE(Request_Steifigkeit(*timber, 4.0, 3.0, Steifigkeit_Schalter{}, s));
+  Objekt* concrete = Add_Wall(4, 0, 13, 4, 13, MAT_STAHLBETON);
+  EXPECT_FALSE(Request_Steifigkeit(*concrete, 4.0, 3.0, Steifigkeit_Schalter{}, s));
 }
 
 // The timber library answers plate and fastener steels from the grade and

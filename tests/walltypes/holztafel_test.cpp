@@ -7,6 +7,10 @@
 #include <string>
 
 #include "codes/nad.h"
+#include "common/kfile.h"
+#include "model/model_fixture.h"
+#include "model/objsections.h"
+#include "model/project.h"
 #include "walltypes/requests.h"
 
 using namespace kuvo;
@@ -623,4 +627,86 @@ TEST(Holztafel, RequestsOfTheRegisteredModule) {
   double g = 0.0;
   ASSERT_TRUE(Request_Eigengewicht(c, 0.0, 2.5, g));
   EXPECT_NEAR(g, 0.126, 1e-9);
+}
+
+// ---- project-file sections ----
+
+class HolzSectionTest : public kuvo_test::Model_Test {
+ protected:
+  void SetUp() override {
+    Model_Test::SetUp();
+    Set_Holz_NAD_Block(nullptr);
+    Init_Default_Eigenschaften();
+  }
+  std::string Write_Sections() {
+    const std::string path = dir_ + "/out.txt";
+    FILE* f = KFile_Open(path, "w");
+    Write_Objects_Sections(f);
+    Write_Material_Section(f);
+    std::fclose(f);
+    std::string text;
+    Read_Text_File(path, text);
+    return text;
+  }
+  std::vector<std::string> Read_Sections(const std::string& text) {
+    Delete_All_Objects();
+    const std::string path = dir_ + "/in.txt";
+    Write_Text_File(path, text);
+    FILE* f = KFile_Open(path, "r");
+    std::vector<std::string> problems;
+    Read_Objects_Sections(f, &problems);
+    Read_Material_Section(f, &problems);
+    std::fclose(f);
+    return problems;
+  }
+};
+
+TEST_F(HolzSectionTest, DefaultsComeFromTheTimberModule) {
+  const Objekt_Eigenschaften& d = Default_Eigenschaften();
+  EXPECT_TRUE(d.Holz.Satztext.empty());
+  EXPECT_EQ(d.Holz.Beplankung_Art[0], 4);
+  Objekt_Eigenschaften p = d;
+  p.Material = MAT_HOLZ;
+  EXPECT_NEAR(Get_Eigenschaften_Wanddicke(p), 0.15, 1e-12);
+  p.Holz.Beplankung_Art[1] = kHolz_Ohne_Beplankung;
+  EXPECT_NEAR(Get_Eigenschaften_Wanddicke(p), 0.135, 1e-12);
+}
+
+TEST_F(HolzSectionTest, SectionsWithTimberElementsPassThroughUnchanged) {
+  Objekt* w = Add_Wall(1, 0, 0, 2.5, 0, MAT_HOLZ, 0.135);
+  Init_Holz_Defaults(w->Eigenschaften.Holz);
+  w->Eigenschaften.Holz.Beplankung_Art[1] = kHolz_Ohne_Beplankung;
+  w->Eigenschaften.Holz.Rippe_Art = timber::HMT_Steico_Wall;
+  w->Eigenschaften.Holz.Stuetze_Nutzungsklasse = 3;
+  Objekt* c = Add_Column(2, 3, 4, MAT_HOLZ);
+  Init_Holz_Defaults(c->Eigenschaften.Holz);
+  c->Eigenschaften.Holz.Stuetze_Nutzungsklasse = 2;
+  c->Eigenschaften.Holz.Stuetze_b = 16.0;
+  const std::string first = Write_Sections();
+  Init_Default_Eigenschaften();
+  EXPECT_TRUE(Read_Sections(first).empty());
+  EXPECT_EQ(Write_Sections(), first);
+  ASSERT_NE(Objekt_List().Kopf, nullptr);
+  const Holz_Daten& back = Objekt_List().Kopf->Eigenschaften.Holz;
+  EXPECT_EQ(back.Rippe_Art, timber::HMT_Steico_Wall);
+  EXPECT_EQ(back.Stuetze_Nutzungsklasse, 3);
+  EXPECT_NEAR(Get_Eigenschaften_Wanddicke(Objekt_List().Kopf->Eigenschaften), 0.135, 1e-12);
+  ASSERT_NE(Objekt_List().Kopf->next, nullptr);
+  EXPECT_EQ(Objekt_List().Kopf->next->Eigenschaften.Holz.Stuetze_Nutzungsklasse, 2);
+  EXPECT_DOUBLE_EQ(Objekt_List().Kopf->next->Eigenschaften.Holz.Stuetze_b, 16.0);
+}
+
+TEST_F(HolzSectionTest, TruncatedRecordIsNamed) {
+  Objekt* w = Add_Wall(7, 0, 0, 2.5, 0, MAT_HOLZ, 0.15);
+  Init_Holz_Defaults(w->Eigenschaften.Holz);
+  std::string text = Write_Sections();
+  // Cut the wall's record after its third line.
+  const size_t head = text.find("\n7 1 0 0\n");
+  ASSERT_NE(head, std::string::npos);
+  size_t cut = head + 9;
+  for (int k = 0; k < 3; ++k) cut = text.find('\n', cut) + 1;
+  text.erase(cut);
+  const std::vector<std::string> problems = Read_Sections(text);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("Holzdaten der Wand 7"), std::string::npos);
 }
