@@ -727,27 +727,6 @@ class HolzSectionTest : public kuvo_test::Model_Test {
     Set_Holz_NAD_Block(nullptr);
     Init_Default_Eigenschaften();
   }
-  std::string Write_Sections() {
-    const std::string path = dir_ + "/out.txt";
-    FILE* f = KFile_Open(path, "w");
-    Write_Objects_Sections(f);
-    Write_Material_Section(f);
-    std::fclose(f);
-    std::string text;
-    Read_Text_File(path, text);
-    return text;
-  }
-  std::vector<std::string> Read_Sections(const std::string& text) {
-    Delete_All_Objects();
-    const std::string path = dir_ + "/in.txt";
-    Write_Text_File(path, text);
-    FILE* f = KFile_Open(path, "r");
-    std::vector<std::string> problems;
-    Read_Objects_Sections(f, &problems);
-    Read_Material_Section(f, &problems);
-    std::fclose(f);
-    return problems;
-  }
 };
 
 TEST_F(HolzSectionTest, DefaultsComeFromTheTimberModule) {
