@@ -113,6 +113,28 @@ void Write_Holztafel_Foto(FILE* file, const Holz_Daten& rec, double x1, double y
                           double y2, double H);
 void Write_Holzstuetze_Foto(FILE* file, const Holz_Daten& rec, double x, double y, double H);
 
+// ---- property pages (holz_pages.cpp) ----
+// Input clamps of the page fields: joints 0..9, sheathing thickness of OSB
+// 6..25 mm, Kerto-S 21..75 mm, Kerto-Q grade 0 21..24 mm and grade 1
+// 27..69 mm; column sides: 0 or less becomes 0.01.
+double Clamp_Stoesse(double v);
+double Clamp_Beplankung_t_OSB(double v);
+double Clamp_Beplankung_t_KertoS(double v);
+double Clamp_Beplankung_t_KertoQ1(double v);
+double Clamp_Beplankung_t_KertoQ2(double v);
+double Clamp_Positiv(double v);
+// The thickness clamp of a sheathing material and grade; null where the
+// thickness is free.
+double (*Get_Holz_Dicken_Clamp(int beplankung_art, int guete))(double);
+// EA of a column (kN) as its material page shows it: a round column with
+// π/4 · d².
+double Get_Holzstuetze_EA(const Holz_Daten& rec);
+// Material page ("Holzart", "Güteklasse", "Querschnitt", sides, EA) and
+// check page ("Nachweise": service class, buckling checks) of a timber or
+// solid-timber column; the shell registers them for pages 2 and 3.
+void Fill_Holzstuetze_Material_Page(int area, Holz_Daten& rec);
+void Fill_Holzstuetze_Nachweis_Page(int area, Holz_Daten& rec);
+
 // Registers the record functions, the scene writers and the requests of
 // material code 0 (start-up).
 void Register_Holz_Walltype();
