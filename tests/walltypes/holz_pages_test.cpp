@@ -122,3 +122,102 @@ TEST_F(HolzPagesTest, ColumnCheckPage) {
   EXPECT_EQ(boxes[0]->text, "Knicken");
   EXPECT_EQ(rec_.Check_Stuetze.Knicken_y, 0);
 }
+
+// ---- members-and-sheathing page of a wall ----
+
+TEST_F(HolzPagesTest, WallWithoutSheathingGetsOSBOnTheBack) {
+  rec_.Beplankung_Art[0] = rec_.Beplankung_Art[1] = kHolz_Ohne_Beplankung;
+  rec_.Hinten_wie_vorne = 1;
+  Fill_Holztafel_Material_Page(area_, rec_);
+  EXPECT_EQ(rec_.Beplankung_Art[0], 4);
+  EXPECT_EQ(rec_.Hinten_wie_vorne, 0);
+  for (const char* t : {"Rippen", "Gurte", "Beplankung hinten", "Beplankung vorne", "Optionen"})
+    EXPECT_TRUE(Has_Text(t)) << t;
+}
+
+TEST_F(HolzPagesTest, FrontLikeBackTakesTheBacksSheathing) {
+  rec_.Vorne_wie_hinten = 1;
+  rec_.Beplankung_Art[0] = 10;  // Kerto-S
+  rec_.Beplankung_Guete[0] = 0;
+  rec_.Beplankung_t[0] = 33.0;
+  rec_.VM_Abstand[0] = 60.0;
+  rec_.VM_Typ[0] = 1;
+  rec_.Nutzungsklasse[0] = 2;
+  Fill_Holztafel_Material_Page(area_, rec_);
+  EXPECT_EQ(rec_.Beplankung_Art[1], 10);
+  EXPECT_DOUBLE_EQ(rec_.Beplankung_t[1], 33.0);
+  EXPECT_DOUBLE_EQ(rec_.VM_Abstand[1], 60.0);
+  EXPECT_EQ(rec_.VM_Typ[1], 1);
+  EXPECT_EQ(rec_.Nutzungsklasse[1], 2);
+}
+
+TEST_F(HolzPagesTest, SheathingThicknessIsClampedByItsMaterial) {
+  // Kerto-Q with grade index 1: 80 mm becomes 69 mm; the field keeps the clamp.
+  rec_.Vorne_wie_hinten = 0;
+  rec_.Beplankung_Art[1] = 11;
+  rec_.Beplankung_Guete[1] = 1;
+  rec_.Beplankung_t[1] = 80.0;
+  Fill_Holztafel_Material_Page(area_, rec_);
+  EXPECT_DOUBLE_EQ(rec_.Beplankung_t[1], 69.0);
+  const View_Area_Item* feld = nullptr;
+  for (const auto* it : Items(Item_Kind::Number_Field))
+    if (it->number == &rec_.Beplankung_t[1]) feld = it;
+  ASSERT_NE(feld, nullptr);
+  ASSERT_TRUE(feld->change_callback);
+  double v = 20.0;
+  feld->change_callback(0, &v);
+  EXPECT_DOUBLE_EQ(v, 27.0);
+}
+
+TEST_F(HolzPagesTest, StandardSpacingAndMemberCopies) {
+  rec_.Standard_Rippenabstand = 1;
+  rec_.Rippenabstand = 50.0;
+  rec_.Rippe_h = 16.0;
+  rec_.Gurt_oben_b = 10.0;
+  rec_.Rippen_gleich = 1;
+  Fill_Holztafel_Material_Page(area_, rec_);
+  EXPECT_DOUBLE_EQ(rec_.Rippenabstand, 62.5);
+  EXPECT_DOUBLE_EQ(rec_.Gurt_h, 16.0);
+  EXPECT_DOUBLE_EQ(rec_.Gurt_b, 10.0);
+  EXPECT_FALSE(Has_Text("Rippen innen"));
+  EXPECT_TRUE(Has_Text("Gurt unten"));
+  const View_Area_Item* feld = nullptr;
+  for (const auto* it : Items(Item_Kind::Number_Field))
+    if (it->number == &rec_.Rippenabstand) feld = it;
+  ASSERT_NE(feld, nullptr);
+  ASSERT_NE(feld->active, nullptr);
+  EXPECT_EQ(*feld->active, 0);
+}
+
+TEST_F(HolzPagesTest, ProductStudsTakeTheirSectionAndLVLTheServiceClass) {
+  rec_.Rippe_Art = timber::HMT_Steico_Wall;
+  rec_.Rippe_Guete = 0;
+  Fill_Holztafel_Material_Page(area_, rec_);
+  const timber::Steico_Produkt& p = timber::Steico_Wall_Tabelle.Zeilen[0];
+  EXPECT_DOUBLE_EQ(rec_.Rippe_b, p.b / 10.0);
+  EXPECT_DOUBLE_EQ(rec_.Rippe_h, p.h / 10.0);
+  Clear_Area_Items(area_);
+  rec_.Rippe_Art = timber::HMT_Steico_LVL;
+  rec_.Nutzungsklasse_Rippen = 3;
+  Fill_Holztafel_Material_Page(area_, rec_);
+  EXPECT_EQ(rec_.Nutzungsklasse_Rippen, 2);
+}
+
+TEST_F(HolzPagesTest, FreeSheathingOpensItsEditor) {
+  static int aufgerufen = -1;
+  Set_Holz_Freies_Material_Editor([](Holz_Daten&, int side) { aufgerufen = side; });
+  rec_.Vorne_wie_hinten = 0;
+  rec_.Beplankung_Art[1] = kHolz_Freie_Beplankung;
+  Fill_Holztafel_Material_Page(area_, rec_);
+  EXPECT_EQ(rec_.Beplankung_Guete[1], timber::kHolz_Frei_Code);
+  const View_Area_Item* parameter = nullptr;
+  for (const auto* it : Items(Item_Kind::Selectable_Text))
+    if (it->text == "Parameter") parameter = it;
+  ASSERT_NE(parameter, nullptr);
+  ASSERT_NE(parameter->target, nullptr);
+  *parameter->target = parameter->own_value;  // the click
+  Clear_Area_Items(area_);
+  Fill_Holztafel_Material_Page(area_, rec_);
+  EXPECT_EQ(aufgerufen, 1);
+  Set_Holz_Freies_Material_Editor(nullptr);
+}

@@ -135,6 +135,14 @@ double Get_Holzstuetze_EA(const Holz_Daten& rec);
 void Fill_Holzstuetze_Material_Page(int area, Holz_Daten& rec);
 void Fill_Holzstuetze_Nachweis_Page(int area, Holz_Daten& rec);
 
+// Members-and-sheathing page of a timber frame wall: studs, chords, the
+// sheathing of both sides and the panel options. A click on "Parameter" of a
+// free sheathing material calls the editor of free wood-based panels when
+// one is set.
+using Holz_Freies_Material_Editor = void (*)(Holz_Daten& rec, int side);
+void Set_Holz_Freies_Material_Editor(Holz_Freies_Material_Editor f);
+void Fill_Holztafel_Material_Page(int area, Holz_Daten& rec);
+
 // Registers the record functions, the scene writers and the requests of
 // material code 0 (start-up).
 void Register_Holz_Walltype();
