@@ -8,6 +8,8 @@
 #include "codes/nad.h"
 #include "common/viewarea.h"
 #include "host/velkwin.h"
+#include "model/project.h"
+#include "timber/fasteners/vm_meldungen.h"
 #include "walltypes/timber/holztafel.h"
 
 using namespace kuvo;
@@ -24,10 +26,14 @@ class HolzPagesTest : public ::testing::Test {
     ASSERT_GE(area_, 0);
     Set_Holz_NAD_Block(nullptr);
     Init_Holz_Defaults(rec_);
+    norm_ = Basics().Norm;
   }
   void TearDown() override {
     for (int i = 0; i < kMaxViewAreas; ++i) Release_Scrollable_Area(i);
+    Basics().Norm = norm_;
+    Set_Holz_NAD_Block(nullptr);
   }
+  int norm_ = 0;
   std::vector<const View_Area_Item*> Items(Item_Kind kind) const {
     std::vector<const View_Area_Item*> out;
     for (const auto& it : View_Area_Record(area_)->items)
@@ -220,4 +226,113 @@ TEST_F(HolzPagesTest, FreeSheathingOpensItsEditor) {
   Fill_Holztafel_Material_Page(area_, rec_);
   EXPECT_EQ(aufgerufen, 1);
   Set_Holz_Freies_Material_Editor(nullptr);
+}
+
+// ---- "Optionen / Nachweise" page of a wall ----
+
+TEST(Holz_VM_Status, PageChecksOfTheFastener) {
+  // Without a connection calculation only the page's own checks count.
+  Set_Holz_VM_Status_Fkt(nullptr);
+  struct Fall {
+    int typ, bepl;
+    double d, a;
+    int status;
+  } faelle[] = {
+      {0, 4, 2.8, 100.0, 0},   {0, 4, 2.8, 160.0, 69},  {1, 4, 2.5, 100.0, 66},
+      {1, 4, 0.9, 100.0, 66},  {1, 4, 1.5, 160.0, 68},  {1, 4, 2.5, 160.0, 68},
+      {0, 5, 2.8, 50.0, 73},   {0, 5, 2.8, 56.0, 0},    {2, 4, 4.0, 200.0, 0},
+  };
+  for (const Fall& f : faelle) {
+    Holz_Daten r;
+    r.VM_Typ[0] = f.typ;
+    r.Beplankung_Art[0] = f.bepl;
+    r.VM_d[0] = f.d;
+    r.VM_Abstand[0] = f.a;
+    EXPECT_EQ(Get_Holz_VM_Status(r, 0), f.status) << f.typ << " " << f.d << " " << f.a;
+  }
+  // The connection's answer stands unless a page check replaces it.
+  Set_Holz_VM_Status_Fkt([](Holz_Daten&, int) { return 5; });
+  Holz_Daten r;
+  EXPECT_EQ(Get_Holz_VM_Status(r, 0), 5);
+  r.VM_Abstand[0] = 160.0;
+  EXPECT_EQ(Get_Holz_VM_Status(r, 0), 69);
+  Set_Holz_VM_Status_Fkt(nullptr);
+}
+
+TEST_F(HolzPagesTest, StaplesOfTwoAndAHalfMillimetresShowTheBomb) {
+  rec_.Vorne_wie_hinten = 0;
+  rec_.VM_Typ[1] = 1;
+  rec_.VM_d[1] = 2.5;
+  Fill_Holztafel_Nachweis_Page(area_, rec_);
+  std::vector<std::string> bilder;
+  for (const auto* it : Items(Item_Kind::Picture)) bilder.push_back(it->text);
+  ASSERT_EQ(bilder.size(), 2u);
+  EXPECT_EQ(bilder[0], "haken.bmp");
+  EXPECT_EQ(bilder[1], "bombe.bmp");
+  // The message of status 66, word-wrapped into one or more lines.
+  std::string alles;
+  for (const std::string& t : Texts()) alles += t + " ";
+  const std::string meldung = timber::Get_VM_Fehlermeldung(66);
+  EXPECT_NE(alles.find(meldung.substr(0, meldung.find(' '))), std::string::npos) << alles;
+  EXPECT_TRUE(Has_Text("aktuell gewählt:"));
+  EXPECT_TRUE(Has_Text("î 2.50/65"));
+}
+
+TEST_F(HolzPagesTest, FrontLikeBackIsInactiveAndShowsTheBacksFastener) {
+  rec_.Vorne_wie_hinten = 1;
+  rec_.VM_Abstand[0] = 75.0;
+  rec_.Stoesse_horizontal[0] = 2.0;
+  rec_.Nutzungsklasse[0] = 2;
+  rec_.Nutzungsklasse_Rippen_wie = 1;
+  Fill_Holztafel_Nachweis_Page(area_, rec_);
+  EXPECT_DOUBLE_EQ(rec_.VM_Abstand[1], 75.0);
+  EXPECT_DOUBLE_EQ(rec_.Stoesse_horizontal[1], 2.0);
+  EXPECT_EQ(rec_.Nutzungsklasse[1], 2);
+  EXPECT_EQ(rec_.Nutzungsklasse_Rippen, 2);
+  // Only the back shows a fastener status.
+  EXPECT_EQ(Items(Item_Kind::Picture).size(), 1u);
+  for (const auto* it : Items(Item_Kind::Number_Field))
+    if (it->number == &rec_.Stoesse_horizontal[1]) {
+      ASSERT_NE(it->active, nullptr);
+      EXPECT_EQ(*it->active, 0);
+    }
+}
+
+TEST_F(HolzPagesTest, DinLabelsAndActiveVerticalLoadOptions) {
+  Basics().Norm = 0;  // DIN 1052
+  Fill_Holztafel_Nachweis_Page(area_, rec_);
+  bool din = false;
+  for (const auto* it : Items(Item_Kind::Check_Box)) din = din || it->text == "Rk gemäß 10.6 (4) erhöhen";
+  EXPECT_TRUE(din);
+  const auto optionen = Items(Item_Kind::Option);
+  int vertikal = 0;
+  for (const auto* it : optionen)
+    if (it->text.rfind("Vertikallasten", 0) == 0) {
+      ++vertikal;
+      ASSERT_NE(it->active, nullptr);
+      EXPECT_EQ(*it->active, 1);
+    }
+  EXPECT_EQ(vertikal, 2);
+  int nachweise = 0;
+  for (const auto* it : Items(Item_Kind::Check_Box))
+    for (const char* t : {"Scheibenbeanspruchung", "Schwellenpressung", "Druckgurt", "Vertikale Rippen",
+                          "Verformung Tragfähigkeit", "Minimale Auflagerkräfte ausgeben",
+                          "Nur Linienlastanteil des Randfeldes berücksichtigen"})
+      nachweise += it->text == t;
+  EXPECT_EQ(nachweise, 7);
+}
+
+TEST_F(HolzPagesTest, EurocodeLabelsAndInactiveVerticalLoadOptions) {
+  Basics().Norm = 1;
+  Fill_Holztafel_Nachweis_Page(area_, rec_);
+  if (Get_Holz_NAD_Block() == nullptr) GTEST_SKIP() << "no EC5 annex block in this environment";
+  bool ec = false;
+  for (const auto* it : Items(Item_Kind::Check_Box)) ec = ec || it->text == "Fv,Rk gemäß 9.2.4.2 (5) erhöhen";
+  EXPECT_TRUE(ec);
+  for (const auto* it : Items(Item_Kind::Option))
+    if (it->text.rfind("Vertikallasten", 0) == 0) {
+      ASSERT_NE(it->active, nullptr);
+      EXPECT_EQ(*it->active, 0);
+    }
+  Set_Holz_NAD_Block(nullptr);
 }

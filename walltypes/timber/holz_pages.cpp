@@ -6,8 +6,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "codes/nad.h"
 #include "common/viewarea.h"
 #include "host/velkwin.h"
+#include "model/history.h"
+#include "timber/fasteners/vm_meldungen.h"
+#include "timber/fasteners/vm_verbindung.h"
 #include "timber/holzgueten.h"
 #include "timber/holzlisten.h"
 #include "timber/steico.h"
@@ -229,6 +233,205 @@ void Beplankungsspalte(int area, Holz_Daten& r, int s, int y, int grau) {
 }  // namespace
 
 void Set_Holz_Freies_Material_Editor(Holz_Freies_Material_Editor f) { g_frei_editor = f; }
+
+namespace {
+
+Holz_VM_Editor g_vm_editor = nullptr;
+Holz_VM_Status_Fkt g_vm_status = nullptr;
+int g_vm_knopf = 0;  // return code of the pressed fastener button: side + 1
+
+// The fastener settings of side `von` copied to side `nach` (the check
+// page's copy switches).
+void Kopiere_VM(Holz_Daten& r, int von, int nach) {
+  r.Nutzungsklasse[nach] = r.Nutzungsklasse[von];
+  r.VM_Abstand[nach] = r.VM_Abstand[von];
+  r.Stoesse_horizontal[nach] = r.Stoesse_horizontal[von];
+  r.Stoesse_vertikal[nach] = r.Stoesse_vertikal[von];
+  r.VM_Zusatzreihen[nach] = r.VM_Zusatzreihen[von];
+  r.VM_Typ[nach] = r.VM_Typ[von];
+  r.VM_Kopf[nach] = r.VM_Kopf[von];
+  r.VM_Gewinde[nach] = r.VM_Gewinde[von];
+  r.VM_d[nach] = r.VM_d[von];
+  r.VM_Wert4[nach] = r.VM_Wert4[von];
+  r.VM_l[nach] = r.VM_l[von];
+  r.VM_Wert1[nach] = r.VM_Wert1[von];
+  r.VM_fu[nach] = r.VM_fu[von];
+  r.VM_Wert2[nach] = r.VM_Wert2[von];
+  r.VM_Wert3[nach] = r.VM_Wert3[von];
+  r.VM_Option5[nach] = r.VM_Option5[von];
+  r.VM_Katalogsatz[nach] = r.VM_Katalogsatz[von];
+  r.VM_Katalogwert[nach] = r.VM_Katalogwert[von];
+  r.VM_Option6[nach] = r.VM_Option6[von];
+  r.VM_Option7[nach] = r.VM_Option7[von];
+  r.VM_frei[nach] = r.VM_frei[von];
+  r.VM_Option8[nach] = r.VM_Option8[von];
+  r.VM_Option9[nach] = r.VM_Option9[von];
+  r.VM_Option10[nach] = r.VM_Option10[von];
+}
+
+int g_seite_aktiv[2] = {0, 0};
+int g_status[2] = {0, 0};
+
+constexpr int kNachweisSpalte = 182;
+
+}  // namespace
+
+void Set_Holz_VM_Editor(Holz_VM_Editor f) { g_vm_editor = f; }
+void Set_Holz_VM_Status_Fkt(Holz_VM_Status_Fkt f) { g_vm_status = f; }
+
+int Get_Holz_VM_Status(Holz_Daten& r, int s) {
+  int status = g_vm_status != nullptr ? g_vm_status(r, s) : 0;
+  const int typ = r.VM_Typ[s];
+  const double d = r.VM_d[s], a = r.VM_Abstand[s];
+  if (typ == timber::VMT_Klammer) {
+    if (d < 1.0 || d > 2.0) status = 66;  // "Klammerdurchmesser muss >= 1 und <= 2 mm sein"
+    if (a > 150.0) status = 68;           // "av muss bei Klammern <= 150 mm sein"
+  } else if (timber::Is_Nagel(typ) != 0 && a > 150.0) {
+    status = 69;  // "av muss bei Nägeln <= 150 mm sein"
+  }
+  if (r.Beplankung_Art[s] == timber::HMT_Gipskarton && a < 20.0 * d) status = 73;
+  return status;
+}
+
+void Fill_Holztafel_Nachweis_Page(int area, Holz_Daten& r) {
+  Set_Holz_NAD_Block(Get_Design_Code() == 1 ? Get_NAD_EC5_Params() : nullptr);
+  const bool ec = Get_Holz_NAD_Block() != nullptr;
+  Load_Holz_Kataloge();
+  const Seitenfarben f = Farben();
+  const int c = Black();
+  const int rot = Nearest_RGB_Color_(255, 20, 20);
+  const int cyan = 0x1000000 | (128 << 16) | (255 << 8) | 255;
+
+  if (r.Vorne_wie_hinten != 0) Kopiere_VM(r, 0, 1);
+  if (r.Hinten_wie_vorne != 0) Kopiere_VM(r, 1, 0);
+  g_seite_aktiv[0] = r.Beplankung_Art[0] != kHolz_Ohne_Beplankung && r.Hinten_wie_vorne == 0;
+  g_seite_aktiv[1] = r.Beplankung_Art[1] != kHolz_Ohne_Beplankung && r.Vorne_wie_hinten == 0;
+  for (int s = 0; s < 2; ++s)
+    if (timber::Is_Sondernagel(r.VM_Typ[s]) != 0) r.VM_Typ[s] = timber::VMT_Sondernagel_1A;
+
+  const char* titel[3] = {"Beplankung hinten", "Beplankung vorne", "Optionen / Nachweise"};
+  for (int k = 0; k < 3; ++k) {
+    const int x = 10 + k * kNachweisSpalte;
+    Add_Box_to_Area(area, x, 0, x + kNachweisSpalte - 4, kKopf, f.schatten[k]);
+    Add_Text_to_Area(area, x + 5, 20, titel[k], kBold, c, 0);
+  }
+  const int knopf = g_vm_knopf;
+  g_vm_knopf = 0;
+  for (int s = 0; s < 2; ++s) {
+    const int x = 15 + s * kNachweisSpalte;
+    int* aktiv = &g_seite_aktiv[s];
+    const int tc = *aktiv != 0 ? c : f.grau;
+    int y = kKopf + 10;
+    static const char* const kNkl[3] = {"Nutzungsklasse 1", "Nutzungsklasse 2", "Nutzungsklasse 3"};
+    for (int k = 0; k < 3; ++k, y += 20)
+      Add_Option_to_Area(area, x, y, kNkl[k], kFont, tc, k + 1, &r.Nutzungsklasse[s], aktiv);
+    if (s == 0) {
+      y += 6;
+      Add_Text_to_Area(area, x, y, "Nutzungsklasse der Rippen", kFont, c, 0);
+      Add_Option_to_Area(area, x, y + 20, "wie Beplankung hinten", kFont,
+                         g_seite_aktiv[0] != 0 ? c : f.grau, 0, &r.Nutzungsklasse_Rippen_wie,
+                         &g_seite_aktiv[0]);
+      Add_Option_to_Area(area, x, y + 40, "wie Beplankung vorne", kFont,
+                         g_seite_aktiv[1] != 0 ? c : f.grau, 1, &r.Nutzungsklasse_Rippen_wie,
+                         &g_seite_aktiv[1]);
+      r.Nutzungsklasse_Rippen = r.Nutzungsklasse[r.Nutzungsklasse_Rippen_wie == 1 ? 1 : 0];
+      y += 66;
+    } else {
+      y += 72;
+    }
+    Add_Text_to_Area(area, x, y, "Verbindungsmittel", kFont, tc, 0);
+    Add_Button_to_Area(area, x + 120, y - 4, 32, 24, "V-Mittel.bmp", 0, cyan, 0, "Verbindungsmittel",
+                       s + 1, &g_vm_knopf, aktiv);
+    y += 30;
+    if (*aktiv != 0) {
+      if (knopf == s + 1 && g_vm_editor != nullptr)
+        g_status[s] = g_vm_editor(r, s);
+      else
+        g_status[s] = Get_Holz_VM_Status(r, s);
+      const int status = g_status[s];
+      const int farbe = status != 0 ? rot : c;
+      Add_Picture_to_Area(area, status == 0 ? "haken.bmp" : "bombe.bmp", x, y, x + 23, y + 23, cyan);
+      Add_Text_to_Area(area, x + 30, y, "aktuell gewählt:", kFont, farbe, 0);
+      Add_Text_to_Area(area, x + 30, y + 18, timber::Get_VM_Typname(r.VM_Typ[s], 1), kFont, farbe, 0);
+      char masse[64];
+      std::snprintf(masse, sizeof masse, "î %.2lf/%.0lf", r.VM_d[s], r.VM_l[s]);
+      Add_Text_to_Area(area, x + 30, y + 36, masse, kFont, farbe, 0);
+      y += 58;
+      if (status != 0) {
+        const char* text = timber::Get_VM_Fehlermeldung(status);
+        const int zeilen = Add_Wrapped_Text_to_Area(area, x - 5, y, x + kNachweisSpalte - 10, y + 90,
+                                                    kFont, rot, text != nullptr ? text : "", 18);
+        y += 18 * zeilen + 4;
+      }
+    } else {
+      y += 58;
+    }
+    Add_Text_to_Area(area, x, y, "Stösse horizontal", kFont, tc, 0);
+    Add_Float_to_Area(area, x + 130, y, &r.Stoesse_horizontal[s], "%1.0f", kFont, tc, aktiv);
+    Set_Item_Callback(area, [](int, double* v) {
+      if (v != nullptr) *v = Clamp_Stoesse(*v);
+    });
+    Add_Text_to_Area(area, x, y + 22, "Stösse vertikal", kFont, tc, 0);
+    Add_Float_to_Area(area, x + 130, y + 22, &r.Stoesse_vertikal[s], "%1.0f", kFont, tc, aktiv);
+    Set_Item_Callback(area, [](int, double* v) {
+      if (v != nullptr) *v = Clamp_Stoesse(*v);
+    });
+  }
+
+  // Options and checks.
+  const int x = 15 + 2 * kNachweisSpalte;
+  int y = kKopf + 10;
+  static int din_aktiv = 0;
+  din_aktiv = ec ? 0 : 1;
+  const int dc = ec ? f.grau : c;
+  Add_Option_to_Area(area, x, y, "Vertikallasten nur von den Rippen aufnehmen", kFont, dc, 1,
+                     &r.Vertikallast_nur_Rippen, &din_aktiv);
+  Add_Option_to_Area(area, x, y + 20, "Vertikallasten von Rippen und Beplankung aufnehmen", kFont, dc, 0,
+                     &r.Vertikallast_nur_Rippen, &din_aktiv);
+  y += 48;
+  Add_Check_Box_to_Area(area, x, y, "Plattenränder schubsteif", kFont, c, &r.Plattenraender_schubsteif,
+                        nullptr);
+  y += 24;
+  Add_Check_Box_to_Area(area, x, y, ec ? "Fv,Rk gemäß 9.2.4.2 (5) erhöhen" : "Rk gemäß 10.6 (4) erhöhen",
+                        kFont, c, &r.Rk_erhoehen, nullptr);
+  y += 20;
+  y += 18 * Add_Wrapped_Text_to_Area(area, x + 15, y, x + kNachweisSpalte + 120, y + 40, kFont, c,
+                                     "Bei Tafeln mit schubsteif verbundenen Plattenrändern", 18);
+  y += 6;
+  Add_Check_Box_to_Area(area, x, y, "Bauholz mit Fasersätigung (8.3.2(8))", kFont, c, &r.Fasersaettigung,
+                        nullptr);
+  y += 24;
+  Add_Check_Box_to_Area(area, x, y, "Fichte, Tanne, Kiefer", kFont, c, &r.Holzart_Nadelholz, nullptr);
+  y += 20;
+  if (const char* note = timber::Get_VM_Meldung(1006))
+    y += 18 * Add_Wrapped_Text_to_Area(area, x + 15, y, x + kNachweisSpalte + 120, y + 90, kFont, f.grau,
+                                       note, 18);
+  y += 4;
+  Add_Check_Box_to_Area(area, x, y, "Douglasie", kFont, c, &r.Holzart_Douglasie, nullptr);
+  y += 20;
+  if (const char* note = timber::Get_VM_Meldung(1005))
+    y += 18 * Add_Wrapped_Text_to_Area(area, x + 15, y, x + kNachweisSpalte + 120, y + 90, kFont, f.grau,
+                                       note, 18);
+  y += 10;
+  Add_Text_to_Area(area, x, y, "Nachweise", kBold, c, 0);
+  Add_Line_to_Area(area, x, y + 4, x + kNachweisSpalte + 100, y + 4, c);
+  y += 14;
+  struct Schalter {
+    const char* text;
+    int* wert;
+  } schalter[] = {{"Scheibenbeanspruchung", &r.Check_Scheibe.Schalter},
+                  {"Schwellenpressung", &r.Check_Schwelle.Schalter},
+                  {"Druckgurt", &r.Check_Druckgurt.Schalter},
+                  {"Vertikale Rippen", &r.Check_Rippen.Schalter},
+                  {"Verformung Tragfähigkeit", &r.Check_Verformung.Schalter},
+                  {"Minimale Auflagerkräfte ausgeben", &r.Check_Anker.Schalter}};
+  for (const Schalter& k : schalter) {
+    Add_Check_Box_to_Area(area, x, y, k.text, kFont, c, k.wert, nullptr);
+    y += 20;
+  }
+  Add_Check_Box_to_Area(area, x + 20, y, "Nur Linienlastanteil des Randfeldes berücksichtigen", kFont, c,
+                        &r.Check_Anker.Nur_Randfeld, nullptr);
+}
 
 void Fill_Holztafel_Material_Page(int area, Holz_Daten& r) {
   const Seitenfarben f = Farben();

@@ -31,6 +31,8 @@ void Init_Holz_Farben() {
   g_farben_gesetzt = true;
 }
 
+}  // namespace
+
 // Loads the fastener catalogues and the Steico product tables once, so that
 // the catalogue indices of a record can be compared.
 void Load_Holz_Kataloge() {
@@ -46,6 +48,8 @@ void Load_Holz_Kataloge() {
   timber::Init_Steico_Wall_Tabelle(1000);
   timber::Init_Steico_Joist_Tabelle(1000);
 }
+
+namespace {
 
 // True when the catalogue of the fastener type is loaded and holds records:
 // without it every index would be "found" anew as 0.

@@ -30,6 +30,9 @@ void Init_Holz_Defaults(Holz_Daten& rec);
 // Colour index k (0..5) of the timber pages (after Init_Holz_Defaults).
 int Get_Holz_Farbe(int k);
 
+// Loads the fastener catalogues and the Steico product tables (once).
+void Load_Holz_Kataloge();
+
 // The 25 lines of record version 301.
 void Write_Holz_Daten(FILE* file, const Holz_Daten& rec);
 // Reads a record of any version from 96 on (older ones leave the record as
@@ -142,6 +145,21 @@ void Fill_Holzstuetze_Nachweis_Page(int area, Holz_Daten& rec);
 using Holz_Freies_Material_Editor = void (*)(Holz_Daten& rec, int side);
 void Set_Holz_Freies_Material_Editor(Holz_Freies_Material_Editor f);
 void Fill_Holztafel_Material_Page(int area, Holz_Daten& rec);
+
+// "Optionen / Nachweise" page of a timber frame wall: service classes, the
+// fastener of each side with its status, joints, options and the check
+// switches. The fastener dialog and the connection calculation of a side
+// come in through hooks (without them the status is that of the page's own
+// checks).
+using Holz_VM_Editor = int (*)(Holz_Daten& rec, int side);  // answers the status
+using Holz_VM_Status_Fkt = int (*)(Holz_Daten& rec, int side);
+void Set_Holz_VM_Editor(Holz_VM_Editor f);
+void Set_Holz_VM_Status_Fkt(Holz_VM_Status_Fkt f);
+// Status of a side's fastener (0 valid): the connection calculation, then
+// staples with d outside 1..2 mm (66) or spaced above 150 mm (68), nails
+// spaced above 150 mm (69), gypsum board fastened closer than 20 d (73).
+int Get_Holz_VM_Status(Holz_Daten& rec, int side);
+void Fill_Holztafel_Nachweis_Page(int area, Holz_Daten& rec);
 
 // Registers the record functions, the scene writers and the requests of
 // material code 0 (start-up).
