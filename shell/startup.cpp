@@ -173,6 +173,9 @@ void Register_Modules() {
   Register_Properties_Page(2, 0, MAT_HOLZ, [](int area, Objekt_Eigenschaften& p) {
     Fill_Holztafel_Material_Page(area, p.Holz);
   });
+  Register_Properties_Page(3, 0, MAT_HOLZ, [](int area, Objekt_Eigenschaften& p) {
+    Fill_Holztafel_Nachweis_Page(area, p.Holz);
+  });
   Register_Properties_Page(2, 1, MAT_HOLZ, [](int area, Objekt_Eigenschaften& p) {
     Fill_Holzstuetze_Material_Page(area, p.Holz);
   });

@@ -91,6 +91,7 @@ TEST_F(Registration, UserDefinedElementsAnswerAndUnbuiltMaterialsDoNot) {
   // The timber pages: wall material page, column material and check pages,
   // the column pages also for solid-timber columns.
   EXPECT_NE(Get_Properties_Page(2, 0, MAT_HOLZ), nullptr);
+  EXPECT_NE(Get_Properties_Page(3, 0, MAT_HOLZ), nullptr);
   EXPECT_NE(Get_Properties_Page(2, 1, MAT_HOLZ), nullptr);
   EXPECT_NE(Get_Properties_Page(3, 1, MAT_VOLLHOLZ), nullptr);
   Objekt* concrete = Add_Wall(4, 0, 13, 4, 13, MAT_STAHLBETON);
