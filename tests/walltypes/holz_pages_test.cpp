@@ -10,47 +10,32 @@
 #include "host/velkwin.h"
 #include "model/project.h"
 #include "timber/fasteners/vm_meldungen.h"
+#include "tests/walltypes/page_fixture.h"
 #include "walltypes/timber/holztafel.h"
 
 using namespace kuvo;
 
 namespace {
 
-class HolzPagesTest : public ::testing::Test {
+class HolzPagesTest : public kuvo_test::Page_Test {
  protected:
   void SetUp() override {
-    for (int i = 0; i < kMaxViewAreas; ++i) Release_Scrollable_Area(i);
-    kuvo::host::Reset_Host(1280, 1024);
-    Define_Prop_Sheet_(0, 0, 1279, 1023, 1, 0, "Test", 0);
-    area_ = Create_Scrollable_Area(0, 0, 600, 500, 0, 0);
-    ASSERT_GE(area_, 0);
+    Page_Test::SetUp();
     Set_Holz_NAD_Block(nullptr);
     Init_Holz_Defaults(rec_);
     norm_ = Basics().Norm;
   }
   void TearDown() override {
-    for (int i = 0; i < kMaxViewAreas; ++i) Release_Scrollable_Area(i);
+    Page_Test::TearDown();
     Basics().Norm = norm_;
     Set_Holz_NAD_Block(nullptr);
   }
   int norm_ = 0;
-  std::vector<const View_Area_Item*> Items(Item_Kind kind) const {
-    std::vector<const View_Area_Item*> out;
-    for (const auto& it : View_Area_Record(area_)->items)
-      if (it->kind == kind) out.push_back(it.get());
-    return out;
-  }
-  std::vector<std::string> Texts() const {
-    std::vector<std::string> out;
-    for (const auto* it : Items(Item_Kind::Text)) out.push_back(it->text);
-    return out;
-  }
   bool Has_Text(const std::string& t) const {
     for (const std::string& s : Texts())
       if (s == t) return true;
     return false;
   }
-  int area_ = -1;
   Holz_Daten rec_;
 };
 

@@ -145,40 +145,45 @@ int Add_Querschnitt(int area, int x, int y, double* b, double* h, bool h_aktiv, 
   return y + 24;
 }
 
-// Side 1 takes the sheathing and fastening of side 0 ("wie hinten").
-void Kopiere_Seite(Holz_Daten& r, int von, int nach) {
-  r.Frei[nach] = r.Frei[von];
-  r.Beplankung_Listenplatz[nach] = r.Beplankung_Listenplatz[von];
-  r.Beplankung_Art[nach] = r.Beplankung_Art[von];
-  r.Beplankung_Guete[nach] = r.Beplankung_Guete[von];
-  r.VM_Abstand[nach] = r.VM_Abstand[von];
+// The fastener values that both copies between the sides carry.
+void Kopiere_VM_Werte(Holz_Daten& r, int von, int nach) {
   r.Nutzungsklasse[nach] = r.Nutzungsklasse[von];
+  r.VM_Abstand[nach] = r.VM_Abstand[von];
   r.VM_Zusatzreihen[nach] = r.VM_Zusatzreihen[von];
-  r.Beplankung_t[nach] = r.Beplankung_t[von];
   r.VM_Typ[nach] = r.VM_Typ[von];
+  r.VM_Kopf[nach] = r.VM_Kopf[von];
+  r.VM_Gewinde[nach] = r.VM_Gewinde[von];
   r.VM_d[nach] = r.VM_d[von];
   r.VM_Wert4[nach] = r.VM_Wert4[von];
   r.VM_l[nach] = r.VM_l[von];
-  r.VM_Wert5[nach] = r.VM_Wert5[von];
   r.VM_Wert1[nach] = r.VM_Wert1[von];
   r.VM_fu[nach] = r.VM_fu[von];
   r.VM_Wert2[nach] = r.VM_Wert2[von];
   r.VM_Wert3[nach] = r.VM_Wert3[von];
   r.VM_Katalogsatz[nach] = r.VM_Katalogsatz[von];
   r.VM_Katalogwert[nach] = r.VM_Katalogwert[von];
-  r.VM_Option1[nach] = r.VM_Option1[von];
-  r.VM_Option2[nach] = r.VM_Option2[von];
-  r.VM_Option3[nach] = r.VM_Option3[von];
-  r.VM_Option4[nach] = r.VM_Option4[von];
   r.VM_Option5[nach] = r.VM_Option5[von];
   r.VM_Option6[nach] = r.VM_Option6[von];
   r.VM_Option7[nach] = r.VM_Option7[von];
   r.VM_Option8[nach] = r.VM_Option8[von];
   r.VM_Option9[nach] = r.VM_Option9[von];
   r.VM_Option10[nach] = r.VM_Option10[von];
-  r.VM_Kopf[nach] = r.VM_Kopf[von];
-  r.VM_Gewinde[nach] = r.VM_Gewinde[von];
   r.VM_frei[nach] = r.VM_frei[von];
+}
+
+// Side 1 takes the sheathing and fastening of side 0 ("wie hinten").
+void Kopiere_Seite(Holz_Daten& r, int von, int nach) {
+  Kopiere_VM_Werte(r, von, nach);
+  r.Frei[nach] = r.Frei[von];
+  r.Beplankung_Listenplatz[nach] = r.Beplankung_Listenplatz[von];
+  r.Beplankung_Art[nach] = r.Beplankung_Art[von];
+  r.Beplankung_Guete[nach] = r.Beplankung_Guete[von];
+  r.Beplankung_t[nach] = r.Beplankung_t[von];
+  r.VM_Wert5[nach] = r.VM_Wert5[von];
+  r.VM_Option1[nach] = r.VM_Option1[von];
+  r.VM_Option2[nach] = r.VM_Option2[von];
+  r.VM_Option3[nach] = r.VM_Option3[von];
+  r.VM_Option4[nach] = r.VM_Option4[von];
 }
 
 // Column of one sheathing side.
@@ -241,32 +246,11 @@ Holz_VM_Status_Fkt g_vm_status = nullptr;
 int g_vm_knopf = 0;  // return code of the pressed fastener button: side + 1
 
 // The fastener settings of side `von` copied to side `nach` (the check
-// page's copy switches).
+// page's copy switches), with the sheathing joints.
 void Kopiere_VM(Holz_Daten& r, int von, int nach) {
-  r.Nutzungsklasse[nach] = r.Nutzungsklasse[von];
-  r.VM_Abstand[nach] = r.VM_Abstand[von];
+  Kopiere_VM_Werte(r, von, nach);
   r.Stoesse_horizontal[nach] = r.Stoesse_horizontal[von];
   r.Stoesse_vertikal[nach] = r.Stoesse_vertikal[von];
-  r.VM_Zusatzreihen[nach] = r.VM_Zusatzreihen[von];
-  r.VM_Typ[nach] = r.VM_Typ[von];
-  r.VM_Kopf[nach] = r.VM_Kopf[von];
-  r.VM_Gewinde[nach] = r.VM_Gewinde[von];
-  r.VM_d[nach] = r.VM_d[von];
-  r.VM_Wert4[nach] = r.VM_Wert4[von];
-  r.VM_l[nach] = r.VM_l[von];
-  r.VM_Wert1[nach] = r.VM_Wert1[von];
-  r.VM_fu[nach] = r.VM_fu[von];
-  r.VM_Wert2[nach] = r.VM_Wert2[von];
-  r.VM_Wert3[nach] = r.VM_Wert3[von];
-  r.VM_Option5[nach] = r.VM_Option5[von];
-  r.VM_Katalogsatz[nach] = r.VM_Katalogsatz[von];
-  r.VM_Katalogwert[nach] = r.VM_Katalogwert[von];
-  r.VM_Option6[nach] = r.VM_Option6[von];
-  r.VM_Option7[nach] = r.VM_Option7[von];
-  r.VM_frei[nach] = r.VM_frei[von];
-  r.VM_Option8[nach] = r.VM_Option8[von];
-  r.VM_Option9[nach] = r.VM_Option9[von];
-  r.VM_Option10[nach] = r.VM_Option10[von];
 }
 
 int g_seite_aktiv[2] = {0, 0};
