@@ -4,9 +4,19 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "codes/nad.h"
+#include "timber/fasteners/vm_katalog.h"
+#include "common/kfile.h"
+#include "common/qdl_scene.h"
+#include "model/model_fixture.h"
+#include "model/objsections.h"
+#include "model/project.h"
 #include "walltypes/requests.h"
 
 using namespace kuvo;
@@ -288,6 +298,41 @@ TEST(Holz_Daten, VersionBelow96LeavesTheRecordAndATruncatedRecordIsReported) {
   EXPECT_EQ(c.Rippe_Guete, 4);
   EXPECT_DOUBLE_EQ(c.Rippenabstand, 50.0);
   EXPECT_DOUBLE_EQ(c.Beplankung_t[0], 18.0);
+}
+
+TEST(Holz_Daten, CatalogueIndicesAreSearchedAgain) {
+  // Nail catalogue: record 0 is 2.8 mm (50, 65 mm), record 1 is 3.1 mm (70,
+  // 80, 90 mm). A record that stores record 0 / length 0 for a 3.1 × 80 nail
+  // comes back with record 1 / length 1; a free fastener keeps its indices.
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("kuvo_holzkat_" + std::to_string(::getpid()));
+  fs::create_directories(root / "7R-KUVO" / "DATA");
+  std::ofstream(root / "7R-KUVO" / "DATA" / "ec5_nagel.dat") << "0\n2\n2.8 6.0 50 65\n3.1 6.2 70 80 90\n";
+  const char* old = std::getenv("JZT_EXEC");
+  const std::string old_exec = old != nullptr ? old : "";
+  ::setenv("JZT_EXEC", root.c_str(), 1);
+  timber::Reset_VM_Kataloge();
+
+  Holz_Daten a;
+  for (int s = 0; s < 2; ++s) {
+    a.VM_d[s] = 3.1;
+    a.VM_l[s] = 80.0;
+  }
+  a.VM_frei[1] = 1;
+  Holz_Daten b;
+  ASSERT_TRUE(Read_Text(Record_Text(a), b));
+  EXPECT_EQ(b.VM_Katalogsatz[0], 1);
+  EXPECT_EQ(b.VM_Katalogwert[0], 1);
+  EXPECT_EQ(b.VM_Katalogsatz[1], 0);
+  EXPECT_EQ(b.VM_Katalogwert[1], 0);
+  // The defaults point to the 2.8 × 65 mm nail.
+  const Holz_Daten d = Defaults();
+  EXPECT_EQ(d.VM_Katalogsatz[0], 0);
+  EXPECT_EQ(d.VM_Katalogwert[0], 1);
+
+  if (old != nullptr) ::setenv("JZT_EXEC", old_exec.c_str(), 1); else ::unsetenv("JZT_EXEC");
+  timber::Reset_VM_Kataloge();
+  fs::remove_all(root);
 }
 
 // ---- thickness, studs, moduli ----
@@ -595,6 +640,54 @@ TEST(Holztafel, SceneWritesChordsAndStuds) {
   EXPECT_EQ(mit.compare(0, ohne.size(), ohne), 0);
 }
 
+namespace {
+std::string Scene(const std::function<void(FILE*)>& write) {
+  static char buffer[200000];
+  std::fill(std::begin(buffer), std::end(buffer), 0);
+  FILE* f = fmemopen(buffer, sizeof buffer, "w");
+  write(f);
+  std::fclose(f);
+  return buffer;
+}
+}  // namespace
+
+TEST(Holztafel, SceneChordsTakeTheirOwnWidthAndTheStudDepth) {
+  // Sill 10 cm wide, top chord 6 cm, studs 12 cm deep: the sill at the level
+  // 0.06 m with the vertical size 0.10 m, the top chord at 2.5 - 0.06 m with
+  // 0.06 m, both 0.12 m thick; one stud per 1.00 m wall step.
+  Holz_Daten r = Defaults();
+  r.Gurt_unten_b = 10.0;
+  r.Gurt_oben_b = 6.0;
+  r.Rippenabstand = 0.0;
+  const std::string wall = Scene([&](FILE* f) { Write_Holztafel_Foto(f, r, 1.0, 2.0, 4.0, 6.0, 2.5); });
+  const std::string chords = Scene([&](FILE* f) {
+    Write_Foto_Prism(f, 1.0, 2.0, 0.06, 4.0, 6.0, 0.10, 0.12, 3);
+    Write_Foto_Prism(f, 1.0, 2.0, 2.44, 4.0, 6.0, 0.06, 0.12, 3);
+  });
+  EXPECT_EQ(wall, chords);
+  // The studs of a 1.00 m wall along x: boxes at 0.04, 0.50 and 0.96 m from
+  // 0.12 m to 2.38 m, 8 cm long in the wall line, 12 cm deep, no caps.
+  r.Rippenabstand = 62.5;
+  const std::string mit = Scene([&](FILE* f) { Write_Holztafel_Foto(f, r, 0.0, 0.0, 1.0, 0.0, 2.5); });
+  const std::string erwartet = Scene([&](FILE* f) {
+    Write_Foto_Prism(f, 0.0, 0.0, 0.06, 1.0, 0.0, 0.10, 0.12, 3);
+    Write_Foto_Prism(f, 0.0, 0.0, 2.44, 1.0, 0.0, 0.06, 0.12, 3);
+    for (double x : {0.04, 0.50, 0.96}) Write_Foto_Box(f, x, 0.0, 2.38, 0.12, 0.08, 0.12, 1.0, 0.0, 0, 3);
+  });
+  EXPECT_EQ(mit, erwartet);
+}
+
+TEST(Holzstuetze, SceneBoxOrCylinder) {
+  Holz_Daten r = Defaults();
+  r.Stuetze_b = 16.0;
+  r.Stuetze_d = 20.0;
+  EXPECT_EQ(Scene([&](FILE* f) { Write_Holzstuetze_Foto(f, r, 3.0, 4.0, 2.75); }),
+            Scene([&](FILE* f) { Write_Foto_Box(f, 3.0, 4.0, 2.75, 0.0, 0.16, 0.20, 1.0, 0.0, 1, 3); }));
+  r.Stuetze_Form = 1;
+  EXPECT_EQ(Scene([&](FILE* f) { Write_Holzstuetze_Foto(f, r, 3.0, 4.0, 2.75); }),
+            Scene([&](FILE* f) { Write_Foto_Cylinder(f, 3.0, 4.0, 2.75, 0.0, 0.10, 3); }));
+}
+
 // ---- requests ----
 
 TEST(Holztafel, RequestsOfTheRegisteredModule) {
@@ -623,4 +716,65 @@ TEST(Holztafel, RequestsOfTheRegisteredModule) {
   double g = 0.0;
   ASSERT_TRUE(Request_Eigengewicht(c, 0.0, 2.5, g));
   EXPECT_NEAR(g, 0.126, 1e-9);
+}
+
+// ---- project-file sections ----
+
+class HolzSectionTest : public kuvo_test::Model_Test {
+ protected:
+  void SetUp() override {
+    Model_Test::SetUp();
+    Set_Holz_NAD_Block(nullptr);
+    Init_Default_Eigenschaften();
+  }
+};
+
+TEST_F(HolzSectionTest, DefaultsComeFromTheTimberModule) {
+  const Objekt_Eigenschaften& d = Default_Eigenschaften();
+  EXPECT_TRUE(d.Holz.Satztext.empty());
+  EXPECT_EQ(d.Holz.Beplankung_Art[0], 4);
+  Objekt_Eigenschaften p = d;
+  p.Material = MAT_HOLZ;
+  EXPECT_NEAR(Get_Eigenschaften_Wanddicke(p), 0.15, 1e-12);
+  p.Holz.Beplankung_Art[1] = kHolz_Ohne_Beplankung;
+  EXPECT_NEAR(Get_Eigenschaften_Wanddicke(p), 0.135, 1e-12);
+}
+
+TEST_F(HolzSectionTest, SectionsWithTimberElementsPassThroughUnchanged) {
+  Objekt* w = Add_Wall(1, 0, 0, 2.5, 0, MAT_HOLZ, 0.135);
+  Init_Holz_Defaults(w->Eigenschaften.Holz);
+  w->Eigenschaften.Holz.Beplankung_Art[1] = kHolz_Ohne_Beplankung;
+  w->Eigenschaften.Holz.Rippe_Art = timber::HMT_Steico_Wall;
+  w->Eigenschaften.Holz.Stuetze_Nutzungsklasse = 3;
+  Objekt* c = Add_Column(2, 3, 4, MAT_HOLZ);
+  Init_Holz_Defaults(c->Eigenschaften.Holz);
+  c->Eigenschaften.Holz.Stuetze_Nutzungsklasse = 2;
+  c->Eigenschaften.Holz.Stuetze_b = 16.0;
+  const std::string first = Write_Sections();
+  Init_Default_Eigenschaften();
+  EXPECT_TRUE(Read_Sections(first).empty());
+  EXPECT_EQ(Write_Sections(), first);
+  ASSERT_NE(Objekt_List().Kopf, nullptr);
+  const Holz_Daten& back = Objekt_List().Kopf->Eigenschaften.Holz;
+  EXPECT_EQ(back.Rippe_Art, timber::HMT_Steico_Wall);
+  EXPECT_EQ(back.Stuetze_Nutzungsklasse, 3);
+  EXPECT_NEAR(Get_Eigenschaften_Wanddicke(Objekt_List().Kopf->Eigenschaften), 0.135, 1e-12);
+  ASSERT_NE(Objekt_List().Kopf->next, nullptr);
+  EXPECT_EQ(Objekt_List().Kopf->next->Eigenschaften.Holz.Stuetze_Nutzungsklasse, 2);
+  EXPECT_DOUBLE_EQ(Objekt_List().Kopf->next->Eigenschaften.Holz.Stuetze_b, 16.0);
+}
+
+TEST_F(HolzSectionTest, TruncatedRecordIsNamed) {
+  Objekt* w = Add_Wall(7, 0, 0, 2.5, 0, MAT_HOLZ, 0.15);
+  Init_Holz_Defaults(w->Eigenschaften.Holz);
+  std::string text = Write_Sections();
+  // Cut the wall's record after its third line.
+  const size_t head = text.find("\n7 1 0 0\n");
+  ASSERT_NE(head, std::string::npos);
+  size_t cut = head + 9;
+  for (int k = 0; k < 3; ++k) cut = text.find('\n', cut) + 1;
+  text.erase(cut);
+  const std::vector<std::string> problems = Read_Sections(text);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("Holzdaten der Wand 7"), std::string::npos);
 }

@@ -2,6 +2,8 @@
 // wall-type module of material code 0.
 #include <memory>
 
+#include "codes/nad.h"
+#include "model/history.h"
 #include "model/objekt.h"
 #include "walltypes/requests.h"
 #include "walltypes/timber/holz_nachweis.h"
@@ -34,11 +36,18 @@ double Max_Stuetze_Op(const Objekt_Result* r) {
 
 // The connections that the wall stiffness computes first.
 int Verbindungen_Op(Holz_Daten& rec) { return Calc_Holztafel_Verbindungen(rec, 0); }
+// Status of one side's fastener on the check-options page.
+int VM_Status_Op(Holz_Daten& rec, int side) {
+  Set_Holz_NAD_Block(Get_Design_Code() == 1 ? Get_NAD_EC5_Params() : nullptr);
+  Sync_Holz_Daten(rec);
+  return Calc_Holztafel_Verbindungen_Seite(rec, side, 0);
+}
 
 }  // namespace
 
 void Register_Holz_Nachweise() {
   Set_Holz_Verbindungen_Fkt(&Verbindungen_Op);
+  Set_Holz_VM_Status_Fkt(&VM_Status_Op);
   Walltype_Module& m = *Get_Walltype_Module(MAT_HOLZ);
   m.New_Result_Wand = &New_Tafel;
   m.New_Result_Stuetze = &New_Stuetze;

@@ -1,6 +1,7 @@
 // The timber frame wall and timber column record: defaults and the lines of
 // the project file (record version 301; every version from 96 on is read).
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -30,6 +31,8 @@ void Init_Holz_Farben() {
   g_farben_gesetzt = true;
 }
 
+}  // namespace
+
 // Loads the fastener catalogues and the Steico product tables once, so that
 // the catalogue indices of a record can be compared.
 void Load_Holz_Kataloge() {
@@ -46,11 +49,28 @@ void Load_Holz_Kataloge() {
   timber::Init_Steico_Joist_Tabelle(1000);
 }
 
+namespace {
+
 // True when the catalogue of the fastener type is loaded and holds records:
 // without it every index would be "found" anew as 0.
 bool Katalog_geladen(int typ) {
   const timber::VM_Katalog* k = timber::Get_VM_Katalog(typ);
   return k != nullptr && k->Geladen != 0 && k->Anzahl > 0;
+}
+
+// Catalogue record and length index of each side's catalogue fastener
+// searched again where they no longer match the diameter and length.
+void Sync_Holz_VM_Katalog(Holz_Daten& r) {
+  for (int s = 0; s < 2; ++s) {
+    const int typ = r.VM_Typ[s];
+    if (r.VM_frei[s] != 0 || timber::Is_Nagel_Klammer_Schraube(typ) == 0 || !Katalog_geladen(typ))
+      continue;
+    if (std::abs(timber::Get_VM_Katalog_Erstwert(typ, r.VM_Katalogsatz[s]) - r.VM_d[s]) > 0.01)
+      r.VM_Katalogsatz[s] = timber::Find_VM_Katalog_Satz(typ, r.VM_d[s]);
+    if (std::abs(timber::Get_VM_Katalog_Wert(typ, r.VM_Katalogsatz[s], r.VM_Katalogwert[s]) -
+                 r.VM_l[s]) > 0.01)
+      r.VM_Katalogwert[s] = timber::Find_VM_Katalog_Wertindex(typ, r.VM_Katalogsatz[s], r.VM_l[s]);
+  }
 }
 
 void Write_Freies_Material(FILE* f, const Holz_Freies_Material& m) {
@@ -133,6 +153,10 @@ void Read_Freies_Material(Token_Reader& in, Holz_Freies_Material& m) {
 void Init_Holz_Defaults(Holz_Daten& rec) {
   Init_Holz_Farben();
   rec = Holz_Daten{};
+  // The default nail (2.8 × 65 mm) points to its catalogue entries, as a
+  // record read back from a file does.
+  Load_Holz_Kataloge();
+  Sync_Holz_VM_Katalog(rec);
 }
 
 int Get_Holz_Farbe(int k) { return k >= 0 && k < 6 ? g_farben[k] : 0; }
@@ -266,7 +290,8 @@ bool Read_Holz_Daten(FILE* file, Holz_Daten& r) {
     in.I(r.VM_Option2[s]);
     in.I(r.Beplankung_Listenplatz[s]);
   }
-  if (v < 204) {
+  // The conversions below apply to values that were read.
+  if (v < 204 && in.ok()) {
     // Before the sheathing codes were shifted by one: codes beyond the list
     // become "no sheathing".
     for (int s = 0; s < 2; ++s) {
@@ -285,7 +310,7 @@ bool Read_Holz_Daten(FILE* file, Holz_Daten& r) {
   in.I(r.Stuetze_Form);
   in.D(r.Stuetze_b);
   in.D(r.Stuetze_d);
-  if (v < 202 && r.Stuetze_Art == 2) r.Stuetze_Art = 3;
+  if (v < 202 && in.ok() && r.Stuetze_Art == 2) r.Stuetze_Art = 3;
   if (v > 96) {
     in.I(r.Check_Scheibe.Schalter);
     in.I(r.Check_Schwelle.Schalter);
@@ -309,6 +334,7 @@ bool Read_Holz_Daten(FILE* file, Holz_Daten& r) {
   r.GammaM_grund = 1.3;
   r.GammaM_ausserg = 1.0;
   if (v < 200) {
+    if (!in.ok()) return false;
     // Records before the current fastener coding.
     Map_Holz_VM_Altcode(r, 0);
     Map_Holz_VM_Altcode(r, 1);
@@ -357,16 +383,7 @@ bool Read_Holz_Daten(FILE* file, Holz_Daten& r) {
     if (r.Stuetze_Nutzungsklasse < 1 || r.Stuetze_Nutzungsklasse > 3) r.Stuetze_Nutzungsklasse = 1;
     // Catalogue indices that no longer match the stored dimensions are
     // searched again.
-    for (int s = 0; s < 2 && in.ok(); ++s) {
-      const int typ = r.VM_Typ[s];
-      if (r.VM_frei[s] != 0 || timber::Is_Nagel_Klammer_Schraube(typ) == 0 || !Katalog_geladen(typ))
-        continue;
-      if (std::abs(timber::Get_VM_Katalog_Erstwert(typ, r.VM_Katalogsatz[s]) - r.VM_d[s]) > 0.01)
-        r.VM_Katalogsatz[s] = timber::Find_VM_Katalog_Satz(typ, r.VM_d[s]);
-      if (std::abs(timber::Get_VM_Katalog_Wert(typ, r.VM_Katalogsatz[s], r.VM_Katalogwert[s]) -
-                   r.VM_l[s]) > 0.01)
-        r.VM_Katalogwert[s] = timber::Find_VM_Katalog_Wertindex(typ, r.VM_Katalogsatz[s], r.VM_l[s]);
-    }
+    if (in.ok()) Sync_Holz_VM_Katalog(r);
   }
   if (v > 202) {
     Read_Freies_Material(in, r.Frei[0]);

@@ -151,28 +151,35 @@ int Fill_Holztafel_VM_Verbindung(timber::VM_Verbindung* vm, int s, int modus, in
   return 1;
 }
 
+int Calc_Holztafel_Verbindungen_Seite(Holz_Daten& rec, int s, int modus) {
+  if (!Is_Holz_Seite_beplankt(rec, s)) return 0;
+  int fehler = 0;
+  const bool din = Get_Holz_NAD_Block() == nullptr;
+  const double reihen = rec.VM_Zusatzreihen[s] + 1.0;
+  for (int c = HVM_Rippe_aussen; c <= HVM_Gurt_unten; ++c) {
+    timber::VM_Verbindung vm;
+    Fill_Holztafel_VM_Verbindung(&vm, s, modus, c, rec);
+    timber::VM_Ergebnis erg = Get_Holz_VM_Ergebnis(rec, s, c);
+    const int code = timber::Calc_VM_Verbindung(vm, &erg);
+    if (code != 0) fehler = code;
+    erg.Rk *= reihen;
+    erg.Rd *= reihen;
+    erg.Kser *= reihen;
+    // DIN 1052 Tab. 11: a1 = 20·d for nails not predrilled (the wall's
+    // fasteners along the sheathing edge).
+    if (din) erg.Abstaende1[0] = erg.Abstaende2[0] = 20.0 * rec.VM_d[s];
+    Set_Holz_VM_Ergebnis(rec, s, c, erg);
+    if (rec.VM_Abstand[s] < Get_Holz_VM_a1(erg)) fehler = kHolz_Fehler_Nagelabstand;
+  }
+  return fehler;
+}
+
 int Calc_Holztafel_Verbindungen(Holz_Daten& rec, int modus) {
   Fill_Arbeitsdaten(rec);
   int fehler = 0;
-  const bool din = Get_Holz_NAD_Block() == nullptr;
   for (int s = 0; s < 2; ++s) {
-    if (!Is_Holz_Seite_beplankt(rec, s)) continue;
-    const double reihen = rec.VM_Zusatzreihen[s] + 1.0;
-    for (int c = HVM_Rippe_aussen; c <= HVM_Gurt_unten; ++c) {
-      timber::VM_Verbindung vm;
-      Fill_Holztafel_VM_Verbindung(&vm, s, modus, c, rec);
-      timber::VM_Ergebnis erg = Get_Holz_VM_Ergebnis(rec, s, c);
-      const int code = timber::Calc_VM_Verbindung(vm, &erg);
-      if (code != 0) fehler = code;
-      erg.Rk *= reihen;
-      erg.Rd *= reihen;
-      erg.Kser *= reihen;
-      // DIN 1052 Tab. 11: a1 = 20·d for nails not predrilled (the wall's
-      // fasteners along the sheathing edge).
-      if (din) erg.Abstaende1[0] = erg.Abstaende2[0] = 20.0 * rec.VM_d[s];
-      Set_Holz_VM_Ergebnis(rec, s, c, erg);
-      if (rec.VM_Abstand[s] < Get_Holz_VM_a1(erg)) fehler = kHolz_Fehler_Nagelabstand;
-    }
+    const int code = Calc_Holztafel_Verbindungen_Seite(rec, s, modus);
+    if (code != 0) fehler = code;
   }
   return fehler;
 }

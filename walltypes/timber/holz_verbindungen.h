@@ -41,6 +41,9 @@ int Fill_Holztafel_VM_Verbindung(timber::VM_Verbindung* vm, int s, int modus, in
 // spacing is 20·d (DIN 1052 Tab. 11, nails not predrilled, ρ_k ≤ 420). A side
 // without sheathing keeps the results it had.
 int Calc_Holztafel_Verbindungen(Holz_Daten& rec, int modus);
+// The four connections of side s alone (0 for a side without sheathing);
+// the status of that side's fastener.
+int Calc_Holztafel_Verbindungen_Seite(Holz_Daten& rec, int s, int modus);
 
 // γM of the members from the outer studs (GammaM, GammaM_grund; the
 // accidental GammaM_ausserg).

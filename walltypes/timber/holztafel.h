@@ -30,6 +30,9 @@ void Init_Holz_Defaults(Holz_Daten& rec);
 // Colour index k (0..5) of the timber pages (after Init_Holz_Defaults).
 int Get_Holz_Farbe(int k);
 
+// Loads the fastener catalogues and the Steico product tables (once).
+void Load_Holz_Kataloge();
+
 // The 25 lines of record version 301.
 void Write_Holz_Daten(FILE* file, const Holz_Daten& rec);
 // Reads a record of any version from 96 on (older ones leave the record as
@@ -112,6 +115,51 @@ int Get_Holz_Foto_Rippen(const Holz_Daten& rec, double L, double* erste, double*
 void Write_Holztafel_Foto(FILE* file, const Holz_Daten& rec, double x1, double y1, double x2,
                           double y2, double H);
 void Write_Holzstuetze_Foto(FILE* file, const Holz_Daten& rec, double x, double y, double H);
+
+// ---- property pages (holz_pages.cpp) ----
+// Input clamps of the page fields: joints 0..9, sheathing thickness of OSB
+// 6..25 mm, Kerto-S 21..75 mm, Kerto-Q grade 0 21..24 mm and grade 1
+// 27..69 mm; column sides: 0 or less becomes 0.01.
+double Clamp_Stoesse(double v);
+double Clamp_Beplankung_t_OSB(double v);
+double Clamp_Beplankung_t_KertoS(double v);
+double Clamp_Beplankung_t_KertoQ1(double v);
+double Clamp_Beplankung_t_KertoQ2(double v);
+double Clamp_Positiv(double v);
+// The thickness clamp of a sheathing material and grade; null where the
+// thickness is free.
+double (*Get_Holz_Dicken_Clamp(int beplankung_art, int guete))(double);
+// EA of a column (kN) as its material page shows it: a round column with
+// π/4 · d².
+double Get_Holzstuetze_EA(const Holz_Daten& rec);
+// Material page ("Holzart", "Güteklasse", "Querschnitt", sides, EA) and
+// check page ("Nachweise": service class, buckling checks) of a timber or
+// solid-timber column; the shell registers them for pages 2 and 3.
+void Fill_Holzstuetze_Material_Page(int area, Holz_Daten& rec);
+void Fill_Holzstuetze_Nachweis_Page(int area, Holz_Daten& rec);
+
+// Members-and-sheathing page of a timber frame wall: studs, chords, the
+// sheathing of both sides and the panel options. A click on "Parameter" of a
+// free sheathing material calls the editor of free wood-based panels when
+// one is set.
+using Holz_Freies_Material_Editor = void (*)(Holz_Daten& rec, int side);
+void Set_Holz_Freies_Material_Editor(Holz_Freies_Material_Editor f);
+void Fill_Holztafel_Material_Page(int area, Holz_Daten& rec);
+
+// "Optionen / Nachweise" page of a timber frame wall: service classes, the
+// fastener of each side with its status, joints, options and the check
+// switches. The fastener dialog and the connection calculation of a side
+// come in through hooks (without them the status is that of the page's own
+// checks).
+using Holz_VM_Editor = int (*)(Holz_Daten& rec, int side);  // answers the status
+using Holz_VM_Status_Fkt = int (*)(Holz_Daten& rec, int side);
+void Set_Holz_VM_Editor(Holz_VM_Editor f);
+void Set_Holz_VM_Status_Fkt(Holz_VM_Status_Fkt f);
+// Status of a side's fastener (0 valid): the connection calculation, then
+// staples with d outside 1..2 mm (66) or spaced above 150 mm (68), nails
+// spaced above 150 mm (69), gypsum board fastened closer than 20 d (73).
+int Get_Holz_VM_Status(Holz_Daten& rec, int side);
+void Fill_Holztafel_Nachweis_Page(int area, Holz_Daten& rec);
 
 // Registers the record functions, the scene writers and the requests of
 // material code 0 (start-up).
