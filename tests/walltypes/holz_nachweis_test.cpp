@@ -32,6 +32,11 @@ class HolzNachweis : public ::testing::Test {
     Set_Holz_NAD_Block(nullptr);
   }
   int norm_ = 0;
+  // The same connection result on every side and member case.
+  void Alle_Verbindungen(const timber::VM_Ergebnis& erg) {
+    for (int s = 0; s < 2; ++s)
+      for (int c = 0; c < 4; ++c) Set_Holz_VM_Ergebnis(rec, s, c, erg);
+  }
   // Defaults: studs and chords C24 8/12 cm at 62.5 cm, OSB/3 15 mm on both
   // sides, nails 2.8 × 65 mm at 100 mm.
   Holz_Daten rec;
@@ -144,8 +149,7 @@ TEST_F(HolzNachweis, DiaphragmWorkedByHand) {
   timber::VM_Ergebnis erg{};
   erg.Rk = 1000.0;
   erg.gamma_Abscheren = 1.1;
-  for (int s = 0; s < 2; ++s)
-    for (int c = 0; c < 4; ++c) Set_Holz_VM_Ergebnis(rec, s, c, erg);
+  Alle_Verbindungen(erg);
   rec.kmod_Rippe = 0.9;
   rec.kmod_Beplankung[0] = rec.kmod_Beplankung[1] = 0.9;
   rec.kmod_Gurt_oben = 0.9;
@@ -193,8 +197,7 @@ TEST_F(HolzNachweis, DiaphragmSidesUnderEurocode) {
   timber::VM_Ergebnis erg{};
   erg.Rk = 1000.0;
   erg.gamma_Abscheren = 1.1;
-  for (int s = 0; s < 2; ++s)
-    for (int c = 0; c < 4; ++c) Set_Holz_VM_Ergebnis(rec, s, c, erg);
+  Alle_Verbindungen(erg);
   rec.kmod_Rippe = rec.kmod_Beplankung[0] = rec.kmod_Beplankung[1] = rec.kmod_Gurt_oben = 0.9;
   rec.Vertikallast_nur_Rippen = 0;
   struct Case {
@@ -243,8 +246,7 @@ TEST(HolzTafelchecks, HorizontalJointReduction) {
 TEST_F(HolzNachweis, PanelDeformationWorkedByHand) {
   timber::VM_Ergebnis erg{};
   erg.Kser = 500.0;
-  for (int s = 0; s < 2; ++s)
-    for (int c = 0; c < 4; ++c) Set_Holz_VM_Ergebnis(rec, s, c, erg);
+  Alle_Verbindungen(erg);
   rec.Anzahl_Rippen = 5;
   const Holz_Verformung v =
       Calc_Holztafel_Verformungsteile(rec, 2.5, 2.5, 1000.0, Holz_Verformungsansatz::Steifigkeit, 0.0);
