@@ -13,25 +13,19 @@ void Merge_Holzstuetze(Holzstuetze_Result& r, int code, bool ask_x, double u_x, 
   }
   r.Zustand = error;
   if (ask_x) {
-    r.Knicken_x = std::max(r.Knicken_x, u_x);
-    r.MaxAusnutzung = std::max(r.MaxAusnutzung, u_x);
+    r.eta_x = std::max(r.eta_x, u_x);
+    r.eta_max = std::max(r.eta_max, u_x);
   } else {
-    r.Knicken_x = -1.0;
+    r.eta_x = -1.0;
   }
   if (ask_y) {
-    r.Knicken_y = std::max(r.Knicken_y, u_y);
-    r.MaxAusnutzung = std::max(r.MaxAusnutzung, u_y);
+    r.eta_y = std::max(r.eta_y, u_y);
+    r.eta_max = std::max(r.eta_max, u_y);
   } else {
-    r.Knicken_y = -1.0;
+    r.eta_y = -1.0;
   }
 }
 
-double Get_Holztafel_MaxAusnutzung(const Holztafel_Result* r) {
-  return r != nullptr && r->Zustand == 0 ? r->MaxAusnutzung : -1.0;
-}
-double Get_Holzstuetze_MaxAusnutzung(const Holzstuetze_Result* r) {
-  return r != nullptr && r->Zustand == 0 ? r->MaxAusnutzung : -1.0;
-}
 double Get_Stahlbetonwand_MaxAusnutzung(const Stahlbetonwand_Result* r, double* a_sh, double* a_sv,
                                         double* As_z) {
   if (r == nullptr || r->Zustand != 0) return -1.0;

@@ -14,32 +14,13 @@
 #include "model/objresult.h"
 #include "walltypes/masonry/mauerwerk.h"
 #include "walltypes/steel/stahl_result.h"
+#include "walltypes/timber/holz_result.h"
 #include "walltypes/userdef/userdef.h"
 
 namespace kuvo {
 
 // Start value of support forces not yet computed.
 inline constexpr double kKeineAuflagerkraft = 1e100;
-
-struct Holztafel_Result : Objekt_Result {
-  int32_t Kriterium = 0;          // 1 fasteners, 2 sheathing shear, 3 sheathing buckling
-  double Scheibenbeanspruchung = 0;
-  double Schwellenpressung = 0;
-  double Aussenrippen = 0;
-  double Innenrippen = 0;
-  double Druckgurt = 0;
-  double Verformung = 0;
-  double MaxAusnutzung = 0;
-  int32_t Auflager_Flag = 0;
-  double A_links = kKeineAuflagerkraft;   // kN, tension negative
-  double A_rechts = kKeineAuflagerkraft;  // kN
-};
-
-struct Holzstuetze_Result : Objekt_Result {
-  double Knicken_x = 0;  // −1.0 when not asked for
-  double Knicken_y = 0;
-  double MaxAusnutzung = 0;
-};
 
 struct Stahlbetonstuetze_Result : Objekt_Result {
   int32_t Status = 0;  // 2 max. ratio, 4 min. crack reinforcement, 8 slenderness
@@ -78,8 +59,7 @@ void Merge_Holzstuetze(Holzstuetze_Result& r, int code, bool ask_x, double u_x, 
 // (Mauerwerkswand_Result, Mauerwerkspfeiler_Result, walltypes/masonry).
 
 // Accessors (record may be null).
-double Get_Holztafel_MaxAusnutzung(const Holztafel_Result* r);
-double Get_Holzstuetze_MaxAusnutzung(const Holzstuetze_Result* r);
+// Timber frame wall and timber column: walltypes/timber/holz_result.h.
 double Get_Stahlbetonwand_MaxAusnutzung(const Stahlbetonwand_Result* r, double* a_sh, double* a_sv,
                                         double* As_z);
 double Get_Stahlbetonstuetze_Bewehrung(const Stahlbetonstuetze_Result* r, double* A_s);

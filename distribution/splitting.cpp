@@ -112,6 +112,9 @@ int Calc_ElasticSplitting() {
         std::snprintf(buf, sizeof buf, "%s %d (%s): dieser Werkstoff ist in dieser Programmversion nicht berechenbar.",
                       Is_Column(*o) ? "Stütze" : "Wandscheibe", o->Nummer,
                       Walltype_Module_Name(o->Eigenschaften.Material, o->Eigenschaften.Stuetze));
+      else if (w.Grund != nullptr)
+        std::snprintf(buf, sizeof buf, "%s %d: Steifigkeitskennwerte nicht ermittelbar (%s).",
+                      Is_Column(*o) ? "Stütze" : "Wandscheibe", o->Nummer, w.Grund);
       else
         std::snprintf(buf, sizeof buf, "%s %d: Steifigkeitskennwerte nicht ermittelbar.",
                       Is_Column(*o) ? "Stütze" : "Wandscheibe", o->Nummer);

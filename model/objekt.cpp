@@ -260,6 +260,8 @@ double Get_Eigenschaften_Wanddicke(const Objekt_Eigenschaften& p) {
       return t.size() > 6 ? t[6] * 0.001 : 0.0;
     }
     case MAT_HOLZ: {
+      if (Get_Holz_Satzfunktionen().Wanddicke != nullptr && p.Holz.Satztext.empty())
+        return Get_Holz_Satzfunktionen().Wanddicke(p.Holz);
       // Record version 204 and later: rib depth (cm) is token 11, the
       // sheathing kinds of back and front tokens 17 and 18, their thicknesses
       // (mm) tokens 26 and 39; kind 15 means no sheathing.
@@ -317,6 +319,16 @@ Mauerwerk_Satzfunktionen& Mauerwerk_Funktionen() {
 void Set_Mauerwerk_Satzfunktionen(const Mauerwerk_Satzfunktionen& f) { Mauerwerk_Funktionen() = f; }
 const Mauerwerk_Satzfunktionen& Get_Mauerwerk_Satzfunktionen() { return Mauerwerk_Funktionen(); }
 
+namespace {
+Holz_Satzfunktionen& Holz_Funktionen() {
+  static Holz_Satzfunktionen f;
+  return f;
+}
+}  // namespace
+
+void Set_Holz_Satzfunktionen(const Holz_Satzfunktionen& f) { Holz_Funktionen() = f; }
+const Holz_Satzfunktionen& Get_Holz_Satzfunktionen() { return Holz_Funktionen(); }
+
 int Get_Default_Objekt_Kind() {
   return g_defaults.Stuetze != 0 ? 99 : g_defaults.Material;
 }
@@ -328,6 +340,8 @@ void Init_Default_Eigenschaften() {
   // The material modules fill their own sub-records; until they exist the
   // verbatim records start empty.
   g_defaults.Holz = Holz_Daten{};
+  if (Get_Holz_Satzfunktionen().Voreinstellungen != nullptr)
+    Get_Holz_Satzfunktionen().Voreinstellungen(g_defaults.Holz);
   g_defaults.Mauerwerk = Mauerwerk_Daten{};
   if (Get_Mauerwerk_Satzfunktionen().Voreinstellungen != nullptr)
     Get_Mauerwerk_Satzfunktionen().Voreinstellungen(g_defaults.Mauerwerk);

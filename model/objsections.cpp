@@ -145,6 +145,31 @@ void Take_Mauerwerk_Record(const std::string& text, Mauerwerk_Daten& rec, const 
                           " nicht lesbar - die Voreinstellungen für Mauerwerk werden verwendet");
 }
 
+// The timber record: written by the timber module when it is linked,
+// otherwise the lines as read.
+void Write_Holz_Record(FILE* file, const Holz_Daten& rec) {
+  const Holz_Satzfunktionen& f = Get_Holz_Satzfunktionen();
+  if (f.Schreiben != nullptr && rec.Satztext.empty())
+    f.Schreiben(file, rec);
+  else
+    Write_Verbatim(file, rec.Satztext);
+}
+
+// Takes over the captured lines of a timber record. Values missing at the
+// end of a record keep what they were and the record is reported.
+void Take_Holz_Record(const std::string& text, Holz_Daten& rec, const std::string& who,
+                      std::vector<std::string>* problems) {
+  const Holz_Satzfunktionen& f = Get_Holz_Satzfunktionen();
+  if (f.Lesen == nullptr) {
+    rec.Satztext = text;
+    return;
+  }
+  rec.Satztext.clear();
+  if (!f.Lesen(text, rec))
+    Problem(problems, "Holzdaten " + who +
+                          " unvollständig - fehlende Werte wurden nicht übernommen");
+}
+
 std::vector<Objekt*> g_invalid_numbers;
 
 // Largest coordinate or length of an element (m): far beyond any storey
@@ -157,7 +182,7 @@ void Write_Objects_Sections(FILE* file) {
   const Objekt_Eigenschaften& d = Default_Eigenschaften();
   std::fprintf(file, "\n#DEFAULTS\n");
   std::fprintf(file, " 0\n");
-  Write_Verbatim(file, d.Holz.Satztext);
+  Write_Holz_Record(file, d.Holz);
   std::fprintf(file, " 1\n");
   Write_Mauerwerk_Record(file, d.Mauerwerk);
   std::fprintf(file, " 2\n");
@@ -187,7 +212,7 @@ void Write_Material_Section(FILE* file) {
     std::fprintf(file, "%s\n", Material_Header(o).c_str());
     const Objekt_Eigenschaften& p = o->Eigenschaften;
     switch (p.Material) {
-      case MAT_HOLZ: Write_Verbatim(file, p.Holz.Satztext); break;
+      case MAT_HOLZ: Write_Holz_Record(file, p.Holz); break;
       case MAT_MAUERWERK: Write_Mauerwerk_Record(file, p.Mauerwerk); break;
       case MAT_STAHLBETON: Write_Verbatim(file, p.Stahlbeton.Satztext); break;
       case MAT_STAHL: Write_Stahl_Record(file, p.Stahl); break;
@@ -222,7 +247,7 @@ bool Read_Defaults_Section(FILE* file, std::vector<std::string>* problems) {
   if (marker != 0) return fail("Holz");
   std::string text;
   if (!Capture_Record(in, " 1", text)) return fail("Holz");
-  d.Holz.Satztext = text;
+  Take_Holz_Record(text, d.Holz, "der Voreinstellungen", problems);
   in.Next(line);  // " 1"
   if (!Capture_Record(in, " 2", text)) return fail("Mauerwerk");
   Take_Mauerwerk_Record(text, d.Mauerwerk, "der Voreinstellungen", problems);
@@ -381,7 +406,8 @@ bool Read_Material_Section(FILE* file, std::vector<std::string>* problems) {
       case MAT_STAHL:
       case MAT_VOLLHOLZ:
         Capture_Record(in, next_header, text);
-        if (w.Material == MAT_HOLZ) w.Holz.Satztext = text;
+        if (w.Material == MAT_HOLZ)
+          Take_Holz_Record(text, w.Holz, "der Wand " + std::to_string(o->Nummer), problems);
         if (w.Material == MAT_MAUERWERK)
           Take_Mauerwerk_Record(text, w.Mauerwerk, "der Wand " + std::to_string(o->Nummer), problems);
         if (w.Material == MAT_STAHLBETON) w.Stahlbeton.Satztext = text;

@@ -38,6 +38,9 @@
 #include "shell/walltable.h"
 #include "shell/wallsheet.h"
 #include "walltypes/masonry/mauerwerk.h"
+#include "walltypes/timber/holztafel.h"
+#include "walltypes/timber/holz_nachweis.h"
+#include "distribution/holz_panels.h"
 #include "model/objekt.h"
 #include "shell/planraster.h"
 #include "shell/planwindow.h"
@@ -200,6 +203,23 @@ void Register_Modules() {
     Register_Properties_Page(2, column, MAT_STAHL, &Fill_Stahl_Material_Page);
     Register_Properties_Page(3, column, MAT_STAHL, &Fill_Stahl_Nachweis_Page);
   }
+  Register_Holz_Walltype();
+  Register_Holz_Nachweise();
+  Register_Holz_Result_Panels();
+  // Property pages of the timber frame walls and the timber columns (the
+  // column pages also serve the solid-timber columns).
+  Register_Properties_Page(2, 0, MAT_HOLZ, [](int area, Objekt_Eigenschaften& p) {
+    Fill_Holztafel_Material_Page(area, p.Holz);
+  });
+  Register_Properties_Page(3, 0, MAT_HOLZ, [](int area, Objekt_Eigenschaften& p) {
+    Fill_Holztafel_Nachweis_Page(area, p.Holz);
+  });
+  Register_Properties_Page(2, 1, MAT_HOLZ, [](int area, Objekt_Eigenschaften& p) {
+    Fill_Holzstuetze_Material_Page(area, p.Holz);
+  });
+  Register_Properties_Page(3, 1, MAT_HOLZ, [](int area, Objekt_Eigenschaften& p) {
+    Fill_Holzstuetze_Nachweis_Page(area, p.Holz);
+  });
   // Import and export sheets of the plate program.
   Register_ESKO_Exchange();
 

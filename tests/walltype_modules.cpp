@@ -2,6 +2,8 @@
 // registers them in the program.
 #include "walltypes/masonry/mauerwerk.h"
 #include "walltypes/steel/stahl.h"
+#include "walltypes/timber/holztafel.h"
+#include "walltypes/timber/holz_nachweis.h"
 #include "walltypes/userdef/userdef.h"
 
 namespace {
@@ -9,6 +11,8 @@ const bool g_registered = [] {
   kuvo::Register_Frei_Walltype();
   kuvo::Register_Mauerwerk_Walltype();
   kuvo::Register_Stahl_Walltype();
+  kuvo::Register_Holz_Walltype();
+  kuvo::Register_Holz_Nachweise();
   return true;
 }();
 }  // namespace

@@ -33,6 +33,9 @@ struct Steifigkeit_Schalter {
 // Stiffness answer: C kN/m, E kN/m², A m², I m⁴ (0 where not determinable).
 struct Steifigkeit_Werte {
   double C = 0, E = 0, A = 0, I = 0;
+  // Why the values could not be determined, when the module knows (a short
+  // German text such as "keine Beplankung"); null otherwise.
+  const char* Grund = nullptr;
 };
 
 // Operations of one material module. Every entry may be null (not linked).

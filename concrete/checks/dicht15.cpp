@@ -37,7 +37,7 @@ int Dichtigkeitsnachweis_15(Btn015_Eingabe* e, Last15* own, int m, int n, double
   if (o.Dicht_Lastquelle != 1 && o.Dicht_Lastquelle != 2) return 0;
   int count = 0;
   const bool eigene = o.Dicht_Lastquelle == 2;
-  const Last15* list = Get_Gzt_Liste(e, o.Dicht_Lastquelle, own, o.Anzahl_Dicht, &count);
+  const Last15* list = Get_Gzt_Liste(e, o.Dicht_Lastquelle, own, o.Lasten_Dicht.Anzahl_Last15, &count);
   const int mm = m > 0 ? m : 1;
   if ((Gzt_Zwei_Richtungen(kind) && count < mm) || count <= 0) {
     As[0] = -3.0;

@@ -79,7 +79,7 @@ int Schwingnachweis_15(Btn015_Eingabe* e, Last15* own, int m, int n, double* As)
   // 6. and 7. Load source.
   int count = 0;
   const bool eigene = o.Schwing_Lastquelle == 2;
-  const Last15* list = Get_Gzt_Liste(e, o.Schwing_Lastquelle == 3 ? 0 : o.Schwing_Lastquelle, own, o.Anzahl_Schwing, &count);
+  const Last15* list = Get_Gzt_Liste(e, o.Schwing_Lastquelle == 3 ? 0 : o.Schwing_Lastquelle, own, o.Lasten_Schwing.Anzahl_Last15, &count);
   if ((Gzt_Zwei_Richtungen(kind) && count < 2 * mm) || count < 2) {
     As[0] = -3.0;
     restore();

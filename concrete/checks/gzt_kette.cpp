@@ -67,10 +67,10 @@ int Calc_Gzt_Kette_15(Btn015_Eingabe* e, int m, int n, const double* As_min) {
     eingabe(stufe, As, frueher);
     double d[4] = {}, mind[4] = {}, breite[4] = {}, NM[2] = {};
     switch (stufe) {
-      case 0: status = Rissnachweis_15(e, o.Lasten_Riss, m, n, As, d, mind, breite, NM); break;
-      case 1: status = Schwingnachweis_15(e, o.Lasten_Schwing, m, n, As); break;
-      case 2: status = Spannungsnachweis_15(e, o.Lasten_Spann, m, n, As, NM); break;
-      default: status = Dichtigkeitsnachweis_15(e, o.Lasten_Dicht, m, n, As); break;
+      case 0: status = Rissnachweis_15(e, o.Lasten_Riss.Last15_Eintraege, m, n, As, d, mind, breite, NM); break;
+      case 1: status = Schwingnachweis_15(e, o.Lasten_Schwing.Last15_Eintraege, m, n, As); break;
+      case 2: status = Spannungsnachweis_15(e, o.Lasten_Spann.Last15_Eintraege, m, n, As, NM); break;
+      default: status = Dichtigkeitsnachweis_15(e, o.Lasten_Dicht.Last15_Eintraege, m, n, As); break;
     }
     if (status > 0) break;
     bool fehler = false;

@@ -14,14 +14,14 @@
 #pragma once
 
 #include "concrete/checks/btn015.h"
+#include "concrete/checks/btn015_fuellen.h"
 #include "concrete/section/qm.h"
 
 namespace kuvo {
 
-// Load factor of the crack driver on the general list: starts at 0.7; the
-// material and load fills of a design run set it to 1.0.
-double Get_Btn015_Lastfaktor();
-void Set_Btn015_Lastfaktor(double f);
+// The crack driver scales the general list by the run's load factor
+// (Get_Btn015_Lastfaktor, btn015_fuellen.h: 0.7 until a material and load
+// fill sets 1.0).
 
 // Plate strips with two reinforcement directions (kinds 5, 6, 7).
 inline bool Gzt_Zwei_Richtungen(int kind) { return kind == 5 || kind == 6 || kind == 7; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "concrete/checks/btn015_fuellen.h"
 #include "concrete/checks/gzt_treiber.h"
 #include "concrete/checks/riss.h"
 
@@ -10,7 +11,6 @@ namespace kuvo {
 
 namespace {
 
-double g_lastfaktor = 0.7;
 
 // Work values of the crack driver (process-wide).
 double g_s_max[4];
@@ -22,9 +22,6 @@ double g_eps_term[4];
 double Get_Riss_Deckung(double achsabstand_cm, double durchmesser_mm) {
   return std::min(achsabstand_cm - 0.05 * durchmesser_mm, 3.0);
 }
-
-double Get_Btn015_Lastfaktor() { return g_lastfaktor; }
-void Set_Btn015_Lastfaktor(double f) { g_lastfaktor = f; }
 
 Gzt_Eintrag Get_Gzt_Eintrag(int kind, int i, int m, int n) {
   Gzt_Eintrag g;
@@ -80,7 +77,7 @@ int Rissnachweis_15(Btn015_Eingabe* e, Last15* own, int m, int n, double* As, do
   // 2. Load source.
   int count = 0;
   const bool eigene = o.Riss_Lastquelle == 2;
-  const Last15* list = Get_Gzt_Liste(e, o.Riss_Lastquelle, own, o.Anzahl_Riss, &count);
+  const Last15* list = Get_Gzt_Liste(e, o.Riss_Lastquelle, own, o.Lasten_Riss.Anzahl_Last15, &count);
   // 3. Record.
   Riss15 r;
   Init0_Riss15_Struct(&r);
@@ -173,8 +170,8 @@ int Rissnachweis_15(Btn015_Eingabe* e, Last15* own, int m, int n, double* As, do
       double N = 0, M = 0;
       Get_Gzt_Last(e, list, eigene, i, &N, &M);
       if (!eigene) {
-        N *= g_lastfaktor;
-        M *= g_lastfaktor;
+        N *= Get_Btn015_Lastfaktor();
+        M *= Get_Btn015_Lastfaktor();
       }
       if (kind == 3) M = std::fabs(M);
       NM[0] = N;

@@ -20,16 +20,16 @@ int Spannungsnachweis_LF_15(double N, double M, int k0, const double* As, Btn015
   const int quelle = o.Spann_Lastquelle;
   const double zs1 = o.Spann_sigma_s_zul_1, zs2 = o.Spann_sigma_s_zul_2, zc = o.Spann_sigma_c_zul;
   const double a1 = e->Achsabstand_1, a2 = e->Achsabstand_2;
-  const int anzahl = o.Anzahl_Spann;
-  Last15* liste = o.Lasten_Spann;
+  const int anzahl = o.Lasten_Spann.Anzahl_Last15;
+  Last15* liste = o.Lasten_Spann.Last15_Eintraege;
   // 2. One entry, no limits, single mode.
   Last15 eins;
   eins.Wert[1] = N;
   eins.Wert[2] = M;
   o.Spann_sigma_s_zul_1 = o.Spann_sigma_s_zul_2 = o.Spann_sigma_c_zul = 3.4028234663852886e35;
   o.Spann_Lastquelle = 3;
-  o.Lasten_Spann = &eins;
-  o.Anzahl_Spann = 1;
+  o.Lasten_Spann.Last15_Eintraege = &eins;
+  o.Lasten_Spann.Anzahl_Last15 = 1;
   if (k0 != 0) {
     e->Achsabstand_1 = e->Achsabstand_3;
     e->Achsabstand_2 = e->Achsabstand_4;
@@ -55,8 +55,8 @@ int Spannungsnachweis_LF_15(double N, double M, int k0, const double* As, Btn015
   o.Spann_sigma_c_zul = zc;
   e->Achsabstand_1 = a1;
   e->Achsabstand_2 = a2;
-  o.Anzahl_Spann = anzahl;
-  o.Lasten_Spann = liste;
+  o.Lasten_Spann.Anzahl_Last15 = anzahl;
+  o.Lasten_Spann.Last15_Eintraege = liste;
   return ergebnis;
 }
 
@@ -68,7 +68,7 @@ int Spannungsnachweis_15(Btn015_Eingabe* e, Last15* own, int m, int n, double* A
   for (int d = 0; d < 2; ++d) R.Spann_sigma_c_min[d] = R.Spann_sigma_c_max[d] = 0.0;
   int count = 0;
   const bool eigene = o.Spann_Lastquelle == 2 || o.Spann_Lastquelle == 3;
-  const Last15* list = Get_Gzt_Liste(e, o.Spann_Lastquelle, own, o.Anzahl_Spann, &count);
+  const Last15* list = Get_Gzt_Liste(e, o.Spann_Lastquelle, own, o.Lasten_Spann.Anzahl_Last15, &count);
   if (list == nullptr || count <= 0) return 0;
   Spann15 r;
   Init0_Spann15_Struct(&r);

@@ -93,7 +93,7 @@ TEST(Pages_Overview, UtilisationByMaterialAndColumnFlag) {
   EXPECT_DOUBLE_EQ(w.a_sh, 4.5);
 
   Holzstuetze_Result timber;
-  timber.MaxAusnutzung = 0.4;
+  timber.eta_max = 0.4;
   EXPECT_DOUBLE_EQ(Get_Overview_Werte(MAT_HOLZ, 1, &timber).u, 0.4);
   // A record of the wrong kind reads as no record.
   EXPECT_DOUBLE_EQ(Get_Overview_Werte(MAT_HOLZ, 0, &timber).u, -1.0);

@@ -6,6 +6,7 @@
 
 #include "calc_fixture.h"
 #include "distribution/splitting.h"
+#include "walltypes/timber/holztafel.h"
 
 using namespace kuvo;
 using kuvo_test::Calc_Test;
@@ -231,8 +232,17 @@ TEST_F(Calc_Test, SplittingErrorCodesAndPrecedence) {
       {"column without area",
        [&] { Hand_Storey(); Objekt_List().Ende->Eigenschaften.Frei.Querschnitt = 0.0; }, 3, "Stütze 4"},
       {"material without module in this build",
-       [&] { Hand_Storey(); Objekt_List().Kopf->Eigenschaften.Material = MAT_HOLZ; }, 3,
+       [&] { Hand_Storey(); Objekt_List().Kopf->Eigenschaften.Material = MAT_STAHLBETON; }, 3,
        "nicht berechenbar"},
+      {"timber wall sheathed on neither side",
+       [&] {
+         Hand_Storey();
+         Objekt_Eigenschaften& p = Objekt_List().Kopf->Eigenschaften;
+         p.Material = MAT_HOLZ;
+         Init_Holz_Defaults(p.Holz);
+         p.Holz.Beplankung_Art[0] = p.Holz.Beplankung_Art[1] = kHolz_Ohne_Beplankung;
+       },
+       3, "Steifigkeitskennwerte nicht ermittelbar (keine Beplankung)"},
       {"wall height 0", [&] { Hand_Storey(); Basics().Hoehe_Wand = 0.0; }, 3, "Höhe der Wandscheiben"},
       {"negative wall height", [&] { Hand_Storey(); Basics().Hoehe_Wand = -2.0; }, 3, "Höhe der Wandscheiben"},
       {"bending share 150 %", [&] { Hand_Storey(); Basics().Platten_Steifigkeit[0] = 150.0; }, 3, "zwischen 0 und 100"},

@@ -13,6 +13,7 @@
 #include "document/document.h"
 #include "document/printprops.h"
 #include "loads/actions.h"
+#include "shell/wallsheet.h"
 #include "model/model_fixture.h"
 #include "model/objekt.h"
 #include "model/project.h"
@@ -87,7 +88,15 @@ TEST_F(Registration, UserDefinedElementsAnswerAndUnbuiltMaterialsDoNot) {
   Objekt* stone = Add_Wall(2, 0, 5, 4, 5, MAT_MAUERWERK);
   EXPECT_TRUE(Request_Steifigkeit(*stone, 4.0, 3.0, Steifigkeit_Schalter{}, s));
   Objekt* timber = Add_Wall(3, 0, 9, 4, 9, MAT_HOLZ);
-  EXPECT_FALSE(Request_Steifigkeit(*timber, 4.0, 3.0, Steifigkeit_Schalter{}, s));
+  EXPECT_TRUE(Request_Steifigkeit(*timber, 4.0, 3.0, Steifigkeit_Schalter{}, s));
+  // The timber pages: wall material page, column material and check pages,
+  // the column pages also for solid-timber columns.
+  EXPECT_NE(Get_Properties_Page(2, 0, MAT_HOLZ), nullptr);
+  EXPECT_NE(Get_Properties_Page(3, 0, MAT_HOLZ), nullptr);
+  EXPECT_NE(Get_Properties_Page(2, 1, MAT_HOLZ), nullptr);
+  EXPECT_NE(Get_Properties_Page(3, 1, MAT_VOLLHOLZ), nullptr);
+  Objekt* concrete = Add_Wall(4, 0, 13, 4, 13, MAT_STAHLBETON);
+  EXPECT_FALSE(Request_Steifigkeit(*concrete, 4.0, 3.0, Steifigkeit_Schalter{}, s));
 }
 
 // The masonry module's pages of the property sheet: the material and the

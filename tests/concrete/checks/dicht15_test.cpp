@@ -28,7 +28,7 @@ struct Lauf {
     o.Dicht_Variante = 1;
     o.Dicht_Bemessungsart = 1;
     o.Dicht_x_erf = 10.0;
-    o.Lasten_Dicht = eigene;
+    o.Lasten_Dicht.Last15_Eintraege = eigene;
   }
   ~Lauf() { Free_StahlBeton_Struct(&e->Material); }
   int run(int m = 1, int n = 2) { return Dichtigkeitsnachweis_15(e.get(), eigene, m, n, As); }
@@ -71,7 +71,7 @@ TEST(Dichtigkeitsnachweis15, SaggingOnly) {
   Lauf l;
   l.eigene[0].Wert[2] = 50.0;
   l.eigene[1].Wert[2] = 30.0;
-  l.e->Optionen.Anzahl_Dicht = 2;
+  l.e->Optionen.Lasten_Dicht.Anzahl_Last15 = 2;
   EXPECT_EQ(l.run(), 0);
   const Btn015_Resultate& R = l.e->Ergebnis;
   EXPECT_DOUBLE_EQ(R.Dicht_x[0], std::min(x[0], x[1]));
@@ -94,14 +94,14 @@ TEST(Dichtigkeitsnachweis15, TooFewStatesAndUnreachedLayers) {
   {
     Lauf l;
     l.e->Querschnittstyp = 5;
-    l.e->Optionen.Anzahl_Dicht = 3;
+    l.e->Optionen.Lasten_Dicht.Anzahl_Last15 = 3;
     EXPECT_EQ(l.run(4, 4), 0);
     EXPECT_EQ(l.As[0], -3.0);
   }
   {
     Lauf l;
     l.eigene[0].Wert[1] = 200.0;
-    l.e->Optionen.Anzahl_Dicht = 1;
+    l.e->Optionen.Lasten_Dicht.Anzahl_Last15 = 1;
     EXPECT_EQ(l.run(), 1);
     EXPECT_EQ(l.As[0], -1.0);
     const Btn015_Resultate& R = l.e->Ergebnis;
@@ -114,7 +114,7 @@ TEST(Dichtigkeitsnachweis15, TooFewStatesAndUnreachedLayers) {
 // The older codes and the T, I and circular sections are not handled.
 TEST(Dichtigkeitsnachweis15, NotHandled) {
   Lauf l;
-  l.e->Optionen.Anzahl_Dicht = 1;
+  l.e->Optionen.Lasten_Dicht.Anzahl_Last15 = 1;
   l.e->Querschnittstyp = 3;
   l.e->Ergebnis.Dicht_x_min = 7.0;
   EXPECT_EQ(l.run(), 0);

@@ -161,8 +161,8 @@ TEST(Schwingnachweis15, StrengthAndTooFewStates) {
   o.Schwing_Lastquelle = 2;
   o.Schwing_Stahl = 1;
   o.Schwing_gamma_c = 1.5;
-  o.Lasten_Schwing = l;
-  o.Anzahl_Schwing = 4;
+  o.Lasten_Schwing.Last15_Eintraege = l;
+  o.Lasten_Schwing.Anzahl_Last15 = 4;
   e->Querschnittstyp = 5;
   double As[4] = {1.0, 1.0, 1.0, 1.0};
   EXPECT_EQ(Schwingnachweis_15(e.get(), l, 4, 4, As), 0);
@@ -251,8 +251,8 @@ TEST(Schwingnachweis15, BetaCcOfTheRunsCode) {
   o.Schwing_Stahl = 1;
   o.Schwing_gamma_c = 1.5;
   o.Schwing_t0 = 7.0;
-  o.Lasten_Schwing = l;
-  o.Anzahl_Schwing = 1;
+  o.Lasten_Schwing.Last15_Eintraege = l;
+  o.Lasten_Schwing.Anzahl_Last15 = 1;
   const int alt = Get_Kriechen_Schwinden_Norm();
   Set_Kriechen_Schwinden_Norm(1);
   double As[2] = {1.0, 1.0};

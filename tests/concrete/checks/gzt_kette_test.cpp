@@ -24,8 +24,8 @@ struct Lauf {
     e->Flaeche = 0.2;
     e->Achsabstand_1 = e->Achsabstand_2 = 4.0;
     Nachweis15_Optionen& o = e->Optionen;
-    o.Lasten_Riss = riss;
-    o.Lasten_Schwing = schwing;
+    o.Lasten_Riss.Last15_Eintraege = riss;
+    o.Lasten_Schwing.Last15_Eintraege = schwing;
     riss[0].Wert[1] = 200.0;
     schwing[0].Wert[1] = 200.0;
   }
@@ -33,7 +33,7 @@ struct Lauf {
   void Riss_an() {
     Nachweis15_Optionen& o = e->Optionen;
     o.Riss_Lastquelle = 2;
-    o.Anzahl_Riss = 1;
+    o.Lasten_Riss.Anzahl_Last15 = 1;
     o.Riss_Variante = 1;
     o.Riss_Zwang = 2;
     o.Riss_Breitennachweis = 1;
@@ -73,7 +73,7 @@ TEST(GztKette, FatigueWithOneState) {
   Lauf l;
   Nachweis15_Optionen& o = l.e->Optionen;
   o.Schwing_Lastquelle = 2;
-  o.Anzahl_Schwing = 1;
+  o.Lasten_Schwing.Anzahl_Last15 = 1;
   o.Schwing_Stahl = 1;
   o.Spann_Lastquelle = 2;
   o.Dicht_Lastquelle = 2;

@@ -34,15 +34,15 @@ struct Lauf {
     o.Riss_Durchmesser_1 = o.Riss_Durchmesser_2 = 12.0;
     o.Riss_kzt = o.Riss_kzt0 = 1.0;
     o.Riss_wk_oben = o.Riss_wk_unten = 0.3;
-    o.Lasten_Riss = eigene;
-    o.Anzahl_Riss = 1;
+    o.Lasten_Riss.Last15_Eintraege = eigene;
+    o.Lasten_Riss.Anzahl_Last15 = 1;
     eigene[0].Wert[1] = 200.0;
     e->Lasten.Last15_Eintraege = allgemein;
     e->Lasten.Anzahl_Last15 = 1;
     allgemein[0].Wert[1] = 100.0;
   }
   ~Lauf() { Free_StahlBeton_Struct(&e->Material); }
-  int run() { return Rissnachweis_15(e.get(), e->Optionen.Lasten_Riss, 1, 2, As, d, mind, breite, NM); }
+  int run() { return Rissnachweis_15(e.get(), e->Optionen.Lasten_Riss.Last15_Eintraege, 1, 2, As, d, mind, breite, NM); }
 };
 
 // Central tension 200 kN from the own list on 2 × 3.5 cm²: the crack widths

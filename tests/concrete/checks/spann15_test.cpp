@@ -26,13 +26,13 @@ struct Lauf {
     o.Spann_Stahl = 1;
     o.Spann_Bemessungsart = 1;
     o.Spann_sigma_s_zul_1 = o.Spann_sigma_s_zul_2 = 160.0;
-    o.Lasten_Spann = eigene;
-    o.Anzahl_Spann = 2;
+    o.Lasten_Spann.Last15_Eintraege = eigene;
+    o.Lasten_Spann.Anzahl_Last15 = 2;
     eigene[0].Wert[1] = 200.0;
     eigene[1].Wert[1] = 100.0;
   }
   ~Lauf() { Free_StahlBeton_Struct(&e->Material); }
-  int run() { return Spannungsnachweis_15(e.get(), e->Optionen.Lasten_Spann, 1, 2, As, NM); }
+  int run() { return Spannungsnachweis_15(e.get(), e->Optionen.Lasten_Spann.Last15_Eintraege, 1, 2, As, NM); }
 };
 
 // Stored stresses are record stresses × 1000: concrete limit 10 against a
@@ -88,7 +88,7 @@ TEST(Spannungsnachweis15, SingleModeAndEmptyList) {
   EXPECT_NEAR(l.e->Optionen.Dehnung_min, 1.0, 1e-4);
   EXPECT_NEAR(l.e->Optionen.Dehnung_max, 1.0, 1e-4);
   Lauf leer;
-  leer.e->Optionen.Anzahl_Spann = 0;
+  leer.e->Optionen.Lasten_Spann.Anzahl_Last15 = 0;
   EXPECT_EQ(leer.run(), 0);
   EXPECT_EQ(leer.As[0], 5.0);
   Lauf allgemein;

@@ -1,0 +1,570 @@
+// Checks of the timber frame wall and the timber column, against values
+// worked by hand. DIN 1052 unless a test sets an EC5 block.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "codes/ec5.h"
+#include "codes/nad.h"
+#include "model/project.h"
+#include "walltypes/timber/holz_nachweis.h"
+#include "walltypes/timber/holz_panel.h"
+#include "walltypes/timber/holz_tafelchecks.h"
+#include "walltypes/timber/holz_verbindungen.h"
+#include "walltypes/timber/holz_verformung.h"
+
+namespace kuvo {
+namespace {
+
+class HolzNachweis : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    norm_ = Basics().Norm;
+    Basics().Norm = 0;  // DIN 1052: the checks set the timber block from it
+    Set_Holz_NAD_Block(nullptr);
+    rec.Rippen_gleich = rec.Gurte_gleich = 1;
+    rec.Rippe_innen_b = rec.Gurt_oben_b = rec.Gurt_unten_b = 8.0;
+    rec.Rippe_innen_Guete = rec.Gurt_unten_Guete = 5;
+  }
+  void TearDown() override {
+    Basics().Norm = norm_;
+    Set_Holz_NAD_Block(nullptr);
+  }
+  int norm_ = 0;
+  // The same connection result on every side and member case.
+  void Alle_Verbindungen(const timber::VM_Ergebnis& erg) {
+    for (int s = 0; s < 2; ++s)
+      for (int c = 0; c < 4; ++c) Set_Holz_VM_Ergebnis(rec, s, c, erg);
+  }
+  // Defaults: studs and chords C24 8/12 cm at 62.5 cm, OSB/3 15 mm on both
+  // sides, nails 2.8 × 65 mm at 100 mm.
+  Holz_Daten rec;
+};
+
+// ---- Fastener connections ---------------------------------------------------
+
+// DIN 1052 Tab. 11: a1 = 20·d = 20·2.8 = 56 mm for the nails of the
+// sheathing; 50 mm is too close (error 74), 60 mm passes.
+TEST_F(HolzNachweis, DinNailSpacingAgainstTwentyDiameters) {
+  rec.VM_Abstand[0] = rec.VM_Abstand[1] = 50.0;
+  EXPECT_EQ(Calc_Holztafel_Verbindungen(rec, 0), kHolz_Fehler_Nagelabstand);
+  EXPECT_NEAR(Get_Holz_VM_a1(Get_Holz_VM_Ergebnis(rec, 0, HVM_Gurt_unten)), 56.0, 1e-9);
+  rec.VM_Abstand[0] = rec.VM_Abstand[1] = 60.0;
+  EXPECT_EQ(Calc_Holztafel_Verbindungen(rec, 0), 0);
+}
+
+// Two additional rows: capacities and slip modulus × (2 + 1) on that side.
+TEST_F(HolzNachweis, AdditionalRowsMultiplyCapacityAndSlip) {
+  ASSERT_EQ(Calc_Holztafel_Verbindungen(rec, 0), 0);
+  timber::VM_Ergebnis eine[4];
+  for (int c = 0; c < 4; ++c) eine[c] = Get_Holz_VM_Ergebnis(rec, 0, c);
+  ASSERT_GT(eine[0].Rk, 0.0);
+  rec.VM_Zusatzreihen[0] = 2;
+  ASSERT_EQ(Calc_Holztafel_Verbindungen(rec, 0), 0);
+  for (int c = 0; c < 4; ++c) {
+    const timber::VM_Ergebnis drei = Get_Holz_VM_Ergebnis(rec, 0, c);
+    EXPECT_NEAR(drei.Rk, 3.0 * eine[c].Rk, 1e-9) << c;
+    EXPECT_NEAR(drei.Rd, 3.0 * eine[c].Rd, 1e-9) << c;
+    EXPECT_NEAR(drei.Kser, 3.0 * eine[c].Kser, 1e-9) << c;
+    EXPECT_NEAR(Get_Holz_VM_Ergebnis(rec, 1, c).Rk, eine[c].Rk, 1e-9) << c;  // side 1 single row
+  }
+}
+
+// A wall sheathed on side 0 only computes four connections; side 1 keeps
+// what it held.
+TEST_F(HolzNachweis, UnsheathedSideKeepsItsResults) {
+  rec.Beplankung_Art[1] = 15;
+  timber::VM_Ergebnis marke{};
+  marke.Rk = 123.0;
+  for (int c = 0; c < 4; ++c) Set_Holz_VM_Ergebnis(rec, 1, c, marke);
+  ASSERT_EQ(Calc_Holztafel_Verbindungen(rec, 0), 0);
+  for (int c = 0; c < 4; ++c) {
+    EXPECT_EQ(Get_Holz_VM_Ergebnis(rec, 1, c).Rk, 123.0) << c;
+    EXPECT_GT(Get_Holz_VM_Ergebnis(rec, 0, c).Rk, 0.0) << c;
+  }
+}
+
+// Nails are computed with f_u = 600 N/mm² whatever the record holds; staples
+// take the record's wire strength. The member of each case goes to member 2.
+TEST_F(HolzNachweis, ConnectionRecordOfTheCases) {
+  rec.VM_fu[0] = 900.0;
+  rec.Gurt_unten_Art = 3;
+  rec.Gurt_unten_Guete = 2;
+  timber::VM_Verbindung vm;
+  Fill_Holztafel_VM_Verbindung(&vm, 0, 0, HVM_Gurt_unten, rec);
+  EXPECT_EQ(vm.fu, 600.0);
+  EXPECT_EQ(vm.Material2, 3);
+  EXPECT_EQ(vm.Guete2, 2);
+  EXPECT_EQ(vm.t1, 15.0);
+  EXPECT_EQ(vm.t2, 120.0);
+  rec.VM_Typ[0] = timber::VMT_Klammer;
+  Fill_Holztafel_VM_Verbindung(&vm, 0, 0, HVM_Rippe_aussen, rec);
+  EXPECT_EQ(vm.fu, 900.0);
+  EXPECT_EQ(vm.Material2, 0);
+  EXPECT_EQ(vm.Guete2, 5);
+  // Without shear-stiff panel edges the raised capacity is not handed on.
+  rec.Rk_erhoehen = 1;
+  rec.Plattenraender_schubsteif = 0;
+  Fill_Holztafel_VM_Verbindung(&vm, 0, 0, HVM_Rippe_aussen, rec);
+  EXPECT_EQ(vm.Randerhoehung, 0);
+}
+
+// γM: DIN 1052 1.3 fundamental, 1.0 accidental; under EC5 the sheathing
+// setters take the panel's factor (OSB 1.2 recommended).
+TEST_F(HolzNachweis, PartialFactorSetters) {
+  rec.GammaM = 0.0;
+  Set_Holz_GammaM_Rippen(rec);
+  EXPECT_EQ(rec.GammaM, 1.3);
+  EXPECT_EQ(rec.GammaM_grund, 1.3);
+  EXPECT_EQ(rec.GammaM_ausserg, 1.0);
+  NAD_EC5_Params ec5;
+  Set_Holz_NAD_Block(&ec5);
+  Set_Holz_GammaM_Vorne(rec, 0);
+  EXPECT_DOUBLE_EQ(rec.GammaM, ec5.GammaM_LVL_Sperrholz_OSB);
+  EXPECT_DOUBLE_EQ(rec.GammaM_grund, ec5.GammaM_LVL_Sperrholz_OSB);
+  EXPECT_DOUBLE_EQ(rec.GammaM_ausserg, ec5.GammaM_Aussergewoehnlich);
+  // No sheathing on the back: γM stays.
+  rec.Beplankung_Art[0] = 15;
+  rec.GammaM = 1.25;
+  Set_Holz_GammaM_Hinten(rec, 0);
+  EXPECT_DOUBLE_EQ(rec.GammaM, 1.25);
+}
+
+// ---- Diaphragm, DIN 1052 10.6 -------------------------------------------------
+//
+// Every connection R_k = 1000 N with γ = 1.1 (fixture); k_mod 0.9 of studs
+// and panels (short term). F_d = 1000·√(0.9·0.9)/1.1 = 818.18 N.
+// OSB/3 15 mm in the plane (EN 12369-1): f_t = 7.0, f_c = 12.7, f_v = 6.8;
+// γM 1.3: X1 = 0.9·6.8/1.3 = 4.7077, X2 = 0.9·12.7/1.3 = 8.7923,
+// X3 = 0.9·7.0/1.3 = 4.8462 N/mm². k_v1 = 1.0 (shear-stiff edges), k_v2 = 0.5
+// (two sides), a_v = 100, a = 625 mm:
+//   R_A terms: 818.18/100 = 8.1818; 0.5·4.7077·15 = 35.308;
+//              0.5·4.7077·35·15²/625 = 29.658 → 8.1818 (fasteners, index 0)
+//   R_B terms: 8.1818; 0.5·8.7923·15 = 65.942; 0.5·8.7923·20·15²/625 = 31.652
+// Identical sides add up: R_A = R_B = 16.3636 N/mm.
+// Fh = 10 kN on L = 2.5 m: shear flow 4.0 N/mm, η_A = 4/16.3636 = 0.24444;
+// studs alone carry the vertical load (η_B −1.0): η = 0.24444.
+TEST_F(HolzNachweis, DiaphragmWorkedByHand) {
+  timber::VM_Ergebnis erg{};
+  erg.Rk = 1000.0;
+  erg.gamma_Abscheren = 1.1;
+  Alle_Verbindungen(erg);
+  rec.kmod_Rippe = 0.9;
+  rec.kmod_Beplankung[0] = rec.kmod_Beplankung[1] = 0.9;
+  rec.kmod_Gurt_oben = 0.9;
+  const double eta = Check_Holztafel_Scheibe(rec, 2.5, 2.5, 10.0, 0.0);
+  EXPECT_NEAR(eta, 0.244444, 1e-6);
+  const Holz_Check_Scheibe& b = rec.Check_Scheibe;
+  EXPECT_NEAR(b.F_VM_d[0], 818.1818, 1e-4);
+  EXPECT_NEAR(b.f4_d[0], 4.70769, 1e-5);
+  EXPECT_NEAR(b.f3_d[1], 8.79231, 1e-5);
+  EXPECT_NEAR(b.R_A_Seite[0], 8.181818, 1e-6);
+  EXPECT_NEAR(b.R_B_Seite[1], 8.181818, 1e-6);
+  EXPECT_NEAR(b.R_A, 16.363636, 1e-6);
+  EXPECT_NEAR(b.R_B, 16.363636, 1e-6);
+  EXPECT_NEAR(b.Schubfluss, 4.0, 1e-12);
+  EXPECT_EQ(b.eta_B, -1.0);
+  EXPECT_EQ(b.Index_A[0], 0);
+  EXPECT_EQ(b.Index_B[1], 0);
+  EXPECT_EQ(rec.Anzahl_Seiten, 2);
+  EXPECT_EQ(rec.Seiten_Faktor, 0.5);
+  EXPECT_EQ(rec.Schubfluss_Faktor, 1.0);
+  // Different nail lengths: DIN max + 0.8·min = 8.1818·1.8 = 14.7273.
+  rec.VM_l[1] = 75.0;
+  rec.Check_Scheibe.eta_Block = 0.0;
+  Check_Holztafel_Scheibe(rec, 2.5, 2.5, 10.0, 0.0);
+  EXPECT_NEAR(rec.Check_Scheibe.R_A, 14.727273, 1e-6);
+  // One side: k_v2 = 0.33; edges not shear-stiff: k_v1 = 0.66.
+  rec.Beplankung_Art[1] = 15;
+  rec.Plattenraender_schubsteif = 0;
+  Check_Holztafel_Scheibe(rec, 2.5, 2.5, 10.0, 0.0);
+  EXPECT_EQ(rec.Seiten_Faktor, 0.33);
+  EXPECT_EQ(rec.Schubfluss_Faktor, 0.66);
+}
+
+// EN 1995-1-1 9.2.4.2: the same fixture with γM 1.2 for OSB; each side's
+// horizontal capacity stays the fastener term 818.18/100 = 8.1818 N/mm (the
+// panel terms 0.5·(0.9·6.8/1.2)·15 = 38.25 and 32.13 are larger).
+//   same OSB grade on both sides: 2·8.1818 = 16.3636
+//   OSB/3 and OSB/4, same nail: 8.1818 + 0.75·8.1818 = 14.3182
+//   OSB/3 and OSB/4, other nail diameter: 8.1818 + 0.5·8.1818 = 12.2727
+// The vertical part is not evaluated (η_B −1.0) even when the sheathing is
+// to carry vertical load.
+TEST_F(HolzNachweis, DiaphragmSidesUnderEurocode) {
+  NAD_EC5_Params ec5;
+  Set_Holz_NAD_Block(&ec5);
+  timber::VM_Ergebnis erg{};
+  erg.Rk = 1000.0;
+  erg.gamma_Abscheren = 1.1;
+  Alle_Verbindungen(erg);
+  rec.kmod_Rippe = rec.kmod_Beplankung[0] = rec.kmod_Beplankung[1] = rec.kmod_Gurt_oben = 0.9;
+  rec.Vertikallast_nur_Rippen = 0;
+  struct Case {
+    int guete1;
+    double d1;
+    double R_A;
+  };
+  const Case cases[] = {{1, 2.8, 16.363636}, {2, 2.8, 14.318182}, {2, 3.1, 12.272727}};
+  for (const Case& c : cases) {
+    rec.Beplankung_Guete[1] = c.guete1;
+    rec.VM_d[1] = c.d1;
+    rec.Check_Scheibe.eta_Block = 0.0;
+    Check_Holztafel_Scheibe(rec, 2.5, 2.5, 10.0, 20.0);
+    EXPECT_NEAR(rec.Check_Scheibe.R_A, c.R_A, 1e-6) << c.guete1 << " " << c.d1;
+    EXPECT_EQ(rec.Check_Scheibe.eta_B, -1.0);
+  }
+}
+
+// DIN 1052 10.6 (5): a horizontal joint in a panel with 0.5·H ≥ L reduces
+// R_A to 5/6. L 1.0, H 2.5: 1.25 ≥ 1.0 → 12·5/6 = 10; L 1.3: unchanged.
+TEST(HolzTafelchecks, HorizontalJointReduction) {
+  EXPECT_NEAR(Calc_Holztafel_Stossabminderung(12.0, 1, 1.0, 2.5, true), 10.0, 1e-12);
+  EXPECT_EQ(Calc_Holztafel_Stossabminderung(12.0, 1, 1.3, 2.5, true), 12.0);
+  EXPECT_EQ(Calc_Holztafel_Stossabminderung(12.0, 0, 1.0, 2.5, true), 12.0);
+  EXPECT_EQ(Calc_Holztafel_Stossabminderung(12.0, 1, 1.0, 2.5, false), 12.0);  // EC without NA.20
+}
+
+// ---- Panel deformation ------------------------------------------------------------
+//
+// L = H = 2.5 m, 5 studs, every connection K_ser = 500 N/mm (fixture), F 1 kN.
+// Members C24 8/12: E = 11 000 N/mm², A = 9600 mm² for studs and chords.
+// OSB/3 15 mm: G = 1080 N/mm² on both sides, Σt = 30 mm, a_v = 100 mm.
+// ℓ = 5·2500 + 2·2500 = 17 500 mm; per side K = 500·(2·2500 + 3·2500 + 2500
+// + 2500)/17 500 = 500, both sides 1000 N/mm.
+//   u_k = ((0 + 2)·2500 + (2 + 0)·2500)·100/1000/2500²·1000 = 0.16 mm
+//   u_G = 1000/1080/30·2500/2500 = 0.030864 mm
+//   u_E = (2500³/2500² + 2500)·(1000·2/3/11000/9600) = 0.031566 mm
+//   sill: A_ef = (0 + 80 + 30)·120 = 13 200 mm², σ = 1000·2500/2500/13 200
+//   = 0.075758 N/mm², k_c,90 = 1.25 (a = 545 ≥ 2·80), f_c,90,k = 2.5:
+//   u_v = 2·2500/2500·0.075758/1.2/1.25/2.5 = 0.040404 mm
+//   u = 0.262834 mm, limit 2500/150 = 16.667 mm, ratio 0.015770.
+// Design (γM 1.3, sill stress 0.5 N/mm² handed in, limit H/100 = 25 mm):
+//   K = 1000·2/3/1.3 = 512.82 → u_k = 0.312; u_G = 0.030864·1.3 = 0.040123;
+//   u_E = 0.031566·1.3 = 0.041035; u_v = 2·0.5/1.2/1.25/2.5 = 0.266667;
+//   u = 0.659825 mm, ratio 0.026393.
+TEST_F(HolzNachweis, PanelDeformationWorkedByHand) {
+  timber::VM_Ergebnis erg{};
+  erg.Kser = 500.0;
+  Alle_Verbindungen(erg);
+  rec.Anzahl_Rippen = 5;
+  const Holz_Verformung v =
+      Calc_Holztafel_Verformungsteile(rec, 2.5, 2.5, 1000.0, Holz_Verformungsansatz::Steifigkeit, 0.0);
+  EXPECT_NEAR(v.K_Schlupf, 1000.0, 1e-9);
+  EXPECT_NEAR(v.u_k, 0.16, 1e-9);
+  EXPECT_NEAR(v.u_G, 0.030864, 1e-6);
+  EXPECT_NEAR(v.u_E, 0.031566, 1e-6);
+  EXPECT_NEAR(v.sigma_c90, 0.075758, 1e-6);
+  EXPECT_NEAR(v.u_v, 0.040404, 1e-6);
+  EXPECT_NEAR(v.u, 0.262834, 1e-6);
+  EXPECT_NEAR(v.Ausnutzung, 0.015770, 1e-6);
+  rec.GammaM = 1.3;
+  Holz_Verformung blk;
+  const double eta = Check_Holztafel_Verformung(rec, blk, 2.5, 2.5, 0.5, -1.0);
+  EXPECT_NEAR(blk.u_k, 0.312, 1e-9);
+  EXPECT_NEAR(blk.u_G, 0.040123, 1e-6);
+  EXPECT_NEAR(blk.u_E, 0.041035, 1e-6);
+  EXPECT_NEAR(blk.u_v, 0.266667, 1e-6);
+  EXPECT_NEAR(blk.u_zul, 25.0, 1e-12);
+  EXPECT_NEAR(eta, 0.026393, 1e-6);
+  // Without a sheathed side: no fastener and shear part, nothing infinite.
+  rec.Beplankung_Art[0] = rec.Beplankung_Art[1] = 15;
+  const Holz_Verformung o =
+      Calc_Holztafel_Verformungsteile(rec, 2.5, 2.5, 1000.0, Holz_Verformungsansatz::Steifigkeit, 0.0);
+  EXPECT_EQ(o.u_k, 0.0);
+  EXPECT_EQ(o.u_G, 0.0);
+  EXPECT_TRUE(std::isfinite(o.u));
+}
+
+// ---- Compression chord, studs -------------------------------------------------
+//
+// Chord 8/12 cm C24, L 2.0 m, Fh 10 kN: A = 80·120 = 9600 mm²,
+// i = 0.289·120 = 34.68 mm, λ = 2000/34.68 = 57.67, σ = 10000/9600 = 1.0417.
+// DIN 1052 C24: f_c,0,k = 21, E_0,05 = 2/3·11000 = 7333.3 N/mm²;
+// λ_rel = 57.67/π·√(21/7333.3) = 0.98234, β_c 0.2,
+// k = 0.5·(1 + 0.2·0.68234 + 0.98234²) = 1.05073,
+// k_c = 1/(1.05073 + √(1.05073² − 0.98234²)) = 0.70244;
+// f_c,0,d = 0.9·21/1.3 = 14.5385; η = 1.0417/0.70244/14.5385 = 0.10200.
+// Secured against buckling: k_c = 1, η = 1.0417/14.5385 = 0.071649.
+TEST_F(HolzNachweis, CompressionChordWorkedByHand) {
+  const double eta = Check_Holztafel_Druckgurt(rec, 2.0, 2.5, 10.0, 0.9);
+  const Holz_Check_Druckgurt& b = rec.Check_Druckgurt;
+  EXPECT_NEAR(b.A_Gurt, 9600.0, 1e-9);
+  EXPECT_NEAR(b.i_Knick, 34.68, 1e-9);
+  EXPECT_NEAR(b.lambda, 57.670, 5e-4);
+  EXPECT_NEAR(b.sigma_c, 1.041667, 1e-6);
+  EXPECT_NEAR(b.lambda_rel, 0.98234, 5e-5);
+  EXPECT_NEAR(b.kc, 0.70244, 5e-5);
+  EXPECT_NEAR(eta, 0.10200, 5e-5);
+  rec.Gurte_knicksicher = 1;
+  rec.Check_Druckgurt.eta_Block = 0.0;
+  EXPECT_NEAR(Check_Holztafel_Druckgurt(rec, 2.0, 2.5, -10.0, 0.9), 0.071649, 1e-6);
+  EXPECT_EQ(rec.Check_Druckgurt.kc, 1.0);
+}
+
+// Sill and studs under EN 1995-1-1 (φ = 1.0: the studs carry the whole
+// vertical load; no reduction of the chord forces). L = H = 2.5 m, 5 studs
+// (4 fields of 625 mm), qa = qe = 5 kN/m, Fh = 10 kN, k_mod 0.9, γM 1.3.
+// Force of an end stud: 10·2500/2500 + 5·0.625·0.392 (end support of four
+// fields) = 11.225 kN; of an inner stud 5·0.625·1.141 = 3.5656 kN.
+// Sill C24: f_c,90,d = 0.9·2.5/1.3 = 1.7308; k_c,90 = 1.25 (continuous,
+// 545 ≥ 2·80); A_ef end (80 + 30)·120 = 13 200, inner (80 + 60)·120 = 16 800:
+//   σ_end = 11 225/13 200 = 0.85038; η = 0.85038/1.25/1.7308 = 0.39306
+//   (inner: 3565.6/16 800/1.25/1.7308 = 0.09810); with NA.21 η/1.2 = 0.32755.
+// Outer stud 8/12: σ = 11 225/9600 = 1.16927; k_c = 0.52641 (λ = 72.09, as
+// the column); η = 1.16927/0.52641/(0.9·21/1.3) = 0.15278. Inner stud:
+// 3565.6/9600 = 0.37142, η = 0.04853.
+TEST_F(HolzNachweis, SillAndStudsUnderEurocodeWorkedByHand) {
+  NAD_EC5_Params ec5;
+  Set_Holz_NAD_Block(&ec5);
+  rec.Anzahl_Rippen = 5;
+  rec.Anzahl_Seiten = 2;
+  rec.kmod_Gurt_oben = rec.kmod_Gurt_unten = 0.9;
+  const double eta = Check_Holztafel_Schwelle(rec, 2.5, 2.5, 16.0, 10.0, 5.0, 5.0);
+  const Holz_Check_Schwelle& b = rec.Check_Schwelle;
+  EXPECT_NEAR(b.F_Rand, 11225.0, 1e-9);
+  EXPECT_NEAR(b.F_Innen, 3565.625, 1e-9);
+  EXPECT_NEAR(b.f_c90_d, 1.730769, 1e-6);
+  EXPECT_EQ(b.kc90, 1.25);
+  EXPECT_EQ(b.Lastanteil, 1.0);
+  EXPECT_EQ(b.Abminderung, 1.0);
+  EXPECT_NEAR(b.A_innen, 16800.0, 1e-9);
+  EXPECT_NEAR(b.sigma_mittel, 0.850379, 1e-6);
+  EXPECT_NEAR(eta, 0.393064, 1e-6);
+  ec5.NA21_Schwelle = 1;
+  EXPECT_NEAR(Check_Holztafel_Schwelle(rec, 2.5, 2.5, 16.0, 10.0, 5.0, 5.0), 0.327553, 1e-6);
+  EXPECT_NEAR(Check_Holztafel_Rippen_Aussen(rec, 0.9, 2.5, 2.5, 16.0, 10.0, 5.0, 5.0), 0.152782, 1e-6);
+  EXPECT_NEAR(rec.Check_Rippen.F_aussen, 11225.0, 1e-9);
+  EXPECT_EQ(rec.Check_Rippen.sigma_innen, 0.0);
+  EXPECT_NEAR(Check_Holztafel_Rippen_Innen(rec, 0.9, 2.5, 2.5, 16.0, 10.0, 5.0, 5.0), 0.048531, 1e-6);
+  EXPECT_NEAR(rec.Check_Rippen.Innen.sigma_innen, 0.371419, 1e-6);
+  EXPECT_EQ(rec.Check_Rippen.Innen.eta_aussen, 0.0);
+}
+
+// Outer studs of the product "SW LVL,HB 45/160" (Steico Wall row 0: flange
+// 45 × 39 mm, i = 58 mm; series f_c,0,k = 22, E = 10 000 N/mm², β_c 0.1,
+// γM 1.3), the loads of the test above (F = 11 225 N), k_mod 0.9:
+//   both sides sheathed: A = 2·45·39 = 3510 mm², i = 58: σ = 3.19801,
+//     λ = 43.103, λ_rel = 43.103/π·√(22/10000) = 0.64354,
+//     k = 0.5·(1 + 0.1·0.34354 + 0.64354²) = 0.72425, k_c = 0.94652,
+//     η = 3.19801/0.94652/(0.9·22/1.3) = 0.22183
+//   one side: one flange A = 1755 mm², i = 0.289·45 = 13.005 mm (λ 192.2,
+//     k_c 0.11726): η = 6.39601/0.11726/15.2308 = 3.58142; with "halbe
+//     Lagerung" the product's i = 58: η = 0.44367.
+TEST_F(HolzNachweis, ProductStudsWorkedByHand) {
+  NAD_EC5_Params ec5;
+  Set_Holz_NAD_Block(&ec5);
+  rec.Rippe_Art = timber::HMT_Steico_Wall;
+  rec.Rippe_Guete = 0;
+  rec.Anzahl_Rippen = 5;
+  struct Case {
+    int Seiten, Knickwert;
+    double A, i, eta;
+  };
+  const Case cases[] = {{2, 0, 3510.0, 58.0, 0.221834}, {1, 0, 1755.0, 13.005, 3.581415}, {1, 1, 1755.0, 58.0, 0.443668}};
+  for (const Case& c : cases) {
+    rec.Anzahl_Seiten = c.Seiten;
+    rec.Rippen_Knickwert = c.Knickwert;
+    rec.Check_Rippen.eta_Block = -0.1;
+    const double eta = Check_Holztafel_Rippen_Aussen(rec, 0.9, 2.5, 2.5, 16.0, 10.0, 5.0, 5.0);
+    EXPECT_NEAR(rec.Check_Rippen.A_Rippe, c.A, 1e-9) << c.Seiten << c.Knickwert;
+    EXPECT_NEAR(rec.Check_Rippen.i_Knick, c.i, 1e-9) << c.Seiten << c.Knickwert;
+    EXPECT_NEAR(eta, c.eta, 1e-6) << c.Seiten << c.Knickwert;
+  }
+}
+
+// A wall of two studs (0.7 m: trunc(0.62/0.625 + 2) = 2) has no inner studs:
+// the inner-stud check answers 0 and leaves its block.
+TEST_F(HolzNachweis, TwoStudsHaveNoInnerStudCheck) {
+  rec.Anzahl_Rippen = 2;
+  rec.Check_Rippen.Innen.eta_Block = -0.1;
+  EXPECT_EQ(Check_Holztafel_Rippen_Innen(rec, 0.9, 0.7, 2.5, 10.0, 5.0, 10.0, 10.0), 0.0);
+  EXPECT_EQ(rec.Check_Rippen.Innen.eta_Block, -0.1);
+}
+
+// ---- The wall check over a calculation -----------------------------------------
+
+// Load group 11 adds support forces only (A_l = 10 − 10 = 0, A_r = 20 for
+// qa = qe = 10, L 2.0, H 2.5, Fh 8); zero loads keep 1e100.
+TEST_F(HolzNachweis, WallCheckSupportForcesOnly) {
+  Holztafel_Result r;
+  Check_Holztafel(&rec, 2.0, 2.5, -1, 0, 0, 0, &r);
+  Check_Holztafel(&rec, 2.0, 2.5, 11, 0, 0, 0, &r);
+  EXPECT_EQ(r.A_min_links, 1e100);
+  EXPECT_EQ(r.A_min_rechts, 1e100);
+  Check_Holztafel(&rec, 2.0, 2.5, 11, 10, 10, 8, &r);
+  EXPECT_EQ(r.Zustand, 0);
+  EXPECT_EQ(r.Anker, 1);
+  EXPECT_NEAR(r.A_min_links, 0.0, 1e-12);
+  EXPECT_NEAR(r.A_min_rechts, 20.0, 1e-12);
+  EXPECT_EQ(r.eta_max, 0.0);
+  EXPECT_EQ(r.eta_Scheibe, 0.0);
+  EXPECT_EQ(Get_Holztafel_MaxAusnutzung(&r), 0.0);
+}
+
+// With the stud check off both stud utilisations are −1.0 and stay out of
+// η_max; with the anchor block "edge field only" (s = 62.5 cm) the vertical
+// share is (2·10 + 10)·0.625/6 = 3.125 kN.
+TEST_F(HolzNachweis, WallCheckSwitchesAndEdgeField) {
+  rec.Check_Rippen.Schalter = 0;
+  rec.Check_Anker.Nur_Randfeld = 1;
+  Holztafel_Result r;
+  Check_Holztafel(&rec, 2.0, 2.5, -1, 0, 0, 0, &r);
+  Check_Holztafel(&rec, 2.0, 2.5, 3, 10, 10, 0, &r);
+  ASSERT_EQ(r.Zustand, 0);
+  EXPECT_EQ(r.eta_Rippen_aussen, -1.0);
+  EXPECT_EQ(r.eta_Rippen_innen, -1.0);
+  EXPECT_GE(r.eta_max, r.eta_Schwelle);
+  EXPECT_NEAR(r.A_min_links, 3.125, 1e-12);
+  EXPECT_NEAR(r.A_min_rechts, 3.125, 1e-12);
+  for (double u : {r.eta_Scheibe, r.eta_Schwelle, r.eta_Druckgurt, r.eta_Verformung, r.eta_max})
+    EXPECT_TRUE(std::isfinite(u));
+}
+
+// The wall check end to end (DIN 1052 10.6): load group 3 (short term),
+// k_mod 0.9 for C24 and OSB/3 in service class 1; each side's smallest
+// fastener capacity R_k of the connection results (the fastener library's)
+// gives F_d = R_k·√(0.9·0.9)/γ and, the fastener term governing, the side's
+// R_A = F_d/a_v; both sides alike add up. L 2.5 m, Fh 10 kN: shear flow
+// 4 N/mm, η = 4/R_A.
+TEST_F(HolzNachweis, WallCheckDiaphragmFromTheConnections) {
+  Holztafel_Result r;
+  Check_Holztafel(&rec, 2.5, 2.5, -1, 0, 0, 0, &r);
+  Check_Holztafel(&rec, 2.5, 2.5, 3, 5, 5, 10, &r);
+  ASSERT_EQ(r.Zustand, 0);
+  EXPECT_EQ(rec.kmod_Rippe, 0.9);
+  EXPECT_EQ(rec.kmod_Beplankung[0], 0.9);
+  double R_k = 1e300;
+  for (int c = 0; c < 4; ++c) R_k = std::min(R_k, Get_Holz_VM_Ergebnis(rec, 0, c).Rk);
+  const double gamma = Get_Holz_VM_Ergebnis(rec, 0, HVM_Gurt_unten).gamma_Abscheren;
+  const double F_d = R_k * 0.9 / gamma;
+  const double R_A = 2.0 * F_d / 100.0;
+  ASSERT_EQ(rec.Check_Scheibe.Index_A[0], 0);
+  EXPECT_NEAR(rec.Check_Scheibe.R_A, R_A, 1e-9);
+  EXPECT_NEAR(r.eta_Scheibe, 4.0 / R_A, 1e-9);
+  EXPECT_GE(r.eta_max, r.eta_Scheibe);
+  // Support forces: V = 5·2.5/2 = 6.25, ΔV = 10·2.5/2.5 = 10.
+  EXPECT_NEAR(r.A_min_links, -3.75, 1e-12);
+  EXPECT_NEAR(r.A_min_rechts, 16.25, 1e-12);
+  EXPECT_EQ(r.Versagensart, 0);
+  // A shear flow beyond the capacity: the fasteners govern on both sides
+  // (mode 1).
+  Check_Holztafel(&rec, 2.5, 2.5, 3, 5, 5, 5.0 * 2.5 * R_A, &r);
+  EXPECT_NEAR(r.eta_Scheibe, 5.0, 1e-9);
+  EXPECT_EQ(r.Versagensart, 1);
+}
+
+// A wall without sheathing on either side (possible from a file) is reported,
+// never computed into inf or NaN; the accessor answers −1.
+TEST_F(HolzNachweis, WallWithoutSheathingIsReported) {
+  rec.Beplankung_Art[0] = rec.Beplankung_Art[1] = 15;
+  Holztafel_Result r;
+  Check_Holztafel(&rec, 2.0, 2.5, -1, 0, 0, 0, &r);
+  Check_Holztafel(&rec, 2.0, 2.5, 0, 10, 10, 8, &r);
+  EXPECT_EQ(r.Zustand, kHolz_Fehler_keine_Beplankung);
+  EXPECT_EQ(Get_Holztafel_MaxAusnutzung(&r), -1.0);
+  EXPECT_NE(std::string(Get_Holz_Fehlermeldung(r.Zustand)).find("keine Beplankung"), std::string::npos);
+}
+
+// A connection error stops the wall's checks and is the result's code.
+TEST_F(HolzNachweis, ConnectionErrorStopsTheWallCheck) {
+  rec.VM_Abstand[0] = 40.0;
+  Holztafel_Result r;
+  Check_Holztafel(&rec, 2.0, 2.5, -1, 0, 0, 0, &r);
+  Check_Holztafel(&rec, 2.0, 2.5, 0, 10, 10, 8, &r);
+  EXPECT_EQ(r.Zustand, kHolz_Fehler_Nagelabstand);
+  EXPECT_EQ(r.eta_max, 0.0);
+  EXPECT_EQ(Get_Holztafel_MaxAusnutzung(&r), -1.0);
+}
+
+// ---- Timber column, DIN 1052 10.3 ---------------------------------------------
+//
+// 12 × 12 cm C24, H 2.5 m, N = 50 kN compression, load group 0 (permanent,
+// k_mod 0.6): A = 14 400 mm², i = 34.68 mm, λ = 2500/34.68 = 72.088;
+// λ_rel = 72.088/π·√(21/7333.3) = 1.22792, k = 0.5·(1 + 0.2·0.92792 +
+// 1.22792²) = 1.34669, k_c = 0.52641; f_c,0,d = 0.6·21/1.3 = 9.6923;
+// σ = 50000/14400 = 3.4722; η = 3.4722/(0.52641·9.6923) = 0.68054 about
+// both axes. Tension 30 kN: σ/f_t,0,d = 2.0833/(0.6·14/1.3) = 0.32242.
+TEST_F(HolzNachweis, ColumnWorkedByHand) {
+  Holzstuetze_Result r;
+  Check_Holzstuetze(&rec, 2.5, -1, 0, &r);
+  Check_Holzstuetze(&rec, 2.5, 0, 50.0, &r);
+  EXPECT_EQ(r.Zustand, 0);
+  EXPECT_NEAR(r.eta_x, 0.68054, 5e-5);
+  EXPECT_NEAR(r.eta_y, 0.68054, 5e-5);
+  EXPECT_NEAR(r.eta_max, 0.68054, 5e-5);
+  const Holz_Check_Stuetze& b = rec.Check_Stuetze;
+  EXPECT_NEAR(b.A, 14400.0, 1e-9);
+  EXPECT_NEAR(b.i[0], 34.68, 1e-9);
+  EXPECT_NEAR(b.lambda[1], 72.088, 5e-4);
+  EXPECT_NEAR(b.kc[0], 0.52641, 5e-5);
+  EXPECT_NEAR(b.sigma, -3.47222, 1e-5);
+  // Load group 11 leaves the result.
+  Check_Holzstuetze(&rec, 2.5, 11, 500.0, &r);
+  EXPECT_NEAR(r.eta_max, 0.68054, 5e-5);
+  // Tension in a fresh calculation: the same value about both axes.
+  Check_Holzstuetze(&rec, 2.5, -1, 0, &r);
+  Check_Holzstuetze(&rec, 2.5, 0, -30.0, &r);
+  EXPECT_NEAR(r.eta_x, 0.32242, 5e-5);
+  EXPECT_NEAR(r.eta_y, 0.32242, 5e-5);
+}
+
+TEST_F(HolzNachweis, ColumnSwitchesRoundAndZeroSection) {
+  rec.Check_Stuetze.Knicken_y = 0;
+  Holzstuetze_Result r;
+  Check_Holzstuetze(&rec, 2.5, -1, 0, &r);
+  Check_Holzstuetze(&rec, 2.5, 0, 50.0, &r);
+  EXPECT_EQ(r.eta_y, -1.0);
+  EXPECT_EQ(r.eta_max, r.eta_x);
+  // Round d = 20 cm: A = 31 416 mm², i = 50 mm about both axes.
+  rec.Stuetze_Form = 1;
+  rec.Stuetze_d = 20.0;
+  Check_Holzstuetze(&rec, 2.5, -1, 0, &r);
+  Check_Holzstuetze(&rec, 2.5, 0, 50.0, &r);
+  EXPECT_NEAR(rec.Check_Stuetze.A, 31415.93, 0.01);
+  EXPECT_NEAR(rec.Check_Stuetze.i[1], 50.0, 1e-12);
+  // No section: error 83, accessor −1.
+  rec.Stuetze_d = 0.0;
+  Check_Holzstuetze(&rec, 2.5, -1, 0, &r);
+  Check_Holzstuetze(&rec, 2.5, 0, 50.0, &r);
+  EXPECT_EQ(r.Zustand, kHolz_Fehler_Querschnitt);
+  EXPECT_EQ(Get_Holzstuetze_MaxAusnutzung(&r), -1.0);
+}
+
+// ---- Panels ---------------------------------------------------------------------
+
+// A wall whose chord check is off shows no "Druckgurt" row; the rows below
+// move up by 20 pixels.
+TEST(HolzPanel, HiddenRowsMoveTheRowsBelowUp) {
+  Holztafel_Result r;
+  r.eta_Scheibe = 0.5;
+  r.eta_Schwelle = 0.4;
+  r.eta_Druckgurt = -1.0;
+  r.eta_Rippen_aussen = 0.3;
+  r.eta_Rippen_innen = 0.2;
+  r.eta_Verformung = 0.1;
+  const std::vector<Holz_Panel_Zeile> z = Get_Holztafel_Panel_Zeilen(r);
+  ASSERT_EQ(z.size(), 5u);
+  EXPECT_EQ(z[2].Text, "Außenrippen");
+  EXPECT_EQ(z[2].dy, 110);
+  EXPECT_EQ(z[4].Text, "Verformung Tragf.");
+  EXPECT_EQ(z[4].dy, 150);
+  EXPECT_EQ(Get_Holztafel_Ankertext(r), "min A,links = 0.000 kN,  min A,rechts = 0.000 kN");
+  r.A_min_links = -3.5;
+  r.A_min_rechts = 12.25;
+  EXPECT_EQ(Get_Holztafel_Ankertext(r), "min A,links = -3.500 kN,  min A,rechts = 12.250 kN");
+}
+
+TEST(HolzPanel, RoundColumnShowsOneBucklingRow) {
+  Holz_Daten d;
+  Holzstuetze_Result r;
+  r.eta_x = r.eta_y = 0.4;
+  EXPECT_EQ(Get_Holzstuetze_Panel_Zeilen(d, r).size(), 2u);
+  d.Stuetze_Form = 1;
+  const std::vector<Holz_Panel_Zeile> z = Get_Holzstuetze_Panel_Zeilen(d, r);
+  ASSERT_EQ(z.size(), 1u);
+  EXPECT_EQ(z[0].Text, "Knicken");
+}
+
+}  // namespace
+}  // namespace kuvo

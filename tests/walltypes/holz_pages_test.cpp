@@ -1,0 +1,323 @@
+// Property pages of the timber columns and the input clamps of the timber
+// pages.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "codes/nad.h"
+#include "common/viewarea.h"
+#include "host/velkwin.h"
+#include "model/project.h"
+#include "timber/fasteners/vm_meldungen.h"
+#include "tests/walltypes/page_fixture.h"
+#include "walltypes/timber/holztafel.h"
+
+using namespace kuvo;
+
+namespace {
+
+class HolzPagesTest : public kuvo_test::Page_Test {
+ protected:
+  void SetUp() override {
+    Page_Test::SetUp();
+    Set_Holz_NAD_Block(nullptr);
+    Init_Holz_Defaults(rec_);
+    norm_ = Basics().Norm;
+  }
+  void TearDown() override {
+    Page_Test::TearDown();
+    Basics().Norm = norm_;
+    Set_Holz_NAD_Block(nullptr);
+  }
+  int norm_ = 0;
+  bool Has_Text(const std::string& t) const {
+    for (const std::string& s : Texts())
+      if (s == t) return true;
+    return false;
+  }
+  Holz_Daten rec_;
+};
+
+}  // namespace
+
+TEST(Holz_Clamps, ValuesOutsideTheirRangeTakeTheBound) {
+  struct Fall {
+    double (*clamp)(double);
+    double ein, aus;
+  } faelle[] = {
+      {&Clamp_Stoesse, -1.0, 0.0},          {&Clamp_Stoesse, 4.0, 4.0},
+      {&Clamp_Stoesse, 12.0, 9.0},          {&Clamp_Beplankung_t_OSB, 4.0, 6.0},
+      {&Clamp_Beplankung_t_OSB, 30.0, 25.0}, {&Clamp_Beplankung_t_KertoS, 80.0, 75.0},
+      {&Clamp_Beplankung_t_KertoS, 10.0, 21.0}, {&Clamp_Beplankung_t_KertoQ1, 30.0, 24.0},
+      {&Clamp_Beplankung_t_KertoQ2, 80.0, 69.0}, {&Clamp_Beplankung_t_KertoQ2, 25.0, 27.0},
+      {&Clamp_Positiv, 0.0, 0.01},           {&Clamp_Positiv, -3.0, 0.01},
+      {&Clamp_Positiv, 14.0, 14.0},
+  };
+  for (const Fall& f : faelle) EXPECT_DOUBLE_EQ(f.clamp(f.ein), f.aus) << f.ein;
+  // Kerto-Q with grade index 1: 80 mm becomes 69 mm; OSB keeps 15 mm.
+  EXPECT_DOUBLE_EQ(Get_Holz_Dicken_Clamp(11, 1)(80.0), 69.0);
+  EXPECT_DOUBLE_EQ(Get_Holz_Dicken_Clamp(11, 0)(80.0), 24.0);
+  EXPECT_DOUBLE_EQ(Get_Holz_Dicken_Clamp(4, 1)(15.0), 15.0);
+  EXPECT_EQ(Get_Holz_Dicken_Clamp(5, 0), nullptr);
+}
+
+TEST_F(HolzPagesTest, RectangularColumnMaterialPage) {
+  // 12 × 12 cm C24: EA = 11 000 000 kN/m² · 0.0144 m² = 158 400 kN.
+  Fill_Holzstuetze_Material_Page(area_, rec_);
+  EXPECT_TRUE(Has_Text("Holzart"));
+  EXPECT_TRUE(Has_Text("Güteklasse"));
+  EXPECT_TRUE(Has_Text("Querschnitt"));
+  EXPECT_TRUE(Has_Text("b                  cm"));
+  EXPECT_TRUE(Has_Text("EA = 158400 kN"));
+  const auto fields = Items(Item_Kind::Number_Field);
+  ASSERT_EQ(fields.size(), 2u);
+  // A side of 0 or less becomes 0.01 cm when entered.
+  double v = -5.0;
+  ASSERT_TRUE(fields[0]->change_callback);
+  fields[0]->change_callback(0, &v);
+  EXPECT_DOUBLE_EQ(v, 0.01);
+  EXPECT_EQ(Items(Item_Kind::Choice).size(), 3u);
+}
+
+TEST_F(HolzPagesTest, RoundColumnShowsTheDiameterOnly) {
+  // d = 20 cm C24: EA = 11 000 000 · 0.0314159 = 345 575 kN.
+  rec_.Stuetze_Form = 1;
+  rec_.Stuetze_d = 20.0;
+  Fill_Holzstuetze_Material_Page(area_, rec_);
+  EXPECT_FALSE(Has_Text("b                  cm"));
+  EXPECT_TRUE(Has_Text("d                  cm"));
+  EXPECT_TRUE(Has_Text("EA = 345575 kN"));
+  EXPECT_EQ(Items(Item_Kind::Number_Field).size(), 1u);
+}
+
+TEST_F(HolzPagesTest, GradeOfAFormerMaterialIsBroughtIntoTheList) {
+  // Grade 11 of softwood does not exist for the older glulam list (8 grades).
+  rec_.Stuetze_Art = 3;
+  rec_.Stuetze_Guete = 11;
+  Fill_Holzstuetze_Material_Page(area_, rec_);
+  EXPECT_LT(rec_.Stuetze_Guete, 8);
+  EXPECT_GE(rec_.Stuetze_Guete, 0);
+}
+
+TEST_F(HolzPagesTest, ColumnCheckPage) {
+  Fill_Holzstuetze_Nachweis_Page(area_, rec_);
+  EXPECT_EQ(Items(Item_Kind::Option).size(), 3u);
+  EXPECT_EQ(Items(Item_Kind::Check_Box).size(), 2u);
+  // A round column shows one buckling check and stores Knicken_y as 0.
+  Clear_Area_Items(area_);
+  rec_.Stuetze_Form = 1;
+  Fill_Holzstuetze_Nachweis_Page(area_, rec_);
+  const auto boxes = Items(Item_Kind::Check_Box);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0]->text, "Knicken");
+  EXPECT_EQ(rec_.Check_Stuetze.Knicken_y, 0);
+}
+
+// ---- members-and-sheathing page of a wall ----
+
+TEST_F(HolzPagesTest, WallWithoutSheathingGetsOSBOnTheBack) {
+  rec_.Beplankung_Art[0] = rec_.Beplankung_Art[1] = kHolz_Ohne_Beplankung;
+  rec_.Hinten_wie_vorne = 1;
+  Fill_Holztafel_Material_Page(area_, rec_);
+  EXPECT_EQ(rec_.Beplankung_Art[0], 4);
+  EXPECT_EQ(rec_.Hinten_wie_vorne, 0);
+  for (const char* t : {"Rippen", "Gurte", "Beplankung hinten", "Beplankung vorne", "Optionen"})
+    EXPECT_TRUE(Has_Text(t)) << t;
+}
+
+TEST_F(HolzPagesTest, FrontLikeBackTakesTheBacksSheathing) {
+  rec_.Vorne_wie_hinten = 1;
+  rec_.Beplankung_Art[0] = 10;  // Kerto-S
+  rec_.Beplankung_Guete[0] = 0;
+  rec_.Beplankung_t[0] = 33.0;
+  rec_.VM_Abstand[0] = 60.0;
+  rec_.VM_Typ[0] = 1;
+  rec_.Nutzungsklasse[0] = 2;
+  Fill_Holztafel_Material_Page(area_, rec_);
+  EXPECT_EQ(rec_.Beplankung_Art[1], 10);
+  EXPECT_DOUBLE_EQ(rec_.Beplankung_t[1], 33.0);
+  EXPECT_DOUBLE_EQ(rec_.VM_Abstand[1], 60.0);
+  EXPECT_EQ(rec_.VM_Typ[1], 1);
+  EXPECT_EQ(rec_.Nutzungsklasse[1], 2);
+}
+
+TEST_F(HolzPagesTest, SheathingThicknessIsClampedByItsMaterial) {
+  // Kerto-Q with grade index 1: 80 mm becomes 69 mm; the field keeps the clamp.
+  rec_.Vorne_wie_hinten = 0;
+  rec_.Beplankung_Art[1] = 11;
+  rec_.Beplankung_Guete[1] = 1;
+  rec_.Beplankung_t[1] = 80.0;
+  Fill_Holztafel_Material_Page(area_, rec_);
+  EXPECT_DOUBLE_EQ(rec_.Beplankung_t[1], 69.0);
+  const View_Area_Item* feld = nullptr;
+  for (const auto* it : Items(Item_Kind::Number_Field))
+    if (it->number == &rec_.Beplankung_t[1]) feld = it;
+  ASSERT_NE(feld, nullptr);
+  ASSERT_TRUE(feld->change_callback);
+  double v = 20.0;
+  feld->change_callback(0, &v);
+  EXPECT_DOUBLE_EQ(v, 27.0);
+}
+
+TEST_F(HolzPagesTest, StandardSpacingAndMemberCopies) {
+  rec_.Standard_Rippenabstand = 1;
+  rec_.Rippenabstand = 50.0;
+  rec_.Rippe_h = 16.0;
+  rec_.Gurt_oben_b = 10.0;
+  rec_.Rippen_gleich = 1;
+  Fill_Holztafel_Material_Page(area_, rec_);
+  EXPECT_DOUBLE_EQ(rec_.Rippenabstand, 62.5);
+  EXPECT_DOUBLE_EQ(rec_.Gurt_h, 16.0);
+  EXPECT_DOUBLE_EQ(rec_.Gurt_b, 10.0);
+  EXPECT_FALSE(Has_Text("Rippen innen"));
+  EXPECT_TRUE(Has_Text("Gurt unten"));
+  const View_Area_Item* feld = nullptr;
+  for (const auto* it : Items(Item_Kind::Number_Field))
+    if (it->number == &rec_.Rippenabstand) feld = it;
+  ASSERT_NE(feld, nullptr);
+  ASSERT_NE(feld->active, nullptr);
+  EXPECT_EQ(*feld->active, 0);
+}
+
+TEST_F(HolzPagesTest, ProductStudsTakeTheirSectionAndLVLTheServiceClass) {
+  rec_.Rippe_Art = timber::HMT_Steico_Wall;
+  rec_.Rippe_Guete = 0;
+  Fill_Holztafel_Material_Page(area_, rec_);
+  const timber::Steico_Produkt& p = timber::Steico_Wall_Tabelle.Zeilen[0];
+  EXPECT_DOUBLE_EQ(rec_.Rippe_b, p.b / 10.0);
+  EXPECT_DOUBLE_EQ(rec_.Rippe_h, p.h / 10.0);
+  Clear_Area_Items(area_);
+  rec_.Rippe_Art = timber::HMT_Steico_LVL;
+  rec_.Nutzungsklasse_Rippen = 3;
+  Fill_Holztafel_Material_Page(area_, rec_);
+  EXPECT_EQ(rec_.Nutzungsklasse_Rippen, 2);
+}
+
+TEST_F(HolzPagesTest, FreeSheathingOpensItsEditor) {
+  static int aufgerufen = -1;
+  Set_Holz_Freies_Material_Editor([](Holz_Daten&, int side) { aufgerufen = side; });
+  rec_.Vorne_wie_hinten = 0;
+  rec_.Beplankung_Art[1] = kHolz_Freie_Beplankung;
+  Fill_Holztafel_Material_Page(area_, rec_);
+  EXPECT_EQ(rec_.Beplankung_Guete[1], timber::kHolz_Frei_Code);
+  const View_Area_Item* parameter = nullptr;
+  for (const auto* it : Items(Item_Kind::Selectable_Text))
+    if (it->text == "Parameter") parameter = it;
+  ASSERT_NE(parameter, nullptr);
+  ASSERT_NE(parameter->target, nullptr);
+  *parameter->target = parameter->own_value;  // the click
+  Clear_Area_Items(area_);
+  Fill_Holztafel_Material_Page(area_, rec_);
+  EXPECT_EQ(aufgerufen, 1);
+  Set_Holz_Freies_Material_Editor(nullptr);
+}
+
+// ---- "Optionen / Nachweise" page of a wall ----
+
+TEST(Holz_VM_Status, PageChecksOfTheFastener) {
+  // Without a connection calculation only the page's own checks count.
+  Set_Holz_VM_Status_Fkt(nullptr);
+  struct Fall {
+    int typ, bepl;
+    double d, a;
+    int status;
+  } faelle[] = {
+      {0, 4, 2.8, 100.0, 0},   {0, 4, 2.8, 160.0, 69},  {1, 4, 2.5, 100.0, 66},
+      {1, 4, 0.9, 100.0, 66},  {1, 4, 1.5, 160.0, 68},  {1, 4, 2.5, 160.0, 68},
+      {0, 5, 2.8, 50.0, 73},   {0, 5, 2.8, 56.0, 0},    {2, 4, 4.0, 200.0, 0},
+  };
+  for (const Fall& f : faelle) {
+    Holz_Daten r;
+    r.VM_Typ[0] = f.typ;
+    r.Beplankung_Art[0] = f.bepl;
+    r.VM_d[0] = f.d;
+    r.VM_Abstand[0] = f.a;
+    EXPECT_EQ(Get_Holz_VM_Status(r, 0), f.status) << f.typ << " " << f.d << " " << f.a;
+  }
+  // The connection's answer stands unless a page check replaces it.
+  Set_Holz_VM_Status_Fkt([](Holz_Daten&, int) { return 5; });
+  Holz_Daten r;
+  EXPECT_EQ(Get_Holz_VM_Status(r, 0), 5);
+  r.VM_Abstand[0] = 160.0;
+  EXPECT_EQ(Get_Holz_VM_Status(r, 0), 69);
+  Set_Holz_VM_Status_Fkt(nullptr);
+}
+
+TEST_F(HolzPagesTest, StaplesOfTwoAndAHalfMillimetresShowTheBomb) {
+  rec_.Vorne_wie_hinten = 0;
+  rec_.VM_Typ[1] = 1;
+  rec_.VM_d[1] = 2.5;
+  Fill_Holztafel_Nachweis_Page(area_, rec_);
+  std::vector<std::string> bilder;
+  for (const auto* it : Items(Item_Kind::Picture)) bilder.push_back(it->text);
+  ASSERT_EQ(bilder.size(), 2u);
+  EXPECT_EQ(bilder[0], "haken.bmp");
+  EXPECT_EQ(bilder[1], "bombe.bmp");
+  // The message of status 66, word-wrapped into one or more lines.
+  std::string alles;
+  for (const std::string& t : Texts()) alles += t + " ";
+  const std::string meldung = timber::Get_VM_Fehlermeldung(66);
+  EXPECT_NE(alles.find(meldung.substr(0, meldung.find(' '))), std::string::npos) << alles;
+  EXPECT_TRUE(Has_Text("aktuell gewählt:"));
+  EXPECT_TRUE(Has_Text("î 2.50/65"));
+}
+
+TEST_F(HolzPagesTest, FrontLikeBackIsInactiveAndShowsTheBacksFastener) {
+  rec_.Vorne_wie_hinten = 1;
+  rec_.VM_Abstand[0] = 75.0;
+  rec_.Stoesse_horizontal[0] = 2.0;
+  rec_.Nutzungsklasse[0] = 2;
+  rec_.Nutzungsklasse_Rippen_wie = 1;
+  Fill_Holztafel_Nachweis_Page(area_, rec_);
+  EXPECT_DOUBLE_EQ(rec_.VM_Abstand[1], 75.0);
+  EXPECT_DOUBLE_EQ(rec_.Stoesse_horizontal[1], 2.0);
+  EXPECT_EQ(rec_.Nutzungsklasse[1], 2);
+  EXPECT_EQ(rec_.Nutzungsklasse_Rippen, 2);
+  // Only the back shows a fastener status.
+  EXPECT_EQ(Items(Item_Kind::Picture).size(), 1u);
+  for (const auto* it : Items(Item_Kind::Number_Field))
+    if (it->number == &rec_.Stoesse_horizontal[1]) {
+      ASSERT_NE(it->active, nullptr);
+      EXPECT_EQ(*it->active, 0);
+    }
+}
+
+TEST_F(HolzPagesTest, DinLabelsAndActiveVerticalLoadOptions) {
+  Basics().Norm = 0;  // DIN 1052
+  Fill_Holztafel_Nachweis_Page(area_, rec_);
+  bool din = false;
+  for (const auto* it : Items(Item_Kind::Check_Box)) din = din || it->text == "Rk gemäß 10.6 (4) erhöhen";
+  EXPECT_TRUE(din);
+  const auto optionen = Items(Item_Kind::Option);
+  int vertikal = 0;
+  for (const auto* it : optionen)
+    if (it->text.rfind("Vertikallasten", 0) == 0) {
+      ++vertikal;
+      ASSERT_NE(it->active, nullptr);
+      EXPECT_EQ(*it->active, 1);
+    }
+  EXPECT_EQ(vertikal, 2);
+  int nachweise = 0;
+  for (const auto* it : Items(Item_Kind::Check_Box))
+    for (const char* t : {"Scheibenbeanspruchung", "Schwellenpressung", "Druckgurt", "Vertikale Rippen",
+                          "Verformung Tragfähigkeit", "Minimale Auflagerkräfte ausgeben",
+                          "Nur Linienlastanteil des Randfeldes berücksichtigen"})
+      nachweise += it->text == t;
+  EXPECT_EQ(nachweise, 7);
+}
+
+TEST_F(HolzPagesTest, EurocodeLabelsAndInactiveVerticalLoadOptions) {
+  Basics().Norm = 1;
+  Fill_Holztafel_Nachweis_Page(area_, rec_);
+  if (Get_Holz_NAD_Block() == nullptr) GTEST_SKIP() << "no EC5 annex block in this environment";
+  bool ec = false;
+  for (const auto* it : Items(Item_Kind::Check_Box)) ec = ec || it->text == "Fv,Rk gemäß 9.2.4.2 (5) erhöhen";
+  EXPECT_TRUE(ec);
+  for (const auto* it : Items(Item_Kind::Option))
+    if (it->text.rfind("Vertikallasten", 0) == 0) {
+      ASSERT_NE(it->active, nullptr);
+      EXPECT_EQ(*it->active, 0);
+    }
+  Set_Holz_NAD_Block(nullptr);
+}

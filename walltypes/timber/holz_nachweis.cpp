@@ -1,0 +1,260 @@
+// Design checks of the timber frame wall and the timber column.
+#include "walltypes/timber/holz_nachweis.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "codes/nad.h"
+#include "model/history.h"
+#include "timber/fasteners/vm_meldungen.h"
+#include "timber/holzformeln.h"
+#include "timber/holzgueten.h"
+#include "timber/steico.h"
+#include "walltypes/timber/holz_kled.h"
+#include "walltypes/timber/holz_tafelchecks.h"
+#include "walltypes/timber/holz_tafelwerte.h"
+#include "walltypes/timber/holz_verbindungen.h"
+#include "walltypes/timber/holz_verformung.h"
+#include "walltypes/timber/holztafel.h"
+
+namespace kuvo {
+
+namespace {
+
+// The timber code of the calculation: the EC5 block of the active annex
+// under the Eurocodes, none (DIN 1052) otherwise.
+void Set_Holz_Normblock() { Set_Holz_NAD_Block(Get_Design_Code() == 1 ? Get_NAD_EC5_Params() : nullptr); }
+
+double kmod_von(int art, int guete, int nkl, int kled, const timber::Holzwerkstoff_Frei* frei = nullptr) {
+  double k = 0.0;
+  if (frei != nullptr) {
+    timber::Get_Material_kmod(art, guete, nkl, kled, &k, frei);
+  } else {
+    timber::Get_Material_kmod(art, guete, nkl, kled, &k, nullptr);
+  }
+  return k;
+}
+
+void Init_Holztafel(Holz_Daten& r, Holztafel_Result& res) {
+  res.Zustand = 0;
+  res.Versagensart = 0;
+  res.eta_Scheibe = res.eta_Schwelle = res.eta_Rippen_aussen = res.eta_Rippen_innen = 0.0;
+  res.eta_Druckgurt = res.eta_Verformung = res.eta_max = 0.0;
+  res.Anker = 0;
+  res.A_min_links = res.A_min_rechts = kHolz_Keine_Auflagerkraft;
+  r.Check_Scheibe.eta_Block = r.Check_Scheibe.eta_A = r.Check_Scheibe.eta_B = 0.0;
+  r.Check_Schwelle.eta_Block = 0.0;
+  r.Check_Druckgurt.eta_Block = 0.0;
+  r.Check_Verformung.Ausnutzung = 0.0;
+  r.Check_Rippen.eta_Block = -0.1;
+  r.Check_Rippen.Innen.eta_Block = -0.1;
+  r.Check_Anker.A_min_links = r.Check_Anker.A_min_rechts = kHolz_Keine_Auflagerkraft;
+}
+
+}  // namespace
+
+const char* Get_Holz_Fehlermeldung(int code) {
+  if (code == kHolz_Fehler_keine_Beplankung) return "keine Beplankung: die Wand trägt keine Horizontallast";
+  return timber::Get_VM_Fehlermeldung(code);
+}
+
+double Check_Holztafel_Ankerkraefte(Holz_Daten& rec, Holz_Check_Anker& blk, double L, double H, double qa, double qe,
+                                    double Fh, int k) {
+  blk.Lastgruppe = k;
+  Set_Holz_GammaM_Rippen(rec);
+  if (std::fabs(Fh) < 1e-5 && std::fabs(qa) < 1e-5 && std::fabs(qe) < 1e-5) return 0.0;
+  const double s = blk.Nur_Randfeld != 0 ? rec.Rippenabstand / 100.0 : 0.0;
+  const Holztafel_Auflagerkraefte a = Calc_Holztafel_Auflagerkraefte(L, H, qa, qe, Fh, s);
+  blk.A_min_links = std::min(blk.A_min_links, a.A_links);
+  blk.A_min_rechts = std::min(blk.A_min_rechts, a.A_rechts);
+  return std::min(a.A_links, a.A_rechts);
+}
+
+double Check_Holztafel_Verformung(Holz_Daten& rec, Holz_Verformung& blk, double L, double H, double sigma_Schwelle,
+                                  double Fh) {
+  const Holz_Verformung v = Calc_Holztafel_Verformungsteile(rec, L, H, std::fabs(Fh) * 1000.0,
+                                                            Holz_Verformungsansatz::Bemessung, sigma_Schwelle);
+  if (v.Ausnutzung > blk.Ausnutzung) {
+    const int schalter = blk.Schalter;
+    blk = v;
+    blk.Schalter = schalter;
+  }
+  return v.Ausnutzung;
+}
+
+void Check_Holztafel(Holz_Daten* rec_p, double L, double H, int k, double qa, double qe, double Fh,
+                     Holztafel_Result* res) {
+  if (rec_p == nullptr || res == nullptr) return;
+  Holz_Daten& rec = *rec_p;
+  Set_Holz_Normblock();
+  const int c = Map_Holz_KLED(k);
+  rec.GammaM = rec.GammaM_grund;
+  Sync_Holz_Daten(rec);
+  if (k == -1) {
+    Init_Holztafel(rec, *res);
+    return;
+  }
+  // A load group outside 0..7 and 11 has no load-duration class: nothing to check.
+  if (c < 0) return;
+  const double Fv = std::max(std::fabs(qa), std::fabs(qe)) * L;
+  const int kled = c > 8 ? 3 : c;
+  Calc_Holz_Rippenanzahl(rec, L);
+  const int nkl = rec.Nutzungsklasse_Rippen;
+  rec.kmod_Rippe = kmod_von(rec.Rippe_Art, rec.Rippe_Guete, nkl, kled);
+  rec.kmod_Rippe_innen = kmod_von(rec.Rippe_innen_Art, rec.Rippe_innen_Guete, nkl, kled);
+  rec.kmod_Gurt_oben = kmod_von(rec.Gurt_Art, rec.Gurt_Guete, nkl, kled);
+  rec.kmod_Gurt_unten = kmod_von(rec.Gurt_unten_Art, rec.Gurt_Guete, nkl, kled);
+  for (int s = 0; s < 2; ++s) {
+    const timber::Holzwerkstoff_Frei frei = Get_Holz_Freies_Material(rec, s);
+    rec.kmod_Beplankung[s] =
+        kmod_von(rec.Beplankung_Art[s], rec.Beplankung_Guete[s], rec.Nutzungsklasse[s], kled, &frei);
+  }
+  res->Zustand = Calc_Holztafel_Verbindungen(rec, 0);
+  if (res->Zustand != 0) return;
+  // A wall with neither side sheathed carries no horizontal load.
+  if (!Is_Holz_Seite_beplankt(rec, 0) && !Is_Holz_Seite_beplankt(rec, 1)) {
+    res->Zustand = kHolz_Fehler_keine_Beplankung;
+    return;
+  }
+  if (c <= 8) {
+    Check_Holztafel_Scheibe(rec, L, H, Fh, Fv);
+    Check_Holztafel_Schwelle(rec, L, H, rec.Check_Scheibe.R_B, Fh, qa, qe);
+    const Holz_Check_Scheibe& sch = rec.Check_Scheibe;
+    if (sch.Schalter != 0) {
+      if (sch.eta_Block > res->eta_Scheibe) {
+        res->eta_Scheibe = sch.eta_Block;
+        if (res->eta_Scheibe > 1.001)
+          res->Versagensart = Get_Holztafel_Versagensart(res->Versagensart, sch.eta_A, sch.eta_B, sch.Index_A,
+                                                         sch.Index_B, Is_Holz_Seite_beplankt(rec, 0),
+                                                         Is_Holz_Seite_beplankt(rec, 1));
+      }
+      res->eta_max = std::max(res->eta_max, sch.eta_Block);
+    } else {
+      res->eta_Scheibe = -1.0;
+    }
+    if (rec.Check_Schwelle.Schalter != 0) {
+      res->eta_Schwelle = std::max(res->eta_Schwelle, rec.Check_Schwelle.eta_Block);
+      res->eta_max = std::max(res->eta_max, rec.Check_Schwelle.eta_Block);
+    } else {
+      res->eta_Schwelle = -1.0;
+    }
+    if (rec.Check_Druckgurt.Schalter != 0) {
+      Check_Holztafel_Druckgurt(rec, L, H, Fh, rec.kmod_Gurt_oben);
+      res->eta_Druckgurt = std::max(res->eta_Druckgurt, rec.Check_Druckgurt.eta_Block);
+      res->eta_max = std::max(res->eta_max, rec.Check_Druckgurt.eta_Block);
+    } else {
+      res->eta_Druckgurt = -1.0;
+    }
+    if (rec.Check_Rippen.Schalter != 0) {
+      const double R_B = rec.Check_Scheibe.R_B;
+      Check_Holztafel_Rippen_Aussen(rec, rec.kmod_Rippe, L, H, R_B, Fh, qa, qe);
+      Check_Holztafel_Rippen_Innen(rec, rec.kmod_Rippe_innen, L, H, R_B, Fh, qa, qe);
+      res->eta_Rippen_aussen = std::max(res->eta_Rippen_aussen, rec.Check_Rippen.eta_Block);
+      res->eta_Rippen_innen = std::max(res->eta_Rippen_innen, rec.Check_Rippen.Innen.eta_Block);
+      res->eta_max = std::max({res->eta_max, rec.Check_Rippen.eta_Block, rec.Check_Rippen.Innen.eta_Block});
+    } else {
+      res->eta_Rippen_aussen = res->eta_Rippen_innen = -1.0;
+    }
+    if (rec.Check_Verformung.Schalter != 0) {
+      Check_Holztafel_Verformung(rec, rec.Check_Verformung, L, H, rec.Check_Schwelle.sigma_mittel, Fh);
+      res->eta_Verformung = std::max(res->eta_Verformung, rec.Check_Verformung.Ausnutzung);
+      res->eta_max = std::max(res->eta_max, rec.Check_Verformung.Ausnutzung);
+    } else {
+      res->eta_Verformung = -1.0;
+    }
+  }
+  if (c <= 8 || k == 11 || k == 7) {
+    if (rec.Check_Anker.Schalter != 0) {
+      res->Anker = 1;
+      Check_Holztafel_Ankerkraefte(rec, rec.Check_Anker, L, H, qa, qe, Fh, k);
+      res->A_min_links = std::min(res->A_min_links, rec.Check_Anker.A_min_links);
+      res->A_min_rechts = std::min(res->A_min_rechts, rec.Check_Anker.A_min_rechts);
+    } else {
+      res->Anker = 0;
+    }
+  }
+}
+
+int Calc_Holzstuetze_Knicken(Holz_Daten& rec, Holz_Check_Stuetze& blk, int kled, double b_cm, double d_cm, double H,
+                             double N) {
+  const Holzstuetze_Querschnitt q = Calc_Holzstuetze_Querschnitt(rec.Stuetze_Form, b_cm, d_cm);
+  if (q.A < 1e-5) return kHolz_Fehler_Querschnitt;
+  const double N_d = N * -1000.0;  // N, tension positive
+  const double sigma = N_d / q.A;
+  const int art = rec.Stuetze_Art, guete = rec.Stuetze_Guete, nkl = rec.Stuetze_Nutzungsklasse;
+  double f_t = 0.0, f_c = 0.0, E05 = 0.0;
+  timber::Get_Material_Festigkeit(art, guete, nkl, 6, 1.0, 1.0, nullptr, &f_t, &f_c, nullptr, nullptr, nullptr);
+  timber::Get_Material_Steifigkeit(art, guete, 6, 0.0, nullptr, nullptr, &E05, nullptr);
+  const double kmod = kmod_von(art, guete, nkl, kled);
+  f_c /= 1000.0;
+  f_t /= 1000.0;
+  const double E = E05 / 1000.0;
+  const double f_c_d = kmod * f_c / rec.GammaM;
+  const double f_t_d = kmod * f_t / rec.GammaM;
+  const double l_k = H * 1000.0;  // the storey height is the buckling length
+  const double i[2] = {q.i_x, q.i_y};
+  Holz_Knickwerte kn[2];
+  double eta[2];
+  for (int j = 0; j < 2; ++j) {
+    kn[j] = Calc_Holz_Knickwerte(l_k, i[j], f_c, E, art);
+    // EN 1995-1-1 (6.23): σ_c,0,d / (k_c · f_c,0,d).
+    eta[j] = -sigma / (kn[j].kc * f_c_d);
+  }
+  // Tension: EN 1995-1-1 (6.1) σ_t,0,d / f_t,0,d about both axes.
+  if (sigma > 0.0) eta[0] = eta[1] = sigma / f_t_d;
+  const double eta_max = std::max(eta[0], eta[1]);
+  if (blk.eta < eta_max) {
+    blk.eta = eta_max;
+    blk.sigma = sigma;
+    blk.N_d = N_d;
+    blk.beta_c = kn[0].beta_c;
+    blk.f_c_k = f_c;
+    blk.f_c_d = f_c_d;
+    blk.A = q.A;
+    blk.l_Knick = l_k;
+    for (int j = 0; j < 2; ++j) {
+      blk.lambda[j] = kn[j].lambda;
+      blk.lambda_rel[j] = kn[j].lambda_rel;
+      blk.k[j] = kn[j].k;
+      blk.kc[j] = kn[j].kc;
+      blk.i[j] = i[j];
+    }
+  }
+  blk.eta_x = std::max(blk.eta_x, eta[0]);
+  blk.eta_y = std::max(blk.eta_y, eta[1]);
+  return 0;
+}
+
+void Check_Holzstuetze(Holz_Daten* rec_p, double H, int k, double N, Holzstuetze_Result* res) {
+  if (rec_p == nullptr || res == nullptr) return;
+  Holz_Daten& rec = *rec_p;
+  Set_Holz_Normblock();
+  const int c = Map_Holz_KLED(k);
+  if (c > 8) return;  // load group 11: support forces only
+  rec.GammaM = rec.GammaM_grund;
+  Holz_Check_Stuetze& blk = rec.Check_Stuetze;
+  if (k == -1) {
+    res->Zustand = 0;
+    res->eta_x = res->eta_y = res->eta_max = 0.0;
+    blk.eta_x = blk.eta_y = blk.eta = 0.0;
+    return;
+  }
+  if (c < 0) return;
+  if (blk.Knicken_x == 0 && blk.Knicken_y == 0) return;
+  res->Zustand = Calc_Holzstuetze_Knicken(rec, blk, c, rec.Stuetze_b, rec.Stuetze_d, H, N);
+  if (blk.Knicken_x != 0) {
+    res->eta_x = std::max(res->eta_x, blk.eta_x);
+    res->eta_max = std::max(res->eta_max, blk.eta_x);
+  } else {
+    res->eta_x = -1.0;
+  }
+  if (blk.Knicken_y != 0) {
+    res->eta_y = std::max(res->eta_y, blk.eta_y);
+    res->eta_max = std::max(res->eta_max, blk.eta_y);
+  } else {
+    res->eta_y = -1.0;
+  }
+  blk.eta = res->eta_max;
+}
+
+}  // namespace kuvo

@@ -1,0 +1,52 @@
+// Design checks of a timber frame wall and of a timber column for the
+// extremes of one load group, accumulated over the calls of a calculation.
+//
+// Load group k: −1 initialises the result and the running values of the
+// record; 0..7 are the load groups of the extremes (load-duration class by
+// Map_Holz_KLED); 11 gives support forces only. Loads: qa, qe (kN/m) at the
+// wall start and end, Fh (kN) in the wall plane, a column's N (kN)
+// compression positive. L and H in m.
+#pragma once
+
+#include "model/holz_daten.h"
+#include "walltypes/timber/holz_result.h"
+
+namespace kuvo {
+
+// Error code of a wall with neither side sheathed (no diaphragm action).
+inline constexpr int kHolz_Fehler_keine_Beplankung = 1100;
+// Error code of a column section without area.
+inline constexpr int kHolz_Fehler_Querschnitt = 83;
+
+// Text of an error code of a timber result: the wall module's own codes,
+// else the fastener library's messages.
+const char* Get_Holz_Fehlermeldung(int code);
+
+void Check_Holztafel(Holz_Daten* rec, double L, double H, int k, double qa, double qe, double Fh,
+                     Holztafel_Result* res);
+
+// Deformation of the panel under the design force |Fh| against the limit
+// H/100 (moduli and slip divided by γM, slip × 2/3); the sill stress is the
+// one the sill check left. Answers the utilisation; the block takes the
+// values of a new maximum.
+double Check_Holztafel_Verformung(Holz_Daten& rec, Holz_Verformung& blk, double L, double H, double sigma_Schwelle,
+                                  double Fh);
+
+// Support forces of the end studs (compression positive); the block keeps
+// the running minima. Answers the smaller of the two forces of this call,
+// 0 when all three loads are negligible.
+double Check_Holztafel_Ankerkraefte(Holz_Daten& rec, Holz_Check_Anker& blk, double L, double H, double qa, double qe,
+                                    double Fh, int k);
+
+void Check_Holzstuetze(Holz_Daten* rec, double H, int k, double N, Holzstuetze_Result* res);
+// Buckling about x and y (EN 1995-1-1 6.3.2, DIN 1052 10.3) or tension of
+// the column; answers 0 or 83 for a section without area.
+int Calc_Holzstuetze_Knicken(Holz_Daten& rec, Holz_Check_Stuetze& blk, int kled, double b_cm, double d_cm, double H,
+                             double N);
+
+// Registers the result records, checks and maximum-utilisation accessors
+// of the timber frame walls and timber columns with the wall-type module of
+// material code 0 (start-up, beside the record and stiffness entries).
+void Register_Holz_Nachweise();
+
+}  // namespace kuvo

@@ -1,0 +1,613 @@
+// Property pages of the timber columns (material code 0 with the column
+// flag; also the columns of code 5, whose section the same record holds),
+// and the input clamps of the timber pages.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "codes/nad.h"
+#include "common/viewarea.h"
+#include "host/velkwin.h"
+#include "model/history.h"
+#include "timber/fasteners/vm_meldungen.h"
+#include "timber/fasteners/vm_verbindung.h"
+#include "timber/holzgueten.h"
+#include "timber/holzlisten.h"
+#include "timber/steico.h"
+#include "walltypes/timber/holztafel.h"
+
+namespace kuvo {
+namespace {
+
+constexpr int kFont = 0x1000;             // the host's normal raster font
+constexpr int kBold = kFont | kFontBold;
+constexpr int kTransparent = 0x1000000 | (192 << 16) | (192 << 8) | 192;
+
+int Black() { return Nearest_RGB_Color_(0, 0, 0); }
+
+// The value limited to [lo, hi].
+double Clamp_Bereich(double v, double lo, double hi) { return std::clamp(v, lo, hi); }
+
+// A choice list bound to an index: the index is brought into the list first
+// (a material change can leave the grade of the former material behind).
+void Add_Liste(int area, int x, int y, Choice_Entry* liste, int breite, int anzahl, int* index) {
+  if (liste == nullptr || anzahl <= 0) return;
+  *index = std::clamp(*index, 0, anzahl - 1);
+  Add_Choice_to_Area(area, x, y, liste, kFont, breite, anzahl, index, nullptr);
+}
+
+Choice_Entry g_form[] = {{0, "Rechteck"}, {0, "Kreis"}};
+Choice_Entry g_lage[] = {{0, "liegend"}, {0, "hochkant"}};
+
+Holz_Freies_Material_Editor g_frei_editor = nullptr;
+int g_frei_klick[2] = {0, 0};  // "Parameter" of side 0 / 1 clicked since the last build
+
+// Column shades of the wall pages and the grey of inactive texts.
+struct Seitenfarben {
+  int grau, schatten[5];
+};
+Seitenfarben Farben() {
+  Seitenfarben f;
+  f.grau = Nearest_RGB_Color_(190, 190, 190);
+  static const int rgb[5][3] = {{237, 230, 201}, {245, 243, 226}, {230, 213, 183},
+                                {240, 230, 213}, {255, 240, 206}};
+  for (int k = 0; k < 5; ++k) f.schatten[k] = Nearest_RGB_Color_(rgb[k][0], rgb[k][1], rgb[k][2]);
+  return f;
+}
+
+constexpr int kSpalte = 150;  // column width of the members-and-sheathing page
+constexpr int kKopf = 50;     // head band
+
+int Spalte_x(int k) { return 10 + k * kSpalte; }
+
+void Spaltenkopf(int area, int k, const char* titel, int schatten, int hoehe) {
+  const int x = Spalte_x(k);
+  Add_Box_to_Area(area, x, 0, x + kSpalte - 4, hoehe, schatten);
+  Add_Text_to_Area(area, x + 5, 20, titel, kBold, Black(), 0);
+}
+
+bool Is_Produkt(int art) {
+  return art == timber::HMT_Steico_Wall || art == timber::HMT_Steico_Joist;
+}
+bool Is_LVL(int art) { return art == timber::HMT_Steico_LVL || art == timber::HMT_Steico_GLVL; }
+
+const timber::Steico_Produkt* Produkt(int art, int zeile) {
+  const timber::Steico_Tabelle* t = nullptr;
+  if (art == timber::HMT_Steico_Wall) {
+    timber::Init_Steico_Wall_Tabelle(1000);
+    t = &timber::Steico_Wall_Tabelle;
+  } else if (art == timber::HMT_Steico_Joist) {
+    timber::Init_Steico_Joist_Tabelle(1000);
+    t = &timber::Steico_Joist_Tabelle;
+  }
+  if (t == nullptr || t->Zeilen == nullptr || zeile < 0 || zeile >= t->Anzahl) return nullptr;
+  return &t->Zeilen[zeile];
+}
+
+// The material options of a member: the four timber kinds, then the LVL
+// products and, for studs, the I-joist products. Answers the next line.
+int Add_Material_Optionen(int area, int x, int y, int* art, bool mit_produkten) {
+  const int c = Black();
+  int breite = 0, anzahl = 0;
+  const Choice_Entry* typen = timber::Init_Material_Stringlists(-1, &breite, &anzahl, c);
+  for (int k = 0; k < 4 && typen != nullptr && k < anzahl; ++k, y += 20)
+    Add_Option_to_Area(area, x, y, typen[k].text, kFont, c, k, art, nullptr);
+  struct Produkt_Option {
+    const char* text;
+    int code;
+  } produkte[] = {{"Steico LVL", timber::HMT_Steico_LVL}, {"Steico GLVL", timber::HMT_Steico_GLVL},
+                  {"Steico Wall", timber::HMT_Steico_Wall}, {"Steico Joist", timber::HMT_Steico_Joist}};
+  for (const Produkt_Option& p : produkte) {
+    if (!mit_produkten && Is_Produkt(p.code)) continue;
+    Add_Option_to_Area(area, x, y, p.text, kFont, c, p.code, art, nullptr);
+    y += 20;
+  }
+  return y;
+}
+
+// Below the material options: the product, the position of LVL members or
+// the grade. Answers the next line.
+int Add_Guete_Auswahl(int area, int x, int y, int art, int* guete, int* option) {
+  const int c = Black();
+  int breite = 0, anzahl = 0;
+  Choice_Entry* liste = nullptr;
+  if (art == timber::HMT_Steico_Wall) {
+    liste = timber::Get_Steico_Wall_Liste(&breite, &anzahl, c);
+  } else if (art == timber::HMT_Steico_Joist) {
+    liste = timber::Get_Steico_Joist_Liste(&breite, &anzahl, c);
+  } else if (Is_LVL(art)) {
+    for (Choice_Entry& e : g_lage) e.colour = c;
+    Add_Liste(area, x, y, g_lage, 9, 2, option);
+    return y + 22;
+  } else {
+    liste = timber::Init_Material_Stringlists(art, &breite, &anzahl, c);
+  }
+  Add_Liste(area, x, y, liste, breite, anzahl, guete);
+  return y + 22;
+}
+
+// "b/h" with the width field and the depth field (inactive where not
+// editable here).
+int Add_Querschnitt(int area, int x, int y, double* b, double* h, bool h_aktiv, int grau) {
+  static int inaktiv = 0;
+  const int c = Black();
+  Add_Text_to_Area(area, x, y, "b/h             /", kFont, c, 0);
+  Add_Float_to_Area(area, x + 30, y, b, "%4.1f", kFont, c, nullptr);
+  Set_Item_Callback(area, [](int, double* v) {
+    if (v != nullptr) *v = Clamp_Positiv(*v);
+  });
+  Add_Float_to_Area(area, x + 85, y, h, "%4.1f", kFont, h_aktiv ? c : grau, h_aktiv ? nullptr : &inaktiv);
+  if (h_aktiv)
+    Set_Item_Callback(area, [](int, double* v) {
+      if (v != nullptr) *v = Clamp_Positiv(*v);
+    });
+  return y + 24;
+}
+
+// The fastener values that both copies between the sides carry.
+void Kopiere_VM_Werte(Holz_Daten& r, int von, int nach) {
+  r.Nutzungsklasse[nach] = r.Nutzungsklasse[von];
+  r.VM_Abstand[nach] = r.VM_Abstand[von];
+  r.VM_Zusatzreihen[nach] = r.VM_Zusatzreihen[von];
+  r.VM_Typ[nach] = r.VM_Typ[von];
+  r.VM_Kopf[nach] = r.VM_Kopf[von];
+  r.VM_Gewinde[nach] = r.VM_Gewinde[von];
+  r.VM_d[nach] = r.VM_d[von];
+  r.VM_Wert4[nach] = r.VM_Wert4[von];
+  r.VM_l[nach] = r.VM_l[von];
+  r.VM_Wert1[nach] = r.VM_Wert1[von];
+  r.VM_fu[nach] = r.VM_fu[von];
+  r.VM_Wert2[nach] = r.VM_Wert2[von];
+  r.VM_Wert3[nach] = r.VM_Wert3[von];
+  r.VM_Katalogsatz[nach] = r.VM_Katalogsatz[von];
+  r.VM_Katalogwert[nach] = r.VM_Katalogwert[von];
+  r.VM_Option5[nach] = r.VM_Option5[von];
+  r.VM_Option6[nach] = r.VM_Option6[von];
+  r.VM_Option7[nach] = r.VM_Option7[von];
+  r.VM_Option8[nach] = r.VM_Option8[von];
+  r.VM_Option9[nach] = r.VM_Option9[von];
+  r.VM_Option10[nach] = r.VM_Option10[von];
+  r.VM_frei[nach] = r.VM_frei[von];
+}
+
+// Side 1 takes the sheathing and fastening of side 0 ("wie hinten").
+void Kopiere_Seite(Holz_Daten& r, int von, int nach) {
+  Kopiere_VM_Werte(r, von, nach);
+  r.Frei[nach] = r.Frei[von];
+  r.Beplankung_Listenplatz[nach] = r.Beplankung_Listenplatz[von];
+  r.Beplankung_Art[nach] = r.Beplankung_Art[von];
+  r.Beplankung_Guete[nach] = r.Beplankung_Guete[von];
+  r.Beplankung_t[nach] = r.Beplankung_t[von];
+  r.VM_Wert5[nach] = r.VM_Wert5[von];
+  r.VM_Option1[nach] = r.VM_Option1[von];
+  r.VM_Option2[nach] = r.VM_Option2[von];
+  r.VM_Option3[nach] = r.VM_Option3[von];
+  r.VM_Option4[nach] = r.VM_Option4[von];
+}
+
+// Column of one sheathing side.
+void Beplankungsspalte(int area, Holz_Daten& r, int s, int y, int grau) {
+  const int c = Black();
+  const int x = Spalte_x(2 + s) + 5;
+  static const int kCodes[] = {kHolz_Ohne_Beplankung, 4, 5, 6, 7, 8, 9, 10, 11};
+  for (int code : kCodes) {
+    Add_Option_to_Area(area, x, y, timber::Get_Material_Name(code, -1), kFont, c, code,
+                       &r.Beplankung_Art[s], nullptr);
+    y += 20;
+  }
+  Add_Option_to_Area(area, x, y, "Freies Mat.", kFont, c, kHolz_Freie_Beplankung, &r.Beplankung_Art[s],
+                     nullptr);
+  y += 26;
+  const int art = r.Beplankung_Art[s];
+  if (art == kHolz_Ohne_Beplankung) return;
+  if (art == kHolz_Freie_Beplankung) {
+    r.Beplankung_Guete[s] = timber::kHolz_Frei_Code;
+    if (g_frei_klick[s] != 0) {
+      g_frei_klick[s] = 0;
+      if (g_frei_editor != nullptr) g_frei_editor(r, s);
+    }
+    Add_Selectable_Text_to_Area(area, x, y, "Parameter", kFont, c, 0, Get_Holz_Farbe(4), 1,
+                                &g_frei_klick[s]);
+  } else {
+    if (r.Beplankung_Guete[s] == timber::kHolz_Frei_Code) r.Beplankung_Guete[s] = 0;
+    int breite = 0, anzahl = 0;
+    Choice_Entry* liste = timber::Init_Material_Stringlists(art, &breite, &anzahl, c);
+    Add_Liste(area, x, y, liste, breite, anzahl, &r.Beplankung_Guete[s]);
+  }
+  y += 26;
+  // Fermacell boards come in the thicknesses of their grade.
+  const bool fest = art == timber::HMT_Fermacell;
+  if (fest) {
+    const double t = timber::Get_Fermacell_Dicke(r.Beplankung_Guete[s]);
+    if (t > 0.0) r.Beplankung_t[s] = t;
+  }
+  static int inaktiv = 0;
+  Add_Text_to_Area(area, x, y, "t", kFont, c, 0);
+  Add_Float_to_Area(area, x + 20, y, &r.Beplankung_t[s], "%4.1f", kFont, fest ? grau : c,
+                    fest ? &inaktiv : nullptr);
+  if (auto clamp = Get_Holz_Dicken_Clamp(art, r.Beplankung_Guete[s])) {
+    r.Beplankung_t[s] = clamp(r.Beplankung_t[s]);
+    Set_Item_Callback(area, [clamp](int, double* v) {
+      if (v != nullptr) *v = clamp(*v);
+    });
+  }
+  Add_Text_to_Area(area, x + 75, y, "mm", kFont, c, 0);
+}
+
+}  // namespace
+
+void Set_Holz_Freies_Material_Editor(Holz_Freies_Material_Editor f) { g_frei_editor = f; }
+
+namespace {
+
+Holz_VM_Editor g_vm_editor = nullptr;
+Holz_VM_Status_Fkt g_vm_status = nullptr;
+int g_vm_knopf = 0;  // return code of the pressed fastener button: side + 1
+
+// The fastener settings of side `von` copied to side `nach` (the check
+// page's copy switches), with the sheathing joints.
+void Kopiere_VM(Holz_Daten& r, int von, int nach) {
+  Kopiere_VM_Werte(r, von, nach);
+  r.Stoesse_horizontal[nach] = r.Stoesse_horizontal[von];
+  r.Stoesse_vertikal[nach] = r.Stoesse_vertikal[von];
+}
+
+int g_seite_aktiv[2] = {0, 0};
+int g_status[2] = {0, 0};
+
+constexpr int kNachweisSpalte = 182;
+
+}  // namespace
+
+void Set_Holz_VM_Editor(Holz_VM_Editor f) { g_vm_editor = f; }
+void Set_Holz_VM_Status_Fkt(Holz_VM_Status_Fkt f) { g_vm_status = f; }
+
+int Get_Holz_VM_Status(Holz_Daten& r, int s) {
+  int status = g_vm_status != nullptr ? g_vm_status(r, s) : 0;
+  const int typ = r.VM_Typ[s];
+  const double d = r.VM_d[s], a = r.VM_Abstand[s];
+  if (typ == timber::VMT_Klammer) {
+    if (d < 1.0 || d > 2.0) status = 66;  // "Klammerdurchmesser muss >= 1 und <= 2 mm sein"
+    if (a > 150.0) status = 68;           // "av muss bei Klammern <= 150 mm sein"
+  } else if (timber::Is_Nagel(typ) != 0 && a > 150.0) {
+    status = 69;  // "av muss bei Nägeln <= 150 mm sein"
+  }
+  if (r.Beplankung_Art[s] == timber::HMT_Gipskarton && a < 20.0 * d) status = 73;
+  return status;
+}
+
+void Fill_Holztafel_Nachweis_Page(int area, Holz_Daten& r) {
+  Set_Holz_NAD_Block(Get_Design_Code() == 1 ? Get_NAD_EC5_Params() : nullptr);
+  const bool ec = Get_Holz_NAD_Block() != nullptr;
+  Load_Holz_Kataloge();
+  const Seitenfarben f = Farben();
+  const int c = Black();
+  const int rot = Nearest_RGB_Color_(255, 20, 20);
+  const int cyan = 0x1000000 | (128 << 16) | (255 << 8) | 255;
+
+  if (r.Vorne_wie_hinten != 0) Kopiere_VM(r, 0, 1);
+  if (r.Hinten_wie_vorne != 0) Kopiere_VM(r, 1, 0);
+  g_seite_aktiv[0] = r.Beplankung_Art[0] != kHolz_Ohne_Beplankung && r.Hinten_wie_vorne == 0;
+  g_seite_aktiv[1] = r.Beplankung_Art[1] != kHolz_Ohne_Beplankung && r.Vorne_wie_hinten == 0;
+  for (int s = 0; s < 2; ++s)
+    if (timber::Is_Sondernagel(r.VM_Typ[s]) != 0) r.VM_Typ[s] = timber::VMT_Sondernagel_1A;
+
+  const char* titel[3] = {"Beplankung hinten", "Beplankung vorne", "Optionen / Nachweise"};
+  for (int k = 0; k < 3; ++k) {
+    const int x = 10 + k * kNachweisSpalte;
+    Add_Box_to_Area(area, x, 0, x + kNachweisSpalte - 4, kKopf, f.schatten[k]);
+    Add_Text_to_Area(area, x + 5, 20, titel[k], kBold, c, 0);
+  }
+  const int knopf = g_vm_knopf;
+  g_vm_knopf = 0;
+  for (int s = 0; s < 2; ++s) {
+    const int x = 15 + s * kNachweisSpalte;
+    int* aktiv = &g_seite_aktiv[s];
+    const int tc = *aktiv != 0 ? c : f.grau;
+    int y = kKopf + 10;
+    static const char* const kNkl[3] = {"Nutzungsklasse 1", "Nutzungsklasse 2", "Nutzungsklasse 3"};
+    for (int k = 0; k < 3; ++k, y += 20)
+      Add_Option_to_Area(area, x, y, kNkl[k], kFont, tc, k + 1, &r.Nutzungsklasse[s], aktiv);
+    if (s == 0) {
+      y += 6;
+      Add_Text_to_Area(area, x, y, "Nutzungsklasse der Rippen", kFont, c, 0);
+      Add_Option_to_Area(area, x, y + 20, "wie Beplankung hinten", kFont,
+                         g_seite_aktiv[0] != 0 ? c : f.grau, 0, &r.Nutzungsklasse_Rippen_wie,
+                         &g_seite_aktiv[0]);
+      Add_Option_to_Area(area, x, y + 40, "wie Beplankung vorne", kFont,
+                         g_seite_aktiv[1] != 0 ? c : f.grau, 1, &r.Nutzungsklasse_Rippen_wie,
+                         &g_seite_aktiv[1]);
+      r.Nutzungsklasse_Rippen = r.Nutzungsklasse[r.Nutzungsklasse_Rippen_wie == 1 ? 1 : 0];
+      y += 66;
+    } else {
+      y += 72;
+    }
+    Add_Text_to_Area(area, x, y, "Verbindungsmittel", kFont, tc, 0);
+    Add_Button_to_Area(area, x + 120, y - 4, 32, 24, "V-Mittel.bmp", 0, cyan, 0, "Verbindungsmittel",
+                       s + 1, &g_vm_knopf, aktiv);
+    y += 30;
+    if (*aktiv != 0) {
+      if (knopf == s + 1 && g_vm_editor != nullptr)
+        g_status[s] = g_vm_editor(r, s);
+      else
+        g_status[s] = Get_Holz_VM_Status(r, s);
+      const int status = g_status[s];
+      const int farbe = status != 0 ? rot : c;
+      Add_Picture_to_Area(area, status == 0 ? "haken.bmp" : "bombe.bmp", x, y, x + 23, y + 23, cyan);
+      Add_Text_to_Area(area, x + 30, y, "aktuell gewählt:", kFont, farbe, 0);
+      Add_Text_to_Area(area, x + 30, y + 18, timber::Get_VM_Typname(r.VM_Typ[s], 1), kFont, farbe, 0);
+      char masse[64];
+      std::snprintf(masse, sizeof masse, "î %.2lf/%.0lf", r.VM_d[s], r.VM_l[s]);
+      Add_Text_to_Area(area, x + 30, y + 36, masse, kFont, farbe, 0);
+      y += 58;
+      if (status != 0) {
+        const char* text = timber::Get_VM_Fehlermeldung(status);
+        const int zeilen = Add_Wrapped_Text_to_Area(area, x - 5, y, x + kNachweisSpalte - 10, y + 90,
+                                                    kFont, rot, text != nullptr ? text : "", 18);
+        y += 18 * zeilen + 4;
+      }
+    } else {
+      y += 58;
+    }
+    Add_Text_to_Area(area, x, y, "Stösse horizontal", kFont, tc, 0);
+    Add_Float_to_Area(area, x + 130, y, &r.Stoesse_horizontal[s], "%1.0f", kFont, tc, aktiv);
+    Set_Item_Callback(area, [](int, double* v) {
+      if (v != nullptr) *v = Clamp_Stoesse(*v);
+    });
+    Add_Text_to_Area(area, x, y + 22, "Stösse vertikal", kFont, tc, 0);
+    Add_Float_to_Area(area, x + 130, y + 22, &r.Stoesse_vertikal[s], "%1.0f", kFont, tc, aktiv);
+    Set_Item_Callback(area, [](int, double* v) {
+      if (v != nullptr) *v = Clamp_Stoesse(*v);
+    });
+  }
+
+  // Options and checks.
+  const int x = 15 + 2 * kNachweisSpalte;
+  int y = kKopf + 10;
+  static int din_aktiv = 0;
+  din_aktiv = ec ? 0 : 1;
+  const int dc = ec ? f.grau : c;
+  Add_Option_to_Area(area, x, y, "Vertikallasten nur von den Rippen aufnehmen", kFont, dc, 1,
+                     &r.Vertikallast_nur_Rippen, &din_aktiv);
+  Add_Option_to_Area(area, x, y + 20, "Vertikallasten von Rippen und Beplankung aufnehmen", kFont, dc, 0,
+                     &r.Vertikallast_nur_Rippen, &din_aktiv);
+  y += 48;
+  Add_Check_Box_to_Area(area, x, y, "Plattenränder schubsteif", kFont, c, &r.Plattenraender_schubsteif,
+                        nullptr);
+  y += 24;
+  Add_Check_Box_to_Area(area, x, y, ec ? "Fv,Rk gemäß 9.2.4.2 (5) erhöhen" : "Rk gemäß 10.6 (4) erhöhen",
+                        kFont, c, &r.Rk_erhoehen, nullptr);
+  y += 20;
+  y += 18 * Add_Wrapped_Text_to_Area(area, x + 15, y, x + kNachweisSpalte + 120, y + 40, kFont, c,
+                                     "Bei Tafeln mit schubsteif verbundenen Plattenrändern", 18);
+  y += 6;
+  Add_Check_Box_to_Area(area, x, y, "Bauholz mit Fasersätigung (8.3.2(8))", kFont, c, &r.Fasersaettigung,
+                        nullptr);
+  y += 24;
+  Add_Check_Box_to_Area(area, x, y, "Fichte, Tanne, Kiefer", kFont, c, &r.Holzart_Nadelholz, nullptr);
+  y += 20;
+  if (const char* note = timber::Get_VM_Meldung(1006))
+    y += 18 * Add_Wrapped_Text_to_Area(area, x + 15, y, x + kNachweisSpalte + 120, y + 90, kFont, f.grau,
+                                       note, 18);
+  y += 4;
+  Add_Check_Box_to_Area(area, x, y, "Douglasie", kFont, c, &r.Holzart_Douglasie, nullptr);
+  y += 20;
+  if (const char* note = timber::Get_VM_Meldung(1005))
+    y += 18 * Add_Wrapped_Text_to_Area(area, x + 15, y, x + kNachweisSpalte + 120, y + 90, kFont, f.grau,
+                                       note, 18);
+  y += 10;
+  Add_Text_to_Area(area, x, y, "Nachweise", kBold, c, 0);
+  Add_Line_to_Area(area, x, y + 4, x + kNachweisSpalte + 100, y + 4, c);
+  y += 14;
+  struct Schalter {
+    const char* text;
+    int* wert;
+  } schalter[] = {{"Scheibenbeanspruchung", &r.Check_Scheibe.Schalter},
+                  {"Schwellenpressung", &r.Check_Schwelle.Schalter},
+                  {"Druckgurt", &r.Check_Druckgurt.Schalter},
+                  {"Vertikale Rippen", &r.Check_Rippen.Schalter},
+                  {"Verformung Tragfähigkeit", &r.Check_Verformung.Schalter},
+                  {"Minimale Auflagerkräfte ausgeben", &r.Check_Anker.Schalter}};
+  for (const Schalter& k : schalter) {
+    Add_Check_Box_to_Area(area, x, y, k.text, kFont, c, k.wert, nullptr);
+    y += 20;
+  }
+  Add_Check_Box_to_Area(area, x + 20, y, "Nur Linienlastanteil des Randfeldes berücksichtigen", kFont, c,
+                        &r.Check_Anker.Nur_Randfeld, nullptr);
+}
+
+void Fill_Holztafel_Material_Page(int area, Holz_Daten& r) {
+  const Seitenfarben f = Farben();
+  const int c = Black();
+  // Preparation.
+  r.Hinten_wie_vorne = 0;
+  if (r.Beplankung_Art[0] == kHolz_Ohne_Beplankung && r.Beplankung_Art[1] == kHolz_Ohne_Beplankung)
+    r.Beplankung_Art[0] = timber::HMT_OSB;
+  if (r.Vorne_wie_hinten != 0 && r.Beplankung_Art[0] != kHolz_Ohne_Beplankung) Kopiere_Seite(r, 0, 1);
+  const char* titel[5] = {"Rippen", "Gurte", "Beplankung hinten", "Beplankung vorne", "Optionen"};
+  for (int k = 0; k < 5; ++k) Spaltenkopf(area, k, titel[k], f.schatten[k], kKopf);
+
+  // Column 1: studs.
+  int x = Spalte_x(0) + 5, y = kKopf + 10;
+  Add_Check_Box_to_Area(area, x, y, "innen/außen gleich", kFont, c, &r.Rippen_gleich, nullptr);
+  y += 26;
+  Add_Text_to_Area(area, x, y, "Rippen außen", kBold, c, 0);
+  Add_Line_to_Area(area, x, y + 4, x + kSpalte - 20, y + 4, c);
+  y = Add_Material_Optionen(area, x, y + 10, &r.Rippe_Art, true);
+  if (Is_LVL(r.Rippe_Art) && r.Nutzungsklasse_Rippen == 3) r.Nutzungsklasse_Rippen = 2;
+  y = Add_Guete_Auswahl(area, x, y, r.Rippe_Art, &r.Rippe_Guete, &r.Rippe_Option);
+  if (const timber::Steico_Produkt* p = Produkt(r.Rippe_Art, r.Rippe_Guete)) {
+    r.Rippe_b = p->b / 10.0;
+    r.Rippe_h = p->h / 10.0;
+  }
+  y = Add_Querschnitt(area, x, y, &r.Rippe_b, &r.Rippe_h, !Is_Produkt(r.Rippe_Art), f.grau);
+  if (r.Rippen_gleich == 0) {
+    y += 6;
+    Add_Text_to_Area(area, x, y, "Rippen innen", kBold, c, 0);
+    Add_Line_to_Area(area, x, y + 4, x + kSpalte - 20, y + 4, c);
+    y = Add_Material_Optionen(area, x, y + 10, &r.Rippe_innen_Art, true);
+    y = Add_Guete_Auswahl(area, x, y, r.Rippe_innen_Art, &r.Rippe_innen_Guete, &r.Rippe_innen_Option);
+    if (Is_Produkt(r.Rippe_Art) && Is_Produkt(r.Rippe_innen_Art)) {
+      const timber::Steico_Produkt* a = Produkt(r.Rippe_Art, r.Rippe_Guete);
+      const timber::Steico_Produkt* i = Produkt(r.Rippe_innen_Art, r.Rippe_innen_Guete);
+      if (a != nullptr && i != nullptr && std::fabs(a->h - i->h) > 1.0) {
+        // The inner product of the outer studs' depth: looked up anew, or
+        // the outer product itself.
+        const timber::Steico_Tabelle* t = r.Rippe_innen_Art == timber::HMT_Steico_Wall
+                                              ? &timber::Steico_Wall_Tabelle
+                                              : &timber::Steico_Joist_Tabelle;
+        const int zeile = timber::Find_Steico_Produkt(t, a->h, r.Rippe_innen_b * 10.0);
+        if (zeile >= 0) {
+          r.Rippe_innen_Guete = zeile;
+        } else {
+          r.Rippe_innen_Art = r.Rippe_Art;
+          r.Rippe_innen_Guete = r.Rippe_Guete;
+        }
+      }
+    }
+    if (const timber::Steico_Produkt* p = Produkt(r.Rippe_innen_Art, r.Rippe_innen_Guete))
+      r.Rippe_innen_b = p->b / 10.0;
+    y = Add_Querschnitt(area, x, y, &r.Rippe_innen_b, &r.Rippe_h, false, f.grau);
+  }
+  const bool eine_Seite_offen = r.Beplankung_Art[0] == kHolz_Ohne_Beplankung ||
+                                r.Beplankung_Art[1] == kHolz_Ohne_Beplankung;
+  if (eine_Seite_offen &&
+      (Is_Produkt(r.Rippe_Art) || (r.Rippen_gleich == 0 && Is_Produkt(r.Rippe_innen_Art))))
+    Add_Check_Box_to_Area(area, x, y + 6, "halbe Lagerung", kFont, c, &r.Rippen_Knickwert, nullptr);
+
+  // Column 2: chords.
+  x = Spalte_x(1) + 5;
+  y = kKopf + 10;
+  Add_Check_Box_to_Area(area, x, y, "oben/unten gleich", kFont, c, &r.Gurte_gleich, nullptr);
+  y += 26;
+  Add_Text_to_Area(area, x, y, "Gurt oben", kBold, c, 0);
+  Add_Line_to_Area(area, x, y + 4, x + kSpalte - 20, y + 4, c);
+  y = Add_Material_Optionen(area, x, y + 10, &r.Gurt_Art, false);
+  y = Add_Guete_Auswahl(area, x, y, r.Gurt_Art, &r.Gurt_Guete, &r.Gurt_Option);
+  y = Add_Querschnitt(area, x, y, &r.Gurt_oben_b, &r.Rippe_h, false, f.grau);
+  if (r.Gurte_gleich == 0) {
+    y += 6;
+    Add_Text_to_Area(area, x, y, "Gurt unten", kBold, c, 0);
+    Add_Line_to_Area(area, x, y + 4, x + kSpalte - 20, y + 4, c);
+    y = Add_Material_Optionen(area, x, y + 10, &r.Gurt_unten_Art, false);
+    y = Add_Guete_Auswahl(area, x, y, r.Gurt_unten_Art, &r.Gurt_unten_Guete, &r.Gurt_unten_Option);
+    Add_Querschnitt(area, x, y, &r.Gurt_unten_b, &r.Rippe_h, false, f.grau);
+  }
+  r.Gurt_b = r.Gurt_oben_b;
+
+  // Columns 3 and 4: sheathing of the back and of the front.
+  Beplankungsspalte(area, r, 0, kKopf + 36, f.grau);
+  Add_Check_Box_to_Area(area, Spalte_x(3) + 5, kKopf + 10, "wie hinten", kFont, c, &r.Vorne_wie_hinten,
+                        nullptr);
+  Beplankungsspalte(area, r, 1, kKopf + 36, f.grau);
+
+  // Column 5: options.
+  x = Spalte_x(4) + 5;
+  y = kKopf + 10;
+  static int inaktiv = 0;
+  if (r.Standard_Rippenabstand != 0) r.Rippenabstand = 62.5;
+  Add_Text_to_Area(area, x, y, "Rippenabstand", kFont, c, 0);
+  Add_Float_to_Area(area, x, y + 20, &r.Rippenabstand, "%5.1f", kFont,
+                    r.Standard_Rippenabstand != 0 ? f.grau : c,
+                    r.Standard_Rippenabstand != 0 ? &inaktiv : nullptr);
+  Set_Item_Callback(area, [](int, double* v) {
+    if (v != nullptr) *v = Clamp_Positiv(*v);
+  });
+  Add_Check_Box_to_Area(area, x + 60, y + 20, "", kFont, c, &r.Standard_Rippenabstand, nullptr);
+  y += 50;
+  Add_Text_to_Area(area, x, y, "Überstand links", kFont, c, 0);
+  Add_Float_to_Area(area, x, y + 20, &r.Ueberstand_links, "%5.1f", kFont, c, nullptr);
+  y += 46;
+  Add_Text_to_Area(area, x, y, "Überstand rechts", kFont, c, 0);
+  Add_Float_to_Area(area, x, y + 20, &r.Ueberstand_rechts, "%5.1f", kFont, c, nullptr);
+  y += 50;
+  Add_Check_Box_to_Area(area, x, y, "Gurte gegen", kFont, c, &r.Gurte_knicksicher, nullptr);
+  Add_Text_to_Area(area, x + 20, y + 18, "Knicken ", kFont, c, 0);
+  Add_Text_to_Area(area, x + 20, y + 36, "gesichert", kFont, c, 0);
+
+  r.Gurt_h = r.Rippe_h;
+}
+
+double Clamp_Stoesse(double v) { return Clamp_Bereich(v, 0.0, 9.0); }
+double Clamp_Beplankung_t_OSB(double v) { return Clamp_Bereich(v, 6.0, 25.0); }
+double Clamp_Beplankung_t_KertoS(double v) { return Clamp_Bereich(v, 21.0, 75.0); }
+double Clamp_Beplankung_t_KertoQ1(double v) { return Clamp_Bereich(v, 21.0, 24.0); }
+double Clamp_Beplankung_t_KertoQ2(double v) { return Clamp_Bereich(v, 27.0, 69.0); }
+double Clamp_Positiv(double v) { return v <= 0.0 ? 0.01 : v; }
+
+double (*Get_Holz_Dicken_Clamp(int beplankung_art, int guete))(double) {
+  switch (beplankung_art) {
+    case 4: return &Clamp_Beplankung_t_OSB;
+    case 10: return &Clamp_Beplankung_t_KertoS;
+    case 11: return guete == 0 ? &Clamp_Beplankung_t_KertoQ1 : &Clamp_Beplankung_t_KertoQ2;
+    default: return nullptr;
+  }
+}
+
+double Get_Holzstuetze_EA(const Holz_Daten& r) {
+  double E = 0.0;
+  Get_Holz_EModul(r.Stuetze_Art, r.Stuetze_Guete, &E);
+  const double A = r.Stuetze_Form == 1 ? r.Stuetze_d * r.Stuetze_d * 7.85398163397e-05
+                                       : r.Stuetze_b * r.Stuetze_d * 0.0001;
+  return E * A;
+}
+
+void Fill_Holzstuetze_Material_Page(int area, Holz_Daten& r) {
+  Add_Picture_to_Area(area, "Stuetze.bmp", 10, 10, 110, 170, kTransparent);
+  const int c = Black();
+  const int farbe = c;
+  int breite = 0, anzahl = 0;
+  int y = 30;
+  Add_Text_to_Area(area, 130, y, "Holzart", kFont, c, 0);
+  Choice_Entry* arten = timber::Init_Material_Stringlists(-1, &breite, &anzahl, farbe);
+  Add_Liste(area, 230, y, arten, breite, anzahl, &r.Stuetze_Art);
+  y += 25;
+  Add_Text_to_Area(area, 130, y, "Güteklasse", kFont, c, 0);
+  breite = anzahl = 0;
+  Choice_Entry* gueten = timber::Init_Material_Stringlists(r.Stuetze_Art, &breite, &anzahl, farbe);
+  Add_Liste(area, 230, y, gueten, breite, anzahl, &r.Stuetze_Guete);
+  y += 25;
+  Add_Text_to_Area(area, 130, y, "Querschnitt", kFont, c, 0);
+  for (Choice_Entry& e : g_form) e.colour = farbe;
+  Add_Liste(area, 230, y, g_form, 9, 2, &r.Stuetze_Form);
+  y += 30;
+  const auto positiv = [](int, double* v) {
+    if (v != nullptr) *v = Clamp_Positiv(*v);
+  };
+  if (r.Stuetze_Form != 1) {
+    Add_Text_to_Area(area, 130, y, "b                  cm", kFont, c, 0);
+    Add_Float_to_Area(area, 150, y, &r.Stuetze_b, "%5.1f", kFont, c, nullptr);
+    Set_Item_Callback(area, positiv);
+    y += 25;
+  }
+  Add_Text_to_Area(area, 130, y, "d                  cm", kFont, c, 0);
+  Add_Float_to_Area(area, 150, y, &r.Stuetze_d, "%5.1f", kFont, c, nullptr);
+  Set_Item_Callback(area, positiv);
+  y += 35;
+  char ea[64];
+  std::snprintf(ea, sizeof ea, "EA = %.0f kN", Get_Holzstuetze_EA(r));
+  Add_Text_to_Area(area, 130, y, ea, kBold, Nearest_RGB_Color_(64, 132, 154), 0);
+}
+
+void Fill_Holzstuetze_Nachweis_Page(int area, Holz_Daten& r) {
+  const int c = Black();
+  Add_Text_to_Area(area, 10, 20, "Nachweise", kBold, c, 0);
+  int y = 50;
+  static const char* const kNkl[3] = {"Nutzungsklasse 1", "Nutzungsklasse 2", "Nutzungsklasse 3"};
+  for (int k = 0; k < 3; ++k, y += 22)
+    Add_Option_to_Area(area, 20, y, kNkl[k], kFont, c, k + 1, &r.Stuetze_Nutzungsklasse, nullptr);
+  y += 10;
+  if (r.Stuetze_Form == 1) {
+    // A round column buckles alike about every axis: one check.
+    r.Check_Stuetze.Knicken_y = 0;
+    Add_Check_Box_to_Area(area, 20, y, "Knicken", kFont, c, &r.Check_Stuetze.Knicken_x, nullptr);
+  } else {
+    Add_Check_Box_to_Area(area, 20, y, "Knicken in x-Richtung", kFont, c, &r.Check_Stuetze.Knicken_x,
+                          nullptr);
+    Add_Check_Box_to_Area(area, 20, y + 22, "Knicken in y-Richtung", kFont, c,
+                          &r.Check_Stuetze.Knicken_y, nullptr);
+  }
+}
+
+}  // namespace kuvo

@@ -1,0 +1,101 @@
+// Result panels of the timber frame wall and the timber column.
+#include "walltypes/timber/holz_panel.h"
+
+#include <cstdio>
+
+#include "common/qdl_scene.h"
+#include "common/viewarea.h"
+#include "host/velkwin.h"
+#include "walltypes/timber/holz_nachweis.h"
+
+namespace kuvo {
+
+namespace {
+
+constexpr int kPanel_Font = 0x1000;
+constexpr int kErste_Zeile = 70;
+constexpr int kZeilenabstand = 20;
+
+bool Gezeigt(double eta) { return eta > -0.5; }
+
+void Zeile(std::vector<Holz_Panel_Zeile>& z, const char* text, double eta) {
+  if (!Gezeigt(eta)) return;
+  z.push_back({text, kErste_Zeile + kZeilenabstand * static_cast<int>(z.size()), eta});
+}
+
+void Draw_Fehler(int x, int y, int code, int black) {
+  pxText_(x + 5, y + 40, "Fehler!", -1);
+  Add_Wrapped_Text_to_Area(0, x + 5, y + 70, x + 305, y + 500, kPanel_Font, black, Get_Holz_Fehlermeldung(code), 18);
+}
+
+void Draw_Zeilen(int x, int y, const std::vector<Holz_Panel_Zeile>& zeilen) {
+  for (const Holz_Panel_Zeile& z : zeilen) {
+    pxText_(x + 5, y + z.dy, z.Text.c_str(), -1);
+    Draw_Ausnutzung_Bar(x + 170, y + z.dy, z.eta);
+  }
+}
+
+}  // namespace
+
+std::vector<Holz_Panel_Zeile> Get_Holztafel_Panel_Zeilen(const Holztafel_Result& r) {
+  std::vector<Holz_Panel_Zeile> z;
+  Zeile(z, "Scheibenbeanspruchung", r.eta_Scheibe);
+  Zeile(z, "Schwellenpressung", r.eta_Schwelle);
+  Zeile(z, "Druckgurt", r.eta_Druckgurt);
+  Zeile(z, "Außenrippen", r.eta_Rippen_aussen);
+  Zeile(z, "Innenrippen", r.eta_Rippen_innen);
+  Zeile(z, "Verformung Tragf.", r.eta_Verformung);
+  return z;
+}
+
+std::vector<Holz_Panel_Zeile> Get_Holzstuetze_Panel_Zeilen(const Holz_Daten& d, const Holzstuetze_Result& r) {
+  std::vector<Holz_Panel_Zeile> z;
+  const bool rund = d.Stuetze_Form == 1;
+  Zeile(z, rund ? "Knicken" : "Knicken x-Richtung", r.eta_x);
+  if (!rund) Zeile(z, "Knicken y-Richtung", r.eta_y);
+  return z;
+}
+
+std::string Get_Holztafel_Ankertext(const Holztafel_Result& r) {
+  const double l = r.A_min_links > 1e99 ? 0.0 : r.A_min_links;
+  const double re = r.A_min_rechts > 1e99 ? 0.0 : r.A_min_rechts;
+  char buffer[128];
+  std::snprintf(buffer, sizeof buffer, "min A,links = %.3lf kN,  min A,rechts = %.3lf kN", l, re);
+  return buffer;
+}
+
+void Draw_Holztafel_Panel(int x, int y, const Holz_Daten* d, const Holztafel_Result* r) {
+  if (d == nullptr || r == nullptr) return;
+  const int black = Nearest_RGB_Color_(0, 0, 0);
+  Pop_RFont_(kPanel_Font);
+  pxFgc_(black);
+  if (r->Zustand != 0) {
+    Draw_Fehler(x, y, r->Zustand, black);
+  } else {
+    pxText_(x + 5, y + 40, "Ausnutzungsgrad der...", -1);
+    const std::vector<Holz_Panel_Zeile> zeilen = Get_Holztafel_Panel_Zeilen(*r);
+    Draw_Zeilen(x, y, zeilen);
+    if (r->Anker != 0) {
+      const int ya = y + kErste_Zeile + kZeilenabstand * static_cast<int>(zeilen.size());
+      pxText_(x + 5, ya, Get_Holztafel_Ankertext(*r).c_str(), -1);
+      pxText_(x + 5, ya + kZeilenabstand, "(Zugkräfte sind negativ)", -1);
+    }
+  }
+  Push_RFont_();
+}
+
+void Draw_Holzstuetze_Panel(int x, int y, const Holz_Daten* d, const Holzstuetze_Result* r) {
+  if (d == nullptr || r == nullptr) return;
+  const int black = Nearest_RGB_Color_(0, 0, 0);
+  Pop_RFont_(kPanel_Font);
+  pxFgc_(black);
+  if (r->Zustand != 0) {
+    Draw_Fehler(x, y, r->Zustand, black);
+  } else {
+    pxText_(x + 5, y + 40, "Ausnutzungsgrad des...", -1);
+    Draw_Zeilen(x, y, Get_Holzstuetze_Panel_Zeilen(*d, *r));
+  }
+  Push_RFont_();
+}
+
+}  // namespace kuvo

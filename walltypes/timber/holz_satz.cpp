@@ -1,0 +1,491 @@
+// The timber frame wall and timber column record: defaults and the lines of
+// the project file (record version 301; every version from 96 on is read).
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "codes/nad.h"
+#include "common/ttool.h"
+#include "host/velkwin.h"
+#include "model/history.h"
+#include "timber/fasteners/vm_katalog.h"
+#include "walltypes/timber/holztafel.h"
+
+namespace kuvo {
+
+static_assert(sizeof(timber::VM_Ergebnis) == kHolz_VM_Ergebnis_Bytes,
+              "the model keeps the connection results by their size");
+
+namespace {
+
+int g_farben[6] = {};
+bool g_farben_gesetzt = false;
+
+// Fixes the six colour indices of the timber pages once.
+void Init_Holz_Farben() {
+  if (g_farben_gesetzt) return;
+  static const int rgb[6][3] = {{190, 190, 190}, {237, 230, 201}, {245, 243, 226},
+                                {230, 213, 183}, {240, 230, 213}, {255, 240, 206}};
+  for (int k = 0; k < 6; ++k) g_farben[k] = Nearest_RGB_Color_(rgb[k][0], rgb[k][1], rgb[k][2]);
+  g_farben_gesetzt = true;
+}
+
+}  // namespace
+
+// Loads the fastener catalogues and the Steico product tables once, so that
+// the catalogue indices of a record can be compared.
+void Load_Holz_Kataloge() {
+  timber::Read_EC5_Nagel_Dat();
+  timber::Read_EC5_Klammer_Dat();
+  timber::Read_EC5_Schraube_Dat();
+  timber::Read_EC5_Assy_Plus_VG_Z_Dat();
+  timber::Read_EC5_Assy_Plus_VG_S_Dat();
+  timber::Read_EC5_Spax_S_VG_Dat();
+  timber::Read_EC5_Spax_T_TG_Dat();
+  timber::Read_EC5_Spax_S_TG_Dat();
+  timber::Read_EC5_Sondernagel_Dat();
+  timber::Init_Steico_Wall_Tabelle(1000);
+  timber::Init_Steico_Joist_Tabelle(1000);
+}
+
+namespace {
+
+// True when the catalogue of the fastener type is loaded and holds records:
+// without it every index would be "found" anew as 0.
+bool Katalog_geladen(int typ) {
+  const timber::VM_Katalog* k = timber::Get_VM_Katalog(typ);
+  return k != nullptr && k->Geladen != 0 && k->Anzahl > 0;
+}
+
+// Catalogue record and length index of each side's catalogue fastener
+// searched again where they no longer match the diameter and length.
+void Sync_Holz_VM_Katalog(Holz_Daten& r) {
+  for (int s = 0; s < 2; ++s) {
+    const int typ = r.VM_Typ[s];
+    if (r.VM_frei[s] != 0 || timber::Is_Nagel_Klammer_Schraube(typ) == 0 || !Katalog_geladen(typ))
+      continue;
+    if (std::abs(timber::Get_VM_Katalog_Erstwert(typ, r.VM_Katalogsatz[s]) - r.VM_d[s]) > 0.01)
+      r.VM_Katalogsatz[s] = timber::Find_VM_Katalog_Satz(typ, r.VM_d[s]);
+    if (std::abs(timber::Get_VM_Katalog_Wert(typ, r.VM_Katalogsatz[s], r.VM_Katalogwert[s]) -
+                 r.VM_l[s]) > 0.01)
+      r.VM_Katalogwert[s] = timber::Find_VM_Katalog_Wertindex(typ, r.VM_Katalogsatz[s], r.VM_l[s]);
+  }
+}
+
+void Write_Freies_Material(FILE* f, const Holz_Freies_Material& m) {
+  std::fprintf(f, " %d  %lf\n", m.Typ, m.rho_k);
+  std::string name(m.Name, strnlen(m.Name, sizeof m.Name));
+  if (name.empty()) name = "Frei";
+  strencode(name);
+  std::fprintf(f, " %s\n", name.c_str());
+  for (int j = 0; j < 4; ++j)
+    std::fprintf(f, " %lf %lf %lf %lf %lf %lf\n", m.E_mean[j], m.G_mean[j], m.fm_k[j], m.ft_k[j],
+                 m.fc_k[j], m.fv_k[j]);
+  for (int r = 0; r < 3; ++r)
+    std::fprintf(f, " %lf %lf %lf %lf %lf\n", m.kmod[r][0], m.kmod[r][1], m.kmod[r][2],
+                 m.kmod[r][3], m.kmod[r][4]);
+  std::fprintf(f, " %lf %lf %lf\n", m.kdef[0], m.kdef[1], m.kdef[2]);
+  std::fprintf(f, " %lf \n", m.gamma_M);
+  std::fprintf(f, " %lf %lf %lf %lf %d\n", m.Lochleibung[0], m.Lochleibung[1], m.Lochleibung[2],
+               m.Lochleibung[3], m.Lochleibung_aktiv);
+}
+
+// Token reader: after the first missing or malformed token nothing more is
+// read, so the fields after it keep their values.
+class Token_Reader {
+ public:
+  explicit Token_Reader(FILE* f) : f_(f) {}
+  bool ok() const { return ok_; }
+  void I(int& v) {
+    int x = 0;
+    if (ok_ && std::fscanf(f_, "%d", &x) == 1) v = x; else ok_ = false;
+  }
+  void D(double& v) {
+    double x = 0;
+    if (ok_ && std::fscanf(f_, "%lf", &x) == 1) v = x; else ok_ = false;
+  }
+  void Skip_I() {
+    int x = 0;
+    I(x);
+  }
+  void S(std::string& v) {
+    char buf[512];
+    if (ok_ && std::fscanf(f_, " %511s", buf) == 1) v = buf; else ok_ = false;
+  }
+
+ private:
+  FILE* f_;
+  bool ok_ = true;
+};
+
+void Read_Freies_Material(Token_Reader& in, Holz_Freies_Material& m) {
+  in.I(m.Typ);
+  in.D(m.rho_k);
+  std::string name;
+  in.S(name);
+  if (in.ok()) {
+    strdecode(name);
+    // At most 99 bytes, not cutting a UTF-8 character.
+    size_t n = std::min<size_t>(name.size(), sizeof m.Name - 1);
+    while (n > 0 && n < name.size() && (static_cast<unsigned char>(name[n]) & 0xC0) == 0x80) --n;
+    std::memset(m.Name, 0, sizeof m.Name);
+    std::memcpy(m.Name, name.data(), n);
+  }
+  for (int j = 0; j < 4; ++j) {
+    in.D(m.E_mean[j]);
+    in.D(m.G_mean[j]);
+    in.D(m.fm_k[j]);
+    in.D(m.ft_k[j]);
+    in.D(m.fc_k[j]);
+    in.D(m.fv_k[j]);
+  }
+  for (auto& row : m.kmod)
+    for (double& v : row) in.D(v);
+  for (double& v : m.kdef) in.D(v);
+  in.D(m.gamma_M);
+  for (double& v : m.Lochleibung) in.D(v);
+  in.I(m.Lochleibung_aktiv);
+}
+
+}  // namespace
+
+void Init_Holz_Defaults(Holz_Daten& rec) {
+  Init_Holz_Farben();
+  rec = Holz_Daten{};
+  // The default nail (2.8 × 65 mm) points to its catalogue entries, as a
+  // record read back from a file does.
+  Load_Holz_Kataloge();
+  Sync_Holz_VM_Katalog(rec);
+}
+
+int Get_Holz_Farbe(int k) { return k >= 0 && k < 6 ? g_farben[k] : 0; }
+
+void Write_Holz_Daten(FILE* f, const Holz_Daten& r) {
+  std::fprintf(f, "    %d\n", kHolz_Version);
+  std::fprintf(f, "    %d %d %d %d %d %d %d %d %d\n", r.Vorne_wie_hinten, r.Hinten_wie_vorne,
+               r.Plattenraender_schubsteif, r.Anzahl_Rippen, r.Reserve_Tafel, r.Rippe_Art,
+               r.Gurt_Art, r.Rippe_Guete, r.Gurt_Guete);
+  std::fprintf(f, "    %.2f %.2f %.2f %.2f %.2f %.2f %.2f\n", r.Rippe_b, r.Rippe_h, r.Gurt_b,
+               r.Gurt_h, r.Rippenabstand, r.Ueberstand_links, r.Ueberstand_rechts);
+  std::fprintf(f, "    %d %d %d %d %d %d %d %d %d\n", r.Beplankung_Art[0], r.Beplankung_Art[1],
+               r.Beplankung_Guete[0], r.Beplankung_Guete[1], r.VM_Option3[0], r.VM_Option4[0],
+               r.Rk_erhoehen, r.Nutzungsklasse[0], r.Nutzungsklasse[1]);
+  for (int s = 0; s < 2; ++s) {
+    std::fprintf(f, "    %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f\n", r.Beplankung_t[s],
+                 r.VM_Abstand[s], r.VM_d[s], r.VM_Wert4[s], r.VM_l[s], r.VM_Wert5[s],
+                 r.Stoesse_vertikal[s], r.Stoesse_horizontal[s]);
+    std::fprintf(f, "    %d %d %d %d %d\n", r.VM_Typ[s], r.VM_Option1[s], r.VM_Laengenwahl[s],
+                 r.VM_Option2[s], r.Beplankung_Listenplatz[s]);
+  }
+  std::fprintf(f, "    %d %d %d %.2f %.2f\n", r.Stuetze_Art, r.Stuetze_Guete, r.Stuetze_Form,
+               r.Stuetze_b, r.Stuetze_d);
+  std::fprintf(f, "    %d %d %d %d %d %d\n", r.Check_Scheibe.Schalter, r.Check_Schwelle.Schalter,
+               r.Check_Druckgurt.Schalter, r.Check_Rippen.Schalter, r.Check_Verformung.Schalter,
+               r.Check_Anker.Schalter);
+  std::fprintf(f, "    %d %d %d %d\n", r.VM_Kopf[0], r.VM_Kopf[1], r.VM_Gewinde[0], r.VM_Gewinde[1]);
+  std::fprintf(f, "    %d\n", r.Nutzungsklasse_Rippen_wie);
+  std::fprintf(f, "    %d %d %d\n", r.Check_Stuetze.Knicken_x, r.Check_Stuetze.Knicken_y,
+               r.Vertikallast_nur_Rippen);
+  std::fprintf(f, "%lf %lf %d %d %d\n", r.GammaM_ausserg, r.GammaM_grund, r.Nutzungsklasse_Rippen,
+               r.Holzart_Nadelholz, r.Holzart_Douglasie);
+  std::fprintf(f, "%lf %lf %lf %lf %lf %lf %lf %lf\n", r.VM_Wert1[0], r.VM_fu[0], r.VM_Wert2[0],
+               r.VM_Wert3[0], r.VM_Wert1[1], r.VM_fu[1], r.VM_Wert2[1], r.VM_Wert3[1]);
+  for (int s = 0; s < 2; ++s)
+    std::fprintf(f, "%d %d %d %d %d\n", r.VM_Option5[s], r.VM_Katalogsatz[s], r.VM_Katalogwert[s],
+                 r.VM_Option6[s], r.Nutzungsklasse[s]);
+  for (int s = 0; s < 2; ++s)
+    std::fprintf(f, "%d %d %d %d %d %d\n", s == 0 ? r.Fasersaettigung : 96, r.VM_Zusatzreihen[s],
+                 r.VM_frei[s], r.VM_Option8[s], r.VM_Option9[s], r.VM_Option10[s]);
+  std::fprintf(f, "%d\n", r.Gurte_knicksicher);
+  // The third value carries the service class of the column (files written
+  // before it held a fixed 1, which is class 1).
+  std::fprintf(f, " %d %d %d\n", r.VM_Option3[1], r.VM_Option4[1], r.Stuetze_Nutzungsklasse);
+  Write_Freies_Material(f, r.Frei[0]);
+  Write_Freies_Material(f, r.Frei[1]);
+  std::fprintf(f, "   %d %d %d\n", r.Gurte_gleich, r.Rippe_Option, r.Gurt_Option);
+  std::fprintf(f, "%d %d %d %d\n", r.Rippe_innen_Art, r.Gurt_unten_Art, r.Rippe_innen_Option,
+               r.Gurt_unten_Option);
+  std::fprintf(f, " %d %d\n", r.Rippe_innen_Guete, r.Gurt_unten_Guete);
+  std::fprintf(f, " %lf %lf %lf\n", r.Rippe_innen_b, r.Gurt_oben_b, r.Gurt_unten_b);
+  std::fprintf(f, "     %d %d  96    %d\n", r.Rippen_gleich, r.Rippen_Knickwert,
+               r.Standard_Rippenabstand);
+  std::fprintf(f, "  %d  0 1 2 3 4 5 6 7 8 9 \n", r.Check_Anker.Nur_Randfeld);
+}
+
+void Map_Holz_VM_Altcode(Holz_Daten& r, int s) {
+  if (s < 0 || s > 1) return;
+  r.VM_frei[s] = 1;
+  int& typ = r.VM_Typ[s];
+  switch (typ) {
+    case 0:
+    case 1: break;
+    case 3: typ = 16; break;
+    case 4: typ = 17; break;
+    case 5: typ = 18; break;
+    case 6:
+    case 7: typ = 20; break;
+    case 8: typ = 23; break;
+    case 9:
+    case 10:
+    case 11: typ = 24; break;
+    default:  // 2 and every code above 11: the type stays, the dimensions are fixed
+      r.VM_d[s] = 4.0;
+      if (r.VM_Laengenwahl[s] >= 0 && r.VM_Laengenwahl[s] <= 2)
+        r.VM_l[s] = 40.0 + 10.0 * r.VM_Laengenwahl[s];
+      break;
+  }
+}
+
+bool Read_Holz_Daten(FILE* file, Holz_Daten& r) {
+  Load_Holz_Kataloge();
+  Token_Reader in(file);
+  int v = 0;
+  in.I(v);
+  if (!in.ok()) return false;
+  if (v < 96) return true;
+  Set_Holz_NAD_Block(Get_Design_Code() == 1 ? Get_NAD_EC5_Params() : nullptr);
+
+  // Lines 2 to 4.
+  in.I(r.Vorne_wie_hinten);
+  in.I(r.Hinten_wie_vorne);
+  in.I(r.Plattenraender_schubsteif);
+  in.I(r.Anzahl_Rippen);
+  in.I(r.Reserve_Tafel);
+  in.I(r.Rippe_Art);
+  in.I(r.Gurt_Art);
+  in.I(r.Rippe_Guete);
+  in.I(r.Gurt_Guete);
+  in.D(r.Rippe_b);
+  in.D(r.Rippe_h);
+  in.D(r.Gurt_b);
+  in.D(r.Gurt_h);
+  in.D(r.Rippenabstand);
+  in.D(r.Ueberstand_links);
+  in.D(r.Ueberstand_rechts);
+  in.I(r.Beplankung_Art[0]);
+  in.I(r.Beplankung_Art[1]);
+  in.I(r.Beplankung_Guete[0]);
+  in.I(r.Beplankung_Guete[1]);
+  in.I(r.VM_Option3[0]);
+  in.I(r.VM_Option4[0]);
+  in.I(r.Rk_erhoehen);
+  in.I(r.Nutzungsklasse[0]);
+  in.I(r.Nutzungsklasse[1]);
+  r.Gurt_h = r.Rippe_h;
+  // Line 5, both sides.
+  for (int s = 0; s < 2; ++s) {
+    in.D(r.Beplankung_t[s]);
+    in.D(r.VM_Abstand[s]);
+    in.D(r.VM_d[s]);
+    in.D(r.VM_Wert4[s]);
+    in.D(r.VM_l[s]);
+    in.D(r.VM_Wert5[s]);
+    in.D(r.Stoesse_vertikal[s]);
+    in.D(r.Stoesse_horizontal[s]);
+    r.VM_Arbeitsdaten.Beplankung_t[s] = r.Beplankung_t[s];
+    in.I(r.VM_Typ[s]);
+    in.I(r.VM_Option1[s]);
+    in.I(r.VM_Laengenwahl[s]);
+    in.I(r.VM_Option2[s]);
+    in.I(r.Beplankung_Listenplatz[s]);
+  }
+  // The conversions below apply to values that were read.
+  if (v < 204 && in.ok()) {
+    // Before the sheathing codes were shifted by one: codes beyond the list
+    // become "no sheathing".
+    for (int s = 0; s < 2; ++s) {
+      r.Beplankung_Art[s] += 1;
+      if (r.Beplankung_Art[s] >= 11) {
+        r.Beplankung_Art[s] = kHolz_Ohne_Beplankung;
+        r.Beplankung_Listenplatz[s] = 9;
+      }
+    }
+    if (r.Rippe_Art == 2) r.Rippe_Art = 3;
+    if (r.Gurt_Art == 2) r.Gurt_Art = 3;
+  }
+  // Line 6.
+  in.I(r.Stuetze_Art);
+  in.I(r.Stuetze_Guete);
+  in.I(r.Stuetze_Form);
+  in.D(r.Stuetze_b);
+  in.D(r.Stuetze_d);
+  if (v < 202 && in.ok() && r.Stuetze_Art == 2) r.Stuetze_Art = 3;
+  if (v > 96) {
+    in.I(r.Check_Scheibe.Schalter);
+    in.I(r.Check_Schwelle.Schalter);
+    in.I(r.Check_Druckgurt.Schalter);
+    in.I(r.Check_Rippen.Schalter);
+    in.I(r.Check_Verformung.Schalter);
+    in.I(r.Check_Anker.Schalter);
+    in.I(r.VM_Kopf[0]);
+    in.I(r.VM_Kopf[1]);
+    in.I(r.VM_Gewinde[0]);
+    in.I(r.VM_Gewinde[1]);
+  }
+  if (v > 97) in.I(r.Nutzungsklasse_Rippen_wie);
+  if (v > 98) {
+    in.I(r.Check_Stuetze.Knicken_x);
+    in.I(r.Check_Stuetze.Knicken_y);
+  }
+  if (v > 99) in.I(r.Vertikallast_nur_Rippen);
+  r.GammaM_VM = 1.1;
+  r.GammaM = 1.3;
+  r.GammaM_grund = 1.3;
+  r.GammaM_ausserg = 1.0;
+  if (v < 200) {
+    if (!in.ok()) return false;
+    // Records before the current fastener coding.
+    Map_Holz_VM_Altcode(r, 0);
+    Map_Holz_VM_Altcode(r, 1);
+    r.VM_Option3[1] = r.VM_Option3[0];
+    r.VM_Option4[1] = r.VM_Option4[0];
+    for (int s = 0; s < 2; ++s) {
+      const int typ = r.VM_Typ[s];
+      if (timber::Is_Schraube(typ)) r.VM_fu[s] = 400.0;
+      else if (typ == timber::VMT_Klammer) r.VM_fu[s] = 800.0;
+      else if (timber::Is_Sondernagel(typ)) r.VM_fu[s] = 600.0;
+      if (r.Beplankung_Art[s] == 4) r.Beplankung_Guete[s] += 1;
+      if (r.Beplankung_Art[s] == 9) r.Beplankung_Art[s] = 10;
+    }
+    r.Gurte_knicksicher = 0;
+  } else {
+    in.D(r.GammaM_ausserg);
+    in.D(r.GammaM_grund);
+    in.Skip_I();  // Nutzungsklasse_Rippen: derived below
+    in.I(r.Holzart_Nadelholz);
+    in.I(r.Holzart_Douglasie);
+    for (int s = 0; s < 2; ++s) {
+      in.D(r.VM_Wert1[s]);
+      in.D(r.VM_fu[s]);
+      in.D(r.VM_Wert2[s]);
+      in.D(r.VM_Wert3[s]);
+    }
+    for (int s = 0; s < 2; ++s) {
+      in.I(r.VM_Option5[s]);
+      in.I(r.VM_Katalogsatz[s]);
+      in.I(r.VM_Katalogwert[s]);
+      in.I(r.VM_Option6[s]);
+      in.Skip_I();  // service class of the side, held by line 4
+    }
+    for (int s = 0; s < 2; ++s) {
+      if (s == 0) in.I(r.Fasersaettigung); else in.Skip_I();
+      in.I(r.VM_Zusatzreihen[s]);
+      in.I(r.VM_frei[s]);
+      in.I(r.VM_Option8[s]);
+      in.I(r.VM_Option9[s]);
+      in.I(r.VM_Option10[s]);
+    }
+    in.I(r.Gurte_knicksicher);
+    in.I(r.VM_Option3[1]);
+    in.I(r.VM_Option4[1]);
+    in.I(r.Stuetze_Nutzungsklasse);
+    if (r.Stuetze_Nutzungsklasse < 1 || r.Stuetze_Nutzungsklasse > 3) r.Stuetze_Nutzungsklasse = 1;
+    // Catalogue indices that no longer match the stored dimensions are
+    // searched again.
+    if (in.ok()) Sync_Holz_VM_Katalog(r);
+  }
+  if (v > 202) {
+    Read_Freies_Material(in, r.Frei[0]);
+    Read_Freies_Material(in, r.Frei[1]);
+  } else {
+    r.Frei[0].Lochleibung_aktiv = 0;
+    r.Frei[1].Lochleibung_aktiv = 0;
+  }
+  if (v > 299) {
+    in.I(r.Gurte_gleich);
+    in.I(r.Rippe_Option);
+    in.I(r.Gurt_Option);
+    in.I(r.Rippe_innen_Art);
+    in.I(r.Gurt_unten_Art);
+    in.I(r.Rippe_innen_Option);
+    in.I(r.Gurt_unten_Option);
+    in.I(r.Rippe_innen_Guete);
+    in.I(r.Gurt_unten_Guete);
+    in.D(r.Rippe_innen_b);
+    in.D(r.Gurt_oben_b);
+    in.D(r.Gurt_unten_b);
+    in.I(r.Rippen_gleich);
+    in.I(r.Rippen_Knickwert);
+    in.Skip_I();
+    in.I(r.Standard_Rippenabstand);
+    r.Gurt_b = r.Gurt_oben_b;
+  } else {
+    // Older records: all members alike.
+    r.Gurte_gleich = r.Rippe_Option = r.Gurt_Option = 1;
+    r.Rippe_innen_Option = r.Gurt_unten_Option = 1;
+    r.Rippen_gleich = r.Standard_Rippenabstand = 1;
+    r.Rippe_innen_Art = r.Gurt_Art = r.Gurt_unten_Art = r.Rippe_Art;
+    r.Rippe_innen_Guete = r.Gurt_Guete = r.Gurt_unten_Guete = r.Rippe_Guete;
+    r.Rippe_innen_b = r.Gurt_oben_b = r.Gurt_unten_b = r.Rippe_b;
+  }
+  if (v > 300) {
+    in.I(r.Check_Anker.Nur_Randfeld);
+    for (int k = 0; k < 10; ++k) in.Skip_I();
+  }
+  r.Hinten_wie_vorne = 0;
+  // The studs and chords have the service class of the side named by
+  // Nutzungsklasse_Rippen_wie (the stored value is not read).
+  const int seite = r.Nutzungsklasse_Rippen_wie == 1 ? 1 : 0;
+  r.Nutzungsklasse_Rippen = r.Nutzungsklasse[seite];
+  r.Satztext.clear();
+  return in.ok();
+}
+
+timber::VM_Ergebnis Get_Holz_VM_Ergebnis(const Holz_Daten& rec, int side, int fall) {
+  timber::VM_Ergebnis e{};
+  if (side >= 0 && side < 2 && fall >= 0 && fall < 4)
+    std::memcpy(&e, rec.VM_Ergebnis[side][fall], sizeof e);
+  return e;
+}
+
+void Set_Holz_VM_Ergebnis(Holz_Daten& rec, int side, int fall, const timber::VM_Ergebnis& e) {
+  if (side >= 0 && side < 2 && fall >= 0 && fall < 4)
+    std::memcpy(rec.VM_Ergebnis[side][fall], &e, sizeof e);
+}
+
+timber::Holzwerkstoff_Frei Get_Holz_Freies_Material(const Holz_Daten& rec, int side) {
+  timber::Holzwerkstoff_Frei m{};
+  if (side < 0 || side > 1) return m;
+  const Holz_Freies_Material& f = rec.Frei[side];
+  m.Typ = f.Typ;
+  std::memcpy(m.Name, f.Name, sizeof m.Name);
+  std::copy(std::begin(f.E_mean), std::end(f.E_mean), m.E_mean);
+  std::copy(std::begin(f.G_mean), std::end(f.G_mean), m.G_mean);
+  m.rho_k = f.rho_k;
+  std::copy(std::begin(f.fm_k), std::end(f.fm_k), m.fm_k);
+  std::copy(std::begin(f.ft_k), std::end(f.ft_k), m.ft_k);
+  std::copy(std::begin(f.fc_k), std::end(f.fc_k), m.fc_k);
+  std::copy(std::begin(f.fv_k), std::end(f.fv_k), m.fv_k);
+  for (int r = 0; r < 3; ++r) std::copy(std::begin(f.kmod[r]), std::end(f.kmod[r]), m.kmod[r]);
+  std::copy(std::begin(f.kdef), std::end(f.kdef), m.kdef);
+  m.gamma_M = f.gamma_M;
+  m.Lochleibung = {f.Lochleibung[0], f.Lochleibung[1], f.Lochleibung[2], f.Lochleibung[3],
+                   f.Lochleibung_aktiv};
+  return m;
+}
+
+void Set_Holz_Freies_Material(Holz_Daten& rec, int side, const timber::Holzwerkstoff_Frei& m) {
+  if (side < 0 || side > 1) return;
+  Holz_Freies_Material& f = rec.Frei[side];
+  f.Typ = m.Typ;
+  std::memcpy(f.Name, m.Name, sizeof f.Name);
+  f.Name[sizeof f.Name - 1] = '\0';
+  std::copy(std::begin(m.E_mean), std::end(m.E_mean), f.E_mean);
+  std::copy(std::begin(m.G_mean), std::end(m.G_mean), f.G_mean);
+  f.rho_k = m.rho_k;
+  std::copy(std::begin(m.fm_k), std::end(m.fm_k), f.fm_k);
+  std::copy(std::begin(m.ft_k), std::end(m.ft_k), f.ft_k);
+  std::copy(std::begin(m.fc_k), std::end(m.fc_k), f.fc_k);
+  std::copy(std::begin(m.fv_k), std::end(m.fv_k), f.fv_k);
+  for (int r = 0; r < 3; ++r) std::copy(std::begin(m.kmod[r]), std::end(m.kmod[r]), f.kmod[r]);
+  std::copy(std::begin(m.kdef), std::end(m.kdef), f.kdef);
+  f.gamma_M = m.gamma_M;
+  f.Lochleibung[0] = m.Lochleibung.c0;
+  f.Lochleibung[1] = m.Lochleibung.c1;
+  f.Lochleibung[2] = m.Lochleibung.c2;
+  f.Lochleibung[3] = m.Lochleibung.c3;
+  f.Lochleibung_aktiv = m.Lochleibung.Aktiv;
+}
+
+}  // namespace kuvo

@@ -1,0 +1,385 @@
+// Member checks of a timber frame wall (DIN 1052 10.6, EN 1995-1-1 9.2.4.2).
+#include "walltypes/timber/holz_tafelchecks.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "codes/ec5.h"
+#include "codes/nad.h"
+#include "timber/holzformeln.h"
+#include "timber/holzgueten.h"
+#include "timber/steico.h"
+#include "walltypes/timber/holz_tafelwerte.h"
+#include "walltypes/timber/holz_verbindungen.h"
+
+namespace kuvo {
+
+namespace {
+
+bool DIN_Modus() { return Get_Holz_NAD_Block() == nullptr; }
+
+// Characteristic compressive strength f_c,k of a member in N/mm²: value set
+// 6 along the grain, 7 across it (no size factor).
+double Druckfestigkeit_k(int art, int guete, int nkl, int wertesatz) {
+  double fc = 0.0;
+  timber::Get_Material_Festigkeit(art, guete, nkl, wertesatz, 1.0, 1.0, nullptr, nullptr, &fc, nullptr, nullptr,
+                                  nullptr);
+  return fc / 1000.0;
+}
+
+// Fifth-percentile modulus E_0,05 parallel to the grain in N/mm² (the
+// modulus of the buckling checks, EN 1995-1-1 6.3.2 (6.21)).
+double E_Knick(int art, int guete) {
+  double E05 = 0.0;
+  timber::Get_Material_Steifigkeit(art, guete, 6, 0.0, nullptr, nullptr, &E05, nullptr);
+  return E05 / 1000.0;
+}
+
+// The four panel strengths f1..f4 (kN/m²) of side s: bending, tension,
+// compression and shear in the plane of the panel.
+void Plattenfestigkeiten(const Holz_Daten& rec, int s, double f[4]) {
+  f[0] = f[1] = f[2] = f[3] = 0.0;
+  if (rec.Beplankung_Guete[s] == timber::kHolz_Frei_Code) {
+    const Holz_Freies_Material& m = rec.Frei[s];
+    f[0] = m.fm_k[3] * 1000.0;
+    f[1] = m.ft_k[3] * 1000.0;
+    f[2] = m.fc_k[3] * 1000.0;
+    f[3] = m.fv_k[3] * 1000.0;
+    return;
+  }
+  const double t = rec.Beplankung_t[s];
+  timber::Get_Material_Festigkeit(rec.Beplankung_Art[s], rec.Beplankung_Guete[s], rec.Nutzungsklasse[s], 5, t, t,
+                                  &f[0], &f[1], &f[2], &f[3], nullptr, nullptr);
+}
+
+// Smallest characteristic capacity of one fastener of side s over its four
+// member cases (N) and the partial factor of the bottom-chord case.
+void Verbindungswerte(const Holz_Daten& rec, int s, double* R_min, double* gamma) {
+  *R_min = 9.99e52;
+  for (int c = HVM_Rippe_aussen; c <= HVM_Gurt_unten; ++c)
+    *R_min = std::min(*R_min, Get_Holz_VM_Ergebnis(rec, s, c).Rk);
+  *gamma = Get_Holz_VM_Ergebnis(rec, s, HVM_Gurt_unten).gamma_Abscheren;
+}
+
+bool Gleiche_Platte(const Holz_Daten& r) {
+  return r.Beplankung_Art[0] == r.Beplankung_Art[1] && r.Beplankung_Guete[0] == r.Beplankung_Guete[1];
+}
+bool Gleiches_VM(const Holz_Daten& r) { return r.VM_Typ[0] == r.VM_Typ[1] && r.VM_d[0] == r.VM_d[1]; }
+
+double Seiten_kombinieren(const Holz_Daten& r, double R0, double R1) {
+  if (!DIN_Modus()) return Calc_Holztafel_Seiten_EC(R0, R1, Gleiche_Platte(r), Gleiches_VM(r));
+  return Calc_Holztafel_Seiten_DIN(R0, R1, Gleiche_Platte(r) && Gleiches_VM(r) && r.VM_l[0] == r.VM_l[1]);
+}
+
+// Stud of one kind (outer or inner) as the stud checks see it.
+struct Rippe {
+  int Art, Guete;
+  double b_cm;
+  double kmod;
+  bool innen;
+};
+
+struct Rippen_Werte {
+  double sigma, F, phi, eta;
+  Holz_Knickwerte knick;
+  double f_c0_k, f_c0_d, A, i;
+};
+
+Rippen_Werte Rechne_Rippe(const Holz_Daten& rec, const Rippe& r, double L, double H, double R_B, double Fh, double qa,
+                          double qe) {
+  Rippen_Werte w{};
+  w.A = r.b_cm * rec.Rippe_h * 100.0;
+  w.i = 0.289 * rec.Rippe_h * 10.0;
+  w.phi = 1.0;
+  const double a = (rec.Rippenabstand - rec.Rippe_innen_b) * 10.0;
+  // The sill's strength across the grain enters only the load share φ.
+  const double f_d = r.kmod * timber::Get_Material_Werte_VM(rec.Gurt_Art, rec.Gurt_Guete, rec.Nutzungsklasse_Rippen,
+                                                            rec.Gurt_Option) /
+                     rec.GammaM / 1000.0;
+  const timber::Steico_Tabelle* tab = Get_Holz_Produkttabelle(r.Art);
+  const timber::Steico_Produkt* p =
+      tab != nullptr && r.Guete >= 0 && r.Guete < tab->Anzahl ? &tab->Zeilen[r.Guete] : nullptr;
+  if (p != nullptr) {
+    if (rec.Anzahl_Seiten == 2) {
+      w.A = timber::Calc_Steico_Gurt_Flaeche(tab, r.Guete);
+      w.i = p->i;
+    } else {
+      w.A = p->b * p->h_f;
+      w.i = rec.Rippen_Knickwert != 0 ? p->i : 0.289 * p->b;
+    }
+  }
+  if (DIN_Modus() && rec.Vertikallast_nur_Rippen == 0) {
+    w.phi = timber::Calc_Schwelle_Lastanteil_Rippen(r.Art, a, rec.Gurt_b * 10.0, rec.Ueberstand_links * 10.0,
+                                                    rec.Ueberstand_rechts * 10.0, r.b_cm * 10.0, rec.Rippe_h * 10.0,
+                                                    rec.Anzahl_Rippen, L * 1000.0, R_B, f_d);
+  }
+  const double s_mm = rec.Rippenabstand * 10.0;
+  w.F = (r.innen ? timber::Calc_Auflagerkraft_Innen(H * 1000.0, L * 1000.0, s_mm, 0.0, w.phi, Fh, 0.0, qa, qe)
+                 : timber::Calc_Auflagerkraft_Rand(H * 1000.0, L * 1000.0, s_mm, 1.0, w.phi, Fh, 0.0, qa, qe)) *
+        1000.0;
+  w.sigma = w.F / w.A;
+  double E = 0.0;
+  if (p != nullptr) {
+    w.f_c0_k = tab->Werte[2];
+    E = tab->Werte[5] / 1000.0;
+  } else {
+    w.f_c0_k = Druckfestigkeit_k(r.Art, r.Guete, rec.Nutzungsklasse_Rippen, 6);
+    E = E_Knick(r.Art, r.Guete);
+  }
+  w.f_c0_d = r.kmod * w.f_c0_k / rec.GammaM;
+  // The storey height is the buckling length of a stud.
+  w.knick = Calc_Holz_Knickwerte(H * 1000.0, w.i, w.f_c0_k, E, r.Art);
+  w.eta = w.sigma / w.knick.kc / w.f_c0_d;
+  return w;
+}
+
+void Rippenblock_fuellen(Holz_Check_Rippen_Werte& b, const Rippen_Werte& w, double Fh, double H) {
+  b.Lastanteil = w.phi;
+  b.Fh_N = Fh * 1000.0;
+  b.kc = w.knick.kc;
+  b.beta_c = w.knick.beta_c;
+  b.f_c0_k = w.f_c0_k;
+  b.f_c0_d = w.f_c0_d;
+  b.k_Knick = w.knick.k;
+  b.lambda = w.knick.lambda;
+  b.lambda_rel = w.knick.lambda_rel;
+  b.A_Rippe = w.A;
+  b.H_Rippe = H;
+  b.i_Knick = w.i;
+  b.eta_Block = w.eta;
+}
+
+}  // namespace
+
+double Calc_Holztafel_Stossabminderung(double R_A, double Stoesse_horizontal, double L, double H, bool anwenden) {
+  if (anwenden && Stoesse_horizontal > 0.0 && 0.5 * H >= L) return R_A * 0.8333333333333334;
+  return R_A;
+}
+
+double Check_Holztafel_Scheibe(Holz_Daten& rec, double L, double H, double Fh, double Fv) {
+  Holz_Check_Scheibe& blk = rec.Check_Scheibe;
+  const NAD_EC5_Params* nad = Get_Holz_NAD_Block();
+  rec.Anzahl_Seiten = static_cast<int>(Is_Holz_Seite_beplankt(rec, 0)) + static_cast<int>(Is_Holz_Seite_beplankt(rec, 1));
+  const double a = rec.Rippenabstand * 10.0;
+  const double k_v1 = rec.Plattenraender_schubsteif != 0 ? 1.0 : 0.66;
+  const double k_v2 = rec.Anzahl_Seiten == 2 ? 0.5 : 0.33;
+  rec.Schubfluss_Faktor = k_v1;
+  rec.Seiten_Faktor = k_v2;
+  double R_A_s[2] = {0, 0}, R_B_s[2] = {0, 0}, F_d[2] = {0, 0}, X1[2] = {0, 0}, X2[2] = {0, 0};
+  double f4[2] = {0, 0}, f3[2] = {0, 0};
+  int iA[2] = {0, 0}, iB[2] = {0, 0};
+  for (int s = 0; s < 2; ++s) {
+    if (!Is_Holz_Seite_beplankt(rec, s)) continue;
+    if (s == 0) Set_Holz_GammaM_Hinten(rec, 0);
+    else Set_Holz_GammaM_Vorne(rec, 0);
+    const double t = rec.Beplankung_t[s];
+    const double a_v = rec.VM_Abstand[s];
+    double R_min = 0.0, gamma = 0.0;
+    Verbindungswerte(rec, s, &R_min, &gamma);
+    // Design capacity of one fastener, k_mod = √(k_mod,stud · k_mod,panel)
+    // (EN 1995-1-1 2.3.2.1 (2), DIN 1052 8.1).
+    F_d[s] = timber::Calc_Wurzelterm(R_min, rec.kmod_Rippe, rec.kmod_Beplankung[s], gamma);
+    double f[4];
+    Plattenfestigkeiten(rec, s, f);
+    f4[s] = f[3];
+    f3[s] = f[2];
+    const double k = rec.kmod_Beplankung[s];
+    X1[s] = k * f[3] / rec.GammaM / 1000.0;
+    X2[s] = k * f[2] / rec.GammaM / 1000.0;
+    const double X3 = k * f[1] / rec.GammaM / 1000.0;
+    R_A_s[s] = timber::Calc_Beplankung_Schubfluss_R_B(F_d[s], X1[s], X3, t, k_v1, k_v2, a_v, a, L, H, &iA[s],
+                                                      nullptr, nullptr, nullptr);
+    const bool stoss = nad == nullptr || nad->NA20_Stoss != 0;
+    R_A_s[s] = Calc_Holztafel_Stossabminderung(R_A_s[s], rec.Stoesse_horizontal[s], L, H, stoss);
+    R_B_s[s] = timber::Calc_Beplankung_Schubfluss_R_A(F_d[s], X2[s], t, k_v2, a_v, a, &iB[s], nullptr, nullptr,
+                                                      nullptr);
+  }
+  double R_A = R_A_s[0] + R_A_s[1];
+  double R_B = R_B_s[0] + R_B_s[1];
+  if (rec.Anzahl_Seiten == 2) {
+    R_A = Seiten_kombinieren(rec, R_A_s[0], R_A_s[1]);
+    R_B = Seiten_kombinieren(rec, R_B_s[0], R_B_s[1]);
+  }
+  // Compression strength of the top chord across the grain (the sill
+  // capacity R_S of the vertical load share).
+  const double f_G = rec.kmod_Gurt_oben * Druckfestigkeit_k(rec.Gurt_Art, rec.Gurt_Guete, rec.Nutzungsklasse_Rippen, 7) /
+                     rec.GammaM;
+  double Schubfluss = 0.0;
+  // Without a sheathed side the wall has no shear capacity: the check
+  // answers 0 here and the wall check reports the wall as not verifiable.
+  const double eta_A = R_A > 0.0 ? timber::Calc_Scheibe_Schubfluss_Ausnutzung(Fh, L * 100.0, R_A, &Schubfluss) : 0.0;
+  double q_Beplankung = 0.0;
+  double eta_B = -1.0;
+  if (DIN_Modus() && rec.Vertikallast_nur_Rippen == 0 && R_B > 0.0) {
+    eta_B = timber::Calc_Schwelle_Lastanteil(rec.Gurt_Art, (rec.Rippenabstand - rec.Rippe_b) * 10.0, rec.Gurt_b * 10.0,
+                                             rec.Ueberstand_links * 10.0, rec.Ueberstand_rechts * 10.0,
+                                             rec.Rippe_b * 10.0, rec.Rippe_h * 10.0, rec.Anzahl_Rippen, Fv * 1000.0,
+                                             L * 1000.0, R_B, f_G, &q_Beplankung);
+  }
+  const double eta = Calc_Holztafel_Scheibe_eta(eta_A, eta_B);
+  if (blk.eta_Block < eta || blk.eta_Block < 0.0001) {
+    blk.R_A = R_A;
+    blk.R_B = R_B;
+    blk.Schubfluss = Schubfluss;
+    blk.q_Beplankung = q_Beplankung;
+    blk.eta_A = eta_A;
+    blk.eta_B = eta_B;
+    blk.eta_Block = eta;
+    for (int s = 0; s < 2; ++s) {
+      if (!Is_Holz_Seite_beplankt(rec, s)) continue;
+      blk.Index_A[s] = iA[s];
+      blk.Index_B[s] = iB[s];
+      blk.F_VM_d[s] = F_d[s];
+      blk.f4_d[s] = X1[s];
+      blk.f3_d[s] = X2[s];
+      blk.f4_k[s] = f4[s] / 1000.0;
+      blk.f3_k[s] = f3[s] / 1000.0;
+      blk.R_A_Seite[s] = R_A_s[s];
+      blk.R_B_Seite[s] = R_B_s[s];
+    }
+  }
+  return eta;
+}
+
+double Check_Holztafel_Schwelle(Holz_Daten& rec, double L, double H, double R_B, double Fh, double qa, double qe) {
+  Holz_Check_Schwelle& blk = rec.Check_Schwelle;
+  const NAD_EC5_Params* nad = Get_Holz_NAD_Block();
+  const double a = (rec.Rippenabstand - rec.Rippe_innen_b) * 10.0;
+  const double b_G = rec.Gurt_oben_b * 10.0;
+  const double r = timber::Get_Tafel_Abminderungsfaktor(L, H, rec.Anzahl_Seiten == 2 ? 1 : 0);
+  Set_Holz_GammaM_Rippen(rec);
+  const int nkl = rec.Nutzungsklasse_Rippen;
+  const double f_oben = rec.kmod_Gurt_oben * timber::Get_Material_Werte_VM(rec.Gurt_Art, rec.Gurt_Guete, nkl, rec.Gurt_Option) /
+                        rec.GammaM / 1000.0;
+  const double f_unten = rec.kmod_Gurt_unten *
+                         timber::Get_Material_Werte_VM(rec.Gurt_unten_Art, rec.Gurt_unten_Guete, nkl, rec.Gurt_unten_Option) /
+                         rec.GammaM / 1000.0;
+  double f_c90_d = std::min(f_oben, f_unten);
+  const bool lvl_nkl1 =
+      (rec.Gurt_unten_Art == timber::HMT_Steico_LVL || rec.Gurt_unten_Art == timber::HMT_Steico_GLVL) && nkl == 1;
+  // DIN 1052 10.6 (7) / NA.21: the sill's strength under the studs +20 %.
+  if (nad == nullptr || nad->NA21_Schwelle != 0 || lvl_nkl1) f_c90_d *= 1.2;
+  double kc90 = timber::Get_kc90(rec.Gurt_unten_Art, a, b_G);
+  if (rec.Gurt_unten_Art == timber::HMT_Steico_LVL && nkl == 1) kc90 *= 1.2;
+  const double phi = timber::Calc_Schwelle_Lastanteil_Rippen(rec.Rippe_Art, a, rec.Rippe_b * 10.0,
+                                                             rec.Ueberstand_links * 10.0, rec.Ueberstand_rechts * 10.0,
+                                                             rec.Rippe_b * 10.0, rec.Rippe_h * 10.0, rec.Anzahl_Rippen,
+                                                             L * 1000.0, R_B, f_c90_d);
+  double A_l = 0.0, A_r = 0.0, A_i = 0.0, A_i_Aef = 0.0;
+  timber::Calc_Schwelle_Aef(rec.Ueberstand_links * 10.0, rec.Ueberstand_rechts * 10.0, rec.Rippe_b * 10.0,
+                            rec.Rippe_innen_b * 10.0, rec.Rippe_h * 10.0, &A_l, &A_r, &A_i_Aef);
+  if (const timber::Steico_Tabelle* t = Get_Holz_Produkttabelle(rec.Rippe_Art))
+    timber::Calc_Steico_Produkt_Werte(t, rec.Rippe_Guete, rec.Ueberstand_links * 10.0, rec.Ueberstand_rechts * 10.0,
+                                      &A_l, &A_r, nullptr);
+  const double s_mm = rec.Rippenabstand * 10.0;
+  const double F_Rand =
+      timber::Calc_Auflagerkraft_Rand(H * 1000.0, L * 1000.0, s_mm, r, phi, Fh, 0.0, qa, qe) * 1000.0;
+  const double sigma_l = F_Rand / A_l;
+  const double sigma_r = F_Rand / A_r;
+  double eta = std::max(sigma_l / kc90 / f_c90_d, sigma_r / kc90 / f_c90_d);
+  double sigma_i = 0.0, F_Innen = 0.0;
+  if (rec.Anzahl_Rippen > 2) {
+    A_i = A_i_Aef;
+    if (const timber::Steico_Tabelle* t = Get_Holz_Produkttabelle(rec.Rippe_innen_Art))
+      timber::Calc_Steico_Produkt_Werte(t, rec.Rippe_innen_Guete, rec.Ueberstand_links * 10.0,
+                                        rec.Ueberstand_rechts * 10.0, nullptr, nullptr, &A_i);
+    // The overturning part does not reach the inner studs.
+    F_Innen = timber::Calc_Auflagerkraft_Innen(H * 1000.0, L * 1000.0, s_mm, 0.0, phi, Fh, 0.0, qa, qe) * 1000.0;
+    sigma_i = F_Innen / A_i;
+    eta = std::max(eta, sigma_i / kc90 / f_c90_d);
+  }
+  if (blk.eta_Block < eta) {
+    blk.sigma_links = sigma_l;
+    blk.sigma_rechts = sigma_r;
+    blk.sigma_innen = sigma_i;
+    blk.F_Rand = F_Rand;
+    blk.F_Innen = F_Innen;
+    blk.Abminderung = r;
+    blk.sigma_mittel = (sigma_l * A_l + sigma_r * A_r) / (A_l + A_r);
+    blk.Lastanteil = phi;
+    blk.kc90 = kc90;
+    blk.R_B = R_B;
+    blk.f_c90_d = f_c90_d;
+    blk.Fh_N = Fh * 1000.0;
+    blk.qa = qa;
+    blk.qe = qe;
+    blk.A_links = A_l;
+    blk.A_rechts = A_r;
+    blk.A_innen = A_i;
+    blk.eta_Block = eta;
+  }
+  return eta;
+}
+
+double Check_Holztafel_Druckgurt(Holz_Daten& rec, double L, double H, double Fh, double kmod_Gurt_oben) {
+  Holz_Check_Druckgurt& blk = rec.Check_Druckgurt;
+  const double i = 0.289 * rec.Rippe_h * 10.0;
+  const double A = rec.Gurt_b * rec.Rippe_h * 100.0;
+  const double N = std::fabs(Fh) * 1000.0;
+  Set_Holz_GammaM_Rippen(rec);
+  const double f_c0_k = Druckfestigkeit_k(rec.Gurt_Art, rec.Gurt_Guete, rec.Nutzungsklasse_Rippen, 6);
+  const double E = E_Knick(rec.Gurt_Art, rec.Gurt_Guete);
+  const double f_c0_d = kmod_Gurt_oben * f_c0_k / rec.GammaM;
+  // The wall length is the buckling length of the chord.
+  Holz_Knickwerte kn = Calc_Holz_Knickwerte(L * 1000.0, i, f_c0_k, E, rec.Gurt_Art);
+  if (rec.Gurte_knicksicher != 0) kn.kc = 1.0;
+  const double sigma = N / A;
+  const double eta = sigma / kn.kc / f_c0_d;
+  if (blk.eta_Block < eta) {
+    blk.sigma_c = sigma;
+    blk.N_Gurt = N;
+    blk.Fh_N = Fh * 1000.0;
+    blk.kc = kn.kc;
+    blk.beta_c = kn.beta_c;
+    blk.f_c0_k = f_c0_k;
+    blk.f_c0_d = f_c0_d;
+    blk.k_Knick = kn.k;
+    blk.lambda = kn.lambda;
+    blk.lambda_rel = kn.lambda_rel;
+    blk.A_Gurt = A;
+    blk.H_mm = H * 1000.0;
+    blk.L_mm = L * 1000.0;
+    blk.E_Knick = E;
+    blk.i_Knick = i;
+    blk.eta_Block = eta;
+  }
+  return eta;
+}
+
+double Check_Holztafel_Rippen_Aussen(Holz_Daten& rec, double kmod_Rippe, double L, double H, double R_B, double Fh,
+                                     double qa, double qe) {
+  Set_Holz_GammaM_Rippen(rec);
+  const Rippe r{rec.Rippe_Art, rec.Rippe_Guete, rec.Rippe_b, kmod_Rippe, false};
+  const Rippen_Werte w = Rechne_Rippe(rec, r, L, H, R_B, Fh, qa, qe);
+  Holz_Check_Rippen_Werte& blk = rec.Check_Rippen;
+  if (blk.eta_Block < w.eta) {
+    blk.sigma_aussen = w.sigma;
+    blk.F_aussen = w.F;
+    blk.sigma_innen = 0.0;
+    blk.F_innen = 0.0;
+    blk.eta_aussen = w.eta;
+    Rippenblock_fuellen(blk, w, Fh, H);
+  }
+  return w.eta;
+}
+
+double Check_Holztafel_Rippen_Innen(Holz_Daten& rec, double kmod_Rippe_innen, double L, double H, double R_B,
+                                    double Fh, double qa, double qe) {
+  if (rec.Anzahl_Rippen < 3) return 0.0;
+  // γM as the outer-stud check left it.
+  const Rippe r{rec.Rippe_innen_Art, rec.Rippe_innen_Guete, rec.Rippe_innen_b, kmod_Rippe_innen, true};
+  const Rippen_Werte w = Rechne_Rippe(rec, r, L, H, R_B, Fh, qa, qe);
+  Holz_Check_Rippen_Werte& blk = rec.Check_Rippen.Innen;
+  if (blk.eta_Block < w.eta) {
+    blk.sigma_innen = w.sigma;
+    blk.F_innen = w.F;
+    blk.sigma_aussen = 0.0;
+    blk.F_aussen = 0.0;
+    blk.eta_aussen = 0.0;
+    blk.eta_innen = w.eta;
+    Rippenblock_fuellen(blk, w, Fh, H);
+  }
+  return w.eta;
+}
+
+}  // namespace kuvo

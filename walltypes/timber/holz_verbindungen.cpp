@@ -1,0 +1,197 @@
+// Fastener connections of a timber frame wall and the partial factors γM.
+#include "walltypes/timber/holz_verbindungen.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "codes/nad.h"
+#include "timber/fasteners/vm_berechnung.h"
+#include "timber/holzgueten.h"
+#include "timber/steico.h"
+
+namespace kuvo {
+
+namespace {
+
+constexpr int kOhne_Beplankung = timber::HMT_Ohne;
+constexpr int kFreies_Material = timber::HMT_Frei;
+
+// γM of the sheathing of side s: the free material's own for code 14, else
+// the library's factor of code and grade.
+double GammaM_Beplankung(const Holz_Daten& rec, int s, int flag) {
+  const int art = rec.Beplankung_Art[s];
+  if (art == kFreies_Material && flag == 0) return rec.Frei[s].gamma_M;
+  return timber::Get_gammaM_Material(static_cast<signed char>(art), rec.Beplankung_Guete[s], flag);
+}
+
+void Set_Holz_GammaM_Seite(Holz_Daten& rec, int s, int flag) {
+  const int art = rec.Beplankung_Art[s];
+  if (art != kOhne_Beplankung) rec.GammaM = GammaM_Beplankung(rec, s, flag);
+  rec.GammaM_grund = rec.GammaM;
+  rec.GammaM_ausserg = timber::Get_gammaM_Material(static_cast<signed char>(art), rec.Beplankung_Guete[s], 1);
+}
+
+void Fill_Arbeitsdaten(Holz_Daten& rec) {
+  Holz_VM_Arbeitsdaten& w = rec.VM_Arbeitsdaten;
+  w.Kopierschalter[0] = rec.Vorne_wie_hinten;
+  w.Kopierschalter[1] = rec.Hinten_wie_vorne;
+  for (int s = 0; s < 2; ++s) {
+    w.Nutzungsklasse[s] = rec.Nutzungsklasse[s];
+    w.Beplankung_Art[s] = rec.Beplankung_Art[s];
+    w.Beplankung_Guete[s] = rec.Beplankung_Guete[s];
+    w.Beplankung_t[s] = rec.Beplankung_t[s];
+    w.Frei[s] = rec.Frei[s];
+  }
+  w.Rippe_Art = rec.Rippe_Art;
+  w.Rippe_Guete = rec.Rippe_Guete;
+  w.Plattenraender_schubsteif = rec.Plattenraender_schubsteif;
+  w.Nutzungsklasse_Rippen = rec.Nutzungsklasse_Rippen;
+  w.GammaM = rec.GammaM;
+  w.GammaM_VM = rec.GammaM_VM;
+  w.Rippe_h = rec.Rippe_h;
+  w.Rippe_b = rec.Rippe_b;
+  w.Gurt_b = rec.Gurt_b;
+  w.Flag = 0;
+}
+
+// Thickness (mm) of the member that the fasteners of a case go into: the
+// core thickness of the wall, for a product stud the depth of its flange.
+double Dicke_Bauteil2(const Holz_Daten& rec, int art, int guete) {
+  const timber::Steico_Tabelle* t = Get_Holz_Produkttabelle(art);
+  if (t != nullptr && guete >= 0 && guete < t->Anzahl) return t->Zeilen[guete].h_f;
+  return rec.Rippe_h * 10.0;
+}
+
+}  // namespace
+
+const timber::Steico_Tabelle* Get_Holz_Produkttabelle(int material) {
+  if (material == timber::HMT_Steico_Wall) {
+    timber::Init_Steico_Wall_Tabelle(1000);
+    return &timber::Steico_Wall_Tabelle;
+  }
+  if (material == timber::HMT_Steico_Joist) {
+    timber::Init_Steico_Joist_Tabelle(1000);
+    return &timber::Steico_Joist_Tabelle;
+  }
+  return nullptr;
+}
+
+bool Is_Holz_Seite_beplankt(const Holz_Daten& rec, int s) { return rec.Beplankung_Art[s] != kOhne_Beplankung; }
+
+double Get_Holz_VM_a1(const timber::VM_Ergebnis& erg) { return std::max(erg.Abstaende1[0], erg.Abstaende2[0]); }
+
+int Fill_Holztafel_VM_Verbindung(timber::VM_Verbindung* vm, int s, int modus, int fall, Holz_Daten& rec) {
+  std::memset(vm, 0, sizeof *vm);
+  const int typ = rec.VM_Typ[s];
+  // Fastener.
+  vm->Typ = typ;
+  vm->Katalogsatz = rec.VM_Katalogsatz[s];
+  vm->d = rec.VM_d[s];
+  vm->l = rec.VM_l[s];
+  vm->d_Scheibe = rec.VM_Option8[s] != 0 ? rec.VM_Wert1[s] : -1.0;
+  vm->d1 = rec.VM_Wert2[s];
+  vm->Klammerwinkel1 = rec.VM_Wert3[s];
+  vm->Klammerwinkel2 = rec.VM_Wert3[s];
+  vm->dk = rec.VM_Wert4[s];
+  vm->l_ef = rec.VM_Wert5[s];
+  vm->Vorgebohrt = rec.VM_Option2[s];
+  vm->Verfahren = static_cast<std::int8_t>(rec.VM_Option3[s]);
+  vm->Seilwirkung = rec.VM_Option4[s];
+  vm->Vorgebohrt_Kern = rec.VM_Option5[s];
+  vm->Geharzt = rec.VM_Option6[s];
+  vm->Mindestdicke_818 = rec.VM_Option7[s];
+  vm->Fichte_Tanne_Kiefer = rec.Holzart_Nadelholz;
+  vm->Douglasie = rec.Holzart_Douglasie;
+  vm->Fasersaettigung = rec.Fasersaettigung;
+  // The raised capacity of EN 1995-1-1 9.2.4.2 (5) / DIN 1052 10.6 (4) needs
+  // shear-stiff panel edges.
+  vm->Randerhoehung = rec.Plattenraender_schubsteif != 0 ? rec.Rk_erhoehen : 0;
+  // Nails are computed with the wire strength 600 N/mm².
+  const bool eigener_Draht = timber::Is_Schraube(typ) != 0 || typ == timber::VMT_Klammer ||
+                             timber::Is_Sondernagel(typ) != 0;
+  vm->fu = eigener_Draht ? rec.VM_fu[s] : 600.0;
+  // Service classes and the load-duration class of the call.
+  vm->Nkl1 = static_cast<std::int8_t>(rec.Nutzungsklasse[s]);
+  vm->Nkl2 = static_cast<std::int8_t>(rec.Nutzungsklasse_Rippen);
+  vm->Kled = static_cast<std::int8_t>(modus);
+  // Member 1: the sheathing.
+  const int art = rec.Beplankung_Art[s];
+  if (art != kOhne_Beplankung) {
+    if (art == timber::kHolz_Frei_Code || rec.Beplankung_Guete[s] == timber::kHolz_Frei_Code) {
+      vm->Material1 = static_cast<std::int8_t>(rec.Frei[s].Typ);
+      vm->Guete1 = timber::kHolz_Frei_Code;
+      vm->Frei = Get_Holz_Freies_Material(rec, s);
+    } else {
+      vm->Material1 = static_cast<std::int8_t>(art);
+      vm->Guete1 = rec.Beplankung_Guete[s];
+    }
+    vm->t1 = rec.Beplankung_t[s];
+    vm->gamma_M1 = GammaM_Beplankung(rec, s, 0);
+  }
+  // Member 2 by the case.
+  int art2 = 0, guete2 = 0;
+  switch (fall) {
+    case HVM_Rippe_aussen: art2 = rec.Rippe_Art; guete2 = rec.Rippe_Guete; break;
+    case HVM_Rippe_innen: art2 = rec.Rippe_innen_Art; guete2 = rec.Rippe_innen_Guete; break;
+    case HVM_Gurt_oben: art2 = rec.Gurt_Art; guete2 = rec.Gurt_Guete; break;
+    default: art2 = rec.Gurt_unten_Art; guete2 = rec.Gurt_unten_Guete; break;
+  }
+  vm->Material2 = static_cast<std::int8_t>(art2);
+  vm->Guete2 = guete2;
+  vm->t2 = fall <= HVM_Rippe_innen ? Dicke_Bauteil2(rec, art2, guete2) : rec.Rippe_h * 10.0;
+  if (fall == HVM_Rippe_aussen)
+    rec.GammaM = timber::Get_gammaM_Material(static_cast<signed char>(rec.Rippe_Art), rec.Rippe_Guete, 0);
+  vm->gamma_M2 = rec.GammaM;
+  vm->gamma_Ms = rec.GammaM_VM;
+  // Fixed entries: lateral load across the grain, one fastener in single
+  // shear, no given k_mod.
+  vm->Einschraubwinkel = 90.0;
+  vm->n = 1;
+  vm->Schnittigkeit = 1;
+  return 1;
+}
+
+int Calc_Holztafel_Verbindungen_Seite(Holz_Daten& rec, int s, int modus) {
+  if (!Is_Holz_Seite_beplankt(rec, s)) return 0;
+  int fehler = 0;
+  const bool din = Get_Holz_NAD_Block() == nullptr;
+  const double reihen = rec.VM_Zusatzreihen[s] + 1.0;
+  for (int c = HVM_Rippe_aussen; c <= HVM_Gurt_unten; ++c) {
+    timber::VM_Verbindung vm;
+    Fill_Holztafel_VM_Verbindung(&vm, s, modus, c, rec);
+    timber::VM_Ergebnis erg = Get_Holz_VM_Ergebnis(rec, s, c);
+    const int code = timber::Calc_VM_Verbindung(vm, &erg);
+    if (code != 0) fehler = code;
+    erg.Rk *= reihen;
+    erg.Rd *= reihen;
+    erg.Kser *= reihen;
+    // DIN 1052 Tab. 11: a1 = 20·d for nails not predrilled (the wall's
+    // fasteners along the sheathing edge).
+    if (din) erg.Abstaende1[0] = erg.Abstaende2[0] = 20.0 * rec.VM_d[s];
+    Set_Holz_VM_Ergebnis(rec, s, c, erg);
+    if (rec.VM_Abstand[s] < Get_Holz_VM_a1(erg)) fehler = kHolz_Fehler_Nagelabstand;
+  }
+  return fehler;
+}
+
+int Calc_Holztafel_Verbindungen(Holz_Daten& rec, int modus) {
+  Fill_Arbeitsdaten(rec);
+  int fehler = 0;
+  for (int s = 0; s < 2; ++s) {
+    const int code = Calc_Holztafel_Verbindungen_Seite(rec, s, modus);
+    if (code != 0) fehler = code;
+  }
+  return fehler;
+}
+
+void Set_Holz_GammaM_Rippen(Holz_Daten& rec) {
+  const signed char art = static_cast<signed char>(rec.Rippe_Art);
+  rec.GammaM = timber::Get_gammaM_Material(art, rec.Rippe_Guete, 0);
+  rec.GammaM_grund = rec.GammaM;
+  rec.GammaM_ausserg = timber::Get_gammaM_Material(art, rec.Rippe_Guete, 1);
+}
+
+void Set_Holz_GammaM_Hinten(Holz_Daten& rec, int flag) { Set_Holz_GammaM_Seite(rec, 0, flag); }
+void Set_Holz_GammaM_Vorne(Holz_Daten& rec, int flag) { Set_Holz_GammaM_Seite(rec, 1, flag); }
+
+}  // namespace kuvo

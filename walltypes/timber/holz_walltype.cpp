@@ -1,0 +1,88 @@
+// Timber frame walls and timber columns as a wall-type module: the record
+// functions of the building model, the scene writers and the answers to the
+// stiffness and weight requests of the calculation.
+#include <cstdio>
+#include <string>
+
+#include "model/scene3d.h"
+#include "walltypes/requests.h"
+#include "walltypes/timber/holztafel.h"
+
+namespace kuvo {
+namespace {
+
+void Voreinstellungen_Op(Holz_Daten& rec) { Init_Holz_Defaults(rec); }
+
+bool Lesen_Op(const std::string& text, Holz_Daten& rec) {
+  std::string buffer = text;
+  FILE* f = buffer.empty() ? nullptr : fmemopen(buffer.data(), buffer.size(), "r");
+  if (f == nullptr) {
+    Init_Holz_Defaults(rec);
+    return false;
+  }
+  const bool ok = Read_Holz_Daten(f, rec);
+  std::fclose(f);
+  return ok;
+}
+
+void Schreiben_Op(FILE* file, const Holz_Daten& rec) { Write_Holz_Daten(file, rec); }
+
+double Wanddicke_Op(const Holz_Daten& rec) { return Get_Holz_Wanddicke(&rec); }
+
+// The requests hand the element as const; the stiffness and weight rewrite
+// only the derived fields of the record (stud count, member copies,
+// connection results, deformation work record), as every calculation does.
+Holz_Daten& Arbeitssatz(const Objekt& o) { return const_cast<Objekt&>(o).Eigenschaften.Holz; }
+
+void Steifigkeit_Wand_Op(const Objekt& o, double L, double h, const Steifigkeit_Schalter& s,
+                         Steifigkeit_Werte& out) {
+  const Holz_Steifigkeit k =
+      Get_Holz_Steifigkeit_Wand(Arbeitssatz(o), L, h, s.Nachgiebigkeit_VM,
+                                s.Schubbeanspruchung_Beplankung, s.Normalkraft_Randrippen,
+                                s.Querdruck_Randrippe);
+  out.C = k.K;
+  out.E = k.E;
+  out.A = k.A;
+  out.I = k.I;
+  const Holz_Daten& r = o.Eigenschaften.Holz;
+  if (r.Beplankung_Art[0] == kHolz_Ohne_Beplankung && r.Beplankung_Art[1] == kHolz_Ohne_Beplankung)
+    out.Grund = "keine Beplankung";
+}
+void Steifigkeit_Stuetze_Op(const Objekt& o, Steifigkeit_Werte& out) {
+  const Holz_Steifigkeit k = Get_Holz_Steifigkeit_Stuetze(o.Eigenschaften.Holz);
+  out.E = k.E;
+  out.A = k.A;
+}
+double Gewicht_Wand_Op(const Objekt& o, double L, double h) {
+  return Get_Holztafel_Eigengewicht(Arbeitssatz(o), L, h);
+}
+double Gewicht_Stuetze_Op(const Objekt& o, double h) {
+  return Get_Holzstuetze_Eigengewicht(o.Eigenschaften.Holz, h);
+}
+
+void Foto_Wand_Op(FILE* f, const Objekt_Eigenschaften& p, double xa, double ya, double xe, double ye,
+                  double H) {
+  Write_Holztafel_Foto(f, p.Holz, xa, ya, xe, ye, H);
+}
+void Foto_Stuetze_Op(FILE* f, const Objekt_Eigenschaften& p, double x, double y, double H) {
+  Write_Holzstuetze_Foto(f, p.Holz, x, y, H);
+}
+
+}  // namespace
+
+void Register_Holz_Walltype() {
+  Holz_Satzfunktionen f;
+  f.Voreinstellungen = &Voreinstellungen_Op;
+  f.Lesen = &Lesen_Op;
+  f.Schreiben = &Schreiben_Op;
+  f.Wanddicke = &Wanddicke_Op;
+  Set_Holz_Satzfunktionen(f);
+  Set_Foto_Writers(MAT_HOLZ, &Foto_Wand_Op, &Foto_Stuetze_Op);
+  Walltype_Module& m = *Get_Walltype_Module(MAT_HOLZ);
+  m.Steifigkeit_Wand = &Steifigkeit_Wand_Op;
+  m.Steifigkeit_Stuetze = &Steifigkeit_Stuetze_Op;
+  m.Eigengewicht_Wand = &Gewicht_Wand_Op;
+  m.Eigengewicht_Stuetze = &Gewicht_Stuetze_Op;
+}
+
+}  // namespace kuvo

@@ -1,0 +1,168 @@
+// Timber frame walls and timber columns (material code 0; the column part
+// also answers the solid timber columns of code 5): the record's defaults
+// and project-file lines, thickness, stiffness from the panel deformation,
+// dead weights and the 3D scene.
+//
+// Units at the interface: L and H in m, K in kN/m, E in kN/m², A in m², I in
+// m⁴, wall weight kN/m, column weight kN. Inside the record member sections
+// are in cm, sheathing and fastener dimensions in mm; the panel model works
+// in mm and N.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "model/holz_daten.h"
+#include "timber/fasteners/vm_verbindung.h"
+#include "timber/steico.h"
+
+namespace kuvo {
+
+constexpr int kHolz_Version = 301;
+constexpr int kHolz_Ohne_Beplankung = 15;  // sheathing code: side not sheathed
+constexpr int kHolz_Freie_Beplankung = 14; // sheathing code: free material
+
+// ---- record (holz_satz.cpp) ----
+
+// The defaults of a new record; the first call also fixes the six colour
+// indices of the timber pages.
+void Init_Holz_Defaults(Holz_Daten& rec);
+// Colour index k (0..5) of the timber pages (after Init_Holz_Defaults).
+int Get_Holz_Farbe(int k);
+
+// Loads the fastener catalogues and the Steico product tables (once).
+void Load_Holz_Kataloge();
+
+// The 25 lines of record version 301.
+void Write_Holz_Daten(FILE* file, const Holz_Daten& rec);
+// Reads a record of any version from 96 on (older ones leave the record as
+// it was). Fields whose tokens are missing keep their values; the answer is
+// false when the record ended early.
+bool Read_Holz_Daten(FILE* file, Holz_Daten& rec);
+// Conversion of a fastener code of records before version 200.
+void Map_Holz_VM_Altcode(Holz_Daten& rec, int side);
+
+// The connection result [side][case] kept in the record (case 0 outer
+// studs, 1 inner studs, 2 top chord, 3 bottom chord).
+timber::VM_Ergebnis Get_Holz_VM_Ergebnis(const Holz_Daten& rec, int side, int fall);
+void Set_Holz_VM_Ergebnis(Holz_Daten& rec, int side, int fall, const timber::VM_Ergebnis& e);
+
+// The free sheathing material of a side in the timber library's layout, and
+// back.
+timber::Holzwerkstoff_Frei Get_Holz_Freies_Material(const Holz_Daten& rec, int side);
+void Set_Holz_Freies_Material(Holz_Daten& rec, int side, const timber::Holzwerkstoff_Frei& m);
+
+// ---- stiffness, weights, thickness (holz_steifigkeit.cpp) ----
+
+// Wall thickness in m; 0 for a null record.
+double Get_Holz_Wanddicke(const Holz_Daten* rec);
+
+// Copies outer to inner studs and top to bottom chord where the record says
+// they are alike, and selects the Steico product tables of the studs.
+void Sync_Holz_Daten(Holz_Daten& rec);
+// Product table of the outer and of the inner studs chosen by the last
+// Sync_Holz_Daten (null: no product studs).
+const timber::Steico_Tabelle* Get_Holz_Rippen_Tabelle();
+const timber::Steico_Tabelle* Get_Holz_Rippen_innen_Tabelle();
+
+// Number of studs of a wall of length L (m), stored in Anzahl_Rippen.
+int Calc_Holz_Rippenanzahl(Holz_Daten& rec, double L);
+
+// Mean modulus parallel to the grain (kN/m²) of a stud or column material;
+// 1 when the material is known (E may still be 0 for a product stud without
+// its table), else 0 with E = 0.
+int Get_Holz_EModul(int material, int guete, double* E);
+
+// Refines a screw or special-nail type by its head and thread classes.
+int Holz_VM_Untertyp(int typ, int kopf, int gewinde);
+
+// The connection calculation of both sides that the wall stiffness runs
+// first (it fills VM_Ergebnis); answers the error code. Set by the check
+// module; without it the stiffness uses the results left in the record.
+using Holz_Verbindungen_Fkt = int (*)(Holz_Daten& rec);
+void Set_Holz_Verbindungen_Fkt(Holz_Verbindungen_Fkt f);
+
+// Panel deformation under the force F (kN): ratio u / (H/150). W, when
+// given, takes the parts when the ratio exceeds its Ausnutzung. A wall
+// without a sheathed side has no fastener or shear part (0).
+double Calc_Holztafel_Verformung(Holz_Daten& rec, Holz_Verformung* W, double L, double H,
+                                 double F_kN);
+
+struct Holz_Steifigkeit {
+  double K = 0;  // kN/m
+  double E = 0;  // kN/m²
+  double A = 0;  // m²
+  double I = 0;  // m⁴
+};
+
+// Spring stiffness of a wall from the parts whose switch is set (fastener
+// yielding, sheathing shear, chord strain, bearing). All 0 when it cannot
+// be determined (no stud modulus, no spacing, no sheathed side, ...).
+Holz_Steifigkeit Get_Holz_Steifigkeit_Wand(Holz_Daten& rec, double L, double H, int mit_uk,
+                                           int mit_uG, int mit_uE, int mit_uv);
+// E (kN/m²) and A (m²) of a timber column.
+Holz_Steifigkeit Get_Holz_Steifigkeit_Stuetze(const Holz_Daten& rec);
+
+// Dead weight of a wall (kN/m) and of a column (kN).
+double Get_Holztafel_Eigengewicht(Holz_Daten& rec, double L, double H);
+double Get_Holzstuetze_Eigengewicht(const Holz_Daten& rec, double H);
+
+// ---- 3D scene ----
+// Studs of the scene of a wall of length L (m): their number (0 without
+// spacing or length), the distance of the first stud's axis from the wall
+// start and the step between the axes (m).
+int Get_Holz_Foto_Rippen(const Holz_Daten& rec, double L, double* erste, double* schritt);
+void Write_Holztafel_Foto(FILE* file, const Holz_Daten& rec, double x1, double y1, double x2,
+                          double y2, double H);
+void Write_Holzstuetze_Foto(FILE* file, const Holz_Daten& rec, double x, double y, double H);
+
+// ---- property pages (holz_pages.cpp) ----
+// Input clamps of the page fields: joints 0..9, sheathing thickness of OSB
+// 6..25 mm, Kerto-S 21..75 mm, Kerto-Q grade 0 21..24 mm and grade 1
+// 27..69 mm; column sides: 0 or less becomes 0.01.
+double Clamp_Stoesse(double v);
+double Clamp_Beplankung_t_OSB(double v);
+double Clamp_Beplankung_t_KertoS(double v);
+double Clamp_Beplankung_t_KertoQ1(double v);
+double Clamp_Beplankung_t_KertoQ2(double v);
+double Clamp_Positiv(double v);
+// The thickness clamp of a sheathing material and grade; null where the
+// thickness is free.
+double (*Get_Holz_Dicken_Clamp(int beplankung_art, int guete))(double);
+// EA of a column (kN) as its material page shows it: a round column with
+// π/4 · d².
+double Get_Holzstuetze_EA(const Holz_Daten& rec);
+// Material page ("Holzart", "Güteklasse", "Querschnitt", sides, EA) and
+// check page ("Nachweise": service class, buckling checks) of a timber or
+// solid-timber column; the shell registers them for pages 2 and 3.
+void Fill_Holzstuetze_Material_Page(int area, Holz_Daten& rec);
+void Fill_Holzstuetze_Nachweis_Page(int area, Holz_Daten& rec);
+
+// Members-and-sheathing page of a timber frame wall: studs, chords, the
+// sheathing of both sides and the panel options. A click on "Parameter" of a
+// free sheathing material calls the editor of free wood-based panels when
+// one is set.
+using Holz_Freies_Material_Editor = void (*)(Holz_Daten& rec, int side);
+void Set_Holz_Freies_Material_Editor(Holz_Freies_Material_Editor f);
+void Fill_Holztafel_Material_Page(int area, Holz_Daten& rec);
+
+// "Optionen / Nachweise" page of a timber frame wall: service classes, the
+// fastener of each side with its status, joints, options and the check
+// switches. The fastener dialog and the connection calculation of a side
+// come in through hooks (without them the status is that of the page's own
+// checks).
+using Holz_VM_Editor = int (*)(Holz_Daten& rec, int side);  // answers the status
+using Holz_VM_Status_Fkt = int (*)(Holz_Daten& rec, int side);
+void Set_Holz_VM_Editor(Holz_VM_Editor f);
+void Set_Holz_VM_Status_Fkt(Holz_VM_Status_Fkt f);
+// Status of a side's fastener (0 valid): the connection calculation, then
+// staples with d outside 1..2 mm (66) or spaced above 150 mm (68), nails
+// spaced above 150 mm (69), gypsum board fastened closer than 20 d (73).
+int Get_Holz_VM_Status(Holz_Daten& rec, int side);
+void Fill_Holztafel_Nachweis_Page(int area, Holz_Daten& rec);
+
+// Registers the record functions, the scene writers and the requests of
+// material code 0 (start-up).
+void Register_Holz_Walltype();
+
+}  // namespace kuvo
