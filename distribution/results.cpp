@@ -95,8 +95,5 @@ double Get_Stahlverband_MaxAusnutzung(const Stahlverband_Result* r) {
 double Get_Stahlstuetze_MaxAusnutzung(const Stahlstuetze_Result* r) {
   return r != nullptr && r->Zustand == 0 ? r->MaxAusnutzung : -1.0;
 }
-double Get_Vollholzwand_MaxAusnutzung(const Vollholzwand_Result* r) {
-  return r != nullptr ? r->MaxAusnutzung : 0.0;
-}
 
 }  // namespace kuvo

@@ -255,9 +255,14 @@ double Get_Eigenschaften_Wanddicke(const Objekt_Eigenschaften& p) {
       const auto t = Record_Tokens(p.Stahlbeton.Satztext);
       return t.size() > 1 ? t[1] * 0.01 : 0.0;
     }
-    case MAT_VOLLHOLZ: {  // version, five integers, thickness (mm), ...
-      const auto t = Record_Tokens(p.Vollholz.Satztext);
-      return t.size() > 6 ? t[6] * 0.001 : 0.0;
+    case MAT_VOLLHOLZ: {
+      // Lines kept as read (no solid timber module): version, five
+      // integers, thickness (mm), ...
+      if (!p.Vollholz.Satztext.empty()) {
+        const auto t = Record_Tokens(p.Vollholz.Satztext);
+        return t.size() > 6 ? t[6] * 0.001 : 0.0;
+      }
+      return p.Vollholz.Wanddicke * 0.001;
     }
     case MAT_HOLZ: {
       // Record version 204 and later: rib depth (cm) is token 11, the
@@ -316,6 +321,16 @@ Mauerwerk_Satzfunktionen& Mauerwerk_Funktionen() {
 void Set_Mauerwerk_Satzfunktionen(const Mauerwerk_Satzfunktionen& f) { Mauerwerk_Funktionen() = f; }
 const Mauerwerk_Satzfunktionen& Get_Mauerwerk_Satzfunktionen() { return Mauerwerk_Funktionen(); }
 
+namespace {
+Vollholz_Satzfunktionen& Vollholz_Funktionen() {
+  static Vollholz_Satzfunktionen f;
+  return f;
+}
+}  // namespace
+
+void Set_Vollholz_Satzfunktionen(const Vollholz_Satzfunktionen& f) { Vollholz_Funktionen() = f; }
+const Vollholz_Satzfunktionen& Get_Vollholz_Satzfunktionen() { return Vollholz_Funktionen(); }
+
 int Get_Default_Objekt_Kind() {
   return g_defaults.Stuetze != 0 ? 99 : g_defaults.Material;
 }
@@ -334,6 +349,8 @@ void Init_Default_Eigenschaften() {
   g_defaults.Stahl = Stahl_Daten{};
   Init_Frei_Defaults(g_defaults.Frei);
   g_defaults.Vollholz = Vollholz_Daten{};
+  if (Get_Vollholz_Satzfunktionen().Voreinstellungen != nullptr)
+    Get_Vollholz_Satzfunktionen().Voreinstellungen(g_defaults.Vollholz);
   g_defaults.Result.reset();
 }
 

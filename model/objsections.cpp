@@ -135,6 +135,31 @@ void Take_Mauerwerk_Record(const std::string& text, Mauerwerk_Daten& rec, const 
                           " nicht lesbar - die Voreinstellungen für Mauerwerk werden verwendet");
 }
 
+// The solid timber record: written by the solid timber module when it is
+// linked, otherwise the lines as read.
+void Write_Vollholz_Record(FILE* file, Vollholz_Daten& rec) {
+  const Vollholz_Satzfunktionen& f = Get_Vollholz_Satzfunktionen();
+  if (f.Schreiben != nullptr && rec.Satztext.empty())
+    f.Schreiben(file, rec);
+  else
+    Write_Verbatim(file, rec.Satztext);
+}
+
+// Takes over the captured lines of a solid timber record; what the module
+// could not read is reported under `who`.
+void Take_Vollholz_Record(const std::string& text, Vollholz_Daten& rec, const std::string& who,
+                          std::vector<std::string>* problems) {
+  const Vollholz_Satzfunktionen& f = Get_Vollholz_Satzfunktionen();
+  if (f.Lesen == nullptr) {
+    rec.Satztext = text;
+    return;
+  }
+  rec.Satztext.clear();
+  std::string meldung;
+  if (!f.Lesen(text, rec, &meldung) && !meldung.empty())
+    Problem(problems, "Vollholzdaten " + who + ": " + meldung);
+}
+
 std::vector<Objekt*> g_invalid_numbers;
 
 // Largest coordinate or length of an element (m): far beyond any storey
@@ -158,7 +183,7 @@ void Write_Objects_Sections(FILE* file) {
   Write_Frei_Daten(file, d.Frei);
   std::fprintf(file, "99 %d %d %d 0\n", d.Stuetze, d.Material, d.Aussteifend);
   std::fprintf(file, " 5\n");
-  Write_Verbatim(file, d.Vollholz.Satztext);
+  Write_Vollholz_Record(file, Default_Eigenschaften().Vollholz);
 
   std::fprintf(file, "\n#OBJECTS\n");
   for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
@@ -182,7 +207,9 @@ void Write_Material_Section(FILE* file) {
       case MAT_STAHLBETON: Write_Verbatim(file, p.Stahlbeton.Satztext); break;
       case MAT_STAHL: Write_Verbatim(file, p.Stahl.Satztext); break;
       case MAT_FREI: Write_Frei_Daten(file, p.Frei); break;
-      case MAT_VOLLHOLZ: Write_Verbatim(file, p.Vollholz.Satztext); break;
+      case MAT_VOLLHOLZ:  // the writer tidies the stored deformation limit
+        Write_Vollholz_Record(file, const_cast<Objekt*>(o)->Eigenschaften.Vollholz);
+        break;
       default: break;  // no record
     }
   }
@@ -237,7 +264,7 @@ bool Read_Defaults_Section(FILE* file, std::vector<std::string>* problems) {
   d.Aussteifend = brace;
   if (!in.Next(line) || !Parse_Int_Line(line, marker) || marker != 5) return fail("Vollholz");
   Capture_Record(in, "", text);
-  d.Vollholz.Satztext = text;
+  Take_Vollholz_Record(text, d.Vollholz, "der Voreinstellungen", problems);
   return true;
 }
 
@@ -376,7 +403,8 @@ bool Read_Material_Section(FILE* file, std::vector<std::string>* problems) {
           Take_Mauerwerk_Record(text, w.Mauerwerk, "der Wand " + std::to_string(o->Nummer), problems);
         if (w.Material == MAT_STAHLBETON) w.Stahlbeton.Satztext = text;
         if (w.Material == MAT_STAHL) w.Stahl.Satztext = text;
-        if (w.Material == MAT_VOLLHOLZ) w.Vollholz.Satztext = text;
+        if (w.Material == MAT_VOLLHOLZ)
+          Take_Vollholz_Record(text, w.Vollholz, "der Wand " + std::to_string(o->Nummer), problems);
         break;
       default:
         break;  // no record for an unknown code

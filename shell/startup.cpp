@@ -36,6 +36,7 @@
 #include "timber/metall_provider.h"
 #include "shell/walltable.h"
 #include "walltypes/masonry/mauerwerk.h"
+#include "walltypes/solidtimber/vollholz.h"
 #include "model/objekt.h"
 #include "shell/planraster.h"
 #include "document/document.h"
@@ -165,6 +166,7 @@ void Register_Modules() {
   Add_Objekt_Free_Hook(&Forget_Lastschema_Objekt);
   Register_Frei_Walltype();
   Register_Mauerwerk_Walltype();
+  Register_Vollholz_Walltype();
   // Import and export sheets of the plate program.
   Register_ESKO_Exchange();
 

@@ -1,12 +1,14 @@
 // The wall-type modules this test program links, registered as start-up
 // registers them in the program.
 #include "walltypes/masonry/mauerwerk.h"
+#include "walltypes/solidtimber/vollholz.h"
 #include "walltypes/userdef/userdef.h"
 
 namespace {
 const bool g_registered = [] {
   kuvo::Register_Frei_Walltype();
   kuvo::Register_Mauerwerk_Walltype();
+  kuvo::Register_Vollholz_Walltype();
   return true;
 }();
 }  // namespace
