@@ -35,6 +35,7 @@
 #include "shell/modules.h"
 #include "timber/metall_provider.h"
 #include "shell/walltable.h"
+#include "shell/wallsheet.h"
 #include "walltypes/masonry/mauerwerk.h"
 #include "walltypes/solidtimber/vollholz.h"
 #include "model/objekt.h"
@@ -167,6 +168,12 @@ void Register_Modules() {
   Register_Frei_Walltype();
   Register_Mauerwerk_Walltype();
   Register_Vollholz_Walltype();
+  Register_Properties_Page(2, 0, MAT_VOLLHOLZ, [](int area, Objekt_Eigenschaften& copy) {
+    Fill_Vollholzwand_Material_Page(area, &copy.Vollholz);
+  });
+  Register_Properties_Page(3, 0, MAT_VOLLHOLZ, [](int area, Objekt_Eigenschaften& copy) {
+    Fill_Vollholzwand_Nachweis_Page(area, &copy.Vollholz);
+  });
   // Import and export sheets of the plate program.
   Register_ESKO_Exchange();
 

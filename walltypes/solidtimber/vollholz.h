@@ -168,6 +168,15 @@ void Clamp_Vollholz_Brettabstand(double* e);
 void Clamp_Vollholz_Lamellendicke(double* b);
 // The bounds the board clamps take, as the page fixes them when built.
 void Set_Vollholz_Brett_Grenzen(int hersteller, double brett_b);
+// The fastener sheet "Verbindungsmittel" that the button of the material
+// page opens (side 0 of the record's fastener block); it answers the status
+// code of the connection. Without one the page says that it is missing.
+using Vollholz_VM_Dialog = int (*)(Vollholz_Daten& rec, int seite);
+void Set_Vollholz_VM_Dialog(Vollholz_VM_Dialog dialog);
+// Click state of the fastener button (96 once pressed) and of the field of
+// the free build-up (1 once clicked), as the next build finds them.
+int& Vollholz_VM_Knopf();
+int& Vollholz_Freies_Material_Klick();
 
 // Registers the record functions with the building model and the requests
 // of material code 5 (walls).

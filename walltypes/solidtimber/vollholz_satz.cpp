@@ -37,11 +37,7 @@ namespace {
 Vollholz_Farben_t g_farben;
 bool g_farben_fest = false;
 
-}  // namespace
-
-const Vollholz_Farben_t& Vollholz_Farben() { return g_farben; }
-
-void Init_Vollholz_Defaults(Vollholz_Daten& rec) {
+void Farben_festlegen() {
   if (!g_farben_fest) {
     g_farben.Grau = Nearest_RGB_Color_(190, 190, 190);
     g_farben.Kopf_links = Nearest_RGB_Color_(237, 230, 201);
@@ -50,6 +46,17 @@ void Init_Vollholz_Defaults(Vollholz_Daten& rec) {
     g_farben.Koerper_rechts = Nearest_RGB_Color_(240, 230, 213);
     g_farben_fest = true;
   }
+}
+
+}  // namespace
+
+const Vollholz_Farben_t& Vollholz_Farben() {
+  Farben_festlegen();
+  return g_farben;
+}
+
+void Init_Vollholz_Defaults(Vollholz_Daten& rec) {
+  Farben_festlegen();
   // The field initialisers of the record are the defaults of a new wall:
   // top layers vertical, service class 1, d = 100 mm, boards 100/100 mm,
   // every check switched on (BSTH buckling off), n = 100, a = 50 mm,
