@@ -542,3 +542,36 @@ TEST(VollholzPanel, SlendernessHintAndRows) {
   res.U_BSTH_Normalspannung = res.U_BSTH_Schubfluss = res.U_BSTH_Verformung = -1.0;
   EXPECT_TRUE(Vollholz_Panel_Zeilen(r, res).empty());
 }
+
+// ---- One laminated wall through the driver ----------------------------------
+//
+// The wall of LaminatedNormalStress and LaminatedShearFlowAndDeformation
+// (both bucklings on, shear flow off), load group 2 ("mittel": k_mod 0.8):
+// one load set qa = 50, qe = 10 kN/m, H = 20 kN on l = 2 m, h = 3 m gives
+// U_normal = max(0.177434, 0.019467) = 0.177434, U_deformation = 0.151515;
+// Umax = 0.177434. Support forces with a = 50 mm, b = 0.25: rigid
+// Al = (100 + 10)·2/6 − 30 = 6.67 > 0, Ar = (20 + 50)·2/6 + 30 = 53.3 > 0:
+// compression zones at both ends, x1 = 0.25, x2 = 1.75, z = 1.5; slope
+// s = −20 kN/m², q1 = 45, q2 = 15; R1 = (90 + 15)·1.5/6 = 26.25, before x1
+// P1 = 47.5·0.25 = 11.875 at d1 = (100 + 45)/95·0.25/3 = 0.12719 → +
+// 11.875·1.62719/1.5 = 12.8819; behind x2 P2 = 12.5·0.25 = 3.125 at
+// d2 = (20 + 15)/25·0.25/3 = 0.11667 → − 0.24306; R1 = 38.8889,
+// R2 = 60 − R1 = 21.1111; ΔA = 60/1.5 = 40: A_l = −1.1111, A_r = 61.1111.
+TEST_F(Vollholz, LaminatedWallThroughTheDriver) {
+  Vollholz_Daten r = BSTH_Wand();
+  r.BSTH_Ausmitte = 20.0;
+  r.BSTH_Normalspannung.Knicken_senkrecht = 1;
+  r.BSTH_Normalspannung.Knicken_in_Ebene = 1;
+  r.BSTH_Schubfluss.Schalter = 0;
+  Vollholzwand_Result res;
+  Check_Vollholzwand(&r, 2.0, 3.0, -1, 0, 0, 0, &res);
+  Check_Vollholzwand(&r, 2.0, 3.0, 2, 50.0, 10.0, 20.0, &res);
+  EXPECT_EQ(res.Zustand, 0);
+  EXPECT_NEAR(res.U_BSTH_Normalspannung, 0.177434, 2e-6);
+  EXPECT_EQ(res.U_BSTH_Schubfluss, -1.0);
+  EXPECT_NEAR(res.U_BSTH_Verformung, 0.151515, 1e-6);
+  EXPECT_NEAR(res.Umax, 0.177434, 2e-6);
+  EXPECT_NEAR(res.minA_links_BSTH, -1.1111, 1e-4);
+  EXPECT_NEAR(res.minA_rechts_BSTH, 61.1111, 1e-4);
+  EXPECT_NEAR(Get_Vollholzwand_MaxAusnutzung(&res), 0.177434, 2e-6);
+}

@@ -4,8 +4,13 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "clt/bsp_katalog.h"
+#include "common/kfile.h"
+#include "model/model_fixture.h"
+#include "model/objsections.h"
+#include "model/project.h"
 #include "walltypes/solidtimber/vollholz.h"
 
 using namespace kuvo;
@@ -277,4 +282,65 @@ TEST(VollholzRecord, MoreThanTwentyLayersAreRefused) {
   EXPECT_EQ(Get_Freier_Aufbau(q).Anzahl_Lagen, 2);
   EXPECT_EQ(q.Wandtyp, 1);
   EXPECT_EQ(q.BSTH_Ausmitte, 9.0);
+}
+
+// ---- In the project file ------------------------------------------------------
+
+namespace {
+
+class VollholzProject : public kuvo_test::Model_Test {
+ protected:
+  void SetUp() override {
+    Model_Test::SetUp();
+    Init_Default_Eigenschaften();
+  }
+  std::string Write_Sections() {
+    const std::string path = dir_ + "/out.txt";
+    FILE* f = KFile_Open(path, "w");
+    Write_Objects_Sections(f);
+    Write_Material_Section(f);
+    std::fclose(f);
+    std::string text;
+    Read_Text_File(path, text);
+    return text;
+  }
+  std::vector<std::string> Read_Sections(const std::string& text) {
+    Delete_All_Objects();
+    const std::string path = dir_ + "/in.txt";
+    Write_Text_File(path, text);
+    FILE* f = KFile_Open(path, "r");
+    std::vector<std::string> problems;
+    Read_Objects_Sections(f, &problems);
+    Read_Material_Section(f, &problems);
+    std::fclose(f);
+    return problems;
+  }
+};
+
+}  // namespace
+
+TEST_F(VollholzProject, DefaultsAndWallsTravelByteIdentical) {
+  EXPECT_EQ(Default_Eigenschaften().Vollholz.Wanddicke, 100.0);
+  Default_Eigenschaften().Vollholz.Brett_b = 130.0;
+  Objekt_Eigenschaften p = Default_Eigenschaften();
+  p.Material = MAT_VOLLHOLZ;
+  p.Vollholz.Wandtyp = 1;
+  p.Vollholz.Wanddicke = 140.0;
+  p.Vollholz.BSTH_Ausmitte = 15.0;
+  Create_Wandscheibe(1, 0, 0, 4, 0, p);
+  p.Vollholz.Wandtyp = 0;
+  Set_Freier_Aufbau(p.Vollholz, Aufbau(5, 0, "Wand mit Namen"));
+  p.Vollholz.Freies_Material = 1;
+  Create_Wandscheibe(2, 0, 0, 0, 3, p);
+  const std::string text = Write_Sections();
+  EXPECT_TRUE(Read_Sections(text).empty());
+  ASSERT_EQ(Get_Objekt_Count(), 2);
+  const Objekt* w1 = Objekt_List().Kopf;
+  EXPECT_EQ(w1->Eigenschaften.Vollholz.Wandtyp, 1);
+  EXPECT_EQ(w1->Eigenschaften.Vollholz.BSTH_Ausmitte, 15.0);
+  EXPECT_TRUE(w1->Eigenschaften.Vollholz.Satztext.empty());
+  EXPECT_DOUBLE_EQ(Get_Eigenschaften_Wanddicke(w1->Eigenschaften), 0.14);
+  EXPECT_STREQ(Get_Freier_Aufbau(w1->next->Eigenschaften.Vollholz).Name, "Wand mit Namen");
+  EXPECT_EQ(Default_Eigenschaften().Vollholz.Brett_b, 130.0);
+  EXPECT_EQ(Write_Sections(), text);
 }
