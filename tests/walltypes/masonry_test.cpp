@@ -66,29 +66,8 @@ class MasonryTest : public Model_Test {
     Init_Default_Eigenschaften();  // derived under the design code of the test
     Set_Mauerwerk_Wandmittelachse(1);
   }
-  // The "#DEFAULTS", "#OBJECTS" and "#MATERIAL" sections of the model.
-  std::string Write_Sections() {
-    const std::string path = dir_ + "/out.txt";
-    FILE* f = KFile_Open(path, "w");
-    Write_Objects_Sections(f);
-    Write_Material_Section(f);
-    std::fclose(f);
-    std::string text;
-    Read_Text_File(path, text);
-    return text;
-  }
-  // Reads the sections into an empty model; answers the problems reported.
-  std::vector<std::string> Read_Sections(const std::string& text) {
-    Delete_All_Objects();
-    const std::string path = dir_ + "/in.txt";
-    Write_Text_File(path, text);
-    FILE* f = KFile_Open(path, "r");
-    std::vector<std::string> problems;
-    Read_Objects_Sections(f, &problems);
-    Read_Material_Section(f, &problems);
-    std::fclose(f);
-    return problems;
-  }
+  std::string Write_Sections() { return Write_Model_Sections(); }
+  std::vector<std::string> Read_Sections(const std::string& text) { return Read_Model_Sections(text); }
 };
 
 TEST_F(MasonryTest, DefaultsOfANewWall) {

@@ -288,34 +288,7 @@ TEST(VollholzRecord, MoreThanTwentyLayersAreRefused) {
 
 namespace {
 
-class VollholzProject : public kuvo_test::Model_Test {
- protected:
-  void SetUp() override {
-    Model_Test::SetUp();
-    Init_Default_Eigenschaften();
-  }
-  std::string Write_Sections() {
-    const std::string path = dir_ + "/out.txt";
-    FILE* f = KFile_Open(path, "w");
-    Write_Objects_Sections(f);
-    Write_Material_Section(f);
-    std::fclose(f);
-    std::string text;
-    Read_Text_File(path, text);
-    return text;
-  }
-  std::vector<std::string> Read_Sections(const std::string& text) {
-    Delete_All_Objects();
-    const std::string path = dir_ + "/in.txt";
-    Write_Text_File(path, text);
-    FILE* f = KFile_Open(path, "r");
-    std::vector<std::string> problems;
-    Read_Objects_Sections(f, &problems);
-    Read_Material_Section(f, &problems);
-    std::fclose(f);
-    return problems;
-  }
-};
+using VollholzProject = kuvo_test::Model_Test;
 
 }  // namespace
 
@@ -332,8 +305,8 @@ TEST_F(VollholzProject, DefaultsAndWallsTravelByteIdentical) {
   Set_Freier_Aufbau(p.Vollholz, Aufbau(5, 0, "Wand mit Namen"));
   p.Vollholz.Freies_Material = 1;
   Create_Wandscheibe(2, 0, 0, 0, 3, p);
-  const std::string text = Write_Sections();
-  EXPECT_TRUE(Read_Sections(text).empty());
+  const std::string text = Write_Model_Sections();
+  EXPECT_TRUE(Read_Model_Sections(text).empty());
   ASSERT_EQ(Get_Objekt_Count(), 2);
   const Objekt* w1 = Objekt_List().Kopf;
   EXPECT_EQ(w1->Eigenschaften.Vollholz.Wandtyp, 1);
@@ -342,5 +315,5 @@ TEST_F(VollholzProject, DefaultsAndWallsTravelByteIdentical) {
   EXPECT_DOUBLE_EQ(Get_Eigenschaften_Wanddicke(w1->Eigenschaften), 0.14);
   EXPECT_STREQ(Get_Freier_Aufbau(w1->next->Eigenschaften.Vollholz).Name, "Wand mit Namen");
   EXPECT_EQ(Default_Eigenschaften().Vollholz.Brett_b, 130.0);
-  EXPECT_EQ(Write_Sections(), text);
+  EXPECT_EQ(Write_Model_Sections(), text);
 }
