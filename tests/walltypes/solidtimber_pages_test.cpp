@@ -8,31 +8,21 @@
 #include "common/viewarea.h"
 #include "host/velkwin.h"
 #include "model/project.h"
+#include "tests/walltypes/view_area_fixture.h"
 #include "walltypes/solidtimber/vollholz.h"
 
 using namespace kuvo;
 
 namespace {
 
-class VollholzPages : public ::testing::Test {
+class VollholzPages : public kuvo_test::View_Area_Test {
  protected:
   void SetUp() override {
     Basics().Norm = 1;
-    for (int i = 0; i < kMaxViewAreas; ++i) Release_Scrollable_Area(i);
-    kuvo::host::Reset_Host(1280, 1024);
-    Define_Prop_Sheet_(0, 0, 1279, 1023, 1, 0, "Test", 0);
-    area_ = Create_Scrollable_Area(0, 0, 760, 600, 0, 0);
-    ASSERT_GE(area_, 0);
+    area_width_ = 760;
+    area_height_ = 600;
+    View_Area_Test::SetUp();
     Init_Vollholz_Defaults(r_);
-  }
-  void TearDown() override {
-    for (int i = 0; i < kMaxViewAreas; ++i) Release_Scrollable_Area(i);
-  }
-  std::vector<const View_Area_Item*> Items(Item_Kind kind) const {
-    std::vector<const View_Area_Item*> out;
-    for (const auto& it : View_Area_Record(area_)->items)
-      if (it->kind == kind) out.push_back(it.get());
-    return out;
   }
   const View_Area_Item* Item_At(Item_Kind kind, int x, int y) const {
     for (const auto* it : Items(kind))
@@ -40,11 +30,10 @@ class VollholzPages : public ::testing::Test {
     return nullptr;
   }
   bool Has_Text(const std::string& text) const {
-    for (const auto* it : Items(Item_Kind::Text))
-      if (it->text == text) return true;
+    for (const std::string& t : Texts())
+      if (t == text) return true;
     return false;
   }
-  int area_ = -1;
   Vollholz_Daten r_;
 };
 

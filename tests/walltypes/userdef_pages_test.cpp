@@ -5,37 +5,14 @@
 
 #include "common/viewarea.h"
 #include "host/velkwin.h"
+#include "tests/walltypes/view_area_fixture.h"
 #include "walltypes/userdef/userdef.h"
 
 using namespace kuvo;
 
 namespace {
 
-class UserdefPagesTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    for (int i = 0; i < kMaxViewAreas; ++i) Release_Scrollable_Area(i);
-    kuvo::host::Reset_Host(1280, 1024);
-    Define_Prop_Sheet_(0, 0, 1279, 1023, 1, 0, "Test", 0);
-    area_ = Create_Scrollable_Area(0, 0, 600, 500, 0, 0);
-    ASSERT_GE(area_, 0);
-  }
-  void TearDown() override {
-    for (int i = 0; i < kMaxViewAreas; ++i) Release_Scrollable_Area(i);
-  }
-  std::vector<const View_Area_Item*> Items(Item_Kind kind) const {
-    std::vector<const View_Area_Item*> out;
-    for (const auto& it : View_Area_Record(area_)->items)
-      if (it->kind == kind) out.push_back(it.get());
-    return out;
-  }
-  std::vector<std::string> Texts() const {
-    std::vector<std::string> out;
-    for (const auto* it : Items(Item_Kind::Text)) out.push_back(it->text);
-    return out;
-  }
-  int area_ = -1;
-};
+using UserdefPagesTest = kuvo_test::View_Area_Test;
 
 }  // namespace
 
