@@ -139,3 +139,15 @@ TEST_F(VollholzPages, CheckPageRaisesTheLimitAndFollowsTheSwitches) {
   ASSERT_NE(Item_At(Item_Kind::Number_Field, 475, 230), nullptr);
   EXPECT_TRUE(Item_At(Item_Kind::Number_Field, 475, 230)->Is_Active());
 }
+
+TEST_F(VollholzPages, ProductOutsideTheMakersListFallsBack) {
+  clt::Init_BSP_Katalog();
+  r_.Hersteller = 0;
+  r_.Produkt = clt::Get_BSP_Hersteller(0)->Anzahl_Produkte;  // one beyond the list
+  Fill_Vollholzwand_Material_Page(area_, &r_);
+  EXPECT_EQ(r_.Produkt, 0);
+  EXPECT_EQ(r_.Wanddicke, clt::Get_BSP_Produkt(0, 0)->Dicke);
+  r_.Hersteller = 40;
+  Fill_Vollholzwand_Material_Page(area_, &r_);
+  EXPECT_EQ(r_.Hersteller, 0);
+}

@@ -84,6 +84,7 @@ void Check_Vollholzwand(Vollholz_Daten* rec, double l, double h, int k, double q
     if (c <= 8) {
       clt::BSP_Produkt p;
       const bool aufbau = Get_Vollholz_Aufbau(*rec, p);
+      if (aufbau && rec->Freies_Material != 0) Set_Freier_Aufbau(*rec, p);  // recalculated
       if (aufbau && rec->BSPH_Normalspannung.Schalter != 0)
         Check_BSPH_Normalspannung(*rec, p, rec->kmod, l, h, qa, qe);
       Take(rec->BSPH_Normalspannung.Schalter, rec->BSPH_Normalspannung.eta, res->U_BSPH_Normalspannung,

@@ -49,6 +49,11 @@ void Material_Page_BSPH(int area, Vollholz_Daten& r, int hintergrund) {
   const int grau = Vollholz_Farben().Grau;
   Add_Picture_to_Area(area, "VollHolz-Props.bmp", 0, 0, 676, 540, hintergrund);
   g_frei_aus = r.Freies_Material == 0 ? 1 : 0;
+  // A maker or product outside the catalogue (an old file, another maker
+  // chosen) falls back to the first entry, so that the lists show a choice.
+  if (r.Hersteller < 0 || r.Hersteller >= clt::kBSP_Anzahl_Hersteller) r.Hersteller = 0;
+  const clt::BSP_Hersteller* h = clt::Get_BSP_Hersteller(r.Hersteller);
+  if (h != nullptr && (r.Produkt < 0 || r.Produkt >= h->Anzahl_Produkte)) r.Produkt = 0;
   const int label = r.Freies_Material != 0 ? grau : schwarz;
   int breite = 0, anzahl = 0;
   Add_Text_to_Area(area, 545, 25, "Hersteller", kBold, label, 0);
@@ -79,7 +84,10 @@ void Material_Page_BSPH(int area, Vollholz_Daten& r, int hintergrund) {
   Add_Option_to_Area(area, 560, 184, "Decklagen in X-Richtung", kFont, schwarz, 0, &r.Decklagen_vertikal, nullptr);
   Add_Option_to_Area(area, 560, 209, "Decklagen in Z-Richtung", kFont, schwarz, 1, &r.Decklagen_vertikal, nullptr);
   clt::BSP_Produkt p;
-  if (Get_Vollholz_Aufbau(r, p)) r.Wanddicke = p.Dicke_x + p.Dicke_z;
+  if (Get_Vollholz_Aufbau(r, p)) {
+    if (r.Freies_Material != 0) Set_Freier_Aufbau(r, p);  // recalculated
+    r.Wanddicke = p.Dicke_x + p.Dicke_z;
+  }
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.0lf mm", r.Wanddicke);
   Add_Text_to_Area(area, 30, 383, buf, kFont, schwarz, 0);
