@@ -188,6 +188,14 @@ void Draw_Stahl_Panel_Adapter(int x1, int y1, int, int, void* user_data) {
   else Draw_Stahlstuetze_Panel(x1, y1, &s);
 }
 
+// The solid timber wall panel of its module.
+void Draw_Vollholz_Panel_Adapter(int x1, int y1, int, int, void* user_data) {
+  const auto* p = static_cast<const Result_Panel_Daten*>(user_data);
+  if (p == nullptr || p->Stuetze != 0) return;
+  Draw_Vollholzwand_Panel(x1, y1, static_cast<const Vollholz_Daten*>(p->Daten),
+                          dynamic_cast<const Vollholzwand_Result*>(p->Result));
+}
+
 const void* Material_Subrecord(const Objekt& o) {
   const Objekt_Eigenschaften& e = o.Eigenschaften;
   switch (e.Material) {
@@ -240,6 +248,8 @@ void Fill_Material_Page(int page, int material, const Material_Page_Row& wall, c
       Result_Panel_Fct fct = Result_Panel_Functions()[static_cast<size_t>(material)][static_cast<size_t>(col)];
       if (fct == nullptr && material == MAT_STAHL) fct = &Draw_Stahl_Panel_Adapter;
       if (fct == nullptr) fct = material == MAT_FREI ? &Draw_Frei_Panel_Adapter : &Draw_Plain_Result_Panel;
+      if (material == MAT_VOLLHOLZ && col == 0 && Result_Panel_Functions()[MAT_VOLLHOLZ][0] == nullptr)
+        fct = &Draw_Vollholz_Panel_Adapter;
       Add_Custom_Item_to_Area(area, x + row.x1, row.y1, x + row.x2, row.y2, &data.back(), fct);
     }
   }

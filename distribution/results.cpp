@@ -39,8 +39,5 @@ double Get_Stahlbetonstuetze_Bewehrung(const Stahlbetonstuetze_Result* r, double
   if (A_s != nullptr) *A_s = r->A_s;
   return 0.0;
 }
-double Get_Vollholzwand_MaxAusnutzung(const Vollholzwand_Result* r) {
-  return r != nullptr ? r->MaxAusnutzung : 0.0;
-}
 
 }  // namespace kuvo

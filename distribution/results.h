@@ -15,6 +15,7 @@
 #include "walltypes/masonry/mauerwerk.h"
 #include "walltypes/steel/stahl_result.h"
 #include "walltypes/timber/holz_result.h"
+#include "walltypes/solidtimber/vollholz.h"
 #include "walltypes/userdef/userdef.h"
 
 namespace kuvo {
@@ -37,18 +38,7 @@ struct Stahlbetonwand_Result : Objekt_Result {
   double MaxAusnutzung = 0;
 };
 
-struct Vollholzwand_Result : Objekt_Result {
-  int32_t Reserve = 0;
-  double MaxAusnutzung = 0;
-  // dowel- or nail-laminated walls
-  double BSH_Druck = 0, BSH_Schub = 0, BSH_Torsion = 0, BSH_Verformung = 0;
-  // cross-laminated walls
-  double BSP_Druck = 0, BSP_Schubfluss = 0, BSP_Verformung = 0;
-  int32_t Auflager_Flag_BSH = 0;
-  int32_t Auflager_Flag_BSP = 0;
-  double A_links_BSH = kKeineAuflagerkraft, A_rechts_BSH = kKeineAuflagerkraft;
-  double A_links_BSP = kKeineAuflagerkraft, A_rechts_BSP = kKeineAuflagerkraft;
-};
+// Solid timber wall: `Vollholzwand_Result` of walltypes/solidtimber/vollholz.h.
 
 // Merge rules shared by the checks of the small records (the steel records,
 // their merge and accessors: walltypes/steel/stahl_result.h).
@@ -63,7 +53,6 @@ void Merge_Holzstuetze(Holzstuetze_Result& r, int code, bool ask_x, double u_x, 
 double Get_Stahlbetonwand_MaxAusnutzung(const Stahlbetonwand_Result* r, double* a_sh, double* a_sv,
                                         double* As_z);
 double Get_Stahlbetonstuetze_Bewehrung(const Stahlbetonstuetze_Result* r, double* A_s);
-double Get_Vollholzwand_MaxAusnutzung(const Vollholzwand_Result* r);
 
 // Panel user data of the result pages.
 struct Result_Panel_Daten {

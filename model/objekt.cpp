@@ -255,9 +255,14 @@ double Get_Eigenschaften_Wanddicke(const Objekt_Eigenschaften& p) {
       const auto t = Record_Tokens(p.Stahlbeton.Satztext);
       return t.size() > 1 ? t[1] * 0.01 : 0.0;
     }
-    case MAT_VOLLHOLZ: {  // version, five integers, thickness (mm), ...
-      const auto t = Record_Tokens(p.Vollholz.Satztext);
-      return t.size() > 6 ? t[6] * 0.001 : 0.0;
+    case MAT_VOLLHOLZ: {
+      // Lines kept as read (no solid timber module): version, five
+      // integers, thickness (mm), ...
+      if (!p.Vollholz.Satztext.empty()) {
+        const auto t = Record_Tokens(p.Vollholz.Satztext);
+        return t.size() > 6 ? t[6] * 0.001 : 0.0;
+      }
+      return p.Vollholz.Wanddicke * 0.001;
     }
     case MAT_HOLZ: {
       if (Get_Holz_Satzfunktionen().Wanddicke != nullptr && p.Holz.Satztext.empty())
@@ -324,10 +329,16 @@ Holz_Satzfunktionen& Holz_Funktionen() {
   static Holz_Satzfunktionen f;
   return f;
 }
+Vollholz_Satzfunktionen& Vollholz_Funktionen() {
+  static Vollholz_Satzfunktionen f;
+  return f;
+}
 }  // namespace
 
 void Set_Holz_Satzfunktionen(const Holz_Satzfunktionen& f) { Holz_Funktionen() = f; }
 const Holz_Satzfunktionen& Get_Holz_Satzfunktionen() { return Holz_Funktionen(); }
+void Set_Vollholz_Satzfunktionen(const Vollholz_Satzfunktionen& f) { Vollholz_Funktionen() = f; }
+const Vollholz_Satzfunktionen& Get_Vollholz_Satzfunktionen() { return Vollholz_Funktionen(); }
 
 int Get_Default_Objekt_Kind() {
   return g_defaults.Stuetze != 0 ? 99 : g_defaults.Material;
@@ -349,6 +360,8 @@ void Init_Default_Eigenschaften() {
   g_defaults.Stahl = Stahl_Daten{};
   Init_Frei_Defaults(g_defaults.Frei);
   g_defaults.Vollholz = Vollholz_Daten{};
+  if (Get_Vollholz_Satzfunktionen().Voreinstellungen != nullptr)
+    Get_Vollholz_Satzfunktionen().Voreinstellungen(g_defaults.Vollholz);
   g_defaults.Result.reset();
 }
 

@@ -155,6 +155,16 @@ void Write_Holz_Record(FILE* file, const Holz_Daten& rec) {
     Write_Verbatim(file, rec.Satztext);
 }
 
+// The solid timber record: written by the solid timber module when it is
+// linked, otherwise the lines as read.
+void Write_Vollholz_Record(FILE* file, Vollholz_Daten& rec) {
+  const Vollholz_Satzfunktionen& f = Get_Vollholz_Satzfunktionen();
+  if (f.Schreiben != nullptr && rec.Satztext.empty())
+    f.Schreiben(file, rec);
+  else
+    Write_Verbatim(file, rec.Satztext);
+}
+
 // Takes over the captured lines of a timber record. Values missing at the
 // end of a record keep what they were and the record is reported.
 void Take_Holz_Record(const std::string& text, Holz_Daten& rec, const std::string& who,
@@ -168,6 +178,21 @@ void Take_Holz_Record(const std::string& text, Holz_Daten& rec, const std::strin
   if (!f.Lesen(text, rec))
     Problem(problems, "Holzdaten " + who +
                           " unvollständig - fehlende Werte wurden nicht übernommen");
+}
+
+// Takes over the captured lines of a solid timber record; what the module
+// could not read is reported under `who`.
+void Take_Vollholz_Record(const std::string& text, Vollholz_Daten& rec, const std::string& who,
+                          std::vector<std::string>* problems) {
+  const Vollholz_Satzfunktionen& f = Get_Vollholz_Satzfunktionen();
+  if (f.Lesen == nullptr) {
+    rec.Satztext = text;
+    return;
+  }
+  rec.Satztext.clear();
+  std::string meldung;
+  if (!f.Lesen(text, rec, &meldung) && !meldung.empty())
+    Problem(problems, "Vollholzdaten " + who + ": " + meldung);
 }
 
 std::vector<Objekt*> g_invalid_numbers;
@@ -193,7 +218,7 @@ void Write_Objects_Sections(FILE* file) {
   Write_Frei_Daten(file, d.Frei);
   std::fprintf(file, "99 %d %d %d 0\n", d.Stuetze, d.Material, d.Aussteifend);
   std::fprintf(file, " 5\n");
-  Write_Verbatim(file, d.Vollholz.Satztext);
+  Write_Vollholz_Record(file, Default_Eigenschaften().Vollholz);
 
   std::fprintf(file, "\n#OBJECTS\n");
   for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
@@ -217,7 +242,9 @@ void Write_Material_Section(FILE* file) {
       case MAT_STAHLBETON: Write_Verbatim(file, p.Stahlbeton.Satztext); break;
       case MAT_STAHL: Write_Stahl_Record(file, p.Stahl); break;
       case MAT_FREI: Write_Frei_Daten(file, p.Frei); break;
-      case MAT_VOLLHOLZ: Write_Verbatim(file, p.Vollholz.Satztext); break;
+      case MAT_VOLLHOLZ:  // the writer tidies the stored deformation limit
+        Write_Vollholz_Record(file, const_cast<Objekt*>(o)->Eigenschaften.Vollholz);
+        break;
       default: break;  // no record
     }
   }
@@ -272,7 +299,7 @@ bool Read_Defaults_Section(FILE* file, std::vector<std::string>* problems) {
   d.Aussteifend = brace;
   if (!in.Next(line) || !Parse_Int_Line(line, marker) || marker != 5) return fail("Vollholz");
   Capture_Record(in, "", text);
-  d.Vollholz.Satztext = text;
+  Take_Vollholz_Record(text, d.Vollholz, "der Voreinstellungen", problems);
   return true;
 }
 
@@ -412,7 +439,8 @@ bool Read_Material_Section(FILE* file, std::vector<std::string>* problems) {
           Take_Mauerwerk_Record(text, w.Mauerwerk, "der Wand " + std::to_string(o->Nummer), problems);
         if (w.Material == MAT_STAHLBETON) w.Stahlbeton.Satztext = text;
         if (w.Material == MAT_STAHL) Take_Stahl_Record(text, w.Stahl);
-        if (w.Material == MAT_VOLLHOLZ) w.Vollholz.Satztext = text;
+        if (w.Material == MAT_VOLLHOLZ)
+          Take_Vollholz_Record(text, w.Vollholz, "der Wand " + std::to_string(o->Nummer), problems);
         break;
       default:
         break;  // no record for an unknown code

@@ -41,6 +41,7 @@
 #include "walltypes/timber/holztafel.h"
 #include "walltypes/timber/holz_nachweis.h"
 #include "distribution/holz_panels.h"
+#include "walltypes/solidtimber/vollholz.h"
 #include "model/objekt.h"
 #include "shell/planraster.h"
 #include "shell/planwindow.h"
@@ -219,6 +220,13 @@ void Register_Modules() {
   });
   Register_Properties_Page(3, 1, MAT_HOLZ, [](int area, Objekt_Eigenschaften& p) {
     Fill_Holzstuetze_Nachweis_Page(area, p.Holz);
+  });
+  Register_Vollholz_Walltype();
+  Register_Properties_Page(2, 0, MAT_VOLLHOLZ, [](int area, Objekt_Eigenschaften& copy) {
+    Fill_Vollholzwand_Material_Page(area, &copy.Vollholz);
+  });
+  Register_Properties_Page(3, 0, MAT_VOLLHOLZ, [](int area, Objekt_Eigenschaften& copy) {
+    Fill_Vollholzwand_Nachweis_Page(area, &copy.Vollholz);
   });
   // Import and export sheets of the plate program.
   Register_ESKO_Exchange();

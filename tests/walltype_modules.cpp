@@ -4,6 +4,7 @@
 #include "walltypes/steel/stahl.h"
 #include "walltypes/timber/holztafel.h"
 #include "walltypes/timber/holz_nachweis.h"
+#include "walltypes/solidtimber/vollholz.h"
 #include "walltypes/userdef/userdef.h"
 
 namespace {
@@ -13,6 +14,7 @@ const bool g_registered = [] {
   kuvo::Register_Stahl_Walltype();
   kuvo::Register_Holz_Walltype();
   kuvo::Register_Holz_Nachweise();
+  kuvo::Register_Vollholz_Walltype();
   return true;
 }();
 }  // namespace

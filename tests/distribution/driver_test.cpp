@@ -201,3 +201,37 @@ TEST_F(Calc_Test, WholeCalculationWithTheLoadStructureOfThisBuild) {
   EXPECT_NE(Get_Situation_Extremes(SIT_SUV), nullptr);
   EXPECT_GT(Get_Loadstructure().einwirkung_count, 0);
 }
+
+TEST_F(Driver_Test, SolidTimberWallIsStiffenedAndChecked) {
+  // The hand storey (h = 2 m) with a nail-laminated wall of the defaults
+  // (C24 lamellae, d = 100 mm) along x and 20 kN on it: it takes its stiffness
+  // from its module, gets its record, and its checks run.
+  Hand_Storey();
+  Objekt* w = Wall(5, 0, 3, 4, 3);
+  Init_Vollholz_Defaults(w->Eigenschaften.Vollholz);
+  w->Eigenschaften.Material = MAT_VOLLHOLZ;
+  w->Eigenschaften.Vollholz.Wandtyp = 1;
+  Einwirkung* q = New_Einwirkung();
+  q->type = EWT_VERAENDERLICH;
+  q->superposition = 0;
+  q->gamma_sup = 1.5;
+  q->gamma_inf = 0.0;
+  Lastfall* l = New_Lastfall(LFA_NORMAL, q);
+  l->wandlasten[4].H = 20.0;
+  l->wandlasten[4].qa = 30.0;
+  l->wandlasten[4].qe = 30.0;
+  Start_Calculation();
+  ASSERT_EQ(Get_Calc_Error_Code(), 0);
+  EXPECT_GT(w->Steifigkeit[0], 1000.0);
+  auto* r = dynamic_cast<Vollholzwand_Result*>(w->Eigenschaften.Result.get());
+  ASSERT_NE(r, nullptr);
+  EXPECT_GT(r->U_BSTH_Normalspannung, 0.0);
+  // Deformation by hand: H_d = 1.5 · 20 = 30 kN on l = 4 m, t_d = 7.5 kN/m,
+  // u = 7.5 · 2 / (0.006 · 11 000 000 · 0.1) = 2.273 mm against 2000/100 = 20 mm.
+  EXPECT_NEAR(r->U_BSTH_Verformung, 0.113636, 1e-6);
+  EXPECT_GT(r->U_BSTH_Schubfluss, 0.0);  // the connection of the default nails
+  EXPECT_EQ(r->Zustand, 0);
+  EXPECT_EQ(r->Anker_BSTH, 1);
+  EXPECT_LT(r->minA_links_BSTH, 1e99);
+  EXPECT_EQ(r->U_BSPH_Normalspannung, 0.0);  // the other kind's fields stay
+}

@@ -67,9 +67,9 @@ TEST_F(Calc_Test, RequestsDispatchByMaterialAndColumnFlag) {
   EXPECT_TRUE(Request_Steifigkeit(*c, 0.0, 2.75, Steifigkeit_Schalter{}, v));
   EXPECT_EQ(Timber_Column_Asked(), 1);
   EXPECT_DOUBLE_EQ(v.E, 1.1e7);
-  // ... while a solid-timber wall asks its own module (not linked here).
+  // ... while a solid-timber wall asks its own module.
   w->Eigenschaften.Material = MAT_VOLLHOLZ;
-  EXPECT_FALSE(Request_Steifigkeit(*w, 4.0, 2.75, Steifigkeit_Schalter{}, v));
+  EXPECT_TRUE(Request_Steifigkeit(*w, 4.0, 2.75, Steifigkeit_Schalter{}, v));
   EXPECT_EQ(Timber_Column_Asked(), 1);
   *Get_Walltype_Module(MAT_HOLZ) = saved;
   // A material code outside 0..5 asks nothing; its values stay 0 (error 3 later).

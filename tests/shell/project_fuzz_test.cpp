@@ -417,7 +417,9 @@ TEST_F(Project_Fuzz_Test, KeptSectionsOfACutFileDoNotGrow) {
       {"#XK31-DATA\n 0\n\n", "#XK31-DATA\n 0\n\nGLOBALUSERTEXT"},  // cut before "GLOBALUSERTEXT"
       {"\n#DEFAULTS\n 0\n 1\n 2\n 3\n 4\n"  // cut before "#OBJECTS"
        "    1 1 1 1 1 1\n    1 1 1 1 1 1\n    1 1 1 1 1 0\n99 0 4 1 0\n 5\n8 0 0 0 1\n\n",
-       " 5\n8 0 0 0 1\n\n#OBJECTS"},
+       // the solid timber module cannot use the cut record: it writes the
+       // defaults in full
+       " 5\n8 0 0 0 1 1 100.000000 100.000000 100.000000\n1 1 1 1\n Frei\n"},
   };
   for (const Case& c : cases) {
     const char* text = c.file;

@@ -107,6 +107,28 @@ TEST_F(Registration, MasonryPagesOfThePropertySheet) {
       EXPECT_NE(Get_Properties_Page(page, column, MAT_MAUERWERK), nullptr) << page << " " << column;
 }
 
+// Solid timber walls answer through their module: defaults, pages,
+// stiffness and the scene; code-5 columns keep the timber column pages.
+TEST_F(Registration, SolidTimberWallsAnswerThroughTheirModule) {
+  Init_Default_Eigenschaften();
+  EXPECT_EQ(Default_Eigenschaften().Vollholz.Wanddicke, 100.0);
+  EXPECT_EQ(Default_Eigenschaften().Vollholz.BSTH_Lamellendicke, 40.0);
+  EXPECT_NE(Get_Properties_Page(2, 0, MAT_VOLLHOLZ), nullptr);
+  EXPECT_NE(Get_Properties_Page(3, 0, MAT_VOLLHOLZ), nullptr);
+  EXPECT_EQ(Get_Properties_Page(2, 1, MAT_VOLLHOLZ), Get_Properties_Page(2, 1, MAT_HOLZ));
+  Objekt* w = Add_Wall(1, 0, 0, 4, 0, MAT_VOLLHOLZ);
+  w->Eigenschaften.Vollholz = Default_Eigenschaften().Vollholz;
+  w->Eigenschaften.Vollholz.Wandtyp = 1;
+  Steifigkeit_Werte s;
+  ASSERT_TRUE(Request_Steifigkeit(*w, 4.0, 3.0, Steifigkeit_Schalter{}, s));
+  // C24 lamellae, d = 100 mm: G = 0.006 · 11 000 000 / 1.3, K = G · 0.4 / 3.
+  EXPECT_NEAR(s.C, 6769.23, 0.01);
+  double g = 0.0;
+  ASSERT_TRUE(Request_Eigengewicht(*w, 4.0, 3.0, g));
+  EXPECT_NEAR(g, 350.0 * 0.1 * 3.0 / 100.0, 1e-12);
+  EXPECT_DOUBLE_EQ(Get_Eigenschaften_Wanddicke(w->Eigenschaften), 0.1);
+}
+
 // The timber library answers plate and fastener steels from the grade and
 // alloy tables: code 5 "S235 (St37)" with f_u 360 N/mm² (DIN 18800-1
 // Tab. 1: St 37 f_u = 360), alloy 43 "6082 T6/T651 > 6".

@@ -10,23 +10,23 @@
 #include "host/velkwin.h"
 #include "model/project.h"
 #include "timber/fasteners/vm_meldungen.h"
-#include "tests/walltypes/page_fixture.h"
+#include "tests/walltypes/view_area_fixture.h"
 #include "walltypes/timber/holztafel.h"
 
 using namespace kuvo;
 
 namespace {
 
-class HolzPagesTest : public kuvo_test::Page_Test {
+class HolzPagesTest : public kuvo_test::View_Area_Test {
  protected:
   void SetUp() override {
-    Page_Test::SetUp();
+    View_Area_Test::SetUp();
     Set_Holz_NAD_Block(nullptr);
     Init_Holz_Defaults(rec_);
     norm_ = Basics().Norm;
   }
   void TearDown() override {
-    Page_Test::TearDown();
+    View_Area_Test::TearDown();
     Basics().Norm = norm_;
     Set_Holz_NAD_Block(nullptr);
   }

@@ -5,14 +5,14 @@
 
 #include "common/viewarea.h"
 #include "host/velkwin.h"
-#include "tests/walltypes/page_fixture.h"
+#include "tests/walltypes/view_area_fixture.h"
 #include "walltypes/userdef/userdef.h"
 
 using namespace kuvo;
 
 namespace {
 
-class UserdefPagesTest : public kuvo_test::Page_Test {};
+using UserdefPagesTest = kuvo_test::View_Area_Test;
 
 }  // namespace
 

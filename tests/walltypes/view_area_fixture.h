@@ -1,5 +1,5 @@
-// Fixture of the property-page tests of the wall types: a property sheet of
-// the host and one view area to fill, with the items read back by kind.
+// Fixture of the page tests of the wall types: a fresh headless host with a
+// sheet and one view area, and the items the page added to it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,13 +12,13 @@
 
 namespace kuvo_test {
 
-class Page_Test : public ::testing::Test {
+class View_Area_Test : public ::testing::Test {
  protected:
   void SetUp() override {
     for (int i = 0; i < kuvo::kMaxViewAreas; ++i) kuvo::Release_Scrollable_Area(i);
     kuvo::host::Reset_Host(1280, 1024);
     ::Define_Prop_Sheet_(0, 0, 1279, 1023, 1, 0, "Test", 0);
-    area_ = kuvo::Create_Scrollable_Area(0, 0, 600, 500, 0, 0);
+    area_ = kuvo::Create_Scrollable_Area(0, 0, area_width_, area_height_, 0, 0);
     ASSERT_GE(area_, 0);
   }
   void TearDown() override {
@@ -36,6 +36,7 @@ class Page_Test : public ::testing::Test {
     return out;
   }
   int area_ = -1;
+  int area_width_ = 600, area_height_ = 500;
 };
 
 }  // namespace kuvo_test

@@ -1,0 +1,577 @@
+// Solid timber walls: stiffness, dead weight, support forces, the checks of
+// both kinds, the accessor and the panel rows; values worked by hand.
+//
+// Materials of the library (EN 338, EN 1995-1-1 with the German annex as the
+// active EC5 block): C24 E_0,mean 11000, E_0,05 2/3 · 11000 = 7333.3,
+// G 690 N/mm², f_c,0,k 21, f_m,k 24 N/mm², ρ_k 350 kg/m³; γ_M (glulam, both
+// wall kinds) 1.3; k_mod 0.8 ("mittel", service class 1).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <string>
+
+#include "clt/bsp_katalog.h"
+#include "clt/bsp_querschnitt.h"
+#include "model/project.h"
+#include "timber/fasteners/vm_katalog.h"
+#include "walltypes/solidtimber/vollholz.h"
+#include "walltypes/solidtimber/vollholz_panel.h"
+
+using namespace kuvo;
+
+namespace {
+
+constexpr double kE_d = 11000.0 / 1.3;  // N/mm²
+
+class Vollholz : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Basics().Norm = 1;
+    Set_Vollholz_NAD_Block();
+  }
+};
+
+// Free build-up: five 20 mm layers of C24, x z x z x, narrow faces not
+// glued, f_v,k = f_tor,k = 2.5 N/mm².
+Vollholz_Daten BSPH_Wand() {
+  Vollholz_Daten r;
+  Init_Vollholz_Defaults(r);
+  clt::BSP_Produkt p{};
+  clt::Set_BSP_Name(p.Name, "5 x 20");
+  p.Anzahl_Lagen = 5;
+  p.Schubfestigkeit = 2.5;
+  p.Torsionsschubfestigkeit = 2.5;
+  for (int i = 0; i < 5; ++i) {
+    p.Lagen[i].Holzart = 0;
+    p.Lagen[i].Guete = 5;
+    p.Lagen[i].Ausrichtung = i % 2;
+    p.Lagen[i].Dicke = 20.0;
+  }
+  Set_Freier_Aufbau(r, p);
+  r.Freies_Material = 1;
+  r.Wandtyp = 0;
+  Set_Vollholz_GammaM(r);
+  return r;
+}
+
+// Lamellae C24 40 mm, d = 100 mm.
+Vollholz_Daten BSTH_Wand() {
+  Vollholz_Daten r;
+  Init_Vollholz_Defaults(r);
+  r.Wandtyp = 1;
+  r.BSTH_Holzart = 0;
+  r.BSTH_Guete = 5;
+  r.Wanddicke = 100.0;
+  Set_Vollholz_GammaM(r);
+  return r;
+}
+
+clt::BSP_Produkt Built(const Vollholz_Daten& r) {
+  clt::BSP_Produkt p;
+  EXPECT_TRUE(Get_Vollholz_Aufbau(r, p));
+  return p;
+}
+
+}  // namespace
+
+// ---- Stiffness ---------------------------------------------------------------
+//
+// BSPH, L = 4 m, h = 3 m, bearing layers x (t_v = 60 mm):
+//   A = 0.060 · 4 = 0.24 m², I = 0.24 · 4² / 12 = 0.32 m⁴,
+//   E = 11 000 000 / 1.3 = 8 461 538 kN/m²,
+//   S = Σ G t / 1000 · 0.25 = 5 · 690 · 20 · 0.25 = 17 250 kN/m,
+//   bending h³/(3 E I) = 27 / 8 123 077 = 3.3239e-6 → K = 300 855 kN/m alone,
+//   shear h/(L S) = 3 / 69 000 = 4.3478e-5 → K = 23 000 alone,
+//   both: K = 1 / 4.6802e-5 = 21 366.6 kN/m.
+// BSTH, d = 100 mm, L = 4 m, h = 3 m: A = 0.4 m², I = 0.5333 m⁴,
+//   G = 0.006 E = 50 769 kN/m², K = G A / h = 6769.2 kN/m, whatever the switches.
+TEST_F(Vollholz, StiffnessOfBothKinds) {
+  struct Fall {
+    bool bsph;
+    int biegung, schub;
+    double K;
+  } faelle[] = {{true, 1, 1, 21366.55}, {true, 1, 0, 300854.7}, {true, 0, 1, 23000.0},
+                {true, 0, 0, 0.0},      {false, 1, 1, 6769.23}, {false, 0, 0, 6769.23}};
+  for (const Fall& f : faelle) {
+    Vollholz_Daten r = f.bsph ? BSPH_Wand() : BSTH_Wand();
+    const Vollholz_Steifigkeit s = Get_Vollholz_Steifigkeit_Wand(r, 4.0, 3.0, f.biegung, f.schub);
+    EXPECT_NEAR(s.K, f.K, 0.01) << f.bsph << f.biegung << f.schub;
+    EXPECT_NEAR(s.A, f.bsph ? 0.24 : 0.4, 1e-12);
+    EXPECT_NEAR(s.I, f.bsph ? 0.32 : 0.4 * 16.0 / 12.0, 1e-12);
+    EXPECT_NEAR(s.E, kE_d * 1000.0, 0.01);
+  }
+}
+
+TEST_F(Vollholz, StiffnessWithoutThicknessOrProduct) {
+  Vollholz_Daten r = BSPH_Wand();
+  r.Wanddicke = 0.0;
+  Vollholz_Steifigkeit s = Get_Vollholz_Steifigkeit_Wand(r, 4.0, 3.0, 1, 1);
+  EXPECT_EQ(s.K, 0.0);
+  EXPECT_EQ(s.E, 0.0);
+  EXPECT_EQ(s.A, 0.0);
+  EXPECT_EQ(s.I, 0.0);
+  // A catalogue product that does not exist.
+  r = BSPH_Wand();
+  r.Freies_Material = 0;
+  r.Hersteller = 99;
+  s = Get_Vollholz_Steifigkeit_Wand(r, 4.0, 3.0, 1, 1);
+  EXPECT_EQ(s.K, 0.0);
+  EXPECT_EQ(s.A, 0.0);
+  EXPECT_EQ(Get_Vollholzwand_Eigengewicht(&r, 4.0, 3.0), 0.0);
+  EXPECT_EQ(r.GammaM_grund, 1.3);  // the partial factors are refreshed
+  EXPECT_EQ(r.GammaM_ausserg, 1.0);
+  EXPECT_EQ(r.GammaM_VM, 1.1);
+}
+
+TEST_F(Vollholz, CatalogueProductGivesItsSections) {
+  // The first product of the first maker: A = t_v / 1000 · L as it holds t_v.
+  clt::Init_BSP_Katalog();
+  const clt::BSP_Produkt* p = clt::Get_BSP_Produkt(0, 0);
+  ASSERT_NE(p, nullptr);
+  Vollholz_Daten r = BSPH_Wand();
+  r.Freies_Material = 0;
+  const Vollholz_Steifigkeit s = Get_Vollholz_Steifigkeit_Wand(r, 2.0, 3.0, 1, 1);
+  EXPECT_NEAR(s.A, p->Dicke_x / 1000.0 * 2.0, 1e-12);
+  EXPECT_GT(s.K, 0.0);
+}
+
+// Dead weight (kN/m): BSTH ρ_k · d · h / 100 (100 kg = 1 kN): C24 350 · 0.12 ·
+// 2.5 / 100 = 1.05; a grade the library does not know takes 600 kg/m³
+// (6 kN/m³): 600 · 0.1 · 3 / 100 = 1.8. BSPH 500 kg/m³ over the layers:
+// 500 · 0.1 · 3 / 100 = 1.5 whatever the thickness field holds.
+TEST_F(Vollholz, DeadWeight) {
+  struct Fall {
+    bool bsph;
+    int guete;
+    double d, L, h, g;
+  } faelle[] = {{false, 5, 120, 4, 2.5, 1.05}, {false, 99, 100, 4, 3, 1.8}, {true, 5, 140, 4, 3, 1.5},
+                {true, 5, 100, 4, 0, 0.0},     {false, 5, 100, 0, 3, 0.0}};
+  for (const Fall& f : faelle) {
+    Vollholz_Daten r = f.bsph ? BSPH_Wand() : BSTH_Wand();
+    r.BSTH_Guete = f.guete;
+    r.Wanddicke = f.d;
+    EXPECT_NEAR(Get_Vollholzwand_Eigengewicht(&r, f.L, f.h), f.g, 1e-12) << f.bsph << f.d;
+  }
+  EXPECT_EQ(Get_Vollholzwand_Eigengewicht(nullptr, 4.0, 3.0), 0.0);
+  Vollholz_Daten r = BSTH_Wand();
+  r.Wanddicke = 140.0;
+  EXPECT_NEAR(Get_Vollholz_Wanddicke(&r), 0.14, 1e-15);
+  EXPECT_EQ(Get_Vollholz_Wanddicke(nullptr), 0.0);
+}
+
+// ---- Minimum support forces ---------------------------------------------------
+//
+// a = 50 mm, b = 0.25, l = 4 m, h = 3 m.
+// 1. H = 10, q = 0: rigid Al = −7.5, Ar = +7.5 → anchor at the start
+//    (x1 = 0.05), compression zone at the end (x2 = 4 − 0.5 = 3.5),
+//    z = 3.45; ΔA = 30 / 3.45 = 8.6957: A_l = −8.696, A_r = +8.696.
+// 2. H = −10: the mirror: compression zone at the start, anchor at the end.
+// 3. qa = qe = 10, H = 0: both compressed, x1 = 0.5, x2 = 3.5: q·l/2 = 20 each.
+// 4. qa = qe = −5 (uplift): both anchored, x1 = 0.05, x2 = 3.95, z = 3.9:
+//    R1 = −15 · 3.9/6 − 0.25 · 3.925/3.9 + 0.25 · 0.025/3.9 = −10 = R2.
+// 5. qa = 10, qe = 20, H = 10: both compressed, z = 3; moments of the load
+//    about x2 = 3.5: ∫(3.5 − x)(10 + 2.5 x) dx over 0..4 = 76.667 →
+//    R1 = 25.556, R2 = 60 − R1 = 34.444; ΔA = 10: A_l = 15.556, A_r = 44.444.
+TEST_F(Vollholz, MinimumSupportForces) {
+  struct Fall {
+    double qa, qe, H, A_l, A_r;
+  } faelle[] = {{0, 0, 10, -8.69565, 8.69565},  {0, 0, -10, 8.69565, -8.69565},
+                {10, 10, 0, 20.0, 20.0},        {-5, -5, 0, -10.0, -10.0},
+                {10, 20, 10, 15.55556, 44.44444}};
+  for (const Fall& f : faelle) {
+    Vollholz_Anker_Block b;
+    double l = 0, r = 0;
+    const double m = Calc_Vollholz_Min_Auflagerkraefte(b, 4.0, 3.0, f.qa, f.qe, f.H, 2, &l, &r);
+    EXPECT_NEAR(l, f.A_l, 1e-4) << f.qa << " " << f.qe << " " << f.H;
+    EXPECT_NEAR(r, f.A_r, 1e-4);
+    EXPECT_NEAR(m, std::min(f.A_l, f.A_r), 1e-4);
+    EXPECT_NEAR(b.minA_links, f.A_l, 1e-4);
+    EXPECT_EQ(b.Gruppe, 2);
+  }
+  // No load: the minima stay, the group is taken.
+  Vollholz_Anker_Block b;
+  EXPECT_EQ(Calc_Vollholz_Min_Auflagerkraefte(b, 4.0, 3.0, 0, 0, 0, 5), 0.0);
+  EXPECT_EQ(b.minA_links, 1e100);
+  EXPECT_EQ(b.minA_rechts, 1e100);
+  EXPECT_EQ(b.Gruppe, 5);
+}
+
+// ---- Driver -------------------------------------------------------------------
+
+TEST_F(Vollholz, ResetAndSwitchedOffChecks) {
+  Vollholz_Daten r = BSPH_Wand();
+  r.BSPH_Schub.eta = 0.7;
+  r.BSPH_Anker.minA_links = -3.0;
+  Vollholzwand_Result res;
+  res.Zustand = 9;
+  res.Umax = 2.0;
+  res.minA_links_BSTH = 4.0;
+  Check_Vollholzwand(&r, 2.0, 3.0, -1, 0, 0, 0, &res);
+  EXPECT_EQ(res.Zustand, 0);
+  EXPECT_EQ(res.Umax, 0.0);
+  EXPECT_EQ(res.U_BSPH_Schub, 0.0);
+  EXPECT_EQ(res.minA_links_BSTH, 1e100);
+  EXPECT_EQ(r.BSPH_Schub.eta, 0.0);
+  EXPECT_EQ(r.BSPH_Anker.minA_links, 1e100);
+  // All four checks off: -1.0 after the first load set.
+  r.BSPH_Normalspannung.Schalter = r.BSPH_Schub.Schalter = 0;
+  r.BSPH_Torsion.Schalter = r.BSPH_Verformung.Schalter = 0;
+  Check_Vollholzwand(&r, 2.0, 3.0, 0, 50, 50, 10, &res);
+  EXPECT_EQ(res.U_BSPH_Normalspannung, -1.0);
+  EXPECT_EQ(res.U_BSPH_Schub, -1.0);
+  EXPECT_EQ(res.U_BSPH_Torsion, -1.0);
+  EXPECT_EQ(res.U_BSPH_Verformung, -1.0);
+  EXPECT_EQ(res.Umax, 0.0);
+  EXPECT_EQ(res.Anker_BSPH, 1);
+  EXPECT_LT(res.minA_links_BSPH, 1e99);
+}
+
+TEST_F(Vollholz, Group11RunsOnlyTheSupportForces) {
+  Vollholz_Daten r = BSPH_Wand();
+  Vollholzwand_Result res;
+  Check_Vollholzwand(&r, 2.0, 3.0, -1, 0, 0, 0, &res);
+  Check_Vollholzwand(&r, 4.0, 3.0, 11, 0, 0, 10, &res);
+  EXPECT_EQ(res.U_BSPH_Schub, 0.0);
+  EXPECT_EQ(res.Umax, 0.0);
+  EXPECT_EQ(r.BSPH_Schub.eta, 0.0);
+  EXPECT_EQ(res.Anker_BSPH, 1);
+  EXPECT_NEAR(res.minA_links_BSPH, -8.69565, 1e-4);
+  EXPECT_EQ(r.BSPH_Anker.Gruppe, 11);
+  EXPECT_NEAR(r.kmod, 0.9, 1e-12);  // class 3 "kurz"
+}
+
+TEST_F(Vollholz, EachKindLeavesTheOtherAlone) {
+  Vollholz_Daten r = BSTH_Wand();
+  Vollholzwand_Result res;
+  Check_Vollholzwand(&r, 2.0, 3.0, -1, 0, 0, 0, &res);
+  Check_Vollholzwand(&r, 2.0, 3.0, 2, 50, 50, 20, &res);
+  EXPECT_EQ(res.U_BSPH_Normalspannung, 0.0);
+  EXPECT_EQ(res.U_BSPH_Verformung, 0.0);
+  EXPECT_EQ(r.BSPH_Verformung.eta, 0.0);
+  EXPECT_EQ(res.Anker_BSPH, 0);
+  EXPECT_EQ(res.minA_links_BSPH, 1e100);
+  EXPECT_GT(res.U_BSTH_Verformung, 0.0);
+  EXPECT_EQ(res.Anker_BSTH, 1);
+  EXPECT_EQ(r.BSTH_Anker.Gruppe, 2);  // the unmapped group
+}
+
+// ---- Cross-laminated checks (k_mod 0.8, γ_M 1.3) ------------------------------
+//
+// Normal stress, h = 3 m, N = max(60, 30) = 60 kN/m, t_v = 60 mm:
+//   σ_c = 60 / 60 = 1.0 N/mm²; f_c,d = 0.8 · 21 / 1.3 = 12.923;
+//   E_d = 11000 / 1.3 = 8461.5; I of the x layers about their centroid
+//   (z = 0, ±40 mm): 3 · 20³/12 + 2 · 20 · 40² = 66 000 mm³/mm;
+//   NA.9.3.3: 3000 · √(60 · 1.3 / (8461.5 · 66 000)) = 1.12117;
+//   h/d = 3000 / 100 = 30, 20 / 30 = 0.6667.
+//   Buckling off: η = 1.0 / 12.923 = 0.077381 (the NA value stored only).
+//   Buckling on: i = √(66 000/60) = 33.166 mm, λ = 3000 / i · f (f the
+//   buckling-length factor of the build-up), E_0,05 = 5/6 E_d, β_c = 0.1,
+//   k_c by EN 1995-1-1 (6.25)–(6.28); η = max(σ/(k_c f_c,d), 1.12117).
+TEST_F(Vollholz, CrossLaminatedNormalStress) {
+  for (int knicken : {0, 1}) {
+    Vollholz_Daten r = BSPH_Wand();
+    r.BSPH_Normalspannung.Knicken = knicken;
+    const clt::BSP_Produkt p = Built(r);
+    Check_BSPH_Normalspannung(r, p, 0.8, 2.0, 3.0, 60.0, 30.0);
+    const BSPH_Normalspannung_Block& B = r.BSPH_Normalspannung;
+    EXPECT_NEAR(B.sigma_c, 1.0, 1e-12);
+    EXPECT_NEAR(B.f_cd, 12.923077, 1e-6);
+    EXPECT_NEAR(B.E_d, kE_d, 1e-9);
+    EXPECT_NEAR(B.I, 66000.0, 1e-9);
+    EXPECT_NEAR(B.NA_933, 1.121171, 1e-6);
+    EXPECT_NEAR(B.h_d, 30.0, 1e-12);
+    EXPECT_NEAR(B.h_d_Empfehlung, 0.666667, 1e-6);
+    if (knicken == 0) {
+      EXPECT_NEAR(B.eta, 0.077381, 1e-6);
+      EXPECT_EQ(B.k_c, 1.0);
+    } else {
+      const double f = clt::Calc_BSP_Knicklaengenfaktor(&p, 0, 3000.0);
+      const double lambda = 3000.0 / std::sqrt(1100.0) * f;
+      const double lrel = lambda / std::numbers::pi * std::sqrt(21.0 / (kE_d * 5.0 / 6.0));
+      const double k = 0.5 * (1.0 + 0.1 * (lrel - 0.3) + lrel * lrel);
+      const double kc = std::min(1.0, 1.0 / (k + std::sqrt(k * k - lrel * lrel)));
+      EXPECT_GE(f, 1.0);
+      EXPECT_NEAR(B.lambda, lambda, 1e-9);
+      EXPECT_NEAR(B.k_c, kc, 1e-9);
+      EXPECT_NEAR(B.eta, std::max(1.0 / kc / 12.923077, 1.121171), 1e-6);
+    }
+  }
+  // No compression: the block keeps its values.
+  Vollholz_Daten r = BSPH_Wand();
+  Check_BSPH_Normalspannung(r, Built(r), 0.8, 2.0, 3.0, -5.0, 0.0);
+  EXPECT_EQ(r.BSPH_Normalspannung.eta, 0.0);
+  EXPECT_EQ(r.BSPH_Normalspannung.sigma_c, 0.0);
+}
+
+// Shear and torsion, b = e = 100 mm, H = 10 kN, l = 2 m:
+//   n_xy,d = 5 kN/m; flow on the boards w = 5 · 100/100 = 5 N/mm;
+//   τ_xy = 5 / t_h(40) = 0.125, τ_yx = 5 / t_v(60) = 0.0833 N/mm²;
+//   f_v,d = 0.8 · 2.5 / 1.3 = 1.53846; η = 0.125 / 1.53846 = 0.08125.
+//   M_T = 5 · 100² = 50 000 N·mm; I_p = 2 · 100⁴/12 = 1.6667e7 mm⁴;
+//   τ_tor = 50 000 / 1.6667e7 · 100 · 0.5 / (5 − 1) = 0.0375 N/mm²;
+//   η = 0.0375 / 1.53846 = 0.024375.
+// A second set with H = −20 kN has twice the stresses and governs: its
+// n_xy,d keeps the sign.
+TEST_F(Vollholz, CrossLaminatedShearAndTorsion) {
+  Vollholz_Daten r = BSPH_Wand();
+  const clt::BSP_Produkt p = Built(r);
+  Check_BSPH_Schub(r, p, 0.8, 2.0, 3.0, 10.0);
+  Check_BSPH_Torsion(r, p, 0.8, 2.0, 3.0, 10.0);
+  EXPECT_NEAR(r.BSPH_Schub.n_xyd, 5.0, 1e-12);
+  EXPECT_NEAR(r.BSPH_Schub.tau_xyd, 0.125, 1e-12);
+  EXPECT_NEAR(r.BSPH_Schub.tau_yxd, 0.0833333, 1e-6);
+  EXPECT_NEAR(r.BSPH_Schub.eta, 0.08125, 1e-9);
+  EXPECT_NEAR(r.BSPH_Torsion.M_Td, 50000.0, 1e-9);
+  EXPECT_NEAR(r.BSPH_Torsion.I_p, 1.6666667e7, 1.0);
+  EXPECT_NEAR(r.BSPH_Torsion.tau_tord, 0.0375, 1e-12);
+  EXPECT_NEAR(r.BSPH_Torsion.eta, 0.024375, 1e-9);
+  // A smaller set leaves the blocks; a larger one in the other direction governs.
+  Check_BSPH_Schub(r, p, 0.8, 2.0, 3.0, 5.0);
+  EXPECT_NEAR(r.BSPH_Schub.n_xyd, 5.0, 1e-12);
+  Check_BSPH_Schub(r, p, 0.8, 2.0, 3.0, -20.0);
+  Check_BSPH_Torsion(r, p, 0.8, 2.0, 3.0, -20.0);
+  EXPECT_NEAR(r.BSPH_Schub.n_xyd, -10.0, 1e-12);
+  EXPECT_NEAR(r.BSPH_Schub.tau_xyd, -0.25, 1e-12);
+  EXPECT_NEAR(r.BSPH_Schub.eta, 0.1625, 1e-9);
+  EXPECT_NEAR(r.BSPH_Torsion.tau_tord, -0.075, 1e-12);
+  EXPECT_NEAR(r.BSPH_Torsion.eta, 0.04875, 1e-9);
+}
+
+// Deformation, H = 10 kN, l = 2 m, h = 3 m, n = 300: A = 0.12 m²,
+// I = 2² · 0.12 / 12 = 0.04 m⁴; u_M = 10 · 27 / (3 · 8 461 538 · 0.04)
+// = 0.26591 mm; u_G = 10 / 2 / 17 250 · 3 = 0.86957 mm; u = 1.13547 mm;
+// u_zul = 3000 / 300 = 10 mm; η = 0.113547.
+TEST_F(Vollholz, CrossLaminatedDeformation) {
+  Vollholz_Daten r = BSPH_Wand();
+  r.BSPH_Verformung.n = 300.0;
+  const clt::BSP_Produkt p = Built(r);
+  EXPECT_EQ(Check_BSPH_Verformung(r, p, 2.0, 3.0, 0.0), 1);
+  EXPECT_EQ(Check_BSPH_Verformung(r, p, 2.0, 3.0, -10.0), 0);
+  const BSPH_Verformung_Block& B = r.BSPH_Verformung;
+  EXPECT_NEAR(B.u_zul, 10.0, 1e-12);
+  EXPECT_NEAR(B.u_M, 0.265909, 1e-6);
+  EXPECT_NEAR(B.u_G, 0.869565, 1e-6);
+  EXPECT_NEAR(B.u, 1.135474, 1e-6);
+  EXPECT_NEAR(B.eta, 0.1135474, 1e-7);
+  EXPECT_EQ(B.H, -10.0);
+  EXPECT_NEAR(B.E, kE_d, 1e-9);
+}
+
+// ---- Laminated checks ----------------------------------------------------------
+//
+// Normal stress, d = 100 mm, b = 40 mm, e = 20 mm, N = 50 kN/m, h = 3 m, l = 2 m:
+//   m_x,d = 50 · 20 / 1000 = 1.0 kNm/m; σ_N = 50 / 100 = 0.5;
+//   σ_m,d = 1.0 / 100² · 6 · 1000 = 0.6 N/mm²;
+//   f_c,0,d = 12.923, f_m,d = 0.8 · 24 / 1.3 = 14.769;
+//   no buckling: η = 0.5/12.923 + 0.6/14.769 = 0.079315.
+//   Perpendicular (6.3.2): i = 28.9 mm, λ = 103.806, λ_rel = 103.806/π ·
+//   √(21/7333.3) = 1.76820, β_c = 0.2, k = 2.21009, k_c = 0.282807;
+//   η_1 = 0.5/(0.282807 · 12.923) + 0.040625 = 0.177434.
+//   In plane: n_L = 2000/40 = 50, E_d = 8461.5, G_xy = 0.006 E_d = 50.769;
+//   1/P = 3000² · 12 / (π² · 8461.5 · 100 · 2000³) + 1.2 / (50.769 · 2000 · 100)
+//   → P_k,i = 8347.36 kN, P_d,i = 0.8 · 8347.36 / 1.3 = 5136.84 kN,
+//   F_c,d = 50 · 2 = 100 kN, η_2 = 0.019467.
+TEST_F(Vollholz, LaminatedNormalStress) {
+  struct Fall {
+    int senkrecht, in_ebene;
+    double eta_1, eta_2;
+  } faelle[] = {{0, 0, 0.079315, 0.0}, {1, 0, 0.177434, 0.0}, {0, 1, 0.079315, 0.019467},
+                {1, 1, 0.177434, 0.019467}};
+  for (const Fall& f : faelle) {
+    Vollholz_Daten r = BSTH_Wand();
+    r.BSTH_Lamellendicke = 40.0;
+    r.BSTH_Ausmitte = 20.0;
+    r.BSTH_Normalspannung.Knicken_senkrecht = f.senkrecht;
+    r.BSTH_Normalspannung.Knicken_in_Ebene = f.in_ebene;
+    Check_BSTH_Normalspannung(r, 0.8, 2.0, 3.0, 50.0, 10.0);
+    const BSTH_Normalspannung_Block& B = r.BSTH_Normalspannung;
+    EXPECT_NEAR(B.m_xd, 1.0, 1e-12);
+    EXPECT_NEAR(B.sigma_N, 0.5, 1e-12);
+    EXPECT_NEAR(B.sigma_md, 0.6, 1e-12);
+    EXPECT_NEAR(B.eta_1, f.eta_1, 2e-6) << f.senkrecht << f.in_ebene;
+    EXPECT_NEAR(B.eta_2, f.eta_2, 2e-6);
+    EXPECT_NEAR(B.eta, std::max(f.eta_1, f.eta_2), 2e-6);
+    if (f.in_ebene != 0) {
+      EXPECT_NEAR(B.n_L, 50.0, 1e-12);
+      EXPECT_NEAR(B.P_ki, 8347.36, 0.01);
+    }
+  }
+}
+
+// Shear flow per fastener: t_d = 20 / 2 = 10 kN/m, a_v = 50 mm, R_d = 1.0 kN:
+// η = 10 · 0.05 / 1.0 = 0.5, for either direction of H.
+// Deformation, H = 20 kN, l = 2 m, h = 3 m, d = 100 mm, n = 100:
+// G_xy = 0.006 · 11 000 000 = 66 000 kN/m²; u = 10 · 3 / (66 000 · 0.1)
+// = 4.545 mm; u_zul = 30 mm; η = 0.151515.
+TEST_F(Vollholz, LaminatedShearFlowAndDeformation) {
+  EXPECT_NEAR(Calc_BSTH_Schubfluss_Ausnutzung(10.0, 0.05, 1.0), 0.5, 1e-15);
+  EXPECT_NEAR(Calc_BSTH_Schubfluss_Ausnutzung(-10.0, 0.05, 1.0), 0.5, 1e-15);
+  Vollholz_Daten r = BSTH_Wand();
+  EXPECT_EQ(Check_BSTH_Verformung(r, 2.0, 3.0, 1e-6), 1);
+  EXPECT_EQ(Check_BSTH_Verformung(r, 2.0, 3.0, -20.0), 0);
+  const BSTH_Verformung_Block& B = r.BSTH_Verformung;
+  EXPECT_NEAR(B.u, 4.545455, 1e-6);
+  EXPECT_NEAR(B.u_zul, 30.0, 1e-12);
+  EXPECT_NEAR(B.eta, 0.151515, 1e-6);
+  EXPECT_NEAR(B.t_d, -10.0, 1e-12);
+  EXPECT_NEAR(B.G_xy, 66.0, 1e-9);
+  // A limit divisor of 0 leaves the block.
+  Vollholz_Daten z = BSTH_Wand();
+  z.BSTH_Verformung.n = 0.0;
+  EXPECT_EQ(Check_BSTH_Verformung(z, 2.0, 3.0, 20.0), 1);
+  EXPECT_EQ(z.BSTH_Verformung.eta, 0.0);
+}
+
+// The connection error of the shear flow stays in the result and the
+// accessor answers -1.0 for it.
+TEST_F(Vollholz, ConnectionErrorIsKept) {
+  Vollholz_Daten r = BSTH_Wand();
+  r.VM_Einstellungen.VM_frei[0] = 1;
+  r.VM_Einstellungen.VM_Typ[0] = 99;  // no such fastener
+  Vollholzwand_Result res;
+  Check_Vollholzwand(&r, 2.0, 3.0, -1, 0, 0, 0, &res);
+  Check_Vollholzwand(&r, 2.0, 3.0, 2, 50, 50, 20, &res);
+  EXPECT_NE(res.Zustand, 0);
+  EXPECT_EQ(Get_Vollholzwand_MaxAusnutzung(&res), -1.0);
+}
+
+TEST(VollholzAccessor, MaximumUtilisation) {
+  EXPECT_EQ(Get_Vollholzwand_MaxAusnutzung(nullptr), 0.0);
+  Vollholzwand_Result res;
+  res.Umax = 0.7;
+  EXPECT_EQ(Get_Vollholzwand_MaxAusnutzung(&res), 0.7);
+  res.Zustand = 66;
+  EXPECT_EQ(Get_Vollholzwand_MaxAusnutzung(&res), -1.0);
+}
+
+// ---- Connection record -----------------------------------------------------------
+
+TEST_F(Vollholz, CatalogueFastenerTakesItsDimensions) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("kuvo_vh_" + std::to_string(::getpid()));
+  fs::create_directories(root / "7R-KUVO" / "DATA");
+  std::ofstream(root / "7R-KUVO" / "DATA" / "ec5_nagel.dat") << "0\n2\n3.1 6.2 70 80 90\n4.2 8.4 110 120\n";
+  const char* old = std::getenv("JZT_EXEC");
+  const std::string old_exec = old != nullptr ? old : "";
+  ::setenv("JZT_EXEC", root.c_str(), 1);
+  timber::Reset_VM_Kataloge();
+  Vollholz_Daten r = BSTH_Wand();
+  r.VM_Einstellungen.VM_Typ[0] = 0;
+  r.VM_Einstellungen.VM_Katalogsatz[0] = 1;
+  r.VM_Einstellungen.VM_Katalogwert[0] = 1;
+  r.VM_Einstellungen.VM_fu[0] = 800.0;
+  timber::VM_Verbindung R;
+  EXPECT_EQ(Fill_Vollholz_VM_Verbindung(R, 0, 2, r), 1);
+  EXPECT_EQ(R.d, 4.2);
+  EXPECT_EQ(R.l, 120.0);
+  EXPECT_EQ(r.VM_Einstellungen.VM_d[0], 4.2);  // written back
+  EXPECT_EQ(r.VM_Einstellungen.VM_l[0], 120.0);
+  EXPECT_EQ(R.fu, 600.0);  // a nail: 600 whatever the record holds
+  EXPECT_EQ(R.Kled, 2);
+  EXPECT_EQ(R.t1, 40.0);
+  EXPECT_EQ(R.gamma_M1, 1.3);
+  EXPECT_EQ(R.gamma_Ms, 1.1);
+  // Free dimensions stay as typed.
+  r.VM_Einstellungen.VM_frei[0] = 1;
+  r.VM_Einstellungen.VM_d[0] = 3.0;
+  Fill_Vollholz_VM_Verbindung(R, 0, 2, r);
+  EXPECT_EQ(R.d, 3.0);
+  if (old != nullptr) ::setenv("JZT_EXEC", old_exec.c_str(), 1);
+  else ::unsetenv("JZT_EXEC");
+  timber::Reset_VM_Kataloge();
+  fs::remove_all(root);
+}
+
+TEST_F(Vollholz, PageStatusOfTheFastener) {
+  struct Fall {
+    int typ;
+    double d, a_v;
+    int code;
+  } faelle[] = {{1, 2.5, 50, 66}, {1, 1.5, 160, 68}, {0, 3.0, 160, 69}};
+  for (const Fall& f : faelle) {
+    Vollholz_Daten r = BSTH_Wand();
+    r.VM_Einstellungen.VM_frei[0] = 1;
+    r.VM_Einstellungen.VM_Typ[0] = f.typ;
+    r.VM_Einstellungen.VM_d[0] = f.d;
+    r.VM_Einstellungen.VM_Abstand[0] = f.a_v;
+    EXPECT_EQ(Get_Vollholz_VM_Status(r), f.code) << f.typ << " " << f.d;
+  }
+}
+
+// ---- Panel rows ------------------------------------------------------------------
+
+TEST(VollholzPanel, SlendernessHintAndRows) {
+  // h = 2.5 m: d = 150 mm gives h/d = 16.7, 20 / (h/d) = 1.2 > 1.01;
+  // d = 100 mm gives h/d = 25 and no hint.
+  for (double d : {150.0, 100.0}) {
+    Vollholz_Daten r;
+    Init_Vollholz_Defaults(r);
+    r.BSPH_Normalspannung.h_d = 2500.0 / d;
+    r.BSPH_Normalspannung.h_d_Empfehlung = 20.0 / (2500.0 / d);
+    Vollholzwand_Result res;
+    res.U_BSPH_Normalspannung = 0.3;
+    res.U_BSPH_Schub = -1.0;  // switched off: no gap
+    res.U_BSPH_Torsion = 0.2;
+    res.U_BSPH_Verformung = 0.1;
+    res.Anker_BSPH = 1;
+    res.minA_links_BSPH = -8.6957;
+    res.minA_rechts_BSPH = 8.6957;
+    const auto z = Vollholz_Panel_Zeilen(r, res);
+    std::vector<std::string> texte;
+    for (const auto& x : z) texte.push_back(x.Text);
+    if (d == 150.0) {
+      ASSERT_EQ(texte.size(), 6u);
+      EXPECT_EQ(texte[1], "h/d = 16.7 < 20, es wird empf., diese Bed. einzuh.");
+      EXPECT_TRUE(z[1].Rot);
+      EXPECT_FALSE(z[1].Balken);
+      texte.erase(texte.begin() + 1);
+    }
+    EXPECT_EQ(texte, (std::vector<std::string>{"Drucknormalspannung", "Torsionsschubspannung", "Verformung",
+                                               "min A,links = -8.696 kN,  min A,rechts = 8.696 kN",
+                                               "(Zugkräfte sind negativ)"}));
+  }
+  // All off: nothing below the title.
+  Vollholz_Daten r;
+  Init_Vollholz_Defaults(r);
+  r.Wandtyp = 1;
+  Vollholzwand_Result res;
+  res.U_BSTH_Normalspannung = res.U_BSTH_Schubfluss = res.U_BSTH_Verformung = -1.0;
+  EXPECT_TRUE(Vollholz_Panel_Zeilen(r, res).empty());
+}
+
+// ---- One laminated wall through the driver ----------------------------------
+//
+// The wall of LaminatedNormalStress and LaminatedShearFlowAndDeformation
+// (both bucklings on, shear flow off), load group 2 ("mittel": k_mod 0.8):
+// one load set qa = 50, qe = 10 kN/m, H = 20 kN on l = 2 m, h = 3 m gives
+// U_normal = max(0.177434, 0.019467) = 0.177434, U_deformation = 0.151515;
+// Umax = 0.177434. Support forces with a = 50 mm, b = 0.25: rigid
+// Al = (100 + 10)·2/6 − 30 = 6.67 > 0, Ar = (20 + 50)·2/6 + 30 = 53.3 > 0:
+// compression zones at both ends, x1 = 0.25, x2 = 1.75, z = 1.5; slope
+// s = −20 kN/m², q1 = 45, q2 = 15; R1 = (90 + 15)·1.5/6 = 26.25, before x1
+// P1 = 47.5·0.25 = 11.875 at d1 = (100 + 45)/95·0.25/3 = 0.12719 → +
+// 11.875·1.62719/1.5 = 12.8819; behind x2 P2 = 12.5·0.25 = 3.125 at
+// d2 = (20 + 15)/25·0.25/3 = 0.11667 → − 0.24306; R1 = 38.8889,
+// R2 = 60 − R1 = 21.1111; ΔA = 60/1.5 = 40: A_l = −1.1111, A_r = 61.1111.
+TEST_F(Vollholz, LaminatedWallThroughTheDriver) {
+  Vollholz_Daten r = BSTH_Wand();
+  r.BSTH_Ausmitte = 20.0;
+  r.BSTH_Normalspannung.Knicken_senkrecht = 1;
+  r.BSTH_Normalspannung.Knicken_in_Ebene = 1;
+  r.BSTH_Schubfluss.Schalter = 0;
+  Vollholzwand_Result res;
+  Check_Vollholzwand(&r, 2.0, 3.0, -1, 0, 0, 0, &res);
+  Check_Vollholzwand(&r, 2.0, 3.0, 2, 50.0, 10.0, 20.0, &res);
+  EXPECT_EQ(res.Zustand, 0);
+  EXPECT_NEAR(res.U_BSTH_Normalspannung, 0.177434, 2e-6);
+  EXPECT_EQ(res.U_BSTH_Schubfluss, -1.0);
+  EXPECT_NEAR(res.U_BSTH_Verformung, 0.151515, 1e-6);
+  EXPECT_NEAR(res.Umax, 0.177434, 2e-6);
+  EXPECT_NEAR(res.minA_links_BSTH, -1.1111, 1e-4);
+  EXPECT_NEAR(res.minA_rechts_BSTH, 61.1111, 1e-4);
+  EXPECT_NEAR(Get_Vollholzwand_MaxAusnutzung(&res), 0.177434, 2e-6);
+}

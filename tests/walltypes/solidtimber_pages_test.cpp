@@ -1,0 +1,153 @@
+// Property pages of the solid timber walls and the clamps of their fields.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "clt/bsp_katalog.h"
+#include "common/viewarea.h"
+#include "host/velkwin.h"
+#include "model/project.h"
+#include "tests/walltypes/view_area_fixture.h"
+#include "walltypes/solidtimber/vollholz.h"
+
+using namespace kuvo;
+
+namespace {
+
+class VollholzPages : public kuvo_test::View_Area_Test {
+ protected:
+  void SetUp() override {
+    Basics().Norm = 1;
+    area_width_ = 760;
+    area_height_ = 600;
+    View_Area_Test::SetUp();
+    Init_Vollholz_Defaults(r_);
+  }
+  const View_Area_Item* Item_At(Item_Kind kind, int x, int y) const {
+    for (const auto* it : Items(kind))
+      if (it->x1 == x && it->y1 == y) return it;
+    return nullptr;
+  }
+  bool Has_Text(const std::string& text) const {
+    for (const std::string& t : Texts())
+      if (t == text) return true;
+    return false;
+  }
+  Vollholz_Daten r_;
+};
+
+}  // namespace
+
+TEST(VollholzClamps, FieldsStayInTheirBounds) {
+  struct Fall {
+    void (*clamp)(double*);
+    double in, out;
+  } faelle[] = {{Clamp_Vollholz_Lamellendicke, 120.0, 99.0}, {Clamp_Vollholz_Lamellendicke, 10.0, 24.0},
+                {Clamp_Vollholz_Lamellendicke, 40.0, 40.0},  {Clamp_Vollholz_Verformungsgrenze, 0.0, 1.0},
+                {Clamp_Vollholz_Verformungsgrenze, 1.0, 1.0}, {Clamp_Vollholz_Verformungsgrenze, 300.0, 300.0}};
+  for (const Fall& f : faelle) {
+    double v = f.in;
+    f.clamp(&v);
+    EXPECT_EQ(v, f.out) << f.in;
+  }
+  // Board spacing between b and 2 b, with b = 120 mm when the page was built.
+  Set_Vollholz_Brett_Grenzen(0, 120.0);
+  for (auto [in, out] : {std::pair{300.0, 240.0}, {100.0, 120.0}, {200.0, 200.0}}) {
+    double e = in;
+    Clamp_Vollholz_Brettabstand(&e);
+    EXPECT_EQ(e, out) << in;
+  }
+  // Board width between the maker's bounds.
+  const double lo = clt::Get_BSP_Hersteller_Wert_A(0), hi = clt::Get_BSP_Hersteller_Wert_B(0);
+  double b = lo - 10.0;
+  Clamp_Vollholz_Brettbreite(&b);
+  EXPECT_EQ(b, lo);
+  b = hi + 10.0;
+  Clamp_Vollholz_Brettbreite(&b);
+  EXPECT_EQ(b, hi);
+}
+
+TEST_F(VollholzPages, LaminatedWallSetsTopLayersVertical) {
+  r_.Wandtyp = 1;
+  r_.Decklagen_vertikal = 0;
+  Fill_Vollholzwand_Material_Page(area_, &r_);
+  EXPECT_EQ(r_.Decklagen_vertikal, 1);
+  const View_Area_Item* d = Item_At(Item_Kind::Number_Field, 17, 383);
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->number, &r_.Wanddicke);
+  EXPECT_TRUE(Has_Text("Lamellendicke"));
+}
+
+TEST_F(VollholzPages, CatalogueProductSetsTheThickness) {
+  clt::Init_BSP_Katalog();
+  const clt::BSP_Produkt* p = clt::Get_BSP_Produkt(0, 1);
+  ASSERT_NE(p, nullptr);
+  r_.Produkt = 1;
+  r_.Wanddicke = 1.0;
+  Fill_Vollholzwand_Material_Page(area_, &r_);
+  EXPECT_EQ(r_.Wanddicke, p->Dicke_x + p->Dicke_z);
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.0lf mm", r_.Wanddicke);
+  EXPECT_TRUE(Has_Text(buf));
+}
+
+TEST_F(VollholzPages, StapleOfTooLargeDiameterShowsTheBomb) {
+  r_.Wandtyp = 1;
+  r_.VM_Einstellungen.VM_frei[0] = 1;
+  r_.VM_Einstellungen.VM_Typ[0] = 1;
+  r_.VM_Einstellungen.VM_d[0] = 2.5;
+  Fill_Vollholzwand_Material_Page(area_, &r_);
+  EXPECT_NE(Item_At(Item_Kind::Picture, 660, 169), nullptr);
+  EXPECT_EQ(Item_At(Item_Kind::Picture, 660, 169)->text, "bombe.bmp");
+  EXPECT_TRUE(Has_Text("Klammerdurchmesser muss >= 1 und <= 2 mm sein"));
+  EXPECT_TRUE(Has_Text("î 2.50/65.00"));
+}
+
+TEST_F(VollholzPages, FastenerButtonWithoutTheSheetSaysSo) {
+  r_.Wandtyp = 1;
+  Set_Vollholz_VM_Dialog(nullptr);
+  Vollholz_VM_Knopf() = 96;
+  Fill_Vollholzwand_Material_Page(area_, &r_);
+  EXPECT_EQ(Vollholz_VM_Knopf(), 0);
+  EXPECT_TRUE(Has_Text("Der Dialog \"Verbindungsmittel\" ist in diesem Programm nicht enthalten."));
+  // A registered sheet answers the status.
+  Set_Vollholz_VM_Dialog([](Vollholz_Daten&, int) { return 0; });
+  Vollholz_VM_Knopf() = 96;
+  Fill_Vollholzwand_Material_Page(area_, &r_);
+  EXPECT_EQ(Item_At(Item_Kind::Picture, 660, 169)->text, "haken.bmp");
+  Set_Vollholz_VM_Dialog(nullptr);
+}
+
+TEST_F(VollholzPages, CheckPageRaisesTheLimitAndFollowsTheSwitches) {
+  r_.BSPH_Verformung.n = 0.0;
+  r_.BSPH_Verformung.Schalter = 0;
+  r_.BSPH_Normalspannung.Schalter = 0;
+  Fill_Vollholzwand_Nachweis_Page(area_, &r_);
+  EXPECT_EQ(r_.BSPH_Verformung.n, 1.0);
+  const View_Area_Item* knick = Item_At(Item_Kind::Check_Box, 420, 105);
+  ASSERT_NE(knick, nullptr);
+  EXPECT_FALSE(knick->Is_Active());
+  const View_Area_Item* n = Item_At(Item_Kind::Number_Field, 475, 255);
+  ASSERT_NE(n, nullptr);
+  EXPECT_FALSE(n->Is_Active());
+  // Laminated: the deformation field at its own place.
+  r_.Wandtyp = 1;
+  r_.BSTH_Verformung.n = -3.0;
+  Fill_Vollholzwand_Nachweis_Page(area_, &r_);
+  EXPECT_EQ(r_.BSTH_Verformung.n, 1.0);
+  ASSERT_NE(Item_At(Item_Kind::Number_Field, 475, 230), nullptr);
+  EXPECT_TRUE(Item_At(Item_Kind::Number_Field, 475, 230)->Is_Active());
+}
+
+TEST_F(VollholzPages, ProductOutsideTheMakersListFallsBack) {
+  clt::Init_BSP_Katalog();
+  r_.Hersteller = 0;
+  r_.Produkt = clt::Get_BSP_Hersteller(0)->Anzahl_Produkte;  // one beyond the list
+  Fill_Vollholzwand_Material_Page(area_, &r_);
+  EXPECT_EQ(r_.Produkt, 0);
+  EXPECT_EQ(r_.Wanddicke, clt::Get_BSP_Produkt(0, 0)->Dicke);
+  r_.Hersteller = 40;
+  Fill_Vollholzwand_Material_Page(area_, &r_);
+  EXPECT_EQ(r_.Hersteller, 0);
+}

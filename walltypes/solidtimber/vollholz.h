@@ -1,0 +1,185 @@
+// Solid timber walls (material code 5): cross-laminated walls ("Brettsperr-
+// holz", BSPH) with a build-up of the CLT catalogue or a free build-up, and
+// dowel- or nail-laminated walls ("Brettstapelholz", BSTH) of vertical
+// lamellae joined by fasteners. The record with its project-file lines,
+// stiffness, dead weight, thickness and scene body, the design checks
+// (EN 1995-1-1 with the German national annex, DIN 1052), the result record,
+// the result panel and the property pages.
+//
+// Units: lengths handed in are m (wall length l, storey height h), line
+// loads kN/m (compression positive), forces kN; the record's thicknesses and
+// board sizes mm; stresses N/mm²; stiffness answers E kN/m², A m², I m⁴,
+// K kN/m; dead weight kN per m of wall.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "clt/bsp_katalog.h"
+#include "model/objresult.h"
+#include "model/vollholz_daten.h"
+#include "timber/fasteners/vm_verbindung.h"
+
+namespace kuvo {
+
+constexpr int kVollholz_Version = 8;
+
+// ---- Record -----------------------------------------------------------------
+
+// The free build-up and the result area of the fastener calculation, kept
+// in the model's record by value.
+clt::BSP_Produkt Get_Freier_Aufbau(const Vollholz_Daten& rec);
+void Set_Freier_Aufbau(Vollholz_Daten& rec, const clt::BSP_Produkt& p);
+timber::VM_Ergebnis Get_BSTH_VM_Ergebnis(const Vollholz_Daten& rec);
+void Set_BSTH_VM_Ergebnis(Vollholz_Daten& rec, const timber::VM_Ergebnis& e);
+
+// The module's colours (host colour indices), fixed by the first call of
+// Init_Vollholz_Defaults.
+struct Vollholz_Farben_t {
+  int Grau = 0;          // inactive labels (190, 190, 190)
+  int Kopf_links = 0;    // header bands of the check-options page
+  int Kopf_rechts = 0;
+  int Koerper_links = 0;  // body panels
+  int Koerper_rechts = 0;
+};
+const Vollholz_Farben_t& Vollholz_Farben();
+
+// Clears the record and sets the defaults of a new wall.
+void Init_Vollholz_Defaults(Vollholz_Daten& rec);
+
+// Project-file lines, version 8. The writer tidies the stored BSTH
+// deformation limit afterwards (a switch outside 0/1 and an n outside
+// 0..99999 become 0). The reader ends early at an incomplete line or at the
+// version gates; the fields not read keep their values. A free build-up of
+// more than 20 layers is refused: the build-up keeps its values, `meldung`
+// (may be null) tells so and the answer is false.
+void Write_Vollholz_Daten(FILE* file, Vollholz_Daten& rec);
+bool Read_Vollholz_Daten(FILE* file, Vollholz_Daten& rec, std::string* meldung = nullptr);
+
+// ---- Build-up, stiffness, weight, thickness, scene -------------------------
+
+// The build-up of a BSPH wall: the free build-up (section values computed
+// anew) or the catalogue product; false when the catalogue holds none.
+bool Get_Vollholz_Aufbau(const Vollholz_Daten& rec, clt::BSP_Produkt& p);
+// Direction of the layers that carry the vertical load: 0 when the top
+// layers are vertical, else 1.
+int Vollholz_Tragrichtung(const Vollholz_Daten& rec);
+
+// γ_M of both combinations (glulam, code 2), GammaM, GammaM_VM = 1.1.
+void Set_Vollholz_GammaM(Vollholz_Daten& rec);
+// Sets the timber annex block after the design code (EC5 block or null).
+void Set_Vollholz_NAD_Block();
+
+struct Vollholz_Steifigkeit {
+  double K = 0;  // kN/m
+  double E = 0;  // kN/m²
+  double A = 0;  // m²
+  double I = 0;  // m⁴
+};
+Vollholz_Steifigkeit Get_Vollholz_Steifigkeit_Wand(Vollholz_Daten& rec, double L, double h,
+                                                   int biegung, int schub);
+double Get_Vollholzwand_Eigengewicht(const Vollholz_Daten* rec, double L, double h);  // kN/m
+double Get_Vollholz_Wanddicke(const Vollholz_Daten* rec);                               // m
+void Write_Vollholzwand_Foto(FILE* file, const Vollholz_Daten& rec, double x1, double y1,
+                             double x2, double y2, double h);
+
+// ---- Design check -----------------------------------------------------------
+
+// Result of one wall and calculation. `Zustand` is the error code (0 valid):
+// the error of the fastener connection of a BSTH wall.
+struct Vollholzwand_Result : Objekt_Result {
+  int32_t Reserve = 0;
+  double Umax = 0;
+  double U_BSPH_Normalspannung = 0;
+  double U_BSPH_Schub = 0;
+  double U_BSPH_Torsion = 0;
+  double U_BSPH_Verformung = 0;
+  double U_BSTH_Normalspannung = 0;
+  double U_BSTH_Schubfluss = 0;
+  double U_BSTH_Verformung = 0;
+  int32_t Anker_BSPH = 0;
+  int32_t Anker_BSTH = 0;
+  double minA_links_BSPH = 1e100, minA_rechts_BSPH = 1e100;  // kN
+  double minA_links_BSTH = 1e100, minA_rechts_BSTH = 1e100;
+};
+
+// One load set of load group k (0..7, 11; -1 resets the result and the
+// check blocks): line loads qa, qe at the wall start and end, force H.
+void Check_Vollholzwand(Vollholz_Daten* rec, double l, double h, int k, double qa, double qe,
+                        double H, Vollholzwand_Result* res);
+
+// Support forces at both wall ends of one load set into the block (minima
+// kept); answers the smaller of the two. `index` goes into the block.
+double Calc_Vollholz_Min_Auflagerkraefte(Vollholz_Anker_Block& block, double l, double h,
+                                         double qa, double qe, double H, int index,
+                                         double* A_links = nullptr, double* A_rechts = nullptr);
+
+// The checks of a BSPH wall (EN 1995-1-1 6.1.4, 6.1.7, 6.3.2 with the German
+// annex NA.9.3.3). Each updates its block when its utilisation governs.
+void Check_BSPH_Normalspannung(Vollholz_Daten& rec, const clt::BSP_Produkt& p, double kmod,
+                               double l, double h, double qa, double qe);
+void Check_BSPH_Schub(Vollholz_Daten& rec, const clt::BSP_Produkt& p, double kmod, double l,
+                      double h, double H);
+void Check_BSPH_Torsion(Vollholz_Daten& rec, const clt::BSP_Produkt& p, double kmod, double l,
+                        double h, double H);
+int Check_BSPH_Verformung(Vollholz_Daten& rec, const clt::BSP_Produkt& p, double l, double h,
+                          double H);
+
+// The checks of a BSTH wall.
+void Check_BSTH_Normalspannung(Vollholz_Daten& rec, double kmod, double l, double h, double qa,
+                               double qe);
+// Shear flow |t_d| (kN/m) over the fasteners at the spacing e (m) against
+// the design capacity R_d of one fastener (kN).
+double Calc_BSTH_Schubfluss_Ausnutzung(double t_d, double e_vbm, double R_d);
+// 1 when it did not compute, else the error code of the connection.
+int Check_BSTH_Schubfluss(Vollholz_Daten& rec, int kled, double kmod, double l, double h,
+                          double H);
+int Check_BSTH_Verformung(Vollholz_Daten& rec, double l, double h, double H);
+
+// The connection of the lamella joint (side 0); class byte: the load-
+// duration class of the check, 0 from the material page. Answers 1.
+int Fill_Vollholz_VM_Verbindung(timber::VM_Verbindung& R, int seite, int kled,
+                                Vollholz_Daten& rec);
+// Status of the current fastener as the material page shows it: the code of
+// the connection calculation, then 66 (staple diameter), 68 (staple
+// spacing), 69 (nail spacing).
+int Get_Vollholz_VM_Status(Vollholz_Daten& rec);
+
+// ---- Result panel -----------------------------------------------------------
+
+// Umax; -1.0 when the result holds an error, 0.0 for a missing result.
+double Get_Vollholzwand_MaxAusnutzung(const Vollholzwand_Result* r);
+
+// The panel of the result page at (x, y).
+void Draw_Vollholzwand_Panel(int x, int y, const Vollholz_Daten* rec,
+                             const Vollholzwand_Result* res);
+// The red hint of the panel, empty when none: "h/d = %.1lf < 20, ...".
+std::string Vollholz_h_d_Hinweis(const Vollholz_Daten& rec, double U_Normalspannung);
+
+// ---- Property pages -----------------------------------------------------------
+
+void Fill_Vollholzwand_Material_Page(int area, Vollholz_Daten* rec);
+void Fill_Vollholzwand_Nachweis_Page(int area, Vollholz_Daten* rec);
+// Change callbacks of the number fields (the address of the edited double).
+void Clamp_Vollholz_Verformungsgrenze(double* n);
+void Clamp_Vollholz_Brettbreite(double* b);
+void Clamp_Vollholz_Brettabstand(double* e);
+void Clamp_Vollholz_Lamellendicke(double* b);
+// The bounds the board clamps take, as the page fixes them when built.
+void Set_Vollholz_Brett_Grenzen(int hersteller, double brett_b);
+// The fastener sheet "Verbindungsmittel" that the button of the material
+// page opens (side 0 of the record's fastener block); it answers the status
+// code of the connection. Without one the page says that it is missing.
+using Vollholz_VM_Dialog = int (*)(Vollholz_Daten& rec, int seite);
+void Set_Vollholz_VM_Dialog(Vollholz_VM_Dialog dialog);
+// Click state of the fastener button (96 once pressed) and of the field of
+// the free build-up (1 once clicked), as the next build finds them.
+int& Vollholz_VM_Knopf();
+int& Vollholz_Freies_Material_Klick();
+
+// Registers the record functions with the building model and the requests
+// of material code 5 (walls).
+void Register_Vollholz_Walltype();
+
+}  // namespace kuvo

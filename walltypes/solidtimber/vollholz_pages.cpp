@@ -1,0 +1,273 @@
+// Solid timber walls: the material page and the check-options page of the
+// wall properties, with the change callbacks of their number fields.
+#include <cstdio>
+#include <string>
+
+#include "clt/bsp_freimaterial.h"
+#include "clt/bsp_katalog.h"
+#include "common/viewarea.h"
+#include "host/velkwin.h"
+#include "timber/fasteners/vm_meldungen.h"
+#include "timber/fasteners/vm_verbindung.h"
+#include "timber/holzgueten.h"
+#include "timber/holzlisten.h"
+#include "walltypes/solidtimber/vollholz.h"
+
+namespace kuvo {
+
+namespace {
+
+constexpr int kFont = 0x1000;
+constexpr int kBold = kFont | kFontBold;
+constexpr int kVM_Knopf = 96;  // answer code of the fastener button
+
+int Schwarz() { return Nearest_RGB_Color_(0, 0, 0); }
+
+// Transparent colour of a picture as the view-area layer takes it.
+int Transparent_RGB(int r, int g, int b) { return 0x1000000 | (r << 16) | (g << 8) | b; }
+
+// Bounds of the board clamps, fixed when the page is built.
+double g_brett_min = 100.0, g_brett_max = 100.0;
+double g_brett_b = 100.0;
+
+// Activity flags of the page items (they must outlive the items).
+int g_frei_aus = 1;
+int g_knick_aktiv = 0, g_torsion_aktiv = 0, g_brett_aktiv = 0, g_verf_aktiv = 0, g_anker_aktiv = 0;
+int g_bsth_n_aktiv = 0, g_bsth_verf_aktiv = 0, g_bsth_anker_aktiv = 0;
+// Clicks of the free-material field and of the fastener button.
+int g_frei_klick = 0;
+int g_vm_klick = 0;
+
+Vollholz_VM_Dialog g_vm_dialog = nullptr;
+
+bool Gueltiger_Freier_Aufbau(const clt::BSP_Produkt& p) {
+  return p.Anzahl_Lagen > 0 && clt::Pruefe_Freies_Material_BSP(p) == nullptr;
+}
+
+void Material_Page_BSPH(int area, Vollholz_Daten& r, int hintergrund) {
+  const int schwarz = Schwarz();
+  const int grau = Vollholz_Farben().Grau;
+  Add_Picture_to_Area(area, "VollHolz-Props.bmp", 0, 0, 676, 540, hintergrund);
+  g_frei_aus = r.Freies_Material == 0 ? 1 : 0;
+  // A maker or product outside the catalogue (an old file, another maker
+  // chosen) falls back to the first entry, so that the lists show a choice.
+  if (r.Hersteller < 0 || r.Hersteller >= clt::kBSP_Anzahl_Hersteller) r.Hersteller = 0;
+  const clt::BSP_Hersteller* h = clt::Get_BSP_Hersteller(r.Hersteller);
+  if (h != nullptr && (r.Produkt < 0 || r.Produkt >= h->Anzahl_Produkte)) r.Produkt = 0;
+  const int label = r.Freies_Material != 0 ? grau : schwarz;
+  int breite = 0, anzahl = 0;
+  Add_Text_to_Area(area, 545, 25, "Hersteller", kBold, label, 0);
+  if (const Choice_Entry* l = clt::Get_BSP_Hersteller_Liste(&breite, &anzahl, schwarz))
+    Add_Choice_to_Area(area, 545, 47, l, kFont, breite, anzahl, &r.Hersteller, &g_frei_aus);
+  Add_Text_to_Area(area, 545, 77, "Typ", kBold, label, 0);
+  if (const Choice_Entry* l = clt::Get_BSP_Produkt_Liste(r.Hersteller, &breite, &anzahl, schwarz))
+    Add_Choice_to_Area(area, 545, 99, l, kFont, breite, anzahl, &r.Produkt, &g_frei_aus);
+  Add_Check_Box_to_Area(area, 560, 129, "Freies Material", r.Freies_Material != 0 ? kBold : kFont, schwarz,
+                        &r.Freies_Material, nullptr);
+  if (r.Freies_Material != 0) {
+    if (g_frei_klick != 0) {
+      g_frei_klick = 0;
+      clt::BSP_Produkt p = Get_Freier_Aufbau(r);
+      clt::Edit_Freies_Material_BSP(p);
+      Set_Freier_Aufbau(r, p);
+      // Without a valid build-up the wall goes back to the catalogue; a
+      // cancelled sheet over a valid build-up keeps it.
+      if (!Gueltiger_Freier_Aufbau(p)) r.Freies_Material = 0;
+    }
+  }
+  if (r.Freies_Material != 0) {
+    const int braun = Nearest_RGB_Color_(128, 64, 0);
+    Add_Box_to_Area(area, 540, 154, 660, 174, braun);
+    Add_Text_to_Area(area, 545, 157, "Parameter", kFont, Nearest_RGB_Color_(255, 255, 255), 0);
+    Add_Hotspot_to_Area(area, 540, 154, 660, 174, 1, &g_frei_klick);
+  }
+  Add_Option_to_Area(area, 560, 184, "Decklagen in X-Richtung", kFont, schwarz, 0, &r.Decklagen_vertikal, nullptr);
+  Add_Option_to_Area(area, 560, 209, "Decklagen in Z-Richtung", kFont, schwarz, 1, &r.Decklagen_vertikal, nullptr);
+  clt::BSP_Produkt p;
+  if (Get_Vollholz_Aufbau(r, p)) {
+    if (r.Freies_Material != 0) Set_Freier_Aufbau(r, p);  // recalculated
+    r.Wanddicke = p.Dicke_x + p.Dicke_z;
+  }
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.0lf mm", r.Wanddicke);
+  Add_Text_to_Area(area, 30, 383, buf, kFont, schwarz, 0);
+}
+
+void Material_Page_BSTH(int area, Vollholz_Daten& r, int hintergrund) {
+  const int schwarz = Schwarz();
+  const int rot = Nearest_RGB_Color_(255, 20, 20);
+  r.Decklagen_vertikal = 1;
+  Add_Picture_to_Area(area, "VollHolz-Props3.bmp", 0, 0, 676, 540, hintergrund);
+  Add_Float_to_Area(area, 17, 383, &r.Wanddicke, "%3.0f", kFont, schwarz, nullptr);
+  Add_Text_to_Area(area, 53, 383, "mm", kFont, schwarz, 0);
+  int breite = 0, anzahl = 0;
+  Add_Text_to_Area(area, 545, 25, "Holzart", kFont, schwarz, 0);
+  if (const Choice_Entry* l = timber::Init_Material_Stringlists(-1, &breite, &anzahl, schwarz))
+    Add_Choice_to_Area(area, 555, 47, l, kFont, 11, anzahl < 4 ? anzahl : 4, &r.BSTH_Holzart, nullptr);
+  Add_Text_to_Area(area, 545, 77, "Güteklasse", kFont, schwarz, 0);
+  if (const Choice_Entry* l = timber::Init_Material_Stringlists(r.BSTH_Holzart, &breite, &anzahl, schwarz))
+    Add_Choice_to_Area(area, 555, 99, l, kFont, 11, anzahl, &r.BSTH_Guete, nullptr);
+  Add_Text_to_Area(area, 545, 134, "Lamellendicke", kFont, schwarz, 0);
+  Add_Float_to_Area(area, 640, 134, &r.BSTH_Lamellendicke, "%4.1f", kFont, schwarz, nullptr);
+  Set_Item_Callback(area, [](int, double* v) { Clamp_Vollholz_Lamellendicke(v); });
+  Add_Text_to_Area(area, 685, 134, "mm", kFont, schwarz, 0);
+  Add_Text_to_Area(area, 545, 159, "Verbindungsmittel", kFont, schwarz, 0);
+  Add_Button_to_Area(area, 548, 169, 99, 40, "V-Mittel.bmp", 0, hintergrund, 1, "Verbindungsmittel", kVM_Knopf,
+                     &g_vm_klick, nullptr);
+  int code = 0;
+  bool vom_dialog = false, dialog_fehlt = false;
+  if (g_vm_klick == kVM_Knopf) {
+    g_vm_klick = 0;
+    r.VM_Einstellungen.VM_Zusatzreihen[0] = 1;
+    r.VM_Einstellungen.VM_Zusatzreihen[1] = 1;
+    Set_Vollholz_GammaM(r);
+    if (g_vm_dialog != nullptr) {
+      code = g_vm_dialog(r, 0);
+      vom_dialog = true;
+    } else {
+      dialog_fehlt = true;
+    }
+  }
+  if (!vom_dialog) code = Get_Vollholz_VM_Status(r);
+  const Vollholz_VM_Einstellungen& v = r.VM_Einstellungen;
+  const int farbe = code != 0 ? rot : schwarz;
+  Add_Picture_to_Area(area, code == 0 ? "haken.bmp" : "bombe.bmp", 660, 169, 687, 208,
+                      Transparent_RGB(128, 255, 255));
+  Add_Text_to_Area(area, 545, 224, "aktuell gewählt:", kFont, farbe, 0);
+  Add_Text_to_Area(area, 545, 242, timber::Get_VM_Typname(v.VM_Typ[0], 0), kFont, farbe, 0);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "î %.2lf/%.2lf", v.VM_d[0], v.VM_l[0]);
+  Add_Text_to_Area(area, 545, 260, buf, kFont, farbe, 0);
+  if (code != 0) {
+    const char* text = timber::Get_VM_Fehlermeldung(code);
+    if (text != nullptr) Add_Text_to_Area(area, 25, 545, text, kFont, rot, 0);
+  }
+  if (dialog_fehlt)
+    Add_Text_to_Area(area, 25, 565, "Der Dialog \"Verbindungsmittel\" ist in diesem Programm nicht enthalten.",
+                     kFont, rot, 0);
+}
+
+}  // namespace
+
+void Set_Vollholz_VM_Dialog(Vollholz_VM_Dialog dialog) { g_vm_dialog = dialog; }
+int& Vollholz_VM_Knopf() { return g_vm_klick; }
+int& Vollholz_Freies_Material_Klick() { return g_frei_klick; }
+
+void Clamp_Vollholz_Verformungsgrenze(double* n) {
+  if (n != nullptr && !(*n > 1.0)) *n = 1.0;
+}
+void Clamp_Vollholz_Brettbreite(double* b) {
+  if (b == nullptr) return;
+  if (*b < g_brett_min) *b = g_brett_min;
+  if (*b > g_brett_max) *b = g_brett_max;
+}
+void Clamp_Vollholz_Brettabstand(double* e) {
+  if (e == nullptr) return;
+  if (*e < g_brett_b) *e = g_brett_b;
+  if (*e > 2.0 * g_brett_b) *e = 2.0 * g_brett_b;
+}
+void Clamp_Vollholz_Lamellendicke(double* b) {
+  if (b == nullptr) return;
+  if (*b < 24.0) *b = 24.0;
+  if (*b > 99.0) *b = 99.0;
+}
+void Set_Vollholz_Brett_Grenzen(int hersteller, double brett_b) {
+  g_brett_min = clt::Get_BSP_Hersteller_Wert_A(hersteller);
+  g_brett_max = clt::Get_BSP_Hersteller_Wert_B(hersteller);
+  g_brett_b = brett_b;
+}
+
+void Fill_Vollholzwand_Material_Page(int area, Vollholz_Daten* rec) {
+  if (rec == nullptr) return;
+  clt::Init_BSP_Katalog();
+  const int hintergrund = Get_Area_Background(area);
+  Clear_Area_Items(area);
+  const int schwarz = Schwarz();
+  Add_Text_to_Area(area, 40, 30, "Wandtyp", kBold, schwarz, 0);
+  Add_Option_to_Area(area, 40, 55, "Brettsperrholz", kFont, schwarz, 0, &rec->Wandtyp, nullptr);
+  Add_Option_to_Area(area, 40, 80, "Brettstapelholz", kFont, schwarz, 1, &rec->Wandtyp, nullptr);
+  if (rec->Wandtyp == 0) Material_Page_BSPH(area, *rec, hintergrund);
+  else if (rec->Wandtyp == 1) Material_Page_BSTH(area, *rec, hintergrund);
+  Update_Scrollable_Area(area);
+}
+
+void Fill_Vollholzwand_Nachweis_Page(int area, Vollholz_Daten* rec) {
+  if (rec == nullptr) return;
+  Vollholz_Daten& r = *rec;
+  Clear_Area_Items(area);
+  Set_Vollholz_NAD_Block();
+  const int schwarz = Schwarz();
+  const Vollholz_Farben_t& f = Vollholz_Farben();
+  constexpr int kHoehe = 600;
+  Add_Box_to_Area(area, 0, 0, 364, 49, f.Kopf_links);
+  Add_Box_to_Area(area, 0, 50, 364, kHoehe, f.Koerper_links);
+  Add_Box_to_Area(area, 365, 0, 729, 49, f.Kopf_rechts);
+  Add_Box_to_Area(area, 365, 50, 729, kHoehe, f.Koerper_rechts);
+  Add_Text_to_Area(area, 15, 29, "Nutzung", kBold, schwarz, 0);
+  Add_Text_to_Area(area, 380, 29, "Nachweise", kBold, schwarz, 0);
+  Add_Option_to_Area(area, 35, 80, "Nutzungsklasse 1", kFont, schwarz, 1, &r.Nutzungsklasse, nullptr);
+  Add_Option_to_Area(area, 35, 105, "Nutzungsklasse 2", kFont, schwarz, 2, &r.Nutzungsklasse, nullptr);
+  const auto verformung_n = [&](double* n, int x, int y, int* aktiv) {
+    if (*n < 1.0) *n = 1.0;
+    Add_Text_to_Area(area, 400, y, "zul u = h /", kFont, schwarz, 0);
+    Add_Float_to_Area(area, x, y, n, "%3.0f", kFont, schwarz, aktiv);
+    Set_Item_Callback(area, [](int, double* v) { Clamp_Vollholz_Verformungsgrenze(v); });
+  };
+  const auto anker = [&](Vollholz_Anker_Block& b, int y, int* aktiv) {
+    *aktiv = b.Schalter != 0 ? 1 : 0;
+    Add_Check_Box_to_Area(area, 400, y, "Minimale Auflagerkräfte ausgeben", kFont, schwarz, &b.Schalter, nullptr);
+    Add_Text_to_Area(area, 400, y + 25, "Abstand a der Achse des Zug-", kFont, schwarz, 0);
+    Add_Text_to_Area(area, 400, y + 50, "ankers vom Rand der Wand", kFont, schwarz, 0);
+    Add_Float_to_Area(area, 590, y + 50, &b.a, "%3.0f", kFont, schwarz, aktiv);
+    Add_Text_to_Area(area, 635, y + 50, "[mm]", kFont, schwarz, 0);
+  };
+  if (r.Wandtyp == 0) {
+    clt::BSP_Produkt p;
+    const bool aufbau = Get_Vollholz_Aufbau(r, p);
+    g_knick_aktiv = r.BSPH_Normalspannung.Schalter != 0 ? 1 : 0;
+    g_torsion_aktiv = aufbau && p.Schmalflaechen_verleimt == 0 ? 1 : 0;
+    g_brett_aktiv = r.BSPH_Schub.Schalter != 0 || r.BSPH_Torsion.Schalter != 0 ? 1 : 0;
+    g_verf_aktiv = r.BSPH_Verformung.Schalter != 0 ? 1 : 0;
+    Set_Vollholz_Brett_Grenzen(r.Hersteller, r.Brett_b);
+    Add_Check_Box_to_Area(area, 400, 80, "Vertikale Normalspannungen", kFont, schwarz,
+                          &r.BSPH_Normalspannung.Schalter, nullptr);
+    Add_Check_Box_to_Area(area, 420, 105, "mit Knicksicherheit", kFont, schwarz, &r.BSPH_Normalspannung.Knicken,
+                          &g_knick_aktiv);
+    Add_Check_Box_to_Area(area, 400, 130, "Schubspannungen", kFont, schwarz, &r.BSPH_Schub.Schalter, nullptr);
+    Add_Check_Box_to_Area(area, 400, 155, "Torsionsschubspannungen im Kreuzungspunkt", kFont, schwarz,
+                          &r.BSPH_Torsion.Schalter, &g_torsion_aktiv);
+    const int brett_farbe = g_brett_aktiv != 0 ? schwarz : Vollholz_Farben().Grau;
+    Add_Text_to_Area(area, 405, 180, "Breite der Bretter", kFont, brett_farbe, 0);
+    Add_Float_to_Area(area, 575, 180, &r.Brett_b, "%5.0f", kFont, schwarz, &g_brett_aktiv);
+    Set_Item_Callback(area, [](int, double* v) { Clamp_Vollholz_Brettbreite(v); });
+    Add_Text_to_Area(area, 635, 180, "[mm]", kFont, brett_farbe, 0);
+    Add_Text_to_Area(area, 405, 205, "Achsabstand der Bretter", kFont, brett_farbe, 0);
+    Add_Float_to_Area(area, 575, 205, &r.Brett_e, "%5.0f", kFont, schwarz, &g_brett_aktiv);
+    Set_Item_Callback(area, [](int, double* v) { Clamp_Vollholz_Brettabstand(v); });
+    Add_Text_to_Area(area, 635, 205, "[mm]", kFont, brett_farbe, 0);
+    Add_Check_Box_to_Area(area, 400, 230, "Verformungen", kFont, schwarz, &r.BSPH_Verformung.Schalter, nullptr);
+    verformung_n(&r.BSPH_Verformung.n, 475, 255, &g_verf_aktiv);
+    anker(r.BSPH_Anker, 290, &g_anker_aktiv);
+  } else if (r.Wandtyp == 1) {
+    g_bsth_n_aktiv = r.BSTH_Normalspannung.Schalter != 0 ? 1 : 0;
+    g_bsth_verf_aktiv = r.BSTH_Verformung.Schalter != 0 ? 1 : 0;
+    Add_Check_Box_to_Area(area, 400, 80, "Vertikale Normalspannungen", kFont, schwarz,
+                          &r.BSTH_Normalspannung.Schalter, nullptr);
+    Add_Text_to_Area(area, 400, 105, "Lastausmitte e", kFont, schwarz, 0);
+    Add_Float_to_Area(area, 510, 105, &r.BSTH_Ausmitte, "%5.1f", kFont, schwarz, &g_bsth_n_aktiv);
+    Add_Text_to_Area(area, 570, 105, "[mm]", kFont, schwarz, 0);
+    Add_Check_Box_to_Area(area, 420, 130, "mit Knicksicherheit senkrecht zur Wandebene", kFont, schwarz,
+                          &r.BSTH_Normalspannung.Knicken_senkrecht, &g_bsth_n_aktiv);
+    Add_Check_Box_to_Area(area, 420, 155, "mit Knicksicherheit in Wandebene", kFont, schwarz,
+                          &r.BSTH_Normalspannung.Knicken_in_Ebene, &g_bsth_n_aktiv);
+    Add_Check_Box_to_Area(area, 400, 180, "Schubfluss (Verbindungsmittel)", kFont, schwarz,
+                          &r.BSTH_Schubfluss.Schalter, nullptr);
+    Add_Check_Box_to_Area(area, 400, 205, "Verformungen", kFont, schwarz, &r.BSTH_Verformung.Schalter, nullptr);
+    verformung_n(&r.BSTH_Verformung.n, 475, 230, &g_bsth_verf_aktiv);
+    Add_Text_to_Area(area, 515, 230, "[-]", kFont, schwarz, 0);
+    anker(r.BSTH_Anker, 265, &g_bsth_anker_aktiv);
+  }
+  Update_Scrollable_Area(area);
+}
+
+}  // namespace kuvo

@@ -1,0 +1,82 @@
+// The solid timber walls as a wall-type module: the record functions of the
+// building model and the answers to the requests of the calculation for
+// walls of material code 5. Code-5 columns are timber columns: the timber
+// module answers them.
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "model/scene3d.h"
+#include "walltypes/requests.h"
+#include "walltypes/solidtimber/vollholz.h"
+
+namespace kuvo {
+namespace {
+
+void Voreinstellungen_Op(Vollholz_Daten& rec) { Init_Vollholz_Defaults(rec); }
+
+bool Lesen_Op(const std::string& text, Vollholz_Daten& rec, std::string* meldung) {
+  std::string buffer = text;
+  FILE* f = buffer.empty() ? nullptr : fmemopen(buffer.data(), buffer.size(), "r");
+  if (f == nullptr) return false;  // nothing to read: the record keeps its values
+  const bool ok = Read_Vollholz_Daten(f, rec, meldung);
+  std::fclose(f);
+  return ok;
+}
+
+void Schreiben_Op(FILE* file, Vollholz_Daten& rec) { Write_Vollholz_Daten(file, rec); }
+
+// The calculation hands the element as const; the check blocks and working
+// values of the record belong to the element being calculated and are
+// rewritten by every request.
+Vollholz_Daten& Satz(const Objekt& o) { return const_cast<Objekt&>(o).Eigenschaften.Vollholz; }
+
+void Steifigkeit_Wand_Op(const Objekt& o, double L, double h, const Steifigkeit_Schalter& s,
+                         Steifigkeit_Werte& out) {
+  const Vollholz_Steifigkeit k =
+      Get_Vollholz_Steifigkeit_Wand(Satz(o), L, h, s.Biegeverformung, s.Schubverformung);
+  out.C = k.K;
+  out.E = k.E;
+  out.A = k.A;
+  out.I = k.I;
+}
+
+double Gewicht_Wand_Op(const Objekt& o, double L, double h) {
+  return Get_Vollholzwand_Eigengewicht(&o.Eigenschaften.Vollholz, L, h);
+}
+
+std::unique_ptr<Objekt_Result> New_Wand() { return std::make_unique<Vollholzwand_Result>(); }
+
+void Check_Wand_Op(const Objekt& o, double L, double h, int code, double qa, double qe, double H,
+                   Objekt_Result* res) {
+  Check_Vollholzwand(&Satz(o), L, h, code, qa, qe, H, dynamic_cast<Vollholzwand_Result*>(res));
+}
+
+double Max_Wand_Op(const Objekt_Result* r) {
+  return Get_Vollholzwand_MaxAusnutzung(dynamic_cast<const Vollholzwand_Result*>(r));
+}
+
+void Foto_Wand_Op(FILE* f, const Objekt_Eigenschaften& p, double xa, double ya, double xe, double ye,
+                  double H) {
+  Write_Vollholzwand_Foto(f, p.Vollholz, xa, ya, xe, ye, H);
+}
+
+}  // namespace
+
+void Register_Vollholz_Walltype() {
+  Vollholz_Satzfunktionen f;
+  f.Voreinstellungen = &Voreinstellungen_Op;
+  f.Lesen = &Lesen_Op;
+  f.Schreiben = &Schreiben_Op;
+  Set_Vollholz_Satzfunktionen(f);
+  // Code-5 columns are drawn by the timber column writer (model/scene3d).
+  Set_Foto_Writers(MAT_VOLLHOLZ, &Foto_Wand_Op, nullptr);
+  Walltype_Module& m = *Get_Walltype_Module(MAT_VOLLHOLZ);
+  m.Steifigkeit_Wand = &Steifigkeit_Wand_Op;
+  m.Eigengewicht_Wand = &Gewicht_Wand_Op;
+  m.New_Result_Wand = &New_Wand;
+  m.Check_Wand = &Check_Wand_Op;
+  m.MaxAusnutzung_Wand = &Max_Wand_Op;
+}
+
+}  // namespace kuvo
