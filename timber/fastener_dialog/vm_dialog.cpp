@@ -219,6 +219,11 @@ void Get_VM_Dialog_Mitte(int* x, int* y) {
   if (y) *y = Zustand().Mitte_y;
 }
 
+void Set_VM_Dialog_Mitte(int x, int y) {
+  Zustand().Mitte_x = x;
+  Zustand().Mitte_y = y;
+}
+
 int Edit_Verbindungsmittel(VM_Dialogdaten* block, int seite) {
   Dialogzustand& z = Zustand();
   if (z.Mitte_x < 0) {

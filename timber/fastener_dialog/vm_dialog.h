@@ -179,7 +179,9 @@ int Edit_Verbindungsmittel(VM_Dialogdaten* block, int seite);
 // caller set it.
 void Set_VM_Dialog_Normquelle(int (*get_design_code)());
 
-// Dialog centre on the screen (-1, -1 before the first opening; tests).
+// Dialog centre on the screen (-1, -1 before the first opening); the setter
+// serves tests (-1, -1: the next opening starts at the screen centre).
 void Get_VM_Dialog_Mitte(int* x, int* y);
+void Set_VM_Dialog_Mitte(int x, int y);
 
 }  // namespace kuvo::timber

@@ -24,8 +24,6 @@ namespace vm_dialog {
 
 namespace {
 
-// Indices of the six spacings of a member in the result record.
-enum { A1 = 0, A2 = 1, A3t = 2, A3c = 3, A4t = 4, A4c = 5 };
 
 std::string Zahl(const char* format, double wert) {
   char puffer[64];
@@ -40,26 +38,18 @@ bool Hat_VM_Meldung(int code) {
   return text != nullptr && std::string(text) != "Meldung " + std::to_string(code);
 }
 
-// Row geometry of n rows in the narrower member part (mm).
-struct Reihen {
-  double t;  // width available, mm
-  int n;
-  double s;  // clear spacing of the rows
-  double w;  // width the rows need
-};
+}  // namespace
 
-Reihen Reihengeometrie(const VM_Dialogdaten& b, const VM_Ergebnis& e, int reihen_index) {
+Reihen Reihengeometrie(const VM_Dialogdaten& b, const double* a_1, const double* a_2,
+                       int reihen_index) {
   Reihen r;
   r.t = 10.0 * std::min(b.Arbeit.Rippe_b1, b.Arbeit.Rippe_b2);
   r.n = reihen_index + 1;
-  const double* a_1 = e.Abstaende1;
-  const double* a_2 = e.Abstaende2;
   r.s = Calc_VM_Reihenabstand(r.n, r.t, std::max(a_1[A4t], a_2[A4t]), a_1[A4t]);
   r.w = std::max(a_1[A4t] + a_2[A4t] + (r.n - 1) * a_1[A2], 2.0 * a_2[A4t] + (r.n - 1) * a_2[A2]);
   return r;
 }
 
-// The dialog's own checks; a later one replaces the code of an earlier one.
 int Pruefungen(const VM_Dialogdaten& b, const VM_Dialogwerte& w, int typ, const Reihen& r,
                const double* a_1, const double* a_2, int material1) {
   const bool tafel = b.Arbeit.Reihen_fest == 0;
@@ -77,8 +67,6 @@ int Pruefungen(const VM_Dialogdaten& b, const VM_Dialogwerte& w, int typ, const 
   return code;
 }
 
-}  // namespace
-
 int Fill_VM_Ergebnis(int area, int breite, int hoehe, VM_Dialogdaten* block, int seite) {
   VM_Verbindung vm;
   Fill_VM_Verbindung(block, seite, &vm);
@@ -95,7 +83,7 @@ int Fill_VM_Ergebnis(int area, int breite, int hoehe, VM_Dialogdaten* block, int
 
   const VM_Dialogwerte& w = VM_Arbeitswerte();
   const bool tafel = block->Arbeit.Reihen_fest == 0;
-  const Reihen r = Reihengeometrie(*block, erg, w.Reihen);
+  const Reihen r = Reihengeometrie(*block, erg.Abstaende1, erg.Abstaende2, w.Reihen);
   double a_1[6], a_2[6];
   std::copy(erg.Abstaende1, erg.Abstaende1 + 6, a_1);
   std::copy(erg.Abstaende2, erg.Abstaende2 + 6, a_2);

@@ -54,6 +54,26 @@ void Bezeichnung(int area, int x, int y, const char* text, const char* index, bo
 // the kind goes into column 1 at y_bild.
 void Fill_VM_Spalten(int area, int cw, int breite, int y_bild, VM_Dialogdaten* block, int seite);
 
+// Indices of the six spacings of a member in the result record.
+enum { A1 = 0, A2 = 1, A3t = 2, A3c = 3, A4t = 4, A4c = 5 };
+
+// Row geometry of n = rows index + 1 rows in the narrower member part.
+struct Reihen {
+  double t;  // width available: 10 × the smaller member width, mm
+  int n;
+  double s;  // clear spacing of the rows, mm
+  double w;  // width the rows need, mm
+};
+// a_1, a_2: the six spacings of members 1 and 2 (mm).
+Reihen Reihengeometrie(const VM_Dialogdaten& b, const double* a_1, const double* a_2,
+                       int reihen_index);
+
+// The dialog's own checks of rows, spacing and staple size (a_1 with the
+// required a1 of frame walls already replaced); a later check replaces the
+// code of an earlier one. typ the connection's type code.
+int Pruefungen(const VM_Dialogdaten& b, const VM_Dialogwerte& w, int typ, const Reihen& r,
+               const double* a_1, const double* a_2, int material1);
+
 // Step 7: calculation, result strip and the dialog's own checks; answers the
 // page's code.
 int Fill_VM_Ergebnis(int area, int breite, int hoehe, VM_Dialogdaten* block, int seite);

@@ -11,8 +11,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "common/viewarea.h"
 #include "host/velkwin.h"
@@ -48,6 +50,7 @@ inline VM_Dialogdaten Tafel_Block() {
   b.Arbeit.Rippe_Art = HMT_Nadelholz;
   b.Arbeit.Rippe_Guete = 5;  // C24
   b.Arbeit.Randerhoehung_frei = 1;
+  b.Arbeit.gammaM[0] = 1.3;  // the member's γ_M, which the dialog sets again
   b.Arbeit.gammaM[1] = 1.1;
   b.Arbeit.Rippe_h = 16.0;
   b.Arbeit.Rippe_b1 = 6.0;
@@ -55,14 +58,14 @@ inline VM_Dialogdaten Tafel_Block() {
   return b;
 }
 
-// A solid timber wall: boards C24 24 mm on C24 of 10 cm depth, 10 cm wide,
+// A solid timber wall: boards C24 40 mm on C24 of 10 cm depth, 10 cm wide,
 // rows fixed (the connection per board).
 inline VM_Dialogdaten Vollholz_Block() {
   VM_Dialogdaten b = Tafel_Block();
   for (int s = 0; s < 2; ++s) {
     b.Arbeit.Beplankung_Art[s] = HMT_Nadelholz;
     b.Arbeit.Beplankung_Guete[s] = 5;
-    b.Arbeit.Beplankung_t[s] = 24.0;
+    b.Arbeit.Beplankung_t[s] = 40.0;
   }
   b.Arbeit.Reihen_fest = 1;
   b.Arbeit.Rippe_h = 10.0;
@@ -88,6 +91,7 @@ class DialogTest : public TimberTest {
     if (had_exec_) old_exec_ = old;
     ::setenv("JZT_EXEC", root_.c_str(), 1);
     Reset_VM_Kataloge();
+    Set_VM_Dialog_Mitte(-1, -1);
     protokoll_ = (root_ / "transcript.txt").string();
     kuvo::host::Set_Transcript_File(protokoll_);
   }
@@ -99,6 +103,11 @@ class DialogTest : public TimberTest {
     fs::remove_all(root_);
     TimberTest::TearDown();
   }
+  // EC mode with the recommended values only (national-rules switch 0).
+  void EC_Standard() {
+    ec5.Variant = 0;
+    EC();
+  }
   std::string Protokoll() const {
     std::ifstream in(protokoll_);
     std::stringstream ss;
@@ -109,6 +118,67 @@ class DialogTest : public TimberTest {
   std::string protokoll_;
   bool had_exec_ = false;
   std::string old_exec_;
+};
+
+}  // namespace kuvo::timber::testing
+
+namespace kuvo::timber::testing {
+
+// Builds the page of a side into an area of the dialog's size (780 × 593,
+// the strip ending at the area's foot) and looks at its items.
+class PageTest : public DialogTest {
+ protected:
+  static constexpr int kBreite = 780, kHoehe = 593 + 68;
+  void SetUp() override {
+    DialogTest::SetUp();
+    Define_Prop_Sheet_(0, 0, 1279, 1023, 1, 0, "Test", 0);
+    area_ = Create_Scrollable_Area(10, 42, 10 + kBreite, 42 + 593, 0, 0);
+  }
+  void TearDown() override {
+    Release_Scrollable_Area(area_);
+    Undefine_Prop_Sheet_();
+    DialogTest::TearDown();
+  }
+  // Loads side `seite`, lets `vorher` change the working values, builds.
+  template <class F>
+  int Bauen(VM_Dialogdaten& b, int seite, F vorher) {
+    Load_VM_Dialogwerte(&b, seite);
+    vorher(VM_Arbeitswerte());
+    return Fill_Verbindungsmittel_Page(area_, kBreite, kHoehe, &b, seite);
+  }
+  int Bauen(VM_Dialogdaten& b, int seite = 0) {
+    return Bauen(b, seite, [](VM_Dialogwerte&) {});
+  }
+  int Neu_bauen(VM_Dialogdaten& b, int seite = 0) {
+    return Fill_Verbindungsmittel_Page(area_, kBreite, kHoehe, &b, seite);
+  }
+  const std::vector<std::unique_ptr<View_Area_Item>>& Items() const {
+    return View_Area_Record(area_)->items;
+  }
+  // The first item showing the text (label of an option or check box, or a
+  // text item); null when there is none.
+  const View_Area_Item* Text(const std::string& text) const {
+    for (const auto& it : Items())
+      if (it->text == text) return it.get();
+    return nullptr;
+  }
+  const View_Area_Item* Feld(const double* wert) const {
+    for (const auto& it : Items())
+      if (it->kind == Item_Kind::Number_Field && it->number == wert) return it.get();
+    return nullptr;
+  }
+  std::vector<const View_Area_Item*> Gebunden(Item_Kind art, const int* wert) const {
+    std::vector<const View_Area_Item*> v;
+    for (const auto& it : Items())
+      if (it->kind == art && it->value == wert) v.push_back(it.get());
+    return v;
+  }
+  bool Text_beginnt(const std::string& anfang) const {
+    for (const auto& it : Items())
+      if (it->text.rfind(anfang, 0) == 0) return true;
+    return false;
+  }
+  int area_ = -1;
 };
 
 }  // namespace kuvo::timber::testing
