@@ -33,5 +33,25 @@ TEST_F(DialogScreens, EachKind) {
   }
 }
 
+// A wood screw 4 × 30 through 15 mm OSB penetrates too little: the error.
+TEST_F(DialogScreens, CalculationError) {
+  EC();
+  VM_Dialogdaten b = Tafel_Block();
+  b.Typ[0] = 5;
+  b.Katalogsatz[0] = 0;
+  Bild(b, 0, "fehler");
+}
+
+// A frame wall's nail 3.1 at 60 mm: a1 = 62 red, the dialog's code 22;
+// under DIN 1052.
+TEST_F(DialogScreens, SpacingBelowTwentyDiameters) {
+  DIN();
+  VM_Dialogdaten b = Tafel_Block();
+  b.Katalogsatz[0] = 4;
+  b.a_v[0] = 60.0;
+  b.Reihen[0] = 1;
+  Bild(b, 0, "abstand_din");
+}
+
 }  // namespace
 }  // namespace kuvo::timber::testing
