@@ -9,15 +9,12 @@
 #include "common/ttool.h"
 #include "common/viewarea.h"
 #include "host/velkwin.h"
+#include "timber/holz_blatt.h"
 
 namespace kuvo::timber {
 
 namespace {
 
-constexpr int kEreignis_Hilfe = 0;
-constexpr int kEreignis_Bereich = 1;
-constexpr int kEreignis_OK = 8;
-constexpr int kEreignis_Abbruch = 9;
 constexpr int kEreignis_Datensatz = 98;
 
 constexpr int kSchrift = 0x1000;
@@ -189,43 +186,22 @@ void Fill_Holzwerkstoff_Frei_Page(int area) {
 
 int Edit_Freies_Material_Holzwerkstoff(Holzwerkstoff_Frei* frei, int seite) {
   Blatt& b = Das_Blatt();
-  if (b.Mitte_x < 0) {
-    b.Mitte_x = _NPIXEL_X / 2;
-    b.Mitte_y = _NPIXEL_Y / 2;
-  }
-  int x1 = b.Mitte_x - 355, y1 = b.Mitte_y - 295;
-  int x2 = b.Mitte_x + 354, y2 = b.Mitte_y + 294;
-  Check_Prop_Sheet_Frames_(&x1, &y1, &x2, &y2);
-  b.Mitte_x = x1 + 355;
-  b.Mitte_y = y1 + 295;
-
-  Define_Prop_Sheet_(x1, y1, x2, y2, 1, 1, "Freies Material", 50, 1);
-  Add_Single_Button_to_PS_(x1 + 14, y2 - 29, 1, kEreignis_Abbruch, 0, _SYMBOLIC_BREAK_RASTER, 0);
-  Add_Single_Button_to_PS_(x1 + 221, y2 - 29, 1, kEreignis_Datensatz, 0, _SYMBOLIC_COPY_RASTER,
-                           0);
-  const int hilfe = Add_Help_to_PS_(x2 - 251, y2 - 29, 1, 0, 0, "matfrei");
-  Add_Single_Button_to_PS_(x2 - 40, y2 - 29, 1, kEreignis_OK, 0, _SYMBOLIC_OK_RASTER, 0);
-  Set_Windows_OK_Button_(kEreignis_OK);
-  Set_Windows_Break_Button_(kEreignis_Abbruch);
-  const int flucht = Add_Escape_Area_to_PS_(x1 + 10, y1 + 42, x2 - 30, y2 - 45, kEreignis_Bereich);
-  Set_Escape_Area_to_MouseMoveEvent_(flucht, 1);
-  const int area = Create_Scrollable_Area(x1 + 10, y1 + 42, x2 - 10, y2 - 45, 0, 0);
-  Move_Mouse_Cursor_to_Button_of_PS_(hilfe, 0, 0);
-  Activate_Prop_Sheet_();
-  int dx = 0, dy = 0;
-  Prop_Sheet_Displacement_(&dx, &dy);
-
+  // Frame 709 × 589 pixels (corner to corner), help at x2 - 251.
+  Holz_Blatt blatt;
+  Open_Holz_Blatt(blatt, &b.Mitte_x, &b.Mitte_y, 355, 295, 709, 589, "Freies Material",
+                  709 - 251, "matfrei", kEreignis_Datensatz, 221);
+  const int area = blatt.area;
   Load_Holzwerkstoff_Frei(frei, seite);
   Init_Holzwerkstoff_Frei_Colors(area);
   int ereignis = -1;
-  while (ereignis != kEreignis_OK && ereignis != kEreignis_Abbruch) {
+  while (ereignis != kHolz_Blatt_OK && ereignis != kHolz_Blatt_Abbruch) {
     if (area >= 0) Fill_Holzwerkstoff_Frei_Page(area);
     ereignis = Edit_Prop_Sheet_();
     switch (ereignis) {
-      case kEreignis_Hilfe:
+      case kHolz_Blatt_Hilfe:
         Helpview_("Haupt");
         break;
-      case kEreignis_Bereich:
+      case kHolz_Blatt_Bereich:
         if (area >= 0) Edit_Scrollable_Area(area);
         break;
       case kEreignis_Datensatz:
@@ -236,12 +212,8 @@ int Edit_Freies_Material_Holzwerkstoff(Holzwerkstoff_Frei* frei, int seite) {
         break;
     }
   }
-  Inquire_Prop_Sheet_Displacement_(&dx, &dy);
-  b.Mitte_x += dx;
-  b.Mitte_y += dy;
-  if (area >= 0) Release_Scrollable_Area(area);
-  Undefine_Prop_Sheet_();
-  if (ereignis == kEreignis_OK) Apply_Holzwerkstoff_Frei(frei, seite);
+  Close_Holz_Blatt(blatt, &b.Mitte_x, &b.Mitte_y);
+  if (ereignis == kHolz_Blatt_OK) Apply_Holzwerkstoff_Frei(frei, seite);
   return 0;
 }
 

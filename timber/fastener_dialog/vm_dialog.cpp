@@ -6,6 +6,7 @@
 #include "codes/nad.h"
 #include "common/viewarea.h"
 #include "host/velkwin.h"
+#include "timber/holz_blatt.h"
 #include "timber/fastener_dialog/vm_dialog_intern.h"
 #include "timber/fasteners/vm_axial.h"
 
@@ -38,11 +39,10 @@ namespace {
 
 using namespace vm_dialog;
 
-// Events of the sheet.
-constexpr int kEreignis_Hilfe = 0;
-constexpr int kEreignis_Bereich = 1;
-constexpr int kEreignis_OK = 8;
-constexpr int kEreignis_Abbruch = 9;
+constexpr int kEreignis_Hilfe = kHolz_Blatt_Hilfe;
+constexpr int kEreignis_Bereich = kHolz_Blatt_Bereich;
+constexpr int kEreignis_OK = kHolz_Blatt_OK;
+constexpr int kEreignis_Abbruch = kHolz_Blatt_Abbruch;
 
 constexpr int kBreite = 800, kHoehe = 680;  // the sheet
 
@@ -226,32 +226,14 @@ void Set_VM_Dialog_Mitte(int x, int y) {
 
 int Edit_Verbindungsmittel(VM_Dialogdaten* block, int seite) {
   Dialogzustand& z = Zustand();
-  if (z.Mitte_x < 0) {
-    z.Mitte_x = _NPIXEL_X / 2;
-    z.Mitte_y = _NPIXEL_Y / 2;
-  }
   if (z.Normquelle != nullptr)
     Set_Holz_NAD_Block(z.Normquelle() == 1 ? Get_NAD_EC5_Params() : nullptr);
 
-  int x1 = z.Mitte_x - kBreite / 2, y1 = z.Mitte_y - kHoehe / 2;
-  int x2 = z.Mitte_x + kBreite / 2 - 1, y2 = z.Mitte_y + kHoehe / 2 - 1;
-  Check_Prop_Sheet_Frames_(&x1, &y1, &x2, &y2);
-  z.Mitte_x = x1 + kBreite / 2;
-  z.Mitte_y = y1 + kHoehe / 2;
-
-  Define_Prop_Sheet_(x1, y1, x2, y2, 1, 1, "Verbindungsmittel", 50, 1);
-  Add_Single_Button_to_PS_(x1 + 14, y2 - 29, 1, kEreignis_Abbruch, 0, _SYMBOLIC_BREAK_RASTER, 0);
-  const int hilfe = Add_Help_to_PS_((x1 + x2) / 2 - 10, y2 - 29, 1, 0, 0, "Verbindungsmittel");
-  Add_Single_Button_to_PS_(x2 - 40, y2 - 29, 1, kEreignis_OK, 0, _SYMBOLIC_OK_RASTER, 0);
-  Set_Windows_OK_Button_(kEreignis_OK);
-  Set_Windows_Break_Button_(kEreignis_Abbruch);
-  const int flucht = Add_Escape_Area_to_PS_(x1 + 10, y1 + 42, x2 - 30, y2 - 45, kEreignis_Bereich);
-  Set_Escape_Area_to_MouseMoveEvent_(flucht, 1);
-  const int area = Create_Scrollable_Area(x1 + 10, y1 + 42, x2 - 10, y2 - 45, 0, 0);
-  Move_Mouse_Cursor_to_Button_of_PS_(hilfe, 0, 0);
-  Activate_Prop_Sheet_();
-  int dx = 0, dy = 0;
-  Prop_Sheet_Displacement_(&dx, &dy);
+  // Frame 800 × 680, help in the middle of the foot.
+  Holz_Blatt blatt;
+  Open_Holz_Blatt(blatt, &z.Mitte_x, &z.Mitte_y, kBreite / 2, kHoehe / 2, kBreite - 1, kHoehe - 1,
+                  "Verbindungsmittel", (kBreite - 1) / 2 - 10, "Verbindungsmittel", -1, 0);
+  const int area = blatt.area;
 
   // The page is laid out for the area's visible width, and so high that the
   // result strip (which ends 68 pixels above the page's foot) ends at the
@@ -286,11 +268,7 @@ int Edit_Verbindungsmittel(VM_Dialogdaten* block, int seite) {
         break;
     }
   }
-  Inquire_Prop_Sheet_Displacement_(&dx, &dy);
-  z.Mitte_x += dx;
-  z.Mitte_y += dy;
-  if (area >= 0) Release_Scrollable_Area(area);
-  Undefine_Prop_Sheet_();
+  Close_Holz_Blatt(blatt, &z.Mitte_x, &z.Mitte_y);
   if (ereignis == kEreignis_OK) {
     Store_VM_Dialogwerte(block, seite);
     return code;

@@ -3,6 +3,7 @@
 // washer group, and the option boxes with their notes. Every value a kind
 // forces is written into the working values at each build.
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,33 @@ void Feld(int area, int x, int y, const char* text, const char* index, double* w
   Bezeichnung(area, x, y, text, index, an);
   Add_Float_to_Area(area, x + 25, y, wert, format, kSchrift, _BLACK_CI, aktiv);
   Add_Text_to_Area(area, x + 70, y, "mm", kSchrift, an ? _BLACK_CI : Die_Farben().Grau, 0);
+}
+
+struct Feldangabe {
+  const char* text;
+  const char* index;
+  double* wert;
+  const char* format;
+  int* aktiv;
+};
+
+// The check box "freie Parameter" (active by `box`) and below it the
+// dimension fields, two to a line: `links` at xl, `rechts` at xr.
+void Freie_Parameter_und_Felder(int area, int x, int xl, int xr, int y, int* box,
+                                std::initializer_list<Feldangabe> links,
+                                std::initializer_list<Feldangabe> rechts) {
+  Add_Check_Box_to_Area(area, x, y, "freie Parameter", kSchrift, _BLACK_CI,
+                        &VM_Arbeitswerte().Frei_Parameter, box);
+  y += kZeile + 5;
+  int yl = y, yr = y;
+  for (const Feldangabe& f : links) {
+    Feld(area, xl, yl, f.text, f.index, f.wert, f.format, f.aktiv);
+    yl += kZeile;
+  }
+  for (const Feldangabe& f : rechts) {
+    Feld(area, xr, yr, f.text, f.index, f.wert, f.format, f.aktiv);
+    yr += kZeile;
+  }
 }
 
 // f_u,k of 100 N/mm² or less becomes 100.0.
@@ -224,18 +252,16 @@ void Spalte2(int area, int cw, int y_bild, const VM_Dialogdaten* /*block*/) {
   const int xl = cw + 15;       // left field's label
   const int xr = cw + 135;      // right field's label
   a.frei_oder_ohne_dk = (a.frei || !(satz.dk > 0.0)) ? 1 : 0;
+  auto felder = [&](int* box, std::initializer_list<Feldangabe> links,
+                    std::initializer_list<Feldangabe> rechts) {
+    Freie_Parameter_und_Felder(area, x, xl, xr, y, box, links, rechts);
+  };
   switch (typ) {
     case VMT_Nagel:
-      Add_Check_Box_to_Area(area, x, y, "freie Parameter", kSchrift, _BLACK_CI, &w.Frei_Parameter,
-                            &a.immer);
-      y += kZeile + 5;
       a.l_ef = w.Seilwirkung != 0 ? 1 : 0;
       if (!a.l_ef) w.l_ef = w.l;
-      Feld(area, xl, y, "d", nullptr, &w.d, "%5.1f", &a.frei);
-      Feld(area, xr, y, "d", "k", &w.dk, "%5.1f", &a.frei);
-      y += kZeile;
-      Feld(area, xl, y, "l", nullptr, &w.l, "%5.1f", &a.frei);
-      Feld(area, xr, y, "l", "ef", &w.l_ef, "%5.1f", &a.l_ef);
+      felder(&a.immer, {{"d", nullptr, &w.d, "%5.1f", &a.frei}, {"l", nullptr, &w.l, "%5.1f", &a.frei}},
+             {{"d", "k", &w.dk, "%5.1f", &a.frei}, {"l", "ef", &w.l_ef, "%5.1f", &a.l_ef}});
       break;
     case VMT_Klammer:
       Bezeichnung(area, xl, y, "Klammerrücken-Faserwinkel ╗", nullptr, true);
@@ -245,44 +271,28 @@ void Spalte2(int area, int cw, int y_bild, const VM_Dialogdaten* /*block*/) {
       Add_Text_to_Area(area, xl + 65, y, "°", kSchrift, _BLACK_CI, 0);
       y += kZeile + 5;
       y = Fu_Zeile(area, xl, y);
-      Add_Check_Box_to_Area(area, x, y, "freie Parameter", kSchrift, _BLACK_CI, &w.Frei_Parameter,
-                            &a.immer);
-      y += kZeile + 5;
-      Feld(area, xl, y, "d", nullptr, &w.d, "%5.2f", &a.frei);
-      Feld(area, xr, y, "b", "r", &w.dk, "%5.1f", &a.frei_oder_ohne_dk);
-      y += kZeile;
-      Feld(area, xl, y, "l", nullptr, &w.l, "%5.1f", &a.frei);
-      Feld(area, xr, y, "l", "ef", &w.l_ef, "%5.1f", &a.immer);
+      felder(&a.immer, {{"d", nullptr, &w.d, "%5.2f", &a.frei}, {"l", nullptr, &w.l, "%5.1f", &a.frei}},
+             {{"b", "r", &w.dk, "%5.1f", &a.frei_oder_ohne_dk},
+              {"l", "ef", &w.l_ef, "%5.1f", &a.immer}});
       break;
     case VMT_Schraube_1A:
       y = Fu_Zeile(area, xl, y);
       y = Scheibe(area, x, y, 0, false, false, false);
-      Add_Check_Box_to_Area(area, x, y, "freie Parameter", kSchrift, _BLACK_CI, &w.Frei_Parameter,
-                            &a.immer);
-      y += kZeile + 5;
-      Feld(area, xl, y, "d", nullptr, &w.d, "%5.1f", &a.frei);
-      Feld(area, xr, y, "d", "1", &w.d1, "%5.1f", &a.frei_oder_ohne_dk);
-      y += kZeile;
-      Feld(area, xl, y, "l", nullptr, &w.l, "%5.1f", &a.frei);
-      Feld(area, xr, y, "d", "k", &w.dk, "%5.1f", &a.frei_oder_ohne_dk);
-      y += kZeile;
-      Feld(area, xr, y, "l", "ef", &w.l_ef, "%5.1f", &a.frei);
+      felder(&a.immer, {{"d", nullptr, &w.d, "%5.1f", &a.frei}, {"l", nullptr, &w.l, "%5.1f", &a.frei}},
+             {{"d", "1", &w.d1, "%5.1f", &a.frei_oder_ohne_dk},
+              {"d", "k", &w.dk, "%5.1f", &a.frei_oder_ohne_dk},
+              {"l", "ef", &w.l_ef, "%5.1f", &a.frei}});
       break;
     case VMT_SPAX_Senk_TG:
     case VMT_SPAX_Senk_VG:
       Scheibe(area, x, y, 3, true, false, false);
       break;
     case VMT_SPAX_Teller_TG:
-      Add_Check_Box_to_Area(area, x, y, "freie Parameter", kSchrift, _BLACK_CI, &w.Frei_Parameter,
-                            &a.nie);
-      y += kZeile + 5;
-      Feld(area, xl, y, "d", nullptr, &w.d, "%5.1f", &a.nie);
-      Feld(area, xr, y, "d", "1", &w.d1, "%5.1f", &a.nie);
-      y += kZeile;
-      Feld(area, xl, y, "l", nullptr, &w.l, "%5.1f", &a.nie);
-      Feld(area, xr, y, "d", "k", &w.dk, "%5.1f", &a.nie);
-      y += kZeile;
-      Feld(area, xl, y, "l", "ef", &w.l_ef, "%5.1f", &a.nie);
+      felder(&a.nie,
+             {{"d", nullptr, &w.d, "%5.1f", &a.nie},
+              {"l", nullptr, &w.l, "%5.1f", &a.nie},
+              {"l", "ef", &w.l_ef, "%5.1f", &a.nie}},
+             {{"d", "1", &w.d1, "%5.1f", &a.nie}, {"d", "k", &w.dk, "%5.1f", &a.nie}});
       break;
     case VMT_ASSY_VG_Zylinder:
       Scheibe(area, x, y, 0, false, true, false);
@@ -292,14 +302,8 @@ void Spalte2(int area, int cw, int y_bild, const VM_Dialogdaten* /*block*/) {
       break;
     case VMT_Sondernagel_1A:
       y = Fu_Zeile(area, xl, y);
-      Add_Check_Box_to_Area(area, x, y, "freie Parameter", kSchrift, _BLACK_CI, &w.Frei_Parameter,
-                            &a.immer);
-      y += kZeile + 5;
-      Feld(area, xl, y, "d", nullptr, &w.d, "%5.1f", &a.frei);
-      Feld(area, xr, y, "d", "k", &w.dk, "%5.1f", &a.frei);
-      y += kZeile;
-      Feld(area, xl, y, "l", nullptr, &w.l, "%5.1f", &a.frei);
-      Feld(area, xr, y, "l", "ef", &w.l_ef, "%5.1f", &a.frei);
+      felder(&a.immer, {{"d", nullptr, &w.d, "%5.1f", &a.frei}, {"l", nullptr, &w.l, "%5.1f", &a.frei}},
+             {{"d", "k", &w.dk, "%5.1f", &a.frei}, {"l", "ef", &w.l_ef, "%5.1f", &a.frei}});
       break;
     default:
       break;
