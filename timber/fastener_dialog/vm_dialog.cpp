@@ -9,6 +9,7 @@
 #include "timber/holz_blatt.h"
 #include "timber/fastener_dialog/vm_dialog_intern.h"
 #include "timber/fasteners/vm_axial.h"
+#include "timber/fasteners/vm_berechnung.h"
 
 namespace kuvo::timber {
 
@@ -225,6 +226,7 @@ void Set_VM_Dialog_Mitte(int x, int y) {
 }
 
 int Edit_Verbindungsmittel(VM_Dialogdaten* block, int seite) {
+  if (block == nullptr) return kVM_Fehler_Typ_undefiniert;  // nothing to edit, nothing valid
   Dialogzustand& z = Zustand();
   if (z.Normquelle != nullptr)
     Set_Holz_NAD_Block(z.Normquelle() == 1 ? Get_NAD_EC5_Params() : nullptr);

@@ -149,8 +149,8 @@ int Scheibe(int area, int x, int y, int art, bool auto_fest, bool auto_immer, bo
   Add_Text_to_Area(area, x - 15, y, "î - Unterlegscheibe (‗ 3 d)", kSchrift,
                    a.scheibe ? _BLACK_CI : f.Grau, 0);
   y += 20;
-  a.du = (auto_fest || !auto_vorher) ? (auto_fest ? 0 : 1) : 0;
-  if (auto_immer) a.du = 0;
+  // d_u is typed only while "automatisch" is off (and no kind forces it).
+  a.du = (!auto_vorher && !auto_fest && !auto_immer) ? 1 : 0;
   a.auto_box = auto_fest ? 0 : (auto_immer ? a.scheibe : 1);
   Bezeichnung(area, x - 15, y, "d", "u", a.scheibe != 0);
   Add_Float_to_Area(area, x + 10, y, &w.Scheibe_du, "%5.1f", kSchrift, _BLACK_CI, &a.du);
