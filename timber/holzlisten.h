@@ -31,6 +31,17 @@ struct Beplankung_Eintrag {
 // texts are fresh copies at each call.
 Beplankung_Eintrag* Give_Beplankung_SCView_Stringlist2(int* breite, int* anzahl, int farbe);
 
+// The coloured click field through which a material page opens the sheet of
+// a user-defined material ("Parameter"): the text centred in a field from
+// x to x + breite and y - 13 to y + 6 (x, y the text position). Active
+// (aktiv 1): a click stores `wert` into *ziel; face `flaeche` (negative:
+// RGB 212, 210, 204), frame and text in `rahmen`. Inactive: face
+// `flaeche_inaktiv` (negative: RGB 230, 228, 222), frame RGB 188, 186,
+// 180, grey text, no click. Both get white inner lines one pixel inside.
+void Draw_Material_Auswahlfeld(int area, int x, int y, int breite, int flaeche,
+                               int flaeche_inaktiv, const char* text, int font, int rahmen,
+                               int aktiv, int wert, int* ziel);
+
 // The grade names of a list type (4-11, 18, 19 and -11), or null; *anzahl the
 // number of names.
 const char* const* Get_Material_Listennamen(int typ, int* anzahl);

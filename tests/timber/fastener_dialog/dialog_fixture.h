@@ -1,0 +1,184 @@
+// Shared set-up of the fastener dialog tests: the headless host on a
+// 1280 × 1024 screen, the program's data folder (catalogues and bitmaps)
+// reached through JZT_EXEC, the timber annex block switched between DIN
+// 1052 and a local EC5 block, and fastener blocks filled the way a timber
+// frame wall and a solid timber wall fill them.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/viewarea.h"
+#include "host/velkwin.h"
+#include "tests/timber/timber_fixture.h"
+#include "timber/fastener_dialog/vm_dialog.h"
+#include "timber/fasteners/vm_katalog.h"
+
+namespace kuvo::timber::testing {
+
+namespace fs = std::filesystem;
+
+// A timber frame wall: side 0 OSB/3 15 mm, side 1 plywood F20/10 15 mm, on
+// C24 studs 6/16 cm, service class 1; a nail 2.8 × 65 at 100 mm, one row.
+inline VM_Dialogdaten Tafel_Block() {
+  VM_Dialogdaten b{};
+  for (int s = 0; s < 2; ++s) {
+    b.d[s] = 2.8;
+    b.dk[s] = 5.6;
+    b.l[s] = 65.0;
+    b.l_ef[s] = 65.0;
+    b.a_v[s] = 100.0;
+    b.fu[s] = 600.0;
+    b.Verfahren[s] = 1;
+    b.Katalogsatz[s] = 3;  // 2.8 mm in data/ec5_nagel.dat
+    b.Arbeit.Nkl_Beplankung[s] = 1;
+    b.Arbeit.Beplankung_t[s] = 15.0;
+  }
+  b.Arbeit.Beplankung_Art[0] = HMT_OSB;
+  b.Arbeit.Beplankung_Guete[0] = 1;
+  b.Arbeit.Beplankung_Art[1] = HMT_Sperrholz;
+  b.Arbeit.Beplankung_Guete[1] = 0;
+  b.Arbeit.Nkl_Rippe = 1;
+  b.Arbeit.Rippe_Art = HMT_Nadelholz;
+  b.Arbeit.Rippe_Guete = 5;  // C24
+  b.Arbeit.Randerhoehung_frei = 1;
+  b.Arbeit.gammaM[0] = 1.3;  // the member's γ_M, which the dialog sets again
+  b.Arbeit.gammaM[1] = 1.1;
+  b.Arbeit.Rippe_h = 16.0;
+  b.Arbeit.Rippe_b1 = 6.0;
+  b.Arbeit.Rippe_b2 = 6.0;
+  return b;
+}
+
+// A solid timber wall: boards C24 40 mm on C24 of 10 cm depth, 10 cm wide,
+// rows fixed (the connection per board).
+inline VM_Dialogdaten Vollholz_Block() {
+  VM_Dialogdaten b = Tafel_Block();
+  for (int s = 0; s < 2; ++s) {
+    b.Arbeit.Beplankung_Art[s] = HMT_Nadelholz;
+    b.Arbeit.Beplankung_Guete[s] = 5;
+    b.Arbeit.Beplankung_t[s] = 40.0;
+  }
+  b.Arbeit.Reihen_fest = 1;
+  b.Arbeit.Rippe_h = 10.0;
+  b.Arbeit.Rippe_b1 = 10.0;
+  b.Arbeit.Rippe_b2 = 10.0;
+  return b;
+}
+
+class DialogTest : public TimberTest {
+ protected:
+  void SetUp() override {
+    TimberTest::SetUp();
+    ec5.Variant = 1;  // German national rules
+    for (int i = 0; i < kMaxViewAreas; ++i) Release_Scrollable_Area(i);
+    kuvo::host::Reset_Host(1280, 1024);
+    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    root_ = fs::temp_directory_path() / ("kuvo_vmdlg_" + std::to_string(::getpid()) + "_" + name);
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "7R-KUVO");
+    fs::create_directory_symlink(fs::path(KUVO_SOURCE_DIR) / "data", root_ / "7R-KUVO" / "DATA");
+    const char* old = std::getenv("JZT_EXEC");
+    had_exec_ = old != nullptr;
+    if (had_exec_) old_exec_ = old;
+    ::setenv("JZT_EXEC", root_.c_str(), 1);
+    Reset_VM_Kataloge();
+    Set_VM_Dialog_Mitte(-1, -1);
+    protokoll_ = (root_ / "transcript.txt").string();
+    kuvo::host::Set_Transcript_File(protokoll_);
+  }
+  void TearDown() override {
+    kuvo::host::Set_Transcript_File("");
+    if (had_exec_) ::setenv("JZT_EXEC", old_exec_.c_str(), 1);
+    else ::unsetenv("JZT_EXEC");
+    Reset_VM_Kataloge();
+    fs::remove_all(root_);
+    TimberTest::TearDown();
+  }
+  // EC mode with the recommended values only (national-rules switch 0).
+  void EC_Standard() {
+    ec5.Variant = 0;
+    EC();
+  }
+  std::string Protokoll() const {
+    std::ifstream in(protokoll_);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  fs::path root_;
+  std::string protokoll_;
+  bool had_exec_ = false;
+  std::string old_exec_;
+};
+
+}  // namespace kuvo::timber::testing
+
+namespace kuvo::timber::testing {
+
+// Builds the page of a side into an area of the dialog's size (780 × 593,
+// the strip ending at the area's foot) and looks at its items.
+class PageTest : public DialogTest {
+ protected:
+  static constexpr int kBreite = 780, kHoehe = 593 + 68;
+  void SetUp() override {
+    DialogTest::SetUp();
+    Define_Prop_Sheet_(0, 0, 1279, 1023, 1, 0, "Test", 0);
+    area_ = Create_Scrollable_Area(10, 42, 10 + kBreite, 42 + 593, 0, 0);
+  }
+  void TearDown() override {
+    Release_Scrollable_Area(area_);
+    Undefine_Prop_Sheet_();
+    DialogTest::TearDown();
+  }
+  // Loads side `seite`, lets `vorher` change the working values, builds.
+  template <class F>
+  int Bauen(VM_Dialogdaten& b, int seite, F vorher) {
+    Load_VM_Dialogwerte(&b, seite);
+    vorher(VM_Arbeitswerte());
+    return Fill_Verbindungsmittel_Page(area_, kBreite, kHoehe, &b, seite);
+  }
+  int Bauen(VM_Dialogdaten& b, int seite = 0) {
+    return Bauen(b, seite, [](VM_Dialogwerte&) {});
+  }
+  int Neu_bauen(VM_Dialogdaten& b, int seite = 0) {
+    return Fill_Verbindungsmittel_Page(area_, kBreite, kHoehe, &b, seite);
+  }
+  const std::vector<std::unique_ptr<View_Area_Item>>& Items() const {
+    return View_Area_Record(area_)->items;
+  }
+  // The first item showing the text (label of an option or check box, or a
+  // text item); null when there is none.
+  const View_Area_Item* Text(const std::string& text) const {
+    for (const auto& it : Items())
+      if (it->text == text) return it.get();
+    return nullptr;
+  }
+  const View_Area_Item* Feld(const double* wert) const {
+    for (const auto& it : Items())
+      if (it->kind == Item_Kind::Number_Field && it->number == wert) return it.get();
+    return nullptr;
+  }
+  std::vector<const View_Area_Item*> Gebunden(Item_Kind art, const int* wert) const {
+    std::vector<const View_Area_Item*> v;
+    for (const auto& it : Items())
+      if (it->kind == art && it->value == wert) v.push_back(it.get());
+    return v;
+  }
+  bool Text_beginnt(const std::string& anfang) const {
+    for (const auto& it : Items())
+      if (it->text.rfind(anfang, 0) == 0) return true;
+    return false;
+  }
+  int area_ = -1;
+};
+
+}  // namespace kuvo::timber::testing

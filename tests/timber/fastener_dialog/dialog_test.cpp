@@ -1,0 +1,123 @@
+// The dialog driven by event scripts on the headless host: OK stores the
+// side, cancel stores nothing and answers the code of the stored
+// connection, typed values pass the field's limit, the place of the sheet
+// is kept.
+#include <cstring>
+
+#include "tests/timber/fastener_dialog/dialog_fixture.h"
+
+namespace kuvo::timber::testing {
+namespace {
+
+class DialogLoop : public DialogTest {
+ protected:
+  // The sheet is 800 × 680 around the dialog centre; its view area's
+  // content starts 10 right and 42 below the sheet's corner. The spacing
+  // field a_v stands at content (40, 346) (annex with national rules or
+  // DIN 1052: three methods above it).
+  static std::string Abstand_tippen(int mitte_x, int mitte_y, const std::string& wert) {
+    const int x = mitte_x - 400 + 10 + 47, y = mitte_y - 340 + 42 + 341;
+    const std::string p = std::to_string(x) + " " + std::to_string(y);
+    return "mouse " + p + " move\nmouse " + p + " down\nmouse " + p + " up\ntype \"" + wert +
+           "\"\nkey Enter\n";
+  }
+  int Oeffnen(VM_Dialogdaten& b, int seite, const std::string& skript) {
+    kuvo::host::Set_Event_Script_Text(skript);
+    return Edit_Verbindungsmittel(&b, seite);
+  }
+};
+
+// A nail at 300 mm in a frame wall breaks the limit of 150 mm (69): OK
+// stores the spacing and answers 69; cancel after the same typing answers
+// the code of the connection as stored (0) and leaves the block as it was.
+TEST_F(DialogLoop, OkStoresAndCancelAnswersTheStoredConnection) {
+  EC();
+  VM_Dialogdaten b = Tafel_Block();
+  const VM_Dialogdaten vorher = b;
+  EXPECT_EQ(Oeffnen(b, 0, Abstand_tippen(640, 512, "300") + "click 9\n"), 0);
+  EXPECT_EQ(std::memcmp(&b, &vorher, sizeof b), 0);
+
+  EXPECT_EQ(Oeffnen(b, 0, Abstand_tippen(640, 512, "300") + "click 8\n"), 69);
+  EXPECT_DOUBLE_EQ(b.a_v[0], 300.0);
+  EXPECT_DOUBLE_EQ(b.a_v[1], vorher.a_v[1]);
+}
+
+// A stored connection that fails is answered as failing after cancel too.
+TEST_F(DialogLoop, CancelOfAFailingConnectionAnswersItsCode) {
+  EC();
+  VM_Dialogdaten b = Tafel_Block();
+  b.a_v[0] = 300.0;
+  EXPECT_EQ(Oeffnen(b, 0, Abstand_tippen(640, 512, "100") + "click 9\n"), 69);
+  EXPECT_DOUBLE_EQ(b.a_v[0], 300.0);
+}
+
+TEST_F(DialogLoop, TypedSpacingOfSevenBecomesTen) {
+  DIN();
+  VM_Dialogdaten b = Tafel_Block();
+  Oeffnen(b, 1, Abstand_tippen(640, 512, "7") + "click 8\n");
+  EXPECT_DOUBLE_EQ(b.a_v[1], 10.0);
+}
+
+// OK stores the values the page forced: a screw stored as "3C" comes back
+// as "2A" (code 5).
+TEST_F(DialogLoop, OkStoresForcedValues) {
+  EC();
+  VM_Dialogdaten b = Tafel_Block();
+  b.Typ[0] = 10;
+  b.Kopf[0] = 2;
+  b.Gewinde[0] = 2;
+  b.Katalogsatz[0] = 2;  // 6.0 mm
+  Oeffnen(b, 0, "click 8\n");
+  EXPECT_EQ(b.Typ[0], 5);
+  EXPECT_DOUBLE_EQ(b.d[0], 6.0);
+}
+
+// The dialog opens at its remembered centre: first at the screen's centre;
+// a centre left at (500, 400) puts the spacing field 140 px further left
+// and 112 px higher, where the typing reaches it. A frame that would leave
+// a smaller screen is moved into it and the moved place is kept.
+TEST_F(DialogLoop, SheetReopensWhereItWasLeft) {
+  DIN();
+  VM_Dialogdaten b = Tafel_Block();
+  Oeffnen(b, 0, "click 9\n");
+  int x = 0, y = 0;
+  Get_VM_Dialog_Mitte(&x, &y);
+  EXPECT_EQ(x, 640);
+  EXPECT_EQ(y, 512);
+
+  Set_VM_Dialog_Mitte(500, 400);
+  Oeffnen(b, 0, Abstand_tippen(500, 400, "55") + "click 8\n");
+  EXPECT_DOUBLE_EQ(b.a_v[0], 55.0);
+  Get_VM_Dialog_Mitte(&x, &y);
+  EXPECT_EQ(x, 500);
+  EXPECT_EQ(y, 400);
+
+  kuvo::host::Reset_Host(1000, 800);
+  Set_VM_Dialog_Mitte(900, 700);
+  Oeffnen(b, 0, "click 9\n");
+  Get_VM_Dialog_Mitte(&x, &y);
+  EXPECT_LE(x + 399, 999);
+  EXPECT_LE(y + 339, 799);
+  const int x_neu = x, y_neu = y;
+  Oeffnen(b, 0, Abstand_tippen(x_neu, y_neu, "65") + "click 8\n");
+  EXPECT_DOUBLE_EQ(b.a_v[0], 65.0);
+  Get_VM_Dialog_Mitte(&x, &y);
+  EXPECT_EQ(x, x_neu);
+  EXPECT_EQ(y, y_neu);
+}
+
+// The program's design code sets the annex block when the dialog opens.
+TEST_F(DialogLoop, DesignCodeSourceSetsTheAnnexBlock) {
+  EC();
+  Set_VM_Dialog_Normquelle([] { return 0; });
+  VM_Dialogdaten b = Tafel_Block();
+  Oeffnen(b, 0, "click 9\n");
+  EXPECT_EQ(Get_Holz_NAD_Block(), nullptr);
+  Set_VM_Dialog_Normquelle([] { return 1; });
+  Oeffnen(b, 0, "click 9\n");
+  EXPECT_NE(Get_Holz_NAD_Block(), nullptr);
+  Set_VM_Dialog_Normquelle(nullptr);
+}
+
+}  // namespace
+}  // namespace kuvo::timber::testing

@@ -1,0 +1,288 @@
+// The sheet "Freies Material" of a user-defined panel: loading rules, the
+// law fields that follow their box, OK and cancel, the data-set body; and
+// the click field "Parameter" that opens it.
+#include "timber/holzwerkstoff_frei.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "common/viewarea.h"
+#include "host/velkwin.h"
+#include "timber/holzlisten.h"
+
+namespace kuvo::timber {
+namespace {
+
+class FreiesMaterialHolz : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (int i = 0; i < kMaxViewAreas; ++i) Release_Scrollable_Area(i);
+    kuvo::host::Reset_Host(1280, 1024);
+    Set_Holzwerkstoff_Frei_Mitte(-1, -1);
+  }
+  int Oeffnen(Holzwerkstoff_Frei* frei, int seite, const std::string& skript) {
+    kuvo::host::Set_Event_Script_Text(skript);
+    return Edit_Freies_Material_Holzwerkstoff(frei, seite);
+  }
+  // The body as the writer leaves it in a file, and a record read from a text.
+  static std::string Schreiben(Holzwerkstoff_Frei h) {
+    FILE* f = std::tmpfile();
+    Write_Holzwerkstoff_Frei(f, &h);
+    std::rewind(f);
+    std::string text;
+    for (int c = std::fgetc(f); c != EOF; c = std::fgetc(f)) text.push_back(static_cast<char>(c));
+    std::fclose(f);
+    return text;
+  }
+  static int Lesen(const std::string& text, Holzwerkstoff_Frei& h) {
+    FILE* f = std::tmpfile();
+    std::fputs(text.c_str(), f);
+    std::rewind(f);
+    const int ok = Read_Holzwerkstoff_Frei(f, &h);
+    std::fclose(f);
+    return ok;
+  }
+};
+
+Holzwerkstoff_Frei Beispiel() {
+  Holzwerkstoff_Frei h{};
+  h.Typ = HMT_Spanplatte;
+  std::strcpy(h.Name, "Platte A 18");
+  for (int i = 0; i < 4; ++i) {
+    h.E_mean[i] = 3000.0 + i;
+    h.G_mean[i] = 1000.0 + i;
+    h.fm_k[i] = 14.0 + i;
+    h.ft_k[i] = 8.0 + i;
+    h.fc_k[i] = 12.0 + i;
+    h.fv_k[i] = 6.5 + i;
+  }
+  h.rho_k = 600.0;
+  for (int n = 0; n < 3; ++n)
+    for (int k = 0; k < 5; ++k) h.kmod[n][k] = 0.5 + 0.25 * n + 0.0625 * k;  // exact in "%lf"
+  h.kdef[0] = 2.25;
+  h.kdef[1] = 3.0;
+  h.kdef[2] = 4.0;
+  h.gamma_M = 1.3;
+  h.Lochleibung = {50.0, -0.6, 0.25, 0.5, 1};
+  return h;
+}
+
+// An all-zero side shows fibreboard (8) and the new name; cancel stores
+// nothing, OK stores type 8, that name and the zeros.
+TEST_F(FreiesMaterialHolz, AllZeroSideOpensAsNewFibreboard) {
+  Holzwerkstoff_Frei frei[2]{};
+  const Holzwerkstoff_Frei null{};
+  EXPECT_EQ(Oeffnen(frei, 1, "click 9\n"), 0);
+  EXPECT_EQ(Holzwerkstoff_Frei_Arbeitskopie().Typ, 8);
+  EXPECT_STREQ(Holzwerkstoff_Frei_Arbeitskopie().Name, "Neues Material          ");
+  EXPECT_EQ(std::memcmp(&frei[1], &null, sizeof null), 0);
+
+  EXPECT_EQ(Oeffnen(frei, 1, "click 8\n"), 0);
+  EXPECT_EQ(frei[1].Typ, 8);
+  EXPECT_STREQ(frei[1].Name, "Neues Material          ");
+  EXPECT_EQ(frei[1].rho_k, 0.0);
+  EXPECT_EQ(frei[1].Lochleibung.Aktiv, 0);
+  EXPECT_EQ(std::memcmp(&frei[0], &null, sizeof null), 0);
+}
+
+// Loading: a type outside 4-8 becomes 8, names of fewer than 2 characters
+// the new name; everything else as stored.
+TEST_F(FreiesMaterialHolz, LoadingRules) {
+  const struct {
+    int typ;
+    const char* name;
+    int typ_geladen;
+    const char* name_geladen;
+  } faelle[] = {{6, "Sperrholz X", 6, "Sperrholz X"},
+                {4, "A", 4, "Neues Material          "},
+                {12, "Blech", 8, "Blech"},
+                {3, "", 8, "Neues Material          "},
+                {8, "ab", 8, "ab"}};
+  for (const auto& f : faelle) {
+    Holzwerkstoff_Frei frei[2] = {Beispiel(), Beispiel()};
+    frei[0].Typ = f.typ;
+    std::strcpy(frei[0].Name, f.name);
+    Load_Holzwerkstoff_Frei(frei, 0);
+    const Holzwerkstoff_Frei& w = Holzwerkstoff_Frei_Arbeitskopie();
+    EXPECT_EQ(w.Typ, f.typ_geladen) << f.typ;
+    EXPECT_STREQ(w.Name, f.name_geladen);
+    EXPECT_EQ(w.rho_k, 600.0);
+    EXPECT_EQ(w.Lochleibung.c0, 50.0);
+  }
+}
+
+// With the box off the four law fields and the formula are inactive; the
+// page rebuilt after ticking the box makes them editable.
+TEST_F(FreiesMaterialHolz, LawFieldsFollowTheirBox) {
+  Define_Prop_Sheet_(0, 0, 1279, 1023, 1, 0, "Test", 0);
+  const int area = Create_Scrollable_Area(10, 42, 700, 540, 0, 0);
+  Holzwerkstoff_Frei frei[2] = {Beispiel(), Beispiel()};
+  frei[0].Lochleibung.Aktiv = 0;
+  Load_Holzwerkstoff_Frei(frei, 0);
+  Init_Holzwerkstoff_Frei_Colors(area);
+  Holzwerkstoff_Frei& w = Holzwerkstoff_Frei_Arbeitskopie();
+  double* gesetz[4] = {&w.Lochleibung.c0, &w.Lochleibung.c1, &w.Lochleibung.c2,
+                       &w.Lochleibung.c3};
+  auto aktiv = [&](double* wert) {
+    for (const auto& it : View_Area_Record(area)->items)
+      if (it->kind == Item_Kind::Number_Field && it->number == wert) return it->Is_Active() ? 1 : 0;
+    return -1;
+  };
+  Fill_Holzwerkstoff_Frei_Page(area);
+  for (double* g : gesetz) EXPECT_EQ(aktiv(g), 0);
+  EXPECT_EQ(aktiv(&w.rho_k), 1);
+  EXPECT_EQ(aktiv(&w.kmod[2][4]), 1);
+  w.Lochleibung.Aktiv = 1;
+  Fill_Holzwerkstoff_Frei_Page(area);
+  for (double* g : gesetz) EXPECT_EQ(aktiv(g), 1);
+  Release_Scrollable_Area(area);
+  Undefine_Prop_Sheet_();
+}
+
+// Ticking the box in the running sheet (content (40, 455) at screen
+// (360 + 10 + 40, 217 + 42 + 451) for the sheet centred on 1280 × 1024)
+// and OK store the law as active.
+TEST_F(FreiesMaterialHolz, TickingTheBoxInTheSheet) {
+  Holzwerkstoff_Frei frei[2] = {Beispiel(), Beispiel()};
+  frei[1].Lochleibung.Aktiv = 0;
+  const std::string p = "412 710";
+  EXPECT_EQ(Oeffnen(frei, 1, "mouse " + p + " move\nmouse " + p + " down\nmouse " + p +
+                                 " up\nclick 8\n"),
+            0);
+  EXPECT_EQ(frei[1].Lochleibung.Aktiv, 1);
+  int x = 0, y = 0;
+  Get_Holzwerkstoff_Frei_Mitte(&x, &y);
+  EXPECT_EQ(x, 640);
+  EXPECT_EQ(y, 512);
+}
+
+// The body: name as one word (blanks as U+25A0, the byte 0xFE of the file),
+// version 2 with the law; read back whole.
+TEST_F(FreiesMaterialHolz, BodyRoundTripWithBlanksInTheName) {
+  const Holzwerkstoff_Frei h = Beispiel();
+  const std::string text = Schreiben(h);
+  EXPECT_EQ(text.rfind(" 2\n 7  600.000000\n Platte■A■18\n", 0), 0u) << text;
+  Holzwerkstoff_Frei r{};
+  ASSERT_EQ(Lesen(text, r), 1);
+  EXPECT_EQ(r.Typ, h.Typ);
+  EXPECT_STREQ(r.Name, h.Name);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(r.E_mean[i], h.E_mean[i]);
+    EXPECT_EQ(r.G_mean[i], h.G_mean[i]);
+    EXPECT_EQ(r.fm_k[i], h.fm_k[i]);
+    EXPECT_EQ(r.ft_k[i], h.ft_k[i]);
+    EXPECT_EQ(r.fc_k[i], h.fc_k[i]);
+    EXPECT_EQ(r.fv_k[i], h.fv_k[i]);
+  }
+  EXPECT_EQ(r.rho_k, 600.0);
+  for (int n = 0; n < 3; ++n)
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(r.kmod[n][k], h.kmod[n][k]);
+  EXPECT_EQ(r.kdef[0], 2.25);
+  EXPECT_EQ(r.kdef[2], 4.0);
+  EXPECT_EQ(r.gamma_M, 1.3);
+  EXPECT_EQ(r.Lochleibung.c0, 50.0);
+  EXPECT_EQ(r.Lochleibung.c1, -0.6);
+  EXPECT_EQ(r.Lochleibung.c3, 0.5);
+  EXPECT_EQ(r.Lochleibung.Aktiv, 1);
+  // The writer leaves the record's name as it was.
+  EXPECT_STREQ(h.Name, "Platte A 18");
+}
+
+// A version 1 body keeps the law the record held; a body cut short leaves
+// the record unchanged; a type outside 4-8 reads as 8; a name longer than
+// 99 bytes is cut to 99; a null file does nothing.
+TEST_F(FreiesMaterialHolz, ReaderRules) {
+  const std::string voll = Schreiben(Beispiel());
+  const std::size_t letzte = voll.rfind(" 1 50.000000");
+  ASSERT_NE(letzte, std::string::npos);
+  std::string v1 = " 1" + voll.substr(2, letzte - 2);
+  Holzwerkstoff_Frei r = Beispiel();
+  r.Lochleibung = {7.0, 1.0, 2.0, 3.0, 0};
+  std::strcpy(r.Name, "alt");
+  ASSERT_EQ(Lesen(v1, r), 1);
+  EXPECT_STREQ(r.Name, "Platte A 18");
+  EXPECT_EQ(r.Lochleibung.c0, 7.0);
+  EXPECT_EQ(r.Lochleibung.Aktiv, 0);
+
+  Holzwerkstoff_Frei alt = Beispiel();
+  std::strcpy(alt.Name, "alt");
+  alt.rho_k = 111.0;
+  const Holzwerkstoff_Frei vorher = alt;
+  EXPECT_EQ(Lesen(voll.substr(0, voll.size() / 2), alt), 0);
+  EXPECT_EQ(std::memcmp(&alt, &vorher, sizeof alt), 0);
+  EXPECT_EQ(Lesen(voll.substr(0, letzte + 5), alt), 0);  // law line cut
+  EXPECT_EQ(std::memcmp(&alt, &vorher, sizeof alt), 0);
+
+  Holzwerkstoff_Frei t = Beispiel();
+  t.Typ = 12;
+  Holzwerkstoff_Frei gelesen{};
+  ASSERT_EQ(Lesen(Schreiben(t), gelesen), 1);
+  EXPECT_EQ(gelesen.Typ, 8);
+
+  const std::string lang(150, 'x');
+  const std::string lang_text = " 2\n 6  500\n " + lang + voll.substr(voll.find("\n", 30));
+  ASSERT_EQ(Lesen(lang_text, gelesen), 1);
+  EXPECT_EQ(std::string(gelesen.Name), std::string(99, 'x'));
+  EXPECT_EQ(gelesen.rho_k, 500.0);
+  EXPECT_EQ(gelesen.E_mean[0], 3000.0);
+
+  EXPECT_EQ(Read_Holzwerkstoff_Frei(nullptr, &gelesen), 0);
+  Write_Holzwerkstoff_Frei(nullptr, &gelesen);
+}
+
+// "Parameter" in a field of 80 px: 9 signs of 7 px + 3 = 66 px, so the
+// text starts at x + (80 - 66) / 2 - 1 = x + 6. Active: a click area that
+// stores the value, the text in the frame colour; inactive: no click area,
+// the text grey (RGB 170, 170, 170) even with a frame colour given.
+TEST_F(FreiesMaterialHolz, MaterialFieldActiveAndInactive) {
+  Define_Prop_Sheet_(0, 0, 1279, 1023, 1, 0, "Test", 0);
+  const int area = Create_Scrollable_Area(10, 42, 700, 540, 0, 0);
+  const int rahmen = Nearest_RGB_Color_(128, 64, 0);
+  int klick = 0;
+  for (int aktiv = 1; aktiv >= 0; --aktiv) {
+    Clear_Area_Items(area);
+    Draw_Material_Auswahlfeld(area, 100, 50, 80, -1, -1, "Parameter", 0x1000, rahmen, aktiv, 7,
+                              &klick);
+    const View_Area_Item* hotspot = nullptr;
+    const View_Area_Item* text = nullptr;
+    const View_Area_Item* flaeche = nullptr;
+    for (const auto& it : View_Area_Record(area)->items) {
+      if (it->kind == Item_Kind::Hotspot) hotspot = it.get();
+      if (it->kind == Item_Kind::Text) text = it.get();
+      if (it->kind == Item_Kind::Box && !flaeche) flaeche = it.get();
+    }
+    ASSERT_NE(text, nullptr);
+    ASSERT_NE(flaeche, nullptr);
+    EXPECT_EQ(text->x1, 106);
+    EXPECT_EQ(text->y1, 50);
+    EXPECT_EQ(flaeche->y1, 37);
+    EXPECT_EQ(flaeche->y2, 56);
+    if (aktiv) {
+      ASSERT_NE(hotspot, nullptr);
+      EXPECT_EQ(hotspot->target, &klick);
+      EXPECT_EQ(hotspot->own_value, 7);
+      EXPECT_EQ(text->colour, rahmen);
+      EXPECT_EQ(flaeche->colour, Nearest_RGB_Color_(212, 210, 204));
+    } else {
+      EXPECT_EQ(hotspot, nullptr);
+      EXPECT_EQ(text->colour, Nearest_RGB_Color_(170, 170, 170));
+      EXPECT_EQ(flaeche->colour, Nearest_RGB_Color_(230, 228, 222));
+    }
+  }
+  Release_Scrollable_Area(area);
+  Undefine_Prop_Sheet_();
+}
+
+TEST_F(FreiesMaterialHolz, ScreenshotForAPerson) {
+  Holzwerkstoff_Frei frei[2] = {Beispiel(), Beispiel()};
+  frei[0].Lochleibung.Aktiv = 0;
+  const std::string bild = std::string(KUVO_BINARY_DIR) + "/timber_freies_material.png";
+  EXPECT_EQ(Oeffnen(frei, 0, "screenshot " + bild + "\nclick 9\n"), 0);
+}
+
+}  // namespace
+}  // namespace kuvo::timber

@@ -1,0 +1,283 @@
+// The dialog "Verbindungsmittel": the sheet, its event loop and the page
+// frame with column 1 (fastener kind, load-bearing classes, method,
+// spacing and rows).
+#include <string>
+
+#include "codes/nad.h"
+#include "common/viewarea.h"
+#include "host/velkwin.h"
+#include "timber/holz_blatt.h"
+#include "timber/fastener_dialog/vm_dialog_intern.h"
+#include "timber/fasteners/vm_axial.h"
+#include "timber/fasteners/vm_berechnung.h"
+
+namespace kuvo::timber {
+
+namespace vm_dialog {
+
+Farben& Die_Farben() {
+  static Farben f;
+  return f;
+}
+
+Aktiv& Die_Aktivitaet() {
+  static Aktiv a;
+  return a;
+}
+
+void Bezeichnung(int area, int x, int y, const char* text, const char* index, bool aktiv) {
+  const int farbe = aktiv ? _BLACK_CI : Die_Farben().Grau;
+  Add_Text_to_Area(area, x, y, text, kSchrift, farbe, 0);
+  if (index != nullptr) {
+    const int breite = Swap_RFont_Style(text, kSchrift) - 3;
+    Add_Text_to_Area(area, x + breite, y + 2, index, kSchrift + kIndex, farbe, 0);
+  }
+}
+
+}  // namespace vm_dialog
+
+namespace {
+
+using namespace vm_dialog;
+
+constexpr int kEreignis_Hilfe = kHolz_Blatt_Hilfe;
+constexpr int kEreignis_Bereich = kHolz_Blatt_Bereich;
+constexpr int kEreignis_OK = kHolz_Blatt_OK;
+constexpr int kEreignis_Abbruch = kHolz_Blatt_Abbruch;
+
+constexpr int kBreite = 800, kHoehe = 680;  // the sheet
+
+struct Dialogzustand {
+  int Mitte_x = -1, Mitte_y = -1;  // -1 before the first opening
+  int (*Normquelle)() = nullptr;
+};
+
+Dialogzustand& Zustand() {
+  static Dialogzustand z;
+  return z;
+}
+
+// Class lists: the digit "1 " to "3 " and the letter "A " to "C ".
+// Separate tables per list, painted at each build (grey while inactive).
+Choice_Entry g_schraube_ziffer[3] = {{0, "1 "}, {0, "2 "}, {0, "3 "}};
+Choice_Entry g_schraube_buchstabe[3] = {{0, "A "}, {0, "B "}, {0, "C "}};
+Choice_Entry g_sn_ziffer[3] = {{0, "1 "}, {0, "2 "}, {0, "3 "}};
+Choice_Entry g_sn_buchstabe[3] = {{0, "A "}, {0, "B "}, {0, "C "}};
+Choice_Entry g_reihen[9] = {{0, "1 "}, {0, "2 "}, {0, "3 "}, {0, "4 "}, {0, "5 "},
+                            {0, "6 "}, {0, "7 "}, {0, "8 "}, {0, "9 "}};
+
+void Malen(Choice_Entry* liste, int n, bool aktiv) {
+  for (int i = 0; i < n; ++i) liste[i].colour = aktiv ? _BLACK_CI : Die_Farben().Grau;
+}
+
+void Farben_waehlen(int area) {
+  Farben& f = Die_Farben();
+  if (f.Hintergrund != 0) return;
+  f.Hintergrund = Get_Area_Background(area);
+  f.Rot = Nearest_RGB_Color_(250, 80, 20);
+  f.Grau = Nearest_RGB_Color_(190, 190, 190);
+  f.Kopf1 = Nearest_RGB_Color_(237, 230, 201);
+  f.Rumpf1 = Nearest_RGB_Color_(245, 243, 226);
+  f.Kopf2 = Nearest_RGB_Color_(230, 213, 183);
+  f.Rumpf2 = Nearest_RGB_Color_(240, 230, 213);
+  f.Kopf3 = Nearest_RGB_Color_(255, 240, 206);
+  f.Ergebnis = Nearest_RGB_Color_(240, 250, 235);
+  f.Reserve = Nearest_RGB_Color_(220, 215, 210);
+  f.Gruen = Nearest_RGB_Color_(10, 110, 10);
+}
+
+// A spacing of 10 mm or less becomes 10.0 mm.
+void Mindestabstand(int, double* wert) {
+  if (wert != nullptr && *wert <= 10.0) *wert = 10.0;
+}
+
+// Column 1; answers the y below its last item (where the picture goes).
+int Spalte1(int area, const VM_Dialogdaten* block, bool schrauben) {
+  VM_Dialogwerte& w = VM_Arbeitswerte();
+  Aktiv& a = Die_Aktivitaet();
+  const int x = 35;
+  int y = 75;
+  Add_Option_to_Area(area, x, y, "Nagel", kSchrift, _BLACK_CI, VMT_Nagel, &w.Typ, &a.immer);
+  y += 18;
+  Add_Option_to_Area(area, x, y, "Klammer", kSchrift, _BLACK_CI, VMT_Klammer, &w.Typ, &a.immer);
+  y += 18;
+  Add_Option_to_Area(area, x, y, "Holzschraube", kSchrift, _BLACK_CI, VMT_Schraube_1A, &w.Typ,
+                     &a.immer);
+  if (schrauben) {
+    // A wood screw is always calculated as "Schraube 2A" (column 2 forces
+    // the classes at every build): the lists show it but offer no choice.
+    Malen(g_schraube_ziffer, 3, false);
+    Malen(g_schraube_buchstabe, 3, false);
+    Add_Choice_to_Area(area, 160, y, g_schraube_ziffer, kSchrift, 1, 3, &w.Kopf, &a.nie);
+    Add_Choice_to_Area(area, 210, y, g_schraube_buchstabe, kSchrift, 1, 3, &w.Gewinde, &a.nie);
+  }
+  y += 20;
+  const struct {
+    const char* text;
+    int typ;
+  } schrauben_arten[] = {{"SPAX Senkkopf Teilgewinde", VMT_SPAX_Senk_TG},
+                         {"SPAX Tellerkopf Teilgewinde", VMT_SPAX_Teller_TG},
+                         {"SPAX Senkkopf Vollgewinde", VMT_SPAX_Senk_VG},
+                         {"ASSY-plus VG Zylinderkopf", VMT_ASSY_VG_Zylinder},
+                         {"ASSY-plus VG Senkfrästaschenkopf", VMT_ASSY_VG_Senk}};
+  for (const auto& s : schrauben_arten) {
+    Add_Option_to_Area(area, x, y, s.text, kSchrift, _BLACK_CI, s.typ, &w.Typ, &a.schrauben);
+    y += 18;
+  }
+  y += 2;
+  Add_Option_to_Area(area, x, y, "Sondernagel", kSchrift, _BLACK_CI, VMT_Sondernagel_1A, &w.Typ,
+                     &a.sondernagel);
+  if (a.sondernagel) {
+    const bool aktiv = a.sn_klassen != 0;
+    Malen(g_sn_ziffer, 3, aktiv);
+    Malen(g_sn_buchstabe, 3, aktiv);
+    Add_Choice_to_Area(area, 125, y, g_sn_ziffer, kSchrift, 1, 3, &w.Kopf, &a.sn_klassen);
+    Add_Choice_to_Area(area, 175, y, g_sn_buchstabe, kSchrift, 1, 3, &w.Gewinde, &a.sn_klassen);
+  }
+  y += 30;
+
+  // Verification method.
+  const bool ec = VM_EC_Modus() != 0;
+  const bool national = VM_Nationale_Regeln() != 0;
+  if (!ec || national) {
+    Add_Option_to_Area(area, x, y, ec ? "Vereinfachter Nachweis nach NAD" : "Vereinfachter Nachweis",
+                       kSchrift, _BLACK_CI, 0, &w.Verfahren, &a.immer);
+    y += 18;
+  }
+  Add_Option_to_Area(area, x, y, "Genauer Nachweis", kSchrift, _BLACK_CI, 1, &w.Verfahren,
+                     &a.immer);
+  y += 16;
+  Add_Text_to_Area(area, x, y, ec ? "nach DIN EN 1995, 8.2.2" : "nach DIN 1052, G.2", kSchrift,
+                   _BLACK_CI, 0);
+  y += 18;
+  Add_Option_to_Area(area, x, y, "Bemessungswerte-Verfahren", kSchrift, _BLACK_CI, 2,
+                     &w.Verfahren, &a.immer);
+  y += 16;
+  Add_Text_to_Area(area, x, y, "(mit fhd und Myd rechnen)", kSchrift, _BLACK_CI, 0);
+  y += 25;
+
+  // Spacing a_v and the number of rows.
+  a.reihen = block->Arbeit.Reihen_fest == 0 ? 1 : 0;
+  Bezeichnung(area, 15, y, "a", "v", true);
+  Add_Float_to_Area(area, 40, y, &w.a_v, "%5.1f", kSchrift, _BLACK_CI, &a.immer);
+  Set_Item_Callback(area, Mindestabstand);
+  Add_Text_to_Area(area, 87, y, "mm", kSchrift, _BLACK_CI, 0);
+  Malen(g_reihen, 9, a.reihen != 0);
+  Add_Choice_to_Area(area, 118, y, g_reihen, kSchrift, 2, 9, &w.Reihen, &a.reihen);
+  Add_Text_to_Area(area, 170, y, "- reihig", kSchrift, a.reihen ? _BLACK_CI : Die_Farben().Grau,
+                   0);
+  return y + 15;
+}
+
+}  // namespace
+
+int Fill_Verbindungsmittel_Page(int area, int breite, int hoehe, VM_Dialogdaten* block,
+                                int seite) {
+  seite = seite == 1 ? 1 : 0;
+  VM_Dialogwerte& w = VM_Arbeitswerte();
+  Aktiv& a = Die_Aktivitaet();
+  const int material1 = block->Arbeit.Beplankung_Art[seite];
+  const bool schrauben = material1 != HMT_Gipskarton && material1 != HMT_Fermacell;
+  if (area < 0) return Fill_VM_Ergebnis(area, breite, hoehe, block, seite);
+
+  Clear_Area_Items(area);
+  Farben_waehlen(area);
+  const Farben& f = Die_Farben();
+  const int cw = (breite - 35) / 3;
+  const int unten = hoehe - 68;
+  Add_Box_to_Area(area, 0, 0, cw, kSpaltenkopf, f.Kopf1);
+  Add_Box_to_Area(area, 0, kSpaltenkopf, cw, unten, f.Rumpf1);
+  Add_Box_to_Area(area, cw, 0, 2 * cw, kSpaltenkopf, f.Kopf2);
+  Add_Box_to_Area(area, cw, kSpaltenkopf, 2 * cw, unten, f.Rumpf2);
+  Add_Box_to_Area(area, 2 * cw, 0, breite, kSpaltenkopf, f.Kopf3);
+  Add_Box_to_Area(area, 0, hoehe - 162, breite, unten, f.Ergebnis);
+  Add_Text_to_Area(area, 15, 29, "Verbindungsmittel", kUeberschrift, _BLACK_CI, 0);
+  Add_Text_to_Area(area, cw + 15, 29, "Dimension", kUeberschrift, _BLACK_CI, 0);
+  Add_Text_to_Area(area, 2 * cw + 15, 29, "Optionen", kUeberschrift, _BLACK_CI, 0);
+
+  // Activity of column 1.
+  a.schrauben = schrauben ? 1 : 0;
+  a.sondernagel = (VM_EC_Modus() && VM_Nationale_Regeln() == 0) ? 0 : 1;
+  a.sn_klassen = (a.sondernagel && w.Typ == VMT_Sondernagel_1A) ? 1 : 0;
+  const int y_bild = Spalte1(area, block, schrauben);
+
+  // Rope-effect permission (staples: column 3 replaces it by "geharzt").
+  a.seilwirkung =
+      Is_VM_Rax_Moeglich(w.Typ, w.Geharzt, w.Vorgebohrt, material1, block->Arbeit.Rippe_Art) ? 1
+                                                                                                : 0;
+  if (!a.seilwirkung) w.Seilwirkung = 0;
+
+  Fill_VM_Spalten(area, cw, breite, y_bild, block, seite);
+  const int code = Fill_VM_Ergebnis(area, breite, hoehe, block, seite);
+  Update_Scrollable_Area(area);
+  return code;
+}
+
+void Set_VM_Dialog_Normquelle(int (*get_design_code)()) { Zustand().Normquelle = get_design_code; }
+
+void Get_VM_Dialog_Mitte(int* x, int* y) {
+  if (x) *x = Zustand().Mitte_x;
+  if (y) *y = Zustand().Mitte_y;
+}
+
+void Set_VM_Dialog_Mitte(int x, int y) {
+  Zustand().Mitte_x = x;
+  Zustand().Mitte_y = y;
+}
+
+int Edit_Verbindungsmittel(VM_Dialogdaten* block, int seite) {
+  if (block == nullptr) return kVM_Fehler_Typ_undefiniert;  // nothing to edit, nothing valid
+  Dialogzustand& z = Zustand();
+  if (z.Normquelle != nullptr)
+    Set_Holz_NAD_Block(z.Normquelle() == 1 ? Get_NAD_EC5_Params() : nullptr);
+
+  // Frame 800 × 680, help in the middle of the foot.
+  Holz_Blatt blatt;
+  Open_Holz_Blatt(blatt, &z.Mitte_x, &z.Mitte_y, kBreite / 2, kHoehe / 2, kBreite - 1, kHoehe - 1,
+                  "Verbindungsmittel", (kBreite - 1) / 2 - 10, "Verbindungsmittel", -1, 0);
+  const int area = blatt.area;
+
+  // The page is laid out for the area's visible width, and so high that the
+  // result strip (which ends 68 pixels above the page's foot) ends at the
+  // area's lower edge: laid out for the whole sheet (800 × 680) the strip
+  // and column 3 would reach beyond the area and their last lines be cut.
+  int seite_breite = kBreite, seite_hoehe = kHoehe;
+  if (area >= 0) {
+    Get_Area_View_Size(area, &seite_breite, &seite_hoehe);
+    seite_hoehe += 68;
+  }
+
+  Load_VM_Dialogwerte(block, seite);
+  int code = 0;
+  int code_gespeichert = 0;
+  bool erster = true;
+  int ereignis = -1;
+  while (ereignis != kEreignis_OK && ereignis != kEreignis_Abbruch) {
+    code = Fill_Verbindungsmittel_Page(area, seite_breite, seite_hoehe, block, seite);
+    if (erster) {
+      code_gespeichert = code;
+      erster = false;
+    }
+    ereignis = Edit_Prop_Sheet_();
+    switch (ereignis) {
+      case kEreignis_Hilfe:
+        Helpview_("Haupt");
+        break;
+      case kEreignis_Bereich:
+        if (area >= 0) Edit_Scrollable_Area(area);
+        break;
+      default:
+        break;
+    }
+  }
+  Close_Holz_Blatt(blatt, &z.Mitte_x, &z.Mitte_y);
+  if (ereignis == kEreignis_OK) {
+    Store_VM_Dialogwerte(block, seite);
+    return code;
+  }
+  // Cancel: the block keeps the connection as it was stored, and so does
+  // the answer (the last build may have shown values that were discarded).
+  return code_gespeichert;
+}
+
+}  // namespace kuvo::timber

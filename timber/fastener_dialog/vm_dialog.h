@@ -1,0 +1,187 @@
+// The dialog "Verbindungsmittel": the engineer chooses and dimensions the
+// fasteners of one side of a timber frame wall's sheathing (or the one
+// connection of a solid timber wall), sees the capacities and minimum
+// spacings at once and keeps the answer code as the state of the wall's
+// fastener field.
+//
+// The wall records hold the fastener block VM_Dialogdaten (the wall
+// module's fields VM_Wert1 ... VM_Arbeitsdaten, same layout); the dialog
+// works on one process-wide set of working values of one side
+// (VM_Dialogwerte), loaded on opening and stored back on OK. The block is
+// edited in memory only; which fields reach the project file is the wall
+// module's business.
+//
+// Design code: the dialog sets the timber annex block (codes/nad.h) when it
+// opens, from the design-code source registered by the program (see
+// Set_VM_Dialog_Normquelle); without one it keeps the block the caller set.
+#pragma once
+
+#include <cstdint>
+
+#include "timber/fasteners/vm_verbindung.h"
+#include "timber/holzgueten.h"
+
+namespace kuvo::timber {
+
+#pragma pack(push, 1)
+
+// The working copy of the wall that the wall module fills before it opens
+// the dialog (and before each of its own connection calculations): the
+// member and sheathing data of the two sides. The dialog only reads it,
+// except the first partial-factor slot, which it sets.
+struct VM_Arbeitsdaten {
+  std::int32_t Spiegeln[2];          // nonzero: storing this side copies it onto the other side
+  std::int32_t Nkl_Beplankung[2];    // service class of each side's sheathing (low byte used)
+  std::int32_t Nkl_Rippe;            // service class of the member (low byte used)
+  std::int32_t Beplankung_Art[2];    // material type code of each side's sheathing
+  std::int32_t Beplankung_Guete[2];  // its grade; -999 the side's free material below
+  std::int32_t Rippe_Art;            // material type code of the member (low byte used)
+  std::int32_t Rippe_Guete;          // grade of the member
+  std::int32_t Randerhoehung_frei;   // 0: the record's edge increase is 0 whatever the block holds
+  std::int32_t Reihen_fest;          // nonzero for solid timber walls: rows fixed, values per board
+  double gammaM[2];                  // [0] the member's γ_M (set by the dialog), [1] γ_M of the fastener steel
+  double Beplankung_t[2];            // sheathing thickness of each side, mm
+  double Rippe_h;                    // member depth, cm
+  double Rippe_b1;                   // member width 1, cm
+  double Rippe_b2;                   // member width 2, cm
+  Holzwerkstoff_Frei Frei[2];        // the free panel of each side (grade -999)
+};
+
+// The fastener block of a timber frame wall or solid timber wall, per side
+// (index 0 the first side, 1 the second). The comments name the wall
+// record's slot of each field.
+struct VM_Dialogdaten {
+  double Scheibe_du[2];         // VM_Wert1: outer washer diameter d_u, mm
+  double fu[2];                 // VM_fu: tensile strength f_u,k of the fastener steel, N/mm²
+  double d1[2];                 // VM_Wert2: core diameter of screws, mm
+  double Klammerwinkel[2];      // VM_Wert3: angle staple back / grain, degrees
+  double d[2];                  // VM_d: diameter, mm
+  double dk[2];                 // VM_Wert4: head diameter (staples: back width b_r), mm
+  double l[2];                  // VM_l: length, mm
+  double l_ef[2];               // VM_Wert5: effective length, mm
+  double a_v[2];                // VM_Abstand: spacing along the sheathing edge, mm
+  std::int32_t Typ[2];          // VM_Typ: fastener type code (screws and special nails specific)
+  std::int32_t Option1[2];      // VM_Option1: not touched by the dialog
+  std::int32_t Laengenwahl[2];  // VM_Laengenwahl: not touched by the dialog
+  std::int32_t Vorgebohrt[2];   // VM_Option2: "vorgebohrt" (special nails: "mit d > d Kern")
+  std::int32_t Kopf[2];         // VM_Kopf: load-bearing class digit 0-2 ("1"-"3")
+  std::int32_t Gewinde[2];      // VM_Gewinde: load-bearing class letter 0-2 ("A"-"C")
+  std::int32_t Verfahren[2];    // VM_Option3: 0 simplified, 1 exact, 2 design values
+  std::int32_t Seilwirkung[2];  // VM_Option4: rope-effect increase
+  std::int32_t Reihen[2];       // VM_Zusatzreihen: rows minus 1, 0-8
+  std::int32_t Randerhoehung;   // Rk_erhoehen: the record's edge increase
+  std::int32_t Vorgebohrt_Kern[2];  // VM_Option5: special nails predrilled d ≤ d core
+  std::int32_t Katalogsatz[2];  // VM_Katalogsatz: diameter record of the catalogue
+  std::int32_t Katalogwert[2];  // VM_Katalogwert: length index within it
+  std::int32_t Geharzt[2];      // VM_Option6: staples "geharzt"
+  std::int32_t Mindestdicke[2]; // VM_Option7: "Mindestdicke t nach Gleichung (8.18)"
+  std::int32_t Fichte_Tanne_Kiefer;  // Holzart_Nadelholz
+  std::int32_t Douglasie;            // Holzart_Douglasie
+  std::int32_t Fasersaettigung;      // Fasersaettigung
+  std::int32_t Frei_Parameter[2];    // VM_frei: dimensions typed in, not from the catalogue
+  std::int32_t Scheibe[2];           // VM_Option8: "mit Unterlegscheibe"
+  std::int32_t Scheibe_Art[2];       // VM_Option9: ASSY countersunk washer 1 "gepresst", 2 "gedreht"
+  std::int32_t Scheibe_auto[2];      // VM_Option10: "automatisch": d_u from the washer table
+  VM_Arbeitsdaten Arbeit;            // VM_Arbeitsdaten
+};
+
+#pragma pack(pop)
+
+// The working values of the open dialog: the fields of one side. The kind
+// holds only 0 nail, 1 staple, 2 wood screw, 11-15 SPAX/ASSY and 16 special
+// nail; the classes of screws and special nails stay in their own fields.
+struct VM_Dialogwerte {
+  std::int32_t Typ;
+  std::int32_t Kopf;
+  std::int32_t Gewinde;
+  std::int32_t Verfahren;
+  std::int32_t Seilwirkung;
+  std::int32_t Vorgebohrt;
+  std::int32_t Vorgebohrt_Kern;
+  std::int32_t Reihen;
+  std::int32_t Katalogsatz;
+  std::int32_t Katalogwert;
+  std::int32_t Geharzt;
+  std::int32_t Mindestdicke;
+  std::int32_t Frei_Parameter;
+  std::int32_t Scheibe;
+  std::int32_t Scheibe_Art;
+  std::int32_t Scheibe_auto;
+  double Scheibe_du;
+  double fu;
+  double d1;
+  double Klammerwinkel;
+  double d;
+  double dk;
+  double l;
+  double l_ef;
+  double a_v;
+};
+
+// The process-wide working values.
+VM_Dialogwerte& VM_Arbeitswerte();
+
+// ---- Transfer (block ↔ working values ↔ connection record) ---------------
+
+// Copies side `seite` (0 or 1) into the working values: special-nail codes
+// become kind 16, screw codes kind 2; an effective length of at most 1.0 mm
+// becomes a quarter of the length.
+void Load_VM_Dialogwerte(const VM_Dialogdaten* block, int seite);
+// Copies the working values into side `seite` with the type code of
+// Map_VM_Untertyp; when either side's mirror flag is set, the stored side is
+// then copied onto the other one (effective length, predrilled, method and
+// rope-effect increase stay per side).
+void Store_VM_Dialogwerte(VM_Dialogdaten* block, int seite);
+// Fills a connection record for side `seite` from the working values and
+// the block; answers 1.
+int Fill_VM_Verbindung(VM_Dialogdaten* block, int seite, VM_Verbindung* vm);
+// Sets the block's first partial-factor slot to the member's γ_M and answers
+// the γ_M of the side's sheathing (0.0 without sheathing, the free panel's
+// own for a free material).
+double Set_VM_gammaM(VM_Dialogdaten* block, int seite);
+
+// A class pair that names no fastener: no type code, refused by the
+// connection validation (error 85).
+constexpr int kVM_Untertyp_ungueltig = -100;
+// The type code of a generic kind (2 screw, 16 special nail) with its
+// class digit and letter; other kinds are answered unchanged.
+int Map_VM_Untertyp(int typ, int kopf, int gewinde);
+
+// ---- Texts and errors ------------------------------------------------------
+
+// A text item in black; a null text shows "unbekannter Fehler".
+void Add_VM_Fehlertext(int area, int x, int y, const char* text, int font);
+// Shows an error code of the connection checks: with a view area (handle ≥ 0)
+// "Errors.bmp" and the text in the area, without one a host message "Fehler".
+// y1 is not used. Code 0 shows nothing.
+void Show_VM_Fehler(int area, int x1, int y1, int x2, int y2, int code);
+
+// ---- The dialog ------------------------------------------------------------
+
+// Clear row spacing of n rows in a width t with the edge distances e1, e2
+// (mm): (t - e1 - e2) / (n - 1); 999999.0 for fewer than two rows.
+double Calc_VM_Reihenabstand(int n, double t, double e1, double e2);
+
+// Builds the whole page for the working values into the area (cleared
+// first), calculates the connection and answers its error code (0: the
+// connection holds, including the dialog's own layout checks).
+int Fill_Verbindungsmittel_Page(int area, int breite, int hoehe, VM_Dialogdaten* block,
+                                int seite);
+
+// The modal dialog for side `seite` of the block. OK stores the working
+// values into the block and answers the code of the last page build;
+// cancel leaves the block as it was and answers the code of the connection
+// as stored (the first page build).
+int Edit_Verbindungsmittel(VM_Dialogdaten* block, int seite);
+
+// The program's design code (0 DIN 1052, 1 Eurocodes), asked by the dialog
+// when it opens to set the timber annex block; null: the block stays as the
+// caller set it.
+void Set_VM_Dialog_Normquelle(int (*get_design_code)());
+
+// Dialog centre on the screen (-1, -1 before the first opening); the setter
+// serves tests (-1, -1: the next opening starts at the screen centre).
+void Get_VM_Dialog_Mitte(int* x, int* y);
+void Set_VM_Dialog_Mitte(int x, int y);
+
+}  // namespace kuvo::timber

@@ -1,0 +1,158 @@
+// The result strip of the fastener dialog: the connection of the edited
+// side is calculated, and the strip shows the calculation's error or the
+// capacities and the minimum spacings with a red or green mark per value.
+// On top of the calculation the dialog checks how the rows fit into the
+// member and the spacing and staple limits of wall sheathings.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "common/viewarea.h"
+#include "host/velkwin.h"
+#include "timber/fastener_dialog/vm_dialog_intern.h"
+#include "timber/fasteners/vm_berechnung.h"
+#include "timber/fasteners/vm_meldungen.h"
+
+namespace kuvo::timber {
+
+double Calc_VM_Reihenabstand(int n, double t, double e1, double e2) {
+  if (n < 2) return 999999.0;
+  return (t - e1 - e2) / (n - 1);
+}
+
+namespace vm_dialog {
+
+namespace {
+
+
+std::string Zahl(const char* format, double wert) {
+  char puffer[64];
+  std::snprintf(puffer, sizeof puffer, format, wert);
+  return puffer;
+}
+
+// Whether a code has a note text of its own: the notes' fallback "Meldung
+// <code>" tells the engineer nothing beside the error text above it.
+bool Hat_VM_Meldung(int code) {
+  const char* text = Get_VM_Meldung(code);
+  return text != nullptr && std::string(text) != "Meldung " + std::to_string(code);
+}
+
+}  // namespace
+
+Reihen Reihengeometrie(const VM_Dialogdaten& b, const double* a_1, const double* a_2,
+                       int reihen_index) {
+  Reihen r;
+  r.t = 10.0 * std::min(b.Arbeit.Rippe_b1, b.Arbeit.Rippe_b2);
+  r.n = reihen_index + 1;
+  r.s = Calc_VM_Reihenabstand(r.n, r.t, std::max(a_1[A4t], a_2[A4t]), a_1[A4t]);
+  r.w = std::max(a_1[A4t] + a_2[A4t] + (r.n - 1) * a_1[A2], 2.0 * a_2[A4t] + (r.n - 1) * a_2[A2]);
+  return r;
+}
+
+int Pruefungen(const VM_Dialogdaten& b, const VM_Dialogwerte& w, int typ, const Reihen& r,
+               const double* a_1, const double* a_2, int material1) {
+  const bool tafel = b.Arbeit.Reihen_fest == 0;
+  int code = 0;
+  if (r.s < a_1[A2] || r.s < a_2[A2]) code = 23;
+  if (r.t < r.w) code = 79;
+  else if (w.a_v < a_1[A1] || w.a_v < a_2[A1]) code = 22;
+  if (w.Typ == VMT_Schraube_1A && w.a_v > 200.0) code = 70;
+  if (w.Typ == VMT_Klammer) {
+    if (w.d < 1.0 || w.d > 2.0) code = 66;
+    if (w.a_v > 150.0) code = 68;
+  }
+  if (tafel && Is_Nagel(typ) && w.a_v > 150.0) code = 69;
+  if (material1 == HMT_Gipskarton && w.a_v < 20.0 * w.d) code = 73;
+  return code;
+}
+
+int Fill_VM_Ergebnis(int area, int breite, int hoehe, VM_Dialogdaten* block, int seite) {
+  VM_Verbindung vm;
+  Fill_VM_Verbindung(block, seite, &vm);
+  VM_Ergebnis erg{};
+  const int fehler = Calc_VM_Verbindung(vm, &erg);
+  const Farben& f = Die_Farben();
+  if (fehler != 0) {
+    Show_VM_Fehler(area, 0, 0, breite, hoehe, fehler);
+    if (area >= 0 && Hat_VM_Meldung(fehler))
+      Add_Wrapped_Text_to_Area(area, 12, hoehe - 135, breite - 60, hoehe - 68, kSchrift,
+                               _BLACK_CI, Get_VM_Meldung(fehler), 18);
+    return fehler;
+  }
+
+  const VM_Dialogwerte& w = VM_Arbeitswerte();
+  const bool tafel = block->Arbeit.Reihen_fest == 0;
+  const Reihen r = Reihengeometrie(*block, erg.Abstaende1, erg.Abstaende2, w.Reihen);
+  double a_1[6], a_2[6];
+  std::copy(erg.Abstaende1, erg.Abstaende1 + 6, a_1);
+  std::copy(erg.Abstaende2, erg.Abstaende2 + 6, a_2);
+  // In a timber frame wall the sheathing's fasteners stand at least 20 d
+  // apart along the edge.
+  if (tafel) a_1[A1] = 20.0 * w.d;
+  const int material1 = block->Arbeit.Beplankung_Art[seite == 1 ? 1 : 0];
+  const int code = Pruefungen(*block, w, vm.Typ, r, a_1, a_2, material1);
+  if (area < 0) {
+    Show_VM_Fehler(area, 0, 0, breite, hoehe, code);
+    return code;
+  }
+
+  // The strip.
+  Add_Picture_to_Area(area, "Results.bmp", 0, hoehe - 192, breite - 36, hoehe - 67, f.Hintergrund);
+  Add_Line_to_Area(area, 10, hoehe - 151, 415, hoehe - 151, _BLACK_CI);
+  Add_Line_to_Area(area, 120, hoehe - 175, 120, hoehe - 110, _BLACK_CI);
+  Add_Line_to_Area(area, 204, hoehe - 175, 204, hoehe - 110, _BLACK_CI);
+  Add_Text_to_Area(area, 10, hoehe - 160, "Tragfähigkeiten", kSchrift, _BLACK_CI, 0);
+  Add_Text_to_Area(area, 130, hoehe - 160, "Abstände", kSchrift, _BLACK_CI, 0);
+  // The heading letters stand over the right end of their column's values.
+  const char* const indizes[6] = {"1", "2", "3,c", "3,t", "4,c", "4,t"};
+  for (int i = 0; i < 6; ++i) {
+    Add_Text_to_Area(area, 218 + 37 * i, hoehe - 160, "a", kSchrift, _BLACK_CI, 0);
+    Add_Text_to_Area(area, 225 + 37 * i, hoehe - 157, indizes[i], 0x1002, _BLACK_CI, 0);
+  }
+
+  // Capacities: per board in solid timber walls, per n rows in frame walls.
+  const bool ec = VM_EC_Modus() != 0;
+  const int y1 = hoehe - 137, y2 = hoehe - 120;
+  const double faktor = tafel ? r.n : 1.0;
+  auto kapazitaet = [&](int y, const char* buchstabe, const char* index, double wert) {
+    Add_Text_to_Area(area, 10, y, buchstabe, kUeberschrift, _BLACK_CI, 0);
+    Add_Text_to_Area(area, 21, y + 2, index, 0x10002, _BLACK_CI, 0);
+    Add_Text_to_Area(area, 50, y, Zahl("  %5.0f N", wert).c_str(), kUeberschrift, _BLACK_CI, 0);
+  };
+  kapazitaet(y1, ec ? "F" : "R", ec ? "v,Rk" : "k", faktor * erg.Rk_Gesamt);
+  kapazitaet(y2, ec ? "F" : "R", ec ? "ax,Rk" : "ax,k", faktor * erg.Axial.Rax_k);
+  Add_Text_to_Area(area, 130, y1, tafel ? "Beplankung" : "Bretter", kSchrift, _BLACK_CI, 0);
+  if (tafel) Add_Text_to_Area(area, 130, y2, "Rippen", kSchrift, _BLACK_CI, 0);
+
+  if (code != 0)
+    Add_Text_to_Area(area, 10, hoehe - 93, Get_VM_Fehlermeldung(code), kSchrift, _BLACK_CI, 0);
+
+  // Spacing table: a1, a2, a3,c, a3,t, a4,c, a4,t.
+  const double halbe_breite = 5.0 * block->Arbeit.Rippe_b1;  // half the width in mm
+  auto zeile = [&](int y, const double* a) {
+    const struct {
+      int x;
+      int index;
+    } spalten[] = {{200, A1}, {237, A2}, {274, A3c}, {311, A3t}, {348, A4c}, {385, A4t}};
+    for (const auto& s : spalten) {
+      const double wert = a[s.index];
+      int farbe = _BLACK_CI;
+      if (s.index == A1) farbe = w.a_v < wert ? f.Rot : f.Gruen;
+      if (s.index == A2) farbe = (r.n > 1 && r.s < wert) ? f.Rot : f.Gruen;
+      if (s.index == A4c || s.index == A4t) farbe = halbe_breite < wert ? f.Rot : f.Gruen;
+      Add_Text_to_Area(area, s.x, y, Zahl("  %4.0f", wert).c_str(), kSchrift, farbe, 0);
+    }
+  };
+  zeile(y1, a_1);
+  if (tafel) zeile(y2, a_2);
+
+  if (erg.Meldung != 0)
+    Add_Wrapped_Text_to_Area(area, 423, hoehe - 153, breite - 63, hoehe - 68, kSchrift, _BLACK_CI,
+                             Get_VM_Meldung(erg.Meldung), 18);
+  return code;
+}
+
+}  // namespace vm_dialog
+
+}  // namespace kuvo::timber

@@ -1,0 +1,29 @@
+// The error display of the fastener dialog: a picture and the text of the
+// code inside the page, or a host message when the dialog has no view area.
+#include "common/viewarea.h"
+#include "host/velkwin.h"
+#include "timber/fastener_dialog/vm_dialog.h"
+#include "timber/fasteners/vm_meldungen.h"
+
+namespace kuvo::timber {
+
+void Add_VM_Fehlertext(int area, int x, int y, const char* text, int font) {
+  Add_Text_to_Area(area, x, y, text != nullptr ? text : "unbekannter Fehler", font, _BLACK_CI, 0);
+}
+
+void Show_VM_Fehler(int area, int x1, int /*y1*/, int x2, int y2, int code) {
+  if (code == 0) return;
+  const char* text = Get_VM_Fehlermeldung(code);
+  if (area >= 0) {
+    Add_Picture_to_Area(area, "Errors.bmp", x1, y2 - 190, x2 - 32, y2 - 67,
+                        Get_Area_Background(area));
+    Add_VM_Fehlertext(area, x1 + 110, y2 - 157, text, 0x11000);
+    return;
+  }
+  Init_Message_();
+  Set_Message_Title_("Fehler");
+  Fill_Message_(text != nullptr ? text : "unbekannter Fehler");
+  Draw_Message_();
+}
+
+}  // namespace kuvo::timber

@@ -1,0 +1,403 @@
+// Columns 2 ("Dimension") and 3 ("Optionen") of the fastener dialog for the
+// working fastener kind: catalogue lists, picture, dimension fields, the
+// washer group, and the option boxes with their notes. Every value a kind
+// forces is written into the working values at each build.
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "common/viewarea.h"
+#include "host/velkwin.h"
+#include "timber/fastener_dialog/vm_dialog_intern.h"
+#include "timber/fasteners/vm_katalog.h"
+#include "timber/fasteners/vm_kernel.h"
+#include "timber/fasteners/vm_meldungen.h"
+
+namespace kuvo::timber::vm_dialog {
+
+namespace {
+
+constexpr int kZeile = 20;        // options and check boxes
+constexpr int kUnterspalte = 85;  // next sub-column of a list
+constexpr int kListenzeilen = 4;  // options per sub-column of a list
+
+struct Art {
+  int typ;
+  int (*laden)();
+  const char* format_d;
+  const char* bild;  // null: none
+};
+
+const Art kArten[] = {
+    {VMT_Nagel, Read_EC5_Nagel_Dat, "%.1lf mm", "Nagel.bmp"},
+    {VMT_Klammer, Read_EC5_Klammer_Dat, "%.2lf mm", nullptr},
+    {VMT_Schraube_1A, Read_EC5_Schraube_Dat, "%.1lf mm", "Schraube.bmp"},
+    {VMT_SPAX_Senk_TG, Read_EC5_Spax_S_TG_Dat, "%.1lf mm", "SPAX_Teil_Senk.bmp"},
+    {VMT_SPAX_Teller_TG, Read_EC5_Spax_T_TG_Dat, "%.1lf mm", "SPAX_Teil_Teller.bmp"},
+    {VMT_SPAX_Senk_VG, Read_EC5_Spax_S_VG_Dat, "%.1lf mm", "SPAX_Voll.bmp"},
+    {VMT_ASSY_VG_Zylinder, Read_EC5_Assy_Plus_VG_Z_Dat, "%.1lf mm", "SPAX_Voll.bmp"},
+    {VMT_ASSY_VG_Senk, Read_EC5_Assy_Plus_VG_S_Dat, "%.1lf mm", "SPAX_Voll.bmp"},
+    {VMT_Sondernagel_1A, Read_EC5_Sondernagel_Dat, "%.1lf mm", "SonderNagel.bmp"},
+};
+
+const Art* Art_von(int typ) {
+  for (const Art& a : kArten)
+    if (a.typ == typ) return &a;
+  return nullptr;
+}
+
+bool Schraube_Katalog(int typ) { return typ >= VMT_SPAX_Senk_TG && typ <= VMT_ASSY_VG_Senk; }
+
+// One list of options bound to an index: 20 pixels apart, a new sub-column
+// 85 pixels to the right after four entries; from the third sub-column on
+// it continues downwards. Answers the y below the list.
+int Liste(int area, int x, int y, const char* kopf, const std::vector<std::string>& texte,
+          int* index, int* aktiv) {
+  Bezeichnung(area, x - 20, y, kopf, nullptr, *aktiv != 0);
+  const int y0 = y + kZeile;
+  int y_max = y0;
+  for (std::size_t i = 0; i < texte.size(); ++i) {
+    const int spalte = static_cast<int>(i) / kListenzeilen;
+    const int s = spalte < 2 ? spalte : 2;
+    const int zeile = static_cast<int>(i) - s * kListenzeilen;
+    const int yi = y0 + zeile * kZeile;
+    Add_Option_to_Area(area, x + s * kUnterspalte, yi, texte[i].c_str(), kSchrift, _BLACK_CI,
+                       static_cast<int>(i), index, aktiv);
+    if (yi > y_max) y_max = yi;
+  }
+  return y_max + 25;
+}
+
+std::string Format(const char* f, double v) {
+  char puffer[64];
+  std::snprintf(puffer, sizeof puffer, f, v);
+  return puffer;
+}
+
+// One dimension field with label, subscript and "mm".
+void Feld(int area, int x, int y, const char* text, const char* index, double* wert,
+          const char* format, int* aktiv) {
+  const bool an = *aktiv != 0;
+  Bezeichnung(area, x, y, text, index, an);
+  Add_Float_to_Area(area, x + 25, y, wert, format, kSchrift, _BLACK_CI, aktiv);
+  Add_Text_to_Area(area, x + 70, y, "mm", kSchrift, an ? _BLACK_CI : Die_Farben().Grau, 0);
+}
+
+struct Feldangabe {
+  const char* text;
+  const char* index;
+  double* wert;
+  const char* format;
+  int* aktiv;
+};
+
+// The check box "freie Parameter" (active by `box`) and below it the
+// dimension fields, two to a line: `links` at xl, `rechts` at xr.
+void Freie_Parameter_und_Felder(int area, int x, int xl, int xr, int y, int* box,
+                                std::initializer_list<Feldangabe> links,
+                                std::initializer_list<Feldangabe> rechts) {
+  Add_Check_Box_to_Area(area, x, y, "freie Parameter", kSchrift, _BLACK_CI,
+                        &VM_Arbeitswerte().Frei_Parameter, box);
+  y += kZeile + 5;
+  int yl = y, yr = y;
+  for (const Feldangabe& f : links) {
+    Feld(area, xl, yl, f.text, f.index, f.wert, f.format, f.aktiv);
+    yl += kZeile;
+  }
+  for (const Feldangabe& f : rechts) {
+    Feld(area, xr, yr, f.text, f.index, f.wert, f.format, f.aktiv);
+    yr += kZeile;
+  }
+}
+
+// f_u,k of 100 N/mm² or less becomes 100.0.
+void Mindestzugfestigkeit(int, double* wert) {
+  if (wert != nullptr && *wert <= 100.0) *wert = 100.0;
+}
+
+int Fu_Zeile(int area, int x, int y) {
+  VM_Dialogwerte& w = VM_Arbeitswerte();
+  Bezeichnung(area, x, y, "f", "uk", true);
+  Add_Float_to_Area(area, x + 32, y, &w.fu, "%5.0f", kSchrift, _BLACK_CI, &Die_Aktivitaet().immer);
+  Set_Item_Callback(area, Mindestzugfestigkeit);
+  Add_Text_to_Area(area, x + 77, y, "N/mm2", kSchrift, _BLACK_CI, 0);
+  return y + kZeile + 5;
+}
+
+// The washer group; `art` the washer kind of the table (-1: the working
+// kind of the countersunk ASSY washer), `auto_fest` the kinds whose
+// "automatisch" is forced on and inactive, `auto_immer` the kinds whose
+// d_u always comes from the table.
+int Scheibe(int area, int x, int y, int art, bool auto_fest, bool auto_immer, bool mit_art) {
+  VM_Dialogwerte& w = VM_Arbeitswerte();
+  Aktiv& a = Die_Aktivitaet();
+  const Farben& f = Die_Farben();
+  a.scheibe = w.Scheibe != 0 ? 1 : 0;
+  const bool auto_vorher = w.Scheibe_auto != 0;
+  if (auto_fest || auto_immer) w.Scheibe_auto = 1;
+  Add_Check_Box_to_Area(area, x, y, "mit Unterlegscheibe", kSchrift, _BLACK_CI, &w.Scheibe,
+                        &a.immer);
+  if (mit_art) {
+    Add_Option_to_Area(area, x + 30, y + kZeile, "gepresst", kSchrift, _BLACK_CI, 1,
+                       &w.Scheibe_Art, &a.scheibe);
+    Add_Option_to_Area(area, x + 130, y + kZeile, "gedreht", kSchrift, _BLACK_CI, 2,
+                       &w.Scheibe_Art, &a.scheibe);
+    y += kZeile;
+  }
+  y += 18;
+  Add_Text_to_Area(area, x - 15, y, "î - Unterlegscheibe (‗ 3 d)", kSchrift,
+                   a.scheibe ? _BLACK_CI : f.Grau, 0);
+  y += 20;
+  // d_u is typed only while "automatisch" is off (and no kind forces it).
+  a.du = (!auto_vorher && !auto_fest && !auto_immer) ? 1 : 0;
+  a.auto_box = auto_fest ? 0 : (auto_immer ? a.scheibe : 1);
+  Bezeichnung(area, x - 15, y, "d", "u", a.scheibe != 0);
+  Add_Float_to_Area(area, x + 10, y, &w.Scheibe_du, "%5.1f", kSchrift, _BLACK_CI, &a.du);
+  Add_Text_to_Area(area, x + 55, y, "mm", kSchrift, a.scheibe ? _BLACK_CI : f.Grau, 0);
+  Add_Check_Box_to_Area(area, x + 110, y, "automatisch", kSchrift, _BLACK_CI, &w.Scheibe_auto,
+                        &a.auto_box);
+  if (w.Scheibe_auto != 0) {
+    const int tabelle = art >= 0 ? art : w.Scheibe_Art;
+    w.Scheibe_du = Get_VM_Scheibendurchmesser(w.d, static_cast<signed char>(tabelle));
+  }
+  return y + kZeile + 5;
+}
+
+// A note of Get_VM_Meldung under its check box; answers the next y. The
+// notes are long and the column narrow for the host's fixed-width fonts:
+// they are written in the small font (6 pixels a sign), so that the three
+// notes of a special nail stay above the result strip.
+constexpr int kHinweisschrift = 0x1001;
+constexpr int kHinweiszeile = 13;
+
+int Hinweis(int area, int x_spalte, int x_rechts, int y, int code, bool aktiv) {
+  const int zeilen = Add_Wrapped_Text_to_Area(area, x_spalte + 25, y, x_rechts, y + 200,
+                                              kHinweisschrift,
+                                              aktiv ? _BLACK_CI : Die_Farben().Grau,
+                                              Get_VM_Meldung(code), kHinweiszeile);
+  return y + kHinweiszeile * zeilen + 3;
+}
+
+// Column 2.
+void Spalte2(int area, int cw, int y_bild, const VM_Dialogdaten* /*block*/) {
+  VM_Dialogwerte& w = VM_Arbeitswerte();
+  Aktiv& a = Die_Aktivitaet();
+  const Art* art = Art_von(w.Typ);
+  if (art == nullptr) return;  // a kind the page does not offer: no columns
+  const int typ = w.Typ;
+  art->laden();
+  const VM_Katalog* kat = Get_VM_Katalog(typ);
+
+  // Forced switches.
+  if (typ == VMT_SPAX_Senk_TG || typ == VMT_SPAX_Teller_TG || typ == VMT_SPAX_Senk_VG ||
+      typ == VMT_ASSY_VG_Zylinder || typ == VMT_ASSY_VG_Senk)
+    w.Frei_Parameter = 0;
+  if (typ == VMT_Schraube_1A) {
+    w.Kopf = 1;  // always "Schraube 2A"
+    w.Gewinde = 0;
+  }
+  a.frei = w.Frei_Parameter != 0 ? 1 : 0;
+  a.katalog = a.frei ? 0 : 1;
+
+  // Catalogue lists.
+  const int n = kat != nullptr ? kat->Anzahl : 0;
+  if (w.Katalogsatz < 0 || w.Katalogsatz >= n) w.Katalogsatz = 0;
+  const VM_Katalogsatz leer{};
+  const VM_Katalogsatz& satz = n > 0 ? kat->Satz[w.Katalogsatz] : leer;
+  if (w.Katalogwert < 0 || w.Katalogwert >= satz.n_l) w.Katalogwert = 0;
+  std::vector<std::string> durchmesser, laengen;
+  for (int i = 0; i < n; ++i) durchmesser.push_back(Format(art->format_d, kat->Satz[i].d));
+  for (int j = 0; j < satz.n_l; ++j) laengen.push_back(Format("%.0lf mm", satz.l[j]));
+  const int x = cw + 35;
+  int y = 75;
+  y = Liste(area, x, y, "Durchmesser", durchmesser, &w.Katalogsatz, &a.katalog);
+  y = Liste(area, x, y, "Länge", laengen, &w.Katalogwert, &a.katalog);
+
+  // Values of the catalogue.
+  const int j = w.Katalogwert;
+  const bool immer = Schraube_Katalog(typ);
+  if (immer || !a.frei) {
+    w.d = satz.d;
+    w.l = satz.l[j];
+    switch (typ) {
+      case VMT_Nagel:
+        w.dk = satz.dk;
+        break;
+      case VMT_Klammer:
+        if (satz.dk > 0.0) w.dk = satz.dk;
+        break;
+      case VMT_Schraube_1A:
+        w.d1 = satz.d1;
+        w.l_ef = satz.l[j];
+        if (satz.dk > 0.0) w.dk = satz.dk;
+        break;
+      case VMT_Sondernagel_1A:
+        w.l_ef = satz.l_ef[j];
+        w.dk = satz.dk;
+        break;
+      default:  // SPAX and ASSY
+        w.d1 = satz.d1;
+        w.l_ef = satz.l_ef[j];
+        w.dk = satz.dk;
+        break;
+    }
+  }
+
+  // The picture in column 1.
+  if (art->bild != nullptr)
+    Add_Picture_to_Area(area, art->bild, 40, y_bild, 40 + 153, y_bild + 100,
+                        Die_Farben().Hintergrund);
+
+  const int xl = cw + 15;       // left field's label
+  const int xr = cw + 135;      // right field's label
+  a.frei_oder_ohne_dk = (a.frei || !(satz.dk > 0.0)) ? 1 : 0;
+  auto felder = [&](int* box, std::initializer_list<Feldangabe> links,
+                    std::initializer_list<Feldangabe> rechts) {
+    Freie_Parameter_und_Felder(area, x, xl, xr, y, box, links, rechts);
+  };
+  switch (typ) {
+    case VMT_Nagel:
+      a.l_ef = w.Seilwirkung != 0 ? 1 : 0;
+      if (!a.l_ef) w.l_ef = w.l;
+      felder(&a.immer, {{"d", nullptr, &w.d, "%5.1f", &a.frei}, {"l", nullptr, &w.l, "%5.1f", &a.frei}},
+             {{"d", "k", &w.dk, "%5.1f", &a.frei}, {"l", "ef", &w.l_ef, "%5.1f", &a.l_ef}});
+      break;
+    case VMT_Klammer:
+      Bezeichnung(area, xl, y, "Klammerrücken-Faserwinkel ╗", nullptr, true);
+      y += kZeile;
+      Add_Float_to_Area(area, xl + 25, y, &w.Klammerwinkel, "%4.1f", kSchrift, _BLACK_CI,
+                        &a.immer);
+      Add_Text_to_Area(area, xl + 65, y, "°", kSchrift, _BLACK_CI, 0);
+      y += kZeile + 5;
+      y = Fu_Zeile(area, xl, y);
+      felder(&a.immer, {{"d", nullptr, &w.d, "%5.2f", &a.frei}, {"l", nullptr, &w.l, "%5.1f", &a.frei}},
+             {{"b", "r", &w.dk, "%5.1f", &a.frei_oder_ohne_dk},
+              {"l", "ef", &w.l_ef, "%5.1f", &a.immer}});
+      break;
+    case VMT_Schraube_1A:
+      y = Fu_Zeile(area, xl, y);
+      y = Scheibe(area, x, y, 0, false, false, false);
+      felder(&a.immer, {{"d", nullptr, &w.d, "%5.1f", &a.frei}, {"l", nullptr, &w.l, "%5.1f", &a.frei}},
+             {{"d", "1", &w.d1, "%5.1f", &a.frei_oder_ohne_dk},
+              {"d", "k", &w.dk, "%5.1f", &a.frei_oder_ohne_dk},
+              {"l", "ef", &w.l_ef, "%5.1f", &a.frei}});
+      break;
+    case VMT_SPAX_Senk_TG:
+    case VMT_SPAX_Senk_VG:
+      Scheibe(area, x, y, 3, true, false, false);
+      break;
+    case VMT_SPAX_Teller_TG:
+      felder(&a.nie,
+             {{"d", nullptr, &w.d, "%5.1f", &a.nie},
+              {"l", nullptr, &w.l, "%5.1f", &a.nie},
+              {"l", "ef", &w.l_ef, "%5.1f", &a.nie}},
+             {{"d", "1", &w.d1, "%5.1f", &a.nie}, {"d", "k", &w.dk, "%5.1f", &a.nie}});
+      break;
+    case VMT_ASSY_VG_Zylinder:
+      Scheibe(area, x, y, 0, false, true, false);
+      break;
+    case VMT_ASSY_VG_Senk:
+      Scheibe(area, x, y, -1, false, true, true);
+      break;
+    case VMT_Sondernagel_1A:
+      y = Fu_Zeile(area, xl, y);
+      felder(&a.immer, {{"d", nullptr, &w.d, "%5.1f", &a.frei}, {"l", nullptr, &w.l, "%5.1f", &a.frei}},
+             {{"d", "k", &w.dk, "%5.1f", &a.frei}, {"l", "ef", &w.l_ef, "%5.1f", &a.frei}});
+      break;
+    default:
+      break;
+  }
+}
+
+// Column 3.
+void Spalte3(int area, int cw, int breite, const VM_Dialogdaten* block, int seite) {
+  VM_Dialogwerte& w = VM_Arbeitswerte();
+  Aktiv& a = Die_Aktivitaet();
+  const int typ = w.Typ;
+  if (Art_von(typ) == nullptr) return;
+  const bool ec = VM_EC_Modus() != 0;
+  const int material1 = block->Arbeit.Beplankung_Art[seite];
+  const int xs = 2 * cw;
+  // The longest box text ("Mindestdicke t nach Gleichung (8.18)") ends
+  // inside the page only from here.
+  const int x = xs + 24;
+  int y = 75;
+  const char* mindestdicke =
+      ec ? "Mindestdicke t nach Gleichung (8.18)" : "Mindestdicke t nach Gleichung (219)";
+  const int hinweis_seil = material1 == HMT_Fermacell ? 1000 : 1001;
+
+  auto box = [&](const char* text, int* wert, int* aktiv) {
+    Add_Check_Box_to_Area(area, x, y, text, kSchrift, _BLACK_CI, wert, aktiv);
+    y += kZeile;
+  };
+  auto seil = [&](const char* text, int hinweis) {
+    Add_Check_Box_to_Area(area, x, y, text, kSchrift, _BLACK_CI, &w.Seilwirkung, &a.seilwirkung);
+    y += 17;
+    y = Hinweis(area, xs, breite, y, hinweis, a.seilwirkung != 0);
+  };
+  auto dicke = [&]() {
+    box(mindestdicke, &w.Mindestdicke, &a.immer);
+    y = Hinweis(area, xs, breite, y, 1018, true);
+  };
+
+  switch (typ) {
+    case VMT_Nagel:
+      box("vorgebohrt", &w.Vorgebohrt, &a.immer);
+      dicke();
+      seil(ec ? "Fv,Rk gemäß 8.2.2(2) erhöhen" : "Rk gemäß 12.5.3 (9) erhöhen", hinweis_seil);
+      break;
+    case VMT_Klammer:
+      box("geharzt", &w.Geharzt, &a.immer);
+      // Staples have a withdrawal capacity only when resin-coated.
+      a.seilwirkung = w.Geharzt != 0 ? 1 : 0;
+      if (!a.seilwirkung) w.Seilwirkung = 0;
+      seil(ec ? "Fv,Rk gemäß 8.2.2(2) erhöhen" : "Rk gemäß 12.5.3 (9) erhöhen", hinweis_seil);
+      break;
+    case VMT_Schraube_1A:
+      seil(ec ? "Fv,Rk gemäß 8.2.3 erhöhen" : "Rk gemäß 12.5.3 (9) erhöhen", 1002);
+      // Screws of d > 8 mm are always predrilled (EN 1995-1-1 8.7.1(4)).
+      a.vorgebohrt = w.d > 8.0 ? 0 : 1;
+      if (!a.vorgebohrt) w.Vorgebohrt = 1;
+      box("vorgebohrt", &w.Vorgebohrt, &a.vorgebohrt);
+      break;
+    case VMT_SPAX_Senk_TG:
+    case VMT_SPAX_Teller_TG:
+      seil("Rk gemäß 12.5.3 (9) erhöhen", 1002);
+      dicke();
+      box("vorgebohrt", &w.Vorgebohrt, &a.immer);
+      break;
+    case VMT_SPAX_Senk_VG:
+    case VMT_ASSY_VG_Zylinder:
+    case VMT_ASSY_VG_Senk:
+      seil(ec ? "Fv,Rk gemäß 8.2.3 erhöhen" : "Rk gemäß 12.5.3 (9) erhöhen", 1002);
+      dicke();
+      break;
+    case VMT_Sondernagel_1A: {
+      if (!(ec && VM_Nationale_Regeln() == 0)) {
+        a.vorgebohrt = w.Vorgebohrt_Kern != 0 ? 0 : 1;
+        if (!a.vorgebohrt) w.Vorgebohrt = 0;
+        box("vorgebohrt mit d > d Kern", &w.Vorgebohrt, &a.vorgebohrt);
+        box("vorgebohrt mit d ¾ d Kern", &w.Vorgebohrt_Kern, &a.immer);
+        y = Hinweis(area, xs, breite, y, 1012, true);
+      }
+      const bool blech = material1 == HMT_Stahlblech;
+      const char* text = blech ? (ec ? "Fv,Rk gemäß 8.2.2 erhöhen" : "Rk gemäß 12.5.4 (3) erhöhen")
+                               : (ec ? "Fv,Rk gemäß 8.2.3 erhöhen" : "Rk gemäß 12.5.3 (9) erhöhen");
+      seil(text, hinweis_seil);
+      dicke();
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void Fill_VM_Spalten(int area, int cw, int breite, int y_bild, VM_Dialogdaten* block, int seite) {
+  Spalte2(area, cw, y_bild, block);
+  Spalte3(area, cw, breite, block, seite);
+}
+
+}  // namespace kuvo::timber::vm_dialog

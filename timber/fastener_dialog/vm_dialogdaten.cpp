@@ -1,0 +1,183 @@
+// Moving one side of a wall's fastener block into the dialog's working
+// values and back, and filling the connection record of a side.
+#include <cstring>
+
+#include "timber/fastener_dialog/vm_dialog.h"
+
+namespace kuvo::timber {
+
+VM_Dialogwerte& VM_Arbeitswerte() {
+  static VM_Dialogwerte werte{};
+  return werte;
+}
+
+namespace {
+
+int Seite(int seite) { return seite == 1 ? 1 : 0; }
+
+// Low byte of an int field, taken as a signed code (service classes and
+// the member's material code).
+signed char Low_Byte(std::int32_t wert) { return static_cast<signed char>(wert & 0xFF); }
+
+// The fields that travel between a side and the working values.
+template <bool zum_block, class Block, class Werte>
+void Felder(Block& b, Werte& w, int s) {
+  auto x = [](auto& feld, auto& wert) {
+    if constexpr (zum_block) feld = wert;
+    else wert = feld;
+  };
+  x(b.Typ[s], w.Typ);
+  x(b.Kopf[s], w.Kopf);
+  x(b.Gewinde[s], w.Gewinde);
+  x(b.Verfahren[s], w.Verfahren);
+  x(b.Seilwirkung[s], w.Seilwirkung);
+  x(b.Vorgebohrt[s], w.Vorgebohrt);
+  x(b.Vorgebohrt_Kern[s], w.Vorgebohrt_Kern);
+  x(b.Reihen[s], w.Reihen);
+  x(b.Katalogsatz[s], w.Katalogsatz);
+  x(b.Katalogwert[s], w.Katalogwert);
+  x(b.Geharzt[s], w.Geharzt);
+  x(b.Mindestdicke[s], w.Mindestdicke);
+  x(b.Frei_Parameter[s], w.Frei_Parameter);
+  x(b.Scheibe[s], w.Scheibe);
+  x(b.Scheibe_Art[s], w.Scheibe_Art);
+  x(b.Scheibe_auto[s], w.Scheibe_auto);
+  x(b.Scheibe_du[s], w.Scheibe_du);
+  x(b.fu[s], w.fu);
+  x(b.d1[s], w.d1);
+  x(b.Klammerwinkel[s], w.Klammerwinkel);
+  x(b.d[s], w.d);
+  x(b.dk[s], w.dk);
+  x(b.l[s], w.l);
+  x(b.l_ef[s], w.l_ef);
+  x(b.a_v[s], w.a_v);
+}
+
+// Copies one side onto the other: everything but the effective length,
+// predrilled, the method and the rope-effect increase, which stay per side.
+void Spiegeln(VM_Dialogdaten* b, int von, int nach) {
+  b->Arbeit.Nkl_Beplankung[nach] = b->Arbeit.Nkl_Beplankung[von];
+  b->Typ[nach] = b->Typ[von];
+  b->Kopf[nach] = b->Kopf[von];
+  b->Gewinde[nach] = b->Gewinde[von];
+  b->d[nach] = b->d[von];
+  b->dk[nach] = b->dk[von];
+  b->l[nach] = b->l[von];
+  b->a_v[nach] = b->a_v[von];
+  b->Scheibe_du[nach] = b->Scheibe_du[von];
+  b->fu[nach] = b->fu[von];
+  b->d1[nach] = b->d1[von];
+  b->Klammerwinkel[nach] = b->Klammerwinkel[von];
+  b->Vorgebohrt_Kern[nach] = b->Vorgebohrt_Kern[von];
+  b->Katalogsatz[nach] = b->Katalogsatz[von];
+  b->Katalogwert[nach] = b->Katalogwert[von];
+  b->Geharzt[nach] = b->Geharzt[von];
+  b->Mindestdicke[nach] = b->Mindestdicke[von];
+  b->Reihen[nach] = b->Reihen[von];
+  b->Frei_Parameter[nach] = b->Frei_Parameter[von];
+  b->Scheibe[nach] = b->Scheibe[von];
+  b->Scheibe_Art[nach] = b->Scheibe_Art[von];
+  b->Scheibe_auto[nach] = b->Scheibe_auto[von];
+}
+
+}  // namespace
+
+int Map_VM_Untertyp(int typ, int kopf, int gewinde) {
+  if (typ != VMT_Schraube_1A && typ != VMT_Sondernagel_1A) return typ;
+  // Classes 1-3 by A-C: screws 2-10, special nails 16-24.
+  if (kopf >= 0 && kopf <= 2 && gewinde >= 0 && gewinde <= 2) return typ + 3 * kopf + gewinde;
+  // Special nails of the head classes D-F: 34-42.
+  if (typ == VMT_Sondernagel_1A && kopf >= 1 && kopf <= 3 && gewinde >= 3 && gewinde <= 5)
+    return VMT_Sondernagel_1D + 3 * (kopf - 1) + (gewinde - 3);
+  return kVM_Untertyp_ungueltig;
+}
+
+void Load_VM_Dialogwerte(const VM_Dialogdaten* block, int seite) {
+  VM_Dialogwerte& w = VM_Arbeitswerte();
+  if (block == nullptr) return;
+  Felder<false>(*block, w, Seite(seite));
+  if (Is_Sondernagel(w.Typ)) w.Typ = VMT_Sondernagel_1A;
+  else if (Is_Schraube(w.Typ)) w.Typ = VMT_Schraube_1A;
+  if (w.l_ef <= 1.0) w.l_ef = w.l / 4.0;
+}
+
+void Store_VM_Dialogwerte(VM_Dialogdaten* block, int seite) {
+  if (block == nullptr) return;
+  const int s = Seite(seite);
+  VM_Dialogwerte& w = VM_Arbeitswerte();
+  Felder<true>(*block, w, s);
+  block->Typ[s] = Map_VM_Untertyp(w.Typ, w.Kopf, w.Gewinde);
+  // The side just stored wins: copying 0 → 1 and then 1 → 0 would throw
+  // away what was typed for side 1 while side 0 mirrors.
+  if (block->Arbeit.Spiegeln[0] != 0 || block->Arbeit.Spiegeln[1] != 0) Spiegeln(block, s, 1 - s);
+}
+
+double Set_VM_gammaM(VM_Dialogdaten* block, int seite) {
+  VM_Arbeitsdaten& a = block->Arbeit;
+  const int s = Seite(seite);
+  a.gammaM[0] = Get_gammaM_Material(Low_Byte(a.Rippe_Art), a.Rippe_Guete, 0);
+  const int art = a.Beplankung_Art[s];
+  if (art == HMT_Ohne) return 0.0;
+  if (art == HMT_Frei) return a.Frei[s].gamma_M;
+  return Get_gammaM_Material(static_cast<signed char>(art), a.Beplankung_Guete[s], 0);
+}
+
+int Fill_VM_Verbindung(VM_Dialogdaten* block, int seite, VM_Verbindung* vm) {
+  std::memset(vm, 0, sizeof *vm);
+  const int s = Seite(seite);
+  const double gammaM_Beplankung = Set_VM_gammaM(block, s);
+  const VM_Dialogwerte& w = VM_Arbeitswerte();
+  const VM_Arbeitsdaten& a = block->Arbeit;
+  const bool frei = a.Beplankung_Guete[s] == kHolz_Frei_Code;
+
+  vm->Typ = Map_VM_Untertyp(w.Typ, w.Kopf, w.Gewinde);
+  vm->Katalogsatz = w.Katalogsatz;
+  vm->Vorgebohrt = w.Vorgebohrt;
+  vm->Lochspiel = 0;
+  vm->Bolzen_Gewinde = 0;
+  vm->n = 1;
+  vm->Fichte_Tanne_Kiefer = block->Fichte_Tanne_Kiefer;
+  vm->Douglasie = block->Douglasie;
+  vm->Mindestdicke_818 = w.Mindestdicke;
+  vm->Stahlguete = 0;
+  vm->Nkl1 = Low_Byte(a.Nkl_Beplankung[s]);
+  vm->Nkl2 = Low_Byte(a.Nkl_Rippe);
+  vm->Kled = 2;
+  vm->Vorgebohrt_Kern = w.Vorgebohrt_Kern;
+  vm->d = w.d;
+  vm->d1 = w.d1;
+  vm->dk = w.dk;
+  vm->l = w.l;
+  vm->l_ef = w.l_ef;
+  vm->d_Duebelbolzen = 0.0;
+  vm->Schnittigkeit = 1;
+  vm->Verfahren = static_cast<std::int8_t>(w.Verfahren);
+  vm->Randerhoehung = a.Randerhoehung_frei != 0 ? block->Randerhoehung : 0;
+  vm->Seilwirkung = w.Seilwirkung;
+  vm->Material1 = static_cast<std::int8_t>(frei ? a.Frei[s].Typ : a.Beplankung_Art[s]);
+  vm->Material2 = Low_Byte(a.Rippe_Art);
+  vm->Guete1 = a.Beplankung_Guete[s];
+  vm->Guete2 = a.Rippe_Guete;
+  vm->Geharzt = w.Geharzt;
+  vm->Fasersaettigung = block->Fasersaettigung;
+  vm->t1 = a.Beplankung_t[s];
+  vm->t2 = a.Rippe_h * 10.0;  // cm → mm
+  vm->alpha1 = 0.0;
+  vm->alpha2 = 0.0;
+  vm->Klammerwinkel1 = w.Klammerwinkel;
+  vm->Klammerwinkel2 = w.Klammerwinkel;
+  vm->Einschraubwinkel = 90.0;
+  vm->Holzfeuchte = 0.0;
+  vm->gamma_M1 = gammaM_Beplankung;
+  vm->gamma_M2 = a.gammaM[0];
+  vm->gamma_Ms = a.gammaM[1];
+  vm->d_Scheibe = w.Scheibe != 0 ? w.Scheibe_du : -1.0;
+  vm->fu = (Is_Schraube(vm->Typ) || vm->Typ == VMT_Klammer || Is_Sondernagel(vm->Typ)) ? w.fu
+                                                                                      : 600.0;
+  // A free panel is calculated with its own values (density, k_mod,
+  // embedding law): without them it would count as a panel of density 0.
+  if (frei) vm->Frei = a.Frei[s];
+  return 1;
+}
+
+}  // namespace kuvo::timber
