@@ -10,6 +10,8 @@
 #include "common/jztglue.h"
 #include "common/kfile.h"
 #include "distribution/vloadsum.h"
+#include "concrete/checks/kriech.h"
+#include "concrete/materials/stbemop_panels.h"
 #include "exchange/deckentafel.h"
 #include "exchange/kwex_editor.h"
 #include "exchange/kwex_plan.h"
@@ -23,6 +25,7 @@
 #include "loads/wind_chapter.h"
 #include "loads/wind_pages.h"
 #include "model/history.h"
+#include "timber/fastener_dialog/vm_dialog.h"
 #include "shell/importexport.h"
 #include "shell/mainsheet.h"
 #include "distribution/calc.h"
@@ -228,6 +231,12 @@ void Register_Modules() {
   Register_Properties_Page(3, 0, MAT_VOLLHOLZ, [](int area, Objekt_Eigenschaften& copy) {
     Fill_Vollholzwand_Nachweis_Page(area, &copy.Vollholz);
   });
+  // The fastener dialog takes the annex block of the project's design code.
+  timber::Set_VM_Dialog_Normquelle(&Get_Design_Code);
+  // The creep and shrinkage panels of the concrete option pages compute with
+  // the design checks' formulas.
+  Set_Kriech_Schwind_Rechner(&Calc_Kriechzahl, &Calc_Schwindmass);
+
   // Import and export sheets of the plate program.
   Register_ESKO_Exchange();
 
