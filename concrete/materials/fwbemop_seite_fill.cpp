@@ -9,6 +9,7 @@
 #include "concrete/materials/edbemop.h"
 #include "concrete/materials/fwbemop_satz.h"
 #include "concrete/materials/fwbemop_seite.h"
+#include "concrete/materials/stbemop_panels.h"
 #include "concrete/materials/stbmat.h"
 #include "host/velkwin.h"
 
@@ -151,12 +152,20 @@ void Block_Kriechen(Bau& b, Faltwerk_BemeOps& w, Fw_Seite_Satz& p) {
   b.Index(kRand + 40, "0k");
   b.Zahl(kRand + kFeld, &w.Kriechzahl_DIN, "   %5.3f", &Kriech_frei);
   b.Check(Halbe_Breite, "┌(ý,t   ) berechnen", &p.Kriechzahl_berechnen);
+  // A computed value comes from the panel of the shared inputs below the
+  // row (mean strength from the set's f_ck and density, EN 1992-1-1 Tab. 3.1).
+  const double fcm = Calc_Beton_fcm(1, w.fck_DIN, w.Rohdichte_DIN);
+  if (p.Kriechzahl_berechnen != 0)
+    w.Kriechzahl_DIN = Fill_Kriechzahl_Eingabe(b.area, Breite - kRand - 20, kRand + 20, &b.y, fcm, 4);
   b.Zeile();
   b.Text(kRand, "¥");
   b.Index(kRand + 8, "cs,ý");
   b.Zahl(kRand + kFeld, &w.Schwindmass_DIN, "  %6.3f", &Schwind_frei);
   b.Text(kRand + kFeld + 70, "ë");
   b.Check(Halbe_Breite, "¥      berechnen", &p.Schwindmass_berechnen);
+  if (p.Schwindmass_berechnen != 0)
+    w.Schwindmass_DIN = Fill_Schwindmass_Eingabe(b.area, Breite - kRand - 20, kRand + 20, &b.y, fcm, w.fck_DIN, 1,
+                                                 p.Kriechzahl_berechnen);
 }
 
 void Block_Stahl(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w) {

@@ -9,6 +9,7 @@
 
 #include "common/viewarea.h"
 #include "concrete/materials/fwbemop_seite.h"
+#include "concrete/materials/stbemop_panels.h"
 #include "host/velkwin.h"
 
 #include "anwendung.h"
@@ -192,6 +193,30 @@ TEST_F(FwPage, OptionLevelOneHidesTheBlocksOfTheFullPage) {
                         "Bewehrungs-", "Verbundfuge", "Dichtigkeitsnachweis"})
     EXPECT_FALSE(Has_Text(t)) << t;
   EXPECT_TRUE(Has_Text("Schubbemessung"));
+}
+
+double Kriechzahl_2_5(double, int, double, double, double, double, FILE*) { return 2.5; }
+double Schwindmass_m0_4(double, int, double, double, double, double, double, FILE*) { return -0.4; }
+
+// With both "berechnen" boxes on, the creep panel shows the shared inputs
+// and both values come from the formulas handed in at start-up; the
+// shrinkage panel is not drawn a second time.
+TEST_F(FwPage, ComputedCreepAndShrinkageComeFromTheirPanel) {
+  Set_Kriech_Schwind_Rechner(&Kriechzahl_2_5, &Schwindmass_m0_4);
+  Init_Faltwerk_BemeOps_Page(&o);
+  auto& s = Get_Faltwerk_BemeOps_Seite();
+  s.Werte.Kriechen_Schwinden_DIN = 1;
+  s.DIN.Kriechzahl_berechnen = 1;
+  s.DIN.Schwindmass_berechnen = 1;
+  Fill_Faltwerk_BemeOps_Page(area);
+  Set_Kriech_Schwind_Rechner(nullptr, nullptr);
+  EXPECT_DOUBLE_EQ(s.Werte.Kriechzahl_DIN, 2.5);
+  EXPECT_DOUBLE_EQ(s.Werte.Schwindmass_DIN, -0.4);
+  int zement = 0;
+  for (const auto& item : View_Area_Record(area)->items)
+    if (item->text == "Zementfestigkeitsklasse") ++zement;
+  EXPECT_EQ(zement, 1);
+  EXPECT_FALSE(Item_Bound_To(&s.Werte.Kriechzahl_DIN)->Is_Active());
 }
 
 }  // namespace
