@@ -51,6 +51,9 @@ int Strebe_frei = 1;
 int Faktor_aktiv = 1;
 int Zul_aktiv = 0;
 int Kriech_frei = 1;
+// Click variable of the calculate swatches of E_cm and f_ctm.
+int Berechnen_Klick = 0;
+constexpr int kKlick_Ecm = 1, kKlick_fctm = 2;
 int Schwind_frei = 1;
 
 std::vector<Choice_Entry> Liste(const Gueteliste_Eintrag* e, int n) {
@@ -124,17 +127,30 @@ void Block_Beton(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Sa
   const Wert werte[] = {{"fck", &w.fck_DIN, "   %5.1f", "MN/m²"},   {"¥c2", &p.eps_c2, "   %5.3f", "ë"},
                         {"¥c2u", &p.eps_cu2, "   %5.3f", "ë"},      {"n", &w.n_Parabel_DIN, "   %5.2f", ""},
                         {"Ecm", &w.Ecm_DIN, "%8.1f", "MN/m²"}};
+  // A click on a calculate swatch replaces the value at this build by the
+  // law of the free grade (index 30 of the common list, law variant 1).
+  if (Berechnen_Klick == kKlick_Ecm) w.Ecm_DIN = Calc_Beton_Ecm(1, 30, w.fck_DIN, w.Rohdichte_DIN, nullptr);
+  if (Berechnen_Klick == kKlick_fctm) w.fctm_DIN = Calc_Beton_fctm(1, 30, w.fck_DIN, w.Rohdichte_DIN, 0.0);
+  Berechnen_Klick = 0;
   for (const Wert& v : werte) {
     b.Zeile();
     b.Text(kRand, v.name);
     b.Zahl(kRand + kFeld, v.v, v.fmt);
     b.Text(kRand + kFeld + 70, v.einheit);
   }
+  auto swatch = [&](int tag, const char* index) {
+    Add_Berechnen_Hotspot(b.area, Halbe_Breite, b.y + 5, tag, &Berechnen_Klick);
+    b.Text(Halbe_Breite + 25, tag == kKlick_Ecm ? "E" : "f");
+    b.Index(Halbe_Breite + 33, index);
+    b.Text(Halbe_Breite + 57, "berechnen");
+  };
+  swatch(kKlick_Ecm, "cm");
   if (Get_Faltwerk_Optionsstufe() >= 2) {
     b.Zeile();
     b.Text(kRand, "fctm");
     b.Zahl(kRand + kFeld, &w.fctm_DIN, "%8.2f");
     b.Text(kRand + kFeld + 70, "MN/m²");
+    swatch(kKlick_fctm, "ctm");
   }
   Add_Picture_to_Area(b.area, "tools\\bemop_fcd.bmp", Halbe_Breite, b.y - 100, Breite, b.y,
                       Get_Area_Background(b.area));

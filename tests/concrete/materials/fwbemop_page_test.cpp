@@ -6,8 +6,10 @@
 #include <cstddef>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "common/viewarea.h"
+#include "concrete/materials/edbemop.h"
 #include "concrete/materials/fwbemop_seite.h"
 #include "concrete/materials/stbemop_panels.h"
 #include "host/velkwin.h"
@@ -217,6 +219,38 @@ TEST_F(FwPage, ComputedCreepAndShrinkageComeFromTheirPanel) {
     if (item->text == "Zementfestigkeitsklasse") ++zement;
   EXPECT_EQ(zement, 1);
   EXPECT_FALSE(Item_Bound_To(&s.Werte.Kriechzahl_DIN)->Is_Active());
+}
+
+// A free grade's calculate swatches: the click makes the next build take
+// the DIN 1045-1 laws for f_ck 30, density 2200:
+//   E_c0m = 9500·(30 + 8)^(1/3) = 31 938.8, alpha_i = 0.8 + 0.2·38/88 = 0.88636,
+//   E_cm = 28 309.5 N/mm²;  f_ctm = 0.30·30^(2/3) = 2.8965 N/mm².
+// The full page of application 889 shows the concrete rows.
+TEST_F(FwPage, CalculateSwatchesOfAFreeGrade) {
+  Anwendung app(889);
+  Init_Faltwerk_BemeOps_Page(&o);
+  auto& s = Get_Faltwerk_BemeOps_Seite();
+  s.Werte.Betonguete_DIN = Get_Beton_Frei_Index(1);
+  s.Werte.fck_DIN = 30.0;
+  s.Werte.Rohdichte_DIN = 2200.0;
+  s.Werte.Ecm_DIN = 1.0;
+  s.Werte.fctm_DIN = 1.0;
+  Fill_Faltwerk_BemeOps_Page(area);
+  std::vector<const View_Area_Item*> spots;
+  for (const auto& item : View_Area_Record(area)->items)
+    if (item->kind == Item_Kind::Hotspot) spots.push_back(item.get());
+  ASSERT_EQ(spots.size(), 2u);
+  EXPECT_DOUBLE_EQ(s.Werte.Ecm_DIN, 1.0);  // nothing clicked: typed values stay
+  *spots[0]->target = spots[0]->own_value;
+  Fill_Faltwerk_BemeOps_Page(area);
+  EXPECT_NEAR(s.Werte.Ecm_DIN, 28309.5, 0.5);
+  EXPECT_DOUBLE_EQ(s.Werte.fctm_DIN, 1.0);
+  for (const auto& item : View_Area_Record(area)->items)
+    if (item->kind == Item_Kind::Hotspot && item->own_value != spots[0]->own_value) *item->target = item->own_value;
+  s.Werte.Ecm_DIN = 2.0;
+  Fill_Faltwerk_BemeOps_Page(area);
+  EXPECT_NEAR(s.Werte.fctm_DIN, 2.8965, 0.0005);
+  EXPECT_DOUBLE_EQ(s.Werte.Ecm_DIN, 2.0);  // a swatch acts once
 }
 
 }  // namespace
