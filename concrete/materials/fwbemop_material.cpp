@@ -5,6 +5,7 @@
 #include <string>
 
 #include "concrete/materials/bemop_host.h"
+#include "concrete/materials/bemop_text.h"
 #include "concrete/materials/edbemop.h"
 #include "concrete/materials/fwbemop_tabelle.h"
 #include "host/env.h"
@@ -21,14 +22,6 @@ const char* const kPromille = "ë";
 bool g_aufbau_offen = false;
 bool g_material_ec2_offen = false;
 bool g_material_din_offen = false;
-
-// The three exposure lists, three characters a name.
-const char* Klassenname(const char* const* names, int count, int index) {
-  return index >= 0 && index < count ? names[index] : "???";
-}
-const char* const kXC[] = {"---", "X0 ", "XC1", "XC2", "XC3", "XC4", "XD1", "XD2", "XD3", "XS1", "XS2", "XS3"};
-const char* const kXF[] = {"---", "XF1", "XF2", "XF3", "XF4", "XA1", "XA2", "XA3"};
-const char* const kW[] = {"---", "WO ", "WF ", "WA ", "WS "};
 
 void Kopf_Aufbau(FILE* f) {
   std::fputs("#SHOWTABLE\n", f);
@@ -120,28 +113,8 @@ void Kopf_Material(FILE* f, bool ec2) {
         kRho);
     std::fputs(" (BSt 500 = BSt 500 A)", f);
     std::fputs("\n", f);
-    std::fprintf(f,
-                 " Materialdaten des Betons: f╬\\ck╬r: Zylinderdruckfestigkeit;  ║╬\\c╬r: Abminderungsbeiwert%s;  "
-                 "¥╬\\c2╬r, ¥╬\\c2u╬r: Dehnungen;\n",
-                 ec2 ? " (Gl. 3.15)" : " (Gl. 67)");
-    std::fprintf(f,
-                 " n╬\\c╬r: Exponent zur Beschreibung der Spannungs-Dehnungs-Linie%s;  E╬\\cm╬r: mittlerer "
-                 "Elastizitätsmodul (Sekantenmodul)\n",
-                 ec2 ? " (Gl. 3.17)" : " (Gl. 65)");
-    if (stufe) {
-      std::fputs(" f╬\\ctm╬r: Mittelwert der zentrischen Zugfestigkeit; ", f);
-      if (kriechen) std::fputs(" Für Verformungsberechnungen: Endkriechzahl ┌╬\\ý,t0╬r;  Endschwindmaß ¥╬\\cs,ý╬r", f);
-      std::fputs("\n", f);
-    }
-    std::fputs(
-        " Materialdaten der Bewehrung: f╬\\yk╬r: Streckgrenze;  f╬\\tk╬r: Zugfestigkeit;  ¥╬\\su╬r: Bruchdehnung;  "
-        "E╬\\s╬r: Elastizitätsmodul\n",
-        f);
-    if (exposition)
-      std::fputs(
-          " Expositionsklassen für Bewehrungskorrosion XC, Betonangriff XF, Betonkorrosion "
-          "(Feuchtigkeitsklasse AKR) W\n",
-          f);
+    Write_Material_Erlaeuterungen(f, ec2 ? " (Gl. 3.15)" : " (Gl. 67)", ec2 ? " (Gl. 3.17)" : " (Gl. 65)", stufe,
+                                  kriechen, false, exposition);
   } else {
     std::fputs("1 0 0\n", f);
     std::fputs(" Materialeigenschaften der Stahlbetonwände\n", f);
@@ -200,7 +173,8 @@ void Zeile_Material(FILE* f, int nr, const Materialsatz& m) {
   }
   std::fprintf(f, " %6.1lf%6.1lf%6.1lf%9.1lf", m.fyk, m.ftk, m.eps_su, m.Es);
   if (exposition && m.XC > 0)
-    std::fprintf(f, " %3s %3s %3s", Klassenname(kXC, 12, m.XC), Klassenname(kXF, 8, m.XF), Klassenname(kW, 5, m.W));
+    std::fprintf(f, " %3s %3s %3s", Expositionsname_XC(m.XC), Expositionsname_XF(m.XF, XF_Liste::Wand),
+                 Expositionsname_W(m.W));
   std::fputs("\n", f);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "concrete/materials/bemop_host.h"
+#include "concrete/materials/bemop_text.h"
 #include "concrete/materials/edbemop.h"
 #include "host/numformat.h"
 
@@ -19,15 +20,6 @@ bool g_material_din_offen = false;
 bool g_bst_ec2_offen = false;
 bool g_bst_din_offen = false;
 bool g_aufbau_offen = false;
-
-const char* const kXC[] = {"---", "X0 ", "XC1", "XC2", "XC3", "XC4", "XD1", "XD2", "XD3", "XS1", "XS2", "XS3"};
-const char* const kXF_DIN[] = {"---", "XF1", "XF2", "XF3", "XF4", "XA1", "XA2", "XA3", "XM1", "XM2", "XM3"};
-const char* const kXF_EC2[] = {"---", "XF1", "XF2", "XF3", "XF4", "XA1", "XA2", "XA3", "???", "???", "???"};
-const char* const kW[] = {"---", "WO ", "WF ", "WA ", "WS "};
-
-const char* Klasse(const char* const* names, int count, int index) {
-  return index >= 0 && index < count ? names[index] : "???";
-}
 
 // The application as the member tables see it: 114 and 115 are 104 and
 // 105 under DIN-Fb 102.
@@ -112,35 +104,7 @@ void Kopf_Material(FILE* f, bool din, const Anwendung_Info& a, int code) {
     std::fputs("\n", f);
     const char* gl_alpha = !din ? " (Gl. 3.15)" : stuetze ? "" : a.fachbericht ? " (Gl. 4.4)" : " (Gl. 67)";
     const char* gl_n = !din ? " (Gl. 3.17)" : stuetze ? "" : a.fachbericht ? " (Gl. 4.2)" : " (Gl. 65)";
-    std::fprintf(f,
-                 " Materialdaten des Betons: f╬\\ck╬r: Zylinderdruckfestigkeit;  ║╬\\c╬r: Abminderungsbeiwert%s;  "
-                 "¥╬\\c2╬r, ¥╬\\c2u╬r: Dehnungen;\n",
-                 gl_alpha);
-    std::fprintf(f,
-                 " n╬\\c╬r: Exponent zur Beschreibung der Spannungs-Dehnungs-Linie%s;  E╬\\cm╬r: mittlerer "
-                 "Elastizitätsmodul (Sekantenmodul)\n",
-                 gl_n);
-    if (stufe) {
-      std::fputs(" f╬\\ctm╬r: Mittelwert der zentrischen Zugfestigkeit; ", f);
-      if (kriechen) {
-        std::fputs(" Für Verformungsberechnungen: Endkriechzahl ┌╬\\ý,t0╬r;  Endschwindmaß ¥╬\\cs,ý╬r", f);
-        if (din)
-          std::fprintf(f,
-                       "\n Berechnungen nach Theorie II. Ordnung im Zustand 2 erfolgen mit der effektiven Kriechzahl "
-                       "┌╬\\eff╬r = f╬\\eff╬r %s ┌╬\\ý,t0╬r",
-                       "╬/.╬r");
-      }
-      std::fputs("\n", f);
-    }
-    std::fputs(
-        " Materialdaten der Bewehrung: f╬\\yk╬r: Streckgrenze;  f╬\\tk╬r: Zugfestigkeit;  ¥╬\\su╬r: Bruchdehnung;  "
-        "E╬\\s╬r: Elastizitätsmodul\n",
-        f);
-    if (exposition)
-      std::fputs(
-          " Expositionsklassen für Bewehrungskorrosion XC, Betonangriff XF, Betonkorrosion "
-          "(Feuchtigkeitsklasse AKR) W\n",
-          f);
+    Write_Material_Erlaeuterungen(f, gl_alpha, gl_n, stufe, kriechen, din, exposition);
   } else {
     std::fputs("1 0 0\n", f);
     if (!din)
@@ -291,9 +255,10 @@ void BSt_Tabelle(FILE* f, int number, int shape, Stab_BemeOps* ops, bool din) {
     std::fprintf(f, "%6.1lf%6.1lf%6.1lf%9.1lf ", o.fyk_EC2, o.ftk_EC2, o.eps_su_EC2, o.Es_EC2);
   const int xc = din ? o.Expositionsklasse_DIN : o.Expositionsklasse_EC2;
   if (Exposition() && xc > 0) {
-    std::fprintf(f, " %3s %3s %3s", Klasse(kXC, 12, xc),
-                 din ? Klasse(kXF_DIN, 11, o.Exposition_Beton_DIN) : Klasse(kXF_EC2, 11, o.Exposition_Beton_EC2),
-                 Klasse(kW, 5, din ? o.Exposition_Betonkorr_DIN : o.Exposition_Betonkorr_EC2));
+    std::fprintf(f, " %3s %3s %3s", Expositionsname_XC(xc),
+                 din ? Expositionsname_XF(o.Exposition_Beton_DIN, XF_Liste::Stab_DIN)
+                     : Expositionsname_XF(o.Exposition_Beton_EC2, XF_Liste::Stab_EC2),
+                 Expositionsname_W(din ? o.Exposition_Betonkorr_DIN : o.Exposition_Betonkorr_EC2));
   }
   std::fputs("\n", f);
 }

@@ -71,30 +71,8 @@ class Model_Test : public ::testing::Test {
     Answer_Yes() = false;
     kuvo::Set_User_Message_Hook(Capture_Message);
   }
-  // The "#DEFAULTS", "#OBJECTS" and "#MATERIAL" sections of the model as
-  // the project writer puts them.
-  std::string Write_Sections() {
-    const std::string path = dir_ + "/out.txt";
-    FILE* f = kuvo::KFile_Open(path, "w");
-    kuvo::Write_Objects_Sections(f);
-    kuvo::Write_Material_Section(f);
-    std::fclose(f);
-    std::string text;
-    kuvo::Read_Text_File(path, text);
-    return text;
-  }
-  // Reads those sections into an empty model; answers the problems reported.
-  std::vector<std::string> Read_Sections(const std::string& text) {
-    kuvo::Delete_All_Objects();
-    const std::string path = dir_ + "/in.txt";
-    kuvo::Write_Text_File(path, text);
-    FILE* f = kuvo::KFile_Open(path, "r");
-    std::vector<std::string> problems;
-    kuvo::Read_Objects_Sections(f, &problems);
-    kuvo::Read_Material_Section(f, &problems);
-    std::fclose(f);
-    return problems;
-  }
+  std::string Write_Sections() { return Write_Model_Sections(); }
+  std::vector<std::string> Read_Sections(const std::string& text) { return Read_Model_Sections(text); }
   void TearDown() override {
     kuvo::Set_User_Message_Hook(nullptr);
     kuvo::Delete_All_Objects();

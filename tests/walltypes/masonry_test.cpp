@@ -66,8 +66,6 @@ class MasonryTest : public Model_Test {
     Init_Default_Eigenschaften();  // derived under the design code of the test
     Set_Mauerwerk_Wandmittelachse(1);
   }
-  std::string Write_Sections() { return Write_Model_Sections(); }
-  std::vector<std::string> Read_Sections(const std::string& text) { return Read_Model_Sections(text); }
 };
 
 TEST_F(MasonryTest, DefaultsOfANewWall) {
