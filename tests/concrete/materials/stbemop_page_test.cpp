@@ -1,0 +1,287 @@
+// The design-options page of a concrete column built into a headless view
+// area: the frame, the general block and the bending and shear blocks.
+#include "concrete/materials/stbemop_page.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "common/viewarea.h"
+#include "concrete/materials/edbemop.h"
+#include "host/velkwin.h"
+
+#include "anwendung.h"
+#include "stab_modul.h"
+
+namespace kuvo {
+namespace {
+
+double Kriechzahl_Stub(double, int, double, double, double, double, FILE*) { return 2.5; }
+double Schwindmass_Stub(double, int, double, double, double, double, double, FILE*) { return -0.42; }
+
+class StabPage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host::Reset_Host(1280, 1024);
+    Define_Prop_Sheet_(0, 0, 1279, 1023, 1, 0, "Test", 0);
+    area = Create_Scrollable_Area(10, 10, 800, 900, 0, 1);
+    Stab_Modulstart();
+    Set_Stab_BemeOps_Breite(730);
+    Set_Stab_BemeOps_Titel("");
+    Set_Kriech_Schwind_Rechner(&Kriechzahl_Stub, &Schwindmass_Stub);
+    o = Make_Stab_BemeOps();
+    ASSERT_NE(o, nullptr);
+  }
+  void TearDown() override {
+    Free_Stab_BemeOps(o);
+    *Get_Stab_BemeOps_Klick() = 0;
+    for (int i = 0; i < kMaxViewAreas; ++i) Release_Scrollable_Area(i);
+  }
+  Stab_BemeOps_Seite& S() { return Get_Stab_BemeOps_Seite(); }
+  void Build(int kind = 3) {
+    Init_Stab_BemeOps_Page(o, kind);
+    Rebuild(kind);
+  }
+  void Rebuild(int kind = 3) { Fill_Stab_BemeOps_Page(area, kind); }
+  int Count_Text(const std::string& t) const {
+    int n = 0;
+    for (const auto& item : View_Area_Record(area)->items)
+      if (item->text == t) ++n;
+    return n;
+  }
+  View_Area_Item* Item_Bound_To(const void* p) const {
+    for (const auto& item : View_Area_Record(area)->items)
+      if (item->number == p || item->value == p) return item.get();
+    return nullptr;
+  }
+  // First position of the grade code's concrete list of the given kind
+  // (0 normal, 1 lightweight, 2 free).
+  static int Position_of_Kind(int code, int kind) {
+    int n = 0;
+    Make_Beton_Stringlist(code, &n, 0);
+    for (int p = 0; p < n; ++p) {
+      int state = -1;
+      double m = 0, q = 0, f = 0;
+      Get_Beton_Eigenschaften_Position(1, p, 2400.0, &state, &m, &q, &f);
+      if (state == kind) return p;
+    }
+    return -1;
+  }
+  int area = -1;
+  Stab_BemeOps* o = nullptr;
+};
+
+TEST_F(StabPage, DesignSwitchOffLeavesTheAreaEmpty) {
+  Anwendung a(741);
+  o->Bemessung_aktiv = 0;
+  Build();
+  EXPECT_TRUE(View_Area_Record(area)->items.empty());
+}
+
+TEST_F(StabPage, TitleBarOnlyOutsideThisSystem) {
+  {
+    Anwendung a(741);
+    Build();
+    EXPECT_EQ(Count_Text("Nachweise nach DIN 1045-1"), 1);
+  }
+  Build();  // this system (851)
+  EXPECT_EQ(Count_Text("Nachweise nach DIN 1045-1"), 0);
+  EXPECT_EQ(Count_Text("Allgemeines"), 1);
+  EXPECT_EQ(Count_Text("Betongüte"), 0);
+  EXPECT_EQ(Count_Text("Knicknachweis"), 1);
+}
+
+// A lightweight grade keeps its density within 800 to 2000 kg/m³.
+TEST_F(StabPage, LightweightDensityIsLimited) {
+  Anwendung a(741);
+  const int lc = Position_of_Kind(1, 1);
+  ASSERT_GE(lc, 0);
+  const struct {
+    double in, out;
+  } fall[] = {{2400.0, 2000.0}, {600.0, 800.0}, {1600.0, 1600.0}};
+  for (const auto& f : fall) {
+    o->Betonguete_DIN = lc;
+    Init_Stab_BemeOps_Page(o, 3);
+    S().Werte.Betonguete_DIN = lc;
+    S().Werte.Rohdichte_DIN = f.in;
+    Rebuild();
+    EXPECT_DOUBLE_EQ(S().Werte.Rohdichte_DIN, f.out) << f.in;
+    EXPECT_EQ(Count_Text("Rohdichte"), 1);
+  }
+}
+
+TEST_F(StabPage, NormalGradeHasDensity2200WithoutRow) {
+  Anwendung a(741);
+  const int nc = Position_of_Kind(1, 0);
+  ASSERT_GE(nc, 0);
+  Init_Stab_BemeOps_Page(o, 3);
+  S().Werte.Betonguete_DIN = nc;
+  S().Werte.Rohdichte_DIN = 1800.0;
+  Rebuild();
+  EXPECT_DOUBLE_EQ(S().Werte.Rohdichte_DIN, 2200.0);
+  EXPECT_EQ(Count_Text("Rohdichte"), 0);
+}
+
+// Ecm of a free grade fck = 30 N/mm², density 2200 (DIN 1045-1 9.1.3):
+// fcm = 30 + 8 = 38; Ec0m = 9500 · 38^(1/3) = 31 938.8;
+// αi = 0.8 + 0.2 · 38 / 88 = 0.886364; Ecm = αi · Ec0m = 28 309.4 N/mm².
+TEST_F(StabPage, EcmSwatchComputesOnce) {
+  Anwendung a(741);
+  Init_Stab_BemeOps_Page(o, 3);
+  S().Werte.Betonguete_DIN = Get_Beton_Frei_Index(1);
+  S().Werte.fck_DIN = 30.0;
+  S().Werte.Ecm_DIN = 1000.0;
+  Rebuild();
+  EXPECT_DOUBLE_EQ(S().Werte.Ecm_DIN, 1000.0);  // no click
+  EXPECT_EQ(Count_Text("berechnen"), 2);         // Ecm and fctm swatches
+  *Get_Stab_BemeOps_Klick() = 1;
+  Rebuild();
+  EXPECT_NEAR(S().Werte.Ecm_DIN, 28309.4, 0.1);
+  EXPECT_EQ(*Get_Stab_BemeOps_Klick(), 0);
+  S().Werte.Ecm_DIN = 1000.0;
+  Rebuild();
+  EXPECT_DOUBLE_EQ(S().Werte.Ecm_DIN, 1000.0);
+}
+
+// With both "berechnen" boxes on the shrinkage panel is not drawn: the creep
+// panel alone shows the shared inputs.
+TEST_F(StabPage, BothCreepBoxesShowOnePanel) {
+  Anwendung a(741);
+  o->Kriechen_Schwinden_DIN = 1;
+  Init_Stab_BemeOps_Page(o, 3);
+  S().Werte.Kriechen_Schwinden_DIN = 1;
+  const struct {
+    int phi, eps, panels;
+  } fall[] = {{0, 0, 0}, {1, 0, 1}, {0, 1, 1}, {1, 1, 1}};
+  for (const auto& f : fall) {
+    S().Satz[0].Berechne_phi = f.phi;
+    S().Satz[0].Berechne_eps = f.eps;
+    Rebuild();
+    EXPECT_EQ(Count_Text("Zementfestigkeitsklasse"), f.panels) << f.phi << f.eps;
+    if (f.phi) EXPECT_DOUBLE_EQ(S().Werte.Kriechzahl_DIN, 2.5);
+    if (f.eps) EXPECT_DOUBLE_EQ(S().Werte.Schwindmass_DIN, -0.42);
+  }
+}
+
+TEST_F(StabPage, CreepFieldsKeepTheirSigns) {
+  Anwendung a(741);
+  o->Kriechen_Schwinden_DIN = 1;
+  Build();
+  View_Area_Item* phi = Item_Bound_To(&S().Werte.Kriechzahl_DIN);
+  View_Area_Item* eps = Item_Bound_To(&S().Werte.Schwindmass_DIN);
+  ASSERT_NE(phi, nullptr);
+  ASSERT_NE(eps, nullptr);
+  S().Werte.Kriechzahl_DIN = -1.5;
+  phi->change_callback(0, phi->number);
+  EXPECT_DOUBLE_EQ(S().Werte.Kriechzahl_DIN, 0.0);
+  S().Werte.Schwindmass_DIN = 0.3;
+  eps->change_callback(0, eps->number);
+  EXPECT_DOUBLE_EQ(S().Werte.Schwindmass_DIN, -0.3);
+}
+
+TEST_F(StabPage, BendingHeadingByApplication) {
+  const struct {
+    int app;
+    int heading;
+    const char* box;
+  } fall[] = {{844, 0, nullptr}, {741, 1, "für Stützen"}, {785, 1, "für Wände"}, {206, 1, "für Träger"}};
+  for (const auto& f : fall) {
+    Anwendung a(f.app);
+    Build();
+    EXPECT_EQ(Count_Text("Biegebemessung"), f.heading) << f.app;
+    EXPECT_EQ(Count_Text("Mindest-"), f.heading) << f.app;
+    if (f.box) EXPECT_EQ(Count_Text(f.box), 1) << f.app;
+  }
+}
+
+TEST_F(StabPage, MinimumReinforcementNote) {
+  Anwendung a(741);
+  o->Mindestbewehrung_DIN = 1;
+  Build();
+  EXPECT_EQ(Count_Text("gemäß DIN 1045-1, 13.5.2"), 1);
+  S().Werte.Mindestbewehrung_DIN = 0;
+  Rebuild();
+  EXPECT_EQ(Count_Text("gemäß DIN 1045-1, 13.5.2"), 0);
+}
+
+TEST_F(StabPage, ShearOffShowsOnlyTheHeading) {
+  Anwendung a(741);
+  Build();
+  S().Werte.Schubbemessung_DIN = 1;
+  Rebuild();
+  EXPECT_EQ(Count_Text("Schub-"), 1);
+  EXPECT_EQ(Count_Text("Druck-"), 1);
+  S().Werte.Schubbemessung_DIN = 0;
+  Rebuild();
+  EXPECT_EQ(Count_Text("Schubbemessung"), 1);
+  EXPECT_EQ(Count_Text("Schub-"), 0);
+  EXPECT_EQ(Count_Text("Druck-"), 0);
+  EXPECT_EQ(Count_Text("Torsion:"), 0);
+}
+
+// Basic shear reinforcement of stirrups with two legs:
+// Ø10/15: asw = π · 0.5 · 1.0² / (15 · 0.01) = 10.472 cm²/m;
+// Ø8/20: asw = π · 0.5 · 0.64 / 0.20 = 5.027 cm²/m; spacing 0: unchanged.
+TEST_F(StabPage, BasicShearReinforcementFromStirrups) {
+  Anwendung a(741);
+  Build();
+  S().Werte.Schubbemessung_DIN = 1;
+  const struct {
+    int d_index;
+    double s_cm, asw;
+  } fall[] = {{4, 15.0, 10.472}, {2, 20.0, 5.027}, {4, 0.0, 3.0}};
+  for (const auto& f : fall) {
+    S().Satz[0].Grundbewehrung_Option = 1;
+    S().Werte.Schub_Durchmesser_DIN = f.d_index;
+    S().Werte.Grundbewehrung_Abstand_DIN = f.s_cm;
+    S().Werte.Grundbewehrung_Schub_DIN = 3.0;
+    Rebuild();
+    EXPECT_NEAR(S().Werte.Grundbewehrung_Schub_DIN, f.asw, 0.001) << f.s_cm;
+  }
+  View_Area_Item* wert = Item_Bound_To(&S().Werte.Grundbewehrung_Schub_DIN);
+  ASSERT_NE(wert, nullptr);
+  EXPECT_FALSE(wert->Is_Active());
+}
+
+TEST_F(StabPage, MinimisedStrutAngle) {
+  const struct {
+    int app, minimiert, vereinfacht;
+  } fall[] = {{741, 0, 0}, {741, 1, 1}};
+  for (const auto& f : fall) {
+    Anwendung a(f.app);
+    Build();
+    S().Werte.Schubbemessung_DIN = 1;
+    S().Satz[0].Strebenwinkel_minimiert = f.minimiert;
+    Rebuild();
+    View_Area_Item* winkel = Item_Bound_To(&S().Werte.Strebenwinkel_DIN);
+    ASSERT_NE(winkel, nullptr);
+    EXPECT_EQ(winkel->Is_Active(), f.minimiert == 0);
+    EXPECT_EQ(Count_Text("vereinfacht"), f.vereinfacht);
+  }
+}
+
+TEST_F(StabPage, EffectivenessFactorOnlyForCircularColumns) {
+  Anwendung a(741);
+  o->Schubbemessung_DIN = 1;
+  Build(3);
+  EXPECT_EQ(Count_Text("Wirksamkeits-"), 0);
+  Build(4);
+  EXPECT_EQ(Count_Text("Wirksamkeits-"), 1);
+  EXPECT_EQ(Count_Text("gilt nur für Kreisquerschnitte"), 1);
+}
+
+TEST_F(StabPage, ExposureClassesWhenSwitchedOn) {
+  Anwendung a(741);
+  Set_Stab_Expositionsklasse(1);
+  Build();
+  EXPECT_EQ(Count_Text("Expositionsklasse"), 1);
+  EXPECT_EQ(Count_Text("für Betonangriff"), 0);
+  S().Satz[0].Expositionsklasse_an = 1;
+  Rebuild();
+  EXPECT_EQ(Count_Text("für Betonangriff"), 1);
+  Set_Stab_Expositionsklasse(0);
+}
+
+}  // namespace
+}  // namespace kuvo
