@@ -27,8 +27,6 @@ class StabPage : public ::testing::Test {
     Define_Prop_Sheet_(0, 0, 1279, 1023, 1, 0, "Test", 0);
     area = Create_Scrollable_Area(10, 10, 800, 900, 0, 1);
     Stab_Modulstart();
-    Set_Stab_BemeOps_Breite(730);
-    Set_Stab_BemeOps_Titel("");
     Set_Kriech_Schwind_Rechner(&Kriechzahl_Stub, &Schwindmass_Stub);
     o = Make_Stab_BemeOps();
     ASSERT_NE(o, nullptr);
