@@ -18,6 +18,10 @@ void Fill_Stab_BemeOps_Page(int area, int element_kind);
 // shrinkage strain has its sign reversed.
 void Begrenze_Wert_Positiv(double* value);
 void Begrenze_Wert_Negativ(double* value);
+// A crack width below 0.1 mm becomes 0.1, above 1.0 mm 1.0; a share is kept
+// within 0 to 1.
+void Begrenze_Wert_01_1(double* value);
+void Begrenze_Wert_0_1(double* value);
 
 // The click variable of the page's calculate swatches (tag 1 Ecm, 2 fctm).
 int* Get_Stab_BemeOps_Klick();
@@ -44,6 +48,8 @@ struct Stab_Bau {
 // The blocks of bending (with buckling) and of shear (with torsion).
 void Stab_Block_Biegung(Stab_Bau& b, const Stab_Seitenschalter& s);
 void Stab_Block_Schub(Stab_Bau& b, const Stab_Seitenschalter& s, int element_kind);
+// The blocks of crack width, fatigue, stress limits and deflection.
+void Stab_Bloecke_Nachweise(Stab_Bau& b, const Stab_Seitenschalter& s, int element_kind);
 
 // Basic shear reinforcement from stirrups of two legs: asw = π·0.5·d²/(s·0.01)
 // in cm²/m (d cm, s cm).

@@ -157,8 +157,12 @@ TEST_F(StabPage, BothCreepBoxesShowOnePanel) {
     S().Satz[0].Berechne_eps = f.eps;
     Rebuild();
     EXPECT_EQ(Count_Text("Zementfestigkeitsklasse"), f.panels) << f.phi << f.eps;
-    if (f.phi) EXPECT_DOUBLE_EQ(S().Werte.Kriechzahl_DIN, 2.5);
-    if (f.eps) EXPECT_DOUBLE_EQ(S().Werte.Schwindmass_DIN, -0.42);
+    if (f.phi) {
+      EXPECT_DOUBLE_EQ(S().Werte.Kriechzahl_DIN, 2.5);
+    }
+    if (f.eps) {
+      EXPECT_DOUBLE_EQ(S().Werte.Schwindmass_DIN, -0.42);
+    }
   }
 }
 
@@ -189,7 +193,9 @@ TEST_F(StabPage, BendingHeadingByApplication) {
     Build();
     EXPECT_EQ(Count_Text("Biegebemessung"), f.heading) << f.app;
     EXPECT_EQ(Count_Text("Mindest-"), f.heading) << f.app;
-    if (f.box) EXPECT_EQ(Count_Text(f.box), 1) << f.app;
+    if (f.box) {
+      EXPECT_EQ(Count_Text(f.box), 1) << f.app;
+    }
   }
 }
 
@@ -279,6 +285,111 @@ TEST_F(StabPage, ExposureClassesWhenSwitchedOn) {
   Rebuild();
   EXPECT_EQ(Count_Text("für Betonangriff"), 1);
   Set_Stab_Expositionsklasse(0);
+}
+
+// Layout mode 0 on a rectangular column: all four crack-distribution
+// diameters show the first, only the first can be edited; mode 3 edits all.
+TEST_F(StabPage, CrackDiameterLayout) {
+  Anwendung a(741);
+  o->Rissnachweis_DIN = 1;
+  Build();
+  const struct {
+    int mode;
+    double shown[4];
+    bool active[4];
+  } fall[] = {{0, {12, 12, 12, 12}, {true, false, false, false}},
+              {1, {12, 12, 20, 20}, {true, false, true, false}},
+              {2, {12, 16, 12, 16}, {true, true, false, false}},
+              {3, {12, 16, 20, 25}, {true, true, true, true}}};
+  for (const auto& f : fall) {
+    double* d = S().Werte.Stabdurchmesser_DIN;
+    d[0] = 12; d[1] = 16; d[2] = 20; d[3] = 25;
+    S().Werte.Rissnachweis_DIN = 1;
+    S().Werte.Durchmesser_Layout = f.mode;
+    Rebuild();
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_DOUBLE_EQ(d[i], f.shown[i]) << f.mode << " " << i;
+      View_Area_Item* it = Item_Bound_To(&d[i]);
+      ASSERT_NE(it, nullptr);
+      EXPECT_EQ(it->Is_Active(), f.active[i]) << f.mode << " " << i;
+    }
+  }
+}
+
+TEST_F(StabPage, CrackWidthWithinLimits) {
+  Anwendung a(741);
+  o->Rissnachweis_DIN = 1;
+  Build();
+  const struct {
+    double in, out;
+  } fall[] = {{0.05, 0.1}, {1.5, 1.0}, {0.3, 0.3}};
+  for (const auto& f : fall) {
+    S().Werte.wk_DIN = f.in;
+    Rebuild();
+    EXPECT_DOUBLE_EQ(S().Werte.wk_DIN, f.out) << f.in;
+    View_Area_Item* wk = Item_Bound_To(&S().Werte.wk_DIN);
+    ASSERT_NE(wk, nullptr);
+    S().Werte.wk_DIN = f.in;
+    wk->change_callback(0, wk->number);
+    EXPECT_DOUBLE_EQ(S().Werte.wk_DIN, f.out) << f.in;
+  }
+}
+
+TEST_F(StabPage, LoadFactorNotBelowRestraintFactor) {
+  Anwendung a(741);
+  o->Rissnachweis_DIN = 1;
+  Build();
+  S().Werte.Rissbreite_Last_DIN = 1;
+  S().Satz[0].Mindestbewehrung_an = 1;
+  S().Werte.kzt0_DIN = 0.5;
+  S().Werte.kzt_DIN = 0.8;
+  Rebuild();
+  EXPECT_DOUBLE_EQ(S().Werte.kzt0_DIN, 0.8);
+  EXPECT_DOUBLE_EQ(S().Werte.kzt_DIN, 0.8);
+  S().Satz[0].Mindestbewehrung_an = 0;
+  S().Werte.kzt0_DIN = 0.5;
+  Rebuild();
+  EXPECT_DOUBLE_EQ(S().Werte.kzt0_DIN, 0.5);
+}
+
+TEST_F(StabPage, FatigueSwitchedOffWhereNotOffered) {
+  const struct {
+    int app, fatigue;
+  } fall[] = {{806, 0}, {844, 0}, {785, 0}, {741, 1}};
+  for (const auto& f : fall) {
+    Anwendung a(f.app);
+    o->Ermuedungsnachweis_DIN = 1;
+    Build();
+    S().Werte.Ermuedungsnachweis_DIN = 1;
+    Rebuild();
+    EXPECT_EQ(S().Werte.Ermuedungsnachweis_DIN, f.fatigue) << f.app;
+    EXPECT_EQ(Count_Text("Ermüdungsnachweis"), f.fatigue) << f.app;
+  }
+}
+
+// "zul σ" chosen, σc = -12 N/mm² on C30/37 (fck = 30): factor = 12 / 30 = 0.4;
+// σs = 400 on B500 (fyk = 500): factor = 0.8.
+TEST_F(StabPage, PermissibleStressGivesTheFactor) {
+  Anwendung a(741);
+  int c30 = -1, n = 0;
+  Make_Beton_Stringlist(1, &n, 0);
+  for (int p = 0; p < n && c30 < 0; ++p)
+    if (std::string(Get_Beton_Name(p, 1)).find("C30/37") != std::string::npos) c30 = p;
+  ASSERT_GE(c30, 0);
+  o->Spannungsnachweis_DIN = 1;
+  Build();
+  S().Werte.Spannungsnachweis_DIN = 1;
+  S().Werte.Betonguete_DIN = c30;
+  S().Werte.Spannungsvorgabe_DIN = 2;
+  S().Werte.zul_sigma_c_DIN = -12.0;
+  S().Werte.zul_sigma_s_DIN = 400.0;
+  Rebuild();
+  EXPECT_NEAR(S().Werte.Faktor_sigma_c_DIN, 0.4, 1e-9);
+  EXPECT_NEAR(S().Werte.Faktor_sigma_s_DIN, 0.8, 1e-9);
+  View_Area_Item* faktor = Item_Bound_To(&S().Werte.Faktor_sigma_c_DIN);
+  ASSERT_NE(faktor, nullptr);
+  EXPECT_FALSE(faktor->Is_Active());
+  EXPECT_TRUE(Item_Bound_To(&S().Werte.zul_sigma_c_DIN)->Is_Active());
 }
 
 }  // namespace
