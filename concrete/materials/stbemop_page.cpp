@@ -328,6 +328,7 @@ void Fill_Stab_BemeOps_Page(int area, int element_kind) {
   Allgemein(b, s, element_kind, beton, stahl);
   Stab_Block_Biegung(b, s);
   Stab_Block_Schub(b, s, element_kind);
+  Stab_Block_Brand(b, s, element_kind);
   Stab_Bloecke_Nachweise(b, s, element_kind);
   if (Ist(s.A, {741, 844, 851})) {
     Transfer_Material_Stab_BemeOps(1, 4);

@@ -392,5 +392,45 @@ TEST_F(StabPage, PermissibleStressGivesTheFactor) {
   EXPECT_TRUE(Item_Bound_To(&S().Werte.zul_sigma_c_DIN)->Is_Active());
 }
 
+TEST_F(StabPage, FireDesignOffShowsOnlyItsHeading) {
+  Anwendung a(741);
+  o->Brandbemessung_DIN = 0;
+  Build();
+  EXPECT_EQ(Count_Text("Brandbemessung"), 1);
+  EXPECT_EQ(Count_Text("Tabelle:"), 0);
+  EXPECT_EQ(Count_Text("instationärer Wärmetransport"), 0);
+  S().Werte.Brandbemessung_DIN = 1;
+  Rebuild();
+  EXPECT_EQ(Count_Text("Tabelle:"), 1);
+  EXPECT_EQ(Count_Text("instationärer Wärmetransport"), 1);
+}
+
+// Fire sides are offered for a rectangular column only; 734 shows one box
+// "links/rechts" while "oben" or "unten" is on and keeps both sides equal.
+TEST_F(StabPage, FireSidesByKindAndApplication) {
+  const struct {
+    int app, kind, oben;
+    int oben_box, links_box, linksrechts_box;
+  } fall[] = {{741, 3, 0, 1, 1, 0}, {741, 4, 0, 0, 0, 0}, {734, 3, 0, 1, 0, 0}, {734, 3, 1, 1, 0, 1}};
+  for (const auto& f : fall) {
+    Anwendung a(f.app);
+    Build(f.kind);
+    S().Werte.Brandbemessung_DIN = 1;
+    S().Satz[0].Profil_ermitteln = 1;
+    S().Werte.Rissnachweis_DIN = 0;  // its rows "oben"/"unten" stay away
+    S().Satz[0].Brandseite[2] = f.oben;
+    S().Satz[0].Brandseite[3] = 0;
+    S().Satz[0].Brandseite[0] = 1;
+    S().Satz[0].Brandseite[1] = 0;
+    Rebuild(f.kind);
+    EXPECT_EQ(Count_Text("oben"), f.oben_box) << f.app << " " << f.kind;
+    EXPECT_EQ(Count_Text("links"), f.links_box) << f.app << " " << f.kind;
+    EXPECT_EQ(Count_Text("links/rechts"), f.linksrechts_box) << f.app << " " << f.kind;
+    if (f.app == 734) {
+      EXPECT_EQ(S().Satz[0].Brandseite[1], 1);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kuvo
