@@ -38,12 +38,6 @@ std::vector<Choice_Entry> Liste(const Gueteliste_Eintrag* e, int n) {
   return l;
 }
 
-bool Ist(int a, std::initializer_list<int> l) {
-  for (int v : l)
-    if (a == v) return true;
-  return false;
-}
-
 // A symbol with its subscript (index font, 2 pixels lower), a field and a
 // unit in the left column.
 void Symbolzeile(Stab_Bau& b, const char* sym, int index_x, const char* index, double* v, const char* fmt,
@@ -55,6 +49,28 @@ void Symbolzeile(Stab_Bau& b, const char* sym, int index_x, const char* index, d
   if (unit[0] != '\0') b.Text(kStab_X0 + 168, unit);
 }
 
+// A value row with its calculate swatch in the note column: answers true
+// once after the swatch of tag was clicked (the click is consumed); the
+// caller then computes the value before the row shows it.
+bool Rechenzeile(Stab_Bau& b, int tag, const char* sym, const char* idx, int swatch_idx_dx, int row_idx_dx,
+                 double* v, const char* fmt) {
+  const int H = Get_Stab_BemeOps_Halbbreite();
+  b.Notiz(b.y - 13, "");
+  Add_Berechnen_Hotspot(b.area, kStab_X0 + H, b.y + 5, tag, &g_klick);
+  b.Text(kStab_X0 + H + 25, sym);
+  b.Index(kStab_X0 + H + swatch_idx_dx, idx);
+  b.Text(kStab_X0 + H + 49, "berechnen");
+  const bool klick = g_klick == tag;
+  if (klick) g_klick = 0;
+  b.Text(kStab_X0, sym);
+  b.Index(kStab_X0 + row_idx_dx, idx);
+  // The row's field shows the value the caller computes after this call:
+  // the field is bound to the variable, not to a copy.
+  b.Zahl(kStab_X0 + 90, v, fmt);
+  b.Text(kStab_X0 + 168, "MN/m²");
+  return klick;
+}
+
 void Allgemein(Stab_Bau& b, const Stab_Seitenschalter& s, int kind, const std::vector<Choice_Entry>& beton,
                const std::vector<Choice_Entry>& stahl) {
   Stab_BemeOps_Seite& seite = Get_Stab_BemeOps_Seite();
@@ -62,7 +78,7 @@ void Allgemein(Stab_Bau& b, const Stab_Seitenschalter& s, int kind, const std::v
   Stab_BemeOps_Seitensatz& z = seite.Satz[0];
   const int A = s.A;
   const int W = Get_Stab_BemeOps_Breite(), H = Get_Stab_BemeOps_Halbbreite();
-  const bool ohne_guete = Ist(A, {734, 851, 806});
+  const bool ohne_guete = Stab_Ist(A, {734, 851, 806});
   (void)kind;
   // 1. grade from the material data
   if (seite.Vorgabe_vorhanden) {
@@ -118,36 +134,14 @@ void Allgemein(Stab_Bau& b, const Stab_Seitenschalter& s, int kind, const std::v
     b.y += 21;
     Symbolzeile(b, "n", 8, "c", &w.n_Parabel_DIN, "   %5.2f", "");
     b.y += 42;
-    b.Notiz(b.y - 13, "");
-    Add_Berechnen_Hotspot(b.area, kStab_X0 + H, b.y + 5, kTag_Ecm, &g_klick);
-    b.Text(kStab_X0 + H + 25, "E");
-    b.Index(kStab_X0 + H + 33, "cm");
-    b.Text(kStab_X0 + H + 49, "berechnen");
-    if (g_klick == kTag_Ecm) {
+    if (Rechenzeile(b, kTag_Ecm, "E", "cm", 33, 8, &w.Ecm_DIN, "%8.1f"))
       w.Ecm_DIN = Calc_Beton_Ecm(1, kBeton_Frei, w.fck_DIN, w.Rohdichte_DIN, nullptr);
-      g_klick = 0;
-    }
-    b.Text(kStab_X0, "E");
-    b.Index(kStab_X0 + 8, "cm");
-    b.Zahl(kStab_X0 + 90, &w.Ecm_DIN, "%8.1f");
-    b.Text(kStab_X0 + 168, "MN/m²");
     Add_Picture_to_Area(b.area, "tools\\bemop_fcd.bmp", kStab_X0 + Get_Stab_BemeOps_Notizspalte() + 5, b.y - 210,
                         kStab_X0 + W - 5, b.y - 15, _WHITE_CI);
     if (Get_Stab_Optionsstufe() > 1) {
       b.y += 23;
-      b.Notiz(b.y - 13, "");
-      Add_Berechnen_Hotspot(b.area, kStab_X0 + H, b.y + 5, kTag_fctm, &g_klick);
-      b.Text(kStab_X0 + H + 25, "f");
-      b.Index(kStab_X0 + H + 30, "ctm");
-      b.Text(kStab_X0 + H + 49, "berechnen");
-      if (g_klick == kTag_fctm) {
+      if (Rechenzeile(b, kTag_fctm, "f", "ctm", 30, 5, &w.fctm_DIN, "%8.2f"))
         w.fctm_DIN = Calc_Beton_fctm(1, kBeton_Frei, w.fck_DIN, w.Rohdichte_DIN, 0.0);
-        g_klick = 0;
-      }
-      b.Text(kStab_X0, "f");
-      b.Index(kStab_X0 + 5, "ctm");
-      b.Zahl(kStab_X0 + 90, &w.fctm_DIN, "%8.2f");
-      b.Text(kStab_X0 + 168, "MN/m²");
     }
     b.y += 21;
   }
@@ -160,7 +154,7 @@ void Allgemein(Stab_Bau& b, const Stab_Seitenschalter& s, int kind, const std::v
     } else {
       b.Check(kStab_X0 + 20, "Kriechen und Schwinden", &w.Kriechen_Schwinden_DIN);
       if (w.Kriechen_Schwinden_DIN)
-        b.Text(kStab_X0 + 165, Ist(A, {741, 938, 851}) ? "(nur für Knicknachweise und Nachweise im GZG)"
+        b.Text(kStab_X0 + 165, Stab_Ist(A, {741, 938, 851}) ? "(nur für Knicknachweise und Nachweise im GZG)"
                                                        : "(nur für Nachweise im GZG)");
     }
     b.y += 21;
@@ -330,7 +324,7 @@ void Fill_Stab_BemeOps_Page(int area, int element_kind) {
   Stab_Block_Schub(b, s, element_kind);
   Stab_Block_Brand(b, s, element_kind);
   Stab_Bloecke_Nachweise(b, s, element_kind);
-  if (Ist(s.A, {741, 844, 851})) {
+  if (Stab_Ist(s.A, {741, 844, 851})) {
     Transfer_Material_Stab_BemeOps(1, 4);
     Transfer_Params_Stab_BemeOps(1, 4, element_kind);
   }

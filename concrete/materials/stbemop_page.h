@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "common/viewarea.h"
 #include "concrete/materials/stbemop_panels.h"
@@ -25,6 +26,13 @@ void Begrenze_Wert_0_1(double* value);
 
 // The click variable of the page's calculate swatches (tag 1 Ecm, 2 fctm).
 int* Get_Stab_BemeOps_Klick();
+
+// True when the application number a is one of l.
+inline bool Stab_Ist(int a, std::initializer_list<int> l) {
+  for (int v : l)
+    if (a == v) return true;
+  return false;
+}
 
 constexpr int kStab_X0 = 12;
 constexpr int kStab_Y0 = 20;

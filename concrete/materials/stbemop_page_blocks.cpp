@@ -19,12 +19,6 @@ constexpr double kBuegel_cm[12] = {0.6, 0.7, 0.8, 0.9, 1.0, 1.2, 1.4, 1.6, 2.0, 
 
 int g_aktiv_wert = 1, g_aktiv_buegel = 0, g_aktiv_winkel = 1, g_aktiv_schubstahl = 1;
 
-bool Ist(int a, std::initializer_list<int> l) {
-  for (int v : l)
-    if (a == v) return true;
-  return false;
-}
-
 // Note of the minimum reinforcement (DIN 1045-1 13.1.1, 13.5.2, 13.7.1 and
 // DIN-Fb 102 5.4.1.2.1, 5.4.2.1.1), "" for none.
 const char* Mindestbewehrung_Notiz(const Stab_Seitenschalter& s, int wert) {
@@ -39,8 +33,8 @@ const char* Mindestbewehrung_Notiz(const Stab_Seitenschalter& s, int wert) {
     }
   }
   if (s.A == 851) return "";
-  if (Ist(s.A, {741, 844})) return "gemäß DIN 1045-1, 13.5.2";
-  if (Ist(s.A, {206, 734, 806})) return "gemäß DIN 1045-1, 13.1.1";
+  if (Stab_Ist(s.A, {741, 844})) return "gemäß DIN 1045-1, 13.5.2";
+  if (Stab_Ist(s.A, {206, 734, 806})) return "gemäß DIN 1045-1, 13.1.1";
   if (s.A == 785) return "gemäß DIN 1045-1, 13.7.1";
   if (s.A == 839) {
     switch (wert) {
@@ -172,7 +166,7 @@ void Stab_Block_Schub(Stab_Bau& b, const Stab_Seitenschalter& s, int element_kin
       if (A == 741) b.Notiz(b.y - 13, "gilt nur für Kreisquerschnitte");
       b.y += 16;
     }
-    if (Ist(A, {206, 897, 947, 741})) {
+    if (Stab_Ist(A, {206, 897, 947, 741})) {
       b.Text(kStab_X0, "Torsion:");
       b.y += 18;
       b.Text2(kStab_X0, "effektive", "Wanddicke");

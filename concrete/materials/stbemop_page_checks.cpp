@@ -15,12 +15,6 @@ const Choice_Entry kSchlankheit[] = {{0, "  35  "}, {0, "150/li"}, {0, "  ┼d  
 int g_d_aktiv[4] = {1, 1, 1, 1};
 int g_faktor_aktiv = 1, g_zul_aktiv = 0;
 
-bool Ist(int a, std::initializer_list<int> l) {
-  for (int v : l)
-    if (a == v) return true;
-  return false;
-}
-
 void Kopf_mit_Box(Stab_Bau& b, const char* t, std::int32_t* v) {
   Add_Box_to_Area(b.area, kStab_X0 - 5, b.y - 12, kStab_X0 + Get_Stab_BemeOps_Breite(), b.y + 4, b.f.Gruppe);
   b.Check(kStab_X0 + 20, t, v, nullptr, b.f.Kopf);
@@ -45,7 +39,7 @@ void Rissverteilung(Stab_Bau& b, const Stab_Seitenschalter& s, int kind) {
   const int A = s.A;
   double* d = w.Stabdurchmesser_DIN;
   b.Text(kStab_X0, "î der rissverteilenden Längsbewehrung:");
-  const bool vier = kind == 3 && (Ist(A, {897, 947, 741, 844}) || (A == 785 && w.Allg_Option != 0));
+  const bool vier = kind == 3 && (Stab_Ist(A, {897, 947, 741, 844}) || (A == 785 && w.Allg_Option != 0));
   if (vier) {
     const int m = w.Durchmesser_Layout;
     if (A == 785) {
@@ -216,7 +210,7 @@ void Block_Ermuedung(Stab_Bau& b, const Stab_Seitenschalter& s) {
   Stab_BemeOps_Seite& seite = Get_Stab_BemeOps_Seite();
   Stab_BemeOps& w = seite.Werte;
   const int A = s.A;
-  if (Ist(A, {844, 785, 851, 806})) {
+  if (Stab_Ist(A, {844, 785, 851, 806})) {
     w.Ermuedungsnachweis_DIN = 0;
     return;
   }
