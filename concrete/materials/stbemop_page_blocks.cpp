@@ -4,7 +4,9 @@
 #include <cmath>
 #include <vector>
 
+#include "codes/codenames.h"
 #include "concrete/materials/edbemop.h"
+#include "host/velkwin.h"
 #include "concrete/materials/stbemop_page.h"
 
 namespace kuvo {
@@ -15,6 +17,7 @@ const Choice_Entry kMindest_839[] = {{0, "    keine    "}, {0, "Platte/Wand  "},
 const Choice_Entry kMindest[] = {{0, "    keine    "}, {0, "Träger/Stütze"}, {0, "    Träger   "}, {0, "    Stütze   "}};
 const Choice_Entry kBuegel[] = {{0, " 6"}, {0, " 7"}, {0, " 8"}, {0, " 9"}, {0, "10"}, {0, "12"},
                                 {0, "14"}, {0, "16"}, {0, "20"}, {0, "25"}, {0, "28"}, {0, "32"}};
+const Choice_Entry kFuge[] = {{0, "verzahnt  "}, {0, "rau       "}, {0, "glatt     "}, {0, "sehr glatt"}};
 constexpr double kBuegel_cm[12] = {0.6, 0.7, 0.8, 0.9, 1.0, 1.2, 1.4, 1.6, 2.0, 2.5, 2.8, 3.2};
 
 int g_aktiv_wert = 1, g_aktiv_buegel = 0, g_aktiv_winkel = 1, g_aktiv_schubstahl = 1;
@@ -63,6 +66,161 @@ const char* Mindestbewehrung_Box(int A) {
   }
 }
 
+// Avoiding shear reinforcement, lever arm, loads near supports.
+void Schub_Mitte(Stab_Bau& b, const Stab_Seitenschalter& s) {
+  Stab_BemeOps_Seite& seite = Get_Stab_BemeOps_Seite();
+  Stab_BemeOps& w = seite.Werte;
+  const int A = s.A;
+  const int H = Get_Stab_BemeOps_Halbbreite();
+  if (A == 839) {
+    b.y += 20;
+    b.Check(kStab_X0 + 20, "Schubbewehrung vermeiden", &w.Schubbew_vermeiden_DIN);
+    if (w.Schubbew_vermeiden_DIN)
+      Add_Text_to_Area(b.area, kStab_X0 + H, b.y, "Erhöhung der Längsbewehrung !!", b.f.Schrift,
+                       Nearest_RGB_Color_(255, 0, 0), 0);
+    b.y += 5;
+  }
+  const int y = b.y;
+  auto hebelarm = [&b, y] {
+    b.y = y + 33;
+    b.Text(kStab_X0, "innerer");
+    b.y = y + 47;
+    b.Text(kStab_X0, "Hebelarm");
+  };
+  auto deckung = [&b](int field_x) {
+    b.Text(kStab_X0 + 83, "mit c");
+    b.Index(kStab_X0 + 111, "v,D");
+    b.Zahl(kStab_X0 + field_x, &Get_Stab_BemeOps_Seite().Werte.c_vD_DIN, " %3.1f");
+    b.Text(kStab_X0 + 180, "cm");
+  };
+  const bool stufe2 = Get_Stab_Optionsstufe() > 1;
+  if (A == 734 || A == 806) {
+    hebelarm();
+    b.y = y + 25;
+    b.Option(kStab_X0 + 103, "z aus Biegebemessung", 0, &w.Hebelarm_DIN);
+    b.y = y + 40;
+    b.Option(kStab_X0 + 103, "z = 0.9 d ¾ d - 2 c", 1, &w.Hebelarm_DIN);
+    b.Index(kStab_X0 + 210, "v,D");
+    b.y = y + 55;
+    b.Option(kStab_X0 + 103, "z aus Biegebemessung ¾ d - 2 c", 2, &w.Hebelarm_DIN);
+    b.Index(kStab_X0 + 290, "v,D");
+    b.y = y + 75;
+    if (A == 734) {
+      b.Text(kStab_X0 + 83, "mit c");
+      b.Index(kStab_X0 + 111, "v,D");
+      b.Text(kStab_X0 + 133, "Betondeckung auf der Druckseite");
+    } else {
+      static int aktiv = 1;
+      aktiv = w.Hebelarm_DIN == 1 || w.Hebelarm_DIN == 2 ? 1 : 0;
+      b.Text(kStab_X0 + 83, "mit c");
+      b.Index(kStab_X0 + 111, "v,D");
+      b.Zahl(kStab_X0 + 135, &w.c_vD_DIN, " %3.1f", &aktiv);
+      b.Text(kStab_X0 + 180, "cm");
+    }
+    b.y = y + 100;
+  } else if (stufe2 && (Stab_Ist(A, {889, 206, 938}) || Stab_Ist(A, {897, 947, 741}))) {
+    hebelarm();
+    const bool drei = Stab_Ist(A, {889, 206, 938});
+    const char* z1 = drei ? "z aus Biegebemessung" : "z = 0.9 d (je Richtung)";
+    b.y = y + 25;
+    b.Text(kStab_X0 + 63, z1);
+    b.Notiz(b.y - 13, "s. Nachweisoptionen");
+    b.y = y + 40;
+    b.Text(kStab_X0 + 63, drei ? "z = 0.9 d ¾ d - 2 c" : "z = 0.9 d - 2 c");
+    b.Index(kStab_X0 + 210, "v,D");
+    if (drei) {
+      b.y = y + 55;
+      b.Text(kStab_X0 + 63, "z aus Biegebemessung ¾ d - 2 c");
+      b.Index(kStab_X0 + 290, "v,D");
+    }
+    b.y = y + 75;
+    deckung(123);
+    b.Text(kStab_X0 + H, "Betondeckung zur Druckbew. (c    > 0)");
+    b.Index(kStab_X0 + H + 183, "v,D");
+    b.y = y + 100;
+  }
+  if (A == 806) {
+    b.Check(kStab_X0 + 20, "OHNE min V", &seite.Satz[0].ohne_min_VRdct);
+    b.Index(kStab_X0 + 90, "Rdct");
+    b.Notiz(b.y - 13, seite.Satz[0].ohne_min_VRdct ? ""
+                      : Get_Norm_Ausgabe() == 1 ? "gemäß DIN-Fb 102, 4.3.2.3 (1)*P"
+                                                : "gemäß DIN 1045-1, 10.3.3(1)");
+    b.y += 25;
+  } else if (A == 734) {
+    b.Check(kStab_X0 + 20, "auflagernahe Einzellasten", &w.Einzellasten_auflagernah_DIN);
+    b.Notiz(b.y - 13, w.Einzellasten_auflagernah_DIN ? "gemäß DIN 1045-1, 10.3.2(2)" : "");
+    b.y += 25;
+  }
+}
+
+// Reinforcement angle, interface joint (DIN 1045-1 10.3.6) and, for 734,
+// staggered stirrups and the cover line.
+void Schub_Winkel_Fuge(Stab_Bau& b, const Stab_Seitenschalter& s) {
+  Stab_BemeOps& w = Get_Stab_BemeOps_Seite().Werte;
+  const int A = s.A;
+  if (s.Winkel) {
+    b.y += 5;
+    b.Text2(kStab_X0, "Bewehrungs-", "winkel");
+    b.Zahl(kStab_X0 + 90, &w.Bewehrungswinkel_DIN, "  %6.2f");
+    b.Text(kStab_X0 + 168, "°");
+    b.y += 22;
+  }
+  if (s.Fuge) {
+    b.y += 5;
+    b.Check(kStab_X0 + 20, "Verbundfuge", &w.Verbundfuge_DIN);
+    b.y += 22;
+    if (w.Verbundfuge_DIN) {
+      b.Text2(kStab_X0 + 20, "Ober-", "fläche");
+      b.Wahl(kStab_X0 + 90, kFuge, 4, 10, &w.Fugenoberflaeche_DIN);
+      if (A != 734) b.Check(kStab_X0 + 243, "Zug senkrecht zur Fuge", &w.Zug_senkrecht_Fuge_DIN);
+      b.y += 27;
+      b.Text2(kStab_X0 + 20, "Fugen-", "breite");
+      b.Zahl(kStab_X0 + 90, &w.Fugenbreite_DIN, "  %6.1f");
+      b.Text(kStab_X0 + 168, "cm");
+      b.Notiz(b.y - 13, "(= 0: Stegbreite)");
+      b.y += 27;
+      if (A == 734) {
+        b.Text2(kStab_X0 + 20, "Lage der", "Fuge");
+        b.Zahl(kStab_X0 + 90, &w.Fugenlage_DIN, "  %6.1f");
+        b.Text(kStab_X0 + 168, "cm");
+        b.Notiz(b.y - 13, "von oben, Überzug: von unten (= 0: im Zugbereich)");
+        b.y += 27;
+      }
+    }
+  }
+  if (A == 734) {
+    Add_Line_to_Area(b.area, kStab_X0, b.y - 3, kStab_X0 + Get_Stab_BemeOps_Breite() - 60, b.y - 3, _BLACK_CI);
+    b.y += 22;
+    b.Check(kStab_X0 + 20, "gestaffelte Bügelbewehrung", &w.Buegel_gestaffelt_DIN);
+    b.Notiz(b.y - 13, w.Buegel_gestaffelt_DIN ? "gemäß DIN 1045-1, Tabelle 31" : "");
+    b.y += 25;
+    b.Check(kStab_X0 + 20, "Deckungslinie einschneiden", &w.Deckungslinie_DIN);
+    b.Notiz(b.y - 13, w.Deckungslinie_DIN ? "gemäß DIN 1045-1, 13.2.3(9)" : "");
+    b.y += 25;
+  }
+}
+
+// Minimum moment (DIN 1045-1 13.1.1, 13.2.1) and the compression-zone
+// limit (8.2(3)) for 734.
+void Mindestmoment(Stab_Bau& b) {
+  Stab_BemeOps& w = Get_Stab_BemeOps_Seite().Werte;
+  b.y += 21;
+  b.Text(kStab_X0, "Mindestmoment");
+  const struct {
+    int x, dy;
+    const char* text;
+    std::int32_t* v;
+    const char* note;
+  } zeilen[] = {{40, 21, "am Auflageranschnitt", &w.Mindestmoment_DIN, "gemäß DIN 1045-1, 8.2(5)"},
+                {40, 21, "am frei drehbaren Endauflager", &w.Endauflager_DIN, "gemäß DIN 1045-1, 13.2.1(1)"},
+                {20, 25, "max. Druckzonenverhältnis", &w.xd_Begrenzung_DIN, "gemäß DIN 1045-1, 8.2(3)"}};
+  for (const auto& z : zeilen) {
+    b.y += z.dy;
+    b.Check(kStab_X0 + z.x, z.text, z.v);
+    b.Notiz(b.y - 13, *z.v ? z.note : "");
+  }
+}
+
 }  // namespace
 
 double Stab_asw_Buegel_cm2_m(double d_cm, double s_cm) { return M_PI * 0.5 * d_cm * d_cm / (s_cm * 0.01); }
@@ -79,6 +237,7 @@ void Stab_Block_Biegung(Stab_Bau& b, const Stab_Seitenschalter& s) {
       else
         b.Wahl(kStab_X0 + 90, A == 839 ? kMindest_839 : kMindest, 4, 10, &w.Mindestbewehrung_DIN);
       if (A != 851) b.Notiz(b.y - 13, Mindestbewehrung_Notiz(s, w.Mindestbewehrung_DIN));
+      if (A == 734) Mindestmoment(b);
       if (A == 734 || A == 741) {
         b.y += 30;
         b.Check(kStab_X0 + 20, "Querschnittsausnutzung (Sicherheitsnachweis)", &w.Querschnittsausnutzung_DIN);
@@ -139,7 +298,8 @@ void Stab_Block_Schub(Stab_Bau& b, const Stab_Seitenschalter& s, int element_kin
     b.Text(kStab_X0 + 385, "cm");
     b.y = y0;
   }
-  b.y = y0 + 60;
+  b.y = y0 + 50;
+  Schub_Mitte(b, s);
   // strut angle
   b.Text(kStab_X0, "Druck-");
   b.y += 12;
@@ -155,6 +315,7 @@ void Stab_Block_Schub(Stab_Bau& b, const Stab_Seitenschalter& s, int element_kin
   g_aktiv_winkel = z.Strebenwinkel_minimiert ? 0 : 1;
   b.Zahl(kStab_X0 + 90, &w.Strebenwinkel_DIN, "  %6.2f", &g_aktiv_winkel);
   b.y += 22;
+  Schub_Winkel_Fuge(b, s);
   if (Get_Stab_Optionsstufe() > 1) {
     if (element_kind == 4) {
       b.y += 6;

@@ -432,5 +432,52 @@ TEST_F(StabPage, FireSidesByKindAndApplication) {
   }
 }
 
+// Rows of the shear block that belong to some applications only (option
+// level 2, shear design on).
+TEST_F(StabPage, ShearRowsByApplication) {
+  const struct {
+    int app;
+    const char* text;
+    int count;
+  } fall[] = {{741, "z = 0.9 d (je Richtung)", 1}, {206, "z aus Biegebemessung", 1},
+              {734, "z aus Biegebemessung", 1},    {785, "innerer", 0},
+              {734, "auflagernahe Einzellasten", 1}, {741, "auflagernahe Einzellasten", 0},
+              {734, "Bewehrungs-", 1},             {839, "Bewehrungs-", 1},
+              {741, "Bewehrungs-", 0},             {734, "Verbundfuge", 1},
+              {741, "Verbundfuge", 0},             {734, "gestaffelte Bügelbewehrung", 1},
+              {839, "Schubbewehrung vermeiden", 1}, {741, "Schubbewehrung vermeiden", 0}};
+  for (const auto& f : fall) {
+    Anwendung a(f.app);
+    o->Schubbemessung_DIN = 1;
+    Build();
+    EXPECT_EQ(Count_Text(f.text), f.count) << f.app << " " << f.text;
+  }
+}
+
+TEST_F(StabPage, JointRowsWhileTheJointIsOn) {
+  Anwendung a(734);
+  o->Schubbemessung_DIN = 1;
+  Build();
+  EXPECT_EQ(Count_Text("Fugen-"), 0);
+  S().Werte.Verbundfuge_DIN = 1;
+  Rebuild();
+  EXPECT_EQ(Count_Text("Fugen-"), 1);
+  EXPECT_EQ(Count_Text("Lage der"), 1);
+  EXPECT_EQ(Count_Text("Zug senkrecht zur Fuge"), 0);
+}
+
+TEST_F(StabPage, MinimumMomentNotesWhileOn) {
+  Anwendung a(734);
+  Build();
+  EXPECT_EQ(Count_Text("Mindestmoment"), 1);
+  EXPECT_EQ(Count_Text("gemäß DIN 1045-1, 8.2(5)"), 0);
+  S().Werte.Mindestmoment_DIN = 1;
+  S().Werte.xd_Begrenzung_DIN = 1;
+  Rebuild();
+  EXPECT_EQ(Count_Text("gemäß DIN 1045-1, 8.2(5)"), 1);
+  EXPECT_EQ(Count_Text("gemäß DIN 1045-1, 13.2.1(1)"), 0);
+  EXPECT_EQ(Count_Text("gemäß DIN 1045-1, 8.2(3)"), 1);
+}
+
 }  // namespace
 }  // namespace kuvo
