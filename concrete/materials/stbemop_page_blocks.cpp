@@ -174,16 +174,18 @@ void Schub_Winkel_Fuge(Stab_Bau& b, const Stab_Seitenschalter& s) {
       b.Wahl(kStab_X0 + 90, kFuge, 4, 10, &w.Fugenoberflaeche_DIN);
       if (A != 734) b.Check(kStab_X0 + 243, "Zug senkrecht zur Fuge", &w.Zug_senkrecht_Fuge_DIN);
       b.y += 27;
-      b.Text2(kStab_X0 + 20, "Fugen-", "breite");
-      b.Zahl(kStab_X0 + 90, &w.Fugenbreite_DIN, "  %6.1f");
-      b.Text(kStab_X0 + 168, "cm");
-      b.Notiz(b.y - 13, "(= 0: Stegbreite)");
-      b.y += 27;
-      if (A == 734) {
-        b.Text2(kStab_X0 + 20, "Lage der", "Fuge");
-        b.Zahl(kStab_X0 + 90, &w.Fugenlage_DIN, "  %6.1f");
+      const struct {
+        const char* a;
+        const char* c;
+        double* v;
+        const char* note;
+      } zeilen[2] = {{"Fugen-", "breite", &w.Fugenbreite_DIN, "(= 0: Stegbreite)"},
+                     {"Lage der", "Fuge", &w.Fugenlage_DIN, "von oben, Überzug: von unten (= 0: im Zugbereich)"}};
+      for (int i = 0; i < (A == 734 ? 2 : 1); ++i) {
+        b.Text2(kStab_X0 + 20, zeilen[i].a, zeilen[i].c);
+        b.Zahl(kStab_X0 + 90, zeilen[i].v, "  %6.1f");
         b.Text(kStab_X0 + 168, "cm");
-        b.Notiz(b.y - 13, "von oben, Überzug: von unten (= 0: im Zugbereich)");
+        b.Notiz(b.y - 13, zeilen[i].note);
         b.y += 27;
       }
     }
