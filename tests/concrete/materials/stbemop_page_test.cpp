@@ -479,5 +479,22 @@ TEST_F(StabPage, MinimumMomentNotesWhileOn) {
   EXPECT_EQ(Count_Text("gemäß DIN 1045-1, 8.2(3)"), 1);
 }
 
+// Effective creep coefficient for the buckling check (EN 1992-1-1 5.8.4):
+// φeff = φ(∞,t0) · M0Eqp/M0Ed = 2.5 · 0.6 = 1.500, shown for 741 and 851.
+TEST_F(StabPage, EffectiveCreepCoefficientForBuckling) {
+  const struct {
+    int app, shown;
+  } fall[] = {{741, 1}, {851, 1}, {206, 0}};
+  for (const auto& f : fall) {
+    Anwendung a(f.app);
+    o->Kriechen_Schwinden_DIN = 1;
+    o->Kriechzahl_DIN = 2.5;
+    o->M1perm_M1Ed_DIN = 0.6;
+    Build();
+    EXPECT_EQ(Count_Text("1.500"), f.shown) << f.app;
+    EXPECT_EQ(Count_Text("für Knicknachweise:"), f.shown) << f.app;
+  }
+}
+
 }  // namespace
 }  // namespace kuvo
