@@ -106,6 +106,8 @@ int Get_Stab_Berechne_Zustand(int set, int value) {
   return Berechne_Zustand[set != 0 ? 1 : 0][value != 0 ? 1 : 0];
 }
 
+void Stab_Spannungsgrenzen(Stab_BemeOps& ops, int set, int code) { Spannungsgrenzen(ops, set, code); }
+
 Stab_Seitenschalter Get_Stab_Seitenschalter(int element_kind) {
   Stab_Seitenschalter s;
   const int raw = CurOb_Application_Number_();

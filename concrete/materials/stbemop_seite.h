@@ -61,6 +61,11 @@ struct Stab_Seitenschalter {
   bool Winkel = false;
   bool Rissbegrenzung = true;
 };
+// Makes the stress limits of a set agree: with "Faktor" the permissible
+// stresses from the factors and the grades' strengths (list code), with
+// "zul σ" the factors from the stresses; a strength of 0.001 or less keeps
+// the value that would need it.
+void Stab_Spannungsgrenzen(Stab_BemeOps& ops, int set, int code);
 Stab_Seitenschalter Get_Stab_Seitenschalter(int element_kind);
 
 void Init_Stab_BemeOps_Page(Stab_BemeOps* ops, int element_kind);

@@ -1,0 +1,500 @@
+// The design-options page of a concrete column built into a headless view
+// area: the frame, the general block and the bending and shear blocks.
+#include "concrete/materials/stbemop_page.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "common/viewarea.h"
+#include "concrete/materials/edbemop.h"
+#include "host/velkwin.h"
+
+#include "anwendung.h"
+#include "stab_modul.h"
+
+namespace kuvo {
+namespace {
+
+double Kriechzahl_Stub(double, int, double, double, double, double, FILE*) { return 2.5; }
+double Schwindmass_Stub(double, int, double, double, double, double, double, FILE*) { return -0.42; }
+
+class StabPage : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host::Reset_Host(1280, 1024);
+    Define_Prop_Sheet_(0, 0, 1279, 1023, 1, 0, "Test", 0);
+    area = Create_Scrollable_Area(10, 10, 800, 900, 0, 1);
+    Stab_Modulstart();
+    Set_Kriech_Schwind_Rechner(&Kriechzahl_Stub, &Schwindmass_Stub);
+    o = Make_Stab_BemeOps();
+    ASSERT_NE(o, nullptr);
+  }
+  void TearDown() override {
+    Free_Stab_BemeOps(o);
+    *Get_Stab_BemeOps_Klick() = 0;
+    for (int i = 0; i < kMaxViewAreas; ++i) Release_Scrollable_Area(i);
+  }
+  Stab_BemeOps_Seite& S() { return Get_Stab_BemeOps_Seite(); }
+  void Build(int kind = 3) {
+    Init_Stab_BemeOps_Page(o, kind);
+    Rebuild(kind);
+  }
+  void Rebuild(int kind = 3) { Fill_Stab_BemeOps_Page(area, kind); }
+  int Count_Text(const std::string& t) const {
+    int n = 0;
+    for (const auto& item : View_Area_Record(area)->items)
+      if (item->text == t) ++n;
+    return n;
+  }
+  View_Area_Item* Item_Bound_To(const void* p) const {
+    for (const auto& item : View_Area_Record(area)->items)
+      if (item->number == p || item->value == p) return item.get();
+    return nullptr;
+  }
+  // First position of the grade code's concrete list of the given kind
+  // (0 normal, 1 lightweight, 2 free).
+  static int Position_of_Kind(int code, int kind) {
+    int n = 0;
+    Make_Beton_Stringlist(code, &n, 0);
+    for (int p = 0; p < n; ++p) {
+      int state = -1;
+      double m = 0, q = 0, f = 0;
+      Get_Beton_Eigenschaften_Position(1, p, 2400.0, &state, &m, &q, &f);
+      if (state == kind) return p;
+    }
+    return -1;
+  }
+  int area = -1;
+  Stab_BemeOps* o = nullptr;
+};
+
+TEST_F(StabPage, DesignSwitchOffLeavesTheAreaEmpty) {
+  Anwendung a(741);
+  o->Bemessung_aktiv = 0;
+  Build();
+  EXPECT_TRUE(View_Area_Record(area)->items.empty());
+}
+
+TEST_F(StabPage, TitleBarOnlyOutsideThisSystem) {
+  {
+    Anwendung a(741);
+    Build();
+    EXPECT_EQ(Count_Text("Nachweise nach DIN 1045-1"), 1);
+  }
+  Build();  // this system (851)
+  EXPECT_EQ(Count_Text("Nachweise nach DIN 1045-1"), 0);
+  EXPECT_EQ(Count_Text("Allgemeines"), 1);
+  EXPECT_EQ(Count_Text("Betongüte"), 0);
+  EXPECT_EQ(Count_Text("Knicknachweis"), 1);
+}
+
+// A lightweight grade keeps its density within 800 to 2000 kg/m³.
+TEST_F(StabPage, LightweightDensityIsLimited) {
+  Anwendung a(741);
+  const int lc = Position_of_Kind(1, 1);
+  ASSERT_GE(lc, 0);
+  const struct {
+    double in, out;
+  } fall[] = {{2400.0, 2000.0}, {600.0, 800.0}, {1600.0, 1600.0}};
+  for (const auto& f : fall) {
+    o->Betonguete_DIN = lc;
+    Init_Stab_BemeOps_Page(o, 3);
+    S().Werte.Betonguete_DIN = lc;
+    S().Werte.Rohdichte_DIN = f.in;
+    Rebuild();
+    EXPECT_DOUBLE_EQ(S().Werte.Rohdichte_DIN, f.out) << f.in;
+    EXPECT_EQ(Count_Text("Rohdichte"), 1);
+  }
+}
+
+TEST_F(StabPage, NormalGradeHasDensity2200WithoutRow) {
+  Anwendung a(741);
+  const int nc = Position_of_Kind(1, 0);
+  ASSERT_GE(nc, 0);
+  Init_Stab_BemeOps_Page(o, 3);
+  S().Werte.Betonguete_DIN = nc;
+  S().Werte.Rohdichte_DIN = 1800.0;
+  Rebuild();
+  EXPECT_DOUBLE_EQ(S().Werte.Rohdichte_DIN, 2200.0);
+  EXPECT_EQ(Count_Text("Rohdichte"), 0);
+}
+
+// Ecm of a free grade fck = 30 N/mm², density 2200 (DIN 1045-1 9.1.3):
+// fcm = 30 + 8 = 38; Ec0m = 9500 · 38^(1/3) = 31 938.8;
+// αi = 0.8 + 0.2 · 38 / 88 = 0.886364; Ecm = αi · Ec0m = 28 309.4 N/mm².
+TEST_F(StabPage, EcmSwatchComputesOnce) {
+  Anwendung a(741);
+  Init_Stab_BemeOps_Page(o, 3);
+  S().Werte.Betonguete_DIN = Get_Beton_Frei_Index(1);
+  S().Werte.fck_DIN = 30.0;
+  S().Werte.Ecm_DIN = 1000.0;
+  Rebuild();
+  EXPECT_DOUBLE_EQ(S().Werte.Ecm_DIN, 1000.0);  // no click
+  EXPECT_EQ(Count_Text("berechnen"), 2);         // Ecm and fctm swatches
+  *Get_Stab_BemeOps_Klick() = 1;
+  Rebuild();
+  EXPECT_NEAR(S().Werte.Ecm_DIN, 28309.4, 0.1);
+  EXPECT_EQ(*Get_Stab_BemeOps_Klick(), 0);
+  S().Werte.Ecm_DIN = 1000.0;
+  Rebuild();
+  EXPECT_DOUBLE_EQ(S().Werte.Ecm_DIN, 1000.0);
+}
+
+// With both "berechnen" boxes on the shrinkage panel is not drawn: the creep
+// panel alone shows the shared inputs.
+TEST_F(StabPage, BothCreepBoxesShowOnePanel) {
+  Anwendung a(741);
+  o->Kriechen_Schwinden_DIN = 1;
+  Init_Stab_BemeOps_Page(o, 3);
+  S().Werte.Kriechen_Schwinden_DIN = 1;
+  const struct {
+    int phi, eps, panels;
+  } fall[] = {{0, 0, 0}, {1, 0, 1}, {0, 1, 1}, {1, 1, 1}};
+  for (const auto& f : fall) {
+    S().Satz[0].Berechne_phi = f.phi;
+    S().Satz[0].Berechne_eps = f.eps;
+    Rebuild();
+    EXPECT_EQ(Count_Text("Zementfestigkeitsklasse"), f.panels) << f.phi << f.eps;
+    if (f.phi) {
+      EXPECT_DOUBLE_EQ(S().Werte.Kriechzahl_DIN, 2.5);
+    }
+    if (f.eps) {
+      EXPECT_DOUBLE_EQ(S().Werte.Schwindmass_DIN, -0.42);
+    }
+  }
+}
+
+TEST_F(StabPage, CreepFieldsKeepTheirSigns) {
+  Anwendung a(741);
+  o->Kriechen_Schwinden_DIN = 1;
+  Build();
+  View_Area_Item* phi = Item_Bound_To(&S().Werte.Kriechzahl_DIN);
+  View_Area_Item* eps = Item_Bound_To(&S().Werte.Schwindmass_DIN);
+  ASSERT_NE(phi, nullptr);
+  ASSERT_NE(eps, nullptr);
+  S().Werte.Kriechzahl_DIN = -1.5;
+  phi->change_callback(0, phi->number);
+  EXPECT_DOUBLE_EQ(S().Werte.Kriechzahl_DIN, 0.0);
+  S().Werte.Schwindmass_DIN = 0.3;
+  eps->change_callback(0, eps->number);
+  EXPECT_DOUBLE_EQ(S().Werte.Schwindmass_DIN, -0.3);
+}
+
+TEST_F(StabPage, BendingHeadingByApplication) {
+  const struct {
+    int app;
+    int heading;
+    const char* box;
+  } fall[] = {{844, 0, nullptr}, {741, 1, "für Stützen"}, {785, 1, "für Wände"}, {206, 1, "für Träger"}};
+  for (const auto& f : fall) {
+    Anwendung a(f.app);
+    Build();
+    EXPECT_EQ(Count_Text("Biegebemessung"), f.heading) << f.app;
+    EXPECT_EQ(Count_Text("Mindest-"), f.heading) << f.app;
+    if (f.box) {
+      EXPECT_EQ(Count_Text(f.box), 1) << f.app;
+    }
+  }
+}
+
+TEST_F(StabPage, MinimumReinforcementNote) {
+  Anwendung a(741);
+  o->Mindestbewehrung_DIN = 1;
+  Build();
+  EXPECT_EQ(Count_Text("gemäß DIN 1045-1, 13.5.2"), 1);
+  S().Werte.Mindestbewehrung_DIN = 0;
+  Rebuild();
+  EXPECT_EQ(Count_Text("gemäß DIN 1045-1, 13.5.2"), 0);
+}
+
+TEST_F(StabPage, ShearOffShowsOnlyTheHeading) {
+  Anwendung a(741);
+  Build();
+  S().Werte.Schubbemessung_DIN = 1;
+  Rebuild();
+  EXPECT_EQ(Count_Text("Schub-"), 1);
+  EXPECT_EQ(Count_Text("Druck-"), 1);
+  S().Werte.Schubbemessung_DIN = 0;
+  Rebuild();
+  EXPECT_EQ(Count_Text("Schubbemessung"), 1);
+  EXPECT_EQ(Count_Text("Schub-"), 0);
+  EXPECT_EQ(Count_Text("Druck-"), 0);
+  EXPECT_EQ(Count_Text("Torsion:"), 0);
+}
+
+// Basic shear reinforcement of stirrups with two legs:
+// Ø10/15: asw = π · 0.5 · 1.0² / (15 · 0.01) = 10.472 cm²/m;
+// Ø8/20: asw = π · 0.5 · 0.64 / 0.20 = 5.027 cm²/m; spacing 0: unchanged.
+TEST_F(StabPage, BasicShearReinforcementFromStirrups) {
+  Anwendung a(741);
+  Build();
+  S().Werte.Schubbemessung_DIN = 1;
+  const struct {
+    int d_index;
+    double s_cm, asw;
+  } fall[] = {{4, 15.0, 10.472}, {2, 20.0, 5.027}, {4, 0.0, 3.0}};
+  for (const auto& f : fall) {
+    S().Satz[0].Grundbewehrung_Option = 1;
+    S().Werte.Schub_Durchmesser_DIN = f.d_index;
+    S().Werte.Grundbewehrung_Abstand_DIN = f.s_cm;
+    S().Werte.Grundbewehrung_Schub_DIN = 3.0;
+    Rebuild();
+    EXPECT_NEAR(S().Werte.Grundbewehrung_Schub_DIN, f.asw, 0.001) << f.s_cm;
+  }
+  View_Area_Item* wert = Item_Bound_To(&S().Werte.Grundbewehrung_Schub_DIN);
+  ASSERT_NE(wert, nullptr);
+  EXPECT_FALSE(wert->Is_Active());
+}
+
+TEST_F(StabPage, MinimisedStrutAngle) {
+  const struct {
+    int app, minimiert, vereinfacht;
+  } fall[] = {{741, 0, 0}, {741, 1, 1}};
+  for (const auto& f : fall) {
+    Anwendung a(f.app);
+    Build();
+    S().Werte.Schubbemessung_DIN = 1;
+    S().Satz[0].Strebenwinkel_minimiert = f.minimiert;
+    Rebuild();
+    View_Area_Item* winkel = Item_Bound_To(&S().Werte.Strebenwinkel_DIN);
+    ASSERT_NE(winkel, nullptr);
+    EXPECT_EQ(winkel->Is_Active(), f.minimiert == 0);
+    EXPECT_EQ(Count_Text("vereinfacht"), f.vereinfacht);
+  }
+}
+
+TEST_F(StabPage, EffectivenessFactorOnlyForCircularColumns) {
+  Anwendung a(741);
+  o->Schubbemessung_DIN = 1;
+  Build(3);
+  EXPECT_EQ(Count_Text("Wirksamkeits-"), 0);
+  Build(4);
+  EXPECT_EQ(Count_Text("Wirksamkeits-"), 1);
+  EXPECT_EQ(Count_Text("gilt nur für Kreisquerschnitte"), 1);
+}
+
+TEST_F(StabPage, ExposureClassesWhenSwitchedOn) {
+  Anwendung a(741);
+  Set_Stab_Expositionsklasse(1);
+  Build();
+  EXPECT_EQ(Count_Text("Expositionsklasse"), 1);
+  EXPECT_EQ(Count_Text("für Betonangriff"), 0);
+  S().Satz[0].Expositionsklasse_an = 1;
+  Rebuild();
+  EXPECT_EQ(Count_Text("für Betonangriff"), 1);
+  Set_Stab_Expositionsklasse(0);
+}
+
+// Layout mode 0 on a rectangular column: all four crack-distribution
+// diameters show the first, only the first can be edited; mode 3 edits all.
+TEST_F(StabPage, CrackDiameterLayout) {
+  Anwendung a(741);
+  o->Rissnachweis_DIN = 1;
+  Build();
+  const struct {
+    int mode;
+    double shown[4];
+    bool active[4];
+  } fall[] = {{0, {12, 12, 12, 12}, {true, false, false, false}},
+              {1, {12, 12, 20, 20}, {true, false, true, false}},
+              {2, {12, 16, 12, 16}, {true, true, false, false}},
+              {3, {12, 16, 20, 25}, {true, true, true, true}}};
+  for (const auto& f : fall) {
+    double* d = S().Werte.Stabdurchmesser_DIN;
+    d[0] = 12; d[1] = 16; d[2] = 20; d[3] = 25;
+    S().Werte.Rissnachweis_DIN = 1;
+    S().Werte.Durchmesser_Layout = f.mode;
+    Rebuild();
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_DOUBLE_EQ(d[i], f.shown[i]) << f.mode << " " << i;
+      View_Area_Item* it = Item_Bound_To(&d[i]);
+      ASSERT_NE(it, nullptr);
+      EXPECT_EQ(it->Is_Active(), f.active[i]) << f.mode << " " << i;
+    }
+  }
+}
+
+TEST_F(StabPage, CrackWidthWithinLimits) {
+  Anwendung a(741);
+  o->Rissnachweis_DIN = 1;
+  Build();
+  const struct {
+    double in, out;
+  } fall[] = {{0.05, 0.1}, {1.5, 1.0}, {0.3, 0.3}};
+  for (const auto& f : fall) {
+    S().Werte.wk_DIN = f.in;
+    Rebuild();
+    EXPECT_DOUBLE_EQ(S().Werte.wk_DIN, f.out) << f.in;
+    View_Area_Item* wk = Item_Bound_To(&S().Werte.wk_DIN);
+    ASSERT_NE(wk, nullptr);
+    S().Werte.wk_DIN = f.in;
+    wk->change_callback(0, wk->number);
+    EXPECT_DOUBLE_EQ(S().Werte.wk_DIN, f.out) << f.in;
+  }
+}
+
+TEST_F(StabPage, LoadFactorNotBelowRestraintFactor) {
+  Anwendung a(741);
+  o->Rissnachweis_DIN = 1;
+  Build();
+  S().Werte.Rissbreite_Last_DIN = 1;
+  S().Satz[0].Mindestbewehrung_an = 1;
+  S().Werte.kzt0_DIN = 0.5;
+  S().Werte.kzt_DIN = 0.8;
+  Rebuild();
+  EXPECT_DOUBLE_EQ(S().Werte.kzt0_DIN, 0.8);
+  EXPECT_DOUBLE_EQ(S().Werte.kzt_DIN, 0.8);
+  S().Satz[0].Mindestbewehrung_an = 0;
+  S().Werte.kzt0_DIN = 0.5;
+  Rebuild();
+  EXPECT_DOUBLE_EQ(S().Werte.kzt0_DIN, 0.5);
+}
+
+TEST_F(StabPage, FatigueSwitchedOffWhereNotOffered) {
+  const struct {
+    int app, fatigue;
+  } fall[] = {{806, 0}, {844, 0}, {785, 0}, {741, 1}};
+  for (const auto& f : fall) {
+    Anwendung a(f.app);
+    o->Ermuedungsnachweis_DIN = 1;
+    Build();
+    S().Werte.Ermuedungsnachweis_DIN = 1;
+    Rebuild();
+    EXPECT_EQ(S().Werte.Ermuedungsnachweis_DIN, f.fatigue) << f.app;
+    EXPECT_EQ(Count_Text("Ermüdungsnachweis"), f.fatigue) << f.app;
+  }
+}
+
+// "zul σ" chosen, σc = -12 N/mm² on C30/37 (fck = 30): factor = 12 / 30 = 0.4;
+// σs = 400 on B500 (fyk = 500): factor = 0.8.
+TEST_F(StabPage, PermissibleStressGivesTheFactor) {
+  Anwendung a(741);
+  int c30 = -1, n = 0;
+  Make_Beton_Stringlist(1, &n, 0);
+  for (int p = 0; p < n && c30 < 0; ++p)
+    if (std::string(Get_Beton_Name(p, 1)).find("C30/37") != std::string::npos) c30 = p;
+  ASSERT_GE(c30, 0);
+  o->Spannungsnachweis_DIN = 1;
+  Build();
+  S().Werte.Spannungsnachweis_DIN = 1;
+  S().Werte.Betonguete_DIN = c30;
+  S().Werte.Spannungsvorgabe_DIN = 2;
+  S().Werte.zul_sigma_c_DIN = -12.0;
+  S().Werte.zul_sigma_s_DIN = 400.0;
+  Rebuild();
+  EXPECT_NEAR(S().Werte.Faktor_sigma_c_DIN, 0.4, 1e-9);
+  EXPECT_NEAR(S().Werte.Faktor_sigma_s_DIN, 0.8, 1e-9);
+  View_Area_Item* faktor = Item_Bound_To(&S().Werte.Faktor_sigma_c_DIN);
+  ASSERT_NE(faktor, nullptr);
+  EXPECT_FALSE(faktor->Is_Active());
+  EXPECT_TRUE(Item_Bound_To(&S().Werte.zul_sigma_c_DIN)->Is_Active());
+}
+
+TEST_F(StabPage, FireDesignOffShowsOnlyItsHeading) {
+  Anwendung a(741);
+  o->Brandbemessung_DIN = 0;
+  Build();
+  EXPECT_EQ(Count_Text("Brandbemessung"), 1);
+  EXPECT_EQ(Count_Text("Tabelle:"), 0);
+  EXPECT_EQ(Count_Text("instationärer Wärmetransport"), 0);
+  S().Werte.Brandbemessung_DIN = 1;
+  Rebuild();
+  EXPECT_EQ(Count_Text("Tabelle:"), 1);
+  EXPECT_EQ(Count_Text("instationärer Wärmetransport"), 1);
+}
+
+// Fire sides are offered for a rectangular column only; 734 shows one box
+// "links/rechts" while "oben" or "unten" is on and keeps both sides equal.
+TEST_F(StabPage, FireSidesByKindAndApplication) {
+  const struct {
+    int app, kind, oben;
+    int oben_box, links_box, linksrechts_box;
+  } fall[] = {{741, 3, 0, 1, 1, 0}, {741, 4, 0, 0, 0, 0}, {734, 3, 0, 1, 0, 0}, {734, 3, 1, 1, 0, 1}};
+  for (const auto& f : fall) {
+    Anwendung a(f.app);
+    Build(f.kind);
+    S().Werte.Brandbemessung_DIN = 1;
+    S().Satz[0].Profil_ermitteln = 1;
+    S().Werte.Rissnachweis_DIN = 0;  // its rows "oben"/"unten" stay away
+    S().Satz[0].Brandseite[2] = f.oben;
+    S().Satz[0].Brandseite[3] = 0;
+    S().Satz[0].Brandseite[0] = 1;
+    S().Satz[0].Brandseite[1] = 0;
+    Rebuild(f.kind);
+    EXPECT_EQ(Count_Text("oben"), f.oben_box) << f.app << " " << f.kind;
+    EXPECT_EQ(Count_Text("links"), f.links_box) << f.app << " " << f.kind;
+    EXPECT_EQ(Count_Text("links/rechts"), f.linksrechts_box) << f.app << " " << f.kind;
+    if (f.app == 734) {
+      EXPECT_EQ(S().Satz[0].Brandseite[1], 1);
+    }
+  }
+}
+
+// Rows of the shear block that belong to some applications only (option
+// level 2, shear design on).
+TEST_F(StabPage, ShearRowsByApplication) {
+  const struct {
+    int app;
+    const char* text;
+    int count;
+  } fall[] = {{741, "z = 0.9 d (je Richtung)", 1}, {206, "z aus Biegebemessung", 1},
+              {734, "z aus Biegebemessung", 1},    {785, "innerer", 0},
+              {734, "auflagernahe Einzellasten", 1}, {741, "auflagernahe Einzellasten", 0},
+              {734, "Bewehrungs-", 1},             {839, "Bewehrungs-", 1},
+              {741, "Bewehrungs-", 0},             {734, "Verbundfuge", 1},
+              {741, "Verbundfuge", 0},             {734, "gestaffelte Bügelbewehrung", 1},
+              {839, "Schubbewehrung vermeiden", 1}, {741, "Schubbewehrung vermeiden", 0}};
+  for (const auto& f : fall) {
+    Anwendung a(f.app);
+    o->Schubbemessung_DIN = 1;
+    Build();
+    EXPECT_EQ(Count_Text(f.text), f.count) << f.app << " " << f.text;
+  }
+}
+
+TEST_F(StabPage, JointRowsWhileTheJointIsOn) {
+  Anwendung a(734);
+  o->Schubbemessung_DIN = 1;
+  Build();
+  EXPECT_EQ(Count_Text("Fugen-"), 0);
+  S().Werte.Verbundfuge_DIN = 1;
+  Rebuild();
+  EXPECT_EQ(Count_Text("Fugen-"), 1);
+  EXPECT_EQ(Count_Text("Lage der"), 1);
+  EXPECT_EQ(Count_Text("Zug senkrecht zur Fuge"), 0);
+}
+
+TEST_F(StabPage, MinimumMomentNotesWhileOn) {
+  Anwendung a(734);
+  Build();
+  EXPECT_EQ(Count_Text("Mindestmoment"), 1);
+  EXPECT_EQ(Count_Text("gemäß DIN 1045-1, 8.2(5)"), 0);
+  S().Werte.Mindestmoment_DIN = 1;
+  S().Werte.xd_Begrenzung_DIN = 1;
+  Rebuild();
+  EXPECT_EQ(Count_Text("gemäß DIN 1045-1, 8.2(5)"), 1);
+  EXPECT_EQ(Count_Text("gemäß DIN 1045-1, 13.2.1(1)"), 0);
+  EXPECT_EQ(Count_Text("gemäß DIN 1045-1, 8.2(3)"), 1);
+}
+
+// Effective creep coefficient for the buckling check (EN 1992-1-1 5.8.4):
+// φeff = φ(∞,t0) · M0Eqp/M0Ed = 2.5 · 0.6 = 1.500, shown for 741 and 851.
+TEST_F(StabPage, EffectiveCreepCoefficientForBuckling) {
+  const struct {
+    int app, shown;
+  } fall[] = {{741, 1}, {851, 1}, {206, 0}};
+  for (const auto& f : fall) {
+    Anwendung a(f.app);
+    o->Kriechen_Schwinden_DIN = 1;
+    o->Kriechzahl_DIN = 2.5;
+    o->M1perm_M1Ed_DIN = 0.6;
+    Build();
+    EXPECT_EQ(Count_Text("1.500"), f.shown) << f.app;
+    EXPECT_EQ(Count_Text("für Knicknachweise:"), f.shown) << f.app;
+  }
+}
+
+}  // namespace
+}  // namespace kuvo
