@@ -1,0 +1,200 @@
+// Rules of the ultimate design of a section, checked against values worked
+// by hand.
+#include "concrete/checks/calc15_regeln.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace kuvo {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+TEST(Calc15Regeln, LastfallGammaFallsBackTo175) {
+  struct Fall { double gamma; double erwartet; };
+  const Fall faelle[] = {{0.0, 1.75}, {0.001, 1.75}, {-1.0, 1.75}, {1.35, 1.35}, {2.1, 2.1}};
+  for (const Fall& f : faelle)
+    EXPECT_DOUBLE_EQ(Get_Lastfall_Gamma_15(f.gamma), f.erwartet) << f.gamma;
+}
+
+// DIN 1045 (1988) 17.2.2: γ = 2.1 − ε·0.35/3 between 0 and 3 ‰.
+//   ε = 1.5 ‰: 2.1 − 1.5·0.35/3 = 2.1 − 0.175 = 1.925
+//   ε = 3.0 ‰: 2.1 − 0.35 = 1.75;  ε = 0: 2.1;  compression: 2.1;  5 ‰: 1.75
+TEST(Calc15Regeln, GammaAusStahldehnung) {
+  struct Fall { double eps; double gamma; };
+  const Fall faelle[] = {{1.5, 1.925}, {3.0, 1.75}, {0.0, 2.1}, {-1.0, 2.1}, {5.0, 1.75}};
+  for (const Fall& f : faelle)
+    EXPECT_NEAR(Get_Gamma_Dehnung_15(f.eps), f.gamma, 1e-12) << f.eps;
+}
+
+TEST(Calc15Regeln, VerhaeltnisgrenzeNachNormfamilie) {
+  EXPECT_DOUBLE_EQ(Get_Verhaeltnisgrenze_15(false, false), 0.30);
+  EXPECT_DOUBLE_EQ(Get_Verhaeltnisgrenze_15(true, false), 0.35);
+  EXPECT_DOUBLE_EQ(Get_Verhaeltnisgrenze_15(false, true), 0.35);
+}
+
+// Depth 20 cm, N = −100 kN: e/h = M/100 / 0.2 = M/20.
+//   M 5.9: e/h 0.295 < 0.30 → symmetric (DIN);   M 6.1: 0.305 → only byte 5
+//   M 6.9: 0.345 < 0.35 → symmetric (Eurocode);  M 61: 3.05 > 3.0 → nothing
+//   N +100, M 3: e/h 0.15 < 0.2 → tension with small eccentricity
+//   N 0: e/h 10 → nothing
+TEST(Calc15Regeln, AusmitteSchaltetAufSymmetrisch) {
+  struct Fall {
+    double N, M, grenze;
+    bool sym, b5_08, b3_04, b3_20;
+  };
+  const Fall faelle[] = {
+      {-100, 5.9, 0.30, true, true, true, false},
+      {-100, -5.9, 0.30, true, true, true, false},
+      {-100, 6.1, 0.30, false, true, false, false},
+      {-100, 6.9, 0.35, true, true, true, false},
+      {-100, 61.0, 0.30, false, false, false, false},
+      {100, 3.0, 0.30, false, false, false, true},
+      {100, 5.0, 0.30, false, false, false, false},
+      {0, 3.0, 0.30, false, false, false, false},
+  };
+  for (const Fall& f : faelle) {
+    const Ausmitte_Klasse_15 k = Classify_Ausmitte_15(f.N, f.M, 20.0, f.grenze);
+    EXPECT_EQ(k.symmetrisch, f.sym) << f.N << " " << f.M;
+    EXPECT_EQ(k.byte5_08, f.b5_08) << f.N << " " << f.M;
+    EXPECT_EQ(k.byte3_04, f.b3_04) << f.N << " " << f.M;
+    EXPECT_EQ(k.byte3_20, f.b3_20) << f.N << " " << f.M;
+  }
+  EXPECT_DOUBLE_EQ(Get_Ausmitte_Verhaeltnis_15(0.0005, 1.0, 20.0), 10.0);
+}
+
+// Depth 20 cm: |M/N|/20 < 0.001 ↔ |M/N| < 0.02 m.
+TEST(Calc15Regeln, ZentrischeGrenzdehnung) {
+  struct Fall { double N, M, gespeichert, erwartet; };
+  const Fall faelle[] = {
+      {-1000, 0.0, -0.002, -0.0022},
+      {-1000, 1.0, -0.002, -0.0022},    // 0.001 m / 20 = 0.00005
+      {-1000, 30.0, -0.002, -0.002},    // 0.03 m / 20 = 0.0015
+      {-1000, 0.0, -0.0035, -0.0035},   // not the −2 ‰ law
+      {1000, 0.0, -0.002, -0.002},      // tension
+  };
+  for (const Fall& f : faelle)
+    EXPECT_DOUBLE_EQ(Get_Zentrisch_Grenzdehnung_15(f.N, f.M, 20.0, f.gespeichert), f.erwartet)
+        << f.N << " " << f.M << " " << f.gespeichert;
+}
+
+// EN 1992-1-1 6.1 (4): e0 = max(h/30, 20 mm).
+//   h 30 cm: 0.01 → 0.02 m;  h 90 cm: 0.03 m
+//   N −500, M 5, h 30: |M/N| = 0.01 < 0.02 → ΔM = 500·0.02 = 10 kNm (sign of M)
+TEST(Calc15Regeln, Mindestmoment) {
+  EXPECT_DOUBLE_EQ(Get_Mindestausmitte_m(30.0), 0.02);
+  EXPECT_DOUBLE_EQ(Get_Mindestausmitte_m(90.0), 0.03);
+  struct Fall { double N, M; bool neg; double dM; };
+  const Fall faelle[] = {
+      {-500, 5.0, false, 10.0},  {-500, -5.0, false, -10.0}, {-500, 15.0, false, 0.0},
+      {500, 5.0, false, 0.0},    {-500, 0.0, false, 10.0},   {-500, 0.0, true, -10.0},
+  };
+  for (const Fall& f : faelle)
+    EXPECT_NEAR(Get_Mindestmoment_Zuschlag_15(f.N, f.M, 30.0, f.neg), f.dM, 1e-12)
+        << f.N << " " << f.M;
+}
+
+// Wall 20 × 100 cm, A = 0.2 m² = 2000 cm², fcd = 17.0 N/mm², fyk 500.
+//   0.3·fcd·A = 0.3·17·0.2·1000 = 1020 kN
+//   |N| 500 < 1020: 0.0015·2000 = 3.0 cm²
+//   |N| 1500: 0.15·1500·10/500 = 4.5 cm² (between 3.0 and 6.0)
+//   |N| 3000: 9.0 → at most 0.003·2000 = 6.0 (no Eurocode), 9.0 with Eurocode
+//   older edition: 0.003·A = 6.0, with Norm_A 0.0015·A = 3.0; ÖNORM 0.0028·A = 5.6
+TEST(Calc15Regeln, WandMindestbewehrung) {
+  struct Fall {
+    double N;
+    bool norm_c, norm_a, alt, ec, nad1;
+    double erwartet;
+  };
+  const Fall faelle[] = {
+      {-500, false, false, false, false, false, 3.0},
+      {-1500, false, false, false, false, false, 4.5},
+      {-3000, false, false, false, false, false, 6.0},
+      {-3000, false, false, false, true, false, 9.0},
+      {-1500, false, false, true, false, false, 6.0},
+      {-1500, false, true, true, false, false, 3.0},
+      {-500, true, false, false, false, false, 5.6},
+      {-500, false, false, false, true, true, 4.2},
+      {-500, false, false, false, false, true, 3.0},  // annex value only with a Eurocode
+  };
+  for (const Fall& f : faelle) {
+    Wand_Mindest_Eingabe_15 w;
+    w.N_kN = f.N;
+    w.fcd_MPa = 17.0;
+    w.A_m2 = 0.2;
+    w.fyk_MPa = 500.0;
+    w.norm_c = f.norm_c;
+    w.norm_a = f.norm_a;
+    w.aeltere_ausgabe = f.alt;
+    w.eurocode = f.ec;
+    w.nad_variante1 = f.nad1;
+    w.nad_wand_cm2 = 4.2;
+    EXPECT_NEAR(Get_Wand_Mindestbewehrung_cm2(w), f.erwartet, 1e-9) << f.N;
+  }
+}
+
+// k 0.2, direction 1 layers 10 and 5 cm², direction 2 layers 1 and 0:
+// 0.2·10 = 2 > 1 → 2;  0.2·5 = 1 > 0 → 1.  Reversed: direction 1 raised.
+TEST(Calc15Regeln, Richtungsverhaeltnis) {
+  double as[4] = {10.0, 5.0, 1.0, 0.0};
+  Apply_Richtungsverhaeltnis_15(0.2, as);
+  EXPECT_DOUBLE_EQ(as[0], 10.0);
+  EXPECT_DOUBLE_EQ(as[1], 5.0);
+  EXPECT_DOUBLE_EQ(as[2], 2.0);
+  EXPECT_DOUBLE_EQ(as[3], 1.0);
+  double umgekehrt[4] = {1.0, 0.0, 10.0, 5.0};
+  Apply_Richtungsverhaeltnis_15(0.2, umgekehrt);
+  EXPECT_DOUBLE_EQ(umgekehrt[0], 2.0);
+  EXPECT_DOUBLE_EQ(umgekehrt[1], 1.0);
+  double ohne[4] = {10.0, 5.0, 1.0, 0.0};
+  Apply_Richtungsverhaeltnis_15(0.0, ohne);
+  EXPECT_DOUBLE_EQ(ohne[2], 1.0);
+  EXPECT_DOUBLE_EQ(ohne[3], 0.0);
+}
+
+TEST(Calc15Regeln, SicherheitMinimumModus1) {
+  struct Fall { double s[3]; int n; int status; double min; };
+  const Fall faelle[] = {
+      {{0.9995, 1.2, 0}, 2, 0, 1.0},
+      {{0.998, 2.0, 0}, 2, 1, 0.998},
+      {{1.5, -1.0, 1.2}, 3, 0, 1.2},
+      {{-1.0, 0.0, 0}, 2, 1, 1000000.0},
+      {{0.999, 0, 0}, 1, 0, 1.0},
+  };
+  for (const Fall& f : faelle) {
+    double min = 0;
+    EXPECT_EQ(Eval_Sicherheit_min_15(f.s, f.n, &min), f.status) << f.s[0];
+    EXPECT_DOUBLE_EQ(min, f.min) << f.s[0];
+  }
+}
+
+// c(y) = 2·√(y(D − y)): D 40, y 20 → 40;  y 10 → 2·√300 = 34.641;  y 0 → 0.
+// Fully compressed circle r 20: 3π/8·20 = 23.5619; ring 20/10:
+// 3π/8·(160000 − 10000)/(8000 − 1000) = 1.178097·21.428571 = 25.2449.
+TEST(Calc15Regeln, KreisSehneUndHebelarm) {
+  EXPECT_NEAR(Get_Kreis_Sehne_cm(40.0, 20.0), 40.0, 1e-9);
+  EXPECT_NEAR(Get_Kreis_Sehne_cm(40.0, 10.0), 2.0 * std::sqrt(300.0), 1e-9);
+  EXPECT_NEAR(Get_Kreis_Sehne_cm(40.0, 0.0), 0.0, 1e-9);
+  EXPECT_NEAR(Get_Kreis_Hebelarm_Voll_cm(20.0, 0.0), 3.0 * kPi / 8.0 * 20.0, 1e-9);
+  EXPECT_NEAR(Get_Kreis_Hebelarm_Voll_cm(20.0, 10.0), 25.2449, 1e-4);
+}
+
+// x/d: −3.5 and 2.0 ‰, depth 50, d 45: 3.5/5.5·50/45 = 0.70707.
+TEST(Calc15Regeln, DruckzonenVerhaeltnis) {
+  EXPECT_NEAR(Get_xd_15(-3.5, 2.0, 50.0, 45.0), 0.707070707, 1e-8);
+  EXPECT_DOUBLE_EQ(Get_xd_15(-1.0, -1.0, 50.0, 45.0), 0.0);
+  EXPECT_DOUBLE_EQ(Get_xd_15(0.5, 2.0, 50.0, 45.0), 0.0);     // negative → 0
+  EXPECT_DOUBLE_EQ(Get_xd_15(-3.5, -3.4, 50.0, 0.5), 99.0);   // capped
+}
+
+// 0x0a48: byte 0 bits 0x08, 0x40; byte 1 bits 0x02, 0x08.
+TEST(Calc15Regeln, FehlerbitsDesLaufs) {
+  struct Fall { std::uint16_t wort; bool fehler; };
+  const Fall faelle[] = {{0x0040, true},  {0x0008, true},  {0x0200, true}, {0x0800, true},
+                         {0x0100, false}, {0x0004, false}, {0x0402, false}};
+  for (const Fall& f : faelle) EXPECT_EQ(Is_Fall_Fehlgeschlagen_15(f.wort), f.fehler) << f.wort;
+}
+
+}  // namespace
+}  // namespace kuvo
