@@ -141,3 +141,68 @@ double Get_xd_15(double eps_min, double eps_max, double hoehe_cm, double d_cm) {
 }
 
 }  // namespace kuvo
+
+namespace kuvo {
+
+int Get_Mindestbewehrungsmodus_15(int norm_neu, int bemessungsmodus, bool bewehrt,
+                                  double mindestbewehrung) {
+  if (norm_neu == 0 || bemessungsmodus != 0 || !bewehrt || mindestbewehrung <= 0.001) return 0;
+  return static_cast<int>(mindestbewehrung);
+}
+
+int Get_Ring_Stabanzahl_15(double As1, double As2) {
+  if (As1 <= 0.0) return 0;
+  return std::min(32, static_cast<int>(32.0 * As2 / As1));
+}
+
+Querschnittswerte_15 Calc_Rechteck_Werte_15(double h, double b) {
+  Querschnittswerte_15 w;
+  w.schwerpunktabstand = h / 2.0;
+  w.traegheitsmoment = h * h * h * b / 12.0 * 0.0001;
+  return w;
+}
+
+// Parts stacked from the bottom: bottom flange, web, top flange; centroid
+// as the area-weighted mean, second moment by Steiner's rule about it.
+Querschnittswerte_15 Calc_Plattenbalken_Werte_15(double h, double b, double hf, double bf,
+                                                 double hu, double bu) {
+  Querschnittswerte_15 w;
+  struct Teil { double dicke, breite, mitte; };
+  const double steg = h - hf - hu;
+  const Teil teile[3] = {{hu, bu, hu / 2.0}, {steg, b, hu + steg / 2.0}, {hf, bf, h - hf / 2.0}};
+  const bool mit_unterflansch = hu > 0.0;
+  double flaeche = 0.0, moment = 0.0;
+  for (int i = 0; i < 3; ++i) {
+    const double a = teile[i].dicke * teile[i].breite;
+    if ((i > 0 || mit_unterflansch) && a <= 0.0) return w;
+    flaeche += a;
+    moment += a * teile[i].mitte;
+  }
+  const double zs = moment / flaeche;
+  double I = 0.0;
+  for (const Teil& t : teile) {
+    const double a = t.dicke * t.breite;
+    I += t.breite * t.dicke * t.dicke * t.dicke / 12.0 + a * (t.mitte - zs) * (t.mitte - zs);
+  }
+  w.schwerpunktabstand = h - zs;
+  w.traegheitsmoment = I * 0.0001;
+  return w;
+}
+
+Querschnittswerte_15 Calc_Kreis_Werte_15(double r, double ri) {
+  Querschnittswerte_15 w;
+  w.schwerpunktabstand = r;
+  if (ri >= 0.001)
+    w.traegheitsmoment = kPi * (std::pow(2.0 * r, 4) - std::pow(2.0 * ri, 4)) / 64.0 * 0.0001;
+  else
+    w.traegheitsmoment = kPi * std::pow(r, 4) / 4.0 * 0.0001;
+  return w;
+}
+
+void Get_Robustheit_Momente_15(double I, double z, double hoehe, double fctm,
+                               double* M_positiv, double* M_negativ) {
+  *M_positiv = (hoehe - z) != 0.0 ? I / (hoehe - z) * fctm * 10.0 : 0.0;
+  *M_negativ = z != 0.0 ? -I / z * fctm * 10.0 : 0.0;
+}
+
+}  // namespace kuvo

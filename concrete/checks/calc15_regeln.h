@@ -100,4 +100,34 @@ double Get_Kreis_Hebelarm_Voll_cm(double r_cm, double ri_cm);
 // case by the bar strains).
 double Get_xd_15(double eps_min, double eps_max, double hoehe_cm, double d_cm);
 
+// Minimum-reinforcement mode of a run: the integer part of Mindestbewehrung
+// for a reinforced section designed (mode 0) under a new code when it
+// exceeds 0.001; else 0.
+int Get_Mindestbewehrungsmodus_15(int norm_neu, int bemessungsmodus, bool bewehrt,
+                                  double mindestbewehrung);
+
+// Bars of the inner ring of a circular ring section: min(32, ⌊32·A2/A1⌋).
+int Get_Ring_Stabanzahl_15(double As1, double As2);
+
+// Section values of the design run: centroid distance from the top edge
+// (cm) and second moment (cm⁴ × 0.0001).
+struct Querschnittswerte_15 {
+  double schwerpunktabstand = 0;
+  double traegheitsmoment = 0;
+};
+// Rectangle h × b.
+Querschnittswerte_15 Calc_Rechteck_Werte_15(double h, double b);
+// T-section: total height h, web width b, flange thickness hf and width bf
+// on top. I-section: with a bottom flange hu × bu as well (hu 0 for a T).
+// No positive part area: both values 0.
+Querschnittswerte_15 Calc_Plattenbalken_Werte_15(double h, double b, double hf, double bf,
+                                                 double hu = 0.0, double bu = 0.0);
+// Circle of radius r, ring when ri ≥ 0.001.
+Querschnittswerte_15 Calc_Kreis_Werte_15(double r, double ri);
+
+// Cracking moments of the robustness cases: M+ = I/(h − z)·fctm·10 and
+// M− = −I/z·fctm·10 (I and z the section values, h the design depth).
+void Get_Robustheit_Momente_15(double I, double z, double hoehe, double fctm,
+                               double* M_positiv, double* M_negativ);
+
 }  // namespace kuvo

@@ -196,5 +196,61 @@ TEST(Calc15Regeln, FehlerbitsDesLaufs) {
   for (const Fall& f : faelle) EXPECT_EQ(Is_Fall_Fehlgeschlagen_15(f.wort), f.fehler) << f.wort;
 }
 
+TEST(Calc15Regeln, Mindestbewehrungsmodus) {
+  struct Fall { int norm_neu, modus; bool bewehrt; double wert; int erwartet; };
+  const Fall faelle[] = {{1, 0, true, 1.0, 1},  {4, 0, true, 2.7, 2},  {0, 0, true, 1.0, 0},
+                         {1, 1, true, 1.0, 0},  {1, 0, false, 1.0, 0}, {1, 0, true, 0.001, 0}};
+  for (const Fall& f : faelle)
+    EXPECT_EQ(Get_Mindestbewehrungsmodus_15(f.norm_neu, f.modus, f.bewehrt, f.wert), f.erwartet)
+        << f.norm_neu << " " << f.modus << " " << f.wert;
+}
+
+// Inner ring: ⌊32·A2/A1⌋, at most 32. Half the area → 16 bars; 0.3 → ⌊9.6⌋ = 9.
+TEST(Calc15Regeln, RingStabanzahl) {
+  EXPECT_EQ(Get_Ring_Stabanzahl_15(10.0, 5.0), 16);
+  EXPECT_EQ(Get_Ring_Stabanzahl_15(10.0, 3.0), 9);
+  EXPECT_EQ(Get_Ring_Stabanzahl_15(10.0, 10.0), 32);
+  EXPECT_EQ(Get_Ring_Stabanzahl_15(10.0, 20.0), 32);
+}
+
+// Rectangle 50 × 30: zs 25, I = 50³·30/12 = 125000·30/12 = 312 500 cm⁴ → 31.25.
+// T-section h 60, web 30, flange 15 × 100:
+//   web 45·30 = 1350 cm² at 22.5, flange 1500 cm² at 52.5 (from the bottom)
+//   zs = (1350·22.5 + 1500·52.5)/2850 = 109125/2850 = 38.2895 → 60 − zs = 21.7105
+//   I = 30·45³/12 + 1350·15.7895² + 100·15³/12 + 1500·14.2105²
+//     = 227812.5 + 336565.1 + 28125 + 302908.6 = 895411.2 cm⁴ → 89.5411
+// I-section h 80: bottom flange 10 × 40 (400 at 5), web 55 × 20 (1100 at 37.5),
+// top flange 15 × 60 (900 at 72.5): zs = 108500/2400 = 45.2083 → 34.7917
+//   I = 3333.3 + 400·40.2083² + 277291.7 + 1100·7.7083² + 16875 + 900·27.2917²
+//     = 3333.3 + 646684.0 + 277291.7 + 65360.2 + 16875 + 670351.6 = 1679895.8 → 167.9896
+// Circle r 20: π·20⁴/4 = 125663.7 → 12.5664; ring 20/10: π·(40⁴ − 20⁴)/64 = 117809.7 → 11.7810
+TEST(Calc15Regeln, Querschnittswerte) {
+  const Querschnittswerte_15 r = Calc_Rechteck_Werte_15(50.0, 30.0);
+  EXPECT_DOUBLE_EQ(r.schwerpunktabstand, 25.0);
+  EXPECT_NEAR(r.traegheitsmoment, 31.25, 1e-9);
+  const Querschnittswerte_15 t = Calc_Plattenbalken_Werte_15(60.0, 30.0, 15.0, 100.0);
+  EXPECT_NEAR(t.schwerpunktabstand, 21.7105, 1e-4);
+  EXPECT_NEAR(t.traegheitsmoment, 89.5411, 1e-4);
+  const Querschnittswerte_15 i = Calc_Plattenbalken_Werte_15(80.0, 20.0, 15.0, 60.0, 10.0, 40.0);
+  EXPECT_NEAR(i.schwerpunktabstand, 34.7917, 1e-4);
+  EXPECT_NEAR(i.traegheitsmoment, 167.9896, 1e-4);
+  const Querschnittswerte_15 k = Calc_Kreis_Werte_15(20.0, 0.0);
+  EXPECT_DOUBLE_EQ(k.schwerpunktabstand, 20.0);
+  EXPECT_NEAR(k.traegheitsmoment, 12.5664, 1e-4);
+  EXPECT_NEAR(Calc_Kreis_Werte_15(20.0, 10.0).traegheitsmoment, 11.7810, 1e-4);
+  const Querschnittswerte_15 leer = Calc_Plattenbalken_Werte_15(60.0, 30.0, 15.0, 0.0);
+  EXPECT_DOUBLE_EQ(leer.schwerpunktabstand, 0.0);
+  EXPECT_DOUBLE_EQ(leer.traegheitsmoment, 0.0);
+}
+
+// Wall strip 20 × 100 cm: I = 20³·100/12 cm⁴ → 6.66667, z 10, fctm 2.9:
+// M = 6.66667/10·2.9·10 = 19.333 kNm = fctm·b·h²/6 = 2900·1.0·0.04/6.
+TEST(Calc15Regeln, RobustheitMomente) {
+  double mp = 0, mn = 0;
+  Get_Robustheit_Momente_15(20.0 * 20.0 * 20.0 * 100.0 / 12.0 * 0.0001, 10.0, 20.0, 2.9, &mp, &mn);
+  EXPECT_NEAR(mp, 19.3333, 1e-4);
+  EXPECT_NEAR(mn, -19.3333, 1e-4);
+}
+
 }  // namespace
 }  // namespace kuvo
