@@ -206,3 +206,36 @@ void Get_Robustheit_Momente_15(double I, double z, double hoehe, double fctm,
 }
 
 }  // namespace kuvo
+
+namespace kuvo {
+
+Modus1_Fall_15 Calc_Modus1_Fall_15(double gamma_fall, const Grenzzustand_Fn_15& grenzzustand) {
+  Modus1_Fall_15 r;
+  double gamma = Get_Lastfall_Gamma_15(gamma_fall);
+  for (int wiederholung = 0; wiederholung <= 10; ++wiederholung) {
+    if (wiederholung == 10) {
+      r.sicherheit = -1.0;
+      r.byte1_08 = true;
+      return r;
+    }
+    double sicherheit = 0.0, eps_max = 0.0;
+    const int status = grenzzustand(gamma, &sicherheit, &eps_max);
+    if (status > 0 || sicherheit <= 0.001) {
+      r.sicherheit = -1.0;
+      r.gamma_verwendet = gamma;
+      return r;
+    }
+    r.sicherheit = std::min(sicherheit, 1000.0);
+    const double gamma_neu = gamma_fall > 0.001 ? gamma : Get_Gamma_Dehnung_15(eps_max);
+    if (gamma_fall > 0.001 || std::fabs(gamma_neu - gamma) < 0.009) {
+      r.gamma_verwendet = gamma;
+      r.gefunden = true;
+      r.byte1_02 = r.sicherheit < 0.995;
+      return r;
+    }
+    gamma = gamma_neu;
+  }
+  return r;
+}
+
+}  // namespace kuvo

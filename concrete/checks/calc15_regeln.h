@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace kuvo {
 
@@ -129,5 +130,21 @@ Querschnittswerte_15 Calc_Kreis_Werte_15(double r, double ri);
 // M− = −I/z·fctm·10 (I and z the section values, h the design depth).
 void Get_Robustheit_Momente_15(double I, double z, double hoehe, double fctm,
                                double* M_positiv, double* M_negativ);
+
+// Safety factor of one case in check mode 1. The limit-state search is
+// handed in: (γ) → status (positive: no limit state), safety factor, largest
+// bar strain (per mille). With the case's own γ (> 0.001) one search
+// decides; without it γ starts at 1.75 and follows the bar strain
+// (Get_Gamma_Dehnung_15) until two values differ by less than 0.009, at most
+// ten repetitions.
+struct Modus1_Fall_15 {
+  double sicherheit = 0;       // capped at 1000; −1.0 when not found
+  double gamma_verwendet = 0;  // γ the case was checked with
+  bool byte1_02 = false;       // safety factor below 0.995
+  bool byte1_08 = false;       // iteration limit reached
+  bool gefunden = false;
+};
+using Grenzzustand_Fn_15 = std::function<int(double gamma, double* sicherheit, double* eps_max_promille)>;
+Modus1_Fall_15 Calc_Modus1_Fall_15(double gamma_fall, const Grenzzustand_Fn_15& grenzzustand);
 
 }  // namespace kuvo

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace kuvo {
 namespace {
@@ -250,6 +251,61 @@ TEST(Calc15Regeln, RobustheitMomente) {
   Get_Robustheit_Momente_15(20.0 * 20.0 * 20.0 * 100.0 / 12.0 * 0.0001, 10.0, 20.0, 2.9, &mp, &mn);
   EXPECT_NEAR(mp, 19.3333, 1e-4);
   EXPECT_NEAR(mn, -19.3333, 1e-4);
+}
+
+// Mode 1 without a case factor: the search answers a largest bar strain of
+// 1.5 ‰ → γ = 2.1 − 1.5·0.35/3 = 1.925 for the next repetition, which
+// answers the same strain → |1.925 − 1.925| < 0.009 → the case keeps 1.925.
+TEST(Calc15Regeln, Modus1GammaFolgtDerDehnung) {
+  std::vector<double> gammas;
+  const Modus1_Fall_15 r = Calc_Modus1_Fall_15(0.0, [&](double g, double* s, double* e) {
+    gammas.push_back(g);
+    *s = 1.3;
+    *e = 1.5;
+    return 0;
+  });
+  ASSERT_EQ(gammas.size(), 2u);
+  EXPECT_DOUBLE_EQ(gammas[0], 1.75);
+  EXPECT_NEAR(gammas[1], 1.925, 1e-12);
+  EXPECT_NEAR(r.gamma_verwendet, 1.925, 1e-12);
+  EXPECT_DOUBLE_EQ(r.sicherheit, 1.3);
+  EXPECT_TRUE(r.gefunden);
+  EXPECT_FALSE(r.byte1_02);
+  EXPECT_FALSE(r.byte1_08);
+}
+
+// Cases: own γ 1.35 with factor 0.9 → one search, below 0.995 flagged;
+// factor 5000 → capped at 1000; status 2 → −1.0; strain alternating 0 and
+// 3 ‰ (γ 2.1 and 1.75) never settles → −1.0 and the iteration-limit bit.
+TEST(Calc15Regeln, Modus1Faelle) {
+  int aufrufe = 0;
+  Modus1_Fall_15 r = Calc_Modus1_Fall_15(1.35, [&](double g, double* s, double* e) {
+    ++aufrufe;
+    EXPECT_DOUBLE_EQ(g, 1.35);
+    *s = 0.9;
+    *e = 1.0;
+    return 0;
+  });
+  EXPECT_EQ(aufrufe, 1);
+  EXPECT_DOUBLE_EQ(r.gamma_verwendet, 1.35);
+  EXPECT_TRUE(r.byte1_02);
+
+  r = Calc_Modus1_Fall_15(1.5, [](double, double* s, double* e) { *s = 5000.0; *e = 0.0; return 0; });
+  EXPECT_DOUBLE_EQ(r.sicherheit, 1000.0);
+
+  r = Calc_Modus1_Fall_15(0.0, [](double, double* s, double* e) { *s = 2.0; *e = 0.0; return 2; });
+  EXPECT_DOUBLE_EQ(r.sicherheit, -1.0);
+  EXPECT_FALSE(r.gefunden);
+
+  int n = 0;
+  r = Calc_Modus1_Fall_15(0.0, [&](double, double* s, double* e) {
+    *s = 1.2;
+    *e = (n++ % 2 == 0) ? 0.0 : 3.0;
+    return 0;
+  });
+  EXPECT_EQ(n, 10);
+  EXPECT_DOUBLE_EQ(r.sicherheit, -1.0);
+  EXPECT_TRUE(r.byte1_08);
 }
 
 }  // namespace
