@@ -239,3 +239,30 @@ Modus1_Fall_15 Calc_Modus1_Fall_15(double gamma_fall, const Grenzzustand_Fn_15& 
 }
 
 }  // namespace kuvo
+
+namespace kuvo {
+
+double Get_Kreis_Sehne_Regel_15(double D_cm, double R_cm, double x_cm, double z_cm, double a_cm,
+                                bool neue_norm, double ri_cm, bool* zone_ausserhalb) {
+  *zone_ausserhalb = false;
+  double sehne;
+  if (x_cm > D_cm - R_cm) {
+    sehne = Get_Kreis_Sehne_cm(D_cm, a_cm);
+  } else if (x_cm < R_cm) {
+    const double a_verschoben = z_cm + a_cm;
+    if (a_verschoben >= R_cm && a_verschoben <= D_cm - R_cm) {
+      sehne = Get_Kreis_Sehne_cm(D_cm, a_verschoben);
+    } else {
+      sehne = Get_Kreis_Sehne_cm(D_cm, R_cm);
+      *zone_ausserhalb = true;
+    }
+  } else if (!neue_norm) {
+    sehne = Get_Kreis_Sehne_cm(D_cm, std::clamp(x_cm, 0.0, D_cm));
+  } else {
+    sehne = std::min(Get_Kreis_Sehne_cm(D_cm, a_cm), Get_Kreis_Sehne_cm(D_cm, D_cm - z_cm));
+  }
+  if (ri_cm > 0.001) sehne = std::min(sehne, D_cm - 2.0 * ri_cm);
+  return sehne;
+}
+
+}  // namespace kuvo

@@ -92,6 +92,13 @@ int Eval_Sicherheit_min_15(const double* sicherheiten, int anzahl, double* siche
 // Width of a circle of diameter D at the depth y from its edge, cm:
 // c(y) = D·sin(2·arcsin(√(y/D))) = 2·√(y·(D − y)).
 double Get_Kreis_Sehne_cm(double D_cm, double y_cm);
+// Chord of a circle section (diameter D, cover R of the outer bars, x the
+// neutral-axis depth, z the lever arm, a the depth of the concrete resultant,
+// all cm; mode 1 passes z = 0): the width at which the compression zone is
+// judged. Sets `zone_ausserhalb` (byte 3 bit 0x40) when the shifted resultant
+// leaves the zone between the bars. Rings: at most D − 2·ri.
+double Get_Kreis_Sehne_Regel_15(double D_cm, double R_cm, double x_cm, double z_cm, double a_cm,
+                                bool neue_norm, double ri_cm, bool* zone_ausserhalb);
 // Lever arm of a fully compressed circle (3π/8·r) or ring
 // (3π/8·(r⁴ − ri⁴)/(r³ − ri³)), cm; ri ≤ 0.001 is a full circle.
 double Get_Kreis_Hebelarm_Voll_cm(double r_cm, double ri_cm);

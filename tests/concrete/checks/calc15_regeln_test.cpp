@@ -308,5 +308,29 @@ TEST(Calc15Regeln, Modus1Faelle) {
   EXPECT_TRUE(r.byte1_08);
 }
 
+// Circle D 40, bar cover R 5; c(y) = 2·√(y(40 − y)).
+//   x 38 > 35: c(a = 10) = 2·√300 = 34.641
+//   x 3 < 5, z 0, a 2: a' = 2 < R → c(5) = 2·√175 = 26.458, zone leaves the section
+//   x 3, z 20, a 2: a' = 22 → c(22) = 2·√396 = 39.799
+//   x 20, old code: c(20) = 40; new code, a 8, z 25: min(c(8) = 32, c(15) = 2·√375 = 38.730) = 32
+//   ring ri 15: at most 40 − 30 = 10
+TEST(Calc15Regeln, KreisSehneRegel) {
+  struct Fall { double x, z, a; bool neu; double ri; double sehne; bool ausserhalb; };
+  const Fall faelle[] = {
+      {38.0, 0.0, 10.0, true, 0.0, 2.0 * std::sqrt(300.0), false},
+      {3.0, 0.0, 2.0, true, 0.0, 2.0 * std::sqrt(175.0), true},
+      {3.0, 20.0, 2.0, true, 0.0, 2.0 * std::sqrt(396.0), false},
+      {20.0, 25.0, 8.0, false, 0.0, 40.0, false},
+      {20.0, 25.0, 8.0, true, 0.0, 32.0, false},
+      {20.0, 25.0, 8.0, false, 15.0, 10.0, false},
+  };
+  for (const Fall& f : faelle) {
+    bool ausserhalb = false;
+    EXPECT_NEAR(Get_Kreis_Sehne_Regel_15(40.0, 5.0, f.x, f.z, f.a, f.neu, f.ri, &ausserhalb), f.sehne, 1e-9)
+        << f.x << " " << f.z << " " << f.a;
+    EXPECT_EQ(ausserhalb, f.ausserhalb) << f.x << " " << f.z << " " << f.a;
+  }
+}
+
 }  // namespace
 }  // namespace kuvo
