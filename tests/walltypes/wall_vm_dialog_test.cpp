@@ -30,15 +30,8 @@ class WandVMDialog : public DialogTest {
     Release_Scrollable_Area(area_);
     DialogTest::TearDown();
   }
-  // The sheet stands 800 × 680 around the screen centre (640, 512); its
-  // spacing field a_v at content (40, 346) of the view area, which starts
-  // 10 right and 42 below the sheet's corner (DIN 1052: three methods above).
-  static std::string Abstand_tippen(const std::string& wert) {
-    const int x = 640 - 400 + 10 + 47, y = 512 - 340 + 42 + 341;
-    const std::string p = std::to_string(x) + " " + std::to_string(y);
-    return "mouse " + p + " move\nmouse " + p + " down\nmouse " + p + " up\ntype \"" + wert +
-           "\"\nkey Enter\n";
-  }
+  // Types `wert` into a_v of the sheet at the screen centre (640, 512).
+  static std::string Abstand_tippen(const std::string& wert) { return Abstand_Skript(640, 512, wert); }
   // Presses the page's button "Verbindungsmittel" with the return code
   // `code` (the result slot takes the code).
   bool Knopf(int code) {
