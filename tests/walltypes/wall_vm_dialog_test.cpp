@@ -7,6 +7,7 @@
 #include "common/viewarea.h"
 #include "host/velkwin.h"
 #include "model/project.h"
+#include "timber/holzwerkstoff_frei.h"
 #include "tests/timber/fastener_dialog/dialog_fixture.h"
 #include "walltypes/solidtimber/vollholz.h"
 #include "walltypes/solidtimber/vollholz_vm_dialog.h"
@@ -110,6 +111,39 @@ TEST_F(WandVMDialog, SolidTimberPageOpensTheDialog) {
   EXPECT_DOUBLE_EQ(rec.VM_Einstellungen.VM_Abstand[0], 80.0);
   EXPECT_DOUBLE_EQ(rec.VM_Einstellungen.VM_Abstand[1], a_v_seite1);
   EXPECT_EQ(Vollholz_VM_Knopf(), 0);
+}
+
+// A free sheathing at the front of a frame wall, all zero: "Parameter" on
+// the material page opens "Freies Material"; cancel stores nothing, OK
+// stores type 8 and "Neues Material" with ten blanks into the wall.
+TEST_F(WandVMDialog, FreeSheathingOpensItsSheetFromTheWallPage) {
+  Holz_Daten rec;
+  Init_Holz_Defaults(rec);
+  rec.Vorne_wie_hinten = 0;
+  rec.Beplankung_Art[1] = kHolz_Freie_Beplankung;
+  rec.Frei[1] = Holz_Freies_Material{};
+  Set_Holzwerkstoff_Frei_Mitte(-1, -1);
+  struct Fall {
+    const char* knopf;
+    int typ;
+    const char* name;
+  } faelle[] = {{"click 9\n", 0, ""}, {"click 8\n", 8, "Neues Material          "}};
+  for (const Fall& f : faelle) {
+    Fill_Holztafel_Material_Page(area_, rec);
+    bool geklickt = false;
+    for (const auto& it : View_Area_Record(area_)->items)
+      if (it->kind == Item_Kind::Selectable_Text && it->text == "Parameter" && it->target != nullptr) {
+        *it->target = it->own_value;
+        geklickt = true;
+      }
+    ASSERT_TRUE(geklickt) << f.knopf;
+    kuvo::host::Set_Event_Script_Text(f.knopf);
+    Clear_Area_Items(area_);
+    Fill_Holztafel_Material_Page(area_, rec);
+    EXPECT_EQ(rec.Frei[1].Typ, f.typ) << f.knopf;
+    EXPECT_STREQ(rec.Frei[1].Name, f.name) << f.knopf;
+    Clear_Area_Items(area_);
+  }
 }
 
 // The record's fastener fields land in the block's slots of the same name
