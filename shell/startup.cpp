@@ -26,6 +26,8 @@
 #include "loads/wind_pages.h"
 #include "model/history.h"
 #include "timber/fastener_dialog/vm_dialog.h"
+#include "walltypes/solidtimber/vollholz_vm_dialog.h"
+#include "walltypes/timber/holz_vm_dialog.h"
 #include "shell/importexport.h"
 #include "shell/mainsheet.h"
 #include "distribution/calc.h"
@@ -233,6 +235,9 @@ void Register_Modules() {
   });
   // The fastener dialog takes the annex block of the project's design code.
   timber::Set_VM_Dialog_Normquelle(&Get_Design_Code);
+  // The wall pages open the fastener dialog and the sheet "Freies Material".
+  Register_Holz_VM_Dialog();
+  Register_Vollholz_VM_Dialog();
   // The creep and shrinkage panels of the concrete option pages compute with
   // the design checks' formulas.
   Set_Kriech_Schwind_Rechner(&Calc_Kriechzahl, &Calc_Schwindmass);

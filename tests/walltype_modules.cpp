@@ -5,6 +5,8 @@
 #include "walltypes/timber/holztafel.h"
 #include "walltypes/timber/holz_nachweis.h"
 #include "walltypes/solidtimber/vollholz.h"
+#include "walltypes/solidtimber/vollholz_vm_dialog.h"
+#include "walltypes/timber/holz_vm_dialog.h"
 #include "walltypes/userdef/userdef.h"
 
 namespace {
@@ -15,6 +17,8 @@ const bool g_registered = [] {
   kuvo::Register_Holz_Walltype();
   kuvo::Register_Holz_Nachweise();
   kuvo::Register_Vollholz_Walltype();
+  kuvo::Register_Holz_VM_Dialog();
+  kuvo::Register_Vollholz_VM_Dialog();
   return true;
 }();
 }  // namespace

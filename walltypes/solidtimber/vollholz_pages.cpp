@@ -75,12 +75,11 @@ void Material_Page_BSPH(int area, Vollholz_Daten& r, int hintergrund) {
       if (!Gueltiger_Freier_Aufbau(p)) r.Freies_Material = 0;
     }
   }
-  if (r.Freies_Material != 0) {
-    const int braun = Nearest_RGB_Color_(128, 64, 0);
-    Add_Box_to_Area(area, 540, 154, 660, 174, braun);
-    Add_Text_to_Area(area, 545, 157, "Parameter", kFont, Nearest_RGB_Color_(255, 255, 255), 0);
-    Add_Hotspot_to_Area(area, 540, 154, 660, 174, 1, &g_frei_klick);
-  }
+  // "Parameter" opens the sheet of the free build-up (field 540..660 ×
+  // 154..173).
+  if (r.Freies_Material != 0)
+    timber::Draw_Material_Auswahlfeld(area, 540, 167, 120, -1, -1, "Parameter", kFont, schwarz, 1, 1,
+                                      &g_frei_klick);
   Add_Option_to_Area(area, 560, 184, "Decklagen in X-Richtung", kFont, schwarz, 0, &r.Decklagen_vertikal, nullptr);
   Add_Option_to_Area(area, 560, 209, "Decklagen in Z-Richtung", kFont, schwarz, 1, &r.Decklagen_vertikal, nullptr);
   clt::BSP_Produkt p;

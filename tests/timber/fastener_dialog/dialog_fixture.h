@@ -74,6 +74,18 @@ inline VM_Dialogdaten Vollholz_Block() {
   return b;
 }
 
+// Event script that types `wert` into the spacing field a_v of the sheet
+// centred at (mitte_x, mitte_y): the sheet is 800 × 680 around its centre,
+// its view area's content starts 10 right and 42 below the sheet's corner,
+// and the field stands at content (40, 346) (annex with national rules or
+// DIN 1052: three methods above it).
+inline std::string Abstand_Skript(int mitte_x, int mitte_y, const std::string& wert) {
+  const int x = mitte_x - 400 + 10 + 47, y = mitte_y - 340 + 42 + 341;
+  const std::string p = std::to_string(x) + " " + std::to_string(y);
+  return "mouse " + p + " move\nmouse " + p + " down\nmouse " + p + " up\ntype \"" + wert +
+         "\"\nkey Enter\n";
+}
+
 class DialogTest : public TimberTest {
  protected:
   void SetUp() override {

@@ -11,15 +11,8 @@ namespace {
 
 class DialogLoop : public DialogTest {
  protected:
-  // The sheet is 800 × 680 around the dialog centre; its view area's
-  // content starts 10 right and 42 below the sheet's corner. The spacing
-  // field a_v stands at content (40, 346) (annex with national rules or
-  // DIN 1052: three methods above it).
   static std::string Abstand_tippen(int mitte_x, int mitte_y, const std::string& wert) {
-    const int x = mitte_x - 400 + 10 + 47, y = mitte_y - 340 + 42 + 341;
-    const std::string p = std::to_string(x) + " " + std::to_string(y);
-    return "mouse " + p + " move\nmouse " + p + " down\nmouse " + p + " up\ntype \"" + wert +
-           "\"\nkey Enter\n";
+    return Abstand_Skript(mitte_x, mitte_y, wert);
   }
   int Oeffnen(VM_Dialogdaten& b, int seite, const std::string& skript) {
     kuvo::host::Set_Event_Script_Text(skript);

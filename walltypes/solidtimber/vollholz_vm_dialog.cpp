@@ -1,0 +1,45 @@
+#include "walltypes/solidtimber/vollholz_vm_dialog.h"
+
+#include "walltypes/solidtimber/vollholz.h"
+#include "walltypes/timber/holz_vm_dialog.h"
+
+namespace kuvo {
+
+timber::VM_Dialogdaten Get_Vollholz_VM_Block(const Vollholz_Daten& rec) {
+  timber::VM_Dialogdaten b{};
+  VM_Block_aus_Satz(rec.VM_Einstellungen, b);
+  timber::VM_Arbeitsdaten& a = b.Arbeit;
+  // Both members of the joint are lamellae of the wall (as the shear-flow
+  // check's connection takes them).
+  for (int s = 0; s < 2; ++s) {
+    a.Nkl_Beplankung[s] = rec.Nutzungsklasse;
+    a.Beplankung_Art[s] = rec.BSTH_Holzart;
+    a.Beplankung_Guete[s] = rec.BSTH_Guete;
+    a.Beplankung_t[s] = rec.BSTH_Lamellendicke;
+  }
+  a.Nkl_Rippe = rec.Nutzungsklasse;
+  a.Rippe_Art = rec.BSTH_Holzart;
+  a.Rippe_Guete = rec.BSTH_Guete;
+  a.Randerhoehung_frei = 0;
+  a.Reihen_fest = 1;
+  a.gammaM[0] = rec.GammaM;
+  a.gammaM[1] = rec.GammaM_VM;
+  a.Rippe_h = rec.BSTH_Lamellendicke / 10.0;  // mm → cm
+  a.Rippe_b1 = rec.Brett_b / 10.0;
+  a.Rippe_b2 = rec.Brett_b / 10.0;
+  return b;
+}
+
+int Edit_Vollholz_VM(Vollholz_Daten& rec, int seite) {
+  const int s = seite == 1 ? 1 : 0;
+  Set_Vollholz_GammaM(rec);
+  timber::VM_Dialogdaten b = Get_Vollholz_VM_Block(rec);
+  const int code = timber::Edit_Verbindungsmittel(&b, s);
+  // Cancel leaves the block as it was, so the copy back changes nothing.
+  VM_Block_in_Satz(b, rec.VM_Einstellungen);
+  return code;
+}
+
+void Register_Vollholz_VM_Dialog() { Set_Vollholz_VM_Dialog(&Edit_Vollholz_VM); }
+
+}  // namespace kuvo
