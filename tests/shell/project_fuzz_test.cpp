@@ -29,6 +29,7 @@
 #include "loads/actions.h"
 #include "loads/eq_site.h"
 #include "loads/lastschema.h"
+#include "exchange/deckentafel.h"
 #include "model/model_fixture.h"
 #include "document/document.h"
 #include "model/objekt.h"
@@ -408,14 +409,18 @@ TEST_F(Project_Fuzz_Test, KeptSectionsOfACutFileDoNotGrow) {
   // list (here the default entry, as none of these texts holds an entry).
   Register_Project_Section("#QLISTS", &Read_QLISTS, &Write_QLISTS);
   Reset_QList();
+  // "#XK31-DATA" belongs to the floor diaphragm positions, which write the
+  // count and their export options; registered here as start-up does, so
+  // the case does not depend on the tests run before it.
+  Register_XK31_Section();
   const char* const qlist =
       "#QLISTS\n «IPE400» 1 1 84.500000 23130.000000 1320.000000 40.000000 18.000000 1.350000 0.860000\n\n#DEFAULTS";
   const Case cases[] = {
-      {"#QLISTS\n 1", qlist},                                          // last line without its end
-      {"#QLISTS\n 1\n 0 1 «IPE 200»\n\n", qlist},                     // cut before "#DEFAULTS"
-      {"#QLISTS\n 1\n\n#QLISTS\n 1\n\n#DEFAULTS\n", qlist},          // twice
-      {"#XK31-DATA\n 0\n\n", "#XK31-DATA\n 0\n\nGLOBALUSERTEXT"},  // cut before "GLOBALUSERTEXT"
-      {"\n#DEFAULTS\n 0\n 1\n 2\n 3\n 4\n"  // cut before "#OBJECTS"
+      {"#QLISTS\n 1", qlist},                                // last line without its end
+      {"#QLISTS\n 1\n 0 1 «IPE 200»\n\n", qlist},            // cut before "#DEFAULTS"
+      {"#QLISTS\n 1\n\n#QLISTS\n 1\n\n#DEFAULTS\n", qlist},  // twice
+      {"#XK31-DATA\n 0\n\n", "#XK31-DATA 0\n"},              // cut before "GLOBALUSERTEXT"
+      {"\n#DEFAULTS\n 0\n 1\n 2\n 3\n 4\n"                   // cut before "#OBJECTS"
        "    1 1 1 1 1 1\n    1 1 1 1 1 1\n    1 1 1 1 1 0\n99 0 4 1 0\n 5\n8 0 0 0 1\n\n",
        // the solid timber module cannot use the cut record: it writes the
        // defaults in full
