@@ -1,0 +1,200 @@
+// Document tables of the timber columns: the values handed to the table
+// writer, the rows taken, the verdict line and the dispatch by extent.
+#include "walltypes/timber/holz_tabellen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "capture.h"
+#include "common/qdl_table.h"
+
+using namespace kuvo;
+using kuvo::test::Capture;
+
+namespace {
+
+bool Contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+
+// A column 120/120 mm, C24, h 2750 mm, F_c,d 50 kN.
+// f_c,0,d = k_mod · f_c,0,k / γ_M = 0.9 · 21 / 1.3 = 14.538 N/mm² -> "14.5"
+// σ_c,d = 50000 / 14400 = 3.472 N/mm² -> "3.47"
+Holz_Daten Column(int x_on, int y_on, double eta_x, double eta_y) {
+  Holz_Daten d;
+  Holz_Check_Stuetze& c = d.Check_Stuetze;
+  c.Knicken_x = x_on;
+  c.Knicken_y = y_on;
+  c.f_c_k = 21.0;
+  c.f_c_d = 14.538;
+  c.l_Knick = 2750.0;
+  c.A = 14400.0;
+  c.beta_c = 0.2;
+  c.N_d = 50000.0;
+  c.sigma = 3.472;
+  for (int a = 0; a < 2; ++a) {
+    c.i[a] = 34.64;  // 120 / √12
+    c.k[a] = 1.2;
+    c.kc[a] = 0.6;
+    c.lambda_rel[a] = 1.2;
+    c.lambda[a] = 79.39;
+  }
+  c.eta_x = eta_x;
+  c.eta_y = eta_y;
+  c.eta = std::max(eta_x, eta_y);
+  return d;
+}
+
+std::string Print_Columns(int extent, int table, const std::vector<std::pair<int, Holz_Daten>>& rows) {
+  Capture cap;
+  Init_HolzResult_Tab(nullptr, nullptr, 0, static_cast<int>(rows.size()), extent);
+  Print_HolzResult_Tab(cap.file(), 1, table, 0, 0, 0.0, 0.0, nullptr, extent, nullptr);
+  for (const auto& [nr, d] : rows) Print_HolzResult_Tab(cap.file(), 1, table, 1, nr, 2.75, 3.0, &d, extent, nullptr);
+  Print_HolzResult_Tab(cap.file(), 1, table, 2, 0, 0.0, 0.0, nullptr, extent, nullptr);
+  return cap.text();
+}
+
+// Extent 1, combined table, two columns: no. 3 with only the x check
+// (U_x 0.41), no. 5 with only the y check (U_y 0.80). Cells as the writer
+// builds them: " " + the number right-aligned in the width, widths
+// Nr 4, f_c0d/h/A/F_c,d/σ_c,d 7, U 6:
+//   Nr "   3", f_c,0,d 14.538 (1 dec.) "   14.5", h 2750 mm / 1000 "   2.75",
+//   A "  14400", F_c,d "  50000", σ_c,d "   3.47"; an axis switched off
+//   shows "---"; the largest U of each U column is written bold.
+TEST(HolzTabellen, ColumnRowsShowOnlyTheAxesChecked) {
+  const std::string out =
+      Print_Columns(1, 1, {{3, Column(1, 0, 0.41, 0.0)}, {5, Column(0, 1, 0.0, 0.8)}});
+  EXPECT_TRUE(Contains(out, " 1 1 0\n Holzstützen\n Knicken\n")) << out;
+  EXPECT_TRUE(Contains(out, "\n    3    14.5    2.75   14400   50000    3.47 ╬b  0.41╬r    ---   0.41\n")) << out;
+  EXPECT_TRUE(Contains(out, "\n    5    14.5    2.75   14400   50000    3.47    --- ╬b  0.80╬r ╬b  0.80╬r\n"))
+      << out;
+  // The column that counts for the verdict is no. 5 through U (y only).
+  EXPECT_TRUE(Contains(out, " => Ausnutzung: ╬bU = 0.80 Nachweis erfüllt ╬r\n")) << out;
+}
+
+TEST(HolzTabellen, ColumnWithoutChecksTakesNoRowAndNoTable) {
+  EXPECT_EQ(Print_Columns(1, 1, {{2, Column(0, 0, 0.5, 0.5)}}), "");
+  EXPECT_EQ(Print_Columns(3, 2, {{2, Column(0, 0, 0.5, 0.5)}}), "");
+  EXPECT_EQ(Print_Columns(3, 1, {}), "");
+  // A row between two without checks keeps its own object number.
+  const std::string out = Print_Columns(
+      3, 1, {{1, Column(0, 0, 0.1, 0.1)}, {7, Column(1, 1, 0.3, 0.2)}, {8, Column(0, 0, 0.1, 0.1)}});
+  EXPECT_TRUE(Contains(out, "\n    7 ")) << out;
+  EXPECT_FALSE(Contains(out, "\n    1 ")) << out;
+  EXPECT_FALSE(Contains(out, "\n    8 ")) << out;
+}
+
+// The verdict compares the greatest U with 1.001: equal still fulfilled.
+TEST(HolzTabellen, VerdictLine) {
+  struct Case {
+    double U;
+    const char* line;
+  };
+  const Case cases[] = {
+      {0.0, "=> Ausnutzung: ╬bU = 0.00 Nachweis erfüllt ╬r"},
+      {1.0, "=> Ausnutzung: ╬bU = 1.00 Nachweis erfüllt ╬r"},
+      {1.001, "=> Ausnutzung: ╬bU = 1.00 Nachweis erfüllt ╬r"},
+      {1.0011, "=> Ausnutzung: ╬bU = 1.00 Nachweis nicht erfüllt !!!╬r"},
+      {1.5, "=> Ausnutzung: ╬bU = 1.50 Nachweis nicht erfüllt !!!╬r"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Holz_Urteil_Text(c.U), c.line) << c.U;
+  const std::string out = Print_Columns(2, 1, {{4, Column(1, 1, 1.0011, 0.2)}});
+  EXPECT_TRUE(Contains(out, " => Ausnutzung: ╬bU = 1.00 Nachweis nicht erfüllt !!!╬r\n")) << out;
+}
+
+// Extent 3: system data without verdict, then the buckling table with
+// both axes; table 3 is not printed at extent 3, table 2 not at 1 and 2.
+TEST(HolzTabellen, ExtentChoosesTheTables) {
+  int walls = 0, columns = 0;
+  Init_HolzResult_Tab(&walls, &columns, 4, 2, 1);
+  EXPECT_EQ(walls, 6);
+  EXPECT_EQ(columns, 1);
+  Init_HolzResult_Tab(&walls, &columns, 4, 2, 2);
+  EXPECT_EQ(walls, 6);
+  EXPECT_EQ(columns, 1);
+  Init_HolzResult_Tab(&walls, &columns, 4, 2, 3);
+  EXPECT_EQ(walls, 12);
+  EXPECT_EQ(columns, 2);
+  EXPECT_EQ(Holz_Tab_State().Anzahl_Waende, 4);
+  EXPECT_EQ(Holz_Tab_State().Anzahl_Stuetzen, 2);
+
+  const auto rows = std::vector<std::pair<int, Holz_Daten>>{{6, Column(1, 1, 0.3, 0.2)}};
+  // System data: f_c,0,k "   21.0", β_c 0.2 with 3 decimals in 6 " 0.200".
+  const std::string sys = Print_Columns(3, 1, rows);
+  EXPECT_TRUE(Contains(sys, " 1 1 0\n Holzstützen\n Systemdaten\n")) << sys;
+  EXPECT_TRUE(Contains(sys, "\n    6    21.0    14.5    2.75   14400  0.200   50000    3.47\n")) << sys;
+  EXPECT_FALSE(Contains(sys, "Ausnutzung")) << sys;
+  // Buckling: i 34.64 (w 5, 1 dec.) " 34.6", k 1.2 " 1.200", k_c " 0.600",
+  // λ_rel 1.2 (w 7, 4 dec.) " 1.2000", λ 79.39 " 79.39", U_x 0.30 bold.
+  const std::string kn = Print_Columns(3, 2, rows);
+  EXPECT_TRUE(Contains(kn, " 0 1 0\n Knicken\n")) << kn;
+  EXPECT_TRUE(Contains(kn, "\n    6  34.6  1.200  0.600  1.2000  79.39 ╬b  0.30╬r  34.6  1.200  0.600  1.2000  79.39 "
+                           "╬b  0.20╬r ╬b  0.30╬r\n"))
+      << kn;
+  EXPECT_TRUE(Contains(kn, "Nachweis erfüllt")) << kn;
+  EXPECT_EQ(Print_Columns(3, 3, rows), "");
+  EXPECT_EQ(Print_Columns(1, 2, rows), "");
+  EXPECT_EQ(Print_Columns(4, 1, rows), "");
+}
+
+// Extent 2 adds i and λ of each axis before its utilisation: 13 columns,
+// extent 1 has 9; headings, units, widths, decimals and markings as handed
+// to the writer.
+TEST(HolzTabellen, CombinedTableColumns) {
+  struct Col {
+    const char* heading;
+    const char* unit;
+    int width, decimals, mark;
+  };
+  const Col extent2[] = {
+      {"Nr.", "-", 4, 0, 0},          {"f╬\\c0d╬r", "N/mm╬/2╬r", 7, 1, 0}, {"h", "m", 7, 2, 0},
+      {"A", "mm╬/2╬r", 7, 0, 0},      {"F╬\\c,d", "N", 7, 0, 0},          {"╠╬\\c,d╬r", "N/mm╬/2╬r", 7, 2, 0},
+      {"i╬\\rx╬r", "mm", 5, 1, 0},    {"┼╬\\x╬r", "-", 6, 2, 0},           {"U╬\\x╬r", "-", 6, 2, 2},
+      {"i╬\\ry╬r", "mm", 5, 1, 0},    {"┼╬\\y╬r", "-", 6, 2, 0},           {"U╬\\y╬r", "-", 6, 2, 2},
+      {"U", "-", 6, 2, 2},
+  };
+  const Holz_Tab_Spalte* keys = Holz_Stuetze_Spalten();
+  const Holz_Tab_Def d2 = Holz_Stuetze_Tab_Def(3, 2);
+  ASSERT_EQ(d2.Spalten.size(), std::size(extent2));
+  for (std::size_t c = 0; c < d2.Spalten.size(); ++c) {
+    const Holz_Tab_Spalte& k = keys[d2.Spalten[c]];
+    EXPECT_STREQ(k.Titel, extent2[c].heading) << c;
+    EXPECT_STREQ(k.Einheit, extent2[c].unit) << c;
+    EXPECT_EQ(k.Breite, extent2[c].width) << c;
+    EXPECT_EQ(k.Nachkomma, extent2[c].decimals) << c;
+    EXPECT_EQ(k.Markierung, extent2[c].mark) << c;
+  }
+  const char* extent1[] = {"Nr.", "f╬\\c0d╬r", "h", "A", "F╬\\c,d", "╠╬\\c,d╬r", "U╬\\x╬r", "U╬\\y╬r", "U"};
+  const Holz_Tab_Def d1 = Holz_Stuetze_Tab_Def(3, 1);
+  ASSERT_EQ(d1.Spalten.size(), std::size(extent1));
+  for (std::size_t c = 0; c < d1.Spalten.size(); ++c) EXPECT_STREQ(keys[d1.Spalten[c]].Titel, extent1[c]) << c;
+  // β_c, λ_rel,c and the heading of the system table's β column.
+  const Holz_Tab_Def t1 = Holz_Stuetze_Tab_Def(1, 3);
+  EXPECT_STREQ(keys[t1.Spalten[5]].Titel, "╗╬\\c");
+  EXPECT_STREQ(keys[Holz_Stuetze_Tab_Def(2, 3).Spalten[4]].Titel, "┼╬\\rel,cx╬r");
+}
+
+// Walls are dispatched, but a wall row without arrays or a null document
+// writes nothing and does not crash.
+TEST(HolzTabellen, NullDocumentAndMissingRecord) {
+  Init_HolzResult_Tab(nullptr, nullptr, 0, 1, 1);
+  Print_HolzResult_Tab(nullptr, 1, 1, 0, 0, 0, 0, nullptr, 1, nullptr);
+  Print_HolzResult_Tab(nullptr, 1, 1, 1, 3, 0, 0, nullptr, 1, nullptr);
+  Print_HolzResult_Tab(nullptr, 1, 1, 2, 0, 0, 0, nullptr, 1, nullptr);
+  // More rows than announced: the extra row is left out.
+  const Holz_Daten d = Column(1, 1, 0.2, 0.2);
+  Capture cap;
+  Init_HolzResult_Tab(nullptr, nullptr, 0, 1, 1);
+  Print_HolzResult_Tab(cap.file(), 1, 1, 0, 0, 0, 0, nullptr, 1, nullptr);
+  Print_HolzResult_Tab(cap.file(), 1, 1, 1, 1, 0, 0, &d, 1, nullptr);
+  Print_HolzResult_Tab(cap.file(), 1, 1, 1, 2, 0, 0, &d, 1, nullptr);
+  Print_HolzResult_Tab(cap.file(), 1, 1, 2, 0, 0, 0, nullptr, 1, nullptr);
+  const std::string out = cap.text();
+  EXPECT_TRUE(Contains(out, "\n    1 ")) << out;
+  EXPECT_FALSE(Contains(out, "\n    2 ")) << out;
+}
+
+}  // namespace

@@ -1,0 +1,230 @@
+// Table protocol and the timber column tables of the design results.
+#include "walltypes/timber/holz_tabellen.h"
+
+#include <cstring>
+
+#include "common/qdl_table.h"
+#include "common/umessage.h"
+
+namespace kuvo {
+
+HolzResult_Tab_State& Holz_Tab_State() {
+  static HolzResult_Tab_State state;
+  return state;
+}
+
+// ---------------------------------------------------------------- protocol
+
+void Holz_Tab_Protokoll::Head(int max_rows) {
+  Release();
+  rows_ = 0;
+  max_U_ = 0.0;
+  max_rows_ = max_rows > 0 ? max_rows : 0;
+  if (max_rows_ == 0) return;
+  arrays_.assign(static_cast<std::size_t>(keys_), nullptr);
+  for (double*& a : arrays_)
+    a = static_cast<double*>(uRealloc_(nullptr, sizeof(double) * static_cast<std::size_t>(max_rows_), 1));
+}
+
+void Holz_Tab_Protokoll::Row(const double* values, double U) {
+  // More rows than announced or no arrays: the row is not taken.
+  if (arrays_.empty() || rows_ >= max_rows_) return;
+  for (int k = 0; k < keys_; ++k) arrays_[static_cast<std::size_t>(k)][rows_] = values[k];
+  if (U > max_U_) max_U_ = U;
+  ++rows_;
+}
+
+void Holz_Tab_Protokoll::End(FILE* doc, const Holz_Tab_Spalte* family, const Holz_Tab_Def& def) {
+  if (doc != nullptr && rows_ > 0 && !arrays_.empty()) {
+    std::vector<std::string> titles;
+    int counts[3] = {0, 0, 0};
+    if (def.Titel != nullptr) {
+      titles.emplace_back(def.Titel);
+      counts[0] = 1;
+    }
+    if (def.Untertitel != nullptr) {
+      titles.emplace_back(def.Untertitel);
+      counts[1] = 1;
+    }
+    const int n = static_cast<int>(def.Spalten.size());
+    std::vector<QdlTabelle_Spalte> cols;
+    Init_QdlTabelle_Spalten(n, cols);
+    for (int c = 0; c < n; ++c) {
+      const int key = def.Spalten[static_cast<std::size_t>(c)];
+      const Holz_Tab_Spalte& s = family[key];
+      QdlTabelle_Spalte& q = cols[static_cast<std::size_t>(c)];
+      q.heading = s.Titel;
+      q.unit = s.Einheit;
+      q.width = s.Breite;
+      q.decimals = s.Nachkomma;
+      q.values = arrays_[static_cast<std::size_t>(key)];
+      q.factor = 1.0;
+      q.bold_mark = s.Markierung;  // the marking goes into the bold field
+    }
+    QdlTabelle(doc, n, rows_, cols.data(), nullptr, nullptr, 0, 0, counts, titles.data(), 0, nullptr);
+    if (def.Urteil) Print_QdlTabelle_Titel(doc, "%s", Holz_Urteil_Text(max_U_).c_str());
+  }
+  Release();
+}
+
+void Holz_Tab_Protokoll::Release() {
+  for (double*& a : arrays_) uFreeN_(&a);
+  arrays_.clear();
+}
+
+std::string Holz_Urteil_Text(double max_U) {
+  char line[128];
+  if (max_U > 1.001)
+    std::snprintf(line, sizeof line, "=> Ausnutzung: ╬bU = %.2lf Nachweis nicht erfüllt !!!╬r", max_U);
+  else
+    std::snprintf(line, sizeof line, "=> Ausnutzung: ╬bU = %.2lf Nachweis erfüllt ╬r", max_U);
+  return line;
+}
+
+// ---------------------------------------------------------- timber columns
+
+namespace {
+
+// Keys of the column tables; Greek letters are the document font's bytes
+// (β 0xBB "╗", σ 0xCC "╠", λ 0xC5 "┼").
+enum Stuetze_Key {
+  S_Nr, S_fc0k, S_fc0d, S_h, S_A, S_betac, S_Fcd, S_sigcd,
+  S_ix, S_kx, S_kcx, S_lrelx, S_lamx, S_Ux,
+  S_iy, S_ky, S_kcy, S_lrely, S_lamy, S_Uy, S_U, S_Anzahl
+};
+
+const Holz_Tab_Spalte kStuetze[S_Anzahl] = {
+    {"Nr.", "-", 4, 0, 0},
+    {"f╬\\c0k╬r", "N/mm╬/2╬r", 7, 1, 0},
+    {"f╬\\c0d╬r", "N/mm╬/2╬r", 7, 1, 0},
+    {"h", "m", 7, 2, 0},
+    {"A", "mm╬/2╬r", 7, 0, 0},
+    {"╗╬\\c", "-", 6, 3, 0},
+    {"F╬\\c,d", "N", 7, 0, 0},
+    {"╠╬\\c,d╬r", "N/mm╬/2╬r", 7, 2, 0},
+    {"i╬\\rx╬r", "mm", 5, 1, 0},
+    {"k╬\\x╬r", "-", 6, 3, 0},
+    {"k╬\\cx╬r", "-", 6, 3, 0},
+    {"┼╬\\rel,cx╬r", "-", 7, 4, 0},
+    {"┼╬\\x╬r", "-", 6, 2, 0},
+    {"U╬\\x╬r", "-", 6, 2, 2},
+    {"i╬\\ry╬r", "mm", 5, 1, 0},
+    {"k╬\\y╬r", "-", 6, 3, 0},
+    {"k╬\\cy╬r", "-", 6, 3, 0},
+    {"┼╬\\rel,cy╬r", "-", 7, 4, 0},
+    {"┼╬\\y╬r", "-", 6, 2, 0},
+    {"U╬\\y╬r", "-", 6, 2, 2},
+    {"U", "-", 6, 2, 2},
+};
+
+Holz_Tab_Protokoll& Stuetze_Protokoll() {
+  static Holz_Tab_Protokoll p(S_Anzahl);
+  return p;
+}
+
+// One row of the column tables; false when neither buckling check is on.
+bool Stuetze_Zeile(int number, const Holz_Daten& rec, double* v) {
+  const Holz_Check_Stuetze& c = rec.Check_Stuetze;
+  if (c.Knicken_x == 0 && c.Knicken_y == 0) return false;
+  v[S_Nr] = number;
+  v[S_fc0k] = c.f_c_k;
+  v[S_fc0d] = c.f_c_d;
+  v[S_h] = c.l_Knick / 1000.0;  // stored in mm, shown in m
+  v[S_A] = c.A;
+  v[S_betac] = c.beta_c;
+  v[S_Fcd] = c.N_d;
+  v[S_sigcd] = c.sigma;
+  const int first[2] = {S_ix, S_iy};
+  const int on[2] = {c.Knicken_x, c.Knicken_y};
+  const double U_axis[2] = {c.eta_x, c.eta_y};
+  for (int a = 0; a < 2; ++a) {
+    const int f = first[a];
+    const bool set = on[a] != 0;
+    v[f + 0] = set ? c.i[a] : kQdl_Dashes;
+    v[f + 1] = set ? c.k[a] : kQdl_Dashes;
+    v[f + 2] = set ? c.kc[a] : kQdl_Dashes;
+    v[f + 3] = set ? c.lambda_rel[a] : kQdl_Dashes;
+    v[f + 4] = set ? c.lambda[a] : kQdl_Dashes;
+    v[f + 5] = set ? U_axis[a] : kQdl_Dashes;
+  }
+  v[S_U] = c.eta;
+  return true;
+}
+
+void Stuetze_Tabelle(FILE* doc, int table, int step, int extent, int number, const Holz_Daten* rec) {
+  Holz_Tab_Protokoll& p = Stuetze_Protokoll();
+  switch (step) {
+    case 0:
+      p.Head(Holz_Tab_State().Anzahl_Stuetzen);
+      Holz_Tab_State().Zeilen = 0;
+      break;
+    case 1: {
+      double v[S_Anzahl];
+      if (rec != nullptr && Stuetze_Zeile(number, *rec, v)) {
+        p.Row(v, v[S_U]);
+        Holz_Tab_State().Zeilen = p.Rows();
+      }
+      break;
+    }
+    case 2: p.End(doc, kStuetze, Holz_Stuetze_Tab_Def(table, extent)); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+const Holz_Tab_Spalte* Holz_Stuetze_Spalten() { return kStuetze; }
+
+Holz_Tab_Def Holz_Stuetze_Tab_Def(int table, int extent) {
+  switch (table) {
+    case 1:
+      return {"Holzstützen", "Systemdaten", false, {S_Nr, S_fc0k, S_fc0d, S_h, S_A, S_betac, S_Fcd, S_sigcd}};
+    case 2:
+      return {nullptr, "Knicken", true,
+              {S_Nr, S_ix, S_kx, S_kcx, S_lrelx, S_lamx, S_Ux, S_iy, S_ky, S_kcy, S_lrely, S_lamy, S_Uy, S_U}};
+    default:
+      if (extent == 2)
+        return {"Holzstützen", "Knicken", true,
+                {S_Nr, S_fc0d, S_h, S_A, S_Fcd, S_sigcd, S_ix, S_lamx, S_Ux, S_iy, S_lamy, S_Uy, S_U}};
+      return {"Holzstützen", "Knicken", true, {S_Nr, S_fc0d, S_h, S_A, S_Fcd, S_sigcd, S_Ux, S_Uy, S_U}};
+  }
+}
+
+void Print_Tabelle_Stuetze_Tab1(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+                                const Objekt_Result*) {
+  Stuetze_Tabelle(doc, 1, step, extent, number, rec);
+}
+void Print_Tabelle_Stuetze_Tab2(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+                                const Objekt_Result*) {
+  Stuetze_Tabelle(doc, 2, step, extent, number, rec);
+}
+void Print_Tabelle_Stuetze_Tab3(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+                                const Objekt_Result*) {
+  Stuetze_Tabelle(doc, 3, step, extent, number, rec);
+}
+
+// ---------------------------------------------------------------- dispatch
+
+void Init_HolzResult_Tab(int* wall_tables, int* column_tables, int walls, int columns, int extent) {
+  HolzResult_Tab_State& s = Holz_Tab_State();
+  s.Zeilen = 0;
+  s.Zeilen_Stuetzen_System = 0;
+  s.Anzahl_Waende = walls;
+  s.Anzahl_Stuetzen = columns;
+  const bool short_form = extent == 1 || extent == 2;
+  if (wall_tables != nullptr) *wall_tables = short_form ? 6 : 12;
+  if (column_tables != nullptr) *column_tables = short_form ? 1 : 2;
+}
+
+void Print_HolzResult_Tab(FILE* doc, int kind, int table, int step, int number, double, double,
+                          const Holz_Daten* rec, int extent, const Objekt_Result* result) {
+  if (kind != 1) return;  // the wall tables follow
+  if (extent == 3) {
+    if (table == 1) Print_Tabelle_Stuetze_Tab1(doc, step, extent, number, rec, result);
+    else if (table == 2) Print_Tabelle_Stuetze_Tab2(doc, step, extent, number, rec, result);
+  } else if ((extent == 1 || extent == 2) && table == 1) {
+    Print_Tabelle_Stuetze_Tab3(doc, step, extent, number, rec, result);
+  }
+}
+
+}  // namespace kuvo
