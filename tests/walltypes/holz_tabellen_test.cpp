@@ -197,4 +197,64 @@ TEST(HolzTabellen, NullDocumentAndMissingRecord) {
   EXPECT_FALSE(Contains(out, "\n    2 ")) << out;
 }
 
+Holz_Daten Anchored_Wall(int on, double links, double rechts, int situation, int edge_only) {
+  Holz_Daten d;
+  d.Check_Anker.Schalter = on;
+  d.Check_Anker.A_min_links = links;
+  d.Check_Anker.A_min_rechts = rechts;
+  d.Check_Anker.Lastgruppe = situation;
+  d.Check_Anker.Nur_Randfeld = edge_only;
+  return d;
+}
+
+std::string Print_Walls(int extent, int table, const std::vector<std::pair<int, Holz_Daten>>& rows) {
+  Capture cap;
+  Init_HolzResult_Tab(nullptr, nullptr, static_cast<int>(rows.size()), 0, extent);
+  Print_HolzResult_Tab(cap.file(), 0, table, 0, 0, 0.0, 0.0, nullptr, extent, nullptr);
+  for (const auto& [nr, d] : rows) Print_HolzResult_Tab(cap.file(), 0, table, 1, nr, 4.0, 3.0, &d, extent, nullptr);
+  Print_HolzResult_Tab(cap.file(), 0, table, 2, 0, 0.0, 0.0, nullptr, extent, nullptr);
+  return cap.text();
+}
+
+TEST(HolzTabellen, AnchorMark) {
+  struct Case {
+    int situation, edge_only;
+    const char* mark;
+  };
+  const Case cases[] = {{7, 1, "EB *"}, {7, 0, "EB  "}, {11, 0, "EQU "}, {11, 1, "EQU*"}, {3, 0, "    "}, {0, 1, "   *"}};
+  for (const Case& c : cases) EXPECT_EQ(Holz_Anker_Kombination(c.situation, c.edge_only), c.mark) << c.situation;
+}
+
+// Walls 2 and 4 anchored, wall 3 without anchor check (no row).
+// Widths: "A╬\d,links╬r" measures 8 characters less ⌊0.2·7⌋ = 7, + 1 = 8;
+// "A╬\d,rechts╬r" 9 less ⌊0.2·8⌋ = 8, + 1 = 9; "Komb" text cells 5.
+//   wall 2: −12.345 in 8 " -12.345", 3.5 in 9 "    3.500", "EB *"
+//   wall 4:   1.0   in 8 "   1.000", −0.25 in 9 "   -0.250", "EQU "
+// Each force column marks its smallest value bold (the largest tension).
+TEST(HolzTabellen, AnchorTableWithFootnote) {
+  const std::vector<std::pair<int, Holz_Daten>> rows = {{2, Anchored_Wall(1, -12.345, 3.5, 7, 1)},
+                                                        {3, Anchored_Wall(0, -99.0, -99.0, 7, 1)},
+                                                        {4, Anchored_Wall(1, 1.0, -0.25, 11, 0)}};
+  for (const auto& [extent, table] : std::vector<std::pair<int, int>>{{1, 6}, {2, 6}, {3, 12}}) {
+    const std::string out = Print_Walls(extent, table, rows);
+    EXPECT_TRUE(Contains(out, " 1 2 0\n Wandtafel minimale Auflagerkräfte (Bemessungslasten)\n"
+                              " negative Auflagerkräfte bedeuten Zuganker\n"
+                              " * = Von Linienlasten wird nur der Anteil des Randfeldes berücksichtigt\n"))
+        << out;
+    EXPECT_TRUE(Contains(out, "\n    2 ╬b -12.345╬r     3.500  EB *\n")) << out;
+    EXPECT_TRUE(Contains(out, "\n    4    1.000 ╬b   -0.250╬r  EQU \n")) << out;
+    EXPECT_FALSE(Contains(out, "\n    3 ")) << out;
+    EXPECT_FALSE(Contains(out, "Ausnutzung")) << out;
+  }
+  // Without an edge-field wall the footnote line is gone, even after a
+  // table that had it.
+  const std::string plain = Print_Walls(1, 6, {{4, Anchored_Wall(1, 1.0, -0.25, 11, 0)}});
+  EXPECT_TRUE(Contains(plain, " 1 1 0\n Wandtafel minimale")) << plain;
+  EXPECT_FALSE(Contains(plain, "Randfeldes")) << plain;
+  // No anchored wall, or another table number: nothing.
+  EXPECT_EQ(Print_Walls(1, 6, {{3, Anchored_Wall(0, -1.0, -1.0, 7, 0)}}), "");
+  EXPECT_EQ(Print_Walls(3, 6, rows), "");
+  EXPECT_EQ(Print_Walls(1, 12, rows), "");
+}
+
 }  // namespace

@@ -22,19 +22,37 @@ void Holz_Tab_Protokoll::Head(int max_rows) {
   max_rows_ = max_rows > 0 ? max_rows : 0;
   if (max_rows_ == 0) return;
   arrays_.assign(static_cast<std::size_t>(keys_), nullptr);
-  for (double*& a : arrays_)
-    a = static_cast<double*>(uRealloc_(nullptr, sizeof(double) * static_cast<std::size_t>(max_rows_), 1));
+  for (int k = 0; k < keys_; ++k) {
+    const std::size_t cell = Is_Text(k) ? static_cast<std::size_t>(family_[k].Breite) : sizeof(double);
+    arrays_[static_cast<std::size_t>(k)] = uRealloc_(nullptr, cell * static_cast<std::size_t>(max_rows_), 1);
+  }
 }
 
-void Holz_Tab_Protokoll::Row(const double* values, double U) {
+bool Holz_Tab_Protokoll::Is_Text(int key) const {
+  return std::strncmp(family_[key].Einheit, "TXT", 3) == 0;
+}
+
+void Holz_Tab_Protokoll::Row(const double* values, double U, const char* const* texts) {
   // More rows than announced or no arrays: the row is not taken.
   if (arrays_.empty() || rows_ >= max_rows_) return;
-  for (int k = 0; k < keys_; ++k) arrays_[static_cast<std::size_t>(k)][rows_] = values[k];
+  for (int k = 0; k < keys_; ++k) {
+    void* a = arrays_[static_cast<std::size_t>(k)];
+    if (!Is_Text(k)) {
+      static_cast<double*>(a)[rows_] = values[k];
+      continue;
+    }
+    // The text is cut to the cell less its terminator.
+    const std::size_t size = static_cast<std::size_t>(family_[k].Breite);
+    char* cell = static_cast<char*>(a) + size * static_cast<std::size_t>(rows_);
+    std::memset(cell, 0, size);
+    if (texts != nullptr && texts[k] != nullptr && size > 0) std::strncpy(cell, texts[k], size - 1);
+  }
   if (U > max_U_) max_U_ = U;
   ++rows_;
 }
 
-void Holz_Tab_Protokoll::End(FILE* doc, const Holz_Tab_Spalte* family, const Holz_Tab_Def& def) {
+void Holz_Tab_Protokoll::End(FILE* doc, const Holz_Tab_Def& def) {
+  const Holz_Tab_Spalte* family = family_;
   if (doc != nullptr && rows_ > 0 && !arrays_.empty()) {
     std::vector<std::string> titles;
     int counts[3] = {0, 0, 0};
@@ -45,6 +63,10 @@ void Holz_Tab_Protokoll::End(FILE* doc, const Holz_Tab_Spalte* family, const Hol
     if (def.Untertitel != nullptr) {
       titles.emplace_back(def.Untertitel);
       counts[1] = 1;
+    }
+    if (def.Untertitel2 != nullptr) {
+      titles.emplace_back(def.Untertitel2);
+      ++counts[1];
     }
     const int n = static_cast<int>(def.Spalten.size());
     std::vector<QdlTabelle_Spalte> cols;
@@ -68,7 +90,7 @@ void Holz_Tab_Protokoll::End(FILE* doc, const Holz_Tab_Spalte* family, const Hol
 }
 
 void Holz_Tab_Protokoll::Release() {
-  for (double*& a : arrays_) uFreeN_(&a);
+  for (void*& a : arrays_) uFreeN_(&a);
   arrays_.clear();
 }
 
@@ -118,7 +140,7 @@ const Holz_Tab_Spalte kStuetze[S_Anzahl] = {
 };
 
 Holz_Tab_Protokoll& Stuetze_Protokoll() {
-  static Holz_Tab_Protokoll p(S_Anzahl);
+  static Holz_Tab_Protokoll p(kStuetze, S_Anzahl);
   return p;
 }
 
@@ -166,7 +188,7 @@ void Stuetze_Tabelle(FILE* doc, int table, int step, int extent, int number, con
       }
       break;
     }
-    case 2: p.End(doc, kStuetze, Holz_Stuetze_Tab_Def(table, extent)); break;
+    case 2: p.End(doc, Holz_Stuetze_Tab_Def(table, extent)); break;
     default: break;
   }
 }
@@ -203,6 +225,69 @@ void Print_Tabelle_Stuetze_Tab3(FILE* doc, int step, int extent, int number, con
   Stuetze_Tabelle(doc, 3, step, extent, number, rec);
 }
 
+// ----------------------------------------------------------- anchor forces
+
+namespace {
+
+enum Anker_Key { A_Nr, A_links, A_rechts, A_Komb, A_Anzahl };
+
+const Holz_Tab_Spalte kAnker[A_Anzahl] = {
+    {"Nr.", "-", 4, 0, 0},
+    {"A╬\\d,links╬r", "kN", 7, 3, -1},
+    {"A╬\\d,rechts╬r", "kN", 7, 3, -1},
+    {"Komb", "TXT", 5, 0, 0},
+};
+
+// Situation codes of the combination that gives the minimum forces.
+constexpr int kSituation_EQU = 11;
+constexpr int kSituation_EB = 7;
+
+Holz_Tab_Protokoll& Anker_Protokoll() {
+  static Holz_Tab_Protokoll p(kAnker, A_Anzahl);
+  return p;
+}
+
+bool g_anker_fussnote = false;
+
+}  // namespace
+
+std::string Holz_Anker_Kombination(int situation, int edge_field_only) {
+  const char* part = situation == kSituation_EQU ? "EQU" : situation == kSituation_EB ? "EB " : "   ";
+  return std::string(part) + (edge_field_only != 0 ? "*" : " ");
+}
+
+void Print_Tabelle_Ankerkraefte(FILE* doc, int step, int, int number, const Holz_Daten* rec,
+                                const Objekt_Result*) {
+  Holz_Tab_Protokoll& p = Anker_Protokoll();
+  switch (step) {
+    case 0:
+      p.Head(Holz_Tab_State().Anzahl_Waende);
+      Holz_Tab_State().Zeilen = 0;
+      g_anker_fussnote = false;
+      break;
+    case 1: {
+      if (rec == nullptr || rec->Check_Anker.Schalter == 0) break;
+      const Holz_Check_Anker& a = rec->Check_Anker;
+      const std::string mark = Holz_Anker_Kombination(a.Lastgruppe, a.Nur_Randfeld);
+      if (a.Nur_Randfeld != 0) g_anker_fussnote = true;
+      const double v[A_Anzahl] = {static_cast<double>(number), a.A_min_links, a.A_min_rechts, 0.0};
+      const char* const texts[A_Anzahl] = {nullptr, nullptr, nullptr, mark.c_str()};
+      p.Row(v, 0.0, texts);
+      Holz_Tab_State().Zeilen = p.Rows();
+      break;
+    }
+    case 2: {
+      Holz_Tab_Def def{"Wandtafel minimale Auflagerkräfte (Bemessungslasten)",
+                       "negative Auflagerkräfte bedeuten Zuganker", false, {A_Nr, A_links, A_rechts, A_Komb}};
+      if (g_anker_fussnote) def.Untertitel2 = "* = Von Linienlasten wird nur der Anteil des Randfeldes berücksichtigt";
+      p.End(doc, def);
+      g_anker_fussnote = false;
+      break;
+    }
+    default: break;
+  }
+}
+
 // ---------------------------------------------------------------- dispatch
 
 void Init_HolzResult_Tab(int* wall_tables, int* column_tables, int walls, int columns, int extent) {
@@ -218,7 +303,14 @@ void Init_HolzResult_Tab(int* wall_tables, int* column_tables, int walls, int co
 
 void Print_HolzResult_Tab(FILE* doc, int kind, int table, int step, int number, double, double,
                           const Holz_Daten* rec, int extent, const Objekt_Result* result) {
-  if (kind != 1) return;  // the wall tables follow
+  if (kind == 0) {
+    // The anchor forces close the wall tables in every extent; the other
+    // wall tables follow.
+    if ((extent == 3 && table == 12) || ((extent == 1 || extent == 2) && table == 6))
+      Print_Tabelle_Ankerkraefte(doc, step, extent, number, rec, result);
+    return;
+  }
+  if (kind != 1) return;
   if (extent == 3) {
     if (table == 1) Print_Tabelle_Stuetze_Tab1(doc, step, extent, number, rec, result);
     else if (table == 2) Print_Tabelle_Stuetze_Tab2(doc, step, extent, number, rec, result);

@@ -45,6 +45,7 @@ struct Holz_Tab_Def {
   const char* Untertitel;
   bool Urteil;  // closes with the verdict line
   std::vector<int> Spalten;
+  const char* Untertitel2 = nullptr;  // second line of the sub-heading group
 };
 
 // The table protocol: a table collects rows of all keys of its family; the
@@ -53,24 +54,29 @@ struct Holz_Tab_Def {
 // released at the end step.
 class Holz_Tab_Protokoll {
  public:
-  explicit Holz_Tab_Protokoll(int keys) : keys_(keys) {}
+  // A key whose unit begins with "TXT" is a text column with cells of its
+  // width in bytes; the others hold doubles.
+  Holz_Tab_Protokoll(const Holz_Tab_Spalte* family, int keys) : family_(family), keys_(keys) {}
   ~Holz_Tab_Protokoll() { Release(); }
   Holz_Tab_Protokoll(const Holz_Tab_Protokoll&) = delete;
   Holz_Tab_Protokoll& operator=(const Holz_Tab_Protokoll&) = delete;
 
   void Head(int max_rows);
-  // values: one per key. U enters the maximum of the verdict.
-  void Row(const double* values, double U);
-  void End(FILE* doc, const Holz_Tab_Spalte* family, const Holz_Tab_Def& def);
+  // values: one per key (texts: one per key, used for the text keys). U
+  // enters the maximum of the verdict.
+  void Row(const double* values, double U, const char* const* texts = nullptr);
+  void End(FILE* doc, const Holz_Tab_Def& def);
   int Rows() const { return rows_; }
 
  private:
   void Release();
+  bool Is_Text(int key) const;
+  const Holz_Tab_Spalte* family_;
   int keys_;
   int max_rows_ = 0;
   int rows_ = 0;
   double max_U_ = 0.0;
-  std::vector<double*> arrays_;
+  std::vector<void*> arrays_;
 };
 
 // The verdict line under a result table (max up to 1.001: fulfilled).
@@ -93,6 +99,13 @@ void Print_Tabelle_Stuetze_Tab2(FILE* doc, int step, int extent, int number, con
                                 const Objekt_Result* result);
 void Print_Tabelle_Stuetze_Tab3(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
                                 const Objekt_Result* result);
+
+// The anchor force table of the timber frame walls (last wall table).
+void Print_Tabelle_Ankerkraefte(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+                                const Objekt_Result* result);
+// Combination mark of the anchor table: "EQU" (code 11), "EB " (7) or three
+// blanks, then "*" for edge-field loads only, else a blank.
+std::string Holz_Anker_Kombination(int situation, int edge_field_only);
 
 // The column keys of the timber column tables (for the tests).
 const Holz_Tab_Spalte* Holz_Stuetze_Spalten();
