@@ -257,4 +257,58 @@ TEST(HolzTabellen, AnchorTableWithFootnote) {
   EXPECT_EQ(Print_Walls(1, 12, rows), "");
 }
 
+Holz_Daten Deformed_Wall(int on) {
+  Holz_Daten d;
+  Holz_Verformung& f = d.Check_Verformung;
+  f.Schalter = on;
+  f.u_k = 1.234;
+  f.u_G = 2.0;
+  f.u_E = 0.5;
+  f.u_v = 0.3;
+  f.u = 4.034;       // 1.234 + 2.0 + 0.5 + 0.3
+  f.u_zul = 25.0;    // H/100 with H = 2500 mm
+  f.Ausnutzung = 0.16136;  // 4.034 / 25
+  f.K_Schlupf = 812.5;
+  f.kc90 = 1.25;
+  f.A_mittel = 9600.0;
+  f.a_lichte = 545.0;
+  f.G_mittel = 423.08;
+  f.E_mittel = 8461.5;
+  f.f_Lager = 2.5;
+  f.sigma_c90 = 1.87;
+  f.Steifigkeit = 2479.4;
+  return d;
+}
+
+// Extent 1: wall 1 with the check, wall 2 without (no row). Widths 4, the
+// terms 7 with 2 decimals, u_zul 5 with 1, U 6 with 2:
+//   "   1", "   1.23" "   2.00" "   0.50" "   0.30", Σu 4.034 "   4.03",
+//   u_zul " 25.0", U 0.16136 "  0.16" (largest U, bold); verdict 0.16.
+TEST(HolzTabellen, DeformationTables) {
+  const std::vector<std::pair<int, Holz_Daten>> rows = {{1, Deformed_Wall(1)}, {2, Deformed_Wall(0)}};
+  const std::string kurz = Print_Walls(1, 5, rows);
+  EXPECT_TRUE(Contains(kurz, " 1 0 0\n Wandtafel Verformung im Grenzzustand der Tragfähigkeit\n")) << kurz;
+  EXPECT_TRUE(Contains(kurz, "\n    1    1.23    2.00    0.50    0.30    4.03  25.0 ╬b  0.16╬r\n")) << kurz;
+  EXPECT_TRUE(Contains(kurz, " => Ausnutzung: ╬bU = 0.16 Nachweis erfüllt ╬r\n")) << kurz;
+  EXPECT_FALSE(Contains(kurz, "\n    2 ")) << kurz;
+  // Extent 2 adds K_ser 812.5 (7, 1 dec.) "  812.5", f_c,90 "   2.50",
+  // σ_c,90 "   1.87", K_d 2479.4 (8, 2 dec.) " 2479.40" after the number.
+  const std::string mittel = Print_Walls(2, 5, rows);
+  EXPECT_TRUE(Contains(mittel, "\n    1   812.5    2.50    1.87  2479.40    1.23    2.00    0.50    0.30    4.03  25.0 "
+                               "╬b  0.16╬r\n"))
+      << mittel;
+  // Extent 3: the system data (no verdict), then the deformations.
+  // k_c,90 1.25 (5, 2) " 1.25", A_r "  9600", l_1 "  545", G 423.08 "  423.1",
+  // E 8461.5 " 8461.5", f_c,90 "   2.50", u_zul " 25.0".
+  const std::string sys = Print_Walls(3, 10, rows);
+  EXPECT_TRUE(Contains(sys, " 1 1 0\n Wandtafel Verformung im Grenzzustand der Tragfähigkeit\n Systemdaten\n")) << sys;
+  EXPECT_TRUE(Contains(sys, "\n    1   812.5  1.25   9600   545   423.1  8461.5    2.50  25.0\n")) << sys;
+  EXPECT_FALSE(Contains(sys, "Ausnutzung")) << sys;
+  const std::string def = Print_Walls(3, 11, rows);
+  EXPECT_TRUE(Contains(def, " 0 1 0\n Verformungen\n")) << def;
+  EXPECT_TRUE(Contains(def, "\n    1    1.87  2479.40    1.23    2.00    0.50    0.30    4.03 ╬b  0.16╬r\n")) << def;
+  EXPECT_TRUE(Contains(def, "Nachweis erfüllt")) << def;
+  EXPECT_EQ(Print_Walls(1, 5, {{2, Deformed_Wall(0)}}), "");
+}
+
 }  // namespace

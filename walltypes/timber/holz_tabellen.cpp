@@ -288,6 +288,96 @@ void Print_Tabelle_Ankerkraefte(FILE* doc, int step, int, int number, const Holz
   }
 }
 
+// ------------------------------------------------------------- deformation
+
+namespace {
+
+enum Verformung_Key {
+  V_Nr, V_Kser, V_kc90, V_Ar, V_l1, V_Gmean, V_E0mean, V_fc90, V_uzul,
+  V_sigc90, V_Kd, V_uk, V_uG, V_uE, V_uv, V_sumu, V_U, V_Anzahl
+};
+
+// Σ is the document font's byte 0xB2 ("▓"), σ 0xCC ("╠").
+const Holz_Tab_Spalte kVerformung[V_Anzahl] = {
+    {"Nr.", "-", 4, 0, 0},
+    {"K╬\\ser╬r", "N/mm╬/2╬r", 7, 1, 0},
+    {"k╬\\c90╬r", "-", 5, 2, 0},
+    {"A╬\\r╬r", "mm", 6, 0, 0},
+    {"l╬\\1╬r", "mm", 5, 0, 0},
+    {"G╬\\mean╬r", "N/mm╬/2╬r", 7, 1, 0},
+    {"E╬\\0,mean╬r", "N/mm╬/2╬r", 7, 1, 0},
+    {"f╬\\c90╬r", "N/mm╬/2╬r", 7, 2, 0},
+    {"u╬\\zul╬r", "mm", 5, 1, 0},
+    {"╠╬\\c90╬r", "N/mm╬/2╬r", 7, 2, 0},
+    {"K╬\\d╬r", "N/mm╬/2╬r", 8, 2, 0},
+    {"u╬\\k╬r", "mm", 7, 2, 0},
+    {"u╬\\G╬r", "mm", 7, 2, 0},
+    {"u╬\\E╬r", "mm", 7, 2, 0},
+    {"u╬\\v╬r", "mm", 7, 2, 0},
+    {"▓ u", "mm", 7, 2, 0},
+    {"U", "-", 6, 2, 2},
+};
+
+Holz_Tab_Protokoll& Verformung_Protokoll() {
+  static Holz_Tab_Protokoll p(kVerformung, V_Anzahl);
+  return p;
+}
+
+void Verformung_Tabelle(FILE* doc, int table, int step, int extent, int number, const Holz_Daten* rec) {
+  Holz_Tab_Protokoll& p = Verformung_Protokoll();
+  switch (step) {
+    case 0:
+      p.Head(Holz_Tab_State().Anzahl_Waende);
+      Holz_Tab_State().Zeilen = 0;
+      break;
+    case 1: {
+      if (rec == nullptr || rec->Check_Verformung.Schalter == 0) break;
+      // The values of the deformation check as stored, no conversion.
+      const Holz_Verformung& f = rec->Check_Verformung;
+      const double v[V_Anzahl] = {static_cast<double>(number), f.K_Schlupf, f.kc90, f.A_mittel, f.a_lichte,
+                                  f.G_mittel, f.E_mittel, f.f_Lager, f.u_zul, f.sigma_c90, f.Steifigkeit,
+                                  f.u_k, f.u_G, f.u_E, f.u_v, f.u, f.Ausnutzung};
+      p.Row(v, f.Ausnutzung);
+      Holz_Tab_State().Zeilen = p.Rows();
+      break;
+    }
+    case 2: p.End(doc, Holz_Verformung_Tab_Def(table, extent)); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+const Holz_Tab_Spalte* Holz_Verformung_Spalten() { return kVerformung; }
+
+Holz_Tab_Def Holz_Verformung_Tab_Def(int table, int extent) {
+  static const char* const kTitel = "Wandtafel Verformung im Grenzzustand der Tragfähigkeit";
+  switch (table) {
+    case 1:
+      return {kTitel, "Systemdaten", false, {V_Nr, V_Kser, V_kc90, V_Ar, V_l1, V_Gmean, V_E0mean, V_fc90, V_uzul}};
+    case 2:
+      return {nullptr, "Verformungen", true, {V_Nr, V_sigc90, V_Kd, V_uk, V_uG, V_uE, V_uv, V_sumu, V_U}};
+    default:
+      if (extent == 2)
+        return {kTitel, nullptr, true,
+                {V_Nr, V_Kser, V_fc90, V_sigc90, V_Kd, V_uk, V_uG, V_uE, V_uv, V_sumu, V_uzul, V_U}};
+      return {kTitel, nullptr, true, {V_Nr, V_uk, V_uG, V_uE, V_uv, V_sumu, V_uzul, V_U}};
+  }
+}
+
+void Print_Tabelle_VerformungT_Tab1(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+                                    const Objekt_Result*) {
+  Verformung_Tabelle(doc, 1, step, extent, number, rec);
+}
+void Print_Tabelle_VerformungT_Tab2(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+                                    const Objekt_Result*) {
+  Verformung_Tabelle(doc, 2, step, extent, number, rec);
+}
+void Print_Tabelle_VerformungT_Tab3(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+                                    const Objekt_Result*) {
+  Verformung_Tabelle(doc, 3, step, extent, number, rec);
+}
+
 // ---------------------------------------------------------------- dispatch
 
 void Init_HolzResult_Tab(int* wall_tables, int* column_tables, int walls, int columns, int extent) {
@@ -308,6 +398,12 @@ void Print_HolzResult_Tab(FILE* doc, int kind, int table, int step, int number, 
     // wall tables follow.
     if ((extent == 3 && table == 12) || ((extent == 1 || extent == 2) && table == 6))
       Print_Tabelle_Ankerkraefte(doc, step, extent, number, rec, result);
+    else if (extent == 3 && table == 10)
+      Print_Tabelle_VerformungT_Tab1(doc, step, extent, number, rec, result);
+    else if (extent == 3 && table == 11)
+      Print_Tabelle_VerformungT_Tab2(doc, step, extent, number, rec, result);
+    else if ((extent == 1 || extent == 2) && table == 5)
+      Print_Tabelle_VerformungT_Tab3(doc, step, extent, number, rec, result);
     return;
   }
   if (kind != 1) return;

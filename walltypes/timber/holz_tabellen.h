@@ -107,6 +107,17 @@ void Print_Tabelle_Ankerkraefte(FILE* doc, int step, int extent, int number, con
 // blanks, then "*" for edge-field loads only, else a blank.
 std::string Holz_Anker_Kombination(int situation, int edge_field_only);
 
+// The deformation tables of the timber frame walls: 1 system data, 2 the
+// deformations (extent 3), 3 the combined table (extent 1 and 2).
+void Print_Tabelle_VerformungT_Tab1(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+                                    const Objekt_Result* result);
+void Print_Tabelle_VerformungT_Tab2(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+                                    const Objekt_Result* result);
+void Print_Tabelle_VerformungT_Tab3(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+                                    const Objekt_Result* result);
+const Holz_Tab_Spalte* Holz_Verformung_Spalten();
+Holz_Tab_Def Holz_Verformung_Tab_Def(int table, int extent);
+
 // The column keys of the timber column tables (for the tests).
 const Holz_Tab_Spalte* Holz_Stuetze_Spalten();
 // The definition of column table 1..3 at the extent.
