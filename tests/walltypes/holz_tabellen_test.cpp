@@ -311,4 +311,63 @@ TEST(HolzTabellen, DeformationTables) {
   EXPECT_EQ(Print_Walls(1, 5, {{2, Deformed_Wall(0)}}), "");
 }
 
+Holz_Daten Stud_Wall(int on) {
+  Holz_Daten d;
+  Holz_Check_Rippen& r = d.Check_Rippen;
+  r.Schalter = on;
+  r.Fh_N = 8000.0;
+  r.F_aussen = 12000.0;
+  r.sigma_aussen = 1.5625;  // 12000 / 7680 (60/128 mm)
+  r.eta_aussen = 0.2;
+  r.lambda_rel = 0.9178;
+  r.lambda = 54.13;
+  r.f_c0_d = 14.54;
+  r.Innen.F_innen = 20000.0;
+  r.Innen.sigma_innen = 2.604;
+  r.Innen.eta_innen = 0.45;
+  r.Innen.lambda_rel = 1.1;
+  r.Innen.lambda = 64.95;
+  r.Innen.f_c0_d = 13.0;
+  return d;
+}
+
+// Wall 1 with the stud check, wall 2 without (no row in any table).
+// Combined table, extent 1: F_V 8000 (6, 0) "  8000", F_c,d R "  12000",
+// σ_c,d R 1.5625 -> "1.56" in 7, F_c,d I "  20000", σ_c,d I 2.604 -> "2.60",
+// U_R 0.20 and U_I 0.45 (each the largest of its column, bold); the verdict
+// takes U_I 0.45.
+TEST(HolzTabellen, StudTables) {
+  const std::vector<std::pair<int, Holz_Daten>> rows = {{1, Stud_Wall(1)}, {2, Stud_Wall(0)}};
+  const std::string kurz = Print_Walls(1, 4, rows);
+  EXPECT_TRUE(Contains(kurz, " 1 0 0\n Wandtafel vertikale Rippen\n")) << kurz;
+  EXPECT_TRUE(Contains(kurz, "\n    1   8000   12000    1.56   20000    2.60 ╬b  0.20╬r ╬b  0.45╬r\n")) << kurz;
+  EXPECT_TRUE(Contains(kurz, " => Ausnutzung: ╬bU = 0.45 Nachweis erfüllt ╬r\n")) << kurz;
+  EXPECT_FALSE(Contains(kurz, "\n    2 ")) << kurz;
+  // Extent 2 adds λ R 54.13, λ I 64.95 (6, 2) and f_c0d R 14.54 -> " 14.5",
+  // f_c0d I 13.0 -> " 13.0" (6, 1) after F_V.
+  const std::string mittel = Print_Walls(2, 4, rows);
+  EXPECT_TRUE(Contains(mittel, "\n    1   8000  54.13  64.95   14.5   13.0   12000    1.56   20000    2.60 ╬b  0.20╬r "
+                               "╬b  0.45╬r\n"))
+      << mittel;
+  // Extent 3, stresses: the outer table with F_V, the inner without, one
+  // verdict after both. λ_rel 0.9178 (7, 4) " 0.9178", λ 54.13 "  54.13".
+  const std::string st = Print_Walls(3, 9, rows);
+  EXPECT_TRUE(Contains(st, " 0 1 0\n Beanspruchungen Rippen außen\n")) << st;
+  EXPECT_TRUE(Contains(st, " 0 1 0\n Beanspruchungen Rippen innen\n")) << st;
+  EXPECT_TRUE(Contains(st, "\n    1  0.9178   54.13    8000   12000    1.56 ╬b  0.20╬r\n")) << st;
+  EXPECT_TRUE(Contains(st, "\n    1  1.1000   64.95   20000    2.60 ╬b  0.45╬r\n")) << st;
+  EXPECT_LT(st.find("Rippen außen"), st.find("Rippen innen"));
+  const std::size_t verdict = st.find("Ausnutzung");
+  ASSERT_NE(verdict, std::string::npos) << st;
+  EXPECT_GT(verdict, st.find("Rippen innen"));
+  EXPECT_EQ(st.find("Ausnutzung", verdict + 1), std::string::npos) << st;
+  EXPECT_TRUE(Contains(st, "╬bU = 0.45 Nachweis erfüllt")) << st;
+  // System data: two tables, the inner one under an empty heading line.
+  const std::string sys = Print_Walls(3, 8, rows);
+  EXPECT_TRUE(Contains(sys, " 1 1 0\n Wandtafel Rippen\n Systemdaten Rippen außen\n")) << sys;
+  EXPECT_TRUE(Contains(sys, " 1 1 0\n \n Systemdaten Rippen innen\n")) << sys;
+  EXPECT_FALSE(Contains(sys, "Ausnutzung")) << sys;
+  for (int table : {4, 8, 9}) EXPECT_EQ(Print_Walls(table == 4 ? 1 : 3, table, {{2, Stud_Wall(0)}}), "") << table;
+}
+
 }  // namespace

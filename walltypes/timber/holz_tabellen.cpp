@@ -1,6 +1,7 @@
 // Table protocol and the timber column tables of the design results.
 #include "walltypes/timber/holz_tabellen.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "common/qdl_table.h"
@@ -378,6 +379,146 @@ void Print_Tabelle_VerformungT_Tab3(FILE* doc, int step, int extent, int number,
   Verformung_Tabelle(doc, 3, step, extent, number, rec);
 }
 
+// ------------------------------------------------------------------- studs
+
+namespace {
+
+enum Rippen_Key {
+  R_Nr, R_fc0k, R_fc0d, R_h, R_A, R_i, R_k, R_kc, R_betac, R_fRippe, R_lrel, R_lam, R_FV, R_Fcd, R_sigcd, R_U,
+  R_FV3, R_lamR, R_lamI, R_fc0dR, R_fc0dI, R_FcdR, R_sigcdR, R_FcdI, R_sigcdI, R_UR, R_UI, R_Anzahl
+};
+
+const Holz_Tab_Spalte kRippen[R_Anzahl] = {
+    {"Nr.", "-", 4, 0, 0},
+    {"f╬\\c0k╬r", "N/mm╬/2╬r", 7, 1, 0},
+    {"f╬\\c0d╬r", "N/mm╬/2╬r", 7, 1, 0},
+    {"h", "m", 7, 2, 0},
+    {"A", "mm╬/2╬r", 7, 0, 0},
+    {"i╬\\r╬r", "mm", 5, 1, 0},
+    {"k", "-", 6, 3, 0},
+    {"k╬\\c╬r", "-", 6, 3, 0},
+    {"╗╬\\c╬r", "-", 6, 3, 0},
+    {"f╬\\Rippe╬r", "-", 6, 3, 0},
+    {"┼╬\\rel,c╬r", "-", 7, 4, 0},
+    {"┼", "-", 7, 2, 0},
+    {"F╬\\V╬r", "N", 7, 0, 0},
+    {"F╬\\c,d╬r", "N", 7, 0, 0},
+    {"╠╬\\c,d╬r", "N/mm╬/2╬r", 7, 2, 0},
+    {"U", "-", 6, 2, 2},
+    {"F╬\\V╬r", "N", 6, 0, 0},
+    {"┼╬\\c,d R╬r", "-", 6, 2, 0},
+    {"┼╬\\c,d I╬r", "-", 6, 2, 0},
+    {"f╬\\c0d R╬r", "N/mm╬/2╬r", 6, 1, 0},
+    {"f╬\\c0d I╬r", "N/mm╬/2╬r", 6, 1, 0},
+    {"F╬\\c,d R╬r", "N", 7, 0, 0},
+    {"╠╬\\c,d R╬r", "N/mm╬/2╬r", 7, 2, 0},
+    {"F╬\\c,d I╬r", "N", 7, 0, 0},
+    {"╠╬\\c,d I╬r", "N/mm╬/2╬r", 7, 2, 0},
+    {"U╬\\R╬r", "-", 6, 2, 2},
+    {"U╬\\I╬r", "-", 6, 2, 2},
+};
+
+// The outer-stud and the inner-stud table of one operation: the same rows.
+Holz_Tab_Protokoll& Rippen_Protokoll(bool inner) {
+  static Holz_Tab_Protokoll outer_p(kRippen, R_Anzahl);
+  static Holz_Tab_Protokoll inner_p(kRippen, R_Anzahl);
+  return inner ? inner_p : outer_p;
+}
+
+// One row of the outer (inner = false) or the inner studs; the columns of
+// the combined table carry both.
+void Rippen_Zeile(int number, const Holz_Check_Rippen& r, bool inner, double* v) {
+  const Holz_Check_Rippen_Werte& b = inner ? r.Innen : r;
+  v[R_Nr] = number;
+  v[R_fc0k] = b.f_c0_k;
+  v[R_fc0d] = b.f_c0_d;
+  v[R_h] = b.H_Rippe;
+  v[R_A] = b.A_Rippe;
+  v[R_i] = b.i_Knick;
+  v[R_k] = b.k_Knick;
+  v[R_kc] = b.kc;
+  v[R_betac] = b.beta_c;
+  v[R_fRippe] = b.Lastanteil;
+  v[R_lrel] = b.lambda_rel;
+  v[R_lam] = b.lambda;
+  v[R_FV] = r.Fh_N;
+  v[R_Fcd] = inner ? b.F_innen : b.F_aussen;
+  v[R_sigcd] = inner ? b.sigma_innen : b.sigma_aussen;
+  v[R_U] = inner ? b.eta_innen : b.eta_aussen;
+  v[R_FV3] = r.Fh_N;
+  v[R_lamR] = r.lambda;
+  v[R_lamI] = r.Innen.lambda;
+  v[R_fc0dR] = r.f_c0_d;
+  v[R_fc0dI] = r.Innen.f_c0_d;
+  v[R_FcdR] = r.F_aussen;
+  v[R_sigcdR] = r.sigma_aussen;
+  v[R_FcdI] = r.Innen.F_innen;
+  v[R_sigcdI] = r.Innen.sigma_innen;
+  v[R_UR] = r.eta_aussen;
+  v[R_UI] = r.Innen.eta_innen;
+}
+
+void Rippen_Tabelle(FILE* doc, int table, int step, int extent, int number, const Holz_Daten* rec) {
+  Holz_Tab_Protokoll& outer = Rippen_Protokoll(false);
+  Holz_Tab_Protokoll& inner = Rippen_Protokoll(true);
+  const bool two = table != 3;
+  switch (step) {
+    case 0:
+      outer.Head(Holz_Tab_State().Anzahl_Waende);
+      if (two) inner.Head(Holz_Tab_State().Anzahl_Waende);
+      Holz_Tab_State().Zeilen = 0;
+      break;
+    case 1: {
+      if (rec == nullptr || rec->Check_Rippen.Schalter == 0) break;
+      const Holz_Check_Rippen& r = rec->Check_Rippen;
+      double v[R_Anzahl];
+      Rippen_Zeile(number, r, false, v);
+      // The verdict covers U_R and U_I: the table that carries it takes both.
+      const double U_max = std::max(r.eta_aussen, r.Innen.eta_innen);
+      outer.Row(v, two ? r.eta_aussen : U_max);
+      if (two) {
+        Rippen_Zeile(number, r, true, v);
+        inner.Row(v, U_max);
+      }
+      Holz_Tab_State().Zeilen = outer.Rows();
+      break;
+    }
+    case 2:
+      if (table == 1) {
+        outer.End(doc, {"Wandtafel Rippen", "Systemdaten Rippen außen", false,
+                        {R_Nr, R_fc0k, R_fc0d, R_h, R_A, R_i, R_k, R_kc, R_betac, R_fRippe}});
+        inner.End(doc, {"", "Systemdaten Rippen innen", false,
+                        {R_Nr, R_fc0k, R_fc0d, R_h, R_A, R_i, R_k, R_kc, R_betac, R_fRippe}});
+      } else if (table == 2) {
+        outer.End(doc, {nullptr, "Beanspruchungen Rippen außen", false, {R_Nr, R_lrel, R_lam, R_FV, R_Fcd, R_sigcd, R_U}});
+        inner.End(doc, {nullptr, "Beanspruchungen Rippen innen", true, {R_Nr, R_lrel, R_lam, R_Fcd, R_sigcd, R_U}});
+      } else if (extent == 2) {
+        outer.End(doc, {"Wandtafel vertikale Rippen", nullptr, true,
+                        {R_Nr, R_FV3, R_lamR, R_lamI, R_fc0dR, R_fc0dI, R_FcdR, R_sigcdR, R_FcdI, R_sigcdI, R_UR, R_UI}});
+      } else {
+        outer.End(doc, {"Wandtafel vertikale Rippen", nullptr, true,
+                        {R_Nr, R_FV3, R_FcdR, R_sigcdR, R_FcdI, R_sigcdI, R_UR, R_UI}});
+      }
+      break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+void Print_Tabelle_Rippen_Tab1_1(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+                                 const Objekt_Result*) {
+  Rippen_Tabelle(doc, 1, step, extent, number, rec);
+}
+void Print_Tabelle_Rippen_Tab2_1(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+                                 const Objekt_Result*) {
+  Rippen_Tabelle(doc, 2, step, extent, number, rec);
+}
+void Print_Tabelle_Rippen_Tab3_1(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+                                 const Objekt_Result*) {
+  Rippen_Tabelle(doc, 3, step, extent, number, rec);
+}
+
 // ---------------------------------------------------------------- dispatch
 
 void Init_HolzResult_Tab(int* wall_tables, int* column_tables, int walls, int columns, int extent) {
@@ -404,6 +545,12 @@ void Print_HolzResult_Tab(FILE* doc, int kind, int table, int step, int number, 
       Print_Tabelle_VerformungT_Tab2(doc, step, extent, number, rec, result);
     else if ((extent == 1 || extent == 2) && table == 5)
       Print_Tabelle_VerformungT_Tab3(doc, step, extent, number, rec, result);
+    else if (extent == 3 && table == 8)
+      Print_Tabelle_Rippen_Tab1_1(doc, step, extent, number, rec, result);
+    else if (extent == 3 && table == 9)
+      Print_Tabelle_Rippen_Tab2_1(doc, step, extent, number, rec, result);
+    else if ((extent == 1 || extent == 2) && table == 4)
+      Print_Tabelle_Rippen_Tab3_1(doc, step, extent, number, rec, result);
     return;
   }
   if (kind != 1) return;

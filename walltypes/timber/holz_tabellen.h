@@ -118,6 +118,16 @@ void Print_Tabelle_VerformungT_Tab3(FILE* doc, int step, int extent, int number,
 const Holz_Tab_Spalte* Holz_Verformung_Spalten();
 Holz_Tab_Def Holz_Verformung_Tab_Def(int table, int extent);
 
+// The stud tables of the timber frame walls: 1 system data and 2 stresses
+// (extent 3, each an outer- and an inner-stud table), 3 the combined table
+// (extent 1 and 2).
+void Print_Tabelle_Rippen_Tab1_1(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+                                 const Objekt_Result* result);
+void Print_Tabelle_Rippen_Tab2_1(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+                                 const Objekt_Result* result);
+void Print_Tabelle_Rippen_Tab3_1(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+                                 const Objekt_Result* result);
+
 // The column keys of the timber column tables (for the tests).
 const Holz_Tab_Spalte* Holz_Stuetze_Spalten();
 // The definition of column table 1..3 at the extent.
