@@ -251,9 +251,9 @@ TEST(HolzTabellen, AnchorTableWithFootnote) {
   const std::string plain = Print_Walls(1, 6, {{4, Anchored_Wall(1, 1.0, -0.25, 11, 0)}});
   EXPECT_TRUE(Contains(plain, " 1 1 0\n Wandtafel minimale")) << plain;
   EXPECT_FALSE(Contains(plain, "Randfeldes")) << plain;
-  // No anchored wall, or another table number: nothing.
+  // No anchored wall, or a table number outside the extent: nothing.
   EXPECT_EQ(Print_Walls(1, 6, {{3, Anchored_Wall(0, -1.0, -1.0, 7, 0)}}), "");
-  EXPECT_EQ(Print_Walls(3, 6, rows), "");
+  EXPECT_EQ(Print_Walls(3, 13, rows), "");
   EXPECT_EQ(Print_Walls(1, 12, rows), "");
 }
 
@@ -368,6 +368,59 @@ TEST(HolzTabellen, StudTables) {
   EXPECT_TRUE(Contains(sys, " 1 1 0\n \n Systemdaten Rippen innen\n")) << sys;
   EXPECT_FALSE(Contains(sys, "Ausnutzung")) << sys;
   for (int table : {4, 8, 9}) EXPECT_EQ(Print_Walls(table == 4 ? 1 : 3, table, {{2, Stud_Wall(0)}}), "") << table;
+}
+
+Holz_Daten Chord_Wall(int on) {
+  Holz_Daten d;
+  Holz_Check_Druckgurt& g = d.Check_Druckgurt;
+  g.Schalter = on;
+  g.Fh_N = -8000.0;  // signed chord force
+  g.N_Gurt = 8000.0;
+  g.A_Gurt = 9600.0;  // 60/160 mm
+  g.sigma_c = 0.8333;  // 8000 / 9600
+  g.f_c0_k = 21.0;
+  g.f_c0_d = 14.54;
+  g.kc = 0.4;
+  g.k_Knick = 1.5;
+  g.beta_c = 0.2;
+  g.i_Knick = 46.24;  // 0.289 · 160
+  g.E_Knick = 7400.0;
+  g.L_mm = 2750.0;
+  g.lambda = 59.47;
+  g.lambda_rel = 1.0085;
+  g.eta_Block = 0.1433;  // 0.8333 / 0.4 / 14.54
+  return d;
+}
+
+// Wall 2 with the chord check, wall 3 without. Extent 1 (cells of 6 for E,
+// l, A, F_V, f_c0d, σ): E 7400 "  7400", l 2750 mm -> "  2.75" m, A "  9600",
+// F_V with its sign " -8000", F_c,d its absolute value (7) "   8000",
+// f_c0d " 14.5", σ 0.8333 "  0.83", U 0.1433 "  0.14" bold.
+TEST(HolzTabellen, ChordTables) {
+  const std::vector<std::pair<int, Holz_Daten>> rows = {{2, Chord_Wall(1)}, {3, Chord_Wall(0)}};
+  const std::string kurz = Print_Walls(1, 3, rows);
+  EXPECT_TRUE(Contains(kurz, " 1 0 0\n Wandtafel Druckgurt\n")) << kurz;
+  EXPECT_TRUE(Contains(kurz, "\n    2   7400   2.75   9600  -8000    8000   14.5   0.83 ╬b  0.14╬r\n")) << kurz;
+  EXPECT_TRUE(Contains(kurz, "╬bU = 0.14 Nachweis erfüllt")) << kurz;
+  EXPECT_FALSE(Contains(kurz, "\n    3 ")) << kurz;
+  // Extent 2 adds i 46.24 (5, 1) " 46.2", k " 1.500", k_c " 0.400",
+  // λ 59.47 (6, 2) " 59.47" after A.
+  const std::string mittel = Print_Walls(2, 3, rows);
+  EXPECT_TRUE(Contains(mittel, "\n    2   7400   2.75   9600  46.2  1.500  0.400  59.47  -8000    8000   14.5   0.83 "
+                               "╬b  0.14╬r\n"))
+      << mittel;
+  // Extent 3: system data (cells of 7), no verdict; then the stresses.
+  const std::string sys = Print_Walls(3, 6, rows);
+  EXPECT_TRUE(Contains(sys, " 1 1 0\n Wandtafel Druckgurt\n Systemdaten\n")) << sys;
+  EXPECT_TRUE(Contains(sys, "\n    2    7400    21.0    2.75    9600  46.2  1.500  0.400  0.200\n")) << sys;
+  EXPECT_FALSE(Contains(sys, "Ausnutzung")) << sys;
+  // λ_rel 1.0085 (7, 4) " 1.0085", λ "  59.47", F_V "  -8000", F_c,d, f_c0d
+  // "   14.5", σ "   0.83".
+  const std::string st = Print_Walls(3, 7, rows);
+  EXPECT_TRUE(Contains(st, " 0 1 0\n Beanspruchungen\n")) << st;
+  EXPECT_TRUE(Contains(st, "\n    2  1.0085   59.47   -8000    8000    14.5    0.83 ╬b  0.14╬r\n")) << st;
+  EXPECT_TRUE(Contains(st, "╬bU = 0.14 Nachweis erfüllt")) << st;
+  EXPECT_EQ(Print_Walls(1, 3, {{3, Chord_Wall(0)}}), "");
 }
 
 }  // namespace

@@ -519,6 +519,99 @@ void Print_Tabelle_Rippen_Tab3_1(FILE* doc, int step, int extent, int number, co
   Rippen_Tabelle(doc, 3, step, extent, number, rec);
 }
 
+// ------------------------------------------------------- compression chord
+
+namespace {
+
+// The keys ending in 6 are the narrower cells of the combined table.
+enum Gurt_Key {
+  G_Nr, G_E005, G_fc0k, G_l, G_A, G_i, G_k, G_kc, G_betac, G_lrel, G_lam, G_FV, G_Fcd, G_fc0d, G_sigcd, G_U,
+  G_E005_6, G_l_6, G_A_6, G_lam_6, G_FV_6, G_fc0d_6, G_sigcd_6, G_Anzahl
+};
+
+const Holz_Tab_Spalte kGurt[G_Anzahl] = {
+    {"Nr.", "-", 4, 0, 0},
+    {"E╬\\0,05╬r", "N/mm╬/2╬r", 7, 0, 0},
+    {"f╬\\c0k╬r", "N/mm╬/2╬r", 7, 1, 0},
+    {"l", "m", 7, 2, 0},
+    {"A", "mm╬/2╬r", 7, 0, 0},
+    {"i╬\\r╬r", "mm", 5, 1, 0},
+    {"k", "-", 6, 3, 0},
+    {"k╬\\c", "-", 6, 3, 0},
+    {"╗╬\\c", "-", 6, 3, 0},
+    {"┼╬\\rel,c╬r", "-", 7, 4, 0},
+    {"┼", "-", 7, 2, 0},
+    {"F╬\\V╬r", "N", 7, 0, 0},
+    {"F╬\\c,d╬r", "N", 7, 0, 0},
+    {"f╬\\c0d╬r", "N/mm╬/2╬r", 7, 1, 0},
+    {"╠╬\\c,d╬r", "N/mm╬/2╬r", 7, 2, 0},
+    {"U", "-", 6, 2, 2},
+    {"E╬\\0,05╬r", "N/mm╬/2╬r", 6, 0, 0},
+    {"l", "m", 6, 2, 0},
+    {"A", "mm╬/2╬r", 6, 0, 0},
+    {"┼", "-", 6, 2, 0},
+    {"F╬\\V╬r", "N", 6, 0, 0},
+    {"f╬\\c0d╬r", "N/mm╬/2╬r", 6, 1, 0},
+    {"╠╬\\c,d╬r", "N/mm╬/2╬r", 6, 2, 0},
+};
+
+Holz_Tab_Protokoll& Gurt_Protokoll() {
+  static Holz_Tab_Protokoll p(kGurt, G_Anzahl);
+  return p;
+}
+
+void Gurt_Tabelle(FILE* doc, int table, int step, int extent, int number, const Holz_Daten* rec) {
+  Holz_Tab_Protokoll& p = Gurt_Protokoll();
+  switch (step) {
+    case 0:
+      p.Head(Holz_Tab_State().Anzahl_Waende);
+      Holz_Tab_State().Zeilen = 0;
+      break;
+    case 1: {
+      if (rec == nullptr || rec->Check_Druckgurt.Schalter == 0) break;
+      const Holz_Check_Druckgurt& g = rec->Check_Druckgurt;
+      // The wall length is the chord's buckling length, stored in mm.
+      const double l_m = g.L_mm / 1000.0;
+      const double v[G_Anzahl] = {static_cast<double>(number), g.E_Knick, g.f_c0_k, l_m, g.A_Gurt, g.i_Knick,
+                                  g.k_Knick, g.kc, g.beta_c, g.lambda_rel, g.lambda, g.Fh_N, g.N_Gurt, g.f_c0_d,
+                                  g.sigma_c, g.eta_Block, g.E_Knick, l_m, g.A_Gurt, g.lambda, g.Fh_N, g.f_c0_d,
+                                  g.sigma_c};
+      p.Row(v, g.eta_Block);
+      Holz_Tab_State().Zeilen = p.Rows();
+      break;
+    }
+    case 2:
+      if (table == 1)
+        p.End(doc, {"Wandtafel Druckgurt", "Systemdaten", false,
+                    {G_Nr, G_E005, G_fc0k, G_l, G_A, G_i, G_k, G_kc, G_betac}});
+      else if (table == 2)
+        p.End(doc, {nullptr, "Beanspruchungen", true, {G_Nr, G_lrel, G_lam, G_FV, G_Fcd, G_fc0d, G_sigcd, G_U}});
+      else if (extent == 2)
+        p.End(doc, {"Wandtafel Druckgurt", nullptr, true,
+                    {G_Nr, G_E005_6, G_l_6, G_A_6, G_i, G_k, G_kc, G_lam_6, G_FV_6, G_Fcd, G_fc0d_6, G_sigcd_6, G_U}});
+      else
+        p.End(doc, {"Wandtafel Druckgurt", nullptr, true,
+                    {G_Nr, G_E005_6, G_l_6, G_A_6, G_FV_6, G_Fcd, G_fc0d_6, G_sigcd_6, G_U}});
+      break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+void Print_Tabelle_Druckgurt_Tab1(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+                                  const Objekt_Result*) {
+  Gurt_Tabelle(doc, 1, step, extent, number, rec);
+}
+void Print_Tabelle_Druckgurt_Tab2(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+                                  const Objekt_Result*) {
+  Gurt_Tabelle(doc, 2, step, extent, number, rec);
+}
+void Print_Tabelle_Druckgurt_Tab3(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+                                  const Objekt_Result*) {
+  Gurt_Tabelle(doc, 3, step, extent, number, rec);
+}
+
 // ---------------------------------------------------------------- dispatch
 
 void Init_HolzResult_Tab(int* wall_tables, int* column_tables, int walls, int columns, int extent) {
@@ -551,6 +644,12 @@ void Print_HolzResult_Tab(FILE* doc, int kind, int table, int step, int number, 
       Print_Tabelle_Rippen_Tab2_1(doc, step, extent, number, rec, result);
     else if ((extent == 1 || extent == 2) && table == 4)
       Print_Tabelle_Rippen_Tab3_1(doc, step, extent, number, rec, result);
+    else if (extent == 3 && table == 6)
+      Print_Tabelle_Druckgurt_Tab1(doc, step, extent, number, rec, result);
+    else if (extent == 3 && table == 7)
+      Print_Tabelle_Druckgurt_Tab2(doc, step, extent, number, rec, result);
+    else if ((extent == 1 || extent == 2) && table == 3)
+      Print_Tabelle_Druckgurt_Tab3(doc, step, extent, number, rec, result);
     return;
   }
   if (kind != 1) return;

@@ -128,6 +128,15 @@ void Print_Tabelle_Rippen_Tab2_1(FILE* doc, int step, int extent, int number, co
 void Print_Tabelle_Rippen_Tab3_1(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
                                  const Objekt_Result* result);
 
+// The compression chord tables: 1 system data, 2 stresses (extent 3), 3 the
+// combined table (extent 1 and 2).
+void Print_Tabelle_Druckgurt_Tab1(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+                                  const Objekt_Result* result);
+void Print_Tabelle_Druckgurt_Tab2(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+                                  const Objekt_Result* result);
+void Print_Tabelle_Druckgurt_Tab3(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+                                  const Objekt_Result* result);
+
 // The column keys of the timber column tables (for the tests).
 const Holz_Tab_Spalte* Holz_Stuetze_Spalten();
 // The definition of column table 1..3 at the extent.
