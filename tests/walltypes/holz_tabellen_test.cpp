@@ -423,4 +423,58 @@ TEST(HolzTabellen, ChordTables) {
   EXPECT_EQ(Print_Walls(1, 3, {{3, Chord_Wall(0)}}), "");
 }
 
+Holz_Daten Sill_Wall(int on) {
+  Holz_Daten d;
+  Holz_Check_Schwelle& b = d.Check_Schwelle;
+  b.Schalter = on;
+  b.A_links = 4800.0;
+  b.A_rechts = 6000.0;
+  b.A_innen = 0.0;  // two studs: no inner stud
+  b.Abminderung = 1.0;
+  b.kc90 = 1.25;
+  b.R_B = 3.2;
+  b.f_c90_d = 1.54;
+  b.Lastanteil = 1.0;
+  b.F_Rand = 7500.0;
+  b.F_Innen = 0.0;
+  b.sigma_links = 1.5625;  // 7500 / 4800
+  b.sigma_rechts = 1.25;   // 7500 / 6000
+  b.sigma_innen = 0.0;
+  b.eta_Block = 0.8117;    // 1.5625 / (1.25 · 1.54)
+  return d;
+}
+
+// Wall 1 with two studs (inner force and stress 0), wall 2 without the
+// check. Extent 1: f_v90d 3.2 (6, 2) "  3.20", f_c90d "  1.54",
+// σ li 1.5625 (7, 3) "  1.563" (half away from zero), σ in "  0.000",
+// σ re "  1.250", U 0.8117 "  0.81" bold.
+// Extent 3, stresses: "F╬\c,d Rand ╬r" measures 10 characters (its blank
+// counts) less ⌊0.2·9⌋ = 9, + 1 = 10 > 7, so the force cells are 10 wide;
+// "F╬\c,d Innen╬r" likewise.
+TEST(HolzTabellen, SillTables) {
+  const std::vector<std::pair<int, Holz_Daten>> rows = {{1, Sill_Wall(1)}, {2, Sill_Wall(0)}};
+  const std::string kurz = Print_Walls(1, 2, rows);
+  EXPECT_TRUE(Contains(kurz, " 1 0 0\n Wandtafel Schwellenpressung\n")) << kurz;
+  EXPECT_TRUE(Contains(kurz, "\n    1   3.20   1.54   1.563   0.000   1.250 ╬b  0.81╬r\n")) << kurz;
+  EXPECT_TRUE(Contains(kurz, "╬bU = 0.81 Nachweis erfüllt")) << kurz;
+  EXPECT_FALSE(Contains(kurz, "\n    2 ")) << kurz;
+  // Extent 2: x_1 " 1.00", k_c90 " 1.25", f_Rippe " 1.000", F Ra "   7500",
+  // F In "      0" (abbreviated headings fit in 7).
+  const std::string mittel = Print_Walls(2, 2, rows);
+  EXPECT_TRUE(Contains(mittel, "\n    1  1.00  1.25   3.20   1.54  1.000    7500       0   1.563   0.000   1.250 "
+                               "╬b  0.81╬r\n"))
+      << mittel;
+  const std::string st = Print_Walls(3, 5, rows);
+  EXPECT_TRUE(Contains(st, " 0 1 0\n Beanspruchungen\n")) << st;
+  EXPECT_TRUE(Contains(st, "╬rF╬\\c,d Rand ╬r")) << st;
+  EXPECT_TRUE(Contains(st, "\n    1       7500          0   1.563   0.000   1.250 ╬b  0.81╬r\n")) << st;
+  EXPECT_TRUE(Contains(st, "Nachweis erfüllt")) << st;
+  // System data: A_ef li/re/in (7, 0), x_1, k_c90, f_v90d, f_c90d, f_Rippe.
+  const std::string sys = Print_Walls(3, 4, rows);
+  EXPECT_TRUE(Contains(sys, " 1 1 0\n Wandtafel Schwellenpressung\n Systemdaten\n")) << sys;
+  EXPECT_TRUE(Contains(sys, "\n    1    4800    6000       0  1.00  1.25   3.20   1.54  1.000\n")) << sys;
+  EXPECT_FALSE(Contains(sys, "Ausnutzung")) << sys;
+  EXPECT_EQ(Print_Walls(1, 2, {{2, Sill_Wall(0)}}), "");
+}
+
 }  // namespace

@@ -612,6 +612,90 @@ void Print_Tabelle_Druckgurt_Tab3(FILE* doc, int step, int extent, int number, c
   Gurt_Tabelle(doc, 3, step, extent, number, rec);
 }
 
+// ---------------------------------------------------------- sill pressure
+
+namespace {
+
+enum Schwelle_Key {
+  P_Nr, P_Aefli, P_Aefre, P_Aefin, P_x1, P_kc90, P_fv90d, P_fc90d, P_fRippe, P_FRand, P_FInnen, P_sigli, P_sigin,
+  P_sigre, P_U, P_FRa, P_FIn, P_Anzahl
+};
+
+const Holz_Tab_Spalte kSchwelle[P_Anzahl] = {
+    {"Nr.", "-", 4, 0, 0},
+    {"A╬\\ef,li╬r", "mm╬/2╬r", 7, 0, 0},
+    {"A╬\\ef,re╬r", "mm╬/2╬r", 7, 0, 0},
+    {"A╬\\ef,in╬r", "mm╬/2╬r", 7, 0, 0},
+    {"x╬\\1╬r", "-", 5, 2, 0},
+    {"k╬\\c90╬r", "-", 5, 2, 0},
+    {"f╬\\v90d╬r", "N/mm╬/2╬r", 6, 2, 0},
+    {"f╬\\c90d╬r", "N/mm╬/2╬r", 6, 2, 0},
+    {"f╬\\Rippe╬r", "-", 6, 3, 0},
+    {"F╬\\c,d Rand ╬r", "N", 7, 0, 0},
+    {"F╬\\c,d Innen╬r", "N", 7, 0, 0},
+    {"╠╬\\c,d li╬r", "N/mm╬/2╬r", 7, 3, 0},
+    {"╠╬\\c,d in╬r", "N/mm╬/2╬r", 7, 3, 0},
+    {"╠╬\\c,d re╬r", "N/mm╬/2╬r", 7, 3, 0},
+    {"U", "-", 6, 2, 2},
+    {"F╬\\c,d Ra╬r", "N", 7, 0, 0},
+    {"F╬\\c,d In╬r", "N", 7, 0, 0},
+};
+
+Holz_Tab_Protokoll& Schwelle_Protokoll() {
+  static Holz_Tab_Protokoll p(kSchwelle, P_Anzahl);
+  return p;
+}
+
+void Schwelle_Tabelle(FILE* doc, int table, int step, int extent, int number, const Holz_Daten* rec) {
+  Holz_Tab_Protokoll& p = Schwelle_Protokoll();
+  switch (step) {
+    case 0:
+      p.Head(Holz_Tab_State().Anzahl_Waende);
+      Holz_Tab_State().Zeilen = 0;
+      break;
+    case 1: {
+      if (rec == nullptr || rec->Check_Schwelle.Schalter == 0) break;
+      const Holz_Check_Schwelle& b = rec->Check_Schwelle;
+      // R_B holds the vertical shear-flow capacity f_v,90,d of the sheathing.
+      const double v[P_Anzahl] = {static_cast<double>(number), b.A_links, b.A_rechts, b.A_innen, b.Abminderung,
+                                  b.kc90, b.R_B, b.f_c90_d, b.Lastanteil, b.F_Rand, b.F_Innen, b.sigma_links,
+                                  b.sigma_innen, b.sigma_rechts, b.eta_Block, b.F_Rand, b.F_Innen};
+      p.Row(v, b.eta_Block);
+      Holz_Tab_State().Zeilen = p.Rows();
+      break;
+    }
+    case 2:
+      if (table == 1)
+        p.End(doc, {"Wandtafel Schwellenpressung", "Systemdaten", false,
+                    {P_Nr, P_Aefli, P_Aefre, P_Aefin, P_x1, P_kc90, P_fv90d, P_fc90d, P_fRippe}});
+      else if (table == 2)
+        p.End(doc, {nullptr, "Beanspruchungen", true, {P_Nr, P_FRand, P_FInnen, P_sigli, P_sigin, P_sigre, P_U}});
+      else if (extent == 2)
+        p.End(doc, {"Wandtafel Schwellenpressung", nullptr, true,
+                    {P_Nr, P_x1, P_kc90, P_fv90d, P_fc90d, P_fRippe, P_FRa, P_FIn, P_sigli, P_sigin, P_sigre, P_U}});
+      else
+        p.End(doc, {"Wandtafel Schwellenpressung", nullptr, true,
+                    {P_Nr, P_fv90d, P_fc90d, P_sigli, P_sigin, P_sigre, P_U}});
+      break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+void Print_Tabelle_Schwellenpressung_Tab1(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+                                          const Objekt_Result*) {
+  Schwelle_Tabelle(doc, 1, step, extent, number, rec);
+}
+void Print_Tabelle_Schwellenpressung_Tab2(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+                                          const Objekt_Result*) {
+  Schwelle_Tabelle(doc, 2, step, extent, number, rec);
+}
+void Print_Tabelle_Schwellenpressung_Tab3(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+                                          const Objekt_Result*) {
+  Schwelle_Tabelle(doc, 3, step, extent, number, rec);
+}
+
 // ---------------------------------------------------------------- dispatch
 
 void Init_HolzResult_Tab(int* wall_tables, int* column_tables, int walls, int columns, int extent) {
@@ -650,6 +734,12 @@ void Print_HolzResult_Tab(FILE* doc, int kind, int table, int step, int number, 
       Print_Tabelle_Druckgurt_Tab2(doc, step, extent, number, rec, result);
     else if ((extent == 1 || extent == 2) && table == 3)
       Print_Tabelle_Druckgurt_Tab3(doc, step, extent, number, rec, result);
+    else if (extent == 3 && table == 4)
+      Print_Tabelle_Schwellenpressung_Tab1(doc, step, extent, number, rec, result);
+    else if (extent == 3 && table == 5)
+      Print_Tabelle_Schwellenpressung_Tab2(doc, step, extent, number, rec, result);
+    else if ((extent == 1 || extent == 2) && table == 2)
+      Print_Tabelle_Schwellenpressung_Tab3(doc, step, extent, number, rec, result);
     return;
   }
   if (kind != 1) return;

@@ -137,6 +137,15 @@ void Print_Tabelle_Druckgurt_Tab2(FILE* doc, int step, int extent, int number, c
 void Print_Tabelle_Druckgurt_Tab3(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
                                   const Objekt_Result* result);
 
+// The sill compression tables: 1 system data, 2 stresses (extent 3), 3 the
+// combined table (extent 1 and 2).
+void Print_Tabelle_Schwellenpressung_Tab1(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+                                          const Objekt_Result* result);
+void Print_Tabelle_Schwellenpressung_Tab2(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+                                          const Objekt_Result* result);
+void Print_Tabelle_Schwellenpressung_Tab3(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+                                          const Objekt_Result* result);
+
 // The column keys of the timber column tables (for the tests).
 const Holz_Tab_Spalte* Holz_Stuetze_Spalten();
 // The definition of column table 1..3 at the extent.
