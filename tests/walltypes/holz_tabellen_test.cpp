@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "capture.h"
+#include "codes/nad.h"
 #include "common/qdl_table.h"
 
 using namespace kuvo;
@@ -475,6 +476,61 @@ TEST(HolzTabellen, SillTables) {
   EXPECT_TRUE(Contains(sys, "\n    1    4800    6000       0  1.00  1.25   3.20   1.54  1.000\n")) << sys;
   EXPECT_FALSE(Contains(sys, "Ausnutzung")) << sys;
   EXPECT_EQ(Print_Walls(1, 2, {{2, Sill_Wall(0)}}), "");
+}
+
+Holz_Daten Diaphragm_Wall(int on) {
+  Holz_Daten d;
+  Holz_Check_Scheibe& b = d.Check_Scheibe;
+  b.Schalter = on;
+  b.R_A = 4.0;           // f_v,0,d of the panel, N/mm
+  b.R_B = 3.2;           // f_v,90,d
+  b.Schubfluss = 2.5;    // s_v,0,d
+  b.q_Beplankung = 1.0;  // s_v,90,d
+  b.eta_A = 0.625;       // 2.5 / 4.0
+  b.eta_B = -1.0;        // not determined
+  b.eta_Block = 0.625;
+  d.Schubfluss_Faktor = 1.0;  // k_v1, panel edges shear-stiff
+  d.Seiten_Faktor = 0.33;     // k_v2, one side sheathed
+  return d;
+}
+
+// Wall 3 with the diaphragm check, wall 4 without. Extent 1: f_v0d 4.0
+// (6, 2) "  4.00", f_v90d "  3.20", s_v0d "  2.50", s_v90d "  1.00",
+// U 0.625 -> "0.63" (half away from zero), bold. Extent 3 adds k_v1 1.0
+// (4, 2) "1.00", k_v2 "0.33", u_0 (5, 2) " 0.63" and u_90 −1.0 shown as
+// " 0.00", under the sub-heading.
+TEST(HolzTabellen, DiaphragmTable) {
+  const std::vector<std::pair<int, Holz_Daten>> rows = {{3, Diaphragm_Wall(1)}, {4, Diaphragm_Wall(0)}};
+  const std::string kurz = Print_Walls(1, 1, rows);
+  EXPECT_TRUE(Contains(kurz, " 1 0 0\n Wandtafel Scheibenbeanspruchung\n")) << kurz;
+  EXPECT_TRUE(Contains(kurz, "\n    3   4.00   3.20   2.50   1.00 ╬b  0.63╬r\n")) << kurz;
+  // The verdict is printf's "%.2lf": 0.625 is exact in binary and rounds to
+  // even, "0.62", while the table writer rounds half away from zero.
+  EXPECT_TRUE(Contains(kurz, "╬bU = 0.62 Nachweis erfüllt")) << kurz;
+  EXPECT_FALSE(Contains(kurz, "\n    4 ")) << kurz;
+  const std::string aus = Print_Walls(3, 3, rows);
+  EXPECT_TRUE(Contains(aus, " 0 1 0\n Wandtafel Scheibenbeanspruchung\n")) << aus;
+  EXPECT_TRUE(Contains(aus, "\n    3 1.00 0.33   4.00   3.20   2.50   1.00  0.63  0.00 ╬b  0.63╬r\n")) << aus;
+  // Extent 2: the fastener capacities headed R_k / R_d under DIN and
+  // F_v,Rk / F_v,Rd under the Eurocodes.
+  Set_Holz_NAD_Block(nullptr);
+  const std::string din = Print_Walls(2, 1, rows);
+  for (const char* h : {"╬rR╬\\k,hi╬r", "╬rR╬\\k,vo╬r", "╬rR╬\\d,hi╬r", "╬rR╬\\d,vo╬r"}) EXPECT_TRUE(Contains(din, h)) << h;
+  static const NAD_EC5_Params ec5{};
+  Set_Holz_NAD_Block(&ec5);
+  const std::string ec = Print_Walls(2, 1, rows);
+  Set_Holz_NAD_Block(nullptr);
+  for (const char* h : {"╬rF╬\\v,Rk,hi╬r", "╬rF╬\\v,Rd,vo╬r"}) EXPECT_TRUE(Contains(ec, h)) << h;
+  EXPECT_EQ(Print_Walls(1, 1, {{4, Diaphragm_Wall(0)}}), "");
+}
+
+TEST(HolzTabellen, FailureLetter) {
+  struct Case {
+    int index;
+    const char* text;
+  };
+  const Case cases[] = {{0, "V"}, {1, "S"}, {2, "B"}, {3, "unbekannt"}, {-1, "unbekannt"}};
+  for (const Case& c : cases) EXPECT_STREQ(Get_Versagensart_Text(c.index), c.text) << c.index;
 }
 
 }  // namespace

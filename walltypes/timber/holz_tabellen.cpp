@@ -5,7 +5,10 @@
 #include <cstring>
 
 #include "common/qdl_table.h"
+#include "codes/nad.h"
 #include "common/umessage.h"
+#include "walltypes/timber/holz_verbindungen.h"
+#include "walltypes/timber/holztafel.h"
 
 namespace kuvo {
 
@@ -696,6 +699,106 @@ void Print_Tabelle_Schwellenpressung_Tab3(FILE* doc, int step, int extent, int n
   Schwelle_Tabelle(doc, 3, step, extent, number, rec);
 }
 
+// --------------------------------------------------------------- diaphragm
+
+const char* Get_Tragfaehigkeit_Symbol() { return Get_Holz_NAD_Block() != nullptr ? "F╬\\v,R" : "R╬\\"; }
+
+const char* Get_Versagensart_Text(int index) {
+  static char letter[2] = {0, 0};
+  if (index < 0 || index > 2) return "unbekannt";
+  letter[0] = "VSB"[index];
+  return letter;
+}
+
+namespace {
+
+enum Scheibe_Key {
+  D_Nr, D_Rkhi, D_Rkvo, D_Rdhi, D_Rdvo, D_kv1, D_kv2, D_fv0d, D_fv90d, D_sv0d, D_sv90d, D_u0, D_u90, D_U, D_Anzahl
+};
+
+// Headings of the fastener capacities follow the design code; they are
+// set before each table is written.
+std::string g_scheibe_titel[4];
+
+Holz_Tab_Spalte g_scheibe[D_Anzahl] = {
+    {"Nr.", "-", 4, 0, 0},
+    {"", "N", 7, 1, 0},
+    {"", "N", 7, 1, 0},
+    {"", "N", 7, 1, 0},
+    {"", "N", 7, 1, 0},
+    {"k╬\\v1╬r", "-", 4, 2, 0},
+    {"k╬\\v2╬r", "-", 4, 2, 0},
+    {"f╬\\v0d╬r", "N/mm", 6, 2, 0},
+    {"f╬\\v90d╬r", "N/mm", 6, 2, 0},
+    {"s╬\\v0d╬r", "N/mm", 6, 2, 0},
+    {"s╬\\v90d╬r", "N/mm", 6, 2, 0},
+    {"u╬\\0╬r", "-", 5, 2, 0},
+    {"u╬\\90╬r", "-", 5, 2, 0},
+    {"U", "-", 6, 2, 2},
+};
+
+void Scheibe_Titel() {
+  const char* suffix[4] = {"k,hi╬r", "k,vo╬r", "d,hi╬r", "d,vo╬r"};
+  for (int j = 0; j < 4; ++j) {
+    g_scheibe_titel[j] = std::string(Get_Tragfaehigkeit_Symbol()) + suffix[j];
+    g_scheibe[D_Rkhi + j].Titel = g_scheibe_titel[j].c_str();
+  }
+}
+
+Holz_Tab_Protokoll& Scheibe_Protokoll() {
+  static Holz_Tab_Protokoll p(g_scheibe, D_Anzahl);
+  return p;
+}
+
+// Characteristic capacity of one fastener of a side: the smallest of its
+// four connections (outer and inner studs, top and bottom chord); 0 for a
+// side without sheathing.
+double Seite_Rk(const Holz_Daten& rec, int side) {
+  if (!Is_Holz_Seite_beplankt(rec, side)) return 0.0;
+  double R = Get_Holz_VM_Ergebnis(rec, side, HVM_Rippe_aussen).Rk;
+  for (int c = HVM_Rippe_aussen + 1; c <= HVM_Gurt_unten; ++c) R = std::min(R, Get_Holz_VM_Ergebnis(rec, side, c).Rk);
+  return R;
+}
+
+}  // namespace
+
+void Print_Tabelle_Scheibe_Geamt(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+                                 const Objekt_Result*) {
+  Holz_Tab_Protokoll& p = Scheibe_Protokoll();
+  switch (step) {
+    case 0:
+      p.Head(Holz_Tab_State().Anzahl_Waende);
+      Holz_Tab_State().Zeilen = 0;
+      break;
+    case 1: {
+      if (rec == nullptr || rec->Check_Scheibe.Schalter == 0) break;
+      const Holz_Check_Scheibe& b = rec->Check_Scheibe;
+      // u_90 is −1.0 while not determined: printed as 0.
+      const double v[D_Anzahl] = {static_cast<double>(number), Seite_Rk(*rec, 0), Seite_Rk(*rec, 1), b.F_VM_d[0],
+                                  b.F_VM_d[1], rec->Schubfluss_Faktor, rec->Seiten_Faktor, b.R_A, b.R_B,
+                                  b.Schubfluss, b.q_Beplankung, b.eta_A, b.eta_B < 0.0 ? 0.0 : b.eta_B,
+                                  b.eta_Block};
+      p.Row(v, b.eta_Block);
+      Holz_Tab_State().Zeilen = p.Rows();
+      break;
+    }
+    case 2: {
+      Scheibe_Titel();
+      const char* titel = "Wandtafel Scheibenbeanspruchung";
+      if (extent == 3)
+        p.End(doc, {nullptr, titel, true, {D_Nr, D_kv1, D_kv2, D_fv0d, D_fv90d, D_sv0d, D_sv90d, D_u0, D_u90, D_U}});
+      else if (extent == 2)
+        p.End(doc, {titel, nullptr, true,
+                    {D_Nr, D_Rkhi, D_Rkvo, D_Rdhi, D_Rdvo, D_kv1, D_kv2, D_fv0d, D_fv90d, D_sv0d, D_sv90d, D_u0,
+                     D_u90, D_U}});
+      else
+        p.End(doc, {titel, nullptr, true, {D_Nr, D_fv0d, D_fv90d, D_sv0d, D_sv90d, D_U}});
+      break;
+    }
+    default: break;
+  }
+}
+
 // ---------------------------------------------------------------- dispatch
 
 void Init_HolzResult_Tab(int* wall_tables, int* column_tables, int walls, int columns, int extent) {
@@ -740,6 +843,8 @@ void Print_HolzResult_Tab(FILE* doc, int kind, int table, int step, int number, 
       Print_Tabelle_Schwellenpressung_Tab2(doc, step, extent, number, rec, result);
     else if ((extent == 1 || extent == 2) && table == 2)
       Print_Tabelle_Schwellenpressung_Tab3(doc, step, extent, number, rec, result);
+    else if ((extent == 3 && table == 3) || ((extent == 1 || extent == 2) && table == 1))
+      Print_Tabelle_Scheibe_Geamt(doc, step, extent, number, rec, result);
     return;
   }
   if (kind != 1) return;

@@ -146,6 +146,15 @@ void Print_Tabelle_Schwellenpressung_Tab2(FILE* doc, int step, int extent, int n
 void Print_Tabelle_Schwellenpressung_Tab3(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
                                           const Objekt_Result* result);
 
+// The whole-panel diaphragm table (all extents).
+void Print_Tabelle_Scheibe_Geamt(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+                                 const Objekt_Result* result);
+// "F╬\\v,R" under the Eurocodes (timber annex block set), "R╬\\" under DIN:
+// put before "k" and "d" the headings read F_v,Rk / F_v,Rd or R_k / R_d.
+const char* Get_Tragfaehigkeit_Symbol();
+// Letter of a governing failure: 0 "V", 1 "S", 2 "B", else "unbekannt".
+const char* Get_Versagensart_Text(int index);
+
 // The column keys of the timber column tables (for the tests).
 const Holz_Tab_Spalte* Holz_Stuetze_Spalten();
 // The definition of column table 1..3 at the extent.
