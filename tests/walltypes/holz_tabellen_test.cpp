@@ -533,4 +533,43 @@ TEST(HolzTabellen, FailureLetter) {
   for (const Case& c : cases) EXPECT_STREQ(Get_Versagensart_Text(c.index), c.text) << c.index;
 }
 
+// "%5.2lf %s" in a cell of 8 characters: the number keeps at least five
+// characters; a longer one gives up decimals so that the letter stays.
+TEST(HolzTabellen, CapacityCell) {
+  struct Case {
+    double f;
+    int index;
+    const char* cell;
+  };
+  const Case cases[] = {
+      {12.346, 2, "12.35 B"},     {7.5, 0, " 7.50 V"},     {1234.5, 1, "1234.5 S"},
+      {123456.0, 0, "123456 V"},  {1.0e7, 1, "****** S"},  {3.0, 5, " 3.00 ?"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Holz_Kapazitaet_Zelle(c.f, c.index), c.cell) << c.f;
+}
+
+// Wall 5 sheathed on the front only: a row in the front table, none in the
+// back table. Capacity cells (9 wide, text left-aligned in 8 after two
+// blanks): 12.346 buckling "12.35 B", 7.5 fasteners " 7.50 V".
+TEST(HolzTabellen, SheathingSideTables) {
+  Holz_Daten d = Diaphragm_Wall(1);
+  d.Beplankung_Art[0] = 15;  // no back sheathing
+  d.Check_Scheibe.R_A_Seite[1] = 12.346;
+  d.Check_Scheibe.Index_A[1] = 2;
+  d.Check_Scheibe.R_B_Seite[1] = 7.5;
+  d.Check_Scheibe.Index_B[1] = 0;
+  const std::vector<std::pair<int, Holz_Daten>> rows = {{5, d}};
+  EXPECT_EQ(Print_Walls(3, 1, rows), "");
+  const std::string vorne = Print_Walls(3, 2, rows);
+  EXPECT_TRUE(Contains(vorne, " 0 1 1\n Beplankung vorne\n Versagen durch: V = Verbindungsmittel,  S = Schub,  B = Beulen\n"))
+      << vorne;
+  EXPECT_TRUE(Contains(vorne, "  12.35 B    7.50 V \n")) << vorne;
+  EXPECT_TRUE(Contains(vorne, "\n    5 ")) << vorne;
+  EXPECT_FALSE(Contains(vorne, "Ausnutzung")) << vorne;
+  // Both sides sheathed: the back table carries the main heading.
+  Holz_Daten both = Diaphragm_Wall(1);
+  const std::string hinten = Print_Walls(3, 1, {{6, both}});
+  EXPECT_TRUE(Contains(hinten, " 1 1 1\n Wandtafel Scheibenbeanspruchung\n Beplankung hinten\n Versagen durch:")) << hinten;
+}
+
 }  // namespace

@@ -72,6 +72,10 @@ void Holz_Tab_Protokoll::End(FILE* doc, const Holz_Tab_Def& def) {
       titles.emplace_back(def.Untertitel2);
       ++counts[1];
     }
+    if (def.Titel3 != nullptr) {
+      titles.emplace_back(def.Titel3);
+      counts[2] = 1;
+    }
     const int n = static_cast<int>(def.Spalten.size());
     std::vector<QdlTabelle_Spalte> cols;
     Init_QdlTabelle_Spalten(n, cols);
@@ -799,6 +803,108 @@ void Print_Tabelle_Scheibe_Geamt(FILE* doc, int step, int extent, int number, co
   }
 }
 
+// ------------------------------------------------------- sheathing sides
+
+std::string Holz_Kapazitaet_Zelle(double f, int index) {
+  constexpr std::size_t kMax = 8;  // cell of 9 bytes with its terminator
+  const char* letter = Get_Versagensart_Text(index);
+  if (std::strlen(letter) != 1) letter = "?";
+  char text[64];
+  for (int decimals = 2; decimals >= 0; --decimals) {
+    std::snprintf(text, sizeof text, "%5.*lf %s", decimals, f, letter);
+    if (std::strlen(text) <= kMax) return text;
+  }
+  return std::string("****** ") + letter;
+}
+
+namespace {
+
+enum Seite_Key {
+  B_Nr, B_tn, B_Myk, B_fhk, B_beta, B_Rk, B_Rd, B_fvk, B_fck, B_fvd, B_fcd, B_fv0d, B_fv90d, B_Anzahl
+};
+
+std::string g_seite_titel[2];
+
+Holz_Tab_Spalte g_seite[B_Anzahl] = {
+    {"Nr.", "-", 4, 0, 0},
+    {"t╬\\n╬r", "mm", 4, 0, 0},
+    {"M╬\\yk╬r", "Nmm", 7, 1, 0},
+    {"f╬\\hk╬r", "N/mm╬/2╬r", 6, 2, 0},
+    {"╗", "-", 6, 3, 0},
+    {"", "N", 7, 1, 0},
+    {"", "N", 7, 1, 0},
+    {"f╬\\vk╬r", "N/mm╬/2╬r", 4, 2, 0},
+    {"f╬\\ck╬r", "N/mm╬/2╬r", 4, 2, 0},
+    {"f╬\\vd╬r", "N/mm╬/2╬r", 5, 2, 0},
+    {"f╬\\cd╬r", "N/mm╬/2╬r", 5, 2, 0},
+    {"f╬\\v0d╬r", "TXT N/mm", 9, 0, 0},
+    {"f╬\\v90d╬r", "TXT N/mm", 9, 0, 0},
+};
+
+Holz_Tab_Protokoll& Seite_Protokoll() {
+  static Holz_Tab_Protokoll p(g_seite, B_Anzahl);
+  return p;
+}
+
+// The connection of a side that governs its fastener capacity (smallest R_k).
+timber::VM_Ergebnis Seite_VM(const Holz_Daten& rec, int side) {
+  timber::VM_Ergebnis best = Get_Holz_VM_Ergebnis(rec, side, HVM_Rippe_aussen);
+  for (int c = HVM_Rippe_aussen + 1; c <= HVM_Gurt_unten; ++c) {
+    const timber::VM_Ergebnis e = Get_Holz_VM_Ergebnis(rec, side, c);
+    if (e.Rk < best.Rk) best = e;
+  }
+  return best;
+}
+
+void Seite_Tabelle(FILE* doc, int side, int step, int number, const Holz_Daten* rec) {
+  Holz_Tab_Protokoll& p = Seite_Protokoll();
+  switch (step) {
+    case 0:
+      p.Head(Holz_Tab_State().Anzahl_Waende);
+      Holz_Tab_State().Zeilen = 0;
+      break;
+    case 1: {
+      if (rec == nullptr || rec->Check_Scheibe.Schalter == 0 || !Is_Holz_Seite_beplankt(*rec, side)) break;
+      const Holz_Check_Scheibe& b = rec->Check_Scheibe;
+      const timber::VM_Ergebnis e = Seite_VM(*rec, side);
+      const double v[B_Anzahl] = {static_cast<double>(number), e.Eindringtiefe, e.Myk, e.fh1k, e.beta, e.Rk,
+                                  b.F_VM_d[side], b.f4_k[side], b.f3_k[side], b.f4_d[side], b.f3_d[side], 0.0, 0.0};
+      const std::string c0 = Holz_Kapazitaet_Zelle(b.R_A_Seite[side], b.Index_A[side]);
+      const std::string c90 = Holz_Kapazitaet_Zelle(b.R_B_Seite[side], b.Index_B[side]);
+      const char* texts[B_Anzahl] = {};
+      texts[B_fv0d] = c0.c_str();
+      texts[B_fv90d] = c90.c_str();
+      p.Row(v, 0.0, texts);
+      Holz_Tab_State().Zeilen = p.Rows();
+      break;
+    }
+    case 2: {
+      g_seite_titel[0] = std::string(Get_Tragfaehigkeit_Symbol()) + "k╬r";
+      g_seite_titel[1] = std::string(Get_Tragfaehigkeit_Symbol()) + "d╬r";
+      g_seite[B_Rk].Titel = g_seite_titel[0].c_str();
+      g_seite[B_Rd].Titel = g_seite_titel[1].c_str();
+      Holz_Tab_Def def{side == 0 ? "Wandtafel Scheibenbeanspruchung" : nullptr,
+                       side == 0 ? "Beplankung hinten" : "Beplankung vorne", false,
+                       {B_Nr, B_tn, B_Myk, B_fhk, B_beta, B_Rk, B_Rd, B_fvk, B_fck, B_fvd, B_fcd, B_fv0d, B_fv90d}};
+      def.Titel3 = "Versagen durch: V = Verbindungsmittel,  S = Schub,  B = Beulen";
+      p.End(doc, def);
+      break;
+    }
+    default: break;
+  }
+}
+
+}  // namespace
+
+void Print_Tabelle_Scheibe_Beplankung_hinten(FILE* doc, int step, int number, const Holz_Daten* rec,
+                                             const Objekt_Result*) {
+  Seite_Tabelle(doc, 0, step, number, rec);
+}
+void Print_Tabelle_Scheibe_Beplankung_vorne(FILE* doc, int step, int number, const Holz_Daten* rec,
+                                            const Objekt_Result*) {
+  Seite_Tabelle(doc, 1, step, number, rec);
+}
+
 // ---------------------------------------------------------------- dispatch
 
 void Init_HolzResult_Tab(int* wall_tables, int* column_tables, int walls, int columns, int extent) {
@@ -843,6 +949,10 @@ void Print_HolzResult_Tab(FILE* doc, int kind, int table, int step, int number, 
       Print_Tabelle_Schwellenpressung_Tab2(doc, step, extent, number, rec, result);
     else if ((extent == 1 || extent == 2) && table == 2)
       Print_Tabelle_Schwellenpressung_Tab3(doc, step, extent, number, rec, result);
+    else if (extent == 3 && table == 1)
+      Print_Tabelle_Scheibe_Beplankung_hinten(doc, step, number, rec, result);
+    else if (extent == 3 && table == 2)
+      Print_Tabelle_Scheibe_Beplankung_vorne(doc, step, number, rec, result);
     else if ((extent == 3 && table == 3) || ((extent == 1 || extent == 2) && table == 1))
       Print_Tabelle_Scheibe_Geamt(doc, step, extent, number, rec, result);
     return;

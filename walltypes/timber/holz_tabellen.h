@@ -46,6 +46,7 @@ struct Holz_Tab_Def {
   bool Urteil;  // closes with the verdict line
   std::vector<int> Spalten;
   const char* Untertitel2 = nullptr;  // second line of the sub-heading group
+  const char* Titel3 = nullptr;       // line of the third title group
 };
 
 // The table protocol: a table collects rows of all keys of its family; the
@@ -149,6 +150,16 @@ void Print_Tabelle_Schwellenpressung_Tab3(FILE* doc, int step, int extent, int n
 // The whole-panel diaphragm table (all extents).
 void Print_Tabelle_Scheibe_Geamt(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
                                  const Objekt_Result* result);
+// The sheathing tables of the back and the front side (extent 3).
+void Print_Tabelle_Scheibe_Beplankung_hinten(FILE* doc, int step, int number, const Holz_Daten* rec,
+                                             const Objekt_Result* result);
+void Print_Tabelle_Scheibe_Beplankung_vorne(FILE* doc, int step, int number, const Holz_Daten* rec,
+                                            const Objekt_Result* result);
+// Text cell of a side's shear-flow capacity: "%5.2lf %s" with the failure
+// letter, at most 8 characters; a longer number loses decimals so that the
+// letter stays.
+std::string Holz_Kapazitaet_Zelle(double f, int index);
+
 // "F╬\\v,R" under the Eurocodes (timber annex block set), "R╬\\" under DIN:
 // put before "k" and "d" the headings read F_v,Rk / F_v,Rd or R_k / R_d.
 const char* Get_Tragfaehigkeit_Symbol();
