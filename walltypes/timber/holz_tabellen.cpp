@@ -115,6 +115,36 @@ std::string Holz_Urteil_Text(double max_U) {
 
 namespace {
 
+// One step of a table with one protocol: the head sizes the arrays by
+// `rows`; a row step asks `fill`(values, U) whether the element takes part
+// and for its values; the end step writes the table `def`() describes.
+constexpr int kMax_Schluessel = 32;  // keys of the largest family
+
+template <class Fill, class Def>
+void Tabellen_Schritt(FILE* doc, Holz_Tab_Protokoll& p, int step, int rows, Fill fill, Def def) {
+  switch (step) {
+    case 0:
+      p.Head(rows);
+      Holz_Tab_State().Zeilen = 0;
+      break;
+    case 1: {
+      std::vector<double> v(kMax_Schluessel, 0.0);
+      double U = 0.0;
+      if (fill(v.data(), &U)) {
+        p.Row(v.data(), U);
+        Holz_Tab_State().Zeilen = p.Rows();
+      }
+      break;
+    }
+    case 2: p.End(doc, def()); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+namespace {
+
 // Keys of the column tables; Greek letters are the document font's bytes
 // (β 0xBB "╗", σ 0xCC "╠", λ 0xC5 "┼").
 enum Stuetze_Key {
@@ -182,23 +212,14 @@ bool Stuetze_Zeile(int number, const Holz_Daten& rec, double* v) {
 }
 
 void Stuetze_Tabelle(FILE* doc, int table, int step, int extent, int number, const Holz_Daten* rec) {
-  Holz_Tab_Protokoll& p = Stuetze_Protokoll();
-  switch (step) {
-    case 0:
-      p.Head(Holz_Tab_State().Anzahl_Stuetzen);
-      Holz_Tab_State().Zeilen = 0;
-      break;
-    case 1: {
-      double v[S_Anzahl];
-      if (rec != nullptr && Stuetze_Zeile(number, *rec, v)) {
-        p.Row(v, v[S_U]);
-        Holz_Tab_State().Zeilen = p.Rows();
-      }
-      break;
-    }
-    case 2: p.End(doc, Holz_Stuetze_Tab_Def(table, extent)); break;
-    default: break;
-  }
+  Tabellen_Schritt(
+      doc, Stuetze_Protokoll(), step, Holz_Tab_State().Anzahl_Stuetzen,
+      [&](double* v, double* U) {
+        if (rec == nullptr || !Stuetze_Zeile(number, *rec, v)) return false;
+        *U = v[S_U];
+        return true;
+      },
+      [&] { return Holz_Stuetze_Tab_Def(table, extent); });
 }
 
 }  // namespace
@@ -332,26 +353,20 @@ Holz_Tab_Protokoll& Verformung_Protokoll() {
 }
 
 void Verformung_Tabelle(FILE* doc, int table, int step, int extent, int number, const Holz_Daten* rec) {
-  Holz_Tab_Protokoll& p = Verformung_Protokoll();
-  switch (step) {
-    case 0:
-      p.Head(Holz_Tab_State().Anzahl_Waende);
-      Holz_Tab_State().Zeilen = 0;
-      break;
-    case 1: {
-      if (rec == nullptr || rec->Check_Verformung.Schalter == 0) break;
-      // The values of the deformation check as stored, no conversion.
-      const Holz_Verformung& f = rec->Check_Verformung;
-      const double v[V_Anzahl] = {static_cast<double>(number), f.K_Schlupf, f.kc90, f.A_mittel, f.a_lichte,
-                                  f.G_mittel, f.E_mittel, f.f_Lager, f.u_zul, f.sigma_c90, f.Steifigkeit,
-                                  f.u_k, f.u_G, f.u_E, f.u_v, f.u, f.Ausnutzung};
-      p.Row(v, f.Ausnutzung);
-      Holz_Tab_State().Zeilen = p.Rows();
-      break;
-    }
-    case 2: p.End(doc, Holz_Verformung_Tab_Def(table, extent)); break;
-    default: break;
-  }
+  Tabellen_Schritt(
+      doc, Verformung_Protokoll(), step, Holz_Tab_State().Anzahl_Waende,
+      [&](double* v, double* U) {
+        if (rec == nullptr || rec->Check_Verformung.Schalter == 0) return false;
+        // The values of the deformation check as stored, no conversion.
+        const Holz_Verformung& f = rec->Check_Verformung;
+        const double row[V_Anzahl] = {static_cast<double>(number), f.K_Schlupf, f.kc90, f.A_mittel, f.a_lichte,
+                                      f.G_mittel, f.E_mittel, f.f_Lager, f.u_zul, f.sigma_c90, f.Steifigkeit,
+                                      f.u_k, f.u_G, f.u_E, f.u_v, f.u, f.Ausnutzung};
+        std::copy(row, row + V_Anzahl, v);
+        *U = f.Ausnutzung;
+        return true;
+      },
+      [&] { return Holz_Verformung_Tab_Def(table, extent); });
 }
 
 }  // namespace
@@ -568,40 +583,33 @@ Holz_Tab_Protokoll& Gurt_Protokoll() {
 }
 
 void Gurt_Tabelle(FILE* doc, int table, int step, int extent, int number, const Holz_Daten* rec) {
-  Holz_Tab_Protokoll& p = Gurt_Protokoll();
-  switch (step) {
-    case 0:
-      p.Head(Holz_Tab_State().Anzahl_Waende);
-      Holz_Tab_State().Zeilen = 0;
-      break;
-    case 1: {
-      if (rec == nullptr || rec->Check_Druckgurt.Schalter == 0) break;
-      const Holz_Check_Druckgurt& g = rec->Check_Druckgurt;
-      // The wall length is the chord's buckling length, stored in mm.
-      const double l_m = g.L_mm / 1000.0;
-      const double v[G_Anzahl] = {static_cast<double>(number), g.E_Knick, g.f_c0_k, l_m, g.A_Gurt, g.i_Knick,
-                                  g.k_Knick, g.kc, g.beta_c, g.lambda_rel, g.lambda, g.Fh_N, g.N_Gurt, g.f_c0_d,
-                                  g.sigma_c, g.eta_Block, g.E_Knick, l_m, g.A_Gurt, g.lambda, g.Fh_N, g.f_c0_d,
-                                  g.sigma_c};
-      p.Row(v, g.eta_Block);
-      Holz_Tab_State().Zeilen = p.Rows();
-      break;
-    }
-    case 2:
-      if (table == 1)
-        p.End(doc, {"Wandtafel Druckgurt", "Systemdaten", false,
-                    {G_Nr, G_E005, G_fc0k, G_l, G_A, G_i, G_k, G_kc, G_betac}});
-      else if (table == 2)
-        p.End(doc, {nullptr, "Beanspruchungen", true, {G_Nr, G_lrel, G_lam, G_FV, G_Fcd, G_fc0d, G_sigcd, G_U}});
-      else if (extent == 2)
-        p.End(doc, {"Wandtafel Druckgurt", nullptr, true,
-                    {G_Nr, G_E005_6, G_l_6, G_A_6, G_i, G_k, G_kc, G_lam_6, G_FV_6, G_Fcd, G_fc0d_6, G_sigcd_6, G_U}});
-      else
-        p.End(doc, {"Wandtafel Druckgurt", nullptr, true,
-                    {G_Nr, G_E005_6, G_l_6, G_A_6, G_FV_6, G_Fcd, G_fc0d_6, G_sigcd_6, G_U}});
-      break;
-    default: break;
-  }
+  Tabellen_Schritt(
+      doc, Gurt_Protokoll(), step, Holz_Tab_State().Anzahl_Waende,
+      [&](double* v, double* U) {
+        if (rec == nullptr || rec->Check_Druckgurt.Schalter == 0) return false;
+        const Holz_Check_Druckgurt& g = rec->Check_Druckgurt;
+        // The wall length is the chord's buckling length, stored in mm.
+        const double l_m = g.L_mm / 1000.0;
+        const double row[G_Anzahl] = {static_cast<double>(number), g.E_Knick, g.f_c0_k, l_m, g.A_Gurt, g.i_Knick,
+                                      g.k_Knick, g.kc, g.beta_c, g.lambda_rel, g.lambda, g.Fh_N, g.N_Gurt, g.f_c0_d,
+                                      g.sigma_c, g.eta_Block, g.E_Knick, l_m, g.A_Gurt, g.lambda, g.Fh_N, g.f_c0_d,
+                                      g.sigma_c};
+        std::copy(row, row + G_Anzahl, v);
+        *U = g.eta_Block;
+        return true;
+      },
+      [&]() -> Holz_Tab_Def {
+        if (table == 1)
+          return {"Wandtafel Druckgurt", "Systemdaten", false,
+                  {G_Nr, G_E005, G_fc0k, G_l, G_A, G_i, G_k, G_kc, G_betac}};
+        if (table == 2)
+          return {nullptr, "Beanspruchungen", true, {G_Nr, G_lrel, G_lam, G_FV, G_Fcd, G_fc0d, G_sigcd, G_U}};
+        if (extent == 2)
+          return {"Wandtafel Druckgurt", nullptr, true,
+                  {G_Nr, G_E005_6, G_l_6, G_A_6, G_i, G_k, G_kc, G_lam_6, G_FV_6, G_Fcd, G_fc0d_6, G_sigcd_6, G_U}};
+        return {"Wandtafel Druckgurt", nullptr, true,
+                {G_Nr, G_E005_6, G_l_6, G_A_6, G_FV_6, G_Fcd, G_fc0d_6, G_sigcd_6, G_U}};
+      });
 }
 
 }  // namespace
@@ -654,38 +662,31 @@ Holz_Tab_Protokoll& Schwelle_Protokoll() {
 }
 
 void Schwelle_Tabelle(FILE* doc, int table, int step, int extent, int number, const Holz_Daten* rec) {
-  Holz_Tab_Protokoll& p = Schwelle_Protokoll();
-  switch (step) {
-    case 0:
-      p.Head(Holz_Tab_State().Anzahl_Waende);
-      Holz_Tab_State().Zeilen = 0;
-      break;
-    case 1: {
-      if (rec == nullptr || rec->Check_Schwelle.Schalter == 0) break;
-      const Holz_Check_Schwelle& b = rec->Check_Schwelle;
-      // R_B holds the vertical shear-flow capacity f_v,90,d of the sheathing.
-      const double v[P_Anzahl] = {static_cast<double>(number), b.A_links, b.A_rechts, b.A_innen, b.Abminderung,
-                                  b.kc90, b.R_B, b.f_c90_d, b.Lastanteil, b.F_Rand, b.F_Innen, b.sigma_links,
-                                  b.sigma_innen, b.sigma_rechts, b.eta_Block, b.F_Rand, b.F_Innen};
-      p.Row(v, b.eta_Block);
-      Holz_Tab_State().Zeilen = p.Rows();
-      break;
-    }
-    case 2:
-      if (table == 1)
-        p.End(doc, {"Wandtafel Schwellenpressung", "Systemdaten", false,
-                    {P_Nr, P_Aefli, P_Aefre, P_Aefin, P_x1, P_kc90, P_fv90d, P_fc90d, P_fRippe}});
-      else if (table == 2)
-        p.End(doc, {nullptr, "Beanspruchungen", true, {P_Nr, P_FRand, P_FInnen, P_sigli, P_sigin, P_sigre, P_U}});
-      else if (extent == 2)
-        p.End(doc, {"Wandtafel Schwellenpressung", nullptr, true,
-                    {P_Nr, P_x1, P_kc90, P_fv90d, P_fc90d, P_fRippe, P_FRa, P_FIn, P_sigli, P_sigin, P_sigre, P_U}});
-      else
-        p.End(doc, {"Wandtafel Schwellenpressung", nullptr, true,
-                    {P_Nr, P_fv90d, P_fc90d, P_sigli, P_sigin, P_sigre, P_U}});
-      break;
-    default: break;
-  }
+  Tabellen_Schritt(
+      doc, Schwelle_Protokoll(), step, Holz_Tab_State().Anzahl_Waende,
+      [&](double* v, double* U) {
+        if (rec == nullptr || rec->Check_Schwelle.Schalter == 0) return false;
+        const Holz_Check_Schwelle& b = rec->Check_Schwelle;
+        // R_B holds the vertical shear-flow capacity f_v,90,d of the sheathing.
+        const double row[P_Anzahl] = {static_cast<double>(number), b.A_links, b.A_rechts, b.A_innen,
+                                      b.Abminderung, b.kc90, b.R_B, b.f_c90_d, b.Lastanteil, b.F_Rand, b.F_Innen,
+                                      b.sigma_links, b.sigma_innen, b.sigma_rechts, b.eta_Block, b.F_Rand,
+                                      b.F_Innen};
+        std::copy(row, row + P_Anzahl, v);
+        *U = b.eta_Block;
+        return true;
+      },
+      [&]() -> Holz_Tab_Def {
+        if (table == 1)
+          return {"Wandtafel Schwellenpressung", "Systemdaten", false,
+                  {P_Nr, P_Aefli, P_Aefre, P_Aefin, P_x1, P_kc90, P_fv90d, P_fc90d, P_fRippe}};
+        if (table == 2)
+          return {nullptr, "Beanspruchungen", true, {P_Nr, P_FRand, P_FInnen, P_sigli, P_sigin, P_sigre, P_U}};
+        if (extent == 2)
+          return {"Wandtafel Schwellenpressung", nullptr, true,
+                  {P_Nr, P_x1, P_kc90, P_fv90d, P_fc90d, P_fRippe, P_FRa, P_FIn, P_sigli, P_sigin, P_sigre, P_U}};
+        return {"Wandtafel Schwellenpressung", nullptr, true, {P_Nr, P_fv90d, P_fc90d, P_sigli, P_sigin, P_sigre, P_U}};
+      });
 }
 
 }  // namespace
@@ -768,39 +769,31 @@ double Seite_Rk(const Holz_Daten& rec, int side) {
 
 void Print_Tabelle_Scheibe_Geamt(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
                                  const Objekt_Result*) {
-  Holz_Tab_Protokoll& p = Scheibe_Protokoll();
-  switch (step) {
-    case 0:
-      p.Head(Holz_Tab_State().Anzahl_Waende);
-      Holz_Tab_State().Zeilen = 0;
-      break;
-    case 1: {
-      if (rec == nullptr || rec->Check_Scheibe.Schalter == 0) break;
-      const Holz_Check_Scheibe& b = rec->Check_Scheibe;
-      // u_90 is −1.0 while not determined: printed as 0.
-      const double v[D_Anzahl] = {static_cast<double>(number), Seite_Rk(*rec, 0), Seite_Rk(*rec, 1), b.F_VM_d[0],
-                                  b.F_VM_d[1], rec->Schubfluss_Faktor, rec->Seiten_Faktor, b.R_A, b.R_B,
-                                  b.Schubfluss, b.q_Beplankung, b.eta_A, b.eta_B < 0.0 ? 0.0 : b.eta_B,
-                                  b.eta_Block};
-      p.Row(v, b.eta_Block);
-      Holz_Tab_State().Zeilen = p.Rows();
-      break;
-    }
-    case 2: {
-      Scheibe_Titel();
-      const char* titel = "Wandtafel Scheibenbeanspruchung";
-      if (extent == 3)
-        p.End(doc, {nullptr, titel, true, {D_Nr, D_kv1, D_kv2, D_fv0d, D_fv90d, D_sv0d, D_sv90d, D_u0, D_u90, D_U}});
-      else if (extent == 2)
-        p.End(doc, {titel, nullptr, true,
-                    {D_Nr, D_Rkhi, D_Rkvo, D_Rdhi, D_Rdvo, D_kv1, D_kv2, D_fv0d, D_fv90d, D_sv0d, D_sv90d, D_u0,
-                     D_u90, D_U}});
-      else
-        p.End(doc, {titel, nullptr, true, {D_Nr, D_fv0d, D_fv90d, D_sv0d, D_sv90d, D_U}});
-      break;
-    }
-    default: break;
-  }
+  Tabellen_Schritt(
+      doc, Scheibe_Protokoll(), step, Holz_Tab_State().Anzahl_Waende,
+      [&](double* v, double* U) {
+        if (rec == nullptr || rec->Check_Scheibe.Schalter == 0) return false;
+        const Holz_Check_Scheibe& b = rec->Check_Scheibe;
+        // u_90 is −1.0 while not determined: printed as 0.
+        const double row[D_Anzahl] = {static_cast<double>(number), Seite_Rk(*rec, 0), Seite_Rk(*rec, 1),
+                                      b.F_VM_d[0], b.F_VM_d[1], rec->Schubfluss_Faktor, rec->Seiten_Faktor, b.R_A,
+                                      b.R_B, b.Schubfluss, b.q_Beplankung, b.eta_A, b.eta_B < 0.0 ? 0.0 : b.eta_B,
+                                      b.eta_Block};
+        std::copy(row, row + D_Anzahl, v);
+        *U = b.eta_Block;
+        return true;
+      },
+      [&]() -> Holz_Tab_Def {
+        Scheibe_Titel();
+        const char* titel = "Wandtafel Scheibenbeanspruchung";
+        if (extent == 3)
+          return {nullptr, titel, true, {D_Nr, D_kv1, D_kv2, D_fv0d, D_fv90d, D_sv0d, D_sv90d, D_u0, D_u90, D_U}};
+        if (extent == 2)
+          return {titel, nullptr, true,
+                  {D_Nr, D_Rkhi, D_Rkvo, D_Rdhi, D_Rdvo, D_kv1, D_kv2, D_fv0d, D_fv90d, D_sv0d, D_sv90d, D_u0, D_u90,
+                   D_U}};
+        return {titel, nullptr, true, {D_Nr, D_fv0d, D_fv90d, D_sv0d, D_sv90d, D_U}};
+      });
 }
 
 // ------------------------------------------------------- sheathing sides
