@@ -16,6 +16,7 @@
 #include "model/project.h"
 #include "walltypes/masonry/mauerwerk.h"
 #include "walltypes/steel/stahl_druck.h"
+#include "walltypes/timber/holz_tabellen.h"
 #include "walltypes/userdef/userdef.h"
 
 namespace kuvo {
@@ -52,7 +53,7 @@ constexpr Protokoll_Kapitel kProtokoll[] = {
 };
 
 // Number of result tables of a material group at the print-list level.
-// The printers of timber, concrete and steel come with their modules; until
+// The printers of concrete come with their module; until
 // then their groups have no tables (a model with such an element does not
 // calculate, so the chapter is not written for it).
 int Result_Table_Count(int material, int stuetze, int level) {
@@ -65,6 +66,12 @@ int Result_Table_Count(int material, int stuetze, int level) {
     case MAT_FREI: {
       int walls = 0, columns = 0;
       Get_Frei_Result_PrintFlags(walls, columns);
+      return stuetze != 0 ? columns : walls;
+    }
+    case MAT_HOLZ: {
+      int walls = 0, columns = 0;
+      Init_HolzResult_Tab(&walls, &columns, Count_Objects_of_Material(MAT_HOLZ, 0),
+                          Count_Objects_of_Material(MAT_HOLZ, 1), level);
       return stuetze != 0 ? columns : walls;
     }
     case MAT_MAUERWERK: {
@@ -90,6 +97,12 @@ void Print_Result_Table(FILE* doc, int material, int stuetze, int table, int pha
     case MAT_FREI:
       Print_Frei_Ausnutzungsgrade(doc, stuetze, table, phase, o != nullptr ? o->Nummer : 0,
                                   o != nullptr ? o->Eigenschaften.Result.get() : nullptr);
+      break;
+    case MAT_HOLZ:
+      Print_HolzResult_Tab(doc, stuetze != 0 ? 1 : 0, table, phase, o != nullptr ? o->Nummer : 0,
+                           o != nullptr ? o->Laenge : 0.0, o != nullptr ? Basics().Hoehe_Wand : 0.0,
+                           o != nullptr ? &o->Eigenschaften.Holz : nullptr, level,
+                           o != nullptr ? o->Eigenschaften.Result.get() : nullptr);
       break;
     case MAT_MAUERWERK:
       Print_Mauerwerk_Ergebnisse(doc, stuetze, table, phase, o != nullptr ? o->Nummer : 0,

@@ -1,0 +1,575 @@
+// Document tables of the timber columns: the values handed to the table
+// writer, the rows taken, the verdict line and the dispatch by extent.
+#include "walltypes/timber/holz_tabellen.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "capture.h"
+#include "codes/nad.h"
+#include "common/qdl_table.h"
+
+using namespace kuvo;
+using kuvo::test::Capture;
+
+namespace {
+
+bool Contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+
+// A column 120/120 mm, C24, h 2750 mm, F_c,d 50 kN.
+// f_c,0,d = k_mod · f_c,0,k / γ_M = 0.9 · 21 / 1.3 = 14.538 N/mm² -> "14.5"
+// σ_c,d = 50000 / 14400 = 3.472 N/mm² -> "3.47"
+Holz_Daten Column(int x_on, int y_on, double eta_x, double eta_y) {
+  Holz_Daten d;
+  Holz_Check_Stuetze& c = d.Check_Stuetze;
+  c.Knicken_x = x_on;
+  c.Knicken_y = y_on;
+  c.f_c_k = 21.0;
+  c.f_c_d = 14.538;
+  c.l_Knick = 2750.0;
+  c.A = 14400.0;
+  c.beta_c = 0.2;
+  c.N_d = 50000.0;
+  c.sigma = 3.472;
+  for (int a = 0; a < 2; ++a) {
+    c.i[a] = 34.64;  // 120 / √12
+    c.k[a] = 1.2;
+    c.kc[a] = 0.6;
+    c.lambda_rel[a] = 1.2;
+    c.lambda[a] = 79.39;
+  }
+  c.eta_x = eta_x;
+  c.eta_y = eta_y;
+  c.eta = std::max(eta_x, eta_y);
+  return d;
+}
+
+std::string Print_Columns(int extent, int table, const std::vector<std::pair<int, Holz_Daten>>& rows) {
+  Capture cap;
+  Init_HolzResult_Tab(nullptr, nullptr, 0, static_cast<int>(rows.size()), extent);
+  Print_HolzResult_Tab(cap.file(), 1, table, 0, 0, 0.0, 0.0, nullptr, extent, nullptr);
+  for (const auto& [nr, d] : rows) Print_HolzResult_Tab(cap.file(), 1, table, 1, nr, 2.75, 3.0, &d, extent, nullptr);
+  Print_HolzResult_Tab(cap.file(), 1, table, 2, 0, 0.0, 0.0, nullptr, extent, nullptr);
+  return cap.text();
+}
+
+// Extent 1, combined table, two columns: no. 3 with only the x check
+// (U_x 0.41), no. 5 with only the y check (U_y 0.80). Cells as the writer
+// builds them: " " + the number right-aligned in the width, widths
+// Nr 4, f_c0d/h/A/F_c,d/σ_c,d 7, U 6:
+//   Nr "   3", f_c,0,d 14.538 (1 dec.) "   14.5", h 2750 mm / 1000 "   2.75",
+//   A "  14400", F_c,d "  50000", σ_c,d "   3.47"; an axis switched off
+//   shows "---"; the largest U of each U column is written bold.
+TEST(HolzTabellen, ColumnRowsShowOnlyTheAxesChecked) {
+  const std::string out =
+      Print_Columns(1, 1, {{3, Column(1, 0, 0.41, 0.0)}, {5, Column(0, 1, 0.0, 0.8)}});
+  EXPECT_TRUE(Contains(out, " 1 1 0\n Holzstützen\n Knicken\n")) << out;
+  EXPECT_TRUE(Contains(out, "\n    3    14.5    2.75   14400   50000    3.47 ╬b  0.41╬r    ---   0.41\n")) << out;
+  EXPECT_TRUE(Contains(out, "\n    5    14.5    2.75   14400   50000    3.47    --- ╬b  0.80╬r ╬b  0.80╬r\n"))
+      << out;
+  // The column that counts for the verdict is no. 5 through U (y only).
+  EXPECT_TRUE(Contains(out, " => Ausnutzung: ╬bU = 0.80 Nachweis erfüllt ╬r\n")) << out;
+}
+
+TEST(HolzTabellen, ColumnWithoutChecksTakesNoRowAndNoTable) {
+  EXPECT_EQ(Print_Columns(1, 1, {{2, Column(0, 0, 0.5, 0.5)}}), "");
+  EXPECT_EQ(Print_Columns(3, 2, {{2, Column(0, 0, 0.5, 0.5)}}), "");
+  EXPECT_EQ(Print_Columns(3, 1, {}), "");
+  // A row between two without checks keeps its own object number.
+  const std::string out = Print_Columns(
+      3, 1, {{1, Column(0, 0, 0.1, 0.1)}, {7, Column(1, 1, 0.3, 0.2)}, {8, Column(0, 0, 0.1, 0.1)}});
+  EXPECT_TRUE(Contains(out, "\n    7 ")) << out;
+  EXPECT_FALSE(Contains(out, "\n    1 ")) << out;
+  EXPECT_FALSE(Contains(out, "\n    8 ")) << out;
+}
+
+// The verdict compares the greatest U with 1.001: equal still fulfilled.
+TEST(HolzTabellen, VerdictLine) {
+  struct Case {
+    double U;
+    const char* line;
+  };
+  const Case cases[] = {
+      {0.0, "=> Ausnutzung: ╬bU = 0.00 Nachweis erfüllt ╬r"},
+      {1.0, "=> Ausnutzung: ╬bU = 1.00 Nachweis erfüllt ╬r"},
+      {1.001, "=> Ausnutzung: ╬bU = 1.00 Nachweis erfüllt ╬r"},
+      {1.0011, "=> Ausnutzung: ╬bU = 1.00 Nachweis nicht erfüllt !!!╬r"},
+      {1.5, "=> Ausnutzung: ╬bU = 1.50 Nachweis nicht erfüllt !!!╬r"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Holz_Urteil_Text(c.U), c.line) << c.U;
+  const std::string out = Print_Columns(2, 1, {{4, Column(1, 1, 1.0011, 0.2)}});
+  EXPECT_TRUE(Contains(out, " => Ausnutzung: ╬bU = 1.00 Nachweis nicht erfüllt !!!╬r\n")) << out;
+}
+
+// Extent 3: system data without verdict, then the buckling table with
+// both axes; table 3 is not printed at extent 3, table 2 not at 1 and 2.
+TEST(HolzTabellen, ExtentChoosesTheTables) {
+  int walls = 0, columns = 0;
+  Init_HolzResult_Tab(&walls, &columns, 4, 2, 1);
+  EXPECT_EQ(walls, 6);
+  EXPECT_EQ(columns, 1);
+  Init_HolzResult_Tab(&walls, &columns, 4, 2, 2);
+  EXPECT_EQ(walls, 6);
+  EXPECT_EQ(columns, 1);
+  Init_HolzResult_Tab(&walls, &columns, 4, 2, 3);
+  EXPECT_EQ(walls, 12);
+  EXPECT_EQ(columns, 2);
+  EXPECT_EQ(Holz_Tab_State().Anzahl_Waende, 4);
+  EXPECT_EQ(Holz_Tab_State().Anzahl_Stuetzen, 2);
+
+  const auto rows = std::vector<std::pair<int, Holz_Daten>>{{6, Column(1, 1, 0.3, 0.2)}};
+  // System data: f_c,0,k "   21.0", β_c 0.2 with 3 decimals in 6 " 0.200".
+  const std::string sys = Print_Columns(3, 1, rows);
+  EXPECT_TRUE(Contains(sys, " 1 1 0\n Holzstützen\n Systemdaten\n")) << sys;
+  EXPECT_TRUE(Contains(sys, "\n    6    21.0    14.5    2.75   14400  0.200   50000    3.47\n")) << sys;
+  EXPECT_FALSE(Contains(sys, "Ausnutzung")) << sys;
+  // Buckling: i 34.64 (w 5, 1 dec.) " 34.6", k 1.2 " 1.200", k_c " 0.600",
+  // λ_rel 1.2 (w 7, 4 dec.) " 1.2000", λ 79.39 " 79.39", U_x 0.30 bold.
+  const std::string kn = Print_Columns(3, 2, rows);
+  EXPECT_TRUE(Contains(kn, " 0 1 0\n Knicken\n")) << kn;
+  EXPECT_TRUE(Contains(kn, "\n    6  34.6  1.200  0.600  1.2000  79.39 ╬b  0.30╬r  34.6  1.200  0.600  1.2000  79.39 "
+                           "╬b  0.20╬r ╬b  0.30╬r\n"))
+      << kn;
+  EXPECT_TRUE(Contains(kn, "Nachweis erfüllt")) << kn;
+  EXPECT_EQ(Print_Columns(3, 3, rows), "");
+  EXPECT_EQ(Print_Columns(1, 2, rows), "");
+  EXPECT_EQ(Print_Columns(4, 1, rows), "");
+}
+
+// Extent 2 adds i and λ of each axis before its utilisation: 13 columns,
+// extent 1 has 9; headings, units, widths, decimals and markings as handed
+// to the writer.
+TEST(HolzTabellen, CombinedTableColumns) {
+  struct Col {
+    const char* heading;
+    const char* unit;
+    int width, decimals, mark;
+  };
+  const Col extent2[] = {
+      {"Nr.", "-", 4, 0, 0},          {"f╬\\c0d╬r", "N/mm╬/2╬r", 7, 1, 0}, {"h", "m", 7, 2, 0},
+      {"A", "mm╬/2╬r", 7, 0, 0},      {"F╬\\c,d", "N", 7, 0, 0},          {"╠╬\\c,d╬r", "N/mm╬/2╬r", 7, 2, 0},
+      {"i╬\\rx╬r", "mm", 5, 1, 0},    {"┼╬\\x╬r", "-", 6, 2, 0},           {"U╬\\x╬r", "-", 6, 2, 2},
+      {"i╬\\ry╬r", "mm", 5, 1, 0},    {"┼╬\\y╬r", "-", 6, 2, 0},           {"U╬\\y╬r", "-", 6, 2, 2},
+      {"U", "-", 6, 2, 2},
+  };
+  const Holz_Tab_Spalte* keys = Holz_Stuetze_Spalten();
+  const Holz_Tab_Def d2 = Holz_Stuetze_Tab_Def(3, 2);
+  ASSERT_EQ(d2.Spalten.size(), std::size(extent2));
+  for (std::size_t c = 0; c < d2.Spalten.size(); ++c) {
+    const Holz_Tab_Spalte& k = keys[d2.Spalten[c]];
+    EXPECT_STREQ(k.Titel, extent2[c].heading) << c;
+    EXPECT_STREQ(k.Einheit, extent2[c].unit) << c;
+    EXPECT_EQ(k.Breite, extent2[c].width) << c;
+    EXPECT_EQ(k.Nachkomma, extent2[c].decimals) << c;
+    EXPECT_EQ(k.Markierung, extent2[c].mark) << c;
+  }
+  const char* extent1[] = {"Nr.", "f╬\\c0d╬r", "h", "A", "F╬\\c,d", "╠╬\\c,d╬r", "U╬\\x╬r", "U╬\\y╬r", "U"};
+  const Holz_Tab_Def d1 = Holz_Stuetze_Tab_Def(3, 1);
+  ASSERT_EQ(d1.Spalten.size(), std::size(extent1));
+  for (std::size_t c = 0; c < d1.Spalten.size(); ++c) EXPECT_STREQ(keys[d1.Spalten[c]].Titel, extent1[c]) << c;
+  // β_c, λ_rel,c and the heading of the system table's β column.
+  const Holz_Tab_Def t1 = Holz_Stuetze_Tab_Def(1, 3);
+  EXPECT_STREQ(keys[t1.Spalten[5]].Titel, "╗╬\\c");
+  EXPECT_STREQ(keys[Holz_Stuetze_Tab_Def(2, 3).Spalten[4]].Titel, "┼╬\\rel,cx╬r");
+}
+
+// Walls are dispatched, but a wall row without arrays or a null document
+// writes nothing and does not crash.
+TEST(HolzTabellen, NullDocumentAndMissingRecord) {
+  Init_HolzResult_Tab(nullptr, nullptr, 0, 1, 1);
+  Print_HolzResult_Tab(nullptr, 1, 1, 0, 0, 0, 0, nullptr, 1, nullptr);
+  Print_HolzResult_Tab(nullptr, 1, 1, 1, 3, 0, 0, nullptr, 1, nullptr);
+  Print_HolzResult_Tab(nullptr, 1, 1, 2, 0, 0, 0, nullptr, 1, nullptr);
+  // More rows than announced: the extra row is left out.
+  const Holz_Daten d = Column(1, 1, 0.2, 0.2);
+  Capture cap;
+  Init_HolzResult_Tab(nullptr, nullptr, 0, 1, 1);
+  Print_HolzResult_Tab(cap.file(), 1, 1, 0, 0, 0, 0, nullptr, 1, nullptr);
+  Print_HolzResult_Tab(cap.file(), 1, 1, 1, 1, 0, 0, &d, 1, nullptr);
+  Print_HolzResult_Tab(cap.file(), 1, 1, 1, 2, 0, 0, &d, 1, nullptr);
+  Print_HolzResult_Tab(cap.file(), 1, 1, 2, 0, 0, 0, nullptr, 1, nullptr);
+  const std::string out = cap.text();
+  EXPECT_TRUE(Contains(out, "\n    1 ")) << out;
+  EXPECT_FALSE(Contains(out, "\n    2 ")) << out;
+}
+
+Holz_Daten Anchored_Wall(int on, double links, double rechts, int situation, int edge_only) {
+  Holz_Daten d;
+  d.Check_Anker.Schalter = on;
+  d.Check_Anker.A_min_links = links;
+  d.Check_Anker.A_min_rechts = rechts;
+  d.Check_Anker.Lastgruppe = situation;
+  d.Check_Anker.Nur_Randfeld = edge_only;
+  return d;
+}
+
+std::string Print_Walls(int extent, int table, const std::vector<std::pair<int, Holz_Daten>>& rows) {
+  Capture cap;
+  Init_HolzResult_Tab(nullptr, nullptr, static_cast<int>(rows.size()), 0, extent);
+  Print_HolzResult_Tab(cap.file(), 0, table, 0, 0, 0.0, 0.0, nullptr, extent, nullptr);
+  for (const auto& [nr, d] : rows) Print_HolzResult_Tab(cap.file(), 0, table, 1, nr, 4.0, 3.0, &d, extent, nullptr);
+  Print_HolzResult_Tab(cap.file(), 0, table, 2, 0, 0.0, 0.0, nullptr, extent, nullptr);
+  return cap.text();
+}
+
+TEST(HolzTabellen, AnchorMark) {
+  struct Case {
+    int situation, edge_only;
+    const char* mark;
+  };
+  const Case cases[] = {{7, 1, "EB *"}, {7, 0, "EB  "}, {11, 0, "EQU "}, {11, 1, "EQU*"}, {3, 0, "    "}, {0, 1, "   *"}};
+  for (const Case& c : cases) EXPECT_EQ(Holz_Anker_Kombination(c.situation, c.edge_only), c.mark) << c.situation;
+}
+
+// Walls 2 and 4 anchored, wall 3 without anchor check (no row).
+// Widths: "A╬\d,links╬r" measures 8 characters less ⌊0.2·7⌋ = 7, + 1 = 8;
+// "A╬\d,rechts╬r" 9 less ⌊0.2·8⌋ = 8, + 1 = 9; "Komb" text cells 5.
+//   wall 2: −12.345 in 8 " -12.345", 3.5 in 9 "    3.500", "EB *"
+//   wall 4:   1.0   in 8 "   1.000", −0.25 in 9 "   -0.250", "EQU "
+// Each force column marks its smallest value bold (the largest tension).
+TEST(HolzTabellen, AnchorTableWithFootnote) {
+  const std::vector<std::pair<int, Holz_Daten>> rows = {{2, Anchored_Wall(1, -12.345, 3.5, 7, 1)},
+                                                        {3, Anchored_Wall(0, -99.0, -99.0, 7, 1)},
+                                                        {4, Anchored_Wall(1, 1.0, -0.25, 11, 0)}};
+  for (const auto& [extent, table] : std::vector<std::pair<int, int>>{{1, 6}, {2, 6}, {3, 12}}) {
+    const std::string out = Print_Walls(extent, table, rows);
+    EXPECT_TRUE(Contains(out, " 1 2 0\n Wandtafel minimale Auflagerkräfte (Bemessungslasten)\n"
+                              " negative Auflagerkräfte bedeuten Zuganker\n"
+                              " * = Von Linienlasten wird nur der Anteil des Randfeldes berücksichtigt\n"))
+        << out;
+    EXPECT_TRUE(Contains(out, "\n    2 ╬b -12.345╬r     3.500  EB *\n")) << out;
+    EXPECT_TRUE(Contains(out, "\n    4    1.000 ╬b   -0.250╬r  EQU \n")) << out;
+    EXPECT_FALSE(Contains(out, "\n    3 ")) << out;
+    EXPECT_FALSE(Contains(out, "Ausnutzung")) << out;
+  }
+  // Without an edge-field wall the footnote line is gone, even after a
+  // table that had it.
+  const std::string plain = Print_Walls(1, 6, {{4, Anchored_Wall(1, 1.0, -0.25, 11, 0)}});
+  EXPECT_TRUE(Contains(plain, " 1 1 0\n Wandtafel minimale")) << plain;
+  EXPECT_FALSE(Contains(plain, "Randfeldes")) << plain;
+  // No anchored wall, or a table number outside the extent: nothing.
+  EXPECT_EQ(Print_Walls(1, 6, {{3, Anchored_Wall(0, -1.0, -1.0, 7, 0)}}), "");
+  EXPECT_EQ(Print_Walls(3, 13, rows), "");
+  EXPECT_EQ(Print_Walls(1, 12, rows), "");
+}
+
+Holz_Daten Deformed_Wall(int on) {
+  Holz_Daten d;
+  Holz_Verformung& f = d.Check_Verformung;
+  f.Schalter = on;
+  f.u_k = 1.234;
+  f.u_G = 2.0;
+  f.u_E = 0.5;
+  f.u_v = 0.3;
+  f.u = 4.034;       // 1.234 + 2.0 + 0.5 + 0.3
+  f.u_zul = 25.0;    // H/100 with H = 2500 mm
+  f.Ausnutzung = 0.16136;  // 4.034 / 25
+  f.K_Schlupf = 812.5;
+  f.kc90 = 1.25;
+  f.A_mittel = 9600.0;
+  f.a_lichte = 545.0;
+  f.G_mittel = 423.08;
+  f.E_mittel = 8461.5;
+  f.f_Lager = 2.5;
+  f.sigma_c90 = 1.87;
+  f.Steifigkeit = 2479.4;
+  return d;
+}
+
+// Extent 1: wall 1 with the check, wall 2 without (no row). Widths 4, the
+// terms 7 with 2 decimals, u_zul 5 with 1, U 6 with 2:
+//   "   1", "   1.23" "   2.00" "   0.50" "   0.30", Σu 4.034 "   4.03",
+//   u_zul " 25.0", U 0.16136 "  0.16" (largest U, bold); verdict 0.16.
+TEST(HolzTabellen, DeformationTables) {
+  const std::vector<std::pair<int, Holz_Daten>> rows = {{1, Deformed_Wall(1)}, {2, Deformed_Wall(0)}};
+  const std::string kurz = Print_Walls(1, 5, rows);
+  EXPECT_TRUE(Contains(kurz, " 1 0 0\n Wandtafel Verformung im Grenzzustand der Tragfähigkeit\n")) << kurz;
+  EXPECT_TRUE(Contains(kurz, "\n    1    1.23    2.00    0.50    0.30    4.03  25.0 ╬b  0.16╬r\n")) << kurz;
+  EXPECT_TRUE(Contains(kurz, " => Ausnutzung: ╬bU = 0.16 Nachweis erfüllt ╬r\n")) << kurz;
+  EXPECT_FALSE(Contains(kurz, "\n    2 ")) << kurz;
+  // Extent 2 adds K_ser 812.5 (7, 1 dec.) "  812.5", f_c,90 "   2.50",
+  // σ_c,90 "   1.87", K_d 2479.4 (8, 2 dec.) " 2479.40" after the number.
+  const std::string mittel = Print_Walls(2, 5, rows);
+  EXPECT_TRUE(Contains(mittel, "\n    1   812.5    2.50    1.87  2479.40    1.23    2.00    0.50    0.30    4.03  25.0 "
+                               "╬b  0.16╬r\n"))
+      << mittel;
+  // Extent 3: the system data (no verdict), then the deformations.
+  // k_c,90 1.25 (5, 2) " 1.25", A_r "  9600", l_1 "  545", G 423.08 "  423.1",
+  // E 8461.5 " 8461.5", f_c,90 "   2.50", u_zul " 25.0".
+  const std::string sys = Print_Walls(3, 10, rows);
+  EXPECT_TRUE(Contains(sys, " 1 1 0\n Wandtafel Verformung im Grenzzustand der Tragfähigkeit\n Systemdaten\n")) << sys;
+  EXPECT_TRUE(Contains(sys, "\n    1   812.5  1.25   9600   545   423.1  8461.5    2.50  25.0\n")) << sys;
+  EXPECT_FALSE(Contains(sys, "Ausnutzung")) << sys;
+  const std::string def = Print_Walls(3, 11, rows);
+  EXPECT_TRUE(Contains(def, " 0 1 0\n Verformungen\n")) << def;
+  EXPECT_TRUE(Contains(def, "\n    1    1.87  2479.40    1.23    2.00    0.50    0.30    4.03 ╬b  0.16╬r\n")) << def;
+  EXPECT_TRUE(Contains(def, "Nachweis erfüllt")) << def;
+  EXPECT_EQ(Print_Walls(1, 5, {{2, Deformed_Wall(0)}}), "");
+}
+
+Holz_Daten Stud_Wall(int on) {
+  Holz_Daten d;
+  Holz_Check_Rippen& r = d.Check_Rippen;
+  r.Schalter = on;
+  r.Fh_N = 8000.0;
+  r.F_aussen = 12000.0;
+  r.sigma_aussen = 1.5625;  // 12000 / 7680 (60/128 mm)
+  r.eta_aussen = 0.2;
+  r.lambda_rel = 0.9178;
+  r.lambda = 54.13;
+  r.f_c0_d = 14.54;
+  r.Innen.F_innen = 20000.0;
+  r.Innen.sigma_innen = 2.604;
+  r.Innen.eta_innen = 0.45;
+  r.Innen.lambda_rel = 1.1;
+  r.Innen.lambda = 64.95;
+  r.Innen.f_c0_d = 13.0;
+  return d;
+}
+
+// Wall 1 with the stud check, wall 2 without (no row in any table).
+// Combined table, extent 1: F_V 8000 (6, 0) "  8000", F_c,d R "  12000",
+// σ_c,d R 1.5625 -> "1.56" in 7, F_c,d I "  20000", σ_c,d I 2.604 -> "2.60",
+// U_R 0.20 and U_I 0.45 (each the largest of its column, bold); the verdict
+// takes U_I 0.45.
+TEST(HolzTabellen, StudTables) {
+  const std::vector<std::pair<int, Holz_Daten>> rows = {{1, Stud_Wall(1)}, {2, Stud_Wall(0)}};
+  const std::string kurz = Print_Walls(1, 4, rows);
+  EXPECT_TRUE(Contains(kurz, " 1 0 0\n Wandtafel vertikale Rippen\n")) << kurz;
+  EXPECT_TRUE(Contains(kurz, "\n    1   8000   12000    1.56   20000    2.60 ╬b  0.20╬r ╬b  0.45╬r\n")) << kurz;
+  EXPECT_TRUE(Contains(kurz, " => Ausnutzung: ╬bU = 0.45 Nachweis erfüllt ╬r\n")) << kurz;
+  EXPECT_FALSE(Contains(kurz, "\n    2 ")) << kurz;
+  // Extent 2 adds λ R 54.13, λ I 64.95 (6, 2) and f_c0d R 14.54 -> " 14.5",
+  // f_c0d I 13.0 -> " 13.0" (6, 1) after F_V.
+  const std::string mittel = Print_Walls(2, 4, rows);
+  EXPECT_TRUE(Contains(mittel, "\n    1   8000  54.13  64.95   14.5   13.0   12000    1.56   20000    2.60 ╬b  0.20╬r "
+                               "╬b  0.45╬r\n"))
+      << mittel;
+  // Extent 3, stresses: the outer table with F_V, the inner without, one
+  // verdict after both. λ_rel 0.9178 (7, 4) " 0.9178", λ 54.13 "  54.13".
+  const std::string st = Print_Walls(3, 9, rows);
+  EXPECT_TRUE(Contains(st, " 0 1 0\n Beanspruchungen Rippen außen\n")) << st;
+  EXPECT_TRUE(Contains(st, " 0 1 0\n Beanspruchungen Rippen innen\n")) << st;
+  EXPECT_TRUE(Contains(st, "\n    1  0.9178   54.13    8000   12000    1.56 ╬b  0.20╬r\n")) << st;
+  EXPECT_TRUE(Contains(st, "\n    1  1.1000   64.95   20000    2.60 ╬b  0.45╬r\n")) << st;
+  EXPECT_LT(st.find("Rippen außen"), st.find("Rippen innen"));
+  const std::size_t verdict = st.find("Ausnutzung");
+  ASSERT_NE(verdict, std::string::npos) << st;
+  EXPECT_GT(verdict, st.find("Rippen innen"));
+  EXPECT_EQ(st.find("Ausnutzung", verdict + 1), std::string::npos) << st;
+  EXPECT_TRUE(Contains(st, "╬bU = 0.45 Nachweis erfüllt")) << st;
+  // System data: two tables, the inner one under an empty heading line.
+  const std::string sys = Print_Walls(3, 8, rows);
+  EXPECT_TRUE(Contains(sys, " 1 1 0\n Wandtafel Rippen\n Systemdaten Rippen außen\n")) << sys;
+  EXPECT_TRUE(Contains(sys, " 1 1 0\n \n Systemdaten Rippen innen\n")) << sys;
+  EXPECT_FALSE(Contains(sys, "Ausnutzung")) << sys;
+  for (int table : {4, 8, 9}) EXPECT_EQ(Print_Walls(table == 4 ? 1 : 3, table, {{2, Stud_Wall(0)}}), "") << table;
+}
+
+Holz_Daten Chord_Wall(int on) {
+  Holz_Daten d;
+  Holz_Check_Druckgurt& g = d.Check_Druckgurt;
+  g.Schalter = on;
+  g.Fh_N = -8000.0;  // signed chord force
+  g.N_Gurt = 8000.0;
+  g.A_Gurt = 9600.0;  // 60/160 mm
+  g.sigma_c = 0.8333;  // 8000 / 9600
+  g.f_c0_k = 21.0;
+  g.f_c0_d = 14.54;
+  g.kc = 0.4;
+  g.k_Knick = 1.5;
+  g.beta_c = 0.2;
+  g.i_Knick = 46.24;  // 0.289 · 160
+  g.E_Knick = 7400.0;
+  g.L_mm = 2750.0;
+  g.lambda = 59.47;
+  g.lambda_rel = 1.0085;
+  g.eta_Block = 0.1433;  // 0.8333 / 0.4 / 14.54
+  return d;
+}
+
+// Wall 2 with the chord check, wall 3 without. Extent 1 (cells of 6 for E,
+// l, A, F_V, f_c0d, σ): E 7400 "  7400", l 2750 mm -> "  2.75" m, A "  9600",
+// F_V with its sign " -8000", F_c,d its absolute value (7) "   8000",
+// f_c0d " 14.5", σ 0.8333 "  0.83", U 0.1433 "  0.14" bold.
+TEST(HolzTabellen, ChordTables) {
+  const std::vector<std::pair<int, Holz_Daten>> rows = {{2, Chord_Wall(1)}, {3, Chord_Wall(0)}};
+  const std::string kurz = Print_Walls(1, 3, rows);
+  EXPECT_TRUE(Contains(kurz, " 1 0 0\n Wandtafel Druckgurt\n")) << kurz;
+  EXPECT_TRUE(Contains(kurz, "\n    2   7400   2.75   9600  -8000    8000   14.5   0.83 ╬b  0.14╬r\n")) << kurz;
+  EXPECT_TRUE(Contains(kurz, "╬bU = 0.14 Nachweis erfüllt")) << kurz;
+  EXPECT_FALSE(Contains(kurz, "\n    3 ")) << kurz;
+  // Extent 2 adds i 46.24 (5, 1) " 46.2", k " 1.500", k_c " 0.400",
+  // λ 59.47 (6, 2) " 59.47" after A.
+  const std::string mittel = Print_Walls(2, 3, rows);
+  EXPECT_TRUE(Contains(mittel, "\n    2   7400   2.75   9600  46.2  1.500  0.400  59.47  -8000    8000   14.5   0.83 "
+                               "╬b  0.14╬r\n"))
+      << mittel;
+  // Extent 3: system data (cells of 7), no verdict; then the stresses.
+  const std::string sys = Print_Walls(3, 6, rows);
+  EXPECT_TRUE(Contains(sys, " 1 1 0\n Wandtafel Druckgurt\n Systemdaten\n")) << sys;
+  EXPECT_TRUE(Contains(sys, "\n    2    7400    21.0    2.75    9600  46.2  1.500  0.400  0.200\n")) << sys;
+  EXPECT_FALSE(Contains(sys, "Ausnutzung")) << sys;
+  // λ_rel 1.0085 (7, 4) " 1.0085", λ "  59.47", F_V "  -8000", F_c,d, f_c0d
+  // "   14.5", σ "   0.83".
+  const std::string st = Print_Walls(3, 7, rows);
+  EXPECT_TRUE(Contains(st, " 0 1 0\n Beanspruchungen\n")) << st;
+  EXPECT_TRUE(Contains(st, "\n    2  1.0085   59.47   -8000    8000    14.5    0.83 ╬b  0.14╬r\n")) << st;
+  EXPECT_TRUE(Contains(st, "╬bU = 0.14 Nachweis erfüllt")) << st;
+  EXPECT_EQ(Print_Walls(1, 3, {{3, Chord_Wall(0)}}), "");
+}
+
+Holz_Daten Sill_Wall(int on) {
+  Holz_Daten d;
+  Holz_Check_Schwelle& b = d.Check_Schwelle;
+  b.Schalter = on;
+  b.A_links = 4800.0;
+  b.A_rechts = 6000.0;
+  b.A_innen = 0.0;  // two studs: no inner stud
+  b.Abminderung = 1.0;
+  b.kc90 = 1.25;
+  b.R_B = 3.2;
+  b.f_c90_d = 1.54;
+  b.Lastanteil = 1.0;
+  b.F_Rand = 7500.0;
+  b.F_Innen = 0.0;
+  b.sigma_links = 1.5625;  // 7500 / 4800
+  b.sigma_rechts = 1.25;   // 7500 / 6000
+  b.sigma_innen = 0.0;
+  b.eta_Block = 0.8117;    // 1.5625 / (1.25 · 1.54)
+  return d;
+}
+
+// Wall 1 with two studs (inner force and stress 0), wall 2 without the
+// check. Extent 1: f_v90d 3.2 (6, 2) "  3.20", f_c90d "  1.54",
+// σ li 1.5625 (7, 3) "  1.563" (half away from zero), σ in "  0.000",
+// σ re "  1.250", U 0.8117 "  0.81" bold.
+// Extent 3, stresses: "F╬\c,d Rand ╬r" measures 10 characters (its blank
+// counts) less ⌊0.2·9⌋ = 9, + 1 = 10 > 7, so the force cells are 10 wide;
+// "F╬\c,d Innen╬r" likewise.
+TEST(HolzTabellen, SillTables) {
+  const std::vector<std::pair<int, Holz_Daten>> rows = {{1, Sill_Wall(1)}, {2, Sill_Wall(0)}};
+  const std::string kurz = Print_Walls(1, 2, rows);
+  EXPECT_TRUE(Contains(kurz, " 1 0 0\n Wandtafel Schwellenpressung\n")) << kurz;
+  EXPECT_TRUE(Contains(kurz, "\n    1   3.20   1.54   1.563   0.000   1.250 ╬b  0.81╬r\n")) << kurz;
+  EXPECT_TRUE(Contains(kurz, "╬bU = 0.81 Nachweis erfüllt")) << kurz;
+  EXPECT_FALSE(Contains(kurz, "\n    2 ")) << kurz;
+  // Extent 2: x_1 " 1.00", k_c90 " 1.25", f_Rippe " 1.000", F Ra "   7500",
+  // F In "      0" (abbreviated headings fit in 7).
+  const std::string mittel = Print_Walls(2, 2, rows);
+  EXPECT_TRUE(Contains(mittel, "\n    1  1.00  1.25   3.20   1.54  1.000    7500       0   1.563   0.000   1.250 "
+                               "╬b  0.81╬r\n"))
+      << mittel;
+  const std::string st = Print_Walls(3, 5, rows);
+  EXPECT_TRUE(Contains(st, " 0 1 0\n Beanspruchungen\n")) << st;
+  EXPECT_TRUE(Contains(st, "╬rF╬\\c,d Rand ╬r")) << st;
+  EXPECT_TRUE(Contains(st, "\n    1       7500          0   1.563   0.000   1.250 ╬b  0.81╬r\n")) << st;
+  EXPECT_TRUE(Contains(st, "Nachweis erfüllt")) << st;
+  // System data: A_ef li/re/in (7, 0), x_1, k_c90, f_v90d, f_c90d, f_Rippe.
+  const std::string sys = Print_Walls(3, 4, rows);
+  EXPECT_TRUE(Contains(sys, " 1 1 0\n Wandtafel Schwellenpressung\n Systemdaten\n")) << sys;
+  EXPECT_TRUE(Contains(sys, "\n    1    4800    6000       0  1.00  1.25   3.20   1.54  1.000\n")) << sys;
+  EXPECT_FALSE(Contains(sys, "Ausnutzung")) << sys;
+  EXPECT_EQ(Print_Walls(1, 2, {{2, Sill_Wall(0)}}), "");
+}
+
+Holz_Daten Diaphragm_Wall(int on) {
+  Holz_Daten d;
+  Holz_Check_Scheibe& b = d.Check_Scheibe;
+  b.Schalter = on;
+  b.R_A = 4.0;           // f_v,0,d of the panel, N/mm
+  b.R_B = 3.2;           // f_v,90,d
+  b.Schubfluss = 2.5;    // s_v,0,d
+  b.q_Beplankung = 1.0;  // s_v,90,d
+  b.eta_A = 0.625;       // 2.5 / 4.0
+  b.eta_B = -1.0;        // not determined
+  b.eta_Block = 0.625;
+  d.Schubfluss_Faktor = 1.0;  // k_v1, panel edges shear-stiff
+  d.Seiten_Faktor = 0.33;     // k_v2, one side sheathed
+  return d;
+}
+
+// Wall 3 with the diaphragm check, wall 4 without. Extent 1: f_v0d 4.0
+// (6, 2) "  4.00", f_v90d "  3.20", s_v0d "  2.50", s_v90d "  1.00",
+// U 0.625 -> "0.63" (half away from zero), bold. Extent 3 adds k_v1 1.0
+// (4, 2) "1.00", k_v2 "0.33", u_0 (5, 2) " 0.63" and u_90 −1.0 shown as
+// " 0.00", under the sub-heading.
+TEST(HolzTabellen, DiaphragmTable) {
+  const std::vector<std::pair<int, Holz_Daten>> rows = {{3, Diaphragm_Wall(1)}, {4, Diaphragm_Wall(0)}};
+  const std::string kurz = Print_Walls(1, 1, rows);
+  EXPECT_TRUE(Contains(kurz, " 1 0 0\n Wandtafel Scheibenbeanspruchung\n")) << kurz;
+  EXPECT_TRUE(Contains(kurz, "\n    3   4.00   3.20   2.50   1.00 ╬b  0.63╬r\n")) << kurz;
+  // The verdict is printf's "%.2lf": 0.625 is exact in binary and rounds to
+  // even, "0.62", while the table writer rounds half away from zero.
+  EXPECT_TRUE(Contains(kurz, "╬bU = 0.62 Nachweis erfüllt")) << kurz;
+  EXPECT_FALSE(Contains(kurz, "\n    4 ")) << kurz;
+  const std::string aus = Print_Walls(3, 3, rows);
+  EXPECT_TRUE(Contains(aus, " 0 1 0\n Wandtafel Scheibenbeanspruchung\n")) << aus;
+  EXPECT_TRUE(Contains(aus, "\n    3 1.00 0.33   4.00   3.20   2.50   1.00  0.63  0.00 ╬b  0.63╬r\n")) << aus;
+  // Extent 2: the fastener capacities headed R_k / R_d under DIN and
+  // F_v,Rk / F_v,Rd under the Eurocodes.
+  Set_Holz_NAD_Block(nullptr);
+  const std::string din = Print_Walls(2, 1, rows);
+  for (const char* h : {"╬rR╬\\k,hi╬r", "╬rR╬\\k,vo╬r", "╬rR╬\\d,hi╬r", "╬rR╬\\d,vo╬r"}) EXPECT_TRUE(Contains(din, h)) << h;
+  static const NAD_EC5_Params ec5{};
+  Set_Holz_NAD_Block(&ec5);
+  const std::string ec = Print_Walls(2, 1, rows);
+  Set_Holz_NAD_Block(nullptr);
+  for (const char* h : {"╬rF╬\\v,Rk,hi╬r", "╬rF╬\\v,Rd,vo╬r"}) EXPECT_TRUE(Contains(ec, h)) << h;
+  EXPECT_EQ(Print_Walls(1, 1, {{4, Diaphragm_Wall(0)}}), "");
+}
+
+TEST(HolzTabellen, FailureLetter) {
+  struct Case {
+    int index;
+    const char* text;
+  };
+  const Case cases[] = {{0, "V"}, {1, "S"}, {2, "B"}, {3, "unbekannt"}, {-1, "unbekannt"}};
+  for (const Case& c : cases) EXPECT_STREQ(Get_Versagensart_Text(c.index), c.text) << c.index;
+}
+
+// "%5.2lf %s" in a cell of 8 characters: the number keeps at least five
+// characters; a longer one gives up decimals so that the letter stays.
+TEST(HolzTabellen, CapacityCell) {
+  struct Case {
+    double f;
+    int index;
+    const char* cell;
+  };
+  const Case cases[] = {
+      {12.346, 2, "12.35 B"},     {7.5, 0, " 7.50 V"},     {1234.5, 1, "1234.5 S"},
+      {123456.0, 0, "123456 V"},  {1.0e7, 1, "****** S"},  {3.0, 5, " 3.00 ?"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Holz_Kapazitaet_Zelle(c.f, c.index), c.cell) << c.f;
+}
+
+// Wall 5 sheathed on the front only: a row in the front table, none in the
+// back table. Capacity cells (9 wide, text left-aligned in 8 after two
+// blanks): 12.346 buckling "12.35 B", 7.5 fasteners " 7.50 V".
+TEST(HolzTabellen, SheathingSideTables) {
+  Holz_Daten d = Diaphragm_Wall(1);
+  d.Beplankung_Art[0] = 15;  // no back sheathing
+  d.Check_Scheibe.R_A_Seite[1] = 12.346;
+  d.Check_Scheibe.Index_A[1] = 2;
+  d.Check_Scheibe.R_B_Seite[1] = 7.5;
+  d.Check_Scheibe.Index_B[1] = 0;
+  const std::vector<std::pair<int, Holz_Daten>> rows = {{5, d}};
+  EXPECT_EQ(Print_Walls(3, 1, rows), "");
+  const std::string vorne = Print_Walls(3, 2, rows);
+  EXPECT_TRUE(Contains(vorne, " 0 1 1\n Beplankung vorne\n Versagen durch: V = Verbindungsmittel,  S = Schub,  B = Beulen\n"))
+      << vorne;
+  EXPECT_TRUE(Contains(vorne, "  12.35 B    7.50 V \n")) << vorne;
+  EXPECT_TRUE(Contains(vorne, "\n    5 ")) << vorne;
+  EXPECT_FALSE(Contains(vorne, "Ausnutzung")) << vorne;
+  // Both sides sheathed: the back table carries the main heading.
+  Holz_Daten both = Diaphragm_Wall(1);
+  const std::string hinten = Print_Walls(3, 1, {{6, both}});
+  EXPECT_TRUE(Contains(hinten, " 1 1 1\n Wandtafel Scheibenbeanspruchung\n Beplankung hinten\n Versagen durch:")) << hinten;
+}
+
+}  // namespace

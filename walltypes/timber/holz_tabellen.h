@@ -1,0 +1,174 @@
+// Document tables of the timber frame wall and timber column checks.
+//
+// The chapter of the design results calls Init_HolzResult_Tab once, then
+// Print_HolzResult_Tab for every table in three steps: 0 head, 1 one row per
+// element, 2 end. Each table collects its rows into column arrays and writes
+// them through QdlTabelle at its end step; a table without rows writes
+// nothing. Tables with a verdict close with the line of the greatest
+// utilisation against 1.001.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "model/holz_daten.h"
+#include "model/objresult.h"
+
+namespace kuvo {
+
+// Print state of the timber result tables (one per process).
+struct HolzResult_Tab_State {
+  int Zeilen = 0;         // rows collected for the table being printed
+  int Anzahl_Waende = 0;  // timber frame walls of the building
+  int Anzahl_Stuetzen = 0;
+  int Zeilen_Stuetzen_System = 0;  // row counter of the column system print
+};
+
+HolzResult_Tab_State& Holz_Tab_State();
+
+// One column of a table family: heading and unit (document text), width
+// and decimals for the table writer, marking code (0 none, 2 largest
+// absolute value, -1 smallest value).
+struct Holz_Tab_Spalte {
+  const char* Titel;
+  const char* Einheit;
+  int Breite;
+  int Nachkomma;
+  int Markierung;
+};
+
+// One table of a family: title lines (null: none) and the keys of its
+// columns, left to right.
+struct Holz_Tab_Def {
+  const char* Titel;
+  const char* Untertitel;
+  bool Urteil;  // closes with the verdict line
+  std::vector<int> Spalten;
+  const char* Untertitel2 = nullptr;  // second line of the sub-heading group
+  const char* Titel3 = nullptr;       // line of the third title group
+};
+
+// The table protocol: a table collects rows of all keys of its family; the
+// end step writes the keys its definition lists. The arrays are taken at the
+// head step (a failed allocation ends through Check_Alloc's message) and
+// released at the end step.
+class Holz_Tab_Protokoll {
+ public:
+  // A key whose unit begins with "TXT" is a text column with cells of its
+  // width in bytes; the others hold doubles.
+  Holz_Tab_Protokoll(const Holz_Tab_Spalte* family, int keys) : family_(family), keys_(keys) {}
+  ~Holz_Tab_Protokoll() { Release(); }
+  Holz_Tab_Protokoll(const Holz_Tab_Protokoll&) = delete;
+  Holz_Tab_Protokoll& operator=(const Holz_Tab_Protokoll&) = delete;
+
+  void Head(int max_rows);
+  // values: one per key (texts: one per key, used for the text keys). U
+  // enters the maximum of the verdict.
+  void Row(const double* values, double U, const char* const* texts = nullptr);
+  void End(FILE* doc, const Holz_Tab_Def& def);
+  int Rows() const { return rows_; }
+
+ private:
+  void Release();
+  bool Is_Text(int key) const;
+  const Holz_Tab_Spalte* family_;
+  int keys_;
+  int max_rows_ = 0;
+  int rows_ = 0;
+  double max_U_ = 0.0;
+  std::vector<void*> arrays_;
+};
+
+// The verdict line under a result table (max up to 1.001: fulfilled).
+std::string Holz_Urteil_Text(double max_U);
+
+// Answers the number of wall and column tables for the extent (1, 2: 6 and
+// 1; else 12 and 2) and resets the print state.
+void Init_HolzResult_Tab(int* wall_tables, int* column_tables, int walls, int columns, int extent);
+
+// kind 0 wall, 1 column; step 0 head, 1 row, 2 end. length and height are
+// not used. rec and result may be null in the head and end steps.
+void Print_HolzResult_Tab(FILE* doc, int kind, int table, int step, int number, double length,
+                          double height, const Holz_Daten* rec, int extent, const Objekt_Result* result);
+
+// The timber column tables: 1 system data, 2 buckling (extent 3), 3 the
+// combined table (extent 1 and 2).
+void Print_Tabelle_Stuetze_Tab1(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+                                const Objekt_Result* result);
+void Print_Tabelle_Stuetze_Tab2(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+                                const Objekt_Result* result);
+void Print_Tabelle_Stuetze_Tab3(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+                                const Objekt_Result* result);
+
+// The anchor force table of the timber frame walls (last wall table).
+void Print_Tabelle_Ankerkraefte(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+                                const Objekt_Result* result);
+// Combination mark of the anchor table: "EQU" (code 11), "EB " (7) or three
+// blanks, then "*" for edge-field loads only, else a blank.
+std::string Holz_Anker_Kombination(int situation, int edge_field_only);
+
+// The deformation tables of the timber frame walls: 1 system data, 2 the
+// deformations (extent 3), 3 the combined table (extent 1 and 2).
+void Print_Tabelle_VerformungT_Tab1(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+                                    const Objekt_Result* result);
+void Print_Tabelle_VerformungT_Tab2(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+                                    const Objekt_Result* result);
+void Print_Tabelle_VerformungT_Tab3(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+                                    const Objekt_Result* result);
+const Holz_Tab_Spalte* Holz_Verformung_Spalten();
+Holz_Tab_Def Holz_Verformung_Tab_Def(int table, int extent);
+
+// The stud tables of the timber frame walls: 1 system data and 2 stresses
+// (extent 3, each an outer- and an inner-stud table), 3 the combined table
+// (extent 1 and 2).
+void Print_Tabelle_Rippen_Tab1_1(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+                                 const Objekt_Result* result);
+void Print_Tabelle_Rippen_Tab2_1(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+                                 const Objekt_Result* result);
+void Print_Tabelle_Rippen_Tab3_1(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+                                 const Objekt_Result* result);
+
+// The compression chord tables: 1 system data, 2 stresses (extent 3), 3 the
+// combined table (extent 1 and 2).
+void Print_Tabelle_Druckgurt_Tab1(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+                                  const Objekt_Result* result);
+void Print_Tabelle_Druckgurt_Tab2(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+                                  const Objekt_Result* result);
+void Print_Tabelle_Druckgurt_Tab3(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+                                  const Objekt_Result* result);
+
+// The sill compression tables: 1 system data, 2 stresses (extent 3), 3 the
+// combined table (extent 1 and 2).
+void Print_Tabelle_Schwellenpressung_Tab1(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+                                          const Objekt_Result* result);
+void Print_Tabelle_Schwellenpressung_Tab2(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+                                          const Objekt_Result* result);
+void Print_Tabelle_Schwellenpressung_Tab3(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+                                          const Objekt_Result* result);
+
+// The whole-panel diaphragm table (all extents).
+void Print_Tabelle_Scheibe_Geamt(FILE* doc, int step, int extent, int number, const Holz_Daten* rec,
+                                 const Objekt_Result* result);
+// The sheathing tables of the back and the front side (extent 3).
+void Print_Tabelle_Scheibe_Beplankung_hinten(FILE* doc, int step, int number, const Holz_Daten* rec,
+                                             const Objekt_Result* result);
+void Print_Tabelle_Scheibe_Beplankung_vorne(FILE* doc, int step, int number, const Holz_Daten* rec,
+                                            const Objekt_Result* result);
+// Text cell of a side's shear-flow capacity: "%5.2lf %s" with the failure
+// letter, at most 8 characters; a longer number loses decimals so that the
+// letter stays.
+std::string Holz_Kapazitaet_Zelle(double f, int index);
+
+// "F╬\\v,R" under the Eurocodes (timber annex block set), "R╬\\" under DIN:
+// put before "k" and "d" the headings read F_v,Rk / F_v,Rd or R_k / R_d.
+const char* Get_Tragfaehigkeit_Symbol();
+// Letter of a governing failure: 0 "V", 1 "S", 2 "B", else "unbekannt".
+const char* Get_Versagensart_Text(int index);
+
+// The column keys of the timber column tables (for the tests).
+const Holz_Tab_Spalte* Holz_Stuetze_Spalten();
+// The definition of column table 1..3 at the extent.
+Holz_Tab_Def Holz_Stuetze_Tab_Def(int table, int extent);
+
+}  // namespace kuvo
