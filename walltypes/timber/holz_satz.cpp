@@ -439,6 +439,15 @@ timber::VM_Ergebnis Get_Holz_VM_Ergebnis(const Holz_Daten& rec, int side, int fa
   return e;
 }
 
+timber::VM_Ergebnis Get_Holz_Massgebendes_VM(const Holz_Daten& rec, int side) {
+  timber::VM_Ergebnis best = Get_Holz_VM_Ergebnis(rec, side, 0);
+  for (int fall = 1; fall < 4; ++fall) {
+    const timber::VM_Ergebnis e = Get_Holz_VM_Ergebnis(rec, side, fall);
+    if (e.Rk < best.Rk) best = e;
+  }
+  return best;
+}
+
 void Set_Holz_VM_Ergebnis(Holz_Daten& rec, int side, int fall, const timber::VM_Ergebnis& e) {
   if (side >= 0 && side < 2 && fall >= 0 && fall < 4)
     std::memcpy(rec.VM_Ergebnis[side][fall], &e, sizeof e);

@@ -760,9 +760,7 @@ Holz_Tab_Protokoll& Scheibe_Protokoll() {
 // side without sheathing.
 double Seite_Rk(const Holz_Daten& rec, int side) {
   if (!Is_Holz_Seite_beplankt(rec, side)) return 0.0;
-  double R = Get_Holz_VM_Ergebnis(rec, side, HVM_Rippe_aussen).Rk;
-  for (int c = HVM_Rippe_aussen + 1; c <= HVM_Gurt_unten; ++c) R = std::min(R, Get_Holz_VM_Ergebnis(rec, side, c).Rk);
-  return R;
+  return Get_Holz_Massgebendes_VM(rec, side).Rk;
 }
 
 }  // namespace
@@ -839,16 +837,6 @@ Holz_Tab_Protokoll& Seite_Protokoll() {
   return p;
 }
 
-// The connection of a side that governs its fastener capacity (smallest R_k).
-timber::VM_Ergebnis Seite_VM(const Holz_Daten& rec, int side) {
-  timber::VM_Ergebnis best = Get_Holz_VM_Ergebnis(rec, side, HVM_Rippe_aussen);
-  for (int c = HVM_Rippe_aussen + 1; c <= HVM_Gurt_unten; ++c) {
-    const timber::VM_Ergebnis e = Get_Holz_VM_Ergebnis(rec, side, c);
-    if (e.Rk < best.Rk) best = e;
-  }
-  return best;
-}
-
 void Seite_Tabelle(FILE* doc, int side, int step, int number, const Holz_Daten* rec) {
   Holz_Tab_Protokoll& p = Seite_Protokoll();
   switch (step) {
@@ -859,7 +847,7 @@ void Seite_Tabelle(FILE* doc, int side, int step, int number, const Holz_Daten* 
     case 1: {
       if (rec == nullptr || rec->Check_Scheibe.Schalter == 0 || !Is_Holz_Seite_beplankt(*rec, side)) break;
       const Holz_Check_Scheibe& b = rec->Check_Scheibe;
-      const timber::VM_Ergebnis e = Seite_VM(*rec, side);
+      const timber::VM_Ergebnis e = Get_Holz_Massgebendes_VM(*rec, side);
       const double v[B_Anzahl] = {static_cast<double>(number), e.Eindringtiefe, e.Myk, e.fh1k, e.beta, e.Rk,
                                   b.F_VM_d[side], b.f4_k[side], b.f3_k[side], b.f4_d[side], b.f3_d[side], 0.0, 0.0};
       const std::string c0 = Holz_Kapazitaet_Zelle(b.R_A_Seite[side], b.Index_A[side]);

@@ -55,9 +55,7 @@ void Plattenfestigkeiten(const Holz_Daten& rec, int s, double f[4]) {
 // Smallest characteristic capacity of one fastener of side s over its four
 // member cases (N) and the partial factor of the bottom-chord case.
 void Verbindungswerte(const Holz_Daten& rec, int s, double* R_min, double* gamma) {
-  *R_min = 9.99e52;
-  for (int c = HVM_Rippe_aussen; c <= HVM_Gurt_unten; ++c)
-    *R_min = std::min(*R_min, Get_Holz_VM_Ergebnis(rec, s, c).Rk);
+  *R_min = Get_Holz_Massgebendes_VM(rec, s).Rk;
   *gamma = Get_Holz_VM_Ergebnis(rec, s, HVM_Gurt_unten).gamma_Abscheren;
 }
 

@@ -46,6 +46,9 @@ void Map_Holz_VM_Altcode(Holz_Daten& rec, int side);
 // studs, 1 inner studs, 2 top chord, 3 bottom chord).
 timber::VM_Ergebnis Get_Holz_VM_Ergebnis(const Holz_Daten& rec, int side, int fall);
 void Set_Holz_VM_Ergebnis(Holz_Daten& rec, int side, int fall, const timber::VM_Ergebnis& e);
+// The connection of a side that governs its fastener capacity: the case with
+// the smallest characteristic capacity R_k (the first of equal ones).
+timber::VM_Ergebnis Get_Holz_Massgebendes_VM(const Holz_Daten& rec, int side);
 
 // The free sheathing material of a side in the timber library's layout, and
 // back.
