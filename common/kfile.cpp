@@ -157,6 +157,11 @@ std::string Native_Path(std::string_view path) {
   return out;
 }
 
+bool Is_Regular_File(const std::string& path) {
+  struct stat st {};
+  return ::stat(Native_Path(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 bool Read_File_Bytes(const std::string& path, std::string& bytes) {
   const std::string native = Native_Path(path);
   struct stat st {};

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/ttool.h"
 #include "common/qdl_scene.h"
 #include "common/viewarea.h"
 #include "host/velkwin.h"
@@ -26,12 +27,6 @@ constexpr int kStylePlain = 0x1000;
 constexpr int kStyleHeading = 0x11000;
 
 int Black() { return Nearest_RGB_Color_(0, 0, 0); }
-
-std::string Format(const char* fmt, double v) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, fmt, v);
-  return buf;
-}
 
 // Text buttons: active only when their text exists; a press stores 1 into a
 // variable that nothing reads.
@@ -59,7 +54,7 @@ std::string Wall_Material_Text(const Objekt& o) {
                                        "Stahlbeton,  Länge = %.2f m",   "Stahlverband,  Länge = %.2f m",
                                        "freies Material,  Länge = %.2f m", "Vollholzwand,  Länge = %.2f m"};
   const int m = o.Eigenschaften.Material;
-  return Format(m >= 0 && m < 6 ? kText[m] : "???,  Länge = %.2f m", o.Laenge);
+  return Format_String(m >= 0 && m < 6 ? kText[m] : "???,  Länge = %.2f m", o.Laenge);
 }
 
 const char* Column_Material_Text(int m) {
@@ -94,7 +89,7 @@ void Add_Extremes_Table(int area, int x, int y0, const Objekt_Extremes& rec) {
       const auto& row = half == 0 ? rec.maxRow[static_cast<size_t>(i)] : rec.minRow[static_cast<size_t>(i)];
       const int xs[3] = {x + 100, x + 178, x + 256};
       for (int j = 0; j < 3; ++j)
-        Add_Text_to_Area(area, xs[j], y, Format("%.2f", row[static_cast<size_t>(j)]).c_str(), 0, black, 1);
+        Add_Text_to_Area(area, xs[j], y, Format_String("%.2f", row[static_cast<size_t>(j)]).c_str(), 0, black, 1);
       Add_Text_Button(area, x + 273, y - 11, half == 0 ? rec.Max_Text(i) : rec.Min_Text(i));
       Add_Text_Button(area, x, y - 11, rec.Label(8 * half + i));
       ++r;
@@ -105,8 +100,8 @@ void Add_Extremes_Table(int area, int x, int y0, const Objekt_Extremes& rec) {
 // Column block of the design-load page with its reference line Y.
 void Add_Column_Block(int area, int x, int Y, const Objekt_Extremes& rec) {
   Add_Picture_to_Area(area, "ExtrLoadSt.bmp", x, Y - 51, x + 300, Y + 150, Get_Area_Background(area));
-  Add_Text_to_Area(area, x + 125, Y - 38, Format("%.2f", rec.maxRow[0][0]).c_str(), kFontBold, Black(), 1);
-  Add_Text_to_Area(area, x + 125, Y - 20, Format("%.2f", rec.minRow[0][0]).c_str(), kFontBold, Black(), 1);
+  Add_Text_to_Area(area, x + 125, Y - 38, Format_String("%.2f", rec.maxRow[0][0]).c_str(), kFontBold, Black(), 1);
+  Add_Text_to_Area(area, x + 125, Y - 20, Format_String("%.2f", rec.minRow[0][0]).c_str(), kFontBold, Black(), 1);
   Add_Text_Button(area, x + 165, Y - 48, rec.Max_Text(0));
   Add_Text_Button(area, x + 165, Y - 30, rec.Min_Text(0));
 }
@@ -150,7 +145,8 @@ void Draw_Plain_Result_Panel(int x1, int y1, int, int, void* user_data) {
   pxFgc_(Black());
   pxText_(x1 + 10, y1 + 30, "maximale Ausnutzung", -1);
   if (p->Material == MAT_STAHLBETON && p->Stuetze != 0) {
-    if (w.u >= 0) pxText_(x1 + 10, y1 + 55, Format("erf. As = %.1f cm²", w.a_sh).c_str(), -1);
+    if (w.u >= 0)
+      pxText_(x1 + 10, y1 + 55, Format_String("erf. As = %.1f cm²", w.a_sh).c_str(), -1);
     else pxText_(x1 + 10, y1 + 55, "keine Angaben", -1);
   } else {
     Draw_Ausnutzung_Bar(x1 + 10, y1 + 55, w.u);
@@ -234,7 +230,7 @@ void Fill_Material_Page(int page, int material, const Material_Page_Row& wall, c
       if (col == 1 && column == nullptr) continue;  // solid-timber columns have no card
       const Material_Page_Row& row = col == 0 ? wall : *column;
       const int x = 20 + 350 * card++;
-      const std::string mat = col == 0 ? Format(row.material, o.Laenge) : std::string(row.material);
+      const std::string mat = col == 0 ? Format_String(row.material, o.Laenge) : std::string(row.material);
       Add_Card_Frame(area, x, 174, Title(row.title, o.Nummer), mat, row.material_x, &o);
       Result_Panel_Daten d;
       d.Nummer = o.Nummer;
@@ -381,9 +377,9 @@ void Fill_Einwirkung_Extremes_Page(const Einwirkung* action) {
         const Objekt_Extremes* recs[2] = {&k, &d};
         const int ys[2][2] = {{223, 241}, {428, 446}};
         for (int s = 0; s < 2; ++s) {
-          Add_Text_to_Area(area, x + 125, ys[s][0], Format("%.2f", recs[s]->maxRow[0][0]).c_str(), kFontBold,
+          Add_Text_to_Area(area, x + 125, ys[s][0], Format_String("%.2f", recs[s]->maxRow[0][0]).c_str(), kFontBold,
                            black, 1);
-          Add_Text_to_Area(area, x + 125, ys[s][1], Format("%.2f", recs[s]->minRow[0][0]).c_str(), kFontBold,
+          Add_Text_to_Area(area, x + 125, ys[s][1], Format_String("%.2f", recs[s]->minRow[0][0]).c_str(), kFontBold,
                            black, 1);
           Add_Text_Button(area, x + 166, ys[s][0] - 10, recs[s]->Max_Text(0));
           Add_Text_Button(area, x + 166, ys[s][1] - 10, recs[s]->Min_Text(0));
@@ -536,11 +532,11 @@ std::vector<Overview_Text> Overview_Reinforcement_Texts(const Overview_Werte& w,
   std::vector<Overview_Text> out;
   if (w.u < 0) return out;
   if (column) {
-    out.push_back({160, Format("%.1f cm²", w.a_sh)});
+    out.push_back({160, Format_String("%.1f cm²", w.a_sh)});
   } else {
-    out.push_back({155, Format("%.1f cm²/m", w.a_sh)});
-    out.push_back({235, Format("%.1f cm²/m", w.a_sv)});
-    if (w.As_z > 0.1) out.push_back({315, Format("%.2f cm²", w.As_z)});
+    out.push_back({155, Format_String("%.1f cm²/m", w.a_sh)});
+    out.push_back({235, Format_String("%.1f cm²/m", w.a_sv)});
+    if (w.As_z > 0.1) out.push_back({315, Format_String("%.2f cm²", w.As_z)});
   }
   return out;
 }
@@ -676,7 +672,8 @@ void Fill_Eckpunkt_Verschiebungen_Page() {
           const int line = (half == 0 ? 262 : 317) + 18 * r + 190 * c;
           const auto& vals = half == 0 ? e.max[static_cast<size_t>(r)] : e.min[static_cast<size_t>(r)];
           for (int j = 0; j < 3; ++j)
-            Add_Text_to_Area(area, x + 125 + 78 * j, line, Format("%.4f", vals[static_cast<size_t>(j)] * 1000.0).c_str(),
+            Add_Text_to_Area(area, x + 125 + 78 * j, line,
+                             Format_String("%.4f", vals[static_cast<size_t>(j)] * 1000.0).c_str(),
                              j == r ? kFontBold : 0, black, 1);
           Add_Text_Button(area, x + 303, line - 11,
                           half == 0 ? e.maxText[static_cast<size_t>(r)] : e.minText[static_cast<size_t>(r)]);

@@ -66,11 +66,6 @@ bool Is_Folder_Writable(const char* folder) {
          ::access(Native_Path(folder).c_str(), W_OK) == 0;
 }
 
-bool Is_Regular_File(const std::string& path) {
-  struct stat st {};
-  return ::stat(Native_Path(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 void Show_Abbruch() {
   Init_Message_();
   Set_Message_Title_("Abbruch");

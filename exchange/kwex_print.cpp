@@ -39,11 +39,6 @@ const unsigned char kLock_Open_Bits[] = {0x0E, 0x00, 0x11, 0x00, 0x20, 0x80, 0x0
 const Mask_Record kLock_Closed{9, 12, 2, kLock_Closed_Bits};
 const Mask_Record kLock_Open{9, 13, 2, kLock_Open_Bits};
 
-bool File_Exists(const std::string& path) {
-  struct stat st {};
-  return ::stat(Native_Path(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 // One line with its line end (any length); false at the end of the file.
 bool Read_Whole_Line(FILE* f, std::string& line) {
   line.clear();
@@ -146,7 +141,7 @@ void Print_Deckentafelpositionen(FILE* doc) {
     std::fputs("#SHOWTABLE\n 0 1 0\n Es folgen die Ausgabeprotokolle von 7R-KWEX\n 0 0 0 0\n", doc);
     for (const Deckentafelposition* p = list.first; p != nullptr; p = p->next) {
       const std::string protocol = KWEX_Position_File(*p, "QDL");
-      if (!File_Exists(protocol)) continue;
+      if (!Is_Regular_File(protocol)) continue;
       const std::string heading =
           p->name.empty() ? Format_String("Nachweis der Deckentafelposition %d", p->number)
                           : Format_String("Nachweis der Deckentafelposition %d: %s", p->number,

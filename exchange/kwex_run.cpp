@@ -34,11 +34,6 @@ struct Host_Object_Save {
 };
 Host_Object_Save g_save;
 
-bool File_Exists(const std::string& path) {
-  struct stat st {};
-  return ::stat(Native_Path(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 // Lines with their line ends; a last line without one is kept as it is.
 std::vector<std::string> Split_Lines_Keeping_Ends(const std::string& bytes) {
   std::vector<std::string> lines;
@@ -384,7 +379,7 @@ void Start_KWEX_Position(int call_mode) {
   Deckentafelposition* pos = Deckentafel_List().current;
   if (pos == nullptr) return;
   const std::string program = KWEX_Program_Path();
-  if (!File_Exists(program)) {
+  if (!Is_Regular_File(program)) {
     Show_User_Message("Fehler", {"7R-KWEX ist nicht korrekt installiert."});
     return;
   }

@@ -57,7 +57,6 @@
 #include "model/undo.h"
 #include "walltypes/steel/stahl.h"
 #include "walltypes/steel/stahl_pages.h"
-#include "shell/wallsheet.h"
 
 namespace kuvo {
 namespace {

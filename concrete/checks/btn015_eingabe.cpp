@@ -18,8 +18,6 @@ void Set_Btn015_Meldungskanal(FILE* stream) { g_meldungskanal = stream; }
 void Init0_Btn015_Eingabe(Btn015_Eingabe* e) {
   if (e == nullptr) return;
   // Section part: every field but Querschnittstyp.
-  const std::int32_t typ = e->Querschnittstyp;
-  e->Querschnittstyp = typ;
   e->Umschnuerung = 0;
   e->Hoehe = e->Gurt_oben_Dicke = e->Gurt_unten_Dicke = e->Breite = 0.0;
   e->Gurt_oben_Breite = e->Gurt_unten_Breite = 0.0;

@@ -37,12 +37,6 @@ bool g_ersatz_markiert = false;
 
 const char* Ja_Nein(int v) { return v != 0 ? " ja " : "nein"; }
 
-std::string Format(const char* fmt, double v) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, fmt, v);
-  return buf;
-}
-
 // Utilisation in per cent, rounded as the tables round: 5/9 of a step up.
 int Prozent(double u) { return static_cast<int>(Round_Value_to_Step(u * 100.0, 0.0)); }
 

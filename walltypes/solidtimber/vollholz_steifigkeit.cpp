@@ -6,6 +6,7 @@
 #include "codes/nad.h"
 #include "common/qdl_scene.h"
 #include "model/history.h"
+#include "walltypes/timber/holztafel.h"
 #include "timber/holzgueten.h"
 #include "walltypes/solidtimber/vollholz.h"
 
@@ -31,9 +32,7 @@ bool Get_Vollholz_Aufbau(const Vollholz_Daten& rec, clt::BSP_Produkt& p) {
   return true;
 }
 
-void Set_Vollholz_NAD_Block() {
-  Set_Holz_NAD_Block(Get_Design_Code() == 1 ? Get_NAD_EC5_Params() : nullptr);
-}
+void Set_Vollholz_NAD_Block() { Set_Holz_Normblock(); }
 
 void Set_Vollholz_GammaM(Vollholz_Daten& rec) {
   // Both wall kinds take the partial factor of glulam (code 2).

@@ -21,17 +21,9 @@ namespace kuvo {
 
 namespace {
 
-// The timber code of the calculation: the EC5 block of the active annex
-// under the Eurocodes, none (DIN 1052) otherwise.
-void Set_Holz_Normblock() { Set_Holz_NAD_Block(Get_Design_Code() == 1 ? Get_NAD_EC5_Params() : nullptr); }
-
 double kmod_von(int art, int guete, int nkl, int kled, const timber::Holzwerkstoff_Frei* frei = nullptr) {
   double k = 0.0;
-  if (frei != nullptr) {
-    timber::Get_Material_kmod(art, guete, nkl, kled, &k, frei);
-  } else {
-    timber::Get_Material_kmod(art, guete, nkl, kled, &k, nullptr);
-  }
+  timber::Get_Material_kmod(art, guete, nkl, kled, &k, frei);
   return k;
 }
 

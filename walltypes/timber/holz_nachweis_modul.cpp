@@ -38,7 +38,7 @@ double Max_Stuetze_Op(const Objekt_Result* r) {
 int Verbindungen_Op(Holz_Daten& rec) { return Calc_Holztafel_Verbindungen(rec, 0); }
 // Status of one side's fastener on the check-options page.
 int VM_Status_Op(Holz_Daten& rec, int side) {
-  Set_Holz_NAD_Block(Get_Design_Code() == 1 ? Get_NAD_EC5_Params() : nullptr);
+  Set_Holz_Normblock();
   Sync_Holz_Daten(rec);
   return Calc_Holztafel_Verbindungen_Seite(rec, side, 0);
 }

@@ -278,7 +278,7 @@ int Get_Holz_VM_Status(Holz_Daten& r, int s) {
 }
 
 void Fill_Holztafel_Nachweis_Page(int area, Holz_Daten& r) {
-  Set_Holz_NAD_Block(Get_Design_Code() == 1 ? Get_NAD_EC5_Params() : nullptr);
+  Set_Holz_Normblock();
   const bool ec = Get_Holz_NAD_Block() != nullptr;
   Load_Holz_Kataloge();
   const Seitenfarben f = Farben();

@@ -244,7 +244,7 @@ bool Read_Holz_Daten(FILE* file, Holz_Daten& r) {
   in.I(v);
   if (!in.ok()) return false;
   if (v < 96) return true;
-  Set_Holz_NAD_Block(Get_Design_Code() == 1 ? Get_NAD_EC5_Params() : nullptr);
+  Set_Holz_Normblock();
 
   // Lines 2 to 4.
   in.I(r.Vorne_wie_hinten);
@@ -431,6 +431,8 @@ bool Read_Holz_Daten(FILE* file, Holz_Daten& r) {
   r.Satztext.clear();
   return in.ok();
 }
+
+void Set_Holz_Normblock() { Set_Holz_NAD_Block(Get_Design_Code() == 1 ? Get_NAD_EC5_Params() : nullptr); }
 
 timber::VM_Ergebnis Get_Holz_VM_Ergebnis(const Holz_Daten& rec, int side, int fall) {
   timber::VM_Ergebnis e{};

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/qdl_scene.h"
+#include "timber/fastener_dialog/vm_dialog.h"
 #include "timber/holzformeln.h"
 #include "timber/holzgueten.h"
 #include "walltypes/timber/holztafel.h"
@@ -138,11 +139,8 @@ int Get_Holz_EModul(int material, int guete, double* E) {
 // The generic screw (2) and special nail (16) refined by their head and
 // thread classes; other kinds stay; a pair outside the tables answers -1.
 int Holz_VM_Untertyp(int typ, int kopf, int gewinde) {
-  if (typ != timber::VMT_Schraube_1A && typ != timber::VMT_Sondernagel_1A) return typ;
-  if (kopf >= 0 && kopf <= 2 && gewinde >= 0 && gewinde <= 2) return typ + 3 * kopf + gewinde;
-  if (typ == timber::VMT_Sondernagel_1A && kopf >= 1 && kopf <= 3 && gewinde >= 3 && gewinde <= 5)
-    return timber::VMT_Sondernagel_1D + 3 * (kopf - 1) + (gewinde - 3);
-  return -1;
+  const int untertyp = timber::Map_VM_Untertyp(typ, kopf, gewinde);
+  return untertyp == timber::kVM_Untertyp_ungueltig ? -1 : untertyp;
 }
 
 void Set_Holz_Verbindungen_Fkt(Holz_Verbindungen_Fkt f) { g_verbindungen = f; }

@@ -42,6 +42,10 @@ bool Read_Holz_Daten(FILE* file, Holz_Daten& rec);
 // Conversion of a fastener code of records before version 200.
 void Map_Holz_VM_Altcode(Holz_Daten& rec, int side);
 
+// The timber code of the calculation for the timber library: the EC5 block
+// of the active annex under the Eurocodes, none (DIN 1052) otherwise.
+void Set_Holz_Normblock();
+
 // The connection result [side][case] kept in the record (case 0 outer
 // studs, 1 inner studs, 2 top chord, 3 bottom chord).
 timber::VM_Ergebnis Get_Holz_VM_Ergebnis(const Holz_Daten& rec, int side, int fall);
