@@ -395,6 +395,16 @@ namespace kuvo {
 // ---------------------------------------------------------------------------
 // Records of the wall types and the result transfer
 
+// The check of one element: builds the design data set, fills the design
+// input, runs the section design (a slender column twice) and condenses the
+// load cases into the result record. kind 0 column (options Stab_BemeOps),
+// 1 wall (Faltwerk_BemeOps); check code 31/32 DIN 1045-1, 41/42 EN 1992-1-1
+// (units digit 1 ultimate design, 2 crack check); situation 0 persistent,
+// 1 accidental, 2 earthquake. 0 success (also nothing to check), 1 failure,
+// or the code of the failed step.
+int Calc_Btn015_Nachweis(int kind, int check_code, int situation, Btn015_Bauteil* bauteil, int faelle,
+                         Nachweis_Lastfall* lastfaelle, Btn015_Ergebnis* ergebnis);
+
 void Init0_Btn015_Bauteil(Btn015_Bauteil* b);
 // Sets the ten load-case entries (sixty doubles) to zero.
 void Init0_Nachweis_Lastfaelle(Nachweis_Lastfall* faelle);
