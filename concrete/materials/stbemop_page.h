@@ -56,7 +56,8 @@ struct Stab_Bau {
 // The blocks of bending (with buckling) and of shear (with torsion).
 void Stab_Block_Biegung(Stab_Bau& b, const Stab_Seitenschalter& s);
 void Stab_Block_Schub(Stab_Bau& b, const Stab_Seitenschalter& s, int element_kind);
-// The fire design block (applications 741 and 734).
+// The fire blocks: fire protection of walls by tables (application 785), the
+// fire design (applications 741 and 734).
 void Stab_Block_Brand(Stab_Bau& b, const Stab_Seitenschalter& s, int element_kind);
 // The blocks of crack width, fatigue, stress limits and deflection.
 void Stab_Bloecke_Nachweise(Stab_Bau& b, const Stab_Seitenschalter& s, int element_kind);

@@ -36,8 +36,41 @@ void Symbolfeld(Stab_Bau& b, int xf, const char* label, const char* sym, const c
 
 }  // namespace
 
+// Fire protection of walls by the tabulated values of DIN 4102-4 (application
+// 785): the switch is the record's fire-table switch, the three values the
+// permissible utilisation alpha1, the adjustment factor alpha* of table 35
+// and the reduction factor of the design actions.
+void Stab_Block_Brandschutz_Waende(Stab_Bau& b) {
+  Stab_BemeOps& w = Get_Stab_BemeOps_Seite().Werte;
+  Add_Box_to_Area(b.area, kStab_X0 - 5, b.y - 12, kStab_X0 + Get_Stab_BemeOps_Breite(), b.y + 4, b.f.Gruppe);
+  b.Check(kStab_X0 + 20, "Brandschutz für Stahlbetonwände (DIN 4102, Teil 4)", &w.Querschnittsausnutzung_DIN, nullptr,
+          b.f.Kopf);
+  b.y += 25;
+  if (!w.Querschnittsausnutzung_DIN) return;
+  // The block is indented by 20 pixels; nothing in it reaches the note column.
+  const int xi = kStab_X0 + 20;
+  const int y0 = b.y;
+  b.Text(xi, "zulässige Ausnutzung ║");
+  b.Index(xi + 141, "1");
+  b.Zahl(xi + 174, &w.alpha1_zul, "%5.2f");
+  b.y += 21;
+  b.Text(xi, "Anpassungsfaktor ║*");
+  b.Zahl(xi + 174, &w.alpha_Stern, "%5.2f");
+  b.Text(xi + 230, "zur Anwendung von Tabelle 35");
+  b.y += 21;
+  b.Text(xi, "Abminderungsfaktor f");
+  b.Index(xi + 126, "Ed");
+  b.Zahl(xi + 174, &w.eta_fi, "%5.3f");
+  b.Text(xi + 230, "der Bemessungsgrößen");
+  b.y = y0 + 75;
+}
+
 void Stab_Block_Brand(Stab_Bau& b, const Stab_Seitenschalter& s, int element_kind) {
   const int A = s.A;
+  if (A == 785) {
+    Stab_Block_Brandschutz_Waende(b);
+    return;
+  }
   if (A != 741 && A != 734) return;
   Stab_BemeOps_Seite& seite = Get_Stab_BemeOps_Seite();
   Stab_BemeOps& w = seite.Werte;

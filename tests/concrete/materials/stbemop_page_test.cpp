@@ -392,6 +392,45 @@ TEST_F(StabPage, PermissibleStressGivesTheFactor) {
   EXPECT_TRUE(Item_Bound_To(&S().Werte.zul_sigma_c_DIN)->Is_Active());
 }
 
+// Walls of application 785 get the fire protection by the tables of
+// DIN 4102-4 instead of the fire design: its switch is the fire-table
+// switch; while on, alpha1, alpha* and the reduction factor of the design
+// actions are edited 20 pixels indented and the block is 75 pixels taller.
+TEST_F(StabPage, WallFireProtectionBlock) {
+  Anwendung a(785);
+  o->Querschnittsausnutzung_DIN = 0;
+  Build();
+  EXPECT_EQ(Count_Text("Brandschutz für Stahlbetonwände (DIN 4102, Teil 4)"), 1);
+  EXPECT_EQ(Count_Text("Brandbemessung"), 0);
+  EXPECT_EQ(Item_Bound_To(&S().Werte.alpha1_zul), nullptr);
+  const int y_aus = Item_Bound_To(&S().Werte.Rissnachweis_DIN)->y1;
+
+  S().Werte.Querschnittsausnutzung_DIN = 1;
+  Rebuild();
+  const struct {
+    const double* feld;
+    const char* label;
+  } zeile[] = {{&S().Werte.alpha1_zul, "zulässige Ausnutzung ║"},
+               {&S().Werte.alpha_Stern, "Anpassungsfaktor ║*"},
+               {&S().Werte.eta_fi, "Abminderungsfaktor f"}};
+  for (const auto& z : zeile) {
+    View_Area_Item* feld = Item_Bound_To(z.feld);
+    ASSERT_NE(feld, nullptr) << z.label;
+    EXPECT_EQ(feld->x1, kStab_X0 + 20 + 174) << z.label;
+    EXPECT_EQ(Count_Text(z.label), 1) << z.label;
+  }
+  EXPECT_EQ(Item_Bound_To(&S().Werte.alpha_Stern)->y1 - Item_Bound_To(&S().Werte.alpha1_zul)->y1, 21);
+  EXPECT_EQ(Item_Bound_To(&S().Werte.Rissnachweis_DIN)->y1 - y_aus, 75);
+  EXPECT_DOUBLE_EQ(S().Werte.alpha_Stern, 2.0);
+  EXPECT_DOUBLE_EQ(S().Werte.eta_fi, 0.7);
+  S().Werte.alpha1_zul = 0.8;
+  S().Werte.eta_fi = 0.65;
+  Apply_Stab_BemeOps_Page(o, 3);
+  EXPECT_EQ(o->Querschnittsausnutzung_DIN, 1);
+  EXPECT_DOUBLE_EQ(o->alpha1_zul, 0.8);
+  EXPECT_DOUBLE_EQ(o->eta_fi, 0.65);
+}
+
 TEST_F(StabPage, FireDesignOffShowsOnlyItsHeading) {
   Anwendung a(741);
   o->Brandbemessung_DIN = 0;
