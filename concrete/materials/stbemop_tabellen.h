@@ -28,4 +28,12 @@ void Print_Stab_BSt_Tabelle_DIN(FILE* file, int number, int shape, Stab_BemeOps*
 void Print_Stab_Bemessungseigenschaften(FILE* file, int number, int shape, int with_graphic, Stab_BemeOps* ops,
                                         double dimension1, double dimension2, double height);
 
+// The design-options tables of the columns: check 31/41 the design table
+// after DIN 1045-1 / EC 2, 32/42 the crack-width table. Calling order: a head
+// call (number 1, null record), one call per column (its number and record),
+// a closing call (number 0). An inactive column prints "--- deaktiviert ---".
+// table_kind (2 design, 3 crack width) and selector are the caller's; the
+// check number chooses the table.
+void Print_Stab_BemeOps_Tabelle(FILE* file, int table_kind, int number, Stab_BemeOps* ops, int check, int* selector);
+
 }  // namespace kuvo
