@@ -1,6 +1,7 @@
 // Fastener catalogue files and their lookups.
 #include "timber/fasteners/vm_katalog.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -336,6 +337,15 @@ double Get_Duebel_Katalog_Wert(int code, int i, const char* key) {
   return 0.0;
 }
 
+int Set_Duebel_Tabelle(int code, const Duebel_Katalogsatz* saetze, int anzahl) {
+  Duebel_Tabelle* t = Duebel_von(code);
+  if (t == nullptr) return 0;
+  if (saetze == nullptr || anzahl < 0) anzahl = 0;
+  t->Anzahl = std::min(anzahl, kVM_Katalog_Max);
+  for (int i = 0; i < t->Anzahl; ++i) t->Satz[i] = saetze[i];
+  return 1;
+}
+
 const VM_Katalog* Get_VM_Katalog(int code) {
   const int kat = Katalog_von(code);
   return kat < 0 ? nullptr : &g_kataloge[kat];
@@ -343,6 +353,7 @@ const VM_Katalog* Get_VM_Katalog(int code) {
 
 void Reset_VM_Kataloge() {
   for (VM_Katalog& k : g_kataloge) k = VM_Katalog{};
+  for (Duebel_Tabelle& t : g_duebel) t = Duebel_Tabelle{};
 }
 
 }  // namespace kuvo::timber

@@ -74,6 +74,11 @@ int Find_VM_Katalog_Satz(int code, double d);
 int Find_VM_Katalog_Wertindex(int code, int i, double l);
 double Get_Duebel_Katalog_Wert(int code, int i, const char* key);
 
+// The connector tables are not delivered with the program (no file): an
+// installation that has the values of its connectors, or a test, hands them
+// in here. At most 30 rows are taken; 0 when the code is not a connector.
+int Set_Duebel_Tabelle(int code, const Duebel_Katalogsatz* saetze, int anzahl);
+
 // The catalogue of a type code (null for codes without a file), for the
 // fastener dialog's lists.
 const VM_Katalog* Get_VM_Katalog(int code);

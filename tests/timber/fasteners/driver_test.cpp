@@ -5,6 +5,7 @@
 #include "tests/timber/fasteners/fastener_fixture.h"
 #include "timber/fasteners/vm_axial.h"
 #include "timber/fasteners/vm_berechnung.h"
+#include "timber/fasteners/vm_katalog.h"
 
 namespace kuvo::timber::testing {
 namespace {
@@ -184,6 +185,61 @@ TEST_F(DriverTest, DesignMethodRopeShareWithGamma) {
   ASSERT_EQ(Calc_VM_Verbindung(vm, &e13), 0);
   EXPECT_NEAR(e13.Seilwirkung, e1.Seilwirkung, 1e-12);
   EXPECT_NEAR(e13.Rd - e1.Rd, e1.Seilwirkung * 0.8 * (1.0 / 1.3 - 1.0), 1e-9);
+}
+
+// Toothed-plate connector C1 (EN 912) d_c 62 mm, h_c 16, t 1.2:
+// h_e = (16 - 1.2) / 2 = 7.4 mm, with an M12 bolt, in double shear between
+// C24 side members t1 = 40 and a C24 middle member t2 = 60 (EC mode).
+// EN 1995-1-1 8.10: k1 = min(1, t1/(3 h_e) = 1.80, t2/(5 h_e) = 1.62) = 1;
+// a3,t = max(1.1 d_c = 68.2, 7 d = 84, 80) = 84 mm, k2 = min(1, 84/(1.5 · 62))
+// = 0.90323; k3 = min(1.5, 350/350) = 1; F_v,Rk = 18 · k1 k2 k3 · d_c^1.5 =
+// 18 · 0.903226 · 62^1.5 = 18 · 0.903226 · 488.1885 = 7937.0 N per
+// connector; F_v,Rd = 7937.0 · 0.8 / 1.3 = 4884.3 N. Two shear planes; the bolt part
+// is the capacity of an M12 bolt alone.
+TEST_F(DriverTest, ToothedPlateInDoubleShear) {
+  EC();
+  Duebel_Katalogsatz c1{};
+  c1.Wert[0] = 62.0;  // dc
+  c1.Wert[1] = 16.0;  // hc
+  c1.Wert[2] = 7.4;   // he
+  c1.Wert[3] = 1.2;   // t
+  ASSERT_EQ(Set_Duebel_Tabelle(VMT_Scheibenduebel_C1, &c1, 1), 1);
+  VM_Verbindung vm = Nagel();
+  vm.Typ = VMT_Scheibenduebel_C1;
+  vm.Katalogsatz = 0;
+  vm.d = vm.d_Duebelbolzen = 12.0;
+  vm.l = 140.0;
+  vm.fu = 400.0;
+  vm.Stahlguete = -1;
+  vm.Schnittigkeit = 2;
+  vm.t1 = 40.0;
+  vm.t2 = 60.0;
+  vm.Verfahren = 1;
+  VM_Ergebnis erg{};
+  ASSERT_EQ(Calc_VM_Verbindung(vm, &erg), 0);
+  EXPECT_EQ(erg.Scherfugen, 2);
+  EXPECT_NEAR(erg.k2, 0.90323, 5e-6);
+  EXPECT_NEAR(erg.Rk_Duebel, 7937.0, 0.05);
+  EXPECT_NEAR(erg.Rd_Duebel, 4884.3, 0.05);
+
+  VM_Verbindung bolzen = vm;
+  bolzen.Typ = VMT_Bolzen;
+  VM_Ergebnis b{};
+  ASSERT_EQ(Calc_VM_Verbindung(bolzen, &b), 0);
+  EXPECT_NEAR(erg.Rk, b.Rk, 1e-9);
+  EXPECT_NEAR(erg.Rk_Gesamt, b.Rk + 7937.0, 0.05);
+
+  // Member thicknesses against the embedment (EN 1995-1-1 8.10(3)): side
+  // members below 3 h_e = 22.2 mm give 25, a middle member below 3.75 h_e =
+  // 27.75 mm in double shear 26.
+  vm.t1 = 20.0;
+  EXPECT_EQ(Check_VM_Verbindung(vm), 25);
+  vm.t1 = 40.0;
+  vm.t2 = 25.0;
+  EXPECT_EQ(Check_VM_Verbindung(vm), 26);
+  Reset_VM_Kataloge();
+  vm.t2 = 60.0;
+  EXPECT_EQ(Check_VM_Verbindung(vm), 84);
 }
 
 }  // namespace
