@@ -1,0 +1,116 @@
+// The options page of this system's concrete columns (851) as item lists:
+// every text, box and field with its place and, for the fields, the option
+// it edits. The lists under golden/ were read once against the page's layout
+// rules (general block, bending with the buckling check, no shear design for
+// these columns, crack width with its restraint rows, deflection) and the
+// screenshots of both pages; a change of the page shows here line by line.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "common/cp850.h"
+#include "common/kfile.h"
+#include "common/viewarea.h"
+#include "concrete/materials/stbemop_page.h"
+#include "host/velkwin.h"
+
+#include "stab_modul.h"
+
+namespace kuvo {
+namespace {
+
+double Kriechzahl_Stub(double, int, double, double, double, double, FILE*) { return 2.5; }
+double Schwindmass_Stub(double, int, double, double, double, double, double, FILE*) { return -0.42; }
+
+// The name of the option an item is bound to: a field of the edit copy by
+// the record's field table, a slot of a set's page state by its offset.
+std::string Bindung(const void* p) {
+  if (p == nullptr) return "";
+  Stab_BemeOps_Seite& s = Get_Stab_BemeOps_Seite();
+  const auto* a = static_cast<const unsigned char*>(p);
+  const auto* w = reinterpret_cast<const unsigned char*>(&s.Werte);
+  if (a >= w && a < w + sizeof(Stab_BemeOps)) {
+    int n = 0;
+    const Stab_BemeOps_Feld* f = Get_Stab_BemeOps_Felder(&n);
+    for (int i = 0; i < n; ++i)
+      if (f[i].Offset == static_cast<std::size_t>(a - w)) return f[i].Name;
+    return "Werte+" + std::to_string(a - w);
+  }
+  for (int k = 0; k < 2; ++k) {
+    const auto* z = reinterpret_cast<const unsigned char*>(&s.Satz[k]);
+    if (a >= z && a < z + sizeof(Stab_BemeOps_Seitensatz))
+      return "Satz" + std::to_string(k) + "+" + std::to_string(a - z);
+  }
+  return "?";
+}
+
+std::string Liste(int area) {
+  std::string out;
+  for (const auto& item : View_Area_Record(area)->items) {
+    char head[64];
+    std::snprintf(head, sizeof head, "%2d %4d %4d", static_cast<int>(item->kind), item->x1, item->y1);
+    out += head;
+    if (!item->text.empty()) out += " \"" + item->text + "\"";
+    const void* bound =
+        item->number != nullptr ? static_cast<const void*>(item->number) : static_cast<const void*>(item->value);
+    if (bound != nullptr) out += " -> " + Bindung(bound);
+    out += "\n";
+  }
+  return out;
+}
+
+class StabPage851 : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    host::Reset_Host(1280, 1024);
+    Define_Prop_Sheet_(0, 0, 1279, 1023, 1, 0, "Test", 0);
+    area = Create_Scrollable_Area(10, 10, 800, 900, 0, 1);
+    Stab_Modulstart();
+    Set_Kriech_Schwind_Rechner(&Kriechzahl_Stub, &Schwindmass_Stub);
+    o = Make_Stab_BemeOps();
+    ASSERT_NE(o, nullptr);
+  }
+  void TearDown() override {
+    Free_Stab_BemeOps(o);
+    for (int i = 0; i < kMaxViewAreas; ++i) Release_Scrollable_Area(i);
+  }
+  void Expect_Golden(const std::string& text, const std::string& name) {
+    const std::string path = std::string(KUVO_SOURCE_DIR) + "/tests/concrete/materials/golden/" + name;
+    if (std::getenv("KUVO_WRITE_GOLDEN") != nullptr) {
+      ASSERT_TRUE(Write_File_Atomic(path, Utf8_To_Cp850(text)));
+      return;
+    }
+    std::string bytes;
+    ASSERT_TRUE(Read_File_Bytes(path, bytes)) << path;
+    EXPECT_EQ(Cp850_To_Utf8(bytes), text) << name;
+  }
+  int area = -1;
+  Stab_BemeOps* o = nullptr;
+};
+
+TEST_F(StabPage851, RectangularColumn) {
+  Init_Stab_BemeOps_Page(o, 3);
+  Fill_Stab_BemeOps_Page(area, 3);
+  Expect_Golden(Liste(area), "stbemop_page_851_rechteck.txt");
+}
+
+// With creep and shrinkage: the buckling rows of the general block (ratio
+// M1perm/M1Ed, phi_eff) and the creep and shrinkage values.
+TEST_F(StabPage851, RectangularColumnWithCreep) {
+  o->Kriechen_Schwinden_DIN = 1;
+  Init_Stab_BemeOps_Page(o, 3);
+  Fill_Stab_BemeOps_Page(area, 3);
+  Expect_Golden(Liste(area), "stbemop_page_851_kriechen.txt");
+}
+
+TEST_F(StabPage851, CircularColumn) {
+  Init_Stab_BemeOps_Page(o, 4);
+  Fill_Stab_BemeOps_Page(area, 4);
+  Expect_Golden(Liste(area), "stbemop_page_851_kreis.txt");
+}
+
+}  // namespace
+}  // namespace kuvo
