@@ -352,7 +352,7 @@ TEST(Programm_Deckenplatte, OpeningEnteredThroughTheSlabViewIsSaved) {
   fs::remove_all(dir);
   for (const char* d : {"exec/7R-KUVO", "dram", "temp", "work"}) fs::create_directories(dir / d);
   fs::create_directory_symlink(fs::path(KUVO_SOURCE_DIR) / "data", dir / "exec/7R-KUVO/DATA");
-  fs::copy_file(fs::path(KUVO_SOURCE_DIR) / "examples/haus1/HAUS1.INP", dir / "work/HAUS1.INP");
+  fs::copy_file(fs::path(KUVO_SOURCE_DIR) / "tests/shell/haus1/HAUS1.INP", dir / "work/HAUS1.INP");
 
   auto click = [](int x, int y) {
     const std::string p = std::to_string(x) + " " + std::to_string(y);

@@ -1,7 +1,8 @@
-// The bundled example building (examples/haus1): load it, calculate, and
-// compare every result chapter with its golden file. Beside the byte
-// comparison a few numbers are checked against values worked out by hand
-// from the example's input (9 user-defined walls, E = 3000 MN/m², shear
+// The example building with user-defined walls only (tests/shell/haus1, the
+// first version of examples/haus1): load it, calculate, and compare every
+// result chapter with its golden file. Beside the byte comparison a few
+// numbers are checked against values worked out by hand from its input
+// (9 user-defined walls, E = 3000 MN/m², shear
 // stiffness k = G·A/h with G = 1000 MN/m², h = 2.75 m; 2 columns E = 31000
 // MN/m², 25 × 25 cm; slab dead load 5.0 + 1.5 kN/m², live load 2.0 kN/m²;
 // 12 × 10 m plan; slab bending stiffness 50 %, warping 0 %).
@@ -31,6 +32,7 @@
 #include "common/usermsg.h"
 #include "shell/startup.h"
 #include "walltypes/masonry/mauerwerk.h"
+#include "walltypes/solidtimber/vollholz.h"
 #include "tests/distribution/chapter_golden.h"
 
 
@@ -53,7 +55,7 @@ bool Capture(const std::string& title, const std::vector<std::string>& lines, bo
 class Haus1_Test : public ::testing::Test {
  protected:
   // The project file, below the source folder.
-  virtual const char* Source_File() const { return "/examples/haus1/HAUS1.INP"; }
+  virtual const char* Source_File() const { return "/tests/shell/haus1/HAUS1.INP"; }
   void SetUp() override {
     saved_hooks_ = Get_Calc_Hooks();
     saved_chapters_ = Document_Chapters();
@@ -476,6 +478,91 @@ TEST_F(Haus1_Mauerwerk_Test, ResultPanelsOfTheMasonryElements) {
   const Objekt* p = Find(14);
   const Mauerwerk_Panel_Daten pfeiler{2.75, &p->Eigenschaften.Mauerwerk, p->Eigenschaften.Result.get()};
   EXPECT_EQ(Mauerwerkspfeiler_Panel_Texte(pfeiler).size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The bundled example building (examples/haus1): the building above with
+// an element of every material added — masonry walls 12, 13 and pier 14 as
+// in tests/shell/masonry, timber frame wall 15 and timber column 16 (the
+// defaults: 12 × 12 cm C24), a cross-laminated wall 17 (120 mm, 5 layers), a
+// nail-laminated wall 18 (lamellae 60 mm, nails 4.2 × 120), a steel bracing
+// 19 and a steel column 20 (IPE400). It calculates without a message, every
+// element is proved, and its chapters are kept as golden files.
+class Haus1_Beispiel_Test : public Haus1_Test {
+ protected:
+  const char* Source_File() const override { return "/examples/haus1/HAUS1.INP"; }
+};
+
+TEST_F(Haus1_Beispiel_Test, EveryElementIsProved) {
+  ASSERT_EQ(Get_Calc_Error_Code(), 0);
+  EXPECT_EQ(Get_Objekt_Count(), 20);
+  for (const std::string& s : Shown()) ADD_FAILURE() << "message shown: " << s;
+  for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
+    const double u = Get_Overview_Werte(*o).u;
+    EXPECT_GT(u, 0.0) << o->Nummer;
+    EXPECT_LE(u, 1.0) << o->Nummer;
+  }
+}
+
+// Own weights (load case G minus the slab share 3.25 × the live-load share,
+// as for the first building): masonry γ·t·h = 10 · 0.24 · 2.75 = 6.60 and
+// 16 · 0.24 · 2.75 = 10.56 kN/m, pier 18 · 0.365 · 0.30 · 2.75 = 5.420 kN;
+// timber frame wall (L 2.5 m, studs and chords 8 × 12 cm C24 at 62.5 cm:
+// 5 studs of h_R = 2.75 − 2 · 0.08 = 2.59 m, both sides OSB 15 mm, ρ 550):
+// studs 5 · 0.08 · 0.12 · 2.59 · 350 = 43.51 kg, chords 2 · 0.08 · 0.12 ·
+// 2.5 · 350 = 16.80 kg, sheathing 2 · 2.5 · 2.75 · 0.015 · 550 = 113.44 kg,
+// (43.51 + 16.80 + 113.44) / 2.5 / 100 = 0.6950 kN/m;
+// timber column C24 (ρ 350 kg/m³) 3.5 · 0.12 · 0.12 · 2.75 = 0.1386 kN;
+// cross-laminated wall 5.0 · 0.120 · 2.75 = 1.650 kN/m (ρ 500 kg/m³);
+// nail-laminated wall of C24 lamellae 3.5 · 0.100 · 2.75 = 0.9625 kN/m;
+// steel column IPE400 (A 84.5 cm²) 78.5 · 84.5·10⁻⁴ · 2.75 = 1.8241 kN.
+// The live load of 2.0 kN/m² on 120 m² goes wholly to the walls and columns.
+TEST_F(Haus1_Beispiel_Test, OwnWeightsAndLiveLoad) {
+  ASSERT_EQ(Get_Calc_Error_Code(), 0);
+  const Einwirkung* g = Get_Loadstructure().head;
+  ASSERT_NE(g, nullptr);
+  ASSERT_NE(g->next, nullptr);
+  const Lastfall* lg = g->first_lastfall;
+  const Lastfall* lq = g->next->first_lastfall;
+  const struct {
+    int nummer;
+    double gewicht;
+  } eigen[] = {{12, 6.60},   {13, 10.56}, {14, 5.420},  {15, 0.6950},
+               {16, 0.1386}, {17, 1.650}, {18, 0.9625}, {20, 1.8241}};
+  double total_q = 0.0;
+  for (size_t i = 0; i < lq->wandlasten.size(); ++i) {
+    const Lastfall_Wandlast& wq = lq->wandlasten[i];
+    const Lastfall_Wandlast& wg = lg->wandlasten[i];
+    const Objekt& o = *wq.objekt;
+    total_q += o.Eigenschaften.Stuetze != 0 ? wq.qa : 0.5 * (wq.qa + wq.qe) * o.Laenge;
+    for (const auto& e : eigen)
+      if (e.nummer == o.Nummer) EXPECT_NEAR(wg.qa - 3.25 * wq.qa, e.gewicht, 5e-4) << o.Nummer;
+  }
+  EXPECT_NEAR(total_q, 240.0, 1e-6);
+}
+
+TEST_F(Haus1_Beispiel_Test, ChaptersMatchGoldenFiles) {
+  ASSERT_EQ(Get_Calc_Error_Code(), 0);
+  struct Chapter {
+    void (*writer)(FILE*);
+    const char* file;
+  };
+  const Chapter chapters[] = {
+      {&Print_System, "haus1_beispiel/building_model.qdl"},
+      {&Print_Tafeln, "haus1_beispiel/walls_and_columns.qdl"},
+      {&Print_Load_Distribution, "haus1_beispiel/load_distribution.qdl"},
+      {&Print_Total_VLoads, "haus1_beispiel/vertical_load_sums.qdl"},
+      {&Print_LagerValues, "haus1_beispiel/support_forces.qdl"},
+      {&Print_Extremes, "haus1_beispiel/extreme_design_loads.qdl"},
+      {&Print_NachweisResults, "haus1_beispiel/material_results.qdl"},
+  };
+  for (const Chapter& c : chapters) {
+    SCOPED_TRACE(c.file);
+    kuvo_test::Expect_Golden(Write_Chapter(c.writer), c.file);
+  }
 }
 
 }  // namespace

@@ -383,6 +383,28 @@ TEST(QdlReader, LayoutLineEndingInALetterReadsLikeFormattedInput) {
   EXPECT_TRUE(t.rules.empty());
 }
 
+TEST(QdlReader, LayoutLineWithTrailingNumbersTakesTheFirstFive) {
+  // The masonry safety-factor table: " 2 0 -1 -1 2 0 0 0 0 0 0 0 1" — two
+  // heading lines, no unit line, two rules; the eight numbers behind them
+  // are passed over.
+  const char* text =
+      "\n#LIBMASK\n%FONT%\\MASKEN.QDL\n\n"
+      "#SHOWTABLE\n 1 0 0\n Titel\n 2 0 -1 -1 2 0 0 0 0 0 0 0 1\n 20.5 36.5\n a  b  c\n x  y  z\n 1.50 1.30 1.20\n"
+      "#END_OF_TEXT\n";
+  const Qdl_Document doc = Read_Qdl_Text(text);
+  EXPECT_TRUE(doc.problems.empty()) << (doc.problems.empty() ? "" : doc.problems[0]);
+  ASSERT_EQ(doc.blocks.size(), 2u);
+  const auto& t = std::get<Qdl_Table>(doc.blocks[1].body);
+  EXPECT_EQ(t.heading_lines, 2);
+  EXPECT_EQ(t.unit_line, 0);
+  EXPECT_EQ(t.rules, (std::vector<double>{20.5, 36.5}));
+  EXPECT_EQ(t.rows, (std::vector<std::string>{"1.50 1.30 1.20"}));
+  // Beyond the thirteen numbers of those writers the line is damaged.
+  const Qdl_Document bad = Read_Qdl_Text(
+      "\n#LIBMASK\n%FONT%\\MASKEN.QDL\n\n#SHOWTABLE\n 1 0 0\n T\n 0 0 -1 -1 0 0 0 0 0 0 0 0 0 1\n r\n#END_OF_TEXT\n");
+  EXPECT_FALSE(bad.problems.empty());
+}
+
 TEST(QdlReader, BlankLinesBeforeTheLayoutLineArePassedOver) {
   // The load-structure chapter writes " " between its titles and " 0 0 -1 -1 1".
   const char* text =

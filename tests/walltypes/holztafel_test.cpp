@@ -335,6 +335,51 @@ TEST(Holz_Daten, CatalogueIndicesAreSearchedAgain) {
   fs::remove_all(root);
 }
 
+// A record cut short after the catalogue line of the first side keeps what
+// was read; its catalogue indices are searched again all the same, so that
+// what the program saves reads back to the same record (stored 0/0 for a
+// 3.1 × 80 nail: record 1, length 1 in both reads).
+TEST(Holz_Daten, CutRecordSavesStably) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("kuvo_holzcut_" + std::to_string(::getpid()));
+  fs::create_directories(root / "7R-KUVO" / "DATA");
+  std::ofstream(root / "7R-KUVO" / "DATA" / "ec5_nagel.dat") << "0\n2\n2.8 6.0 50 65\n3.1 6.2 70 80 90\n";
+  const char* old = std::getenv("JZT_EXEC");
+  const std::string old_exec = old != nullptr ? old : "";
+  ::setenv("JZT_EXEC", root.c_str(), 1);
+  timber::Reset_VM_Kataloge();
+
+  Holz_Daten a;
+  for (int s = 0; s < 2; ++s) {
+    a.VM_d[s] = 3.1;
+    a.VM_l[s] = 80.0;
+    a.VM_Katalogsatz[s] = 0;
+    a.VM_Katalogwert[s] = 0;
+  }
+  std::string text = Record_Text(a);
+  // The first side's catalogue line "0 0 0 0 1" follows the line of the
+  // fastener strengths; the record ends after it.
+  const size_t fu = text.find("\n", text.find("1.000000 1.300000"));
+  const size_t strengths = text.find("\n", fu + 1);
+  const size_t cut = text.find("\n", strengths + 1);
+  ASSERT_NE(cut, std::string::npos);
+  text.erase(cut + 1);
+  Holz_Daten b;
+  EXPECT_FALSE(Read_Text(text, b));
+  EXPECT_EQ(b.VM_Katalogsatz[0], 1);
+  EXPECT_EQ(b.VM_Katalogwert[0], 1);
+  Holz_Daten c;
+  ASSERT_TRUE(Read_Text(Record_Text(b), c));
+  EXPECT_EQ(Record_Text(c), Record_Text(b));
+
+  if (old != nullptr)
+    ::setenv("JZT_EXEC", old_exec.c_str(), 1);
+  else
+    ::unsetenv("JZT_EXEC");
+  timber::Reset_VM_Kataloge();
+  fs::remove_all(root);
+}
+
 // ---- thickness, studs, moduli ----
 
 TEST(Holztafel, WallThickness) {

@@ -312,7 +312,7 @@ TEST_F(UserdefTest, CheckWithUncorrectedLimitsFromFile) {
   EXPECT_EQ(w.H_max_d, 0.0);  // the record itself is not changed by the check
 }
 
-// Wall 1 and column 10 of the example house (examples/haus1): the flagged
+// Wall 1 and column 10 of the first example house (tests/shell/haus1): the flagged
 // design rows of the persistent and transient situation as the extremes
 // give them, checked against the entered limits.
 //   wall 1: H ±63 kN, qa and qe 180 / -20 kN/m

@@ -234,7 +234,8 @@ std::vector<double> Numbers(const std::string& line) {
 void Lay_Out_Host(const fs::path& root) {
   for (const char* d : {"exec/7R-KUVO", "dram", "temp", "work"}) fs::create_directories(root / d);
   fs::create_directory_symlink(fs::path(KUVO_SOURCE_DIR) / "data", root / "exec" / "7R-KUVO" / "DATA");
-  fs::copy_file(fs::path(KUVO_SOURCE_DIR) / "examples" / "haus1" / "HAUS1.INP", root / "work" / "HAUS1.INP");
+  // The first example building (user-defined walls and columns only).
+  fs::copy_file(fs::path(KUVO_SOURCE_DIR) / "tests" / "shell" / "haus1" / "HAUS1.INP", root / "work" / "HAUS1.INP");
 }
 
 fs::path Make_Root(const std::string& name) {

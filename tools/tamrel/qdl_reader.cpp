@@ -198,7 +198,12 @@ Qdl_Table Read_Table(Cursor& c) {
   while (!layout_line.empty() && std::isalpha(static_cast<unsigned char>(layout_line.back())) &&
          layout_line.size() >= 2 && std::isdigit(static_cast<unsigned char>(layout_line[layout_line.size() - 2])))
     layout_line.pop_back();
-  const std::vector<double> layout = Numbers_Exactly(layout_line, no, 4, 5);
+  // The material tables of masonry and concrete follow the five numbers
+  // with eight more (" 1 1 -1 -1 2 0 0 0 0 0 0 0 1"); the viewer reads the
+  // five it knows and passes over the rest of the line, and so does this
+  // reader.
+  std::vector<double> layout = Numbers_Exactly(layout_line, no, 4, 13);
+  if (layout.size() > 5) layout.resize(5);
   if (layout[2] == 0 && layout[3] == 0) {  // a block of title lines only
     t.title_only = true;
     return t;

@@ -382,8 +382,9 @@ bool Read_Holz_Daten(FILE* file, Holz_Daten& r) {
     in.I(r.Stuetze_Nutzungsklasse);
     if (r.Stuetze_Nutzungsklasse < 1 || r.Stuetze_Nutzungsklasse > 3) r.Stuetze_Nutzungsklasse = 1;
     // Catalogue indices that no longer match the stored dimensions are
-    // searched again.
-    if (in.ok()) Sync_Holz_VM_Katalog(r);
+    // searched again, also in a record cut short (what was read is kept, so
+    // the next save and read must find the same indices).
+    Sync_Holz_VM_Katalog(r);
   }
   if (v > 202) {
     Read_Freies_Material(in, r.Frei[0]);
