@@ -142,7 +142,7 @@ constexpr Stab_Datensatz_Rolle kSt[] = {
     {113, true, {nullptr, nullptr, nullptr}, 0.0},
     {114, true, {nullptr, nullptr, nullptr}, 0.0},
     {117, true, {nullptr, "Rissbreite_Last_DIN", "Rissbreite_Last_EC2"}, 0.0},
-    {118, true, {nullptr, "Brandbemessung_DIN", "Brandbemessung_EC2"}, 0.0},
+    {118, true, {nullptr, "Brandbemessung_DIN", nullptr}, 0.0},  // no Eurocode position
     {134, true, {nullptr, nullptr, nullptr}, 0.0},
     {138, true, {nullptr, "Kurzzeitlast_DIN", "Kurzzeitlast_EC2"}, 0.0},
     {148, true, {nullptr, nullptr, nullptr}, 0.0},
