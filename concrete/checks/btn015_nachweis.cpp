@@ -227,6 +227,11 @@ int Stuetze_Bemessung(int anwendung, bool ec, const Stab_BemeOps& st, const Btn0
     if ((r->Flags & kBtn015_Schlank) != 0 && zweite_Ordnung && b.ei + e2 > 0.001) {
       Apply_Zusatzausmitte(e, b.ei + e2, h_m);
       ergebnis = Run_Calc_15(e, Get_Btn015_Meldungskanal());
+      if (ergebnis != 0) {
+        r->As_1 = r->As_2 = r->As_Summe = -1.0;
+        r->Flags |= kBtn015_Versagt;
+        return ergebnis;
+      }
     }
   }
   if (Transfer_Stuetze_Bewehrung(e, r) != 0) ergebnis = 1;
@@ -320,6 +325,15 @@ int Calc_Btn015_Nachweis(int kind, int check_code, int situation, Btn015_Bauteil
   if (rl >= 0) return rl;
   // Step 13.
   int rueck = Run_Calc_15(e, Get_Btn015_Meldungskanal());
+  if (rueck != 0) {
+    // A failed or cancelled run leaves no results to condense: the check
+    // shows as failed, never with the zero reinforcement of an empty record.
+    r->As_1 = r->As_2 = -1.0;
+    if (wand && anwendung != 94) r->As_3 = r->As_4 = -1.0;
+    r->As_Summe = -1.0;
+    r->Flags |= kBtn015_Versagt;
+    return rueck;
+  }
   // Step 14.
   if (basis == 1) {
     if (wand) {

@@ -267,3 +267,182 @@ TEST_F(Stuetze_Datensatz, UnknownShapeFailsAfterClearing) {
 
 }  // namespace
 }  // namespace kuvo
+
+namespace kuvo {
+namespace {
+
+// ---------------------------------------------------------------------------
+// Check driver
+
+class Treiber : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    st = Make_Stab_BemeOps();
+    fw = Make_Faltwerk_BemeOps();
+    ASSERT_NE(st, nullptr);
+    ASSERT_NE(fw, nullptr);
+    Init0_Btn015_Bauteil(&stuetze);
+    stuetze.Elementart = 8;
+    stuetze.Querschnittsform = 1;
+    stuetze.Abmessung[0] = 30.0;
+    stuetze.Abmessung[1] = 30.0;
+    stuetze.l0 = stuetze.l = 3.0;
+    stuetze.Optionen = st;
+    Init0_Btn015_Bauteil(&wand);
+    wand.Elementart = 8;
+    wand.Querschnittsform = -1;
+    wand.Abmessung[0] = 20.0;
+    wand.Abmessung[1] = 100.0;
+    wand.Optionen = fw;
+    Init0_Nachweis_Lastfaelle(lf);
+  }
+  void TearDown() override {
+    Free_Stab_BemeOps(st);
+    Free_Faltwerk_BemeOps(fw);
+  }
+  static bool Null(const Btn015_Ergebnis& r) {
+    return r.Flags == 0 && r.As_1 == 0.0 && r.As_2 == 0.0 && r.Schub == 0.0 && r.As_Summe == 0.0;
+  }
+  Stab_BemeOps* st = nullptr;
+  Faltwerk_BemeOps* fw = nullptr;
+  Btn015_Bauteil stuetze, wand;
+  Nachweis_Lastfall lf[kNachweis_Lastfaelle];
+  Btn015_Ergebnis r;
+};
+
+// Column 30 × 30 cm, N = -1500 kN, under this system's own application
+// (851, checked as the concrete-column application 94), Eurocode design.
+// Filled by hand from the options: section type 0 (rectangle), height and
+// width 30 cm, area 0.30·0.30 = 0.09 m²; application 94 sets
+// Bemessungsart 2 and Bewehrungsart 3 (symmetric) and the creep factor of
+// the concrete φ = Kriechzahl_EC2; given reinforcement from the options'
+// basic reinforcement: As_vorh 1 = half of value 1 on both faces
+// (2.0 + 2.0 = 4.0 cm²), As_vorh 2 = half of value 2 (1.5 + 1.5 = 3.0 cm²).
+// The section design is not registered in this test program, so the run
+// ends with status 1: the check is reported failed with -1.0.
+TEST_F(Treiber, ColumnFillsTheRecordAndAFailedRunIsReportedFailed) {
+  Anwendungsnummer a(851);
+  lf[0].Wert[0] = -1500.0;
+  st->Kriechzahl_EC2 = 2.2;
+  st->Grundbewehrung[0] = 4.0;
+  st->Grundbewehrung[1] = 3.0;
+  EXPECT_EQ(Calc_Btn015_Nachweis(0, 41, 0, &stuetze, 1, lf, &r), 1);
+  const Btn015_Eingabe* e = Get_Btn015_Eingabe();
+  EXPECT_EQ(e->Querschnittstyp, 0);
+  EXPECT_NEAR(e->Hoehe, 30.0, kTol);
+  EXPECT_NEAR(e->Breite, 30.0, kTol);
+  EXPECT_NEAR(e->Flaeche, 0.09, kTol);
+  EXPECT_EQ(e->Optionen.Bemessungsart, 2);
+  EXPECT_EQ(e->Optionen.Bewehrungsart, 3);
+  EXPECT_NEAR(e->Optionen.As_vorh[0], 4.0, kTol);
+  EXPECT_NEAR(e->Optionen.As_vorh[1], 3.0, kTol);
+  ASSERT_NE(e->Material.Beton, nullptr);
+  EXPECT_NEAR(e->Material.Beton[0].phi_Kriechzahl, 2.2, kTol);
+  ASSERT_EQ(e->Lasten.Anzahl_Last15, 1);
+  EXPECT_NEAR(e->Lasten.Last15_Eintraege[0].Wert[1], -1500.0, kTol);
+  EXPECT_NE(r.Flags & kBtn015_Versagt, 0u);
+  EXPECT_DOUBLE_EQ(r.As_1, -1.0);
+  EXPECT_DOUBLE_EQ(r.As_2, -1.0);
+}
+
+// Wall point 20 cm under 851 (94: load variant P = 8), membrane forces
+// nxx = 100, nyy = -200, nxy = 50 kN/m: section kind 6, the first triple
+// moved into the second (entries 4 to 6); strip 20 × 100 cm = 0.2 m².
+// Given reinforcement of the layers 1o, 2o, 1u, 2u = 1, 2, 3, 4 cm²/m in
+// the record's order top 1, bottom 1, top 2, bottom 2: 1, 3, 2, 4.
+TEST_F(Treiber, WallPointFillsTheRecord) {
+  Anwendungsnummer a(851);
+  lf[0].Wert[0] = 100.0;
+  lf[0].Wert[1] = -200.0;
+  lf[0].Wert[2] = 50.0;
+  fw->Grundbewehrung_1o = 1.0;
+  fw->Grundbewehrung_2o = 2.0;
+  fw->Grundbewehrung_1u = 3.0;
+  fw->Grundbewehrung_2u = 4.0;
+  fw->sigma_Rdmax_Faktor_EC2 = 0.7;
+  EXPECT_EQ(Calc_Btn015_Nachweis(1, 41, 0, &wand, 1, lf, &r), 1);
+  const Btn015_Eingabe* e = Get_Btn015_Eingabe();
+  EXPECT_EQ(e->Querschnittstyp, 6);
+  EXPECT_NEAR(e->Hoehe, 20.0, kTol);
+  EXPECT_NEAR(e->Breite, 100.0, kTol);
+  EXPECT_NEAR(e->Flaeche, 0.2, kTol);
+  EXPECT_EQ(e->Optionen.Bemessungsart, 3);
+  EXPECT_EQ(e->Optionen.Bewehrungsart, 3);
+  EXPECT_NEAR(e->Optionen.Schub_Wert_1, 0.7, kTol);
+  const double vorh[4] = {1.0, 3.0, 2.0, 4.0};
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(e->Optionen.As_vorh[i], vorh[i], kTol) << i;
+  ASSERT_EQ(e->Lasten.Anzahl_Last26, 1);
+  const double* w = e->Lasten.Last26_Eintraege[0].Wert;
+  EXPECT_NEAR(w[4], 100.0, kTol);
+  EXPECT_NEAR(w[5], -200.0, kTol);
+  EXPECT_NEAR(w[6], 50.0, kTol);
+  EXPECT_NEAR(w[1], 0.0, kTol);
+  EXPECT_NE(r.Flags & kBtn015_Versagt, 0u);
+}
+
+// Calls that end before the design run.
+TEST_F(Treiber, RefusedAndNothingToCheck) {
+  lf[0].Wert[0] = -500.0;
+  st->Rissnachweis_DIN = 0;
+  fw->Rissnachweis_EC2 = 0;
+  Btn015_Bauteil ohne = stuetze;
+  ohne.Optionen = nullptr;
+  struct Fall {
+    int anwendung, kind, code;
+    Btn015_Bauteil* b;
+    int rueck;
+  } faelle[] = {
+      {851, 0, 41, &ohne, 1},      // no options
+      {60, 0, 41, &stuetze, 1},    // unknown application
+      {99, 1, 31, &wand, 1},       // a wall is never checked under 99
+      {56, 1, 41, &wand, 1},       // nor under 56
+      {851, 2, 41, &stuetze, 1},   // unknown element kind
+      {851, 0, 32, &stuetze, 0},   // crack check switched off (DIN set)
+      {851, 1, 42, &wand, 0},      // crack check switched off (EN set)
+      {851, 0, 33, &stuetze, 0},   // not a code of this driver
+  };
+  for (const Fall& f : faelle) {
+    Anwendungsnummer a(f.anwendung);
+    r.As_1 = 7.0;
+    EXPECT_EQ(Calc_Btn015_Nachweis(f.kind, f.code, 0, f.b, 1, lf, &r), f.rueck)
+        << f.anwendung << " " << f.kind << " " << f.code;
+    EXPECT_TRUE(Null(r)) << f.anwendung << " " << f.kind << " " << f.code;
+  }
+}
+
+// A fill that declines (design of the member switched off) ends the check
+// with 0 and a zero result, also right after a check that filled the record.
+TEST_F(Treiber, DeclinedFillNeverRunsThePreviousRecord) {
+  Anwendungsnummer a(851);
+  lf[0].Wert[0] = -500.0;
+  Calc_Btn015_Nachweis(0, 41, 0, &stuetze, 1, lf, &r);
+  const StahlBeton_Beton* beton = Get_Btn015_Eingabe()->Material.Beton;
+  st->Bemessung_aktiv = 0;
+  EXPECT_EQ(Calc_Btn015_Nachweis(0, 41, 0, &stuetze, 1, lf, &r), 0);
+  EXPECT_TRUE(Null(r));
+  fw->Bemessung_aktiv = 0;
+  EXPECT_EQ(Calc_Btn015_Nachweis(1, 31, 0, &wand, 1, lf, &r), 0);
+  EXPECT_TRUE(Null(r));
+  // the material part is made once per process
+  EXPECT_EQ(Get_Btn015_Eingabe()->Material.Beton, beton);
+}
+
+// Selection switches and their per-code entries (no options read for 31).
+TEST(Nachweis_Auswahl_Tabelle, MemberAndAreaMember) {
+  const int stab[][7] = {{31, 1, 1, 1, 0, 0, 2}, {42, 4, 0, 1, 1, 1, 2}, {33, 0, 0, 0, 0, 0, 0}};
+  const int flaeche[][7] = {{41, 1, 1, 1, 0, 2, 0}, {32, 4, 0, 1, 1, 1, 2}, {35, 0, 0, 0, 0, 0, 0}};
+  for (const auto& z : stab) {
+    Nachweis_Auswahl a;
+    EXPECT_EQ(Set_Nachweis_Auswahl_Stab(z[0], &a), 1);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(a.Schalter[i], z[i + 1]) << z[0] << " " << i;
+  }
+  for (const auto& z : flaeche) {
+    Nachweis_Auswahl a;
+    EXPECT_EQ(Set_Nachweis_Auswahl_Flaeche(z[0], &a), 1);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(a.Schalter[i], z[i + 1]) << z[0] << " " << i;
+  }
+  EXPECT_EQ(Set_Nachweis_Auswahl_Stab(31, nullptr), 0);
+}
+
+}  // namespace
+}  // namespace kuvo
