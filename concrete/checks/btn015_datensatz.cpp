@@ -68,6 +68,26 @@ bool Direkt(int layout) { return layout == kLayout_DIN || layout == kLayout_A; }
 
 }  // namespace
 
+int Get_Datensatz_Position(Datensatz_Tabelle t, int layout, int field) {
+  if (field < 0) return -1;
+  if (Direkt(layout)) return field;
+  const Lookup& l = t == Datensatz_Tabelle::Wand_Real ? kWand_Real
+                    : t == Datensatz_Tabelle::Wand_Int ? kWand_Int
+                                                        : kStab_Real;
+  return Position(l, layout, field);
+}
+
+int Get_Datensatz_Gruppe(int layout) {
+  switch (layout) {
+    case kLayout_Alt: return 1;
+    case kLayout_DIN:
+    case kLayout_A: return 2;
+    case kLayout_EC:
+    case kLayout_D: return 3;
+    default: return 0;
+  }
+}
+
 Btn015_Datensatz* Get_Btn015_Datensatz() { return &g_datensatz; }
 
 void Set_Buffer_Provider(Buffer_Provider_Fn provider) { g_provider = provider; }

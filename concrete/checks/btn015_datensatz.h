@@ -59,3 +59,41 @@ int Get_Datensatz_Int_fw(const std::int32_t* ints, int layout, int field);
 double Get_Datensatz_Real_st(const float* reals, int layout, int field);
 
 }  // namespace kuvo
+
+namespace kuvo {
+
+struct Btn015_Bauteil;
+struct Faltwerk_BemeOps;
+struct Stab_BemeOps;
+
+// Position of a common field number in a layout of the three lookup tables
+// (the field itself in layouts 1 and 2; -1 when the layout has none).
+enum class Datensatz_Tabelle { Wand_Real, Wand_Int, Stab_Real };
+int Get_Datensatz_Position(Datensatz_Tabelle t, int layout, int field);
+
+// Option group of a layout: 1 (layout 0, the DIN 1045 block), 2 (layouts 1
+// and 2, the _DIN set), 3 (layouts 4 and 21, the _EC2 set); 0 none.
+int Get_Datensatz_Gruppe(int layout);
+
+// Data set of a wall (first dimension = thickness, options Faltwerk_BemeOps)
+// or a column (shape 1 to 5, dimensions, options Stab_BemeOps) for a check
+// code: 0 built, 1 buffers or options missing or an unknown shape.
+int Make_Datensatz_fwbem(int unused, int check_code, const Btn015_Bauteil* b);
+int Make_Datensatz_stbem(int unused, int check_code, const Btn015_Bauteil* b);
+// Copies the option group of the layout into the data set: 0, or 1 for a
+// null pointer.
+int Fill_Datensatz_fwbem_Optionen(std::int32_t* ints, float* reals, const Faltwerk_BemeOps* ops, int layout);
+int Fill_Datensatz_stbem_Optionen(float* reals, const Stab_BemeOps* ops, int layout);
+
+// The column mapping by field name (for the check of the table): the name
+// of the record field that fills a common real field in option group 1 to
+// 3, or null when the group has none (the neutral value is stored then).
+struct Stab_Datensatz_Rolle {
+  int Feld;
+  bool Ganzzahl;          // an integer option: stored as value + 0.1
+  const char* Name[3];    // group 1 (DIN 1045), 2 (_DIN), 3 (_EC2)
+  double Neutral;         // stored where the group has no field
+};
+const Stab_Datensatz_Rolle* Get_Stab_Datensatz_Rollen(int* count);
+
+}  // namespace kuvo

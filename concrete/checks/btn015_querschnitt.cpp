@@ -199,7 +199,7 @@ int Fill_Btn015_fwbem(int check_code, const Nachweis_Auswahl* auswahl, const Sic
 
   // Step 3: section part, a strip of 1 m.
   e->Querschnittstyp = -1;
-  e->Hoehe = R(0);
+  e->Hoehe = rr[0];  // the thickness of the head, in every layout
   e->Breite = 100.0;
   e->Flaeche = e->Hoehe * e->Breite * 0.0001;
   e->Achsabstand_1 = rr[10];

@@ -1,0 +1,448 @@
+// Design data set of walls and columns built from their option records, and
+// the check driver up to the design run.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "concrete/checks/btn015.h"
+#include "concrete/checks/btn015_datensatz.h"
+#include "concrete/materials/fwbemop.h"
+#include "concrete/materials/stbemop.h"
+
+namespace kuvo {
+namespace {
+
+class Anwendungsnummer {
+ public:
+  explicit Anwendungsnummer(int n) { setenv("JZT_APPLICATION", std::to_string(n).c_str(), 1); }
+  ~Anwendungsnummer() { unsetenv("JZT_APPLICATION"); }
+};
+
+constexpr double kTol = 1e-4;
+
+// ---------------------------------------------------------------------------
+// The column mapping table
+
+TEST(Datensatz_Rollen, EveryNamedFieldExistsAndHasAPlaceInItsLayout) {
+  int n = 0;
+  const Stab_Datensatz_Rolle* r = Get_Stab_Datensatz_Rollen(&n);
+  ASSERT_GT(n, 0);
+  for (int i = 0; i < n; ++i) {
+    for (int g = 0; g < 3; ++g) {
+      if (r[i].Name[g] == nullptr) continue;
+      EXPECT_GE(Find_Stab_BemeOps_Feld(r[i].Name[g]), 0) << r[i].Name[g];
+      const int layout = g == 0 ? kLayout_Alt : (g == 1 ? kLayout_DIN : kLayout_EC);
+      EXPECT_GE(Get_Datensatz_Position(Datensatz_Tabelle::Stab_Real, layout, r[i].Feld), 0)
+          << "field " << r[i].Feld << " group " << g + 1;
+    }
+  }
+}
+
+TEST(Datensatz_Rollen, GroupOfALayout) {
+  const int fall[][2] = {{0, 1}, {1, 2}, {2, 2}, {3, 0}, {4, 3}, {21, 3}, {7, 0}};
+  for (const auto& f : fall) EXPECT_EQ(Get_Datensatz_Gruppe(f[0]), f[1]) << f[0];
+}
+
+// ---------------------------------------------------------------------------
+// Wall data set
+
+class Wand_Datensatz : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Set_Faltwerk_BemeOps_Defaults(&o);
+    // Distinct values in both sets, so that a value read shows its group.
+    o.Betonguete_DIN = 8;
+    o.Betonguete_EC2 = 11;
+    o.Stahlguete_DIN = 2;
+    o.Stahlguete_EC2 = 3;
+    o.Schubbemessung_DIN = 1;
+    o.Schubbemessung_EC2 = 0;
+    o.Rissnachweis_DIN = 1;
+    o.Rissnachweis_EC2 = 1;
+    o.Dichtigkeitsnachweis_EC2 = 1;
+    o.Erstrissbildung_DIN = 2;
+    o.Induzierung_DIN = 0;
+    o.Erstrissbildung_EC2 = 1;
+    o.Induzierung_EC2 = 1;
+    o.Mindestbewehrung_DIN = 3;
+    o.Material_Option_2_DIN = 0;
+    o.Material_Option_2_EC2 = 1;
+    o.Riss_Option_2_DIN = -1;
+    o.Verbund_DIN = 1;
+    o.fck_DIN = 30.0;
+    o.fck_EC2 = 35.0;
+    o.wk_DIN = 0.3;
+    o.wk_EC2 = 0.2;
+    o.wk2_DIN = 0.25;
+    o.Stabdurchmesser_1o_DIN = 10.0;
+    o.Stabdurchmesser_2o_DIN = 12.0;
+    o.Stabdurchmesser_1u_DIN = 14.0;
+    o.Stabdurchmesser_2u_DIN = 16.0;
+    o.kzt_DIN = 0.65;
+    o.Querbew_Anteil_DIN = 0.2;
+    o.Achsabstand_1o = 3.0;
+    o.Achsabstand_2o = 4.0;
+    o.Achsabstand_1u = 3.5;
+    o.Achsabstand_2u = 4.5;
+    o.Bewehrungswinkel_2 = 90.0;
+    o.Allg_Option_1 = 0;
+    o.Bemessung_aktiv = 1;
+    o.Transformationsverfahren = 2;
+    o.Max_Bewehrungsgrad = 4.0;
+    b.Elementart = 8;
+    b.Querschnittsform = -1;
+    b.Abmessung[0] = 20.0;
+    b.Abmessung[1] = 100.0;
+    b.Optionen = &o;
+  }
+  int I(int layout, int feld) { return Get_Datensatz_Int_fw(Get_Btn015_Datensatz()->Int, layout, feld); }
+  double R(int layout, int feld) { return Get_Datensatz_Real_fw(Get_Btn015_Datensatz()->Real, layout, feld); }
+  Faltwerk_BemeOps o;
+  Btn015_Bauteil b;
+};
+
+TEST_F(Wand_Datensatz, HeadFieldsAndTheDinSetForCode31) {
+  ASSERT_EQ(Make_Datensatz_fwbem(0, 31, &b), 0);
+  const Btn015_Datensatz& d = *Get_Btn015_Datensatz();
+  EXPECT_EQ(d.Int[0], 3);
+  EXPECT_EQ(d.Int[3], 8);
+  EXPECT_EQ(d.Int[39], 2);
+  EXPECT_EQ(d.Int[10], 1);  // record 0 = symmetric: same reinforcement on both faces
+  EXPECT_EQ(d.Int[11], 1);
+  EXPECT_NEAR(d.Real[0], 20.0, kTol);
+  // axis distances: 10 top 1, 11 top 2, 12 bottom 1, 13 bottom 2
+  EXPECT_NEAR(d.Real[10], 3.0, kTol);
+  EXPECT_NEAR(d.Real[11], 4.0, kTol);
+  EXPECT_NEAR(d.Real[12], 3.5, kTol);
+  EXPECT_NEAR(d.Real[13], 4.5, kTol);
+  EXPECT_NEAR(d.Real[2], 90.0, kTol);
+  EXPECT_NEAR(d.Real[55], 4.0, kTol);
+  // group 2 in the common numbering
+  EXPECT_EQ(I(1, 27), 8);
+  EXPECT_EQ(I(1, 28), 2);
+  EXPECT_EQ(I(1, 30), 1);
+  EXPECT_EQ(I(1, 31), 1);
+  EXPECT_EQ(I(1, 34), 2);   // bending restraint, induced inside
+  EXPECT_EQ(I(1, 35), -1);
+  EXPECT_EQ(I(1, 36), 1);
+  EXPECT_EQ(I(1, 38), 3);   // minimum reinforcement on
+  EXPECT_EQ(I(1, 42), 2);   // neutral design variant
+  EXPECT_NEAR(R(1, 36), 30.0, kTol);
+  EXPECT_NEAR(R(1, 31), 0.3, kTol);
+  EXPECT_NEAR(R(1, 88), 0.25, kTol);
+  // crack diameters: 32 top 1, 33 top 2, 34 bottom 1, 35 bottom 2
+  EXPECT_NEAR(R(1, 32), 10.0, kTol);
+  EXPECT_NEAR(R(1, 33), 12.0, kTol);
+  EXPECT_NEAR(R(1, 34), 14.0, kTol);
+  EXPECT_NEAR(R(1, 35), 16.0, kTol);
+  EXPECT_NEAR(R(1, 51), 0.65, kTol);
+  EXPECT_NEAR(R(1, 54), 0.2, kTol);
+}
+
+TEST_F(Wand_Datensatz, EurocodeSetAtItsOwnPositionsForCode41) {
+  ASSERT_EQ(Make_Datensatz_fwbem(0, 41, &b), 0);
+  EXPECT_EQ(I(4, 27), 11);
+  EXPECT_EQ(I(4, 28), 3);
+  EXPECT_EQ(I(4, 30), 0);
+  EXPECT_EQ(I(4, 35), -1);
+  EXPECT_EQ(I(4, 34), 11);  // central restraint induced from outside
+  EXPECT_EQ(I(4, 38), -1);  // unreinforced wall
+  EXPECT_EQ(I(4, 84), 1);   // water tightness at position 83
+  EXPECT_EQ(Get_Btn015_Datensatz()->Int[83], 1);
+  EXPECT_NEAR(R(4, 36), 35.0, kTol);
+  EXPECT_NEAR(R(4, 31), 0.2, kTol);
+  // nothing of the DIN set in the common positions
+  EXPECT_EQ(Get_Btn015_Datensatz()->Int[27], 0);
+  EXPECT_NEAR(Get_Btn015_Datensatz()->Real[36], 0.0, kTol);
+}
+
+TEST_F(Wand_Datensatz, MissingOptionsOrBuffersFail) {
+  b.Optionen = nullptr;
+  EXPECT_EQ(Make_Datensatz_fwbem(0, 31, &b), 1);
+  EXPECT_EQ(Make_Datensatz_fwbem(0, 31, nullptr), 1);
+  EXPECT_EQ(Fill_Datensatz_fwbem_Optionen(nullptr, Get_Btn015_Datensatz()->Real, &o, 1), 1);
+  EXPECT_EQ(Fill_Datensatz_fwbem_Optionen(Get_Btn015_Datensatz()->Int, Get_Btn015_Datensatz()->Real, nullptr, 1), 1);
+}
+
+// ---------------------------------------------------------------------------
+// Column data set
+
+class Stuetze_Datensatz : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    o = Make_Stab_BemeOps();
+    ASSERT_NE(o, nullptr);
+    for (int i = 0; i < 4; ++i) o->Randabstand[i] = 4.0 + i;  // 4, 5, 6, 7 cm
+    o->Bemessung_aktiv = 1;
+    o->Durchmesser_Layout = 1;
+    o->Allg_Wert_2 = 8.0;
+    o->Betonguete_DIN = 9;
+    o->Betonguete_EC2 = 12;
+    o->Schubbemessung_DIN = 1;
+    o->Schub_Option_DIN = 0;
+    o->Schubbemessung_EC2 = 1;
+    o->Schub_Option_EC2 = 1;
+    o->Mindestbewehrung_DIN = 1;
+    o->Mindestbewehrung_EC2 = 0;
+    o->Erstrissbildung_DIN = 1;
+    o->Induzierung_DIN = 1;
+    o->Rissnachweis_DIN = 1;
+    o->fck_DIN = 30.0;
+    o->Stabdurchmesser_DIN[0] = 12.0;
+    o->Stabdurchmesser_DIN[2] = 20.0;
+    b.Elementart = 8;
+    b.Querschnittsform = 1;
+    b.Abmessung[0] = 30.0;
+    b.Abmessung[1] = 25.0;
+    b.Optionen = o;
+  }
+  void TearDown() override { Free_Stab_BemeOps(o); }
+  double R(int layout, int feld) { return Get_Datensatz_Real_st(Get_Btn015_Datensatz()->Real, layout, feld); }
+  Stab_BemeOps* o = nullptr;
+  Btn015_Bauteil b;
+};
+
+TEST_F(Stuetze_Datensatz, RectangleWithTheDinSet) {
+  ASSERT_EQ(Make_Datensatz_stbem(0, 31, &b), 0);
+  const Btn015_Datensatz& d = *Get_Btn015_Datensatz();
+  EXPECT_EQ(d.Int[0], 3);
+  EXPECT_EQ(d.Int[5], 1);
+  EXPECT_EQ(d.Int[7], 8);
+  EXPECT_NEAR(d.Real[1], 30.0, kTol);  // depth
+  EXPECT_NEAR(d.Real[0], 25.0, kTol);  // width
+  // 41, 42 top and bottom of direction 1 (distances 1 and 3), 43, 44 of direction 2
+  EXPECT_NEAR(d.Real[41], 4.0, kTol);
+  EXPECT_NEAR(d.Real[42], 6.0, kTol);
+  EXPECT_NEAR(d.Real[43], 5.0, kTol);
+  EXPECT_NEAR(d.Real[44], 7.0, kTol);
+  EXPECT_EQ(static_cast<int>(d.Real[16]), 1);
+  EXPECT_NEAR(d.Real[105], 8.0, kTol);
+  EXPECT_EQ(static_cast<int>(R(1, 35)), 9);
+  EXPECT_NEAR(R(1, 20), 1.1, kTol);      // shear on, index 0
+  EXPECT_NEAR(R(1, 38), 1.1, kTol);      // minimum reinforcement 1, not unreinforced
+  EXPECT_NEAR(R(1, 39), -1.1, kTol);     // no crack class
+  EXPECT_EQ(static_cast<int>(R(1, 100)), 11);  // central, induced from outside
+  EXPECT_EQ(static_cast<int>(R(1, 21)), 1);
+  EXPECT_NEAR(R(1, 86), 30.0, kTol);
+  EXPECT_NEAR(R(1, 60), 12.0, kTol);
+  EXPECT_NEAR(R(1, 62), 20.0, kTol);
+}
+
+TEST_F(Stuetze_Datensatz, EurocodeSetWithItsShearIndexTwice) {
+  ASSERT_EQ(Make_Datensatz_stbem(0, 41, &b), 0);
+  const Btn015_Datensatz& d = *Get_Btn015_Datensatz();
+  EXPECT_EQ(static_cast<int>(R(4, 35)), 12);
+  EXPECT_NEAR(R(4, 20), 2.1, kTol);  // position 122: index 1 + 1.1
+  EXPECT_NEAR(d.Real[122], 2.1, kTol);
+  EXPECT_NEAR(d.Real[124], 1.1, kTol);
+  EXPECT_NEAR(R(4, 38), 0.1, kTol);  // minimum reinforcement off
+  EXPECT_NEAR(R(4, 39), -1.1, kTol);
+  EXPECT_NEAR(d.Real[35], 0.0, kTol);  // the DIN position stays empty
+}
+
+TEST_F(Stuetze_Datensatz, SolidCircleAndRing) {
+  b.Querschnittsform = 4;
+  b.Abmessung[0] = 40.0;
+  b.Abmessung[1] = 0.0;
+  ASSERT_EQ(Make_Datensatz_stbem(0, 31, &b), 0);
+  const Btn015_Datensatz& d = *Get_Btn015_Datensatz();
+  EXPECT_NEAR(d.Real[0], 20.0, kTol);  // outer radius
+  EXPECT_NEAR(d.Real[1], 0.0, kTol);
+  EXPECT_NEAR(d.Real[42], 4.0, kTol);  // first distance
+  EXPECT_NEAR(d.Real[41], 0.0, kTol);  // solid: no inner layer
+  b.Abmessung[1] = 0.5;
+  ASSERT_EQ(Make_Datensatz_stbem(0, 31, &b), 0);
+  EXPECT_NEAR(d.Real[1], 10.0, kTol);  // inner radius 0.5·40/2
+  EXPECT_NEAR(d.Real[41], 6.0, kTol);  // ring: third distance
+}
+
+TEST_F(Stuetze_Datensatz, UnknownShapeFailsAfterClearing) {
+  Get_Btn015_Datensatz()->Real[30] = 5.0f;
+  b.Querschnittsform = 6;
+  EXPECT_EQ(Make_Datensatz_stbem(0, 31, &b), 1);
+  EXPECT_NEAR(Get_Btn015_Datensatz()->Real[30], 0.0, kTol);
+  EXPECT_EQ(Fill_Datensatz_stbem_Optionen(Get_Btn015_Datensatz()->Real, nullptr, 1), 1);
+}
+
+}  // namespace
+}  // namespace kuvo
+
+namespace kuvo {
+namespace {
+
+// ---------------------------------------------------------------------------
+// Check driver
+
+class Treiber : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    st = Make_Stab_BemeOps();
+    fw = Make_Faltwerk_BemeOps();
+    ASSERT_NE(st, nullptr);
+    ASSERT_NE(fw, nullptr);
+    Init0_Btn015_Bauteil(&stuetze);
+    stuetze.Elementart = 8;
+    stuetze.Querschnittsform = 1;
+    stuetze.Abmessung[0] = 30.0;
+    stuetze.Abmessung[1] = 30.0;
+    stuetze.l0 = stuetze.l = 3.0;
+    stuetze.Optionen = st;
+    Init0_Btn015_Bauteil(&wand);
+    wand.Elementart = 8;
+    wand.Querschnittsform = -1;
+    wand.Abmessung[0] = 20.0;
+    wand.Abmessung[1] = 100.0;
+    wand.Optionen = fw;
+    Init0_Nachweis_Lastfaelle(lf);
+  }
+  void TearDown() override {
+    Free_Stab_BemeOps(st);
+    Free_Faltwerk_BemeOps(fw);
+  }
+  static bool Null(const Btn015_Ergebnis& r) {
+    return r.Flags == 0 && r.As_1 == 0.0 && r.As_2 == 0.0 && r.Schub == 0.0 && r.As_Summe == 0.0;
+  }
+  Stab_BemeOps* st = nullptr;
+  Faltwerk_BemeOps* fw = nullptr;
+  Btn015_Bauteil stuetze, wand;
+  Nachweis_Lastfall lf[kNachweis_Lastfaelle];
+  Btn015_Ergebnis r;
+};
+
+// Column 30 × 30 cm, N = -1500 kN, under this system's own application
+// (851, checked as the concrete-column application 94), Eurocode design.
+// Filled by hand from the options: section type 0 (rectangle), height and
+// width 30 cm, area 0.30·0.30 = 0.09 m²; application 94 sets
+// Bemessungsart 2 and Bewehrungsart 3 (symmetric) and the creep factor of
+// the concrete φ = Kriechzahl_EC2; given reinforcement from the options'
+// basic reinforcement: As_vorh 1 = half of value 1 on both faces
+// (2.0 + 2.0 = 4.0 cm²), As_vorh 2 = half of value 2 (1.5 + 1.5 = 3.0 cm²).
+// The section design is not registered in this test program, so the run
+// ends with status 1: the check is reported failed with -1.0.
+TEST_F(Treiber, ColumnFillsTheRecordAndAFailedRunIsReportedFailed) {
+  Anwendungsnummer a(851);
+  lf[0].Wert[0] = -1500.0;
+  st->Kriechzahl_EC2 = 2.2;
+  st->Grundbewehrung[0] = 4.0;
+  st->Grundbewehrung[1] = 3.0;
+  EXPECT_EQ(Calc_Btn015_Nachweis(0, 41, 0, &stuetze, 1, lf, &r), 1);
+  const Btn015_Eingabe* e = Get_Btn015_Eingabe();
+  EXPECT_EQ(e->Querschnittstyp, 0);
+  EXPECT_NEAR(e->Hoehe, 30.0, kTol);
+  EXPECT_NEAR(e->Breite, 30.0, kTol);
+  EXPECT_NEAR(e->Flaeche, 0.09, kTol);
+  EXPECT_EQ(e->Optionen.Bemessungsart, 2);
+  EXPECT_EQ(e->Optionen.Bewehrungsart, 3);
+  EXPECT_NEAR(e->Optionen.As_vorh[0], 4.0, kTol);
+  EXPECT_NEAR(e->Optionen.As_vorh[1], 3.0, kTol);
+  ASSERT_NE(e->Material.Beton, nullptr);
+  EXPECT_NEAR(e->Material.Beton[0].phi_Kriechzahl, 2.2, kTol);
+  ASSERT_EQ(e->Lasten.Anzahl_Last15, 1);
+  EXPECT_NEAR(e->Lasten.Last15_Eintraege[0].Wert[1], -1500.0, kTol);
+  EXPECT_NE(r.Flags & kBtn015_Versagt, 0u);
+  EXPECT_DOUBLE_EQ(r.As_1, -1.0);
+  EXPECT_DOUBLE_EQ(r.As_2, -1.0);
+}
+
+// Wall point 20 cm under 851 (94: load variant P = 8), membrane forces
+// nxx = 100, nyy = -200, nxy = 50 kN/m: section kind 6, the first triple
+// moved into the second (entries 4 to 6); strip 20 × 100 cm = 0.2 m².
+// Given reinforcement of the layers 1o, 2o, 1u, 2u = 1, 2, 3, 4 cm²/m in
+// the record's order top 1, bottom 1, top 2, bottom 2: 1, 3, 2, 4.
+TEST_F(Treiber, WallPointFillsTheRecord) {
+  Anwendungsnummer a(851);
+  lf[0].Wert[0] = 100.0;
+  lf[0].Wert[1] = -200.0;
+  lf[0].Wert[2] = 50.0;
+  fw->Grundbewehrung_1o = 1.0;
+  fw->Grundbewehrung_2o = 2.0;
+  fw->Grundbewehrung_1u = 3.0;
+  fw->Grundbewehrung_2u = 4.0;
+  fw->sigma_Rdmax_Faktor_EC2 = 0.7;
+  EXPECT_EQ(Calc_Btn015_Nachweis(1, 41, 0, &wand, 1, lf, &r), 1);
+  const Btn015_Eingabe* e = Get_Btn015_Eingabe();
+  EXPECT_EQ(e->Querschnittstyp, 6);
+  EXPECT_NEAR(e->Hoehe, 20.0, kTol);
+  EXPECT_NEAR(e->Breite, 100.0, kTol);
+  EXPECT_NEAR(e->Flaeche, 0.2, kTol);
+  EXPECT_EQ(e->Optionen.Bemessungsart, 3);
+  EXPECT_EQ(e->Optionen.Bewehrungsart, 3);
+  EXPECT_NEAR(e->Optionen.Schub_Wert_1, 0.7, kTol);
+  const double vorh[4] = {1.0, 3.0, 2.0, 4.0};
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(e->Optionen.As_vorh[i], vorh[i], kTol) << i;
+  ASSERT_EQ(e->Lasten.Anzahl_Last26, 1);
+  const double* w = e->Lasten.Last26_Eintraege[0].Wert;
+  EXPECT_NEAR(w[4], 100.0, kTol);
+  EXPECT_NEAR(w[5], -200.0, kTol);
+  EXPECT_NEAR(w[6], 50.0, kTol);
+  EXPECT_NEAR(w[1], 0.0, kTol);
+  EXPECT_NE(r.Flags & kBtn015_Versagt, 0u);
+}
+
+// Calls that end before the design run.
+TEST_F(Treiber, RefusedAndNothingToCheck) {
+  lf[0].Wert[0] = -500.0;
+  st->Rissnachweis_DIN = 0;
+  fw->Rissnachweis_EC2 = 0;
+  Btn015_Bauteil ohne = stuetze;
+  ohne.Optionen = nullptr;
+  struct Fall {
+    int anwendung, kind, code;
+    Btn015_Bauteil* b;
+    int rueck;
+  } faelle[] = {
+      {851, 0, 41, &ohne, 1},      // no options
+      {60, 0, 41, &stuetze, 1},    // unknown application
+      {99, 1, 31, &wand, 1},       // a wall is never checked under 99
+      {56, 1, 41, &wand, 1},       // nor under 56
+      {851, 2, 41, &stuetze, 1},   // unknown element kind
+      {851, 0, 32, &stuetze, 0},   // crack check switched off (DIN set)
+      {851, 1, 42, &wand, 0},      // crack check switched off (EN set)
+      {851, 0, 33, &stuetze, 0},   // not a code of this driver
+  };
+  for (const Fall& f : faelle) {
+    Anwendungsnummer a(f.anwendung);
+    r.As_1 = 7.0;
+    EXPECT_EQ(Calc_Btn015_Nachweis(f.kind, f.code, 0, f.b, 1, lf, &r), f.rueck)
+        << f.anwendung << " " << f.kind << " " << f.code;
+    EXPECT_TRUE(Null(r)) << f.anwendung << " " << f.kind << " " << f.code;
+  }
+}
+
+// A fill that declines (design of the member switched off) ends the check
+// with 0 and a zero result, also right after a check that filled the record.
+TEST_F(Treiber, DeclinedFillNeverRunsThePreviousRecord) {
+  Anwendungsnummer a(851);
+  lf[0].Wert[0] = -500.0;
+  Calc_Btn015_Nachweis(0, 41, 0, &stuetze, 1, lf, &r);
+  const StahlBeton_Beton* beton = Get_Btn015_Eingabe()->Material.Beton;
+  st->Bemessung_aktiv = 0;
+  EXPECT_EQ(Calc_Btn015_Nachweis(0, 41, 0, &stuetze, 1, lf, &r), 0);
+  EXPECT_TRUE(Null(r));
+  fw->Bemessung_aktiv = 0;
+  EXPECT_EQ(Calc_Btn015_Nachweis(1, 31, 0, &wand, 1, lf, &r), 0);
+  EXPECT_TRUE(Null(r));
+  // the material part is made once per process
+  EXPECT_EQ(Get_Btn015_Eingabe()->Material.Beton, beton);
+}
+
+// Selection switches and their per-code entries (no options read for 31).
+TEST(Nachweis_Auswahl_Tabelle, MemberAndAreaMember) {
+  const int stab[][7] = {{31, 1, 1, 1, 0, 0, 2}, {42, 4, 0, 1, 1, 1, 2}, {33, 0, 0, 0, 0, 0, 0}};
+  const int flaeche[][7] = {{41, 1, 1, 1, 0, 2, 0}, {32, 4, 0, 1, 1, 1, 2}, {35, 0, 0, 0, 0, 0, 0}};
+  for (const auto& z : stab) {
+    Nachweis_Auswahl a;
+    EXPECT_EQ(Set_Nachweis_Auswahl_Stab(z[0], &a), 1);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(a.Schalter[i], z[i + 1]) << z[0] << " " << i;
+  }
+  for (const auto& z : flaeche) {
+    Nachweis_Auswahl a;
+    EXPECT_EQ(Set_Nachweis_Auswahl_Flaeche(z[0], &a), 1);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(a.Schalter[i], z[i + 1]) << z[0] << " " << i;
+  }
+  EXPECT_EQ(Set_Nachweis_Auswahl_Stab(31, nullptr), 0);
+}
+
+}  // namespace
+}  // namespace kuvo
