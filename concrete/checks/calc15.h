@@ -40,6 +40,12 @@ void Calc_Winkelinterpolation(double a, double theta_a, double b, double theta_b
 // are perpendicular to θ.
 void Calc_Richtungsaufteilung(double F, double theta, double theta1, double theta2, double* out1, double* out2);
 
+// Share of the longitudinal reinforcement of a circle of diameter D that a
+// compression zone of depth x leaves in tension: 1 − θ/π with
+// θ = arccos(1 − 2x/D); 0 for a fully compressed section (x at or beyond
+// D − 0.001), 1 without compression zone.
+double Get_Kreis_Zuganteil_15(double x_cm, double D_cm);
+
 // ---------------------------------------------------------------------------
 // Minimum reinforcement of columns and beams (cm²), the rules of the design
 // run. N in kN, A in m², f the strength value of the steel (N/mm²).
