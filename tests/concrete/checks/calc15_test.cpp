@@ -285,6 +285,98 @@ TEST_F(Calc15, FailedCaseFailsTheRun) {
   EXPECT_DOUBLE_EQ(e.Ergebnis.As_gesamt[1], -1.0);
 }
 
+// Wall of 20 cm, 1 m strip, d1 = 4 cm in both directions (0° and 90°),
+// in-plane forces by the transformation after Thürlimann (EN 1992-1-1
+// F.1 (3)): n1 = nx + |nxy|, n2 = ny + |nxy|, each split equally on the two
+// faces: As per face = n/2/fyd (fyd = 43.478 kN/cm²).
+//   (400, 0, 0):     n1 = 400 → 4.600;  n2 = 0   → 0
+//   (0, 0, 200):     n1 = 200 → 2.300;  n2 = 200 → 2.300
+//   (100, −50, 150): n1 = 250 → 2.875;  n2 = 100 → 1.150
+TEST_F(Calc15, WallInPlaneForcesThroughLoadPreparation) {
+  struct Fall {
+    double nx, ny, nxy, As1, As2;
+  };
+  const Fall faelle[] = {{400.0, 0.0, 0.0, 4.600, 0.0}, {0.0, 0.0, 200.0, 2.300, 2.300},
+                         {100.0, -50.0, 150.0, 2.875, 1.150}};
+  for (const Fall& f : faelle) {
+    Rechteck(20.0, 100.0, 4.0);
+    e.Querschnittstyp = 6;
+    e.Achsabstand_3 = e.Achsabstand_4 = 4.0;
+    e.Bewehrungswinkel_2 = 90.0;
+    e.Transformationsverfahren = 2;
+    e.Optionen.Bemessungsart = 3;
+    e.Lasten.Anzahl_Last15 = 0;
+    ASSERT_EQ(Alloc_Last26_Speicher(&e.Lasten.Last26_Eintraege, 1), -1);
+    e.Lasten.Anzahl_Last26 = 1;
+    double* w = e.Lasten.Last26_Eintraege[0].Wert;
+    w[0] = 1.0;
+    w[4] = f.nx;
+    w[5] = f.ny;
+    w[6] = f.nxy;
+    ASSERT_EQ(Init_Lasten_15(&e, &e.Lasten, 2, 2, 0), 1);
+    ASSERT_EQ(e.Lasten.Anzahl_Last15, 2);
+    for (int k = 0; k < 4; ++k) e.Optionen.As_Schicht[k] = 0.0001;
+    e.Optionen.Bewehrungsgrad_grenz = 8.0;
+    Destroy_Ulmo_Querschnitt(q);
+    q = Create_Ulmo_Querschnitt(&e);
+    ASSERT_NE(q, nullptr);
+    ASSERT_EQ(Calc_15(&e, &q, 2, 4), 0) << f.nx;
+    const double* As = e.Ergebnis.As_gesamt;
+    EXPECT_NEAR(As[0], f.As1, 0.01) << f.nx;
+    EXPECT_NEAR(As[1], f.As1, 0.01) << f.nx;
+    EXPECT_NEAR(As[2], f.As2, 0.01) << f.nx;
+    EXPECT_NEAR(As[3], f.As2, 0.01) << f.nx;
+  }
+}
+
+// Robustness under DIN 1045-1 (minimum mode 1): the section 40 x 30 gets
+// the cracking moments ±I/z·fctm = ±(160000/20)·2.9·1e-3 = ±23.2 kNm. The
+// ordinary case bends with tension at the bottom, so only the positive
+// robustness case stays (the load count drops by one). With fyk = 500 and
+// z between 0.95·d and d (d = 35 cm) it needs
+//   23.2/(0.35·50.0) = 1.33 to 23.2/(0.95·0.35·50.0) = 1.40 cm²,
+// more than the 10 kNm of the ordinary case (about 0.7 cm²): layer 1 is
+// raised to it, layer 2 stays at 0.
+TEST_F(Calc15, RobustnessCaseRaisesTensionLayerOnly) {
+  e.Material.EC2_NA = 0;
+  e.Material.gamma_s = 1.15;
+  Rechteck(40.0, 30.0, 5.0);
+  e.Optionen.Bemessungsart = 1;
+  e.Optionen.Mindestbewehrung = 1.0;
+  Lasten({{1.0, 0.0, 10.0}, {1.0, 0.0, 0.0}, {1.0, 0.0, 0.0}});
+  ASSERT_EQ(Lauf(), 0);
+  EXPECT_EQ(e.Lasten.Anzahl_Last15, 2);
+  EXPECT_NEAR(e.Lasten.Last15_Eintraege[1].Wert[2], 23.2, 1e-9);
+  EXPECT_NEAR(e.Lasten.Last15_Eintraege[2].Wert[2], -23.2, 1e-9);
+  EXPECT_LT(R(0).As[0], 0.8);
+  EXPECT_GT(e.Ergebnis.As_erf[0], 1.33);
+  EXPECT_LT(e.Ergebnis.As_erf[0], 1.40);
+  EXPECT_NEAR(R(1).As_min[0], e.Ergebnis.As_erf[0], 1e-12);
+  EXPECT_DOUBLE_EQ(e.Ergebnis.As_erf[1], 0.0);
+}
+
+// Mode 2: 1 cm² per face cannot carry M = 100 kNm; the bottom bar grows in
+// steps of 0.1 cm² until a strain state exists. By hand the section needs
+// μ = 0.1/(0.30·0.35²·17.0) = 0.160, ξ = 0.2175, z = 0.9095·35 = 31.8 cm,
+// As = 100/(0.318·43.478) = 7.23 cm² (a little less with the top bars).
+TEST_F(Calc15, StrainStateModeRaisesTensionBar) {
+  Rechteck(40.0, 30.0, 5.0);
+  e.Optionen.Bemessungsmodus = 2;
+  Lasten({{1.0, 0.0, 100.0}});
+  e.Optionen.Bewehrungsgrad_grenz = 8.0;
+  Destroy_Ulmo_Querschnitt(q);
+  q = Create_Ulmo_Querschnitt(&e);
+  ASSERT_NE(q, nullptr);
+  e.Optionen.As_Schicht[0] = e.Optionen.As_Schicht[1] = 1.0e-4;
+  EXPECT_EQ(Calc_15(&e, &q, 1, 2), 0);
+  EXPECT_GT(e.Optionen.As_vorh[1], 6.8);
+  EXPECT_LT(e.Optionen.As_vorh[1], 7.4);
+  EXPECT_NEAR(e.Optionen.As_vorh[0], 1.0, 1e-9);
+  EXPECT_DOUBLE_EQ(R(0).gamma, 1.0);
+  EXPECT_GT(R(0).eps_Rand_2, 0.0);
+  EXPECT_DOUBLE_EQ(R(0).Druckseite_Winkel, 90.0);
+}
+
 TEST(Calc15Winkel, AngleFunctions) {
   EXPECT_DOUBLE_EQ(Make_Winkel_Positiv(-30.0), 330.0);
   EXPECT_DOUBLE_EQ(Make_Winkel_Positiv(400.0), 400.0);
