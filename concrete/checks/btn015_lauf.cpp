@@ -4,6 +4,7 @@
 #include <new>
 
 #include "common/mem.h"
+#include "concrete/checks/calc15.h"
 #include "concrete/section/qm.h"
 
 namespace kuvo {
@@ -11,11 +12,8 @@ namespace kuvo {
 namespace {
 
 constexpr const char* kModul = "calc_15";
-Calc_15_Fn g_calc_15 = nullptr;
 
 }  // namespace
-
-void Set_Calc_15_Funktion(Calc_15_Fn fn) { g_calc_15 = fn; }
 
 void Get_Lauf_Groessen(int querschnittstyp, int* n, int* m) {
   int nn = 2, mm = 1;
@@ -79,7 +77,7 @@ int Run_Calc_15(Btn015_Eingabe* e, FILE* meldung) {
   if (Init_Nachweis_15(e, meldung, n, m) != 0) return 1;
   Qm* q = Create_Ulmo_Querschnitt(e);
   int status = 2;
-  if (q != nullptr) status = g_calc_15 != nullptr ? g_calc_15(e, &q, m, n) : 1;
+  if (q != nullptr) status = Calc_15(e, &q, m, n);
   Destroy_Ulmo_Querschnitt(q);
   return Eval_Fehler_15(status, meldung);
 }

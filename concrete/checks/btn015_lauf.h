@@ -15,12 +15,6 @@ struct Qm;
 // 6 → 4, 2; 7 → 4, 8; every other kind 2, 1.
 void Get_Lauf_Groessen(int querschnittstyp, int* n, int* m);
 
-// The section design of a run: (record, address of the check-section
-// record, m, n) → status. Until the section design is registered the slot
-// is empty and every run ends with status 1 (" Allgemeiner Fehler !").
-using Calc_15_Fn = int (*)(Btn015_Eingabe*, Qm**, int, int);
-void Set_Calc_15_Funktion(Calc_15_Fn fn);
-
 // 0 done, 1 options rejected or run failed, -1 cancelled by the user.
 int Run_Calc_15(Btn015_Eingabe* e, FILE* meldung);
 // Check-section record of the section (kinds 5, 6, 7 as a rectangle); null

@@ -19,7 +19,6 @@ class Lauf : public ::testing::Test {
     Init0_Last15_Struct(&e.Lasten);
     Init0_Result15_Struct(&e.Ergebnis.Result15_Speicher);
     Free_StahlBeton_Struct(&e.Material);
-    Set_Calc_15_Funktion(nullptr);
   }
   void Neu(bool ec, int guete) {
     Init0_Last15_Struct(&e.Lasten);
@@ -44,6 +43,7 @@ class Lauf : public ::testing::Test {
     e.Optionen.Bewehrungsgrad_max = 8.0;
     e.Optionen.Bewehrungsgrad_max_Prozent = 1;
     ASSERT_EQ(Alloc_Last15_Speicher(&e.Lasten.Last15_Eintraege, 1), -1);
+    ASSERT_EQ(Alloc_Result15_Speicher(&e.Ergebnis.Result15_Speicher, 1), -1);
     e.Lasten.Anzahl_Last15 = 1;
     e.Lasten.Last15_Eintraege[0].Wert[0] = 1.0;
     e.Lasten.Last15_Eintraege[0].Wert[1] = -500.0;
@@ -107,13 +107,6 @@ TEST_F(Lauf, StatusTable) {
   }
 }
 
-int g_n = 0, g_m = 0, g_status = 0;
-int Probe_Calc_15(Btn015_Eingabe*, Qm** q, int m, int n) {
-  g_n = n;
-  g_m = m;
-  return q != nullptr && *q != nullptr ? g_status : 99;
-}
-
 TEST_F(Lauf, SizesPerKindAndRunResult) {
   const int faelle[][3] = {{5, 4, 4}, {6, 4, 2}, {7, 4, 8}, {3, 2, 1}, {0, 2, 1}, {-1, 2, 1}, {4, 2, 1}};
   for (const auto& f : faelle) {
@@ -122,22 +115,17 @@ TEST_F(Lauf, SizesPerKindAndRunResult) {
     EXPECT_EQ(n, f[1]) << f[0];
     EXPECT_EQ(m, f[2]) << f[0];
   }
-  Set_Calc_15_Funktion(Probe_Calc_15);
-  g_status = 7;
-  EXPECT_EQ(Run_Calc_15(&e, nullptr), 0);  // a rectangle column runs
-  EXPECT_EQ(g_n, 2);
-  EXPECT_EQ(g_m, 1);
-  g_status = 10;
-  EXPECT_EQ(Run_Calc_15(&e, nullptr), -1);
+  // A rectangle column 50 x 50 under 500 kN compression is designed.
+  EXPECT_EQ(Run_Calc_15(&e, nullptr), 0);
   // A wall strip not converted to 5, 6 or 7: no check section, status 2.
-  g_n = 0;
   e.Querschnittstyp = -1;
   EXPECT_EQ(Run_Calc_15(&e, nullptr), 1);
-  EXPECT_EQ(g_n, 0);
 }
 
-TEST_F(Lauf, RunWithoutSectionDesignFails) {
-  Set_Calc_15_Funktion(nullptr);
+// A case the section cannot carry fails the run: 50 x 50 with at most 8 cm²
+// (ratio 0.32 %) cannot take 20 MN.
+TEST_F(Lauf, RunWithFailedCaseFails) {
+  e.Lasten.Last15_Eintraege[0].Wert[1] = -20000.0;
   EXPECT_EQ(Run_Calc_15(&e, nullptr), 1);
 }
 
