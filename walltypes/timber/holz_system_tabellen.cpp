@@ -1,13 +1,13 @@
 // System print of the timber frame walls and timber columns.
 #include "walltypes/timber/holz_system_tabellen.h"
 
-#include <cstdarg>
 #include <cstring>
 #include <vector>
 
 #include "codes/nad.h"
 #include "common/mem.h"
 #include "common/qdl_table.h"
+#include "common/ttool.h"
 #include "common/umessage.h"
 #include "timber/fasteners/vm_verbindung.h"
 #include "timber/holzgueten.h"
@@ -20,14 +20,11 @@ namespace {
 constexpr int kOhne_Beplankung = timber::HMT_Ohne;  // sheathing kind 15: none
 constexpr const char* kDurchmesser = "î";           // diameter sign of the document font (0x8C)
 
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string Format(const char* format, ...) {
-  char buffer[512];
-  va_list ap;
-  va_start(ap, format);
-  std::vsnprintf(buffer, sizeof buffer, format, ap);
-  va_end(ap);
-  return buffer;
+// The protocol of one table family (one per process).
+template <const Holz_Tab_Spalte* Family, int Keys>
+Holz_Tab_Protokoll& Protokoll() {
+  static Holz_Tab_Protokoll p(Family, Keys);
+  return p;
 }
 
 void Schlusszeile(FILE* doc, const char* line) {
@@ -57,8 +54,8 @@ std::string Bauteil_Text(int art, int guete, double b_cm, double h_cm, int lage)
   const char* name = timber::Get_Material_Name(art, guete);
   if (art == timber::HMT_Steico_GLVL || art == timber::HMT_Steico_LVL)
     // The position choice of the wall page: 0 "liegend", 1 "hochkant".
-    return Format("%s, %.0lf/%.0lf, %s", name, b_cm * 10.0, h_cm * 10.0, lage == 0 ? "liegend" : "hochkant");
-  return Format("%s, %.0lf/%.0lf", name, b_cm * 10.0, h_cm * 10.0);
+    return Format_String("%s, %.0lf/%.0lf, %s", name, b_cm * 10.0, h_cm * 10.0, lage == 0 ? "liegend" : "hochkant");
+  return Format_String("%s, %.0lf/%.0lf", name, b_cm * 10.0, h_cm * 10.0);
 }
 
 // "*" when Steico studs stand in half bearing on a wall sheathed on one side.
@@ -67,11 +64,6 @@ const char* Halbe_Lagerung(const Holz_Daten& r) {
                       (r.Rippen_gleich == 0 && timber::Is_Steico_Traeger(r.Rippe_innen_Art) != 0);
   const bool offen = r.Beplankung_Art[0] == kOhne_Beplankung || r.Beplankung_Art[1] == kOhne_Beplankung;
   return steico && r.Rippen_Knickwert != 0 && offen ? "*" : "-";
-}
-
-Holz_Tab_Protokoll& Rippen_Protokoll() {
-  static Holz_Tab_Protokoll p(kRippen_Gurte, RG_Anzahl);
-  return p;
 }
 
 void Rippen_Zeile(int number, const Holz_Daten& r) {
@@ -97,11 +89,11 @@ void Rippen_Zeile(int number, const Holz_Daten& r) {
   t[RG_HL] = Halbe_Lagerung(r);
   t[RG_Oben] = oben.c_str();
   t[RG_Unten] = unten.c_str();
-  Rippen_Protokoll().Row(v, 0.0, t);
+  Protokoll<kRippen_Gurte, RG_Anzahl>().Row(v, 0.0, t);
 }
 
 void Rippen_Ende(FILE* doc) {
-  Holz_Tab_Protokoll& p = Rippen_Protokoll();
+  Holz_Tab_Protokoll& p = Protokoll<kRippen_Gurte, RG_Anzahl>();
   const int erste[3] = {1, 1, 0};
   p.Write(doc, {RG_Nr, RG_NKL, RG_Aussen, RG_Innen, RG_ar, RG_HL}, erste, {"Holz-Wandtafeln", "Rippen und Gurte"}, 8);
   Schlusszeile(doc, "╬bHL = Halbe Lagerung gemäß Steico Konstruktionsheft");
@@ -130,11 +122,6 @@ const Holz_Tab_Spalte kBeplankung[B_Anzahl] = {
     {"Stöße", "vert.", 6, 0, 0},
     {"Stöße", "hori.", 6, 0, 0},
 };
-
-Holz_Tab_Protokoll& Beplankung_Protokoll() {
-  static Holz_Tab_Protokoll p(kBeplankung, B_Anzahl);
-  return p;
-}
 
 // The distinct user-defined materials of the table, in the order of first
 // use (room for both sides of every wall).
@@ -195,14 +182,14 @@ void Beplankung_Zeile(int number, const Holz_Daten& r) {
     v[k + 2] = ohne ? kQdl_Dashes : r.Stoesse_vertikal[s];
     v[k + 3] = ohne ? kQdl_Dashes : r.Stoesse_horizontal[s];
   }
-  Beplankung_Protokoll().Row(v, 0.0, t);
+  Protokoll<kBeplankung, B_Anzahl>().Row(v, 0.0, t);
 }
 
 void Beplankung_Ende(FILE* doc) {
   Frei_Speicher& s = Frei_Materialien();
   if (doc != nullptr)
     for (int k = 0; k < s.Anzahl; ++k) Print_Eingabedaten_Beplankung_frei(doc, s.Material[k]);
-  Holz_Tab_Protokoll& p = Beplankung_Protokoll();
+  Holz_Tab_Protokoll& p = Protokoll<kBeplankung, B_Anzahl>();
   const int titel[3] = {0, 1, 0};
   std::vector<int> keys;
   for (int k = 0; k < B_Anzahl; ++k) keys.push_back(k);
@@ -238,11 +225,6 @@ const Holz_Tab_Spalte kVerbindungsmittel[V_Anzahl] = {
     {"reihig", "-", 6, 0, 0},
 };
 
-Holz_Tab_Protokoll& VM_Protokoll() {
-  static Holz_Tab_Protokoll p(kVerbindungsmittel, V_Anzahl);
-  return p;
-}
-
 void VM_Zeile(int number, const Holz_Daten& r) {
   double v[V_Anzahl] = {};
   const char* t[V_Anzahl] = {};
@@ -263,11 +245,11 @@ void VM_Zeile(int number, const Holz_Daten& r) {
     // The record keeps the rows less one.
     v[o + V_Reihen] = ohne ? kQdl_Dashes : r.VM_Zusatzreihen[s] + 1;
   }
-  VM_Protokoll().Row(v, 0.0, t);
+  Protokoll<kVerbindungsmittel, V_Anzahl>().Row(v, 0.0, t);
 }
 
 void VM_Ende(FILE* doc) {
-  Holz_Tab_Protokoll& p = VM_Protokoll();
+  Holz_Tab_Protokoll& p = Protokoll<kVerbindungsmittel, V_Anzahl>();
   const int titel[3] = {0, 1, 0};
   const char* const ueberschrift[2] = {"Verbindungsmittel hintere Beplankung", "Verbindungsmittel vordere Beplankung"};
   for (int s = 0; s < 2; ++s) {
@@ -289,16 +271,11 @@ const Holz_Tab_Spalte kOptionen[O_Anzahl] = {
     {"Nachweise", "TXT", 12, 0, 0},
 };
 
-Holz_Tab_Protokoll& Optionen_Protokoll() {
-  static Holz_Tab_Protokoll p(kOptionen, O_Anzahl);
-  return p;
-}
-
 bool Eurocode() { return Get_Holz_NAD_Block() != nullptr; }
 
 // " R+S GmK" and a token or a blank for each further option.
 std::string Optionen_Text(const Holz_Daten& r) {
-  return Format("%s%s%s%s%s%s%s", r.Vertikallast_nur_Rippen != 0 ? " R " : " R+S",
+  return Format_String("%s%s%s%s%s%s%s", r.Vertikallast_nur_Rippen != 0 ? " R " : " R+S",
                 r.Gurte_knicksicher != 0 ? " GoK" : " GmK", r.Plattenraender_schubsteif != 0 ? " PRS" : " ",
                 r.Rk_erhoehen != 0 ? (Eurocode() ? " 9.2.4.2 (5)" : " 10.6(4)") : " ",
                 r.Fasersaettigung != 0 ? " BF" : " ", r.Holzart_Nadelholz != 0 ? " FTK" : " ",
@@ -308,7 +285,7 @@ std::string Optionen_Text(const Holz_Daten& r) {
 // "S P G R V": a letter for every check switched on, else a blank.
 std::string Nachweise_Text(const Holz_Daten& r) {
   auto an = [](int schalter, const char* buchstabe) { return schalter != 0 ? buchstabe : " "; };
-  return Format("%s %s %s %s %s", an(r.Check_Scheibe.Schalter, "S"), an(r.Check_Schwelle.Schalter, "P"),
+  return Format_String("%s %s %s %s %s", an(r.Check_Scheibe.Schalter, "S"), an(r.Check_Schwelle.Schalter, "P"),
                 an(r.Check_Druckgurt.Schalter, "G"), an(r.Check_Rippen.Schalter, "R"),
                 an(r.Check_Verformung.Schalter, "V"));
 }
@@ -317,11 +294,11 @@ void Optionen_Zeile(int number, const Holz_Daten& r) {
   const std::string optionen = Optionen_Text(r), nachweise = Nachweise_Text(r);
   double v[O_Anzahl] = {static_cast<double>(number), 0.0, 0.0};
   const char* t[O_Anzahl] = {nullptr, optionen.c_str(), nachweise.c_str()};
-  Optionen_Protokoll().Row(v, 0.0, t);
+  Protokoll<kOptionen, O_Anzahl>().Row(v, 0.0, t);
 }
 
 void Optionen_Ende(FILE* doc) {
-  Holz_Tab_Protokoll& p = Optionen_Protokoll();
+  Holz_Tab_Protokoll& p = Protokoll<kOptionen, O_Anzahl>();
   const int titel[3] = {0, 1, 5};
   p.Write(doc, {O_Nr, O_Optionen, O_Nachweise}, titel,
           {"Nachweise und Optionen",
@@ -350,27 +327,22 @@ const Holz_Tab_Spalte kStuetzen[ST_Anzahl] = {
     {"Nachweise", "TXT", 8, 0, 0},
 };
 
-Holz_Tab_Protokoll& Stuetzen_Protokoll() {
-  static Holz_Tab_Protokoll p(kStuetzen, ST_Anzahl);
-  return p;
-}
-
 void Stuetzen_Zeile(int number, const Holz_Daten& r) {
   std::string querschnitt;
   const char* name = timber::Get_Material_Name(r.Stuetze_Art, r.Stuetze_Guete);
   if (r.Stuetze_Form == 0)
-    querschnitt = Format("%s, %.0lf/%.0lf", name, r.Stuetze_b * 10.0, r.Stuetze_d * 10.0);
+    querschnitt = Format_String("%s, %.0lf/%.0lf", name, r.Stuetze_b * 10.0, r.Stuetze_d * 10.0);
   else if (r.Stuetze_Form == 1)
-    querschnitt = Format("%s, %s %.0lf", name, kDurchmesser, r.Stuetze_d * 10.0);
-  const std::string knicken = Format("%s %s", r.Check_Stuetze.Knicken_x != 0 ? "Kx" : "  ",
+    querschnitt = Format_String("%s, %s %.0lf", name, kDurchmesser, r.Stuetze_d * 10.0);
+  const std::string knicken = Format_String("%s %s", r.Check_Stuetze.Knicken_x != 0 ? "Kx" : "  ",
                                      r.Check_Stuetze.Knicken_y != 0 ? "Ky" : "  ");
   double v[ST_Anzahl] = {static_cast<double>(number), 0.0, static_cast<double>(r.Stuetze_Nutzungsklasse), 0.0};
   const char* t[ST_Anzahl] = {nullptr, querschnitt.c_str(), nullptr, knicken.c_str()};
-  Stuetzen_Protokoll().Row(v, 0.0, t);
+  Protokoll<kStuetzen, ST_Anzahl>().Row(v, 0.0, t);
 }
 
 void Stuetzen_Ende(FILE* doc) {
-  Holz_Tab_Protokoll& p = Stuetzen_Protokoll();
+  Holz_Tab_Protokoll& p = Protokoll<kStuetzen, ST_Anzahl>();
   const int titel[3] = {1, 0, 1};
   p.Write(doc, {ST_Nr, ST_Querschnitt, ST_NKL, ST_Knicken}, titel,
           {"Holzstützen", "Kx = Knicken in x-Richtung, Ky = Knicken in y-Richtung"}, 5);
@@ -390,12 +362,12 @@ struct System_Tabelle {
 
 const System_Tabelle* Tabelle(int kind, int table) {
   static const System_Tabelle kWand[4] = {
-      {Rippen_Protokoll, Rippen_Zeile, Rippen_Ende},
-      {Beplankung_Protokoll, Beplankung_Zeile, Beplankung_Ende},
-      {VM_Protokoll, VM_Zeile, VM_Ende},
-      {Optionen_Protokoll, Optionen_Zeile, Optionen_Ende},
+      {Protokoll<kRippen_Gurte, RG_Anzahl>, Rippen_Zeile, Rippen_Ende},
+      {Protokoll<kBeplankung, B_Anzahl>, Beplankung_Zeile, Beplankung_Ende},
+      {Protokoll<kVerbindungsmittel, V_Anzahl>, VM_Zeile, VM_Ende},
+      {Protokoll<kOptionen, O_Anzahl>, Optionen_Zeile, Optionen_Ende},
   };
-  static const System_Tabelle kStuetze = {Stuetzen_Protokoll, Stuetzen_Zeile, Stuetzen_Ende};
+  static const System_Tabelle kStuetze = {Protokoll<kStuetzen, ST_Anzahl>, Stuetzen_Zeile, Stuetzen_Ende};
   if (kind == 0 && table >= 1 && table <= 4) return &kWand[table - 1];
   if (kind == 1 && table == 1) return &kStuetze;
   return nullptr;
@@ -450,18 +422,20 @@ std::string Get_VM_Optionen_Text(const Holz_Daten& r, int side) {
   const double D = r.VM_Wert1[side];  // washer diameter, mm
   const bool scheibe = r.VM_Option8[side] != 0 && D > 1.0;
   const std::string P = r.VM_Option2[side] != 0 ? "vorgebohrt" : "";
+  const std::string mit_Scheibe = Format_String("%s, U-Scheibe î %.0lf mm", P.c_str(), D);
   std::string text;
   if (timber::Is_Sondernagel(typ)) {
     text = r.VM_Option5[side] != 0 ? "vorgebohrt mit î ¾ Kern-î" : P;
   } else if (timber::Is_Nagel(typ)) {
     text = P;
   } else if (timber::Is_SPAX_Schraube(typ) || timber::Is_Schraube(typ)) {
-    text = scheibe ? Format("%s, U-Scheibe î %.0lf mm", P.c_str(), D) : P;
+    text = scheibe ? mit_Scheibe : P;
   } else if (timber::Is_ASSY_Schraube(typ)) {
     if (scheibe && typ == 14)
-      text = Format("%s, U-Scheibe î %.0lf mm", P.c_str(), D);
+      text = mit_Scheibe;
     else if (scheibe && typ == 15)
-      text = Format("%s, %s U-Scheibe î %.0lf mm", P.c_str(), r.VM_Option9[side] == 1 ? "gepresste" : "gedrehte", D);
+      text = Format_String("%s, %s U-Scheibe î %.0lf mm", P.c_str(),
+                           r.VM_Option9[side] == 1 ? "gepresste" : "gedrehte", D);
     else
       text = P;
   } else if (typ == 1) {
@@ -474,12 +448,13 @@ std::string Get_VM_Typ_Text(int vm_typ, double f_uk) {
   static const char* const kKlassen[9] = {"1A", "1B", "1C", "2A", "2B", "2C", "3A", "3B", "3C"};
   static const char* const kKlassen_D[9] = {"1D", "1E", "1F", "2D", "2E", "2F", "3D", "3E", "3F"};
   // The strength is kept and shown in N/mm².
-  if (vm_typ == 1) return Format("Klammer, f╬\\uk╬r=%.0lf N/mm²", f_uk);
-  if (vm_typ >= 2 && vm_typ <= 10) return Format("Schraube %s, f╬\\uk╬r=%.0lf N/mm²", kKlassen[vm_typ - 2], f_uk);
+  if (vm_typ == 1) return Format_String("Klammer, f╬\\uk╬r=%.0lf N/mm²", f_uk);
+  if (vm_typ >= 2 && vm_typ <= 10)
+    return Format_String("Schraube %s, f╬\\uk╬r=%.0lf N/mm²", kKlassen[vm_typ - 2], f_uk);
   if (vm_typ >= 16 && vm_typ <= 24)
-    return Format("Sondernagel %s, f╬\\uk╬r=%.0lf N/mm²", kKlassen[vm_typ - 16], f_uk);
+    return Format_String("Sondernagel %s, f╬\\uk╬r=%.0lf N/mm²", kKlassen[vm_typ - 16], f_uk);
   if (vm_typ >= 34 && vm_typ <= 42)
-    return Format("Sondernagel %s, f╬\\uk╬r=%.0lf N/mm²", kKlassen_D[vm_typ - 34], f_uk);
+    return Format_String("Sondernagel %s, f╬\\uk╬r=%.0lf N/mm²", kKlassen_D[vm_typ - 34], f_uk);
   if (vm_typ < -2 || vm_typ > 42) return "nicht definiert";
   return timber::Get_VM_Typname(vm_typ, 0);
 }
