@@ -470,3 +470,35 @@ TEST_F(HolzSystem, CellTextCutKeepsMarkupWhole) {
   EXPECT_EQ(Holz_Zellentext("abcdef", 4), "abc");
   EXPECT_EQ(Holz_Zellentext(nullptr, 4), "");
 }
+
+// The whole block of the column table, worked from the writer's rules:
+// widths Nr 4, section 46, NKL 4, checks 10 give the column ends 5, 52, 57
+// (the rules) and 68. A heading or unit of d characters starts at
+// pos + round((w - d) / 2), halves away from zero: "Nr." at 1, "Holz b/h
+// bzw. î" (15) at 5 + 16 = 21, "NKL" at 53, "Nachweise" at 58; units "-" at
+// 2, "mm" at 27, "-" at 54, the text column "TXT" shows none. Every line of
+// the block starts with a blank.
+TEST_F(HolzSystem, ColumnTableGoldenBlock) {
+  Holz_Daten rund, eckig;
+  rund.Stuetze_Art = eckig.Stuetze_Art = 0;
+  rund.Stuetze_Guete = eckig.Stuetze_Guete = 5;
+  rund.Stuetze_Form = 1;
+  rund.Stuetze_d = 20.0;
+  rund.Stuetze_Nutzungsklasse = 2;
+  rund.Check_Stuetze.Knicken_y = 0;
+  eckig.Stuetze_b = 12.0;
+  eckig.Stuetze_d = 16.0;
+  auto blanks = [](int n) { return std::string(static_cast<std::size_t>(n), ' '); };
+  const std::string expected =
+      std::string("#MOVEYPOS\n1 0.1000\n#SHOWTABLE\n 1 0 1\n Holzstützen\n"
+      " Kx = Knicken in x-Richtung, Ky = Knicken in y-Richtung\n"
+      " 1 1 -1 -1 3\n 5.000000 52.000000 57.000000\n") +
+      // heading: Nr. 1..4 pad to 5, section 21..36 pad to 52, NKL 53..56, Nachweise 58..67
+      "  ╬rNr. " + blanks(16) + "╬rHolz b/h bzw. î" + blanks(16) + " ╬rNKL " + " ╬rNachweise \n" +
+      // units: "-" at 2, "mm" at 27..29 pad to 52, "-" at 54, nothing up to 68
+      "   ╬r-  " + blanks(22) + "╬rmm" + blanks(23) + "  ╬r-  " + blanks(11) + "\n" +
+      Z("4", 4) + T("Nadelvollholz C24, î 200", 24, 46) + Z("2", 4) + T("Kx   ", 10) + "\n" +
+      Z("5", 4) + T("Nadelvollholz C24, 120/160", 46) + Z("1", 4) + T("Kx Ky", 10) + "\n" +
+      "#END_OF_TEXT\n#MOVEYPOS\n1 -0.4000\n";
+  EXPECT_EQ(Print(1, 1, {{4, rund}, {5, eckig}}), expected);
+}
