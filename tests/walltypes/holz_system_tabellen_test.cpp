@@ -18,6 +18,7 @@
 
 #include "capture.h"
 #include "codes/nad.h"
+#include "common/cp850.h"
 #include "walltypes/timber/holz_tabellen.h"
 
 using namespace kuvo;
@@ -501,4 +502,19 @@ TEST_F(HolzSystem, ColumnTableGoldenBlock) {
       Z("5", 4) + T("Nadelvollholz C24, 120/160", 46) + Z("1", 4) + T("Kx Ky", 10) + "\n" +
       "#END_OF_TEXT\n#MOVEYPOS\n1 -0.4000\n";
   EXPECT_EQ(Print(1, 1, {{4, rund}, {5, eckig}}), expected);
+}
+
+// In the document file the signs are the bytes of the document font: the
+// diameter 0x8C, three quarters 0xF3, the markup sign 0xCE, ρ 0xCB.
+TEST_F(HolzSystem, SignsAreTheDocumentFontBytes) {
+  Holz_Daten r;
+  r.VM_Typ[0] = 16;
+  r.VM_Option5[0] = 1;
+  EXPECT_EQ(Utf8_To_Cp850(Get_VM_Optionen_Text(r, 0)), "vorgebohrt mit \x8C \xF3 Kern-\x8C");
+  Holz_Freies_Material m;
+  m.Lochleibung_aktiv = 1;
+  Capture cap;
+  Print_Eingabedaten_Beplankung_frei(cap.file(), m);
+  EXPECT_NE(Utf8_To_Cp850(cap.text()).find("\xCB\xCE/(0.00)\xCEr"), std::string::npos) << cap.text();
+  EXPECT_EQ(Utf8_To_Cp850(Get_VM_Typ_Text(1, 600.0)), "Klammer, f\xCE\\uk\xCEr=600 N/mm\xFD");
 }
