@@ -15,6 +15,7 @@
 #include "model/project.h"
 #include "walltypes/masonry/mauerwerk.h"
 #include "walltypes/steel/stahl_druck.h"
+#include "walltypes/timber/holz_system_tabellen.h"
 #include "walltypes/userdef/userdef.h"
 #include "walltypes/requests.h"
 
@@ -269,6 +270,26 @@ void Print_Tafeln(FILE* doc) {
   }
   const std::vector<Objekt*> objects = Get_Sorted_Objects();
   if (objects.empty() || !optionen) return;
+
+  // Timber frame walls and timber columns.
+  {
+    const int counts[2] = {Count_Objects_of_Material(MAT_HOLZ, 0), Count_Objects_of_Material(MAT_HOLZ, 1)};
+    int tables[2] = {0, 0};
+    Init_HolzSystem_Tab(&tables[0], &tables[1], counts[0], counts[1]);
+    const char* const headings[2] = {"Holz-Wandtafeln", "Holzstützen"};
+    const int schalter[2] = {kDS_Optionen_Wand, kDS_Optionen_Stuetze};
+    for (int kind = 0; kind < 2; ++kind) {
+      if (counts[kind] == 0 || !On(schalter[kind])) continue;
+      Print_Chapter_Heading(doc, headings[kind], 2);
+      for (int t = 1; t <= tables[kind]; ++t) {
+        Print_HolzSystem_Tab(doc, kind, t, 0, 0, 0.0, 0.0, nullptr);
+        for (const Objekt* o : objects)
+          if (o->Eigenschaften.Material == MAT_HOLZ && (o->Eigenschaften.Stuetze != 0) == (kind != 0))
+            Print_HolzSystem_Tab(doc, kind, t, 1, o->Nummer, o->Laenge, Basics().Hoehe_Wand, &o->Eigenschaften.Holz);
+        Print_HolzSystem_Tab(doc, kind, t, 2, 0, 0.0, 0.0, nullptr);
+      }
+    }
+  }
 
   // Steel bracings and steel columns.
   if (Count_Objects_of_Material(MAT_STAHL, 0) + Count_Objects_of_Material(MAT_STAHL, 1) > 0) {

@@ -101,4 +101,30 @@ TEST_F(Chapter_Walls_Test, ColumnGeometryNeedsWallProtocol) {
   EXPECT_TRUE(text.empty());
 }
 
+// Timber frame walls and timber columns come first among the material
+// protocols: four wall tables under "Holz-Wandtafeln", the column table
+// under "Holzstützen", each only with its switch.
+TEST_F(Chapter_Walls_Test, TimberSystemTables) {
+  Wall(1, 0, 0, 4, 0);
+  Objekt* holz = Wall(2, 0, 0, 0, 3);
+  holz->Eigenschaften.Material = MAT_HOLZ;
+  Objekt* stuetze = Column(7, 3, 3);
+  stuetze->Eigenschaften.Material = MAT_HOLZ;
+  std::string text = Write_Chapter(&Print_Tafeln);
+  const std::size_t wand = text.find("Holz-Wandtafeln");
+  ASSERT_NE(wand, std::string::npos) << text;
+  for (const char* part : {" Rippen und Gurte\n", " Beplankung\n", " Verbindungsmittel hintere Beplankung\n",
+                           " Verbindungsmittel vordere Beplankung\n", " Nachweise und Optionen\n"})
+    EXPECT_EQ(text.find(part, wand) != std::string::npos, true) << part;
+  EXPECT_LT(wand, text.find(" 1 0 1\n Holzstützen\n"));
+  EXPECT_LT(text.find(" 1 0 1\n Holzstützen\n"), text.find("Benutzerdefinierte Wände"));
+  // Only the timber wall is a row of the timber tables.
+  EXPECT_TRUE(Has(text, "\n    2    1  Nadelvollholz C24")) << text;
+  EXPECT_FALSE(Has(text, "\n    1    1  Nadelvollholz C24")) << text;
+  Set_Print_Switch(20, 0);  // "... der Wandscheiben"
+  text = Write_Chapter(&Print_Tafeln);
+  EXPECT_FALSE(Has(text, "Holz-Wandtafeln"));
+  EXPECT_TRUE(Has(text, " Holzstützen\n"));
+}
+
 }  // namespace

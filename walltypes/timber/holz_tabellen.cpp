@@ -27,7 +27,8 @@ void Holz_Tab_Protokoll::Head(int max_rows) {
   if (max_rows_ == 0) return;
   arrays_.assign(static_cast<std::size_t>(keys_), nullptr);
   for (int k = 0; k < keys_; ++k) {
-    const std::size_t cell = Is_Text(k) ? static_cast<std::size_t>(family_[k].Breite) : sizeof(double);
+    const std::size_t cell =
+        Is_Text(k) ? static_cast<std::size_t>(Holz_Zellenbytes(family_[k].Breite)) : sizeof(double);
     arrays_[static_cast<std::size_t>(k)] = uRealloc_(nullptr, cell * static_cast<std::size_t>(max_rows_), 1);
   }
 }
@@ -45,18 +46,42 @@ void Holz_Tab_Protokoll::Row(const double* values, double U, const char* const* 
       static_cast<double*>(a)[rows_] = values[k];
       continue;
     }
-    // The text is cut to the cell less its terminator.
-    const std::size_t size = static_cast<std::size_t>(family_[k].Breite);
+    // The text is cut to the cell less its terminator, markup kept whole.
+    const std::size_t size = static_cast<std::size_t>(Holz_Zellenbytes(family_[k].Breite));
     char* cell = static_cast<char*>(a) + size * static_cast<std::size_t>(rows_);
     std::memset(cell, 0, size);
-    if (texts != nullptr && texts[k] != nullptr && size > 0) std::strncpy(cell, texts[k], size - 1);
+    if (texts != nullptr && texts[k] != nullptr) {
+      const std::string t = Holz_Zellentext(texts[k], family_[k].Breite);
+      std::memcpy(cell, t.data(), std::min(t.size(), size - 1));
+    }
   }
   if (U > max_U_) max_U_ = U;
   ++rows_;
 }
 
+void Holz_Tab_Protokoll::Write(FILE* doc, const std::vector<int>& keys, const int title_counts[3],
+                               const std::vector<std::string>& titles, int descriptors, int flags) const {
+  if (doc == nullptr || rows_ <= 0 || arrays_.empty()) return;
+  const int n = static_cast<int>(keys.size());
+  std::vector<QdlTabelle_Spalte> cols;
+  Init_QdlTabelle_Spalten(std::max(n, descriptors), cols);
+  for (int c = 0; c < n; ++c) {
+    const int key = keys[static_cast<std::size_t>(c)];
+    const Holz_Tab_Spalte& s = family_[key];
+    QdlTabelle_Spalte& q = cols[static_cast<std::size_t>(c)];
+    q.heading = s.Titel;
+    q.unit = s.Einheit;
+    q.width = s.Breite;
+    // A text column's decimals give the writer the bytes of its cells.
+    q.decimals = Is_Text(key) ? Holz_Zellenbytes(s.Breite) : s.Nachkomma;
+    q.values = arrays_[static_cast<std::size_t>(key)];
+    q.factor = 1.0;
+    q.bold_mark = s.Markierung;  // the marking goes into the bold field
+  }
+  QdlTabelle(doc, n, rows_, cols.data(), nullptr, nullptr, 0, flags, title_counts, titles.data(), 0, nullptr);
+}
+
 void Holz_Tab_Protokoll::End(FILE* doc, const Holz_Tab_Def& def) {
-  const Holz_Tab_Spalte* family = family_;
   if (doc != nullptr && rows_ > 0 && !arrays_.empty()) {
     std::vector<std::string> titles;
     int counts[3] = {0, 0, 0};
@@ -76,22 +101,7 @@ void Holz_Tab_Protokoll::End(FILE* doc, const Holz_Tab_Def& def) {
       titles.emplace_back(def.Titel3);
       counts[2] = 1;
     }
-    const int n = static_cast<int>(def.Spalten.size());
-    std::vector<QdlTabelle_Spalte> cols;
-    Init_QdlTabelle_Spalten(n, cols);
-    for (int c = 0; c < n; ++c) {
-      const int key = def.Spalten[static_cast<std::size_t>(c)];
-      const Holz_Tab_Spalte& s = family[key];
-      QdlTabelle_Spalte& q = cols[static_cast<std::size_t>(c)];
-      q.heading = s.Titel;
-      q.unit = s.Einheit;
-      q.width = s.Breite;
-      q.decimals = s.Nachkomma;
-      q.values = arrays_[static_cast<std::size_t>(key)];
-      q.factor = 1.0;
-      q.bold_mark = s.Markierung;  // the marking goes into the bold field
-    }
-    QdlTabelle(doc, n, rows_, cols.data(), nullptr, nullptr, 0, 0, counts, titles.data(), 0, nullptr);
+    Write(doc, def.Spalten, counts, titles);
     if (def.Urteil) Print_QdlTabelle_Titel(doc, "%s", Holz_Urteil_Text(max_U_).c_str());
   }
   Release();
@@ -100,6 +110,81 @@ void Holz_Tab_Protokoll::End(FILE* doc, const Holz_Tab_Def& def) {
 void Holz_Tab_Protokoll::Release() {
   for (void*& a : arrays_) uFreeN_(&a);
   arrays_.clear();
+}
+
+namespace {
+
+// One piece of a text: a character, or a markup code "╬x" (or "╬{...}")
+// that must not be split.
+struct Text_Stueck {
+  std::size_t bytes;
+  int chars;           // characters of the document (code page 850)
+  bool markup;
+  char code;           // the markup letter
+};
+
+std::size_t Utf8_Bytes(unsigned char b) { return b < 0xC0 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4; }
+
+Text_Stueck Naechstes_Stueck(const std::string& s, std::size_t i) {
+  static const std::string kZeichen = "╬";
+  const std::size_t n = Utf8_Bytes(static_cast<unsigned char>(s[i]));
+  if (s.compare(i, kZeichen.size(), kZeichen) != 0 || i + kZeichen.size() >= s.size())
+    return {std::min(n, s.size() - i), 1, false, 0};
+  const std::size_t at = i + kZeichen.size();
+  if (s[at] == '{') {
+    const std::size_t close = s.find('}', at);
+    const std::size_t end = close == std::string::npos ? s.size() : close + 1;
+    int chars = 1;
+    for (std::size_t k = at; k < end; ++k) chars += (static_cast<unsigned char>(s[k]) & 0xC0) != 0x80;
+    return {end - i, chars, true, '{'};
+  }
+  const std::size_t m = Utf8_Bytes(static_cast<unsigned char>(s[at]));
+  return {std::min(kZeichen.size() + m, s.size() - i), 2, true, s[at]};
+}
+
+// Markup that stays open up to the next "╬r": bold, underline, script.
+bool Oeffnet(char code) { return code == 'b' || code == 'u' || code == '\\' || code == '/' || code == 's'; }
+
+}  // namespace
+
+std::string Holz_Text_kuerzen(const std::string& s, int max_chars) {
+  struct Teil {
+    std::size_t end;  // bytes of the text up to and with this piece
+    int used;         // characters up to and with it
+    bool open;        // markup open after it
+    bool opens;       // the piece is the markup that opens
+  };
+  std::vector<Teil> teile;
+  std::size_t i = 0;
+  int used = 0;
+  bool open = false, cut = false;
+  while (i < s.size()) {
+    const Text_Stueck t = Naechstes_Stueck(s, i);
+    if (used + t.chars > max_chars) {
+      cut = true;
+      break;
+    }
+    i += t.bytes;
+    used += t.chars;
+    const bool opens = t.markup && Oeffnet(t.code);
+    if (t.markup) open = t.code == 'r' ? false : (opens ? true : open);
+    teile.push_back({i, used, open, opens});
+  }
+  if (!cut) return s;
+  // A cut inside open markup closes it within the cell: drop pieces until
+  // "╬r" fits (or the markup is no longer open).
+  while (!teile.empty() && teile.back().open && teile.back().used + 2 > max_chars) teile.pop_back();
+  // No markup is left open over nothing.
+  while (!teile.empty() && teile.back().opens) teile.pop_back();
+  const bool close = !teile.empty() && teile.back().open;
+  std::string out = s.substr(0, teile.empty() ? 0 : teile.back().end);
+  if (close) out += "╬r";
+  return out;
+}
+
+std::string Holz_Zellentext(const char* text, int cell) {
+  if (text == nullptr || cell < 1) return std::string();
+  return Holz_Text_kuerzen(text, cell - 1);
 }
 
 std::string Holz_Urteil_Text(double max_U) {

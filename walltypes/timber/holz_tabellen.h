@@ -69,8 +69,17 @@ class Holz_Tab_Protokoll {
   void End(FILE* doc, const Holz_Tab_Def& def);
   int Rows() const { return rows_; }
 
- private:
+  // Writes the rows taken so far as one table of the listed keys and keeps
+  // the arrays (a second table may follow from them): title_counts are the
+  // three title groups of the title lines, descriptors the capacity taken
+  // for the column descriptors (at least the number of keys), flags those of
+  // QdlTabelle. Nothing is written without rows or document.
+  void Write(FILE* doc, const std::vector<int>& keys, const int title_counts[3],
+             const std::vector<std::string>& titles, int descriptors = 0, int flags = 0) const;
+  // Releases the arrays (also done by End and by the next Head).
   void Release();
+
+ private:
   bool Is_Text(int key) const;
   const Holz_Tab_Spalte* family_;
   int keys_;
@@ -79,6 +88,16 @@ class Holz_Tab_Protokoll {
   double max_U_ = 0.0;
   std::vector<void*> arrays_;
 };
+
+// A text for a text cell of `cell` characters: cut to cell - 1 characters
+// of the document (a markup code "╬x" counts two) so that no markup code is
+// split; a cut inside bold or script markup ends with "╬r" within the cell.
+std::string Holz_Zellentext(const char* text, int cell);
+// The same limit given as the number of characters kept.
+std::string Holz_Text_kuerzen(const std::string& text, int max_chars);
+// Bytes of a text cell of `chars` document characters in memory (UTF-8:
+// at most three bytes for one code page 850 character, and the terminator).
+constexpr int Holz_Zellenbytes(int chars) { return 3 * chars + 1; }
 
 // The verdict line under a result table (max up to 1.001: fulfilled).
 std::string Holz_Urteil_Text(double max_U);
