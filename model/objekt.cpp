@@ -325,6 +325,16 @@ void Set_Mauerwerk_Satzfunktionen(const Mauerwerk_Satzfunktionen& f) { Mauerwerk
 const Mauerwerk_Satzfunktionen& Get_Mauerwerk_Satzfunktionen() { return Mauerwerk_Funktionen(); }
 
 namespace {
+Stahlbeton_Satzfunktionen& Stahlbeton_Funktionen() {
+  static Stahlbeton_Satzfunktionen f;
+  return f;
+}
+}  // namespace
+
+void Set_Stahlbeton_Satzfunktionen(const Stahlbeton_Satzfunktionen& f) { Stahlbeton_Funktionen() = f; }
+const Stahlbeton_Satzfunktionen& Get_Stahlbeton_Satzfunktionen() { return Stahlbeton_Funktionen(); }
+
+namespace {
 Holz_Satzfunktionen& Holz_Funktionen() {
   static Holz_Satzfunktionen f;
   return f;
