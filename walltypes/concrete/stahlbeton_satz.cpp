@@ -58,17 +58,25 @@ const Stab_BemeOps& Stahlbeton_Stuetzenoptionen(const Stahlbeton_Daten& rec) {
   return *std::launder(reinterpret_cast<const Stab_BemeOps*>(rec.Stuetze_BemeOps));
 }
 
+namespace {
+
+// Calls f with the column options (stuetze non-zero) or the wall options;
+// both records name their grades and densities alike.
+template <typename R, typename F>
+auto Mit_Optionen(R& rec, int stuetze, F f) {
+  return stuetze != 0 ? f(Stahlbeton_Stuetzenoptionen(rec)) : f(Stahlbeton_Wandoptionen(rec));
+}
+
+}  // namespace
+
 int Get_Stahlbeton_Beton(const Stahlbeton_Daten& rec, int stuetze) {
-  return stuetze != 0 ? Stahlbeton_Stuetzenoptionen(rec).Betonguete_DIN
-                      : Stahlbeton_Wandoptionen(rec).Betonguete_DIN;
+  return Mit_Optionen(rec, stuetze, [](const auto& o) { return int{o.Betonguete_DIN}; });
 }
 int Get_Stahlbeton_Betonstahl(const Stahlbeton_Daten& rec, int stuetze) {
-  return stuetze != 0 ? Stahlbeton_Stuetzenoptionen(rec).Stahlguete_DIN
-                      : Stahlbeton_Wandoptionen(rec).Stahlguete_DIN;
+  return Mit_Optionen(rec, stuetze, [](const auto& o) { return int{o.Stahlguete_DIN}; });
 }
 double Get_Stahlbeton_Rohdichte(const Stahlbeton_Daten& rec, int stuetze) {
-  return stuetze != 0 ? Stahlbeton_Stuetzenoptionen(rec).Rohdichte_DIN
-                      : Stahlbeton_Wandoptionen(rec).Rohdichte_DIN;
+  return Mit_Optionen(rec, stuetze, [](const auto& o) { return o.Rohdichte_DIN; });
 }
 double Get_Stahlbeton_Max_Bewehrungsgrad(const Stahlbeton_Daten& rec, int stuetze) {
   return stuetze != 0 ? Stahlbeton_Stuetzenoptionen(rec).Allg_Wert_2
@@ -76,31 +84,13 @@ double Get_Stahlbeton_Max_Bewehrungsgrad(const Stahlbeton_Daten& rec, int stuetz
 }
 
 void Set_Stahlbeton_Beton(Stahlbeton_Daten& rec, int stuetze, int position) {
-  if (stuetze != 0) {
-    Stab_BemeOps& o = Stahlbeton_Stuetzenoptionen(rec);
-    Beide(o.Betonguete_DIN, o.Betonguete_EC2, position);
-  } else {
-    Faltwerk_BemeOps& o = Stahlbeton_Wandoptionen(rec);
-    Beide(o.Betonguete_DIN, o.Betonguete_EC2, position);
-  }
+  Mit_Optionen(rec, stuetze, [&](auto& o) { Beide(o.Betonguete_DIN, o.Betonguete_EC2, position); });
 }
 void Set_Stahlbeton_Betonstahl(Stahlbeton_Daten& rec, int stuetze, int position) {
-  if (stuetze != 0) {
-    Stab_BemeOps& o = Stahlbeton_Stuetzenoptionen(rec);
-    Beide(o.Stahlguete_DIN, o.Stahlguete_EC2, position);
-  } else {
-    Faltwerk_BemeOps& o = Stahlbeton_Wandoptionen(rec);
-    Beide(o.Stahlguete_DIN, o.Stahlguete_EC2, position);
-  }
+  Mit_Optionen(rec, stuetze, [&](auto& o) { Beide(o.Stahlguete_DIN, o.Stahlguete_EC2, position); });
 }
 void Set_Stahlbeton_Rohdichte(Stahlbeton_Daten& rec, int stuetze, double density) {
-  if (stuetze != 0) {
-    Stab_BemeOps& o = Stahlbeton_Stuetzenoptionen(rec);
-    Beide(o.Rohdichte_DIN, o.Rohdichte_EC2, density);
-  } else {
-    Faltwerk_BemeOps& o = Stahlbeton_Wandoptionen(rec);
-    Beide(o.Rohdichte_DIN, o.Rohdichte_EC2, density);
-  }
+  Mit_Optionen(rec, stuetze, [&](auto& o) { Beide(o.Rohdichte_DIN, o.Rohdichte_EC2, density); });
 }
 void Set_Stahlbeton_Max_Bewehrungsgrad(Stahlbeton_Daten& rec, int stuetze, double percent) {
   if (stuetze != 0) Stahlbeton_Stuetzenoptionen(rec).Allg_Wert_2 = percent;

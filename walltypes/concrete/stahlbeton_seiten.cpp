@@ -52,6 +52,17 @@ char g_ea_text[64] = {};
 
 bool Leichtbeton(int position) { return position >= kStahlbeton_Leichtbeton_ab; }
 
+// One row of the column page: symbol (with its index), number field, unit.
+void Feldzeile(int area, int y, const char* symbol, const char* index, double* value, const char* format,
+               const char* unit) {
+  constexpr int x = 30, xf = 150, xe = 230;
+  const int c = Schwarz();
+  Add_Text_to_Area(area, x, y, symbol, kFont, c, 0);
+  if (index != nullptr) Add_Text_to_Area(area, x + 9, y + 4, index, kIndex, c, 0);
+  Add_Float_to_Area(area, xf, y, value, format, kFont, c, nullptr);
+  Add_Text_to_Area(area, xe, y, unit, kFont, c, 0);
+}
+
 }  // namespace
 
 double Stahlbetonstuetze_EA_MN(const Stahlbeton_Daten& rec) {
@@ -95,16 +106,14 @@ void Fill_Stahlbetonstuetze_Material_Page(int area, Stahlbeton_Daten& rec) {
   const int c = Schwarz();
   Clear_Area_Items(area);
   Add_Picture_to_Area(area, "Stuetze.bmp", 320, 150, 320 + 400, 150 + 396, Get_Area_Background(area));
-  const int x = 20, xf = 150, xe = 230;
+  const int x = 20, xf = 150;
   int y = 30;
   Add_Text_to_Area(area, x, y, "Betongüte", kLabel, c, 0);
   Add_Choice_to_Area(area, xf, y, g.beton.data(), kFont, 11, static_cast<int>(g.beton.size()),
                      &s.Betonguete_DIN, nullptr);
   if (Leichtbeton(s.Betonguete_DIN)) {
     y += 22;
-    Add_Text_to_Area(area, x + 10, y, "Dichte", kFont, c, 0);
-    Add_Float_to_Area(area, xf, y, &s.Rohdichte_DIN, "%4.0f", kFont, c, nullptr);
-    Add_Text_to_Area(area, xe, y, "kg/m·", kFont, c, 0);
+    Feldzeile(area, y, "Dichte", nullptr, &s.Rohdichte_DIN, "%4.0f", "kg/m·");
   }
   y += 34;
   Add_Text_to_Area(area, x, y, "Betonstahlgüte", kLabel, c, 0);
@@ -118,18 +127,12 @@ void Fill_Stahlbetonstuetze_Material_Page(int area, Stahlbeton_Daten& rec) {
   Add_Choice_to_Area(area, xf, y, kForm, kFont, 9, 2, &rec.Stuetze_Form, nullptr);
   if (rec.Stuetze_Form == 0) {
     y += 22;
-    Add_Text_to_Area(area, x + 10, y, "b", kFont, c, 0);
-    Add_Float_to_Area(area, xf, y, &rec.Stuetze_b, "%5.1f", kFont, c, nullptr);
-    Add_Text_to_Area(area, xe, y, "cm", kFont, c, 0);
+    Feldzeile(area, y, "b", nullptr, &rec.Stuetze_b, "%5.1f", "cm");
     y += 22;
-    Add_Text_to_Area(area, x + 10, y, "d", kFont, c, 0);
-    Add_Float_to_Area(area, xf, y, &rec.Stuetze_d, "%5.1f", kFont, c, nullptr);
-    Add_Text_to_Area(area, xe, y, "cm", kFont, c, 0);
+    Feldzeile(area, y, "d", nullptr, &rec.Stuetze_d, "%5.1f", "cm");
   } else {
     y += 22;
-    Add_Text_to_Area(area, x + 10, y, "Ø", kFont, c, 0);
-    Add_Float_to_Area(area, xf, y, &rec.Stuetze_d, "%5.1f", kFont, c, nullptr);
-    Add_Text_to_Area(area, xe, y, "cm", kFont, c, 0);
+    Feldzeile(area, y, "Ø", nullptr, &rec.Stuetze_d, "%5.1f", "cm");
   }
   y += 26;
   std::snprintf(g_ea_text, sizeof g_ea_text, "EA = %.3f MN", Stahlbetonstuetze_EA_MN(rec));
@@ -137,23 +140,15 @@ void Fill_Stahlbetonstuetze_Material_Page(int area, Stahlbeton_Daten& rec) {
   y += 34;
   Add_Text_to_Area(area, x, y, "Achsabstand", kLabel, c, 0);
   y += 22;
-  Add_Text_to_Area(area, x + 10, y, "d", kFont, c, 0);
-  Add_Text_to_Area(area, x + 19, y + 4, "1", kIndex, c, 0);
-  Add_Float_to_Area(area, xf, y, &rec.Stuetze_Achsabstand, "%5.1f", kFont, c, nullptr);
-  Add_Text_to_Area(area, xe, y, "cm", kFont, c, 0);
+  Feldzeile(area, y, "d", "1", &rec.Stuetze_Achsabstand, "%5.1f", "cm");
   y += 34;
   Add_Text_to_Area(area, x, y, "Grundbewehrung", kLabel, c, 0);
   y += 22;
-  Add_Text_to_Area(area, x + 10, y, "A", kFont, c, 0);
-  Add_Text_to_Area(area, x + 19, y + 4, "s0", kIndex, c, 0);
-  Add_Float_to_Area(area, xf, y, &rec.Stuetze_Grundbewehrung, "%5.2f", kFont, c, nullptr);
-  Add_Text_to_Area(area, xe, y, "cm²", kFont, c, 0);
+  Feldzeile(area, y, "A", "s0", &rec.Stuetze_Grundbewehrung, "%5.2f", "cm²");
   y += 34;
   Add_Text_to_Area(area, x, y, "maximaler Bewehrungsgrad", kLabel, c, 0);
   y += 22;
-  Add_Text_to_Area(area, x + 10, y, "max ╦", kFont, c, 0);
-  Add_Float_to_Area(area, xf, y, &s.Allg_Wert_2, "%5.1f", kFont, c, nullptr);
-  Add_Text_to_Area(area, xe, y, "%", kFont, c, 0);
+  Feldzeile(area, y, "max ╦", nullptr, &s.Allg_Wert_2, "%5.1f", "%");
   Update_Scrollable_Area(area);
 }
 
