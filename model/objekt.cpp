@@ -251,7 +251,10 @@ double Get_Eigenschaften_Wanddicke(const Objekt_Eigenschaften& p) {
       }
       return p.Mauerwerk.Dicke * 0.01;
     }
-    case MAT_STAHLBETON: {  // version, thickness (cm), ...
+    case MAT_STAHLBETON: {
+      if (Get_Stahlbeton_Satzfunktionen().Wanddicke != nullptr && p.Stahlbeton.Satztext.empty())
+        return Get_Stahlbeton_Satzfunktionen().Wanddicke(p.Stahlbeton);
+      // Lines kept as read (no concrete module): version, thickness (cm), ...
       const auto t = Record_Tokens(p.Stahlbeton.Satztext);
       return t.size() > 1 ? t[1] * 0.01 : 0.0;
     }
@@ -325,6 +328,16 @@ void Set_Mauerwerk_Satzfunktionen(const Mauerwerk_Satzfunktionen& f) { Mauerwerk
 const Mauerwerk_Satzfunktionen& Get_Mauerwerk_Satzfunktionen() { return Mauerwerk_Funktionen(); }
 
 namespace {
+Stahlbeton_Satzfunktionen& Stahlbeton_Funktionen() {
+  static Stahlbeton_Satzfunktionen f;
+  return f;
+}
+}  // namespace
+
+void Set_Stahlbeton_Satzfunktionen(const Stahlbeton_Satzfunktionen& f) { Stahlbeton_Funktionen() = f; }
+const Stahlbeton_Satzfunktionen& Get_Stahlbeton_Satzfunktionen() { return Stahlbeton_Funktionen(); }
+
+namespace {
 Holz_Satzfunktionen& Holz_Funktionen() {
   static Holz_Satzfunktionen f;
   return f;
@@ -357,6 +370,8 @@ void Init_Default_Eigenschaften() {
   if (Get_Mauerwerk_Satzfunktionen().Voreinstellungen != nullptr)
     Get_Mauerwerk_Satzfunktionen().Voreinstellungen(g_defaults.Mauerwerk);
   g_defaults.Stahlbeton = Stahlbeton_Daten{};
+  if (Get_Stahlbeton_Satzfunktionen().Voreinstellungen != nullptr)
+    Get_Stahlbeton_Satzfunktionen().Voreinstellungen(g_defaults.Stahlbeton);
   g_defaults.Stahl = Stahl_Daten{};
   Init_Frei_Defaults(g_defaults.Frei);
   g_defaults.Vollholz = Vollholz_Daten{};

@@ -145,6 +145,31 @@ void Take_Mauerwerk_Record(const std::string& text, Mauerwerk_Daten& rec, const 
                           " nicht lesbar - die Voreinstellungen für Mauerwerk werden verwendet");
 }
 
+// The concrete record: written by the concrete module when it is linked,
+// otherwise the lines as read.
+void Write_Stahlbeton_Record(FILE* file, const Stahlbeton_Daten& rec) {
+  const Stahlbeton_Satzfunktionen& f = Get_Stahlbeton_Satzfunktionen();
+  if (f.Schreiben != nullptr && rec.Satztext.empty())
+    f.Schreiben(file, rec);
+  else
+    Write_Verbatim(file, rec.Satztext);
+}
+
+// Takes over the captured lines of a concrete record. A damaged or newer
+// record falls back to the defaults and is reported under `who`.
+void Take_Stahlbeton_Record(const std::string& text, Stahlbeton_Daten& rec, const std::string& who,
+                            std::vector<std::string>* problems) {
+  const Stahlbeton_Satzfunktionen& f = Get_Stahlbeton_Satzfunktionen();
+  if (f.Lesen == nullptr) {
+    rec.Satztext = text;
+    return;
+  }
+  rec.Satztext.clear();
+  if (!f.Lesen(text, rec))
+    Problem(problems, "Stahlbetondaten " + who +
+                          " nicht lesbar - die Voreinstellungen für Stahlbeton werden verwendet");
+}
+
 // The timber record: written by the timber module when it is linked,
 // otherwise the lines as read.
 void Write_Holz_Record(FILE* file, const Holz_Daten& rec) {
@@ -211,7 +236,7 @@ void Write_Objects_Sections(FILE* file) {
   std::fprintf(file, " 1\n");
   Write_Mauerwerk_Record(file, d.Mauerwerk);
   std::fprintf(file, " 2\n");
-  Write_Verbatim(file, d.Stahlbeton.Satztext);
+  Write_Stahlbeton_Record(file, d.Stahlbeton);
   std::fprintf(file, " 3\n");
   Write_Stahl_Record(file, d.Stahl);
   std::fprintf(file, " 4\n");
@@ -239,7 +264,7 @@ void Write_Material_Section(FILE* file) {
     switch (p.Material) {
       case MAT_HOLZ: Write_Holz_Record(file, p.Holz); break;
       case MAT_MAUERWERK: Write_Mauerwerk_Record(file, p.Mauerwerk); break;
-      case MAT_STAHLBETON: Write_Verbatim(file, p.Stahlbeton.Satztext); break;
+      case MAT_STAHLBETON: Write_Stahlbeton_Record(file, p.Stahlbeton); break;
       case MAT_STAHL: Write_Stahl_Record(file, p.Stahl); break;
       case MAT_FREI: Write_Frei_Daten(file, p.Frei); break;
       case MAT_VOLLHOLZ:  // the writer tidies the stored deformation limit
@@ -280,7 +305,7 @@ bool Read_Defaults_Section(FILE* file, std::vector<std::string>* problems) {
   Take_Mauerwerk_Record(text, d.Mauerwerk, "der Voreinstellungen", problems);
   in.Next(line);
   if (!Capture_Record(in, " 3", text)) return fail("Stahlbeton");
-  d.Stahlbeton.Satztext = text;
+  Take_Stahlbeton_Record(text, d.Stahlbeton, "der Voreinstellungen", problems);
   in.Next(line);
   if (!Capture_Record(in, " 4", text)) return fail("Stahl");
   Take_Stahl_Record(text, d.Stahl);
@@ -437,7 +462,8 @@ bool Read_Material_Section(FILE* file, std::vector<std::string>* problems) {
           Take_Holz_Record(text, w.Holz, "der Wand " + std::to_string(o->Nummer), problems);
         if (w.Material == MAT_MAUERWERK)
           Take_Mauerwerk_Record(text, w.Mauerwerk, "der Wand " + std::to_string(o->Nummer), problems);
-        if (w.Material == MAT_STAHLBETON) w.Stahlbeton.Satztext = text;
+        if (w.Material == MAT_STAHLBETON)
+          Take_Stahlbeton_Record(text, w.Stahlbeton, "der Wand " + std::to_string(o->Nummer), problems);
         if (w.Material == MAT_STAHL) Take_Stahl_Record(text, w.Stahl);
         if (w.Material == MAT_VOLLHOLZ)
           Take_Vollholz_Record(text, w.Vollholz, "der Wand " + std::to_string(o->Nummer), problems);

@@ -42,6 +42,7 @@
 #include "timber/metall_provider.h"
 #include "shell/walltable.h"
 #include "shell/wallsheet.h"
+#include "walltypes/concrete/stahlbeton.h"
 #include "walltypes/masonry/mauerwerk.h"
 #include "walltypes/timber/holztafel.h"
 #include "walltypes/timber/holz_nachweis.h"
@@ -167,8 +168,36 @@ void Register_Mauerwerk_Pages() {
   Register_Properties_Page(3, 1, MAT_MAUERWERK, [](int area, Objekt_Eigenschaften& c) {
     Fill_Mauerwerkspfeiler_Nachweis_Page(area, c.Mauerwerk);
   });
-  Set_Properties_Copy_Hooks([](Objekt_Eigenschaften& c) { Init_Mauerwerk_Props(c.Mauerwerk); },
-                            [](Objekt_Eigenschaften& c) { Apply_Mauerwerk_Props(c.Mauerwerk); });
+}
+
+// The concrete pages of the property sheet.
+void Register_Stahlbeton_Pages() {
+  Register_Properties_Page(2, 0, MAT_STAHLBETON, [](int area, Objekt_Eigenschaften& c) {
+    Fill_Stahlbetonwand_Material_Page(area, c.Stahlbeton);
+  });
+  Register_Properties_Page(2, 1, MAT_STAHLBETON, [](int area, Objekt_Eigenschaften& c) {
+    Fill_Stahlbetonstuetze_Material_Page(area, c.Stahlbeton);
+  });
+  Register_Properties_Page(3, 0, MAT_STAHLBETON, [](int area, Objekt_Eigenschaften& c) {
+    Fill_Stahlbetonwand_Nachweis_Page(area, c.Stahlbeton);
+  });
+  Register_Properties_Page(3, 1, MAT_STAHLBETON, [](int area, Objekt_Eigenschaften& c) {
+    Fill_Stahlbetonstuetze_Nachweis_Page(area, c.Stahlbeton);
+  });
+}
+
+// The shell holds one pair of hooks around the property sheet: the masonry
+// and the concrete preparation and completion both run in it.
+void Register_Props_Hooks() {
+  Set_Properties_Copy_Hooks(
+      [](Objekt_Eigenschaften& c) {
+        Init_Mauerwerk_Props(c.Mauerwerk);
+        Init_Stahlbeton_Props(c.Stahlbeton);
+      },
+      [](Objekt_Eigenschaften& c) {
+        Apply_Mauerwerk_Props(c.Mauerwerk);
+        Apply_Stahlbeton_Props(c.Stahlbeton);
+      });
 }
 
 }  // namespace
@@ -203,6 +232,9 @@ void Register_Modules() {
   Register_Frei_Walltype();
   Register_Mauerwerk_Walltype();
   Register_Mauerwerk_Pages();
+  Register_Stahlbeton_Walltype();
+  Register_Stahlbeton_Pages();
+  Register_Props_Hooks();
   Register_Stahl_Walltype();
   for (int column = 0; column < 2; ++column) {
     Register_Properties_Page(2, column, MAT_STAHL, &Fill_Stahl_Material_Page);

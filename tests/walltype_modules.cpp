@@ -1,5 +1,6 @@
 // The wall-type modules this test program links, registered as start-up
 // registers them in the program.
+#include "walltypes/concrete/stahlbeton.h"
 #include "walltypes/masonry/mauerwerk.h"
 #include "walltypes/steel/stahl.h"
 #include "walltypes/timber/holztafel.h"
@@ -13,6 +14,7 @@ namespace {
 const bool g_registered = [] {
   kuvo::Register_Frei_Walltype();
   kuvo::Register_Mauerwerk_Walltype();
+  kuvo::Register_Stahlbeton_Walltype();
   kuvo::Register_Stahl_Walltype();
   kuvo::Register_Holz_Walltype();
   kuvo::Register_Holz_Nachweise();

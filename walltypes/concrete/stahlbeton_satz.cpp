@@ -1,0 +1,386 @@
+// The reinforced-concrete record: its option records, defaults, the options
+// this program fixes, the input check, the moduli and the project-file lines.
+#include <cmath>
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "concrete/materials/bemop_host.h"
+#include "concrete/materials/edbemop.h"
+#include "concrete/materials/fwbemop_seite.h"
+#include "concrete/materials/fwbemop_tabelle.h"
+#include "concrete/materials/stbemop_seite.h"
+#include "concrete/materials/stbmat.h"
+#include "model/history.h"
+#include "model/paths.h"
+#include "walltypes/concrete/stahlbeton.h"
+
+namespace kuvo {
+
+static_assert(sizeof(Faltwerk_BemeOps) == kStahlbeton_Wandoptionen_Bytes,
+              "the model keeps the wall options record by its size");
+static_assert(sizeof(Stab_BemeOps) == kStahlbeton_Stuetzenoptionen_Bytes,
+              "the model keeps the column options record by its size");
+static_assert(alignof(Faltwerk_BemeOps) <= 8 && alignof(Stab_BemeOps) <= 8);
+
+namespace {
+
+bool g_eingerichtet = false;
+
+// Poisson's ratio of concrete, EN 1992-1-1 3.1.3 (4): ν = 0.2 uncracked.
+constexpr double kQuerdehnzahl = 0.2;
+
+// Both copies of an option equal.
+template <typename T>
+void Beide(T& first, T& second, T value) {
+  first = value;
+  second = value;
+}
+
+// A code option of the crack check: 3 and above (minimum reinforcement off)
+// stays, anything else becomes 1 (central restraint).
+std::int32_t Erstriss_Regel(std::int32_t value) { return value >= 3 ? 3 : 1; }
+
+}  // namespace
+
+// The option records live in the bytes of the model's record; unsigned char
+// storage gives them their lifetime as implicit-lifetime aggregates.
+Faltwerk_BemeOps& Stahlbeton_Wandoptionen(Stahlbeton_Daten& rec) {
+  return *std::launder(reinterpret_cast<Faltwerk_BemeOps*>(rec.Wand_BemeOps));
+}
+const Faltwerk_BemeOps& Stahlbeton_Wandoptionen(const Stahlbeton_Daten& rec) {
+  return *std::launder(reinterpret_cast<const Faltwerk_BemeOps*>(rec.Wand_BemeOps));
+}
+Stab_BemeOps& Stahlbeton_Stuetzenoptionen(Stahlbeton_Daten& rec) {
+  return *std::launder(reinterpret_cast<Stab_BemeOps*>(rec.Stuetze_BemeOps));
+}
+const Stab_BemeOps& Stahlbeton_Stuetzenoptionen(const Stahlbeton_Daten& rec) {
+  return *std::launder(reinterpret_cast<const Stab_BemeOps*>(rec.Stuetze_BemeOps));
+}
+
+namespace {
+
+// Calls f with the column options (stuetze non-zero) or the wall options;
+// both records name their grades and densities alike.
+template <typename R, typename F>
+auto Mit_Optionen(R& rec, int stuetze, F f) {
+  return stuetze != 0 ? f(Stahlbeton_Stuetzenoptionen(rec)) : f(Stahlbeton_Wandoptionen(rec));
+}
+
+}  // namespace
+
+int Get_Stahlbeton_Beton(const Stahlbeton_Daten& rec, int stuetze) {
+  return Mit_Optionen(rec, stuetze, [](const auto& o) { return int{o.Betonguete_DIN}; });
+}
+int Get_Stahlbeton_Betonstahl(const Stahlbeton_Daten& rec, int stuetze) {
+  return Mit_Optionen(rec, stuetze, [](const auto& o) { return int{o.Stahlguete_DIN}; });
+}
+double Get_Stahlbeton_Rohdichte(const Stahlbeton_Daten& rec, int stuetze) {
+  return Mit_Optionen(rec, stuetze, [](const auto& o) { return o.Rohdichte_DIN; });
+}
+double Get_Stahlbeton_Max_Bewehrungsgrad(const Stahlbeton_Daten& rec, int stuetze) {
+  return stuetze != 0 ? Stahlbeton_Stuetzenoptionen(rec).Allg_Wert_2
+                      : Stahlbeton_Wandoptionen(rec).Max_Bewehrungsgrad;
+}
+
+void Set_Stahlbeton_Beton(Stahlbeton_Daten& rec, int stuetze, int position) {
+  Mit_Optionen(rec, stuetze, [&](auto& o) { Beide(o.Betonguete_DIN, o.Betonguete_EC2, position); });
+}
+void Set_Stahlbeton_Betonstahl(Stahlbeton_Daten& rec, int stuetze, int position) {
+  Mit_Optionen(rec, stuetze, [&](auto& o) { Beide(o.Stahlguete_DIN, o.Stahlguete_EC2, position); });
+}
+void Set_Stahlbeton_Rohdichte(Stahlbeton_Daten& rec, int stuetze, double density) {
+  Mit_Optionen(rec, stuetze, [&](auto& o) { Beide(o.Rohdichte_DIN, o.Rohdichte_EC2, density); });
+}
+void Set_Stahlbeton_Max_Bewehrungsgrad(Stahlbeton_Daten& rec, int stuetze, double percent) {
+  if (stuetze != 0) Stahlbeton_Stuetzenoptionen(rec).Allg_Wert_2 = percent;
+  else Stahlbeton_Wandoptionen(rec).Max_Bewehrungsgrad = percent;
+}
+
+int Stahlbeton_Querschnittscode(const Stahlbeton_Daten& rec) { return rec.Stuetze_Form == 1 ? 4 : 3; }
+
+// ---- Moduli -----------------------------------------------------------------
+
+int Get_Stahlbeton_Moduln(int position, double density, double* E, double* G) {
+  double e = 0.0, g = 0.0;
+  // Grade library code: 1 DIN 1045-1 (Table 9), 4 EN 1992-1-1 (Table 3.1).
+  const int code = Get_Design_Code() != 0 ? 4 : 1;
+  int leicht = 0;
+  const int index = Get_Betonguete_Index_Norm(position, kStahlbeton_Gueteliste, &leicht);
+  int ok = 0;
+  if (index >= 0 && index < 20) {
+    // The density lowers the modulus of lightweight concrete only.
+    const double rho = leicht != 0 ? density : kRohdichte_Normal;
+    const double fck = Get_Beton_Festigkeit(code, index);
+    const double Ecm_N_mm2 = Calc_Beton_Ecm(code, index, fck, rho, nullptr);
+    e = 1000.0 * Ecm_N_mm2;
+    g = e / (2.0 * (1.0 + kQuerdehnzahl));  // G = E / (2 (1 + ν))
+    ok = 1;
+  }
+  if (E != nullptr) *E = e;
+  if (G != nullptr) *G = g;
+  return ok;
+}
+
+double Get_Stahlbeton_Wichte(int position, double density) {
+  int leicht = 0;
+  Get_Betonguete_Index_Norm(position, kStahlbeton_Gueteliste, &leicht);
+  return Get_Beton_Wichte(0, leicht, density);
+}
+
+// ---- Defaults and fixed options ------------------------------------------------
+
+void Init_Stahlbeton_Defaults(Stahlbeton_Daten* rec) {
+  if (!g_eingerichtet) {
+    Set_Faltwerk_Optionsstufe(2);
+    Set_Faltwerk_Kriechen_Schwinden(1);
+    Set_Faltwerk_Expositionsklasse(0);
+    Set_Faltwerk_Nachweismaske(20);
+    Set_Faltwerk_Doku_Modus(1);
+    Set_Faltwerk_BemeOps_Titel("");
+    Set_Faltwerk_BemeOps_Breite(730);
+    Set_Stab_Optionsstufe(2);
+    Set_Stab_Kriechen_Schwinden(1);
+    Set_Stab_Expositionsklasse(0);
+    Set_Stab_Nachweismaske(20);
+    Set_Stab_Doku_Modus(1);
+    Set_Stab_BemeOps_Titel("");
+    Set_Stab_BemeOps_Breite(730);
+    Init_BemeOps_Colors();
+    Set_BemeOps_Pfad(Get_Component_Path().c_str());
+    g_eingerichtet = true;
+  }
+  if (rec == nullptr) return;
+  *rec = Stahlbeton_Daten{};
+  Faltwerk_BemeOps& w = Stahlbeton_Wandoptionen(*rec);
+  Set_Faltwerk_BemeOps_Defaults(&w);
+  w.Max_Bewehrungsgrad = 8.0;
+  Set_Stahlbeton_Beton(*rec, 0, kStahlbeton_Beton_Wand);
+  Set_Stahlbeton_Betonstahl(*rec, 0, kStahlbeton_Stahl);
+  Stab_BemeOps& s = Stahlbeton_Stuetzenoptionen(*rec);
+  Set_Stab_BemeOps_Defaults(&s);
+  Set_Stahlbeton_Betonstahl(*rec, 1, kStahlbeton_Stahl);
+  Set_Stahlbeton_Beton(*rec, 1, kStahlbeton_Beton_Stuetze);
+  s.Allg_Wert_2 = w.Max_Bewehrungsgrad;
+  rec->Ankerkraft_berechnen = 0;
+  Fix_Stahlbeton_BemeOps(*rec);
+}
+
+void Init_Stahlbeton_Defaults_geprueft(Stahlbeton_Daten& rec) {
+  Init_Stahlbeton_Defaults(&rec);
+  Check_Stahlbeton_Eingabe(rec, 0, 1, nullptr);
+  Check_Stahlbeton_Eingabe(rec, 1, 1, nullptr);
+}
+
+void Fix_Stahlbeton_BemeOps(Stahlbeton_Daten& rec) {
+  Faltwerk_BemeOps& w = Stahlbeton_Wandoptionen(rec);
+  w.Transformationsverfahren = 0;
+  w.Allg_Option_1 = 0;
+  w.Bemessung_aktiv = 1;
+  w.Bewehrungsanordnung = 0;
+  Beide(w.Mindestbew_Richtung_DIN, w.Mindestbew_Richtung_EC2, 2);
+  Beide(w.Ohne_Mindestschubbew_DIN, w.Ohne_Mindestschubbew_EC2, 1);  // "OHNE Mindestbewehrung"
+  Beide(w.Verbundfuge_DIN, w.Verbundfuge_EC2, 0);
+  Beide(w.Erstrissbildung_DIN, w.Erstrissbildung_EC2, Erstriss_Regel(w.Erstrissbildung_DIN));
+  Beide(w.Riss_Option_1_DIN, w.Riss_Option_1_EC2, 0);  // short-term loading of the crack width
+  Beide(w.Induzierung_DIN, w.Induzierung_EC2, 0);      // restraint induced inside the member
+  w.Allg_Wert_1 = 0.0;                                  // direction 1: 0° (horizontal)
+  w.Bewehrungswinkel_2 = 90.0;                          // direction 2: 90° (vertical)
+  Beide(w.Alpha_DIN, w.Alpha_EC2, 0.85);                // αcc of the design strength
+  Beide(w.c_vD_DIN, w.c_vD_EC2, 0.0);
+  Beide(w.kzt_DIN, w.kzt_EC2, 0.65);
+  Beide(w.kzt0_DIN, w.kzt0_EC2, 1.0);                   // loading at 28 days
+  Beide(w.Schub_Option_1_DIN, w.Schub_Option_1_EC2, 0);
+  Beide(w.Schub_Option_2_DIN, w.Schub_Option_2_EC2, 0);
+  Beide(w.Riss_Option_3_DIN, w.Riss_Option_3_EC2, 4);
+  Beide(w.Rissbreite_je_Seite_DIN, w.Rissbreite_je_Seite_EC2, 1);
+
+  Stab_BemeOps& s = Stahlbeton_Stuetzenoptionen(rec);
+  s.Bemessung_aktiv = 1;
+  s.Durchmesser_Layout = 0;
+  Beide(s.Alpha_DIN, s.Alpha_EC2, 0.85);
+  Beide(s.Verbundfuge_DIN, s.Verbundfuge_EC2, 0);
+  Beide(s.Rissverfahren_DIN, s.Rissverfahren_EC2, 4);
+  Beide(s.Kurzzeitlast_DIN, s.Kurzzeitlast_EC2, 0);
+  Beide(s.Erstrissbildung_DIN, s.Erstrissbildung_EC2, Erstriss_Regel(s.Erstrissbildung_DIN));
+  Beide(s.Induzierung_DIN, s.Induzierung_EC2, 0);
+  Beide(s.kzt_DIN, s.kzt_EC2, 0.65);
+  Beide(s.kzt0_DIN, s.kzt0_EC2, 1.0);
+  Beide(s.Rissbreite_Last_DIN, s.Rissbreite_Last_EC2, 1);
+}
+
+void Spiegel_Stahlbeton_Bewehrung(Stahlbeton_Daten& rec) {
+  Faltwerk_BemeOps& w = Stahlbeton_Wandoptionen(rec);
+  // Direction 1 is horizontal, direction 2 vertical; both faces (o, u) alike.
+  w.Achsabstand_1o = w.Achsabstand_1u = rec.Achsabstand_horizontal;
+  w.Achsabstand_2o = w.Achsabstand_2u = rec.Achsabstand_vertikal;
+  w.Grundbewehrung_1o = w.Grundbewehrung_1u = rec.Grundbewehrung_horizontal;
+  w.Grundbewehrung_2o = w.Grundbewehrung_2u = rec.Grundbewehrung_vertikal;
+  Stab_BemeOps& s = Stahlbeton_Stuetzenoptionen(rec);
+  for (double& a : s.Randabstand) a = rec.Stuetze_Achsabstand;
+  for (double& g : s.Grundbewehrung) g = rec.Stuetze_Grundbewehrung;
+}
+
+// ---- Input check ---------------------------------------------------------------
+
+int Check_Stahlbeton_Eingabe(Stahlbeton_Daten& rec, int kind, int correct, std::string* text) {
+  int answer = 0;
+  // One finding: corrected silently, or reported (the last message stays).
+  const auto finding = [&](const char* message) {
+    if (correct != 0) return true;
+    if (text != nullptr) *text = message;
+    answer = 1;
+    return false;
+  };
+  if (kind == 0) {
+    if (rec.Dicke < 0.01 && finding("Wand: Eingabedaten überprüfen - Wanddicke\n")) rec.Dicke = 24.0;
+    if ((rec.Achsabstand_horizontal < 0.01 || rec.Achsabstand_vertikal < 0.01) &&
+        finding("Wand: Eingabedaten überprüfen - Randabstände\n")) {
+      if (rec.Achsabstand_horizontal < 0.01) rec.Achsabstand_horizontal = 3.0;
+      if (rec.Achsabstand_vertikal < 0.01) rec.Achsabstand_vertikal = 4.0;
+    }
+    if ((2.0 * rec.Achsabstand_horizontal > rec.Dicke || 2.0 * rec.Achsabstand_vertikal > rec.Dicke) &&
+        finding("Wand: Eingabedaten überprüfen- Randabstände größer als Wanddicke\n")) {
+      if (2.0 * rec.Achsabstand_horizontal > rec.Dicke) rec.Achsabstand_horizontal = 0.5 * rec.Dicke;
+      if (2.0 * rec.Achsabstand_vertikal > rec.Dicke) rec.Achsabstand_vertikal = 0.5 * rec.Dicke;
+    }
+    const double rho = Get_Stahlbeton_Max_Bewehrungsgrad(rec, 0);
+    if ((rho < 0.01 || rho > 100.0) &&
+        finding("Wand: Eingabedaten überprüfen - maximaler Bewehrungsgrad\n"))
+      Set_Stahlbeton_Max_Bewehrungsgrad(rec, 0, 8.0);
+    if (rec.Grundbewehrung_horizontal < 0.0) rec.Grundbewehrung_horizontal = 0.0;
+    if (rec.Grundbewehrung_vertikal < 0.0) rec.Grundbewehrung_vertikal = 0.0;
+    double E = 0.0;
+    Get_Stahlbeton_Moduln(Get_Stahlbeton_Beton(rec, 0), Get_Stahlbeton_Rohdichte(rec, 0), &E, nullptr);
+    if (E < 0.01) {
+      if (text != nullptr) *text = "Wand: Eingabedaten überprüfen - E-Modul nicht ermittelbar\n";
+      answer = 1;
+    }
+  } else {
+    const bool rechteck = rec.Stuetze_Form != 1;
+    if ((rec.Stuetze_d < 0.01 || (rechteck && rec.Stuetze_b < 0.01)) &&
+        finding("Stütze: Eingabedaten überprüfen- Querschnittsabmessungen\n")) {
+      if (rec.Stuetze_d < 0.01) rec.Stuetze_d = 30.0;
+      if (rechteck && rec.Stuetze_b < 0.01) rec.Stuetze_b = 30.0;
+    }
+    if (rec.Stuetze_Achsabstand < 0.01 && finding("Stütze: Eingabedaten überprüfen - Randabstände\n"))
+      rec.Stuetze_Achsabstand = 3.0;
+    if ((2.0 * rec.Stuetze_Achsabstand > rec.Stuetze_d ||
+         (rechteck && 2.0 * rec.Stuetze_Achsabstand > rec.Stuetze_b)) &&
+        finding("Stütze: Eingabedaten überprüfen - Randabstände größer als Querschnittsabmessungen\n")) {
+      if (2.0 * rec.Stuetze_Achsabstand > rec.Stuetze_d) rec.Stuetze_Achsabstand = 0.5 * rec.Stuetze_d;
+      if (rechteck && 2.0 * rec.Stuetze_Achsabstand > rec.Stuetze_b)
+        rec.Stuetze_Achsabstand = 0.5 * rec.Stuetze_b;
+    }
+    const double rho = Get_Stahlbeton_Max_Bewehrungsgrad(rec, 1);
+    if ((rho < 0.01 || rho > 100.0) &&
+        finding("Stütze: Eingabedaten überprüfen - maximaler Bewehrungsgrad\n"))
+      Set_Stahlbeton_Max_Bewehrungsgrad(rec, 1, 8.0);
+    if (rec.Stuetze_Grundbewehrung < 0.0) rec.Stuetze_Grundbewehrung = 0.0;
+    double E = 0.0;
+    Get_Stahlbeton_Moduln(Get_Stahlbeton_Beton(rec, 1), Get_Stahlbeton_Rohdichte(rec, 1), &E, nullptr);
+    if (E < 0.01) {
+      if (text != nullptr) *text = "Stütze: Eingabedaten überprüfen - E-Modul nicht ermittelbar\n";
+      answer = 1;
+    }
+  }
+  Spiegel_Stahlbeton_Bewehrung(rec);
+  return answer;
+}
+
+// ---- Project-file lines ----------------------------------------------------------
+
+void Write_Stahlbeton_Daten(FILE* file, const Stahlbeton_Daten& rec) {
+  std::fprintf(file, " %d\n", kStahlbeton_Version);
+  std::fprintf(file, " %lf", rec.Dicke);
+  std::fprintf(file, " %d %lf %lf\n", rec.Stuetze_Form, rec.Stuetze_b, rec.Stuetze_d);
+  // The library's writers check (and so may tidy) the record they write: they
+  // get copies, the record itself stays as it is.
+  Faltwerk_BemeOps w = Stahlbeton_Wandoptionen(rec);
+  Write_Faltwerk_BemeOps(&w, 0, file);
+  Stab_BemeOps s = Stahlbeton_Stuetzenoptionen(rec);
+  Write_Stab_BemeOps(&s, 0, file);
+  std::fprintf(file, " %lf %lf %lf\n", rec.Stuetze_Achsabstand, rec.Stuetze_Grundbewehrung, 0.0);
+  std::fprintf(file, " %lf %lf %lf %lf\n", rec.Achsabstand_horizontal, rec.Achsabstand_vertikal,
+               rec.Grundbewehrung_horizontal, rec.Grundbewehrung_vertikal);
+  std::fprintf(file, " %d\n", rec.Ankerkraft_berechnen);
+}
+
+namespace {
+
+// Grade lists before record version 3 lacked the five B grades and the two
+// older steels: positions move up by 5 (concrete) and 2 (steel).
+void Verschiebe_Gueten(Stahlbeton_Daten& rec) {
+  for (int stuetze = 0; stuetze <= 1; ++stuetze) {
+    Set_Stahlbeton_Beton(rec, stuetze, Get_Stahlbeton_Beton(rec, stuetze) + 5);
+    Set_Stahlbeton_Betonstahl(rec, stuetze, Get_Stahlbeton_Betonstahl(rec, stuetze) + 2);
+  }
+}
+
+// Records before version 4: both option records through their pages, so
+// that they take the current option set.
+void Erneuere_Optionen(Stahlbeton_Daten& rec) {
+  Faltwerk_BemeOps& w = Stahlbeton_Wandoptionen(rec);
+  Init_Faltwerk_BemeOps_Page(&w);
+  Transfer_Params_Faltwerk_BemeOps(1, 4);
+  Transfer_Material_Faltwerk_BemeOps(1, 4);
+  Apply_Faltwerk_BemeOps_Page(&w);
+  Stab_BemeOps& s = Stahlbeton_Stuetzenoptionen(rec);
+  const int code = Stahlbeton_Querschnittscode(rec);
+  Init_Stab_BemeOps_Page(&s, code);
+  Transfer_Params_Stab_BemeOps(1, 4, code);
+  Transfer_Material_Stab_BemeOps(1, 4);
+  Apply_Stab_BemeOps_Page(&s, code);
+}
+
+}  // namespace
+
+bool Read_Stahlbeton_Daten(FILE* file, Stahlbeton_Daten& rec) {
+  const auto fail = [&] {
+    Init_Stahlbeton_Defaults_geprueft(rec);
+    return false;
+  };
+  Init_Stahlbeton_Defaults(nullptr);  // the options library set up for this program
+  int version = -1;
+  if (std::fscanf(file, "%d", &version) != 1 || version > kStahlbeton_Version) return fail();
+  Stahlbeton_Daten r;
+  if (std::fscanf(file, "%lf", &r.Dicke) != 1) return fail();
+  if (std::fscanf(file, "%d%lf%lf", &r.Stuetze_Form, &r.Stuetze_b, &r.Stuetze_d) != 3) return fail();
+  int tag = 0;
+  Faltwerk_BemeOps* w = Read_Faltwerk_BemeOps(&tag, file);
+  if (w == nullptr) return fail();
+  Stahlbeton_Wandoptionen(r) = *w;
+  Free_Faltwerk_BemeOps(w);
+  Stab_BemeOps* s = Read_Stab_BemeOps(&tag, file);
+  if (s == nullptr) return fail();
+  Stahlbeton_Stuetzenoptionen(r) = *s;
+  Free_Stab_BemeOps(s);
+  Fix_Stahlbeton_BemeOps(r);
+  if (version >= 1) {
+    double verworfen = 0.0;
+    if (std::fscanf(file, "%lf%lf%lf", &r.Stuetze_Achsabstand, &r.Stuetze_Grundbewehrung, &verworfen) != 3)
+      return fail();
+    if (std::fscanf(file, "%lf%lf%lf%lf", &r.Achsabstand_horizontal, &r.Achsabstand_vertikal,
+                    &r.Grundbewehrung_horizontal, &r.Grundbewehrung_vertikal) != 4)
+      return fail();
+  } else {
+    const Faltwerk_BemeOps& wo = Stahlbeton_Wandoptionen(r);
+    const Stab_BemeOps& so = Stahlbeton_Stuetzenoptionen(r);
+    r.Achsabstand_horizontal = wo.Achsabstand_1o;
+    r.Achsabstand_vertikal = wo.Achsabstand_2o;
+    r.Grundbewehrung_horizontal = wo.Grundbewehrung_1o;
+    r.Grundbewehrung_vertikal = wo.Grundbewehrung_2o;
+    r.Stuetze_Achsabstand = so.Randabstand[0];
+    r.Stuetze_Grundbewehrung = so.Grundbewehrung[0];
+  }
+  r.Ankerkraft_berechnen = 0;
+  if (version >= 2 && std::fscanf(file, " %d", &r.Ankerkraft_berechnen) != 1) return fail();
+  if (version < 3) Verschiebe_Gueten(r);
+  if (version < 4) Erneuere_Optionen(r);
+  Check_Stahlbeton_Eingabe(r, 0, 1, nullptr);
+  Check_Stahlbeton_Eingabe(r, 1, 1, nullptr);
+  rec = r;
+  return true;
+}
+
+}  // namespace kuvo

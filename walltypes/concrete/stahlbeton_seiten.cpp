@@ -1,0 +1,204 @@
+// Property pages of reinforced-concrete walls and columns: the material pages
+// (grades, section, reinforcement), the check-options pages of the concrete
+// options library and the two hooks around the property sheet.
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "common/viewarea.h"
+#include "concrete/materials/edbemop.h"
+#include "concrete/materials/fwbemop_seite.h"
+#include "concrete/materials/stbemop_page.h"
+#include "concrete/materials/stbemop_seite.h"
+#include "host/velkwin.h"
+#include "walltypes/concrete/stahlbeton.h"
+
+namespace kuvo {
+
+namespace {
+
+constexpr int kFont = 0x1000;
+constexpr int kLabel = 0x11000;
+constexpr int kIndex = 0x1002;
+
+int Schwarz() { return Nearest_RGB_Color_(0, 0, 0); }
+
+// The grade lists of list code 7 as choice entries; they stay valid while
+// the page shows them (rebuilt with every page).
+struct Gueten {
+  std::vector<Choice_Entry> beton, stahl;
+};
+Gueten& Listen() {
+  static Gueten g;
+  return g;
+}
+void Baue_Listen() {
+  const auto umsetzen = [](const Gueteliste_Eintrag* e, int n, std::vector<Choice_Entry>& out) {
+    out.clear();
+    for (int k = 0; k < n && e != nullptr; ++k) out.push_back({e[k].Farbe, e[k].Name});
+  };
+  int n = 0;
+  const Gueteliste_Eintrag* b = Make_Beton_Stringlist(kStahlbeton_Gueteliste, &n, 0);
+  umsetzen(b, n, Listen().beton);
+  const Gueteliste_Eintrag* s = Make_BSt_Stringlist(kStahlbeton_Gueteliste, &n, 0);
+  umsetzen(s, n, Listen().stahl);
+}
+
+// Activity flag of the steel list: inactive with a single entry.
+int g_stahl_aktiv = 1;
+
+// Text of the column's EA, kept while the page shows it.
+char g_ea_text[64] = {};
+
+bool Leichtbeton(int position) { return position >= kStahlbeton_Leichtbeton_ab; }
+
+// One row of the column page: symbol (with its index), number field, unit.
+void Feldzeile(int area, int y, const char* symbol, const char* index, double* value, const char* format,
+               const char* unit) {
+  constexpr int x = 30, xf = 150, xe = 230;
+  const int c = Schwarz();
+  Add_Text_to_Area(area, x, y, symbol, kFont, c, 0);
+  if (index != nullptr) Add_Text_to_Area(area, x + 9, y + 4, index, kIndex, c, 0);
+  Add_Float_to_Area(area, xf, y, value, format, kFont, c, nullptr);
+  Add_Text_to_Area(area, xe, y, unit, kFont, c, 0);
+}
+
+}  // namespace
+
+double Stahlbetonstuetze_EA_MN(const Stahlbeton_Daten& rec) {
+  double E = 0.0;
+  Get_Stahlbeton_Moduln(Get_Stahlbeton_Beton(rec, 1), Get_Stahlbeton_Rohdichte(rec, 1), &E, nullptr);
+  return E * Get_Stahlbeton_Stuetze_Flaeche(rec) * 0.001;  // kN/m² · m² → MN
+}
+
+void Fill_Stahlbetonwand_Material_Page(int area, Stahlbeton_Daten& rec) {
+  Baue_Listen();
+  Gueten& g = Listen();
+  Faltwerk_BemeOps& w = Stahlbeton_Wandoptionen(rec);
+  const int c = Schwarz();
+  Clear_Area_Items(area);
+  Add_Picture_to_Area(area, "Beton-Props.bmp", 15, 0, 15 + 691, 530, Get_Area_Background(area));
+  Add_Choice_to_Area(area, 509, 181, g.beton.data(), kFont, 11, static_cast<int>(g.beton.size()),
+                     &w.Betonguete_DIN, nullptr);
+  if (Leichtbeton(w.Betonguete_DIN)) {
+    Add_Text_to_Area(area, 629, 161, "Dichte", kFont, c, 0);
+    Add_Float_to_Area(area, 639, 181, &w.Rohdichte_DIN, "%4.0f", kFont, c, nullptr);
+    Add_Text_to_Area(area, 684, 181, "kg/m·", kFont, c, 0);
+  }
+  g_stahl_aktiv = g.stahl.size() > 1 ? 1 : 0;
+  Add_Choice_to_Area(area, 509, 227, g.stahl.data(), kFont, 11, static_cast<int>(g.stahl.size()),
+                     &w.Stahlguete_DIN, &g_stahl_aktiv);
+  if (w.Stahlguete_DIN == 2) Add_Text_to_Area(area, 639, 227, "= B500A", kFont, c, 0);
+  Add_Float_to_Area(area, 565, 279, &rec.Achsabstand_horizontal, "%5.1f", kFont, c, nullptr);
+  Add_Float_to_Area(area, 565, 300, &rec.Achsabstand_vertikal, "%5.1f", kFont, c, nullptr);
+  Add_Float_to_Area(area, 565, 348, &rec.Grundbewehrung_horizontal, "%5.2f", kFont, c, nullptr);
+  Add_Float_to_Area(area, 565, 369, &rec.Grundbewehrung_vertikal, "%5.2f", kFont, c, nullptr);
+  Add_Float_to_Area(area, 37, 311, &rec.Dicke, "%4.1f", kFont, c, nullptr);
+  Add_Float_to_Area(area, 565, 417, &w.Max_Bewehrungsgrad, "%5.1f", kFont, c, nullptr);
+  Add_Check_Box_to_Area(area, 522, 450, "Ankerkraft berechnen", kFont, c, &rec.Ankerkraft_berechnen, nullptr);
+  Update_Scrollable_Area(area);
+}
+
+void Fill_Stahlbetonstuetze_Material_Page(int area, Stahlbeton_Daten& rec) {
+  Baue_Listen();
+  Gueten& g = Listen();
+  Stab_BemeOps& s = Stahlbeton_Stuetzenoptionen(rec);
+  const int c = Schwarz();
+  Clear_Area_Items(area);
+  Add_Picture_to_Area(area, "Stuetze.bmp", 320, 150, 320 + 400, 150 + 396, Get_Area_Background(area));
+  const int x = 20, xf = 150;
+  int y = 30;
+  Add_Text_to_Area(area, x, y, "Betongüte", kLabel, c, 0);
+  Add_Choice_to_Area(area, xf, y, g.beton.data(), kFont, 11, static_cast<int>(g.beton.size()),
+                     &s.Betonguete_DIN, nullptr);
+  if (Leichtbeton(s.Betonguete_DIN)) {
+    y += 22;
+    Feldzeile(area, y, "Dichte", nullptr, &s.Rohdichte_DIN, "%4.0f", "kg/m·");
+  }
+  y += 34;
+  Add_Text_to_Area(area, x, y, "Betonstahlgüte", kLabel, c, 0);
+  g_stahl_aktiv = g.stahl.size() > 1 ? 1 : 0;
+  Add_Choice_to_Area(area, xf, y, g.stahl.data(), kFont, 11, static_cast<int>(g.stahl.size()),
+                     &s.Stahlguete_DIN, &g_stahl_aktiv);
+  if (s.Stahlguete_DIN == 2) Add_Text_to_Area(area, xf + 110, y, "B500A =", kFont, c, 0);
+  y += 34;
+  static const Choice_Entry kForm[] = {{0, "Rechteck"}, {0, "Kreis   "}};
+  Add_Text_to_Area(area, x, y, "Querschnitt", kLabel, c, 0);
+  Add_Choice_to_Area(area, xf, y, kForm, kFont, 9, 2, &rec.Stuetze_Form, nullptr);
+  if (rec.Stuetze_Form == 0) {
+    y += 22;
+    Feldzeile(area, y, "b", nullptr, &rec.Stuetze_b, "%5.1f", "cm");
+    y += 22;
+    Feldzeile(area, y, "d", nullptr, &rec.Stuetze_d, "%5.1f", "cm");
+  } else {
+    y += 22;
+    Feldzeile(area, y, "Ø", nullptr, &rec.Stuetze_d, "%5.1f", "cm");
+  }
+  y += 26;
+  std::snprintf(g_ea_text, sizeof g_ea_text, "EA = %.3f MN", Stahlbetonstuetze_EA_MN(rec));
+  Add_Text_to_Area(area, x + 10, y, g_ea_text, kFont, c, 0);
+  y += 34;
+  Add_Text_to_Area(area, x, y, "Achsabstand", kLabel, c, 0);
+  y += 22;
+  Feldzeile(area, y, "d", "1", &rec.Stuetze_Achsabstand, "%5.1f", "cm");
+  y += 34;
+  Add_Text_to_Area(area, x, y, "Grundbewehrung", kLabel, c, 0);
+  y += 22;
+  Feldzeile(area, y, "A", "s0", &rec.Stuetze_Grundbewehrung, "%5.2f", "cm²");
+  y += 34;
+  Add_Text_to_Area(area, x, y, "maximaler Bewehrungsgrad", kLabel, c, 0);
+  y += 22;
+  Feldzeile(area, y, "max ╦", nullptr, &s.Allg_Wert_2, "%5.1f", "%");
+  Update_Scrollable_Area(area);
+}
+
+void Fill_Stahlbetonwand_Nachweis_Page(int area, Stahlbeton_Daten& /*rec*/) {
+  Fill_Faltwerk_BemeOps_Page(area);
+  Transfer_Params_Faltwerk_BemeOps(1, 4);
+  Transfer_Material_Faltwerk_BemeOps(1, 4);
+}
+
+void Fill_Stahlbetonstuetze_Nachweis_Page(int area, Stahlbeton_Daten& rec) {
+  const int code = Stahlbeton_Querschnittscode(rec);
+  Fill_Stab_BemeOps_Page(area, code);
+  Transfer_Params_Stab_BemeOps(1, 4, code);
+  Transfer_Material_Stab_BemeOps(1, 4);
+}
+
+void Init_Stahlbeton_Props(Stahlbeton_Daten& rec) {
+  Init_Faltwerk_BemeOps_Page(&Stahlbeton_Wandoptionen(rec));
+  Init_Stab_BemeOps_Page(&Stahlbeton_Stuetzenoptionen(rec), Stahlbeton_Querschnittscode(rec));
+}
+
+void Apply_Stahlbeton_Props(Stahlbeton_Daten& rec) {
+  Faltwerk_BemeOps& w = Stahlbeton_Wandoptionen(rec);
+  Stab_BemeOps& s = Stahlbeton_Stuetzenoptionen(rec);
+  // 1. What the material pages left: densities to whole kg/m³, the grades.
+  const double dichte_wand = std::trunc(w.Rohdichte_DIN);
+  const double dichte_stuetze = std::trunc(s.Rohdichte_DIN);
+  const int beton_wand = w.Betonguete_DIN, stahl_wand = w.Stahlguete_DIN;
+  const int beton_stuetze = s.Betonguete_DIN, stahl_stuetze = s.Stahlguete_DIN;
+  // 2.-3. The options pages taken back, limited to the enabled groups.
+  w.Gruppenmaske = kStahlbeton_Gruppenmaske;
+  s.Gruppenmaske = kStahlbeton_Gruppenmaske;
+  const int code = Stahlbeton_Querschnittscode(rec);
+  Apply_Faltwerk_BemeOps_Page(&w);
+  Apply_Stab_BemeOps_Page(&s, code);
+  // 4. The material pages win over the material part of the options pages.
+  Set_Stahlbeton_Beton(rec, 0, beton_wand);
+  Set_Stahlbeton_Betonstahl(rec, 0, stahl_wand);
+  Set_Stahlbeton_Beton(rec, 1, beton_stuetze);
+  Set_Stahlbeton_Betonstahl(rec, 1, stahl_stuetze);
+  Set_Stahlbeton_Rohdichte(rec, 0, dichte_wand);
+  Set_Stahlbeton_Rohdichte(rec, 1, dichte_stuetze);
+  // 5. The option records corrected.
+  Check_Faltwerk_BemeOps(&w);
+  Check_Stab_BemeOps(&s, code);
+  // 6. The cover of the compression reinforcement for the lever arm
+  // cleared, as for the wall; the record's axis distances and basic
+  // reinforcement mirrored.
+  s.c_vD_DIN = s.c_vD_EC2 = 0.0;
+  Spiegel_Stahlbeton_Bewehrung(rec);
+}
+
+}  // namespace kuvo

@@ -1,0 +1,72 @@
+// The reinforced-concrete walls and columns as a wall-type module: the record
+// functions of the building model and the answers to the requests of the
+// calculation (stiffness, dead weight, scene).
+#include <cstdio>
+#include <string>
+
+#include "model/scene3d.h"
+#include "walltypes/concrete/stahlbeton.h"
+#include "walltypes/requests.h"
+
+namespace kuvo {
+namespace {
+
+void Voreinstellungen_Op(Stahlbeton_Daten& rec) { Init_Stahlbeton_Defaults_geprueft(rec); }
+
+bool Lesen_Op(const std::string& text, Stahlbeton_Daten& rec) {
+  std::string buffer = text;
+  FILE* f = buffer.empty() ? nullptr : fmemopen(buffer.data(), buffer.size(), "r");
+  if (f == nullptr) {
+    Init_Stahlbeton_Defaults_geprueft(rec);
+    return false;
+  }
+  const bool ok = Read_Stahlbeton_Daten(f, rec);
+  std::fclose(f);
+  return ok;
+}
+
+void Schreiben_Op(FILE* file, const Stahlbeton_Daten& rec) { Write_Stahlbeton_Daten(file, rec); }
+
+double Wanddicke_Op(const Stahlbeton_Daten& rec) { return Get_Stahlbeton_Wanddicke(&rec); }
+
+void Steifigkeit_Wand_Op(const Objekt& o, double L, double h, const Steifigkeit_Schalter& s,
+                         Steifigkeit_Werte& out) {
+  Get_Stahlbeton_Steifigkeit_Wand(o.Eigenschaften.Stahlbeton, L, h, &out.C, &out.E, &out.A, &out.I,
+                                  s.Biegeverformung, s.Schubverformung);
+}
+void Steifigkeit_Stuetze_Op(const Objekt& o, Steifigkeit_Werte& out) {
+  Get_Stahlbeton_Steifigkeit_Stuetze(o.Eigenschaften.Stahlbeton, &out.E, &out.A);
+}
+double Gewicht_Wand_Op(const Objekt& o, double L, double h) {
+  return Get_Stahlbetonwand_Eigengewicht(&o.Eigenschaften.Stahlbeton, L, h);
+}
+double Gewicht_Stuetze_Op(const Objekt& o, double h) {
+  return Get_Stahlbetonstuetze_Eigengewicht(&o.Eigenschaften.Stahlbeton, h);
+}
+
+void Foto_Wand_Op(FILE* f, const Objekt_Eigenschaften& p, double xa, double ya, double xe, double ye,
+                  double H) {
+  Write_Stahlbetonwand_Foto(f, p.Stahlbeton, xa, ya, xe, ye, H);
+}
+void Foto_Stuetze_Op(FILE* f, const Objekt_Eigenschaften& p, double x, double y, double H) {
+  Write_Stahlbetonstuetze_Foto(f, p.Stahlbeton, x, y, H);
+}
+
+}  // namespace
+
+void Register_Stahlbeton_Walltype() {
+  Stahlbeton_Satzfunktionen f;
+  f.Voreinstellungen = &Voreinstellungen_Op;
+  f.Lesen = &Lesen_Op;
+  f.Schreiben = &Schreiben_Op;
+  f.Wanddicke = &Wanddicke_Op;
+  Set_Stahlbeton_Satzfunktionen(f);
+  Set_Foto_Writers(MAT_STAHLBETON, &Foto_Wand_Op, &Foto_Stuetze_Op);
+  Walltype_Module& m = *Get_Walltype_Module(MAT_STAHLBETON);
+  m.Steifigkeit_Wand = &Steifigkeit_Wand_Op;
+  m.Steifigkeit_Stuetze = &Steifigkeit_Stuetze_Op;
+  m.Eigengewicht_Wand = &Gewicht_Wand_Op;
+  m.Eigengewicht_Stuetze = &Gewicht_Stuetze_Op;
+}
+
+}  // namespace kuvo
