@@ -230,7 +230,7 @@ int Bemesse_Fall(Heisslauf& h, int gruppen, const double* start, double N, doubl
   const bool kreis = e.Querschnittstyp == 3;
   if (kreis || e.Optionen.Bewehrungsart == 3) {
     std::memcpy(flaechen, start, sizeof(double) * gruppen);
-    if (kreis && e.Gurt_oben_Dicke < 0.1)
+    if (kreis && e.Gurt_oben_Dicke < 0.1 && e.Optionen.Bewehrungsart == 3)
       for (int k = kHeiss_Kreisteilung; k < gruppen; ++k) flaechen[k] = 0.0;
     const int s = Bemesse_BTN_Bewehrung(flaechen, h.q, N, M, 0.0, &erg);
     return s == 0 ? 0 : Get_Fehlercode(s);
