@@ -104,10 +104,19 @@ Qm_Stahl* Stahl_1(Qm* q, int k) {
   return s[k];
 }
 
-void Set_Stahlgrenze(Qm* q, double eps) {
-  for (int k = 0; k < 3; ++k) Stahl_1(q, k)->epsUZ = eps;
-  q->StahlOben.epsUZ = eps;
+// Steel strain limit of a case: every steel law of the section takes it;
+// the limits of the laws come back after the engine call.
+struct Stahlgrenzen {
+  double eps[4];
+};
+Stahlgrenzen Get_Stahlgrenzen(const Qm* q) {
+  return {{q->StahlUnten.epsUZ, q->StahlZusatz.epsUZ, q->StahlPunkte.epsUZ, q->StahlOben.epsUZ}};
 }
+void Set_Stahlgrenzen(Qm* q, const Stahlgrenzen& g) {
+  for (int k = 0; k < 3; ++k) Stahl_1(q, k)->epsUZ = g.eps[k];
+  q->StahlOben.epsUZ = g.eps[3];
+}
+void Set_Stahlgrenze(Qm* q, double eps) { Set_Stahlgrenzen(q, {{eps, eps, eps, eps}}); }
 
 // Characteristic steel values of a robustness entry: strength × γs, no
 // hardening; the design values come back after the call.
@@ -234,6 +243,7 @@ void Design_Fall(Calc15_Lauf& L, int i, Qm_Ergebnis& g) {
       }
     }
     g_parameter[2] = eps_grenze;
+    const Stahlgrenzen grenzen = Get_Stahlgrenzen(q);
     Set_Stahlgrenze(q, eps_grenze);
     // Design variant (step 5).
     int variante;
@@ -248,7 +258,7 @@ void Design_Fall(Calc15_Lauf& L, int i, Qm_Ergebnis& g) {
     if (charakteristisch) Set_Stahl_Charakteristisch(q, e.Material, true);
     int status = Calc_Qm_Bemessung(q, N, M, gamma, variante, &g);
     if (charakteristisch) Set_Stahl_Charakteristisch(q, e.Material, false);
-    Set_Stahlgrenze(q, L.eps_stahl_1);
+    Set_Stahlgrenzen(q, grenzen);
     // Step 8.
     if (status > 0) {
       Set_Fall_Versagt_15(L, i, gamma_fall);

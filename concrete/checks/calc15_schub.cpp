@@ -112,7 +112,8 @@ double Laengsbewehrung(const Calc15_Lauf& L, int i, const double As_fall[2], con
       zug = ((i / std::max(L.m / L.n, 1)) % 2 == 1) ? 1 : 0;
     else zug = As_fall[1] > As_fall[0] ? 1 : 0;
     As = std::max(As_fall[zug], As_min[zug]);
-    if (r.eps_Rand_1 >= 0.0 || L.norm_c) As += std::max(As_fall[1 - zug], As_min[1 - zug]);
+    // A section in tension all over hands both layers over.
+    if (r.eps_Rand_1 >= 0.0) As += std::max(As_fall[1 - zug], As_min[1 - zug]);
   } else if (L.neu && L.norm_c) {
     As = std::max(As_fall[0], As_min[0]) + std::max(As_fall[1], As_min[1]);
   }
