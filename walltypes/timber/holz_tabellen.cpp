@@ -27,7 +27,8 @@ void Holz_Tab_Protokoll::Head(int max_rows) {
   if (max_rows_ == 0) return;
   arrays_.assign(static_cast<std::size_t>(keys_), nullptr);
   for (int k = 0; k < keys_; ++k) {
-    const std::size_t cell = Is_Text(k) ? static_cast<std::size_t>(family_[k].Breite) : sizeof(double);
+    const std::size_t cell =
+        Is_Text(k) ? static_cast<std::size_t>(Holz_Zellenbytes(family_[k].Breite)) : sizeof(double);
     arrays_[static_cast<std::size_t>(k)] = uRealloc_(nullptr, cell * static_cast<std::size_t>(max_rows_), 1);
   }
 }
@@ -45,11 +46,14 @@ void Holz_Tab_Protokoll::Row(const double* values, double U, const char* const* 
       static_cast<double*>(a)[rows_] = values[k];
       continue;
     }
-    // The text is cut to the cell less its terminator.
-    const std::size_t size = static_cast<std::size_t>(family_[k].Breite);
+    // The text is cut to the cell less its end mark.
+    const std::size_t size = static_cast<std::size_t>(Holz_Zellenbytes(family_[k].Breite));
     char* cell = static_cast<char*>(a) + size * static_cast<std::size_t>(rows_);
     std::memset(cell, 0, size);
-    if (texts != nullptr && texts[k] != nullptr && size > 0) std::strncpy(cell, texts[k], size - 1);
+    if (texts != nullptr && texts[k] != nullptr) {
+      const std::string cut = Holz_Zellentext(texts[k], family_[k].Breite);
+      std::memcpy(cell, cut.data(), std::min(cut.size(), size - 1));
+    }
   }
   if (U > max_U_) max_U_ = U;
   ++rows_;
@@ -76,6 +80,10 @@ void Holz_Tab_Protokoll::End(FILE* doc, const Holz_Tab_Def& def) {
       titles.emplace_back(def.Titel3);
       counts[2] = 1;
     }
+    if (def.Titel3_2 != nullptr) {
+      titles.emplace_back(def.Titel3_2);
+      ++counts[2];
+    }
     const int n = static_cast<int>(def.Spalten.size());
     std::vector<QdlTabelle_Spalte> cols;
     Init_QdlTabelle_Spalten(n, cols);
@@ -87,6 +95,10 @@ void Holz_Tab_Protokoll::End(FILE* doc, const Holz_Tab_Def& def) {
       q.unit = s.Einheit;
       q.width = s.Breite;
       q.decimals = s.Nachkomma;
+      // A text cell is read over its bytes in memory (the larger of width
+      // and decimals); the heading stays centred, as the cell size is not
+      // smaller than the column.
+      if (Is_Text(key)) q.decimals = std::max(s.Nachkomma, Holz_Zellenbytes(s.Breite));
       q.values = arrays_[static_cast<std::size_t>(key)];
       q.factor = 1.0;
       q.bold_mark = s.Markierung;  // the marking goes into the bold field
@@ -100,6 +112,63 @@ void Holz_Tab_Protokoll::End(FILE* doc, const Holz_Tab_Def& def) {
 void Holz_Tab_Protokoll::Release() {
   for (void*& a : arrays_) uFreeN_(&a);
   arrays_.clear();
+}
+
+int Holz_Zellenbytes(int cell) { return 3 * std::max(cell, 1) + 1; }
+
+namespace {
+
+// One unit of a cell text: a character, or a markup code (the sign and the
+// character after it, two characters of the document).
+struct Zellen_Stueck {
+  std::size_t bytes;
+  int chars;
+  int markup;  // 0 text, 1 "╬r", 2 a code that opens markup
+};
+
+std::size_t Utf8_Bytes(unsigned char b) { return b < 0xC0 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4; }
+
+}  // namespace
+
+std::string Holz_Zellentext(const char* text, int cell) {
+  if (text == nullptr) return std::string();
+  const std::string s(text);
+  const int max = std::max(cell - 1, 0);
+  static const std::string kZeichen = "╬";
+  std::vector<Zellen_Stueck> teile;
+  int total = 0;
+  for (std::size_t i = 0; i < s.size();) {
+    Zellen_Stueck t{std::min(Utf8_Bytes(static_cast<unsigned char>(s[i])), s.size() - i), 1, 0};
+    if (s.compare(i, kZeichen.size(), kZeichen) == 0 && i + kZeichen.size() < s.size()) {
+      const std::size_t code = i + kZeichen.size();
+      t.bytes = kZeichen.size() + std::min(Utf8_Bytes(static_cast<unsigned char>(s[code])), s.size() - code);
+      t.chars = 2;
+      t.markup = s[code] == 'r' ? 1 : 2;
+    }
+    teile.push_back(t);
+    total += t.chars;
+    i += t.bytes;
+  }
+  if (total <= max) return s;
+  // The longest head of whole pieces that fits; with markup open it must
+  // leave room for "╬r", and it does not end in a code that opens markup.
+  int chars = 0;
+  std::size_t n = 0;
+  while (n < teile.size() && chars + teile[n].chars <= max) chars += teile[n++].chars;
+  for (;; --n) {
+    int c = 0;
+    std::size_t bytes = 0;
+    bool open = false;
+    for (std::size_t k = 0; k < n; ++k) {
+      c += teile[k].chars;
+      bytes += teile[k].bytes;
+      if (teile[k].markup == 1) open = false;
+      if (teile[k].markup == 2) open = true;
+    }
+    const bool ends_open = n > 0 && teile[n - 1].markup == 2;
+    if (!ends_open && (!open || c + 2 <= max)) return s.substr(0, bytes) + (open ? "╬r" : "");
+    if (n == 0) return std::string();
+  }
 }
 
 std::string Holz_Urteil_Text(double max_U) {

@@ -47,7 +47,18 @@ struct Holz_Tab_Def {
   std::vector<int> Spalten;
   const char* Untertitel2 = nullptr;  // second line of the sub-heading group
   const char* Titel3 = nullptr;       // line of the third title group
+  const char* Titel3_2 = nullptr;     // second line of the third group
 };
+
+// A text column's cell holds `cell` characters of the document (code page
+// 850: one byte each, markup codes included) with its end mark. In memory
+// the text is UTF-8, so a cell takes three bytes per character and the end
+// mark (Holz_Zellenbytes). Holz_Zellentext cuts a text to cell - 1
+// characters: never between the markup sign and its code letter, and a cut
+// that leaves markup open (bold, subscript, ...) ends with "╬r" within the
+// cell, so that the markup does not run on into the next cells.
+int Holz_Zellenbytes(int cell);
+std::string Holz_Zellentext(const char* text, int cell);
 
 // The table protocol: a table collects rows of all keys of its family; the
 // end step writes the keys its definition lists. The arrays are taken at the
@@ -56,7 +67,7 @@ struct Holz_Tab_Def {
 class Holz_Tab_Protokoll {
  public:
   // A key whose unit begins with "TXT" is a text column with cells of its
-  // width in bytes; the others hold doubles.
+  // width in characters (Holz_Zellentext); the others hold doubles.
   Holz_Tab_Protokoll(const Holz_Tab_Spalte* family, int keys) : family_(family), keys_(keys) {}
   ~Holz_Tab_Protokoll() { Release(); }
   Holz_Tab_Protokoll(const Holz_Tab_Protokoll&) = delete;
