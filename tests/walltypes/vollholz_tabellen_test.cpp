@@ -797,3 +797,57 @@ TEST(VollholzTabellen, NailLaminatedSystemTables) {
 }
 
 }  // namespace
+
+namespace {
+
+// A nail-laminated wall joined by staples (code 1, f_u,k 800 N/mm², back
+// angle 30°, resin-coated), d 1.53, l 50, l_ef 40, b_r 11.2, a_v 50 mm.
+// The type text "Klammer, f╬\\uk╬r=800 N/mm²" (26 characters) fits its
+// 28-character cell; the options "╗╬\\R╬r=30°, geharzt" (19) too. The
+// writer pads a text cell to 27 visible characters (markup codes are not
+// visible): 22 + 5 and 15 + 12 blanks; d 1.53 with 1 decimal "  1.5".
+TEST(VollholzTabellen, StapledWallFastenerBlock) {
+  Vollholz_Daten d = Wand(1);
+  Vollholz_VM_Einstellungen& e = d.VM_Einstellungen;
+  e.VM_Typ[0] = 1;
+  e.VM_fu[0] = 800.0;
+  e.VM_Wert3[0] = 30.0;
+  e.VM_Option6[0] = 1;
+  e.VM_d[0] = 1.53;
+  e.VM_l[0] = 50.0;
+  e.VM_Wert5[0] = 40.0;
+  e.VM_Wert4[0] = 11.2;
+  e.VM_Abstand[0] = 50.0;
+  const std::string out = System(3, {{5, d}});
+  EXPECT_EQ(out,
+            "#MOVEYPOS\n1 0.1000\n#SHOWTABLE\n 0 1 0\n Verbindungsmittel 2-reihig\n 1 1 -1 -1 7\n"
+            " 5.000000 34.000000 63.000000 69.000000 76.000000 83.000000 90.000000\n"
+            "  ╬rNr.       ╬rVerbindungsmittel                ╬rOptionen              ╬rd      ╬rl    ╬rl╬\\ef╬r   "
+            "╬rd╬\\k╬r/b╬\\r╬r    ╬ra╬\\v╬r  \n"
+            "   ╬r-                                                              ╬rmm     ╬rmm     ╬rmm     ╬rmm     "
+            "╬rmm  \n"
+            "    5  Klammer, f╬\\uk╬r=800 N/mm²       ╗╬\\R╬r=30°, geharzt               1.5   50.0   40.0   11.2   50.0\n"
+            "#END_OF_TEXT\n#MOVEYPOS\n1 -0.4000\n");
+}
+
+// The system print does nothing for columns; the row counters follow the
+// rows of their own wall kind.
+TEST(VollholzTabellen, SystemPrintStateAndColumns) {
+  Capture cap;
+  Vollholz_Daten bsth = Wand(1);
+  Init_VollHolzSystem_Tab(nullptr, nullptr, 3);
+  for (int step = 0; step < 3; ++step)
+    Print_VollHolzSystem_Tab(cap.file(), 1, 1, step, 1, 0.0, 0.0, step == 1 ? &bsth : nullptr);
+  EXPECT_EQ(cap.text(), "");
+  Print_VollHolzSystem_Tab(cap.file(), 0, 1, 0, 0, 0.0, 0.0, nullptr);
+  Print_VollHolzSystem_Tab(cap.file(), 0, 1, 1, 1, 0.0, 0.0, &bsth);
+  Print_VollHolzSystem_Tab(cap.file(), 0, 1, 1, 2, 0.0, 0.0, &bsth);
+  Print_VollHolzSystem_Tab(cap.file(), 0, 1, 1, 3, 0.0, 0.0, nullptr);
+  EXPECT_EQ(VollHolz_Tab_Status().Zeilen_BSTH, 2);
+  EXPECT_EQ(VollHolz_Tab_Status().Zeilen_BSPH, 0);
+  Print_VollHolzSystem_Tab(cap.file(), 0, 1, 2, 0, 0.0, 0.0, nullptr);
+  EXPECT_TRUE(Contains(cap.text(), " Brettstapelholzwände\n")) << cap.text();
+  EXPECT_FALSE(Contains(cap.text(), " Brettsperrholzwände\n")) << cap.text();
+}
+
+}  // namespace
