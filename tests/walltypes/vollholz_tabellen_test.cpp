@@ -230,9 +230,9 @@ TEST(VollholzTabellen, NailLaminatedAnchorTable) {
   EXPECT_TRUE(Contains(out, "\n    2    0.500 ╬b    0.250╬r     " + std::string(26, ' ') + "\n")) << out;
   EXPECT_FALSE(Contains(out, "-99.000")) << out;
   EXPECT_EQ(Ergebnis(1, 11, rows), Ergebnis(2, 12, rows));
-  EXPECT_STREQ(VollHolz_Anker_Kombination(11), "EQU");
-  EXPECT_STREQ(VollHolz_Anker_Kombination(7), "EB ");
-  EXPECT_STREQ(VollHolz_Anker_Kombination(4), "   ");
+  EXPECT_EQ(VollHolz_Anker_Kombination(11), "EQU");
+  EXPECT_EQ(VollHolz_Anker_Kombination(7), "EB ");
+  EXPECT_EQ(VollHolz_Anker_Kombination(4), "   ");
 }
 
 // --------------------------------------------------------- deformation

@@ -113,8 +113,9 @@ void Print_VollHolzResult_Tab(FILE* doc, int kind, int table, int step, int numb
 
 // -------------------------------------------------------- anchor forces
 
-const char* VollHolz_Anker_Kombination(int situation) {
-  return situation == 11 ? "EQU" : situation == 7 ? "EB " : "   ";
+std::string VollHolz_Anker_Kombination(int situation) {
+  // The mark of the timber frame walls without the edge-field sign.
+  return Holz_Anker_Kombination(situation, 0).substr(0, 3);
 }
 
 namespace {

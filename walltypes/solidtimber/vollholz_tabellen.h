@@ -71,7 +71,7 @@ void Print_BSPH_Tabelle_Normalspannung_Tab2(FILE* doc, int step, int extent, int
 
 // Situation text of the anchor tables: "EQU" (code 11), "EB " (7), else
 // three blanks.
-const char* VollHolz_Anker_Kombination(int situation);
+std::string VollHolz_Anker_Kombination(int situation);
 
 // ---- System print -----------------------------------------------------------
 
