@@ -15,6 +15,7 @@
 #include "document/printprops.h"
 #include "model/project.h"
 #include "walltypes/masonry/mauerwerk.h"
+#include "walltypes/solidtimber/vollholz_tabellen.h"
 #include "walltypes/steel/stahl_druck.h"
 #include "walltypes/timber/holz_tabellen.h"
 #include "walltypes/userdef/userdef.h"
@@ -74,6 +75,11 @@ int Result_Table_Count(int material, int stuetze, int level) {
                           Count_Objects_of_Material(MAT_HOLZ, 1), level);
       return stuetze != 0 ? columns : walls;
     }
+    case MAT_VOLLHOLZ: {
+      int walls = 0, columns = 0;
+      Init_VollHolzResult_Tab(&walls, &columns, Count_Objects_of_Material(MAT_VOLLHOLZ, 0), level);
+      return stuetze != 0 ? columns : walls;
+    }
     case MAT_MAUERWERK: {
       int walls = 0, columns = 0;
       Get_Mauerwerk_Result_TableCounts(&walls, &columns, level);
@@ -103,6 +109,12 @@ void Print_Result_Table(FILE* doc, int material, int stuetze, int table, int pha
                            o != nullptr ? o->Laenge : 0.0, o != nullptr ? Basics().Hoehe_Wand : 0.0,
                            o != nullptr ? &o->Eigenschaften.Holz : nullptr, level,
                            o != nullptr ? o->Eigenschaften.Result.get() : nullptr);
+      break;
+    case MAT_VOLLHOLZ:
+      Print_VollHolzResult_Tab(doc, stuetze != 0 ? 1 : 0, table, phase, o != nullptr ? o->Nummer : 0,
+                               o != nullptr ? o->Laenge : 0.0, o != nullptr ? Basics().Hoehe_Wand : 0.0,
+                               o != nullptr ? &o->Eigenschaften.Vollholz : nullptr, level,
+                               o != nullptr ? o->Eigenschaften.Result.get() : nullptr);
       break;
     case MAT_MAUERWERK:
       Print_Mauerwerk_Ergebnisse(doc, stuetze, table, phase, o != nullptr ? o->Nummer : 0,

@@ -14,6 +14,7 @@
 #include "document/printprops.h"
 #include "model/project.h"
 #include "walltypes/masonry/mauerwerk.h"
+#include "walltypes/solidtimber/vollholz_tabellen.h"
 #include "walltypes/steel/stahl_druck.h"
 #include "walltypes/timber/holz_system_tabellen.h"
 #include "walltypes/userdef/userdef.h"
@@ -97,6 +98,24 @@ void Print_Steifigkeit_Row(FILE* doc, const Objekt& o, double h) {
   const double E = o.Steifigkeit[ST_E];
   qdl::Write_Data(doc, "%5d   %13.2f %13.2f %13.2f %10.2f\n", o.Nummer, C, E * o.Steifigkeit[ST_I],
                   E * o.Steifigkeit[ST_A], Eigengewicht(o, h));
+}
+
+// Solid timber walls (no columns): the system tables 1 to 4 of the
+// cross-laminated and the nail/dowel-laminated walls.
+void Print_Vollholz_Tafeln(FILE* doc, const std::vector<Objekt*>& objects) {
+  const int walls = Count_Objects_of_Material(MAT_VOLLHOLZ, 0);
+  int tafeln = 0, stuetzen = 0;
+  Init_VollHolzSystem_Tab(&tafeln, &stuetzen, walls);
+  if (walls == 0 || !On(kDS_Optionen_Wand)) return;
+  const double h = Basics().Hoehe_Wand;
+  Print_Chapter_Heading(doc, "Vollholzwände", 2);
+  for (int table = 1; table <= tafeln; ++table) {
+    Print_VollHolzSystem_Tab(doc, 0, table, 0, 0, 0.0, 0.0, nullptr);
+    for (const Objekt* o : objects)
+      if (o->Eigenschaften.Material == MAT_VOLLHOLZ && o->Eigenschaften.Stuetze == 0)
+        Print_VollHolzSystem_Tab(doc, 0, table, 1, o->Nummer, o->Laenge, h, &o->Eigenschaften.Vollholz);
+    Print_VollHolzSystem_Tab(doc, 0, table, 2, 0, 0.0, 0.0, nullptr);
+  }
 }
 
 // Masonry: description and options tables of walls and piers, then the
@@ -313,6 +332,7 @@ void Print_Tafeln(FILE* doc) {
   }
 
   // Material protocols, one material after the other.
+  Print_Vollholz_Tafeln(doc, objects);
   Print_Mauerwerk_Tafeln(doc, objects);
 
   // The user-defined elements' printer writes its one table under table

@@ -10,6 +10,7 @@
 #include "distribution/results.h"
 #include "document/printprops.h"
 #include "model/project.h"
+#include "walltypes/solidtimber/vollholz.h"
 #include "walltypes/userdef/userdef.h"
 #include "tests/distribution/calc_fixture.h"
 #include "tests/distribution/chapter_golden.h"
@@ -171,6 +172,28 @@ TEST_F(Chapter_Nachweis_Test, ProtocolSubChaptersFollowTheirSwitches) {
   text = Write_Chapter(&Print_NachweisResults);
   EXPECT_FALSE(Has(text, "benutzerdefinierte Wände"));
   EXPECT_TRUE(Has(text, " ╬@1.1. benutzerdefinierte Stützen\n"));
+}
+
+// A nail-laminated wall: the sub-chapter "Vollholzwände" with the tables
+// of its kind whose checks are on (here the deformation check only).
+TEST_F(Chapter_Nachweis_Test, SolidTimberWallTables) {
+  Set_Print_Switch(kZusammenfassung, 0);
+  Objekt* o = Wall(4, 0, 0, 4, 0);
+  o->Eigenschaften.Material = MAT_VOLLHOLZ;
+  Vollholz_Daten& v = o->Eigenschaften.Vollholz;
+  Init_Vollholz_Defaults(v);
+  v.Wandtyp = 1;
+  v.BSTH_Normalspannung.Schalter = 0;
+  v.BSTH_Schubfluss.Schalter = 0;
+  v.BSTH_Anker.Schalter = 0;
+  v.BSTH_Verformung.u = 3.2;
+  v.BSTH_Verformung.u_zul = 9.1667;
+  v.BSTH_Verformung.eta = 0.349;
+  const std::string text = Write_Chapter(&Print_NachweisResults);
+  EXPECT_TRUE(Has(text, " ╬@1.1. Vollholzwände\n")) << text;
+  EXPECT_TRUE(Has(text, " Brettstapelholzwand Verformung\n Beanspruchungen\n")) << text;
+  EXPECT_FALSE(Has(text, "Brettsperrholzwand")) << text;
+  EXPECT_FALSE(Has(text, "Schubfluss")) << text;
 }
 
 }  // namespace

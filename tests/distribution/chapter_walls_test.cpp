@@ -10,6 +10,7 @@
 #include "model/project.h"
 #include "tests/distribution/calc_fixture.h"
 #include "tests/distribution/chapter_golden.h"
+#include "walltypes/solidtimber/vollholz.h"
 
 namespace {
 
@@ -125,6 +126,26 @@ TEST_F(Chapter_Walls_Test, TimberSystemTables) {
   text = Write_Chapter(&Print_Tafeln);
   EXPECT_FALSE(Has(text, "Holz-Wandtafeln"));
   EXPECT_TRUE(Has(text, " Holzstützen\n"));
+}
+
+// Solid timber walls: their system tables under "Vollholzwände" with the
+// wall options switched on, before the user-defined walls.
+TEST_F(Chapter_Walls_Test, SolidTimberSystemTables) {
+  Objekt* o = Wall(3, 0, 0, 4, 0);
+  o->Eigenschaften.Material = MAT_VOLLHOLZ;
+  Init_Vollholz_Defaults(o->Eigenschaften.Vollholz);
+  o->Eigenschaften.Vollholz.Wandtyp = 1;
+  Wall(5, 0, 3, 4, 3);
+  const std::string text = Write_Chapter(&Print_Tafeln);
+  const size_t vollholz = text.find("Vollholzwände\n");
+  ASSERT_NE(vollholz, std::string::npos) << text;
+  EXPECT_LT(vollholz, text.find("Benutzerdefinierte Wände"));
+  EXPECT_TRUE(Has(text, " Brettstapelholzwände\n d: Wanddicke, b: Lamellendicke\n")) << text;
+  EXPECT_TRUE(Has(text, " Verbindungsmittel 2-reihig\n")) << text;
+  EXPECT_FALSE(Has(text, " Brettsperrholzwände\n")) << text;
+  // Wall options off: no solid timber tables.
+  Set_Print_Switch(20, 0);
+  EXPECT_FALSE(Has(Write_Chapter(&Print_Tafeln), "Brettstapelholzwände"));
 }
 
 }  // namespace

@@ -101,6 +101,10 @@ void Holz_Tab_Protokoll::End(FILE* doc, const Holz_Tab_Def& def) {
       titles.emplace_back(def.Titel3);
       counts[2] = 1;
     }
+    if (def.Titel3_2 != nullptr) {
+      titles.emplace_back(def.Titel3_2);
+      ++counts[2];
+    }
     Write(doc, def.Spalten, counts, titles);
     if (def.Urteil) Print_QdlTabelle_Titel(doc, "%s", Holz_Urteil_Text(max_U_).c_str());
   }

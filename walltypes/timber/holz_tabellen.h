@@ -47,6 +47,7 @@ struct Holz_Tab_Def {
   std::vector<int> Spalten;
   const char* Untertitel2 = nullptr;  // second line of the sub-heading group
   const char* Titel3 = nullptr;       // line of the third title group
+  const char* Titel3_2 = nullptr;     // second line of the third group
 };
 
 // The table protocol: a table collects rows of all keys of its family; the
@@ -56,7 +57,7 @@ struct Holz_Tab_Def {
 class Holz_Tab_Protokoll {
  public:
   // A key whose unit begins with "TXT" is a text column with cells of its
-  // width in bytes; the others hold doubles.
+  // width in characters (Holz_Zellentext); the others hold doubles.
   Holz_Tab_Protokoll(const Holz_Tab_Spalte* family, int keys) : family_(family), keys_(keys) {}
   ~Holz_Tab_Protokoll() { Release(); }
   Holz_Tab_Protokoll(const Holz_Tab_Protokoll&) = delete;
