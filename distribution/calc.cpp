@@ -13,6 +13,7 @@
 #include "loads/wind_calc.h"
 #include "common/mainareas.h"
 #include "model/objekt.h"
+#include "walltypes/steel/sonderquerschnitt.h"
 
 namespace kuvo {
 
@@ -44,6 +45,8 @@ Calc_Hooks& Get_Calc_Hooks() {
     h.Refresh_Einwirkung_Factors = &Refresh_Einwirkung_Factors;
     h.Refresh_Automatic_Imperfections = &Refresh_Automatic_Imperfections;
     h.Refresh_Automatic_EQLoads = &Refresh_Automatic_EQLoads;
+    h.Write_PLAV_EIN_File = &Write_PLAV_EIN_File;
+    h.Delete_PLAV_EIN_File = &Delete_PLAV_EIN_File;
     return h;
   }();
   return hooks;

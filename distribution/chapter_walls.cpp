@@ -15,6 +15,8 @@
 #include "model/project.h"
 #include "walltypes/masonry/mauerwerk.h"
 #include "walltypes/solidtimber/vollholz_tabellen.h"
+#include "walltypes/steel/sonderquerschnitt.h"
+#include "walltypes/steel/stahl.h"
 #include "walltypes/steel/stahl_druck.h"
 #include "walltypes/timber/holz_system_tabellen.h"
 #include "walltypes/userdef/userdef.h"
@@ -316,6 +318,9 @@ void Print_Tafeln(FILE* doc) {
     Get_Stahlverband_Protocol_TableCounts(&tables[0], &tables[1]);
     const char* const headings[2] = {"Stahlrahmen", "Stahlstützen"};
     const int schalter[2] = {kDS_Optionen_Wand, kDS_Optionen_Stuetze};
+    // The imported special sections that the printed elements use follow
+    // their tables, each once.
+    Reset_Sonderquerschnitt_PrintFlags();
     for (int kind = 0; kind < 2; ++kind) {
       if (Count_Objects_of_Material(MAT_STAHL, kind) == 0 || !On(schalter[kind])) continue;
       Print_Chapter_Heading(doc, headings[kind], 2);
@@ -327,7 +332,11 @@ void Print_Tafeln(FILE* doc) {
                                             &o->Eigenschaften.Stahl);
         Print_Stahlverband_Beschreibung(doc, kind, t, 2, 0, 0.0, 0.0, nullptr);
       }
+      for (const Objekt* o : objects)
+        if (o->Eigenschaften.Material == MAT_STAHL && (o->Eigenschaften.Stuetze != 0) == (kind != 0))
+          Mark_Stahl_Sonderquerschnitte(o->Eigenschaften.Stahl, kind != 0);
     }
+    Print_Sonderquerschnitte(doc);
     qdl::Write_Raw(doc, "#SETFLAGS\n 0\n\n");
   }
 

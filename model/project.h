@@ -138,6 +138,8 @@ struct Project_Hooks {
   void (*Write_KXQ_File)(int slot) = nullptr;
   void (*Read_KXQ_File)(int slot) = nullptr;
   void (*Delete_KXQ_Undo_Files)() = nullptr;
+  // The crash recovery took the snapshot of the slot as the project file.
+  void (*Recover_KXQ_File)(int slot) = nullptr;
 };
 Project_Hooks& Project_Neighbour_Hooks();
 

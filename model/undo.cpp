@@ -259,6 +259,9 @@ void Check_Crash_Recovery() {
         Show_User_Message("Fehler", {"Die temporäre Sicherung konnte nicht übernommen werden.",
                                      "Die Projektdatei bleibt unverändert; die Sicherung",
                                      "bleibt erhalten als " + snap});
+      } else if (Project_Neighbour_Hooks().Recover_KXQ_File != nullptr) {
+        // The snapshot's imported cross-sections go along with it.
+        Project_Neighbour_Hooks().Recover_KXQ_File(newest);
       }
     }
   }

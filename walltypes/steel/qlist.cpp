@@ -6,6 +6,7 @@
 
 #include "common/ttool.h"
 #include "model/project.h"
+#include "walltypes/steel/sonderquerschnitt.h"
 #include "walltypes/steel/stahl.h"
 
 namespace kuvo {
@@ -17,8 +18,10 @@ struct QList_Entry {
   char name[33] = {};
   double A = 0, Im = 0, In = 0;     // cm², cm⁴
   double h = 0, b = 0, t = 0, s = 0;  // cm
-  // Kind 2: 1-based position of the imported section as the project file
-  // gave it, written back unchanged.
+  // Kind 2: the imported section (it counts this entry among its uses),
+  // and the 1-based position the project file gave, written back when the
+  // section is missing so that the link is not lost.
+  Sonderquerschnitt_Import* section = nullptr;
   int section_number = 0;
 };
 
@@ -48,6 +51,15 @@ void Set_Entry(QList_Entry& e, int kind, int type, const char* name, double A, d
   e.s = s;
 }
 
+// Points the entry at a section, keeping the use counts of the old and
+// the new section right.
+void Point_At(QList_Entry& e, Sonderquerschnitt_Import* section) {
+  if (e.section == section) return;
+  Add_Sonderquerschnitt_Use(e.section, -1);
+  e.section = section;
+  Add_Sonderquerschnitt_Use(section, 1);
+}
+
 const QList_Entry* Entry(int index) {
   Init_QList();
   const QList& l = List();
@@ -67,6 +79,7 @@ void Init_QList() {
 }
 
 void Reset_QList() {
+  for (QList_Entry& e : List().entries) Point_At(e, nullptr);
   List() = QList{};
   Init_QList();
 }
@@ -109,8 +122,84 @@ int Get_QList_Kind(int index, int* type) {
 
 double Get_QList_MaxDicke(int index) {
   const QList_Entry* e = Entry(index);
-  if (e == nullptr || e->kind != 1) return 0.0;
+  if (e == nullptr) return 0.0;
+  if (e->kind == 2) return Get_Sonderquerschnitt_MaxDicke(e->section);
+  if (e->kind != 1) return 0.0;
   return e->t > e->s ? e->t : e->s;
+}
+
+Sonderquerschnitt_Import* Get_QList_Sonderquerschnitt(int index) {
+  const QList_Entry* e = Entry(index);
+  return e != nullptr && e->kind == 2 ? e->section : nullptr;
+}
+
+int Is_QList_Duennwandig(int index) {
+  return Get_Sonderquerschnitt_Kind(Get_QList_Sonderquerschnitt(index)) == kSQ_Duennwandig ? 1 : 0;
+}
+
+void Mark_QList_Ausgabe(int index) { Set_Sonderquerschnitt_PrintFlag(Get_QList_Sonderquerschnitt(index)); }
+
+void Mark_Stahl_Sonderquerschnitte(const Stahl_Daten& rec, bool column) {
+  Mark_QList_Ausgabe(rec.Stiel_Profil);
+  if (column) return;
+  Mark_QList_Ausgabe(rec.Riegel_Profil);
+  if (rec.Diagonale_Art == 2) Mark_QList_Ausgabe(rec.Diagonale_Profil);
+}
+
+void Forget_QList_Sonderquerschnitt(const Sonderquerschnitt_Import* section) {
+  if (section == nullptr) return;
+  for (QList_Entry& e : List().entries)
+    if (e.section == section) {
+      e.section_number = Get_Sonderquerschnitt_Number(section);
+      e.section = nullptr;
+    }
+}
+
+int Add_QList_Import(Sonderquerschnitt_Import* section) {
+  Init_QList();
+  if (section == nullptr || section->kind == 0) return -1;
+  QList& l = List();
+  const std::string name = Trim_String(section->name.c_str());
+  int index = Find_QList_Entry(name.c_str(), 2);
+  if (index < 0) {
+    if (l.count >= kQList_Max) return -1;
+    index = l.count++;
+    l.entries[static_cast<size_t>(index)] = QList_Entry{};
+    std::strncpy(l.entries[static_cast<size_t>(index)].name, strsub((name + " ").c_str(), 0, 32), 32);
+  }
+  QList_Entry& e = l.entries[static_cast<size_t>(index)];
+  // Values of the "VALUES" block; a missing value counts 0.
+  const auto value = [section](const char* key) {
+    double v = 0.0;
+    return Get_Sonderquerschnitt_Value(section, key, &v) == 1 ? v : 0.0;
+  };
+  e.kind = 2;
+  e.type = 0;
+  e.A = value(".A__");
+  e.Im = value(".IMM");
+  e.In = value(".INN");
+  e.h = value(".HZ_");
+  e.b = value(".BY_");
+  e.t = 0.0;
+  e.s = 0.0;
+  Point_At(e, section);
+  e.section_number = 0;
+  return index;
+}
+
+int Import_QList_PLAV_Profil(int current) {
+  Init_QList();
+  Sonderquerschnitt_Import* given = Get_QList_Sonderquerschnitt(current);
+  Sonderquerschnitt_Import* answer = Run_PLAV(1, given);
+  if (answer == nullptr || answer->kind == 0) return current;
+  const int index = Add_QList_Import(answer);
+  if (index < 0) {
+    // The list is full: the new section is dropped with every other one
+    // that nothing uses.
+    Delete_Unused_Sonderquerschnitte();
+    return current;
+  }
+  return index;
 }
 
 int Add_QList_Standard(const char* name, int type, double A_cm2, double Im_cm4, double In_cm4,
@@ -148,13 +237,17 @@ void Write_QLISTS(FILE* file) {
     const QList_Entry& e = l.entries[static_cast<size_t>(i)];
     std::fprintf(file, " «%s» %d %d %f %f", e.name, e.kind, e.type, e.A, e.Im);
     std::fprintf(file, " %f %f %f %f %f\n", e.In, e.h, e.b, e.t, e.s);
-    if (e.kind == 2) std::fprintf(file, " %d\n", e.section_number);
+    if (e.kind == 2)
+      std::fprintf(file, " %d\n", e.section != nullptr ? Get_Sonderquerschnitt_Number(e.section) : e.section_number);
   }
 }
 
 void Read_QLISTS(FILE* file) {
   Init_QList();
-  if (file == nullptr || Find_Section(file, "#QLISTS", nullptr) == 0) return;
+  if (file == nullptr || Find_Section(file, "#QLISTS", nullptr) == 0) {
+    Delete_Unused_Sonderquerschnitte();
+    return;
+  }
   QList read;
   int n = 0;
   std::string name;
@@ -174,10 +267,18 @@ void Read_QLISTS(FILE* file) {
     }
     ++n;
   }
-  if (n == 0) return;
-  read.count = n;
-  read.made = true;
-  List() = read;
+  if (n > 0) {
+    // The old entries give up their sections, the new ones take theirs.
+    for (QList_Entry& e : List().entries) Point_At(e, nullptr);
+    for (int i = 0; i < n; ++i) {
+      QList_Entry& e = read.entries[static_cast<size_t>(i)];
+      if (e.kind == 2) Point_At(e, Get_Sonderquerschnitt_By_Number(e.section_number));
+    }
+    read.count = n;
+    read.made = true;
+    List() = read;
+  }
+  Delete_Unused_Sonderquerschnitte();
 }
 
 }  // namespace kuvo

@@ -21,6 +21,8 @@ namespace kuvo {
 
 constexpr int kQList_Max = 49;
 
+struct Sonderquerschnitt_Import;
+
 // Makes the default entry when the list was not made yet.
 void Init_QList();
 int Get_QList_Count();
@@ -35,8 +37,30 @@ void Get_QList_Abmessungen(int index, int* type, double* h_cm, double* b_cm, dou
 // double-T, 2 channel, 3 T, 4 angle, 5 circular tube, 6 rectangular hollow,
 // 7 Z, 0 other) is written for kind 1 only.
 int Get_QList_Kind(int index, int* type);
-// Largest wall thickness (cm) of a standard entry; 0 outside the list.
+// Largest wall thickness (cm): the greater of t and s of a standard entry,
+// the largest line thickness of an imported section; 0 outside the list.
 double Get_QList_MaxDicke(int index);
+// The imported section of a kind 2 entry; null otherwise (also when the
+// project file named a section that was not there).
+Sonderquerschnitt_Import* Get_QList_Sonderquerschnitt(int index);
+// 1 for an imported entry whose section is thin-walled; 0 otherwise.
+int Is_QList_Duennwandig(int index);
+// Marks the imported section of the entry for the document.
+void Mark_QList_Ausgabe(int index);
+// Marks the sections of an element: the column's, or the bracing's posts,
+// beam and profiled diagonal.
+void Mark_Stahl_Sonderquerschnitte(const Stahl_Daten& rec, bool column);
+// Runs PLAV on the current entry's section (a kind 2 entry) or on a new
+// one and takes the answer into the list: an imported entry of the same
+// name is refreshed, else one is appended. Answers its index, or the
+// current index when PLAV gave nothing or the list is full.
+int Import_QList_PLAV_Profil(int current);
+// Takes an imported section into the list as PLAV's answer does (values
+// from its "VALUES" block); the index, or -1 when the list is full or the
+// section holds no valid section.
+int Add_QList_Import(Sonderquerschnitt_Import* section);
+// The section is being deleted: entries pointing at it lose it.
+void Forget_QList_Sonderquerschnitt(const Sonderquerschnitt_Import* section);
 // Adds a standard rolled profile (kind 1) or finds the entry of that name;
 // answers its index, or -1 when the list is full.
 int Add_QList_Standard(const char* name, int type, double A_cm2, double Im_cm4, double In_cm4,
@@ -49,7 +73,10 @@ void Reset_QList();
 // per entry (« name » kind type A Im In h b t s), for an imported entry a
 // further line with the number of its section. Reading replaces the list
 // when at least one entry was read; entries beyond 49 are refused with a
-// problem line of the project read.
+// problem line of the project read. The imported sections must have been
+// read before (Read_KXQ_File); afterwards sections that no entry uses are
+// deleted. An entry whose section number names no section keeps the
+// number and writes it back.
 void Write_QLISTS(FILE* file);
 void Read_QLISTS(FILE* file);
 

@@ -70,8 +70,7 @@ void Profil_Auswahl(int area, int x, int y, int* index) {
 
 void Nimm_Button(int code, int odd, int& index) {
   if (code == odd) index = Select_QList_Profil(index);
-  // The import of special sections from the cross-section program keeps the
-  // index until that exchange is available.
+  if (code == odd + 1) index = Import_QList_PLAV_Profil(index);
 }
 
 // Buckling block of both check pages, when `Biegeknicken` is on.
@@ -208,7 +207,7 @@ void Add_QList_Beschreibung(int area, int index, int x, int y, int lines) {
 
 void Fill_Stahlstuetze_Material_Page(int area, Stahl_Daten& r) {
   Clear_Area_Items(area);
-  if (g_button_stuetze == 1) r.Stiel_Profil = Select_QList_Profil(r.Stiel_Profil);
+  Nimm_Button(g_button_stuetze, 1, r.Stiel_Profil);
   g_button_stuetze = 0;
   const int c = Black();
   Add_Picture_to_Area(area, "Stuetze.bmp", 10, 10, 110, 170, kTransparent);

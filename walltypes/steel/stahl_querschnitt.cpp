@@ -7,6 +7,7 @@
 
 #include "steel/profil.h"
 #include "steel/profil_lader.h"
+#include "steel/profil_quelle.h"
 #include "steel/stahlstab.h"
 #include "walltypes/steel/stahl.h"
 
@@ -108,10 +109,23 @@ void Set_Stahl_Stab(int grade_index, int list_index, double area_cm2) {
     int type = 0;
     const int kind = Get_QList_Kind(list_index, &type);
     const char* name = Get_QList_Name(list_index);
-    if (kind != 1 || name == nullptr) return;  // beyond the list, or not a catalogue profile
-    r.profile_type = kProfil_Typ_Datenbank;
-    r.database_number = Get_Profil_Werte(name, nullptr, nullptr);
-    std::snprintf(r.key, sizeof r.key, "    %s", name);
+    if (kind == 2) {
+      // An imported section: the check reads block "#Q" + its position from
+      // the section file. A section that is not in the list leaves none.
+      Profil_Quelle source{};
+      Init_Profil_Quelle(&source);
+      source.shape = kQuelle_PLAV;
+      source.material = r.material;
+      source.plav = Get_QList_Sonderquerschnitt(list_index);
+      char key[48] = "";
+      if (Get_Profil_Beschreibung(&source, 0.0, &r, r.profil.d, key) == 0) return;
+      std::snprintf(r.key, sizeof r.key, "%s", key);
+    } else {
+      if (kind != 1 || name == nullptr) return;  // beyond the list
+      r.profile_type = kProfil_Typ_Datenbank;
+      r.database_number = Get_Profil_Werte(name, nullptr, nullptr);
+      std::snprintf(r.key, sizeof r.key, "    %s", name);
+    }
   } else {
     if (!(area_cm2 > 0.0)) return;
     // Solid round bar of the area: d = 2 √(A/π).

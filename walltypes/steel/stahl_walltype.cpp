@@ -3,6 +3,7 @@
 #include "model/project.h"
 #include "model/scene3d.h"
 #include "walltypes/requests.h"
+#include "walltypes/steel/sonderquerschnitt.h"
 #include "walltypes/steel/stahl.h"
 #include "walltypes/steel/stahl_foto.h"
 #include "walltypes/steel/stahl_result.h"
@@ -65,6 +66,7 @@ void Register_Stahl_Walltype() {
   m.MaxAusnutzung_Wand = &Stahl_Max_Wand_Op;
   m.MaxAusnutzung_Stuetze = &Stahl_Max_Stuetze_Op;
   Register_Project_Section("#QLISTS", &Read_QLISTS, &Write_QLISTS);
+  Register_Sonderquerschnitt_Hooks();
   Set_Foto_Writers(MAT_STAHL, &Stahl_Foto_Wand_Op, &Stahl_Foto_Stuetze_Op);
   Stahl_Daten_Funktionen& f = Stahl_Record_Module();
   f.Write = &Write_Stahl_Daten;

@@ -1,0 +1,334 @@
+// The exchange files of the imported cross-sections: the answer file of
+// PLAV, the conversion files beside the project file and its snapshots, and
+// the section file of the steel checks.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "common/cp850.h"
+#include "common/kfile.h"
+#include "common/usermsg.h"
+#include "host/env.h"
+#include "host/velkwin.h"
+#include "model/project.h"
+#include "steel/profil_lader.h"
+#include "steel/profil_quelle.h"
+#include "walltypes/steel/sonderquerschnitt.h"
+#include "walltypes/steel/stahl.h"
+
+namespace kuvo {
+namespace {
+
+constexpr const char* kKXQ_Kopf = "KASPO-PLAV-ConversionFile V.1";
+
+FILE*& Querschnittsdatei() {
+  static FILE* file = nullptr;
+  return file;
+}
+
+bool Existiert(const std::string& path) { return Is_Regular_File(Native_Path(path)); }
+void Entferne(const std::string& path) { std::remove(Native_Path(path).c_str()); }
+
+// The first n characters (code points) of text from pos on.
+std::string Zeichen_ab(const std::string& text, std::size_t pos, int n) {
+  std::size_t end = pos;
+  for (int i = 0; i < n && end < text.size(); ++i) Utf8_Next(text, end);
+  return text.substr(pos, end - pos);
+}
+
+// A «»-quoted name at pos (blanks before it skipped); pos then stands behind
+// the closing quote. False when there is none.
+bool Lies_Name(const std::string& text, std::size_t& pos, std::string& name) {
+  const std::string open = "«", close = "»";
+  while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t' || text[pos] == '\n')) ++pos;
+  if (text.compare(pos, open.size(), open) != 0) return false;
+  const std::size_t end = text.find(close, pos + open.size());
+  if (end == std::string::npos) return false;
+  name = text.substr(pos + open.size(), end - pos - open.size());
+  pos = end + close.size();
+  return true;
+}
+
+// Position of the first line that begins with key (the first line
+// included); npos when there is none.
+std::size_t Zeile_mit(const std::string& text, const std::string& key) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    if (text.compare(pos, key.size(), key) == 0) return pos;
+    const std::size_t lf = text.find('\n', pos);
+    if (lf == std::string::npos) break;
+    pos = lf + 1;
+  }
+  return std::string::npos;
+}
+
+// The folder of the component with the first four characters of its name:
+// the conversion file of older versions, shared by all components whose
+// names begin alike.
+std::string Alte_KXQ_Path() {
+  const std::string& component = Get_Project_Component();
+  const std::size_t slash = component.find_last_of("/\\");
+  const std::size_t base = slash == std::string::npos ? 0 : slash + 1;
+  return component.substr(0, base) + Zeichen_ab(component, base, 4) + ".KXQ";
+}
+
+// Reads the conversion file's sections into the (empty) list; stops at the
+// first block that is missing or damaged.
+void Lies_KXQ(const std::string& text) {
+  for (int k = 1;; ++k) {
+    const std::size_t at = Zeile_mit(text, "@SYNC" + std::to_string(k) + "@");
+    if (at == std::string::npos) return;
+    std::size_t pos = text.find('\n', at);
+    if (pos == std::string::npos) return;
+    int kind = 0, size = 0, used = 0;
+    if (std::sscanf(text.c_str() + pos, "%d%d%n", &kind, &size, &used) != 2) return;
+    pos += static_cast<std::size_t>(used);
+    std::string name;
+    if (!Lies_Name(text, pos, name) || SQ_Zeichen(name) != kSQ_Name_Laenge) return;
+    Sonderquerschnitt_Import* rec = Create_Sonderquerschnitt_Import();
+    rec->kind = kind;
+    rec->name = name;
+    rec->text = Zeichen_ab(text, pos, size - 1);
+  }
+}
+
+void Schreibfehler(const std::vector<std::string>& lines) { Show_User_Message("Fehler", lines); }
+
+// A block of the section file: its count and lines, or " -1" without it.
+template <typename T, typename F>
+void Schreibe_Block(std::string& out, bool present, const std::vector<T>& items, F line) {
+  if (!present) {
+    out += " -1\n";
+    return;
+  }
+  char buf[160];
+  std::snprintf(buf, sizeof buf, " %d /\n", static_cast<int>(items.size()));
+  out += buf;
+  for (const T& item : items) out += line(item);
+}
+
+struct Polygonpunkt {
+  int nr = 0;
+  double a = 0, b = 0, c = 0;
+};
+
+// The polygon blocks of "POLYS": n + 1 blocks of a point count and its
+// points; only complete blocks are kept. False without the block.
+bool Lies_Polygone(const Sonderquerschnitt_Import* rec, std::vector<std::vector<Polygonpunkt>>& polys) {
+  polys.clear();
+  int n = 0;
+  if (Find_Text_Keyword(rec, "POLYS", &n) == 0) return false;
+  std::string line;
+  for (int p = 0; p <= n && Next_Text_Line(line); ++p) {
+    int m = 0;
+    if (std::sscanf(line.c_str(), "%d", &m) != 1 || m < 0) break;
+    std::vector<Polygonpunkt> points;
+    for (int i = 0; i < m && Next_Text_Line(line); ++i) {
+      Polygonpunkt q;
+      if (std::sscanf(line.c_str(), "%d%lf%lf%lf", &q.nr, &q.a, &q.b, &q.c) != 4) break;
+      points.push_back(q);
+    }
+    if (static_cast<int>(points.size()) != m) break;
+    polys.push_back(points);
+  }
+  return true;
+}
+
+std::string PLAV_EIN_Text() {
+  std::string out;
+  char buf[200];
+  for (int k = 1; k <= Count_Sonderquerschnitte(); ++k) {
+    const Sonderquerschnitt_Import* rec = Get_Sonderquerschnitt_By_Number(k);
+    std::snprintf(buf, sizeof buf, "\n#Q%06d\n %d /\n", k, rec->kind);
+    out += buf;
+    out += " '" + rec->name + "' /\n";
+    if (rec->kind == kSQ_Duennwandig) {
+      std::vector<SQ_Knoten> nodes;
+      const bool has_nodes = Read_SQ_Knoten(rec, nodes);
+      Schreibe_Block(out, has_nodes, nodes, [&buf](const SQ_Knoten& n) {
+        std::snprintf(buf, sizeof buf, " %d %f %f /\n", n.nr, n.y, n.z);
+        return std::string(buf);
+      });
+      if (!has_nodes) continue;
+      std::vector<SQ_Linie> lines;
+      const bool has_lines = Read_SQ_Linien(rec, lines);
+      Schreibe_Block(out, has_lines, lines, [&buf](const SQ_Linie& l) {
+        std::snprintf(buf, sizeof buf, " %d %d %d %f /\n", l.nr, l.a, l.e, l.t);
+        return std::string(buf);
+      });
+    } else if (rec->kind == kSQ_Dickwandig) {
+      std::vector<std::vector<Polygonpunkt>> polys;
+      if (!Lies_Polygone(rec, polys) || polys.empty()) {
+        out += " -1\n";
+        continue;
+      }
+      std::snprintf(buf, sizeof buf, " %d /\n", static_cast<int>(polys.size()) - 1);
+      out += buf;
+      for (const auto& points : polys) {
+        std::snprintf(buf, sizeof buf, " %d /\n", static_cast<int>(points.size()));
+        out += buf;
+        for (const Polygonpunkt& q : points) {
+          std::snprintf(buf, sizeof buf, " %d %f %f %f /\n", q.nr, q.a, q.b, q.c);
+          out += buf;
+        }
+      }
+    }
+  }
+  return out;
+}
+
+int Import_Position(const void* import) {
+  return Get_Sonderquerschnitt_Number(static_cast<const Sonderquerschnitt_Import*>(import));
+}
+
+}  // namespace
+
+std::string KXQ_File_Path(int slot) {
+  char buf[16] = "";
+  if (slot == 99)
+    std::snprintf(buf, sizeof buf, "_RDO");
+  else if (slot > -1)
+    std::snprintf(buf, sizeof buf, "_%03d", slot);
+  return Get_Project_Component() + buf + ".KXQ";
+}
+
+std::string XPRT_File_Path() { return Get_Project_Component() + "XPRT.TMP"; }
+std::string PLAV_EIN_File_Path() { return Get_Project_Component() + "PLAV.EIN"; }
+
+bool Read_XPRT_File(Sonderquerschnitt_Import* rec) {
+  if (rec == nullptr) return false;
+  std::string text;
+  if (!Read_Text_File(XPRT_File_Path(), text)) return false;
+  const std::size_t at = Zeile_mit(text, "OBJECT");
+  if (at == std::string::npos) return false;
+  int kind = 0, second = 0, third = 0, used = 0;
+  if (std::sscanf(text.c_str() + at + 6, "%d%d%d%n", &kind, &second, &third, &used) != 3 || kind <= 0) return false;
+  std::size_t pos = at + 6 + static_cast<std::size_t>(used);
+  std::string name;
+  if (!Lies_Name(text, pos, name) || SQ_Zeichen(name) != kSQ_Name_Laenge) return false;
+  rec->kind = kind;
+  rec->name = name;
+  rec->text = text;
+  return true;
+}
+
+Sonderquerschnitt_Import* Run_PLAV(int mode, Sonderquerschnitt_Import* rec) {
+  const char* exec = JZTGetEnv_("EXEC");
+  const std::string program = std::string(exec != nullptr ? exec : "") + "\\7R-PLAV\\P.EXE";
+  if (exec == nullptr || !Existiert(program)) {
+    Show_User_Message("Installationsfehler", {"Das Programm 7R-PLAV", "ist nicht verfügbar."});
+    return nullptr;
+  }
+  const std::string answer = XPRT_File_Path();
+  Entferne(answer);
+  if (rec != nullptr && !rec->text.empty() && (rec->kind & mode) != 0 && !Write_Text_File(answer, rec->text)) {
+    Schreibfehler({"Dateieröffnungsfehler:", answer, " ", "Der Querschnitt kann nicht", "an 7R-PLAV übergeben werden!"});
+    return rec;
+  }
+  Init_Message_();
+  Fill_Message_("    Warte auf");
+  Fill_Message_("    7R-PLAV");
+  Fill_Message_(" ");
+  Set_Message_Symbol_(4, 1, 10, 10);
+  Show_Message_();
+  char mode_text[16];
+  std::snprintf(mode_text, sizeof mode_text, "%d", mode);
+  const std::string answer_native = Native_Path(answer);
+  const char* const argv[] = {program.c_str(), mode_text, answer_native.c_str(), "7R-KUVO", "1", nullptr};
+  JZTSpawnv_(0, program.c_str(), argv);
+  Quit_Message_();
+  if (!Existiert(answer)) return rec;  // PLAV gave nothing
+
+  // A damaged answer leaves the section as it was.
+  Sonderquerschnitt_Import read;
+  if (!Read_XPRT_File(&read)) {
+    Show_User_Message("Fehler", {"Die Antwort von 7R-PLAV kann nicht gelesen werden:", answer,
+                                 "Der Querschnitt wurde nicht übernommen."});
+    return rec;
+  }
+  Sonderquerschnitt_Import* target = rec != nullptr ? rec : Create_Sonderquerschnitt_Import();
+  target->kind = read.kind;
+  target->name = read.name;
+  target->text = read.text;
+  double alpha = 0.0;
+  if (Get_Sonderquerschnitt_Value(target, ".ALF", &alpha) == 1 && std::fabs(alpha) > 0.01) {
+    char line[64];
+    std::snprintf(line, sizeof line, "║ = %f verdreht.", alpha * 57.29577951);
+    Show_User_Message("Warnung", {"Warnung:", "Das lmn-System des importierten", "Querschnittes ist gegenüber dem",
+                                  "Hauptachsensystem um den Winkel", line});
+  }
+  return target;
+}
+
+void Write_KXQ_File(int slot) {
+  const std::string path = KXQ_File_Path(slot);
+  if (Count_Sonderquerschnitte() == 0) {
+    Entferne(path);
+    return;
+  }
+  std::string out = kKXQ_Kopf;
+  char buf[64];
+  for (int k = 1; k <= Count_Sonderquerschnitte(); ++k) {
+    const Sonderquerschnitt_Import* rec = Get_Sonderquerschnitt_By_Number(k);
+    std::snprintf(buf, sizeof buf, "\n@SYNC%d@\n%d %d ", k, rec->kind, Get_Sonderquerschnitt_TextSize(rec));
+    out += buf;
+    out += "«" + rec->name + "»" + rec->text + "\n";
+  }
+  // The old file is replaced only by a complete new one.
+  if (!Write_Text_File(path, out))
+    Schreibfehler({"Dateieröffnungsfehler:", "Die aus 7R-PLAV importierten", "Querschnitte können nicht",
+                   "gesichert werden!"});
+}
+
+void Read_KXQ_File(int slot) {
+  Delete_All_Sonderquerschnitte();
+  std::string text;
+  if (Read_Text_File(KXQ_File_Path(slot), text) ||
+      (slot == -1 && Alte_KXQ_Path() != KXQ_File_Path(-1) && Read_Text_File(Alte_KXQ_Path(), text)))
+    Lies_KXQ(text);
+}
+
+void Delete_KXQ_Undo_Files() {
+  for (int slot = 0; slot < 10; ++slot) Entferne(KXQ_File_Path(slot));
+  Entferne(KXQ_File_Path(99));
+}
+
+void Recover_KXQ_File(int slot) {
+  const std::string snapshot = KXQ_File_Path(slot), project = KXQ_File_Path(-1);
+  if (Existiert(snapshot))
+    std::rename(Native_Path(snapshot).c_str(), Native_Path(project).c_str());
+  else
+    Entferne(project);
+}
+
+void Write_PLAV_EIN_File() {
+  Delete_PLAV_EIN_File();
+  const std::string path = PLAV_EIN_File_Path();
+  FILE* file = nullptr;
+  if (Write_Text_File(path, PLAV_EIN_Text())) file = KFile_Open(path, "r");
+  if (file == nullptr) {
+    Schreibfehler({"Dateieröffnungsfehler:", path, "", "Die Querschnittsdatei kann", "nicht erzeugt werden!"});
+    return;
+  }
+  Querschnittsdatei() = file;
+  Set_Stahl_Querschnittsdatei(file);
+  // The sections behind the block names may have changed since the last run.
+  Reset_Profil_Cache();
+}
+
+void Delete_PLAV_EIN_File() {
+  Set_Stahl_Querschnittsdatei(nullptr);
+  if (Querschnittsdatei() != nullptr) std::fclose(Querschnittsdatei());
+  Querschnittsdatei() = nullptr;
+  Entferne(PLAV_EIN_File_Path());
+}
+
+void Register_Sonderquerschnitt_Hooks() {
+  Project_Hooks& h = Project_Neighbour_Hooks();
+  h.Write_KXQ_File = &Write_KXQ_File;
+  h.Read_KXQ_File = &Read_KXQ_File;
+  h.Delete_KXQ_Undo_Files = &Delete_KXQ_Undo_Files;
+  h.Recover_KXQ_File = &Recover_KXQ_File;
+  Set_Profil_Import_Position(&Import_Position);
+}
+
+}  // namespace kuvo
