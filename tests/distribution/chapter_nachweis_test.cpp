@@ -50,10 +50,11 @@ class Chapter_Nachweis_Test : public kuvo_test::Calc_Test {
     Objekt* o = Wall(number, 0, 5, 4, 5);
     o->Eigenschaften.Material = MAT_STAHLBETON;
     auto r = std::make_unique<Stahlbetonwand_Result>();
-    r->MaxAusnutzung = u;
-    r->a_sv = a_sv;
-    r->a_sh = a_sh;
-    r->As_z_links = As_z;
+    r->Zustand = 0;
+    r->Umax = u;
+    r->asv_end_max = a_sv;
+    r->ash_end_max = a_sh;
+    r->Asz_links = As_z;
     o->Eigenschaften.Result = std::move(r);
     return o;
   }
@@ -61,7 +62,8 @@ class Chapter_Nachweis_Test : public kuvo_test::Calc_Test {
     Objekt* o = Column(number, 8, 4);
     o->Eigenschaften.Material = MAT_STAHLBETON;
     auto r = std::make_unique<Stahlbetonstuetze_Result>();
-    r->A_s = A_s;
+    r->Zustand = 0;
+    r->As_end = A_s;
     o->Eigenschaften.Result = std::move(r);
     return o;
   }
