@@ -14,6 +14,7 @@
 #include "model/project.h"
 #include "walltypes/concrete/stahlbeton.h"
 #include "walltypes/concrete/stahlbeton_result.h"
+#include "walltypes/requests.h"
 
 using namespace kuvo;
 using kuvo_test::Model_Test;
@@ -422,4 +423,25 @@ TEST(Stahlbeton_Accessors, WallAnswersItsMaxima) {
   EXPECT_DOUBLE_EQ(ash, 3.0);
   EXPECT_DOUBLE_EQ(asv, 4.0);
   EXPECT_DOUBLE_EQ(asz, 2.5);
+}
+
+// The design requests of the calculation reach the module (material code 2):
+// a fresh record reads as not designed until the initialising call; the
+// column's overview value is its reinforcement accessor.
+TEST_F(Stahlbeton_Nachweis, RequestsOfTheCalculation) {
+  Objekt* w = Add_Wall(1, 0, 0, 4, 0, MAT_STAHLBETON, 0.24);
+  Init_Stahlbeton_Defaults_geprueft(w->Eigenschaften.Stahlbeton);
+  w->Eigenschaften.Result = Request_New_Result(*w);
+  ASSERT_NE(dynamic_cast<Stahlbetonwand_Result*>(w->Eigenschaften.Result.get()), nullptr);
+  EXPECT_DOUBLE_EQ(Request_MaxAusnutzung(*w), -1.0);
+  Request_Check_Wand(*w, 4.0, 3.0, kSb_Init, 0, 0, 0, w->Eigenschaften.Result.get());
+  EXPECT_EQ(w->Eigenschaften.Result->Zustand, 0);
+  EXPECT_DOUBLE_EQ(Request_MaxAusnutzung(*w), 0.0);
+
+  Objekt* c = Add_Column(2, 1, 1, MAT_STAHLBETON);
+  Init_Stahlbeton_Defaults_geprueft(c->Eigenschaften.Stahlbeton);
+  c->Eigenschaften.Result = Request_New_Result(*c);
+  ASSERT_NE(dynamic_cast<Stahlbetonstuetze_Result*>(c->Eigenschaften.Result.get()), nullptr);
+  Request_Check_Stuetze(*c, 3.0, kSb_Init, 0, c->Eigenschaften.Result.get());
+  EXPECT_DOUBLE_EQ(Request_MaxAusnutzung(*c), 0.0);
 }
