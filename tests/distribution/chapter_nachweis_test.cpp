@@ -175,4 +175,24 @@ TEST_F(Chapter_Nachweis_Test, ProtocolSubChaptersFollowTheirSwitches) {
   EXPECT_TRUE(Has(text, " ╬@1.1. benutzerdefinierte Stützen\n"));
 }
 
+// The concrete sub-chapters carry the printers of the concrete module: at
+// the print-list level 1 ("kurz") one summary line per wall and per column,
+// each table closed with its summary block.
+TEST_F(Chapter_Nachweis_Test, ConcreteProtocolTables) {
+  Set_Print_Switch(kZusammenfassung, 0);
+  Set_Print_Switch(76, 1);
+  Concrete_Wall(1, 0.5, 1.234, 2.5, 0.11);
+  Concrete_Column(2, 3.14);
+  const std::string text = Write_Chapter(&Print_NachweisResults);
+  const size_t walls = text.find(" Stahlbetonwände\n");
+  const size_t columns = text.find(" Stahlbetonstützen\n");
+  ASSERT_NE(walls, std::string::npos);
+  ASSERT_NE(columns, std::string::npos);
+  EXPECT_LT(walls, columns);
+  EXPECT_TRUE(Has(text, "#SHOWTABLE\n 1 1 3\n Stahlbetonwandergebnisse\n"));
+  EXPECT_TRUE(Has(text, "    1    2.50  1.23    ---    50 "));
+  EXPECT_TRUE(Has(text, "#SHOWTABLE\n 1 1 1\n Stahlbetonstützenergebnisse\n"));
+  EXPECT_TRUE(Has(text, "    2    3.14\n#END_OF_TEXT\n#SHOWTABLE\n 0 0 0\n"));
+}
+
 }  // namespace

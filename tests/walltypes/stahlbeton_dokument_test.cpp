@@ -352,3 +352,36 @@ TEST_F(Stahlbeton_Dokument, SummaryOfFailedDesigns) {
   Print_Stahlbeton_Zusammenfassung(cap2.file(), z);
   EXPECT_TRUE(Contains(cap2.text(), "  maximale Hauptdruckspannung überschritten  ê  Nachweis ╬Hnicht╬r erfüllt\n"));
 }
+
+// Option 3: per wall the table of its 15 points (two lines each, a third
+// with the stress check) with its summary, and the table of the foot points
+// with the segment tensions between them, followed by the anchor block.
+TEST_F(Stahlbeton_Dokument, DetailedWallTables) {
+  Stahlbeton_Daten rec = Record();
+  Stahlbetonwand_Result r = Wall_Result();
+  r.Punkt_Status[2][1] = kSb_Bit_Hauptdruck;
+  r.Z_links = 112.5;
+  r.lz_links = 2.0;
+  r.Asz_links = 2.5875;
+  r.Z_Anteile_links[0] = 84.375;
+  r.Z_Anteile_links[1] = 28.125;
+  r.nyy_asv_bem[0][2] = 112.5;
+  Capture cap;
+  for (int t = 1; t <= 2; ++t) {
+    Print_Stahlbeton_Ergebnisse(cap.file(), 0, t, 0, 0, 0, 0, nullptr, 3, nullptr);
+    Print_Stahlbeton_Ergebnisse(cap.file(), 0, t, 1, 4, 4.0, 3.0, &rec, 3, &r);
+    Print_Stahlbeton_Ergebnisse(cap.file(), 0, t, 2, 0, 0, 0, nullptr, 3, nullptr);
+  }
+  const std::string t = cap.text();
+  EXPECT_TRUE(Contains(t, "#SHOWTABLE\n1 1 4\n Stahlbetonwandergebnisse (Wand 4)\n"));
+  // Point (2, 1): η·L = 2.00 m, ξ·h = 1.50 m; the final a_sh 3.75 is the wall's largest.
+  EXPECT_TRUE(Contains(t, "   2.00  1.50    ---     ---   ---   ---     0.38    4     ---     ---   ---   ---   3.75"
+                          "  ---  a╬\\sh╬r = max\n"));
+  EXPECT_TRUE(Contains(t, "    0.38    4                                          ╠╬\\1d╬r = max\n"));
+  EXPECT_TRUE(Contains(t, "╬Hmax a╬\\sh╬r╬H = 3.75 cm²/m╬r╬H  max a╬\\sv╬r╬H = 11.25 cm²/m╬r"));
+  EXPECT_TRUE(Contains(t, " Stahlbetonwandergebnisse (Ankerzugkraft, Wand 4)\n"));
+  // " %28s" and " %s%s": 30 blanks before the segment's cells.
+  EXPECT_TRUE(Contains(t, "   0.00  3.00   112.5    --- \n" + std::string(30, ' ') +
+                              "    84.4    --- \n   1.00  3.00    ---     --- \n"));
+  EXPECT_TRUE(Contains(t, "  links:  Z = 112.50 kN  ê  A╬\\s,z╬r = 2.6 cm²,  Zugkeillänge l╬\\z╬r = 2.00 m\n"));
+}
