@@ -3,38 +3,23 @@
 // summary with each element's own limit, the anchor block.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
+#include <initializer_list>
 #include <string>
 
 #include "model/model_fixture.h"
+#include "tests/capture.h"
+#include "tests/walltypes/stahlbeton_test_satz.h"
 #include "model/project.h"
 #include "walltypes/concrete/stahlbeton.h"
 #include "walltypes/concrete/stahlbeton_result.h"
 
 using namespace kuvo;
 using kuvo_test::Model_Test;
+using kuvo_test::Stahlbeton_Record;
 
 namespace {
 
-class Capture {
- public:
-  Capture() { f_ = open_memstream(&buf_, &len_); }
-  ~Capture() {
-    if (f_ != nullptr) std::fclose(f_);
-    std::free(buf_);
-  }
-  FILE* file() const { return f_; }
-  std::string text() {
-    std::fflush(f_);
-    return std::string(buf_, len_);
-  }
-
- private:
-  char* buf_ = nullptr;
-  size_t len_ = 0;
-  FILE* f_ = nullptr;
-};
+using kuvo::test::Capture;
 
 bool Contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
 
@@ -50,12 +35,19 @@ const Sb_Panel_Text* Text(const Sb_Panel& p, const std::string& text) {
   return nullptr;
 }
 
-Stahlbeton_Daten Record() {
-  Stahlbeton_Daten r;
-  Init_Stahlbeton_Defaults(&r);
-  Check_Stahlbeton_Eingabe(r, 0, 1, nullptr);
-  Check_Stahlbeton_Eingabe(r, 1, 1, nullptr);
-  return r;
+// One result table as the chapter drives it: head, a row per element, end.
+struct Zeile {
+  int nummer;
+  const Stahlbeton_Daten* rec;
+  const Objekt_Result* result;
+};
+std::string Tabelle(int kind, int table, int option, std::initializer_list<Zeile> zeilen) {
+  Capture cap;
+  Print_Stahlbeton_Ergebnisse(cap.file(), kind, table, 0, 0, 0, 0, nullptr, option, nullptr);
+  for (const Zeile& z : zeilen)
+    Print_Stahlbeton_Ergebnisse(cap.file(), kind, table, 1, z.nummer, 4.0, 3.0, z.rec, option, z.result);
+  Print_Stahlbeton_Ergebnisse(cap.file(), kind, table, 2, 0, 0, 0, nullptr, option, nullptr);
+  return cap.text();
 }
 
 Stahlbetonwand_Result Wall_Result() {
@@ -86,7 +78,7 @@ class Stahlbeton_Dokument : public Model_Test {
 }  // namespace
 
 TEST_F(Stahlbeton_Dokument, WallPanelGridAndAnchor) {
-  Stahlbeton_Daten rec = Record();
+  Stahlbeton_Daten rec = Stahlbeton_Record();
   rec.Ankerkraft_berechnen = 1;
   Stahlbetonwand_Result r = Wall_Result();
   r.Z_links = 112.5;
@@ -117,7 +109,7 @@ TEST_F(Stahlbeton_Dokument, WallPanelGridAndAnchor) {
 }
 
 TEST_F(Stahlbeton_Dokument, WallPanelAnchorCases) {
-  Stahlbeton_Daten rec = Record();
+  Stahlbeton_Daten rec = Stahlbeton_Record();
   Stahlbetonwand_Result r = Wall_Result();
   rec.Ankerkraft_berechnen = 0;
   EXPECT_FALSE(Contains(Alle_Texte(Stahlbetonwand_Panel(&rec, &r)), "Zugverankerung"));
@@ -136,7 +128,7 @@ TEST_F(Stahlbeton_Dokument, WallPanelAnchorCases) {
 }
 
 TEST_F(Stahlbeton_Dokument, PanelsWithoutDesign) {
-  Stahlbeton_Daten rec = Record();
+  Stahlbeton_Daten rec = Stahlbeton_Record();
   Stahlbetonwand_Result r;
   r.Status_Gesamt = kSb_Bit_Max_Bewehrung;  // Fehler 1 as allocated
   Sb_Panel p = Stahlbetonwand_Panel(&rec, &r);
@@ -155,7 +147,7 @@ TEST_F(Stahlbeton_Dokument, PanelsWithoutDesign) {
   EXPECT_TRUE(Contains(p.Texte[0].text, "Wand: Eingabedaten überprüfen"));
   EXPECT_NE(p.Texte[0].text.back(), '\n');
 
-  Stahlbeton_Daten col = Record();
+  Stahlbeton_Daten col = Stahlbeton_Record();
   Stahlbetonstuetze_Result c;
   c.Status = kSb_Bit_Schlankheit | kSb_Bit_Riss_Mindest;
   EXPECT_EQ(Stahlbetonstuetze_Panel(&col, &c).Texte[0].text,
@@ -210,29 +202,19 @@ TEST(Stahlbeton_Tabellen, TableCounts) {
 }
 
 TEST_F(Stahlbeton_Dokument, PrintOptionZeroWritesNoWallTable) {
-  Stahlbeton_Daten rec = Record();
+  Stahlbeton_Daten rec = Stahlbeton_Record();
   Stahlbetonwand_Result r = Wall_Result();
-  Capture cap;
-  for (int t = 1; t <= 2; ++t) {
-    Print_Stahlbeton_Ergebnisse(cap.file(), 0, t, 0, 0, 0, 0, nullptr, 0, nullptr);
-    Print_Stahlbeton_Ergebnisse(cap.file(), 0, t, 1, 1, 4.0, 3.0, &rec, 0, &r);
-    Print_Stahlbeton_Ergebnisse(cap.file(), 0, t, 2, 0, 0, 0, nullptr, 0, nullptr);
-  }
-  EXPECT_EQ(cap.text(), "");
+  for (int t = 1; t <= 2; ++t) EXPECT_EQ(Tabelle(0, t, 0, {{1, &rec, &r}}), "");
 }
 
 TEST_F(Stahlbeton_Dokument, ShortWallTableWithSummary) {
-  Stahlbeton_Daten rec = Record();
+  Stahlbeton_Daten rec = Stahlbeton_Record();
   rec.Ankerkraft_berechnen = 1;
   Stahlbetonwand_Result r = Wall_Result();
   r.Z_links = 112.5;
   r.lz_links = 2.0;
   r.Asz_links = 2.5875;
-  Capture cap;
-  Print_Stahlbeton_Ergebnisse(cap.file(), 0, 1, 0, 0, 0, 0, nullptr, 1, nullptr);
-  Print_Stahlbeton_Ergebnisse(cap.file(), 0, 1, 1, 7, 4.0, 3.0, &rec, 1, &r);
-  Print_Stahlbeton_Ergebnisse(cap.file(), 0, 1, 2, 0, 0, 0, nullptr, 1, nullptr);
-  const std::string t = cap.text();
+  const std::string t = Tabelle(0, 1, 1, {{7, &rec, &r}});
   EXPECT_TRUE(Contains(t, "#SHOWTABLE\n 1 1 3\n Stahlbetonwandergebnisse\n\n"));
   EXPECT_TRUE(Contains(t, "1 1 -1 -1 4\n5.5 19.0 32.4 32.6\n"));
   EXPECT_TRUE(Contains(t, "    7    3.75 11.25    0.38    4     112.5  2.00  2.59     0.0  0.00  0.00\n"));
@@ -244,7 +226,7 @@ TEST_F(Stahlbeton_Dokument, ShortWallTableWithSummary) {
 // Option 2: three lines per wall at the points of the largest a_sh, a_sv
 // and σ1d; the stress cells stay empty without the stress check (bit 256).
 TEST_F(Stahlbeton_Dokument, MediumWallTableLines) {
-  Stahlbeton_Daten rec = Record();
+  Stahlbeton_Daten rec = Stahlbeton_Record();
   Stahlbetonwand_Result r = Wall_Result();
   r.ash_bem[2][1] = 3.75;
   r.nxy_ash_bem[2][1] = -37.5;
@@ -254,11 +236,7 @@ TEST_F(Stahlbeton_Dokument, MediumWallTableLines) {
   r.nyy_asv_bem[0][2] = 112.5;
   r.Pos_sig1d_max = {2, 1};
   r.Punkt_Status[2][1] = kSb_Bit_Hauptdruck;
-  Capture cap;
-  Print_Stahlbeton_Ergebnisse(cap.file(), 0, 1, 0, 0, 0, 0, nullptr, 2, nullptr);
-  Print_Stahlbeton_Ergebnisse(cap.file(), 0, 1, 1, 3, 4.0, 3.0, &rec, 2, &r);
-  Print_Stahlbeton_Ergebnisse(cap.file(), 0, 1, 2, 0, 0, 0, nullptr, 2, nullptr);
-  const std::string t = cap.text();
+  const std::string t = Tabelle(0, 1, 2, {{3, &rec, &r}});
   EXPECT_TRUE(Contains(t, "    3    2.00  1.50    ---    -37.5  3.75  ---     0.38    4   max a╬\\sh╬r "));
   EXPECT_TRUE(Contains(t, "         0.00  3.00   112.5    ---   ---  11.25                max a╬\\sv╬r "));
   EXPECT_TRUE(Contains(t, "  rechts\n ╬{╬L 0 -1 -1 1 1}        2.00  1.50"));
@@ -286,7 +264,7 @@ TEST_F(Stahlbeton_Dokument, AnchorBlockOnlyWithAnchorForce) {
 }
 
 TEST_F(Stahlbeton_Dokument, ColumnRowsAndRemarks) {
-  Stahlbeton_Daten rec = Record();
+  Stahlbeton_Daten rec = Stahlbeton_Record();
   Stahlbetonstuetze_Result c;
   c.Zustand = 0;
   c.Nd_bem = -500.0;
@@ -295,13 +273,9 @@ TEST_F(Stahlbeton_Dokument, ColumnRowsAndRemarks) {
   c.As_riss = 10.0;
   c.As_end = 10.0;
   c.Status = kSb_Bit_Max_Bewehrung | kSb_Bit_Knicken;
-  Capture cap;
-  Print_Stahlbeton_Ergebnisse(cap.file(), 1, 1, 0, 0, 0, 0, nullptr, 3, nullptr);
-  Print_Stahlbeton_Ergebnisse(cap.file(), 1, 1, 1, 5, 0, 4.0, &rec, 3, &c);
-  c.Status = kSb_Bit_Knicken;
-  Print_Stahlbeton_Ergebnisse(cap.file(), 1, 1, 1, 6, 0, 4.0, &rec, 3, &c);
-  Print_Stahlbeton_Ergebnisse(cap.file(), 1, 1, 2, 0, 0, 0, nullptr, 3, nullptr);
-  const std::string t = cap.text();
+  Stahlbetonstuetze_Result knick = c;
+  knick.Status = kSb_Bit_Knicken;
+  const std::string t = Tabelle(1, 1, 3, {{5, &rec, &c}, {6, &rec, &knick}});
   EXPECT_TRUE(Contains(t, "    5    -500.0 10.00  -200.0 10.00 10.00 max ╦ !\n"));
   EXPECT_TRUE(Contains(t, "    6    -500.0 10.00  -200.0 10.00 10.00 Knicknw.\n"));
   EXPECT_TRUE(Contains(t, "  maximale Bewehrung:  ╬Hmax A╬\\s╬r╬H = 10.00 cm²╬r\n"));
@@ -313,30 +287,22 @@ TEST_F(Stahlbeton_Dokument, ColumnRowsAndRemarks) {
 // exceeds it (125 %). The largest A_s (100) against the last limit (32)
 // would be the wrong finding.
 TEST_F(Stahlbeton_Dokument, SummaryComparesEachElementWithItsOwnLimit) {
-  Stahlbeton_Daten gross = Record();
+  Stahlbeton_Daten gross = Stahlbeton_Record();
   gross.Stuetze_b = gross.Stuetze_d = 40.0;
-  Stahlbeton_Daten klein = Record();
+  Stahlbeton_Daten klein = Stahlbeton_Record();
   klein.Stuetze_b = klein.Stuetze_d = 20.0;
   Stahlbetonstuetze_Result a, b;
   a.Zustand = b.Zustand = 0;
   a.As_end = 100.0;
   b.As_end = 40.0;
-  Capture cap;
-  Print_Stahlbeton_Ergebnisse(cap.file(), 1, 1, 0, 0, 0, 0, nullptr, 1, nullptr);
-  Print_Stahlbeton_Ergebnisse(cap.file(), 1, 1, 1, 1, 0, 3.0, &gross, 1, &a);
-  Print_Stahlbeton_Ergebnisse(cap.file(), 1, 1, 1, 2, 0, 3.0, &klein, 1, &b);
-  Print_Stahlbeton_Ergebnisse(cap.file(), 1, 1, 2, 0, 0, 0, nullptr, 1, nullptr);
-  const std::string t = cap.text();
+  const std::string t = Tabelle(1, 1, 1, {{1, &gross, &a}, {2, &klein, &b}});
   EXPECT_TRUE(Contains(t, "╬Hmax A╬\\s╬r╬H = 100.00 cm²╬r  ╬H(Stütze 2: A╬\\s╬r╬H = 40.00 cm²╬r╬H)╬r  > 32.00 cm²  ê  "
                           "maximaler Bewehrungsgrad überschritten\n"));
 
-  // In the other order the large column comes last: no finding.
-  Capture cap2;
-  Print_Stahlbeton_Ergebnisse(cap2.file(), 1, 1, 0, 0, 0, 0, nullptr, 1, nullptr);
-  Print_Stahlbeton_Ergebnisse(cap2.file(), 1, 1, 1, 2, 0, 3.0, &klein, 1, &a);  // 100 > 32
-  Print_Stahlbeton_Ergebnisse(cap2.file(), 1, 1, 1, 1, 0, 3.0, &gross, 1, &b);
-  Print_Stahlbeton_Ergebnisse(cap2.file(), 1, 1, 2, 0, 0, 0, nullptr, 1, nullptr);
-  EXPECT_TRUE(Contains(cap2.text(), "(Stütze 2: A╬\\s╬r╬H = 100.00 cm²╬r╬H)╬r  > 32.00 cm²"));
+  // The large reinforcement in the small column: 100 > 32 cm², named with
+  // that column's own limit although the large column comes last.
+  EXPECT_TRUE(Contains(Tabelle(1, 1, 1, {{2, &klein, &a}, {1, &gross, &b}}),
+                       "(Stütze 2: A╬\\s╬r╬H = 100.00 cm²╬r╬H)╬r  > 32.00 cm²"));
 }
 
 TEST_F(Stahlbeton_Dokument, SummaryOfFailedDesigns) {
@@ -357,7 +323,7 @@ TEST_F(Stahlbeton_Dokument, SummaryOfFailedDesigns) {
 // with the stress check) with its summary, and the table of the foot points
 // with the segment tensions between them, followed by the anchor block.
 TEST_F(Stahlbeton_Dokument, DetailedWallTables) {
-  Stahlbeton_Daten rec = Record();
+  Stahlbeton_Daten rec = Stahlbeton_Record();
   Stahlbetonwand_Result r = Wall_Result();
   r.Punkt_Status[2][1] = kSb_Bit_Hauptdruck;
   r.Z_links = 112.5;
@@ -366,13 +332,7 @@ TEST_F(Stahlbeton_Dokument, DetailedWallTables) {
   r.Z_Anteile_links[0] = 84.375;
   r.Z_Anteile_links[1] = 28.125;
   r.nyy_asv_bem[0][2] = 112.5;
-  Capture cap;
-  for (int t = 1; t <= 2; ++t) {
-    Print_Stahlbeton_Ergebnisse(cap.file(), 0, t, 0, 0, 0, 0, nullptr, 3, nullptr);
-    Print_Stahlbeton_Ergebnisse(cap.file(), 0, t, 1, 4, 4.0, 3.0, &rec, 3, &r);
-    Print_Stahlbeton_Ergebnisse(cap.file(), 0, t, 2, 0, 0, 0, nullptr, 3, nullptr);
-  }
-  const std::string t = cap.text();
+  const std::string t = Tabelle(0, 1, 3, {{4, &rec, &r}}) + Tabelle(0, 2, 3, {{4, &rec, &r}});
   EXPECT_TRUE(Contains(t, "#SHOWTABLE\n1 1 4\n Stahlbetonwandergebnisse (Wand 4)\n"));
   // Point (2, 1): η·L = 2.00 m, ξ·h = 1.50 m; the final a_sh 3.75 is the wall's largest.
   EXPECT_TRUE(Contains(t, "   2.00  1.50    ---     ---   ---   ---     0.38    4     ---     ---   ---   ---   3.75"

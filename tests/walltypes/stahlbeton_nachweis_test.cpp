@@ -11,6 +11,7 @@
 
 #include "concrete/checks/btn015.h"
 #include "model/model_fixture.h"
+#include "tests/walltypes/stahlbeton_test_satz.h"
 #include "model/project.h"
 #include "walltypes/concrete/stahlbeton.h"
 #include "walltypes/concrete/stahlbeton_result.h"
@@ -18,16 +19,9 @@
 
 using namespace kuvo;
 using kuvo_test::Model_Test;
+using kuvo_test::Stahlbeton_Record;
 
 namespace {
-
-Stahlbeton_Daten Record() {
-  Stahlbeton_Daten r;
-  Init_Stahlbeton_Defaults(&r);
-  Check_Stahlbeton_Eingabe(r, 0, 1, nullptr);
-  Check_Stahlbeton_Eingabe(r, 1, 1, nullptr);
-  return r;
-}
 
 // ---- Test double of the check driver ------------------------------------------
 
@@ -153,7 +147,7 @@ TEST_F(Stahlbeton_Nachweis, AnchorReinforcement) {
   EXPECT_NEAR(Anker_Bewehrung_cm2(112.5, 500.0, 1.0), 2.25, 1e-12);
   EXPECT_DOUBLE_EQ(Anker_Bewehrung_cm2(0.1, 500.0, 1.15), 0.0);
   EXPECT_DOUBLE_EQ(Anker_Bewehrung_cm2(112.5, 0.0, 1.15), 0.0);
-  const Stahlbeton_Daten rec = Record();  // steel position 2: B500
+  const Stahlbeton_Daten rec = Stahlbeton_Record();  // steel position 2: B500
   EXPECT_NEAR(Calc_Anker_Bewehrung(rec, 112.5, 0), 2.5875, 1e-9);
   EXPECT_NEAR(Calc_Anker_Bewehrung(rec, 112.5, 1), 2.25, 1e-12);
   EXPECT_NEAR(Calc_Anker_Bewehrung(rec, 112.5, 2), 2.5875, 1e-9);
@@ -213,7 +207,7 @@ TEST(Stahlbeton_Wand, PointCondensation) {
 // A record as allocated reads as not designed; the initialising call of a
 // usable wall clears it. L or h not above 0 and unusable input are refused.
 TEST_F(Stahlbeton_Nachweis, WallRecordStates) {
-  Stahlbeton_Daten rec = Record();
+  Stahlbeton_Daten rec = Stahlbeton_Record();
   Stahlbetonwand_Result r;
   EXPECT_EQ(r.Zustand, 1);
   Check_Stahlbetonwand(rec, 0.0, 3.0, kSb_Init, 0, 0, 0, &r, &Treiber);
@@ -222,7 +216,7 @@ TEST_F(Stahlbeton_Nachweis, WallRecordStates) {
   rec.Dicke = 0.0;
   Check_Stahlbetonwand(rec, 4.0, 3.0, kSb_Init, 0, 0, 0, &r, &Treiber);
   EXPECT_EQ(r.Zustand, 1);
-  rec = Record();
+  rec = Stahlbeton_Record();
   Check_Stahlbetonwand(rec, 4.0, 3.0, kSb_Init, 0, 0, 0, &r, &Treiber);
   EXPECT_EQ(r.Zustand, 0);
   EXPECT_EQ(r.Pos_ash_end_max.i, -1);
@@ -234,7 +228,7 @@ TEST_F(Stahlbeton_Nachweis, WallRecordStates) {
 // nxy = −37.5 kN/m at mid-length gives ash = 3.75 cm²/m (largest), the foot
 // at the start nyy = +112.5 kN/m gives asv = 11.25 cm²/m; σ1d = 0.375 N/mm².
 TEST_F(Stahlbeton_Nachweis, WallDesignAndAnchor) {
-  Stahlbeton_Daten rec = Record();
+  Stahlbeton_Daten rec = Stahlbeton_Record();
   rec.Ankerkraft_berechnen = 1;
   rec.Grundbewehrung_horizontal = 1.0;
   Stahlbetonwand_Result r;
@@ -280,7 +274,7 @@ TEST_F(Stahlbeton_Nachweis, WallDesignAndAnchor) {
 }
 
 TEST_F(Stahlbeton_Nachweis, WallWithoutAnchorSwitch) {
-  Stahlbeton_Daten rec = Record();
+  Stahlbeton_Daten rec = Stahlbeton_Record();
   rec.Ankerkraft_berechnen = 0;
   Stahlbetonwand_Result r;
   Check_Stahlbetonwand(rec, 4.0, 3.0, kSb_Init, 0, 0, 0, &r, &Treiber);
@@ -294,7 +288,7 @@ TEST_F(Stahlbeton_Nachweis, WallWithoutAnchorSwitch) {
 // A point without design (driver answer 1) sets −1.0 there and Fehler 1,
 // which stays for the rest of the run.
 TEST_F(Stahlbeton_Nachweis, WallPointWithoutDesign) {
-  Stahlbeton_Daten rec = Record();
+  Stahlbeton_Daten rec = Stahlbeton_Record();
   Stahlbetonwand_Result r;
   Check_Stahlbetonwand(rec, 4.0, 3.0, kSb_Init, 0, 0, 0, &r, &Treiber);
   g_versagen_nyy = -100.0;  // the foot at the end: nyy = −112.5
@@ -328,7 +322,7 @@ TEST(Stahlbeton_Stuetze, ImperfectionEccentricity) {
 }
 
 TEST_F(Stahlbeton_Nachweis, ColumnDesign) {
-  Stahlbeton_Daten rec = Record();
+  Stahlbeton_Daten rec = Stahlbeton_Record();
   rec.Stuetze_Grundbewehrung = 4.0;
   Stahlbetonstuetze_Result r;
   EXPECT_EQ(r.Zustand, 1);  // not designed as allocated
@@ -369,7 +363,7 @@ TEST_F(Stahlbeton_Nachweis, ColumnDesign) {
 }
 
 TEST_F(Stahlbeton_Nachweis, CircularColumnPutsBasicReinforcementInFaceTwo) {
-  Stahlbeton_Daten rec = Record();
+  Stahlbeton_Daten rec = Stahlbeton_Record();
   rec.Stuetze_Form = 1;
   rec.Stuetze_b = 0.0;  // not used by a circle
   rec.Stuetze_Grundbewehrung = 6.0;

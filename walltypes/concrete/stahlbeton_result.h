@@ -96,6 +96,16 @@ struct Stahlbetonstuetze_Result : Objekt_Result {
 using Btn015_Treiber = int (*)(int kind, int check_code, int situation, Btn015_Bauteil* bauteil, int faelle,
                                Nachweis_Lastfall* lastfaelle, Btn015_Ergebnis* ergebnis);
 
+// The driver's check code and situation of a call k (+100 Eurocode, 10 the
+// crack check): 31/32 DIN 1045-1, 41/42 EN 1992-1-1, a situation outside 0..2
+// handed as 0. Makes the EC 2 block of the active annex current and sets the
+// code editions to the newer ones, as every check call does.
+struct Sb_Aufruf {
+  bool Eurocode = false, Riss = false;
+  int Modus = 31, Situation = 0;
+};
+Sb_Aufruf Sb_Aufruf_vorbereiten(int k);
+
 // Values of one design point.
 struct Sb_Punktwerte {
   double ash = 0, asv = 0;  // cm²/m per face; -1.0 no design

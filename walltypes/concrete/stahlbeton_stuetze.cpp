@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "codes/codenames.h"
-#include "codes/nad.h"
 #include "concrete/materials/stbemop.h"
 #include "walltypes/concrete/stahlbeton.h"
 #include "walltypes/concrete/stahlbeton_result.h"
@@ -74,13 +72,8 @@ void Check_Stahlbetonstuetze(const Stahlbeton_Daten& rec, double h, int k, doubl
     res->Zustand = 0;
     return;
   }
-  const bool eurocode = k > 99;
-  if (eurocode) k -= kSb_Eurocode;
-  const bool riss = k == kSb_Riss;
-  const int modus = eurocode ? (riss ? 42 : 41) : (riss ? 32 : 31);
-  if (eurocode) Get_NAD_EC2_Params();  // makes the EC 2 block of the active annex current
-  const int situation = (k >= 0 && k <= 2) ? k : 0;
-  Set_Norm_Ausgabe(0);
+  const Sb_Aufruf a = Sb_Aufruf_vorbereiten(k);
+  const bool riss = a.Riss;
 
   Stuetze_Arbeitssatz& s = Arbeitssatz();
   s.Optionen = Stahlbeton_Stuetzenoptionen(geprueft);
@@ -109,7 +102,7 @@ void Check_Stahlbetonstuetze(const Stahlbeton_Daten& rec, double h, int k, doubl
   s.Lastfaelle[0].Wert[0] = -F;  // N, compression negative
 
   Init0_Btn015_Ergebnis(&s.Ergebnis);
-  const int antwort = treiber(0, modus, situation, &b, 1, s.Lastfaelle, &s.Ergebnis);
+  const int antwort = treiber(0, a.Modus, a.Situation, &b, 1, s.Lastfaelle, &s.Ergebnis);
   Stahlbetonstuetze_Auswerten(*res, riss, antwort, s.Ergebnis, basic, F);
 }
 

@@ -95,8 +95,15 @@ void Beschreibung_Stuetze(FILE* f, int table, int part, int number, double h, St
 
 // ---- Result tables ---------------------------------------------------------------
 
-const char* const kMarke_Anfang = "╬u╬H";
-const char* const kMarke_Ende = "╬r";
+// Explanation lines shared by the wall tables.
+const char* const kErl_Koordinaten =
+    " Erläuterungen:  Ð,┴: Koordinaten des Bemessungspunktes auf der Wandscheibe (Ð=0,┴=0: oben links)\n";
+const char* const kErl_Kraefte =
+    " n╬\\┴┴╬r,n╬\\Ð┴╬r: Bemessungsnormalkräfte (n╬\\ÐÐ╬r = 0),  a╬\\sh╬r,a╬\\sv╬r: Bewehrung horizontal,vertikal "
+    "(je Seite)\n";
+const char* const kErl_Hauptdruck =
+    " ╠╬\\1d╬r: Hauptdruckspannung im Zustand 1,  U╬\\╠╬r = ╠╬\\1d╬r/╠╬\\Rd╬r: Querschnittsausnutzung infolge "
+    "Hauptdruckspannungen\n";
 
 // Running values of one table, reset by its header call.
 struct Laufend {
@@ -164,8 +171,7 @@ void Wand_Merken(const Stahlbetonwand_Result& r, const Stahlbeton_Daten* rec, in
 void Kopf_Wand_1(FILE* f) {
   qdl::Write_Raw(f, "#SHOWTABLE\n 1 1 3\n Stahlbetonwandergebnisse\n\n");
   qdl::Write_Raw(f, " Erläuterungen:  a╬\\sh╬r,a╬\\sv╬r: Bewehrung horizontal,vertikal (je Seite)\n");
-  qdl::Write_Raw(f, " ╠╬\\1d╬r: Hauptdruckspannung im Zustand 1,  U╬\\╠╬r = ╠╬\\1d╬r/╠╬\\Rd╬r: "
-                    "Querschnittsausnutzung infolge Hauptdruckspannungen\n");
+  qdl::Write_Raw(f, kErl_Hauptdruck);
   qdl::Write_Raw(f, " Z: maximale Ankerzugkraft in der Bodenfuge (GZT),  l╬\\z╬r: Zugkeillänge,  A╬\\s,z╬r: erf. "
                     "Bewehrung zur Verankerung (╬_A╬rnfang,╬_E╬rnde)\n");
   qdl::Write_Raw(f, "1 1 -1 -1 4\n5.5 19.0 32.4 32.6\n");
@@ -176,12 +182,9 @@ void Kopf_Wand_1(FILE* f) {
 
 void Kopf_Wand_2(FILE* f) {
   qdl::Write_Raw(f, "#SHOWTABLE\n 1 1 4\n Stahlbetonwandergebnisse (Bemessung)\n\n");
-  qdl::Write_Raw(f, " Erläuterungen:  Ð,┴: Koordinaten des Bemessungspunktes auf der Wandscheibe (Ð=0,┴=0: oben "
-                    "links)\n");
-  qdl::Write_Raw(f, " n╬\\┴┴╬r,n╬\\Ð┴╬r: Bemessungsnormalkräfte (n╬\\ÐÐ╬r = 0),  a╬\\sh╬r,a╬\\sv╬r: Bewehrung "
-                    "horizontal,vertikal (je Seite)\n");
-  qdl::Write_Raw(f, " ╠╬\\1d╬r: Hauptdruckspannung im Zustand 1,  U╬\\╠╬r = ╠╬\\1d╬r/╠╬\\Rd╬r: "
-                    "Querschnittsausnutzung infolge Hauptdruckspannungen\n");
+  qdl::Write_Raw(f, kErl_Koordinaten);
+  qdl::Write_Raw(f, kErl_Kraefte);
+  qdl::Write_Raw(f, kErl_Hauptdruck);
   qdl::Write_Raw(f, " Z: maximale Ankerzugkraft in der Bodenfuge (GZT),  l╬\\z╬r: Zugkeillänge,  A╬\\s,z╬r: erf. "
                     "Bewehrung zur Verankerung\n");
   qdl::Write_Raw(f, "1 1 -1 -1 8\n5.5 18.4 18.6 46.5 60.5 69.9 70.1 91.0\n");
@@ -235,11 +238,9 @@ void Wand_Option3_Punkte(FILE* f, int number, double L, double h, const Stahlbet
                          const Stahlbetonwand_Result& r) {
   qdl::Write_Raw(f, "#SHOWTABLE\n1 1 4\n");
   qdl::Write_Data(f, " Stahlbetonwandergebnisse (Wand %d)\n\n", number);
-  qdl::Write_Raw(f, " Erläuterungen:  Ð,┴: Koordinaten des Bemessungspunktes auf der Wandscheibe (Ð=0,┴=0: oben "
-                    "links)\n");
-  qdl::Write_Raw(f, " n╬\\┴┴╬r,n╬\\Ð┴╬r: Bemessungsnormalkräfte (n╬\\ÐÐ╬r = 0),  a╬\\sh╬r,a╬\\sv╬r: Bewehrung "
-                    "horizontal,vertikal (je Seite),  ╠╬\\1d╬r: Hauptdruckspannung im Zustand 1\n");
-  qdl::Write_Raw(f, " U╬\\╠╬r = ╠╬\\1d╬r/╠╬\\Rd╬r: Querschnittsausnutzung infolge Hauptdruckspannungen\n");
+  qdl::Write_Raw(f, kErl_Koordinaten);
+  qdl::Write_Raw(f, kErl_Kraefte);
+  qdl::Write_Raw(f, kErl_Hauptdruck);
   qdl::Write_Raw(f, " Die endgültige Bewehrung enthält Bewehrungsanteile aus Bemessung, Rissnachweis und "
                     "Grundbewehrung.\n");
   qdl::Write_Raw(f, "3 1 -1 -1 7\n12.4 12.6 40.5 54.5 82.4 82.6 94.5\n");

@@ -34,6 +34,17 @@ void Initialisieren(Stahlbetonwand_Result& r) {
   r.Zustand = 0;
 }
 
+// A designed point: v replaces the slot when larger, with the companion
+// value of that call and the point's forces.
+void Groesser_mit(double v, double& slot, double begleit, double& slot_begleit, double& slot_nyy, double& slot_nxy,
+                  double nyy, double nxy) {
+  if (!(v > slot)) return;
+  slot = v;
+  slot_begleit = begleit;
+  slot_nyy = nyy;
+  slot_nxy = nxy;
+}
+
 void Groesser(double v, double& max, Sb_Position& pos, int i, int j) {
   if (v > max) {
     max = v;
@@ -42,6 +53,18 @@ void Groesser(double v, double& max, Sb_Position& pos, int i, int j) {
 }
 
 }  // namespace
+
+Sb_Aufruf Sb_Aufruf_vorbereiten(int k) {
+  Sb_Aufruf a;
+  a.Eurocode = k > 99;
+  if (a.Eurocode) k -= kSb_Eurocode;
+  a.Riss = k == kSb_Riss;
+  a.Modus = a.Eurocode ? (a.Riss ? 42 : 41) : (a.Riss ? 32 : 31);
+  if (a.Eurocode) Get_NAD_EC2_Params();  // makes the EC 2 block of the active annex current
+  a.Situation = (k >= 0 && k <= 2) ? k : 0;
+  Set_Norm_Ausgabe(0);
+  return a;
+}
 
 double Stahlbetonwand_Biegebeiwert(double L, double h, double H) {
   // Edge line load of the moment H·h on the section of length L:
@@ -87,13 +110,8 @@ int Stahlbetonwand_Punkt_Auswerten(int antwort, const Btn015_Ergebnis& e, double
 
 int Calc_Stahlbetonwand_Punkt(const Stahlbeton_Daten& rec, int k, double nxx, double nyy, double nxy,
                               Sb_Punktwerte* out, Btn015_Treiber treiber) {
-  const bool eurocode = k > 99;
-  if (eurocode) k -= kSb_Eurocode;
-  const bool riss = k == kSb_Riss;
-  const int modus = eurocode ? (riss ? 42 : 41) : (riss ? 32 : 31);
-  if (eurocode) Get_NAD_EC2_Params();  // makes the EC 2 block of the active annex current
-  const int situation = (k >= 0 && k <= 2) ? k : 0;
-  Set_Norm_Ausgabe(0);
+  const Sb_Aufruf a = Sb_Aufruf_vorbereiten(k);
+  const bool riss = a.Riss;
   if (out != nullptr) *out = Sb_Punktwerte{};
 
   Wand_Arbeitssatz& s = Arbeitssatz();
@@ -116,7 +134,7 @@ int Calc_Stahlbetonwand_Punkt(const Stahlbeton_Daten& rec, int k, double nxx, do
   s.Lastfaelle[0].Wert[1] = nyy;
   s.Lastfaelle[0].Wert[2] = nxy;
   Init0_Btn015_Ergebnis(&s.Ergebnis);
-  const int antwort = treiber(1, modus, situation, &b, 1, s.Lastfaelle, &s.Ergebnis);
+  const int antwort = treiber(1, a.Modus, a.Situation, &b, 1, s.Lastfaelle, &s.Ergebnis);
   return Stahlbetonwand_Punkt_Auswerten(antwort, s.Ergebnis, grund_h, grund_v, out);
 }
 
@@ -139,40 +157,19 @@ void Stahlbetonwand_Punkt_Eintragen(Stahlbetonwand_Result& r, int i, int j, bool
     }
     r.ash_end[i][j] = p.ash;
     r.asv_end[i][j] = p.asv;
+  } else if (riss) {
+    Groesser_mit(p.ash, r.ash_riss[i][j], p.asv, r.asv_zu_ash_riss[i][j], r.nyy_ash_riss[i][j], r.nxy_ash_riss[i][j],
+                 nyy, nxy);
+    Groesser_mit(p.asv, r.asv_riss[i][j], p.ash, r.ash_zu_asv_riss[i][j], r.nyy_asv_riss[i][j], r.nxy_asv_riss[i][j],
+                 nyy, nxy);
   } else {
-    if (riss) {
-      if (p.ash > r.ash_riss[i][j]) {
-        r.ash_riss[i][j] = p.ash;
-        r.asv_zu_ash_riss[i][j] = p.asv;
-        r.nyy_ash_riss[i][j] = nyy;
-        r.nxy_ash_riss[i][j] = nxy;
-      }
-      if (p.asv > r.asv_riss[i][j]) {
-        r.asv_riss[i][j] = p.asv;
-        r.ash_zu_asv_riss[i][j] = p.ash;
-        r.nyy_asv_riss[i][j] = nyy;
-        r.nxy_asv_riss[i][j] = nxy;
-      }
-    } else {
-      if (p.ash > r.ash_bem[i][j]) {
-        r.ash_bem[i][j] = p.ash;
-        r.asv_zu_ash_bem[i][j] = p.asv;
-        r.nyy_ash_bem[i][j] = nyy;
-        r.nxy_ash_bem[i][j] = nxy;
-      }
-      if (p.asv > r.asv_bem[i][j]) {
-        r.asv_bem[i][j] = p.asv;
-        r.ash_zu_asv_bem[i][j] = p.ash;
-        r.nyy_asv_bem[i][j] = nyy;
-        r.nxy_asv_bem[i][j] = nxy;
-      }
-      if (p.sig1d > r.sig1d[i][j]) {
-        r.sig1d[i][j] = p.sig1d;
-        r.U_sig[i][j] = p.U;
-        r.nyy_sig[i][j] = nyy;
-        r.nxy_sig[i][j] = nxy;
-      }
-    }
+    Groesser_mit(p.ash, r.ash_bem[i][j], p.asv, r.asv_zu_ash_bem[i][j], r.nyy_ash_bem[i][j], r.nxy_ash_bem[i][j],
+                 nyy, nxy);
+    Groesser_mit(p.asv, r.asv_bem[i][j], p.ash, r.ash_zu_asv_bem[i][j], r.nyy_asv_bem[i][j], r.nxy_asv_bem[i][j],
+                 nyy, nxy);
+    Groesser_mit(p.sig1d, r.sig1d[i][j], p.U, r.U_sig[i][j], r.nyy_sig[i][j], r.nxy_sig[i][j], nyy, nxy);
+  }
+  if (found != 0) {
     if (p.ash > r.ash_end[i][j]) r.ash_end[i][j] = p.ash;
     if (p.asv > r.asv_end[i][j]) r.asv_end[i][j] = p.asv;
   }

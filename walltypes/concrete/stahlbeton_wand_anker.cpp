@@ -1,6 +1,7 @@
 // Anchor (tie-down) force at the foot of a reinforced-concrete wall: the
 // tension zone of the linear foot line load, integrated over four segments
 // of the wall length, and the reinforcement to anchor it.
+#include <algorithm>
 #include <cmath>
 
 #include "concrete/checks/btn015.h"
@@ -54,19 +55,13 @@ Sb_Anker Calc_Stahlbetonwand_Anker(double L, double qa_t, double qe_t, double m)
     } else if (nA <= 0.0 && nB <= 0.0) {  // compression over the whole segment
       sum_D += 0.5 * (nA + nB) * kDelta_eta;
       sum_lD += kDelta_eta;
-    } else if (nA > 0.0) {  // nA > 0 > nB: tension at the segment's start
-      const double t = nA / (nA - nB);
-      F = 0.5 * nA * t * kDelta_eta;
+    } else {  // a zero crossing: tension on the side of the positive end value
+      const double n_zug = std::max(nA, nB), n_druck = std::min(nA, nB);
+      const double t = n_zug / (n_zug - n_druck);  // tension part of the segment
+      F = 0.5 * n_zug * t * kDelta_eta;
       sum_Z += F;
       sum_lZ += t * kDelta_eta;
-      sum_D += 0.5 * nB * (1.0 - t) * kDelta_eta;
-      sum_lD += (1.0 - t) * kDelta_eta;
-    } else {  // nA <= 0 < nB: tension at the segment's end
-      const double t = nB / (nB - nA);
-      F = 0.5 * nB * t * kDelta_eta;
-      sum_Z += F;
-      sum_lZ += t * kDelta_eta;
-      sum_D += 0.5 * nA * (1.0 - t) * kDelta_eta;
+      sum_D += 0.5 * n_druck * (1.0 - t) * kDelta_eta;
       sum_lD += (1.0 - t) * kDelta_eta;
     }
     if (s == 0) a.Seite = ((nA >= 0.0 && nB >= 0.0) || nA > 0.0) ? 0 : 1;
