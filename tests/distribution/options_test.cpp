@@ -52,9 +52,13 @@ TEST_F(Calc_Test, RequestsDispatchByMaterialAndColumnFlag) {
   ASSERT_TRUE(Request_Steifigkeit(*c, 0.0, 2.75, Steifigkeit_Schalter{}, v));
   EXPECT_DOUBLE_EQ(v.A, 0.09);
   EXPECT_EQ(v.C, 0.0);
-  // A material whose module is not linked answers "not available".
+  // A material whose module is not linked answers "not available" (the
+  // concrete module taken out for the while).
   w->Eigenschaften.Material = MAT_STAHLBETON;
+  const Walltype_Module concrete = *Get_Walltype_Module(MAT_STAHLBETON);
+  *Get_Walltype_Module(MAT_STAHLBETON) = Walltype_Module{};
   EXPECT_FALSE(Request_Steifigkeit(*w, 4.0, 2.75, Steifigkeit_Schalter{}, v));
+  *Get_Walltype_Module(MAT_STAHLBETON) = concrete;
   // A solid-timber column is asked through the timber column operation.
   Walltype_Module saved = *Get_Walltype_Module(MAT_HOLZ);
   Get_Walltype_Module(MAT_HOLZ)->Steifigkeit_Stuetze = [](const Objekt&, Steifigkeit_Werte& out) {

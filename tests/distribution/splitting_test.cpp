@@ -6,6 +6,7 @@
 
 #include "calc_fixture.h"
 #include "distribution/splitting.h"
+#include "walltypes/requests.h"
 #include "walltypes/timber/holztafel.h"
 
 using namespace kuvo;
@@ -259,11 +260,15 @@ TEST_F(Calc_Test, SplittingErrorCodesAndPrecedence) {
        4, "singulär"},
       {"hand storey", [&] { Hand_Storey(); }, 0, ""},
   };
+  // "Without module": the concrete module taken out while that case runs.
+  const Walltype_Module concrete = *Get_Walltype_Module(MAT_STAHLBETON);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
     c.build();
+    if (c.detail == std::string("nicht berechenbar")) *Get_Walltype_Module(MAT_STAHLBETON) = Walltype_Module{};
     EXPECT_EQ(Calc_ElasticSplitting(), c.code);
+    *Get_Walltype_Module(MAT_STAHLBETON) = concrete;
     EXPECT_NE(Get_Splitting_Detail().find(c.detail), std::string::npos) << Get_Splitting_Detail();
   }
 }

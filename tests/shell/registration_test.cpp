@@ -22,6 +22,9 @@
 #include "timber/metall_provider.h"
 #include "codes/alguete.h"
 #include "walltypes/requests.h"
+#include "walltypes/concrete/stahlbeton.h"
+#include "masonry/mwbemop.h"
+#include "host/velkwin.h"
 
 namespace {
 
@@ -95,8 +98,30 @@ TEST_F(Registration, UserDefinedElementsAnswerAndUnbuiltMaterialsDoNot) {
   EXPECT_NE(Get_Properties_Page(3, 0, MAT_HOLZ), nullptr);
   EXPECT_NE(Get_Properties_Page(2, 1, MAT_HOLZ), nullptr);
   EXPECT_NE(Get_Properties_Page(3, 1, MAT_VOLLHOLZ), nullptr);
+  // Concrete walls answer through their module since it is built.
   Objekt* concrete = Add_Wall(4, 0, 13, 4, 13, MAT_STAHLBETON);
-  EXPECT_FALSE(Request_Steifigkeit(*concrete, 4.0, 3.0, Steifigkeit_Schalter{}, s));
+  EXPECT_TRUE(Request_Steifigkeit(*concrete, 4.0, 3.0, Steifigkeit_Schalter{}, s));
+  EXPECT_GT(s.C, 0.0);
+}
+
+// The shell holds one pair of hooks around the property sheet: after a
+// confirmed sheet of a concrete wall both the masonry preparation (it sets
+// the masonry library's design code) and the concrete completion (it keeps
+// the density in whole kg/m³) have run.
+TEST_F(Registration, OneHookPairRunsTheMasonryAndTheConcreteHooks) {
+  Basics().Norm = 1;
+  host::Reset_Host(1280, 1024);
+  Objekt* w = Add_Wall(1, 0, 0, 4, 0, MAT_STAHLBETON);
+  Init_Stahlbeton_Defaults_geprueft(w->Eigenschaften.Stahlbeton);
+  Set_Stahlbeton_Beton(w->Eigenschaften.Stahlbeton, 0, 25);  // LC25/28
+  Set_Stahlbeton_Rohdichte(w->Eigenschaften.Stahlbeton, 0, 1850.7);
+  Set_MwkOps_Norm(9);
+  host::Set_Event_Script_Text("key Enter\n");
+  Edit_Object_Properties(w, 3);
+  EXPECT_EQ(Get_MwkOps_Norm(), 22);
+  EXPECT_EQ(Get_Stahlbeton_Rohdichte(w->Eigenschaften.Stahlbeton, 0), 1850.0);
+  EXPECT_NE(Get_Properties_Page(2, 1, MAT_STAHLBETON), nullptr);
+  EXPECT_NE(Get_Properties_Page(3, 0, MAT_STAHLBETON), nullptr);
 }
 
 // The masonry module's pages of the property sheet: the material and the

@@ -100,6 +100,8 @@ TEST_F(StahlbetonSeitenTest, ApplyAfterTheSheetKeepsThePageTwoGradesAndTruncates
   EXPECT_EQ(w.Rohdichte_EC2, 1850.0);
   EXPECT_EQ(s.Betonguete_DIN, 9);
   EXPECT_EQ(s.Betonguete_EC2, 9);
+  EXPECT_EQ(s.c_vD_DIN, 0.0);
+  EXPECT_EQ(s.c_vD_EC2, 0.0);
   EXPECT_EQ(w.Achsabstand_1o, 3.5);
   EXPECT_EQ(w.Achsabstand_1u, 3.5);
 }

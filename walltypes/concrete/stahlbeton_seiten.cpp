@@ -199,9 +199,10 @@ void Apply_Stahlbeton_Props(Stahlbeton_Daten& rec) {
   // 5. The option records corrected.
   Check_Faltwerk_BemeOps(&w);
   Check_Stab_BemeOps(&s, code);
-  // 6. The flange width of the column options (a column has none) cleared;
-  // the record's axis distances and basic reinforcement mirrored.
-  s.beff_1 = s.beff_2 = 0.0;
+  // 6. The cover of the compression reinforcement for the lever arm
+  // cleared, as for the wall; the record's axis distances and basic
+  // reinforcement mirrored.
+  s.c_vD_DIN = s.c_vD_EC2 = 0.0;
   Spiegel_Stahlbeton_Bewehrung(rec);
 }
 
