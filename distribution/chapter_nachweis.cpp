@@ -14,6 +14,7 @@
 #include "model/objekt.h"
 #include "document/printprops.h"
 #include "model/project.h"
+#include "walltypes/concrete/stahlbeton_result.h"
 #include "walltypes/masonry/mauerwerk.h"
 #include "walltypes/solidtimber/vollholz_tabellen.h"
 #include "walltypes/steel/stahl_druck.h"
@@ -54,9 +55,6 @@ constexpr Protokoll_Kapitel kProtokoll[] = {
 };
 
 // Number of result tables of a material group at the print-list level.
-// The printers of concrete come with their module; until
-// then their groups have no tables (a model with such an element does not
-// calculate, so the chapter is not written for it).
 int Result_Table_Count(int material, int stuetze, int level) {
   switch (material) {
     case MAT_STAHL: {
@@ -83,6 +81,11 @@ int Result_Table_Count(int material, int stuetze, int level) {
     case MAT_MAUERWERK: {
       int walls = 0, columns = 0;
       Get_Mauerwerk_Result_TableCounts(&walls, &columns, level);
+      return stuetze != 0 ? columns : walls;
+    }
+    case MAT_STAHLBETON: {
+      int walls = 0, columns = 0;
+      Get_Stahlbeton_Result_TableCounts(&walls, &columns, level);
       return stuetze != 0 ? columns : walls;
     }
     default: return 0;
@@ -121,6 +124,12 @@ void Print_Result_Table(FILE* doc, int material, int stuetze, int table, int pha
                                  o != nullptr ? o->Laenge : 0.0, o != nullptr ? Basics().Hoehe_Wand : 0.0,
                                  o != nullptr ? &o->Eigenschaften.Mauerwerk : nullptr, level,
                                  o != nullptr ? o->Eigenschaften.Result.get() : nullptr);
+      break;
+    case MAT_STAHLBETON:
+      Print_Stahlbeton_Ergebnisse(doc, stuetze, table, phase, o != nullptr ? o->Nummer : 0,
+                                  o != nullptr ? o->Laenge : 0.0, o != nullptr ? Basics().Hoehe_Wand : 0.0,
+                                  o != nullptr ? &o->Eigenschaften.Stahlbeton : nullptr, level,
+                                  o != nullptr ? o->Eigenschaften.Result.get() : nullptr);
       break;
     default: break;
   }

@@ -13,6 +13,7 @@
 #include "model/objekt.h"
 #include "document/printprops.h"
 #include "model/project.h"
+#include "walltypes/concrete/stahlbeton_result.h"
 #include "walltypes/masonry/mauerwerk.h"
 #include "walltypes/solidtimber/vollholz_tabellen.h"
 #include "walltypes/steel/sonderquerschnitt.h"
@@ -152,6 +153,34 @@ void Print_Mauerwerk_Tafeln(FILE* doc, const std::vector<Objekt*>& objects) {
       Print_Mauerwerk_Beschreibung(doc, -1, 7, 1, o->Nummer, o->Laenge, h, &o->Eigenschaften.Mauerwerk);
   Print_Mauerwerk_Beschreibung(doc, -1, 7, 2, 0, 0.0, 0.0, nullptr);
   Print_Mauerwerk_Beschreibung(doc, -1, 6, 0, 0, 0.0, 0.0, nullptr);
+}
+
+// Reinforced concrete: description tables of walls and columns, then the
+// partial safety factors (kind -1, table 6).
+void Print_Stahlbeton_Tafeln(FILE* doc, const std::vector<Objekt*>& objects) {
+  const double h = Basics().Hoehe_Wand;
+  int tafeln[2] = {0, 0};
+  Get_Stahlbeton_Protocol_TableCounts(&tafeln[0], &tafeln[1]);
+  const struct {
+    int column_flag;
+    int schalter;
+    const char* heading;
+  } teile[2] = {{0, kDS_Optionen_Wand, "Stahlbetonwände"}, {1, kDS_Optionen_Stuetze, "Stahlbetonstützen"}};
+  bool gedruckt = false;
+  for (const auto& t : teile) {
+    if (Count_Objects_of_Material(MAT_STAHLBETON, t.column_flag) == 0 || !On(t.schalter)) continue;
+    gedruckt = true;
+    Print_Chapter_Heading(doc, t.heading, 2);
+    for (int table = 1; table <= tafeln[t.column_flag]; ++table) {
+      Print_Stahlbeton_Beschreibung(doc, t.column_flag, table, 0, 0, 0.0, 0.0, nullptr);
+      for (const Objekt* o : objects)
+        if (o->Eigenschaften.Material == MAT_STAHLBETON && o->Eigenschaften.Stuetze == t.column_flag)
+          Print_Stahlbeton_Beschreibung(doc, t.column_flag, table, 1, o->Nummer, o->Laenge, h,
+                                        &o->Eigenschaften.Stahlbeton);
+      Print_Stahlbeton_Beschreibung(doc, t.column_flag, table, 2, 0, 0.0, 0.0, nullptr);
+    }
+  }
+  if (gedruckt) Print_Stahlbeton_Beschreibung(doc, -1, 6, 0, 0, 0.0, 0.0, nullptr);
 }
 
 }  // namespace
@@ -343,6 +372,7 @@ void Print_Tafeln(FILE* doc) {
   // Material protocols, one material after the other.
   Print_Vollholz_Tafeln(doc, objects);
   Print_Mauerwerk_Tafeln(doc, objects);
+  Print_Stahlbeton_Tafeln(doc, objects);
 
   // The user-defined elements' printer writes its one table under table
   // kind 1, so a set print flag asks for kind 1.

@@ -15,6 +15,7 @@
 #include "model/history.h"
 #include "common/mainareas.h"
 #include "model/project.h"
+#include "walltypes/concrete/stahlbeton_result.h"
 #include "walltypes/masonry/mauerwerk.h"
 #include "walltypes/steel/stahl_panel.h"
 #include "walltypes/userdef/userdef.h"
@@ -176,6 +177,15 @@ void Draw_Mauerwerk_Panel_Adapter(int x1, int y1, int x2, int y2, void* user_dat
   else Draw_Mauerwerkspfeiler_Panel(x1, y1, x2, y2, &m);
 }
 
+// Reinforced-concrete panels: the element's record and result.
+void Draw_Stahlbeton_Panel_Adapter(int x1, int y1, int, int, void* user_data) {
+  const auto* p = static_cast<const Result_Panel_Daten*>(user_data);
+  if (p == nullptr) return;
+  const auto* rec = static_cast<const Stahlbeton_Daten*>(p->Daten);
+  if (p->Stuetze == 0) Draw_Stahlbetonwand_Panel(x1, y1, rec, dynamic_cast<const Stahlbetonwand_Result*>(p->Result));
+  else Draw_Stahlbetonstuetze_Panel(x1, y1, rec, dynamic_cast<const Stahlbetonstuetze_Result*>(p->Result));
+}
+
 void Draw_Stahl_Panel_Adapter(int x1, int y1, int, int, void* user_data) {
   const auto* p = static_cast<const Result_Panel_Daten*>(user_data);
   if (p == nullptr) return;
@@ -265,6 +275,7 @@ std::array<std::array<Result_Panel_Fct, 2>, 6>& Result_Panel_Functions() {
   static std::array<std::array<Result_Panel_Fct, 2>, 6> table = [] {
     std::array<std::array<Result_Panel_Fct, 2>, 6> t{};
     t[MAT_MAUERWERK] = {&Draw_Mauerwerk_Panel_Adapter, &Draw_Mauerwerk_Panel_Adapter};
+    t[MAT_STAHLBETON] = {&Draw_Stahlbeton_Panel_Adapter, &Draw_Stahlbeton_Panel_Adapter};
     return t;
   }();
   return table;

@@ -26,18 +26,4 @@ void Merge_Holzstuetze(Holzstuetze_Result& r, int code, bool ask_x, double u_x, 
   }
 }
 
-double Get_Stahlbetonwand_MaxAusnutzung(const Stahlbetonwand_Result* r, double* a_sh, double* a_sv,
-                                        double* As_z) {
-  if (r == nullptr || r->Zustand != 0) return -1.0;
-  if (a_sh != nullptr) *a_sh = r->a_sh;
-  if (a_sv != nullptr) *a_sv = r->a_sv;
-  if (As_z != nullptr) *As_z = std::max(r->As_z_links, r->As_z_rechts);
-  return r->MaxAusnutzung;
-}
-double Get_Stahlbetonstuetze_Bewehrung(const Stahlbetonstuetze_Result* r, double* A_s) {
-  if (r == nullptr || r->Zustand != 0) return -1.0;
-  if (A_s != nullptr) *A_s = r->A_s;
-  return 0.0;
-}
-
 }  // namespace kuvo

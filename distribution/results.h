@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/objresult.h"
+#include "walltypes/concrete/stahlbeton_result.h"
 #include "walltypes/masonry/mauerwerk.h"
 #include "walltypes/steel/stahl_result.h"
 #include "walltypes/timber/holz_result.h"
@@ -23,20 +24,9 @@ namespace kuvo {
 // Start value of support forces not yet computed.
 inline constexpr double kKeineAuflagerkraft = 1e100;
 
-struct Stahlbetonstuetze_Result : Objekt_Result {
-  int32_t Status = 0;  // 2 max. ratio, 4 min. crack reinforcement, 8 slenderness
-  std::array<double, 4> Werte{};
-  double A_s = 0;  // cm²; −1.0 after a failed call
-};
-
-struct Stahlbetonwand_Result : Objekt_Result {
-  std::vector<double> Werte;     // per-situation values of the check
-  double Z_links = 0, Z_rechts = 0;      // anchor forces, kN
-  double As_z_links = 0, As_z_rechts = 0;  // cm²
-  double Keil_links = 0, Keil_rechts = 0;  // m
-  double a_sh = 0, a_sv = 0;               // cm²/m per side
-  double MaxAusnutzung = 0;
-};
+// Reinforced-concrete walls and columns: `Stahlbetonwand_Result`,
+// `Stahlbetonstuetze_Result` and their accessors in
+// walltypes/concrete/stahlbeton_result.h.
 
 // Solid timber wall: `Vollholzwand_Result` of walltypes/solidtimber/vollholz.h.
 
@@ -50,9 +40,6 @@ void Merge_Holzstuetze(Holzstuetze_Result& r, int code, bool ask_x, double u_x, 
 
 // Accessors (record may be null).
 // Timber frame wall and timber column: walltypes/timber/holz_result.h.
-double Get_Stahlbetonwand_MaxAusnutzung(const Stahlbetonwand_Result* r, double* a_sh, double* a_sv,
-                                        double* As_z);
-double Get_Stahlbetonstuetze_Bewehrung(const Stahlbetonstuetze_Result* r, double* A_s);
 
 // Panel user data of the result pages.
 struct Result_Panel_Daten {

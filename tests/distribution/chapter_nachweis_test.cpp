@@ -51,10 +51,11 @@ class Chapter_Nachweis_Test : public kuvo_test::Calc_Test {
     Objekt* o = Wall(number, 0, 5, 4, 5);
     o->Eigenschaften.Material = MAT_STAHLBETON;
     auto r = std::make_unique<Stahlbetonwand_Result>();
-    r->MaxAusnutzung = u;
-    r->a_sv = a_sv;
-    r->a_sh = a_sh;
-    r->As_z_links = As_z;
+    r->Zustand = 0;
+    r->Umax = u;
+    r->asv_end_max = a_sv;
+    r->ash_end_max = a_sh;
+    r->Asz_links = As_z;
     o->Eigenschaften.Result = std::move(r);
     return o;
   }
@@ -62,7 +63,8 @@ class Chapter_Nachweis_Test : public kuvo_test::Calc_Test {
     Objekt* o = Column(number, 8, 4);
     o->Eigenschaften.Material = MAT_STAHLBETON;
     auto r = std::make_unique<Stahlbetonstuetze_Result>();
-    r->A_s = A_s;
+    r->Zustand = 0;
+    r->As_end = A_s;
     o->Eigenschaften.Result = std::move(r);
     return o;
   }
@@ -194,6 +196,26 @@ TEST_F(Chapter_Nachweis_Test, SolidTimberWallTables) {
   EXPECT_TRUE(Has(text, " Brettstapelholzwand Verformung\n Beanspruchungen\n")) << text;
   EXPECT_FALSE(Has(text, "Brettsperrholzwand")) << text;
   EXPECT_FALSE(Has(text, "Schubfluss")) << text;
+}
+
+// The concrete sub-chapters carry the printers of the concrete module: at
+// the print-list level 1 ("kurz") one summary line per wall and per column,
+// each table closed with its summary block.
+TEST_F(Chapter_Nachweis_Test, ConcreteProtocolTables) {
+  Set_Print_Switch(kZusammenfassung, 0);
+  Set_Print_Switch(76, 1);
+  Concrete_Wall(1, 0.5, 1.234, 2.5, 0.11);
+  Concrete_Column(2, 3.14);
+  const std::string text = Write_Chapter(&Print_NachweisResults);
+  const size_t walls = text.find(" Stahlbetonwände\n");
+  const size_t columns = text.find(" Stahlbetonstützen\n");
+  ASSERT_NE(walls, std::string::npos);
+  ASSERT_NE(columns, std::string::npos);
+  EXPECT_LT(walls, columns);
+  EXPECT_TRUE(Has(text, "#SHOWTABLE\n 1 1 3\n Stahlbetonwandergebnisse\n"));
+  EXPECT_TRUE(Has(text, "    1    2.50  1.23    ---    50 "));
+  EXPECT_TRUE(Has(text, "#SHOWTABLE\n 1 1 1\n Stahlbetonstützenergebnisse\n"));
+  EXPECT_TRUE(Has(text, "    2    3.14\n#END_OF_TEXT\n#SHOWTABLE\n 0 0 0\n"));
 }
 
 }  // namespace

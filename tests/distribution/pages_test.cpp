@@ -68,11 +68,12 @@ TEST(Pages_Overview, TypeTexts) {
 
 TEST(Pages_Overview, UtilisationByMaterialAndColumnFlag) {
   Stahlbetonwand_Result wall;
-  wall.MaxAusnutzung = 0.8;
-  wall.a_sh = 2.5;
-  wall.a_sv = 3.1;
-  wall.As_z_links = 0.3;
-  wall.As_z_rechts = 0.5;
+  wall.Zustand = 0;
+  wall.Umax = 0.8;
+  wall.ash_end_max = 2.5;
+  wall.asv_end_max = 3.1;
+  wall.Asz_links = 0.3;
+  wall.Asz_rechts = 0.5;
   Overview_Werte w = Get_Overview_Werte(MAT_STAHLBETON, 0, &wall);
   EXPECT_DOUBLE_EQ(w.u, 0.8);
   EXPECT_DOUBLE_EQ(w.a_sh, 2.5);
@@ -81,13 +82,14 @@ TEST(Pages_Overview, UtilisationByMaterialAndColumnFlag) {
 
   Stahlbetonstuetze_Result failed;
   failed.Zustand = 1;
-  failed.A_s = 7.0;
+  failed.As_end = 7.0;
   w = Get_Overview_Werte(MAT_STAHLBETON, 1, &failed);
   EXPECT_DOUBLE_EQ(w.u, -1.0);  // "keine Angaben", no A_s
   EXPECT_DOUBLE_EQ(w.a_sh, 0.0);
 
   Stahlbetonstuetze_Result column;
-  column.A_s = 4.5;
+  column.Zustand = 0;
+  column.As_end = 4.5;
   w = Get_Overview_Werte(MAT_STAHLBETON, 1, &column);
   EXPECT_DOUBLE_EQ(w.u, 0.0);
   EXPECT_DOUBLE_EQ(w.a_sh, 4.5);

@@ -219,13 +219,14 @@ TEST_F(Calc_Test, ResultRecordAccessorsAndMerges) {
   EXPECT_EQ(Get_Stahlbetonwand_MaxAusnutzung(&sw, &a_sh, &a_sv, &as_z), -1.0);
   EXPECT_EQ(a_sh + a_sv + as_z, 21.0);
   sw.Zustand = 0;
-  sw.As_z_links = 1.2;
-  sw.As_z_rechts = 3.4;
-  sw.MaxAusnutzung = 0.8;
+  sw.Asz_links = 1.2;
+  sw.Asz_rechts = 3.4;
+  sw.Umax = 0.8;
   EXPECT_EQ(Get_Stahlbetonwand_MaxAusnutzung(&sw, &a_sh, &a_sv, &as_z), 0.8);
   EXPECT_EQ(as_z, 3.4);
   Stahlbetonstuetze_Result sc;
-  sc.A_s = 12.5;
+  sc.Zustand = 0;
+  sc.As_end = 12.5;
   double As = 0;
   EXPECT_EQ(Get_Stahlbetonstuetze_Bewehrung(&sc, &As), 0.0);
   EXPECT_EQ(As, 12.5);

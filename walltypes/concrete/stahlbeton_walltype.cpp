@@ -6,6 +6,7 @@
 
 #include "model/scene3d.h"
 #include "walltypes/concrete/stahlbeton.h"
+#include "walltypes/concrete/stahlbeton_result.h"
 #include "walltypes/requests.h"
 
 namespace kuvo {
@@ -67,6 +68,7 @@ void Register_Stahlbeton_Walltype() {
   m.Steifigkeit_Stuetze = &Steifigkeit_Stuetze_Op;
   m.Eigengewicht_Wand = &Gewicht_Wand_Op;
   m.Eigengewicht_Stuetze = &Gewicht_Stuetze_Op;
+  Register_Stahlbeton_Nachweise();  // result records, checks, accessors
 }
 
 }  // namespace kuvo

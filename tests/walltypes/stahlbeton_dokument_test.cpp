@@ -1,0 +1,347 @@
+// Result panels and document tables of reinforced-concrete walls and
+// columns: panel texts, table cells, result tables by print option, the
+// summary with each element's own limit, the anchor block.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "model/model_fixture.h"
+#include "tests/capture.h"
+#include "tests/walltypes/stahlbeton_test_satz.h"
+#include "model/project.h"
+#include "walltypes/concrete/stahlbeton.h"
+#include "walltypes/concrete/stahlbeton_result.h"
+
+using namespace kuvo;
+using kuvo_test::Model_Test;
+using kuvo_test::Stahlbeton_Record;
+
+namespace {
+
+using kuvo::test::Capture;
+
+bool Contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
+
+std::string Alle_Texte(const Sb_Panel& p) {
+  std::string s;
+  for (const Sb_Panel_Text& t : p.Texte) s += t.text + "|";
+  return s;
+}
+
+const Sb_Panel_Text* Text(const Sb_Panel& p, const std::string& text) {
+  for (const Sb_Panel_Text& t : p.Texte)
+    if (t.text == text) return &t;
+  return nullptr;
+}
+
+// One result table as the chapter drives it: head, a row per element, end.
+struct Zeile {
+  int nummer;
+  const Stahlbeton_Daten* rec;
+  const Objekt_Result* result;
+};
+std::string Tabelle(int kind, int table, int option, std::initializer_list<Zeile> zeilen) {
+  Capture cap;
+  Print_Stahlbeton_Ergebnisse(cap.file(), kind, table, 0, 0, 0, 0, nullptr, option, nullptr);
+  for (const Zeile& z : zeilen)
+    Print_Stahlbeton_Ergebnisse(cap.file(), kind, table, 1, z.nummer, 4.0, 3.0, z.rec, option, z.result);
+  Print_Stahlbeton_Ergebnisse(cap.file(), kind, table, 2, 0, 0, 0, nullptr, option, nullptr);
+  return cap.text();
+}
+
+Stahlbetonwand_Result Wall_Result() {
+  Stahlbetonwand_Result r;
+  r.Zustand = 0;
+  r.ash_end[2][1] = 3.75;
+  r.asv_end[0][2] = 11.25;
+  r.sig1d[2][1] = 0.38;
+  r.U_sig[2][1] = 0.04;
+  r.ash_end_max = 3.75;
+  r.asv_end_max = 11.25;
+  r.sig1d_max = 0.38;
+  r.Umax = 0.04;
+  r.Pos_ash_end_max = {2, 1};
+  r.Pos_asv_end_max = {0, 2};
+  r.Pos_sig1d_max = {2, 1};
+  return r;
+}
+
+class Stahlbeton_Dokument : public Model_Test {
+ protected:
+  void SetUp() override {
+    Model_Test::SetUp();
+    Basics().Norm = 0;
+  }
+};
+
+}  // namespace
+
+TEST_F(Stahlbeton_Dokument, WallPanelGridAndAnchor) {
+  Stahlbeton_Daten rec = Stahlbeton_Record();
+  rec.Ankerkraft_berechnen = 1;
+  Stahlbetonwand_Result r = Wall_Result();
+  r.Z_links = 112.5;
+  r.lz_links = 2.0;
+  r.Asz_links = 2.5875;
+  r.Punkt_Status[0][2] = kSb_Bit_Max_Bewehrung;
+  const Sb_Panel p = Stahlbetonwand_Panel(&rec, &r);
+  ASSERT_NE(p.Bild, nullptr);
+  EXPECT_STREQ(p.Bild, "Beton-Results.bmp");
+  // The grid: four lines per point at (91 + 47 i, 49 + 22 (4 j + line)).
+  const Sb_Panel_Text* ash = Text(p, "3.75");
+  ASSERT_NE(ash, nullptr);
+  EXPECT_EQ(ash->x, 91 + 47 * 2);
+  EXPECT_EQ(ash->y, 49 + 22 * 4);
+  EXPECT_TRUE(ash->unterstrichen);  // the wall's largest a_sh
+  const Sb_Panel_Text* asv = Text(p, "11.25");
+  ASSERT_NE(asv, nullptr);
+  EXPECT_EQ(asv->y, 49 + 22 * 9);
+  EXPECT_TRUE(asv->rot);  // maximum reinforcement ratio exceeded at that point
+  EXPECT_NE(Text(p, "4"), nullptr);  // U = 4 %
+  const std::string s = Alle_Texte(p);
+  EXPECT_TRUE(Contains(s, "Zugverankerung am Wandfuß (GZT):|Ankerkraft links:|112.50 kN|Zugkeillänge:|2.00 m|"
+                          "erf. Bewehrung:|2.59 cm²|"));
+  EXPECT_FALSE(Contains(s, "rechts"));
+  const Sb_Panel_Text* kopf = Text(p, "Zugverankerung am Wandfuß (GZT):");
+  EXPECT_EQ(kopf->x, 20);
+  EXPECT_EQ(kopf->y, 578);
+}
+
+TEST_F(Stahlbeton_Dokument, WallPanelAnchorCases) {
+  Stahlbeton_Daten rec = Stahlbeton_Record();
+  Stahlbetonwand_Result r = Wall_Result();
+  rec.Ankerkraft_berechnen = 0;
+  EXPECT_FALSE(Contains(Alle_Texte(Stahlbetonwand_Panel(&rec, &r)), "Zugverankerung"));
+  rec.Ankerkraft_berechnen = 1;
+  std::string s = Alle_Texte(Stahlbetonwand_Panel(&rec, &r));
+  EXPECT_TRUE(Contains(s, "Ankerkraft = 0  (Wand überdrückt)|Ankerkraft = 0|"));
+  r.Z_links = -1.0;
+  r.Z_rechts = -1.0;
+  const Sb_Panel p = Stahlbetonwand_Panel(&rec, &r);
+  const Sb_Panel_Text* f = Text(p, "*** Fehler *** nicht ermittelbar !");
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(f->rot);
+  r.Z_rechts = 10.0;
+  s = Alle_Texte(Stahlbetonwand_Panel(&rec, &r));
+  EXPECT_TRUE(Contains(s, "Zugkeil links nicht ermittelbar !|Ankerkraft rechts:|10.00 kN|"));
+}
+
+TEST_F(Stahlbeton_Dokument, PanelsWithoutDesign) {
+  Stahlbeton_Daten rec = Stahlbeton_Record();
+  Stahlbetonwand_Result r;
+  r.Status_Gesamt = kSb_Bit_Max_Bewehrung;  // Fehler 1 as allocated
+  Sb_Panel p = Stahlbetonwand_Panel(&rec, &r);
+  EXPECT_EQ(p.Bild, nullptr);  // no grid
+  ASSERT_EQ(p.Texte.size(), 1u);
+  EXPECT_EQ(p.Texte[0].text, "Fehler: maximaler Bewehrungsgrad überschritten");
+  EXPECT_EQ(p.Texte[0].x, 10);
+  EXPECT_EQ(p.Texte[0].y, 40);
+  r.Status_Gesamt = 0;
+  EXPECT_EQ(Stahlbetonwand_Panel(&rec, &r).Texte[0].text, "Fehler bei der Bemessung der Wand");
+  // Unusable input shows the input check's message instead of the status.
+  rec.Dicke = 0.0;
+  r.Status_Gesamt = kSb_Bit_Max_Bewehrung;
+  p = Stahlbetonwand_Panel(&rec, &r);
+  ASSERT_EQ(p.Texte.size(), 1u);
+  EXPECT_TRUE(Contains(p.Texte[0].text, "Wand: Eingabedaten überprüfen"));
+  EXPECT_NE(p.Texte[0].text.back(), '\n');
+
+  Stahlbeton_Daten col = Stahlbeton_Record();
+  Stahlbetonstuetze_Result c;
+  c.Status = kSb_Bit_Schlankheit | kSb_Bit_Riss_Mindest;
+  EXPECT_EQ(Stahlbetonstuetze_Panel(&col, &c).Texte[0].text,
+            "Fehler Knicknachweis: maximale Schlankheit überschritten");
+  c.Status = 0;
+  EXPECT_EQ(Stahlbetonstuetze_Panel(&col, &c).Texte[0].text, "Fehler bei der Bemessung der Stütze");
+  c.Zustand = 0;
+  c.As_end = 12.34;
+  p = Stahlbetonstuetze_Panel(&col, &c);
+  EXPECT_STREQ(p.Bild, "Beton-Stb-Results.bmp");
+  ASSERT_EQ(p.Texte.size(), 1u);
+  EXPECT_EQ(p.Texte[0].text, "12.3");
+  EXPECT_EQ(p.Texte[0].x, 189);
+  EXPECT_EQ(p.Texte[0].y, 106);
+  EXPECT_TRUE(Stahlbetonstuetze_Panel(nullptr, &c).Texte.empty());
+}
+
+// Cells: reinforcement width 6 with 2 decimals, utilisation in whole per
+// cent of the stored fraction (12.5 = 1250 % prints " ‗1000").
+TEST(Stahlbeton_Zellen, Formats) {
+  const struct {
+    double v;
+    const char *bew, *aus, *kraft, *spannung;
+  } cases[] = {
+      {2.5875, "  2.59", "  259 ", "     2.6", "    2.59"},
+      {0.0, "  --- ", "  --- ", "    --- ", "    --- "},
+      {-1.0, "  *** ", "  *** ", "    -1.0", "   -1.00"},
+      {12.5, " 12.50", " ‗1000", "    12.5", "   12.50"},
+      {0.126, "  0.13", "   13 ", "     0.1", "    0.13"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Sb_Zelle_Bewehrung(c.v), c.bew) << c.v;
+    EXPECT_EQ(Sb_Zelle_Ausnutzung(c.v), c.aus) << c.v;
+    EXPECT_EQ(Sb_Zelle_Kraft(c.v), c.kraft) << c.v;
+    EXPECT_EQ(Sb_Zelle_Spannung(c.v), c.spannung) << c.v;
+  }
+  EXPECT_EQ(Sb_Zelle_Bewehrung(1.0, true), "      ");
+  EXPECT_EQ(Sb_Zelle_Kraft(1.0, true), "        ");
+}
+
+TEST(Stahlbeton_Tabellen, TableCounts) {
+  int w = 0, c = 0;
+  Get_Stahlbeton_Protocol_TableCounts(&w, &c);
+  EXPECT_EQ(w, 4);
+  EXPECT_EQ(c, 5);
+  const int expected[4][2] = {{0, 2}, {1, 1}, {2, 3}, {3, 2}};
+  for (const auto& e : expected) {
+    Get_Stahlbeton_Result_TableCounts(&w, &c, e[0]);
+    EXPECT_EQ(w, e[1]) << e[0];
+    EXPECT_EQ(c, 1);
+  }
+}
+
+TEST_F(Stahlbeton_Dokument, PrintOptionZeroWritesNoWallTable) {
+  Stahlbeton_Daten rec = Stahlbeton_Record();
+  Stahlbetonwand_Result r = Wall_Result();
+  for (int t = 1; t <= 2; ++t) EXPECT_EQ(Tabelle(0, t, 0, {{1, &rec, &r}}), "");
+}
+
+TEST_F(Stahlbeton_Dokument, ShortWallTableWithSummary) {
+  Stahlbeton_Daten rec = Stahlbeton_Record();
+  rec.Ankerkraft_berechnen = 1;
+  Stahlbetonwand_Result r = Wall_Result();
+  r.Z_links = 112.5;
+  r.lz_links = 2.0;
+  r.Asz_links = 2.5875;
+  const std::string t = Tabelle(0, 1, 1, {{7, &rec, &r}});
+  EXPECT_TRUE(Contains(t, "#SHOWTABLE\n 1 1 3\n Stahlbetonwandergebnisse\n\n"));
+  EXPECT_TRUE(Contains(t, "1 1 -1 -1 4\n5.5 19.0 32.4 32.6\n"));
+  EXPECT_TRUE(Contains(t, "    7    3.75 11.25    0.38    4     112.5  2.00  2.59     0.0  0.00  0.00\n"));
+  EXPECT_TRUE(Contains(t, "#END_OF_TEXT\n#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n  maximale Bewehrung:  ╬Hmax a╬\\sh╬r╬H = "
+                          "3.75 cm²/m╬r╬H  max a╬\\sv╬r╬H = 11.25 cm²/m╬r  ╬HA╬\\s,z╬r╬H = 2.59 cm²\n"));
+  EXPECT_FALSE(Contains(t, "Hauptdruckspannung:"));  // option 1 has no stress line
+}
+
+// Option 2: three lines per wall at the points of the largest a_sh, a_sv
+// and σ1d; the stress cells stay empty without the stress check (bit 256).
+TEST_F(Stahlbeton_Dokument, MediumWallTableLines) {
+  Stahlbeton_Daten rec = Stahlbeton_Record();
+  Stahlbetonwand_Result r = Wall_Result();
+  r.ash_bem[2][1] = 3.75;
+  r.nxy_ash_bem[2][1] = -37.5;
+  r.Pos_ash_bem_max = {2, 1};
+  r.Pos_asv_bem_max = {0, 2};
+  r.asv_bem[0][2] = 11.25;
+  r.nyy_asv_bem[0][2] = 112.5;
+  r.Pos_sig1d_max = {2, 1};
+  r.Punkt_Status[2][1] = kSb_Bit_Hauptdruck;
+  const std::string t = Tabelle(0, 1, 2, {{3, &rec, &r}});
+  EXPECT_TRUE(Contains(t, "    3    2.00  1.50    ---    -37.5  3.75  ---     0.38    4   max a╬\\sh╬r "));
+  EXPECT_TRUE(Contains(t, "         0.00  3.00   112.5    ---   ---  11.25                max a╬\\sv╬r "));
+  EXPECT_TRUE(Contains(t, "  rechts\n ╬{╬L 0 -1 -1 1 1}        2.00  1.50"));
+  EXPECT_TRUE(Contains(t, "  maximale Hauptdruckspannung:  ╬Hmax ╠╬\\1d╬r╬H = 0.38 N/mm²╬r  (U╬\\╠╬r = 4%╬r  ¾ 100%)"
+                          "  ê  Nachweis erfüllt\n"));
+}
+
+TEST_F(Stahlbeton_Dokument, AnchorBlockOnlyWithAnchorForce) {
+  Stahlbetonwand_Result r = Wall_Result();
+  {
+    Capture cap;
+    Print_Stahlbeton_Ankerblock(cap.file(), r);
+    EXPECT_EQ(cap.text(), "");
+  }
+  r.Z_links = 112.5;
+  r.Asz_links = 2.5875;
+  r.lz_links = 2.0;
+  r.Z_rechts = -1.0;
+  Capture cap;
+  Print_Stahlbeton_Ankerblock(cap.file(), r);
+  EXPECT_EQ(cap.text(),
+            "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n  maximale Ankerkraft am Wandfuß (GZT):\n"
+            "  links:  Z = 112.50 kN  ê  A╬\\s,z╬r = 2.6 cm²,  Zugkeillänge l╬\\z╬r = 2.00 m\n"
+            "  Fehler *** Zugkeil rechts nicht ermittelbar !\n#END_OF_TEXT\n");
+}
+
+TEST_F(Stahlbeton_Dokument, ColumnRowsAndRemarks) {
+  Stahlbeton_Daten rec = Stahlbeton_Record();
+  Stahlbetonstuetze_Result c;
+  c.Zustand = 0;
+  c.Nd_bem = -500.0;
+  c.As_bem = 10.0;
+  c.Nd_riss = -200.0;
+  c.As_riss = 10.0;
+  c.As_end = 10.0;
+  c.Status = kSb_Bit_Max_Bewehrung | kSb_Bit_Knicken;
+  Stahlbetonstuetze_Result knick = c;
+  knick.Status = kSb_Bit_Knicken;
+  const std::string t = Tabelle(1, 1, 3, {{5, &rec, &c}, {6, &rec, &knick}});
+  EXPECT_TRUE(Contains(t, "    5    -500.0 10.00  -200.0 10.00 10.00 max ╦ !\n"));
+  EXPECT_TRUE(Contains(t, "    6    -500.0 10.00  -200.0 10.00 10.00 Knicknw.\n"));
+  EXPECT_TRUE(Contains(t, "  maximale Bewehrung:  ╬Hmax A╬\\s╬r╬H = 10.00 cm²╬r\n"));
+}
+
+// The summary compares every element with its own A_s,max (ρ_max · section)
+// and names the worst. Column 1: 40 × 40 cm, ρ 8 %: A_s,max = 128 cm²,
+// A_s = 100 cm² passes. Column 2: 20 × 20 cm: A_s,max = 32 cm², A_s = 40 cm²
+// exceeds it (125 %). The largest A_s (100) against the last limit (32)
+// would be the wrong finding.
+TEST_F(Stahlbeton_Dokument, SummaryComparesEachElementWithItsOwnLimit) {
+  Stahlbeton_Daten gross = Stahlbeton_Record();
+  gross.Stuetze_b = gross.Stuetze_d = 40.0;
+  Stahlbeton_Daten klein = Stahlbeton_Record();
+  klein.Stuetze_b = klein.Stuetze_d = 20.0;
+  Stahlbetonstuetze_Result a, b;
+  a.Zustand = b.Zustand = 0;
+  a.As_end = 100.0;
+  b.As_end = 40.0;
+  const std::string t = Tabelle(1, 1, 1, {{1, &gross, &a}, {2, &klein, &b}});
+  EXPECT_TRUE(Contains(t, "╬Hmax A╬\\s╬r╬H = 100.00 cm²╬r  ╬H(Stütze 2: A╬\\s╬r╬H = 40.00 cm²╬r╬H)╬r  > 32.00 cm²  ê  "
+                          "maximaler Bewehrungsgrad überschritten\n"));
+
+  // The large reinforcement in the small column: 100 > 32 cm², named with
+  // that column's own limit although the large column comes last.
+  EXPECT_TRUE(Contains(Tabelle(1, 1, 1, {{2, &klein, &a}, {1, &gross, &b}}),
+                       "(Stütze 2: A╬\\s╬r╬H = 100.00 cm²╬r╬H)╬r  > 32.00 cm²"));
+}
+
+TEST_F(Stahlbeton_Dokument, SummaryOfFailedDesigns) {
+  Sb_Zusammenfassung z;
+  z.ash = -1.0;
+  Capture cap;
+  Print_Stahlbeton_Zusammenfassung(cap.file(), z);
+  EXPECT_EQ(cap.text(), "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n  ╬HFehler bei der Bemessung\n  maximale Bewehrung nicht "
+                        "ermittelbar  ê  Nachweis ╬Hnicht╬r erfüllt\n#END_OF_TEXT\n");
+  z.ash = 1.0;
+  z.U = 1.2;
+  Capture cap2;
+  Print_Stahlbeton_Zusammenfassung(cap2.file(), z);
+  EXPECT_TRUE(Contains(cap2.text(), "  maximale Hauptdruckspannung überschritten  ê  Nachweis ╬Hnicht╬r erfüllt\n"));
+}
+
+// Option 3: per wall the table of its 15 points (two lines each, a third
+// with the stress check) with its summary, and the table of the foot points
+// with the segment tensions between them, followed by the anchor block.
+TEST_F(Stahlbeton_Dokument, DetailedWallTables) {
+  Stahlbeton_Daten rec = Stahlbeton_Record();
+  Stahlbetonwand_Result r = Wall_Result();
+  r.Punkt_Status[2][1] = kSb_Bit_Hauptdruck;
+  r.Z_links = 112.5;
+  r.lz_links = 2.0;
+  r.Asz_links = 2.5875;
+  r.Z_Anteile_links[0] = 84.375;
+  r.Z_Anteile_links[1] = 28.125;
+  r.nyy_asv_bem[0][2] = 112.5;
+  const std::string t = Tabelle(0, 1, 3, {{4, &rec, &r}}) + Tabelle(0, 2, 3, {{4, &rec, &r}});
+  EXPECT_TRUE(Contains(t, "#SHOWTABLE\n1 1 4\n Stahlbetonwandergebnisse (Wand 4)\n"));
+  // Point (2, 1): η·L = 2.00 m, ξ·h = 1.50 m; the final a_sh 3.75 is the wall's largest.
+  EXPECT_TRUE(Contains(t, "   2.00  1.50    ---     ---   ---   ---     0.38    4     ---     ---   ---   ---   3.75"
+                          "  ---  a╬\\sh╬r = max\n"));
+  EXPECT_TRUE(Contains(t, "    0.38    4                                          ╠╬\\1d╬r = max\n"));
+  EXPECT_TRUE(Contains(t, "╬Hmax a╬\\sh╬r╬H = 3.75 cm²/m╬r╬H  max a╬\\sv╬r╬H = 11.25 cm²/m╬r"));
+  EXPECT_TRUE(Contains(t, " Stahlbetonwandergebnisse (Ankerzugkraft, Wand 4)\n"));
+  // " %28s" and " %s%s": 30 blanks before the segment's cells.
+  EXPECT_TRUE(Contains(t, "   0.00  3.00   112.5    --- \n" + std::string(30, ' ') +
+                              "    84.4    --- \n   1.00  3.00    ---     --- \n"));
+  EXPECT_TRUE(Contains(t, "  links:  Z = 112.50 kN  ê  A╬\\s,z╬r = 2.6 cm²,  Zugkeillänge l╬\\z╬r = 2.00 m\n"));
+}

@@ -1,0 +1,441 @@
+// Design of reinforced-concrete walls and columns: membrane forces, the
+// condensation of the driver's answers at the design points, running maxima
+// and failure scan, anchor force at the wall foot and its reinforcement,
+// imperfection eccentricity and the column's reinforcement. The driver is
+// replaced by a test double handed to the checks (Btn015_Treiber), so that
+// these tests do not depend on the section design.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "concrete/checks/btn015.h"
+#include "model/model_fixture.h"
+#include "tests/walltypes/stahlbeton_test_satz.h"
+#include "model/project.h"
+#include "walltypes/concrete/stahlbeton.h"
+#include "walltypes/concrete/stahlbeton_result.h"
+#include "walltypes/requests.h"
+
+using namespace kuvo;
+using kuvo_test::Model_Test;
+using kuvo_test::Stahlbeton_Record;
+
+namespace {
+
+// ---- Test double of the check driver ------------------------------------------
+
+struct Aufruf {
+  int kind, code, situation;
+  Btn015_Bauteil bauteil;
+  Nachweis_Lastfall last;
+};
+std::vector<Aufruf>& Aufrufe() {
+  static std::vector<Aufruf> a;
+  return a;
+}
+// Answers of the double: reinforcement from the forces (cm²/m or cm²),
+// stress and utilisation from the shear; a point with nyy below the failure
+// limit is not designed (driver answer 1).
+double g_versagen_nyy = -1e9;
+int32_t g_flags = kSb_Bit_Hauptdruck;
+
+int Treiber(int kind, int code, int situation, Btn015_Bauteil* b, int faelle, Nachweis_Lastfall* lf,
+            Btn015_Ergebnis* e) {
+  EXPECT_EQ(faelle, 1);
+  Aufrufe().push_back({kind, code, situation, *b, lf[0]});
+  Init0_Btn015_Ergebnis(e);
+  e->Flags = static_cast<uint32_t>(g_flags);
+  const double n1 = lf[0].Wert[1], n2 = lf[0].Wert[2];
+  if (kind == 1 && n1 < g_versagen_nyy) {
+    e->As_1 = e->As_2 = -1.0;
+    return 1;
+  }
+  if (kind == 1) {
+    e->As_1 = std::fabs(n2) / 10.0;
+    e->As_2 = n1 > 0 ? n1 / 10.0 : 0.0;
+    e->Schub_Ergebnis = std::fabs(n2) / 100.0;
+    e->Ausnutzung = std::fabs(n2) / 1000.0;
+  } else {
+    e->As_1 = e->As_2 = std::fabs(lf[0].Wert[0]) / 100.0;
+  }
+  return 0;
+}
+
+class Stahlbeton_Nachweis : public Model_Test {
+ protected:
+  void SetUp() override {
+    Model_Test::SetUp();
+    Basics().Norm = 0;  // DIN: γs 1.15 / 1.0 from the library's defaults
+    Reset_BOP_Sicherheitsbeiwerte();
+    Aufrufe().clear();
+    g_versagen_nyy = -1e9;
+    g_flags = kSb_Bit_Hauptdruck;
+  }
+};
+
+}  // namespace
+
+// Membrane forces, L = 4 m, h = 3 m, H = 100 kN, qa = qe = 0:
+//   m = 6·H·h/L² = 6·100·3/16 = 112.5 kN/m
+//   foot (ξ = 1): nyy(η) = m·(1 − 2η): η 0 → +112.5, η 1 → −112.5; top 0
+//   nxy(η) = (6(η − 0.5)² − 1.5)·H/L: η 0.5 → −1.5·25 = −37.5, ends 0,
+//   η 0.25 → (0.375 − 1.5)·25 = −28.125
+// H = 0, qa = qe = 50 kN/m (compression): nyy = −50 everywhere, nxy = 0.
+TEST(Stahlbeton_Wand, MembraneForces) {
+  const double m = Stahlbetonwand_Biegebeiwert(4.0, 3.0, 100.0);
+  EXPECT_DOUBLE_EQ(m, 112.5);
+  const struct {
+    int i, j;
+    double nyy;
+  } nyy_cases[] = {{0, 2, 112.5}, {4, 2, -112.5}, {2, 2, 0.0}, {0, 0, 0.0}, {0, 1, 56.25}};
+  for (const auto& c : nyy_cases) EXPECT_DOUBLE_EQ(Stahlbetonwand_nyy(0, 0, m, c.i, c.j), c.nyy) << c.i << c.j;
+  EXPECT_DOUBLE_EQ(Stahlbetonwand_nxy(4.0, 100.0, 2), -37.5);
+  EXPECT_DOUBLE_EQ(Stahlbetonwand_nxy(4.0, 100.0, 0), 0.0);
+  EXPECT_DOUBLE_EQ(Stahlbetonwand_nxy(4.0, 100.0, 4), 0.0);
+  EXPECT_DOUBLE_EQ(Stahlbetonwand_nxy(4.0, 100.0, 1), -28.125);
+  const double m0 = Stahlbetonwand_Biegebeiwert(4.0, 3.0, 0.0);
+  for (int i = 0; i < 5; ++i)
+    for (int j = 0; j < 3; ++j) {
+      EXPECT_DOUBLE_EQ(Stahlbetonwand_nyy(-50, -50, m0, i, j), -50.0);
+      EXPECT_DOUBLE_EQ(Stahlbetonwand_nxy(4.0, 0.0, i), 0.0);
+    }
+}
+
+// Anchor force, L = 4 m, h = 3 m, H = 100 kN, qa = qe = 0: foot loads
+// n = 112.5, 56.25, 0, −56.25, −112.5 kN/m at η = 0, 0.25, ..., 1.
+//   segment 1: (112.5 + 56.25)/2 · 0.25 · 4 m = 84.375 kN
+//   segment 2: (56.25 + 0)/2 · 0.25 · 4 m = 28.125 kN
+//   Z = 112.5 kN, l_z = 0.5 · 4 = 2.0 m, tension at the start ("links").
+// H = −100 kN mirrors it: the tension zone is the second half ("rechts").
+// qa = qe = 200 kN/m, H = 100: n ≤ −200 + 112.5 < 0, no tension.
+TEST(Stahlbeton_Wand, AnchorForceOverFourSegments) {
+  const Sb_Anker a = Calc_Stahlbetonwand_Anker(4.0, 0.0, 0.0, 112.5);
+  EXPECT_TRUE(a.Kontrolle);
+  EXPECT_EQ(a.Seite, 0);
+  EXPECT_DOUBLE_EQ(a.Z, 112.5);
+  EXPECT_DOUBLE_EQ(a.lz, 2.0);
+  EXPECT_DOUBLE_EQ(a.Anteile[0], 84.375);
+  EXPECT_DOUBLE_EQ(a.Anteile[1], 28.125);
+  EXPECT_DOUBLE_EQ(a.Anteile[2], 0.0);
+  EXPECT_DOUBLE_EQ(a.Anteile[3], 0.0);
+
+  const Sb_Anker b = Calc_Stahlbetonwand_Anker(4.0, 0.0, 0.0, -112.5);
+  EXPECT_TRUE(b.Kontrolle);
+  EXPECT_EQ(b.Seite, 1);
+  EXPECT_DOUBLE_EQ(b.Z, 112.5);
+  EXPECT_DOUBLE_EQ(b.Anteile[3], 84.375);
+  EXPECT_DOUBLE_EQ(b.Anteile[2], 28.125);
+
+  // A zero crossing inside a segment: qa_t = 10, qe_t = −30, m = 0:
+  // n(η) = 10 − 40η, zero at η = 0.25 exactly; Z = 0.5·10·0.25·L(2 m) = 2.5 kN.
+  const Sb_Anker c = Calc_Stahlbetonwand_Anker(2.0, 10.0, -30.0, 0.0);
+  EXPECT_TRUE(c.Kontrolle);
+  EXPECT_NEAR(c.Z, 2.5, 1e-12);
+  EXPECT_NEAR(c.lz, 0.5, 1e-12);
+
+  const Sb_Anker d = Calc_Stahlbetonwand_Anker(4.0, -200.0, -200.0, 112.5);
+  EXPECT_TRUE(d.Kontrolle);
+  EXPECT_DOUBLE_EQ(d.Z, 0.0);
+}
+
+// A_s,z = Z / (fyk/γs): Z = 112.5 kN, B500 fyk = 500 N/mm² = 50 kN/cm²
+//   γs = 1.15: fyd = 43.48 kN/cm², A_s,z = 112.5/43.478 = 2.5875 cm² (2.59)
+//   γs = 1.0 (accidental): A_s,z = 112.5/50 = 2.25 cm²
+TEST_F(Stahlbeton_Nachweis, AnchorReinforcement) {
+  EXPECT_NEAR(Anker_Bewehrung_cm2(112.5, 500.0, 1.15), 2.5875, 1e-9);
+  EXPECT_NEAR(Anker_Bewehrung_cm2(112.5, 500.0, 1.0), 2.25, 1e-12);
+  EXPECT_DOUBLE_EQ(Anker_Bewehrung_cm2(0.1, 500.0, 1.15), 0.0);
+  EXPECT_DOUBLE_EQ(Anker_Bewehrung_cm2(112.5, 0.0, 1.15), 0.0);
+  const Stahlbeton_Daten rec = Stahlbeton_Record();  // steel position 2: B500
+  EXPECT_NEAR(Calc_Anker_Bewehrung(rec, 112.5, 0), 2.5875, 1e-9);
+  EXPECT_NEAR(Calc_Anker_Bewehrung(rec, 112.5, 1), 2.25, 1e-12);
+  EXPECT_NEAR(Calc_Anker_Bewehrung(rec, 112.5, 2), 2.5875, 1e-9);
+}
+
+TEST(Stahlbeton_Wand, AnchorTakenPerSide) {
+  Stahlbetonwand_Result r;
+  Sb_Anker a = Calc_Stahlbetonwand_Anker(4.0, 0.0, 0.0, 112.5);
+  Stahlbetonwand_Anker_Eintragen(r, a, 2.59);
+  EXPECT_DOUBLE_EQ(r.Z_links, 112.5);
+  EXPECT_DOUBLE_EQ(r.Asz_links, 2.59);
+  EXPECT_DOUBLE_EQ(r.Z_rechts, 0.0);
+  // A smaller force of a later load set does not replace it.
+  Stahlbetonwand_Anker_Eintragen(r, Calc_Stahlbetonwand_Anker(4.0, 0.0, 0.0, 50.0), 1.0);
+  EXPECT_DOUBLE_EQ(r.Z_links, 112.5);
+  // A failed control marks its side; the mark stays.
+  Sb_Anker kaputt = a;
+  kaputt.Kontrolle = false;
+  Stahlbetonwand_Anker_Eintragen(r, kaputt, 0.0);
+  EXPECT_DOUBLE_EQ(r.Z_links, -1.0);
+  EXPECT_DOUBLE_EQ(r.Z_Anteile_links[0], -1.0);
+  Stahlbetonwand_Anker_Eintragen(r, a, 2.59);
+  EXPECT_DOUBLE_EQ(r.Z_links, -1.0);
+}
+
+// The driver's answer at one point: each direction at least its basic
+// reinforcement; a non-zero answer or a value below −0.1 is no design.
+TEST(Stahlbeton_Wand, PointCondensation) {
+  const struct {
+    int antwort;
+    double As1, As2, sig, grund;
+    int found;
+    double ash, asv, sig1d;
+  } cases[] = {
+      {0, 1.2, 3.4, 2.0, 2.0, 1, 2.0, 3.4, 2.0},    // basic reinforcement governs ash
+      {0, 1.2, 3.4, 2.0, 0.0, 1, 1.2, 3.4, 2.0},    // crack check: no basic reinforcement
+      {1, 1.2, 3.4, 2.0, 2.0, 0, -1.0, -1.0, -1.0},  // the driver did not run
+      {0, -1.0, 3.4, 2.0, 0.0, 0, -1.0, -1.0, 2.0},  // a reinforcement not found
+      {0, 1.2, 3.4, -1.0, 0.0, 0, 1.2, 3.4, -1.0},   // stress not determinable
+  };
+  for (const auto& c : cases) {
+    Btn015_Ergebnis e;
+    e.Flags = 0x102;
+    e.As_1 = c.As1;
+    e.As_2 = c.As2;
+    e.Schub_Ergebnis = c.sig;
+    e.Ausnutzung = 0.4;
+    Sb_Punktwerte p;
+    EXPECT_EQ(Stahlbetonwand_Punkt_Auswerten(c.antwort, e, c.grund, c.grund, &p), c.found);
+    EXPECT_DOUBLE_EQ(p.ash, c.ash);
+    EXPECT_DOUBLE_EQ(p.asv, c.asv);
+    EXPECT_DOUBLE_EQ(p.sig1d, c.sig1d);
+    EXPECT_EQ(p.Status, 0x102);
+  }
+}
+
+// A record as allocated reads as not designed; the initialising call of a
+// usable wall clears it. L or h not above 0 and unusable input are refused.
+TEST_F(Stahlbeton_Nachweis, WallRecordStates) {
+  Stahlbeton_Daten rec = Stahlbeton_Record();
+  Stahlbetonwand_Result r;
+  EXPECT_EQ(r.Zustand, 1);
+  Check_Stahlbetonwand(rec, 0.0, 3.0, kSb_Init, 0, 0, 0, &r, &Treiber);
+  Check_Stahlbetonwand(rec, 4.0, -1.0, kSb_Init, 0, 0, 0, &r, &Treiber);
+  EXPECT_EQ(r.Zustand, 1);
+  rec.Dicke = 0.0;
+  Check_Stahlbetonwand(rec, 4.0, 3.0, kSb_Init, 0, 0, 0, &r, &Treiber);
+  EXPECT_EQ(r.Zustand, 1);
+  rec = Stahlbeton_Record();
+  Check_Stahlbetonwand(rec, 4.0, 3.0, kSb_Init, 0, 0, 0, &r, &Treiber);
+  EXPECT_EQ(r.Zustand, 0);
+  EXPECT_EQ(r.Pos_ash_end_max.i, -1);
+  EXPECT_EQ(r.Pos_asv_riss_max.j, -1);
+  EXPECT_TRUE(Aufrufe().empty());
+}
+
+// The wall of the anchor example through the check with the driver double:
+// nxy = −37.5 kN/m at mid-length gives ash = 3.75 cm²/m (largest), the foot
+// at the start nyy = +112.5 kN/m gives asv = 11.25 cm²/m; σ1d = 0.375 N/mm².
+TEST_F(Stahlbeton_Nachweis, WallDesignAndAnchor) {
+  Stahlbeton_Daten rec = Stahlbeton_Record();
+  rec.Ankerkraft_berechnen = 1;
+  rec.Grundbewehrung_horizontal = 1.0;
+  Stahlbetonwand_Result r;
+  Check_Stahlbetonwand(rec, 4.0, 3.0, kSb_Init, 0, 0, 0, &r, &Treiber);
+  Check_Stahlbetonwand(rec, 4.0, 3.0, 0, 0.0, 0.0, 100.0, &r, &Treiber);
+  ASSERT_EQ(Aufrufe().size(), 15u);
+  const Aufruf& a = Aufrufe()[0];
+  EXPECT_EQ(a.kind, 1);
+  EXPECT_EQ(a.code, 31);
+  EXPECT_EQ(a.bauteil.Elementart, 8);
+  EXPECT_EQ(a.bauteil.Querschnittsform, -1);
+  EXPECT_DOUBLE_EQ(a.bauteil.Abmessung[0], rec.Dicke);
+  EXPECT_DOUBLE_EQ(a.bauteil.Abmessung[1], 100.0);
+  EXPECT_DOUBLE_EQ(a.bauteil.As_vorh[0], 1.0);
+  EXPECT_EQ(r.Zustand, 0);
+  EXPECT_DOUBLE_EQ(r.ash_end_max, 3.75);
+  EXPECT_EQ(r.Pos_ash_end_max.i, 2);
+  EXPECT_EQ(r.Pos_ash_end_max.j, 0);  // first of the equal values, i then j
+  EXPECT_DOUBLE_EQ(r.asv_end_max, 11.25);
+  EXPECT_EQ(r.Pos_asv_end_max.i, 0);
+  EXPECT_EQ(r.Pos_asv_end_max.j, 2);
+  EXPECT_DOUBLE_EQ(r.ash_end[0][0], 1.0);  // the basic reinforcement at least
+  EXPECT_DOUBLE_EQ(r.sig1d_max, 0.375);
+  EXPECT_DOUBLE_EQ(r.Umax, 0.0375);
+  EXPECT_DOUBLE_EQ(r.nyy_asv_bem[0][2], 112.5);
+  EXPECT_DOUBLE_EQ(r.Z_links, 112.5);
+  EXPECT_DOUBLE_EQ(r.lz_links, 2.0);
+  EXPECT_NEAR(r.Asz_links, 2.5875, 1e-9);
+  EXPECT_DOUBLE_EQ(r.Z_Anteile_links[0], 84.375);
+  EXPECT_DOUBLE_EQ(r.Z_rechts, 0.0);
+  EXPECT_EQ(r.Status_Gesamt, kSb_Bit_Hauptdruck);
+
+  // The crack check (k = 10, Eurocode 110) hands no basic reinforcement and
+  // computes no anchor force.
+  Aufrufe().clear();
+  Check_Stahlbetonwand(rec, 4.0, 3.0, kSb_Riss, 0.0, 0.0, 200.0, &r, &Treiber);
+  EXPECT_EQ(Aufrufe()[0].code, 32);
+  EXPECT_DOUBLE_EQ(Aufrufe()[0].bauteil.As_vorh[0], 0.0);
+  EXPECT_DOUBLE_EQ(r.Z_links, 112.5);
+  EXPECT_DOUBLE_EQ(r.ash_riss_max, 7.5);
+  EXPECT_DOUBLE_EQ(r.ash_bem_max, 3.75);
+  EXPECT_DOUBLE_EQ(r.ash_end_max, 7.5);
+}
+
+TEST_F(Stahlbeton_Nachweis, WallWithoutAnchorSwitch) {
+  Stahlbeton_Daten rec = Stahlbeton_Record();
+  rec.Ankerkraft_berechnen = 0;
+  Stahlbetonwand_Result r;
+  Check_Stahlbetonwand(rec, 4.0, 3.0, kSb_Init, 0, 0, 0, &r, &Treiber);
+  Check_Stahlbetonwand(rec, 4.0, 3.0, 100, 0.0, 0.0, 100.0, &r, &Treiber);
+  EXPECT_EQ(Aufrufe()[0].code, 41);
+  EXPECT_DOUBLE_EQ(r.Z_links, 0.0);
+  EXPECT_DOUBLE_EQ(r.Asz_links, 0.0);
+  EXPECT_DOUBLE_EQ(r.Z_rechts, 0.0);
+}
+
+// A point without design (driver answer 1) sets −1.0 there and Fehler 1,
+// which stays for the rest of the run.
+TEST_F(Stahlbeton_Nachweis, WallPointWithoutDesign) {
+  Stahlbeton_Daten rec = Stahlbeton_Record();
+  Stahlbetonwand_Result r;
+  Check_Stahlbetonwand(rec, 4.0, 3.0, kSb_Init, 0, 0, 0, &r, &Treiber);
+  g_versagen_nyy = -100.0;  // the foot at the end: nyy = −112.5
+  Check_Stahlbetonwand(rec, 4.0, 3.0, 0, 0.0, 0.0, 100.0, &r, &Treiber);
+  EXPECT_EQ(r.Zustand, 1);
+  EXPECT_DOUBLE_EQ(r.ash_end[4][2], -1.0);
+  EXPECT_DOUBLE_EQ(r.U_sig[4][2], -1.0);
+  EXPECT_EQ(r.Pos_ash_end_max.i, 4);
+  EXPECT_EQ(r.Pos_ash_end_max.j, 2);
+  EXPECT_DOUBLE_EQ(r.ash_end_max, -1.0);
+  double a = 7.0;
+  EXPECT_DOUBLE_EQ(Get_Stahlbetonwand_MaxAusnutzung(&r, &a, nullptr, nullptr), -1.0);
+  EXPECT_DOUBLE_EQ(a, 7.0);
+  g_versagen_nyy = -1e9;
+  Check_Stahlbetonwand(rec, 4.0, 3.0, 0, 0.0, 0.0, 10.0, &r, &Treiber);
+  EXPECT_EQ(r.Zustand, 1);
+}
+
+// EN 1992-1-1 (5.1), (5.2): θi = 1/max(200, 100·√h), ei = θi·h/2
+//   h = 4 m: 100·2 = 200 → θi = 1/200, ei = 4/400 = 0.01 m
+//   h = 9 m: 100·3 = 300 → θi = 1/300, ei = 9/600 = 0.015 m
+//   h = 1 m: θi = 1/200, ei = 0.0025 m (αh ≤ 1)
+TEST(Stahlbeton_Stuetze, ImperfectionEccentricity) {
+  const struct {
+    double h, theta, ei;
+  } cases[] = {{4.0, 1.0 / 200.0, 0.01}, {9.0, 1.0 / 300.0, 0.015}, {1.0, 1.0 / 200.0, 0.0025}};
+  for (const auto& c : cases) {
+    EXPECT_NEAR(Stahlbetonstuetze_theta_i(c.h), c.theta, 1e-15) << c.h;
+    EXPECT_NEAR(Stahlbetonstuetze_ei(c.h), c.ei, 1e-15) << c.h;
+  }
+}
+
+TEST_F(Stahlbeton_Nachweis, ColumnDesign) {
+  Stahlbeton_Daten rec = Stahlbeton_Record();
+  rec.Stuetze_Grundbewehrung = 4.0;
+  Stahlbetonstuetze_Result r;
+  EXPECT_EQ(r.Zustand, 1);  // not designed as allocated
+  Check_Stahlbetonstuetze(rec, 4.0, kSb_Init, 0.0, &r, &Treiber);
+  EXPECT_EQ(r.Zustand, 0);
+  // F = 500 kN: the double answers 5 cm² per face; basic 2 per face.
+  Check_Stahlbetonstuetze(rec, 4.0, 0, 500.0, &r, &Treiber);
+  ASSERT_EQ(Aufrufe().size(), 1u);
+  const Aufruf& a = Aufrufe()[0];
+  EXPECT_EQ(a.kind, 0);
+  EXPECT_EQ(a.bauteil.Querschnittsform, 1);
+  EXPECT_DOUBLE_EQ(a.bauteil.Abmessung[0], rec.Stuetze_d);
+  EXPECT_DOUBLE_EQ(a.bauteil.Abmessung[1], rec.Stuetze_b);
+  EXPECT_DOUBLE_EQ(a.bauteil.As_vorh[0], 2.0);
+  EXPECT_DOUBLE_EQ(a.bauteil.As_vorh[1], 2.0);
+  EXPECT_DOUBLE_EQ(a.bauteil.ei, 0.01);
+  EXPECT_DOUBLE_EQ(a.last.Wert[0], -500.0);
+  EXPECT_DOUBLE_EQ(r.As_end, 10.0);
+  EXPECT_DOUBLE_EQ(r.Nd_bem, -500.0);
+  // A smaller second call keeps the total and the force of the first.
+  Check_Stahlbetonstuetze(rec, 4.0, 0, 100.0, &r, &Treiber);
+  EXPECT_DOUBLE_EQ(r.As_end, 10.0);
+  EXPECT_DOUBLE_EQ(r.Nd_bem, -500.0);
+  // F = 0 still runs; the total is never below the basic reinforcement.
+  Stahlbetonstuetze_Result r0;
+  Check_Stahlbetonstuetze(rec, 4.0, kSb_Init, 0.0, &r0, &Treiber);
+  Check_Stahlbetonstuetze(rec, 4.0, 0, 0.0, &r0, &Treiber);
+  EXPECT_DOUBLE_EQ(r0.As_end, 4.0);
+  // The crack check starts from As_bem as its given reinforcement.
+  Aufrufe().clear();
+  Check_Stahlbetonstuetze(rec, 4.0, 110, 200.0, &r, &Treiber);
+  EXPECT_EQ(Aufrufe()[0].code, 42);
+  EXPECT_DOUBLE_EQ(Aufrufe()[0].bauteil.As_vorh[0], 5.0);
+  EXPECT_DOUBLE_EQ(r.As_riss, 10.0);
+  double As = 0.0;
+  EXPECT_DOUBLE_EQ(Get_Stahlbetonstuetze_Bewehrung(&r, &As), 0.0);
+  EXPECT_DOUBLE_EQ(As, 10.0);
+}
+
+TEST_F(Stahlbeton_Nachweis, CircularColumnPutsBasicReinforcementInFaceTwo) {
+  Stahlbeton_Daten rec = Stahlbeton_Record();
+  rec.Stuetze_Form = 1;
+  rec.Stuetze_b = 0.0;  // not used by a circle
+  rec.Stuetze_Grundbewehrung = 6.0;
+  Stahlbetonstuetze_Result r;
+  Check_Stahlbetonstuetze(rec, 9.0, kSb_Init, 0.0, &r, &Treiber);
+  Check_Stahlbetonstuetze(rec, 9.0, 0, 100.0, &r, &Treiber);
+  ASSERT_EQ(Aufrufe().size(), 1u);
+  EXPECT_EQ(Aufrufe()[0].bauteil.Querschnittsform, 4);
+  EXPECT_DOUBLE_EQ(Aufrufe()[0].bauteil.Abmessung[1], 0.0);
+  EXPECT_DOUBLE_EQ(Aufrufe()[0].bauteil.As_vorh[0], 0.0);
+  EXPECT_DOUBLE_EQ(Aufrufe()[0].bauteil.As_vorh[1], 6.0);
+  EXPECT_DOUBLE_EQ(Aufrufe()[0].bauteil.ei, 0.015);
+  EXPECT_DOUBLE_EQ(r.As_end, 1.0 + 6.0);
+}
+
+// An engine failure makes the column not designed for the rest of the run.
+TEST(Stahlbeton_Stuetze, FailureStays) {
+  Stahlbetonstuetze_Result r;
+  r.Zustand = 0;
+  const double basic[2] = {0.0, 0.0};
+  Btn015_Ergebnis e;
+  e.As_1 = e.As_2 = 2.0;
+  Stahlbetonstuetze_Auswerten(r, false, 0, e, basic, 300.0);
+  EXPECT_DOUBLE_EQ(r.As_end, 4.0);
+  e.Flags = kSb_Bit_Max_Bewehrung;
+  Stahlbetonstuetze_Auswerten(r, false, 1, e, basic, 400.0);
+  EXPECT_EQ(r.Zustand, 1);
+  EXPECT_DOUBLE_EQ(r.As_end, -1.0);
+  EXPECT_DOUBLE_EQ(r.Nd_bem, -400.0);
+  e.Flags = 0;
+  e.As_1 = e.As_2 = 9.0;
+  Stahlbetonstuetze_Auswerten(r, false, 0, e, basic, 500.0);
+  EXPECT_DOUBLE_EQ(r.As_end, -1.0);
+  EXPECT_EQ(r.Status, kSb_Bit_Max_Bewehrung);
+  EXPECT_DOUBLE_EQ(Get_Stahlbetonstuetze_Bewehrung(&r, nullptr), -1.0);
+}
+
+TEST(Stahlbeton_Accessors, WallAnswersItsMaxima) {
+  EXPECT_DOUBLE_EQ(Get_Stahlbetonwand_MaxAusnutzung(nullptr, nullptr, nullptr, nullptr), -1.0);
+  Stahlbetonwand_Result r;
+  r.Zustand = 0;
+  r.Umax = 0.42;
+  r.ash_end_max = 3.0;
+  r.asv_end_max = 4.0;
+  double ash = 0, asv = 0, asz = 9;
+  EXPECT_DOUBLE_EQ(Get_Stahlbetonwand_MaxAusnutzung(&r, &ash, &asv, &asz), 0.42);
+  EXPECT_DOUBLE_EQ(asz, 0.0);  // no anchor computed
+  r.Asz_links = 1.5;
+  r.Asz_rechts = 2.5;
+  Get_Stahlbetonwand_MaxAusnutzung(&r, &ash, &asv, &asz);
+  EXPECT_DOUBLE_EQ(ash, 3.0);
+  EXPECT_DOUBLE_EQ(asv, 4.0);
+  EXPECT_DOUBLE_EQ(asz, 2.5);
+}
+
+// The design requests of the calculation reach the module (material code 2):
+// a fresh record reads as not designed until the initialising call; the
+// column's overview value is its reinforcement accessor.
+TEST_F(Stahlbeton_Nachweis, RequestsOfTheCalculation) {
+  Objekt* w = Add_Wall(1, 0, 0, 4, 0, MAT_STAHLBETON, 0.24);
+  Init_Stahlbeton_Defaults_geprueft(w->Eigenschaften.Stahlbeton);
+  w->Eigenschaften.Result = Request_New_Result(*w);
+  ASSERT_NE(dynamic_cast<Stahlbetonwand_Result*>(w->Eigenschaften.Result.get()), nullptr);
+  EXPECT_DOUBLE_EQ(Request_MaxAusnutzung(*w), -1.0);
+  Request_Check_Wand(*w, 4.0, 3.0, kSb_Init, 0, 0, 0, w->Eigenschaften.Result.get());
+  EXPECT_EQ(w->Eigenschaften.Result->Zustand, 0);
+  EXPECT_DOUBLE_EQ(Request_MaxAusnutzung(*w), 0.0);
+
+  Objekt* c = Add_Column(2, 1, 1, MAT_STAHLBETON);
+  Init_Stahlbeton_Defaults_geprueft(c->Eigenschaften.Stahlbeton);
+  c->Eigenschaften.Result = Request_New_Result(*c);
+  ASSERT_NE(dynamic_cast<Stahlbetonstuetze_Result*>(c->Eigenschaften.Result.get()), nullptr);
+  Request_Check_Stuetze(*c, 3.0, kSb_Init, 0, c->Eigenschaften.Result.get());
+  EXPECT_DOUBLE_EQ(Request_MaxAusnutzung(*c), 0.0);
+}

@@ -1,0 +1,536 @@
+// Document tables of reinforced-concrete walls and columns: the description
+// tables of the options library (build-up, design and crack options,
+// materials, partial safety factors) and the result tables of the designs
+// with their summary and anchor blocks, at the print-list levels 1 "kurz",
+// 2 "mittel" and 3 "ausführlich".
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "common/qdl_block.h"
+#include "concrete/checks/btn015.h"
+#include "concrete/materials/fwbemop_tabelle.h"
+#include "concrete/materials/stbemop_tabellen.h"
+#include "concrete/materials/stbmat.h"
+#include "model/history.h"
+#include "walltypes/concrete/stahlbeton.h"
+#include "walltypes/concrete/stahlbeton_result.h"
+
+namespace kuvo {
+
+namespace {
+
+bool Eurocode() { return Get_Design_Code() != 0; }
+
+std::string Format(const char* format, double v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, format, v);
+  return buf;
+}
+
+// ---- Description tables --------------------------------------------------------
+
+void Sicherheitsbeiwerte_Tabelle(FILE* f) {
+  Sicherheitsbeiwerte s;
+  Fill_Btn015_Sicherheitsbeiwerte(&s, Eurocode() ? 1 : 0);
+  // The record holds persistent and transient, accidental, fatigue,
+  // earthquake; the table shows persistent and transient, fatigue,
+  // earthquake, accidental.
+  const double gamma_c[4] = {s.Wert[2], s.Wert[6], s.Wert[8], s.Wert[4]};
+  const double gamma_s[4] = {s.Wert[3], s.Wert[7], s.Wert[9], s.Wert[5]};
+  Print_StahlBeton_Sicherheitsbeiwerte(f, gamma_c, gamma_s);
+}
+
+void Beschreibung_Wand(FILE* f, int table, int part, int number, double L, double h, Stahlbeton_Daten* rec) {
+  const bool ec = Eurocode();
+  Faltwerk_BemeOps* ops = rec != nullptr ? &Stahlbeton_Wandoptionen(*rec) : nullptr;
+  const int position = part == 0 ? 1 : part == 1 ? number : 0;
+  switch (table) {
+    case 1:
+      Print_Faltwerk_Bemessungseigenschaften(f, position, 0, ops, L, h, rec != nullptr ? rec->Dicke : 0.0,
+                                             rec != nullptr ? rec->Ankerkraft_berechnen : 0);
+      break;
+    case 2:
+    case 3: {
+      int block[10] = {};
+      if (table == 3) block[0] = 3;
+      const int modus = table == 2 ? (ec ? 41 : 31) : (ec ? 42 : 32);
+      Print_Faltwerk_BemeOps_Tabelle(f, table, position, ops, modus, block);
+      break;
+    }
+    case 4:
+      if (part == 0) break;  // the first row writes the heading
+      if (ec) Print_Faltwerk_Material_EC2(f, part == 1 ? number : 0, 0, ops);
+      else Print_Faltwerk_Material_DIN(f, part == 1 ? number : 0, 0, ops);
+      break;
+    default: break;
+  }
+}
+
+void Beschreibung_Stuetze(FILE* f, int table, int part, int number, double h, Stahlbeton_Daten* rec) {
+  const bool ec = Eurocode();
+  Stab_BemeOps* ops = rec != nullptr ? &Stahlbeton_Stuetzenoptionen(*rec) : nullptr;
+  const int shape = rec != nullptr ? Stahlbeton_Querschnittscode(*rec) : 3;
+  const int nr = part == 1 ? number : 0;
+  switch (table) {
+    case 1: {
+      const bool kreis = rec != nullptr && rec->Stuetze_Form == 1;
+      const double d1 = rec == nullptr ? 0.0 : kreis ? rec->Stuetze_d : rec->Stuetze_b;
+      const double d2 = rec == nullptr || kreis ? 0.0 : rec->Stuetze_d;
+      Print_Stab_Bemessungseigenschaften(f, nr, shape, 0, ops, d1, d2, h);
+      break;
+    }
+    case 4:
+      if (ec) Print_Stab_Material_EC2(f, nr, shape, ops);
+      else Print_Stuetzen_Material(f, nr, shape, ops);
+      break;
+    case 5:
+      if (ec) Print_Stab_BSt_Tabelle_EC2(f, nr, shape, ops);
+      else Print_Stab_BSt_Tabelle_DIN(f, nr, shape, ops);
+      break;
+    default: break;  // tables 2 and 3: the options library prints no member options table
+  }
+}
+
+// ---- Result tables ---------------------------------------------------------------
+
+// Explanation lines shared by the wall tables.
+const char* const kErl_Koordinaten =
+    " Erläuterungen:  Ð,┴: Koordinaten des Bemessungspunktes auf der Wandscheibe (Ð=0,┴=0: oben links)\n";
+const char* const kErl_Kraefte =
+    " n╬\\┴┴╬r,n╬\\Ð┴╬r: Bemessungsnormalkräfte (n╬\\ÐÐ╬r = 0),  a╬\\sh╬r,a╬\\sv╬r: Bewehrung horizontal,vertikal "
+    "(je Seite)\n";
+const char* const kErl_Hauptdruck =
+    " ╠╬\\1d╬r: Hauptdruckspannung im Zustand 1,  U╬\\╠╬r = ╠╬\\1d╬r/╠╬\\Rd╬r: Querschnittsausnutzung infolge "
+    "Hauptdruckspannungen\n";
+
+// Running values of one table, reset by its header call.
+struct Laufend {
+  Sb_Zusammenfassung z;
+  double Ueber_Verhaeltnis = 1.0;  // the largest Σ a_s / A_s,max above 1 so far
+};
+Laufend& Tabelle() {
+  static Laufend l;
+  return l;
+}
+
+void Zusammenfassung_Reset(bool stuetze) {
+  Tabelle() = Laufend{};
+  Tabelle().z.Stuetze = stuetze;
+}
+
+void Fehler_Merken(Sb_Zusammenfassung& z) { z.ash = z.asv = -1.0; }
+
+void Groesser(double& max, double v) {
+  if (max < -0.1) return;  // a failed element stays the summary's finding
+  if (v < -0.1) max = -1.0;
+  else if (v > max) max = v;
+}
+
+// Compares one element with its own limit A_s,max and keeps the worst.
+void Grenze_Vergleichen(Laufend& l, double As, double As_max, int nummer) {
+  if (!(As_max > 0.0) || !(As > As_max)) return;
+  const double v = As / As_max;
+  if (v > l.Ueber_Verhaeltnis) {
+    l.Ueber_Verhaeltnis = v;
+    l.z.Ueber_As = As;
+    l.z.As_max = As_max;
+    l.z.Nummer_As_max = nummer;
+  }
+}
+
+// Σ a_s of a wall: both faces of both directions (cm²/m), against the
+// limit ρ_max · thickness (cm²/m of the section 100 cm × Dicke).
+double Wand_As_Summe(double ash, double asv) { return 2.0 * (ash + asv); }
+double Wand_As_max(const Stahlbeton_Daten& rec) { return Get_Stahlbeton_Max_Bewehrungsgrad(rec, 0) * rec.Dicke; }
+double Stuetze_As_max(const Stahlbeton_Daten& rec) {
+  const double A_cm2 = Get_Stahlbeton_Stuetze_Flaeche(rec) * 1.0e4;
+  return Get_Stahlbeton_Max_Bewehrungsgrad(rec, 1) * A_cm2 * 0.01;
+}
+
+void Wand_Merken(const Stahlbetonwand_Result& r, const Stahlbeton_Daten* rec, int nummer, bool end_werte,
+                 bool spannung) {
+  Laufend& l = Tabelle();
+  const double ash = end_werte ? r.ash_end_max : r.ash_bem_max;
+  const double asv = end_werte ? r.asv_end_max : r.asv_bem_max;
+  if (r.Zustand != 0) {
+    Fehler_Merken(l.z);
+  } else {
+    Groesser(l.z.ash, ash);
+    Groesser(l.z.asv, asv);
+  }
+  if (spannung && r.sig1d_max > l.z.sig1d) {
+    l.z.sig1d = r.sig1d_max;
+  }
+  if (spannung && r.Umax > l.z.U) l.z.U = r.Umax;
+  l.z.Asz = std::max(l.z.Asz, std::max(r.Asz_links, r.Asz_rechts));
+  if (rec != nullptr && r.Zustand == 0) Grenze_Vergleichen(l, Wand_As_Summe(ash, asv), Wand_As_max(*rec), nummer);
+}
+
+void Kopf_Wand_1(FILE* f) {
+  qdl::Write_Raw(f, "#SHOWTABLE\n 1 1 3\n Stahlbetonwandergebnisse\n\n");
+  qdl::Write_Raw(f, " Erläuterungen:  a╬\\sh╬r,a╬\\sv╬r: Bewehrung horizontal,vertikal (je Seite)\n");
+  qdl::Write_Raw(f, kErl_Hauptdruck);
+  qdl::Write_Raw(f, " Z: maximale Ankerzugkraft in der Bodenfuge (GZT),  l╬\\z╬r: Zugkeillänge,  A╬\\s,z╬r: erf. "
+                    "Bewehrung zur Verankerung (╬_A╬rnfang,╬_E╬rnde)\n");
+  qdl::Write_Raw(f, "1 1 -1 -1 4\n5.5 19.0 32.4 32.6\n");
+  qdl::Write_Raw(f, "   Nr.   a╬\\sh╬r   a╬\\sv╬r     ╠╬\\1d╬r    U╬\\╠╬r       Z╬\\A╬r   l╬\\zA╬r   A╬\\s,zA╬r    "
+                    "Z╬\\E╬r   l╬\\zE╬r   A╬\\s,zE╬r\n");
+  qdl::Write_Raw(f, "    -   cm²/m cm²/m   N/mm²   %        kN    m    cm²      kN    m    cm² \n");
+}
+
+void Kopf_Wand_2(FILE* f) {
+  qdl::Write_Raw(f, "#SHOWTABLE\n 1 1 4\n Stahlbetonwandergebnisse (Bemessung)\n\n");
+  qdl::Write_Raw(f, kErl_Koordinaten);
+  qdl::Write_Raw(f, kErl_Kraefte);
+  qdl::Write_Raw(f, kErl_Hauptdruck);
+  qdl::Write_Raw(f, " Z: maximale Ankerzugkraft in der Bodenfuge (GZT),  l╬\\z╬r: Zugkeillänge,  A╬\\s,z╬r: erf. "
+                    "Bewehrung zur Verankerung\n");
+  qdl::Write_Raw(f, "1 1 -1 -1 8\n5.5 18.4 18.6 46.5 60.5 69.9 70.1 91.0\n");
+  qdl::Write_Raw(f, "   Nr.    Ð     ┴      n╬\\┴┴╬r     n╬\\Ð┴╬r   a╬\\sh╬r   a╬\\sv╬r     ╠╬\\1d╬r    U╬\\╠╬r    "
+                    "            Z     l╬\\z╬r   A╬\\s,z╬r\n");
+  qdl::Write_Raw(f, "    -     m     m      kN/m    kN/m cm²/m cm²/m   N/mm²   %                 kN    m    cm² \n");
+}
+
+std::string Anker_Zellen(double Z, double lz, double Asz) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%8.1f%6.2f%6.2f", Z, lz, Asz);
+  return buf;
+}
+
+Sb_Position Gueltig(Sb_Position p) { return p.i < 0 || p.j < 0 ? Sb_Position{0, 0} : p; }
+
+// One line of option 2: coordinates, the two forces of the point's slot,
+// reinforcement, stress and utilisation (empty without the stress check).
+std::string Zeile_Option2(const Stahlbetonwand_Result& r, Sb_Position p, const Sb_Feld& nyy, const Sb_Feld& nxy,
+                          double L, double h) {
+  p = Gueltig(p);
+  const int i = p.i, j = p.j;
+  const bool leer = (r.Punkt_Status[i][j] & kSb_Bit_Hauptdruck) == 0;
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%6.2f%6.2f", i / 4.0 * L, j / 2.0 * h);
+  return buf + Sb_Zelle_Kraft(nyy[i][j]) + Sb_Zelle_Kraft(nxy[i][j]) + Sb_Zelle_Bewehrung(r.ash_bem[i][j]) +
+         Sb_Zelle_Bewehrung(r.asv_bem[i][j]) + Sb_Zelle_Spannung(r.sig1d[i][j], leer) +
+         Sb_Zelle_Ausnutzung(r.U_sig[i][j], leer);
+}
+
+void Zeilen_Wand_2(FILE* f, int number, double L, double h, const Stahlbetonwand_Result& r) {
+  qdl::Write_Data(f, " %4d  ", number);
+  qdl::Write_Raw(f, Zeile_Option2(r, r.Pos_ash_bem_max, r.nyy_ash_bem, r.nxy_ash_bem, L, h) + "  max a╬\\sh╬r " +
+                        Anker_Zellen(r.Z_links, r.lz_links, r.Asz_links) + "  links \n");
+  qdl::Write_Raw(f, "       " + Zeile_Option2(r, r.Pos_asv_bem_max, r.nyy_asv_bem, r.nxy_asv_bem, L, h) +
+                        "  max a╬\\sv╬r " + Anker_Zellen(r.Z_rechts, r.lz_rechts, r.Asz_rechts) + "  rechts\n");
+  qdl::Write_Raw(f, " ╬{╬L 0 -1 -1 1 1}      " + Zeile_Option2(r, r.Pos_sig1d_max, r.nyy_sig, r.nxy_sig, L, h) +
+                        "  max ╠╬\\1d╬r\n");
+}
+
+void Zeile_Wand_1(FILE* f, int number, const Stahlbetonwand_Result& r) {
+  qdl::Write_Data(f, " %4d  ", number);
+  qdl::Write_Raw(f, Sb_Zelle_Bewehrung(r.ash_end_max) + Sb_Zelle_Bewehrung(r.asv_end_max) +
+                        Sb_Zelle_Spannung(r.sig1d_max) + Sb_Zelle_Ausnutzung(r.Umax) + " " +
+                        Anker_Zellen(r.Z_links, r.lz_links, r.Asz_links) +
+                        Anker_Zellen(r.Z_rechts, r.lz_rechts, r.Asz_rechts) + "\n");
+}
+
+// Option 3, table 1: the design points of one wall.
+void Wand_Option3_Punkte(FILE* f, int number, double L, double h, const Stahlbeton_Daten* rec,
+                         const Stahlbetonwand_Result& r) {
+  qdl::Write_Raw(f, "#SHOWTABLE\n1 1 4\n");
+  qdl::Write_Data(f, " Stahlbetonwandergebnisse (Wand %d)\n\n", number);
+  qdl::Write_Raw(f, kErl_Koordinaten);
+  qdl::Write_Raw(f, kErl_Kraefte);
+  qdl::Write_Raw(f, kErl_Hauptdruck);
+  qdl::Write_Raw(f, " Die endgültige Bewehrung enthält Bewehrungsanteile aus Bemessung, Rissnachweis und "
+                    "Grundbewehrung.\n");
+  qdl::Write_Raw(f, "3 1 -1 -1 7\n12.4 12.6 40.5 54.5 82.4 82.6 94.5\n");
+  qdl::Write_Raw(f, "                          Bemessung               Hauptdruckspannungen"
+                    "             Rissnachweis              Endergebnis\n");
+  qdl::Write_Raw(f, "    Ð     ┴      n╬\\┴┴╬r     n╬\\Ð┴╬r   a╬\\sh╬r   a╬\\sv╬r     ╠╬\\1d╬r    U╬\\╠╬r      "
+                    "n╬\\┴┴╬r     n╬\\Ð┴╬r   a╬\\sh╬r   a╬\\sv╬r   a╬\\sh╬r   a╬\\sv╬r\n");
+  qdl::Write_Raw(f, "    m     m      kN/m    kN/m cm²/m cm²/m   N/mm²   %        kN/m    kN/m cm²/m cm²/m "
+                    "cm²/m cm²/m\n");
+  for (int i = 0; i < kSb_Punkte_L; ++i)
+    for (int j = 0; j < kSb_Punkte_H; ++j) {
+      auto max = [&](const Sb_Position& p) { return p.i == i && p.j == j ? " = max" : ""; };
+      qdl::Write_Data(f, " %6.2f%6.2f", i / 4.0 * L, j / 2.0 * h);
+      qdl::Write_Raw(f, Sb_Zelle_Kraft(r.nyy_ash_bem[i][j]) + Sb_Zelle_Kraft(r.nxy_ash_bem[i][j]) +
+                            Sb_Zelle_Bewehrung(r.ash_bem[i][j]) + Sb_Zelle_Bewehrung(r.asv_zu_ash_bem[i][j]) +
+                            Sb_Zelle_Spannung(r.sig1d[i][j]) + Sb_Zelle_Ausnutzung(r.U_sig[i][j]) +
+                            Sb_Zelle_Kraft(r.nyy_ash_riss[i][j]) + Sb_Zelle_Kraft(r.nxy_ash_riss[i][j]) +
+                            Sb_Zelle_Bewehrung(r.ash_riss[i][j]) + Sb_Zelle_Bewehrung(r.asv_zu_ash_riss[i][j]) +
+                            Sb_Zelle_Bewehrung(r.ash_end[i][j]) + Sb_Zelle_Bewehrung(r.asv_end[i][j]) +
+                            " a╬\\sh╬r" + max(r.Pos_ash_end_max) + "\n");
+      qdl::Write_Raw(f, "             " + Sb_Zelle_Kraft(r.nyy_asv_bem[i][j]) + Sb_Zelle_Kraft(r.nxy_asv_bem[i][j]) +
+                            Sb_Zelle_Bewehrung(r.ash_zu_asv_bem[i][j]) + Sb_Zelle_Bewehrung(r.asv_bem[i][j]) +
+                            Sb_Zelle_Spannung(0.0, true) + Sb_Zelle_Ausnutzung(0.0, true) +
+                            Sb_Zelle_Kraft(r.nyy_asv_riss[i][j]) + Sb_Zelle_Kraft(r.nxy_asv_riss[i][j]) +
+                            Sb_Zelle_Bewehrung(r.ash_zu_asv_riss[i][j]) + Sb_Zelle_Bewehrung(r.asv_riss[i][j]) +
+                            Sb_Zelle_Bewehrung(r.ash_end[i][j]) + Sb_Zelle_Bewehrung(r.asv_end[i][j]) +
+                            " a╬\\sv╬r" + max(r.Pos_asv_end_max) + "\n");
+      if (r.Punkt_Status[i][j] & kSb_Bit_Hauptdruck) {
+        char blank12[16], blank40[48];
+        std::snprintf(blank12, sizeof blank12, "%12s", "");
+        std::snprintf(blank40, sizeof blank40, "%40s", "");
+        qdl::Write_Raw(f, std::string(" ") + blank12 + Sb_Zelle_Kraft(r.nyy_sig[i][j]) +
+                              Sb_Zelle_Kraft(r.nxy_sig[i][j]) + blank12 + Sb_Zelle_Spannung(r.sig1d[i][j]) +
+                              Sb_Zelle_Ausnutzung(r.U_sig[i][j]) + blank40 + " ╠╬\\1d╬r" +
+                              max(r.Pos_sig1d_max) + "\n");
+      }
+    }
+  qdl::Write_End_Of_Text(f);
+  Zusammenfassung_Reset(false);
+  Wand_Merken(r, rec, number, true, true);
+  Print_Stahlbeton_Zusammenfassung(f, Tabelle().z);
+}
+
+// Option 3, table 2: the foot points and the segment tensions of one wall.
+void Wand_Option3_Anker(FILE* f, int number, double L, double h, const Stahlbetonwand_Result& r) {
+  qdl::Write_Raw(f, "#SHOWTABLE\n1 1 1\n");
+  qdl::Write_Data(f, " Stahlbetonwandergebnisse (Ankerzugkraft, Wand %d)\n\n", number);
+  qdl::Write_Raw(f, " n╬\\┴┴╬r,n╬\\Ð┴╬r: Bemessungsnormalkräfte (n╬\\ÐÐ╬r = 0),  Z: Ankerzugkraft in der Bodenfuge "
+                    "(GZT)\n");
+  qdl::Write_Raw(f, "1 1 -1 -1 3\n12.4 12.6 28.5\n");
+  qdl::Write_Raw(f, "    Ð     ┴      n╬\\┴┴╬r     n╬\\Ð┴╬r      Z╬\\l╬r      Z╬\\r╬r  \n");
+  qdl::Write_Raw(f, "    m     m      kN/m    kN/m     kN      kN  \n");
+  const int j = kSb_Punkte_H - 1;
+  for (int i = 0; i < kSb_Punkte_L; ++i) {
+    qdl::Write_Data(f, " %6.2f%6.2f", i / 4.0 * L, j / 2.0 * h);
+    qdl::Write_Raw(f, Sb_Zelle_Kraft(r.nyy_asv_bem[i][j]) + Sb_Zelle_Kraft(r.nxy_asv_bem[i][j]));
+    if (i < kSb_Segmente) {
+      qdl::Write_Data(f, "\n %28s", "");
+      qdl::Write_Raw(f, " " + Sb_Zelle_Kraft(r.Z_Anteile_links[i]) + Sb_Zelle_Kraft(r.Z_Anteile_rechts[i]));
+    }
+    qdl::Write_Raw(f, "\n");
+  }
+  qdl::Write_End_Of_Text(f);
+  Print_Stahlbeton_Ankerblock(f, r);
+}
+
+void Ergebnisse_Wand(FILE* f, int table, int part, int number, double L, double h, const Stahlbeton_Daten* rec,
+                     int option, const Stahlbetonwand_Result* r) {
+  if (option == 3) {
+    if (part != 1 || r == nullptr) return;
+    if (table == 1) Wand_Option3_Punkte(f, number, L, h, rec, *r);
+    if (table == 2) Wand_Option3_Anker(f, number, L, h, *r);
+    return;
+  }
+  if ((option != 1 && option != 2) || table != 1) return;
+  if (part == 0) {
+    Zusammenfassung_Reset(false);
+    if (option == 1) Kopf_Wand_1(f);
+    else Kopf_Wand_2(f);
+  } else if (part == 1) {
+    if (r == nullptr) return;
+    if (option == 1) Zeile_Wand_1(f, number, *r);
+    else Zeilen_Wand_2(f, number, L, h, *r);
+    // Option 1 shows the final reinforcement, option 2 the design values;
+    // the summary follows the table. Option 1 has no stress line.
+    Wand_Merken(*r, rec, number, option == 1, option == 2);
+  } else if (part == 2) {
+    qdl::Write_End_Of_Text(f);
+    Print_Stahlbeton_Zusammenfassung(f, Tabelle().z);
+  }
+}
+
+void Ergebnisse_Stuetze(FILE* f, int table, int part, int number, const Stahlbeton_Daten* rec, int option,
+                        const Stahlbetonstuetze_Result* r) {
+  if (table != 1 || option < 1 || option > 3) return;
+  if (part == 0) {
+    Zusammenfassung_Reset(true);
+    qdl::Write_Raw(f, "#SHOWTABLE\n 1 1 1\n Stahlbetonstützenergebnisse\n\n");
+    if (option == 1) {
+      qdl::Write_Raw(f, " Erläuterungen:  A╬\\s╬r: endgültige Bewehrung gleichmäßig verteilt\n");
+      qdl::Write_Raw(f, "1 1 -1 -1 1\n5.5\n");
+      qdl::Write_Raw(f, "   Nr.   A╬\\s╬r \n    -    cm²  \n");
+      return;
+    }
+    if (option == 2) {
+      qdl::Write_Raw(f, " Erläuterungen:  N╬\\bd╬r,N╬\\rd╬r: Bemessungsnormalkräfte,  A╬\\sb╬r,A╬\\sr╬r: Bewehrung "
+                        "gleichmäßig verteilt\n");
+      qdl::Write_Raw(f, "1 1 -1 -1 4\n5.5 20.5 34.4 34.6\n");
+      qdl::Write_Raw(f, "   Nr.     N╬\\bd╬r   A╬\\sb╬r     N╬\\rd╬r   A╬\\sr╬r    A╬\\s╬r \n");
+    } else {
+      qdl::Write_Raw(f, " Erläuterungen:  N╬\\d╬r: Bemessungsnormalkraft,  A╬\\s╬r: Bewehrung gleichmäßig verteilt\n");
+      qdl::Write_Raw(f, "2 1 -1 -1 5\n5.5 20.5 34.4 34.6 40.5\n");
+      qdl::Write_Raw(f, "          Bemessung    Rissnachweis       \n");
+      qdl::Write_Raw(f, "   Nr.      N╬\\d╬r    A╬\\s╬r      N╬\\d╬r    A╬\\s╬r    A╬\\s╬r \n");
+    }
+    qdl::Write_Raw(f, "    -       kN    cm²        kN    cm²     cm² \n");
+    return;
+  }
+  if (part == 2) {
+    qdl::Write_End_Of_Text(f);
+    Print_Stahlbeton_Zusammenfassung(f, Tabelle().z);
+    return;
+  }
+  if (part != 1 || r == nullptr) return;
+  qdl::Write_Data(f, " %4d  ", number);
+  if (option == 1) {
+    qdl::Write_Raw(f, Sb_Zelle_Bewehrung(r->As_end) + "\n");
+  } else {
+    std::string zeile = Sb_Zelle_Kraft(r->Nd_bem) + Sb_Zelle_Bewehrung(r->As_bem) + Sb_Zelle_Kraft(r->Nd_riss) +
+                        Sb_Zelle_Bewehrung(r->As_riss) + Sb_Zelle_Bewehrung(r->As_end);
+    if (option == 3) {
+      if (r->Status & kSb_Bit_Max_Bewehrung) zeile += " max ╦ !";
+      else if (r->Status & kSb_Bit_Knicken) zeile += " Knicknw.";
+    }
+    qdl::Write_Raw(f, zeile + "\n");
+  }
+  Laufend& l = Tabelle();
+  if (r->Zustand != 0) Fehler_Merken(l.z);
+  else Groesser(l.z.ash, r->As_end);
+  if (rec != nullptr && r->Zustand == 0) Grenze_Vergleichen(l, r->As_end, Stuetze_As_max(*rec), number);
+}
+
+}  // namespace
+
+// ---- Cells ---------------------------------------------------------------------------
+
+std::string Sb_Zelle_Kraft(double v, bool leer) {
+  if (leer) return "        ";
+  if (std::fabs(v) < 0.001) return "    --- ";
+  return Format("%8.1f", v);
+}
+
+std::string Sb_Zelle_Spannung(double v, bool leer) {
+  if (leer) return "        ";
+  if (std::fabs(v) < 0.001) return "    --- ";
+  return Format("%8.2f", v);
+}
+
+std::string Sb_Zelle_Bewehrung(double v, bool leer) {
+  if (leer) return "      ";
+  if (v < -0.001) return "  *** ";
+  if (std::fabs(v) < 0.001) return "  --- ";
+  return Format("%6.2f", v);
+}
+
+std::string Sb_Zelle_Ausnutzung(double u, bool leer) {
+  if (leer) return "      ";
+  if (u < -0.001) return "  *** ";
+  if (std::fabs(u) < 0.001) return "  --- ";
+  const int prozent = static_cast<int>(std::floor(u * 100.0 + 0.5));
+  if (prozent >= 1000) return " ‗1000";
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "  %3d ", prozent);
+  return buf;
+}
+
+// ---- Summary and anchor blocks ----------------------------------------------------------
+
+void Print_Stahlbeton_Zusammenfassung(FILE* f, const Sb_Zusammenfassung& z) {
+  if (f == nullptr) return;
+  qdl::Write_Raw(f, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n");
+  if (z.ash < -0.1 || z.asv < -0.1) {
+    qdl::Write_Raw(f, "  ╬HFehler bei der Bemessung\n");
+    qdl::Write_Raw(f, "  maximale Bewehrung nicht ermittelbar  ê  Nachweis ╬Hnicht╬r erfüllt\n");
+  } else if (z.U > 1.0) {
+    qdl::Write_Raw(f, "  ╬HFehler bei der Bemessung\n");
+    qdl::Write_Raw(f, "  maximale Hauptdruckspannung überschritten  ê  Nachweis ╬Hnicht╬r erfüllt\n");
+  } else {
+    std::string zeile = "  maximale Bewehrung";
+    const bool ueber = z.As_max > 0.0 && z.Nummer_As_max != 0;
+    char buf[256];
+    if (z.Stuetze) {
+      std::snprintf(buf, sizeof buf, ":  ╬Hmax A╬\\s╬r╬H = %.2lf cm²╬r", z.ash);
+      zeile += buf;
+      if (ueber) {
+        std::snprintf(buf, sizeof buf, "  ╬H(Stütze %d: A╬\\s╬r╬H = %.2lf cm²╬r╬H)╬r  > %.2lf cm²  ê  maximaler "
+                      "Bewehrungsgrad überschritten", z.Nummer_As_max, z.Ueber_As, z.As_max);
+        zeile += buf;
+      }
+      qdl::Write_Raw(f, zeile + "\n");
+    } else {
+      std::snprintf(buf, sizeof buf, ":  ╬Hmax a╬\\sh╬r╬H = %.2lf cm²/m╬r╬H  max a╬\\sv╬r╬H = %.2lf cm²/m╬r", z.ash,
+                    z.asv);
+      zeile += buf;
+      if (z.Asz > 0.01) {
+        std::snprintf(buf, sizeof buf, "  ╬HA╬\\s,z╬r╬H = %.2lf cm²", z.Asz);
+        zeile += buf;
+      }
+      qdl::Write_Raw(f, zeile + "\n");
+      if (ueber) {
+        std::snprintf(buf, sizeof buf, "                       ╬H▓ a╬\\s╬r╬H = %.2lf cm²/m╬r╬H > %.2lf cm²/m  ê  "
+                      "maximaler Bewehrungsgrad überschritten (Wand %d)\n", z.Ueber_As, z.As_max, z.Nummer_As_max);
+        qdl::Write_Raw(f, buf);
+      }
+    }
+    if (z.sig1d > 0.0) {
+      std::snprintf(buf, sizeof buf, "  maximale Hauptdruckspannung:  ╬Hmax ╠╬\\1d╬r╬H = %.2lf N/mm²╬r  (U╬\\╠╬r = %d%%╬r",
+                    z.sig1d, static_cast<int>(std::floor(z.U * 100.0 + 0.5)));
+      qdl::Write_Raw(f, std::string(buf) + "  ¾ 100%)  ê  Nachweis erfüllt\n");
+    }
+  }
+  qdl::Write_End_Of_Text(f);
+}
+
+void Print_Stahlbeton_Ankerblock(FILE* f, const Stahlbetonwand_Result& r) {
+  if (f == nullptr) return;
+  auto hat = [](double Z) { return Z > 0.01 || Z < -0.1; };
+  if (!hat(r.Z_links) && !hat(r.Z_rechts)) return;
+  qdl::Write_Raw(f, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
+  qdl::Write_Raw(f, "  maximale Ankerkraft am Wandfuß (GZT):");
+  if (hat(r.Z_links) && hat(r.Z_rechts)) qdl::Write_Raw(f, "\n");
+  const struct {
+    double Z, Asz, lz;
+    const char *kopf, *fehler;
+  } seiten[2] = {{r.Z_links, r.Asz_links, r.lz_links, "  links:  Z = %.2lf kN  ê  A╬\\s,z╬r = %.1lf cm²",
+                  "  Fehler *** Zugkeil links nicht ermittelbar !\n"},
+                 {r.Z_rechts, r.Asz_rechts, r.lz_rechts, "  rechts: Z = %.2lf kN  ê  A╬\\s,z╬r = %.1lf cm²",
+                  "  Fehler *** Zugkeil rechts nicht ermittelbar !\n"}};
+  for (const auto& s : seiten) {
+    if (s.Z > 0.01) {
+      qdl::Write_Data(f, s.kopf, s.Z, s.Asz);
+      qdl::Write_Data(f, ",  Zugkeillänge l╬\\z╬r = %.2lf m\n", s.lz);
+    } else if (s.Z < -0.1) {
+      qdl::Write_Raw(f, s.fehler);
+    }
+  }
+  qdl::Write_End_Of_Text(f);
+}
+
+// ---- Entry points ------------------------------------------------------------------------
+
+void Get_Stahlbeton_Protocol_TableCounts(int* walls, int* columns) {
+  if (walls != nullptr) *walls = 4;
+  if (columns != nullptr) *columns = 5;
+}
+
+void Get_Stahlbeton_Result_TableCounts(int* walls, int* columns, int option) {
+  if (walls != nullptr) *walls = option == 1 ? 1 : option == 2 ? 3 : 2;
+  if (columns != nullptr) *columns = 1;
+}
+
+void Print_Stahlbeton_Beschreibung(FILE* file, int kind, int table, int part, int number, double L, double h,
+                                   const Stahlbeton_Daten* rec) {
+  if (file == nullptr) return;
+  if (kind == -1) {
+    if (table == 6 && part == 0) Sicherheitsbeiwerte_Tabelle(file);
+    return;
+  }
+  if (kind != 0 && kind != 1) return;
+  // A row only for an element whose input is usable; the options library
+  // reads the record's distances as the input check mirrored them.
+  Stahlbeton_Daten geprueft;
+  Stahlbeton_Daten* satz = nullptr;
+  if (part == 1) {
+    if (rec == nullptr) return;
+    geprueft = *rec;
+    if (Check_Stahlbeton_Eingabe(geprueft, kind, 0, nullptr) != 0) return;
+    satz = &geprueft;
+  }
+  if (kind == 0) Beschreibung_Wand(file, table, part, number, L, h, satz);
+  else Beschreibung_Stuetze(file, table, part, number, h, satz);
+}
+
+void Print_Stahlbeton_Ergebnisse(FILE* file, int kind, int table, int part, int number, double L, double h,
+                                 const Stahlbeton_Daten* rec, int option, const Objekt_Result* result) {
+  if (file == nullptr) return;
+  if (kind == 0)
+    Ergebnisse_Wand(file, table, part, number, L, h, rec, option, dynamic_cast<const Stahlbetonwand_Result*>(result));
+  else if (kind == 1)
+    Ergebnisse_Stuetze(file, table, part, number, rec, option, dynamic_cast<const Stahlbetonstuetze_Result*>(result));
+}
+
+}  // namespace kuvo

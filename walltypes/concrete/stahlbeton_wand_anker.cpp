@@ -1,0 +1,112 @@
+// Anchor (tie-down) force at the foot of a reinforced-concrete wall: the
+// tension zone of the linear foot line load, integrated over four segments
+// of the wall length, and the reinforcement to anchor it.
+#include <algorithm>
+#include <cmath>
+
+#include "concrete/checks/btn015.h"
+#include "concrete/materials/stbmat.h"
+#include "model/history.h"
+#include "walltypes/concrete/stahlbeton.h"
+#include "walltypes/concrete/stahlbeton_result.h"
+
+namespace kuvo {
+
+namespace {
+
+constexpr double kDelta_eta = 0.25;  // segment length, part of L
+constexpr double kUnbestimmt = -1.0;
+
+// Foot line load n(η) (kN/m, tension positive) of the load set.
+double Fusslast(double qa_t, double qe_t, double m, double eta) {
+  return qa_t + eta * (qe_t - qa_t) + m * (1.0 - 2.0 * eta);
+}
+
+struct Seite_Werte {
+  double* Z;
+  double* Asz;
+  double* lz;
+  double* Anteile;
+};
+Seite_Werte Seite(Stahlbetonwand_Result& r, int seite) {
+  if (seite == 0) return {&r.Z_links, &r.Asz_links, &r.lz_links, r.Z_Anteile_links};
+  return {&r.Z_rechts, &r.Asz_rechts, &r.lz_rechts, r.Z_Anteile_rechts};
+}
+
+void Unbestimmt(Seite_Werte s) {
+  if (!(*s.Z > -0.1)) return;  // already marked
+  *s.Z = *s.Asz = *s.lz = kUnbestimmt;
+  for (int k = 0; k < kSb_Segmente; ++k) s.Anteile[k] = kUnbestimmt;
+}
+
+}  // namespace
+
+Sb_Anker Calc_Stahlbetonwand_Anker(double L, double qa_t, double qe_t, double m) {
+  Sb_Anker a;
+  double sum_Z = 0.0, sum_lZ = 0.0, sum_D = 0.0, sum_lD = 0.0;  // per unit of L
+  for (int s = 0; s < kSb_Segmente; ++s) {
+    const double nA = Fusslast(qa_t, qe_t, m, s * kDelta_eta);
+    const double nB = Fusslast(qa_t, qe_t, m, (s + 1) * kDelta_eta);
+    double F = 0.0;
+    if (nA >= 0.0 && nB >= 0.0) {  // tension over the whole segment
+      F = 0.5 * (nA + nB) * kDelta_eta;
+      sum_Z += F;
+      sum_lZ += kDelta_eta;
+    } else if (nA <= 0.0 && nB <= 0.0) {  // compression over the whole segment
+      sum_D += 0.5 * (nA + nB) * kDelta_eta;
+      sum_lD += kDelta_eta;
+    } else {  // a zero crossing: tension on the side of the positive end value
+      const double n_zug = std::max(nA, nB), n_druck = std::min(nA, nB);
+      const double t = n_zug / (n_zug - n_druck);  // tension part of the segment
+      F = 0.5 * n_zug * t * kDelta_eta;
+      sum_Z += F;
+      sum_lZ += t * kDelta_eta;
+      sum_D += 0.5 * n_druck * (1.0 - t) * kDelta_eta;
+      sum_lD += (1.0 - t) * kDelta_eta;
+    }
+    if (s == 0) a.Seite = ((nA >= 0.0 && nB >= 0.0) || nA > 0.0) ? 0 : 1;
+    a.Anteile[s] = F * L;
+  }
+  // The zones fill the length, and tension plus compression give the mean
+  // support load (the bending part integrates to zero).
+  a.Kontrolle = std::fabs(sum_lZ + sum_lD - 1.0) < 0.01 && std::fabs(0.5 * (qa_t + qe_t) - (sum_Z + sum_D)) < 0.01;
+  a.Z = sum_Z * L;
+  a.lz = sum_lZ * L;
+  return a;
+}
+
+void Stahlbetonwand_Anker_Eintragen(Stahlbetonwand_Result& r, const Sb_Anker& a, double Asz) {
+  if (!a.Kontrolle) {
+    if (a.Seite == 0 || a.Seite < 0) Unbestimmt(Seite(r, 0));
+    if (a.Seite == 1 || a.Seite < 0) Unbestimmt(Seite(r, 1));
+    return;
+  }
+  if (a.Seite < 0) return;
+  Seite_Werte s = Seite(r, a.Seite);
+  if (*s.Z > -0.1 && *s.Z < a.Z) {  // a side marked -1.0 stays so until the next initialisation
+    *s.Z = a.Z;
+    *s.Asz = Asz;
+    *s.lz = a.lz;
+    for (int k = 0; k < kSb_Segmente; ++k) s.Anteile[k] = a.Anteile[k];
+  }
+}
+
+double Anker_Bewehrung_cm2(double Z_kN, double fyk_N_mm2, double gamma_s) {
+  if (!(Z_kN > 0.1) || !(fyk_N_mm2 > 0.0) || !(gamma_s > 0.0)) return 0.0;
+  const double fyd = fyk_N_mm2 / gamma_s;  // N/mm² = 0.1 kN/cm²
+  return Z_kN / fyd * 10.0;                // kN / (kN/cm² · 0.1) = cm²
+}
+
+double Calc_Anker_Bewehrung(const Stahlbeton_Daten& rec, double Z, int k) {
+  const bool eurocode = Get_Design_Code() != 0;
+  // Both copies of the steel position are kept equal by the record's module.
+  const int position = Get_Stahlbeton_Betonstahl(rec, 0);
+  const double fyk = Get_BSt_fyk(Get_Stahlguete_Index_Norm(position, 1));
+  Sicherheitsbeiwerte f;
+  Fill_Btn015_Sicherheitsbeiwerte(&f, eurocode ? 1 : 0);
+  // γs of the pairs: persistent and transient, accidental, fatigue, earthquake.
+  const double gamma_s = k == 1 ? f.Wert[5] : k == 2 ? f.Wert[9] : f.Wert[3];
+  return Anker_Bewehrung_cm2(Z, fyk, gamma_s);
+}
+
+}  // namespace kuvo
