@@ -158,6 +158,10 @@ void Einstellungen(int anwendung, bool wand, bool ec, const Btn015_Bauteil& b, c
       case 94:
         o.Bemessungsart = 2;
         o.Bewehrungsart = 3;
+        // EN 1992-1-1 6.1 (4): a compressed column carries at least the
+        // moment N·e0, e0 = max(h/30, 20 mm); the run adds it under the
+        // Eurocode families only.
+        o.Mindestausmitte = 1;
         if (e->Material.Beton != nullptr && e->Material.Anzahl_Beton > 0)
           e->Material.Beton[0].phi_Kriechzahl = ec ? st.Kriechzahl_EC2 : st.Kriechzahl_DIN;
         break;

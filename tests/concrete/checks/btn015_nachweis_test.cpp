@@ -310,23 +310,44 @@ class Treiber : public ::testing::Test {
   Btn015_Ergebnis r;
 };
 
-// Column 30 × 30 cm, N = -1500 kN, under this system's own application
-// (851, checked as the concrete-column application 94), Eurocode design.
-// Filled by hand from the options: section type 0 (rectangle), height and
-// width 30 cm, area 0.30·0.30 = 0.09 m²; application 94 sets
-// Bemessungsart 2 and Bewehrungsart 3 (symmetric) and the creep factor of
-// the concrete φ = Kriechzahl_EC2; given reinforcement from the options'
-// basic reinforcement: As_vorh 1 = half of value 1 on both faces
-// (2.0 + 2.0 = 4.0 cm²), As_vorh 2 = half of value 2 (1.5 + 1.5 = 3.0 cm²).
-// The section design is not registered in this test program, so the run
-// ends with status 1: the check is reported failed with -1.0.
-TEST_F(Treiber, ColumnFillsTheRecordAndAFailedRunIsReportedFailed) {
+// Column 30 × 30 cm, l0 = 3 m, N = -1500 kN, under this system's own
+// application (851, checked as the concrete-column application 94), code 41
+// with the recommended values of EN 1992-1-1: C20/25, B500 (fyk 500,
+// ftk 525, εud 25 ‰), fcd = 20/1.5 = 13.333, fyd = 434.78 MN/m², axis
+// distances 5 cm (d = 25 cm), creep number 2.2 × M0Eqp/M0Ed 0.6.
+// Filled by hand from the options: section type 0, 30 × 30 cm, 0.09 m²;
+// 94 sets Bemessungsart 2 and Bewehrungsart 3 (symmetric); given
+// reinforcement half of value 1 and of value 2 on both faces.
+//
+// Slenderness, EN 1992-1-1 5.8.3: i = 30/√12 = 8.660 cm,
+//   λ = 300/8.660 = 34.641; n = 1500/(0.09·13333) = 1.25,
+//   λlim = 20·A·B·C/√n = 20·0.7·1.1·0.7/√1.25 = 10.78/1.1180 = 9.642: slender.
+// Nominal curvature, 5.8.8.3: 1/r0 = εyd/(0.45·d) = 2.1739‰/(0.45·0.25 m)
+//   = 0.019324 /m; Kr taken as 1; φef = 2.2·0.6 = 1.32,
+//   β = 0.35 + 20/200 − 34.641/150 = 0.21906, Kφ = 1 + 0.21906·1.32 = 1.28916;
+//   e2 = Kφ·(1/r0)·l0²/π² = 1.28916·0.019324·9/9.8696 = 0.022716 m.
+//   ei = 0 (the element record gives none); M = 1500·max(0.022716, 0.05·h)
+//   = 34.075 kNm (e2 exceeds e0 = max(h/30, 20 mm) = 20 mm, so the minimum
+//   moment of 6.1 (4) adds nothing).
+// Section (parabola-rectangle, εc2 2 ‰, εcu2 3.5 ‰, EN 1992-1-1 3.1.7;
+// steel with the inclined branch 434.78 → 525/1.15 = 456.52 MN/m² between
+// 2.174 ‰ and 25 ‰, 3.2.7), symmetric As. The section is fully compressed,
+// so the strain plane turns about -2 ‰ at 3/7·h (6.1 (5)). Solved apart
+// from this code (strip integration of the concrete, bisection on the
+// plane): edge strains -3.1856 / -0.4193 ‰, steel -2.7245 ‰ (σ 435.31)
+// and -0.8803 ‰ (σ 176.06 MN/m²);
+//   concrete: rectangle 13.333·0.30·(3/7·0.30) = 514.29 kN at 6.43 cm from
+//   the top, arm 8.571 cm: 44.08 kNm; parabola part 542.92 kN, -28.78 kNm
+//   about the centroid; Fc = 1057.21 kN, Mc = 15.30 kNm;
+//   N: 1500 = 1057.21 + As·(43.531 + 17.606) → As = 7.2426 cm² per face;
+//   M: 15.30 + 7.2426·(43.531 − 17.606)·0.10 = 15.30 + 18.78 = 34.075 kNm.
+TEST_F(Treiber, SlenderColumnThroughTheDesignRun) {
   Anwendungsnummer a(851);
   lf[0].Wert[0] = -1500.0;
   st->Kriechzahl_EC2 = 2.2;
   st->Grundbewehrung[0] = 4.0;
   st->Grundbewehrung[1] = 3.0;
-  EXPECT_EQ(Calc_Btn015_Nachweis(0, 41, 0, &stuetze, 1, lf, &r), 1);
+  EXPECT_EQ(Calc_Btn015_Nachweis(0, 41, 0, &stuetze, 1, lf, &r), 0);
   const Btn015_Eingabe* e = Get_Btn015_Eingabe();
   EXPECT_EQ(e->Querschnittstyp, 0);
   EXPECT_NEAR(e->Hoehe, 30.0, kTol);
@@ -340,17 +361,79 @@ TEST_F(Treiber, ColumnFillsTheRecordAndAFailedRunIsReportedFailed) {
   EXPECT_NEAR(e->Material.Beton[0].phi_Kriechzahl, 2.2, kTol);
   ASSERT_EQ(e->Lasten.Anzahl_Last15, 1);
   EXPECT_NEAR(e->Lasten.Last15_Eintraege[0].Wert[1], -1500.0, kTol);
-  EXPECT_NE(r.Flags & kBtn015_Versagt, 0u);
-  EXPECT_DOUBLE_EQ(r.As_1, -1.0);
-  EXPECT_DOUBLE_EQ(r.As_2, -1.0);
+  EXPECT_EQ(r.Flags, kBtn015_Schlank | kBtn015_Schub);
+  EXPECT_NEAR(r.Schlankheit, 34.641, 1e-3);
+  EXPECT_NEAR(r.Grenze_unten, 9.642, 1e-3);
+  EXPECT_NEAR(r.N, -1500.0, kTol);
+  EXPECT_NEAR(r.M, 34.075, 1e-3);
+  EXPECT_NEAR(r.d, 25.0, kTol);
+  EXPECT_NEAR(r.As_1, 7.2426, 0.005);
+  EXPECT_NEAR(r.As_2, 7.2426, 0.005);
+  EXPECT_NEAR(r.As_Summe, 2.0 * 7.2426, 0.01);
+}
+// Short columns 30 × 30 cm (l0 = 0.5 m: λ = 50/8.660 = 5.77, below λlim),
+// the same materials as above, symmetric As, axis distances 5 cm.
+// 1. N = -452.85 kN, M = 128.62 kNm, worked backwards from the strain plane
+//    εc = -3.5 ‰ at the top, x = 14 cm (parabola-rectangle block
+//    αR = 0.80952, ka = 0.41597):
+//      Fc = 0.80952·0.30·0.14·13333 = 453.33 kN at 0.41597·14 = 5.824 cm;
+//      top steel -3.5·9/14 = -2.25 ‰: σ = 434.78 + 0.95238·0.0761 = 434.85;
+//      bottom steel 3.5·11/14 = 2.75 ‰: σ = 434.78 + 0.95238·0.5761 = 435.33
+//      (inclined branch 21.739 MN/m² over 22.826 ‰);
+//      with As = 10 cm² per face: N = -453.33 - 434.85 + 435.33 = -452.85 kN,
+//      M = 453.33·0.09176 + 43.485 + 43.533 = 128.62 kNm → As = 10.00.
+//    e = 0.284 m exceeds e0 = 20 mm: no minimum moment.
+// 2. N = -1500 kN, M = 0: EN 1992-1-1 6.1 (4) e0 = max(300/30, 20) = 20 mm,
+//    M = 1500·0.020 = 30 kNm (flag 0x20 in byte 5 of the record). Fully
+//    compressed, solved like the slender column above: edge strains
+//    -3.1089 / -0.5215 ‰, steel -2.6777 ‰ (σ 435.26) and -0.9527 ‰
+//    (σ 190.54); Fc = 1075.08 kN, Mc = 13.38 kNm;
+//    N: 1500 = 1075.08 + As·(43.526 + 19.054) → As = 6.790 cm² per face;
+//    M: 13.38 + 6.790·(43.526 − 19.054)·0.10 = 30.0 kNm.
+TEST_F(Treiber, ShortColumnsAgainstHandEquilibrium) {
+  Anwendungsnummer a(851);
+  stuetze.l0 = stuetze.l = 0.5;
+  struct Fall {
+    double N, M, As, M_zusatz;
+  } faelle[] = {
+      {-452.85, 128.62, 10.00, 0.0},
+      {-1500.0, 0.0, 6.790, 30.0},
+  };
+  for (const Fall& f : faelle) {
+    Init0_Nachweis_Lastfaelle(lf);
+    lf[0].Wert[0] = f.N;
+    lf[0].Wert[2] = f.M;  // N, V, M
+    EXPECT_EQ(Calc_Btn015_Nachweis(0, 41, 0, &stuetze, 1, lf, &r), 0) << f.N;
+    EXPECT_EQ(r.Flags & (kBtn015_Schlank | kBtn015_Versagt), 0u) << f.N;
+    EXPECT_NEAR(r.N, f.N, kTol);
+    EXPECT_NEAR(r.M, f.M, kTol);  // the record keeps the load, not the addition
+    EXPECT_NEAR(r.As_1, f.As, 0.01) << f.N;
+    EXPECT_NEAR(r.As_2, f.As, 0.01) << f.N;
+    const Result15& d = Get_Btn015_Eingabe()->Ergebnis.Result15_Speicher[0];
+    EXPECT_EQ((d.Flags[5] & 0x20) != 0, f.M_zusatz > 0.0) << f.N;
+  }
 }
 
-// Wall point 20 cm under 851 (94: load variant P = 8), membrane forces
-// nxx = 100, nyy = -200, nxy = 50 kN/m: section kind 6, the first triple
-// moved into the second (entries 4 to 6); strip 20 × 100 cm = 0.2 m².
-// Given reinforcement of the layers 1o, 2o, 1u, 2u = 1, 2, 3, 4 cm²/m in
-// the record's order top 1, bottom 1, top 2, bottom 2: 1, 3, 2, 4.
-TEST_F(Treiber, WallPointFillsTheRecord) {
+// Wall point 20 cm under 851 (94: load variant P = 8), C20/25, B500, code 41
+// with the recommended values, membrane forces nxx = 100, nyy = -200,
+// nxy = 50 kN/m, directions 0° and 90° (section kind 6, the first triple
+// moved into the second: entries 4 to 6; strip 20 × 100 cm = 0.2 m²).
+// Given reinforcement of the layers 1o, 2o, 1u, 2u = 1, 2, 3, 4 cm²/m in the
+// record's order top 1, bottom 1, top 2, bottom 2: 1, 3, 2, 4.
+//
+// EN 1992-1-1 Annex F (F.2/F.3), tension positive: nx + |nxy| = 150 and
+// ny + |nxy| = -150 < 0, so direction 2 carries no steel and the concrete
+// takes the compression field (F.3): ftd,x = nx + nxy²/|ny| = 100 + 2500/200
+// = 112.5 kN/m, ftd,y = 0, concrete |ny| + nxy²/|ny| = 212.5 kN/m. (150
+// would be the rule of F.2, which holds only while both sums are tensile.)
+// Direction 1, pure tension, εs = 25 ‰ on both faces: σs = 525/1.15 =
+// 456.52 MN/m² (inclined branch at εud), As = 112.5/45.652 = 2.4643 cm²/m,
+// 1.2321 per face. Direction 2, -212.5 kN/m centric: no steel; the wall
+// minimum of 9.6.2 (1), recommended 0.002·Ac = 0.002·2000 = 4 cm²/m, is
+// laid on the vertical (second) direction only: 2.0 per face. The
+// horizontal direction keeps 1.2321 ≥ 9.6.3 (1): max(0.25·4, 0.001·2000)/2
+// = 1.0 per face, and ≥ the transverse ratio 0.2·2.0 = 0.4.
+TEST_F(Treiber, WallPointThroughTheDesignRun) {
   Anwendungsnummer a(851);
   lf[0].Wert[0] = 100.0;
   lf[0].Wert[1] = -200.0;
@@ -360,7 +443,7 @@ TEST_F(Treiber, WallPointFillsTheRecord) {
   fw->Grundbewehrung_1u = 3.0;
   fw->Grundbewehrung_2u = 4.0;
   fw->sigma_Rdmax_Faktor_EC2 = 0.7;
-  EXPECT_EQ(Calc_Btn015_Nachweis(1, 41, 0, &wand, 1, lf, &r), 1);
+  EXPECT_EQ(Calc_Btn015_Nachweis(1, 41, 0, &wand, 1, lf, &r), 0);
   const Btn015_Eingabe* e = Get_Btn015_Eingabe();
   EXPECT_EQ(e->Querschnittstyp, 6);
   EXPECT_NEAR(e->Hoehe, 20.0, kTol);
@@ -377,7 +460,43 @@ TEST_F(Treiber, WallPointFillsTheRecord) {
   EXPECT_NEAR(w[5], -200.0, kTol);
   EXPECT_NEAR(w[6], 50.0, kTol);
   EXPECT_NEAR(w[1], 0.0, kTol);
-  EXPECT_NE(r.Flags & kBtn015_Versagt, 0u);
+  // the two direction loads after Annex F
+  ASSERT_EQ(e->Lasten.Anzahl_Last15, 2);
+  EXPECT_NEAR(e->Lasten.Last15_Eintraege[0].Wert[1], 112.5, 1e-3);
+  EXPECT_NEAR(e->Lasten.Last15_Eintraege[1].Wert[1], -212.5, 1e-3);
+  const Result15* d = e->Ergebnis.Result15_Speicher;
+  EXPECT_NEAR(d[1].As_min[0], 2.0, kTol);
+  EXPECT_NEAR(d[0].As_min[0], 0.0, kTol);  // no minimum in the horizontal direction
+  EXPECT_EQ(r.Flags, kBtn015_Schub);
+  EXPECT_NEAR(r.As_1, 112.5 / (2.0 * 52.5 / 1.15), 1e-3);
+  EXPECT_NEAR(r.As_1, 1.2321, 1e-4);
+  EXPECT_NEAR(r.As_2, 2.0, 1e-4);
+  EXPECT_NEAR(r.As_Summe, 3.2321, 1e-4);
+}
+
+// The same wall point under code 42 (crack check, minimum reinforcement of
+// EN 1992-1-1 7.3.2), options as delivered: central restraint, kzt 0.65,
+// wk 0.3 mm, bars 8 mm, axis distance 3.5 cm, no given reinforcement.
+//   fctm = 0.30·20^(2/3) = 2.2104, fct,eff = 0.65·2.2104 = 1.43677 MN/m²;
+//   kc = 1.0 (pure tension), k = 1.0 (h = 200 mm ≤ 300 mm), Act = 20·100
+//   = 2000 cm²; φs* = φs·2.9/fct,eff = 8·2.9/1.43677 = 16.147 mm;
+//   Table 7.2N, wk 0.3: 16 mm → 240, 25 mm → 200 MN/m²:
+//   σs = 240 − 40·0.147/9 = 239.35 MN/m²;
+//   (7.1) As,min = 1.0·1.0·1.43677·2000/239.35 = 12.006 cm²/m, 6.003 per face.
+// The record of a wall under 94 carries As 1, As 2 (faces) and their sum,
+// flag 0x080 (crack run); the crack detail fields stay 0 for this
+// application.
+TEST_F(Treiber, WallPointCrackCheck) {
+  Anwendungsnummer a(851);
+  lf[0].Wert[0] = 100.0;
+  lf[0].Wert[1] = -200.0;
+  lf[0].Wert[2] = 50.0;
+  EXPECT_EQ(Calc_Btn015_Nachweis(1, 42, 0, &wand, 1, lf, &r), 0);
+  EXPECT_EQ(r.Flags, kBtn015_Risslauf);
+  EXPECT_NEAR(r.As_1, 6.0029, 1e-3);
+  EXPECT_NEAR(r.As_2, 6.0029, 1e-3);
+  EXPECT_NEAR(r.As_Summe, 12.0059, 1e-3);
+  for (double v : r.Riss) EXPECT_DOUBLE_EQ(v, 0.0);
 }
 
 // Calls that end before the design run.
@@ -446,3 +565,4 @@ TEST(Nachweis_Auswahl_Tabelle, MemberAndAreaMember) {
 
 }  // namespace
 }  // namespace kuvo
+
