@@ -489,8 +489,10 @@ namespace {
 // in tests/shell/masonry, timber frame wall 15 and timber column 16 (the
 // defaults: 12 × 12 cm C24), a cross-laminated wall 17 (120 mm, 5 layers), a
 // nail-laminated wall 18 (lamellae 60 mm, nails 4.2 × 120), a steel bracing
-// 19 and a steel column 20 (IPE400). It calculates without a message, every
-// element is proved, and its chapters are kept as golden files.
+// 19 and a steel column 20 (IPE400), a reinforced-concrete wall 21 and column
+// 22 (the defaults: 24 cm, 30 × 30 cm, C20/25, B500). It calculates without
+// a message, every element is proved (the concrete elements designed), and
+// its chapters are kept as golden files.
 class Haus1_Beispiel_Test : public Haus1_Test {
  protected:
   const char* Source_File() const override { return "/examples/haus1/HAUS1.INP"; }
@@ -498,12 +500,18 @@ class Haus1_Beispiel_Test : public Haus1_Test {
 
 TEST_F(Haus1_Beispiel_Test, EveryElementIsProved) {
   ASSERT_EQ(Get_Calc_Error_Code(), 0);
-  EXPECT_EQ(Get_Objekt_Count(), 20);
+  EXPECT_EQ(Get_Objekt_Count(), 22);
   for (const std::string& s : Shown()) ADD_FAILURE() << "message shown: " << s;
   for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
-    const double u = Get_Overview_Werte(*o).u;
-    EXPECT_GT(u, 0.0) << o->Nummer;
-    EXPECT_LE(u, 1.0) << o->Nummer;
+    const Overview_Werte w = Get_Overview_Werte(*o);
+    EXPECT_LE(w.u, 1.0) << o->Nummer;
+    if (o->Eigenschaften.Material == MAT_STAHLBETON) {
+      // Designed: a reinforcement for every element, no failure (-1).
+      EXPECT_GE(w.u, 0.0) << o->Nummer;
+      EXPECT_GT(w.a_sh, 0.0) << o->Nummer;
+    } else {
+      EXPECT_GT(w.u, 0.0) << o->Nummer;
+    }
   }
 }
 
@@ -518,7 +526,9 @@ TEST_F(Haus1_Beispiel_Test, EveryElementIsProved) {
 // timber column C24 (ρ 350 kg/m³) 3.5 · 0.12 · 0.12 · 2.75 = 0.1386 kN;
 // cross-laminated wall 5.0 · 0.120 · 2.75 = 1.650 kN/m (ρ 500 kg/m³);
 // nail-laminated wall of C24 lamellae 3.5 · 0.100 · 2.75 = 0.9625 kN/m;
-// steel column IPE400 (A 84.5 cm²) 78.5 · 84.5·10⁻⁴ · 2.75 = 1.8241 kN.
+// steel column IPE400 (A 84.5 cm²) 78.5 · 84.5·10⁻⁴ · 2.75 = 1.8241 kN;
+// reinforced concrete (24 + 1 kN/m³): wall 25 · 0.24 · 2.75 = 16.50 kN/m,
+// column 25 · 0.30 · 0.30 · 2.75 = 6.1875 kN.
 // The live load of 2.0 kN/m² on 120 m² goes wholly to the walls and columns.
 TEST_F(Haus1_Beispiel_Test, OwnWeightsAndLiveLoad) {
   ASSERT_EQ(Get_Calc_Error_Code(), 0);
@@ -530,8 +540,8 @@ TEST_F(Haus1_Beispiel_Test, OwnWeightsAndLiveLoad) {
   const struct {
     int nummer;
     double gewicht;
-  } eigen[] = {{12, 6.60},   {13, 10.56}, {14, 5.420},  {15, 0.6950},
-               {16, 0.1386}, {17, 1.650}, {18, 0.9625}, {20, 1.8241}};
+  } eigen[] = {{12, 6.60},  {13, 10.56},  {14, 5.420},  {15, 0.6950}, {16, 0.1386},
+               {17, 1.650}, {18, 0.9625}, {20, 1.8241}, {21, 16.50},  {22, 6.1875}};
   double total_q = 0.0;
   for (size_t i = 0; i < lq->wandlasten.size(); ++i) {
     const Lastfall_Wandlast& wq = lq->wandlasten[i];

@@ -256,6 +256,23 @@ TEST_F(StahlbetonSatzTest, RecordReadsBackToTheSameValues) {
   EXPECT_EQ(Record_Text(back), text);
 }
 
+// The anchor-force switch ends the record in the project file (" 0" or
+// " 1"); a damaged value such as 3 is read as on, so that the next save does
+// not write " 3", which the section reader takes for the steel marker.
+TEST_F(StahlbetonSatzTest, AnchorSwitchReadsAsASwitch) {
+  Stahlbeton_Daten r = Defaults();
+  r.Ankerkraft_berechnen = 1;
+  std::string text = Record_Text(r);
+  const size_t end = text.rfind(" 1\n");
+  ASSERT_EQ(end, text.size() - 3);
+  text.replace(end, 3, " 3\n");
+  Stahlbeton_Daten back;
+  ASSERT_TRUE(Read_Text(text, back));
+  EXPECT_EQ(back.Ankerkraft_berechnen, 1);
+  const std::string again = Record_Text(back);
+  EXPECT_EQ(again.substr(again.size() - 3), " 1\n");
+}
+
 // Version 2 lists lacked the five B grades and two older steels.
 TEST_F(StahlbetonSatzTest, VersionTwoGradesMoveToTheCurrentLists) {
   Stahlbeton_Daten r = Defaults();

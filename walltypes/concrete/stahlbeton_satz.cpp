@@ -375,6 +375,9 @@ bool Read_Stahlbeton_Daten(FILE* file, Stahlbeton_Daten& rec) {
   }
   r.Ankerkraft_berechnen = 0;
   if (version >= 2 && std::fscanf(file, " %d", &r.Ankerkraft_berechnen) != 1) return fail();
+  // A switch: its line ends the record in the project file, and any other
+  // value there (" 3") would read as the marker of the next record.
+  r.Ankerkraft_berechnen = r.Ankerkraft_berechnen != 0 ? 1 : 0;
   if (version < 3) Verschiebe_Gueten(r);
   if (version < 4) Erneuere_Optionen(r);
   Check_Stahlbeton_Eingabe(r, 0, 1, nullptr);
