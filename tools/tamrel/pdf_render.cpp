@@ -384,10 +384,10 @@ class Layout {
 
   void Draw(const Qdl_Table& t) {
     Titles(t.titles);
-    if (t.title_only) return;
     // The writers step back 0.4 cm after every table (and 0.19 cm more
     // before its note lines); the gap below a table is 0.75 cm so that the
-    // next block keeps its distance.
+    // next block keeps its distance. A block of title lines only is a table
+    // too: the annex printouts step back 0.5 cm after it.
     struct Gap_Below {
       Layout& l;
       ~Gap_Below() {
@@ -395,6 +395,7 @@ class Layout {
         l.Mark_Bottom(l.y_);
       }
     } gap{*this};
+    if (t.title_only) return;
 
     std::vector<Marked_Text> head, rows;
     double chars = 1;
