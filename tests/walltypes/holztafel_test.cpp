@@ -300,18 +300,42 @@ TEST(Holz_Daten, VersionBelow96LeavesTheRecordAndATruncatedRecordIsReported) {
   EXPECT_DOUBLE_EQ(c.Beplankung_t[0], 18.0);
 }
 
+// A data folder with a two-record nail catalogue for the life of the
+// object: record 0 is 2.8 mm (50, 65 mm), record 1 is 3.1 mm (70, 80, 90 mm).
+class Nagelkatalog {
+ public:
+  explicit Nagelkatalog(const std::string& name)
+      : root_(std::filesystem::temp_directory_path() / (name + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(root_ / "7R-KUVO" / "DATA");
+    std::ofstream(root_ / "7R-KUVO" / "DATA" / "ec5_nagel.dat") << "0\n2\n2.8 6.0 50 65\n3.1 6.2 70 80 90\n";
+    const char* old = std::getenv("JZT_EXEC");
+    had_ = old != nullptr;
+    old_ = had_ ? old : "";
+    ::setenv("JZT_EXEC", root_.c_str(), 1);
+    timber::Reset_VM_Kataloge();
+  }
+  ~Nagelkatalog() {
+    if (had_)
+      ::setenv("JZT_EXEC", old_.c_str(), 1);
+    else
+      ::unsetenv("JZT_EXEC");
+    timber::Reset_VM_Kataloge();
+    std::filesystem::remove_all(root_);
+  }
+  Nagelkatalog(const Nagelkatalog&) = delete;
+  Nagelkatalog& operator=(const Nagelkatalog&) = delete;
+
+ private:
+  std::filesystem::path root_;
+  bool had_ = false;
+  std::string old_;
+};
+
 TEST(Holz_Daten, CatalogueIndicesAreSearchedAgain) {
   // Nail catalogue: record 0 is 2.8 mm (50, 65 mm), record 1 is 3.1 mm (70,
   // 80, 90 mm). A record that stores record 0 / length 0 for a 3.1 × 80 nail
   // comes back with record 1 / length 1; a free fastener keeps its indices.
-  namespace fs = std::filesystem;
-  const fs::path root = fs::temp_directory_path() / ("kuvo_holzkat_" + std::to_string(::getpid()));
-  fs::create_directories(root / "7R-KUVO" / "DATA");
-  std::ofstream(root / "7R-KUVO" / "DATA" / "ec5_nagel.dat") << "0\n2\n2.8 6.0 50 65\n3.1 6.2 70 80 90\n";
-  const char* old = std::getenv("JZT_EXEC");
-  const std::string old_exec = old != nullptr ? old : "";
-  ::setenv("JZT_EXEC", root.c_str(), 1);
-  timber::Reset_VM_Kataloge();
+  const Nagelkatalog katalog("kuvo_holzkat_");
 
   Holz_Daten a;
   for (int s = 0; s < 2; ++s) {
@@ -329,10 +353,6 @@ TEST(Holz_Daten, CatalogueIndicesAreSearchedAgain) {
   const Holz_Daten d = Defaults();
   EXPECT_EQ(d.VM_Katalogsatz[0], 0);
   EXPECT_EQ(d.VM_Katalogwert[0], 1);
-
-  if (old != nullptr) ::setenv("JZT_EXEC", old_exec.c_str(), 1); else ::unsetenv("JZT_EXEC");
-  timber::Reset_VM_Kataloge();
-  fs::remove_all(root);
 }
 
 // A record cut short after the catalogue line of the first side keeps what
@@ -340,14 +360,7 @@ TEST(Holz_Daten, CatalogueIndicesAreSearchedAgain) {
 // what the program saves reads back to the same record (stored 0/0 for a
 // 3.1 × 80 nail: record 1, length 1 in both reads).
 TEST(Holz_Daten, CutRecordSavesStably) {
-  namespace fs = std::filesystem;
-  const fs::path root = fs::temp_directory_path() / ("kuvo_holzcut_" + std::to_string(::getpid()));
-  fs::create_directories(root / "7R-KUVO" / "DATA");
-  std::ofstream(root / "7R-KUVO" / "DATA" / "ec5_nagel.dat") << "0\n2\n2.8 6.0 50 65\n3.1 6.2 70 80 90\n";
-  const char* old = std::getenv("JZT_EXEC");
-  const std::string old_exec = old != nullptr ? old : "";
-  ::setenv("JZT_EXEC", root.c_str(), 1);
-  timber::Reset_VM_Kataloge();
+  const Nagelkatalog katalog("kuvo_holzcut_");
 
   Holz_Daten a;
   for (int s = 0; s < 2; ++s) {
@@ -371,13 +384,6 @@ TEST(Holz_Daten, CutRecordSavesStably) {
   Holz_Daten c;
   ASSERT_TRUE(Read_Text(Record_Text(b), c));
   EXPECT_EQ(Record_Text(c), Record_Text(b));
-
-  if (old != nullptr)
-    ::setenv("JZT_EXEC", old_exec.c_str(), 1);
-  else
-    ::unsetenv("JZT_EXEC");
-  timber::Reset_VM_Kataloge();
-  fs::remove_all(root);
 }
 
 // ---- thickness, studs, moduli ----
