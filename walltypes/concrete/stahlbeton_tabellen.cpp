@@ -85,11 +85,22 @@ void Beschreibung_Stuetze(FILE* f, int table, int part, int number, double h, St
       if (ec) Print_Stab_Material_EC2(f, nr, shape, ops);
       else Print_Stuetzen_Material(f, nr, shape, ops);
       break;
+    case 2:
+    case 3: {
+      // The design options (table 2) and the crack-width options (table 3):
+      // a head call, one row per column, the closing call.
+      const int position = part == 0 ? 1 : part == 1 ? number : 0;
+      int auswahl = table == 3 ? 3 : 0;
+      const int modus = table == 2 ? (ec ? 41 : 31) : (ec ? 42 : 32);
+      Print_Stab_BemeOps_Tabelle(f, table, position, part == 1 ? ops : nullptr, modus, &auswahl);
+      break;
+    }
     case 5:
       if (ec) Print_Stab_BSt_Tabelle_EC2(f, nr, shape, ops);
       else Print_Stab_BSt_Tabelle_DIN(f, nr, shape, ops);
       break;
-    default: break;  // tables 2 and 3: the options library prints no member options table
+    default:
+      break;
   }
 }
 
