@@ -90,7 +90,7 @@ struct BSPH_Verformung_Block {
   double G = 0;   // N/mm²
   double H = 0;   // kN, with its sign
   double l = 0;   // m
-  double Reserve = 0;
+  double D_xy = 0;  // shear stiffness of the panel used by the check, kN/m (not stored)
   double h = 0;   // m
   double u_zul = 0, u = 0, u_M = 0, u_G = 0;  // mm
   double n = 100.0;

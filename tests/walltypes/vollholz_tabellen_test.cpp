@@ -272,7 +272,7 @@ Vollholz_Daten BSPH_Verformt() {
   b.I = 0.48;
   b.E = 11000.0;
   b.G = 690.0;
-  b.Reserve = 12000.0;
+  b.D_xy = 12000.0;
   b.u_M = 0.1;
   b.u_G = 0.573;
   b.u = 0.673;
@@ -321,7 +321,7 @@ TEST(VollholzTabellen, DeformationCheckKeepsDxy) {
   clt::BSP_Produkt p{};
   ASSERT_TRUE(Get_Vollholz_Aufbau(d, p));
   ASSERT_EQ(Check_BSPH_Verformung(d, p, 4.0, 2.75, 10.0), 0);
-  EXPECT_DOUBLE_EQ(d.BSPH_Verformung.Reserve, p.Scheibenschubsteifigkeit);
+  EXPECT_DOUBLE_EQ(d.BSPH_Verformung.D_xy, p.Scheibenschubsteifigkeit);
 }
 
 // ------------------------------------------------ nail/dowel-laminated

@@ -160,7 +160,7 @@ int Check_BSPH_Verformung(Vollholz_Daten& rec, const clt::BSP_Produkt& p, double
     B.G = G / 1000.0;
     // D_xy of the result table: the in-plane shear stiffness used (kN/m =
     // N/mm); the block keeps it in its spare slot.
-    B.Reserve = S;
+    B.D_xy = S;
   }
   return 0;
 }

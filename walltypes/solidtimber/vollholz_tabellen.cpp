@@ -257,7 +257,7 @@ void Print_BSPH_Tabelle_Verformung_Tab1(FILE* doc, int step, int extent, int num
     const BSPH_Verformung_Block& b = r.BSPH_Verformung;
     if (b.Schalter == 0) return false;
     v[PV_F] = b.H;
-    v[PV_D] = b.Reserve;  // the block keeps D_xy in this slot
+    v[PV_D] = b.D_xy;
     v[PV_h] = b.h;
     v[PV_l] = b.l;
     v[PV_A] = b.A;
