@@ -511,6 +511,18 @@ TEST_F(Treiber, WallPointPrincipalCompressiveStress) {
   }
 }
 
+// The same check under DIN 1045-1 (code 31), the options' DIN factor
+// fak = 0.75 as delivered, C20/25: fcd = α·fck/γc = 0.85·20/1.5 = 11.333,
+// σRd = 0.75·11.333 = 8.5 N/mm²; nyy -1400 alone: σ1d = 7.0, U = 0.82353.
+TEST_F(Treiber, WallPointPrincipalCompressiveStressDIN) {
+  Anwendungsnummer a(851);
+  lf[0].Wert[1] = -1400.0;
+  EXPECT_EQ(Calc_Btn015_Nachweis(1, 31, 0, &wand, 1, lf, &r), 0);
+  EXPECT_NEAR(r.Schub_Ergebnis, 7.0, 1e-4);
+  EXPECT_NEAR(r.Schub_Grenze, 8.5, 1e-4);
+  EXPECT_NEAR(r.Ausnutzung, 7.0 / 8.5, 1e-4);
+}
+
 // The same wall point under code 42 (crack check, minimum reinforcement of
 // EN 1992-1-1 7.3.2), options as delivered: central restraint, kzt 0.65,
 // wk 0.3 mm, bars 8 mm, axis distance 3.5 cm, no given reinforcement.
