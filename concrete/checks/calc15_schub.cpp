@@ -182,6 +182,15 @@ int Design_Schub(Calc15_Lauf& L, int i, const Schub_Eingabe& s) {
   const bool unbewehrt = Get_Unbewehrt_Schalter() != 0;
   if (L.neu) d.mindestbewehrung = (!L.flaeche || o.Schub_Plattenoption != 0) && !unbewehrt ? 1 : 0;
   d.bewehrungsart = unbewehrt ? -1 : (L.neu && o.Schub_Verfahren >= 1 ? 2 : o.Schub_Verfahren);
+  if (L.typ == 6) {
+    // A wall loaded in its plane: no stirrups, the principal compressive
+    // stress of the uncracked section under the concrete force left after
+    // the reinforcement took the tension is checked against fak·fcd
+    // (EN 1992-1-1 6.109 / Annex F, DIN 1045-1 10.6); fak is the wall
+    // options' factor sigma_Rdmax_Faktor, handed over as Schub_Wert_1.
+    d.bewehrungsart = -1;
+    d.k_pl = o.Schub_Wert_1 > kC15_Null ? o.Schub_Wert_1 : 0.0;
+  }
   d.a_sw_vorh = o.As_Buegel;
   if (o.Schub_Option_8 == 0 && CurOb_Application_Number_() == 242) d.z_zu_d = L.neu ? 0.9 : 0.875;
   const int status = Calc_Schub_Torsion(L.neu ? 1 : 0, &d);
@@ -195,7 +204,11 @@ int Design_Schub(Calc15_Lauf& L, int i, const Schub_Eingabe& s) {
   r.Schub_Begleit_2 = (status & (kSchub_Torsion_Ohne | kSchub_Unmoeglich)) ? 0.0 : std::max(d.A_sl_T[0], 0.0);
   r.Schub_Viert = d.sigma_or_strut;
   r.Schub_Ergebnis = std::fabs(s.V);
-  if (L.typ == 6) r.Scheibenschub = std::fabs(s.V);
+  if (L.typ == 6) {
+    // σ1d and its limit σRd (N/mm²), read by the wall check.
+    r.Scheibenschub = d.sigma_or_strut;
+    r.Schub_Grenze = d.limit > 0.0 ? d.limit : 0.0;
+  }
   r.Zaehlwert = r.Zaehlwert_Kopie = status;
   if (status & kSchub_Querkraft) {
     r.Schub_Wert = -1.0;

@@ -509,6 +509,13 @@ TEST_F(Haus1_Beispiel_Test, EveryElementIsProved) {
       // Designed: a reinforcement for every element, no failure (-1).
       EXPECT_GE(w.u, 0.0) << o->Nummer;
       EXPECT_GT(w.a_sh, 0.0) << o->Nummer;
+      if (o->Eigenschaften.Stuetze == 0) {
+        // Wall 21 (24 cm, C20/25, EC 2 with αcc 0.85, fak 0.75): the
+        // governing point carries nyy = -124.4 kN/m and no shear, so
+        // σ1d = 124.4/240 = 0.5183 N/mm², σRd = 0.75·0.85·20/1.5 = 8.5 N/mm²,
+        // U = 0.0610.
+        EXPECT_NEAR(w.u, 124.4 / 240.0 / 8.5, 5e-4) << o->Nummer;
+      }
     } else {
       EXPECT_GT(w.u, 0.0) << o->Nummer;
     }

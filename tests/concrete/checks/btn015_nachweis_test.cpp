@@ -474,6 +474,55 @@ TEST_F(Treiber, WallPointThroughTheDesignRun) {
   EXPECT_NEAR(r.As_Summe, 3.2321, 1e-4);
 }
 
+// Principal compressive stress of wall points (same wall, C20/25, code 41,
+// fak = 0.7). The concrete keeps the compression left after the
+// reinforcement took the tension (EN 1992-1-1 Annex F, F.3 as above); the
+// uncracked 20 × 100 cm strip carries it centrically (no out-of-plane shear):
+//   σ1d = |n_c|/t,  σRd = fak·fcd = 0.7·20/1.5 = 9.3333 N/mm², U = σ1d/σRd.
+//   nxx 100, nyy -200, nxy 50: n_c = -212.5 kN/m → σ1d = 212.5/(0.20·1000)
+//     = 1.0625 N/mm², U = 0.11384;
+//   nyy -1400 alone: σ1d = 7.0, U = 0.75;
+//   nxx 100, nyy 50 (tension both ways): no concrete compression, σ1d = U = 0;
+//   nyy -2000 alone: σ1d = 10.0 > 9.3333 + 0.01 → the check fails: shear
+//     value -1.0, flag 0x001, answer 1; σ1d and U = 1.0714 are still shown.
+TEST_F(Treiber, WallPointPrincipalCompressiveStress) {
+  Anwendungsnummer a(851);
+  fw->sigma_Rdmax_Faktor_EC2 = 0.7;
+  struct Fall {
+    double nxx, nyy, nxy, sigma, U;
+    int rueck;
+  } faelle[] = {
+      {100.0, -200.0, 50.0, 1.0625, 1.0625 / 9.33333, 0},
+      {0.0, -1400.0, 0.0, 7.0, 0.75, 0},
+      {100.0, 50.0, 0.0, 0.0, 0.0, 0},
+      {0.0, -2000.0, 0.0, 10.0, 10.0 / 9.33333, 1},
+  };
+  for (const Fall& f : faelle) {
+    Init0_Nachweis_Lastfaelle(lf);
+    lf[0].Wert[0] = f.nxx;
+    lf[0].Wert[1] = f.nyy;
+    lf[0].Wert[2] = f.nxy;
+    EXPECT_EQ(Calc_Btn015_Nachweis(1, 41, 0, &wand, 1, lf, &r), f.rueck) << f.nyy;
+    EXPECT_NEAR(r.Schub_Ergebnis, f.sigma, 1e-4) << f.nyy;
+    EXPECT_NEAR(r.Ausnutzung, f.U, 1e-4) << f.nyy;
+    if (f.sigma > 0.0) EXPECT_NEAR(r.Schub_Grenze, 0.7 * 20.0 / 1.5, 1e-4) << f.nyy;
+    EXPECT_EQ((r.Flags & kBtn015_Versagt) != 0, f.rueck == 1) << f.nyy;
+    if (f.rueck == 1) EXPECT_DOUBLE_EQ(r.Schub, -1.0);
+  }
+}
+
+// The same check under DIN 1045-1 (code 31), the options' DIN factor
+// fak = 0.75 as delivered, C20/25: fcd = α·fck/γc = 0.85·20/1.5 = 11.333,
+// σRd = 0.75·11.333 = 8.5 N/mm²; nyy -1400 alone: σ1d = 7.0, U = 0.82353.
+TEST_F(Treiber, WallPointPrincipalCompressiveStressDIN) {
+  Anwendungsnummer a(851);
+  lf[0].Wert[1] = -1400.0;
+  EXPECT_EQ(Calc_Btn015_Nachweis(1, 31, 0, &wand, 1, lf, &r), 0);
+  EXPECT_NEAR(r.Schub_Ergebnis, 7.0, 1e-4);
+  EXPECT_NEAR(r.Schub_Grenze, 8.5, 1e-4);
+  EXPECT_NEAR(r.Ausnutzung, 7.0 / 8.5, 1e-4);
+}
+
 // The same wall point under code 42 (crack check, minimum reinforcement of
 // EN 1992-1-1 7.3.2), options as delivered: central restraint, kzt 0.65,
 // wk 0.3 mm, bars 8 mm, axis distance 3.5 cm, no given reinforcement.
