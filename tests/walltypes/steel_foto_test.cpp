@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@
 namespace kuvo {
 namespace {
 
-std::string Szene(void (*write)(FILE*)) {
+std::string Szene(const std::function<void(FILE*)>& write) {
   FILE* f = std::tmpfile();
   write(f);
   const std::string s = test::Read_Whole(f);
@@ -121,10 +122,7 @@ bool Hat_Ecke(const std::vector<Ecke>& e, double x, double y, double z) {
 TEST_F(SteelFotoTest, TubeColumnHasOneCapOverBothRings) {
   Stahl_Daten d;
   d.Stiel_Profil = Add_QList_Standard("RO400", 5, 1, 1, 1, 40, 40, 1.35, 1.35);
-  FILE* f = std::tmpfile();
-  Write_Stahlstuetze_Foto(f, d, 0.0, 0.0, 3.0);
-  const std::string s = test::Read_Whole(f);
-  std::fclose(f);
+  const std::string s = Szene([&](FILE* f) { Write_Stahlstuetze_Foto(f, d, 0.0, 0.0, 3.0); });
   EXPECT_EQ(Anzahl(s, "4 1 1\n"), 64);
   EXPECT_EQ(Anzahl(s, "66 1 0\n"), 2);
   EXPECT_EQ(Anzahl(s, " 0.00000 0.00000 0.00000\n"), 4);
@@ -151,10 +149,7 @@ TEST_F(SteelFotoImportTest, ImportedColumnIsWrittenByItsOutlineRings) {
   Stahl_Daten d;
   d.Stiel_Profil = Add_QList_Import(Neu(1, test::kT_Name, test::T_Antwort()));
   ASSERT_GT(d.Stiel_Profil, 0);
-  FILE* f = std::tmpfile();
-  Write_Stahlstuetze_Foto(f, d, 1.0, 2.0, 2.8);
-  const std::string s = test::Read_Whole(f);
-  std::fclose(f);
+  const std::string s = Szene([&](FILE* f) { Write_Stahlstuetze_Foto(f, d, 1.0, 2.0, 2.8); });
   EXPECT_EQ(Anzahl(s, "4 1 1\n"), 12);
   EXPECT_EQ(Anzahl(s, "4 1 0\n"), 6);
   EXPECT_EQ(Anzahl(s, " 0.00000 0.00000 0.00000\n"), 0);  // no closing corners
@@ -171,10 +166,7 @@ TEST_F(SteelFotoImportTest, ImportedColumnIsWrittenByItsOutlineRings) {
   // than with the default beam alone and the round-bar diagonals.
   Stahl_Daten v;
   v.Stiel_Profil = d.Stiel_Profil;
-  f = std::tmpfile();
-  Write_Stahlverband_Foto(f, v, 0.0, 0.0, 4.0, 0.0, 2.8);
-  const std::string b = test::Read_Whole(f);
-  std::fclose(f);
+  const std::string b = Szene([&](FILE* f) { Write_Stahlverband_Foto(f, v, 0.0, 0.0, 4.0, 0.0, 2.8); });
   EXPECT_EQ(Anzahl(b, "4 1 1\n"), 12 + 2 * 12 + 2 * 32);
   EXPECT_EQ(Anzahl(b, "4 1 0\n"), 2 * 6);
 }
