@@ -3,16 +3,20 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "steel_sonder_fixture.h"
 #include "steel_text.h"
+#include "walltypes/steel/qlist_umriss.h"
 #include "walltypes/steel/stahl.h"
 #include "walltypes/steel/stahl_foto.h"
 
 namespace kuvo {
 namespace {
 
-std::string Szene(void (*write)(FILE*)) {
+std::string Szene(const std::function<void(FILE*)>& write) {
   FILE* f = std::tmpfile();
   write(f);
   const std::string s = test::Read_Whole(f);
@@ -42,22 +46,32 @@ TEST_F(SteelFotoTest, ColumnIsAPrismOfItsSection) {
   EXPECT_NE(s.find(" 1 0.910 1.800 2.800 "), std::string::npos);
 }
 
-// Diagonals: a round bar ⌀ 30 mm is a 32-cornered prism of diameter 3 cm; a
+// Diagonals: a round bar ⌀ 30 mm is a 32-cornered ring of diameter 3 cm; a
 // given area of 80 cm² one of diameter 2·√(80/π) = 10.0925 cm; a flat bar
-// 90 × 8 mm the rectangle 0.8 × 9 cm.
+// 90 × 8 mm the rectangle 0.8 × 9 cm (corners at √(0.4² + 4.5²)).
 TEST_F(SteelFotoTest, DiagonalOutlines) {
   struct Fall {
     int art;
-    size_t corners;
+    int corners;
     double radius_cm;
   };
   for (const Fall& c : {Fall{0, 32, 1.5}, Fall{3, 32, 5.04627}, Fall{1, 4, std::hypot(0.4, 4.5)}}) {
     Stahl_Daten d;
     d.Diagonale_Art = c.art;
-    const auto p = Get_Stahl_Diagonal_Umriss(d);
-    ASSERT_EQ(p.size(), c.corners) << c.art;
-    for (const Stahl_Umrisspunkt& q : p) EXPECT_NEAR(std::hypot(q.u, q.v), c.radius_cm, 1e-4) << c.art;
+    const int index = Set_Stahl_Diagonal_Foto(d);
+    ASSERT_EQ(index, -1) << c.art;
+    ASSERT_EQ(Get_QList_Outline_PointCount(index, 0), c.corners) << c.art;
+    for (int k = 0; k < c.corners; ++k) {
+      int flag = 9;
+      double P[3], N[3];
+      ASSERT_EQ(Get_QList_Outline_Point(index, 0, k, &flag, P, N), 1);
+      EXPECT_NEAR(std::hypot(P[1], P[2]), c.radius_cm, 1e-4) << c.art;
+    }
   }
+  Stahl_Daten profil;
+  profil.Diagonale_Art = 2;
+  profil.Diagonale_Profil = 0;
+  EXPECT_EQ(Set_Stahl_Diagonal_Foto(profil), 0);  // the list entry itself
 }
 
 // Bracing 4 m along x, top at 2.8: beam and posts twelve faces each, the
@@ -68,7 +82,93 @@ TEST_F(SteelFotoTest, BracingMembers) {
   EXPECT_EQ(Anzahl(s, "4 1 1\n"), 3 * 12 + 2 * 32);
   EXPECT_EQ(Anzahl(s, "32 1 0\n"), 4);
   EXPECT_NE(s.find(" 2.700 "), std::string::npos);
-  EXPECT_EQ(Get_Stahl_Umriss(5).size(), 0u);  // outside the list
+  // A member of an entry outside the list writes nothing.
+  const std::string none = Szene([](FILE* f) {
+    Write_Stahl_Stab_Foto(f, 5, Foto_Vektor{0, 0, 0}, Foto_Vektor{0, 0, 1}, Foto_Achsen{{0, 0, 1}, {1, 0, 0}, {0, 1, 0}});
+  });
+  EXPECT_EQ(none, "");
+}
+
+// The corner lines of a scene text: flag, position (m), vector.
+struct Ecke {
+  int flag;
+  double x, y, z, nx, ny, nz;
+};
+std::vector<Ecke> Ecken(const std::string& s) {
+  std::vector<Ecke> e;
+  size_t p = 0;
+  while (p < s.size()) {
+    const size_t end = s.find('\n', p);
+    const std::string line = s.substr(p, end - p);
+    Ecke c{};
+    if (!line.empty() && line[0] == ' ' &&
+        std::sscanf(line.c_str(), "%d%lf%lf%lf%lf%lf%lf", &c.flag, &c.x, &c.y, &c.z, &c.nx, &c.ny, &c.nz) == 7)
+      e.push_back(c);
+    if (end == std::string::npos) break;
+    p = end + 1;
+  }
+  return e;
+}
+bool Hat_Ecke(const std::vector<Ecke>& e, double x, double y, double z) {
+  for (const Ecke& c : e)
+    if (std::fabs(c.x - x) < 6e-4 && std::fabs(c.y - y) < 6e-4 && std::fabs(c.z - z) < 6e-4) return true;
+  return false;
+}
+
+// Circular tube h 40, s 1.35 as a column at (0, 0), 3 m: two rings of 32
+// segments, 64 side faces; one cap over both rings at each end with
+// 32 + 32 corners and each ring's closing corner (flag 0, vector 0):
+// "66 1 0". Outer point 0 at (0.20, 0), inner at (0.1865, 0).
+TEST_F(SteelFotoTest, TubeColumnHasOneCapOverBothRings) {
+  Stahl_Daten d;
+  d.Stiel_Profil = Add_QList_Standard("RO400", 5, 1, 1, 1, 40, 40, 1.35, 1.35);
+  const std::string s = Szene([&](FILE* f) { Write_Stahlstuetze_Foto(f, d, 0.0, 0.0, 3.0); });
+  EXPECT_EQ(Anzahl(s, "4 1 1\n"), 64);
+  EXPECT_EQ(Anzahl(s, "66 1 0\n"), 2);
+  EXPECT_EQ(Anzahl(s, " 0.00000 0.00000 0.00000\n"), 4);
+  const std::vector<Ecke> e = Ecken(s);
+  EXPECT_TRUE(Hat_Ecke(e, 0.20, 0.0, 0.0));
+  EXPECT_TRUE(Hat_Ecke(e, 0.1865, 0.0, 3.0));
+}
+
+// An imported thin-walled T (the fixture's: flange two lines of 5 cm at
+// 1 cm, web 10 cm at 1.5 cm, nodes shifted by the centroid (0, 3)) as a
+// column at (1, 2), 2.8 m, is written by its three line plates, not by its
+// enclosing rectangle 10 × 10.5:
+//   3 rings × 4 segments = 12 side faces; thin-walled, so every ring has
+//   its own caps of 4 corners at both ends: 6 × "4 1 0";
+//   web from (0, -3) to (0, 7), w 0.75: tip corners (±0.75, 7) cm →
+//     x = 1 ± 0.0075, y = 2.07;
+//   flange line 1 from (-5, -3) to (0, -3), w 0.5: corners (-5, -3.5) and
+//     (-5, -2.5) → x 0.95, y 1.965 / 1.975;
+//   the rectangle's corner (5, 5.25) → (1.05, 2.0525) is not there.
+//   The web's side face 0 has the edge normal (cz, -cy) = (1, 0): +x.
+using SteelFotoImportTest = test::Sonder_Test;
+
+TEST_F(SteelFotoImportTest, ImportedColumnIsWrittenByItsOutlineRings) {
+  Stahl_Daten d;
+  d.Stiel_Profil = Add_QList_Import(Neu(1, test::kT_Name, test::T_Antwort()));
+  ASSERT_GT(d.Stiel_Profil, 0);
+  const std::string s = Szene([&](FILE* f) { Write_Stahlstuetze_Foto(f, d, 1.0, 2.0, 2.8); });
+  EXPECT_EQ(Anzahl(s, "4 1 1\n"), 12);
+  EXPECT_EQ(Anzahl(s, "4 1 0\n"), 6);
+  EXPECT_EQ(Anzahl(s, " 0.00000 0.00000 0.00000\n"), 0);  // no closing corners
+  const std::vector<Ecke> e = Ecken(s);
+  for (double z : {0.0, 2.8}) {
+    EXPECT_TRUE(Hat_Ecke(e, 1.0075, 2.07, z)) << z;
+    EXPECT_TRUE(Hat_Ecke(e, 0.9925, 2.07, z)) << z;
+    EXPECT_TRUE(Hat_Ecke(e, 0.95, 1.965, z)) << z;
+    EXPECT_TRUE(Hat_Ecke(e, 0.95, 1.975, z)) << z;
+    EXPECT_FALSE(Hat_Ecke(e, 1.05, 2.0525, z)) << z;
+  }
+  EXPECT_NE(s.find("4 1 1\n1.00000 0.00000 0.00000\n"), std::string::npos);
+  // The bracing takes the same section for its posts: 2 × 12 faces more
+  // than with the default beam alone and the round-bar diagonals.
+  Stahl_Daten v;
+  v.Stiel_Profil = d.Stiel_Profil;
+  const std::string b = Szene([&](FILE* f) { Write_Stahlverband_Foto(f, v, 0.0, 0.0, 4.0, 0.0, 2.8); });
+  EXPECT_EQ(Anzahl(b, "4 1 1\n"), 12 + 2 * 12 + 2 * 32);
+  EXPECT_EQ(Anzahl(b, "4 1 0\n"), 2 * 6);
 }
 
 }  // namespace

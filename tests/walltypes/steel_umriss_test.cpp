@@ -137,5 +137,19 @@ TEST_F(Umriss, ImportedThinWalledLines) {
   EXPECT_EQ(Get_QList_Outline_PointCount(i, 2), 0);  // the thick one replaced the cache
 }
 
+// A section being deleted leaves the cache: a later section at the same
+// address must be read anew, so its point counts answer 0 again until its
+// ring count is asked.
+TEST_F(Umriss, ForgottenSectionLeavesTheCache) {
+  Sonderquerschnitt_Import* rec = Neu(1, test::kT_Name, test::T_Antwort());
+  const int i = Add_QList_Import(rec);
+  ASSERT_EQ(Get_QList_Outline_RingCount(i), 3);
+  ASSERT_EQ(Get_QList_Outline_PointCount(i, 0), 4);
+  Forget_Sonderquerschnitt_Lines(rec);
+  EXPECT_EQ(Get_Sonderquerschnitt_PointCount(rec, 0), 0);
+  EXPECT_EQ(Load_Sonderquerschnitt_Lines(rec), 3);
+  EXPECT_EQ(Get_Sonderquerschnitt_PointCount(rec, 0), 4);
+}
+
 }  // namespace
 }  // namespace kuvo

@@ -6,6 +6,7 @@
 
 #include "common/ttool.h"
 #include "model/project.h"
+#include "walltypes/steel/qlist_umriss.h"
 #include "walltypes/steel/sonderquerschnitt.h"
 #include "walltypes/steel/stahl.h"
 
@@ -148,6 +149,7 @@ void Mark_Stahl_Sonderquerschnitte(const Stahl_Daten& rec, bool column) {
 
 void Forget_QList_Sonderquerschnitt(const Sonderquerschnitt_Import* section) {
   if (section == nullptr) return;
+  Forget_Sonderquerschnitt_Lines(section);
   for (QList_Entry& e : List().entries)
     if (e.section == section) {
       e.section_number = Get_Sonderquerschnitt_Number(section);

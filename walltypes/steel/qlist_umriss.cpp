@@ -237,6 +237,10 @@ int Load_Sonderquerschnitt_Lines(const Sonderquerschnitt_Import* rec) {
   return static_cast<int>(c.lines.size());
 }
 
+void Forget_Sonderquerschnitt_Lines(const Sonderquerschnitt_Import* rec) {
+  if (rec != nullptr && rec == Cache().rec) Cache() = Linien_Cache{};
+}
+
 int Get_Sonderquerschnitt_PointCount(const Sonderquerschnitt_Import* rec, int line) {
   double ys, zs, ye, ze, cy, cz, w;
   return Cached_Linie(rec, line, &ys, &zs, &ye, &ze, &cy, &cz, &w) ? 4 : 0;

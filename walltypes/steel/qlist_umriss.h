@@ -38,6 +38,9 @@ int Load_Sonderquerschnitt_Lines(const Sonderquerschnitt_Import* rec);
 int Get_Sonderquerschnitt_PointCount(const Sonderquerschnitt_Import* rec, int line);
 int Get_Sonderquerschnitt_OutlinePoint(const Sonderquerschnitt_Import* rec, int line, int point, int* flag,
                                        double P[3], double N[3]);
+// The section is being deleted: the cache lets go of it (a later section
+// at the same address is read anew).
+void Forget_Sonderquerschnitt_Lines(const Sonderquerschnitt_Import* rec);
 int Get_Sonderquerschnitt_EdgeNormal(const Sonderquerschnitt_Import* rec, int line, int segment, double N[3]);
 
 }  // namespace kuvo

@@ -1,22 +1,22 @@
 // Steel bracings and steel columns in the 3D scene "foto.inp": every member
-// a straight prism of its section outline (cm in the section plane, m in the
-// scene).
+// a straight prism of its section's outline rings (cm in the section plane,
+// m in the scene).
+#include "walltypes/steel/stahl_foto.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
 
+#include "walltypes/steel/qlist_umriss.h"
 #include "walltypes/steel/stahl.h"
-#include "walltypes/steel/stahl_foto.h"
 
 namespace kuvo {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-struct Vek {
-  double x = 0, y = 0, z = 0;
-};
+using Vek = Foto_Vektor;
 Vek operator+(Vek a, Vek b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
 Vek operator-(Vek a, Vek b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
 Vek operator*(double k, Vek a) { return {k * a.x, k * a.y, k * a.z}; }
@@ -26,71 +26,97 @@ Vek Einheit(Vek a) {
   return n > 0.0 ? (1.0 / n) * a : a;
 }
 
-// Circle of a diameter (cm) as 32 corners.
-std::vector<Stahl_Umrisspunkt> Kreis(double d) {
-  std::vector<Stahl_Umrisspunkt> p;
-  for (int k = 0; k < 32; ++k) p.push_back({0.5 * d * std::cos(k * kPi / 16.0), 0.5 * d * std::sin(k * kPi / 16.0)});
-  return p;
+// A direction of the section plane turned into the scene, as a unit vector.
+Vek Global_Richtung(const Foto_Achsen& A, const double N[3]) {
+  return Einheit(N[0] * A.a1 + N[1] * A.a2 + N[2] * A.a3);
 }
 
-std::vector<Stahl_Umrisspunkt> Rechteck(double b, double h) {
-  return {{-b / 2, -h / 2}, {b / 2, -h / 2}, {b / 2, h / 2}, {-b / 2, h / 2}};
-}
+void Normale(FILE* f, Vek n) { std::fprintf(f, "%.5f %.5f %.5f\n", n.x, n.y, n.z); }
 
-// Counter-clockwise order (positive area) for outward edge normals.
-void Gegen_Uhrzeigersinn(std::vector<Stahl_Umrisspunkt>& p) {
-  double area = 0.0;
-  for (size_t i = 0; i < p.size(); ++i) {
-    const Stahl_Umrisspunkt& a = p[i];
-    const Stahl_Umrisspunkt& b = p[(i + 1) % p.size()];
-    area += a.u * b.v - b.u * a.v;
-  }
-  if (area < 0.0) std::vector<Stahl_Umrisspunkt>(p.rbegin(), p.rend()).swap(p);
-}
-
-void Punkt(FILE* f, int flag, Vek P, Vek n) {
+void Ecke(FILE* f, int flag, Vek P, Vek n) {
   std::fprintf(f, " %d %.3f %.3f %.3f %.5f %.5f %.5f\n", flag, P.x, P.y, P.z, n.x, n.y, n.z);
 }
 
-struct Achsen {
-  Vek a1, a2, a3;
+// One point of an outline ring in the scene: its flag, its position at the
+// member end and its normal.
+struct Ringpunkt {
+  int flag = 1;
+  Vek P, N;
 };
-
-Vek Global(Vek origin, const Achsen& A, const Stahl_Umrisspunkt& q) {
-  return origin + 0.01 * (q.u * A.a2 + q.v * A.a3);
+bool Hole_Punkt(int index, int ring, int point, Vek origin, const Foto_Achsen& A, Ringpunkt* out) {
+  int flag = 1;
+  double P[3] = {0, 0, 0}, N[3] = {0, 0, 0};
+  if (Get_QList_Outline_Point(index, ring, point, &flag, P, N) == 0) return false;
+  *out = Ringpunkt{flag, Transform_Foto_Punkt(origin, A, P), Global_Richtung(A, N)};
+  return true;
 }
 
-void Deckel(FILE* f, const std::vector<Stahl_Umrisspunkt>& p, Vek P, const Achsen& A, double sign) {
-  const Vek n = sign * A.a1;
-  std::fprintf(f, "%d 1 0\n", static_cast<int>(p.size()));
-  std::fprintf(f, "%.5f %.5f %.5f\n", n.x, n.y, n.z);
-  for (const Stahl_Umrisspunkt& q : p) Punkt(f, 1, Global(P, A, q), n);
-}
-
-// A prism of the outline from P1 to P2.
-void Prisma(FILE* f, std::vector<Stahl_Umrisspunkt> p, Vek P1, Vek P2, const Achsen& A) {
-  if (p.size() < 3) return;
-  Gegen_Uhrzeigersinn(p);
-  const size_t n = p.size();
-  for (size_t j = 0; j < n; ++j) {
-    const Stahl_Umrisspunkt& a = p[j];
-    const Stahl_Umrisspunkt& b = p[(j + 1) % n];
-    const double du = b.u - a.u, dv = b.v - a.v, len = std::hypot(du, dv);
-    if (!(len > 0.0)) continue;
-    const Vek normal = (dv / len) * A.a2 + (-du / len) * A.a3;
-    std::fprintf(f, "4 1 1\n%.5f %.5f %.5f\n", normal.x, normal.y, normal.z);
-    Punkt(f, 1, Global(P1, A, a), normal);
-    Punkt(f, 1, Global(P1, A, b), normal);
-    Punkt(f, 1, Global(P2, A, b), normal);
-    Punkt(f, 1, Global(P2, A, a), normal);
+// The side faces of ring r from P1 to P2; false when a point or a normal
+// could not be had.
+bool Seiten(FILE* f, int index, int r, int n, Vek P1, Vek P2, const Foto_Achsen& A) {
+  for (int j = 0; j < n; ++j) {
+    double N[3] = {0, 0, 0};
+    if (Get_QList_Outline_EdgeNormal(index, r, j, N) == 0) return false;
+    Ringpunkt a1, b1, b2, a2;
+    if (!Hole_Punkt(index, r, j, P1, A, &a1) || !Hole_Punkt(index, r, j + 1, P1, A, &b1) ||
+        !Hole_Punkt(index, r, j + 1, P2, A, &b2) || !Hole_Punkt(index, r, j, P2, A, &a2))
+      return false;
+    std::fputs("4 1 1\n", f);
+    Normale(f, Global_Richtung(A, N));
+    for (const Ringpunkt* p : {&a1, &b1, &b2, &a2}) Ecke(f, p->flag, p->P, p->N);
   }
-  Deckel(f, p, P1, A, -1.0);
-  Deckel(f, p, P2, A, 1.0);
+  return true;
 }
 
-// A diagonal from P1 to P2: a1 along it, a2 horizontal across it.
-Achsen Diagonal_Achsen(Vek P1, Vek P2) {
-  Achsen A;
+// The corners of ring r on the cap at P (normal n); with `closing` point n
+// again as a corner of flag 0 and the vector 0, which parts the rings of a
+// cap over several rings.
+bool Deckel_Ring(FILE* f, int index, int r, int n, Vek P, const Foto_Achsen& A, Vek normal, bool closing) {
+  Ringpunkt p;
+  for (int j = 0; j < n; ++j) {
+    if (!Hole_Punkt(index, r, j, P, A, &p)) return false;
+    Ecke(f, 1, p.P, normal);
+  }
+  if (closing) {
+    if (!Hole_Punkt(index, r, n, P, A, &p)) return false;
+    Ecke(f, 0, p.P, Vek{});
+  }
+  return true;
+}
+
+// The cap at P with the outward normal `normal`: one per ring for a
+// thin-walled section, else one over all rings. Rings without segments
+// are left out.
+bool Deckel(FILE* f, int index, const std::vector<int>& segments, bool own_caps, Vek P, const Foto_Achsen& A,
+            Vek normal) {
+  const int rings = static_cast<int>(segments.size());
+  if (own_caps) {
+    for (int r = 0; r < rings; ++r) {
+      if (segments[r] <= 0) continue;
+      std::fprintf(f, "%d 1 0\n", segments[r]);
+      Normale(f, normal);
+      if (!Deckel_Ring(f, index, r, segments[r], P, A, normal, false)) return false;
+    }
+    return true;
+  }
+  int used = 0, corners = 0;
+  for (int n : segments)
+    if (n > 0) {
+      ++used;
+      corners += n;
+    }
+  if (used == 0) return true;
+  const bool closing = used > 1;
+  std::fprintf(f, "%d 1 0\n", corners + (closing ? used : 0));
+  Normale(f, normal);
+  for (int r = 0; r < rings; ++r)
+    if (segments[r] > 0 && !Deckel_Ring(f, index, r, segments[r], P, A, normal, closing)) return false;
+  return true;
+}
+
+// Axes of a diagonal from P1 to P2: a1 along it, a2 horizontal across it.
+Foto_Achsen Diagonal_Achsen(Vek P1, Vek P2) {
+  Foto_Achsen A;
   A.a1 = Einheit(P2 - P1);
   A.a2 = Einheit(Vek{-A.a1.y, A.a1.x, 0.0});
   A.a3 = Kreuz(A.a1, A.a2);
@@ -99,44 +125,39 @@ Achsen Diagonal_Achsen(Vek P1, Vek P2) {
 
 }  // namespace
 
-std::vector<Stahl_Umrisspunkt> Get_Stahl_Umriss(int index) {
-  int type = 0;
-  if (Get_QList_Kind(index, &type) == 0) return {};
-  double h = 0, b = 0, t = 0, s = 0;
-  Get_QList_Abmessungen(index, nullptr, &h, &b, &t, &s);
-  if (!(h > 0.0) || !(b > 0.0)) return {};
-  if (!(t > 0.0) || !(s > 0.0)) type = 0;  // an imported section: its extents
-  const double H = h / 2, B = b / 2;
-  switch (type) {
-    case 1:  // double-T
-      return {{-B, -H}, {B, -H}, {B, -H + t}, {s / 2, -H + t}, {s / 2, H - t}, {B, H - t},
-              {B, H},   {-B, H}, {-B, H - t}, {-s / 2, H - t}, {-s / 2, -H + t}, {-B, -H + t}};
-    case 2:  // channel, web on the left
-      return {{-B, -H}, {B, -H}, {B, -H + t}, {-B + s, -H + t}, {-B + s, H - t}, {B, H - t}, {B, H}, {-B, H}};
-    case 3:  // T, flange on top
-      return {{-B, -H}, {B, -H}, {B, -H + t}, {s / 2, -H + t}, {s / 2, H}, {-s / 2, H}, {-s / 2, -H + t}, {-B, -H + t}};
-    case 4:  // angle
-      return {{-B, -H}, {B, -H}, {B, -H + t}, {-B + t, -H + t}, {-B + t, H}, {-B, H}};
-    case 5: return Kreis(h);  // circular tube, shown by its outer face
-    case 7:  // Z
-      return {{-s / 2, -H}, {B, -H}, {B, -H + t}, {s / 2, -H + t}, {s / 2, H}, {-B, H}, {-B, H - t}, {-s / 2, H - t}};
-    default: return Rechteck(b, h);
-  }
+Foto_Vektor Transform_Foto_Punkt(Foto_Vektor origin, const Foto_Achsen& A, const double L[3]) {
+  return origin + 0.01 * (L[0] * A.a1 + L[1] * A.a2 + L[2] * A.a3);
 }
 
-std::vector<Stahl_Umrisspunkt> Get_Stahl_Diagonal_Umriss(const Stahl_Daten& r) {
+void Write_Stahl_Stab_Foto(FILE* f, int index, Foto_Vektor P1, Foto_Vektor P2, const Foto_Achsen& A) {
+  if (f == nullptr) return;
+  // The ring count comes first: for an imported section it loads the lines.
+  const int rings = Get_QList_Outline_RingCount(index);
+  if (rings <= 0) return;
+  std::vector<int> segments(static_cast<size_t>(rings));
+  for (int r = 0; r < rings; ++r) segments[static_cast<size_t>(r)] = Get_QList_Outline_PointCount(index, r);
+  for (int r = 0; r < rings; ++r)
+    if (!Seiten(f, index, r, segments[static_cast<size_t>(r)], P1, P2, A)) return;
+  const bool own_caps = Is_QList_Duennwandig(index) != 0;
+  if (!Deckel(f, index, segments, own_caps, P1, A, -1.0 * A.a1)) return;
+  Deckel(f, index, segments, own_caps, P2, A, A.a1);
+}
+
+int Set_Stahl_Diagonal_Foto(const Stahl_Daten& r) {
   switch (r.Diagonale_Art) {
-    case 0: return Kreis(0.1 * r.Rundstahl_d);
-    case 1: return Rechteck(0.1 * r.Flachstahl_b, 0.1 * r.Flachstahl_h);
-    case 2: return Get_Stahl_Umriss(r.Diagonale_Profil);
-    default: return Kreis(2.0 * std::sqrt(std::max(0.0, r.Diagonale_A) / kPi));
+    case 0: Set_Foto_Ersatzstab(1, 0.1 * r.Rundstahl_d, 0.0, 0.0); return -1;
+    case 1: Set_Foto_Ersatzstab(2, 0.0, 0.1 * r.Flachstahl_h, 0.1 * r.Flachstahl_b); return -1;
+    case 2: return r.Diagonale_Profil;
+    default:  // a given area (cm²) as the round bar of that area
+      Set_Foto_Ersatzstab(1, 2.0 * std::sqrt(std::max(0.0, r.Diagonale_A) / kPi), 0.0, 0.0);
+      return -1;
   }
 }
 
 void Write_Stahlstuetze_Foto(FILE* f, const Stahl_Daten& r, double x, double y, double height) {
   if (f == nullptr) return;
-  const Achsen A{{0, 0, 1}, {1, 0, 0}, {0, 1, 0}};
-  Prisma(f, Get_Stahl_Umriss(r.Stiel_Profil), {x, y, 0.0}, {x, y, height}, A);
+  const Foto_Achsen A{{0, 0, 1}, {1, 0, 0}, {0, 1, 0}};
+  Write_Stahl_Stab_Foto(f, r.Stiel_Profil, {x, y, 0.0}, {x, y, height}, A);
 }
 
 void Write_Stahlverband_Foto(FILE* f, const Stahl_Daten& r, double x1, double y1, double x2, double y2, double z) {
@@ -151,19 +172,19 @@ void Write_Stahlverband_Foto(FILE* f, const Stahl_Daten& r, double x1, double y1
   Get_QList_Abmessungen(r.Riegel_Profil, nullptr, &h_b, nullptr, nullptr, nullptr);
   const Vek foot{0, 0, z - H};
   // Beam along the wall at the foot of the frame's height.
-  Prisma(f, Get_Stahl_Umriss(r.Riegel_Profil), a + foot, e + foot, Achsen{d, n, up});
+  Write_Stahl_Stab_Foto(f, r.Riegel_Profil, a + foot, e + foot, Foto_Achsen{d, n, up});
   // Posts, half their section inside the ends.
   const Vek p1 = a + 0.005 * h_p * d, p2 = e - 0.005 * h_p * d;
   const Vek bottom{0, 0, z - H + 0.005 * h_b}, top{0, 0, z};
-  Prisma(f, Get_Stahl_Umriss(r.Stiel_Profil), p1 + bottom, p1 + top, Achsen{up, n, d});
-  Prisma(f, Get_Stahl_Umriss(r.Stiel_Profil), p2 + bottom, p2 + top, Achsen{up, n, d});
+  Write_Stahl_Stab_Foto(f, r.Stiel_Profil, p1 + bottom, p1 + top, Foto_Achsen{up, n, d});
+  Write_Stahl_Stab_Foto(f, r.Stiel_Profil, p2 + bottom, p2 + top, Foto_Achsen{up, n, d});
   // Diagonals: the first stops 0.1 m below the top, the second reaches it.
   const Vek q1 = a + 0.01 * h_p * d, q2 = e - 0.01 * h_p * d;
-  const std::vector<Stahl_Umrisspunkt> diagonal = Get_Stahl_Diagonal_Umriss(r);
+  const int diagonal = Set_Stahl_Diagonal_Foto(r);
   const Vek s1 = q1 + bottom, e1 = q2 + Vek{0, 0, z - 0.1};
-  Prisma(f, diagonal, s1, e1, Diagonal_Achsen(s1, e1));
+  Write_Stahl_Stab_Foto(f, diagonal, s1, e1, Diagonal_Achsen(s1, e1));
   const Vek s2 = q1 + top, e2 = q2 + bottom;
-  Prisma(f, diagonal, s2, e2, Diagonal_Achsen(s2, e2));
+  Write_Stahl_Stab_Foto(f, diagonal, s2, e2, Diagonal_Achsen(s2, e2));
 }
 
 }  // namespace kuvo

@@ -2,25 +2,37 @@
 #pragma once
 
 #include <cstdio>
-#include <vector>
 
 #include "model/stahl_daten.h"
 
 namespace kuvo {
 
-// A point of a section outline in cm, u along the section's first and v
-// along its second axis.
-struct Stahl_Umrisspunkt {
-  double u = 0, v = 0;
+// A point or direction in the scene (m for points).
+struct Foto_Vektor {
+  double x = 0, y = 0, z = 0;
 };
-// The outline of a list entry drawn from its dimensions: double-T,
-// channel, T, angle, Z as polygons, a tube as its outer circle, other
-// shapes and imported sections as the rectangle b × h. Empty outside the
-// list or without dimensions.
-std::vector<Stahl_Umrisspunkt> Get_Stahl_Umriss(int index);
-// The diagonal's outline: round bar d (mm), flat bar h × b (mm), a given
-// area as the round bar of that area, a profile by its list entry.
-std::vector<Stahl_Umrisspunkt> Get_Stahl_Diagonal_Umriss(const Stahl_Daten& rec);
+// The axes of a member: a1 along it, a2 and a3 the section's first and
+// second axis (unit vectors).
+struct Foto_Achsen {
+  Foto_Vektor a1, a2, a3;
+};
+
+// origin + 0.01 × (u a1 + v a2 + w a3) for a local point (u, v, w) in cm.
+Foto_Vektor Transform_Foto_Punkt(Foto_Vektor origin, const Foto_Achsen& axes, const double local_cm[3]);
+
+// The member from P1 to P2 as a prism of the outline rings of a list
+// entry (rolled or imported section), or of the bar shape last set by
+// Set_Foto_Ersatzstab for index -1: four-cornered side faces along every
+// ring segment and the end caps, one cap over all rings, or one per ring
+// for a thin-walled imported section. Nothing is written without a ring;
+// a point or edge normal that cannot be had ends the member.
+void Write_Stahl_Stab_Foto(FILE* file, int index, Foto_Vektor P1, Foto_Vektor P2, const Foto_Achsen& axes);
+
+// Sets the bar shape of the bracing's diagonals (round bar d, flat bar
+// h × b in mm, a given area in cm² as the round bar of that area) and
+// answers the index to write them with: -1, or the list entry of a
+// profiled diagonal.
+int Set_Stahl_Diagonal_Foto(const Stahl_Daten& rec);
 
 // Column of `Stiel_Profil` from (x, y, 0) to (x, y, height); its section
 // axes are the global x and y axes.
