@@ -337,7 +337,7 @@ class Treiber : public ::testing::Test {
 // plane): edge strains -3.1856 / -0.4193 ‰, steel -2.7245 ‰ (σ 435.31)
 // and -0.8803 ‰ (σ 176.06 MN/m²);
 //   concrete: rectangle 13.333·0.30·(3/7·0.30) = 514.29 kN at 6.43 cm from
-//   the top, arm 8.571 cm: 44.08 kNm; parabola part 542.92 kN, -28.78 kNm
+//   the top, arm 8.571 cm: 44.08 kNm; parabolic share 542.92 kN, -28.78 kNm
 //   about the centroid; Fc = 1057.21 kN, Mc = 15.30 kNm;
 //   N: 1500 = 1057.21 + As·(43.531 + 17.606) → As = 7.2426 cm² per face;
 //   M: 15.30 + 7.2426·(43.531 − 17.606)·0.10 = 15.30 + 18.78 = 34.075 kNm.
