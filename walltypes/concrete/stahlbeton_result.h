@@ -219,7 +219,7 @@ void Draw_Stahlbetonstuetze_Panel(int x, int y, const Stahlbeton_Daten* rec, con
 
 // ---- Document tables ---------------------------------------------------------------------
 //
-// Part 0 head, 1 one object's row, 2 end; tables numbered from 1. Kind 0
+// Step `part`: 0 head, 1 one object's row, 2 end; tables numbered from 1. Kind 0
 // walls, 1 columns, -1 the closing table 6 (partial safety factors).
 // Print option: 1 "kurz", 2 "mittel", 3 "ausführlich".
 void Get_Stahlbeton_Protocol_TableCounts(int* walls, int* columns);

@@ -46,7 +46,7 @@ struct Lauf {
 
 // Only the crack check: it receives the ultimate areas 3.5 cm² per layer and
 // needs 3.6 (worked in riss_test.cpp): the crack part is 0.1 per layer, the
-// totals 3.6. Ultimate areas of 12 cm² need nothing more: part 0.
+// totals 3.6. Ultimate areas of 12 cm² need nothing more: the stage adds 0.
 TEST(GztKette, CrackPartIsTheDifference) {
   struct Fall {
     double As_erf, teil;
