@@ -49,5 +49,11 @@ void Set_Gzt_Startbewehrung(bool kreis, double N, double M, double A, double I, 
                             double* As_bottom, double* As_top);
 // One step more in the layers whose edge is in tension (circle: the ring).
 void Add_Gzt_Schritt(bool kreis, bool oben, bool unten, double step, double* As_bottom, double* As_top);
+// After a strain state that could not be found (edge strains et, eb as the
+// engine left them): one step more on the edges in tension; with concrete
+// restraint and no strain at all on both layers. False when no step helps
+// and the check fails.
+bool Add_Gzt_Schritt_Ohne_Zustand(bool kreis, bool zwang, double et, double eb, double step, double* As_bottom,
+                                  double* As_top);
 
 }  // namespace kuvo

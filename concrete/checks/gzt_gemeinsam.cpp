@@ -90,4 +90,17 @@ void Add_Gzt_Schritt(bool kreis, bool oben, bool unten, double step, double* As_
   if (unten) *As_bottom += step;
 }
 
+bool Add_Gzt_Schritt_Ohne_Zustand(bool kreis, bool zwang, double et, double eb, double step, double* As_bottom,
+                                  double* As_top) {
+  if (et > kGzt_Eps || eb > kGzt_Eps) {
+    Add_Gzt_Schritt(kreis, et > kGzt_Eps, eb > kGzt_Eps, step, As_bottom, As_top);
+    return true;
+  }
+  if (zwang && et == 0.0 && eb == 0.0) {
+    Add_Gzt_Schritt(kreis, true, true, step, As_bottom, As_top);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace kuvo

@@ -204,16 +204,9 @@ void Run_Rissbreiten(Riss_Lauf& L, Qm* q) {
       Set_Gzt_Punktflaechen(kreis, L.nInnen, r->As[0], r->As[1], 1.0, 1.0, g_AsStab);
       const int st = Calc_Qm_Dehnungszustand(q, g_AsStab, g_zStab, L.nStaebe, N, M, 0, &et, &eb);
       if (st > 0) {
-        if (r->design_mode == 1 || r->design_mode == 2) {
-          if (et > kEps || eb > kEps) {
-            Add_Schritt(L, et > kEps, eb > kEps);
-            continue;
-          }
-          if (betonZug && et == 0.0 && eb == 0.0) {
-            Add_Schritt(L, true, true);
-            continue;
-          }
-        }
+        if ((r->design_mode == 1 || r->design_mode == 2) &&
+            Add_Gzt_Schritt_Ohne_Zustand(kreis, betonZug, et, eb, L.step, &r->As[0], &r->As[1]))
+          continue;
         r->As[0] = -1.0;
         return;
       }

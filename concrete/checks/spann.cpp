@@ -111,9 +111,7 @@ int Spannungsnachweis(Spann15* r) {
             fehler = true;
             return;
           }
-          if (et > kEps || eb > kEps) add(et > kEps, eb > kEps);
-          else if (zwang && et == 0.0 && eb == 0.0) add(true, true);
-          else {
+          if (!Add_Gzt_Schritt_Ohne_Zustand(kreis, zwang, et, eb, step, &r->As_bottom, &r->As_top)) {
             fehler = true;
             return;
           }

@@ -505,9 +505,13 @@ TEST_F(Treiber, WallPointPrincipalCompressiveStress) {
     EXPECT_EQ(Calc_Btn015_Nachweis(1, 41, 0, &wand, 1, lf, &r), f.rueck) << f.nyy;
     EXPECT_NEAR(r.Schub_Ergebnis, f.sigma, 1e-4) << f.nyy;
     EXPECT_NEAR(r.Ausnutzung, f.U, 1e-4) << f.nyy;
-    if (f.sigma > 0.0) EXPECT_NEAR(r.Schub_Grenze, 0.7 * 20.0 / 1.5, 1e-4) << f.nyy;
+    if (f.sigma > 0.0) {
+      EXPECT_NEAR(r.Schub_Grenze, 0.7 * 20.0 / 1.5, 1e-4) << f.nyy;
+    }
     EXPECT_EQ((r.Flags & kBtn015_Versagt) != 0, f.rueck == 1) << f.nyy;
-    if (f.rueck == 1) EXPECT_DOUBLE_EQ(r.Schub, -1.0);
+    if (f.rueck == 1) {
+      EXPECT_DOUBLE_EQ(r.Schub, -1.0);
+    }
   }
 }
 
