@@ -17,13 +17,10 @@
 #include "concrete/materials/stbemop_page.h"
 #include "host/velkwin.h"
 
-#include "stab_modul.h"
+#include "stab_seite_fixture.h"
 
 namespace kuvo {
 namespace {
-
-double Kriechzahl_Stub(double, int, double, double, double, double, FILE*) { return 2.5; }
-double Schwindmass_Stub(double, int, double, double, double, double, double, FILE*) { return -0.42; }
 
 // The name of the option an item is bound to: a field of the edit copy by
 // the record's field table, a slot of a set's page state by its offset.
@@ -62,21 +59,8 @@ std::string Liste(int area) {
   return out;
 }
 
-class StabPage851 : public ::testing::Test {
+class StabPage851 : public StabSeiteFixture {
  protected:
-  void SetUp() override {
-    host::Reset_Host(1280, 1024);
-    Define_Prop_Sheet_(0, 0, 1279, 1023, 1, 0, "Test", 0);
-    area = Create_Scrollable_Area(10, 10, 800, 900, 0, 1);
-    Stab_Modulstart();
-    Set_Kriech_Schwind_Rechner(&Kriechzahl_Stub, &Schwindmass_Stub);
-    o = Make_Stab_BemeOps();
-    ASSERT_NE(o, nullptr);
-  }
-  void TearDown() override {
-    Free_Stab_BemeOps(o);
-    for (int i = 0; i < kMaxViewAreas; ++i) Release_Scrollable_Area(i);
-  }
   void Expect_Golden(const std::string& text, const std::string& name) {
     const std::string path = std::string(KUVO_SOURCE_DIR) + "/tests/concrete/materials/golden/" + name;
     if (std::getenv("KUVO_WRITE_GOLDEN") != nullptr) {
@@ -87,8 +71,6 @@ class StabPage851 : public ::testing::Test {
     ASSERT_TRUE(Read_File_Bytes(path, bytes)) << path;
     EXPECT_EQ(Cp850_To_Utf8(bytes), text) << name;
   }
-  int area = -1;
-  Stab_BemeOps* o = nullptr;
 };
 
 TEST_F(StabPage851, RectangularColumn) {

@@ -12,30 +12,13 @@
 #include "host/velkwin.h"
 
 #include "anwendung.h"
-#include "stab_modul.h"
+#include "stab_seite_fixture.h"
 
 namespace kuvo {
 namespace {
 
-double Kriechzahl_Stub(double, int, double, double, double, double, FILE*) { return 2.5; }
-double Schwindmass_Stub(double, int, double, double, double, double, double, FILE*) { return -0.42; }
-
-class StabPage : public ::testing::Test {
+class StabPage : public StabSeiteFixture {
  protected:
-  void SetUp() override {
-    host::Reset_Host(1280, 1024);
-    Define_Prop_Sheet_(0, 0, 1279, 1023, 1, 0, "Test", 0);
-    area = Create_Scrollable_Area(10, 10, 800, 900, 0, 1);
-    Stab_Modulstart();
-    Set_Kriech_Schwind_Rechner(&Kriechzahl_Stub, &Schwindmass_Stub);
-    o = Make_Stab_BemeOps();
-    ASSERT_NE(o, nullptr);
-  }
-  void TearDown() override {
-    Free_Stab_BemeOps(o);
-    *Get_Stab_BemeOps_Klick() = 0;
-    for (int i = 0; i < kMaxViewAreas; ++i) Release_Scrollable_Area(i);
-  }
   Stab_BemeOps_Seite& S() { return Get_Stab_BemeOps_Seite(); }
   void Build(int kind = 3) {
     Init_Stab_BemeOps_Page(o, kind);
@@ -66,8 +49,6 @@ class StabPage : public ::testing::Test {
     }
     return -1;
   }
-  int area = -1;
-  Stab_BemeOps* o = nullptr;
 };
 
 TEST_F(StabPage, DesignSwitchOffLeavesTheAreaEmpty) {

@@ -1,0 +1,40 @@
+// A headless host with one scrollable view area, the module start of the
+// member design options, stubs for creep and shrinkage, and a fresh options
+// record: the set-up of the tests of the column options page.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "common/viewarea.h"
+#include "concrete/materials/stbemop_page.h"
+#include "host/velkwin.h"
+
+#include "stab_modul.h"
+
+namespace kuvo {
+
+class StabSeiteFixture : public ::testing::Test {
+ protected:
+  static double Kriechzahl_Stub(double, int, double, double, double, double, FILE*) { return 2.5; }
+  static double Schwindmass_Stub(double, int, double, double, double, double, double, FILE*) { return -0.42; }
+  void SetUp() override {
+    host::Reset_Host(1280, 1024);
+    Define_Prop_Sheet_(0, 0, 1279, 1023, 1, 0, "Test", 0);
+    area = Create_Scrollable_Area(10, 10, 800, 900, 0, 1);
+    Stab_Modulstart();
+    Set_Kriech_Schwind_Rechner(&Kriechzahl_Stub, &Schwindmass_Stub);
+    o = Make_Stab_BemeOps();
+    ASSERT_NE(o, nullptr);
+  }
+  void TearDown() override {
+    Free_Stab_BemeOps(o);
+    *Get_Stab_BemeOps_Klick() = 0;
+    for (int i = 0; i < kMaxViewAreas; ++i) Release_Scrollable_Area(i);
+  }
+  int area = -1;
+  Stab_BemeOps* o = nullptr;
+};
+
+}  // namespace kuvo
