@@ -185,6 +185,7 @@ struct Nachweis15_Optionen {
   std::int32_t Heissbemessung = 0;
   std::int32_t Heiss_Parameter[8] = {};
   double Heiss_Dauer = 0;
+  double Heiss_Vorgaben[5] = {};        // given temperatures and zone depths (Heiss_Vorgabe_Index)
   double Brand_Lastfaktor = 0;
   double Brand_Eta = 0;
   double Brand_Lastniveau_zul = 0;

@@ -28,7 +28,8 @@ int Calc15_Brandtabellen(Btn015_Eingabe* e, Qm** qm, int m, int n);
 // Parameters of the hot-section design: the slots of
 // Nachweis15_Optionen::Heiss_Parameter. The fire duration is Heiss_Dauer.
 enum Heiss_Parameter_Index {
-  kHeiss_Par_Verfahren = 0,     // 0, 2, 3 zone method, 1 isotherm method (EN 1992-1-2 B.1, B.2)
+  kHeiss_Par_Verfahren = 0,     // 0, 2, 3 zone method, 1 isotherm method (EN 1992-1-2 B.1, B.2);
+                                // below 0 the simplified method with given values (Heiss_Vorgaben)
   kHeiss_Par_Seiten = 1,        // exposed faces: bits 1, 2 lateral, 4 top, 8 bottom
   kHeiss_Par_Zonen = 2,         // zones of the zone method (at least 3)
   kHeiss_Par_Gesetz = 3,        // law option: 2 laws 0/0, 1 laws 1/0, otherwise 2/5
@@ -36,6 +37,22 @@ enum Heiss_Parameter_Index {
   kHeiss_Par_Zuschlag = 5,      // 0 siliceous, 1 calcareous aggregate
   kHeiss_Par_Hochfest = 6,      // high-strength option 0, 1, 2 (EN 1992-1-2 6.4.2)
   kHeiss_Par_Genauigkeit = 7,   // grid refinement of the temperature field
+};
+
+// Given values of the simplified method (Verfahren below 0): no temperature
+// field, the temperatures of the reinforcement and the depths of the damaged
+// zone (EN 1992-1-2 B.2 (3), a_z) as the engineer states them, the slots of
+// Nachweis15_Optionen::Heiss_Vorgaben. Where the options page offers a
+// single value θs or a_z, it is written into both slots of the pair. The
+// lateral faces take the larger of the two zone depths. On a circle the
+// bottom values belong to the outer face and ring, the top temperature to
+// the inner ring.
+enum Heiss_Vorgabe_Index {
+  kHeiss_Vorg_Betontemperatur = 0,  // θc, mean temperature of the residual concrete, °C (20 °C and below: cold)
+  kHeiss_Vorg_Stahl_Oben = 1,       // θso, steel temperature of the top layer, °C
+  kHeiss_Vorg_Stahl_Unten = 2,      // θsu, of the bottom layer, °C
+  kHeiss_Vorg_Zone_Oben = 3,        // a_zo, damaged zone on the top face, cm
+  kHeiss_Vorg_Zone_Unten = 4,       // a_zu, on the bottom face, cm
 };
 
 // Result block of the fire stages (Btn015_Resultate::Heiss_Werte and

@@ -21,6 +21,7 @@ namespace kuvo {
 namespace {
 
 constexpr double kNull = 0.001;
+constexpr double kInnenring = 0.001;  // cm: an inner radius above it carries an inner ring
 constexpr int kStatus_Versagt = 1;
 constexpr int kStatus_Dehnung = 4;
 constexpr int kStatus_Abbruch = 10;
@@ -69,6 +70,7 @@ struct Heisslauf {
   double temp[kHeiss_Punkte] = {};   // temperature of every reinforcement point
   double temp_lage[2] = {};          // largest per layer (circle: outer and inner ring)
   int punkte = 0;
+  double zone[3] = {};               // damaged zone on the top, bottom (circle: outer) and lateral faces, cm
   StahlBeton_Struct heiss{};
   BTN_Querschnitt* q = nullptr;
 
@@ -293,6 +295,94 @@ void Kopiere_Zonenwerte(Btn015_Resultate& r, const BetonBrandRes& b) {
   r.Heiss_Anzahl[kHeiss_Zonenpunkte] = b.zonen;
 }
 
+// Temperature-field method: the field of the section for the fire duration,
+// the bar temperatures of the layers and the computed damaged zone. 0, or
+// the status of the failure (10 the user cancelled, 1 otherwise).
+int Calc_Temperaturfeld(Heisslauf& h) {
+  Btn015_Eingabe& e = h.e;
+  const Nachweis15_Optionen& o = e.Optionen;
+  Btn015_Resultate& res = e.Ergebnis;
+  const int feld = o.Heiss_Dauer > kNull ? Brand_Beton_Material(&h.r) : 0;
+  if (feld < 1) return feld == -1 ? kStatus_Abbruch : kStatus_Versagt;
+  res.Heiss_Werte[kHeiss_Dauer_Ergebnis] = o.Heiss_Dauer;
+  Kopiere_Zonenwerte(res, h.r);
+
+  // Bar temperatures from the unreduced section.
+  int gruppen = 0;
+  double start[kHeiss_Punkte] = {};
+  BTN_Querschnitt* kalt = Create_Heisser_Querschnitt(&e, &e.Material, 0.0, 0.0, 0.0, 0, 0, &gruppen, start);
+  if (kalt == nullptr) return kStatus_Versagt;
+  Calc_Lagentemperaturen(h, kalt, gruppen);
+  Destroy_BTN_Querschnitt(kalt);
+  h.zone[0] = h.zone[1] = h.zone[2] = h.r.a_z;
+  return 0;
+}
+
+// Simplified method: no temperature field. The concrete of the residual
+// section at the given mean temperature θc (EN 1992-1-2 Table 3.1,
+// fc,θ = kc(θc)·fck), every bar at the given temperature of its side, the
+// damaged zone as given. Reinforcement points: one ring of the section model
+// on a circle, two with an inner radius above 0.001 cm; otherwise one per
+// steel entry. 0, or 1 for a negative zone depth or a value that is no number.
+int Set_Vorgaben(Heisslauf& h) {
+  Btn015_Eingabe& e = h.e;
+  const Nachweis15_Optionen& o = e.Optionen;
+  const double* v = o.Heiss_Vorgaben;
+  Btn015_Resultate& res = e.Ergebnis;
+  res.Heiss_Werte[kHeiss_Dauer_Ergebnis] = o.Heiss_Dauer;
+  Kopiere_Zonenwerte(res, h.r);  // no zone points: old copies are released
+
+  for (int i = kHeiss_Vorg_Betontemperatur; i <= kHeiss_Vorg_Zone_Unten; ++i)
+    if (!std::isfinite(v[i])) return kStatus_Versagt;
+  const double a_oben = v[kHeiss_Vorg_Zone_Oben], a_unten = v[kHeiss_Vorg_Zone_Unten];
+  if (a_oben < 0.0 || a_unten < 0.0) return kStatus_Versagt;  // a zone never widens the section
+  h.zone[0] = a_oben;
+  h.zone[1] = a_unten;
+  h.zone[2] = std::max(a_oben, a_unten);
+
+  const double theta_c = v[kHeiss_Vorg_Betontemperatur];
+  h.r.theta_ref = theta_c;
+  h.r.k_ref = Get_Brand_Beton_kfc(theta_c, h.r.zuschlag, h.r.hochfest, h.r.regelwerk);
+
+  const double oben = v[kHeiss_Vorg_Stahl_Oben], unten = v[kHeiss_Vorg_Stahl_Unten];
+  if (e.Querschnittstyp == 3) {
+    const bool innen = e.Gurt_oben_Dicke > kInnenring;
+    h.punkte = innen ? 2 * kHeiss_Kreisteilung : kHeiss_Kreisteilung;
+    for (int k = 0; k < h.punkte; ++k) h.temp[k] = k < kHeiss_Kreisteilung ? unten : oben;
+    h.temp_lage[0] = unten;
+    h.temp_lage[1] = innen ? oben : 0.0;
+  } else {
+    h.punkte = std::min(e.Material.Anzahl_Stahl, kHeiss_Punkte);
+    h.temp[0] = h.temp_lage[0] = unten;
+    h.temp[1] = h.temp_lage[1] = oben;
+  }
+  return 0;
+}
+
+// Whether the damaged zones d1 (top), d2 (bottom; circle: outer face) and d3
+// (lateral faces) leave concrete in every part of the section: an outline
+// whose faces have passed each other would cross itself and give the section
+// engine a wrong area.
+bool Rest_Vorhanden(const Btn015_Eingabe& e, double d1, double d2, double d3) {
+  const double h = e.Hoehe;
+  switch (e.Querschnittstyp) {
+    case 3:
+      return h - d2 > e.Gurt_oben_Dicke + kNull;
+    case 0:
+      return e.Breite - 2.0 * d3 > kNull && h - d1 - d2 > kNull;
+    case 1:
+      if (e.Gurt_oben_Breite >= e.Breite)  // flange on top of a narrower web
+        return e.Breite - 2.0 * d3 > kNull && e.Gurt_oben_Dicke - d1 - d3 > kNull &&
+               h - d2 - e.Gurt_oben_Dicke + d3 > kNull;
+      return e.Gurt_oben_Breite - 2.0 * d3 > kNull && h - d2 - e.Gurt_oben_Dicke - d3 > kNull &&
+             e.Gurt_oben_Dicke + d3 - d1 > kNull;
+    default:
+      return e.Breite - 2.0 * d3 > kNull && e.Gurt_oben_Breite - 2.0 * d3 > kNull &&
+             e.Gurt_unten_Breite - 2.0 * d3 > kNull && e.Gurt_oben_Dicke - d1 - d3 > kNull &&
+             e.Gurt_unten_Dicke - d2 - d3 > kNull && h - e.Gurt_oben_Dicke - e.Gurt_unten_Dicke + 2.0 * d3 > kNull;
+  }
+}
+
 }  // namespace
 
 int Calc15_Heissbemessung(Btn015_Eingabe* e, Qm** /*qm*/, int /*m*/, int n) {
@@ -309,37 +399,30 @@ int Calc15_Heissbemessung(Btn015_Eingabe* e, Qm** /*qm*/, int /*m*/, int n) {
 
   Heisslauf h(*e);
   Fill_Brand_Eingabe(h);
-  const int feld = o.Heiss_Dauer > kNull ? Brand_Beton_Material(&h.r) : 0;
-  if (feld < 1) {
-    const int status = feld == -1 ? kStatus_Abbruch : kStatus_Versagt;
-    Set_Versagt(*e, liste, status);
-    return status;
+  const int vorbereitet =
+      o.Heiss_Parameter[kHeiss_Par_Verfahren] < 0 ? Set_Vorgaben(h) : Calc_Temperaturfeld(h);
+  if (vorbereitet != 0) {
+    Set_Versagt(*e, liste, vorbereitet);
+    return vorbereitet;
   }
-  res.Heiss_Werte[kHeiss_Dauer_Ergebnis] = o.Heiss_Dauer;
-  Kopiere_Zonenwerte(res, h.r);
-
-  // Bar temperatures from the unreduced section.
-  int gruppen = 0;
-  double start[kHeiss_Punkte] = {};
-  BTN_Querschnitt* kalt = Create_Heisser_Querschnitt(e, &e->Material, 0.0, 0.0, 0.0, 0, 0, &gruppen, start);
-  if (kalt == nullptr) {
-    Set_Versagt(*e, liste, kStatus_Versagt);
-    return kStatus_Versagt;
-  }
-  Calc_Lagentemperaturen(h, kalt, gruppen);
-  Destroy_BTN_Querschnitt(kalt);
   res.Heiss_Werte[kHeiss_Temp_Lage_1] = h.temp_lage[0];
   res.Heiss_Werte[kHeiss_Temp_Lage_2] = h.temp_lage[1];
 
-  // Damaged zone on the exposed faces (EN 1992-1-2 B.2 (3), a_z).
-  const double az = h.r.a_z;
-  const double d1 = typ != 3 && (h.maske & kSeite_Oben) ? az : 0.0;
-  const double d2 = typ == 3 || (h.maske & kSeite_Unten) ? az : 0.0;
-  const double d3 = typ != 3 && (h.maske & (kSeite_Links | kSeite_Rechts)) ? az : 0.0;
+  // Damaged zone on the exposed faces (EN 1992-1-2 B.2 (3), a_z); a circle
+  // loses it all round.
+  const double d1 = typ != 3 && (h.maske & kSeite_Oben) ? h.zone[0] : 0.0;
+  const double d2 = typ == 3 || (h.maske & kSeite_Unten) ? h.zone[1] : 0.0;
+  const double d3 = typ != 3 && (h.maske & (kSeite_Links | kSeite_Rechts)) ? h.zone[2] : 0.0;
   res.Heiss_Werte[kHeiss_Zone_Oben] = d1;
   res.Heiss_Werte[kHeiss_Zone_Unten] = d2;
   res.Heiss_Werte[kHeiss_Zone_Seite] = d3;
+  if (!Rest_Vorhanden(*e, d1, d2, d3)) {
+    Set_Versagt(*e, liste, kStatus_Versagt);
+    return kStatus_Versagt;
+  }
 
+  int gruppen = 0;
+  double start[kHeiss_Punkte] = {};
   int beton_gesetz, stahl_gesetz;
   Get_Gesetze(o.Heiss_Parameter[kHeiss_Par_Gesetz], &beton_gesetz, &stahl_gesetz);
   if (!Make_Heisse_Materialien(h, stahl_gesetz)) {

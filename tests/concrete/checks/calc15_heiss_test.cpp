@@ -3,6 +3,7 @@
 // failed field (1), a user cancel (10) and a strain limit exceeded (4).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -148,6 +149,181 @@ TEST_F(Heissbemessung, NotAFireRun) {
   e_->Querschnittstyp = 5;
   EXPECT_EQ(Lauf(-500.0, 0.0), 0);
   EXPECT_DOUBLE_EQ(e_->Ergebnis.As_Summe, 0.0);
+}
+
+// ---------------------------------------------------------------------------
+// Simplified method (Verfahren below 0): no temperature field; the engineer
+// gives the steel temperatures of the two sides, the damaged zone and the
+// mean temperature of the residual concrete.
+//
+// Hand calculation, rectangle 30 × 50, axis distances 4.5 cm, exposed on all
+// four faces, a_z = 2.0 cm on every face, C30/37, B500B (high ductility):
+//   residual section b = 30 − 2·2.0 = 26 cm, h = 50 − 2.0 − 2.0 = 46 cm;
+//   bottom layer d = 50 − 4.5 − 2.0 = 43.5 cm below the residual top face.
+//   Concrete (EN 1992-1-2 Table 3.1, siliceous; γM,fi = 1.0, αcc = 1.0):
+//     kc(θc ≤ 100 °C) = 1.00 → fcd,fi = 30 N/mm² = 3.0 kN/cm²;
+//     kc(500 °C) = 0.60 → 18 N/mm²; calcareous kc(500 °C) = 0.74 → 22.2 N/mm².
+//   Steel (EN 1992-1-2 Table 3.2a, hot-rolled, class N):
+//     ks(20) = 1.00, ks(500) = 0.78, ks(600) = 0.47;
+//     fy,θ = 500·ks: 50.0, 39.0, 23.5 kN/cm².
+//   Pure tension N = 200 kN, symmetric reinforcement, both layers at 500 °C:
+//     As per layer = 100 / 39.0 = 2.564 cm².
+//   Bending M = 60 kNm, bottom layer alone, parabola-rectangle block at
+//   εcu2 = 3.5 ‰ (αR = 0.810, ka = 0.416):
+//     0.8095·26·x·3.0·(43.5 − 0.416·x) = 6000 kNcm → x = 2.232 cm,
+//     Fc = 0.8095·26·2.232·3.0 = 140.94 kN, εs = 3.5·(43.5 − 2.232)/2.232
+//     = 64.7 ‰ < 150 ‰ (hot law of high-ductility steel): the steel yields;
+//     As = Fc / fy,θ(θsu): 500 °C 3.614, 600 °C 5.997, 20 °C 2.819 cm².
+//   With θc = 500 °C (fcd,fi = 1.8 kN/cm²): x = 3.777 cm, Fc = 143.10 kN,
+//     εs = 36.8 ‰, As(θsu 500 °C) = 143.10 / 39.0 = 3.669 cm².
+//   The section engine designs by one extrapolation from its first try and
+//   accepts a load factor from 0.995 up; the areas of the bending cases come
+//   out up to 10 % above the exact requirement (safe side), never below it.
+class Vereinfacht : public Heissbemessung {
+ protected:
+  void SetUp() override {
+    Heissbemessung::SetUp();
+    Nachweis15_Optionen& o = e_->Optionen;
+    o.Heiss_Parameter[kHeiss_Par_Verfahren] = -1;
+    Vorgabe(0.0, 500.0, 500.0, 2.0, 2.0);
+  }
+  void Vorgabe(double theta_c, double theta_so, double theta_su, double a_zo, double a_zu) {
+    double* v = e_->Optionen.Heiss_Vorgaben;
+    v[kHeiss_Vorg_Betontemperatur] = theta_c;
+    v[kHeiss_Vorg_Stahl_Oben] = theta_so;
+    v[kHeiss_Vorg_Stahl_Unten] = theta_su;
+    v[kHeiss_Vorg_Zone_Oben] = a_zo;
+    v[kHeiss_Vorg_Zone_Unten] = a_zu;
+  }
+};
+
+TEST_F(Vereinfacht, TensionNeedsTheGivenSteelTemperature) {
+  e_->Optionen.Bewehrungsart = 3;
+  ASSERT_EQ(Lauf(200.0, 0.0), 0);
+  const Btn015_Resultate& r = e_->Ergebnis;
+  EXPECT_NEAR(r.As_Brand[0], 2.564, 0.01 * 2.564);
+  EXPECT_NEAR(r.As_Brand[1], r.As_Brand[0], 1e-6);
+  EXPECT_DOUBLE_EQ(r.Result15_Speicher[0].As_Zweit[0], r.As_Brand[0]);
+  EXPECT_NEAR(r.As_Summe, r.As_gesamt[0] + r.As_gesamt[1], 1e-12);
+  // The given values stand in the results; the duration is the given one
+  // although no field was computed.
+  EXPECT_DOUBLE_EQ(r.Heiss_Werte[kHeiss_Dauer_Ergebnis], 90.0);
+  EXPECT_DOUBLE_EQ(r.Heiss_Werte[kHeiss_Temp_Lage_1], 500.0);
+  EXPECT_DOUBLE_EQ(r.Heiss_Werte[kHeiss_Temp_Lage_2], 500.0);
+  EXPECT_DOUBLE_EQ(r.Heiss_Werte[kHeiss_Zone_Oben], 2.0);
+  EXPECT_DOUBLE_EQ(r.Heiss_Werte[kHeiss_Zone_Unten], 2.0);
+  EXPECT_DOUBLE_EQ(r.Heiss_Werte[kHeiss_Zone_Seite], 2.0);
+  EXPECT_DOUBLE_EQ(r.Heiss_Werte[kHeiss_fcd], 30.0);
+  EXPECT_EQ(r.Heiss_Anzahl[kHeiss_Punktgruppen], 2);
+  EXPECT_EQ(r.Heiss_Anzahl[kHeiss_Zonenpunkte], 0);
+}
+
+TEST_F(Vereinfacht, BendingByTheRectangularBlock) {
+  struct Fall {
+    double theta_c, theta_so, theta_su;
+    int zuschlag;
+    double fcd, As_unten;
+  };
+  const Fall faelle[] = {
+      {0.0, 500.0, 500.0, 0, 30.0, 3.614},    // both sides 500 °C
+      {0.0, 20.0, 600.0, 0, 30.0, 5.997},     // hot bottom side governs the tension layer
+      {0.0, 600.0, 20.0, 0, 30.0, 2.819},     // hot top side: the tension layer stays cold
+      {500.0, 500.0, 500.0, 0, 18.0, 3.669},  // residual concrete at 500 °C, siliceous
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.theta_su);
+    Vorgabe(f.theta_c, f.theta_so, f.theta_su, 2.0, 2.0);
+    e_->Optionen.Heiss_Parameter[kHeiss_Par_Zuschlag] = f.zuschlag;
+    ASSERT_EQ(Lauf(0.0, 60.0), 0);
+    const Btn015_Resultate& r = e_->Ergebnis;
+    EXPECT_NEAR(r.Heiss_Werte[kHeiss_fcd], f.fcd, 1e-9);
+    EXPECT_GE(r.As_Brand[0], 0.995 * f.As_unten);
+    EXPECT_LE(r.As_Brand[0], 1.10 * f.As_unten);
+    EXPECT_DOUBLE_EQ(r.As_Brand[1], 0.0);
+    EXPECT_DOUBLE_EQ(r.Heiss_Werte[kHeiss_Temp_Lage_1], f.theta_su);
+    EXPECT_DOUBLE_EQ(r.Heiss_Werte[kHeiss_Temp_Lage_2], f.theta_so);
+  }
+  // Calcareous aggregate: kc(500 °C) = 0.74.
+  Vorgabe(500.0, 500.0, 500.0, 2.0, 2.0);
+  e_->Optionen.Heiss_Parameter[kHeiss_Par_Zuschlag] = 1;
+  ASSERT_EQ(Lauf(0.0, 60.0), 0);
+  EXPECT_NEAR(e_->Ergebnis.Heiss_Werte[kHeiss_fcd], 22.2, 1e-9);
+}
+
+// Zones on the faces the exposure names only; the lateral faces take the
+// larger of the two given depths.
+TEST_F(Vereinfacht, ZonesFollowTheExposure) {
+  Vorgabe(0.0, 500.0, 500.0, 1.0, 3.0);
+  e_->Optionen.Heiss_Parameter[kHeiss_Par_Seiten] = 8 | 1 | 2;  // bottom and lateral faces
+  ASSERT_EQ(Lauf(0.0, 60.0), 0);
+  const Btn015_Resultate& r = e_->Ergebnis;
+  EXPECT_DOUBLE_EQ(r.Heiss_Werte[kHeiss_Zone_Oben], 0.0);
+  EXPECT_DOUBLE_EQ(r.Heiss_Werte[kHeiss_Zone_Unten], 3.0);
+  EXPECT_DOUBLE_EQ(r.Heiss_Werte[kHeiss_Zone_Seite], 3.0);
+}
+
+// A negative zone would widen the section; zones that meet leave no
+// section. Both fail with status 1 instead of a design of a wrong outline.
+TEST_F(Vereinfacht, ImpossibleZonesGiveStatus1) {
+  Vorgabe(0.0, 500.0, 500.0, -1.0, 2.0);
+  EXPECT_EQ(Lauf(-500.0, 0.0), 1);
+  Erwarte_Versagt(1);
+  Vorgabe(0.0, 500.0, 500.0, 15.0, 2.0);  // lateral 15 cm from both faces of a 30 cm width
+  EXPECT_EQ(Lauf(-500.0, 0.0), 1);
+  Erwarte_Versagt(1);
+  Vorgabe(0.0, 500.0, 500.0, 25.0, 25.0);
+  e_->Optionen.Heiss_Parameter[kHeiss_Par_Seiten] = 4 | 8;  // top and bottom meet in the middle
+  EXPECT_EQ(Lauf(-500.0, 0.0), 1);
+  Erwarte_Versagt(1);
+  Vorgabe(std::nan(""), 500.0, 500.0, 2.0, 2.0);
+  EXPECT_EQ(Lauf(-500.0, 0.0), 1);
+  Erwarte_Versagt(1);
+  // T-section, flange 80 × 10 cm on a web 30 cm wide, exposed all round:
+  // the flange keeps 10 − 4 − 4 = 2 cm under zones of 4 cm and nothing
+  // under zones of 5 cm.
+  e_->Querschnittstyp = 1;
+  e_->Gurt_oben_Breite = 80.0;
+  e_->Gurt_oben_Dicke = 10.0;
+  e_->Optionen.Heiss_Parameter[kHeiss_Par_Seiten] = 15;
+  e_->Optionen.Bewehrungsart = 3;
+  Vorgabe(0.0, 500.0, 500.0, 4.0, 4.0);
+  EXPECT_EQ(Lauf(200.0, 0.0), 0);
+  Vorgabe(0.0, 500.0, 500.0, 5.0, 5.0);
+  EXPECT_EQ(Lauf(200.0, 0.0), 1);
+  Erwarte_Versagt(1);
+}
+
+// Circles: the outer ring takes the bottom temperature, the inner ring the
+// top one; a ring with an inner radius carries two rings of 32 bars.
+// Pure tension N = 300 kN on concentric rings, every bar yields, both rings
+// scaled alike (32 bars of 1/32 cm² each at the start):
+//   ring R 25, r 10 cm, outer 500 °C, inner 20 °C:
+//     As per ring = 300 / (39.0 + 50.0) = 3.371 cm²;
+//   solid circle R 25 cm, outer 500 °C: As = 300 / 39.0 = 7.692 cm².
+TEST_F(Vereinfacht, CircleRingsTakeTheirSides) {
+  Btn015_Eingabe& e = *e_;
+  e.Querschnittstyp = 3;
+  e.Hoehe = 25.0;
+  e.Gurt_oben_Dicke = 10.0;
+  e.Breite = 0.0;
+  e.Achsabstand_1 = e.Achsabstand_2 = 4.0;
+  Vorgabe(0.0, 20.0, 500.0, 0.0, 2.0);
+  ASSERT_EQ(Lauf(300.0, 0.0), 0);
+  const Btn015_Resultate& r = e.Ergebnis;
+  EXPECT_EQ(r.Heiss_Anzahl[kHeiss_Punktgruppen], 64);
+  EXPECT_DOUBLE_EQ(r.Heiss_Werte[kHeiss_Temp_Lage_1], 500.0);
+  EXPECT_DOUBLE_EQ(r.Heiss_Werte[kHeiss_Temp_Lage_2], 20.0);
+  EXPECT_DOUBLE_EQ(r.Heiss_Werte[kHeiss_Zone_Unten], 2.0);
+  EXPECT_DOUBLE_EQ(r.Heiss_Werte[kHeiss_Zone_Oben], 0.0);
+  EXPECT_NEAR(r.Result15_Speicher[0].As_Zweit[0], 3.371, 0.01 * 3.371);
+  EXPECT_NEAR(r.Result15_Speicher[0].As_Zweit[1], 3.371, 0.01 * 3.371);
+
+  e.Gurt_oben_Dicke = 0.0;
+  ASSERT_EQ(Lauf(300.0, 0.0), 0);
+  EXPECT_EQ(r.Heiss_Anzahl[kHeiss_Punktgruppen], 32);
+  EXPECT_DOUBLE_EQ(r.Heiss_Werte[kHeiss_Temp_Lage_2], 0.0);  // no inner ring
+  EXPECT_NEAR(r.Result15_Speicher[0].As_Zweit[0], 7.692, 0.01 * 7.692);
+  EXPECT_DOUBLE_EQ(r.Result15_Speicher[0].As_Zweit[1], 0.0);
 }
 
 }  // namespace
