@@ -192,7 +192,8 @@ TEST_F(Calc15_Schub, TeeUnderPositiveAndNegativeMoment) {
 //   σs = M/(z·As) = 100000/(394.77·1000) = 253.3 N/mm² (εs = 1.267 ‰)
 // (the linear cracked section with n = Es/(2·fcd/εc2) = 11.76 gives 250.6).
 // The moment's sign picks the layer: −100 kNm with the 10 cm² at the top
-// gives the same 253.3 in the top layer.
+// gives the same 253.3 in the top layer. A circle r = 25 cm (b 0 below)
+// takes its outer ring: 20 cm² under N = 400 kN, σs = 200 N/mm².
 TEST_F(Calc15_Schub, SteelStressOfTensionSide) {
   struct Fall {
     double h, b, a, As_u, As_o, N, M, sigma;
@@ -201,9 +202,11 @@ TEST_F(Calc15_Schub, SteelStressOfTensionSide) {
       {20.0, 100.0, 4.0, 5.0, 5.0, 200.0, 0.0, 200.0},
       {50.0, 30.0, 5.0, 10.0, 0.0, 0.0, 100.0, 253.3},
       {50.0, 30.0, 5.0, 0.0, 10.0, 0.0, -100.0, 253.3},
+      {25.0, 0.0, 5.0, 20.0, 0.0, 400.0, 0.0, 200.0},
   };
   for (const Fall& f : faelle) {
-    Rechteck(f.h, f.b, f.a);
+    if (f.b > 0.0) Rechteck(f.h, f.b, f.a);
+    else Kreis(f.h, f.a);
     e.Optionen.Dehnung_oben = -1.5;
     e.Optionen.Dehnung_unten = 2.5;
     e.Ergebnis.Spann_sigma_s_max[0] = 123000.0;
