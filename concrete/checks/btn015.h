@@ -246,6 +246,16 @@ struct Nachweis15_Optionen {
   double gamma_c_Basis = 0, gamma_s_Basis = 0;
 };
 
+// Cover c_v,l (cm) of the longitudinal reinforcement that bounds the lever
+// arm of the shear design (DIN 1045-1 10.3.4 (2), EN 1992-1-1 NA(DE)
+// 6.2.3 (1): z ≤ max(d − c_v,l − 30 mm, d − 2·c_v,l)): with the switch
+// Schub_Option_8 the value Schub_Wert_1, 3.0 cm when it is not given;
+// 0 (no bound) with the switch off.
+inline double Get_Schub_Verlegemass_cm(const Nachweis15_Optionen& o) {
+  if (o.Schub_Option_8 < 1) return 0.0;
+  return o.Schub_Wert_1 > 0.001 ? o.Schub_Wert_1 : 3.0;
+}
+
 // ---------------------------------------------------------------------------
 // Result block of the design input record
 

@@ -11,6 +11,8 @@
 
 namespace kuvo {
 
+struct Schub_Torsion_Daten;
+
 inline constexpr double kC15_Null = 0.001;                     // zero of forces, areas, angles
 inline constexpr double kC15_Eps = 1.1920928955078125e-07;     // zero of strains and denominators
 inline constexpr double kC15_Gross = 3.4028234663852886e38;    // start of minimum searches
@@ -81,6 +83,39 @@ void Aggregate_Mindest_15(Calc15_Lauf& L);
 // Plates and walls after the ultimate loop: the reinforcement ratio of
 // every base load case (byte 0 bit 0x08 above the maximum).
 void Check_Platten_Bewehrungsgrad_15(Calc15_Lauf& L);
+// Input of one shear design of the shear stage: section data of the case's
+// direction (cm), the longitudinal tension reinforcement handed over (cm²),
+// forces (kN, kNm).
+struct Schub_Eingabe_15 {
+  double b = 0, h = 0, ri = 0, d = 0, zd = 0, xd = 0, oben = 0, unten = 0;
+  double As_laengs = 0;
+  double N = 0, M = 0, V = 0, T = 0;
+  // Stress of the longitudinal tension reinforcement (N/mm²) under the
+  // case's forces, evaluated when the fatigue check is on; otherwise the
+  // shear record keeps its start value.
+  bool sigma_s_gesetzt = false;
+  double sigma_s = 0;
+};
+
+// Section part of the shear record of a case: kind (circles and the plate
+// kinds 5, 6, 7 as rectangles), web width, depth, flanges, covers, centroid,
+// and the moment. A T-section whose flange is narrower than its web is the
+// T upside down: it is handed over turned, with the wide part as the flange
+// at the top (flange thickness h − h_f), the covers swapped, the centroid
+// measured from the other edge and the moment's sign changed, so that the
+// record's flange lies on the side the record's moment compresses.
+void Fill_Schub15_Querschnitt(const Calc15_Lauf& L, const Schub_Eingabe_15& s, Schub_Torsion_Daten* d);
+
+// Stress of the longitudinal reinforcement on the tension side (N/mm²) of
+// one load state (N kN, M kNm) with the areas As[0] (bottom) and As[1] (top)
+// of the layers k0, k0 + 1 (cm²), through the single evaluation of the
+// stress driver: the bottom layer for M > 0.001 and for circles (the outer
+// ring), the top layer for M < -0.001, else the layer of the larger stress.
+// 0 and *sigma_s, or 1 when the evaluation failed (*sigma_s untouched). The
+// strain fields of the options and the stress results are left as found.
+int Get_Schub_Stahlspannung_15(Btn015_Eingabe* e, int m, int n, int k0, const double As[2], double N, double M,
+                               double* sigma_s);
+
 // Shear and torsion stage (design mode 0, Schubbemessung on): every load
 // case through the shear design, flags, run extremes; for plates and walls
 // the principal shear direction, the combination of the transformed cases

@@ -9,6 +9,7 @@
 #include "concrete/checks/calc15.h"
 #include "concrete/checks/calc15_intern.h"
 #include "concrete/checks/ermued.h"
+#include "concrete/checks/gzt_treiber.h"
 #include "concrete/checks/schub.h"
 #include "host/env.h"
 
@@ -87,13 +88,6 @@ const Last26* Basisfall(const Calc15_Lauf& L, int i) {
   return k.Last26_Eintraege != nullptr && b < k.Anzahl_Last26 ? &k.Last26_Eintraege[b] : nullptr;
 }
 
-// Input of one shear design.
-struct Schub_Eingabe {
-  double b = 0, h = 0, ri = 0, d = 0, zd = 0, xd = 0, oben = 0, unten = 0;
-  double As_laengs = 0;
-  double N = 0, M = 0, V = 0, T = 0;
-};
-
 // Longitudinal reinforcement handed to the shear design (tension side).
 double Laengsbewehrung(const Calc15_Lauf& L, int i, const double As_fall[2], const double As_min[2], double M,
                        double N) {
@@ -141,38 +135,22 @@ void Extrem(double& wert, double neu) {
 
 // One shear design of entry i; the results go into its record. Answers the
 // status word, or -1 when the case was not designed.
-int Design_Schub(Calc15_Lauf& L, int i, const Schub_Eingabe& s) {
+int Design_Schub(Calc15_Lauf& L, int i, const Schub_Eingabe_15& s) {
   Btn015_Eingabe& e = *L.e;
   const Nachweis15_Optionen& o = e.Optionen;
   Result15& r = L.R(i);
   Schub_Torsion_Daten d;
   Init0_Schub15_Struct(&d);
-  d.typ = (L.typ == 1 || L.typ == 2 || L.typ == 3) ? L.typ : 0;
-  d.b_w = s.b;
-  d.h = s.h;
-  if (L.kreis) {
-    d.h_fo = 0.5 * L.D;
-    d.h_fu = s.ri;
-  } else if (L.typ == 1 || L.typ == 2) {
-    d.b_fo = e.Gurt_oben_Breite;
-    d.t_gurt_o = d.h_fo = e.Gurt_oben_Dicke;
-    if (L.typ == 2) {
-      d.b_fu = e.Gurt_unten_Breite;
-      d.t_gurt_u = d.h_fu = e.Gurt_unten_Dicke;
-    }
-  }
+  Fill_Schub15_Querschnitt(L, s, &d);
   d.d = s.d;
   d.z_zu_d = s.zd;
   d.xi = s.xd;
   d.A_brutto = e.Flaeche * 10000.0;
   d.I_brutto = e.Traegheitsmoment * 10000.0;
-  d.z_schwerpunkt = L.zs;
-  d.c_o = s.oben;
-  d.c_u = s.unten;
   d.A_sl = s.As_laengs;
   d.N = s.N;
-  d.M = s.M;
   d.V = s.V;
+  if (s.sigma_s_gesetzt) d.sigma_s = s.sigma_s;
   d.V_red = s.V;  // no reduction near supports in a section design
   d.T = s.T;
   d.alpha = o.Schub_Buegelwinkel > kC15_Null ? o.Schub_Buegelwinkel : 90.0;
@@ -190,6 +168,8 @@ int Design_Schub(Calc15_Lauf& L, int i, const Schub_Eingabe& s) {
     // options' factor sigma_Rdmax_Faktor, handed over as Schub_Wert_1.
     d.bewehrungsart = -1;
     d.k_pl = o.Schub_Wert_1 > kC15_Null ? o.Schub_Wert_1 : 0.0;
+  } else {
+    d.c_vl = Get_Schub_Verlegemass_cm(o);
   }
   d.a_sw_vorh = o.As_Buegel;
   if (o.Schub_Option_8 == 0 && CurOb_Application_Number_() == 242) d.z_zu_d = L.neu ? 0.9 : 0.875;
@@ -218,8 +198,22 @@ int Design_Schub(Calc15_Lauf& L, int i, const Schub_Eingabe& s) {
   return status;
 }
 
+// With the fatigue check on, the stress of the tension reinforcement under
+// the case's forces and its layer areas goes into the shear record (ÖNORM B 4700 2.4.8.3 bounds cot θ by it). A failed
+// evaluation leaves the record's start value.
+void Stahlspannung_Fall(Calc15_Lauf& L, int i, Schub_Eingabe_15& s) {
+  const Result15& r = L.R(i);
+  const double* w = L.W(i);
+  const double As[2] = {std::max(r.As[0], 0.0), std::max(r.As[1], 0.0)};
+  double sigma = 0.0;
+  if (Get_Schub_Stahlspannung_15(L.e, L.m, L.n, L.k0, As, w[1] + L.dN[i], w[2] + L.dM[i], &sigma) == 0) {
+    s.sigma_s = sigma;
+    s.sigma_s_gesetzt = true;
+  }
+}
+
 // Section data and forces of a beam, column, circle or wall case.
-bool Eingabe_Fall(Calc15_Lauf& L, int i, Schub_Eingabe& s) {
+bool Eingabe_Fall(Calc15_Lauf& L, int i, Schub_Eingabe_15& s) {
   const Btn015_Eingabe& e = *L.e;
   const Result15& r = L.R(i);
   const double* w = L.W(i);
@@ -266,7 +260,7 @@ bool Eingabe_Fall(Calc15_Lauf& L, int i, Schub_Eingabe& s) {
 
 // Plates and walls in the principal shear direction: one design of the
 // base load case b from the areas of both directions.
-bool Eingabe_Hauptrichtung(Calc15_Lauf& L, int b, Schub_Eingabe& s) {
+bool Eingabe_Hauptrichtung(Calc15_Lauf& L, int b, Schub_Eingabe_15& s) {
   const Btn015_Eingabe& e = *L.e;
   const Last26* basis = Basisfall(L, b * L.m);
   if (basis == nullptr) return false;
@@ -468,6 +462,73 @@ void Platten_Kombination(Calc15_Lauf& L) {
 
 }  // namespace
 
+void Fill_Schub15_Querschnitt(const Calc15_Lauf& L, const Schub_Eingabe_15& s, Schub_Torsion_Daten* d) {
+  const Btn015_Eingabe& e = *L.e;
+  d->typ = (L.typ == 1 || L.typ == 2 || L.typ == 3) ? L.typ : 0;
+  d->b_w = s.b;
+  d->h = s.h;
+  d->c_o = s.oben;
+  d->c_u = s.unten;
+  d->z_schwerpunkt = L.zs;
+  d->M = s.M;
+  if (L.kreis) {
+    d->h_fo = 0.5 * L.D;
+    d->h_fu = s.ri;
+  } else if (L.typ == 1 && e.Gurt_oben_Breite < s.b) {
+    // The T upside down, turned over: its wide part becomes the flange.
+    d->b_w = e.Gurt_oben_Breite;
+    d->b_fo = s.b;
+    d->t_gurt_o = d->h_fo = s.h - e.Gurt_oben_Dicke;
+    d->c_o = s.unten;
+    d->c_u = s.oben;
+    d->z_schwerpunkt = s.h - L.zs;
+    d->M = -s.M;
+  } else if (L.typ == 1 || L.typ == 2) {
+    d->b_fo = e.Gurt_oben_Breite;
+    d->t_gurt_o = d->h_fo = e.Gurt_oben_Dicke;
+    if (L.typ == 2) {
+      d->b_fu = e.Gurt_unten_Breite;
+      d->t_gurt_u = d->h_fu = e.Gurt_unten_Dicke;
+    }
+  }
+}
+
+int Get_Schub_Stahlspannung_15(Btn015_Eingabe* e, int m, int n, int k0, const double As[2], double N, double M,
+                               double* sigma_s) {
+  Nachweis15_Optionen& o = e->Optionen;
+  Btn015_Resultate& R = e->Ergebnis;
+  // The single evaluation writes the strain fields of the options and
+  // clears the stress results: both are kept for the run.
+  const double dehnung[4] = {o.Dehnung_oben, o.Dehnung_max, o.Dehnung_min, o.Dehnung_unten};
+  double s_max[4], s_min[4], c_min[2], c_max[2];
+  std::copy(R.Spann_sigma_s_max, R.Spann_sigma_s_max + 4, s_max);
+  std::copy(R.Spann_sigma_s_min, R.Spann_sigma_s_min + 4, s_min);
+  std::copy(R.Spann_sigma_c_min, R.Spann_sigma_c_min + 2, c_min);
+  std::copy(R.Spann_sigma_c_max, R.Spann_sigma_c_max + 2, c_max);
+  double flaechen[4] = {};
+  flaechen[k0] = As[0];
+  flaechen[k0 + 1] = As[1];
+  double NM[2] = {}, cmin[2] = {}, cmax[2] = {}, sigma[4] = {};
+  const int status = Spannungsnachweis_LF_15(N, M, k0, flaechen, e, m, n, NM, cmin, sigma, cmax);
+  o.Dehnung_oben = dehnung[0];
+  o.Dehnung_max = dehnung[1];
+  o.Dehnung_min = dehnung[2];
+  o.Dehnung_unten = dehnung[3];
+  std::copy(s_max, s_max + 4, R.Spann_sigma_s_max);
+  std::copy(s_min, s_min + 4, R.Spann_sigma_s_min);
+  std::copy(c_min, c_min + 2, R.Spann_sigma_c_min);
+  std::copy(c_max, c_max + 2, R.Spann_sigma_c_max);
+  if (status != 0) return 1;
+  // Stored stresses are N/mm² × 1000.
+  const double unten = sigma[k0] * 0.001, oben = sigma[k0 + 1] * 0.001;
+  int zug;
+  if (e->Querschnittstyp == 3 || M > kC15_Null) zug = 0;
+  else if (M < -kC15_Null) zug = 1;
+  else zug = oben > unten ? 1 : 0;
+  *sigma_s = zug == 0 ? unten : oben;
+  return 0;
+}
+
 void Check_Platten_Bewehrungsgrad_15(Calc15_Lauf& L) {
   const Btn015_Eingabe& e = *L.e;
   const double A = e.Flaeche > 0.0 ? e.Flaeche : 1.0;
@@ -501,7 +562,7 @@ void Calc15_Schubstufe(Calc15_Lauf& L) {
     Prepare_Fall_15(L, i);
     // Prepare_Fall_15 clears the flags: keep those of the ultimate stage.
     const Result15 vorher = r;
-    Schub_Eingabe s;
+    Schub_Eingabe_15 s;
     bool entwurf;
     if (haupt) {
       if (i % L.m != 0) {
@@ -531,6 +592,8 @@ void Calc15_Schubstufe(Calc15_Lauf& L) {
       continue;
     }
     if (s.As_laengs > kC15_Null) Setze(r, 3, 0x08);
+    // Walls are checked without shear reinforcement: no steel stress.
+    if (L.e->Optionen.Schwing_Lastquelle != 0 && L.typ != 6) Stahlspannung_Fall(L, i, s);
     const int status = Design_Schub(L, i, s);
     Torsion_Laengs(L, i, status);
     if (Pro_Richtung(L) && (!L.flaeche || !L.neu || L.e->Optionen.Schub_Plattenoption != 0))

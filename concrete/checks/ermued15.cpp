@@ -187,7 +187,7 @@ int Schwingnachweis_15(Btn015_Eingabe* e, Last15* own, int m, int n, double* As)
       r.alpha_stirrups = o.Schub_Buegelwinkel;
       r.shear_opt_c = static_cast<int>(o.Schub_Wert_3);
       r.shear_opt_d = o.Schub_Option_9;
-      r.shear_option = o.Schub_Option_8 < 1 ? 0.0 : (o.Schub_Wert_1 > 0.001 ? o.Schub_Wert_1 : 3.0);
+      r.shear_option = Get_Schub_Verlegemass_cm(o);
       Schwingnachweis(mat.Norm_Neu, &r);
       if (R.Schwing_eta_c[j] > -0.1) {
         auto alle = [&]() {

@@ -1,0 +1,268 @@
+// The shear record that the shear stage of Calc_15 fills: the lever arm
+// bounded by the cover of the longitudinal reinforcement, the T-section
+// turned over when its flange is narrower than its web, and the stress of
+// the tension reinforcement handed over with the fatigue check on; each
+// checked against the shear design worked by hand.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "../materials/anwendung.h"
+#include "calc15_fixture.h"
+#include "concrete/checks/calc15_intern.h"
+#include "concrete/checks/schub.h"
+
+namespace kuvo {
+namespace {
+
+double Grad_von_cot(double cot_theta) { return std::atan(1.0 / cot_theta) * 45.0 / std::atan(1.0); }
+
+class Calc15_Schub : public Calc15_Basis {
+ protected:
+  // Beam or column case with shear: vertical B500 stirrups, γc 1.5, γs 1.15.
+  void Schub(double V) {
+    e.Material.gamma_c = 1.5;
+    e.Material.gamma_s = 1.15;
+    e.Optionen.Schubbemessung = 1;
+    e.Optionen.Schub_Stahlguete = 4;
+    e.Optionen.Schub_Buegelwinkel = 90.0;
+    for (int i = 0; i < e.Lasten.Anzahl_Last15; ++i) e.Lasten.Last15_Eintraege[i].Wert[7] = V;
+  }
+  // T-section: total depth h, web bw, flange bf × hf at the top; axis
+  // distances of the top and bottom layer.
+  void Plattenbalken(double h, double bw, double bf, double hf, double a_oben, double a_unten) {
+    e.Querschnittstyp = 1;
+    e.Hoehe = h;
+    e.Breite = bw;
+    e.Gurt_oben_Breite = bf;
+    e.Gurt_oben_Dicke = hf;
+    e.Flaeche = (bf * hf + bw * (h - hf)) * 1e-4;
+    e.Achsabstand_1 = a_oben;
+    e.Achsabstand_2 = a_unten;
+  }
+};
+
+// Beam 30 x 50 cm, d = 45 cm, DIN 1045-1 (2008 rules), C30/37, MEd =
+// 150 kNm, VEd = 300 kN, NEd = 0 (σcd = 0), vertical stirrups B500
+// (fyd = 434.78 N/mm²). Bending gives z/d = 0.91877 (worked in
+// calc15_test.cpp), ζ·d = 413.4 mm. With the switch Schub_Option_8 the
+// lever arm is bounded by the cover c_v,l = Schub_Wert_1 (3.0 cm when not
+// given), DIN 1045-1 10.3.4 (2): z ≤ max(d − c_v,l − 30 mm, d − 2·c_v,l):
+//   c_v,l 3.0: 450 − 30 − 30 = 390 mm;  4.0: 450 − 40 − 30 = 380 mm;
+//   2.0: 450 − 20 − 20 = 410 mm;  1.0: 430 mm > 413.4, ζ·d stays.
+// Eq. (74) and (72): VRd,c = 0.24·fck^(1/3)·bw·z = 0.24·3.1072·300·z,
+//   cot θ = 1.2/(1 − VRd,c/VEd); Eq. (75): asw = VEd/(z·fyd·cot θ):
+//   z 390:   VRd,c = 87.25 kN, cot θ = 1.6921, asw = 10.46 cm²/m
+//   z 380:   VRd,c = 85.01 kN, cot θ = 1.6745, asw = 10.84 cm²/m
+//   z 410:   VRd,c = 91.73 kN, cot θ = 1.7285, asw =  9.74 cm²/m
+//   z 413.4: VRd,c = 92.50 kN, cot θ = 1.7349, asw =  9.62 cm²/m
+// EN 1992-1-1 with the recommended values has no such bound: z = ζ·d with
+// the switch on as well.
+TEST_F(Calc15_Schub, LeverArmBoundedByCoverOfLongitudinalBars) {
+  struct Fall {
+    int eurocode, schalter;
+    double c_vl, z_cm, asw;
+  };
+  const Fall faelle[] = {
+      {0, 1, 0.0, 39.0, 10.46}, {0, 1, 4.0, 38.0, 10.84}, {0, 1, 2.0, 41.0, 9.74},
+      {0, 1, 1.0, 41.34, 9.62}, {0, 0, 3.0, 41.34, 9.62}, {1, 1, 3.0, 41.34, 6.68},
+  };
+  for (const Fall& f : faelle) {
+    Fill_Gzt_Material(&e.Material);
+    e.Material.EC2_NA = f.eurocode;
+    Rechteck(50.0, 30.0, 5.0);
+    Lasten({{1.0, 0.0, 150.0}});
+    Schub(300.0);
+    e.Optionen.Schub_Option_8 = f.schalter;
+    e.Optionen.Schub_Wert_1 = f.c_vl;
+    ASSERT_EQ(Lauf(), 0);
+    const Result15& r = R(0);
+    EXPECT_NEAR(r.zd * r.d, 41.34, 0.02) << f.c_vl;
+    EXPECT_NEAR(r.Schub_Erst, f.z_cm, 0.02) << f.eurocode << " " << f.schalter << " " << f.c_vl;
+    EXPECT_NEAR(r.Schub_Wert, f.asw, 0.02) << f.eurocode << " " << f.schalter << " " << f.c_vl;
+    Free_StahlBeton_Struct(&e.Material);
+    Init0_Last15_Struct(&e.Lasten);
+    Init0_Result15_Struct(&e.Ergebnis.Result15_Speicher);
+  }
+}
+
+// The T upside down (flange 20 narrower than the web 40, h 60, hf 15,
+// axis distances 4 top, 6 bottom) reaches the shear design turned over:
+// web 20, the wide part 40 as the flange at the top with the thickness
+// 60 − 15 = 45, the covers swapped, the centroid from the other edge, the
+// moment's sign changed. Centroid from the top of the given section:
+//   (20·15·7.5 + 40·45·37.5)/(20·15 + 40·45) = 69750/2100 = 33.214 cm,
+// turned over 60 − 33.214 = 26.786 cm. A T with its flange wider than the
+// web, and an I-section, are handed over as they stand.
+TEST(Calc15SchubRecord, TeeWithNarrowFlangeIsTurnedOver) {
+  Btn015_Eingabe e;
+  Calc15_Lauf L;
+  L.e = &e;
+  e.Hoehe = 60.0;
+  e.Breite = 40.0;
+  e.Gurt_oben_Dicke = 15.0;
+  Schub_Eingabe_15 s;
+  s.b = 40.0;
+  s.h = 60.0;
+  s.oben = 4.0;
+  s.unten = 6.0;
+  s.M = 100.0;
+  L.zs = 69750.0 / 2100.0;
+  struct Fall {
+    int typ;
+    double b_flansch;
+    double b_w, b_fo, h_fo, c_o, c_u, zs, M;
+  };
+  const Fall faelle[] = {
+      {1, 20.0, 20.0, 40.0, 45.0, 6.0, 4.0, 26.786, -100.0},
+      {1, 80.0, 40.0, 80.0, 15.0, 4.0, 6.0, 33.214, 100.0},
+      {2, 20.0, 40.0, 20.0, 15.0, 4.0, 6.0, 33.214, 100.0},
+  };
+  for (const Fall& f : faelle) {
+    L.typ = e.Querschnittstyp = f.typ;
+    e.Gurt_oben_Breite = f.b_flansch;
+    Schub_Torsion_Daten d;
+    Fill_Schub15_Querschnitt(L, s, &d);
+    EXPECT_EQ(d.typ, f.typ);
+    EXPECT_DOUBLE_EQ(d.h, 60.0);
+    EXPECT_DOUBLE_EQ(d.b_w, f.b_w) << f.typ << " " << f.b_flansch;
+    EXPECT_DOUBLE_EQ(d.b_fo, f.b_fo) << f.typ << " " << f.b_flansch;
+    EXPECT_DOUBLE_EQ(d.h_fo, f.h_fo) << f.typ << " " << f.b_flansch;
+    EXPECT_DOUBLE_EQ(d.c_o, f.c_o) << f.typ << " " << f.b_flansch;
+    EXPECT_DOUBLE_EQ(d.c_u, f.c_u) << f.typ << " " << f.b_flansch;
+    EXPECT_NEAR(d.z_schwerpunkt, f.zs, 0.001) << f.typ << " " << f.b_flansch;
+    EXPECT_DOUBLE_EQ(d.M, f.M) << f.typ << " " << f.b_flansch;
+  }
+}
+
+// Shear of two T-sections under a positive and a negative moment after
+// EN 1992-1-1 with the recommended values, host application 242 (lever-arm
+// ratio 0.9 without the cover switch), VEd = 200 kN, vertical B500
+// stirrups (fywd = 434.78), ν1 = 0.6·(1 − 30/250) = 0.528, cot θ = 2.5
+// (the upper limit, 6.2.3 (2)); the web width bw is the smallest width
+// between the chords. d = 60 − 6 = 54 cm with tension at the bottom,
+// 60 − 4 = 56 cm with tension at the top; z = 0.9·d:
+//   asw = VEd/(z·fywd·cot θ)          (6.8)
+//   VRd,max = bw·z·ν1·fcd/(cot θ + tan θ) = bw·z·0.528·17.0/2.9   (6.9)
+// T upside down (flange 20 x 15 at the top, web 40): bw = 20 cm whichever
+// side the moment compresses.
+//   M = +100 (narrow part compressed): z = 48.6 cm, asw = 3.786 cm²/m,
+//     VRd,max = 200·486·0.528·17.0/2.9 = 300.8 kN
+//   M = −100 (wide part compressed):   z = 50.4 cm, asw = 3.651 cm²/m,
+//     VRd,max = 200·504·0.528·17.0/2.9 = 312.0 kN
+// T with the flange 80 x 12 at the top, web 30: bw = 30 cm.
+//   M = +100 (flange compressed): z = 48.6, asw = 3.786, VRd,max = 451.3 kN
+//   M = −100 (flange in tension): z = 50.4, asw = 3.651, VRd,max = 468.0 kN
+TEST_F(Calc15_Schub, TeeUnderPositiveAndNegativeMoment) {
+  Anwendung anwendung(242);
+  struct Fall {
+    double bw, bf, hf, M, d, asw, V_Rd_max;
+  };
+  const Fall faelle[] = {
+      {40.0, 20.0, 15.0, 100.0, 54.0, 3.786, 300.8}, {40.0, 20.0, 15.0, -100.0, 56.0, 3.651, 312.0},
+      {30.0, 80.0, 12.0, 100.0, 54.0, 3.786, 451.3}, {30.0, 80.0, 12.0, -100.0, 56.0, 3.651, 468.0},
+  };
+  for (const Fall& f : faelle) {
+    Plattenbalken(60.0, f.bw, f.bf, f.hf, 4.0, 6.0);
+    Lasten({{1.0, 0.0, f.M}});
+    Schub(200.0);
+    ASSERT_EQ(Lauf(), 0) << f.bf << " " << f.M;
+    const Result15& r = R(0);
+    EXPECT_NEAR(r.d, f.d, 1e-9) << f.bf << " " << f.M;
+    EXPECT_NEAR(r.Schub_Erst, 0.9 * f.d, 1e-9) << f.bf << " " << f.M;
+    EXPECT_NEAR(r.Schub_Wert, f.asw, 0.002) << f.bf << " " << f.M;
+    EXPECT_NEAR(r.Schub_Grenze, f.V_Rd_max, 0.1) << f.bf << " " << f.M;
+    EXPECT_NEAR(r.Schub_Winkelwert, Grad_von_cot(2.5), 1e-9);
+    Init0_Last15_Struct(&e.Lasten);
+    Init0_Result15_Struct(&e.Ergebnis.Result15_Speicher);
+  }
+}
+
+// Stress of the tension reinforcement through the single evaluation of the
+// stress driver, C30/37 parabola-rectangle with fcd = 17.0 and εc2 = 2 ‰,
+// Es = 200000 (design laws; no yielding below 434.78).
+// Central tension N = 200 kN on 2 × 5 cm²: σs = 200/10 = 20 kN/cm² =
+// 200 N/mm² in both layers.
+// Rectangle 30 x 50, d = 45, As = 10 cm² at the tension side only, M = 100
+// kNm, cracked: with η = εc/εc2 the parabola gives the block
+//   Fc = b·x·fcd·(η − η²/3) at ka·x = x·(4 − η)/(12 − 4η) from the edge,
+//   Fs = As·Es·εc·(d − x)/x = Fc, M = Fc·(d − ka·x):
+//   η = 0.35069 (εc = −0.701 ‰), x = 16.04 cm, ka = 0.34436,
+//   z = 45 − 0.34436·16.04 = 39.48 cm,
+//   σs = M/(z·As) = 100000/(394.77·1000) = 253.3 N/mm² (εs = 1.267 ‰)
+// (the linear cracked section with n = Es/(2·fcd/εc2) = 11.76 gives 250.6).
+// The moment's sign picks the layer: −100 kNm with the 10 cm² at the top
+// gives the same 253.3 in the top layer. A circle r = 25 cm (b 0 below)
+// takes its outer ring: 20 cm² under N = 400 kN, σs = 200 N/mm².
+TEST_F(Calc15_Schub, SteelStressOfTensionSide) {
+  struct Fall {
+    double h, b, a, As_u, As_o, N, M, sigma;
+  };
+  const Fall faelle[] = {
+      {20.0, 100.0, 4.0, 5.0, 5.0, 200.0, 0.0, 200.0},
+      {50.0, 30.0, 5.0, 10.0, 0.0, 0.0, 100.0, 253.3},
+      {50.0, 30.0, 5.0, 0.0, 10.0, 0.0, -100.0, 253.3},
+      {25.0, 0.0, 5.0, 20.0, 0.0, 400.0, 0.0, 200.0},
+  };
+  for (const Fall& f : faelle) {
+    if (f.b > 0.0) Rechteck(f.h, f.b, f.a);
+    else Kreis(f.h, f.a);
+    e.Optionen.Dehnung_oben = -1.5;
+    e.Optionen.Dehnung_unten = 2.5;
+    e.Ergebnis.Spann_sigma_s_max[0] = 123000.0;
+    const double As[2] = {f.As_u, f.As_o};
+    double sigma = -1.0;
+    ASSERT_EQ(Get_Schub_Stahlspannung_15(&e, 1, 2, 0, As, f.N, f.M, &sigma), 0) << f.M;
+    EXPECT_NEAR(sigma, f.sigma, 0.002 * f.sigma) << f.M;
+    // The strain fields of the run and the stress results stay.
+    EXPECT_DOUBLE_EQ(e.Optionen.Dehnung_oben, -1.5);
+    EXPECT_DOUBLE_EQ(e.Optionen.Dehnung_unten, 2.5);
+    EXPECT_DOUBLE_EQ(e.Ergebnis.Spann_sigma_s_max[0], 123000.0);
+    EXPECT_EQ(e.Optionen.Spann_Lastquelle, 0);
+  }
+  // 5000 kNm on 10 cm²: no strain state, the value is left as it was.
+  const double As[2] = {10.0, 0.0};
+  double sigma = 300.0;
+  EXPECT_EQ(Get_Schub_Stahlspannung_15(&e, 1, 2, 0, As, 0.0, 5000.0, &sigma), 1);
+  EXPECT_DOUBLE_EQ(sigma, 300.0);
+}
+
+// ÖNORM B 4700 2.4.8.3 bounds cot θ by the stress σs of the longitudinal
+// tension reinforcement: upper limit 2.5 at σs = 0 to 1.6 at fyd, straight
+// between (fyd = 500/1.15 = 434.78 of the stirrup steel); cot θ takes the
+// upper limit. Wall strip 20 x 100 cm, a = 4 cm, central tension N =
+// +100 kN, V = 50 kN: the run's wall minimum of ÖNORM B 4700, 0.28 % of
+// 2000 cm² = 5.6 cm², 2.8 per face, exceeds the 100/43.478/2 = 1.15 cm² of
+// bending, so the bars are not at yield:
+//   fatigue check on:  σs = 100/5.6 = 17.857 kN/cm² = 178.57 N/mm²,
+//     cot θ = 2.5 − 0.9·178.57/434.78 = 2.1304, θ = 25.146°
+//   fatigue check off: the record's start value σs = 300 N/mm²,
+//     cot θ = 2.5 − 0.9·300/434.78 = 1.8790, θ = 28.022°
+TEST_F(Calc15_Schub, FatigueCheckHandsSteelStressToShearDesign) {
+  const double theta[2] = {Grad_von_cot(2.5 - 0.9 * 300.0 / (500.0 / 1.15)),
+                           Grad_von_cot(2.5 - 0.9 * (100.0 / 5.6 * 10.0) / (500.0 / 1.15))};
+  EXPECT_NEAR(theta[0], 28.022, 0.001);
+  EXPECT_NEAR(theta[1], 25.146, 0.001);
+  e.Material.EC2_NA = 0;
+  e.Material.Oenorm = 1;
+  for (int schwing = 0; schwing < 2; ++schwing) {
+    Rechteck(20.0, 100.0, 4.0);
+    e.Optionen.Bemessungsart = 3;
+    e.Optionen.Mindestbewehrung = 3.0;
+    e.Optionen.Schwing_Lastquelle = schwing;
+    Lasten({{1.0, 100.0, 0.0}});
+    Schub(50.0);
+    ASSERT_EQ(Lauf(), 0);
+    const Result15& r = R(0);
+    EXPECT_NEAR(r.As[0], 2.8, 1e-9);
+    EXPECT_NEAR(r.As[1], 2.8, 1e-9);
+    EXPECT_NEAR(r.Schub_Winkelwert, theta[schwing], 0.001) << schwing;
+    // A member in tension: z = h − c_o − c_u = 12 cm.
+    EXPECT_NEAR(r.Schub_Erst, 12.0, 1e-9);
+    Init0_Last15_Struct(&e.Lasten);
+    Init0_Result15_Struct(&e.Ergebnis.Result15_Speicher);
+  }
+}
+
+}  // namespace
+}  // namespace kuvo
