@@ -99,9 +99,14 @@ void Set_Robustheitsfaelle(Calc15_Lauf& L) {
 }
 
 // Confined column of the 1988 code (set-up step 7): the terms of the spiral
-// into the result block. The concrete entry's design strength is βR under
-// that code; the spiral takes the grade of the transverse (stirrup) steel.
-void Set_Umschnuerung(Calc15_Lauf& L) {
+// into the result block, 0 for any other section. The concrete entry's
+// design strength is βR under that code; the spiral takes the grade of the
+// transverse (stirrup) steel.
+void Set_Umschnuerung(Calc15_Lauf& L, bool umschnuert) {
+  double* terme = L.e->Ergebnis.Umschnuerung_Terme;
+  L.umschnuerung = Umschnuerung_15{};
+  for (int k = 0; k < 4; ++k) terme[k] = 0.0;
+  if (!umschnuert) return;
   const Btn015_Eingabe& e = *L.e;
   const StahlBeton_Beton* b = e.Material.Anzahl_Beton > 0 ? e.Material.Beton : nullptr;
   Umschnuerung_Eingabe_15 u;
@@ -115,7 +120,6 @@ void Set_Umschnuerung(Calc15_Lauf& L) {
   u.beton_index = b != nullptr ? b->Guete : -1;
   u.stahl_index = e.Optionen.Schub_Stahlguete;
   L.umschnuerung = Calc_Umschnuerung_15(u);
-  double* terme = L.e->Ergebnis.Umschnuerung_Terme;
   terme[0] = L.umschnuerung.Wendel_kN;
   terme[1] = L.umschnuerung.Beton_kN;
   terme[2] = L.umschnuerung.Stahlterm_kN_m2;
@@ -576,7 +580,7 @@ int Calc_15(Btn015_Eingabe* e, Qm** qm, int m, int n) {
   g_parameter[1] = o.Zustandswert_2;
   g_parameter[2] = o.Zustandswert_3;
   g_parameter[3] = 2.0;
-  if (e->Umschnuerung != 0 && L.kreis && !L.ring && o.Bemessungsmodus == 0 && !L.neu) Set_Umschnuerung(L);
+  Set_Umschnuerung(L, e->Umschnuerung != 0 && L.kreis && !L.ring && o.Bemessungsmodus == 0 && !L.neu);
   if (L.kreis) Set_Kreisstaebe(L, o.As_Schicht[0], o.As_Schicht[1]);
 
   auto* g = static_cast<Qm_Ergebnis*>(Mem_Calloc(kModul, __LINE__, "Calc_15", 1, sizeof(Qm_Ergebnis)));

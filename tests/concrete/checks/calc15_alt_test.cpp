@@ -208,7 +208,6 @@ TEST_F(Calc15Alt, ConfinementOnlyForSolidCircleOfOldCode) {
   ASSERT_EQ(Lauf_Mindestgrad(0.0), 0);
   const double As_alt = R(0).As[0];
   e.Material.Norm_Neu = 1;
-  e.Ergebnis.Umschnuerung_Terme[0] = 0.0;
   ASSERT_EQ(Lauf_Mindestgrad(0.0), 0);
   EXPECT_DOUBLE_EQ(e.Ergebnis.Umschnuerung_Terme[0], 0.0);
   EXPECT_GT(R(0).As[0], As_alt + 0.3);
@@ -283,6 +282,38 @@ TEST_F(Calc15Alt, SecondDesignWithoutShearTakesItsAreas) {
   EXPECT_NEAR(r.zd, 0.90896, 0.001);
   EXPECT_NEAR(e.Ergebnis.As_erf[0], 6.952, 0.01);
   EXPECT_DOUBLE_EQ(q->MinBewehrung, 1.0);
+}
+
+// Minimum area of each layer (option 8 cm², given as an area): with a
+// minimum ratio in the engine both layers of the first pass are raised to
+// 8 cm² (bit 0x04). Shear on: the record keeps 8 and 8 cm²; shear off: the
+// second design gives 6.549 and 0 cm², the run keeps 8 cm² per layer.
+// Without a ratio in the engine the area is not applied.
+TEST_F(Calc15Alt, MinimumAreaOfEachLayer) {
+  Rechteck(40.0, 30.0, 5.0);
+  e.Optionen.Mindestbewehrung_Prozent = 0;
+  e.Optionen.Mindestbewehrung = 8.0;
+  e.Optionen.Schub_Stahlguete = 1;
+  e.Optionen.Schub_Buegelwinkel = 90.0;
+  Lasten({{1.75, 0.0, 50.0}});
+  e.Optionen.Schubbemessung = 1;
+  ASSERT_EQ(Lauf_Mindestgrad(1.0), 0);
+  EXPECT_NEAR(R(0).As[0], 8.0, 1e-9);
+  EXPECT_NEAR(R(0).As[1], 8.0, 1e-9);
+  EXPECT_TRUE(R(0).Flags[0] & 0x04);
+  EXPECT_NEAR(R(0).eps_Rand_1, -1.660, 0.01);
+
+  e.Optionen.Schubbemessung = 0;
+  ASSERT_EQ(Lauf_Mindestgrad(1.0), 0);
+  EXPECT_NEAR(R(0).As[0], 6.549, 0.01);
+  EXPECT_NEAR(R(0).As[1], 0.0, 0.001);
+  EXPECT_FALSE(R(0).Flags[0] & 0x04);
+  EXPECT_NEAR(e.Ergebnis.As_erf[0], 8.0, 1e-9);
+  EXPECT_NEAR(e.Ergebnis.As_erf[1], 8.0, 1e-9);
+
+  ASSERT_EQ(Lauf_Mindestgrad(0.0), 0);
+  EXPECT_NEAR(R(0).As[0], 6.549, 0.01);
+  EXPECT_NEAR(e.Ergebnis.As_erf[1], 0.0, 0.001);
 }
 
 // Newer codes keep the result of the engine with its minimum.
