@@ -128,10 +128,10 @@ TEST(Umschnuerung, NoGainWithoutValidData) {
 // ---------------------------------------------------------------------------
 // Runs of the 1988 code: B25 (βR 17.5) or B35 (βR 23), BSt 420 S (βS 420,
 // steel strain limit 5 ‰), global safety factors.
-class Calc15Alt : public Calc15 {
+class Calc15Alt : public Calc15_Basis {
  protected:
   void SetUp() override {
-    Calc15::SetUp();
+    Calc15_Basis::SetUp();
     StahlBeton_Struct& m = e.Material;
     m.Norm_Neu = 0;
     m.EC2_NA = 0;

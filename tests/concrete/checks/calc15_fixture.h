@@ -1,5 +1,5 @@
-// The design input record of the Calc_15 tests: a run without the option
-// validation on given load cases.
+// Fixture of the Calc_15 tests: a design input record without the option
+// validation.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ namespace kuvo {
 // material of gzt_fixture.h (C30/37, fcd 17.0; B500, fyd 434.78, no
 // hardening), EN 1992-1-1 with the recommended values, a rectangle, given
 // load cases, two layers of 1 cm² to start from.
-class Calc15 : public ::testing::Test {
+class Calc15_Basis : public ::testing::Test {
  protected:
   void SetUp() override { Fill_Gzt_Material(&e.Material); }
   void TearDown() override {

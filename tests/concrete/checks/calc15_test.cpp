@@ -17,6 +17,8 @@
 namespace kuvo {
 namespace {
 
+class Calc15 : public Calc15_Basis {};
+
 // Column 40 (depth) x 30 cm, d1 = d2 = 5 cm, d = 35 cm, C30/37 (fcd 17.0),
 // B500 (fyd 434.78), EN 1992-1-1 parabola-rectangle (εc2 −2 ‰, εcu2 −3.5 ‰),
 // NEd = −500 kN, MEd = 120 kNm about the centroid.
