@@ -98,6 +98,33 @@ void Set_Robustheitsfaelle(Calc15_Lauf& L) {
   }
 }
 
+// Confined column of the 1988 code (set-up step 7): the terms of the spiral
+// into the result block, 0 for any other section. The concrete entry's
+// design strength is βR under that code; the spiral takes the grade of the
+// transverse (stirrup) steel.
+void Set_Umschnuerung(Calc15_Lauf& L, bool umschnuert) {
+  double* terme = L.e->Ergebnis.Umschnuerung_Terme;
+  L.umschnuerung = Umschnuerung_15{};
+  for (int k = 0; k < 4; ++k) terme[k] = 0.0;
+  if (!umschnuert) return;
+  const Btn015_Eingabe& e = *L.e;
+  const StahlBeton_Beton* b = e.Material.Anzahl_Beton > 0 ? e.Material.Beton : nullptr;
+  Umschnuerung_Eingabe_15 u;
+  u.r_cm = e.Hoehe;
+  u.rk_cm = e.Breite;
+  u.l0_m = e.Gurt_unten_Dicke;
+  u.ds_mm = e.Gurt_oben_Breite;
+  u.sw_cm = e.Gurt_unten_Breite;
+  u.A_m2 = e.Flaeche;
+  u.betaR_MPa = b != nullptr ? b->fcd : 0.0;
+  u.beton_index = b != nullptr ? b->Guete : -1;
+  u.stahl_index = e.Optionen.Schub_Stahlguete;
+  L.umschnuerung = Calc_Umschnuerung_15(u);
+  terme[0] = L.umschnuerung.Wendel_kN;
+  terme[1] = L.umschnuerung.Beton_kN;
+  terme[2] = L.umschnuerung.Stahlterm_kN_m2;
+}
+
 // Steel laws of the first (bottom, added, own bars) and the second steel.
 Qm_Stahl* Stahl_1(Qm* q, int k) {
   Qm_Stahl* s[3] = {&q->StahlUnten, &q->StahlZusatz, &q->StahlPunkte};
@@ -193,8 +220,10 @@ void Set_Hebelarm_Mode0(Calc15_Lauf& L, Result15& r) {
   }
 }
 
-// Design of one case in mode 0. Answers false when the case failed.
-void Design_Fall(Calc15_Lauf& L, int i, Qm_Ergebnis& g) {
+// Engine design of one case in mode 0 (steps 2 to 10, with the γ iteration
+// of the 1988 code). Writes the final forces; answers false when the case
+// failed (the record is marked).
+bool Bemesse_Fall(Calc15_Lauf& L, int i, Qm_Ergebnis& g, double* N_out, double* M_out) {
   Btn015_Eingabe& e = *L.e;
   Nachweis15_Optionen& o = e.Optionen;
   Qm* q = L.q;
@@ -213,11 +242,11 @@ void Design_Fall(Calc15_Lauf& L, int i, Qm_Ergebnis& g) {
     if (wiederholung > 10) {
       Setze(r, 1, 0x08);
       Set_Fall_Versagt_15(L, i, gamma_fall);
-      return;
+      return false;
     }
     if (gamma < kC15_Eps) {
       Set_Fall_Versagt_15(L, i, gamma_fall);
-      return;
+      return false;
     }
     N = w[1] + L.dN[i] + f2 * w[4] / gamma;
     M = w[2] + L.dM[i] + f2 * w[5] / gamma;
@@ -262,7 +291,7 @@ void Design_Fall(Calc15_Lauf& L, int i, Qm_Ergebnis& g) {
     // Step 8.
     if (status > 0) {
       Set_Fall_Versagt_15(L, i, gamma_fall);
-      return;
+      return false;
     }
     if (status == -1 && !L.kreis) {
       Setze(r, 1, 0x04);
@@ -273,14 +302,14 @@ void Design_Fall(Calc15_Lauf& L, int i, Qm_Ergebnis& g) {
       double ea = 0, eb = 0;
       if (Calc_Qm_Dehnungszustand(q, L.As, L.z, L.nStaebe, N, M, 0, &ea, &eb) > 0) {
         Set_Fall_Versagt_15(L, i, gamma_fall);
-        return;
+        return false;
       }
       g.epsOben = ea;
       g.epsUnten = eb;
     }
     if (status == -4 || (Get_Unbewehrt_Schalter() != 0 && g.AsGesamt > kC15_Eps)) {
       Set_Fall_Versagt_15(L, i, gamma_fall);
-      return;
+      return false;
     }
     // Step 9.
     const double A = e.Flaeche > 0.0 ? e.Flaeche : 1.0;
@@ -292,7 +321,15 @@ void Design_Fall(Calc15_Lauf& L, int i, Qm_Ergebnis& g) {
       break;
     gamma = g.gammaVorh;
   }
-  // Step 11.
+  *N_out = N;
+  *M_out = M;
+  return true;
+}
+
+// Step 11: safety factor used and the areas of the engine (cm²).
+void Set_Flaechen_Mode0(Calc15_Lauf& L, Result15& r, const Qm_Ergebnis& g, int i) {
+  const double gamma_fall = L.W(i)[0];
+  const bool robust = L.neu && i >= L.robust;
   r.gamma = gamma_fall > kC15_Null ? gamma_fall : g.gammaVorh;
   if (gamma_fall > kC15_Null && robust) Setze(r, 0, 0x04);
   auto cm2 = [](double v) { return v > kC15_Eps ? v * 10000.0 : v; };
@@ -303,7 +340,11 @@ void Design_Fall(Calc15_Lauf& L, int i, Qm_Ergebnis& g) {
     r.As[0] = cm2(g.AsUnten);
     r.As[1] = cm2(g.AsOben);
   }
-  // Steps 12 and 13.
+}
+
+// Steps 12 and 13: strains, positions and the eccentricity flags of the
+// final forces.
+void Set_Lage_Mode0(Calc15_Lauf& L, Result15& r, const Qm_Ergebnis& g, int i, double N, double M) {
   Set_Dehnungen_Mode0(L, r, g);
   if (!L.kreis) {
     const Ausmitte_Klasse_15 k = Classify_Ausmitte_15(N, M, L.D, L.verh_grenze);
@@ -312,26 +353,68 @@ void Design_Fall(Calc15_Lauf& L, int i, Qm_Ergebnis& g) {
   }
   if (N > kC15_Null && Get_Ausmitte_Verhaeltnis_15(N, M, L.D) < kCalc15_Zuggrenze) Setze(r, 3, 0x20);
   L.eps_promille_max[i] = r.eps_Stahl_max;
-  // Step 14.
-  Apply_Mindestregeln_15(L, i, N);
-  // Step 15.
+}
+
+// Step 15: the run's required areas, the ratio and compression-layer flags;
+// robustness entries keep their areas as minimum.
+void Set_Lauf_Flaechen_Mode0(Calc15_Lauf& L, Result15& r, int i, double N, double M) {
+  Btn015_Eingabe& e = *L.e;
+  const Nachweis15_Optionen& o = e.Optionen;
   Btn015_Resultate& R = e.Ergebnis;
   const double A = e.Flaeche > 0.0 ? e.Flaeche : 1.0;
-  if (!robust) {
-    for (int j = 0; j < 2; ++j) R.As_erf[L.k0 + j] = std::max(R.As_erf[L.k0 + j], r.As[j]);
-    const double grad = (r.As[0] + r.As[1]) * 0.0001 / A * 100.0;
-    if (grad > o.Bewehrungsgrad_grenz - 0.001) Setze(r, 0, 0x08);
-    if (!L.kreis && r.Zugseite >= 0) {
-      const double zug = r.As[r.Zugseite], druck = r.As[1 - r.Zugseite];
-      bool gross = druck > zug + 0.001;
-      if (!L.neu && std::fabs(N) > kC15_Null && std::fabs(M / N) / L.D > 0.0035)
-        gross = gross || druck > L.D * L.B * 0.01 + 0.001;
-      if (gross) Setze(r, 0, 0x20);
-    }
-  } else {
+  if (L.neu && i >= L.robust) {
     r.As_min[0] = r.As[0];
     r.As_min[1] = r.As[1];
+    return;
   }
+  for (int j = 0; j < 2; ++j) R.As_erf[L.k0 + j] = std::max(R.As_erf[L.k0 + j], r.As[j]);
+  const double grad = (r.As[0] + r.As[1]) * 0.0001 / A * 100.0;
+  if (grad > o.Bewehrungsgrad_grenz - 0.001) Setze(r, 0, 0x08);
+  if (!L.kreis && r.Zugseite >= 0) {
+    const double zug = r.As[r.Zugseite], druck = r.As[1 - r.Zugseite];
+    bool gross = druck > zug + 0.001;
+    if (!L.neu && std::fabs(N) > kC15_Null && std::fabs(M / N) / L.D > 0.0035)
+      gross = gross || druck > L.D * L.B * 0.01 + 0.001;
+    if (gross) Setze(r, 0, 0x20);
+  }
+}
+
+// Step 16: a case of the 1988 code whose areas the engine raised to its
+// minimum ratio (byte 0 bit 0x04) is designed again without that ratio.
+// A compressed case of a run with shear design keeps the areas of the first
+// pass and takes only the strains and positions of the design without the
+// minimum (the lever arm of the shear design belongs to the load, not to
+// the minimum steel); any other case takes the areas of the second design
+// and loses the bit. The ratio of the Qm record is restored afterwards.
+void Design_Ohne_Mindestgrad(Calc15_Lauf& L, int i, Qm_Ergebnis& g) {
+  Result15& r = L.R(i);
+  if (L.neu || !Hat(r, 0, kR15_B0_Grenze) || Hat(r, 1, 0x01)) return;
+  Qm* q = L.q;
+  const bool nur_lage = r.eps_Rand_1 < 0.0 && L.e->Optionen.Schubbemessung != 0;
+  const double grad = q->MinBewehrung;
+  q->MinBewehrung = 0.0;
+  if (!nur_lage) r.Flags[0] &= static_cast<std::uint8_t>(~kR15_B0_Grenze);
+  double N = 0, M = 0;
+  const bool ok = Bemesse_Fall(L, i, g, &N, &M);
+  q->MinBewehrung = grad;
+  if (!ok) return;
+  if (!nur_lage) Set_Flaechen_Mode0(L, r, g, i);
+  Set_Lage_Mode0(L, r, g, i, N, M);
+  if (!nur_lage) Set_Lauf_Flaechen_Mode0(L, r, i, N, M);
+}
+
+// Design of one case in mode 0 (steps 1 to 17).
+void Design_Fall(Calc15_Lauf& L, int i, Qm_Ergebnis& g) {
+  Result15& r = L.R(i);
+  double N = 0, M = 0;
+  if (!Bemesse_Fall(L, i, g, &N, &M)) return;
+  Set_Flaechen_Mode0(L, r, g, i);
+  Set_Lage_Mode0(L, r, g, i, N, M);
+  // Step 14 (first pass only).
+  Apply_Mindestregeln_15(L, i, N);
+  Set_Lauf_Flaechen_Mode0(L, r, i, N, M);
+  Design_Ohne_Mindestgrad(L, i, g);
+  if (Hat(r, 0, 0x40)) return;
   // Step 17.
   Set_Hebelarm_Mode0(L, r);
 }
@@ -341,7 +424,7 @@ void Calc_Modus0(Calc15_Lauf& L, Qm_Ergebnis& g) {
   for (int i = 0; i < L.anzahl; ++i) {
     if (L.neu && i == L.robust) Select_Robustheit_15(L);
     if (i >= L.anzahl) break;
-    Prepare_Fall_15(L, i);
+    Prepare_Fall_15(L, i, true);
     Design_Fall(L, i, g);
     L.q->Beton.epsC = L.eps_zentrisch;
   }
@@ -398,7 +481,7 @@ void Set_Fall_Versagt_15(Calc15_Lauf& L, int i, double gamma) {
   r.gamma = gamma;
 }
 
-void Prepare_Fall_15(Calc15_Lauf& L, int i) {
+void Prepare_Fall_15(Calc15_Lauf& L, int i, bool neuer_fall) {
   Btn015_Eingabe& e = *L.e;
   const Nachweis15_Optionen& o = e.Optionen;
   Qm* q = L.q;
@@ -424,12 +507,15 @@ void Prepare_Fall_15(Calc15_Lauf& L, int i) {
     gesenkt = grenze != L.eps_zentrisch;
     q->Beton.epsC = grenze;
   }
-  // Step 3: flags.
-  for (int k = 0; k < 8; ++k) r.Flags[k] = 0;
-  if (!L.neu && w[0] > kC15_Null) Setze(r, 0, 0x10);
-  if (gesenkt) Setze(r, 2, 0x10);
+  // Step 3: flags of a case that starts.
+  if (neuer_fall) {
+    for (int k = 0; k < 8; ++k) r.Flags[k] = 0;
+    if (!L.neu && w[0] > kC15_Null) Setze(r, 0, 0x10);
+    if (gesenkt) Setze(r, 2, 0x10);
+  }
+  // Step 4: confined column of the 1988 code.
+  L.dN[i] = Calc_Umschnuerung_dN_15(L.umschnuerung, N, M, w[3], w[4], w[5]);
   // Step 5: minimum moment of the Eurocode families.
-  L.dN[i] = 0.0;
   L.dM[i] = 0.0;
   if (o.Bemessungsmodus == 0 && L.eurocode() && !L.flaeche && o.Mindestausmitte != 0 && N < -kC15_Null) {
     bool negativ = false;
@@ -494,6 +580,7 @@ int Calc_15(Btn015_Eingabe* e, Qm** qm, int m, int n) {
   g_parameter[1] = o.Zustandswert_2;
   g_parameter[2] = o.Zustandswert_3;
   g_parameter[3] = 2.0;
+  Set_Umschnuerung(L, e->Umschnuerung != 0 && L.kreis && !L.ring && o.Bemessungsmodus == 0 && !L.neu);
   if (L.kreis) Set_Kreisstaebe(L, o.As_Schicht[0], o.As_Schicht[1]);
 
   auto* g = static_cast<Qm_Ergebnis*>(Mem_Calloc(kModul, __LINE__, "Calc_15", 1, sizeof(Qm_Ergebnis)));

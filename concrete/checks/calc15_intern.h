@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "concrete/checks/btn015.h"
+#include "concrete/checks/calc15_regeln.h"
 #include "concrete/section/qm.h"
 
 namespace kuvo {
@@ -37,6 +38,7 @@ struct Calc15_Lauf {
   double eps_stahl_1 = 0, eps_stahl_2 = 0;   // first and second limit of the steel law
   double verh_grenze = 0.30;
   std::vector<double> dN, dM;  // additions of every entry (confined column, minimum moment)
+  Umschnuerung_15 umschnuerung;  // confined column of the 1988 code (aktiv false otherwise)
   std::vector<double> eps_promille_max;  // largest bar strain per entry (‰)
   // bars of the current case
   int nStaebe = 0;
@@ -60,9 +62,12 @@ inline std::uint16_t Flagwort(const Result15& r) {
 }
 
 // Per-case preparation of modes 0 to 2: layer distances and bars of the
-// case's direction, the centric-compression limit, cleared flags, the
-// minimum moment. Writes the additions ΔN, ΔM of the entry.
-void Prepare_Fall_15(Calc15_Lauf& L, int i);
+// case's direction, the centric-compression limit, the flags, the additions
+// ΔN (confined column) and ΔM (minimum moment) of the entry. The flags are
+// cleared and set anew only for a case that starts (`neuer_fall`); the
+// shear stage prepares a designed case again and keeps the flags of its
+// ultimate design.
+void Prepare_Fall_15(Calc15_Lauf& L, int i, bool neuer_fall = false);
 // Marks a failed case (byte 0 bit 0x40) with the values of the failure.
 void Set_Fall_Versagt_15(Calc15_Lauf& L, int i, double gamma);
 // Largest and smallest bar strain (‰) of the plane ε1 (top) to ε2 (bottom).

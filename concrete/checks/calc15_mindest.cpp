@@ -58,6 +58,17 @@ double Zugbreite(const Calc15_Lauf& L) {
   return e.Breite;
 }
 
+// Minimum area of the 1988 code: with the option given as an area of each
+// layer (cm², not as a ratio) and a minimum ratio in the engine, each layer
+// is raised to that area (byte 0 bit 0x04; step 16 of the design then
+// designs the case again without the engine's ratio).
+void Apply_Mindestflaeche_Alt(const Calc15_Lauf& L, Result15& r) {
+  const Nachweis15_Optionen& o = L.e->Optionen;
+  if (L.neu || o.Mindestbewehrung_Prozent != 0 || L.q->MinBewehrung <= 0.001) return;
+  const double mind[2] = {o.Mindestbewehrung, o.Mindestbewehrung};
+  Raise(r, mind, -0.001, 0, kR15_B0_Grenze);
+}
+
 }  // namespace
 
 double Get_Stuetze_Mindestbewehrung_cm2(const Mindest_Norm_15& norm, double N_kN, double A_m2, double f_MPa) {
@@ -90,7 +101,10 @@ void Apply_Mindestregeln_15(Calc15_Lauf& L, int i, double N) {
   Result15& r = L.R(i);
   r.As_Zweit[0] = r.As[0];
   r.As_Zweit[1] = r.As[1];
-  if (L.mind_modus == 0 || (L.neu && i >= L.robust)) return;
+  if (L.mind_modus == 0 || (L.neu && i >= L.robust)) {
+    Apply_Mindestflaeche_Alt(L, r);
+    return;
+  }
   const int modus = L.mind_modus;
   const int bemart = o.Bemessungsart;
   const int richtung = L.Richtung(i);

@@ -148,7 +148,7 @@ int Calc15_Modus1(Calc15_Lauf& L) {
   std::vector<double> faktoren;
   for (int i = 0; i < L.anzahl; ++i) {
     if (Ist_Kraftlos(L.W(i), Get_Lastfall_Gamma_15(L.W(i)[0]))) continue;
-    Prepare_Fall_15(L, i);
+    Prepare_Fall_15(L, i, true);
     Modus1_Fall(L, i);
     faktoren.push_back(L.R(i).Sicherheit);
     L.q->Beton.epsC = L.eps_zentrisch;
@@ -163,7 +163,7 @@ int Calc15_Modus2(Calc15_Lauf& L) {
   Nachweis15_Optionen& o = L.e->Optionen;
   for (int i = 0; i < L.anzahl; ++i) {
     const double* w = L.W(i);
-    Prepare_Fall_15(L, i);
+    Prepare_Fall_15(L, i, true);
     Result15& r = L.R(i);
     if (w[0] < 0.001) {
       if (!Ist_Kraftlos(w, 1.75)) Modus1_Fall(L, i);

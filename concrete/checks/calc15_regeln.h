@@ -154,4 +154,70 @@ struct Modus1_Fall_15 {
 using Grenzzustand_Fn_15 = std::function<int(double gamma, double* sicherheit, double* eps_max_promille)>;
 Modus1_Fall_15 Calc_Modus1_Fall_15(double gamma_fall, const Grenzzustand_Fn_15& grenzzustand);
 
+// ---------------------------------------------------------------------------
+// Confined columns of DIN 1045 (1988) 17.3.2: a solid circular column with a
+// spiral (helix) around its core. The spiral raises the load the core
+// carries; the run takes that gain off the compression of a case (ΔN ≥ 0 is
+// added to the compressive N, kN).
+
+// Code values of the concrete grade (common index 0 B15 … 4 B55): c1 weighs
+// the spiral, c2 bounds the concrete. B25 to B55: c1 1.6, 1.7, 1.8, 1.9 and
+// c2 0.42, 0.39, 0.37, 0.36; B15 and every other grade 0 (no confinement).
+struct Umschnuerung_Betonwerte_15 {
+  double c1 = 0, c2 = 0;
+};
+Umschnuerung_Betonwerte_15 Get_Umschnuerung_Betonwerte_15(int beton_index);
+// Values of the spiral steel (common index 0 BSt 220/340, 1 BSt 420 S,
+// 2 BSt 500 S), N/mm²: βS,w 220, 420, 500 and s2 220, 420, 420; 0 for any
+// other grade (no confinement).
+struct Umschnuerung_Stahlwerte_15 {
+  double fs = 0, s2 = 0;
+};
+Umschnuerung_Stahlwerte_15 Get_Umschnuerung_Stahlwerte_15(int stahl_index);
+
+// Slenderness of the circle, λ = l0/i with i = r/2: λ = 200·l0 (m)/r (cm),
+// taken between 10 and 20 for the reduction of the spiral.
+double Get_Umschnuerung_Schlankheit_15(double l0_m, double r_cm);
+// Reduction of the spiral by slenderness: (30 − λ')·c1/20.
+double Get_Umschnuerung_Abminderung_15(double lambda, double c1);
+// Spiral as longitudinal steel times its strength, kN:
+// Aw·βS,w with Aw = Asw·π·dk/sw (Asw = π·ds²/4 the bar, dk the core
+// diameter, sw the pitch).
+double Calc_Umschnuerung_Wendel_kN(double ds_mm, double sw_cm, double dk_m, double fs_MPa);
+// Concrete term (2.3·A − 1.4·Ak)·c2·βR, kN.
+double Calc_Umschnuerung_Beton_kN(double A_m2, double Ak_m2, double c2, double betaR_MPa);
+
+struct Umschnuerung_Eingabe_15 {
+  double r_cm = 0;          // radius of the column (Hoehe)
+  double rk_cm = 0;         // core radius, to the axis of the spiral (Breite)
+  double l0_m = 0;          // buckling length (Gurt_unten_Dicke)
+  double ds_mm = 0;         // spiral bar diameter (Gurt_oben_Breite)
+  double sw_cm = 0;         // pitch (Gurt_unten_Breite)
+  double A_m2 = 0;          // gross area (Flaeche)
+  double betaR_MPa = 0;     // design strength βR of the concrete
+  int beton_index = -1;     // common concrete index
+  int stahl_index = -1;     // common steel index of the spiral
+};
+struct Umschnuerung_15 {
+  bool aktiv = false;       // geometry and grades allow a gain
+  double dk_m = 0, Ak_m2 = 0, A_m2 = 0, betaR_MPa = 0;
+  double lambda = 0;        // λ' (10 … 20)
+  double Abminderung = 0;   // (30 − λ')·c1/20
+  double Wendel_kN = 0;     // Aw·βS,w
+  double Beton_kN = 0;      // (2.3·A − 1.4·Ak)·c2·βR
+  double Stahlterm_kN_m2 = 0;  // c2·s2·1000 (a stress, kN/m²)
+};
+// The terms of a confined column. Not active (all 0) without a positive
+// radius, pitch and bar diameter, with a core radius not inside the column
+// or without code values of the grades.
+Umschnuerung_15 Calc_Umschnuerung_15(const Umschnuerung_Eingabe_15& e);
+// Gain of one case (DIN 1045 (1988) 17.3.2), kN, from the case's N, M and the
+// second force pair f2·(N2, M2) at the global factor 2.1: with the γ-fold
+// compression Nγ = 2.1·N + f2·N2 < −0.001 and e = |2.1·M + f2·M2|/|Nγ| (m),
+// when 8e < dk: ΔN = (1 − 8e/dk)·(reduction·Aw·βS,w − (A − Ak)·βR)/2.1,
+// 0 when negative, and never more than the compression |Nγ|/2.1 (the gain
+// relieves the core; it never turns the column into a tension member).
+double Calc_Umschnuerung_dN_15(const Umschnuerung_15& u, double N_kN, double M_kNm, double f2, double N2_kN,
+                               double M2_kNm);
+
 }  // namespace kuvo

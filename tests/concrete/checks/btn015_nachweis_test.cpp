@@ -467,7 +467,10 @@ TEST_F(Treiber, WallPointThroughTheDesignRun) {
   const Result15* d = e->Ergebnis.Result15_Speicher;
   EXPECT_NEAR(d[1].As_min[0], 2.0, kTol);
   EXPECT_NEAR(d[0].As_min[0], 0.0, kTol);  // no minimum in the horizontal direction
-  EXPECT_EQ(r.Flags, kBtn015_Schub);
+  // Shear values transferred; the vertical direction raised to the wall
+  // minimum carries the marker of byte 2 bit 0x20 through the shear stage.
+  EXPECT_TRUE(d[1].Flags[2] & 0x20);
+  EXPECT_EQ(r.Flags, kBtn015_Schub | kBtn015_Robustheit);
   EXPECT_NEAR(r.As_1, 112.5 / (2.0 * 52.5 / 1.15), 1e-3);
   EXPECT_NEAR(r.As_1, 1.2321, 1e-4);
   EXPECT_NEAR(r.As_2, 2.0, 1e-4);

@@ -183,6 +183,25 @@ TEST_F(Calc15, CaseWithoutShearIsNotDesigned) {
   EXPECT_DOUBLE_EQ(R(0).Schub_Wert, 0.0);
 }
 
+// The shear stage keeps the flags of the ultimate design: the column of the
+// first test needs 4.53 cm² = 0.38 % of 0.12 m², above a maximum of 0.2 %
+// (byte 0 bit 0x08), and the run fails with the shear design switched on
+// as it does without it.
+TEST_F(Calc15, ShearStageKeepsFlagsOfTheUltimateDesign) {
+  Rechteck(40.0, 30.0, 5.0);
+  e.Optionen.Bewehrungsgrad_grenz = 0.2;
+  for (int schub : {0, 1}) {
+    e.Optionen.Schubbemessung = schub;
+    e.Optionen.Schub_Stahlguete = 4;
+    e.Optionen.Schub_Buegelwinkel = 90.0;
+    Lasten({{1.0, -500.0, 120.0}, {1.0, -1500.0, 100.0}});
+    EXPECT_EQ(Lauf(), 1) << schub;
+    EXPECT_TRUE(R(0).Flags[0] & 0x08) << schub;
+    EXPECT_TRUE(R(1).Flags[0] & 0x02) << schub;  // symmetric
+    EXPECT_TRUE(R(1).Flags[5] & 0x08) << schub;
+  }
+}
+
 // Mode 1, safety factor of the column of the first test with a given
 // reinforcement: 5.0 cm² exceed the 4.53 cm² required (factor above 1),
 // 3.0 cm² do not (the run fails).
