@@ -555,8 +555,11 @@ TEST_F(Haus1_Beispiel_Test, OwnWeightsAndLiveLoad) {
     const Lastfall_Wandlast& wg = lg->wandlasten[i];
     const Objekt& o = *wq.objekt;
     total_q += o.Eigenschaften.Stuetze != 0 ? wq.qa : 0.5 * (wq.qa + wq.qe) * o.Laenge;
-    for (const auto& e : eigen)
-      if (e.nummer == o.Nummer) EXPECT_NEAR(wg.qa - 3.25 * wq.qa, e.gewicht, 5e-4) << o.Nummer;
+    for (const auto& e : eigen) {
+      if (e.nummer == o.Nummer) {
+        EXPECT_NEAR(wg.qa - 3.25 * wq.qa, e.gewicht, 5e-4) << o.Nummer;
+      }
+    }
   }
   EXPECT_NEAR(total_q, 240.0, 1e-6);
 }
