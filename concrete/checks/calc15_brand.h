@@ -100,6 +100,15 @@ enum Heiss_Anzahl_Index {
 // ---------------------------------------------------------------------------
 // Hot cross-section
 
+// A steel entry of the hot section at the bar temperature T, °C (EN 1992-1-2
+// 3.2.3 Table 3.2a, γM,fi = 1.0): fyd = ks(T)·fyk, Es = kE(T)·Es. Strains in ‰
+// by the ductility of the grade (Get_BSt_Duktil), high / normal:
+// the hot law of EN 1992-1-2 Figure 3.3 (steel law 5) takes ftd = kp(T)·fyk
+// (the proportional limit), eps_yd = εst,θ 150 / 50 and eps_uk = εsu,θ
+// 200 / 100; the bilinear laws take ftd = fyd, eps_yd = fyd/Es and the
+// ultimate strain eps_uk 150 / 50.
+void Set_Heisser_Stahl(StahlBeton_Stahl& s, double T, int kaltverformt, int stahl_gesetz);
+
 inline constexpr int kHeiss_Kreisteilung = 32;  // points on a circle of the section engine
 inline constexpr int kHeiss_Punkte = 128;       // room of the per-point arrays
 

@@ -179,28 +179,6 @@ void Calc_Lagentemperaturen(Heisslauf& h, const BTN_Querschnitt* kalt, int grupp
   h.temp[1] = h.temp_lage[1];
 }
 
-// Steel entry at temperature T (EN 1992-1-2 3.2.3 Table 3.2a, γM,fi = 1.0,
-// 2.3 (2)P): fy,θ, fp,θ and Es,θ; the strains of the hot law by ductility.
-void Set_Heisser_Stahl(StahlBeton_Stahl& s, double T, int kaltverformt, int stahl_gesetz) {
-  const double kfy = Get_Brand_Stahl_kfy(T, kaltverformt, 0, 0);
-  const double kfp = Get_Brand_Stahl_kfp(T, kaltverformt, 0);
-  const double kEs = Get_Brand_Stahl_kEs(T, kaltverformt, 0);
-  const bool duktil = Get_BSt_Duktil(s.Guete) == 1.0;
-  s.fyd = s.fyk * kfy;
-  s.Es = s.Es * kEs;
-  if (stahl_gesetz == 5) {
-    // Law of EN 1992-1-2 Figure 3.3: proportional limit, ε_st,θ, ε_su,θ.
-    s.ftd = s.fyk * kfp;
-    s.eps_yd = duktil ? 150.0 : 50.0;
-    s.eps_uk = duktil ? 200.0 : 100.0;
-    s.Stahl_Wert_2 = 0.0;
-  } else {
-    s.ftd = s.fyd;
-    s.eps_yd = s.Es > 0.0 ? 1000.0 * s.fyd / s.Es : 0.0;
-    s.eps_uk = duktil ? 150.0 : 50.0;
-  }
-}
-
 // Reduced materials of the hot section: the concrete at the representative
 // temperature of the temperature field (EN 1992-1-2 B.2 (2), fcd,fi(θM),
 // γM,fi = 1.0, αcc = 1.0), each steel entry at its bar's temperature.
@@ -439,6 +417,26 @@ bool Rest_Vorhanden(const Btn015_Eingabe& e, double d1, double d2, double d3) {
 }
 
 }  // namespace
+
+void Set_Heisser_Stahl(StahlBeton_Stahl& s, double T, int kaltverformt, int stahl_gesetz) {
+  const double kfy = Get_Brand_Stahl_kfy(T, kaltverformt, 0, 0);
+  const double kfp = Get_Brand_Stahl_kfp(T, kaltverformt, 0);
+  const double kEs = Get_Brand_Stahl_kEs(T, kaltverformt, 0);
+  const bool duktil = Get_BSt_Duktil(s.Guete) == 1.0;
+  s.fyd = s.fyk * kfy;
+  s.Es = s.Es * kEs;
+  if (stahl_gesetz == 5) {
+    // Law of EN 1992-1-2 Figure 3.3: proportional limit, ε_st,θ, ε_su,θ.
+    s.ftd = s.fyk * kfp;
+    s.eps_yd = duktil ? 150.0 : 50.0;
+    s.eps_uk = duktil ? 200.0 : 100.0;
+    s.Stahl_Wert_2 = 0.0;
+  } else {
+    s.ftd = s.fyd;
+    s.eps_yd = s.Es > 0.0 ? 1000.0 * s.fyd / s.Es : 0.0;
+    s.eps_uk = duktil ? 150.0 : 50.0;
+  }
+}
 
 int Calc15_Heissbemessung(Btn015_Eingabe* e, Qm** /*qm*/, int /*m*/, int n) {
   if (e == nullptr) return kStatus_Versagt;

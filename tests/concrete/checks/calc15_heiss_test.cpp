@@ -460,4 +460,41 @@ TEST_F(Heissbemessung, ZoneVariants2And3TakeNoHighStrengthOption) {
   }
 }
 
+// Steel entry of the hot section at its bar temperature, B500 (fyk 500,
+// Es 200000 N/mm²), EN 1992-1-2 Table 3.2a:
+//   hot-rolled 500 °C: ks 0.78, kp 0.36, kE 0.60 → fy 390, fp 180,
+//     Es 120000, fy/Es = 3.25 ‰;
+//   cold-worked 600 °C: ks 0.40, kp 0.26, kE 0.24 → fy 200, fp 130,
+//     Es 48000, fy/Es = 4.1667 ‰.
+//   Strains: B500B (high ductility) εst,θ 150 ‰, εsu,θ 200 ‰; B500A (normal)
+//   50 ‰, 100 ‰ (EN 1992-1-2 3.2.3 (5)); the bilinear laws end at 150 and
+//   50 ‰.
+TEST(HeisserStahl, ReductionAndStrainsByDuctility) {
+  struct Fall {
+    int guete, gesetz, kaltverformt;
+    double T, fyd, ftd, Es, eps_yd, eps_uk;
+  };
+  const Fall faelle[] = {
+      {4, 0, 0, 500.0, 390.0, 390.0, 120000.0, 3.25, 150.0},
+      {3, 0, 0, 500.0, 390.0, 390.0, 120000.0, 3.25, 50.0},
+      {4, 5, 0, 500.0, 390.0, 180.0, 120000.0, 150.0, 200.0},
+      {3, 5, 0, 500.0, 390.0, 180.0, 120000.0, 50.0, 100.0},
+      {4, 0, 1, 600.0, 200.0, 200.0, 48000.0, 1000.0 * 200.0 / 48000.0, 150.0},
+      {3, 5, 1, 600.0, 200.0, 130.0, 48000.0, 50.0, 100.0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.guete * 100 + f.gesetz * 10 + f.kaltverformt);
+    StahlBeton_Stahl s{};
+    s.Guete = f.guete;
+    s.fyk = 500.0;
+    s.Es = 200000.0;
+    Set_Heisser_Stahl(s, f.T, f.kaltverformt, f.gesetz);
+    EXPECT_NEAR(s.fyd, f.fyd, 1e-9);
+    EXPECT_NEAR(s.ftd, f.ftd, 1e-9);
+    EXPECT_NEAR(s.Es, f.Es, 1e-6);
+    EXPECT_NEAR(s.eps_yd, f.eps_yd, 1e-9);
+    EXPECT_DOUBLE_EQ(s.eps_uk, f.eps_uk);
+  }
+}
+
 }  // namespace
