@@ -317,11 +317,18 @@ TEST_F(Vereinfacht, CircleRingsTakeTheirSides) {
   EXPECT_DOUBLE_EQ(r.Heiss_Werte[kHeiss_Zone_Oben], 0.0);
   EXPECT_NEAR(r.Result15_Speicher[0].As_Zweit[0], 3.371, 0.01 * 3.371);
   EXPECT_NEAR(r.Result15_Speicher[0].As_Zweit[1], 3.371, 0.01 * 3.371);
+  // Steel values of the rings at their temperatures: fy,θ 390 and 500.
+  EXPECT_NEAR(r.Heiss_Werte[kHeiss_fy_Lage_1], 390.0, 1e-9);
+  EXPECT_NEAR(r.Heiss_Werte[kHeiss_fy_Lage_2], 500.0, 1e-9);
 
   e.Gurt_oben_Dicke = 0.0;
   ASSERT_EQ(Lauf(300.0, 0.0), 0);
   EXPECT_EQ(r.Heiss_Anzahl[kHeiss_Punktgruppen], 32);
   EXPECT_DOUBLE_EQ(r.Heiss_Werte[kHeiss_Temp_Lage_2], 0.0);  // no inner ring
+  EXPECT_NEAR(r.Heiss_Werte[kHeiss_fy_Lage_1], 390.0, 1e-9);
+  EXPECT_DOUBLE_EQ(r.Heiss_Werte[kHeiss_fy_Lage_2], 0.0);     // nor values of one
+  EXPECT_DOUBLE_EQ(r.Heiss_Werte[kHeiss_fp_Lage_2], 0.0);
+  EXPECT_DOUBLE_EQ(r.Heiss_Werte[kHeiss_Es_Lage_2], 0.0);
   EXPECT_NEAR(r.Result15_Speicher[0].As_Zweit[0], 7.692, 0.01 * 7.692);
   EXPECT_DOUBLE_EQ(r.Result15_Speicher[0].As_Zweit[1], 0.0);
 }
@@ -383,24 +390,6 @@ TEST_F(Vereinfacht, ReducedMaterialValuesByTheTables) {
       EXPECT_NEAR(w[kHeiss_fy_Lage_2 + i], f.oben[i], 1e-6 * f.oben[i]);
     }
   }
-}
-
-// A solid circle has one layer: the values of layer 2 stay 0.
-TEST_F(Vereinfacht, SolidCircleHasNoSecondLayerValues) {
-  Btn015_Eingabe& e = *e_;
-  e.Querschnittstyp = 3;
-  e.Hoehe = 25.0;
-  e.Gurt_oben_Dicke = 0.0;
-  e.Breite = 0.0;
-  e.Achsabstand_1 = e.Achsabstand_2 = 4.0;
-  e.Ergebnis.Heiss_Werte[kHeiss_fy_Lage_2] = 7.0;  // left from an earlier run
-  Vorgabe(0.0, 20.0, 500.0, 0.0, 2.0);
-  ASSERT_EQ(Lauf(300.0, 0.0), 0);
-  const double* w = e.Ergebnis.Heiss_Werte;
-  EXPECT_NEAR(w[kHeiss_fy_Lage_1], 390.0, 1e-9);
-  EXPECT_DOUBLE_EQ(w[kHeiss_fy_Lage_2], 0.0);
-  EXPECT_DOUBLE_EQ(w[kHeiss_fp_Lage_2], 0.0);
-  EXPECT_DOUBLE_EQ(w[kHeiss_Es_Lage_2], 0.0);
 }
 
 // High-strength option 2: the strength of a concrete above C50 is reduced
