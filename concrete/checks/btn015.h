@@ -304,7 +304,7 @@ struct Btn015_Resultate {
   // fire stages
   std::int32_t Heiss_Anzahl[4] = {};
   std::int32_t Heiss_Folgewert = 0;      // not reset by Init_Result_15
-  double Heiss_Werte[8] = {};
+  double Heiss_Werte[24] = {};          // slots: Heiss_Werte_Index of calc15_brand.h
   double Brand_Verhaeltnis = 0;          // smallest load-level ratio of the fire tables
   void* Heiss_Puffer[4] = {};            // zone points, output steps and their companions
 };

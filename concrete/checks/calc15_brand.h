@@ -35,7 +35,9 @@ enum Heiss_Parameter_Index {
   kHeiss_Par_Gesetz = 3,        // law option: 2 laws 0/0, 1 laws 1/0, otherwise 2/5
   kHeiss_Par_Kaltverformt = 4, // steel: 0 hot-rolled, 1 cold-worked (EN 1992-1-2 Table 3.2a)
   kHeiss_Par_Zuschlag = 5,      // 0 siliceous, 1 calcareous aggregate
-  kHeiss_Par_Hochfest = 6,      // high-strength option 0, 1, 2 (EN 1992-1-2 6.4.2)
+  kHeiss_Par_Hochfest = 6,      // high-strength option 0, 1, 2 (EN 1992-1-2 6.4.2); 2 reduces the
+                                // strength of a concrete above C50 by η (EN 1992-1-1 3.1.7 (3)); the
+                                // variants 2 and 3 of the zone method take no option
   kHeiss_Par_Genauigkeit = 7,   // grid refinement of the temperature field
 };
 
@@ -66,7 +68,30 @@ enum Heiss_Werte_Index {
   kHeiss_Zone_Unten = 5,      // on the bottom face (circle: outer face)
   kHeiss_Zone_Seite = 6,      // on the lateral faces
   kBrand_Zulaessig = 7,       // admissible load level of the fire tables
+  // Reduced materials of the hot section (γM,fi = 1.0, EN 1992-1-2 2.3 (2)P).
+  // Concrete at the representative temperature θ of the residual section:
+  kHeiss_Theta_Beton = 8,     // θ, °C
+  kHeiss_kc = 9,              // kc(θ), EN 1992-1-2 Table 3.1 (Table 6.1N for a high-strength class)
+  kHeiss_Klassenfaktor = 10,  // η of the high-strength option 2 (EN 1992-1-1 3.1.7 (3)), else 1.0;
+                              // kHeiss_fcd = fck · kc(θ) · η
+  kHeiss_Ecm = 11,            // Ecm · kc(θ)², N/mm²
+  kHeiss_fctm = 12,           // fctm · kc,t(θ), EN 1992-1-2 3.2.2.2 (3.1), N/mm²
+  kHeiss_epsc1 = 13,          // εc1,θ, EN 1992-1-2 Table 3.1, ‰
+  kHeiss_epscu1 = 14,         // εcu1,θ, EN 1992-1-2 Table 3.1, ‰
+  // Steel of each layer at the layer's largest bar temperature (kHeiss_Temp_Lage_1/_2),
+  // EN 1992-1-2 Table 3.2a; layer 2 at kHeiss_fy_Lage_1 + kHeiss_Lagenschritt. 0 for a
+  // circle without an inner ring.
+  kHeiss_fy_Lage_1 = 15,      // fy,θ = ks(θ) · fyk, N/mm²
+  kHeiss_fp_Lage_1 = 16,      // fp,θ = kp(θ) · fyk, N/mm²
+  kHeiss_Es_Lage_1 = 17,      // Es,θ = kE(θ) · Es, N/mm²
+  kHeiss_fy_Lage_2 = 18,
+  kHeiss_fp_Lage_2 = 19,
+  kHeiss_Es_Lage_2 = 20,
+  kHeiss_Werte_Anzahl = 21,
 };
+inline constexpr int kHeiss_Lagenschritt = kHeiss_fy_Lage_2 - kHeiss_fy_Lage_1;
+static_assert(kHeiss_Werte_Anzahl <= sizeof(Btn015_Resultate::Heiss_Werte) / sizeof(double),
+              "the result block holds every slot of the fire stages");
 enum Heiss_Anzahl_Index {
   kHeiss_Punktgruppen = 0,    // reinforcement point groups of the hot section
   kHeiss_Zonenpunkte = 1,     // zone temperatures kept in Heiss_Puffer[0]
@@ -74,6 +99,15 @@ enum Heiss_Anzahl_Index {
 
 // ---------------------------------------------------------------------------
 // Hot cross-section
+
+// A steel entry of the hot section at the bar temperature T, °C (EN 1992-1-2
+// 3.2.3 Table 3.2a, γM,fi = 1.0): fyd = ks(T)·fyk, Es = kE(T)·Es. Strains in ‰
+// by the ductility of the grade (Get_BSt_Duktil), high / normal:
+// the hot law of EN 1992-1-2 Figure 3.3 (steel law 5) takes ftd = kp(T)·fyk
+// (the proportional limit), eps_yd = εst,θ 150 / 50 and eps_uk = εsu,θ
+// 200 / 100; the bilinear laws take ftd = fyd, eps_yd = fyd/Es and the
+// ultimate strain eps_uk 150 / 50.
+void Set_Heisser_Stahl(StahlBeton_Stahl& s, double T, int kaltverformt, int stahl_gesetz);
 
 inline constexpr int kHeiss_Kreisteilung = 32;  // points on a circle of the section engine
 inline constexpr int kHeiss_Punkte = 128;       // room of the per-point arrays

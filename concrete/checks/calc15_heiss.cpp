@@ -27,6 +27,8 @@ constexpr int kStatus_Dehnung = 4;
 constexpr int kStatus_Abbruch = 10;
 constexpr int kAusgabepunkte = 10;  // temperature points across the width per layer
 constexpr std::uint8_t kR15_B0_Versagt = 0x40;
+constexpr int kHochfest_Block = 2;         // high-strength option that reduces the strength by η
+constexpr double kHochfest_fck = 50.1;     // N/mm²: above it that option applies
 
 // Exposure bits: 1, 2 lateral faces, 4 top, 8 bottom.
 constexpr int kSeite_Links = 1, kSeite_Rechts = 2, kSeite_Oben = 4, kSeite_Unten = 8;
@@ -63,10 +65,26 @@ double Get_Schwerpunkt_Oben(const Btn015_Eingabe& e) {
   return summe > 0.0 ? (A[0] * z[0] + A[1] * z[1] + A[2] * z[2]) / summe : h / 2.0;
 }
 
+// EN 1992-1-1 3.1.7 (3), Eq. (3.22): η = 1.0 − (fck − 50)/200 for fck above
+// 50 N/mm², the factor on the design strength of a high-strength concrete.
+double Calc_Hochfest_eta(double fck_N_mm2) { return 1.0 - (fck_N_mm2 - 50.0) / 200.0; }
+
+// Factor of the high-strength option on the hot concrete strength: η with
+// the option 2 for a concrete above C50, else 1.0.
+double Get_Klassenfaktor(int option, double fck_N_mm2) {
+  return option == kHochfest_Block && fck_N_mm2 > kHochfest_fck ? Calc_Hochfest_eta(fck_N_mm2) : 1.0;
+}
+
+// Modulus of the hot concrete, N/mm²: Ecm·kc(θ)². The strength falls with
+// kc(θ) while the strain at the strength grows (EN 1992-1-2 Table 3.1), so
+// the stiffness falls faster than the strength.
+double Calc_Heiss_Ecm(double Ecm_N_mm2, double kc) { return Ecm_N_mm2 * kc * kc; }
+
 struct Heisslauf {
   Btn015_Eingabe& e;
   BetonBrandRes r{};
   int maske = 0;
+  int hochfest = 0;                  // high-strength option of this run (kHeiss_Par_Hochfest)
   double temp[kHeiss_Punkte] = {};   // temperature of every reinforcement point
   double temp_lage[2] = {};          // largest per layer (circle: outer and inner ring)
   int punkte = 0;
@@ -161,28 +179,6 @@ void Calc_Lagentemperaturen(Heisslauf& h, const BTN_Querschnitt* kalt, int grupp
   h.temp[1] = h.temp_lage[1];
 }
 
-// Steel entry at temperature T (EN 1992-1-2 3.2.3 Table 3.2a, γM,fi = 1.0,
-// 2.3 (2)P): fy,θ, fp,θ and Es,θ; the strains of the hot law by ductility.
-void Set_Heisser_Stahl(StahlBeton_Stahl& s, double T, int kaltverformt, int stahl_gesetz) {
-  const double kfy = Get_Brand_Stahl_kfy(T, kaltverformt, 0, 0);
-  const double kfp = Get_Brand_Stahl_kfp(T, kaltverformt, 0);
-  const double kEs = Get_Brand_Stahl_kEs(T, kaltverformt, 0);
-  const bool duktil = Get_BSt_Duktil(s.Guete) == 1.0;
-  s.fyd = s.fyk * kfy;
-  s.Es = s.Es * kEs;
-  if (stahl_gesetz == 5) {
-    // Law of EN 1992-1-2 Figure 3.3: proportional limit, ε_st,θ, ε_su,θ.
-    s.ftd = s.fyk * kfp;
-    s.eps_yd = duktil ? 150.0 : 50.0;
-    s.eps_uk = duktil ? 200.0 : 100.0;
-    s.Stahl_Wert_2 = 0.0;
-  } else {
-    s.ftd = s.fyd;
-    s.eps_yd = s.Es > 0.0 ? 1000.0 * s.fyd / s.Es : 0.0;
-    s.eps_uk = duktil ? 150.0 : 50.0;
-  }
-}
-
 // Reduced materials of the hot section: the concrete at the representative
 // temperature of the temperature field (EN 1992-1-2 B.2 (2), fcd,fi(θM),
 // γM,fi = 1.0, αcc = 1.0), each steel entry at its bar's temperature.
@@ -205,7 +201,7 @@ bool Make_Heisse_Materialien(Heisslauf& h, int stahl_gesetz) {
     s.Anzahl_Stahl = h.punkte;
   }
   StahlBeton_Beton& b = s.Beton[0];
-  b.fcd = b.fck * h.r.k_ref;
+  b.fcd = b.fck * h.r.k_ref * Get_Klassenfaktor(h.hochfest, b.fck);
   b.alpha_cc = 1.0;
   b.Nichtlinear = 0;
   const int kaltverformt = e.Optionen.Heiss_Parameter[kHeiss_Par_Kaltverformt];
@@ -305,6 +301,9 @@ int Calc_Temperaturfeld(Heisslauf& h) {
   const int feld = o.Heiss_Dauer > kNull ? Brand_Beton_Material(&h.r) : 0;
   if (feld < 1) return feld == -1 ? kStatus_Abbruch : kStatus_Versagt;
   res.Heiss_Werte[kHeiss_Dauer_Ergebnis] = o.Heiss_Dauer;
+  // The variants 2 and 3 of the zone method take the strength at the
+  // temperature of M (bounded below): the high-strength option is not theirs.
+  if (h.r.verfahren == 2 || h.r.verfahren == 3) h.hochfest = 0;
   Kopiere_Zonenwerte(res, h.r);
 
   // Bar temperatures from the unreduced section.
@@ -359,6 +358,40 @@ int Set_Vorgaben(Heisslauf& h) {
   return 0;
 }
 
+// The reduced materials of the hot section into the result block: the
+// concrete at the representative temperature θ, the steel of each layer at
+// the layer's largest bar temperature (EN 1992-1-2 Tables 3.1 and 3.2a,
+// γM,fi = 1.0). A circle without an inner ring has one layer.
+void Set_Heisse_Werte(const Heisslauf& h, Btn015_Resultate& res) {
+  const Btn015_Eingabe& e = h.e;
+  const StahlBeton_Struct& m = e.Material;
+  const StahlBeton_Beton& b = m.Beton[0];
+  const double theta = h.r.theta_ref, kc = h.r.k_ref;
+  double* w = res.Heiss_Werte;
+  w[kHeiss_Theta_Beton] = theta;
+  w[kHeiss_kc] = kc;
+  w[kHeiss_Klassenfaktor] = Get_Klassenfaktor(h.hochfest, b.fck);
+  w[kHeiss_fcd] = h.heiss.Beton[0].fcd;
+  w[kHeiss_Ecm] = Calc_Heiss_Ecm(b.Ecm, kc);
+  w[kHeiss_fctm] = b.fctm * Calc_Brand_Beton_kct(theta);
+  w[kHeiss_epsc1] = 1000.0 * Get_Brand_Beton_epsc1(theta, h.r.regelwerk);
+  w[kHeiss_epscu1] = 1000.0 * Get_Brand_Beton_epscu(theta, h.r.regelwerk);
+  const int kaltverformt = e.Optionen.Heiss_Parameter[kHeiss_Par_Kaltverformt];
+  const int lagen = e.Querschnittstyp == 3 && !(e.Gurt_oben_Dicke > kInnenring) ? 1 : 2;
+  for (int lage = 0; lage < 2; ++lage) {
+    const int v = lage * kHeiss_Lagenschritt;
+    w[kHeiss_fy_Lage_1 + v] = w[kHeiss_fp_Lage_1 + v] = w[kHeiss_Es_Lage_1 + v] = 0.0;
+    if (lage >= lagen) continue;
+    // The entries of the layers as the hot materials take them: the first
+    // for layer 1 (outer ring), the second for layer 2 (inner ring).
+    const StahlBeton_Stahl& s = m.Stahl[std::min(lage, m.Anzahl_Stahl - 1)];
+    const double T = h.temp_lage[lage];
+    w[kHeiss_fy_Lage_1 + v] = s.fyk * Get_Brand_Stahl_kfy(T, kaltverformt, 0, 0);
+    w[kHeiss_fp_Lage_1 + v] = s.fyk * Get_Brand_Stahl_kfp(T, kaltverformt, 0);
+    w[kHeiss_Es_Lage_1 + v] = s.Es * Get_Brand_Stahl_kEs(T, kaltverformt, 0);
+  }
+}
+
 // Whether the damaged zones d1 (top), d2 (bottom; circle: outer face) and d3
 // (lateral faces) leave concrete in every part of the section: an outline
 // whose faces have passed each other would cross itself and give the section
@@ -385,6 +418,26 @@ bool Rest_Vorhanden(const Btn015_Eingabe& e, double d1, double d2, double d3) {
 
 }  // namespace
 
+void Set_Heisser_Stahl(StahlBeton_Stahl& s, double T, int kaltverformt, int stahl_gesetz) {
+  const double kfy = Get_Brand_Stahl_kfy(T, kaltverformt, 0, 0);
+  const double kfp = Get_Brand_Stahl_kfp(T, kaltverformt, 0);
+  const double kEs = Get_Brand_Stahl_kEs(T, kaltverformt, 0);
+  const bool duktil = Get_BSt_Duktil(s.Guete) == 1.0;
+  s.fyd = s.fyk * kfy;
+  s.Es = s.Es * kEs;
+  if (stahl_gesetz == 5) {
+    // Law of EN 1992-1-2 Figure 3.3: proportional limit, ε_st,θ, ε_su,θ.
+    s.ftd = s.fyk * kfp;
+    s.eps_yd = duktil ? 150.0 : 50.0;
+    s.eps_uk = duktil ? 200.0 : 100.0;
+    s.Stahl_Wert_2 = 0.0;
+  } else {
+    s.ftd = s.fyd;
+    s.eps_yd = s.Es > 0.0 ? 1000.0 * s.fyd / s.Es : 0.0;
+    s.eps_uk = duktil ? 150.0 : 50.0;
+  }
+}
+
 int Calc15_Heissbemessung(Btn015_Eingabe* e, Qm** /*qm*/, int /*m*/, int n) {
   if (e == nullptr) return kStatus_Versagt;
   Nachweis15_Optionen& o = e->Optionen;
@@ -398,6 +451,7 @@ int Calc15_Heissbemessung(Btn015_Eingabe* e, Qm** /*qm*/, int /*m*/, int n) {
   }
 
   Heisslauf h(*e);
+  h.hochfest = o.Heiss_Parameter[kHeiss_Par_Hochfest];
   Fill_Brand_Eingabe(h);
   const int vorbereitet =
       o.Heiss_Parameter[kHeiss_Par_Verfahren] < 0 ? Set_Vorgaben(h) : Calc_Temperaturfeld(h);
@@ -429,7 +483,7 @@ int Calc15_Heissbemessung(Btn015_Eingabe* e, Qm** /*qm*/, int /*m*/, int n) {
     Set_Versagt(*e, liste, kStatus_Versagt);
     return kStatus_Versagt;
   }
-  res.Heiss_Werte[kHeiss_fcd] = h.heiss.Beton[0].fcd;
+  Set_Heisse_Werte(h, res);
   h.q = Create_Heisser_Querschnitt(e, &h.heiss, d1, d2, d3, beton_gesetz, stahl_gesetz, &gruppen, start);
   if (h.q == nullptr) {
     Set_Versagt(*e, liste, kStatus_Versagt);

@@ -317,13 +317,173 @@ TEST_F(Vereinfacht, CircleRingsTakeTheirSides) {
   EXPECT_DOUBLE_EQ(r.Heiss_Werte[kHeiss_Zone_Oben], 0.0);
   EXPECT_NEAR(r.Result15_Speicher[0].As_Zweit[0], 3.371, 0.01 * 3.371);
   EXPECT_NEAR(r.Result15_Speicher[0].As_Zweit[1], 3.371, 0.01 * 3.371);
+  // Steel values of the rings at their temperatures: fy,θ 390 and 500.
+  EXPECT_NEAR(r.Heiss_Werte[kHeiss_fy_Lage_1], 390.0, 1e-9);
+  EXPECT_NEAR(r.Heiss_Werte[kHeiss_fy_Lage_2], 500.0, 1e-9);
 
   e.Gurt_oben_Dicke = 0.0;
   ASSERT_EQ(Lauf(300.0, 0.0), 0);
   EXPECT_EQ(r.Heiss_Anzahl[kHeiss_Punktgruppen], 32);
   EXPECT_DOUBLE_EQ(r.Heiss_Werte[kHeiss_Temp_Lage_2], 0.0);  // no inner ring
+  EXPECT_NEAR(r.Heiss_Werte[kHeiss_fy_Lage_1], 390.0, 1e-9);
+  EXPECT_DOUBLE_EQ(r.Heiss_Werte[kHeiss_fy_Lage_2], 0.0);     // nor values of one
+  EXPECT_DOUBLE_EQ(r.Heiss_Werte[kHeiss_fp_Lage_2], 0.0);
+  EXPECT_DOUBLE_EQ(r.Heiss_Werte[kHeiss_Es_Lage_2], 0.0);
   EXPECT_NEAR(r.Result15_Speicher[0].As_Zweit[0], 7.692, 0.01 * 7.692);
   EXPECT_DOUBLE_EQ(r.Result15_Speicher[0].As_Zweit[1], 0.0);
+}
+
+// ---------------------------------------------------------------------------
+// Reduced material values of the hot section in the result block.
+//
+// Hand calculation, C30/37 (fck 30, Ecm 33000, fctm 2.9 N/mm²), B500
+// (fyk 500, Es 200000 N/mm²), γM,fi = 1.0:
+//   Concrete at θ (EN 1992-1-2 Table 3.1; kc,t after 3.2.2.2 (3.1),
+//   kc,t = 1 − (θ − 100)/500 above 100 °C; modulus Ecm·kc²):
+//     θ 500 siliceous: kc 0.60 → fc 18.0, E 33000·0.36 = 11880,
+//       kc,t 0.2 → fct 0.58, εc1 15 ‰, εcu1 32.5 ‰;
+//     θ 500 calcareous: kc 0.74 → fc 22.2, E 33000·0.5476 = 18070.8;
+//     θ 450 siliceous: kc (0.75 + 0.60)/2 = 0.675 → fc 20.25,
+//       E 33000·0.455625 = 15035.625, kc,t 0.3 → fct 0.87,
+//       εc1 (10 + 15)/2 = 12.5 ‰, εcu1 (30 + 32.5)/2 = 31.25 ‰;
+//     θ 0 (cold): kc 1 → fc 30.0, E 33000, fct 2.9, εc1 2.5 ‰, εcu1 20 ‰.
+//   Steel at the layer's temperature (EN 1992-1-2 Table 3.2a, ks, kp, kE):
+//     hot-rolled 500 °C: 0.78, 0.36, 0.60 → fy 390, fp 180, Es 120000;
+//     hot-rolled 20 °C: 1 → 500, 500, 200000;
+//     cold-worked 600 °C: 0.40, 0.26, 0.24 → 200, 130, 48000;
+//     cold-worked 350 °C: (1.0 + 0.94)/2 = 0.97, (0.81 + 0.63)/2 = 0.72,
+//       (0.72 + 0.56)/2 = 0.64 → 485, 360, 128000.
+TEST_F(Vereinfacht, ReducedMaterialValuesByTheTables) {
+  struct Fall {
+    double theta_c, theta_so, theta_su;
+    int zuschlag, kaltverformt;
+    double kc, fcd, Ec, fct, epsc1, epscu1;
+    double unten[3], oben[3];  // fy, fp, Es of layer 1 (bottom) and layer 2 (top)
+  };
+  const Fall faelle[] = {
+      {500.0, 20.0, 500.0, 0, 0, 0.60, 18.0, 11880.0, 0.58, 15.0, 32.5, {390.0, 180.0, 120000.0},
+       {500.0, 500.0, 200000.0}},
+      {500.0, 20.0, 500.0, 1, 0, 0.74, 22.2, 18070.8, 0.58, 15.0, 32.5, {390.0, 180.0, 120000.0},
+       {500.0, 500.0, 200000.0}},
+      {450.0, 350.0, 600.0, 0, 1, 0.675, 20.25, 15035.625, 0.87, 12.5, 31.25, {200.0, 130.0, 48000.0},
+       {485.0, 360.0, 128000.0}},
+      {0.0, 500.0, 500.0, 0, 0, 1.0, 30.0, 33000.0, 2.9, 2.5, 20.0, {390.0, 180.0, 120000.0},
+       {390.0, 180.0, 120000.0}},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.theta_c);
+    Vorgabe(f.theta_c, f.theta_so, f.theta_su, 2.0, 2.0);
+    e_->Optionen.Heiss_Parameter[kHeiss_Par_Zuschlag] = f.zuschlag;
+    e_->Optionen.Heiss_Parameter[kHeiss_Par_Kaltverformt] = f.kaltverformt;
+    ASSERT_EQ(Lauf(0.0, 60.0), 0);
+    const double* w = e_->Ergebnis.Heiss_Werte;
+    EXPECT_DOUBLE_EQ(w[kHeiss_Theta_Beton], f.theta_c);
+    EXPECT_NEAR(w[kHeiss_kc], f.kc, 1e-12);
+    EXPECT_DOUBLE_EQ(w[kHeiss_Klassenfaktor], 1.0);
+    EXPECT_NEAR(w[kHeiss_fcd], f.fcd, 1e-9);
+    EXPECT_NEAR(w[kHeiss_Ecm], f.Ec, 1e-6);
+    EXPECT_NEAR(w[kHeiss_fctm], f.fct, 1e-9);
+    EXPECT_NEAR(w[kHeiss_epsc1], f.epsc1, 1e-9);
+    EXPECT_NEAR(w[kHeiss_epscu1], f.epscu1, 1e-9);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_NEAR(w[kHeiss_fy_Lage_1 + i], f.unten[i], 1e-6 * f.unten[i]);
+      EXPECT_NEAR(w[kHeiss_fy_Lage_2 + i], f.oben[i], 1e-6 * f.oben[i]);
+    }
+  }
+}
+
+// High-strength option 2: the strength of a concrete above C50 is reduced
+// by η = 1 − (fck − 50)/200 (EN 1992-1-1 3.1.7 (3), Eq. (3.22)).
+//   C60/75 (fck 60 > 54.9: the annex's high-strength class 1, EN 1992-1-2
+//   Table 6.1N): kc(300 °C) = 0.85;
+//     options 0 and 1: fc = 60·0.85 = 51.0;
+//     option 2: η = 1 − 10·0.005 = 0.95, fc = 60·0.85·0.95 = 48.45.
+//   C50/60 (fck 50, not above 50.1; normal concrete, Table 3.1 siliceous
+//   kc(300 °C) = 0.85): option 2 leaves fc = 50·0.85 = 42.5.
+TEST_F(Vereinfacht, HighStrengthOption2ReducesTheStrength) {
+  struct Fall {
+    double fck;
+    int option;
+    double eta, fcd;
+  };
+  const Fall faelle[] = {
+      {60.0, 0, 1.0, 51.0}, {60.0, 1, 1.0, 51.0}, {60.0, 2, 0.95, 48.45}, {50.0, 2, 1.0, 42.5},
+  };
+  StahlBeton_Beton& b = e_->Material.Beton[0];
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.fck * 10 + f.option);
+    b.fck = f.fck;
+    e_->Optionen.Heiss_Parameter[kHeiss_Par_Hochfest] = f.option;
+    Vorgabe(300.0, 500.0, 500.0, 2.0, 2.0);
+    ASSERT_EQ(Lauf(0.0, 60.0), 0);
+    const double* w = e_->Ergebnis.Heiss_Werte;
+    EXPECT_NEAR(w[kHeiss_kc], 0.85, 1e-12);
+    EXPECT_NEAR(w[kHeiss_Klassenfaktor], f.eta, 1e-12);
+    EXPECT_NEAR(w[kHeiss_fcd], f.fcd, 1e-9);
+  }
+}
+
+// With the temperature field the variants 2 and 3 of the zone method take
+// no high-strength option; variant 0 does. C60/75, class 1 of Table 6.1N:
+// fc = 60·kc(θ)·η with η 0.95 for variant 0 and 1.0 for the others.
+TEST_F(Heissbemessung, ZoneVariants2And3TakeNoHighStrengthOption) {
+  e_->Material.Beton[0].fck = 60.0;
+  e_->Optionen.Heiss_Parameter[kHeiss_Par_Hochfest] = 2;
+  e_->Optionen.Bewehrungsart = 3;
+  const struct {
+    int verfahren;
+    double eta;
+  } faelle[] = {{0, 0.95}, {2, 1.0}, {3, 1.0}};
+  for (const auto& f : faelle) {
+    SCOPED_TRACE(f.verfahren);
+    e_->Optionen.Heiss_Parameter[kHeiss_Par_Verfahren] = f.verfahren;
+    ASSERT_EQ(Lauf(200.0, 0.0), 0);
+    const double* w = e_->Ergebnis.Heiss_Werte;
+    const double theta = w[kHeiss_Theta_Beton];
+    EXPECT_GE(theta, 20.0);
+    EXPECT_NEAR(w[kHeiss_kc], Get_Brand_Beton_kfc(theta, 0, 1, 0), 1e-12);
+    EXPECT_DOUBLE_EQ(w[kHeiss_Klassenfaktor], f.eta);
+    EXPECT_NEAR(w[kHeiss_fcd], 60.0 * w[kHeiss_kc] * f.eta, 1e-9);
+    // The option of the run is its own: the check options keep theirs.
+    EXPECT_EQ(e_->Optionen.Heiss_Parameter[kHeiss_Par_Hochfest], 2);
+  }
+}
+
+// Steel entry of the hot section at its bar temperature, B500 (fyk 500,
+// Es 200000 N/mm²), EN 1992-1-2 Table 3.2a:
+//   hot-rolled 500 °C: ks 0.78, kp 0.36, kE 0.60 → fy 390, fp 180,
+//     Es 120000, fy/Es = 3.25 ‰;
+//   cold-worked 600 °C: ks 0.40, kp 0.26, kE 0.24 → fy 200, fp 130,
+//     Es 48000, fy/Es = 4.1667 ‰.
+//   Strains: B500B (high ductility) εst,θ 150 ‰, εsu,θ 200 ‰; B500A (normal)
+//   50 ‰, 100 ‰ (EN 1992-1-2 3.2.3 (5)); the bilinear laws end at 150 and
+//   50 ‰.
+TEST(HeisserStahl, ReductionAndStrainsByDuctility) {
+  struct Fall {
+    int guete, gesetz, kaltverformt;
+    double T, fyd, ftd, Es, eps_yd, eps_uk;
+  };
+  const Fall faelle[] = {
+      {4, 0, 0, 500.0, 390.0, 390.0, 120000.0, 3.25, 150.0},
+      {3, 0, 0, 500.0, 390.0, 390.0, 120000.0, 3.25, 50.0},
+      {4, 5, 0, 500.0, 390.0, 180.0, 120000.0, 150.0, 200.0},
+      {3, 5, 0, 500.0, 390.0, 180.0, 120000.0, 50.0, 100.0},
+      {4, 0, 1, 600.0, 200.0, 200.0, 48000.0, 1000.0 * 200.0 / 48000.0, 150.0},
+      {3, 5, 1, 600.0, 200.0, 130.0, 48000.0, 50.0, 100.0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.guete * 100 + f.gesetz * 10 + f.kaltverformt);
+    StahlBeton_Stahl s{};
+    s.Guete = f.guete;
+    s.fyk = 500.0;
+    s.Es = 200000.0;
+    Set_Heisser_Stahl(s, f.T, f.kaltverformt, f.gesetz);
+    EXPECT_NEAR(s.fyd, f.fyd, 1e-9);
+    EXPECT_NEAR(s.ftd, f.ftd, 1e-9);
+    EXPECT_NEAR(s.Es, f.Es, 1e-6);
+    EXPECT_NEAR(s.eps_yd, f.eps_yd, 1e-9);
+    EXPECT_DOUBLE_EQ(s.eps_uk, f.eps_uk);
+  }
 }
 
 }  // namespace
