@@ -10,6 +10,7 @@
 #include "../materials/anwendung.h"
 #include "calc15_fixture.h"
 #include "concrete/checks/calc15_intern.h"
+#include "concrete/checks/ermued.h"
 #include "concrete/checks/schub.h"
 
 namespace kuvo {
@@ -261,6 +262,161 @@ TEST_F(Calc15_Schub, FatigueCheckHandsSteelStressToShearDesign) {
     EXPECT_NEAR(r.Schub_Erst, 12.0, 1e-9);
     Init0_Last15_Struct(&e.Lasten);
     Init0_Result15_Struct(&e.Ergebnis.Result15_Speicher);
+  }
+}
+
+// The design switches of the shear record from the check options. The
+// method Schub_Verfahren is the member kind (0 beam, 1 and 2 slabs; the
+// partial-safety codes take a slab as 2, a plate 5 or 7 is at least 2);
+// the strut variant is -1 for a wall loaded in its plane, else
+// Schub_Option_5 (partial-safety codes) or Schub_Option_2 (DIN 1045
+// (7.88)); the minimum switch of DIN 1045 (7.88) is the coverage
+// Schub_Vereinfacht; the given and the simplified strut angle are copied as
+// they stand.
+TEST(Calc15SchubRecord, OptionsByTheirPlaces) {
+  struct Fall {
+    bool neu;
+    int typ, verfahren, option_5, option_2, vereinfacht, platte;
+    int bauteilart, bewehrungsart, mindest;
+  };
+  const Fall faelle[] = {
+      {true, 0, 0, 0, 0, 1, 0, 0, 0, 1},   {true, 0, 1, 0, 0, 1, 0, 2, 0, 1},
+      {true, 0, 2, 1, 0, 1, 0, 2, 1, 1},   {true, 0, 0, 1, 1, 1, 0, 0, 1, 1},
+      {true, 5, 0, 0, 0, 1, 0, 2, 0, 0},   {true, 7, 2, 1, 0, 1, 1, 2, 1, 1},
+      {true, 6, 0, 1, 0, 1, 0, 0, -1, 0},  {false, 0, 1, 1, 1, 0, 0, 1, 1, 0},
+      {false, 0, 2, 0, 0, 2, 0, 2, 0, 2},  {false, 0, 0, 0, -1, 1, 0, 0, -1, 1},
+      {false, 5, 0, 0, 0, 0, 0, 2, 0, 0},
+  };
+  for (const Fall& f : faelle) {
+    Btn015_Eingabe e;
+    Calc15_Lauf L;
+    L.e = &e;
+    L.neu = f.neu;
+    L.typ = f.typ;
+    L.flaeche = f.typ >= 5;
+    Nachweis15_Optionen& o = e.Optionen;
+    o.Schub_Verfahren = f.verfahren;
+    o.Schub_Option_5 = f.option_5;
+    o.Schub_Option_2 = f.option_2;
+    o.Schub_Vereinfacht = f.vereinfacht;
+    o.Schub_Plattenoption = f.platte;
+    o.Schub_Stahlguete = 4;
+    o.Schub_Wert_3 = 38.66;
+    o.Schub_Option_9 = 1;
+    Schub_Torsion_Daten d;
+    Init0_Schub15_Struct(&d);
+    Fill_Schub15_Optionen(L, &d);
+    EXPECT_EQ(d.bauteilart, f.bauteilart) << f.neu << " " << f.typ << " " << f.verfahren;
+    EXPECT_EQ(d.bewehrungsart, f.bewehrungsart) << f.neu << " " << f.typ << " " << f.verfahren;
+    EXPECT_EQ(d.mindestbewehrung, f.mindest) << f.neu << " " << f.typ << " " << f.verfahren;
+    EXPECT_EQ(d.stahl_buegel, 4);
+    EXPECT_DOUBLE_EQ(d.alpha, 90.0);
+    EXPECT_DOUBLE_EQ(d.theta_vorgabe, 38.66);  // not cut to whole degrees
+    EXPECT_EQ(d.theta_vereinfacht, 1);
+  }
+}
+
+class Calc15_Schub_Optionen : public Calc15_Schub {
+ protected:
+  // Rectangle 30 x 50, d = 45 cm under M = 50 kNm and V, EN 1992-1-1 with
+  // the recommended values, the lever-arm ratio 0.9 (application 242) and
+  // the longitudinal reinforcement for shear given as 6.75 cm².
+  const Result15& Balken(double V) {
+    Rechteck(50.0, 30.0, 5.0);
+    Lasten({{1.0, 0.0, 50.0}});
+    Schub(V);
+    e.Optionen.Schub_Wert_4 = 6.75;
+    EXPECT_EQ(Lauf(), 0);
+    return R(0);
+  }
+  void Neu() {
+    Init0_Last15_Struct(&e.Lasten);
+    Init0_Result15_Struct(&e.Ergebnis.Result15_Speicher);
+    e.Optionen = Nachweis15_Optionen{};
+  }
+};
+
+// The method is the member kind: a beam (0) and a slab strip (method 1 or
+// 2, designed as a slab, 2) after EN 1992-1-1. Rectangle bw = 300, d = 450
+// mm, ρl = 675/(300·450) = 0.005, σcp = 0, fck 30, fywd = 500/1.15 =
+// 434.78, z = 0.9·d = 405 mm, cot θ = 2.5 (6.7N), α = 90°:
+//   (6.2a) k = 1 + √(200/450) = 1.6667, CRd,c = 0.18/1.5 = 0.12,
+//     VRd,c = 0.12·1.6667·(100·0.005·30)^(1/3)·300·450 = 0.49324·135000
+//           = 66.59 kN  (vmin = 0.035·k^1.5·√30 = 0.412 does not govern)
+//   (6.8)  asw = VEd/(z·fywd·cot θ): V 150: 150000/(405·434.78·2.5) =
+//     3.4074 cm²/m; V 80: 1.8173 cm²/m
+//   9.2.2 (5) ρw,min = 0.08·√30/500 = 0.00087636, asw,min = ρw,min·bw =
+//     2.6291 cm²/m for the beam, 0.6 of it (1.5775) for the slab
+//   V 50 < VRd,c: the beam takes asw,min; the slab needs no stirrups
+//     (bw/h = 0.6 < 5 is reported, status 0x400, byte 3 0x01)
+//   V 150: beam and slab alike 3.4074 (the beam as it designed before)
+//   V 80 with the strut variant (Schub_Option_5) on, slab: the ratio that
+//     lets the concrete carry VEd, (6.2a) solved for ρl:
+//     ρl = ((80000/135000)/(0.12·1.6667))³/(100·30) = 2.96296³/3000
+//        = 0.0086708 → VRd,c = 0.2·(26.012)^(1/3)·135000 = 80.0 kN:
+//     no stirrups (status 0x100, and 0x400 as above); the beam does not search (bauteilart 0)
+//     and takes asw,min 2.6291 > 1.8173; the slab without the variant
+//     1.8173 > 1.5775.
+TEST_F(Calc15_Schub_Optionen, MethodIsTheMemberKind) {
+  Anwendung anwendung(242);
+  struct Fall {
+    int verfahren, option_5;
+    double V, asw, VRd_c;
+    int status_bits;
+  };
+  const Fall faelle[] = {
+      {0, 0, 50.0, 2.6291, 66.59, kSchub_Bit2},  {1, 0, 50.0, 0.0, 66.59, kSchub_Platte_Schmal},
+      {2, 0, 50.0, 0.0, 66.59, kSchub_Platte_Schmal}, {0, 0, 150.0, 3.4074, 66.59, 0},
+      {2, 0, 150.0, 3.4074, 66.59, 0},          {0, 1, 80.0, 2.6291, 66.59, kSchub_Bit2},
+      {2, 1, 80.0, 0.0, 80.0, kSchub_Rho_Erhoeht | kSchub_Platte_Schmal}, {2, 0, 80.0, 1.8173, 66.59, 0},
+  };
+  for (const Fall& f : faelle) {
+    Neu();
+    e.Optionen.Schub_Verfahren = f.verfahren;
+    e.Optionen.Schub_Option_5 = f.option_5;
+    const Result15& r = Balken(f.V);
+    EXPECT_NEAR(r.Schub_Wert, f.asw, 0.001) << f.verfahren << " " << f.option_5 << " " << f.V;
+    EXPECT_NEAR(r.Schub_Zweit, f.VRd_c, 0.01) << f.verfahren << " " << f.option_5 << " " << f.V;
+    EXPECT_NEAR(r.Schub_Erst, 40.5, 1e-9);
+    EXPECT_EQ(r.Zaehlwert & (kSchub_Bit2 | kSchub_Platte_Schmal | kSchub_Rho_Erhoeht), f.status_bits)
+        << f.verfahren << " " << f.option_5 << " " << f.V;
+    EXPECT_EQ((r.Flags[3] & 0x01) != 0, (f.status_bits & kSchub_Platte_Schmal) != 0);
+    EXPECT_EQ((r.Flags[3] & 0x10) != 0, (f.status_bits & kSchub_Rho_Erhoeht) != 0);
+  }
+}
+
+// A given strut angle (Schub_Wert_3) and the simplified angle
+// (Schub_Option_9) reach the design. Beam of the test above, VEd 150 kN,
+// z = 405 mm, fywd = 434.78, EN 1992-1-1 6.2.3 (6.8) and (6.9) with
+// ν1 = 0.6·(1 − 30/250) = 0.528, fcd 17.0:
+//   asw = VEd/(z·fywd·cot θ), VRd,max = bw·z·ν1·fcd/(cot θ + tan θ)
+//   θ 30°:     cot θ = 1.7321: asw = 4.9182 cm²/m, VRd,max = 1090.58/2.3094
+//              = 472.2 kN
+//   θ 38.66°:  cot θ = 1.2500 (not 38°, cot 1.2799): asw = 6.8148,
+//              VRd,max = 1090.58/2.05 = 532.0 kN
+//   θ 15°:     cot θ = 3.73 above the upper limit 2.5: 3.4074, 376.1 kN
+//   simplified, no angle given: cot θ = 1.2: asw = 7.0988, θ = 39.806°,
+//              VRd,max = 1090.58/2.0333 = 536.4 kN
+//   simplified with 30° given (≥ 2°): the given angle holds, 4.9182
+TEST_F(Calc15_Schub_Optionen, GivenStrutAngleReachesTheDesign) {
+  Anwendung anwendung(242);
+  struct Fall {
+    double theta_vorgabe;
+    int vereinfacht;
+    double cot_theta, asw, VRd_max;
+  };
+  const Fall faelle[] = {
+      {30.0, 0, 1.7320508, 4.9182, 472.2}, {38.6598, 0, 1.25, 6.8148, 532.0}, {15.0, 0, 2.5, 3.4074, 376.1},
+      {0.0, 1, 1.2, 7.0988, 536.4},        {30.0, 1, 1.7320508, 4.9182, 472.2},
+  };
+  for (const Fall& f : faelle) {
+    Neu();
+    e.Optionen.Schub_Wert_3 = f.theta_vorgabe;
+    e.Optionen.Schub_Option_9 = f.vereinfacht;
+    const Result15& r = Balken(150.0);
+    EXPECT_NEAR(r.Schub_Wert, f.asw, 0.001) << f.theta_vorgabe << " " << f.vereinfacht;
+    EXPECT_NEAR(r.Schub_Winkelwert, Grad_von_cot(f.cot_theta), 0.001) << f.theta_vorgabe;
+    EXPECT_NEAR(r.Schub_Grenze, f.VRd_max, 0.1) << f.theta_vorgabe << " " << f.vereinfacht;
   }
 }
 
