@@ -420,5 +420,74 @@ TEST_F(Calc15_Schub_Optionen, GivenStrutAngleReachesTheDesign) {
   }
 }
 
+// DIN 1045 (7.88): the shear design works on the service forces times
+// f/1.75, f the safety factor of the case (the record's γ). Rectangle
+// 30 x 50 cm, d = 45 cm, B 25 (βR = 17.5 N/mm²), BSt 500 (βS = 500,
+// εs ≤ 5 ‰), M = 180 kNm under γ = 1.75:
+//   bending 17.2.1: μ = 1.75·0.180/(0.30·0.45²·17.5) = 0.315/1.063125 =
+//   0.296296; at εc = −3.5 ‰ the parabola-rectangle gives αR = 0.809524,
+//   ka = 0.41597: μ = αR·ξ·(1 − ka·ξ) → ξ = 0.450396 (εs = 4.27 ‰ between
+//   2.5 and 5 ‰), z/d = 1 − ka·ξ = 0.812649, z = 36.569 cm;
+//   As = αR·ξ·b·d·βR/βS = 17.23 cm².
+// 17.5.3: τ0 = Q/(b0·z) = V·10/(30·36.569) = V/109.708 N/mm²; Table 13
+// for B 25: τ012 0.75, τ02 1.8, τ03 3.0; stirrups vertical, βS 500:
+//   asw = 1.75·τ·b·100/βS = 10.5·τ cm²/m.
+//   V  60: τ0 0.5469, zone 1: full coverage τ = τ0, asw 5.7425; reduced
+//          (17.5.5, Schub_Vereinfacht 1) τ = 0.4·τ0, asw 2.2970
+//   V 150: τ0 1.3673, zone 2: full asw 14.3564; reduced τ = max(0.4·τ0,
+//          τ0²/τ02 = 1.0386), asw 10.9050
+//   V 250: τ0 2.2788, zone 3 (h ≥ 30 cm): asw 23.9273, limit τ03 3.0
+// Handing the slot 0 (the longitudinal reinforcement of the partial-safety
+// codes) would design no stirrups at all and report success.
+TEST_F(Calc15_Schub, OldCodeDesignsWithTheCaseSafetyFactor) {
+  struct Fall {
+    double V;
+    int deckung;
+    double tau0, grenze, asw;
+  };
+  const Fall faelle[] = {
+      {60.0, 0, 0.5469, 0.75, 5.7425},  {60.0, 1, 0.5469, 0.75, 2.2970},  {150.0, 0, 1.3673, 1.8, 14.3564},
+      {150.0, 1, 1.3673, 1.8, 10.9050}, {250.0, 0, 2.2788, 3.0, 23.9273},
+  };
+  for (const Fall& f : faelle) {
+    Free_StahlBeton_Struct(&e.Material);
+    Fill_Gzt_Material(&e.Material);
+    StahlBeton_Struct& m = e.Material;
+    m.Norm_Neu = 0;
+    m.EC2_NA = 0;
+    m.gamma_c = m.gamma_s = 1.0;
+    m.Beton[0].Guete = 1;  // B 25
+    m.Beton[0].fck = 25.0;
+    m.Beton[0].fcd = 17.5;
+    for (int i = 0; i < 2; ++i) {
+      m.Stahl[i].Guete = 2;  // BSt 500
+      m.Stahl[i].fyk = m.Stahl[i].fyk_Rechen = 500.0;
+      m.Stahl[i].fyd = m.Stahl[i].ftd = 500.0;
+      m.Stahl[i].eps_uk = 5.0;
+      m.Stahl[i].eps_yd = 2.5;
+    }
+    Rechteck(50.0, 30.0, 5.0);
+    Lasten({{1.75, 0.0, 180.0}});
+    e.Optionen.Schubbemessung = 1;
+    e.Optionen.Schub_Stahlguete = 2;
+    e.Optionen.Schub_Buegelwinkel = 90.0;
+    e.Optionen.Schub_Vereinfacht = f.deckung;
+    e.Lasten.Last15_Eintraege[0].Wert[7] = f.V;
+    ASSERT_EQ(Lauf(), 0);
+    const Result15& r = R(0);
+    EXPECT_NEAR(r.As[0], 17.23, 0.01);
+    EXPECT_NEAR(r.zd, 0.812649, 0.0001);
+    EXPECT_DOUBLE_EQ(r.gamma, 1.75);
+    EXPECT_NEAR(r.Schub_Erst, 36.569, 0.005);
+    EXPECT_NEAR(r.Schub_Zweit, f.tau0, 0.0001) << f.V;
+    EXPECT_DOUBLE_EQ(r.Schub_Grenze, f.grenze) << f.V;
+    EXPECT_NEAR(r.Schub_Wert, f.asw, 0.001) << f.V << " " << f.deckung;
+    EXPECT_EQ(r.Zaehlwert, 0) << f.V;
+    EXPECT_FALSE(r.Flags[3] & 0x08);  // no longitudinal reinforcement in the slot
+    Init0_Last15_Struct(&e.Lasten);
+    Init0_Result15_Struct(&e.Ergebnis.Result15_Speicher);
+  }
+}
+
 }  // namespace
 }  // namespace kuvo
