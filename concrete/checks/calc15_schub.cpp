@@ -619,7 +619,8 @@ void Calc15_Schubstufe(Calc15_Lauf& L) {
       Setze(r, 3, 0x02);
       continue;
     }
-    if (s.As_laengs > kC15_Null) Setze(r, 3, 0x08);
+    // DIN 1045 (7.88) takes the load factor in that slot, never an area.
+    if (L.neu && s.As_laengs > kC15_Null) Setze(r, 3, 0x08);
     // Walls are checked without shear reinforcement: no steel stress.
     if (L.e->Optionen.Schwing_Lastquelle != 0 && L.typ != 6) Stahlspannung_Fall(L, i, s);
     const int status = Design_Schub(L, i, s);
