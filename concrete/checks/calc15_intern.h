@@ -115,7 +115,8 @@ void Fill_Schub15_Querschnitt(const Calc15_Lauf& L, const Schub_Eingabe_15& s, S
 // partial-safety codes and Schub_Option_2 under DIN 1045 (7.88)), the given
 // strut angle Schub_Wert_3 and the simplified angle Schub_Option_9, the
 // cover that bounds the lever arm or the wall's plain-concrete factor, the
-// provided stirrups.
+// efficiency Schub_Kreiswert of the stirrups of a circle, the provided
+// stirrups.
 void Fill_Schub15_Optionen(const Calc15_Lauf& L, Schub_Torsion_Daten* d);
 
 // Stress of the longitudinal reinforcement on the tension side (N/mm²) of

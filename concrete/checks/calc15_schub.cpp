@@ -518,6 +518,9 @@ void Fill_Schub15_Optionen(const Calc15_Lauf& L, Schub_Torsion_Daten* d) {
   } else {
     d->c_vl = Get_Schub_Verlegemass_cm(o);
   }
+  // Efficiency of the stirrups of a circle (the member options'
+  // effectiveness factor; the design takes 1.0 outside 0.1 to 1.0).
+  if (L.kreis) d->kappa_kreis = o.Schub_Kreiswert;
   d->a_sw_vorh = o.As_Buegel;
 }
 

@@ -316,6 +316,60 @@ TEST(Calc15SchubRecord, OptionsByTheirPlaces) {
   }
 }
 
+// The efficiency of the stirrups of a circle (Schub_Kreiswert, the member
+// options' effectiveness factor) reaches the design. Circle D = 50 cm
+// handed over with the chord bw = 40 cm of its compression zone, d = 45,
+// z = 0.9·d = 40.5 cm, As = 10 cm², VEd = 200 kN, EN 1992-1-1 with the
+// recommended values, cot θ = 2.5, fywd = 500/1.15 = 434.78:
+//   VRd,c = 0.12·1.6667·(100·10/(40·45)·30)^(1/3)·400·450 = 92 kN < VEd
+//   asw = VEd/(κ·z·fywd·cot θ) = 200000/(κ·405·434.78·2.5):
+//   κ 1.0: 4.5432 cm²/m; κ 0.8: 5.6790 cm²/m; κ 0 (not given, outside
+//   0.1 to 1.0): 1.0, 4.5432. A rectangle keeps κ = 1 whatever the value.
+TEST(Calc15SchubRecord, EfficiencyOfCircleStirrups) {
+  Gzt_Material m;
+  m.s.gamma_c = 1.5;
+  m.s.gamma_s = 1.15;
+  struct Fall {
+    bool kreis;
+    double kappa, kappa_record, asw;
+  };
+  const Fall faelle[] = {
+      {true, 1.0, 1.0, 4.5432}, {true, 0.8, 0.8, 5.6790}, {true, 0.0, 0.0, 4.5432}, {false, 0.8, 1.0, 4.5432}};
+  for (const Fall& f : faelle) {
+    Btn015_Eingabe e;
+    Calc15_Lauf L;
+    L.e = &e;
+    L.neu = true;
+    L.kreis = f.kreis;
+    L.typ = f.kreis ? 3 : 0;
+    e.Optionen.Schub_Stahlguete = 4;
+    e.Optionen.Schub_Kreiswert = f.kappa;
+    Schub_Torsion_Daten d;
+    Init0_Schub15_Struct(&d);
+    Fill_Schub15_Optionen(L, &d);
+    EXPECT_DOUBLE_EQ(d.kappa_kreis, f.kappa_record) << f.kreis << " " << f.kappa;
+    if (!f.kreis) continue;
+    const double pi = 4.0 * std::atan(1.0);
+    d.typ = 3;
+    d.h = 50.0;
+    d.h_fo = 25.0;
+    d.b_w = 40.0;
+    d.c_o = d.c_u = 5.0;
+    d.d = 45.0;
+    d.xi = 0.3;
+    d.z_zu_d = 0.9;
+    d.A_brutto = pi * 25.0 * 25.0;
+    d.I_brutto = pi * std::pow(25.0, 4) / 4.0;
+    d.z_schwerpunkt = 25.0;
+    d.material = &m.s;
+    d.A_sl = 10.0;
+    d.V = d.V_red = 200.0;
+    EXPECT_EQ(Calc_Schub_Torsion(1, &d) & kSchub_Versagen, 0);
+    EXPECT_NEAR(d.tau0[0], 92.0, 0.5);
+    EXPECT_NEAR(d.a_sw[0], f.asw, 0.001) << f.kappa;
+  }
+}
+
 class Calc15_Schub_Optionen : public Calc15_Schub {
  protected:
   // Rectangle 30 x 50, d = 45 cm under M = 50 kNm and V, EN 1992-1-1 with
