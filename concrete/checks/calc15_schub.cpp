@@ -135,8 +135,10 @@ void Extrem(double& wert, double neu) {
 }
 
 // One shear design of entry i; the results go into its record. Answers the
-// status word, or -1 when the case was not designed.
-int Design_Schub(Calc15_Lauf& L, int i, const Schub_Eingabe_15& s) {
+// status word, or -1 when the case was not designed. *As_verhaeltnis: the
+// longitudinal tension reinforcement (cm²) on which the concrete carries
+// VEd without stirrups (status 0x100), else 0.
+int Design_Schub(Calc15_Lauf& L, int i, const Schub_Eingabe_15& s, double* As_verhaeltnis) {
   Btn015_Eingabe& e = *L.e;
   const Nachweis15_Optionen& o = e.Optionen;
   Result15& r = L.R(i);
@@ -183,6 +185,8 @@ int Design_Schub(Calc15_Lauf& L, int i, const Schub_Eingabe_15& s) {
     r.Schub_Zweit = r.Schub_Viert = 0.0;
   }
   Setze_Schubflags(L, r, status);
+  // EN 1992-1-1 6.2.2 (1): ρl = Asl/(bw·d), the record's ratio in per cent.
+  *As_verhaeltnis = L.neu && (status & kSchub_Rho_Erhoeht) ? d.tau[0] * 0.01 * d.b_w * d.d : 0.0;
   return status;
 }
 
@@ -314,13 +318,14 @@ void Update_Extreme(Calc15_Lauf& L, const Result15& r, int status) {
   if (status & kSchub_Gurt) S[kLaengs_1] = S[kLaengs_2] = -1.0;
 }
 
-// Longitudinal torsion reinforcement of a beam or column (status 0x100):
-// the tension layer takes it when it needs more.
-void Torsion_Laengs(Calc15_Lauf& L, int i, int status) {
+// Status 0x100 of a beam or column: the web carries VEd without stirrups
+// on a raised longitudinal ratio; the tension layer takes that area (at
+// least the longitudinal torsion reinforcement) when it needs more.
+void Torsion_Laengs(Calc15_Lauf& L, int i, int status, double As_verhaeltnis) {
   if (!L.neu || !(status & kSchub_Rho_Erhoeht) || L.flaeche) return;
   Result15& r = L.R(i);
   const int zug = r.Zugseite == 1 ? 1 : 0;
-  const double As = r.Schub_Begleit_2;
+  const double As = std::max(r.Schub_Begleit_2, As_verhaeltnis);
   if (As > r.As[zug]) {
     r.As[zug] = As;
     double& erf = L.e->Ergebnis.As_erf[L.k0 + zug];
@@ -626,8 +631,9 @@ void Calc15_Schubstufe(Calc15_Lauf& L) {
     if (L.neu && s.As_laengs > kC15_Null) Setze(r, 3, 0x08);
     // Walls are checked without shear reinforcement: no steel stress.
     if (L.e->Optionen.Schwing_Lastquelle != 0 && L.typ != 6) Stahlspannung_Fall(L, i, s);
-    const int status = Design_Schub(L, i, s);
-    Torsion_Laengs(L, i, status);
+    double As_verhaeltnis = 0.0;
+    const int status = Design_Schub(L, i, s, &As_verhaeltnis);
+    Torsion_Laengs(L, i, status, As_verhaeltnis);
     if (Pro_Richtung(L) && (!L.flaeche || !L.neu || L.e->Optionen.Schub_Plattenoption != 0))
       Update_Extreme(L, r, status);
   }

@@ -408,7 +408,8 @@ class Calc15_Schub_Optionen : public Calc15_Schub {
 //     lets the concrete carry VEd, (6.2a) solved for ρl:
 //     ρl = ((80000/135000)/(0.12·1.6667))³/(100·30) = 2.96296³/3000
 //        = 0.0086708 → VRd,c = 0.2·(26.012)^(1/3)·135000 = 80.0 kN:
-//     no stirrups (status 0x100, and 0x400 as above); the beam does not search (bauteilart 0)
+//     no stirrups (status 0x100, and 0x400 as above), the tension layer
+//     raised to ρl·bw·d = 0.0086708·30·45 = 11.706 cm² (byte 1 0x80); the beam does not search (bauteilart 0)
 //     and takes asw,min 2.6291 > 1.8173; the slab without the variant
 //     1.8173 > 1.5775.
 TEST_F(Calc15_Schub_Optionen, MethodIsTheMemberKind) {
@@ -436,6 +437,13 @@ TEST_F(Calc15_Schub_Optionen, MethodIsTheMemberKind) {
         << f.verfahren << " " << f.option_5 << " " << f.V;
     EXPECT_EQ((r.Flags[3] & 0x01) != 0, (f.status_bits & kSchub_Platte_Schmal) != 0);
     EXPECT_EQ((r.Flags[3] & 0x10) != 0, (f.status_bits & kSchub_Rho_Erhoeht) != 0);
+    if (f.status_bits & kSchub_Rho_Erhoeht) {
+      EXPECT_NEAR(r.As[0], 11.706, 0.001);
+      EXPECT_NEAR(e.Ergebnis.As_erf[0], 11.706, 0.001);
+      EXPECT_TRUE(r.Flags[1] & 0x80);
+    } else {
+      EXPECT_LT(r.As[0], 6.75) << f.verfahren << " " << f.option_5 << " " << f.V;
+    }
   }
 }
 
