@@ -256,6 +256,15 @@ inline double Get_Schub_Verlegemass_cm(const Nachweis15_Optionen& o) {
   return o.Schub_Wert_1 > 0.001 ? o.Schub_Wert_1 : 3.0;
 }
 
+// Member kind of the shear design from the method Schub_Verfahren (0 beam,
+// 1 and 2 slabs). DIN 1045 (7.88) keeps both slab kinds (the two zone-1
+// limits of Table 13); the partial-safety codes know one kind of slab, so a
+// method of 1 or more reaches them as 2 (slab or plate: minimum stirrups
+// 0.6·ρw,min, none where VEd ≤ VRd,c).
+inline int Get_Schub_Bauteilart(const Nachweis15_Optionen& o, bool neu) {
+  return neu && o.Schub_Verfahren > 0 ? 2 : o.Schub_Verfahren;
+}
+
 // ---------------------------------------------------------------------------
 // Result block of the design input record
 

@@ -34,7 +34,8 @@
 //   21-23 check switches (DIN 1045)       0.1   off
 //   38 unreinforced switch (no field)     0     minimum reinforcement stored
 //   39 crack class                        -1.1  (group 2; group 1: 0.1)
-//   104, 107, 113, 114, 134 shear options 0.1   0
+//   107, 113, 114, 134 shear options      0.1   0
+//   104 given strut angle                 0     not given: the code's angle
 //   148 given concrete values             0.1   none given
 //   199 shear width                       0     the section width
 //   203, 209 shear values                 0     (209 0: strut limit default)
@@ -172,7 +173,7 @@ constexpr Stab_Datensatz_Rolle kSt[] = {
     {97, false, {nullptr, "eps_su_Bue_DIN", "eps_su_Bue_EC2"}, 0.0},
     {98, false, {nullptr, "Es_Bue_DIN", "Es_Bue_EC2"}, 0.0},
     {103, false, {nullptr, "kzt_DIN", "kzt_EC2"}, 0.0},
-    {104, false, {nullptr, nullptr, nullptr}, 0.1},
+    {104, false, {nullptr, nullptr, nullptr}, 0.0},
     {115, false, {nullptr, "Bewehrungswinkel_DIN", "Bewehrungswinkel_EC2"}, 90.0},
     {178, false, {nullptr, "kzt0_DIN", "kzt0_EC2"}, 1.0},
     {199, false, {nullptr, nullptr, nullptr}, 0.0},

@@ -111,6 +111,19 @@ struct Schub_Eingabe_15 {
 // record's flange lies on the side the record's moment compresses.
 void Fill_Schub15_Querschnitt(const Calc15_Lauf& L, const Schub_Eingabe_15& s, Schub_Torsion_Daten* d);
 
+// Design switches of the shear record of a case from the check options:
+// member kind from the method Schub_Verfahren (0 beam, 1 and 2 slabs; a
+// method of 1 or more as 2 under the partial-safety codes; plates 5 and 7
+// at least 2), stirrup grade and angle, the minimum switch (DIN 1045
+// (7.88): the coverage Schub_Vereinfacht), the strut variant (-1 for walls
+// in their plane and plain concrete, else Schub_Option_5 under the
+// partial-safety codes and Schub_Option_2 under DIN 1045 (7.88)), the given
+// strut angle Schub_Wert_3 and the simplified angle Schub_Option_9, the
+// cover that bounds the lever arm or the wall's plain-concrete factor, the
+// efficiency Schub_Kreiswert of the stirrups of a circle, the provided
+// stirrups.
+void Fill_Schub15_Optionen(const Calc15_Lauf& L, Schub_Torsion_Daten* d);
+
 // Stress of the longitudinal reinforcement on the tension side (N/mm²) of
 // one load state (N kN, M kNm) with the areas As[0] (bottom) and As[1] (top)
 // of the layers k0, k0 + 1 (cm²), through the single evaluation of the

@@ -8,6 +8,7 @@
 #include "concrete/checks/btn015_trafo.h"
 #include "concrete/checks/calc15.h"
 #include "concrete/checks/calc15_intern.h"
+#include "concrete/checks/calc15_regeln.h"
 #include "concrete/checks/ermued.h"
 #include "concrete/checks/gzt_treiber.h"
 #include "concrete/checks/schub.h"
@@ -134,8 +135,10 @@ void Extrem(double& wert, double neu) {
 }
 
 // One shear design of entry i; the results go into its record. Answers the
-// status word, or -1 when the case was not designed.
-int Design_Schub(Calc15_Lauf& L, int i, const Schub_Eingabe_15& s) {
+// status word, or -1 when the case was not designed. *As_verhaeltnis: the
+// longitudinal tension reinforcement (cm²) on which the concrete carries
+// VEd without stirrups (status 0x100), else 0.
+int Design_Schub(Calc15_Lauf& L, int i, const Schub_Eingabe_15& s, double* As_verhaeltnis) {
   Btn015_Eingabe& e = *L.e;
   const Nachweis15_Optionen& o = e.Optionen;
   Result15& r = L.R(i);
@@ -147,31 +150,18 @@ int Design_Schub(Calc15_Lauf& L, int i, const Schub_Eingabe_15& s) {
   d.xi = s.xd;
   d.A_brutto = e.Flaeche * 10000.0;
   d.I_brutto = e.Traegheitsmoment * 10000.0;
-  d.A_sl = s.As_laengs;
+  // One slot, two meanings: the partial-safety codes take the longitudinal
+  // tension reinforcement; DIN 1045 (7.88) the factor f of the service
+  // forces, the case's safety factor (V and T times f/1.75).
+  if (L.neu) d.A_sl = s.As_laengs;
+  else d.lastfaktor = Get_Lastfall_Gamma_15(r.gamma);
   d.N = s.N;
   d.V = s.V;
   if (s.sigma_s_gesetzt) d.sigma_s = s.sigma_s;
   d.V_red = s.V;  // no reduction near supports in a section design
   d.T = s.T;
-  d.alpha = o.Schub_Buegelwinkel > kC15_Null ? o.Schub_Buegelwinkel : 90.0;
   d.material = &e.Material;
-  d.stahl_buegel = o.Schub_Stahlguete;
-  d.bauteilart = L.flaeche ? 2 : 0;
-  const bool unbewehrt = Get_Unbewehrt_Schalter() != 0;
-  if (L.neu) d.mindestbewehrung = (!L.flaeche || o.Schub_Plattenoption != 0) && !unbewehrt ? 1 : 0;
-  d.bewehrungsart = unbewehrt ? -1 : (L.neu && o.Schub_Verfahren >= 1 ? 2 : o.Schub_Verfahren);
-  if (L.typ == 6) {
-    // A wall loaded in its plane: no stirrups, the principal compressive
-    // stress of the uncracked section under the concrete force left after
-    // the reinforcement took the tension is checked against fak·fcd
-    // (EN 1992-1-1 6.109 / Annex F, DIN 1045-1 10.6); fak is the wall
-    // options' factor sigma_Rdmax_Faktor, handed over as Schub_Wert_1.
-    d.bewehrungsart = -1;
-    d.k_pl = o.Schub_Wert_1 > kC15_Null ? o.Schub_Wert_1 : 0.0;
-  } else {
-    d.c_vl = Get_Schub_Verlegemass_cm(o);
-  }
-  d.a_sw_vorh = o.As_Buegel;
+  Fill_Schub15_Optionen(L, &d);
   if (o.Schub_Option_8 == 0 && CurOb_Application_Number_() == 242) d.z_zu_d = L.neu ? 0.9 : 0.875;
   const int status = Calc_Schub_Torsion(L.neu ? 1 : 0, &d);
   // Results of the case.
@@ -195,6 +185,8 @@ int Design_Schub(Calc15_Lauf& L, int i, const Schub_Eingabe_15& s) {
     r.Schub_Zweit = r.Schub_Viert = 0.0;
   }
   Setze_Schubflags(L, r, status);
+  // EN 1992-1-1 6.2.2 (1): ρl = Asl/(bw·d), the record's ratio in per cent.
+  *As_verhaeltnis = L.neu && (status & kSchub_Rho_Erhoeht) ? d.tau[0] * 0.01 * d.b_w * d.d : 0.0;
   return status;
 }
 
@@ -326,13 +318,14 @@ void Update_Extreme(Calc15_Lauf& L, const Result15& r, int status) {
   if (status & kSchub_Gurt) S[kLaengs_1] = S[kLaengs_2] = -1.0;
 }
 
-// Longitudinal torsion reinforcement of a beam or column (status 0x100):
-// the tension layer takes it when it needs more.
-void Torsion_Laengs(Calc15_Lauf& L, int i, int status) {
+// Status 0x100 of a beam or column: the web carries VEd without stirrups
+// on a raised longitudinal ratio; the tension layer takes that area (at
+// least the longitudinal torsion reinforcement) when it needs more.
+void Torsion_Laengs(Calc15_Lauf& L, int i, int status, double As_verhaeltnis) {
   if (!L.neu || !(status & kSchub_Rho_Erhoeht) || L.flaeche) return;
   Result15& r = L.R(i);
   const int zug = r.Zugseite == 1 ? 1 : 0;
-  const double As = r.Schub_Begleit_2;
+  const double As = std::max(r.Schub_Begleit_2, As_verhaeltnis);
   if (As > r.As[zug]) {
     r.As[zug] = As;
     double& erf = L.e->Ergebnis.As_erf[L.k0 + zug];
@@ -493,6 +486,49 @@ void Fill_Schub15_Querschnitt(const Calc15_Lauf& L, const Schub_Eingabe_15& s, S
   }
 }
 
+void Fill_Schub15_Optionen(const Calc15_Lauf& L, Schub_Torsion_Daten* d) {
+  const Nachweis15_Optionen& o = L.e->Optionen;
+  const bool unbewehrt = Get_Unbewehrt_Schalter() != 0;
+  d->alpha = o.Schub_Buegelwinkel > kC15_Null ? o.Schub_Buegelwinkel : 90.0;
+  d->stahl_buegel = o.Schub_Stahlguete;
+  // Member kind from the method; a plate is never designed as a beam.
+  d->bauteilart = Get_Schub_Bauteilart(o, L.neu);
+  if ((L.typ == 5 || L.typ == 7) && d->bauteilart < 1) d->bauteilart = 2;
+  if (L.neu) {
+    d->mindestbewehrung = (!L.flaeche || o.Schub_Plattenoption != 0) && !unbewehrt ? 1 : 0;
+  } else {
+    // DIN 1045 (7.88) 17.5.5: 0 full shear coverage, 1 reduced in zones 1
+    // and 2, 2 reduced in zone 1 only (slabs without stirrups there).
+    d->schubdeckung = unbewehrt ? 0 : o.Schub_Vereinfacht;
+  }
+  // Strut variant: negative for a section without shear reinforcement
+  // (walls loaded in their plane, plain concrete); DIN 1045 (7.88): 1 the
+  // strut angle of an uncracked section from its principal stresses;
+  // partial-safety codes: nonzero lets a slab carry VEd without stirrups
+  // on a raised longitudinal ratio (EN 1992-1-1 6.2.2 (1)).
+  if (L.typ == 6 || unbewehrt) d->bewehrungsart = -1;
+  else d->bewehrungsart = L.neu ? o.Schub_Option_5 : o.Schub_Option_2;
+  // Given strut angle in degrees (DIN 1045 (7.88): the staggering of the
+  // slab reinforcement in the same slot) and the simplified angle cot θ
+  // = 1.2, taken as they stand.
+  d->theta_vorgabe = o.Schub_Wert_3;
+  d->theta_vereinfacht = o.Schub_Option_9;
+  if (L.typ == 6) {
+    // A wall loaded in its plane: no stirrups, the principal compressive
+    // stress of the uncracked section under the concrete force left after
+    // the reinforcement took the tension is checked against fak·fcd
+    // (EN 1992-1-1 6.109 / Annex F, DIN 1045-1 10.6); fak is the wall
+    // options' factor sigma_Rdmax_Faktor, handed over as Schub_Wert_1.
+    d->k_pl = o.Schub_Wert_1 > kC15_Null ? o.Schub_Wert_1 : 0.0;
+  } else {
+    d->c_vl = Get_Schub_Verlegemass_cm(o);
+  }
+  // Efficiency of the stirrups of a circle (the member options'
+  // effectiveness factor; the design takes 1.0 outside 0.1 to 1.0).
+  if (L.kreis) d->kappa_kreis = o.Schub_Kreiswert;
+  d->a_sw_vorh = o.As_Buegel;
+}
+
 int Get_Schub_Stahlspannung_15(Btn015_Eingabe* e, int m, int n, int k0, const double As[2], double N, double M,
                                double* sigma_s) {
   Nachweis15_Optionen& o = e->Optionen;
@@ -591,11 +627,13 @@ void Calc15_Schubstufe(Calc15_Lauf& L) {
       Setze(r, 3, 0x02);
       continue;
     }
-    if (s.As_laengs > kC15_Null) Setze(r, 3, 0x08);
+    // DIN 1045 (7.88) takes the load factor in that slot, never an area.
+    if (L.neu && s.As_laengs > kC15_Null) Setze(r, 3, 0x08);
     // Walls are checked without shear reinforcement: no steel stress.
     if (L.e->Optionen.Schwing_Lastquelle != 0 && L.typ != 6) Stahlspannung_Fall(L, i, s);
-    const int status = Design_Schub(L, i, s);
-    Torsion_Laengs(L, i, status);
+    double As_verhaeltnis = 0.0;
+    const int status = Design_Schub(L, i, s, &As_verhaeltnis);
+    Torsion_Laengs(L, i, status, As_verhaeltnis);
     if (Pro_Richtung(L) && (!L.flaeche || !L.neu || L.e->Optionen.Schub_Plattenoption != 0))
       Update_Extreme(L, r, status);
   }

@@ -182,7 +182,7 @@ int Schwingnachweis_15(Btn015_Eingabe* e, Last15* own, int m, int n, double* As)
       if (kind == 6) asw = 0.01;
       else if (kind == 5 || kind == 7) asw = buegel >= 0.001 ? 0.01 : buegel;
       r.asw = asw < 0.0 ? 0.0 : asw;
-      r.shear_opt_a = o.Schub_Verfahren > 0 ? 2 : o.Schub_Verfahren;
+      r.shear_opt_a = Get_Schub_Bauteilart(o, true);
       r.shear_opt_b = o.Schub_Stahlguete;
       r.alpha_stirrups = o.Schub_Buegelwinkel;
       r.shear_opt_c = static_cast<int>(o.Schub_Wert_3);

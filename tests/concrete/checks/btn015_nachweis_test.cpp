@@ -241,6 +241,19 @@ TEST_F(Stuetze_Datensatz, EurocodeSetWithItsShearIndexTwice) {
   EXPECT_NEAR(d.Real[35], 0.0, kTol);  // the DIN position stays empty
 }
 
+// The member options carry no given strut angle for the data set: real 104
+// (Schub_Wert_3, degrees) stays 0, "not given", so that the shear design
+// takes the code's angle and may make it steeper; the integer shear
+// options around it carry the integer marker and read as 0.
+TEST_F(Stuetze_Datensatz, NoGivenStrutAngle) {
+  for (int code : {31, 41}) {
+    const int layout = code == 31 ? 1 : 4;
+    ASSERT_EQ(Make_Datensatz_stbem(0, code, &b), 0);
+    EXPECT_EQ(R(layout, 104), 0.0) << code;
+    for (int feld : {107, 113, 114, 134}) EXPECT_EQ(static_cast<int>(R(layout, feld)), 0) << code << " " << feld;
+  }
+}
+
 TEST_F(Stuetze_Datensatz, SolidCircleAndRing) {
   b.Querschnittsform = 4;
   b.Abmessung[0] = 40.0;
