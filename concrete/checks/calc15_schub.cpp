@@ -595,16 +595,13 @@ void Calc15_Schubstufe(Calc15_Lauf& L) {
       Setze(r, 3, 0x02);
       continue;
     }
-    Prepare_Fall_15(L, i);
-    // Prepare_Fall_15 clears the flags: keep those of the ultimate stage.
-    const Result15 vorher = r;
+    Prepare_Fall_15(L, i);  // keeps the flags of the ultimate stage
     Schub_Eingabe_15 s;
     bool entwurf;
     if (haupt) {
       if (i % L.m != 0) {
         // The base load case is designed once, at its first transformed case.
         const Result15& erster = L.R(i - i % L.m);
-        for (int k = 0; k < 8; ++k) r.Flags[k] = vorher.Flags[k];
         r.Schub_Wert = erster.Schub_Wert;
         r.Schub_Zweit = erster.Schub_Zweit;
         r.Schub_Grenze = erster.Schub_Grenze;
@@ -622,7 +619,6 @@ void Calc15_Schubstufe(Calc15_Lauf& L) {
     } else {
       entwurf = Eingabe_Fall(L, i, s);
     }
-    for (int k = 0; k < 8; ++k) r.Flags[k] = vorher.Flags[k];
     if (!entwurf) {
       Setze(r, 3, 0x02);
       continue;
