@@ -420,7 +420,9 @@ void Transfer_Stuetze_Brand(const Btn015_Eingabe* e, Btn015_Ergebnis* r) {
   }
   r->As_1 = std::max(r->As_1, r->Brand_As_1);
   r->As_2 = std::max(r->As_2, r->Brand_As_2);
-  r->Brand_Verhaeltnis = e->Ergebnis.Sicherheit_min;
+  // The load level of the fire stage; the minimum safety factor belongs to
+  // the check of a given reinforcement and is not computed in a design run.
+  r->Brand_Verhaeltnis = e->Ergebnis.Brand_Verhaeltnis;
 }
 
 }  // namespace kuvo

@@ -273,14 +273,15 @@ TEST(Schlankheit, FireRaisesTheFaces) {
   e.Optionen.Brandbemessung = 1;
   e.Ergebnis.As_gesamt[0] = 6.0;
   e.Ergebnis.As_gesamt[1] = 2.0;
-  e.Ergebnis.Sicherheit_min = 1.3;
+  e.Ergebnis.Sicherheit_min = 1.3;  // not the fire stage's value
+  e.Ergebnis.Brand_Verhaeltnis = 0.55;
   Btn015_Ergebnis r;
   r.As_1 = 4.0;
   r.As_2 = 4.0;
   Transfer_Stuetze_Brand(&e, &r);
   EXPECT_EQ(r.As_1, 4.0);
   EXPECT_EQ(r.As_2, 6.0);
-  EXPECT_EQ(r.Brand_Verhaeltnis, 1.3);
+  EXPECT_EQ(r.Brand_Verhaeltnis, 0.55);
   r.As_1 = -1.0;
   Transfer_Stuetze_Brand(&e, &r);
   EXPECT_EQ(r.Brand_As_1, -1.0);
