@@ -210,6 +210,18 @@ struct Suche {
 
 enum class Scan { Change, None, Limit, Zero };
 
+// True when no strain state gives a tensile stress anywhere in the section:
+// no bar has an area and the concrete law has no tensile branch (the
+// resultants integrate tension only above the strain epsCtu).
+bool Qm_Ohne_Zugtragwirkung(const Qm* q, const double* AsZ, int nZ) {
+  for (int i = 0; i < nZ; ++i)
+    if (AsZ[i] != 0.0) return false;
+  for (int i = 0; i < q->nAs; ++i)
+    if (q->As[i] != 0.0) return false;
+  const Qm_Beton& b = q->Beton;
+  return b.fc >= 0.0 && (b.fct <= 0.0 || b.epsCtu <= 0.0);
+}
+
 double Sign0(double v) { return v < 0.0 ? -1.0 : 1.0; }
 
 // Scans one unknown from `from` to `to` in n steps for a sign change of fN
@@ -263,6 +275,11 @@ int Search_Qm_Dehnungszustand(const Qm* q, const double* AsZ, const double* zAsZ
   double x = 0.0, d = 0.0;
   int result = 0;
   bool found = false;
+  // A section without any steel whose concrete takes no tension carries no
+  // tensile normal force in any strain state: the search would only run to
+  // its evaluation limit, so it is skipped and the call ends as a failed
+  // search does.
+  if (Qm_Ohne_Zugtragwirkung(q, AsZ, nZ) && N > tolN) result = 2;
 
   auto both = [&]() { return std::fabs(s.fN) < tolN && std::fabs(s.fM) < tolM; };
 
@@ -295,7 +312,7 @@ int Search_Qm_Dehnungszustand(const Qm* q, const double* AsZ, const double* zAsZ
     return phase(1, M >= 0.0 ? -rr : rr, M >= 0.0 ? rr : -rr, nd, x, &d);
   };
 
-  for (int p = 0;; ++p) {
+  for (int p = 0; result == 0; ++p) {
     const int r = pass();
     if (r == -1) {
       found = true;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "common/ttool.h"
 #include "concrete/section/qm.h"
 #include "qm_fixture.h"
 
@@ -102,6 +103,34 @@ TEST(QmDehnungszustand, ConcreteLimitWithTolerance) {
     EXPECT_EQ(Calc_Qm_Dehnungszustand(&q, As, z, 2, N, M, 0, &ea, &eb), c.status) << c.top;
     EXPECT_NEAR(ea, c.top, 2e-5);
   }
+}
+
+// Tension on the default rectangle 0.20 x 1.00 without steel. Without a
+// tensile branch of the concrete no strain state carries N = 100: the
+// search fails as at its evaluation limit and hands back the limit state.
+// With the branch fct = 2200 kN/m² reached linearly at 0.1 ‰ (held up to
+// 0.2 ‰) the state is uniform: σ = 100/0.2 = 500 kN/m²,
+// ε = 500/2200 · 0.1 ‰ = 0.022727 ‰.
+TEST(QmDehnungszustand, TensionWithoutSteel) {
+  Qm q;
+  Init_Qm_Defaults(&q);
+  q.nAs = 0;
+  double ea = 1, eb = 1, lambda = 0, la = 0, lb = 0;
+  EXPECT_GT(Search_Qm_Dehnungszustand(&q, nullptr, nullptr, 0, 100.0, 0.0, 0, &ea, &eb), 0);
+  Calc_Qm_Grenzzustand(&q, nullptr, nullptr, 0, 100.0, 0.0, 0, &lambda, &la, &lb);
+  EXPECT_EQ(ea, uRound_(la, 10));
+  EXPECT_EQ(eb, uRound_(lb, 10));
+  EXPECT_EQ(Calc_Qm_Dehnungszustand(&q, nullptr, nullptr, 0, 100.0, 0.0, 0, &ea, &eb), 1);
+  // The solver's tries and the limit state, not a search to its limit of
+  // 50 000 evaluations.
+  EXPECT_LT(Get_Qm_Dehnung_Auswertungen(), 1000);
+
+  q.Beton.fct = 2200.0;
+  q.Beton.epsCt = 0.0001;
+  q.Beton.epsCtu = 0.0002;
+  EXPECT_EQ(Calc_Qm_Dehnungszustand(&q, nullptr, nullptr, 0, 100.0, 0.0, 0, &ea, &eb), 0);
+  EXPECT_NEAR(ea, 0.0000227273, 2e-8);
+  EXPECT_NEAR(eb, 0.0000227273, 2e-8);
 }
 
 TEST(QmDehnungszustand, SearchFindsTheStateDirectly) {
