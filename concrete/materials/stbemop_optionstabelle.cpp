@@ -132,8 +132,11 @@ void Zeile_Bemessung(FILE* f, int number, const Optionsteil& t, int code, bool e
     std::fputs(BSt_Namenszelle(Get_BSt_Name(t.Stahl, code, 0)).c_str(), f);
     const int m = t.Mindestbewehrung;
     if (ec2) {
-      std::fputs(Ja_Nein(m == 1 || m == 2), f);
-      std::fputs(Ja_Nein(m == 1 || m == 3), f);
+      // The design applies the column minimum for every choice 1 to 3 (the
+      // option check stores 3 for these columns), and checks slenderness by
+      // the buckling switch: the row says what the design does.
+      std::fputs(Ja_Nein(m >= 1 && m <= 3), f);
+      std::fputs(Ja_Nein(t.Knicknachweis), f);
     } else {
       std::fputs(Ja_Nein(m == 1 || m == 3), f);
       std::fputs(Ja_Nein(t.Knicknachweis), f);

@@ -63,11 +63,15 @@ class StabOptionstabelle : public ::testing::Test {
   int selector = 0;
 };
 
-// EC 2 design table: column 1 with minimum reinforcement option 1 (both
-// columns "ja"), stirrups "as the longitudinal steel", cover 3.0 cm, strut
-// angle minimised (0) and not simplified; column 2 with option 2 ((M) only),
-// stirrups B500 by name and the simplified angle 40 degrees;
-// column 3 inactive; column 4 without shear design (the row ends after (K)).
+// EC 2 design table: (M) "ja" for every minimum-reinforcement choice (the
+// column minimum is applied for 1, 2 and 3 alike), (K) the buckling switch,
+// which decides the slenderness check of the design; under application 94
+// the option check clears that switch (only this system's page offers it).
+// Column 1 with option 1, stirrups "as the longitudinal steel", cover
+// 3.0 cm, strut angle minimised (0) and not simplified; column 2 with
+// option 2, stirrups B500 by name and the simplified angle 40 degrees;
+// column 3 inactive; column 4 without shear design (the row ends after (K))
+// with option 3; column 5 without minimum reinforcement.
 TEST_F(StabOptionstabelle, DesignTableAfterEc2) {
   Anwendung a(94);
   const int c30 = Beton_Position("C30/37");
@@ -75,8 +79,10 @@ TEST_F(StabOptionstabelle, DesignTableAfterEc2) {
   const int wie_laengs = Get_BSt_Schub_WieLaengs_Index(7, 0);
   o->Betonguete_EC2 = c30;
   o->Mindestbewehrung_EC2 = 1;
+  o->Knicknachweis_EC2 = 1;
   o->Schubbemessung_EC2 = 1;
   Stab_BemeOps c2 = *o, c3 = *o, c4 = *o;
+  c2.Knicknachweis_EC2 = 0;
   o->Stahlguete_Bue_EC2 = wie_laengs;
   o->Strebenwinkel_EC2 = 0.0;
   o->Strebenwinkel_vereinfacht_EC2 = 0;
@@ -90,11 +96,15 @@ TEST_F(StabOptionstabelle, DesignTableAfterEc2) {
   c3.Bemessung_aktiv = 0;
   c4.Schubbemessung_EC2 = 0;
   c4.Mindestbewehrung_EC2 = 3;
+  Stab_BemeOps c5 = c4;
+  c5.Mindestbewehrung_EC2 = 0;
+  c5.Knicknachweis_EC2 = 0;
   Print_Stab_BemeOps_Tabelle(f, 2, 1, nullptr, 41, &selector);
   Print_Stab_BemeOps_Tabelle(f, 2, 1, o, 41, &selector);
   Print_Stab_BemeOps_Tabelle(f, 2, 2, &c2, 41, &selector);
   Print_Stab_BemeOps_Tabelle(f, 2, 3, &c3, 41, &selector);
   Print_Stab_BemeOps_Tabelle(f, 2, 4, &c4, 41, &selector);
+  Print_Stab_BemeOps_Tabelle(f, 2, 5, &c5, 41, &selector);
   Print_Stab_BemeOps_Tabelle(f, 2, 0, nullptr, 41, &selector);
   EXPECT_EQ(Text(),
             "#SHOWTABLE\n"
@@ -107,11 +117,38 @@ TEST_F(StabOptionstabelle, DesignTableAfterEc2) {
             "1 1 -1 -1 2\n6.0 36.0\n"
             "   Nr.  Beton      BSt╬\\l╬r   (M)   (K) \n"
             "\n"
-            "    1   C30/37    B500    ja    ja    mit  s.BSt╬\\l╬r  3.0  0     -- \n"
+            "    1   C30/37    B500    ja   nein   mit  s.BSt╬\\l╬r  3.0  0     -- \n"
             "    2   C30/37    B500    ja   nein   mit  B500    2.5 40*    -- \n"
             "    3      --- deaktiviert ---\n"
-            "    4   C30/37    B500   nein   ja  \n"
+            "    4   C30/37    B500    ja   nein \n"
+            "    5   C30/37    B500   nein  nein \n"
             "#END_OF_TEXT\n");
+}
+
+// This system's columns (851): the option check stores 3 for any minimum
+// reinforcement and keeps the buckling switch. Column 1 with minimum
+// reinforcement and the buckling check: the design applies the column
+// minimum and checks slenderness, the row says "ja", "ja" (before, the row
+// read option 3 as "(M) nein, (K) ja" whatever the switch); column 2 with
+// neither: "nein", "nein".
+TEST_F(StabOptionstabelle, DesignTableAfterEc2InThisSystem) {
+  Anwendung a(851);
+  const int c30 = Beton_Position("C30/37");
+  ASSERT_GE(c30, 0);
+  o->Betonguete_EC2 = c30;
+  o->Mindestbewehrung_EC2 = 1;
+  o->Knicknachweis_EC2 = 1;
+  Stab_BemeOps c2 = *o;
+  c2.Mindestbewehrung_EC2 = 0;
+  c2.Knicknachweis_EC2 = 0;
+  Set_Stab_Doku_Modus(0);
+  Print_Stab_BemeOps_Tabelle(f, 2, 1, nullptr, 41, &selector);
+  Print_Stab_BemeOps_Tabelle(f, 2, 1, o, 41, &selector);
+  Print_Stab_BemeOps_Tabelle(f, 2, 2, &c2, 41, &selector);
+  Print_Stab_BemeOps_Tabelle(f, 2, 0, nullptr, 41, &selector);
+  const std::string t = Text();
+  EXPECT_NE(t.find("    1   C30/37    B500    ja    ja  \n"), std::string::npos) << t;
+  EXPECT_NE(t.find("    2   C30/37    B500   nein  nein \n"), std::string::npos) << t;
 }
 
 // DIN 1045-1 in this system (851): (M) "ja" for the options 1 and 3 (the
