@@ -241,12 +241,14 @@ TEST_F(FwPage, CalculateSwatchesOfAFreeGrade) {
     if (item->kind == Item_Kind::Hotspot) spots.push_back(item.get());
   ASSERT_EQ(spots.size(), 2u);
   EXPECT_DOUBLE_EQ(s.Werte.Ecm_DIN, 1.0);  // nothing clicked: typed values stay
-  *spots[0]->target = spots[0]->own_value;
+  // The refill rebuilds the items: keep the first swatch's value, not its item.
+  const int erster = spots[0]->own_value;
+  *spots[0]->target = erster;
   Fill_Faltwerk_BemeOps_Page(area);
   EXPECT_NEAR(s.Werte.Ecm_DIN, 28309.5, 0.5);
   EXPECT_DOUBLE_EQ(s.Werte.fctm_DIN, 1.0);
   for (const auto& item : View_Area_Record(area)->items)
-    if (item->kind == Item_Kind::Hotspot && item->own_value != spots[0]->own_value) *item->target = item->own_value;
+    if (item->kind == Item_Kind::Hotspot && item->own_value != erster) *item->target = item->own_value;
   s.Werte.Ecm_DIN = 2.0;
   Fill_Faltwerk_BemeOps_Page(area);
   EXPECT_NEAR(s.Werte.fctm_DIN, 2.8965, 0.0005);
