@@ -304,6 +304,40 @@ void Print_Steifigkeiten_Tab(FILE* doc) {
   qdl::Write_End_Of_Text(doc);
 }
 
+namespace {
+
+// Steel bracings and steel columns, with the imported special sections that
+// the printed elements use after their tables.
+void Print_Stahl_Tafeln(FILE* doc, const std::vector<Objekt*>& objects) {
+  if (Count_Objects_of_Material(MAT_STAHL, 0) + Count_Objects_of_Material(MAT_STAHL, 1) == 0) return;
+  int tables[2] = {0, 0};
+  Get_Stahlverband_Protocol_TableCounts(&tables[0], &tables[1]);
+  const char* const headings[2] = {"Stahlrahmen", "Stahlstützen"};
+  const int schalter[2] = {kDS_Optionen_Wand, kDS_Optionen_Stuetze};
+  // The imported special sections that the printed elements use follow
+  // their tables, each once.
+  Reset_Sonderquerschnitt_PrintFlags();
+  for (int kind = 0; kind < 2; ++kind) {
+    if (Count_Objects_of_Material(MAT_STAHL, kind) == 0 || !On(schalter[kind])) continue;
+    Print_Chapter_Heading(doc, headings[kind], 2);
+    for (int t = 1; t <= tables[kind]; ++t) {
+      Print_Stahlverband_Beschreibung(doc, kind, t, 0, 0, 0.0, 0.0, nullptr);
+      for (const Objekt* o : objects)
+        if (o->Eigenschaften.Material == MAT_STAHL && (o->Eigenschaften.Stuetze != 0) == (kind != 0))
+          Print_Stahlverband_Beschreibung(doc, kind, t, 1, o->Nummer, o->Laenge, Basics().Hoehe_Wand,
+                                          &o->Eigenschaften.Stahl);
+      Print_Stahlverband_Beschreibung(doc, kind, t, 2, 0, 0.0, 0.0, nullptr);
+    }
+    for (const Objekt* o : objects)
+      if (o->Eigenschaften.Material == MAT_STAHL && (o->Eigenschaften.Stuetze != 0) == (kind != 0))
+        Mark_Stahl_Sonderquerschnitte(o->Eigenschaften.Stahl, kind != 0);
+  }
+  Print_Sonderquerschnitte(doc);
+  qdl::Write_Raw(doc, "#SETFLAGS\n 0\n\n");
+}
+
+}  // namespace
+
 void Print_Tafeln(FILE* doc) {
   if (doc == nullptr || !On(kDS_Wandscheiben)) return;
   const bool optionen = On(kDS_Materialoptionen) && (On(kDS_Optionen_Wand) || On(kDS_Optionen_Stuetze));
@@ -341,38 +375,11 @@ void Print_Tafeln(FILE* doc) {
     }
   }
 
-  // Steel bracings and steel columns.
-  if (Count_Objects_of_Material(MAT_STAHL, 0) + Count_Objects_of_Material(MAT_STAHL, 1) > 0) {
-    int tables[2] = {0, 0};
-    Get_Stahlverband_Protocol_TableCounts(&tables[0], &tables[1]);
-    const char* const headings[2] = {"Stahlrahmen", "Stahlstützen"};
-    const int schalter[2] = {kDS_Optionen_Wand, kDS_Optionen_Stuetze};
-    // The imported special sections that the printed elements use follow
-    // their tables, each once.
-    Reset_Sonderquerschnitt_PrintFlags();
-    for (int kind = 0; kind < 2; ++kind) {
-      if (Count_Objects_of_Material(MAT_STAHL, kind) == 0 || !On(schalter[kind])) continue;
-      Print_Chapter_Heading(doc, headings[kind], 2);
-      for (int t = 1; t <= tables[kind]; ++t) {
-        Print_Stahlverband_Beschreibung(doc, kind, t, 0, 0, 0.0, 0.0, nullptr);
-        for (const Objekt* o : objects)
-          if (o->Eigenschaften.Material == MAT_STAHL && (o->Eigenschaften.Stuetze != 0) == (kind != 0))
-            Print_Stahlverband_Beschreibung(doc, kind, t, 1, o->Nummer, o->Laenge, Basics().Hoehe_Wand,
-                                            &o->Eigenschaften.Stahl);
-        Print_Stahlverband_Beschreibung(doc, kind, t, 2, 0, 0.0, 0.0, nullptr);
-      }
-      for (const Objekt* o : objects)
-        if (o->Eigenschaften.Material == MAT_STAHL && (o->Eigenschaften.Stuetze != 0) == (kind != 0))
-          Mark_Stahl_Sonderquerschnitte(o->Eigenschaften.Stahl, kind != 0);
-    }
-    Print_Sonderquerschnitte(doc);
-    qdl::Write_Raw(doc, "#SETFLAGS\n 0\n\n");
-  }
-
   // Material protocols, one material after the other.
   Print_Vollholz_Tafeln(doc, objects);
   Print_Mauerwerk_Tafeln(doc, objects);
   Print_Stahlbeton_Tafeln(doc, objects);
+  Print_Stahl_Tafeln(doc, objects);
 
   // The user-defined elements' printer writes its one table under table
   // kind 1, so a set print flag asks for kind 1.
