@@ -244,18 +244,8 @@ int Check_Stahlbeton_Eingabe(Stahlbeton_Daten& rec, int kind, int correct, std::
       if (2.0 * rec.Achsabstand_horizontal > rec.Dicke) rec.Achsabstand_horizontal = 0.5 * rec.Dicke;
       if (2.0 * rec.Achsabstand_vertikal > rec.Dicke) rec.Achsabstand_vertikal = 0.5 * rec.Dicke;
     }
-    const double rho = Get_Stahlbeton_Max_Bewehrungsgrad(rec, 0);
-    if ((rho < 0.01 || rho > 100.0) &&
-        finding("Wand: Eingabedaten überprüfen - maximaler Bewehrungsgrad\n"))
-      Set_Stahlbeton_Max_Bewehrungsgrad(rec, 0, 8.0);
     if (rec.Grundbewehrung_horizontal < 0.0) rec.Grundbewehrung_horizontal = 0.0;
     if (rec.Grundbewehrung_vertikal < 0.0) rec.Grundbewehrung_vertikal = 0.0;
-    double E = 0.0;
-    Get_Stahlbeton_Moduln(Get_Stahlbeton_Beton(rec, 0), Get_Stahlbeton_Rohdichte(rec, 0), &E, nullptr);
-    if (E < 0.01) {
-      if (text != nullptr) *text = "Wand: Eingabedaten überprüfen - E-Modul nicht ermittelbar\n";
-      answer = 1;
-    }
   } else {
     const bool rechteck = rec.Stuetze_Form != 1;
     if ((rec.Stuetze_d < 0.01 || (rechteck && rec.Stuetze_b < 0.01)) &&
@@ -272,17 +262,21 @@ int Check_Stahlbeton_Eingabe(Stahlbeton_Daten& rec, int kind, int correct, std::
       if (rechteck && 2.0 * rec.Stuetze_Achsabstand > rec.Stuetze_b)
         rec.Stuetze_Achsabstand = 0.5 * rec.Stuetze_b;
     }
-    const double rho = Get_Stahlbeton_Max_Bewehrungsgrad(rec, 1);
-    if ((rho < 0.01 || rho > 100.0) &&
-        finding("Stütze: Eingabedaten überprüfen - maximaler Bewehrungsgrad\n"))
-      Set_Stahlbeton_Max_Bewehrungsgrad(rec, 1, 8.0);
     if (rec.Stuetze_Grundbewehrung < 0.0) rec.Stuetze_Grundbewehrung = 0.0;
-    double E = 0.0;
-    Get_Stahlbeton_Moduln(Get_Stahlbeton_Beton(rec, 1), Get_Stahlbeton_Rohdichte(rec, 1), &E, nullptr);
-    if (E < 0.01) {
-      if (text != nullptr) *text = "Stütze: Eingabedaten überprüfen - E-Modul nicht ermittelbar\n";
-      answer = 1;
-    }
+  }
+  // Maximum reinforcement ratio and modulus of the wall (0) or the column (1).
+  const int art = kind == 0 ? 0 : 1;
+  static const char* const kGrad[2] = {"Wand: Eingabedaten überprüfen - maximaler Bewehrungsgrad\n",
+                                       "Stütze: Eingabedaten überprüfen - maximaler Bewehrungsgrad\n"};
+  static const char* const kModul[2] = {"Wand: Eingabedaten überprüfen - E-Modul nicht ermittelbar\n",
+                                        "Stütze: Eingabedaten überprüfen - E-Modul nicht ermittelbar\n"};
+  const double rho = Get_Stahlbeton_Max_Bewehrungsgrad(rec, art);
+  if ((rho < 0.01 || rho > 100.0) && finding(kGrad[art])) Set_Stahlbeton_Max_Bewehrungsgrad(rec, art, 8.0);
+  double E = 0.0;
+  Get_Stahlbeton_Moduln(Get_Stahlbeton_Beton(rec, art), Get_Stahlbeton_Rohdichte(rec, art), &E, nullptr);
+  if (E < 0.01) {
+    if (text != nullptr) *text = kModul[art];
+    answer = 1;
   }
   Spiegel_Stahlbeton_Bewehrung(rec);
   return answer;
