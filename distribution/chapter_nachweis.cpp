@@ -96,40 +96,36 @@ int Result_Table_Count(int material, int stuetze, int level) {
 // element's row, 2 end; the head and end calls pass no element.
 void Print_Result_Table(FILE* doc, int material, int stuetze, int table, int phase, const Objekt* o,
                         int level) {
+  const int art = stuetze != 0 ? 1 : 0;
+  const int nummer = o != nullptr ? o->Nummer : 0;
+  const double laenge = o != nullptr ? o->Laenge : 0.0;
+  const double hoehe = o != nullptr ? Basics().Hoehe_Wand : 0.0;
+  const Objekt_Eigenschaften* e = o != nullptr ? &o->Eigenschaften : nullptr;
+  const auto* result = e != nullptr ? e->Result.get() : nullptr;
   switch (material) {
     case MAT_STAHL:
-      Print_Stahlverband_Ergebnisse(doc, stuetze != 0 ? 1 : 0, table, phase, o != nullptr ? o->Nummer : 0,
-                                    o != nullptr ? o->Laenge : 0.0, Basics().Hoehe_Wand,
-                                    o != nullptr ? &o->Eigenschaften.Stahl : nullptr, level,
-                                    o != nullptr ? o->Eigenschaften.Result.get() : nullptr);
+      // The steel printer takes the storey height in its head and end calls too.
+      Print_Stahlverband_Ergebnisse(doc, art, table, phase, nummer, laenge, Basics().Hoehe_Wand,
+                                    e != nullptr ? &e->Stahl : nullptr, level, result);
       break;
     case MAT_FREI:
-      Print_Frei_Ausnutzungsgrade(doc, stuetze, table, phase, o != nullptr ? o->Nummer : 0,
-                                  o != nullptr ? o->Eigenschaften.Result.get() : nullptr);
+      Print_Frei_Ausnutzungsgrade(doc, stuetze, table, phase, nummer, result);
       break;
     case MAT_HOLZ:
-      Print_HolzResult_Tab(doc, stuetze != 0 ? 1 : 0, table, phase, o != nullptr ? o->Nummer : 0,
-                           o != nullptr ? o->Laenge : 0.0, o != nullptr ? Basics().Hoehe_Wand : 0.0,
-                           o != nullptr ? &o->Eigenschaften.Holz : nullptr, level,
-                           o != nullptr ? o->Eigenschaften.Result.get() : nullptr);
+      Print_HolzResult_Tab(doc, art, table, phase, nummer, laenge, hoehe, e != nullptr ? &e->Holz : nullptr, level,
+                           result);
       break;
     case MAT_VOLLHOLZ:
-      Print_VollHolzResult_Tab(doc, stuetze != 0 ? 1 : 0, table, phase, o != nullptr ? o->Nummer : 0,
-                               o != nullptr ? o->Laenge : 0.0, o != nullptr ? Basics().Hoehe_Wand : 0.0,
-                               o != nullptr ? &o->Eigenschaften.Vollholz : nullptr, level,
-                               o != nullptr ? o->Eigenschaften.Result.get() : nullptr);
+      Print_VollHolzResult_Tab(doc, art, table, phase, nummer, laenge, hoehe, e != nullptr ? &e->Vollholz : nullptr,
+                               level, result);
       break;
     case MAT_MAUERWERK:
-      Print_Mauerwerk_Ergebnisse(doc, stuetze, table, phase, o != nullptr ? o->Nummer : 0,
-                                 o != nullptr ? o->Laenge : 0.0, o != nullptr ? Basics().Hoehe_Wand : 0.0,
-                                 o != nullptr ? &o->Eigenschaften.Mauerwerk : nullptr, level,
-                                 o != nullptr ? o->Eigenschaften.Result.get() : nullptr);
+      Print_Mauerwerk_Ergebnisse(doc, stuetze, table, phase, nummer, laenge, hoehe,
+                                 e != nullptr ? &e->Mauerwerk : nullptr, level, result);
       break;
     case MAT_STAHLBETON:
-      Print_Stahlbeton_Ergebnisse(doc, stuetze, table, phase, o != nullptr ? o->Nummer : 0,
-                                  o != nullptr ? o->Laenge : 0.0, o != nullptr ? Basics().Hoehe_Wand : 0.0,
-                                  o != nullptr ? &o->Eigenschaften.Stahlbeton : nullptr, level,
-                                  o != nullptr ? o->Eigenschaften.Result.get() : nullptr);
+      Print_Stahlbeton_Ergebnisse(doc, stuetze, table, phase, nummer, laenge, hoehe,
+                                  e != nullptr ? &e->Stahlbeton : nullptr, level, result);
       break;
     default: break;
   }
