@@ -223,8 +223,8 @@ void Build_Mirror(const Qm* q, Qm* m) {
   m->StahlPunkte = q->StahlPunkte;
   m->StahlOben = q->StahlUnten;
   m->StahlUnten = q->StahlOben;
-  m->StahlZusatz = Qm_Stahl{};
-  std::memset(&m->StahlZusatz, 0, sizeof(Qm_Stahl));
+  // The added bars of a turned section start all zero, not at the defaults.
+  m->StahlZusatz = Qm_Stahl{0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0};
   m->MinBewehrung = q->MinBewehrung;
   m->nAs = q->nAs;
   for (int i = 0; i < q->nAs; ++i) {

@@ -379,8 +379,8 @@ int Calc_Qm_Grenzzustand_Einzelkraft(const Qm* q, const double* AsZ, const doubl
     bool converged = false;
     struct Remembered {
       bool held = false;
-      double e1, e2, lamN, lamM, D;
-      int domain;
+      double e1 = 0.0, e2 = 0.0, lamN = 0.0, lamM = 0.0, D = 0.0;
+      int domain = 0;
     } mem;
     int prev_domain = domain;
     for (;;) {

@@ -42,7 +42,9 @@ class NadPrintTest : public test::NadTest {
     EXPECT_NE(doc, nullptr);
     writer(doc);
     EXPECT_EQ(std::fclose(doc), 0);
-    if (bytes) EXPECT_TRUE(Read_File_Bytes(path, *bytes));
+    if (bytes) {
+      EXPECT_TRUE(Read_File_Bytes(path, *bytes));
+    }
     return Read(path);
   }
   int docs_ = 0;

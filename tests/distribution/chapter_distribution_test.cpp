@@ -155,7 +155,9 @@ TEST_F(Chapter_Distribution_Test, SwitchCombinations) {
     const std::string text = Write_Chapter(&Print_Load_Distribution);
     EXPECT_EQ(text.find("Ergebnis der Lastverteilung") != std::string::npos, c.heading) << c.what;
     EXPECT_EQ(text.find("globaler Einheitslasten") != std::string::npos, c.unit_heading) << c.what;
-    if (!c.heading) EXPECT_TRUE(text.empty()) << c.what;
+    if (!c.heading) {
+      EXPECT_TRUE(text.empty()) << c.what;
+    }
   }
 }
 

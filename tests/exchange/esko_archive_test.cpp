@@ -119,7 +119,9 @@ TEST_F(ESKO_Archive, HeadAndBodyCases) {
   for (const Row& r : rows) {
     std::string console;
     EXPECT_EQ(Read(r.text, &console), r.rc) << r.text;
-    if (r.rc == 1) EXPECT_EQ(header_.nlkom, r.collectives) << r.text;
+    if (r.rc == 1) {
+      EXPECT_EQ(header_.nlkom, r.collectives) << r.text;
+    }
     EXPECT_EQ(console.rfind(r.console, 0), 0u) << r.text << " -> " << console;
   }
 }
@@ -190,7 +192,9 @@ TEST_F(ESKO_Archive, TirselAnswers) {
     EXPECT_EQ(a.archiv, r.archiv);
     EXPECT_EQ(a.oid, 12);
     EXPECT_EQ(a.probclass, 206);
-    if (r.archiv != 0) EXPECT_EQ(a.archiv_path, "/p/Archiv mit Blank.7z");
+    if (r.archiv != 0) {
+      EXPECT_EQ(a.archiv_path, "/p/Archiv mit Blank.7z");
+    }
     else EXPECT_EQ(a.archiv_path, "");
   }
   FILE* f = kuvo::KFile_Open((base_ / "TEMP" / "long.tmp").string(), "w");

@@ -109,7 +109,9 @@ TEST_F(Job_Channel, AnswersByScript) {
     const char* answer = Post();
     host.Stop();
     EXPECT_EQ(answer != nullptr, r.success) << r.steps.front().answer;
-    if (r.message != nullptr) EXPECT_TRUE(Seen(r.message)) << r.message;
+    if (r.message != nullptr) {
+      EXPECT_TRUE(Seen(r.message)) << r.message;
+    }
     EXPECT_EQ(host.Word(kPA_Lock), 0);
   }
 }

@@ -288,7 +288,9 @@ TEST_F(Kwex_Exchange_Test, RunReadsUtilisationMessageAndLocks) {
     EXPECT_EQ(Bytes(component_ + "_standin.log").substr(0, 10), "Aufruf ok\n") << c.answer;
     EXPECT_EQ(p->status, c.status) << c.answer;
     EXPECT_DOUBLE_EQ(p->utilisation, c.u) << c.answer;
-    if (c.status == 1) EXPECT_EQ(p->message, c.message) << c.answer;
+    if (c.status == 1) {
+      EXPECT_EQ(p->message, c.message) << c.answer;
+    }
     EXPECT_EQ(p->lock_1, c.lock_1) << c.answer;
     EXPECT_EQ(p->lock_2, c.lock_2) << c.answer;
   }

@@ -168,7 +168,9 @@ TEST_F(Kwex_Print_Test, EachSwitchCombination) {
     EXPECT_EQ(text.find("Beschreibung der Deckentafelpositionen") != std::string::npos, c.heading) << tag;
     EXPECT_EQ(text.find("Bezeichnungen und Status") != std::string::npos, c.has_tables) << tag;
     EXPECT_EQ(text.find("Ausgabeprotokolle") != std::string::npos, c.has_protocols) << tag;
-    if (!c.heading) EXPECT_TRUE(text.empty()) << tag;
+    if (!c.heading) {
+      EXPECT_TRUE(text.empty()) << tag;
+    }
   }
 }
 

@@ -161,7 +161,9 @@ TEST_F(Tables, TypeCodesAndGradeNames) {
     const Row& row = tab[r];
     const int code = std::stoi(row[0]);
     const std::vector<std::string> list_text = Quoted(row[2]);
-    if (!list_text.empty()) EXPECT_EQ(types[code].text, list_text[0]) << Where(row);
+    if (!list_text.empty()) {
+      EXPECT_EQ(types[code].text, list_text[0]) << Where(row);
+    }
     const std::vector<std::string> grades = Quoted(row[4]);
     if (grades.empty() || code == 12 || code == 16) continue;
     for (std::size_t g = 0; g < grades.size(); ++g)
@@ -460,7 +462,9 @@ TEST_F(Tables, LvlModuli) {
             for (double th : thickness) {
               const M m = Moduli(typ, g, static_cast<int>(kd), th);
               for (int c = 0; c < 4; ++c) {
-                if (v[c].value == -1e300) EXPECT_DOUBLE_EQ(m.v(c), kUnset) << Where(row);
+                if (v[c].value == -1e300) {
+                  EXPECT_DOUBLE_EQ(m.v(c), kUnset) << Where(row);
+                }
                 else Expect_kN(m.v(c), v[c], Where(row));
               }
             }
@@ -780,7 +784,9 @@ TEST_F(Tables, FastenerTypeNames) {
       const std::string& g = generic.empty() ? names[k] : generic[0];
       EXPECT_STREQ(Get_VM_Typname(code, 1), g.c_str()) << Where(row);
     }
-    if (range.size() == 2) EXPECT_EQ(first + static_cast<int>(names.size()) - 1, range[1]);
+    if (range.size() == 2) {
+      EXPECT_EQ(first + static_cast<int>(names.size()) - 1, range[1]);
+    }
   }
 }
 

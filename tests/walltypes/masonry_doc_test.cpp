@@ -141,7 +141,9 @@ TEST_F(MasonryDocTest, FailedWallRemovesMaximumBlock) {
     Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 2, 0, 0, 0, nullptr, option, nullptr);
     const std::string t = c.text();
     EXPECT_FALSE(Contains(t, "maximale Ausnutzung")) << option;
-    if (option == 1) EXPECT_TRUE(Contains(t, "    1    *** \n")) << t;
+    if (option == 1) {
+      EXPECT_TRUE(Contains(t, "    1    *** \n")) << t;
+    }
   }
   // Alone, the wall of 120 % is reported as not fulfilled.
   Capture c;

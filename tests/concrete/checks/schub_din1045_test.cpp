@@ -110,7 +110,9 @@ TEST(DIN1045_Schub, SlabZonesAndReduction) {
     EXPECT_EQ(r.schubbereich[0], f.zone) << f.V;
     EXPECT_NEAR(r.limit, f.limit, 1e-9);
     EXPECT_NEAR(r.tau[0], f.tau, 1e-9);
-    if (f.wort == 0) EXPECT_NEAR(r.a_sw[0], 1.75 * f.tau * 100 * 100 / 500, 1e-9);
+    if (f.wort == 0) {
+      EXPECT_NEAR(r.a_sw[0], 1.75 * f.tau * 100 * 100 / 500, 1e-9);
+    }
   }
 }
 

@@ -257,7 +257,9 @@ TEST(EN_Schub, SteeperStrut) {
     EXPECT_EQ(Calc_Schub_Torsion(1, &r), f.wort) << f.V;
     EXPECT_NEAR(r.limit, f.limit, 1e-6);
     EXPECT_NEAR(r.theta, f.theta, 1e-9);
-    if (f.wort == 512) EXPECT_NEAR(r.a_sw[0], 0.4 * V0 / (405 * 500 / 1.15 * 2) * 10, 1e-9);
+    if (f.wort == 512) {
+      EXPECT_NEAR(r.a_sw[0], 0.4 * V0 / (405 * 500 / 1.15 * 2) * 10, 1e-9);
+    }
   }
 }
 
@@ -616,7 +618,9 @@ TEST(EN_Flaggen, StopsAndLimits) {
     Schub_Torsion_Daten r = EN_Balken(m.get(), f.V);
     r.stahl_buegel = f.stahl;
     EXPECT_EQ(Calc_Schub_Torsion(1, &r), f.wort) << f.was;
-    if (f.wort == 9) EXPECT_NEAR(r.limit, 0.5 * 250 * 450 * 0.54 * 25 / 1.5 / 1000, 1e-9);
+    if (f.wort == 9) {
+      EXPECT_NEAR(r.limit, 0.5 * 250 * 450 * 0.54 * 25 / 1.5 / 1000, 1e-9);
+    }
   }
 }
 

@@ -324,7 +324,9 @@ TEST(Widerstand, InclinationIsCorrected) {
     r.alpha = f.alpha;
     const double v = Calc_Schub_Widerstand_Bewehrung(&r, 5, 0);
     EXPECT_EQ(r.alpha, f.danach) << f.alpha;
-    if (f.alpha == 0 || f.alpha == 89.5) EXPECT_DOUBLE_EQ(v, senkrecht);
+    if (f.alpha == 0 || f.alpha == 89.5) {
+      EXPECT_DOUBLE_EQ(v, senkrecht);
+    }
   }
 }
 
