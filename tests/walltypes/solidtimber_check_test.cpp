@@ -265,12 +265,31 @@ TEST_F(Vollholz, EachKindLeavesTheOtherAlone) {
 //   σ_c = 60 / 60 = 1.0 N/mm²; f_c,d = 0.8 · 21 / 1.3 = 12.923;
 //   E_d = 11000 / 1.3 = 8461.5; I of the x layers about their centroid
 //   (z = 0, ±40 mm): 3 · 20³/12 + 2 · 20 · 40² = 66 000 mm³/mm;
-//   NA.9.3.3: 3000 · √(60 · 1.3 / (8461.5 · 66 000)) = 1.12117;
+//   NA.9.3.3: 3000 · √(60 · 1.3 / (8461.5 · 66 000)) = 1.12117, a criterion
+//   shown beside the check: it never enters η;
 //   h/d = 3000 / 100 = 30, 20 / 30 = 0.6667.
-//   Buckling off: η = 1.0 / 12.923 = 0.077381 (the NA value stored only).
-//   Buckling on: i = √(66 000/60) = 33.166 mm, λ = 3000 / i · f (f the
-//   buckling-length factor of the build-up), E_0,05 = 5/6 E_d, β_c = 0.1,
-//   k_c by EN 1995-1-1 (6.25)–(6.28); η = max(σ/(k_c f_c,d), 1.12117).
+//   Buckling off: η = 1.0 / 12.923 = 0.077381.
+//   Buckling on (EN 1995-1-1 6.3.2), the buckling length lengthened by the
+//   shear of the build-up, L_ef = f · h with f = √(1 + π² EI / (κ GA h²)):
+//     per mm of wall, layers C24 E 11 000, G 690, the cross layers the
+//     rolling shear modulus G/10 = 69 (the free build-up gives none);
+//     EI = 11 000 · 66 000 = 7.26e8 N·mm²; GA = 690 · 60 + 69 · 40 = 44 160 N;
+//     κ = EI² / (GA · J), J = ∫ S(z)² / G(z) dz with the static moment
+//     S(z) = ∫ E ζ dζ from the face to z (z from the centre, faces ±50):
+//       top layer 30..50: S = 5500 (2500 − z²), S(30) = 8.8e6;
+//       ∫ S²/690 = 3.025e7 · 1.93067e7 / 690 = 8.4642e11;
+//       cross layer 10..30: S = 8.8e6, 8.8e6² · 20 / 69 = 2.24464e13;
+//       middle layer 0..10: S = 9.35e6 − 5500 z²,
+//       ∫ S²/690 = (8.74225e14 − 3.42833e13 + 6.05e11) / 690 = 1.21818e12;
+//       J = 2 · 2.45112e13 = 4.90224e13; κ = 7.26e8² / (44 160 · 4.90224e13)
+//       = 0.243475;
+//     f = √(1 + π² · 7.26e8 / (0.243475 · 44 160 · 3000²)) = √1.074048 = 1.036363;
+//     i = √(66 000 / 60) = 33.1662 mm; λ = 3000 / 33.1662 · 1.036363 = 93.7425;
+//     λ_rel = 93.7425 / π · √(21 / (5/6 · 8461.5)) = 1.628405;
+//     k = 0.5 (1 + 0.1 (1.628405 − 0.3) + 1.628405²) = 1.892272;
+//     k_c = 1 / (1.892272 + √(1.892272² − 1.628405²)) = 0.350126;
+//     η = 1.0 / (0.350126 · 12.923) = 0.22101: the wall holds, though the
+//     NA.9.3.3 value is 1.12 (it once failed with η = 1.12).
 TEST_F(Vollholz, CrossLaminatedNormalStress) {
   for (int knicken : {0, 1}) {
     Vollholz_Daten r = BSPH_Wand();
@@ -289,15 +308,12 @@ TEST_F(Vollholz, CrossLaminatedNormalStress) {
       EXPECT_NEAR(B.eta, 0.077381, 1e-6);
       EXPECT_EQ(B.k_c, 1.0);
     } else {
-      const double f = clt::Calc_BSP_Knicklaengenfaktor(&p, 0, 3000.0);
-      const double lambda = 3000.0 / std::sqrt(1100.0) * f;
-      const double lrel = lambda / std::numbers::pi * std::sqrt(21.0 / (kE_d * 5.0 / 6.0));
-      const double k = 0.5 * (1.0 + 0.1 * (lrel - 0.3) + lrel * lrel);
-      const double kc = std::min(1.0, 1.0 / (k + std::sqrt(k * k - lrel * lrel)));
-      EXPECT_GE(f, 1.0);
-      EXPECT_NEAR(B.lambda, lambda, 1e-9);
-      EXPECT_NEAR(B.k_c, kc, 1e-9);
-      EXPECT_NEAR(B.eta, std::max(1.0 / kc / 12.923077, 1.121171), 1e-6);
+      EXPECT_NEAR(B.Knicklaengenfaktor, 1.036363, 1e-5);
+      EXPECT_NEAR(B.lambda, 93.7425, 1e-3);
+      EXPECT_NEAR(B.lambda_rel, 1.628405, 1e-5);
+      EXPECT_NEAR(B.k, 1.892272, 1e-5);
+      EXPECT_NEAR(B.k_c, 0.350126, 1e-5);
+      EXPECT_NEAR(B.eta, 0.22101, 1e-5);
     }
   }
   // No compression: the block keeps its values.
@@ -305,6 +321,97 @@ TEST_F(Vollholz, CrossLaminatedNormalStress) {
   Check_BSPH_Normalspannung(r, Built(r), 0.8, 2.0, 3.0, -5.0, 0.0);
   EXPECT_EQ(r.BSPH_Normalspannung.eta, 0.0);
   EXPECT_EQ(r.BSPH_Normalspannung.sigma_c, 0.0);
+}
+
+// Compression and buckling through the driver, storey height 3.00 m, EC with
+// the German annex (γ_M 1.3, service class 1), permanent 150 kN/m and wind
+// ±20 kN/m on the wall; the load sets as the design combinations give them:
+//   permanent (group 0, "ständig", k_mod 0.6): 1.35 · 150 = 202.5 kN/m;
+//   wind (group 3, "kurz", k_mod 0.9): 1.35 · 150 + 1.5 · 20 = 232.5 and
+//   1.0 · 150 − 1.5 · 20 = 120 kN/m.
+// f_c,d = 0.6 · 21 / 1.3 = 9.6923 (permanent), 0.9 · 21 / 1.3 = 14.5385 (wind).
+//
+// a) "KLH 5s 160 DL": 40-(20)-40-(20)-40, C24 layers with the maker's
+//    E 12 000 and G 690, rolling shear modulus 50 N/mm²; bearing 120 mm,
+//    I = 3 · 40³/12 + 2 · 40 · 60² = 304 000 mm³/mm, E_d = 8461.5.
+//    EI = 12 000 · 304 000 = 3.648e9; GA = 690 · 120 + 50 · 40 = 84 800;
+//    S = 6000 (6400 − z²) in the face layer (40..80), S(40) = 2.88e7;
+//    J/2 = 3.6e7 · 3.61813e8 / 690 + 2.88e7² · 20 / 50
+//        + (1.94688e16 − 9.984e14 + 2.304e13) / 690
+//        = 1.88773e13 + 3.31776e14 + 2.68021e13 = 3.77457e14;
+//    κ = 3.648e9² / (84 800 · 7.54914e14) = 0.207883;
+//    f = √(1 + π² · 3.648e9 / (0.207883 · 84 800 · 9e6)) = 1.107670;
+//    i = √(304 000 / 120) = 50.332; λ = 59.604 · 1.10767 = 66.0215;
+//    λ_rel = 66.0215 / π · 0.0545727 = 1.146862; k = 1.199990;
+//    k_c = 0.643876.
+//    Permanent: σ_c,d = 202.5 / 120 = 1.6875; U = 1.6875 / (0.643876 · 9.6923)
+//      = 0.27040 → 27 %, "erfüllt".
+//    Wind 232.5: σ = 1.9375; U = 1.9375 / (0.643876 · 14.5385) = 0.20697.
+//    The permanent set governs. NA.9.3.3 of that set:
+//      3000 · √(202.5 · 1.3 / (8461.5 · 304 000)) = 0.95972 (the wind set's
+//      1.0277 above 1 neither raises U nor chooses that set).
+// b) Free build-up 30-(20)-40-(20)-30, all layers C24 (E 11 000, G 690,
+//    rolling shear modulus G/10 = 69), narrow faces not glued; bearing
+//    100 mm, I = 2 (30³/12 + 30 · 55²) + 40³/12 = 191 333.3 mm³/mm.
+//    EI = 2.10467e9; GA = 690 · 100 + 69 · 40 = 71 760;
+//    S = 5500 (4900 − z²) in the face layer (40..70), S(40) = 1.815e7;
+//    J/2 = 3.025e7 · 1.2456e8 / 690 + 1.815e7² · 20 / 69
+//        + (8.28245e15 − 5.96933e14 + 1.936e13) / 690
+//        = 5.46078e12 + 9.54848e13 + 1.11665e13 = 1.12112e14;
+//    κ = 2.10467e9² / (71 760 · 2.24224e14) = 0.275294;
+//    f = √(1 + π² · 2.10467e9 / (0.275294 · 71 760 · 9e6)) = 1.056803;
+//    i = √1913.33 = 43.7417; λ = 68.5842 · 1.056803 = 72.4803;
+//    λ_rel = 72.4803 / π · 0.0545727 = 1.259057; k = 1.340566;
+//    k_c = 0.555284.
+//    Permanent: σ = 2.025; U = 2.025 / (0.555284 · 9.6923) = 0.37626 → 38 %.
+//    Wind 232.5: σ = 2.325; U = 2.325 / (0.555284 · 14.5385) = 0.28800.
+//    NA.9.3.3 of the permanent set: 3000 · √(202.5 · 1.3 / (8461.5 ·
+//    191 333.3)) = 1.20972 (1.29624 for the wind set): above 1, shown, but
+//    not a utilisation.
+TEST_F(Vollholz, CrossLaminatedBucklingGovernsNotTheAnnexValue) {
+  clt::Init_BSP_Katalog();
+  int klh = -1;
+  for (int i = 0; i < clt::Get_BSP_Hersteller(6)->Anzahl_Produkte; ++i)
+    if (std::string(clt::Get_BSP_Produkt(6, i)->Name) == "KLH 5s 160 DL") klh = i;
+  ASSERT_GE(klh, 0);
+  struct Fall {
+    bool frei;
+    double t_v, I, k_c, sigma, U, NA;
+  } faelle[] = {{false, 120.0, 304000.0, 0.643876, 1.6875, 0.27040, 0.95972},
+                {true, 100.0, 191333.333, 0.555284, 2.025, 0.37626, 1.20972}};
+  for (const Fall& f : faelle) {
+    Vollholz_Daten r = BSPH_Wand();
+    if (f.frei) {
+      clt::BSP_Produkt p = Get_Freier_Aufbau(r);
+      p.Anzahl_Lagen = 5;
+      const double d[5] = {30, 20, 40, 20, 30};
+      for (int i = 0; i < 5; ++i) p.Lagen[i].Dicke = d[i];
+      Set_Freier_Aufbau(r, p);
+    } else {
+      r.Freies_Material = 0;
+      r.Hersteller = 6;
+      r.Produkt = klh;
+    }
+    r.BSPH_Schub.Schalter = r.BSPH_Torsion.Schalter = r.BSPH_Verformung.Schalter = 0;
+    Vollholzwand_Result res;
+    Check_Vollholzwand(&r, 4.0, 3.0, -1, 0, 0, 0, &res);
+    Check_Vollholzwand(&r, 4.0, 3.0, 3, 232.5, 232.5, 0, &res);  // wind first
+    Check_Vollholzwand(&r, 4.0, 3.0, 0, 202.5, 202.5, 0, &res);
+    Check_Vollholzwand(&r, 4.0, 3.0, 3, 120.0, 120.0, 0, &res);
+    const BSPH_Normalspannung_Block& B = r.BSPH_Normalspannung;
+    SCOPED_TRACE(f.frei ? "free build-up" : "KLH 5s 160 DL");
+    EXPECT_NEAR(B.t_v, f.t_v, 1e-9);
+    EXPECT_NEAR(B.I, f.I, 1e-3);
+    EXPECT_NEAR(B.N, 202.5, 1e-12);  // the permanent set governs
+    EXPECT_NEAR(B.f_cd, 9.692308, 1e-6);
+    EXPECT_NEAR(B.sigma_c, f.sigma, 1e-12);
+    EXPECT_NEAR(B.k_c, f.k_c, 2e-6);
+    EXPECT_NEAR(B.eta, f.U, 1e-5);
+    EXPECT_NEAR(B.NA_933, f.NA, 1e-5);
+    EXPECT_NEAR(res.U_BSPH_Normalspannung, f.U, 1e-5);
+    EXPECT_NEAR(res.Umax, f.U, 1e-5);
+    EXPECT_NEAR(Get_Vollholzwand_MaxAusnutzung(&res), f.U, 1e-5);
+  }
 }
 
 // Shear and torsion, b = e = 100 mm, H = 10 kN, l = 2 m:

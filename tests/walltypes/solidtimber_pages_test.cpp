@@ -151,3 +151,74 @@ TEST_F(VollholzPages, ProductOutsideTheMakersListFallsBack) {
   Fill_Vollholzwand_Material_Page(area_, &r_);
   EXPECT_EQ(r_.Hersteller, 0);
 }
+
+// Labels of inactive fields are drawn in the module's grey (190, 190, 190),
+// those of active ones in black: each label of the check page with the
+// switch that makes it active, off and on.
+TEST_F(VollholzPages, InactiveLabelsAreGrey) {
+  enum Schalter { Normal, Verformung, Anker, Schub };
+  struct Fall {
+    int wandtyp;
+    Item_Kind kind;
+    int x, y;
+    const char* text;
+    Schalter schalter;
+  };
+  const Fall faelle[] = {
+      {0, Item_Kind::Check_Box, 420, 105, "mit Knicksicherheit", Normal},
+      {0, Item_Kind::Text, 405, 180, "Breite der Bretter", Schub},
+      {0, Item_Kind::Text, 635, 205, "[mm]", Schub},
+      {0, Item_Kind::Text, 400, 255, "zul u = h /", Verformung},
+      {0, Item_Kind::Text, 400, 315, "Abstand a der Achse des Zug-", Anker},
+      {0, Item_Kind::Text, 400, 340, "ankers vom Rand der Wand", Anker},
+      {0, Item_Kind::Text, 635, 340, "[mm]", Anker},
+      {1, Item_Kind::Text, 400, 105, "Lastausmitte e", Normal},
+      {1, Item_Kind::Text, 570, 105, "[mm]", Normal},
+      {1, Item_Kind::Check_Box, 420, 130, "mit Knicksicherheit senkrecht zur Wandebene", Normal},
+      {1, Item_Kind::Check_Box, 420, 155, "mit Knicksicherheit in Wandebene", Normal},
+      {1, Item_Kind::Text, 400, 230, "zul u = h /", Verformung},
+      {1, Item_Kind::Text, 515, 230, "[-]", Verformung},
+      {1, Item_Kind::Text, 400, 290, "Abstand a der Achse des Zug-", Anker},
+      {1, Item_Kind::Text, 400, 315, "ankers vom Rand der Wand", Anker},
+      {1, Item_Kind::Text, 635, 315, "[mm]", Anker},
+  };
+  const int grau = Vollholz_Farben().Grau;
+  const int schwarz = Nearest_RGB_Color_(0, 0, 0);
+  ASSERT_NE(grau, schwarz);
+  for (int an : {0, 1}) {
+    for (const Fall& f : faelle) {
+      Vollholz_Daten r;
+      Init_Vollholz_Defaults(r);
+      r.Wandtyp = f.wandtyp;
+      r.BSPH_Normalspannung.Schalter = r.BSTH_Normalspannung.Schalter = f.schalter == Normal ? an : 1;
+      r.BSPH_Verformung.Schalter = r.BSTH_Verformung.Schalter = f.schalter == Verformung ? an : 1;
+      r.BSPH_Anker.Schalter = r.BSTH_Anker.Schalter = f.schalter == Anker ? an : 1;
+      r.BSPH_Schub.Schalter = r.BSPH_Torsion.Schalter = f.schalter == Schub ? an : 1;
+      Fill_Vollholzwand_Nachweis_Page(area_, &r);
+      const View_Area_Item* it = Item_At(f.kind, f.x, f.y);
+      ASSERT_NE(it, nullptr) << f.text;
+      EXPECT_EQ(it->text, f.text);
+      EXPECT_EQ(it->colour, an != 0 ? schwarz : grau) << f.text << " switch " << an;
+    }
+  }
+  // Torsion in the crossings is inactive for glued narrow faces.
+  Vollholz_Daten r;
+  Init_Vollholz_Defaults(r);
+  clt::BSP_Produkt p = Get_Freier_Aufbau(r);
+  p.Anzahl_Lagen = 3;
+  for (int i = 0; i < 3; ++i) {
+    p.Lagen[i].Holzart = 0;
+    p.Lagen[i].Guete = 5;
+    p.Lagen[i].Ausrichtung = i % 2;
+    p.Lagen[i].Dicke = 30.0;
+  }
+  for (int verleimt : {1, 0}) {
+    p.Schmalflaechen_verleimt = verleimt;
+    Set_Freier_Aufbau(r, p);
+    r.Freies_Material = 1;
+    Fill_Vollholzwand_Nachweis_Page(area_, &r);
+    const View_Area_Item* t = Item_At(Item_Kind::Check_Box, 400, 155);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->colour, verleimt != 0 ? grau : schwarz) << verleimt;
+  }
+}

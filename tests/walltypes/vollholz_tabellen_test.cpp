@@ -12,6 +12,7 @@
 
 #include "capture.h"
 #include "clt/bsp_katalog.h"
+#include "model/project.h"
 #include "walltypes/solidtimber/vollholz.h"
 #include "walltypes/timber/holz_tabellen.h"
 
@@ -60,8 +61,10 @@ std::string System(int table, const Waende& rows) {
 
 // ------------------------------------------------------------ cell cut
 
-// Cells count the characters of the document (code page 850: markup codes
-// are two characters, an umlaut one); a cell of n holds n - 1.
+// The shared cell cut of the timber tables, Holz_Zellentext, counts the
+// characters of the document (code page 850: markup codes are two
+// characters, an umlaut one); a cell of n holds n - 1. The solid timber
+// tables count visible characters instead (TextCutByVisibleCharacters).
 TEST(VollholzTabellen, TextCutToItsCell) {
   struct Case {
     const char* text;
@@ -494,6 +497,47 @@ TEST(VollholzTabellen, CrossLaminatedNormalStressTablesAndVerdict) {
       << Ergebnis(3, 2, over);
 }
 
+// The catalogue wall "KLH 5s 160 DL" (d = 160 mm, bearing layers 120 mm)
+// under EC with the German annex, storey height 3.00 m, permanent 150 kN/m
+// and wind ±20 kN/m, checked through the driver and printed (extent 2).
+// By hand (EN 1995-1-1 6.3.2; the worked k_c in solidtimber_check_test):
+// the permanent set governs (k_mod 0.6): q_c,d = 1.35 · 150 = 202.5 → "203";
+// k_c = 0.643876 → "0.644"; f_c,d = 0.6 · 21 / 1.3 = 9.692 → "9.7";
+// σ_c,d = 202.5 / 120 = 1.6875 → "1.69"; NA.9.3.3 of that set
+// 3000 · √(202.5 · 1.3 / (8461.5 · 304 000)) = 0.960, shown as the
+// criterion it is; U = 1.6875 / (0.643876 · 9.692) = 0.27 → "erfüllt".
+// h/d = 3000 / 160 = 18.75 < 20: "*) n. erfüllt" in the remark.
+// (The wind set 232.5 kN/m has the NA.9.3.3 value 1.028 and once printed
+// q 233, f 14.5, σ 1.94, U 1.03 "nicht erfüllt".)
+TEST(VollholzTabellen, CrossLaminatedCompressionThroughTheCheck) {
+  struct Norm_zurueck {
+    int alt = Basics().Norm;
+    ~Norm_zurueck() { Basics().Norm = alt; }
+  } zurueck;
+  Basics().Norm = 1;  // Eurocodes with the German annex
+  clt::Init_BSP_Katalog();
+  Vollholz_Daten d;
+  Init_Vollholz_Defaults(d);
+  d.Wandtyp = 0;
+  d.Hersteller = 6;
+  d.Produkt = -1;
+  const clt::BSP_Hersteller* klh = clt::Get_BSP_Hersteller(6);
+  ASSERT_NE(klh, nullptr);
+  for (int i = 0; i < klh->Anzahl_Produkte; ++i)
+    if (std::string(klh->Produkte[i].Name) == "KLH 5s 160 DL") d.Produkt = i;
+  ASSERT_GE(d.Produkt, 0);
+  d.Wanddicke = 160.0;
+  Vollholzwand_Result res;
+  Check_Vollholzwand(&d, 4.0, 3.0, -1, 0, 0, 0, &res);
+  Check_Vollholzwand(&d, 4.0, 3.0, 3, 232.5, 232.5, 0, &res);
+  Check_Vollholzwand(&d, 4.0, 3.0, 0, 202.5, 202.5, 0, &res);
+  Check_Vollholzwand(&d, 4.0, 3.0, 3, 120.0, 120.0, 0, &res);
+  const std::string t2 = Ergebnis(2, 2, {{17, d}});
+  EXPECT_TRUE(Contains(t2, "\n   17  0.644     203     9.7    1.69     0.960 ╬b  0.27╬r  *) n. erfüllt")) << t2;
+  EXPECT_TRUE(Contains(t2, "=> Ausnutzung: ╬bU = 0.27 Nachweis erfüllt ╬r")) << t2;
+  EXPECT_NEAR(Get_Vollholzwand_MaxAusnutzung(&res), 0.2704, 1e-4);  // 27 %
+}
+
 // Shear and torsion of a cross-laminated wall: F_v,d 20 kN over l 4.0 m,
 // n_xy,d = 20 / 4.0 = 5.0 kN/m; boards b = e = 150 mm, t_h 60, t_v 90 mm:
 // τ_xy = 5.0 · 150 / 150 / 60 = 0.083, τ_yx = 5.0 / 90 = 0.056 N/mm²;
@@ -571,14 +615,17 @@ Vollholz_Daten BSPH_System(int frei) {
 
 // The build-up 40-20-40 with the top layers vertical: the layer that runs
 // in the wall's x direction is the middle one (orientation 1), in bold;
-// then "╬r" and blanks to 35 characters.
+// then "╬r" and blanks to 35 visible characters (the markup takes no room,
+// as in the table writer).
 TEST(VollholzTabellen, BuildUpText) {
   Vollholz_Daten d = BSPH_System(1);
-  const std::string text = "40.0-╬b20.0╬r-40.0╬r";  // 20 characters
-  EXPECT_EQ(VollHolz_Aufbau_Text(d), text + std::string(15, ' '));
+  const std::string text = "40.0-╬b20.0╬r-40.0╬r";  // 14 visible characters
+  EXPECT_EQ(VollHolz_Aufbau_Text(d), text + std::string(21, ' '));
   d.Decklagen_vertikal = 0;
-  EXPECT_EQ(VollHolz_Aufbau_Text(d), "╬b40.0╬r-20.0-╬b40.0╬r╬r" + std::string(11, ' '));
-  // Seven layers do not fit the cell.
+  EXPECT_EQ(VollHolz_Aufbau_Text(d), "╬b40.0╬r-20.0-╬b40.0╬r╬r" + std::string(21, ' '));
+  // Seven layers of 30 mm, x z x z x z x, the x layers in bold:
+  // "30.0" seven times and six "-" are 34 visible characters; the markup
+  // takes no room, so all seven stay, then "╬r" and one blank.
   clt::BSP_Produkt p = Get_Freier_Aufbau(d);
   p.Anzahl_Lagen = 7;
   for (int i = 0; i < 7; ++i) {
@@ -586,14 +633,114 @@ TEST(VollholzTabellen, BuildUpText) {
     p.Lagen[i].Ausrichtung = i % 2;
   }
   Set_Freier_Aufbau(d, p);
-  // Pieces "╬b30.0╬r" 8, "-30.0" 5, "-╬b30.0╬r" 9: 8 + 5 + 9 + 5 = 27, the
-  // next layer would need 27 + 9 + 3 ("-╬r") = 39 > 35: whole layers only,
-  // then "-" for the layers that follow and "╬r"; 30 characters, 5 blanks.
-  EXPECT_EQ(VollHolz_Aufbau_Text(d), "╬b30.0╬r-30.0-╬b30.0╬r-30.0-╬r" + std::string(5, ' '));
+  EXPECT_EQ(VollHolz_Aufbau_Text(d), "╬b30.0╬r-30.0-╬b30.0╬r-30.0-╬b30.0╬r-30.0-╬b30.0╬r╬r ");
   // No product: the text of the catalogue for none.
   Vollholz_Daten k = Wand(0);
   k.Hersteller = 99;
-  EXPECT_EQ(VollHolz_Aufbau_Text(k), "nicht definierter Typ╬r" + std::string(12, ' '));
+  EXPECT_EQ(VollHolz_Aufbau_Text(k), "nicht definierter Typ╬r" + std::string(14, ' '));
+}
+
+// The build-up cell counts what the document shows: markup codes take no
+// room (the table writer lays a cell out by its visible characters), no
+// layer is dropped while the visible text fits the 35 characters of the
+// cell, and a build-up that truly does not fit ends visibly with "-...".
+// Expected cells built by hand:
+// a) 30-(20)-40-(20)-30 with the x layers bold: "30.0-20.0-40.0-20.0-30.0"
+//    is 24 visible characters (with the markup 38 code points, which once
+//    dropped the last layer): the text, "╬r", 11 blanks.
+// b) The same with the top layers vertical: the z layers (20.0) in bold.
+// c) Nine layers of 34.3 mm: 9 · 4 + 8 = 44 visible characters > 35. Six
+//    whole layers are 6 · 4 + 5 = 29, with "-..." 33 ≤ 35; a seventh would
+//    give 34 + 4 = 38: six layers, "-...", "╬r", 2 blanks.
+// d) Eight layers of 40.0: 8 · 4 + 7 = 39 > 35: six layers (29) and "-...".
+TEST(VollholzTabellen, BuildUpKeepsEveryLayer) {
+  struct Fall {
+    std::vector<double> dicken;
+    std::vector<int> ausrichtung;
+    int decklagen_vertikal;
+    std::string zelle;
+  };
+  const std::string b = "╬b", r = "╬r";
+  const Fall faelle[] = {
+      {{30, 20, 40, 20, 30}, {0, 1, 0, 1, 0}, 0,
+       b + "30.0" + r + "-20.0-" + b + "40.0" + r + "-20.0-" + b + "30.0" + r + r + std::string(11, ' ')},
+      {{30, 20, 40, 20, 30}, {0, 1, 0, 1, 0}, 1,
+       "30.0-" + b + "20.0" + r + "-40.0-" + b + "20.0" + r + "-30.0" + r + std::string(11, ' ')},
+      {{34.3, 34.3, 34.3, 34.3, 34.3, 34.3, 34.3, 34.3, 34.3}, {0, 0, 1, 0, 1, 0, 1, 0, 0}, 0,
+       b + "34.3" + r + "-" + b + "34.3" + r + "-34.3-" + b + "34.3" + r + "-34.3-" + b + "34.3" + r + "-..." + r +
+           "  "},
+      {{40, 40, 40, 40, 40, 40, 40, 40}, {0, 1, 0, 1, 0, 1, 0, 1}, 1,
+       "40.0-" + b + "40.0" + r + "-40.0-" + b + "40.0" + r + "-40.0-" + b + "40.0" + r + "-..." + r + "  "},
+  };
+  for (const Fall& f : faelle) {
+    Vollholz_Daten d = BSPH_System(1);
+    d.Decklagen_vertikal = f.decklagen_vertikal;
+    clt::BSP_Produkt p = Get_Freier_Aufbau(d);
+    p.Anzahl_Lagen = static_cast<int>(f.dicken.size());
+    for (std::size_t i = 0; i < f.dicken.size(); ++i) {
+      p.Lagen[i].Dicke = f.dicken[i];
+      p.Lagen[i].Ausrichtung = f.ausrichtung[i];
+    }
+    Set_Freier_Aufbau(d, p);
+    EXPECT_EQ(VollHolz_Aufbau_Text(d), f.zelle) << f.dicken.size() << " layers";
+    // The table takes the cell as it is: "  " before the 35 characters of
+    // the cell, then NKL 2.
+    const std::string t1 = System(1, {{1, d}});
+    EXPECT_TRUE(Contains(t1, "  " + f.zelle + "    2   100")) << t1;
+  }
+  // The catalogue's seven layers "KLH 7s 240 DL": 30-(40)-30-(40)-30-(40)-30,
+  // 34 visible characters, all seven in the system table.
+  Vollholz_Daten k = BSPH_System(0);
+  k.Decklagen_vertikal = 0;
+  k.Hersteller = 6;
+  k.Produkt = -1;
+  const clt::BSP_Hersteller* klh = clt::Get_BSP_Hersteller(6);
+  ASSERT_NE(klh, nullptr);
+  for (int i = 0; i < klh->Anzahl_Produkte; ++i)
+    if (std::string(klh->Produkte[i].Name) == "KLH 7s 240 DL") k.Produkt = i;
+  ASSERT_GE(k.Produkt, 0);
+  const std::string sieben = b + "30.0" + r + "-40.0-" + b + "30.0" + r + "-40.0-" + b + "30.0" + r + "-40.0-" + b +
+                             "30.0" + r + r + " ";
+  EXPECT_EQ(VollHolz_Aufbau_Text(k), sieben);
+  EXPECT_TRUE(Contains(System(1, {{3, k}}), "  " + sieben + "    2   100")) << System(1, {{3, k}});
+}
+
+// The solid timber cells are cut by their visible characters: markup codes
+// take no room; a cut inside bold or script closes it; the bytes of the
+// cell's buffer are never exceeded (a closing "╬r" included).
+TEST(VollholzTabellen, TextCutByVisibleCharacters) {
+  struct Case {
+    const char* text;
+    int cell;
+    std::size_t bytes;
+    const char* cut;
+  };
+  const Case cases[] = {
+      {"abcdef", 4, 100, "abc"},
+      {"╬bABCDEF╬r", 4, 100, "╬bABC╬r"},
+      {"abc╬bdef╬r", 4, 100, "abc"},  // no empty bold left at the end
+      // 26 visible characters: the whole text in a cell of 28.
+      {"Schraube 1A, f╬\\uk╬r=800 N/mm²", 28, 100, "Schraube 1A, f╬\\uk╬r=800 N/mm²"},
+      {"mit u╬\\zul╬r = h / 1000", 23, 100, "mit u╬\\zul╬r = h / 1000"},  // 19 visible
+      {"Größe", 4, 100, "Grö"},
+      // "╬b" 4 bytes, "╬r" 4 bytes: 12 bytes leave 4 letters.
+      {"╬bABCDEF╬r", 10, 12, "╬bABCD╬r"},
+      {"", 4, 100, ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Holz_Zellentext_sichtbar(c.text, c.cell, c.bytes), c.cut) << c.text << " / " << c.cell;
+  EXPECT_EQ(Holz_Zellentext_sichtbar(nullptr, 4, 100), "");
+  EXPECT_EQ(Holz_Sichtbare_Zeichen("╬b30.0╬r-20.0"), 9);
+}
+
+// A deformation limit h/1000 is 19 visible characters; counted with its
+// markup it once lost its last digit and read "h / 100".
+TEST(VollholzTabellen, DeformationLimitTextWhole) {
+  Vollholz_Daten d = Wand(0);
+  d.BSPH_Verformung.Schalter = 1;
+  d.BSPH_Verformung.n = 1000.0;
+  const std::string t3 = System(3, {{1, d}});
+  EXPECT_TRUE(Contains(t3, "mit u╬\\zul╬r = h / 1000  ")) << t3;
 }
 
 TEST(VollholzTabellen, CrossLaminatedSystemTables) {
@@ -785,9 +932,10 @@ TEST(VollholzTabellen, NailLaminatedSystemTables) {
       << t2;
   const std::string t3 = System(3, rows);
   EXPECT_TRUE(Contains(t3, " 0 1 0\n Verbindungsmittel 2-reihig\n")) << t3;
-  // "Schraube 1A" cut to 27 characters in its 28-character cell.
+  // "Schraube 1A, f_uk=800 N/mm²" shows 26 characters (the markup takes no
+  // room): whole in the 27 of its 28-character cell, one blank fills it.
   // d 6.0 (w 5), l 160.0, l_ef 100.0 (6), d_k 12.0 (6), a_v 125.0 (6).
-  EXPECT_TRUE(Contains(t3, "\n    8  Schraube 1A, f╬\\uk╬r=800 N/      vorgebohrt                    6.0  160.0  100.0   "
+  EXPECT_TRUE(Contains(t3, "\n    8  Schraube 1A, f╬\\uk╬r=800 N/mm²   vorgebohrt                    6.0  160.0  100.0   "
                            "12.0  125.0\n"))
       << t3;
   // Wall 9 is cross-laminated: a row of that kind's table 3 only.

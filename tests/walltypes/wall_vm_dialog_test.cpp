@@ -218,12 +218,14 @@ TEST(WandVMBlock, FrameWallFieldsLandInTheirSlots) {
   EXPECT_EQ(zurueck.Fasersaettigung, 1);
 }
 
-// A solid timber wall: both members are the lamellae (t 40 mm → 4 cm deep,
-// boards 100 mm → 10 cm wide), rows fixed, no mirror copy.
+// A solid timber wall: both members are the lamellae, t 40 mm → 4 cm deep
+// and as wide as the wall, d 120 mm → 12 cm (the board width of 100 mm, a
+// value of cross-laminated walls, is not theirs); rows fixed, no mirror copy.
 TEST(WandVMBlock, SolidTimberJointTakesTheLamellae) {
   Vollholz_Daten rec;
   Init_Vollholz_Defaults(rec);
   rec.BSTH_Lamellendicke = 40.0;
+  rec.Wanddicke = 120.0;
   rec.Brett_b = 100.0;
   rec.VM_Einstellungen.VM_Abstand[0] = 70.0;
   const timber::VM_Dialogdaten b = Get_Vollholz_VM_Block(rec);
@@ -232,7 +234,8 @@ TEST(WandVMBlock, SolidTimberJointTakesTheLamellae) {
   EXPECT_EQ(b.Arbeit.Beplankung_t[0], 40.0);
   EXPECT_EQ(b.Arbeit.Beplankung_t[1], 40.0);
   EXPECT_EQ(b.Arbeit.Rippe_h, 4.0);
-  EXPECT_EQ(b.Arbeit.Rippe_b1, 10.0);
+  EXPECT_EQ(b.Arbeit.Rippe_b1, 12.0);
+  EXPECT_EQ(b.Arbeit.Rippe_b2, 12.0);
   EXPECT_EQ(b.Arbeit.Reihen_fest, 1);
   EXPECT_EQ(b.Arbeit.Spiegeln[0], 0);
   EXPECT_EQ(b.Arbeit.Spiegeln[1], 0);

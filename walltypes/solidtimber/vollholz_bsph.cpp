@@ -23,8 +23,11 @@ double Lagendicke(const clt::BSP_Produkt& p, int r) { return r == 0 ? p.Dicke_x 
 double Bemessungswert(double kmod, double f_k, double gammaM) { return kmod * f_k / gammaM; }
 
 // DIN EN 1995-1-1/NA NA.9.3.3, (NA.150): h · √(N_d · γ_M / (E_d · I)) ≤ 1
-// (h in mm, N in N/mm, E_d in N/mm², I in mm³ per mm): the wall may be
-// designed without second-order effects while this stays at most 1.
+// (h in mm, N in N/mm, E_d in N/mm², I in mm³ per mm, the value without
+// unit): the wall may be designed without second-order effects while this
+// stays at most 1. It is a criterion shown beside the check, not a
+// utilisation: the buckling check with k_c (EN 1995-1-1 6.3.2) is the
+// proof of the wall, so the value never enters η nor chooses the load set.
 double NA_933_Wert(double h_mm, double N_Nmm, double gammaM, double E_d, double I_mm3) {
   return h_mm * std::sqrt(N_Nmm * gammaM / (E_d * I_mm3));
 }
@@ -67,8 +70,9 @@ void Check_BSPH_Normalspannung(Vollholz_Daten& rec, const clt::BSP_Produkt& p, d
     w.k_c = timber::Calc_Knickbeiwert_kc(w.k, w.lambda_rel);
   }
   if (!(w.k_c > 0.0)) return;
+  // σ_c,d / (k_c · f_c,d) ≤ 1 (EN 1995-1-1 (6.23)); the load set with the
+  // largest of these governs, with the k_mod of its load-duration class.
   w.eta = w.sigma_c / w.k_c / w.f_cd;
-  if (B.Knicken != 0) w.eta = std::max(w.eta, w.NA_933);
   if (w.eta > B.eta) B = w;
 }
 

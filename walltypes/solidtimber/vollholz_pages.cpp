@@ -197,6 +197,9 @@ void Fill_Vollholzwand_Nachweis_Page(int area, Vollholz_Daten* rec) {
   Set_Vollholz_NAD_Block();
   const int schwarz = Schwarz();
   const Vollholz_Farben_t& f = Vollholz_Farben();
+  // Labels of inactive fields in the module's grey, as the other wall pages
+  // draw theirs; the activity is that of the switches when the page is built.
+  const auto farbe = [&](int aktiv) { return aktiv != 0 ? schwarz : f.Grau; };
   constexpr int kHoehe = 600;
   Add_Box_to_Area(area, 0, 0, 364, 49, f.Kopf_links);
   Add_Box_to_Area(area, 0, 50, 364, kHoehe, f.Koerper_links);
@@ -208,17 +211,17 @@ void Fill_Vollholzwand_Nachweis_Page(int area, Vollholz_Daten* rec) {
   Add_Option_to_Area(area, 35, 105, "Nutzungsklasse 2", kFont, schwarz, 2, &r.Nutzungsklasse, nullptr);
   const auto verformung_n = [&](double* n, int x, int y, int* aktiv) {
     if (*n < 1.0) *n = 1.0;
-    Add_Text_to_Area(area, 400, y, "zul u = h /", kFont, schwarz, 0);
+    Add_Text_to_Area(area, 400, y, "zul u = h /", kFont, farbe(*aktiv), 0);
     Add_Float_to_Area(area, x, y, n, "%3.0f", kFont, schwarz, aktiv);
     Set_Item_Callback(area, [](int, double* v) { Clamp_Vollholz_Verformungsgrenze(v); });
   };
   const auto anker = [&](Vollholz_Anker_Block& b, int y, int* aktiv) {
     *aktiv = b.Schalter != 0 ? 1 : 0;
     Add_Check_Box_to_Area(area, 400, y, "Minimale Auflagerkräfte ausgeben", kFont, schwarz, &b.Schalter, nullptr);
-    Add_Text_to_Area(area, 400, y + 25, "Abstand a der Achse des Zug-", kFont, schwarz, 0);
-    Add_Text_to_Area(area, 400, y + 50, "ankers vom Rand der Wand", kFont, schwarz, 0);
+    Add_Text_to_Area(area, 400, y + 25, "Abstand a der Achse des Zug-", kFont, farbe(*aktiv), 0);
+    Add_Text_to_Area(area, 400, y + 50, "ankers vom Rand der Wand", kFont, farbe(*aktiv), 0);
     Add_Float_to_Area(area, 590, y + 50, &b.a, "%3.0f", kFont, schwarz, aktiv);
-    Add_Text_to_Area(area, 635, y + 50, "[mm]", kFont, schwarz, 0);
+    Add_Text_to_Area(area, 635, y + 50, "[mm]", kFont, farbe(*aktiv), 0);
   };
   if (r.Wandtyp == 0) {
     clt::BSP_Produkt p;
@@ -230,12 +233,12 @@ void Fill_Vollholzwand_Nachweis_Page(int area, Vollholz_Daten* rec) {
     Set_Vollholz_Brett_Grenzen(r.Hersteller, r.Brett_b);
     Add_Check_Box_to_Area(area, 400, 80, "Vertikale Normalspannungen", kFont, schwarz,
                           &r.BSPH_Normalspannung.Schalter, nullptr);
-    Add_Check_Box_to_Area(area, 420, 105, "mit Knicksicherheit", kFont, schwarz, &r.BSPH_Normalspannung.Knicken,
-                          &g_knick_aktiv);
+    Add_Check_Box_to_Area(area, 420, 105, "mit Knicksicherheit", kFont, farbe(g_knick_aktiv),
+                          &r.BSPH_Normalspannung.Knicken, &g_knick_aktiv);
     Add_Check_Box_to_Area(area, 400, 130, "Schubspannungen", kFont, schwarz, &r.BSPH_Schub.Schalter, nullptr);
-    Add_Check_Box_to_Area(area, 400, 155, "Torsionsschubspannungen im Kreuzungspunkt", kFont, schwarz,
-                          &r.BSPH_Torsion.Schalter, &g_torsion_aktiv);
-    const int brett_farbe = g_brett_aktiv != 0 ? schwarz : Vollholz_Farben().Grau;
+    Add_Check_Box_to_Area(area, 400, 155, "Torsionsschubspannungen im Kreuzungspunkt", kFont,
+                          farbe(g_torsion_aktiv), &r.BSPH_Torsion.Schalter, &g_torsion_aktiv);
+    const int brett_farbe = farbe(g_brett_aktiv);
     Add_Text_to_Area(area, 405, 180, "Breite der Bretter", kFont, brett_farbe, 0);
     Add_Float_to_Area(area, 575, 180, &r.Brett_b, "%5.0f", kFont, schwarz, &g_brett_aktiv);
     Set_Item_Callback(area, [](int, double* v) { Clamp_Vollholz_Brettbreite(v); });
@@ -252,18 +255,19 @@ void Fill_Vollholzwand_Nachweis_Page(int area, Vollholz_Daten* rec) {
     g_bsth_verf_aktiv = r.BSTH_Verformung.Schalter != 0 ? 1 : 0;
     Add_Check_Box_to_Area(area, 400, 80, "Vertikale Normalspannungen", kFont, schwarz,
                           &r.BSTH_Normalspannung.Schalter, nullptr);
-    Add_Text_to_Area(area, 400, 105, "Lastausmitte e", kFont, schwarz, 0);
+    const int n_farbe = farbe(g_bsth_n_aktiv);
+    Add_Text_to_Area(area, 400, 105, "Lastausmitte e", kFont, n_farbe, 0);
     Add_Float_to_Area(area, 510, 105, &r.BSTH_Ausmitte, "%5.1f", kFont, schwarz, &g_bsth_n_aktiv);
-    Add_Text_to_Area(area, 570, 105, "[mm]", kFont, schwarz, 0);
-    Add_Check_Box_to_Area(area, 420, 130, "mit Knicksicherheit senkrecht zur Wandebene", kFont, schwarz,
+    Add_Text_to_Area(area, 570, 105, "[mm]", kFont, n_farbe, 0);
+    Add_Check_Box_to_Area(area, 420, 130, "mit Knicksicherheit senkrecht zur Wandebene", kFont, n_farbe,
                           &r.BSTH_Normalspannung.Knicken_senkrecht, &g_bsth_n_aktiv);
-    Add_Check_Box_to_Area(area, 420, 155, "mit Knicksicherheit in Wandebene", kFont, schwarz,
+    Add_Check_Box_to_Area(area, 420, 155, "mit Knicksicherheit in Wandebene", kFont, n_farbe,
                           &r.BSTH_Normalspannung.Knicken_in_Ebene, &g_bsth_n_aktiv);
     Add_Check_Box_to_Area(area, 400, 180, "Schubfluss (Verbindungsmittel)", kFont, schwarz,
                           &r.BSTH_Schubfluss.Schalter, nullptr);
     Add_Check_Box_to_Area(area, 400, 205, "Verformungen", kFont, schwarz, &r.BSTH_Verformung.Schalter, nullptr);
     verformung_n(&r.BSTH_Verformung.n, 475, 230, &g_bsth_verf_aktiv);
-    Add_Text_to_Area(area, 515, 230, "[-]", kFont, schwarz, 0);
+    Add_Text_to_Area(area, 515, 230, "[-]", kFont, farbe(g_bsth_verf_aktiv), 0);
     anker(r.BSTH_Anker, 265, &g_bsth_anker_aktiv);
   }
   Update_Scrollable_Area(area);

@@ -47,6 +47,8 @@ Holz_Tab_Def Definition(const VH_Tabelle& t, int extent) {
 void Schritt(FILE* doc, Holz_Tab_Protokoll& p, const VH_Tabelle& t, int step, int extent, int number,
              const Vollholz_Daten* rec, const Zeilen_Fuellung& fill, const char* untertitel) {
   int& zeilen = Zeilenzaehler(t.Wandtyp);
+  // A text cell holds what the writer shows in it: its visible characters.
+  p.Sichtbar_zaehlen(true);
   switch (step) {
     case 0:
       p.Head(VollHolz_Tab_Status().Anzahl_Waende);

@@ -97,7 +97,9 @@ std::string VollHolz_BSTH_Normalspannung_Text(const Vollholz_Daten& rec);
 // "mit u╬\\zul╬r = h / n" when the deformation check is on, else "---".
 std::string VollHolz_Verformung_Text(int on, double n);
 // The build-up cell: the build-up with the orientation of the wall's x
-// direction in bold, closed with "╬r", cut to and padded to 35 characters.
+// direction in bold, closed with "╬r" and padded to 35 visible characters
+// (markup takes no room). Every layer is shown while the visible text fits;
+// a build-up too long for the cell shows its first whole layers and "-...".
 std::string VollHolz_Aufbau_Text(const Vollholz_Daten& rec);
 
 // The options of fastener slot `slot` (0 or 1): pre-drilling, washer,

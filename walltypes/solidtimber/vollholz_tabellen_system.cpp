@@ -86,42 +86,38 @@ bool Produkt_der_Wand(const Vollholz_Daten& rec, clt::BSP_Produkt& p) {
 
 }  // namespace
 
-namespace {
-
-// Characters of a text in the document (code page 850: one byte each).
-int Zeichen(const std::string& text) {
-  int n = 0;
-  for (const unsigned char b : text) n += (b & 0xC0) != 0x80;
-  return n;
-}
-
-}  // namespace
-
 std::string VollHolz_Aufbau_Text(const Vollholz_Daten& rec) {
   constexpr int kZeichen = 35;  // the cell of 36 less its end mark
+  // Widths are what the document shows: the markup of the bold layers takes
+  // no room in the cell.
+  const auto sichtbar = [](const std::string& s) { return Holz_Sichtbare_Zeichen(s); };
   clt::BSP_Produkt p{};
   const bool da = Produkt_der_Wand(rec, p);
   // The layers of the orientation that runs in the wall's x direction in
   // bold: code 1 when the top layers stand vertical, else 0.
   const std::string aufbau = clt::Format_BSP_Aufbau(da ? &p : nullptr, rec.Decklagen_vertikal);
   std::string text;
-  if (Zeichen(aufbau) + 2 <= kZeichen) {
+  if (sichtbar(aufbau) <= kZeichen) {
     text = aufbau + "╬r";
   } else {
-    // Too many layers for the cell: whole layers only (a cut thickness
-    // would read as another number), then "-" where more layers follow.
+    // More layers than the cell shows: whole layers (a cut thickness would
+    // read as another number), then "-..." for the layers that follow, so
+    // that the shortened build-up cannot pass for the whole one. (Code page
+    // 850 has no single-character ellipsis.)
+    const std::string kMehr = "-...";
     std::size_t start = 0;
     while (start <= aufbau.size()) {
       std::size_t ende = aufbau.find('-', start);
       if (ende == std::string::npos) ende = aufbau.size();
       const std::string lage = (start > 0 ? "-" : "") + aufbau.substr(start, ende - start);
-      if (Zeichen(text) + Zeichen(lage) + 3 > kZeichen) break;  // room for "-╬r"
+      if (sichtbar(text) + sichtbar(lage) + sichtbar(kMehr) > kZeichen) break;
       text += lage;
       start = ende + 1;
     }
-    text += "-╬r";
+    text += kMehr + "╬r";
   }
-  if (Zeichen(text) < kZeichen) text.append(static_cast<std::size_t>(kZeichen - Zeichen(text)), ' ');
+  const int n = sichtbar(text);
+  if (n < kZeichen) text.append(static_cast<std::size_t>(kZeichen - n), ' ');
   return text;
 }
 

@@ -24,9 +24,12 @@ timber::VM_Dialogdaten Get_Vollholz_VM_Block(const Vollholz_Daten& rec) {
   a.Reihen_fest = 1;
   a.gammaM[0] = rec.GammaM;
   a.gammaM[1] = rec.GammaM_VM;
+  // The members of the joint in cm: the lamella thickness deep, the wall
+  // thickness wide (the lamellae stand across the whole wall; the board
+  // width belongs to cross-laminated walls and plays no part here).
   a.Rippe_h = rec.BSTH_Lamellendicke / 10.0;  // mm → cm
-  a.Rippe_b1 = rec.Brett_b / 10.0;
-  a.Rippe_b2 = rec.Brett_b / 10.0;
+  a.Rippe_b1 = rec.Wanddicke / 10.0;
+  a.Rippe_b2 = rec.Wanddicke / 10.0;
   return b;
 }
 

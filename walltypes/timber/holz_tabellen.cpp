@@ -51,7 +51,8 @@ void Holz_Tab_Protokoll::Row(const double* values, double U, const char* const* 
     char* cell = static_cast<char*>(a) + size * static_cast<std::size_t>(rows_);
     std::memset(cell, 0, size);
     if (texts != nullptr && texts[k] != nullptr) {
-      const std::string t = Holz_Zellentext(texts[k], family_[k].Breite);
+      const std::string t = sichtbar_ ? Holz_Zellentext_sichtbar(texts[k], family_[k].Breite, size - 1)
+                                      : Holz_Zellentext(texts[k], family_[k].Breite);
       std::memcpy(cell, t.data(), std::min(t.size(), size - 1));
     }
   }
@@ -189,6 +190,55 @@ std::string Holz_Text_kuerzen(const std::string& s, int max_chars) {
 std::string Holz_Zellentext(const char* text, int cell) {
   if (text == nullptr || cell < 1) return std::string();
   return Holz_Text_kuerzen(text, cell - 1);
+}
+
+int Holz_Sichtbare_Zeichen(const std::string& s) {
+  int n = 0;
+  for (std::size_t i = 0; i < s.size();) {
+    const Text_Stueck t = Naechstes_Stueck(s, i);
+    if (!t.markup) n += t.chars;
+    i += t.bytes;
+  }
+  return n;
+}
+
+std::string Holz_Zellentext_sichtbar(const char* text, int cell, std::size_t max_bytes) {
+  static const std::size_t kSchluss = std::string("╬r").size();
+  if (text == nullptr || cell < 1) return std::string();
+  const std::string s(text);
+  const int max_chars = cell - 1;
+  struct Teil {
+    std::size_t end;  // bytes up to and with this piece
+    bool open;        // markup open after it
+    bool opens;       // the piece opens markup
+    bool markup;
+  };
+  std::vector<Teil> teile;
+  int used = 0;
+  bool open = false, cut = false;
+  for (std::size_t i = 0; i < s.size();) {
+    const Text_Stueck t = Naechstes_Stueck(s, i);
+    const int chars = t.markup ? 0 : t.chars;
+    // Room for a closing "╬r" is kept in the bytes while markup is open.
+    const bool opens = t.markup && Oeffnet(t.code);
+    const bool open_danach = t.markup ? (t.code == 'r' ? false : (opens ? true : open)) : open;
+    const std::size_t bytes = i + t.bytes + (open_danach ? kSchluss : 0);
+    if (used + chars > max_chars || bytes > max_bytes) {
+      cut = true;
+      break;
+    }
+    i += t.bytes;
+    used += chars;
+    open = open_danach;
+    teile.push_back({i, open, opens, t.markup});
+  }
+  if (!cut) return s;
+  // Markup after the last character kept shows nothing: leave it out.
+  while (!teile.empty() && teile.back().markup) teile.pop_back();
+  const bool close = !teile.empty() && teile.back().open;
+  std::string out = s.substr(0, teile.empty() ? 0 : teile.back().end);
+  if (close) out += "╬r";
+  return out;
 }
 
 std::string Holz_Urteil_Text(double max_U) {

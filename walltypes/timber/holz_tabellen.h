@@ -69,6 +69,9 @@ class Holz_Tab_Protokoll {
   void Row(const double* values, double U, const char* const* texts = nullptr);
   void End(FILE* doc, const Holz_Tab_Def& def);
   int Rows() const { return rows_; }
+  // Text cells cut by their visible characters (Holz_Zellentext_sichtbar):
+  // markup codes take no room, as the table writer lays the cell out.
+  void Sichtbar_zaehlen(bool an) { sichtbar_ = an; }
 
   // Writes the rows taken so far as one table of the listed keys and keeps
   // the arrays (a second table may follow from them): title_counts are the
@@ -84,6 +87,7 @@ class Holz_Tab_Protokoll {
   bool Is_Text(int key) const;
   const Holz_Tab_Spalte* family_;
   int keys_;
+  bool sichtbar_ = false;
   int max_rows_ = 0;
   int rows_ = 0;
   double max_U_ = 0.0;
@@ -96,6 +100,15 @@ class Holz_Tab_Protokoll {
 std::string Holz_Zellentext(const char* text, int cell);
 // The same limit given as the number of characters kept.
 std::string Holz_Text_kuerzen(const std::string& text, int max_chars);
+// Characters a text shows in the document: markup codes ("╬x", "╬{...}")
+// take no room, every other character one (an umlaut is one byte of code
+// page 850).
+int Holz_Sichtbare_Zeichen(const std::string& text);
+// A text for a text cell of `cell` characters as the table writer shows it:
+// cut to cell - 1 visible characters, markup kept whole and taking no room,
+// a cut inside bold or script markup closed with "╬r"; the result also stays
+// within `max_bytes` bytes of memory (the cell's buffer less its end mark).
+std::string Holz_Zellentext_sichtbar(const char* text, int cell, std::size_t max_bytes);
 // Bytes of a text cell of `chars` document characters in memory (UTF-8:
 // at most three bytes for one code page 850 character, and the terminator).
 constexpr int Holz_Zellenbytes(int chars) { return 3 * chars + 1; }
