@@ -30,10 +30,8 @@ inline constexpr double kKeineAuflagerkraft = 1e100;
 
 // Solid timber wall: `Vollholzwand_Result` of walltypes/solidtimber/vollholz.h.
 
-// Merge rules shared by the checks of the small records (the steel records,
-// their merge and accessors: walltypes/steel/stahl_result.h).
-void Merge_Holzstuetze(Holzstuetze_Result& r, int code, bool ask_x, double u_x, bool ask_y, double u_y,
-                       int32_t error);
+// Steel bracings and columns: their records, merge and accessors in
+// walltypes/steel/stahl_result.h.
 
 // Masonry walls and piers keep the records of their module
 // (Mauerwerkswand_Result, Mauerwerkspfeiler_Result, walltypes/masonry).

@@ -184,12 +184,11 @@ TEST_F(Calc_Test, ResultRecordAccessorsAndMerges) {
   Holztafel_Result ht;
   EXPECT_EQ(ht.A_min_links, 1e100);
   EXPECT_EQ(ht.Anker, 0);
-  // Timber column asked about x only: y stays −1.0, the maximum is that of x.
+  // Timber column checked about x only: y keeps −1.0, the maximum is that of x.
   Holzstuetze_Result hs;
-  Merge_Holzstuetze(hs, -1, true, 0, false, 0, 0);
-  Merge_Holzstuetze(hs, 5, true, 0.4, false, 0.9, 0);
-  Merge_Holzstuetze(hs, 5, true, 0.7, false, 0.9, 0);
-  EXPECT_EQ(hs.eta_y, -1.0);
+  hs.eta_x = 0.7;
+  hs.eta_max = 0.7;
+  hs.eta_y = -1.0;
   EXPECT_DOUBLE_EQ(Get_Holzstuetze_MaxAusnutzung(&hs), 0.7);
   // Masonry pier and wall (the module's records): a valid record answers its
   // utilisation, a failed one -1.0. The merges are those of the masonry
