@@ -19,6 +19,16 @@ function(kuvo_library name dir)
   endforeach()
 endfunction()
 
+# kuvo_test_compile_options(TARGET): the test programs are compiled without
+# optimisation. Nine tenths of the build's compile time go into the test
+# files (their assertion macros are costly to optimise), and they gain
+# nothing from it: the code under test lives in the libraries, built with
+# the build type's flags. On x86-64 the floating-point results do not depend
+# on the optimisation level (SSE arithmetic, no contraction in ISO C++ mode).
+function(kuvo_test_compile_options target)
+  target_compile_options(${target} PRIVATE -O0)
+endfunction()
+
 # kuvo_tests(NAME LINK [DIR]): all *.cpp in tests/DIR (DIR defaults to NAME)
 # form the test program test_NAME, linked with kuvo_LINK (and so with what
 # lies below it).
@@ -35,6 +45,7 @@ function(kuvo_tests name link)
     return()
   endif()
   add_executable(test_${name} ${srcs})
+  kuvo_test_compile_options(test_${name})
   target_include_directories(test_${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   target_link_libraries(test_${name} PRIVATE kuvo_${link} GTest::gtest_main GTest::gmock)
   target_compile_definitions(test_${name} PRIVATE

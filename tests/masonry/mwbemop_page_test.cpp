@@ -311,7 +311,9 @@ TEST_F(MwkPageTest, EveryHostFillsItsSections) {
         EXPECT_EQ(Has_Text("Knicksicherheitsnachweis"), host != 851) << host;
         EXPECT_EQ(Has_Text("Grenzlastnachweis"), host == 960) << host << " " << pier;  // a pier keeps the switch
         EXPECT_EQ(Has_Text("Dehnungsnachweis"), norm == 9 && (host == 960 || host == 206) && !pier) << host << " " << pier;
-        if (host == 873) EXPECT_EQ(w.Massivdecke, 0);  // centred bearing
+        if (host == 873) {
+          EXPECT_EQ(w.Massivdecke, 0);  // centred bearing
+        }
         Apply_Stab_MwkOps_Page(&ops_);
         if (norm == 22) {
           EXPECT_EQ(ops_.Dehnung_Kombination, 0);

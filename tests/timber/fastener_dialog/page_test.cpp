@@ -41,9 +41,11 @@ TEST_F(PageTest, ScrewClassListsOfferNoChoice) {
   b.Kopf[0] = 2;
   b.Gewinde[0] = 2;
   Bauen(b);
-  for (const auto& it : Items())
-    if (it->kind == Item_Kind::Choice && (it->x1 == 160 || it->x1 == 210))
+  for (const auto& it : Items()) {
+    if (it->kind == Item_Kind::Choice && (it->x1 == 160 || it->x1 == 210)) {
       EXPECT_FALSE(it->Is_Active());
+    }
+  }
   const VM_Dialogwerte& w = VM_Arbeitswerte();
   EXPECT_EQ(w.Kopf, 1);
   EXPECT_EQ(w.Gewinde, 0);
