@@ -701,6 +701,8 @@ void JZTSetFrameTitle_(const char* title) {
 }
 
 long JZTFrameHandle_() { return 1; }
+// This host sees no windows of other programs: a caller that waits for a
+// tool it started watches the tool's process as well (CheckJZTProcess_).
 int FindJZTWindow_(const char*, int) { return 0; }
 void ShowJZTWindow_(int) {}
 void ShowJZTProcessWindow_(int, int) {}

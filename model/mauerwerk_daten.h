@@ -38,6 +38,9 @@ struct Mauerwerk_Satzfunktionen {
   // could not be read (the record then holds the defaults).
   bool (*Lesen)(const std::string& text, Mauerwerk_Daten& rec) = nullptr;
   void (*Schreiben)(FILE* file, const Mauerwerk_Daten& rec) = nullptr;
+  // Sets the switches that follow from the element's kind (pier 0 wall,
+  // 1 pier) and are no user input; called for every element's record read.
+  void (*Objektart)(Mauerwerk_Daten& rec, int pier) = nullptr;
 };
 
 void Set_Mauerwerk_Satzfunktionen(const Mauerwerk_Satzfunktionen& f);

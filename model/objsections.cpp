@@ -131,9 +131,11 @@ void Write_Mauerwerk_Record(FILE* file, const Mauerwerk_Daten& rec) {
 }
 
 // Takes over the captured lines of a masonry record. A record the module
-// cannot read falls back to the defaults and is reported under `who`.
+// cannot read falls back to the defaults and is reported under `who`. The
+// record of an element (pier 0 wall, 1 pier; -1 the defaults) then gets the
+// switches of its kind, so that it shows from the start what its check does.
 void Take_Mauerwerk_Record(const std::string& text, Mauerwerk_Daten& rec, const std::string& who,
-                           std::vector<std::string>* problems) {
+                           std::vector<std::string>* problems, int pier = -1) {
   const Mauerwerk_Satzfunktionen& f = Get_Mauerwerk_Satzfunktionen();
   if (f.Lesen == nullptr) {
     rec.Satztext = text;
@@ -143,6 +145,7 @@ void Take_Mauerwerk_Record(const std::string& text, Mauerwerk_Daten& rec, const 
   if (!f.Lesen(text, rec))
     Problem(problems, "Mauerwerksdaten " + who +
                           " nicht lesbar - die Voreinstellungen für Mauerwerk werden verwendet");
+  if (pier >= 0 && f.Objektart != nullptr) f.Objektart(rec, pier);
 }
 
 // The concrete record: written by the concrete module when it is linked,
@@ -461,7 +464,8 @@ bool Read_Material_Section(FILE* file, std::vector<std::string>* problems) {
         if (w.Material == MAT_HOLZ)
           Take_Holz_Record(text, w.Holz, "der Wand " + std::to_string(o->Nummer), problems);
         if (w.Material == MAT_MAUERWERK)
-          Take_Mauerwerk_Record(text, w.Mauerwerk, "der Wand " + std::to_string(o->Nummer), problems);
+          Take_Mauerwerk_Record(text, w.Mauerwerk, "der Wand " + std::to_string(o->Nummer), problems,
+                                w.Stuetze != 0 ? 1 : 0);
         if (w.Material == MAT_STAHLBETON)
           Take_Stahlbeton_Record(text, w.Stahlbeton, "der Wand " + std::to_string(o->Nummer), problems);
         if (w.Material == MAT_STAHL) Take_Stahl_Record(text, w.Stahl);

@@ -18,6 +18,8 @@ int g_installed = -1;          // -1 not yet found
 std::string g_default;
 bool g_has_default = false;
 char g_answer[101];
+int g_test_ms = 100;           // tests of the manager's window
+int g_frame_ms = 60;           // frames of the animation
 
 bool File_Exists(const std::string& path) {
   FILE* f = KFile_Open(path, "rb");
@@ -44,6 +46,11 @@ int Is_Profilmanager_Installed() {
 }
 
 void Reset_Profilmanager_Installed() { g_installed = -1; }
+
+void Set_Profilmanager_Takt(int test_ms, int frame_ms) {
+  g_test_ms = test_ms > 0 ? test_ms : 100;
+  g_frame_ms = frame_ms > 0 ? frame_ms : 60;
+}
 
 void Set_Profilmanager_Default(const char* name) {
   g_has_default = name != nullptr;
@@ -103,19 +110,18 @@ const char* Run_Profilmanager(int mode) {
   Push_RFont_();
   pxFlsh_();
 
-  // The tool's window: up to 30 tests 100 ms apart; a tool that has ended
-  // (or never started) ends the wait at once.
-  const bool started = process > 0;
-  for (int i = 0; i < 30; ++i) {
-    if (FindJZTWindow_(title, title_length)) break;
-    if (!started || CheckJZTProcess_(process) == 0) break;
-    JZTSleep_(100);
-  }
-  // While the window is open, the animation; it also ends with the tool.
-  for (int frame = 0; FindJZTWindow_(title, title_length); frame = (frame + 1) % 18) {
-    if (started && CheckJZTProcess_(process) == 0) break;
+  // The manager is watched by its window and by its process: the host may
+  // not see the windows of other programs, and the answer file is complete
+  // only once the manager has ended. Up to 30 tests for the window to show
+  // (a manager that has ended, or never started, ends them at once), then
+  // the animation as long as the window is open or the manager still runs,
+  // however long the engineer takes to choose.
+  const auto window = [&] { return FindJZTWindow_(title, title_length) != 0; };
+  const auto running = [process] { return process > 0 && CheckJZTProcess_(process) != 0; };
+  for (int i = 0; i < 30 && !window() && running(); ++i) JZTSleep_(g_test_ms);
+  for (int frame = 0; window() || running(); frame = (frame + 1) % 18) {
     Draw_Animation_Frame(frame, x0, y0);
-    JZTSleep_(60);
+    JZTSleep_(g_frame_ms);
   }
   Restore_Screen_Rectangle_(x0, y0, x1 + 10, y1 + 10);
 

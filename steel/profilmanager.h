@@ -15,7 +15,13 @@ void Reset_Profilmanager_Installed();
 void Set_Profilmanager_Default(const char* name);
 const char* Get_Profilmanager_Default();
 // Runs the manager (mode 0: the older program without waiting) and answers
-// the chosen name (a buffer valid until the next run) or null.
+// the chosen name (a buffer valid until the next run) or null. It waits up
+// to 30 tests for the manager's window, then as long as the window is open
+// or the manager's process runs, without a time limit.
 const char* Run_Profilmanager(int mode);
+// The pauses of that wait in ms: between the tests of the window (100) and
+// between the frames of the animation (60); 0 or less restores them (tests
+// only: shorter pauses keep a test of a late manager short).
+void Set_Profilmanager_Takt(int test_ms, int frame_ms);
 
 }  // namespace kuvo

@@ -24,11 +24,14 @@ class Profilmanager_Test : public Profil_Test {
     std::filesystem::create_directories(temp_);
     setenv("JZT_TEMP", temp_.c_str(), 1);
     unsetenv("STANDIN_ANSWER");
+    unsetenv("STANDIN_DELAY");
     Set_Profilmanager_Default(nullptr);
   }
   void TearDown() override {
     unsetenv("JZT_TEMP");
     unsetenv("STANDIN_ANSWER");
+    unsetenv("STANDIN_DELAY");
+    Set_Profilmanager_Takt(0, 0);
     Set_Profilmanager_Default(nullptr);
     Profil_Test::TearDown();
   }
@@ -59,6 +62,21 @@ TEST_F(Profilmanager_Test, InstalledManagerGetsTheDefaultAndAnswersTrimmed) {
   EXPECT_STREQ(answer, "HEB 300");
   EXPECT_EQ(Arguments(), "TRANSFER\nDEFAULT=HE~200~A\n");
   EXPECT_FALSE(std::filesystem::exists(temp_ / "PROFIL"));  // the answer file is deleted
+}
+
+// A manager that answers only after the 30 tests of its window (here 1 ms
+// apart; the stand-in answers after 1 s): the host sees no window of the
+// manager, so the wait goes on while its process runs, and the answer it
+// wrote before ending is taken.
+TEST_F(Profilmanager_Test, LateAnswerIsWaitedFor) {
+  Put_Tool("Dorvank.exe");
+  Set_Profilmanager_Takt(1, 10);
+  setenv("STANDIN_ANSWER", "HEA 240", 1);
+  setenv("STANDIN_DELAY", "1", 1);
+  const char* answer = Run_Profilmanager(1);
+  ASSERT_NE(answer, nullptr);
+  EXPECT_STREQ(answer, "HEA 240");
+  EXPECT_FALSE(std::filesystem::exists(temp_ / "PROFIL"));
 }
 
 TEST_F(Profilmanager_Test, OlderProgramGetsTransferOnly) {

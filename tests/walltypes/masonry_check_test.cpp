@@ -44,7 +44,7 @@ class MasonryCheckTest : public Model_Test {
 //   M = (−50 − (−30)) · 25 / 12 = −41.667 kNm at the head
 //   foot: M − H·h = −41.667 − 110 = −151.667 kNm; mid-height: −41.667 − 55 = −96.667 kNm
 TEST_F(MasonryCheckTest, AxisModeForcesAtHeadMidHeightAndFoot) {
-  const Mauerwerk_Daten r = Wall_Record();
+  Mauerwerk_Daten r = Wall_Record();
   Mauerwerkswand_Result res;
   Check_Mauerwerkswand(r, 5.0, 2.75, -1, 0, 0, 0, &res);
   EXPECT_EQ(res.UD_i, -1);
@@ -75,7 +75,7 @@ TEST_F(MasonryCheckTest, AxisModeForcesAtHeadMidHeightAndFoot) {
 //   ξ = 0.25: n_xy = 8·(6·0.0625 − 1.5) = −9 kN/m
 TEST_F(MasonryCheckTest, ElasticModeMembraneForces) {
   Set_Mauerwerk_Wandmittelachse(0);
-  const Mauerwerk_Daten r = Wall_Record();
+  Mauerwerk_Daten r = Wall_Record();
   Mauerwerkswand_Result res;
   Check_Mauerwerkswand(r, 5.0, 2.75, -1, 0, 0, 0, &res);
   Check_Mauerwerkswand(r, 5.0, 2.75, 0, 30.0, 50.0, 40.0, &res);
@@ -116,7 +116,7 @@ TEST_F(MasonryCheckTest, TensionIgnoredCountsAsProvedWithZero) {
 }
 
 TEST_F(MasonryCheckTest, UnprovablePointKeepsTheWallFailed) {
-  const Mauerwerk_Daten r = Wall_Record();
+  Mauerwerk_Daten r = Wall_Record();
   Mauerwerkswand_Result res;
   Check_Mauerwerkswand(r, 5.0, 2.75, -1, 0, 0, 0, &res);
   Check_Mauerwerkswand(r, 5.0, 2.75, 0, -10.0, -10.0, 5.0, &res);  // uplift
@@ -129,7 +129,7 @@ TEST_F(MasonryCheckTest, UnprovablePointKeepsTheWallFailed) {
 }
 
 TEST_F(MasonryCheckTest, EccentricityPassRaisesTheMaximum) {
-  const Mauerwerk_Daten r = Wall_Record();
+  Mauerwerk_Daten r = Wall_Record();
   Mauerwerkswand_Result res;
   Check_Mauerwerkswand(r, 5.0, 2.75, -1, 0, 0, 0, &res);
   Check_Mauerwerkswand(r, 5.0, 2.75, 0, 30.0, 30.0, 1.0, &res);
@@ -191,7 +191,7 @@ TEST_F(MasonryEccentricityTest, InPlaneEccentricityAtTheFoot) {
       {"EC-Standardparameter", 15, 5.0, 2.75, 30.0, 50.0, 40.0, -200.0, -151.6667, 0.758333, 0.455},
       {"EC-Standardparameter", 115, 5.0, 2.75, 30.0, 50.0, 40.0, 0.0, 0.0, 0.0, 0.0},
   };
-  const Mauerwerk_Daten r = Wall_Record();
+  Mauerwerk_Daten r = Wall_Record();
   for (const Case& c : cases) {
     Set_Activ_NAD(c.annex);
     ASSERT_STREQ(Activ_NADName(), c.annex);
@@ -228,7 +228,7 @@ TEST_F(MasonryCheckTest, RejectedInputGivesAFailedResult) {
 
 // Mend: a later proved combination does not clear an earlier failure of a pier.
 TEST_F(MasonryCheckTest, PierFailureStands) {
-  const Mauerwerk_Daten r = Wall_Record();
+  Mauerwerk_Daten r = Wall_Record();
   Mauerwerkspfeiler_Result res;
   Check_Mauerwerkspfeiler(r, 2.75, -1, 0, &res);
   Check_Mauerwerkspfeiler(r, 2.75, 0, 100.0, &res);
@@ -246,7 +246,9 @@ TEST_F(MasonryCheckTest, PierFailureStands) {
   EXPECT_EQ(Get_Mauerwerkspfeiler_MaxAusnutzung(&res), -1.0);
 }
 
-// Mend: requests and checks of a pier leave the user's record alone.
+// Mend: requests and checks of a pier leave the user's inputs alone; only
+// the switches that follow from the kind of element (combined check off,
+// buckling in two directions on) are set in the record, as the check ran.
 TEST_F(MasonryCheckTest, PierRequestsLeaveTheRecordAlone) {
   Objekt* p = Add_Column(1, 0, 0, MAT_MAUERWERK);
   p->Eigenschaften.Mauerwerk = Wall_Record();
@@ -256,7 +258,8 @@ TEST_F(MasonryCheckTest, PierRequestsLeaveTheRecordAlone) {
   ops.Nw_Exzentrizitaet = 1;
   Set_Mauerwerk_Optionen(p->Eigenschaften.Mauerwerk, ops);
   p->Eigenschaften.Mauerwerk.G_Modul = 2000.0;
-  const Mauerwerk_Daten before = p->Eigenschaften.Mauerwerk;
+  Mauerwerk_Daten before = p->Eigenschaften.Mauerwerk;
+  ASSERT_EQ(ops.Nw_Biegung_Knicken, 1);  // a wall's record given to a pier
   Steifigkeit_Werte out;
   ASSERT_TRUE(Request_Steifigkeit(*p, 0.0, 2.75, Steifigkeit_Schalter{}, out));
   auto res = Request_New_Result(*p);
@@ -264,6 +267,10 @@ TEST_F(MasonryCheckTest, PierRequestsLeaveTheRecordAlone) {
   Request_Check_Stuetze(*p, 2.75, -1, 0.0, res.get());
   Request_Check_Stuetze(*p, 2.75, 0, 100.0, res.get());
   EXPECT_EQ(p->Eigenschaften.Mauerwerk.G_Modul, 2000.0);
+  Stab_MwkOps pier = Get_Mauerwerk_Optionen(before);
+  pier.Nw_Biegung_Knicken = 0;
+  pier.Nw_Schiefe_Biegung = 1;
+  Set_Mauerwerk_Optionen(before, pier);
   EXPECT_EQ(std::memcmp(p->Eigenschaften.Mauerwerk.MwkOps, before.MwkOps, sizeof before.MwkOps), 0);
   p->Eigenschaften.Result = std::move(res);
   EXPECT_GT(Request_MaxAusnutzung(*p), 0.0);

@@ -287,6 +287,72 @@ TEST_F(MasonryDocTest, DescriptionAndOptionsRows) {
   EXPECT_EQ(f.text(), "    4   5.000 2.750  24.0 ------ frei, s. Materialparameter ------\n");
 }
 
+// The options tables show what the checks do, also for records whose lines
+// in the project file carry the switches of the other kind: a wall stored
+// with "Druck/Knicken" 0 and "zweiachs." 1 (as a pier's record) and a pier
+// stored the other way round. Right after reading, the wall's row says " ja "
+// under "Druck/Knicken" and the pier's " ja " under "zweiachs."; the pier
+// keeps the combined check off. The wall's check keeps that state.
+TEST_F(MasonryDocTest, OptionsTablesShowTheSwitchesOfTheKindAfterReading) {
+  const auto stored_as = [](Mauerwerk_Daten& rec, int kombiniert, int zweiachsig) {
+    Stab_MwkOps ops = Get_Mauerwerk_Optionen(rec);
+    ops.Nw_Biegung_Knicken = kombiniert;
+    ops.Nw_Schiefe_Biegung = zweiachsig;
+    Set_Mauerwerk_Optionen(rec, ops);
+  };
+  Objekt* w = Add_Wall(12, 0, 0, 5, 0, MAT_MAUERWERK, 0.24);
+  w->Eigenschaften.Mauerwerk = Typed_Record();
+  stored_as(w->Eigenschaften.Mauerwerk, 0, 1);
+  Objekt* p = Add_Column(14, 3, 4, MAT_MAUERWERK);
+  p->Eigenschaften.Mauerwerk = Typed_Record();
+  stored_as(p->Eigenschaften.Mauerwerk, 1, 0);
+  const std::string file = Write_Sections();
+  ASSERT_TRUE(Read_Sections(file).empty());
+  Objekt* wall = nullptr;
+  Objekt* pier = nullptr;
+  for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) (o->Nummer == 12 ? wall : pier) = o;
+  ASSERT_NE(wall, nullptr);
+  ASSERT_NE(pier, nullptr);
+  // " %4d " and "  %4s  %4s  %4s   %4s       %4s    ": pressure, buckling,
+  // shear, combined, eccentricity; the pier's "  %4s  %4s  %4s \n".
+  const std::string wall_row = std::string("   12 ") + "   ja " + "   ja " + "   ja " + "    ja " + "        ja " + "    \n";
+  const auto rows = [&] {
+    Capture c;
+    Print_Mauerwerk_Beschreibung(c.file(), 0, 2, 1, 12, 5.0, 2.75, &wall->Eigenschaften.Mauerwerk);
+    Print_Mauerwerk_Beschreibung(c.file(), 1, 2, 1, 14, 0.0, 2.75, &pier->Eigenschaften.Mauerwerk);
+    return c.text();
+  };
+  EXPECT_EQ(rows(), wall_row + "   14    ja    ja    ja  \n");
+  EXPECT_EQ(Get_Mauerwerk_Optionen(pier->Eigenschaften.Mauerwerk).Nw_Biegung_Knicken, 0);
+  // The record a check works on is the one printed.
+  Mauerwerkswand_Result res;
+  Check_Mauerwerkswand(wall->Eigenschaften.Mauerwerk, 5.0, 2.75, -1, 0, 0, 0, &res);
+  Check_Mauerwerkswand(wall->Eigenschaften.Mauerwerk, 5.0, 2.75, 0, 30.0, 50.0, 40.0, &res);
+  ASSERT_EQ(res.Zustand, 0);
+  EXPECT_EQ(rows(), wall_row + "   14    ja    ja    ja  \n");
+}
+
+// A wall whose record was left with the pier's switches (a new element from
+// the defaults) gets the wall's switches from its check, and the other way
+// round: the options table then says what was checked.
+TEST_F(MasonryDocTest, ChecksSetTheSwitchesOfTheirKindInTheRecord) {
+  Mauerwerk_Daten wall = Typed_Record();
+  Check_Mauerwerk_Eingabe(wall, 1, 1, nullptr);  // the reader's last call: pier settings
+  ASSERT_EQ(Get_Mauerwerk_Optionen(wall).Nw_Biegung_Knicken, 0);
+  Mauerwerkswand_Result w;
+  Check_Mauerwerkswand(wall, 5.0, 2.75, -1, 0, 0, 0, &w);
+  EXPECT_EQ(Get_Mauerwerk_Optionen(wall).Nw_Biegung_Knicken, 1);
+  EXPECT_EQ(Get_Mauerwerk_Optionen(wall).Nw_Schiefe_Biegung, 0);
+  Capture c;
+  Print_Mauerwerk_Beschreibung(c.file(), 0, 2, 1, 5, 5.0, 2.75, &wall);
+  EXPECT_EQ(c.text(), std::string("    5 ") + "   ja " + "   ja " + "   ja " + "    ja " + "        ja " + "    \n");
+  Mauerwerk_Daten pier = Typed_Record();  // wall settings
+  Mauerwerkspfeiler_Result p;
+  Check_Mauerwerkspfeiler(pier, 2.75, -1, 0, &p);
+  EXPECT_EQ(Get_Mauerwerk_Optionen(pier).Nw_Biegung_Knicken, 0);
+  EXPECT_EQ(Get_Mauerwerk_Optionen(pier).Nw_Schiefe_Biegung, 1);
+}
+
 // Material table (table 7): the row of free parameters as entered; under
 // DIN never a "*" nor the footnote; under EC 6 a typed classification
 // whose f_k the library takes from the DIN tables gets "*" and the

@@ -32,6 +32,31 @@ TEST_F(SteelBucklingTest, IPE400InS235AfterBothCodes) {
   }
 }
 
+// The buckling length is the record's height `Hoehe` (the system length of
+// the posts or the column, entered on the material page), not the storey
+// height, which the member checks do not receive for buckling.
+// IPE400 in S450 (f_y 440 N/mm² for t ≤ 40 mm, EN 1993-1-1 Table 3.1), curve
+// b (α 0.34) as above, i = 3.9524 cm, λ1 = π √(210000/440) = 68.633:
+//   L 3.20 m: λ̄ = 320 / (3.9524 · 68.633) = 1.17966,
+//     Φ = 0.5 (1 + 0.34 · 0.97966 + 1.39160) = 1.36235,
+//     χ = 1 / (1.36235 + √(1.36235² − 1.39160)) = 0.4893;
+//   L 2.75 m: λ̄ = 1.01377, Φ = 1.15221, χ = 1 / (1.15221 + 0.54759) = 0.5883.
+TEST_F(SteelBucklingTest, IPE400InS450BucklesOverTheRecordsHeight) {
+  struct Fall {
+    double hoehe, lambda, chi;
+  };
+  const Fall cases[] = {{3.20, 1.17966, 0.4893}, {2.75, 1.01377, 0.5883}};
+  for (const Fall& c : cases) {
+    Stahl_Daten r;
+    r.Stiel_Guete = 3;  // S450
+    r.Hoehe = c.hoehe;
+    ASSERT_EQ(Calc_Stahl_Knickbeiwert(r, 1), 1);
+    EXPECT_EQ(r.Knicklinie, 2) << c.hoehe;  // b
+    EXPECT_NEAR(r.Schlankheit, c.lambda, 5e-5) << c.hoehe;
+    EXPECT_NEAR(r.Abminderungsfaktor, c.chi, 5e-5) << c.hoehe;
+  }
+}
+
 TEST_F(SteelBucklingTest, GradeCodesSelectTheTableOfTheDesignCode) {
   EXPECT_EQ(Get_Stahl_Werkstoff_Code(0, 1), 0x10005);
   EXPECT_EQ(Get_Stahl_Werkstoff_Code(11, 0), 13);

@@ -58,6 +58,13 @@ void Reset_Mauerwerk_Kennwerte(Mauerwerk_Daten& rec);
 // 1 invalid; the message (may be null) gets the reason.
 int Check_Mauerwerk_Eingabe(Mauerwerk_Daten& rec, int pier, int repair, std::string* message);
 
+// The switches that follow from the kind of element and are no user input,
+// as the input check sets them: walls get the combined check of bending and
+// buckling ("Druck/Knicken"), piers the buckling check in two directions
+// ("zweiachs."). Wall pier 0, pier 1.
+void Set_Mauerwerk_Objektart(Stab_MwkOps& ops, int pier);
+void Set_Mauerwerk_Objektart(Mauerwerk_Daten& rec, int pier);
+
 // Moduli of typed masonry (kN/m²) from the classification; 1 determined,
 // 0 not (E and G then 0).
 int Get_Mauerwerk_Moduln(int klasse, int moertel, int sorte, int lochbild, int fk_abminderung,
@@ -133,11 +140,14 @@ int Check_Mauerwerkswand_Schnitt(const Mauerwerk_Daten& rec, double l, double h,
                                  double a, double b, double c, int knicken, Mauerwerk_Punkt* out);
 
 // One combination of a wall: line loads qa, qe (kN/m, compression positive)
-// and horizontal force H (kN); situation -1 initialises the record.
-void Check_Mauerwerkswand(const Mauerwerk_Daten& rec, double l, double h, int situation, double qa,
+// and horizontal force H (kN); situation -1 initialises the result. Both
+// checks run the input check (no repair) on the element's record itself,
+// which so carries the switches of its kind (Set_Mauerwerk_Objektart) and the
+// derived values it was checked with.
+void Check_Mauerwerkswand(Mauerwerk_Daten& rec, double l, double h, int situation, double qa,
                           double qe, double H, Mauerwerkswand_Result* res);
 // One combination of a pier: F (kN, compression positive).
-void Check_Mauerwerkspfeiler(const Mauerwerk_Daten& rec, double h, int situation, double F,
+void Check_Mauerwerkspfeiler(Mauerwerk_Daten& rec, double h, int situation, double F,
                              Mauerwerkspfeiler_Result* res);
 
 // Maximum utilisation; -1.0 without a valid result.

@@ -61,11 +61,13 @@ double Knickhoehe(const Stab_MwkOps& ops, double h) {
   return h;
 }
 
-// Validated working copy of the record for a wall (pier 0) or pier (pier 1);
-// false when the input check rejects it.
-bool Arbeitskopie(const Mauerwerk_Daten& rec, int pier, Mauerwerk_Daten& copy) {
-  copy = rec;
-  return Check_Mauerwerk_Eingabe(copy, pier, 0, nullptr) == 0;
+// The input check of a wall (pier 0) or pier (pier 1) on the element's own
+// record: it sets the switches that follow from the kind of element and
+// derives the values of typed masonry, so that the record (and the document
+// that prints it) holds what the check works with. User inputs are not
+// repaired here. False when the check rejects the input.
+bool Eingabe_geprueft(Mauerwerk_Daten& rec, int pier) {
+  return Check_Mauerwerk_Eingabe(rec, pier, 0, nullptr) == 0;
 }
 
 void Init_Wand(Mauerwerkswand_Result* r) {
@@ -179,11 +181,10 @@ int Check_Mauerwerkswand_Schnitt(const Mauerwerk_Daten& rec, double l, double h,
   return 1;
 }
 
-void Check_Mauerwerkswand(const Mauerwerk_Daten& rec, double l, double h, int situation, double qa,
+void Check_Mauerwerkswand(Mauerwerk_Daten& w, double l, double h, int situation, double qa,
                           double qe, double H, Mauerwerkswand_Result* r) {
   if (r == nullptr) return;
-  Mauerwerk_Daten w;
-  if (!Arbeitskopie(rec, 0, w)) {
+  if (!Eingabe_geprueft(w, 0)) {
     // Input the check rejects: a defined failed result.
     if (situation < 0) Init_Wand(r);
     r->Zustand = 1;
@@ -269,11 +270,10 @@ void Check_Mauerwerkswand(const Mauerwerk_Daten& rec, double l, double h, int si
   Auswerten_Wand(r);
 }
 
-void Check_Mauerwerkspfeiler(const Mauerwerk_Daten& rec, double h, int situation, double F,
+void Check_Mauerwerkspfeiler(Mauerwerk_Daten& w, double h, int situation, double F,
                              Mauerwerkspfeiler_Result* r) {
   if (r == nullptr) return;
-  Mauerwerk_Daten w;
-  if (!Arbeitskopie(rec, 1, w)) {
+  if (!Eingabe_geprueft(w, 1)) {
     *r = Mauerwerkspfeiler_Result{};
     r->Zustand = 1;
     r->U = -1.0;
@@ -285,8 +285,8 @@ void Check_Mauerwerkspfeiler(const Mauerwerk_Daten& rec, double h, int situation
   }
   int s = situation;
   const int art = Nachweisart(s);
-  // Piers have neither shear nor eccentricity check; the copy is changed,
-  // the user's record keeps its switches.
+  // Piers have neither shear nor eccentricity check; the engine's copy of
+  // the options is changed, the record keeps the user's switches.
   Stab_MwkOps ops = Get_Mauerwerk_Optionen(w);
   ops.Nw_Schub = 0;
   ops.Nw_Exzentrizitaet = 0;

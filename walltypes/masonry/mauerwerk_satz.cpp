@@ -137,6 +137,17 @@ bool Read_Mauerwerk_Daten(FILE* file, Mauerwerk_Daten& rec) {
   return true;
 }
 
+void Set_Mauerwerk_Objektart(Stab_MwkOps& ops, int pier) {
+  ops.Nw_Biegung_Knicken = pier == 0 ? 1 : 0;
+  ops.Nw_Schiefe_Biegung = pier == 0 ? 0 : 1;
+}
+
+void Set_Mauerwerk_Objektart(Mauerwerk_Daten& rec, int pier) {
+  Stab_MwkOps ops = Get_Mauerwerk_Optionen(rec);
+  Set_Mauerwerk_Objektart(ops, pier);
+  Set_Mauerwerk_Optionen(rec, ops);
+}
+
 int Check_Mauerwerk_Eingabe(Mauerwerk_Daten& rec, int pier, int repair, std::string* message) {
   const auto say = [&](const std::string& text) {
     if (message != nullptr) *message = text;
@@ -152,8 +163,6 @@ int Check_Mauerwerk_Eingabe(Mauerwerk_Daten& rec, int pier, int repair, std::str
         result = 1;
       }
     }
-    ops.Nw_Biegung_Knicken = 1;
-    ops.Nw_Schiefe_Biegung = 0;
   } else {
     if (rec.Pfeiler_d < 0.01 || rec.Pfeiler_b < 0.01) {
       if (repair != 0) {
@@ -164,9 +173,8 @@ int Check_Mauerwerk_Eingabe(Mauerwerk_Daten& rec, int pier, int repair, std::str
         result = 1;
       }
     }
-    ops.Nw_Biegung_Knicken = 0;
-    ops.Nw_Schiefe_Biegung = 1;
   }
+  Set_Mauerwerk_Objektart(ops, pier);
   ops.Festigkeitsklasse = Clamp_Index(ops.Festigkeitsklasse, kMwk_Klassen - 1);
   ops.Moertelgruppe = Clamp_Index(ops.Moertelgruppe, kMwk_Moertel - 1);
   ops.Steinsorte = Clamp_Index(ops.Steinsorte, kMwk_Steinsorten - 1);

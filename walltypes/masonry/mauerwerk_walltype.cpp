@@ -27,6 +27,8 @@ bool Lesen_Op(const std::string& text, Mauerwerk_Daten& rec) {
 
 void Schreiben_Op(FILE* file, const Mauerwerk_Daten& rec) { Write_Mauerwerk_Daten(file, rec); }
 
+void Objektart_Op(Mauerwerk_Daten& rec, int pier) { Set_Mauerwerk_Objektart(rec, pier); }
+
 void Steifigkeit_Wand_Op(const Objekt& o, double L, double h, const Steifigkeit_Schalter& s,
                          Steifigkeit_Werte& out) {
   const Mauerwerk_Steifigkeit k = Get_Mauerwerk_Steifigkeit_Wand(
@@ -50,14 +52,17 @@ double Gewicht_Stuetze_Op(const Objekt& o, double h) {
 
 std::unique_ptr<Objekt_Result> New_Wand() { return std::make_unique<Mauerwerkswand_Result>(); }
 std::unique_ptr<Objekt_Result> New_Pfeiler() { return std::make_unique<Mauerwerkspfeiler_Result>(); }
+// The checks bring the element's record to what they check (the switches of
+// its kind, the derived values), as the timber checks write theirs; the
+// elements of the list are never const objects.
+Mauerwerk_Daten& Satz(const Objekt& o) { return const_cast<Objekt&>(o).Eigenschaften.Mauerwerk; }
+
 void Check_Wand_Op(const Objekt& o, double L, double h, int code, double qa, double qe, double H,
                    Objekt_Result* res) {
-  Check_Mauerwerkswand(o.Eigenschaften.Mauerwerk, L, h, code, qa, qe, H,
-                       dynamic_cast<Mauerwerkswand_Result*>(res));
+  Check_Mauerwerkswand(Satz(o), L, h, code, qa, qe, H, dynamic_cast<Mauerwerkswand_Result*>(res));
 }
 void Check_Pfeiler_Op(const Objekt& o, double h, int code, double N, Objekt_Result* res) {
-  Check_Mauerwerkspfeiler(o.Eigenschaften.Mauerwerk, h, code, N,
-                          dynamic_cast<Mauerwerkspfeiler_Result*>(res));
+  Check_Mauerwerkspfeiler(Satz(o), h, code, N, dynamic_cast<Mauerwerkspfeiler_Result*>(res));
 }
 double Max_Wand_Op(const Objekt_Result* r) {
   return Get_Mauerwerkswand_MaxAusnutzung(dynamic_cast<const Mauerwerkswand_Result*>(r));
@@ -81,6 +86,7 @@ void Register_Mauerwerk_Walltype() {
   f.Voreinstellungen = &Voreinstellungen_Op;
   f.Lesen = &Lesen_Op;
   f.Schreiben = &Schreiben_Op;
+  f.Objektart = &Objektart_Op;
   Set_Mauerwerk_Satzfunktionen(f);
   Set_Foto_Writers(MAT_MAUERWERK, &Foto_Wand_Op, &Foto_Pfeiler_Op);
   Walltype_Module& m = *Get_Walltype_Module(MAT_MAUERWERK);
