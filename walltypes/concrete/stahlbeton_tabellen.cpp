@@ -247,8 +247,8 @@ void Kopf_Wand_2_Riss(FILE* f) {
   qdl::Write_Raw(f, kErl_Koordinaten);
   qdl::Write_Raw(f, " n╬\\┴┴╬r,n╬\\Ð┴╬r: Normalkräfte des Rissnachweises (n╬\\ÐÐ╬r = 0),  a╬\\sh╬r,a╬\\sv╬r: Bewehrung "
                     "horizontal,vertikal (je Seite)\n");
-  qdl::Write_Raw(f, " Bewehrung aus dem Rissnachweis ohne Grundbewehrung, neben dem Größtwert einer Richtung der Wert der anderen "
-                    "Richtung im selben Punkt\n");
+  qdl::Write_Raw(f, " Bewehrung ohne Grundbewehrung; neben dem Größtwert einer Richtung steht der Wert der anderen im selben "
+                    "Punkt\n");
   qdl::Write_Raw(f, "1 1 -1 -1 4\n5.5 18.4 18.6 46.5\n");
   qdl::Write_Raw(f, "   Nr.    Ð     ┴      n╬\\┴┴╬r     n╬\\Ð┴╬r   a╬\\sh╬r   a╬\\sv╬r\n");
   qdl::Write_Raw(f, "    -     m     m      kN/m    kN/m cm²/m cm²/m\n");
