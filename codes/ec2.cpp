@@ -451,6 +451,12 @@ namespace {
 std::unique_ptr<NAD_Record> German_Set;
 }  // namespace
 
+double EC2_DE_Kappa1(double d_mm) {
+  if (!(d_mm > 600.0)) return kEC2_DE_Kappa1_Bis600;
+  if (d_mm >= 800.0) return kEC2_DE_Kappa1_Ab800;
+  return kEC2_DE_Kappa1_Bis600 + (kEC2_DE_Kappa1_Ab800 - kEC2_DE_Kappa1_Bis600) * (d_mm - 600.0) / 200.0;
+}
+
 void Reset_NAD_EC2_Deutschland() { German_Set.reset(); }
 
 void Get_NAD_EC2_Deutschland(NAD_EC2_Params* block) {

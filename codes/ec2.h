@@ -136,6 +136,14 @@ struct NAD_EC2_Params {
   int Reserve_Int = 0;
 };
 
+// German annex to EN 1992-1-1, 6.2.2 (1): v_min = κ1/γc·k^1.5·fck^0.5 with
+// κ1 = 0.0525 for d <= 600 mm and 0.0375 for d > 800 mm, linear between
+// (d the effective depth). The German sets print and the shear design uses
+// these, whatever coefficient the block holds.
+constexpr double kEC2_DE_Kappa1_Bis600 = 0.0525;
+constexpr double kEC2_DE_Kappa1_Ab800 = 0.0375;
+double EC2_DE_Kappa1(double d_mm);
+
 // The defaults of a design code: codes 4 and 21 the Eurocode values, every
 // other code the German ones (DIN 1045-1; the joint values by the edition
 // switch). The German defaults leave the bridge stress limits and the

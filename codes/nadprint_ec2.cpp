@@ -1,5 +1,6 @@
 // The annex chapter of concrete: the parameters of EN 1992-1-1 for
 // buildings, of the fire part EN 1992-1-2 and of the bridge part EN 1992-2.
+#include <cmath>
 #include <string>
 
 #include "codes/appdef.h"
@@ -47,24 +48,43 @@ NAD_Print_Items Items_Of_Application(int app) {
 // The value text of a row, with the formats of the table.
 std::string V(const char* format, double value) { return NAD_Format(format, value); }
 
+// A coefficient with two decimals, or three where the third is needed
+// (0.675 and 0.525 of the German annex).
+std::string Coefficient(double v) {
+  const double hundredths = v * 100.0;
+  return std::fabs(hundredths - std::round(hundredths)) < 1e-6 ? NAD_Format("%.2lf", v) : NAD_Format("%.3lf", v);
+}
+
 // ν after its form switch: a plain value, or the coefficient of
-// ν = v (1 - f_ck/250) (EN 1992-1-1, 6.2.2 (6)).
-std::string Nu_Value(const char* symbol, double v, int form) {
-  return form == kEC2_Wert ? NAD_Format("%s = %-5.2lf", symbol, v)
-                           : NAD_Format("%s = %.2lf(1 - f╬\\ck╬r/250)", symbol, v);
+// ν = v (1 - f_ck/250) (EN 1992-1-1, 6.2.2 (6)). The German annex gives
+// plain values times ν2 (ν2 = 1.1 - f_ck/500 <= 1.0), as the shear design
+// uses them.
+std::string Nu_Value(const char* symbol, double v, int form, bool german) {
+  if (form != kEC2_Wert) return NAD_Format("%s = %.2lf(1 - f╬\\ck╬r/250)", symbol, v);
+  return german ? NAD_Format("%s = %s ├╬\\2╬r", symbol, Coefficient(v).c_str())
+                : NAD_Format("%s = %-5.2lf", symbol, v);
 }
 
 // ν of lightweight concrete with η1 (EN 1992-1-1, 11.6.1 (1)).
-std::string Nu_l_Value(const char* symbol, double v, int form) {
-  return form == kEC2_Wert ? NAD_Format("%s = %.2lf ┴╬\\1╬r", symbol, v)
-                           : NAD_Format("%s = %.2lf ┴╬\\1╬r (1 - f╬\\lck╬r/250)", symbol, v);
+std::string Nu_l_Value(const char* symbol, double v, int form, bool german) {
+  if (form != kEC2_Wert) return NAD_Format("%s = %.2lf ┴╬\\1╬r (1 - f╬\\lck╬r/250)", symbol, v);
+  return NAD_Format("%s = %s ┴╬\\1╬r%s", symbol, Coefficient(v).c_str(), german ? " ├╬\\2╬r" : "");
 }
 
 // v_min after its form switch: a plain value or v_min = v/γc k^3/2 fck^1/2.
-std::string V_min_Value(const char* symbol, const char* strength, double v, int form) {
-  return form == kEC2_Wert
-             ? NAD_Format("%s = %-5.3lf", symbol, v)
-             : NAD_Format("%s = %6.4lf/└╬\\c╬r k╬/3/2╬r %s╬/1/2╬r", symbol, v, strength);
+// A German set gives v_min with κ1 by the effective depth d (German annex,
+// 6.2.2 (1)): the formula and the two values of κ1 on rows of their own.
+void V_min_Rows(FILE* doc, const char* symbol, const char* strength, double v, int form, bool german) {
+  if (form == kEC2_Wert) {
+    NAD_Print_Row(doc, "", NAD_Format("%s = %-5.3lf", symbol, v), "");
+  } else if (!german) {
+    NAD_Print_Row(doc, "", NAD_Format("%s = %6.4lf/└╬\\c╬r k╬/3/2╬r %s╬/1/2╬r", symbol, v, strength), "");
+  } else {
+    NAD_Print_Row(doc, "", NAD_Format("%s = ı╬\\1╬r/└╬\\c╬r k╬/3/2╬r %s╬/1/2╬r", symbol, strength), "");
+    NAD_Print_Row(doc, "", NAD_Format("ı╬\\1╬r = %6.4lf für d ¾ 600 mm", kEC2_DE_Kappa1_Bis600), "");
+    NAD_Print_Row(doc, "", NAD_Format("ı╬\\1╬r = %6.4lf für d > 800 mm", kEC2_DE_Kappa1_Ab800),
+                  "ı╬\\1╬r dazwischen linear interpoliert");
+  }
 }
 
 // A_s,min of columns: a plain value or v N_Ed/f_yd, with the lower limit
@@ -191,19 +211,19 @@ void Print_NAD_EC2_Table_Buildings(FILE* doc) {
   }
   if (on(10) && hochbau) {
     NAD_Print_Row(doc, "6.2.2(1)", V("C╬\\Rd,c╬r = %4.2lf/└╬\\c╬r", p->C_Rdc), "Beiwerte zur Ermittlung des Querkraftwiderstandes");
-    NAD_Print_Row(doc, "", V_min_Value("v╬\\min╬r", "f╬\\ck╬r", p->v_min, p->F_v_min), "");
+    V_min_Rows(doc, "v╬\\min╬r", "f╬\\ck╬r", p->v_min, p->F_v_min, german);
     NAD_Print_Row(doc, "", V("k╬\\1╬r = %-5.2lf", p->k1_V), "");
   }
   if (on(10))
-    NAD_Print_Row(doc, "6.2.2(6)", Nu_Value("├", p->nu_V, p->F_nu), "Festigkeitsabminderungsbeiwert für Querkraft");
+    NAD_Print_Row(doc, "6.2.2(6)", Nu_Value("├", p->nu_V, p->F_nu, german), "Festigkeitsabminderungsbeiwert für Querkraft");
   if (on(11))
-    NAD_Print_Row(doc, "6.3.2(4)", Nu_Value("├", p->nu_T, p->F_nu), "Festigkeitsabminderungsbeiwert für Torsion");
+    NAD_Print_Row(doc, "6.3.2(4)", Nu_Value("├", p->nu_T, p->F_nu, german), "Festigkeitsabminderungsbeiwert für Torsion");
   if (on(10) && hochbau) {
     NAD_Print_Row(doc, "6.2.3(2)", V("cot ░ = %-5.2lf", p->cot_min), "untere Grenze der Druckstrebenneigung");
     NAD_Print_Row(doc, "", V("cot ░ = %-5.2lf", p->cot_max), "obere Grenze der Druckstrebenneigung");
     NAD_Print_Row(doc, "6.2.3(3)", V("Ë╬\\cw╬r = %-5.2lf", p->alpha_cw),
         "Beiwert zur Berücksichtigung des Spannungszustands im Druckgurt");
-    NAD_Print_Row(doc, "", Nu_Value("├╬\\1╬r", p->nu1, p->F_nu1), "Beiwert zur Ermittlung der maximalen Querkrafttragfähigkeit");
+    NAD_Print_Row(doc, "", Nu_Value("├╬\\1╬r", p->nu1, p->F_nu1, german), "Beiwert zur Ermittlung der maximalen Querkrafttragfähigkeit");
   }
   if (on(10) && on(15)) {
     NAD_Print_Row(doc, "6.2.4(4)", V("cot ░╬\\fz╬r = %-5.2lf", p->cot_f_Zug), "Anschlüsse: Druckstrebenneigung für Zuggurte");
@@ -280,14 +300,14 @@ void Print_NAD_EC2_Table_Buildings(FILE* doc) {
   if (on(14)) {
     NAD_Print_Row(doc, "11.6.1(1)", V("C╬\\lRd,c╬r = %4.2lf/└╬\\c╬r", p->C_lRdc),
         "Leichtbeton: Beiwerte zur Ermittlung des Querkraftwiderstandes");
-    NAD_Print_Row(doc, "", V_min_Value("v╬\\l,min╬r", "f╬\\lck╬r", p->vl_min, p->F_vl_min), "");
+    V_min_Rows(doc, "v╬\\l,min╬r", "f╬\\lck╬r", p->vl_min, p->F_vl_min, german);
     NAD_Print_Row(doc, "", V("k╬\\l1╬r = %-5.2lf", p->kl1), "");
-    NAD_Print_Row(doc, "11.6.1(2)", Nu_l_Value("├╬\\l╬r", p->nul_V, p->F_nul), "Leichtbeton: Festigkeitsabminderungsbeiwert für Querkraft");
+    NAD_Print_Row(doc, "11.6.1(2)", Nu_l_Value("├╬\\l╬r", p->nul_V, p->F_nul, german), "Leichtbeton: Festigkeitsabminderungsbeiwert für Querkraft");
   }
   if (on(12))
-    NAD_Print_Row(doc, "", Nu_l_Value("├╬\\l╬r", p->nul_T, p->F_nul), "Leichtbeton: Festigkeitsabminderungsbeiwert für Torsion");
+    NAD_Print_Row(doc, "", Nu_l_Value("├╬\\l╬r", p->nul_T, p->F_nul, german), "Leichtbeton: Festigkeitsabminderungsbeiwert für Torsion");
   if (on(14)) {
-    NAD_Print_Row(doc, "11.6.2(1)", Nu_l_Value("├╬\\1l╬r", p->nu1l, p->F_nu1l), "Leichtbeton: Beiwert zur Ermittlung der maximalen");
+    NAD_Print_Row(doc, "11.6.2(1)", Nu_l_Value("├╬\\1l╬r", p->nu1l, p->F_nu1l, german), "Leichtbeton: Beiwert zur Ermittlung der maximalen");
     NAD_Print_Row(doc, "", "", "Querkrafttragfähigkeit");
   }
   if (on(5)) {
@@ -339,6 +359,7 @@ void Print_NAD_EC2_Table_Bridges(FILE* doc) {
   const NAD_Print_Items items = Select_NAD_EC2_Print_Items();
   auto on = [items](int k) { return NAD_Item(items, k); };
   if (!on(31)) return;
+  const bool german = p->Variant != 0;
   Side_Table_Begin(doc, kNorm_EC2_Bruecke);
   if (on(2))
     NAD_Print_Row(doc, "3.1.6(101)P", V("Ë╬\\cc╬r = %-5.2lf", p->B_alpha_cc), "Abminderungsbeiwert für die Betondruckfestigkeit");
@@ -346,13 +367,13 @@ void Print_NAD_EC2_Table_Bridges(FILE* doc) {
     NAD_Print_Row(doc, "3.1.6(102)P", V("Ë╬\\ct╬r = %-5.2lf", p->B_alpha_ct), "Abminderungsbeiwert für die Betonzugfestigkeit");
   if (on(10)) {
     NAD_Print_Row(doc, "6.2.2(101)", V("C╬\\Rd,c╬r = %4.2lf/└╬\\c╬r", p->B_C_Rdc), "Beiwerte zur Ermittlung des Querkraftwiderstandes");
-    NAD_Print_Row(doc, "", V_min_Value("v╬\\min╬r", "f╬\\ck╬r", p->B_v_min, p->F_B_v_min), "");
+    V_min_Rows(doc, "v╬\\min╬r", "f╬\\ck╬r", p->B_v_min, p->F_B_v_min, german);
     NAD_Print_Row(doc, "", V("k╬\\1╬r = %-5.2lf", p->B_k1), "");
     NAD_Print_Row(doc, "6.2.3(2)", V("cot ░ = %-5.2lf", p->B_cot_min), "untere Grenze der Druckstrebenneigung");
     NAD_Print_Row(doc, "", V("cot ░ = %-5.2lf", p->B_cot_max), "obere Grenze der Druckstrebenneigung");
     NAD_Print_Row(doc, "6.2.3(103)", V("Ë╬\\cw╬r = %-5.2lf", p->B_alpha_cw),
         "Beiwert zur Berücksichtigung des Spannungszustands im Druckgurt");
-    NAD_Print_Row(doc, "", Nu_Value("├╬\\1╬r", p->B_nu1, p->F_B_nu1), "Beiwert zur Ermittlung der maximalen Querkrafttragfähigkeit");
+    NAD_Print_Row(doc, "", Nu_Value("├╬\\1╬r", p->B_nu1, p->F_B_nu1, german), "Beiwert zur Ermittlung der maximalen Querkrafttragfähigkeit");
   }
   if (on(17))
     NAD_Print_Row(doc, "6.8.7(101)", V("k╬\\1╬r = %-5.2lf", p->B_Ermuedung_k1),

@@ -374,7 +374,7 @@ void Print_Vertical_Unit_Loads() {
   qdl::Write_Data(g_doc, " 2 1 -1 -1 3\n");
   qdl::Write_Data(g_doc, " 6 18 30\n");
   qdl::Write_Data(g_doc, "        biegeweich  biegesteif  gewichtet\n");
-  qdl::Write_Data(g_doc, "  Wand        V           V           V\n");
+  qdl::Write_Data(g_doc, "  Stütze      V           V           V\n");
   qdl::Write_Data(g_doc, "    -         kN          kN          kN\n");
   for (const Objekt* o : view) {
     if (o->Eigenschaften.Stuetze == 0) continue;

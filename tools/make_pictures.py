@@ -621,9 +621,12 @@ def labil2():
 
 
 def vbiegesteif():
-    """Vertical loads on the slab held by walls stiff in bending: graphic
-    "0 1317 506 0"; the chapter writes A, xs, ys, xc, yc at x = 625 (y = 44,
-    113, 161, 223, 272) and the two shares at (237, 496) and (544, 496)."""
+    """Vertical loads of the slab: graphic "0 1317 506 0"; the chapter writes
+    A, xs, ys, xc, yc at x = 625 (y = 44, 113, 161, 223, 272) and the two
+    weights of the slab models at (237, 496) and (544, 496): 1 - p/100 of the
+    bending-soft slab (load influence areas) and p/100 of the bending-stiff
+    slab (elastic splitting), p the slab-stiffness share of the building
+    model. Every wall and column gets its load from both models so weighted."""
     p = Pic(0, 0, 1317, 506)
     p.font(3)
     p.text(330, 44, "Deckenfläche A =")
@@ -640,9 +643,9 @@ def vbiegesteif():
     p.text(160, 190, "S", 3)
     p.text(208, 126, "C")
     p.font(3)
-    p.text(20, 380, "Aufteilung der lotrechten Lasten:")
-    p.text(20, 440, "auf die Wandscheiben")
-    p.text(400, 440, "auf die Stützen")
+    p.text(20, 380, "Gewichtung der Plattenmodelle (Wände und Stützen):")
+    p.text(20, 440, "Modell biegeweiche Platte")
+    p.text(400, 440, "Modell biegesteife Platte")
     p.text(60, 496, "1 - p/100 =")
     p.text(440, 496, "p/100 =")
     return p

@@ -68,12 +68,7 @@ double v_min_Wert(const Neu_Lauf& L, double k) {
     }
     return 0.0525 / L.gc * std::pow(k, 1.5) * wurzel;
   }
-  if (L.deutsch) {
-    double kappa = 0.0525;
-    if (L.d_mm > 800.0) kappa = 0.0375;
-    else if (L.d_mm >= 600.0) Calc_Linear_Interpolation(600.0, 0.0525, 800.0, 0.0375, L.d_mm, &kappa);
-    return kappa / L.gc * std::pow(k, 1.5) * wurzel;
-  }
+  if (L.deutsch) return EC2_DE_Kappa1(L.d_mm) / L.gc * std::pow(k, 1.5) * wurzel;
   if (L.F_v_min == kEC2_Wert) return L.v_min;
   return L.v_min / L.gc * std::pow(k, 1.5) * wurzel;
 }

@@ -90,6 +90,38 @@ TEST_F(DeliveredSetTest, GermanConcreteFactors) {
   EXPECT_DOUBLE_EQ(r.EC2.cot_max, 3.0);
 }
 
+// The shear and strut values of DIN EN 1992-1-1/NA and DIN EN 1992-2/NA as
+// the design reads them: C_Rd,c 0.15/γc, k1 0.12, v_min with κ1 0.0525 for
+// d ≤ 600 mm (6.2.2 (1); also lightweight, 11.6.1 (1)); ν = 0.675 (6.2.2
+// (6)), 0.525 in torsion (6.3.2 (4)), ν1 = 0.75 (6.2.3 (3)), each times ν2
+// in the design, so plain values (form 1), not the coefficient of
+// (1 − fck/250); K of Table 7.4N kept by the annex (1.0, 1.3, 1.5, 1.2, 0.4).
+TEST_F(DeliveredSetTest, GermanShearValuesArePlainValues) {
+  const NAD_Record r = Load("Deutschland");
+  const NAD_EC2_Params& p = r.EC2;
+  EXPECT_DOUBLE_EQ(p.C_Rdc, 0.15);
+  EXPECT_DOUBLE_EQ(p.k1_V, 0.12);
+  EXPECT_DOUBLE_EQ(p.v_min, 0.0525);
+  EXPECT_DOUBLE_EQ(p.vl_min, 0.0525);
+  EXPECT_EQ(p.F_v_min, kEC2_Formel);
+  EXPECT_EQ(p.F_vl_min, kEC2_Formel);
+  EXPECT_DOUBLE_EQ(p.nu_V, 0.675);
+  EXPECT_DOUBLE_EQ(p.nu_T, 0.525);
+  EXPECT_EQ(p.F_nu, kEC2_Wert);
+  EXPECT_DOUBLE_EQ(p.nu1, 0.75);
+  EXPECT_EQ(p.F_nu1, kEC2_Wert);
+  EXPECT_DOUBLE_EQ(p.B_nu1, 0.75);
+  EXPECT_EQ(p.F_B_nu1, kEC2_Wert);
+  EXPECT_DOUBLE_EQ(p.B_cot_max, 1.75);
+  EXPECT_DOUBLE_EQ(p.nul_V, 0.675);
+  EXPECT_DOUBLE_EQ(p.nul_T, 0.525);
+  EXPECT_EQ(p.F_nul, kEC2_Wert);
+  EXPECT_DOUBLE_EQ(p.nu1l, 0.75);
+  EXPECT_EQ(p.F_nu1l, kEC2_Wert);
+  const double K[5] = {1.0, 1.3, 1.5, 1.2, 0.4};
+  for (int i = 0; i < 5; ++i) EXPECT_DOUBLE_EQ(p.K_Wert[i], K[i]) << i;
+}
+
 TEST_F(DeliveredSetTest, ReadWrittenAndReadAgainCompareEqual) {
   int n = 0;
   for (const char* name : {"Standard", "Deutschland"}) {

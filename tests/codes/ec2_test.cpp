@@ -349,5 +349,15 @@ TEST_F(NadTest, GermanBlockThatCannotBeReadIsReportedOnce) {
   Expect_Same(q, d);
 }
 
+// κ1 of v_min after the German annex, 6.2.2 (1): 0.0525 for d ≤ 600 mm,
+// 0.0375 for d > 800 mm, linear between: at 700 mm (0.0525 + 0.0375)/2 =
+// 0.045, at 650 mm 0.0525 − 0.25·0.015 = 0.04875.
+TEST(EC2_Kappa1, GermanAnnexByEffectiveDepth) {
+  const struct {
+    double d_mm, kappa1;
+  } cases[] = {{200, 0.0525}, {600, 0.0525}, {650, 0.04875}, {700, 0.045}, {800, 0.0375}, {1200, 0.0375}};
+  for (const auto& c : cases) EXPECT_NEAR(EC2_DE_Kappa1(c.d_mm), c.kappa1, 1e-12) << c.d_mm;
+}
+
 }  // namespace
 }  // namespace kuvo

@@ -305,7 +305,10 @@ TEST_F(NadPrintTest, SteelChapterWithEveryTable) {
 // Concrete for application 114 (bridges): the γ rows take the bridge
 // values, the rows of the building values (item 30) are left out, and the
 // bridge table of EN 1992-2 follows. German set: DIN EN 1992-1-1/NA γc 1.5
-// (accidental 1.3), γs 1.15 (1.0); prestress r 1.05/0.95 and 1.10/0.90.
+// (accidental 1.3), γs 1.15 (1.0); prestress r 1.05/0.95 and 1.10/0.90;
+// ν = 0.675·ν2 (6.2.2 (6)), 0.525·ν2 in torsion (6.3.2 (4)); bridges (DIN
+// EN 1992-2/NA): v_min with κ1 0.0525 up to d = 600 mm, 0.0375 beyond
+// 800 mm, cot θ ≤ 1.75, ν1 = 0.75·ν2.
 TEST_F(NadPrintTest, ConcreteChapterForApplication114) {
   Application(114);
   EXPECT_EQ(Chapter(Print_NAD_EC2_Params),
@@ -343,8 +346,8 @@ TEST_F(NadPrintTest, ConcreteChapterForApplication114) {
       " 5.10.9(1)P                                 Streuung der Vorspannkraft\n"
       "              r╬\\sup╬r = 1.05  r╬\\inf╬r = 0.95      Sofortiger oder ohne Verbund\n"
       "              r╬\\sup╬r = 1.10  r╬\\inf╬r = 0.90      Nachträglicher Verbund\n"
-      " 6.2.2(6)     ├ = 0.75(1 - f╬\\ck╬r/250)         Festigkeitsabminderungsbeiwert für Querkraft\n"
-      " 6.3.2(4)     ├ = 0.75(1 - f╬\\ck╬r/250)         Festigkeitsabminderungsbeiwert für Torsion\n"
+      " 6.2.2(6)     ├ = 0.675 ├╬\\2╬r                  Festigkeitsabminderungsbeiwert für Querkraft\n"
+      " 6.3.2(4)     ├ = 0.525 ├╬\\2╬r                  Festigkeitsabminderungsbeiwert für Torsion\n"
       " 6.8.4(1)     └╬\\F,fat╬r = 1.00                 Ermüdung: Sicherheitsbeiwert für die Einwirkungen\n"
       " 7.3.4(3)     k╬\\3╬r = 0.000                    Risse: Beiwert zur Ermittlung des maximalen Rissabstands bei\n"
       "                                            abgeschlossenem Rissbild\n"
@@ -372,12 +375,14 @@ TEST_F(NadPrintTest, ConcreteChapterForApplication114) {
       " 3.1.6(101)P  Ë╬\\cc╬r = 0.85                    Abminderungsbeiwert für die Betondruckfestigkeit\n"
       " 3.1.6(102)P  Ë╬\\ct╬r = 0.85                    Abminderungsbeiwert für die Betonzugfestigkeit\n"
       " 6.2.2(101)   C╬\\Rd,c╬r = 0.15/└╬\\c╬r               Beiwerte zur Ermittlung des Querkraftwiderstandes\n"
-      "              v╬\\min╬r = 0.0525/└╬\\c╬r k╬/3/2╬r f╬\\ck╬r╬/1/2╬r\n"
+      "              v╬\\min╬r = ı╬\\1╬r/└╬\\c╬r k╬/3/2╬r f╬\\ck╬r╬/1/2╬r\n"
+      "              ı╬\\1╬r = 0.0525 für d ¾ 600 mm\n"
+      "              ı╬\\1╬r = 0.0375 für d > 800 mm    ı╬\\1╬r dazwischen linear interpoliert\n"
       "              k╬\\1╬r = 0.12\n"
       " 6.2.3(2)     cot ░ = 1.00                  untere Grenze der Druckstrebenneigung\n"
       "              cot ░ = 1.75                  obere Grenze der Druckstrebenneigung\n"
       " 6.2.3(103)   Ë╬\\cw╬r = 1.00                    Beiwert zur Berücksichtigung des Spannungszustands im Druckgurt\n"
-      "              ├╬\\1╬r = 0.75(1 - f╬\\ck╬r/250)        Beiwert zur Ermittlung der maximalen Querkrafttragfähigkeit\n"
+      "              ├╬\\1╬r = 0.75 ├╬\\2╬r                  Beiwert zur Ermittlung der maximalen Querkrafttragfähigkeit\n"
       " 6.8.7(101)   k╬\\1╬r = 1.00                     Ermüdung: Beiwert zur Ermittlung der Bemessungsfestigkeit des Betons\n"
       " 7.2(102)     k╬\\1╬r = 0.60                     Beiwert zur Ermittlung der zul. Betondruckspannung\n"
       " 7.2(3)       k╬\\2╬r = 0.45                     Beiwert zur Ermittlung der Betondruckspannung für\n"
@@ -417,12 +422,39 @@ TEST_F(NadPrintTest, ConcreteChapterWithEveryRow) {
   EXPECT_NE(text.find(" EN 1992-2 (EC 2, Betonbrücken, 12.10)\n"), std::string::npos);
   EXPECT_NE(text.find(" 3.2.3(5)     Klasse N (Tabelle 3.2a)       Betonstahl-Klasse"), std::string::npos);
   EXPECT_NE(bytes.find("\n              \xF2 0.003 A\xCE\\c\xCEr\n#END_OF_TEXT\n"), std::string::npos);
+  // v_min of the German annex, 6.2.2 (1): (κ1/γc)·k^3/2·fck^1/2 with κ1 =
+  // 0.0525 for d ≤ 600 mm and 0.0375 for d > 800 mm, linear between; the
+  // same κ1 for lightweight concrete (11.6.1 (1)). No coefficient 0 left.
+  const char* const kappa =
+      "              ı╬\\1╬r = 0.0525 für d ¾ 600 mm\n"
+      "              ı╬\\1╬r = 0.0375 für d > 800 mm    ı╬\\1╬r dazwischen linear interpoliert\n";
+  EXPECT_NE(text.find(std::string(" 6.2.2(1)     C╬\\Rd,c╬r = 0.15/└╬\\c╬r               Beiwerte zur Ermittlung des "
+                                  "Querkraftwiderstandes\n"
+                                  "              v╬\\min╬r = ı╬\\1╬r/└╬\\c╬r k╬/3/2╬r f╬\\ck╬r╬/1/2╬r\n") +
+                      kappa + "              k╬\\1╬r = 0.12\n"),
+            std::string::npos);
+  EXPECT_NE(text.find(std::string("              v╬\\l,min╬r = ı╬\\1╬r/└╬\\c╬r k╬/3/2╬r f╬\\lck╬r╬/1/2╬r\n") + kappa +
+                      "              k╬\\l1╬r = 0.12\n"),
+            std::string::npos);
+  EXPECT_EQ(text.find("0.0000/"), std::string::npos);
+  // ν1 = 0.75·ν2 (6.2.3 (3)); lightweight ν1l = 0.75·η1·ν2.
+  EXPECT_NE(text.find("              ├╬\\1╬r = 0.75 ├╬\\2╬r                  Beiwert zur Ermittlung der maximalen"),
+            std::string::npos);
+  EXPECT_NE(text.find(" 11.6.2(1)    ├╬\\1l╬r = 0.75 ┴╬\\1╬r ├╬\\2╬r"), std::string::npos);
+  // K of Table 7.4N, which the German annex keeps: end span 1.3.
+  EXPECT_NE(text.find("Endfeld    K = 1.30"), std::string::npos);
   // A recommended set: λlim as the coefficient of 1/√n, A_s,min with the
   // lower limit line of 9.2.1.1 (1).
   NAD_EC2_Params* p = Get_NAD_EC2_Params();
   Init_NAD_EC2_Params(p);
   const std::string rec = Chapter(Print_NAD_EC2_Params);
   EXPECT_NE(rec.find("┼╬\\lim╬r = 10.78 / n╬/1/2╬r"), std::string::npos);
+  // v_min of EN 1992-1-1 6.2.2 (1), Note: 0.035·k^3/2·fck^1/2 = (0.0525/γc)·…
+  // with γc = 1.5; lightweight 11.6.1 (1): 0.028 = 0.042/1.5.
+  EXPECT_NE(rec.find("              v╬\\min╬r = 0.0525/└╬\\c╬r k╬/3/2╬r f╬\\ck╬r╬/1/2╬r\n              k╬\\1╬r = 0.15\n"),
+            std::string::npos);
+  EXPECT_NE(rec.find("              v╬\\l,min╬r = 0.0420/└╬\\c╬r k╬/3/2╬r f╬\\lck╬r╬/1/2╬r\n"), std::string::npos);
+  EXPECT_EQ(rec.find("ı╬\\1╬r"), std::string::npos);
   EXPECT_NE(rec.find("A╬\\s,min╬r = 0.26 f╬\\ctm╬r/f╬\\yk╬r b╬\\t╬r d"), std::string::npos);
   EXPECT_NE(rec.find("‗ 0.0013 b╬\\t╬r d"), std::string::npos);
   // A lower limit ratio of 0 for columns: no "≥" line.

@@ -195,7 +195,7 @@ TEST_F(Kapitel, ColumnsOnlyWithoutPicturePrintTheirOwnScheme) {
   EXPECT_NE(doc.find("2 237 496 «1.00»\n2 544 496 «0.00»\n"), std::string::npos);
   EXPECT_NE(doc.find(" ╬{╬L}                                                                Summe =     0.00 kN\n"),
             std::string::npos);
-  EXPECT_NE(doc.find("  Wand        V           V           V\n    -         kN          kN          kN\n"
+  EXPECT_NE(doc.find("  Stütze      V           V           V\n    -         kN          kN          kN\n"
                      "    4       80.00       80.00 ╬H      80.00╬r\n"
                      " ╬{╬L}                        Summe      80.00 kN\n"
                      "\n                        Gesamt      80.00 kN\n#END_OF_TEXT\n"),
@@ -203,6 +203,29 @@ TEST_F(Kapitel, ColumnsOnlyWithoutPicturePrintTheirOwnScheme) {
       << doc;
   EXPECT_EQ(doc.find("╬H╬_Randabstände"), std::string::npos);
   EXPECT_EQ(doc.find("#SHOWGRAFIC\n0 1 0\n ╬H╬_Lasteinflussflächen"), std::string::npos);
+}
+
+// The picture of the vertical loads names what p weights: the chapter
+// writes 1 - p/100 at x = 237 and p/100 at x = 544, under the labels at
+// x = 20 and x = 400 of the picture. p is the share of the model
+// "biegesteife Platte" (elastic splitting), 1 - p/100 that of the model
+// "biegeweiche Platte" (load influence areas); walls and columns get both.
+// Above, with p = 0 (weights 1.00 and 0.00 in the picture) the column
+// carries its whole influence area (80 kN of 80 m²): the weights are not a
+// split between walls and columns.
+TEST_F(Kapitel, PictureLabelsNameTheWeightedSlabModels) {
+  std::string picture;
+  ASSERT_TRUE(Read_Text_File(std::string(KUVO_SOURCE_DIR) + "/data/font/Vbiegesteif.ocm", picture));
+  const char* const labels[] = {
+      "2 20 380 «Gewichtung der Plattenmodelle (Wände und Stützen):»\n",
+      "2 20 440 «Modell biegeweiche Platte»\n",
+      "2 400 440 «Modell biegesteife Platte»\n",
+      "2 60 496 «1 - p/100 =»\n",
+      "2 440 496 «p/100 =»\n",
+  };
+  for (const char* l : labels) EXPECT_NE(picture.find(l), std::string::npos) << l;
+  EXPECT_EQ(picture.find("auf die Wandscheiben"), std::string::npos);
+  EXPECT_EQ(picture.find("auf die Stützen"), std::string::npos);
 }
 
 TEST_F(Kapitel, ActiveOpeningsInTableAndPicture) {

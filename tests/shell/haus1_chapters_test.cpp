@@ -31,6 +31,7 @@
 #include "model/project.h"
 #include "common/usermsg.h"
 #include "shell/startup.h"
+#include "walltypes/concrete/stahlbeton_result.h"
 #include "walltypes/masonry/mauerwerk.h"
 #include "walltypes/solidtimber/vollholz.h"
 #include "tests/distribution/chapter_golden.h"
@@ -564,6 +565,50 @@ TEST_F(Haus1_Beispiel_Test, OwnWeightsAndLiveLoad) {
   EXPECT_NEAR(total_q, 240.0, 1e-6);
 }
 
+// Reinforced-concrete wall 21 (24 cm, C20/25, B500, EC 2 with the German
+// annex; axis distances 3.0 cm horizontal, 4.0 cm vertical; crack check
+// with bars of 8 mm, w_k 0.30 mm, first cracking under centric restraint
+// from within, k_zt 0.65). The overview shows the final reinforcement per
+// face, the larger of design, crack check and basic reinforcement (0 here):
+// - design: vertical minimum of a wall A_s,vmin = 0.0015·A_c, per face
+//   0.0015·24·100/2 = 1.80 cm²/m; horizontal 20 % of it, 0.36 cm²/m;
+// - crack check (German annex, 7.3.2 and 7.3.3): f_ct,eff = 0.65·f_ctm =
+//   0.65·0.30·20^(2/3) = 0.65·2.2104 = 1.4368 N/mm²; φ* = 8·2.9/1.4368 =
+//   16.147 mm; σs = √(0.30·3.48·10⁶/16.147) = 254.27 N/mm²; k = 0.8 (h ≤
+//   300 mm, restraint from within), k_c = 1.0, A_ct per face 12·100 = 1200
+//   cm²: A_s = k_c·k·f_ct,eff·A_ct/σs = 0.8·1.4368·1200/254.27 = 5.4245
+//   cm²/m, limited for centric restraint to f_ct,eff·A_c,eff/σs (but not
+//   below k·f_ct,eff·A_ct/f_yk = 2.759): vertical h_c,ef = 2.6·4.0 = 10.4 cm
+//   gives 1.4368·1040/254.27 = 5.877, so 5.4245; horizontal h_c,ef = 2.8·3.0
+//   = 8.4 cm gives 1.4368·840/254.27 = 4.7465.
+// So the overview's a_sv 5.42 and a_sh 4.75 are the crack check's values,
+// which the wall's second result table prints and the third sums up.
+TEST_F(Haus1_Beispiel_Test, ConcreteWallFinalReinforcementIsTheCrackCheck) {
+  ASSERT_EQ(Get_Calc_Error_Code(), 0);
+  const Objekt* o = Find(21);
+  ASSERT_NE(o, nullptr);
+  const auto* r = dynamic_cast<const Stahlbetonwand_Result*>(o->Eigenschaften.Result.get());
+  ASSERT_NE(r, nullptr);
+  EXPECT_NEAR(r->asv_bem_max, 1.80, 1e-3);
+  EXPECT_NEAR(r->ash_bem_max, 0.36, 1e-3);
+  EXPECT_NEAR(r->asv_riss_max, 5.4245, 5e-4);
+  EXPECT_NEAR(r->ash_riss_max, 4.7465, 5e-4);
+  EXPECT_DOUBLE_EQ(r->asv_end_max, r->asv_riss_max);
+  EXPECT_DOUBLE_EQ(r->ash_end_max, r->ash_riss_max);
+  const Overview_Werte w = Get_Overview_Werte(*o);
+  EXPECT_NEAR(w.a_sv, 5.4245, 5e-4);
+  EXPECT_NEAR(w.a_sh, 4.7465, 5e-4);
+  const std::string doc = Write_Chapter(&Print_NachweisResults);
+  for (const char* part : {
+           " Stahlbetonwandergebnisse (Rissnachweis)\n",
+           "   21    0.00  0.00   -25.9    ---   4.75  5.42  max a╬\\sh╬r\n",
+           "  maximale Bewehrung:  ╬Hmax a╬\\sh╬r╬H = 4.75 cm²/m╬r╬H  max a╬\\sv╬r╬H = 5.42 cm²/m╬r\n",
+           " Stahlbetonwandergebnisse (Endergebnis)\n",
+           "   21    0.00  0.00  4.75  5.42  max a╬\\sh╬r\n",
+       })
+    EXPECT_NE(doc.find(part), std::string::npos) << part;
+}
+
 TEST_F(Haus1_Beispiel_Test, ChaptersMatchGoldenFiles) {
   ASSERT_EQ(Get_Calc_Error_Code(), 0);
   struct Chapter {
@@ -586,3 +631,4 @@ TEST_F(Haus1_Beispiel_Test, ChaptersMatchGoldenFiles) {
 }
 
 }  // namespace
+

@@ -244,6 +244,68 @@ TEST_F(Stahlbeton_Dokument, MediumWallTableLines) {
                           "  ê  Nachweis erfüllt\n"));
 }
 
+// Option 2, tables 2 and 3: the crack check and the final reinforcement,
+// which the overview of the results shows (Get_Stahlbetonwand_MaxAusnutzung).
+// A wall of 4 m × 3 m whose design needs the wall minimum only (vertical
+// 0.0015·24·100/2 = 1.80, horizontal 20 % of it 0.36 cm²/m) and whose crack
+// check needs 5.4245 vertical and 4.7465 horizontal at the foot point
+// (1, 2), that is at 1/4 of the length (1.00 m) and 3.00 m below the top
+// (values of the example's wall 21, worked by hand in the shell test). The
+// final values there are the crack check's: 4.75 and 5.42 on paper. A wall
+// without the crack check says so.
+TEST_F(Stahlbeton_Dokument, MediumWallCrackCheckAndFinalTables) {
+  Stahlbeton_Daten rec = Stahlbeton_Record();
+  Stahlbeton_Wandoptionen(rec).Rissnachweis_DIN = 1;
+  Stahlbeton_Daten ohne = Stahlbeton_Record();
+  Stahlbeton_Wandoptionen(ohne).Rissnachweis_DIN = 0;
+  Stahlbetonwand_Result r;
+  r.Zustand = 0;
+  for (int i = 0; i < kSb_Punkte_L; ++i)
+    for (int j = 0; j < kSb_Punkte_H; ++j) {
+      r.ash_bem[i][j] = r.ash_end[i][j] = 0.36;
+      r.asv_bem[i][j] = r.asv_end[i][j] = 1.80;
+    }
+  r.ash_bem_max = 0.36;
+  r.asv_bem_max = 1.80;
+  r.Pos_ash_bem_max = r.Pos_asv_bem_max = {0, 0};
+  r.ash_riss[1][2] = r.ash_zu_asv_riss[1][2] = r.ash_end[1][2] = r.ash_riss_max = r.ash_end_max = 4.7465;
+  r.asv_riss[1][2] = r.asv_zu_ash_riss[1][2] = r.asv_end[1][2] = r.asv_riss_max = r.asv_end_max = 5.4245;
+  r.nyy_ash_riss[1][2] = r.nyy_asv_riss[1][2] = -25.88;
+  r.Pos_ash_riss_max = r.Pos_asv_riss_max = r.Pos_ash_end_max = r.Pos_asv_end_max = {1, 2};
+  r.sig1d_max = 0.52;
+  r.Umax = 0.061;
+  r.Pos_sig1d_max = {0, 2};
+  Stahlbetonwand_Result leer;
+  leer.Zustand = 0;
+
+  const std::string riss = Tabelle(0, 2, 2, {{21, &rec, &r}, {22, &ohne, &leer}});
+  EXPECT_TRUE(Contains(riss, "#SHOWTABLE\n 1 1 3\n Stahlbetonwandergebnisse (Rissnachweis)\n\n"));
+  EXPECT_TRUE(Contains(riss, "1 1 -1 -1 4\n5.5 18.4 18.6 46.5\n"));
+  EXPECT_TRUE(Contains(riss, "   21    1.00  3.00   -25.9    ---   4.75  5.42  max a╬\\sh╬r\n"
+                             "         1.00  3.00   -25.9    ---   4.75  5.42  max a╬\\sv╬r\n"));
+  EXPECT_TRUE(Contains(riss, "   22    0.00  0.00    ---     ---   ---   ---   kein Rissnachweis\n"));
+  EXPECT_TRUE(Contains(riss, "  maximale Bewehrung:  ╬Hmax a╬\\sh╬r╬H = 4.75 cm²/m╬r╬H  max a╬\\sv╬r╬H = 5.42 cm²/m╬r\n"));
+  EXPECT_FALSE(Contains(riss, "Hauptdruckspannung:"));  // the stress belongs to the design table
+
+  const std::string ende = Tabelle(0, 3, 2, {{21, &rec, &r}});
+  EXPECT_TRUE(Contains(ende, "#SHOWTABLE\n 1 1 3\n Stahlbetonwandergebnisse (Endergebnis)\n\n"));
+  EXPECT_TRUE(Contains(ende, " Die endgültige Bewehrung enthält Bewehrungsanteile aus Bemessung, Rissnachweis und "
+                             "Grundbewehrung.\n"));
+  EXPECT_TRUE(Contains(ende, "   21    1.00  3.00  4.75  5.42  max a╬\\sh╬r\n"
+                             "         1.00  3.00  4.75  5.42  max a╬\\sv╬r\n"));
+  EXPECT_TRUE(Contains(ende, "  maximale Bewehrung:  ╬Hmax a╬\\sh╬r╬H = 4.75 cm²/m╬r╬H  max a╬\\sv╬r╬H = 5.42 cm²/m╬r\n"
+                             "  maximale Hauptdruckspannung:  ╬Hmax ╠╬\\1d╬r╬H = 0.52 N/mm²╬r  (U╬\\╠╬r = 6%╬r"));
+  double ash = 0, asv = 0, asz = 0;
+  EXPECT_NEAR(Get_Stahlbetonwand_MaxAusnutzung(&r, &ash, &asv, &asz), 0.061, 1e-12);
+  EXPECT_DOUBLE_EQ(ash, 4.7465);
+  EXPECT_DOUBLE_EQ(asv, 5.4245);
+  // The design table keeps its own values and summary.
+  const std::string bem = Tabelle(0, 1, 2, {{21, &rec, &r}});
+  EXPECT_TRUE(Contains(bem, "max a╬\\sh╬r╬H = 0.36 cm²/m╬r╬H  max a╬\\sv╬r╬H = 1.80 cm²/m╬r"));
+  // No fourth table.
+  EXPECT_EQ(Tabelle(0, 4, 2, {{21, &rec, &r}}), "");
+}
+
 TEST_F(Stahlbeton_Dokument, AnchorBlockOnlyWithAnchorForce) {
   Stahlbetonwand_Result r = Wall_Result();
   {

@@ -160,11 +160,14 @@ double Stuetze_As_max(const Stahlbeton_Daten& rec) {
   return Get_Stahlbeton_Max_Bewehrungsgrad(rec, 1) * A_cm2 * 0.01;
 }
 
-void Wand_Merken(const Stahlbetonwand_Result& r, const Stahlbeton_Daten* rec, int nummer, bool end_werte,
+// The stage of the design whose reinforcement a table shows.
+enum class Sb_Stufe { Bemessung, Riss, Ende };
+
+void Wand_Merken(const Stahlbetonwand_Result& r, const Stahlbeton_Daten* rec, int nummer, Sb_Stufe stufe,
                  bool spannung) {
   Laufend& l = Tabelle();
-  const double ash = end_werte ? r.ash_end_max : r.ash_bem_max;
-  const double asv = end_werte ? r.asv_end_max : r.asv_bem_max;
+  const double ash = stufe == Sb_Stufe::Ende ? r.ash_end_max : stufe == Sb_Stufe::Riss ? r.ash_riss_max : r.ash_bem_max;
+  const double asv = stufe == Sb_Stufe::Ende ? r.asv_end_max : stufe == Sb_Stufe::Riss ? r.asv_riss_max : r.asv_bem_max;
   if (r.Zustand != 0) {
     Fehler_Merken(l.z);
   } else {
@@ -236,6 +239,67 @@ void Zeilen_Wand_2(FILE* f, int number, double L, double h, const Stahlbetonwand
                         "  max ╠╬\\1d╬r\n");
 }
 
+// Option 2, table 2: the crack check. Its reinforcement (without the basic
+// reinforcement) enters the final reinforcement that the overview of the
+// results shows, so it is printed with the point and the forces that set it.
+void Kopf_Wand_2_Riss(FILE* f) {
+  qdl::Write_Raw(f, "#SHOWTABLE\n 1 1 3\n Stahlbetonwandergebnisse (Rissnachweis)\n\n");
+  qdl::Write_Raw(f, kErl_Koordinaten);
+  qdl::Write_Raw(f, " n╬\\┴┴╬r,n╬\\Ð┴╬r: Normalkräfte des Rissnachweises (n╬\\ÐÐ╬r = 0),  a╬\\sh╬r,a╬\\sv╬r: Bewehrung "
+                    "horizontal,vertikal (je Seite)\n");
+  qdl::Write_Raw(f, " Bewehrung ohne Grundbewehrung; neben dem Größtwert einer Richtung steht der Wert der anderen im selben "
+                    "Punkt\n");
+  qdl::Write_Raw(f, "1 1 -1 -1 4\n5.5 18.4 18.6 46.5\n");
+  qdl::Write_Raw(f, "   Nr.    Ð     ┴      n╬\\┴┴╬r     n╬\\Ð┴╬r   a╬\\sh╬r   a╬\\sv╬r\n");
+  qdl::Write_Raw(f, "    -     m     m      kN/m    kN/m cm²/m cm²/m\n");
+}
+
+std::string Koordinaten(Sb_Position p, double L, double h) {
+  p = Gueltig(p);
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%6.2f%6.2f", p.i / 4.0 * L, p.j / 2.0 * h);
+  return buf;
+}
+
+void Zeilen_Wand_2_Riss(FILE* f, int number, double L, double h, const Stahlbeton_Daten* rec,
+                        const Stahlbetonwand_Result& r) {
+  const bool riss = rec == nullptr || (Eurocode() ? Stahlbeton_Wandoptionen(*rec).Rissnachweis_EC2
+                                                  : Stahlbeton_Wandoptionen(*rec).Rissnachweis_DIN) != 0;
+  const Sb_Position a = Gueltig(r.Pos_ash_riss_max), b = Gueltig(r.Pos_asv_riss_max);
+  qdl::Write_Data(f, " %4d  ", number);
+  qdl::Write_Raw(f, Koordinaten(a, L, h) + Sb_Zelle_Kraft(r.nyy_ash_riss[a.i][a.j]) +
+                        Sb_Zelle_Kraft(r.nxy_ash_riss[a.i][a.j]) + Sb_Zelle_Bewehrung(r.ash_riss[a.i][a.j]) +
+                        Sb_Zelle_Bewehrung(r.asv_zu_ash_riss[a.i][a.j]) +
+                        (riss ? "  max a╬\\sh╬r\n" : "  kein Rissnachweis\n"));
+  if (!riss) return;
+  qdl::Write_Raw(f, "       " + Koordinaten(b, L, h) + Sb_Zelle_Kraft(r.nyy_asv_riss[b.i][b.j]) +
+                        Sb_Zelle_Kraft(r.nxy_asv_riss[b.i][b.j]) + Sb_Zelle_Bewehrung(r.ash_zu_asv_riss[b.i][b.j]) +
+                        Sb_Zelle_Bewehrung(r.asv_riss[b.i][b.j]) + "  max a╬\\sv╬r\n");
+}
+
+// Option 2, table 3: the final reinforcement per face, the larger of the
+// design, the crack check and the basic reinforcement at each point; its
+// summary holds the values of the overview of the results.
+void Kopf_Wand_2_Ende(FILE* f) {
+  qdl::Write_Raw(f, "#SHOWTABLE\n 1 1 3\n Stahlbetonwandergebnisse (Endergebnis)\n\n");
+  qdl::Write_Raw(f, kErl_Koordinaten);
+  qdl::Write_Raw(f, " a╬\\sh╬r,a╬\\sv╬r: Bewehrung horizontal,vertikal (je Seite)\n");
+  qdl::Write_Raw(f, " Die endgültige Bewehrung enthält Bewehrungsanteile aus Bemessung, Rissnachweis und "
+                    "Grundbewehrung.\n");
+  qdl::Write_Raw(f, "1 1 -1 -1 3\n5.5 18.4 18.6\n");
+  qdl::Write_Raw(f, "   Nr.    Ð     ┴    a╬\\sh╬r   a╬\\sv╬r\n");
+  qdl::Write_Raw(f, "    -     m     m   cm²/m cm²/m\n");
+}
+
+void Zeilen_Wand_2_Ende(FILE* f, int number, double L, double h, const Stahlbetonwand_Result& r) {
+  const Sb_Position a = Gueltig(r.Pos_ash_end_max), b = Gueltig(r.Pos_asv_end_max);
+  qdl::Write_Data(f, " %4d  ", number);
+  qdl::Write_Raw(f, Koordinaten(a, L, h) + Sb_Zelle_Bewehrung(r.ash_end[a.i][a.j]) +
+                        Sb_Zelle_Bewehrung(r.asv_end[a.i][a.j]) + "  max a╬\\sh╬r\n");
+  qdl::Write_Raw(f, "       " + Koordinaten(b, L, h) + Sb_Zelle_Bewehrung(r.ash_end[b.i][b.j]) +
+                        Sb_Zelle_Bewehrung(r.asv_end[b.i][b.j]) + "  max a╬\\sv╬r\n");
+}
+
 void Zeile_Wand_1(FILE* f, int number, const Stahlbetonwand_Result& r) {
   qdl::Write_Data(f, " %4d  ", number);
   qdl::Write_Raw(f, Sb_Zelle_Bewehrung(r.ash_end_max) + Sb_Zelle_Bewehrung(r.asv_end_max) +
@@ -291,7 +355,7 @@ void Wand_Option3_Punkte(FILE* f, int number, double L, double h, const Stahlbet
     }
   qdl::Write_End_Of_Text(f);
   Zusammenfassung_Reset(false);
-  Wand_Merken(r, rec, number, true, true);
+  Wand_Merken(r, rec, number, Sb_Stufe::Ende, true);
   Print_Stahlbeton_Zusammenfassung(f, Tabelle().z);
 }
 
@@ -326,18 +390,27 @@ void Ergebnisse_Wand(FILE* f, int table, int part, int number, double L, double 
     if (table == 2) Wand_Option3_Anker(f, number, L, h, *r);
     return;
   }
-  if ((option != 1 && option != 2) || table != 1) return;
+  // Option 1: one table of the final values. Option 2: the design values
+  // (table 1), the crack check (table 2) and the final values (table 3),
+  // each with its summary; the final values are those of the overview.
+  if (option != 1 && option != 2) return;
+  if (table < 1 || table > (option == 1 ? 1 : 3)) return;
+  const Sb_Stufe stufe = option == 1 || table == 3 ? Sb_Stufe::Ende : table == 2 ? Sb_Stufe::Riss : Sb_Stufe::Bemessung;
   if (part == 0) {
     Zusammenfassung_Reset(false);
     if (option == 1) Kopf_Wand_1(f);
-    else Kopf_Wand_2(f);
+    else if (table == 1) Kopf_Wand_2(f);
+    else if (table == 2) Kopf_Wand_2_Riss(f);
+    else Kopf_Wand_2_Ende(f);
   } else if (part == 1) {
     if (r == nullptr) return;
     if (option == 1) Zeile_Wand_1(f, number, *r);
-    else Zeilen_Wand_2(f, number, L, h, *r);
-    // Option 1 shows the final reinforcement, option 2 the design values;
-    // the summary follows the table. Option 1 has no stress line.
-    Wand_Merken(*r, rec, number, option == 1, option == 2);
+    else if (table == 1) Zeilen_Wand_2(f, number, L, h, *r);
+    else if (table == 2) Zeilen_Wand_2_Riss(f, number, L, h, rec, *r);
+    else Zeilen_Wand_2_Ende(f, number, L, h, *r);
+    // Option 1 shows the final reinforcement without a stress line; the
+    // design and the final tables of option 2 carry the stress line.
+    Wand_Merken(*r, rec, number, stufe, option == 2 && table != 2);
   } else if (part == 2) {
     qdl::Write_End_Of_Text(f);
     Print_Stahlbeton_Zusammenfassung(f, Tabelle().z);
