@@ -111,10 +111,16 @@ void Read_NAD_EC3_Params(FILE* file, NAD_EC3_Params* block, int set_file) {
     NAD_Scanner in(file);
     if (!in.Int(block->Variant)) return;
   }
-  if (Spool_To_Section(file, " EC3-1 Parameter", "#NAD", nullptr) != 1) return;
+  // Read for a whole set file, the two key lines must follow where the
+  // layout has them; otherwise they are searched for.
+  const bool strict = set_file && NAD_Fault_Collector() != nullptr;
+  auto to_key = [&](const char* key) {
+    return strict ? NAD_Expect_Key_Line(file, key)
+                  : Spool_To_Section(file, key, "#NAD", nullptr) == 1;
+  };
+  if (!to_key(" EC3-1 Parameter")) return;
   if (Read_EC3_1_Params(file, &block->Teil1) != 0) return;
-  if (Spool_To_Section(file, " EC3-8 Parameter", "#NAD", nullptr) == 1)
-    Read_EC3_8_Params(file, &block->Teil8);
+  if (to_key(" EC3-8 Parameter")) Read_EC3_8_Params(file, &block->Teil8);
 }
 
 int Write_EC3_1_Params(FILE* file, const NAD_EC3_1_Params* set) {
