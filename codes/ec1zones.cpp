@@ -33,11 +33,6 @@ struct File_Closer {
 };
 using File_Ptr = std::unique_ptr<FILE, File_Closer>;
 
-// The number that stands right behind a keyword at the start of the line.
-bool Number_After(const std::string& line, std::size_t key_length, int* number) {
-  return std::sscanf(line.c_str() + key_length, "%d", number) == 1;
-}
-
 // A set name matches the name line when the line holds the whole name,
 // followed by nothing but blanks: "Deutschland" must not take the block of
 // "Deutschland-Nord".
@@ -56,6 +51,17 @@ namespace {
 // The fault of the definition file, read once per process with the
 // descriptors; every block reset takes it over.
 std::string Definitions_Fault;
+
+// True while a delivered value file is read: it comes with the definition
+// file, so a table it holds without a definition shows that one of the two
+// is damaged.
+bool Reading_Delivered = false;
+
+// The number right behind a keyword, with nothing but blanks after it.
+bool Key_Number(const std::string& line, std::size_t key_length, int* number) {
+  char tail = 0;
+  return std::sscanf(line.c_str() + key_length, "%d %c", number, &tail) == 1;
+}
 
 bool Is_Blank(const std::string& line) {
   return line.find_first_not_of(" \t\f\v") == std::string::npos;
@@ -145,7 +151,7 @@ int Load_ZIMP_Table_Definitions(NAD_EC1_Params* block) {
     if (!NAD_Read_Line(file.get(), line)) break;
     if (Is_Blank(line)) continue;
     int slot = 0;
-    if (!NAD_Begins_With(line, "#TAB") || !Number_After(line, 4, &slot)) {
+    if (!NAD_Begins_With(line, "#TAB") || !Key_Number(line, 4, &slot)) {
       NAD_Report_Fault(line_at, "unerwartete Zeile «" + line.substr(0, 40) + "»");
       break;
     }
@@ -255,6 +261,10 @@ void Read_ZIMP_Set(const std::string& path, const char* set_name, NAD_EC1_Params
 
   NAD_Read_Fault fault;
   Collecting collecting(&fault);
+  struct Delivered {
+    explicit Delivered(bool on) { Reading_Delivered = on; }
+    ~Delivered() { Reading_Delivered = false; }
+  } delivered(required);
   bool found = false;
   std::string line;
   while (!fault.Any() && NAD_Read_Line(file.get(), line)) {
@@ -269,9 +279,9 @@ void Read_ZIMP_Set(const std::string& path, const char* set_name, NAD_EC1_Params
     Read_ZIMP_Tables(file.get(), block);
   }
   if (!fault.Any() && std::ferror(file.get())) fault.What = "die Datei ist nicht lesbar";
-  if (!fault.Any()) NAD_Check_Line_End(file.get());
   if (!fault.Any() && required && !found)
     fault.What = std::string("der Satz «") + set_name + "» fehlt";
+  if (!fault.Any()) NAD_Check_Line_End(file.get());
   if (fault.Any()) Refuse_Tables(block, Fault_Text(file.get(), shown, fault));
 }
 
@@ -308,7 +318,7 @@ void Read_ZIMP_Tables(FILE* file, NAD_EC1_Params* block) {
     }
     if (NAD_Begins_With(line, "~TAB")) {
       int n = 0;
-      if (!Number_After(line, 4, &n)) {
+      if (!Key_Number(line, 4, &n)) {
         NAD_Report_Fault(start, "die Tabellennummer fehlt");
         break;
       }
@@ -331,6 +341,11 @@ void Read_ZIMP_Tables(FILE* file, NAD_EC1_Params* block) {
       }
       ZIMP_Table* table = n >= 1 && n <= kZIMP_Slots ? block->Tables[n - 1] : nullptr;
       if (table == nullptr) {
+        if (Reading_Delivered) {
+          NAD_Report_Fault(start, "die Tabelle " + std::to_string(n) +
+                                      " ist in NAD\\ZIMP-Tabs.def nicht definiert");
+          break;
+        }
         skip_record();  // no such table defined: its lines are skipped
         continue;
       }

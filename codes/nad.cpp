@@ -39,9 +39,10 @@ int First_Load = 1;
 bool DIN_Tables = false;
 const NAD_EC5_Params* Holz_NAD_Block = nullptr;  // null: DIN 1052
 
-// The zone-table fault last shown, so that reloading the same set does not
-// repeat the message.
+// The faults last shown, so that loading the same damaged files again (the
+// start-up default, then the project's annex) does not repeat the message.
 std::string Shown_EC1_Fault;
+std::string Shown_Set_Fault;
 
 void Apply_DIN_Tables() {
   if (DIN_Tables) Load_NAD_EC1_Tables(0, "DIN 1055-(4+5)", &Record.EC1);
@@ -87,6 +88,7 @@ void Reset_NAD_State() {
   DIN_Tables = false;
   Holz_NAD_Block = nullptr;
   Shown_EC1_Fault.clear();
+  Shown_Set_Fault.clear();
   Reset_NAD_EC2_Deutschland();
   Reset_NADs_EC2_List();
 }
@@ -190,10 +192,13 @@ void Load_Activ_NAD() {
   // values of the built-in standard set, which must not be shown under the
   // name of the chosen annex. The engineer is told where the set file is
   // damaged, and the standard set becomes active.
-  NAD_Message("Installationsfehler",
-              {"Das Anwendungsdokument «" + entry.Name + "»", "kann nicht vollständig gelesen werden:",
-               fault, "Es werden die Empfehlungswerte",
-               std::string("«") + kStandard_Name + "» verwendet!"});
+  if (Shown_Set_Fault != entry.Name + fault) {
+    Shown_Set_Fault = entry.Name + fault;
+    NAD_Message("Installationsfehler",
+                {"Das Anwendungsdokument «" + entry.Name + "»",
+                 "kann nicht vollständig gelesen werden:", fault, "Es werden die Empfehlungswerte",
+                 std::string("«") + kStandard_Name + "» verwendet!"});
+  }
   *Active_Name = kStandard_Name;
   Active_Number = kNAD_Standard_Number;
 }

@@ -201,8 +201,10 @@ bool NAD_Check_Rest(FILE* file, const char* what_follows) {
     return true;
   }
   const long at = std::ftell(file) - 1;
-  std::ungetc(c, file);
-  if (what_follows != nullptr && std::strchr(what_follows, c) != nullptr) return true;
+  if (what_follows != nullptr && std::strchr(what_follows, c) != nullptr) {
+    std::ungetc(c, file);
+    return true;
+  }
   std::string word;
   while (c != EOF && c != ' ' && c != '\t' && c != '\n' && c != '\r' && word.size() < 40) {
     word += static_cast<char>(c);
