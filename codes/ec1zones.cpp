@@ -67,20 +67,6 @@ bool Is_Blank(const std::string& line) {
   return line.find_first_not_of(" \t\f\v") == std::string::npos;
 }
 
-// Makes the scanners report into `fault` for the life of the object.
-class Collecting {
- public:
-  explicit Collecting(NAD_Read_Fault* fault) : before_(NAD_Fault_Collector()) {
-    NAD_Fault_Collector() = fault;
-  }
-  ~Collecting() { NAD_Fault_Collector() = before_; }
-  Collecting(const Collecting&) = delete;
-  Collecting& operator=(const Collecting&) = delete;
-
- private:
-  NAD_Read_Fault* before_;
-};
-
 // "Datei NAD\ZIMP-Tabs.val, Zeile 57: «x» ist keine Zahl".
 std::string Fault_Text(FILE* file, const std::string& shown, const NAD_Read_Fault& fault) {
   std::string text = "Datei " + shown;
@@ -143,7 +129,7 @@ int Load_ZIMP_Table_Definitions(NAD_EC1_Params* block) {
   // Every non-blank line belongs to a "#TAB" record, and every record is
   // complete; a record of a slot outside 1 to 10 is read and left aside.
   NAD_Read_Fault fault;
-  Collecting collecting(&fault);
+  NAD_Collecting collecting(&fault);
   std::unique_ptr<ZIMP_Table> made[kZIMP_Slots];
   std::string line;
   for (;;) {
@@ -260,7 +246,7 @@ void Read_ZIMP_Set(const std::string& path, const char* set_name, NAD_EC1_Params
   if (NAD_Trace) std::printf(" EC1: searching %s\n", set_name);
 
   NAD_Read_Fault fault;
-  Collecting collecting(&fault);
+  NAD_Collecting collecting(&fault);
   struct Delivered {
     explicit Delivered(bool on) { Reading_Delivered = on; }
     ~Delivered() { Reading_Delivered = false; }
@@ -289,7 +275,7 @@ void Read_ZIMP_Tables(FILE* file, NAD_EC1_Params* block) {
   // Read on its own, the records report into a fault of their own.
   NAD_Read_Fault own;
   const bool alone = NAD_Fault_Collector() == nullptr;
-  Collecting collecting(alone ? &own : NAD_Fault_Collector());
+  NAD_Collecting collecting(alone ? &own : NAD_Fault_Collector());
   NAD_Read_Fault& fault = *NAD_Fault_Collector();
 
   if (NAD_Trace) std::printf(" EC1: reading ... ");

@@ -327,6 +327,11 @@ bool Switches_In_Range(const NAD_EC2_Params& p) {
                    p.F_vl_min, p.F_nul, p.F_nu1, p.F_nu1l, p.F_rho_w, p.F_lambda_lim,
                    p.F_B_As_Stuetze, p.F_B_v_min, p.F_B_nu1})
     if (form < kEC2_Wert || form > kEC2_Formel) return false;
+  // The partial factors of concrete and reinforcement divide strengths.
+  for (int i = 0; i < 4; ++i)
+    if (!(p.gamma_c[i] > 0.0) || !(p.gamma_s[i] > 0.0) || !(p.gamma_c_Bruecke[i] > 0.0) ||
+        !(p.gamma_s_Bruecke[i] > 0.0))
+      return false;
   return p.Stahlklasse_X >= 0 && p.Stahlklasse_X <= 1 && p.Reserve_Int >= 0 &&
          p.Reserve_Int <= 2 && p.Brand_Betonklasse >= 1 && p.Brand_Betonklasse <= 3;
 }
@@ -421,10 +426,12 @@ void Read_NAD_EC2_Params(FILE* file, NAD_EC2_Params* block) {
   }
   in.Finish_Word(version);
   Body_Tail(*block, version, in);
-  // A switch outside its range is a damaged body: the reader of a whole
-  // set reports it; Validate still puts it in its range.
+  // A switch outside its range or a partial factor of 0 or less is a
+  // damaged body: the reader of a whole set reports it; Validate still puts
+  // the switches in their range.
   if (in.Scanner().Ok() && !Switches_In_Range(*block))
-    in.Scanner().Refuse("ein Schalter des Abschnitts liegt außerhalb seines Bereichs");
+    in.Scanner().Refuse(
+        "ein Schalter oder Teilsicherheitsbeiwert des Abschnitts liegt außerhalb seines Bereichs");
   Convert_Older_Version(block, version);
   Validate(block);
   if (NAD_Trace && in.Scanner().Ok()) std::printf(" EC2: version=%2d  (ok)\n", version);

@@ -261,24 +261,6 @@ std::string NAD_File_Fault::Text() const {
   return text.empty() ? What : text + ": " + What;
 }
 
-namespace {
-
-// Makes the scanners report into one fault while a whole file is read.
-class Collecting {
- public:
-  explicit Collecting(NAD_Read_Fault* fault) : before_(NAD_Fault_Collector()) {
-    NAD_Fault_Collector() = fault;
-  }
-  ~Collecting() { NAD_Fault_Collector() = before_; }
-  Collecting(const Collecting&) = delete;
-  Collecting& operator=(const Collecting&) = delete;
-
- private:
-  NAD_Read_Fault* before_;
-};
-
-}  // namespace
-
 int Read_NAD_File(FILE* file, NAD_Record* record, NAD_File_Fault* fault) {
   // The header number stands on the header line itself; a number of the
   // name line below does not make a header.
@@ -297,7 +279,7 @@ int Read_NAD_File(FILE* file, NAD_Record* record, NAD_File_Fault* fault) {
   // every section present and nothing left over: a set that is read only in
   // part would give the defaults of its missing fields under its name.
   NAD_Read_Fault found;
-  Collecting collecting(fault ? &found : nullptr);
+  NAD_Collecting collecting(fault ? &found : nullptr);
   std::string section;
   auto note = [&](const char* name) {
     if (found.Any() && section.empty()) section = name;

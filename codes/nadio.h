@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <system_error>
 
@@ -25,6 +26,21 @@ struct NAD_Read_Fault {
 // report their first failed read here; null (the default) reports nothing,
 // as for the older list, whose bodies may end early.
 NAD_Read_Fault*& NAD_Fault_Collector();
+// Makes the scanners report into `fault` (null: nowhere) for the life of
+// the object; the collector before is restored at its end.
+class NAD_Collecting {
+ public:
+  explicit NAD_Collecting(NAD_Read_Fault* fault) : before_(NAD_Fault_Collector()) {
+    NAD_Fault_Collector() = fault;
+  }
+  ~NAD_Collecting() { NAD_Fault_Collector() = before_; }
+  NAD_Collecting(const NAD_Collecting&) = delete;
+  NAD_Collecting& operator=(const NAD_Collecting&) = delete;
+
+ private:
+  NAD_Read_Fault* before_;
+};
+
 // Records a fault in the collector unless it holds one already.
 void NAD_Report_Fault(long offset, const std::string& what);
 // The line (from 1) of a file position; 0 for a position of -1.
@@ -135,6 +151,16 @@ class NAD_Scanner {
   std::string word_;
   long last_start_ = -1;
 };
+
+// Partial factors and modification factors divide or scale resistances: a
+// value of 0 or less in a set file is damage, never a setting.
+inline bool NAD_All_Positive(std::initializer_list<double> values) {
+  for (double v : values)
+    if (!(v > 0.0)) return false;
+  return true;
+}
+inline constexpr const char* kNAD_Not_Positive =
+    "ein Teilsicherheits- oder Modifikationsbeiwert ist nicht größer als 0";
 
 // Writes the numbers of a section body, each after one blank; the first
 // failed write stops the writer, and Ok() reports it.

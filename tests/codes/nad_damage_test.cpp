@@ -56,7 +56,8 @@ TEST_F(DamagedSetTest, IntactGermanSetIsReadWithoutMessage) {
 
 // The delivered file has "#EC3" in line 196, " EC3-1 Parameter" in 197,
 // the six γM in 198, λLT,0 ... kc in 199, the ten e0/L denominators in 200,
-// " EC3-8 Parameter" in 201, "#EC5" in 208, "#EC6" in 235 and 245 lines.
+// " EC3-8 Parameter" in 201, "#EC5" in 208, "#EC6" in 235 (its four γM in
+// 238) and 245 lines.
 TEST_F(DamagedSetTest, IncompleteGermanSetIsAnInstallationFaultNamingFileSectionAndLine) {
   struct Case {
     const char* what;
@@ -91,6 +92,11 @@ TEST_F(DamagedSetTest, IncompleteGermanSetIsAnInstallationFaultNamingFileSection
        "Zeile 245: die Datei endet mitten in einer Zeile (sie ist abgeschnitten)"},
       {"sections EC6 and EC9 missing", [&](std::string& b) { b.resize(Line_Start(233)); },
        "Abschnitt #EC6: der Abschnitt fehlt"},
+      // Line 238 holds the four γM of masonry; a γM of 0 would divide by 0.
+      {"masonry γM accidental 0",
+       [&](std::string& b) { b.replace(b.find("1.300000", Line_Start(238)), 8, "0.000000"); },
+       "Abschnitt #EC6, Zeile 238: ein Teilsicherheits- oder Modifikationsbeiwert ist nicht "
+       "größer als 0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
