@@ -10,7 +10,9 @@
 // file in UTF-16 and a folder in its place.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <map>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -137,10 +139,21 @@ std::vector<Mutation> Mutations(const std::string& base, unsigned seed) {
 
 struct Tally {
   int cases = 0, reported = 0, identical = 0, variant = 0;
+  std::map<std::string, std::array<int, 2>> by_kind;  // cases, reported
+  void Count(const std::string& kind, bool was_reported) {
+    ++cases;
+    ++by_kind[kind][0];
+    if (was_reported) {
+      ++reported;
+      ++by_kind[kind][1];
+    }
+  }
   void Print(const char* reader) const {
     std::printf("%s: %d Fälle, %d gemeldet (%.0f %%), %d gleich gelesen, %d wohlgeformte "
                 "Zahlenänderungen\n",
                 reader, cases, reported, 100.0 * reported / cases, identical, variant);
+    for (const auto& [kind, n] : by_kind)
+      std::printf("  %-16s %4d Fälle, %4d gemeldet\n", kind.c_str(), n[0], n[1]);
   }
 };
 
@@ -195,9 +208,8 @@ TEST_F(NadFuzz, AnnexSetReader) {
     NAD_Record record = standard;
     fault.clear();
     const int loaded = Load_NAD_Set(0, "Deutschland", &record, &fault);
-    ++tally.cases;
+    tally.Count(m.kind, loaded == 0);
     if (loaded == 0) {
-      ++tally.reported;
       EXPECT_EQ(fault.rfind("Datei NAD\\Deutschland.NAD", 0), 0u) << m.kind << ": " << fault;
       EXPECT_EQ(Written(record), read_standard) << m.kind << ": the record was changed";
       continue;
@@ -263,9 +275,8 @@ TEST_F(NadFuzz, WindTableReader) {
       Put(file.name, m);
       NAD_EC1_Params block;
       load(block);
-      ++tally.cases;
+      tally.Count(m.kind, !block.Fault.empty());
       if (!block.Fault.empty()) {
-        ++tally.reported;
         // A well-formed change of the definitions may show in the values.
         EXPECT_NE(block.Fault.find("NAD\\ZIMP-Tabs."), std::string::npos)
             << m.kind << ": " << block.Fault;
