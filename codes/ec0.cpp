@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "codes/nad.h"
+#include "codes/nadio.h"
 
 namespace kuvo {
 
@@ -19,15 +20,12 @@ void Set_Rows(double (&table)[Rows][Cols], const double (&values)[Rows][Cols]) {
     for (int c = 0; c < Cols; ++c) table[r][c] = values[r][c];
 }
 
-// Reads `rows` lines of `cols` numbers; a number that cannot be read leaves
-// its field as it was.
+// Reads `rows` lines of `cols` numbers; a number that cannot be read stops
+// the scanner and leaves its field and all later ones as they were.
 template <int Rows, int Cols>
-void Read_Rows(FILE* file, double (&table)[Rows][Cols], int rows = Rows) {
+void Read_Rows(NAD_Scanner& in, double (&table)[Rows][Cols], int rows = Rows) {
   for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < Cols; ++c) {
-      double value;
-      if (std::fscanf(file, "%lf", &value) == 1) table[r][c] = value;
-    }
+    for (int c = 0; c < Cols; ++c) in.Num(table[r][c]);
 }
 
 template <int Rows, int Cols>
@@ -42,17 +40,14 @@ bool Write_Rows(FILE* file, const double (&table)[Rows][Cols]) {
 
 // Bridge tables F to I: 15 rows, of which versions 2 and 3 of the section
 // hold 14 (rows 0 to 6 and 8 to 14); row 7 then repeats row 6.
-void Read_Bridge_Gamma(FILE* file, double (&table)[15][2], int version) {
+void Read_Bridge_Gamma(NAD_Scanner& in, double (&table)[15][2], int version) {
   if (version >= 4) {
-    Read_Rows(file, table);
+    Read_Rows(in, table);
     return;
   }
   for (int r = 0; r < 15; ++r) {
     if (r == 7) continue;
-    for (int c = 0; c < 2; ++c) {
-      double value;
-      if (std::fscanf(file, "%lf", &value) == 1) table[r][c] = value;
-    }
+    for (int c = 0; c < 2; ++c) in.Num(table[r][c]);
   }
   table[7][0] = table[6][0];
   table[7][1] = table[6][1];
@@ -157,39 +152,35 @@ void Read_NAD_EC0_Params(FILE* file, NAD_EC0_Params* block, int set_file) {
   }
   if (NAD_Trace) std::printf(" EC0: version=%2d  (ok)\n", layout);
 
-  Read_Rows(file, block->Gamma_PT);
+  NAD_Scanner in(file);
+  Read_Rows(in, block->Gamma_PT);
   if (layout > 0) {
-    Read_Rows(file, block->Gamma_Acc);
-    Read_Rows(file, block->Gamma_EQ);
-    Read_Rows(file, block->Gamma_4);
+    Read_Rows(in, block->Gamma_Acc);
+    Read_Rows(in, block->Gamma_EQ);
+    Read_Rows(in, block->Gamma_4);
   }
   // ψ0, ψ1, ψ2 of the twelve rows; the earthquake ψ2 stands at the end.
   for (int r = 0; r < 12; ++r)
-    for (int c = 0; c < 3; ++c) {
-      double value;
-      if (std::fscanf(file, "%lf", &value) == 1) block->Psi[r][c] = value;
-    }
+    for (int c = 0; c < 3; ++c) in.Num(block->Psi[r][c]);
 
   block->Version = 2;
-  int version;
-  if (std::fscanf(file, "%d", &version) != 1) return;  // older bodies end here
+  int version = 0;
+  // Older bodies end here; a set file is always written with the version,
+  // so its reader reports the missing number.
+  if (!in.Int(version)) return;
   block->Version = version;
 
-  Read_Bridge_Gamma(file, block->Tab_F, version);
-  Read_Bridge_Gamma(file, block->Tab_G, version);
-  Read_Bridge_Gamma(file, block->Tab_H, version);
-  Read_Bridge_Gamma(file, block->Tab_I, version);
-  Read_Rows(file, block->Tab_J);
-  Read_Rows(file, block->Tab_K);
-  Read_Rows(file, block->Tab_L);
-  Read_Rows(file, block->Tab_M);
+  Read_Bridge_Gamma(in, block->Tab_F, version);
+  Read_Bridge_Gamma(in, block->Tab_G, version);
+  Read_Bridge_Gamma(in, block->Tab_H, version);
+  Read_Bridge_Gamma(in, block->Tab_I, version);
+  Read_Rows(in, block->Tab_J);
+  Read_Rows(in, block->Tab_K);
+  Read_Rows(in, block->Tab_L);
+  Read_Rows(in, block->Tab_M);
 
-  if (version > 4) {
-    for (int r = 0; r < 12; ++r) {
-      double value;
-      if (std::fscanf(file, "%lf", &value) == 1) block->Psi[r][3] = value;
-    }
-  }
+  if (version > 4)
+    for (int r = 0; r < 12; ++r) in.Num(block->Psi[r][3]);
 }
 
 int Write_NAD_EC0_Params(FILE* file, const NAD_EC0_Params* block) {

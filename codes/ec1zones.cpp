@@ -7,10 +7,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <memory>
 
 #include "codes/nad.h"
 #include "codes/nadhost.h"
+#include "codes/nadio.h"
 #include "codes/nadtext.h"
 #include "common/kfile.h"
 
@@ -30,11 +33,6 @@ struct File_Closer {
 };
 using File_Ptr = std::unique_ptr<FILE, File_Closer>;
 
-// The number that stands right behind a keyword at the start of the line.
-bool Number_After(const std::string& line, std::size_t key_length, int* number) {
-  return std::sscanf(line.c_str() + key_length, "%d", number) == 1;
-}
-
 // A set name matches the name line when the line holds the whole name,
 // followed by nothing but blanks: "Deutschland" must not take the block of
 // "Deutschland-Nord".
@@ -48,44 +46,142 @@ bool Set_Name_Matches(const std::string& line, const char* set_name) {
 
 }  // namespace
 
+namespace {
+
+// The fault of the definition file, read once per process with the
+// descriptors; every block reset takes it over.
+std::string Definitions_Fault;
+
+// True while a delivered value file is read: it comes with the definition
+// file, so a table it holds without a definition shows that one of the two
+// is damaged.
+bool Reading_Delivered = false;
+
+// The number right behind a keyword, with nothing but blanks after it.
+bool Key_Number(const std::string& line, std::size_t key_length, int* number) {
+  char tail = 0;
+  return std::sscanf(line.c_str() + key_length, "%d %c", number, &tail) == 1;
+}
+
+bool Is_Blank(const std::string& line) {
+  return line.find_first_not_of(" \t\f\v") == std::string::npos;
+}
+
+// "Datei NAD\ZIMP-Tabs.val, Zeile 57: «x» ist keine Zahl".
+std::string Fault_Text(FILE* file, const std::string& shown, const NAD_Read_Fault& fault) {
+  std::string text = "Datei " + shown;
+  const int line = file ? NAD_Line_Of(file, fault.Offset) : 0;
+  if (line > 0) text += ", Zeile " + std::to_string(line);
+  return text + ": " + fault.What;
+}
+
+// A fault of the zone-table files: kept (the first one) and no table of the
+// block offered any more, so that no wind is computed from damaged tables.
+void Refuse_Tables(NAD_EC1_Params* block, const std::string& fault) {
+  if (block->Fault.empty()) block->Fault = fault;
+  for (ZIMP_Table* table : block->Tables)
+    if (table) {
+      table->Loaded = 0;
+      table->Set_Title.clear();
+    }
+}
+
+// The rest of the current line must be blank.
+bool Rest_Of_Line_Blank(FILE* file) {
+  const long at = std::ftell(file);
+  std::string rest;
+  NAD_Read_Line(file, rest);
+  if (Is_Blank(rest)) return true;
+  const std::size_t start = rest.find_first_not_of(" \t");
+  NAD_Report_Fault(at + static_cast<long>(start),
+                   "«" + rest.substr(start, 40) + "» ist überzählig (die Anzahl der Werte stimmt nicht)");
+  return false;
+}
+
+bool Is_Folder(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_directory(Native_Path(path), ec);
+}
+
+}  // namespace
+
 int Load_ZIMP_Table_Definitions(NAD_EC1_Params* block) {
   const std::string data = NAD_Host_Folder("DATA");
   if (data.empty()) return 0;
-  File_Ptr file(KFile_Open(data + "\\NAD\\ZIMP-Tabs.def", "r"));
-  if (!file) return 0;
-
   for (int i = 0; i < kZIMP_Slots; ++i) {
     block->Tables[i] = nullptr;
     block->List[i] = 0;
     Descriptors[i].reset();
   }
+  Definitions_Fault.clear();
+  const std::string shown = "NAD\\ZIMP-Tabs.def";
+  const std::string path = data + "\\" + shown;
+  if (Is_Folder(path)) {
+    Definitions_Fault = "Datei " + shown + ": ein Ordner statt einer Datei";
+    return 0;
+  }
+  File_Ptr file(KFile_Open(path, "r"));
+  if (!file) {
+    Definitions_Fault = "Datei " + shown + " fehlt oder ist nicht lesbar";
+    return 0;
+  }
 
-  int count = 0;
+  // Every non-blank line belongs to a "#TAB" record, and every record is
+  // complete; a record of a slot outside 1 to 10 is read and left aside.
+  NAD_Read_Fault fault;
+  NAD_Collecting collecting(&fault);
+  std::unique_ptr<ZIMP_Table> made[kZIMP_Slots];
   std::string line;
-  while (NAD_Read_Line(file.get(), line)) {
-    int slot;
-    if (!NAD_Begins_With(line, "#TAB") || !Number_After(line, 4, &slot)) continue;
-    if (slot < 1 || slot > kZIMP_Slots) continue;
-
+  for (;;) {
+    const long line_at = std::ftell(file.get());
+    if (!NAD_Read_Line(file.get(), line)) break;
+    if (Is_Blank(line)) continue;
+    int slot = 0;
+    if (!NAD_Begins_With(line, "#TAB") || !Key_Number(line, 4, &slot)) {
+      NAD_Report_Fault(line_at, "unerwartete Zeile «" + line.substr(0, 40) + "»");
+      break;
+    }
     auto table = std::make_unique<ZIMP_Table>();
-    if (!NAD_Read_Line(file.get(), table->Title1)) break;
-    if (!NAD_Read_Line(file.get(), table->Title2)) break;
+    const long title_at = std::ftell(file.get());
+    if (!NAD_Read_Line(file.get(), table->Title1) || !NAD_Read_Line(file.get(), table->Title2)) {
+      NAD_Report_Fault(title_at, "die Titelzeilen der Tabelle fehlen");
+      break;
+    }
+    NAD_Scanner in(file.get());
     int* l1 = table->Layout1;
     int* l2 = table->Layout2;
-    if (std::fscanf(file.get(), "%d%d%d%d", &l1[0], &l1[1], &l1[2], &l1[3]) != 4) break;
-    if (std::fscanf(file.get(), "%d%d%d%d", &l2[0], &l2[1], &l2[2], &l2[3]) != 4) break;
-    char word[300];
-    if (std::fscanf(file.get(), "%d%d%299s", &table->Rows, &table->Columns, word) != 3) break;
-    if (table->Rows < 0 || table->Columns < 0 ||
-        static_cast<long>(table->Rows) * table->Columns > kZIMP_Max_Values)
+    for (int i = 0; i < 4; ++i) in.Int(l1[i]);
+    for (int i = 0; i < 4; ++i) in.Int(l2[i]);
+    in.Int(table->Rows);
+    in.Int(table->Columns);
+    in.Word(table->Value_Text);
+    if (!in.Ok()) break;
+    if (table->Rows <= 0 || table->Columns <= 0 ||
+        static_cast<long>(table->Rows) * table->Columns > kZIMP_Max_Values) {
+      in.Refuse("Zeilen- und Spaltenzahl der Tabelle sind unmöglich");
       break;
-    table->Value_Text = word;
+    }
+    if (!Rest_Of_Line_Blank(file.get())) break;
+    if (slot < 1 || slot > kZIMP_Slots) continue;
     l2[0] -= l1[0];
     l2[1] -= l1[1];
     table->Values.assign(static_cast<std::size_t>(table->Rows) * table->Columns, 0.0);
-    Descriptors[slot - 1] = std::move(table);
-    block->Tables[slot - 1] = Descriptors[slot - 1].get();
-    ++count;
+    made[slot - 1] = std::move(table);
+  }
+  if (!fault.Any() && std::ferror(file.get())) fault.What = "die Datei ist nicht lesbar";
+  if (!fault.Any()) NAD_Check_Line_End(file.get());
+  int count = 0;
+  for (const auto& table : made)
+    if (table) ++count;
+  if (!fault.Any() && count == 0) fault.What = "die Datei definiert keine Tabelle";
+  if (fault.Any()) {
+    // Damaged definitions define no table: none of them can be trusted.
+    Definitions_Fault = Fault_Text(file.get(), shown, fault);
+    return 0;
+  }
+  for (int i = 0; i < kZIMP_Slots; ++i) {
+    Descriptors[i] = std::move(made[i]);
+    block->Tables[i] = Descriptors[i].get();
   }
   return count;
 }
@@ -93,6 +189,7 @@ int Load_ZIMP_Table_Definitions(NAD_EC1_Params* block) {
 void Init_NAD_EC1_Params(NAD_EC1_Params* block) {
   block->Zone_Setting1 = 2;
   block->Zone_Setting2 = 2;
+  block->Fault = Definitions_Fault;
   for (int i = 0; i < kZIMP_Slots; ++i) {
     ZIMP_Table* table = Descriptors[i].get();
     block->Tables[i] = table;
@@ -105,88 +202,179 @@ void Init_NAD_EC1_Params(NAD_EC1_Params* block) {
     }
   }
   const std::string data = NAD_Host_Folder("DATA");
-  if (data.empty()) return;
-  Read_ZIMP_Set(data + "\\NAD\\ZIMP-Tabs.val", "EC-Standardparameter", block);
+  if (data.empty() || !block->Fault.empty()) return;
+  Read_ZIMP_Set(data + "\\NAD\\ZIMP-Tabs.val", "EC-Standardparameter", block, "NAD\\ZIMP-Tabs.val",
+                true);
+  // The standard set holds every table that is defined: it is the base of
+  // every other set.
+  for (int i = 0; i < kZIMP_Slots && block->Fault.empty(); ++i)
+    if (block->Tables[i] && block->Tables[i]->Loaded != 1)
+      Refuse_Tables(block, "Datei NAD\\ZIMP-Tabs.val: die Tabelle " + std::to_string(i + 1) +
+                               " des Satzes «EC-Standardparameter» fehlt");
 }
 
 void Load_NAD_EC1_Tables(int file_number, const char* set_name, NAD_EC1_Params* block) {
   if (set_name == nullptr) return;
   if (file_number != 0) {
+    // User sets need not have tables of their own: without a block in the
+    // user file they keep those of the standard set.
     const std::string dram = NAD_Host_Folder("DRAM");
-    if (!dram.empty()) Read_ZIMP_Set(dram + "\\ZIMP-NADs.def", set_name, block);
+    if (!dram.empty()) Read_ZIMP_Set(dram + "\\ZIMP-NADs.def", set_name, block, "ZIMP-NADs.def", false);
   } else {
     const std::string data = NAD_Host_Folder("DATA");
-    if (!data.empty()) Read_ZIMP_Set(data + "\\NAD\\ZIMP-Tabs.val", set_name, block);
+    if (!data.empty())
+      Read_ZIMP_Set(data + "\\NAD\\ZIMP-Tabs.val", set_name, block, "NAD\\ZIMP-Tabs.val", true);
   }
+  if (!block->Fault.empty()) Refuse_Tables(block, block->Fault);
 }
 
 void Read_ZIMP_Set(const std::string& path, const char* set_name, NAD_EC1_Params* block) {
+  Read_ZIMP_Set(path, set_name, block, path.c_str(), false);
+}
+
+void Read_ZIMP_Set(const std::string& path, const char* set_name, NAD_EC1_Params* block,
+                   const char* shown, bool required) {
+  if (Is_Folder(path)) {
+    Refuse_Tables(block, std::string("Datei ") + shown + ": ein Ordner statt einer Datei");
+    return;
+  }
   File_Ptr file(KFile_Open(path, "r"));
-  if (!file) return;
+  if (!file) {
+    if (required) Refuse_Tables(block, std::string("Datei ") + shown + " fehlt oder ist nicht lesbar");
+    return;
+  }
   if (NAD_Trace) std::printf(" EC1: searching %s\n", set_name);
 
+  NAD_Read_Fault fault;
+  NAD_Collecting collecting(&fault);
+  struct Delivered {
+    explicit Delivered(bool on) { Reading_Delivered = on; }
+    ~Delivered() { Reading_Delivered = false; }
+  } delivered(required);
+  bool found = false;
   std::string line;
-  while (NAD_Read_Line(file.get(), line)) {
+  while (!fault.Any() && NAD_Read_Line(file.get(), line)) {
     if (!NAD_Begins_With(line, "#NAD")) continue;
     if (!NAD_Read_Line(file.get(), line)) break;
     if (!Set_Name_Matches(line, set_name)) continue;
-    int mode;
-    if (std::fscanf(file.get(), "%d", &mode) == 1) block->Mode = mode;
+    found = true;
+    int mode = 0;
+    NAD_Scanner in(file.get());
+    if (!in.Int(mode) || !Rest_Of_Line_Blank(file.get())) break;
+    block->Mode = mode;
     Read_ZIMP_Tables(file.get(), block);
   }
+  if (!fault.Any() && std::ferror(file.get())) fault.What = "die Datei ist nicht lesbar";
+  if (!fault.Any() && required && !found)
+    fault.What = std::string("der Satz «") + set_name + "» fehlt";
+  if (!fault.Any()) NAD_Check_Line_End(file.get());
+  if (fault.Any()) Refuse_Tables(block, Fault_Text(file.get(), shown, fault));
 }
 
 void Read_ZIMP_Tables(FILE* file, NAD_EC1_Params* block) {
+  // Read on its own, the records report into a fault of their own.
+  NAD_Read_Fault own;
+  const bool alone = NAD_Fault_Collector() == nullptr;
+  NAD_Collecting collecting(alone ? &own : NAD_Fault_Collector());
+  NAD_Read_Fault& fault = *NAD_Fault_Collector();
+
   if (NAD_Trace) std::printf(" EC1: reading ... ");
   std::string line;
-  for (;;) {
+  // Skips the lines of a record that is not read, up to the next record.
+  auto skip_record = [&]() {
+    for (;;) {
+      const long at = std::ftell(file);
+      int c;
+      do {
+        c = std::fgetc(file);
+      } while (c == ' ' || c == '\t' || c == '\n' || c == '\r');
+      std::fseek(file, at, SEEK_SET);
+      if (c == EOF || c == '~' || c == '#') return;
+      if (!NAD_Read_Line(file, line)) return;
+    }
+  };
+  while (!fault.Any()) {
     const long start = std::ftell(file);
     if (!NAD_Read_Line(file, line)) break;
+    if (Is_Blank(line)) continue;
     if (NAD_Begins_With(line, "#NAD")) {
       // The next block begins here; the caller's search goes on from it.
       std::fseek(file, start, SEEK_SET);
       break;
     }
     if (NAD_Begins_With(line, "~TAB")) {
-      int n;
-      if (!Number_After(line, 4, &n)) continue;
+      int n = 0;
+      if (!Key_Number(line, 4, &n)) {
+        NAD_Report_Fault(start, "die Tabellennummer fehlt");
+        break;
+      }
       if (n == 99) {
-        int count, other;
-        if (std::fscanf(file, "%d%d", &count, &other) != 2) continue;
-        for (int i = 0; i < count && i < kZIMP_Slots; ++i)
-          if (std::fscanf(file, "%d", &block->List[i]) != 1) break;
+        NAD_Scanner in(file);
+        int count = 0, other = 0;
+        if (!in.Int(count) || !in.Int(other)) break;
+        if (count < 0 || count > 1000) {
+          in.Refuse("unmögliche Anzahl");
+          break;
+        }
+        for (int i = 0; i < count; ++i) {
+          int value = 0;
+          if (!in.Int(value)) break;
+          if (i < kZIMP_Slots) block->List[i] = value;
+        }
+        if (!in.Ok() || !NAD_Check_Rest(file, "~#")) break;
         if (NAD_Trace) std::printf("99.");
         continue;
       }
-      if (n < 1 || n > kZIMP_Slots) continue;
-      std::string title;
-      if (!NAD_Read_Line(file, title)) break;
-      ZIMP_Table* table = block->Tables[n - 1];
-      if (table == nullptr) continue;  // no such table defined: its numbers are skipped
-      table->Set_Title = title;
-      bool complete = true;
-      for (double& value : table->Values) {
-        double v;
-        if (std::fscanf(file, "%lf", &v) != 1) {
-          complete = false;
+      ZIMP_Table* table = n >= 1 && n <= kZIMP_Slots ? block->Tables[n - 1] : nullptr;
+      if (table == nullptr) {
+        if (Reading_Delivered) {
+          NAD_Report_Fault(start, "die Tabelle " + std::to_string(n) +
+                                      " ist in NAD\\ZIMP-Tabs.def nicht definiert");
           break;
         }
-        value = v;
+        skip_record();  // no such table defined: its lines are skipped
+        continue;
       }
+      std::string title;
+      if (!NAD_Read_Line(file, title)) {
+        NAD_Report_Fault(std::ftell(file), "die Titelzeile der Tabelle fehlt");
+        break;
+      }
+      table->Loaded = 0;
+      table->Set_Title = title;
+      NAD_Scanner in(file);
+      for (double& value : table->Values)
+        if (!in.Num(value)) break;
       // A table whose values were not all read is not offered: its values
       // would mix this set with the one before.
-      table->Loaded = complete ? 1 : 0;
+      if (!in.Ok() || !NAD_Check_Rest(file, "~#")) break;
+      table->Loaded = 1;
       if (NAD_Trace) std::printf("%d.", n);
     } else if (NAD_Begins_With(line, "~DATA")) {
-      int skipped, z1, z2;
-      if (std::sscanf(line.c_str() + 5, "%d%d%d", &skipped, &z1, &z2) == 3 ||
-          std::fscanf(file, "%d%d%d", &skipped, &z1, &z2) == 3) {
-        block->Zone_Setting1 = z1;
-        block->Zone_Setting2 = z2;
+      int skipped = 0, z1 = 0, z2 = 0;
+      if (Is_Blank(line.substr(5))) {
+        NAD_Scanner in(file);
+        if (!in.Int(skipped) || !in.Int(z1) || !in.Int(z2) || !NAD_Check_Rest(file, "~#")) break;
+      } else {
+        char tail = 0;
+        if (std::sscanf(line.c_str() + 5, "%d%d%d %c", &skipped, &z1, &z2, &tail) != 3) {
+          NAD_Report_Fault(start, "die Zeile «~DATA» ist unvollständig");
+          break;
+        }
       }
+      block->Zone_Setting1 = z1;
+      block->Zone_Setting2 = z2;
+    } else {
+      NAD_Report_Fault(start, "unerwartete Zeile «" + line.substr(0, 40) + "»");
+      break;
     }
   }
   if (NAD_Trace) std::printf("\n");
+  if (alone && own.Any()) {
+    const int at = NAD_Line_Of(file, own.Offset);
+    Refuse_Tables(block, "Windtabellen" + (at > 0 ? ", Zeile " + std::to_string(at) : std::string()) +
+                             ": " + own.What);
+  }
 }
 
 void Apply_NAD_EC1_Variant(NAD_EC1_Params* block, int variant) {

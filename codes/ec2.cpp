@@ -108,13 +108,14 @@ void Apply_DIN_Values(NAD_EC2_Params* p) {
 // The reader of a body: the layout below visits every field with it.
 class Body_Reader {
  public:
-  explicit Body_Reader(FILE* file) : in_(file) {}
+  explicit Body_Reader(FILE* file) : file_(file), in_(file) {}
   void I(int& v) { in_.Int(v); }
   void D(double& v) { in_.Num(v); }
   // A number read as a word, converted once the version is known (version
   // 12 holds a word of its own there).
   void Word_D(double& v) {
     pending_ = &v;
+    word_at_ = in_.Ok() ? std::ftell(file_) : -1;
     in_.Word(word_);
   }
   void Skip_Word() {
@@ -126,14 +127,19 @@ class Body_Reader {
     if (pending_ == nullptr || !in_.Ok() || version == 12) return;
     char* end = nullptr;
     const double v = std::strtod(word_.c_str(), &end);
-    if (end != word_.c_str()) *pending_ = v;
+    if (end == word_.c_str() + word_.size() && std::isfinite(v))
+      *pending_ = v;
+    else
+      in_.Refuse("«" + word_.substr(0, 40) + "» ist keine Zahl", word_at_);
   }
   NAD_Scanner& Scanner() { return in_; }
 
  private:
+  FILE* file_;
   NAD_Scanner in_;
   double* pending_ = nullptr;
   std::string word_;
+  long word_at_ = -1;
 };
 
 class Body_Writer {
@@ -316,6 +322,20 @@ void Convert_Older_Version(NAD_EC2_Params* p, int version) {
   }
 }
 
+bool Switches_In_Range(const NAD_EC2_Params& p) {
+  for (int form : {p.F_As_Balken, p.F_As_Stuetze, p.F_Asv_Wand, p.F_k2, p.F_k4, p.F_v_min, p.F_nu,
+                   p.F_vl_min, p.F_nul, p.F_nu1, p.F_nu1l, p.F_rho_w, p.F_lambda_lim,
+                   p.F_B_As_Stuetze, p.F_B_v_min, p.F_B_nu1})
+    if (form < kEC2_Wert || form > kEC2_Formel) return false;
+  // The partial factors of concrete and reinforcement divide strengths.
+  for (int i = 0; i < 4; ++i)
+    if (!(p.gamma_c[i] > 0.0) || !(p.gamma_s[i] > 0.0) || !(p.gamma_c_Bruecke[i] > 0.0) ||
+        !(p.gamma_s_Bruecke[i] > 0.0))
+      return false;
+  return p.Stahlklasse_X >= 0 && p.Stahlklasse_X <= 1 && p.Reserve_Int >= 0 &&
+         p.Reserve_Int <= 2 && p.Brand_Betonklasse >= 1 && p.Brand_Betonklasse <= 3;
+}
+
 void Validate(NAD_EC2_Params* p) {
   if (p->Variant != 0) p->Brand_k = p->Brand_k_m = 1.0;
   p->gamma_M_fi = 1.0;  // EN 1992-1-2, 2.3: γM,fi = 1.0 in every set
@@ -406,6 +426,12 @@ void Read_NAD_EC2_Params(FILE* file, NAD_EC2_Params* block) {
   }
   in.Finish_Word(version);
   Body_Tail(*block, version, in);
+  // A switch outside its range or a partial factor of 0 or less is a
+  // damaged body: the reader of a whole set reports it; Validate still puts
+  // the switches in their range.
+  if (in.Scanner().Ok() && !Switches_In_Range(*block))
+    in.Scanner().Refuse(
+        "ein Schalter oder Teilsicherheitsbeiwert des Abschnitts liegt außerhalb seines Bereichs");
   Convert_Older_Version(block, version);
   Validate(block);
   if (NAD_Trace && in.Scanner().Ok()) std::printf(" EC2: version=%2d  (ok)\n", version);
@@ -465,10 +491,11 @@ void Get_NAD_EC2_Deutschland(NAD_EC2_Params* block) {
     German_Set = std::make_unique<NAD_Record>();
     NAD_Record* german = German_Set.get();
     Init_NAD_EC2_Params(&german->EC2);
-    if (Load_NAD_Set(0, "Deutschland", german) == 0)
+    std::string fault;
+    if (Load_NAD_Set(0, "Deutschland", german, &fault) == 0)
       NAD_Message("Installationsfehler",
                   {"Das Anwendungsdokument «Deutschland»",
-                   "(Datei NAD\\Deutschland.NAD) kann nicht gelesen werden.",
+                   "kann nicht vollständig gelesen werden:", fault,
                    "Für den Betonbau werden die Empfehlungswerte",
                    "der Eurocodes verwendet!"});
   }

@@ -65,6 +65,10 @@ int Read_EC3_1_Params(FILE* file, NAD_EC3_1_Params* set) {
     for (double& e : set->e0_Elastisch) in.Num(e);
     for (double& e : set->e0_Plastisch) in.Num(e);
   }
+  const double* g = set->GammaM;
+  const double* a = set->GammaM_Acc;
+  if (in.Ok() && !NAD_All_Positive({g[0], g[1], g[2], a[0], a[1], a[2], set->GammaM_fi}))
+    in.Refuse(kNAD_Not_Positive);
   Trace_Set("EC3_1", version, in.Ok());
   return in.Ok() ? 0 : 1;
 }
@@ -86,6 +90,11 @@ int Read_EC3_8_Params(FILE* file, NAD_EC3_8_Params* set) {
   if (version >= 3)
     for (double& g : set->GammaMf) in.Num(g);
   if (version >= 4) in.Num(set->GammaM_ser);
+  const double* j = set->GammaM_Joint;
+  const double* f = set->GammaMf;
+  if (in.Ok() && !NAD_All_Positive({j[0], j[1], j[2], j[3], j[4], j[5], f[0], f[1], f[2], f[3],
+                                    set->GammaM_ser}))
+    in.Refuse(kNAD_Not_Positive);
   set->Version = version;
   Trace_Set("EC3_8", version, in.Ok());
   return 0;
@@ -111,10 +120,16 @@ void Read_NAD_EC3_Params(FILE* file, NAD_EC3_Params* block, int set_file) {
     NAD_Scanner in(file);
     if (!in.Int(block->Variant)) return;
   }
-  if (Spool_To_Section(file, " EC3-1 Parameter", "#NAD", nullptr) != 1) return;
+  // Read for a whole set file, the two key lines must follow where the
+  // layout has them; otherwise they are searched for.
+  const bool strict = set_file && NAD_Fault_Collector() != nullptr;
+  auto to_key = [&](const char* key) {
+    return strict ? NAD_Expect_Key_Line(file, key)
+                  : Spool_To_Section(file, key, "#NAD", nullptr) == 1;
+  };
+  if (!to_key(" EC3-1 Parameter")) return;
   if (Read_EC3_1_Params(file, &block->Teil1) != 0) return;
-  if (Spool_To_Section(file, " EC3-8 Parameter", "#NAD", nullptr) == 1)
-    Read_EC3_8_Params(file, &block->Teil8);
+  if (to_key(" EC3-8 Parameter")) Read_EC3_8_Params(file, &block->Teil8);
 }
 
 int Write_EC3_1_Params(FILE* file, const NAD_EC3_1_Params* set) {

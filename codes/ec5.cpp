@@ -114,6 +114,15 @@ void Read_NAD_EC5_Params(FILE* file, NAD_EC5_Params* block, int set_file) {
   block->Variant = variant;
   Fill_Missing_Options(block, version);
   Read_Body(in, block, version);
+  const NAD_EC5_Params& p = *block;
+  bool positive = NAD_All_Positive(
+      {p.GammaM_LVL_Sperrholz_OSB, p.GammaM_Spanplatte, p.GammaM_Harte_Faserplatte,
+       p.GammaM_Mittelharte_Faserplatte, p.GammaM_MDF, p.GammaM_Weiche_Faserplatte,
+       p.GammaM_Verbindungen, p.GammaM_Nagelplatten, p.GammaM_Stahl_Verbindungen,
+       p.GammaM_Gipskarton, p.GammaM_Vollholz, p.GammaM_BSH, p.GammaM_Aussergewoehnlich,
+       p.GammaM_Brand, p.GammaM_BSP, p.kdef[0], p.kdef[1], p.kdef[2]});
+  for (const auto& row : p.kmod) positive = positive && NAD_All_Positive({row[0], row[1], row[2]});
+  if (in.Ok() && !positive) in.Refuse(kNAD_Not_Positive);
   if (NAD_Trace) {
     if (in.Ok())
       std::printf(" EC5: version=%2d  (ok)\n", version);

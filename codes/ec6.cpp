@@ -43,6 +43,9 @@ void Read_NAD_EC6_Params(FILE* file, NAD_EC6_Params* block) {
     in.Num(block->GammaM_Acc);
     in.Num(block->GammaM_EQ);
     in.Num(block->GammaM_Ser);
+    if (in.Ok() && !NAD_All_Positive({block->GammaM_PT, block->GammaM_Acc, block->GammaM_EQ,
+                                      block->GammaM_Ser}))
+      in.Refuse(kNAD_Not_Positive);
   }
   if (NAD_Trace && in.Ok()) std::printf(" EC6: version=%2d  (ok)\n", version);
   if (NAD_Trace && !in.Ok()) std::printf(" EC6:              (failed)\n");

@@ -39,8 +39,28 @@ int First_Load = 1;
 bool DIN_Tables = false;
 const NAD_EC5_Params* Holz_NAD_Block = nullptr;  // null: DIN 1052
 
+// The faults last shown, so that loading the same damaged files again (the
+// start-up default, then the project's annex) does not repeat the message.
+std::string Shown_EC1_Fault;
+std::string Shown_Set_Fault;
+
 void Apply_DIN_Tables() {
   if (DIN_Tables) Load_NAD_EC1_Tables(0, "DIN 1055-(4+5)", &Record.EC1);
+}
+
+// Damaged or missing wind tables are an installation fault: the engineer is
+// told which file and line; the tables stay out of use, so that the wind
+// loads report them missing instead of computing without them.
+void Report_EC1_Fault() {
+  const std::string& fault = Record.EC1.Fault;
+  if (fault.empty() || fault == Shown_EC1_Fault) return;
+  Shown_EC1_Fault = fault;
+  NAD_Message("Installationsfehler",
+              {"Die Windtabellen des nationalen Anhangs können nicht",
+               "vollständig gelesen werden:", fault,
+               "Windlasten aus Druckbeiwerten sind nicht ermittelbar;",
+               "die Berechnung meldet den Fehler, bis die Installation",
+               "ergänzt ist."});
 }
 
 void Prepare_Active_Set() {
@@ -67,6 +87,8 @@ void Reset_NAD_State() {
   First_Load = 1;
   DIN_Tables = false;
   Holz_NAD_Block = nullptr;
+  Shown_EC1_Fault.clear();
+  Shown_Set_Fault.clear();
   Reset_NAD_EC2_Deutschland();
   Reset_NADs_EC2_List();
 }
@@ -159,22 +181,24 @@ void Load_Activ_NAD() {
 
   Load_NAD_Standard();
   const char* delivered = index == 0 ? "Standard" : index == 1 ? kDeutschland_Name : nullptr;
-  const bool loaded = Load_NAD_Set(entry.File_Number, delivered, &Record) != 0;
+  std::string fault;
+  const bool loaded = Load_NAD_Set(entry.File_Number, delivered, &Record, &fault) != 0;
   Apply_DIN_Tables();
+  Report_EC1_Fault();
   // The built-in entry 0 is the standard set itself, read or not.
   if (loaded || index == 0) return;
 
-  // The set could not be read: the record holds the recommended values of
-  // the built-in standard set, which must not be shown under the name of the
-  // chosen annex. The engineer is told, and the standard set becomes active.
-  const std::string path =
-      entry.File_Number > 0 ? "NADS\\" + std::to_string(entry.File_Number) + ".NAD"
-                            : std::string("NAD\\") + delivered + ".NAD";
-  NAD_Message("Installationsfehler",
-              {"Das Anwendungsdokument «" + entry.Name + "»",
-               "(Datei " + path + ") kann nicht gelesen werden.",
-               "Es werden die Empfehlungswerte",
-               std::string("«") + kStandard_Name + "» verwendet!"});
+  // The set could not be read completely: the record holds the recommended
+  // values of the built-in standard set, which must not be shown under the
+  // name of the chosen annex. The engineer is told where the set file is
+  // damaged, and the standard set becomes active.
+  if (Shown_Set_Fault != entry.Name + fault) {
+    Shown_Set_Fault = entry.Name + fault;
+    NAD_Message("Installationsfehler",
+                {"Das Anwendungsdokument «" + entry.Name + "»",
+                 "kann nicht vollständig gelesen werden:", fault, "Es werden die Empfehlungswerte",
+                 std::string("«") + kStandard_Name + "» verwendet!"});
+  }
   *Active_Name = kStandard_Name;
   Active_Number = kNAD_Standard_Number;
 }
@@ -217,6 +241,7 @@ void Read_Activ_NADName(FILE* file) {
 void Load_NAD_EC1_DIN1055() {
   DIN_Tables = true;
   Apply_DIN_Tables();
+  Report_EC1_Fault();
 }
 
 int Load_NAD_EC1_Eurocode() {

@@ -99,12 +99,21 @@ struct NAD_EC1_Params {
   int Zone_Setting2 = 0;
   int List[kZIMP_Slots] = {};
   ZIMP_Table* Tables[kZIMP_Slots] = {};  // slot 1..10 at index 0..9; owned process-wide
+  // Empty, or the first fault of the zone-table files met while the tables
+  // of this block were read ("Datei NAD\\ZIMP-Tabs.val, Zeile 57: ...").
+  // While it is set no table of the block is offered (loaded flags 0).
+  std::string Fault;
 };
 
 int Load_ZIMP_Table_Definitions(NAD_EC1_Params* block);
 void Init_NAD_EC1_Params(NAD_EC1_Params* block);
 void Load_NAD_EC1_Tables(int file_number, const char* set_name, NAD_EC1_Params* block);
 void Read_ZIMP_Set(const std::string& path, const char* set_name, NAD_EC1_Params* block);
+// The same, naming the file as `shown` in a fault; a `required` file must
+// exist and hold the set. Any fault is kept in the block's Fault and takes
+// every table of the block out of use.
+void Read_ZIMP_Set(const std::string& path, const char* set_name, NAD_EC1_Params* block,
+                   const char* shown, bool required);
 void Read_ZIMP_Tables(FILE* file, NAD_EC1_Params* block);
 void Apply_NAD_EC1_Variant(NAD_EC1_Params* block, int variant);
 
@@ -183,8 +192,28 @@ void Reset_NAD_State();
 // ---------------------------------------------------------------------------
 // Set files.
 
-int Read_NAD_File(FILE* file, NAD_Record* record);
-int Load_NAD_Set(int file_number, const char* name, NAD_Record* record);
+// Where and why a set or zone-table file could not be read completely.
+struct NAD_File_Fault {
+  std::string Section;  // "#EC3", "Namenszeile", ...; empty when none applies
+  int Line = 0;         // line of the file from 1; 0 when there is none to name
+  std::string What;     // what is wrong there
+  bool Any() const { return !What.empty(); }
+  // "Abschnitt #EC3, Zeile 187: «1.0x» ist keine Zahl"
+  std::string Text() const;
+};
+
+// Reads an open set file into the record: 1 when the header is a set
+// header (the sections found are read as far as they go), 0 when not. With
+// `fault` given the file must be complete: every section there, every
+// number readable and finite, nothing left over, the file ending with a
+// line end; the first violation is described in `fault`.
+int Read_NAD_File(FILE* file, NAD_Record* record, NAD_File_Fault* fault = nullptr);
+// Loads the user set `file_number` (> 0) or the delivered set `name` (0)
+// into the record. Answers 1, or 0 when the set cannot be read completely:
+// the record is then left as it was and `fault`, when given, names the file
+// and the place ("Datei NAD\\Deutschland.NAD, Abschnitt #EC3, Zeile 187: ...").
+int Load_NAD_Set(int file_number, const char* name, NAD_Record* record,
+                 std::string* fault = nullptr);
 // Answers 1, or 0 when a write failed.
 int Write_NAD_File(FILE* file, const NAD_Record* record);
 // Writes the record to the user set file of that number, or deletes that

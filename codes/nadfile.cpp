@@ -10,6 +10,7 @@
 
 #include "codes/nad.h"
 #include "codes/nadhost.h"
+#include "codes/nadio.h"
 #include "codes/nadtext.h"
 #include "common/kfile.h"
 #include "common/ttool.h"
@@ -163,7 +164,104 @@ int Spool_To_Section(FILE* file, const char* key, const char* stop_key, int* ver
   return 0;
 }
 
-int Read_NAD_File(FILE* file, NAD_Record* record) {
+NAD_Read_Fault*& NAD_Fault_Collector() {
+  static NAD_Read_Fault* collector = nullptr;
+  return collector;
+}
+
+void NAD_Report_Fault(long offset, const std::string& what) {
+  NAD_Read_Fault* fault = NAD_Fault_Collector();
+  if (fault == nullptr || fault->Any()) return;
+  fault->Offset = offset;
+  fault->What = what;
+}
+
+int NAD_Line_Of(FILE* file, long offset) {
+  if (offset < 0) return 0;
+  const long here = std::ftell(file);
+  std::rewind(file);
+  int line = 1;
+  for (long i = 0; i < offset; ++i) {
+    const int c = std::fgetc(file);
+    if (c == EOF) break;
+    if (c == '\n') ++line;
+  }
+  std::clearerr(file);
+  std::fseek(file, here, SEEK_SET);
+  return line;
+}
+
+bool NAD_Check_Rest(FILE* file, const char* what_follows) {
+  int c;
+  do {
+    c = std::fgetc(file);
+  } while (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v');
+  if (c == EOF) {
+    std::clearerr(file);
+    return true;
+  }
+  const long at = std::ftell(file) - 1;
+  if (what_follows != nullptr && std::strchr(what_follows, c) != nullptr) {
+    std::ungetc(c, file);
+    return true;
+  }
+  std::string word;
+  while (c != EOF && c != ' ' && c != '\t' && c != '\n' && c != '\r' && word.size() < 40) {
+    word += static_cast<char>(c);
+    c = std::fgetc(file);
+  }
+  NAD_Report_Fault(at, "«" + word + "» ist überzählig (die Anzahl der Werte stimmt nicht)");
+  return false;
+}
+
+bool NAD_Check_Line_End(FILE* file) {
+  const long here = std::ftell(file);
+  bool ok = true;
+  if (std::fseek(file, 0, SEEK_END) == 0) {
+    const long size = std::ftell(file);
+    if (size > 0 && std::fseek(file, size - 1, SEEK_SET) == 0 && std::fgetc(file) != '\n') {
+      ok = false;
+      NAD_Report_Fault(size, "die Datei endet mitten in einer Zeile (sie ist abgeschnitten)");
+    }
+  }
+  std::clearerr(file);
+  std::fseek(file, here, SEEK_SET);
+  return ok;
+}
+
+bool NAD_Expect_Key_Line(FILE* file, const char* key) {
+  std::string want(key);
+  want.erase(0, want.find_first_not_of(" \t"));
+  std::string line;
+  long at = std::ftell(file);
+  // Inside a line (after a body) its rest comes first and must be blank.
+  bool first = false;
+  if (at > 0 && std::fseek(file, at - 1, SEEK_SET) == 0) first = std::fgetc(file) != '\n';
+  while (NAD_Read_Line(file, line)) {
+    const std::size_t start = line.find_first_not_of(" \t");
+    if (start != std::string::npos) {
+      if (!first && line.compare(start, want.size(), want) == 0) return true;
+      NAD_Report_Fault(at + static_cast<long>(start),
+                       first ? "«" + line.substr(start, 40) + "» ist überzählig"
+                             : "die Zeile «" + want + "» fehlt");
+      return false;
+    }
+    first = false;
+    at = std::ftell(file);
+  }
+  std::clearerr(file);
+  NAD_Report_Fault(at, "die Zeile «" + want + "» fehlt");
+  return false;
+}
+
+std::string NAD_File_Fault::Text() const {
+  std::string text;
+  if (!Section.empty()) text = "Abschnitt " + Section;
+  if (Line > 0) text += (text.empty() ? "Zeile " : ", Zeile ") + std::to_string(Line);
+  return text.empty() ? What : text + ": " + What;
+}
+
+int Read_NAD_File(FILE* file, NAD_Record* record, NAD_File_Fault* fault) {
   // The header number stands on the header line itself; a number of the
   // name line below does not make a header.
   std::string head;
@@ -172,40 +270,111 @@ int Read_NAD_File(FILE* file, NAD_Record* record) {
   const std::size_t at = head.find_first_not_of(" \t");
   int header;
   if (at == std::string::npos || head.compare(at, 11, "NAD/Version") != 0 ||
-      std::sscanf(head.c_str() + at + 11, "%d", &header) != 1)
+      std::sscanf(head.c_str() + at + 11, "%d", &header) != 1) {
+    if (fault) *fault = {"", 1, "die Kopfzeile «NAD/Version» fehlt"};
     return 0;
+  }
+
+  // With a fault to fill, every number must be there, readable and finite,
+  // every section present and nothing left over: a set that is read only in
+  // part would give the defaults of its missing fields under its name.
+  NAD_Read_Fault found;
+  NAD_Collecting collecting(fault ? &found : nullptr);
+  std::string section;
+  auto note = [&](const char* name) {
+    if (found.Any() && section.empty()) section = name;
+  };
 
   int number;
-  if (std::fscanf(file, "%d", &number) == 1) record->Set_Number = number;
+  NAD_Scanner number_in(file);
+  if (number_in.Int(number)) record->Set_Number = number;
   std::string name;
-  Read_Quoted_Name(file, name);
+  const long name_at = std::ftell(file);
+  const int length = Read_Quoted_Name(file, name);
   record->Name = Cut_Characters(name, kNAD_Name_Length);
+  if (length == 0 || length >= 99)
+    NAD_Report_Fault(name_at, "der Name fehlt oder ist nicht in «» eingeschlossen");
   int variant;
-  if (std::fscanf(file, "%d", &variant) == 1) record->Variant = variant;
+  NAD_Scanner variant_in(file);
+  if (variant_in.Int(variant)) record->Variant = variant;
+  if (fault && !found.Any()) NAD_Check_Rest(file, "#");
+  note("Namenszeile");
 
-  if (Find_Section(file, "#EC0", nullptr)) Read_NAD_EC0_Params(file, &record->EC0, 1);
-  if (Find_Section(file, "#EC2", nullptr)) Read_NAD_EC2_Params(file, &record->EC2);
-  if (Find_Section(file, "#EC3", nullptr)) Read_NAD_EC3_Params(file, &record->EC3, 1);
-  if (Find_Section(file, "#EC5", nullptr)) Read_NAD_EC5_Params(file, &record->EC5, 1);
-  if (Find_Section(file, "#EC6", nullptr)) Read_NAD_EC6_Params(file, &record->EC6);
-  if (Find_Section(file, "#EC9", nullptr)) Read_NAD_EC9_Params(file, &record->EC9);
+  struct Section_Reader {
+    const char* key;
+    void (*read)(FILE*, NAD_Record*);
+  };
+  static const Section_Reader kSections[] = {
+      {"#EC0", [](FILE* f, NAD_Record* r) { Read_NAD_EC0_Params(f, &r->EC0, 1); }},
+      {"#EC2", [](FILE* f, NAD_Record* r) { Read_NAD_EC2_Params(f, &r->EC2); }},
+      {"#EC3", [](FILE* f, NAD_Record* r) { Read_NAD_EC3_Params(f, &r->EC3, 1); }},
+      {"#EC5", [](FILE* f, NAD_Record* r) { Read_NAD_EC5_Params(f, &r->EC5, 1); }},
+      {"#EC6", [](FILE* f, NAD_Record* r) { Read_NAD_EC6_Params(f, &r->EC6); }},
+      {"#EC9", [](FILE* f, NAD_Record* r) { Read_NAD_EC9_Params(f, &r->EC9); }},
+  };
+  for (const Section_Reader& s : kSections) {
+    if (!Find_Section(file, s.key, nullptr)) {
+      NAD_Report_Fault(-1, "der Abschnitt fehlt");
+      note(s.key);
+      continue;
+    }
+    s.read(file, record);
+    if (fault && !found.Any()) NAD_Check_Rest(file, "#");
+    note(s.key);
+  }
+  if (fault && !found.Any()) NAD_Check_Line_End(file);
+  if (fault && found.Any()) *fault = {section, NAD_Line_Of(file, found.Offset), found.What};
   return 1;
 }
 
-int Load_NAD_Set(int file_number, const char* name, NAD_Record* record) {
-  std::string path;
+namespace {
+
+// The name that a delivered set file must carry.
+const char* Delivered_Set_Name(const char* file_name) {
+  if (std::strcmp(file_name, "Standard") == 0) return "EC-Standardparameter";
+  return file_name;
+}
+
+}  // namespace
+
+int Load_NAD_Set(int file_number, const char* name, NAD_Record* record, std::string* fault) {
+  std::string path, shown;
   if (file_number != 0) {
     const std::string dram = NAD_Host_Folder("DRAM");
     if (dram.empty()) return 0;
     path = User_Set_Path(dram, file_number);
+    shown = "NADS\\" + std::to_string(file_number) + ".NAD";
   } else {
     const std::string data = NAD_Host_Folder("DATA");
     if (data.empty() || name == nullptr) return 0;
     path = data + "\\NAD\\" + name + ".NAD";
+    shown = std::string("NAD\\") + name + ".NAD";
+  }
+  if (Is_Directory(path)) {
+    if (fault) *fault = "Datei " + shown + ": ein Ordner statt einer Datei";
+    return 0;
   }
   File_Ptr file(KFile_Open(path, "r"));
-  if (!file) return 0;
-  if (!Read_NAD_File(file.get(), record)) return 0;
+  if (!file) {
+    if (fault) *fault = "Datei " + shown + " fehlt oder ist nicht lesbar";
+    return 0;
+  }
+  // The set is read into a copy: a set that cannot be read completely
+  // leaves the record as it was.
+  NAD_Record work = *record;
+  NAD_File_Fault found;
+  const int read = Read_NAD_File(file.get(), &work, &found);
+  if (read && !found.Any() && file_number == 0 && work.Name != Delivered_Set_Name(name))
+    found = {"", 0, "der Name «" + work.Name + "» ist nicht der Name der Datei"};
+  if (!read || found.Any() || std::ferror(file.get())) {
+    if (fault) {
+      *fault = "Datei " + shown;
+      if (found.Any()) *fault += ", " + found.Text();
+      else *fault += ": nicht lesbar";
+    }
+    return 0;
+  }
+  *record = std::move(work);
 
   record->User_Set = file_number > 0 ? 1 : 0;
   Load_NAD_EC1_Tables(file_number, record->Name.c_str(), &record->EC1);

@@ -58,9 +58,13 @@ void Start_Calculation() {
   g_calc_error = CALC_OK;
   int progress = -1;
   if (Get_Objekt_Count() >= kProgressAbObjekten) progress = Open_Progress_Window(200, 150, 550, 1);
-  if (hk.Calc_All_Wind_Resultant != nullptr) hk.Calc_All_Wind_Resultant();
+  // An active wind direction without wind loads (refused input, a missing
+  // or damaged annex table) stops the calculation: no check is made as if
+  // the building had no wind.
+  if (hk.Calc_All_Wind_Resultant != nullptr && hk.Calc_All_Wind_Resultant() > 0)
+    g_calc_error = CALC_WINDLASTEN;
   Set_Progress(progress, 0.10);
-  g_calc_error = Calc_ElasticSplitting();
+  if (g_calc_error == CALC_OK) g_calc_error = Calc_ElasticSplitting();
   Set_Progress(progress, 0.15);
   if (g_calc_error == CALC_OK) {
     if (hk.ReCreate_Loadstructure != nullptr) hk.ReCreate_Loadstructure();
@@ -124,6 +128,28 @@ Calc_Error_Text Get_Calc_Error_Text(int code) {
       t.heading_x = 30;
       t.lines = kExplanation;
       break;
+    case CALC_WINDLASTEN: {
+      t.heading = "Die Windlasten sind nicht ermittelbar";
+      t.heading_x = 110;
+      // One line per direction that failed, with its first reason.
+      std::size_t n = 0;
+      bool installation = false;
+      for (int k = 1; k <= 4; ++k) {
+        if (!Get_Wind_Daten().Windrichtung_aktiv[k - 1]) continue;
+        const Wind_Richtung_Ergebnis& r = Get_Wind_Richtung_Ergebnis(k);
+        for (const std::string& m : r.Meldungen)
+          if (m.rfind("Installationsfehler", 0) == 0) installation = true;
+        const std::string reason = !r.Fehlertext.empty() ? r.Fehlertext
+                                   : !r.Meldungen.empty() ? r.Meldungen.front()
+                                                          : std::string();
+        if (!reason.empty() && n < t.lines.size())
+          t.lines[n++] = std::string(Windrichtung_Text[k - 1]) + ": " + reason;
+      }
+      t.last_line = installation
+                        ? "Installationsfehler: die Windtabellen des nationalen Anhangs sind zu ergänzen."
+                        : "Bereinigen Sie den Mißstand unter Register: Modell - Seite: Windlasten.";
+      return t;
+    }
     default:
       return t;  // the picture alone
   }

@@ -18,6 +18,7 @@ enum Calc_Error_Code : int {
   CALC_STEIFIGKEIT = 3,        // a stiffness value not determinable
   CALC_KEIN_GLEICHGEWICHT = 4, // no stable equilibrium of the slab
   CALC_EXTREMWERTE = 5,        // forming the extremes failed
+  CALC_WINDLASTEN = 6,         // the wind loads of an active direction not determinable
 };
 
 // The code of the last calculation. Only the calculation writes it.

@@ -172,7 +172,9 @@ void Calc_Wind_Resultant(int direction, int mode, FILE* target);
 // The view area that mode 1 fills (the shell's main graphic area); -1 none.
 void Set_Wind_Seitenbereich(int area);
 // Calls Calc_Wind_Resultant (k, 0, null) for every active direction in the
-// order 1..4. Answers the number of directions whose input was refused.
+// order 1..4. Answers the number of directions whose wind loads could not
+// be determined: input refused, or an annex table the direction needs
+// missing or damaged. The calculation must not go on without them.
 int Calc_All_Wind_Resultant();
 // The row record of the last calculation of a direction 1..4 (empty record
 // with Verfahren Keines when never computed).

@@ -219,6 +219,9 @@ void Set_Wind_Gebaeude_Quelle(Wind_Gebaeude_Quelle fn);  // null restores the de
 void Set_Wind_Tabellen_Quelle(Wind_Tabellen_Quelle fn);  // null restores the default
 Wind_Gebaeude Get_Wind_Gebaeude();
 Wind_Tabellen Get_Wind_Tabellen();
+// Empty, or the installation fault of the annex's wind table files (which
+// file and line could not be read); empty while a table source is installed.
+std::string Get_Wind_Tabellen_Fehler();
 
 // The wind input and results are also held in the model's "#BASICS" record,
 // which the project file writes. With the coupling on (the default) every

@@ -54,6 +54,12 @@ Wind_Tabellen Get_Wind_Tabellen() {
   return tabs;
 }
 
+std::string Get_Wind_Tabellen_Fehler() {
+  if (g_tabellen_quelle) return {};
+  const NAD_EC1_Params* ec1 = Get_NAD_EC1_Params();
+  return ec1 ? ec1->Fault : std::string();
+}
+
 void Wind_Daten_aus_Modell(Wind_Daten& w) {
   if (!g_kopplung) return;
   const Basics_Daten& b = Basics();

@@ -371,7 +371,7 @@ void Draw_Wind_Richtung_Page(int a, const Wind_Richtung_Ergebnis& r) {
     y += 20;
     T(a, kX, y, "FEHLER: " + m, kText, Warning());
   }
-  if (r.Fehlertext.empty()) {
+  if (r.Fehlertext.empty() && r.Meldungen.empty()) {
     switch (r.Verfahren) {
       case Wind_Verfahren::Integration: {
         Draw_Wind_Waende_Block(a, y, r.Waende, r.Design_Code);

@@ -300,10 +300,15 @@ void Print_Wind_Richtung(FILE* doc, const Wind_Richtung_Ergebnis& r) {
     return;
   }
   if (!r.Meldungen.empty()) {
+    // Without a table the direction has no wind loads: no sums of zero are
+    // shown as if they were its loads, and nothing is designed with them.
     qdl::Write_Keyword(doc, "#SHOWTABLE");
     qdl::Write_Text_Line(doc, "0 1 0");
     for (const std::string& m : r.Meldungen) qdl::Write_Data(doc, " FEHLER: %s\n", m.c_str());
+    qdl::Write_Data(doc, " Die Windlasten dieser Richtung sind nicht ermittelbar; es werden keine\n");
+    qdl::Write_Data(doc, " Nachweise geführt.\n");
     qdl::Write_End_Of_Text(doc);
+    return;
   }
   switch (r.Verfahren) {
     case Wind_Verfahren::Integration:
@@ -347,6 +352,12 @@ void Calc_Wind_Resultant(int direction, int mode, FILE* target) {
   const Wind_Gebaeude g = Get_Wind_Gebaeude();
   const Wind_Tabellen tabs = Get_Wind_Tabellen();
   Wind_Richtung_Ergebnis res = Calc_Wind_Richtung(g, w, tabs, direction);
+  // A table missing because the annex's table files are damaged: the
+  // installation fault says which file and line.
+  if (!res.Meldungen.empty()) {
+    const std::string fehler = Get_Wind_Tabellen_Fehler();
+    if (!fehler.empty()) res.Meldungen.push_back("Installationsfehler: " + fehler);
+  }
   if (res.Verfahren != Wind_Verfahren::Keines) {
     w.Wind_R[k] = res.R_Gesamt;  // 0 when the input was refused
     w.Wind_M[k] = res.M_Gesamt;
@@ -366,7 +377,8 @@ int Calc_All_Wind_Resultant() {
   for (int k = 1; k <= kWindRichtungen; ++k) {
     if (!w.Windrichtung_aktiv[k - 1]) continue;
     Calc_Wind_Resultant(k, 0, nullptr);
-    if (!g_ergebnis[k - 1].Fehlertext.empty()) ++refused;
+    const Wind_Richtung_Ergebnis& r = g_ergebnis[k - 1];
+    if (!r.Fehlertext.empty() || !r.Meldungen.empty()) ++refused;
   }
   return refused;
 }

@@ -51,11 +51,15 @@ TEST_F(ZimpTest, DefinitionsMakeZeroTablesOfTheirSlotsOnly) {
   EXPECT_EQ(t->Layout2[1], 7);
   EXPECT_EQ(t->Layout2[2], 300);
 
-  // A broken record ends the reading; the tables built so far stay.
+  // A broken record is an installation fault: damaged definitions define
+  // no table at all, and every block reset afterwards carries the fault with
+  // the file and the line (the titles of slot 2 begin in line 8).
   Definitions(Table(1, 1, 2) + "#TAB 2\nnur ein Titel\n");
-  EXPECT_EQ(Load_ZIMP_Table_Definitions(&block), 1);
-  EXPECT_NE(block.Tables[0], nullptr);
+  EXPECT_EQ(Load_ZIMP_Table_Definitions(&block), 0);
+  EXPECT_EQ(block.Tables[0], nullptr);
   EXPECT_EQ(block.Tables[1], nullptr);
+  Init_NAD_EC1_Params(&block);
+  EXPECT_EQ(block.Fault, "Datei NAD\\ZIMP-Tabs.def, Zeile 8: die Titelzeilen der Tabelle fehlen");
 }
 
 TEST_F(ZimpTest, SetBlocksFillTablesListAndZoneSettings) {

@@ -102,12 +102,41 @@ class NadTest : public ::testing::Test {
     return text;
   }
 
-  // A minimal user set file: header, name line, nothing else.
+  // The six sections of a complete set file with the standard values, after
+  // `change` was made to the record.
+  template <class Change>
+  static std::string Complete_Sections(Change change) {
+    NAD_Record r;
+    Init_NAD_EC0_Params(&r.EC0);
+    Init_NAD_EC2_Params(&r.EC2);
+    Init_NAD_EC3_Params(&r.EC3);
+    Init_NAD_EC5_Params(&r.EC5);
+    Init_NAD_EC6_Params(&r.EC6);
+    Init_NAD_EC9_Params(&r.EC9);
+    r.Name = "x";
+    r.Variant = 0;
+    change(r);
+    char* data = nullptr;
+    std::size_t size = 0;
+    FILE* f = open_memstream(&data, &size);
+    EXPECT_EQ(Write_NAD_File(f, &r), 1);
+    std::fclose(f);
+    std::string text(data, size);
+    free(data);
+    return text.substr(text.find('\n', text.find("»")) + 1);
+  }
+  static std::string Complete_Sections() {
+    return Complete_Sections([](NAD_Record&) {});
+  }
+
+  // A user set file: header, name line and the given sections, or, without
+  // sections, the complete standard sections.
   void Write_User_Set(int n, int set_number, const std::string& name, int variant = 0,
                       const std::string& sections = "") {
     Write(dram_ + "/NADS/" + std::to_string(n) + ".NAD",
           "NAD/Version 1\n\n " + std::to_string(set_number) + " «" + name + "» " +
-              std::to_string(variant) + "\n" + sections);
+              std::to_string(variant) + "\n" +
+              (sections.empty() ? Complete_Sections() : sections));
   }
 
   std::string root_;

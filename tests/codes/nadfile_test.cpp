@@ -228,7 +228,8 @@ TEST_F(NadFileTest, SaveWithoutRecordDeletesAndAFailedWriteIsReported) {
 // After loading, the variant number of the name line reaches the material
 // blocks and sets the EC1 mode.
 TEST_F(NadFileTest, LoadingPassesTheVariantToTheBlocks) {
-  Write_User_Set(1, 12, "Variante", 1, "\n\n#EC0\n 1.40 1.00\n");
+  Write_User_Set(1, 12, "Variante", 1,
+                 Complete_Sections([](NAD_Record& r) { r.EC0.Gamma_PT[0][0] = 1.40; }));
   NAD_Record r;
   Init_NAD_EC0_Params(&r.EC0);
   ASSERT_EQ(Load_NAD_Set(1, nullptr, &r), 1);

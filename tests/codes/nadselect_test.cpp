@@ -127,8 +127,9 @@ namespace {
 TEST_F(NadSheetTest, EditButtonStartsTheEditorAndRereadsTheList) {
   const std::string exec = root_ + "/EXEC";
   setenv("JZT_EXEC", exec.c_str(), 1);
-  Write(exec + "/Falbo", "#!/bin/sh\nprintf 'NAD/Version 1\\n\\n 8 \\256Neu\\257 0\\n' > '" + dram_ +
-                             "/NADS/3.NAD'\n");
+  // The editor writes a complete set file.
+  Write(root_ + "/Neu.NAD", "NAD/Version 1\n\n 8 «Neu» 0\n" + Complete_Sections());
+  Write(exec + "/Falbo", "#!/bin/sh\ncp '" + root_ + "/Neu.NAD' '" + dram_ + "/NADS/3.NAD'\n");
   chmod((exec + "/Falbo").c_str(), 0755);
   Set_Activ_NAD("Deutschland");
   // Head area from (507, 402); the edit button at (251, 7) in it.

@@ -1,0 +1,148 @@
+// A delivered annex set that cannot be read completely is an installation
+// fault: the engineer is told the file, the section and the line, and the
+// set's name is never shown over the recommended values.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "codes/nad.h"
+#include "common/kfile.h"
+#include "nad_fixture.h"
+
+namespace kuvo {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DamagedSetTest : public test::NadTest {
+ protected:
+  void SetUp() override {
+    NadTest::SetUp();
+    data_ = root_ + "/DATA";
+    fs::create_directories(data_ + "/NAD");
+    for (const char* name : {"Standard.NAD", "Deutschland.NAD", "ZIMP-Tabs.def", "ZIMP-Tabs.val"})
+      fs::copy_file(test::Repo_Data() + "/NAD/" + name, data_ + "/NAD/" + name);
+    setenv("JZT_DATA", data_.c_str(), 1);
+    ASSERT_TRUE(Read_File_Bytes(data_ + "/NAD/Deutschland.NAD", german_));
+  }
+  // The delivered German set with `damage` done to its bytes.
+  template <class Damage>
+  void Damage_German_Set(Damage damage) {
+    std::string bytes = german_;
+    damage(bytes);
+    ASSERT_TRUE(Write_File_Atomic(data_ + "/NAD/Deutschland.NAD", bytes));
+  }
+  // Position of the n-th line (from 1) of the delivered German set.
+  std::size_t Line_Start(int n) const {
+    std::size_t at = 0;
+    for (int i = 1; i < n; ++i) at = german_.find('\n', at) + 1;
+    return at;
+  }
+  std::string data_;
+  std::string german_;
+};
+
+// The intact set: DIN EN 1996-1-1/NA, NDP zu 2.4.3: γM = 1.5 persistent,
+// 1.3 accidental; 1.2 in the earthquake situation (as the delivered set
+// holds it). No message.
+TEST_F(DamagedSetTest, IntactGermanSetIsReadWithoutMessage) {
+  Set_Activ_NAD(nullptr);
+  EXPECT_STREQ(Get_Activ_NADName(), "Deutschland");
+  EXPECT_TRUE(test::Messages().empty());
+  EXPECT_DOUBLE_EQ(Get_NAD_EC6_Params()->GammaM_Acc, 1.3);
+  EXPECT_DOUBLE_EQ(Get_NAD_EC6_Params()->GammaM_EQ, 1.2);
+}
+
+// The delivered file has "#EC3" in line 196, " EC3-1 Parameter" in 197,
+// the six γM in 198, λLT,0 ... kc in 199, the ten e0/L denominators in 200,
+// " EC3-8 Parameter" in 201, "#EC5" in 208, "#EC6" in 235 (its four γM in
+// 238) and 245 lines.
+TEST_F(DamagedSetTest, IncompleteGermanSetIsAnInstallationFaultNamingFileSectionAndLine) {
+  struct Case {
+    const char* what;
+    std::function<void(std::string&)> damage;
+    const char* fault;
+  };
+  const std::string file = "Datei NAD\\Deutschland.NAD, ";
+  const Case cases[] = {
+      {"cut inside the EC3 block after line 199",
+       [&](std::string& b) { b.resize(Line_Start(200)); },
+       "Abschnitt #EC3, Zeile 200: Zahl fehlt (die Datei endet vorher)"},
+      {"cut inside a number of line 198 (γM1 1.100000 -> 1.1)",
+       [&](std::string& b) { b.resize(b.find("1.100000", Line_Start(198)) + 3); },
+       "Abschnitt #EC3, Zeile 198: Zahl fehlt (die Datei endet vorher)"},
+      {"line 201 \" EC3-8 Parameter\" deleted",
+       [&](std::string& b) { b.erase(Line_Start(201), Line_Start(202) - Line_Start(201)); },
+       "Abschnitt #EC3, Zeile 201: die Zeile «EC3-8 Parameter» fehlt"},
+      {"γM1 written as nan",
+       [&](std::string& b) { b.replace(b.find("1.100000", Line_Start(198)), 8, "nan"); },
+       "Abschnitt #EC3, Zeile 198: «nan» ist kein endlicher Zahlenwert"},
+      {"γM1 with the letter O for a zero",
+       [&](std::string& b) { b.replace(b.find("1.100000", Line_Start(198)), 8, "1.1O0000"); },
+       "Abschnitt #EC3, Zeile 198: «1.1O0000» ist keine Zahl"},
+      {"an eleventh denominator in line 200",
+       [&](std::string& b) { b.insert(Line_Start(201) - 1, " 99.0"); },
+       "Abschnitt #EC3, Zeile 200: «99.0» ist überzählig"},
+      {"line 235 \"#EC6\" deleted: its numbers follow the EC5 body",
+       [&](std::string& b) { b.erase(Line_Start(235), Line_Start(236) - Line_Start(235)); },
+       "Abschnitt #EC5, Zeile 235: «1» ist überzählig (die Anzahl der Werte stimmt nicht)"},
+      {"last line end cut off",
+       [&](std::string& b) { b.pop_back(); },
+       "Zeile 245: die Datei endet mitten in einer Zeile (sie ist abgeschnitten)"},
+      {"sections EC6 and EC9 missing", [&](std::string& b) { b.resize(Line_Start(233)); },
+       "Abschnitt #EC6: der Abschnitt fehlt"},
+      // Line 238 holds the four γM of masonry; a γM of 0 would divide by 0.
+      {"masonry γM accidental 0",
+       [&](std::string& b) { b.replace(b.find("1.300000", Line_Start(238)), 8, "0.000000"); },
+       "Abschnitt #EC6, Zeile 238: ein Teilsicherheits- oder Modifikationsbeiwert ist nicht "
+       "größer als 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reset_NAD_State();
+    test::Messages().clear();
+    Damage_German_Set(c.damage);
+    Set_Activ_NAD(nullptr);
+    // Not the German name over the recommended values: the standard set is
+    // active under its own name, and the engineer is told why.
+    EXPECT_STREQ(Get_Activ_NADName(), "EC-Standardparameter");
+    EXPECT_EQ(NAD_Process_Record().Set_Number, 19);
+    // EN 1996-1-1, 2.4.3, recommended: γM = 1.5 in every situation.
+    EXPECT_DOUBLE_EQ(Get_NAD_EC6_Params()->GammaM_Acc, 1.5);
+    ASSERT_EQ(test::Messages().size(), 1u);
+    const test::Captured_Message& m = test::Messages()[0];
+    EXPECT_EQ(m.title, "Installationsfehler");
+    ASSERT_EQ(m.lines.size(), 5u);
+    EXPECT_EQ(m.lines[0], "Das Anwendungsdokument «Deutschland»");
+    EXPECT_EQ(m.lines[2], file + c.fault);
+    EXPECT_EQ(m.lines[4], "«EC-Standardparameter» verwendet!");
+  }
+}
+
+// The German concrete values asked for under another annex: the same fault
+// reaches the concrete message, and the block keeps the recommended values.
+TEST_F(DamagedSetTest, GermanConcreteValuesFromADamagedSetAreReported) {
+  Damage_German_Set([&](std::string& b) { b.resize(Line_Start(200)); });
+  NAD_EC2_Params block;
+  block.alpha_cc = 0.5;
+  Get_NAD_EC2_Deutschland(&block);
+  EXPECT_DOUBLE_EQ(block.alpha_cc, 1.0);  // EN 1992-1-1, 3.1.6 (1)P recommended
+  ASSERT_EQ(test::Messages().size(), 1u);
+  EXPECT_EQ(test::Messages()[0].lines[2],
+            "Datei NAD\\Deutschland.NAD, Abschnitt #EC3, Zeile 200: Zahl fehlt (die Datei endet "
+            "vorher)");
+}
+
+// A user set that lacks a section is an installation fault as well.
+TEST_F(DamagedSetTest, UserSetWithoutSectionIsReported) {
+  Write_User_Set(1, 5, "Bayern", 1, "\n\n#EC0\n 1.35 1.00\n");
+  Set_Activ_NAD("Bayern");
+  EXPECT_STREQ(Get_Activ_NADName(), "EC-Standardparameter");
+  ASSERT_FALSE(test::Messages().empty());
+  EXPECT_EQ(test::Messages()[0].lines[2],
+            "Datei NADS\\1.NAD, Abschnitt #EC0, Zeile 8: Zahl fehlt (die Datei endet vorher)");
+}
+
+}  // namespace
+}  // namespace kuvo

@@ -1,0 +1,75 @@
+// An active wind direction without wind loads stops the calculation: no
+// element is designed as if the building had no wind, and the error panel
+// says which direction failed and why.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calc_fixture.h"
+#include "loads/wind_calc.h"
+
+namespace kuvo {
+namespace {
+
+Wind_Tabellen No_Tables() { return Wind_Tabellen{}; }
+
+class Calc_Wind_Error : public kuvo_test::Calc_Test {
+ protected:
+  void SetUp() override {
+    Calc_Test::SetUp();
+    Set_Wind_Tabellen_Quelle(&No_Tables);
+  }
+  void TearDown() override {
+    Set_Wind_Tabellen_Quelle(nullptr);
+    Calc_Test::TearDown();
+  }
+};
+
+TEST_F(Calc_Wind_Error, DirectionWithoutWindLoadsIsACalculationError) {
+  struct Case {
+    const char* what;
+    void (*change)(Basics_Daten&);
+    const char* line;
+  };
+  const Case cases[] = {
+      // The flat roof of 15 × 12 m, wind from the left by pressure
+      // coefficients: the wall table (slot 0) is missing.
+      {"wall table missing", [](Basics_Daten&) {},
+       "Wind von links: Windtabelle 0 des nationalen Anhangs fehlt"},
+      // Force coefficients need no table, but a length of 0 gives no wind.
+      {"input refused", [](Basics_Daten& b) { b.Lx = 0.0; },
+       "Wind von links: die Gebäudelänge in x-Richtung ist nicht größer als 0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reset_Calc_Error();
+    Delete_All_Objects();
+    Reset_Project_Data();
+    Hand_Storey();
+    Basics().Dachform = 0;
+    Basics().Wind_Richtung = {1, 0, 0, 0};  // links only
+    c.change(Basics());
+    testing::internal::CaptureStdout();
+    Start_Calculation();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(Get_Calc_Error_Code(), CALC_WINDLASTEN);
+    for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next)
+      EXPECT_EQ(o->Eigenschaften.Result, nullptr) << "element " << o->Nummer << " was designed";
+    const Calc_Error_Text t = Get_Calc_Error_Text(CALC_WINDLASTEN);
+    EXPECT_EQ(t.heading, "Die Windlasten sind nicht ermittelbar");
+    EXPECT_EQ(t.lines[0], c.line);
+    EXPECT_EQ(t.lines[1], "");
+    EXPECT_EQ(t.last_line, "Bereinigen Sie den Mißstand unter Register: Modell - Seite: Windlasten.");
+  }
+}
+
+// With the direction switched off nothing is asked of the wind tables.
+TEST_F(Calc_Wind_Error, SwitchedOffDirectionsNeedNoTables) {
+  Hand_Storey();
+  Basics().Wind_Richtung = {0, 0, 0, 0};
+  Start_Calculation();
+  EXPECT_EQ(Get_Calc_Error_Code(), CALC_OK);
+}
+
+}  // namespace
+}  // namespace kuvo
