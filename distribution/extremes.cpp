@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <utility>
 
 #include "model/project.h"
@@ -14,11 +15,33 @@ namespace kuvo {
 
 namespace {
 
+// Extremes of deleted actions, emptied, kept for new ones: the generated
+// actions (wind, imperfections, earthquake) are made anew by every
+// calculation, and their arrays of several megabytes for a large storey
+// need not be allocated and faulted in each time.
+constexpr std::size_t kMax_Pooled_Extremes = 32;
+std::vector<Einwirkung_Extremes*> g_pool;
+
 void Release_Einwirkung_Extremes(Einwirkung* e) {
   if (e == nullptr) return;
-  delete e->extremes;
+  Einwirkung_Extremes* x = e->extremes;
   e->extremes = nullptr;
   Forget_Situation_Extremes();
+  if (x == nullptr) return;
+  if (g_pool.size() >= kMax_Pooled_Extremes) {
+    delete x;
+    return;
+  }
+  // Empty as a new one, only the arrays keep their storage.
+  x->extremes_k.clear();
+  x->extremes_d.clear();
+  x->extremes_equ.clear();
+  x->corner_extremes = {};
+  try {
+    g_pool.push_back(x);
+  } catch (const std::bad_alloc&) {
+    delete x;
+  }
 }
 
 bool Is_Permanent_Like(int type) {
@@ -40,6 +63,8 @@ void Setup_Extremes_Array(std::vector<Objekt_Extremes>& a, const std::vector<Obj
     r.index = static_cast<int32_t>(j);
     r.Clear_Terms();
     r.group = {};
+    r.length = {};
+    r.hash = {};
   }
 }
 
@@ -279,8 +304,20 @@ bool Same_Entry_Text(const Objekt_Extremes& r, int e, int g) {
 
 Einwirkung_Extremes& Get_Einwirkung_Extremes(Einwirkung& e) {
   Set_Einwirkung_Extremes_Release(&Release_Einwirkung_Extremes);
-  if (e.extremes == nullptr) e.extremes = new Einwirkung_Extremes();
+  if (e.extremes == nullptr) {
+    if (!g_pool.empty()) {
+      e.extremes = g_pool.back();
+      g_pool.pop_back();
+    } else {
+      e.extremes = new Einwirkung_Extremes();
+    }
+  }
   return *e.extremes;
+}
+
+void Release_Extremes_Pool() {
+  for (Einwirkung_Extremes* x : g_pool) delete x;
+  std::vector<Einwirkung_Extremes*>().swap(g_pool);
 }
 
 double Edge_Width(double L) { return L <= 0.5 ? L / 3.0 : 0.25; }
