@@ -32,10 +32,14 @@ void Release_Einwirkung_Extremes(Einwirkung* e) {
     delete x;
     return;
   }
-  // Empty as a new one, only the arrays keep their storage.
-  x->extremes_k.clear();
-  x->extremes_d.clear();
-  x->extremes_equ.clear();
+  // Empty as a new one; the records wait apart for the next set-up.
+  auto keep = [](std::vector<Objekt_Extremes>& records, std::vector<Objekt_Extremes>& spare) {
+    if (records.size() > spare.size()) records.swap(spare);
+    records.clear();
+  };
+  keep(x->extremes_k, x->spare_k);
+  keep(x->extremes_d, x->spare_d);
+  keep(x->extremes_equ, x->spare_equ);
   x->corner_extremes = {};
   try {
     g_pool.push_back(x);
@@ -49,9 +53,12 @@ bool Is_Permanent_Like(int type) {
 }
 
 // Sets an array up for the objects: rows 0, no terms, no labels. Records of
-// the last run are reused in place (their term lists keep their capacity),
-// so that a calculation of an unchanged storey allocates nothing.
-void Setup_Extremes_Array(std::vector<Objekt_Extremes>& a, const std::vector<Objekt*>& objs) {
+// the last run, or the spare records of a deleted action, are reused in
+// place and reset as new ones (their term lists keep their capacity), so
+// that a calculation of an unchanged storey allocates nothing.
+void Setup_Extremes_Array(std::vector<Objekt_Extremes>& a, std::vector<Objekt_Extremes>& spare,
+                          const std::vector<Objekt*>& objs) {
+  if (a.size() < objs.size() && spare.size() > a.size()) a.swap(spare);
   a.resize(objs.size());
   for (size_t j = 0; j < objs.size(); ++j) {
     Objekt_Extremes& r = a[j];
@@ -462,7 +469,8 @@ int Calc_Extremes_of_Einwirkung() {
     Einwirkung_Extremes& x = Get_Einwirkung_Extremes(*e);
     // 2. Allocate.
     std::vector<Objekt_Extremes>* sets[3] = {&x.extremes_k, &x.extremes_d, &x.extremes_equ};
-    for (auto* s : sets) Setup_Extremes_Array(*s, objs);
+    std::vector<Objekt_Extremes>* spares[3] = {&x.spare_k, &x.spare_d, &x.spare_equ};
+    for (int s = 0; s < 3; ++s) Setup_Extremes_Array(*sets[s], *spares[s], objs);
     // 3. Factors.
     double fu[3], ff[3];
     for (int s = 0; s < 3; ++s) Get_Factor_Set(*e, s, fu[s], ff[s]);
