@@ -1,7 +1,12 @@
 // Influence-area raster of a slab load scheme with 10, 100 and 1000 walls.
 // The walls stand in a regular plan of rooms about 4 m wide (a storey with
 // n walls is about 2.5 · sqrt(n) rooms across), plus one column per ten
-// walls; the slab has one inner opening.
+// walls; the slab has one inner opening. The columns keep the end point
+// (0, 0) that the project file writes for them.
+//
+// BM_Lasteinflussflaechen computes afresh each time; the repeated call on
+// unchanged inputs (as the calculation and the document make it) takes the
+// kept result and is measured by BM_Lasteinflussflaechen_Unchanged.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -36,6 +41,8 @@ void Build_Storey(int walls) {
   }
   for (int k = 0; k < walls / 10; ++k) {
     Create_Pendelstuetze(nr++, (k % rooms) * room + 2.0, (k / rooms % rooms) * room + 2.0, Default_Eigenschaften());
+    Objekt_List().Ende->xe = 0.0;
+    Objekt_List().Ende->ye = 0.0;
   }
   Sync_Current_Lastschema();
   Fehlflaeche* f = New_Fehlflaeche();
@@ -52,11 +59,23 @@ void Build_Storey(int walls) {
 void BM_Lasteinflussflaechen(benchmark::State& state) {
   Build_Storey(static_cast<int>(state.range(0)));
   for (auto _ : state) {
+    Forget_Lasteinfluss_Results();
     benchmark::DoNotOptimize(Calc_Lasteinflussflaechen(0));
   }
   state.counters["A_m2"] = Get_Lastschema_Resultant().A;
   state.counters["objects"] = Get_Objekt_Count();
 }
 BENCHMARK(BM_Lasteinflussflaechen)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_Lasteinflussflaechen_Unchanged(benchmark::State& state) {
+  Build_Storey(static_cast<int>(state.range(0)));
+  Forget_Lasteinfluss_Results();
+  Calc_Lasteinflussflaechen(0);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(Calc_Lasteinflussflaechen(0));
+  }
+  state.counters["objects"] = Get_Objekt_Count();
+}
+BENCHMARK(BM_Lasteinflussflaechen_Unchanged)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

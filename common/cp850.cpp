@@ -118,6 +118,14 @@ std::string Utf8_To_Cp850(std::string_view utf8) {
   out.reserve(utf8.size());
   std::size_t pos = 0;
   while (pos < utf8.size()) {
+    // A run of ASCII stays as it is.
+    std::size_t end = pos;
+    while (end < utf8.size() && static_cast<unsigned char>(utf8[end]) < 0x80) ++end;
+    if (end > pos) {
+      out.append(utf8.data() + pos, end - pos);
+      pos = end;
+      continue;
+    }
     const char32_t cp = Utf8_Next(utf8, pos);
     unsigned char byte = '?';
     if (!Unicode_To_Cp850(cp, byte)) byte = '?';

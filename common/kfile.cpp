@@ -1,5 +1,6 @@
 #include "common/kfile.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include <fcntl.h>
@@ -58,9 +59,25 @@ bool Write_All(int fd, std::string_view bytes) {
   return true;
 }
 
-// Finishes a temporary file and renames it over the target.
-bool Commit_Temp(Temp_File& tmp, const std::string& target, std::string_view bytes) {
-  bool ok = Write_All(tmp.fd, bytes);
+// Writes UTF-8 text in code page 850 piece by piece, without a second copy
+// of the whole text. A piece ends before an ASCII byte, which no sequence
+// of the conversion ever takes in: the pieces convert as the whole would.
+bool Write_All_Cp850(int fd, std::string_view utf8) {
+  constexpr std::size_t kPiece = 1 << 16;
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    std::size_t end = std::min(utf8.size(), pos + kPiece);
+    while (end < utf8.size() && static_cast<unsigned char>(utf8[end]) >= 0x80) ++end;
+    if (!Write_All(fd, Utf8_To_Cp850(utf8.substr(pos, end - pos)))) return false;
+    pos = end;
+  }
+  return true;
+}
+
+// Finishes a temporary file and renames it over the target; the bytes are
+// the text converted to code page 850 when `text` is set.
+bool Commit_Temp(Temp_File& tmp, const std::string& target, std::string_view bytes, bool text = false) {
+  bool ok = text ? Write_All_Cp850(tmp.fd, bytes) : Write_All(tmp.fd, bytes);
   ok = ok && ::fsync(tmp.fd) == 0;
   // Files of the host are shared between users of the desk: ordinary
   // permissions, not the 0600 of mkstemp.
@@ -139,9 +156,8 @@ int Cookie_Close(void* c) {
     Discard_Temp(k->tmp);
     return 0;
   }
-  const std::string bytes = k->text ? Utf8_To_Cp850(k->buf) : k->buf;
   if (k->tmp.fd < 0 && !Create_Temp_Beside(k->target, k->tmp)) return EOF;
-  if (!Commit_Temp(k->tmp, k->target, bytes)) {
+  if (!Commit_Temp(k->tmp, k->target, k->buf, k->text)) {
     Discard_Temp(k->tmp);
     return EOF;
   }

@@ -296,11 +296,74 @@ int Write_Quoted_Name(FILE* file, const char* text) {
   return 0;
 }
 
+namespace {
+Section_Index* g_section_index = nullptr;  // the innermost living index
+}  // namespace
+
+Section_Index::Section_Index(FILE* file) : file_(file), outer_(g_section_index) {
+  g_section_index = this;
+  if (file_ == nullptr) return;
+  const long here = std::ftell(file_);
+  std::rewind(file_);
+  char buf[1 << 16];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, file_)) > 0) text_.append(buf, n);
+  const bool failed = std::ferror(file_) != 0;
+  if (here >= 0) std::fseek(file_, here, SEEK_SET);
+  if (failed) {
+    // Unreadable: the plain search answers for this file.
+    file_ = nullptr;
+    return;
+  }
+  // As the plain search reads: every line up to its '\n'; an empty rest
+  // behind the last '\n' is no line.
+  for (std::size_t p = 0; p < text_.size();) {
+    starts_.push_back(p);
+    const std::size_t nl = text_.find('\n', p);
+    if (nl == std::string::npos) break;
+    p = nl + 1;
+  }
+}
+
+Section_Index::~Section_Index() { g_section_index = outer_; }
+
+bool Section_Index::Find(const char* keyword, std::size_t klen, std::string& line, long& behind) const {
+  for (const std::size_t p : starts_) {
+    std::size_t end = text_.find('\n', p);
+    const std::size_t next = end == std::string::npos ? text_.size() : end + 1;
+    if (end == std::string::npos) end = text_.size();
+    if (end - p >= klen && text_.compare(p, klen, keyword, klen) == 0) {
+      line.assign(text_, p, end - p);
+      behind = static_cast<long>(next);
+      return true;
+    }
+  }
+  return false;
+}
+
 int Find_Section(FILE* file, const char* keyword, int* value) {
   if (file == nullptr || keyword == nullptr) return 0;
-  std::rewind(file);
   const std::size_t klen = std::strlen(keyword);
   std::string line;
+  const Section_Index* index = g_section_index;
+  while (index != nullptr && index->file() != file) index = nullptr;
+  if (index != nullptr) {
+    long behind = 0;
+    if (!index->Find(keyword, klen, line, behind)) {
+      std::fseek(file, 0, SEEK_END);  // the plain search reads to the end
+      return 0;
+    }
+    std::fseek(file, behind, SEEK_SET);
+    if (value != nullptr) {
+      const char* rest = line.c_str() + klen;
+      char* end = nullptr;
+      errno = 0;
+      const long v = std::strtol(rest, &end, 10);  // skips leading white space
+      if (end != rest && errno != ERANGE && v >= INT_MIN && v <= INT_MAX) *value = static_cast<int>(v);
+    }
+    return 1;
+  }
+  std::rewind(file);
   for (;;) {
     // Whole lines: a chunk of a long line never counts as a line start.
     line.clear();

@@ -89,6 +89,31 @@ inline int Write_Quoted_Name(FILE* file, const std::string& text) { return Write
 // 0 when no line begins with the keyword.
 int Find_Section(FILE* file, const char* keyword, int* value);
 
+// While it lives, Find_Section on this file looks its keywords up in the
+// lines of the file read once, instead of reading the file from its start
+// for every section: a reader of many sections reads the file once. The
+// answers and the file's position afterwards are those of the plain search.
+// The file must not be written while the index lives.
+class Section_Index {
+ public:
+  explicit Section_Index(FILE* file);
+  ~Section_Index();
+  Section_Index(const Section_Index&) = delete;
+  Section_Index& operator=(const Section_Index&) = delete;
+
+  FILE* file() const { return file_; }
+  // The first line beginning with the keyword: its text and the offset
+  // behind it; false when there is none.
+  bool Find(const char* keyword, std::size_t klen, std::string& line, long& behind) const;
+  long size() const { return static_cast<long>(text_.size()); }
+
+ private:
+  FILE* file_ = nullptr;
+  std::string text_;
+  std::vector<std::size_t> starts_;  // offset of every line
+  Section_Index* outer_ = nullptr;
+};
+
 // The text cut or filled with blanks to `width` characters (0 to 511) in a
 // static buffer.
 char* Pad_String(const char* text, int width);

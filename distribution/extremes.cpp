@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <utility>
 
 #include "model/project.h"
@@ -14,11 +15,37 @@ namespace kuvo {
 
 namespace {
 
+// Extremes of deleted actions, emptied, kept for new ones: the generated
+// actions (wind, imperfections, earthquake) are made anew by every
+// calculation, and their arrays of several megabytes for a large storey
+// need not be allocated and faulted in each time.
+constexpr std::size_t kMax_Pooled_Extremes = 32;
+std::vector<Einwirkung_Extremes*> g_pool;
+
 void Release_Einwirkung_Extremes(Einwirkung* e) {
   if (e == nullptr) return;
-  delete e->extremes;
+  Einwirkung_Extremes* x = e->extremes;
   e->extremes = nullptr;
   Forget_Situation_Extremes();
+  if (x == nullptr) return;
+  if (g_pool.size() >= kMax_Pooled_Extremes) {
+    delete x;
+    return;
+  }
+  // Empty as a new one; the records wait apart for the next set-up.
+  auto keep = [](std::vector<Objekt_Extremes>& records, std::vector<Objekt_Extremes>& spare) {
+    if (records.size() > spare.size()) records.swap(spare);
+    records.clear();
+  };
+  keep(x->extremes_k, x->spare_k);
+  keep(x->extremes_d, x->spare_d);
+  keep(x->extremes_equ, x->spare_equ);
+  x->corner_extremes = {};
+  try {
+    g_pool.push_back(x);
+  } catch (const std::bad_alloc&) {
+    delete x;
+  }
 }
 
 bool Is_Permanent_Like(int type) {
@@ -26,9 +53,12 @@ bool Is_Permanent_Like(int type) {
 }
 
 // Sets an array up for the objects: rows 0, no terms, no labels. Records of
-// the last run are reused in place (their term lists keep their capacity),
-// so that a calculation of an unchanged storey allocates nothing.
-void Setup_Extremes_Array(std::vector<Objekt_Extremes>& a, const std::vector<Objekt*>& objs) {
+// the last run, or the spare records of a deleted action, are reused in
+// place and reset as new ones (their term lists keep their capacity), so
+// that a calculation of an unchanged storey allocates nothing.
+void Setup_Extremes_Array(std::vector<Objekt_Extremes>& a, std::vector<Objekt_Extremes>& spare,
+                          const std::vector<Objekt*>& objs) {
+  if (a.size() < objs.size() && spare.size() > a.size()) a.swap(spare);
   a.resize(objs.size());
   for (size_t j = 0; j < objs.size(); ++j) {
     Objekt_Extremes& r = a[j];
@@ -40,6 +70,8 @@ void Setup_Extremes_Array(std::vector<Objekt_Extremes>& a, const std::vector<Obj
     r.index = static_cast<int32_t>(j);
     r.Clear_Terms();
     r.group = {};
+    r.length = {};
+    r.hash = {};
   }
 }
 
@@ -279,8 +311,20 @@ bool Same_Entry_Text(const Objekt_Extremes& r, int e, int g) {
 
 Einwirkung_Extremes& Get_Einwirkung_Extremes(Einwirkung& e) {
   Set_Einwirkung_Extremes_Release(&Release_Einwirkung_Extremes);
-  if (e.extremes == nullptr) e.extremes = new Einwirkung_Extremes();
+  if (e.extremes == nullptr) {
+    if (!g_pool.empty()) {
+      e.extremes = g_pool.back();
+      g_pool.pop_back();
+    } else {
+      e.extremes = new Einwirkung_Extremes();
+    }
+  }
   return *e.extremes;
+}
+
+void Release_Extremes_Pool() {
+  for (Einwirkung_Extremes* x : g_pool) delete x;
+  std::vector<Einwirkung_Extremes*>().swap(g_pool);
 }
 
 double Edge_Width(double L) { return L <= 0.5 ? L / 3.0 : 0.25; }
@@ -425,7 +469,8 @@ int Calc_Extremes_of_Einwirkung() {
     Einwirkung_Extremes& x = Get_Einwirkung_Extremes(*e);
     // 2. Allocate.
     std::vector<Objekt_Extremes>* sets[3] = {&x.extremes_k, &x.extremes_d, &x.extremes_equ};
-    for (auto* s : sets) Setup_Extremes_Array(*s, objs);
+    std::vector<Objekt_Extremes>* spares[3] = {&x.spare_k, &x.spare_d, &x.spare_equ};
+    for (int s = 0; s < 3; ++s) Setup_Extremes_Array(*sets[s], *spares[s], objs);
     // 3. Factors.
     double fu[3], ff[3];
     for (int s = 0; s < 3; ++s) Get_Factor_Set(*e, s, fu[s], ff[s]);

@@ -117,9 +117,16 @@ struct Einwirkung_Extremes {
   std::vector<Objekt_Extremes> extremes_d;
   std::vector<Objekt_Extremes> extremes_equ;
   std::array<Eckpunkt_Extremes, 4> corner_extremes{};
+  // Records of a deleted action's arrays, kept apart so that they are never
+  // seen as this action's; the set-up of an array takes them over and
+  // resets every one of them.
+  std::vector<Objekt_Extremes> spare_k, spare_d, spare_equ;
 };
-// The action's extremes; created empty on first use.
+// The action's extremes; created empty on first use (from the storage of
+// a deleted action's when there is one).
 Einwirkung_Extremes& Get_Einwirkung_Extremes(Einwirkung& e);
+// Frees the kept storage of deleted actions' extremes.
+void Release_Extremes_Pool();
 
 // Component vector of a per-wall load: qa, qe (kN/m), H (kN), L and h (m).
 // For a column (or L ≤ 0) only qa and V = qa carry values, the rest are 0.

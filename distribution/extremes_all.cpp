@@ -147,6 +147,7 @@ void Release_All_Extremes() {
     delete e->extremes;
     e->extremes = nullptr;
   }
+  Release_Extremes_Pool();
 }
 
 int Calc_Extremes_of_All() {
@@ -183,6 +184,8 @@ int Calc_Extremes_of_All() {
       r.kombination = &q;
       r.index = static_cast<int32_t>(j);
       r.group = {};
+      r.length = {};
+      r.hash = {};
     }
     // 3.2 Permanent baseline.
     q.permanent_actions.clear();

@@ -268,6 +268,10 @@ Raster_Teilung Calc_Raster(double W, double H);
 // the drawing hook (slab view); while a document picture is noted, the
 // borders are written into it.
 int Calc_Lasteinflussflaechen(int draw);
+// Calc_Lasteinflussflaechen without drawing takes over the result of an
+// earlier computation of the very same inputs (slab, openings, objects);
+// this forgets every kept result, so that the next computation is a fresh one.
+void Forget_Lasteinfluss_Results();
 Lastschema_Resultante Get_Lastschema_Resultant();
 // Owner of a point for the working copies: an object index in list order,
 // OWNER_FEHLFLAECHE inside an active opening, OWNER_NONE when no object is

@@ -14,8 +14,11 @@
 // scan of the whole list in list order: strictly smaller distances win, and
 // on equal distance the object earlier in the list keeps the point.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <list>
 #include <limits>
 #include <new>
 #include <string>
@@ -169,24 +172,39 @@ class Owner_Search {
   double bx0_ = 0, by0_ = 0, bw_ = 1, bh_ = 1, eps_ = 0;
 };
 
+using Linie = std::array<double, 4>;  // x1, y1, x2, y2 in m
+
 // The state of one computation.
 struct Rechnung {
   std::vector<Ziel> ziele;
   Owner_Search* suche = nullptr;
   int draw = 0;
   double A = 0, Sx = 0, Sy = 0;  // m², m³
+  std::vector<Linie>* linien = nullptr;  // border lines of the document picture
 };
 
 Rechnung* g_rechnung = nullptr;
 
+void Write_Border_Line(double x1, double y1, double x2, double y2) {
+  std::fprintf(g_doc, " 1 %f %f %f %f\n", (x1 - g_bild.X0) * g_bild.S + g_bild.OX,
+               (y1 - g_bild.Y0) * g_bild.S + g_bild.OY, (x2 - g_bild.X0) * g_bild.S + g_bild.OX,
+               (y2 - g_bild.Y0) * g_bild.S + g_bild.OY);
+}
+
 void Border_Line(double x1, double y1, double x2, double y2, int draw, int r, int g, int b) {
   if (draw) {
     if (g_zeichner.line != nullptr) g_zeichner.line(x1, y1, x2, y2, r, g, b);
-  } else if (g_doc != nullptr) {
-    std::fprintf(g_doc, " 1 %f %f %f %f\n", (x1 - g_bild.X0) * g_bild.S + g_bild.OX,
-                 (y1 - g_bild.Y0) * g_bild.S + g_bild.OY, (x2 - g_bild.X0) * g_bild.S + g_bild.OX,
-                 (y2 - g_bild.Y0) * g_bild.S + g_bild.OY);
+    return;
   }
+  // Kept for a later document picture of the same result.
+  if (g_rechnung != nullptr && g_rechnung->linien != nullptr) {
+    try {
+      g_rechnung->linien->push_back({x1, y1, x2, y2});
+    } catch (const std::bad_alloc&) {
+      g_rechnung->linien = nullptr;  // the result is then not kept
+    }
+  }
+  if (g_doc != nullptr) Write_Border_Line(x1, y1, x2, y2);
 }
 
 // Owner of a point: the opening marker inside an active opening, else the
@@ -394,10 +412,13 @@ std::vector<Ziel> Collect_Ziele() {
     z.stuetze = o->Eigenschaften.Stuetze != 0;
     z.xa = o->xa;
     z.ya = o->ya;
-    z.xe = o->xe;
-    z.ye = o->ye;
-    z.ex = o->xe - o->xa;
-    z.ey = o->ye - o->ya;
+    // A column is its point: the project file keeps an end point (0, 0) for
+    // it, which must neither widen the search grid nor file the column in
+    // every bucket between its point and the origin.
+    z.xe = z.stuetze ? o->xa : o->xe;
+    z.ye = z.stuetze ? o->ya : o->ye;
+    z.ex = z.xe - z.xa;
+    z.ey = z.ye - z.ya;
     z.len2 = z.ex * z.ex + z.ey * z.ey;
     z.L = o->Laenge;
     ziele.push_back(z);
@@ -405,7 +426,51 @@ std::vector<Ziel> Collect_Ziele() {
   return ziele;
 }
 
+// Results of earlier computations without drawing. The influence areas are
+// a function of the slab rectangle, the active openings' polygons and the
+// kind, points and length of the objects in list order, nothing else. An
+// entry keeps all of these as its key and is used only when the present
+// values equal it bit for bit, so that no edit, undo, import or file read,
+// however it reaches the model, can bring a result of other inputs back.
+struct Ergebnis {
+  std::vector<double> eingabe;
+  std::vector<double> ordinaten;  // qa, qe of every object in list order
+  double A = 0, Sx = 0, Sy = 0;
+  std::vector<Linie> linien;
+};
+constexpr std::size_t kMax_Ergebnisse = 4;
+std::list<Ergebnis> g_ergebnisse;  // the one used last first
+
+void Push_Int(std::vector<double>& k, long long v) { k.push_back(static_cast<double>(v)); }
+
+std::vector<double> Eingabe_Schluessel(const Deckenplatte_Rechteck& P, const std::vector<Ziel>& ziele) {
+  std::vector<double> k;
+  k.reserve(8 + ziele.size() * 6);
+  k.insert(k.end(), {P.xL, P.xR, P.yO, P.yU});
+  std::size_t openings = 0;
+  for (const Fehlflaeche* f = Lastschema_Working().Erste_Fehlflaeche; f != nullptr; f = f->next) ++openings;
+  Push_Int(k, static_cast<long long>(openings));
+  for (const Fehlflaeche* f = Lastschema_Working().Erste_Fehlflaeche; f != nullptr; f = f->next) {
+    Push_Int(k, f->Aktiv);
+    Push_Int(k, f->Eckenzahl);
+    k.insert(k.end(), f->Ecke_x.begin(), f->Ecke_x.end());
+    k.insert(k.end(), f->Ecke_y.begin(), f->Ecke_y.end());
+  }
+  Push_Int(k, static_cast<long long>(ziele.size()));
+  for (const Ziel& z : ziele) {
+    Push_Int(k, z.stuetze ? 1 : 0);
+    k.insert(k.end(), {z.xa, z.ya, z.xe, z.ye, z.L});
+  }
+  return k;
+}
+
+bool Same_Bits(const std::vector<double>& a, const std::vector<double>& b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
+}
+
 }  // namespace
+
+void Forget_Lasteinfluss_Results() { g_ergebnisse.clear(); }
 
 Lasteinfluss_Zeichner& Lasteinfluss_Drawing() { return g_zeichner; }
 
@@ -424,6 +489,35 @@ Raster_Teilung Calc_Raster(double W, double H) {
   r.dy = H / r.ny;
   return r;
 }
+
+namespace {
+
+// Area and centroid of the loaded slab into the working copies; the slab
+// view draws the objects over the result.
+int Finish_Lasteinflussflaechen(const Rechnung& R, const Deckenplatte_Rechteck& P, int draw) {
+  Lastschema_Arbeitskopie& w = Lastschema_Working();
+  Lasteinflussflaechen_Gueltig() = 1;
+  w.A = R.A;
+  if (R.A > 0.0) {
+    w.xs = R.Sx / R.A;
+    w.ys = R.Sy / R.A;
+  } else {
+    // Nothing loaded: the centroid is taken at the slab's centre (the load
+    // vector is zero anyway).
+    w.xs = 0.5 * (P.xL + P.xR);
+    w.ys = 0.5 * (P.yO + P.yU);
+  }
+  if (draw) {
+    if (g_zeichner.objects != nullptr) {
+      g_zeichner.objects();
+    } else {
+      Draw_Deckenplatte_Objects();
+    }
+  }
+  return 1;
+}
+
+}  // namespace
 
 int Calc_Lasteinflussflaechen(int draw) {
   Lastschema_Arbeitskopie& w = Lastschema_Working();
@@ -462,6 +556,30 @@ int Calc_Lasteinflussflaechen(int draw) {
       return 0;
     }
   }
+
+  // Without drawing, a result of the same inputs is taken over as it is.
+  std::vector<double> eingabe;
+  if (!draw) {
+    eingabe = Eingabe_Schluessel(P, R.ziele);
+    for (auto it = g_ergebnisse.begin(); it != g_ergebnisse.end(); ++it) {
+      if (!Same_Bits(it->eingabe, eingabe)) continue;
+      g_ergebnisse.splice(g_ergebnisse.begin(), g_ergebnisse, it);
+      const Ergebnis& e = g_ergebnisse.front();
+      std::size_t i = 0;
+      for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next, i += 2) {
+        o->qa = e.ordinaten[i];
+        o->qe = e.ordinaten[i + 1];
+      }
+      if (g_doc != nullptr)
+        for (const Linie& l : e.linien) Write_Border_Line(l[0], l[1], l[2], l[3]);
+      R.A = e.A;
+      R.Sx = e.Sx;
+      R.Sy = e.Sy;
+      return Finish_Lasteinflussflaechen(R, P, draw);
+    }
+  }
+  std::vector<Linie> linien;
+  if (!draw) R.linien = &linien;
 
   const Raster_Teilung T = Calc_Raster(P.W(), P.H());
   const int nx = T.nx, ny = T.ny;
@@ -532,26 +650,29 @@ int Calc_Lasteinflussflaechen(int draw) {
     }
   }
   g_rechnung = nullptr;
+  const bool linien_vollstaendig = R.linien != nullptr;
+  R.linien = nullptr;
 
-  Lasteinflussflaechen_Gueltig() = 1;
-  w.A = R.A;
-  if (R.A > 0.0) {
-    w.xs = R.Sx / R.A;
-    w.ys = R.Sy / R.A;
-  } else {
-    // Nothing loaded: the centroid is taken at the slab's centre (the load
-    // vector is zero anyway).
-    w.xs = 0.5 * (P.xL + P.xR);
-    w.ys = 0.5 * (P.yO + P.yU);
-  }
-  if (draw) {
-    if (g_zeichner.objects != nullptr) {
-      g_zeichner.objects();
-    } else {
-      Draw_Deckenplatte_Objects();
+  if (!draw && linien_vollstaendig) {
+    try {
+      Ergebnis e;
+      e.ordinaten.reserve(R.ziele.size() * 2);
+      for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
+        e.ordinaten.push_back(o->qa);
+        e.ordinaten.push_back(o->qe);
+      }
+      e.A = R.A;
+      e.Sx = R.Sx;
+      e.Sy = R.Sy;
+      e.linien.swap(linien);
+      e.eingabe.swap(eingabe);
+      g_ergebnisse.push_front(std::move(e));
+      if (g_ergebnisse.size() > kMax_Ergebnisse) g_ergebnisse.pop_back();
+    } catch (const std::bad_alloc&) {
+      g_ergebnisse.clear();  // the result stands; only nothing is kept
     }
   }
-  return 1;
+  return Finish_Lasteinflussflaechen(R, P, draw);
 }
 
 Lastschema_Resultante Get_Lastschema_Resultant() {

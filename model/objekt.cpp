@@ -105,10 +105,12 @@ uint64_t g_next_seriennummer = 1;
 }
 
 Objekt* New_Objekt() {
-  Objekt* obj = new (std::nothrow) Objekt();
+  // The properties are copied from the defaults as the element is made
+  // (result record none), not zeroed, built and then overwritten: the
+  // element is about 20 KB.
+  Objekt* obj = new (std::nothrow) Objekt{.Eigenschaften = g_defaults};
   if (obj == nullptr) return nullptr;
   obj->Seriennummer = g_next_seriennummer++;
-  obj->Eigenschaften = g_defaults;  // result record stays none
   Append(g_objekte, obj);
   return obj;
 }

@@ -573,6 +573,7 @@ void Write_Project_Sections(FILE* f) {
 
 void Read_Project_Sections(FILE* f) {
   g_problems.clear();
+  const Section_Index index(f);  // every section's keyword found in one reading of the file
   const std::string all = Whole_Text(f);
   Read_Basics(f);
   Read_Fremd(f, all, *Find_Fremd("#QLISTS"));

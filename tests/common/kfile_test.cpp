@@ -45,6 +45,32 @@ TEST_F(KFileTest, TextIsCodePage850OnDiskAndUtf8InMemory) {
   std::fclose(f);
 }
 
+// A long text is converted in pieces when the file is closed; the pieces
+// must convert as the whole text would, also where a sequence straddles a
+// piece boundary. Code page 850: "ä" 0x84, "ü" 0x81; a lead byte without its
+// continuation and a lone continuation byte each become "?".
+TEST_F(KFileTest, LongTextConvertsAsAWhole) {
+  const std::string ascii(70000, 'x');
+  std::string umlauts;
+  for (int i = 0; i < 70000; ++i) umlauts += "ü";  // 140000 bytes without ASCII
+  std::string mixed, mixed_cp850;  // every piece boundary in it falls on another byte
+  for (int i = 0; i < 40000; ++i) {
+    mixed += "\xC3" "A" "\x80" "äz";
+    mixed_cp850 += "?A?\x84z";
+  }
+  const std::string text = ascii + "ä" + umlauts + mixed + "ä";
+  FILE* f = KFile_Open(Path("L.QDL"), "w");
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(std::fwrite(text.data(), 1, text.size(), f), text.size());
+  ASSERT_EQ(std::fclose(f), 0);
+  const std::string expected =
+      ascii + "\x84" + std::string(70000, '\x81') + mixed_cp850 + "\x84";
+  std::string bytes;
+  ASSERT_TRUE(Read_File_Bytes(Path("L.QDL"), bytes));
+  EXPECT_EQ(bytes.size(), expected.size());
+  EXPECT_TRUE(bytes == expected);
+}
+
 TEST_F(KFileTest, CrlfLinesReadLikeLf) {
   ASSERT_TRUE(Write_File_Atomic(Path("B.INP"), "#BASICS\r\n1 2\r\n"));
   FILE* f = KFile_Open(Path("B.INP"), "r");

@@ -355,6 +355,33 @@ TEST_F(TextFileTest, FindSectionComparesWholeLinesOnly) {
   EXPECT_EQ(value, 4);
 }
 
+// With an index of the file's lines the search answers as the plain one:
+// the same result, the same value, and the file standing at the same place
+// (read back as the rest of the file).
+TEST_F(TextFileTest, FindSectionWithIndexAnswersAsThePlainSearch) {
+  const std::string bytes = std::string(510, 'x') + "#WIND 9\n#HEAD 1\n #BASICS 5\n#BASICS   7 x\nnaechste Zeile\n"
+                            "#EMPTY\n#NEG -12\r\n#WIND 4\n\n#LAST 3";
+  const char* const keywords[] = {"#BASICS", "#EMPTY", "#HEAD", "#NEG", "#LAST", "#WIND", "#MISSING", "#LAST 3x", "x"};
+  auto ask = [](FILE* f, const char* keyword) {
+    int value = 42;
+    const int found = Find_Section(f, keyword, &value);
+    std::string rest;
+    for (int c; (c = std::fgetc(f)) != EOF;) rest += static_cast<char>(c);
+    return std::to_string(found) + " " + std::to_string(value) + " [" + rest + "]";
+  };
+  FILE* plain = Open_Bytes(bytes);
+  std::vector<std::string> expected;
+  for (const char* k : keywords) expected.push_back(ask(plain, k));
+  // (CR LF is read as LF.)
+  EXPECT_EQ(expected[0], "1 7 [naechste Zeile\n#EMPTY\n#NEG -12\n#WIND 4\n\n#LAST 3]");
+  EXPECT_EQ(expected[4], "1 3 []");
+  EXPECT_EQ(expected[5], "1 4 [\n#LAST 3]");
+  EXPECT_EQ(expected[6], "0 42 []");
+  FILE* f = Open_Bytes(bytes);
+  const Section_Index index(f);
+  for (std::size_t i = 0; i < std::size(keywords); ++i) EXPECT_EQ(ask(f, keywords[i]), expected[i]) << keywords[i];
+}
+
 TEST(PadTrimTest, PadStringCutsAndFills) {
   struct Case {
     const char* text;

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <functional>
 #include <random>
+#include <string>
 
 #include "lastschema_fixture.h"
 
@@ -334,6 +337,154 @@ TEST_F(Lasteinfluss_Faelle, OpeningsFollowTheSlabWhenTheSkinChanged) {
   EXPECT_NEAR(Objekt_List().Kopf->qa, 28.0 / 3.0, 0.01);
   EXPECT_NEAR(Objekt_List().Kopf->qe, 4.0, 0.01);
   EXPECT_TRUE(Nachrichten().empty());
+}
+
+// A column keeps the end point (0, 0) of the project file. Far from the
+// origin it must count at its point only: slab 10 × 8 m with its corner at
+// (100, 50), a wall along "links" (x = 100) and a column at (110, 54) whose
+// end point stays (0, 0). As in "links+column" above, the border is the
+// parabola x − 100 = (100 + (y − 54)²) / 20: wall 42.13333 m²,
+// qa = qe = 42.13333 / 8 = 5.26667; column 80 − 42.13333 = 37.86667.
+TEST_F(Lasteinfluss_Faelle, ColumnFarFromTheOriginCountsAtItsPoint) {
+  Skin(10.0, 8.0, -100.0, -50.0);
+  Wall(1, 100, 50, 100, 58);
+  Objekt* c = Column(2, 110, 54);
+  ASSERT_EQ(c->xe, 0.0);
+  ASSERT_EQ(c->ye, 0.0);
+  Sync_Current_Lastschema();
+  ASSERT_EQ(Calc_Lasteinflussflaechen(0), 1);
+  const Lastschema_Resultante r = Get_Lastschema_Resultant();
+  EXPECT_NEAR(r.A, 80.0, 1e-6);
+  EXPECT_NEAR(Objekt_List().Kopf->qa, 5.26667, 3e-3);
+  EXPECT_NEAR(Objekt_List().Kopf->qe, 5.26667, 3e-3);
+  EXPECT_NEAR(c->qa, 37.86667, 3e-3);
+  // Points between the slab and the origin belong to the nearer object.
+  EXPECT_EQ(Find_Load_Owner(50.0, 25.0), 0);
+  EXPECT_EQ(Find_Load_Owner(109.0, 54.0), 1);
+  EXPECT_EQ(Find_Load_Owner(5.0, 5.0), 0);
+}
+
+// Results of unchanged inputs are taken over; after any change of the
+// inputs, however it is made (directly in the records, as an editor, undo
+// or a file read does), the result must be that of a fresh computation.
+// Each edit is checked to change the result, so that a kept stale result
+// would show.
+struct Ergebnis_Stand {
+  std::vector<double> q;
+  double A = 0, xs = 0, ys = 0;
+  std::string bild;  // border lines written into a document picture
+  bool operator==(const Ergebnis_Stand&) const = default;
+};
+
+Ergebnis_Stand Rechne(bool frisch) {
+  if (frisch) Forget_Lasteinfluss_Results();
+  std::FILE* doc = std::tmpfile();
+  Set_Lastschema_Document(doc, Bild_Transform{5.0, 4.0, 1.5, 10.0, 12.0});
+  EXPECT_EQ(Calc_Lasteinflussflaechen(0), 1);
+  Clear_Lastschema_Document();
+  Ergebnis_Stand e;
+  std::rewind(doc);
+  for (int ch; (ch = std::fgetc(doc)) != EOF;) e.bild.push_back(static_cast<char>(ch));
+  std::fclose(doc);
+  for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
+    e.q.push_back(o->qa);
+    e.q.push_back(o->qe);
+  }
+  const Lastschema_Resultante r = Get_Lastschema_Resultant();
+  e.A = r.A;
+  e.xs = r.xs;
+  e.ys = r.ys;
+  return e;
+}
+
+TEST_F(Lasteinfluss_Faelle, KeptResultsNeverOutliveAChangeOfTheirInputs) {
+  struct Aenderung {
+    const char* name;
+    std::function<void()> mache;
+  };
+  auto nr = [](int n) {
+    for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next)
+      if (o->Nummer == n) return o;
+    return static_cast<Objekt*>(nullptr);
+  };
+  const std::vector<Aenderung> aenderungen = {
+      {"wall end point", [&] { nr(2)->xe = 7.0; }},
+      {"wall stored length", [&] { nr(2)->Laenge = 4.0; }},
+      {"column moved", [&] { nr(4)->xa = 6.5; }},
+      {"wall becomes a column", [&] { nr(3)->Eigenschaften.Stuetze = 1; }},
+      {"column becomes a wall", [&] { nr(3)->Eigenschaften.Stuetze = 0; }},
+      {"object deleted", [&] { Free_Objekt(nr(4)); }},
+      {"object added", [&] { Column(5, 8.0, 6.0); }},
+      {"list order of two equal walls",
+       [&] {
+         // Walls 6 and 7 lie on each other: ties go to the earlier one.
+         Objekt* a = nr(7);
+         Objekt_Liste& l = Objekt_List();
+         l.Kopf->prev = a;
+         a->prev->next = a->next;
+         if (a->next != nullptr) a->next->prev = a->prev; else l.Ende = a->prev;
+         a->next = l.Kopf;
+         a->prev = nullptr;
+         l.Kopf = a;
+       }},
+      {"edge distance", [&] { Lastschema_Working().Rand_links = 0.5; }},
+      {"building skin", [&] { Basics().Ly = 9.0; }},
+      {"opening size", [&] { Lastschema_Working().Erste_Fehlflaeche->b = 3.0; }},
+      {"opening switched off", [&] { Lastschema_Working().Erste_Fehlflaeche->Aktiv = 0; }},
+      {"opening switched on", [&] { Lastschema_Working().Erste_Fehlflaeche->Aktiv = 1; }},
+  };
+  Wall(1, 0, 0, 10, 0);
+  Wall(2, 0, 8, 6, 8);
+  Wall(3, 0, 1, 0, 7);
+  Column(4, 7, 4);
+  Wall(6, 3, 5, 4, 5);
+  Wall(7, 3, 5, 4, 5);
+  Sync_Current_Lastschema();
+  Fehlflaeche* f = New_Fehlflaeche();
+  f->Form = FF_INNEN;
+  f->Aktiv = 1;
+  f->x0 = 4.0;
+  f->b = 2.0;
+  f->y0 = 2.0;
+  f->h = 2.0;
+  Set_Deckenplatte_from_Working();
+  ASSERT_EQ(Check_Fehlflaechen(), 0);
+  Ergebnis_Stand vorher = Rechne(true);
+  ASSERT_FALSE(vorher.bild.empty());
+  EXPECT_EQ(Rechne(false), vorher);  // unchanged: the same, picture included
+  for (const Aenderung& a : aenderungen) {
+    SCOPED_TRACE(a.name);
+    a.mache();
+    const Ergebnis_Stand behalten = Rechne(false);
+    const Ergebnis_Stand frisch = Rechne(true);
+    EXPECT_EQ(behalten, frisch);
+    EXPECT_NE(frisch, vorher);
+    vorher = frisch;
+  }
+  EXPECT_TRUE(Nachrichten().empty());
+}
+
+// Two schemes computed in turn: each time the result of the scheme now
+// loaded. Scheme 0 has no edge distances (80 m²); scheme 1 leaves 2 m
+// free on the left (64 m²).
+TEST_F(Lasteinfluss_Faelle, SchemesComputedInTurnKeepTheirOwnResults) {
+  Wall(1, 0, 0, 10, 0);
+  Column(2, 5, 6);
+  Create_Lastschema("G");
+  Create_Lastschema("Q");
+  Select_Lastschema(1);
+  Lastschema_Working().Rand_links = 2.0;
+  Select_Lastschema(0);
+  Forget_Lasteinfluss_Results();
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 0; i < 2; ++i) {
+      SCOPED_TRACE(i);
+      Select_Lastschema(i);
+      const Ergebnis_Stand behalten = Rechne(false);
+      EXPECT_EQ(behalten, Rechne(true));
+      EXPECT_NEAR(behalten.A, i == 0 ? 80.0 : 64.0, 1e-6);
+    }
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@
 #include "distribution/splitting.h"
 #include "distribution/vloadsum.h"
 #include "loads/actions.h"
+#include "common/kfile.h"
+#include "model/undo.h"
+#include "loads/lastschema.h"
 #include "document/document.h"
 #include "model/objekt.h"
 #include "document/printprops.h"
@@ -628,6 +632,72 @@ TEST_F(Haus1_Beispiel_Test, ChaptersMatchGoldenFiles) {
     SCOPED_TRACE(c.file);
     kuvo_test::Expect_Golden(Write_Chapter(c.writer), c.file);
   }
+}
+
+// Results kept between calculations (the influence areas of the slab, the
+// arrays of extremes) must never outlive an edit. After each edit, made in
+// the records as an editor makes it, the calculation and the whole document
+// must equal those of a calculation with nothing kept, and differ from those
+// before the edit; an undo to the state before the edits brings back the
+// first document.
+TEST_F(Haus1_Beispiel_Test, KeptResultsFollowEveryEdit) {
+  ASSERT_EQ(Get_Calc_Error_Code(), 0);
+  auto document = [this](bool fresh) {
+    if (fresh) {
+      Forget_Lasteinfluss_Results();
+      Release_All_Extremes();
+    }
+    Start_Calculation();
+    EXPECT_EQ(Get_Calc_Error_Code(), 0);
+    const std::string path = dir_ + "/DOC.QDL";
+    EXPECT_EQ(Write_Document_To(path), 1);
+    std::string bytes;
+    EXPECT_TRUE(Read_File_Bytes(path, bytes));
+    return bytes;
+  };
+  const std::string first = document(false);
+  ASSERT_GT(first.size(), 100000u);
+  ASSERT_TRUE(Store_Undo_Snapshot("vor den Änderungen"));
+  struct Edit {
+    const char* name;
+    std::function<void()> make;
+  };
+  const Edit edits[] = {
+      {"wall 8 half a metre longer",
+       [] {
+         Objekt* o = const_cast<Objekt*>(Find(8));
+         o->ye += 0.5;
+         o->Laenge += 0.5;
+         Calc_Objekt_Outline(o);
+       }},
+      {"slab scheme with 0.5 m edge distance on the left",
+       [] {
+         Select_Lastschema(0);
+         Lastschema_Working().Rand_links = 0.5;
+         Store_Lastschema_Working();
+       }},
+      {"live load 2.5 kN/m²",
+       [] {
+         Lastfall* l = Get_Loadstructure().head->next->first_lastfall;
+         ASSERT_NE(l->automatik, nullptr);
+         l->automatik->Lastordinate = 2.5;
+       }},
+  };
+  std::string before = first;
+  for (const Edit& e : edits) {
+    SCOPED_TRACE(e.name);
+    e.make();
+    const std::string kept = document(false);
+    const std::string fresh = document(true);
+    EXPECT_TRUE(kept == fresh);
+    EXPECT_FALSE(kept == before);
+    before = kept;
+  }
+  ASSERT_EQ(Undo_Redo(1), 1);
+  const std::string undone = document(false);
+  EXPECT_TRUE(undone == document(true));
+  EXPECT_TRUE(undone == first);
+  for (const std::string& s : Shown()) ADD_FAILURE() << "message shown: " << s;
 }
 
 }  // namespace
