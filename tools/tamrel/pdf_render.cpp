@@ -401,8 +401,11 @@ class Layout {
   };
 
   // Places the text at (x, y) in the current face as Show_Text_At would
-  // draw it; a text that needs the fallback face is drawn at once.
-  void Place_Text_At(Placed_Glyphs& run, double x, double y, const std::string& s) {
+  // draw it (up to a zero byte, as there); a text that needs the fallback
+  // face is drawn at once.
+  void Place_Text_At(Placed_Glyphs& run, double x, double y, const std::string& text) {
+    const std::string s = text.substr(0, text.find('\0'));
+    if (s.empty()) return;
     bool fallback = false;
     For_Runs(s, [&](const std::string&, bool f) { fallback = fallback || f; });
     cairo_glyph_t* glyphs = nullptr;
