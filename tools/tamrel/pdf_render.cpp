@@ -59,9 +59,16 @@ cairo_status_t Discard(void*, const unsigned char*, unsigned int) { return CAIRO
 
 class Layout {
  public:
+  // The counting pass (final_pass false) lays the pages out with the same
+  // measurements but paints no text and no drawing: it only has to find
+  // the page breaks. The final pass paints and writes the outline.
   Layout(cairo_surface_t* surface, const Render_Options& options, int total_pages,
-         bool outline)
-      : surface_(surface), options_(options), total_pages_(total_pages), outline_(outline) {
+         bool final_pass)
+      : surface_(surface),
+        options_(options),
+        total_pages_(total_pages),
+        outline_(final_pass),
+        paint_(final_pass) {
     cr_ = cairo_create(surface_);
     cairo_scale(cr_, kPointsPerCm, kPointsPerCm);
     Start_Page();
@@ -205,6 +212,7 @@ class Layout {
   }
 
   void Show_Text_At(double x, double y, const std::string& s) {
+    if (!paint_) return;
     For_Runs(s, [&](const std::string& part, bool fallback) {
       if (fallback) Select_Face(kSignFallback);
       cairo_move_to(cr_, x, y);
@@ -351,9 +359,18 @@ class Layout {
     return n;
   }
 
-  // Draws a table line character by character on the grid.
+  // Draws a table line character by character on the grid. The signs of a
+  // span go to the page as one run of placed glyphs: one text operation
+  // per span instead of one per character (each operation costs the PDF
+  // surface a region update for the page, which made long tables slow).
   void Grid_Line(const Marked_Text& m, double x, double baseline, double cell, const Font& f) {
+    if (!paint_) {
+      // Nothing to measure; the face is left as drawing leaves it.
+      if (!m.spans.empty()) Select_Span(f, m.spans.back().style);
+      return;
+    }
     const double size_cm = f.size_pt * kCmPerPoint;
+    Placed_Glyphs run;
     for (const auto& s : m.spans) {
       Select_Span(f, s.style);
       const double advance = cell * (s.style.script == Script::Normal ? 1.0 : kScriptAdvance);
@@ -367,12 +384,61 @@ class Layout {
           const std::string ch = s.text.substr(from, pos - from);
           // Centre narrower signs of the proportional fallback in their cell.
           const double w = Text_Width(ch);
-          Show_Text_At(x + std::max(0.0, (advance - w) / 2), baseline + shift, ch);
+          Place_Text_At(run, x + std::max(0.0, (advance - w) / 2), baseline + shift, ch);
         }
         x += advance;
       }
+      Show_Placed(run);
       if (s.style.underline) Underline(x_start, x, baseline, size_cm);
     }
+  }
+
+  // Glyphs placed one by one in the current face, shown together.
+  struct Placed_Glyphs {
+    std::string utf8;
+    std::vector<cairo_glyph_t> glyphs;
+    std::vector<cairo_text_cluster_t> clusters;
+  };
+
+  // Places the text at (x, y) in the current face as Show_Text_At would
+  // draw it (up to a zero byte, as there); a text that needs the fallback
+  // face is drawn at once.
+  void Place_Text_At(Placed_Glyphs& run, double x, double y, const std::string& text) {
+    const std::string s = text.substr(0, text.find('\0'));
+    if (s.empty()) return;
+    bool fallback = false;
+    For_Runs(s, [&](const std::string&, bool f) { fallback = fallback || f; });
+    cairo_glyph_t* glyphs = nullptr;
+    cairo_text_cluster_t* clusters = nullptr;
+    int n_glyphs = 0, n_clusters = 0;
+    cairo_text_cluster_flags_t flags = cairo_text_cluster_flags_t(0);
+    if (fallback ||
+        cairo_scaled_font_text_to_glyphs(cairo_get_scaled_font(cr_), x, y, s.data(), int(s.size()),
+                                         &glyphs, &n_glyphs, &clusters, &n_clusters,
+                                         &flags) != CAIRO_STATUS_SUCCESS ||
+        flags != 0) {
+      cairo_glyph_free(glyphs);
+      cairo_text_cluster_free(clusters);
+      Show_Placed(run);
+      Show_Text_At(x, y, s);
+      return;
+    }
+    run.utf8 += s;
+    run.glyphs.insert(run.glyphs.end(), glyphs, glyphs + n_glyphs);
+    run.clusters.insert(run.clusters.end(), clusters, clusters + n_clusters);
+    cairo_glyph_free(glyphs);
+    cairo_text_cluster_free(clusters);
+  }
+
+  // Shows the placed glyphs in the current face and empties the run.
+  void Show_Placed(Placed_Glyphs& run) {
+    if (!run.glyphs.empty())
+      cairo_show_text_glyphs(cr_, run.utf8.data(), int(run.utf8.size()), run.glyphs.data(),
+                             int(run.glyphs.size()), run.clusters.data(),
+                             int(run.clusters.size()), cairo_text_cluster_flags_t(0));
+    run.utf8.clear();
+    run.glyphs.clear();
+    run.clusters.clear();
   }
 
   void Horizontal_Rule(double x1, double x2, double y, double width_cm) {
@@ -660,9 +726,80 @@ class Layout {
     return dx > 0 && dx < 0.06 && dy < 0.01;
   }
 
+  // Lines (record 1) that follow each other are stroked as one path with
+  // the pen they share: the same ink (every line a sub-path of its own,
+  // the dash pattern starting anew at each), but one drawing operation for
+  // the run instead of one per line. The run is stroked before any other
+  // record (the pen changes only through records) and at the end of the
+  // list. A line that lies on a line of the run (the common edge of two
+  // areas, drawn by both) starts a new run, so that it is inked twice as
+  // before and keeps its darker look on screen.
+  struct Line_Run {
+    Pen pen;
+    std::size_t lines = 0;
+    // Stretches of the run's lines along their carrier line, by the
+    // carrier's direction and distance from the origin (rounded).
+    std::map<std::pair<long long, long long>, std::vector<std::pair<double, double>>> carriers;
+  };
+
+  static constexpr std::size_t kMaxOnOneCarrier = 64;
+
+  // Enters the line into the run's carriers; false when it overlaps a
+  // line of the run on the same carrier (or the carrier is crowded).
+  static bool Enter_Carrier(Line_Run& run, double x1, double y1, double x2, double y2) {
+    double dx = x2 - x1, dy = y2 - y1;
+    const double length = std::hypot(dx, dy);
+    if (!(length > 1e-9)) return true;  // a dot overlaps nothing but itself
+    dx /= length;
+    dy /= length;
+    if (dx < 0 || (dx == 0 && dy < 0)) {
+      dx = -dx;
+      dy = -dy;
+    }
+    const std::pair<long long, long long> key{std::llround(std::atan2(dy, dx) * 1e5),
+                                              std::llround((dx * y1 - dy * x1) * 1e4)};
+    const double t1 = dx * x1 + dy * y1, t2 = dx * x2 + dy * y2;
+    const double a = std::min(t1, t2), b = std::max(t1, t2);
+    auto& stretches = run.carriers[key];
+    if (stretches.size() >= kMaxOnOneCarrier) return false;
+    for (const auto& [p, q] : stretches)
+      if (std::min(b, q) - std::max(a, p) > 1e-6) return false;
+    stretches.emplace_back(a, b);
+    return true;
+  }
+
+  void Add_To_Run(Line_Run& run, const Qdl_Record& r, const Frame& fr, const Pen& pen) {
+    const auto& v = r.values;
+    const double x1 = fr.X(v[0]), y1 = fr.Y(v[1]), x2 = fr.X(v[2]), y2 = fr.Y(v[3]);
+    if (run.lines > 0 && !Enter_Carrier(run, x1, y1, x2, y2)) Stroke_Run(run);
+    if (run.lines == 0) {
+      cairo_new_path(cr_);
+      run.pen = pen;
+      Enter_Carrier(run, x1, y1, x2, y2);
+    }
+    cairo_move_to(cr_, x1, y1);
+    cairo_line_to(cr_, x2, y2);
+    ++run.lines;
+  }
+
+  void Stroke_Run(Line_Run& run) {
+    run.carriers.clear();
+    if (run.lines == 0) return;
+    Apply_Pen(run.pen);
+    cairo_stroke(cr_);
+    run.lines = 0;
+  }
+
   void Records(const std::vector<Qdl_Record>& records, const Frame& fr, Pen& pen) {
+    if (!paint_) return;  // drawings take no room beyond their window
+    Line_Run run;
     for (std::size_t i = 0; i < records.size(); ++i) {
       const Qdl_Record& r = records[i];
+      if (r.type == 1) {
+        Add_To_Run(run, r, fr, pen);
+        continue;
+      }
+      Stroke_Run(run);
       // Bold by overprinting becomes one bold text.
       bool bold = false;
       if (i + 1 < records.size() && Is_Overprint(r, records[i + 1], fr)) {
@@ -671,6 +808,7 @@ class Layout {
       }
       Record(r, fr, pen, bold);
     }
+    Stroke_Run(run);
   }
 
   void Record(const Qdl_Record& r, const Frame& fr, Pen& pen, bool bold) {
@@ -1095,6 +1233,7 @@ class Layout {
   const Render_Options& options_;
   int total_pages_;
   bool outline_;
+  bool paint_;
 
   int page_ = 0;
   double y_ = kContentTop;
@@ -1142,7 +1281,7 @@ int Run_Pass(const Qdl_Document& doc, const Render_Options& options, int total_p
   int pages = 0;
   cairo_status_t status;
   {
-    Layout layout(surface, options, total_pages, total_pages > 0);
+    Layout layout(surface, options, total_pages, /*final_pass=*/total_pages > 0);
     for (std::size_t i = 0; i < doc.blocks.size(); ++i) {
       layout.Block(doc.blocks[i]);
       const auto* c = std::get_if<Qdl_Command>(&doc.blocks[i].body);

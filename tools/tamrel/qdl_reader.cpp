@@ -1,5 +1,6 @@
 #include "tools/tamrel/qdl_reader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cctype>
 #include <cmath>
@@ -394,11 +395,20 @@ Qdl_Stripe_Grafic Read_Stripe_Grafic(Cursor& c, std::vector<std::string>& proble
     while (!c.At_End() && Trim(c.Peek()).empty()) c.Skip();
     if (c.At_End() || Is_Keyword(c.Peek())) break;
     const int no = c.Line_No();
-    const std::vector<double> open = Numbers_Exactly(c.Need(key), no, 2, 2);
+    const std::string& open_line = c.Need(key);
+    const std::vector<double> open = Numbers_Exactly(open_line, no, 2, 2);
     Qdl_Stripe s;
     s.type = Int_Of(open[0], 1, 1000, no);
+    // A stripe opens with 65 (summary, actions) or 58 (load cases), and
+    // neither stands inside a stripe: another number here, or an opening
+    // record among the drawing, means a lost line between two stripes.
+    if (s.type != 65 && s.type != 58)
+      throw Damage{no, "Streifen muss mit 65 oder 58 beginnen statt „" + Trim(open_line) + "“"};
     s.value = open[1];
     Read_Records(c, key, "0", s.records, problems);
+    for (const Qdl_Record& r : s.records)
+      if (r.type == 65 || r.type == 58)
+        throw Damage{r.line_no, "„0“ fehlt vor dem nächsten Streifen"};
     g.stripes.push_back(std::move(s));
   }
   return g;
@@ -530,7 +540,35 @@ bool Read_Drawing_Records(const std::vector<std::string>& lines, std::size_t& po
 
 Qdl_Document Read_Qdl_Text(std::string_view utf8) {
   Qdl_Document doc;
-  Cursor c(Split_Qdl_Lines(utf8));
+  std::vector<std::string> lines = Split_Qdl_Lines(utf8);
+  // The writers end every line with its line end, the last one too. A last
+  // line without one was cut inside: its numbers or text may be cut short
+  // and still look whole ("0.4000" cut to "0.4"), so it is not read. The
+  // block it belongs to ends before it, cut off, and is reported as such.
+  int cut_line = 0;
+  if (!utf8.empty() && utf8.back() != '\n') {
+    cut_line = int(lines.size());
+    lines.pop_back();
+  }
+  // Control characters (other than the tab) are never written: a line that
+  // holds one is damaged (a flipped bit, a foreign file), and so is its block.
+  std::vector<int> control_lines;  // line numbers, ascending
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    for (const char ch : lines[i]) {
+      const auto u = static_cast<unsigned char>(ch);
+      if ((u < 0x20 && u != '\t') || u == 0x7F) {
+        control_lines.push_back(int(i) + 1);
+        break;
+      }
+    }
+  // Throws for the first line from `from` to `to` (inclusive) with a
+  // control character.
+  auto check_control = [&control_lines](int from, int to) {
+    const auto it = std::lower_bound(control_lines.begin(), control_lines.end(), from);
+    if (it != control_lines.end() && *it <= to)
+      throw Damage{*it, "Steuerzeichen in der Zeile"};
+  };
+  Cursor c(std::move(lines));
   int stray_from = 0;  // first line of a run of lines outside any block
   auto flush_stray = [&](int upto) {
     if (stray_from == 0) return;
@@ -550,6 +588,7 @@ Qdl_Document Read_Qdl_Text(std::string_view utf8) {
     flush_stray(no - 1);
     c.Skip();
     const std::string key = Trim(line);
+    const std::size_t blocks_before = doc.blocks.size();
     try {
       if (key == "#SHOWPARA") {
         Read_Para(c, no, doc.blocks);
@@ -573,7 +612,9 @@ Qdl_Document Read_Qdl_Text(std::string_view utf8) {
         }
         doc.blocks.push_back(Qdl_Block{no, Read_Command(c, *syntax)});
       }
+      check_control(no, c.Line_No() - 1);
     } catch (const Damage& d) {
+      doc.blocks.resize(blocks_before);
       doc.problems.push_back("Zeile " + std::to_string(no) + ": Block „" + key +
                              "“ beschädigt und übersprungen (Zeile " +
                              std::to_string(d.line_no) + ": " + d.what + ")");
@@ -581,6 +622,10 @@ Qdl_Document Read_Qdl_Text(std::string_view utf8) {
     }
   }
   flush_stray(c.Line_No() - 1);
+  if (cut_line > 0)
+    doc.problems.push_back("Zeile " + std::to_string(cut_line) +
+                           ": Dateiende mitten in der Zeile, die Drucklistendatei ist "
+                           "abgeschnitten; die angeschnittene Zeile wird nicht gelesen");
   return doc;
 }
 

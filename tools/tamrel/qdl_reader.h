@@ -8,7 +8,11 @@
 // The reader never trusts the file: every count and number is checked, and a
 // block that is unknown, damaged or cut off by the end of the file is
 // reported with its line number and skipped. Reading goes on at the next
-// keyword line.
+// keyword line. A file whose last line has no line end was cut inside that
+// line: the line is not read and the cut is reported with its line number.
+// (The format has no closing keyword: a file cut exactly between two
+// blocks, or between two stripes of a stripe graphic, reads as a shorter
+// document.)
 #pragma once
 
 #include <array>

@@ -61,7 +61,8 @@ int Run_Tamrel(const std::vector<std::string>& args, std::ostream& out, std::ost
     err << "tamrel: Die Drucklistendatei „" << document << "“ kann nicht gelesen werden.\n";
     return 1;
   }
-  for (const std::string& p : doc.problems) err << "tamrel: " << p << "\n";
+  // The reader's findings name the document and their line.
+  for (const std::string& p : doc.problems) err << "tamrel: " << document << ", " << p << "\n";
   const std::size_t reported = doc.problems.size();
   if (doc.blocks.empty()) {
     err << "tamrel: Die Drucklistendatei „" << document

@@ -1,0 +1,124 @@
+// The print tool on a long document: the document read and laid out into a
+// PDF in memory, with its pages as a counter and the time per page.
+//
+// The document grows as a building's does: the chapter sample of the
+// tool's tests (tables, stripe graphics, a drawing beside a table, three
+// pages) once per copy, and a plan drawing with three elements per copy
+// (each a filled wall polygon in its colour, its four outline lines and its
+// number), so that tables and drawings both grow with the pages. The time
+// per page must stay flat from 150 to 1200 pages.
+//
+// KUVO_TAMREL_BENCH_DOC=FILE.QDL adds a run on that document (e.g. the
+// document of the example building copied 50 times).
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "common/cp850.h"
+#include "common/kfile.h"
+#include "tools/tamrel/pdf_render.h"
+#include "tools/tamrel/pictures.h"
+#include "tools/tamrel/qdl_reader.h"
+
+namespace {
+
+using namespace kuvo;
+using namespace kuvo::tamrel;
+
+std::string Sample_Text() {
+  std::string bytes;
+  if (!Read_File_Bytes(KUVO_BENCH_TAMREL_SAMPLE, bytes)) return {};
+  return Cp850_To_Utf8(bytes);
+}
+
+// A plan of `elements` walls in rows of ten, 13 m apart, in a window in
+// metres.
+std::string Plan_Drawing(int elements) {
+  const int rows = (elements + 9) / 10;
+  std::string s = "#SHOWGRAFIC\n0 1 0\n Grundriss\n0 0 0\n-1\n";
+  char line[256];
+  std::snprintf(line, sizeof line, "0 130 %d 0\n", rows * 11);
+  s += line;
+  s += "7 4\n";
+  for (int e = 0; e < elements; ++e) {
+    const double x = 13.0 * (e % 10) + 1, y = 11.0 * (e / 10) + 1 + 0.5 * (e % 3);
+    const double l = 4.0 + (e % 4), t = 0.24;
+    std::snprintf(line, sizeof line,
+                  "61\n50 %d %d 247\n20 10\n59\n20 11\n60\n21 1\n4 2\n18 4 %.3f %.3f %.3f %.3f "
+                  "%.3f %.3f %.3f %.3f\n61\n50 0 0 0\n60\n",
+                  100 + e % 100, 150 + e % 80, x, y, x + l, y, x + l, y + t, x, y + t);
+    s += line;
+    std::snprintf(line, sizeof line,
+                  "1 %.3f %.3f %.3f %.3f\n1 %.3f %.3f %.3f %.3f\n1 %.3f %.3f %.3f %.3f\n"
+                  "1 %.3f %.3f %.3f %.3f\n",
+                  x, y, x + l, y, x + l, y, x + l, y + t, x + l, y + t, x, y + t, x, y + t, x, y);
+    s += line;
+    std::snprintf(line, sizeof line, "2 %.3f %.3f «%d»\n", x + l / 2, y - 0.2, e + 1);
+    s += line;
+  }
+  s += "-1\n";
+  return s;
+}
+
+std::string Long_Document(int copies) {
+  const std::string sample = Sample_Text();
+  std::string doc;
+  for (int c = 0; c < copies; ++c) doc += sample;
+  doc += Plan_Drawing(3 * copies);
+  return doc;
+}
+
+void Print(benchmark::State& state, const std::string& text) {
+  if (text.empty()) {
+    state.SkipWithError("document missing");
+    return;
+  }
+  int pages = 0;
+  for (auto _ : state) {
+    const Qdl_Document doc = Read_Qdl_Text(text);
+    Picture_Library pictures;
+    std::vector<std::string> problems;
+    Load_Pictures(doc, Picture_Folder(""), pictures, problems);
+    Render_Options options;
+    options.pictures = &pictures;
+    options.title = "BENCH_DOC.QDL";
+    std::string pdf;
+    const Render_Result r = Render_Pdf(doc, options, pdf);
+    if (!r.ok) {
+      state.SkipWithError(r.error.c_str());
+      return;
+    }
+    pages = r.pages;
+    benchmark::DoNotOptimize(pdf.data());
+  }
+  state.counters["pages"] = pages;
+  state.counters["per_page"] = benchmark::Counter(
+      double(pages) * double(state.iterations()),
+      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void BM_Tamrel_Long_Document(benchmark::State& state) {
+  Print(state, Long_Document(int(state.range(0))));
+}
+BENCHMARK(BM_Tamrel_Long_Document)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BM_Tamrel_Given_Document(benchmark::State& state) {
+  const char* path = std::getenv("KUVO_TAMREL_BENCH_DOC");
+  std::string bytes;
+  if (path == nullptr || !Read_File_Bytes(path, bytes)) {
+    state.SkipWithError("KUVO_TAMREL_BENCH_DOC names no readable document");
+    return;
+  }
+  Print(state, Cp850_To_Utf8(bytes));
+}
+BENCHMARK(BM_Tamrel_Given_Document)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
