@@ -280,8 +280,11 @@ TEST_F(NadFuzz, WindTableReader) {
         // A well-formed change of the definitions may show in the values.
         EXPECT_NE(block.Fault.find("NAD\\ZIMP-Tabs."), std::string::npos)
             << m.kind << ": " << block.Fault;
-        for (const ZIMP_Table* t : block.Tables)
-          if (t) EXPECT_EQ(t->Loaded, 0) << m.kind << ": a table of a damaged file is offered";
+        for (const ZIMP_Table* t : block.Tables) {
+          if (t) {
+            EXPECT_EQ(t->Loaded, 0) << m.kind << ": a table of a damaged file is offered";
+          }
+        }
         continue;
       }
       if (Offer(block) == reference) {

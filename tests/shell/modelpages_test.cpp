@@ -231,6 +231,9 @@ TEST_F(OscillatorPage, GivenMassIsMarkedAndTheHeightsStandOnThePicture) {
   e.EQ_Automatisch = {0, 1, 1, 1};
   e.M = 120.0;
   kuvo::Basics().Hoehe_4 = 3.0;
+  // Earthquake alone: the fixture has no annex wind tables, and an active
+  // wind direction without its table stops the calculation.
+  kuvo::Basics().Wind_Richtung = {0, 0, 0, 0};
   kuvo::Start_Calculation();
   ASSERT_EQ(kuvo::Get_Calc_Error_Code(), 0);
   const int area = kuvo::Create_Scrollable_Area(20, 20, 1260, 1000, 0, 0);
