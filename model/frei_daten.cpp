@@ -54,7 +54,8 @@ bool Read_Frei_Daten(FILE* fp, Frei_Daten& r) {
   in.I(marker, "Kennung");
   if (marker != 0 && !in.gestoppt()) {
     in.D(r.Gewicht, "Gewicht", 0.0, G);
-    in.Ueberspringen("Kennung");
+    int kennung = 0;
+    in.I(kennung, "Kennung");
   }
   r.Lesefehler = in.Fehler();
   return !in.gestoppt();
