@@ -10,10 +10,15 @@
 // Values of the database record: 4 A, 9 I_y, 10 I_z, 23 I_t, 24 I_w.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
+
+#include "common/usermsg.h"
 
 #include "profil_fixture.h"
 #include "steel/profil.h"
@@ -267,6 +272,79 @@ TEST_F(Profil_Katalog, GetProfilFromCatalogueAndOlderFile) {
   EXPECT_STREQ(s->name, "HEB200");
   EXPECT_NEAR(s->values[9], 5696, 0.6);  // c10 I_y (c9 skipped)
   EXPECT_EQ(Get_Profil("IPE30"), nullptr);
+}
+
+}  // namespace
+}  // namespace kuvo::test
+
+namespace kuvo::test {
+namespace {
+
+std::vector<std::string>& Gezeigt() {
+  static std::vector<std::string> g;
+  return g;
+}
+bool Merken(const std::string& title, const std::vector<std::string>& lines, bool) {
+  std::string t = title;
+  for (const std::string& l : lines) t += "|" + l;
+  Gezeigt().push_back(t);
+  return false;
+}
+
+std::string Bytes_of(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// An empty profile file, one cut inside a record and one whose IPE 300
+// record holds a value that is no finite number: each is an installation
+// fault named with the file (said once), and IPE 300 is not found (never a
+// section of zeros or nan).
+TEST_F(Profil_Datei, DamagedProfileFileIsNamedAndItsProfileNotFound) {
+  const std::string sound = Bytes_of(KUVO_SOURCE_DIR "/data/PROFIL");
+  ASSERT_EQ(sound.size() % kProfil_Satz_Bytes, 0u);
+  std::string with_nan = sound;
+  const std::size_t ipe = with_nan.find("IPE300 ");
+  ASSERT_NE(ipe, std::string::npos);
+  ASSERT_EQ(ipe % kProfil_Satz_Bytes, 0u);
+  const float nan = std::nanf("");
+  std::memcpy(&with_nan[ipe + 16 + 4 * 4], &nan, 4);  // value 4: A
+  struct Case {
+    std::string bytes;
+    const char* says;
+  } cases[] = {
+      {"", "Installationsfehler|Die Profildatei PROFIL ist fehlerhaft:|die Datei ist leer|Profile aus "
+           "dieser Datei werden nicht nachgewiesen."},
+      {sound.substr(0, sound.size() - 7),
+       "Installationsfehler|Die Profildatei PROFIL ist fehlerhaft:|die Datei endet innerhalb des "
+       "Eintrags 235|Profile aus dieser Datei werden nicht nachgewiesen."},
+      {with_nan, "Installationsfehler|Die Profildatei PROFIL ist fehlerhaft:|Eintrag IPE300: Werte "
+                 "ungültig|Profile aus dieser Datei werden nicht nachgewiesen."},
+  };
+  Set_User_Message_Hook(&Merken);
+  int k = 0;
+  for (const Case& c : cases) {
+    const std::filesystem::path data = exec_ / ("data" + std::to_string(k++));
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "PROFIL", std::ios::binary) << c.bytes;
+    setenv("JZT_DATA", data.c_str(), 1);
+    Reset_Profil_Werte_Cache();
+    Gezeigt().clear();
+    float v[kProfil_Werte];
+    char code[5];
+    if (c.bytes.size() != sound.size() - 7) {
+      EXPECT_EQ(Get_Profil_Werte("IPE300", v, code), 0) << c.says;
+      EXPECT_STREQ(code, "ERR");
+      EXPECT_EQ(v[4], 0.0f);
+    } else {
+      Get_Profil_Werte("IPE300", v, code);  // the whole records are still found
+    }
+    Reset_Profil_Werte_Cache();
+    Get_Profil_Werte("IPE300", v, code);
+    ASSERT_EQ(Gezeigt().size(), 1u) << c.says;
+    EXPECT_EQ(Gezeigt()[0], c.says);
+  }
+  Set_User_Message_Hook(nullptr);
 }
 
 }  // namespace
