@@ -15,6 +15,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -345,6 +346,51 @@ TEST_F(Profil_Datei, DamagedProfileFileIsNamedAndItsProfileNotFound) {
     EXPECT_EQ(Gezeigt()[0], c.says);
   }
   Set_User_Message_Hook(nullptr);
+}
+
+// Seeded, bounded fuzzing of the profile file: bytes changed (values turned
+// into nan or inf among them), the file cut or lengthened. IPE 300 is either
+// found with finite values or not found; a file that is not a whole number of
+// records is reported.
+TEST_F(Profil_Datei, FuzzedProfileFilesAreReadOrReported) {
+  const std::string sound = Bytes_of(KUVO_SOURCE_DIR "/data/PROFIL");
+  const std::size_t ipe = sound.find("IPE300 ");
+  ASSERT_NE(ipe, std::string::npos);
+  Set_User_Message_Hook(&Merken);
+  std::mt19937 rng(7225);
+  int faelle = 0, gemeldet = 0;
+  const float bad[] = {std::nanf(""), HUGE_VALF, -HUGE_VALF};
+  for (int k = 0; k < 300; ++k) {
+    std::string t = sound;
+    switch (rng() % 4) {
+      case 0: {  // a value of the IPE 300 record not finite
+        const float f = bad[rng() % 3];
+        std::memcpy(&t[ipe + 16 + 4 * (rng() % kProfil_Werte)], &f, 4);
+        break;
+      }
+      case 1: t[ipe + rng() % kProfil_Satz_Bytes] = static_cast<char>(rng() % 256); break;
+      case 2: t.erase(rng() % t.size()); break;
+      default: t.insert(rng() % t.size(), std::string(1 + rng() % 40, 'x')); break;
+    }
+    const std::filesystem::path data = exec_ / ("fuzz" + std::to_string(k));
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "PROFIL", std::ios::binary) << t;
+    setenv("JZT_DATA", data.c_str(), 1);
+    Reset_Profil_Werte_Cache();
+    Gezeigt().clear();
+    float v[kProfil_Werte];
+    char code[5];
+    const int r = Get_Profil_Werte("IPE300", v, code);
+    ++faelle;
+    if (!Gezeigt().empty()) ++gemeldet;
+    if (r > 0)
+      for (int i = 0; i < kProfil_Werte; ++i) EXPECT_TRUE(std::isfinite(v[i])) << k << " " << i;
+    if (t.size() % kProfil_Satz_Bytes != 0) EXPECT_FALSE(Gezeigt().empty()) << k;
+    std::filesystem::remove_all(data);
+  }
+  Set_User_Message_Hook(nullptr);
+  std::printf("[ fuzz     ] Profildatei: %d Fälle, %d gemeldet (%.0f %%)\n", faelle, gemeldet,
+              100.0 * gemeldet / faelle);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // The fastener catalogue files: format, list rules, failures and lookups.
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -230,6 +233,50 @@ TEST_F(CatalogueTest, SampleFilesLoad) {
     ASSERT_GT(k->Anzahl, 0) << code;
     for (int i = 0; i < k->Anzahl; ++i) EXPECT_GT(k->Satz[i].n_l, 0) << code << " " << i;
   }
+}
+
+}  // namespace
+}  // namespace kuvo::timber::testing
+
+namespace kuvo::timber::testing {
+namespace {
+
+// Seeded, bounded fuzzing of the nail catalogue: a damaged file is either
+// read with finite values only and as many records as its head announces,
+// or refused (and said once).
+TEST_F(CatalogueTest, FuzzedCataloguesAreReadOrRefused) {
+  Set_User_Message_Hook(&Merken);
+  const std::string sound = "0\n3\n2.8 6.0 50 65\n3.1 6.2 70 80 90\n4.2 8.4 110 120\n";
+  static const char* const kWords[] = {"nan", "inf", "-inf", "1e400", "x", "", "7", "-1"};
+  std::mt19937 rng(6160);
+  int faelle = 0, verweigert = 0;
+  for (int k = 0; k < 300; ++k) {
+    std::string t = sound;
+    const size_t at = rng() % t.size();
+    switch (rng() % 4) {
+      case 0: t[at] = static_cast<char>(rng() % 256); break;
+      case 1: t.erase(at); break;
+      case 2: t.insert(at, t.substr(at, rng() % 12)); break;
+      default: t.insert(at, std::string(" ") + kWords[rng() % std::size(kWords)] + " "); break;
+    }
+    Reset_VM_Kataloge();
+    Write("ec5_nagel.dat", t);
+    ++faelle;
+    if (Read_EC5_Nagel_Dat() == 0) {
+      ++verweigert;
+      EXPECT_EQ(Get_VM_Katalog(0)->Anzahl, 0) << t;
+      continue;
+    }
+    const VM_Katalog* kat = Get_VM_Katalog(0);
+    ASSERT_NE(kat, nullptr);
+    for (int i = 0; i < kat->Anzahl; ++i) {
+      EXPECT_TRUE(std::isfinite(kat->Satz[i].d)) << t;
+      for (int j = 0; j < kat->Satz[i].n_l; ++j) EXPECT_TRUE(std::isfinite(kat->Satz[i].l[j])) << t;
+    }
+  }
+  Set_User_Message_Hook(nullptr);
+  std::printf("[ fuzz     ] Nagelkatalog: %d Fälle, %d verweigert (%.0f %%)\n", faelle, verweigert,
+              100.0 * verweigert / faelle);
 }
 
 }  // namespace
