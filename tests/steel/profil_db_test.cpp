@@ -383,9 +383,14 @@ TEST_F(Profil_Datei, FuzzedProfileFilesAreReadOrReported) {
     const int r = Get_Profil_Werte("IPE300", v, code);
     ++faelle;
     if (!Gezeigt().empty()) ++gemeldet;
-    if (r > 0)
-      for (int i = 0; i < kProfil_Werte; ++i) EXPECT_TRUE(std::isfinite(v[i])) << k << " " << i;
-    if (t.size() % kProfil_Satz_Bytes != 0) EXPECT_FALSE(Gezeigt().empty()) << k;
+    if (r > 0) {
+      for (int i = 0; i < kProfil_Werte; ++i) {
+        EXPECT_TRUE(std::isfinite(v[i])) << k << " " << i;
+      }
+    }
+    if (t.size() % kProfil_Satz_Bytes != 0) {
+      EXPECT_FALSE(Gezeigt().empty()) << k;
+    }
     std::filesystem::remove_all(data);
   }
   Set_User_Message_Hook(nullptr);

@@ -295,7 +295,9 @@ TEST(MaterialRecordCheck, FuzzedRecordsAreReadOrReported) {
       if (!befund.empty()) ++gemeldet;
       // A record taken without a finding holds only finite numbers in range:
       // written and read again it is taken again.
-      if (befund.empty()) EXPECT_EQ(m.finding(t, true), "") << m.name << ": " << t;
+      if (befund.empty()) {
+        EXPECT_EQ(m.finding(t, true), "") << m.name << ": " << t;
+      }
     }
     std::printf("[ fuzz     ] %s: %d Fälle, %d gemeldet (%.0f %%)\n", m.name, faelle, gemeldet,
                 100.0 * gemeldet / faelle);
