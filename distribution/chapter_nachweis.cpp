@@ -2,6 +2,7 @@
 // tables of the design checks, written by the printers of the materials, and
 // the summary of the maximum utilisation and the required reinforcement of
 // every wall and column.
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -175,21 +176,23 @@ void Print_Bar_Records(FILE* doc, double u) {
   qdl::Write_Text_Line(doc, "60");
 }
 
-// Utilisation cells of one strip. A negative u (no valid result) or a u of
-// 1.005 or more (shown as 101 % and above) fails; answers false then.
+// Utilisation cells of one strip. A negative or non-finite u (no valid
+// result: the check could not be made) is not proved; a u of 1.005 or more
+// (shown as 101 % and above) is not fulfilled; answers false for both.
 bool Print_Utilisation_Cells(FILE* doc, double u, double& maximum) {
+  const bool kein_ergebnis = !(u >= 0.0) || !std::isfinite(u);
   qdl::Write_Raw(doc, "7 7\n");
-  if (u < 0)
+  if (kein_ergebnis)
     qdl::Write_Text_Line(doc, "2 480 16 «  ??»");
   else
     qdl::Write_Data(doc, " 2 480 16 «%4.0f%%»\n", u * 100.0);
-  if (u >= 0 && u < 1.005) {
+  if (!kein_ergebnis && u < 1.005) {
     Print_Bar_Records(doc, u);
     if (u > maximum) maximum = u;
     return true;
   }
   qdl::Write_Raw(doc, "7 7\n");
-  qdl::Write_Text_Line(doc, "2  665 16 «! ? ! ? !»");
+  qdl::Write_Text_Line(doc, kein_ergebnis ? "2  665 16 «nicht nachgewiesen»" : "2  665 16 «! ? ! ? !»");
   return false;
 }
 

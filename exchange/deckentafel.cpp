@@ -1,5 +1,6 @@
 #include "exchange/deckentafel.h"
 
+#include <cmath>
 #include <new>
 #include <unordered_map>
 
@@ -95,6 +96,17 @@ bool Read_One_Position(FILE* f, Deckentafelposition& pos, int i) {
   pos.xe = xe;
   pos.ye = ye;
   pos.utilisation = u;
+  // A utilisation that is no finite number was never a result: the position
+  // counts as not yet processed and must be designed again. Coordinates that
+  // are not finite are not taken.
+  if (!std::isfinite(u)) {
+    pos.status = 0;
+    pos.utilisation = 0.0;
+  }
+  if (!std::isfinite(xa) || !std::isfinite(ya) || !std::isfinite(xe) || !std::isfinite(ye)) {
+    pos.xa = pos.ya = pos.xe = pos.ye = 0.0;
+    pos.status = 0;
+  }
   pos.file_number = file_number;
   for (int index : selected)
     if (pos.has_walls && index >= 0 && index < static_cast<int>(pos.walls.size()))

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -55,7 +56,9 @@ bool Read_Int(FILE* f, int32_t& value) {
 // Reals of the export are single precision.
 bool Read_Real(FILE* f, double& value) {
   float v = 0;
-  if (std::fscanf(f, "%f", &v) != 1) return false;
+  // A value that is no finite number (nan, inf, beyond single precision) is
+  // a format error: no load is made of it.
+  if (std::fscanf(f, "%f", &v) != 1 || !std::isfinite(v)) return false;
   value = static_cast<double>(v);
   return true;
 }

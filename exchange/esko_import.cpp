@@ -1,6 +1,7 @@
 #include "exchange/esko_import.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -27,6 +28,12 @@ int g_done = 0;
 int g_result = 0;
 int g_pressed = 0;
 int g_active = 1, g_inactive = 0;
+// Why the points or lines of the model file were refused (German), empty
+// when they were read or simply missing.
+std::string g_befund;
+
+// Largest coordinate of a point of the model file (m): far beyond any slab.
+constexpr double kMax_Koordinate = 1.0e6;
 
 void Abbruch(const std::string& reason) {
   std::printf("XIMPORT: %s\n", reason.c_str());
@@ -67,7 +74,9 @@ void Read_Kaspo_Circles(FILE* f) {
   for (int i = 0; i < count; ++i) {
     int index = 0;
     double value = 0;
-    if (std::fgets(line, sizeof line, f) == nullptr || std::sscanf(line, "%d%lf", &index, &value) != 2) return;
+    if (std::fgets(line, sizeof line, f) == nullptr || std::sscanf(line, "%d%lf", &index, &value) != 2 ||
+        !std::isfinite(value))
+      return;
     for (Kaspo_Linie& l : g_lines)
       if (l.index == index) {
         l.extra = value;
@@ -111,10 +120,19 @@ int Read_Kaspo_Points(FILE* f) {
   g_points.clear();
   int count = 0;
   if (Find_Section(f, "POINTS", &count) == 0 || count <= 0) return 0;
+  g_befund.clear();
   const bool ok = Read_Section_Lines(f, count, [](const char* line) {
     Kaspo_Punkt p;
     int skipped = 0;
     if (std::sscanf(line, "%d%d%d%lf%lf%lf", &p.index, &p.number, &skipped, &p.x, &p.y, &p.z) != 6) return false;
+    // A point must lie somewhere: a coordinate that is not finite or beyond
+    // any slab would make walls of undefined length.
+    for (const auto& [name, v] : {std::pair{"x", p.x}, std::pair{"y", p.y}, std::pair{"z", p.z}})
+      if (!std::isfinite(v) || std::fabs(v) > kMax_Koordinate) {
+        g_befund = Format_String("Punkt %d (POINTS, Zeile %d des Kapitels): Koordinate %s = %g ist ungültig.",
+                                 p.number, static_cast<int>(g_points.size()) + 1, name, v);
+        return false;
+      }
     g_points.push_back(p);
     return true;
   });
@@ -176,7 +194,8 @@ int Perform_ESKO_Import() {
   const int lines_ok = points_ok != 0 ? Read_Kaspo_Lines(f) : 0;
   std::fclose(f);
   if (points_ok == 0) {
-    Abbruch("Die Punkte (POINTS) des Plattenmodells fehlen oder sind nicht lesbar.");
+    Abbruch(g_befund.empty() ? "Die Punkte (POINTS) des Plattenmodells fehlen oder sind nicht lesbar."
+                             : "Das Plattenmodell ist fehlerhaft: " + g_befund);
     return 0;
   }
   if (lines_ok == 0) {

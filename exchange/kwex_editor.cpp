@@ -154,8 +154,10 @@ void Fill_KWEX_Positions_Page(int area) {
     } else if (p->status < 0) {
       state = "Status: Fehler/Abbruch";
       colour = g_red;
-    } else if (p->utilisation < 0) {
-      state = p->message.empty() ? "unbekannter Fehler" : p->message;
+    } else if (!std::isfinite(p->utilisation) || p->utilisation < 0) {
+      state = !std::isfinite(p->utilisation) ? "nicht nachgewiesen: Ausnutzung ungültig"
+              : p->message.empty()           ? "unbekannter Fehler"
+                                             : p->message;
       colour = g_red;
     } else {
       state = Format_String("Ausnutzung: U = %.0f %%", p->utilisation * 100.0);

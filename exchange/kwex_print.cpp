@@ -1,7 +1,9 @@
 #include "exchange/kwex_print.h"
 
+#include <cmath>
 #include <sys/stat.h>
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -92,6 +94,8 @@ void Copy_KWEX_Protokoll(const std::string& protocol_path, const std::string& ch
 std::string Deckentafel_Document_State(const Deckentafelposition& pos) {
   if (pos.status == 0) return "  noch nicht bearbeitet\n";
   if (pos.status < 0) return "  Fehler / Abbruch\n";
+  // A utilisation that is no finite number proves nothing.
+  if (!std::isfinite(pos.utilisation)) return "  nicht nachgewiesen: Ausnutzung ungültig\n";
   if (pos.utilisation < 0)
     return pos.message.empty() ? "  unbekannter Fehler\n" : "  " + pos.message + "\n";
   if (pos.utilisation > 10.0) return "  Ausnutzung: U > 1000 %\n";
@@ -101,6 +105,7 @@ std::string Deckentafel_Document_State(const Deckentafelposition& pos) {
 std::string Deckentafel_Page_State(const Deckentafelposition& pos) {
   if (pos.status == 0) return "noch nicht bearbeitet";
   if (pos.status < 0) return "Fehler/Abbruch";
+  if (!std::isfinite(pos.utilisation)) return "nicht nachgewiesen: Ausnutzung ungültig";
   if (pos.utilisation < 0) return pos.message.empty() ? "unbekannter Fehler" : pos.message;
   if (pos.utilisation > 1.005) return "Nachweis nicht erbracht";
   return std::string("ok ") + '\x06';  // the raster font's tick

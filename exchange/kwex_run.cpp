@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -346,12 +347,21 @@ void Read_KWEX_Answer(Deckentafelposition& pos, const std::string& exchange_file
   char* end = nullptr;
   const double u = std::strtod(start, &end);
   const bool have_number = end != start;
-  if (have_number) {
+  pos.message.clear();
+  if (have_number && !std::isfinite(u)) {
+    // A utilisation that is no finite number proves nothing: the position
+    // is shown as not proved with the reason.
+    std::string word(start, static_cast<std::size_t>(end - start));
+    word.erase(0, std::min(word.find_first_not_of(" \t"), word.size()));
+    pos.status = 1;
+    pos.utilisation = -1.0;
+    pos.message = "nicht nachgewiesen: Ausnutzung \"" + word.substr(0, 40) +
+                  "\" in der Antwort von 7R-KWEX ungültig";
+  } else if (have_number) {
     pos.status = 1;
     pos.utilisation = u;
   }
-  pos.message.clear();
-  if (have_number && u < 0) {
+  if (have_number && std::isfinite(u) && u < 0) {
     // The rest of the number's line, one line skipped, then the error text
     // in the Windows character set.
     std::size_t at = static_cast<std::size_t>(end - bytes.c_str());

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "common/mem.h"
+#include "common/satzleser.h"
 #include "host/env.h"
 
 namespace kuvo {
@@ -264,7 +265,13 @@ Stab_MwkOps* Read_Stab_MwkOps(int* tag, FILE* file) {
       int ok = 0;
       switch (f.kind) {
         case Kind::Int: ok = std::fscanf(file, "%d", &Int_of(ops, f)); break;
-        case Kind::Double: ok = std::fscanf(file, "%lf", &Double_of(ops, f)); break;
+        case Kind::Double: {
+          // Every real must be a finite number.
+          double x = 0.0;
+          ok = Lies_Endliche_Zahl(file, x) ? 1 : 0;
+          if (ok == 1) Double_of(ops, f) = x;
+          break;
+        }
         case Kind::Discarded_Int: {
           int discarded = 0;
           ok = std::fscanf(file, "%d", &discarded);

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "common/satzleser.h"
+
 namespace kuvo {
 
 void Init_Frei_Defaults(Frei_Daten& rec) { rec = Frei_Daten{}; }
@@ -29,20 +31,34 @@ void Write_Frei_Daten(FILE* fp, const Frei_Daten& r) {
 }
 
 bool Read_Frei_Daten(FILE* fp, Frei_Daten& r) {
-  if (std::fscanf(fp, "%d%lf%lf%lf%lf%lf", &r.Nachweis, &r.k, &r.E, &r.A, &r.I, &r.Querschnitt) !=
-      6)
-    return false;
-  if (std::fscanf(fp, "%lf%lf%lf%lf%lf%lf", &r.Dicke, &r.H_max_d, &r.H_min_d, &r.qa_max_d,
-                  &r.qa_min_d, &r.qe_max_d) != 6)
-    return false;
+  // Stiffnesses, section values, weight and thickness are sizes (not below
+  // 0); the design loads carry their sign.
+  constexpr double G = kSatz_Grenze;
+  Satzleser in(fp);
+  in.I(r.Nachweis, "Nachweis");
+  in.D(r.k, "k", 0.0, G);
+  in.D(r.E, "E", 0.0, G);
+  in.D(r.A, "A", 0.0, G);
+  in.D(r.I, "I", 0.0, G);
+  in.D(r.Querschnitt, "Querschnitt", 0.0, G);
+  in.D(r.Dicke, "Dicke", 0.0, G);
+  in.D(r.H_max_d, "H_max_d");
+  in.D(r.H_min_d, "H_min_d");
+  in.D(r.qa_max_d, "qa_max_d");
+  in.D(r.qa_min_d, "qa_min_d");
+  in.D(r.qe_max_d, "qe_max_d");
+  in.D(r.qe_min_d, "qe_min_d");
+  in.D(r.V_max_d, "V_max_d");
+  in.D(r.V_min_d, "V_min_d");
   int marker = 0;
-  if (std::fscanf(fp, "%lf%lf%lf%d", &r.qe_min_d, &r.V_max_d, &r.V_min_d, &marker) != 4)
-    return false;
-  if (marker != 0) {
-    int dummy = 0;
-    if (std::fscanf(fp, "%lf%d", &r.Gewicht, &dummy) != 2) return false;
+  in.I(marker, "Kennung");
+  if (marker != 0 && !in.gestoppt()) {
+    in.D(r.Gewicht, "Gewicht", 0.0, G);
+    int kennung = 0;
+    in.I(kennung, "Kennung");
   }
-  return true;
+  r.Lesefehler = in.Fehler();
+  return !in.gestoppt();
 }
 
 }  // namespace kuvo

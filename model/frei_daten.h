@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 namespace kuvo {
 
@@ -27,6 +28,10 @@ struct Frei_Daten {
   double V_max_d = 200.0;      // kN
   double V_min_d = -200.0;     // kN
   double Dicke = 20.0;         // wall thickness, cm
+  // What made the record unusable when it was read (a value that is not a
+  // finite number or lies outside its field's range; the field kept its
+  // value): the element is then not calculated. Empty for a sound record.
+  std::string Lesefehler;
 };
 
 void Init_Frei_Defaults(Frei_Daten& rec);
@@ -39,7 +44,9 @@ double Get_Frei_Wand_Eigengewicht(const Frei_Daten* rec, double length_m, double
 double Get_Frei_Stuetze_Eigengewicht(const Frei_Daten* rec, double storey_height_m);
 
 // Project-file record (three lines). Read answers false when the record is
-// incomplete; fields not read keep their values.
+// incomplete; fields not read keep their values. A value that is not a
+// finite number within its field's range is not taken and noted in
+// `Lesefehler` (so is a missing one).
 void Write_Frei_Daten(FILE* fp, const Frei_Daten& rec);
 bool Read_Frei_Daten(FILE* fp, Frei_Daten& rec);
 

@@ -111,13 +111,22 @@ void Write_Stahl_Record(FILE* file, const Stahl_Daten& rec) {
   if (Stahl_Record_Module().Write != nullptr) Stahl_Record_Module().Write(file, rec);
   else Write_Verbatim(file, rec.Satztext);
 }
-void Take_Stahl_Record(const std::string& text, Stahl_Daten& rec) {
-  if (Stahl_Record_Module().Read_Text != nullptr) Stahl_Record_Module().Read_Text(text, rec);
-  else rec.Satztext = text;
-}
+void Take_Stahl_Record(const std::string& text, Stahl_Daten& rec, const std::string& who,
+                       std::vector<std::string>* problems);
 
 void Problem(std::vector<std::string>* problems, const std::string& text) {
   if (problems != nullptr) problems->push_back(text);
+}
+
+// A record that its module refused (a value missing, not a number, not
+// finite or out of range): named with the line and field; the element is
+// not calculated until the record is sound.
+bool Report_Lesefehler(std::vector<std::string>* problems, const char* what, const std::string& who,
+                       const std::string& fehler) {
+  if (fehler.empty()) return false;
+  Problem(problems, std::string(what) + " " + who + ": " + fehler +
+                        " - das Element wird nicht berechnet, bis der Wert berichtigt ist");
+  return true;
 }
 
 // The masonry record: written by the masonry module when it is linked,
@@ -142,7 +151,9 @@ void Take_Mauerwerk_Record(const std::string& text, Mauerwerk_Daten& rec, const 
     return;
   }
   rec.Satztext.clear();
-  if (!f.Lesen(text, rec))
+  const bool ok = f.Lesen(text, rec);
+  if (Report_Lesefehler(problems, "Mauerwerksdaten", who, rec.Lesefehler)) return;
+  if (!ok)
     Problem(problems, "Mauerwerksdaten " + who +
                           " nicht lesbar - die Voreinstellungen für Mauerwerk werden verwendet");
   if (pier >= 0 && f.Objektart != nullptr) f.Objektart(rec, pier);
@@ -168,7 +179,9 @@ void Take_Stahlbeton_Record(const std::string& text, Stahlbeton_Daten& rec, cons
     return;
   }
   rec.Satztext.clear();
-  if (!f.Lesen(text, rec))
+  const bool ok = f.Lesen(text, rec);
+  if (Report_Lesefehler(problems, "Stahlbetondaten", who, rec.Lesefehler)) return;
+  if (!ok)
     Problem(problems, "Stahlbetondaten " + who +
                           " nicht lesbar - die Voreinstellungen für Stahlbeton werden verwendet");
 }
@@ -203,7 +216,9 @@ void Take_Holz_Record(const std::string& text, Holz_Daten& rec, const std::strin
     return;
   }
   rec.Satztext.clear();
-  if (!f.Lesen(text, rec))
+  const bool ok = f.Lesen(text, rec);
+  if (Report_Lesefehler(problems, "Holzdaten", who, rec.Lesefehler)) return;
+  if (!ok)
     Problem(problems, "Holzdaten " + who +
                           " unvollständig - fehlende Werte wurden nicht übernommen");
 }
@@ -219,8 +234,22 @@ void Take_Vollholz_Record(const std::string& text, Vollholz_Daten& rec, const st
   }
   rec.Satztext.clear();
   std::string meldung;
-  if (!f.Lesen(text, rec, &meldung) && !meldung.empty())
+  const bool ok = f.Lesen(text, rec, &meldung);
+  if (Report_Lesefehler(problems, "Vollholzdaten", who, rec.Lesefehler)) return;
+  if (!ok && !meldung.empty())
     Problem(problems, "Vollholzdaten " + who + ": " + meldung);
+}
+
+// The steel record through its module when that has registered, else kept
+// verbatim; a record the module refused is reported under `who`.
+void Take_Stahl_Record(const std::string& text, Stahl_Daten& rec, const std::string& who,
+                       std::vector<std::string>* problems) {
+  if (Stahl_Record_Module().Read_Text == nullptr) {
+    rec.Satztext = text;
+    return;
+  }
+  Stahl_Record_Module().Read_Text(text, rec);
+  Report_Lesefehler(problems, "Stahldaten", who, rec.Lesefehler);
 }
 
 std::vector<Objekt*> g_invalid_numbers;
@@ -311,12 +340,14 @@ bool Read_Defaults_Section(FILE* file, std::vector<std::string>* problems) {
   Take_Stahlbeton_Record(text, d.Stahlbeton, "der Voreinstellungen", problems);
   in.Next(line);
   if (!Capture_Record(in, " 4", text)) return fail("Stahl");
-  Take_Stahl_Record(text, d.Stahl);
+  Take_Stahl_Record(text, d.Stahl, "der Voreinstellungen", problems);
   in.Next(line);  // " 4"
   Frei_Daten frei = d.Frei;
   const bool frei_ok = Read_Frei_Record(in, frei);
   d.Frei = frei;
   if (!frei_ok) return fail("frei");
+  Report_Lesefehler(problems, "Daten frei definierter Elemente", "der Voreinstellungen",
+                    frei.Lesefehler);
   // "99 column material bracing 0"
   if (!in.Next(line)) return fail("Kennungen");
   int m = 0, col = 0, mat = 0, brace = 0, zero = 0;
@@ -447,14 +478,18 @@ bool Read_Material_Section(FILE* file, std::vector<std::string>* problems) {
     Objekt_Eigenschaften& w = o->Eigenschaften;
     std::string text;
     switch (w.Material) {
-      case MAT_FREI:
-        if (!Read_Frei_Record(in, w.Frei)) {
+      case MAT_FREI: {
+        const bool ok = Read_Frei_Record(in, w.Frei);
+        if (!Report_Lesefehler(problems, "Daten frei definierter Elemente",
+                               "der Wand " + std::to_string(o->Nummer), w.Frei.Lesefehler) &&
+            !ok) {
           char buf[128];
           std::snprintf(buf, sizeof buf, "Kapitel MATERIAL: Daten der Wand %d unvollständig",
                         o->Nummer);
           Problem(problems, buf);
         }
         break;
+      }
       case MAT_HOLZ:
       case MAT_MAUERWERK:
       case MAT_STAHLBETON:
@@ -468,7 +503,8 @@ bool Read_Material_Section(FILE* file, std::vector<std::string>* problems) {
                                 w.Stuetze != 0 ? 1 : 0);
         if (w.Material == MAT_STAHLBETON)
           Take_Stahlbeton_Record(text, w.Stahlbeton, "der Wand " + std::to_string(o->Nummer), problems);
-        if (w.Material == MAT_STAHL) Take_Stahl_Record(text, w.Stahl);
+        if (w.Material == MAT_STAHL)
+          Take_Stahl_Record(text, w.Stahl, "der Wand " + std::to_string(o->Nummer), problems);
         if (w.Material == MAT_VOLLHOLZ)
           Take_Vollholz_Record(text, w.Vollholz, "der Wand " + std::to_string(o->Nummer), problems);
         break;

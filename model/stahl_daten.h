@@ -53,6 +53,10 @@ struct Stahl_Daten {
   // The record's lines as read while no steel module was registered (UTF-8,
   // each line ending with '\n'); written back unchanged in that case.
   std::string Satztext;
+  // What made the record unusable when it was read (a value that is not a
+  // finite number or lies outside its field's range; the field kept its
+  // value): the element is then not calculated. Empty for a sound record.
+  std::string Lesefehler;
 };
 
 // The steel module's record operations; every entry stays null until the

@@ -45,6 +45,10 @@ struct Stahlbeton_Daten {
   // The record's lines as read (UTF-8, each ending with '\n') while no
   // concrete module has registered; empty otherwise.
   std::string Satztext;
+  // What made the record unusable when it was read (a value that is not a
+  // finite number or lies outside its field's range; the field kept its
+  // value): the element is then not calculated. Empty for a sound record.
+  std::string Lesefehler;
 };
 
 // The record functions of the concrete wall type.

@@ -4,11 +4,14 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "common/kfile.h"
 #include "common/mem.h"
 #include "common/ttool.h"
+#include "common/usermsg.h"
 #include "host/env.h"
 #include "steel/profil.h"
 #include "steel/profilmanager.h"
@@ -49,6 +52,30 @@ long File_Size(FILE* file) {
   const long size = std::ftell(file);
   std::rewind(file);
   return size < 0 ? 0 : size;
+}
+
+// A profile file that is there but empty, cut inside a record or holding
+// values that are not finite numbers is an installation fault: said once
+// per file and process, naming the file (its profiles cannot be checked).
+void Melde_Profildatei(const std::string& path, const std::string& was) {
+  static std::set<std::string> gemeldet;
+  if (!gemeldet.insert(path + "|" + was).second) return;
+  std::string name = path;
+  const std::size_t slash = name.find_last_of("\\/");
+  if (slash != std::string::npos) name.erase(0, slash + 1);
+  std::fprintf(stderr, "%s: %s\n", path.c_str(), was.c_str());
+  Show_User_Message("Installationsfehler", {"Die Profildatei " + name + " ist fehlerhaft:", was,
+                                            "Profile aus dieser Datei werden nicht nachgewiesen."});
+}
+
+// The record count of a profile file; a file that is empty or not a whole
+// number of records is reported.
+long Satzanzahl(FILE* file, long satz_bytes, const std::string& path) {
+  const long size = File_Size(file);
+  if (size == 0) Melde_Profildatei(path, "die Datei ist leer");
+  else if (size % satz_bytes != 0)
+    Melde_Profildatei(path, "die Datei endet innerhalb des Eintrags " + std::to_string(size / satz_bytes + 1));
+  return size / satz_bytes;
 }
 
 void Set_Not_Found(float* values, char* code) {
@@ -193,6 +220,13 @@ int Get_Profil_Werte(const char* name, float* values, char* code) {
       }
       std::strcpy(code, "0   ");
       result = kProfil_Katalog;
+      for (int i = 0; i < kProfil_Werte; ++i)
+        if (!std::isfinite(values[i])) {
+          Melde_Profildatei(Data_File("\\ProfilData.bin"), std::string("Eintrag ") + key + ": Werte ungültig");
+          Set_Not_Found(values, code);
+          result = 0;
+          break;
+        }
     }
   }
   if (result > 0) {
@@ -216,8 +250,17 @@ int Read_Profil_Datei(const char* name, float* values, char* code) {
   ++g_file_reads;
   // The record count follows the file (a fixed count would leave records
   // of a longer file unread or read past the end of a shorter one).
-  const int count = static_cast<int>(File_Size(file) / kProfil_Satz_Bytes);
-  const int result = Find_Profil_Satz(name, file, values, count, code);
+  const int count = static_cast<int>(Satzanzahl(file, kProfil_Satz_Bytes, path));
+  int result = Find_Profil_Satz(name, file, values, count, code);
+  // A record whose values are not finite numbers is not a profile.
+  if (result > 0 && values != nullptr)
+    for (int i = 0; i < kProfil_Werte; ++i)
+      if (!std::isfinite(values[i])) {
+        Melde_Profildatei(path, std::string("Eintrag ") + name + ": Werte ungültig");
+        Set_Not_Found(values, code);
+        result = 0;
+        break;
+      }
   std::fclose(file);
   return result;
 }
@@ -421,7 +464,7 @@ NewProfilData* Search_ProfilData(const char* name) {
     std::fclose(file);
     return nullptr;
   }
-  const long count = File_Size(file) / kProfilData_Bytes;
+  const long count = Satzanzahl(file, kProfilData_Bytes, path);
   auto primary_is = [&](int* order) {
     if (record->primary_name == nullptr) {
       *order = -1;

@@ -2,6 +2,7 @@
 #include "walltypes/requests.h"
 
 #include <array>
+#include <string>
 
 #include "model/objekt.h"
 
@@ -15,6 +16,31 @@ std::array<Walltype_Module, 6>& Modules() {
 }
 
 bool Is_Column(const Objekt& o) { return o.Eigenschaften.Stuetze != 0; }
+
+// Why the element's material record could not be taken when it was read;
+// empty for a sound record. Solid-timber columns are timber columns.
+const std::string& Lesefehler_of(const Objekt& o) {
+  static const std::string kKeiner;
+  const Objekt_Eigenschaften& p = o.Eigenschaften;
+  switch (p.Material) {
+    case MAT_HOLZ: return p.Holz.Lesefehler;
+    case MAT_MAUERWERK: return p.Mauerwerk.Lesefehler;
+    case MAT_STAHLBETON: return p.Stahlbeton.Lesefehler;
+    case MAT_STAHL: return p.Stahl.Lesefehler;
+    case MAT_FREI: return p.Frei.Lesefehler;
+    case MAT_VOLLHOLZ: return Is_Column(o) ? p.Holz.Lesefehler : p.Vollholz.Lesefehler;
+    default: return kKeiner;
+  }
+}
+
+}  // namespace
+
+std::string Get_Materialdaten_Fehler(const Objekt& o) {
+  const std::string& f = Lesefehler_of(o);
+  return f.empty() ? std::string() : "Materialdaten fehlerhaft: " + f;
+}
+
+namespace {
 
 }  // namespace
 
@@ -45,6 +71,14 @@ bool Request_Steifigkeit(const Objekt& o, double L, double h, const Steifigkeit_
   const int mat = o.Eigenschaften.Material;
   if (mat < 0 || mat > 5) return true;  // asks nothing; the values stay 0
   Walltype_Module* m = Module_of_Element(mat, o.Eigenschaften.Stuetze);
+  // A record with a refused value has no stiffness: the distribution of the
+  // loads over all elements would rest on a guessed value.
+  if (!Lesefehler_of(o).empty()) {
+    static thread_local std::string grund;
+    grund = Get_Materialdaten_Fehler(o);
+    out.Grund = grund.c_str();
+    return true;
+  }
   if (Is_Column(o)) {
     if (m->Steifigkeit_Stuetze == nullptr) return false;
     m->Steifigkeit_Stuetze(o, out);
@@ -80,18 +114,19 @@ std::unique_ptr<Objekt_Result> Request_New_Result(const Objekt& o) {
 
 void Request_Check_Wand(const Objekt& o, double L, double h, int code, double qa, double qe, double H,
                         Objekt_Result* res) {
-  if (res == nullptr || Is_Column(o)) return;
+  if (res == nullptr || Is_Column(o) || !Lesefehler_of(o).empty()) return;
   Walltype_Module* m = Module_of_Element(o.Eigenschaften.Material, 0);
   if (m != nullptr && m->Check_Wand != nullptr) m->Check_Wand(o, L, h, code, qa, qe, H, res);
 }
 
 void Request_Check_Stuetze(const Objekt& o, double h, int code, double N, Objekt_Result* res) {
-  if (res == nullptr || !Is_Column(o)) return;
+  if (res == nullptr || !Is_Column(o) || !Lesefehler_of(o).empty()) return;
   Walltype_Module* m = Module_of_Element(o.Eigenschaften.Material, 1);
   if (m != nullptr && m->Check_Stuetze != nullptr) m->Check_Stuetze(o, h, code, N, res);
 }
 
 double Request_MaxAusnutzung(const Objekt& o) {
+  if (!Lesefehler_of(o).empty()) return -1.0;
   Walltype_Module* m = Module_of_Element(o.Eigenschaften.Material, o.Eigenschaften.Stuetze);
   if (m == nullptr) return -1.0;
   auto get = Is_Column(o) ? m->MaxAusnutzung_Stuetze : m->MaxAusnutzung_Wand;

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "model/objekt.h"
 
@@ -85,6 +86,12 @@ void Request_Check_Stuetze(const Objekt& o, double h, int code, double N, Objekt
 // Maximum utilisation by material and column flag; the reinforced-concrete
 // column answers its reinforcement accessor. -1.0 when no module answers.
 double Request_MaxAusnutzung(const Objekt& o);
+
+// Why the element cannot be calculated because its material record was
+// refused when it was read ("Materialdaten fehlerhaft: Zeile 3, Wert ...");
+// empty for a sound record. Such an element answers no stiffness (with this
+// text as the reason), no check and no utilisation (-1).
+std::string Get_Materialdaten_Fehler(const Objekt& o);
 
 // German name of a material that cannot be calculated in this build, for the
 // error explanation ("Holztafel", "Mauerwerk", ...).

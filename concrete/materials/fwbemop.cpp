@@ -13,6 +13,7 @@
 
 #include "common/kfile.h"
 #include "common/mem.h"
+#include "common/satzleser.h"
 #include "concrete/materials/edbemop.h"
 #include "concrete/materials/fwbemop_satz.h"
 #include "concrete/materials/stbmat.h"
@@ -718,7 +719,7 @@ bool Read_Value(Faltwerk_BemeOps* o, const Feld& f, int version, FILE* file) {
     case Kind::Double:
     case Kind::Const_Double: {
       double v = 0.0;
-      if (std::fscanf(file, "%lf", &v) != 1) return false;
+      if (!Lies_Endliche_Zahl(file, v)) return false;  // every real finite
       if (f.kind == Kind::Double) Set_Double(o, f, v);
       return true;
     }

@@ -9,6 +9,7 @@
 #include "concrete/materials/stbemop.h"
 #include "concrete/materials/stbmat.h"
 #include "common/kfile.h"
+#include "common/satzleser.h"
 #include "host/env.h"
 #include "host/velkwin.h"
 
@@ -108,7 +109,7 @@ bool Lies_Wert(Stab_BemeOps* o, const Stab_BemeOps_Feld* f, const Stab_BemeOps_D
   }
   if (Doppelzeile(v.Zeile)) {
     double d = 0.0;
-    if (std::fscanf(file, "%lf", &d) != 1) return false;
+    if (!Lies_Endliche_Zahl(file, d)) return false;  // every real finite
     if (v.Feld >= 0) std::memcpy(Stab_BemeOps_Feldadresse(o, v.Feld), &d, sizeof d);
     return true;
   }

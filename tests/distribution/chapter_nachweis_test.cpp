@@ -138,14 +138,15 @@ TEST_F(Chapter_Nachweis_Test, FailedElementsSuppressTheClosingLines) {
   EXPECT_TRUE(Has(text, " 2 1400 16 «    1.00 cm²/m»\n0\n"));
 }
 
-// A concrete element without a valid result answers -1: "  ??" and the
-// failure mark, no reinforcement cells.
+// A concrete element without a valid result answers -1: "  ??" and "nicht
+// nachgewiesen" (the check could not be made), no reinforcement cells.
 TEST_F(Chapter_Nachweis_Test, InvalidResultShowsQuestionMarks) {
   Set_Print_Switch(kProtokoll, 0);
   Objekt* o = Concrete_Wall(1, 0.3, 1.0, 1.0, 1.0);
   o->Eigenschaften.Result->Zustand = 2;
   const std::string text = Write_Chapter(&Print_NachweisResults);
-  EXPECT_TRUE(Has(text, " 2 480 16 «  ??»\n7 7\n 2  665 16 «! ? ! ? !»\n0\n"));
+  EXPECT_TRUE(Has(text, " 2 480 16 «  ??»\n7 7\n 2  665 16 «nicht nachgewiesen»\n0\n"));
+  EXPECT_FALSE(Has(text, "«! ? ! ? !»"));
   EXPECT_FALSE(Has(text, "cm²/m»"));
 }
 

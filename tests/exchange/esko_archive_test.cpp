@@ -115,6 +115,11 @@ TEST_F(ESKO_Archive, HeadAndBodyCases) {
       {std::string(kHead) + "3 «A» 5 0 0 1.0 2.0\n", 0, 0, "XIMPORT: Formatfehler in "},  // cut off
       {std::string(kHead) + "3 «A» -1 9 1.0\n", 0, 0, "XIMPORT: Formatfehler in "},
       {std::string(kHead) + "3 «A» 5 x\n", 0, 0, "XIMPORT: Formatfehler in "},
+      // A reaction or force that is no finite number (or beyond single
+      // precision) makes no load: a format error.
+      {std::string(kHead) + "3 «A» 5 0 0 nan 2.0 1.0 2.0 -1 -1\n", 0, 0, "XIMPORT: Formatfehler in "},
+      {std::string(kHead) + "3 «A» 5 0 0 1.0 2.0 inf 2.0 -1 -1\n", 0, 0, "XIMPORT: Formatfehler in "},
+      {std::string(kHead) + "3 «A» -1 9 1e39 0 0 -1\n", 0, 0, "XIMPORT: Formatfehler in "},
   };
   for (const Row& r : rows) {
     std::string console;

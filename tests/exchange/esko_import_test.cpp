@@ -221,6 +221,15 @@ TEST_F(ESKO_Import, FailuresLeaveTheModelUnchanged) {
       {Kaspo(kPoints, 5, "5 5 0 5 6" + kN, 2), 5, "Die Linien (LINES)"},  // one line short
       {"LINES 1\n5 5 0 5 6\n", 5, "Die Punkte (POINTS)"},
       {Kaspo(kPoints, 5, kLines, 2), 42, "trägt Auflagerkräfte"},
+      // A point that lies nowhere: the wall would have the length nan. The
+      // point is named with its line in the section (5th point line after
+      // the four slab corners: line 6).
+      {Kaspo("5 5 0 nan 0.0 0.0" + kN + "6 6 0 10.0 0.0 0.0" + kN, 2, "5 5 0 5 6" + kN, 1), 5,
+       "Punkt 5 (POINTS, Zeile 5 des Kapitels): Koordinate x = nan ist ungültig."},
+      {Kaspo("5 5 0 0.0 inf 0.0" + kN + "6 6 0 10.0 0.0 0.0" + kN, 2, "5 5 0 5 6" + kN, 1), 5,
+       "Koordinate y = inf ist ungültig."},
+      {Kaspo("5 5 0 0.0 0.0 0.0" + kN + "6 6 0 1e300 0.0 0.0" + kN, 2, "5 5 0 5 6" + kN, 1), 5,
+       "Koordinate x = 1e+300 ist ungültig."},
   };
   for (const Row& r : rows) {
     Clear();

@@ -277,6 +277,12 @@ TEST_F(Kwex_Exchange_Test, RunReadsUtilisationMessageAndLocks) {
        "\xC3\x84nderung n\xC3\xB6tig, Gr\xC3\x9F" "e", 1, 1},
       {"#ERGEBNIS\n0.5\n", -1, 0.0, "", 1, 1},
       {"#AUSNUTZUNG\n-2\n", 1, -2.0, "", 1, 1},
+      // A utilisation that is no finite number proves nothing: not proved,
+      // with the reason, never "ok".
+      {"#AUSNUTZUNG\nnan\n#LOCK\n0 0\n", 1, -1.0,
+       "nicht nachgewiesen: Ausnutzung \"nan\" in der Antwort von 7R-KWEX ungültig", 0, 0},
+      {"#AUSNUTZUNG\n-inf\n", 1, -1.0,
+       "nicht nachgewiesen: Ausnutzung \"-inf\" in der Antwort von 7R-KWEX ungültig", 1, 1},
   };
   for (const Case& c : cases) {
     p->status = 0;

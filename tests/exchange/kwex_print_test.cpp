@@ -1,5 +1,6 @@
 // Floor diaphragm positions in the document chapter and on the result page.
 // In memory the document's markup byte 0xCE reads "╬".
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -108,6 +109,11 @@ TEST_F(Kwex_Print_Test, StateTextsOfDocumentAndPage) {
       {1, 1.006, "", "  Ausnutzung: U = 101 %\n", "Nachweis nicht erbracht"},
       {1, 10.0, "", "  Ausnutzung: U = 1000 %\n", "Nachweis nicht erbracht"},
       {1, 12.5, "", "  Ausnutzung: U > 1000 %\n", "Nachweis nicht erbracht"},
+      // No finite number: not proved, never "ok" or "U = nan %".
+      {1, std::nan(""), "", "  nicht nachgewiesen: Ausnutzung ungültig\n",
+       "nicht nachgewiesen: Ausnutzung ungültig"},
+      {1, HUGE_VAL, "", "  nicht nachgewiesen: Ausnutzung ungültig\n",
+       "nicht nachgewiesen: Ausnutzung ungültig"},
   };
   for (const Case& c : cases) {
     Deckentafelposition p;

@@ -10,10 +10,16 @@
 // Values of the database record: 4 A, 9 I_y, 10 I_z, 23 I_t, 24 I_w.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
 #include <vector>
+
+#include "common/usermsg.h"
 
 #include "profil_fixture.h"
 #include "steel/profil.h"
@@ -267,6 +273,129 @@ TEST_F(Profil_Katalog, GetProfilFromCatalogueAndOlderFile) {
   EXPECT_STREQ(s->name, "HEB200");
   EXPECT_NEAR(s->values[9], 5696, 0.6);  // c10 I_y (c9 skipped)
   EXPECT_EQ(Get_Profil("IPE30"), nullptr);
+}
+
+}  // namespace
+}  // namespace kuvo::test
+
+namespace kuvo::test {
+namespace {
+
+std::vector<std::string>& Gezeigt() {
+  static std::vector<std::string> g;
+  return g;
+}
+bool Merken(const std::string& title, const std::vector<std::string>& lines, bool) {
+  std::string t = title;
+  for (const std::string& l : lines) t += "|" + l;
+  Gezeigt().push_back(t);
+  return false;
+}
+
+std::string Bytes_of(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// An empty profile file, one cut inside a record and one whose IPE 300
+// record holds a value that is no finite number: each is an installation
+// fault named with the file (said once), and IPE 300 is not found (never a
+// section of zeros or nan).
+TEST_F(Profil_Datei, DamagedProfileFileIsNamedAndItsProfileNotFound) {
+  const std::string sound = Bytes_of(KUVO_SOURCE_DIR "/data/PROFIL");
+  ASSERT_EQ(sound.size() % kProfil_Satz_Bytes, 0u);
+  std::string with_nan = sound;
+  const std::size_t ipe = with_nan.find("IPE300 ");
+  ASSERT_NE(ipe, std::string::npos);
+  ASSERT_EQ(ipe % kProfil_Satz_Bytes, 0u);
+  const float nan = std::nanf("");
+  std::memcpy(&with_nan[ipe + 16 + 4 * 4], &nan, 4);  // value 4: A
+  struct Case {
+    std::string bytes;
+    const char* says;
+  } cases[] = {
+      {"", "Installationsfehler|Die Profildatei PROFIL ist fehlerhaft:|die Datei ist leer|Profile aus "
+           "dieser Datei werden nicht nachgewiesen."},
+      {sound.substr(0, sound.size() - 7),
+       "Installationsfehler|Die Profildatei PROFIL ist fehlerhaft:|die Datei endet innerhalb des "
+       "Eintrags 235|Profile aus dieser Datei werden nicht nachgewiesen."},
+      {with_nan, "Installationsfehler|Die Profildatei PROFIL ist fehlerhaft:|Eintrag IPE300: Werte "
+                 "ungültig|Profile aus dieser Datei werden nicht nachgewiesen."},
+  };
+  Set_User_Message_Hook(&Merken);
+  int k = 0;
+  for (const Case& c : cases) {
+    const std::filesystem::path data = exec_ / ("data" + std::to_string(k++));
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "PROFIL", std::ios::binary) << c.bytes;
+    setenv("JZT_DATA", data.c_str(), 1);
+    Reset_Profil_Werte_Cache();
+    Gezeigt().clear();
+    float v[kProfil_Werte];
+    char code[5];
+    if (c.bytes.size() != sound.size() - 7) {
+      EXPECT_EQ(Get_Profil_Werte("IPE300", v, code), 0) << c.says;
+      EXPECT_STREQ(code, "ERR");
+      EXPECT_EQ(v[4], 0.0f);
+    } else {
+      Get_Profil_Werte("IPE300", v, code);  // the whole records are still found
+    }
+    Reset_Profil_Werte_Cache();
+    Get_Profil_Werte("IPE300", v, code);
+    ASSERT_EQ(Gezeigt().size(), 1u) << c.says;
+    EXPECT_EQ(Gezeigt()[0], c.says);
+  }
+  Set_User_Message_Hook(nullptr);
+}
+
+// Seeded, bounded fuzzing of the profile file: bytes changed (values turned
+// into nan or inf among them), the file cut or lengthened. IPE 300 is either
+// found with finite values or not found; a file that is not a whole number of
+// records is reported.
+TEST_F(Profil_Datei, FuzzedProfileFilesAreReadOrReported) {
+  const std::string sound = Bytes_of(KUVO_SOURCE_DIR "/data/PROFIL");
+  const std::size_t ipe = sound.find("IPE300 ");
+  ASSERT_NE(ipe, std::string::npos);
+  Set_User_Message_Hook(&Merken);
+  std::mt19937 rng(7225);
+  int faelle = 0, gemeldet = 0;
+  const float bad[] = {std::nanf(""), HUGE_VALF, -HUGE_VALF};
+  for (int k = 0; k < 300; ++k) {
+    std::string t = sound;
+    switch (rng() % 4) {
+      case 0: {  // a value of the IPE 300 record not finite
+        const float f = bad[rng() % 3];
+        std::memcpy(&t[ipe + 16 + 4 * (rng() % kProfil_Werte)], &f, 4);
+        break;
+      }
+      case 1: t[ipe + rng() % kProfil_Satz_Bytes] = static_cast<char>(rng() % 256); break;
+      case 2: t.erase(rng() % t.size()); break;
+      default: t.insert(rng() % t.size(), std::string(1 + rng() % 40, 'x')); break;
+    }
+    const std::filesystem::path data = exec_ / ("fuzz" + std::to_string(k));
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "PROFIL", std::ios::binary) << t;
+    setenv("JZT_DATA", data.c_str(), 1);
+    Reset_Profil_Werte_Cache();
+    Gezeigt().clear();
+    float v[kProfil_Werte];
+    char code[5];
+    const int r = Get_Profil_Werte("IPE300", v, code);
+    ++faelle;
+    if (!Gezeigt().empty()) ++gemeldet;
+    if (r > 0) {
+      for (int i = 0; i < kProfil_Werte; ++i) {
+        EXPECT_TRUE(std::isfinite(v[i])) << k << " " << i;
+      }
+    }
+    if (t.size() % kProfil_Satz_Bytes != 0) {
+      EXPECT_FALSE(Gezeigt().empty()) << k;
+    }
+    std::filesystem::remove_all(data);
+  }
+  Set_User_Message_Hook(nullptr);
+  std::printf("[ fuzz     ] Profildatei: %d Fälle, %d gemeldet (%.0f %%)\n", faelle, gemeldet,
+              100.0 * gemeldet / faelle);
 }
 
 }  // namespace

@@ -81,11 +81,12 @@ TEST_F(SteelCheckTest, GradeTableFollowsTheDesignCode) {
 
 TEST_F(SteelCheckTest, NoSectionAndFailedChecks) {
   Set_Stahl_Nachweisoptionen(2, 1, 1, 1, 1, 1, 0, 0, 0, 0, 1.1, 0);
-  // An index beyond the list and a bar without area leave no section.
+  // An index beyond the list and a bar without area leave no section: the
+  // check cannot be made (never a utilisation such as 999 = 99900 %).
   Set_Stahl_Stab(0, 5, 0.0);
-  EXPECT_EQ(Get_Stahl_Ausnutzung(10.0, 0.0, 0.0), 999.0);
+  EXPECT_EQ(Get_Stahl_Ausnutzung(10.0, 0.0, 0.0), -1.0);
   Set_Stahl_Stab(0, -1, 0.0);
-  EXPECT_EQ(Get_Stahl_Ausnutzung(10.0, 0.0, 0.0), 999.0);
+  EXPECT_EQ(Get_Stahl_Ausnutzung(10.0, 0.0, 0.0), -1.0);
   // A list entry the profile database does not know cannot be checked.
   const int unknown = Add_QList_Standard("XYZ999", 1, 50, 5000, 500, 30, 15, 1.0, 0.7);
   Set_Stahl_Stab(0, unknown, 0.0);

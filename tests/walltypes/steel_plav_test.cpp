@@ -4,7 +4,9 @@
 // in one folder.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <random>
 #include <string>
 
 #include "model/undo.h"
@@ -302,6 +304,84 @@ TEST_F(PLAV_Austausch, RecoveryTakesTheSnapshotsSections) {
   ASSERT_TRUE(Store_Undo_Snapshot("zwei"));  // no sections: no snapshot file
   Check_Crash_Recovery();
   EXPECT_FALSE(Gibt("HAUS1.KXQ"));
+}
+
+// A conversion file that is empty, misses a block or ends inside a section:
+// the sections before the damage are kept, a cut section is not taken, and
+// the file is named with the place of the damage (the checks of the lost
+// sections are then not proved).
+TEST_F(PLAV_Austausch, DamagedConversionFileIsNamed) {
+  const std::string kopf = "KASPO-PLAV-ConversionFile V.1\n";
+  const std::string b1 = "@SYNC1@\n1 4 «" + std::string(kT_Name) + "»xyz\n";
+  const std::string b2 = "@SYNC2@\n2 4 «" + std::string(kRechteck_Name) + "»abc\n";
+  struct Fall {
+    std::string datei;
+    int sections;
+    const char* befund;  // nullptr: no message
+  } faelle[] = {
+      {kopf + b1 + b2, 2, nullptr},
+      {"", 0, "ist beschädigt (die Datei ist leer)."},
+      {kopf + b2, 0, "ist beschädigt (Querschnitt 1: Block fehlt oder ist beschädigt)."},
+      {kopf + b1 + "@SYNC2@\n2 4 «kurz»abc\n", 1, "ist beschädigt (Querschnitt 2: Name nicht lesbar)."},
+      {kopf + b1 + b2.substr(0, b2.size() - 3), 1,
+       "ist beschädigt (Querschnitt 2: die Datei endet vor dem Ende des Querschnitts)."},
+      {kopf + b1 + "@SYNC2@\n2 x\n", 1, "ist beschädigt (Querschnitt 2: Art und Länge nicht lesbar)."},
+  };
+  for (const Fall& f : faelle) {
+    ASSERT_TRUE(Write_Text_File((dir_ / "HAUS1.KXQ").string(), f.datei));
+    test::Meldungen().clear();
+    Read_KXQ_File(-1);
+    EXPECT_EQ(Count_Sonderquerschnitte(), f.sections) << f.datei;
+    if (f.befund == nullptr) {
+      EXPECT_TRUE(test::Meldungen().empty()) << f.datei;
+      continue;
+    }
+    ASSERT_EQ(test::Meldungen().size(), 1u) << f.datei;
+    EXPECT_EQ(test::Meldungen()[0].title, "Fehler");
+    EXPECT_EQ(Zeilen(test::Meldungen()[0].lines),
+              std::string("Die Datei der importierten Querschnitte HAUS1.KXQ\n") + f.befund +
+                  "\nDie Querschnitte ab dieser Stelle fehlen; Stahlnachweise\nmit ihnen werden als nicht "
+                  "nachgewiesen ausgegeben.\n")
+        << f.datei;
+  }
+}
+
+// Seeded, bounded fuzzing of the conversion file: every damaged file is read
+// whole as it stands or said to be damaged; no section is taken cut short.
+TEST_F(PLAV_Austausch, FuzzedConversionFilesAreReadOrReported) {
+  Neu(1, kT_Name, test::T_Antwort());
+  Neu(2, kRechteck_Name, test::Rechteck_Antwort());
+  Write_KXQ_File(-1);
+  std::string sound;
+  ASSERT_TRUE(Read_Text_File((dir_ / "HAUS1.KXQ").string(), sound));
+  std::mt19937 rng(7110);
+  int faelle = 0, gemeldet = 0;
+  for (int k = 0; k < 300; ++k) {
+    std::string t = sound;
+    const size_t at = rng() % t.size();
+    switch (rng() % 3) {
+      case 0: t[at] = static_cast<char>('0' + rng() % 10); break;
+      case 1: t.erase(at); break;
+      default: t.erase(at, 1 + rng() % 8); break;
+    }
+    ASSERT_TRUE(Write_Text_File((dir_ / "HAUS1.KXQ").string(), t));
+    test::Meldungen().clear();
+    Read_KXQ_File(-1);
+    ++faelle;
+    if (!test::Meldungen().empty()) {
+      ++gemeldet;
+      continue;
+    }
+    // Not reported: every block the file holds was read whole (a file cut
+    // exactly between two blocks is a sound file of fewer sections).
+    int bloecke = 0;
+    for (size_t p = 0; p != std::string::npos && p < t.size(); p = t.find('\n', p), p += p != std::string::npos)
+      if (t[p] == '@') ++bloecke;
+    EXPECT_EQ(Count_Sonderquerschnitte(), bloecke) << t;
+    EXPECT_GE(bloecke, 1) << t;
+  }
+  std::printf("[ fuzz     ] KXQ-Datei: %d Fälle, %d gemeldet (%.0f %%)\n", faelle, gemeldet,
+              100.0 * gemeldet / faelle);
 }
 
 }  // namespace

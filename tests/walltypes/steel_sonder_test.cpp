@@ -264,10 +264,11 @@ TEST_F(Sonderliste, ImportedSectionIsChecked) {
   }
   Delete_PLAV_EIN_File();
   EXPECT_FALSE(Gibt("HAUS1PLAV.EIN"));
-  // An entry whose section is missing has no section: 999.
+  // An entry whose section is missing (a lost or damaged section file) has
+  // no section: the check cannot be made.
   Delete_All_Sonderquerschnitte();
   Set_Stahl_Stab(0, i, 0.0);
-  EXPECT_EQ(Get_Stahl_Ausnutzung(200.0, 0.0, 0.0), kStahl_Kein_Stab);
+  EXPECT_EQ(Get_Stahl_Ausnutzung(200.0, 0.0, 0.0), -1.0);
 }
 
 }  // namespace

@@ -149,7 +149,8 @@ int Druck(const VM_Verbindung& vm, double t_pen, bool spax, VM_Ergebnis* erg) {
   w.gamma_M1 = 1.1;
   const double a = Bogenmass(vm.Einschraubwinkel);
   const double l = std::fmin(vm.l_ef, t_pen / std::sin(a));
-  const double rho = Rohdichte(vm.Material1, vm.Guete1, vm.t1, &vm.Frei);
+  const Holzwerkstoff_Frei frei = VM_Frei_Kopie(vm);
+  const double rho = Rohdichte(vm.Material1, vm.Guete1, vm.t1, &frei);
   w.f_ax_k = spax ? Get_VM_fax_SPAX(vm.d) : Get_VM_fax_ASSY(vm.d);
   w.f_ax_d = Calc_Wurzelterm(w.f_ax_k, erg->kmod1, erg->kmod2,
                              std::fmax(vm.gamma_M1, vm.gamma_M2));
@@ -201,8 +202,9 @@ double Calc_VM_Rax_EC5(VM_Verbindung vm, double t_pen, double fc90, VM_Ergebnis*
   const double alpha = vm.Einschraubwinkel;
   const double a_r = Bogenmass(alpha);
   const double sin_a = std::sin(a_r);
-  const double rho1 = Rohdichte(m1, vm.Guete1, vm.t1, &vm.Frei);
-  const double rho2 = Rohdichte(m2, vm.Guete2, vm.t2, &vm.Frei);
+  const Holzwerkstoff_Frei frei = VM_Frei_Kopie(vm);
+  const double rho1 = Rohdichte(m1, vm.Guete1, vm.t1, &frei);
+  const double rho2 = Rohdichte(m2, vm.Guete2, vm.t2, &frei);
   const bool national = VM_Nationale_Regeln() != 0;
   const bool spax = Is_SPAX_Schraube(typ) != 0;
   const bool assy = Is_ASSY_Schraube(typ) != 0;
@@ -442,9 +444,10 @@ double Calc_VM_Rax_DIN(VM_Verbindung vm, double t_pen, double fc90, VM_Ergebnis*
   const bool simpson = typ == VMT_Simpson_CNA || typ == VMT_Simpson_CSA;
   const bool sondernagel = Is_Sondernagel(typ) && !simpson;
   const double u = vm.Holzfeuchte;
-  double rho1 = erg != nullptr ? erg->rho_k1 : Rohdichte(m1, vm.Guete1, vm.t1, &vm.Frei);
+  const Holzwerkstoff_Frei frei = VM_Frei_Kopie(vm);
+  double rho1 = erg != nullptr ? erg->rho_k1 : Rohdichte(m1, vm.Guete1, vm.t1, &frei);
   const double rho2 =
-      erg != nullptr ? erg->rho_k2 : Rohdichte(vm.Material2, vm.Guete2, vm.t2, &vm.Frei);
+      erg != nullptr ? erg->rho_k2 : Rohdichte(vm.Material2, vm.Guete2, vm.t2, &frei);
   if (Is_VM_Zahnplatte(typ)) vm.d = vm.d_Duebelbolzen;
   const double d = vm.d;
 

@@ -114,9 +114,10 @@ Axialbasis Axial_Vorbereitung(const VM_Verbindung& vm, const VM_Ergebnis& erg) {
   Axialbasis b{vm.t2, y / 1000.0};
   if (Is_Nagel_Klammer_Schraube(vm.Typ)) {
     double p = 0.0;
+    const VM_Lochleibungsansatz an = VM_Lochleibung_Kopie(vm);
     Calc_VM_Rk_Abscheren(vm.Typ, vm.fu, vm.Schnittigkeit, vm.d, vm.l, vm.Einschraubwinkel, 0,
                          vm.Zulassung, vm.Bolzen_Gewinde, vm.t1, vm.t2, erg.rho_k1, erg.rho_k2,
-                         m1, m2, vm.Guete1, vm.Guete2, &vm.Frei.Lochleibung, nullptr, &p, nullptr,
+                         m1, m2, vm.Guete1, vm.Guete2, &an, nullptr, &p, nullptr,
                          nullptr, nullptr, nullptr);
     b.X = p;
   }
@@ -168,7 +169,8 @@ double Stahl_fu(const VM_Verbindung& vm) {
 
 int Holz_exakt(const VM_Verbindung& v, int vorgebohrt, int bolzen, double t1, double t2,
                VM_Ergebnis* erg) {
-  const VM_Lochleibungsansatz* an = &v.Frei.Lochleibung;
+  const VM_Lochleibungsansatz ansatz = VM_Lochleibung_Kopie(v);
+  const VM_Lochleibungsansatz* an = &ansatz;
   const double a1 = Bogenmass(v.alpha1);
   const double a2 = Bogenmass(v.alpha2);
   Calc_VM_Abscheren_Holz(v.Verfahren, v.Schnittigkeit, v.d, v.l, v.Einschraubwinkel, vorgebohrt,
@@ -212,10 +214,11 @@ int Abscheren_Nagel_Schraube(VM_Verbindung* vm, VM_Ergebnis* erg) {
   if (v.d <= 0.0 || v.l <= 0.0) return 0;
   double p = 0.0;
   int n = 0;
+  const VM_Lochleibungsansatz ansatz_p = VM_Lochleibung_Kopie(v);
   const int ns = Calc_VM_Rk_Abscheren(
       v.Typ, v.fu, v.Schnittigkeit, v.d, v.l, v.Einschraubwinkel, v.Vorgebohrt, v.Zulassung, 0,
       v.t1, v.t2, erg->rho_k1, erg->rho_k2, v.Material1, v.Material2, v.Guete1, v.Guete2,
-      &v.Frei.Lochleibung, nullptr, &p, &n, nullptr, &erg->t1_erf, &erg->t2_erf);
+      &ansatz_p, nullptr, &p, &n, nullptr, &erg->t1_erf, &erg->t2_erf);
   erg->Eindringtiefe = p;
   erg->Scherfugen = n;
   v.d_Bezug = v.d;
@@ -248,7 +251,8 @@ int Abscheren_Nagel_Schraube(VM_Verbindung* vm, VM_Ergebnis* erg) {
   const int m2 = v.Material2;
   const double a1 = Bogenmass(v.alpha1);
   const double a2 = Bogenmass(v.alpha2);
-  const VM_Lochleibungsansatz* an = &v.Frei.Lochleibung;
+  const VM_Lochleibungsansatz ansatz = VM_Lochleibung_Kopie(v);
+  const VM_Lochleibungsansatz* an = &ansatz;
   const bool klammer = v.Typ == VMT_Klammer;
   int code = 0;
   bool blech2_zeile = false;
@@ -329,7 +333,8 @@ int Abscheren_Stabduebel(VM_Verbindung* vm, bool nur_blech1, VM_Ergebnis* erg) {
   const int m2 = v.Material2;
   const double a1 = Bogenmass(v.alpha1);
   const double a2 = Bogenmass(v.alpha2);
-  const VM_Lochleibungsansatz* an = &v.Frei.Lochleibung;
+  const VM_Lochleibungsansatz ansatz = VM_Lochleibung_Kopie(v);
+  const VM_Lochleibungsansatz* an = &ansatz;
   const bool exakt = v.Verfahren != 0;
   int code = 0;
   if (Blech(m1)) {
@@ -423,8 +428,9 @@ int Calc_VM_Verbindung(VM_Verbindung vm, VM_Ergebnis* erg) {
   Copy_VM_SPAX_Benutzer(&vm);
   if (const int c = Check_VM_Verbindung(vm); c != 0) return c;
   *erg = VM_Ergebnis{};
-  Get_Material_Rohdichte(vm.Material1, vm.Guete1, vm.t1, &erg->rho_k1, &vm.Frei);
-  Get_Material_Rohdichte(vm.Material2, vm.Guete2, vm.t2, &erg->rho_k2, &vm.Frei);
+  const Holzwerkstoff_Frei frei = VM_Frei_Kopie(vm);
+  Get_Material_Rohdichte(vm.Material1, vm.Guete1, vm.t1, &erg->rho_k1, &frei);
+  Get_Material_Rohdichte(vm.Material2, vm.Guete2, vm.t2, &erg->rho_k2, &frei);
   if (vm.Typ == VMT_Simpson_CNA || vm.Typ == VMT_Simpson_CSA) {
     vm.Verfahren = 1;
     vm.fu = 600.0;
@@ -432,16 +438,16 @@ int Calc_VM_Verbindung(VM_Verbindung vm, VM_Ergebnis* erg) {
   Mindestabstaende(vm, *erg, erg->Abstaende1, erg->Abstaende2, &erg->Abstandsregel1,
                    &erg->Abstandsregel2);
   erg->Kser = Calc_VM_Kser(vm.Typ, vm.Vorgebohrt, vm.d, vm.Material1, vm.Guete1, vm.t1,
-                           vm.Material2, vm.Guete2, vm.t2, &vm.Frei);
+                           vm.Material2, vm.Guete2, vm.t2, &frei);
   erg->gamma_Abscheren = 1.0;
   erg->gamma_Duebel = 1.0;
 
   // k_mod: a metal member takes the k_mod of the other one.
   if (vm.kmod_Berechnen != 0 || vm.kmod_Vorgabe < 1e-7) {
     if (!Blech(vm.Material2))
-      erg->kmod2 = Kmod(vm.Material2, vm.Guete2, vm.Nkl2, vm.Kled, &vm.Frei);
+      erg->kmod2 = Kmod(vm.Material2, vm.Guete2, vm.Nkl2, vm.Kled, &frei);
     if (!Blech(vm.Material1))
-      erg->kmod1 = Kmod(vm.Material1, vm.Guete1, vm.Nkl1, vm.Kled, &vm.Frei);
+      erg->kmod1 = Kmod(vm.Material1, vm.Guete1, vm.Nkl1, vm.Kled, &frei);
     if (Blech(vm.Material1)) erg->kmod1 = erg->kmod2;
     if (Blech(vm.Material2)) erg->kmod2 = erg->kmod1;
   } else {

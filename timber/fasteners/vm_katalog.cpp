@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "common/kfile.h"
+#include "common/satzleser.h"
 #include "common/ttool.h"
+#include "common/usermsg.h"
 #include "host/env.h"
 
 namespace kuvo::timber {
@@ -89,9 +91,8 @@ Durchmesser_Liste* Liste_von(int code) {
   return nullptr;
 }
 
-bool Zahl(const std::string& wort, double& wert) {
-  return std::sscanf(wort.c_str(), "%lf", &wert) == 1;
-}
+// A value of a catalogue: a finite number, the whole word.
+bool Zahl(const std::string& wort, double& wert) { return Satz_Zahl(wort, wert); }
 
 // A list longer than the table keeps its first 30 entries.
 int Begrenzt(int n, const char* datei) {
@@ -99,6 +100,19 @@ int Begrenzt(int n, const char* datei) {
   std::fprintf(stderr, "%s: mehr als %d Längen, die ersten %d werden genommen\n", datei,
                kVM_Katalog_Max, kVM_Katalog_Max);
   return kVM_Katalog_Max;
+}
+
+// A damaged catalogue file is an installation fault: said once per file and
+// process.
+bool g_gemeldet[K_Anzahl] = {};
+void Katalog_Fehler(int kat, const char* datei, const std::string& was) {
+  if (g_gemeldet[kat]) return;
+  g_gemeldet[kat] = true;
+  while (*datei == '\\' || *datei == '/') ++datei;  // the name without the folder separator
+  std::fprintf(stderr, "%s: %s\n", datei, was.c_str());
+  Show_User_Message("Installationsfehler",
+                    {std::string("Der Verbindungsmittelkatalog ") + datei + " ist fehlerhaft:", was,
+                     "Der Katalog wird nicht verwendet."});
 }
 
 struct Datei_Zu {
@@ -117,6 +131,8 @@ bool Satz_Lesen(FILE* f, const std::string& zeile, const Datei& datei, int forma
   const int gelesen = std::sscanf(zeile.c_str(), formate[datei.fest], &v[0], &v[1], &v[2], &v[3],
                                   &v[4], &v[5], &v[6]);
   if (gelesen < datei.fest) return false;
+  for (int j = 0; j < datei.fest; ++j)
+    if (!std::isfinite(v[j])) return false;
   int anzahl = 0;
   std::vector<std::string> w;
   if (!strsplit(zeile.c_str(), &anzahl, w)) return false;
@@ -236,14 +252,23 @@ int Laden(int kat) {
   for (int i = 0; i < k.Anzahl; ++i) {
     std::string satzzeile;
     if (!Read_Katalog_Zeile(zu.f, satzzeile)) {
-      // The file ends early: the records read are the catalogue.
-      k.Anzahl = i;
-      break;
+      // The file ends before the records its head announces: the catalogue
+      // is damaged. Its indices would point to other fasteners, so it is
+      // not taken (the records keep their stored diameter and length).
+      Katalog_Fehler(kat, datei.name,
+                     std::to_string(k.Anzahl) + " Einträge angekündigt, die Datei endet nach Eintrag " +
+                         std::to_string(i));
+      k = VM_Katalog{};
+      return 0;
     }
     VM_Katalogsatz s{};
     const bool gut = Satz_Lesen(zu.f, satzzeile, datei, k.Format, s);
     k.Satz[i] = s;
-    if (!gut) return 0;
+    if (!gut) {
+      Katalog_Fehler(kat, datei.name, "Eintrag " + std::to_string(i + 1) + " nicht lesbar");
+      k = VM_Katalog{};
+      return 0;
+    }
   }
   k.Geladen = 1;
   return 1;
@@ -353,6 +378,7 @@ const VM_Katalog* Get_VM_Katalog(int code) {
 
 void Reset_VM_Kataloge() {
   for (VM_Katalog& k : g_kataloge) k = VM_Katalog{};
+  for (bool& g : g_gemeldet) g = false;
   for (Duebel_Tabelle& t : g_duebel) t = Duebel_Tabelle{};
 }
 

@@ -156,8 +156,9 @@ int Check_VM_SPAX_Schraube(VM_Verbindung vm) {
 int Check_VM_Verbindung(VM_Verbindung vm) {
   const int typ = vm.Typ;
   if (typ < VMT_Ohne_Verbund || typ > VMT_Simpson_CSA) return kVM_Fehler_Typ_undefiniert;
-  const double rho1 = Rohdichte(vm.Material1, vm.Guete1, vm.t1, &vm.Frei);
-  const double rho2 = Rohdichte(vm.Material2, vm.Guete2, vm.t2, &vm.Frei);
+  const Holzwerkstoff_Frei frei = VM_Frei_Kopie(vm);
+  const double rho1 = Rohdichte(vm.Material1, vm.Guete1, vm.t1, &frei);
+  const double rho2 = Rohdichte(vm.Material2, vm.Guete2, vm.t2, &frei);
   if (typ == VMT_Klebeverbindung || typ == VMT_Ohne_Verbund) return 0;
   const bool din = !VM_EC_Modus();
   if (vm.fu < 10.0 && (Is_Schraube(typ) || typ == VMT_Klammer || Is_Sondernagel(typ))) return 82;

@@ -16,7 +16,9 @@
 // national annex.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "timber/holzgueten.h"
 
@@ -135,6 +137,23 @@ struct VM_Verbindung {
 };
 
 #pragma pack(pop)
+
+// The free panel of the packed record and its embedding law as aligned
+// copies: a pointer into the packed record would be misaligned, so the
+// kernels that take these by pointer get a copy.
+inline Holzwerkstoff_Frei VM_Frei_Kopie(const VM_Verbindung& v) {
+  Holzwerkstoff_Frei f;
+  std::memcpy(&f, reinterpret_cast<const unsigned char*>(&v) + offsetof(VM_Verbindung, Frei), sizeof f);
+  return f;
+}
+inline VM_Lochleibungsansatz VM_Lochleibung_Kopie(const VM_Verbindung& v) {
+  VM_Lochleibungsansatz a;
+  std::memcpy(&a,
+              reinterpret_cast<const unsigned char*>(&v) + offsetof(VM_Verbindung, Frei) +
+                  offsetof(Holzwerkstoff_Frei, Lochleibung),
+              sizeof a);
+  return a;
+}
 
 // The axial values of a fastener (EN 1995-1-1 8.3.2, 8.7.2; DIN 1052 12.8).
 struct VM_Axialwerte {

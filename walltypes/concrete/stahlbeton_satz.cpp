@@ -5,6 +5,7 @@
 #include <new>
 #include <string>
 
+#include "common/satzleser.h"
 #include "concrete/materials/bemop_host.h"
 #include "concrete/materials/edbemop.h"
 #include "concrete/materials/fwbemop_seite.h"
@@ -330,33 +331,53 @@ void Erneuere_Optionen(Stahlbeton_Daten& rec) {
 }  // namespace
 
 bool Read_Stahlbeton_Daten(FILE* file, Stahlbeton_Daten& rec) {
+  Satzleser in(file);
+  // A damaged or newer record falls back to the defaults and is marked as
+  // refused, so that its element is not calculated with values it does not
+  // hold.
   const auto fail = [&] {
     Init_Stahlbeton_Defaults_geprueft(rec);
+    rec.Lesefehler = in.Fehler().empty() ? "Satz nicht lesbar" : in.Fehler();
     return false;
   };
   Init_Stahlbeton_Defaults(nullptr);  // the options library set up for this program
+  // Sizes below 0.01 cm are repaired by the input check below.
+  constexpr double kCm_max = 1.0e4;
   int version = -1;
-  if (std::fscanf(file, "%d", &version) != 1 || version > kStahlbeton_Version) return fail();
+  if (!in.I(version, "Version", INT_MIN, kStahlbeton_Version)) return fail();
   Stahlbeton_Daten r;
-  if (std::fscanf(file, "%lf", &r.Dicke) != 1) return fail();
-  if (std::fscanf(file, "%d%lf%lf", &r.Stuetze_Form, &r.Stuetze_b, &r.Stuetze_d) != 3) return fail();
+  if (!in.D(r.Dicke, "Dicke", -kCm_max, kCm_max)) return fail();
+  in.I(r.Stuetze_Form, "Stuetze_Form");
+  in.D(r.Stuetze_b, "Stuetze_b", -kCm_max, kCm_max);
+  if (!in.D(r.Stuetze_d, "Stuetze_d", -kCm_max, kCm_max) || !in.ok()) return fail();
+  const char* const kOptionen =
+      "Bemessungsoptionen nicht lesbar (ein Wert fehlt, ist keine Zahl oder nicht endlich)";
   int tag = 0;
   Faltwerk_BemeOps* w = Read_Faltwerk_BemeOps(&tag, file);
-  if (w == nullptr) return fail();
+  if (w == nullptr) {
+    in.Melden(kOptionen, true);
+    return fail();
+  }
   Stahlbeton_Wandoptionen(r) = *w;
   Free_Faltwerk_BemeOps(w);
   Stab_BemeOps* s = Read_Stab_BemeOps(&tag, file);
-  if (s == nullptr) return fail();
+  if (s == nullptr) {
+    in.Melden(kOptionen, true);
+    return fail();
+  }
   Stahlbeton_Stuetzenoptionen(r) = *s;
   Free_Stab_BemeOps(s);
   Fix_Stahlbeton_BemeOps(r);
   if (version >= 1) {
     double verworfen = 0.0;
-    if (std::fscanf(file, "%lf%lf%lf", &r.Stuetze_Achsabstand, &r.Stuetze_Grundbewehrung, &verworfen) != 3)
-      return fail();
-    if (std::fscanf(file, "%lf%lf%lf%lf", &r.Achsabstand_horizontal, &r.Achsabstand_vertikal,
-                    &r.Grundbewehrung_horizontal, &r.Grundbewehrung_vertikal) != 4)
-      return fail();
+    in.D(r.Stuetze_Achsabstand, "Stuetze_Achsabstand", -kCm_max, kCm_max);
+    in.D(r.Stuetze_Grundbewehrung, "Stuetze_Grundbewehrung");
+    in.D(verworfen, "Kennung");
+    in.D(r.Achsabstand_horizontal, "Achsabstand_horizontal", -kCm_max, kCm_max);
+    in.D(r.Achsabstand_vertikal, "Achsabstand_vertikal", -kCm_max, kCm_max);
+    in.D(r.Grundbewehrung_horizontal, "Grundbewehrung_horizontal");
+    in.D(r.Grundbewehrung_vertikal, "Grundbewehrung_vertikal");
+    if (!in.ok()) return fail();
   } else {
     const Faltwerk_BemeOps& wo = Stahlbeton_Wandoptionen(r);
     const Stab_BemeOps& so = Stahlbeton_Stuetzenoptionen(r);
@@ -368,7 +389,7 @@ bool Read_Stahlbeton_Daten(FILE* file, Stahlbeton_Daten& rec) {
     r.Stuetze_Grundbewehrung = so.Grundbewehrung[0];
   }
   r.Ankerkraft_berechnen = 0;
-  if (version >= 2 && std::fscanf(file, " %d", &r.Ankerkraft_berechnen) != 1) return fail();
+  if (version >= 2 && !in.I(r.Ankerkraft_berechnen, "Ankerkraft_berechnen")) return fail();
   // A switch: its line ends the record in the project file, and any other
   // value there (" 3") would read as the marker of the next record.
   r.Ankerkraft_berechnen = r.Ankerkraft_berechnen != 0 ? 1 : 0;
@@ -376,6 +397,7 @@ bool Read_Stahlbeton_Daten(FILE* file, Stahlbeton_Daten& rec) {
   if (version < 4) Erneuere_Optionen(r);
   Check_Stahlbeton_Eingabe(r, 0, 1, nullptr);
   Check_Stahlbeton_Eingabe(r, 1, 1, nullptr);
+  r.Lesefehler.clear();
   rec = r;
   return true;
 }

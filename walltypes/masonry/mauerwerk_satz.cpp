@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/satzleser.h"
 #include "host/velkwin.h"
 #include "masonry/mwkmat.h"
 #include "model/history.h"
@@ -99,38 +100,48 @@ void Init_Mauerwerk_Defaults_geprueft(Mauerwerk_Daten& rec) {
 }
 
 bool Read_Mauerwerk_Daten(FILE* file, Mauerwerk_Daten& rec) {
+  Satzleser in(file);
   // The defaults as a read record holds them, so that saving and reading
-  // again gives the same lines.
+  // again gives the same lines; the record is marked as refused (its element
+  // is not calculated with values it does not hold).
   const auto fail = [&] {
     Init_Mauerwerk_Defaults_geprueft(rec);
+    rec.Lesefehler = in.Fehler().empty() ? "Satz nicht lesbar" : in.Fehler();
     return false;
   };
+  constexpr double kCm_max = 1.0e4;
   int version = -1;
-  if (std::fscanf(file, "%d", &version) != 1 || version < 0 || version > kMauerwerk_Version)
-    return fail();
+  if (!in.I(version, "Version", 0, kMauerwerk_Version)) return fail();
   Mauerwerk_Daten r = rec;
-  if (std::fscanf(file, "%lf", &r.Dicke) != 1) return fail();
-  if (std::fscanf(file, "%lf%lf", &r.Pfeiler_b, &r.Pfeiler_d) != 2) return fail();
+  // Dimensions below 0.01 cm are repaired by the input check below.
+  if (!in.D(r.Dicke, "Dicke", -kCm_max, kCm_max)) return fail();
+  in.D(r.Pfeiler_b, "Pfeiler_b", -kCm_max, kCm_max);
+  if (!in.D(r.Pfeiler_d, "Pfeiler_d", -kCm_max, kCm_max) || !in.ok()) return fail();
   int axis = 0;
-  if (version >= 1 && std::fscanf(file, "%d", &axis) != 1) return fail();
+  if (version >= 1 && !in.I(axis, "Wandmittelachse")) return fail();
   g_wandmittelachse = axis;
   int tag = 0;
   Stab_MwkOps* ops = Read_Stab_MwkOps(&tag, file);
-  if (ops == nullptr) return fail();
+  if (ops == nullptr) {
+    in.Melden("Mauerwerksoptionen nicht lesbar (ein Wert fehlt, ist keine Zahl oder nicht endlich)",
+              true);
+    return fail();
+  }
   Set_Mauerwerk_Optionen(r, *ops);
   Free_Stab_MwkOps(ops);
   Reset_Mauerwerk_Kennwerte(r);
   if (version >= 2) {
-    if (std::fscanf(file, "%lf", &r.Wichte) != 1) return fail();
+    if (!in.D(r.Wichte, "Wichte", 0.0, 1000.0)) return fail();
   } else {
     r.Wichte = 18.0;
   }
   if (version >= 3) {
-    if (std::fscanf(file, "%lf", &r.G_Modul) != 1) return fail();
+    if (!in.D(r.G_Modul, "G_Modul", 0.0, kSatz_Grenze)) return fail();
   } else {
     r.G_Modul = Get_Mauerwerk_Optionen(r).E / 2.4;
   }
   r.Satztext.clear();
+  r.Lesefehler.clear();
   Check_Mauerwerk_Eingabe(r, 0, 1, nullptr);
   Check_Mauerwerk_Eingabe(r, 1, 1, nullptr);
   rec = r;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "clt/bsp_freimaterial.h"
+#include "common/satzleser.h"
 #include "clt/bsp_querschnitt.h"
 #include "host/velkwin.h"
 #include "walltypes/solidtimber/vollholz.h"
@@ -113,8 +114,6 @@ void Write_Vollholz_Daten(FILE* f, Vollholz_Daten& rec) {
 
 namespace {
 
-bool Endlich(double x) { return std::isfinite(x); }
-
 // Skips `n` blank-separated words.
 bool Woerter_ueberspringen(FILE* f, long n) {
   for (long i = 0; i < n; ++i)
@@ -149,133 +148,127 @@ bool Lies_Aufbau(FILE* f, Vollholz_Daten& rec, bool& verweigert) {
 
 }  // namespace
 
-bool Read_Vollholz_Daten(FILE* f, Vollholz_Daten& rec, std::string* meldung) {
-  if (f == nullptr) return false;
+namespace {
+
+// The lines after the version; false when a value is missing or malformed.
+// Each group of values (a line, or the lines of one side's fastener) is taken
+// over only when it was read whole; a group cut short leaves it and all after
+// it as they were.
+bool Lies_Vollholz_Zeilen(Satzleser& in, Vollholz_Daten& ziel, std::string* meldung) {
+  constexpr double kCm_max = 1.0e4, kMm_max = 1.0e5;
+  FILE* f = in.Datei();
+  Vollholz_Daten rec = ziel;
+  const auto uebernehmen = [&] {
+    if (in.gestoppt()) return false;
+    ziel = rec;
+    return true;
+  };
   // Line 1.
-  int v = 0, hersteller = 0, produkt = 0, frei = 0, decklagen = 0, nkl = 0;
-  double d = 0, bb = 0, be = 0;
-  if (std::fscanf(f, "%d%d%d%d%d%d%lf%lf%lf", &v, &hersteller, &produkt, &frei, &decklagen, &nkl, &d,
-                  &bb, &be) != 9)
-    return false;
-  rec.Hersteller = hersteller;
-  rec.Produkt = produkt;
-  rec.Freies_Material = frei;
-  rec.Decklagen_vertikal = decklagen;
-  rec.Nutzungsklasse = nkl;
-  rec.Wanddicke = d;
-  rec.Brett_b = bb;
-  rec.Brett_e = be;
+  int v = 0;
+  in.I(v, "Version");
+  in.I(rec.Hersteller, "Hersteller");
+  in.I(rec.Produkt, "Produkt");
+  in.I(rec.Freies_Material, "Freies_Material");
+  in.I(rec.Decklagen_vertikal, "Decklagen_vertikal");
+  in.I(rec.Nutzungsklasse, "Nutzungsklasse");
+  in.D(rec.Wanddicke, "Wanddicke", 0.0, kCm_max);
+  in.D(rec.Brett_b, "Brett_b", 0.0, kCm_max);
+  in.D(rec.Brett_e, "Brett_e", 0.0, kCm_max);
+  if (!uebernehmen()) return false;
   // Line 2.
-  int s[4] = {0, 0, 0, 0};
-  if (std::fscanf(f, "%d%d%d%d", &s[0], &s[1], &s[2], &s[3]) != 4) return false;
-  rec.BSPH_Normalspannung.Schalter = s[0];
-  rec.BSPH_Normalspannung.Knicken = s[1];
-  rec.BSPH_Schub.Schalter = s[2];
-  rec.BSPH_Torsion.Schalter = s[3];
+  in.I(rec.BSPH_Normalspannung.Schalter, "BSPH_Normalspannung");
+  in.I(rec.BSPH_Normalspannung.Knicken, "BSPH_Knicken");
+  in.I(rec.BSPH_Schub.Schalter, "BSPH_Schub");
+  in.I(rec.BSPH_Torsion.Schalter, "BSPH_Torsion");
+  if (!uebernehmen()) return false;
   // Lines 3 to 5.
   bool verweigert = false;
-  if (!Lies_Aufbau(f, rec, verweigert)) return false;
+  if (!Lies_Aufbau(f, rec, verweigert)) {
+    in.Melden("freier Aufbau nicht lesbar (ein Wert fehlt, ist keine Zahl oder nicht endlich)", true);
+    return false;
+  }
   if (verweigert && meldung != nullptr)
     *meldung = "Freies Material mit mehr als 20 Brettlagen - der Aufbau wird nicht übernommen";
-  const bool ok = !verweigert;
+  if (!uebernehmen()) return false;
   // Line 6.
-  int wandtyp = 0, holzart = 0, guete = 0, stoss = 0;
-  double lamelle = 0;
-  if (std::fscanf(f, "%d%lf%d%d%d", &wandtyp, &lamelle, &holzart, &guete, &stoss) != 5) return false;
-  rec.Wandtyp = wandtyp;
-  rec.BSTH_Lamellendicke = lamelle;
-  rec.BSTH_Holzart = holzart;
-  rec.BSTH_Guete = guete;
-  rec.BSTH_Stoss = stoss;
+  in.I(rec.Wandtyp, "Wandtyp");
+  in.D(rec.BSTH_Lamellendicke, "BSTH_Lamellendicke", 0.0, kMm_max);
+  in.I(rec.BSTH_Holzart, "BSTH_Holzart");
+  in.I(rec.BSTH_Guete, "BSTH_Guete");
+  in.I(rec.BSTH_Stoss, "BSTH_Stoss");
+  if (!uebernehmen()) return false;
   // The fastener lines of both sides.
   Vollholz_VM_Einstellungen& vm = rec.VM_Einstellungen;
   for (int k = 0; k < 2; ++k) {
-    int i1[5];
-    double w[9];
-    int i2[6];
-    int i3[7];
-    if (std::fscanf(f, "%d%d%d%d%d", &i1[0], &i1[1], &i1[2], &i1[3], &i1[4]) != 5) return false;
-    if (std::fscanf(f, "%lf%lf%lf%lf%lf%lf%lf%lf%lf", &w[0], &w[1], &w[2], &w[3], &w[4], &w[5], &w[6],
-                    &w[7], &w[8]) != 9)
-      return false;
-    for (double x : w)
-      if (!Endlich(x)) return false;
-    if (std::fscanf(f, "%d%d%d%d%d%d", &i2[0], &i2[1], &i2[2], &i2[3], &i2[4], &i2[5]) != 6) return false;
-    if (std::fscanf(f, "%d%d%d%d%d%d%d", &i3[0], &i3[1], &i3[2], &i3[3], &i3[4], &i3[5], &i3[6]) != 7)
-      return false;
-    vm.VM_Typ[k] = i1[0];
-    vm.VM_Option1[k] = i1[1];
-    vm.VM_Laengenwahl[k] = i1[2];
-    vm.VM_Katalogsatz[k] = i1[3];
-    vm.VM_Katalogwert[k] = i1[4];
-    vm.VM_Wert1[k] = w[0];
-    vm.VM_fu[k] = w[1];
-    vm.VM_Wert2[k] = w[2];
-    vm.VM_Wert3[k] = w[3];
-    vm.VM_d[k] = w[4];
-    vm.VM_Wert4[k] = w[5];
-    vm.VM_l[k] = w[6];
-    vm.VM_Wert5[k] = w[7];
-    vm.VM_Abstand[k] = w[8];
-    vm.VM_Option2[k] = i2[0];
-    vm.VM_Kopf[k] = i2[1];
-    vm.VM_Gewinde[k] = i2[2];
-    vm.VM_Option3[k] = i2[3];
-    vm.VM_Option4[k] = i2[4];
-    vm.VM_Zusatzreihen[k] = i2[5];
-    vm.VM_Option5[k] = i3[0];
-    vm.VM_Option6[k] = i3[1];
-    vm.VM_Option7[k] = i3[2];
-    vm.VM_frei[k] = i3[3];
-    vm.VM_Option8[k] = i3[4];
-    vm.VM_Option9[k] = i3[5];
-    vm.VM_Option10[k] = i3[6];
+    in.I(vm.VM_Typ[k], "VM_Typ");
+    in.I(vm.VM_Option1[k], "VM_Option1");
+    in.I(vm.VM_Laengenwahl[k], "VM_Laengenwahl");
+    in.I(vm.VM_Katalogsatz[k], "VM_Katalogsatz");
+    in.I(vm.VM_Katalogwert[k], "VM_Katalogwert");
+    in.D(vm.VM_Wert1[k], "VM_Wert1");
+    in.D(vm.VM_fu[k], "VM_fu", 0.0, kSatz_Grenze);
+    in.D(vm.VM_Wert2[k], "VM_Wert2");
+    in.D(vm.VM_Wert3[k], "VM_Wert3");
+    in.D(vm.VM_d[k], "VM_d", 0.0, kMm_max);
+    in.D(vm.VM_Wert4[k], "VM_Wert4");
+    in.D(vm.VM_l[k], "VM_l", 0.0, kMm_max);
+    in.D(vm.VM_Wert5[k], "VM_Wert5");
+    in.D(vm.VM_Abstand[k], "VM_Abstand", 0.0, kMm_max);
+    in.I(vm.VM_Option2[k], "VM_Option2");
+    in.I(vm.VM_Kopf[k], "VM_Kopf");
+    in.I(vm.VM_Gewinde[k], "VM_Gewinde");
+    in.I(vm.VM_Option3[k], "VM_Option3");
+    in.I(vm.VM_Option4[k], "VM_Option4");
+    in.I(vm.VM_Zusatzreihen[k], "VM_Zusatzreihen");
+    in.I(vm.VM_Option5[k], "VM_Option5");
+    in.I(vm.VM_Option6[k], "VM_Option6");
+    in.I(vm.VM_Option7[k], "VM_Option7");
+    in.I(vm.VM_frei[k], "VM_frei");
+    in.I(vm.VM_Option8[k], "VM_Option8");
+    in.I(vm.VM_Option9[k], "VM_Option9");
+    in.I(vm.VM_Option10[k], "VM_Option10");
+    if (!uebernehmen()) return false;
   }
   // Line 8.
-  int art[4];
-  if (std::fscanf(f, "%d%d%d%d", &art[0], &art[1], &art[2], &art[3]) != 4) return false;
-  vm.Holzart_Nadelholz = art[0];
-  vm.Holzart_Douglasie = art[1];
-  vm.Fasersaettigung = art[2];
-  vm.Rk_erhoehen = art[3];
-  if (v < 4) return ok;
+  in.I(vm.Holzart_Nadelholz, "Holzart_Nadelholz");
+  in.I(vm.Holzart_Douglasie, "Holzart_Douglasie");
+  in.I(vm.Fasersaettigung, "Fasersaettigung");
+  in.I(vm.Rk_erhoehen, "Rk_erhoehen");
+  if (!uebernehmen()) return false;
+  if (v < 4) return true;
   // Lines 9 to 11.
-  int bs[4];
-  if (std::fscanf(f, "%d%d%d%d", &bs[0], &bs[1], &bs[2], &bs[3]) != 4) return false;
-  rec.BSTH_Normalspannung.Schalter = bs[0];
-  rec.BSTH_Normalspannung.Knicken_senkrecht = bs[1];
-  rec.BSTH_Normalspannung.Knicken_in_Ebene = bs[2];
-  rec.BSTH_Schubfluss.Schalter = bs[3];
-  double ausmitte = 0;
-  if (std::fscanf(f, "%d%d%d%lf%lf", &stoss, &holzart, &guete, &lamelle, &ausmitte) != 5) return false;
-  rec.BSTH_Stoss = stoss;
-  rec.BSTH_Holzart = holzart;
-  rec.BSTH_Guete = guete;
-  rec.BSTH_Lamellendicke = lamelle;
-  rec.BSTH_Ausmitte = ausmitte;
-  int schalter = 0;
-  double n = 0;
-  if (std::fscanf(f, "%d%lf", &schalter, &n) != 2) return false;
-  rec.BSTH_Verformung.Schalter = schalter;
-  rec.BSTH_Verformung.n = n;
-  if (v < 5) return ok;
+  in.I(rec.BSTH_Normalspannung.Schalter, "BSTH_Normalspannung");
+  in.I(rec.BSTH_Normalspannung.Knicken_senkrecht, "BSTH_Knicken_senkrecht");
+  in.I(rec.BSTH_Normalspannung.Knicken_in_Ebene, "BSTH_Knicken_in_Ebene");
+  in.I(rec.BSTH_Schubfluss.Schalter, "BSTH_Schubfluss");
+  if (!uebernehmen()) return false;
+  in.I(rec.BSTH_Stoss, "BSTH_Stoss");
+  in.I(rec.BSTH_Holzart, "BSTH_Holzart");
+  in.I(rec.BSTH_Guete, "BSTH_Guete");
+  in.D(rec.BSTH_Lamellendicke, "BSTH_Lamellendicke", 0.0, kMm_max);
+  in.D(rec.BSTH_Ausmitte, "BSTH_Ausmitte");
+  if (!uebernehmen()) return false;
+  in.I(rec.BSTH_Verformung.Schalter, "BSTH_Verformung");
+  in.D(rec.BSTH_Verformung.n, "BSTH_Verformung.n");
+  if (!uebernehmen()) return false;
+  if (v < 5) return true;
   // Line 12, then 13 and 14, then 15.
-  if (std::fscanf(f, "%d%lf", &schalter, &n) != 2) return false;
-  rec.BSPH_Verformung.Schalter = schalter;
-  rec.BSPH_Verformung.n = n;
+  in.I(rec.BSPH_Verformung.Schalter, "BSPH_Verformung");
+  in.D(rec.BSPH_Verformung.n, "BSPH_Verformung.n");
+  if (!uebernehmen()) return false;
   if (v > 5) {
     for (Vollholz_Anker_Block* b : {&rec.BSPH_Anker, &rec.BSTH_Anker}) {
-      double a = 0, bz = 0;
-      if (std::fscanf(f, "%d%lf%lf", &schalter, &a, &bz) != 3) return false;
-      b->Schalter = schalter;
-      b->a = a;
-      b->b = bz;
+      in.I(b->Schalter, "Anker");
+      in.D(b->a, "Anker.a");
+      in.D(b->b, "Anker.b");
+      if (!uebernehmen()) return false;
     }
   }
   if (v > 7) {
     double fr = 0, abbrand = 0;
-    if (std::fscanf(f, "%lf%lf", &fr, &abbrand) != 2) return false;
-    if (!verweigert) {
+    const bool fr_ok = in.D(fr, "Rollschubfestigkeit", 0.0, kSatz_Grenze);
+    const bool ab_ok = in.D(abbrand, "Abbrandgeschwindigkeit", 0.0, kSatz_Grenze);
+    if (fr_ok && ab_ok && !verweigert) {
       clt::BSP_Produkt p = Get_Freier_Aufbau(rec);
       p.Rollschubfestigkeit = fr;
       p.Abbrandgeschwindigkeit = abbrand;
@@ -283,7 +276,21 @@ bool Read_Vollholz_Daten(FILE* f, Vollholz_Daten& rec, std::string* meldung) {
       Set_Freier_Aufbau(rec, p);
     }
   }
-  return ok;
+  return uebernehmen();
+}
+
+}  // namespace
+
+bool Read_Vollholz_Daten(FILE* f, Vollholz_Daten& rec, std::string* meldung) {
+  if (f == nullptr) return false;
+  Satzleser in(f);
+  std::string aufbau;
+  const bool ganz = Lies_Vollholz_Zeilen(in, rec, &aufbau);
+  // A record with a missing, malformed, non-finite or out-of-range value is
+  // not calculated: its element says why.
+  rec.Lesefehler = in.Fehler();
+  if (meldung != nullptr) *meldung = !aufbau.empty() ? aufbau : in.Fehler();
+  return ganz && in.ok() && aufbau.empty();
 }
 
 }  // namespace kuvo

@@ -72,22 +72,42 @@ std::string Alte_KXQ_Path() {
 }
 
 // Reads the conversion file's sections into the (empty) list; stops at the
-// first block that is missing or damaged.
-void Lies_KXQ(const std::string& text) {
+// first block that is missing or damaged. Answers what was damaged (German),
+// empty when every block of the file was read whole: the sections after a
+// damaged block are lost, which must not pass unnoticed.
+std::string Lies_KXQ(const std::string& text) {
+  if (text.find_first_not_of(" \t\r\n") == std::string::npos) return "die Datei ist leer";
+  // The blocks the file holds: every line that begins with "@" (the block
+  // marker "@SYNCk@", also when it is damaged).
+  int bloecke = 0;
+  for (std::size_t pos = 0; pos < text.size();) {
+    if (text[pos] == '@') ++bloecke;
+    const std::size_t lf = text.find('\n', pos);
+    if (lf == std::string::npos) break;
+    pos = lf + 1;
+  }
+  // The writer leaves no file without a section.
+  if (bloecke == 0) return "die Datei enthält keinen Querschnitt";
   for (int k = 1;; ++k) {
+    const std::string block = "Querschnitt " + std::to_string(k) + ": ";
     const std::size_t at = Zeile_mit(text, "@SYNC" + std::to_string(k) + "@");
-    if (at == std::string::npos) return;
+    if (at == std::string::npos)
+      return k - 1 < bloecke ? block + "Block fehlt oder ist beschädigt" : std::string();
     std::size_t pos = text.find('\n', at);
-    if (pos == std::string::npos) return;
+    if (pos == std::string::npos) return block + "Block ohne Inhalt";
     int kind = 0, size = 0, used = 0;
-    if (std::sscanf(text.c_str() + pos, "%d%d%n", &kind, &size, &used) != 2) return;
+    if (std::sscanf(text.c_str() + pos, "%d%d%n", &kind, &size, &used) != 2)
+      return block + "Art und Länge nicht lesbar";
     pos += static_cast<std::size_t>(used);
     std::string name;
-    if (!Lies_Name(text, pos, name) || SQ_Zeichen(name) != kSQ_Name_Laenge) return;
+    if (!Lies_Name(text, pos, name) || SQ_Zeichen(name) != kSQ_Name_Laenge) return block + "Name nicht lesbar";
+    const std::string inhalt = Zeichen_ab(text, pos, size - 1);
+    // A section cut short is not taken: its outline would be another one.
+    if (size < 1 || SQ_Zeichen(inhalt) < size - 1) return block + "die Datei endet vor dem Ende des Querschnitts";
     Sonderquerschnitt_Import* rec = Create_Sonderquerschnitt_Import();
     rec->kind = kind;
     rec->name = name;
-    rec->text = Zeichen_ab(text, pos, size - 1);
+    rec->text = inhalt;
   }
 }
 
@@ -282,9 +302,21 @@ void Write_KXQ_File(int slot) {
 void Read_KXQ_File(int slot) {
   Delete_All_Sonderquerschnitte();
   std::string text;
-  if (Read_Text_File(KXQ_File_Path(slot), text) ||
-      (slot == -1 && Alte_KXQ_Path() != KXQ_File_Path(-1) && Read_Text_File(Alte_KXQ_Path(), text)))
-    Lies_KXQ(text);
+  std::string path = KXQ_File_Path(slot);
+  bool gelesen = Read_Text_File(path, text);
+  if (!gelesen && slot == -1 && Alte_KXQ_Path() != KXQ_File_Path(-1)) {
+    path = Alte_KXQ_Path();
+    gelesen = Read_Text_File(path, text);
+  }
+  if (!gelesen) return;
+  const std::string befund = Lies_KXQ(text);
+  if (befund.empty()) return;
+  const std::size_t slash = path.find_last_of("/\\");
+  Show_User_Message("Fehler", {"Die Datei der importierten Querschnitte " +
+                                   (slash == std::string::npos ? path : path.substr(slash + 1)),
+                               "ist beschädigt (" + befund + ").",
+                               "Die Querschnitte ab dieser Stelle fehlen; Stahlnachweise",
+                               "mit ihnen werden als nicht nachgewiesen ausgegeben."});
 }
 
 void Delete_KXQ_Undo_Files() {

@@ -187,10 +187,11 @@ void Get_Stahl_Optionszahlen(float optionen[4]);
 // without area, leaves no section.
 void Set_Stahl_Stab(int grade_index, int list_index, double area_cm2);
 // Utilisation of the current section under N (kN, tension positive), M
-// (kNm) and Q (kN): 999.0 when no section is current, -1.0 when the check
-// could not be made.
+// (kNm) and Q (kN): -1.0 when the check could not be made, also when no
+// section is current (kStahl_Kein_Stab), so that the member is shown as not
+// proved and never with a made-up utilisation.
 double Get_Stahl_Ausnutzung(double N_kN, double M_kNm, double Q_kN);
-constexpr double kStahl_Kein_Stab = 999.0;
+constexpr double kStahl_Kein_Stab = -1.0;
 // The open section file of the imported sections for the checks (or null).
 void Set_Stahl_Querschnittsdatei(FILE* file);
 

@@ -206,7 +206,8 @@ double Get_Stahlstuetze_MaxAusnutzung(const Stahlstuetze_Result* r) {
 const char* Get_Stahl_Fehlertext(int32_t error) {
   switch (error) {
     case 0: return "";
-    case kStahl_Fehler_Nachweis: return "Querschnittsnachweis nicht möglich";
+    case kStahl_Fehler_Nachweis:
+      return "nicht nachgewiesen: Querschnitt fehlt oder Querschnittsnachweis nicht möglich";
     case kStahl_Fehler_EC3: return "keine Teilsicherheitsbeiwerte (EC3) vorhanden";
     default: return "Fehler im Stahlnachweis";
   }

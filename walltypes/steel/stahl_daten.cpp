@@ -1,44 +1,11 @@
 // The steel record's two lines in the project file.
+#include <cstdio>
 #include <cstdlib>
 
+#include "common/satzleser.h"
 #include "walltypes/steel/stahl.h"
 
 namespace kuvo {
-namespace {
-
-// The numbers of a record text read one after the other, as formatted input
-// reads them: a number that cannot be read stops its group, and every later
-// read of the group fails at the same place.
-class Zahlenleser {
- public:
-  explicit Zahlenleser(const std::string& text) : p_(text.c_str()) {}
-  bool Int(int32_t& v) {
-    char* end = nullptr;
-    const long x = std::strtol(p_, &end, 10);
-    if (end == p_) return false;
-    v = static_cast<int32_t>(x);
-    p_ = end;
-    return true;
-  }
-  bool Real(double& v) {
-    char* end = nullptr;
-    const double x = std::strtod(p_, &end);
-    if (end == p_) return false;
-    v = x;
-    p_ = end;
-    return true;
-  }
-  bool Has_Value() const {
-    const char* q = p_;
-    while (*q == ' ' || *q == '\t' || *q == '\n' || *q == '\r') ++q;
-    return *q != '\0';
-  }
-
- private:
-  const char* p_;
-};
-
-}  // namespace
 
 void Init_Stahl_Defaults(Stahl_Daten& rec) { rec = Stahl_Daten{}; }
 
@@ -67,31 +34,64 @@ void Write_Stahl_Daten(FILE* file, const Stahl_Daten& r) {
 }
 
 void Read_Stahl_Daten_Text(const std::string& text, Stahl_Daten& r) {
-  Zahlenleser in(text);
-  if (!in.Has_Value()) return;  // no record in the file: keep what the record holds
+  r.Lesefehler.clear();
+  if (text.find_first_not_of(" \t\r\n") == std::string::npos)
+    return;  // no record in the file: keep what the record holds
+  std::string buffer = text;
+  FILE* f = fmemopen(buffer.data(), buffer.size(), "r");
+  if (f == nullptr) {
+    r.Lesefehler = "Satz nicht lesbar";
+    return;
+  }
+  // A value that is missing or not a number stops the reading (the fields
+  // after it keep their values); one that is not finite or out of range is
+  // not taken. Either marks the record as refused.
+  Satzleser in(f);
+  constexpr double G = kSatz_Grenze;
   int32_t flag = 0;
-  // Each group stops at its first value that cannot be read (&& in order).
-  (void)(in.Int(r.Diagonale_Art) && in.Int(r.Stiel_Guete) && in.Int(r.Riegel_Guete) &&
-         in.Int(r.Diagonale_Guete) && in.Int(r.Stiel_Profil) && in.Int(r.Riegel_Profil));
-  (void)(in.Int(r.Diagonale_Profil) && in.Real(r.Rundstahl_d) && in.Real(r.Flachstahl_h) &&
-         in.Real(r.Flachstahl_b) && in.Real(r.Diagonale_A) && in.Real(r.Hoehe) && in.Int(flag));
+  in.I(r.Diagonale_Art, "Diagonale_Art");
+  in.I(r.Stiel_Guete, "Stiel_Guete");
+  in.I(r.Riegel_Guete, "Riegel_Guete");
+  in.I(r.Diagonale_Guete, "Diagonale_Guete");
+  in.I(r.Stiel_Profil, "Stiel_Profil");
+  in.I(r.Riegel_Profil, "Riegel_Profil");
+  in.I(r.Diagonale_Profil, "Diagonale_Profil");
+  in.D(r.Rundstahl_d, "Rundstahl_d", 0.0, G);
+  in.D(r.Flachstahl_h, "Flachstahl_h", 0.0, G);
+  in.D(r.Flachstahl_b, "Flachstahl_b", 0.0, G);
+  in.D(r.Diagonale_A, "Diagonale_A", 0.0, G);
+  in.D(r.Hoehe, "Hoehe", 0.0, G);
+  in.I(flag, "Kennung");
   if (flag != 0) {
-    (void)(in.Int(r.Nachweise) && in.Int(r.Nachweistyp) && in.Int(r.Grenz_ct) &&
-           in.Int(r.Begrenzung_Mpl) && in.Int(r.Normalspannungen) && in.Int(r.Schubspannungen));
-    (void)(in.Int(r.Vergleichsspannungen) && in.Int(r.Plastizierung) &&
-           in.Int(r.Plastizierung_El747) && in.Int(r.Plastizierung_El749) &&
-           in.Int(r.Plastizierung_El750) && in.Int(flag));
+    in.I(r.Nachweise, "Nachweise");
+    in.I(r.Nachweistyp, "Nachweistyp");
+    in.I(r.Grenz_ct, "Grenz_ct");
+    in.I(r.Begrenzung_Mpl, "Begrenzung_Mpl");
+    in.I(r.Normalspannungen, "Normalspannungen");
+    in.I(r.Schubspannungen, "Schubspannungen");
+    in.I(r.Vergleichsspannungen, "Vergleichsspannungen");
+    in.I(r.Plastizierung, "Plastizierung");
+    in.I(r.Plastizierung_El747, "Plastizierung_El747");
+    in.I(r.Plastizierung_El749, "Plastizierung_El749");
+    in.I(r.Plastizierung_El750, "Plastizierung_El750");
+    if (!in.I(flag, "Kennung")) flag = 1;  // nothing more to read
   }
   if (flag != 0) {
-    (void)(in.Int(r.Biegeknicken) && in.Int(r.Knicklinie_Wahl) && in.Int(r.Knicklinie) &&
-           in.Int(r.Hohlprofil_Fertigung) && in.Real(r.Schlankheit) &&
-           in.Real(r.Abminderungsfaktor) && in.Int(flag));
+    in.I(r.Biegeknicken, "Biegeknicken");
+    in.I(r.Knicklinie_Wahl, "Knicklinie_Wahl");
+    in.I(r.Knicklinie, "Knicklinie");
+    in.I(r.Hohlprofil_Fertigung, "Hohlprofil_Fertigung");
+    in.D(r.Schlankheit, "Schlankheit", 0.0, G);
+    in.D(r.Abminderungsfaktor, "Abminderungsfaktor", 0.0, G);
+    if (!in.I(flag, "Kennung")) flag = 1;
   }
   if (flag != 0) {
     int32_t fourth = 0;
-    in.Int(fourth);
-    return;
+    in.I(fourth, "Kennung");
   }
+  r.Lesefehler = in.Fehler();
+  std::fclose(f);
+  if (flag != 0) return;
   // A file of the older grade numbering.
   r.Stiel_Guete = Translate_Alte_Stahlguete(r.Stiel_Guete);
   r.Riegel_Guete = Translate_Alte_Stahlguete(r.Riegel_Guete);

@@ -141,6 +141,8 @@ void Set_Stahl_Stab(int grade_index, int list_index, double area_cm2) {
 
 double Get_Stahl_Ausnutzung(double N, double M, double Q) {
   Aktueller_Stab& st = Stab();
+  // No section (a profile or imported section that is missing): the check
+  // cannot be made, which is not a utilisation.
   if (!st.gesetzt) return kStahl_Kein_Stab;
   const Nachweisoptionen& o = Optionen();
   Get_Stahl_Optionszahlen(st.record.profil.optionen);

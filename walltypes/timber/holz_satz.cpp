@@ -6,6 +6,7 @@
 #include <string>
 
 #include "codes/nad.h"
+#include "common/satzleser.h"
 #include "common/ttool.h"
 #include "host/velkwin.h"
 #include "model/history.h"
@@ -91,39 +92,41 @@ void Write_Freies_Material(FILE* f, const Holz_Freies_Material& m) {
                m.Lochleibung[3], m.Lochleibung_aktiv);
 }
 
-// Token reader: after the first missing or malformed token nothing more is
-// read, so the fields after it keep their values.
+// Token reader of the record (common/satzleser.h): after the first missing
+// or malformed token nothing more is read, so the fields after it keep their
+// values; a value that is not finite or lies outside its field's range is not
+// taken and noted, and reading goes on.
 class Token_Reader {
  public:
-  explicit Token_Reader(FILE* f) : f_(f) {}
-  bool ok() const { return ok_; }
-  void I(int& v) {
+  explicit Token_Reader(FILE* f) : in_(f) {}
+  // Every token so far was there and a number (values may still have been
+  // refused: see Fehler).
+  bool ok() const { return !in_.gestoppt(); }
+  const std::string& Fehler() const { return in_.Fehler(); }
+  void I(int& v, const char* feld, int min = -100000, int max = 100000) { in_.I(v, feld, min, max); }
+  void D(double& v, const char* feld, double min = -kSatz_Grenze, double max = kSatz_Grenze) {
+    in_.D(v, feld, min, max);
+  }
+  void Skip_I(const char* feld) {
     int x = 0;
-    if (ok_ && std::fscanf(f_, "%d", &x) == 1) v = x; else ok_ = false;
+    in_.I(x, feld);
   }
-  void D(double& v) {
-    double x = 0;
-    if (ok_ && std::fscanf(f_, "%lf", &x) == 1) v = x; else ok_ = false;
-  }
-  void Skip_I() {
-    int x = 0;
-    I(x);
-  }
-  void S(std::string& v) {
-    char buf[512];
-    if (ok_ && std::fscanf(f_, " %511s", buf) == 1) v = buf; else ok_ = false;
-  }
+  void S(std::string& v, const char* feld) { in_.S(v, feld); }
 
  private:
-  FILE* f_;
-  bool ok_ = true;
+  Satzleser in_;
 };
 
+// Ranges of the record's real fields: lengths of the panel members in cm,
+// sheathing and fastener dimensions in mm.
+constexpr double kCm_max = 1.0e4;
+constexpr double kMm_max = 1.0e5;
+
 void Read_Freies_Material(Token_Reader& in, Holz_Freies_Material& m) {
-  in.I(m.Typ);
-  in.D(m.rho_k);
+  in.I(m.Typ, "Frei.Typ");
+  in.D(m.rho_k, "Frei.rho_k", 0.0, kSatz_Grenze);
   std::string name;
-  in.S(name);
+  in.S(name, "Frei.Name");
   if (in.ok()) {
     strdecode(name);
     // At most 99 bytes, not cutting a UTF-8 character.
@@ -133,19 +136,19 @@ void Read_Freies_Material(Token_Reader& in, Holz_Freies_Material& m) {
     std::memcpy(m.Name, name.data(), n);
   }
   for (int j = 0; j < 4; ++j) {
-    in.D(m.E_mean[j]);
-    in.D(m.G_mean[j]);
-    in.D(m.fm_k[j]);
-    in.D(m.ft_k[j]);
-    in.D(m.fc_k[j]);
-    in.D(m.fv_k[j]);
+    in.D(m.E_mean[j], "Frei.E_mean");
+    in.D(m.G_mean[j], "Frei.G_mean");
+    in.D(m.fm_k[j], "Frei.fm_k");
+    in.D(m.ft_k[j], "Frei.ft_k");
+    in.D(m.fc_k[j], "Frei.fc_k");
+    in.D(m.fv_k[j], "Frei.fv_k");
   }
   for (auto& row : m.kmod)
-    for (double& v : row) in.D(v);
-  for (double& v : m.kdef) in.D(v);
-  in.D(m.gamma_M);
-  for (double& v : m.Lochleibung) in.D(v);
-  in.I(m.Lochleibung_aktiv);
+    for (double& v : row) in.D(v, "Frei.kmod");
+  for (double& v : m.kdef) in.D(v, "Frei.kdef");
+  in.D(m.gamma_M, "Frei.gamma_M");
+  for (double& v : m.Lochleibung) in.D(v, "Frei.Lochleibung");
+  in.I(m.Lochleibung_aktiv, "Frei.Lochleibung_aktiv");
 }
 
 }  // namespace
@@ -237,58 +240,58 @@ void Map_Holz_VM_Altcode(Holz_Daten& r, int s) {
   }
 }
 
-bool Read_Holz_Daten(FILE* file, Holz_Daten& r) {
-  Load_Holz_Kataloge();
-  Token_Reader in(file);
+namespace {
+
+bool Read_Holz_Zeilen(Token_Reader& in, Holz_Daten& r) {
   int v = 0;
-  in.I(v);
+  in.I(v, "Version", INT_MIN, INT_MAX);
   if (!in.ok()) return false;
   if (v < 96) return true;
   Set_Holz_Normblock();
 
   // Lines 2 to 4.
-  in.I(r.Vorne_wie_hinten);
-  in.I(r.Hinten_wie_vorne);
-  in.I(r.Plattenraender_schubsteif);
-  in.I(r.Anzahl_Rippen);
-  in.I(r.Reserve_Tafel);
-  in.I(r.Rippe_Art);
-  in.I(r.Gurt_Art);
-  in.I(r.Rippe_Guete);
-  in.I(r.Gurt_Guete);
-  in.D(r.Rippe_b);
-  in.D(r.Rippe_h);
-  in.D(r.Gurt_b);
-  in.D(r.Gurt_h);
-  in.D(r.Rippenabstand);
-  in.D(r.Ueberstand_links);
-  in.D(r.Ueberstand_rechts);
-  in.I(r.Beplankung_Art[0]);
-  in.I(r.Beplankung_Art[1]);
-  in.I(r.Beplankung_Guete[0]);
-  in.I(r.Beplankung_Guete[1]);
-  in.I(r.VM_Option3[0]);
-  in.I(r.VM_Option4[0]);
-  in.I(r.Rk_erhoehen);
-  in.I(r.Nutzungsklasse[0]);
-  in.I(r.Nutzungsklasse[1]);
+  in.I(r.Vorne_wie_hinten, "Vorne_wie_hinten");
+  in.I(r.Hinten_wie_vorne, "Hinten_wie_vorne");
+  in.I(r.Plattenraender_schubsteif, "Plattenraender_schubsteif");
+  in.I(r.Anzahl_Rippen, "Anzahl_Rippen");
+  in.I(r.Reserve_Tafel, "Reserve_Tafel");
+  in.I(r.Rippe_Art, "Rippe_Art");
+  in.I(r.Gurt_Art, "Gurt_Art");
+  in.I(r.Rippe_Guete, "Rippe_Guete");
+  in.I(r.Gurt_Guete, "Gurt_Guete");
+  in.D(r.Rippe_b, "Rippe_b", 0.0, kCm_max);
+  in.D(r.Rippe_h, "Rippe_h", 0.0, kCm_max);
+  in.D(r.Gurt_b, "Gurt_b", 0.0, kCm_max);
+  in.D(r.Gurt_h, "Gurt_h", 0.0, kCm_max);
+  in.D(r.Rippenabstand, "Rippenabstand", 0.0, kCm_max);
+  in.D(r.Ueberstand_links, "Ueberstand_links", -kCm_max, kCm_max);
+  in.D(r.Ueberstand_rechts, "Ueberstand_rechts", -kCm_max, kCm_max);
+  in.I(r.Beplankung_Art[0], "Beplankung_Art_0");
+  in.I(r.Beplankung_Art[1], "Beplankung_Art_1");
+  in.I(r.Beplankung_Guete[0], "Beplankung_Guete_0");
+  in.I(r.Beplankung_Guete[1], "Beplankung_Guete_1");
+  in.I(r.VM_Option3[0], "VM_Option3_0");
+  in.I(r.VM_Option4[0], "VM_Option4_0");
+  in.I(r.Rk_erhoehen, "Rk_erhoehen");
+  in.I(r.Nutzungsklasse[0], "Nutzungsklasse_0");
+  in.I(r.Nutzungsklasse[1], "Nutzungsklasse_1");
   r.Gurt_h = r.Rippe_h;
   // Line 5, both sides.
   for (int s = 0; s < 2; ++s) {
-    in.D(r.Beplankung_t[s]);
-    in.D(r.VM_Abstand[s]);
-    in.D(r.VM_d[s]);
-    in.D(r.VM_Wert4[s]);
-    in.D(r.VM_l[s]);
-    in.D(r.VM_Wert5[s]);
-    in.D(r.Stoesse_vertikal[s]);
-    in.D(r.Stoesse_horizontal[s]);
+    in.D(r.Beplankung_t[s], "Beplankung_t", 0.0, kMm_max);
+    in.D(r.VM_Abstand[s], "VM_Abstand", 0.0, kMm_max);
+    in.D(r.VM_d[s], "VM_d", 0.0, kMm_max);
+    in.D(r.VM_Wert4[s], "VM_Wert4");
+    in.D(r.VM_l[s], "VM_l", 0.0, kMm_max);
+    in.D(r.VM_Wert5[s], "VM_Wert5");
+    in.D(r.Stoesse_vertikal[s], "Stoesse_vertikal", 0.0, kMm_max);
+    in.D(r.Stoesse_horizontal[s], "Stoesse_horizontal", 0.0, kMm_max);
     r.VM_Arbeitsdaten.Beplankung_t[s] = r.Beplankung_t[s];
-    in.I(r.VM_Typ[s]);
-    in.I(r.VM_Option1[s]);
-    in.I(r.VM_Laengenwahl[s]);
-    in.I(r.VM_Option2[s]);
-    in.I(r.Beplankung_Listenplatz[s]);
+    in.I(r.VM_Typ[s], "VM_Typ");
+    in.I(r.VM_Option1[s], "VM_Option1");
+    in.I(r.VM_Laengenwahl[s], "VM_Laengenwahl");
+    in.I(r.VM_Option2[s], "VM_Option2");
+    in.I(r.Beplankung_Listenplatz[s], "Beplankung_Listenplatz");
   }
   // The conversions below apply to values that were read.
   if (v < 204 && in.ok()) {
@@ -305,30 +308,30 @@ bool Read_Holz_Daten(FILE* file, Holz_Daten& r) {
     if (r.Gurt_Art == 2) r.Gurt_Art = 3;
   }
   // Line 6.
-  in.I(r.Stuetze_Art);
-  in.I(r.Stuetze_Guete);
-  in.I(r.Stuetze_Form);
-  in.D(r.Stuetze_b);
-  in.D(r.Stuetze_d);
+  in.I(r.Stuetze_Art, "Stuetze_Art");
+  in.I(r.Stuetze_Guete, "Stuetze_Guete");
+  in.I(r.Stuetze_Form, "Stuetze_Form");
+  in.D(r.Stuetze_b, "Stuetze_b", 0.0, kCm_max);
+  in.D(r.Stuetze_d, "Stuetze_d", 0.0, kCm_max);
   if (v < 202 && in.ok() && r.Stuetze_Art == 2) r.Stuetze_Art = 3;
   if (v > 96) {
-    in.I(r.Check_Scheibe.Schalter);
-    in.I(r.Check_Schwelle.Schalter);
-    in.I(r.Check_Druckgurt.Schalter);
-    in.I(r.Check_Rippen.Schalter);
-    in.I(r.Check_Verformung.Schalter);
-    in.I(r.Check_Anker.Schalter);
-    in.I(r.VM_Kopf[0]);
-    in.I(r.VM_Kopf[1]);
-    in.I(r.VM_Gewinde[0]);
-    in.I(r.VM_Gewinde[1]);
+    in.I(r.Check_Scheibe.Schalter, "Check_Scheibe.Schalter");
+    in.I(r.Check_Schwelle.Schalter, "Check_Schwelle.Schalter");
+    in.I(r.Check_Druckgurt.Schalter, "Check_Druckgurt.Schalter");
+    in.I(r.Check_Rippen.Schalter, "Check_Rippen.Schalter");
+    in.I(r.Check_Verformung.Schalter, "Check_Verformung.Schalter");
+    in.I(r.Check_Anker.Schalter, "Check_AnkeSchalter");
+    in.I(r.VM_Kopf[0], "VM_Kopf_0");
+    in.I(r.VM_Kopf[1], "VM_Kopf_1");
+    in.I(r.VM_Gewinde[0], "VM_Gewinde_0");
+    in.I(r.VM_Gewinde[1], "VM_Gewinde_1");
   }
-  if (v > 97) in.I(r.Nutzungsklasse_Rippen_wie);
+  if (v > 97) in.I(r.Nutzungsklasse_Rippen_wie, "Nutzungsklasse_Rippen_wie");
   if (v > 98) {
-    in.I(r.Check_Stuetze.Knicken_x);
-    in.I(r.Check_Stuetze.Knicken_y);
+    in.I(r.Check_Stuetze.Knicken_x, "Check_Stuetze.Knicken_x");
+    in.I(r.Check_Stuetze.Knicken_y, "Check_Stuetze.Knicken_y");
   }
-  if (v > 99) in.I(r.Vertikallast_nur_Rippen);
+  if (v > 99) in.I(r.Vertikallast_nur_Rippen, "Vertikallast_nur_Rippen");
   r.GammaM_VM = 1.1;
   r.GammaM = 1.3;
   r.GammaM_grund = 1.3;
@@ -350,36 +353,36 @@ bool Read_Holz_Daten(FILE* file, Holz_Daten& r) {
     }
     r.Gurte_knicksicher = 0;
   } else {
-    in.D(r.GammaM_ausserg);
-    in.D(r.GammaM_grund);
-    in.Skip_I();  // Nutzungsklasse_Rippen: derived below
-    in.I(r.Holzart_Nadelholz);
-    in.I(r.Holzart_Douglasie);
+    in.D(r.GammaM_ausserg, "GammaM_ausserg", 0.0, 100.0);
+    in.D(r.GammaM_grund, "GammaM_grund", 0.0, 100.0);
+    in.Skip_I("Nutzungsklasse_Rippen");  // derived below
+    in.I(r.Holzart_Nadelholz, "Holzart_Nadelholz");
+    in.I(r.Holzart_Douglasie, "Holzart_Douglasie");
     for (int s = 0; s < 2; ++s) {
-      in.D(r.VM_Wert1[s]);
-      in.D(r.VM_fu[s]);
-      in.D(r.VM_Wert2[s]);
-      in.D(r.VM_Wert3[s]);
+      in.D(r.VM_Wert1[s], "VM_Wert1");
+      in.D(r.VM_fu[s], "VM_fu", 0.0, kSatz_Grenze);
+      in.D(r.VM_Wert2[s], "VM_Wert2");
+      in.D(r.VM_Wert3[s], "VM_Wert3");
     }
     for (int s = 0; s < 2; ++s) {
-      in.I(r.VM_Option5[s]);
-      in.I(r.VM_Katalogsatz[s]);
-      in.I(r.VM_Katalogwert[s]);
-      in.I(r.VM_Option6[s]);
-      in.Skip_I();  // service class of the side, held by line 4
+      in.I(r.VM_Option5[s], "VM_Option5");
+      in.I(r.VM_Katalogsatz[s], "VM_Katalogsatz");
+      in.I(r.VM_Katalogwert[s], "VM_Katalogwert");
+      in.I(r.VM_Option6[s], "VM_Option6");
+      in.Skip_I("Nutzungsklasse");  // service class of the side, held by line 4
     }
     for (int s = 0; s < 2; ++s) {
-      if (s == 0) in.I(r.Fasersaettigung); else in.Skip_I();
-      in.I(r.VM_Zusatzreihen[s]);
-      in.I(r.VM_frei[s]);
-      in.I(r.VM_Option8[s]);
-      in.I(r.VM_Option9[s]);
-      in.I(r.VM_Option10[s]);
+      if (s == 0) in.I(r.Fasersaettigung, "Fasersaettigung"); else in.Skip_I("Kennung");
+      in.I(r.VM_Zusatzreihen[s], "VM_Zusatzreihen");
+      in.I(r.VM_frei[s], "VM_frei");
+      in.I(r.VM_Option8[s], "VM_Option8");
+      in.I(r.VM_Option9[s], "VM_Option9");
+      in.I(r.VM_Option10[s], "VM_Option10");
     }
-    in.I(r.Gurte_knicksicher);
-    in.I(r.VM_Option3[1]);
-    in.I(r.VM_Option4[1]);
-    in.I(r.Stuetze_Nutzungsklasse);
+    in.I(r.Gurte_knicksicher, "Gurte_knicksicher");
+    in.I(r.VM_Option3[1], "VM_Option3_1");
+    in.I(r.VM_Option4[1], "VM_Option4_1");
+    in.I(r.Stuetze_Nutzungsklasse, "Stuetze_Nutzungsklasse");
     if (r.Stuetze_Nutzungsklasse < 1 || r.Stuetze_Nutzungsklasse > 3) r.Stuetze_Nutzungsklasse = 1;
     // Catalogue indices that no longer match the stored dimensions are
     // searched again, also in a record cut short (what was read is kept, so
@@ -394,22 +397,22 @@ bool Read_Holz_Daten(FILE* file, Holz_Daten& r) {
     r.Frei[1].Lochleibung_aktiv = 0;
   }
   if (v > 299) {
-    in.I(r.Gurte_gleich);
-    in.I(r.Rippe_Option);
-    in.I(r.Gurt_Option);
-    in.I(r.Rippe_innen_Art);
-    in.I(r.Gurt_unten_Art);
-    in.I(r.Rippe_innen_Option);
-    in.I(r.Gurt_unten_Option);
-    in.I(r.Rippe_innen_Guete);
-    in.I(r.Gurt_unten_Guete);
-    in.D(r.Rippe_innen_b);
-    in.D(r.Gurt_oben_b);
-    in.D(r.Gurt_unten_b);
-    in.I(r.Rippen_gleich);
-    in.I(r.Rippen_Knickwert);
-    in.Skip_I();
-    in.I(r.Standard_Rippenabstand);
+    in.I(r.Gurte_gleich, "Gurte_gleich");
+    in.I(r.Rippe_Option, "Rippe_Option");
+    in.I(r.Gurt_Option, "Gurt_Option");
+    in.I(r.Rippe_innen_Art, "Rippe_innen_Art");
+    in.I(r.Gurt_unten_Art, "Gurt_unten_Art");
+    in.I(r.Rippe_innen_Option, "Rippe_innen_Option");
+    in.I(r.Gurt_unten_Option, "Gurt_unten_Option");
+    in.I(r.Rippe_innen_Guete, "Rippe_innen_Guete");
+    in.I(r.Gurt_unten_Guete, "Gurt_unten_Guete");
+    in.D(r.Rippe_innen_b, "Rippe_innen_b", 0.0, kCm_max);
+    in.D(r.Gurt_oben_b, "Gurt_oben_b", 0.0, kCm_max);
+    in.D(r.Gurt_unten_b, "Gurt_unten_b", 0.0, kCm_max);
+    in.I(r.Rippen_gleich, "Rippen_gleich");
+    in.I(r.Rippen_Knickwert, "Rippen_Knickwert");
+    in.Skip_I("Kennung");
+    in.I(r.Standard_Rippenabstand, "Standard_Rippenabstand");
     r.Gurt_b = r.Gurt_oben_b;
   } else {
     // Older records: all members alike.
@@ -421,8 +424,8 @@ bool Read_Holz_Daten(FILE* file, Holz_Daten& r) {
     r.Rippe_innen_b = r.Gurt_oben_b = r.Gurt_unten_b = r.Rippe_b;
   }
   if (v > 300) {
-    in.I(r.Check_Anker.Nur_Randfeld);
-    for (int k = 0; k < 10; ++k) in.Skip_I();
+    in.I(r.Check_Anker.Nur_Randfeld, "Check_AnkeNur_Randfeld");
+    for (int k = 0; k < 10; ++k) in.Skip_I("Kennung");
   }
   r.Hinten_wie_vorne = 0;
   // The studs and chords have the service class of the side named by
@@ -431,6 +434,18 @@ bool Read_Holz_Daten(FILE* file, Holz_Daten& r) {
   r.Nutzungsklasse_Rippen = r.Nutzungsklasse[seite];
   r.Satztext.clear();
   return in.ok();
+}
+
+}  // namespace
+
+bool Read_Holz_Daten(FILE* file, Holz_Daten& r) {
+  Load_Holz_Kataloge();
+  Token_Reader in(file);
+  const bool ok = Read_Holz_Zeilen(in, r);
+  // A record with a missing, malformed, non-finite or out-of-range value is
+  // not calculated: its element says why.
+  r.Lesefehler = in.Fehler();
+  return ok && r.Lesefehler.empty();
 }
 
 void Set_Holz_Normblock() { Set_Holz_NAD_Block(Get_Design_Code() == 1 ? Get_NAD_EC5_Params() : nullptr); }

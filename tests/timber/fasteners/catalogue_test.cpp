@@ -1,11 +1,17 @@
 // The fastener catalogue files: format, list rules, failures and lookups.
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "tests/timber/fasteners/fastener_fixture.h"
 #include "timber/fasteners/vm_katalog.h"
+#include "common/usermsg.h"
+
+#include <vector>
 
 namespace kuvo::timber::testing {
 namespace {
@@ -126,10 +132,59 @@ TEST_F(CatalogueTest, FailuresAndShortFiles) {
   EXPECT_EQ(Read_EC5_Schraube_Dat(), 0);
   Write("ec5_schraube.dat", "0\n1\n6 4.2 11.5 4.2 0.6 50 x\n");
   EXPECT_EQ(Read_EC5_Schraube_Dat(), 0);
-  // Ending early: the records read are the catalogue.
+  // Ending before the records its head announces: the catalogue is damaged
+  // and not taken, and the file is named (once) as an installation fault;
+  // otherwise a stored index would point to another fastener.
   Write("ec5_schraube.dat", "0\n3\n6 4.2 11.5 4.2 0.6 50 60\n");
-  EXPECT_EQ(Read_EC5_Schraube_Dat(), 1);
-  EXPECT_EQ(Get_VM_Katalog(2)->Anzahl, 1);
+  EXPECT_EQ(Read_EC5_Schraube_Dat(), 0);
+  EXPECT_EQ(Get_VM_Katalog(2)->Anzahl, 0);
+  EXPECT_EQ(Get_VM_Katalog(2)->Geladen, 0);
+}
+
+namespace {
+std::vector<std::string>& Gezeigt() {
+  static std::vector<std::string> g;
+  return g;
+}
+bool Merken(const std::string& title, const std::vector<std::string>& lines, bool) {
+  std::string t = title;
+  for (const std::string& l : lines) t += "|" + l;
+  Gezeigt().push_back(t);
+  return false;
+}
+}  // namespace
+
+// The nail catalogue of the report: one record short of its head, and values
+// that are no finite numbers. Each is said once as an installation fault
+// naming the file and the record; the catalogue is not used.
+TEST_F(CatalogueTest, DamagedCatalogueIsNamedAndNotUsed) {
+  Set_User_Message_Hook(&Merken);
+  struct Case {
+    const char* text;
+    const char* says;
+  } cases[] = {
+      {"0\n3\n3.1 6.2 70 80\n4.2 8.4 110 120\n",
+       "Installationsfehler|Der Verbindungsmittelkatalog ec5_nagel.dat ist fehlerhaft:|3 Einträge "
+       "angekündigt, die Datei endet nach Eintrag 2|Der Katalog wird nicht verwendet."},
+      {"0\n2\n3.1 6.2 70 80\nnan 8.4 110 120\n",
+       "Installationsfehler|Der Verbindungsmittelkatalog ec5_nagel.dat ist fehlerhaft:|Eintrag 2 "
+       "nicht lesbar|Der Katalog wird nicht verwendet."},
+      {"0\n2\n3.1 6.2 70 80\n4.2 8.4 110 inf\n",
+       "Installationsfehler|Der Verbindungsmittelkatalog ec5_nagel.dat ist fehlerhaft:|Eintrag 2 "
+       "nicht lesbar|Der Katalog wird nicht verwendet."},
+  };
+  for (const Case& c : cases) {
+    Reset_VM_Kataloge();
+    Gezeigt().clear();
+    Write("ec5_nagel.dat", c.text);
+    EXPECT_EQ(Read_EC5_Nagel_Dat(), 0) << c.text;
+    EXPECT_EQ(Read_EC5_Nagel_Dat(), 0) << c.text;  // asked again: said once
+    ASSERT_EQ(Gezeigt().size(), 1u) << c.text;
+    EXPECT_EQ(Gezeigt()[0], c.says);
+    EXPECT_EQ(Get_VM_Katalog(0)->Anzahl, 0);
+    EXPECT_EQ(Get_VM_Katalog_Erstwert(0, 1), 0.0);
+  }
+  Set_User_Message_Hook(nullptr);
 }
 
 TEST_F(CatalogueTest, MoreThanThirtyAreCut) {
@@ -178,6 +233,50 @@ TEST_F(CatalogueTest, SampleFilesLoad) {
     ASSERT_GT(k->Anzahl, 0) << code;
     for (int i = 0; i < k->Anzahl; ++i) EXPECT_GT(k->Satz[i].n_l, 0) << code << " " << i;
   }
+}
+
+}  // namespace
+}  // namespace kuvo::timber::testing
+
+namespace kuvo::timber::testing {
+namespace {
+
+// Seeded, bounded fuzzing of the nail catalogue: a damaged file is either
+// read with finite values only and as many records as its head announces,
+// or refused (and said once).
+TEST_F(CatalogueTest, FuzzedCataloguesAreReadOrRefused) {
+  Set_User_Message_Hook(&Merken);
+  const std::string sound = "0\n3\n2.8 6.0 50 65\n3.1 6.2 70 80 90\n4.2 8.4 110 120\n";
+  static const char* const kWords[] = {"nan", "inf", "-inf", "1e400", "x", "", "7", "-1"};
+  std::mt19937 rng(6160);
+  int faelle = 0, verweigert = 0;
+  for (int k = 0; k < 300; ++k) {
+    std::string t = sound;
+    const size_t at = rng() % t.size();
+    switch (rng() % 4) {
+      case 0: t[at] = static_cast<char>(rng() % 256); break;
+      case 1: t.erase(at); break;
+      case 2: t.insert(at, t.substr(at, rng() % 12)); break;
+      default: t.insert(at, std::string(" ") + kWords[rng() % std::size(kWords)] + " "); break;
+    }
+    Reset_VM_Kataloge();
+    Write("ec5_nagel.dat", t);
+    ++faelle;
+    if (Read_EC5_Nagel_Dat() == 0) {
+      ++verweigert;
+      EXPECT_EQ(Get_VM_Katalog(0)->Anzahl, 0) << t;
+      continue;
+    }
+    const VM_Katalog* kat = Get_VM_Katalog(0);
+    ASSERT_NE(kat, nullptr);
+    for (int i = 0; i < kat->Anzahl; ++i) {
+      EXPECT_TRUE(std::isfinite(kat->Satz[i].d)) << t;
+      for (int j = 0; j < kat->Satz[i].n_l; ++j) EXPECT_TRUE(std::isfinite(kat->Satz[i].l[j])) << t;
+    }
+  }
+  Set_User_Message_Hook(nullptr);
+  std::printf("[ fuzz     ] Nagelkatalog: %d Fälle, %d verweigert (%.0f %%)\n", faelle, verweigert,
+              100.0 * verweigert / faelle);
 }
 
 }  // namespace

@@ -1,0 +1,82 @@
+// Reading the numbers of a data record: one discipline for every record
+// reader (the material records of the project file, catalogues, exchange
+// files).
+//
+// The values of a record are blank-separated words, read one after the
+// other as formatted input reads them. Every number must be a number, finite
+// and within the range of its field:
+//  - a word that is missing or is not a number stops the reader: nothing
+//    more is read, the fields after it keep their values;
+//  - a number that is not finite (nan, inf) or lies outside the field's
+//    range is not taken: the field keeps its value, the finding is noted and
+//    reading goes on with the next word (the record stays aligned).
+// The first finding is kept as a German text that names the line (counted
+// from the reader's start position) and the field, e.g.
+//   Zeile 3, Wert Rippe_b: "nan" ist keine endliche Zahl
+// A record with a finding must not be used as if it were sound: the caller
+// reports it and marks what it read.
+#pragma once
+
+#include <climits>
+#include <cstdio>
+#include <string>
+
+namespace kuvo {
+
+// Largest magnitude a value of a data record may have when its field names
+// no narrower range: far beyond every physical value the program handles,
+// small enough that products of two stay finite.
+inline constexpr double kSatz_Grenze = 1.0e12;
+
+class Satzleser {
+ public:
+  // Reads from the file's current position (lines counted from there).
+  explicit Satzleser(FILE* file);
+
+  // An integer field: a whole decimal number within [min, max].
+  bool I(int& v, const char* feld, long long min = INT_MIN, long long max = INT_MAX);
+  // A real field: a finite number within [min, max].
+  bool D(double& v, const char* feld, double min = -kSatz_Grenze, double max = kSatz_Grenze);
+  // One word as it stands.
+  bool S(std::string& v, const char* feld);
+  // A word that is read and dropped (it must be there).
+  bool Ueberspringen(const char* feld);
+
+  // No finding so far.
+  bool ok() const { return fehler_.empty(); }
+  // Reading stopped at a missing or malformed word.
+  bool gestoppt() const { return gestoppt_; }
+  // The first finding, empty when there is none.
+  const std::string& Fehler() const { return fehler_; }
+
+  // A finding of the caller at the present position (for example a sub-record
+  // read by another reader that failed); with `stop` nothing more is read.
+  void Melden(const std::string& text, bool stop);
+  // The line (from 1) of the present file position.
+  int Zeile() const;
+
+  FILE* Datei() const { return file_; }
+
+ private:
+  // The next word into buf; false at the end of the input.
+  bool Wort(std::string& w, long& anfang);
+  void Befund(long pos, const char* feld, const std::string& was, bool stop);
+  int Zeile_bei(long pos) const;
+
+  FILE* file_;
+  long start_ = -1;
+  bool gestoppt_ = false;
+  std::string fehler_;
+};
+
+// A whole text as one number: an integer (base 10) or a finite real, the
+// whole text used (blanks around it allowed). Answer false otherwise.
+bool Satz_Ganzzahl(const std::string& text, long long& v);
+bool Satz_Zahl(const std::string& text, double& v);
+
+// A finite double read with formatted input at the file's position; false
+// when no number is there or it is not finite. For the field-table readers of
+// the option records that read with fscanf.
+bool Lies_Endliche_Zahl(FILE* file, double& v);
+
+}  // namespace kuvo
