@@ -1,7 +1,10 @@
 #include "model/objsections.h"
 
 #include <cctype>
+#include <cerrno>
+#include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "common/ttool.h"
@@ -328,49 +331,151 @@ bool Read_Defaults_Section(FILE* file, std::vector<std::string>* problems) {
   return true;
 }
 
-bool Next_Token_Is_Number(FILE* file) {
-  int ch = 0;
-  do {
-    ch = std::fgetc(file);
-  } while (ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r');
-  if (ch == EOF) return false;
-  std::ungetc(ch, file);
-  return std::isdigit(ch) || ch == '-' || ch == '+' || ch == '.';
+// An element that "#OBJECTS" left out: where it stood among the elements
+// read, and its header line in "#MATERIAL" ("number bracing column
+// material") when its line gave those four numbers, so that its record
+// there can be passed over.
+struct Dropped_Element {
+  std::size_t kept_before = 0;
+  std::string header;
+};
+std::vector<Dropped_Element> g_dropped;
+
+// Number of the line that the next read of `file` begins (1 for the first).
+int Next_Line_Number(FILE* file) {
+  const long pos = std::ftell(file);
+  if (pos < 0) return 0;
+  std::rewind(file);
+  int line = 1;
+  for (long i = 0; i < pos; ++i) {
+    const int ch = std::fgetc(file);
+    if (ch == EOF) break;
+    if (ch == '\n') ++line;
+  }
+  std::fseek(file, pos, SEEK_SET);
+  return line;
 }
 
+std::vector<std::string> Split_Tokens(const std::string& line) {
+  std::vector<std::string> out;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+    std::size_t j = i;
+    while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r') ++j;
+    if (j > i) out.push_back(line.substr(i, j - i));
+    i = j;
+  }
+  return out;
+}
+
+// A whole token as an integer of the int range.
+bool Int_Token(const std::string& t, int& v) {
+  if (t.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  const long long x = std::strtoll(t.c_str(), &end, 10);
+  if (end != t.c_str() + t.size() || errno == ERANGE || x < INT_MIN || x > INT_MAX) return false;
+  v = static_cast<int>(x);
+  return true;
+}
+
+// A whole token as a number (the range is checked by the caller).
+bool Double_Token(const std::string& t, double& v) {
+  if (t.empty()) return false;
+  char* end = nullptr;
+  v = std::strtod(t.c_str(), &end);
+  return end == t.c_str() + t.size();
+}
+
+// Tokens of one element line: number, anchor corner, selected, group, group
+// size, length, width, angle, start x, start y, end x, end y, bracing,
+// column, material, 0.
+constexpr std::size_t kElement_Tokens = 16;
+
+std::string Header_Of_Tokens(const std::vector<std::string>& t) {
+  int n = 0, brace = 0, col = 0, mat = 0;
+  if (t.size() < kElement_Tokens || !Int_Token(t[0], n) || !Int_Token(t[12], brace) ||
+      !Int_Token(t[13], col) || !Int_Token(t[14], mat))
+    return std::string();
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "%d %d %d %d", n, brace, col, mat);
+  return buf;
+}
+
+// The element list, one element a line. An element whose line cannot be
+// read whole is left out and named; the elements after it are kept. A line
+// that an editor broke in two is taken when the two lines give exactly one
+// element. The list ends at its end mark; a list without it keeps what was
+// read and is reported.
 bool Read_Objects_Section(FILE* file, std::vector<std::string>* problems) {
-  if (Find_Section(file, "#OBJECTS", nullptr) == 0) return true;
+  if (Find_Section(file, "#OBJECTS", nullptr) == 0) {
+    // A file without the element list is not a project file that was read:
+    // the list stays as it was, and an empty file is a new project.
+    std::rewind(file);
+    int ch = 0;
+    while ((ch = std::fgetc(file)) != EOF)
+      if (ch != ' ' && ch != '\t' && ch != '\r' && ch != '\n') break;
+    if (ch == EOF) return true;
+    Problem(problems, "Kapitel OBJECTS fehlt - keine Wände und Stützen gelesen");
+    return false;
+  }
   Delete_All_Objects();
   g_invalid_numbers.clear();
+  g_dropped.clear();
+  int line_number = Next_Line_Number(file) - 1;
+  Line_Reader in(file);
+  bool ok = true;
+  std::size_t kept = 0;
+  std::string line;
   for (;;) {
-    int number = 0;
-    if (std::fscanf(file, "%d", &number) != 1) {
+    if (!in.Next(line) || Is_Project_Keyword_Line(line)) {
       Problem(problems, "Kapitel OBJECTS ohne Endekennung - die Liste der Wände endet hier");
       return false;
     }
+    ++line_number;
+    const int first_line = line_number;
+    std::vector<std::string> t = Split_Tokens(line);
+    if (t.empty()) continue;
+    int number = 0;
+    const bool has_number = Int_Token(t[0], number);
     // "-1" alone ends the list; a negative number followed by the rest of an
     // element line is an element with an invalid number, not the end.
-    if (number < 0 && !Next_Token_Is_Number(file)) return true;
-    Objekt* o = New_Objekt();
-    if (o == nullptr) {
-      Problem(problems, "Speicherallokierungsfehler");
-      return false;
+    if (t.size() == 1 && has_number && number < 0) return ok;
+    if (t.size() < kElement_Tokens) {
+      std::string next;
+      if (in.Next(next)) {
+        const std::vector<std::string> more = Split_Tokens(next);
+        if (!Is_Project_Keyword_Line(next) && t.size() + more.size() == kElement_Tokens) {
+          t.insert(t.end(), more.begin(), more.end());
+          ++line_number;
+        } else {
+          in.Push_Back(next);
+        }
+      }
     }
-    o->Nummer = number;
-    int a = 0, sel = 0, grp = 0, gsize = 0, dummy = 0;
-    double len = 0, width = 0, angle = 0, xa = 0, ya = 0, xe = 0, ye = 0;
-    int brace = o->Eigenschaften.Aussteifend, col = o->Eigenschaften.Stuetze,
-        mat = o->Eigenschaften.Material;
-    const int n1 = std::fscanf(file, "%d%d%d%d%lf%lf%lf", &a, &sel, &grp, &gsize, &len, &width, &angle);
-    const int n2 = n1 == 7 ? std::fscanf(file, "%lf%lf%lf%lf%d%d%d%d", &xa, &ya, &xe, &ye, &brace,
-                                         &col, &mat, &dummy)
-                           : 0;
-    if (n1 != 7 || n2 != 8) {
-      Free_Objekt(o);
-      char buf[128];
-      std::snprintf(buf, sizeof buf, "Kapitel OBJECTS: Daten der Wand %d unvollständig", number);
+    const auto left_out = [&](const char* why) {
+      char buf[200];
+      if (has_number)
+        std::snprintf(buf, sizeof buf, "Kapitel OBJECTS, Zeile %d: Wand %d %s - übergangen", first_line,
+                      number, why);
+      else
+        std::snprintf(buf, sizeof buf, "Kapitel OBJECTS, Zeile %d: Wand ohne lesbare Nummer - übergangen",
+                      first_line);
       Problem(problems, buf);
-      return false;
+      g_dropped.push_back({kept, Header_Of_Tokens(t)});
+      ok = false;
+    };
+    int a = 0, sel = 0, grp = 0, gsize = 0, brace = 0, col = 0, mat = 0, zero = 0;
+    double len = 0, width = 0, angle = 0, xa = 0, ya = 0, xe = 0, ye = 0;
+    if (t.size() != kElement_Tokens || !has_number || !Int_Token(t[1], a) || !Int_Token(t[2], sel) ||
+        !Int_Token(t[3], grp) || !Int_Token(t[4], gsize) || !Double_Token(t[5], len) ||
+        !Double_Token(t[6], width) || !Double_Token(t[7], angle) || !Double_Token(t[8], xa) ||
+        !Double_Token(t[9], ya) || !Double_Token(t[10], xe) || !Double_Token(t[11], ye) ||
+        !Int_Token(t[12], brace) || !Int_Token(t[13], col) || !Int_Token(t[14], mat) ||
+        !Int_Token(t[15], zero)) {
+      left_out(t.size() == kElement_Tokens ? "mit unlesbaren Daten" : "mit unvollständigen Daten");
+      continue;
     }
     // Coordinates and sizes must be finite and within a storey plan (m);
     // a damaged value would make every drawing and calculation of the plan
@@ -379,13 +484,28 @@ bool Read_Objects_Section(FILE* file, std::vector<std::string>* problems) {
     for (double v : {len, width, angle, xa, ya, xe, ye})
       if (!std::isfinite(v) || std::fabs(v) > kMax_Plan_Value) plan_value_ok = false;
     if (!plan_value_ok) {
-      Free_Objekt(o);
       char buf[160];
       std::snprintf(buf, sizeof buf, "Kapitel OBJECTS: Wand %d mit ungültiger Koordinate oder Abmessung übergangen",
                     number);
       Problem(problems, buf);
+      g_dropped.push_back({kept, Header_Of_Tokens(t)});
+      ok = false;
       continue;
     }
+    if (zero != 0) {
+      // The last number is always 0; the element itself is whole and kept.
+      char buf[160];
+      std::snprintf(buf, sizeof buf, "Kapitel OBJECTS, Zeile %d: Wand %d mit %d statt 0 am Zeilenende", first_line,
+                    number, zero);
+      Problem(problems, buf);
+      ok = false;
+    }
+    Objekt* o = New_Objekt();
+    if (o == nullptr) {
+      Problem(problems, "Speicherallokierungsfehler");
+      return false;
+    }
+    o->Nummer = number;
     o->Ankerecke = a;
     o->Selektiert = sel;
     o->Gruppe = grp;
@@ -404,34 +524,76 @@ bool Read_Objects_Section(FILE* file, std::vector<std::string>* problems) {
     if (number < 1) g_invalid_numbers.push_back(o);
     Calc_Objekt_Outline(o);
     Update_Screen_Corners(o);
+    ++kept;
   }
+}
+
+// The four numbers of a header line of "#MATERIAL".
+bool Header_Matches(const std::string& line, const std::string& header) {
+  int v[4] = {0, 0, 0, 0}, w[4] = {0, 0, 0, 0};
+  if (std::sscanf(header.c_str(), "%d%d%d%d", &w[0], &w[1], &w[2], &w[3]) != 4) return false;
+  if (std::sscanf(line.c_str(), "%d%d%d%d", &v[0], &v[1], &v[2], &v[3]) != 4) return false;
+  return v[0] == w[0] && v[1] == w[1] && v[2] == w[2] && v[3] == w[3];
 }
 
 }  // namespace
 
 bool Read_Objects_Sections(FILE* file, std::vector<std::string>* problems) {
+  g_dropped.clear();
   const bool d = Read_Defaults_Section(file, problems);
   const bool o = Read_Objects_Section(file, problems);
   return d && o;
 }
 
 bool Read_Material_Section(FILE* file, std::vector<std::string>* problems) {
+  // The records stand in the order of the element lines of "#OBJECTS",
+  // including those of elements that were left out there.
+  struct Entry {
+    Objekt* o;           // null: an element left out of the list
+    std::string header;  // its line in this section
+  };
+  std::vector<Entry> order;
+  {
+    std::size_t d = 0, k = 0;
+    for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next, ++k) {
+      for (; d < g_dropped.size() && g_dropped[d].kept_before <= k; ++d)
+        if (!g_dropped[d].header.empty()) order.push_back({nullptr, g_dropped[d].header});
+      order.push_back({o, Material_Header(o)});
+    }
+    for (; d < g_dropped.size(); ++d)
+      if (!g_dropped[d].header.empty()) order.push_back({nullptr, g_dropped[d].header});
+  }
+  const bool any_left_out = !g_dropped.empty();
+  g_dropped.clear();
   if (Find_Section(file, "#MATERIAL", nullptr) == 0) return true;
   Line_Reader in(file);
   std::string line;
-  for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    Objekt* o = order[i].o;
     // The element's line: number, bracing flag, column flag, material code.
-    int n = -1;
-    int v[4] = {0, 0, 0, 0};
+    bool read = false;
     while (in.Next(line)) {
       if (line.find_first_not_of(" \t") == std::string::npos) continue;
-      n = std::sscanf(line.c_str(), "%d%d%d%d", &v[0], &v[1], &v[2], &v[3]);
-      if (n == EOF) n = -1;
+      read = true;
       break;
     }
-    const Objekt_Eigenschaften& p = o->Eigenschaften;
-    if (n != 4 || v[0] != o->Nummer || v[1] != p.Aussteifend || v[2] != p.Stuetze ||
-        v[3] != p.Material) {
+    bool matches = read && Header_Matches(line, order[i].header);
+    if (!matches && o == nullptr) {
+      // The record of a left-out element is not there: nothing to pass over.
+      if (read) in.Push_Back(line);
+      continue;
+    }
+    if (!matches && read && any_left_out && !Is_Project_Keyword_Line(line)) {
+      // Lines of an element that was left out stand before it: passed over
+      // up to the element's own line.
+      in.Push_Back(line);
+      std::string skipped;
+      if (Capture_Record(in, order[i].header, skipped)) {
+        in.Next(line);
+        matches = true;
+      }
+    }
+    if (!matches) {
       char buf[160];
       std::snprintf(buf, sizeof buf,
                     "Lesefehler in Kapitel MATERIAL bei Wand %d - diese und alle folgenden "
@@ -440,9 +602,13 @@ bool Read_Material_Section(FILE* file, std::vector<std::string>* problems) {
       Problem(problems, buf);
       return false;
     }
-    const std::string next_header = o->next != nullptr ? Material_Header(o->next) : std::string();
-    Objekt_Eigenschaften& w = o->Eigenschaften;
+    const std::string next_header = i + 1 < order.size() ? order[i + 1].header : std::string();
     std::string text;
+    if (o == nullptr) {  // the record of a left-out element
+      Capture_Record(in, next_header, text);
+      continue;
+    }
+    Objekt_Eigenschaften& w = o->Eigenschaften;
     switch (w.Material) {
       case MAT_FREI:
         if (!Read_Frei_Record(in, w.Frei)) {

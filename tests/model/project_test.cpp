@@ -26,8 +26,10 @@ std::string Fixture(const char* name) {
 class ProjectTest : public Model_Test {
  protected:
   std::string Project() const { return component_ + ".INP"; }
+  // The sections given stand in a project file with an empty element list
+  // after them (a file without "#OBJECTS" is not a project file read whole).
   void Load_Text(const std::string& utf8) {
-    Write_Text_File(Project(), utf8);
+    Write_Text_File(Project(), utf8 + "\n#OBJECTS\n-1\n");
     Read_Project_File();
   }
 };
