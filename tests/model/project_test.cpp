@@ -267,3 +267,68 @@ TEST_F(ProjectTest, ProjectFileThatCannotBeReadIsReported) {
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].title, "Fehler");
 }
+
+// The first save after a read that was not complete asks; "no" writes
+// nothing, "yes" keeps the file as it was in ".bak" (".bak2" when that name
+// is taken) and later saves do not ask again. A file read whole, and a new
+// component, are saved without a question.
+TEST_F(ProjectTest, FirstSaveAfterAnIncompleteReadAsksAndKeepsTheFile) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    Project_Read_State state;
+  };
+  const std::string whole = Fixture("HAUS1.INP");
+  const Case cases[] = {
+      {"not a project file", "Hallo\n", Project_Read_State::Unrecognised},
+      {"UTF-16", std::string("#\0B\0A\0S\0I\0C\0S\0\n\0", 16), Project_Read_State::Unrecognised},
+      {"cut in the element list", whole.substr(0, whole.find(" 3 -1 1 1 2") + 20), Project_Read_State::Partial},
+      {"#BASICS with 3.5 in a switch", "#BASICS\n 1 1 3.5 1\n\n#OBJECTS\n-1\n", Project_Read_State::Partial},
+      {"#BASICS with nan in a height", "#BASICS\n 1 1 1 1 0 1 1 3 1 1 1 1 1 0 0 0\n nan 2.75\n\n#OBJECTS\n-1\n",
+       Project_Read_State::Partial},
+      {"#OBJECTS twice", "\n#OBJECTS\n-1\n\n#OBJECTS\n-1\n", Project_Read_State::Partial},
+      {"whole", whole, Project_Read_State::Complete},
+  };
+  for (const Case& c : cases) {
+    Reset_Project_Data();
+    Delete_All_Objects();
+    for (const char* bak : {".bak", ".bak2"}) std::filesystem::remove(Project() + bak);
+    Write_Bytes(Project(), c.bytes);
+    Read_Project_File();
+    EXPECT_EQ(Get_Project_Read_State(), c.state) << c.what;
+    if (c.state == Project_Read_State::Complete) {
+      Messages().clear();
+      EXPECT_TRUE(Save_Project(false)) << c.what;
+      EXPECT_TRUE(Messages().empty()) << c.what;
+      EXPECT_FALSE(std::filesystem::exists(Project() + ".bak")) << c.what;
+      continue;
+    }
+    Messages().clear();
+    kuvo_test::Answer_Yes() = false;
+    EXPECT_FALSE(Save_Project(false)) << c.what;
+    ASSERT_EQ(Messages().size(), 1u) << c.what;
+    EXPECT_TRUE(Messages()[0].question);
+    EXPECT_EQ(Messages()[0].title, "Nachfrage");
+    EXPECT_EQ(Messages()[0].lines.back(), "Der bisherige Inhalt bleibt als " + Project() + ".bak erhalten.");
+    EXPECT_TRUE(Read_Bytes(Project()) == c.bytes) << c.what;
+    EXPECT_FALSE(std::filesystem::exists(Project() + ".bak")) << c.what;
+
+    Write_Bytes(Project() + ".bak", "older copy");  // the name is taken
+    kuvo_test::Answer_Yes() = true;
+    EXPECT_TRUE(Save_Project(false)) << c.what;
+    EXPECT_EQ(Read_Bytes(Project() + ".bak"), "older copy") << c.what;
+    EXPECT_TRUE(Read_Bytes(Project() + ".bak2") == c.bytes) << c.what;
+    EXPECT_EQ(Get_Project_Read_State(), Project_Read_State::Complete) << c.what;
+    Messages().clear();
+    EXPECT_TRUE(Save_Project(false)) << c.what;  // no second question
+    EXPECT_TRUE(Messages().empty()) << c.what;
+    kuvo_test::Answer_Yes() = false;
+  }
+  // A new component: nothing to ask about.
+  std::filesystem::remove(Project());
+  Reset_Project_Data();
+  Read_Project_File();
+  Messages().clear();
+  EXPECT_TRUE(Save_Project(false));
+  EXPECT_TRUE(Messages().empty());
+}
