@@ -90,13 +90,24 @@ bool Parse_Int_Line(const std::string& line, int& value) {
   return true;
 }
 
-// Reads a Frei_Daten record from the file position and the rest of its last line.
-bool Read_Frei_Record(Line_Reader& in, Frei_Daten& rec) {
+// Reads a Frei_Daten record from the file position and the rest of its last
+// line; the text it came from in `text`.
+bool Read_Frei_Record(Line_Reader& in, Frei_Daten& rec, std::string* text = nullptr) {
+  const long from = std::ftell(in.File());
   const bool ok = Read_Frei_Daten(in.File(), rec);
   std::string rest;
   Read_Text_Line(in.File(), rest);
+  const long to = std::ftell(in.File());
+  if (text != nullptr && from >= 0 && to >= from) {
+    text->assign(static_cast<std::size_t>(to - from), '\0');
+    std::fseek(in.File(), from, SEEK_SET);
+    const std::size_t n = std::fread(text->data(), 1, text->size(), in.File());
+    text->resize(n);
+    std::fseek(in.File(), to, SEEK_SET);
+  }
   return ok;
 }
+
 
 std::string Material_Header(const Objekt* o) {
   char buf[96];
@@ -114,13 +125,120 @@ void Write_Stahl_Record(FILE* file, const Stahl_Daten& rec) {
   if (Stahl_Record_Module().Write != nullptr) Stahl_Record_Module().Write(file, rec);
   else Write_Verbatim(file, rec.Satztext);
 }
-void Take_Stahl_Record(const std::string& text, Stahl_Daten& rec) {
-  if (Stahl_Record_Module().Read_Text != nullptr) Stahl_Record_Module().Read_Text(text, rec);
-  else rec.Satztext = text;
-}
+void Take_Stahl_Record(const std::string& text, Stahl_Daten& rec, const std::string& who,
+                       std::vector<std::string>* problems);
 
 void Problem(std::vector<std::string>* problems, const std::string& text) {
   if (problems != nullptr) problems->push_back(text);
+}
+
+std::vector<std::string> Record_Words(const std::string& text) {
+  std::vector<std::string> out;
+  std::size_t i = 0;
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  while (i < text.size()) {
+    while (i < text.size() && blank(text[i])) ++i;
+    std::size_t j = i;
+    while (j < text.size() && !blank(text[j])) ++j;
+    if (j > i) out.push_back(text.substr(i, j - i));
+    i = j;
+  }
+  return out;
+}
+
+bool Number_Word(const std::string& w, double& v) {
+  if (w.empty()) return false;
+  char* end = nullptr;
+  v = std::strtod(w.c_str(), &end);
+  return *end == '\0';
+}
+
+// Whether the word that a record's writer gives back for a word read shows
+// that the reader could not take it: a number written where the file held
+// no finite number (a damaged digit, "nan", "inf"), a whole number written
+// for a word that is no whole number of the int range ("3.5",
+// "99999999999"), or another whole number written for a whole number read
+// (a switch or code out of its range set to the module's default), or a
+// real number in another form than the writer's that came back changed. A
+// module may set a real value read in its own form to one of its own
+// (values it derives): that is its rule and not counted here.
+bool Value_Lost(const std::string& read, const std::string& written) {
+  if (read == written) return false;
+  double w = 0.0, r = 0.0;
+  if (!Number_Word(written, w)) return false;
+  if (!std::isfinite(w)) return true;  // "inf" written: the value read was none
+  if (!Number_Word(read, r) || !std::isfinite(r)) return true;
+  // A whole number (a switch, a code, a count) comes back as it was read
+  // unless the reader could not take it: out of the int range, not whole,
+  // or out of the range of its field (the module then sets its default).
+  const bool whole_written = written.find_first_of(".eE") == std::string::npos;
+  if (whole_written) return r != std::floor(r) || std::fabs(r) > INT_MAX || r != w;
+  // A real number that the file does not hold in the form the writer gives
+  // ("-1" or "1e-320" where it writes "15.000000") was put there by another
+  // hand; if the value changed, the reader did not take it.
+  const std::size_t dot = written.find('.');
+  const int decimals = static_cast<int>(written.size() - dot - 1);
+  const std::size_t read_dot = read.find('.');
+  const bool same_form = read.find_first_of("eE") == std::string::npos && read_dot != std::string::npos &&
+                         static_cast<int>(read.size() - read_dot - 1) == decimals;
+  return !same_form && !(std::fabs(r - w) < 0.5 * std::pow(10.0, -decimals));
+}
+
+// Whether a record's writer gives back what was read: the same number of
+// words and no value lost (a value the reader could not take would
+// otherwise change silently with the next save).
+bool Record_Kept(const std::string& read, const std::string& written) {
+  const std::vector<std::string> a = Record_Words(read), b = Record_Words(written);
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (Value_Lost(a[i], b[i])) return false;
+  return true;
+}
+
+// What a record writer writes, as text.
+template <class Writer>
+std::string Written_Text(Writer write) {
+  char* buf = nullptr;
+  std::size_t len = 0;
+  FILE* m = open_memstream(&buf, &len);
+  if (m == nullptr) return std::string();
+  write(m);
+  std::fclose(m);
+  std::string out(buf != nullptr ? buf : "", len);
+  std::free(buf);
+  return out;
+}
+
+void Report_Changed_Record(const std::string& read, const std::string& written, const std::string& what,
+                           std::vector<std::string>* problems) {
+  if (!Record_Kept(read, written))
+    Problem(problems, what + " nicht unverändert lesbar - ein Wert ist beschädigt oder außerhalb seines Bereichs");
+}
+
+void Take_Stahl_Record(const std::string& text, Stahl_Daten& rec, const std::string& who,
+                       std::vector<std::string>* problems) {
+  const Stahl_Daten_Funktionen& f = Stahl_Record_Module();
+  if (f.Read_Text == nullptr) {
+    rec.Satztext = text;
+    return;
+  }
+  f.Read_Text(text, rec);
+  if (f.Write != nullptr)
+    Report_Changed_Record(text, Written_Text([&](FILE* m) { f.Write(m, rec); }), "Stahldaten " + who, problems);
+}
+
+// A user-defined record read whole must give back what it was read from;
+// the older form without the weight ("... V min,d 0") is taken as it is.
+void Check_Frei_Record(const std::string& read, const Frei_Daten& rec, const std::string& what,
+                       std::vector<std::string>* problems) {
+  const std::string written = Written_Text([&](FILE* m) { Write_Frei_Daten(m, rec); });
+  const std::vector<std::string> a = Record_Words(read), b = Record_Words(written);
+  if (a.size() == 19 && b.size() == 21 && a[18] == "0") {
+    bool same = true;
+    for (std::size_t i = 0; i < 18; ++i) same = same && !Value_Lost(a[i], b[i]);
+    if (same) return;
+  }
+  Report_Changed_Record(read, written, what, problems);
 }
 
 // The masonry record: written by the masonry module when it is linked,
@@ -146,6 +264,9 @@ void Take_Mauerwerk_Record(const std::string& text, Mauerwerk_Daten& rec, const 
   if (!f.Lesen(text, rec))
     Problem(problems, "Mauerwerksdaten " + who +
                           " nicht lesbar - die Voreinstellungen für Mauerwerk werden verwendet");
+  else if (f.Schreiben != nullptr)
+    Report_Changed_Record(text, Written_Text([&](FILE* m) { f.Schreiben(m, rec); }), "Mauerwerksdaten " + who,
+                          problems);
 }
 
 // The concrete record: written by the concrete module when it is linked,
@@ -171,6 +292,9 @@ void Take_Stahlbeton_Record(const std::string& text, Stahlbeton_Daten& rec, cons
   if (!f.Lesen(text, rec))
     Problem(problems, "Stahlbetondaten " + who +
                           " nicht lesbar - die Voreinstellungen für Stahlbeton werden verwendet");
+  else if (f.Schreiben != nullptr)
+    Report_Changed_Record(text, Written_Text([&](FILE* m) { f.Schreiben(m, rec); }), "Stahlbetondaten " + who,
+                          problems);
 }
 
 // The timber record: written by the timber module when it is linked,
@@ -206,6 +330,8 @@ void Take_Holz_Record(const std::string& text, Holz_Daten& rec, const std::strin
   if (!f.Lesen(text, rec))
     Problem(problems, "Holzdaten " + who +
                           " unvollständig - fehlende Werte wurden nicht übernommen");
+  else if (f.Schreiben != nullptr)
+    Report_Changed_Record(text, Written_Text([&](FILE* m) { f.Schreiben(m, rec); }), "Holzdaten " + who, problems);
 }
 
 // Takes over the captured lines of a solid timber record; what the module
@@ -219,8 +345,14 @@ void Take_Vollholz_Record(const std::string& text, Vollholz_Daten& rec, const st
   }
   rec.Satztext.clear();
   std::string meldung;
-  if (!f.Lesen(text, rec, &meldung) && !meldung.empty())
+  if (!f.Lesen(text, rec, &meldung) && !meldung.empty()) {
     Problem(problems, "Vollholzdaten " + who + ": " + meldung);
+  } else if (f.Schreiben != nullptr) {
+    // The writer tidies what it writes; a copy shows what the save gives.
+    Vollholz_Daten copy = rec;
+    Report_Changed_Record(text, Written_Text([&](FILE* m) { f.Schreiben(m, copy); }), "Vollholzdaten " + who,
+                          problems);
+  }
 }
 
 std::vector<Objekt*> g_invalid_numbers;
@@ -311,12 +443,14 @@ bool Read_Defaults_Section(FILE* file, std::vector<std::string>* problems) {
   Take_Stahlbeton_Record(text, d.Stahlbeton, "der Voreinstellungen", problems);
   in.Next(line);
   if (!Capture_Record(in, " 4", text)) return fail("Stahl");
-  Take_Stahl_Record(text, d.Stahl);
+  Take_Stahl_Record(text, d.Stahl, "der Voreinstellungen", problems);
   in.Next(line);  // " 4"
   Frei_Daten frei = d.Frei;
-  const bool frei_ok = Read_Frei_Record(in, frei);
+  std::string frei_text;
+  const bool frei_ok = Read_Frei_Record(in, frei, &frei_text);
   d.Frei = frei;
   if (!frei_ok) return fail("frei");
+  Check_Frei_Record(frei_text, d.Frei, "Daten des freien Materials der Voreinstellungen", problems);
   // "99 column material bracing 0"
   if (!in.Next(line)) return fail("Kennungen");
   int m = 0, col = 0, mat = 0, brace = 0, zero = 0;
@@ -611,11 +745,13 @@ bool Read_Material_Section(FILE* file, std::vector<std::string>* problems) {
     Objekt_Eigenschaften& w = o->Eigenschaften;
     switch (w.Material) {
       case MAT_FREI:
-        if (!Read_Frei_Record(in, w.Frei)) {
+        if (!Read_Frei_Record(in, w.Frei, &text)) {
           char buf[128];
           std::snprintf(buf, sizeof buf, "Kapitel MATERIAL: Daten der Wand %d unvollständig",
                         o->Nummer);
           Problem(problems, buf);
+        } else {
+          Check_Frei_Record(text, w.Frei, "Kapitel MATERIAL: Daten der Wand " + std::to_string(o->Nummer), problems);
         }
         break;
       case MAT_HOLZ:
@@ -630,7 +766,8 @@ bool Read_Material_Section(FILE* file, std::vector<std::string>* problems) {
           Take_Mauerwerk_Record(text, w.Mauerwerk, "der Wand " + std::to_string(o->Nummer), problems);
         if (w.Material == MAT_STAHLBETON)
           Take_Stahlbeton_Record(text, w.Stahlbeton, "der Wand " + std::to_string(o->Nummer), problems);
-        if (w.Material == MAT_STAHL) Take_Stahl_Record(text, w.Stahl);
+        if (w.Material == MAT_STAHL)
+          Take_Stahl_Record(text, w.Stahl, "der Wand " + std::to_string(o->Nummer), problems);
         if (w.Material == MAT_VOLLHOLZ)
           Take_Vollholz_Record(text, w.Vollholz, "der Wand " + std::to_string(o->Nummer), problems);
         break;
