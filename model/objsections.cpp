@@ -92,9 +92,18 @@ bool Parse_Int_Line(const std::string& line, int& value) {
 
 // Reads a Frei_Daten record from the file position and the rest of its last
 // line; the text it came from in `text`.
-bool Read_Frei_Record(Line_Reader& in, Frei_Daten& rec, std::string* text = nullptr) {
+// nan and inf are no values of the record: it then keeps what it held and
+// `not_finite` is set.
+bool Read_Frei_Record(Line_Reader& in, Frei_Daten& rec, std::string* text = nullptr, bool* not_finite = nullptr) {
   const long from = std::ftell(in.File());
+  const Frei_Daten before = rec;
   const bool ok = Read_Frei_Daten(in.File(), rec);
+  bool finite = true;
+  for (double v : {rec.k, rec.E, rec.A, rec.I, rec.Querschnitt, rec.Dicke, rec.H_max_d, rec.H_min_d, rec.qa_max_d,
+                   rec.qa_min_d, rec.qe_max_d, rec.qe_min_d, rec.V_max_d, rec.V_min_d, rec.Gewicht})
+    if (!std::isfinite(v)) finite = false;
+  if (!finite) rec = before;
+  if (not_finite != nullptr) *not_finite = !finite;
   std::string rest;
   Read_Text_Line(in.File(), rest);
   const long to = std::ftell(in.File());
@@ -154,7 +163,8 @@ bool Number_Word(const std::string& w, double& v) {
 }
 
 // Whether the word that a record's writer gives back for a word read shows
-// that the reader could not take it: a number written where the file held
+// that the reader could not take it: "nan" or "inf" kept as a value, a
+// number written where the file held
 // no finite number (a damaged digit, "nan", "inf"), a whole number written
 // for a word that is no whole number of the int range ("3.5",
 // "99999999999"), or another whole number written for a whole number read
@@ -163,10 +173,11 @@ bool Number_Word(const std::string& w, double& v) {
 // module may set a real value read in its own form to one of its own
 // (values it derives): that is its rule and not counted here.
 bool Value_Lost(const std::string& read, const std::string& written) {
-  if (read == written) return false;
   double w = 0.0, r = 0.0;
+  // "nan" or "inf" taken over: no value of any field.
+  if (Number_Word(written, w) && !std::isfinite(w)) return true;
+  if (read == written) return false;
   if (!Number_Word(written, w)) return false;
-  if (!std::isfinite(w)) return true;  // "inf" written: the value read was none
   if (!Number_Word(read, r) || !std::isfinite(r)) return true;
   // A whole number (a switch, a code, a count) comes back as it was read
   // unless the reader could not take it: out of the int range, not whole,
@@ -447,10 +458,14 @@ bool Read_Defaults_Section(FILE* file, std::vector<std::string>* problems) {
   in.Next(line);  // " 4"
   Frei_Daten frei = d.Frei;
   std::string frei_text;
-  const bool frei_ok = Read_Frei_Record(in, frei, &frei_text);
+  bool frei_not_finite = false;
+  const bool frei_ok = Read_Frei_Record(in, frei, &frei_text, &frei_not_finite);
   d.Frei = frei;
   if (!frei_ok) return fail("frei");
-  Check_Frei_Record(frei_text, d.Frei, "Daten des freien Materials der Voreinstellungen", problems);
+  if (frei_not_finite)
+    Problem(problems, "Daten des freien Materials der Voreinstellungen mit nan oder inf - nicht übernommen");
+  else
+    Check_Frei_Record(frei_text, d.Frei, "Daten des freien Materials der Voreinstellungen", problems);
   // "99 column material bracing 0"
   if (!in.Next(line)) return fail("Kennungen");
   int m = 0, col = 0, mat = 0, brace = 0, zero = 0;
@@ -474,6 +489,9 @@ struct Dropped_Element {
   std::string header;
 };
 std::vector<Dropped_Element> g_dropped;
+// "#OBJECTS" was read by the last Read_Objects_Sections (its elements are
+// those whose records "#MATERIAL" holds).
+bool g_objects_read = false;
 
 // Number of the line that the next read of `file` begins (1 for the first).
 int Next_Line_Number(FILE* file) {
@@ -557,6 +575,7 @@ bool Read_Objects_Section(FILE* file, std::vector<std::string>* problems) {
   Delete_All_Objects();
   g_invalid_numbers.clear();
   g_dropped.clear();
+  g_objects_read = true;
   int line_number = Next_Line_Number(file) - 1;
   Line_Reader in(file);
   bool ok = true;
@@ -674,6 +693,7 @@ bool Header_Matches(const std::string& line, const std::string& header) {
 
 bool Read_Objects_Sections(FILE* file, std::vector<std::string>* problems) {
   g_dropped.clear();
+  g_objects_read = false;
   const bool d = Read_Defaults_Section(file, problems);
   const bool o = Read_Objects_Section(file, problems);
   return d && o;
@@ -698,8 +718,16 @@ bool Read_Material_Section(FILE* file, std::vector<std::string>* problems) {
       if (!g_dropped[d].header.empty()) order.push_back({nullptr, g_dropped[d].header});
   }
   const bool any_left_out = !g_dropped.empty();
+  const bool objects_read = g_objects_read;
   g_dropped.clear();
-  if (Find_Section(file, "#MATERIAL", nullptr) == 0) return true;
+  g_objects_read = false;
+  if (Find_Section(file, "#MATERIAL", nullptr) == 0) {
+    // The elements keep the defaults' records; with elements in the file
+    // their own records are lost that way, which is reported.
+    if (order.empty() || !objects_read) return true;
+    Problem(problems, "Kapitel MATERIAL fehlt - alle Wände und Stützen erhalten die Voreinstellungen ihres Materials");
+    return false;
+  }
   Line_Reader in(file);
   std::string line;
   for (std::size_t i = 0; i < order.size(); ++i) {
@@ -744,16 +772,21 @@ bool Read_Material_Section(FILE* file, std::vector<std::string>* problems) {
     }
     Objekt_Eigenschaften& w = o->Eigenschaften;
     switch (w.Material) {
-      case MAT_FREI:
-        if (!Read_Frei_Record(in, w.Frei, &text)) {
+      case MAT_FREI: {
+        bool not_finite = false;
+        if (!Read_Frei_Record(in, w.Frei, &text, &not_finite)) {
           char buf[128];
           std::snprintf(buf, sizeof buf, "Kapitel MATERIAL: Daten der Wand %d unvollständig",
                         o->Nummer);
           Problem(problems, buf);
+        } else if (not_finite) {
+          Problem(problems, "Kapitel MATERIAL: Daten der Wand " + std::to_string(o->Nummer) +
+                                " mit nan oder inf - die Voreinstellungen werden verwendet");
         } else {
           Check_Frei_Record(text, w.Frei, "Kapitel MATERIAL: Daten der Wand " + std::to_string(o->Nummer), problems);
         }
         break;
+      }
       case MAT_HOLZ:
       case MAT_MAUERWERK:
       case MAT_STAHLBETON:

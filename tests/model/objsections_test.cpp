@@ -180,13 +180,17 @@ TEST_F(ObjSectionsTest, MaterialMismatchStopsAndIsReported) {
   EXPECT_NE(problems[0].find("Lesefehler in Kapitel MATERIAL bei Wand 2"), std::string::npos);
 }
 
+// The elements keep the defaults' records; that their own records are not
+// there is reported (a damaged keyword would otherwise lose them all).
 TEST_F(ObjSectionsTest, MissingMaterialSectionKeepsDefaults) {
   Default_Eigenschaften().Frei.Dicke = 30.0;
   const std::string text =
       "\n#OBJECTS\n"
       " 4 -1 0 0 0 2.000000 0.300000 0.000000 0.000000 0.000000 2.000000 0.000000 1 0 4 0\n"
       "-1\n";
-  EXPECT_TRUE(Read_Sections(text).empty());
+  EXPECT_EQ(Read_Sections(text),
+            std::vector<std::string>{
+                "Kapitel MATERIAL fehlt - alle Wände und Stützen erhalten die Voreinstellungen ihres Materials"});
   ASSERT_EQ(Get_Objekt_Count(), 1);
   EXPECT_EQ(Objekt_List().Kopf->Eigenschaften.Frei.Dicke, 30.0);
 }
@@ -287,12 +291,13 @@ TEST_F(ObjSectionsTest, AnUnreadableElementLineIsLeftOutAndTheRestKept) {
 // A line that an editor broke in two is one element when the two lines give
 // its 16 numbers; the end mark alone ends the list.
 TEST_F(ObjSectionsTest, AnElementLineBrokenInTwoIsStillOneElement) {
-  const std::string text =
+  const std::string text = std::string() +
       "\n#OBJECTS\n"
       " 1 -1 0 0 0 2.000000 0.200000 0.000000\n"
       " 0.000000 0.000000 2.000000 0.000000 1 0 4 0\n"
       " 2 -1 0 0 0 2.000000 0.200000 0.000000 0.000000 1.000000 2.000000 1.000000 1 0 4 0\n"
-      "-1\n";
+      "-1\n\n#MATERIAL\n1 1 0 4\n" +
+      std::string(kFrei_Defaults) + "2 1 0 4\n" + kFrei_Defaults;
   EXPECT_TRUE(Read_Sections(text).empty());
   ASSERT_EQ(Get_Objekt_Count(), 2);
   EXPECT_EQ(Objekt_List().Kopf->xe, 2.0);
