@@ -345,6 +345,18 @@ void Write_Basics(FILE* f) {
 
 namespace {
 
+// A code of the file (an index into a table or a choice of a page) is
+// taken when it lies within its range; otherwise the field keeps its value
+// and the code is reported with the section.
+void Take_Code(int value, int lo, int hi, int& field, const char* section, const char* name) {
+  if (value >= lo && value <= hi) {
+    field = value;
+    return;
+  }
+  Problem(std::string("Kapitel ") + section + ": " + name + " " + std::to_string(value) + " nicht im Bereich " +
+          std::to_string(lo) + " bis " + std::to_string(hi) + " - es bleibt " + std::to_string(field));
+}
+
 bool Read_Basics_Section(FILE* f) {
   if (Find_Section(f, "#BASICS", nullptr) == 0) return true;
   Basics_Daten& b = g_basics;
@@ -359,11 +371,11 @@ bool Read_Basics_Section(FILE* f) {
   if (!Read_Ints(f, l1) || !Read_Doubles(f, l2) || !Read_Doubles(f, l3) || !Read_Doubles(f, l4))
     return broken();
   for (int i = 0; i < 4; ++i) b.Wind_Richtung[static_cast<std::size_t>(i)] = l1[static_cast<std::size_t>(i)];
-  b.Dachform = l1[5];
-  b.Windzone = l1[6];
-  b.Gelaende = l1[7];
+  Take_Code(l1[5], 0, 10, b.Dachform, "BASICS", "Dachform");
+  Take_Code(l1[6], 0, 3, b.Windzone, "BASICS", "Windzone");
+  Take_Code(l1[7], 0, 5, b.Gelaende, "BASICS", "Geländekategorie");
   b.Wind_Schalter = {l1[8], l1[9], l1[10]};
-  b.Wand_Bearbeitung = l1[12];
+  Take_Code(l1[12], 1, 2, b.Wand_Bearbeitung, "BASICS", "Wandbearbeitung");
   b.Neue_Wand_vertikal = l1[13];
   b.Verschieben_Duplikat = l1[14];
   b.Verdrehen_Duplikat = l1[15];
@@ -412,7 +424,7 @@ bool Read_Basics_Section(FILE* f) {
 
   int norm = 0;
   if (!Read_Int(f, norm)) return broken();
-  b.Norm = norm;
+  Take_Code(norm, 0, 1, b.Norm, "BASICS", "Normenschalter");
   if ((m = Read_Mark(f)) != Mark::More) return m == Mark::End || broken();
 
   std::array<double, 8> wind{};
@@ -475,10 +487,10 @@ bool Read_Extraloads_Section(FILE* f) {
   std::array<double, 3> counts{};
   std::array<int, 4> g1{};
   if (!Read_Doubles(f, counts) || !Read_Ints(f, g1)) return broken();
-  e.Bremskategorie = g1[0];
-  e.Ueberlagerung_Brems = g1[1];
-  e.Ueberlagerung_EQ = g1[2];
-  e.Ueberlagerung_Imperf = g1[3];
+  Take_Code(g1[0], 1, 2, e.Bremskategorie, "EXTRALOADS", "Bremskategorie");
+  Take_Code(g1[1], 1, 2, e.Ueberlagerung_Brems, "EXTRALOADS", "Überlagerung der Bremslasten");
+  Take_Code(g1[2], 1, 2, e.Ueberlagerung_EQ, "EXTRALOADS", "Überlagerung der Erdbebenlasten");
+  Take_Code(g1[3], 1, 2, e.Ueberlagerung_Imperf, "EXTRALOADS", "Überlagerung der Imperfektionen");
   bool imperf_mode_read = false, eq_mode_read = false;
   Mark m = Read_Mark(f);
   const auto header = [&]() -> Mark {
@@ -491,9 +503,9 @@ bool Read_Extraloads_Section(FILE* f) {
     std::array<int, 3> imp{};
     std::array<double, 2> phi{};
     if (!Read_Ints(f, imp) || !Read_Doubles(f, phi)) return Mark::Broken;
-    e.Imperf_Modus = imp[0];
-    e.Imperf_Vertikallasten = imp[1];
-    e.Imperf_Option = imp[2];
+    Take_Code(imp[0], 0, 2, e.Imperf_Modus, "EXTRALOADS", "Imperfektionsmodus");
+    Take_Code(imp[1], 1, 5, e.Imperf_Vertikallasten, "EXTRALOADS", "Vertikallasten der Imperfektionen");
+    Take_Code(imp[2], 1, 2, e.Imperf_Option, "EXTRALOADS", "Option der Imperfektionen");
     e.phi_x = phi[0];
     e.phi_y = phi[1];
     imperf_mode_read = true;
@@ -502,11 +514,11 @@ bool Read_Extraloads_Section(FILE* f) {
     std::array<int, 9> eq{};
     std::array<double, 8> eqd{};
     if (!Read_Ints(f, eq) || !Read_Doubles(f, eqd)) return Mark::Broken;
-    e.EQ_Modus = eq[0];
-    e.EQ_Zone = eq[1];
-    e.EQ_Untergrund = eq[2];
-    e.EQ_Baugrund = eq[3];
-    e.EQ_Bedeutung = eq[4];
+    Take_Code(eq[0], 0, 2, e.EQ_Modus, "EXTRALOADS", "Erdbebenmodus");
+    Take_Code(eq[1], 0, 2, e.EQ_Zone, "EXTRALOADS", "Erdbebenzone");
+    Take_Code(eq[2], 0, 2, e.EQ_Untergrund, "EXTRALOADS", "Untergrundklasse");
+    Take_Code(eq[3], 0, 2, e.EQ_Baugrund, "EXTRALOADS", "Baugrundklasse");
+    Take_Code(eq[4], 0, 3, e.EQ_Bedeutung, "EXTRALOADS", "Bedeutungskategorie");
     e.EQ_Automatisch = {eq[5], eq[6], eq[7], eq[8]};
     e.q_x = eqd[0];
     e.q_y = eqd[1];
@@ -521,7 +533,7 @@ bool Read_Extraloads_Section(FILE* f) {
 
     int v = 0;
     if (!Read_Int(f, v)) return Mark::Broken;
-    e.EQ_Kombination = v;
+    Take_Code(v, 1, 2, e.EQ_Kombination, "EXTRALOADS", "Kombination der Erdbebenkomponenten");
     if ((m = Read_Mark(f)) != Mark::More) return m;
     if (!Read_Int(f, v)) return Mark::Broken;
     e.EQ_Plateau = v;
@@ -532,7 +544,7 @@ bool Read_Extraloads_Section(FILE* f) {
     e.Erddruck.Wert = earth;
     if ((m = Read_Mark(f)) != Mark::More) return m;
     if (!Read_Int(f, v)) return Mark::Broken;
-    e.EQ_nicht_erforderlich = v;
+    Take_Code(v, 1, 2, e.EQ_nicht_erforderlich, "EXTRALOADS", "Erdbebennachweis nicht erforderlich");
     return Read_Mark(f) == Mark::Broken ? Mark::Broken : Mark::End;
   };
   const Mark end = header();

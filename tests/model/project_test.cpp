@@ -332,3 +332,33 @@ TEST_F(ProjectTest, FirstSaveAfterAnIncompleteReadAsksAndKeepsTheFile) {
   EXPECT_TRUE(Save_Project(false));
   EXPECT_TRUE(Messages().empty());
 }
+
+// A code out of its range (an index into the wind zones, terrains, roof
+// shapes, earthquake zones ...) is not taken: the field keeps its value and
+// the code is named with its section.
+TEST_F(ProjectTest, CodesOutOfTheirRangeAreReportedAndNotTaken) {
+  struct Case {
+    const char* text;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"#BASICS\n 1 1 1 1 0 1 7 3 1 1 1 1 1 0 0 0\n 4 2.75 1 0.35 0.35 15 12 30\n"
+       " 0.67 0.39 60 1 0.39 3.75 0.18 0\n 0 0 0\n",
+       "Kapitel BASICS: Windzone 7 nicht im Bereich 0 bis 3 - es bleibt 1"},
+      {"#BASICS\n 1 1 1 1 0 11 1 3 1 1 1 1 1 0 0 0\n 4 2.75 1 0.35 0.35 15 12 30\n"
+       " 0.67 0.39 60 1 0.39 3.75 0.18 0\n 0 0 0\n",
+       "Kapitel BASICS: Dachform 11 nicht im Bereich 0 bis 10 - es bleibt 1"},
+      {"#EXTRALOADS\n 0 0 0 1 2 2 2 1 1 1 0 5 2 2.00 2.00 1\n 2 3 0 0 0 1 1 1 1 1.00 1.00 0.00 4.00 0 0 0 0 0\n",
+       "Kapitel EXTRALOADS: Erdbebenzone 3 nicht im Bereich 0 bis 2 - es bleibt 0"},
+  };
+  for (const Case& c : cases) {
+    Reset_Project_Data();
+    Load_Text(c.text);
+    EXPECT_EQ(Get_Project_Read_State(), Project_Read_State::Partial) << c.text;
+    ASSERT_FALSE(Get_Project_Read_Problems().empty()) << c.text;
+    EXPECT_EQ(Get_Project_Read_Problems().front(), c.problem);
+  }
+  EXPECT_EQ(Basics().Dachform, 1);
+  EXPECT_EQ(Extraloads().EQ_Zone, 0);
+  EXPECT_EQ(Extraloads().EQ_Modus, 2);  // the rest of the line is taken
+}
