@@ -1,7 +1,10 @@
 #include "model/objsections.h"
 
 #include <cctype>
+#include <cerrno>
+#include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "common/ttool.h"
@@ -87,13 +90,33 @@ bool Parse_Int_Line(const std::string& line, int& value) {
   return true;
 }
 
-// Reads a Frei_Daten record from the file position and the rest of its last line.
-bool Read_Frei_Record(Line_Reader& in, Frei_Daten& rec) {
+// Reads a Frei_Daten record from the file position and the rest of its last
+// line; the text it came from in `text`.
+// nan and inf are no values of the record: it then keeps what it held and
+// `not_finite` is set.
+bool Read_Frei_Record(Line_Reader& in, Frei_Daten& rec, std::string* text = nullptr, bool* not_finite = nullptr) {
+  const long from = std::ftell(in.File());
+  const Frei_Daten before = rec;
   const bool ok = Read_Frei_Daten(in.File(), rec);
+  bool finite = true;
+  for (double v : {rec.k, rec.E, rec.A, rec.I, rec.Querschnitt, rec.Dicke, rec.H_max_d, rec.H_min_d, rec.qa_max_d,
+                   rec.qa_min_d, rec.qe_max_d, rec.qe_min_d, rec.V_max_d, rec.V_min_d, rec.Gewicht})
+    if (!std::isfinite(v)) finite = false;
+  if (!finite) rec = before;
+  if (not_finite != nullptr) *not_finite = !finite;
   std::string rest;
   Read_Text_Line(in.File(), rest);
+  const long to = std::ftell(in.File());
+  if (text != nullptr && from >= 0 && to >= from) {
+    text->assign(static_cast<std::size_t>(to - from), '\0');
+    std::fseek(in.File(), from, SEEK_SET);
+    const std::size_t n = std::fread(text->data(), 1, text->size(), in.File());
+    text->resize(n);
+    std::fseek(in.File(), to, SEEK_SET);
+  }
   return ok;
 }
+
 
 std::string Material_Header(const Objekt* o) {
   char buf[96];
@@ -129,6 +152,105 @@ bool Report_Lesefehler(std::vector<std::string>* problems, const char* what, con
   return true;
 }
 
+std::vector<std::string> Record_Words(const std::string& text) {
+  std::vector<std::string> out;
+  std::size_t i = 0;
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  while (i < text.size()) {
+    while (i < text.size() && blank(text[i])) ++i;
+    std::size_t j = i;
+    while (j < text.size() && !blank(text[j])) ++j;
+    if (j > i) out.push_back(text.substr(i, j - i));
+    i = j;
+  }
+  return out;
+}
+
+bool Number_Word(const std::string& w, double& v) {
+  if (w.empty()) return false;
+  char* end = nullptr;
+  v = std::strtod(w.c_str(), &end);
+  return *end == '\0';
+}
+
+// Whether the word that a record's writer gives back for a word read shows
+// that the reader could not take it: "nan" or "inf" kept as a value, a
+// number written where the file held
+// no finite number (a damaged digit, "nan", "inf"), a whole number written
+// for a word that is no whole number of the int range ("3.5",
+// "99999999999"), or another whole number written for a whole number read
+// (a switch or code out of its range set to the module's default), or a
+// real number in another form than the writer's that came back changed. A
+// module may set a real value read in its own form to one of its own
+// (values it derives): that is its rule and not counted here.
+bool Value_Lost(const std::string& read, const std::string& written) {
+  double w = 0.0, r = 0.0;
+  // "nan" or "inf" taken over: no value of any field.
+  if (Number_Word(written, w) && !std::isfinite(w)) return true;
+  if (read == written) return false;
+  if (!Number_Word(written, w)) return false;
+  if (!Number_Word(read, r) || !std::isfinite(r)) return true;
+  // A whole number (a switch, a code, a count) comes back as it was read
+  // unless the reader could not take it: out of the int range, not whole,
+  // or out of the range of its field (the module then sets its default).
+  const bool whole_written = written.find_first_of(".eE") == std::string::npos;
+  if (whole_written) return r != std::floor(r) || std::fabs(r) > INT_MAX || r != w;
+  // A real number that the file does not hold in the form the writer gives
+  // ("-1" or "1e-320" where it writes "15.000000") was put there by another
+  // hand; if the value changed, the reader did not take it.
+  const std::size_t dot = written.find('.');
+  const int decimals = static_cast<int>(written.size() - dot - 1);
+  const std::size_t read_dot = read.find('.');
+  const bool same_form = read.find_first_of("eE") == std::string::npos && read_dot != std::string::npos &&
+                         static_cast<int>(read.size() - read_dot - 1) == decimals;
+  return !same_form && !(std::fabs(r - w) < 0.5 * std::pow(10.0, -decimals));
+}
+
+// Whether a record's writer gives back what was read: the same number of
+// words and no value lost (a value the reader could not take would
+// otherwise change silently with the next save).
+bool Record_Kept(const std::string& read, const std::string& written) {
+  const std::vector<std::string> a = Record_Words(read), b = Record_Words(written);
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (Value_Lost(a[i], b[i])) return false;
+  return true;
+}
+
+// What a record writer writes, as text.
+template <class Writer>
+std::string Written_Text(Writer write) {
+  char* buf = nullptr;
+  std::size_t len = 0;
+  FILE* m = open_memstream(&buf, &len);
+  if (m == nullptr) return std::string();
+  write(m);
+  std::fclose(m);
+  std::string out(buf != nullptr ? buf : "", len);
+  std::free(buf);
+  return out;
+}
+
+void Report_Changed_Record(const std::string& read, const std::string& written, const std::string& what,
+                           std::vector<std::string>* problems) {
+  if (!Record_Kept(read, written))
+    Problem(problems, what + " nicht unverändert lesbar - ein Wert ist beschädigt oder außerhalb seines Bereichs");
+}
+
+// A user-defined record read whole must give back what it was read from;
+// the older form without the weight ("... V min,d 0") is taken as it is.
+void Check_Frei_Record(const std::string& read, const Frei_Daten& rec, const std::string& what,
+                       std::vector<std::string>* problems) {
+  const std::string written = Written_Text([&](FILE* m) { Write_Frei_Daten(m, rec); });
+  const std::vector<std::string> a = Record_Words(read), b = Record_Words(written);
+  if (a.size() == 19 && b.size() == 21 && a[18] == "0") {
+    bool same = true;
+    for (std::size_t i = 0; i < 18; ++i) same = same && !Value_Lost(a[i], b[i]);
+    if (same) return;
+  }
+  Report_Changed_Record(read, written, what, problems);
+}
+
 // The masonry record: written by the masonry module when it is linked,
 // otherwise the lines as read.
 void Write_Mauerwerk_Record(FILE* file, const Mauerwerk_Daten& rec) {
@@ -156,6 +278,11 @@ void Take_Mauerwerk_Record(const std::string& text, Mauerwerk_Daten& rec, const 
   if (!ok)
     Problem(problems, "Mauerwerksdaten " + who +
                           " nicht lesbar - die Voreinstellungen für Mauerwerk werden verwendet");
+  else if (f.Schreiben != nullptr)
+    Report_Changed_Record(text, Written_Text([&](FILE* m) { f.Schreiben(m, rec); }), "Mauerwerksdaten " + who,
+                          problems);
+  // The wall/pier switches follow the element's column flag (after the
+  // comparison above: they are set, not read).
   if (pier >= 0 && f.Objektart != nullptr) f.Objektart(rec, pier);
 }
 
@@ -184,6 +311,9 @@ void Take_Stahlbeton_Record(const std::string& text, Stahlbeton_Daten& rec, cons
   if (!ok)
     Problem(problems, "Stahlbetondaten " + who +
                           " nicht lesbar - die Voreinstellungen für Stahlbeton werden verwendet");
+  else if (f.Schreiben != nullptr)
+    Report_Changed_Record(text, Written_Text([&](FILE* m) { f.Schreiben(m, rec); }), "Stahlbetondaten " + who,
+                          problems);
 }
 
 // The timber record: written by the timber module when it is linked,
@@ -221,6 +351,8 @@ void Take_Holz_Record(const std::string& text, Holz_Daten& rec, const std::strin
   if (!ok)
     Problem(problems, "Holzdaten " + who +
                           " unvollständig - fehlende Werte wurden nicht übernommen");
+  else if (f.Schreiben != nullptr)
+    Report_Changed_Record(text, Written_Text([&](FILE* m) { f.Schreiben(m, rec); }), "Holzdaten " + who, problems);
 }
 
 // Takes over the captured lines of a solid timber record; what the module
@@ -236,20 +368,30 @@ void Take_Vollholz_Record(const std::string& text, Vollholz_Daten& rec, const st
   std::string meldung;
   const bool ok = f.Lesen(text, rec, &meldung);
   if (Report_Lesefehler(problems, "Vollholzdaten", who, rec.Lesefehler)) return;
-  if (!ok && !meldung.empty())
+  if (!ok && !meldung.empty()) {
     Problem(problems, "Vollholzdaten " + who + ": " + meldung);
+  } else if (f.Schreiben != nullptr) {
+    // The writer tidies what it writes; a copy shows what the save gives.
+    Vollholz_Daten copy = rec;
+    Report_Changed_Record(text, Written_Text([&](FILE* m) { f.Schreiben(m, copy); }), "Vollholzdaten " + who,
+                          problems);
+  }
 }
 
 // The steel record through its module when that has registered, else kept
-// verbatim; a record the module refused is reported under `who`.
+// verbatim; a record the module refused is reported under `who`, one its
+// writer does not give back unchanged likewise.
 void Take_Stahl_Record(const std::string& text, Stahl_Daten& rec, const std::string& who,
                        std::vector<std::string>* problems) {
-  if (Stahl_Record_Module().Read_Text == nullptr) {
+  const Stahl_Daten_Funktionen& f = Stahl_Record_Module();
+  if (f.Read_Text == nullptr) {
     rec.Satztext = text;
     return;
   }
-  Stahl_Record_Module().Read_Text(text, rec);
-  Report_Lesefehler(problems, "Stahldaten", who, rec.Lesefehler);
+  f.Read_Text(text, rec);
+  if (Report_Lesefehler(problems, "Stahldaten", who, rec.Lesefehler)) return;
+  if (f.Write != nullptr)
+    Report_Changed_Record(text, Written_Text([&](FILE* m) { f.Write(m, rec); }), "Stahldaten " + who, problems);
 }
 
 std::vector<Objekt*> g_invalid_numbers;
@@ -343,11 +485,18 @@ bool Read_Defaults_Section(FILE* file, std::vector<std::string>* problems) {
   Take_Stahl_Record(text, d.Stahl, "der Voreinstellungen", problems);
   in.Next(line);  // " 4"
   Frei_Daten frei = d.Frei;
-  const bool frei_ok = Read_Frei_Record(in, frei);
+  std::string frei_text;
+  bool frei_not_finite = false;
+  const bool frei_ok = Read_Frei_Record(in, frei, &frei_text, &frei_not_finite);
   d.Frei = frei;
   if (!frei_ok) return fail("frei");
-  Report_Lesefehler(problems, "Daten frei definierter Elemente", "der Voreinstellungen",
-                    frei.Lesefehler);
+  if (!Report_Lesefehler(problems, "Daten frei definierter Elemente", "der Voreinstellungen",
+                         frei.Lesefehler)) {
+    if (frei_not_finite)
+      Problem(problems, "Daten des freien Materials der Voreinstellungen mit nan oder inf - nicht übernommen");
+    else
+      Check_Frei_Record(frei_text, d.Frei, "Daten des freien Materials der Voreinstellungen", problems);
+  }
   // "99 column material bracing 0"
   if (!in.Next(line)) return fail("Kennungen");
   int m = 0, col = 0, mat = 0, brace = 0, zero = 0;
@@ -362,49 +511,155 @@ bool Read_Defaults_Section(FILE* file, std::vector<std::string>* problems) {
   return true;
 }
 
-bool Next_Token_Is_Number(FILE* file) {
-  int ch = 0;
-  do {
-    ch = std::fgetc(file);
-  } while (ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r');
-  if (ch == EOF) return false;
-  std::ungetc(ch, file);
-  return std::isdigit(ch) || ch == '-' || ch == '+' || ch == '.';
+// An element that "#OBJECTS" left out: where it stood among the elements
+// read, and its header line in "#MATERIAL" ("number bracing column
+// material") when its line gave those four numbers, so that its record
+// there can be passed over.
+struct Dropped_Element {
+  std::size_t kept_before = 0;
+  std::string header;
+};
+std::vector<Dropped_Element> g_dropped;
+// "#OBJECTS" was read by the last Read_Objects_Sections (its elements are
+// those whose records "#MATERIAL" holds).
+bool g_objects_read = false;
+
+// Number of the line that the next read of `file` begins (1 for the first).
+int Next_Line_Number(FILE* file) {
+  const long pos = std::ftell(file);
+  if (pos < 0) return 0;
+  std::rewind(file);
+  int line = 1;
+  for (long i = 0; i < pos; ++i) {
+    const int ch = std::fgetc(file);
+    if (ch == EOF) break;
+    if (ch == '\n') ++line;
+  }
+  std::fseek(file, pos, SEEK_SET);
+  return line;
 }
 
+std::vector<std::string> Split_Tokens(const std::string& line) {
+  std::vector<std::string> out;
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+    std::size_t j = i;
+    while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r') ++j;
+    if (j > i) out.push_back(line.substr(i, j - i));
+    i = j;
+  }
+  return out;
+}
+
+// A whole token as an integer of the int range.
+bool Int_Token(const std::string& t, int& v) {
+  if (t.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  const long long x = std::strtoll(t.c_str(), &end, 10);
+  if (end != t.c_str() + t.size() || errno == ERANGE || x < INT_MIN || x > INT_MAX) return false;
+  v = static_cast<int>(x);
+  return true;
+}
+
+// A whole token as a number (the range is checked by the caller).
+bool Double_Token(const std::string& t, double& v) {
+  if (t.empty()) return false;
+  char* end = nullptr;
+  v = std::strtod(t.c_str(), &end);
+  return end == t.c_str() + t.size();
+}
+
+// Tokens of one element line: number, anchor corner, selected, group, group
+// size, length, width, angle, start x, start y, end x, end y, bracing,
+// column, material, 0.
+constexpr std::size_t kElement_Tokens = 16;
+
+std::string Header_Of_Tokens(const std::vector<std::string>& t) {
+  int n = 0, brace = 0, col = 0, mat = 0;
+  if (t.size() < kElement_Tokens || !Int_Token(t[0], n) || !Int_Token(t[12], brace) ||
+      !Int_Token(t[13], col) || !Int_Token(t[14], mat))
+    return std::string();
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "%d %d %d %d", n, brace, col, mat);
+  return buf;
+}
+
+// The element list, one element a line. An element whose line cannot be
+// read whole is left out and named; the elements after it are kept. A line
+// that an editor broke in two is taken when the two lines give exactly one
+// element. The list ends at its end mark; a list without it keeps what was
+// read and is reported.
 bool Read_Objects_Section(FILE* file, std::vector<std::string>* problems) {
-  if (Find_Section(file, "#OBJECTS", nullptr) == 0) return true;
+  if (Find_Section(file, "#OBJECTS", nullptr) == 0) {
+    // A file without the element list is not a project file that was read:
+    // the list stays as it was, and an empty file is a new project.
+    std::rewind(file);
+    int ch = 0;
+    while ((ch = std::fgetc(file)) != EOF)
+      if (ch != ' ' && ch != '\t' && ch != '\r' && ch != '\n') break;
+    if (ch == EOF) return true;
+    Problem(problems, "Kapitel OBJECTS fehlt - keine Wände und Stützen gelesen");
+    return false;
+  }
   Delete_All_Objects();
   g_invalid_numbers.clear();
+  g_dropped.clear();
+  g_objects_read = true;
+  int line_number = Next_Line_Number(file) - 1;
+  Line_Reader in(file);
+  bool ok = true;
+  std::size_t kept = 0;
+  std::string line;
   for (;;) {
-    int number = 0;
-    if (std::fscanf(file, "%d", &number) != 1) {
+    if (!in.Next(line) || Is_Project_Keyword_Line(line)) {
       Problem(problems, "Kapitel OBJECTS ohne Endekennung - die Liste der Wände endet hier");
       return false;
     }
+    ++line_number;
+    const int first_line = line_number;
+    std::vector<std::string> t = Split_Tokens(line);
+    if (t.empty()) continue;
+    int number = 0;
+    const bool has_number = Int_Token(t[0], number);
     // "-1" alone ends the list; a negative number followed by the rest of an
     // element line is an element with an invalid number, not the end.
-    if (number < 0 && !Next_Token_Is_Number(file)) return true;
-    Objekt* o = New_Objekt();
-    if (o == nullptr) {
-      Problem(problems, "Speicherallokierungsfehler");
-      return false;
+    if (t.size() == 1 && has_number && number < 0) return ok;
+    if (t.size() < kElement_Tokens) {
+      std::string next;
+      if (in.Next(next)) {
+        const std::vector<std::string> more = Split_Tokens(next);
+        if (!Is_Project_Keyword_Line(next) && t.size() + more.size() == kElement_Tokens) {
+          t.insert(t.end(), more.begin(), more.end());
+          ++line_number;
+        } else {
+          in.Push_Back(next);
+        }
+      }
     }
-    o->Nummer = number;
-    int a = 0, sel = 0, grp = 0, gsize = 0, dummy = 0;
-    double len = 0, width = 0, angle = 0, xa = 0, ya = 0, xe = 0, ye = 0;
-    int brace = o->Eigenschaften.Aussteifend, col = o->Eigenschaften.Stuetze,
-        mat = o->Eigenschaften.Material;
-    const int n1 = std::fscanf(file, "%d%d%d%d%lf%lf%lf", &a, &sel, &grp, &gsize, &len, &width, &angle);
-    const int n2 = n1 == 7 ? std::fscanf(file, "%lf%lf%lf%lf%d%d%d%d", &xa, &ya, &xe, &ye, &brace,
-                                         &col, &mat, &dummy)
-                           : 0;
-    if (n1 != 7 || n2 != 8) {
-      Free_Objekt(o);
-      char buf[128];
-      std::snprintf(buf, sizeof buf, "Kapitel OBJECTS: Daten der Wand %d unvollständig", number);
+    const auto left_out = [&](const char* why) {
+      char buf[200];
+      if (has_number)
+        std::snprintf(buf, sizeof buf, "Kapitel OBJECTS, Zeile %d: Wand %d %s - übergangen", first_line,
+                      number, why);
+      else
+        std::snprintf(buf, sizeof buf, "Kapitel OBJECTS, Zeile %d: Wand ohne lesbare Nummer - übergangen",
+                      first_line);
       Problem(problems, buf);
-      return false;
+      g_dropped.push_back({kept, Header_Of_Tokens(t)});
+      ok = false;
+    };
+    int a = 0, sel = 0, grp = 0, gsize = 0, brace = 0, col = 0, mat = 0, zero = 0;
+    double len = 0, width = 0, angle = 0, xa = 0, ya = 0, xe = 0, ye = 0;
+    if (t.size() != kElement_Tokens || !has_number || !Int_Token(t[1], a) || !Int_Token(t[2], sel) ||
+        !Int_Token(t[3], grp) || !Int_Token(t[4], gsize) || !Double_Token(t[5], len) ||
+        !Double_Token(t[6], width) || !Double_Token(t[7], angle) || !Double_Token(t[8], xa) ||
+        !Double_Token(t[9], ya) || !Double_Token(t[10], xe) || !Double_Token(t[11], ye) ||
+        !Int_Token(t[12], brace) || !Int_Token(t[13], col) || !Int_Token(t[14], mat) ||
+        !Int_Token(t[15], zero)) {
+      left_out(t.size() == kElement_Tokens ? "mit unlesbaren Daten" : "mit unvollständigen Daten");
+      continue;
     }
     // Coordinates and sizes must be finite and within a storey plan (m);
     // a damaged value would make every drawing and calculation of the plan
@@ -413,13 +668,28 @@ bool Read_Objects_Section(FILE* file, std::vector<std::string>* problems) {
     for (double v : {len, width, angle, xa, ya, xe, ye})
       if (!std::isfinite(v) || std::fabs(v) > kMax_Plan_Value) plan_value_ok = false;
     if (!plan_value_ok) {
-      Free_Objekt(o);
       char buf[160];
       std::snprintf(buf, sizeof buf, "Kapitel OBJECTS: Wand %d mit ungültiger Koordinate oder Abmessung übergangen",
                     number);
       Problem(problems, buf);
+      g_dropped.push_back({kept, Header_Of_Tokens(t)});
+      ok = false;
       continue;
     }
+    if (zero != 0) {
+      // The last number is always 0; the element itself is whole and kept.
+      char buf[160];
+      std::snprintf(buf, sizeof buf, "Kapitel OBJECTS, Zeile %d: Wand %d mit %d statt 0 am Zeilenende", first_line,
+                    number, zero);
+      Problem(problems, buf);
+      ok = false;
+    }
+    Objekt* o = New_Objekt();
+    if (o == nullptr) {
+      Problem(problems, "Speicherallokierungsfehler");
+      return false;
+    }
+    o->Nummer = number;
     o->Ankerecke = a;
     o->Selektiert = sel;
     o->Gruppe = grp;
@@ -438,34 +708,85 @@ bool Read_Objects_Section(FILE* file, std::vector<std::string>* problems) {
     if (number < 1) g_invalid_numbers.push_back(o);
     Calc_Objekt_Outline(o);
     Update_Screen_Corners(o);
+    ++kept;
   }
+}
+
+// The four numbers of a header line of "#MATERIAL".
+bool Header_Matches(const std::string& line, const std::string& header) {
+  int v[4] = {0, 0, 0, 0}, w[4] = {0, 0, 0, 0};
+  if (std::sscanf(header.c_str(), "%d%d%d%d", &w[0], &w[1], &w[2], &w[3]) != 4) return false;
+  if (std::sscanf(line.c_str(), "%d%d%d%d", &v[0], &v[1], &v[2], &v[3]) != 4) return false;
+  return v[0] == w[0] && v[1] == w[1] && v[2] == w[2] && v[3] == w[3];
 }
 
 }  // namespace
 
 bool Read_Objects_Sections(FILE* file, std::vector<std::string>* problems) {
+  g_dropped.clear();
+  g_objects_read = false;
   const bool d = Read_Defaults_Section(file, problems);
   const bool o = Read_Objects_Section(file, problems);
   return d && o;
 }
 
 bool Read_Material_Section(FILE* file, std::vector<std::string>* problems) {
-  if (Find_Section(file, "#MATERIAL", nullptr) == 0) return true;
+  // The records stand in the order of the element lines of "#OBJECTS",
+  // including those of elements that were left out there.
+  struct Entry {
+    Objekt* o;           // null: an element left out of the list
+    std::string header;  // its line in this section
+  };
+  std::vector<Entry> order;
+  {
+    std::size_t d = 0, k = 0;
+    for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next, ++k) {
+      for (; d < g_dropped.size() && g_dropped[d].kept_before <= k; ++d)
+        if (!g_dropped[d].header.empty()) order.push_back({nullptr, g_dropped[d].header});
+      order.push_back({o, Material_Header(o)});
+    }
+    for (; d < g_dropped.size(); ++d)
+      if (!g_dropped[d].header.empty()) order.push_back({nullptr, g_dropped[d].header});
+  }
+  const bool any_left_out = !g_dropped.empty();
+  const bool objects_read = g_objects_read;
+  g_dropped.clear();
+  g_objects_read = false;
+  if (Find_Section(file, "#MATERIAL", nullptr) == 0) {
+    // The elements keep the defaults' records; with elements in the file
+    // their own records are lost that way, which is reported.
+    if (order.empty() || !objects_read) return true;
+    Problem(problems, "Kapitel MATERIAL fehlt - alle Wände und Stützen erhalten die Voreinstellungen ihres Materials");
+    return false;
+  }
   Line_Reader in(file);
   std::string line;
-  for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    Objekt* o = order[i].o;
     // The element's line: number, bracing flag, column flag, material code.
-    int n = -1;
-    int v[4] = {0, 0, 0, 0};
+    bool read = false;
     while (in.Next(line)) {
       if (line.find_first_not_of(" \t") == std::string::npos) continue;
-      n = std::sscanf(line.c_str(), "%d%d%d%d", &v[0], &v[1], &v[2], &v[3]);
-      if (n == EOF) n = -1;
+      read = true;
       break;
     }
-    const Objekt_Eigenschaften& p = o->Eigenschaften;
-    if (n != 4 || v[0] != o->Nummer || v[1] != p.Aussteifend || v[2] != p.Stuetze ||
-        v[3] != p.Material) {
+    bool matches = read && Header_Matches(line, order[i].header);
+    if (!matches && o == nullptr) {
+      // The record of a left-out element is not there: nothing to pass over.
+      if (read) in.Push_Back(line);
+      continue;
+    }
+    if (!matches && read && any_left_out && !Is_Project_Keyword_Line(line)) {
+      // Lines of an element that was left out stand before it: passed over
+      // up to the element's own line.
+      in.Push_Back(line);
+      std::string skipped;
+      if (Capture_Record(in, order[i].header, skipped)) {
+        in.Next(line);
+        matches = true;
+      }
+    }
+    if (!matches) {
       char buf[160];
       std::snprintf(buf, sizeof buf,
                     "Lesefehler in Kapitel MATERIAL bei Wand %d - diese und alle folgenden "
@@ -474,19 +795,30 @@ bool Read_Material_Section(FILE* file, std::vector<std::string>* problems) {
       Problem(problems, buf);
       return false;
     }
-    const std::string next_header = o->next != nullptr ? Material_Header(o->next) : std::string();
-    Objekt_Eigenschaften& w = o->Eigenschaften;
+    const std::string next_header = i + 1 < order.size() ? order[i + 1].header : std::string();
     std::string text;
+    if (o == nullptr) {  // the record of a left-out element
+      Capture_Record(in, next_header, text);
+      continue;
+    }
+    Objekt_Eigenschaften& w = o->Eigenschaften;
     switch (w.Material) {
       case MAT_FREI: {
-        const bool ok = Read_Frei_Record(in, w.Frei);
-        if (!Report_Lesefehler(problems, "Daten frei definierter Elemente",
-                               "der Wand " + std::to_string(o->Nummer), w.Frei.Lesefehler) &&
-            !ok) {
+        bool not_finite = false;
+        const bool ok = Read_Frei_Record(in, w.Frei, &text, &not_finite);
+        if (Report_Lesefehler(problems, "Daten frei definierter Elemente",
+                              "der Wand " + std::to_string(o->Nummer), w.Frei.Lesefehler)) {
+          // named above; the element is not calculated until it is mended
+        } else if (!ok) {
           char buf[128];
           std::snprintf(buf, sizeof buf, "Kapitel MATERIAL: Daten der Wand %d unvollständig",
                         o->Nummer);
           Problem(problems, buf);
+        } else if (not_finite) {
+          Problem(problems, "Kapitel MATERIAL: Daten der Wand " + std::to_string(o->Nummer) +
+                                " mit nan oder inf - die Voreinstellungen werden verwendet");
+        } else {
+          Check_Frei_Record(text, w.Frei, "Kapitel MATERIAL: Daten der Wand " + std::to_string(o->Nummer), problems);
         }
         break;
       }

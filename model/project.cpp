@@ -1,9 +1,13 @@
 #include "model/project.h"
 
 #include <cerrno>
+#include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
+#include <regex>
 #include <stdexcept>
 
 #include "codes/nad.h"
@@ -25,6 +29,9 @@ int g_last_read_norm = 1;
 std::string g_component;
 Project_Hooks g_hooks;
 std::vector<std::string> g_problems;
+Project_Read_State g_read_state = Project_Read_State::Complete;
+// The copy kept by a save after an incomplete read (empty: none yet).
+std::string g_backup_made;
 
 // A section of another module. Until its owner registers a reader and a
 // writer, the section's text is kept as read.
@@ -162,8 +169,46 @@ void Write_Fremd(FILE* file, const Fremd_Abschnitt& s) {
 
 enum class Mark { More, End, Broken };
 
-bool Read_Int(FILE* f, int& v) { return std::fscanf(f, "%d", &v) == 1; }
-bool Read_Double(FILE* f, double& v) { return std::fscanf(f, "%lf", &v) == 1; }
+// One whitespace-separated word of the file (at most 63 characters; a
+// longer word is not a number of these sections).
+bool Read_Word(FILE* f, std::string& word) {
+  char buf[64];
+  if (std::fscanf(f, "%63s", buf) != 1) return false;
+  word = buf;
+  const int next = std::fgetc(f);
+  if (next == EOF) return true;
+  std::ungetc(next, f);
+  return next == ' ' || next == '\t' || next == '\n' || next == '\r' || next == '\v' || next == '\f';
+}
+
+// A whole word as an integer of the int range: "3.5" or "2x" is not one (a
+// formatted read would take the 3 and leave ".5" to the next field).
+bool Read_Int(FILE* f, int& v) {
+  std::string w;
+  if (!Read_Word(f, w)) return false;
+  char* end = nullptr;
+  errno = 0;
+  const long long x = std::strtoll(w.c_str(), &end, 10);
+  if (end != w.c_str() + w.size() || errno == ERANGE || x < INT_MIN || x > INT_MAX) return false;
+  v = static_cast<int>(x);
+  return true;
+}
+
+// Largest magnitude of a number of "#BASICS" and "#EXTRALOADS" (heights,
+// loads, stiffnesses in MNm²): far beyond any building; nan and inf are no
+// numbers of these sections.
+constexpr double kMax_Section_Value = 1.0e12;
+
+// A whole word as a finite number of that range.
+bool Read_Double(FILE* f, double& v) {
+  std::string w;
+  if (!Read_Word(f, w)) return false;
+  char* end = nullptr;
+  const double x = std::strtod(w.c_str(), &end);
+  if (end != w.c_str() + w.size() || !std::isfinite(x) || std::fabs(x) > kMax_Section_Value) return false;
+  v = x;
+  return true;
+}
 
 template <std::size_t N>
 bool Read_Ints(FILE* f, std::array<int, N>& out) {
@@ -239,6 +284,8 @@ void Reset_Project_Data() {
     s.present = false;
   }
   g_problems.clear();
+  g_read_state = Project_Read_State::Complete;
+  g_backup_made.clear();
 }
 
 // ---------------------------------------------------------------------------
@@ -298,6 +345,18 @@ void Write_Basics(FILE* f) {
 
 namespace {
 
+// A code of the file (an index into a table or a choice of a page) is
+// taken when it lies within its range; otherwise the field keeps its value
+// and the code is reported with the section.
+void Take_Code(int value, int lo, int hi, int& field, const char* section, const char* name) {
+  if (value >= lo && value <= hi) {
+    field = value;
+    return;
+  }
+  Problem(std::string("Kapitel ") + section + ": " + name + " " + std::to_string(value) + " nicht im Bereich " +
+          std::to_string(lo) + " bis " + std::to_string(hi) + " - es bleibt " + std::to_string(field));
+}
+
 bool Read_Basics_Section(FILE* f) {
   if (Find_Section(f, "#BASICS", nullptr) == 0) return true;
   Basics_Daten& b = g_basics;
@@ -312,11 +371,11 @@ bool Read_Basics_Section(FILE* f) {
   if (!Read_Ints(f, l1) || !Read_Doubles(f, l2) || !Read_Doubles(f, l3) || !Read_Doubles(f, l4))
     return broken();
   for (int i = 0; i < 4; ++i) b.Wind_Richtung[static_cast<std::size_t>(i)] = l1[static_cast<std::size_t>(i)];
-  b.Dachform = l1[5];
-  b.Windzone = l1[6];
-  b.Gelaende = l1[7];
+  Take_Code(l1[5], 0, 10, b.Dachform, "BASICS", "Dachform");
+  Take_Code(l1[6], 0, 3, b.Windzone, "BASICS", "Windzone");
+  Take_Code(l1[7], 0, 5, b.Gelaende, "BASICS", "Geländekategorie");
   b.Wind_Schalter = {l1[8], l1[9], l1[10]};
-  b.Wand_Bearbeitung = l1[12];
+  Take_Code(l1[12], 1, 2, b.Wand_Bearbeitung, "BASICS", "Wandbearbeitung");
   b.Neue_Wand_vertikal = l1[13];
   b.Verschieben_Duplikat = l1[14];
   b.Verdrehen_Duplikat = l1[15];
@@ -365,7 +424,7 @@ bool Read_Basics_Section(FILE* f) {
 
   int norm = 0;
   if (!Read_Int(f, norm)) return broken();
-  b.Norm = norm;
+  Take_Code(norm, 0, 1, b.Norm, "BASICS", "Normenschalter");
   if ((m = Read_Mark(f)) != Mark::More) return m == Mark::End || broken();
 
   std::array<double, 8> wind{};
@@ -428,10 +487,10 @@ bool Read_Extraloads_Section(FILE* f) {
   std::array<double, 3> counts{};
   std::array<int, 4> g1{};
   if (!Read_Doubles(f, counts) || !Read_Ints(f, g1)) return broken();
-  e.Bremskategorie = g1[0];
-  e.Ueberlagerung_Brems = g1[1];
-  e.Ueberlagerung_EQ = g1[2];
-  e.Ueberlagerung_Imperf = g1[3];
+  Take_Code(g1[0], 1, 2, e.Bremskategorie, "EXTRALOADS", "Bremskategorie");
+  Take_Code(g1[1], 1, 2, e.Ueberlagerung_Brems, "EXTRALOADS", "Überlagerung der Bremslasten");
+  Take_Code(g1[2], 1, 2, e.Ueberlagerung_EQ, "EXTRALOADS", "Überlagerung der Erdbebenlasten");
+  Take_Code(g1[3], 1, 2, e.Ueberlagerung_Imperf, "EXTRALOADS", "Überlagerung der Imperfektionen");
   bool imperf_mode_read = false, eq_mode_read = false;
   Mark m = Read_Mark(f);
   const auto header = [&]() -> Mark {
@@ -444,9 +503,9 @@ bool Read_Extraloads_Section(FILE* f) {
     std::array<int, 3> imp{};
     std::array<double, 2> phi{};
     if (!Read_Ints(f, imp) || !Read_Doubles(f, phi)) return Mark::Broken;
-    e.Imperf_Modus = imp[0];
-    e.Imperf_Vertikallasten = imp[1];
-    e.Imperf_Option = imp[2];
+    Take_Code(imp[0], 0, 2, e.Imperf_Modus, "EXTRALOADS", "Imperfektionsmodus");
+    Take_Code(imp[1], 1, 5, e.Imperf_Vertikallasten, "EXTRALOADS", "Vertikallasten der Imperfektionen");
+    Take_Code(imp[2], 1, 2, e.Imperf_Option, "EXTRALOADS", "Option der Imperfektionen");
     e.phi_x = phi[0];
     e.phi_y = phi[1];
     imperf_mode_read = true;
@@ -455,11 +514,11 @@ bool Read_Extraloads_Section(FILE* f) {
     std::array<int, 9> eq{};
     std::array<double, 8> eqd{};
     if (!Read_Ints(f, eq) || !Read_Doubles(f, eqd)) return Mark::Broken;
-    e.EQ_Modus = eq[0];
-    e.EQ_Zone = eq[1];
-    e.EQ_Untergrund = eq[2];
-    e.EQ_Baugrund = eq[3];
-    e.EQ_Bedeutung = eq[4];
+    Take_Code(eq[0], 0, 2, e.EQ_Modus, "EXTRALOADS", "Erdbebenmodus");
+    Take_Code(eq[1], 0, 2, e.EQ_Zone, "EXTRALOADS", "Erdbebenzone");
+    Take_Code(eq[2], 0, 2, e.EQ_Untergrund, "EXTRALOADS", "Untergrundklasse");
+    Take_Code(eq[3], 0, 2, e.EQ_Baugrund, "EXTRALOADS", "Baugrundklasse");
+    Take_Code(eq[4], 0, 3, e.EQ_Bedeutung, "EXTRALOADS", "Bedeutungskategorie");
     e.EQ_Automatisch = {eq[5], eq[6], eq[7], eq[8]};
     e.q_x = eqd[0];
     e.q_y = eqd[1];
@@ -474,7 +533,7 @@ bool Read_Extraloads_Section(FILE* f) {
 
     int v = 0;
     if (!Read_Int(f, v)) return Mark::Broken;
-    e.EQ_Kombination = v;
+    Take_Code(v, 1, 2, e.EQ_Kombination, "EXTRALOADS", "Kombination der Erdbebenkomponenten");
     if ((m = Read_Mark(f)) != Mark::More) return m;
     if (!Read_Int(f, v)) return Mark::Broken;
     e.EQ_Plateau = v;
@@ -485,7 +544,7 @@ bool Read_Extraloads_Section(FILE* f) {
     e.Erddruck.Wert = earth;
     if ((m = Read_Mark(f)) != Mark::More) return m;
     if (!Read_Int(f, v)) return Mark::Broken;
-    e.EQ_nicht_erforderlich = v;
+    Take_Code(v, 1, 2, e.EQ_nicht_erforderlich, "EXTRALOADS", "Erdbebennachweis nicht erforderlich");
     return Read_Mark(f) == Mark::Broken ? Mark::Broken : Mark::End;
   };
   const Mark end = header();
@@ -547,8 +606,22 @@ bool Read_GlobalUserText(FILE* f) {
       return false;
     }
     g_kommentare[i].Drucken = sw;
+    // "TXB0" is an empty comment; any other block that cannot be read is
+    // reported, not taken as empty.
+    const long at = std::ftell(f);
+    std::string word;
+    if (Read_Word(f, word) && word == "TXB0") {
+      g_kommentare[i].Text.clear();
+      continue;
+    }
+    if (at >= 0) std::fseek(f, at, SEEK_SET);
     auto text = Read_TXB_Block(f);
-    g_kommentare[i].Text = text ? *text : std::string();
+    if (!text) {
+      Problem("Kapitel GLOBALUSERTEXT: Anmerkung zu Kapitel " + std::to_string(i + 1) +
+              " nicht lesbar - die übrigen Anmerkungen bleiben unverändert");
+      return false;
+    }
+    g_kommentare[i].Text = *text;
   }
   return true;
 }
@@ -571,10 +644,33 @@ void Write_Project_Sections(FILE* f) {
   Write_Fremd(f, *Find_Fremd("#SAPR-VALUES"));
 }
 
+namespace {
+
+// Every reader takes the first section of its keyword; a second one is
+// damage (a part of the file copied) and would be lost with the next save.
+void Report_Repeated_Sections(const std::string& all) {
+  std::vector<int> seen(std::size(kAll_Keywords), 0);
+  std::size_t pos = 0;
+  while (pos < all.size()) {
+    const std::size_t eol = all.find('\n', pos);
+    const std::size_t len = (eol == std::string::npos ? all.size() : eol) - pos;
+    const std::string head = all.substr(pos, std::min<std::size_t>(len, 32));
+    for (std::size_t k = 0; k < std::size(kAll_Keywords); ++k)
+      if (Starts_With(head, kAll_Keywords[k]) && ++seen[k] == 2)
+        Problem(std::string("Kapitel ") + (kAll_Keywords[k][0] == '#' ? kAll_Keywords[k] + 1 : kAll_Keywords[k]) +
+                " mehrfach vorhanden - nur das erste wurde gelesen");
+    if (eol == std::string::npos) break;
+    pos = eol + 1;
+  }
+}
+
+}  // namespace
+
 void Read_Project_Sections(FILE* f) {
   g_problems.clear();
   const Section_Index index(f);  // every section's keyword found in one reading of the file
   const std::string all = Whole_Text(f);
+  Report_Repeated_Sections(all);
   Read_Basics(f);
   Read_Fremd(f, all, *Find_Fremd("#QLISTS"));
   Read_Objects_Sections(f, &g_problems);
@@ -591,8 +687,104 @@ void Read_Project_Sections(FILE* f) {
   Read_Fremd(f, all, *Find_Fremd("#SAPR-VALUES"));
 }
 
+namespace {
+
+// Whether the bytes of a file are a project file, or nothing at all (a new
+// component): a line that begins with a section keyword, and no zero byte
+// (a text saved as UTF-16 holds one in every character).
+bool Is_Recognisable_Project_Text(const std::string& bytes) {
+  if (bytes.find_first_not_of(" \t\r\n") == std::string::npos) return true;
+  if (bytes.find('\0') != std::string::npos) return false;
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    const std::size_t eol = bytes.find('\n', pos);
+    const std::size_t len = (eol == std::string::npos ? bytes.size() : eol) - pos;
+    if (Is_Project_Keyword_Line(bytes.substr(pos, std::min<std::size_t>(len, 32)))) return true;
+    if (eol == std::string::npos) break;
+    pos = eol + 1;
+  }
+  return false;
+}
+
+// The first save after an incomplete read: asks, and keeps the file as it
+// was. Answers true when the save may go on.
+bool Confirm_Overwrite_Keeping_Backup(const std::string& path) {
+  // Nothing there that could be lost (gone, or a folder that the save
+  // itself will refuse).
+  if (!Is_Regular_File(path)) return true;
+  std::string backup = g_backup_made.empty() ? Project_Backup_Path() : g_backup_made;
+  if (backup.empty()) {
+    Show_User_Message("Fehler", {"Die Projektdatei " + path,
+                                 "wird nicht überschrieben: es ist kein Name für eine",
+                                 "Sicherungskopie frei (" + path + ".bak bis .bak99)."});
+    return false;
+  }
+  const bool yes = Ask_User_Yes_No(
+      "Nachfrage",
+      {"Die Projektdatei " + path,
+       g_read_state == Project_Read_State::Unrecognised
+           ? "war beim Programmstart nicht als Projektdatei lesbar."
+           : "wurde beim Programmstart nur unvollständig gelesen.",
+       "Soll sie mit dem aktuellen Datenzustand überschrieben werden?", " ",
+       "Der bisherige Inhalt bleibt als " + backup + " erhalten."});
+  if (!yes) return false;
+  if (!g_backup_made.empty()) return true;  // kept by an earlier attempt
+  std::string bytes;
+  if (!Read_File_Bytes(path, bytes) || !Write_File_Atomic(backup, bytes)) {
+    Show_User_Message("Fehler", {"Die Sicherungskopie " + backup,
+                                 "konnte nicht angelegt werden!",
+                                 "Die Projektdatei " + path + " wird nicht überschrieben."});
+    return false;
+  }
+  g_backup_made = backup;
+  return true;
+}
+
+}  // namespace
+
+Project_Read_State Get_Project_Read_State() { return g_read_state; }
+
+std::string Project_Backup_Path() {
+  const std::string path = Project_File_Path();
+  for (int i = 1; i <= 99; ++i) {
+    const std::string name = path + ".bak" + (i == 1 ? std::string() : std::to_string(i));
+    std::error_code ec;
+    if (!std::filesystem::exists(Native_Path(name), ec) && !ec) return name;
+  }
+  return std::string();
+}
+
+std::vector<std::string> Remove_Interrupted_Save_Files() {
+  namespace fs = std::filesystem;
+  std::vector<std::string> removed;
+  const fs::path component(Native_Path(Get_Project_Component()));
+  const std::string base = component.filename().string();
+  if (base.empty()) return removed;
+  const fs::path folder = component.has_parent_path() ? component.parent_path() : fs::path(".");
+  // The files that the program writes for a component through a temporary
+  // file beside them: project file, undo snapshots and redo state with their
+  // cross-section files, document, plan picture, history, 3D scene.
+  static const std::regex kSuffix(
+      R"(((_RDO|_[0-9]{3})?\.(INP|KXQ)|_DOC\.QDL|\.msk|\.HIS|foto\.inp)\.tmp[A-Za-z0-9]{6})");
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() <= base.size() || name.compare(0, base.size(), base) != 0) continue;
+    if (!std::regex_match(name.substr(base.size()), kSuffix)) continue;
+    std::error_code type_ec;
+    if (!it->is_regular_file(type_ec)) continue;
+    std::error_code rm_ec;
+    if (fs::remove(it->path(), rm_ec)) removed.push_back(component.has_parent_path() ? it->path().string() : name);
+  }
+  return removed;
+}
+
 bool Save_Project(bool show_message) {
   const std::string path = Project_File_Path();
+  if (g_read_state != Project_Read_State::Complete && !Confirm_Overwrite_Keeping_Backup(path)) {
+    Write_Model_Plan_Mask(Get_Project_Component());
+    return false;
+  }
   bool saved = false;
   FILE* f = KFile_Open(path, "w");
   if (f != nullptr) {
@@ -606,8 +798,10 @@ bool Save_Project(bool show_message) {
     Show_User_Message("Fehler", {"Die Projektdatei " + path,
                                  "konnte nicht gespeichert werden!",
                                  "Der bisherige Stand der Datei bleibt erhalten."});
-  } else if (show_message) {
-    Show_User_Message("", {"Der aktuelle Datenzustand wurde gesichert."});
+  } else {
+    // The file now holds the model: later saves need not ask.
+    g_read_state = Project_Read_State::Complete;
+    if (show_message) Show_User_Message("", {"Der aktuelle Datenzustand wurde gesichert."});
   }
   // The plan picture with more than two walls and columns, whatever happened.
   Write_Model_Plan_Mask(Get_Project_Component());
@@ -615,10 +809,13 @@ bool Save_Project(bool show_message) {
 }
 
 void Read_Project_File() {
+  g_read_state = Project_Read_State::Complete;
+  g_backup_made.clear();
+  const std::string path = Project_File_Path();
   errno = 0;
   FILE* f = nullptr;
   try {
-    f = KFile_Open(Project_File_Path(), "r");
+    f = KFile_Open(path, "r");
   } catch (const std::exception&) {  // e.g. a folder in the file's place
     f = nullptr;
     errno = EIO;
@@ -626,20 +823,38 @@ void Read_Project_File() {
   if (f == nullptr) {
     // A new component starts with the defaults. A file that is there but
     // cannot be read is reported, so that it is not mistaken for a new one.
-    if (errno != ENOENT)
-      Show_User_Message("Fehler", {"Die Projektdatei " + Project_File_Path(),
+    if (errno != ENOENT) {
+      g_read_state = Project_Read_State::Unrecognised;
+      Show_User_Message("Fehler", {"Die Projektdatei " + path,
                                    "ist vorhanden, kann aber nicht gelesen werden!"});
+    }
+    return;
+  }
+  std::string bytes;
+  if (!Read_File_Bytes(path, bytes) || !Is_Recognisable_Project_Text(bytes)) {
+    std::fclose(f);
+    g_read_state = Project_Read_State::Unrecognised;
+    Show_User_Message("Fehler", {"Die Datei " + path,
+                                 "ist nicht als Projektdatei erkennbar (keine Zeile beginnt",
+                                 "mit einer Kennung wie #BASICS oder #OBJECTS) und wird nicht",
+                                 "gelesen. Sie wird nicht als neues Projekt übernommen:",
+                                 "vor dem ersten Speichern wird nachgefragt, und ihr Inhalt",
+                                 "bleibt dann als Sicherungskopie (.bak) erhalten."});
     return;
   }
   if (g_hooks.Read_KXQ_File != nullptr) g_hooks.Read_KXQ_File(-1);
   Read_Project_Sections(f);
   std::fclose(f);
   if (!g_problems.empty()) {
-    std::vector<std::string> lines{"Die Projektdatei " + Project_File_Path(),
+    g_read_state = Project_Read_State::Partial;
+    std::vector<std::string> lines{"Die Projektdatei " + path,
                                    "konnte nicht vollständig gelesen werden:", " "};
     const std::size_t shown = std::min<std::size_t>(g_problems.size(), 8);
     lines.insert(lines.end(), g_problems.begin(), g_problems.begin() + static_cast<long>(shown));
     if (g_problems.size() > shown) lines.push_back("...");
+    lines.push_back(" ");
+    lines.push_back("Vor dem ersten Speichern wird nachgefragt; der bisherige");
+    lines.push_back("Inhalt der Datei bleibt dann als Sicherungskopie (.bak) erhalten.");
     Show_User_Message("Fehler", lines);
   }
 }

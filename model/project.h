@@ -161,11 +161,39 @@ void Read_Project_Sections(FILE* file);
 // Writes the project file (temporary file renamed over the old one only when
 // complete). Answers true when it was written; a failure is reported to the
 // user. With more than two walls and columns the plan picture follows.
+//
+// After a start-up read that was not complete (Get_Project_Read_State) the
+// file is not overwritten silently: the first save asks ("Nachfrage") and,
+// on yes, keeps the file as it was beside it (Project_Backup_Path) before
+// the new one takes its place. On no, or when the copy cannot be made,
+// nothing is written and the answer is false.
 bool Save_Project(bool show_message);
 
-// Start-up read: nothing when the file does not exist; problems are
-// reported, the file itself is never written by the load.
+// Start-up read: nothing when the file does not exist (a new component) or
+// holds nothing but blanks; problems are reported, the file itself is never
+// written by the load. A file that is there but is not recognisable as a
+// project file (no line begins with a section keyword, or it holds zero
+// bytes as a UTF-16 text does) is not read at all: the model keeps the
+// defaults and the file is reported.
 void Read_Project_File();
+
+// How the last start-up read found the project file.
+enum class Project_Read_State {
+  Complete,      // read whole, or no file: a new component
+  Partial,       // read with problems: not everything of the file is in the model
+  Unrecognised,  // there, but not readable or not a project file: nothing read
+};
+Project_Read_State Get_Project_Read_State();
+
+// The copy that the first save after an incomplete read keeps of the file:
+// the project file's name followed by ".bak", or ".bak2" to ".bak99" when
+// that is taken. Empty when every name is taken.
+std::string Project_Backup_Path();
+
+// Temporary files of a save that was interrupted (a file of the component
+// followed by ".tmp" and six characters) are removed; answers their names.
+// The files themselves were replaced in one step, so they are whole.
+std::vector<std::string> Remove_Interrupted_Save_Files();
 
 // Back to the state of a component without a project file (tests, new model).
 void Reset_Project_Data();

@@ -252,9 +252,23 @@ void Check_Crash_Recovery() {
         &symbol);
     if (yes) {
       // One rename replaces the project file: it is never deleted before the
-      // snapshot has taken its place.
+      // snapshot has taken its place. The file it replaces is kept beside it
+      // (the user may have kept it on purpose, e.g. when it was not read
+      // whole and the last run ended without saving).
       const std::string snap = Undo_Snapshot_Path(newest);
-      if (std::rename(Native_Path(snap).c_str(), Native_Path(project).c_str()) != 0) {
+      std::string backup;
+      bool kept = true;
+      if (Is_Regular_File(project)) {
+        std::string bytes;
+        backup = Project_Backup_Path();
+        kept = !backup.empty() && Read_File_Bytes(project, bytes) && Write_File_Atomic(backup, bytes);
+      }
+      if (!kept) {
+        keep_snapshots = true;
+        Show_User_Message("Fehler", {"Die bisherige Projektdatei konnte nicht gesichert werden.",
+                                     "Die Projektdatei bleibt unverändert; die temporäre",
+                                     "Sicherung bleibt erhalten als " + snap});
+      } else if (std::rename(Native_Path(snap).c_str(), Native_Path(project).c_str()) != 0) {
         keep_snapshots = true;
         Show_User_Message("Fehler", {"Die temporäre Sicherung konnte nicht übernommen werden.",
                                      "Die Projektdatei bleibt unverändert; die Sicherung",

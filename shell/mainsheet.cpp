@@ -156,12 +156,27 @@ void Activate_Dispatch_Elements() {
   Set_Area_Activity(g_main.graphic_area, 1);
 }
 
+// After a save that did not happen (it failed, or the user kept a file that
+// was not read whole): ends only when the user says so.
+bool Ask_End_Without_Saving() {
+  return Ask_User_Yes_No("Nachfrage", {"Der aktuelle Datenzustand ist nicht gespeichert.",
+                                       "Soll die Bearbeitung trotzdem beendet werden?", " ",
+                                       "Nein: zurück zur Bearbeitung, um z.B. nach Freigabe",
+                                       "des Arbeitsordners erneut zu speichern."});
+}
+
 // "Ende": save, calculate, write the document when the calculation
-// succeeded, clean up.
+// succeeded, clean up. When the save did not happen and the user goes back
+// to the program, the main loop builds the sheet anew instead.
 void Finish_Program() {
   Release_Main_Areas();
   Undefine_Prop_Sheet_();
   const bool saved = Save_Project(false);
+  if (!saved && !Ask_End_Without_Saving()) {
+    // The loop builds the sheet anew and waits.
+    g_main.rebuild = 1;
+    return;
+  }
   Start_Calculation();
   if (Get_Calc_Error_Code() == 0) Write_Document_To(Get_Project_Component() + "_DOC.QDL");
   // The snapshots stay when the project could not be saved, so that the

@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include <cstdio>
+#include <string>
 
 #include "codes/nad.h"
 #include "codes/nadold.h"
@@ -88,19 +89,24 @@ std::string Program_Name(const char* argv0) {
   return base.empty() ? "kuvo" : base;
 }
 
-bool Is_Valid_Component_Id(std::string_view id) {
-  if (id.empty() || Utf8_Chars(id) > kMax_Component_Chars) return false;
-  if (id.front() == '/' || id.front() == '\\') return false;
-  if (id.size() >= 2 && id[1] == ':') return false;  // "C:..." names another drive
+std::string Component_Id_Problem(std::string_view id) {
+  if (id.empty()) return "die Bauteilkennung ist leer";
+  if (Utf8_Chars(id) > kMax_Component_Chars)
+    return "die Bauteilkennung hat mehr als " + std::to_string(kMax_Component_Chars) + " Zeichen";
+  if (id.front() == '/' || id.front() == '\\' || (id.size() >= 2 && id[1] == ':'))
+    return "die Bauteilkennung muss im Arbeitsordner liegen (keine absolute Angabe)";
   std::size_t start = 0;
   while (start <= id.size()) {
     std::size_t end = id.find_first_of("/\\", start);
     if (end == std::string_view::npos) end = id.size();
-    if (id.substr(start, end - start) == "..") return false;
+    if (id.substr(start, end - start) == "..")
+      return "die Bauteilkennung darf den Arbeitsordner nicht verlassen (\"..\")";
     start = end + 1;
   }
-  return true;
+  return std::string();
 }
+
+bool Is_Valid_Component_Id(std::string_view id) { return Component_Id_Problem(id).empty(); }
 
 bool Startup_Begin(int argc, const char* const* argv, int& exit_code) {
   const char* argv0 = argc > 0 ? argv[0] : nullptr;
@@ -113,6 +119,10 @@ bool Startup_Begin(int argc, const char* const* argv, int& exit_code) {
   }
   if (argv[1] == nullptr || !Is_Valid_Component_Id(argv[1])) {
     Print_Usage(argv0);
+    // The rule that was broken, for whoever started the program.
+    const std::string why = argv[1] == nullptr ? "keine Bauteilkennung" : Component_Id_Problem(argv[1]);
+    std::fprintf(stderr, "%s: %s\n", Program_Name(argv0).c_str(), why.c_str());
+    std::fflush(stderr);
     exit_code = 1;
     return false;
   }
@@ -124,22 +134,21 @@ bool Startup_Begin(int argc, const char* const* argv, int& exit_code) {
   Set_Program_Paths(g_paths);
 
   // Step 3: the host folders, in this order; a missing one ends the program
-  // silently before anything is opened.
+  // before anything is opened, with one line on standard error that names
+  // the variable.
+  const auto missing = [&](const char* variable) {
+    std::fprintf(stderr, "%s: die Umgebungsvariable %s (Ordner des Hosts) fehlt oder ist leer\n",
+                 Program_Name(argv0).c_str(), variable);
+    std::fflush(stderr);
+    exit_code = 1;
+    return false;
+  };
   const char* exec = JZTGetEnv_("EXEC");
-  if (exec == nullptr) {
-    exit_code = 1;
-    return false;
-  }
+  if (exec == nullptr) return missing("JZT_EXEC");
   const char* dram = JZTGetEnv_("DRAM");
-  if (dram == nullptr) {
-    exit_code = 1;
-    return false;
-  }
+  if (dram == nullptr) return missing("JZT_DRAM");
   const char* temp = JZTGetEnv_("TEMP");
-  if (temp == nullptr) {
-    exit_code = 1;
-    return false;
-  }
+  if (temp == nullptr) return missing("JZT_TEMP");
   g_paths.exec = exec;
   g_paths.dram = dram;
   g_paths.temp = temp;
@@ -335,7 +344,11 @@ int Startup_Continue() {
   // Step 13: defaults record of new walls (masonry), each material's part.
   Init_Default_Eigenschaften();
 
-  // Step 14: crash recovery; step 15: the project file.
+  // Step 14: crash recovery; step 15: the project file. Temporary files of
+  // a save that was interrupted are removed first (the files they were to
+  // replace are whole, old or new) and named in the history.
+  for (const std::string& name : Remove_Interrupted_Save_Files())
+    Write_History("Rest einer unterbrochenen Speicherung entfernt: " + name);
   Check_Crash_Recovery();
   Read_Project_File();
 

@@ -20,13 +20,15 @@ inline constexpr int kMax_Component_Chars = 6;
 //  1. without an argument the usage line "usage: NAME Bauteilkennung" (NAME
 //     the base name of argv[0]) is printed to standard output; exit code 0;
 //     an identifier that is not a valid component identifier
-//     (Is_Valid_Component_Id) is refused with the same line; exit code 1;
+//     (Is_Valid_Component_Id) is refused with the same line and one line on
+//     standard error that names the rule broken; exit code 1;
 //  2. the component path is the argument, the document path the component
 //     path followed by "_DOC.QDL"; the host's current object is set to it;
 //  3. the host folders EXEC, DRAM and TEMP are asked for in this order; when
-//     one is missing the program ends at once, without a message and without
-//     touching a file; exit code 1. The data folder is EXEC followed by
-//     "\\7R-KUVO\\DATA", made native.
+//     one is missing the program ends at once with one line on standard
+//     error that names the variable (JZT_EXEC, JZT_DRAM or JZT_TEMP),
+//     without touching a file; exit code 1. The data folder is EXEC
+//     followed by "\\7R-KUVO\\DATA", made native.
 // Answers true when start-up goes on; otherwise false with the exit code in
 // exit_code.
 bool Startup_Begin(int argc, const char* const* argv, int& exit_code);
@@ -39,6 +41,9 @@ int Startup_Continue();
 // folder: not absolute ("/", "\\" or a drive "C:" at its start) and without
 // a ".." element.
 bool Is_Valid_Component_Id(std::string_view id);
+// The rule of a component identifier that `id` breaks (German, for the
+// line on standard error); empty for a valid one.
+std::string Component_Id_Problem(std::string_view id);
 
 // Hands the modules' project-file sections, document chapters, wall types
 // and hooks to their registries; Startup_Continue calls it once.

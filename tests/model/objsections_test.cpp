@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "common/kfile.h"
 #include "model/model_fixture.h"
@@ -177,13 +180,17 @@ TEST_F(ObjSectionsTest, MaterialMismatchStopsAndIsReported) {
   EXPECT_NE(problems[0].find("Lesefehler in Kapitel MATERIAL bei Wand 2"), std::string::npos);
 }
 
+// The elements keep the defaults' records; that their own records are not
+// there is reported (a damaged keyword would otherwise lose them all).
 TEST_F(ObjSectionsTest, MissingMaterialSectionKeepsDefaults) {
   Default_Eigenschaften().Frei.Dicke = 30.0;
   const std::string text =
       "\n#OBJECTS\n"
       " 4 -1 0 0 0 2.000000 0.300000 0.000000 0.000000 0.000000 2.000000 0.000000 1 0 4 0\n"
       "-1\n";
-  EXPECT_TRUE(Read_Sections(text).empty());
+  EXPECT_EQ(Read_Sections(text),
+            std::vector<std::string>{
+                "Kapitel MATERIAL fehlt - alle Wände und Stützen erhalten die Voreinstellungen ihres Materials"});
   ASSERT_EQ(Get_Objekt_Count(), 1);
   EXPECT_EQ(Objekt_List().Kopf->Eigenschaften.Frei.Dicke, 30.0);
 }
@@ -231,4 +238,80 @@ TEST_F(ObjSectionsTest, TruncatedObjectListKeepsWhatWasRead) {
   ASSERT_EQ(Get_Objekt_Count(), 1);
   EXPECT_EQ(Objekt_List().Kopf->Nummer, 1);
   EXPECT_FALSE(problems.empty());
+}
+
+// One element line that cannot be read costs that element only: it is left
+// out and named with its line, the elements after it are kept, and each
+// kept element still gets its own record from "#MATERIAL" (the weights 1.5,
+// 2.5, 3.5 tell them apart; the defaults' weight is 4.0).
+TEST_F(ObjSectionsTest, AnUnreadableElementLineIsLeftOutAndTheRestKept) {
+  Default_Eigenschaften().Frei.Gewicht = 4.0;
+  const std::string lines[] = {
+      " 1 -1 0 0 0 2.000000 0.200000 0.000000 0.000000 0.000000 2.000000 0.000000 1 0 4 0\n",
+      " 2 -1 0 0 0 2.000000 0.200000 0.000000 0.000000 1.000000 2.000000 1.000000 1 0 4 0\n",
+      " 3 -1 0 0 0 2.000000 0.200000 0.000000 0.000000 2.000000 2.000000 2.000000 1 0 4 0\n",
+  };
+  const auto record = [](int n, const char* weight) {
+    return std::to_string(n) + " 1 0 4\n    1 1 1 1 1 1\n    1 1 1 1 1 1\n    1 1 1 1 " + weight + " 0\n";
+  };
+  struct Case {
+    int damaged;             // index of the damaged line
+    const char* from;        // text replaced in it
+    const char* to;
+    const char* problem;     // as reported (lines: 1 empty, 2 keyword, 3.. elements)
+    std::vector<double> weights;  // of the elements kept, in order
+  };
+  const Case cases[] = {
+      {0, "0.200000", "0.2O0000", "Kapitel OBJECTS, Zeile 3: Wand 1 mit unlesbaren Daten - übergangen", {2.5, 3.5}},
+      {1, "0.200000", "0.2O0000", "Kapitel OBJECTS, Zeile 4: Wand 2 mit unlesbaren Daten - übergangen", {1.5, 3.5}},
+      {2, "0.200000", "0.2O0000", "Kapitel OBJECTS, Zeile 5: Wand 3 mit unlesbaren Daten - übergangen", {1.5, 2.5}},
+      {1, " 1 0 4 0\n", " 1 0\n", "Kapitel OBJECTS, Zeile 4: Wand 2 mit unvollständigen Daten - übergangen", {1.5, 3.5}},
+      {1, "2.000000 1.000000 1", "2.000000 nan 1", "Kapitel OBJECTS: Wand 2 mit ungültiger Koordinate oder Abmessung übergangen", {1.5, 3.5}},
+      {1, " 2 -1", " x -1", "Kapitel OBJECTS, Zeile 4: Wand ohne lesbare Nummer - übergangen", {1.5, 3.5}},
+      {1, " 1 0 4 0\n", " 1 0 4 7\n", "Kapitel OBJECTS, Zeile 4: Wand 2 mit 7 statt 0 am Zeilenende", {1.5, 2.5, 3.5}},
+  };
+  for (const Case& c : cases) {
+    std::string objects;
+    for (int i = 0; i < 3; ++i) {
+      std::string l = lines[i];
+      if (i == c.damaged) l.replace(l.find(c.from), std::strlen(c.from), c.to);
+      objects += l;
+    }
+    const std::string text = "\n#OBJECTS\n" + objects + "-1\n\n#MATERIAL\n" + record(1, "1.5") + record(2, "2.5") +
+                             record(3, "3.5");
+    const auto problems = Read_Sections(text);
+    ASSERT_EQ(problems.size(), 1u) << c.to;
+    EXPECT_EQ(problems[0], c.problem);
+    std::vector<double> weights;
+    for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) weights.push_back(o->Eigenschaften.Frei.Gewicht);
+    EXPECT_EQ(weights, c.weights) << c.to;
+  }
+}
+
+// A line that an editor broke in two is one element when the two lines give
+// its 16 numbers; the end mark alone ends the list.
+TEST_F(ObjSectionsTest, AnElementLineBrokenInTwoIsStillOneElement) {
+  const std::string text = std::string() +
+      "\n#OBJECTS\n"
+      " 1 -1 0 0 0 2.000000 0.200000 0.000000\n"
+      " 0.000000 0.000000 2.000000 0.000000 1 0 4 0\n"
+      " 2 -1 0 0 0 2.000000 0.200000 0.000000 0.000000 1.000000 2.000000 1.000000 1 0 4 0\n"
+      "-1\n\n#MATERIAL\n1 1 0 4\n" +
+      std::string(kFrei_Defaults) + "2 1 0 4\n" + kFrei_Defaults;
+  EXPECT_TRUE(Read_Sections(text).empty());
+  ASSERT_EQ(Get_Objekt_Count(), 2);
+  EXPECT_EQ(Objekt_List().Kopf->xe, 2.0);
+  EXPECT_EQ(Objekt_List().Ende->ya, 1.0);
+}
+
+// A file without "#OBJECTS" is not read whole: the list stays as it was and
+// the missing list is reported; a file of nothing but blanks is a new one.
+TEST_F(ObjSectionsTest, AMissingElementListIsReportedUnlessTheFileIsEmpty) {
+  Add_Wall(7, 0, 0, 1, 0);
+  auto problems = Read_Sections("\n#DEFAULTS\n 0\n");
+  ASSERT_FALSE(problems.empty());
+  EXPECT_EQ(problems.back(), "Kapitel OBJECTS fehlt - keine Wände und Stützen gelesen");
+  EXPECT_EQ(Get_Objekt_Count(), 1);  // kept
+  EXPECT_TRUE(Read_Sections(" \n\n").empty());
+  EXPECT_EQ(Get_Objekt_Count(), 1);
 }

@@ -26,8 +26,10 @@ std::string Fixture(const char* name) {
 class ProjectTest : public Model_Test {
  protected:
   std::string Project() const { return component_ + ".INP"; }
+  // The sections given stand in a project file with an empty element list
+  // after them (a file without "#OBJECTS" is not a project file read whole).
   void Load_Text(const std::string& utf8) {
-    Write_Text_File(Project(), utf8);
+    Write_Text_File(Project(), utf8 + "\n#OBJECTS\n-1\n");
     Read_Project_File();
   }
 };
@@ -264,4 +266,99 @@ TEST_F(ProjectTest, ProjectFileThatCannotBeReadIsReported) {
   Read_Project_File();
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].title, "Fehler");
+}
+
+// The first save after a read that was not complete asks; "no" writes
+// nothing, "yes" keeps the file as it was in ".bak" (".bak2" when that name
+// is taken) and later saves do not ask again. A file read whole, and a new
+// component, are saved without a question.
+TEST_F(ProjectTest, FirstSaveAfterAnIncompleteReadAsksAndKeepsTheFile) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    Project_Read_State state;
+  };
+  const std::string whole = Fixture("HAUS1.INP");
+  const Case cases[] = {
+      {"not a project file", "Hallo\n", Project_Read_State::Unrecognised},
+      {"UTF-16", std::string("#\0B\0A\0S\0I\0C\0S\0\n\0", 16), Project_Read_State::Unrecognised},
+      {"cut in the element list", whole.substr(0, whole.find(" 3 -1 1 1 2") + 20), Project_Read_State::Partial},
+      {"#BASICS with 3.5 in a switch", "#BASICS\n 1 1 3.5 1\n\n#OBJECTS\n-1\n", Project_Read_State::Partial},
+      {"#BASICS with nan in a height", "#BASICS\n 1 1 1 1 0 1 1 3 1 1 1 1 1 0 0 0\n nan 2.75\n\n#OBJECTS\n-1\n",
+       Project_Read_State::Partial},
+      {"#OBJECTS twice", "\n#OBJECTS\n-1\n\n#OBJECTS\n-1\n", Project_Read_State::Partial},
+      {"whole", whole, Project_Read_State::Complete},
+  };
+  for (const Case& c : cases) {
+    Reset_Project_Data();
+    Delete_All_Objects();
+    for (const char* bak : {".bak", ".bak2"}) std::filesystem::remove(Project() + bak);
+    Write_Bytes(Project(), c.bytes);
+    Read_Project_File();
+    EXPECT_EQ(Get_Project_Read_State(), c.state) << c.what;
+    if (c.state == Project_Read_State::Complete) {
+      Messages().clear();
+      EXPECT_TRUE(Save_Project(false)) << c.what;
+      EXPECT_TRUE(Messages().empty()) << c.what;
+      EXPECT_FALSE(std::filesystem::exists(Project() + ".bak")) << c.what;
+      continue;
+    }
+    Messages().clear();
+    kuvo_test::Answer_Yes() = false;
+    EXPECT_FALSE(Save_Project(false)) << c.what;
+    ASSERT_EQ(Messages().size(), 1u) << c.what;
+    EXPECT_TRUE(Messages()[0].question);
+    EXPECT_EQ(Messages()[0].title, "Nachfrage");
+    EXPECT_EQ(Messages()[0].lines.back(), "Der bisherige Inhalt bleibt als " + Project() + ".bak erhalten.");
+    EXPECT_TRUE(Read_Bytes(Project()) == c.bytes) << c.what;
+    EXPECT_FALSE(std::filesystem::exists(Project() + ".bak")) << c.what;
+
+    Write_Bytes(Project() + ".bak", "older copy");  // the name is taken
+    kuvo_test::Answer_Yes() = true;
+    EXPECT_TRUE(Save_Project(false)) << c.what;
+    EXPECT_EQ(Read_Bytes(Project() + ".bak"), "older copy") << c.what;
+    EXPECT_TRUE(Read_Bytes(Project() + ".bak2") == c.bytes) << c.what;
+    EXPECT_EQ(Get_Project_Read_State(), Project_Read_State::Complete) << c.what;
+    Messages().clear();
+    EXPECT_TRUE(Save_Project(false)) << c.what;  // no second question
+    EXPECT_TRUE(Messages().empty()) << c.what;
+    kuvo_test::Answer_Yes() = false;
+  }
+  // A new component: nothing to ask about.
+  std::filesystem::remove(Project());
+  Reset_Project_Data();
+  Read_Project_File();
+  Messages().clear();
+  EXPECT_TRUE(Save_Project(false));
+  EXPECT_TRUE(Messages().empty());
+}
+
+// A code out of its range (an index into the wind zones, terrains, roof
+// shapes, earthquake zones ...) is not taken: the field keeps its value and
+// the code is named with its section.
+TEST_F(ProjectTest, CodesOutOfTheirRangeAreReportedAndNotTaken) {
+  struct Case {
+    const char* text;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"#BASICS\n 1 1 1 1 0 1 7 3 1 1 1 1 1 0 0 0\n 4 2.75 1 0.35 0.35 15 12 30\n"
+       " 0.67 0.39 60 1 0.39 3.75 0.18 0\n 0 0 0\n",
+       "Kapitel BASICS: Windzone 7 nicht im Bereich 0 bis 3 - es bleibt 1"},
+      {"#BASICS\n 1 1 1 1 0 11 1 3 1 1 1 1 1 0 0 0\n 4 2.75 1 0.35 0.35 15 12 30\n"
+       " 0.67 0.39 60 1 0.39 3.75 0.18 0\n 0 0 0\n",
+       "Kapitel BASICS: Dachform 11 nicht im Bereich 0 bis 10 - es bleibt 1"},
+      {"#EXTRALOADS\n 0 0 0 1 2 2 2 1 1 1 0 5 2 2.00 2.00 1\n 2 3 0 0 0 1 1 1 1 1.00 1.00 0.00 4.00 0 0 0 0 0\n",
+       "Kapitel EXTRALOADS: Erdbebenzone 3 nicht im Bereich 0 bis 2 - es bleibt 0"},
+  };
+  for (const Case& c : cases) {
+    Reset_Project_Data();
+    Load_Text(c.text);
+    EXPECT_EQ(Get_Project_Read_State(), Project_Read_State::Partial) << c.text;
+    ASSERT_FALSE(Get_Project_Read_Problems().empty()) << c.text;
+    EXPECT_EQ(Get_Project_Read_Problems().front(), c.problem);
+  }
+  EXPECT_EQ(Basics().Dachform, 1);
+  EXPECT_EQ(Extraloads().EQ_Zone, 0);
+  EXPECT_EQ(Extraloads().EQ_Modus, 2);  // the rest of the line is taken
 }

@@ -187,6 +187,8 @@ TEST_F(CrashRecoveryTest, NewerSnapshotReplacesTheProjectOnYes) {
   EXPECT_EQ(Messages()[0].lines[6], "älteren globalen Sicherung geladen werden?");
   EXPECT_EQ(Read_Bytes(Project()), "#BASICS\nslot7\n");
   EXPECT_FALSE(Any_Snapshot());
+  // The file the snapshot replaced stays beside it.
+  EXPECT_EQ(Read_Bytes(Project() + ".bak"), "#BASICS\nalt\n");
 }
 
 TEST_F(CrashRecoveryTest, AnswerNoKeepsTheProjectAndDeletesSnapshots) {

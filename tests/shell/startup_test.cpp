@@ -132,16 +132,30 @@ TEST_F(Startup_Run, WithoutArgumentPrintsUsageWithItsOwnNameAndEndsWithZero) {
 }
 
 TEST_F(Startup_Run, RefusesIdentifiersThatAreTooLongOrLeaveTheWorkingFolder) {
-  const std::string refused[] = {
-      "HAUS123",  // seven characters
-      "ÄÖÜäöüß",  // seven characters in 14 bytes
-      "../X",     "..",      "a/../b", "/tmp/X", "\\X", "C:X", "",
+  const char* const too_long = "kuvo: die Bauteilkennung hat mehr als 6 Zeichen\n";
+  const char* const absolute = "kuvo: die Bauteilkennung muss im Arbeitsordner liegen (keine absolute Angabe)\n";
+  const char* const up = "kuvo: die Bauteilkennung darf den Arbeitsordner nicht verlassen (\"..\")\n";
+  struct Case {
+    std::string id;
+    const char* err;  // the rule named on standard error
+  };
+  const Case refused[] = {
+      {"HAUS123", too_long},  // seven characters
+      {"ÄÖÜäöüß", too_long},  // seven characters in 14 bytes
+      {"../X", up},
+      {"..", up},
+      {"a/../b", up},
+      {"/tmp/X", absolute},
+      {"\\X", absolute},
+      {"C:X", absolute},
+      {"", "kuvo: die Bauteilkennung ist leer\n"},
   };
   const auto before = State();
-  for (const std::string& id : refused) {
-    const Run_Result r = Run({"kuvo", id}, Environment({"EXEC", "DRAM", "TEMP"}));
-    EXPECT_NE(r.exit_code, 0) << id;
-    EXPECT_EQ(r.out, "usage: kuvo Bauteilkennung\n") << id;
+  for (const Case& c : refused) {
+    const Run_Result r = Run({"kuvo", c.id}, Environment({"EXEC", "DRAM", "TEMP"}));
+    EXPECT_EQ(r.exit_code, 1) << c.id;
+    EXPECT_EQ(r.out, "usage: kuvo Bauteilkennung\n") << c.id;
+    EXPECT_EQ(r.err, c.err) << c.id;
   }
   EXPECT_EQ(State(), before);
 }
@@ -157,23 +171,29 @@ TEST_F(Startup_Run, AcceptsIdentifiersOfUpToSixCharacters) {
   }
 }
 
-TEST_F(Startup_Run, AMissingHostFolderEndsAtOnceSilentlyTouchingNothing) {
+// A missing host folder ends the program at once with exit code 1 and one
+// line on standard error naming the first variable missing (in the order
+// EXEC, DRAM, TEMP); nothing is touched.
+TEST_F(Startup_Run, AMissingHostFolderEndsAtOnceNamingItTouchingNothing) {
   struct Case {
     std::set<std::string> present;
     const char* what;
+    const char* variable;
   };
   const Case cases[] = {
-      {{"DRAM", "TEMP"}, "EXEC missing"},
-      {{"EXEC", "TEMP"}, "DRAM missing"},
-      {{"EXEC", "DRAM"}, "TEMP missing"},
-      {{}, "all missing"},
+      {{"DRAM", "TEMP"}, "EXEC missing", "JZT_EXEC"},
+      {{"EXEC", "TEMP"}, "DRAM missing", "JZT_DRAM"},
+      {{"EXEC", "DRAM"}, "TEMP missing", "JZT_TEMP"},
+      {{}, "all missing", "JZT_EXEC"},
   };
   const auto before = State();
   for (const Case& c : cases) {
     const Run_Result r = Run({"kuvo", "HAUS1"}, Environment(c.present));
-    EXPECT_NE(r.exit_code, 0) << c.what;
+    EXPECT_EQ(r.exit_code, 1) << c.what;
     EXPECT_EQ(r.out, "") << c.what;
-    EXPECT_EQ(r.err, "") << c.what;
+    EXPECT_EQ(r.err, std::string("kuvo: die Umgebungsvariable ") + c.variable +
+                         " (Ordner des Hosts) fehlt oder ist leer\n")
+        << c.what;
     EXPECT_EQ(State(), before) << c.what;
   }
 
@@ -181,8 +201,9 @@ TEST_F(Startup_Run, AMissingHostFolderEndsAtOnceSilentlyTouchingNothing) {
   std::vector<std::string> env = Environment({"EXEC", "TEMP"});
   env.push_back("JZT_DRAM=");
   const Run_Result r = Run({"kuvo", "HAUS1"}, env);
-  EXPECT_NE(r.exit_code, 0);
+  EXPECT_EQ(r.exit_code, 1);
   EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "kuvo: die Umgebungsvariable JZT_DRAM (Ordner des Hosts) fehlt oder ist leer\n");
   EXPECT_EQ(State(), before);
 }
 
