@@ -167,8 +167,8 @@ class Layout {
     cairo_set_font_size(cr_, face_.size_pt * kCmPerPoint);
   }
 
-  // Signs the proportional face lacks (the diameter sign).
-  static bool Needs_Fallback(char32_t cp) { return cp == 0x2300; }
+  // Signs the proportional face lacks (diameter, perpendicular).
+  static bool Needs_Fallback(char32_t cp) { return cp == 0x2300 || cp == 0x22A5; }
 
   // Calls run(text, fallback) for the runs of the text that the current
   // face shows and those taken from the fallback face.
