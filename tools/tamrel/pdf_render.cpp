@@ -488,7 +488,9 @@ class Layout {
   // --- drawings ---------------------------------------------------------
 
   struct Pen {
-    Colour colour;
+    Colour colour;       // lines and texts (record 50)
+    Colour fill;         // filled shapes (records 50 and 51)
+    bool ground = false; // "20 0": shapes on a paper-white ground, outlined
     double line_width = 0.02;  // cm
     std::vector<double> dashes;
     int text_size = 4;
@@ -518,6 +520,18 @@ class Layout {
       default: return 7.0;
     }
   }
+
+  // The fill state of the drawing records: "20 0" sets the following
+  // shapes on a paper-white ground with their outline in the pen colour
+  // (the label ellipses of the plan, so that the black number inside stays
+  // readable); any other pattern and the end of a colour setting ("60",
+  // which the writers put before the shapes filled in that colour) fill in
+  // the fill colour again.
+  static void Fill_State(int type, double value, Pen& pen) {
+    if (type == 20) pen.ground = value == 0.0;
+    if (type == 60) pen.ground = false;
+  }
+  static Colour Fill_Of(const Pen& pen) { return pen.ground ? Colour{1, 1, 1} : pen.fill; }
 
   void Apply_Pen(const Pen& pen) {
     Set_Colour(pen.colour);
@@ -556,8 +570,13 @@ class Layout {
       cairo_arc(cr_, x, y, r / 2, 0, 2 * M_PI);
       cairo_fill(cr_);
     } else if (name == "STUETZE") {
+      // The column in its fill colour with a black edge.
       cairo_rectangle(cr_, x - r, y - r, 2 * r, 2 * r);
-      cairo_fill(cr_);
+      Set_Colour(pen.fill);
+      cairo_fill_preserve(cr_);
+      Set_Colour(pen.colour);
+      cairo_set_line_width(cr_, 0.01);
+      cairo_stroke(cr_);
     } else {
       cairo_set_line_width(cr_, 0.02);
       cairo_arc(cr_, x, y, r, 0, 2 * M_PI);
@@ -737,13 +756,15 @@ class Layout {
         case 7:
           pen.text_size = int(v[0]);
           break;
-        case 18: {  // polygon, filled in the colour set before it
+        case 18: {  // polygon, filled as the fill state says, outlined
           const int n = int(v[0]);
           if (n < 2) break;
           cairo_move_to(cr_, fr.X(v[1]), fr.Y(v[2]));
           for (int i = 1; i < n; ++i) cairo_line_to(cr_, fr.X(v[1 + 2 * i]), fr.Y(v[2 + 2 * i]));
           cairo_close_path(cr_);
+          Set_Colour(Fill_Of(pen));
           cairo_fill_preserve(cr_);
+          Set_Colour(pen.colour);
           cairo_set_line_width(cr_, 0.01);
           cairo_stroke(cr_);
           break;
@@ -752,9 +773,14 @@ class Layout {
           const double xa = fr.X(v[0]), ya = fr.Y(v[1]), xb = fr.X(v[2]), yb = fr.Y(v[3]);
           cairo_rectangle(cr_, std::min(xa, xb), std::min(ya, yb), std::fabs(xb - xa),
                           std::fabs(yb - ya));
+          Set_Colour(Fill_Of(pen));
           cairo_fill(cr_);
           break;
         }
+        case 20:
+        case 60:
+          Fill_State(r.type, v.empty() ? 0.0 : v[0], pen);
+          break;
         case 34:
           Symbol(r.text, fr.X(v[0]), fr.Y(v[1]), pen);
           break;
@@ -796,11 +822,15 @@ class Layout {
           break;
         }
         case 50:
-        case 51:
-          pen.colour = Colour{std::clamp(v[0], 0.0, 255.0) / 255.0,
-                              std::clamp(v[1], 0.0, 255.0) / 255.0,
-                              std::clamp(v[2], 0.0, 255.0) / 255.0};
+        case 51: {
+          const Colour c{std::clamp(v[0], 0.0, 255.0) / 255.0, std::clamp(v[1], 0.0, 255.0) / 255.0,
+                         std::clamp(v[2], 0.0, 255.0) / 255.0};
+          // 50 colours lines, texts and fills; 51 (the column colour of
+          // the plan) only the fills: the column's number stays black.
+          if (r.type == 50) pen.colour = c;
+          pen.fill = c;
           break;
+        }
         default:
           // Pictures of the host's picture folder (27) are not available
           // here; the records of fill patterns, colour brackets and line
