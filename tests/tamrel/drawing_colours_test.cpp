@@ -3,6 +3,7 @@
 // stays readable, and the column colour (record 51) fills the column only.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -124,6 +125,44 @@ TEST(DrawingColours, LabelEllipseOnWhiteGroundAndColumnColourOnlyFills) {
     }
   EXPECT_EQ(red, 0);
   EXPECT_GT(black_near_label, 5);
+}
+
+
+// The wind chapter's formula: the text "= (h  - h  ) R" with its indices
+// "0", "W" and "Gesamt" as smaller texts 0.05 below, at the x where the
+// letter ends in the writer's face (h at 0.32, the second h at 0.70, R at
+// 1.15 from the text's start). Each index follows its letter in print.
+TEST(DrawingColours, IndicesFollowTheLetterTheyBelongTo) {
+  const fs::path dir = test::Fresh_Dir("drawing_colours_test", "formula");
+  {
+    FILE* doc = KFile_Open((dir / "F_DOC.QDL").string(), "w");
+    ASSERT_NE(doc, nullptr);
+    qdl::Write_File_Head(doc);
+    qdl::Begin_Grafic_Block(doc, nullptr, {}, nullptr, {}, -1, "0 15.0 1.0 0");
+    auto index = [&](double x, const char* t) {
+      qdl::Write_Raw(doc, " 7 2\n");
+      qdl::Grafic_Text(doc, x, 0.45, t);
+      qdl::Write_Raw(doc, " 7 4\n");
+    };
+    qdl::Write_Raw(doc, " 7 4\n");
+    qdl::Grafic_Text(doc, 1.91, 0.4, "wirksames Moment:");
+    qdl::Grafic_Text(doc, 6.91, 0.4, "M");
+    index(7.06, "Gesamt");
+    qdl::Grafic_Text(doc, 7.81, 0.4, "= (h  - h  ) R");
+    index(8.13, "0");
+    index(8.51, "W");
+    index(8.96, "Gesamt");
+    qdl::Grafic_Text(doc, 10.41, 0.4, "=");
+    qdl::End_Grafic_Block(doc);
+    ASSERT_EQ(std::fclose(doc), 0);
+  }
+  const std::string tool = std::string(KUVO_BINARY_DIR) + "/tamrel";
+  ASSERT_EQ(Run_Program({tool, (dir / "F").string()}), 0);
+  ASSERT_EQ(Run_Program({"pdftotext", "-layout", (dir / "F_DOC.pdf").string(), (dir / "F.txt").string()}), 0);
+  std::string text = test::Read_All(dir / "F.txt");
+  // Blanks do not matter, the order of letters and indices does.
+  text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+  EXPECT_NE(text.find("MGesamt=(h0-hW)RGesamt="), std::string::npos) << text;
 }
 
 }  // namespace

@@ -625,8 +625,12 @@ class Layout {
   // Answers the x to draw at; the piece's words are remembered.
   double Set_Apart(const std::vector<Text_Span>& spans, double x, double baseline,
                    const Font& f) {
+    return Set_Apart_Ink(Ink_Of(spans, x, baseline, f), x);
+  }
+
+  // The same for a piece given by the ink of its words, beginning at x.
+  double Set_Apart_Ink(std::vector<Ink> ink, double x) {
     constexpr double kGap = 0.02;  // cm between letter and index
-    std::vector<Ink> ink = Ink_Of(spans, x, baseline, f);
     double dx = 0;
     for (int round = 0; round < 20; ++round) {
       double need = dx;
@@ -669,6 +673,120 @@ class Layout {
     ++pictures_drawn_;
   }
 
+  // A text followed by its indices: the writers set a formula such as
+  // "= (h  - h  ) R" as one text and each index as a text of a smaller size
+  // a little below the base line, at the x where the letter it belongs to
+  // ends in the writer's face (the blanks after that letter keep the
+  // index's room). The print face is wider, so the indices are set into
+  // the text: each after the letter whose end, scaled to the writer's
+  // face, lies nearest to the index's x, the reserved blanks after it.
+  // Answers the number of records drawn (0: no index follows the text).
+  std::size_t Text_With_Indices(const std::vector<Qdl_Record>& records, std::size_t i,
+                                const Frame& fr, Pen& pen) {
+    const Qdl_Record& main = records[i];
+    if ((main.type != 2 && main.type != 66) || main.values.size() < 2) return 0;
+    const std::vector<Text_Span> main_spans = Parse_Markup(main.text).spans;
+    if (main_spans.size() != 1 || main_spans[0].style != Text_Style{}) return 0;
+    const std::string& text = main_spans[0].text;
+    const Font f{kSans, Text_Points(pen.text_size)};
+    const double xm = fr.X(main.values[0]), ym = fr.Y(main.values[1]);
+    const double size_cm = f.size_pt * kCmPerPoint;
+    // Ends of letters followed by a blank or the end of the text, with
+    // their width in the print face.
+    struct End {
+      std::size_t byte;
+      double width;
+    };
+    std::vector<End> ends;
+    {
+      std::size_t pos = 0;
+      Select(f, false, false);
+      while (pos < text.size()) {
+        const char32_t c = Utf8_Next(text, pos);
+        if (c != U' ' && (pos == text.size() || text[pos] == ' '))
+          ends.push_back(End{pos, Text_Width(text.substr(0, pos))});
+      }
+    }
+    if (ends.empty()) return 0;
+    const double main_width = ends.back().width;
+    // The writer's face is about three quarters as wide as the print face.
+    constexpr double kWriterScale = 0.75;
+    struct Index {
+      std::size_t end;
+      std::string text;
+      Script script;
+    };
+    std::vector<Index> indices;
+    Pen p = pen;
+    std::size_t n = 1, used = 1, last_end = 0;
+    for (std::size_t k = i + 1; k < records.size(); ++k, ++n) {
+      const Qdl_Record& r = records[k];
+      if (r.type == 7 && !r.values.empty()) {
+        p.text_size = int(r.values[0]);
+        continue;
+      }
+      if ((r.type != 2 && r.type != 66) || r.values.size() < 2) break;
+      if (Text_Points(p.text_size) >= f.size_pt) break;  // not smaller: no index
+      const double dy = fr.Y(r.values[1]) - ym;
+      const double at = fr.X(r.values[0]) - xm;
+      if (std::fabs(dy) > 0.45 * size_cm || at <= 0 || at > main_width + 0.3) break;
+      std::size_t best = last_end;
+      for (std::size_t e = last_end; e < ends.size(); ++e)
+        if (std::fabs(ends[e].width * kWriterScale - at) <
+            std::fabs(ends[best].width * kWriterScale - at))
+          best = e;
+      indices.push_back(Index{ends[best].byte, Plain_Text(r.text), dy >= 0 ? Script::Sub : Script::Super});
+      last_end = best;
+      used = n + 1;
+    }
+    if (indices.empty()) return 0;
+    // The size records after the last index belong to the formula too.
+    while (i + used < records.size() && records[i + used].type == 7 && !records[i + used].values.empty())
+      ++used;
+    for (std::size_t k = i + 1; k < i + used; ++k)
+      if (records[k].type == 7 && !records[k].values.empty()) pen.text_size = int(records[k].values[0]);
+    // The text keeps the writer's spacing; each index stands right after
+    // its letter in the room of the blanks that follow the letter, and only
+    // what does not fit there moves the rest of the text to the right. The
+    // whole stands clear of the pieces set before it.
+    struct Piece {
+      Text_Span span;
+      double x;
+    };
+    std::vector<Piece> pieces;
+    constexpr double kGap = 0.01;  // cm between an index and the next letter
+    double x = xm;
+    std::size_t from = 0;
+    auto width = [&](const Text_Span& sp) { return Spans_Width({sp}, f); };
+    for (const Index& ix : indices) {
+      if (ix.end > from) {
+        pieces.push_back(Piece{Text_Span{text.substr(from, ix.end - from), Text_Style{}}, x});
+        x += width(pieces.back().span);
+        from = ix.end;
+      }
+      Text_Style st;
+      st.script = ix.script;
+      pieces.push_back(Piece{Text_Span{ix.text, st}, x});
+      const double iw = width(pieces.back().span);
+      std::size_t blanks = 0;
+      while (from + blanks < text.size() && text[from + blanks] == ' ') ++blanks;
+      const double room = width(Text_Span{text.substr(from, blanks), Text_Style{}});
+      x = blanks > 0 ? std::max(x + room, x + iw + kGap) : x + iw;
+      from += blanks;
+    }
+    if (from < text.size()) pieces.push_back(Piece{Text_Span{text.substr(from), Text_Style{}}, x});
+    std::vector<Ink> ink;
+    for (const Piece& pc : pieces) {
+      const std::vector<Ink> i2 = Ink_Of({pc.span}, pc.x, ym, f);
+      ink.insert(ink.end(), i2.begin(), i2.end());
+    }
+    const double dx = Set_Apart_Ink(ink, xm) - xm;
+    cairo_new_path(cr_);
+    Apply_Pen(pen);
+    for (const Piece& pc : pieces) Draw_Spans({pc.span}, pc.x + dx, ym, f);
+    return used;
+  }
+
   // Text records written twice a hair apart (the writers' bold by
   // overprinting): the second copy of such a pair.
   static bool Is_Overprint(const Qdl_Record& a, const Qdl_Record& b, const Frame& fr) {
@@ -681,6 +799,11 @@ class Layout {
 
   void Records(const std::vector<Qdl_Record>& records, const Frame& fr, Pen& pen) {
     for (std::size_t i = 0; i < records.size(); ++i) {
+      const std::size_t formula = Text_With_Indices(records, i, fr, pen);
+      if (formula > 0) {
+        i += formula - 1;
+        continue;
+      }
       const Qdl_Record& r = records[i];
       // Bold by overprinting becomes one bold text.
       bool bold = false;
