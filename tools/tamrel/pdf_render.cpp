@@ -74,6 +74,37 @@ class Layout {
     std::visit([this](const auto& body) { Draw(body); }, b.body);
   }
 
+  // A chapter heading or a block of title lines only is kept with the first
+  // part of what follows it: when the headings of a run and the start of
+  // the next block do not fit on the page, the run begins on the next page.
+  void Keep_With_Next(const Qdl_Document& doc, std::size_t i) {
+    if (!Is_Heading(doc.blocks[i].body)) return;
+    for (std::size_t k = i; k-- > 0;) {  // a run is kept by its first heading
+      if (std::holds_alternative<Qdl_Command>(doc.blocks[k].body)) continue;
+      if (Is_Heading(doc.blocks[k].body)) return;
+      break;
+    }
+    double need = 0;
+    for (std::size_t j = i; j < doc.blocks.size(); ++j) {
+      const auto& body = doc.blocks[j].body;
+      if (const auto* c = std::get_if<Qdl_Command>(&body)) {
+        if (c->kind == Qdl_Command_Kind::MoveYPos && c->values.size() > 1 && c->values[0] == 1)
+          need += std::clamp(c->values[1], -30.0, 30.0);
+        if (c->kind == Qdl_Command_Kind::SetYPos || c->kind == Qdl_Command_Kind::SetMargins ||
+            c->kind == Qdl_Command_Kind::SetMarginsCM)
+          break;  // a drawing with text beside it: the heading alone is kept
+        continue;
+      }
+      if (Is_Heading(body)) {
+        need += Heading_Height(body);
+        continue;
+      }
+      need += Start_Height(body);
+      break;
+    }
+    Ensure(std::min(need, kContentBottom - kContentTop));
+  }
+
   // A table with a drawing beside it: the blocks after "#SETYPOS 768" keep
   // to the left of the drawing's margin (0.3 cm away from it) until the
   // position returns to the top ("#SETYPOS 1024").
@@ -316,6 +347,66 @@ class Layout {
     }
   }
 
+  // Height of text lines as Text_Lines sets them.
+  double Lines_Height(const std::vector<std::string>& lines, const Font& f, Text_Style base) {
+    const double line_height = f.size_pt * kCmPerPoint * 1.3;
+    double h = 0;
+    for (const auto& line : lines)
+      h += line_height * double(Wrap(Parse_Markup(line, base).spans, f, Width()).size());
+    return h;
+  }
+
+  double Titles_Height(const std::array<std::vector<std::string>, 3>& titles) {
+    return Lines_Height(titles[0], Font{kSans, 9.0}, Text_Style{true}) +
+           Lines_Height(titles[1], Font{kSans, 9.0}, Text_Style{}) +
+           Lines_Height(titles[2], Font{kSans, 8.0}, Text_Style{});
+  }
+
+  // The titles of a block stay with the first part of its body: when the
+  // titles and `body` cm below them do not fit on the page, the block
+  // begins on the next (a body taller than a page goes with its titles as
+  // far as the page allows).
+  void Keep_Titles_With_Body(const std::array<std::vector<std::string>, 3>& titles, double body) {
+    const double page_room = kContentBottom - kContentTop;
+    Ensure(std::min(Titles_Height(titles) + body, page_room));
+  }
+
+  // Head and first three rows of a table in the full grid size (the room
+  // the table asks for before its first row).
+  static double Table_Start(const Qdl_Table& t) {
+    const double lh = 8.5 * kCmPerPoint * 1.3, pad = lh * 0.2;
+    const double head = double(t.head.size());
+    return 2 * pad + lh * head + (head > 0 ? 2 * pad : 0) +
+           std::min<double>(3, double(t.rows.size())) * lh + pad;
+  }
+
+  static bool Is_Heading(const decltype(Qdl_Block::body)& body) {
+    if (const auto* p = std::get_if<Qdl_Para>(&body)) return p->style == 5;
+    if (const auto* t = std::get_if<Qdl_Table>(&body)) return t->title_only;
+    return false;
+  }
+
+  double Heading_Height(const decltype(Qdl_Block::body)& body) {
+    if (const auto* p = std::get_if<Qdl_Para>(&body))
+      return Lines_Height(p->lines, Font{kSans, 11.0}, Text_Style{true});
+    if (const auto* t = std::get_if<Qdl_Table>(&body)) return Titles_Height(t->titles) + 0.75;
+    return 0;
+  }
+
+  // The part of a block that a heading before it is kept with.
+  double Start_Height(const decltype(Qdl_Block::body)& body) {
+    if (const auto* t = std::get_if<Qdl_Table>(&body)) return Titles_Height(t->titles) + Table_Start(*t);
+    if (const auto* g = std::get_if<Qdl_Grafic>(&body)) {
+      double w = 0, h = 0, scale = 1;
+      Window_Size(g->mode, std::fabs(g->window.x_right - g->window.x_left),
+                  std::fabs(g->window.y_bottom - g->window.y_top), w, h, scale);
+      return Titles_Height(g->titles) + h + 0.1;
+    }
+    if (const auto* p = std::get_if<Qdl_Para>(&body))
+      return std::min<double>(2, double(p->lines.size())) * 9.0 * kCmPerPoint * 1.3;
+    return 1.0;
+  }
+
   // --- paragraphs -------------------------------------------------------
 
   void Draw(const Qdl_Para& p) {
@@ -383,6 +474,7 @@ class Layout {
   }
 
   void Draw(const Qdl_Table& t) {
+    if (!t.title_only) Keep_Titles_With_Body(t.titles, Table_Start(t));
     Titles(t.titles);
     // The writers step back 0.4 cm after every table (and 0.19 cm more
     // before its note lines); the gap below a table is 0.75 cm so that the
@@ -981,12 +1073,13 @@ class Layout {
   }
 
   void Draw(const Qdl_Grafic& g) {
-    Titles(g.titles);
     const Qdl_Window& win = g.window;
     const double uw = std::fabs(win.x_right - win.x_left);
     const double uh = std::fabs(win.y_bottom - win.y_top);
     double w = 0, h = 0, scale = 1;
     Window_Size(g.mode, uw, uh, w, h, scale);
+    Keep_Titles_With_Body(g.titles, h + 0.1);
+    Titles(g.titles);
     Ensure(h + 0.1);
     Frame fr;
     fr.x0 = Left();
@@ -1297,6 +1390,7 @@ int Run_Pass(const Qdl_Document& doc, const Render_Options& options, int total_p
   {
     Layout layout(surface, options, total_pages, total_pages > 0);
     for (std::size_t i = 0; i < doc.blocks.size(); ++i) {
+      layout.Keep_With_Next(doc, i);
       layout.Block(doc.blocks[i]);
       const auto* c = std::get_if<Qdl_Command>(&doc.blocks[i].body);
       if (c != nullptr && c->kind == Qdl_Command_Kind::SetYPos && c->values[0] == 768)

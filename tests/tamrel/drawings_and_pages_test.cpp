@@ -1,9 +1,11 @@
-// Fill and colour of the drawing records in print: the wall plan's label
-// ellipses stand on a white ground, so that the wall number inside them
-// stays readable, and the column colour (record 51) fills the column only.
+// Drawings and page make-up in print: the wall plan's label ellipses stand
+// on a white ground, so that the wall number inside them stays readable,
+// and the column colour (record 51) fills the column only; indices follow
+// their letters; headings and titles stay with what follows them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -52,7 +54,7 @@ bool Is(const unsigned char* p, int r, int g, int b) {
 // the label ellipse (0.3 × 0.18 around the midpoint) and the number; a
 // column in its colour (record 51) with its number.
 TEST(DrawingColours, LabelEllipseOnWhiteGroundAndColumnColourOnlyFills) {
-  const fs::path dir = test::Fresh_Dir("drawing_colours_test", "plan");
+  const fs::path dir = test::Fresh_Dir("drawings_and_pages_test", "plan");
   {
     FILE* doc = KFile_Open((dir / "P_DOC.QDL").string(), "w");
     ASSERT_NE(doc, nullptr);
@@ -133,7 +135,7 @@ TEST(DrawingColours, LabelEllipseOnWhiteGroundAndColumnColourOnlyFills) {
 // letter ends in the writer's face (h at 0.32, the second h at 0.70, R at
 // 1.15 from the text's start). Each index follows its letter in print.
 TEST(DrawingColours, IndicesFollowTheLetterTheyBelongTo) {
-  const fs::path dir = test::Fresh_Dir("drawing_colours_test", "formula");
+  const fs::path dir = test::Fresh_Dir("drawings_and_pages_test", "formula");
   {
     FILE* doc = KFile_Open((dir / "F_DOC.QDL").string(), "w");
     ASSERT_NE(doc, nullptr);
@@ -163,6 +165,68 @@ TEST(DrawingColours, IndicesFollowTheLetterTheyBelongTo) {
   // Blanks do not matter, the order of letters and indices does.
   text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
   EXPECT_NE(text.find("MGesamt=(h0-hW)RGesamt="), std::string::npos) << text;
+}
+
+
+// Chapters of a heading, a drawing 7 cm high with its title and a table
+// with its title, repeated so that page ends fall at many places: a page
+// that shows a heading or a title also shows the start of what it heads.
+TEST(PageMakeUp, HeadingsAndTitlesStayWithWhatFollows) {
+  const fs::path dir = test::Fresh_Dir("drawings_and_pages_test", "makeup");
+  constexpr int kChapters = 9;
+  {
+    FILE* doc = KFile_Open((dir / "M_DOC.QDL").string(), "w");
+    ASSERT_NE(doc, nullptr);
+    qdl::Write_File_Head(doc);
+    for (int k = 1; k <= kChapters; ++k) {
+      std::vector<std::string> text;
+      for (int l = 0; l < 3 + 2 * k; ++l) text.push_back("Fließtext des Kapitels, Zeile " + std::to_string(l));
+      qdl::Write_Simple_Paragraph(doc, 4, text);
+      qdl::Write_Simple_Paragraph(doc, 5, {"Kapitel" + std::to_string(k)});
+      const int counts[3] = {1, 0, 0};
+      qdl::Begin_Grafic_Block(doc, counts, {"Bild" + std::to_string(k)}, nullptr, {}, -1, "0 10.0 7.0 0");
+      qdl::Grafic_Text(doc, 1, 1, "Inhalt" + std::to_string(k));
+      qdl::End_Grafic_Block(doc);
+      qdl::Begin_Table_Block(doc, counts, {"Tabelle" + std::to_string(k)});
+      qdl::Write_Table_Layout(doc, 1, 0, 0);
+      qdl::Write_Text_Line(doc, " Kopf");
+      for (int r = 0; r < 4; ++r) qdl::Write_Text_Line(doc, " Zeile" + std::to_string(k));
+      qdl::Write_End_Of_Text(doc);
+    }
+    ASSERT_EQ(std::fclose(doc), 0);
+  }
+  const std::string tool = std::string(KUVO_BINARY_DIR) + "/tamrel";
+  ASSERT_EQ(Run_Program({tool, (dir / "M").string()}), 0);
+  ASSERT_EQ(Run_Program({"pdftotext", (dir / "M_DOC.pdf").string(), (dir / "M.txt").string()}), 0);
+  const std::string text = test::Read_All(dir / "M.txt");
+  std::vector<std::string> pages;
+  std::size_t from = 0;
+  for (std::size_t ff; (ff = text.find('\f', from)) != std::string::npos; from = ff + 1)
+    pages.push_back(text.substr(from, ff - from));
+  ASSERT_GE(pages.size(), 3u);
+  auto has = [](const std::string& page, const std::string& word) {
+    std::size_t at = 0;
+    while ((at = page.find(word, at)) != std::string::npos) {
+      const std::size_t end = at + word.size();
+      if (end >= page.size() || !std::isdigit(static_cast<unsigned char>(page[end]))) return true;
+      at = end;
+    }
+    return false;
+  };
+  for (int k = 1; k <= kChapters; ++k) {
+    const std::string n = std::to_string(k);
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+      if (has(pages[p], "Kapitel" + n)) {
+        EXPECT_TRUE(has(pages[p], "Bild" + n)) << "Kapitel" << n << ", Seite " << p + 1;
+      }
+      if (has(pages[p], "Bild" + n)) {
+        EXPECT_TRUE(has(pages[p], "Inhalt" + n)) << "Bild" << n << ", Seite " << p + 1;
+      }
+      if (has(pages[p], "Tabelle" + n)) {
+        EXPECT_TRUE(has(pages[p], "Zeile" + n)) << "Tabelle" << n << ", Seite " << p + 1;
+      }
+    }
+  }
 }
 
 }  // namespace
