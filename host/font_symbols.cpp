@@ -67,7 +67,7 @@ constexpr Font_Symbol kSymbols[] = {
     {0xF7, 0x2248, "approximately"},
     {0xF8, 0x00B0, "degree"},
     {0xF9, 0x2074, "superscript four (cm4)"},
-    {0xFA, 0x00B3, "superscript three after units (kN/m3, kg/m3)"},
+    {0xFA, 0x00B3, "superscript three after the unit letter m (kN/m3, kg/m3)", U'm'},
     {0xFC, 0x00B3, "superscript three"},
     {0xFD, 0x00B2, "superscript two"},
 };
@@ -76,11 +76,13 @@ constexpr Font_Symbol kSymbols[] = {
 
 std::span<const Font_Symbol> Font_Symbols() { return kSymbols; }
 
-char32_t Host_Font_Symbol(char32_t cp) {
+char32_t Host_Font_Symbol_After(char32_t previous, char32_t cp) {
   if (cp < 0x80) return cp;
   for (const Font_Symbol& s : kSymbols)
-    if (kCp850Upper[s.byte - 0x80] == cp) return s.symbol;
+    if (kCp850Upper[s.byte - 0x80] == cp && (s.after == 0 || s.after == previous)) return s.symbol;
   return cp;
 }
+
+char32_t Host_Font_Symbol(char32_t cp) { return Host_Font_Symbol_After(0, cp); }
 
 }  // namespace kuvo

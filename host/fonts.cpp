@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "host/backend.h"
+#include "host/font_symbols.h"
 #include "host/velkwin.h"
 
 int _RFONT_HEIGHT = 14;
@@ -268,8 +269,11 @@ void Draw_Glyphs(int font, int x, int baseline, const std::string& text, std::ui
                  void (*put)(int, int, std::uint32_t)) {
   const Font_Metrics& m = Metrics(font);
   int cx = x;
+  char32_t previous = 0;
   for (std::size_t i = 0; i < text.size();) {
-    char32_t cp = kuvo::Host_Font_Symbol(Next_Code_Point(text, i));
+    const char32_t raw = Next_Code_Point(text, i);
+    char32_t cp = kuvo::Host_Font_Symbol_After(previous, raw);
+    previous = raw;
     const Glyph& g = Get_Glyph(font, cp);
     if (g.box) {
       // A character without glyph: a box in its cell.

@@ -52,7 +52,7 @@ bool Is_Stand_In(char32_t cp) {
   if (cp >= 0x2500 && cp <= 0x259F) return true;
   for (const Font_Symbol& s : Font_Symbols()) {
     const char32_t plain = Cp850_To_Unicode(s.byte);
-    if (plain == cp && s.symbol != plain) return true;
+    if (plain == cp && s.symbol != plain && s.after == 0) return true;
   }
   return false;
 }
@@ -72,8 +72,13 @@ TEST(Symbols, TableIsSortedByByteAndEveryEntryIsAnUpperByte) {
   for (const Font_Symbol& s : Font_Symbols()) {
     EXPECT_GT(s.byte, last) << std::hex << int(s.byte);
     last = s.byte;
-    EXPECT_EQ(Host_Font_Symbol(Cp850_To_Unicode(s.byte)), s.symbol) << std::hex << int(s.byte);
+    EXPECT_EQ(Host_Font_Symbol_After(s.after, Cp850_To_Unicode(s.byte)), s.symbol) << std::hex << int(s.byte);
   }
+  // The unit byte 0xFA: cube after "m", the product dot of the pictures'
+  // formulas elsewhere.
+  EXPECT_EQ(Host_Font_Symbol_After(U'm', U'·'), U'³');
+  EXPECT_EQ(Host_Font_Symbol_After(U' ', U'·'), U'·');
+  EXPECT_EQ(Host_Font_Symbol(U'·'), U'·');
   // Plain letters and umlauts stay what they are.
   for (char32_t cp : {U'a', U'z', U'ä', U'Ü', U'ß', U'°'}) EXPECT_EQ(Host_Font_Symbol(cp), cp);
 }
@@ -90,11 +95,14 @@ TEST(Symbols, EveryEntryPrintsAsItsSymbol) {
     for (const Font_Symbol& s : Font_Symbols()) {
       char head[16];
       std::snprintf(head, sizeof head, "x%02X:", s.byte);
-      lines.push_back(std::string(head) + Cp(s.byte) + "; M╬\\" + Cp(s.byte) + "╬r");
+      const std::string after = s.after != 0 ? Utf8(s.after) : "";
+      lines.push_back(std::string(head) + after + Cp(s.byte) + "; M╬\\" + after + Cp(s.byte) + "╬r");
     }
     // The masonry table's unit line and the stress-strain axis as written.
     lines.push_back("Wichte kN/m·");
     lines.push_back("Rohdichte kg/m·, Im = 12 cm¨");
+    // The product dot of a formula stays a dot.
+    lines.push_back("e = b · k");
     qdl::Write_Simple_Paragraph(doc, 4, lines);
     ASSERT_EQ(std::fclose(doc), 0);
   }
@@ -102,11 +110,14 @@ TEST(Symbols, EveryEntryPrintsAsItsSymbol) {
   for (const Font_Symbol& s : Font_Symbols()) {
     char head[16];
     std::snprintf(head, sizeof head, "x%02X:", s.byte);
-    const std::string expected = std::string(head) + Utf8(s.symbol) + "; M" + Utf8(s.symbol);
+    const std::string after = s.after != 0 ? Utf8(s.after) : "";
+    const std::string expected = std::string(head) + after + Utf8(s.symbol) + "; M" + after + Utf8(s.symbol);
     EXPECT_NE(text.find(expected), std::string::npos) << expected << " (" << s.use << ")";
   }
   EXPECT_NE(text.find("Wichte kN/m³"), std::string::npos);
   EXPECT_NE(text.find("Rohdichte kg/m³, Im = 12 cm⁴"), std::string::npos);
+  // (pdftotext may close the blanks around the narrow dot)
+  EXPECT_TRUE(text.find("e = b · k") != std::string::npos || text.find("e=b·k") != std::string::npos);
   EXPECT_EQ(Stand_Ins_In(text), std::vector<std::string>{});
 }
 
