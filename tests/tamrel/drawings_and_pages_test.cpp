@@ -229,5 +229,37 @@ TEST(PageMakeUp, HeadingsAndTitlesStayWithWhatFollows) {
   }
 }
 
+
+// A table block with neither head nor rows ("0 0 -1 -1" and at once
+// "#END_OF_TEXT", as the annex printouts write their group titles) prints
+// exactly as the block of title lines only: the title, no frame under it.
+TEST(PageMakeUp, TableWithoutHeadAndRowsPrintsAsTitlesOnly) {
+  const std::string tool = std::string(KUVO_BINARY_DIR) + "/tamrel";
+  std::vector<Raster> pages;
+  for (const bool empty_table : {true, false}) {
+    // The same file name in two folders: the page foot names the file.
+    const fs::path dir = test::Fresh_Dir("drawings_and_pages_test", empty_table ? "empty_table" : "titles");
+    FILE* doc = KFile_Open((dir / "T_DOC.QDL").string(), "w");
+    ASSERT_NE(doc, nullptr);
+    qdl::Write_File_Head(doc);
+    const int counts[3] = {0, 0, 1};
+    qdl::Begin_Table_Block(doc, counts, {"EN 1992-1-2 (EC 2, Brandfall, 12.10)"});
+    if (empty_table) {
+      qdl::Write_Raw(doc, "0 0 -1 -1\n");
+      qdl::Write_End_Of_Text(doc);
+    } else {
+      qdl::End_Title_Only_Table(doc);
+    }
+    ASSERT_EQ(std::fclose(doc), 0);
+    ASSERT_EQ(Run_Program({tool, (dir / "T").string()}), 0);
+    ASSERT_EQ(Run_Program({"pdftoppm", "-r", "100", (dir / "T_DOC.pdf").string(), (dir / "page").string()}), 0);
+    for (const auto& e : fs::directory_iterator(dir))
+      if (e.path().extension() == ".ppm") pages.push_back(Read_Ppm(e.path()));
+  }
+  ASSERT_EQ(pages.size(), 2u);
+  ASSERT_EQ(pages[0].rgb.size(), pages[1].rgb.size());
+  EXPECT_TRUE(pages[0].rgb == pages[1].rgb);
+}
+
 }  // namespace
 }  // namespace kuvo::tamrel

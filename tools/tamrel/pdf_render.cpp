@@ -382,9 +382,14 @@ class Layout {
 
   static bool Is_Heading(const decltype(Qdl_Block::body)& body) {
     if (const auto* p = std::get_if<Qdl_Para>(&body)) return p->style == 5;
-    if (const auto* t = std::get_if<Qdl_Table>(&body)) return t->title_only;
+    if (const auto* t = std::get_if<Qdl_Table>(&body)) return Titles_Only(*t);
     return false;
   }
+
+  // A block of title lines only: the layout line of zeros, or a table with
+  // neither head nor rows (the annex printouts' "0 0 -1 -1" before
+  // "#END_OF_TEXT"): no frame is drawn under its titles.
+  static bool Titles_Only(const Qdl_Table& t) { return t.title_only || (t.head.empty() && t.rows.empty()); }
 
   double Heading_Height(const decltype(Qdl_Block::body)& body) {
     if (const auto* p = std::get_if<Qdl_Para>(&body))
@@ -474,7 +479,7 @@ class Layout {
   }
 
   void Draw(const Qdl_Table& t) {
-    if (!t.title_only) Keep_Titles_With_Body(t.titles, Table_Start(t));
+    if (!Titles_Only(t)) Keep_Titles_With_Body(t.titles, Table_Start(t));
     Titles(t.titles);
     // The writers step back 0.4 cm after every table (and 0.19 cm more
     // before its note lines); the gap below a table is 0.75 cm so that the
@@ -487,7 +492,7 @@ class Layout {
         l.Mark_Bottom(l.y_);
       }
     } gap{*this};
-    if (t.title_only) return;
+    if (Titles_Only(t)) return;
 
     std::vector<Marked_Text> head, rows;
     double chars = 1;
