@@ -5,7 +5,7 @@
 //
 // Symbols are the single code-page-850 bytes of the document fonts, held
 // here as the UTF-8 characters that stand for those bytes (└ 0xC0 γ,
-// Ë 0xD3 α, ├ 0xC3 ν, Ò 0xE3 μ, ░ 0xB0 θ, ┼ 0xC5 λ, ╗ 0xBB β, ╦ 0xCB ρ,
+// Ó 0xE0 α, ├ 0xC3 ν, Ò 0xE3 μ, ░ 0xB0 θ, ┼ 0xC5 λ, ╗ 0xBB β, ╦ 0xCB ρ,
 // ú 0xA3 Δ, ¥ 0xBE ε, ┴ 0xC1 η, ‗ 0xF2 ≥, ╝ 0xBC χ); "╬" (0xCE) starts
 // the inline markup: "╬\" subscript, "╬/" superscript, "╬r" normal.
 #pragma once

@@ -164,9 +164,9 @@ void Print_NAD_EC2_Table_Buildings(FILE* doc) {
     }
   }
   if (on(2) && hochbau)
-    NAD_Print_Row(doc, "3.1.6(1)P", V("Ë╬\\cc╬r = %-5.2lf", p->alpha_cc), "Abminderungsbeiwert für die Betondruckfestigkeit");
+    NAD_Print_Row(doc, "3.1.6(1)P", V("Ó╬\\cc╬r = %-5.2lf", p->alpha_cc), "Abminderungsbeiwert für die Betondruckfestigkeit");
   if (on(3) && hochbau)
-    NAD_Print_Row(doc, "3.1.6(2)P", V("Ë╬\\ct╬r = %-5.2lf", p->alpha_ct), "Abminderungsbeiwert für die Betonzugfestigkeit");
+    NAD_Print_Row(doc, "3.1.6(2)P", V("Ó╬\\ct╬r = %-5.2lf", p->alpha_ct), "Abminderungsbeiwert für die Betonzugfestigkeit");
   if (on(6)) {
     NAD_Print_Row(doc, "4.4.1.2(5)", "Exp.Kl.  c╬\\min,dur╬r  úc╬\\dur,└╬r", "Mindestbetondeckung in Abhängigkeit von der");
     for (int i = 0; i < 12; ++i) {
@@ -221,7 +221,7 @@ void Print_NAD_EC2_Table_Buildings(FILE* doc) {
   if (on(10) && hochbau) {
     NAD_Print_Row(doc, "6.2.3(2)", V("cot ░ = %-5.2lf", p->cot_min), "untere Grenze der Druckstrebenneigung");
     NAD_Print_Row(doc, "", V("cot ░ = %-5.2lf", p->cot_max), "obere Grenze der Druckstrebenneigung");
-    NAD_Print_Row(doc, "6.2.3(3)", V("Ë╬\\cw╬r = %-5.2lf", p->alpha_cw),
+    NAD_Print_Row(doc, "6.2.3(3)", V("Ó╬\\cw╬r = %-5.2lf", p->alpha_cw),
         "Beiwert zur Berücksichtigung des Spannungszustands im Druckgurt");
     NAD_Print_Row(doc, "", Nu_Value("├╬\\1╬r", p->nu1, p->F_nu1, german), "Beiwert zur Ermittlung der maximalen Querkrafttragfähigkeit");
   }
@@ -294,8 +294,8 @@ void Print_NAD_EC2_Table_Buildings(FILE* doc) {
     NAD_Print_Row(doc, "9.6.2(1)", value, "Vertikale Mindestbewehrung für Wände [cm²]");
   }
   if (on(4)) {
-    NAD_Print_Row(doc, "11.3.5(1)", V("Ë╬\\lcc╬r = %-5.2lf", p->alpha_lcc), "Leichtbeton: Abminderungsbeiwert für die Betondruckfestigkeit");
-    NAD_Print_Row(doc, "11.3.5(2)", V("Ë╬\\lct╬r = %-5.2lf", p->alpha_lct), "Leichtbeton: Abminderungsbeiwert für die Betonzugfestigkeit");
+    NAD_Print_Row(doc, "11.3.5(1)", V("Ó╬\\lcc╬r = %-5.2lf", p->alpha_lcc), "Leichtbeton: Abminderungsbeiwert für die Betondruckfestigkeit");
+    NAD_Print_Row(doc, "11.3.5(2)", V("Ó╬\\lct╬r = %-5.2lf", p->alpha_lct), "Leichtbeton: Abminderungsbeiwert für die Betonzugfestigkeit");
   }
   if (on(14)) {
     NAD_Print_Row(doc, "11.6.1(1)", V("C╬\\lRd,c╬r = %4.2lf/└╬\\c╬r", p->C_lRdc),
@@ -311,9 +311,9 @@ void Print_NAD_EC2_Table_Buildings(FILE* doc) {
     NAD_Print_Row(doc, "", "", "Querkrafttragfähigkeit");
   }
   if (on(5)) {
-    NAD_Print_Row(doc, "12.3.1(1)", V("Ë╬\\cc,pl╬r = %-5.2lf", p->alpha_cc_pl),
+    NAD_Print_Row(doc, "12.3.1(1)", V("Ó╬\\cc,pl╬r = %-5.2lf", p->alpha_cc_pl),
         "unbew.Beton: Abminderungsbeiwert für die Betondruckfestigkeit");
-    NAD_Print_Row(doc, "", V("Ë╬\\ct,pl╬r = %-5.2lf", p->alpha_ct_pl), "unbew.Beton: Abminderungsbeiwert für die Betonzugfestigkeit");
+    NAD_Print_Row(doc, "", V("Ó╬\\ct,pl╬r = %-5.2lf", p->alpha_ct_pl), "unbew.Beton: Abminderungsbeiwert für die Betonzugfestigkeit");
   }
   if (on(13)) {
     NAD_Print_Row(doc, "12.6.3(2)", german ? std::string("k╬\\p╬r = s. NA-DE") : V("k╬\\p╬r = %-5.2lf", p->k_p),
@@ -362,16 +362,16 @@ void Print_NAD_EC2_Table_Bridges(FILE* doc) {
   const bool german = p->Variant != 0;
   Side_Table_Begin(doc, kNorm_EC2_Bruecke);
   if (on(2))
-    NAD_Print_Row(doc, "3.1.6(101)P", V("Ë╬\\cc╬r = %-5.2lf", p->B_alpha_cc), "Abminderungsbeiwert für die Betondruckfestigkeit");
+    NAD_Print_Row(doc, "3.1.6(101)P", V("Ó╬\\cc╬r = %-5.2lf", p->B_alpha_cc), "Abminderungsbeiwert für die Betondruckfestigkeit");
   if (on(3))
-    NAD_Print_Row(doc, "3.1.6(102)P", V("Ë╬\\ct╬r = %-5.2lf", p->B_alpha_ct), "Abminderungsbeiwert für die Betonzugfestigkeit");
+    NAD_Print_Row(doc, "3.1.6(102)P", V("Ó╬\\ct╬r = %-5.2lf", p->B_alpha_ct), "Abminderungsbeiwert für die Betonzugfestigkeit");
   if (on(10)) {
     NAD_Print_Row(doc, "6.2.2(101)", V("C╬\\Rd,c╬r = %4.2lf/└╬\\c╬r", p->B_C_Rdc), "Beiwerte zur Ermittlung des Querkraftwiderstandes");
     V_min_Rows(doc, "v╬\\min╬r", "f╬\\ck╬r", p->B_v_min, p->F_B_v_min, german);
     NAD_Print_Row(doc, "", V("k╬\\1╬r = %-5.2lf", p->B_k1), "");
     NAD_Print_Row(doc, "6.2.3(2)", V("cot ░ = %-5.2lf", p->B_cot_min), "untere Grenze der Druckstrebenneigung");
     NAD_Print_Row(doc, "", V("cot ░ = %-5.2lf", p->B_cot_max), "obere Grenze der Druckstrebenneigung");
-    NAD_Print_Row(doc, "6.2.3(103)", V("Ë╬\\cw╬r = %-5.2lf", p->B_alpha_cw),
+    NAD_Print_Row(doc, "6.2.3(103)", V("Ó╬\\cw╬r = %-5.2lf", p->B_alpha_cw),
         "Beiwert zur Berücksichtigung des Spannungszustands im Druckgurt");
     NAD_Print_Row(doc, "", Nu_Value("├╬\\1╬r", p->B_nu1, p->F_B_nu1, german), "Beiwert zur Ermittlung der maximalen Querkrafttragfähigkeit");
   }

@@ -597,7 +597,14 @@ void Fill_Ausnutzung_Overview_Page() {
   Add_Text_to_Area(area, 30, 45, "Wand", kStylePlain, black, 0);
   Add_Text_to_Area(area, 70, 45, "Typ", kStylePlain, black, 0);
   Add_Text_to_Area(area, 180, 45, "maximale Ausnutzung", kStylePlain, black, 0);
-  Add_Text_to_Area(area, 335, 45, "erf. as(hor)     erf. as(ver)   erf. As(Zug)", kStylePlain, black, 0);
+  // The three reinforcement heads stand each in its column between the
+  // rules at 328, 408, 488 and 570; in the narrow text font (6-pixel cells)
+  // "erf. as(hor)" takes 72 of the column's 80 pixels, in the normal font
+  // it would run over the rule.
+  constexpr int kStyleNarrow = 0x1003;
+  Add_Text_to_Area(area, 333, 45, "erf. as(hor)", kStyleNarrow, black, 0);
+  Add_Text_to_Area(area, 413, 45, "erf. as(ver)", kStyleNarrow, black, 0);
+  Add_Text_to_Area(area, 493, 45, "erf. As(Zug)", kStyleNarrow, black, 0);
   Add_Line_to_Area(area, 20, 50, 570, 50, black);
   auto add_row = [&](const Objekt& o, int y) {
     const int m = o.Eigenschaften.Material;
@@ -625,7 +632,7 @@ void Fill_Ausnutzung_Overview_Page() {
     Add_Text_to_Area(area, 24, head, "Stütze", kStylePlain, black, 0);
     Add_Text_to_Area(area, 70, head, "Typ", kStylePlain, black, 0);
     Add_Text_to_Area(area, 180, head, "maximale Ausnutzung", kStylePlain, black, 0);
-    Add_Text_to_Area(area, 335, head, "erf. As(ver)", kStylePlain, black, 0);
+    Add_Text_to_Area(area, 333, head, "erf. As(ver)", kStyleNarrow, black, 0);
     Add_Line_to_Area(area, 20, head + 5, 400, head + 5, black);
     y = first;
     for (const Objekt_Extremes& r : *list) {

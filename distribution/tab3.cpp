@@ -22,6 +22,13 @@ namespace kuvo {
 namespace {
 
 constexpr int kStylePlain = 0x1000;
+// The list's entries and headings are set in the narrow text font: the
+// list area (163 pixels) holds "lotrechte Wölbkräfte" at x 39 and
+// "... infolge Mx = 1 kNm" at x 10 only with its 6-pixel cells. The
+// headings are emphasised by a light second copy: drawn twice in full
+// colour, the narrow "m" would close into a block.
+constexpr int kStyleList = 0x1003;
+constexpr int kStyleListHeading = 0x1003 | kFontShadow;
 
 int g_current_view = 1;
 int g_pending_view = 0;  // 0: none
@@ -149,12 +156,12 @@ void Fill_Results_Tab(int area) {
   const int bg = Get_Area_Background(area);
   const int black = Nearest_RGB_Color_(0, 0, 0);
   for (const View_Heading& hd : kHeadings)
-    Add_Text_to_Area(area, 10, hd.y, hd.text, kStylePlain | kFontBold, g_heading, 0);
+    Add_Text_to_Area(area, 10, hd.y, hd.text, kStyleListHeading, g_heading, 0);
   for (const View_Entry& e : kEntries) {
     const bool current = e.view == g_current_view;
     if (current) Add_Box_to_Area(area, 7, e.y - 11, 155, e.y + 5, g_highlight);
     Add_TreeViewImage_to_Area(area, 2, 10, e.y - 2 - 8, 26, e.y - 2 + 8, current ? g_highlight : bg);
-    Add_Text_to_Area(area, 39, e.y, e.label, kStylePlain, black, 0);
+    Add_Text_to_Area(area, 39, e.y, e.label, kStyleList, black, 0);
     Add_Hotspot_to_Area(area, 5, e.y - 10, 200, e.y + 6, e.view, &g_pending_view);
   }
   Add_Line_to_Area(area, 10, 36, 150, 36, black);

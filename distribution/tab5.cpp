@@ -17,8 +17,13 @@ namespace kuvo {
 
 namespace {
 
-constexpr int kStyleHeading = 0x11000;
-constexpr int kStylePlain = 0x1000;
+// The tree is set in the narrow text font (6-pixel cells): the list area
+// (163 pixels) holds "extremale Nachweislasten" in bold at x 10 and
+// "Gebrauchstauglichkeit" at x 33 only so. The headings are emphasised by a
+// light second copy: drawn twice in full colour, the narrow "m" would close
+// into a block.
+constexpr int kStyleHeading = 0x21003;
+constexpr int kStylePlain = 0x1003;
 
 int (*g_deckentafel_count)() = nullptr;
 void (*g_deckentafel_page)(int area) = nullptr;

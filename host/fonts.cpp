@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "host/backend.h"
+#include "host/font_symbols.h"
 #include "host/velkwin.h"
 
 int _RFONT_HEIGHT = 14;
@@ -268,8 +269,11 @@ void Draw_Glyphs(int font, int x, int baseline, const std::string& text, std::ui
                  void (*put)(int, int, std::uint32_t)) {
   const Font_Metrics& m = Metrics(font);
   int cx = x;
+  char32_t previous = 0;
   for (std::size_t i = 0; i < text.size();) {
-    char32_t cp = kuvo::Host_Font_Symbol(Next_Code_Point(text, i));
+    const char32_t raw = Next_Code_Point(text, i);
+    char32_t cp = kuvo::Host_Font_Symbol_After(previous, raw);
+    previous = raw;
     const Glyph& g = Get_Glyph(font, cp);
     if (g.box) {
       // A character without glyph: a box in its cell.
@@ -386,43 +390,6 @@ void Reset_Fonts() {
 
 }  // namespace kuvo::host
 
-namespace kuvo {
-
-// Code page 850 characters that the host's fonts (screen and document) draw
-// as engineering symbols (the byte in the comment). The program's texts hold
-// the code page character; the screen and the printed document show the
-// symbol.
-char32_t Host_Font_Symbol(char32_t cp) {
-  switch (cp) {
-    case 0x00EA: return 0x2192;  // ê 0x88 arrow ("gives", before a result)
-    case 0x00EB: return 0x2030;  // ë 0x89 per mille
-    case 0x00EE: return 0x2300;  // î 0x8C diameter
-    case 0x00FA: return 0x0394;  // ú 0xA3 Delta
-    case 0x2591: return 0x03B8;  // ░ 0xB0 theta (strut angle)
-    case 0x2593: return 0x03A3;  // ▓ 0xB2 Sigma
-    case 0x00A9: return 0x03C8;  // © 0xB8 psi
-    case 0x2551: return 0x03C6;  // ║ 0xBA phi
-    case 0x2557: return 0x03B2;  // ╗ 0xBB beta
-    case 0x255D: return 0x03C7;  // ╝ 0xBC chi
-    case 0x00A5: return 0x03B5;  // ¥ 0xBE epsilon
-    case 0x2514: return 0x03B3;  // └ 0xC0 gamma
-    case 0x253C: return 0x03BB;  // ┼ 0xC5 lambda
-    case 0x2566: return 0x03C1;  // ╦ 0xCB rho
-    case 0x2560: return 0x03C3;  // ╠ 0xCC sigma
-    case 0x00F0: return 0x03C9;  // ð 0xD0 omega
-    case 0x0131: return 0x03BA;  // ı 0xD5 kappa
-    case 0x00CD: return 0x03C4;  // Í 0xD6 tau
-    case 0x250C: return 0x03C6;  // ┌ 0xDA phi (creep coefficient)
-    case 0x00D3: return 0x03B1;  // Ó 0xE0 alpha
-    case 0x00CB: return 0x007A;  // Ë 0xD3 height coordinate z of the wind formulas
-    case 0x00FD: return 0x221E;  // ý 0xEC infinity
-    case 0x2017: return 0x2265;  // ‗ 0xF2 greater or equal
-    case 0x00BE: return 0x2264;  // ¾ 0xF3 less or equal
-    default: return cp;
-  }
-}
-
-}  // namespace kuvo
 
 using kuvo::host::F;
 

@@ -152,11 +152,11 @@ void Print_Factor_Table(FILE* doc) {
               "Lasteinwirkungsdauer (nur für Holztafeln relevant)");
   Line(doc, " ©╬\\E╬r ist der ©╬\\2╬r-Wert für die Erdbebenbemessungssituation");
   if (masses)
-    Line(doc, " ║·©╬\\E╬r ist der Beiwert der Massen der Erdbebenlasten (Geschossfaktor ║ nach EN 1998-1, 4.2.4)");
+    Line(doc, " ║©╬\\E╬r ist der Beiwert der Massen der Erdbebenlasten (Geschossfaktor ║ nach EN 1998-1, 4.2.4)");
   Line(doc, " 1 0 -1 -1 1");
   Line(doc, "6");
   if (masses)
-    Line(doc, " Einw.    └╬\\sup╬r   └╬\\inf╬r    ©╬\\0╬r     ©╬\\1╬r     ©╬\\2╬r     ©╬\\E╬r   ║·©╬\\E╬r     KLED");
+    Line(doc, " Einw.    └╬\\sup╬r   └╬\\inf╬r    ©╬\\0╬r     ©╬\\1╬r     ©╬\\2╬r     ©╬\\E╬r   ║©╬\\E╬r      KLED");
   else
     Line(doc, " Einw.    └╬\\sup╬r   └╬\\inf╬r    ©╬\\0╬r     ©╬\\1╬r     ©╬\\2╬r     ©╬\\E╬r     KLED");
   for (Einwirkung* e = Get_Loadstructure().head; e != nullptr; e = e->next) {

@@ -372,8 +372,8 @@ TEST_F(NadPrintTest, ConcreteChapterForApplication114) {
       "1 0 -1 -1 2\n"
       " 12 42\n"
       " Kapitel      Wert                          Bedeutung\n"
-      " 3.1.6(101)P  Ë╬\\cc╬r = 0.85                    Abminderungsbeiwert für die Betondruckfestigkeit\n"
-      " 3.1.6(102)P  Ë╬\\ct╬r = 0.85                    Abminderungsbeiwert für die Betonzugfestigkeit\n"
+      " 3.1.6(101)P  Ó╬\\cc╬r = 0.85                    Abminderungsbeiwert für die Betondruckfestigkeit\n"
+      " 3.1.6(102)P  Ó╬\\ct╬r = 0.85                    Abminderungsbeiwert für die Betonzugfestigkeit\n"
       " 6.2.2(101)   C╬\\Rd,c╬r = 0.15/└╬\\c╬r               Beiwerte zur Ermittlung des Querkraftwiderstandes\n"
       "              v╬\\min╬r = ı╬\\1╬r/└╬\\c╬r k╬/3/2╬r f╬\\ck╬r╬/1/2╬r\n"
       "              ı╬\\1╬r = 0.0525 für d ¾ 600 mm\n"
@@ -381,7 +381,7 @@ TEST_F(NadPrintTest, ConcreteChapterForApplication114) {
       "              k╬\\1╬r = 0.12\n"
       " 6.2.3(2)     cot ░ = 1.00                  untere Grenze der Druckstrebenneigung\n"
       "              cot ░ = 1.75                  obere Grenze der Druckstrebenneigung\n"
-      " 6.2.3(103)   Ë╬\\cw╬r = 1.00                    Beiwert zur Berücksichtigung des Spannungszustands im Druckgurt\n"
+      " 6.2.3(103)   Ó╬\\cw╬r = 1.00                    Beiwert zur Berücksichtigung des Spannungszustands im Druckgurt\n"
       "              ├╬\\1╬r = 0.75 ├╬\\2╬r                  Beiwert zur Ermittlung der maximalen Querkrafttragfähigkeit\n"
       " 6.8.7(101)   k╬\\1╬r = 1.00                     Ermüdung: Beiwert zur Ermittlung der Bemessungsfestigkeit des Betons\n"
       " 7.2(102)     k╬\\1╬r = 0.60                     Beiwert zur Ermittlung der zul. Betondruckspannung\n"
@@ -477,7 +477,7 @@ TEST_F(NadPrintTest, DeliveredDefinitionOfApplication851) {
   Application(851, definition);
   ASSERT_EQ(App_Has_Print_Items(), 1);
   const std::string ec2 = Chapter(Print_NAD_EC2_Params);
-  EXPECT_NE(ec2.find(" 3.1.6(1)P    Ë╬\\cc╬r = 0.85"), std::string::npos);
+  EXPECT_NE(ec2.find(" 3.1.6(1)P    Ó╬\\cc╬r = 0.85"), std::string::npos);
   EXPECT_NE(ec2.find(" 5.2(6)       ░╬\\0╬r = 1/200"), std::string::npos);
   EXPECT_NE(ec2.find(" EN 1992-1-2 (EC 2, Brandfall"), std::string::npos);
   EXPECT_EQ(ec2.find("Betonbrücken"), std::string::npos);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calc_fixture.h"
+#include "common/progress.h"
 #include "common/viewarea.h"
 #include "distribution/pages.h"
 #include "distribution/results.h"
@@ -293,6 +294,29 @@ TEST_F(Pages_Test, NoDesignSituationMeansEmptyPages) {
   EXPECT_TRUE(View_Area_Record(page_)->items.empty());
   Fill_Holztafel_Result_Page();
   EXPECT_TRUE(View_Area_Record(page_)->items.empty());
+}
+
+
+// The reinforcement heads of the overview stand each between two of the
+// rules at 328, 408, 488 and the head line's end at 570.
+TEST_F(Pages_Test, OverviewReinforcementHeadsStayBetweenTheirRules) {
+  Hand_Storey();
+  Start_Calculation();
+  ASSERT_EQ(Get_Calc_Error_Code(), 0);
+  if (Get_Situation_Extremes(SIT_SUV) == nullptr) GTEST_SKIP() << "no design situation formed";
+  Fill_Ausnutzung_Overview_Page();
+  const std::pair<const char*, std::pair<int, int>> heads[] = {
+      {"erf. as(hor)", {328, 408}}, {"erf. as(ver)", {408, 488}}, {"erf. As(Zug)", {488, 570}}};
+  for (const auto& [text, rules] : heads) {
+    const View_Area_Item* it = Text(text);
+    ASSERT_NE(it, nullptr) << text;
+    EXPECT_GT(it->x1, rules.first) << text;
+    EXPECT_LT(it->x1 + Get_Font_Text_Width(text, it->font), rules.second) << text;
+  }
+  // The column table's head right of its last rule at 328.
+  const View_Area_Item* as = Text("erf. As(ver)");
+  ASSERT_NE(as, nullptr);
+  EXPECT_GT(as->x1, 328);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "calc_fixture.h"
+#include "common/progress.h"
 #include "common/viewarea.h"
 #include "distribution/pages.h"
 #include "distribution/plangraphics.h"
@@ -182,6 +183,25 @@ TEST_F(Tab3_Page, PerspectiveViewHasTurnButtonsOnlyWhileTheCalculationIsValid) {
   EXPECT_EQ(Count(list_, Item_Kind::Button), 0);
   EXPECT_EQ(Count(list_, Item_Kind::Picture), 0);  // no compass
   EXPECT_TRUE(Has_Text(page_, "Die Anzahl der definierten Wandscheiben ist kleiner als 3"));
+}
+
+
+// The list area of the main sheet is 163 pixels wide (x 12 to 175): every
+// entry and heading ends inside it, an emphasised text one pixel later
+// (its second copy).
+TEST_F(Tab3_Page, EveryEntryAndHeadingFitsTheListArea) {
+  Hand_Storey();
+  Start_Calculation();
+  ASSERT_EQ(Get_Calc_Error_Code(), 0);
+  Fill_Results_Tab(list_);
+  int texts = 0;
+  for (const auto& it : View_Area_Record(list_)->items) {
+    if (it->kind != Item_Kind::Text) continue;
+    ++texts;
+    const int right = it->x1 + Get_Font_Text_Width(it->text.c_str(), it->font) + (it->x2 != 0 ? 1 : 0);
+    EXPECT_LE(right, 175 - 12) << it->text;
+  }
+  EXPECT_EQ(texts, 10 + 7);  // ten entries, seven heading lines
 }
 
 }  // namespace

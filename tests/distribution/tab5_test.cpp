@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc_fixture.h"
+#include "common/progress.h"
 #include "common/viewarea.h"
 #include "distribution/pages.h"
 #include "host/velkwin.h"
@@ -185,6 +186,22 @@ TEST_F(Tab5_Test, FailedCalculationShowsTheErrorPanelOnEveryNode) {
     // The tree is still built.
     EXPECT_FALSE(Items(tree_, Item_Kind::Hotspot).empty());
   }
+}
+
+
+// The tree stands in the main sheet's list area, 163 pixels wide (x 12 to
+// 175): every label and heading ends inside it, an emphasised text one
+// pixel later (its second copy). The longest are "extremale
+// Nachweislasten" (heading, x 10) and "Gebrauchstauglichkeit" (x 33).
+TEST_F(Tab5_Test, EveryLabelAndHeadingFitsTheListArea) {
+  Fill_Extremes_Tab(tree_);
+  int texts = 0;
+  for (const View_Area_Item* it : Items(tree_, Item_Kind::Text)) {
+    ++texts;
+    const int right = it->x1 + Get_Font_Text_Width(it->text.c_str(), it->font) + (it->x2 != 0 ? 1 : 0);
+    EXPECT_LE(right, 175 - 12) << it->text;
+  }
+  EXPECT_GE(texts, 20);
 }
 
 }  // namespace

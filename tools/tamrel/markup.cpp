@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "common/cp850.h"
+#include "host/font_symbols.h"
 #include "host/velkwin.h"
 
 namespace kuvo::tamrel {
@@ -12,7 +13,12 @@ char32_t Document_Sign(char32_t cp) { return Host_Font_Symbol(cp); }
 std::string Document_Signs(std::string_view utf8) {
   std::string out;
   std::size_t pos = 0;
-  while (pos < utf8.size()) Utf8_Append(out, Document_Sign(Utf8_Next(utf8, pos)));
+  char32_t previous = 0;
+  while (pos < utf8.size()) {
+    const char32_t cp = Utf8_Next(utf8, pos);
+    Utf8_Append(out, Host_Font_Symbol_After(previous, cp));
+    previous = cp;
+  }
   return out;
 }
 
@@ -68,14 +74,17 @@ Marked_Text Parse_Markup(std::string_view utf8, Text_Style base) {
     current.clear();
   };
   std::size_t pos = 0;
+  char32_t previous = 0;  // the last character of the text (markup codes left out)
   while (pos < utf8.size()) {
     const char32_t cp = Utf8_Next(utf8, pos);
     if (cp != kMarkupSign) {
       if (index_open && current.empty() && cp == U' ') {
         held_blanks += ' ';
+        previous = cp;
         continue;
       }
-      Utf8_Append(current, Document_Sign(cp));
+      Utf8_Append(current, Host_Font_Symbol_After(previous, cp));
+      previous = cp;
       continue;
     }
     if (pos >= utf8.size()) break;  // a sign at the very end shows nothing

@@ -81,6 +81,37 @@ class Layout {
     std::visit([this](const auto& body) { Draw(body); }, b.body);
   }
 
+  // A chapter heading or a block of title lines only is kept with the first
+  // part of what follows it: when the headings of a run and the start of
+  // the next block do not fit on the page, the run begins on the next page.
+  void Keep_With_Next(const Qdl_Document& doc, std::size_t i) {
+    if (!Is_Heading(doc.blocks[i].body)) return;
+    for (std::size_t k = i; k-- > 0;) {  // a run is kept by its first heading
+      if (std::holds_alternative<Qdl_Command>(doc.blocks[k].body)) continue;
+      if (Is_Heading(doc.blocks[k].body)) return;
+      break;
+    }
+    double need = 0;
+    for (std::size_t j = i; j < doc.blocks.size(); ++j) {
+      const auto& body = doc.blocks[j].body;
+      if (const auto* c = std::get_if<Qdl_Command>(&body)) {
+        if (c->kind == Qdl_Command_Kind::MoveYPos && c->values.size() > 1 && c->values[0] == 1)
+          need += std::clamp(c->values[1], -30.0, 30.0);
+        if (c->kind == Qdl_Command_Kind::SetYPos || c->kind == Qdl_Command_Kind::SetMargins ||
+            c->kind == Qdl_Command_Kind::SetMarginsCM)
+          break;  // a drawing with text beside it: the heading alone is kept
+        continue;
+      }
+      if (Is_Heading(body)) {
+        need += Heading_Height(body);
+        continue;
+      }
+      need += Start_Height(body);
+      break;
+    }
+    Ensure(std::min(need, kContentBottom - kContentTop));
+  }
+
   // A table with a drawing beside it: the blocks after "#SETYPOS 768" keep
   // to the left of the drawing's margin (0.3 cm away from it) until the
   // position returns to the top ("#SETYPOS 1024").
@@ -174,8 +205,8 @@ class Layout {
     cairo_set_font_size(cr_, face_.size_pt * kCmPerPoint);
   }
 
-  // Signs the proportional face lacks (the diameter sign).
-  static bool Needs_Fallback(char32_t cp) { return cp == 0x2300; }
+  // Signs the proportional face lacks (diameter, perpendicular).
+  static bool Needs_Fallback(char32_t cp) { return cp == 0x2300 || cp == 0x22A5; }
 
   // Calls run(text, fallback) for the runs of the text that the current
   // face shows and those taken from the fallback face.
@@ -324,6 +355,71 @@ class Layout {
     }
   }
 
+  // Height of text lines as Text_Lines sets them.
+  double Lines_Height(const std::vector<std::string>& lines, const Font& f, Text_Style base) {
+    const double line_height = f.size_pt * kCmPerPoint * 1.3;
+    double h = 0;
+    for (const auto& line : lines)
+      h += line_height * double(Wrap(Parse_Markup(line, base).spans, f, Width()).size());
+    return h;
+  }
+
+  double Titles_Height(const std::array<std::vector<std::string>, 3>& titles) {
+    return Lines_Height(titles[0], Font{kSans, 9.0}, Text_Style{true}) +
+           Lines_Height(titles[1], Font{kSans, 9.0}, Text_Style{}) +
+           Lines_Height(titles[2], Font{kSans, 8.0}, Text_Style{});
+  }
+
+  // The titles of a block stay with the first part of its body: when the
+  // titles and `body` cm below them do not fit on the page, the block
+  // begins on the next (a body taller than a page goes with its titles as
+  // far as the page allows).
+  void Keep_Titles_With_Body(const std::array<std::vector<std::string>, 3>& titles, double body) {
+    const double page_room = kContentBottom - kContentTop;
+    Ensure(std::min(Titles_Height(titles) + body, page_room));
+  }
+
+  // Head and first three rows of a table in the full grid size (the room
+  // the table asks for before its first row).
+  static double Table_Start(const Qdl_Table& t) {
+    const double lh = 8.5 * kCmPerPoint * 1.3, pad = lh * 0.2;
+    const double head = double(t.head.size());
+    return 2 * pad + lh * head + (head > 0 ? 2 * pad : 0) +
+           std::min<double>(3, double(t.rows.size())) * lh + pad;
+  }
+
+  static bool Is_Heading(const decltype(Qdl_Block::body)& body) {
+    if (const auto* p = std::get_if<Qdl_Para>(&body)) return p->style == 5;
+    if (const auto* t = std::get_if<Qdl_Table>(&body)) return Titles_Only(*t);
+    return false;
+  }
+
+  // A block of title lines only: the layout line of zeros, or a table with
+  // neither head nor rows (the annex printouts' "0 0 -1 -1" before
+  // "#END_OF_TEXT"): no frame is drawn under its titles.
+  static bool Titles_Only(const Qdl_Table& t) { return t.title_only || (t.head.empty() && t.rows.empty()); }
+
+  double Heading_Height(const decltype(Qdl_Block::body)& body) {
+    if (const auto* p = std::get_if<Qdl_Para>(&body))
+      return Lines_Height(p->lines, Font{kSans, 11.0}, Text_Style{true});
+    if (const auto* t = std::get_if<Qdl_Table>(&body)) return Titles_Height(t->titles) + 0.75;
+    return 0;
+  }
+
+  // The part of a block that a heading before it is kept with.
+  double Start_Height(const decltype(Qdl_Block::body)& body) {
+    if (const auto* t = std::get_if<Qdl_Table>(&body)) return Titles_Height(t->titles) + Table_Start(*t);
+    if (const auto* g = std::get_if<Qdl_Grafic>(&body)) {
+      double w = 0, h = 0, scale = 1;
+      Window_Size(g->mode, std::fabs(g->window.x_right - g->window.x_left),
+                  std::fabs(g->window.y_bottom - g->window.y_top), w, h, scale);
+      return Titles_Height(g->titles) + h + 0.1;
+    }
+    if (const auto* p = std::get_if<Qdl_Para>(&body))
+      return std::min<double>(2, double(p->lines.size())) * 9.0 * kCmPerPoint * 1.3;
+    return 1.0;
+  }
+
   // --- paragraphs -------------------------------------------------------
 
   void Draw(const Qdl_Para& p) {
@@ -449,6 +545,7 @@ class Layout {
   }
 
   void Draw(const Qdl_Table& t) {
+    if (!Titles_Only(t)) Keep_Titles_With_Body(t.titles, Table_Start(t));
     Titles(t.titles);
     // The writers step back 0.4 cm after every table (and 0.19 cm more
     // before its note lines); the gap below a table is 0.75 cm so that the
@@ -461,7 +558,7 @@ class Layout {
         l.Mark_Bottom(l.y_);
       }
     } gap{*this};
-    if (t.title_only) return;
+    if (Titles_Only(t)) return;
 
     std::vector<Marked_Text> head, rows;
     double chars = 1;
@@ -554,7 +651,9 @@ class Layout {
   // --- drawings ---------------------------------------------------------
 
   struct Pen {
-    Colour colour;
+    Colour colour;       // lines and texts (record 50)
+    Colour fill;         // filled shapes (records 50 and 51)
+    bool ground = false; // "20 0": shapes on a paper-white ground, outlined
     double line_width = 0.02;  // cm
     std::vector<double> dashes;
     int text_size = 4;
@@ -584,6 +683,18 @@ class Layout {
       default: return 7.0;
     }
   }
+
+  // The fill state of the drawing records: "20 0" sets the following
+  // shapes on a paper-white ground with their outline in the pen colour
+  // (the label ellipses of the plan, so that the black number inside stays
+  // readable); any other pattern and the end of a colour setting ("60",
+  // which the writers put before the shapes filled in that colour) fill in
+  // the fill colour again.
+  static void Fill_State(int type, double value, Pen& pen) {
+    if (type == 20) pen.ground = value == 0.0;
+    if (type == 60) pen.ground = false;
+  }
+  static Colour Fill_Of(const Pen& pen) { return pen.ground ? Colour{1, 1, 1} : pen.fill; }
 
   void Apply_Pen(const Pen& pen) {
     Set_Colour(pen.colour);
@@ -622,8 +733,13 @@ class Layout {
       cairo_arc(cr_, x, y, r / 2, 0, 2 * M_PI);
       cairo_fill(cr_);
     } else if (name == "STUETZE") {
+      // The column in its fill colour with a black edge.
       cairo_rectangle(cr_, x - r, y - r, 2 * r, 2 * r);
-      cairo_fill(cr_);
+      Set_Colour(pen.fill);
+      cairo_fill_preserve(cr_);
+      Set_Colour(pen.colour);
+      cairo_set_line_width(cr_, 0.01);
+      cairo_stroke(cr_);
     } else {
       cairo_set_line_width(cr_, 0.02);
       cairo_arc(cr_, x, y, r, 0, 2 * M_PI);
@@ -672,8 +788,12 @@ class Layout {
   // Answers the x to draw at; the piece's words are remembered.
   double Set_Apart(const std::vector<Text_Span>& spans, double x, double baseline,
                    const Font& f) {
+    return Set_Apart_Ink(Ink_Of(spans, x, baseline, f), x);
+  }
+
+  // The same for a piece given by the ink of its words, beginning at x.
+  double Set_Apart_Ink(std::vector<Ink> ink, double x) {
     constexpr double kGap = 0.02;  // cm between letter and index
-    std::vector<Ink> ink = Ink_Of(spans, x, baseline, f);
     double dx = 0;
     for (int round = 0; round < 20; ++round) {
       double need = dx;
@@ -714,6 +834,120 @@ class Layout {
     Records(p->records, pf, pp);
     cairo_restore(cr_);
     ++pictures_drawn_;
+  }
+
+  // A text followed by its indices: the writers set a formula such as
+  // "= (h  - h  ) R" as one text and each index as a text of a smaller size
+  // a little below the base line, at the x where the letter it belongs to
+  // ends in the writer's face (the blanks after that letter keep the
+  // index's room). The print face is wider, so the indices are set into
+  // the text: each after the letter whose end, scaled to the writer's
+  // face, lies nearest to the index's x, the reserved blanks after it.
+  // Answers the number of records drawn (0: no index follows the text).
+  std::size_t Text_With_Indices(const std::vector<Qdl_Record>& records, std::size_t i,
+                                const Frame& fr, Pen& pen) {
+    const Qdl_Record& main = records[i];
+    if ((main.type != 2 && main.type != 66) || main.values.size() < 2) return 0;
+    const std::vector<Text_Span> main_spans = Parse_Markup(main.text).spans;
+    if (main_spans.size() != 1 || main_spans[0].style != Text_Style{}) return 0;
+    const std::string& text = main_spans[0].text;
+    const Font f{kSans, Text_Points(pen.text_size)};
+    const double xm = fr.X(main.values[0]), ym = fr.Y(main.values[1]);
+    const double size_cm = f.size_pt * kCmPerPoint;
+    // Ends of letters followed by a blank or the end of the text, with
+    // their width in the print face.
+    struct End {
+      std::size_t byte;
+      double width;
+    };
+    std::vector<End> ends;
+    {
+      std::size_t pos = 0;
+      Select(f, false, false);
+      while (pos < text.size()) {
+        const char32_t c = Utf8_Next(text, pos);
+        if (c != U' ' && (pos == text.size() || text[pos] == ' '))
+          ends.push_back(End{pos, Text_Width(text.substr(0, pos))});
+      }
+    }
+    if (ends.empty()) return 0;
+    const double main_width = ends.back().width;
+    // The writer's face is about three quarters as wide as the print face.
+    constexpr double kWriterScale = 0.75;
+    struct Index {
+      std::size_t end;
+      std::string text;
+      Script script;
+    };
+    std::vector<Index> indices;
+    Pen p = pen;
+    std::size_t n = 1, used = 1, last_end = 0;
+    for (std::size_t k = i + 1; k < records.size(); ++k, ++n) {
+      const Qdl_Record& r = records[k];
+      if (r.type == 7 && !r.values.empty()) {
+        p.text_size = int(r.values[0]);
+        continue;
+      }
+      if ((r.type != 2 && r.type != 66) || r.values.size() < 2) break;
+      if (Text_Points(p.text_size) >= f.size_pt) break;  // not smaller: no index
+      const double dy = fr.Y(r.values[1]) - ym;
+      const double at = fr.X(r.values[0]) - xm;
+      if (std::fabs(dy) > 0.45 * size_cm || at <= 0 || at > main_width + 0.3) break;
+      std::size_t best = last_end;
+      for (std::size_t e = last_end; e < ends.size(); ++e)
+        if (std::fabs(ends[e].width * kWriterScale - at) <
+            std::fabs(ends[best].width * kWriterScale - at))
+          best = e;
+      indices.push_back(Index{ends[best].byte, Plain_Text(r.text), dy >= 0 ? Script::Sub : Script::Super});
+      last_end = best;
+      used = n + 1;
+    }
+    if (indices.empty()) return 0;
+    // The size records after the last index belong to the formula too.
+    while (i + used < records.size() && records[i + used].type == 7 && !records[i + used].values.empty())
+      ++used;
+    for (std::size_t k = i + 1; k < i + used; ++k)
+      if (records[k].type == 7 && !records[k].values.empty()) pen.text_size = int(records[k].values[0]);
+    // The text keeps the writer's spacing; each index stands right after
+    // its letter in the room of the blanks that follow the letter, and only
+    // what does not fit there moves the rest of the text to the right. The
+    // whole stands clear of the pieces set before it.
+    struct Piece {
+      Text_Span span;
+      double x;
+    };
+    std::vector<Piece> pieces;
+    constexpr double kGap = 0.01;  // cm between an index and the next letter
+    double x = xm;
+    std::size_t from = 0;
+    auto width = [&](const Text_Span& sp) { return Spans_Width({sp}, f); };
+    for (const Index& ix : indices) {
+      if (ix.end > from) {
+        pieces.push_back(Piece{Text_Span{text.substr(from, ix.end - from), Text_Style{}}, x});
+        x += width(pieces.back().span);
+        from = ix.end;
+      }
+      Text_Style st;
+      st.script = ix.script;
+      pieces.push_back(Piece{Text_Span{ix.text, st}, x});
+      const double iw = width(pieces.back().span);
+      std::size_t blanks = 0;
+      while (from + blanks < text.size() && text[from + blanks] == ' ') ++blanks;
+      const double room = width(Text_Span{text.substr(from, blanks), Text_Style{}});
+      x = blanks > 0 ? std::max(x + room, x + iw + kGap) : x + iw;
+      from += blanks;
+    }
+    if (from < text.size()) pieces.push_back(Piece{Text_Span{text.substr(from), Text_Style{}}, x});
+    std::vector<Ink> ink;
+    for (const Piece& pc : pieces) {
+      const std::vector<Ink> i2 = Ink_Of({pc.span}, pc.x, ym, f);
+      ink.insert(ink.end(), i2.begin(), i2.end());
+    }
+    const double dx = Set_Apart_Ink(ink, xm) - xm;
+    cairo_new_path(cr_);
+    Apply_Pen(pen);
+    for (const Piece& pc : pieces) Draw_Spans({pc.span}, pc.x + dx, ym, f);
+    return used;
   }
 
   // Text records written twice a hair apart (the writers' bold by
@@ -794,6 +1028,11 @@ class Layout {
     if (!paint_) return;  // drawings take no room beyond their window
     Line_Run run;
     for (std::size_t i = 0; i < records.size(); ++i) {
+      const std::size_t formula = Text_With_Indices(records, i, fr, pen);
+      if (formula > 0) {
+        i += formula - 1;
+        continue;
+      }
       const Qdl_Record& r = records[i];
       if (r.type == 1) {
         Add_To_Run(run, r, fr, pen);
@@ -875,13 +1114,15 @@ class Layout {
         case 7:
           pen.text_size = int(v[0]);
           break;
-        case 18: {  // polygon, filled in the colour set before it
+        case 18: {  // polygon, filled as the fill state says, outlined
           const int n = int(v[0]);
           if (n < 2) break;
           cairo_move_to(cr_, fr.X(v[1]), fr.Y(v[2]));
           for (int i = 1; i < n; ++i) cairo_line_to(cr_, fr.X(v[1 + 2 * i]), fr.Y(v[2 + 2 * i]));
           cairo_close_path(cr_);
+          Set_Colour(Fill_Of(pen));
           cairo_fill_preserve(cr_);
+          Set_Colour(pen.colour);
           cairo_set_line_width(cr_, 0.01);
           cairo_stroke(cr_);
           break;
@@ -890,9 +1131,14 @@ class Layout {
           const double xa = fr.X(v[0]), ya = fr.Y(v[1]), xb = fr.X(v[2]), yb = fr.Y(v[3]);
           cairo_rectangle(cr_, std::min(xa, xb), std::min(ya, yb), std::fabs(xb - xa),
                           std::fabs(yb - ya));
+          Set_Colour(Fill_Of(pen));
           cairo_fill(cr_);
           break;
         }
+        case 20:
+        case 60:
+          Fill_State(r.type, v.empty() ? 0.0 : v[0], pen);
+          break;
         case 34:
           Symbol(r.text, fr.X(v[0]), fr.Y(v[1]), pen);
           break;
@@ -934,11 +1180,15 @@ class Layout {
           break;
         }
         case 50:
-        case 51:
-          pen.colour = Colour{std::clamp(v[0], 0.0, 255.0) / 255.0,
-                              std::clamp(v[1], 0.0, 255.0) / 255.0,
-                              std::clamp(v[2], 0.0, 255.0) / 255.0};
+        case 51: {
+          const Colour c{std::clamp(v[0], 0.0, 255.0) / 255.0, std::clamp(v[1], 0.0, 255.0) / 255.0,
+                         std::clamp(v[2], 0.0, 255.0) / 255.0};
+          // 50 colours lines, texts and fills; 51 (the column colour of
+          // the plan) only the fills: the column's number stays black.
+          if (r.type == 50) pen.colour = c;
+          pen.fill = c;
           break;
+        }
         default:
           // Pictures of the host's picture folder (27) are not available
           // here; the records of fill patterns, colour brackets and line
@@ -966,12 +1216,13 @@ class Layout {
   }
 
   void Draw(const Qdl_Grafic& g) {
-    Titles(g.titles);
     const Qdl_Window& win = g.window;
     const double uw = std::fabs(win.x_right - win.x_left);
     const double uh = std::fabs(win.y_bottom - win.y_top);
     double w = 0, h = 0, scale = 1;
     Window_Size(g.mode, uw, uh, w, h, scale);
+    Keep_Titles_With_Body(g.titles, h + 0.1);
+    Titles(g.titles);
     Ensure(h + 0.1);
     Frame fr;
     fr.x0 = Left();
@@ -1283,6 +1534,7 @@ int Run_Pass(const Qdl_Document& doc, const Render_Options& options, int total_p
   {
     Layout layout(surface, options, total_pages, /*final_pass=*/total_pages > 0);
     for (std::size_t i = 0; i < doc.blocks.size(); ++i) {
+      layout.Keep_With_Next(doc, i);
       layout.Block(doc.blocks[i]);
       const auto* c = std::get_if<Qdl_Command>(&doc.blocks[i].body);
       if (c != nullptr && c->kind == Qdl_Command_Kind::SetYPos && c->values[0] == 768)

@@ -1,0 +1,88 @@
+#include "host/font_symbols.h"
+
+#include <array>
+
+#include "host/velkwin.h"
+
+namespace kuvo {
+namespace {
+
+// Code page 850 upper half as Unicode, only for the bytes of the table below
+// (the host library keeps no code page converter of its own).
+constexpr std::array<char16_t, 128> kCp850Upper = {
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7,  // 80
+    0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5,  // 88
+    0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,  // 90
+    0x00FF, 0x00D6, 0x00DC, 0x00F8, 0x00A3, 0x00D8, 0x00D7, 0x0192,  // 98
+    0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA,  // A0
+    0x00BF, 0x00AE, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,  // A8
+    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x00C1, 0x00C2, 0x00C0,  // B0
+    0x00A9, 0x2563, 0x2551, 0x2557, 0x255D, 0x00A2, 0x00A5, 0x2510,  // B8
+    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x00E3, 0x00C3,  // C0
+    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x00A4,  // C8
+    0x00F0, 0x00D0, 0x00CA, 0x00CB, 0x00C8, 0x0131, 0x00CD, 0x00CE,  // D0
+    0x00CF, 0x2518, 0x250C, 0x2588, 0x2584, 0x00A6, 0x00CC, 0x2580,  // D8
+    0x00D3, 0x00DF, 0x00D4, 0x00D2, 0x00F5, 0x00D5, 0x00B5, 0x00FE,  // E0
+    0x00DE, 0x00DA, 0x00DB, 0x00D9, 0x00FD, 0x00DD, 0x00AF, 0x00B4,  // E8
+    0x00AD, 0x00B1, 0x2017, 0x00BE, 0x00B6, 0x00A7, 0x00F7, 0x00B8,  // F0
+    0x00B0, 0x00A8, 0x00B7, 0x00B9, 0x00B3, 0x00B2, 0x25A0, 0x00A0,  // F8
+};
+
+// The bytes were collected from the texts of all chapter writers, the result
+// pages and the print options; "use" names the writers' symbols.
+constexpr Font_Symbol kSymbols[] = {
+    {0x86, 0x2016, "parallel to (buckling of solid timber walls)"},
+    {0x87, 0x22A5, "perpendicular to (buckling of solid timber walls)"},
+    {0x88, 0x2192, "arrow before a result"},
+    {0x89, 0x2030, "per mille (strains)"},
+    {0x8C, 0x2300, "bar diameter"},
+    {0xA3, 0x0394, "Delta (increments: dR, dM, dsigma)"},
+    {0xA5, 0x03A6, "Phi (reduction factor of masonry, stirrup diameter)"},
+    {0xA8, U'I', "I section (steel bracing options)"},
+    {0xB0, 0x03B8, "theta (strut angle, rotations)"},
+    {0xB2, 0x03A3, "Sigma (sums)"},
+    {0xB8, 0x03C8, "psi (combination factors)"},
+    {0xBA, 0x03C6, "phi (storey factor, concrete factor phi_c)"},
+    {0xBB, 0x03B2, "beta"},
+    {0xBC, 0x03C7, "chi (buckling reduction)"},
+    {0xBE, 0x03B5, "epsilon (strains)"},
+    {0xC0, 0x03B3, "gamma (partial factors, unit weight)"},
+    {0xC1, 0x03B7, "eta (coordinate on the wall, eta_1, principal axis)"},
+    {0xC3, 0x03BD, "nu (strength reduction factors)"},
+    {0xC5, 0x03BB, "lambda (slenderness)"},
+    {0xC6, 0x03C1, "rho (reinforcement ratio of columns)"},
+    {0xCB, 0x03C1, "rho (density, reinforcement ratio)"},
+    {0xCC, 0x03C3, "sigma (stresses)"},
+    {0xD0, 0x03C9, "omega (warping)"},
+    {0xD1, 0x03BE, "xi (coordinate on the wall)"},
+    {0xD3, U'z', "height coordinate z of the wind formulas, second principal axis"},
+    {0xD5, 0x03BA, "kappa"},
+    {0xD6, 0x03C4, "tau (shear stresses)"},
+    {0xDA, 0x03C6, "phi (creep coefficient)"},
+    {0xE0, 0x03B1, "alpha (angles, reduction factors)"},
+    {0xE3, 0x03BC, "mu (friction of joints)"},
+    {0xEC, 0x221E, "infinity"},
+    {0xF2, 0x2265, "greater or equal"},
+    {0xF3, 0x2264, "less or equal"},
+    {0xF7, 0x2248, "approximately"},
+    {0xF8, 0x00B0, "degree"},
+    {0xF9, 0x2074, "superscript four (cm4)"},
+    {0xFA, 0x00B3, "superscript three after the unit letter m (kN/m3, kg/m3)", U'm'},
+    {0xFC, 0x00B3, "superscript three"},
+    {0xFD, 0x00B2, "superscript two"},
+};
+
+}  // namespace
+
+std::span<const Font_Symbol> Font_Symbols() { return kSymbols; }
+
+char32_t Host_Font_Symbol_After(char32_t previous, char32_t cp) {
+  if (cp < 0x80) return cp;
+  for (const Font_Symbol& s : kSymbols)
+    if (kCp850Upper[s.byte - 0x80] == cp && (s.after == 0 || s.after == previous)) return s.symbol;
+  return cp;
+}
+
+char32_t Host_Font_Symbol(char32_t cp) { return Host_Font_Symbol_After(0, cp); }
+
+}  // namespace kuvo

@@ -1,0 +1,265 @@
+// Drawings and page make-up in print: the wall plan's label ellipses stand
+// on a white ground, so that the wall number inside them stays readable,
+// and the column colour (record 51) fills the column only; indices follow
+// their letters; headings and titles stay with what follows them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "common/kfile.h"
+#include "common/qdl_block.h"
+#include "tamrel/tamrel_test_util.h"
+
+namespace kuvo::tamrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+using test::Run_Program;
+
+// A page rendered to a binary PPM (P6) and read back.
+struct Raster {
+  int w = 0, h = 0;
+  std::vector<unsigned char> rgb;
+  const unsigned char* At(int x, int y) const { return &rgb[(static_cast<std::size_t>(y) * w + x) * 3]; }
+};
+
+Raster Read_Ppm(const fs::path& p) {
+  Raster r;
+  std::ifstream in(p, std::ios::binary);
+  std::string magic;
+  int maxval = 0;
+  in >> magic >> r.w >> r.h >> maxval;
+  in.get();
+  r.rgb.resize(static_cast<std::size_t>(r.w) * r.h * 3);
+  in.read(reinterpret_cast<char*>(r.rgb.data()), static_cast<std::streamsize>(r.rgb.size()));
+  EXPECT_EQ(magic, "P6");
+  return r;
+}
+
+bool Is(const unsigned char* p, int r, int g, int b) {
+  return std::abs(p[0] - r) < 40 && std::abs(p[1] - g) < 40 && std::abs(p[2] - b) < 40;
+}
+
+// The plan's wall record as the walls chapter writes it: the wall polygon
+// in its colour, black outline, the direction arrow, then "20 0", "4 1",
+// the label ellipse (0.3 × 0.18 around the midpoint) and the number; a
+// column in its colour (record 51) with its number.
+TEST(DrawingColours, LabelEllipseOnWhiteGroundAndColumnColourOnlyFills) {
+  const fs::path dir = test::Fresh_Dir("drawings_and_pages_test", "plan");
+  {
+    FILE* doc = KFile_Open((dir / "P_DOC.QDL").string(), "w");
+    ASSERT_NE(doc, nullptr);
+    qdl::Write_File_Head(doc);
+    qdl::Begin_Grafic_Block(doc, nullptr, {}, nullptr, {}, -1, "0 10.0 4.0 0");
+    qdl::Write_Raw(doc, " 61\n 50 0 160 0\n 20 10\n 59\n 20 11\n 60\n 21 1\n 4 2\n");
+    qdl::Grafic_Polygon(doc, {1, 1.7, 9, 1.7, 9, 2.3, 1, 2.3});
+    qdl::Write_Raw(doc, " 61\n 50 0 0 0\n 60\n 20 10\n");
+    qdl::Grafic_Polygon(doc, {5.7, 2, 5.55, 1.94, 5.55, 2.06});
+    qdl::Grafic_Line(doc, 5.7, 2, 4.3, 2);
+    qdl::Write_Raw(doc, " 20 0\n 4 1\n");
+    std::vector<double> ellipse;
+    for (int k = 0; k < 16; ++k) {
+      ellipse.push_back(5 + 0.3 * std::cos(k * M_PI / 8));
+      ellipse.push_back(2 + 0.18 * std::sin(k * M_PI / 8));
+    }
+    qdl::Grafic_Polygon(doc, ellipse);
+    qdl::Write_Raw(doc, " 7 3\n 9 5 2 5 2 210 «1»\n");
+    qdl::Write_Raw(doc, " 61\n 51 220 0 0\n 20 10\n 60\n 34 2 3.2 STUETZE\n 7 3\n");
+    qdl::Grafic_Text(doc, 2.4, 3.3, "14");
+    qdl::End_Grafic_Block(doc);
+    ASSERT_EQ(std::fclose(doc), 0);
+  }
+  const std::string tool = std::string(KUVO_BINARY_DIR) + "/tamrel";
+  ASSERT_EQ(Run_Program({tool, (dir / "P").string()}), 0);
+  // 254 dpi: 100 pixels per centimetre.
+  ASSERT_EQ(Run_Program({"pdftoppm", "-r", "254", "-f", "1", "-l", "1", (dir / "P_DOC.pdf").string(),
+                         (dir / "page").string()}),
+            0);
+  fs::path ppm;
+  for (const auto& e : fs::directory_iterator(dir))
+    if (e.path().extension() == ".ppm") ppm = e.path();
+  ASSERT_FALSE(ppm.empty());
+  const Raster page = Read_Ppm(ppm);
+  // The green wall: its bounding box gives the window's place on the page.
+  int x1 = page.w, x2 = -1, y1 = page.h, y2 = -1;
+  for (int y = 0; y < page.h; ++y)
+    for (int x = 0; x < page.w; ++x)
+      if (Is(page.At(x, y), 0, 160, 0)) {
+        x1 = std::min(x1, x);
+        x2 = std::max(x2, x);
+        y1 = std::min(y1, y);
+        y2 = std::max(y2, y);
+      }
+  ASSERT_GT(x2, x1);
+  const int cx = (x1 + x2) / 2, cy = (y1 + y2) / 2;
+  const double px_per_unit = (x2 - x1) / 8.0;
+  // Inside the ellipse, left of the number and above the arrow's shaft:
+  // white ground (it was filled black, the number unreadable).
+  const int ex = cx - static_cast<int>(0.18 * px_per_unit), ey = cy - static_cast<int>(0.08 * px_per_unit);
+  EXPECT_TRUE(Is(page.At(ex, ey), 255, 255, 255))
+      << int(page.At(ex, ey)[0]) << " " << int(page.At(ex, ey)[1]) << " " << int(page.At(ex, ey)[2]);
+  // Outside the ellipse the wall's green.
+  const int gx = cx - static_cast<int>(0.6 * px_per_unit);
+  EXPECT_TRUE(Is(page.At(gx, ey), 0, 160, 0));
+  // The number inside is black: dark pixels within its cell.
+  int dark = 0;
+  for (int y = cy - static_cast<int>(0.1 * px_per_unit); y <= cy + static_cast<int>(0.1 * px_per_unit); ++y)
+    for (int x = cx - static_cast<int>(0.05 * px_per_unit); x <= cx + static_cast<int>(0.05 * px_per_unit); ++x)
+      dark += Is(page.At(x, y), 0, 0, 0) ? 1 : 0;
+  EXPECT_GT(dark, 5);
+  // The column: red fill, its number "14" in black, nowhere red text.
+  int red = 0, black_near_label = 0;
+  const int lx = x1 + static_cast<int>((2.4 - 1.0) * px_per_unit);
+  const int ly = y1 + static_cast<int>((3.3 - 1.7) * px_per_unit);
+  for (int y = ly - static_cast<int>(0.25 * px_per_unit); y <= ly + 2; ++y)
+    for (int x = lx; x <= lx + static_cast<int>(0.3 * px_per_unit); ++x) {
+      red += Is(page.At(x, y), 220, 0, 0) ? 1 : 0;
+      black_near_label += Is(page.At(x, y), 0, 0, 0) ? 1 : 0;
+    }
+  EXPECT_EQ(red, 0);
+  EXPECT_GT(black_near_label, 5);
+}
+
+
+// The wind chapter's formula: the text "= (h  - h  ) R" with its indices
+// "0", "W" and "Gesamt" as smaller texts 0.05 below, at the x where the
+// letter ends in the writer's face (h at 0.32, the second h at 0.70, R at
+// 1.15 from the text's start). Each index follows its letter in print.
+TEST(DrawingColours, IndicesFollowTheLetterTheyBelongTo) {
+  const fs::path dir = test::Fresh_Dir("drawings_and_pages_test", "formula");
+  {
+    FILE* doc = KFile_Open((dir / "F_DOC.QDL").string(), "w");
+    ASSERT_NE(doc, nullptr);
+    qdl::Write_File_Head(doc);
+    qdl::Begin_Grafic_Block(doc, nullptr, {}, nullptr, {}, -1, "0 15.0 1.0 0");
+    auto index = [&](double x, const char* t) {
+      qdl::Write_Raw(doc, " 7 2\n");
+      qdl::Grafic_Text(doc, x, 0.45, t);
+      qdl::Write_Raw(doc, " 7 4\n");
+    };
+    qdl::Write_Raw(doc, " 7 4\n");
+    qdl::Grafic_Text(doc, 1.91, 0.4, "wirksames Moment:");
+    qdl::Grafic_Text(doc, 6.91, 0.4, "M");
+    index(7.06, "Gesamt");
+    qdl::Grafic_Text(doc, 7.81, 0.4, "= (h  - h  ) R");
+    index(8.13, "0");
+    index(8.51, "W");
+    index(8.96, "Gesamt");
+    qdl::Grafic_Text(doc, 10.41, 0.4, "=");
+    qdl::End_Grafic_Block(doc);
+    ASSERT_EQ(std::fclose(doc), 0);
+  }
+  const std::string tool = std::string(KUVO_BINARY_DIR) + "/tamrel";
+  ASSERT_EQ(Run_Program({tool, (dir / "F").string()}), 0);
+  ASSERT_EQ(Run_Program({"pdftotext", "-layout", (dir / "F_DOC.pdf").string(), (dir / "F.txt").string()}), 0);
+  std::string text = test::Read_All(dir / "F.txt");
+  // Blanks do not matter, the order of letters and indices does.
+  text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+  EXPECT_NE(text.find("MGesamt=(h0-hW)RGesamt="), std::string::npos) << text;
+}
+
+
+// Chapters of a heading, a drawing 7 cm high with its title and a table
+// with its title, repeated so that page ends fall at many places: a page
+// that shows a heading or a title also shows the start of what it heads.
+TEST(PageMakeUp, HeadingsAndTitlesStayWithWhatFollows) {
+  const fs::path dir = test::Fresh_Dir("drawings_and_pages_test", "makeup");
+  constexpr int kChapters = 9;
+  {
+    FILE* doc = KFile_Open((dir / "M_DOC.QDL").string(), "w");
+    ASSERT_NE(doc, nullptr);
+    qdl::Write_File_Head(doc);
+    for (int k = 1; k <= kChapters; ++k) {
+      std::vector<std::string> text;
+      for (int l = 0; l < 3 + 2 * k; ++l) text.push_back("Fließtext des Kapitels, Zeile " + std::to_string(l));
+      qdl::Write_Simple_Paragraph(doc, 4, text);
+      qdl::Write_Simple_Paragraph(doc, 5, {"Kapitel" + std::to_string(k)});
+      const int counts[3] = {1, 0, 0};
+      qdl::Begin_Grafic_Block(doc, counts, {"Bild" + std::to_string(k)}, nullptr, {}, -1, "0 10.0 7.0 0");
+      qdl::Grafic_Text(doc, 1, 1, "Inhalt" + std::to_string(k));
+      qdl::End_Grafic_Block(doc);
+      qdl::Begin_Table_Block(doc, counts, {"Tabelle" + std::to_string(k)});
+      qdl::Write_Table_Layout(doc, 1, 0, 0);
+      qdl::Write_Text_Line(doc, " Kopf");
+      for (int r = 0; r < 4; ++r) qdl::Write_Text_Line(doc, " Zeile" + std::to_string(k));
+      qdl::Write_End_Of_Text(doc);
+    }
+    ASSERT_EQ(std::fclose(doc), 0);
+  }
+  const std::string tool = std::string(KUVO_BINARY_DIR) + "/tamrel";
+  ASSERT_EQ(Run_Program({tool, (dir / "M").string()}), 0);
+  ASSERT_EQ(Run_Program({"pdftotext", (dir / "M_DOC.pdf").string(), (dir / "M.txt").string()}), 0);
+  const std::string text = test::Read_All(dir / "M.txt");
+  std::vector<std::string> pages;
+  std::size_t from = 0;
+  for (std::size_t ff; (ff = text.find('\f', from)) != std::string::npos; from = ff + 1)
+    pages.push_back(text.substr(from, ff - from));
+  ASSERT_GE(pages.size(), 3u);
+  auto has = [](const std::string& page, const std::string& word) {
+    std::size_t at = 0;
+    while ((at = page.find(word, at)) != std::string::npos) {
+      const std::size_t end = at + word.size();
+      if (end >= page.size() || !std::isdigit(static_cast<unsigned char>(page[end]))) return true;
+      at = end;
+    }
+    return false;
+  };
+  for (int k = 1; k <= kChapters; ++k) {
+    const std::string n = std::to_string(k);
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+      if (has(pages[p], "Kapitel" + n)) {
+        EXPECT_TRUE(has(pages[p], "Bild" + n)) << "Kapitel" << n << ", Seite " << p + 1;
+      }
+      if (has(pages[p], "Bild" + n)) {
+        EXPECT_TRUE(has(pages[p], "Inhalt" + n)) << "Bild" << n << ", Seite " << p + 1;
+      }
+      if (has(pages[p], "Tabelle" + n)) {
+        EXPECT_TRUE(has(pages[p], "Zeile" + n)) << "Tabelle" << n << ", Seite " << p + 1;
+      }
+    }
+  }
+}
+
+
+// A table block with neither head nor rows ("0 0 -1 -1" and at once
+// "#END_OF_TEXT", as the annex printouts write their group titles) prints
+// exactly as the block of title lines only: the title, no frame under it.
+TEST(PageMakeUp, TableWithoutHeadAndRowsPrintsAsTitlesOnly) {
+  const std::string tool = std::string(KUVO_BINARY_DIR) + "/tamrel";
+  std::vector<Raster> pages;
+  for (const bool empty_table : {true, false}) {
+    // The same file name in two folders: the page foot names the file.
+    const fs::path dir = test::Fresh_Dir("drawings_and_pages_test", empty_table ? "empty_table" : "titles");
+    FILE* doc = KFile_Open((dir / "T_DOC.QDL").string(), "w");
+    ASSERT_NE(doc, nullptr);
+    qdl::Write_File_Head(doc);
+    const int counts[3] = {0, 0, 1};
+    qdl::Begin_Table_Block(doc, counts, {"EN 1992-1-2 (EC 2, Brandfall, 12.10)"});
+    if (empty_table) {
+      qdl::Write_Raw(doc, "0 0 -1 -1\n");
+      qdl::Write_End_Of_Text(doc);
+    } else {
+      qdl::End_Title_Only_Table(doc);
+    }
+    ASSERT_EQ(std::fclose(doc), 0);
+    ASSERT_EQ(Run_Program({tool, (dir / "T").string()}), 0);
+    ASSERT_EQ(Run_Program({"pdftoppm", "-r", "100", (dir / "T_DOC.pdf").string(), (dir / "page").string()}), 0);
+    for (const auto& e : fs::directory_iterator(dir))
+      if (e.path().extension() == ".ppm") pages.push_back(Read_Ppm(e.path()));
+  }
+  ASSERT_EQ(pages.size(), 2u);
+  ASSERT_EQ(pages[0].rgb.size(), pages[1].rgb.size());
+  EXPECT_TRUE(pages[0].rgb == pages[1].rgb);
+}
+
+}  // namespace
+}  // namespace kuvo::tamrel
