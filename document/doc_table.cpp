@@ -1,5 +1,7 @@
 #include "document/doc_table.h"
 
+#include <algorithm>
+
 #include "common/qdl_block.h"
 #include "common/ttool.h"
 
@@ -14,11 +16,20 @@ std::string Cell::Format(const char* format) const {
   return {};
 }
 
-std::string Pad(const std::string& text, int width, Align align, bool by_bytes) {
-  // Width in characters: UTF-8 continuation bytes take no place, unless the
-  // cell is counted in bytes as printf counts them (the data rows).
+namespace {
+
+// Width in characters: UTF-8 continuation bytes take no place, unless the
+// text is counted in bytes as printf counts them (the data rows).
+int Shown(const std::string& text, bool by_bytes) {
   int shown = 0;
   for (unsigned char c : text) shown += by_bytes || (c & 0xC0) != 0x80;
+  return shown;
+}
+
+}  // namespace
+
+std::string Pad(const std::string& text, int width, Align align, bool by_bytes) {
+  const int shown = Shown(text, by_bytes);
   if (shown >= width) return text;
   const std::string blanks(std::size_t(width - shown), ' ');
   return align == Align::Left ? text + blanks : blanks + text;
@@ -29,6 +40,22 @@ std::string Cells_Line(const std::vector<Column>& columns,
   std::string line;
   for (std::size_t c = 0; c < columns.size() && c < texts.size(); ++c)
     line += Pad(texts[c], columns[c].width, columns[c].align, by_bytes);
+  return line;
+}
+
+std::string Heading_Cells_Line(const std::vector<Column>& columns,
+                               const std::vector<std::string>& texts) {
+  std::string line;
+  int used = 0, end = 0;
+  for (std::size_t c = 0; c < columns.size() && c < texts.size(); ++c) {
+    end += columns[c].width;
+    const int shown = Shown(texts[c], false);
+    const int room = std::max(end - used - shown, 0);
+    const int before = columns[c].align == Align::Right ? room : 0;
+    const int after = room - before;
+    line += std::string(std::size_t(before), ' ') + texts[c] + std::string(std::size_t(after), ' ');
+    used += before + shown + after;
+  }
   return line;
 }
 
@@ -64,8 +91,8 @@ int Table::Headings() {
   // column, so the heading cells stand right above the data cells.
   std::vector<Column> cells = columns_;
   if (!cells.empty() && cells[0].width > 0) --cells[0].width;
-  int rc = any_head ? Text(trimmed(Cells_Line(cells, heads, false))) : 0;
-  if (any_unit) rc |= Text(trimmed(Cells_Line(cells, units, false)));
+  int rc = any_head ? Text(trimmed(Heading_Cells_Line(cells, heads))) : 0;
+  if (any_unit) rc |= Text(trimmed(Heading_Cells_Line(cells, units)));
   return rc == 0 ? 0 : -1;
 }
 

@@ -56,9 +56,17 @@ class Cell {
 // the document, which the rows have always been).
 std::string Pad(const std::string& text, int width, Align align, bool by_bytes);
 
-// One line of cells: each column's text padded to its width.
+// One line of cells: each column's text padded to its width; a text wider
+// than its column pushes the following cells (as printf's fields do).
 std::string Cells_Line(const std::vector<Column>& columns,
                        const std::vector<std::string>& texts, bool by_bytes);
+
+// A heading or unit line: each text stands at its column's place (right
+// aligned: ending where the column ends); a text wider than its column takes
+// its room from the blanks of the next cell, so the later cells keep their
+// places.
+std::string Heading_Cells_Line(const std::vector<Column>& columns,
+                               const std::vector<std::string>& texts);
 
 class Table {
  public:
