@@ -51,7 +51,7 @@ void Print_Kennwerte(FILE* doc) {
   using doc::Align;
   doc::Table t(doc, {{23, Align::Left, "%s", "Kennwerte"},
                      {11, Align::Right, "%.3f m", "x     "},
-                     {13, Align::Right, "%.3f m", "y     "}});
+                     {13, Align::Right, "  %.3f m", "y     "}});
   t.Begin({0, 0, 2},
           {Format_String("Annahmen: Die Plattensteifigkeit zur Aufnahme der Biegemomente wird mit %.0f %% "
                          "abgeschätzt. Wölbkräfte werden zu %.0f %% berücksichtigt.",
@@ -89,9 +89,9 @@ void Print_Kennwerte(FILE* doc) {
 void Print_Wall_Table(FILE* doc, const std::vector<Objekt*>& objects, int j) {
   using doc::Align;
   doc::Table t(doc, {{5, Align::Right, "%d", "Wand", "- "},
-                     {11, Align::Right, "%.2f", "H  ", "N  "},
-                     {11, Align::Right, "%.2f", "qa  ", "N/m "},
-                     {11, Align::Right, "%.2f", "qe ", "N/m"}});
+                     {11, Align::Right, " %.2f", "H  ", "N  "},
+                     {11, Align::Right, " %.2f", "qa  ", "N/m "},
+                     {11, Align::Right, " %.2f", "qe ", "N/m"}});
   t.Begin({1, 0, 0}, {std::string("Scheibenlasten infolge ") + kEinheitslast_Label[j]});
   t.Layout(1, 1, 1);
   t.Rules("6", false);
@@ -108,7 +108,7 @@ void Print_Wall_Table(FILE* doc, const std::vector<Objekt*>& objects, int j) {
 
 void Print_Column_Table(FILE* doc, const std::vector<Objekt*>& objects, int j) {
   using doc::Align;
-  doc::Table t(doc, {{5, Align::Right, "%d", "Stütze", "- "}, {12, Align::Right, "%.2f", "V  ", "N  "}});
+  doc::Table t(doc, {{5, Align::Right, "%d", "Stütze", "- "}, {12, Align::Right, " %.2f", "V  ", "N  "}});
   t.Begin({1, 0, 0}, {std::string("Stützenlasten infolge ") + kEinheitslast_Label[j]});
   t.Layout(1, 1, 1);
   t.Rules("7", false);

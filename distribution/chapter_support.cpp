@@ -31,13 +31,13 @@ doc::Table Lager_Table(FILE* doc) {
   using doc::Align;
   // The units stand one place left of the numbers' last digit.
   return doc::Table(doc, {{5, Align::Right, "%d", "Wand", "- "},
-                          {11, Align::Right, "%.2f", "max qa", "kN/m "},
+                          {11, Align::Right, " %.2f", "max qa", "kN/m "},
                           {10, Align::Right, "%.2f", "max qm", "kN/m "},
                           {10, Align::Right, "%.2f", "max qe", "kN/m "},
-                          {12, Align::Right, "%.2f", "min qa", "kN/m "},
+                          {12, Align::Right, "  %.2f", "min qa", "kN/m "},
                           {10, Align::Right, "%.2f", "min qm", "kN/m "},
                           {10, Align::Right, "%.2f", "min qe", "kN/m "},
-                          {11, Align::Right, "%.2f", "max H ", "kN  "},
+                          {11, Align::Right, " %.2f", "max H ", "kN  "},
                           {10, Align::Right, "%.2f", "min H ", "kN  "}});
 }
 

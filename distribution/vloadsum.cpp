@@ -27,13 +27,13 @@ void Print_Total_VLoads_Table(FILE* doc) {
   // left of the numbers' last digit.
   doc::Table t(doc, {{14, Align::Left, "%s", "", "      -"},
                      {9, Align::Right, "%.0f", "", "kN "},
-                     {11, Align::Right, "%.1f", "", "t  "},
-                     {9, Align::Right, "%.2f", "", "m  "},
-                     {9, Align::Right, "%.2f", "", "m  "},
-                     {10, Align::Right, "%.0f", "", "kN "},
-                     {11, Align::Right, "%.1f", "", "t  "},
-                     {9, Align::Right, "%.2f", "", "m  "},
-                     {9, Align::Right, "%.2f", "", "m  "}});
+                     {11, Align::Right, " %.1f", "", "t  "},
+                     {9, Align::Right, "  %.2f", "", "m  "},
+                     {9, Align::Right, "  %.2f", "", "m  "},
+                     {10, Align::Right, " %.0f", "", "kN "},
+                     {11, Align::Right, " %.1f", "", "t  "},
+                     {9, Align::Right, "  %.2f", "", "m  "},
+                     {9, Align::Right, "  %.2f", "", "m  "}});
   t.Begin({0, 1, 5},
           {"in Höhe der Kopfplatte des nachzuweisenden Geschosses", "",
            "Erläuterungen: Zeile \"ständig\": nur aus Einwirkung vom Typ \"ständige Lasten\". Zeile \"maximal\": "

@@ -26,7 +26,10 @@ enum class Align { Left, Right };
 struct Column {
   int width = 0;                // characters of the cell
   Align align = Align::Right;   // where the text sits in the width
-  const char* format = "%d";    // printf conversion of the value ("%.2f", "%s")
+  // printf conversion of the value ("%.2f", "%s"); blanks that always stand
+  // before the value (printf's " %10.2f") belong here, not to the width, so
+  // a value that fills the width keeps them.
+  const char* format = "%d";
   const char* heading = "";     // text of the heading line
   const char* unit = "";        // text of the unit line
 };
