@@ -90,7 +90,7 @@ int Table::Headings() {
   // The leading blank of the text line takes the first place of the first
   // column, so the heading cells stand right above the data cells.
   std::vector<Column> cells = columns_;
-  if (!cells.empty() && cells[0].width > 0) --cells[0].width;
+  if (!text_rows_ && !cells.empty() && cells[0].width > 0) --cells[0].width;
   int rc = any_head ? Text(trimmed(Heading_Cells_Line(cells, heads))) : 0;
   if (any_unit) rc |= Text(trimmed(Heading_Cells_Line(cells, units)));
   return rc == 0 ? 0 : -1;
@@ -108,7 +108,7 @@ std::string Table::Row_Text(std::initializer_list<Cell> values) const {
 }
 
 int Table::Row(std::initializer_list<Cell> values) {
-  return qdl::Write_Raw(doc_, Row_Text(values) + "\n");
+  return text_rows_ ? Text(Row_Text(values)) : qdl::Write_Raw(doc_, Row_Text(values) + "\n");
 }
 
 int Table::Row_Line(const std::string& line) { return qdl::Write_Raw(doc_, line + "\n"); }

@@ -76,6 +76,13 @@ class Table {
   Table(FILE* doc, std::vector<Column> columns)
       : doc_(doc), columns_(std::move(columns)) {}
 
+  // Rows written as text lines (" %s"), as tables of text rows are: the
+  // leading blank then stands before the rows as before the headings.
+  Table& Text_Rows() {
+    text_rows_ = true;
+    return *this;
+  }
+
   // "#SHOWTABLE", the three title counts and the title lines.
   int Begin(std::array<int, 3> counts, const std::vector<std::string>& titles);
   // One more title or note line (" %s").
@@ -88,12 +95,14 @@ class Table {
   // The heading line (when a column has a heading) and the unit line (when a
   // column has a unit), each
   // as a text line (" %s") built from the columns: the leading blank takes
-  // the first place of the first column, so each heading stands above its
-  // cells; trailing blanks of the line are dropped.
+  // the first place of the first column (unless the rows are text lines
+  // too), so each heading stands above its cells; trailing blanks of the
+  // line are dropped.
   int Headings();
   // A heading line of its own (a group line over the columns).
   int Heading_Line(const std::string& line) { return Text(line); }
-  // One data row: the values in column order, no leading blank.
+  // One data row: the values in column order (no leading blank unless
+  // Text_Rows was chosen).
   int Row(std::initializer_list<Cell> values);
   // The row text without writing it (rows assembled in pieces).
   std::string Row_Text(std::initializer_list<Cell> values) const;
@@ -107,6 +116,7 @@ class Table {
  private:
   FILE* doc_;
   std::vector<Column> columns_;
+  bool text_rows_ = false;
 };
 
 }  // namespace kuvo::doc
