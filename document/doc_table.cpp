@@ -65,8 +65,11 @@ int Table::Begin(std::array<int, 3> counts, const std::vector<std::string>& titl
 
 int Table::Text(const std::string& line) { return qdl::Write_Text_Line(doc_, line); }
 
-int Table::Layout(int heading_lines, int unit_line, int rules) {
-  return qdl::Write_Table_Layout(doc_, heading_lines, unit_line, rules);
+int Table::Empty_Line() { return qdl::Write_Raw(doc_, "\n"); }
+
+int Table::Layout(int heading_lines, int unit_line, int rules, bool lead) {
+  if (lead) return qdl::Write_Table_Layout(doc_, heading_lines, unit_line, rules);
+  return qdl::Write_Raw(doc_, Format_String("%d %d -1 -1 %d\n", heading_lines, unit_line, rules));
 }
 
 int Table::Rules(const std::string& positions, bool lead) {

@@ -87,8 +87,12 @@ class Table {
   int Begin(std::array<int, 3> counts, const std::vector<std::string>& titles);
   // One more title or note line (" %s").
   int Text(const std::string& line);
-  // Layout line: heading lines, 1 with a unit line, number of rules.
-  int Layout(int heading_lines, int unit_line, int rules);
+  // An empty title or note line written bare ("\n"), as some tables have it
+  // (Text("") writes " \n"; both are read as an empty line).
+  int Empty_Line();
+  // Layout line: heading lines, 1 with a unit line, number of rules; with
+  // lead false without the leading blank (both forms are read alike).
+  int Layout(int heading_lines, int unit_line, int rules, bool lead = true);
   // The rule positions (characters from the left) as the table states them,
   // as a text line (" %s") or, with lead false, without the leading blank.
   int Rules(const std::string& positions, bool lead = true);

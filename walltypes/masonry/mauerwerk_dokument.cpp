@@ -8,9 +8,11 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "codes/nad.h"
 #include "common/qdl_block.h"
+#include "document/doc_table.h"
 #include "common/ttool.h"
 #include "host/numformat.h"
 #include "masonry/bemdat.h"
@@ -63,92 +65,146 @@ bool NA_DE_Hinweis() {
 
 // ---- Protocol tables --------------------------------------------------------
 
-void Klassifikation(FILE* f, const Mauerwerk_Daten& rec) {
+// The classification columns that close the rows of both description
+// tables: stone kind, hole pattern, density class, strength class, mortar
+// group, head joint; a record with free parameters has one text instead.
+constexpr doc::Column kKlassifikation[] = {
+    {17, doc::Align::Left, " %s"}, {15, doc::Align::Left, " %s"}, {4, doc::Align::Left, " %s"},
+    {7, doc::Align::Left, "     %s"}, {9, doc::Align::Left, "     %s"}, {14, doc::Align::Left, "  %s"}};
+
+// A description table: the given leading columns, then the classification.
+doc::Table Beschreibung_Tabelle(FILE* f, std::vector<doc::Column> columns) {
+  columns.insert(columns.end(), std::begin(kKlassifikation), std::end(kKlassifikation));
+  doc::Table t(f, std::move(columns));
+  t.Text_Rows();
+  return t;
+}
+
+// The head of a description table: title, layout, rules and the three
+// heading lines (they keep their trailing blanks).
+void Beschreibung_Kopf(doc::Table& t, const char* title, const char* rules, const char* const (&heads)[3]) {
+  t.Begin({1, 0, 0}, {title});
+  t.Layout(2, 1, 2, false);
+  t.Rules(rules, false);
+  for (const char* h : heads) t.Heading_Line(h);
+}
+
+// The classification cells of a row; free parameters give one text.
+std::vector<std::string> Klassifikation(const Mauerwerk_Daten& rec) {
   const Stab_MwkOps ops = Get_Mauerwerk_Optionen(rec);
-  if (ops.Freie_Parameter != 0) {
-    qdl::Write_Raw(f, " ------ frei, s. Materialparameter ------");
+  if (ops.Freie_Parameter != 0) return {" ------ frei, s. Materialparameter ------"};
+  return {Mwk_Steinsorte_Name(ops.Steinsorte), Mwk_Lochbild_Name(ops.Lochbild), Mwk_Rohdichte_Name(ops.Rohdichteklasse),
+          Mwk_Klassen_Name(ops.Festigkeitsklasse), Mwk_Moertel_Name(ops.Moertelgruppe),
+          ops.Stossfuge_unvermoertelt != 0 ? "unvermörtelt" : " vermörtelt "};
+}
+
+// A row: the leading values, then the classification cells.
+void Beschreibung_Zeile(doc::Table& t, std::initializer_list<doc::Cell> values, const Mauerwerk_Daten& rec) {
+  const std::vector<std::string> k = Klassifikation(rec);
+  std::string line = t.Row_Text(values);
+  const std::size_t first = values.size();
+  if (k.size() == 1) {
+    line += k[0];
   } else {
-    qdl::Write_Data(f, " %-16s %-14s %-3s     %-2s     %-4s  ", Mwk_Steinsorte_Name(ops.Steinsorte),
-                    Mwk_Lochbild_Name(ops.Lochbild), Mwk_Rohdichte_Name(ops.Rohdichteklasse),
-                    Mwk_Klassen_Name(ops.Festigkeitsklasse), Mwk_Moertel_Name(ops.Moertelgruppe));
-    qdl::Write_Data(f, "%-12s", ops.Stossfuge_unvermoertelt != 0 ? "unvermörtelt" : " vermörtelt ");
+    for (std::size_t c = 0; c < k.size(); ++c) {
+      const doc::Column& col = t.Columns()[first + c];
+      line += doc::Pad(doc::Cell(k[c]).Format(col.format), col.width, col.align, true);
+    }
   }
-  qdl::Write_Raw(f, "\n");
+  t.Text(line);
 }
 
 void Beschreibung_Wand(FILE* f, int table, int phase, int number, double length, double height,
                        const Mauerwerk_Daten* rec) {
+  using doc::Align;
   const int achse = Get_Mauerwerk_Wandmittelachse();
   if (table == 1) {
+    // Number, length, height, thickness, then the classification.
+    doc::Table t = Beschreibung_Tabelle(
+        f, {{4, Align::Right, "%d"}, {8, Align::Right, "%.3f"}, {6, Align::Right, "%.3f"}, {6, Align::Right, " %.1f"}});
     if (phase == 0) {
-      qdl::Write_Raw(f, "#SHOWTABLE\n 1 0 0\n Beschreibung der Mauerwerkswände\n2 1 -1 -1 2\n5.5 24.5\n");
-      qdl::Write_Raw(f, "   Nr.  Länge  Höhe Dicke Steinsorte       Steinart       Roh-  Stein-  Mörtel-   Stoß-    \n");
-      qdl::Write_Raw(f, "                                                         dichte festig. gruppe    fuge     \n");
-      qdl::Write_Raw(f, "    -     m     m     cm                                                                   \n");
+      Beschreibung_Kopf(t, "Beschreibung der Mauerwerkswände", "5.5 24.5",
+                        {"  Nr.  Länge  Höhe Dicke Steinsorte       Steinart       Roh-  Stein-  Mörtel-   Stoß-    ",
+                         "                                                        dichte festig. gruppe    fuge     ",
+                         "   -     m     m     cm                                                                   "});
     } else if (phase == 1 && rec != nullptr) {
-      qdl::Write_Data(f, " %4d%8.3f%6.3f %5.1f", number, length, height, rec->Dicke);
-      Klassifikation(f, *rec);
+      Beschreibung_Zeile(t, {number, length, height, rec->Dicke}, *rec);
     } else if (phase == 2) {
-      qdl::Write_End_Of_Text(f);
+      t.End();
     }
   } else if (table == 2) {
+    // Number, then the check switches ("ja", "nein", "Wind").
+    std::vector<doc::Column> cols = {{5, Align::Right, "%d "},       {6, Align::Right, "  %4s"},
+                                     {6, Align::Right, "  %4s"},     {6, Align::Right, "  %4s"},
+                                     {7, Align::Right, "   %4s"},    {15, Align::Left, "       %4s    "}};
+    if (achse == 0) cols.push_back({11, Align::Left, "    %4s   "});
+    doc::Table t(f, std::move(cols));
+    t.Text_Rows();
     if (phase == 0) {
-      qdl::Write_Raw(f, "#SHOWTABLE\n 1 1 2\n Nachweisoptionen der Mauerwerkswände\n\n");
-      qdl::Write_Raw(f, " ╬HErläuterungen╬r:  Druck/Knicken: Nachweis für kombinierte Beanspruchung (Biegung und "
-                        "Knicken in verschiedene Richtungen).\n");
-      qdl::Write_Raw(f, " Schubnachweis: 'Wind'belastete Außenwände sind entsprechend gekennzeichent.\n");
-      qdl::Write_Raw(f, "2 1 -1 -1 4\n5.5 23.5 31.5 45.5\n");
+      t.Begin({1, 1, 2}, {"Nachweisoptionen der Mauerwerkswände"});
+      t.Empty_Line();
+      t.Text("╬HErläuterungen╬r:  Druck/Knicken: Nachweis für kombinierte Beanspruchung (Biegung und Knicken in "
+             "verschiedene Richtungen).");
+      t.Text("Schubnachweis: 'Wind'belastete Außenwände sind entsprechend gekennzeichent.");
+      t.Layout(2, 1, 4, false);
+      t.Rules("5.5 23.5 31.5 45.5", false);
       if (achse == 1) {
-        qdl::Write_Raw(f, "   Nr. Druck Knick Schub  Druck/  planmäßige  \n");
-        qdl::Write_Raw(f, "           -nachweis-    Knicken Exzentrizität\n");
-        qdl::Write_Raw(f, "    -                                         \n");
+        t.Heading_Line("  Nr. Druck Knick Schub  Druck/  planmäßige  ");
+        t.Heading_Line("          -nachweis-    Knicken Exzentrizität");
+        t.Heading_Line("   -                                         ");
       } else {
-        qdl::Write_Raw(f, "   Nr. Druck Knick Schub  Druck/  planmäßige    Zugkräfte\n");
-        qdl::Write_Raw(f, "           -nachweis-    Knicken Exzentrizität ignorieren\n");
-        qdl::Write_Raw(f, "    -                                                     \n");
+        t.Heading_Line("  Nr. Druck Knick Schub  Druck/  planmäßige    Zugkräfte");
+        t.Heading_Line("          -nachweis-    Knicken Exzentrizität ignorieren");
+        t.Heading_Line("   -                                                     ");
       }
     } else if (phase == 1 && rec != nullptr) {
       const Stab_MwkOps ops = Get_Mauerwerk_Optionen(*rec);
       const char* schub = ops.Nw_Schub != 0 && ops.Windscheibe < -0.1 ? "Wind" : Ja_Nein(ops.Nw_Schub);
-      qdl::Write_Data(f, " %4d ", number);
-      qdl::Write_Data(f, "  %4s  %4s  %4s   %4s       %4s    ", Ja_Nein(ops.Nw_Druck), Ja_Nein(ops.Nw_Knicken),
-                      schub, Ja_Nein(ops.Nw_Biegung_Knicken), Ja_Nein(ops.Nw_Exzentrizitaet));
-      if (achse == 0) qdl::Write_Data(f, "    %4s   ", Ja_Nein(ops.Zug_ignorieren));
-      qdl::Write_Raw(f, "\n");
+      t.Row({number, Ja_Nein(ops.Nw_Druck), Ja_Nein(ops.Nw_Knicken), schub, Ja_Nein(ops.Nw_Biegung_Knicken),
+             Ja_Nein(ops.Nw_Exzentrizitaet), Ja_Nein(ops.Zug_ignorieren)});
     } else if (phase == 2) {
-      qdl::Write_End_Of_Text(f);
+      t.End();
     }
   }
 }
 
 void Beschreibung_Pfeiler(FILE* f, int table, int phase, int number, double height,
                           const Mauerwerk_Daten* rec) {
+  using doc::Align;
   if (table == 1) {
+    // Number, width, depth, height, then the classification.
+    doc::Table t = Beschreibung_Tabelle(
+        f, {{4, Align::Right, "%d"}, {7, Align::Right, "  %.1f"}, {6, Align::Right, " %.1f"}, {6, Align::Right, "%.3f"}});
     if (phase == 0) {
-      qdl::Write_Raw(f, "#SHOWTABLE\n 1 0 0\n Beschreibung der Mauerwerkspfeiler\n2 1 -1 -1 2\n5.5 23.5\n");
-      qdl::Write_Raw(f, "   Nr. Breite Dicke Höhe Steinsorte       Steinart       Roh-  Stein-  Mörtel-   Stoß-    \n");
-      qdl::Write_Raw(f, "                                                        dichte festig. gruppe    fuge     \n");
-      qdl::Write_Raw(f, "    -    cm    cm    m                                                                    \n");
+      Beschreibung_Kopf(t, "Beschreibung der Mauerwerkspfeiler", "5.5 23.5",
+                        {"  Nr. Breite Dicke Höhe Steinsorte       Steinart       Roh-  Stein-  Mörtel-   Stoß-    ",
+                         "                                                       dichte festig. gruppe    fuge     ",
+                         "   -    cm    cm    m                                                                    "});
     } else if (phase == 1 && rec != nullptr) {
-      qdl::Write_Data(f, " %4d  %5.1f %5.1f%6.3f", number, rec->Pfeiler_b, rec->Pfeiler_d, height);
-      Klassifikation(f, *rec);
+      Beschreibung_Zeile(t, {number, rec->Pfeiler_b, rec->Pfeiler_d, height}, *rec);
     } else if (phase == 2) {
-      qdl::Write_End_Of_Text(f);
+      t.End();
     }
   } else if (table == 2) {
+    // Number, then the switches compression, buckling, biaxial bending.
+    doc::Table t(f, {{5, Align::Right, "%d "}, {6, Align::Right, "  %4s"}, {6, Align::Right, "  %4s"},
+                     {7, Align::Left, "  %4s "}});
+    t.Text_Rows();
     if (phase == 0) {
-      qdl::Write_Raw(f, "#SHOWTABLE\n 1 1 1\n Nachweisoptionen der Mauerwerkspfeiler\n\n");
-      qdl::Write_Raw(f, " ╬HErläuterungen╬r:  zweiachs.: Der Knicknachweis wird auf schiefe Biegung (Knicken in "
-                        "zwei Richtungen) untersucht.\n");
-      qdl::Write_Raw(f, "2 1 -1 -1 2\n5.5 17.5\n");
-      qdl::Write_Raw(f, "   Nr. Druck Knick zwei- \n       -nachweis-  achs. \n    -                    \n");
+      t.Begin({1, 1, 1}, {"Nachweisoptionen der Mauerwerkspfeiler"});
+      t.Empty_Line();
+      t.Text("╬HErläuterungen╬r:  zweiachs.: Der Knicknachweis wird auf schiefe Biegung (Knicken in zwei "
+             "Richtungen) untersucht.");
+      t.Layout(2, 1, 2, false);
+      t.Rules("5.5 17.5", false);
+      t.Heading_Line("  Nr. Druck Knick zwei- ");
+      t.Heading_Line("      -nachweis-  achs. ");
+      t.Heading_Line("   -                    ");
     } else if (phase == 1 && rec != nullptr) {
       const Stab_MwkOps ops = Get_Mauerwerk_Optionen(*rec);
-      qdl::Write_Data(f, " %4d ", number);
-      qdl::Write_Data(f, "  %4s  %4s  %4s \n", Ja_Nein(ops.Nw_Druck), Ja_Nein(ops.Nw_Knicken),
-                      Ja_Nein(ops.Nw_Schiefe_Biegung));
+      t.Row({number, Ja_Nein(ops.Nw_Druck), Ja_Nein(ops.Nw_Knicken), Ja_Nein(ops.Nw_Schiefe_Biegung)});
     } else if (phase == 2) {
-      qdl::Write_End_Of_Text(f);
+      t.End();
     }
   }
 }
