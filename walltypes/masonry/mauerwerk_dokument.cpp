@@ -215,37 +215,52 @@ void Sicherheitsbeiwerte(FILE* f) {
   Print_Mwk_Sicherheitsbeiwerte(f, gamma_M);
 }
 
+// Material table: number, f_k, E_m, G_m, f_bk, f_bz, f_vk0 (MN/m²), head
+// joint, unit weight (kN/m³), and "*" where f_k comes from the DIN tables.
+doc::Table Material_Tabelle(FILE* f) {
+  using doc::Align;
+  doc::Table t(f, {{6, Align::Left, "%4d  "},
+                   {8, Align::Right, "%.2f"},
+                   {8, Align::Right, "%.1f"},
+                   {8, Align::Right, "%.1f"},
+                   {8, Align::Right, "%.2f"},
+                   {8, Align::Right, "%.2f"},
+                   {8, Align::Right, "%.2f"},
+                   {13, Align::Left, " %s"},
+                   {8, Align::Right, "%.2f"},
+                   {0, Align::Left, "%s"}});
+  t.Text_Rows();
+  return t;
+}
+
 void Materialparameter(FILE* f, int phase, int number, const Mauerwerk_Daten* rec) {
+  doc::Table t = Material_Tabelle(f);
   if (phase == 0) {
     const bool hinweis = NA_DE_Hinweis();
     g_ersatz_markiert = false;
-    qdl::Write_Data(f, "#SHOWTABLE\n 1 1 %d\n Materialparameter für Mauerwerk\n\n", hinweis ? 3 : 2);
-    qdl::Write_Raw(f, " ╬HErläuterungen╬r:  f╬\\k╬r: charakteristische Mauerwerksdruckfestigkeit,  E╬\\m╬r: "
-                      "Elastizitätsmodul,  G╬\\m╬r: Schubmodul\n");
-    qdl::Write_Raw(f, " f╬\\bk╬r: charakteristische Steindruckfestigkeit,  f╬\\bz╬r: Steinzugfestigkeit,  "
-                      "f╬\\vk0╬r: charakteristische Haftscherfestigkeit,  └: Wichte von Mauerwerk\n");
+    t.Begin({1, 1, hinweis ? 3 : 2}, {"Materialparameter für Mauerwerk"});
+    t.Empty_Line();
+    t.Text("╬HErläuterungen╬r:  f╬\\k╬r: charakteristische Mauerwerksdruckfestigkeit,  E╬\\m╬r: "
+           "Elastizitätsmodul,  G╬\\m╬r: Schubmodul");
+    t.Text("f╬\\bk╬r: charakteristische Steindruckfestigkeit,  f╬\\bz╬r: Steinzugfestigkeit,  "
+           "f╬\\vk0╬r: charakteristische Haftscherfestigkeit,  └: Wichte von Mauerwerk");
     if (hinweis)
-      qdl::Write_Raw(f, " Die Materialparameter für typisiertes Mauerwerk sind nach EC 6/NA-DE (Deutschland) "
-                        "ermittelt worden.\n");
-    qdl::Write_Raw(f, "1 1 -1 -1 2\n5.5 67.5\n");
-    qdl::Write_Raw(f, "   Nr.      f╬\\k╬r      E╬\\m╬r     G╬\\m╬r     f╬\\bk╬r     f╬\\bz╬r    f╬\\vk0╬r     "
-                      "Stoßfuge      └  \n");
-    qdl::Write_Raw(f, "    -     MN/m²   MN/m²   MN/m²   MN/m²   MN/m²   MN/m²                kN/m·\n");
+      t.Text("Die Materialparameter für typisiertes Mauerwerk sind nach EC 6/NA-DE (Deutschland) "
+             "ermittelt worden.");
+    t.Layout(1, 1, 2, false);
+    t.Rules("5.5 67.5", false);
+    t.Heading_Line("  Nr.      f╬\\k╬r      E╬\\m╬r     G╬\\m╬r     f╬\\bk╬r     f╬\\bz╬r    f╬\\vk0╬r     "
+                   "Stoßfuge      └  ");
+    t.Heading_Line("   -     MN/m²   MN/m²   MN/m²   MN/m²   MN/m²   MN/m²                kN/m·");
   } else if (phase == 1 && rec != nullptr) {
     const Stab_MwkOps ops = Get_Mauerwerk_Optionen(*rec);
-    qdl::Write_Data(f, " %4d  ", number);
-    qdl::Write_Data(f, "%8.2lf%8.1lf%8.1lf%8.2lf%8.2lf%8.2lf", ops.fk, ops.E, rec->G_Modul, ops.fb, ops.fbt,
-                    ops.fvk0);
-    qdl::Write_Data(f, " %-12s", ops.Stossfuge_unvermoertelt != 0 ? "unvermörtelt" : "  vermörtelt");
-    qdl::Write_Data(f, "%8.2lf", rec->Wichte);
     // Entered values (free parameters) were not derived: no mark for them.
-    if (Eurocode() && ops.Freie_Parameter == 0 && fk_aus_DIN_Tabelle(ops)) {
-      qdl::Write_Raw(f, "  *");
-      g_ersatz_markiert = true;
-    }
-    qdl::Write_Raw(f, "\n");
+    const bool mark = Eurocode() && ops.Freie_Parameter == 0 && fk_aus_DIN_Tabelle(ops);
+    if (mark) g_ersatz_markiert = true;
+    t.Row({number, ops.fk, ops.E, rec->G_Modul, ops.fb, ops.fbt, ops.fvk0,
+           ops.Stossfuge_unvermoertelt != 0 ? "unvermörtelt" : "  vermörtelt", rec->Wichte, mark ? "  *" : ""});
   } else if (phase == 2) {
-    qdl::Write_End_Of_Text(f);
+    t.End();
     if (g_ersatz_markiert) {
       qdl::Write_Raw(f, "#SHOWTABLE\n 0 0 0\n0 0 -1 -1\n");
       qdl::Write_Raw(f, " *)  Die Druckfestigkeit von Mauerwerk mit Mörtel kann nach EC 6 nicht bestimmt werden.\n");
