@@ -393,16 +393,28 @@ std::string Koordinaten(int i, int j, double length, double height) {
 
 bool Schub_gezeigt(int bits) { return (bits & kBit_Schub) != 0; }
 
+// The percent and number cells (Mwk_Prozent_Zelle, Mwk_Zahl_Zelle) carry
+// their own width; their columns take them as they are.
+constexpr doc::Column kNr = {6, doc::Align::Right, "%d  "};
+constexpr doc::Column kZelle = {0, doc::Align::Left, "%s"};
+
 void Wand_Option1(FILE* f, int phase, int number, const Mauerwerkswand_Result* r) {
+  // Number and the extreme utilisation U.
+  doc::Table t(f, {kNr, kZelle});
+  t.Text_Rows();
   if (phase == 0) {
     g_maximum = 0.0;
-    qdl::Write_Raw(f, "#SHOWTABLE\n 1 1 1\n Mauerwerkswandergebnisse\n\n");
-    qdl::Write_Raw(f, " Erläuterungen:  U: extremale Querschnittsausnutzung aus Druck-/Knick-/Schubnachweis und "
-                      "ggf. aus planmäßiger Exzentrizität\n");
-    qdl::Write_Raw(f, "1 1 -1 -1 2\n5.5 18.5\n   Nr.    U  \n    -     %  \n");
+    t.Begin({1, 1, 1}, {"Mauerwerkswandergebnisse"});
+    t.Empty_Line();
+    t.Text("Erläuterungen:  U: extremale Querschnittsausnutzung aus Druck-/Knick-/Schubnachweis und "
+           "ggf. aus planmäßiger Exzentrizität");
+    t.Layout(1, 1, 2, false);
+    t.Rules("5.5 18.5", false);
+    t.Heading_Line("  Nr.    U  ");
+    t.Heading_Line("   -     %  ");
   } else if (phase == 1) {
     const double U = r != nullptr && r->Zustand == 0 ? r->Umax : -1.0;
-    qdl::Write_Data(f, " %4d  %s\n", number, Mwk_Prozent_Zelle(U, false).c_str());
+    t.Row({number, Mwk_Prozent_Zelle(U, false)});
     Laufendes_Maximum(U);
   }
 }
@@ -414,12 +426,16 @@ void Wand_Option2(FILE* f, int phase, int number, double length, double height, 
   if (phase == 0) {
     g_maximum = 0.0;
     if (achse) {
-      qdl::Write_Raw(f, "#SHOWTABLE\n 1 1 2\n Mauerwerkswandergebnisse\n\n");
-      qdl::Write_Raw(f, " Erläuterungen:  U╬\\D╬r: Querschnittsausnutzung aus Druck- bzw. Knicknachweis,  U╬\\S╬r: "
-                        "Querschnittsausnutzung aus Schubnachweis\n");
+      doc::Table t(f, {});
+      t.Begin({1, 1, 2}, {"Mauerwerkswandergebnisse"});
+      t.Empty_Line();
+      t.Text("Erläuterungen:  U╬\\D╬r: Querschnittsausnutzung aus Druck- bzw. Knicknachweis,  U╬\\S╬r: "
+             "Querschnittsausnutzung aus Schubnachweis");
       qdl::Write_Raw(f, e_zeile);
-      qdl::Write_Raw(f, "1 1 -1 -1 3\n5.5 18.4 18.6\n");
-      qdl::Write_Raw(f, "   Nr.    U╬\\D╬r    U╬\\S╬r    e     U╬\\E╬r  \n    -     %     %     cm    %   \n");
+      t.Layout(1, 1, 3, false);
+      t.Rules("5.5 18.4 18.6", false);
+      t.Heading_Line("  Nr.    U╬\\D╬r    U╬\\S╬r    e     U╬\\E╬r  ");
+      t.Heading_Line("   -     %     %     cm    %   ");
     } else {
       qdl::Write_Raw(f, "#SHOWTABLE\n 1 1 4\n Mauerwerkswandergebnisse\n\n");
       qdl::Write_Raw(f, " Erläuterungen:  Ð,┴: Koordinaten des Bemessungspunktes auf der Wandscheibe (Ð=0,┴=0: oben "
@@ -441,11 +457,13 @@ void Wand_Option2(FILE* f, int phase, int number, double length, double height, 
   const Mauerwerkswand_Result& w = r != nullptr ? *r : kOhne;
   const double U = r != nullptr && r->Zustand == 0 ? r->Umax : -1.0;
   if (achse) {
+    // Number, U_D, U_S, eccentricity e (cm) and its utilisation U_E.
     const bool d = w.UD_j >= 0 && w.UD_j < 3, s = w.US_j >= 0 && w.US_j < 3;
-    qdl::Write_Data(f, " %4d  %s", number, Mwk_Prozent_Zelle(d ? w.U_D_Achse[w.UD_j] : kKein_Wert, false).c_str());
-    qdl::Write_Raw(f, Mwk_Prozent_Zelle(s ? w.U_S_Achse[w.US_j] : kKein_Wert,
-                                        s && !Schub_gezeigt(w.Flags_Achse[w.US_j])));
-    qdl::Write_Data(f, "%6.1f%s\n", w.e_E * 100.0, Mwk_Prozent_Zelle(w.U_E, false).c_str());
+    doc::Table t(f, {kNr, kZelle, kZelle, {6, doc::Align::Right, "%.1f"}, kZelle});
+    t.Text_Rows();
+    t.Row({number, Mwk_Prozent_Zelle(d ? w.U_D_Achse[w.UD_j] : kKein_Wert, false),
+           Mwk_Prozent_Zelle(s ? w.U_S_Achse[w.US_j] : kKein_Wert, s && !Schub_gezeigt(w.Flags_Achse[w.US_j])),
+           w.e_E * 100.0, Mwk_Prozent_Zelle(w.U_E, false)});
   } else {
     const auto zellen = [&](int i, int j, bool D) {
       if (!Stelle(i, j))
@@ -519,27 +537,34 @@ void Wand_Option3(FILE* f, int phase, int number, double length, double height, 
 }
 
 void Ergebnisse_Pfeiler(FILE* f, int phase, int number, int option, const Mauerwerkspfeiler_Result* r) {
+  // Number, design axial force N_d, utilisation U and (option 3) the check
+  // that governs.
+  doc::Table t(f, {kNr, kZelle, kZelle, kZelle});
+  t.Text_Rows();
   if (phase == 0) {
     g_maximum = 0.0;
-    qdl::Write_Raw(f, "#SHOWTABLE\n 1 1 1\n Mauerwerkspfeilerergebnisse\n\n");
-    qdl::Write_Raw(f, " Erläuterungen:  N╬\\d╬r: Bemessungsnormalkraft,  U: Querschnittsausnutzung aus Druck- bzw. "
-                      "Knicknachweis\n");
-    qdl::Write_Raw(f, " 1 1 -1 -1 3\n5.5 14.5 20.5\n   Nr.      N╬\\d╬r    U   \n    -       kN    %   \n");
+    t.Begin({1, 1, 1}, {"Mauerwerkspfeilerergebnisse"});
+    t.Empty_Line();
+    t.Text("Erläuterungen:  N╬\\d╬r: Bemessungsnormalkraft,  U: Querschnittsausnutzung aus Druck- bzw. "
+           "Knicknachweis");
+    t.Layout(1, 1, 3);
+    t.Rules("5.5 14.5 20.5", false);
+    t.Heading_Line("  Nr.      N╬\\d╬r    U   ");
+    t.Heading_Line("   -       kN    %   ");
   } else if (phase == 1) {
     const bool gueltig = r != nullptr && r->Zustand == 0;
     const double U = gueltig ? r->U : -1.0;
-    qdl::Write_Data(f, " %4d  %s%s", number, Mwk_Zahl_Zelle(r != nullptr ? r->N : kKein_Wert, false).c_str(),
-                    Mwk_Prozent_Zelle(U, false).c_str());
+    const char* nachweis = "";
     if (option == 3 && r != nullptr) {
-      if (r->Flags & kBit_Druck) qdl::Write_Raw(f, " Drucknw.");
-      else if (r->Flags & kBit_Knicken) qdl::Write_Raw(f, " Knicknw.");
-      else qdl::Write_Raw(f, "         ");
+      if (r->Flags & kBit_Druck) nachweis = " Drucknw.";
+      else if (r->Flags & kBit_Knicken) nachweis = " Knicknw.";
+      else nachweis = "         ";
     }
-    qdl::Write_Raw(f, "\n");
+    t.Row({number, Mwk_Zahl_Zelle(r != nullptr ? r->N : kKein_Wert, false), Mwk_Prozent_Zelle(U, false), nachweis});
     // A failed pier, like a failed wall, leaves out the maximum block.
     Laufendes_Maximum(U);
   } else if (phase == 2) {
-    qdl::Write_End_Of_Text(f);
+    t.End();
     Maximum_Block(f, g_maximum);
   }
 }
