@@ -118,4 +118,6 @@ int Table::Row_Line(const std::string& line) { return qdl::Write_Raw(doc_, line 
 
 int Table::End() { return qdl::Write_End_Of_Text(doc_); }
 
+int Table::End_Titles_Only() { return qdl::End_Title_Only_Table(doc_); }
+
 }  // namespace kuvo::doc

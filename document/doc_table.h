@@ -114,6 +114,8 @@ class Table {
   int Row_Line(const std::string& line);
   // "#END_OF_TEXT".
   int End();
+  // The layout line that ends a block of title lines only (" 0 0 0 0 0").
+  int End_Titles_Only();
 
   const std::vector<Column>& Columns() const { return columns_; }
 
