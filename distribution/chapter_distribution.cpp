@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "common/qdl_block.h"
 #include "common/ttool.h"
 #include "distribution/chapter_results.h"
 #include "distribution/tab3.h"
@@ -67,22 +66,20 @@ void Print_Kennwerte(FILE* doc) {
 
   const Compliance_Print_Scaling sc = Scale_Compliance_for_Print(k.F);
   Print_Chapter_Heading(doc, "Einheitsverformungen der starren Platte", 2);
-  qdl::Write_Keyword(doc, "#SHOWTABLE");
-  qdl::Write_Text_Line(doc, "0 0 2");
-  qdl::Write_Text_Line(doc, "");
-  qdl::Write_Data(doc, " die Tabellenwerte sind mit 10╬/%d╬r zu multiplizieren\n", sc.exponent);
-  qdl::Write_Table_Layout(doc, 1, 1, 1);
-  qdl::Write_Raw(doc, "11\n");
-  qdl::Write_Text_Line(
-      doc, "               u╬\\Mx╬r       u╬\\My╬r       u╬\\Sz╬r       ░╬\\Sx╬r       ░╬\\Sy╬r       ░╬\\Mz╬r");
-  qdl::Write_Text_Line(doc, "infolge        mm        mm        mm         ë         ë          ë");
-  for (int i = 0; i < 6; ++i) {
-    qdl::Write_Raw(doc, kZeilen_Anfang[i]);
-    for (int j = 0; j < 6; ++j)
-      qdl::Write_Raw(doc, Format_Compliance_Cell(k.F[static_cast<size_t>(i)][static_cast<size_t>(j)] * sc.s).c_str());
-    qdl::Write_Raw(doc, "\n");
+  // Per unit load: the six displacements and rotations of the rigid plate;
+  // the cells (Format_Compliance_Cell) carry their own width.
+  doc::Table c(doc, {{12, Align::Left, "%s"}, {0, Align::Left, "%s"}, {0, Align::Left, "%s"}, {0, Align::Left, "%s"},
+                     {0, Align::Left, "%s"}, {0, Align::Left, "%s"}, {0, Align::Left, "%s"}});
+  c.Begin({0, 0, 2}, {"", Format_String("die Tabellenwerte sind mit 10╬/%d╬r zu multiplizieren", sc.exponent)});
+  c.Layout(1, 1, 1);
+  c.Rules("11", false);
+  c.Heading_Line("               u╬\\Mx╬r       u╬\\My╬r       u╬\\Sz╬r       ░╬\\Sx╬r       ░╬\\Sy╬r       ░╬\\Mz╬r");
+  c.Heading_Line("infolge        mm        mm        mm         ë         ë          ë");
+  for (size_t i = 0; i < 6; ++i) {
+    const auto cell = [&](size_t j) { return Format_Compliance_Cell(k.F[i][j] * sc.s); };
+    c.Row({kZeilen_Anfang[i], cell(0), cell(1), cell(2), cell(3), cell(4), cell(5)});
   }
-  qdl::Write_End_Of_Text(doc);
+  c.End();
 }
 
 // Shares per 1 kN (1 kNm) times 1000: forces in N, line loads in N/m.

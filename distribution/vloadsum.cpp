@@ -1,6 +1,5 @@
 #include "distribution/vloadsum.h"
 
-#include "common/qdl_block.h"
 #include "distribution/calc.h"
 #include "distribution/chapter_results.h"
 #include "distribution/extremes.h"
