@@ -201,9 +201,10 @@ void Print_System(FILE* doc) {
   Print_Sketch(doc);
   Print_Chapter_Heading(doc, "Zugrundeliegende Normen", 2);
   Print_Normen(doc);
-  qdl::Write_Raw(doc,
-                 "#SHOWTABLE\n 0 0 1\n Zur Theorie der verwendeten Formeln siehe:  "
-                 "╬H╬_Programmhandbuch, Abschnitt \"Theorie der Lastverteilung\"╬r\n 0 0 0 0 0\n");
+  doc::Table theorie(doc, {});
+  theorie.Begin({0, 0, 1}, {"Zur Theorie der verwendeten Formeln siehe:  "
+                            "╬H╬_Programmhandbuch, Abschnitt \"Theorie der Lastverteilung\"╬r"});
+  theorie.End_Titles_Only();
 }
 
 }  // namespace kuvo
