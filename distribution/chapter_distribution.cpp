@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "common/qdl_block.h"
+#include "common/ttool.h"
 #include "distribution/chapter_results.h"
 #include "distribution/tab3.h"
 #include "distribution/splitopts.h"
 #include "loads/actions.h"
+#include "document/doc_table.h"
 #include "document/document.h"
 #include "model/objekt.h"
 #include "document/printprops.h"
@@ -46,75 +47,74 @@ void Print_Kennwerte(FILE* doc) {
   const Basics_Daten& b = Basics();
   const Splitting_Kennwerte& k = Get_Splitting_Kennwerte();
   Print_Chapter_Heading(doc, "Kennwerte", 2);
-  qdl::Write_Keyword(doc, "#SHOWTABLE");
-  qdl::Write_Text_Line(doc, "0 0 2");
-  qdl::Write_Data(doc,
-                  " Annahmen: Die Plattensteifigkeit zur Aufnahme der Biegemomente wird mit %.0f %% abgeschätzt. "
-                  "Wölbkräfte werden zu %.0f %% berücksichtigt.\n",
-                  b.Platten_Steifigkeit[PS_BIEGUNG], b.Platten_Steifigkeit[PS_WOELBKRAFT]);
-  qdl::Write_Text_Line(doc,
-                       "Hx (u╬\\Mx╬r), Hy (u╬\\My╬r) und Mz (░╬\\Mz╬r) beziehen sich auf den Schubmittelpunkt;  "
-                       "Vz (u╬\\Sz╬r), Mx (░╬\\Sx╬r) und My (░╬\\Sy╬r) beziehen sich auf den Schwerpunkt.");
-  qdl::Write_Table_Layout(doc, 1, 0, 1);
-  qdl::Write_Raw(doc, "21\n");
-  qdl::Write_Text_Line(doc, "Kennwerte                  x            y");
-  qdl::Write_Data(doc, " Schwerpunkt (S)       %9.3f m  %9.3f m\n", k.xS, k.yS);
-  qdl::Write_Data(doc, " Schubmittelpunkt (M)  %9.3f m  %9.3f m\n", k.xM, k.yM);
-  qdl::Write_End_Of_Text(doc);
+  using doc::Align;
+  doc::Table t(doc, {{23, Align::Left, "%s", "Kennwerte"},
+                     {11, Align::Right, "%.3f m", "x     "},
+                     {13, Align::Right, "  %.3f m", "y     "}});
+  t.Begin({0, 0, 2},
+          {Format_String("Annahmen: Die Plattensteifigkeit zur Aufnahme der Biegemomente wird mit %.0f %% "
+                         "abgeschätzt. Wölbkräfte werden zu %.0f %% berücksichtigt.",
+                         b.Platten_Steifigkeit[PS_BIEGUNG], b.Platten_Steifigkeit[PS_WOELBKRAFT]),
+           "Hx (u╬\\Mx╬r), Hy (u╬\\My╬r) und Mz (░╬\\Mz╬r) beziehen sich auf den Schubmittelpunkt;  "
+           "Vz (u╬\\Sz╬r), Mx (░╬\\Sx╬r) und My (░╬\\Sy╬r) beziehen sich auf den Schwerpunkt."});
+  t.Layout(1, 0, 1);
+  t.Rules("21", false);
+  t.Headings();
+  t.Row({" Schwerpunkt (S)", k.xS, k.yS});
+  t.Row({" Schubmittelpunkt (M)", k.xM, k.yM});
+  t.End();
 
   const Compliance_Print_Scaling sc = Scale_Compliance_for_Print(k.F);
   Print_Chapter_Heading(doc, "Einheitsverformungen der starren Platte", 2);
-  qdl::Write_Keyword(doc, "#SHOWTABLE");
-  qdl::Write_Text_Line(doc, "0 0 2");
-  qdl::Write_Text_Line(doc, "");
-  qdl::Write_Data(doc, " die Tabellenwerte sind mit 10╬/%d╬r zu multiplizieren\n", sc.exponent);
-  qdl::Write_Table_Layout(doc, 1, 1, 1);
-  qdl::Write_Raw(doc, "11\n");
-  qdl::Write_Text_Line(
-      doc, "               u╬\\Mx╬r       u╬\\My╬r       u╬\\Sz╬r       ░╬\\Sx╬r       ░╬\\Sy╬r       ░╬\\Mz╬r");
-  qdl::Write_Text_Line(doc, "infolge        mm        mm        mm         ë         ë          ë");
-  for (int i = 0; i < 6; ++i) {
-    qdl::Write_Raw(doc, kZeilen_Anfang[i]);
-    for (int j = 0; j < 6; ++j)
-      qdl::Write_Raw(doc, Format_Compliance_Cell(k.F[static_cast<size_t>(i)][static_cast<size_t>(j)] * sc.s).c_str());
-    qdl::Write_Raw(doc, "\n");
+  // Per unit load: the six displacements and rotations of the rigid plate;
+  // the cells (Format_Compliance_Cell) carry their own width.
+  doc::Table c(doc, {{12, Align::Left, "%s"}, {0, Align::Left, "%s"}, {0, Align::Left, "%s"}, {0, Align::Left, "%s"},
+                     {0, Align::Left, "%s"}, {0, Align::Left, "%s"}, {0, Align::Left, "%s"}});
+  c.Begin({0, 0, 2}, {"", Format_String("die Tabellenwerte sind mit 10╬/%d╬r zu multiplizieren", sc.exponent)});
+  c.Layout(1, 1, 1);
+  c.Rules("11", false);
+  c.Heading_Line("               u╬\\Mx╬r       u╬\\My╬r       u╬\\Sz╬r       ░╬\\Sx╬r       ░╬\\Sy╬r       ░╬\\Mz╬r");
+  c.Heading_Line("infolge        mm        mm        mm         ë         ë          ë");
+  for (size_t i = 0; i < 6; ++i) {
+    const auto cell = [&](size_t j) { return Format_Compliance_Cell(k.F[i][j] * sc.s); };
+    c.Row({kZeilen_Anfang[i], cell(0), cell(1), cell(2), cell(3), cell(4), cell(5)});
   }
-  qdl::Write_End_Of_Text(doc);
+  c.End();
 }
 
 // Shares per 1 kN (1 kNm) times 1000: forces in N, line loads in N/m.
 void Print_Wall_Table(FILE* doc, const std::vector<Objekt*>& objects, int j) {
-  qdl::Write_Keyword(doc, "#SHOWTABLE");
-  qdl::Write_Text_Line(doc, "1 0 0");
-  qdl::Write_Data(doc, " Scheibenlasten infolge %s\n", kEinheitslast_Label[j]);
-  qdl::Write_Table_Layout(doc, 1, 1, 1);
-  qdl::Write_Raw(doc, "6\n");
-  qdl::Write_Text_Line(doc, "Wand        H         qa          qe");
-  qdl::Write_Text_Line(doc, "  -         N         N/m         N/m");
+  using doc::Align;
+  doc::Table t(doc, {{5, Align::Right, "%d", "Wand", "- "},
+                     {11, Align::Right, " %.2f", "H  ", "N  "},
+                     {11, Align::Right, " %.2f", "qa  ", "N/m "},
+                     {11, Align::Right, " %.2f", "qe ", "N/m"}});
+  t.Begin({1, 0, 0}, {std::string("Scheibenlasten infolge ") + kEinheitslast_Label[j]});
+  t.Layout(1, 1, 1);
+  t.Rules("6", false);
+  t.Headings();
   for (const Objekt* o : objects) {
     if (o == nullptr || o->Eigenschaften.Stuetze != 0) continue;
     const auto& e = o->Einheitskraefte;
     const size_t c = static_cast<size_t>(j);
-    qdl::Write_Data(doc, "%5d %10.2f %10.2f %10.2f\n", o->Nummer, Without_Negative_Zero(e[0][c] * 1000.0),
-                    Without_Negative_Zero(e[1][c] * 1000.0), Without_Negative_Zero(e[2][c] * 1000.0));
+    t.Row({o->Nummer, Without_Negative_Zero(e[0][c] * 1000.0), Without_Negative_Zero(e[1][c] * 1000.0),
+           Without_Negative_Zero(e[2][c] * 1000.0)});
   }
-  qdl::Write_End_Of_Text(doc);
+  t.End();
 }
 
 void Print_Column_Table(FILE* doc, const std::vector<Objekt*>& objects, int j) {
-  qdl::Write_Keyword(doc, "#SHOWTABLE");
-  qdl::Write_Text_Line(doc, "1 0 0");
-  qdl::Write_Data(doc, " Stützenlasten infolge %s\n", kEinheitslast_Label[j]);
-  qdl::Write_Table_Layout(doc, 1, 1, 1);
-  qdl::Write_Raw(doc, "7\n");
-  qdl::Write_Text_Line(doc, "Stütze       V");
-  qdl::Write_Text_Line(doc, "  -          N");
+  using doc::Align;
+  doc::Table t(doc, {{5, Align::Right, "%d", "Stütze", "- "}, {12, Align::Right, " %.2f", "V  ", "N  "}});
+  t.Begin({1, 0, 0}, {std::string("Stützenlasten infolge ") + kEinheitslast_Label[j]});
+  t.Layout(1, 1, 1);
+  t.Rules("7", false);
+  t.Headings();
   for (const Objekt* o : objects) {
     if (o == nullptr || o->Eigenschaften.Stuetze != 1) continue;
-    qdl::Write_Data(doc, "%5d %11.2f\n", o->Nummer,
-                    Without_Negative_Zero(o->Einheitskraefte[1][static_cast<size_t>(j)] * 1000.0));
+    t.Row({o->Nummer, Without_Negative_Zero(o->Einheitskraefte[1][static_cast<size_t>(j)] * 1000.0)});
   }
-  qdl::Write_End_Of_Text(doc);
+  t.End();
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <cstdio>
 
 #include "common/qdl_block.h"
+#include "common/ttool.h"
 #include "distribution/chapter_results.h"
 #include "distribution/lability.h"
+#include "document/doc_table.h"
 #include "document/document.h"
 #include "document/printprops.h"
 
@@ -71,48 +73,67 @@ void Print_LabilityValues(FILE* doc) {
   Print_Direction(doc, w, w.richtung[1], 1380, true);
   qdl::Write_Text_Line(doc, "-1");
 
-  qdl::Write_Keyword(doc, "#SHOWTABLE");
-  qdl::Write_Text_Line(doc, "1 0 0");
-  qdl::Write_Text_Line(doc, "Verdrehung um die z-Achse");
-  qdl::Write_Table_Layout(doc, 1, 1, 2);
-  qdl::Write_Raw(doc, "5.5 44.5\n");
-  qdl::Write_Text_Line(doc, "Wand      E        I       a         EIa²         G         I╬\\T╬r      GI╬\\T╬r");
-  qdl::Write_Text_Line(doc, " -      MN/m²      m╬/4╬r      m         MNm╬/4╬r       MN/m²       m╬/4╬r      MNm² ");
-  for (const Lability_Wand& lw : w.walls)
-    qdl::Write_Data(doc, "%5d%10.1f%9.3f%8.2f%12.0f%11.1f%10.4f%8.1f\n", lw.number, lw.E, lw.I, lw.a, lw.EIa2, lw.G,
-                    lw.I_T, lw.GI_T);
-  qdl::Write_Data(doc, " ╬{╬L}   ▓                     EI╬\\ð╬r = %12.0f               GI╬\\T╬r = %8.1f\n", w.EI_omega,
-                  w.GI_T_sum);
-  qdl::Write_End_Of_Text(doc);
+  using doc::Align;
+  {
+    // Per wall: E, I, distance a, E·I·a², G, I_T, G·I_T; the sums below.
+    doc::Table t(doc, {{5, Align::Right, "%d"},
+                       {10, Align::Right, "%.1f"},
+                       {9, Align::Right, "%.3f"},
+                       {8, Align::Right, "%.2f"},
+                       {12, Align::Right, "%.0f"},
+                       {11, Align::Right, "%.1f"},
+                       {10, Align::Right, "%.4f"},
+                       {8, Align::Right, "%.1f"}});
+    t.Begin({1, 0, 0}, {"Verdrehung um die z-Achse"});
+    t.Layout(1, 1, 2);
+    t.Rules("5.5 44.5", false);
+    t.Heading_Line("Wand      E        I       a         EIa²         G         I╬\\T╬r      GI╬\\T╬r");
+    t.Heading_Line(" -      MN/m²      m╬/4╬r      m         MNm╬/4╬r       MN/m²       m╬/4╬r      MNm² ");
+    for (const Lability_Wand& lw : w.walls) t.Row({lw.number, lw.E, lw.I, lw.a, lw.EIa2, lw.G, lw.I_T, lw.GI_T});
+    t.Text(Format_String("╬{╬L}   ▓                     EI╬\\ð╬r = %12.0f               GI╬\\T╬r = %8.1f",
+                         w.EI_omega, w.GI_T_sum));
+    t.End();
+  }
   if (!w.torsion) return;
 
-  qdl::Write_Keyword(doc, "#SHOWTABLE");
-  qdl::Write_Text_Line(doc, "0 1 0");
-  qdl::Write_Text_Line(doc, "Lasten aus seltener Kombination (max V, Gebrauchstauglichkeit):");
-  qdl::Write_Table_Layout(doc, 1, 1, 1);
-  qdl::Write_Raw(doc, "5.5\n");
-  qdl::Write_Text_Line(doc, "Wand      q╬\\a╬r        q╬\\e╬r        q╬\\m╬r       l       r      ıq╬\\m╬rlr²");
-  qdl::Write_Text_Line(doc, " -       kN/m      kN/m      kN/m      m       m       MNm²");
-  for (const Lability_Last& l : w.wall_loads)
-    qdl::Write_Data(doc, "%5d%10.2f%10.2f%10.2f%8.2f%8.2f%10.2f\n", l.number, l.qa, l.qe, l.qm, l.l, l.r, l.term);
-  qdl::Write_Data(doc, " ╬{╬L}                                       ▓ F╬\\ED,j╬rr² = %9.2f\n", w.S_w);
-  qdl::Write_End_Of_Text(doc);
+  {
+    // Per wall: the line loads q_a, q_e, q_m, length l, distance r and
+    // q_m·l·r²; the sum below.
+    doc::Table t(doc, {{5, Align::Right, "%d"},
+                       {10, Align::Right, "%.2f"},
+                       {10, Align::Right, "%.2f"},
+                       {10, Align::Right, "%.2f"},
+                       {8, Align::Right, "%.2f"},
+                       {8, Align::Right, "%.2f"},
+                       {10, Align::Right, "%.2f"}});
+    t.Begin({0, 1, 0}, {"Lasten aus seltener Kombination (max V, Gebrauchstauglichkeit):"});
+    t.Layout(1, 1, 1);
+    t.Rules("5.5", false);
+    t.Heading_Line("Wand      q╬\\a╬r        q╬\\e╬r        q╬\\m╬r       l       r      ıq╬\\m╬rlr²");
+    t.Heading_Line(" -       kN/m      kN/m      kN/m      m       m       MNm²");
+    for (const Lability_Last& l : w.wall_loads) t.Row({l.number, l.qa, l.qe, l.qm, l.l, l.r, l.term});
+    t.Text(Format_String("╬{╬L}                                       ▓ F╬\\ED,j╬rr² = %9.2f", w.S_w));
+    t.End();
+  }
 
   if (!w.column_loads.empty()) {
-    qdl::Write_Keyword(doc, "#SHOWTABLE");
-    qdl::Write_Text_Line(doc, "0 0 0");
-    qdl::Write_Table_Layout(doc, 1, 1, 1);
-    qdl::Write_Raw(doc, "7.5\n");
-    qdl::Write_Text_Line(doc, "Stütze      V        r        ıVr²");
-    qdl::Write_Text_Line(doc, " -          kN       m        MNm²");
-    for (const Lability_Last& l : w.column_loads)
-      qdl::Write_Data(doc, " %5d %10.2f%8.2f%10.2f\n", l.number, l.qa, l.r, l.term);
-    qdl::Write_Data(doc, " ╬{╬L}             ▓ F╬\\ED,j╬rr² = %9.2f\n", w.S_c);
-    qdl::Write_End_Of_Text(doc);
-    qdl::Write_Keyword(doc, "#SHOWTABLE");
-    qdl::Write_Text_Line(doc, "0 1 0");
-    qdl::Write_Data(doc, " ▓ F╬\\ED,j╬r r² (aus Wänden und Stützen) = %.2f MNm²\n", w.SumFr2);
-    qdl::Write_Text_Line(doc, "0 0 0 0 0");
+    // Per column: V, distance r and V·r²; the sum below, then the total.
+    doc::Table t(doc, {{5, Align::Right, "%d"},
+                       {11, Align::Right, " %.2f"},
+                       {8, Align::Right, "%.2f"},
+                       {10, Align::Right, "%.2f"}});
+    t.Text_Rows();
+    t.Begin({0, 0, 0}, {});
+    t.Layout(1, 1, 1);
+    t.Rules("7.5", false);
+    t.Heading_Line("Stütze      V        r        ıVr²");
+    t.Heading_Line(" -          kN       m        MNm²");
+    for (const Lability_Last& l : w.column_loads) t.Row({l.number, l.qa, l.r, l.term});
+    t.Text(Format_String("╬{╬L}             ▓ F╬\\ED,j╬rr² = %9.2f", w.S_c));
+    t.End();
+    doc::Table sum(doc, {});
+    sum.Begin({0, 1, 0}, {Format_String("▓ F╬\\ED,j╬r r² (aus Wänden und Stützen) = %.2f MNm²", w.SumFr2)});
+    sum.End_Titles_Only();
   }
 
   qdl::Write_Keyword(doc, "#SHOWGRAFIC");

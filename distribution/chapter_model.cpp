@@ -4,14 +4,17 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "codes/nad.h"
 #include "common/qdl_block.h"
+#include "common/ttool.h"
 #include "distribution/chapter_otherloads.h"
 #include "distribution/extremes.h"
 #include "distribution/splitopts.h"
 #include "loads/storey_tables.h"
 #include "loads/wind_data.h"
+#include "document/doc_table.h"
 #include "document/document.h"
 #include "model/history.h"
 #include "model/objekt.h"
@@ -134,41 +137,58 @@ void Print_Normen(FILE* doc) {
   const bool stahl = Has_Material(MAT_STAHL);
   const bool holz = Has_Material(MAT_HOLZ);
   const bool mauerwerk = Has_Material(MAT_MAUERWERK);
+  using doc::Align;
+  // One row per code in use: what it covers.
+  struct Norm {
+    bool used;
+    const char* kurz;
+    const char* lang;
+    const char* din;
+    const char* bezug;
+  };
+  const Norm normen[] = {
+      {true, "EC0", "EN 1990:2010", "DIN 1055-100", "Lastfaktoren, Überlagerungsregeln"},
+      {true, "EC1", "EN 1991-1-4:2010", "DIN 1055-4", "Windlastermittlung"},
+      {beton, "EC2", "EN 1992-1-1:2011", "DIN 1045-1", "Stahlbetonnachweise"},
+      {stahl, "EC3", "EN 1993-1-1:2010", "DIN 18800", "Stahlbaunachweise"},
+      {holz, "EC5", "EN 1995-1-1:2010", "DIN 1052:2004-08", "Holzbaunachweise"},
+      {mauerwerk, "EC6", "EN 1996-1-1:2013", "DIN 1053-100", "Mauerwerksnachweise"},
+      {erdbeben, "EC8", "EN 1998-1:2010", "DIN 4149:2005-04", "Erdbebenersatzlasten"},
+  };
   if (Get_Design_Code() != 0) {
     const bool anhang = Get_Print_Switch(DS_NAD_PARAMETER) != 0;
-    qdl::Write_Data(doc, "#SHOWTABLE\n 0 0 %d\n \n", 2 + (anhang ? 1 : 0) + (erdbeben ? 1 : 0));
     const char* name = Get_Activ_NADName();
     if (name == nullptr) name = "";
     const bool standard = std::strcmp(name, "Deutschland") == 0 || std::strcmp(name, "EC-Standardparameter") == 0;
-    qdl::Write_Data(doc,
-                    " Die Berechnung erfolgt auf der Basis von ╬HEurocode╬r im Zusammenhang mit dem nationalen "
-                    "Anwendungsdokument ╬H%s╬r%s%s\n",
-                    name, standard ? "" : " (benutzerdefiniert)", anhang ? "," : ".");
-    if (anhang) qdl::Write_Text_Line(doc, "dessen Parameter im Anhang dieses Dokumentes angegeben sind.");
+    std::vector<std::string> notes = {
+        "", Format_String("Die Berechnung erfolgt auf der Basis von ╬HEurocode╬r im Zusammenhang mit dem nationalen "
+                          "Anwendungsdokument ╬H%s╬r%s%s",
+                          name, standard ? "" : " (benutzerdefiniert)", anhang ? "," : ".")};
+    if (anhang) notes.emplace_back("dessen Parameter im Anhang dieses Dokumentes angegeben sind.");
     if (erdbeben)
-      qdl::Write_Text_Line(
-          doc,
+      notes.emplace_back(
           "Grundlage für die Ermittlung der Erdbebenlasten ist stets der deutsche nationale Anhang DIN EN "
           "1998-1/NA:2011");
-    qdl::Write_Raw(doc, " 1 0 -1 -1 2\n5 24\n kurz  lang               Bezug\n");
-    qdl::Write_Text_Line(doc, "EC0   EN 1990:2010       Lastfaktoren, Überlagerungsregeln");
-    qdl::Write_Text_Line(doc, "EC1   EN 1991-1-4:2010   Windlastermittlung");
-    if (beton) qdl::Write_Text_Line(doc, "EC2   EN 1992-1-1:2011   Stahlbetonnachweise");
-    if (stahl) qdl::Write_Text_Line(doc, "EC3   EN 1993-1-1:2010   Stahlbaunachweise");
-    if (holz) qdl::Write_Text_Line(doc, "EC5   EN 1995-1-1:2010   Holzbaunachweise");
-    if (mauerwerk) qdl::Write_Text_Line(doc, "EC6   EN 1996-1-1:2013   Mauerwerksnachweise");
-    if (erdbeben) qdl::Write_Text_Line(doc, "EC8   EN 1998-1:2010     Erdbebenersatzlasten");
+    doc::Table t(doc, {{6, Align::Left, "%s", "kurz"}, {19, Align::Left, "%s", "lang"}, {0, Align::Left, "%s", "Bezug"}});
+    t.Text_Rows();
+    t.Begin({0, 0, int(notes.size())}, notes);
+    t.Layout(1, 0, 2);
+    t.Rules("5 24", false);
+    t.Headings();
+    for (const Norm& n : normen)
+      if (n.used) t.Row({n.kurz, n.lang, n.bezug});
+    t.End();
   } else {
-    qdl::Write_Raw(doc, "#SHOWTABLE\n 0 0 0\n 1 0 -1 -1 1\n19\n Norm                 Bezug\n");
-    qdl::Write_Text_Line(doc, "DIN 1055-100         Lastfaktoren, Überlagerungsregeln");
-    qdl::Write_Text_Line(doc, "DIN 1055-4           Windlastermittlung");
-    if (beton) qdl::Write_Text_Line(doc, "DIN 1045-1           Stahlbetonnachweise");
-    if (stahl) qdl::Write_Text_Line(doc, "DIN 18800            Stahlbaunachweise");
-    if (holz) qdl::Write_Text_Line(doc, "DIN 1052:2004-08     Holzbaunachweise");
-    if (mauerwerk) qdl::Write_Text_Line(doc, "DIN 1053-100         Mauerwerksnachweise");
-    if (erdbeben) qdl::Write_Text_Line(doc, "DIN 4149:2005-04     Erdbebenersatzlasten");
+    doc::Table t(doc, {{21, Align::Left, "%s", "Norm"}, {0, Align::Left, "%s", "Bezug"}});
+    t.Text_Rows();
+    t.Begin({0, 0, 0}, {});
+    t.Layout(1, 0, 1);
+    t.Rules("19", false);
+    t.Headings();
+    for (const Norm& n : normen)
+      if (n.used) t.Row({n.din, n.bezug});
+    t.End();
   }
-  qdl::Write_End_Of_Text(doc);
 }
 
 }  // namespace
@@ -181,9 +201,10 @@ void Print_System(FILE* doc) {
   Print_Sketch(doc);
   Print_Chapter_Heading(doc, "Zugrundeliegende Normen", 2);
   Print_Normen(doc);
-  qdl::Write_Raw(doc,
-                 "#SHOWTABLE\n 0 0 1\n Zur Theorie der verwendeten Formeln siehe:  "
-                 "╬H╬_Programmhandbuch, Abschnitt \"Theorie der Lastverteilung\"╬r\n 0 0 0 0 0\n");
+  doc::Table theorie(doc, {});
+  theorie.Begin({0, 0, 1}, {"Zur Theorie der verwendeten Formeln siehe:  "
+                            "╬H╬_Programmhandbuch, Abschnitt \"Theorie der Lastverteilung\"╬r"});
+  theorie.End_Titles_Only();
 }
 
 }  // namespace kuvo

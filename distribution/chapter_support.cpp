@@ -6,12 +6,12 @@
 #include <cstdio>
 #include <vector>
 
-#include "common/qdl_block.h"
 #include "distribution/chapter_otherloads.h"
 #include "distribution/chapter_results.h"
 #include "distribution/extremes.h"
 #include "distribution/lager.h"
 #include "loads/actions.h"
+#include "document/doc_table.h"
 #include "document/document.h"
 #include "model/objekt.h"
 #include "document/printprops.h"
@@ -25,16 +25,31 @@ constexpr int kDS_Auflager = 80;
 constexpr int kDS_Auflager_Einwirkung = 81;
 constexpr int kDS_Auflager_Situation[3] = {82, 83, 84};  // SUV, AG, EB
 
-void Print_Lager_Table_Head(FILE* doc) {
-  qdl::Write_Table_Layout(doc, 1, 1, 3);
-  qdl::Write_Text_Line(doc, "5.0 36.0 68.0");
-  qdl::Write_Text_Line(doc, "Wand     max qa    max qm    max qe      min qa    min qm    min qe     max H     min H");
-  qdl::Write_Text_Line(doc, "  -       kN/m      kN/m      kN/m        kN/m      kN/m      kN/m        kN        kN");
+// Columns of the support table: wall number, the line loads at start, middle
+// and end of the wall (maximum, then minimum) and the horizontal force.
+doc::Table Lager_Table(FILE* doc) {
+  using doc::Align;
+  // The units stand one place left of the numbers' last digit.
+  return doc::Table(doc, {{5, Align::Right, "%d", "Wand", "- "},
+                          {11, Align::Right, " %.2f", "max qa", "kN/m "},
+                          {10, Align::Right, "%.2f", "max qm", "kN/m "},
+                          {10, Align::Right, "%.2f", "max qe", "kN/m "},
+                          {12, Align::Right, "  %.2f", "min qa", "kN/m "},
+                          {10, Align::Right, "%.2f", "min qm", "kN/m "},
+                          {10, Align::Right, "%.2f", "min qe", "kN/m "},
+                          {11, Align::Right, " %.2f", "max H ", "kN  "},
+                          {10, Align::Right, "%.2f", "min H ", "kN  "}});
+}
+
+void Print_Lager_Table_Head(doc::Table& t) {
+  t.Layout(1, 1, 3);
+  t.Rules("5.0 36.0 68.0");
+  t.Headings();
 }
 
 // One row per wall record; columns get none. The extremes hold one record
 // per object, so never more records than there are objects are read.
-void Print_Lager_Rows(FILE* doc, const std::vector<Objekt_Extremes>& records) {
+void Print_Lager_Rows(doc::Table& t, const std::vector<Objekt_Extremes>& records) {
   const double h = Basics().Hoehe_Wand;
   const size_t n = std::min(records.size(), static_cast<size_t>(std::max(Get_Objekt_Count(), 0)));
   for (size_t r = 0; r < n; ++r) {
@@ -42,8 +57,7 @@ void Print_Lager_Rows(FILE* doc, const std::vector<Objekt_Extremes>& records) {
     if (o == nullptr || o->Eigenschaften.Stuetze != 0) continue;
     std::array<double, 8> v{};
     Get_Lager_Values(records[r], v, o->Laenge, h);
-    qdl::Write_Data(doc, "%5d %10.2f%10.2f%10.2f  %10.2f%10.2f%10.2f %10.2f%10.2f\n", o->Nummer, v[0], v[1], v[2], v[3],
-                    v[4], v[5], v[6], v[7]);
+    t.Row({o->Nummer, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]});
   }
 }
 
@@ -59,15 +73,13 @@ void Print_LagerValues(FILE* doc) {
   if (Get_Print_Switch(kDS_Auflager_Einwirkung) != 0) {
     Print_Chapter_Heading(doc, "Auflagerkräfte der Wände (einwirkungsweise)", 2);
     for (Einwirkung* e = Get_Loadstructure().head; e != nullptr; e = e->next) {
-      qdl::Write_Keyword(doc, "#SHOWTABLE");
-      qdl::Write_Text_Line(doc, "1 0 1");
-      qdl::Write_Data(doc, " Auflagerkräfte der Wände in Einwirkung %s\n", e->display_text.c_str());
-      qdl::Write_Text_Line(doc,
-                           "minimale und maximale Kräfte in der Wandbodenfuge (charakteristisch) am Scheibenanfang, in "
-                           "Scheibenmitte und am Scheibenende");
-      Print_Lager_Table_Head(doc);
-      if (e->extremes != nullptr) Print_Lager_Rows(doc, e->extremes->extremes_k);
-      qdl::Write_End_Of_Text(doc);
+      doc::Table t = Lager_Table(doc);
+      t.Begin({1, 0, 1}, {"Auflagerkräfte der Wände in Einwirkung " + e->display_text,
+                          "minimale und maximale Kräfte in der Wandbodenfuge (charakteristisch) am "
+                          "Scheibenanfang, in Scheibenmitte und am Scheibenende"});
+      Print_Lager_Table_Head(t);
+      if (e->extremes != nullptr) Print_Lager_Rows(t, e->extremes->extremes_k);
+      t.End();
     }
   }
 
@@ -81,15 +93,12 @@ void Print_LagerValues(FILE* doc) {
     const std::vector<Objekt_Extremes>* records = Get_Situation_Extremes(kSituation[i]);
     if (records == nullptr) continue;
     Print_Chapter_Heading(doc, kTitel[i], 2);
-    qdl::Write_Keyword(doc, "#SHOWTABLE");
-    qdl::Write_Text_Line(doc, "0 0 1");
-    qdl::Write_Text_Line(
-        doc,
-        "minimale und maximale Kräfte in der Wandbodenfuge (faktorisiert) am Scheibenanfang, in Scheibenmitte "
-        "und am Scheibenende");
-    Print_Lager_Table_Head(doc);
-    Print_Lager_Rows(doc, *records);
-    qdl::Write_End_Of_Text(doc);
+    doc::Table t = Lager_Table(doc);
+    t.Begin({0, 0, 1}, {"minimale und maximale Kräfte in der Wandbodenfuge (faktorisiert) am "
+                        "Scheibenanfang, in Scheibenmitte und am Scheibenende"});
+    Print_Lager_Table_Head(t);
+    Print_Lager_Rows(t, *records);
+    t.End();
   }
 }
 

@@ -1,11 +1,11 @@
 #include "distribution/vloadsum.h"
 
-#include "common/qdl_block.h"
 #include "distribution/calc.h"
 #include "distribution/chapter_results.h"
 #include "distribution/extremes.h"
 #include "common/viewarea.h"
 #include "host/velkwin.h"
+#include "document/doc_table.h"
 #include "document/document.h"
 #include "common/mainareas.h"
 #include "model/history.h"
@@ -19,36 +19,43 @@
 namespace kuvo {
 
 void Print_Total_VLoads_Table(FILE* doc) {
-  qdl::Write_Keyword(doc, "#SHOWTABLE");
-  qdl::Write_Text_Line(doc, "0 1 5");
-  qdl::Write_Text_Line(doc, "in Höhe der Kopfplatte des nachzuweisenden Geschosses");
-  qdl::Write_Text_Line(doc, "");
-  qdl::Write_Text_Line(
-      doc,
-      "Erläuterungen: Zeile \"ständig\": nur aus Einwirkung vom Typ \"ständige Lasten\". Zeile \"maximal\": "
-      "Einwirkungen vom Typ veränderliche Lasten werden");
-  qdl::Write_Text_Line(doc,
-                       "voll angesetzt (©╬\\i╬r = 1). Alle anderen Zeilen nach DIN 1055-100 bzw. Eurocode. xg und yg "
-                       "beschreiben die Lage des Massenschwerpunktes. Die Ermittlung");
-  qdl::Write_Text_Line(
-      doc,
-      "erfolgt aus allen Einwirkungen außer Zwang, Vorspannung, Sonderlasten und Erdbeben. Darüberhinaus "
-      "werden bei den veränderlichen Lasten die");
-  qdl::Write_Text_Line(doc, "Kategorien Windlasten, Temperaturlasten und Baugrundsetzungen ignoriert.");
-  qdl::Write_Table_Layout(doc, 2, 1, 2);
-  qdl::Write_Raw(doc, "13.5 52.5\n");
-  qdl::Write_Text_Line(doc, "                       charakteristische Werte                   Bemessungswerte");
-  qdl::Write_Text_Line(doc, "Kombination           - ▓V -          xg       yg            - ▓V -          xg       yg");
-  qdl::Write_Text_Line(doc, "      -            kN         t        m        m         kN         t        m        m");
+  // Combination, then per kind of value (characteristic, design) the sum of
+  // the vertical loads in kN and t and the centre of mass xg, yg.
+  using doc::Align;
+  // The labels carry their own blanks (14 places); the units stand one place
+  // left of the numbers' last digit.
+  doc::Table t(doc, {{14, Align::Left, "%s", "", "      -"},
+                     {9, Align::Right, "%.0f", "", "kN "},
+                     {11, Align::Right, " %.1f", "", "t  "},
+                     {9, Align::Right, "  %.2f", "", "m  "},
+                     {9, Align::Right, "  %.2f", "", "m  "},
+                     {10, Align::Right, " %.0f", "", "kN "},
+                     {11, Align::Right, " %.1f", "", "t  "},
+                     {9, Align::Right, "  %.2f", "", "m  "},
+                     {9, Align::Right, "  %.2f", "", "m  "}});
+  t.Begin({0, 1, 5},
+          {"in Höhe der Kopfplatte des nachzuweisenden Geschosses", "",
+           "Erläuterungen: Zeile \"ständig\": nur aus Einwirkung vom Typ \"ständige Lasten\". Zeile \"maximal\": "
+           "Einwirkungen vom Typ veränderliche Lasten werden",
+           "voll angesetzt (©╬\\i╬r = 1). Alle anderen Zeilen nach DIN 1055-100 bzw. Eurocode. xg und yg "
+           "beschreiben die Lage des Massenschwerpunktes. Die Ermittlung",
+           "erfolgt aus allen Einwirkungen außer Zwang, Vorspannung, Sonderlasten und Erdbeben. Darüberhinaus "
+           "werden bei den veränderlichen Lasten die",
+           "Kategorien Windlasten, Temperaturlasten und Baugrundsetzungen ignoriert."});
+  t.Layout(2, 1, 2);
+  t.Rules("13.5 52.5", false);
+  // The group line and the heading line span columns ("- ▓V -" over kN and t).
+  t.Heading_Line("                       charakteristische Werte                   Bemessungswerte");
+  t.Heading_Line("Kombination           - ▓V -          xg       yg            - ▓V -          xg       yg");
+  t.Headings();
   static const char* const kLabels[5] = {" ständig      ", " quasiständig ", " häufig       ", " selten       ",
                                          " maximal      "};
   for (int r = 0; r < 5; ++r) {
     const auto& c = VLoad_Sum_Char()[static_cast<size_t>(r)];
     const auto& d = VLoad_Sum_Design()[static_cast<size_t>(r)];
-    qdl::Write_Data(doc, "%s%9.0f %10.1f  %7.2f  %7.2f", kLabels[r], c[0], c[0] * 0.1, c[1], c[2]);
-    qdl::Write_Data(doc, " %9.0f %10.1f  %7.2f  %7.2f\n", d[0], d[0] * 0.1, d[1], d[2]);
+    t.Row({kLabels[r], c[0], c[0] * 0.1, c[1], c[2], d[0], d[0] * 0.1, d[1], d[2]});
   }
-  qdl::Write_End_Of_Text(doc);
+  t.End();
 }
 
 void Print_Total_VLoads(FILE* doc) {

@@ -4,9 +4,11 @@
 // resultants with the slab deformations.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "common/qdl_block.h"
 #include "loads/actions.h"
+#include "document/doc_table.h"
 #include "document/document.h"
 #include "model/history.h"
 #include "model/objekt.h"
@@ -141,31 +143,40 @@ bool Mass_Factors_Differ() {
 void Print_Factor_Table(FILE* doc) {
   const bool masses = Mass_Factors_Differ();
   Print_Chapter_Heading(doc, "Überlagerungsfaktoren der Einwirkungen", 2);
-  Line(doc, "#SHOWTABLE");
-  Line(doc, masses ? " 0 0 4" : " 0 0 3");
-  Line(doc, " ");
-  if (Get_Design_Code() != 0)
-    Line(doc, " Sicherheitsfaktoren und Kombinationsbeiwerte nach Eurocode;    KLED = Klasse der "
-              "Lasteinwirkungsdauer (nur für Holztafeln relevant)");
-  else
-    Line(doc, " Sicherheitsfaktoren und Kombinationsbeiwerte nach DIN 1055-100;    KLED = Klasse der "
-              "Lasteinwirkungsdauer (nur für Holztafeln relevant)");
-  Line(doc, " ©╬\\E╬r ist der ©╬\\2╬r-Wert für die Erdbebenbemessungssituation");
+  // Per action: γ_sup, γ_inf, ψ0, ψ1, ψ2, ψE, (φ·ψE,) the load-duration class.
+  using doc::Align;
+  std::vector<doc::Column> cols = {{5, Align::Right, "%d"},        {8, Align::Right, "  %.2f"},
+                                   {7, Align::Right, " %.2f"},     {7, Align::Right, " %.2f"},
+                                   {7, Align::Right, " %.2f"},     {7, Align::Right, " %.2f"},
+                                   {7, Align::Right, " %.2f"}};
+  if (masses) cols.push_back({7, Align::Right, " %.2f"});
+  cols.push_back({0, Align::Left, "%s"});
+  doc::Table t(doc, std::move(cols));
+  t.Text_Rows();
+  std::vector<std::string> notes = {
+      "",
+      Get_Design_Code() != 0 ? "Sicherheitsfaktoren und Kombinationsbeiwerte nach Eurocode;    KLED = Klasse der "
+                               "Lasteinwirkungsdauer (nur für Holztafeln relevant)"
+                             : "Sicherheitsfaktoren und Kombinationsbeiwerte nach DIN 1055-100;    KLED = Klasse der "
+                               "Lasteinwirkungsdauer (nur für Holztafeln relevant)",
+      "©╬\\E╬r ist der ©╬\\2╬r-Wert für die Erdbebenbemessungssituation"};
   if (masses)
-    Line(doc, " ║©╬\\E╬r ist der Beiwert der Massen der Erdbebenlasten (Geschossfaktor ║ nach EN 1998-1, 4.2.4)");
-  Line(doc, " 1 0 -1 -1 1");
-  Line(doc, "6");
+    notes.emplace_back("║©╬\\E╬r ist der Beiwert der Massen der Erdbebenlasten (Geschossfaktor ║ nach EN 1998-1, 4.2.4)");
+  t.Begin({0, 0, int(notes.size())}, notes);
+  t.Layout(1, 0, 1);
+  t.Rules("6", false);
   if (masses)
-    Line(doc, " Einw.    └╬\\sup╬r   └╬\\inf╬r    ©╬\\0╬r     ©╬\\1╬r     ©╬\\2╬r     ©╬\\E╬r   ║©╬\\E╬r      KLED");
+    t.Heading_Line("Einw.    └╬\\sup╬r   └╬\\inf╬r    ©╬\\0╬r     ©╬\\1╬r     ©╬\\2╬r     ©╬\\E╬r   ║©╬\\E╬r      KLED");
   else
-    Line(doc, " Einw.    └╬\\sup╬r   └╬\\inf╬r    ©╬\\0╬r     ©╬\\1╬r     ©╬\\2╬r     ©╬\\E╬r     KLED");
+    t.Heading_Line("Einw.    └╬\\sup╬r   └╬\\inf╬r    ©╬\\0╬r     ©╬\\1╬r     ©╬\\2╬r     ©╬\\E╬r     KLED");
   for (Einwirkung* e = Get_Loadstructure().head; e != nullptr; e = e->next) {
-    qdl::Write_Data(doc, " %5d  %6.2f %6.2f %6.2f %6.2f %6.2f %6.2f", e->number, e->gamma_sup, e->gamma_inf, e->psi0,
-                    e->psi1, e->psi2, Get_Earthquake_Psi2(*e));
-    if (masses) qdl::Write_Data(doc, " %6.2f", e->psiE);
-    Line(doc, KLED_Text(e->kled));
+    const char* kled = KLED_Text(e->kled);
+    if (masses)
+      t.Row({e->number, e->gamma_sup, e->gamma_inf, e->psi0, e->psi1, e->psi2, Get_Earthquake_Psi2(*e), e->psiE, kled});
+    else
+      t.Row({e->number, e->gamma_sup, e->gamma_inf, e->psi0, e->psi1, e->psi2, Get_Earthquake_Psi2(*e), kled});
   }
-  Line(doc, "#END_OF_TEXT");
+  t.End();
 }
 
 void Print_Lastfall(FILE* doc, const Lastfall& l, int columns) {

@@ -8,9 +8,11 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "codes/nad.h"
 #include "common/qdl_block.h"
+#include "document/doc_table.h"
 #include "common/ttool.h"
 #include "host/numformat.h"
 #include "masonry/bemdat.h"
@@ -63,92 +65,146 @@ bool NA_DE_Hinweis() {
 
 // ---- Protocol tables --------------------------------------------------------
 
-void Klassifikation(FILE* f, const Mauerwerk_Daten& rec) {
+// The classification columns that close the rows of both description
+// tables: stone kind, hole pattern, density class, strength class, mortar
+// group, head joint; a record with free parameters has one text instead.
+constexpr doc::Column kKlassifikation[] = {
+    {17, doc::Align::Left, " %s"}, {15, doc::Align::Left, " %s"}, {4, doc::Align::Left, " %s"},
+    {7, doc::Align::Left, "     %s"}, {9, doc::Align::Left, "     %s"}, {14, doc::Align::Left, "  %s"}};
+
+// A description table: the given leading columns, then the classification.
+doc::Table Beschreibung_Tabelle(FILE* f, std::vector<doc::Column> columns) {
+  columns.insert(columns.end(), std::begin(kKlassifikation), std::end(kKlassifikation));
+  doc::Table t(f, std::move(columns));
+  t.Text_Rows();
+  return t;
+}
+
+// The head of a description table: title, layout, rules and the three
+// heading lines (they keep their trailing blanks).
+void Beschreibung_Kopf(doc::Table& t, const char* title, const char* rules, const char* const (&heads)[3]) {
+  t.Begin({1, 0, 0}, {title});
+  t.Layout(2, 1, 2, false);
+  t.Rules(rules, false);
+  for (const char* h : heads) t.Heading_Line(h);
+}
+
+// The classification cells of a row; free parameters give one text.
+std::vector<std::string> Klassifikation(const Mauerwerk_Daten& rec) {
   const Stab_MwkOps ops = Get_Mauerwerk_Optionen(rec);
-  if (ops.Freie_Parameter != 0) {
-    qdl::Write_Raw(f, " ------ frei, s. Materialparameter ------");
+  if (ops.Freie_Parameter != 0) return {" ------ frei, s. Materialparameter ------"};
+  return {Mwk_Steinsorte_Name(ops.Steinsorte), Mwk_Lochbild_Name(ops.Lochbild), Mwk_Rohdichte_Name(ops.Rohdichteklasse),
+          Mwk_Klassen_Name(ops.Festigkeitsklasse), Mwk_Moertel_Name(ops.Moertelgruppe),
+          ops.Stossfuge_unvermoertelt != 0 ? "unvermörtelt" : " vermörtelt "};
+}
+
+// A row: the leading values, then the classification cells.
+void Beschreibung_Zeile(doc::Table& t, std::initializer_list<doc::Cell> values, const Mauerwerk_Daten& rec) {
+  const std::vector<std::string> k = Klassifikation(rec);
+  std::string line = t.Row_Text(values);
+  const std::size_t first = values.size();
+  if (k.size() == 1) {
+    line += k[0];
   } else {
-    qdl::Write_Data(f, " %-16s %-14s %-3s     %-2s     %-4s  ", Mwk_Steinsorte_Name(ops.Steinsorte),
-                    Mwk_Lochbild_Name(ops.Lochbild), Mwk_Rohdichte_Name(ops.Rohdichteklasse),
-                    Mwk_Klassen_Name(ops.Festigkeitsklasse), Mwk_Moertel_Name(ops.Moertelgruppe));
-    qdl::Write_Data(f, "%-12s", ops.Stossfuge_unvermoertelt != 0 ? "unvermörtelt" : " vermörtelt ");
+    for (std::size_t c = 0; c < k.size(); ++c) {
+      const doc::Column& col = t.Columns()[first + c];
+      line += doc::Pad(doc::Cell(k[c]).Format(col.format), col.width, col.align, true);
+    }
   }
-  qdl::Write_Raw(f, "\n");
+  t.Text(line);
 }
 
 void Beschreibung_Wand(FILE* f, int table, int phase, int number, double length, double height,
                        const Mauerwerk_Daten* rec) {
+  using doc::Align;
   const int achse = Get_Mauerwerk_Wandmittelachse();
   if (table == 1) {
+    // Number, length, height, thickness, then the classification.
+    doc::Table t = Beschreibung_Tabelle(
+        f, {{4, Align::Right, "%d"}, {8, Align::Right, "%.3f"}, {6, Align::Right, "%.3f"}, {6, Align::Right, " %.1f"}});
     if (phase == 0) {
-      qdl::Write_Raw(f, "#SHOWTABLE\n 1 0 0\n Beschreibung der Mauerwerkswände\n2 1 -1 -1 2\n5.5 24.5\n");
-      qdl::Write_Raw(f, "   Nr.  Länge  Höhe Dicke Steinsorte       Steinart       Roh-  Stein-  Mörtel-   Stoß-    \n");
-      qdl::Write_Raw(f, "                                                         dichte festig. gruppe    fuge     \n");
-      qdl::Write_Raw(f, "    -     m     m     cm                                                                   \n");
+      Beschreibung_Kopf(t, "Beschreibung der Mauerwerkswände", "5.5 24.5",
+                        {"  Nr.  Länge  Höhe Dicke Steinsorte       Steinart       Roh-  Stein-  Mörtel-   Stoß-    ",
+                         "                                                        dichte festig. gruppe    fuge     ",
+                         "   -     m     m     cm                                                                   "});
     } else if (phase == 1 && rec != nullptr) {
-      qdl::Write_Data(f, " %4d%8.3f%6.3f %5.1f", number, length, height, rec->Dicke);
-      Klassifikation(f, *rec);
+      Beschreibung_Zeile(t, {number, length, height, rec->Dicke}, *rec);
     } else if (phase == 2) {
-      qdl::Write_End_Of_Text(f);
+      t.End();
     }
   } else if (table == 2) {
+    // Number, then the check switches ("ja", "nein", "Wind").
+    std::vector<doc::Column> cols = {{5, Align::Right, "%d "},       {6, Align::Right, "  %4s"},
+                                     {6, Align::Right, "  %4s"},     {6, Align::Right, "  %4s"},
+                                     {7, Align::Right, "   %4s"},    {15, Align::Left, "       %4s    "}};
+    if (achse == 0) cols.push_back({11, Align::Left, "    %4s   "});
+    doc::Table t(f, std::move(cols));
+    t.Text_Rows();
     if (phase == 0) {
-      qdl::Write_Raw(f, "#SHOWTABLE\n 1 1 2\n Nachweisoptionen der Mauerwerkswände\n\n");
-      qdl::Write_Raw(f, " ╬HErläuterungen╬r:  Druck/Knicken: Nachweis für kombinierte Beanspruchung (Biegung und "
-                        "Knicken in verschiedene Richtungen).\n");
-      qdl::Write_Raw(f, " Schubnachweis: 'Wind'belastete Außenwände sind entsprechend gekennzeichent.\n");
-      qdl::Write_Raw(f, "2 1 -1 -1 4\n5.5 23.5 31.5 45.5\n");
+      t.Begin({1, 1, 2}, {"Nachweisoptionen der Mauerwerkswände"});
+      t.Empty_Line();
+      t.Text("╬HErläuterungen╬r:  Druck/Knicken: Nachweis für kombinierte Beanspruchung (Biegung und Knicken in "
+             "verschiedene Richtungen).");
+      t.Text("Schubnachweis: 'Wind'belastete Außenwände sind entsprechend gekennzeichent.");
+      t.Layout(2, 1, 4, false);
+      t.Rules("5.5 23.5 31.5 45.5", false);
       if (achse == 1) {
-        qdl::Write_Raw(f, "   Nr. Druck Knick Schub  Druck/  planmäßige  \n");
-        qdl::Write_Raw(f, "           -nachweis-    Knicken Exzentrizität\n");
-        qdl::Write_Raw(f, "    -                                         \n");
+        t.Heading_Line("  Nr. Druck Knick Schub  Druck/  planmäßige  ");
+        t.Heading_Line("          -nachweis-    Knicken Exzentrizität");
+        t.Heading_Line("   -                                         ");
       } else {
-        qdl::Write_Raw(f, "   Nr. Druck Knick Schub  Druck/  planmäßige    Zugkräfte\n");
-        qdl::Write_Raw(f, "           -nachweis-    Knicken Exzentrizität ignorieren\n");
-        qdl::Write_Raw(f, "    -                                                     \n");
+        t.Heading_Line("  Nr. Druck Knick Schub  Druck/  planmäßige    Zugkräfte");
+        t.Heading_Line("          -nachweis-    Knicken Exzentrizität ignorieren");
+        t.Heading_Line("   -                                                     ");
       }
     } else if (phase == 1 && rec != nullptr) {
       const Stab_MwkOps ops = Get_Mauerwerk_Optionen(*rec);
       const char* schub = ops.Nw_Schub != 0 && ops.Windscheibe < -0.1 ? "Wind" : Ja_Nein(ops.Nw_Schub);
-      qdl::Write_Data(f, " %4d ", number);
-      qdl::Write_Data(f, "  %4s  %4s  %4s   %4s       %4s    ", Ja_Nein(ops.Nw_Druck), Ja_Nein(ops.Nw_Knicken),
-                      schub, Ja_Nein(ops.Nw_Biegung_Knicken), Ja_Nein(ops.Nw_Exzentrizitaet));
-      if (achse == 0) qdl::Write_Data(f, "    %4s   ", Ja_Nein(ops.Zug_ignorieren));
-      qdl::Write_Raw(f, "\n");
+      t.Row({number, Ja_Nein(ops.Nw_Druck), Ja_Nein(ops.Nw_Knicken), schub, Ja_Nein(ops.Nw_Biegung_Knicken),
+             Ja_Nein(ops.Nw_Exzentrizitaet), Ja_Nein(ops.Zug_ignorieren)});
     } else if (phase == 2) {
-      qdl::Write_End_Of_Text(f);
+      t.End();
     }
   }
 }
 
 void Beschreibung_Pfeiler(FILE* f, int table, int phase, int number, double height,
                           const Mauerwerk_Daten* rec) {
+  using doc::Align;
   if (table == 1) {
+    // Number, width, depth, height, then the classification.
+    doc::Table t = Beschreibung_Tabelle(
+        f, {{4, Align::Right, "%d"}, {7, Align::Right, "  %.1f"}, {6, Align::Right, " %.1f"}, {6, Align::Right, "%.3f"}});
     if (phase == 0) {
-      qdl::Write_Raw(f, "#SHOWTABLE\n 1 0 0\n Beschreibung der Mauerwerkspfeiler\n2 1 -1 -1 2\n5.5 23.5\n");
-      qdl::Write_Raw(f, "   Nr. Breite Dicke Höhe Steinsorte       Steinart       Roh-  Stein-  Mörtel-   Stoß-    \n");
-      qdl::Write_Raw(f, "                                                        dichte festig. gruppe    fuge     \n");
-      qdl::Write_Raw(f, "    -    cm    cm    m                                                                    \n");
+      Beschreibung_Kopf(t, "Beschreibung der Mauerwerkspfeiler", "5.5 23.5",
+                        {"  Nr. Breite Dicke Höhe Steinsorte       Steinart       Roh-  Stein-  Mörtel-   Stoß-    ",
+                         "                                                       dichte festig. gruppe    fuge     ",
+                         "   -    cm    cm    m                                                                    "});
     } else if (phase == 1 && rec != nullptr) {
-      qdl::Write_Data(f, " %4d  %5.1f %5.1f%6.3f", number, rec->Pfeiler_b, rec->Pfeiler_d, height);
-      Klassifikation(f, *rec);
+      Beschreibung_Zeile(t, {number, rec->Pfeiler_b, rec->Pfeiler_d, height}, *rec);
     } else if (phase == 2) {
-      qdl::Write_End_Of_Text(f);
+      t.End();
     }
   } else if (table == 2) {
+    // Number, then the switches compression, buckling, biaxial bending.
+    doc::Table t(f, {{5, Align::Right, "%d "}, {6, Align::Right, "  %4s"}, {6, Align::Right, "  %4s"},
+                     {7, Align::Left, "  %4s "}});
+    t.Text_Rows();
     if (phase == 0) {
-      qdl::Write_Raw(f, "#SHOWTABLE\n 1 1 1\n Nachweisoptionen der Mauerwerkspfeiler\n\n");
-      qdl::Write_Raw(f, " ╬HErläuterungen╬r:  zweiachs.: Der Knicknachweis wird auf schiefe Biegung (Knicken in "
-                        "zwei Richtungen) untersucht.\n");
-      qdl::Write_Raw(f, "2 1 -1 -1 2\n5.5 17.5\n");
-      qdl::Write_Raw(f, "   Nr. Druck Knick zwei- \n       -nachweis-  achs. \n    -                    \n");
+      t.Begin({1, 1, 1}, {"Nachweisoptionen der Mauerwerkspfeiler"});
+      t.Empty_Line();
+      t.Text("╬HErläuterungen╬r:  zweiachs.: Der Knicknachweis wird auf schiefe Biegung (Knicken in zwei "
+             "Richtungen) untersucht.");
+      t.Layout(2, 1, 2, false);
+      t.Rules("5.5 17.5", false);
+      t.Heading_Line("  Nr. Druck Knick zwei- ");
+      t.Heading_Line("      -nachweis-  achs. ");
+      t.Heading_Line("   -                    ");
     } else if (phase == 1 && rec != nullptr) {
       const Stab_MwkOps ops = Get_Mauerwerk_Optionen(*rec);
-      qdl::Write_Data(f, " %4d ", number);
-      qdl::Write_Data(f, "  %4s  %4s  %4s \n", Ja_Nein(ops.Nw_Druck), Ja_Nein(ops.Nw_Knicken),
-                      Ja_Nein(ops.Nw_Schiefe_Biegung));
+      t.Row({number, Ja_Nein(ops.Nw_Druck), Ja_Nein(ops.Nw_Knicken), Ja_Nein(ops.Nw_Schiefe_Biegung)});
     } else if (phase == 2) {
-      qdl::Write_End_Of_Text(f);
+      t.End();
     }
   }
 }
@@ -159,37 +215,52 @@ void Sicherheitsbeiwerte(FILE* f) {
   Print_Mwk_Sicherheitsbeiwerte(f, gamma_M);
 }
 
+// Material table: number, f_k, E_m, G_m, f_bk, f_bz, f_vk0 (MN/m²), head
+// joint, unit weight (kN/m³), and "*" where f_k comes from the DIN tables.
+doc::Table Material_Tabelle(FILE* f) {
+  using doc::Align;
+  doc::Table t(f, {{6, Align::Left, "%4d  "},
+                   {8, Align::Right, "%.2f"},
+                   {8, Align::Right, "%.1f"},
+                   {8, Align::Right, "%.1f"},
+                   {8, Align::Right, "%.2f"},
+                   {8, Align::Right, "%.2f"},
+                   {8, Align::Right, "%.2f"},
+                   {13, Align::Left, " %s"},
+                   {8, Align::Right, "%.2f"},
+                   {0, Align::Left, "%s"}});
+  t.Text_Rows();
+  return t;
+}
+
 void Materialparameter(FILE* f, int phase, int number, const Mauerwerk_Daten* rec) {
+  doc::Table t = Material_Tabelle(f);
   if (phase == 0) {
     const bool hinweis = NA_DE_Hinweis();
     g_ersatz_markiert = false;
-    qdl::Write_Data(f, "#SHOWTABLE\n 1 1 %d\n Materialparameter für Mauerwerk\n\n", hinweis ? 3 : 2);
-    qdl::Write_Raw(f, " ╬HErläuterungen╬r:  f╬\\k╬r: charakteristische Mauerwerksdruckfestigkeit,  E╬\\m╬r: "
-                      "Elastizitätsmodul,  G╬\\m╬r: Schubmodul\n");
-    qdl::Write_Raw(f, " f╬\\bk╬r: charakteristische Steindruckfestigkeit,  f╬\\bz╬r: Steinzugfestigkeit,  "
-                      "f╬\\vk0╬r: charakteristische Haftscherfestigkeit,  └: Wichte von Mauerwerk\n");
+    t.Begin({1, 1, hinweis ? 3 : 2}, {"Materialparameter für Mauerwerk"});
+    t.Empty_Line();
+    t.Text("╬HErläuterungen╬r:  f╬\\k╬r: charakteristische Mauerwerksdruckfestigkeit,  E╬\\m╬r: "
+           "Elastizitätsmodul,  G╬\\m╬r: Schubmodul");
+    t.Text("f╬\\bk╬r: charakteristische Steindruckfestigkeit,  f╬\\bz╬r: Steinzugfestigkeit,  "
+           "f╬\\vk0╬r: charakteristische Haftscherfestigkeit,  └: Wichte von Mauerwerk");
     if (hinweis)
-      qdl::Write_Raw(f, " Die Materialparameter für typisiertes Mauerwerk sind nach EC 6/NA-DE (Deutschland) "
-                        "ermittelt worden.\n");
-    qdl::Write_Raw(f, "1 1 -1 -1 2\n5.5 67.5\n");
-    qdl::Write_Raw(f, "   Nr.      f╬\\k╬r      E╬\\m╬r     G╬\\m╬r     f╬\\bk╬r     f╬\\bz╬r    f╬\\vk0╬r     "
-                      "Stoßfuge      └  \n");
-    qdl::Write_Raw(f, "    -     MN/m²   MN/m²   MN/m²   MN/m²   MN/m²   MN/m²                kN/m·\n");
+      t.Text("Die Materialparameter für typisiertes Mauerwerk sind nach EC 6/NA-DE (Deutschland) "
+             "ermittelt worden.");
+    t.Layout(1, 1, 2, false);
+    t.Rules("5.5 67.5", false);
+    t.Heading_Line("  Nr.      f╬\\k╬r      E╬\\m╬r     G╬\\m╬r     f╬\\bk╬r     f╬\\bz╬r    f╬\\vk0╬r     "
+                   "Stoßfuge      └  ");
+    t.Heading_Line("   -     MN/m²   MN/m²   MN/m²   MN/m²   MN/m²   MN/m²                kN/m·");
   } else if (phase == 1 && rec != nullptr) {
     const Stab_MwkOps ops = Get_Mauerwerk_Optionen(*rec);
-    qdl::Write_Data(f, " %4d  ", number);
-    qdl::Write_Data(f, "%8.2lf%8.1lf%8.1lf%8.2lf%8.2lf%8.2lf", ops.fk, ops.E, rec->G_Modul, ops.fb, ops.fbt,
-                    ops.fvk0);
-    qdl::Write_Data(f, " %-12s", ops.Stossfuge_unvermoertelt != 0 ? "unvermörtelt" : "  vermörtelt");
-    qdl::Write_Data(f, "%8.2lf", rec->Wichte);
     // Entered values (free parameters) were not derived: no mark for them.
-    if (Eurocode() && ops.Freie_Parameter == 0 && fk_aus_DIN_Tabelle(ops)) {
-      qdl::Write_Raw(f, "  *");
-      g_ersatz_markiert = true;
-    }
-    qdl::Write_Raw(f, "\n");
+    const bool mark = Eurocode() && ops.Freie_Parameter == 0 && fk_aus_DIN_Tabelle(ops);
+    if (mark) g_ersatz_markiert = true;
+    t.Row({number, ops.fk, ops.E, rec->G_Modul, ops.fb, ops.fbt, ops.fvk0,
+           ops.Stossfuge_unvermoertelt != 0 ? "unvermörtelt" : "  vermörtelt", rec->Wichte, mark ? "  *" : ""});
   } else if (phase == 2) {
-    qdl::Write_End_Of_Text(f);
+    t.End();
     if (g_ersatz_markiert) {
       qdl::Write_Raw(f, "#SHOWTABLE\n 0 0 0\n0 0 -1 -1\n");
       qdl::Write_Raw(f, " *)  Die Druckfestigkeit von Mauerwerk mit Mörtel kann nach EC 6 nicht bestimmt werden.\n");
@@ -322,16 +393,28 @@ std::string Koordinaten(int i, int j, double length, double height) {
 
 bool Schub_gezeigt(int bits) { return (bits & kBit_Schub) != 0; }
 
+// The percent and number cells (Mwk_Prozent_Zelle, Mwk_Zahl_Zelle) carry
+// their own width; their columns take them as they are.
+constexpr doc::Column kNr = {6, doc::Align::Right, "%d  "};
+constexpr doc::Column kZelle = {0, doc::Align::Left, "%s"};
+
 void Wand_Option1(FILE* f, int phase, int number, const Mauerwerkswand_Result* r) {
+  // Number and the extreme utilisation U.
+  doc::Table t(f, {kNr, kZelle});
+  t.Text_Rows();
   if (phase == 0) {
     g_maximum = 0.0;
-    qdl::Write_Raw(f, "#SHOWTABLE\n 1 1 1\n Mauerwerkswandergebnisse\n\n");
-    qdl::Write_Raw(f, " Erläuterungen:  U: extremale Querschnittsausnutzung aus Druck-/Knick-/Schubnachweis und "
-                      "ggf. aus planmäßiger Exzentrizität\n");
-    qdl::Write_Raw(f, "1 1 -1 -1 2\n5.5 18.5\n   Nr.    U  \n    -     %  \n");
+    t.Begin({1, 1, 1}, {"Mauerwerkswandergebnisse"});
+    t.Empty_Line();
+    t.Text("Erläuterungen:  U: extremale Querschnittsausnutzung aus Druck-/Knick-/Schubnachweis und "
+           "ggf. aus planmäßiger Exzentrizität");
+    t.Layout(1, 1, 2, false);
+    t.Rules("5.5 18.5", false);
+    t.Heading_Line("  Nr.    U  ");
+    t.Heading_Line("   -     %  ");
   } else if (phase == 1) {
     const double U = r != nullptr && r->Zustand == 0 ? r->Umax : -1.0;
-    qdl::Write_Data(f, " %4d  %s\n", number, Mwk_Prozent_Zelle(U, false).c_str());
+    t.Row({number, Mwk_Prozent_Zelle(U, false)});
     Laufendes_Maximum(U);
   }
 }
@@ -343,12 +426,16 @@ void Wand_Option2(FILE* f, int phase, int number, double length, double height, 
   if (phase == 0) {
     g_maximum = 0.0;
     if (achse) {
-      qdl::Write_Raw(f, "#SHOWTABLE\n 1 1 2\n Mauerwerkswandergebnisse\n\n");
-      qdl::Write_Raw(f, " Erläuterungen:  U╬\\D╬r: Querschnittsausnutzung aus Druck- bzw. Knicknachweis,  U╬\\S╬r: "
-                        "Querschnittsausnutzung aus Schubnachweis\n");
+      doc::Table t(f, {});
+      t.Begin({1, 1, 2}, {"Mauerwerkswandergebnisse"});
+      t.Empty_Line();
+      t.Text("Erläuterungen:  U╬\\D╬r: Querschnittsausnutzung aus Druck- bzw. Knicknachweis,  U╬\\S╬r: "
+             "Querschnittsausnutzung aus Schubnachweis");
       qdl::Write_Raw(f, e_zeile);
-      qdl::Write_Raw(f, "1 1 -1 -1 3\n5.5 18.4 18.6\n");
-      qdl::Write_Raw(f, "   Nr.    U╬\\D╬r    U╬\\S╬r    e     U╬\\E╬r  \n    -     %     %     cm    %   \n");
+      t.Layout(1, 1, 3, false);
+      t.Rules("5.5 18.4 18.6", false);
+      t.Heading_Line("  Nr.    U╬\\D╬r    U╬\\S╬r    e     U╬\\E╬r  ");
+      t.Heading_Line("   -     %     %     cm    %   ");
     } else {
       qdl::Write_Raw(f, "#SHOWTABLE\n 1 1 4\n Mauerwerkswandergebnisse\n\n");
       qdl::Write_Raw(f, " Erläuterungen:  Ð,┴: Koordinaten des Bemessungspunktes auf der Wandscheibe (Ð=0,┴=0: oben "
@@ -370,11 +457,13 @@ void Wand_Option2(FILE* f, int phase, int number, double length, double height, 
   const Mauerwerkswand_Result& w = r != nullptr ? *r : kOhne;
   const double U = r != nullptr && r->Zustand == 0 ? r->Umax : -1.0;
   if (achse) {
+    // Number, U_D, U_S, eccentricity e (cm) and its utilisation U_E.
     const bool d = w.UD_j >= 0 && w.UD_j < 3, s = w.US_j >= 0 && w.US_j < 3;
-    qdl::Write_Data(f, " %4d  %s", number, Mwk_Prozent_Zelle(d ? w.U_D_Achse[w.UD_j] : kKein_Wert, false).c_str());
-    qdl::Write_Raw(f, Mwk_Prozent_Zelle(s ? w.U_S_Achse[w.US_j] : kKein_Wert,
-                                        s && !Schub_gezeigt(w.Flags_Achse[w.US_j])));
-    qdl::Write_Data(f, "%6.1f%s\n", w.e_E * 100.0, Mwk_Prozent_Zelle(w.U_E, false).c_str());
+    doc::Table t(f, {kNr, kZelle, kZelle, {6, doc::Align::Right, "%.1f"}, kZelle});
+    t.Text_Rows();
+    t.Row({number, Mwk_Prozent_Zelle(d ? w.U_D_Achse[w.UD_j] : kKein_Wert, false),
+           Mwk_Prozent_Zelle(s ? w.U_S_Achse[w.US_j] : kKein_Wert, s && !Schub_gezeigt(w.Flags_Achse[w.US_j])),
+           w.e_E * 100.0, Mwk_Prozent_Zelle(w.U_E, false)});
   } else {
     const auto zellen = [&](int i, int j, bool D) {
       if (!Stelle(i, j))
@@ -448,27 +537,34 @@ void Wand_Option3(FILE* f, int phase, int number, double length, double height, 
 }
 
 void Ergebnisse_Pfeiler(FILE* f, int phase, int number, int option, const Mauerwerkspfeiler_Result* r) {
+  // Number, design axial force N_d, utilisation U and (option 3) the check
+  // that governs.
+  doc::Table t(f, {kNr, kZelle, kZelle, kZelle});
+  t.Text_Rows();
   if (phase == 0) {
     g_maximum = 0.0;
-    qdl::Write_Raw(f, "#SHOWTABLE\n 1 1 1\n Mauerwerkspfeilerergebnisse\n\n");
-    qdl::Write_Raw(f, " Erläuterungen:  N╬\\d╬r: Bemessungsnormalkraft,  U: Querschnittsausnutzung aus Druck- bzw. "
-                      "Knicknachweis\n");
-    qdl::Write_Raw(f, " 1 1 -1 -1 3\n5.5 14.5 20.5\n   Nr.      N╬\\d╬r    U   \n    -       kN    %   \n");
+    t.Begin({1, 1, 1}, {"Mauerwerkspfeilerergebnisse"});
+    t.Empty_Line();
+    t.Text("Erläuterungen:  N╬\\d╬r: Bemessungsnormalkraft,  U: Querschnittsausnutzung aus Druck- bzw. "
+           "Knicknachweis");
+    t.Layout(1, 1, 3);
+    t.Rules("5.5 14.5 20.5", false);
+    t.Heading_Line("  Nr.      N╬\\d╬r    U   ");
+    t.Heading_Line("   -       kN    %   ");
   } else if (phase == 1) {
     const bool gueltig = r != nullptr && r->Zustand == 0;
     const double U = gueltig ? r->U : -1.0;
-    qdl::Write_Data(f, " %4d  %s%s", number, Mwk_Zahl_Zelle(r != nullptr ? r->N : kKein_Wert, false).c_str(),
-                    Mwk_Prozent_Zelle(U, false).c_str());
+    const char* nachweis = "";
     if (option == 3 && r != nullptr) {
-      if (r->Flags & kBit_Druck) qdl::Write_Raw(f, " Drucknw.");
-      else if (r->Flags & kBit_Knicken) qdl::Write_Raw(f, " Knicknw.");
-      else qdl::Write_Raw(f, "         ");
+      if (r->Flags & kBit_Druck) nachweis = " Drucknw.";
+      else if (r->Flags & kBit_Knicken) nachweis = " Knicknw.";
+      else nachweis = "         ";
     }
-    qdl::Write_Raw(f, "\n");
+    t.Row({number, Mwk_Zahl_Zelle(r != nullptr ? r->N : kKein_Wert, false), Mwk_Prozent_Zelle(U, false), nachweis});
     // A failed pier, like a failed wall, leaves out the maximum block.
     Laufendes_Maximum(U);
   } else if (phase == 2) {
-    qdl::Write_End_Of_Text(f);
+    t.End();
     Maximum_Block(f, g_maximum);
   }
 }

@@ -1,0 +1,123 @@
+#include "document/doc_table.h"
+
+#include <algorithm>
+
+#include "common/qdl_block.h"
+#include "common/ttool.h"
+
+namespace kuvo::doc {
+
+std::string Cell::Format(const char* format) const {
+  switch (kind_) {
+    case Kind::Int: return Format_String(format, i_);
+    case Kind::Number: return Format_String(format, d_);
+    case Kind::Text: return Format_String(format, s_.c_str());
+  }
+  return {};
+}
+
+namespace {
+
+// Width in characters: UTF-8 continuation bytes take no place, unless the
+// text is counted in bytes as printf counts them (the data rows).
+int Shown(const std::string& text, bool by_bytes) {
+  int shown = 0;
+  for (unsigned char c : text) shown += by_bytes || (c & 0xC0) != 0x80;
+  return shown;
+}
+
+}  // namespace
+
+std::string Pad(const std::string& text, int width, Align align, bool by_bytes) {
+  const int shown = Shown(text, by_bytes);
+  if (shown >= width) return text;
+  const std::string blanks(std::size_t(width - shown), ' ');
+  return align == Align::Left ? text + blanks : blanks + text;
+}
+
+std::string Cells_Line(const std::vector<Column>& columns,
+                       const std::vector<std::string>& texts, bool by_bytes) {
+  std::string line;
+  for (std::size_t c = 0; c < columns.size() && c < texts.size(); ++c)
+    line += Pad(texts[c], columns[c].width, columns[c].align, by_bytes);
+  return line;
+}
+
+std::string Heading_Cells_Line(const std::vector<Column>& columns,
+                               const std::vector<std::string>& texts) {
+  std::string line;
+  int used = 0, end = 0;
+  for (std::size_t c = 0; c < columns.size() && c < texts.size(); ++c) {
+    end += columns[c].width;
+    const int shown = Shown(texts[c], false);
+    const int room = std::max(end - used - shown, 0);
+    const int before = columns[c].align == Align::Right ? room : 0;
+    const int after = room - before;
+    line += std::string(std::size_t(before), ' ') + texts[c] + std::string(std::size_t(after), ' ');
+    used += before + shown + after;
+  }
+  return line;
+}
+
+int Table::Begin(std::array<int, 3> counts, const std::vector<std::string>& titles) {
+  return qdl::Begin_Table_Block(doc_, counts.data(), titles);
+}
+
+int Table::Text(const std::string& line) { return qdl::Write_Text_Line(doc_, line); }
+
+int Table::Empty_Line() { return qdl::Write_Raw(doc_, "\n"); }
+
+int Table::Layout(int heading_lines, int unit_line, int rules, bool lead) {
+  if (lead) return qdl::Write_Table_Layout(doc_, heading_lines, unit_line, rules);
+  return qdl::Write_Raw(doc_, Format_String("%d %d -1 -1 %d\n", heading_lines, unit_line, rules));
+}
+
+int Table::Rules(const std::string& positions, bool lead) {
+  return lead ? qdl::Write_Text_Line(doc_, positions) : qdl::Write_Raw(doc_, positions + "\n");
+}
+
+int Table::Headings() {
+  std::vector<std::string> heads, units;
+  bool any_head = false, any_unit = false;
+  for (const auto& c : columns_) {
+    heads.emplace_back(c.heading);
+    units.emplace_back(c.unit);
+    any_head |= *c.heading != '\0';
+    any_unit |= *c.unit != '\0';
+  }
+  // A heading line ends with its last text, not with the blanks of the last cell.
+  auto trimmed = [](std::string line) {
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    return line;
+  };
+  // The leading blank of the text line takes the first place of the first
+  // column, so the heading cells stand right above the data cells.
+  std::vector<Column> cells = columns_;
+  if (!text_rows_ && !cells.empty() && cells[0].width > 0) --cells[0].width;
+  int rc = any_head ? Text(trimmed(Heading_Cells_Line(cells, heads))) : 0;
+  if (any_unit) rc |= Text(trimmed(Heading_Cells_Line(cells, units)));
+  return rc == 0 ? 0 : -1;
+}
+
+std::string Table::Row_Text(std::initializer_list<Cell> values) const {
+  std::vector<std::string> texts;
+  std::size_t c = 0;
+  for (const auto& v : values) {
+    if (c >= columns_.size()) break;
+    texts.push_back(v.Format(columns_[c].format));
+    ++c;
+  }
+  return Cells_Line(columns_, texts, true);
+}
+
+int Table::Row(std::initializer_list<Cell> values) {
+  return text_rows_ ? Text(Row_Text(values)) : qdl::Write_Raw(doc_, Row_Text(values) + "\n");
+}
+
+int Table::Row_Line(const std::string& line) { return qdl::Write_Raw(doc_, line + "\n"); }
+
+int Table::End() { return qdl::Write_End_Of_Text(doc_); }
+
+int Table::End_Titles_Only() { return qdl::End_Title_Only_Table(doc_); }
+
+}  // namespace kuvo::doc

@@ -1,0 +1,128 @@
+// Typed writer of the text blocks of the output document: a table block
+// ("#SHOWTABLE" ... "#END_OF_TEXT") described by its columns, with its title
+// lines, text lines, layout line, heading and unit lines and data rows.
+//
+// A column gives the width of its cells (leading blanks included), the
+// alignment of the text in that width, the printf conversion of one value
+// and the heading and unit texts. The heading and unit lines are built from
+// the same widths and alignment as the rows, so a table's columns are stated
+// once; a heading that sits apart from its numbers keeps its blanks in its
+// text. A value wider than its column is written whole (as printf would).
+//
+// Every writing function answers 0 on success and -1 when the file is null or
+// a write failed; the block syntax itself is written by common/qdl_block.
+#pragma once
+
+#include <array>
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace kuvo::doc {
+
+enum class Align { Left, Right };
+
+struct Column {
+  int width = 0;                // characters of the cell
+  Align align = Align::Right;   // where the text sits in the width
+  // printf conversion of the value ("%.2f", "%s"); blanks that always stand
+  // before the value (printf's " %10.2f") belong here, not to the width, so
+  // a value that fills the width keeps them.
+  const char* format = "%d";
+  const char* heading = "";     // text of the heading line
+  const char* unit = "";        // text of the unit line
+};
+
+// One value of a row: an integer, a number or a text, converted by the
+// column's format.
+class Cell {
+ public:
+  Cell(int v) : kind_(Kind::Int), i_(v) {}                    // NOLINT
+  Cell(double v) : kind_(Kind::Number), d_(v) {}              // NOLINT
+  Cell(const char* v) : kind_(Kind::Text), s_(v ? v : "") {}  // NOLINT
+  Cell(const std::string& v) : kind_(Kind::Text), s_(v) {}    // NOLINT
+  // The value converted by a printf format for its kind.
+  std::string Format(const char* format) const;
+
+ private:
+  enum class Kind { Int, Number, Text };
+  Kind kind_;
+  int i_ = 0;
+  double d_ = 0.0;
+  std::string s_;
+};
+
+// `text` placed in `width` characters; a longer text is kept whole. The
+// heading and unit lines count characters; the data rows count bytes, as
+// printf's field widths do (a row with an umlaut is one place shorter in
+// the document, which the rows have always been).
+std::string Pad(const std::string& text, int width, Align align, bool by_bytes);
+
+// One line of cells: each column's text padded to its width; a text wider
+// than its column pushes the following cells (as printf's fields do).
+std::string Cells_Line(const std::vector<Column>& columns,
+                       const std::vector<std::string>& texts, bool by_bytes);
+
+// A heading or unit line: each text stands at its column's place (right
+// aligned: ending where the column ends); a text wider than its column takes
+// its room from the blanks of the next cell, so the later cells keep their
+// places.
+std::string Heading_Cells_Line(const std::vector<Column>& columns,
+                               const std::vector<std::string>& texts);
+
+class Table {
+ public:
+  Table(FILE* doc, std::vector<Column> columns)
+      : doc_(doc), columns_(std::move(columns)) {}
+
+  // Rows written as text lines (" %s"), as tables of text rows are: the
+  // leading blank then stands before the rows as before the headings.
+  Table& Text_Rows() {
+    text_rows_ = true;
+    return *this;
+  }
+
+  // "#SHOWTABLE", the three title counts and the title lines.
+  int Begin(std::array<int, 3> counts, const std::vector<std::string>& titles);
+  // One more title or note line (" %s").
+  int Text(const std::string& line);
+  // An empty title or note line written bare ("\n"), as some tables have it
+  // (Text("") writes " \n"; both are read as an empty line).
+  int Empty_Line();
+  // Layout line: heading lines, 1 with a unit line, number of rules; with
+  // lead false without the leading blank (both forms are read alike).
+  int Layout(int heading_lines, int unit_line, int rules, bool lead = true);
+  // The rule positions (characters from the left) as the table states them,
+  // as a text line (" %s") or, with lead false, without the leading blank.
+  int Rules(const std::string& positions, bool lead = true);
+  // The heading line (when a column has a heading) and the unit line (when a
+  // column has a unit), each
+  // as a text line (" %s") built from the columns: the leading blank takes
+  // the first place of the first column (unless the rows are text lines
+  // too), so each heading stands above its cells; trailing blanks of the
+  // line are dropped.
+  int Headings();
+  // A heading line of its own (a group line over the columns).
+  int Heading_Line(const std::string& line) { return Text(line); }
+  // One data row: the values in column order (no leading blank unless
+  // Text_Rows was chosen).
+  int Row(std::initializer_list<Cell> values);
+  // The row text without writing it (rows assembled in pieces).
+  std::string Row_Text(std::initializer_list<Cell> values) const;
+  // A row given as text (a row whose cells a caller builds itself).
+  int Row_Line(const std::string& line);
+  // "#END_OF_TEXT".
+  int End();
+  // The layout line that ends a block of title lines only (" 0 0 0 0 0").
+  int End_Titles_Only();
+
+  const std::vector<Column>& Columns() const { return columns_; }
+
+ private:
+  FILE* doc_;
+  std::vector<Column> columns_;
+  bool text_rows_ = false;
+};
+
+}  // namespace kuvo::doc
