@@ -9,7 +9,7 @@
 #include "concrete/materials/stbemop.h"
 #include "concrete/materials/stbmat.h"
 #include "common/kfile.h"
-#include "host/env.h"
+#include "codes/anwendung.h"
 #include "host/velkwin.h"
 
 namespace kuvo {
@@ -94,7 +94,7 @@ void Korrekturen(Stab_BemeOps* o, int version) {
   if (version < 55) Korrigiere_Stahlpositionen(o);
   if (version < 56) o->Zug_senkrecht_Fuge_DIN = o->Zug_senkrecht_Fuge_EC2 = 1;
   if (version < 57) o->Grundbewehrung_5 = 0.0;
-  const int a = CurOb_Application_Number_();
+  const int a = Bemessungs_Anwendungsnummer();
   if (version < 58 && (a == 897 || a == 916)) Korrigiere_Plattenbreite(o);
 }
 
