@@ -143,35 +143,33 @@ bool Spann_Optionen(Nachweis15_Optionen& o, const std::int32_t* s, double sigma_
   return true;
 }
 
-}  // namespace
 
-int Fill_Btn015_fwbem(int check_code, const Nachweis_Auswahl* auswahl, const Sicherheitsbeiwerte* faktoren,
-                      const Vorh_Bewehrung* vorh, int, int, Btn015_Eingabe* e) {
-  std::int32_t* ri;
-  float* rr;
-  if (e == nullptr || !Get_Btn015_Puffer(&ri, &rr)) return 1;
-  const int anwendung = Get_Stab_Anwendungsnummer();
-  int c = check_code, f1, f2, f3, f4;
-  const bool gemappt = Map_Btn015_Code(&c, &f1, &f2, &f3, &f4) != 0;
-  const int L = Get_Datensatz_Layout(check_code);
-  const int familie = Get_Datensatz_Familie(check_code, anwendung);
-  auto I = [&](int n) { return Get_Datensatz_Int_fw(ri, L, n); };
-  auto R = [&](int n) { return Get_Datensatz_Real_fw(rr, L, n); };
-  Nachweis_Auswahl leer;
-  const std::int32_t* s = auswahl != nullptr ? auswahl->Schalter : leer.Schalter;
+// What the steps of Fill_Btn015_fwbem share: the record read, the check
+// brought to its base code and the switches that choose the check's parts.
+struct Fwbem_Lauf {
+  const std::int32_t* ri = nullptr;
+  const float* rr = nullptr;
+  int L = 0;             // layout of the record
+  int familie = 0;       // code family of the grades
+  int c = 0, F = 0;      // base code; F = 1: the fire variant
+  int f1 = 0, f2 = 0, f3 = 0, f4 = 0;
+  int k = 0;             // member kind
+  const std::int32_t* s = nullptr;  // the check's switches
+  int U = 1, E = 0, Z = 0;
+  int I(int n) const { return Get_Datensatz_Int_fw(ri, L, n); }
+  double R(int n) const { return Get_Datensatz_Real_fw(rr, L, n); }
+};
 
-  // Step 1: dispatch.
-  if (c == 9 || c == 17 || c == 7 || c == 8 || !gemappt) return 0;
-  int F = 0;
-  if (c == 11) {
-    F = 1;
-    c = 1;
-  }
-  if (c < 1 || c > 5) return 0;
-  if (ri[11] == 0) return 0;
+// Step 1: the check to its base code and the switches of its parts; false
+// when the record has no such check.
+bool Fwbem_Zuordnen(Fwbem_Lauf& l) {
+  int& c = l.c;
+  const std::int32_t* s = l.s;
+  if (c < 1 || c > 5) return false;
+  if (l.ri[11] == 0) return false;
   const int schalter_feld[6] = {0, 0, 31, 32, 33, 84};
-  if (c >= 2 && I(schalter_feld[c]) == 0) return 0;
-  const int k = ri[3];
+  if (c >= 2 && l.I(schalter_feld[c]) == 0) return false;
+  const int k = l.k;
   int U = 1, E = 0, Z = 0;
   switch (c) {
     case 1:
@@ -189,15 +187,14 @@ int Fill_Btn015_fwbem(int check_code, const Nachweis_Auswahl* auswahl, const Sic
   }
   if (E == 0) E = 1;
   else if (E == 2) E = 0;
+  l.U = U; l.E = E; l.Z = Z;
+  return true;
+}
 
-  // Step 2: materials.
-  int W = 0;
-  const int beton = Get_Betonguete_Index_Norm(I(27), familie, &W);
-  if (beton == kBeton_Frei) W = R(27) < kRohdichte_Normal ? 1 : 0;
-  const int stahl = Get_Stahlguete_Index_Norm(I(28), familie);
-  Material_Kopf(e, f1, f2, f3, f4, E, beton, W, R(27), R(37), I(80) != 0, R(111), R(112), stahl);
-
-  // Step 3: section part, a strip of 1 m.
+// Step 3: the section part, a strip of 1 m.
+void Fwbem_Querschnitt(const Fwbem_Lauf& l, Btn015_Eingabe* e) {
+  const std::int32_t* ri = l.ri;
+  const float* rr = l.rr;
   e->Querschnittstyp = -1;
   e->Hoehe = rr[0];  // the thickness of the head, in every layout
   e->Breite = 100.0;
@@ -206,7 +203,7 @@ int Fill_Btn015_fwbem(int check_code, const Nachweis_Auswahl* auswahl, const Sic
   e->Achsabstand_2 = rr[12];
   e->Achsabstand_3 = rr[11];
   e->Achsabstand_4 = rr[13];
-  if (k == 5) {
+  if (l.k == 5) {
     e->Transformationsverfahren = 3;
     e->Bewehrungswinkel_1 = 0.0;
     e->Bewehrungswinkel_2 = 90.0;
@@ -221,17 +218,19 @@ int Fill_Btn015_fwbem(int check_code, const Nachweis_Auswahl* auswahl, const Sic
   e->Gurt_oben_Dicke = e->Gurt_unten_Dicke = e->Gurt_oben_Breite = e->Gurt_unten_Breite = 0.0;
   e->Bezugspunkt_1_x = e->Bezugspunkt_1_y = e->Bezugspunkt_2_x = e->Bezugspunkt_2_y = 0.0;
   e->Traegheitsmoment = e->Schwerpunktabstand = 0.0;
+}
 
-  // Step 4: options head.
-  Nachweis15_Optionen& o = e->Optionen;
+// Step 4: the head of the options (minimum and provided reinforcement).
+void Fwbem_Optionskopf(const Fwbem_Lauf& l, const Vorh_Bewehrung* vorh, Nachweis15_Optionen& o) {
+  const int c = l.c, k = l.k;
+  const std::int32_t* s = l.s;
   Kopf_Eingabeformen(o);
-  const int N = I(38);
-  const bool V = N < 0;
+  const int N = l.I(38);
   o.Mindestbewehrung = (c == 1 && s[1] != 0 && N > 0) ? static_cast<double>(N) : 0.0;
   if (k == 1 || k == 8) o.Bemessungsart = 3;
   else if (k == 0) o.Bemessungsart = 1;
-  o.Bewehrungsgrad_max = rr[55] > 0.1 ? rr[55] : 8.0;
-  o.Bemessungsvariante = I(42);
+  o.Bewehrungsgrad_max = l.rr[55] > 0.1 ? l.rr[55] : 8.0;
+  o.Bemessungsvariante = l.I(42);
   Vorh_Bewehrung vleer;
   const double* d = vorh != nullptr ? vorh->Wert : vleer.Wert;
   o.As_vorh[0] = d[0];
@@ -239,44 +238,180 @@ int Fill_Btn015_fwbem(int check_code, const Nachweis_Auswahl* auswahl, const Sic
   o.As_vorh[2] = d[1];
   o.As_vorh[3] = d[3];
   o.As_vorh[4] = d[4];
-  o.Bewehrungsart = ri[10] == 1 ? 3 : 1;
+  o.Bewehrungsart = l.ri[10] == 1 ? 3 : 1;
   Ergebnisfelder_leeren(o);
-  o.Richtungsverhaeltnis = (c == 1 && s[1] != 0) ? R(54) : 0.0;
+  o.Richtungsverhaeltnis = (c == 1 && s[1] != 0) ? l.R(54) : 0.0;
+}
 
-  // Step 5: shear.
-  o.Schubbemessung = (c == 1 && s[0] != 0 && I(30) != 0) ? s[0] : 0;
-  if (o.Schubbemessung != 0) {
-    o.Schub_Option_1 = s[1];
-    if (k == 1 || k == 8) {
-      o.Schub_Stahlguete = stahl;
-      o.Schub_Buegelwinkel = 90.0;
-      o.Schub_Plattenoption = o.Schub_Option_3 = o.Schub_Option_5 = o.Schub_Vereinfacht = 0;
-    } else {
-      o.Schub_Wert_2 = 0.0;
-      o.Schub_Verfahren = 2;
-      o.Schub_Vereinfacht = s[1] != 0 ? (I(40) <= 0) : 0;
-      o.Schub_Stahlguete = Get_Stahlguete_Index_Norm(I(29), familie);
-      o.Schub_Wert_1 = R(108);
-      o.Schub_Option_2 = 0;
-      o.Schub_Wert_3 = o.Schub_Wert_3_Kopie = R(52);
-      o.Schub_Option_3 = I(44);
-      o.Schub_Option_4 = I(45);
-      o.Schub_Schalter = 1;
-      o.Schub_Zusatz = 0;
-      o.Schub_Faktor = 1.0;
-      o.Schub_Wert_7 = 0.0;
-      o.Schub_Option_6 = U;
-      o.Schub_Breite = e->Breite;
-      o.Schub_Option_7 = 0;
-      o.Schub_Option_5 = I(43);
-      o.Schub_Option_8 = s[2];
-      o.Schub_Plattenoption = k == 5 ? 0 : (s[3] == 0);
-      o.Schub_Buegelwinkel = R(57);
-      o.Schub_Grenze_1 = o.Schub_Grenze_2 = -1.0;
-      o.Schub_Wert_4 = o.Schub_Wert_5 = o.Schub_Wert_6 = 0.0;
-    }
+// Step 5: shear.
+void Fwbem_Schub(const Fwbem_Lauf& l, int stahl, double breite, Nachweis15_Optionen& o) {
+  const std::int32_t* s = l.s;
+  const int k = l.k;
+  o.Schubbemessung = (l.c == 1 && s[0] != 0 && l.I(30) != 0) ? s[0] : 0;
+  if (o.Schubbemessung == 0) return;
+  o.Schub_Option_1 = s[1];
+  if (k == 1 || k == 8) {
+    o.Schub_Stahlguete = stahl;
+    o.Schub_Buegelwinkel = 90.0;
+    o.Schub_Plattenoption = o.Schub_Option_3 = o.Schub_Option_5 = o.Schub_Vereinfacht = 0;
+  } else {
+    o.Schub_Wert_2 = 0.0;
+    o.Schub_Verfahren = 2;
+    o.Schub_Vereinfacht = s[1] != 0 ? (l.I(40) <= 0) : 0;
+    o.Schub_Stahlguete = Get_Stahlguete_Index_Norm(l.I(29), l.familie);
+    o.Schub_Wert_1 = l.R(108);
+    o.Schub_Option_2 = 0;
+    o.Schub_Wert_3 = o.Schub_Wert_3_Kopie = l.R(52);
+    o.Schub_Option_3 = l.I(44);
+    o.Schub_Option_4 = l.I(45);
+    o.Schub_Schalter = 1;
+    o.Schub_Zusatz = 0;
+    o.Schub_Faktor = 1.0;
+    o.Schub_Wert_7 = 0.0;
+    o.Schub_Option_6 = l.U;
+    o.Schub_Breite = breite;
+    o.Schub_Option_7 = 0;
+    o.Schub_Option_5 = l.I(43);
+    o.Schub_Option_8 = s[2];
+    o.Schub_Plattenoption = k == 5 ? 0 : (s[3] == 0);
+    o.Schub_Buegelwinkel = l.R(57);
+    o.Schub_Grenze_1 = o.Schub_Grenze_2 = -1.0;
+    o.Schub_Wert_4 = o.Schub_Wert_5 = o.Schub_Wert_6 = 0.0;
   }
+}
 
+// Step 7: an unreinforced section; 1 when the run must stop.
+int Fwbem_Unbewehrt(const Fwbem_Lauf& l, Btn015_Eingabe* e) {
+  Nachweis15_Optionen& o = e->Optionen;
+  if (l.F != 0) {
+    Melde(" Abbruch: unbewehrter Querschnitt kann nicht brandbemessen werden !\n");
+    return 1;
+  }
+  for (int i = 0; i < 4; ++i)
+    if (o.As_vorh[i] > 0.001) {
+      Melde(" Abbruch: unbewehrter Querschnitt mit Bewehrung ?\n");
+      return 1;
+    }
+  o.Bewehrungsart = 4;
+  o.Mindestbewehrung = 0.0;
+  e->Richtungsart = 3;
+  o.Schub_Plattenoption = 0;
+  return 0;
+}
+
+// Step 8 for the crack check (base code 2); false when its list fails.
+bool Fwbem_Riss(const Fwbem_Lauf& l, Nachweis15_Optionen& o) {
+  const std::int32_t* s = l.s;
+  o.Riss_Lastquelle = 1;
+  if (!Eigene_Liste(&o.Lasten_Riss, 1, "Fill_Btn015_fwbem")) return false;
+  o.Riss_Bemessungsart = 1;
+  o.Riss_Variante = s[0];
+  Riss_Zwang_Modus(o, l.I(34), s[2], true, 0);
+  if (l.k == 5 || l.f1 != 0) o.Riss_Breitennachweis = s[3];
+  else o.Riss_Breitennachweis = s[3] == 0 ? 0 : l.I(79);
+  o.Riss_Lastdauer = l.I(67);
+  o.Riss_Klasse = l.I(35);
+  o.Riss_Verbund = l.I(36);
+  o.Riss_fct_min = 0;
+  o.Riss_langsam = l.I(85);
+  Riss_kzt(o, l.R(51), l.R(85));
+  o.Riss_Durchmesser_1 = l.R(34);
+  o.Riss_Durchmesser_2 = l.R(32);
+  o.Riss_Durchmesser_3 = l.R(35);
+  o.Riss_Durchmesser_4 = l.R(33);
+  o.Riss_wk_unten = l.R(31);
+  o.Riss_wk_oben = l.R(88);
+  o.Riss_Zwangkraft = 0.0;
+  return true;
+}
+
+// Step 8 for the fatigue check (base code 3); false when its list fails.
+bool Fwbem_Schwing(const Fwbem_Lauf& l, const Sicherheitsbeiwerte* faktoren, Btn015_Eingabe* e) {
+  const std::int32_t* s = l.s;
+  Nachweis15_Optionen& o = e->Optionen;
+  o.Schwing_Lastquelle = 1;
+  if (!Eigene_Liste(&o.Lasten_Schwing, 2, "Fill_Btn015_fwbem")) return false;
+  o.Schwing_Bemessungsart = 1;
+  o.Schwing_Stahl = s[1];
+  o.Schwing_vereinfacht = 0;
+  o.Schwing_Beton = s[2] != 0 ? 1 : 0;
+  o.Schwing_t0 = l.I(41);
+  o.Schwing_Wert_alt = o.Schwing_dsigma_Stahl_B = o.Schwing_dsigma_Rsk = 0.0;
+  o.Schwing_dsigma_Stahl_A = l.R(28);
+  Schwing_Faktoren(o, faktoren, e->Material);
+  o.Schwing_Schub = 0;
+  o.Schwing_dsigma_Buegel_A = o.Schwing_dsigma_Buegel_B = 0.0;
+  return true;
+}
+
+// Step 8 for the tightness check (base code 5); false when its list fails.
+bool Fwbem_Dicht(const Fwbem_Lauf& l, Nachweis15_Optionen& o) {
+  o.Dicht_Lastquelle = 1;
+  if (!Eigene_Liste(&o.Lasten_Dicht, 1, "Fill_Btn015_fwbem")) return false;
+  o.Dicht_Variante = 1;
+  o.Dicht_Grenzart = 0;
+  o.Dicht_Festigkeitsfaktor = 1.0;
+  o.Dicht_Faktor = 1.0;
+  o.Dicht_Bemessungsart = 1;
+  o.Dicht_x_erf = l.R(115);
+  return true;
+}
+
+// Step 8: serviceability checks with the given reinforcement; 1 when the
+// run must stop.
+int Fwbem_Gebrauch(const Fwbem_Lauf& l, const Sicherheitsbeiwerte* faktoren, Btn015_Eingabe* e) {
+  Nachweis15_Optionen& o = e->Optionen;
+  const int c = l.c;
+  o.Bemessungsmodus = 4;
+  e->Material.Arbeitslinie = l.Z;  // check level
+  o.Dicht_Lastquelle = 0;
+  if (c == 2 && l.I(31) != 0 && !Fwbem_Riss(l, o)) return 1;
+  if (c == 3 && l.I(32) != 0 && !Fwbem_Schwing(l, faktoren, e)) return 1;
+  if (c == 4 && l.I(33) != 0 && !Spann_Optionen(o, l.s, l.R(29), l.R(30), "Fill_Btn015_fwbem")) return 1;
+  if (c == 5 && l.I(84) != 0 && !Fwbem_Dicht(l, o)) return 1;
+  o.Heissbemessung = 0;
+  return 0;
+}
+
+}  // namespace
+
+int Fill_Btn015_fwbem(int check_code, const Nachweis_Auswahl* auswahl, const Sicherheitsbeiwerte* faktoren,
+                      const Vorh_Bewehrung* vorh, int, int, Btn015_Eingabe* e) {
+  std::int32_t* ri;
+  float* rr;
+  if (e == nullptr || !Get_Btn015_Puffer(&ri, &rr)) return 1;
+  Fwbem_Lauf l;
+  l.ri = ri;
+  l.rr = rr;
+  l.c = check_code;
+  const bool gemappt = Map_Btn015_Code(&l.c, &l.f1, &l.f2, &l.f3, &l.f4) != 0;
+  l.L = Get_Datensatz_Layout(check_code);
+  l.familie = Get_Datensatz_Familie(check_code, Get_Stab_Anwendungsnummer());
+  Nachweis_Auswahl leer;
+  l.s = auswahl != nullptr ? auswahl->Schalter : leer.Schalter;
+
+  // Step 1: dispatch.
+  if (l.c == 9 || l.c == 17 || l.c == 7 || l.c == 8 || !gemappt) return 0;
+  if (l.c == 11) {
+    l.F = 1;
+    l.c = 1;
+  }
+  l.k = ri[3];
+  if (!Fwbem_Zuordnen(l)) return 0;
+
+  // Step 2: materials.
+  int W = 0;
+  const int beton = Get_Betonguete_Index_Norm(l.I(27), l.familie, &W);
+  if (beton == kBeton_Frei) W = l.R(27) < kRohdichte_Normal ? 1 : 0;
+  const int stahl = Get_Stahlguete_Index_Norm(l.I(28), l.familie);
+  Material_Kopf(e, l.f1, l.f2, l.f3, l.f4, l.E, beton, W, l.R(27), l.R(37), l.I(80) != 0, l.R(111), l.R(112),
+                stahl);
+
+  // Steps 3 to 6.
+  Nachweis15_Optionen& o = e->Optionen;
+  Fwbem_Querschnitt(l, e);
+  Fwbem_Optionskopf(l, vorh, o);
+  Fwbem_Schub(l, stahl, e->Breite, o);
   // Step 6: no fire check for walls.
   o.Brandbemessung = o.Brand_Option = o.Brand_Verfahren = 0;
   o.Brand_Lastfaktor = o.Brand_Eta = o.Brand_Lastniveau_zul = 0.0;
@@ -284,77 +419,9 @@ int Fill_Btn015_fwbem(int check_code, const Nachweis_Auswahl* auswahl, const Sic
   o.Spann_Lastquelle = o.Riss_Lastquelle = o.Schwing_Lastquelle = 0;
 
   // Step 7: unreinforced section.
-  if (V) {
-    if (F != 0) {
-      Melde(" Abbruch: unbewehrter Querschnitt kann nicht brandbemessen werden !\n");
-      return 1;
-    }
-    for (int i = 0; i < 4; ++i)
-      if (o.As_vorh[i] > 0.001) {
-        Melde(" Abbruch: unbewehrter Querschnitt mit Bewehrung ?\n");
-        return 1;
-      }
-    o.Bewehrungsart = 4;
-    o.Mindestbewehrung = 0.0;
-    e->Richtungsart = 3;
-    o.Schub_Plattenoption = 0;
-    return 0;
-  }
-  if (c == 1) return 0;
-
-  // Step 8: serviceability checks with the given reinforcement.
-  o.Bemessungsmodus = 4;
-  e->Material.Arbeitslinie = Z;  // check level
-  o.Dicht_Lastquelle = 0;
-  if (c == 2 && I(31) != 0) {
-    o.Riss_Lastquelle = 1;
-    if (!Eigene_Liste(&o.Lasten_Riss, 1, "Fill_Btn015_fwbem")) return 1;
-    o.Riss_Bemessungsart = 1;
-    o.Riss_Variante = s[0];
-    Riss_Zwang_Modus(o, I(34), s[2], true, 0);
-    if (k == 5 || f1 != 0) o.Riss_Breitennachweis = s[3];
-    else o.Riss_Breitennachweis = s[3] == 0 ? 0 : I(79);
-    o.Riss_Lastdauer = I(67);
-    o.Riss_Klasse = I(35);
-    o.Riss_Verbund = I(36);
-    o.Riss_fct_min = 0;
-    o.Riss_langsam = I(85);
-    Riss_kzt(o, R(51), R(85));
-    o.Riss_Durchmesser_1 = R(34);
-    o.Riss_Durchmesser_2 = R(32);
-    o.Riss_Durchmesser_3 = R(35);
-    o.Riss_Durchmesser_4 = R(33);
-    o.Riss_wk_unten = R(31);
-    o.Riss_wk_oben = R(88);
-    o.Riss_Zwangkraft = 0.0;
-  }
-  if (c == 3 && I(32) != 0) {
-    o.Schwing_Lastquelle = 1;
-    if (!Eigene_Liste(&o.Lasten_Schwing, 2, "Fill_Btn015_fwbem")) return 1;
-    o.Schwing_Bemessungsart = 1;
-    o.Schwing_Stahl = s[1];
-    o.Schwing_vereinfacht = 0;
-    o.Schwing_Beton = s[2] != 0 ? 1 : 0;
-    o.Schwing_t0 = I(41);
-    o.Schwing_Wert_alt = o.Schwing_dsigma_Stahl_B = o.Schwing_dsigma_Rsk = 0.0;
-    o.Schwing_dsigma_Stahl_A = R(28);
-    Schwing_Faktoren(o, faktoren, e->Material);
-    o.Schwing_Schub = 0;
-    o.Schwing_dsigma_Buegel_A = o.Schwing_dsigma_Buegel_B = 0.0;
-  }
-  if (c == 4 && I(33) != 0 && !Spann_Optionen(o, s, R(29), R(30), "Fill_Btn015_fwbem")) return 1;
-  if (c == 5 && I(84) != 0) {
-    o.Dicht_Lastquelle = 1;
-    if (!Eigene_Liste(&o.Lasten_Dicht, 1, "Fill_Btn015_fwbem")) return 1;
-    o.Dicht_Variante = 1;
-    o.Dicht_Grenzart = 0;
-    o.Dicht_Festigkeitsfaktor = 1.0;
-    o.Dicht_Faktor = 1.0;
-    o.Dicht_Bemessungsart = 1;
-    o.Dicht_x_erf = R(115);
-  }
-  o.Heissbemessung = 0;
-  return 0;
+  if (l.I(38) < 0) return Fwbem_Unbewehrt(l, e);
+  if (l.c == 1) return 0;
+  return Fwbem_Gebrauch(l, faktoren, e);
 }
 
 namespace {
