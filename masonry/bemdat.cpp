@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "codes/nad.h"
-#include "host/env.h"
+#include "codes/anwendung.h"
 #include "masonry/calc_100.h"
 #include "masonry/mwkmat.h"
 
@@ -93,7 +93,7 @@ int Calc_Mwk100_Nachweis(int art, int situation, const Mwk100_Result* ein, int n
                          const Nachweis_Lastfall_Result* lf, Mwk100_Ergebnis* erg) {
   if (erg == nullptr) return 1;
   Init0_Mwk100_Ergebnis(erg);
-  const int app = CurOb_Application_Number_();
+  const int app = Bemessungs_Anwendungsnummer();
   if (app != 785 && app != 851) return 1;
   if (art != 31 && art != 32 && art != 41 && art != 42) return 0;
   if (ein == nullptr || ein->Optionen == nullptr) return 1;

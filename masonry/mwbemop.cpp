@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "common/mem.h"
+#include "codes/anwendung.h"
 #include "common/satzleser.h"
-#include "host/env.h"
 
 namespace kuvo {
 
@@ -197,7 +197,7 @@ int Check_Stab_MwkOps(Stab_MwkOps* o) {
   //    mortar under EC 6 only.
   if (!(o->Freie_Parameter == 0 && Norm == 22 && o->Moertelgruppe < 5)) o->fk_Abminderung = 0;
   // 3. The host application fixes some proofs.
-  Apply_Host_Rules(o, CurOb_Application_Number_());
+  Apply_Host_Rules(o, Bemessungs_Anwendungsnummer());
   // 4.
   o->Reserve_4 = 0;
   o->Reserve_2 = 0;

@@ -12,7 +12,7 @@
 #include "codes/codenames.h"
 #include "codes/nad.h"
 #include "common/viewarea.h"
-#include "host/env.h"
+#include "codes/anwendung.h"
 #include "host/velkwin.h"
 #include "masonry/mwbemop.h"
 #include "masonry/mwkkatalog.h"
@@ -375,7 +375,7 @@ void Fill_Stab_MwkOps_Page(int area, int* px, int* py, int width) {
   if (px == nullptr || py == nullptr) return;
   MwkOps_Seite& s = Seite;
   Stab_MwkOps& w = s.Werte;
-  const int H = CurOb_Application_Number_();
+  const int H = Bemessungs_Anwendungsnummer();
   const bool P = Pfeilermodus != 0;
   const bool A = Wandmittelachse != 0;
   const int norm = Get_MwkOps_Norm();

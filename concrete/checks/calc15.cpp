@@ -21,15 +21,6 @@ namespace {
 
 constexpr const char* kModul = "calc_15";
 
-// Static work areas of the module: the force pair handed to the engine with
-// the case's γ, the parameter block (Schub_Kreisfaktor, Zustandswert_2,
-// Zustandswert_3, 2.0; the third replaced per case by the steel strain
-// limit) and a scratch area. Zeroed on the first call only.
-double g_kraft[12];
-double g_parameter[10];
-double g_scratch[535];
-bool g_erster_aufruf = true;
-
 bool Ist_Flaeche(int typ) { return typ == 5 || typ == 6 || typ == 7; }
 
 // Section values, design depth and width (set-up step 3).
@@ -250,9 +241,9 @@ bool Bemesse_Fall(Calc15_Lauf& L, int i, Qm_Ergebnis& g, double* N_out, double* 
     }
     N = w[1] + L.dN[i] + f2 * w[4] / gamma;
     M = w[2] + L.dM[i] + f2 * w[5] / gamma;
-    g_kraft[0] = N;
-    g_kraft[1] = M;
-    g_kraft[10] = gamma;
+    L.kraft[0] = N;
+    L.kraft[1] = M;
+    L.kraft[10] = gamma;
     // Steel strain limit (step 3) and the eccentricity class (step 4).
     double eps_grenze = L.art == 1 ? L.eps_stahl_2 : L.eps_stahl_1;
     art = L.art;
@@ -271,7 +262,7 @@ bool Bemesse_Fall(Calc15_Lauf& L, int i, Qm_Ergebnis& g, double* N_out, double* 
         if (lage > L.oben + kC15_Eps && lage < L.D - L.unten - kC15_Eps) eps_grenze = L.eps_stahl_1;
       }
     }
-    g_parameter[2] = eps_grenze;
+    L.parameter[2] = eps_grenze;
     const Stahlgrenzen grenzen = Get_Stahlgrenzen(q);
     Set_Stahlgrenze(q, eps_grenze);
     // Design variant (step 5).
@@ -534,12 +525,6 @@ int Calc_15(Btn015_Eingabe* e, Qm** qm, int m, int n) {
   if (e == nullptr || qm == nullptr || *qm == nullptr || e->Ergebnis.Result15_Speicher == nullptr ||
       (e->Lasten.Anzahl_Last15 > 0 && e->Lasten.Last15_Eintraege == nullptr))
     return 1;
-  if (g_erster_aufruf) {
-    std::fill(std::begin(g_kraft), std::end(g_kraft), 0.0);
-    std::fill(std::begin(g_parameter), std::end(g_parameter), 0.0);
-    std::fill(std::begin(g_scratch), std::end(g_scratch), 0.0);
-    g_erster_aufruf = false;
-  }
   Nachweis15_Optionen& o = e->Optionen;
   StahlBeton_Struct& mat = e->Material;
   Calc15_Lauf L;
@@ -576,10 +561,10 @@ int Calc_15(Btn015_Eingabe* e, Qm** qm, int m, int n) {
                       o.Bemessungsmodus == 0;
   L.robust = robust && L.anzahl >= L.n ? L.anzahl - L.n : L.anzahl;
   Set_Robustheitsfaelle(L);
-  g_parameter[0] = o.Schub_Kreisfaktor;
-  g_parameter[1] = o.Zustandswert_2;
-  g_parameter[2] = o.Zustandswert_3;
-  g_parameter[3] = 2.0;
+  L.parameter[0] = o.Schub_Kreisfaktor;
+  L.parameter[1] = o.Zustandswert_2;
+  L.parameter[2] = o.Zustandswert_3;
+  L.parameter[3] = 2.0;
   Set_Umschnuerung(L, e->Umschnuerung != 0 && L.kreis && !L.ring && o.Bemessungsmodus == 0 && !L.neu);
   if (L.kreis) Set_Kreisstaebe(L, o.As_Schicht[0], o.As_Schicht[1]);
 

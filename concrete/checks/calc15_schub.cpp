@@ -12,7 +12,7 @@
 #include "concrete/checks/ermued.h"
 #include "concrete/checks/gzt_treiber.h"
 #include "concrete/checks/schub.h"
-#include "host/env.h"
+#include "codes/anwendung.h"
 
 namespace kuvo {
 
@@ -162,7 +162,7 @@ int Design_Schub(Calc15_Lauf& L, int i, const Schub_Eingabe_15& s, double* As_ve
   d.T = s.T;
   d.material = &e.Material;
   Fill_Schub15_Optionen(L, &d);
-  if (o.Schub_Option_8 == 0 && CurOb_Application_Number_() == 242) d.z_zu_d = L.neu ? 0.9 : 0.875;
+  if (o.Schub_Option_8 == 0 && Bemessungs_Anwendungsnummer() == 242) d.z_zu_d = L.neu ? 0.9 : 0.875;
   const int status = Calc_Schub_Torsion(L.neu ? 1 : 0, &d);
   // Results of the case.
   r.Schub_Wert = (status & kSchub_Querkraft) ? 0.0 : std::max(d.a_sw[0], 0.0);

@@ -19,10 +19,6 @@ constexpr double kEps = kGzt_Eps;
 constexpr int kStahl_GFK = 5;
 constexpr int kKreispunkte = kGzt_Kreispunkte;
 
-// Bar depths (m from the top), process-wide as the engine's point lists.
-double g_zStab[kGzt_Punkte];
-double g_AsStab[kGzt_Punkte];
-
 double Pi() { return 4.0 * std::atan(1.0); }
 }  // namespace
 
@@ -58,6 +54,8 @@ struct Riss_Lauf {
   double kf = 1.0;
   int nInnen = 0;
   int nStaebe = 0;
+  double zStab[kGzt_Punkte] = {};   // bar depths, m from the top
+  double AsStab[kGzt_Punkte] = {};  // bar areas of the current state
 };
 
 // Tension zones of the layers in the strain state (et top, eb bottom,
@@ -179,7 +177,7 @@ void Run_Rissbreiten(Riss_Lauf& L, Qm* q) {
   const bool kreis = L.shape == 3;
   const bool betonZug = std::fabs(q->Beton.fct) > kEps;
   // Bar points.
-  L.nStaebe = Set_Gzt_Stabpunkte(q, kreis, r->As[0], r->As[1], r->h_flange_top, L.zs, g_zStab, &L.nInnen);
+  L.nStaebe = Set_Gzt_Stabpunkte(q, kreis, r->As[0], r->As[1], r->h_flange_top, L.zs, L.zStab, &L.nInnen);
   const double N = r->N, M = r->M;
   for (int it = 0;; ++it) {
     if (it >= kGzt_Durchgaenge) {
@@ -201,8 +199,8 @@ void Run_Rissbreiten(Riss_Lauf& L, Qm* q) {
     if (std::fabs(N) > 0.001 || std::fabs(M) > 0.001) {
       if (r->As[0] + r->As[1] < 0.001 && !betonZug)
         Set_Gzt_Startbewehrung(kreis, N, M, L.A, L.I, L.zs, L.H, L.step, &r->As[0], &r->As[1]);
-      Set_Gzt_Punktflaechen(kreis, L.nInnen, r->As[0], r->As[1], 1.0, 1.0, g_AsStab);
-      const int st = Calc_Qm_Dehnungszustand(q, g_AsStab, g_zStab, L.nStaebe, N, M, 0, &et, &eb);
+      Set_Gzt_Punktflaechen(kreis, L.nInnen, r->As[0], r->As[1], 1.0, 1.0, L.AsStab);
+      const int st = Calc_Qm_Dehnungszustand(q, L.AsStab, L.zStab, L.nStaebe, N, M, 0, &et, &eb);
       if (st > 0) {
         if ((r->design_mode == 1 || r->design_mode == 2) &&
             Add_Gzt_Schritt_Ohne_Zustand(kreis, betonZug, et, eb, L.step, &r->As[0], &r->As[1]))
@@ -218,7 +216,7 @@ void Run_Rissbreiten(Riss_Lauf& L, Qm* q) {
       if (kreis) {
         double groesste = -3.4028234663852886e38, summe = 0.0, gewicht = 0.0;
         for (int k = 0; k < kKreispunkte; ++k) {
-          const double z = g_zStab[L.nInnen + k];
+          const double z = L.zStab[L.nInnen + k];
           const double e = et + (eb - et) * z / Hq;
           groesste = std::max(groesste, e);
           if (e > 0.0) {

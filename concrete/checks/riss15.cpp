@@ -9,16 +9,6 @@
 
 namespace kuvo {
 
-namespace {
-
-
-// Work values of the crack driver (process-wide).
-double g_s_max[4];
-double g_eps_term[4];
-
-
-}  // namespace
-
 double Get_Riss_Deckung(double achsabstand_cm, double durchmesser_mm) {
   return std::min(achsabstand_cm - 0.05 * durchmesser_mm, 3.0);
 }
@@ -65,10 +55,11 @@ int Rissnachweis_15(Btn015_Eingabe* e, Last15* own, int m, int n, double* As, do
   const StahlBeton_Struct& mat = e->Material;
   const int kind = e->Querschnittstyp;
   const int nd = n / 2 > 0 ? n / 2 : 1;
+  double s_max_w[4] = {}, eps_term_w[4] = {};  // work values of this call
   // 1. Clear outputs and results.
   for (int k = 0; k < n; ++k) d_grenz[k] = As_min[k] = As_breite[k] = 0.0;
   for (int k = 0; k < 4; ++k) {
-    g_s_max[k] = g_eps_term[k] = 0.0;
+    s_max_w[k] = eps_term_w[k] = 0.0;
     R.Riss_Act[k] = R.Riss_Ac_eff[k] = R.Riss_kc[k] = R.Riss_M_cr[k] = R.Riss_sigma_s_zul[k] = 0.0;
     R.Riss_sigma_s[k] = R.Riss_sigma_sr[k] = R.Riss_eps_term[k] = R.Riss_Act_w[k] = 0.0;
     R.Riss_Lastfall[k] = 0;
@@ -210,8 +201,8 @@ int Rissnachweis_15(Btn015_Eingabe* e, Last15* own, int m, int n, double* As, do
         }
         if (nehmen) {
           d_grenz[k] = r.diameter[t];
-          g_s_max[k] = r.s_max[t];
-          g_eps_term[k] = r.eps_term[t];
+          s_max_w[k] = r.s_max[t];
+          eps_term_w[k] = r.eps_term[t];
           R.Riss_sigma_s[k] = r.sigma_s[t];
           R.Riss_sigma_sr[k] = r.sigma_sr[t];
           R.Riss_eps_diff[k] = r.eps_diff[t];
@@ -247,8 +238,8 @@ int Rissnachweis_15(Btn015_Eingabe* e, Last15* own, int m, int n, double* As, do
   // 9. Results.
   for (int k = 0; k < n; ++k) {
     R.Riss_d_grenz[k] = std::min(d_grenz[k], 99.0);
-    R.Riss_s_max[k] = g_s_max[k];
-    R.Riss_eps_term[k] = g_eps_term[k];
+    R.Riss_s_max[k] = s_max_w[k];
+    R.Riss_eps_term[k] = eps_term_w[k];
     R.Riss_As_min[k] = As_min[k];
     R.Riss_As_Breite[k] = As_breite[k];
     if (Gzt_Zwei_Richtungen(kind) && m > 0) R.Riss_Lastfall[k] /= m;

@@ -18,9 +18,6 @@ constexpr double kEps = kGzt_Eps;
 constexpr int kStahl_GFK = 5;
 constexpr int kKreispunkte = kGzt_Kreispunkte;
 
-double g_z[kGzt_Punkte];
-double g_As[kGzt_Punkte];
-
 }  // namespace
 
 void Init0_Spann15_Struct(Spann15* r) { *r = Spann15{}; }
@@ -33,6 +30,8 @@ Qm* Create_Qm_Spann(Spann15* r) {
 }
 
 int Spannungsnachweis(Spann15* r) {
+  double z_stab[kGzt_Punkte] = {};   // bar depths, m from the top
+  double As_stab[kGzt_Punkte] = {};  // bar areas of the current state
   r->sigma_s[0] = r->sigma_s[1] = 0.0;
   r->sigma_c_min = r->sigma_c_max = 0.0;
   r->eps_bottom_1 = r->eps_top_1 = r->eps_bottom_2 = r->eps_top_2 = 0.0;
@@ -78,7 +77,7 @@ int Spannungsnachweis(Spann15* r) {
     }
     // Reinforcement points.
     int nInnen = 0;
-    const int nPunkte = Set_Gzt_Stabpunkte(q, kreis, r->As_bottom, r->As_top, r->h_flange_top, zs, g_z, &nInnen);
+    const int nPunkte = Set_Gzt_Stabpunkte(q, kreis, r->As_bottom, r->As_top, r->h_flange_top, zs, z_stab, &nInnen);
     const double Hq = q->h;
     auto punkte = [&]() {
       double f1 = 1.0, f2 = 1.0;
@@ -91,7 +90,7 @@ int Spannungsnachweis(Spann15* r) {
           f2 = -Ecm / st2.Es;
         }
       }
-      Set_Gzt_Punktflaechen(kreis, nInnen, r->As_bottom, r->As_top, f1, f2, g_As);
+      Set_Gzt_Punktflaechen(kreis, nInnen, r->As_bottom, r->As_top, f1, f2, As_stab);
       return (linear && r->opt_b != 1 && r->opt_b != 2) ? 0 : nPunkte;
     };
     auto add = [&](bool oben, bool unten) { Add_Gzt_Schritt(kreis, oben, unten, step, &r->As_bottom, &r->As_top); };
@@ -106,7 +105,7 @@ int Spannungsnachweis(Spann15* r) {
       const int n = punkte();
       if (stahl) {
         double et = 0, eb = 0;
-        if (Calc_Qm_Dehnungszustand(q, g_As, g_z, n, r->N, r->M, 0, &et, &eb) > 0) {
+        if (Calc_Qm_Dehnungszustand(q, As_stab, z_stab, n, r->N, r->M, 0, &et, &eb) > 0) {
           if (r->design_mode == 0) {
             fehler = true;
             return;
@@ -125,11 +124,11 @@ int Spannungsnachweis(Spann15* r) {
         if (kreis) {
           double groesste = -3.4028234663852886e38;
           for (int k = 0; k < kKreispunkte; ++k)
-            groesste = std::max(groesste, et + (eb - et) * g_z[nInnen + k] / Hq);
+            groesste = std::max(groesste, et + (eb - et) * z_stab[nInnen + k] / Hq);
           if (r->As_bottom >= 0.001) s[0] = 0.001 * Calc_Qm_Spannung(&q->StahlZusatz, nullptr, groesste);
         } else {
-          if (r->As_bottom >= 0.001) s[0] = 0.001 * Calc_Qm_Spannung(&q->StahlUnten, nullptr, et + (eb - et) * g_z[0] / Hq);
-          if (r->As_top >= 0.001) s[1] = 0.001 * Calc_Qm_Spannung(&q->StahlOben, nullptr, et + (eb - et) * g_z[1] / Hq);
+          if (r->As_bottom >= 0.001) s[0] = 0.001 * Calc_Qm_Spannung(&q->StahlUnten, nullptr, et + (eb - et) * z_stab[0] / Hq);
+          if (r->As_top >= 0.001) s[1] = 0.001 * Calc_Qm_Spannung(&q->StahlOben, nullptr, et + (eb - et) * z_stab[1] / Hq);
         }
         s[0] = std::clamp(s[0], -st1.ftd, st1.ftd);
         s[1] = std::clamp(s[1], -st2.ftd, st2.ftd);
@@ -170,7 +169,7 @@ int Spannungsnachweis(Spann15* r) {
         return;
       }
       double et = 0, eb = 0;
-      if (Calc_Qm_Dehnungszustand(q, g_As, g_z, n, r->N_2, r->M_2, 0, &et, &eb) > 0) {
+      if (Calc_Qm_Dehnungszustand(q, As_stab, z_stab, n, r->N_2, r->M_2, 0, &et, &eb) > 0) {
         fehler = true;
         return;
       }
@@ -200,8 +199,8 @@ int Spannungsnachweis(Spann15* r) {
         r->As_bottom = r->As_top = std::max(r->As_bottom, r->As_top);
       } else {
         constexpr double e = 1.4210854715202004e-14;
-        const double e1 = et + (eb - et) * g_z[0] / Hq;
-        const double e2 = et + (eb - et) * g_z[1] / Hq;
+        const double e1 = et + (eb - et) * z_stab[0] / Hq;
+        const double e2 = et + (eb - et) * z_stab[1] / Hq;
         bool h1 = false, h2 = false;
         if (et * eb >= 0.0 || std::fabs(et - eb) < e) {
           h1 = h2 = true;

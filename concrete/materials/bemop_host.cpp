@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 #include "concrete/materials/edbemop.h"
-#include "host/env.h"
+#include "codes/anwendung.h"
 
 namespace kuvo {
 
@@ -36,7 +36,7 @@ bool Stabanwendung(int application) {
 // The wall tables choose by the host's own number; the member tables by the
 // number of the member-option library (851 taken as 94).
 int Zaehle_Wand(std::initializer_list<int> kinds) {
-  return Flaechenposition(CurOb_Application_Number_()) ? Summe(kinds) : 1;
+  return Flaechenposition(Bemessungs_Anwendungsnummer()) ? Summe(kinds) : 1;
 }
 
 int Zaehle_Stab(std::initializer_list<int> kinds) {

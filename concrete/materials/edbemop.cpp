@@ -12,7 +12,7 @@
 #include "common/mem.h"
 #include "common/ttool.h"
 #include "concrete/materials/stbmat.h"
-#include "host/env.h"
+#include "codes/anwendung.h"
 
 namespace kuvo {
 
@@ -244,7 +244,7 @@ std::size_t Bytes_der_Zeichen(const std::string& text, std::size_t chars) {
 }  // namespace
 
 int Get_Stab_Anwendungsnummer() {
-  const int a = CurOb_Application_Number_();
+  const int a = Bemessungs_Anwendungsnummer();
   return a == kAnwendung_Kuvo ? kAnwendung_Stuetze : a;
 }
 

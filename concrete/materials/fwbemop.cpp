@@ -17,7 +17,7 @@
 #include "concrete/materials/edbemop.h"
 #include "concrete/materials/fwbemop_satz.h"
 #include "concrete/materials/stbmat.h"
-#include "host/env.h"
+#include "codes/anwendung.h"
 #include "host/velkwin.h"
 
 namespace kuvo {
@@ -408,7 +408,7 @@ int Get_Faltwerk_Optionsstufe() { return Optionsstufe; }
 
 Fw_Anwendung Get_Faltwerk_Anwendung() {
   Fw_Anwendung a;
-  a.roh = a.nummer = CurOb_Application_Number_();
+  a.roh = a.nummer = Bemessungs_Anwendungsnummer();
   if (a.roh == 902) {
     a.nummer = 206;
     a.fachbericht = 1;

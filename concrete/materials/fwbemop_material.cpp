@@ -8,7 +8,7 @@
 #include "concrete/materials/bemop_text.h"
 #include "concrete/materials/edbemop.h"
 #include "concrete/materials/fwbemop_tabelle.h"
-#include "host/env.h"
+#include "codes/anwendung.h"
 #include "host/numformat.h"
 
 namespace kuvo {
@@ -184,7 +184,7 @@ void Print_Material(FILE* f, int position, const Faltwerk_BemeOps* ops, bool ec2
   if (ec2 && (maske & 16) != 0) anzahl = Count_Checks_EC2() + Count_Checks_EC2_B();
   if (!ec2 && (maske & 4) != 0) anzahl = Count_Checks_DIN_B() + Count_Checks_DIN();
   if (anzahl == 0) return;
-  if (f == nullptr || CurOb_Application_Number_() != kAnwendung_Kuvo) return;
+  if (f == nullptr || Bemessungs_Anwendungsnummer() != kAnwendung_Kuvo) return;
   bool& offen = ec2 ? g_material_ec2_offen : g_material_din_offen;
   if (position <= 0 || ops == nullptr) {
     // An end call, and a heading call without record, close an open table.
@@ -207,7 +207,7 @@ void Print_Faltwerk_Bemessungseigenschaften(FILE* file, int position, int /*grap
                                             double thickness_cm, int anchor_forces) {
   // The build-up tables of the other area-position applications are not
   // this system's; they write nothing.
-  if (file == nullptr || CurOb_Application_Number_() != kAnwendung_Kuvo) return;
+  if (file == nullptr || Bemessungs_Anwendungsnummer() != kAnwendung_Kuvo) return;
   if (position <= 0) {
     if (g_aufbau_offen) std::fputs("#END_OF_TEXT\n", file);
     g_aufbau_offen = false;

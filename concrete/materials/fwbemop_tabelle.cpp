@@ -5,7 +5,7 @@
 #include <string>
 
 #include "concrete/materials/edbemop.h"
-#include "host/env.h"
+#include "codes/anwendung.h"
 
 namespace kuvo {
 
@@ -132,7 +132,7 @@ void Print_Faltwerk_BemeOps_Tabelle(FILE* file, int /*table_number*/, int positi
                                     int check_number, const int* /*variant_block*/) {
   // The tables of the other area-position applications are not this
   // system's; they write nothing.
-  if (file == nullptr || CurOb_Application_Number_() != kAnwendung_Kuvo) return;
+  if (file == nullptr || Bemessungs_Anwendungsnummer() != kAnwendung_Kuvo) return;
   if (check_number != 31 && check_number != 32 && check_number != 41 && check_number != 42) return;
   if (position <= 0) {
     if (Tabelle_offen) std::fputs("#END_OF_TEXT\n", file);

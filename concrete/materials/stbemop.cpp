@@ -7,7 +7,7 @@
 #include <string>
 
 #include "common/mem.h"
-#include "host/env.h"
+#include "codes/anwendung.h"
 
 namespace kuvo {
 
@@ -112,7 +112,7 @@ void Free_Stab_BemeOps(Stab_BemeOps* ops) {
 
 void Init_Stab_BemeOps_Werte(Stab_BemeOps* ops) {
   if (ops == nullptr) return;
-  int a = CurOb_Application_Number_();
+  int a = Bemessungs_Anwendungsnummer();
   if (a == 758) a = 741;
   const bool bruecke = a == 902 || a == 916;
   int n = 0;

@@ -8,7 +8,7 @@
 #include "concrete/materials/edbemop.h"
 #include "concrete/materials/stbemop.h"
 #include "concrete/materials/stbmat.h"
-#include "host/env.h"
+#include "codes/anwendung.h"
 
 namespace kuvo {
 
@@ -26,7 +26,7 @@ struct Abgeleitet {
 
 Abgeleitet Ableiten(int kind) {
   Abgeleitet d;
-  const int raw = CurOb_Application_Number_();
+  const int raw = Bemessungs_Anwendungsnummer();
   d.bruecke = raw == 902 || raw == 916;
   d.A = raw == 902 ? 206 : raw == 916 ? 897 : raw == 758 ? 741 : raw;
   const int stufe = Get_Stab_Optionsstufe();

@@ -9,8 +9,8 @@
 #include "concrete/materials/stbemop.h"
 #include "concrete/materials/stbmat.h"
 #include "common/kfile.h"
+#include "codes/anwendung.h"
 #include "common/satzleser.h"
-#include "host/env.h"
 #include "host/velkwin.h"
 
 namespace kuvo {
@@ -95,7 +95,7 @@ void Korrekturen(Stab_BemeOps* o, int version) {
   if (version < 55) Korrigiere_Stahlpositionen(o);
   if (version < 56) o->Zug_senkrecht_Fuge_DIN = o->Zug_senkrecht_Fuge_EC2 = 1;
   if (version < 57) o->Grundbewehrung_5 = 0.0;
-  const int a = CurOb_Application_Number_();
+  const int a = Bemessungs_Anwendungsnummer();
   if (version < 58 && (a == 897 || a == 916)) Korrigiere_Plattenbreite(o);
 }
 

@@ -9,7 +9,7 @@
 #include "concrete/materials/bemop_host.h"
 #include "concrete/materials/edbemop.h"
 #include "concrete/materials/stbmat.h"
-#include "host/env.h"
+#include "codes/anwendung.h"
 
 namespace kuvo {
 
@@ -110,7 +110,7 @@ void Stab_Spannungsgrenzen(Stab_BemeOps& ops, int set, int code) { Spannungsgren
 
 Stab_Seitenschalter Get_Stab_Seitenschalter(int element_kind) {
   Stab_Seitenschalter s;
-  const int raw = CurOb_Application_Number_();
+  const int raw = Bemessungs_Anwendungsnummer();
   s.Bruecke = raw == 902 || raw == 916;
   s.A = raw == 902 ? 206 : raw == 916 ? 897 : raw == 758 ? 741 : raw;
   const int stufe = Get_Stab_Optionsstufe();

@@ -5,7 +5,7 @@
 
 #include "concrete/materials/stbmat.h"
 #include "concrete/materials/stbmat_tables.h"
-#include "host/env.h"
+#include "codes/anwendung.h"
 
 namespace kuvo {
 
@@ -78,7 +78,7 @@ int Umsetzen(const Umsetzung (&table)[N], int value) {
 }  // namespace
 
 int Get_BSt_Liste_Erweitert() {
-  switch (CurOb_Application_Number_()) {
+  switch (Bemessungs_Anwendungsnummer()) {
     case 734: case 779: case 785: case 806: return 1;
     default: return 0;
   }

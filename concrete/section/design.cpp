@@ -20,7 +20,6 @@ struct Stahlfaktorbereich {
   double lmin = 0.0, lmax = 0.0, log_min = 0.0, log_max = 0.0;
 };
 Stahlfaktorbereich g_bereich;
-double g_gamma0 = 0.0;
 int g_schrittgrenze = kBTN_Bemessung_Max_Schritte;
 
 double Log_Grenze(double v) { return std::log(v <= 1e-10 ? 1e-10 : v); }
@@ -50,7 +49,7 @@ void Bemessung_f(const double* x, double* f) {
   BTN_Loeserkontext& c = BTN_Kontext();
   const BTN_Dehnungsebene plane = BTN_Ebene_aus_x(x, 3);
   const double lambda = Calc_BTN_Stahlfaktor_Exp(x[3]);
-  const double gamma = Sicherheitsbeiwert_Ebene(c.section, plane, g_gamma0);
+  const double gamma = Sicherheitsbeiwert_Ebene(c.section, plane, c.gamma0);
   double R[4];
   Gewichtete_Resultierende(plane, lambda, R);
   for (int i = 0; i < 3; ++i) f[i] = R[i] - gamma * c.target[i];
@@ -160,7 +159,7 @@ int Solve_BTN_Bemessung(BTN_Querschnitt* q, const double* F, const BTN_Bemessung
   const BTN_Iterationssteuerung ctl = BTN_Steuerung(control);
   BTN_Loeserkontext& c = BTN_Kontext();
   double target[4] = {F[0], F[1], F[2], F[3]};
-  g_gamma0 = in->gamma0;
+  c.gamma0 = in->gamma0;
   BTN_Kontext_Gewichtet(q, 1.0, ctl.tol, target);
   if (!(flags & 1)) Calc_BTN_Startebene(F, &out->state.plane);
   double x[4];

@@ -13,8 +13,6 @@ namespace kuvo {
 
 namespace {
 
-Qm_Stahl g_bereich_laws[kQm_Zusatzstaebe];
-
 double Sgn(double v) { return v < 0.0 ? -1.0 : 1.0; }
 
 struct Bereich_Zustand {
@@ -31,6 +29,7 @@ struct Bereiche {
   int side = 1;
   double zC = 0, zT = 0, zS = 0, c = 0;
   double epsLim = 0, epsY = 0;
+  Qm_Stahl laws[kQm_Zusatzstaebe] = {};  // the law of every added bar of this call
 
   void Geometry() {
     const Qm_Beton& b = q->Beton;
@@ -56,7 +55,7 @@ struct Bereiche {
   void Eval(Bereich_Zustand& s, double g) {
     s.g = g;
     double sumSz = 0.0;
-    s.rN = Calc_Qm_Gleichflaeche(q, g_bereich_laws, z, n, g * N, Top(s), Bottom(s), &s.sumS, &sumSz, &s.S, &s.Fc,
+    s.rN = Calc_Qm_Gleichflaeche(q, laws, z, n, g * N, Top(s), Bottom(s), &s.sumS, &sumSz, &s.S, &s.Fc,
                                  &s.Mc, &s.Mi, &s.A);
     s.dM = g * M - s.Mi;
     if (M != 0.0) {
@@ -171,8 +170,8 @@ struct Bereiche {
 int Calc_Qm_Bemessung_Bereiche(const Qm* q, const double* z, int n, double N, double M, double gammaErf,
                                Qm_Ergebnis* e) {
   if (!Qm_Staebe_Zulaessig(q, n)) return kQm_Zu_Viele_Staebe;
-  for (int i = 0; i < n; ++i) g_bereich_laws[i] = q->StahlZusatz;
   Bereiche B{q, z, n, N, M, gammaErf};
+  for (int i = 0; i < n; ++i) B.laws[i] = q->StahlZusatz;
   B.side = M >= 0.0 ? 1 : 0;
   B.epsLim = q->StahlZusatz.epsUZ;
   B.epsY = q->StahlZusatz.fyZ / q->StahlZusatz.EZ;

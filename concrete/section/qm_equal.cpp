@@ -41,8 +41,6 @@ double Calc_Qm_Gleichflaeche(const Qm* q, const Qm_Stahl* laws, const double* z,
 
 namespace {
 
-Qm_Stahl g_pfad_laws[kQm_Zusatzstaebe];
-
 // Geometry of a side of the equal-area designs.
 struct Seite {
   double zC, zT, zS, zS2, c;
@@ -121,14 +119,15 @@ int Calc_Qm_Bemessung_Pfad(const Qm* q, const double* z, int n, double N, double
   if (tN <= 0.003) tN = 0.003;
   double tM = std::min(0.001 * M, 24.999999999999996 * 0.001 * h * h);
   if (tM <= 0.003) tM = 0.003;
-  for (int i = 0; i < n; ++i) g_pfad_laws[i] = q->StahlZusatz;
+  Qm_Stahl laws[kQm_Zusatzstaebe];  // the law of every added bar of this call
+  for (int i = 0; i < n; ++i) laws[i] = q->StahlZusatz;
   int side = M >= 0.0 ? 1 : 0;
   const double eload = N == 0.0 ? kQm_Unendlich : M / N + q->zBezug;
   const bool inside = 0.0 < eload && eload < h;
   const double epsLim = q->StahlZusatz.epsUZ;
   int k = 5;
   int flips = 0;
-  Pfad_Kontext ctx{0.0, 0.0, q, g_pfad_laws, n, z, gammaErf, N, M, side};
+  Pfad_Kontext ctx{0.0, 0.0, q, laws, n, z, gammaErf, N, M, side};
   auto meets = [&](const Pfad_Zustand& st) { return std::fabs(st.rN) < tN && std::fabs(st.rM) < tM; };
   const double deg = 180.0 / (4.0 * std::atan(1.0));
 

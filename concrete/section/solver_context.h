@@ -18,6 +18,7 @@ struct BTN_Loeserkontext {
   double yr = 0.0, zr = 0.0;
   double k[4] = {0.0, 0.0, 0.0, 0.0};
   double LF = 1.0;
+  double gamma0 = 0.0;  // safety factor of the design run (0: from the steel strain)
   std::int32_t basis_valid = 0;
   double d[4] = {}, b1[4] = {}, b2[4] = {}, b3[4] = {};
   // The point at which a residual test stopped the solver (the driver hands

@@ -1,5 +1,6 @@
 // Masonry check driver: the runs per proof family, the governing cases and
 // the result bits; two walls worked by hand.
+#include "codes/anwendung.h"
 #include "masonry/bemdat.h"
 
 #include <gtest/gtest.h>
@@ -28,11 +29,11 @@ class Mwk100Treiber : public test::MasonryTest {
     ein.Dicke = 24.0; ein.Laenge = 2.0; ein.Hoehe = 2.5; ein.Knickhoehe = 2.5;
   }
   void TearDown() override {
-    unsetenv("JZT_APPLICATION");
+    Setze_Bemessungs_Anwendung(851);
     Free_Stab_MwkOps(o);
     MasonryTest::TearDown();
   }
-  static void Host(int number) { setenv("JZT_APPLICATION", std::to_string(number).c_str(), 1); }
+  static void Host(int number) { Setze_Bemessungs_Anwendung(number); }
   int Nachweis(int art, const std::vector<Nachweis_Lastfall_Result>& lf, int situation = 0) {
     return Calc_Mwk100_Nachweis(art, situation, &ein, static_cast<int>(lf.size()), lf.data(), &erg);
   }

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "codes/anwendung.h"
 #include "codes/nad.h"
 #include "common/viewarea.h"
 #include "host/velkwin.h"
@@ -21,7 +22,7 @@ namespace {
 class MwkPageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    unsetenv("JZT_APPLICATION");
+    Setze_Bemessungs_Anwendung(851);
     kuvo::host::Reset_Host(1280, 1024);
     Define_Prop_Sheet_(0, 0, 1279, 1023, 1, 0, "Test", 0);
     area_ = Create_Scrollable_Area(10, 10, 800, 900, 0, 1);
@@ -34,12 +35,12 @@ class MwkPageTest : public ::testing::Test {
   }
   void TearDown() override {
     for (int i = 0; i < kMaxViewAreas; ++i) Release_Scrollable_Area(i);
-    unsetenv("JZT_APPLICATION");
+    Setze_Bemessungs_Anwendung(851);
     Set_MwkOps_Norm(0);
     Reset_Stab_MwkOps_Template();
     Set_Mwk_NAD_Block(nullptr);
   }
-  static void Host(int number) { setenv("JZT_APPLICATION", std::to_string(number).c_str(), 1); }
+  static void Host(int number) { Setze_Bemessungs_Anwendung(number); }
   void Fill() {
     Clear_Area_Items(area_);
     int x = 10, y = 30;

@@ -1,5 +1,6 @@
 // Masonry design options: defaults, check, copy and compare, the project-file
 // record with its older versions, and the table of partial safety factors.
+#include "codes/anwendung.h"
 #include "masonry/mwbemop.h"
 
 #include <gtest/gtest.h>
@@ -14,16 +15,16 @@ namespace {
 class MwkOpsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    unsetenv("JZT_APPLICATION");  // host 851
+    Setze_Bemessungs_Anwendung(851);  // host 851
     Set_MwkOps_Norm(9);
     Reset_Stab_MwkOps_Template();
   }
   void TearDown() override {
-    unsetenv("JZT_APPLICATION");
+    Setze_Bemessungs_Anwendung(851);
     Set_MwkOps_Norm(0);
     Reset_Stab_MwkOps_Template();
   }
-  static void Host(int number) { setenv("JZT_APPLICATION", std::to_string(number).c_str(), 1); }
+  static void Host(int number) { Setze_Bemessungs_Anwendung(number); }
   static Stab_MwkOps* Read_Fixture(const char* name, int* tag) {
     const std::string path = std::string(KUVO_SOURCE_DIR) + "/tests/masonry/fixtures/" + name;
     FILE* file = std::fopen(path.c_str(), "r");

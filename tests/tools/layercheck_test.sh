@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The layer check on small trees: a tree that keeps to its table passes; one
-# include up a floor, one sideways between engines and one weak symbol are
-# each found, named with file and line, and fail the check.
+# include up a floor, one sideways between engines, one weak symbol and an
+# engine file that reads the host's application number are each found, named with file and line, and fail the check.
 set -u
 check="$(cd "$(dirname "$0")/../.." && pwd)/tools/layercheck"
 tmp=$(mktemp -d)
@@ -62,6 +62,14 @@ expect 1 'masonry/w.cpp:2: #include "timber/t.h": masonry/ darf timber/ nicht ei
 make_tree
 printf '#include "common/a.h"\n__attribute__((weak)) void f() {}\n' > "$tmp/tree/common/b.cpp"
 expect 1 'common/b.cpp:2: schwaches Symbol' "a weak symbol fails"
+
+make_tree
+printf '#include "timber/t.h"\nint f() { return CurOb_Application_Number_(); }\n' > "$tmp/tree/timber/t.cpp"
+expect 1 'timber/t.cpp:2: liest die Anwendungsnummer' "an engine file reading the application number fails"
+
+make_tree
+printf '#include "shell/s.h"\nint f() { return CurOb_Application_Number_(); }\n' > "$tmp/tree/shell/s.cpp"
+expect 0 "alle Einbindungen" "the caller above the engines may read the application number"
 
 make_tree
 rm "$tmp/tree/docs/architecture.md"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/viewarea.h"
-#include "concrete/materials/fwbemop_seite.h"
+#include "concrete/options_dialog/fwbemop_seite.h"
 #include "concrete/materials/stbemop_seite.h"
 #include "model/history.h"
 #include "model/project.h"

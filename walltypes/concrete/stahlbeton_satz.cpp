@@ -8,7 +8,7 @@
 #include "common/satzleser.h"
 #include "concrete/materials/bemop_host.h"
 #include "concrete/materials/edbemop.h"
-#include "concrete/materials/fwbemop_seite.h"
+#include "concrete/options_dialog/fwbemop_seite.h"
 #include "concrete/materials/fwbemop_tabelle.h"
 #include "concrete/materials/stbemop_seite.h"
 #include "concrete/materials/stbmat.h"

@@ -7,8 +7,8 @@
 
 #include "common/viewarea.h"
 #include "concrete/materials/edbemop.h"
-#include "concrete/materials/fwbemop_seite.h"
-#include "concrete/materials/stbemop_page.h"
+#include "concrete/options_dialog/fwbemop_seite.h"
+#include "concrete/options_dialog/stbemop_page.h"
 #include "concrete/materials/stbemop_seite.h"
 #include "host/velkwin.h"
 #include "walltypes/concrete/stahlbeton.h"

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "codes/anwendung.h"
+#include "host/env.h"
 #include "model/scene3d.h"
 #include "walltypes/concrete/stahlbeton.h"
 #include "walltypes/concrete/stahlbeton_result.h"
@@ -56,6 +58,8 @@ void Foto_Stuetze_Op(FILE* f, const Objekt_Eigenschaften& p, double x, double y,
 }  // namespace
 
 void Register_Stahlbeton_Walltype() {
+  // The engine takes the host application from its caller, never from the host.
+  Setze_Bemessungs_Anwendung(CurOb_Application_Number_());
   Stahlbeton_Satzfunktionen f;
   f.Voreinstellungen = &Voreinstellungen_Op;
   f.Lesen = &Lesen_Op;

@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "codes/anwendung.h"
+#include "host/env.h"
 #include "model/scene3d.h"
 #include "walltypes/masonry/mauerwerk.h"
 #include "walltypes/requests.h"
@@ -82,6 +84,8 @@ void Foto_Pfeiler_Op(FILE* f, const Objekt_Eigenschaften& p, double x, double y,
 }  // namespace
 
 void Register_Mauerwerk_Walltype() {
+  // The engine takes the host application from its caller, never from the host.
+  Setze_Bemessungs_Anwendung(CurOb_Application_Number_());
   Mauerwerk_Satzfunktionen f;
   f.Voreinstellungen = &Voreinstellungen_Op;
   f.Lesen = &Lesen_Op;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "codes/anwendung.h"
 #include "concrete/checks/btn015.h"
 #include "concrete/checks/btn015_datensatz.h"
 #include "concrete/materials/fwbemop.h"
@@ -15,8 +16,8 @@ namespace {
 
 class Anwendungsnummer {
  public:
-  explicit Anwendungsnummer(int n) { setenv("JZT_APPLICATION", std::to_string(n).c_str(), 1); }
-  ~Anwendungsnummer() { unsetenv("JZT_APPLICATION"); }
+  explicit Anwendungsnummer(int n) { Setze_Bemessungs_Anwendung(n); }
+  ~Anwendungsnummer() { Setze_Bemessungs_Anwendung(851); }
 };
 
 constexpr double kTol = 1e-4;

@@ -1,16 +1,15 @@
-// Sets the host application number (JZT_APPLICATION) for the life of one
+// Hands the engines another host application number for the life of one
 // object, so that a test can run as another application of the environment.
 #pragma once
 
-#include <cstdlib>
-#include <string>
+#include "codes/anwendung.h"
 
 namespace kuvo {
 
 class Anwendung {
  public:
-  explicit Anwendung(int number) { setenv("JZT_APPLICATION", std::to_string(number).c_str(), 1); }
-  ~Anwendung() { unsetenv("JZT_APPLICATION"); }
+  explicit Anwendung(int number) { Setze_Bemessungs_Anwendung(number); }
+  ~Anwendung() { Setze_Bemessungs_Anwendung(851); }
   Anwendung(const Anwendung&) = delete;
   Anwendung& operator=(const Anwendung&) = delete;
 };

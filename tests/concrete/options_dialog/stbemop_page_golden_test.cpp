@@ -14,7 +14,7 @@
 #include "common/cp850.h"
 #include "common/kfile.h"
 #include "common/viewarea.h"
-#include "concrete/materials/stbemop_page.h"
+#include "concrete/options_dialog/stbemop_page.h"
 #include "host/velkwin.h"
 
 #include "stab_seite_fixture.h"
@@ -62,7 +62,7 @@ std::string Liste(int area) {
 class StabPage851 : public StabSeiteFixture {
  protected:
   void Expect_Golden(const std::string& text, const std::string& name) {
-    const std::string path = std::string(KUVO_SOURCE_DIR) + "/tests/concrete/materials/golden/" + name;
+    const std::string path = std::string(KUVO_SOURCE_DIR) + "/tests/concrete/options_dialog/golden/" + name;
     if (std::getenv("KUVO_WRITE_GOLDEN") != nullptr) {
       ASSERT_TRUE(Write_File_Atomic(path, Utf8_To_Cp850(text)));
       return;

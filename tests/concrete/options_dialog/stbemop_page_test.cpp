@@ -1,6 +1,6 @@
 // The design-options page of a concrete column built into a headless view
 // area: the frame, the general block and the bending and shear blocks.
-#include "concrete/materials/stbemop_page.h"
+#include "concrete/options_dialog/stbemop_page.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "concrete/materials/edbemop.h"
 #include "host/velkwin.h"
 
-#include "anwendung.h"
+#include "concrete/materials/anwendung.h"
 #include "stab_seite_fixture.h"
 
 namespace kuvo {

@@ -8,7 +8,7 @@
 #include "common/viewarea.h"
 #include "concrete/materials/edbemop.h"
 #include "concrete/materials/fwbemop_satz.h"
-#include "concrete/materials/fwbemop_seite.h"
+#include "concrete/options_dialog/fwbemop_seite.h"
 #include "concrete/materials/stbemop_panels.h"
 #include "concrete/materials/stbmat.h"
 #include "host/velkwin.h"

@@ -10,11 +10,11 @@
 
 #include "common/viewarea.h"
 #include "concrete/materials/edbemop.h"
-#include "concrete/materials/fwbemop_seite.h"
+#include "concrete/options_dialog/fwbemop_seite.h"
 #include "concrete/materials/stbemop_panels.h"
 #include "host/velkwin.h"
 
-#include "anwendung.h"
+#include "concrete/materials/anwendung.h"
 
 namespace kuvo {
 namespace {

@@ -1,6 +1,6 @@
 // The options page of a concrete area member: edit copy, Init, Apply and the
 // transfer between the DIN 1045-1 set and the EC 2 set.
-#include "concrete/materials/fwbemop_seite.h"
+#include "concrete/options_dialog/fwbemop_seite.h"
 
 #include <cstddef>
 #include <cstring>

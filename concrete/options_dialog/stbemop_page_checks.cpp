@@ -1,7 +1,7 @@
 // The last blocks of the concrete column options page: crack width (with the
 // crack-distribution reinforcement and the minimum reinforcement against
 // restraint), fatigue, stress limits and deflection.
-#include "concrete/materials/stbemop_page.h"
+#include "concrete/options_dialog/stbemop_page.h"
 
 namespace kuvo {
 

@@ -8,10 +8,10 @@
 #include <cstdio>
 
 #include "common/viewarea.h"
-#include "concrete/materials/stbemop_page.h"
+#include "concrete/options_dialog/stbemop_page.h"
 #include "host/velkwin.h"
 
-#include "stab_modul.h"
+#include "concrete/materials/stab_modul.h"
 
 namespace kuvo {
 

@@ -11,7 +11,7 @@
 #include "codes/codenames.h"
 #include "common/viewarea.h"
 #include "concrete/materials/edbemop.h"
-#include "concrete/materials/stbemop_page.h"
+#include "concrete/options_dialog/stbemop_page.h"
 #include "concrete/materials/stbemop_panels.h"
 #include "concrete/materials/stbemop_seite.h"
 #include "concrete/materials/stbmat.h"

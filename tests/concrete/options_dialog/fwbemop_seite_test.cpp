@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "concrete/materials/edbemop.h"
-#include "concrete/materials/fwbemop_seite.h"
+#include "concrete/options_dialog/fwbemop_seite.h"
 
-#include "anwendung.h"
+#include "concrete/materials/anwendung.h"
 
 namespace kuvo {
 namespace {

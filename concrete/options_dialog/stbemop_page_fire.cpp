@@ -2,7 +2,7 @@
 // method (EN 1992-1-2 5.3) and the hot design with a temperature profile by
 // transient heat transfer or with given temperatures (zone and isotherm
 // methods, EN 1992-1-2 Annex B).
-#include "concrete/materials/stbemop_page.h"
+#include "concrete/options_dialog/stbemop_page.h"
 
 namespace kuvo {
 

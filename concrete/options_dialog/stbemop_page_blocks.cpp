@@ -7,7 +7,7 @@
 #include "codes/codenames.h"
 #include "concrete/materials/edbemop.h"
 #include "host/velkwin.h"
-#include "concrete/materials/stbemop_page.h"
+#include "concrete/options_dialog/stbemop_page.h"
 
 namespace kuvo {
 
