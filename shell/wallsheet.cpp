@@ -19,6 +19,15 @@ Properties_Sheet_Hook g_hook = nullptr;
 
 bool Graphic_Editor() { return Basics().Wand_Bearbeitung == 1; }
 
+void Clear_Lesefehler(Objekt_Eigenschaften& p) {
+  p.Holz.Lesefehler.clear();
+  p.Mauerwerk.Lesefehler.clear();
+  p.Stahlbeton.Lesefehler.clear();
+  p.Stahl.Lesefehler.clear();
+  p.Frei.Lesefehler.clear();
+  p.Vollholz.Lesefehler.clear();
+}
+
 void Write_Block(Objekt* o, const Objekt_Eigenschaften& copy, double width) {
   o->Eigenschaften = copy;  // the assignment keeps the element's result record
   o->Breite = width;
@@ -302,7 +311,13 @@ void Edit_Object_Properties(Objekt* obj, int mode) {
     confirmed = Run_Properties_Sheet(copy, mode, Properties_Sheet_Title(obj, mode));
     if (graphic) Activate_Call_Allways_Function_(1);
   }
-  if (confirmed) Apply_Object_Properties(obj, mode, copy);
+  if (confirmed) {
+    // The user has seen and confirmed the values on the pages: a record
+    // refused when the project was read (a value not finite or out of its
+    // range, replaced by the value kept) counts as mended from now on.
+    Clear_Lesefehler(copy);
+    Apply_Object_Properties(obj, mode, copy);
+  }
 }
 
 }  // namespace kuvo

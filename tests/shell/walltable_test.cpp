@@ -76,6 +76,25 @@ bool Cancel(Objekt_Eigenschaften& copy, int) {
   return false;
 }
 
+bool Confirm_Unchanged(Objekt_Eigenschaften&, int) { return true; }
+
+// A record refused when the project was read keeps the element out of the
+// calculation until the user confirms its values on the pages; cancelling
+// leaves it refused.
+TEST_F(Plan_Test, ConfirmedPagesMendARecordRefusedOnReading) {
+  Objekt* a = Wall(1, 0, 0, 4, 0);
+  a->Eigenschaften.Holz.Lesefehler = "Zeile 3, Wert Rippe_b: \"NaN\" ist keine endliche Zahl";
+  a->Eigenschaften.Frei.Lesefehler = "Zeile 1";
+  Set_Properties_Sheet_Hook(Cancel);
+  Edit_Object_Properties(a, 3);
+  EXPECT_FALSE(a->Eigenschaften.Holz.Lesefehler.empty());
+  Set_Properties_Sheet_Hook(Confirm_Unchanged);
+  Edit_Object_Properties(a, 3);
+  EXPECT_TRUE(a->Eigenschaften.Holz.Lesefehler.empty());
+  EXPECT_TRUE(a->Eigenschaften.Frei.Lesefehler.empty());
+  Set_Properties_Sheet_Hook(nullptr);
+}
+
 TEST_F(Plan_Test, PropertiesOfAGroupOrOneElement) {
   Objekt* a = Wall(1, 0, 0, 4, 0);
   Objekt* b = Wall(2, 0, 2, 4, 2);
