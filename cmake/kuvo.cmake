@@ -25,18 +25,8 @@ endfunction()
 # nothing from it: the code under test lives in the libraries, built with
 # the build type's flags. On x86-64 the floating-point results do not depend
 # on the optimisation level (SSE arithmetic, no contraction in ISO C++ mode).
-#
-# With KUVO_TEST_PCH the test programs compile against a precompiled header
-# of GoogleTest and the standard headers most test files include: each test
-# file then no longer parses them on its own.
-option(KUVO_TEST_PCH "Precompiled headers for the test programs" OFF)
 function(kuvo_test_compile_options target)
   target_compile_options(${target} PRIVATE -O0)
-  if(KUVO_TEST_PCH)
-    target_precompile_headers(${target} PRIVATE
-      <gtest/gtest.h> <algorithm> <cmath> <cstdint> <cstdio> <cstdlib> <cstring>
-      <filesystem> <fstream> <memory> <sstream> <string> <vector>)
-  endif()
 endfunction()
 
 # kuvo_tests(NAME LINK [DIR]): all *.cpp in tests/DIR (DIR defaults to NAME)
