@@ -7,7 +7,9 @@
 // with the number of copies.
 //
 // With KUVO_BENCH_STOREY_INP set to a folder, the storeys are also saved
-// there as STOREY<n>.INP, for a run of the program on them.
+// there as STOREY<n>.INP, for a run of the program on them, together with
+// the documents written from them (STOREY<n>_DOC.QDL), for comparing the
+// results before and after a change.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -133,6 +135,10 @@ void BM_Storey_Document(benchmark::State& state) {
   const std::string doc = Host_Dir() + "/STOREY_DOC.QDL";
   for (auto _ : state) {
     if (Write_Document_To(doc) == 0) state.SkipWithError("document not written");
+  }
+  if (const char* out = std::getenv("KUVO_BENCH_STOREY_INP")) {
+    fs::copy_file(doc, std::string(out) + "/STOREY" + std::to_string(state.range(0)) + "_DOC.QDL",
+                  fs::copy_options::overwrite_existing);
   }
   Report(state);
 }

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -95,9 +97,53 @@ void Discard_Temp(Temp_File& tmp) {
   tmp.fd = -1;
 }
 
+// The bytes of an open file. Grown with realloc: a large block is moved by
+// remapping its pages, not copied, so a document of megabytes written line
+// by line costs no repeated copies of what is already written (and no new
+// pages to touch for them), as doubling a std::string would.
+class Byte_Buffer {
+ public:
+  Byte_Buffer() = default;
+  Byte_Buffer(const Byte_Buffer&) = delete;
+  Byte_Buffer& operator=(const Byte_Buffer&) = delete;
+  ~Byte_Buffer() { std::free(data_); }
+
+  std::size_t size() const { return size_; }
+  const char* data() const { return data_; }
+  operator std::string_view() const { return {data_, size_}; }
+
+  bool Assign(std::string_view bytes) {
+    size_ = 0;
+    return Write_At(0, bytes.data(), bytes.size());
+  }
+
+  // Writes `count` bytes at `pos`; a gap after the end reads as zero bytes.
+  bool Write_At(std::size_t pos, const char* in, std::size_t count) {
+    if (count > SIZE_MAX - pos) return false;
+    const std::size_t end = pos + count;
+    if (end > capacity_) {
+      std::size_t grown = std::max<std::size_t>(capacity_ < SIZE_MAX / 2 ? capacity_ * 2 : SIZE_MAX, 4096);
+      if (grown < end) grown = end;
+      char* moved = static_cast<char*>(std::realloc(data_, grown));
+      if (moved == nullptr) return false;
+      data_ = moved;
+      capacity_ = grown;
+    }
+    if (pos > size_) std::memset(data_ + size_, 0, pos - size_);
+    if (count > 0) std::memcpy(data_ + pos, in, count);
+    size_ = std::max(size_, end);
+    return true;
+  }
+
+ private:
+  char* data_ = nullptr;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
+};
+
 struct Cookie {
   std::string target;
-  std::string buf;  // UTF-8 text or raw bytes
+  Byte_Buffer buf;  // UTF-8 text or raw bytes
   std::size_t pos = 0;
   bool text = true;
   bool writable = false;
@@ -122,9 +168,10 @@ ssize_t Cookie_Write(void* c, const char* in, size_t size) {
     return -1;
   }
   if (k->append) k->pos = k->buf.size();
-  if (k->pos > k->buf.size()) k->buf.resize(k->pos, '\0');
-  const std::size_t overlap = std::min(size, k->buf.size() - k->pos);
-  k->buf.replace(k->pos, overlap, in, size);
+  if (!k->buf.Write_At(k->pos, in, size)) {
+    errno = ENOMEM;
+    return -1;
+  }
   k->pos += size;
   k->dirty = true;
   return static_cast<ssize_t>(size);
@@ -247,7 +294,10 @@ FILE* KFile_Open(const std::string& path, const char* mode) {
       }
       bytes.clear();
     }
-    k->buf = k->text ? Strip_Cr_Before_Lf(Cp850_To_Utf8(bytes)) : bytes;
+    if (!k->buf.Assign(k->text ? Strip_Cr_Before_Lf(Cp850_To_Utf8(bytes)) : bytes)) {
+      errno = ENOMEM;
+      return nullptr;
+    }
   }
   if (kind == 'a') k->pos = k->buf.size();
 

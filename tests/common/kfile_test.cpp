@@ -173,5 +173,45 @@ TEST_F(KFileTest, FailedReplaceAnswersEofAndKeepsTheOldFile) {
   EXPECT_EQ(Entries(), 1u);  // the temporary file was removed
 }
 
+// Writes after a seek: over old bytes, and past the end (the gap reads as
+// zero bytes, as with a file on disk); "r+" keeps what is not overwritten.
+TEST_F(KFileTest, SeeksOverwriteAndExtend) {
+  FILE* f = KFile_Open(Path("H.SMP"), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fputs("abcdef", f);
+  ASSERT_EQ(std::fseek(f, 2, SEEK_SET), 0);
+  std::fputs("XY", f);
+  ASSERT_EQ(std::fseek(f, 9, SEEK_SET), 0);
+  std::fputs("Z", f);
+  ASSERT_EQ(std::fclose(f), 0);
+  std::string bytes;
+  ASSERT_TRUE(Read_File_Bytes(Path("H.SMP"), bytes));
+  EXPECT_EQ(bytes, std::string("abXYef\0\0\0Z", 10));
+
+  f = KFile_Open(Path("H.SMP"), "r+b");
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(std::fseek(f, 8, SEEK_SET), 0);
+  std::fputs("uvw", f);
+  ASSERT_EQ(std::fclose(f), 0);
+  ASSERT_TRUE(Read_File_Bytes(Path("H.SMP"), bytes));
+  EXPECT_EQ(bytes, std::string("abXYef\0\0uvw", 11));
+}
+
+// A document of megabytes written line by line arrives whole and in order.
+TEST_F(KFileTest, LongDocumentWrittenLineByLine) {
+  FILE* f = KFile_Open(Path("I.QDL"), "w");
+  ASSERT_NE(f, nullptr);
+  constexpr int kLines = 200000;
+  for (int i = 0; i < kLines; ++i) std::fprintf(f, "Zeile %06d für\n", i);
+  ASSERT_EQ(std::fclose(f), 0);
+  std::string bytes;
+  ASSERT_TRUE(Read_File_Bytes(Path("I.QDL"), bytes));
+  const std::size_t line = std::strlen("Zeile 000000 f\x81r\n");
+  ASSERT_EQ(bytes.size(), line * kLines);
+  EXPECT_EQ(bytes.substr(0, line), "Zeile 000000 f\x81r\n");
+  EXPECT_EQ(bytes.substr(line * 123456, line), "Zeile 123456 f\x81r\n");
+  EXPECT_EQ(bytes.substr(bytes.size() - line), "Zeile 199999 f\x81r\n");
+}
+
 }  // namespace
 }  // namespace kuvo

@@ -54,6 +54,52 @@ TEST_F(HolzNachweis, DinNailSpacingAgainstTwentyDiameters) {
   EXPECT_EQ(Calc_Holztafel_Verbindungen(rec, 0), 0);
 }
 
+// Within one pass of the checks a wall's connections are computed once and
+// taken again for its further load cases; an edited wall is computed anew.
+// DIN 1052 Tab. 11: a1 = 20·d, 20·2.8 = 56 mm before, 20·3.1 = 62 mm after
+// the nails are changed to 3.1 mm; the results equal those computed without
+// the memory, bit for bit.
+TEST_F(HolzNachweis, RememberedConnectionsEqualFreshOnes) {
+  auto same = [](const Holz_Daten& a, const Holz_Daten& b) {
+    for (int s = 0; s < 2; ++s)
+      for (int c = 0; c < 4; ++c) {
+        const timber::VM_Ergebnis x = Get_Holz_VM_Ergebnis(a, s, c), y = Get_Holz_VM_Ergebnis(b, s, c);
+        EXPECT_EQ(x.Rk, y.Rk) << s << c;
+        EXPECT_EQ(x.Rd, y.Rd) << s << c;
+        EXPECT_EQ(x.Kser, y.Kser) << s << c;
+        EXPECT_EQ(Get_Holz_VM_a1(x), Get_Holz_VM_a1(y)) << s << c;
+      }
+  };
+  rec.VM_Abstand[0] = rec.VM_Abstand[1] = 70.0;
+  Holz_Daten fresh = rec, edited_fresh = rec;
+  edited_fresh.VM_d[0] = edited_fresh.VM_d[1] = 3.1;
+  ASSERT_EQ(Calc_Holztafel_Verbindungen(fresh, 0), 0);
+  ASSERT_EQ(Calc_Holztafel_Verbindungen(edited_fresh, 0), 0);
+  ASSERT_GT(Get_Holz_VM_Ergebnis(fresh, 0, 0).Rk, 0.0);
+  {
+    const Holz_VM_Memo_Scope pass;
+    for (int load_case = 0; load_case < 6; ++load_case) ASSERT_EQ(Calc_Holztafel_Verbindungen(rec, 0), 0);
+    same(rec, fresh);
+    EXPECT_NEAR(Get_Holz_VM_a1(Get_Holz_VM_Ergebnis(rec, 0, HVM_Gurt_unten)), 56.0, 1e-9);
+    const Holz_VM_Memo_Zaehler z = Get_Holz_VM_Memo_Zaehler();
+    // At most the first two load cases compute (the second starts from the
+    // results of the first), the other four take the results.
+    EXPECT_GT(z.wiederverwendet, z.berechnet);
+
+    rec.VM_d[0] = rec.VM_d[1] = 3.1;
+    ASSERT_EQ(Calc_Holztafel_Verbindungen(rec, 0), 0);
+    same(rec, edited_fresh);
+    EXPECT_NEAR(Get_Holz_VM_a1(Get_Holz_VM_Ergebnis(rec, 0, HVM_Gurt_unten)), 62.0, 1e-9);
+  }
+  // The next pass starts empty: the edit back to 2.8 mm computes anew.
+  const Holz_VM_Memo_Scope next;
+  rec.VM_d[0] = rec.VM_d[1] = 2.8;
+  ASSERT_EQ(Calc_Holztafel_Verbindungen(rec, 0), 0);
+  // (The eight connections of this wall have the same input: one computes.)
+  EXPECT_EQ(Get_Holz_VM_Memo_Zaehler().berechnet, 1);
+  EXPECT_NEAR(Get_Holz_VM_a1(Get_Holz_VM_Ergebnis(rec, 0, HVM_Gurt_unten)), 56.0, 1e-9);
+}
+
 // Two additional rows: capacities and slip modulus × (2 + 1) on that side.
 TEST_F(HolzNachweis, AdditionalRowsMultiplyCapacityAndSlip) {
   ASSERT_EQ(Calc_Holztafel_Verbindungen(rec, 0), 0);

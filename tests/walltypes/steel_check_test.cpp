@@ -79,6 +79,33 @@ TEST_F(SteelCheckTest, GradeTableFollowsTheDesignCode) {
   }
 }
 
+// Within one pass of the checks a member's section is built once and taken
+// again; two bars, both methods and both design codes alternate, twice
+// over, and every answer is the hand value of the two tests above (30 mm
+// bar under 25.6125 kN: 0.15419 EN 1993, 0.16607 DIN 18800; 10 cm² under
+// 100 kN: 0.42553 and 0.41667).
+TEST_F(SteelCheckTest, RememberedSectionsGiveTheHandValues) {
+  const Stahl_Stab_Memo_Scope pass;
+  for (int round = 0; round < 2; ++round) {
+    for (int code : {1, 0}) {
+      for (int method : {1, 2}) {
+        Set_Stahl_Nachweisoptionen(method, 1, 1, 1, 1, 1, 1, 1, 1, 0, code == 1 ? 1.0 : 1.1, code);
+        Set_Stahl_Stab(0, -1, 0.007853981633 * 30.0 * 30.0);
+        const double U = Get_Stahl_Ausnutzung(25.6125, 0.0, 0.0);
+        const double hand = code == 1 ? 0.15419 : 0.16607;
+        EXPECT_GE(U, hand - 5e-5) << round << code << method;
+        EXPECT_LE(U, hand / 0.995) << round << code << method;
+      }
+      Set_Stahl_Nachweisoptionen(2, 0, 1, 1, 0, 1, 0, 0, 0, 0, 1.0, code);
+      Set_Stahl_Stab(0, -1, 10.0);
+      EXPECT_NEAR(Get_Stahl_Ausnutzung(100.0, 0.0, 0.0), code == 1 ? 0.42553 : 0.41667, 5e-5) << round << code;
+    }
+  }
+  // Six different sections, each built once and taken once more.
+  EXPECT_EQ(Get_Stahl_Stab_Memo_Zaehler().gebaut, 6);
+  EXPECT_EQ(Get_Stahl_Stab_Memo_Zaehler().wiederverwendet, 6);
+}
+
 TEST_F(SteelCheckTest, NoSectionAndFailedChecks) {
   Set_Stahl_Nachweisoptionen(2, 1, 1, 1, 1, 1, 0, 0, 0, 0, 1.1, 0);
   // An index beyond the list and a bar without area leave no section: the

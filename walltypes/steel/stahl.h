@@ -186,6 +186,26 @@ void Get_Stahl_Optionszahlen(float optionen[4]);
 // -1 for a solid round bar of area_cm2. An index beyond the list, or a bar
 // without area, leaves no section.
 void Set_Stahl_Stab(int grade_index, int list_index, double area_cm2);
+// While a scope lives (one pass of the checks over every element, in which
+// the section list, the profile files and the design code do not change),
+// a member section made current once is taken again for a further load
+// case with the same grade, list index, area, method, design code and
+// profile value switches, instead of looking the profile up and building its plate model
+// anew. Outside a scope every call builds the section. Scopes may nest; the
+// memory is emptied when the outermost one ends.
+class Stahl_Stab_Memo_Scope {
+ public:
+  Stahl_Stab_Memo_Scope();
+  ~Stahl_Stab_Memo_Scope();
+  Stahl_Stab_Memo_Scope(const Stahl_Stab_Memo_Scope&) = delete;
+  Stahl_Stab_Memo_Scope& operator=(const Stahl_Stab_Memo_Scope&) = delete;
+};
+// Sections built and taken again since the outermost scope began.
+struct Stahl_Stab_Memo_Zaehler {
+  long gebaut = 0;
+  long wiederverwendet = 0;
+};
+Stahl_Stab_Memo_Zaehler Get_Stahl_Stab_Memo_Zaehler();
 // Utilisation of the current section under N (kN, tension positive), M
 // (kNm) and Q (kN): -1.0 when the check could not be made, also when no
 // section is current (kStahl_Kein_Stab), so that the member is shown as not

@@ -1,9 +1,13 @@
 // The member check of one cross-section for the steel bracings and columns:
 // options of the element, the current section record of the section check
 // in steel/, and the utilisation of one set of internal forces.
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <tuple>
 
 #include "steel/profil.h"
 #include "steel/profil_lader.h"
@@ -41,6 +45,18 @@ Aktueller_Stab& Stab() {
 FILE*& Querschnittsdatei() {
   static FILE* file = nullptr;
   return file;
+}
+
+// The sections of the current scope by what they are built from.
+using Stab_Schluessel = std::tuple<int, int, std::uint64_t, bool, int, std::int32_t>;
+struct Stab_Memo {
+  int tiefe = 0;
+  std::map<Stab_Schluessel, Aktueller_Stab> staebe;
+  Stahl_Stab_Memo_Zaehler zaehler;
+};
+Stab_Memo& Memo() {
+  static Stab_Memo m;
+  return m;
 }
 
 // An option number: the same code for both design codes (low 16 bits DIN
@@ -97,7 +113,40 @@ void Get_Stahl_Optionszahlen(float optionen[4]) {
   for (int i = 0; i < 4; ++i) optionen[i] = static_cast<float>(codes[i] + 0.1);
 }
 
+Stahl_Stab_Memo_Scope::Stahl_Stab_Memo_Scope() {
+  if (Memo().tiefe++ == 0) Memo().zaehler = {};
+}
+
+Stahl_Stab_Memo_Scope::~Stahl_Stab_Memo_Scope() {
+  if (--Memo().tiefe == 0) Memo().staebe.clear();
+}
+
+Stahl_Stab_Memo_Zaehler Get_Stahl_Stab_Memo_Zaehler() { return Memo().zaehler; }
+
+namespace {
+void Baue_Stahl_Stab(int grade_index, int list_index, double area_cm2);
+}  // namespace
+
 void Set_Stahl_Stab(int grade_index, int list_index, double area_cm2) {
+  Stab_Memo& m = Memo();
+  if (m.tiefe == 0) {
+    Baue_Stahl_Stab(grade_index, list_index, area_cm2);
+    return;
+  }
+  const Stab_Schluessel key{grade_index, list_index, std::bit_cast<std::uint64_t>(area_cm2), Optionen().plastisch,
+                            Optionen().design_code, Get_Profil_Werte_Schalter()};
+  if (const auto it = m.staebe.find(key); it != m.staebe.end()) {
+    Stab() = it->second;
+    ++m.zaehler.wiederverwendet;
+    return;
+  }
+  Baue_Stahl_Stab(grade_index, list_index, area_cm2);
+  ++m.zaehler.gebaut;
+  if (Stab().gesetzt) m.staebe.emplace(key, Stab());
+}
+
+namespace {
+void Baue_Stahl_Stab(int grade_index, int list_index, double area_cm2) {
   Aktueller_Stab& st = Stab();
   st = Aktueller_Stab{};
   Stahl_Querschnitt_Record& r = st.record;
@@ -138,6 +187,7 @@ void Set_Stahl_Stab(int grade_index, int list_index, double area_cm2) {
   // The plate model of the partial internal forces method.
   if (Optionen().plastisch) Init_TSV_Modell(1, &r, &r.profil, r.key);
 }
+}  // namespace
 
 double Get_Stahl_Ausnutzung(double N, double M, double Q) {
   Aktueller_Stab& st = Stab();

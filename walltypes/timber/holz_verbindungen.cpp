@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "codes/nad.h"
 #include "timber/fasteners/vm_berechnung.h"
@@ -62,7 +65,51 @@ double Dicke_Bauteil2(const Holz_Daten& rec, int art, int guete) {
   return rec.Rippe_h * 10.0;
 }
 
+// The connections of the current scope, by the bytes of their whole input:
+// the connection record (cleared before it is filled), the result record it
+// starts from, and the annex block. Equal bytes mean equal values, so a hit
+// is the result the computation would give; unequal padding only misses.
+struct VM_Memo {
+  int tiefe = 0;
+  std::unordered_map<std::string, std::pair<int, timber::VM_Ergebnis>> ergebnisse;
+  Holz_VM_Memo_Zaehler zaehler;
+};
+
+VM_Memo& Memo() {
+  static VM_Memo m;
+  return m;
+}
+
+int Calc_VM_Gemerkt(const timber::VM_Verbindung& vm, timber::VM_Ergebnis* erg) {
+  VM_Memo& m = Memo();
+  if (m.tiefe == 0) return timber::Calc_VM_Verbindung(vm, erg);
+  const void* block = Get_Holz_NAD_Block();
+  std::string key(sizeof vm + sizeof *erg + sizeof block, '\0');
+  std::memcpy(key.data(), &vm, sizeof vm);
+  std::memcpy(key.data() + sizeof vm, erg, sizeof *erg);
+  std::memcpy(key.data() + sizeof vm + sizeof *erg, &block, sizeof block);
+  if (const auto it = m.ergebnisse.find(key); it != m.ergebnisse.end()) {
+    *erg = it->second.second;
+    ++m.zaehler.wiederverwendet;
+    return it->second.first;
+  }
+  const int code = timber::Calc_VM_Verbindung(vm, erg);
+  ++m.zaehler.berechnet;
+  m.ergebnisse.emplace(std::move(key), std::make_pair(code, *erg));
+  return code;
+}
+
 }  // namespace
+
+Holz_VM_Memo_Scope::Holz_VM_Memo_Scope() {
+  if (Memo().tiefe++ == 0) Memo().zaehler = {};
+}
+
+Holz_VM_Memo_Scope::~Holz_VM_Memo_Scope() {
+  if (--Memo().tiefe == 0) Memo().ergebnisse.clear();
+}
+
+Holz_VM_Memo_Zaehler Get_Holz_VM_Memo_Zaehler() { return Memo().zaehler; }
 
 const timber::Steico_Tabelle* Get_Holz_Produkttabelle(int material) {
   if (material == timber::HMT_Steico_Wall) {
@@ -160,7 +207,7 @@ int Calc_Holztafel_Verbindungen_Seite(Holz_Daten& rec, int s, int modus) {
     timber::VM_Verbindung vm;
     Fill_Holztafel_VM_Verbindung(&vm, s, modus, c, rec);
     timber::VM_Ergebnis erg = Get_Holz_VM_Ergebnis(rec, s, c);
-    const int code = timber::Calc_VM_Verbindung(vm, &erg);
+    const int code = Calc_VM_Gemerkt(vm, &erg);
     if (code != 0) fehler = code;
     erg.Rk *= reihen;
     erg.Rd *= reihen;

@@ -45,6 +45,27 @@ int Calc_Holztafel_Verbindungen(Holz_Daten& rec, int modus);
 // the status of that side's fastener.
 int Calc_Holztafel_Verbindungen_Seite(Holz_Daten& rec, int s, int modus);
 
+// While a scope lives (one pass of the checks over every element, in which
+// the fastener catalogues, the annex and the material tables do not change),
+// a connection computed once is taken again for every further load case
+// of a wall whose connection input is bit-identical: the eight connections
+// of a wall depend only on its record, not on the load case. Outside a
+// scope every connection is computed. Scopes may nest; the memory is
+// emptied when the outermost one ends.
+class Holz_VM_Memo_Scope {
+ public:
+  Holz_VM_Memo_Scope();
+  ~Holz_VM_Memo_Scope();
+  Holz_VM_Memo_Scope(const Holz_VM_Memo_Scope&) = delete;
+  Holz_VM_Memo_Scope& operator=(const Holz_VM_Memo_Scope&) = delete;
+};
+// Connections computed and taken again since the outermost scope began.
+struct Holz_VM_Memo_Zaehler {
+  long berechnet = 0;
+  long wiederverwendet = 0;
+};
+Holz_VM_Memo_Zaehler Get_Holz_VM_Memo_Zaehler();
+
 // γM of the members from the outer studs (GammaM, GammaM_grund; the
 // accidental GammaM_ausserg).
 void Set_Holz_GammaM_Rippen(Holz_Daten& rec);
