@@ -55,10 +55,25 @@ struct Walltype_Module {
   void (*Check_Stuetze)(const Objekt& o, double h, int code, double N, Objekt_Result* res) = nullptr;
   double (*MaxAusnutzung_Wand)(const Objekt_Result* res) = nullptr;
   double (*MaxAusnutzung_Stuetze)(const Objekt_Result* res) = nullptr;
+
+  // Property sheet of walls and columns, by column flag: the material page
+  // (page 2) and the check page (page 3) fill the page area from the
+  // working copy's sub-record of this material.
+  using Properties_Page_Fn = void (*)(int area, Objekt_Eigenschaften& copy);
+  Properties_Page_Fn Material_Page[2] = {nullptr, nullptr};
+  Properties_Page_Fn Nachweis_Page[2] = {nullptr, nullptr};
+  // Preparation of the working copy before the sheet opens and its
+  // completion after "bestätigen".
+  void (*Prepare_Props)(Objekt_Eigenschaften& copy) = nullptr;
+  void (*Apply_Props)(Objekt_Eigenschaften& copy) = nullptr;
 };
 
 // The module of material code 0..5 (null outside). Every entry is empty
-// until the material's module registers (start-up: Register_Modules).
+// until the material's module registers: each material folder has one
+// Register_<Material>() (Register_Holz, Register_Mauerwerk,
+// Register_Stahlbeton, Register_Stahl, Register_Frei, Register_Vollholz)
+// that fills all of its entries; the program's start-up and the test
+// programs call those.
 Walltype_Module* Get_Walltype_Module(int material);
 
 // The module and its kind that answer an element: solid-timber columns are

@@ -71,4 +71,19 @@ void Register_Stahlbeton_Walltype() {
   Register_Stahlbeton_Nachweise();  // result records, checks, accessors
 }
 
+void Register_Stahlbeton() {
+  Register_Stahlbeton_Walltype();
+  Walltype_Module& m = *Get_Walltype_Module(MAT_STAHLBETON);
+  m.Material_Page[0] = [](int area, Objekt_Eigenschaften& c) { Fill_Stahlbetonwand_Material_Page(area, c.Stahlbeton); };
+  m.Material_Page[1] = [](int area, Objekt_Eigenschaften& c) {
+    Fill_Stahlbetonstuetze_Material_Page(area, c.Stahlbeton);
+  };
+  m.Nachweis_Page[0] = [](int area, Objekt_Eigenschaften& c) { Fill_Stahlbetonwand_Nachweis_Page(area, c.Stahlbeton); };
+  m.Nachweis_Page[1] = [](int area, Objekt_Eigenschaften& c) {
+    Fill_Stahlbetonstuetze_Nachweis_Page(area, c.Stahlbeton);
+  };
+  m.Prepare_Props = [](Objekt_Eigenschaften& c) { Init_Stahlbeton_Props(c.Stahlbeton); };
+  m.Apply_Props = [](Objekt_Eigenschaften& c) { Apply_Stahlbeton_Props(c.Stahlbeton); };
+}
+
 }  // namespace kuvo

@@ -102,4 +102,19 @@ void Register_Mauerwerk_Walltype() {
   m.MaxAusnutzung_Stuetze = &Max_Pfeiler_Op;
 }
 
+void Register_Mauerwerk() {
+  Register_Mauerwerk_Walltype();
+  Walltype_Module& m = *Get_Walltype_Module(MAT_MAUERWERK);
+  m.Material_Page[0] = [](int area, Objekt_Eigenschaften& c) { Fill_Mauerwerkswand_Material_Page(area, c.Mauerwerk); };
+  m.Material_Page[1] = [](int area, Objekt_Eigenschaften& c) {
+    Fill_Mauerwerkspfeiler_Material_Page(area, c.Mauerwerk);
+  };
+  m.Nachweis_Page[0] = [](int area, Objekt_Eigenschaften& c) { Fill_Mauerwerkswand_Nachweis_Page(area, c.Mauerwerk); };
+  m.Nachweis_Page[1] = [](int area, Objekt_Eigenschaften& c) {
+    Fill_Mauerwerkspfeiler_Nachweis_Page(area, c.Mauerwerk);
+  };
+  m.Prepare_Props = [](Objekt_Eigenschaften& c) { Init_Mauerwerk_Props(c.Mauerwerk); };
+  m.Apply_Props = [](Objekt_Eigenschaften& c) { Apply_Mauerwerk_Props(c.Mauerwerk); };
+}
+
 }  // namespace kuvo

@@ -9,6 +9,7 @@
 #include "model/scene3d.h"
 #include "walltypes/requests.h"
 #include "walltypes/solidtimber/vollholz.h"
+#include "walltypes/solidtimber/vollholz_vm_dialog.h"
 
 namespace kuvo {
 namespace {
@@ -77,6 +78,14 @@ void Register_Vollholz_Walltype() {
   m.New_Result_Wand = &New_Wand;
   m.Check_Wand = &Check_Wand_Op;
   m.MaxAusnutzung_Wand = &Max_Wand_Op;
+}
+
+void Register_Vollholz() {
+  Register_Vollholz_Walltype();
+  Register_Vollholz_VM_Dialog();
+  Walltype_Module& m = *Get_Walltype_Module(MAT_VOLLHOLZ);
+  m.Material_Page[0] = [](int area, Objekt_Eigenschaften& c) { Fill_Vollholzwand_Material_Page(area, &c.Vollholz); };
+  m.Nachweis_Page[0] = [](int area, Objekt_Eigenschaften& c) { Fill_Vollholzwand_Nachweis_Page(area, &c.Vollholz); };
 }
 
 }  // namespace kuvo

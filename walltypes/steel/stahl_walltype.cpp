@@ -6,6 +6,7 @@
 #include "walltypes/steel/sonderquerschnitt.h"
 #include "walltypes/steel/stahl.h"
 #include "walltypes/steel/stahl_foto.h"
+#include "walltypes/steel/stahl_pages.h"
 #include "walltypes/steel/stahl_result.h"
 
 namespace kuvo {
@@ -72,6 +73,15 @@ void Register_Stahl_Walltype() {
   f.Write = &Write_Stahl_Daten;
   f.Read_Text = &Read_Stahl_Daten_Text;
   f.Wanddicke = &Get_Stahl_Wanddicke;
+}
+
+void Register_Stahl() {
+  Register_Stahl_Walltype();
+  Walltype_Module& m = *Get_Walltype_Module(MAT_STAHL);
+  for (int column = 0; column < 2; ++column) {
+    m.Material_Page[column] = &Fill_Stahl_Material_Page;
+    m.Nachweis_Page[column] = &Fill_Stahl_Nachweis_Page;
+  }
 }
 
 }  // namespace kuvo

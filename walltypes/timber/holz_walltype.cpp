@@ -7,6 +7,8 @@
 #include "model/scene3d.h"
 #include "walltypes/requests.h"
 #include "walltypes/timber/holztafel.h"
+#include "walltypes/timber/holz_nachweis.h"
+#include "walltypes/timber/holz_vm_dialog.h"
 
 namespace kuvo {
 namespace {
@@ -83,6 +85,18 @@ void Register_Holz_Walltype() {
   m.Steifigkeit_Stuetze = &Steifigkeit_Stuetze_Op;
   m.Eigengewicht_Wand = &Gewicht_Wand_Op;
   m.Eigengewicht_Stuetze = &Gewicht_Stuetze_Op;
+}
+
+void Register_Holz() {
+  Register_Holz_Walltype();
+  Register_Holz_Nachweise();
+  Register_Holz_VM_Dialog();
+  // The column pages also serve the solid-timber columns.
+  Walltype_Module& m = *Get_Walltype_Module(MAT_HOLZ);
+  m.Material_Page[0] = [](int area, Objekt_Eigenschaften& p) { Fill_Holztafel_Material_Page(area, p.Holz); };
+  m.Nachweis_Page[0] = [](int area, Objekt_Eigenschaften& p) { Fill_Holztafel_Nachweis_Page(area, p.Holz); };
+  m.Material_Page[1] = [](int area, Objekt_Eigenschaften& p) { Fill_Holzstuetze_Material_Page(area, p.Holz); };
+  m.Nachweis_Page[1] = [](int area, Objekt_Eigenschaften& p) { Fill_Holzstuetze_Nachweis_Page(area, p.Holz); };
 }
 
 }  // namespace kuvo

@@ -59,4 +59,6 @@ void Register_Frei_Walltype() {
   f.MaxAusnutzung_Stuetze = &Frei_Max_Stuetze_Op;
 }
 
+void Register_Frei() { Register_Frei_Walltype(); }
+
 }  // namespace kuvo
