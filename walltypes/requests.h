@@ -10,7 +10,9 @@
 // splitting reports as "stiffness not determinable" with a plain text.
 #pragma once
 
+#include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "model/objekt.h"
 
@@ -36,6 +38,39 @@ struct Steifigkeit_Werte {
   // Why the values could not be determined, when the module knows (a short
   // German text such as "keine Beplankung"); null otherwise.
   const char* Grund = nullptr;
+};
+
+// The material's tables in the options part of the walls chapter, for kind
+// 0 walls and 1 columns. The chapter asks every module in its printing
+// order: Vorbereiten once, then per kind with elements and a heading the
+// heading, and for each table the head (part 0, no element), one row per
+// element of the kind (part 1) and the end (part 2); Nach_Art for each
+// element of a kind after its tables; Abschluss after both kinds.
+struct Wand_Tafeln {
+  const char* Ueberschrift[2] = {nullptr, nullptr};  // null: the kind is not printed
+  // counts: elements per kind; answers the number of tables per kind.
+  void (*Vorbereiten)(const int counts[2], int tables[2]) = nullptr;
+  // h: storey height (m).
+  void (*Tabelle)(FILE* doc, int kind, int table, int part, const Objekt* o, double h) = nullptr;
+  void (*Nach_Art)(int kind, const Objekt& o) = nullptr;
+  // printed: the kinds whose heading was printed; objects: all elements
+  // sorted by number.
+  void (*Abschluss)(FILE* doc, const int counts[2], const bool printed[2], const std::vector<Objekt*>& objects,
+                    double h) = nullptr;
+};
+
+// The material's result tables in the protocol of the check chapter, for
+// kind 0 walls and 1 columns: per kind with elements (and with its print
+// switch set, where one is named) the title, then for each of Anzahl's
+// tables the head (phase 0, no element), one row per element of the kind
+// (phase 1) and the end (phase 2).
+struct Ergebnis_Tafeln {
+  const char* Titel[2] = {nullptr, nullptr};  // null: the kind is not printed
+  int Schalter[2] = {0, 0};                   // print switch that must be set too; 0 none
+  // counts: elements per kind; level: the print list's detail level.
+  int (*Anzahl)(int kind, const int counts[2], int level) = nullptr;
+  // h: storey height (m).
+  void (*Tabelle)(FILE* doc, int kind, int table, int phase, const Objekt* o, double h, int level) = nullptr;
 };
 
 // Operations of one material module. Every entry may be null (not linked).
@@ -66,6 +101,11 @@ struct Walltype_Module {
   // completion after "bestätigen".
   void (*Prepare_Props)(Objekt_Eigenschaften& copy) = nullptr;
   void (*Apply_Props)(Objekt_Eigenschaften& copy) = nullptr;
+
+  // Walls chapter: material description and check options.
+  Wand_Tafeln Tafeln;
+  // Check chapter: the protocol of the design checks.
+  Ergebnis_Tafeln Ergebnisse;
 };
 
 // The module of material code 0..5 (null outside). Every entry is empty

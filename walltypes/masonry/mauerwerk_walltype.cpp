@@ -102,6 +102,44 @@ void Register_Mauerwerk_Walltype() {
   m.MaxAusnutzung_Stuetze = &Max_Pfeiler_Op;
 }
 
+namespace {
+
+// Walls chapter: description and options tables of walls and piers, then
+// the material parameters of every masonry element (table 7) and the
+// partial safety factors (table 6).
+void Tafeln_Vorbereiten(const int[2], int tables[2]) { Get_Mauerwerk_Protocol_TableCounts(&tables[0], &tables[1]); }
+void Tafeln_Tabelle(FILE* doc, int kind, int table, int part, const Objekt* o, double h) {
+  if (o == nullptr)
+    Print_Mauerwerk_Beschreibung(doc, kind, table, part, 0, 0.0, 0.0, nullptr);
+  else
+    Print_Mauerwerk_Beschreibung(doc, kind, table, part, o->Nummer, o->Laenge, h, &o->Eigenschaften.Mauerwerk);
+}
+void Tafeln_Abschluss(FILE* doc, const int counts[2], const bool[2], const std::vector<Objekt*>& objects, double h) {
+  if (counts[0] + counts[1] == 0) return;
+  Print_Mauerwerk_Beschreibung(doc, -1, 7, 0, 0, 0.0, 0.0, nullptr);
+  for (const Objekt* o : objects)
+    if (o->Eigenschaften.Material == MAT_MAUERWERK)
+      Print_Mauerwerk_Beschreibung(doc, -1, 7, 1, o->Nummer, o->Laenge, h, &o->Eigenschaften.Mauerwerk);
+  Print_Mauerwerk_Beschreibung(doc, -1, 7, 2, 0, 0.0, 0.0, nullptr);
+  Print_Mauerwerk_Beschreibung(doc, -1, 6, 0, 0, 0.0, 0.0, nullptr);
+}
+
+// Check chapter: the result tables of walls and piers.
+int Ergebnisse_Anzahl(int kind, const int[2], int level) {
+  int walls = 0, columns = 0;
+  Get_Mauerwerk_Result_TableCounts(&walls, &columns, level);
+  return kind != 0 ? columns : walls;
+}
+void Ergebnisse_Tabelle(FILE* doc, int kind, int table, int phase, const Objekt* o, double h, int level) {
+  if (o == nullptr)
+    Print_Mauerwerk_Ergebnisse(doc, kind, table, phase, 0, 0.0, 0.0, nullptr, level, nullptr);
+  else
+    Print_Mauerwerk_Ergebnisse(doc, kind, table, phase, o->Nummer, o->Laenge, h, &o->Eigenschaften.Mauerwerk, level,
+                               o->Eigenschaften.Result.get());
+}
+
+}  // namespace
+
 void Register_Mauerwerk() {
   Register_Mauerwerk_Walltype();
   Walltype_Module& m = *Get_Walltype_Module(MAT_MAUERWERK);
@@ -115,6 +153,15 @@ void Register_Mauerwerk() {
   };
   m.Prepare_Props = [](Objekt_Eigenschaften& c) { Init_Mauerwerk_Props(c.Mauerwerk); };
   m.Apply_Props = [](Objekt_Eigenschaften& c) { Apply_Mauerwerk_Props(c.Mauerwerk); };
+  m.Tafeln.Ueberschrift[0] = "Mauerwerkswände";
+  m.Tafeln.Ueberschrift[1] = "Mauerwerkspfeiler";
+  m.Tafeln.Vorbereiten = &Tafeln_Vorbereiten;
+  m.Tafeln.Tabelle = &Tafeln_Tabelle;
+  m.Tafeln.Abschluss = &Tafeln_Abschluss;
+  m.Ergebnisse.Titel[0] = "Mauerwerkswände";
+  m.Ergebnisse.Titel[1] = "Mauerwerkspfeiler";
+  m.Ergebnisse.Anzahl = &Ergebnisse_Anzahl;
+  m.Ergebnisse.Tabelle = &Ergebnisse_Tabelle;
 }
 
 }  // namespace kuvo

@@ -9,6 +9,7 @@
 #include "model/scene3d.h"
 #include "walltypes/requests.h"
 #include "walltypes/solidtimber/vollholz.h"
+#include "walltypes/solidtimber/vollholz_tabellen.h"
 #include "walltypes/solidtimber/vollholz_vm_dialog.h"
 
 namespace kuvo {
@@ -80,12 +81,50 @@ void Register_Vollholz_Walltype() {
   m.MaxAusnutzung_Wand = &Max_Wand_Op;
 }
 
+namespace {
+
+// Walls chapter: the system tables 1 to 4 of the cross-laminated and the
+// nail/dowel-laminated walls (no columns).
+void Tafeln_Vorbereiten(const int counts[2], int tables[2]) {
+  int columns = 0;
+  Init_VollHolzSystem_Tab(&tables[0], &columns, counts[0]);
+  tables[1] = 0;
+}
+void Tafeln_Tabelle(FILE* doc, int kind, int table, int part, const Objekt* o, double h) {
+  if (o == nullptr)
+    Print_VollHolzSystem_Tab(doc, kind, table, part, 0, 0.0, 0.0, nullptr);
+  else
+    Print_VollHolzSystem_Tab(doc, kind, table, part, o->Nummer, o->Laenge, h, &o->Eigenschaften.Vollholz);
+}
+
+// Check chapter: the result tables of the walls.
+int Ergebnisse_Anzahl(int kind, const int counts[2], int level) {
+  int walls = 0, columns = 0;
+  Init_VollHolzResult_Tab(&walls, &columns, counts[0], level);
+  return kind != 0 ? columns : walls;
+}
+void Ergebnisse_Tabelle(FILE* doc, int kind, int table, int phase, const Objekt* o, double h, int level) {
+  if (o == nullptr)
+    Print_VollHolzResult_Tab(doc, kind, table, phase, 0, 0.0, 0.0, nullptr, level, nullptr);
+  else
+    Print_VollHolzResult_Tab(doc, kind, table, phase, o->Nummer, o->Laenge, h, &o->Eigenschaften.Vollholz, level,
+                             o->Eigenschaften.Result.get());
+}
+
+}  // namespace
+
 void Register_Vollholz() {
   Register_Vollholz_Walltype();
   Register_Vollholz_VM_Dialog();
   Walltype_Module& m = *Get_Walltype_Module(MAT_VOLLHOLZ);
   m.Material_Page[0] = [](int area, Objekt_Eigenschaften& c) { Fill_Vollholzwand_Material_Page(area, &c.Vollholz); };
   m.Nachweis_Page[0] = [](int area, Objekt_Eigenschaften& c) { Fill_Vollholzwand_Nachweis_Page(area, &c.Vollholz); };
+  m.Tafeln.Ueberschrift[0] = "Vollholzwände";
+  m.Tafeln.Vorbereiten = &Tafeln_Vorbereiten;
+  m.Tafeln.Tabelle = &Tafeln_Tabelle;
+  m.Ergebnisse.Titel[0] = "Vollholzwände";
+  m.Ergebnisse.Anzahl = &Ergebnisse_Anzahl;
+  m.Ergebnisse.Tabelle = &Ergebnisse_Tabelle;
 }
 
 }  // namespace kuvo

@@ -1,10 +1,12 @@
 // Steel bracings and steel columns as a wall-type module: their answers to
 // the requests of the calculation and the record operations of the model.
+#include "common/qdl_block.h"
 #include "model/project.h"
 #include "model/scene3d.h"
 #include "walltypes/requests.h"
 #include "walltypes/steel/sonderquerschnitt.h"
 #include "walltypes/steel/stahl.h"
+#include "walltypes/steel/stahl_druck.h"
 #include "walltypes/steel/stahl_foto.h"
 #include "walltypes/steel/stahl_pages.h"
 #include "walltypes/steel/stahl_result.h"
@@ -75,6 +77,45 @@ void Register_Stahl_Walltype() {
   f.Wanddicke = &Get_Stahl_Wanddicke;
 }
 
+namespace {
+
+// Walls chapter: steel bracings and steel columns; the imported special
+// sections that the printed elements use follow their tables, each once.
+void Tafeln_Vorbereiten(const int counts[2], int tables[2]) {
+  if (counts[0] + counts[1] == 0) return;
+  Get_Stahlverband_Protocol_TableCounts(&tables[0], &tables[1]);
+  Reset_Sonderquerschnitt_PrintFlags();
+}
+void Tafeln_Tabelle(FILE* doc, int kind, int table, int part, const Objekt* o, double h) {
+  if (o == nullptr)
+    Print_Stahlverband_Beschreibung(doc, kind, table, part, 0, 0.0, 0.0, nullptr);
+  else
+    Print_Stahlverband_Beschreibung(doc, kind, table, part, o->Nummer, o->Laenge, h, &o->Eigenschaften.Stahl);
+}
+void Tafeln_Nach_Art(int kind, const Objekt& o) { Mark_Stahl_Sonderquerschnitte(o.Eigenschaften.Stahl, kind != 0); }
+void Tafeln_Abschluss(FILE* doc, const int counts[2], const bool[2], const std::vector<Objekt*>&, double) {
+  if (counts[0] + counts[1] == 0) return;
+  Print_Sonderquerschnitte(doc);
+  qdl::Write_Raw(doc, "#SETFLAGS\n 0\n\n");
+}
+
+// Check chapter: the result tables of bracings and columns; the printer
+// takes the storey height in its head and end calls too.
+int Ergebnisse_Anzahl(int kind, const int[2], int level) {
+  int bracings = 0, columns = 0;
+  Get_Stahlverband_Result_TableCounts(&bracings, &columns, level);
+  return kind != 0 ? columns : bracings;
+}
+void Ergebnisse_Tabelle(FILE* doc, int kind, int table, int phase, const Objekt* o, double h, int level) {
+  if (o == nullptr)
+    Print_Stahlverband_Ergebnisse(doc, kind, table, phase, 0, 0.0, h, nullptr, level, nullptr);
+  else
+    Print_Stahlverband_Ergebnisse(doc, kind, table, phase, o->Nummer, o->Laenge, h, &o->Eigenschaften.Stahl, level,
+                                  o->Eigenschaften.Result.get());
+}
+
+}  // namespace
+
 void Register_Stahl() {
   Register_Stahl_Walltype();
   Walltype_Module& m = *Get_Walltype_Module(MAT_STAHL);
@@ -82,6 +123,16 @@ void Register_Stahl() {
     m.Material_Page[column] = &Fill_Stahl_Material_Page;
     m.Nachweis_Page[column] = &Fill_Stahl_Nachweis_Page;
   }
+  m.Tafeln.Ueberschrift[0] = "Stahlrahmen";
+  m.Tafeln.Ueberschrift[1] = "Stahlstützen";
+  m.Tafeln.Vorbereiten = &Tafeln_Vorbereiten;
+  m.Tafeln.Tabelle = &Tafeln_Tabelle;
+  m.Tafeln.Nach_Art = &Tafeln_Nach_Art;
+  m.Tafeln.Abschluss = &Tafeln_Abschluss;
+  m.Ergebnisse.Titel[0] = "Stahlrahmen";
+  m.Ergebnisse.Titel[1] = "Stahlstützen";
+  m.Ergebnisse.Anzahl = &Ergebnisse_Anzahl;
+  m.Ergebnisse.Tabelle = &Ergebnisse_Tabelle;
 }
 
 }  // namespace kuvo

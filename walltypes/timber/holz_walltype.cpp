@@ -8,6 +8,8 @@
 #include "walltypes/requests.h"
 #include "walltypes/timber/holztafel.h"
 #include "walltypes/timber/holz_nachweis.h"
+#include "walltypes/timber/holz_system_tabellen.h"
+#include "walltypes/timber/holz_tabellen.h"
 #include "walltypes/timber/holz_vm_dialog.h"
 
 namespace kuvo {
@@ -87,6 +89,35 @@ void Register_Holz_Walltype() {
   m.Eigengewicht_Stuetze = &Gewicht_Stuetze_Op;
 }
 
+namespace {
+
+// Walls chapter: the system tables of the timber frame walls and columns.
+void Tafeln_Vorbereiten(const int counts[2], int tables[2]) {
+  Init_HolzSystem_Tab(&tables[0], &tables[1], counts[0], counts[1]);
+}
+void Tafeln_Tabelle(FILE* doc, int kind, int table, int part, const Objekt* o, double h) {
+  if (o == nullptr)
+    Print_HolzSystem_Tab(doc, kind, table, part, 0, 0.0, 0.0, nullptr);
+  else
+    Print_HolzSystem_Tab(doc, kind, table, part, o->Nummer, o->Laenge, h, &o->Eigenschaften.Holz);
+}
+
+// Check chapter: the result tables of the timber frame walls and columns.
+int Ergebnisse_Anzahl(int kind, const int counts[2], int level) {
+  int walls = 0, columns = 0;
+  Init_HolzResult_Tab(&walls, &columns, counts[0], counts[1], level);
+  return kind != 0 ? columns : walls;
+}
+void Ergebnisse_Tabelle(FILE* doc, int kind, int table, int phase, const Objekt* o, double h, int level) {
+  if (o == nullptr)
+    Print_HolzResult_Tab(doc, kind, table, phase, 0, 0.0, 0.0, nullptr, level, nullptr);
+  else
+    Print_HolzResult_Tab(doc, kind, table, phase, o->Nummer, o->Laenge, h, &o->Eigenschaften.Holz, level,
+                         o->Eigenschaften.Result.get());
+}
+
+}  // namespace
+
 void Register_Holz() {
   Register_Holz_Walltype();
   Register_Holz_Nachweise();
@@ -97,6 +128,14 @@ void Register_Holz() {
   m.Nachweis_Page[0] = [](int area, Objekt_Eigenschaften& p) { Fill_Holztafel_Nachweis_Page(area, p.Holz); };
   m.Material_Page[1] = [](int area, Objekt_Eigenschaften& p) { Fill_Holzstuetze_Material_Page(area, p.Holz); };
   m.Nachweis_Page[1] = [](int area, Objekt_Eigenschaften& p) { Fill_Holzstuetze_Nachweis_Page(area, p.Holz); };
+  m.Tafeln.Ueberschrift[0] = "Holz-Wandtafeln";
+  m.Tafeln.Ueberschrift[1] = "Holzstützen";
+  m.Tafeln.Vorbereiten = &Tafeln_Vorbereiten;
+  m.Tafeln.Tabelle = &Tafeln_Tabelle;
+  m.Ergebnisse.Titel[0] = "Holztafeln";
+  m.Ergebnisse.Titel[1] = "Holzstützen";
+  m.Ergebnisse.Anzahl = &Ergebnisse_Anzahl;
+  m.Ergebnisse.Tabelle = &Ergebnisse_Tabelle;
 }
 
 }  // namespace kuvo

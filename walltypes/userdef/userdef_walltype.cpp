@@ -59,6 +59,43 @@ void Register_Frei_Walltype() {
   f.MaxAusnutzung_Stuetze = &Frei_Max_Stuetze_Op;
 }
 
-void Register_Frei() { Register_Frei_Walltype(); }
+namespace {
+
+// Walls chapter: the printer writes its one table under table kind 1, so a
+// set print flag asks for kind 1.
+void Tafeln_Vorbereiten(const int[2], int tables[2]) { Get_Frei_Protocol_PrintFlags(tables[0], tables[1]); }
+void Tafeln_Tabelle(FILE* doc, int kind, int table, int part, const Objekt* o, double) {
+  Print_Frei_Nachweisoptionen(doc, kind, table, part, o != nullptr ? o->Nummer : 0,
+                              o != nullptr ? &o->Eigenschaften.Frei : nullptr);
+}
+
+// Check chapter: the utilisation tables, each kind under its print switch
+// ("... der Wandscheiben" 20, "... der Pendelstützen" 21).
+int Ergebnisse_Anzahl(int kind, const int[2], int) {
+  int walls = 0, columns = 0;
+  Get_Frei_Result_PrintFlags(walls, columns);
+  return kind != 0 ? columns : walls;
+}
+void Ergebnisse_Tabelle(FILE* doc, int kind, int table, int phase, const Objekt* o, double, int) {
+  Print_Frei_Ausnutzungsgrade(doc, kind, table, phase, o != nullptr ? o->Nummer : 0,
+                              o != nullptr ? o->Eigenschaften.Result.get() : nullptr);
+}
+
+}  // namespace
+
+void Register_Frei() {
+  Register_Frei_Walltype();
+  Walltype_Module& m = *Get_Walltype_Module(MAT_FREI);
+  m.Tafeln.Ueberschrift[0] = "Benutzerdefinierte Wände";
+  m.Tafeln.Ueberschrift[1] = "Benutzerdefinierte Stützen";
+  m.Tafeln.Vorbereiten = &Tafeln_Vorbereiten;
+  m.Tafeln.Tabelle = &Tafeln_Tabelle;
+  m.Ergebnisse.Titel[0] = "benutzerdefinierte Wände";
+  m.Ergebnisse.Titel[1] = "benutzerdefinierte Stützen";
+  m.Ergebnisse.Schalter[0] = 20;
+  m.Ergebnisse.Schalter[1] = 21;
+  m.Ergebnisse.Anzahl = &Ergebnisse_Anzahl;
+  m.Ergebnisse.Tabelle = &Ergebnisse_Tabelle;
+}
 
 }  // namespace kuvo
