@@ -43,7 +43,6 @@
 #include "walltypes/concrete/stahlbeton.h"
 #include "walltypes/masonry/mauerwerk.h"
 #include "walltypes/timber/holztafel.h"
-#include "distribution/holz_panels.h"
 #include "walltypes/solidtimber/vollholz.h"
 #include "model/objekt.h"
 #include "shell/planraster.h"
@@ -213,7 +212,6 @@ void Register_Modules() {
   // The fastener dialog takes the annex block of the project's design code.
   timber::Set_VM_Dialog_Normquelle(&Get_Design_Code);
   Register_Walltype_Modules();
-  Register_Holz_Result_Panels();
   // The creep and shrinkage panels of the concrete option pages compute with
   // the design checks' formulas.
   Set_Kriech_Schwind_Rechner(&Calc_Kriechzahl, &Calc_Schwindmass);

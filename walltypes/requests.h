@@ -10,6 +10,7 @@
 // splitting reports as "stiffness not determinable" with a plain text.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -73,6 +74,26 @@ struct Ergebnis_Tafeln {
   void (*Tabelle)(FILE* doc, int kind, int table, int phase, const Objekt* o, double h, int level) = nullptr;
 };
 
+// Panel user data of the result pages: one element's card.
+struct Result_Panel_Daten {
+  int32_t Nummer = 0;
+  int32_t Material = 0;
+  int32_t Stuetze = 0;
+  double Laenge = 0;            // m
+  double Hoehe = 0;             // m
+  const void* Daten = nullptr;  // the material's sub-record
+  const Objekt_Result* Result = nullptr;
+};
+
+// Values of the utilisation overview of one element: the maximum
+// utilisation u (fraction; negative when the result is not valid) and, for
+// concrete, the reinforcement (a_sh, a_sv, As_z of a wall; A_s of a column
+// in a_sh).
+struct Ausnutzung_Werte {
+  double u = 0;
+  double a_sh = 0, a_sv = 0, As_z = 0;
+};
+
 // Operations of one material module. Every entry may be null (not linked).
 struct Walltype_Module {
   // Walls: sub-record from the element, L (m), h (m), switches.
@@ -106,6 +127,10 @@ struct Walltype_Module {
   Wand_Tafeln Tafeln;
   // Check chapter: the protocol of the design checks.
   Ergebnis_Tafeln Ergebnisse;
+  // Result tab: the card's panel by column flag (user_data a
+  // Result_Panel_Daten) and the overview values of a record (may be null).
+  void (*Result_Panel[2])(int x1, int y1, int x2, int y2, void* user_data) = {nullptr, nullptr};
+  Ausnutzung_Werte (*Uebersicht)(int column_flag, const Objekt_Result* r) = nullptr;
 };
 
 // The module of material code 0..5 (null outside). Every entry is empty

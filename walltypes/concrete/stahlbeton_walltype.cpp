@@ -100,6 +100,25 @@ void Ergebnisse_Tabelle(FILE* doc, int kind, int table, int phase, const Objekt*
                                 level, o->Eigenschaften.Result.get());
 }
 
+// Result tab: the element's record and result; the overview shows the
+// required reinforcement beside the utilisation.
+void Stahlbeton_Panel(int x1, int y1, int, int, void* user_data) {
+  const auto* p = static_cast<const Result_Panel_Daten*>(user_data);
+  if (p == nullptr) return;
+  const auto* rec = static_cast<const Stahlbeton_Daten*>(p->Daten);
+  if (p->Stuetze == 0) Draw_Stahlbetonwand_Panel(x1, y1, rec, dynamic_cast<const Stahlbetonwand_Result*>(p->Result));
+  else Draw_Stahlbetonstuetze_Panel(x1, y1, rec, dynamic_cast<const Stahlbetonstuetze_Result*>(p->Result));
+}
+
+Ausnutzung_Werte Uebersicht(int column_flag, const Objekt_Result* r) {
+  Ausnutzung_Werte w;
+  if (column_flag != 0)
+    w.u = Get_Stahlbetonstuetze_Bewehrung(dynamic_cast<const Stahlbetonstuetze_Result*>(r), &w.a_sh);
+  else
+    w.u = Get_Stahlbetonwand_MaxAusnutzung(dynamic_cast<const Stahlbetonwand_Result*>(r), &w.a_sh, &w.a_sv, &w.As_z);
+  return w;
+}
+
 }  // namespace
 
 void Register_Stahlbeton() {
@@ -124,6 +143,9 @@ void Register_Stahlbeton() {
   m.Ergebnisse.Titel[1] = "Stahlbetonstützen";
   m.Ergebnisse.Anzahl = &Ergebnisse_Anzahl;
   m.Ergebnisse.Tabelle = &Ergebnisse_Tabelle;
+  m.Result_Panel[0] = &Stahlbeton_Panel;
+  m.Result_Panel[1] = &Stahlbeton_Panel;
+  m.Uebersicht = &Uebersicht;
 }
 
 }  // namespace kuvo

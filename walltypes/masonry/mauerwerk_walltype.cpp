@@ -138,6 +138,26 @@ void Ergebnisse_Tabelle(FILE* doc, int kind, int table, int phase, const Objekt*
                                o->Eigenschaften.Result.get());
 }
 
+// Result tab: masonry panels get the module's context (storey height,
+// record, result).
+void Mauerwerk_Panel(int x1, int y1, int x2, int y2, void* user_data) {
+  const auto* p = static_cast<const Result_Panel_Daten*>(user_data);
+  if (p == nullptr) return;
+  Mauerwerk_Panel_Daten m;
+  m.Hoehe = p->Hoehe;
+  m.Daten = static_cast<const Mauerwerk_Daten*>(p->Daten);
+  m.Result = p->Result;
+  if (p->Stuetze == 0) Draw_Mauerwerkswand_Panel(x1, y1, x2, y2, &m);
+  else Draw_Mauerwerkspfeiler_Panel(x1, y1, x2, y2, &m);
+}
+
+Ausnutzung_Werte Uebersicht(int column_flag, const Objekt_Result* r) {
+  Ausnutzung_Werte w;
+  w.u = column_flag != 0 ? Get_Mauerwerkspfeiler_MaxAusnutzung(dynamic_cast<const Mauerwerkspfeiler_Result*>(r))
+                         : Get_Mauerwerkswand_MaxAusnutzung(dynamic_cast<const Mauerwerkswand_Result*>(r));
+  return w;
+}
+
 }  // namespace
 
 void Register_Mauerwerk() {
@@ -162,6 +182,9 @@ void Register_Mauerwerk() {
   m.Ergebnisse.Titel[1] = "Mauerwerkspfeiler";
   m.Ergebnisse.Anzahl = &Ergebnisse_Anzahl;
   m.Ergebnisse.Tabelle = &Ergebnisse_Tabelle;
+  m.Result_Panel[0] = &Mauerwerk_Panel;
+  m.Result_Panel[1] = &Mauerwerk_Panel;
+  m.Uebersicht = &Uebersicht;
 }
 
 }  // namespace kuvo

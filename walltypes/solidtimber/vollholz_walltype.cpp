@@ -11,6 +11,7 @@
 #include "walltypes/solidtimber/vollholz.h"
 #include "walltypes/solidtimber/vollholz_tabellen.h"
 #include "walltypes/solidtimber/vollholz_vm_dialog.h"
+#include "walltypes/timber/holz_result.h"
 
 namespace kuvo {
 namespace {
@@ -111,6 +112,23 @@ void Ergebnisse_Tabelle(FILE* doc, int kind, int table, int phase, const Objekt*
                              o->Eigenschaften.Result.get());
 }
 
+// Result tab: the wall panel (no column cards).
+void Vollholz_Panel(int x1, int y1, int, int, void* user_data) {
+  const auto* p = static_cast<const Result_Panel_Daten*>(user_data);
+  if (p == nullptr || p->Stuetze != 0) return;
+  Draw_Vollholzwand_Panel(x1, y1, static_cast<const Vollholz_Daten*>(p->Daten),
+                          dynamic_cast<const Vollholzwand_Result*>(p->Result));
+}
+
+// A solid-timber column has no record: the timber-column accessor answers
+// its error state.
+Ausnutzung_Werte Uebersicht(int column_flag, const Objekt_Result* r) {
+  Ausnutzung_Werte w;
+  w.u = column_flag != 0 ? Get_Holzstuetze_MaxAusnutzung(nullptr)
+                         : Get_Vollholzwand_MaxAusnutzung(dynamic_cast<const Vollholzwand_Result*>(r));
+  return w;
+}
+
 }  // namespace
 
 void Register_Vollholz() {
@@ -125,6 +143,8 @@ void Register_Vollholz() {
   m.Ergebnisse.Titel[0] = "Vollholzwände";
   m.Ergebnisse.Anzahl = &Ergebnisse_Anzahl;
   m.Ergebnisse.Tabelle = &Ergebnisse_Tabelle;
+  m.Result_Panel[0] = &Vollholz_Panel;
+  m.Uebersicht = &Uebersicht;
 }
 
 }  // namespace kuvo

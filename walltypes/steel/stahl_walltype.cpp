@@ -8,6 +8,7 @@
 #include "walltypes/steel/stahl.h"
 #include "walltypes/steel/stahl_druck.h"
 #include "walltypes/steel/stahl_foto.h"
+#include "walltypes/steel/stahl_panel.h"
 #include "walltypes/steel/stahl_pages.h"
 #include "walltypes/steel/stahl_result.h"
 
@@ -114,6 +115,22 @@ void Ergebnisse_Tabelle(FILE* doc, int kind, int table, int phase, const Objekt*
                                   o->Eigenschaften.Result.get());
 }
 
+// Result tab: the bracing and column panels.
+void Stahl_Panel(int x1, int y1, int, int, void* user_data) {
+  const auto* p = static_cast<const Result_Panel_Daten*>(user_data);
+  if (p == nullptr) return;
+  const Stahl_Panel_Daten s{static_cast<const Stahl_Daten*>(p->Daten), p->Result, p->Laenge};
+  if (p->Stuetze == 0) Draw_Stahlverband_Panel(x1, y1, &s);
+  else Draw_Stahlstuetze_Panel(x1, y1, &s);
+}
+
+Ausnutzung_Werte Uebersicht(int column_flag, const Objekt_Result* r) {
+  Ausnutzung_Werte w;
+  w.u = column_flag != 0 ? Get_Stahlstuetze_MaxAusnutzung(dynamic_cast<const Stahlstuetze_Result*>(r))
+                         : Get_Stahlverband_MaxAusnutzung(dynamic_cast<const Stahlverband_Result*>(r));
+  return w;
+}
+
 }  // namespace
 
 void Register_Stahl() {
@@ -133,6 +150,9 @@ void Register_Stahl() {
   m.Ergebnisse.Titel[1] = "Stahlstützen";
   m.Ergebnisse.Anzahl = &Ergebnisse_Anzahl;
   m.Ergebnisse.Tabelle = &Ergebnisse_Tabelle;
+  m.Result_Panel[0] = &Stahl_Panel;
+  m.Result_Panel[1] = &Stahl_Panel;
+  m.Uebersicht = &Uebersicht;
 }
 
 }  // namespace kuvo

@@ -8,6 +8,8 @@
 #include "walltypes/requests.h"
 #include "walltypes/timber/holztafel.h"
 #include "walltypes/timber/holz_nachweis.h"
+#include "walltypes/timber/holz_panel.h"
+#include "walltypes/timber/holz_result.h"
 #include "walltypes/timber/holz_system_tabellen.h"
 #include "walltypes/timber/holz_tabellen.h"
 #include "walltypes/timber/holz_vm_dialog.h"
@@ -116,6 +118,28 @@ void Ergebnisse_Tabelle(FILE* doc, int kind, int table, int phase, const Objekt*
                          o->Eigenschaften.Result.get());
 }
 
+// Result tab: the panels of the timber frame walls and timber columns.
+void Holztafel_Panel(int x1, int y1, int, int, void* user_data) {
+  const auto* p = static_cast<const Result_Panel_Daten*>(user_data);
+  if (p == nullptr) return;
+  Draw_Holztafel_Panel(x1, y1, static_cast<const Holz_Daten*>(p->Daten),
+                       dynamic_cast<const Holztafel_Result*>(p->Result));
+}
+
+void Holzstuetze_Panel(int x1, int y1, int, int, void* user_data) {
+  const auto* p = static_cast<const Result_Panel_Daten*>(user_data);
+  if (p == nullptr) return;
+  Draw_Holzstuetze_Panel(x1, y1, static_cast<const Holz_Daten*>(p->Daten),
+                         dynamic_cast<const Holzstuetze_Result*>(p->Result));
+}
+
+Ausnutzung_Werte Uebersicht(int column_flag, const Objekt_Result* r) {
+  Ausnutzung_Werte w;
+  w.u = column_flag != 0 ? Get_Holzstuetze_MaxAusnutzung(dynamic_cast<const Holzstuetze_Result*>(r))
+                         : Get_Holztafel_MaxAusnutzung(dynamic_cast<const Holztafel_Result*>(r));
+  return w;
+}
+
 }  // namespace
 
 void Register_Holz() {
@@ -136,6 +160,9 @@ void Register_Holz() {
   m.Ergebnisse.Titel[1] = "Holzstützen";
   m.Ergebnisse.Anzahl = &Ergebnisse_Anzahl;
   m.Ergebnisse.Tabelle = &Ergebnisse_Tabelle;
+  m.Result_Panel[0] = &Holztafel_Panel;
+  m.Result_Panel[1] = &Holzstuetze_Panel;
+  m.Uebersicht = &Uebersicht;
 }
 
 }  // namespace kuvo

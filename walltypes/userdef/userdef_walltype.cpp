@@ -81,6 +81,24 @@ void Ergebnisse_Tabelle(FILE* doc, int kind, int table, int phase, const Objekt*
                               o != nullptr ? o->Eigenschaften.Result.get() : nullptr);
 }
 
+// Result tab: the wall and column panels.
+void Frei_Panel(int x1, int y1, int x2, int y2, void* user_data) {
+  const auto* p = static_cast<const Result_Panel_Daten*>(user_data);
+  if (p == nullptr) return;
+  Frei_Panel_Daten f;
+  f.Daten = static_cast<const Frei_Daten*>(p->Daten);
+  f.Result = p->Result;
+  if (p->Stuetze == 0) Draw_Frei_Wand_Panel(x1, y1, x2, y2, &f);
+  else Draw_Frei_Stuetze_Panel(x1, y1, x2, y2, &f);
+}
+
+Ausnutzung_Werte Uebersicht(int column_flag, const Objekt_Result* r) {
+  Ausnutzung_Werte w;
+  w.u = column_flag != 0 ? Get_Frei_Stuetze_MaxAusnutzung(dynamic_cast<const Frei_Stuetze_Result*>(r))
+                         : Get_Frei_Wand_MaxAusnutzung(dynamic_cast<const Frei_Wand_Result*>(r));
+  return w;
+}
+
 }  // namespace
 
 void Register_Frei() {
@@ -96,6 +114,9 @@ void Register_Frei() {
   m.Ergebnisse.Schalter[1] = 21;
   m.Ergebnisse.Anzahl = &Ergebnisse_Anzahl;
   m.Ergebnisse.Tabelle = &Ergebnisse_Tabelle;
+  m.Result_Panel[0] = &Frei_Panel;
+  m.Result_Panel[1] = &Frei_Panel;
+  m.Uebersicht = &Uebersicht;
 }
 
 }  // namespace kuvo
