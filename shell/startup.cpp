@@ -150,9 +150,9 @@ bool Startup_Begin(int argc, const char* const* argv, int& exit_code) {
 // the shell before anything is read or written.
 namespace {
 
-// The wall-type modules, each through its one registration, in the order
-// of the property pages: the sheet takes its pages and the preparation and
-// completion of its working copy from the registered modules.
+// The wall-type modules, each through its one registration. The property
+// sheet takes its pages from the registered modules; the preparation and
+// completion of its working copy run through one pair of hooks.
 void Register_Walltype_Modules() {
   Register_Frei();
   Register_Mauerwerk();
@@ -160,13 +160,6 @@ void Register_Walltype_Modules() {
   Register_Stahl();
   Register_Holz();
   Register_Vollholz();
-  for (int material = 0; material < 6; ++material) {
-    const Walltype_Module& m = *Get_Walltype_Module(material);
-    for (int column = 0; column < 2; ++column) {
-      if (m.Material_Page[column] != nullptr) Register_Properties_Page(2, column, material, m.Material_Page[column]);
-      if (m.Nachweis_Page[column] != nullptr) Register_Properties_Page(3, column, material, m.Nachweis_Page[column]);
-    }
-  }
   // One pair of hooks around the sheet: every module's preparation and
   // completion runs in it, by material code.
   Set_Properties_Copy_Hooks(

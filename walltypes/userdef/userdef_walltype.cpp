@@ -104,6 +104,10 @@ Ausnutzung_Werte Uebersicht(int column_flag, const Objekt_Result* r) {
 void Register_Frei() {
   Register_Frei_Walltype();
   Walltype_Module& m = *Get_Walltype_Module(MAT_FREI);
+  m.Material_Page[0] = [](int area, Objekt_Eigenschaften& c) { Fill_Frei_Wand_Material_Page(area, c.Frei); };
+  m.Material_Page[1] = [](int area, Objekt_Eigenschaften& c) { Fill_Frei_Stuetze_Material_Page(area, c.Frei); };
+  m.Nachweis_Page[0] = [](int area, Objekt_Eigenschaften& c) { Fill_Frei_Wand_Nachweis_Page(area, c.Frei); };
+  m.Nachweis_Page[1] = [](int area, Objekt_Eigenschaften& c) { Fill_Frei_Stuetze_Nachweis_Page(area, c.Frei); };
   m.Tafeln.Ueberschrift[0] = "Benutzerdefinierte Wände";
   m.Tafeln.Ueberschrift[1] = "Benutzerdefinierte Stützen";
   m.Tafeln.Vorbereiten = &Tafeln_Vorbereiten;
