@@ -7,6 +7,7 @@
 #include "model/scene3d.h"
 #include "walltypes/concrete/stahlbeton.h"
 #include "walltypes/concrete/stahlbeton_result.h"
+#include "walltypes/record_text.h"
 #include "walltypes/requests.h"
 
 namespace kuvo {
@@ -15,15 +16,8 @@ namespace {
 void Voreinstellungen_Op(Stahlbeton_Daten& rec) { Init_Stahlbeton_Defaults_geprueft(rec); }
 
 bool Lesen_Op(const std::string& text, Stahlbeton_Daten& rec) {
-  std::string buffer = text;
-  FILE* f = buffer.empty() ? nullptr : fmemopen(buffer.data(), buffer.size(), "r");
-  if (f == nullptr) {
-    Init_Stahlbeton_Defaults_geprueft(rec);
-    return false;
-  }
-  const bool ok = Read_Stahlbeton_Daten(f, rec);
-  std::fclose(f);
-  return ok;
+  return Read_Record_Text(
+      text, [&](FILE* f) { return Read_Stahlbeton_Daten(f, rec); }, [&] { Init_Stahlbeton_Defaults_geprueft(rec); });
 }
 
 void Schreiben_Op(FILE* file, const Stahlbeton_Daten& rec) { Write_Stahlbeton_Daten(file, rec); }

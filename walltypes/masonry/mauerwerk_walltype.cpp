@@ -6,6 +6,7 @@
 
 #include "model/scene3d.h"
 #include "walltypes/masonry/mauerwerk.h"
+#include "walltypes/record_text.h"
 #include "walltypes/requests.h"
 
 namespace kuvo {
@@ -14,15 +15,8 @@ namespace {
 void Voreinstellungen_Op(Mauerwerk_Daten& rec) { Init_Mauerwerk_Defaults_geprueft(rec); }
 
 bool Lesen_Op(const std::string& text, Mauerwerk_Daten& rec) {
-  std::string buffer = text;
-  FILE* f = buffer.empty() ? nullptr : fmemopen(buffer.data(), buffer.size(), "r");
-  if (f == nullptr) {
-    Init_Mauerwerk_Defaults_geprueft(rec);
-    return false;
-  }
-  const bool ok = Read_Mauerwerk_Daten(f, rec);
-  std::fclose(f);
-  return ok;
+  return Read_Record_Text(
+      text, [&](FILE* f) { return Read_Mauerwerk_Daten(f, rec); }, [&] { Init_Mauerwerk_Defaults_geprueft(rec); });
 }
 
 void Schreiben_Op(FILE* file, const Mauerwerk_Daten& rec) { Write_Mauerwerk_Daten(file, rec); }

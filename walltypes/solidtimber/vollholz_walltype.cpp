@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/scene3d.h"
+#include "walltypes/record_text.h"
 #include "walltypes/requests.h"
 #include "walltypes/solidtimber/vollholz.h"
 #include "walltypes/solidtimber/vollholz_tabellen.h"
@@ -19,12 +20,8 @@ namespace {
 void Voreinstellungen_Op(Vollholz_Daten& rec) { Init_Vollholz_Defaults(rec); }
 
 bool Lesen_Op(const std::string& text, Vollholz_Daten& rec, std::string* meldung) {
-  std::string buffer = text;
-  FILE* f = buffer.empty() ? nullptr : fmemopen(buffer.data(), buffer.size(), "r");
-  if (f == nullptr) return false;  // nothing to read: the record keeps its values
-  const bool ok = Read_Vollholz_Daten(f, rec, meldung);
-  std::fclose(f);
-  return ok;
+  return Read_Record_Text(
+      text, [&](FILE* f) { return Read_Vollholz_Daten(f, rec, meldung); });
 }
 
 void Schreiben_Op(FILE* file, Vollholz_Daten& rec) { Write_Vollholz_Daten(file, rec); }

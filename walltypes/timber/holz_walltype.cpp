@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/scene3d.h"
+#include "walltypes/record_text.h"
 #include "walltypes/requests.h"
 #include "walltypes/timber/holztafel.h"
 #include "walltypes/timber/holz_nachweis.h"
@@ -20,15 +21,8 @@ namespace {
 void Voreinstellungen_Op(Holz_Daten& rec) { Init_Holz_Defaults(rec); }
 
 bool Lesen_Op(const std::string& text, Holz_Daten& rec) {
-  std::string buffer = text;
-  FILE* f = buffer.empty() ? nullptr : fmemopen(buffer.data(), buffer.size(), "r");
-  if (f == nullptr) {
-    Init_Holz_Defaults(rec);
-    return false;
-  }
-  const bool ok = Read_Holz_Daten(f, rec);
-  std::fclose(f);
-  return ok;
+  return Read_Record_Text(
+      text, [&](FILE* f) { return Read_Holz_Daten(f, rec); }, [&] { Init_Holz_Defaults(rec); });
 }
 
 void Schreiben_Op(FILE* file, const Holz_Daten& rec) { Write_Holz_Daten(file, rec); }
