@@ -131,6 +131,10 @@ struct Walltype_Module {
   // Result_Panel_Daten) and the overview values of a record (may be null).
   void (*Result_Panel[2])(int x1, int y1, int x2, int y2, void* user_data) = {nullptr, nullptr};
   Ausnutzung_Werte (*Uebersicht)(int column_flag, const Objekt_Result* r) = nullptr;
+  // Files the material's checks read: written before the checks of a
+  // calculation with elements of the material, removed after them.
+  void (*Vor_Nachweisen)() = nullptr;
+  void (*Nach_Nachweisen)() = nullptr;
 };
 
 // The module of material code 0..5 (null outside). Every entry is empty

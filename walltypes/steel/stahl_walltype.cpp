@@ -153,6 +153,8 @@ void Register_Stahl() {
   m.Result_Panel[0] = &Stahl_Panel;
   m.Result_Panel[1] = &Stahl_Panel;
   m.Uebersicht = &Uebersicht;
+  m.Vor_Nachweisen = &Write_PLAV_EIN_File;
+  m.Nach_Nachweisen = &Delete_PLAV_EIN_File;
 }
 
 }  // namespace kuvo
