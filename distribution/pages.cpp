@@ -449,7 +449,15 @@ Overview_Werte Get_Overview_Werte(const Objekt& o) {
 Overview_Werte Get_Overview_Werte(int material, int column_flag, const Objekt_Result* r) {
   Overview_Werte w;
   const Walltype_Module* m = Get_Walltype_Module(material);
-  if (m != nullptr && m->Uebersicht != nullptr) w = m->Uebersicht(column_flag != 0 ? 1 : 0, r);
+  if (m == nullptr) return w;
+  const int column = column_flag != 0 ? 1 : 0;
+  // A module without overview values of its own shows its maximum utilisation.
+  if (m->Uebersicht != nullptr) {
+    w = m->Uebersicht(column, r);
+  } else {
+    double (*max)(const Objekt_Result*) = column != 0 ? m->MaxAusnutzung_Stuetze : m->MaxAusnutzung_Wand;
+    if (max != nullptr) w.u = max(r);
+  }
   return w;
 }
 

@@ -128,7 +128,8 @@ struct Walltype_Module {
   // Check chapter: the protocol of the design checks.
   Ergebnis_Tafeln Ergebnisse;
   // Result tab: the card's panel by column flag (user_data a
-  // Result_Panel_Daten) and the overview values of a record (may be null).
+  // Result_Panel_Daten) and the overview values of a record (may be null);
+  // without Uebersicht the overview shows MaxAusnutzung_Wand/_Stuetze.
   void (*Result_Panel[2])(int x1, int y1, int x2, int y2, void* user_data) = {nullptr, nullptr};
   Ausnutzung_Werte (*Uebersicht)(int column_flag, const Objekt_Result* r) = nullptr;
   // Files the material's checks read: written before the checks of a

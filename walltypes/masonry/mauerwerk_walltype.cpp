@@ -145,13 +145,6 @@ void Mauerwerk_Panel(int x1, int y1, int x2, int y2, void* user_data) {
   else Draw_Mauerwerkspfeiler_Panel(x1, y1, x2, y2, &m);
 }
 
-Ausnutzung_Werte Uebersicht(int column_flag, const Objekt_Result* r) {
-  Ausnutzung_Werte w;
-  w.u = column_flag != 0 ? Get_Mauerwerkspfeiler_MaxAusnutzung(dynamic_cast<const Mauerwerkspfeiler_Result*>(r))
-                         : Get_Mauerwerkswand_MaxAusnutzung(dynamic_cast<const Mauerwerkswand_Result*>(r));
-  return w;
-}
-
 }  // namespace
 
 void Register_Mauerwerk() {
@@ -178,7 +171,6 @@ void Register_Mauerwerk() {
   m.Ergebnisse.Tabelle = &Ergebnisse_Tabelle;
   m.Result_Panel[0] = &Mauerwerk_Panel;
   m.Result_Panel[1] = &Mauerwerk_Panel;
-  m.Uebersicht = &Uebersicht;
 }
 
 }  // namespace kuvo

@@ -124,13 +124,6 @@ void Stahl_Panel(int x1, int y1, int, int, void* user_data) {
   else Draw_Stahlstuetze_Panel(x1, y1, &s);
 }
 
-Ausnutzung_Werte Uebersicht(int column_flag, const Objekt_Result* r) {
-  Ausnutzung_Werte w;
-  w.u = column_flag != 0 ? Get_Stahlstuetze_MaxAusnutzung(dynamic_cast<const Stahlstuetze_Result*>(r))
-                         : Get_Stahlverband_MaxAusnutzung(dynamic_cast<const Stahlverband_Result*>(r));
-  return w;
-}
-
 }  // namespace
 
 void Register_Stahl() {
@@ -152,7 +145,6 @@ void Register_Stahl() {
   m.Ergebnisse.Tabelle = &Ergebnisse_Tabelle;
   m.Result_Panel[0] = &Stahl_Panel;
   m.Result_Panel[1] = &Stahl_Panel;
-  m.Uebersicht = &Uebersicht;
   m.Vor_Nachweisen = &Write_PLAV_EIN_File;
   m.Nach_Nachweisen = &Delete_PLAV_EIN_File;
 }

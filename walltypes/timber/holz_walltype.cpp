@@ -127,13 +127,6 @@ void Holzstuetze_Panel(int x1, int y1, int, int, void* user_data) {
                          dynamic_cast<const Holzstuetze_Result*>(p->Result));
 }
 
-Ausnutzung_Werte Uebersicht(int column_flag, const Objekt_Result* r) {
-  Ausnutzung_Werte w;
-  w.u = column_flag != 0 ? Get_Holzstuetze_MaxAusnutzung(dynamic_cast<const Holzstuetze_Result*>(r))
-                         : Get_Holztafel_MaxAusnutzung(dynamic_cast<const Holztafel_Result*>(r));
-  return w;
-}
-
 }  // namespace
 
 void Register_Holz() {
@@ -156,7 +149,6 @@ void Register_Holz() {
   m.Ergebnisse.Tabelle = &Ergebnisse_Tabelle;
   m.Result_Panel[0] = &Holztafel_Panel;
   m.Result_Panel[1] = &Holzstuetze_Panel;
-  m.Uebersicht = &Uebersicht;
 }
 
 }  // namespace kuvo

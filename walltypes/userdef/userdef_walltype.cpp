@@ -92,13 +92,6 @@ void Frei_Panel(int x1, int y1, int x2, int y2, void* user_data) {
   else Draw_Frei_Stuetze_Panel(x1, y1, x2, y2, &f);
 }
 
-Ausnutzung_Werte Uebersicht(int column_flag, const Objekt_Result* r) {
-  Ausnutzung_Werte w;
-  w.u = column_flag != 0 ? Get_Frei_Stuetze_MaxAusnutzung(dynamic_cast<const Frei_Stuetze_Result*>(r))
-                         : Get_Frei_Wand_MaxAusnutzung(dynamic_cast<const Frei_Wand_Result*>(r));
-  return w;
-}
-
 }  // namespace
 
 void Register_Frei() {
@@ -120,7 +113,6 @@ void Register_Frei() {
   m.Ergebnisse.Tabelle = &Ergebnisse_Tabelle;
   m.Result_Panel[0] = &Frei_Panel;
   m.Result_Panel[1] = &Frei_Panel;
-  m.Uebersicht = &Uebersicht;
 }
 
 }  // namespace kuvo
