@@ -94,6 +94,30 @@ struct Ausnutzung_Werte {
   double a_sh = 0, a_sv = 0, As_z = 0;
 };
 
+// The common calling form of the materials' table printers, adapted to the
+// Tabelle entries: head and end calls pass no element (number 0, lengths 0,
+// no record); a row passes the element's number, length, the storey height
+// and its sub-record `Feld`. A printer that takes the storey height in its
+// head and end calls too sets `Hoehe_immer`.
+template <class Rec, void (*Print)(FILE*, int, int, int, int, double, double, const Rec*),
+          Rec Objekt_Eigenschaften::*Feld>
+void Tafel_Zeile(FILE* doc, int kind, int table, int part, const Objekt* o, double h) {
+  if (o == nullptr)
+    Print(doc, kind, table, part, 0, 0.0, 0.0, nullptr);
+  else
+    Print(doc, kind, table, part, o->Nummer, o->Laenge, h, &(o->Eigenschaften.*Feld));
+}
+template <class Rec,
+          void (*Print)(FILE*, int, int, int, int, double, double, const Rec*, int, const Objekt_Result*),
+          Rec Objekt_Eigenschaften::*Feld, bool Hoehe_immer = false>
+void Ergebnis_Zeile(FILE* doc, int kind, int table, int phase, const Objekt* o, double h, int level) {
+  if (o == nullptr)
+    Print(doc, kind, table, phase, 0, 0.0, Hoehe_immer ? h : 0.0, nullptr, level, nullptr);
+  else
+    Print(doc, kind, table, phase, o->Nummer, o->Laenge, h, &(o->Eigenschaften.*Feld), level,
+          o->Eigenschaften.Result.get());
+}
+
 // Operations of one material module. Every entry may be null (not linked).
 struct Walltype_Module {
   // Walls: sub-record from the element, L (m), h (m), switches.

@@ -70,12 +70,6 @@ namespace {
 // Walls chapter: description tables of walls and columns, then the partial
 // safety factors (kind -1, table 6) when a kind was printed.
 void Tafeln_Vorbereiten(const int[2], int tables[2]) { Get_Stahlbeton_Protocol_TableCounts(&tables[0], &tables[1]); }
-void Tafeln_Tabelle(FILE* doc, int kind, int table, int part, const Objekt* o, double h) {
-  if (o == nullptr)
-    Print_Stahlbeton_Beschreibung(doc, kind, table, part, 0, 0.0, 0.0, nullptr);
-  else
-    Print_Stahlbeton_Beschreibung(doc, kind, table, part, o->Nummer, o->Laenge, h, &o->Eigenschaften.Stahlbeton);
-}
 void Tafeln_Abschluss(FILE* doc, const int[2], const bool printed[2], const std::vector<Objekt*>&, double) {
   if (printed[0] || printed[1]) Print_Stahlbeton_Beschreibung(doc, -1, 6, 0, 0, 0.0, 0.0, nullptr);
 }
@@ -85,13 +79,6 @@ int Ergebnisse_Anzahl(int kind, const int[2], int level) {
   int walls = 0, columns = 0;
   Get_Stahlbeton_Result_TableCounts(&walls, &columns, level);
   return kind != 0 ? columns : walls;
-}
-void Ergebnisse_Tabelle(FILE* doc, int kind, int table, int phase, const Objekt* o, double h, int level) {
-  if (o == nullptr)
-    Print_Stahlbeton_Ergebnisse(doc, kind, table, phase, 0, 0.0, 0.0, nullptr, level, nullptr);
-  else
-    Print_Stahlbeton_Ergebnisse(doc, kind, table, phase, o->Nummer, o->Laenge, h, &o->Eigenschaften.Stahlbeton,
-                                level, o->Eigenschaften.Result.get());
 }
 
 // Result tab: the element's record and result; the overview shows the
@@ -131,12 +118,12 @@ void Register_Stahlbeton() {
   m.Tafeln.Ueberschrift[0] = "Stahlbetonwände";
   m.Tafeln.Ueberschrift[1] = "Stahlbetonstützen";
   m.Tafeln.Vorbereiten = &Tafeln_Vorbereiten;
-  m.Tafeln.Tabelle = &Tafeln_Tabelle;
+  m.Tafeln.Tabelle = &Tafel_Zeile<Stahlbeton_Daten, &Print_Stahlbeton_Beschreibung, &Objekt_Eigenschaften::Stahlbeton>;
   m.Tafeln.Abschluss = &Tafeln_Abschluss;
   m.Ergebnisse.Titel[0] = "Stahlbetonwände";
   m.Ergebnisse.Titel[1] = "Stahlbetonstützen";
   m.Ergebnisse.Anzahl = &Ergebnisse_Anzahl;
-  m.Ergebnisse.Tabelle = &Ergebnisse_Tabelle;
+  m.Ergebnisse.Tabelle = &Ergebnis_Zeile<Stahlbeton_Daten, &Print_Stahlbeton_Ergebnisse, &Objekt_Eigenschaften::Stahlbeton>;
   m.Result_Panel[0] = &Stahlbeton_Panel;
   m.Result_Panel[1] = &Stahlbeton_Panel;
   m.Uebersicht = &Uebersicht;

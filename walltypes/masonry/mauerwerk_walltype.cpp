@@ -102,12 +102,6 @@ namespace {
 // the material parameters of every masonry element (table 7) and the
 // partial safety factors (table 6).
 void Tafeln_Vorbereiten(const int[2], int tables[2]) { Get_Mauerwerk_Protocol_TableCounts(&tables[0], &tables[1]); }
-void Tafeln_Tabelle(FILE* doc, int kind, int table, int part, const Objekt* o, double h) {
-  if (o == nullptr)
-    Print_Mauerwerk_Beschreibung(doc, kind, table, part, 0, 0.0, 0.0, nullptr);
-  else
-    Print_Mauerwerk_Beschreibung(doc, kind, table, part, o->Nummer, o->Laenge, h, &o->Eigenschaften.Mauerwerk);
-}
 void Tafeln_Abschluss(FILE* doc, const int counts[2], const bool[2], const std::vector<Objekt*>& objects, double h) {
   if (counts[0] + counts[1] == 0) return;
   Print_Mauerwerk_Beschreibung(doc, -1, 7, 0, 0, 0.0, 0.0, nullptr);
@@ -123,13 +117,6 @@ int Ergebnisse_Anzahl(int kind, const int[2], int level) {
   int walls = 0, columns = 0;
   Get_Mauerwerk_Result_TableCounts(&walls, &columns, level);
   return kind != 0 ? columns : walls;
-}
-void Ergebnisse_Tabelle(FILE* doc, int kind, int table, int phase, const Objekt* o, double h, int level) {
-  if (o == nullptr)
-    Print_Mauerwerk_Ergebnisse(doc, kind, table, phase, 0, 0.0, 0.0, nullptr, level, nullptr);
-  else
-    Print_Mauerwerk_Ergebnisse(doc, kind, table, phase, o->Nummer, o->Laenge, h, &o->Eigenschaften.Mauerwerk, level,
-                               o->Eigenschaften.Result.get());
 }
 
 // Result tab: masonry panels get the module's context (storey height,
@@ -163,12 +150,12 @@ void Register_Mauerwerk() {
   m.Tafeln.Ueberschrift[0] = "Mauerwerkswände";
   m.Tafeln.Ueberschrift[1] = "Mauerwerkspfeiler";
   m.Tafeln.Vorbereiten = &Tafeln_Vorbereiten;
-  m.Tafeln.Tabelle = &Tafeln_Tabelle;
+  m.Tafeln.Tabelle = &Tafel_Zeile<Mauerwerk_Daten, &Print_Mauerwerk_Beschreibung, &Objekt_Eigenschaften::Mauerwerk>;
   m.Tafeln.Abschluss = &Tafeln_Abschluss;
   m.Ergebnisse.Titel[0] = "Mauerwerkswände";
   m.Ergebnisse.Titel[1] = "Mauerwerkspfeiler";
   m.Ergebnisse.Anzahl = &Ergebnisse_Anzahl;
-  m.Ergebnisse.Tabelle = &Ergebnisse_Tabelle;
+  m.Ergebnisse.Tabelle = &Ergebnis_Zeile<Mauerwerk_Daten, &Print_Mauerwerk_Ergebnisse, &Objekt_Eigenschaften::Mauerwerk>;
   m.Result_Panel[0] = &Mauerwerk_Panel;
   m.Result_Panel[1] = &Mauerwerk_Panel;
 }

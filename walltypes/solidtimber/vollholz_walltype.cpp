@@ -88,25 +88,12 @@ void Tafeln_Vorbereiten(const int counts[2], int tables[2]) {
   Init_VollHolzSystem_Tab(&tables[0], &columns, counts[0]);
   tables[1] = 0;
 }
-void Tafeln_Tabelle(FILE* doc, int kind, int table, int part, const Objekt* o, double h) {
-  if (o == nullptr)
-    Print_VollHolzSystem_Tab(doc, kind, table, part, 0, 0.0, 0.0, nullptr);
-  else
-    Print_VollHolzSystem_Tab(doc, kind, table, part, o->Nummer, o->Laenge, h, &o->Eigenschaften.Vollholz);
-}
 
 // Check chapter: the result tables of the walls.
 int Ergebnisse_Anzahl(int kind, const int counts[2], int level) {
   int walls = 0, columns = 0;
   Init_VollHolzResult_Tab(&walls, &columns, counts[0], level);
   return kind != 0 ? columns : walls;
-}
-void Ergebnisse_Tabelle(FILE* doc, int kind, int table, int phase, const Objekt* o, double h, int level) {
-  if (o == nullptr)
-    Print_VollHolzResult_Tab(doc, kind, table, phase, 0, 0.0, 0.0, nullptr, level, nullptr);
-  else
-    Print_VollHolzResult_Tab(doc, kind, table, phase, o->Nummer, o->Laenge, h, &o->Eigenschaften.Vollholz, level,
-                             o->Eigenschaften.Result.get());
 }
 
 // Result tab: the wall panel (no column cards).
@@ -136,10 +123,10 @@ void Register_Vollholz() {
   m.Nachweis_Page[0] = [](int area, Objekt_Eigenschaften& c) { Fill_Vollholzwand_Nachweis_Page(area, &c.Vollholz); };
   m.Tafeln.Ueberschrift[0] = "Vollholzwände";
   m.Tafeln.Vorbereiten = &Tafeln_Vorbereiten;
-  m.Tafeln.Tabelle = &Tafeln_Tabelle;
+  m.Tafeln.Tabelle = &Tafel_Zeile<Vollholz_Daten, &Print_VollHolzSystem_Tab, &Objekt_Eigenschaften::Vollholz>;
   m.Ergebnisse.Titel[0] = "Vollholzwände";
   m.Ergebnisse.Anzahl = &Ergebnisse_Anzahl;
-  m.Ergebnisse.Tabelle = &Ergebnisse_Tabelle;
+  m.Ergebnisse.Tabelle = &Ergebnis_Zeile<Vollholz_Daten, &Print_VollHolzResult_Tab, &Objekt_Eigenschaften::Vollholz>;
   m.Result_Panel[0] = &Vollholz_Panel;
   m.Uebersicht = &Uebersicht;
 }

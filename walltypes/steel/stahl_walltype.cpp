@@ -87,12 +87,6 @@ void Tafeln_Vorbereiten(const int counts[2], int tables[2]) {
   Get_Stahlverband_Protocol_TableCounts(&tables[0], &tables[1]);
   Reset_Sonderquerschnitt_PrintFlags();
 }
-void Tafeln_Tabelle(FILE* doc, int kind, int table, int part, const Objekt* o, double h) {
-  if (o == nullptr)
-    Print_Stahlverband_Beschreibung(doc, kind, table, part, 0, 0.0, 0.0, nullptr);
-  else
-    Print_Stahlverband_Beschreibung(doc, kind, table, part, o->Nummer, o->Laenge, h, &o->Eigenschaften.Stahl);
-}
 void Tafeln_Nach_Art(int kind, const Objekt& o) { Mark_Stahl_Sonderquerschnitte(o.Eigenschaften.Stahl, kind != 0); }
 void Tafeln_Abschluss(FILE* doc, const int counts[2], const bool[2], const std::vector<Objekt*>&, double) {
   if (counts[0] + counts[1] == 0) return;
@@ -106,13 +100,6 @@ int Ergebnisse_Anzahl(int kind, const int[2], int level) {
   int bracings = 0, columns = 0;
   Get_Stahlverband_Result_TableCounts(&bracings, &columns, level);
   return kind != 0 ? columns : bracings;
-}
-void Ergebnisse_Tabelle(FILE* doc, int kind, int table, int phase, const Objekt* o, double h, int level) {
-  if (o == nullptr)
-    Print_Stahlverband_Ergebnisse(doc, kind, table, phase, 0, 0.0, h, nullptr, level, nullptr);
-  else
-    Print_Stahlverband_Ergebnisse(doc, kind, table, phase, o->Nummer, o->Laenge, h, &o->Eigenschaften.Stahl, level,
-                                  o->Eigenschaften.Result.get());
 }
 
 // Result tab: the bracing and column panels.
@@ -136,13 +123,13 @@ void Register_Stahl() {
   m.Tafeln.Ueberschrift[0] = "Stahlrahmen";
   m.Tafeln.Ueberschrift[1] = "Stahlstützen";
   m.Tafeln.Vorbereiten = &Tafeln_Vorbereiten;
-  m.Tafeln.Tabelle = &Tafeln_Tabelle;
+  m.Tafeln.Tabelle = &Tafel_Zeile<Stahl_Daten, &Print_Stahlverband_Beschreibung, &Objekt_Eigenschaften::Stahl>;
   m.Tafeln.Nach_Art = &Tafeln_Nach_Art;
   m.Tafeln.Abschluss = &Tafeln_Abschluss;
   m.Ergebnisse.Titel[0] = "Stahlrahmen";
   m.Ergebnisse.Titel[1] = "Stahlstützen";
   m.Ergebnisse.Anzahl = &Ergebnisse_Anzahl;
-  m.Ergebnisse.Tabelle = &Ergebnisse_Tabelle;
+  m.Ergebnisse.Tabelle = &Ergebnis_Zeile<Stahl_Daten, &Print_Stahlverband_Ergebnisse, &Objekt_Eigenschaften::Stahl, true>;
   m.Result_Panel[0] = &Stahl_Panel;
   m.Result_Panel[1] = &Stahl_Panel;
   m.Vor_Nachweisen = &Write_PLAV_EIN_File;

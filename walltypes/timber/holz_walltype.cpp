@@ -91,25 +91,12 @@ namespace {
 void Tafeln_Vorbereiten(const int counts[2], int tables[2]) {
   Init_HolzSystem_Tab(&tables[0], &tables[1], counts[0], counts[1]);
 }
-void Tafeln_Tabelle(FILE* doc, int kind, int table, int part, const Objekt* o, double h) {
-  if (o == nullptr)
-    Print_HolzSystem_Tab(doc, kind, table, part, 0, 0.0, 0.0, nullptr);
-  else
-    Print_HolzSystem_Tab(doc, kind, table, part, o->Nummer, o->Laenge, h, &o->Eigenschaften.Holz);
-}
 
 // Check chapter: the result tables of the timber frame walls and columns.
 int Ergebnisse_Anzahl(int kind, const int counts[2], int level) {
   int walls = 0, columns = 0;
   Init_HolzResult_Tab(&walls, &columns, counts[0], counts[1], level);
   return kind != 0 ? columns : walls;
-}
-void Ergebnisse_Tabelle(FILE* doc, int kind, int table, int phase, const Objekt* o, double h, int level) {
-  if (o == nullptr)
-    Print_HolzResult_Tab(doc, kind, table, phase, 0, 0.0, 0.0, nullptr, level, nullptr);
-  else
-    Print_HolzResult_Tab(doc, kind, table, phase, o->Nummer, o->Laenge, h, &o->Eigenschaften.Holz, level,
-                         o->Eigenschaften.Result.get());
 }
 
 // Result tab: the panels of the timber frame walls and timber columns.
@@ -142,11 +129,11 @@ void Register_Holz() {
   m.Tafeln.Ueberschrift[0] = "Holz-Wandtafeln";
   m.Tafeln.Ueberschrift[1] = "Holzstützen";
   m.Tafeln.Vorbereiten = &Tafeln_Vorbereiten;
-  m.Tafeln.Tabelle = &Tafeln_Tabelle;
+  m.Tafeln.Tabelle = &Tafel_Zeile<Holz_Daten, &Print_HolzSystem_Tab, &Objekt_Eigenschaften::Holz>;
   m.Ergebnisse.Titel[0] = "Holztafeln";
   m.Ergebnisse.Titel[1] = "Holzstützen";
   m.Ergebnisse.Anzahl = &Ergebnisse_Anzahl;
-  m.Ergebnisse.Tabelle = &Ergebnisse_Tabelle;
+  m.Ergebnisse.Tabelle = &Ergebnis_Zeile<Holz_Daten, &Print_HolzResult_Tab, &Objekt_Eigenschaften::Holz>;
   m.Result_Panel[0] = &Holztafel_Panel;
   m.Result_Panel[1] = &Holzstuetze_Panel;
 }
