@@ -123,7 +123,8 @@ void Register_Stahlbeton() {
   m.Ergebnisse.Titel[0] = "Stahlbetonwände";
   m.Ergebnisse.Titel[1] = "Stahlbetonstützen";
   m.Ergebnisse.Anzahl = &Ergebnisse_Anzahl;
-  m.Ergebnisse.Tabelle = &Ergebnis_Zeile<Stahlbeton_Daten, &Print_Stahlbeton_Ergebnisse, &Objekt_Eigenschaften::Stahlbeton>;
+  m.Ergebnisse.Tabelle =
+      &Ergebnis_Zeile<Stahlbeton_Daten, &Print_Stahlbeton_Ergebnisse, &Objekt_Eigenschaften::Stahlbeton>;
   m.Result_Panel[0] = &Stahlbeton_Panel;
   m.Result_Panel[1] = &Stahlbeton_Panel;
   m.Uebersicht = &Uebersicht;

@@ -155,7 +155,8 @@ void Register_Mauerwerk() {
   m.Ergebnisse.Titel[0] = "Mauerwerkswände";
   m.Ergebnisse.Titel[1] = "Mauerwerkspfeiler";
   m.Ergebnisse.Anzahl = &Ergebnisse_Anzahl;
-  m.Ergebnisse.Tabelle = &Ergebnis_Zeile<Mauerwerk_Daten, &Print_Mauerwerk_Ergebnisse, &Objekt_Eigenschaften::Mauerwerk>;
+  m.Ergebnisse.Tabelle =
+      &Ergebnis_Zeile<Mauerwerk_Daten, &Print_Mauerwerk_Ergebnisse, &Objekt_Eigenschaften::Mauerwerk>;
   m.Result_Panel[0] = &Mauerwerk_Panel;
   m.Result_Panel[1] = &Mauerwerk_Panel;
 }

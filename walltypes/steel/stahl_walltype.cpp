@@ -129,7 +129,8 @@ void Register_Stahl() {
   m.Ergebnisse.Titel[0] = "Stahlrahmen";
   m.Ergebnisse.Titel[1] = "Stahlstützen";
   m.Ergebnisse.Anzahl = &Ergebnisse_Anzahl;
-  m.Ergebnisse.Tabelle = &Ergebnis_Zeile<Stahl_Daten, &Print_Stahlverband_Ergebnisse, &Objekt_Eigenschaften::Stahl, true>;
+  m.Ergebnisse.Tabelle =
+      &Ergebnis_Zeile<Stahl_Daten, &Print_Stahlverband_Ergebnisse, &Objekt_Eigenschaften::Stahl, true>;
   m.Result_Panel[0] = &Stahl_Panel;
   m.Result_Panel[1] = &Stahl_Panel;
   m.Vor_Nachweisen = &Write_PLAV_EIN_File;
