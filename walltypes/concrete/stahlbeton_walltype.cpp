@@ -115,16 +115,13 @@ void Register_Stahlbeton() {
   };
   m.Prepare_Props = [](Objekt_Eigenschaften& c) { Init_Stahlbeton_Props(c.Stahlbeton); };
   m.Apply_Props = [](Objekt_Eigenschaften& c) { Apply_Stahlbeton_Props(c.Stahlbeton); };
-  m.Tafeln.Ueberschrift[0] = "Stahlbetonwände";
-  m.Tafeln.Ueberschrift[1] = "Stahlbetonstützen";
-  m.Tafeln.Vorbereiten = &Tafeln_Vorbereiten;
-  m.Tafeln.Tabelle = &Tafel_Zeile<Stahlbeton_Daten, &Print_Stahlbeton_Beschreibung, &Objekt_Eigenschaften::Stahlbeton>;
-  m.Tafeln.Abschluss = &Tafeln_Abschluss;
-  m.Ergebnisse.Titel[0] = "Stahlbetonwände";
-  m.Ergebnisse.Titel[1] = "Stahlbetonstützen";
-  m.Ergebnisse.Anzahl = &Ergebnisse_Anzahl;
-  m.Ergebnisse.Tabelle =
-      &Ergebnis_Zeile<Stahlbeton_Daten, &Print_Stahlbeton_Ergebnisse, &Objekt_Eigenschaften::Stahlbeton>;
+  m.Tafeln = {.Ueberschrift = {"Stahlbetonwände", "Stahlbetonstützen"},
+              .Vorbereiten = &Tafeln_Vorbereiten,
+              .Tabelle = &Tafel_Zeile<Stahlbeton_Daten, &Print_Stahlbeton_Beschreibung, &Objekt_Eigenschaften::Stahlbeton>,
+              .Abschluss = &Tafeln_Abschluss};
+  m.Ergebnisse = {.Titel = {"Stahlbetonwände", "Stahlbetonstützen"},
+                  .Anzahl = &Ergebnisse_Anzahl,
+                  .Tabelle = &Ergebnis_Zeile<Stahlbeton_Daten, &Print_Stahlbeton_Ergebnisse, &Objekt_Eigenschaften::Stahlbeton>};
   m.Result_Panel[0] = &Stahlbeton_Panel;
   m.Result_Panel[1] = &Stahlbeton_Panel;
   m.Uebersicht = &Uebersicht;

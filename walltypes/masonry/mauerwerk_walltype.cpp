@@ -147,16 +147,13 @@ void Register_Mauerwerk() {
   };
   m.Prepare_Props = [](Objekt_Eigenschaften& c) { Init_Mauerwerk_Props(c.Mauerwerk); };
   m.Apply_Props = [](Objekt_Eigenschaften& c) { Apply_Mauerwerk_Props(c.Mauerwerk); };
-  m.Tafeln.Ueberschrift[0] = "Mauerwerkswände";
-  m.Tafeln.Ueberschrift[1] = "Mauerwerkspfeiler";
-  m.Tafeln.Vorbereiten = &Tafeln_Vorbereiten;
-  m.Tafeln.Tabelle = &Tafel_Zeile<Mauerwerk_Daten, &Print_Mauerwerk_Beschreibung, &Objekt_Eigenschaften::Mauerwerk>;
-  m.Tafeln.Abschluss = &Tafeln_Abschluss;
-  m.Ergebnisse.Titel[0] = "Mauerwerkswände";
-  m.Ergebnisse.Titel[1] = "Mauerwerkspfeiler";
-  m.Ergebnisse.Anzahl = &Ergebnisse_Anzahl;
-  m.Ergebnisse.Tabelle =
-      &Ergebnis_Zeile<Mauerwerk_Daten, &Print_Mauerwerk_Ergebnisse, &Objekt_Eigenschaften::Mauerwerk>;
+  m.Tafeln = {.Ueberschrift = {"Mauerwerkswände", "Mauerwerkspfeiler"},
+              .Vorbereiten = &Tafeln_Vorbereiten,
+              .Tabelle = &Tafel_Zeile<Mauerwerk_Daten, &Print_Mauerwerk_Beschreibung, &Objekt_Eigenschaften::Mauerwerk>,
+              .Abschluss = &Tafeln_Abschluss};
+  m.Ergebnisse = {.Titel = {"Mauerwerkswände", "Mauerwerkspfeiler"},
+                  .Anzahl = &Ergebnisse_Anzahl,
+                  .Tabelle = &Ergebnis_Zeile<Mauerwerk_Daten, &Print_Mauerwerk_Ergebnisse, &Objekt_Eigenschaften::Mauerwerk>};
   m.Result_Panel[0] = &Mauerwerk_Panel;
   m.Result_Panel[1] = &Mauerwerk_Panel;
 }

@@ -121,12 +121,12 @@ void Register_Vollholz() {
   Walltype_Module& m = *Get_Walltype_Module(MAT_VOLLHOLZ);
   m.Material_Page[0] = [](int area, Objekt_Eigenschaften& c) { Fill_Vollholzwand_Material_Page(area, &c.Vollholz); };
   m.Nachweis_Page[0] = [](int area, Objekt_Eigenschaften& c) { Fill_Vollholzwand_Nachweis_Page(area, &c.Vollholz); };
-  m.Tafeln.Ueberschrift[0] = "Vollholzwände";
-  m.Tafeln.Vorbereiten = &Tafeln_Vorbereiten;
-  m.Tafeln.Tabelle = &Tafel_Zeile<Vollholz_Daten, &Print_VollHolzSystem_Tab, &Objekt_Eigenschaften::Vollholz>;
-  m.Ergebnisse.Titel[0] = "Vollholzwände";
-  m.Ergebnisse.Anzahl = &Ergebnisse_Anzahl;
-  m.Ergebnisse.Tabelle = &Ergebnis_Zeile<Vollholz_Daten, &Print_VollHolzResult_Tab, &Objekt_Eigenschaften::Vollholz>;
+  m.Tafeln = {.Ueberschrift = {"Vollholzwände", nullptr},
+              .Vorbereiten = &Tafeln_Vorbereiten,
+              .Tabelle = &Tafel_Zeile<Vollholz_Daten, &Print_VollHolzSystem_Tab, &Objekt_Eigenschaften::Vollholz>};
+  m.Ergebnisse = {.Titel = {"Vollholzwände", nullptr},
+                  .Anzahl = &Ergebnisse_Anzahl,
+                  .Tabelle = &Ergebnis_Zeile<Vollholz_Daten, &Print_VollHolzResult_Tab, &Objekt_Eigenschaften::Vollholz>};
   m.Result_Panel[0] = &Vollholz_Panel;
   m.Uebersicht = &Uebersicht;
 }

@@ -120,17 +120,14 @@ void Register_Stahl() {
     m.Material_Page[column] = &Fill_Stahl_Material_Page;
     m.Nachweis_Page[column] = &Fill_Stahl_Nachweis_Page;
   }
-  m.Tafeln.Ueberschrift[0] = "Stahlrahmen";
-  m.Tafeln.Ueberschrift[1] = "Stahlstützen";
-  m.Tafeln.Vorbereiten = &Tafeln_Vorbereiten;
-  m.Tafeln.Tabelle = &Tafel_Zeile<Stahl_Daten, &Print_Stahlverband_Beschreibung, &Objekt_Eigenschaften::Stahl>;
-  m.Tafeln.Nach_Art = &Tafeln_Nach_Art;
-  m.Tafeln.Abschluss = &Tafeln_Abschluss;
-  m.Ergebnisse.Titel[0] = "Stahlrahmen";
-  m.Ergebnisse.Titel[1] = "Stahlstützen";
-  m.Ergebnisse.Anzahl = &Ergebnisse_Anzahl;
-  m.Ergebnisse.Tabelle =
-      &Ergebnis_Zeile<Stahl_Daten, &Print_Stahlverband_Ergebnisse, &Objekt_Eigenschaften::Stahl, true>;
+  m.Tafeln = {.Ueberschrift = {"Stahlrahmen", "Stahlstützen"},
+              .Vorbereiten = &Tafeln_Vorbereiten,
+              .Tabelle = &Tafel_Zeile<Stahl_Daten, &Print_Stahlverband_Beschreibung, &Objekt_Eigenschaften::Stahl>,
+              .Nach_Art = &Tafeln_Nach_Art,
+              .Abschluss = &Tafeln_Abschluss};
+  m.Ergebnisse = {.Titel = {"Stahlrahmen", "Stahlstützen"},
+                  .Anzahl = &Ergebnisse_Anzahl,
+                  .Tabelle = &Ergebnis_Zeile<Stahl_Daten, &Print_Stahlverband_Ergebnisse, &Objekt_Eigenschaften::Stahl, true>};
   m.Result_Panel[0] = &Stahl_Panel;
   m.Result_Panel[1] = &Stahl_Panel;
   m.Vor_Nachweisen = &Write_PLAV_EIN_File;

@@ -126,14 +126,12 @@ void Register_Holz() {
   m.Nachweis_Page[0] = [](int area, Objekt_Eigenschaften& p) { Fill_Holztafel_Nachweis_Page(area, p.Holz); };
   m.Material_Page[1] = [](int area, Objekt_Eigenschaften& p) { Fill_Holzstuetze_Material_Page(area, p.Holz); };
   m.Nachweis_Page[1] = [](int area, Objekt_Eigenschaften& p) { Fill_Holzstuetze_Nachweis_Page(area, p.Holz); };
-  m.Tafeln.Ueberschrift[0] = "Holz-Wandtafeln";
-  m.Tafeln.Ueberschrift[1] = "Holzstützen";
-  m.Tafeln.Vorbereiten = &Tafeln_Vorbereiten;
-  m.Tafeln.Tabelle = &Tafel_Zeile<Holz_Daten, &Print_HolzSystem_Tab, &Objekt_Eigenschaften::Holz>;
-  m.Ergebnisse.Titel[0] = "Holztafeln";
-  m.Ergebnisse.Titel[1] = "Holzstützen";
-  m.Ergebnisse.Anzahl = &Ergebnisse_Anzahl;
-  m.Ergebnisse.Tabelle = &Ergebnis_Zeile<Holz_Daten, &Print_HolzResult_Tab, &Objekt_Eigenschaften::Holz>;
+  m.Tafeln = {.Ueberschrift = {"Holz-Wandtafeln", "Holzstützen"},
+              .Vorbereiten = &Tafeln_Vorbereiten,
+              .Tabelle = &Tafel_Zeile<Holz_Daten, &Print_HolzSystem_Tab, &Objekt_Eigenschaften::Holz>};
+  m.Ergebnisse = {.Titel = {"Holztafeln", "Holzstützen"},
+                  .Anzahl = &Ergebnisse_Anzahl,
+                  .Tabelle = &Ergebnis_Zeile<Holz_Daten, &Print_HolzResult_Tab, &Objekt_Eigenschaften::Holz>};
   m.Result_Panel[0] = &Holztafel_Panel;
   m.Result_Panel[1] = &Holzstuetze_Panel;
 }

@@ -101,16 +101,13 @@ void Register_Frei() {
   m.Material_Page[1] = [](int area, Objekt_Eigenschaften& c) { Fill_Frei_Stuetze_Material_Page(area, c.Frei); };
   m.Nachweis_Page[0] = [](int area, Objekt_Eigenschaften& c) { Fill_Frei_Wand_Nachweis_Page(area, c.Frei); };
   m.Nachweis_Page[1] = [](int area, Objekt_Eigenschaften& c) { Fill_Frei_Stuetze_Nachweis_Page(area, c.Frei); };
-  m.Tafeln.Ueberschrift[0] = "Benutzerdefinierte Wände";
-  m.Tafeln.Ueberschrift[1] = "Benutzerdefinierte Stützen";
-  m.Tafeln.Vorbereiten = &Tafeln_Vorbereiten;
-  m.Tafeln.Tabelle = &Tafeln_Tabelle;
-  m.Ergebnisse.Titel[0] = "benutzerdefinierte Wände";
-  m.Ergebnisse.Titel[1] = "benutzerdefinierte Stützen";
-  m.Ergebnisse.Schalter[0] = 20;
-  m.Ergebnisse.Schalter[1] = 21;
-  m.Ergebnisse.Anzahl = &Ergebnisse_Anzahl;
-  m.Ergebnisse.Tabelle = &Ergebnisse_Tabelle;
+  m.Tafeln = {.Ueberschrift = {"Benutzerdefinierte Wände", "Benutzerdefinierte Stützen"},
+              .Vorbereiten = &Tafeln_Vorbereiten,
+              .Tabelle = &Tafeln_Tabelle};
+  m.Ergebnisse = {.Titel = {"benutzerdefinierte Wände", "benutzerdefinierte Stützen"},
+                  .Schalter = {20, 21},
+                  .Anzahl = &Ergebnisse_Anzahl,
+                  .Tabelle = &Ergebnisse_Tabelle};
   m.Result_Panel[0] = &Frei_Panel;
   m.Result_Panel[1] = &Frei_Panel;
 }
