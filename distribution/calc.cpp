@@ -13,7 +13,7 @@
 #include "loads/wind_calc.h"
 #include "common/mainareas.h"
 #include "model/objekt.h"
-#include "walltypes/steel/sonderquerschnitt.h"
+#include "walltypes/requests.h"
 
 namespace kuvo {
 
@@ -45,8 +45,13 @@ Calc_Hooks& Get_Calc_Hooks() {
     h.Refresh_Einwirkung_Factors = &Refresh_Einwirkung_Factors;
     h.Refresh_Automatic_Imperfections = &Refresh_Automatic_Imperfections;
     h.Refresh_Automatic_EQLoads = &Refresh_Automatic_EQLoads;
-    h.Write_PLAV_EIN_File = &Write_PLAV_EIN_File;
-    h.Delete_PLAV_EIN_File = &Delete_PLAV_EIN_File;
+    // The steel module's section file, written and removed around the checks.
+    h.Write_PLAV_EIN_File = [] {
+      if (auto* f = Get_Walltype_Module(MAT_STAHL)->Vor_Nachweisen) f();
+    };
+    h.Delete_PLAV_EIN_File = [] {
+      if (auto* f = Get_Walltype_Module(MAT_STAHL)->Nach_Nachweisen) f();
+    };
     return h;
   }();
   return hooks;

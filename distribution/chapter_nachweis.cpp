@@ -15,12 +15,7 @@
 #include "model/objekt.h"
 #include "document/printprops.h"
 #include "model/project.h"
-#include "walltypes/concrete/stahlbeton_result.h"
-#include "walltypes/masonry/mauerwerk.h"
-#include "walltypes/solidtimber/vollholz_tabellen.h"
-#include "walltypes/steel/stahl_druck.h"
-#include "walltypes/timber/holz_tabellen.h"
-#include "walltypes/userdef/userdef.h"
+#include "walltypes/requests.h"
 
 namespace kuvo {
 
@@ -30,121 +25,32 @@ constexpr int kDS_Nachweise = 75;          // "materialabhängige Nachweise"
 constexpr int kDS_Detaillierung = 76;      // 1 "kurz", 2 "mittel", 3 "ausführlich"
 constexpr int kDS_Zusammenfassung = 77;    // "Zusammenfassung"
 constexpr int kDS_Protokoll = 78;          // "Protokoll der geführten Nachweise"
-constexpr int kDS_Frei_Wandscheiben = 20;  // "... der Wandscheiben"
-constexpr int kDS_Frei_Stuetzen = 21;      // "... der Pendelstützen"
 
-// One sub-chapter of the protocol: a material group and its printer.
-struct Protokoll_Kapitel {
-  const char* titel;
-  int material;
-  int stuetze;
-  int extra_switch;  // 0: none
-};
-
-constexpr Protokoll_Kapitel kProtokoll[] = {
-    {"Holztafeln", MAT_HOLZ, 0, 0},
-    {"Holzstützen", MAT_HOLZ, 1, 0},
-    {"Vollholzwände", MAT_VOLLHOLZ, 0, 0},
-    {"Mauerwerkswände", MAT_MAUERWERK, 0, 0},
-    {"Mauerwerkspfeiler", MAT_MAUERWERK, 1, 0},
-    {"Stahlbetonwände", MAT_STAHLBETON, 0, 0},
-    {"Stahlbetonstützen", MAT_STAHLBETON, 1, 0},
-    {"Stahlrahmen", MAT_STAHL, 0, 0},
-    {"Stahlstützen", MAT_STAHL, 1, 0},
-    {"benutzerdefinierte Wände", MAT_FREI, 0, kDS_Frei_Wandscheiben},
-    {"benutzerdefinierte Stützen", MAT_FREI, 1, kDS_Frei_Stuetzen},
-};
-
-// Number of result tables of a material group at the print-list level.
-int Result_Table_Count(int material, int stuetze, int level) {
-  switch (material) {
-    case MAT_STAHL: {
-      int bracings = 0, columns = 0;
-      Get_Stahlverband_Result_TableCounts(&bracings, &columns, level);
-      return stuetze != 0 ? columns : bracings;
-    }
-    case MAT_FREI: {
-      int walls = 0, columns = 0;
-      Get_Frei_Result_PrintFlags(walls, columns);
-      return stuetze != 0 ? columns : walls;
-    }
-    case MAT_HOLZ: {
-      int walls = 0, columns = 0;
-      Init_HolzResult_Tab(&walls, &columns, Count_Objects_of_Material(MAT_HOLZ, 0),
-                          Count_Objects_of_Material(MAT_HOLZ, 1), level);
-      return stuetze != 0 ? columns : walls;
-    }
-    case MAT_VOLLHOLZ: {
-      int walls = 0, columns = 0;
-      Init_VollHolzResult_Tab(&walls, &columns, Count_Objects_of_Material(MAT_VOLLHOLZ, 0), level);
-      return stuetze != 0 ? columns : walls;
-    }
-    case MAT_MAUERWERK: {
-      int walls = 0, columns = 0;
-      Get_Mauerwerk_Result_TableCounts(&walls, &columns, level);
-      return stuetze != 0 ? columns : walls;
-    }
-    case MAT_STAHLBETON: {
-      int walls = 0, columns = 0;
-      Get_Stahlbeton_Result_TableCounts(&walls, &columns, level);
-      return stuetze != 0 ? columns : walls;
-    }
-    default: return 0;
-  }
-}
-
-// The common calling form of the material printers: phase 0 head, 1 one
-// element's row, 2 end; the head and end calls pass no element.
-void Print_Result_Table(FILE* doc, int material, int stuetze, int table, int phase, const Objekt* o,
-                        int level) {
-  const int art = stuetze != 0 ? 1 : 0;
-  const int nummer = o != nullptr ? o->Nummer : 0;
-  const double laenge = o != nullptr ? o->Laenge : 0.0;
-  const double hoehe = o != nullptr ? Basics().Hoehe_Wand : 0.0;
-  const Objekt_Eigenschaften* e = o != nullptr ? &o->Eigenschaften : nullptr;
-  const auto* result = e != nullptr ? e->Result.get() : nullptr;
-  switch (material) {
-    case MAT_STAHL:
-      // The steel printer takes the storey height in its head and end calls too.
-      Print_Stahlverband_Ergebnisse(doc, art, table, phase, nummer, laenge, Basics().Hoehe_Wand,
-                                    e != nullptr ? &e->Stahl : nullptr, level, result);
-      break;
-    case MAT_FREI:
-      Print_Frei_Ausnutzungsgrade(doc, stuetze, table, phase, nummer, result);
-      break;
-    case MAT_HOLZ:
-      Print_HolzResult_Tab(doc, art, table, phase, nummer, laenge, hoehe, e != nullptr ? &e->Holz : nullptr, level,
-                           result);
-      break;
-    case MAT_VOLLHOLZ:
-      Print_VollHolzResult_Tab(doc, art, table, phase, nummer, laenge, hoehe, e != nullptr ? &e->Vollholz : nullptr,
-                               level, result);
-      break;
-    case MAT_MAUERWERK:
-      Print_Mauerwerk_Ergebnisse(doc, stuetze, table, phase, nummer, laenge, hoehe,
-                                 e != nullptr ? &e->Mauerwerk : nullptr, level, result);
-      break;
-    case MAT_STAHLBETON:
-      Print_Stahlbeton_Ergebnisse(doc, stuetze, table, phase, nummer, laenge, hoehe,
-                                  e != nullptr ? &e->Stahlbeton : nullptr, level, result);
-      break;
-    default: break;
-  }
-}
+// The protocol's sub-chapters, one material after the other in this order
+// (walls, then columns), each as its module describes them.
+constexpr int kProtokoll_Reihenfolge[6] = {MAT_HOLZ,       MAT_VOLLHOLZ, MAT_MAUERWERK,
+                                           MAT_STAHLBETON, MAT_STAHL,    MAT_FREI};
 
 void Print_Protokoll(FILE* doc, const std::vector<Objekt*>& sorted) {
   const int level = Get_Print_Switch(kDS_Detaillierung);
-  for (const Protokoll_Kapitel& k : kProtokoll) {
-    if (Count_Objects_of_Material(k.material, k.stuetze) <= 0) continue;
-    if (k.extra_switch != 0 && Get_Print_Switch(k.extra_switch) == 0) continue;
-    Print_Chapter_Heading(doc, k.titel, 2);
-    const int tables = Result_Table_Count(k.material, k.stuetze, level);
-    for (int t = 1; t <= tables; ++t) {
-      Print_Result_Table(doc, k.material, k.stuetze, t, 0, nullptr, level);
-      for (const Objekt* o : sorted)
-        if (o->Eigenschaften.Material == k.material && (o->Eigenschaften.Stuetze != 0) == (k.stuetze != 0))
-          Print_Result_Table(doc, k.material, k.stuetze, t, 1, o, level);
-      Print_Result_Table(doc, k.material, k.stuetze, t, 2, nullptr, level);
+  for (int material : kProtokoll_Reihenfolge) {
+    const Walltype_Module* m = Get_Walltype_Module(material);
+    if (m == nullptr || m->Ergebnisse.Anzahl == nullptr || m->Ergebnisse.Tabelle == nullptr) continue;
+    const Ergebnis_Tafeln& e = m->Ergebnisse;
+    const int counts[2] = {Count_Objects_of_Material(material, 0), Count_Objects_of_Material(material, 1)};
+    for (int kind = 0; kind < 2; ++kind) {
+      if (e.Titel[kind] == nullptr || counts[kind] <= 0) continue;
+      if (e.Schalter[kind] != 0 && Get_Print_Switch(e.Schalter[kind]) == 0) continue;
+      Print_Chapter_Heading(doc, e.Titel[kind], 2);
+      const int tables = e.Anzahl(kind, counts, level);
+      const double h = Basics().Hoehe_Wand;
+      for (int t = 1; t <= tables; ++t) {
+        e.Tabelle(doc, kind, t, 0, nullptr, h, level);
+        for (const Objekt* o : sorted)
+          if (o->Eigenschaften.Material == material && (o->Eigenschaften.Stuetze != 0) == (kind != 0))
+            e.Tabelle(doc, kind, t, 1, o, h, level);
+        e.Tabelle(doc, kind, t, 2, nullptr, h, level);
+      }
     }
   }
 }

@@ -13,14 +13,6 @@
 #include "model/objekt.h"
 #include "document/printprops.h"
 #include "model/project.h"
-#include "walltypes/concrete/stahlbeton_result.h"
-#include "walltypes/masonry/mauerwerk.h"
-#include "walltypes/solidtimber/vollholz_tabellen.h"
-#include "walltypes/steel/sonderquerschnitt.h"
-#include "walltypes/steel/stahl.h"
-#include "walltypes/steel/stahl_druck.h"
-#include "walltypes/timber/holz_system_tabellen.h"
-#include "walltypes/userdef/userdef.h"
 #include "walltypes/requests.h"
 
 namespace kuvo {
@@ -101,86 +93,6 @@ void Print_Steifigkeit_Row(FILE* doc, const Objekt& o, double h) {
   const double E = o.Steifigkeit[ST_E];
   qdl::Write_Data(doc, "%5d   %13.2f %13.2f %13.2f %10.2f\n", o.Nummer, C, E * o.Steifigkeit[ST_I],
                   E * o.Steifigkeit[ST_A], Eigengewicht(o, h));
-}
-
-// Solid timber walls (no columns): the system tables 1 to 4 of the
-// cross-laminated and the nail/dowel-laminated walls.
-void Print_Vollholz_Tafeln(FILE* doc, const std::vector<Objekt*>& objects) {
-  const int walls = Count_Objects_of_Material(MAT_VOLLHOLZ, 0);
-  int tafeln = 0, stuetzen = 0;
-  Init_VollHolzSystem_Tab(&tafeln, &stuetzen, walls);
-  if (walls == 0 || !On(kDS_Optionen_Wand)) return;
-  const double h = Basics().Hoehe_Wand;
-  Print_Chapter_Heading(doc, "Vollholzwände", 2);
-  for (int table = 1; table <= tafeln; ++table) {
-    Print_VollHolzSystem_Tab(doc, 0, table, 0, 0, 0.0, 0.0, nullptr);
-    for (const Objekt* o : objects)
-      if (o->Eigenschaften.Material == MAT_VOLLHOLZ && o->Eigenschaften.Stuetze == 0)
-        Print_VollHolzSystem_Tab(doc, 0, table, 1, o->Nummer, o->Laenge, h, &o->Eigenschaften.Vollholz);
-    Print_VollHolzSystem_Tab(doc, 0, table, 2, 0, 0.0, 0.0, nullptr);
-  }
-}
-
-// Masonry: description and options tables of walls and piers, then the
-// material parameters of every masonry object (table 7) and the partial
-// safety factors (table 6).
-void Print_Mauerwerk_Tafeln(FILE* doc, const std::vector<Objekt*>& objects) {
-  const double h = Basics().Hoehe_Wand;
-  int tafeln[2] = {0, 0};
-  Get_Mauerwerk_Protocol_TableCounts(&tafeln[0], &tafeln[1]);
-  const struct {
-    int column_flag;
-    int schalter;
-    const char* heading;
-  } teile[2] = {{0, kDS_Optionen_Wand, "Mauerwerkswände"}, {1, kDS_Optionen_Stuetze, "Mauerwerkspfeiler"}};
-  for (const auto& t : teile) {
-    if (Count_Objects_of_Material(MAT_MAUERWERK, t.column_flag) == 0 || !On(t.schalter)) continue;
-    Print_Chapter_Heading(doc, t.heading, 2);
-    for (int table = 1; table <= tafeln[t.column_flag]; ++table) {
-      Print_Mauerwerk_Beschreibung(doc, t.column_flag, table, 0, 0, 0.0, 0.0, nullptr);
-      for (const Objekt* o : objects)
-        if (o->Eigenschaften.Material == MAT_MAUERWERK && o->Eigenschaften.Stuetze == t.column_flag)
-          Print_Mauerwerk_Beschreibung(doc, t.column_flag, table, 1, o->Nummer, o->Laenge, h,
-                                       &o->Eigenschaften.Mauerwerk);
-      Print_Mauerwerk_Beschreibung(doc, t.column_flag, table, 2, 0, 0.0, 0.0, nullptr);
-    }
-  }
-  if (Count_Objects_of_Material(MAT_MAUERWERK, 0) + Count_Objects_of_Material(MAT_MAUERWERK, 1) == 0) return;
-  if (!On(kDS_Optionen_Wand) && !On(kDS_Optionen_Stuetze)) return;
-  Print_Mauerwerk_Beschreibung(doc, -1, 7, 0, 0, 0.0, 0.0, nullptr);
-  for (const Objekt* o : objects)
-    if (o->Eigenschaften.Material == MAT_MAUERWERK)
-      Print_Mauerwerk_Beschreibung(doc, -1, 7, 1, o->Nummer, o->Laenge, h, &o->Eigenschaften.Mauerwerk);
-  Print_Mauerwerk_Beschreibung(doc, -1, 7, 2, 0, 0.0, 0.0, nullptr);
-  Print_Mauerwerk_Beschreibung(doc, -1, 6, 0, 0, 0.0, 0.0, nullptr);
-}
-
-// Reinforced concrete: description tables of walls and columns, then the
-// partial safety factors (kind -1, table 6).
-void Print_Stahlbeton_Tafeln(FILE* doc, const std::vector<Objekt*>& objects) {
-  const double h = Basics().Hoehe_Wand;
-  int tafeln[2] = {0, 0};
-  Get_Stahlbeton_Protocol_TableCounts(&tafeln[0], &tafeln[1]);
-  const struct {
-    int column_flag;
-    int schalter;
-    const char* heading;
-  } teile[2] = {{0, kDS_Optionen_Wand, "Stahlbetonwände"}, {1, kDS_Optionen_Stuetze, "Stahlbetonstützen"}};
-  bool gedruckt = false;
-  for (const auto& t : teile) {
-    if (Count_Objects_of_Material(MAT_STAHLBETON, t.column_flag) == 0 || !On(t.schalter)) continue;
-    gedruckt = true;
-    Print_Chapter_Heading(doc, t.heading, 2);
-    for (int table = 1; table <= tafeln[t.column_flag]; ++table) {
-      Print_Stahlbeton_Beschreibung(doc, t.column_flag, table, 0, 0, 0.0, 0.0, nullptr);
-      for (const Objekt* o : objects)
-        if (o->Eigenschaften.Material == MAT_STAHLBETON && o->Eigenschaften.Stuetze == t.column_flag)
-          Print_Stahlbeton_Beschreibung(doc, t.column_flag, table, 1, o->Nummer, o->Laenge, h,
-                                        &o->Eigenschaften.Stahlbeton);
-      Print_Stahlbeton_Beschreibung(doc, t.column_flag, table, 2, 0, 0.0, 0.0, nullptr);
-    }
-  }
-  if (gedruckt) Print_Stahlbeton_Beschreibung(doc, -1, 6, 0, 0, 0.0, 0.0, nullptr);
 }
 
 }  // namespace
@@ -306,34 +218,35 @@ void Print_Steifigkeiten_Tab(FILE* doc) {
 
 namespace {
 
-// Steel bracings and steel columns, with the imported special sections that
-// the printed elements use after their tables.
-void Print_Stahl_Tafeln(FILE* doc, const std::vector<Objekt*>& objects) {
-  if (Count_Objects_of_Material(MAT_STAHL, 0) + Count_Objects_of_Material(MAT_STAHL, 1) == 0) return;
+// The material tables of the options part, one material after the other in
+// this order, each as its module describes them.
+constexpr int kTafel_Reihenfolge[6] = {MAT_HOLZ, MAT_VOLLHOLZ, MAT_MAUERWERK, MAT_STAHLBETON, MAT_STAHL, MAT_FREI};
+
+void Print_Material_Tafeln(FILE* doc, int material, const std::vector<Objekt*>& objects) {
+  const Walltype_Module* m = Get_Walltype_Module(material);
+  if (m == nullptr || m->Tafeln.Vorbereiten == nullptr || m->Tafeln.Tabelle == nullptr) return;
+  const Wand_Tafeln& w = m->Tafeln;
+  const double h = Basics().Hoehe_Wand;
+  const int counts[2] = {Count_Objects_of_Material(material, 0), Count_Objects_of_Material(material, 1)};
   int tables[2] = {0, 0};
-  Get_Stahlverband_Protocol_TableCounts(&tables[0], &tables[1]);
-  const char* const headings[2] = {"Stahlrahmen", "Stahlstützen"};
+  w.Vorbereiten(counts, tables);
   const int schalter[2] = {kDS_Optionen_Wand, kDS_Optionen_Stuetze};
-  // The imported special sections that the printed elements use follow
-  // their tables, each once.
-  Reset_Sonderquerschnitt_PrintFlags();
+  bool printed[2] = {false, false};
   for (int kind = 0; kind < 2; ++kind) {
-    if (Count_Objects_of_Material(MAT_STAHL, kind) == 0 || !On(schalter[kind])) continue;
-    Print_Chapter_Heading(doc, headings[kind], 2);
+    if (w.Ueberschrift[kind] == nullptr || counts[kind] == 0 || !On(schalter[kind])) continue;
+    printed[kind] = true;
+    Print_Chapter_Heading(doc, w.Ueberschrift[kind], 2);
     for (int t = 1; t <= tables[kind]; ++t) {
-      Print_Stahlverband_Beschreibung(doc, kind, t, 0, 0, 0.0, 0.0, nullptr);
+      w.Tabelle(doc, kind, t, 0, nullptr, h);
       for (const Objekt* o : objects)
-        if (o->Eigenschaften.Material == MAT_STAHL && (o->Eigenschaften.Stuetze != 0) == (kind != 0))
-          Print_Stahlverband_Beschreibung(doc, kind, t, 1, o->Nummer, o->Laenge, Basics().Hoehe_Wand,
-                                          &o->Eigenschaften.Stahl);
-      Print_Stahlverband_Beschreibung(doc, kind, t, 2, 0, 0.0, 0.0, nullptr);
+        if (o->Eigenschaften.Material == material && o->Eigenschaften.Stuetze == kind) w.Tabelle(doc, kind, t, 1, o, h);
+      w.Tabelle(doc, kind, t, 2, nullptr, h);
     }
-    for (const Objekt* o : objects)
-      if (o->Eigenschaften.Material == MAT_STAHL && (o->Eigenschaften.Stuetze != 0) == (kind != 0))
-        Mark_Stahl_Sonderquerschnitte(o->Eigenschaften.Stahl, kind != 0);
+    if (w.Nach_Art != nullptr)
+      for (const Objekt* o : objects)
+        if (o->Eigenschaften.Material == material && o->Eigenschaften.Stuetze == kind) w.Nach_Art(kind, *o);
   }
-  Print_Sonderquerschnitte(doc);
-  qdl::Write_Raw(doc, "#SETFLAGS\n 0\n\n");
+  if (w.Abschluss != nullptr) w.Abschluss(doc, counts, printed, objects, h);
 }
 
 }  // namespace
@@ -355,54 +268,7 @@ void Print_Tafeln(FILE* doc) {
   const std::vector<Objekt*> objects = Get_Sorted_Objects();
   if (objects.empty() || !optionen) return;
 
-  // Timber frame walls and timber columns.
-  {
-    const int counts[2] = {Count_Objects_of_Material(MAT_HOLZ, 0), Count_Objects_of_Material(MAT_HOLZ, 1)};
-    int tables[2] = {0, 0};
-    Init_HolzSystem_Tab(&tables[0], &tables[1], counts[0], counts[1]);
-    const char* const headings[2] = {"Holz-Wandtafeln", "Holzstützen"};
-    const int schalter[2] = {kDS_Optionen_Wand, kDS_Optionen_Stuetze};
-    for (int kind = 0; kind < 2; ++kind) {
-      if (counts[kind] == 0 || !On(schalter[kind])) continue;
-      Print_Chapter_Heading(doc, headings[kind], 2);
-      for (int t = 1; t <= tables[kind]; ++t) {
-        Print_HolzSystem_Tab(doc, kind, t, 0, 0, 0.0, 0.0, nullptr);
-        for (const Objekt* o : objects)
-          if (o->Eigenschaften.Material == MAT_HOLZ && (o->Eigenschaften.Stuetze != 0) == (kind != 0))
-            Print_HolzSystem_Tab(doc, kind, t, 1, o->Nummer, o->Laenge, Basics().Hoehe_Wand, &o->Eigenschaften.Holz);
-        Print_HolzSystem_Tab(doc, kind, t, 2, 0, 0.0, 0.0, nullptr);
-      }
-    }
-  }
-
-  // Material protocols, one material after the other.
-  Print_Vollholz_Tafeln(doc, objects);
-  Print_Mauerwerk_Tafeln(doc, objects);
-  Print_Stahlbeton_Tafeln(doc, objects);
-  Print_Stahl_Tafeln(doc, objects);
-
-  // The user-defined elements' printer writes its one table under table
-  // kind 1, so a set print flag asks for kind 1.
-  int flag_wand = 0, flag_stuetze = 0;
-  Get_Frei_Protocol_PrintFlags(flag_wand, flag_stuetze);
-  const struct {
-    int column_flag;
-    int flag;
-    int schalter;
-    const char* heading;
-  } teile[2] = {{0, flag_wand, kDS_Optionen_Wand, "Benutzerdefinierte Wände"},
-                {1, flag_stuetze, kDS_Optionen_Stuetze, "Benutzerdefinierte Stützen"}};
-  for (const auto& t : teile) {
-    if (Count_Objects_of_Material(MAT_FREI, t.column_flag) == 0 || !On(t.schalter)) continue;
-    Print_Chapter_Heading(doc, t.heading, 2);
-    for (int kind = 1; kind <= t.flag; ++kind) {
-      Print_Frei_Nachweisoptionen(doc, t.column_flag, kind, 0, 0, nullptr);
-      for (const Objekt* o : objects)
-        if (o->Eigenschaften.Material == MAT_FREI && o->Eigenschaften.Stuetze == t.column_flag)
-          Print_Frei_Nachweisoptionen(doc, t.column_flag, kind, 1, o->Nummer, &o->Eigenschaften.Frei);
-      Print_Frei_Nachweisoptionen(doc, t.column_flag, kind, 2, 0, nullptr);
-    }
-  }
+  for (int material : kTafel_Reihenfolge) Print_Material_Tafeln(doc, material, objects);
 }
 
 }  // namespace kuvo

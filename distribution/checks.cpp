@@ -6,8 +6,6 @@
 #include "model/history.h"
 #include "model/project.h"
 #include "walltypes/requests.h"
-#include "walltypes/steel/stahl.h"
-#include "walltypes/timber/holz_verbindungen.h"
 
 namespace kuvo {
 
@@ -50,11 +48,10 @@ void Calc_Results_of_All(int progress) {
   Calc_Hooks& hk = Get_Calc_Hooks();
   const double h = Basics().Hoehe_Wand;
   const int b = Get_Design_Code() != 0 ? 100 : 0;
-  // The timber frame connections of a wall are computed once in this pass,
-  // not again for each load case.
-  const Holz_VM_Memo_Scope timber_connections;
-  // Likewise the steel members' sections (profile look-up, plate model).
-  const Stahl_Stab_Memo_Scope steel_sections;
+  // Work that depends only on a record (the timber frame connections, the
+  // steel members' sections) is done once in this pass, not again for each
+  // load case; the modules drop it when the pass ends.
+  const Nachweisdurchgang pass;
   // 1. Release the records of the last calculation.
   for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) o->Eigenschaften.Result.reset();
   // 2. Section file of the steel checks.

@@ -15,10 +15,7 @@
 #include "model/history.h"
 #include "common/mainareas.h"
 #include "model/project.h"
-#include "walltypes/concrete/stahlbeton_result.h"
-#include "walltypes/masonry/mauerwerk.h"
-#include "walltypes/steel/stahl_panel.h"
-#include "walltypes/userdef/userdef.h"
+#include "walltypes/requests.h"
 
 namespace kuvo {
 
@@ -155,53 +152,6 @@ void Draw_Plain_Result_Panel(int x1, int y1, int, int, void* user_data) {
   Push_RFont_();
 }
 
-void Draw_Frei_Panel_Adapter(int x1, int y1, int x2, int y2, void* user_data) {
-  const auto* p = static_cast<const Result_Panel_Daten*>(user_data);
-  if (p == nullptr) return;
-  Frei_Panel_Daten f;
-  f.Daten = static_cast<const Frei_Daten*>(p->Daten);
-  f.Result = p->Result;
-  if (p->Stuetze == 0) Draw_Frei_Wand_Panel(x1, y1, x2, y2, &f);
-  else Draw_Frei_Stuetze_Panel(x1, y1, x2, y2, &f);
-}
-
-// Masonry panels get the module's context: storey height, record, result.
-void Draw_Mauerwerk_Panel_Adapter(int x1, int y1, int x2, int y2, void* user_data) {
-  const auto* p = static_cast<const Result_Panel_Daten*>(user_data);
-  if (p == nullptr) return;
-  Mauerwerk_Panel_Daten m;
-  m.Hoehe = p->Hoehe;
-  m.Daten = static_cast<const Mauerwerk_Daten*>(p->Daten);
-  m.Result = p->Result;
-  if (p->Stuetze == 0) Draw_Mauerwerkswand_Panel(x1, y1, x2, y2, &m);
-  else Draw_Mauerwerkspfeiler_Panel(x1, y1, x2, y2, &m);
-}
-
-// Reinforced-concrete panels: the element's record and result.
-void Draw_Stahlbeton_Panel_Adapter(int x1, int y1, int, int, void* user_data) {
-  const auto* p = static_cast<const Result_Panel_Daten*>(user_data);
-  if (p == nullptr) return;
-  const auto* rec = static_cast<const Stahlbeton_Daten*>(p->Daten);
-  if (p->Stuetze == 0) Draw_Stahlbetonwand_Panel(x1, y1, rec, dynamic_cast<const Stahlbetonwand_Result*>(p->Result));
-  else Draw_Stahlbetonstuetze_Panel(x1, y1, rec, dynamic_cast<const Stahlbetonstuetze_Result*>(p->Result));
-}
-
-void Draw_Stahl_Panel_Adapter(int x1, int y1, int, int, void* user_data) {
-  const auto* p = static_cast<const Result_Panel_Daten*>(user_data);
-  if (p == nullptr) return;
-  const Stahl_Panel_Daten s{static_cast<const Stahl_Daten*>(p->Daten), p->Result, p->Laenge};
-  if (p->Stuetze == 0) Draw_Stahlverband_Panel(x1, y1, &s);
-  else Draw_Stahlstuetze_Panel(x1, y1, &s);
-}
-
-// The solid timber wall panel of its module.
-void Draw_Vollholz_Panel_Adapter(int x1, int y1, int, int, void* user_data) {
-  const auto* p = static_cast<const Result_Panel_Daten*>(user_data);
-  if (p == nullptr || p->Stuetze != 0) return;
-  Draw_Vollholzwand_Panel(x1, y1, static_cast<const Vollholz_Daten*>(p->Daten),
-                          dynamic_cast<const Vollholzwand_Result*>(p->Result));
-}
-
 const void* Material_Subrecord(const Objekt& o) {
   const Objekt_Eigenschaften& e = o.Eigenschaften;
   switch (e.Material) {
@@ -251,11 +201,11 @@ void Fill_Material_Page(int page, int material, const Material_Page_Row& wall, c
       d.Daten = Material_Subrecord(o);
       d.Result = o.Eigenschaften.Result.get();
       data.push_back(d);
+      // A panel entered into the table wins over the module's own.
       Result_Panel_Fct fct = Result_Panel_Functions()[static_cast<size_t>(material)][static_cast<size_t>(col)];
-      if (fct == nullptr && material == MAT_STAHL) fct = &Draw_Stahl_Panel_Adapter;
-      if (fct == nullptr) fct = material == MAT_FREI ? &Draw_Frei_Panel_Adapter : &Draw_Plain_Result_Panel;
-      if (material == MAT_VOLLHOLZ && col == 0 && Result_Panel_Functions()[MAT_VOLLHOLZ][0] == nullptr)
-        fct = &Draw_Vollholz_Panel_Adapter;
+      const Walltype_Module* m = Get_Walltype_Module(material);
+      if (fct == nullptr && m != nullptr) fct = m->Result_Panel[col];
+      if (fct == nullptr) fct = &Draw_Plain_Result_Panel;
       Add_Custom_Item_to_Area(area, x + row.x1, row.y1, x + row.x2, row.y2, &data.back(), fct);
     }
   }
@@ -272,12 +222,7 @@ int Result_Page_Area() { return g_page_area >= 0 ? g_page_area : Get_Main_Graphi
 void Set_Result_Page_Area(int area) { g_page_area = area; }
 
 std::array<std::array<Result_Panel_Fct, 2>, 6>& Result_Panel_Functions() {
-  static std::array<std::array<Result_Panel_Fct, 2>, 6> table = [] {
-    std::array<std::array<Result_Panel_Fct, 2>, 6> t{};
-    t[MAT_MAUERWERK] = {&Draw_Mauerwerk_Panel_Adapter, &Draw_Mauerwerk_Panel_Adapter};
-    t[MAT_STAHLBETON] = {&Draw_Stahlbeton_Panel_Adapter, &Draw_Stahlbeton_Panel_Adapter};
-    return t;
-  }();
+  static std::array<std::array<Result_Panel_Fct, 2>, 6> table{};
   return table;
 }
 
@@ -503,38 +448,15 @@ Overview_Werte Get_Overview_Werte(const Objekt& o) {
 
 Overview_Werte Get_Overview_Werte(int material, int column_flag, const Objekt_Result* r) {
   Overview_Werte w;
-  const bool column = column_flag != 0;
-  switch (material) {
-    case MAT_HOLZ:
-      w.u = column ? Get_Holzstuetze_MaxAusnutzung(dynamic_cast<const Holzstuetze_Result*>(r))
-                   : Get_Holztafel_MaxAusnutzung(dynamic_cast<const Holztafel_Result*>(r));
-      break;
-    case MAT_MAUERWERK:
-      w.u = column ? Get_Mauerwerkspfeiler_MaxAusnutzung(dynamic_cast<const Mauerwerkspfeiler_Result*>(r))
-                   : Get_Mauerwerkswand_MaxAusnutzung(dynamic_cast<const Mauerwerkswand_Result*>(r));
-      break;
-    case MAT_STAHLBETON:
-      if (column)
-        w.u = Get_Stahlbetonstuetze_Bewehrung(dynamic_cast<const Stahlbetonstuetze_Result*>(r), &w.a_sh);
-      else
-        w.u = Get_Stahlbetonwand_MaxAusnutzung(dynamic_cast<const Stahlbetonwand_Result*>(r), &w.a_sh, &w.a_sv,
-                                               &w.As_z);
-      break;
-    case MAT_STAHL:
-      w.u = column ? Get_Stahlstuetze_MaxAusnutzung(dynamic_cast<const Stahlstuetze_Result*>(r))
-                   : Get_Stahlverband_MaxAusnutzung(dynamic_cast<const Stahlverband_Result*>(r));
-      break;
-    case MAT_FREI:
-      w.u = column ? Get_Frei_Stuetze_MaxAusnutzung(dynamic_cast<const Frei_Stuetze_Result*>(r))
-                   : Get_Frei_Wand_MaxAusnutzung(dynamic_cast<const Frei_Wand_Result*>(r));
-      break;
-    case MAT_VOLLHOLZ:
-      // A solid-timber column has no record: the timber-column accessor
-      // answers its error state.
-      w.u = column ? Get_Holzstuetze_MaxAusnutzung(nullptr)
-                   : Get_Vollholzwand_MaxAusnutzung(dynamic_cast<const Vollholzwand_Result*>(r));
-      break;
-    default: break;
+  const Walltype_Module* m = Get_Walltype_Module(material);
+  if (m == nullptr) return w;
+  const int column = column_flag != 0 ? 1 : 0;
+  // A module without overview values of its own shows its maximum utilisation.
+  if (m->Uebersicht != nullptr) {
+    w = m->Uebersicht(column, r);
+  } else {
+    double (*max)(const Objekt_Result*) = column != 0 ? m->MaxAusnutzung_Stuetze : m->MaxAusnutzung_Wand;
+    if (max != nullptr) w.u = max(r);
   }
   return w;
 }

@@ -12,12 +12,7 @@
 #include <vector>
 
 #include "model/objresult.h"
-#include "walltypes/concrete/stahlbeton_result.h"
-#include "walltypes/masonry/mauerwerk.h"
-#include "walltypes/steel/stahl_result.h"
-#include "walltypes/timber/holz_result.h"
-#include "walltypes/solidtimber/vollholz.h"
-#include "walltypes/userdef/userdef.h"
+#include "walltypes/requests.h"
 
 namespace kuvo {
 
@@ -39,15 +34,6 @@ inline constexpr double kKeineAuflagerkraft = 1e100;
 // Accessors (record may be null).
 // Timber frame wall and timber column: walltypes/timber/holz_result.h.
 
-// Panel user data of the result pages.
-struct Result_Panel_Daten {
-  int32_t Nummer = 0;
-  int32_t Material = 0;
-  int32_t Stuetze = 0;
-  double Laenge = 0;  // m
-  double Hoehe = 0;   // m
-  const void* Daten = nullptr;  // the material's sub-record
-  const Objekt_Result* Result = nullptr;
-};
+// Panel user data of the result pages: Result_Panel_Daten of walltypes/requests.h.
 
 }  // namespace kuvo

@@ -27,8 +27,6 @@
 #include "loads/wind_pages.h"
 #include "model/history.h"
 #include "timber/fastener_dialog/vm_dialog.h"
-#include "walltypes/solidtimber/vollholz_vm_dialog.h"
-#include "walltypes/timber/holz_vm_dialog.h"
 #include "shell/importexport.h"
 #include "shell/mainsheet.h"
 #include "distribution/calc.h"
@@ -46,8 +44,6 @@
 #include "walltypes/concrete/stahlbeton.h"
 #include "walltypes/masonry/mauerwerk.h"
 #include "walltypes/timber/holztafel.h"
-#include "walltypes/timber/holz_nachweis.h"
-#include "distribution/holz_panels.h"
 #include "walltypes/solidtimber/vollholz.h"
 #include "model/objekt.h"
 #include "shell/planraster.h"
@@ -58,7 +54,8 @@
 #include "model/paths.h"
 #include "model/undo.h"
 #include "walltypes/steel/stahl.h"
-#include "walltypes/steel/stahl_pages.h"
+#include "walltypes/requests.h"
+#include "walltypes/userdef/userdef.h"
 
 namespace kuvo {
 namespace {
@@ -162,50 +159,26 @@ bool Startup_Begin(int argc, const char* const* argv, int& exit_code) {
 // the shell before anything is read or written.
 namespace {
 
-// The masonry pages of the property sheet and the preparation and
-// completion of its check options around the sheet.
-void Register_Mauerwerk_Pages() {
-  Register_Properties_Page(2, 0, MAT_MAUERWERK, [](int area, Objekt_Eigenschaften& c) {
-    Fill_Mauerwerkswand_Material_Page(area, c.Mauerwerk);
-  });
-  Register_Properties_Page(2, 1, MAT_MAUERWERK, [](int area, Objekt_Eigenschaften& c) {
-    Fill_Mauerwerkspfeiler_Material_Page(area, c.Mauerwerk);
-  });
-  Register_Properties_Page(3, 0, MAT_MAUERWERK, [](int area, Objekt_Eigenschaften& c) {
-    Fill_Mauerwerkswand_Nachweis_Page(area, c.Mauerwerk);
-  });
-  Register_Properties_Page(3, 1, MAT_MAUERWERK, [](int area, Objekt_Eigenschaften& c) {
-    Fill_Mauerwerkspfeiler_Nachweis_Page(area, c.Mauerwerk);
-  });
-}
-
-// The concrete pages of the property sheet.
-void Register_Stahlbeton_Pages() {
-  Register_Properties_Page(2, 0, MAT_STAHLBETON, [](int area, Objekt_Eigenschaften& c) {
-    Fill_Stahlbetonwand_Material_Page(area, c.Stahlbeton);
-  });
-  Register_Properties_Page(2, 1, MAT_STAHLBETON, [](int area, Objekt_Eigenschaften& c) {
-    Fill_Stahlbetonstuetze_Material_Page(area, c.Stahlbeton);
-  });
-  Register_Properties_Page(3, 0, MAT_STAHLBETON, [](int area, Objekt_Eigenschaften& c) {
-    Fill_Stahlbetonwand_Nachweis_Page(area, c.Stahlbeton);
-  });
-  Register_Properties_Page(3, 1, MAT_STAHLBETON, [](int area, Objekt_Eigenschaften& c) {
-    Fill_Stahlbetonstuetze_Nachweis_Page(area, c.Stahlbeton);
-  });
-}
-
-// The shell holds one pair of hooks around the property sheet: the masonry
-// and the concrete preparation and completion both run in it.
-void Register_Props_Hooks() {
+// The wall-type modules, each through its one registration. The property
+// sheet takes its pages from the registered modules; the preparation and
+// completion of its working copy run through one pair of hooks.
+void Register_Walltype_Modules() {
+  Register_Frei();
+  Register_Mauerwerk();
+  Register_Stahlbeton();
+  Register_Stahl();
+  Register_Holz();
+  Register_Vollholz();
+  // One pair of hooks around the sheet: every module's preparation and
+  // completion runs in it, by material code.
   Set_Properties_Copy_Hooks(
       [](Objekt_Eigenschaften& c) {
-        Init_Mauerwerk_Props(c.Mauerwerk);
-        Init_Stahlbeton_Props(c.Stahlbeton);
+        for (int material = 0; material < 6; ++material)
+          if (auto* f = Get_Walltype_Module(material)->Prepare_Props) f(c);
       },
       [](Objekt_Eigenschaften& c) {
-        Apply_Mauerwerk_Props(c.Mauerwerk);
-        Apply_Stahlbeton_Props(c.Stahlbeton);
+        for (int material = 0; material < 6; ++material)
+          if (auto* f = Get_Walltype_Module(material)->Apply_Props) f(c);
       });
 }
 
@@ -238,46 +211,9 @@ void Register_Modules() {
   // Per-wall loads and slab ordinates point at their elements.
   Add_Objekt_Free_Hook(&Drop_Objekt_Wandlasten);
   Add_Objekt_Free_Hook(&Forget_Lastschema_Objekt);
-  Register_Frei_Walltype();
-  Register_Mauerwerk_Walltype();
-  Register_Mauerwerk_Pages();
-  Register_Stahlbeton_Walltype();
-  Register_Stahlbeton_Pages();
-  Register_Props_Hooks();
-  Register_Stahl_Walltype();
-  for (int column = 0; column < 2; ++column) {
-    Register_Properties_Page(2, column, MAT_STAHL, &Fill_Stahl_Material_Page);
-    Register_Properties_Page(3, column, MAT_STAHL, &Fill_Stahl_Nachweis_Page);
-  }
-  Register_Holz_Walltype();
-  Register_Holz_Nachweise();
-  Register_Holz_Result_Panels();
-  // Property pages of the timber frame walls and the timber columns (the
-  // column pages also serve the solid-timber columns).
-  Register_Properties_Page(2, 0, MAT_HOLZ, [](int area, Objekt_Eigenschaften& p) {
-    Fill_Holztafel_Material_Page(area, p.Holz);
-  });
-  Register_Properties_Page(3, 0, MAT_HOLZ, [](int area, Objekt_Eigenschaften& p) {
-    Fill_Holztafel_Nachweis_Page(area, p.Holz);
-  });
-  Register_Properties_Page(2, 1, MAT_HOLZ, [](int area, Objekt_Eigenschaften& p) {
-    Fill_Holzstuetze_Material_Page(area, p.Holz);
-  });
-  Register_Properties_Page(3, 1, MAT_HOLZ, [](int area, Objekt_Eigenschaften& p) {
-    Fill_Holzstuetze_Nachweis_Page(area, p.Holz);
-  });
-  Register_Vollholz_Walltype();
-  Register_Properties_Page(2, 0, MAT_VOLLHOLZ, [](int area, Objekt_Eigenschaften& copy) {
-    Fill_Vollholzwand_Material_Page(area, &copy.Vollholz);
-  });
-  Register_Properties_Page(3, 0, MAT_VOLLHOLZ, [](int area, Objekt_Eigenschaften& copy) {
-    Fill_Vollholzwand_Nachweis_Page(area, &copy.Vollholz);
-  });
   // The fastener dialog takes the annex block of the project's design code.
   timber::Set_VM_Dialog_Normquelle(&Get_Design_Code);
-  // The wall pages open the fastener dialog and the sheet "Freies Material".
-  Register_Holz_VM_Dialog();
-  Register_Vollholz_VM_Dialog();
+  Register_Walltype_Modules();
   // The creep and shrinkage panels of the concrete option pages compute with
   // the design checks' formulas.
   Set_Kriech_Schwind_Rechner(&Calc_Kriechzahl, &Calc_Schwindmass);

@@ -7,7 +7,7 @@
 #include "common/viewarea.h"
 #include "host/velkwin.h"
 #include "model/project.h"
-#include "walltypes/userdef/userdef.h"
+#include "walltypes/requests.h"
 #include "model/undo.h"
 
 namespace kuvo {
@@ -49,21 +49,6 @@ Properties_Page_Fct g_pages[2][2][6] = {};  // [page 2/3][column][material]
 constexpr int kTab_x[4] = {334, 420, 504, 624};  // click areas of the tabs in the header
 constexpr int kTab_y = 34, kTab_Height = 30;
 constexpr int kProps_Abbrechen = 90, kProps_Hilfe = 116, kProps_Bestaetigen = 142;
-
-void Frei_Wand_Material(int area, Objekt_Eigenschaften& c) { Fill_Frei_Wand_Material_Page(area, c.Frei); }
-void Frei_Stuetze_Material(int area, Objekt_Eigenschaften& c) { Fill_Frei_Stuetze_Material_Page(area, c.Frei); }
-void Frei_Wand_Nachweis(int area, Objekt_Eigenschaften& c) { Fill_Frei_Wand_Nachweis_Page(area, c.Frei); }
-void Frei_Stuetze_Nachweis(int area, Objekt_Eigenschaften& c) { Fill_Frei_Stuetze_Nachweis_Page(area, c.Frei); }
-
-void Register_Frei_Pages() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  if (g_pages[0][0][MAT_FREI] == nullptr) g_pages[0][0][MAT_FREI] = Frei_Wand_Material;
-  if (g_pages[0][1][MAT_FREI] == nullptr) g_pages[0][1][MAT_FREI] = Frei_Stuetze_Material;
-  if (g_pages[1][0][MAT_FREI] == nullptr) g_pages[1][0][MAT_FREI] = Frei_Wand_Nachweis;
-  if (g_pages[1][1][MAT_FREI] == nullptr) g_pages[1][1][MAT_FREI] = Frei_Stuetze_Nachweis;
-}
 
 bool Run_Properties_Sheet(Objekt_Eigenschaften& copy, int mode, const std::string& title) {
   (void)mode;
@@ -144,12 +129,15 @@ void Register_Properties_Page(int page, int column_flag, int material, Propertie
 }
 
 Properties_Page_Fct Get_Properties_Page(int page, int column_flag, int material) {
-  Register_Frei_Pages();
   if (page != 2 && page != 3) return nullptr;
   const int column = column_flag != 0 ? 1 : 0;
   if (column == 1 && material == MAT_VOLLHOLZ) material = MAT_HOLZ;  // timber column pages
   if (material < 0 || material > 5 || (column == 1 && material == MAT_VOLLHOLZ)) return nullptr;
-  return g_pages[page - 2][column][material];
+  // A page registered here wins over the material module's own.
+  if (Properties_Page_Fct f = g_pages[page - 2][column][material]) return f;
+  const Walltype_Module* m = Get_Walltype_Module(material);
+  if (m == nullptr) return nullptr;
+  return page == 2 ? m->Material_Page[column] : m->Nachweis_Page[column];
 }
 
 int Fill_Properties_Header(int area, Objekt_Eigenschaften& copy) {

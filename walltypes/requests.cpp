@@ -137,4 +137,16 @@ const char* Walltype_Module_Name(int material, int column_flag) {
   return Get_Material_Name(material, column_flag);
 }
 
+Nachweisdurchgang::Nachweisdurchgang() {
+  for (int m = 0; m <= 5; ++m)
+    if (const Walltype_Module* w = Get_Walltype_Module(m); w != nullptr && w->Beginn_Nachweisdurchgang != nullptr)
+      w->Beginn_Nachweisdurchgang();
+}
+
+Nachweisdurchgang::~Nachweisdurchgang() {
+  for (int m = 5; m >= 0; --m)
+    if (const Walltype_Module* w = Get_Walltype_Module(m); w != nullptr && w->Ende_Nachweisdurchgang != nullptr)
+      w->Ende_Nachweisdurchgang();
+}
+
 }  // namespace kuvo

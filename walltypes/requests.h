@@ -10,8 +10,11 @@
 // splitting reports as "stiffness not determinable" with a plain text.
 #pragma once
 
+#include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/objekt.h"
 
@@ -39,6 +42,83 @@ struct Steifigkeit_Werte {
   const char* Grund = nullptr;
 };
 
+// The material's tables in the options part of the walls chapter, for kind
+// 0 walls and 1 columns. The chapter asks every module in its printing
+// order: Vorbereiten once, then per kind with elements and a heading the
+// heading, and for each table the head (part 0, no element), one row per
+// element of the kind (part 1) and the end (part 2); Nach_Art for each
+// element of a kind after its tables; Abschluss after both kinds.
+struct Wand_Tafeln {
+  const char* Ueberschrift[2] = {nullptr, nullptr};  // null: the kind is not printed
+  // counts: elements per kind; answers the number of tables per kind.
+  void (*Vorbereiten)(const int counts[2], int tables[2]) = nullptr;
+  // h: storey height (m).
+  void (*Tabelle)(FILE* doc, int kind, int table, int part, const Objekt* o, double h) = nullptr;
+  void (*Nach_Art)(int kind, const Objekt& o) = nullptr;
+  // printed: the kinds whose heading was printed; objects: all elements
+  // sorted by number.
+  void (*Abschluss)(FILE* doc, const int counts[2], const bool printed[2], const std::vector<Objekt*>& objects,
+                    double h) = nullptr;
+};
+
+// The material's result tables in the protocol of the check chapter, for
+// kind 0 walls and 1 columns: per kind with elements (and with its print
+// switch set, where one is named) the title, then for each of Anzahl's
+// tables the head (phase 0, no element), one row per element of the kind
+// (phase 1) and the end (phase 2).
+struct Ergebnis_Tafeln {
+  const char* Titel[2] = {nullptr, nullptr};  // null: the kind is not printed
+  int Schalter[2] = {0, 0};                   // print switch that must be set too; 0 none
+  // counts: elements per kind; level: the print list's detail level.
+  int (*Anzahl)(int kind, const int counts[2], int level) = nullptr;
+  // h: storey height (m).
+  void (*Tabelle)(FILE* doc, int kind, int table, int phase, const Objekt* o, double h, int level) = nullptr;
+};
+
+// Panel user data of the result pages: one element's card.
+struct Result_Panel_Daten {
+  int32_t Nummer = 0;
+  int32_t Material = 0;
+  int32_t Stuetze = 0;
+  double Laenge = 0;            // m
+  double Hoehe = 0;             // m
+  const void* Daten = nullptr;  // the material's sub-record
+  const Objekt_Result* Result = nullptr;
+};
+
+// Values of the utilisation overview of one element: the maximum
+// utilisation u (fraction; negative when the result is not valid) and, for
+// concrete, the reinforcement (a_sh, a_sv, As_z of a wall; A_s of a column
+// in a_sh).
+struct Ausnutzung_Werte {
+  double u = 0;
+  double a_sh = 0, a_sv = 0, As_z = 0;
+};
+
+// The common calling form of the materials' table printers, adapted to the
+// Tabelle entries: head and end calls pass no element (number 0, lengths 0,
+// no record); a row passes the element's number, length, the storey height
+// and its sub-record `Feld`. A printer that takes the storey height in its
+// head and end calls too sets `Hoehe_immer`.
+template <class Rec, void (*Print)(FILE*, int, int, int, int, double, double, const Rec*),
+          Rec Objekt_Eigenschaften::*Feld>
+void Tafel_Zeile(FILE* doc, int kind, int table, int part, const Objekt* o, double h) {
+  if (o == nullptr)
+    Print(doc, kind, table, part, 0, 0.0, 0.0, nullptr);
+  else
+    Print(doc, kind, table, part, o->Nummer, o->Laenge, h, &(o->Eigenschaften.*Feld));
+}
+template <class Rec,
+          void (*Print)(FILE*, int, int, int, int, double, double, const Rec*, int, const Objekt_Result*),
+          Rec Objekt_Eigenschaften::*Feld, bool Hoehe_immer = false>
+void Ergebnis_Zeile(FILE* doc, int kind, int table, int phase, const Objekt* o, double h, int level) {
+  if (o == nullptr)
+    Print(doc, kind, table, phase, 0, 0.0, Hoehe_immer ? h : 0.0, nullptr, level, nullptr);
+  else
+    Print(doc, kind, table, phase, o->Nummer, o->Laenge, h, &(o->Eigenschaften.*Feld), level,
+          o->Eigenschaften.Result.get());
+}
+
 // Operations of one material module. Every entry may be null (not linked).
 struct Walltype_Module {
   // Walls: sub-record from the element, L (m), h (m), switches.
@@ -56,10 +136,55 @@ struct Walltype_Module {
   void (*Check_Stuetze)(const Objekt& o, double h, int code, double N, Objekt_Result* res) = nullptr;
   double (*MaxAusnutzung_Wand)(const Objekt_Result* res) = nullptr;
   double (*MaxAusnutzung_Stuetze)(const Objekt_Result* res) = nullptr;
+
+  // Property sheet of walls and columns, by column flag: the material page
+  // (page 2) and the check page (page 3) fill the page area from the
+  // working copy's sub-record of this material.
+  using Properties_Page_Fn = void (*)(int area, Objekt_Eigenschaften& copy);
+  Properties_Page_Fn Material_Page[2] = {nullptr, nullptr};
+  Properties_Page_Fn Nachweis_Page[2] = {nullptr, nullptr};
+  // Preparation of the working copy before the sheet opens and its
+  // completion after "bestätigen".
+  void (*Prepare_Props)(Objekt_Eigenschaften& copy) = nullptr;
+  void (*Apply_Props)(Objekt_Eigenschaften& copy) = nullptr;
+
+  // Walls chapter: material description and check options.
+  Wand_Tafeln Tafeln;
+  // Check chapter: the protocol of the design checks.
+  Ergebnis_Tafeln Ergebnisse;
+  // Result tab: the card's panel by column flag (user_data a
+  // Result_Panel_Daten) and the overview values of a record (may be null);
+  // without Uebersicht the overview shows MaxAusnutzung_Wand/_Stuetze.
+  void (*Result_Panel[2])(int x1, int y1, int x2, int y2, void* user_data) = {nullptr, nullptr};
+  Ausnutzung_Werte (*Uebersicht)(int column_flag, const Objekt_Result* r) = nullptr;
+  // Files the material's checks read: written before the checks of a
+  // calculation with elements of the material, removed after them.
+  void (*Vor_Nachweisen)() = nullptr;
+  void (*Nach_Nachweisen)() = nullptr;
+  // One pass of the checks over all elements (Calc_Results_of_All) begins
+  // and ends: the module may keep work that depends only on a record's
+  // input for the pass (timber connections, steel sections) and drops it at
+  // the end, so that nothing outlives an edit between two calculations.
+  void (*Beginn_Nachweisdurchgang)() = nullptr;
+  void (*Ende_Nachweisdurchgang)() = nullptr;
+};
+
+// Begins the pass of the checks in every registered module and ends it
+// when the scope is left.
+class Nachweisdurchgang {
+ public:
+  Nachweisdurchgang();
+  ~Nachweisdurchgang();
+  Nachweisdurchgang(const Nachweisdurchgang&) = delete;
+  Nachweisdurchgang& operator=(const Nachweisdurchgang&) = delete;
 };
 
 // The module of material code 0..5 (null outside). Every entry is empty
-// until the material's module registers (start-up: Register_Modules).
+// until the material's module registers: each material folder has one
+// Register_<Material>() (Register_Holz, Register_Mauerwerk,
+// Register_Stahlbeton, Register_Stahl, Register_Frei, Register_Vollholz)
+// that fills all of its entries; the program's start-up and the test
+// programs call those.
 Walltype_Module* Get_Walltype_Module(int material);
 
 // The module and its kind that answer an element: solid-timber columns are

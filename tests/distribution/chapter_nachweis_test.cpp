@@ -8,6 +8,10 @@
 
 #include "distribution/chapter_results.h"
 #include "distribution/results.h"
+#include "walltypes/concrete/stahlbeton_result.h"
+#include "walltypes/masonry/mauerwerk.h"
+#include "walltypes/steel/stahl_result.h"
+#include "walltypes/timber/holz_result.h"
 #include "document/printprops.h"
 #include "model/project.h"
 #include "walltypes/solidtimber/vollholz.h"

@@ -6,6 +6,12 @@
 #include "calc_fixture.h"
 #include "common/progress.h"
 #include "distribution/results.h"
+#include "walltypes/concrete/stahlbeton_result.h"
+#include "walltypes/masonry/mauerwerk.h"
+#include "walltypes/solidtimber/vollholz.h"
+#include "walltypes/steel/stahl_result.h"
+#include "walltypes/timber/holz_result.h"
+#include "walltypes/userdef/userdef.h"
 #include "distribution/splitting.h"
 #include "walltypes/requests.h"
 

@@ -9,6 +9,12 @@
 #include "distribution/lability.h"
 #include "distribution/lager.h"
 #include "distribution/results.h"
+#include "walltypes/concrete/stahlbeton_result.h"
+#include "walltypes/masonry/mauerwerk.h"
+#include "walltypes/solidtimber/vollholz.h"
+#include "walltypes/steel/stahl_result.h"
+#include "walltypes/timber/holz_result.h"
+#include "walltypes/userdef/userdef.h"
 #include "distribution/splitting.h"
 #include "distribution/vloadsum.h"
 

@@ -116,5 +116,8 @@ double Stahlbetonstuetze_EA_MN(const Stahlbeton_Daten& rec);
 // Registers the record functions with the building model and the module as
 // the wall type of material code 2.
 void Register_Stahlbeton_Walltype();
+// The whole concrete module: the above, the property pages and the
+// preparation and completion of the sheet's working copy.
+void Register_Stahlbeton();
 
 }  // namespace kuvo

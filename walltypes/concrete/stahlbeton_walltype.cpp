@@ -9,6 +9,7 @@
 #include "model/scene3d.h"
 #include "walltypes/concrete/stahlbeton.h"
 #include "walltypes/concrete/stahlbeton_result.h"
+#include "walltypes/record_text.h"
 #include "walltypes/requests.h"
 
 namespace kuvo {
@@ -17,15 +18,8 @@ namespace {
 void Voreinstellungen_Op(Stahlbeton_Daten& rec) { Init_Stahlbeton_Defaults_geprueft(rec); }
 
 bool Lesen_Op(const std::string& text, Stahlbeton_Daten& rec) {
-  std::string buffer = text;
-  FILE* f = buffer.empty() ? nullptr : fmemopen(buffer.data(), buffer.size(), "r");
-  if (f == nullptr) {
-    Init_Stahlbeton_Defaults_geprueft(rec);
-    return false;
-  }
-  const bool ok = Read_Stahlbeton_Daten(f, rec);
-  std::fclose(f);
-  return ok;
+  return Read_Record_Text(
+      text, [&](FILE* f) { return Read_Stahlbeton_Daten(f, rec); }, [&] { Init_Stahlbeton_Defaults_geprueft(rec); });
 }
 
 void Schreiben_Op(FILE* file, const Stahlbeton_Daten& rec) { Write_Stahlbeton_Daten(file, rec); }
@@ -73,6 +67,68 @@ void Register_Stahlbeton_Walltype() {
   m.Eigengewicht_Wand = &Gewicht_Wand_Op;
   m.Eigengewicht_Stuetze = &Gewicht_Stuetze_Op;
   Register_Stahlbeton_Nachweise();  // result records, checks, accessors
+}
+
+namespace {
+
+// Walls chapter: description tables of walls and columns, then the partial
+// safety factors (kind -1, table 6) when a kind was printed.
+void Tafeln_Vorbereiten(const int[2], int tables[2]) { Get_Stahlbeton_Protocol_TableCounts(&tables[0], &tables[1]); }
+void Tafeln_Abschluss(FILE* doc, const int[2], const bool printed[2], const std::vector<Objekt*>&, double) {
+  if (printed[0] || printed[1]) Print_Stahlbeton_Beschreibung(doc, -1, 6, 0, 0, 0.0, 0.0, nullptr);
+}
+
+// Check chapter: the result tables of walls and columns.
+int Ergebnisse_Anzahl(int kind, const int[2], int level) {
+  int walls = 0, columns = 0;
+  Get_Stahlbeton_Result_TableCounts(&walls, &columns, level);
+  return kind != 0 ? columns : walls;
+}
+
+// Result tab: the element's record and result; the overview shows the
+// required reinforcement beside the utilisation.
+void Stahlbeton_Panel(int x1, int y1, int, int, void* user_data) {
+  const auto* p = static_cast<const Result_Panel_Daten*>(user_data);
+  if (p == nullptr) return;
+  const auto* rec = static_cast<const Stahlbeton_Daten*>(p->Daten);
+  if (p->Stuetze == 0) Draw_Stahlbetonwand_Panel(x1, y1, rec, dynamic_cast<const Stahlbetonwand_Result*>(p->Result));
+  else Draw_Stahlbetonstuetze_Panel(x1, y1, rec, dynamic_cast<const Stahlbetonstuetze_Result*>(p->Result));
+}
+
+Ausnutzung_Werte Uebersicht(int column_flag, const Objekt_Result* r) {
+  Ausnutzung_Werte w;
+  if (column_flag != 0)
+    w.u = Get_Stahlbetonstuetze_Bewehrung(dynamic_cast<const Stahlbetonstuetze_Result*>(r), &w.a_sh);
+  else
+    w.u = Get_Stahlbetonwand_MaxAusnutzung(dynamic_cast<const Stahlbetonwand_Result*>(r), &w.a_sh, &w.a_sv, &w.As_z);
+  return w;
+}
+
+}  // namespace
+
+void Register_Stahlbeton() {
+  Register_Stahlbeton_Walltype();
+  Walltype_Module& m = *Get_Walltype_Module(MAT_STAHLBETON);
+  m.Material_Page[0] = [](int area, Objekt_Eigenschaften& c) { Fill_Stahlbetonwand_Material_Page(area, c.Stahlbeton); };
+  m.Material_Page[1] = [](int area, Objekt_Eigenschaften& c) {
+    Fill_Stahlbetonstuetze_Material_Page(area, c.Stahlbeton);
+  };
+  m.Nachweis_Page[0] = [](int area, Objekt_Eigenschaften& c) { Fill_Stahlbetonwand_Nachweis_Page(area, c.Stahlbeton); };
+  m.Nachweis_Page[1] = [](int area, Objekt_Eigenschaften& c) {
+    Fill_Stahlbetonstuetze_Nachweis_Page(area, c.Stahlbeton);
+  };
+  m.Prepare_Props = [](Objekt_Eigenschaften& c) { Init_Stahlbeton_Props(c.Stahlbeton); };
+  m.Apply_Props = [](Objekt_Eigenschaften& c) { Apply_Stahlbeton_Props(c.Stahlbeton); };
+  m.Tafeln = {.Ueberschrift = {"Stahlbetonwände", "Stahlbetonstützen"},
+              .Vorbereiten = &Tafeln_Vorbereiten,
+              .Tabelle = &Tafel_Zeile<Stahlbeton_Daten, &Print_Stahlbeton_Beschreibung, &Objekt_Eigenschaften::Stahlbeton>,
+              .Abschluss = &Tafeln_Abschluss};
+  m.Ergebnisse = {.Titel = {"Stahlbetonwände", "Stahlbetonstützen"},
+                  .Anzahl = &Ergebnisse_Anzahl,
+                  .Tabelle = &Ergebnis_Zeile<Stahlbeton_Daten, &Print_Stahlbeton_Ergebnisse, &Objekt_Eigenschaften::Stahlbeton>};
+  m.Result_Panel[0] = &Stahlbeton_Panel;
+  m.Result_Panel[1] = &Stahlbeton_Panel;
+  m.Uebersicht = &Uebersicht;
 }
 
 }  // namespace kuvo

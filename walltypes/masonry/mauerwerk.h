@@ -222,5 +222,8 @@ std::string Mwk_Zahl_Zelle(double value, bool hidden);
 // Registers the module's record functions with the building model and its
 // operations as the wall type of material code 1.
 void Register_Mauerwerk_Walltype();
+// The whole masonry module: the above, the property pages and the
+// preparation and completion of the sheet's working copy.
+void Register_Mauerwerk();
 
 }  // namespace kuvo

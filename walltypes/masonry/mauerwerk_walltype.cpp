@@ -8,6 +8,7 @@
 #include "host/env.h"
 #include "model/scene3d.h"
 #include "walltypes/masonry/mauerwerk.h"
+#include "walltypes/record_text.h"
 #include "walltypes/requests.h"
 
 namespace kuvo {
@@ -16,15 +17,8 @@ namespace {
 void Voreinstellungen_Op(Mauerwerk_Daten& rec) { Init_Mauerwerk_Defaults_geprueft(rec); }
 
 bool Lesen_Op(const std::string& text, Mauerwerk_Daten& rec) {
-  std::string buffer = text;
-  FILE* f = buffer.empty() ? nullptr : fmemopen(buffer.data(), buffer.size(), "r");
-  if (f == nullptr) {
-    Init_Mauerwerk_Defaults_geprueft(rec);
-    return false;
-  }
-  const bool ok = Read_Mauerwerk_Daten(f, rec);
-  std::fclose(f);
-  return ok;
+  return Read_Record_Text(
+      text, [&](FILE* f) { return Read_Mauerwerk_Daten(f, rec); }, [&] { Init_Mauerwerk_Defaults_geprueft(rec); });
 }
 
 void Schreiben_Op(FILE* file, const Mauerwerk_Daten& rec) { Write_Mauerwerk_Daten(file, rec); }
@@ -104,6 +98,68 @@ void Register_Mauerwerk_Walltype() {
   m.Check_Stuetze = &Check_Pfeiler_Op;
   m.MaxAusnutzung_Wand = &Max_Wand_Op;
   m.MaxAusnutzung_Stuetze = &Max_Pfeiler_Op;
+}
+
+namespace {
+
+// Walls chapter: description and options tables of walls and piers, then
+// the material parameters of every masonry element (table 7) and the
+// partial safety factors (table 6).
+void Tafeln_Vorbereiten(const int[2], int tables[2]) { Get_Mauerwerk_Protocol_TableCounts(&tables[0], &tables[1]); }
+void Tafeln_Abschluss(FILE* doc, const int counts[2], const bool[2], const std::vector<Objekt*>& objects, double h) {
+  if (counts[0] + counts[1] == 0) return;
+  Print_Mauerwerk_Beschreibung(doc, -1, 7, 0, 0, 0.0, 0.0, nullptr);
+  for (const Objekt* o : objects)
+    if (o->Eigenschaften.Material == MAT_MAUERWERK)
+      Print_Mauerwerk_Beschreibung(doc, -1, 7, 1, o->Nummer, o->Laenge, h, &o->Eigenschaften.Mauerwerk);
+  Print_Mauerwerk_Beschreibung(doc, -1, 7, 2, 0, 0.0, 0.0, nullptr);
+  Print_Mauerwerk_Beschreibung(doc, -1, 6, 0, 0, 0.0, 0.0, nullptr);
+}
+
+// Check chapter: the result tables of walls and piers.
+int Ergebnisse_Anzahl(int kind, const int[2], int level) {
+  int walls = 0, columns = 0;
+  Get_Mauerwerk_Result_TableCounts(&walls, &columns, level);
+  return kind != 0 ? columns : walls;
+}
+
+// Result tab: masonry panels get the module's context (storey height,
+// record, result).
+void Mauerwerk_Panel(int x1, int y1, int x2, int y2, void* user_data) {
+  const auto* p = static_cast<const Result_Panel_Daten*>(user_data);
+  if (p == nullptr) return;
+  Mauerwerk_Panel_Daten m;
+  m.Hoehe = p->Hoehe;
+  m.Daten = static_cast<const Mauerwerk_Daten*>(p->Daten);
+  m.Result = p->Result;
+  if (p->Stuetze == 0) Draw_Mauerwerkswand_Panel(x1, y1, x2, y2, &m);
+  else Draw_Mauerwerkspfeiler_Panel(x1, y1, x2, y2, &m);
+}
+
+}  // namespace
+
+void Register_Mauerwerk() {
+  Register_Mauerwerk_Walltype();
+  Walltype_Module& m = *Get_Walltype_Module(MAT_MAUERWERK);
+  m.Material_Page[0] = [](int area, Objekt_Eigenschaften& c) { Fill_Mauerwerkswand_Material_Page(area, c.Mauerwerk); };
+  m.Material_Page[1] = [](int area, Objekt_Eigenschaften& c) {
+    Fill_Mauerwerkspfeiler_Material_Page(area, c.Mauerwerk);
+  };
+  m.Nachweis_Page[0] = [](int area, Objekt_Eigenschaften& c) { Fill_Mauerwerkswand_Nachweis_Page(area, c.Mauerwerk); };
+  m.Nachweis_Page[1] = [](int area, Objekt_Eigenschaften& c) {
+    Fill_Mauerwerkspfeiler_Nachweis_Page(area, c.Mauerwerk);
+  };
+  m.Prepare_Props = [](Objekt_Eigenschaften& c) { Init_Mauerwerk_Props(c.Mauerwerk); };
+  m.Apply_Props = [](Objekt_Eigenschaften& c) { Apply_Mauerwerk_Props(c.Mauerwerk); };
+  m.Tafeln = {.Ueberschrift = {"Mauerwerkswände", "Mauerwerkspfeiler"},
+              .Vorbereiten = &Tafeln_Vorbereiten,
+              .Tabelle = &Tafel_Zeile<Mauerwerk_Daten, &Print_Mauerwerk_Beschreibung, &Objekt_Eigenschaften::Mauerwerk>,
+              .Abschluss = &Tafeln_Abschluss};
+  m.Ergebnisse = {.Titel = {"Mauerwerkswände", "Mauerwerkspfeiler"},
+                  .Anzahl = &Ergebnisse_Anzahl,
+                  .Tabelle = &Ergebnis_Zeile<Mauerwerk_Daten, &Print_Mauerwerk_Ergebnisse, &Objekt_Eigenschaften::Mauerwerk>};
+  m.Result_Panel[0] = &Mauerwerk_Panel;
+  m.Result_Panel[1] = &Mauerwerk_Panel;
 }
 
 }  // namespace kuvo

@@ -181,5 +181,8 @@ int& Vollholz_Freies_Material_Klick();
 // Registers the record functions with the building model and the requests
 // of material code 5 (walls).
 void Register_Vollholz_Walltype();
+// The whole solid-timber module: the above, the fastener dialog and the
+// property pages.
+void Register_Vollholz();
 
 }  // namespace kuvo

@@ -7,8 +7,12 @@
 #include <string>
 
 #include "model/scene3d.h"
+#include "walltypes/record_text.h"
 #include "walltypes/requests.h"
 #include "walltypes/solidtimber/vollholz.h"
+#include "walltypes/solidtimber/vollholz_tabellen.h"
+#include "walltypes/solidtimber/vollholz_vm_dialog.h"
+#include "walltypes/timber/holz_result.h"
 
 namespace kuvo {
 namespace {
@@ -16,12 +20,8 @@ namespace {
 void Voreinstellungen_Op(Vollholz_Daten& rec) { Init_Vollholz_Defaults(rec); }
 
 bool Lesen_Op(const std::string& text, Vollholz_Daten& rec, std::string* meldung) {
-  std::string buffer = text;
-  FILE* f = buffer.empty() ? nullptr : fmemopen(buffer.data(), buffer.size(), "r");
-  if (f == nullptr) return false;  // nothing to read: the record keeps its values
-  const bool ok = Read_Vollholz_Daten(f, rec, meldung);
-  std::fclose(f);
-  return ok;
+  return Read_Record_Text(
+      text, [&](FILE* f) { return Read_Vollholz_Daten(f, rec, meldung); });
 }
 
 void Schreiben_Op(FILE* file, Vollholz_Daten& rec) { Write_Vollholz_Daten(file, rec); }
@@ -77,6 +77,58 @@ void Register_Vollholz_Walltype() {
   m.New_Result_Wand = &New_Wand;
   m.Check_Wand = &Check_Wand_Op;
   m.MaxAusnutzung_Wand = &Max_Wand_Op;
+}
+
+namespace {
+
+// Walls chapter: the system tables 1 to 4 of the cross-laminated and the
+// nail/dowel-laminated walls (no columns).
+void Tafeln_Vorbereiten(const int counts[2], int tables[2]) {
+  int columns = 0;
+  Init_VollHolzSystem_Tab(&tables[0], &columns, counts[0]);
+  tables[1] = 0;
+}
+
+// Check chapter: the result tables of the walls.
+int Ergebnisse_Anzahl(int kind, const int counts[2], int level) {
+  int walls = 0, columns = 0;
+  Init_VollHolzResult_Tab(&walls, &columns, counts[0], level);
+  return kind != 0 ? columns : walls;
+}
+
+// Result tab: the wall panel (no column cards).
+void Vollholz_Panel(int x1, int y1, int, int, void* user_data) {
+  const auto* p = static_cast<const Result_Panel_Daten*>(user_data);
+  if (p == nullptr || p->Stuetze != 0) return;
+  Draw_Vollholzwand_Panel(x1, y1, static_cast<const Vollholz_Daten*>(p->Daten),
+                          dynamic_cast<const Vollholzwand_Result*>(p->Result));
+}
+
+// A solid-timber column has no record: the timber-column accessor answers
+// its error state.
+Ausnutzung_Werte Uebersicht(int column_flag, const Objekt_Result* r) {
+  Ausnutzung_Werte w;
+  w.u = column_flag != 0 ? Get_Holzstuetze_MaxAusnutzung(nullptr)
+                         : Get_Vollholzwand_MaxAusnutzung(dynamic_cast<const Vollholzwand_Result*>(r));
+  return w;
+}
+
+}  // namespace
+
+void Register_Vollholz() {
+  Register_Vollholz_Walltype();
+  Register_Vollholz_VM_Dialog();
+  Walltype_Module& m = *Get_Walltype_Module(MAT_VOLLHOLZ);
+  m.Material_Page[0] = [](int area, Objekt_Eigenschaften& c) { Fill_Vollholzwand_Material_Page(area, &c.Vollholz); };
+  m.Nachweis_Page[0] = [](int area, Objekt_Eigenschaften& c) { Fill_Vollholzwand_Nachweis_Page(area, &c.Vollholz); };
+  m.Tafeln = {.Ueberschrift = {"Vollholzwände", nullptr},
+              .Vorbereiten = &Tafeln_Vorbereiten,
+              .Tabelle = &Tafel_Zeile<Vollholz_Daten, &Print_VollHolzSystem_Tab, &Objekt_Eigenschaften::Vollholz>};
+  m.Ergebnisse = {.Titel = {"Vollholzwände", nullptr},
+                  .Anzahl = &Ergebnisse_Anzahl,
+                  .Tabelle = &Ergebnis_Zeile<Vollholz_Daten, &Print_VollHolzResult_Tab, &Objekt_Eigenschaften::Vollholz>};
+  m.Result_Panel[0] = &Vollholz_Panel;
+  m.Uebersicht = &Uebersicht;
 }
 
 }  // namespace kuvo

@@ -239,5 +239,7 @@ bool Get_Stahl_Gamma(const NAD_EC3_Params* block, int design_code, double Gamma_
 
 // Registers the module for material code 3 and its record operations.
 void Register_Stahl_Walltype();
+// The whole steel module: the above and the property pages.
+void Register_Stahl();
 
 }  // namespace kuvo

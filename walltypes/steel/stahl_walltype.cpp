@@ -1,11 +1,17 @@
 // Steel bracings and steel columns as a wall-type module: their answers to
 // the requests of the calculation and the record operations of the model.
+#include <memory>
+
+#include "common/qdl_block.h"
 #include "model/project.h"
 #include "model/scene3d.h"
 #include "walltypes/requests.h"
 #include "walltypes/steel/sonderquerschnitt.h"
 #include "walltypes/steel/stahl.h"
+#include "walltypes/steel/stahl_druck.h"
 #include "walltypes/steel/stahl_foto.h"
+#include "walltypes/steel/stahl_panel.h"
+#include "walltypes/steel/stahl_pages.h"
 #include "walltypes/steel/stahl_result.h"
 
 namespace kuvo {
@@ -72,6 +78,71 @@ void Register_Stahl_Walltype() {
   f.Write = &Write_Stahl_Daten;
   f.Read_Text = &Read_Stahl_Daten_Text;
   f.Wanddicke = &Get_Stahl_Wanddicke;
+}
+
+namespace {
+
+// Walls chapter: steel bracings and steel columns; the imported special
+// sections that the printed elements use follow their tables, each once.
+void Tafeln_Vorbereiten(const int counts[2], int tables[2]) {
+  if (counts[0] + counts[1] == 0) return;
+  Get_Stahlverband_Protocol_TableCounts(&tables[0], &tables[1]);
+  Reset_Sonderquerschnitt_PrintFlags();
+}
+void Tafeln_Nach_Art(int kind, const Objekt& o) { Mark_Stahl_Sonderquerschnitte(o.Eigenschaften.Stahl, kind != 0); }
+void Tafeln_Abschluss(FILE* doc, const int counts[2], const bool[2], const std::vector<Objekt*>&, double) {
+  if (counts[0] + counts[1] == 0) return;
+  Print_Sonderquerschnitte(doc);
+  qdl::Write_Raw(doc, "#SETFLAGS\n 0\n\n");
+}
+
+// Check chapter: the result tables of bracings and columns; the printer
+// takes the storey height in its head and end calls too.
+int Ergebnisse_Anzahl(int kind, const int[2], int level) {
+  int bracings = 0, columns = 0;
+  Get_Stahlverband_Result_TableCounts(&bracings, &columns, level);
+  return kind != 0 ? columns : bracings;
+}
+
+// Result tab: the bracing and column panels.
+void Stahl_Panel(int x1, int y1, int, int, void* user_data) {
+  const auto* p = static_cast<const Result_Panel_Daten*>(user_data);
+  if (p == nullptr) return;
+  const Stahl_Panel_Daten s{static_cast<const Stahl_Daten*>(p->Daten), p->Result, p->Laenge};
+  if (p->Stuetze == 0) Draw_Stahlverband_Panel(x1, y1, &s);
+  else Draw_Stahlstuetze_Panel(x1, y1, &s);
+}
+
+}  // namespace
+
+namespace {
+// The pass of the checks keeps its memory while this scope lives.
+std::unique_ptr<Stahl_Stab_Memo_Scope> g_durchgang;
+void Beginn_Durchgang() { g_durchgang = std::make_unique<Stahl_Stab_Memo_Scope>(); }
+void Ende_Durchgang() { g_durchgang.reset(); }
+}  // namespace
+
+void Register_Stahl() {
+  Register_Stahl_Walltype();
+  Walltype_Module& m = *Get_Walltype_Module(MAT_STAHL);
+  m.Beginn_Nachweisdurchgang = &Beginn_Durchgang;
+  m.Ende_Nachweisdurchgang = &Ende_Durchgang;
+  for (int column = 0; column < 2; ++column) {
+    m.Material_Page[column] = &Fill_Stahl_Material_Page;
+    m.Nachweis_Page[column] = &Fill_Stahl_Nachweis_Page;
+  }
+  m.Tafeln = {.Ueberschrift = {"Stahlrahmen", "Stahlstützen"},
+              .Vorbereiten = &Tafeln_Vorbereiten,
+              .Tabelle = &Tafel_Zeile<Stahl_Daten, &Print_Stahlverband_Beschreibung, &Objekt_Eigenschaften::Stahl>,
+              .Nach_Art = &Tafeln_Nach_Art,
+              .Abschluss = &Tafeln_Abschluss};
+  m.Ergebnisse = {.Titel = {"Stahlrahmen", "Stahlstützen"},
+                  .Anzahl = &Ergebnisse_Anzahl,
+                  .Tabelle = &Ergebnis_Zeile<Stahl_Daten, &Print_Stahlverband_Ergebnisse, &Objekt_Eigenschaften::Stahl, true>};
+  m.Result_Panel[0] = &Stahl_Panel;
+  m.Result_Panel[1] = &Stahl_Panel;
+  m.Vor_Nachweisen = &Write_PLAV_EIN_File;
+  m.Nach_Nachweisen = &Delete_PLAV_EIN_File;
 }
 
 }  // namespace kuvo

@@ -2,11 +2,20 @@
 // functions of the building model, the scene writers and the answers to the
 // stiffness and weight requests of the calculation.
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "model/scene3d.h"
+#include "walltypes/record_text.h"
 #include "walltypes/requests.h"
+#include "walltypes/timber/holz_verbindungen.h"
 #include "walltypes/timber/holztafel.h"
+#include "walltypes/timber/holz_nachweis.h"
+#include "walltypes/timber/holz_panel.h"
+#include "walltypes/timber/holz_result.h"
+#include "walltypes/timber/holz_system_tabellen.h"
+#include "walltypes/timber/holz_tabellen.h"
+#include "walltypes/timber/holz_vm_dialog.h"
 
 namespace kuvo {
 namespace {
@@ -14,15 +23,8 @@ namespace {
 void Voreinstellungen_Op(Holz_Daten& rec) { Init_Holz_Defaults(rec); }
 
 bool Lesen_Op(const std::string& text, Holz_Daten& rec) {
-  std::string buffer = text;
-  FILE* f = buffer.empty() ? nullptr : fmemopen(buffer.data(), buffer.size(), "r");
-  if (f == nullptr) {
-    Init_Holz_Defaults(rec);
-    return false;
-  }
-  const bool ok = Read_Holz_Daten(f, rec);
-  std::fclose(f);
-  return ok;
+  return Read_Record_Text(
+      text, [&](FILE* f) { return Read_Holz_Daten(f, rec); }, [&] { Init_Holz_Defaults(rec); });
 }
 
 void Schreiben_Op(FILE* file, const Holz_Daten& rec) { Write_Holz_Daten(file, rec); }
@@ -83,6 +85,66 @@ void Register_Holz_Walltype() {
   m.Steifigkeit_Stuetze = &Steifigkeit_Stuetze_Op;
   m.Eigengewicht_Wand = &Gewicht_Wand_Op;
   m.Eigengewicht_Stuetze = &Gewicht_Stuetze_Op;
+}
+
+namespace {
+
+// Walls chapter: the system tables of the timber frame walls and columns.
+void Tafeln_Vorbereiten(const int counts[2], int tables[2]) {
+  Init_HolzSystem_Tab(&tables[0], &tables[1], counts[0], counts[1]);
+}
+
+// Check chapter: the result tables of the timber frame walls and columns.
+int Ergebnisse_Anzahl(int kind, const int counts[2], int level) {
+  int walls = 0, columns = 0;
+  Init_HolzResult_Tab(&walls, &columns, counts[0], counts[1], level);
+  return kind != 0 ? columns : walls;
+}
+
+// Result tab: the panels of the timber frame walls and timber columns.
+void Holztafel_Panel(int x1, int y1, int, int, void* user_data) {
+  const auto* p = static_cast<const Result_Panel_Daten*>(user_data);
+  if (p == nullptr) return;
+  Draw_Holztafel_Panel(x1, y1, static_cast<const Holz_Daten*>(p->Daten),
+                       dynamic_cast<const Holztafel_Result*>(p->Result));
+}
+
+void Holzstuetze_Panel(int x1, int y1, int, int, void* user_data) {
+  const auto* p = static_cast<const Result_Panel_Daten*>(user_data);
+  if (p == nullptr) return;
+  Draw_Holzstuetze_Panel(x1, y1, static_cast<const Holz_Daten*>(p->Daten),
+                         dynamic_cast<const Holzstuetze_Result*>(p->Result));
+}
+
+}  // namespace
+
+namespace {
+// The pass of the checks keeps its memory while this scope lives.
+std::unique_ptr<Holz_VM_Memo_Scope> g_durchgang;
+void Beginn_Durchgang() { g_durchgang = std::make_unique<Holz_VM_Memo_Scope>(); }
+void Ende_Durchgang() { g_durchgang.reset(); }
+}  // namespace
+
+void Register_Holz() {
+  Register_Holz_Walltype();
+  Register_Holz_Nachweise();
+  Register_Holz_VM_Dialog();
+  // The column pages also serve the solid-timber columns.
+  Walltype_Module& m = *Get_Walltype_Module(MAT_HOLZ);
+  m.Beginn_Nachweisdurchgang = &Beginn_Durchgang;
+  m.Ende_Nachweisdurchgang = &Ende_Durchgang;
+  m.Material_Page[0] = [](int area, Objekt_Eigenschaften& p) { Fill_Holztafel_Material_Page(area, p.Holz); };
+  m.Nachweis_Page[0] = [](int area, Objekt_Eigenschaften& p) { Fill_Holztafel_Nachweis_Page(area, p.Holz); };
+  m.Material_Page[1] = [](int area, Objekt_Eigenschaften& p) { Fill_Holzstuetze_Material_Page(area, p.Holz); };
+  m.Nachweis_Page[1] = [](int area, Objekt_Eigenschaften& p) { Fill_Holzstuetze_Nachweis_Page(area, p.Holz); };
+  m.Tafeln = {.Ueberschrift = {"Holz-Wandtafeln", "Holzstützen"},
+              .Vorbereiten = &Tafeln_Vorbereiten,
+              .Tabelle = &Tafel_Zeile<Holz_Daten, &Print_HolzSystem_Tab, &Objekt_Eigenschaften::Holz>};
+  m.Ergebnisse = {.Titel = {"Holztafeln", "Holzstützen"},
+                  .Anzahl = &Ergebnisse_Anzahl,
+                  .Tabelle = &Ergebnis_Zeile<Holz_Daten, &Print_HolzResult_Tab, &Objekt_Eigenschaften::Holz>};
+  m.Result_Panel[0] = &Holztafel_Panel;
+  m.Result_Panel[1] = &Holzstuetze_Panel;
 }
 
 }  // namespace kuvo

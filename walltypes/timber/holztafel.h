@@ -171,5 +171,8 @@ void Fill_Holztafel_Nachweis_Page(int area, Holz_Daten& rec);
 // Registers the record functions, the scene writers and the requests of
 // material code 0 (start-up).
 void Register_Holz_Walltype();
+// The whole timber module: the above, the checks, the fastener dialog and
+// the property pages.
+void Register_Holz();
 
 }  // namespace kuvo

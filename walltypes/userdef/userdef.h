@@ -96,5 +96,7 @@ void Draw_Frei_Stuetze_Panel(int x1, int y1, int x2, int y2, void* user_data);
 // Hands the operations of material code 4 to the wall-type requests
 // (walltypes/requests.h); start-up calls it once.
 void Register_Frei_Walltype();
+// The whole module of the user-defined elements.
+void Register_Frei();
 
 }  // namespace kuvo
