@@ -341,6 +341,16 @@ bool Section_Index::Find(const char* keyword, std::size_t klen, std::string& lin
   return false;
 }
 
+// The number after a section keyword, when its line holds one in the int
+// range; `value` is left as it was otherwise.
+static void Section_Value(const std::string& line, std::size_t klen, int* value) {
+  const char* rest = line.c_str() + klen;
+  char* end = nullptr;
+  errno = 0;
+  const long v = std::strtol(rest, &end, 10);  // skips leading white space
+  if (end != rest && errno != ERANGE && v >= INT_MIN && v <= INT_MAX) *value = static_cast<int>(v);
+}
+
 int Find_Section(FILE* file, const char* keyword, int* value) {
   if (file == nullptr || keyword == nullptr) return 0;
   const std::size_t klen = std::strlen(keyword);
@@ -354,13 +364,7 @@ int Find_Section(FILE* file, const char* keyword, int* value) {
       return 0;
     }
     std::fseek(file, behind, SEEK_SET);
-    if (value != nullptr) {
-      const char* rest = line.c_str() + klen;
-      char* end = nullptr;
-      errno = 0;
-      const long v = std::strtol(rest, &end, 10);  // skips leading white space
-      if (end != rest && errno != ERANGE && v >= INT_MIN && v <= INT_MAX) *value = static_cast<int>(v);
-    }
+    if (value != nullptr) Section_Value(line, klen, value);
     return 1;
   }
   std::rewind(file);
@@ -373,13 +377,7 @@ int Find_Section(FILE* file, const char* keyword, int* value) {
     if (line.compare(0, klen, keyword) == 0) break;
     if (c == EOF) return 0;
   }
-  if (value != nullptr) {
-    const char* rest = line.c_str() + klen;
-    char* end = nullptr;
-    errno = 0;
-    const long v = std::strtol(rest, &end, 10);  // skips leading white space
-    if (end != rest && errno != ERANGE && v >= INT_MIN && v <= INT_MAX) *value = static_cast<int>(v);
-  }
+  if (value != nullptr) Section_Value(line, klen, value);
   return 1;
 }
 

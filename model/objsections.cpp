@@ -152,17 +152,10 @@ bool Report_Lesefehler(std::vector<std::string>* problems, const char* what, con
   return true;
 }
 
+// The words of a record's text (blanks, tabs and line ends between them).
 std::vector<std::string> Record_Words(const std::string& text) {
   std::vector<std::string> out;
-  std::size_t i = 0;
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-  while (i < text.size()) {
-    while (i < text.size() && blank(text[i])) ++i;
-    std::size_t j = i;
-    while (j < text.size() && !blank(text[j])) ++j;
-    if (j > i) out.push_back(text.substr(i, j - i));
-    i = j;
-  }
+  strsplit(text.c_str(), nullptr, out);
   return out;
 }
 

@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ttool.h"
 #include "walltypes/steel/stahl.h"
 #include "codes/appdef.h"
 #include "codes/nad.h"
@@ -222,17 +223,10 @@ std::string First_Difference(const std::string& a, const std::string& b) {
   return std::to_string(i) + ":\n[" + a.substr(from, 120) + "]\n[" + b.substr(from, 120) + "]";
 }
 
+// The words of a record's text (blanks, tabs and line ends between them).
 std::vector<std::string> Words(const std::string& text) {
   std::vector<std::string> out;
-  std::size_t i = 0;
-  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-  while (i < text.size()) {
-    while (i < text.size() && blank(text[i])) ++i;
-    std::size_t j = i;
-    while (j < text.size() && !blank(text[j])) ++j;
-    if (j > i) out.push_back(text.substr(i, j - i));
-    i = j;
-  }
+  strsplit(text.c_str(), nullptr, out);
   return out;
 }
 
