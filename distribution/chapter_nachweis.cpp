@@ -4,6 +4,7 @@
 // every wall and column.
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "common/qdl_block.h"
@@ -85,7 +86,9 @@ void Print_Bar_Records(FILE* doc, double u) {
 // Utilisation cells of one strip. A negative or non-finite u (no valid
 // result: the check could not be made) is not proved; a u of 1.005 or more
 // (shown as 101 % and above) is not fulfilled; answers false for both.
-bool Print_Utilisation_Cells(FILE* doc, double u, double& maximum) {
+// grund: why there is no valid result, when known (printed after "nicht
+// nachgewiesen: ").
+bool Print_Utilisation_Cells(FILE* doc, double u, const std::string& grund, double& maximum) {
   const bool kein_ergebnis = !(u >= 0.0) || !std::isfinite(u);
   qdl::Write_Raw(doc, "7 7\n");
   if (kein_ergebnis)
@@ -98,8 +101,24 @@ bool Print_Utilisation_Cells(FILE* doc, double u, double& maximum) {
     return true;
   }
   qdl::Write_Raw(doc, "7 7\n");
-  qdl::Write_Text_Line(doc, kein_ergebnis ? "2  665 16 «nicht nachgewiesen»" : "2  665 16 «! ? ! ? !»");
+  if (!kein_ergebnis)
+    qdl::Write_Text_Line(doc, "2  665 16 «! ? ! ? !»");
+  else if (grund.empty())
+    qdl::Write_Text_Line(doc, "2  665 16 «nicht nachgewiesen»");
+  else
+    qdl::Write_Text_Line(doc, ("2  665 16 «nicht nachgewiesen: " + grund + "»").c_str());
   return false;
+}
+
+// The overview values of an element; an element whose material record was
+// refused on reading was not checked, whatever its record holds.
+Overview_Werte Summary_Werte(const Objekt& o) {
+  if (!Get_Materialdaten_Fehler(o).empty()) {
+    Overview_Werte w;
+    w.u = -1.0;
+    return w;
+  }
+  return Get_Overview_Werte(o.Eigenschaften.Material, o.Eigenschaften.Stuetze, o.Eigenschaften.Result.get());
 }
 
 const char* Summary_Wall_Type(int material) {
@@ -166,8 +185,8 @@ void Print_Summary(FILE* doc, const std::vector<Objekt*>& sorted) {
     qdl::Write_Data(doc, " 2  0 16 «%3d»\n", o->Nummer);
     qdl::Write_Raw(doc, "7 4\n");
     if (const char* t = Summary_Wall_Type(material)) qdl::Write_Raw(doc, t);
-    const Overview_Werte w = Get_Overview_Werte(material, 0, o->Eigenschaften.Result.get());
-    if (!Print_Utilisation_Cells(doc, w.u, maximum)) failed = true;
+    const Overview_Werte w = Summary_Werte(*o);
+    if (!Print_Utilisation_Cells(doc, w.u, Get_Grund_ohne_Ergebnis(*o), maximum)) failed = true;
     if (material == MAT_STAHLBETON && w.u >= 0) {
       qdl::Write_Raw(doc, "7 7\n");
       qdl::Write_Data(doc, " 2 1100 16 «%8.2f cm²/m»\n", w.a_sv);
@@ -190,8 +209,8 @@ void Print_Summary(FILE* doc, const std::vector<Objekt*>& sorted) {
     if (const char* t = Summary_Column_Type(material)) qdl::Write_Raw(doc, t);
     // A solid-timber column has no record and is listed with 0 %.
     Overview_Werte w;
-    if (material != MAT_VOLLHOLZ) w = Get_Overview_Werte(material, 1, o->Eigenschaften.Result.get());
-    if (!Print_Utilisation_Cells(doc, w.u, maximum)) failed = true;
+    if (material != MAT_VOLLHOLZ) w = Summary_Werte(*o);
+    if (!Print_Utilisation_Cells(doc, w.u, Get_Grund_ohne_Ergebnis(*o), maximum)) failed = true;
     if (material == MAT_STAHLBETON && w.u >= 0) {
       qdl::Write_Raw(doc, "7 7\n");
       qdl::Write_Data(doc, " 2 1180 16 «%8.2f cm²/m»\n", w.a_sh);  // A_s of the column

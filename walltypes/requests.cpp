@@ -40,9 +40,13 @@ std::string Get_Materialdaten_Fehler(const Objekt& o) {
   return f.empty() ? std::string() : "Materialdaten fehlerhaft: " + f;
 }
 
-namespace {
-
-}  // namespace
+std::string Get_Grund_ohne_Ergebnis(const Objekt& o) {
+  if (!Lesefehler_of(o).empty()) return "Materialdaten fehlerhaft";
+  const Walltype_Module* m = Get_Walltype_Module(o.Eigenschaften.Material);
+  if (m == nullptr || m->Grund_ohne_Ergebnis == nullptr) return std::string();
+  const char* g = m->Grund_ohne_Ergebnis(Is_Column(o) ? 1 : 0, o.Eigenschaften.Result.get());
+  return g != nullptr ? std::string(g) : std::string();
+}
 
 Walltype_Module* Get_Walltype_Module(int material) {
   if (material < 0 || material > 5) return nullptr;

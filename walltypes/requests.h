@@ -157,6 +157,10 @@ struct Walltype_Module {
   // without Uebersicht the overview shows MaxAusnutzung_Wand/_Stuetze.
   void (*Result_Panel[2])(int x1, int y1, int x2, int y2, void* user_data) = {nullptr, nullptr};
   Ausnutzung_Werte (*Uebersicht)(int column_flag, const Objekt_Result* r) = nullptr;
+  // Why a record holds no valid result, in a few words for the summary
+  // ("Querschnitt fehlt"); null when the module does not know or the record
+  // is valid.
+  const char* (*Grund_ohne_Ergebnis)(int column_flag, const Objekt_Result* r) = nullptr;
   // Files the material's checks read: written before the checks of a
   // calculation with elements of the material, removed after them.
   void (*Vor_Nachweisen)() = nullptr;
@@ -217,6 +221,11 @@ double Request_MaxAusnutzung(const Objekt& o);
 // empty for a sound record. Such an element answers no stiffness (with this
 // text as the reason), no check and no utilisation (-1).
 std::string Get_Materialdaten_Fehler(const Objekt& o);
+
+// Why the element has no valid result, in a few words for the summary of
+// the results: "Materialdaten fehlerhaft" for a refused material record,
+// else the module's reason for its record; empty when nobody knows.
+std::string Get_Grund_ohne_Ergebnis(const Objekt& o);
 
 // German name of a material that cannot be calculated in this build, for the
 // error explanation ("Holztafel", "Mauerwerk", ...).

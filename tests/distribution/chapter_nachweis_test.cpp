@@ -154,6 +154,57 @@ TEST_F(Chapter_Nachweis_Test, InvalidResultShowsQuestionMarks) {
   EXPECT_FALSE(Has(text, "cm²/m»"));
 }
 
+// The strip of an element without a valid result names the reason where the
+// element or its record knows it. Cases worked by hand from the record:
+//   steel bracing, Zustand 1 (a member check without section)  -> "Querschnitt
+//     fehlt oder nicht nachweisbar"
+//   steel column, Zustand 2 (no EC3 partial factors)            -> "keine
+//     Teilsicherheitsbeiwerte (EC3)"
+//   user-defined wall with u = 0.30 in its record, but its material record
+//     refused on reading (not checked: the 30 % must not show) -> "Materialdaten
+//     fehlerhaft", "  ??" instead of " 30%"
+//   concrete wall, Zustand 2 (the module names no reason)       -> plain text
+// No element is proved, so the "Maximum" strip is left out.
+TEST_F(Chapter_Nachweis_Test, SummaryNamesTheReasonOfAMissingResult) {
+  Set_Print_Switch(kProtokoll, 0);
+  Objekt* bracing = Wall(1, 0, 0, 4, 0);
+  bracing->Eigenschaften.Material = MAT_STAHL;
+  auto rb = std::make_unique<Stahlverband_Result>();
+  rb->Zustand = kStahl_Fehler_Nachweis;
+  rb->U_max = 0.2;
+  bracing->Eigenschaften.Result = std::move(rb);
+  Objekt* column = Column(2, 8, 4);
+  column->Eigenschaften.Material = MAT_STAHL;
+  auto rc = std::make_unique<Stahlstuetze_Result>();
+  rc->Zustand = kStahl_Fehler_EC3;
+  rc->U_max = 0.2;
+  column->Eigenschaften.Result = std::move(rc);
+  Objekt* refused = Frei_Wall(3, 0.3);
+  refused->Eigenschaften.Frei.Lesefehler = "Zeile 2, Wert \"x\" ungültig";
+  Objekt* concrete = Concrete_Wall(4, 0.3, 1.0, 1.0, 1.0);
+  concrete->Eigenschaften.Result->Zustand = 2;
+
+  const std::string text = Write_Chapter(&Print_NachweisResults);
+  struct Fall {
+    int nummer;
+    const char* zeilen;
+  };
+  const Fall faelle[] = {
+      {1, " 2 100 16 «Stahlverband»\n7 7\n 2 480 16 «  ??»\n7 7\n"
+          " 2  665 16 «nicht nachgewiesen: Querschnitt fehlt oder nicht nachweisbar»\n0\n"},
+      {2, " 2 100 16 «Stahlstütze»\n7 7\n 2 480 16 «  ??»\n7 7\n"
+          " 2  665 16 «nicht nachgewiesen: keine Teilsicherheitsbeiwerte (EC3)»\n0\n"},
+      {3, " 2 100 16 «benutzdef. Wand»\n7 7\n 2 480 16 «  ??»\n7 7\n"
+          " 2  665 16 «nicht nachgewiesen: Materialdaten fehlerhaft»\n0\n"},
+      {4, " 2 100 16 «Stahlbetonwand»\n7 7\n 2 480 16 «  ??»\n7 7\n 2  665 16 «nicht nachgewiesen»\n0\n"},
+  };
+  for (const Fall& f : faelle) EXPECT_TRUE(Has(text, f.zeilen)) << f.nummer;
+  EXPECT_FALSE(Has(text, "« 30%»"));
+  EXPECT_FALSE(Has(text, "« 20%»"));
+  EXPECT_FALSE(Has(text, "Maximum"));
+  EXPECT_FALSE(Has(text, "erfogreich"));
+}
+
 // The protocol: one sub-chapter per material group with elements, in the
 // table's order; the user-defined groups only with their extra switches.
 TEST_F(Chapter_Nachweis_Test, ProtocolSubChaptersFollowTheirSwitches) {

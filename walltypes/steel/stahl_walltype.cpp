@@ -48,6 +48,15 @@ double Stahl_Max_Wand_Op(const Objekt_Result* r) {
 double Stahl_Max_Stuetze_Op(const Objekt_Result* r) {
   return Get_Stahlstuetze_MaxAusnutzung(dynamic_cast<const Stahlstuetze_Result*>(r));
 }
+// Short reasons of the summary; the record's error codes of stahl_result.h.
+const char* Stahl_Grund_Op(int, const Objekt_Result* r) {
+  if (r == nullptr) return nullptr;
+  switch (r->Zustand) {
+    case kStahl_Fehler_Nachweis: return "Querschnitt fehlt oder nicht nachweisbar";
+    case kStahl_Fehler_EC3: return "keine Teilsicherheitsbeiwerte (EC3)";
+    default: return nullptr;
+  }
+}
 
 void Stahl_Foto_Wand_Op(FILE* f, const Objekt_Eigenschaften& p, double xa, double ya, double xe, double ye,
                         double H) {
@@ -71,6 +80,7 @@ void Register_Stahl_Walltype() {
   m.Check_Stuetze = &Stahl_Check_Stuetze_Op;
   m.MaxAusnutzung_Wand = &Stahl_Max_Wand_Op;
   m.MaxAusnutzung_Stuetze = &Stahl_Max_Stuetze_Op;
+  m.Grund_ohne_Ergebnis = &Stahl_Grund_Op;
   Register_Project_Section("#QLISTS", &Read_QLISTS, &Write_QLISTS);
   Register_Sonderquerschnitt_Hooks();
   Set_Foto_Writers(MAT_STAHL, &Stahl_Foto_Wand_Op, &Stahl_Foto_Stuetze_Op);
