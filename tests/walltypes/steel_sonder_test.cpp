@@ -204,6 +204,42 @@ TEST_F(Sonderliste, QlistsRoundTripKeepsTheLinks) {
   EXPECT_EQ(r->uses, 1);
 }
 
+// The imported sections are read from HAUS1.KXQ before "#QLISTS". When the
+// file was missing (no sections) the entries that point at sections are
+// reported once among the project's reading problems, naming the file and
+// the sections (both imported ones; the IPE400 first in the list is a
+// standard profile and is not named), and
+// they keep their positions for the next save. With the sections present
+// nothing is reported.
+TEST_F(Sonderliste, MissingConversionFileIsReportedOnce) {
+  auto* t = Neu(1, kT_Name, test::T_Antwort());
+  auto* r = Neu(2, kRechteck_Name, test::Rechteck_Antwort());
+  ASSERT_EQ(Add_QList_Import(r), 1);
+  ASSERT_EQ(Add_QList_Import(t), 2);
+  FILE* f = std::tmpfile();
+  Write_QLISTS(f);
+  const std::string written = test::Read_Whole(f);
+  const std::size_t before = Get_Project_Read_Problems().size();
+  Reset_QList();
+  Read_QLISTS(f);
+  EXPECT_EQ(Get_Project_Read_Problems().size(), before);  // sections present
+
+  Reset_QList();
+  Delete_All_Sonderquerschnitte();  // as after reading without HAUS1.KXQ
+  Read_QLISTS(f);
+  std::fclose(f);
+  ASSERT_EQ(Get_Project_Read_Problems().size(), before + 1);
+  EXPECT_EQ(Get_Project_Read_Problems().back(),
+            "Querschnittsliste: die Datei der importierten Querschnitte HAUS1.KXQ fehlt oder ist "
+            "beschädigt; ohne Querschnittsdaten: «Rechteck 200x100», «T-Profil 100x100x10». "
+            "Stahlnachweise mit ihnen werden als nicht nachgewiesen ausgegeben.");
+  EXPECT_EQ(Get_QList_Sonderquerschnitt(1), nullptr);
+  FILE* g = std::tmpfile();
+  Write_QLISTS(g);
+  EXPECT_EQ(test::Read_Whole(g), written);  // the links are kept for the next save
+  std::fclose(g);
+}
+
 // A project without "#QLISTS" keeps the list; the sections nothing uses
 // are deleted.
 TEST_F(Sonderliste, MissingChapterDeletesUnusedSections) {

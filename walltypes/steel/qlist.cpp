@@ -272,9 +272,30 @@ void Read_QLISTS(FILE* file) {
   if (n > 0) {
     // The old entries give up their sections, the new ones take theirs.
     for (QList_Entry& e : List().entries) Point_At(e, nullptr);
+    // The imported sections come from the conversion file read before
+    // this chapter. An entry whose section is not there (file missing or
+    // damaged) keeps its position for the next save; it is reported once,
+    // with the project's other reading problems, so that the steel checks
+    // showing "nicht nachgewiesen" do not come as a surprise.
+    std::string fehlend;
+    int anzahl_fehlend = 0;
     for (int i = 0; i < n; ++i) {
       QList_Entry& e = read.entries[static_cast<size_t>(i)];
-      if (e.kind == 2) Point_At(e, Get_Sonderquerschnitt_By_Number(e.section_number));
+      if (e.kind != 2) continue;
+      Point_At(e, Get_Sonderquerschnitt_By_Number(e.section_number));
+      if (e.section != nullptr) continue;
+      std::string name = e.name;
+      name.erase(name.find_last_not_of(' ') + 1);
+      if (++anzahl_fehlend <= 3) fehlend += (fehlend.empty() ? "«" : ", «") + name + "»";
+    }
+    if (anzahl_fehlend > 0) {
+      const std::string path = KXQ_File_Path(-1);
+      const std::size_t slash = path.find_last_of("/\\");
+      const std::string datei = slash == std::string::npos ? path : path.substr(slash + 1);
+      Add_Project_Read_Problem("Querschnittsliste: die Datei der importierten Querschnitte " + datei +
+                               " fehlt oder ist beschädigt; ohne Querschnittsdaten: " + fehlend +
+                               (anzahl_fehlend > 3 ? ", ..." : "") +
+                               ". Stahlnachweise mit ihnen werden als nicht nachgewiesen ausgegeben.");
     }
     read.count = n;
     read.made = true;
