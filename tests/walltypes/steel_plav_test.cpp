@@ -306,6 +306,48 @@ TEST_F(PLAV_Austausch, RecoveryTakesTheSnapshotsSections) {
   EXPECT_FALSE(Gibt("HAUS1.KXQ"));
 }
 
+// Reading a project whose HAUS1.KXQ is missing: the cross-section list
+// names the lost imported section once, in the "Fehler" message after the
+// project was read (the file name and the section's name); with the file in
+// place nothing names it. (This test program lacks other modules' data, so
+// the project's message may list other lines too: only the lines naming
+// HAUS1.KXQ are counted.)
+TEST_F(PLAV_Austausch, MissingConversionFileIsReportedAfterReading) {
+  Register_Project_Section("#QLISTS", &Read_QLISTS, &Write_QLISTS);
+  Add_QList_Import(Neu(1, kT_Name, test::T_Antwort()));
+  ASSERT_TRUE(Save_Project(false));
+  ASSERT_TRUE(Gibt("HAUS1.KXQ"));
+  const auto lines_naming_the_file = [] {
+    std::vector<std::string> found;
+    for (const auto& m : test::Meldungen())
+      for (const std::string& l : m.lines)
+        if (l.find("HAUS1.KXQ") != std::string::npos) found.push_back(m.title + ": " + l);
+    return found;
+  };
+  const auto read_again = [] {
+    test::Meldungen().clear();
+    Reset_QList();
+    Delete_All_Sonderquerschnitte();
+    Reset_Project_Data();
+    Read_Project_File();
+  };
+  read_again();
+  EXPECT_TRUE(lines_naming_the_file().empty());
+  EXPECT_EQ(Count_Sonderquerschnitte(), 1);
+  EXPECT_NE(Get_QList_Sonderquerschnitt(1), nullptr);
+
+  std::filesystem::remove(dir_ / "HAUS1.KXQ");
+  read_again();
+  const std::vector<std::string> found = lines_naming_the_file();
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0],
+            "Fehler: Querschnittsliste: die Datei der importierten Querschnitte HAUS1.KXQ fehlt oder ist "
+            "beschädigt; ohne Querschnittsdaten: «T-Profil 100x100x10». Stahlnachweise mit "
+            "ihnen werden als nicht nachgewiesen ausgegeben.");
+  EXPECT_EQ(Get_QList_Sonderquerschnitt(1), nullptr);
+  Reset_Project_Data();
+}
+
 // A conversion file that is empty, misses a block or ends inside a section:
 // the sections before the damage are kept, a cut section is not taken, and
 // the file is named with the place of the damage (the checks of the lost
