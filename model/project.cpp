@@ -744,8 +744,9 @@ bool Confirm_Overwrite_Keeping_Backup(const std::string& path) {
 
 Project_Read_State Get_Project_Read_State() { return g_read_state; }
 
-std::string Project_Backup_Path() {
-  const std::string path = Project_File_Path();
+std::string Project_Backup_Path() { return Backup_Path_For(Project_File_Path()); }
+
+std::string Backup_Path_For(const std::string& path) {
   for (int i = 1; i <= 99; ++i) {
     const std::string name = path + ".bak" + (i == 1 ? std::string() : std::to_string(i));
     std::error_code ec;

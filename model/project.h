@@ -189,6 +189,9 @@ Project_Read_State Get_Project_Read_State();
 // the project file's name followed by ".bak", or ".bak2" to ".bak99" when
 // that is taken. Empty when every name is taken.
 std::string Project_Backup_Path();
+// The same naming for any file of the component: `path` followed by ".bak",
+// or ".bak2" to ".bak99" when that is taken; empty when every name is taken.
+std::string Backup_Path_For(const std::string& path);
 
 // Temporary files of a save that was interrupted (a file of the component
 // followed by ".tmp" and six characters) are removed; answers their names.

@@ -371,6 +371,7 @@ TEST_F(PLAV_Austausch, DamagedConversionFileIsNamed) {
   };
   for (const Fall& f : faelle) {
     ASSERT_TRUE(Write_Text_File((dir_ / "HAUS1.KXQ").string(), f.datei));
+    std::filesystem::remove(dir_ / "HAUS1.KXQ.bak");
     test::Meldungen().clear();
     Read_KXQ_File(-1);
     EXPECT_EQ(Count_Sonderquerschnitte(), f.sections) << f.datei;
@@ -383,9 +384,18 @@ TEST_F(PLAV_Austausch, DamagedConversionFileIsNamed) {
     EXPECT_EQ(Zeilen(test::Meldungen()[0].lines),
               std::string("Die Datei der importierten Querschnitte HAUS1.KXQ\n") + f.befund +
                   "\nDie Querschnitte ab dieser Stelle fehlen; Stahlnachweise\nmit ihnen werden als nicht "
-                  "nachgewiesen ausgegeben.\n")
+                  "nachgewiesen ausgegeben.\nDie beschädigte Datei bleibt als HAUS1.KXQ.bak erhalten.\n")
         << f.datei;
+    // The next save writes only the sections read; the damaged file stays
+    // beside it as it was.
+    std::string kept, damaged;
+    ASSERT_TRUE(Read_File_Bytes((dir_ / "HAUS1.KXQ.bak").string(), kept));
+    ASSERT_TRUE(Read_File_Bytes((dir_ / "HAUS1.KXQ").string(), damaged));
+    EXPECT_EQ(kept, damaged) << f.datei;
   }
+  // A second damaged reading keeps the first copy and takes the next name.
+  Read_KXQ_File(-1);
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "HAUS1.KXQ.bak2"));
 }
 
 // Seeded, bounded fuzzing of the conversion file: every damaged file is read

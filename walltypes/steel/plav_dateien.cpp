@@ -312,11 +312,23 @@ void Read_KXQ_File(int slot) {
   const std::string befund = Lies_KXQ(text);
   if (befund.empty()) return;
   const std::size_t slash = path.find_last_of("/\\");
-  Show_User_Message("Fehler", {"Die Datei der importierten Querschnitte " +
-                                   (slash == std::string::npos ? path : path.substr(slash + 1)),
-                               "ist beschädigt (" + befund + ").",
-                               "Die Querschnitte ab dieser Stelle fehlen; Stahlnachweise",
-                               "mit ihnen werden als nicht nachgewiesen ausgegeben."});
+  std::vector<std::string> lines = {"Die Datei der importierten Querschnitte " +
+                                        (slash == std::string::npos ? path : path.substr(slash + 1)),
+                                    "ist beschädigt (" + befund + ").",
+                                    "Die Querschnitte ab dieser Stelle fehlen; Stahlnachweise",
+                                    "mit ihnen werden als nicht nachgewiesen ausgegeben."};
+  // The next save writes only the sections read: the damaged file of the
+  // project is kept beside it first, as it was.
+  if (slot == -1) {
+    const std::string copy = Backup_Path_For(path);
+    std::string bytes;
+    if (!copy.empty() && Read_File_Bytes(path, bytes) && Write_File_Atomic(copy, bytes)) {
+      const std::size_t s = copy.find_last_of("/\\");
+      lines.push_back("Die beschädigte Datei bleibt als " + (s == std::string::npos ? copy : copy.substr(s + 1)) +
+                      " erhalten.");
+    }
+  }
+  Show_User_Message("Fehler", lines);
 }
 
 void Delete_KXQ_Undo_Files() {
