@@ -51,17 +51,17 @@ function(kuvo_tests name link)
   target_compile_definitions(test_${name} PRIVATE
     KUVO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     KUVO_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  # The fuzz tests of the file readers (suites named *Fuzz_Test) carry the
-  # label "fuzz", so that they can be run alone (ctest -L fuzz) or left out
-  # (ctest -LE fuzz).
+  # The fuzz tests of the file readers (a suite or test name with "Fuzz")
+  # carry the label "fuzz", so that they can be run alone (ctest -L fuzz, as
+  # the sanitizer step of CI does) or left out (ctest -LE fuzz).
   gtest_discover_tests(test_${name}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    TEST_FILTER "-*Fuzz_Test.*"
+    TEST_FILTER "-*Fuzz*"
     PROPERTIES ENVIRONMENT "KUVO_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
     DISCOVERY_TIMEOUT 60)
   gtest_discover_tests(test_${name}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-    TEST_FILTER "*Fuzz_Test.*"
+    TEST_FILTER "*Fuzz*"
     PROPERTIES ENVIRONMENT "KUVO_SOURCE_DIR=${CMAKE_SOURCE_DIR}" LABELS fuzz
     DISCOVERY_TIMEOUT 60)
 endfunction()

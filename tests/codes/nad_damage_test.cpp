@@ -19,11 +19,7 @@ class DamagedSetTest : public test::NadTest {
  protected:
   void SetUp() override {
     NadTest::SetUp();
-    data_ = root_ + "/DATA";
-    fs::create_directories(data_ + "/NAD");
-    for (const char* name : {"Standard.NAD", "Deutschland.NAD", "ZIMP-Tabs.def", "ZIMP-Tabs.val"})
-      fs::copy_file(test::Repo_Data() + "/NAD/" + name, data_ + "/NAD/" + name);
-    setenv("JZT_DATA", data_.c_str(), 1);
+    data_ = Copy_Delivered_Data();
     ASSERT_TRUE(Read_File_Bytes(data_ + "/NAD/Deutschland.NAD", german_));
   }
   // The delivered German set with `damage` done to its bytes.

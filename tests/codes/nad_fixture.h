@@ -80,6 +80,16 @@ class NadTest : public ::testing::Test {
     Reset_NAD_State();
     Reset_Application_Definitions();
   }
+  // A data folder of its own with copies of the delivered annex sets and
+  // zone tables, for tests that damage them; JZT_DATA names it.
+  std::string Copy_Delivered_Data() {
+    const std::string data = root_ + "/DATA";
+    fs::create_directories(data + "/NAD");
+    for (const char* name : {"Standard.NAD", "Deutschland.NAD", "ZIMP-Tabs.def", "ZIMP-Tabs.val"})
+      fs::copy_file(Repo_Data() + "/NAD/" + name, data + "/NAD/" + name);
+    setenv("JZT_DATA", data.c_str(), 1);
+    return data;
+  }
   void TearDown() override {
     Set_NAD_Message_Sink(nullptr);
     Reset_NAD_State();

@@ -161,11 +161,7 @@ class NadFuzz : public test::NadTest {
  protected:
   void SetUp() override {
     NadTest::SetUp();
-    data_ = root_ + "/DATA";
-    fs::create_directories(data_ + "/NAD");
-    for (const char* name : {"Standard.NAD", "Deutschland.NAD", "ZIMP-Tabs.def", "ZIMP-Tabs.val"})
-      fs::copy_file(test::Repo_Data() + "/NAD/" + name, data_ + "/NAD/" + name);
-    setenv("JZT_DATA", data_.c_str(), 1);
+    data_ = Copy_Delivered_Data();
   }
   void Put(const std::string& name, const Mutation& m) {
     const std::string path = data_ + "/NAD/" + name;
