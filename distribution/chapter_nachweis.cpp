@@ -110,16 +110,6 @@ bool Print_Utilisation_Cells(FILE* doc, double u, const std::string& grund, doub
   return false;
 }
 
-// The overview values of an element; an element whose material record was
-// refused on reading was not checked, whatever its record holds.
-Overview_Werte Summary_Werte(const Objekt& o) {
-  if (!Get_Materialdaten_Fehler(o).empty()) {
-    Overview_Werte w;
-    w.u = -1.0;
-    return w;
-  }
-  return Get_Overview_Werte(o.Eigenschaften.Material, o.Eigenschaften.Stuetze, o.Eigenschaften.Result.get());
-}
 
 const char* Summary_Wall_Type(int material) {
   switch (material) {
@@ -185,7 +175,7 @@ void Print_Summary(FILE* doc, const std::vector<Objekt*>& sorted) {
     qdl::Write_Data(doc, " 2  0 16 «%3d»\n", o->Nummer);
     qdl::Write_Raw(doc, "7 4\n");
     if (const char* t = Summary_Wall_Type(material)) qdl::Write_Raw(doc, t);
-    const Overview_Werte w = Summary_Werte(*o);
+    const Overview_Werte w = Get_Overview_Werte(*o);
     if (!Print_Utilisation_Cells(doc, w.u, Get_Grund_ohne_Ergebnis(*o), maximum)) failed = true;
     if (material == MAT_STAHLBETON && w.u >= 0) {
       qdl::Write_Raw(doc, "7 7\n");
@@ -209,7 +199,7 @@ void Print_Summary(FILE* doc, const std::vector<Objekt*>& sorted) {
     if (const char* t = Summary_Column_Type(material)) qdl::Write_Raw(doc, t);
     // A solid-timber column has no record and is listed with 0 %.
     Overview_Werte w;
-    if (material != MAT_VOLLHOLZ) w = Summary_Werte(*o);
+    if (material != MAT_VOLLHOLZ) w = Get_Overview_Werte(*o);
     if (!Print_Utilisation_Cells(doc, w.u, Get_Grund_ohne_Ergebnis(*o), maximum)) failed = true;
     if (material == MAT_STAHLBETON && w.u >= 0) {
       qdl::Write_Raw(doc, "7 7\n");

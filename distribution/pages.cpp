@@ -442,7 +442,14 @@ void Fill_Vollholzwand_Result_Page() {
 
 // ---- Utilisation overview ---------------------------------------------------
 
+// An element whose material record was refused on reading was not checked,
+// whatever its result record holds: no valid result.
 Overview_Werte Get_Overview_Werte(const Objekt& o) {
+  if (!Get_Materialdaten_Fehler(o).empty()) {
+    Overview_Werte w;
+    w.u = -1.0;
+    return w;
+  }
   return Get_Overview_Werte(o.Eigenschaften.Material, o.Eigenschaften.Stuetze, o.Eigenschaften.Result.get());
 }
 

@@ -141,6 +141,7 @@ void Draw_Ausnutzung_Overview_Row(int x1, int y1, int x2, int y2, void* user_dat
 // Utilisation of an element as the overview shows it: the accessor chosen
 // by material code and column flag. For concrete the reinforcement values
 // are written (a_sh, a_sv, As_z of a wall; A_s of a column in a_sh).
+// An element whose material record was refused on reading has none (u −1).
 using Overview_Werte = Ausnutzung_Werte;  // walltypes/requests.h
 Overview_Werte Get_Overview_Werte(const Objekt& o);
 Overview_Werte Get_Overview_Werte(int material, int column_flag, const Objekt_Result* r);
