@@ -231,4 +231,87 @@ TEST_F(Chapter_Test, FactorTableShowsTheMassFactorWhereItDiffers) {
   EXPECT_NE(doc.find(table), std::string::npos) << doc;
 }
 
+// A label padded to its width in characters (the umlauts count once).
+std::string Label(const std::string& text, std::size_t width) {
+  std::size_t chars = 0;
+  for (unsigned char c : text) chars += (c & 0xC0) != 0x80;
+  return text + std::string(width > chars ? width - chars : 0, ' ');
+}
+
+// Permanent load case with own weights: walls (2.50 + 0.50)·2 = 6.00 kN/m,
+// columns (10.00 + 1.00)·1 = 11.00 kN, slab (5.00 + 1.50)·2 = 13.00 kN/m².
+// The group heads (one leading blank) put their value one place further
+// left than the items (two blanks).
+TEST_F(Chapter_Test, PermanentAssumptionsWithOwnWeights) {
+  Lastfall* l = Get_Loadstructure().head->first_lastfall;
+  l->einwirkung->type = EWT_STAENDIG;
+  l->automatic = 1;
+  l->automatik = New_Lastfall_Automatik();
+  Lastfall_Automatik& R = *l->automatik;
+  R.aus_Waende = R.aus_Stuetzen = R.aus_Deckenplatten = 1;
+  R.Waende_automatisch = R.Stuetzen_automatisch = 0;
+  R.Waende_Eigengewicht = 2.5;
+  R.Waende_zusaetzlich = 0.5;
+  R.Waende_Multiplikator = 2;
+  R.Stuetzen_Eigengewicht = 10;
+  R.Stuetzen_zusaetzlich = 1;
+  R.Stuetzen_Multiplikator = 1;
+  R.Decke_Eigengewicht = 5;
+  R.Decke_zusaetzlich = 1.5;
+  R.Decke_Multiplikator = 2;
+  const std::string doc = Chapter();
+  const std::string table =
+      "#SHOWTABLE\n"
+      " 0 1 1\n"
+      " Zusammenstellung der lotrechten Eigengewichtslasten\n"
+      " bzgl. der Eigengewichtslasten von Wänden und Stützen siehe auch Tabelle \"Rechnerische Steifigkeiten\"\n"
+      " \n"
+      " 0 0 -1 -1 1\n"
+      "44\n"
+      " ╬Haus Wände╬r\n"
+      " ╬{╬L}\n" +
+      Label(" Eigengewicht:", 45) + "       2.50 kN/m\n" +
+      Label("  zusätzlich (Putz o.ä. ):", 46) + "       0.50 kN/m\n" +
+      Label("  Multiplikator (Anzahl Geschosse):", 46) + "       2.00\n" +
+      Label("  Summe (Wände):", 46) + " ╬H      6.00 kN/m╬r\n"
+      " \n"
+      " ╬Haus Stützen╬r\n"
+      " ╬{╬L}\n" +
+      Label(" Eigengewicht:", 45) + "      10.00 kN\n" +
+      Label("  zusätzlich (Putz o.ä. ):", 46) + "       1.00 kN\n" +
+      Label("  Multiplikator (Anzahl Geschosse):", 46) + "       1.00\n" +
+      Label("  Summe (Stützen):", 46) + " ╬H     11.00 kN╬r\n"
+      " \n"
+      " ╬Haus Deckenplatte╬r\n"
+      " ╬{╬L}\n" +
+      Label(" anzuwendende Verteilungsfunktion:", 45) + " Lastschema:  ??? \n" +
+      Label("  Eigengewicht:", 46) + "       5.00 kN/m²\n" +
+      Label("  zusätzlich (Putz, Estrich o.ä. ):", 46) + "       1.50 kN/m²\n" +
+      Label("  Multiplikator (Anzahl Deckenplatten):", 46) + "       2.00\n" +
+      Label("  Summe (Deckenplatten):", 46) + " ╬H     13.00 kN/m²╬r\n"
+      "#END_OF_TEXT\n";
+  EXPECT_NE(doc.find(table), std::string::npos) << doc;
+}
+
+// The load cases filled from another part of the program say where from.
+TEST_F(Chapter_Test, GeneratedLoadCasesNameTheirSource) {
+  struct Case {
+    int kind;
+    const char* text;
+  };
+  const Case cases[] = {
+      {LFA_WIND, "Windlasten"},
+      {LFA_BREMS, "Bremslasten"},
+      {LFA_ERDBEBEN, "Erdbebenlasten"},
+      {LFA_IMPERFEKTION, "Imperfektionslasten"},
+  };
+  for (const Case& c : cases) {
+    Get_Loadstructure().head->first_lastfall->kind = c.kind;
+    const std::string doc = Chapter();
+    const std::string block = std::string("#SHOWTABLE\n 0 2 0\n \n ╬HDie Belastungen werden automatisch aus den ") +
+                              c.text + " ermittelt.╬r\n 0 0 0 0 0\n";
+    EXPECT_NE(doc.find(block), std::string::npos) << c.text;
+  }
+}
+
 }  // namespace
