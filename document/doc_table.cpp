@@ -107,7 +107,7 @@ std::string Table::Row_Text(std::initializer_list<Cell> values) const {
     texts.push_back(v.Format(columns_[c].format));
     ++c;
   }
-  return Cells_Line(columns_, texts, true);
+  return Cells_Line(columns_, texts, rows_by_bytes_);
 }
 
 int Table::Row(std::initializer_list<Cell> values) {

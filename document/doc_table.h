@@ -82,6 +82,12 @@ class Table {
     text_rows_ = true;
     return *this;
   }
+  // Row cells padded by characters, as labels padded for the screen are (an
+  // umlaut takes one place), instead of by bytes as printf pads them.
+  Table& Rows_By_Characters() {
+    rows_by_bytes_ = false;
+    return *this;
+  }
 
   // "#SHOWTABLE", the three title counts and the title lines.
   int Begin(std::array<int, 3> counts, const std::vector<std::string>& titles);
@@ -123,6 +129,7 @@ class Table {
   FILE* doc_;
   std::vector<Column> columns_;
   bool text_rows_ = false;
+  bool rows_by_bytes_ = true;
 };
 
 }  // namespace kuvo::doc

@@ -179,6 +179,31 @@ void Print_Factor_Table(FILE* doc) {
   t.End();
 }
 
+// The text of a generated load case's description: where its loads come from.
+const char* Source_Text(const Lastfall& l, bool with_record) {
+  switch (l.kind) {
+    case LFA_WIND: return "╬HDie Belastungen werden automatisch aus den Windlasten ermittelt.╬r";
+    case LFA_BREMS: return "╬HDie Belastungen werden automatisch aus den Bremslasten ermittelt.╬r";
+    case LFA_ERDBEBEN: return "╬HDie Belastungen werden automatisch aus den Erdbebenlasten ermittelt.╬r";
+    case LFA_IMPERFEKTION: return "╬HDie Belastungen werden automatisch aus den Imperfektionslasten ermittelt.╬r";
+    default:
+      return with_record ? "╬HDie Belastungen werden automatisch aus den nachfolgend aufgeführten Annahmen ermittelt.╬r"
+                         : "╬HDie Belastungen sind direkt vom Aufsteller vorgegeben.╬r";
+  }
+}
+
+// The wall and column loads of a load case: number and values, "%6d %10.2f".
+doc::Table Load_Table(FILE* doc, const char* object, std::vector<doc::Column> values, const std::string& title) {
+  std::vector<doc::Column> cols = {{6, doc::Align::Right, "%d", object, "- "}};
+  cols.insert(cols.end(), values.begin(), values.end());
+  doc::Table t(doc, std::move(cols));
+  t.Begin({0, 1, 0}, {"╬H" + title + "╬r"});
+  t.Layout(1, 1, 1);
+  t.Rules("7", false);
+  t.Headings();
+  return t;
+}
+
 void Print_Lastfall(FILE* doc, const Lastfall& l, int columns) {
   char title[160];
   // The heading writer ends the line itself; a line feed inside the title
@@ -187,73 +212,55 @@ void Print_Lastfall(FILE* doc, const Lastfall& l, int columns) {
   Print_Chapter_Heading(doc, title, 3);
   const bool with_record = l.automatic != 0 && l.automatik != nullptr;
   if (Get_Print_Switch(DS_LASTFAELLE) != 0) {
-    Line(doc, "#SHOWTABLE");
-    Line(doc, " 0 2 0");
-    Line(doc, " ");
-    switch (l.kind) {
-      case LFA_WIND: Line(doc, " ╬HDie Belastungen werden automatisch aus den Windlasten ermittelt.╬r"); break;
-      case LFA_BREMS: Line(doc, " ╬HDie Belastungen werden automatisch aus den Bremslasten ermittelt.╬r"); break;
-      case LFA_ERDBEBEN:
-        Line(doc, " ╬HDie Belastungen werden automatisch aus den Erdbebenlasten ermittelt.╬r");
-        break;
-      case LFA_IMPERFEKTION:
-        Line(doc, " ╬HDie Belastungen werden automatisch aus den Imperfektionslasten ermittelt.╬r");
-        break;
-      default:
-        if (with_record)
-          Line(doc, " ╬HDie Belastungen werden automatisch aus den nachfolgend aufgeführten Annahmen ermittelt.╬r");
-        else
-          Line(doc, " ╬HDie Belastungen sind direkt vom Aufsteller vorgegeben.╬r");
-        break;
-    }
-    Line(doc, " 0 0 0 0 0");
+    doc::Table t(doc, {});
+    t.Begin({0, 2, 0}, {"", Source_Text(l, with_record)});
+    t.End_Titles_Only();
     if (with_record) Print_AutoVLoad_Table(doc, &l);
   }
   if (!l.has_wandlasten || l.wandlasten.empty()) return;
+  const std::string in_case = Format_String(" im Lastfall %d: %s", l.number, l.name.c_str());
+  using doc::Align;
   if (Get_Print_Switch(DS_WANDLASTEN) != 0) {
-    Line(doc, "#SHOWTABLE");
-    Line(doc, " 0 1 0");
-    Linef(doc, " ╬HScheibenbelastungen im Lastfall %d: %s╬r", l.number, l.name.c_str());
-    Line(doc, " 1 1 -1 -1 1");
-    Line(doc, "7");
-    Line(doc, "  Wand        H         qa         qe");
-    Line(doc, "    -        kN        kN/m       kN/m");
+    doc::Table t = Load_Table(doc, "Wand",
+                              {{11, Align::Right, " %.2f", "H  ", "kN  "},
+                               {11, Align::Right, " %.2f", "qa  ", "kN/m "},
+                               {11, Align::Right, " %.2f", "qe  ", "kN/m "}},
+                              "Scheibenbelastungen" + in_case);
     for (const Lastfall_Wandlast& w : l.wandlasten) {
       if (w.objekt == nullptr || w.objekt->Eigenschaften.Stuetze == 1) continue;
-      Linef(doc, "%6d %10.2f %10.2f %10.2f", w.objekt->Nummer, w.H, w.qa, w.qe);
+      t.Row({w.objekt->Nummer, w.H, w.qa, w.qe});
     }
-    Line(doc, "#END_OF_TEXT");
+    t.End();
   }
   if (Get_Print_Switch(DS_STUETZENLASTEN) != 0 && columns > 0) {
-    Line(doc, "#SHOWTABLE");
-    Line(doc, " 0 1 0");
-    Linef(doc, " ╬HStützenbelastungen im Lastfall %d: %s╬r", l.number, l.name.c_str());
-    Line(doc, " 1 1 -1 -1 1");
-    Line(doc, "7");
-    Line(doc, " Stütze       V");
-    Line(doc, "    -        kN");
+    doc::Table t =
+        Load_Table(doc, "Stütze", {{11, Align::Right, " %.2f", "V  ", "kN  "}}, "Stützenbelastungen" + in_case);
     for (const Lastfall_Wandlast& w : l.wandlasten) {
       if (w.objekt == nullptr || w.objekt->Eigenschaften.Stuetze != 1) continue;
-      Linef(doc, "%6d %10.2f", w.objekt->Nummer, w.qa);
+      t.Row({w.objekt->Nummer, w.qa});
     }
-    Line(doc, "#END_OF_TEXT");
+    t.End();
   }
   if (Get_Print_Switch(DS_RESULTIERENDE) != 0) {
-    Line(doc, "#SHOWTABLE");
-    Line(doc, " 0 1 0");
-    Linef(doc, " ╬HResultierende und Verformungen der starren Platte im Lastfall %d: %s╬r", l.number,
-          l.name.c_str());
-    Line(doc, " 0 0 -1 -1 1");
-    Line(doc, "26");
-    const auto& R = l.resultants;
-    const auto& u = l.deformations;
-    qdl::Write_Data(doc, "   ▓Hx = %10.2f kN             u╬\\Mx╬r = %10.6f mm\n", R[0], u[0] * 1000.0);
-    qdl::Write_Data(doc, "   ▓Hy = %10.2f kN             u╬\\My╬r = %10.6f mm\n", R[1], u[1] * 1000.0);
-    qdl::Write_Data(doc, "   ▓V  = %10.2f kN             u╬\\Sz╬r = %10.6f mm\n", R[2], u[2] * 1000.0);
-    qdl::Write_Data(doc, "   ▓Mx = %10.2f kNm            ░╬\\Sx╬r = %10.6f ë\n", R[3], u[3] * 1000.0);
-    qdl::Write_Data(doc, "   ▓My = %10.2f kNm            ░╬\\Sy╬r = %10.6f ë\n", R[4], u[4] * 1000.0);
-    qdl::Write_Data(doc, "   ▓Mz = %10.2f kNm            ░╬\\Mz╬r = %10.6f ë\n", R[5], u[5] * 1000.0);
-    Line(doc, "#END_OF_TEXT");
+    // Per line a resultant and the deformation of the same direction.
+    doc::Table t(doc, {{0, Align::Left, "   ▓%s = "},
+                       {10, Align::Right, "%.2f"},
+                       {16, Align::Left, " %s"},
+                       {0, Align::Left, "%s = "},
+                       {10, Align::Right, "%.6f"},
+                       {0, Align::Left, " %s"}});
+    t.Begin({0, 1, 0}, {"╬HResultierende und Verformungen der starren Platte" + in_case + "╬r"});
+    t.Layout(0, 0, 1);
+    t.Rules("26", false);
+    static const char* const kForce[6] = {"Hx", "Hy", "V ", "Mx", "My", "Mz"};
+    static const char* const kDeformation[6] = {"u╬\\Mx╬r", "u╬\\My╬r", "u╬\\Sz╬r",
+                                                "░╬\\Sx╬r", "░╬\\Sy╬r", "░╬\\Mz╬r"};
+    for (int i = 0; i < 6; ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      t.Row({kForce[i], l.resultants[k], i < 3 ? "kN" : "kNm", kDeformation[i], l.deformations[k] * 1000.0,
+             i < 3 ? "mm" : "ë"});
+    }
+    t.End();
   }
 }
 
@@ -269,73 +276,62 @@ void Print_AutoVLoad_Table(FILE* doc, const Lastfall* l) {
   if (doc == nullptr || l == nullptr || l->automatic == 0 || !l->automatik) return;
   const Lastfall_Automatik& R = *l->automatik;
   const bool permanent = l->einwirkung != nullptr && l->einwirkung->type == EWT_STAENDIG;
-  Line(doc, "#SHOWTABLE");
-  if (permanent) {
-    Line(doc, " 0 1 1");
-    Line(doc, " Zusammenstellung der lotrechten Eigengewichtslasten");
-    Line(doc, " bzgl. der Eigengewichtslasten von Wänden und Stützen siehe auch Tabelle \"Rechnerische "
-              "Steifigkeiten\"");
-  } else {
-    Line(doc, " 0 1 0");
-    Line(doc, " Zusammenstellung der lotrechten Verkehrslasten");
-  }
-  Line(doc, " ");
-  Line(doc, " 0 0 -1 -1 1");
-  Line(doc, "44");
-  // Labels are 46 characters wide (the wall and column "Eigengewicht:" and
-  // the slab "anzuwendende Verteilungsfunktion:" of a permanent load case 45).
-  auto label = [doc](const char* text, int width) { qdl::Write_Raw(doc, Pad_String(text, width)); };
+  // Per line the indent (a group's first line one blank, its items two), the
+  // label and the value: the values stand 44 characters after the indent.
+  using doc::Align;
+  doc::Table t(doc, {{0, Align::Left, "%s"}, {44, Align::Left, "%s"}, {0, Align::Left, " %s"}});
+  t.Text_Rows().Rows_By_Characters();
+  if (permanent)
+    t.Begin({0, 1, 1}, {"Zusammenstellung der lotrechten Eigengewichtslasten",
+                        "bzgl. der Eigengewichtslasten von Wänden und Stützen siehe auch Tabelle \"Rechnerische "
+                        "Steifigkeiten\""});
+  else
+    t.Begin({0, 1, 0}, {"Zusammenstellung der lotrechten Verkehrslasten"});
+  t.Text("");
+  t.Layout(0, 0, 1);
+  t.Rules("44", false);
+  auto head = [&t](const char* label, const std::string& value) { t.Row({"", label, value}); };
+  auto item = [&t](const char* label, const std::string& value) { t.Row({" ", label, value}); };
+  auto number = [](double v, const char* unit) { return Format_String("%10.2f %s", v, unit); };
+  auto sum = [](double v, const char* unit) { return Format_String("╬H%10.2f %s╬r", v, unit); };
+  auto group = [&t](const char* title) {
+    t.Text(std::string("╬H") + title + "╬r");
+    t.Text(qdl::kRowRule);
+  };
+  const std::string individual = "      individuell";
+  const std::string multiplier_text = "Multiplikator (Anzahl Deckenplatten):";
   if (permanent) {
     // Walls and columns: the same block with their own texts and unit.
     auto weight_block = [&](const char* title, const char* sum_label, const char* unit, int automatic,
                             double eigengewicht, double zusaetzlich, double multiplikator) {
-      Line(doc, title);
-      label(" Eigengewicht:", 45);
-      if (automatic != 0)
-        qdl::Write_Text_Line(doc, "      individuell");
-      else
-        qdl::Write_Data(doc, " %10.2f %s\n", eigengewicht, unit);
-      label("  zusätzlich (Putz o.ä. ):", 46);
-      qdl::Write_Data(doc, " %10.2f %s\n", zusaetzlich, unit);
-      label("  Multiplikator (Anzahl Geschosse):", 46);
-      qdl::Write_Data(doc, " %10.2f\n", multiplikator);
-      label(sum_label, 46);
-      if (automatic != 0)
-        qdl::Write_Text_Line(doc, "      individuell");
-      else
-        qdl::Write_Data(doc, " ╬H%10.2f %s╬r\n", (eigengewicht + zusaetzlich) * multiplikator, unit);
-      Line(doc, " ");
+      group(title);
+      head("Eigengewicht:", automatic != 0 ? individual : number(eigengewicht, unit));
+      item("zusätzlich (Putz o.ä. ):", number(zusaetzlich, unit));
+      item("Multiplikator (Anzahl Geschosse):", Format_String("%10.2f", multiplikator));
+      item(sum_label, automatic != 0 ? individual : sum((eigengewicht + zusaetzlich) * multiplikator, unit));
+      t.Text("");
     };
     if (R.aus_Waende != 0)
-      weight_block(" ╬Haus Wände╬r\n ╬{╬L}", "  Summe (Wände):", "kN/m", R.Waende_automatisch,
-                   R.Waende_Eigengewicht, R.Waende_zusaetzlich, R.Waende_Multiplikator);
+      weight_block("aus Wände", "Summe (Wände):", "kN/m", R.Waende_automatisch, R.Waende_Eigengewicht,
+                   R.Waende_zusaetzlich, R.Waende_Multiplikator);
     if (R.aus_Stuetzen != 0)
-      weight_block(" ╬Haus Stützen╬r\n ╬{╬L}", "  Summe (Stützen):", "kN", R.Stuetzen_automatisch,
-                   R.Stuetzen_Eigengewicht, R.Stuetzen_zusaetzlich, R.Stuetzen_Multiplikator);
+      weight_block("aus Stützen", "Summe (Stützen):", "kN", R.Stuetzen_automatisch, R.Stuetzen_Eigengewicht,
+                   R.Stuetzen_zusaetzlich, R.Stuetzen_Multiplikator);
     if (R.aus_Deckenplatten != 0) {
-      Line(doc, " ╬Haus Deckenplatte╬r\n ╬{╬L}");
-      label(" anzuwendende Verteilungsfunktion:", 45);
-      qdl::Write_Data(doc, " Lastschema: %s\n", Scheme_Name(R.Lastschema_G).c_str());
-      label("  Eigengewicht:", 46);
-      qdl::Write_Data(doc, " %10.2f kN/m²\n", R.Decke_Eigengewicht);
-      label("  zusätzlich (Putz, Estrich o.ä. ):", 46);
-      qdl::Write_Data(doc, " %10.2f kN/m²\n", R.Decke_zusaetzlich);
-      label("  Multiplikator (Anzahl Deckenplatten):", 46);
-      qdl::Write_Data(doc, " %10.2f\n", R.Decke_Multiplikator);
-      label("  Summe (Deckenplatten):", 46);
-      qdl::Write_Data(doc, " ╬H%10.2f kN/m²╬r\n", (R.Decke_Eigengewicht + R.Decke_zusaetzlich) * R.Decke_Multiplikator);
+      group("aus Deckenplatte");
+      head("anzuwendende Verteilungsfunktion:", "Lastschema: " + Scheme_Name(R.Lastschema_G));
+      item("Eigengewicht:", number(R.Decke_Eigengewicht, "kN/m²"));
+      item("zusätzlich (Putz, Estrich o.ä. ):", number(R.Decke_zusaetzlich, "kN/m²"));
+      item(multiplier_text.c_str(), Format_String("%10.2f", R.Decke_Multiplikator));
+      item("Summe (Deckenplatten):", sum((R.Decke_Eigengewicht + R.Decke_zusaetzlich) * R.Decke_Multiplikator, "kN/m²"));
     }
   } else {
-    label("  anzuwendende Verteilungsfunktion:", 46);
-    qdl::Write_Data(doc, " Lastschema: %s\n", Scheme_Name(R.Lastschema_Q).c_str());
-    label("  Lastordinate (eine Deckenplatte):", 46);
-    qdl::Write_Data(doc, " %10.2f kN/m²\n", R.Lastordinate);
-    label("  Multiplikator (Anzahl Deckenplatten):", 46);
-    qdl::Write_Data(doc, " %10.2f\n", R.Lastordinate_Multiplikator);
-    label("  Summe (Deckenplatten):", 46);
-    qdl::Write_Data(doc, " ╬H%10.2f kN/m²╬r\n", R.Lastordinate * R.Lastordinate_Multiplikator);
+    item("anzuwendende Verteilungsfunktion:", "Lastschema: " + Scheme_Name(R.Lastschema_Q));
+    item("Lastordinate (eine Deckenplatte):", number(R.Lastordinate, "kN/m²"));
+    item(multiplier_text.c_str(), Format_String("%10.2f", R.Lastordinate_Multiplikator));
+    item("Summe (Deckenplatten):", sum(R.Lastordinate * R.Lastordinate_Multiplikator, "kN/m²"));
   }
-  Line(doc, "#END_OF_TEXT");
+  t.End();
 }
 
 void Print_Einwirkungen(FILE* doc) {

@@ -67,6 +67,19 @@ TEST(DocTable, CellPlacement) {
   }
 }
 
+// Rows padded by characters: "zusätzlich:" is 11 characters (12 bytes), so
+// 12 places leave one blank before the value, as "Summe:" (6) leaves six.
+TEST(DocTable, RowsByCharacters) {
+  FILE* f = std::tmpfile();
+  ASSERT_NE(f, nullptr);
+  Table t(f, {{12, Align::Left, "%s"}, {0, Align::Left, "%s"}});
+  t.Text_Rows().Rows_By_Characters();
+  EXPECT_EQ(t.Row({"zusätzlich:", "1.00"}), 0);
+  EXPECT_EQ(t.Row({"Summe:", "2.00"}), 0);
+  EXPECT_EQ(Read_All(f), " zusätzlich: 1.00\n Summe:      2.00\n");
+  std::fclose(f);
+}
+
 TEST(DocTable, NullFileFails) {
   Table t(nullptr, {{5, Align::Right, "%d", "Nr", ""}});
   EXPECT_EQ(t.Begin({0, 0, 0}, {}), -1);
