@@ -107,6 +107,57 @@ TEST(WindChapter, RefusedDirectionPrintsItsReason) {
   EXPECT_EQ(text.find("Wind auf vertikale Wände"), std::string::npos);
 }
 
+// Sections no other golden text holds, each whole: the force-coefficient
+// section of the slender tower (4 × 6 m, h = 36 m; hand values in
+// ForceCoefficientSectionCarriesTheRemark) after both codes, the user's own
+// resultant (R 12.50 kN, M 3.50 kNm as typed), a direction refused for want
+// of the wall table, and the basic data of a user-defined profile.
+// KUVO_WRITE_GOLDEN=1 writes the files.
+TEST(WindChapter, OtherSectionsMatchGoldenText) {
+  struct Case {
+    const char* file;
+    std::function<std::string()> text;
+  };
+  auto tower = [](int code) {
+    Wind_Gebaeude g = wind_test::Building_10x20(0, 0.0, code);
+    g.Gebaeudelaenge_x = 4.0;
+    g.Gebaeudelaenge_y = 6.0;
+    g.Hoehe_oberhalb = 27.0;
+    const Wind_Richtung_Ergebnis r = Calc_Wind_Richtung(g, wind_test::Inland_Zone2(), wind_test::All_Tables(), 1);
+    return Capture([&](FILE* f) { Print_Wind_Richtung(f, r); });
+  };
+  const Case cases[] = {
+      {"force_din_links.txt", [&] { return tower(kCode_DIN); }},
+      {"force_ec_links.txt", [&] { return tower(kCode_Eurocode); }},
+      {"user_resultant_links.txt",
+       [] {
+         Wind_Daten w = wind_test::Inland_Zone2();
+         w.Windberechnungsmethode[0] = kWind_Benutzerdefiniert;
+         w.Wind_R[0] = 12.5;
+         w.Wind_M[0] = 3.5;
+         const Wind_Gebaeude g = wind_test::Building_10x20(0, 0.0, kCode_Eurocode);
+         const Wind_Richtung_Ergebnis r = Calc_Wind_Richtung(g, w, wind_test::All_Tables(), 1);
+         return Capture([&](FILE* f) { Print_Wind_Richtung(f, r); });
+       }},
+      {"no_tables_links.txt",
+       [] {
+         const Wind_Gebaeude g = wind_test::Building_10x20(0, 0.0, kCode_Eurocode);
+         testing::internal::CaptureStdout();
+         const Wind_Richtung_Ergebnis r = Calc_Wind_Richtung(g, wind_test::Inland_Zone2(), Wind_Tabellen{}, 1);
+         testing::internal::GetCapturedStdout();
+         return Capture([&](FILE* f) { Print_Wind_Richtung(f, r); });
+       }},
+  };
+  for (const Case& c : cases) {
+    const std::string text = c.text();
+    if (std::getenv("KUVO_WRITE_GOLDEN") != nullptr) {
+      std::ofstream(std::string(KUVO_SOURCE_DIR) + "/tests/loads/wind_chapter/" + c.file, std::ios::binary) << text;
+      continue;
+    }
+    EXPECT_EQ(text, Golden(c.file)) << c.file;
+  }
+}
+
 struct PlanCase {
   int code;
   int active[4];
@@ -292,6 +343,21 @@ TEST_F(WindChapterSwitches, UserProfileListsPointsAsTyped) {
   // The curve of 50 samples is drawn as 49 lines, the points as red squares.
   EXPECT_NE(text.find(" 50 224 237 247\n"), std::string::npos);
   EXPECT_NE(text.find("«(3)»"), std::string::npos);
+}
+
+TEST_F(WindChapterSwitches, UserProfileBasicDataMatchGoldenText) {
+  Wind_Daten& w = Get_Wind_Daten();
+  w.Profil_benutzerdefiniert = 1;
+  const double z[3] = {10.0, 2.0, 5.0}, q[3] = {0.8, 0.5, 0.6};
+  for (int i = 0; i < 3; ++i) w.Profil_z[i] = z[i], w.Profil_q[i] = q[i];
+  for (int s = 5; s <= 9; ++s) Set_Print_Switch(s, 0);
+  const std::string text = Chapter();
+  const std::string path = std::string(KUVO_SOURCE_DIR) + "/tests/loads/wind_chapter/user_profile_basis.txt";
+  if (std::getenv("KUVO_WRITE_GOLDEN") != nullptr) {
+    std::ofstream(path, std::ios::binary) << text;
+    return;
+  }
+  EXPECT_EQ(text, Golden("user_profile_basis.txt"));
 }
 
 }  // namespace
