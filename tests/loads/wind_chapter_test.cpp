@@ -351,7 +351,12 @@ TEST_F(WindChapterSwitches, UserProfileBasicDataMatchGoldenText) {
   const double z[3] = {10.0, 2.0, 5.0}, q[3] = {0.8, 0.5, 0.6};
   for (int i = 0; i < 3; ++i) w.Profil_z[i] = z[i], w.Profil_q[i] = q[i];
   for (int s = 5; s <= 9; ++s) Set_Print_Switch(s, 0);
-  const std::string text = Chapter();
+  // From the table on: the chapter numbers before it depend on the chapters
+  // other tests printed.
+  const std::string chapter = Chapter();
+  const size_t from = chapter.find("#SETYPOS\n768");
+  ASSERT_NE(from, std::string::npos) << chapter;
+  const std::string text = chapter.substr(from);
   const std::string path = std::string(KUVO_SOURCE_DIR) + "/tests/loads/wind_chapter/user_profile_basis.txt";
   if (std::getenv("KUVO_WRITE_GOLDEN") != nullptr) {
     std::ofstream(path, std::ios::binary) << text;
