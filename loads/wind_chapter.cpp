@@ -8,6 +8,7 @@
 
 #include "common/qdl_block.h"
 #include "common/ttool.h"
+#include "document/doc_table.h"
 #include "loads/wind_calc.h"
 #include "loads/wind_chapter.h"
 #include "document/document.h"
@@ -67,20 +68,21 @@ void Sorted_Support_Points(const Wind_Daten& w, double z[3]) {
 
 void Print_Basisdaten_Benutzerdefiniert(FILE* doc, const Wind_Daten& w) {
   qdl::Set_YPos(doc, 768, "1");
-  const int title_counts[3] = {2, 0, 4};
-  qdl::Begin_Table_Block(doc, title_counts,
-                         {"benutzerdefiniertes Profil", "des Böengeschwindigkeitsdrucks", "",
-                          "Die in der nachfolgend dargestellten Tabelle angegebenen",
-                          "Koordinaten sind Stützstellen einer natürlichen Splinefunktion.",
-                          "Die hieraus resultierende Form der Funktion ist rechts dargestellt."});
-  qdl::Write_Table_Layout(doc, 1, 1, 1);
-  qdl::Write_Text_Line(doc, "3");  // the column stop
-  qdl::Write_Text_Line(doc, std::string("i      z") + qdl::kSubscript + "i" + qdl::kRegular + "      q(z" +
-                                qdl::kSubscript + "i" + qdl::kRegular + ")");
-  qdl::Write_Text_Line(doc, "-      m       kN/m2");
-  for (int i = 0; i < 3; ++i)  // in the order typed
-    qdl::Write_Text_Line(doc, Format_String("%d %8.2f %8.2f", i + 1, w.Profil_z[i], w.Profil_q[i]));
-  qdl::Write_End_Of_Text(doc);
+  // The support points in the order typed: number, z, q(z).
+  using doc::Align;
+  doc::Table t(doc, {{0, Align::Right, "%d"}, {9, Align::Right, " %.2f"}, {9, Align::Right, " %.2f"}});
+  t.Text_Rows();
+  t.Begin({2, 0, 4}, {"benutzerdefiniertes Profil", "des Böengeschwindigkeitsdrucks", "",
+                      "Die in der nachfolgend dargestellten Tabelle angegebenen",
+                      "Koordinaten sind Stützstellen einer natürlichen Splinefunktion.",
+                      "Die hieraus resultierende Form der Funktion ist rechts dargestellt."});
+  t.Layout(1, 1, 1);
+  t.Rules("3");  // the column stop
+  t.Heading_Line(std::string("i      z") + qdl::kSubscript + "i" + qdl::kRegular + "      q(z" + qdl::kSubscript +
+                 "i" + qdl::kRegular + ")");
+  t.Heading_Line("-      m       kN/m2");
+  for (int i = 0; i < 3; ++i) t.Row({i + 1, w.Profil_z[i], w.Profil_q[i]});
+  t.End();
 
   qdl::Set_Margins(doc, 257, 8.5);
   qdl::Set_YPos(doc, 1024, "1");

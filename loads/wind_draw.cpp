@@ -1,5 +1,6 @@
 #include "loads/wind_draw.h"
 #include "common/qdl_block.h"
+#include "common/ttool.h"
 
 namespace kuvo {
 
@@ -20,6 +21,25 @@ void Wind_Draw_Value(FILE* doc, double x, double y, double v, bool strong) {
     qdl::Write_Data(doc, " 1 %f %f %f %f\n", x - 1.2, y + 0.12, x + 0.1, y + 0.12);
     qdl::Write_Data(doc, " 1 %f %f %f %f\n", x - 1.2, y + 0.16, x + 0.1, y + 0.16);
   }
+}
+
+int Wind_Draw_Begin(FILE* doc, double width, double height) {
+  return qdl::Begin_Grafic_Block(doc, nullptr, {}, nullptr, {}, -1, Format_String("0 %.2f %.2f 0", width, height));
+}
+
+int Wind_Draw_End(FILE* doc) { return qdl::Write_Text_Line(doc, "-1"); }
+
+int Wind_Table_Layout(doc::Table& t, bool headings) {
+  return t.Text(headings ? "1 1 -1 -1 0n" : "0 0 -1 -1 0n");
+}
+
+int Wind_Strip_Sums(doc::Table& t, int indent, const std::string& part, double R, double M0) {
+  const std::string lead(std::size_t(indent), ' ');
+  int rc = t.Text("");
+  rc |= t.Row_Line(lead + Format_String("╬NR╬T  %s╬r  = ▓(úR)   = ╬b%8.2f kN╬r", part.c_str(), R));
+  rc |= t.Row_Line(lead + Format_String("╬NM╬T  0,%s╬r= ▓(úM╬\\0╬r)  =                   ╬b%8.2f kNm╬r",
+                                        part.c_str(), M0));
+  return rc == 0 ? 0 : -1;
 }
 
 }  // namespace kuvo

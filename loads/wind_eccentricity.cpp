@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/qdl_block.h"
+#include "document/doc_table.h"
 #include "loads/wind_calc.h"
 
 namespace kuvo {
@@ -144,26 +145,29 @@ void Print_Wind_Reduktionsfaktoren(FILE* doc, const Wind_Gebaeude& g, const Wind
   qdl::Begin_Grafic_Block(doc, nullptr, {}, nullptr, {}, -2, "0 1837 364 0");
   qdl::Write_Data(doc, " 27 0 0 %%FONT%%\\ECWindRedFac0.ocm\n");
   qdl::Write_Text_Line(doc, "-1");
-  qdl::Begin_Table_Block(doc, nullptr, {});
-  qdl::Write_Table_Layout(doc, 1, 1, 3);
-  qdl::Write_Text_Line(doc, "9.5 40 59");  // the column stops as printed
-  qdl::Write_Text_Line(doc,
-                       "Wind von    h/d   c╬\\pe╬r(D)  c╬\\pe╬r(E)  f╬\\red╬r        R       R╬\\red╬r"
-                       "       M       M╬\\red╬r");
-  qdl::Write_Text_Line(doc,
-                       "     -       -      -       -        -        kN       kN       kNm      kNm");
-  static const char* const fmt[4] = {
-      " links     %6.3f %6.2f %6.2f  %7.4f %9.2f%9.2f %9.2f%9.2f\n",
-      " rechts    %6.3f %6.2f %6.2f  %7.4f %9.2f%9.2f %9.2f%9.2f\n",
-      " vorne     %6.3f %6.2f %6.2f  %7.4f %9.2f%9.2f %9.2f%9.2f\n",
-      " hinten    %6.3f %6.2f %6.2f  %7.4f %9.2f%9.2f %9.2f%9.2f\n",
-  };
+  // Per direction: h/d, cpe(D), cpe(E), f_red, R, f_red R, M, f_red M.
+  using doc::Align;
+  doc::Table t(doc, {{11, Align::Left, " %s"},
+                     {6, Align::Right, "%.3f"},
+                     {7, Align::Right, " %.2f"},
+                     {7, Align::Right, " %.2f"},
+                     {9, Align::Right, "  %.4f"},
+                     {10, Align::Right, " %.2f"},
+                     {9, Align::Right, "%.2f"},
+                     {10, Align::Right, " %.2f"},
+                     {9, Align::Right, "%.2f"}});
+  t.Begin({0, 0, 0}, {});
+  t.Layout(1, 1, 3);
+  t.Rules("9.5 40 59");  // the column stops as printed
+  t.Heading_Line("Wind von    h/d   c╬\\pe╬r(D)  c╬\\pe╬r(E)  f╬\\red╬r        R       R╬\\red╬r       M       M╬\\red╬r");
+  t.Heading_Line("     -       -      -       -        -        kN       kN       kNm      kNm");
+  static const char* const kDirection[4] = {"links", "rechts", "vorne", "hinten"};
   for (int k = 0; k < 4; ++k) {
     const Wind_Redfaktor_Zeile z = Calc_Wind_Redfaktor_Zeile(g, T, k < 2 ? 1 : 2);
     const double R = w.Wind_R[k], M = w.Wind_M[k];
-    qdl::Write_Data(doc, fmt[k], z.hd, z.D, z.E, z.f_red, R, z.f_red * R, M, z.f_red * M);
+    t.Row({kDirection[k], z.hd, z.D, z.E, z.f_red, R, z.f_red * R, M, z.f_red * M});
   }
-  qdl::Write_End_Of_Text(doc);
+  t.End();
 }
 
 double Calc_Wind_Reduktionsfaktor(int axis) {

@@ -5,8 +5,11 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "common/qdl_block.h"
+#include "common/ttool.h"
+#include "document/doc_table.h"
 #include "loads/wind_draw.h"
 #include "loads/wind_calc.h"
 #include "loads/wind_pages.h"
@@ -164,34 +167,50 @@ Wind_Richtung_Ergebnis Calc_Wind_Richtung(const Wind_Gebaeude& g, const Wind_Dat
 
 namespace {
 
-void Print_Kopf(FILE* doc, const Wind_Richtung_Ergebnis& r) {
+const char* Method_Text(const Wind_Richtung_Ergebnis& r) {
   const bool ec = r.Design_Code != kCode_DIN;
-  qdl::Write_Keyword(doc, "#SHOWTABLE");
-  qdl::Write_Text_Line(doc, "0 1 0");
   switch (r.Verfahren) {
     case Wind_Verfahren::Integration:
-      qdl::Write_Data(doc, ec ? " Berechnung nach EC1-1-4 (5.2): Integration der Druckbeiwerte\n"
-                              : " Berechnung nach DIN 1055-4 (8): Integration der Druckbeiwerte\n");
-      break;
+      return ec ? "Berechnung nach EC1-1-4 (5.2): Integration der Druckbeiwerte"
+                : "Berechnung nach DIN 1055-4 (8): Integration der Druckbeiwerte";
     case Wind_Verfahren::Kraftbeiwerte:
-      qdl::Write_Data(doc, ec ? " Berechnung nach EC1-1-4 (5.3): Ermittlung der Kraftbeiwerte\n"
-                              : " Berechnung nach DIN 1055-4 (9): Ermittlung der Kraftbeiwerte\n");
-      break;
-    default:
-      qdl::Write_Text_Line(doc, "Benutzerdefinierte Vorgaben");
-      break;
+      return ec ? "Berechnung nach EC1-1-4 (5.3): Ermittlung der Kraftbeiwerte"
+                : "Berechnung nach DIN 1055-4 (9): Ermittlung der Kraftbeiwerte";
+    default: return "Benutzerdefinierte Vorgaben";
   }
-  qdl::Write_Table_Layout(doc, 1, 0, 2);
-  qdl::Write_Text_Line(doc, "36.5 53.5");
-  qdl::Write_Text_Line(doc, "Höhen:                                Längen:          Kennwerte:");
-  qdl::Write_Data(doc, " Mitte Wandscheiben:  hu =%8.3f m   b = %8.3f m   h/d = %.2f %s\n", r.hu, r.b, r.hd,
-                  r.hd > 5.0 ? "> 5" : "¾ 5");
-  if (r.ht < r.h)
-    qdl::Write_Data(doc, " Trauflinie:          ht =%8.3f m   d = %8.3f m\n", r.ht, r.d);
-  else
-    qdl::Write_Data(doc, " Gesamthöhe:          h  =%8.3f m   d = %8.3f m\n", r.h, r.d);
-  if (r.ht < r.h) qdl::Write_Data(doc, " Gesamthöhe:          h  =%8.3f m \n", r.h);
-  qdl::Write_End_Of_Text(doc);
+}
+
+void Print_Kopf(FILE* doc, const Wind_Richtung_Ergebnis& r) {
+  // Per line the label, a height, a length and (first line) the slenderness.
+  using doc::Align;
+  doc::Table t(doc, {{21, Align::Left, "%s"},
+                     {0, Align::Left, "%s ="},
+                     {8, Align::Right, "%.3f"},
+                     {0, Align::Left, " m %s"},
+                     {9, Align::Right, " %.3f"},
+                     {0, Align::Left, " m%s"}});
+  t.Text_Rows().Rows_By_Characters();
+  t.Begin({0, 1, 0}, {Method_Text(r)});
+  t.Layout(1, 0, 2);
+  t.Rules("36.5 53.5");
+  t.Heading_Line("Höhen:                                Längen:          Kennwerte:");
+  t.Row({"Mitte Wandscheiben:", "hu", r.hu, "  b =", r.b,
+         Format_String("   h/d = %.2f %s", r.hd, r.hd > 5.0 ? "> 5" : "¾ 5")});
+  if (r.ht < r.h) {
+    t.Row({"Trauflinie:", "ht", r.ht, "  d =", r.d, ""});
+    t.Row({"Gesamthöhe:", "h ", r.h, ""});
+  } else {
+    t.Row({"Gesamthöhe:", "h ", r.h, "  d =", r.d, ""});
+  }
+  t.End();
+}
+
+// A table of title lines only: why the direction has no wind loads.
+void Print_Fehler(FILE* doc, const std::vector<std::string>& lines) {
+  doc::Table t(doc, {});
+  t.Begin({0, 1, 0}, {lines.front()});
+  for (std::size_t i = 1; i < lines.size(); ++i) t.Text(lines[i]);
+  t.End();
 }
 
 constexpr auto& Text = Wind_Draw_Text;
@@ -203,11 +222,7 @@ void Value(FILE* doc, double x, double y, double v, const char* unit, bool stron
 
 // The five equations of the sum of walls and roof (integration).
 void Print_Summe(FILE* doc, const Wind_Richtung_Ergebnis& r) {
-  qdl::Write_Keyword(doc, "#SHOWGRAFIC");
-  qdl::Write_Raw(doc, "0 0 0\n");
-  qdl::Write_Raw(doc, "0 0 0\n");
-  qdl::Write_List_End(doc);
-  qdl::Write_Data(doc, "0 %.2f %.2f 0\n", 15.0, 2.5);
+  Wind_Draw_Begin(doc, 15.0, 2.5);
   const double xl = 1.91, xe = 6.91;
   double y = 0.35;
   Text(doc, 0.01, y, "Summe");
@@ -262,15 +277,11 @@ void Print_Summe(FILE* doc, const Wind_Richtung_Ergebnis& r) {
   Index(doc, xe + 2.05, y, "Gesamt");
   Text(doc, xe + 3.5, y, "=");
   Value(doc, xe + 7.0, y, r.M_Gesamt, "kNm", true);
-  qdl::Write_Text_Line(doc, "-1");
+  Wind_Draw_End(doc);
 }
 
 void Print_Benutzerdefiniert(FILE* doc, const Wind_Richtung_Ergebnis& r) {
-  qdl::Write_Keyword(doc, "#SHOWGRAFIC");
-  qdl::Write_Raw(doc, "0 0 0\n");
-  qdl::Write_Raw(doc, "0 0 0\n");
-  qdl::Write_List_End(doc);
-  qdl::Write_Data(doc, "0 %.2f %.2f 0\n", 12.0, 1.1);
+  Wind_Draw_Begin(doc, 12.0, 1.1);
   const double xl = 1.91, xe = 6.91;
   double y = 0.35;
   Text(doc, xl, y, "resultierende Horizontalkraft:");
@@ -284,7 +295,7 @@ void Print_Benutzerdefiniert(FILE* doc, const Wind_Richtung_Ergebnis& r) {
   Index(doc, xe + 0.15, y, "Gesamt");
   Text(doc, xe + 1.2, y, "=");
   Value(doc, xe + 4.0, y, r.M_Gesamt, "kNm", true);
-  qdl::Write_Text_Line(doc, "-1");
+  Wind_Draw_End(doc);
 }
 
 }  // namespace
@@ -293,21 +304,17 @@ void Print_Wind_Richtung(FILE* doc, const Wind_Richtung_Ergebnis& r) {
   if (!doc || r.Verfahren == Wind_Verfahren::Keines) return;
   Print_Kopf(doc, r);
   if (!r.Fehlertext.empty()) {
-    qdl::Write_Keyword(doc, "#SHOWTABLE");
-    qdl::Write_Text_Line(doc, "0 1 0");
-    qdl::Write_Data(doc, " FEHLER: Windlasten sind nicht ermittelbar: %s\n", r.Fehlertext.c_str());
-    qdl::Write_End_Of_Text(doc);
+    Print_Fehler(doc, {"FEHLER: Windlasten sind nicht ermittelbar: " + r.Fehlertext});
     return;
   }
   if (!r.Meldungen.empty()) {
     // Without a table the direction has no wind loads: no sums of zero are
     // shown as if they were its loads, and nothing is designed with them.
-    qdl::Write_Keyword(doc, "#SHOWTABLE");
-    qdl::Write_Text_Line(doc, "0 1 0");
-    for (const std::string& m : r.Meldungen) qdl::Write_Data(doc, " FEHLER: %s\n", m.c_str());
-    qdl::Write_Data(doc, " Die Windlasten dieser Richtung sind nicht ermittelbar; es werden keine\n");
-    qdl::Write_Data(doc, " Nachweise geführt.\n");
-    qdl::Write_End_Of_Text(doc);
+    std::vector<std::string> lines;
+    for (const std::string& m : r.Meldungen) lines.push_back("FEHLER: " + m);
+    lines.emplace_back("Die Windlasten dieser Richtung sind nicht ermittelbar; es werden keine");
+    lines.emplace_back("Nachweise geführt.");
+    Print_Fehler(doc, lines);
     return;
   }
   switch (r.Verfahren) {

@@ -6,8 +6,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "common/qdl_block.h"
+#include "common/ttool.h"
+#include "document/doc_table.h"
 #include "loads/wind_calc.h"
+#include "loads/wind_draw.h"
 
 namespace kuvo {
 
@@ -303,11 +305,10 @@ void Print_Wind_Dach(FILE* doc, const Wind_Dach_Ergebnis& res, int design_code) 
   if (!doc) return;
   if (res.Status == Dach_Status::Keine_Tabelle || res.Status == Dach_Status::Fremde_Form) return;
   if (res.Status == Dach_Status::Keine_Komponente) {
-    qdl::Write_Keyword(doc, "#SHOWTABLE");
-    qdl::Write_Text_Line(doc, "0 2 0");
-    qdl::Write_Text_Line(doc, "kein horizontaler Lastanteil aus Wind auf Dachfläche.");
-    qdl::Write_Text_Line(doc, "╬NR╬T  Dachfläche╬r = ╬NM╬T  0,Dachfläche╬r   =  ╬b0╬r");
-    qdl::Write_Text_Line(doc, "0 0 0 0 0");
+    doc::Table t(doc, {});
+    t.Begin({0, 2, 0}, {"kein horizontaler Lastanteil aus Wind auf Dachfläche.",
+                        "╬NR╬T  Dachfläche╬r = ╬NM╬T  0,Dachfläche╬r   =  ╬b0╬r"});
+    t.End_Titles_Only();
     return;
   }
   const bool ec = design_code != kCode_DIN;
@@ -317,31 +318,28 @@ void Print_Wind_Dach(FILE* doc, const Wind_Dach_Ergebnis& res, int design_code) 
     case Dach_Routine::Satteldach: tab = ec ? "EC1-1-4 Tab 7.4a" : "DIN 1055-4 Tab 6"; break;
     case Dach_Routine::Walmdach: tab = ec ? "EC1-1-4 Tab 7.5" : "DIN 1055-4 Tab 7"; break;
   }
-  qdl::Write_Keyword(doc, "#SHOWTABLE");
-  qdl::Write_Text_Line(doc, "0 4 0");
-  qdl::Write_Text_Line(doc, "╬H╬_Wind auf Dachflächen╬r");
-  qdl::Write_Text_Line(doc, " ");
-  qdl::Write_Data(doc,
-                  " Außendruckbeiwerte nach %s:   e = %.2f m,   q(h) = %.2f kN/m²,   úR = tan(Ó) A "
-                  "c╬\\pe,10╬r q(h)\n",
-                  tab, res.e, res.q_h);
-  qdl::Write_Text_Line(doc, "Es werden nur ungünstig wirkende c╬\\pe,10╬r-Werte berücksichtigt");
-  qdl::Write_Text_Line(doc, "1 1 -1 -1 0n");
-  qdl::Write_Text_Line(doc,
-                       "Bereich    l       b       A      c╬\\pe,10╬r      úR     h╬\\0╬r        "
-                       "úM╬\\0╬r");
-  qdl::Write_Text_Line(doc, "   -       m       m       m²       -         kN      m        kNm");
+  // Per zone: name, l, b, A, cpe,10, dR, h0, dM.
+  using doc::Align;
+  doc::Table t(doc, {{0, Align::Left, "    %s   "},
+                     {7, Align::Right, "%.2f"},
+                     {8, Align::Right, " %.2f"},
+                     {9, Align::Right, " %.3f"},
+                     {8, Align::Right, " %.2f"},
+                     {10, Align::Right, " %.2f"},
+                     {8, Align::Right, " %.2f"},
+                     {10, Align::Right, " %.2f"}});
+  t.Begin({0, 4, 0}, {"╬H╬_Wind auf Dachflächen╬r", " ",
+                      Format_String("Außendruckbeiwerte nach %s:   e = %.2f m,   q(h) = %.2f kN/m²,   úR = tan(Ó) A "
+                                    "c╬\\pe,10╬r q(h)",
+                                    tab, res.e, res.q_h),
+                      "Es werden nur ungünstig wirkende c╬\\pe,10╬r-Werte berücksichtigt"});
+  Wind_Table_Layout(t, true);
+  t.Heading_Line("Bereich    l       b       A      c╬\\pe,10╬r      úR     h╬\\0╬r        úM╬\\0╬r");
+  t.Heading_Line("   -       m       m       m²       -         kN      m        kNm");
   for (const Dach_Zeile& z : res.Zeilen)
-    if (z.Gezeigt)
-      qdl::Write_Data(doc, "    %s   %7.2f %7.2f %8.3f %7.2f %9.2f %7.2f %9.2f\n", z.Name, z.Bereich.l, z.Bereich.b,
-                      z.A, z.Bereich.cpe, z.dR, z.h0, z.dM);
-  qdl::Write_Text_Line(doc, "");
-  qdl::Write_Data(doc, "               ╬NR╬T  Dachfläche╬r  = ▓(úR)   = ╬b%8.2f kN╬r\n", res.R);
-  qdl::Write_Data(doc,
-                  "               ╬NM╬T  0,Dachfläche╬r= ▓(úM╬\\0╬r)  =                   "
-                  "╬b%8.2f kNm╬r\n",
-                  res.M0);
-  qdl::Write_End_Of_Text(doc);
+    if (z.Gezeigt) t.Row({z.Name, z.Bereich.l, z.Bereich.b, z.A, z.Bereich.cpe, z.dR, z.h0, z.dM});
+  Wind_Strip_Sums(t, 15, "Dachfläche", res.R, res.M0);
+  t.End();
 }
 
 }  // namespace kuvo

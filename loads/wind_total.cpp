@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "common/qdl_block.h"
+#include "document/doc_table.h"
 #include "loads/wind_draw.h"
 #include "loads/wind_calc.h"
 
@@ -77,41 +78,36 @@ constexpr auto& Value = Wind_Draw_Value;
 void Print_Gesamtwindkraft(FILE* doc, const Wind_Gesamtkraft_Ergebnis& res, int design_code) {
   if (!doc) return;
   const bool ec = design_code != kCode_DIN;
-  qdl::Write_Keyword(doc, "#SHOWTABLE");
-  qdl::Write_Text_Line(doc, "0 3 1");
-  qdl::Write_Text_Line(doc, "╬H╬_Gesamtwindkraft auf Bauwerk╬r");
-  qdl::Write_Text_Line(doc, " ");
-  if (ec)
-    qdl::Write_Text_Line(doc, "Windkräfte nach EN 1991-1-4 / 7.6 u. 7.13:");
-  else
-    qdl::Write_Text_Line(doc, "Windkräfte nach DIN 1055-4 / 9.1 und 12.4");
-  qdl::Write_Text_Line(doc,
-                       "Bemerkung: Bei dieser Berechnungsmethode bleibt der Einfluss der gewählten "
-                       "Dachform unberücksichtigt");
-  qdl::Write_Text_Line(doc, "0 0 -1 -1 0n");
-  qdl::Write_Data(doc, "  d/b     = %10.2f\n", res.d_b);
-  if (ec) {
-    qdl::Write_Data(doc, "  c╬Tf,0╬r    = %10.2f            nach EN 1991-1-4 / 7.6 (Bild 7.23)\n", res.cf0);
-    qdl::Write_Data(doc, "  ┼       = %10.2f            nach EN 1991-1-4 (Tab. 7.16)\n", res.lambda);
-    qdl::Write_Data(doc, "  ©╬T ┼╬r     = %10.2f            nach EN 1991-1-4 / 12.13 (Bild 7.36)\n", res.psi);
-    qdl::Write_Data(doc, "  Ë       = %10.2f m          hu + 0.6 (h-hu)\n", res.ze);
-    qdl::Write_Data(doc, "  q(h)    = %10.2f kN/m²\n", res.q);
-  } else {
-    qdl::Write_Data(doc, "  c╬Tf,0╬r    = %10.2f            nach DIN 1055-4 / 12.4 (Bild 15)\n", res.cf0);
-    qdl::Write_Data(doc, "  ┼       = %10.2f            nach DIN 1055-4 (Tafel 16)\n", res.lambda);
-    qdl::Write_Data(doc, "  ©╬T ┼╬r     = %10.2f            nach DIN 1055-4 / 12.13 (Bild 26)\n", res.psi);
-    qdl::Write_Data(doc, "  Ë       = %10.2f m          nach DIN 1055-4 / 12.4 (3): hu + 0.6 (h-hu)\n", res.ze);
-    qdl::Write_Data(doc, "  q(Ë)    = %10.2f kN/m²\n", res.q);
-  }
-  qdl::Write_Data(doc, "  A╬Tref╬r    = %10.2f m²\n", res.A_ref);
-  qdl::Write_End_Of_Text(doc);
+  // Per line the value's name, the value and what follows it (unit, source).
+  struct Value_Line {
+    const char* name;
+    double value;
+    const char* ec;
+    const char* din;
+  };
+  const Value_Line lines[] = {
+      {"d/b     ", res.d_b, "", ""},
+      {"c╬Tf,0╬r    ", res.cf0, "            nach EN 1991-1-4 / 7.6 (Bild 7.23)",
+       "            nach DIN 1055-4 / 12.4 (Bild 15)"},
+      {"┼       ", res.lambda, "            nach EN 1991-1-4 (Tab. 7.16)", "            nach DIN 1055-4 (Tafel 16)"},
+      {"©╬T ┼╬r     ", res.psi, "            nach EN 1991-1-4 / 12.13 (Bild 7.36)",
+       "            nach DIN 1055-4 / 12.13 (Bild 26)"},
+      {"Ë       ", res.ze, " m          hu + 0.6 (h-hu)", " m          nach DIN 1055-4 / 12.4 (3): hu + 0.6 (h-hu)"},
+      {ec ? "q(h)    " : "q(Ë)    ", res.q, " kN/m²", " kN/m²"},
+      {"A╬Tref╬r    ", res.A_ref, " m²", " m²"},
+  };
+  using doc::Align;
+  doc::Table t(doc, {{0, Align::Left, "  %s= "}, {10, Align::Right, "%.2f"}, {0, Align::Left, "%s"}});
+  t.Begin({0, 3, 1}, {"╬H╬_Gesamtwindkraft auf Bauwerk╬r", " ",
+                      ec ? "Windkräfte nach EN 1991-1-4 / 7.6 u. 7.13:" : "Windkräfte nach DIN 1055-4 / 9.1 und 12.4",
+                      "Bemerkung: Bei dieser Berechnungsmethode bleibt der Einfluss der gewählten "
+                      "Dachform unberücksichtigt"});
+  Wind_Table_Layout(t, false);
+  for (const Value_Line& l : lines) t.Row({l.name, l.value, ec ? l.ec : l.din});
+  t.End();
 
   // Summary drawing 15 × 1.5 from the origin (0.01, 0.35).
-  qdl::Write_Keyword(doc, "#SHOWGRAFIC");
-  qdl::Write_Raw(doc, "0 0 0\n");
-  qdl::Write_Raw(doc, "0 0 0\n");
-  qdl::Write_List_End(doc);
-  qdl::Write_Data(doc, "0 %.2f %.2f 0\n", 15.0, 1.5);
+  Wind_Draw_Begin(doc, 15.0, 1.5);
   const double x0 = 0.01, y0 = 0.35, xe = x0 + 5.0;
   Text(doc, x0, y0, "Summe");
   Text(doc, x0 + 0.02, y0, "Summe");
@@ -150,7 +146,7 @@ void Print_Gesamtwindkraft(FILE* doc, const Wind_Gesamtkraft_Ergebnis& res, int 
   Text(doc, xe + 3.5, y, "=");
   Value(doc, xe + 5.5, y, res.M, true);
   Text(doc, xe + 5.7, y, "kNm");
-  qdl::Write_Text_Line(doc, "-1");
+  Wind_Draw_End(doc);
 }
 
 }  // namespace kuvo

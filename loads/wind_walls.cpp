@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "common/qdl_block.h"
+#include "common/ttool.h"
+#include "document/doc_table.h"
 #include "loads/wind_calc.h"
+#include "loads/wind_draw.h"
 
 namespace kuvo {
 
@@ -200,66 +202,43 @@ Wind_Waende_Ergebnis Calc_Wind_Waende_Werte(const Wind_Gebaeude& g, const Wind_D
 
 void Print_Wind_Waende(FILE* doc, const Wind_Waende_Ergebnis& res, int design_code) {
   if (!doc || !res.Tabelle_ok) return;
-  if (design_code != kCode_DIN) {
-    qdl::Write_Keyword(doc, "#SHOWTABLE");
-    qdl::Write_Text_Line(doc, "0 5 2");
-    qdl::Write_Text_Line(doc, "╬H╬_Wind auf vertikale Wände╬r");
-    qdl::Write_Text_Line(doc, " ");
-    qdl::Write_Text_Line(doc, "Außendruckbeiwerte nach EC1-1-4 Tab 7.1:");
-    qdl::Write_Data(doc, " Druck (Bereich D):  c╬\\pe,10(D)╬r = %+.2f;   q╬\\D╬r = c╬\\pe,10(D)╬r q(Ë)\n", res.cD);
-    qdl::Write_Data(doc, " Sog (Bereich E):      c╬\\pe,10(E)╬r = %+.2f;   q╬\\E╬r = c╬\\pe,10(E)╬r q(h)\n", res.cE);
-    qdl::Write_Text_Line(doc, " ");
-    qdl::Write_Text_Line(doc, "Ë läuft von OK-Gelände nach oben;   úR = 0.5 (bu+bo) úh (q╬\\D╬r-q╬\\E╬r)");
-    qdl::Write_Text_Line(doc, "1 1 -1 -1 0n");
-    qdl::Write_Text_Line(doc,
-                         " von Ëu  bis Ëo    úh      bu      bo     q(Ë)    q╬\\D╬r     q╬\\E╬r       úR"
-                         "      Ëm       úM╬\\0╬r");
-    qdl::Write_Text_Line(doc,
-                         "   m       m        m       m       m     kN/m²  kN/m²  kN/m²     kN      m"
-                         "        kNm");
+  const bool ec = design_code != kCode_DIN;
+  // Per strip: heights, widths, (DIN: cf,) q(z), (EC: qD, qE,) dR, zm, dM.
+  using doc::Align;
+  std::vector<doc::Column> cols = {{7, Align::Right, "%.2f"},  {8, Align::Right, " %.2f"},
+                                   {8, Align::Right, " %.2f"}, {9, Align::Right, "  %.2f"},
+                                   {8, Align::Right, " %.2f"}, {7, Align::Right, " %.2f"},
+                                   {7, Align::Right, " %.2f"}, {10, Align::Right, " %.2f"},
+                                   {8, Align::Right, " %.2f"}, {10, Align::Right, " %.2f"}};
+  if (ec) cols.insert(cols.begin() + 7, {7, Align::Right, " %.2f"});
+  doc::Table t(doc, std::move(cols));
+  if (ec) {
+    t.Begin({0, 5, 2},
+            {"╬H╬_Wind auf vertikale Wände╬r", " ", "Außendruckbeiwerte nach EC1-1-4 Tab 7.1:",
+             Format_String("Druck (Bereich D):  c╬\\pe,10(D)╬r = %+.2f;   q╬\\D╬r = c╬\\pe,10(D)╬r q(Ë)", res.cD),
+             Format_String("Sog (Bereich E):      c╬\\pe,10(E)╬r = %+.2f;   q╬\\E╬r = c╬\\pe,10(E)╬r q(h)", res.cE),
+             " ", "Ë läuft von OK-Gelände nach oben;   úR = 0.5 (bu+bo) úh (q╬\\D╬r-q╬\\E╬r)"});
+    Wind_Table_Layout(t, true);
+    t.Heading_Line(" von Ëu  bis Ëo    úh      bu      bo     q(Ë)    q╬\\D╬r     q╬\\E╬r       úR      Ëm       úM╬\\0╬r");
+    t.Heading_Line("   m       m        m       m       m     kN/m²  kN/m²  kN/m²     kN      m        kNm");
     for (const Wind_Streifen_Zeile& z : res.Zeilen)
-      qdl::Write_Data(doc, "%7.2f %7.2f %7.2f  %7.2f %7.2f %6.2f %6.2f %6.2f %9.2f %7.2f %9.2f\n", z.s.zu, z.s.zo,
-                      z.s.dh, z.s.bu, z.s.bo, z.s.q, z.qD, z.qE, z.dR, z.s.zm, z.dM);
-    qdl::Write_Text_Line(doc, "");
-    qdl::Write_Data(doc,
-                    "                                         ╬NR╬T  Wände╬r  = ▓(úR)   = "
-                    "╬b%8.2f kN╬r\n",
-                    res.R);
-    qdl::Write_Data(doc,
-                    "                                         ╬NM╬T  0,Wände╬r= ▓(úM╬\\0╬r)  =     "
-                    "              ╬b%8.2f kNm╬r\n",
-                    res.M0);
-    qdl::Write_End_Of_Text(doc);
-    return;
+      t.Row({z.s.zu, z.s.zo, z.s.dh, z.s.bu, z.s.bo, z.s.q, z.qD, z.qE, z.dR, z.s.zm, z.dM});
+    Wind_Strip_Sums(t, 41, "Wände", res.R, res.M0);
+  } else {
+    t.Begin({0, 4, 2},
+            {"╬H╬_Wind auf vertikale Wände╬r", " ", "Außendruckbeiwerte nach DIN 1055-4 Tab 3:",
+             Format_String("Druck (Bereich D): c╬\\pe,10╬r(D) = %+.2f;   Sog (Bereich E): c╬\\pe,10╬r(E) = "
+                           "%+.2f;   c╬\\f╬r = c╬\\pe,10╬r(D) - c╬\\pe,10╬r(E) = %.2f",
+                           res.cD, res.cE, res.cf),
+             " ", "Ë läuft von OK-Gelände nach oben;   úR = 0.5 (bu+bo) úh q(Ë) c╬\\f╬r"});
+    Wind_Table_Layout(t, true);
+    t.Heading_Line(" von Ëu  bis Ëo    úh      bu      bo      cf    q(Ë)      úR      Ëm       úM╬\\0╬r");
+    t.Heading_Line("   m       m        m       m       m      -     kN/m²     kN      m        kNm");
+    for (const Wind_Streifen_Zeile& z : res.Zeilen)
+      t.Row({z.s.zu, z.s.zo, z.s.dh, z.s.bu, z.s.bo, z.s.cf, z.s.q, z.dR, z.s.zm, z.dM});
+    Wind_Strip_Sums(t, 34, "Wände", res.R, res.M0);
   }
-  qdl::Write_Keyword(doc, "#SHOWTABLE");
-  qdl::Write_Text_Line(doc, "0 4 2");
-  qdl::Write_Text_Line(doc, "╬H╬_Wind auf vertikale Wände╬r");
-  qdl::Write_Text_Line(doc, " ");
-  qdl::Write_Text_Line(doc, "Außendruckbeiwerte nach DIN 1055-4 Tab 3:");
-  qdl::Write_Data(doc,
-                  " Druck (Bereich D): c╬\\pe,10╬r(D) = %+.2f;   Sog (Bereich E): c╬\\pe,10╬r(E) = "
-                  "%+.2f;   c╬\\f╬r = c╬\\pe,10╬r(D) - c╬\\pe,10╬r(E) = %.2f\n",
-                  res.cD, res.cE, res.cf);
-  qdl::Write_Text_Line(doc, " ");
-  qdl::Write_Text_Line(doc, "Ë läuft von OK-Gelände nach oben;   úR = 0.5 (bu+bo) úh q(Ë) c╬\\f╬r");
-  qdl::Write_Text_Line(doc, "1 1 -1 -1 0n");
-  qdl::Write_Text_Line(doc,
-                       " von Ëu  bis Ëo    úh      bu      bo      cf    q(Ë)      úR      Ëm       "
-                       "úM╬\\0╬r");
-  qdl::Write_Text_Line(doc,
-                       "   m       m        m       m       m      -     kN/m²     kN      m        "
-                       "kNm");
-  for (const Wind_Streifen_Zeile& z : res.Zeilen)
-    qdl::Write_Data(doc, "%7.2f %7.2f %7.2f  %7.2f %7.2f %6.2f %6.2f %9.2f %7.2f %9.2f\n", z.s.zu, z.s.zo, z.s.dh,
-                    z.s.bu, z.s.bo, z.s.cf, z.s.q, z.dR, z.s.zm, z.dM);
-  qdl::Write_Text_Line(doc, "");
-  qdl::Write_Data(doc, "                                  ╬NR╬T  Wände╬r  = ▓(úR)   = ╬b%8.2f kN╬r\n", res.R);
-  qdl::Write_Data(doc,
-                  "                                  ╬NM╬T  0,Wände╬r= ▓(úM╬\\0╬r)  =               "
-                  "    ╬b%8.2f kNm╬r\n",
-                  res.M0);
-  qdl::Write_End_Of_Text(doc);
+  t.End();
 }
 
 }  // namespace kuvo
