@@ -135,6 +135,7 @@ TEST_F(EQ_Chapter, RefusedOscillatorEndsAfterTheGraphics) {
   EXPECT_NE(t.find("idealisiertes Schwingungssystem"), std::string::npos);
   EXPECT_NE(t.find("Aktuell ist M=0."), std::string::npos);
   EXPECT_EQ(t.find("Ausmitten"), std::string::npos);
+  Compare_Golden(t, "refused.qdl");
 }
 
 }  // namespace
