@@ -100,14 +100,15 @@ int Table::Headings() {
 }
 
 std::string Table::Row_Text(std::initializer_list<Cell> values) const {
-  std::vector<std::string> texts;
+  std::string line;
   std::size_t c = 0;
   for (const auto& v : values) {
     if (c >= columns_.size()) break;
-    texts.push_back(v.Format(columns_[c].format));
+    const Column& col = columns_[c];
+    line += col.before + Pad(v.Format(col.format), col.width, col.align, rows_by_bytes_) + col.after;
     ++c;
   }
-  return Cells_Line(columns_, texts, rows_by_bytes_);
+  return line;
 }
 
 int Table::Row(std::initializer_list<Cell> values) {

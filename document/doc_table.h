@@ -32,6 +32,10 @@ struct Column {
   const char* format = "%d";
   const char* heading = "";     // text of the heading line
   const char* unit = "";        // text of the unit line
+  // Markup around the padded cell of a row ("╬H" ... "╬r"): it takes no
+  // place in the row, so the value keeps its width and the next cell its place.
+  const char* before = "";
+  const char* after = "";
 };
 
 // One value of a row: an integer, a number or a text, converted by the

@@ -2,10 +2,15 @@
 // spectra with the site and class data, the idealised single-mass
 // oscillator, its values per direction, the period warning and the
 // eccentricities for torsion.
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "common/qdl_block.h"
+#include "common/ttool.h"
+#include "document/doc_table.h"
 #include "loads/eq_auto.h"
 #include "loads/eq_site.h"
 #include "loads/eq_spektrum.h"
@@ -15,6 +20,12 @@
 namespace kuvo {
 
 namespace {
+
+// A graphic block with an empty and a heading title line, 17.5 cm wide.
+void Begin_Grafic(FILE* f, const std::string& heading, double height) {
+  const int counts[3] = {0, 2, 0};
+  qdl::Begin_Grafic_Block(f, counts, {"", heading}, nullptr, {}, -1, Format_String("0 %f %f 0", 17.5, height));
+}
 
 // One spectrum graph of the document (direction 1 x, 2 y) in the window
 // x0..x1 (T axis at y0, ordinate up to y1), cm.
@@ -132,8 +143,7 @@ void Print_Left_Block_DIN(FILE* f) {
 
 void Print_Schwingungssystem(FILE* f, const EQ_Schwinger_Eingabe& in, const EQ_Schwinger_Werte& w,
                              int design_code) {
-  qdl::Write_Data(f, "#SHOWGRAFIC\n0 2 0\n \n ╬Hidealisiertes Schwingungssystem╬r\n0 0 0\n-1\n");
-  qdl::Write_Data(f, "0 %f %f 0\n", 17.5, 4.0);
+  Begin_Grafic(f, "╬Hidealisiertes Schwingungssystem╬r", 4.0);
   qdl::Write_Data(f, "27 0 1.5 %%FONT%%\\Earthquake.ocm\n");
   qdl::Write_Data(f, "7 4\n2 2.8 1.30 «Einmassenschwinger»\n2 2.815 1.30 «Einmassenschwinger»\n");
   qdl::Write_Data(f,
@@ -176,40 +186,66 @@ void Print_Schwingungssystem(FILE* f, const EQ_Schwinger_Eingabe& in, const EQ_S
   qdl::Write_Data(f, " -1\n");
 }
 
+// The head of a table whose heading lines carry markup and so stand as
+// written: title lines, layout (heading lines, unit line, rules), the rule
+// positions and the two heading lines.
+void Table_Head(doc::Table& t, std::array<int, 3> counts, const std::vector<std::string>& titles,
+                std::array<int, 3> layout, const char* rules, const std::string& heading, const std::string& units) {
+  t.Begin(counts, titles);
+  t.Layout(layout[0], layout[1], layout[2]);
+  t.Rules(rules, false);
+  t.Heading_Line(heading);
+  t.Heading_Line(units);
+}
+
 void Print_Schwinger_Tabelle(FILE* f, const EQ_Schwinger_Werte& w) {
-  qdl::Write_Data(f, "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 1\n9.5\n");
-  qdl::Write_Data(f,
-                  " Richtung        ░╬\\S╬r          EI         K          ð        T╬\\1╬r       "
-                  "S╬\\d╬r     ┼         F╬\\b╬r         F\n");
-  qdl::Write_Data(f,
-                  "    -            m          MNm2       kN/m       1/s       s       m/s╬/2╬r    -"
-                  "         kN         kN\n");
-  for (int d = 0; d < 2; ++d)
-    qdl::Write_Data(f, "    %c      %11.4g %10.0f %10.0f  %8.2f  %8.4f  %7.4f  %4.2f  %10.2f ╬H%10.2f╬r\n",
-                    d == 0 ? 'X' : 'Y', w.delta[d], w.EI[d], w.K[d], w.omega[d], w.T1[d], w.Sd[d], w.lambda[d], w.Fb[d],
-                    w.F[d]);
-  qdl::Write_Data(f, "#END_OF_TEXT\n");
+  // Per direction: δ, EI, K, ω, T1, Sd, λ, Fb and (bold) F.
+  using doc::Align;
+  doc::Table t(f, {{0, Align::Left, "    %s      "},
+                   {11, Align::Right, "%.4g"},
+                   {11, Align::Right, " %.0f"},
+                   {11, Align::Right, " %.0f"},
+                   {10, Align::Right, "  %.2f"},
+                   {10, Align::Right, "  %.4f"},
+                   {9, Align::Right, "  %.4f"},
+                   {6, Align::Right, "  %.2f"},
+                   {12, Align::Right, "  %.2f"},
+                   {10, Align::Right, "%.2f", "", "", " ╬H", "╬r"}});
+  Table_Head(t, {0, 0, 0}, {}, {1, 1, 1}, "9.5",
+             "Richtung        ░╬\\S╬r          EI         K          ð        T╬\\1╬r       "
+             "S╬\\d╬r     ┼         F╬\\b╬r         F",
+             "   -            m          MNm2       kN/m       1/s       s       m/s╬/2╬r    -"
+             "         kN         kN");
+  for (std::size_t d = 0; d < 2; ++d)
+    t.Row({d == 0 ? "X" : "Y", w.delta[d], w.EI[d], w.K[d], w.omega[d], w.T1[d], w.Sd[d], w.lambda[d], w.Fb[d],
+           w.F[d]});
+  t.End();
 }
 
 void Print_Ausmitten_Tabelle(FILE* f, const EQ_Schwinger_Eingabe& in, const EQ_Schwinger_Werte& w) {
-  qdl::Write_Data(f,
-                  "#SHOWTABLE\n 0 1 1\n ╬HAusmitten zur Berücksichtigung der Torsion╬r\n"
-                  " (alle Angaben in m)\n 0 2 -1 -1 4\n14.0 29.0 44.0 76.0\n");
-  qdl::Write_Data(f,
-                  " tatsächliche     zufällige     zusätzliche    anzusetzende Exzentrizitäten       "
-                  "╬HKoordinaten der╬r\n");
-  qdl::Write_Data(f,
-                  " Exzentrizität  Exzentrizität  Exzentrizität   gemessen vom Schubmittelpunkt     "
-                  "╬HLastangriffspunkte╬r\n");
+  // Per direction: e0, e1, e2, emin, emax and the two points of load (bold),
+  // each after its name with the direction's letter.
+  using doc::Align;
+  doc::Table t(f, {{0, Align::Left, "  e╬\\%s0╬r ="},     {6, Align::Right, "%.2f"},
+                   {0, Align::Left, "    e╬\\%s1╬r ="},   {6, Align::Right, "%.2f"},
+                   {0, Align::Left, "    e╬\\%s2╬r ="},   {6, Align::Right, "%.2f"},
+                   {0, Align::Left, "    e╬\\%smin╬r ="}, {6, Align::Right, "%.2f"},
+                   {0, Align::Left, "  e╬\\%smax╬r ="},   {6, Align::Right, "%.2f"},
+                   {0, Align::Left, "    ╬H%s1 ="},       {6, Align::Right, "%.2f"},
+                   {0, Align::Left, "   %s2 ="},          {6, Align::Right, "%.2f", "", "", "", "╬r"}});
+  Table_Head(t, {0, 1, 1}, {"╬HAusmitten zur Berücksichtigung der Torsion╬r", "(alle Angaben in m)"}, {0, 2, 4},
+             "14.0 29.0 44.0 76.0",
+             "tatsächliche     zufällige     zusätzliche    anzusetzende Exzentrizitäten       "
+             "╬HKoordinaten der╬r",
+             "Exzentrizität  Exzentrizität  Exzentrizität   gemessen vom Schubmittelpunkt     "
+             "╬HLastangriffspunkte╬r");
   const double s[2] = {in.x_s, in.y_s};
-  const char c[2] = {'x', 'y'};
-  for (int d = 0; d < 2; ++d)
-    qdl::Write_Data(f,
-                    "  e╬\\%c0╬r =%6.2f    e╬\\%c1╬r =%6.2f    e╬\\%c2╬r =%6.2f    e╬\\%cmin╬r =%6.2f  "
-                    "e╬\\%cmax╬r =%6.2f    ╬H%c1 =%6.2f   %c2 =%6.2f╬r\n",
-                    c[d], w.e0[d], c[d], w.e1[d], c[d], w.e2[d], c[d], w.emin[d], c[d], w.emax[d], c[d],
-                    s[d] + w.emax[d], c[d], s[d] + w.emin[d]);
-  qdl::Write_Data(f, "#END_OF_TEXT\n");
+  for (std::size_t d = 0; d < 2; ++d) {
+    const char* c = d == 0 ? "x" : "y";
+    t.Row({c, w.e0[d], c, w.e1[d], c, w.e2[d], c, w.emin[d], c, w.emax[d], c, s[d] + w.emax[d], c,
+           s[d] + w.emin[d]});
+  }
+  t.End();
 }
 
 }  // namespace
@@ -226,20 +262,15 @@ void Print_Bemessungsspektrum(FILE* f) {
   // The short form belongs to the Eurocode site check ("Meldung in
   // Druckliste aufnehmen"); under DIN the full chapter is written.
   const bool kurz = code == 1 && e.EQ_Modus == 2 && e.EQ_nicht_erforderlich == 2;
-  qdl::Write_Data(f, "#SHOWGRAFIC\n");
   if (kurz) {
-    qdl::Write_Data(f, "0 0 0\n0 0 0\n-1\n");
-    qdl::Write_Data(f, "0 %f %f 0\n", 17.5, 2.9);
+    qdl::Begin_Grafic_Block(f, nullptr, {}, nullptr, {}, -1, Format_String("0 %f %f 0", 17.5, 2.9));
     Print_Left_Block_EC8(f, true);
     return;
   }
-  qdl::Write_Data(f, "0 2 0\n \n");
-  if (code == 1)
-    qdl::Write_Data(f, " ╬HBemessungsspektrum╬r nach EC8 unter Berücksichtigung von  DIN EN 1998-1/NA:2021-07\n");
-  else
-    qdl::Write_Data(f, " ╬HBemessungsspektrum╬r\n");
-  qdl::Write_Data(f, "0 0 0\n-1\n");
-  qdl::Write_Data(f, "0 %f %f 0\n", 17.5, 4.0);
+  Begin_Grafic(f,
+               code == 1 ? "╬HBemessungsspektrum╬r nach EC8 unter Berücksichtigung von  DIN EN 1998-1/NA:2021-07"
+                         : "╬HBemessungsspektrum╬r",
+               4.0);
   if (code == 1)
     Print_Left_Block_EC8(f, false);
   else
@@ -258,24 +289,24 @@ void Print_Bemessungsspektrum(FILE* f) {
   Print_Schwingungssystem(f, in, w, code);
   if (w.fehler != EQF_OK) {
     // The reason instead of the values.
-    qdl::Write_Data(f, "#SHOWTABLE\n 1 1 0\n");
+    doc::Table t(f, {});
+    t.Begin({1, 1, 0}, {});
     for (const char* line : EQ_Fehler_Text(w.fehler))
-      if (line[0] != 0) qdl::Write_Text_Line(f, line);
-    qdl::Write_Data(f, " 0 0 0 0 0\n");
+      if (line[0] != 0) t.Text(line);
+    t.End_Titles_Only();
     return;
   }
   Print_Schwinger_Tabelle(f, w);
   const double TC4 = 4.0 * Get_EQ_Spektrum().T_C;
   if (w.T1[0] > TC4 || w.T1[1] > TC4) {
-    qdl::Write_Data(f, "#SHOWTABLE\n 1 2 0\n Warnung:\n");
-    qdl::Write_Data(f,
-                    " In mindestens einer Richtung ist die Periode T╬\\1╬r > 4T╬\\C╬r = %.3fs. Die "
-                    "Anwendung des vereinfachten\n",
-                    TC4);
-    qdl::Write_Data(f,
-                    " Antwortspektrenverfahren ist in diesem Falle nach DIN 4149:2005-04 6.2.2.1 (13) "
-                    "nicht erlaubt!\n");
-    qdl::Write_Data(f, " 0 0 0 0 0\n");
+    doc::Table t(f, {});
+    t.Begin({1, 2, 0}, {"Warnung:",
+                        Format_String("In mindestens einer Richtung ist die Periode T╬\\1╬r > 4T╬\\C╬r = %.3fs. Die "
+                                      "Anwendung des vereinfachten",
+                                      TC4),
+                        "Antwortspektrenverfahren ist in diesem Falle nach DIN 4149:2005-04 6.2.2.1 (13) "
+                        "nicht erlaubt!"});
+    t.End_Titles_Only();
   }
   Print_Ausmitten_Tabelle(f, in, w);
 }

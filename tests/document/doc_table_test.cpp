@@ -80,6 +80,17 @@ TEST(DocTable, RowsByCharacters) {
   std::fclose(f);
 }
 
+// Markup around a cell takes no place: "%10.2f" of 39.3 is six blanks and
+// "39.30"; the bold codes stand outside those ten places.
+TEST(DocTable, MarkupAroundACell) {
+  FILE* f = std::tmpfile();
+  ASSERT_NE(f, nullptr);
+  Table t(f, {{4, Align::Left, "%s"}, {10, Align::Right, "%.2f", "", "", "╬H", "╬r"}, {3, Align::Right, "%d"}});
+  EXPECT_EQ(t.Row({"X", 39.3, 7}), 0);
+  EXPECT_EQ(Read_All(f), "X   ╬H     39.30╬r  7\n");
+  std::fclose(f);
+}
+
 TEST(DocTable, NullFileFails) {
   Table t(nullptr, {{5, Align::Right, "%d", "Nr", ""}});
   EXPECT_EQ(t.Begin({0, 0, 0}, {}), -1);
