@@ -288,6 +288,28 @@ TEST_F(Kapitel, ActiveOpeningsInTableAndPicture) {
   EXPECT_EQ(doc.find("vertikale Lasten"), std::string::npos);
 }
 
+// An opening on the top edge states x0, b and h; y0 is the edge ("-").
+TEST_F(Kapitel, TopEdgeOpeningRow) {
+  Set_Print_Switch(44, 0);
+  Set_Print_Switch(45, 0);
+  Wall(1, 0, 0, 10, 0);
+  Sync_Current_Lastschema();
+  Fehlflaeche* f = New_Fehlflaeche();
+  f->Form = FF_RAND_OBEN;
+  f->Aktiv = 1;
+  f->x0 = 1;
+  f->b = 3;
+  f->h = 2;
+  Set_Deckenplatte_from_Working();
+  ASSERT_EQ(Check_Fehlflaechen(), 0);
+  const std::string doc = Print();
+  EXPECT_NE(doc.find("     -                        m       m       m       m\n"
+                     " Rechteck am Rand oben       1.00     -      3.00    2.00\n"
+                     "#END_OF_TEXT\n"),
+            std::string::npos)
+      << doc;
+}
+
 TEST_F(Kapitel, OpeningPictureFollowsTheSlabEdgeChangedSinceTheCheck) {
   // Shape 9 on the right edge (b 1.5, y0 1, h 2) of the slab 10 × 8 m with
   // "oben" 0.25, checked; then "rechts" becomes 1 m, so the right edge moves
