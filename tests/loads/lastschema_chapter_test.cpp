@@ -310,6 +310,29 @@ TEST_F(Kapitel, TopEdgeOpeningRow) {
       << doc;
 }
 
+// A direct scheme lists its walls (qa, qe) and its columns (V) as typed.
+TEST_F(Kapitel, DirectSchemeWithAColumn) {
+  Skin(10.0, 10.0, 0.0, 0.0);
+  Wall(1, 0, 0, 10, 0);
+  Column(2, 5, 5);
+  Create_Lastschema("direkt");
+  Select_Lastschema(0);
+  Lastschema_Working().Direkt = 1;
+  Refresh_Lastschema_DirectData();
+  for (Lastschema_Direktwert& d : *Lastschema_Working().Direktwerte) {
+    ASSERT_NE(d.Obj, nullptr);
+    d.qa = d.Obj->Eigenschaften.Stuetze != 0 ? 4.0 : 1.5;
+    d.qe = d.Obj->Eigenschaften.Stuetze != 0 ? 0.0 : 2.5;
+  }
+  const std::string doc = Print();
+  EXPECT_NE(doc.find(" 1 1 -1 -1 1\n7\n  Wand      qa       qe\n    -      kN/m     kN/m\n"
+                     "    1      1.50     2.50\n#END_OF_TEXT\n"
+                     "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 1\n8\n Stütze     V\n   -        kN\n"
+                     "    2      4.00\n#END_OF_TEXT\n"),
+            std::string::npos)
+      << doc;
+}
+
 TEST_F(Kapitel, OpeningPictureFollowsTheSlabEdgeChangedSinceTheCheck) {
   // Shape 9 on the right edge (b 1.5, y0 1, h 2) of the slab 10 × 8 m with
   // "oben" 0.25, checked; then "rechts" becomes 1 m, so the right edge moves
