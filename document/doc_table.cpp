@@ -76,6 +76,16 @@ int Table::Rules(const std::string& positions, bool lead) {
   return lead ? qdl::Write_Text_Line(doc_, positions) : qdl::Write_Raw(doc_, positions + "\n");
 }
 
+int Table::Begin_With_Heading_Lines(std::array<int, 3> counts, const std::vector<std::string>& titles,
+                                    std::array<int, 3> layout, const std::string& rules, bool rules_lead,
+                                    const std::vector<std::string>& headings) {
+  int rc = Begin(counts, titles);
+  rc |= Layout(layout[0], layout[1], layout[2]);
+  rc |= Rules(rules, rules_lead);
+  for (const std::string& h : headings) rc |= Heading_Line(h);
+  return rc == 0 ? 0 : -1;
+}
+
 int Table::Headings() {
   std::vector<std::string> heads, units;
   bool any_head = false, any_unit = false;

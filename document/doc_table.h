@@ -115,6 +115,13 @@ class Table {
   int Headings();
   // A heading line of its own (a group line over the columns).
   int Heading_Line(const std::string& line) { return Text(line); }
+  // The whole head of a table whose heading lines are written as given
+  // (they carry markup or spacing of their own): Begin, the layout line
+  // {heading lines, unit line, rules}, the rule positions (Rules) and the
+  // heading lines, each as Heading_Line.
+  int Begin_With_Heading_Lines(std::array<int, 3> counts, const std::vector<std::string>& titles,
+                               std::array<int, 3> layout, const std::string& rules, bool rules_lead,
+                               const std::vector<std::string>& headings);
   // One data row: the values in column order (no leading blank unless
   // Text_Rows was chosen).
   int Row(std::initializer_list<Cell> values);

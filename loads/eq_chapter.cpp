@@ -2,7 +2,6 @@
 // spectra with the site and class data, the idealised single-mass
 // oscillator, its values per direction, the period warning and the
 // eccentricities for torsion.
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -186,18 +185,6 @@ void Print_Schwingungssystem(FILE* f, const EQ_Schwinger_Eingabe& in, const EQ_S
   qdl::Write_Data(f, " -1\n");
 }
 
-// The head of a table whose heading lines carry markup and so stand as
-// written: title lines, layout (heading lines, unit line, rules), the rule
-// positions and the two heading lines.
-void Table_Head(doc::Table& t, std::array<int, 3> counts, const std::vector<std::string>& titles,
-                std::array<int, 3> layout, const char* rules, const std::string& heading, const std::string& units) {
-  t.Begin(counts, titles);
-  t.Layout(layout[0], layout[1], layout[2]);
-  t.Rules(rules, false);
-  t.Heading_Line(heading);
-  t.Heading_Line(units);
-}
-
 void Print_Schwinger_Tabelle(FILE* f, const EQ_Schwinger_Werte& w) {
   // Per direction: δ, EI, K, ω, T1, Sd, λ, Fb and (bold) F.
   using doc::Align;
@@ -211,11 +198,11 @@ void Print_Schwinger_Tabelle(FILE* f, const EQ_Schwinger_Werte& w) {
                    {6, Align::Right, "  %.2f"},
                    {12, Align::Right, "  %.2f"},
                    {10, Align::Right, "%.2f", "", "", " ╬H", "╬r"}});
-  Table_Head(t, {0, 0, 0}, {}, {1, 1, 1}, "9.5",
-             "Richtung        ░╬\\S╬r          EI         K          ð        T╬\\1╬r       "
-             "S╬\\d╬r     ┼         F╬\\b╬r         F",
-             "   -            m          MNm2       kN/m       1/s       s       m/s╬/2╬r    -"
-             "         kN         kN");
+  t.Begin_With_Heading_Lines({0, 0, 0}, {}, {1, 1, 1}, "9.5", false,
+                             {"Richtung        ░╬\\S╬r          EI         K          ð        T╬\\1╬r       "
+                              "S╬\\d╬r     ┼         F╬\\b╬r         F",
+                              "   -            m          MNm2       kN/m       1/s       s       m/s╬/2╬r    -"
+                              "         kN         kN"});
   for (std::size_t d = 0; d < 2; ++d)
     t.Row({d == 0 ? "X" : "Y", w.delta[d], w.EI[d], w.K[d], w.omega[d], w.T1[d], w.Sd[d], w.lambda[d], w.Fb[d],
            w.F[d]});
@@ -233,12 +220,12 @@ void Print_Ausmitten_Tabelle(FILE* f, const EQ_Schwinger_Eingabe& in, const EQ_S
                    {0, Align::Left, "  e╬\\%smax╬r ="},   {6, Align::Right, "%.2f"},
                    {0, Align::Left, "    ╬H%s1 ="},       {6, Align::Right, "%.2f"},
                    {0, Align::Left, "   %s2 ="},          {6, Align::Right, "%.2f", "", "", "", "╬r"}});
-  Table_Head(t, {0, 1, 1}, {"╬HAusmitten zur Berücksichtigung der Torsion╬r", "(alle Angaben in m)"}, {0, 2, 4},
-             "14.0 29.0 44.0 76.0",
-             "tatsächliche     zufällige     zusätzliche    anzusetzende Exzentrizitäten       "
-             "╬HKoordinaten der╬r",
-             "Exzentrizität  Exzentrizität  Exzentrizität   gemessen vom Schubmittelpunkt     "
-             "╬HLastangriffspunkte╬r");
+  t.Begin_With_Heading_Lines({0, 1, 1}, {"╬HAusmitten zur Berücksichtigung der Torsion╬r", "(alle Angaben in m)"},
+                              {0, 2, 4}, "14.0 29.0 44.0 76.0", false,
+                              {"tatsächliche     zufällige     zusätzliche    anzusetzende Exzentrizitäten       "
+                               "╬HKoordinaten der╬r",
+                               "Exzentrizität  Exzentrizität  Exzentrizität   gemessen vom Schubmittelpunkt     "
+                               "╬HLastangriffspunkte╬r"});
   const double s[2] = {in.x_s, in.y_s};
   for (std::size_t d = 0; d < 2; ++d) {
     const char* c = d == 0 ? "x" : "y";

@@ -156,11 +156,11 @@ void Print_Wind_Reduktionsfaktoren(FILE* doc, const Wind_Gebaeude& g, const Wind
                      {9, Align::Right, "%.2f"},
                      {10, Align::Right, " %.2f"},
                      {9, Align::Right, "%.2f"}});
-  t.Begin({0, 0, 0}, {});
-  t.Layout(1, 1, 3);
-  t.Rules("9.5 40 59");  // the column stops as printed
-  t.Heading_Line("Wind von    h/d   c╬\\pe╬r(D)  c╬\\pe╬r(E)  f╬\\red╬r        R       R╬\\red╬r       M       M╬\\red╬r");
-  t.Heading_Line("     -       -      -       -        -        kN       kN       kNm      kNm");
+  // The column stops as printed.
+  t.Begin_With_Heading_Lines(
+      {0, 0, 0}, {}, {1, 1, 3}, "9.5 40 59", true,
+      {"Wind von    h/d   c╬\\pe╬r(D)  c╬\\pe╬r(E)  f╬\\red╬r        R       R╬\\red╬r       M       M╬\\red╬r",
+       "     -       -      -       -        -        kN       kN       kNm      kNm"});
   static const char* const kDirection[4] = {"links", "rechts", "vorne", "hinten"};
   for (int k = 0; k < 4; ++k) {
     const Wind_Redfaktor_Zeile z = Calc_Wind_Redfaktor_Zeile(g, T, k < 2 ? 1 : 2);

@@ -91,6 +91,17 @@ TEST(DocTable, MarkupAroundACell) {
   std::fclose(f);
 }
 
+// A head whose heading lines stand as given: the block keyword, title
+// counts and lines, layout, rules without the leading blank, the lines.
+TEST(DocTable, HeadWithHeadingLinesAsGiven) {
+  FILE* f = std::tmpfile();
+  ASSERT_NE(f, nullptr);
+  Table t(f, {{5, Align::Right, "%d"}});
+  EXPECT_EQ(t.Begin_With_Heading_Lines({0, 1, 0}, {"Titel"}, {1, 1, 1}, "7", false, {" Wand", "   -"}), 0);
+  EXPECT_EQ(Read_All(f), "#SHOWTABLE\n 0 1 0\n Titel\n 1 1 -1 -1 1\n7\n  Wand\n    -\n");
+  std::fclose(f);
+}
+
 TEST(DocTable, NullFileFails) {
   Table t(nullptr, {{5, Align::Right, "%d", "Nr", ""}});
   EXPECT_EQ(t.Begin({0, 0, 0}, {}), -1);
