@@ -5,8 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "common/qdl_block.h"
+#include "common/ttool.h"
+#include "document/doc_table.h"
 #include "loads/lastschema.h"
 #include "document/document.h"
 #include "model/objekt.h"
@@ -35,53 +39,53 @@ void Line(double x1, double y1, double x2, double y2) {
   qdl::Write_Data(g_doc, " 1 %f %f %f %f\n", PX(x1), PY(y1), PX(x2), PY(y2));
 }
 
+// The first columns of the wall tables: number and the ordinates qa, qe
+// ("%5d %9.2f%9.2f").
+std::vector<doc::Column> Wall_Columns() {
+  return {{5, doc::Align::Right, "%d"}, {10, doc::Align::Right, " %.2f"}, {9, doc::Align::Right, "%.2f"}};
+}
+
 // The share p of the bending-stiff model for the vertical loads, per cent.
 double Slab_Share_Percent() { return Basics().Platten_Steifigkeit[1]; }
 
 void Print_Introduction(FILE* doc) {
   const double p = Slab_Share_Percent();
-  qdl::Write_Data(doc, "#SHOWTABLE\n");
-  qdl::Write_Data(doc, " 0 0 9\n");
-  qdl::Write_Data(doc,
-                  " Die nachfolgenden Festlegungen dienen dazu, vertikale Flächenlasten aus Eigengewicht bzw. "
-                  "Verkehr automatisch auf die Wandscheiben zu verteilen.\n");
-  qdl::Write_Data(doc,
-                  " Hierzu sind Lastschemata definiert. Jedem Lastschema sind Randabstände und Aussparungen "
-                  "zugeordnet. Sie dienen dazu, die genaue Struktur der\n");
-  qdl::Write_Data(doc,
-                  " belastenden Platte zu erfassen. Auf das zur Anwendung kommende Lastschema wird bei der "
-                  "Beschreibung der Lastfälle verwiesen.\n");
-  qdl::Write_Data(doc, " \n");
-  qdl::Write_Data(doc,
-                  " Während beim Modell \"biegesteife Platte\" die Steifigkeiten der Wandscheiben maßgeblich für "
-                  "die Verteilung der Lasten sind, wird beim Modell\n");
-  qdl::Write_Data(doc,
-                  " \"biegeschlaffe Platte\" die Größe der Lasteinflussfläche entscheidend, die der einzelnen "
-                  "Wandscheibe (Stütze) zugeordneten ist. Beide Modelle\n");
-  qdl::Write_Data(doc, " stellen einen Gleichgewichtszustand dar und werden gewichtet angesetzt.\n");
-  qdl::Write_Data(doc, " \n");
-  qdl::Write_Data(doc,
-                  " Aktuelle Festlegung:  %.0f %% Modell \"biegesteife Platte\",  %.0f %% Modell \"biegeschlaffe "
-                  "Platte\"  (siehe auch Seite 1: Gebäudemodell).\n",
-                  p, 100.0 - p);
-  qdl::Write_Data(doc, " 0 0 0 0 0\n");
+  doc::Table t(doc, {});
+  t.Begin({0, 0, 9},
+          {"Die nachfolgenden Festlegungen dienen dazu, vertikale Flächenlasten aus Eigengewicht bzw. "
+           "Verkehr automatisch auf die Wandscheiben zu verteilen.",
+           "Hierzu sind Lastschemata definiert. Jedem Lastschema sind Randabstände und Aussparungen "
+           "zugeordnet. Sie dienen dazu, die genaue Struktur der",
+           "belastenden Platte zu erfassen. Auf das zur Anwendung kommende Lastschema wird bei der "
+           "Beschreibung der Lastfälle verwiesen.",
+           "",
+           "Während beim Modell \"biegesteife Platte\" die Steifigkeiten der Wandscheiben maßgeblich für "
+           "die Verteilung der Lasten sind, wird beim Modell",
+           "\"biegeschlaffe Platte\" die Größe der Lasteinflussfläche entscheidend, die der einzelnen "
+           "Wandscheibe (Stütze) zugeordneten ist. Beide Modelle",
+           "stellen einen Gleichgewichtszustand dar und werden gewichtet angesetzt.",
+           "",
+           Format_String("Aktuelle Festlegung:  %.0f %% Modell \"biegesteife Platte\",  %.0f %% Modell \"biegeschlaffe "
+                         "Platte\"  (siehe auch Seite 1: Gebäudemodell).",
+                         p, 100.0 - p)});
+  t.End_Titles_Only();
 }
 
 void Print_Randabstaende(const char* name) {
   const Lastschema_Arbeitskopie& w = Lastschema_Working();
-  qdl::Write_Data(g_doc, "#SHOWTABLE\n");
-  qdl::Write_Data(g_doc, " 1 2 2\n");
-  qdl::Write_Data(g_doc, " Lastschema: %s\n", name);
-  qdl::Write_Data(g_doc, " \n");
-  qdl::Write_Data(g_doc, " ╬H╬_Randabstände╬r\n");
-  qdl::Write_Data(g_doc, " \n");
-  qdl::Write_Data(g_doc, " positive Werte verschieben den Plattenrand gemessen von der Außenhaut nach innen.\n");
-  qdl::Write_Data(g_doc, " 1 1 -1 -1 3\n");
-  qdl::Write_Data(g_doc, "10 19 28\n");
-  qdl::Write_Data(g_doc, "    links   rechts    oben     unten\n");
-  qdl::Write_Data(g_doc, "      m       m        m         m\n");
-  qdl::Write_Data(g_doc, " %8.3f %8.3f %8.3f %8.3f\n", w.Rand_links, w.Rand_rechts, w.Rand_oben, w.Rand_unten);
-  qdl::Write_Data(g_doc, "#END_OF_TEXT\n");
+  // The four edge distances, "%8.3f" each after a blank.
+  using doc::Align;
+  doc::Table t(g_doc, {{9, Align::Right, " %.3f"},
+                       {9, Align::Right, " %.3f"},
+                       {9, Align::Right, " %.3f"},
+                       {9, Align::Right, " %.3f"}});
+  t.Begin_With_Heading_Lines({1, 2, 2},
+                             {std::string("Lastschema: ") + name, "", "╬H╬_Randabstände╬r", "",
+                              "positive Werte verschieben den Plattenrand gemessen von der Außenhaut nach innen."},
+                             {1, 1, 3}, "10 19 28", false,
+                             {"   links   rechts    oben     unten", "     m       m        m         m"});
+  t.Row({w.Rand_links, w.Rand_rechts, w.Rand_oben, w.Rand_unten});
+  t.End();
 }
 
 // Extent of the pictures: the outer skin widened by negative edge
@@ -120,12 +124,9 @@ void Print_Lasteinfluss_Picture() {
   g_t.OX = Wp / 2.0 + 0.05;
   g_t.OY = Hp / 2.0 + 0.05;
 
-  qdl::Write_Data(g_doc, "#SHOWGRAFIC\n");
-  qdl::Write_Data(g_doc, "0 1 0\n");
-  qdl::Write_Data(g_doc, " ╬H╬_Lasteinflussflächen╬r\n");
-  qdl::Write_Data(g_doc, "0 0 0\n");
-  qdl::Write_Data(g_doc, "-1\n");
-  qdl::Write_Data(g_doc, "0 %f %f 0\n", Wp + 0.5, Hp + 0.5);
+  const int title_counts[3] = {0, 1, 0};
+  qdl::Begin_Grafic_Block(g_doc, title_counts, {"╬H╬_Lasteinflussflächen╬r"}, nullptr, {}, -1,
+                          Format_String("0 %f %f 0", Wp + 0.5, Hp + 0.5));
 
   // The slab.
   Set_Deckenplatte_from_Working();
@@ -197,37 +198,26 @@ void Print_Lasteinfluss_Picture() {
       qdl::Write_Data(g_doc, " 2 %f %f«%d»\n", PX(o->xa) + 0.15, PY(o->ya) + 0.25, o->Nummer);
     }
   }
-  qdl::Write_Data(g_doc, "-1\n");
+  qdl::End_Grafic_Block(g_doc);
 }
 
 void Print_Direct_Block(const char* name) {
   Apply_Lastschema_DirectData();
   const std::vector<Objekt*> view = Get_Sorted_Objects();
-  qdl::Write_Data(g_doc, "#SHOWTABLE\n");
-  qdl::Write_Data(g_doc, " 1 2 0\n");
-  qdl::Write_Data(g_doc, " Lastschema: %s\n", name);
-  qdl::Write_Data(g_doc, " \n");
-  qdl::Write_Data(g_doc,
-                  " Beim diesem Lastschema wurden die Lastordinaten infolge einer Deckenbelastung von 1 kN/m² direkt "
-                  "vorgegeben.\n");
-  qdl::Write_Data(g_doc, " 1 1 -1 -1 1\n");
-  qdl::Write_Data(g_doc, "7\n");
-  qdl::Write_Data(g_doc, "  Wand      qa       qe\n");
-  qdl::Write_Data(g_doc, "    -      kN/m     kN/m\n");
-  for (const Objekt* o : view) {
-    if (o->Eigenschaften.Stuetze == 0) qdl::Write_Data(g_doc, "%5d %9.2f%9.2f\n", o->Nummer, o->qa, o->qe);
-  }
-  qdl::Write_Data(g_doc, "#END_OF_TEXT\n");
-  qdl::Write_Data(g_doc, "#SHOWTABLE\n");
-  qdl::Write_Data(g_doc, " 0 0 0\n");
-  qdl::Write_Data(g_doc, " 1 1 -1 -1 1\n");
-  qdl::Write_Data(g_doc, "8\n");
-  qdl::Write_Data(g_doc, " Stütze     V\n");
-  qdl::Write_Data(g_doc, "   -        kN\n");
-  for (const Objekt* o : view) {
-    if (o->Eigenschaften.Stuetze != 0) qdl::Write_Data(g_doc, "%5d %9.2f\n", o->Nummer, o->qa);
-  }
-  qdl::Write_Data(g_doc, "#END_OF_TEXT\n");
+  doc::Table walls(g_doc, Wall_Columns());
+  walls.Begin_With_Heading_Lines(
+      {1, 2, 0},
+      {std::string("Lastschema: ") + name, "",
+       "Beim diesem Lastschema wurden die Lastordinaten infolge einer Deckenbelastung von 1 kN/m² direkt vorgegeben."},
+      {1, 1, 1}, "7", false, {" Wand      qa       qe", "   -      kN/m     kN/m"});
+  for (const Objekt* o : view)
+    if (o->Eigenschaften.Stuetze == 0) walls.Row({o->Nummer, o->qa, o->qe});
+  walls.End();
+  doc::Table columns(g_doc, {{5, doc::Align::Right, "%d"}, {10, doc::Align::Right, " %.2f"}});
+  columns.Begin_With_Heading_Lines({0, 0, 0}, {}, {1, 1, 1}, "8", false, {"Stütze     V", "  -        kN"});
+  for (const Objekt* o : view)
+    if (o->Eigenschaften.Stuetze != 0) columns.Row({o->Nummer, o->qa});
+  columns.End();
 }
 
 // Ordinate of the rigid slab: response row `row` of the object to the six
@@ -244,13 +234,18 @@ void Set_Lastschema_Reference_Point_Fct(Reference_Point_Fct fct) { g_reference =
 
 void Print_Fehlflaechen_Table() {
   if (g_doc == nullptr) return;
-  qdl::Write_Data(g_doc, "#SHOWTABLE\n");
-  qdl::Write_Data(g_doc, " 0 1 0\n");
-  qdl::Write_Data(g_doc, " ╬H╬_Aussparungen╬r\n");
-  qdl::Write_Data(g_doc, " 1 1 -1 -1 1\n");
-  qdl::Write_Data(g_doc, "25\n");
-  qdl::Write_Data(g_doc, "  Typ                         x0      y0      b       h\n");
-  qdl::Write_Data(g_doc, "     -                        m       m       m       m\n");
+  // Name, x0, y0, b, h; what a shape does not state is "-".
+  using doc::Align;
+  doc::Table t(g_doc, {{0, Align::Left, " %s"},
+                       {9, Align::Right, " %s"},
+                       {8, Align::Right, "%s"},
+                       {8, Align::Right, "%s"},
+                       {8, Align::Right, "%s"}});
+  t.Begin_With_Heading_Lines({0, 1, 0}, {"╬H╬_Aussparungen╬r"}, {1, 1, 1}, "25", false,
+                             {" Typ                         x0      y0      b       h",
+                              "    -                        m       m       m       m"});
+  const std::string none = "-  ";
+  auto v = [](double x) { return Format_String("%.2f", x); };
   for (const Fehlflaeche* f = Lastschema_Working().Erste_Fehlflaeche; f != nullptr; f = f->next) {
     if (f->Aktiv == 0) continue;
     const char* name = Get_Fehlflaeche_Name(f->Form);
@@ -264,24 +259,17 @@ void Print_Fehlflaechen_Table() {
       case FF_RECHTECK_UNTEN_RECHTS:
       case FF_RECHTECK_UNTEN_LINKS:
         // Corner shapes keep their width in x0 and their depth in y0.
-        qdl::Write_Data(g_doc, " %s      -       -  %8.2f%8.2f\n", name, f->x0, f->y0);
+        t.Row({name, none, none, v(f->x0), v(f->y0)});
         break;
       case FF_RAND_OBEN:
-      case FF_RAND_UNTEN:
-        qdl::Write_Data(g_doc, " %s %8.2f     -  %8.2f%8.2f\n", name, f->x0, f->b, f->h);
-        break;
+      case FF_RAND_UNTEN: t.Row({name, v(f->x0), none, v(f->b), v(f->h)}); break;
       case FF_RAND_RECHTS:
-      case FF_RAND_LINKS:
-        qdl::Write_Data(g_doc, " %s      -  %8.2f%8.2f%8.2f\n", name, f->y0, f->b, f->h);
-        break;
-      case FF_INNEN:
-        qdl::Write_Data(g_doc, " %s %8.2f%8.2f%8.2f%8.2f\n", name, f->x0, f->y0, f->b, f->h);
-        break;
-      default:
-        break;
+      case FF_RAND_LINKS: t.Row({name, none, v(f->y0), v(f->b), v(f->h)}); break;
+      case FF_INNEN: t.Row({name, v(f->x0), v(f->y0), v(f->b), v(f->h)}); break;
+      default: break;
     }
   }
-  qdl::Write_Data(g_doc, "#END_OF_TEXT\n");
+  t.End();
 }
 
 void Write_Fehlflaechen_Graphic() {
@@ -318,12 +306,8 @@ void Print_Vertical_Unit_Loads() {
   // about the reference point of the slab system.
   const double v[6] = {0.0, 0.0, A, (ys - yc) * A, -(xs - xc) * A, 0.0};
 
-  qdl::Write_Data(g_doc, "#SHOWGRAFIC\n");
-  qdl::Write_Data(g_doc, "0 1 0\n");
-  qdl::Write_Data(g_doc, "  ╬H╬_vertikale Lasten╬r\n");
-  qdl::Write_Data(g_doc, "0 0 0\n");
-  qdl::Write_Data(g_doc, "-2\n");
-  qdl::Write_Data(g_doc, "0 1317 506 0\n");
+  const int title_counts[3] = {0, 1, 0};
+  qdl::Begin_Grafic_Block(g_doc, title_counts, {" ╬H╬_vertikale Lasten╬r"}, nullptr, {}, -2, "0 1317 506 0");
   qdl::Write_Data(g_doc, "27 0 0 %%FONT%%\\Vbiegesteif.ocm\n");
   qdl::Write_Data(g_doc, "7 3\n");
   qdl::Write_Data(g_doc, "2 625  44 «%.2f m²»\n", A);
@@ -333,22 +317,28 @@ void Print_Vertical_Unit_Loads() {
   qdl::Write_Data(g_doc, "2 625 272 «%.2f m»\n", yc);
   qdl::Write_Data(g_doc, "2 237 496 «%.2f»\n", 1.0 - p);
   qdl::Write_Data(g_doc, "2 544 496 «%.2f»\n", p);
-  qdl::Write_Data(g_doc, "-1\n");
+  qdl::End_Grafic_Block(g_doc);
 
   const std::vector<Objekt*> view = Get_Sorted_Objects();
   double wall_total = 0.0;
-  qdl::Write_Data(g_doc, "#SHOWTABLE\n");
-  qdl::Write_Data(g_doc, " 0 1 2\n");
-  qdl::Write_Data(g_doc, "  ╬H╬_vertikale Lasten der Wandscheiben╬r\n");
-  qdl::Write_Data(g_doc, " \n");
-  qdl::Write_Data(g_doc,
-                  " für eine konstante Flächenlast von 1 kN/m² ergibt sich folgende Verteilung auf die "
-                  "Wandscheiben\n");
-  qdl::Write_Data(g_doc, " 2 1 -1 -1 4\n");
-  qdl::Write_Data(g_doc, " 6 24 43 62\n");
-  qdl::Write_Data(g_doc, "            biegeweich         biegesteif         gewichtet\n");
-  qdl::Write_Data(g_doc, "  Wand      qa       qe        qa       qe        qa       qe       qm      qm l\n");
-  qdl::Write_Data(g_doc, "    -      kN/m     kN/m      kN/m     kN/m      kN/m     kN/m     kN/m     kN\n");
+  // Per wall: soft qa, qe; rigid qa, qe; weighted qa, qe (bold); qm, qm·l.
+  using doc::Align;
+  std::vector<doc::Column> wall_cols = Wall_Columns();
+  wall_cols.insert(wall_cols.end(), {{10, Align::Right, " %.2f"},
+                                     {9, Align::Right, "%.2f"},
+                                     {9, Align::Right, "%.2f", "", "", " ╬H"},
+                                     {9, Align::Right, "%.2f", "", "", "", "╬r"},
+                                     {10, Align::Right, " %.2f"},
+                                     {9, Align::Right, "%.2f"}});
+  doc::Table walls(g_doc, std::move(wall_cols));
+  walls.Begin_With_Heading_Lines(
+      {0, 1, 2},
+      {" ╬H╬_vertikale Lasten der Wandscheiben╬r", "",
+       "für eine konstante Flächenlast von 1 kN/m² ergibt sich folgende Verteilung auf die Wandscheiben"},
+      {2, 1, 4}, "6 24 43 62", true,
+      {"           biegeweich         biegesteif         gewichtet",
+       " Wand      qa       qe        qa       qe        qa       qe       qm      qm l",
+       "   -      kN/m     kN/m      kN/m     kN/m      kN/m     kN/m     kN/m     kN"});
   for (const Objekt* o : view) {
     if (o->Eigenschaften.Stuetze != 0) continue;
     const double qa_s = Rigid_Ordinate(o, 1, v), qe_s = Rigid_Ordinate(o, 2, v);
@@ -356,38 +346,32 @@ void Print_Vertical_Unit_Loads() {
     const double qe_w = p * qe_s + (1.0 - p) * o->qe;
     const double qm = (qa_w + qe_w) / 2.0;
     wall_total += qm * o->Laenge;
-    qdl::Write_Data(g_doc, "%5d %9.2f%9.2f", o->Nummer, o->qa, o->qe);
-    qdl::Write_Data(g_doc, " %9.2f%9.2f", qa_s, qe_s);
-    qdl::Write_Data(g_doc, " ╬H%9.2f%9.2f╬r", qa_w, qe_w);
-    qdl::Write_Data(g_doc, " %9.2f%9.2f\n", qm, qm * o->Laenge);
+    walls.Row({o->Nummer, o->qa, o->qe, qa_s, qe_s, qa_w, qe_w, qm, qm * o->Laenge});
   }
-  qdl::Write_Data(g_doc, " ╬{╬L}                                                                Summe =%9.2f kN\n",
-                  wall_total);
-  qdl::Write_Data(g_doc, "#END_OF_TEXT\n");
+  walls.Text(std::string(qdl::kRowRule) + std::string(64, ' ') + Format_String("Summe =%9.2f kN", wall_total));
+  walls.End();
 
   const bool columns = std::any_of(view.begin(), view.end(), [](const Objekt* o) { return o->Eigenschaften.Stuetze != 0; });
   if (!columns) return;
   double column_total = 0.0;
-  qdl::Write_Data(g_doc, "#SHOWTABLE\n");
-  qdl::Write_Data(g_doc, " 0 1 0\n");
-  qdl::Write_Data(g_doc, "  ╬H╬_vertikale Lasten der Stützen╬r\n");
-  qdl::Write_Data(g_doc, " 2 1 -1 -1 3\n");
-  qdl::Write_Data(g_doc, " 6 18 30\n");
-  qdl::Write_Data(g_doc, "        biegeweich  biegesteif  gewichtet\n");
-  qdl::Write_Data(g_doc, "  Stütze      V           V           V\n");
-  qdl::Write_Data(g_doc, "    -         kN          kN          kN\n");
+  // Per column: soft, rigid and (bold) weighted V.
+  doc::Table t(g_doc, {{5, Align::Right, "%d"},
+                       {12, Align::Right, " %.2f"},
+                       {12, Align::Right, " %.2f"},
+                       {11, Align::Right, "%.2f", "", "", " ╬H", "╬r"}});
+  t.Begin_With_Heading_Lines({0, 1, 0}, {" ╬H╬_vertikale Lasten der Stützen╬r"}, {2, 1, 3}, "6 18 30", true,
+                             {"       biegeweich  biegesteif  gewichtet", " Stütze      V           V           V",
+                              "   -         kN          kN          kN"});
   for (const Objekt* o : view) {
     if (o->Eigenschaften.Stuetze == 0) continue;
     const double V_s = Rigid_Ordinate(o, 1, v);
     const double V_w = p * V_s + (1.0 - p) * o->qa;
     column_total += V_w;
-    qdl::Write_Data(g_doc, "%5d %11.2f", o->Nummer, o->qa);
-    qdl::Write_Data(g_doc, " %11.2f", V_s);
-    qdl::Write_Data(g_doc, " ╬H%11.2f╬r\n", V_w);
+    t.Row({o->Nummer, o->qa, V_s, V_w});
   }
-  qdl::Write_Data(g_doc, " ╬{╬L}                        Summe  %9.2f kN\n", column_total);
-  qdl::Write_Data(g_doc, "\n                        Gesamt  %9.2f kN\n", wall_total + column_total);
-  qdl::Write_Data(g_doc, "#END_OF_TEXT\n");
+  t.Text(std::string(qdl::kRowRule) + std::string(24, ' ') + Format_String("Summe  %9.2f kN", column_total));
+  t.Row_Line(Format_String("\n                        Gesamt  %9.2f kN", wall_total + column_total));
+  t.End();
 }
 
 void Print_PlateShemes(FILE* doc) {
