@@ -28,7 +28,7 @@ constexpr int DS_WANDLASTEN = 50;
 constexpr int DS_STUETZENLASTEN = 51;
 constexpr int DS_RESULTIERENDE = 52;
 
-// A line of the document with its line feed.
+// A drawing record of the stripe graphic with its line feed.
 void Line(FILE* doc, const char* text) {
   qdl::Write_Raw(doc, text);
   std::fputc('\n', doc);
@@ -90,43 +90,43 @@ void Print_Structure(FILE* doc) {
   Print_Chapter_Heading(doc, "Einwirkungen und Lastfälle", 1);
   Print_Chapter_UserComment(doc, 7);
   Print_Chapter_Heading(doc, "Beschreibung der Belastungsstruktur", 2);
-  Line(doc, "#STRIPEGRAFIC");
-  Line(doc, "0 0 3");
-  Line(doc, " ");
-  Line(doc, " Auf der linken Seite sind die Beziehungen der Einwirkungen und Lastfälle zueinander in einer "
-            "Baumstruktur dargestellt. Auf der");
-  Line(doc, " rechten Seite sind die überlagerungsspezifischen Eigenschaften den links stehenden Objekten "
-            "zugeordnet angegeben.");
-  Line(doc, "0 0 0");
-  Line(doc, "-2");
-  Line(doc, "0 2000 0 85");
-  Line(doc, "7 4");
+  const int title_counts[3] = {0, 0, 3};
+  qdl::Begin_Stripe_Grafic(doc, title_counts,
+                           {"",
+                            "Auf der linken Seite sind die Beziehungen der Einwirkungen und Lastfälle zueinander in "
+                            "einer Baumstruktur dargestellt. Auf der",
+                            "rechten Seite sind die überlagerungsspezifischen Eigenschaften den links stehenden "
+                            "Objekten zugeordnet angegeben."},
+                           nullptr, {}, -2, "0 2000 0 85");
+  // The legend, then per action a stripe and per load case one below it:
+  // symbol, number and name, and at the right its kind or superposition.
+  qdl::Grafic_Record(doc, 7, {4});
   Line(doc, " 2 0 46 «verwendete Symbole:»");
-  Line(doc, "27 440 89 %FONT%\\EINWIRKUNG.OCM");
+  qdl::Grafic_Picture(doc, 440, 89, "%FONT%\\EINWIRKUNG.OCM");
   Line(doc, " 2 530 46 «Einwirkung»");
-  Line(doc, "27 800 85 %FONT%\\LOADCASE.OCM");
+  qdl::Grafic_Picture(doc, 800, 85, "%FONT%\\LOADCASE.OCM");
   Line(doc, " 2 890 46 «Lastfall»");
   Line(doc, " 1 0 15 2000 15");
-  Line(doc, "0");
+  qdl::End_Stripe(doc);
   for (Einwirkung* e = ls.head; e != nullptr; e = e->next) {
-    Line(doc, "65 260");
-    Line(doc, "27 0 59 %FONT%\\EINWIRKUNG.OCM");
-    Line(doc, "7 4");
+    qdl::Begin_Stripe(doc, 65, 260);
+    qdl::Grafic_Picture(doc, 0, 59, "%FONT%\\EINWIRKUNG.OCM");
+    qdl::Grafic_Record(doc, 7, {4});
     Linef(doc, " 2 90 16 «%d: %s»", e->number, e->name.c_str());
     Linef(doc, " 2 92 16 «%d: %s»", e->number, e->name.c_str());
     Linef(doc, " 2 900 16 «%s»", Kind_Text(*e));
     Linef(doc, " 2 902 16 «%s»", Kind_Text(*e));
-    Line(doc, "0");
+    qdl::End_Stripe(doc);
     for (Lastfall* l = e->first_lastfall; l != nullptr; l = l->next) {
-      Line(doc, "58 58");
-      Line(doc, "27 45 53 %FONT%\\LOADCASE.OCM");
-      Line(doc, "7 4");
+      qdl::Begin_Stripe(doc, 58, 58);
+      qdl::Grafic_Picture(doc, 45, 53, "%FONT%\\LOADCASE.OCM");
+      qdl::Grafic_Record(doc, 7, {4});
       Linef(doc, " 2 135 16 «%d: %s»", l->number, l->name.c_str());
       if (e->superposition <= 0)
         Line(doc, " 2 900 16 «additiv»");
       else if (e->superposition == 1)
         Line(doc, " 2 900 16 «alternativ»");
-      Line(doc, "0");
+      qdl::End_Stripe(doc);
     }
   }
 }
