@@ -11,6 +11,7 @@
 #include "document/doc_table.h"
 #include "loads/wind_calc.h"
 #include "loads/wind_chapter.h"
+#include "loads/wind_draw.h"
 #include "document/document.h"
 #include "document/printprops.h"
 
@@ -29,7 +30,7 @@ double Total_Height(const Wind_Gebaeude& g) {
 }
 
 void Print_Basisdaten_Standard(FILE* doc, const Wind_Daten& w, double q0) {
-  qdl::Begin_Grafic_Block(doc, nullptr, {}, nullptr, {}, -1, Format_String("0 %.2f %.2f 0", 12.0, 4.5));
+  Wind_Draw_Begin(doc, 12.0, 4.5);
   qdl::Write_Data(doc, " 7 4\n");
   const double xl = 0.1, xv = 3.9;
   double y = 0.3;
@@ -55,7 +56,7 @@ void Print_Basisdaten_Standard(FILE* doc, const Wind_Daten& w, double q0) {
   qdl::Write_Data(doc, " 2 %f %f «q(0) = %.2f kN/m²»\n", 9.0, y, q0);
   y += 0.5;
   qdl::Write_Data(doc, " 2 %f %f «q(h) = %.2f kN/m²»\n", 9.0, y, w.q_h);
-  qdl::Write_Data(doc, " -1\n");
+  Wind_Draw_End(doc);
 }
 
 // Support points sorted by height, equal heights separated by 0.01 m.
@@ -86,7 +87,7 @@ void Print_Basisdaten_Benutzerdefiniert(FILE* doc, const Wind_Daten& w) {
 
   qdl::Set_Margins(doc, 257, 8.5);
   qdl::Set_YPos(doc, 1024, "1");
-  qdl::Begin_Grafic_Block(doc, nullptr, {}, nullptr, {}, -1, Format_String("0 %.2f %.2f 0", 6.0, 4.5));
+  Wind_Draw_Begin(doc, 6.0, 4.5);
   double zs[3];
   Sorted_Support_Points(w, zs);
   const double z_lo = zs[0], z_hi = zs[2];
@@ -127,7 +128,7 @@ void Print_Basisdaten_Benutzerdefiniert(FILE* doc, const Wind_Daten& w) {
   qdl::Write_Data(doc, " 18 3 %f %f %f %f %f %f\n", 5.3, 4.4, 5.15, 4.35, 5.15, 4.45);
   qdl::Write_Data(doc, " 2 %f %f «z»\n", 0.3, 0.4);
   qdl::Write_Data(doc, " 2 %f %f «q(z)»\n", 5.2, 4.3);
-  qdl::Write_Data(doc, " -1\n");
+  Wind_Draw_End(doc);
   qdl::Set_Margins(doc, 257, 0.0);
   qdl::Set_YPos(doc, 4, "0");
 }
@@ -329,7 +330,7 @@ void Print_Wind_Ausmitten_Lastfaelle(FILE* doc, const Wind_Gebaeude& g, const Wi
     qdl::Write_Data(doc, "2 %f %f «M = %.2f kNm»\n", p.Mx, p.My, M);
   }
   qdl::Write_Data(doc, "2 %f %f «alle Maße in m»\n", x2 + 1, y2 + 2);
-  qdl::Write_Data(doc, " -1\n");
+  Wind_Draw_End(doc);
 }
 
 // ---------------------------------------------------------------------------

@@ -18,9 +18,9 @@ void Wind_Draw_Index(FILE* doc, double x, double y, const char* text);
 // (bold) and underlined twice.
 void Wind_Draw_Value(FILE* doc, double x, double y, double v, bool strong);
 
-// "#SHOWGRAFIC" of an equation drawing without titles, width × height in cm.
+// The head of a drawing of the chapter without titles, width × height in cm.
 int Wind_Draw_Begin(FILE* doc, double width, double height);
-// The end of an equation drawing (" -1").
+// The end of a drawing of the chapter (" -1").
 int Wind_Draw_End(FILE* doc);
 
 // The layout line of the wind tables as they write it (" 1 1 -1 -1 0n"

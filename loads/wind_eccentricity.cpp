@@ -7,6 +7,7 @@
 
 #include "common/qdl_block.h"
 #include "document/doc_table.h"
+#include "loads/wind_draw.h"
 #include "loads/wind_calc.h"
 
 namespace kuvo {
@@ -135,7 +136,7 @@ void Print_Wind_Ausmitten_Grafik(FILE* doc, const Wind_Gebaeude& g, const Wind_T
   // that of the wind along x (k_x · Ly), as on the eccentricity page.
   qdl::Write_Data(doc, " 2 620 138 « ê ex = %.2f m,  ey = %.2f m»\n", k_y * g.Gebaeudelaenge_x,
                   k_x * g.Gebaeudelaenge_y);
-  qdl::Write_Text_Line(doc, "-1");
+  Wind_Draw_End(doc);
 }
 
 void Print_Wind_Reduktionsfaktoren(FILE* doc, const Wind_Gebaeude& g, const Wind_Daten& w,
@@ -144,7 +145,7 @@ void Print_Wind_Reduktionsfaktoren(FILE* doc, const Wind_Gebaeude& g, const Wind
   if (!doc || !T) return;
   qdl::Begin_Grafic_Block(doc, nullptr, {}, nullptr, {}, -2, "0 1837 364 0");
   qdl::Write_Data(doc, " 27 0 0 %%FONT%%\\ECWindRedFac0.ocm\n");
-  qdl::Write_Text_Line(doc, "-1");
+  Wind_Draw_End(doc);
   // Per direction: h/d, cpe(D), cpe(E), f_red, R, f_red R, M, f_red M.
   using doc::Align;
   doc::Table t(doc, {{11, Align::Left, " %s"},
