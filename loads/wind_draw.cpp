@@ -23,6 +23,15 @@ void Wind_Draw_Value(FILE* doc, double x, double y, double v, bool strong) {
   }
 }
 
+void Wind_Draw_Equation(FILE* doc, double y, double x_label, const char* label, double xe,
+                        std::initializer_list<Wind_Draw_Piece> pieces, double x_value, double value,
+                        const char* unit, bool strong) {
+  Wind_Draw_Text(doc, x_label, y, label);
+  for (const Wind_Draw_Piece& p : pieces) (p.index ? Wind_Draw_Index : Wind_Draw_Text)(doc, xe + p.dx, y, p.text);
+  Wind_Draw_Value(doc, x_value, y, value, strong);
+  Wind_Draw_Text(doc, x_value + 0.2, y, unit);
+}
+
 int Wind_Draw_Begin(FILE* doc, double width, double height) {
   return qdl::Begin_Grafic_Block(doc, nullptr, {}, nullptr, {}, -1, Format_String("0 %.2f %.2f 0", width, height));
 }

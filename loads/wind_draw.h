@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 
 #include "document/doc_table.h"
@@ -17,6 +18,20 @@ void Wind_Draw_Index(FILE* doc, double x, double y, const char* text);
 // A value "%.2f" right-aligned at (x, y); a strong value is written twice
 // (bold) and underlined twice.
 void Wind_Draw_Value(FILE* doc, double x, double y, double v, bool strong);
+
+// One piece of an equation: a text, or an index (small and a little lower),
+// `dx` to the right of where the equation begins.
+struct Wind_Draw_Piece {
+  double dx;
+  const char* text;
+  bool index = false;
+};
+// One equation line at height y: its label at x_label, its pieces from xe
+// on, its value right-aligned at x_value (strong: bold, underlined twice)
+// and the unit 0.2 after it.
+void Wind_Draw_Equation(FILE* doc, double y, double x_label, const char* label, double xe,
+                        std::initializer_list<Wind_Draw_Piece> pieces, double x_value, double value,
+                        const char* unit, bool strong);
 
 // The head of a drawing of the chapter without titles, width × height in cm.
 int Wind_Draw_Begin(FILE* doc, double width, double height);

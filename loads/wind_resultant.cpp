@@ -213,88 +213,47 @@ void Print_Fehler(FILE* doc, const std::vector<std::string>& lines) {
   t.End();
 }
 
-constexpr auto& Text = Wind_Draw_Text;
-constexpr auto& Index = Wind_Draw_Index;
-void Value(FILE* doc, double x, double y, double v, const char* unit, bool strong) {
-  Wind_Draw_Value(doc, x, y, v, strong);
-  Text(doc, x + 0.2, y, unit);
-}
-
 // The five equations of the sum of walls and roof (integration).
 void Print_Summe(FILE* doc, const Wind_Richtung_Ergebnis& r) {
   Wind_Draw_Begin(doc, 15.0, 2.5);
-  const double xl = 1.91, xe = 6.91;
+  const double xl = 1.91, xe = 6.91, xv = xe + 7.0;
   double y = 0.35;
-  Text(doc, 0.01, y, "Summe");
+  Wind_Draw_Text(doc, 0.01, y, "Summe");
   qdl::Write_Data(doc, " 1 %f %f %f %f\n", 0.01, y + 0.1, 1.0, y + 0.1);
-
-  Text(doc, xl, y, "resultierende Horizontalkraft:");
-  Text(doc, xe, y, "R");
-  Index(doc, xe + 0.15, y, "Gesamt");
-  Text(doc, xe + 0.9, y, "= R");
-  Index(doc, xe + 1.25, y, "Wände");
-  Text(doc, xe + 2.0, y, "+ R");
-  Index(doc, xe + 2.35, y, "Dachfläche");
-  Text(doc, xe + 3.5, y, "=");
-  Value(doc, xe + 7.0, y, r.R_Gesamt, "kN", true);
-
+  Wind_Draw_Equation(doc, y, xl, "resultierende Horizontalkraft:", xe,
+                     {{0, "R"}, {0.15, "Gesamt", true}, {0.9, "= R"}, {1.25, "Wände", true}, {2.0, "+ R"},
+                      {2.35, "Dachfläche", true}, {3.5, "="}},
+                     xv, r.R_Gesamt, "kN", true);
   y += 0.5;
-  Text(doc, xl, y, "resultierendes Moment:");
-  Text(doc, xe, y, "M");
-  Index(doc, xe + 0.15, y, "0,Gesamt");
-  Text(doc, xe + 0.9, y, "= M");
-  Index(doc, xe + 1.25, y, "0,Wände");
-  Text(doc, xe + 2.0, y, "+ M");
-  Index(doc, xe + 2.35, y, "0,Dachfläche");
-  Text(doc, xe + 3.5, y, "=");
-  Value(doc, xe + 7.0, y, r.M0_Gesamt, "kNm", false);
-
+  Wind_Draw_Equation(doc, y, xl, "resultierendes Moment:", xe,
+                     {{0, "M"}, {0.15, "0,Gesamt", true}, {0.9, "= M"}, {1.25, "0,Wände", true}, {2.0, "+ M"},
+                      {2.35, "0,Dachfläche", true}, {3.5, "="}},
+                     xv, r.M0_Gesamt, "kNm", false);
   y += 0.5;
-  Text(doc, xl, y, "wirksame Höhe:");
-  Text(doc, xe, y, "h");
-  Index(doc, xe + 0.12, y, "0");
-  Text(doc, xe + 0.9, y, "= M");
-  Index(doc, xe + 1.25, y, "0,Gesamt");
-  Text(doc, xe + 2.0, y, "/ R");
-  Index(doc, xe + 2.35, y, "Gesamt");
-  Text(doc, xe + 3.5, y, "=");
-  Value(doc, xe + 7.0, y, r.h0, "m", false);
-
+  Wind_Draw_Equation(doc, y, xl, "wirksame Höhe:", xe,
+                     {{0, "h"}, {0.12, "0", true}, {0.9, "= M"}, {1.25, "0,Gesamt", true}, {2.0, "/ R"},
+                      {2.35, "Gesamt", true}, {3.5, "="}},
+                     xv, r.h0, "m", false);
   y += 0.5;
-  Text(doc, xl, y, "Höhe (OK-Wandscheibe):");
-  Text(doc, xe, y, "h");
-  Index(doc, xe + 0.12, y, "W");
-  Text(doc, xe + 3.5, y, "=");
-  Value(doc, xe + 7.0, y, r.h_W, "m", false);
-
+  Wind_Draw_Equation(doc, y, xl, "Höhe (OK-Wandscheibe):", xe, {{0, "h"}, {0.12, "W", true}, {3.5, "="}}, xv, r.h_W,
+                     "m", false);
   y += 0.5;
-  Text(doc, xl, y, "wirksames Moment:");
-  Text(doc, xe, y, "M");
-  Index(doc, xe + 0.15, y, "Gesamt");
-  Text(doc, xe + 0.9, y, "= (h  - h  ) R");
-  Index(doc, xe + 1.22, y, "0");
-  Index(doc, xe + 1.6, y, "W");
-  Index(doc, xe + 2.05, y, "Gesamt");
-  Text(doc, xe + 3.5, y, "=");
-  Value(doc, xe + 7.0, y, r.M_Gesamt, "kNm", true);
+  Wind_Draw_Equation(doc, y, xl, "wirksames Moment:", xe,
+                     {{0, "M"}, {0.15, "Gesamt", true}, {0.9, "= (h  - h  ) R"}, {1.22, "0", true}, {1.6, "W", true},
+                      {2.05, "Gesamt", true}, {3.5, "="}},
+                     xv, r.M_Gesamt, "kNm", true);
   Wind_Draw_End(doc);
 }
 
 void Print_Benutzerdefiniert(FILE* doc, const Wind_Richtung_Ergebnis& r) {
   Wind_Draw_Begin(doc, 12.0, 1.1);
-  const double xl = 1.91, xe = 6.91;
+  const double xl = 1.91, xe = 6.91, xv = xe + 4.0;
   double y = 0.35;
-  Text(doc, xl, y, "resultierende Horizontalkraft:");
-  Text(doc, xe, y, "R");
-  Index(doc, xe + 0.15, y, "Gesamt");
-  Text(doc, xe + 1.2, y, "=");
-  Value(doc, xe + 4.0, y, r.R_Gesamt, "kN", true);
+  Wind_Draw_Equation(doc, y, xl, "resultierende Horizontalkraft:", xe, {{0, "R"}, {0.15, "Gesamt", true}, {1.2, "="}},
+                     xv, r.R_Gesamt, "kN", true);
   y += 0.5;
-  Text(doc, xl, y, "wirksames Moment:");
-  Text(doc, xe, y, "M");
-  Index(doc, xe + 0.15, y, "Gesamt");
-  Text(doc, xe + 1.2, y, "=");
-  Value(doc, xe + 4.0, y, r.M_Gesamt, "kNm", true);
+  Wind_Draw_Equation(doc, y, xl, "wirksames Moment:", xe, {{0, "M"}, {0.15, "Gesamt", true}, {1.2, "="}}, xv,
+                     r.M_Gesamt, "kNm", true);
   Wind_Draw_End(doc);
 }
 

@@ -65,15 +65,6 @@ Wind_Gesamtkraft_Ergebnis Calc_Gesamtwindkraft_Werte(const Wind_Gebaeude& g,
   return res;
 }
 
-namespace {
-
-// One equation row of the summary drawing: label at x0, equation parts from
-// x0 + 5, values written twice and underlined twice when `strong`.
-constexpr auto& Text = Wind_Draw_Text;
-constexpr auto& Index = Wind_Draw_Index;
-constexpr auto& Value = Wind_Draw_Value;
-
-}  // namespace
 
 void Print_Gesamtwindkraft(FILE* doc, const Wind_Gesamtkraft_Ergebnis& res, int design_code) {
   if (!doc) return;
@@ -108,44 +99,26 @@ void Print_Gesamtwindkraft(FILE* doc, const Wind_Gesamtkraft_Ergebnis& res, int 
 
   // Summary drawing 15 × 1.5 from the origin (0.01, 0.35).
   Wind_Draw_Begin(doc, 15.0, 1.5);
-  const double x0 = 0.01, y0 = 0.35, xe = x0 + 5.0;
-  Text(doc, x0, y0, "Summe");
-  Text(doc, x0 + 0.02, y0, "Summe");
+  const double x0 = 0.01, y0 = 0.35, xe = x0 + 5.0, xv = xe + 5.5;
+  Wind_Draw_Text(doc, x0, y0, "Summe");
+  Wind_Draw_Text(doc, x0 + 0.02, y0, "Summe");
   qdl::Write_Data(doc, " 1 %f %f %f %f\n", x0, y0 + 0.1, x0 + 1.0, y0 + 0.1);
   // R_Gesamt = cf,0 ψλ q(z) A_ref
   double y = y0;
-  Text(doc, x0 + 1.9, y, "resultierende Horizontalkraft:");
-  Text(doc, xe, y, "R");
-  Index(doc, xe + 0.15, y, "Gesamt");
-  Text(doc, xe + 1.0, y, "= c");
-  Index(doc, xe + 1.4, y, "f,0");
-  Text(doc, xe + 1.8, y, "©   q(Ð)");
-  Index(doc, xe + 1.92, y, "Ë");
-  Text(doc, xe + 2.9, y, "A");
-  Index(doc, xe + 3.05, y, "ref");
-  Text(doc, xe + 3.5, y, "=");
-  Value(doc, xe + 5.5, y, res.R, true);
-  Text(doc, xe + 5.7, y, "kN");
+  Wind_Draw_Equation(doc, y, x0 + 1.9, "resultierende Horizontalkraft:", xe,
+                     {{0, "R"}, {0.15, "Gesamt", true}, {1.0, "= c"}, {1.4, "f,0", true}, {1.8, "©   q(Ð)"},
+                      {1.92, "Ë", true}, {2.9, "A"}, {3.05, "ref", true}, {3.5, "="}},
+                     xv, res.R, "kN", true);
   // h_W
   y += 0.5;
-  Text(doc, x0 + 1.9, y, "Höhe (OK-Wandscheiben):");
-  Text(doc, xe, y, "h");
-  Index(doc, xe + 0.12, y, "W");
-  Text(doc, xe + 3.5, y, "=");
-  Value(doc, xe + 5.5, y, res.h_W, false);
-  Text(doc, xe + 5.7, y, "m");
+  Wind_Draw_Equation(doc, y, x0 + 1.9, "Höhe (OK-Wandscheiben):", xe, {{0, "h"}, {0.12, "W", true}, {3.5, "="}}, xv,
+                     res.h_W, "m", false);
   // M_Gesamt = (z - h_W) R_Gesamt
   y += 0.5;
-  Text(doc, x0 + 1.9, y, "wirksames Moment:");
-  Text(doc, xe, y, "M");
-  Index(doc, xe + 0.15, y, "Gesamt");
-  Text(doc, xe + 1.0, y, "= ( Ë  - h   )");
-  Index(doc, xe + 1.95, y, "W");
-  Text(doc, xe + 2.6, y, "R");
-  Index(doc, xe + 2.75, y, "Gesamt");
-  Text(doc, xe + 3.5, y, "=");
-  Value(doc, xe + 5.5, y, res.M, true);
-  Text(doc, xe + 5.7, y, "kNm");
+  Wind_Draw_Equation(doc, y, x0 + 1.9, "wirksames Moment:", xe,
+                     {{0, "M"}, {0.15, "Gesamt", true}, {1.0, "= ( Ë  - h   )"}, {1.95, "W", true}, {2.6, "R"},
+                      {2.75, "Gesamt", true}, {3.5, "="}},
+                     xv, res.M, "kNm", true);
   Wind_Draw_End(doc);
 }
 
