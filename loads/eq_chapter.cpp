@@ -82,6 +82,20 @@ void Print_Spektrum_Graph(FILE* f, int direction, double x0, double x1, double y
   qdl::Write_Data(f, "2 %.3f %.3f «%s»\n", x0 + 2.0, y1 + 1.5, direction == 1 ? "X-Richtung" : "Y-Richtung");
 }
 
+// The site and class lines of the left block: all labels (x 0.01) from the
+// top, then the values that go with them (x 4.01), as text records of the
+// given type.
+struct Site_Line {
+  double y;
+  std::string label;
+  const char* value;
+};
+void Site_Records(FILE* f, int record, const std::vector<Site_Line>& lines) {
+  for (const Site_Line& l : lines) qdl::Write_Data(f, "%d 0.01 %.2f «%s»\n", record, l.y, l.label.c_str());
+  for (const Site_Line& l : lines)
+    if (l.value != nullptr) qdl::Write_Data(f, "%d 4.01 %.2f «%s»\n", record, l.y, l.value);
+}
+
 void Print_Left_Block_EC8(FILE* f, bool kurz) {
   const Extraloads_Daten& e = Extraloads();
   const EQ_Spektrum& sp = Get_EQ_Spektrum();
@@ -89,15 +103,13 @@ void Print_Left_Block_EC8(FILE* f, bool kurz) {
   Get_EQ_SaPR(&SaPR);
   Get_EQ_Coordinates(&X, &Y);
   qdl::Write_Data(f, "7 4\n");
-  qdl::Write_Data(f, "66 0.01 0.30 «Bauwerksstandort:»\n");
-  qdl::Write_Data(f, "66 0.01 0.70 «X = %.4f°O, Y = %.4f°N»\n", X, Y);
-  qdl::Write_Data(f, "66 0.01 1.10 «ê S╬\\aP,R╬r = %.4f m/s²»\n", SaPR);
-  qdl::Write_Data(f, "66 0.01 1.60 «geol. Untergrundklasse»\n");
-  qdl::Write_Data(f, "66 0.01 2.00 «Baugrundklasse»\n");
-  qdl::Write_Data(f, "66 0.01 2.40 «Bedeutungskategorie»\n");
-  qdl::Write_Data(f, "66 4.01 1.60 «%s»\n", EQ_Untergrund_Text(e.EQ_Untergrund));
-  qdl::Write_Data(f, "66 4.01 2.00 «%s»\n", EQ_Baugrund_Text(e.EQ_Baugrund));
-  qdl::Write_Data(f, "66 4.01 2.40 «%s»\n", EQ_Bedeutung_Text(e.EQ_Bedeutung));
+  Site_Records(f, 66,
+               {{0.30, "Bauwerksstandort:", nullptr},
+                {0.70, Format_String("X = %.4f°O, Y = %.4f°N", X, Y), nullptr},
+                {1.10, Format_String("ê S╬\\aP,R╬r = %.4f m/s²", SaPR), nullptr},
+                {1.60, "geol. Untergrundklasse", EQ_Untergrund_Text(e.EQ_Untergrund)},
+                {2.00, "Baugrundklasse", EQ_Baugrund_Text(e.EQ_Baugrund)},
+                {2.40, "Bedeutungskategorie", EQ_Bedeutung_Text(e.EQ_Bedeutung)}});
   if (kurz) {
     qdl::Write_Data(f, "27 7.0 0.1 %%FONT%%\\EQ_Mess.ocm\n");
     qdl::Write_Data(f, "66 7.7 0.93 «%.3f»\n", sp.S);
@@ -116,15 +128,12 @@ void Print_Left_Block_DIN(FILE* f) {
   const Extraloads_Daten& e = Extraloads();
   const EQ_Spektrum& sp = Get_EQ_Spektrum();
   qdl::Write_Data(f, "7 4\n");
-  qdl::Write_Data(f, "2 0.01 0.30 «Erdbebenzone»\n");
-  qdl::Write_Data(f, "2 0.01 0.70 «geol. Untergrundklasse»\n");
-  qdl::Write_Data(f, "2 0.01 1.10 «Baugrundklasse»\n");
-  qdl::Write_Data(f, "2 0.01 1.50 «Bedeutungskategorie»\n");
-  qdl::Write_Data(f, "2 0.01 1.90 «Verhaltensbeiwerte»\n");
-  qdl::Write_Data(f, "2 4.01 0.30 «%s»\n", EQ_Zone_Text(e.EQ_Zone));
-  qdl::Write_Data(f, "2 4.01 0.70 «%s»\n", EQ_Untergrund_Text(e.EQ_Untergrund));
-  qdl::Write_Data(f, "2 4.01 1.10 «%s»\n", EQ_Baugrund_Text(e.EQ_Baugrund));
-  qdl::Write_Data(f, "2 4.01 1.50 «%s»\n", EQ_Bedeutung_Text(e.EQ_Bedeutung));
+  Site_Records(f, 2,
+               {{0.30, "Erdbebenzone", EQ_Zone_Text(e.EQ_Zone)},
+                {0.70, "geol. Untergrundklasse", EQ_Untergrund_Text(e.EQ_Untergrund)},
+                {1.10, "Baugrundklasse", EQ_Baugrund_Text(e.EQ_Baugrund)},
+                {1.50, "Bedeutungskategorie", EQ_Bedeutung_Text(e.EQ_Bedeutung)},
+                {1.90, "Verhaltensbeiwerte", nullptr}});
   qdl::Write_Data(f, "2 3.25 1.90 «q   = %.2f»\n", e.q_x);
   qdl::Write_Data(f, "2 3.25 2.30 «q   = %.2f»\n", e.q_y);
   qdl::Write_Data(f, "2 0.01 2.90 «T   = %.2f s,»\n", sp.T_B);
