@@ -285,10 +285,16 @@ void Print_Bemessungsspektrum(FILE* f) {
   Print_Schwingungssystem(f, in, w, code);
   if (w.fehler != EQF_OK) {
     // The reason instead of the values.
-    doc::Table t(f, {});
-    t.Begin({1, 1, 0}, {});
+    // The head counts every line of the reason: the first in the first
+    // title group, the rest in the second. A count short of the lines
+    // written (it was always 1 + 1) made the viewer read the third line of
+    // a longer reason as the table layout and drop the block.
+    std::vector<std::string> lines;
     for (const char* line : EQ_Fehler_Text(w.fehler))
-      if (line[0] != 0) t.Text(line);
+      if (line[0] != 0) lines.emplace_back(line);
+    doc::Table t(f, {});
+    t.Begin({1, static_cast<int>(lines.size()) - 1, 0}, {});
+    for (const std::string& line : lines) t.Text(line);
     t.End_Titles_Only();
     return;
   }
