@@ -42,15 +42,33 @@ class Cell {
   Cell(double v) : kind_(Kind::Number), d_(v) {}              // NOLINT
   Cell(const char* v) : kind_(Kind::Text), s_(v ? v : "") {}  // NOLINT
   Cell(const std::string& v) : kind_(Kind::Text), s_(v) {}    // NOLINT
+  // An empty cell of any column: no value, only the column's width of
+  // blanks (a continuation line whose first cells stay empty).
+  static Cell Blank() { return Cell(Kind::Blank); }
+  // The same value with inline markup around it (bold "╬H" … "╬r", a rule
+  // with the row "╬{╬L}" … ""). The markup takes no room: the cell is padded
+  // as without it, and the markup stands right around the converted value,
+  // after the blanks that open the column's format and the padding.
+  Cell Marked(std::string open, std::string close) const {
+    Cell c = *this;
+    c.open_ = std::move(open);
+    c.close_ = std::move(close);
+    return c;
+  }
   // The value converted by a printf format for its kind.
   std::string Format(const char* format) const;
+  // The cell as it stands in its column: converted, padded to the width and
+  // marked up.
+  std::string Placed(const Column& column, bool by_bytes) const;
 
  private:
-  enum class Kind { Int, Number, Text };
+  enum class Kind { Int, Number, Text, Blank };
+  explicit Cell(Kind kind) : kind_(kind) {}
   Kind kind_;
   int i_ = 0;
   double d_ = 0.0;
   std::string s_;
+  std::string open_, close_;
 };
 
 // `text` placed in `width` characters; a longer text is kept whole. The

@@ -67,6 +67,45 @@ TEST(DocTable, CellPlacement) {
   }
 }
 
+// Marked cells: the markup wraps the converted value (after the format's
+// opening blank and the padding) and takes no room, so the cells after it
+// keep their places as in the printf rows " %5d   " and " ╬H%10.2f╬r"; a
+// blank cell is its width of blanks.
+TEST(DocTable, MarkedAndBlankCells) {
+  const Column nr{9, Align::Left, " %5d   "};
+  const Column value{11, Align::Right, " %10.2f"};
+  const Column padded{8, Align::Right, "%.1f"};
+  const Column text{6, Align::Left, "%s"};
+  struct Case {
+    Column column;
+    Cell cell;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {nr, Cell(12), "    12   "},
+      {nr, Cell(12).Marked("╬{╬L}", ""), " ╬{╬L}   12   "},
+      {nr, Cell::Blank(), "         "},
+      {value, Cell(3.456).Marked("╬H", "╬r"), " ╬H      3.46╬r"},
+      {value, Cell(-1234567.0).Marked("╬H", "╬r"), " ╬H-1234567.00╬r"},  // wider: kept whole
+      {padded, Cell(2.5).Marked("╬H", "╬r"), "     ╬H2.5╬r"},          // padding stays outside
+      {text, Cell("ab").Marked("╬u", "╬r"), "╬uab╬r    "},
+      {text, Cell::Blank(), "      "},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.cell.Placed(c.column, true), c.expected) << c.expected;
+
+  FILE* f = std::tmpfile();
+  ASSERT_NE(f, nullptr);
+  Table t(f, {nr, text, value});
+  EXPECT_EQ(t.Row({Cell(7), "max", Cell(1.0).Marked("╬H", "╬r")}), 0);
+  EXPECT_EQ(t.Row({Cell::Blank(), "min", 2.0}), 0);
+  EXPECT_EQ(t.Row({Cell::Blank()}), 0);
+  EXPECT_EQ(Read_All(f),
+            "     7   max    ╬H      1.00╬r\n"
+            "         min          2.00\n"
+            "         \n");
+  std::fclose(f);
+}
+
 TEST(DocTable, NullFileFails) {
   Table t(nullptr, {{5, Align::Right, "%d", "Nr", ""}});
   EXPECT_EQ(t.Begin({0, 0, 0}, {}), -1);
