@@ -1,15 +1,18 @@
 // Document chapters of the extremes: per action, per design situation and
 // combination, and the extreme corner displacements of the slab.
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "common/qdl_block.h"
+#include "common/ttool.h"
 #include "distribution/chapter_results.h"
 #include "distribution/extremes.h"
 #include "loads/actions.h"
+#include "document/doc_table.h"
 #include "document/document.h"
 #include "model/history.h"
 #include "model/objekt.h"
@@ -38,29 +41,30 @@ size_t Record_Count(const std::vector<Objekt_Extremes>& records) {
   return std::min(records.size(), static_cast<size_t>(std::max(Get_Objekt_Count(), 0)));
 }
 
-void Begin_Table(FILE* doc, const std::string& title, const char* subtitle) {
-  qdl::Write_Keyword(doc, "#SHOWTABLE");
-  qdl::Write_Text_Line(doc, "1 1 0");
-  qdl::Write_Raw(doc, title.c_str());
-  qdl::Write_Raw(doc, subtitle);
-}
+using doc::Align;
+using doc::Cell;
 
-void End_Table(FILE* doc) { qdl::Write_Raw(doc, "\n#END_OF_TEXT\n"); }
+// The markup of a cell: the row's own component in bold; the first cell of
+// every object after the first carries the rule that parts the objects.
+constexpr const char* kBoldOpen = qdl::kHeading;
+constexpr const char* kBoldClose = qdl::kRegular;
+Cell Bold(double v) { return Cell(v).Marked(kBoldOpen, kBoldClose); }
+Cell Value(double v, bool bold) { return bold ? Bold(v) : Cell(v); }
+Cell Object_Number(int nr, bool first) { return first ? Cell(nr) : Cell(nr).Marked(qdl::kRowRule, ""); }
+
+// A table of the chapter: "#SHOWTABLE", its title and the line that says
+// which loads it holds. Its rows follow through the table's columns.
+void Begin_Table(doc::Table& t, const std::string& title, const char* subtitle) {
+  t.Begin({1, 1, 0}, {title, subtitle});
+}
 
 constexpr const char* kMaxLabel[8] = {"╬Hmax qa╬r ", "╬Hmax qe╬r ", "╬Hmax H╬r  ", "╬Hmax V╬r  ",
                                       "╬Hmax Ma╬r ", "╬Hmax Me╬r ", "╬Hmax Va╬r ", "╬Hmax Ve╬r "};
 constexpr const char* kMinLabel[8] = {"╬Hmin qa╬r ", "╬Hmin qe╬r ", "╬Hmin H╬r  ", "╬Hmin V╬r  ",
                                       "╬Hmin Ma╬r ", "╬Hmin Me╬r ", "╬Hmin Va╬r ", "╬Hmin Ve╬r "};
 
-// qa, qe, H of a row; the component i of the entry (i < 3) in bold.
-void Print_Wall_Values(FILE* doc, const Komponenten& row, int i) {
-  for (int c = 0; c < 3; ++c) {
-    if (c == i)
-      qdl::Write_Data(doc, " ╬H%10.2f╬r", row[static_cast<size_t>(c)]);
-    else
-      qdl::Write_Data(doc, " %10.2f", row[static_cast<size_t>(c)]);
-  }
-}
+// The load-case cell: empty where the extreme has no text.
+std::string LoadCase_Cell(const Text& text) { return text.has_value() ? Format_LoadCase_Text(*text) : std::string(); }
 
 std::string Action_Title(const char* format, const Einwirkung& e) {
   char buf[256];
@@ -104,110 +108,121 @@ std::string Format_LoadCase_Text(const std::string& text) {
   return out;
 }
 
-void Print_LoadCase_Text(FILE* doc, const Text& text) {
-  if (!text.has_value()) return;
-  qdl::Write_Raw(doc, Format_LoadCase_Text(*text).c_str());
-}
+namespace {
 
-void Print_Wall_Extremes_Table(FILE* doc, const std::vector<Objekt_Extremes>& records) {
-  qdl::Write_Table_Layout(doc, 1, 1, 3);
-  qdl::Write_Text_Line(doc, "6.5 15.5 49.6");
-  qdl::Write_Text_Line(doc, " Wand                 qa         qe        H       aus Lastfall");
-  qdl::Write_Text_Line(doc, "   -                 kN/m       kN/m       kN            -");
+// Each object's rows: the first with the object's number, one per extreme
+// that is flagged, each followed by a line of blanks of the number's column
+// (the rows have always been written so). A table without rows keeps an
+// empty line.
+void Print_Wall_Extremes_Table(doc::Table& t, const std::vector<Objekt_Extremes>& records) {
+  t.Layout(1, 1, 3);
+  t.Rules("6.5 15.5 49.6");
+  t.Heading_Line(" Wand                 qa         qe        H       aus Lastfall");
+  t.Heading_Line("   -                 kN/m       kN/m       kN            -");
   bool first = true;
   const size_t n = Record_Count(records);
   for (size_t r = 0; r < n; ++r) {
     const Objekt_Extremes& rec = records[r];
     if (rec.objekt == nullptr || rec.objekt->Eigenschaften.Stuetze != 0) continue;
-    qdl::Write_Data(doc, first ? " %5d   " : "\n ╬{╬L}%5d   ", rec.objekt->Nummer);
+    Cell lead = Object_Number(rec.objekt->Nummer, first);
     first = false;
-    for (int i = 0; i < 8; ++i) {
-      if (rec.flag[static_cast<size_t>(i)] == 0) continue;
-      qdl::Write_Raw(doc, kMaxLabel[i]);
-      Print_Wall_Values(doc, rec.maxRow[static_cast<size_t>(i)], i);
-      Print_LoadCase_Text(doc, rec.Max_Text(i));
-      qdl::Write_Raw(doc, "\n         ");
+    for (int m = 0; m < 16; ++m) {
+      const size_t i = static_cast<size_t>(m % 8);
+      if (rec.flag[static_cast<size_t>(m)] == 0) continue;
+      const Komponenten& row = m < 8 ? rec.maxRow[i] : rec.minRow[i];
+      t.Row({lead, m < 8 ? kMaxLabel[i] : kMinLabel[i], Value(row[0], i == 0), Value(row[1], i == 1),
+             Value(row[2], i == 2), LoadCase_Cell(m < 8 ? rec.Max_Text(int(i)) : rec.Min_Text(int(i)))});
+      lead = Cell::Blank();
     }
-    for (int i = 0; i < 8; ++i) {
-      if (rec.flag[static_cast<size_t>(8 + i)] == 0) continue;
-      qdl::Write_Raw(doc, kMinLabel[i]);
-      Print_Wall_Values(doc, rec.minRow[static_cast<size_t>(i)], i);
-      Print_LoadCase_Text(doc, rec.Min_Text(i));
-      qdl::Write_Raw(doc, "\n         ");
-    }
+    t.Row({lead});
   }
+  if (first) t.Empty_Line();
 }
 
-void Print_Column_Extremes_Table(FILE* doc, const std::vector<Objekt_Extremes>& records) {
-  qdl::Write_Table_Layout(doc, 1, 1, 3);
-  qdl::Write_Text_Line(doc, "7.5 15.5 28");
-  qdl::Write_Text_Line(doc, " Stütze                V      aus Lastfall");
-  qdl::Write_Text_Line(doc, "   -                   kN         -");
+// Each column's two rows: max V and min V, the value in bold.
+void Print_Column_Extremes_Table(doc::Table& t, const std::vector<Objekt_Extremes>& records) {
+  t.Layout(1, 1, 3);
+  t.Rules("7.5 15.5 28");
+  t.Heading_Line(" Stütze                V      aus Lastfall");
+  t.Heading_Line("   -                   kN         -");
   bool first = true;
   const size_t n = Record_Count(records);
   for (size_t r = 0; r < n; ++r) {
     const Objekt_Extremes& rec = records[r];
     if (rec.objekt == nullptr || rec.objekt->Eigenschaften.Stuetze != 1) continue;
-    qdl::Write_Data(doc, first ? " %5d    " : "\n ╬{╬L}%5d    ", rec.objekt->Nummer);
+    t.Row({Object_Number(rec.objekt->Nummer, first), "╬Hmax V╬r  ", Bold(rec.maxRow[0][0]),
+           LoadCase_Cell(rec.Max_Text(0))});
+    t.Row({Cell::Blank(), "╬Hmin V╬r  ", Bold(rec.minRow[0][0]), LoadCase_Cell(rec.Min_Text(0))});
     first = false;
-    qdl::Write_Raw(doc, "╬Hmax V╬r  ");
-    qdl::Write_Data(doc, " ╬H%10.2f╬r", rec.maxRow[0][0]);
-    Print_LoadCase_Text(doc, rec.Max_Text(0));
-    qdl::Write_Raw(doc, "\n          ");
-    qdl::Write_Raw(doc, "╬Hmin V╬r  ");
-    qdl::Write_Data(doc, " ╬H%10.2f╬r", rec.minRow[0][0]);
-    Print_LoadCase_Text(doc, rec.Min_Text(0));
   }
+  if (first) t.Empty_Line();
 }
 
-void Print_Corner_Extremes_Table(FILE* doc, int combination) {
-  qdl::Write_Table_Layout(doc, 1, 1, 4);
-  qdl::Write_Text_Line(doc, "6.5 19.5 28.0 62.3");
-  qdl::Write_Text_Line(doc, "Punkt      bei                    ux         uy         uz       aus Lastfall");
-  qdl::Write_Text_Line(doc, "  -         m                     mm         mm         mm           -");
+// Each corner's six rows: its number and place, then max and min of ux, uy,
+// uz in mm, the row's own component in bold.
+void Print_Corner_Extremes_Table(doc::Table& t, int combination) {
+  t.Layout(1, 1, 4);
+  t.Rules("6.5 19.5 28.0 62.3");
+  t.Heading_Line("Punkt      bei                    ux         uy         uz       aus Lastfall");
+  t.Heading_Line("  -         m                     mm         mm         mm           -");
   const Basics_Daten& b = Basics();
   static const char* const kMax[3] = {"╬Hmax ux╬r ", "╬Hmax uy╬r ", "╬Hmax uz╬r "};
   static const char* const kMin[3] = {"╬Hmin ux╬r ", "╬Hmin uy╬r ", "╬Hmin uz╬r "};
-  auto values = [doc](const std::array<double, 3>& row, int own) {
-    for (int c = 0; c < 3; ++c) {
-      const double mm = row[static_cast<size_t>(c)] * 1000.0;  // m → mm
-      if (c == own)
-        qdl::Write_Data(doc, " ╬H%10.4f╬r", mm);
-      else
-        qdl::Write_Data(doc, " %10.4f", mm);
-    }
-  };
   for (int k = 0; k < 4; ++k) {
     const Eckpunkt_Extremes& e = Get_Deformation_Extremes(combination, k);
     // + 0.0 turns −0 into 0: a plan without offsets shows "x =   0.00".
     const double x = ((k % 2 == 0) ? -b.ox : b.Lx - b.ox) + 0.0;
     const double y = ((k < 2) ? -b.oy : b.Ly - b.oy) + 0.0;
-    qdl::Write_Data(doc, k == 0 ? " ╬H%5d╬r" : "\n ╬{╬L}╬H%5d╬r", k + 1);
-    char at[64];
-    for (int c = 0; c < 3; ++c) {
-      if (c == 0) {
-        std::snprintf(at, sizeof at, "x =%7.2f   ", x);
-        qdl::Write_Data(doc, "   %s", at);
-      } else if (c == 1) {
-        std::snprintf(at, sizeof at, "y =%7.2f   ", y);
-        qdl::Write_Data(doc, "   %s", at);
-      } else {
-        qdl::Write_Raw(doc, "                ");
-      }
-      qdl::Write_Raw(doc, kMax[c]);
-      values(e.max[static_cast<size_t>(c)], c);
-      Print_LoadCase_Text(doc, e.maxText[static_cast<size_t>(c)]);
-      qdl::Write_Raw(doc, "\n      ");
-    }
-    for (int c = 0; c < 3; ++c) {
-      qdl::Write_Raw(doc, "                ");
-      qdl::Write_Raw(doc, kMin[c]);
-      values(e.min[static_cast<size_t>(c)], c);
-      Print_LoadCase_Text(doc, e.minText[static_cast<size_t>(c)]);
-      if (c < 2) qdl::Write_Raw(doc, "\n      ");
+    const Cell lead = Cell(k + 1).Marked(k == 0 ? std::string(kBoldOpen) : std::string(qdl::kRowRule) + kBoldOpen,
+                                         kBoldClose);
+    for (int m = 0; m < 6; ++m) {
+      const size_t c = static_cast<size_t>(m % 3);
+      const std::array<double, 3>& row = m < 3 ? e.max[c] : e.min[c];
+      Cell at = Cell::Blank();
+      if (m == 0) at = Format_String("x =%7.2f   ", x);
+      if (m == 1) at = Format_String("y =%7.2f   ", y);
+      // m → mm
+      t.Row({m == 0 ? lead : Cell::Blank(), at, m < 3 ? kMax[c] : kMin[c], Value(row[0] * 1000.0, c == 0),
+             Value(row[1] * 1000.0, c == 1), Value(row[2] * 1000.0, c == 2),
+             LoadCase_Cell(m < 3 ? e.maxText[c] : e.minText[c])});
     }
   }
 }
+
+// The columns of the three tables: the object's number (a blank cell on its
+// further rows), the label of the extreme, the values and the load case.
+const std::vector<doc::Column> kWall_Columns = {{9, Align::Left, " %5d   "}, {0, Align::Left, "%s"},
+                                                {11, Align::Right, " %10.2f"}, {11, Align::Right, " %10.2f"},
+                                                {11, Align::Right, " %10.2f"}, {0, Align::Left, "%s"}};
+const std::vector<doc::Column> kColumn_Columns = {{10, Align::Left, " %5d    "}, {0, Align::Left, "%s"},
+                                                  {11, Align::Right, " %10.2f"}, {0, Align::Left, "%s"}};
+const std::vector<doc::Column> kCorner_Columns = {{6, Align::Left, " %5d"},         {16, Align::Left, "   %s"},
+                                                  {0, Align::Left, "%s"},           {11, Align::Right, " %10.4f"},
+                                                  {11, Align::Right, " %10.4f"},    {11, Align::Right, " %10.4f"},
+                                                  {0, Align::Left, "%s"}};
+
+void Wall_Table(FILE* doc, const std::string& title, const char* subtitle, const std::vector<Objekt_Extremes>& r) {
+  doc::Table t(doc, kWall_Columns);
+  Begin_Table(t, title, subtitle);
+  Print_Wall_Extremes_Table(t, r);
+  t.End();
+}
+
+void Column_Table(FILE* doc, const std::string& title, const char* subtitle, const std::vector<Objekt_Extremes>& r) {
+  doc::Table t(doc, kColumn_Columns);
+  Begin_Table(t, title, subtitle);
+  Print_Column_Extremes_Table(t, r);
+  t.End();
+}
+
+void Corner_Table(FILE* doc, const char* title, const char* subtitle, int combination) {
+  doc::Table t(doc, kCorner_Columns);
+  Begin_Table(t, title, subtitle);
+  Print_Corner_Extremes_Table(t, combination);
+  t.End();
+}
+
+}  // namespace
 
 void Print_Extremes_of_Einwirk(FILE* doc) {
   if (doc == nullptr || !On(kDS_Einwirkungen)) return;
@@ -222,27 +237,19 @@ void Print_Extremes_of_Einwirk(FILE* doc) {
     // The arrays exist when the calculation built them (one record per object).
     if (!x.extremes_k.empty()) {
       if (On(54)) {
-        Begin_Table(doc, Action_Title(" extremale Wandlasten (k) aus Einwirkung %d: %s\n", *e), " charakteristisch\n");
-        Print_Wall_Extremes_Table(doc, x.extremes_k);
-        End_Table(doc);
+        Wall_Table(doc, Action_Title("extremale Wandlasten (k) aus Einwirkung %d: %s", *e), "charakteristisch", x.extremes_k);
       }
       if (columns > 0 && On(55)) {
-        Begin_Table(doc, Action_Title(" extremale Stützenlasten (k) aus Einwirkung %d: %s\n", *e),
-                    " charakteristisch\n");
-        Print_Column_Extremes_Table(doc, x.extremes_k);
-        End_Table(doc);
+        Column_Table(doc, Action_Title("extremale Stützenlasten (k) aus Einwirkung %d: %s", *e),
+                    "charakteristisch", x.extremes_k);
       }
     }
     if (!x.extremes_d.empty()) {
       if (On(56)) {
-        Begin_Table(doc, Action_Title(" extremale Wandlasten (d) aus Einwirkung %d: %s\n", *e), " faktorisiert\n");
-        Print_Wall_Extremes_Table(doc, x.extremes_d);
-        End_Table(doc);
+        Wall_Table(doc, Action_Title("extremale Wandlasten (d) aus Einwirkung %d: %s", *e), "faktorisiert", x.extremes_d);
       }
       if (columns > 0 && On(57)) {
-        Begin_Table(doc, Action_Title(" extremale Stützenlasten (d) aus Einwirkung %d: %s\n", *e), " faktorisiert\n");
-        Print_Column_Extremes_Table(doc, x.extremes_d);
-        End_Table(doc);
+        Column_Table(doc, Action_Title("extremale Stützenlasten (d) aus Einwirkung %d: %s", *e), "faktorisiert", x.extremes_d);
       }
     }
   }
@@ -258,20 +265,20 @@ void Print_Extremes(FILE* doc) {
     int wall_switch, column_switch;
   };
   static const Situation_Zeile kZeilen[7] = {
-      {SIT_SUV, "ständige und vorübergehende Bemessungssituation", " extremale Wandlasten (SUV)\n",
-       " extremale Stützenlasten (SUV)\n", " für die ständige und vorübergehende Bemessungssituation\n", 59, 60},
-      {SIT_EB, "Erbeben-Bemessungssituation", " extremale Wandlasten (EB)\n", " extremale Stützenlasten (EB)\n",
-       " für die Erbeben-Bemessungssituation\n", 63, 64},
-      {SIT_AG, "außergewöhnliche Bemessungssituation", " extremale Wandlasten (AG)\n",
-       " extremale Stützenlasten (AG)\n", " für die außergewöhnliche Bemessungssituation\n", 61, 62},
-      {SIT_EQU, "Lagersicherheit", " extremale Wandlasten (EQU)\n", " extremale Stützenlasten (EQU)\n",
-       " für die Berechnung der Lagersicherheit\n", 91, 92},
-      {SIT_GBQS, "quasiständige Kombination", " extremale Wandlasten (GBQS)\n", " extremale Stützenlasten (GBQS)\n",
-       " für Gebrauchstauglichkeitsnachweise in der quasiständigen Kombination\n", 65, 66},
-      {SIT_GBHF, "häufige Kombination", " extremale Wandlasten (GBHF)\n", " extremale Stützenlasten (GBHF)\n",
-       " für Gebrauchstauglichkeitsnachweise in der häufigen Kombination\n", 67, 68},
-      {SIT_GBSL, "seltene Kombination", " extremale Wandlasten (GBSL)\n", " extremale Stützenlasten (GBSL)\n",
-       " für Gebrauchstauglichkeitsnachweise in der seltenen Kombination\n", 69, 70},
+      {SIT_SUV, "ständige und vorübergehende Bemessungssituation", "extremale Wandlasten (SUV)",
+       "extremale Stützenlasten (SUV)", "für die ständige und vorübergehende Bemessungssituation", 59, 60},
+      {SIT_EB, "Erbeben-Bemessungssituation", "extremale Wandlasten (EB)", "extremale Stützenlasten (EB)",
+       "für die Erbeben-Bemessungssituation", 63, 64},
+      {SIT_AG, "außergewöhnliche Bemessungssituation", "extremale Wandlasten (AG)",
+       "extremale Stützenlasten (AG)", "für die außergewöhnliche Bemessungssituation", 61, 62},
+      {SIT_EQU, "Lagersicherheit", "extremale Wandlasten (EQU)", "extremale Stützenlasten (EQU)",
+       "für die Berechnung der Lagersicherheit", 91, 92},
+      {SIT_GBQS, "quasiständige Kombination", "extremale Wandlasten (GBQS)", "extremale Stützenlasten (GBQS)",
+       "für Gebrauchstauglichkeitsnachweise in der quasiständigen Kombination", 65, 66},
+      {SIT_GBHF, "häufige Kombination", "extremale Wandlasten (GBHF)", "extremale Stützenlasten (GBHF)",
+       "für Gebrauchstauglichkeitsnachweise in der häufigen Kombination", 67, 68},
+      {SIT_GBSL, "seltene Kombination", "extremale Wandlasten (GBSL)", "extremale Stützenlasten (GBSL)",
+       "für Gebrauchstauglichkeitsnachweise in der seltenen Kombination", 69, 70},
   };
   if (doc == nullptr || !On(kDS_Nachweislasten)) return;
   bool any = false;
@@ -285,14 +292,10 @@ void Print_Extremes(FILE* doc) {
     if (records == nullptr) continue;
     Print_Chapter_Heading(doc, z.heading, 2);
     if (On(z.wall_switch)) {
-      Begin_Table(doc, z.wall_title, z.subtitle);
-      Print_Wall_Extremes_Table(doc, *records);
-      End_Table(doc);
+      Wall_Table(doc, z.wall_title, z.subtitle, *records);
     }
     if (columns > 0 && On(z.column_switch)) {
-      Begin_Table(doc, z.column_title, z.subtitle);
-      Print_Column_Extremes_Table(doc, *records);
-      End_Table(doc);
+      Column_Table(doc, z.column_title, z.subtitle, *records);
     }
   }
 }
@@ -308,20 +311,16 @@ void Print_Deformations(FILE* doc) {
     const char* subtitle;
   };
   static const Tabelle kTabellen[3] = {
-      {72, " extremale Eckpunktverschiebungen (QS)\n", " für die quasiständige Kombination\n"},
-      {73, " extremale Eckpunktverschiebungen (H)\n", " für die häufige Kombination\n"},
-      {74, " extremale Eckpunktverschiebungen (S)\n", " für die seltene Kombination\n"},
+      {72, "extremale Eckpunktverschiebungen (QS)", "für die quasiständige Kombination"},
+      {73, "extremale Eckpunktverschiebungen (H)", "für die häufige Kombination"},
+      {74, "extremale Eckpunktverschiebungen (S)", "für die seltene Kombination"},
   };
   for (int c = 0; c < 3; ++c) {
     if (!On(kTabellen[c].switch_no)) continue;
-    Begin_Table(doc, kTabellen[c].title, kTabellen[c].subtitle);
-    Print_Corner_Extremes_Table(doc, c);
-    End_Table(doc);
+    Corner_Table(doc, kTabellen[c].title, kTabellen[c].subtitle, c);
   }
   if (On(90) && Get_Anzahl_Geschosse() > 0) {
-    Begin_Table(doc, " extremale Eckpunktverschiebungen\n", " in der Erdbebenbemessungssituation\n");
-    Print_Corner_Extremes_Table(doc, 3);
-    End_Table(doc);
+    Corner_Table(doc, "extremale Eckpunktverschiebungen", "in der Erdbebenbemessungssituation", 3);
   }
 }
 
