@@ -23,7 +23,7 @@ constexpr double kGammaCE = 1.2;  // shown in the head under the Eurocodes
 // the drawing. "Nachweis nicht möglich" (no vertical load) keeps the value
 // value without a comparison sign and names the reason instead of a verdict.
 void Print_Direction(FILE* doc, const Lability_Werte& w, const Lability_Richtung& r, int x, bool second) {
-  qdl::Write_Raw(doc, "7 4\n");
+  qdl::Grafic_Record(doc, 7, {4});
   qdl::Write_Data(doc, "2 %d  47 «%.6g /MNm *)»\n", x, r.phi);
   qdl::Write_Data(doc, "2 %d 141 «%.0f MNm²»\n", x, r.EI);
   if (r.status == Nachweis_Status::Nicht_Moeglich) {
@@ -40,7 +40,7 @@ void Print_Direction(FILE* doc, const Lability_Werte& w, const Lability_Richtung
     else
       qdl::Write_Data(doc, "2 %d  255  «%.3f  <  %.2f»\n", x, r.value, w.limit_DIN);
   }
-  qdl::Write_Raw(doc, "7 3\n");
+  qdl::Grafic_Record(doc, 7, {3});
   qdl::Write_Data(doc, "2 %d  295  «%s»\n", x, Nachweis_Status_Text(r.status));
 }
 
@@ -52,23 +52,20 @@ void Print_LabilityValues(FILE* doc) {
   Print_Chapter_Heading(doc, "Nachweis der Unverschieblichkeit", 1);
   Print_Chapter_UserComment(doc, 13);
 
-  qdl::Write_Keyword(doc, "#SHOWGRAFIC");
-  qdl::Write_Raw(doc, "1 3 0\n");
-  qdl::Write_Text_Line(doc, "Verschiebungen");
-  qdl::Write_Text_Line(doc, "");
-  qdl::Write_Data(
-      doc, " h╬\\ges╬r = %.2f m;     ı = h╬\\ges╬r/(h╬\\o╬r+h╬\\G╬r) = %.2f;     Anzahl Geschosse: n╬\\s╬r = %.0f\n",
-      w.h_ges, w.alpha, w.n);
-  qdl::Write_Data(doc, " ▓V = %.3f MN (vgl. Summe der V-Lasten);     FED = ı▓V = %.3f MN", w.SigmaV, w.F_ED);
-  if (w.eurocode)
-    qdl::Write_Data(doc, ";       └╬\\CE╬r = %.1f\n", kGammaCE);
-  else
-    qdl::Write_Raw(doc, "\n");
-  qdl::Write_Raw(doc, "0 0 1\n");
-  qdl::Write_Text_Line(doc, "*) vgl. Einheitsverformungen der starren Platte");
-  qdl::Write_Raw(doc, "-2\n");
-  qdl::Write_Data(doc, "0 %d %d 0\n", 1800, 305);
-  qdl::Write_Raw(doc, w.eurocode ? "27 0 0 %FONT%\\Labil1_EC.ocm\n" : "27 0 0 %FONT%\\Labil1.ocm\n");
+  // The head: the building's height, storeys and vertical load (and the
+  // partial factor under the Eurocodes) as title lines; the drawing of the
+  // two bending directions with their values beside it.
+  const int titles[3] = {1, 3, 0}, notes[3] = {0, 0, 1};
+  std::string last = Format_String("▓V = %.3f MN (vgl. Summe der V-Lasten);     FED = ı▓V = %.3f MN", w.SigmaV, w.F_ED);
+  if (w.eurocode) last += Format_String(";       └╬\\CE╬r = %.1f", kGammaCE);
+  qdl::Begin_Grafic_Block(
+      doc, titles,
+      {"Verschiebungen", "",
+       Format_String("h╬\\ges╬r = %.2f m;     ı = h╬\\ges╬r/(h╬\\o╬r+h╬\\G╬r) = %.2f;     Anzahl Geschosse: n╬\\s╬r = %.0f",
+                     w.h_ges, w.alpha, w.n),
+       last},
+      notes, {"*) vgl. Einheitsverformungen der starren Platte"}, -2, "0 1800 305 0");
+  qdl::Grafic_Picture(doc, 0, 0, w.eurocode ? "%FONT%\\Labil1_EC.ocm" : "%FONT%\\Labil1.ocm");
   Print_Direction(doc, w, w.richtung[0], 440, false);
   Print_Direction(doc, w, w.richtung[1], 1380, true);
   qdl::Write_Text_Line(doc, "-1");
@@ -136,20 +133,17 @@ void Print_LabilityValues(FILE* doc) {
     sum.End_Titles_Only();
   }
 
-  qdl::Write_Keyword(doc, "#SHOWGRAFIC");
-  qdl::Write_Raw(doc, "0 0 0\n");
-  qdl::Write_Raw(doc, "0 0 0\n");
-  qdl::Write_Raw(doc, "-2\n");
-  qdl::Write_Data(doc, "0 %d %d 0\n", w.eurocode ? 1300 : 1020, 140);
-  qdl::Write_Raw(doc, "27 0 0 %FONT%\\Labil2.ocm\n");
-  qdl::Write_Raw(doc, "7 4\n");
+  // The torsion check: its drawing, the value against the limit and the verdict.
+  qdl::Begin_Grafic_Block(doc, nullptr, {}, nullptr, {}, -2, Format_String("0 %d %d 0", w.eurocode ? 1300 : 1020, 140));
+  qdl::Grafic_Picture(doc, 0, 0, "%FONT%\\Labil2.ocm");
+  qdl::Grafic_Record(doc, 7, {4});
   if (w.torsion_status == Nachweis_Status::Nicht_Moeglich)
     qdl::Write_Data(doc, "2 750  70  «%.2f»\n", w.value_T);
   else if (w.torsion_status == Nachweis_Status::Erbracht)
     qdl::Write_Data(doc, "2 750  70  «%.2f  >  %.2f»\n", w.value_T, w.limit_T);
   else
     qdl::Write_Data(doc, "2 750  70  «%.2f  <  %.2f»\n", w.value_T, w.limit_T);
-  qdl::Write_Raw(doc, "7 3\n");
+  qdl::Grafic_Record(doc, 7, {3});
   qdl::Write_Data(doc, "2 750  120  «%s»\n", Nachweis_Status_Text(w.torsion_status));
   qdl::Write_Text_Line(doc, "-1");
 }

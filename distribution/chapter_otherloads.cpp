@@ -65,7 +65,9 @@ void Print_OtherHLoads(FILE* doc) {
 
   Print_Chapter_Heading(doc, "sonstige horizontale Belastungen", 1);
   Print_Chapter_UserComment(doc, 3);
-  qdl::Write_Raw(doc, "#SHOWGRAFIC\n0 0 0\n0 0 0\n-2\n0 1124 523 0\n27 50 0 %FONT%\\OtherHLoads.ocm\n-1\n");
+  qdl::Begin_Grafic_Block(doc, nullptr, {}, nullptr, {}, -2, "0 1124 523 0");
+  qdl::Grafic_Picture(doc, 50, 0, "%FONT%\\OtherHLoads.ocm");
+  qdl::End_Grafic_Block(doc);
 
   if (brems) {
     Print_Chapter_Heading(doc, "Bremslasten", 2);
