@@ -52,12 +52,6 @@ Cell Bold(double v) { return Cell(v).Marked(kBoldOpen, kBoldClose); }
 Cell Value(double v, bool bold) { return bold ? Bold(v) : Cell(v); }
 Cell Object_Number(int nr, bool first) { return first ? Cell(nr) : Cell(nr).Marked(qdl::kRowRule, ""); }
 
-// A table of the chapter: "#SHOWTABLE", its title and the line that says
-// which loads it holds. Its rows follow through the table's columns.
-void Begin_Table(doc::Table& t, const std::string& title, const char* subtitle) {
-  t.Begin({1, 1, 0}, {title, subtitle});
-}
-
 constexpr const char* kMaxLabel[8] = {"╬Hmax qa╬r ", "╬Hmax qe╬r ", "╬Hmax H╬r  ", "╬Hmax V╬r  ",
                                       "╬Hmax Ma╬r ", "╬Hmax Me╬r ", "╬Hmax Va╬r ", "╬Hmax Ve╬r "};
 constexpr const char* kMinLabel[8] = {"╬Hmin qa╬r ", "╬Hmin qe╬r ", "╬Hmin H╬r  ", "╬Hmin V╬r  ",
@@ -110,116 +104,129 @@ std::string Format_LoadCase_Text(const std::string& text) {
 
 namespace {
 
-// Each object's rows: the first with the object's number, one per extreme
-// that is flagged, each followed by a line of blanks of the number's column
-// (the rows have always been written so). A table without rows keeps an
-// empty line.
-void Print_Wall_Extremes_Table(doc::Table& t, const std::vector<Objekt_Extremes>& records) {
-  t.Layout(1, 1, 3);
-  t.Rules("6.5 15.5 49.6");
-  t.Heading_Line(" Wand                 qa         qe        H       aus Lastfall");
-  t.Heading_Line("   -                 kN/m       kN/m       kN            -");
+// The layout of a table of the chapters: its columns (the object's number, a
+// blank cell on its further rows; the label of the extreme; the values; the
+// load case), rules and the two heading lines.
+struct Extremes_Layout {
+  std::vector<doc::Column> columns;
+  int rules;
+  const char* positions;
+  const char* heading;
+  const char* units;
+};
+
+const Extremes_Layout kWall_Layout = {{{9, Align::Left, " %5d   "},
+                                       {0, Align::Left, "%s"},
+                                       {11, Align::Right, " %10.2f"},
+                                       {11, Align::Right, " %10.2f"},
+                                       {11, Align::Right, " %10.2f"},
+                                       {0, Align::Left, "%s"}},
+                                      3,
+                                      "6.5 15.5 49.6",
+                                      " Wand                 qa         qe        H       aus Lastfall",
+                                      "   -                 kN/m       kN/m       kN            -"};
+const Extremes_Layout kColumn_Layout = {
+    {{10, Align::Left, " %5d    "}, {0, Align::Left, "%s"}, {11, Align::Right, " %10.2f"}, {0, Align::Left, "%s"}},
+    3,
+    "7.5 15.5 28",
+    " Stütze                V      aus Lastfall",
+    "   -                   kN         -"};
+const Extremes_Layout kCorner_Layout = {{{6, Align::Left, " %5d"},
+                                         {16, Align::Left, "   %s"},
+                                         {0, Align::Left, "%s"},
+                                         {11, Align::Right, " %10.4f"},
+                                         {11, Align::Right, " %10.4f"},
+                                         {11, Align::Right, " %10.4f"},
+                                         {0, Align::Left, "%s"}},
+                                        4,
+                                        "6.5 19.5 28.0 62.3",
+                                        "Punkt      bei                    ux         uy         uz       aus Lastfall",
+                                        "  -         m                     mm         mm         mm           -"};
+
+// A table of the chapters: "#SHOWTABLE", its title and the line that says
+// which loads it holds, layout, rules and headings, the rows and the end.
+template <typename Rows>
+void Write_Table(FILE* doc, const Extremes_Layout& l, const std::string& title, const char* subtitle, Rows rows) {
+  doc::Table t(doc, l.columns);
+  t.Begin({1, 1, 0}, {title, subtitle});
+  t.Head(l.rules, l.positions, l.heading, l.units, true);
+  rows(t);
+  t.End();
+}
+
+// The rows of the walls (column 0) or columns (1) of the records, each
+// object's rows written by `rows` (the first flagged). A table without rows
+// keeps an empty line (the rows have always been written so).
+template <typename Rows>
+void Object_Rows(doc::Table& t, const std::vector<Objekt_Extremes>& records, int column, Rows rows) {
   bool first = true;
   const size_t n = Record_Count(records);
   for (size_t r = 0; r < n; ++r) {
     const Objekt_Extremes& rec = records[r];
-    if (rec.objekt == nullptr || rec.objekt->Eigenschaften.Stuetze != 0) continue;
-    Cell lead = Object_Number(rec.objekt->Nummer, first);
+    if (rec.objekt == nullptr || rec.objekt->Eigenschaften.Stuetze != column) continue;
+    rows(rec, Object_Number(rec.objekt->Nummer, first));
     first = false;
-    for (int m = 0; m < 16; ++m) {
-      const size_t i = static_cast<size_t>(m % 8);
-      if (rec.flag[static_cast<size_t>(m)] == 0) continue;
-      const Komponenten& row = m < 8 ? rec.maxRow[i] : rec.minRow[i];
-      t.Row({lead, m < 8 ? kMaxLabel[i] : kMinLabel[i], Value(row[0], i == 0), Value(row[1], i == 1),
-             Value(row[2], i == 2), LoadCase_Cell(m < 8 ? rec.Max_Text(int(i)) : rec.Min_Text(int(i)))});
-      lead = Cell::Blank();
-    }
-    t.Row({lead});
   }
   if (first) t.Empty_Line();
+}
+
+// Each wall's rows: the first with the wall's number, one per extreme that
+// is flagged, the row's own component in bold, then a line of blanks of the
+// number's column.
+void Wall_Table(FILE* doc, const std::string& title, const char* subtitle, const std::vector<Objekt_Extremes>& records) {
+  Write_Table(doc, kWall_Layout, title, subtitle, [&](doc::Table& t) {
+    Object_Rows(t, records, 0, [&](const Objekt_Extremes& rec, Cell lead) {
+      for (int m = 0; m < 16; ++m) {
+        const size_t i = static_cast<size_t>(m % 8);
+        if (rec.flag[static_cast<size_t>(m)] == 0) continue;
+        const Komponenten& row = m < 8 ? rec.maxRow[i] : rec.minRow[i];
+        t.Row({lead, m < 8 ? kMaxLabel[i] : kMinLabel[i], Value(row[0], i == 0), Value(row[1], i == 1),
+               Value(row[2], i == 2), LoadCase_Cell(m < 8 ? rec.Max_Text(int(i)) : rec.Min_Text(int(i)))});
+        lead = Cell::Blank();
+      }
+      t.Row({lead});
+    });
+  });
 }
 
 // Each column's two rows: max V and min V, the value in bold.
-void Print_Column_Extremes_Table(doc::Table& t, const std::vector<Objekt_Extremes>& records) {
-  t.Layout(1, 1, 3);
-  t.Rules("7.5 15.5 28");
-  t.Heading_Line(" Stütze                V      aus Lastfall");
-  t.Heading_Line("   -                   kN         -");
-  bool first = true;
-  const size_t n = Record_Count(records);
-  for (size_t r = 0; r < n; ++r) {
-    const Objekt_Extremes& rec = records[r];
-    if (rec.objekt == nullptr || rec.objekt->Eigenschaften.Stuetze != 1) continue;
-    t.Row({Object_Number(rec.objekt->Nummer, first), "╬Hmax V╬r  ", Bold(rec.maxRow[0][0]),
-           LoadCase_Cell(rec.Max_Text(0))});
-    t.Row({Cell::Blank(), "╬Hmin V╬r  ", Bold(rec.minRow[0][0]), LoadCase_Cell(rec.Min_Text(0))});
-    first = false;
-  }
-  if (first) t.Empty_Line();
+void Column_Table(FILE* doc, const std::string& title, const char* subtitle,
+                  const std::vector<Objekt_Extremes>& records) {
+  Write_Table(doc, kColumn_Layout, title, subtitle, [&](doc::Table& t) {
+    Object_Rows(t, records, 1, [&](const Objekt_Extremes& rec, const Cell& lead) {
+      t.Row({lead, "╬Hmax V╬r  ", Bold(rec.maxRow[0][0]), LoadCase_Cell(rec.Max_Text(0))});
+      t.Row({Cell::Blank(), "╬Hmin V╬r  ", Bold(rec.minRow[0][0]), LoadCase_Cell(rec.Min_Text(0))});
+    });
+  });
 }
 
 // Each corner's six rows: its number and place, then max and min of ux, uy,
-// uz in mm, the row's own component in bold.
-void Print_Corner_Extremes_Table(doc::Table& t, int combination) {
-  t.Layout(1, 1, 4);
-  t.Rules("6.5 19.5 28.0 62.3");
-  t.Heading_Line("Punkt      bei                    ux         uy         uz       aus Lastfall");
-  t.Heading_Line("  -         m                     mm         mm         mm           -");
-  const Basics_Daten& b = Basics();
+// uz in mm, the row's own component in bold. Combination 0 QS, 1 H, 2 S,
+// 3 earthquake.
+void Corner_Table(FILE* doc, const char* title, const char* subtitle, int combination) {
   static const char* const kMax[3] = {"╬Hmax ux╬r ", "╬Hmax uy╬r ", "╬Hmax uz╬r "};
   static const char* const kMin[3] = {"╬Hmin ux╬r ", "╬Hmin uy╬r ", "╬Hmin uz╬r "};
-  for (int k = 0; k < 4; ++k) {
-    const Eckpunkt_Extremes& e = Get_Deformation_Extremes(combination, k);
-    // + 0.0 turns −0 into 0: a plan without offsets shows "x =   0.00".
-    const double x = ((k % 2 == 0) ? -b.ox : b.Lx - b.ox) + 0.0;
-    const double y = ((k < 2) ? -b.oy : b.Ly - b.oy) + 0.0;
-    const Cell lead = Cell(k + 1).Marked(k == 0 ? std::string(kBoldOpen) : std::string(qdl::kRowRule) + kBoldOpen,
-                                         kBoldClose);
-    for (int m = 0; m < 6; ++m) {
-      const size_t c = static_cast<size_t>(m % 3);
-      const std::array<double, 3>& row = m < 3 ? e.max[c] : e.min[c];
-      Cell at = Cell::Blank();
-      if (m == 0) at = Format_String("x =%7.2f   ", x);
-      if (m == 1) at = Format_String("y =%7.2f   ", y);
-      // m → mm
-      t.Row({m == 0 ? lead : Cell::Blank(), at, m < 3 ? kMax[c] : kMin[c], Value(row[0] * 1000.0, c == 0),
-             Value(row[1] * 1000.0, c == 1), Value(row[2] * 1000.0, c == 2),
-             LoadCase_Cell(m < 3 ? e.maxText[c] : e.minText[c])});
+  const Basics_Daten& b = Basics();
+  Write_Table(doc, kCorner_Layout, title, subtitle, [&](doc::Table& t) {
+    for (int k = 0; k < 4; ++k) {
+      const Eckpunkt_Extremes& e = Get_Deformation_Extremes(combination, k);
+      // + 0.0 turns −0 into 0: a plan without offsets shows "x =   0.00".
+      const double x = ((k % 2 == 0) ? -b.ox : b.Lx - b.ox) + 0.0;
+      const double y = ((k < 2) ? -b.oy : b.Ly - b.oy) + 0.0;
+      const std::string open = k == 0 ? std::string(kBoldOpen) : std::string(qdl::kRowRule) + kBoldOpen;
+      for (int m = 0; m < 6; ++m) {
+        const size_t c = static_cast<size_t>(m % 3);
+        const std::array<double, 3>& row = m < 3 ? e.max[c] : e.min[c];
+        Cell at = Cell::Blank();
+        if (m == 0) at = Format_String("x =%7.2f   ", x);
+        if (m == 1) at = Format_String("y =%7.2f   ", y);
+        // m → mm
+        t.Row({m == 0 ? Cell(k + 1).Marked(open, kBoldClose) : Cell::Blank(), at, m < 3 ? kMax[c] : kMin[c],
+               Value(row[0] * 1000.0, c == 0), Value(row[1] * 1000.0, c == 1), Value(row[2] * 1000.0, c == 2),
+               LoadCase_Cell(m < 3 ? e.maxText[c] : e.minText[c])});
+      }
     }
-  }
-}
-
-// The columns of the three tables: the object's number (a blank cell on its
-// further rows), the label of the extreme, the values and the load case.
-const std::vector<doc::Column> kWall_Columns = {{9, Align::Left, " %5d   "}, {0, Align::Left, "%s"},
-                                                {11, Align::Right, " %10.2f"}, {11, Align::Right, " %10.2f"},
-                                                {11, Align::Right, " %10.2f"}, {0, Align::Left, "%s"}};
-const std::vector<doc::Column> kColumn_Columns = {{10, Align::Left, " %5d    "}, {0, Align::Left, "%s"},
-                                                  {11, Align::Right, " %10.2f"}, {0, Align::Left, "%s"}};
-const std::vector<doc::Column> kCorner_Columns = {{6, Align::Left, " %5d"},         {16, Align::Left, "   %s"},
-                                                  {0, Align::Left, "%s"},           {11, Align::Right, " %10.4f"},
-                                                  {11, Align::Right, " %10.4f"},    {11, Align::Right, " %10.4f"},
-                                                  {0, Align::Left, "%s"}};
-
-void Wall_Table(FILE* doc, const std::string& title, const char* subtitle, const std::vector<Objekt_Extremes>& r) {
-  doc::Table t(doc, kWall_Columns);
-  Begin_Table(t, title, subtitle);
-  Print_Wall_Extremes_Table(t, r);
-  t.End();
-}
-
-void Column_Table(FILE* doc, const std::string& title, const char* subtitle, const std::vector<Objekt_Extremes>& r) {
-  doc::Table t(doc, kColumn_Columns);
-  Begin_Table(t, title, subtitle);
-  Print_Column_Extremes_Table(t, r);
-  t.End();
-}
-
-void Corner_Table(FILE* doc, const char* title, const char* subtitle, int combination) {
-  doc::Table t(doc, kCorner_Columns);
-  Begin_Table(t, title, subtitle);
-  Print_Corner_Extremes_Table(t, combination);
-  t.End();
+  });
 }
 
 }  // namespace

@@ -82,10 +82,7 @@ void Print_LabilityValues(FILE* doc) {
                        {10, Align::Right, "%.4f"},
                        {8, Align::Right, "%.1f"}});
     t.Begin({1, 0, 0}, {"Verdrehung um die z-Achse"});
-    t.Layout(1, 1, 2);
-    t.Rules("5.5 44.5", false);
-    t.Heading_Line("Wand      E        I       a         EIa²         G         I╬\\T╬r      GI╬\\T╬r");
-    t.Heading_Line(" -      MN/m²      m╬/4╬r      m         MNm╬/4╬r       MN/m²       m╬/4╬r      MNm² ");
+    t.Head(2, "5.5 44.5", "Wand      E        I       a         EIa²         G         I╬\\T╬r      GI╬\\T╬r", " -      MN/m²      m╬/4╬r      m         MNm╬/4╬r       MN/m²       m╬/4╬r      MNm² ");
     for (const Lability_Wand& lw : w.walls) t.Row({lw.number, lw.E, lw.I, lw.a, lw.EIa2, lw.G, lw.I_T, lw.GI_T});
     t.Text(Format_String("╬{╬L}   ▓                     EI╬\\ð╬r = %12.0f               GI╬\\T╬r = %8.1f",
                          w.EI_omega, w.GI_T_sum));
@@ -104,10 +101,7 @@ void Print_LabilityValues(FILE* doc) {
                        {8, Align::Right, "%.2f"},
                        {10, Align::Right, "%.2f"}});
     t.Begin({0, 1, 0}, {"Lasten aus seltener Kombination (max V, Gebrauchstauglichkeit):"});
-    t.Layout(1, 1, 1);
-    t.Rules("5.5", false);
-    t.Heading_Line("Wand      q╬\\a╬r        q╬\\e╬r        q╬\\m╬r       l       r      ıq╬\\m╬rlr²");
-    t.Heading_Line(" -       kN/m      kN/m      kN/m      m       m       MNm²");
+    t.Head(1, "5.5", "Wand      q╬\\a╬r        q╬\\e╬r        q╬\\m╬r       l       r      ıq╬\\m╬rlr²", " -       kN/m      kN/m      kN/m      m       m       MNm²");
     for (const Lability_Last& l : w.wall_loads) t.Row({l.number, l.qa, l.qe, l.qm, l.l, l.r, l.term});
     t.Text(Format_String("╬{╬L}                                       ▓ F╬\\ED,j╬rr² = %9.2f", w.S_w));
     t.End();
@@ -121,10 +115,7 @@ void Print_LabilityValues(FILE* doc) {
                        {10, Align::Right, "%.2f"}});
     t.Text_Rows();
     t.Begin({0, 0, 0}, {});
-    t.Layout(1, 1, 1);
-    t.Rules("7.5", false);
-    t.Heading_Line("Stütze      V        r        ıVr²");
-    t.Heading_Line(" -          kN       m        MNm²");
+    t.Head(1, "7.5", "Stütze      V        r        ıVr²", " -          kN       m        MNm²");
     for (const Lability_Last& l : w.column_loads) t.Row({l.number, l.qa, l.r, l.term});
     t.Text(Format_String("╬{╬L}             ▓ F╬\\ED,j╬rr² = %9.2f", w.S_c));
     t.End();

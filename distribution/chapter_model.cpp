@@ -172,9 +172,7 @@ void Print_Normen(FILE* doc) {
     doc::Table t(doc, {{6, Align::Left, "%s", "kurz"}, {19, Align::Left, "%s", "lang"}, {0, Align::Left, "%s", "Bezug"}});
     t.Text_Rows();
     t.Begin({0, 0, int(notes.size())}, notes);
-    t.Layout(1, 0, 2);
-    t.Rules("5 24", false);
-    t.Headings();
+    t.Head(2, "5 24");
     for (const Norm& n : normen)
       if (n.used) t.Row({n.kurz, n.lang, n.bezug});
     t.End();
@@ -182,9 +180,7 @@ void Print_Normen(FILE* doc) {
     doc::Table t(doc, {{21, Align::Left, "%s", "Norm"}, {0, Align::Left, "%s", "Bezug"}});
     t.Text_Rows();
     t.Begin({0, 0, 0}, {});
-    t.Layout(1, 0, 1);
-    t.Rules("19", false);
-    t.Headings();
+    t.Head(1, "19");
     for (const Norm& n : normen)
       if (n.used) t.Row({n.din, n.bezug});
     t.End();

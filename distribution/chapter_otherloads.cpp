@@ -37,9 +37,7 @@ doc::Table Geschosslast_Table(FILE* doc) {
 
 // The rows of a table begun by Geschosslast_Table; ends the table block.
 void Print_Geschosslast_Table(doc::Table& t, const Geschosslast* rows, int count) {
-  t.Layout(1, 1, 3);
-  t.Rules("9 26.5 44.5", false);
-  t.Headings();
+  t.Head(3, "9 26.5 44.5");
   for (int i = 0; i < count; ++i) {
     const auto& w = rows[i].Wert;
     t.Row({i + 1, w[GL_X], w[GL_PY], w[GL_Y], w[GL_PX], w[GL_H]});

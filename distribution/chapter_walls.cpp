@@ -178,10 +178,7 @@ void Print_Wandscheiben_Protokoll(FILE* doc) {
     qdl::End_Grafic_Block(doc);
     doc::Table t(doc, {kNr, kTyp, kLage, kMass, kMass, kMass, kMass, {9, Align::Right, " %8.3f"}, kMass});
     t.Begin({0, 0, 0}, {});
-    t.Layout(1, 1, 3);
-    t.Rules("5.5 23 59.5", false);
-    t.Heading_Line("  Nr.    Typ               xa       ya       xe       ye        l       b         Ó");
-    t.Heading_Line("   -      -                m        m        m        m         m       m         °");
+    t.Head(3, "5.5 23 59.5", "  Nr.    Typ               xa       ya       xe       ye        l       b         Ó", "   -      -                m        m        m        m         m       m         °");
     for (const Objekt* o : objects) {
       if (o->Eigenschaften.Stuetze != 0) {
         ++columns;
@@ -194,10 +191,7 @@ void Print_Wandscheiben_Protokoll(FILE* doc) {
   if (columns > 0 && On(kDS_Protokoll_Stuetze)) {
     doc::Table t(doc, {kNr, kTyp, kLage, kMass});
     t.Begin({1, 0, 0}, {"Protokoll der Pendelstützen"});
-    t.Layout(1, 1, 2);
-    t.Rules("5.5 25", false);
-    t.Heading_Line("  Nr.    Typ                  xm       ym");
-    t.Heading_Line("   -      -                   m        m");
+    t.Head(2, "5.5 25", "  Nr.    Typ                  xm       ym", "   -      -                   m        m");
     for (const Objekt* o : objects)
       if (o->Eigenschaften.Stuetze != 0) t.Row({o->Nummer, Typ_Text(*o), o->xa, o->ya});
     t.End();
@@ -214,10 +208,7 @@ void Print_Steifigkeiten_Tab(FILE* doc) {
                      {14, Align::Right, " %13.2f"}, {11, Align::Right, " %10.2f"}});
   t.Begin({0, 0, 2}, {"C ist die Federsteifigkeit gegenüber einer horizontalen Kopfverschiebung in Scheibenrichtung.",
                       "G ist das Eigengewicht, bei Wänden in kN/m, bei Stützen in kN."});
-  t.Layout(1, 1, 1);
-  t.Rules("5.5", false);
-  t.Heading_Line("  Nr.          C            EI            EA           G");
-  t.Heading_Line("   -          kN/m         kNm²           kN         kN/m");
+  t.Head(1, "5.5", "  Nr.          C            EI            EA           G", "   -          kN/m         kNm²           kN         kN/m");
   bool any_column = false;
   for (const Objekt* o : objects) {
     if (o->Eigenschaften.Stuetze != 0) {

@@ -114,6 +114,24 @@ int Table::Headings() {
   return rc == 0 ? 0 : -1;
 }
 
+int Table::Head(int rules, const std::string& positions, bool lead) {
+  bool any_unit = false;
+  for (const auto& c : columns_) any_unit |= *c.unit != '\0';
+  int rc = Layout(1, any_unit ? 1 : 0, rules);
+  rc |= Rules(positions, lead);
+  rc |= Headings();
+  return rc == 0 ? 0 : -1;
+}
+
+int Table::Head(int rules, const std::string& positions, const std::string& heading, const std::string& units,
+                bool lead) {
+  int rc = Layout(1, 1, rules);
+  rc |= Rules(positions, lead);
+  rc |= Heading_Line(heading);
+  rc |= Heading_Line(units);
+  return rc == 0 ? 0 : -1;
+}
+
 std::string Table::Row_Text(std::initializer_list<Cell> values) const {
   std::string line;
   std::size_t c = 0;

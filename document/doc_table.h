@@ -121,6 +121,14 @@ class Table {
   // too), so each heading stands above its cells; trailing blanks of the
   // line are dropped.
   int Headings();
+  // The head of a table in one call: the layout line (one heading line, a
+  // unit line when a column has a unit), the rule positions (Rules) and the
+  // heading and unit lines built from the columns (Headings).
+  int Head(int rules, const std::string& positions, bool lead = false);
+  // The same for headings written out: layout line with one heading and one
+  // unit line, the rule positions and the two lines as given.
+  int Head(int rules, const std::string& positions, const std::string& heading, const std::string& units,
+           bool lead = false);
   // A heading line of its own (a group line over the columns).
   int Heading_Line(const std::string& line) { return Text(line); }
   // One data row: the values in column order (no leading blank unless

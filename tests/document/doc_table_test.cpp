@@ -106,6 +106,35 @@ TEST(DocTable, MarkedAndBlankCells) {
   std::fclose(f);
 }
 
+// The head in one call writes what its pieces write: layout (a unit line
+// only when a column has a unit), rules with or without the leading blank,
+// the headings from the columns or as given.
+TEST(DocTable, HeadInOneCall) {
+  struct Case {
+    std::vector<Column> columns;
+    bool given;
+    bool lead;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {{{5, Align::Right, "%d", "Nr", "-"}, {8, Align::Right, "%.2f", "H", "kN"}}, false, false,
+       " 1 1 -1 -1 2\n6 12\n   Nr       H\n    -      kN\n"},
+      {{{6, Align::Left, "%s", "kurz"}, {0, Align::Left, "%s", "Bezug"}}, false, true,
+       " 1 0 -1 -1 2\n 6 12\n kurz Bezug\n"},
+      {{{5, Align::Right, "%d"}}, true, false, " 1 1 -1 -1 2\n6 12\n Wand   x\n  -     m\n"},
+  };
+  for (const auto& c : cases) {
+    FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    Table t(f, c.columns);
+    EXPECT_EQ(c.given ? t.Head(2, "6 12", "Wand   x", " -     m", c.lead) : t.Head(2, "6 12", c.lead), 0);
+    EXPECT_EQ(Read_All(f), c.expected);
+    std::fclose(f);
+  }
+  Table none(nullptr, {});
+  EXPECT_EQ(none.Head(1, "5", "a", "b"), -1);
+}
+
 TEST(DocTable, NullFileFails) {
   Table t(nullptr, {{5, Align::Right, "%d", "Nr", ""}});
   EXPECT_EQ(t.Begin({0, 0, 0}, {}), -1);
