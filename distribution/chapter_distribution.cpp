@@ -69,7 +69,9 @@ void Print_Kennwerte(FILE* doc) {
   doc::Table c(doc, {{12, Align::Left, "%s"}, {0, Align::Left, "%s"}, {0, Align::Left, "%s"}, {0, Align::Left, "%s"},
                      {0, Align::Left, "%s"}, {0, Align::Left, "%s"}, {0, Align::Left, "%s"}});
   c.Begin({0, 0, 2}, {"", Format_String("die Tabellenwerte sind mit 10╬/%d╬r zu multiplizieren", sc.exponent)});
-  c.Head(1, "11", "               u╬\\Mx╬r       u╬\\My╬r       u╬\\Sz╬r       ░╬\\Sx╬r       ░╬\\Sy╬r       ░╬\\Mz╬r", "infolge        mm        mm        mm         ë         ë          ë");
+  c.Head(1, "11",
+         "               u╬\\Mx╬r       u╬\\My╬r       u╬\\Sz╬r       ░╬\\Sx╬r       ░╬\\Sy╬r       ░╬\\Mz╬r",
+         "infolge        mm        mm        mm         ë         ë          ë");
   for (size_t i = 0; i < 6; ++i) {
     const auto cell = [&](size_t j) { return Format_Compliance_Cell(k.F[i][j] * sc.s); };
     c.Row({kZeilen_Anfang[i], cell(0), cell(1), cell(2), cell(3), cell(4), cell(5)});

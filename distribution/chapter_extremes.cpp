@@ -60,12 +60,10 @@ constexpr const char* kMinLabel[8] = {"╬Hmin qa╬r ", "╬Hmin qe╬r ", "╬
 // The load-case cell: empty where the extreme has no text.
 std::string LoadCase_Cell(const Text& text) { return text.has_value() ? Format_LoadCase_Text(*text) : std::string(); }
 
-std::string Action_Title(const char* format, const Einwirkung& e) {
-  char buf[256];
-  std::string name = e.name;
+// An action's name without its trailing blanks.
+std::string Trimmed(std::string name) {
   while (!name.empty() && name.back() == ' ') name.pop_back();
-  std::snprintf(buf, sizeof buf, format, e.number, name.c_str());
-  return buf;
+  return name;
 }
 
 }  // namespace
@@ -115,33 +113,23 @@ struct Extremes_Layout {
   const char* units;
 };
 
-const Extremes_Layout kWall_Layout = {{{9, Align::Left, " %5d   "},
-                                       {0, Align::Left, "%s"},
-                                       {11, Align::Right, " %10.2f"},
-                                       {11, Align::Right, " %10.2f"},
-                                       {11, Align::Right, " %10.2f"},
-                                       {0, Align::Left, "%s"}},
-                                      3,
-                                      "6.5 15.5 49.6",
-                                      " Wand                 qa         qe        H       aus Lastfall",
-                                      "   -                 kN/m       kN/m       kN            -"};
-const Extremes_Layout kColumn_Layout = {
-    {{10, Align::Left, " %5d    "}, {0, Align::Left, "%s"}, {11, Align::Right, " %10.2f"}, {0, Align::Left, "%s"}},
-    3,
-    "7.5 15.5 28",
-    " Stütze                V      aus Lastfall",
-    "   -                   kN         -"};
-const Extremes_Layout kCorner_Layout = {{{6, Align::Left, " %5d"},
-                                         {16, Align::Left, "   %s"},
-                                         {0, Align::Left, "%s"},
-                                         {11, Align::Right, " %10.4f"},
-                                         {11, Align::Right, " %10.4f"},
-                                         {11, Align::Right, " %10.4f"},
-                                         {0, Align::Left, "%s"}},
-                                        4,
-                                        "6.5 19.5 28.0 62.3",
-                                        "Punkt      bei                    ux         uy         uz       aus Lastfall",
-                                        "  -         m                     mm         mm         mm           -"};
+// The columns: the object's number (with its blanks up to the label), the
+// label and load case as texts, the values (kN, kN/m; mm for the corners).
+constexpr doc::Column kText{0, Align::Left, "%s"};
+constexpr doc::Column kLoad{11, Align::Right, " %10.2f"};
+constexpr doc::Column kShift{11, Align::Right, " %10.4f"};
+
+const Extremes_Layout kWall_Layout = {
+    {{9, Align::Left, " %5d   "}, kText, kLoad, kLoad, kLoad, kText}, 3, "6.5 15.5 49.6",
+    " Wand                 qa         qe        H       aus Lastfall",
+    "   -                 kN/m       kN/m       kN            -"};
+const Extremes_Layout kColumn_Layout = {{{10, Align::Left, " %5d    "}, kText, kLoad, kText}, 3, "7.5 15.5 28",
+                                        " Stütze                V      aus Lastfall",
+                                        "   -                   kN         -"};
+const Extremes_Layout kCorner_Layout = {
+    {{6, Align::Left, " %5d"}, {16, Align::Left, "   %s"}, kText, kShift, kShift, kShift, kText}, 4,
+    "6.5 19.5 28.0 62.3", "Punkt      bei                    ux         uy         uz       aus Lastfall",
+    "  -         m                     mm         mm         mm           -"};
 
 // A table of the chapters: "#SHOWTABLE", its title and the line that says
 // which loads it holds, layout, rules and headings, the rows and the end.
@@ -173,7 +161,8 @@ void Object_Rows(doc::Table& t, const std::vector<Objekt_Extremes>& records, int
 // Each wall's rows: the first with the wall's number, one per extreme that
 // is flagged, the row's own component in bold, then a line of blanks of the
 // number's column.
-void Wall_Table(FILE* doc, const std::string& title, const char* subtitle, const std::vector<Objekt_Extremes>& records) {
+void Wall_Table(FILE* doc, const std::string& title, const char* subtitle,
+                const std::vector<Objekt_Extremes>& records) {
   Write_Table(doc, kWall_Layout, title, subtitle, [&](doc::Table& t) {
     Object_Rows(t, records, 0, [&](const Objekt_Extremes& rec, Cell lead) {
       for (int m = 0; m < 16; ++m) {
@@ -238,26 +227,24 @@ void Print_Extremes_of_Einwirk(FILE* doc) {
   Print_Chapter_Heading(doc, "extremale Lasten der Einwirkungen", 1);
   Print_Chapter_UserComment(doc, 8);
   for (Einwirkung* e = Get_Loadstructure().head; e != nullptr; e = e->next) {
-    Print_Chapter_Heading(doc, Action_Title("Einwirkung %d: %s", *e).c_str(), 2);
+    Print_Chapter_Heading(doc, Format_String("Einwirkung %d: %s", e->number, Trimmed(e->name).c_str()).c_str(), 2);
     if (e->extremes == nullptr) continue;
     const Einwirkung_Extremes& x = *e->extremes;
-    // The arrays exist when the calculation built them (one record per object).
-    if (!x.extremes_k.empty()) {
-      if (On(54)) {
-        Wall_Table(doc, Action_Title("extremale Wandlasten (k) aus Einwirkung %d: %s", *e), "charakteristisch", x.extremes_k);
-      }
-      if (columns > 0 && On(55)) {
-        Column_Table(doc, Action_Title("extremale Stützenlasten (k) aus Einwirkung %d: %s", *e),
-                    "charakteristisch", x.extremes_k);
-      }
-    }
-    if (!x.extremes_d.empty()) {
-      if (On(56)) {
-        Wall_Table(doc, Action_Title("extremale Wandlasten (d) aus Einwirkung %d: %s", *e), "faktorisiert", x.extremes_d);
-      }
-      if (columns > 0 && On(57)) {
-        Column_Table(doc, Action_Title("extremale Stützenlasten (d) aus Einwirkung %d: %s", *e), "faktorisiert", x.extremes_d);
-      }
+    // The arrays exist when the calculation built them (one record per
+    // object): the characteristic tables (switches 54, 55), then the
+    // factored ones (56, 57).
+    const struct {
+      const std::vector<Objekt_Extremes>& records;
+      const char* mark;
+      const char* subtitle;
+      int wall_switch;
+    } kinds[2] = {{x.extremes_k, "k", "charakteristisch", 54}, {x.extremes_d, "d", "faktorisiert", 56}};
+    for (const auto& k : kinds) {
+      if (k.records.empty()) continue;
+      const std::string of = Format_String("(%s) aus Einwirkung %d: %s", k.mark, e->number, Trimmed(e->name).c_str());
+      if (On(k.wall_switch)) Wall_Table(doc, "extremale Wandlasten " + of, k.subtitle, k.records);
+      if (columns > 0 && On(k.wall_switch + 1))
+        Column_Table(doc, "extremale Stützenlasten " + of, k.subtitle, k.records);
     }
   }
 }
@@ -266,26 +253,22 @@ void Print_Extremes(FILE* doc) {
   struct Situation_Zeile {
     int situation;
     const char* heading;
-    const char* wall_title;
-    const char* column_title;
+    const char* code;  // in the tables' titles
     const char* subtitle;
     int wall_switch, column_switch;
   };
   static const Situation_Zeile kZeilen[7] = {
-      {SIT_SUV, "ständige und vorübergehende Bemessungssituation", "extremale Wandlasten (SUV)",
-       "extremale Stützenlasten (SUV)", "für die ständige und vorübergehende Bemessungssituation", 59, 60},
-      {SIT_EB, "Erbeben-Bemessungssituation", "extremale Wandlasten (EB)", "extremale Stützenlasten (EB)",
-       "für die Erbeben-Bemessungssituation", 63, 64},
-      {SIT_AG, "außergewöhnliche Bemessungssituation", "extremale Wandlasten (AG)",
-       "extremale Stützenlasten (AG)", "für die außergewöhnliche Bemessungssituation", 61, 62},
-      {SIT_EQU, "Lagersicherheit", "extremale Wandlasten (EQU)", "extremale Stützenlasten (EQU)",
-       "für die Berechnung der Lagersicherheit", 91, 92},
-      {SIT_GBQS, "quasiständige Kombination", "extremale Wandlasten (GBQS)", "extremale Stützenlasten (GBQS)",
+      {SIT_SUV, "ständige und vorübergehende Bemessungssituation", "SUV",
+       "für die ständige und vorübergehende Bemessungssituation", 59, 60},
+      {SIT_EB, "Erbeben-Bemessungssituation", "EB", "für die Erbeben-Bemessungssituation", 63, 64},
+      {SIT_AG, "außergewöhnliche Bemessungssituation", "AG", "für die außergewöhnliche Bemessungssituation", 61, 62},
+      {SIT_EQU, "Lagersicherheit", "EQU", "für die Berechnung der Lagersicherheit", 91, 92},
+      {SIT_GBQS, "quasiständige Kombination", "GBQS",
        "für Gebrauchstauglichkeitsnachweise in der quasiständigen Kombination", 65, 66},
-      {SIT_GBHF, "häufige Kombination", "extremale Wandlasten (GBHF)", "extremale Stützenlasten (GBHF)",
-       "für Gebrauchstauglichkeitsnachweise in der häufigen Kombination", 67, 68},
-      {SIT_GBSL, "seltene Kombination", "extremale Wandlasten (GBSL)", "extremale Stützenlasten (GBSL)",
-       "für Gebrauchstauglichkeitsnachweise in der seltenen Kombination", 69, 70},
+      {SIT_GBHF, "häufige Kombination", "GBHF", "für Gebrauchstauglichkeitsnachweise in der häufigen Kombination",
+       67, 68},
+      {SIT_GBSL, "seltene Kombination", "GBSL", "für Gebrauchstauglichkeitsnachweise in der seltenen Kombination",
+       69, 70},
   };
   if (doc == nullptr || !On(kDS_Nachweislasten)) return;
   bool any = false;
@@ -298,12 +281,9 @@ void Print_Extremes(FILE* doc) {
     const std::vector<Objekt_Extremes>* records = Get_Situation_Extremes(z.situation);
     if (records == nullptr) continue;
     Print_Chapter_Heading(doc, z.heading, 2);
-    if (On(z.wall_switch)) {
-      Wall_Table(doc, z.wall_title, z.subtitle, *records);
-    }
-    if (columns > 0 && On(z.column_switch)) {
-      Column_Table(doc, z.column_title, z.subtitle, *records);
-    }
+    if (On(z.wall_switch)) Wall_Table(doc, Format_String("extremale Wandlasten (%s)", z.code), z.subtitle, *records);
+    if (columns > 0 && On(z.column_switch))
+      Column_Table(doc, Format_String("extremale Stützenlasten (%s)", z.code), z.subtitle, *records);
   }
 }
 

@@ -2,7 +2,10 @@
 // of both plan directions and the torsion check, recomputed from the last
 // calculation (Calc_Lability_Values).
 #include <cmath>
+#include <array>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "common/qdl_block.h"
 #include "common/ttool.h"
@@ -44,6 +47,33 @@ void Print_Direction(FILE* doc, const Lability_Werte& w, const Lability_Richtung
   qdl::Write_Data(doc, "2 %d  295  «%s»\n", x, Nachweis_Status_Text(r.status));
 }
 
+// A number column of the tables, right-aligned.
+doc::Column N(int width, const char* format) { return {width, doc::Align::Right, format}; }
+
+struct Sum_Table_Head {
+  std::array<int, 3> counts;
+  std::vector<std::string> titles;
+  int rules;
+  const char* positions;
+  const char* heading;
+  const char* units;
+  bool text_rows = false;
+};
+
+// A table of the chapter: title lines, head, the rows and the sum line
+// below them.
+template <typename Rows>
+void Sum_Table(FILE* doc, std::vector<doc::Column> columns, const Sum_Table_Head& head, Rows rows,
+               const std::string& sum) {
+  doc::Table t(doc, std::move(columns));
+  if (head.text_rows) t.Text_Rows();
+  t.Begin(head.counts, head.titles);
+  t.Head(head.rules, head.positions, head.heading, head.units);
+  rows(t);
+  t.Text(sum);
+  t.End();
+}
+
 }  // namespace
 
 void Print_LabilityValues(FILE* doc) {
@@ -61,7 +91,8 @@ void Print_LabilityValues(FILE* doc) {
   qdl::Begin_Grafic_Block(
       doc, titles,
       {"Verschiebungen", "",
-       Format_String("h╬\\ges╬r = %.2f m;     ı = h╬\\ges╬r/(h╬\\o╬r+h╬\\G╬r) = %.2f;     Anzahl Geschosse: n╬\\s╬r = %.0f",
+       Format_String("h╬\\ges╬r = %.2f m;     ı = h╬\\ges╬r/(h╬\\o╬r+h╬\\G╬r) = %.2f;     "
+                     "Anzahl Geschosse: n╬\\s╬r = %.0f",
                      w.h_ges, w.alpha, w.n),
        last},
       notes, {"*) vgl. Einheitsverformungen der starren Platte"}, -2, "0 1800 305 0");
@@ -70,55 +101,43 @@ void Print_LabilityValues(FILE* doc) {
   Print_Direction(doc, w, w.richtung[1], 1380, true);
   qdl::Write_Text_Line(doc, "-1");
 
-  using doc::Align;
-  {
-    // Per wall: E, I, distance a, E·I·a², G, I_T, G·I_T; the sums below.
-    doc::Table t(doc, {{5, Align::Right, "%d"},
-                       {10, Align::Right, "%.1f"},
-                       {9, Align::Right, "%.3f"},
-                       {8, Align::Right, "%.2f"},
-                       {12, Align::Right, "%.0f"},
-                       {11, Align::Right, "%.1f"},
-                       {10, Align::Right, "%.4f"},
-                       {8, Align::Right, "%.1f"}});
-    t.Begin({1, 0, 0}, {"Verdrehung um die z-Achse"});
-    t.Head(2, "5.5 44.5", "Wand      E        I       a         EIa²         G         I╬\\T╬r      GI╬\\T╬r", " -      MN/m²      m╬/4╬r      m         MNm╬/4╬r       MN/m²       m╬/4╬r      MNm² ");
-    for (const Lability_Wand& lw : w.walls) t.Row({lw.number, lw.E, lw.I, lw.a, lw.EIa2, lw.G, lw.I_T, lw.GI_T});
-    t.Text(Format_String("╬{╬L}   ▓                     EI╬\\ð╬r = %12.0f               GI╬\\T╬r = %8.1f",
-                         w.EI_omega, w.GI_T_sum));
-    t.End();
-  }
+  // Per wall: E, I, distance a, E·I·a², G, I_T, G·I_T; the sums below.
+  Sum_Table(
+      doc,
+      {N(5, "%d"), N(10, "%.1f"), N(9, "%.3f"), N(8, "%.2f"), N(12, "%.0f"), N(11, "%.1f"), N(10, "%.4f"),
+       N(8, "%.1f")},
+      {{1, 0, 0}, {"Verdrehung um die z-Achse"}, 2, "5.5 44.5",
+       "Wand      E        I       a         EIa²         G         I╬\\T╬r      GI╬\\T╬r",
+       " -      MN/m²      m╬/4╬r      m         MNm╬/4╬r       MN/m²       m╬/4╬r      MNm² "},
+      [&](doc::Table& t) {
+        for (const Lability_Wand& lw : w.walls) t.Row({lw.number, lw.E, lw.I, lw.a, lw.EIa2, lw.G, lw.I_T, lw.GI_T});
+      },
+      Format_String("╬{╬L}   ▓                     EI╬\\ð╬r = %12.0f               GI╬\\T╬r = %8.1f", w.EI_omega,
+                    w.GI_T_sum));
   if (!w.torsion) return;
 
-  {
-    // Per wall: the line loads q_a, q_e, q_m, length l, distance r and
-    // q_m·l·r²; the sum below.
-    doc::Table t(doc, {{5, Align::Right, "%d"},
-                       {10, Align::Right, "%.2f"},
-                       {10, Align::Right, "%.2f"},
-                       {10, Align::Right, "%.2f"},
-                       {8, Align::Right, "%.2f"},
-                       {8, Align::Right, "%.2f"},
-                       {10, Align::Right, "%.2f"}});
-    t.Begin({0, 1, 0}, {"Lasten aus seltener Kombination (max V, Gebrauchstauglichkeit):"});
-    t.Head(1, "5.5", "Wand      q╬\\a╬r        q╬\\e╬r        q╬\\m╬r       l       r      ıq╬\\m╬rlr²", " -       kN/m      kN/m      kN/m      m       m       MNm²");
-    for (const Lability_Last& l : w.wall_loads) t.Row({l.number, l.qa, l.qe, l.qm, l.l, l.r, l.term});
-    t.Text(Format_String("╬{╬L}                                       ▓ F╬\\ED,j╬rr² = %9.2f", w.S_w));
-    t.End();
-  }
+  // Per wall: the line loads q_a, q_e, q_m, length l, distance r and
+  // q_m·l·r²; the sum below.
+  Sum_Table(
+      doc, {N(5, "%d"), N(10, "%.2f"), N(10, "%.2f"), N(10, "%.2f"), N(8, "%.2f"), N(8, "%.2f"), N(10, "%.2f")},
+      {{0, 1, 0}, {"Lasten aus seltener Kombination (max V, Gebrauchstauglichkeit):"}, 1, "5.5",
+       "Wand      q╬\\a╬r        q╬\\e╬r        q╬\\m╬r       l       r      ıq╬\\m╬rlr²",
+       " -       kN/m      kN/m      kN/m      m       m       MNm²"},
+      [&](doc::Table& t) {
+        for (const Lability_Last& l : w.wall_loads) t.Row({l.number, l.qa, l.qe, l.qm, l.l, l.r, l.term});
+      },
+      Format_String("╬{╬L}                                       ▓ F╬\\ED,j╬rr² = %9.2f", w.S_w));
 
   if (!w.column_loads.empty()) {
-    // Per column: V, distance r and V·r²; the sum below, then the total.
-    doc::Table t(doc, {{5, Align::Right, "%d"},
-                       {11, Align::Right, " %.2f"},
-                       {8, Align::Right, "%.2f"},
-                       {10, Align::Right, "%.2f"}});
-    t.Text_Rows();
-    t.Begin({0, 0, 0}, {});
-    t.Head(1, "7.5", "Stütze      V        r        ıVr²", " -          kN       m        MNm²");
-    for (const Lability_Last& l : w.column_loads) t.Row({l.number, l.qa, l.r, l.term});
-    t.Text(Format_String("╬{╬L}             ▓ F╬\\ED,j╬rr² = %9.2f", w.S_c));
-    t.End();
+    // Per column: V, distance r and V·r² (rows as text lines); the sum
+    // below, then the total.
+    Sum_Table(
+        doc, {N(5, "%d"), N(11, " %.2f"), N(8, "%.2f"), N(10, "%.2f")},
+        {{0, 0, 0}, {}, 1, "7.5", "Stütze      V        r        ıVr²", " -          kN       m        MNm²", true},
+        [&](doc::Table& t) {
+          for (const Lability_Last& l : w.column_loads) t.Row({l.number, l.qa, l.r, l.term});
+        },
+        Format_String("╬{╬L}             ▓ F╬\\ED,j╬rr² = %9.2f", w.S_c));
     doc::Table sum(doc, {});
     sum.Begin({0, 1, 0}, {Format_String("▓ F╬\\ED,j╬r r² (aus Wänden und Stützen) = %.2f MNm²", w.SumFr2)});
     sum.End_Titles_Only();

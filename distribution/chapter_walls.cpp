@@ -178,7 +178,9 @@ void Print_Wandscheiben_Protokoll(FILE* doc) {
     qdl::End_Grafic_Block(doc);
     doc::Table t(doc, {kNr, kTyp, kLage, kMass, kMass, kMass, kMass, {9, Align::Right, " %8.3f"}, kMass});
     t.Begin({0, 0, 0}, {});
-    t.Head(3, "5.5 23 59.5", "  Nr.    Typ               xa       ya       xe       ye        l       b         Ó", "   -      -                m        m        m        m         m       m         °");
+    t.Head(3, "5.5 23 59.5",
+           "  Nr.    Typ               xa       ya       xe       ye        l       b         Ó",
+           "   -      -                m        m        m        m         m       m         °");
     for (const Objekt* o : objects) {
       if (o->Eigenschaften.Stuetze != 0) {
         ++columns;
@@ -208,7 +210,9 @@ void Print_Steifigkeiten_Tab(FILE* doc) {
                      {14, Align::Right, " %13.2f"}, {11, Align::Right, " %10.2f"}});
   t.Begin({0, 0, 2}, {"C ist die Federsteifigkeit gegenüber einer horizontalen Kopfverschiebung in Scheibenrichtung.",
                       "G ist das Eigengewicht, bei Wänden in kN/m, bei Stützen in kN."});
-  t.Head(1, "5.5", "  Nr.          C            EI            EA           G", "   -          kN/m         kNm²           kN         kN/m");
+  t.Head(1, "5.5",
+         "  Nr.          C            EI            EA           G",
+         "   -          kN/m         kNm²           kN         kN/m");
   bool any_column = false;
   for (const Objekt* o : objects) {
     if (o->Eigenschaften.Stuetze != 0) {
