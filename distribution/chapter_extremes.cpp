@@ -131,7 +131,7 @@ const Extremes_Layout kCorner_Layout = {
     "6.5 19.5 28.0 62.3", "Punkt      bei                    ux         uy         uz       aus Lastfall",
     "  -         m                     mm         mm         mm           -"};
 
-// A table of the chapters: "#SHOWTABLE", its title and the line that says
+// A table of the chapters: the table block, its title and the line that says
 // which loads it holds, layout, rules and headings, the rows and the end.
 template <typename Rows>
 void Write_Table(FILE* doc, const Extremes_Layout& l, const std::string& title, const char* subtitle, Rows rows) {

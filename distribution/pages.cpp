@@ -404,41 +404,45 @@ void Fill_Nachweislasten_Page(int kind) {
   Update_Scrollable_Area(area);
 }
 
-void Fill_Holztafel_Result_Page() {
-  const Material_Page_Row wall{"Holztafel %d", "Länge = %.2f m", 140, 0, 175, 310, 420};
-  const Material_Page_Row column{"Stütze %d", "Holz", 110, 0, 175, 310, 420};
-  Fill_Material_Page(0, MAT_HOLZ, wall, &column);
+namespace {
+
+// The result page of each material (in the order of the pages): the texts
+// and column places of its wall rows and, where the material has columns,
+// of its column rows.
+struct Result_Page {
+  int material;
+  Material_Page_Row wall;
+  Material_Page_Row column;
+  bool has_columns;
+};
+const Result_Page kResult_Pages[6] = {
+    {MAT_HOLZ, {"Holztafel %d", "Länge = %.2f m", 140, 0, 175, 310, 420}, {"Stütze %d", "Holz", 110, 0, 175, 310, 420},
+     true},
+    // The wall panel of the checks in the wall axis runs down three heights.
+    {MAT_MAUERWERK, {"Wand %d", "Länge = %.2f m", 140, 0, 175, 310, 560},
+     {"Pfeiler %d", "Mauerwerkspfeiler", 110, 50, 195, 260, 420}, true},
+    {MAT_STAHLBETON, {"Wand %d", "Stahlbeton,  Länge = %.2f m", 110, 0, 175, 310, 420},
+     {"Stütze %d", "Stahlbetonstütze", 110, 0, 175, 310, 420}, true},
+    {MAT_STAHL, {"Wand %d", "Stahlverband,  Länge = %.2f m", 110, 0, 175, 310, 820},
+     {"Stütze %d", "Stahlstütze", 110, 0, 175, 310, 420}, true},
+    {MAT_FREI, {"Wand %d", "freies Material,  Länge = %.2f m", 110, 0, 175, 310, 420},
+     {"Stütze %d", "freies Material", 110, 0, 175, 310, 420}, true},
+    {MAT_VOLLHOLZ, {"Wand %d", "Vollholzwand,  Länge = %.2f m", 110, 0, 175, 310, 820}, {}, false},
+};
+
+void Fill_Result_Page(int page) {
+  const Result_Page& p = kResult_Pages[page];
+  Fill_Material_Page(page, p.material, p.wall, p.has_columns ? &p.column : nullptr);
 }
 
-void Fill_Mauerwerk_Result_Page() {
-  // The wall panel of the checks in the wall axis runs down three heights.
-  const Material_Page_Row wall{"Wand %d", "Länge = %.2f m", 140, 0, 175, 310, 560};
-  const Material_Page_Row column{"Pfeiler %d", "Mauerwerkspfeiler", 110, 50, 195, 260, 420};
-  Fill_Material_Page(1, MAT_MAUERWERK, wall, &column);
-}
+}  // namespace
 
-void Fill_Stahlbeton_Result_Page() {
-  const Material_Page_Row wall{"Wand %d", "Stahlbeton,  Länge = %.2f m", 110, 0, 175, 310, 420};
-  const Material_Page_Row column{"Stütze %d", "Stahlbetonstütze", 110, 0, 175, 310, 420};
-  Fill_Material_Page(2, MAT_STAHLBETON, wall, &column);
-}
-
-void Fill_Stahlverband_Result_Page() {
-  const Material_Page_Row wall{"Wand %d", "Stahlverband,  Länge = %.2f m", 110, 0, 175, 310, 820};
-  const Material_Page_Row column{"Stütze %d", "Stahlstütze", 110, 0, 175, 310, 420};
-  Fill_Material_Page(3, MAT_STAHL, wall, &column);
-}
-
-void Fill_Frei_Result_Page() {
-  const Material_Page_Row wall{"Wand %d", "freies Material,  Länge = %.2f m", 110, 0, 175, 310, 420};
-  const Material_Page_Row column{"Stütze %d", "freies Material", 110, 0, 175, 310, 420};
-  Fill_Material_Page(4, MAT_FREI, wall, &column);
-}
-
-void Fill_Vollholzwand_Result_Page() {
-  const Material_Page_Row wall{"Wand %d", "Vollholzwand,  Länge = %.2f m", 110, 0, 175, 310, 820};
-  Fill_Material_Page(5, MAT_VOLLHOLZ, wall, nullptr);
-}
+void Fill_Holztafel_Result_Page() { Fill_Result_Page(0); }
+void Fill_Mauerwerk_Result_Page() { Fill_Result_Page(1); }
+void Fill_Stahlbeton_Result_Page() { Fill_Result_Page(2); }
+void Fill_Stahlverband_Result_Page() { Fill_Result_Page(3); }
+void Fill_Frei_Result_Page() { Fill_Result_Page(4); }
+void Fill_Vollholzwand_Result_Page() { Fill_Result_Page(5); }
 
 // ---- Utilisation overview ---------------------------------------------------
 
