@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <vector>
 
 #include "common/viewarea.h"
@@ -88,6 +89,25 @@ int Legend_Centre(int x, int y, const char* heading, double px, double py, const
   Legend_Value(x, y += 18, "x    = %8.3f m", px, sub);
   Legend_Value(x, y += 18, "y    = %8.3f m", py, sub);
   return y;
+}
+
+// One value line of the deformation legend: its format, value and index.
+struct Legend_Zeile {
+  const char* format;
+  double value;
+  const char* sub;
+};
+
+// The legend box of a unit load's plan: the centre point the load acts at
+// (its heading line at `top`), then the slab's deformations.
+void Deformation_Legend(int top, const char* centre, double px, double py, const char* letter,
+                        std::initializer_list<Legend_Zeile> rows) {
+  pxView_(g_ox + 30, g_oy + top - 15, g_ox + 230, g_oy + top + 185);
+  pxFgc_(Rgb(120, 120, 120));
+  const int lx = g_ox + 30;
+  int y = Legend_Centre(lx, g_oy + top, centre, px, py, letter);
+  Legend_Heading(lx, y += 25, "Plattenverformungen");
+  for (const Legend_Zeile& r : rows) Legend_Value(lx, y += 18, r.format, r.value, r.sub);
 }
 
 double Shown_Force(const Objekt& o, int mode, int j) {
@@ -197,18 +217,13 @@ void Draw_Plan(int X1, int Y1, int X2, int Y2, int mode) {
     pxText_(lx, ly, text.c_str(), -1);
   }
   if (mode >= 1 && mode <= 3) {
-    pxView_(g_ox + 30, g_oy + 250, g_ox + 230, g_oy + 450);
-    pxFgc_(Rgb(120, 120, 120));
     Set_RFont_(kFontNormal);
-    const int lx = g_ox + 30;
-    int y = Legend_Centre(lx, g_oy + 265, "Schubmittelpunkt", kw.xM, kw.yM, "M");
-    Legend_Heading(lx, y += 25, "Plattenverformungen");
     if (mode == 3) {
-      Legend_Value(lx, y += 18, "░    = %8.3g ë", plan.tau * 1000, "z");
+      Deformation_Legend(265, "Schubmittelpunkt", kw.xM, kw.yM, "M", {{"░    = %8.3g ë", plan.tau * 1000, "z"}});
     } else {
       const double a = mode == 1 ? plan.a11 : plan.a21, b = mode == 1 ? plan.a12 : plan.a22;
-      Legend_Value(lx, y += 18, "u    = %8.3g mm", a * 1000, "x");
-      Legend_Value(lx, y += 18, "u    = %8.3g mm", b * 1000, "y");
+      Deformation_Legend(265, "Schubmittelpunkt", kw.xM, kw.yM, "M",
+                         {{"u    = %8.3g mm", a * 1000, "x"}, {"u    = %8.3g mm", b * 1000, "y"}});
     }
   }
   pxView_(vx1, vy1, vx2, vy2);
@@ -340,17 +355,12 @@ void Draw_Perspective(int X1, int Y1, int X2, int Y2, int mode) {
   if (mode >= 4 && mode <= 6) {
     int vx1, vy1, vx2, vy2;
     pxQVwp_(&vx1, &vy1, &vx2, &vy2);
-    pxView_(g_ox + 30, g_oy + 480, g_ox + 230, g_oy + 680);
-    pxFgc_(Rgb(120, 120, 120));
-    const int lx = g_ox + 30;
-    int y = Legend_Centre(lx, g_oy + 495, "Schwerpunkt", kw.xS, kw.yS, "S");
-    Legend_Heading(lx, y += 25, "Plattenverformungen");
     if (mode == 6) {
-      Legend_Value(lx, y += 18, "u    = %8.3g mm", plan.nu * 1000, "z");
+      Deformation_Legend(495, "Schwerpunkt", kw.xS, kw.yS, "S", {{"u    = %8.3g mm", plan.nu * 1000, "z"}});
     } else {
       const double a = mode == 4 ? plan.g22 : plan.g21, b2 = mode == 4 ? plan.g12 : plan.g11;
-      Legend_Value(lx, y += 18, "░    = %8.3g ë", a * 1000, "x");
-      Legend_Value(lx, y += 18, "░    = %8.3g ë", b2 * 1000, "y");
+      Deformation_Legend(495, "Schwerpunkt", kw.xS, kw.yS, "S",
+                         {{"░    = %8.3g ë", a * 1000, "x"}, {"░    = %8.3g ë", b2 * 1000, "y"}});
     }
     pxView_(vx1, vy1, vx2, vy2);
     Draw_Axis_Symbol(180);
