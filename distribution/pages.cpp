@@ -346,14 +346,25 @@ void Fill_Einwirkung_Extremes_Page(const Einwirkung* action) {
   Update_Scrollable_Area(area);
 }
 
-void Fill_Nachweislasten_Page(int kind) {
-  const int area = Result_Page_Area();
+namespace {
+
+// A result page of the persistent and transient situation begun afresh: its
+// area cleared and the situation's extremes, or null (the page then stays
+// empty) when the calculation formed none.
+const std::vector<Objekt_Extremes>* Begin_Situation_Page(int& area) {
+  area = Result_Page_Area();
   Clear_Area_Items(area);
-  const std::vector<Objekt_Extremes>* suv = Get_Situation_Extremes(SIT_SUV);
-  if (suv == nullptr) {
-    Update_Scrollable_Area(area);
-    return;
-  }
+  const std::vector<Objekt_Extremes>* list = Get_Situation_Extremes(SIT_SUV);
+  if (list == nullptr) Update_Scrollable_Area(area);
+  return list;
+}
+
+}  // namespace
+
+void Fill_Nachweislasten_Page(int kind) {
+  int area = 0;
+  const std::vector<Objekt_Extremes>* suv = Begin_Situation_Page(area);
+  if (suv == nullptr) return;
   const int black = Black();
   int& kled = KLED_Set_Choice();
   if (kled < 0 || kled > 5) kled = 5;
@@ -519,13 +530,9 @@ void Draw_Ausnutzung_Overview_Row(int x1, int y1, int, int y2, void* user_data) 
 
 void Fill_Ausnutzung_Overview_Page() {
   static int pictures[6] = {21, 22, 25, 23, 24, 21};  // by material code
-  const int area = Result_Page_Area();
-  Clear_Area_Items(area);
-  const std::vector<Objekt_Extremes>* list = Get_Situation_Extremes(SIT_SUV);
-  if (list == nullptr) {
-    Update_Scrollable_Area(area);
-    return;
-  }
+  int area = 0;
+  const std::vector<Objekt_Extremes>* list = Begin_Situation_Page(area);
+  if (list == nullptr) return;
   const int black = Black();
   Add_Text_to_Area(area, 30, 45, "Wand", kStylePlain, black, 0);
   Add_Text_to_Area(area, 70, 45, "Typ", kStylePlain, black, 0);
