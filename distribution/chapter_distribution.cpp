@@ -57,9 +57,7 @@ void Print_Kennwerte(FILE* doc) {
                          b.Platten_Steifigkeit[PS_BIEGUNG], b.Platten_Steifigkeit[PS_WOELBKRAFT]),
            "Hx (u╬\\Mx╬r), Hy (u╬\\My╬r) und Mz (░╬\\Mz╬r) beziehen sich auf den Schubmittelpunkt;  "
            "Vz (u╬\\Sz╬r), Mx (░╬\\Sx╬r) und My (░╬\\Sy╬r) beziehen sich auf den Schwerpunkt."});
-  t.Layout(1, 0, 1);
-  t.Rules("21", false);
-  t.Headings();
+  t.Head(1, "21");
   t.Row({" Schwerpunkt (S)", k.xS, k.yS});
   t.Row({" Schubmittelpunkt (M)", k.xM, k.yM});
   t.End();
@@ -71,10 +69,9 @@ void Print_Kennwerte(FILE* doc) {
   doc::Table c(doc, {{12, Align::Left, "%s"}, {0, Align::Left, "%s"}, {0, Align::Left, "%s"}, {0, Align::Left, "%s"},
                      {0, Align::Left, "%s"}, {0, Align::Left, "%s"}, {0, Align::Left, "%s"}});
   c.Begin({0, 0, 2}, {"", Format_String("die Tabellenwerte sind mit 10╬/%d╬r zu multiplizieren", sc.exponent)});
-  c.Layout(1, 1, 1);
-  c.Rules("11", false);
-  c.Heading_Line("               u╬\\Mx╬r       u╬\\My╬r       u╬\\Sz╬r       ░╬\\Sx╬r       ░╬\\Sy╬r       ░╬\\Mz╬r");
-  c.Heading_Line("infolge        mm        mm        mm         ë         ë          ë");
+  c.Head(1, "11",
+         "               u╬\\Mx╬r       u╬\\My╬r       u╬\\Sz╬r       ░╬\\Sx╬r       ░╬\\Sy╬r       ░╬\\Mz╬r",
+         "infolge        mm        mm        mm         ë         ë          ë");
   for (size_t i = 0; i < 6; ++i) {
     const auto cell = [&](size_t j) { return Format_Compliance_Cell(k.F[i][j] * sc.s); };
     c.Row({kZeilen_Anfang[i], cell(0), cell(1), cell(2), cell(3), cell(4), cell(5)});
@@ -90,9 +87,7 @@ void Print_Wall_Table(FILE* doc, const std::vector<Objekt*>& objects, int j) {
                      {11, Align::Right, " %.2f", "qa  ", "N/m "},
                      {11, Align::Right, " %.2f", "qe ", "N/m"}});
   t.Begin({1, 0, 0}, {std::string("Scheibenlasten infolge ") + kEinheitslast_Label[j]});
-  t.Layout(1, 1, 1);
-  t.Rules("6", false);
-  t.Headings();
+  t.Head(1, "6");
   for (const Objekt* o : objects) {
     if (o == nullptr || o->Eigenschaften.Stuetze != 0) continue;
     const auto& e = o->Einheitskraefte;
@@ -107,9 +102,7 @@ void Print_Column_Table(FILE* doc, const std::vector<Objekt*>& objects, int j) {
   using doc::Align;
   doc::Table t(doc, {{5, Align::Right, "%d", "Stütze", "- "}, {12, Align::Right, " %.2f", "V  ", "N  "}});
   t.Begin({1, 0, 0}, {std::string("Stützenlasten infolge ") + kEinheitslast_Label[j]});
-  t.Layout(1, 1, 1);
-  t.Rules("7", false);
-  t.Headings();
+  t.Head(1, "7");
   for (const Objekt* o : objects) {
     if (o == nullptr || o->Eigenschaften.Stuetze != 1) continue;
     t.Row({o->Nummer, Without_Negative_Zero(o->Einheitskraefte[1][static_cast<size_t>(j)] * 1000.0)});

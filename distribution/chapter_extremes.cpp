@@ -1,15 +1,18 @@
 // Document chapters of the extremes: per action, per design situation and
 // combination, and the extreme corner displacements of the slab.
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "common/qdl_block.h"
+#include "common/ttool.h"
 #include "distribution/chapter_results.h"
 #include "distribution/extremes.h"
 #include "loads/actions.h"
+#include "document/doc_table.h"
 #include "document/document.h"
 #include "model/history.h"
 #include "model/objekt.h"
@@ -38,36 +41,29 @@ size_t Record_Count(const std::vector<Objekt_Extremes>& records) {
   return std::min(records.size(), static_cast<size_t>(std::max(Get_Objekt_Count(), 0)));
 }
 
-void Begin_Table(FILE* doc, const std::string& title, const char* subtitle) {
-  qdl::Write_Keyword(doc, "#SHOWTABLE");
-  qdl::Write_Text_Line(doc, "1 1 0");
-  qdl::Write_Raw(doc, title.c_str());
-  qdl::Write_Raw(doc, subtitle);
-}
+using doc::Align;
+using doc::Cell;
 
-void End_Table(FILE* doc) { qdl::Write_Raw(doc, "\n#END_OF_TEXT\n"); }
+// The markup of a cell: the row's own component in bold; the first cell of
+// every object after the first carries the rule that parts the objects.
+constexpr const char* kBoldOpen = qdl::kHeading;
+constexpr const char* kBoldClose = qdl::kRegular;
+Cell Bold(double v) { return Cell(v).Marked(kBoldOpen, kBoldClose); }
+Cell Value(double v, bool bold) { return bold ? Bold(v) : Cell(v); }
+Cell Object_Number(int nr, bool first) { return first ? Cell(nr) : Cell(nr).Marked(qdl::kRowRule, ""); }
 
 constexpr const char* kMaxLabel[8] = {"╬Hmax qa╬r ", "╬Hmax qe╬r ", "╬Hmax H╬r  ", "╬Hmax V╬r  ",
                                       "╬Hmax Ma╬r ", "╬Hmax Me╬r ", "╬Hmax Va╬r ", "╬Hmax Ve╬r "};
 constexpr const char* kMinLabel[8] = {"╬Hmin qa╬r ", "╬Hmin qe╬r ", "╬Hmin H╬r  ", "╬Hmin V╬r  ",
                                       "╬Hmin Ma╬r ", "╬Hmin Me╬r ", "╬Hmin Va╬r ", "╬Hmin Ve╬r "};
 
-// qa, qe, H of a row; the component i of the entry (i < 3) in bold.
-void Print_Wall_Values(FILE* doc, const Komponenten& row, int i) {
-  for (int c = 0; c < 3; ++c) {
-    if (c == i)
-      qdl::Write_Data(doc, " ╬H%10.2f╬r", row[static_cast<size_t>(c)]);
-    else
-      qdl::Write_Data(doc, " %10.2f", row[static_cast<size_t>(c)]);
-  }
-}
+// The load-case cell: empty where the extreme has no text.
+std::string LoadCase_Cell(const Text& text) { return text.has_value() ? Format_LoadCase_Text(*text) : std::string(); }
 
-std::string Action_Title(const char* format, const Einwirkung& e) {
-  char buf[256];
-  std::string name = e.name;
+// An action's name without its trailing blanks.
+std::string Trimmed(std::string name) {
   while (!name.empty() && name.back() == ' ') name.pop_back();
-  std::snprintf(buf, sizeof buf, format, e.number, name.c_str());
-  return buf;
+  return name;
 }
 
 }  // namespace
@@ -104,110 +100,125 @@ std::string Format_LoadCase_Text(const std::string& text) {
   return out;
 }
 
-void Print_LoadCase_Text(FILE* doc, const Text& text) {
-  if (!text.has_value()) return;
-  qdl::Write_Raw(doc, Format_LoadCase_Text(*text).c_str());
+namespace {
+
+// The layout of a table of the chapters: its columns (the object's number, a
+// blank cell on its further rows; the label of the extreme; the values; the
+// load case), rules and the two heading lines.
+struct Extremes_Layout {
+  std::vector<doc::Column> columns;
+  int rules;
+  const char* positions;
+  const char* heading;
+  const char* units;
+};
+
+// The columns: the object's number (with its blanks up to the label), the
+// label and load case as texts, the values (kN, kN/m; mm for the corners).
+constexpr doc::Column kText{0, Align::Left, "%s"};
+constexpr doc::Column kLoad{11, Align::Right, " %10.2f"};
+constexpr doc::Column kShift{11, Align::Right, " %10.4f"};
+
+const Extremes_Layout kWall_Layout = {
+    {{9, Align::Left, " %5d   "}, kText, kLoad, kLoad, kLoad, kText}, 3, "6.5 15.5 49.6",
+    " Wand                 qa         qe        H       aus Lastfall",
+    "   -                 kN/m       kN/m       kN            -"};
+const Extremes_Layout kColumn_Layout = {{{10, Align::Left, " %5d    "}, kText, kLoad, kText}, 3, "7.5 15.5 28",
+                                        " Stütze                V      aus Lastfall",
+                                        "   -                   kN         -"};
+const Extremes_Layout kCorner_Layout = {
+    {{6, Align::Left, " %5d"}, {16, Align::Left, "   %s"}, kText, kShift, kShift, kShift, kText}, 4,
+    "6.5 19.5 28.0 62.3", "Punkt      bei                    ux         uy         uz       aus Lastfall",
+    "  -         m                     mm         mm         mm           -"};
+
+// A table of the chapters: the table block, its title and the line that says
+// which loads it holds, layout, rules and headings, the rows and the end.
+template <typename Rows>
+void Write_Table(FILE* doc, const Extremes_Layout& l, const std::string& title, const char* subtitle, Rows rows) {
+  doc::Table t(doc, l.columns);
+  t.Begin({1, 1, 0}, {title, subtitle});
+  t.Head(l.rules, l.positions, l.heading, l.units, true);
+  rows(t);
+  t.End();
 }
 
-void Print_Wall_Extremes_Table(FILE* doc, const std::vector<Objekt_Extremes>& records) {
-  qdl::Write_Table_Layout(doc, 1, 1, 3);
-  qdl::Write_Text_Line(doc, "6.5 15.5 49.6");
-  qdl::Write_Text_Line(doc, " Wand                 qa         qe        H       aus Lastfall");
-  qdl::Write_Text_Line(doc, "   -                 kN/m       kN/m       kN            -");
+// The rows of the walls (column 0) or columns (1) of the records, each
+// object's rows written by `rows` (the first flagged). A table without rows
+// keeps an empty line (the rows have always been written so).
+template <typename Rows>
+void Object_Rows(doc::Table& t, const std::vector<Objekt_Extremes>& records, int column, Rows rows) {
   bool first = true;
   const size_t n = Record_Count(records);
   for (size_t r = 0; r < n; ++r) {
     const Objekt_Extremes& rec = records[r];
-    if (rec.objekt == nullptr || rec.objekt->Eigenschaften.Stuetze != 0) continue;
-    qdl::Write_Data(doc, first ? " %5d   " : "\n ╬{╬L}%5d   ", rec.objekt->Nummer);
+    if (rec.objekt == nullptr || rec.objekt->Eigenschaften.Stuetze != column) continue;
+    rows(rec, Object_Number(rec.objekt->Nummer, first));
     first = false;
-    for (int i = 0; i < 8; ++i) {
-      if (rec.flag[static_cast<size_t>(i)] == 0) continue;
-      qdl::Write_Raw(doc, kMaxLabel[i]);
-      Print_Wall_Values(doc, rec.maxRow[static_cast<size_t>(i)], i);
-      Print_LoadCase_Text(doc, rec.Max_Text(i));
-      qdl::Write_Raw(doc, "\n         ");
-    }
-    for (int i = 0; i < 8; ++i) {
-      if (rec.flag[static_cast<size_t>(8 + i)] == 0) continue;
-      qdl::Write_Raw(doc, kMinLabel[i]);
-      Print_Wall_Values(doc, rec.minRow[static_cast<size_t>(i)], i);
-      Print_LoadCase_Text(doc, rec.Min_Text(i));
-      qdl::Write_Raw(doc, "\n         ");
-    }
   }
+  if (first) t.Empty_Line();
 }
 
-void Print_Column_Extremes_Table(FILE* doc, const std::vector<Objekt_Extremes>& records) {
-  qdl::Write_Table_Layout(doc, 1, 1, 3);
-  qdl::Write_Text_Line(doc, "7.5 15.5 28");
-  qdl::Write_Text_Line(doc, " Stütze                V      aus Lastfall");
-  qdl::Write_Text_Line(doc, "   -                   kN         -");
-  bool first = true;
-  const size_t n = Record_Count(records);
-  for (size_t r = 0; r < n; ++r) {
-    const Objekt_Extremes& rec = records[r];
-    if (rec.objekt == nullptr || rec.objekt->Eigenschaften.Stuetze != 1) continue;
-    qdl::Write_Data(doc, first ? " %5d    " : "\n ╬{╬L}%5d    ", rec.objekt->Nummer);
-    first = false;
-    qdl::Write_Raw(doc, "╬Hmax V╬r  ");
-    qdl::Write_Data(doc, " ╬H%10.2f╬r", rec.maxRow[0][0]);
-    Print_LoadCase_Text(doc, rec.Max_Text(0));
-    qdl::Write_Raw(doc, "\n          ");
-    qdl::Write_Raw(doc, "╬Hmin V╬r  ");
-    qdl::Write_Data(doc, " ╬H%10.2f╬r", rec.minRow[0][0]);
-    Print_LoadCase_Text(doc, rec.Min_Text(0));
-  }
+// Each wall's rows: the first with the wall's number, one per extreme that
+// is flagged, the row's own component in bold, then a line of blanks of the
+// number's column.
+void Wall_Table(FILE* doc, const std::string& title, const char* subtitle,
+                const std::vector<Objekt_Extremes>& records) {
+  Write_Table(doc, kWall_Layout, title, subtitle, [&](doc::Table& t) {
+    Object_Rows(t, records, 0, [&](const Objekt_Extremes& rec, Cell lead) {
+      for (int m = 0; m < 16; ++m) {
+        const size_t i = static_cast<size_t>(m % 8);
+        if (rec.flag[static_cast<size_t>(m)] == 0) continue;
+        const Komponenten& row = m < 8 ? rec.maxRow[i] : rec.minRow[i];
+        t.Row({lead, m < 8 ? kMaxLabel[i] : kMinLabel[i], Value(row[0], i == 0), Value(row[1], i == 1),
+               Value(row[2], i == 2), LoadCase_Cell(m < 8 ? rec.Max_Text(int(i)) : rec.Min_Text(int(i)))});
+        lead = Cell::Blank();
+      }
+      t.Row({lead});
+    });
+  });
 }
 
-void Print_Corner_Extremes_Table(FILE* doc, int combination) {
-  qdl::Write_Table_Layout(doc, 1, 1, 4);
-  qdl::Write_Text_Line(doc, "6.5 19.5 28.0 62.3");
-  qdl::Write_Text_Line(doc, "Punkt      bei                    ux         uy         uz       aus Lastfall");
-  qdl::Write_Text_Line(doc, "  -         m                     mm         mm         mm           -");
-  const Basics_Daten& b = Basics();
+// Each column's two rows: max V and min V, the value in bold.
+void Column_Table(FILE* doc, const std::string& title, const char* subtitle,
+                  const std::vector<Objekt_Extremes>& records) {
+  Write_Table(doc, kColumn_Layout, title, subtitle, [&](doc::Table& t) {
+    Object_Rows(t, records, 1, [&](const Objekt_Extremes& rec, const Cell& lead) {
+      t.Row({lead, "╬Hmax V╬r  ", Bold(rec.maxRow[0][0]), LoadCase_Cell(rec.Max_Text(0))});
+      t.Row({Cell::Blank(), "╬Hmin V╬r  ", Bold(rec.minRow[0][0]), LoadCase_Cell(rec.Min_Text(0))});
+    });
+  });
+}
+
+// Each corner's six rows: its number and place, then max and min of ux, uy,
+// uz in mm, the row's own component in bold. Combination 0 QS, 1 H, 2 S,
+// 3 earthquake.
+void Corner_Table(FILE* doc, const char* title, const char* subtitle, int combination) {
   static const char* const kMax[3] = {"╬Hmax ux╬r ", "╬Hmax uy╬r ", "╬Hmax uz╬r "};
   static const char* const kMin[3] = {"╬Hmin ux╬r ", "╬Hmin uy╬r ", "╬Hmin uz╬r "};
-  auto values = [doc](const std::array<double, 3>& row, int own) {
-    for (int c = 0; c < 3; ++c) {
-      const double mm = row[static_cast<size_t>(c)] * 1000.0;  // m → mm
-      if (c == own)
-        qdl::Write_Data(doc, " ╬H%10.4f╬r", mm);
-      else
-        qdl::Write_Data(doc, " %10.4f", mm);
-    }
-  };
-  for (int k = 0; k < 4; ++k) {
-    const Eckpunkt_Extremes& e = Get_Deformation_Extremes(combination, k);
-    // + 0.0 turns −0 into 0: a plan without offsets shows "x =   0.00".
-    const double x = ((k % 2 == 0) ? -b.ox : b.Lx - b.ox) + 0.0;
-    const double y = ((k < 2) ? -b.oy : b.Ly - b.oy) + 0.0;
-    qdl::Write_Data(doc, k == 0 ? " ╬H%5d╬r" : "\n ╬{╬L}╬H%5d╬r", k + 1);
-    char at[64];
-    for (int c = 0; c < 3; ++c) {
-      if (c == 0) {
-        std::snprintf(at, sizeof at, "x =%7.2f   ", x);
-        qdl::Write_Data(doc, "   %s", at);
-      } else if (c == 1) {
-        std::snprintf(at, sizeof at, "y =%7.2f   ", y);
-        qdl::Write_Data(doc, "   %s", at);
-      } else {
-        qdl::Write_Raw(doc, "                ");
+  const Basics_Daten& b = Basics();
+  Write_Table(doc, kCorner_Layout, title, subtitle, [&](doc::Table& t) {
+    for (int k = 0; k < 4; ++k) {
+      const Eckpunkt_Extremes& e = Get_Deformation_Extremes(combination, k);
+      // + 0.0 turns −0 into 0: a plan without offsets shows "x =   0.00".
+      const double x = ((k % 2 == 0) ? -b.ox : b.Lx - b.ox) + 0.0;
+      const double y = ((k < 2) ? -b.oy : b.Ly - b.oy) + 0.0;
+      const std::string open = k == 0 ? std::string(kBoldOpen) : std::string(qdl::kRowRule) + kBoldOpen;
+      for (int m = 0; m < 6; ++m) {
+        const size_t c = static_cast<size_t>(m % 3);
+        const std::array<double, 3>& row = m < 3 ? e.max[c] : e.min[c];
+        Cell at = Cell::Blank();
+        if (m == 0) at = Format_String("x =%7.2f   ", x);
+        if (m == 1) at = Format_String("y =%7.2f   ", y);
+        // m → mm
+        t.Row({m == 0 ? Cell(k + 1).Marked(open, kBoldClose) : Cell::Blank(), at, m < 3 ? kMax[c] : kMin[c],
+               Value(row[0] * 1000.0, c == 0), Value(row[1] * 1000.0, c == 1), Value(row[2] * 1000.0, c == 2),
+               LoadCase_Cell(m < 3 ? e.maxText[c] : e.minText[c])});
       }
-      qdl::Write_Raw(doc, kMax[c]);
-      values(e.max[static_cast<size_t>(c)], c);
-      Print_LoadCase_Text(doc, e.maxText[static_cast<size_t>(c)]);
-      qdl::Write_Raw(doc, "\n      ");
     }
-    for (int c = 0; c < 3; ++c) {
-      qdl::Write_Raw(doc, "                ");
-      qdl::Write_Raw(doc, kMin[c]);
-      values(e.min[static_cast<size_t>(c)], c);
-      Print_LoadCase_Text(doc, e.minText[static_cast<size_t>(c)]);
-      if (c < 2) qdl::Write_Raw(doc, "\n      ");
-    }
-  }
+  });
 }
+
+}  // namespace
 
 void Print_Extremes_of_Einwirk(FILE* doc) {
   if (doc == nullptr || !On(kDS_Einwirkungen)) return;
@@ -216,34 +227,24 @@ void Print_Extremes_of_Einwirk(FILE* doc) {
   Print_Chapter_Heading(doc, "extremale Lasten der Einwirkungen", 1);
   Print_Chapter_UserComment(doc, 8);
   for (Einwirkung* e = Get_Loadstructure().head; e != nullptr; e = e->next) {
-    Print_Chapter_Heading(doc, Action_Title("Einwirkung %d: %s", *e).c_str(), 2);
+    Print_Chapter_Heading(doc, Format_String("Einwirkung %d: %s", e->number, Trimmed(e->name).c_str()).c_str(), 2);
     if (e->extremes == nullptr) continue;
     const Einwirkung_Extremes& x = *e->extremes;
-    // The arrays exist when the calculation built them (one record per object).
-    if (!x.extremes_k.empty()) {
-      if (On(54)) {
-        Begin_Table(doc, Action_Title(" extremale Wandlasten (k) aus Einwirkung %d: %s\n", *e), " charakteristisch\n");
-        Print_Wall_Extremes_Table(doc, x.extremes_k);
-        End_Table(doc);
-      }
-      if (columns > 0 && On(55)) {
-        Begin_Table(doc, Action_Title(" extremale Stützenlasten (k) aus Einwirkung %d: %s\n", *e),
-                    " charakteristisch\n");
-        Print_Column_Extremes_Table(doc, x.extremes_k);
-        End_Table(doc);
-      }
-    }
-    if (!x.extremes_d.empty()) {
-      if (On(56)) {
-        Begin_Table(doc, Action_Title(" extremale Wandlasten (d) aus Einwirkung %d: %s\n", *e), " faktorisiert\n");
-        Print_Wall_Extremes_Table(doc, x.extremes_d);
-        End_Table(doc);
-      }
-      if (columns > 0 && On(57)) {
-        Begin_Table(doc, Action_Title(" extremale Stützenlasten (d) aus Einwirkung %d: %s\n", *e), " faktorisiert\n");
-        Print_Column_Extremes_Table(doc, x.extremes_d);
-        End_Table(doc);
-      }
+    // The arrays exist when the calculation built them (one record per
+    // object): the characteristic tables (switches 54, 55), then the
+    // factored ones (56, 57).
+    const struct {
+      const std::vector<Objekt_Extremes>& records;
+      const char* mark;
+      const char* subtitle;
+      int wall_switch;
+    } kinds[2] = {{x.extremes_k, "k", "charakteristisch", 54}, {x.extremes_d, "d", "faktorisiert", 56}};
+    for (const auto& k : kinds) {
+      if (k.records.empty()) continue;
+      const std::string of = Format_String("(%s) aus Einwirkung %d: %s", k.mark, e->number, Trimmed(e->name).c_str());
+      if (On(k.wall_switch)) Wall_Table(doc, "extremale Wandlasten " + of, k.subtitle, k.records);
+      if (columns > 0 && On(k.wall_switch + 1))
+        Column_Table(doc, "extremale Stützenlasten " + of, k.subtitle, k.records);
     }
   }
 }
@@ -252,26 +253,22 @@ void Print_Extremes(FILE* doc) {
   struct Situation_Zeile {
     int situation;
     const char* heading;
-    const char* wall_title;
-    const char* column_title;
+    const char* code;  // in the tables' titles
     const char* subtitle;
     int wall_switch, column_switch;
   };
   static const Situation_Zeile kZeilen[7] = {
-      {SIT_SUV, "ständige und vorübergehende Bemessungssituation", " extremale Wandlasten (SUV)\n",
-       " extremale Stützenlasten (SUV)\n", " für die ständige und vorübergehende Bemessungssituation\n", 59, 60},
-      {SIT_EB, "Erbeben-Bemessungssituation", " extremale Wandlasten (EB)\n", " extremale Stützenlasten (EB)\n",
-       " für die Erbeben-Bemessungssituation\n", 63, 64},
-      {SIT_AG, "außergewöhnliche Bemessungssituation", " extremale Wandlasten (AG)\n",
-       " extremale Stützenlasten (AG)\n", " für die außergewöhnliche Bemessungssituation\n", 61, 62},
-      {SIT_EQU, "Lagersicherheit", " extremale Wandlasten (EQU)\n", " extremale Stützenlasten (EQU)\n",
-       " für die Berechnung der Lagersicherheit\n", 91, 92},
-      {SIT_GBQS, "quasiständige Kombination", " extremale Wandlasten (GBQS)\n", " extremale Stützenlasten (GBQS)\n",
-       " für Gebrauchstauglichkeitsnachweise in der quasiständigen Kombination\n", 65, 66},
-      {SIT_GBHF, "häufige Kombination", " extremale Wandlasten (GBHF)\n", " extremale Stützenlasten (GBHF)\n",
-       " für Gebrauchstauglichkeitsnachweise in der häufigen Kombination\n", 67, 68},
-      {SIT_GBSL, "seltene Kombination", " extremale Wandlasten (GBSL)\n", " extremale Stützenlasten (GBSL)\n",
-       " für Gebrauchstauglichkeitsnachweise in der seltenen Kombination\n", 69, 70},
+      {SIT_SUV, "ständige und vorübergehende Bemessungssituation", "SUV",
+       "für die ständige und vorübergehende Bemessungssituation", 59, 60},
+      {SIT_EB, "Erbeben-Bemessungssituation", "EB", "für die Erbeben-Bemessungssituation", 63, 64},
+      {SIT_AG, "außergewöhnliche Bemessungssituation", "AG", "für die außergewöhnliche Bemessungssituation", 61, 62},
+      {SIT_EQU, "Lagersicherheit", "EQU", "für die Berechnung der Lagersicherheit", 91, 92},
+      {SIT_GBQS, "quasiständige Kombination", "GBQS",
+       "für Gebrauchstauglichkeitsnachweise in der quasiständigen Kombination", 65, 66},
+      {SIT_GBHF, "häufige Kombination", "GBHF", "für Gebrauchstauglichkeitsnachweise in der häufigen Kombination",
+       67, 68},
+      {SIT_GBSL, "seltene Kombination", "GBSL", "für Gebrauchstauglichkeitsnachweise in der seltenen Kombination",
+       69, 70},
   };
   if (doc == nullptr || !On(kDS_Nachweislasten)) return;
   bool any = false;
@@ -284,16 +281,9 @@ void Print_Extremes(FILE* doc) {
     const std::vector<Objekt_Extremes>* records = Get_Situation_Extremes(z.situation);
     if (records == nullptr) continue;
     Print_Chapter_Heading(doc, z.heading, 2);
-    if (On(z.wall_switch)) {
-      Begin_Table(doc, z.wall_title, z.subtitle);
-      Print_Wall_Extremes_Table(doc, *records);
-      End_Table(doc);
-    }
-    if (columns > 0 && On(z.column_switch)) {
-      Begin_Table(doc, z.column_title, z.subtitle);
-      Print_Column_Extremes_Table(doc, *records);
-      End_Table(doc);
-    }
+    if (On(z.wall_switch)) Wall_Table(doc, Format_String("extremale Wandlasten (%s)", z.code), z.subtitle, *records);
+    if (columns > 0 && On(z.column_switch))
+      Column_Table(doc, Format_String("extremale Stützenlasten (%s)", z.code), z.subtitle, *records);
   }
 }
 
@@ -308,20 +298,16 @@ void Print_Deformations(FILE* doc) {
     const char* subtitle;
   };
   static const Tabelle kTabellen[3] = {
-      {72, " extremale Eckpunktverschiebungen (QS)\n", " für die quasiständige Kombination\n"},
-      {73, " extremale Eckpunktverschiebungen (H)\n", " für die häufige Kombination\n"},
-      {74, " extremale Eckpunktverschiebungen (S)\n", " für die seltene Kombination\n"},
+      {72, "extremale Eckpunktverschiebungen (QS)", "für die quasiständige Kombination"},
+      {73, "extremale Eckpunktverschiebungen (H)", "für die häufige Kombination"},
+      {74, "extremale Eckpunktverschiebungen (S)", "für die seltene Kombination"},
   };
   for (int c = 0; c < 3; ++c) {
     if (!On(kTabellen[c].switch_no)) continue;
-    Begin_Table(doc, kTabellen[c].title, kTabellen[c].subtitle);
-    Print_Corner_Extremes_Table(doc, c);
-    End_Table(doc);
+    Corner_Table(doc, kTabellen[c].title, kTabellen[c].subtitle, c);
   }
   if (On(90) && Get_Anzahl_Geschosse() > 0) {
-    Begin_Table(doc, " extremale Eckpunktverschiebungen\n", " in der Erdbebenbemessungssituation\n");
-    Print_Corner_Extremes_Table(doc, 3);
-    End_Table(doc);
+    Corner_Table(doc, "extremale Eckpunktverschiebungen", "in der Erdbebenbemessungssituation", 3);
   }
 }
 

@@ -2,7 +2,10 @@
 // of both plan directions and the torsion check, recomputed from the last
 // calculation (Calc_Lability_Values).
 #include <cmath>
+#include <array>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "common/qdl_block.h"
 #include "common/ttool.h"
@@ -23,7 +26,7 @@ constexpr double kGammaCE = 1.2;  // shown in the head under the Eurocodes
 // the drawing. "Nachweis nicht möglich" (no vertical load) keeps the value
 // value without a comparison sign and names the reason instead of a verdict.
 void Print_Direction(FILE* doc, const Lability_Werte& w, const Lability_Richtung& r, int x, bool second) {
-  qdl::Write_Raw(doc, "7 4\n");
+  qdl::Grafic_Record(doc, 7, {4});
   qdl::Write_Data(doc, "2 %d  47 «%.6g /MNm *)»\n", x, r.phi);
   qdl::Write_Data(doc, "2 %d 141 «%.0f MNm²»\n", x, r.EI);
   if (r.status == Nachweis_Status::Nicht_Moeglich) {
@@ -40,8 +43,35 @@ void Print_Direction(FILE* doc, const Lability_Werte& w, const Lability_Richtung
     else
       qdl::Write_Data(doc, "2 %d  255  «%.3f  <  %.2f»\n", x, r.value, w.limit_DIN);
   }
-  qdl::Write_Raw(doc, "7 3\n");
+  qdl::Grafic_Record(doc, 7, {3});
   qdl::Write_Data(doc, "2 %d  295  «%s»\n", x, Nachweis_Status_Text(r.status));
+}
+
+// A number column of the tables, right-aligned.
+doc::Column N(int width, const char* format) { return {width, doc::Align::Right, format}; }
+
+struct Sum_Table_Head {
+  std::array<int, 3> counts;
+  std::vector<std::string> titles;
+  int rules;
+  const char* positions;
+  const char* heading;
+  const char* units;
+  bool text_rows = false;
+};
+
+// A table of the chapter: title lines, head, the rows and the sum line
+// below them.
+template <typename Rows>
+void Sum_Table(FILE* doc, std::vector<doc::Column> columns, const Sum_Table_Head& head, Rows rows,
+               const std::string& sum) {
+  doc::Table t(doc, std::move(columns));
+  if (head.text_rows) t.Text_Rows();
+  t.Begin(head.counts, head.titles);
+  t.Head(head.rules, head.positions, head.heading, head.units);
+  rows(t);
+  t.Text(sum);
+  t.End();
 }
 
 }  // namespace
@@ -52,104 +82,78 @@ void Print_LabilityValues(FILE* doc) {
   Print_Chapter_Heading(doc, "Nachweis der Unverschieblichkeit", 1);
   Print_Chapter_UserComment(doc, 13);
 
-  qdl::Write_Keyword(doc, "#SHOWGRAFIC");
-  qdl::Write_Raw(doc, "1 3 0\n");
-  qdl::Write_Text_Line(doc, "Verschiebungen");
-  qdl::Write_Text_Line(doc, "");
-  qdl::Write_Data(
-      doc, " h╬\\ges╬r = %.2f m;     ı = h╬\\ges╬r/(h╬\\o╬r+h╬\\G╬r) = %.2f;     Anzahl Geschosse: n╬\\s╬r = %.0f\n",
-      w.h_ges, w.alpha, w.n);
-  qdl::Write_Data(doc, " ▓V = %.3f MN (vgl. Summe der V-Lasten);     FED = ı▓V = %.3f MN", w.SigmaV, w.F_ED);
-  if (w.eurocode)
-    qdl::Write_Data(doc, ";       └╬\\CE╬r = %.1f\n", kGammaCE);
-  else
-    qdl::Write_Raw(doc, "\n");
-  qdl::Write_Raw(doc, "0 0 1\n");
-  qdl::Write_Text_Line(doc, "*) vgl. Einheitsverformungen der starren Platte");
-  qdl::Write_Raw(doc, "-2\n");
-  qdl::Write_Data(doc, "0 %d %d 0\n", 1800, 305);
-  qdl::Write_Raw(doc, w.eurocode ? "27 0 0 %FONT%\\Labil1_EC.ocm\n" : "27 0 0 %FONT%\\Labil1.ocm\n");
+  // The head: the building's height, storeys and vertical load (and the
+  // partial factor under the Eurocodes) as title lines; the drawing of the
+  // two bending directions with their values beside it.
+  const int titles[3] = {1, 3, 0}, notes[3] = {0, 0, 1};
+  std::string last = Format_String("▓V = %.3f MN (vgl. Summe der V-Lasten);     FED = ı▓V = %.3f MN", w.SigmaV, w.F_ED);
+  if (w.eurocode) last += Format_String(";       └╬\\CE╬r = %.1f", kGammaCE);
+  qdl::Begin_Grafic_Block(
+      doc, titles,
+      {"Verschiebungen", "",
+       Format_String("h╬\\ges╬r = %.2f m;     ı = h╬\\ges╬r/(h╬\\o╬r+h╬\\G╬r) = %.2f;     "
+                     "Anzahl Geschosse: n╬\\s╬r = %.0f",
+                     w.h_ges, w.alpha, w.n),
+       last},
+      notes, {"*) vgl. Einheitsverformungen der starren Platte"}, -2, "0 1800 305 0");
+  qdl::Grafic_Picture(doc, 0, 0, w.eurocode ? "%FONT%\\Labil1_EC.ocm" : "%FONT%\\Labil1.ocm");
   Print_Direction(doc, w, w.richtung[0], 440, false);
   Print_Direction(doc, w, w.richtung[1], 1380, true);
   qdl::Write_Text_Line(doc, "-1");
 
-  using doc::Align;
-  {
-    // Per wall: E, I, distance a, E·I·a², G, I_T, G·I_T; the sums below.
-    doc::Table t(doc, {{5, Align::Right, "%d"},
-                       {10, Align::Right, "%.1f"},
-                       {9, Align::Right, "%.3f"},
-                       {8, Align::Right, "%.2f"},
-                       {12, Align::Right, "%.0f"},
-                       {11, Align::Right, "%.1f"},
-                       {10, Align::Right, "%.4f"},
-                       {8, Align::Right, "%.1f"}});
-    t.Begin({1, 0, 0}, {"Verdrehung um die z-Achse"});
-    t.Layout(1, 1, 2);
-    t.Rules("5.5 44.5", false);
-    t.Heading_Line("Wand      E        I       a         EIa²         G         I╬\\T╬r      GI╬\\T╬r");
-    t.Heading_Line(" -      MN/m²      m╬/4╬r      m         MNm╬/4╬r       MN/m²       m╬/4╬r      MNm² ");
-    for (const Lability_Wand& lw : w.walls) t.Row({lw.number, lw.E, lw.I, lw.a, lw.EIa2, lw.G, lw.I_T, lw.GI_T});
-    t.Text(Format_String("╬{╬L}   ▓                     EI╬\\ð╬r = %12.0f               GI╬\\T╬r = %8.1f",
-                         w.EI_omega, w.GI_T_sum));
-    t.End();
-  }
+  // Per wall: E, I, distance a, E·I·a², G, I_T, G·I_T; the sums below.
+  Sum_Table(
+      doc,
+      {N(5, "%d"), N(10, "%.1f"), N(9, "%.3f"), N(8, "%.2f"), N(12, "%.0f"), N(11, "%.1f"), N(10, "%.4f"),
+       N(8, "%.1f")},
+      {{1, 0, 0}, {"Verdrehung um die z-Achse"}, 2, "5.5 44.5",
+       "Wand      E        I       a         EIa²         G         I╬\\T╬r      GI╬\\T╬r",
+       " -      MN/m²      m╬/4╬r      m         MNm╬/4╬r       MN/m²       m╬/4╬r      MNm² "},
+      [&](doc::Table& t) {
+        for (const Lability_Wand& lw : w.walls) t.Row({lw.number, lw.E, lw.I, lw.a, lw.EIa2, lw.G, lw.I_T, lw.GI_T});
+      },
+      Format_String("╬{╬L}   ▓                     EI╬\\ð╬r = %12.0f               GI╬\\T╬r = %8.1f", w.EI_omega,
+                    w.GI_T_sum));
   if (!w.torsion) return;
 
-  {
-    // Per wall: the line loads q_a, q_e, q_m, length l, distance r and
-    // q_m·l·r²; the sum below.
-    doc::Table t(doc, {{5, Align::Right, "%d"},
-                       {10, Align::Right, "%.2f"},
-                       {10, Align::Right, "%.2f"},
-                       {10, Align::Right, "%.2f"},
-                       {8, Align::Right, "%.2f"},
-                       {8, Align::Right, "%.2f"},
-                       {10, Align::Right, "%.2f"}});
-    t.Begin({0, 1, 0}, {"Lasten aus seltener Kombination (max V, Gebrauchstauglichkeit):"});
-    t.Layout(1, 1, 1);
-    t.Rules("5.5", false);
-    t.Heading_Line("Wand      q╬\\a╬r        q╬\\e╬r        q╬\\m╬r       l       r      ıq╬\\m╬rlr²");
-    t.Heading_Line(" -       kN/m      kN/m      kN/m      m       m       MNm²");
-    for (const Lability_Last& l : w.wall_loads) t.Row({l.number, l.qa, l.qe, l.qm, l.l, l.r, l.term});
-    t.Text(Format_String("╬{╬L}                                       ▓ F╬\\ED,j╬rr² = %9.2f", w.S_w));
-    t.End();
-  }
+  // Per wall: the line loads q_a, q_e, q_m, length l, distance r and
+  // q_m·l·r²; the sum below.
+  Sum_Table(
+      doc, {N(5, "%d"), N(10, "%.2f"), N(10, "%.2f"), N(10, "%.2f"), N(8, "%.2f"), N(8, "%.2f"), N(10, "%.2f")},
+      {{0, 1, 0}, {"Lasten aus seltener Kombination (max V, Gebrauchstauglichkeit):"}, 1, "5.5",
+       "Wand      q╬\\a╬r        q╬\\e╬r        q╬\\m╬r       l       r      ıq╬\\m╬rlr²",
+       " -       kN/m      kN/m      kN/m      m       m       MNm²"},
+      [&](doc::Table& t) {
+        for (const Lability_Last& l : w.wall_loads) t.Row({l.number, l.qa, l.qe, l.qm, l.l, l.r, l.term});
+      },
+      Format_String("╬{╬L}                                       ▓ F╬\\ED,j╬rr² = %9.2f", w.S_w));
 
   if (!w.column_loads.empty()) {
-    // Per column: V, distance r and V·r²; the sum below, then the total.
-    doc::Table t(doc, {{5, Align::Right, "%d"},
-                       {11, Align::Right, " %.2f"},
-                       {8, Align::Right, "%.2f"},
-                       {10, Align::Right, "%.2f"}});
-    t.Text_Rows();
-    t.Begin({0, 0, 0}, {});
-    t.Layout(1, 1, 1);
-    t.Rules("7.5", false);
-    t.Heading_Line("Stütze      V        r        ıVr²");
-    t.Heading_Line(" -          kN       m        MNm²");
-    for (const Lability_Last& l : w.column_loads) t.Row({l.number, l.qa, l.r, l.term});
-    t.Text(Format_String("╬{╬L}             ▓ F╬\\ED,j╬rr² = %9.2f", w.S_c));
-    t.End();
+    // Per column: V, distance r and V·r² (rows as text lines); the sum
+    // below, then the total.
+    Sum_Table(
+        doc, {N(5, "%d"), N(11, " %.2f"), N(8, "%.2f"), N(10, "%.2f")},
+        {{0, 0, 0}, {}, 1, "7.5", "Stütze      V        r        ıVr²", " -          kN       m        MNm²", true},
+        [&](doc::Table& t) {
+          for (const Lability_Last& l : w.column_loads) t.Row({l.number, l.qa, l.r, l.term});
+        },
+        Format_String("╬{╬L}             ▓ F╬\\ED,j╬rr² = %9.2f", w.S_c));
     doc::Table sum(doc, {});
     sum.Begin({0, 1, 0}, {Format_String("▓ F╬\\ED,j╬r r² (aus Wänden und Stützen) = %.2f MNm²", w.SumFr2)});
     sum.End_Titles_Only();
   }
 
-  qdl::Write_Keyword(doc, "#SHOWGRAFIC");
-  qdl::Write_Raw(doc, "0 0 0\n");
-  qdl::Write_Raw(doc, "0 0 0\n");
-  qdl::Write_Raw(doc, "-2\n");
-  qdl::Write_Data(doc, "0 %d %d 0\n", w.eurocode ? 1300 : 1020, 140);
-  qdl::Write_Raw(doc, "27 0 0 %FONT%\\Labil2.ocm\n");
-  qdl::Write_Raw(doc, "7 4\n");
+  // The torsion check: its drawing, the value against the limit and the verdict.
+  qdl::Begin_Grafic_Block(doc, nullptr, {}, nullptr, {}, -2, Format_String("0 %d %d 0", w.eurocode ? 1300 : 1020, 140));
+  qdl::Grafic_Picture(doc, 0, 0, "%FONT%\\Labil2.ocm");
+  qdl::Grafic_Record(doc, 7, {4});
   if (w.torsion_status == Nachweis_Status::Nicht_Moeglich)
     qdl::Write_Data(doc, "2 750  70  «%.2f»\n", w.value_T);
   else if (w.torsion_status == Nachweis_Status::Erbracht)
     qdl::Write_Data(doc, "2 750  70  «%.2f  >  %.2f»\n", w.value_T, w.limit_T);
   else
     qdl::Write_Data(doc, "2 750  70  «%.2f  <  %.2f»\n", w.value_T, w.limit_T);
-  qdl::Write_Raw(doc, "7 3\n");
+  qdl::Grafic_Record(doc, 7, {3});
   qdl::Write_Data(doc, "2 750  120  «%s»\n", Nachweis_Status_Text(w.torsion_status));
   qdl::Write_Text_Line(doc, "-1");
 }

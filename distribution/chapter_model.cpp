@@ -47,8 +47,14 @@ void Doppel_Text(FILE* doc, int y, const char* text) {
 
 void Flag_Row(FILE* doc, int y, int schalter, const char* text) {
   const bool on = Basics().Aufteilung_Schalter[static_cast<size_t>(schalter)] != 0;
-  qdl::Write_Data(doc, "27 %d %d %%FONT%%\\%s\n", kText_x, y, on ? "OK-Flag.ocm" : "NO-Flag.ocm");
+  qdl::Grafic_Picture(doc, kText_x, y, on ? "%FONT%\\OK-Flag.ocm" : "%FONT%\\NO-Flag.ocm");
   Text(doc, kFlag_Text_x, y, text);
+}
+
+// The picture of a roof form: one per form below 10, one "X" for the others.
+std::string Picture_Name(const char* stem, int dachform) {
+  return dachform >= 10 ? Format_String("%%FONT%%\\%sX.ocm", stem)
+                        : Format_String("%%FONT%%\\%s%d.ocm", stem, dachform);
 }
 
 bool Has_Material(int material) {
@@ -57,12 +63,9 @@ bool Has_Material(int material) {
 
 void Print_Sketch(FILE* doc) {
   const Basics_Daten& b = Basics();
-  qdl::Write_Raw(doc, "#SHOWGRAFIC\n0 1 0\n Prinzipskizze\n0 0 0\n-2\n");
-  qdl::Write_Data(doc, "0 %d %d 0\n", 2150, 1500);
-  if (b.Dachform >= 10)
-    qdl::Write_Raw(doc, "27 50 0 %FONT%\\SystemX.ocm\n");
-  else
-    qdl::Write_Data(doc, "27 50 0 %%FONT%%\\System%d.ocm\n", b.Dachform);
+  const int titles[3] = {0, 1, 0};
+  qdl::Begin_Grafic_Block(doc, titles, {"Prinzipskizze"}, nullptr, {}, -2, "0 2150 1500 0");
+  qdl::Grafic_Picture(doc, 50, 0, Picture_Name("System", b.Dachform));
   qdl::Write_Text_Line(doc, "7 3");
   qdl::Write_Data(doc, " 2   0  375 «%6.2f m»\n", b.Hoehe_oben);
   qdl::Write_Data(doc, " 2   0  650 «%6.2f m»\n", b.Hoehe_Wand);
@@ -77,10 +80,7 @@ void Print_Sketch(FILE* doc) {
     Text(doc, kText_x, 36, "Dachform: Flachdach");
     y = 100;
   } else {
-    if (b.Dachform >= 10)
-      qdl::Write_Data(doc, "27 %d %d %%FONT%%\\DachX.ocm\n", kText_x, 0);
-    else
-      qdl::Write_Data(doc, "27 %d %d %%FONT%%\\Dach%d.ocm\n", kText_x, 0, b.Dachform);
+    qdl::Grafic_Picture(doc, kText_x, 0, Picture_Name("Dach", b.Dachform));
     const int form = b.Dachform >= 0 && b.Dachform <= 10 ? b.Dachform : 10;
     Text(doc, kText_x, 300, std::string("Dachform: ") + Dachform_Name[form]);
     char buf[64];
@@ -172,9 +172,7 @@ void Print_Normen(FILE* doc) {
     doc::Table t(doc, {{6, Align::Left, "%s", "kurz"}, {19, Align::Left, "%s", "lang"}, {0, Align::Left, "%s", "Bezug"}});
     t.Text_Rows();
     t.Begin({0, 0, int(notes.size())}, notes);
-    t.Layout(1, 0, 2);
-    t.Rules("5 24", false);
-    t.Headings();
+    t.Head(2, "5 24");
     for (const Norm& n : normen)
       if (n.used) t.Row({n.kurz, n.lang, n.bezug});
     t.End();
@@ -182,9 +180,7 @@ void Print_Normen(FILE* doc) {
     doc::Table t(doc, {{21, Align::Left, "%s", "Norm"}, {0, Align::Left, "%s", "Bezug"}});
     t.Text_Rows();
     t.Begin({0, 0, 0}, {});
-    t.Layout(1, 0, 1);
-    t.Rules("19", false);
-    t.Headings();
+    t.Head(1, "19");
     for (const Norm& n : normen)
       if (n.used) t.Row({n.din, n.bezug});
     t.End();

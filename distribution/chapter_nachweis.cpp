@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/qdl_block.h"
+#include "common/ttool.h"
 #include "distribution/chapter_results.h"
 #include "distribution/extremes.h"
 #include "distribution/pages.h"
@@ -56,32 +57,35 @@ void Print_Protokoll(FILE* doc, const std::vector<Objekt*>& sorted) {
   }
 }
 
+// A text record of a strip at its place ("100 16": x and y as the strip's
+// columns have always been written, some with two blanks).
+void Strip_Text(FILE* doc, const char* at, const std::string& text) {
+  qdl::Write_Text_Line(doc, std::string("2 ") + at + " «" + text + "»");
+}
+
+// Font records of the strips: 7 for the numbers, 4 for the texts.
+void Numbers_Font(FILE* doc) { qdl::Grafic_Record(doc, 7, {7}); }
+void Text_Font(FILE* doc) { qdl::Grafic_Record(doc, 7, {4}); }
+
+// The rule above a strip across the table's width.
+void Strip_Rule(FILE* doc, int width) { qdl::Write_Text_Line(doc, Format_String("1 0 65 %d 65", width)); }
+
 // The utilisation bar of a strip: frame 610…1010 × 16…41, the filled part
 // up to w = u·400 + 610 and the check mark.
 void Print_Bar_Records(FILE* doc, double u) {
   const int w = static_cast<int>(u * 400.0 + 610.0);
-  qdl::Write_Text_Line(doc, "1 610 16 1010 16");
-  qdl::Write_Text_Line(doc, "1 610 41 1010 41");
-  qdl::Write_Text_Line(doc, "1 610 16  610 41");
-  qdl::Write_Text_Line(doc, "1 1010 16 1010 41");
-  qdl::Write_Text_Line(doc, "61");
-  qdl::Write_Text_Line(doc, "50 100 200 200");
-  qdl::Write_Text_Line(doc, "59");
-  qdl::Write_Text_Line(doc, "20 8");
-  qdl::Write_Text_Line(doc, "60");
-  qdl::Write_Data(doc, " 24 611 40 %d 17\n", w);
-  qdl::Write_Text_Line(doc, "61");
-  qdl::Write_Text_Line(doc, "50 0 0 0");
-  qdl::Write_Text_Line(doc, "60");
-  qdl::Write_Data(doc, " 1 %d 16 %d 41\n", w, w);
-  qdl::Write_Text_Line(doc, "61");
-  qdl::Write_Text_Line(doc, "50 0 0 255");
-  qdl::Write_Text_Line(doc, "60");
-  qdl::Write_Text_Line(doc, "34 1040 45 OK_HAKEN");
-  qdl::Write_Text_Line(doc, "61");
-  qdl::Write_Text_Line(doc, "50 0 0 0");
-  qdl::Write_Text_Line(doc, "60");
+  for (const char* r : {"1 610 16 1010 16", "1 610 41 1010 41", "1 610 16  610 41", "1 1010 16 1010 41", "61",
+                        "50 100 200 200", "59", "20 8", "60"})
+    qdl::Write_Text_Line(doc, r);
+  qdl::Write_Text_Line(doc, Format_String("24 611 40 %d 17", w));
+  for (const char* r : {"61", "50 0 0 0", "60"}) qdl::Write_Text_Line(doc, r);
+  qdl::Write_Text_Line(doc, Format_String("1 %d 16 %d 41", w, w));
+  for (const char* r : {"61", "50 0 0 255", "60", "34 1040 45 OK_HAKEN", "61", "50 0 0 0", "60"})
+    qdl::Write_Text_Line(doc, r);
 }
+
+// The utilisation in percent ("%4.0f%%") as its cell shows it.
+std::string Percent(double u) { return Format_String("%4.0f%%", u * 100.0); }
 
 // Utilisation cells of one strip. A negative or non-finite u (no valid
 // result: the check could not be made) is not proved; a u of 1.005 or more
@@ -90,139 +94,122 @@ void Print_Bar_Records(FILE* doc, double u) {
 // nachgewiesen: ").
 bool Print_Utilisation_Cells(FILE* doc, double u, const std::string& grund, double& maximum) {
   const bool kein_ergebnis = !(u >= 0.0) || !std::isfinite(u);
-  qdl::Write_Raw(doc, "7 7\n");
-  if (kein_ergebnis)
-    qdl::Write_Text_Line(doc, "2 480 16 «  ??»");
-  else
-    qdl::Write_Data(doc, " 2 480 16 «%4.0f%%»\n", u * 100.0);
+  Numbers_Font(doc);
+  Strip_Text(doc, "480 16", kein_ergebnis ? "  ??" : Percent(u));
   if (!kein_ergebnis && u < 1.005) {
     Print_Bar_Records(doc, u);
     if (u > maximum) maximum = u;
     return true;
   }
-  qdl::Write_Raw(doc, "7 7\n");
+  Numbers_Font(doc);
   if (!kein_ergebnis)
-    qdl::Write_Text_Line(doc, "2  665 16 «! ? ! ? !»");
+    Strip_Text(doc, " 665 16", "! ? ! ? !");
   else if (grund.empty())
-    qdl::Write_Text_Line(doc, "2  665 16 «nicht nachgewiesen»");
+    Strip_Text(doc, " 665 16", "nicht nachgewiesen");
   else
-    qdl::Write_Text_Line(doc, ("2  665 16 «nicht nachgewiesen: " + grund + "»").c_str());
+    Strip_Text(doc, " 665 16", "nicht nachgewiesen: " + grund);
   return false;
 }
 
-
-const char* Summary_Wall_Type(int material) {
+// The type cell of a wall (kind 0) or column (kind 1) of a material.
+const char* Summary_Type(int material, int kind) {
   switch (material) {
-    case MAT_HOLZ: return " 2 100 16 «Holztafel»\n";
-    case MAT_MAUERWERK: return " 2 100 16 «Mauerwerkswand»\n";
-    case MAT_STAHLBETON: return " 2 100 16 «Stahlbetonwand»\n";
-    case MAT_STAHL: return " 2 100 16 «Stahlverband»\n";
-    case MAT_FREI: return " 2 100 16 «benutzdef. Wand»\n";
-    case MAT_VOLLHOLZ: return " 2 100 16 «Vollholzwand»\n";
+    case MAT_HOLZ: return kind == 0 ? "Holztafel" : "Holzstütze";
+    case MAT_MAUERWERK: return kind == 0 ? "Mauerwerkswand" : "Mauerwerkspfeiler";
+    case MAT_STAHLBETON: return kind == 0 ? "Stahlbetonwand" : "Stahlbetonstütze";
+    case MAT_STAHL: return kind == 0 ? "Stahlverband" : "Stahlstütze";
+    case MAT_FREI: return kind == 0 ? "benutzdef. Wand" : "benutzdef. Stütze";
+    case MAT_VOLLHOLZ: return "Vollholzwand";
     default: return nullptr;
   }
 }
 
-const char* Summary_Column_Type(int material) {
-  switch (material) {
-    case MAT_HOLZ: return " 2 100 16 «Holzstütze»\n";
-    case MAT_MAUERWERK: return " 2 100 16 «Mauerwerkspfeiler»\n";
-    case MAT_STAHLBETON: return " 2 100 16 «Stahlbetonstütze»\n";
-    case MAT_STAHL: return " 2 100 16 «Stahlstütze»\n";
-    case MAT_FREI: return " 2 100 16 «benutzdef. Stütze»\n";
-    case MAT_VOLLHOLZ: return " 2 100 16 «Vollholzwand»\n";
-    default: return nullptr;
+// One strip of the summary: number, type, utilisation and, for concrete,
+// the required reinforcement (a wall's vertical, horizontal and anchoring
+// steel; a column's A_s). Answers false when the element is not proved.
+bool Print_Summary_Strip(FILE* doc, const Objekt& o, int kind, bool rule, int width, double& maximum) {
+  const int material = o.Eigenschaften.Material;
+  qdl::Begin_Stripe(doc, 65, 260);
+  if (rule) Strip_Rule(doc, width);
+  Numbers_Font(doc);
+  Strip_Text(doc, " 0 16", Format_String("%3d", o.Nummer));
+  Text_Font(doc);
+  if (const char* t = Summary_Type(material, kind)) Strip_Text(doc, "100 16", t);
+  // A solid-timber column has no record and is listed with 0 %.
+  Overview_Werte w;
+  if (kind == 0 || material != MAT_VOLLHOLZ) w = Get_Overview_Werte(o);
+  const bool ok = Print_Utilisation_Cells(doc, w.u, Get_Grund_ohne_Ergebnis(o), maximum);
+  if (material == MAT_STAHLBETON && w.u >= 0) {
+    Numbers_Font(doc);
+    if (kind == 0) {
+      Strip_Text(doc, "1100 16", Format_String("%8.2f cm²/m", w.a_sv));
+      Strip_Text(doc, "1400 16", Format_String("%8.2f cm²/m", w.a_sh));
+      if (w.As_z > 0.1) Strip_Text(doc, "1700 16", Format_String("%8.2f cm²", w.As_z));
+    } else {
+      Strip_Text(doc, "1180 16", Format_String("%8.2f cm²/m", w.a_sh));  // A_s of the column
+    }
   }
+  qdl::End_Stripe(doc);
+  return ok;
 }
 
 void Print_Summary(FILE* doc, const std::vector<Objekt*>& sorted) {
   const int nc = Count_Objects_of_Material(MAT_STAHLBETON, 0) + Count_Objects_of_Material(MAT_STAHLBETON, 1);
   const int width = nc > 0 ? 2000 : 1100;
   Print_Chapter_Heading(doc, "Zusammenfassung", 2);
+  // The head: with concrete elements three note lines, the first empty
+  // (written bare); then the mode and the strips' window.
   qdl::Write_Keyword(doc, "#STRIPEGRAFIC");
-  qdl::Write_Data(doc, "0 0 %d\n", nc > 0 ? 3 : 0);
   if (nc > 0) {
-    qdl::Write_Raw(doc, "\n");
+    qdl::Write_Raw(doc, "0 0 3\n\n");
     qdl::Write_Text_Line(doc,
                          "Erläuterungen:  max. erf. a╬\\sv╬r, max. erf. a╬\\sh╬r: maximal erforderliche Bewehrung "
                          "vertikal,horizontal (je Seite)");
     qdl::Write_Text_Line(doc, "max. erf. A╬\\s,z╬r: maximal erforderliche Bewehrung zur Zugverankerung");
-  }
-  qdl::Write_Raw(doc, "0 0 0\n");
-  qdl::Write_Raw(doc, "-2\n");
-  qdl::Write_Raw(doc, "0 2000 0 85\n");
-  qdl::Write_Raw(doc, "7 4\n");
-  qdl::Write_Text_Line(doc, "2    0 46 «Nr»");
-  qdl::Write_Text_Line(doc, "2  100 46 «Typ, Material»");
-  qdl::Write_Text_Line(doc, "2  535 46 «max. Ausnutzung»");
-  if (nc > 0) {
-    qdl::Write_Text_Line(doc, "2 1170 46 «max. erf. asv»");
-    qdl::Write_Text_Line(doc, "2 1460 46 «max. erf. ash»");
-    qdl::Write_Text_Line(doc, "2 1750 46 «max. erf. Asz»");
-    qdl::Write_Text_Line(doc, "1 0 15 2000 15");
   } else {
-    qdl::Write_Text_Line(doc, "1 0 15 1100 15");
+    qdl::Write_Raw(doc, "0 0 0\n");
   }
-  qdl::Write_Raw(doc, "0\n");
+  qdl::Write_Raw(doc, "0 0 0\n-2\n0 2000 0 85\n");
+  // The heading strip.
+  Text_Font(doc);
+  Strip_Text(doc, "   0 46", "Nr");
+  Strip_Text(doc, " 100 46", "Typ, Material");
+  Strip_Text(doc, " 535 46", "max. Ausnutzung");
+  if (nc > 0) {
+    Strip_Text(doc, "1170 46", "max. erf. asv");
+    Strip_Text(doc, "1460 46", "max. erf. ash");
+    Strip_Text(doc, "1750 46", "max. erf. Asz");
+  }
+  qdl::Write_Text_Line(doc, Format_String("1 0 15 %d 15", width));
+  qdl::End_Stripe(doc);
 
+  // The walls, then the columns (a rule above the first column).
   double maximum = 0.0;
   bool failed = false;
-  for (const Objekt* o : sorted) {
-    if (o->Eigenschaften.Stuetze != 0) continue;
-    const int material = o->Eigenschaften.Material;
-    qdl::Write_Raw(doc, "65 260\n");
-    qdl::Write_Raw(doc, "7 7\n");
-    qdl::Write_Data(doc, " 2  0 16 «%3d»\n", o->Nummer);
-    qdl::Write_Raw(doc, "7 4\n");
-    if (const char* t = Summary_Wall_Type(material)) qdl::Write_Raw(doc, t);
-    const Overview_Werte w = Get_Overview_Werte(*o);
-    if (!Print_Utilisation_Cells(doc, w.u, Get_Grund_ohne_Ergebnis(*o), maximum)) failed = true;
-    if (material == MAT_STAHLBETON && w.u >= 0) {
-      qdl::Write_Raw(doc, "7 7\n");
-      qdl::Write_Data(doc, " 2 1100 16 «%8.2f cm²/m»\n", w.a_sv);
-      qdl::Write_Data(doc, " 2 1400 16 «%8.2f cm²/m»\n", w.a_sh);
-      if (w.As_z > 0.1) qdl::Write_Data(doc, " 2 1700 16 «%8.2f cm²»\n", w.As_z);
+  for (int kind = 0; kind < 2; ++kind) {
+    bool first = true;
+    for (const Objekt* o : sorted) {
+      if ((o->Eigenschaften.Stuetze != 0) != (kind == 1)) continue;
+      if (!Print_Summary_Strip(doc, *o, kind, kind == 1 && first, width, maximum)) failed = true;
+      first = false;
     }
-    qdl::Write_Raw(doc, "0\n");
-  }
-
-  bool first_column = true;
-  for (const Objekt* o : sorted) {
-    if (o->Eigenschaften.Stuetze == 0) continue;
-    const int material = o->Eigenschaften.Material;
-    qdl::Write_Raw(doc, "65 260\n");
-    if (first_column) qdl::Write_Data(doc, " 1 0 65 %d 65\n", width);
-    first_column = false;
-    qdl::Write_Raw(doc, "7 7\n");
-    qdl::Write_Data(doc, " 2  0 16 «%3d»\n", o->Nummer);
-    qdl::Write_Raw(doc, "7 4\n");
-    if (const char* t = Summary_Column_Type(material)) qdl::Write_Raw(doc, t);
-    // A solid-timber column has no record and is listed with 0 %.
-    Overview_Werte w;
-    if (material != MAT_VOLLHOLZ) w = Get_Overview_Werte(*o);
-    if (!Print_Utilisation_Cells(doc, w.u, Get_Grund_ohne_Ergebnis(*o), maximum)) failed = true;
-    if (material == MAT_STAHLBETON && w.u >= 0) {
-      qdl::Write_Raw(doc, "7 7\n");
-      qdl::Write_Data(doc, " 2 1180 16 «%8.2f cm²/m»\n", w.a_sh);  // A_s of the column
-    }
-    qdl::Write_Raw(doc, "0\n");
   }
 
   if (failed) return;
-  qdl::Write_Raw(doc, "65 260\n");
-  qdl::Write_Data(doc, " 1 0 65 %d 65\n", width);
-  qdl::Write_Raw(doc, "7 4\n");
-  qdl::Write_Text_Line(doc, "2 100 16 «Maximum»");
-  qdl::Write_Text_Line(doc, "2 102 16 «Maximum»");
-  qdl::Write_Raw(doc, "7 7\n");
-  qdl::Write_Data(doc, " 2 480 16 «%4.0f%%»\n", maximum * 100.0);
+  qdl::Begin_Stripe(doc, 65, 260);
+  Strip_Rule(doc, width);
+  Text_Font(doc);
+  Strip_Text(doc, "100 16", "Maximum");
+  Strip_Text(doc, "102 16", "Maximum");
+  Numbers_Font(doc);
+  Strip_Text(doc, "480 16", Percent(maximum));
   Print_Bar_Records(doc, maximum);
   qdl::Write_Text_Line(doc, "0");
   qdl::Write_Text_Line(doc, "65 260");
-  qdl::Write_Data(doc, " 1 0 65 %d 65\n", width);
-  qdl::Write_Raw(doc, "7 4\n");
-  qdl::Write_Text_Line(doc, "2 100 16 «alle geforderten Nachweise wurden erfogreich geführt.»");
-  qdl::Write_Raw(doc, "0\n");
+  Strip_Rule(doc, width);
+  Text_Font(doc);
+  Strip_Text(doc, "100 16", "alle geforderten Nachweise wurden erfogreich geführt.");
+  qdl::End_Stripe(doc);
 }
 
 }  // namespace

@@ -37,9 +37,7 @@ doc::Table Geschosslast_Table(FILE* doc) {
 
 // The rows of a table begun by Geschosslast_Table; ends the table block.
 void Print_Geschosslast_Table(doc::Table& t, const Geschosslast* rows, int count) {
-  t.Layout(1, 1, 3);
-  t.Rules("9 26.5 44.5", false);
-  t.Headings();
+  t.Head(3, "9 26.5 44.5");
   for (int i = 0; i < count; ++i) {
     const auto& w = rows[i].Wert;
     t.Row({i + 1, w[GL_X], w[GL_PY], w[GL_Y], w[GL_PX], w[GL_H]});
@@ -65,7 +63,9 @@ void Print_OtherHLoads(FILE* doc) {
 
   Print_Chapter_Heading(doc, "sonstige horizontale Belastungen", 1);
   Print_Chapter_UserComment(doc, 3);
-  qdl::Write_Raw(doc, "#SHOWGRAFIC\n0 0 0\n0 0 0\n-2\n0 1124 523 0\n27 50 0 %FONT%\\OtherHLoads.ocm\n-1\n");
+  qdl::Begin_Grafic_Block(doc, nullptr, {}, nullptr, {}, -2, "0 1124 523 0");
+  qdl::Grafic_Picture(doc, 50, 0, "%FONT%\\OtherHLoads.ocm");
+  qdl::End_Grafic_Block(doc);
 
   if (brems) {
     Print_Chapter_Heading(doc, "Bremslasten", 2);

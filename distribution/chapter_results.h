@@ -42,17 +42,9 @@ void Print_Extremes_of_Einwirk(FILE* doc);
 void Print_Extremes(FILE* doc);
 void Print_Deformations(FILE* doc);
 
-// Table bodies of those chapters, over the records in order (at most as
-// many as there are objects).
-void Print_Wall_Extremes_Table(FILE* doc, const std::vector<Objekt_Extremes>& records);
-void Print_Column_Extremes_Table(FILE* doc, const std::vector<Objekt_Extremes>& records);
-// Combination 0 QS, 1 H, 2 S, 3 earthquake of the corner extremes.
-void Print_Corner_Extremes_Table(FILE* doc, int combination);
-
 // A load-case text as a table cell: "   ╬D", then the terms after the text's
 // head line without blanks, parentheses and unit factors "1.00 * ", the
-// load-case numbers "[n]" in bold. Nothing for no text.
-void Print_LoadCase_Text(FILE* doc, const Text& text);
+// load-case numbers "[n]" in bold.
 std::string Format_LoadCase_Text(const std::string& text);
 
 // "Nachweis der Unverschieblichkeit" (non-sway check, lability numbers).

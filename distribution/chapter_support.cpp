@@ -42,9 +42,7 @@ doc::Table Lager_Table(FILE* doc) {
 }
 
 void Print_Lager_Table_Head(doc::Table& t) {
-  t.Layout(1, 1, 3);
-  t.Rules("5.0 36.0 68.0");
-  t.Headings();
+  t.Head(3, "5.0 36.0 68.0", true);
 }
 
 // One row per wall record; columns get none. The extremes hold one record

@@ -9,6 +9,8 @@
 #include "distribution/chapter_otherloads.h"
 #include "distribution/extremes.h"
 #include "distribution/splitting.h"
+#include "common/ttool.h"
+#include "document/doc_table.h"
 #include "document/document.h"
 #include "model/objekt.h"
 #include "document/printprops.h"
@@ -75,6 +77,14 @@ Zeichnung Make_Zeichnung() {
   return z;
 }
 
+// Columns of the protocol tables: number, type (the text holds its own
+// width), plan coordinates and measures.
+using doc::Align;
+constexpr doc::Column kNr{5, Align::Right, "%5d"};
+constexpr doc::Column kTyp{3, Align::Left, "   %s"};
+constexpr doc::Column kLage{8, Align::Right, "%8.2f"};
+constexpr doc::Column kMass{9, Align::Right, " %8.2f"};
+
 void Line(FILE* doc, double x1, double y1, double x2, double y2) {
   qdl::Write_Data(doc, " 1 %f %f %f %f\n", x1, y1, x2, y2);
 }
@@ -88,19 +98,19 @@ double Eigengewicht(const Objekt& o, double h) {
   return g;
 }
 
-void Print_Steifigkeit_Row(FILE* doc, const Objekt& o, double h) {
+void Print_Steifigkeit_Row(doc::Table& t, const Objekt& o, double h) {
   const double C = o.Eigenschaften.Aussteifend != 0 ? o.Steifigkeit[ST_C] : 0.0;
   const double E = o.Steifigkeit[ST_E];
-  qdl::Write_Data(doc, "%5d   %13.2f %13.2f %13.2f %10.2f\n", o.Nummer, C, E * o.Steifigkeit[ST_I],
-                  E * o.Steifigkeit[ST_A], Eigengewicht(o, h));
+  t.Row({o.Nummer, C, E * o.Steifigkeit[ST_I], E * o.Steifigkeit[ST_A], Eigengewicht(o, h)});
 }
 
 }  // namespace
 
 void Print_Wandscheiben_Grafik(FILE* doc) {
   const Zeichnung z = Make_Zeichnung();
-  qdl::Write_Raw(doc, "#SHOWGRAFIC\n0 1 0\n Grafische Darstellung\n0 0 0\n-1\n");
-  qdl::Write_Data(doc, "0 %f %f 0\n", z.W + 0.5, z.H + 0.5);
+  const int titles[3] = {0, 1, 0};
+  qdl::Begin_Grafic_Block(doc, titles, {"Grafische Darstellung"}, nullptr, {}, -1,
+                          Format_String("0 %f %f 0", z.W + 0.5, z.H + 0.5));
   const double X0 = z.X(-z.ox), Y0 = z.Y(-z.oy), X1 = z.X(z.Lx - z.ox), Y1 = z.Y(z.Ly - z.oy);
   Line(doc, X0, Y0, X1, Y0);
   Line(doc, X1, Y0, X1, Y1);
@@ -161,30 +171,32 @@ void Print_Wandscheiben_Protokoll(FILE* doc) {
   const std::vector<Objekt*> objects = Get_Sorted_Objects();
   int columns = 0;
   if (On(kDS_Protokoll_Wand)) {
-    qdl::Write_Raw(doc,
-                   "#SHOWGRAFIC\n1 0 0\n Protokoll der Wandscheiben\n0 0 0\n-2\n0 897  320 0\n"
-                   "27 0 0 %FONT%\\WandGeo.ocm\n-1\n");
-    qdl::Write_Raw(doc, "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 3\n5.5 23 59.5\n");
-    qdl::Write_Text_Line(doc, "  Nr.    Typ               xa       ya       xe       ye        l       b         Ó");
-    qdl::Write_Text_Line(doc, "   -      -                m        m        m        m         m       m         °");
+    // The sketch of the geometry values, then one row per wall.
+    const int titles[3] = {1, 0, 0};
+    qdl::Begin_Grafic_Block(doc, titles, {"Protokoll der Wandscheiben"}, nullptr, {}, -2, "0 897  320 0");
+    qdl::Grafic_Picture(doc, 0, 0, "%FONT%\\WandGeo.ocm");
+    qdl::End_Grafic_Block(doc);
+    doc::Table t(doc, {kNr, kTyp, kLage, kMass, kMass, kMass, kMass, {9, Align::Right, " %8.3f"}, kMass});
+    t.Begin({0, 0, 0}, {});
+    t.Head(3, "5.5 23 59.5",
+           "  Nr.    Typ               xa       ya       xe       ye        l       b         Ó",
+           "   -      -                m        m        m        m         m       m         °");
     for (const Objekt* o : objects) {
       if (o->Eigenschaften.Stuetze != 0) {
         ++columns;
         continue;
       }
-      qdl::Write_Data(doc, "%5d   %s%8.2f %8.2f %8.2f %8.2f %8.2f %8.3f %8.2f\n", o->Nummer, Typ_Text(*o), o->xa, o->ya,
-                      o->xe, o->ye, o->Laenge, o->Breite, o->Winkel);
+      t.Row({o->Nummer, Typ_Text(*o), o->xa, o->ya, o->xe, o->ye, o->Laenge, o->Breite, o->Winkel});
     }
-    qdl::Write_End_Of_Text(doc);
+    t.End();
   }
   if (columns > 0 && On(kDS_Protokoll_Stuetze)) {
-    qdl::Write_Raw(doc, "#SHOWTABLE\n 1 0 0\n Protokoll der Pendelstützen\n 1 1 -1 -1 2\n5.5 25\n");
-    qdl::Write_Text_Line(doc, "  Nr.    Typ                  xm       ym");
-    qdl::Write_Text_Line(doc, "   -      -                   m        m");
+    doc::Table t(doc, {kNr, kTyp, kLage, kMass});
+    t.Begin({1, 0, 0}, {"Protokoll der Pendelstützen"});
+    t.Head(2, "5.5 25", "  Nr.    Typ                  xm       ym", "   -      -                   m        m");
     for (const Objekt* o : objects)
-      if (o->Eigenschaften.Stuetze != 0)
-        qdl::Write_Data(doc, "%5d   %s%8.2f %8.2f\n", o->Nummer, Typ_Text(*o), o->xa, o->ya);
-    qdl::Write_End_Of_Text(doc);
+      if (o->Eigenschaften.Stuetze != 0) t.Row({o->Nummer, Typ_Text(*o), o->xa, o->ya});
+    t.End();
   }
 }
 
@@ -194,26 +206,27 @@ void Print_Steifigkeiten_Tab(FILE* doc) {
   // G is the dead weight as the material gives it: kN/m for a wall, kN for a
   // column. The unit "kg" of the original head is wrong for both, so the head
   // gives kN/m and a second note line says how columns count.
-  qdl::Write_Raw(doc,
-                 "#SHOWTABLE\n 0 0 2\n C ist die Federsteifigkeit gegenüber einer horizontalen Kopfverschiebung in "
-                 "Scheibenrichtung.\n G ist das Eigengewicht, bei Wänden in kN/m, bei Stützen in kN.\n"
-                 " 1 1 -1 -1 1\n5.5\n");
-  qdl::Write_Text_Line(doc, "  Nr.          C            EI            EA           G");
-  qdl::Write_Text_Line(doc, "   -          kN/m         kNm²           kN         kN/m");
+  doc::Table t(doc, {kNr, {16, Align::Right, "   %13.2f"}, {14, Align::Right, " %13.2f"},
+                     {14, Align::Right, " %13.2f"}, {11, Align::Right, " %10.2f"}});
+  t.Begin({0, 0, 2}, {"C ist die Federsteifigkeit gegenüber einer horizontalen Kopfverschiebung in Scheibenrichtung.",
+                      "G ist das Eigengewicht, bei Wänden in kN/m, bei Stützen in kN."});
+  t.Head(1, "5.5",
+         "  Nr.          C            EI            EA           G",
+         "   -          kN/m         kNm²           kN         kN/m");
   bool any_column = false;
   for (const Objekt* o : objects) {
     if (o->Eigenschaften.Stuetze != 0) {
       any_column = true;
       continue;
     }
-    Print_Steifigkeit_Row(doc, *o, h);
+    Print_Steifigkeit_Row(t, *o, h);
   }
   if (any_column) {
-    qdl::Write_Text_Line(doc, " ---   ----------------------------------------------------");
+    t.Text(" ---   ----------------------------------------------------");
     for (const Objekt* o : objects)
-      if (o->Eigenschaften.Stuetze != 0) Print_Steifigkeit_Row(doc, *o, h);
+      if (o->Eigenschaften.Stuetze != 0) Print_Steifigkeit_Row(t, *o, h);
   }
-  qdl::Write_End_Of_Text(doc);
+  t.End();
 }
 
 namespace {

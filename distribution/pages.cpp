@@ -346,14 +346,25 @@ void Fill_Einwirkung_Extremes_Page(const Einwirkung* action) {
   Update_Scrollable_Area(area);
 }
 
-void Fill_Nachweislasten_Page(int kind) {
-  const int area = Result_Page_Area();
+namespace {
+
+// A result page of the persistent and transient situation begun afresh: its
+// area cleared and the situation's extremes, or null (the page then stays
+// empty) when the calculation formed none.
+const std::vector<Objekt_Extremes>* Begin_Situation_Page(int& area) {
+  area = Result_Page_Area();
   Clear_Area_Items(area);
-  const std::vector<Objekt_Extremes>* suv = Get_Situation_Extremes(SIT_SUV);
-  if (suv == nullptr) {
-    Update_Scrollable_Area(area);
-    return;
-  }
+  const std::vector<Objekt_Extremes>* list = Get_Situation_Extremes(SIT_SUV);
+  if (list == nullptr) Update_Scrollable_Area(area);
+  return list;
+}
+
+}  // namespace
+
+void Fill_Nachweislasten_Page(int kind) {
+  int area = 0;
+  const std::vector<Objekt_Extremes>* suv = Begin_Situation_Page(area);
+  if (suv == nullptr) return;
   const int black = Black();
   int& kled = KLED_Set_Choice();
   if (kled < 0 || kled > 5) kled = 5;
@@ -404,41 +415,45 @@ void Fill_Nachweislasten_Page(int kind) {
   Update_Scrollable_Area(area);
 }
 
-void Fill_Holztafel_Result_Page() {
-  const Material_Page_Row wall{"Holztafel %d", "Länge = %.2f m", 140, 0, 175, 310, 420};
-  const Material_Page_Row column{"Stütze %d", "Holz", 110, 0, 175, 310, 420};
-  Fill_Material_Page(0, MAT_HOLZ, wall, &column);
+namespace {
+
+// The result page of each material (in the order of the pages): the texts
+// and column places of its wall rows and, where the material has columns,
+// of its column rows.
+struct Result_Page {
+  int material;
+  Material_Page_Row wall;
+  Material_Page_Row column;
+  bool has_columns;
+};
+const Result_Page kResult_Pages[6] = {
+    {MAT_HOLZ, {"Holztafel %d", "Länge = %.2f m", 140, 0, 175, 310, 420}, {"Stütze %d", "Holz", 110, 0, 175, 310, 420},
+     true},
+    // The wall panel of the checks in the wall axis runs down three heights.
+    {MAT_MAUERWERK, {"Wand %d", "Länge = %.2f m", 140, 0, 175, 310, 560},
+     {"Pfeiler %d", "Mauerwerkspfeiler", 110, 50, 195, 260, 420}, true},
+    {MAT_STAHLBETON, {"Wand %d", "Stahlbeton,  Länge = %.2f m", 110, 0, 175, 310, 420},
+     {"Stütze %d", "Stahlbetonstütze", 110, 0, 175, 310, 420}, true},
+    {MAT_STAHL, {"Wand %d", "Stahlverband,  Länge = %.2f m", 110, 0, 175, 310, 820},
+     {"Stütze %d", "Stahlstütze", 110, 0, 175, 310, 420}, true},
+    {MAT_FREI, {"Wand %d", "freies Material,  Länge = %.2f m", 110, 0, 175, 310, 420},
+     {"Stütze %d", "freies Material", 110, 0, 175, 310, 420}, true},
+    {MAT_VOLLHOLZ, {"Wand %d", "Vollholzwand,  Länge = %.2f m", 110, 0, 175, 310, 820}, {}, false},
+};
+
+void Fill_Result_Page(int page) {
+  const Result_Page& p = kResult_Pages[page];
+  Fill_Material_Page(page, p.material, p.wall, p.has_columns ? &p.column : nullptr);
 }
 
-void Fill_Mauerwerk_Result_Page() {
-  // The wall panel of the checks in the wall axis runs down three heights.
-  const Material_Page_Row wall{"Wand %d", "Länge = %.2f m", 140, 0, 175, 310, 560};
-  const Material_Page_Row column{"Pfeiler %d", "Mauerwerkspfeiler", 110, 50, 195, 260, 420};
-  Fill_Material_Page(1, MAT_MAUERWERK, wall, &column);
-}
+}  // namespace
 
-void Fill_Stahlbeton_Result_Page() {
-  const Material_Page_Row wall{"Wand %d", "Stahlbeton,  Länge = %.2f m", 110, 0, 175, 310, 420};
-  const Material_Page_Row column{"Stütze %d", "Stahlbetonstütze", 110, 0, 175, 310, 420};
-  Fill_Material_Page(2, MAT_STAHLBETON, wall, &column);
-}
-
-void Fill_Stahlverband_Result_Page() {
-  const Material_Page_Row wall{"Wand %d", "Stahlverband,  Länge = %.2f m", 110, 0, 175, 310, 820};
-  const Material_Page_Row column{"Stütze %d", "Stahlstütze", 110, 0, 175, 310, 420};
-  Fill_Material_Page(3, MAT_STAHL, wall, &column);
-}
-
-void Fill_Frei_Result_Page() {
-  const Material_Page_Row wall{"Wand %d", "freies Material,  Länge = %.2f m", 110, 0, 175, 310, 420};
-  const Material_Page_Row column{"Stütze %d", "freies Material", 110, 0, 175, 310, 420};
-  Fill_Material_Page(4, MAT_FREI, wall, &column);
-}
-
-void Fill_Vollholzwand_Result_Page() {
-  const Material_Page_Row wall{"Wand %d", "Vollholzwand,  Länge = %.2f m", 110, 0, 175, 310, 820};
-  Fill_Material_Page(5, MAT_VOLLHOLZ, wall, nullptr);
-}
+void Fill_Holztafel_Result_Page() { Fill_Result_Page(0); }
+void Fill_Mauerwerk_Result_Page() { Fill_Result_Page(1); }
+void Fill_Stahlbeton_Result_Page() { Fill_Result_Page(2); }
+void Fill_Stahlverband_Result_Page() { Fill_Result_Page(3); }
+void Fill_Frei_Result_Page() { Fill_Result_Page(4); }
+void Fill_Vollholzwand_Result_Page() { Fill_Result_Page(5); }
 
 // ---- Utilisation overview ---------------------------------------------------
 
@@ -515,13 +530,9 @@ void Draw_Ausnutzung_Overview_Row(int x1, int y1, int, int y2, void* user_data) 
 
 void Fill_Ausnutzung_Overview_Page() {
   static int pictures[6] = {21, 22, 25, 23, 24, 21};  // by material code
-  const int area = Result_Page_Area();
-  Clear_Area_Items(area);
-  const std::vector<Objekt_Extremes>* list = Get_Situation_Extremes(SIT_SUV);
-  if (list == nullptr) {
-    Update_Scrollable_Area(area);
-    return;
-  }
+  int area = 0;
+  const std::vector<Objekt_Extremes>* list = Begin_Situation_Page(area);
+  if (list == nullptr) return;
   const int black = Black();
   Add_Text_to_Area(area, 30, 45, "Wand", kStylePlain, black, 0);
   Add_Text_to_Area(area, 70, 45, "Typ", kStylePlain, black, 0);

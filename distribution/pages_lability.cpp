@@ -1,7 +1,9 @@
 // Page "Labilitätszahlen" of result tab 5: the non-sway check of the
 // storey's bracing (values from Calc_Lability_Values).
 #include <cstdio>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "common/viewarea.h"
 #include "distribution/lability.h"
@@ -32,6 +34,10 @@ void Fill_Lability_Page() {
   const bool ec = w.eurocode != 0;
   auto text = [&](int x, int y, const std::string& s, int colour, bool right) {
     Add_Text_to_Area(area, x, y, s.c_str(), kStyleValue, colour, right ? 1 : 0);
+  };
+  // One row of a table: black values, right-aligned at their columns' x.
+  auto row = [&](int y, std::initializer_list<std::pair<int, std::string>> cells) {
+    for (const auto& [x, s] : cells) text(x, y, s, black, true);
   };
   // Fulfilled shows the tick, anything else (failed, or no vertical load so
   // that the criterion cannot be evaluated) the failure mark.
@@ -80,14 +86,8 @@ void Fill_Lability_Page() {
   // Torsion table of the walls.
   int y = y0 + 267;
   for (const Lability_Wand& lw : w.walls) {
-    text(68, y, F("%.0f", lw.number), black, true);
-    text(150, y, F("%.1f", lw.E), black, true);
-    text(203, y, F("%.3f", lw.I), black, true);
-    text(257, y, F("%.2f", lw.a), black, true);
-    text(331, y, F("%.0f", lw.EIa2), black, true);
-    text(413, y, F("%.1f", lw.G), black, true);
-    text(475, y, F("%.4f", lw.I_T), black, true);
-    text(530, y, F("%.1f", lw.GI_T), black, true);
+    row(y, {{68, F("%.0f", lw.number)}, {150, F("%.1f", lw.E)}, {203, F("%.3f", lw.I)}, {257, F("%.2f", lw.a)},
+            {331, F("%.0f", lw.EIa2)}, {413, F("%.1f", lw.G)}, {475, F("%.4f", lw.I_T)}, {530, F("%.1f", lw.GI_T)}});
     Add_Line_to_Area(area, 89, y - 15, 89, y, grey);
     Add_Line_to_Area(area, 350, y - 15, 350, y, grey);
     y += 15;
@@ -101,13 +101,8 @@ void Fill_Lability_Page() {
   if (w.torsion) {
     y = top + 114;
     for (const Lability_Last& l : w.wall_loads) {
-      text(68, y, F("%.0f", l.number), black, true);
-      text(155, y, F("%.2f", l.qa), black, true);
-      text(223, y, F("%.2f", l.qe), black, true);
-      text(292, y, F("%.2f", l.qm), black, true);
-      text(337, y, F("%.2f", l.l), black, true);
-      text(393, y, F("%.2f", l.r), black, true);
-      text(455, y, F("%.2f", l.term), black, true);
+      row(y, {{68, F("%.0f", l.number)}, {155, F("%.2f", l.qa)}, {223, F("%.2f", l.qe)}, {292, F("%.2f", l.qm)},
+              {337, F("%.2f", l.l)}, {393, F("%.2f", l.r)}, {455, F("%.2f", l.term)}});
       Add_Line_to_Area(area, 89, y - 15, 89, y, grey);
       y += 15;
     }
@@ -116,10 +111,7 @@ void Fill_Lability_Page() {
     text(455, top + 19, F("%.2f", w.S_w), black, true);
     y = top + 82;
     for (const Lability_Last& l : w.column_loads) {
-      text(68, y, F("%.0f", l.number), black, true);
-      text(155, y, F("%.2f", l.qa), black, true);
-      text(213, y, F("%.2f", l.r), black, true);
-      text(280, y, F("%.2f", l.term), black, true);
+      row(y, {{68, F("%.0f", l.number)}, {155, F("%.2f", l.qa)}, {213, F("%.2f", l.r)}, {280, F("%.2f", l.term)}});
       y += 15;
     }
     top = y - 8;

@@ -90,6 +90,40 @@ int Legend_Centre(int x, int y, const char* heading, double px, double py, const
   return y;
 }
 
+// One value line of the deformation legend: its format, value and index.
+struct Legend_Zeile {
+  const char* format;
+  double value;
+  const char* sub;
+};
+
+// The legend box of a unit load's plan (modes 1…3 at the shear centre,
+// 4…6 at the centre of gravity): the centre point the load acts at, then
+// the slab's deformations under the load (mm, per mille).
+void Deformation_Legend(int mode, const Splitting_Plan& plan, const Splitting_Kennwerte& kw) {
+  constexpr const char* kShift = "u    = %8.3g mm";
+  constexpr const char* kTwist = "░    = %8.3g ë";
+  std::vector<Legend_Zeile> rows;
+  switch (mode) {
+    case 1: rows = {{kShift, plan.a11 * 1000, "x"}, {kShift, plan.a12 * 1000, "y"}}; break;
+    case 2: rows = {{kShift, plan.a21 * 1000, "x"}, {kShift, plan.a22 * 1000, "y"}}; break;
+    case 3: rows = {{kTwist, plan.tau * 1000, "z"}}; break;
+    case 4: rows = {{kTwist, plan.g22 * 1000, "x"}, {kTwist, plan.g12 * 1000, "y"}}; break;
+    case 5: rows = {{kTwist, plan.g21 * 1000, "x"}, {kTwist, plan.g11 * 1000, "y"}}; break;
+    case 6: rows = {{kShift, plan.nu * 1000, "z"}}; break;
+    default: return;
+  }
+  const bool shear = mode <= 3;
+  const int top = shear ? 265 : 495;
+  pxView_(g_ox + 30, g_oy + top - 15, g_ox + 230, g_oy + top + 185);
+  pxFgc_(Rgb(120, 120, 120));
+  const int lx = g_ox + 30;
+  int y = shear ? Legend_Centre(lx, g_oy + top, "Schubmittelpunkt", kw.xM, kw.yM, "M")
+                : Legend_Centre(lx, g_oy + top, "Schwerpunkt", kw.xS, kw.yS, "S");
+  Legend_Heading(lx, y += 25, "Plattenverformungen");
+  for (const Legend_Zeile& r : rows) Legend_Value(lx, y += 18, r.format, r.value, r.sub);
+}
+
 double Shown_Force(const Objekt& o, int mode, int j) {
   if (mode == 1) return o.Aufteilungswerte[AW_H_Hx];
   if (mode == 2) return o.Aufteilungswerte[AW_H_Hy];
@@ -197,19 +231,8 @@ void Draw_Plan(int X1, int Y1, int X2, int Y2, int mode) {
     pxText_(lx, ly, text.c_str(), -1);
   }
   if (mode >= 1 && mode <= 3) {
-    pxView_(g_ox + 30, g_oy + 250, g_ox + 230, g_oy + 450);
-    pxFgc_(Rgb(120, 120, 120));
     Set_RFont_(kFontNormal);
-    const int lx = g_ox + 30;
-    int y = Legend_Centre(lx, g_oy + 265, "Schubmittelpunkt", kw.xM, kw.yM, "M");
-    Legend_Heading(lx, y += 25, "Plattenverformungen");
-    if (mode == 3) {
-      Legend_Value(lx, y += 18, "░    = %8.3g ë", plan.tau * 1000, "z");
-    } else {
-      const double a = mode == 1 ? plan.a11 : plan.a21, b = mode == 1 ? plan.a12 : plan.a22;
-      Legend_Value(lx, y += 18, "u    = %8.3g mm", a * 1000, "x");
-      Legend_Value(lx, y += 18, "u    = %8.3g mm", b * 1000, "y");
-    }
+    Deformation_Legend(mode, plan, kw);
   }
   pxView_(vx1, vy1, vx2, vy2);
 }
@@ -340,18 +363,7 @@ void Draw_Perspective(int X1, int Y1, int X2, int Y2, int mode) {
   if (mode >= 4 && mode <= 6) {
     int vx1, vy1, vx2, vy2;
     pxQVwp_(&vx1, &vy1, &vx2, &vy2);
-    pxView_(g_ox + 30, g_oy + 480, g_ox + 230, g_oy + 680);
-    pxFgc_(Rgb(120, 120, 120));
-    const int lx = g_ox + 30;
-    int y = Legend_Centre(lx, g_oy + 495, "Schwerpunkt", kw.xS, kw.yS, "S");
-    Legend_Heading(lx, y += 25, "Plattenverformungen");
-    if (mode == 6) {
-      Legend_Value(lx, y += 18, "u    = %8.3g mm", plan.nu * 1000, "z");
-    } else {
-      const double a = mode == 4 ? plan.g22 : plan.g21, b2 = mode == 4 ? plan.g12 : plan.g11;
-      Legend_Value(lx, y += 18, "░    = %8.3g ë", a * 1000, "x");
-      Legend_Value(lx, y += 18, "░    = %8.3g ë", b2 * 1000, "y");
-    }
+    Deformation_Legend(mode, plan, kw);
     pxView_(vx1, vy1, vx2, vy2);
     Draw_Axis_Symbol(180);
   }

@@ -12,6 +12,7 @@ std::string Cell::Format(const char* format) const {
     case Kind::Int: return Format_String(format, i_);
     case Kind::Number: return Format_String(format, d_);
     case Kind::Text: return Format_String(format, s_.c_str());
+    case Kind::Blank: return {};
   }
   return {};
 }
@@ -33,6 +34,20 @@ std::string Pad(const std::string& text, int width, Align align, bool by_bytes) 
   if (shown >= width) return text;
   const std::string blanks(std::size_t(width - shown), ' ');
   return align == Align::Left ? text + blanks : blanks + text;
+}
+
+std::string Cell::Placed(const Column& column, bool by_bytes) const {
+  const std::string text = Format(column.format);
+  std::string placed = Pad(text, column.width, column.align, by_bytes);
+  if (open_.empty() && close_.empty()) return placed;
+  // Where the value begins: after the padding and the blanks the format
+  // writes before its conversion.
+  std::size_t lead = column.align == Align::Right ? placed.size() - text.size() : 0;
+  std::size_t fixed = 0;
+  while (column.format[fixed] == ' ' && fixed < text.size()) ++fixed;
+  placed.insert(lead + text.size(), close_);
+  placed.insert(lead + fixed, open_);
+  return placed;
 }
 
 std::string Cells_Line(const std::vector<Column>& columns,
@@ -109,13 +124,31 @@ int Table::Headings() {
   return rc == 0 ? 0 : -1;
 }
 
+int Table::Head(int rules, const std::string& positions, bool lead) {
+  bool any_unit = false;
+  for (const auto& c : columns_) any_unit |= *c.unit != '\0';
+  int rc = Layout(1, any_unit ? 1 : 0, rules);
+  rc |= Rules(positions, lead);
+  rc |= Headings();
+  return rc == 0 ? 0 : -1;
+}
+
+int Table::Head(int rules, const std::string& positions, const std::string& heading, const std::string& units,
+                bool lead) {
+  int rc = Layout(1, 1, rules);
+  rc |= Rules(positions, lead);
+  rc |= Heading_Line(heading);
+  rc |= Heading_Line(units);
+  return rc == 0 ? 0 : -1;
+}
+
 std::string Table::Row_Text(std::initializer_list<Cell> values) const {
   std::string line;
   std::size_t c = 0;
   for (const auto& v : values) {
     if (c >= columns_.size()) break;
     const Column& col = columns_[c];
-    line += col.before + Pad(v.Format(col.format), col.width, col.align, rows_by_bytes_) + col.after;
+    line += col.before + v.Placed(col, rows_by_bytes_) + col.after;
     ++c;
   }
   return line;

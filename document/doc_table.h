@@ -46,15 +46,33 @@ class Cell {
   Cell(double v) : kind_(Kind::Number), d_(v) {}              // NOLINT
   Cell(const char* v) : kind_(Kind::Text), s_(v ? v : "") {}  // NOLINT
   Cell(const std::string& v) : kind_(Kind::Text), s_(v) {}    // NOLINT
+  // An empty cell of any column: no value, only the column's width of
+  // blanks (a continuation line whose first cells stay empty).
+  static Cell Blank() { return Cell(Kind::Blank); }
+  // The same value with inline markup around it (bold "╬H" … "╬r", a rule
+  // with the row "╬{╬L}" … ""). The markup takes no room: the cell is padded
+  // as without it, and the markup stands right around the converted value,
+  // after the blanks that open the column's format and the padding.
+  Cell Marked(std::string open, std::string close) const {
+    Cell c = *this;
+    c.open_ = std::move(open);
+    c.close_ = std::move(close);
+    return c;
+  }
   // The value converted by a printf format for its kind.
   std::string Format(const char* format) const;
+  // The cell as it stands in its column: converted, padded to the width and
+  // marked up.
+  std::string Placed(const Column& column, bool by_bytes) const;
 
  private:
-  enum class Kind { Int, Number, Text };
+  enum class Kind { Int, Number, Text, Blank };
+  explicit Cell(Kind kind) : kind_(kind) {}
   Kind kind_;
   int i_ = 0;
   double d_ = 0.0;
   std::string s_;
+  std::string open_, close_;
 };
 
 // `text` placed in `width` characters; a longer text is kept whole. The
@@ -113,6 +131,14 @@ class Table {
   // too), so each heading stands above its cells; trailing blanks of the
   // line are dropped.
   int Headings();
+  // The head of a table in one call: the layout line (one heading line, a
+  // unit line when a column has a unit), the rule positions (Rules) and the
+  // heading and unit lines built from the columns (Headings).
+  int Head(int rules, const std::string& positions, bool lead = false);
+  // The same for headings written out: layout line with one heading and one
+  // unit line, the rule positions and the two lines as given.
+  int Head(int rules, const std::string& positions, const std::string& heading, const std::string& units,
+           bool lead = false);
   // A heading line of its own (a group line over the columns).
   int Heading_Line(const std::string& line) { return Text(line); }
   // The whole head of a table whose heading lines are written as given

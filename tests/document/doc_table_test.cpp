@@ -102,6 +102,74 @@ TEST(DocTable, HeadWithHeadingLinesAsGiven) {
   std::fclose(f);
 }
 
+// Marked cells: the markup wraps the converted value (after the format's
+// opening blank and the padding) and takes no room, so the cells after it
+// keep their places as in the printf rows " %5d   " and " ╬H%10.2f╬r"; a
+// blank cell is its width of blanks.
+TEST(DocTable, MarkedAndBlankCells) {
+  const Column nr{9, Align::Left, " %5d   "};
+  const Column value{11, Align::Right, " %10.2f"};
+  const Column padded{8, Align::Right, "%.1f"};
+  const Column text{6, Align::Left, "%s"};
+  struct Case {
+    Column column;
+    Cell cell;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {nr, Cell(12), "    12   "},
+      {nr, Cell(12).Marked("╬{╬L}", ""), " ╬{╬L}   12   "},
+      {nr, Cell::Blank(), "         "},
+      {value, Cell(3.456).Marked("╬H", "╬r"), " ╬H      3.46╬r"},
+      {value, Cell(-1234567.0).Marked("╬H", "╬r"), " ╬H-1234567.00╬r"},  // wider: kept whole
+      {padded, Cell(2.5).Marked("╬H", "╬r"), "     ╬H2.5╬r"},          // padding stays outside
+      {text, Cell("ab").Marked("╬u", "╬r"), "╬uab╬r    "},
+      {text, Cell::Blank(), "      "},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.cell.Placed(c.column, true), c.expected) << c.expected;
+
+  FILE* f = std::tmpfile();
+  ASSERT_NE(f, nullptr);
+  Table t(f, {nr, text, value});
+  EXPECT_EQ(t.Row({Cell(7), "max", Cell(1.0).Marked("╬H", "╬r")}), 0);
+  EXPECT_EQ(t.Row({Cell::Blank(), "min", 2.0}), 0);
+  EXPECT_EQ(t.Row({Cell::Blank()}), 0);
+  EXPECT_EQ(Read_All(f),
+            "     7   max    ╬H      1.00╬r\n"
+            "         min          2.00\n"
+            "         \n");
+  std::fclose(f);
+}
+
+// The head in one call writes what its pieces write: layout (a unit line
+// only when a column has a unit), rules with or without the leading blank,
+// the headings from the columns or as given.
+TEST(DocTable, HeadInOneCall) {
+  struct Case {
+    std::vector<Column> columns;
+    bool given;
+    bool lead;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {{{5, Align::Right, "%d", "Nr", "-"}, {8, Align::Right, "%.2f", "H", "kN"}}, false, false,
+       " 1 1 -1 -1 2\n6 12\n   Nr       H\n    -      kN\n"},
+      {{{6, Align::Left, "%s", "kurz"}, {0, Align::Left, "%s", "Bezug"}}, false, true,
+       " 1 0 -1 -1 2\n 6 12\n kurz Bezug\n"},
+      {{{5, Align::Right, "%d"}}, true, false, " 1 1 -1 -1 2\n6 12\n Wand   x\n  -     m\n"},
+  };
+  for (const auto& c : cases) {
+    FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    Table t(f, c.columns);
+    EXPECT_EQ(c.given ? t.Head(2, "6 12", "Wand   x", " -     m", c.lead) : t.Head(2, "6 12", c.lead), 0);
+    EXPECT_EQ(Read_All(f), c.expected);
+    std::fclose(f);
+  }
+  Table none(nullptr, {});
+  EXPECT_EQ(none.Head(1, "5", "a", "b"), -1);
+}
+
 TEST(DocTable, NullFileFails) {
   Table t(nullptr, {{5, Align::Right, "%d", "Nr", ""}});
   EXPECT_EQ(t.Begin({0, 0, 0}, {}), -1);
