@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -521,6 +522,50 @@ TEST(TableColumns, HeadingsUnitsAndCellsStayBetweenTheirRules) {
     }
     EXPECT_GT(found, 0) << e.part;
   }
+}
+
+// The lines of a paragraph end where the writer ended them. Liberation Sans
+// advances "m" 1706/2048 em and the blank 569/2048 em: at 9 pt a line of 16
+// words "mmmm" is 16 × 4 × 0.833 + 15 × 0.278 = 57.48 em = 517.3 pt, 1.043
+// times the text width of 17.5 cm (496.1 pt): it stays one line, set
+// narrower within the margins, and the writer's next line "Ende." follows
+// on the next line. A line of 60 words "MMMM" ("M" as wide as "m") is
+// running text, 3.9 times the width: a word and its blank take 3.61 em, 15
+// of them 54.2 em fit the 55.1 em of the line, 16 do not: 4 lines of 15.
+TEST(PageMakeUp, ParagraphLinesEndWhereTheirWriterEndedThem) {
+  const fs::path dir = Fresh_Dir("paragraph");
+  const fs::path qdl = dir / "P_DOC.QDL";
+  std::string full, running;
+  for (int i = 0; i < 16; ++i) full += i ? " mmmm" : "mmmm";
+  for (int i = 0; i < 60; ++i) running += i ? " MMMM" : "MMMM";
+  std::ofstream(qdl, std::ios::binary) << "#SHOWPARA\n0x0\n4\n-1\n " << full << "\n Ende.\n \n "
+                                       << running << "\n#END_OF_TEXT\n0x0\n-1\n";
+  const Printed p = Print(qdl, dir);
+  EXPECT_TRUE(p.problems.empty());
+  const std::vector<Word> words = Pdf_Words(p.pdf);
+  EXPECT_TRUE(Layout_Faults(words).empty()) << ::testing::PrintToString(Layout_Faults(words));
+  std::set<long> full_lines, running_lines;
+  int m_words = 0, n_words = 0;
+  double ende_y = 0, last_m_y = 0;
+  for (const Word& w : words) {
+    const long y = std::lround(w.y1 * 10);
+    if (w.text == "mmmm") {
+      ++m_words;
+      full_lines.insert(y);
+      last_m_y = w.y1;
+    } else if (w.text == "MMMM") {
+      ++n_words;
+      running_lines.insert(y);
+    } else if (w.text == "Ende.") {
+      ende_y = w.y1;
+    }
+  }
+  EXPECT_EQ(m_words, 16);
+  EXPECT_EQ(full_lines.size(), 1u);
+  // 9 pt lines 1.3 × 9 = 11.7 pt apart.
+  EXPECT_NEAR(ende_y - last_m_y, 11.7, 0.1);
+  EXPECT_EQ(n_words, 60);
+  EXPECT_EQ(running_lines.size(), 4u);
 }
 
 // The stand-in bytes of the document font print as their signs; the

@@ -38,6 +38,11 @@ constexpr const char* kSignFallback = "DejaVu Sans";
 constexpr const char* kMono = "DejaVu Sans Mono";
 constexpr double kMonoAdvance = 0.602;  // advance of DejaVu Sans Mono per em
 
+// A text line at most this many times as wide as the text width is set
+// narrower to fit rather than broken (the longest lines the chapters write
+// reach 1.11 times the width of the printed page).
+constexpr double kLineSqueeze = 1.125;
+
 // Sub- and superscript characters are narrower by a fifth in the character
 // grid of the tables (the table writer measures them so).
 constexpr double kScriptAdvance = 0.8;
@@ -442,10 +447,14 @@ class Layout {
   }
 
   // Breaks the spans into lines no wider than `width` (at blanks; a word
-  // longer than a line stands alone).
+  // longer than a line stands alone). A text line of the document ends
+  // where its writer ended it: the writers break their running text for a
+  // line a little wider than this one, so a line up to kLineSqueeze times
+  // the width stays one line (set narrower) instead of leaving its last
+  // words alone on a line before the writer's next line.
   std::vector<std::vector<Text_Span>> Wrap(const std::vector<Text_Span>& spans, const Font& f,
                                            double width) {
-    if (Spans_Width(spans, f) <= width) return {spans};
+    if (Spans_Width(spans, f) <= width * kLineSqueeze) return {spans};
     // Words with the blanks that follow them.
     std::vector<std::vector<Text_Span>> words(1);
     for (const auto& s : spans) {
@@ -485,7 +494,16 @@ class Layout {
       for (const auto& wrapped : Wrap(spans, f, Width())) {
         Ensure(line_height);
         Set_Colour({0, 0, 0});
-        Draw_Spans(wrapped, Left(), y_ + size_cm * 0.95, f);
+        const double w = Spans_Width(wrapped, f);
+        if (w > Width()) {
+          cairo_save(cr_);
+          cairo_translate(cr_, Left(), 0);
+          cairo_scale(cr_, Width() / w, 1.0);
+          Draw_Spans(wrapped, 0, y_ + size_cm * 0.95, f);
+          cairo_restore(cr_);
+        } else {
+          Draw_Spans(wrapped, Left(), y_ + size_cm * 0.95, f);
+        }
         y_ += line_height;
         has_content_ = true;
         Mark_Bottom(y_);
