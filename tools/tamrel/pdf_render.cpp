@@ -606,16 +606,15 @@ class Layout {
   // column.
   void Grid_Line(const Grid_Text& g, const std::vector<double>& rules, double chars, double x0,
                  double baseline, double cell, const Font& f) {
-    if (!paint_) {
-      // Nothing to measure; the face is left as drawing leaves it.
-      Select_Span(f, Text_Style{});
-      return;
+    if (paint_) {
+      for (const Grid_Column& c : Grid_Columns(g, rules, chars)) {
+        for (const Grid_Word* w : c.words)
+          Grid_Word_At(*w, x0 + cell * (c.start + (w->at - c.first) * c.squeeze), baseline,
+                       cell * c.squeeze, c.squeeze, f);
+      }
     }
-    for (const Grid_Column& c : Grid_Columns(g, rules, chars)) {
-      for (const Grid_Word* w : c.words)
-        Grid_Word_At(*w, x0 + cell * (c.start + (w->at - c.first) * c.squeeze), baseline,
-                     cell * c.squeeze, c.squeeze, f);
-    }
+    // Both passes leave the face of the line's last piece, unsqueezed.
+    if (g.has_text()) Select_Span(f, g.words.back().pieces.back().style);
   }
 
   // Draws the word's characters in their cells from x. The signs of a
