@@ -422,6 +422,7 @@ TEST(Fonts, StandInSymbolsRenderAsGlyphs) {
       {"╝", "χ"},  // 0xBC
       {"¥", "ε"},  // 0xBE
       {"└", "γ"},  // 0xC0
+      {"┬", "ζ"},  // 0xC2
       {"┼", "λ"},  // 0xC5
       {"╦", "ρ"},  // 0xCB
       {"╠", "σ"},  // 0xCC

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -101,6 +102,25 @@ std::vector<std::string> Layout_Faults(const std::vector<Word>& words) {
   return faults;
 }
 
+// A word of a table stands between two rules: no vertical rule of its page
+// that reaches the word's height passes through its box or touches it.
+std::vector<std::string> Rule_Crossings(const std::vector<Word>& words,
+                                        const std::vector<Table_Rule>& rules) {
+  constexpr double kHair = 0.5;  // points of height the word and rule share
+  std::vector<std::string> faults;
+  for (const Word& w : words) {
+    for (const Table_Rule& r : rules) {
+      if (r.page != w.page || std::min(w.y2, r.bottom) - std::max(w.y1, r.top) <= kHair) continue;
+      if (w.x1 <= r.x && r.x <= w.x2) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, " auf der Linie bei x %.1f cm", r.x / kPointsPerCm);
+        faults.push_back(Describe(w) + buf);
+      }
+    }
+  }
+  return faults;
+}
+
 // --- documents ------------------------------------------------------------
 
 struct Printed {
@@ -108,6 +128,7 @@ struct Printed {
   int pictures_drawn = 0;
   std::vector<std::string> problems;
   std::vector<std::string> box_faults;  // pictures reaching out of their graphic
+  std::vector<Table_Rule> rules;         // vertical rules of the tables
   fs::path pdf;
 };
 
@@ -164,6 +185,7 @@ Printed Print(const fs::path& qdl, const fs::path& out_dir) {
   const Render_Result r = Render_Pdf(doc, options, bytes);
   EXPECT_TRUE(r.ok) << r.error;
   result.pictures_drawn = r.pictures_drawn;
+  result.rules = r.table_rules;
   result.pdf = out_dir / (qdl.stem().string() + ".pdf");
   std::ofstream(result.pdf, std::ios::binary) << bytes;
   return result;
@@ -173,9 +195,13 @@ void Expect_Clean(const Printed& p, const std::string& name) {
   EXPECT_TRUE(p.problems.empty()) << name << ": " << ::testing::PrintToString(p.problems);
   EXPECT_EQ(p.pictures_drawn, p.pictures_named) << name;
   EXPECT_TRUE(p.box_faults.empty()) << name << ": " << ::testing::PrintToString(p.box_faults);
-  const std::vector<std::string> faults = Layout_Faults(Pdf_Words(p.pdf));
+  const std::vector<Word> words = Pdf_Words(p.pdf);
+  const std::vector<std::string> faults = Layout_Faults(words);
   EXPECT_TRUE(faults.empty()) << name << ": " << faults.size() << " Fehler\n"
                               << ::testing::PrintToString(faults);
+  const std::vector<std::string> crossings = Rule_Crossings(words, p.rules);
+  EXPECT_TRUE(crossings.empty()) << name << ": " << crossings.size() << " Wörter auf Linien\n"
+                                 << ::testing::PrintToString(crossings);
 }
 
 std::vector<fs::path> Golden_Documents() {
@@ -433,6 +459,113 @@ TEST(Pictures, FormulaPiecesAreSetApartAndOverprintBecomesBold) {
   }
   EXPECT_EQ(line, "R Gesamt = R Wände + R Dachfläche = ");
   EXPECT_EQ(summe, 1);
+}
+
+// Two tables whose headings and units carry indices and exponents, each as
+// its writer places them (code page 850: 0xCE the markup sign, 0xCC σ):
+// - the table writer's head lines open every text with "r" and count a text
+//   one character shorter per five index characters: "Fv,Rk,hi" (8
+//   characters, 7 in the index) counts 7, "σc,d in" 7, "fv0d" 4; columns of
+//   w = 4, 8, 6, 8 characters give the rules at 5, 14, 21 and the headings
+//   start at 1, 6, 15 and 22;
+// - a writer that counts every character as one: "cmin,dur" from 7 to 15,
+//   "Ecm" at 21, rules at 6.5 and 20.5 (counted the other way "Ecm" would
+//   start at 20, left of its rule; with the indices set narrower and the
+//   line run on, at 19.6).
+// Every word lies strictly between the rules of its own column. A rule
+// stands at 2 cm + p cells of 8.5 pt DejaVu Sans Mono (0.602 × 8.5 =
+// 5.117 pt): 56.69 + 5 × 5.117 = 82.28 pt, 14 → 128.33, 21 → 164.15,
+// 6.5 → 89.95 and 20.5 → 161.59 pt.
+TEST(TableColumns, HeadingsUnitsAndCellsStayBetweenTheirRules) {
+  const fs::path dir = Fresh_Dir("columns");
+  const fs::path qdl = dir / "C_DOC.QDL";
+  std::ofstream(qdl, std::ios::binary)
+      << "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 3\n 5.000000 14.000000 21.000000\n"
+         "  \xcerNr.  \xcerF\xce\\v,Rk,hi\xcer  \xcerf\xce\\v0d\xcer   \xcer\xcc\xce\\c,d in\xcer \n"
+         "   \xcer-     \xcerkN     \xcerN/mm\xce/2\xcer   \xcerN/mm\xce/2\xcer  \n"
+         "     1    671.6  10.33     0.37\n"
+         "#END_OF_TEXT\n"
+         "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 2\n 6.5 20.5\n"
+         "   Nr.  c\xce\\min,dur\xcer      E\xce\\cm\xcer\n"
+         "    -     cm          MPa\n"
+         "    1     2.50        31000\n"
+         "#END_OF_TEXT\n";
+  const Printed p = Print(qdl, dir);
+  EXPECT_TRUE(p.problems.empty()) << ::testing::PrintToString(p.problems);
+  ASSERT_EQ(p.rules.size(), 5u);
+  const double expected_x[] = {82.28, 128.33, 164.15, 89.95, 161.59};
+  for (std::size_t i = 0; i < 5; ++i) EXPECT_NEAR(p.rules[i].x, expected_x[i], 0.05) << i;
+
+  const std::vector<Word> words = Pdf_Words(p.pdf);
+  EXPECT_TRUE(Rule_Crossings(words, p.rules).empty())
+      << ::testing::PrintToString(Rule_Crossings(words, p.rules));
+  // The column of a word: the number of its table's rules left of it.
+  auto column = [&](const Word& w) {
+    int n = 0;
+    for (const Table_Rule& r : p.rules)
+      if (w.y1 < r.bottom && w.y2 > r.top && r.x < w.x1) ++n;
+    return n;
+  };
+  struct Expected {
+    const char* part;  // a word containing this
+    int column;
+  };
+  const Expected expected[] = {{"Rk,hi", 1}, {"kN", 1},  {"671.6", 1},  {"v0d", 2},
+                               {"10.33", 2}, {"c,d", 3}, {"0.37", 3},   {"min,dur", 1},
+                               {"2.50", 1},  {"MPa", 2}, {"31000", 2},  {"Nr.", 0}};
+  for (const Expected& e : expected) {
+    int found = 0;
+    for (const Word& w : words) {
+      if (w.text.find(e.part) == std::string::npos) continue;
+      ++found;
+      EXPECT_EQ(column(w), e.column) << Describe(w);
+    }
+    EXPECT_GT(found, 0) << e.part;
+  }
+}
+
+// The lines of a paragraph end where the writer ended them. Liberation Sans
+// advances "m" 1706/2048 em and the blank 569/2048 em: at 9 pt a line of 16
+// words "mmmm" is 16 × 4 × 0.833 + 15 × 0.278 = 57.48 em = 517.3 pt, 1.043
+// times the text width of 17.5 cm (496.1 pt): it stays one line, set
+// narrower within the margins, and the writer's next line "Ende." follows
+// on the next line. A line of 60 words "MMMM" ("M" as wide as "m") is
+// running text, 3.9 times the width: a word and its blank take 3.61 em, 15
+// of them 54.2 em fit the 55.1 em of the line, 16 do not: 4 lines of 15.
+TEST(PageMakeUp, ParagraphLinesEndWhereTheirWriterEndedThem) {
+  const fs::path dir = Fresh_Dir("paragraph");
+  const fs::path qdl = dir / "P_DOC.QDL";
+  std::string full, running;
+  for (int i = 0; i < 16; ++i) full += i ? " mmmm" : "mmmm";
+  for (int i = 0; i < 60; ++i) running += i ? " MMMM" : "MMMM";
+  std::ofstream(qdl, std::ios::binary) << "#SHOWPARA\n0x0\n4\n-1\n " << full << "\n Ende.\n \n "
+                                       << running << "\n#END_OF_TEXT\n0x0\n-1\n";
+  const Printed p = Print(qdl, dir);
+  EXPECT_TRUE(p.problems.empty());
+  const std::vector<Word> words = Pdf_Words(p.pdf);
+  EXPECT_TRUE(Layout_Faults(words).empty()) << ::testing::PrintToString(Layout_Faults(words));
+  std::set<long> full_lines, running_lines;
+  int m_words = 0, n_words = 0;
+  double ende_y = 0, last_m_y = 0;
+  for (const Word& w : words) {
+    const long y = std::lround(w.y1 * 10);
+    if (w.text == "mmmm") {
+      ++m_words;
+      full_lines.insert(y);
+      last_m_y = w.y1;
+    } else if (w.text == "MMMM") {
+      ++n_words;
+      running_lines.insert(y);
+    } else if (w.text == "Ende.") {
+      ende_y = w.y1;
+    }
+  }
+  EXPECT_EQ(m_words, 16);
+  EXPECT_EQ(full_lines.size(), 1u);
+  // 9 pt lines 1.3 × 9 = 11.7 pt apart.
+  EXPECT_NEAR(ende_y - last_m_y, 11.7, 0.1);
+  EXPECT_EQ(n_words, 60);
+  EXPECT_EQ(running_lines.size(), 4u);
 }
 
 // The stand-in bytes of the document font print as their signs; the

@@ -121,6 +121,30 @@ TEST(Symbols, EveryEntryPrintsAsItsSymbol) {
   EXPECT_EQ(Stand_Ins_In(text), std::vector<std::string>{});
 }
 
+// The second principal axis ζ of the steel sections (byte 0xC2, beside η
+// 0xC1) and the height coordinate z of the wind chapters (byte 0xD3), in
+// lines as their writers write them: each prints as its own letter.
+TEST(Symbols, SectionAxisZetaAndWindHeightZ) {
+  const fs::path dir = test::Fresh_Dir("symbols_test", "zeta");
+  {
+    FILE* doc = KFile_Open((dir / "Z_DOC.QDL").string(), "w");
+    ASSERT_NE(doc, nullptr);
+    qdl::Write_File_Head(doc);
+    qdl::Write_Simple_Paragraph(doc, 4,
+                                {"     Trägheitsmoment            I╬\\┴╬r  =      6666.67 cm╬/4╬r",
+                                 "     Trägheitsmoment            I╬\\┬╬r  =      1666.67 cm╬/4╬r",
+                                 "     Widerstandsmoment          W┬+ =       166.67 cm╬/3╬r",
+                                 "     Widerstandsmoment          W┬- =       166.67 cm╬/3╬r",
+                                 "Ë läuft von OK-Gelände nach oben",
+                                 "  q(Ë)    =       0.83 kN/m²"});
+    ASSERT_EQ(std::fclose(doc), 0);
+  }
+  const std::string text = Print_And_Read(dir, "Z");
+  for (const char* expected : {"Iη", "Iζ", "Wζ+", "Wζ-", "z läuft von OK-Gelände", "q(z)"})
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+  EXPECT_EQ(Stand_Ins_In(text), std::vector<std::string>{});
+}
+
 // The recorded chapters of the example buildings and the samples print no
 // box-drawing character and no code page stand-in for a symbol.
 TEST(Symbols, RecordedChaptersPrintNoStandIn) {

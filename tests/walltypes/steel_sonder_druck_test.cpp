@@ -35,7 +35,7 @@ TEST_F(Sonderdruck, ThickWalledTable) {
                 " 1 0 -1 -1 0\n Kennwerte\n"
                 "     Querschnittsfläche         A   =       200.00 cm╬/2╬r\n"
                 "     Trägheitsmoment            I╬\\┴╬r  =      6666.67 cm╬/4╬r\n"
-                "     Trägheitsmoment            I╬\\Ë╬r  =      1666.67 cm╬/4╬r\n"
+                "     Trägheitsmoment            I╬\\┬╬r  =      1666.67 cm╬/4╬r\n"
                 "     Widerstandsmoment          W┴+ =       666.67 cm╬/3╬r\n"
                 "#END_OF_TEXT\n");
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "common/cp850.h"
@@ -37,6 +38,11 @@ constexpr const char* kSignFallback = "DejaVu Sans";
 constexpr const char* kMono = "DejaVu Sans Mono";
 constexpr double kMonoAdvance = 0.602;  // advance of DejaVu Sans Mono per em
 
+// A text line at most this many times as wide as the text width is set
+// narrower to fit rather than broken (the longest lines the chapters write
+// reach 1.11 times the width of the printed page).
+constexpr double kLineSqueeze = 1.125;
+
 // Sub- and superscript characters are narrower by a fifth in the character
 // grid of the tables (the table writer measures them so).
 constexpr double kScriptAdvance = 0.8;
@@ -56,6 +62,143 @@ cairo_status_t Append_To_String(void* closure, const unsigned char* data, unsign
 }
 
 cairo_status_t Discard(void*, const unsigned char*, unsigned int) { return CAIRO_STATUS_SUCCESS; }
+
+// --- table lines on the character grid ---------------------------------
+
+// A word of a table line: its pieces in their styles, the
+// place its writer gave it (characters from the table's left edge) and its
+// width on the grid in cells (sub- and superscripts a fifth narrower).
+struct Grid_Word {
+  double at = 0;
+  double cells = 0;
+  std::vector<Text_Span> pieces;
+};
+
+struct Grid_Text {
+  std::vector<Grid_Word> words;
+  double end = 0;  // place after the last character (blanks included)
+  bool has_text() const { return !words.empty(); }
+};
+
+// The head lines of the table writer open every heading and unit with the
+// code "r" (nothing is open before it); that writer counts a text one
+// character shorter for every five sub- or superscript characters in it
+// (rounded down) and places the next column by that count. Every other
+// line counts each character as one.
+bool Measured_By_Table_Writer(std::string_view line) {
+  constexpr std::string_view kOpener = "\xE2\x95\xAC" "r";  // the markup sign, then r
+  const std::size_t a = line.find_first_not_of(' ');
+  return a != std::string_view::npos && line.substr(a).starts_with(kOpener);
+}
+
+Grid_Text Grid_Words(const Marked_Text& m, bool table_writer) {
+  Grid_Text g;
+  double at = 0;
+  int script_run = 0;  // characters of the sub- or superscript being set
+  int held = 0;        // blanks in it not yet followed by a character
+  bool in_word = false;
+  auto append = [&](std::string_view ch, const Text_Style& style, double cells) {
+    if (!in_word) {
+      g.words.push_back(Grid_Word{at, 0, {}});
+      in_word = true;
+    }
+    Grid_Word& w = g.words.back();
+    if (w.pieces.empty() || !(w.pieces.back().style == style))
+      w.pieces.push_back(Text_Span{"", style});
+    w.pieces.back().text += ch;
+    w.cells += cells;
+    at += 1;
+  };
+  // The index ends with its last character: blanks after it are the
+  // padding of the line (the writers often leave the index open over them).
+  auto end_run = [&] {
+    if (table_writer) at -= std::floor(0.2 * script_run);
+    script_run = 0;
+    in_word = in_word && held == 0;
+    at += held;
+    held = 0;
+  };
+  for (const Text_Span& s : m.spans) {
+    const bool script = s.style.script != Script::Normal;
+    if (!script && (script_run > 0 || held > 0)) end_run();
+    std::size_t pos = 0;
+    while (pos < s.text.size()) {
+      const std::size_t from = pos;
+      const char32_t cp = Utf8_Next(s.text, pos);
+      const std::string_view ch(s.text.data() + from, pos - from);
+      if (cp == U' ') {
+        // A blank ends a word, except inside an index ("c,d Ra" is one).
+        if (script && in_word) {
+          ++held;
+        } else {
+          in_word = false;
+          at += 1;
+        }
+        continue;
+      }
+      for (; held > 0; --held) {
+        append(" ", s.style, kScriptAdvance);
+        ++script_run;
+      }
+      if (script) ++script_run;
+      append(ch, s.style, script ? kScriptAdvance : 1.0);
+    }
+  }
+  end_run();
+  g.end = at;
+  return g;
+}
+
+// Room kept free beside a vertical rule, in cells.
+constexpr double kRuleGap = 0.15;
+
+// The words of a line that stand in one column, and where they go: the
+// first word's place `first` is set at `start`, every other word at its
+// distance from the first times `squeeze`.
+struct Grid_Column {
+  std::vector<const Grid_Word*> words;
+  double first = 0, start = 0, squeeze = 1;
+};
+
+// Sorts the words of a line into the columns between the rules (a word
+// belongs to the column it begins in; a column narrower than a character,
+// as between the two strokes of a double rule, passes its words to the
+// next) and fits every column between its rules.
+std::vector<Grid_Column> Grid_Columns(const Grid_Text& g, std::vector<double> rules,
+                                      double chars) {
+  std::sort(rules.begin(), rules.end());
+  const std::size_t n = rules.size() + 1;
+  auto left = [&](std::size_t j) { return j == 0 ? 0.0 : rules[j - 1] + kRuleGap; };
+  auto right = [&](std::size_t j) { return j + 1 == n ? chars + 0.5 : rules[j] - kRuleGap; };
+  std::vector<Grid_Column> cols(n);
+  for (const Grid_Word& w : g.words) {
+    std::size_t j = std::size_t(std::upper_bound(rules.begin(), rules.end(), w.at) - rules.begin());
+    while (j + 1 < n && right(j) - left(j) < 1.0) ++j;
+    cols[j].words.push_back(&w);
+  }
+  std::vector<Grid_Column> out;
+  for (std::size_t j = 0; j < n; ++j) {
+    Grid_Column& c = cols[j];
+    if (c.words.empty()) continue;
+    double lo = c.words.front()->at, hi = lo;
+    for (const Grid_Word* w : c.words) {
+      lo = std::min(lo, w->at);
+      hi = std::max(hi, w->at + w->cells);
+    }
+    const double l = left(j), r = right(j);
+    c.first = lo;
+    c.start = lo;
+    if (hi - lo > r - l) {
+      c.squeeze = std::max(r - l, 0.1) / (hi - lo);
+      c.start = l;
+    } else {
+      if (hi > r) c.start -= hi - r;
+      c.start = std::max(c.start, l);
+    }
+    out.push_back(std::move(c));
+  }
+  return out;
+}
 
 class Layout {
  public:
@@ -304,10 +447,14 @@ class Layout {
   }
 
   // Breaks the spans into lines no wider than `width` (at blanks; a word
-  // longer than a line stands alone).
+  // longer than a line stands alone). A text line of the document ends
+  // where its writer ended it: the writers break their running text for a
+  // line a little wider than this one, so a line up to kLineSqueeze times
+  // the width stays one line (set narrower) instead of leaving its last
+  // words alone on a line before the writer's next line.
   std::vector<std::vector<Text_Span>> Wrap(const std::vector<Text_Span>& spans, const Font& f,
                                            double width) {
-    if (Spans_Width(spans, f) <= width) return {spans};
+    if (Spans_Width(spans, f) <= width * kLineSqueeze) return {spans};
     // Words with the blanks that follow them.
     std::vector<std::vector<Text_Span>> words(1);
     for (const auto& s : spans) {
@@ -347,7 +494,16 @@ class Layout {
       for (const auto& wrapped : Wrap(spans, f, Width())) {
         Ensure(line_height);
         Set_Colour({0, 0, 0});
-        Draw_Spans(wrapped, Left(), y_ + size_cm * 0.95, f);
+        const double w = Spans_Width(wrapped, f);
+        if (w > Width()) {
+          cairo_save(cr_);
+          cairo_translate(cr_, Left(), 0);
+          cairo_scale(cr_, Width() / w, 1.0);
+          Draw_Spans(wrapped, 0, y_ + size_cm * 0.95, f);
+          cairo_restore(cr_);
+        } else {
+          Draw_Spans(wrapped, Left(), y_ + size_cm * 0.95, f);
+        }
         y_ += line_height;
         has_content_ = true;
         Mark_Bottom(y_);
@@ -442,45 +598,53 @@ class Layout {
     Text_Lines(titles[2], Font{kSans, 8.0}, Text_Style{});
   }
 
-  // Width of a table line in characters of the grid.
-  static double Grid_Width(const Marked_Text& m) {
-    double n = 0;
-    for (const auto& s : m.spans) {
-      std::size_t pos = 0;
-      while (pos < s.text.size()) {
-        Utf8_Next(s.text, pos);
-        n += s.style.script == Script::Normal ? 1.0 : kScriptAdvance;
+  // Draws a table line on the grid, column by column: each column lies
+  // between the rules around it, and the words of a column keep the places
+  // their writer gave them (so that narrower sub- and superscripts do not
+  // push the following words onto a rule). A column whose words reach over
+  // its rule is moved inside, and set narrower when it is wider than its
+  // column.
+  void Grid_Line(const Grid_Text& g, const std::vector<double>& rules, double chars, double x0,
+                 double baseline, double cell, const Font& f) {
+    if (paint_) {
+      for (const Grid_Column& c : Grid_Columns(g, rules, chars)) {
+        for (const Grid_Word* w : c.words)
+          Grid_Word_At(*w, x0 + cell * (c.start + (w->at - c.first) * c.squeeze), baseline,
+                       cell * c.squeeze, c.squeeze, f);
       }
     }
-    return n;
+    // Both passes leave the face of the line's last piece, unsqueezed.
+    if (g.has_text()) Select_Span(f, g.words.back().pieces.back().style);
   }
 
-  // Draws a table line character by character on the grid. The signs of a
-  // span go to the page as one run of placed glyphs: one text operation
-  // per span instead of one per character (each operation costs the PDF
+  // Draws the word's characters in their cells from x. The signs of a
+  // piece go to the page as one run of placed glyphs: one text operation
+  // per piece instead of one per character (each operation costs the PDF
   // surface a region update for the page, which made long tables slow).
-  void Grid_Line(const Marked_Text& m, double x, double baseline, double cell, const Font& f) {
-    if (!paint_) {
-      // Nothing to measure; the face is left as drawing leaves it.
-      if (!m.spans.empty()) Select_Span(f, m.spans.back().style);
-      return;
-    }
+  void Grid_Word_At(const Grid_Word& w, double x, double baseline, double cell, double squeeze,
+                    const Font& f) {
     const double size_cm = f.size_pt * kCmPerPoint;
     Placed_Glyphs run;
-    for (const auto& s : m.spans) {
+    for (const auto& s : w.pieces) {
       Select_Span(f, s.style);
+      if (squeeze < 1.0) {
+        cairo_matrix_t m;
+        cairo_get_font_matrix(cr_, &m);
+        cairo_matrix_scale(&m, squeeze, 1.0);
+        cairo_set_font_matrix(cr_, &m);
+      }
       const double advance = cell * (s.style.script == Script::Normal ? 1.0 : kScriptAdvance);
       const double shift = Script_Shift(s.style, size_cm);
       const double x_start = x;
       std::size_t pos = 0;
       while (pos < s.text.size()) {
         const std::size_t from = pos;
-        const char32_t cp = Utf8_Next(s.text, pos);
-        if (cp != U' ') {
-          const std::string ch = s.text.substr(from, pos - from);
+        Utf8_Next(s.text, pos);
+        const std::string ch = s.text.substr(from, pos - from);
+        if (ch != " ") {
           // Centre narrower signs of the proportional fallback in their cell.
-          const double w = Text_Width(ch);
-          Place_Text_At(run, x + std::max(0.0, (advance - w) / 2), baseline + shift, ch);
+          const double cw = Text_Width(ch);
+          Place_Text_At(run, x + std::max(0.0, (advance - cw) / 2), baseline + shift, ch);
         }
         x += advance;
       }
@@ -560,16 +724,20 @@ class Layout {
     } gap{*this};
     if (Titles_Only(t)) return;
 
-    std::vector<Marked_Text> head, rows;
+    struct Grid_Row {
+      Grid_Text text;
+      std::vector<Inline_Rule> rules;
+    };
+    std::vector<Grid_Row> head, rows;
     double chars = 1;
-    for (const auto& h : t.head) {
-      head.push_back(Parse_Markup(h));
-      chars = std::max(chars, Grid_Width(head.back()));
-    }
-    for (const auto& r : t.rows) {
-      rows.push_back(Parse_Markup(r));
-      chars = std::max(chars, Grid_Width(rows.back()));
-    }
+    auto grid_row = [&](const std::string& line) {
+      Marked_Text m = Parse_Markup(line);
+      Grid_Row r{Grid_Words(m, Measured_By_Table_Writer(line)), std::move(m.rules)};
+      chars = std::max(chars, r.text.end);
+      return r;
+    };
+    for (const auto& h : t.head) head.push_back(grid_row(h));
+    for (const auto& r : t.rows) rows.push_back(grid_row(r));
     for (double p : t.rules) chars = std::max(chars, p + 1);
     chars = std::min(chars, 400.0);
 
@@ -594,7 +762,7 @@ class Layout {
       Horizontal_Rule(x0, x1, y_, 0.02);
       y_ += pad;
       for (const auto& h : head) {
-        Grid_Line(h, x0, y_ + size_cm * 0.95, cell, f);
+        Grid_Line(h.text, t.rules, chars, x0, y_ + size_cm * 0.95, cell, f);
         y_ += lh;
       }
       if (!head.empty()) {
@@ -612,6 +780,9 @@ class Layout {
         const double x = x0 + cell * p;
         cairo_move_to(cr_, x, segment_top);
         cairo_line_to(cr_, x, y_);
+        if (paint_)
+          table_rules_.push_back(Table_Rule{page_, x * kPointsPerCm, segment_top * kPointsPerCm,
+                                            y_ * kPointsPerCm});
       }
       cairo_stroke(cr_);
       Mark_Bottom(y_);
@@ -621,11 +792,7 @@ class Layout {
     Ensure(head_height + std::min<double>(3, double(rows.size())) * lh + pad);
     open_segment();
     for (const auto& r : rows) {
-      const bool has_text = Grid_Width(r) > 0 &&
-                            std::any_of(r.spans.begin(), r.spans.end(), [](const Text_Span& s) {
-                              return s.text.find_first_not_of(' ') != std::string::npos;
-                            });
-      if (!has_text) {
+      if (!r.text.has_text()) {
         // A row of a rule only: the rule between the rows, or a blank row.
         if (!r.rules.empty()) {
           Horizontal_Rule(x0, x1, y_, 0.015);
@@ -638,7 +805,7 @@ class Layout {
         open_segment();
       }
       Set_Colour({0, 0, 0});
-      Grid_Line(r, x0, y_ + size_cm * 0.95, cell, f);
+      Grid_Line(r.text, t.rules, chars, x0, y_ + size_cm * 0.95, cell, f);
       for (const auto& rule : r.rules) {
         const double y = rule.across ? y_ + lh * std::clamp(rule.top, 0.0, 1.0) : y_;
         Horizontal_Rule(x0, x1, y, 0.015);
@@ -1500,10 +1667,12 @@ class Layout {
   Font face_;
   bool bold_ = false, italic_ = false;
   int pictures_drawn_ = 0;
+  std::vector<Table_Rule> table_rules_;
   std::vector<Ink> placed_;  // words of the current graphic
 
  public:
   int Pictures_Drawn() const { return pictures_drawn_; }
+  const std::vector<Table_Rule>& Table_Rules() const { return table_rules_; }
 };
 
 // The left margin of the drawing that stands beside the blocks from `from`
@@ -1524,7 +1693,7 @@ double Side_Margin(const Qdl_Document& doc, std::size_t from) {
 // One pass over the document; answers the page count (0 on a Cairo error).
 int Run_Pass(const Qdl_Document& doc, const Render_Options& options, int total_pages,
              cairo_write_func_t write, void* closure, std::string& error,
-             int* pictures_drawn = nullptr) {
+             Render_Result* drawn = nullptr) {
   cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
       write, closure, kPageWidth * kPointsPerCm, kPageHeight * kPointsPerCm);
   if (total_pages > 0 && !options.title.empty())
@@ -1542,7 +1711,10 @@ int Run_Pass(const Qdl_Document& doc, const Render_Options& options, int total_p
     }
     pages = layout.Finish();
     status = layout.Status();
-    if (pictures_drawn != nullptr) *pictures_drawn = layout.Pictures_Drawn();
+    if (drawn != nullptr) {
+      drawn->pictures_drawn = layout.Pictures_Drawn();
+      drawn->table_rules = layout.Table_Rules();
+    }
   }
   cairo_surface_finish(surface);
   if (status == CAIRO_STATUS_SUCCESS) status = cairo_surface_status(surface);
@@ -1564,7 +1736,7 @@ Render_Result Render_Pdf(const Qdl_Document& doc, const Render_Options& options,
   if (pages == 0) return result;
   pdf.clear();
   result.pages = Run_Pass(doc, options, pages, Append_To_String, &pdf, result.error,
-                          &result.pictures_drawn);
+                          &result);
   result.ok = result.pages > 0;
   return result;
 }

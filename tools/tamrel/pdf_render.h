@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "tools/tamrel/pictures.h"
 #include "tools/tamrel/qdl_reader.h"
@@ -18,10 +19,18 @@ struct Render_Options {
   const Picture_Library* pictures = nullptr;  // pictures (27) and masks (34)
 };
 
+// A vertical rule of a table as drawn: its page (from 1) and where it
+// stands, in points from the page's top left corner.
+struct Table_Rule {
+  int page = 0;
+  double x = 0, top = 0, bottom = 0;
+};
+
 struct Render_Result {
   bool ok = false;
   int pages = 0;
   int pictures_drawn = 0;   // records 27 drawn with their picture
+  std::vector<Table_Rule> table_rules;
   std::string error;        // Cairo's message when ok is false
 };
 

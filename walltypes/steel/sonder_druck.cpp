@@ -31,11 +31,11 @@ const Wertzeile kDickwandig[] = {
     {".A__", "     Querschnittsfläche         A   = %12.2f cm╬/2╬r\n", false},
     {".ALF", "     Hauptachsenwinkel          ║   = %12.2f °\n", true},
     {".I11", "     Trägheitsmoment            I╬\\┴╬r  = %12.2f cm╬/4╬r\n", false},
-    {".I22", "     Trägheitsmoment            I╬\\Ë╬r  = %12.2f cm╬/4╬r\n", false},
+    {".I22", "     Trägheitsmoment            I╬\\┬╬r  = %12.2f cm╬/4╬r\n", false},
     {".W1+", "     Widerstandsmoment          W┴+ = %12.2f cm╬/3╬r\n", false},
     {".W1-", "     Widerstandsmoment          W┴- = %12.2f cm╬/3╬r\n", false},
-    {".W2+", "     Widerstandsmoment          WË+ = %12.2f cm╬/3╬r\n", false},
-    {".W2-", "     Widerstandsmoment          WË- = %12.2f cm╬/3╬r\n", false},
+    {".W2+", "     Widerstandsmoment          W┬+ = %12.2f cm╬/3╬r\n", false},
+    {".W2-", "     Widerstandsmoment          W┬- = %12.2f cm╬/3╬r\n", false},
 };
 
 // Value lines of the thin-walled table (drawn by the outline object).
@@ -43,12 +43,12 @@ const Wertzeile kDuennwandig[] = {
     {".A__", " Querschnittsfläche         A   = %12.2f cm╬/2╬r\n", false},
     {".ALF", " Hauptachsendrehwinkel      ║   = %12.2f °\n", true},
     {".I11", " Biegeträgheitsmoment       I╬\\┴╬r  = %12.2f cm╬/4╬r\n", false},
-    {".I22", " Biegeträgheitsmoment       I╬\\Ë╬r  = %12.2f cm╬/4╬r\n", false},
+    {".I22", " Biegeträgheitsmoment       I╬\\┬╬r  = %12.2f cm╬/4╬r\n", false},
     {".IT_", " Torsionsträgheitsmoment    I╬\\t╬r  = %12.2f cm╬/4╬r\n", false},
     {".W1+", " Widerstandsmoment          W┴+ = %12.2f cm╬/3╬r\n", false},
     {".W1-", " Widerstandsmoment          W┴- = %12.2f cm╬/3╬r\n", false},
-    {".W2+", " Widerstandsmoment          WË+ = %12.2f cm╬/3╬r\n", false},
-    {".W2-", " Widerstandsmoment          WË- = %12.2f cm╬/3╬r\n", false},
+    {".W2+", " Widerstandsmoment          W┬+ = %12.2f cm╬/3╬r\n", false},
+    {".W2-", " Widerstandsmoment          W┬- = %12.2f cm╬/3╬r\n", false},
 };
 
 // Each line only when its value is in the section's text.
