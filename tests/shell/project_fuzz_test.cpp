@@ -705,8 +705,10 @@ namespace {
 // without a message. Line numbers are those of the example file.
 TEST_F(Project_Fuzz_Test, ADamagedSectionOfAnotherModuleIsNamedWithItsLine) {
   const std::string example = Read_Bytes(std::string(KUVO_SOURCE_DIR) + "/examples/haus1/HAUS1.INP");
-  // "#XK31-DATA" as start-up registers it.
+  // "#XK31-DATA" and "#QLISTS" as start-up registers them.
   Register_XK31_Section();
+  Register_Project_Section("#QLISTS", &Read_QLISTS, &Write_QLISTS);
+  Reset_QList();
   Reset_State();
   Write_Bytes(Project(), example);
   Read_Project_File();
@@ -741,6 +743,9 @@ TEST_F(Project_Fuzz_Test, ADamagedSectionOfAnotherModuleIsNamedWithItsLine) {
       {641, " 1.00 1.00 1.00 1.35", " 1.00 1.00 1.00 nan", "Kapitel LOADS, Zeile 641: Einwirkung 1 unvollständig"},
       // the end mark of the list of actions missing: the next keyword stands where it was expected
       {657, " *\n", "\n", "Kapitel LOADS, Zeile 659: Liste der Einwirkungen ohne Endekennung \"*\""},
+      // the kind of a cross-section is 1 (profile) or 2 (imported)
+      {14, " \xAE" "IPE400\xAF 1 1", " \xAE" "IPE400\xAF 3 1",
+       "Kapitel QLISTS, Zeile 14, Wert Art: 3 liegt außerhalb von 1 bis 2"},
       // a comment of 5 characters declared, 3 follow
       {688, "TXB0\n", "TXB5\n\xAE" "abc\xAF\n",
        "Kapitel GLOBALUSERTEXT, Zeile 688: Anmerkung zu Kapitel 1 - die angegebene Länge passt nicht zum Text"},
