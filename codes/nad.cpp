@@ -11,6 +11,7 @@
 #include "codes/nadhost.h"
 #include "codes/nadold.h"
 #include "common/kfile.h"
+#include "common/satzleser.h"
 #include "common/ttool.h"
 
 namespace kuvo {
@@ -231,10 +232,21 @@ void Write_Activ_NAD_EC2(FILE* file) { Write_Activ_NADName(file); }
 
 void Read_Activ_NADName(FILE* file) {
   std::string name;
-  if (Find_Section(file, "ACTIV_NADNAME", nullptr) && Read_Quoted_Name(file, name) > 0) {
+  if (!Find_Section(file, "ACTIV_NADNAME", nullptr)) {
+    Set_Activ_NAD(nullptr);
+    return;
+  }
+  Satzleser in(file, Satzleser::Zeilen::ab_Dateianfang);
+  const long at = std::ftell(file);
+  if (Read_Quoted_Name(file, name) > 0) {
     Set_Activ_NAD(name.c_str());
     return;
   }
+  // The section is there but names no set: the default set is taken, and
+  // the file counts as not read whole (the finding names the name's line).
+  if (at >= 0) std::fseek(file, at, SEEK_SET);
+  in.Melden("Name des Anwendungsdokuments fehlt", true);
+  Abschnitt_Befund("ACTIV_NADNAME", in, std::string("es gilt \"" + std::string(kDeutschland_Name) + "\"").c_str());
   Set_Activ_NAD(nullptr);
 }
 

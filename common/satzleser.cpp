@@ -53,6 +53,26 @@ bool Satz_Zahl(const std::string& text, double& v) {
   return true;
 }
 
+namespace {
+Abschnitt_Befund_Ziel g_abschnitt_ziel = nullptr;
+}  // namespace
+
+Abschnitt_Befund_Ziel Set_Abschnitt_Befund_Ziel(Abschnitt_Befund_Ziel ziel) {
+  const Abschnitt_Befund_Ziel alt = g_abschnitt_ziel;
+  g_abschnitt_ziel = ziel;
+  return alt;
+}
+
+bool Abschnitt_Befund(const char* abschnitt, const Satzleser& leser, const char* folge) {
+  if (leser.ok()) return false;
+  if (g_abschnitt_ziel != nullptr) {
+    std::string t = std::string("Kapitel ") + abschnitt + ", " + leser.Fehler();
+    if (folge != nullptr && *folge != '\0') t += std::string(" - ") + folge;
+    g_abschnitt_ziel(t);
+  }
+  return true;
+}
+
 bool Lies_Endliche_Zahl(FILE* file, double& v) {
   double x = 0.0;
   if (file == nullptr || std::fscanf(file, "%lf", &x) != 1 || !std::isfinite(x)) return false;
@@ -60,9 +80,17 @@ bool Lies_Endliche_Zahl(FILE* file, double& v) {
   return true;
 }
 
-Satzleser::Satzleser(FILE* file) : file_(file) {
+Satzleser::Satzleser(FILE* file, Zeilen zeilen) : file_(file) {
   if (file_ != nullptr) start_ = std::ftell(file_);
   if (file_ == nullptr) gestoppt_ = true;
+  if (zeilen == Zeilen::ab_Dateianfang && start_ > 0 && std::fseek(file_, 0, SEEK_SET) == 0) {
+    for (long k = 0; k < start_; ++k) {
+      const int ch = std::fgetc(file_);
+      if (ch == EOF) break;
+      if (ch == '\n') ++zeilen_vorher_;
+    }
+    std::fseek(file_, start_, SEEK_SET);
+  }
 }
 
 int Satzleser::Zeile_bei(long pos) const {
@@ -76,7 +104,7 @@ int Satzleser::Zeile_bei(long pos) const {
     if (ch == '\n') ++zeile;
   }
   std::fseek(file_, jetzt, SEEK_SET);
-  return zeile;
+  return zeile + zeilen_vorher_;
 }
 
 int Satzleser::Zeile() const { return file_ != nullptr ? Zeile_bei(std::ftell(file_)) : 0; }

@@ -30,8 +30,11 @@ inline constexpr double kSatz_Grenze = 1.0e12;
 
 class Satzleser {
  public:
-  // Reads from the file's current position (lines counted from there).
-  explicit Satzleser(FILE* file);
+  // Where the line numbers of the findings count from.
+  enum class Zeilen { ab_hier, ab_Dateianfang };
+  // Reads from the file's current position (lines counted from there, or
+  // from the file's start for a section of a larger file).
+  explicit Satzleser(FILE* file, Zeilen zeilen = Zeilen::ab_hier);
 
   // An integer field: a whole decimal number within [min, max].
   bool I(int& v, const char* feld, long long min = INT_MIN, long long max = INT_MAX);
@@ -65,9 +68,23 @@ class Satzleser {
 
   FILE* file_;
   long start_ = -1;
+  int zeilen_vorher_ = 0;  // line ends between the file's start and start_
   bool gestoppt_ = false;
   std::string fehler_;
 };
+
+// Sections of a file that several modules read (the project file): every
+// module reads its own section with a Satzleser that counts lines from the
+// file's start and hands its finding to Abschnitt_Befund; the reader of the
+// whole file decides, while it reads, where the findings go (outside such a
+// read, e.g. the same section in a file of its own, they go nowhere).
+using Abschnitt_Befund_Ziel = void (*)(const std::string& text);
+// Answers the target set before.
+Abschnitt_Befund_Ziel Set_Abschnitt_Befund_Ziel(Abschnitt_Befund_Ziel ziel);
+// When the reader has a finding: "Kapitel <abschnitt>, <finding> - <folge>"
+// to the target; answers whether there was one. `folge` says what the
+// reader did (e.g. "die übrigen Schalter bleiben unverändert").
+bool Abschnitt_Befund(const char* abschnitt, const Satzleser& leser, const char* folge);
 
 // A whole text as one number: an integer (base 10) or a finite real, the
 // whole text used (blanks around it allowed). Answer false otherwise.

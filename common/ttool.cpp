@@ -256,6 +256,14 @@ void strdecode(std::string& text) {
 // ---------------------------------------------------------------------------
 // Text files
 
+int Peek_Nonblank_Byte(FILE* file) {
+  int c = 0;
+  do c = std::fgetc(file);
+  while (c == ' ' || c == '\t' || c == '\n' || c == '\r');
+  if (c != EOF) std::ungetc(c, file);
+  return c;
+}
+
 int Read_Nonblank_Char(FILE* file) {
   if (file == nullptr) return EOF;
   int c;
@@ -420,7 +428,8 @@ void Write_TXB_Block(FILE* file, const char* text) {
   }
 }
 
-std::optional<std::string> Read_TXB_Block(FILE* file) {
+std::optional<std::string> Read_TXB_Block(FILE* file, bool* whole) {
+  if (whole != nullptr) *whole = false;
   if (file == nullptr) return std::nullopt;
   int c;
   do {
@@ -447,6 +456,7 @@ std::optional<std::string> Read_TXB_Block(FILE* file) {
     remaining -= n;
     if (remaining <= 0) break;
   }
+  if (whole != nullptr) *whole = remaining == 0;
   return text;
 }
 

@@ -62,6 +62,9 @@ void strdecode(char* text);
 // of a CRLF line end is skipped too); EOF at the end of the file. The
 // character is consumed.
 int Read_Nonblank_Char(FILE* file);
+// Skips blanks, tabs and line ends; answers the next byte without taking it
+// (EOF at the end).
+int Peek_Nonblank_Byte(FILE* file);
 
 // Reads a text quoted between « and ». Answers the number of characters
 // read, -1 when the next non-blank character is not « (it is consumed).
@@ -128,7 +131,9 @@ char* Trim_String(const char* text);
 // in Write_Quoted_Name a » inside the text is written as '>'.
 void Write_TXB_Block(FILE* file, const char* text);
 inline void Write_TXB_Block(FILE* file, const std::string& text) { Write_TXB_Block(file, text.c_str()); }
-std::optional<std::string> Read_TXB_Block(FILE* file);
+// With `whole`: set to whether the chunks held exactly the declared number
+// of characters (the text answered is never longer than declared).
+std::optional<std::string> Read_TXB_Block(FILE* file, bool* whole = nullptr);
 
 // ---------------------------------------------------------------------------
 // Numbers

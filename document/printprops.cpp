@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "common/kfile.h"
+#include "common/satzleser.h"
 #include "common/ttool.h"
 #include "model/paths.h"
 #include "common/usermsg.h"
@@ -175,20 +176,25 @@ void Write_Range(FILE* f, int first, int last) {
   for (int no = first; no <= last; ++no) std::fprintf(f, " %d", Switches().stored[no]);
 }
 
-// A switch value as read: the detail level is held to 1 to 3, every other
-// switch is 0 or 1.
+// A switch value of a named set: the detail level is held to 1 to 3, every
+// other switch is 0 or 1.
 int Checked_Value(int no, int value) {
   if (no == DS_DETAILSTUFE) return (value >= 1 && value <= 3) ? value : 2;
   return value != 0 ? 1 : 0;
 }
 
-// Reads switches first..last; answers false at the first value that cannot
-// be read (the switches from there on keep their values).
-bool Read_Range(FILE* f, int first, int last) {
+// Reads switches first..last: each a whole number, 0 or 1, the detail
+// level 1 to 3. A value out of its range is not taken (the switch keeps its
+// value) and reading goes on; a word that is no whole number stops the
+// reader (answer false: the switches from there on keep their values).
+bool Read_Range(Satzleser& in, int first, int last) {
   for (int no = first; no <= last; ++no) {
+    char feld[32];
+    std::snprintf(feld, sizeof feld, "Schalter %d", no);
     int v = 0;
-    if (std::fscanf(f, "%d", &v) != 1) return false;
-    Switches().stored[no] = Checked_Value(no, v);
+    const bool detail = no == DS_DETAILSTUFE;
+    if (in.I(v, feld, detail ? 1 : 0, detail ? 3 : 1)) Switches().stored[no] = v;
+    if (in.gestoppt()) return false;
   }
   return true;
 }
@@ -221,12 +227,21 @@ void Write_PrintProps(FILE* f) {
 
 void Read_PrintProps(FILE* f) {
   if (f == nullptr || Find_Section(f, "#PRINTPROPS", nullptr) == 0) return;
-  if (!Read_Range(f, 1, 70)) return;
-  for (const Schalter_Gruppe& g : kGruppen) {
-    int mark = 0;
-    if (std::fscanf(f, "%d", &mark) != 1 || mark == 0) return;
-    if (!Read_Range(f, g.first, g.last)) return;
-  }
+  Satzleser in(f, Satzleser::Zeilen::ab_Dateianfang);
+  const auto read = [&] {
+    if (!Read_Range(in, 1, 70)) return;
+    for (const Schalter_Gruppe& g : kGruppen) {
+      // The continuation mark: 1 a later group follows, 0 the section ends.
+      int mark = 0;
+      if (!in.I(mark, "Fortsetzungskennung", 0, 1) || mark == 0) return;
+      if (!Read_Range(in, g.first, g.last)) return;
+    }
+    // After the last group only the end mark 0 follows.
+    int end = 0;
+    in.I(end, "Endekennung", 0, 0);
+  };
+  read();
+  Abschnitt_Befund("PRINTPROPS", in, "die übrigen Druckoptionen bleiben unverändert");
 }
 
 // ---------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <new>
 #include <unordered_map>
 
+#include "common/satzleser.h"
 #include "common/ttool.h"
 #include "model/project.h"
 
@@ -28,20 +29,11 @@ bool Make_Wall_Selection(std::vector<Deckentafel_Wand>& out) {
   }
 }
 
-// Skips blanks, tabs and line ends; answers the next byte without taking it
-// (EOF at the end).
-int Peek_Nonblank(FILE* f) {
-  int c = 0;
-  do c = std::fgetc(f);
-  while (c == ' ' || c == '\t' || c == '\n' || c == '\r');
-  if (c != EOF) std::ungetc(c, f);
-  return c;
-}
 
 // The name between « and » (UTF-8 in the stream), of any length. Answers
 // false, taking nothing, when the next character is not «.
 bool Read_Whole_Quoted_Name(FILE* f, std::string& name) {
-  if (Peek_Nonblank(f) != 0xC2) return false;
+  if (Peek_Nonblank_Byte(f) != 0xC2) return false;
   std::fgetc(f);
   const int second = std::fgetc(f);
   if (second != 0xAB) {
@@ -115,17 +107,20 @@ bool Read_One_Position(FILE* f, Deckentafelposition& pos, int i) {
 }
 
 // The options lines; taken over only when read whole.
-void Read_Options(FILE* f) {
+// The export options; `in` reports what it cannot take (the options then
+// keep their values).
+void Read_Options(Satzleser& in) {
   KWEX_Export_Options o = g_options;
   int marker = 0;
-  if (std::fscanf(f, "%d%d%d%d%d", &o.export_switches[0], &o.export_switches[1],
-                  &o.export_switches[2], &o.export_switches[3], &marker) != 5)
-    return;
+  for (int& sw : o.export_switches)
+    if (!in.I(sw, "Exportschalter", 0, 1)) return;
+  if (!in.I(marker, "Fortsetzungskennung", 0, 1)) return;
   if (marker != 0) {
-    if (std::fscanf(f, "%lf%lf%lf%lf%lf", &o.wind_percent, &o.braking_percent,
-                    &o.earth_pressure_percent, &o.earthquake_percent,
-                    &o.imperfection_percent) != 5)
-      return;
+    for (double* v : {&o.wind_percent, &o.braking_percent, &o.earth_pressure_percent, &o.earthquake_percent,
+                      &o.imperfection_percent})
+      if (!in.D(*v, "Anteil in Prozent", 0.0, 999.0)) return;
+    int end = 0;
+    if (!in.I(end, "Endekennung", 0, 0)) return;
   } else {
     // Older files carry only the switches: all or nothing per load group.
     o.wind_percent = o.export_switches[0] * 100.0;
@@ -236,20 +231,26 @@ void Read_XK31_Data(FILE* f) {
   // A count beyond what the chapter holds ends at the first record that is
   // cut short (the next chapter's keyword or the end of the file); that
   // record is dropped and the options are read from its start.
+  Satzleser in(f, Satzleser::Zeilen::ab_Dateianfang);
+  if (n < 0) in.Melden("Anzahl der Positionen " + std::to_string(n) + " ist negativ", false);
   for (int i = 1; i <= n; ++i) {
-    const int c = Peek_Nonblank(f);
-    if (c != '-' && c != '+' && (c < '0' || c > '9')) break;
+    const int c = Peek_Nonblank_Byte(f);
     const long start = std::ftell(f);
-    Deckentafelposition* pos = Create_Deckentafelposition();
-    if (pos == nullptr) break;
-    if (!Read_One_Position(f, *pos, i)) {
-      Free_Deckentafelposition(pos);
-      if (start >= 0) std::fseek(f, start, SEEK_SET);
-      break;
+    Deckentafelposition* pos = nullptr;
+    if ((c == '-' || c == '+' || (c >= '0' && c <= '9')) && (pos = Create_Deckentafelposition()) != nullptr &&
+        Read_One_Position(f, *pos, i)) {
+      if (g_list.next_file_number <= pos->file_number) g_list.next_file_number = pos->file_number + 1;
+      continue;
     }
-    if (g_list.next_file_number <= pos->file_number) g_list.next_file_number = pos->file_number + 1;
+    if (pos != nullptr) Free_Deckentafelposition(pos);
+    if (start >= 0) std::fseek(f, start, SEEK_SET);
+    in.Melden("Position " + std::to_string(i) + " von " + std::to_string(n) +
+                  " fehlt oder ist unvollständig - sie und die folgenden übergangen",
+              false);
+    break;
   }
-  Read_Options(f);
+  Read_Options(in);
+  Abschnitt_Befund("XK31-DATA", in, "die übrigen Angaben der Deckentafeln bleiben unverändert");
 }
 
 void Register_XK31_Section() {

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <new>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 
 #include "common/ttool.h"
@@ -18,6 +19,7 @@
 #include "document/document.h"
 #include "model/objekt.h"
 #include "model/project.h"
+#include "common/satzleser.h"
 
 namespace kuvo {
 
@@ -29,9 +31,17 @@ std::vector<std::string> g_problems;
 // cannot come from a project file of this program.
 constexpr int kMax_Wandlast_Count = 100000;
 
+// The file being read: a problem names the line where reading stands.
+FILE* g_reading = nullptr;
+
 void Problem(const std::string& text) {
   try {
-    g_problems.push_back("Kapitel LOADS: " + text);
+    std::string where = "Kapitel LOADS";
+    if (g_reading != nullptr) {
+      const int line = Satzleser(g_reading, Satzleser::Zeilen::ab_Dateianfang).Zeile();
+      if (line > 0) where += ", Zeile " + std::to_string(line);
+    }
+    g_problems.push_back(where + ": " + text);
   } catch (const std::bad_alloc&) {
   }
 }
@@ -51,9 +61,35 @@ void Write_Value(FILE* f, double v) {
   }
 }
 
+// The values of one group, each a whole word: an integer of the int range
+// or a finite number ("3.5" is no integer, "nan" no number). Answers false
+// at the first that is not; the format names the fields' types only.
 template <typename... T>
-bool Scan(FILE* f, const char* format, int expected, T*... values) {
-  return std::fscanf(f, format, values...) == expected;
+bool Scan(FILE* f, const char*, int, T*... values) {
+  Satzleser in(f);
+  const auto one = [&](auto* v) {
+    if constexpr (std::is_same_v<std::remove_pointer_t<decltype(v)>, int>)
+      return in.I(*v, "Wert");
+    else
+      return in.D(*v, "Wert");
+  };
+  return (one(values) && ...);
+}
+
+
+// Before every name of a list: the end mark "*" of the list (taken, answer
+// false) or a quoted name (read into text, answer true). Anything else is a
+// cut list: reported, answer false.
+bool Next_Name(FILE* f, std::string& text, const char* list, bool& cut) {
+  cut = false;
+  if (Peek_Nonblank_Byte(f) == '*') {
+    std::fgetc(f);
+    return false;
+  }
+  if (Read_Quoted_String(f, text) >= 0) return true;
+  Problem(std::string(list) + " ohne Endekennung \"*\", Rest des Kapitels nicht gelesen");
+  cut = true;
+  return false;
 }
 
 bool In_Range(int v, int lo, int hi) { return v >= lo && v <= hi; }
@@ -137,6 +173,10 @@ void Read_Loads(FILE* f) {
   g_problems.clear();
   if (f == nullptr) return;
   if (Find_Section(f, "#LOADS", nullptr) == 0) return;
+  struct Reading {
+    explicit Reading(FILE* f) { g_reading = f; }
+    ~Reading() { g_reading = nullptr; }
+  } reading(f);
   Loadstructure& ls = Get_Loadstructure();
   while (ls.head != nullptr) Delete_Einwirkung(ls.head);
   ls.standard_actions_pending = 0;
@@ -148,7 +188,8 @@ void Read_Loads(FILE* f) {
   int action_no = 0;
   std::string text;
   for (;;) {
-    if (Read_Quoted_String(f, text) < 0) break;  // " *": end of the section
+    bool cut = false;
+    if (!Next_Name(f, text, "Liste der Einwirkungen", cut)) break;  // " *": end of the section
     ++action_no;
     Einwirkung* e = New_Einwirkung();
     if (e == nullptr) {
@@ -224,7 +265,11 @@ void Read_Loads(FILE* f) {
 
     // Load cases of this action.
     for (;;) {
-      if (Read_Quoted_String(f, text) < 0) break;  // "   *"
+      bool cut = false;
+      if (!Next_Name(f, text, ("Liste der Lastfälle der " + wer).c_str(), cut)) {  // "   *"
+        if (cut) return;
+        break;
+      }
       int number = 0, kind = 0, index = 0, count = 0, automatic = 0, r = 0, fmt = 0;
       if (!Scan(f, "%d%d%d%d%d%d%d", 7, &number, &kind, &index, &count, &automatic, &r, &fmt)) {
         Problem("Lastfall in " + wer + " unvollständig, Rest des Kapitels nicht gelesen");

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "common/kfile.h"
+#include "common/satzleser.h"
 #include "common/ttool.h"
 #include "host/env.h"
 #include "model/project.h"
@@ -193,19 +194,31 @@ void Read_EQ_SaPR_Values(FILE* f) {
   if (f == nullptr || Find_Section(f, "#SAPR-VALUES", nullptr) == 0) return;
   // Read into a copy: a broken section leaves the values as they were.
   SaPR_Daten d = g_sapr;
-  if (std::fscanf(f, "%d", &d.SaPR_Methode) != 1) return;
-  if (d.SaPR_Methode < 0 || d.SaPR_Methode > 3) d.SaPR_Methode = 0;
-  std::string ort;
-  if (Read_Quoted_String(f, ort) < 0) return;
-  d.SaPR_Ort = Pad39(ort);
-  if (std::fscanf(f, "%lf%lf%lf", &d.SaPR_Nord[0], &d.SaPR_Nord[1], &d.SaPR_Nord[2]) != 3) return;
-  if (std::fscanf(f, "%lf%lf%lf", &d.SaPR_Ost[0], &d.SaPR_Ost[1], &d.SaPR_Ost[2]) != 3) return;
-  if (std::fscanf(f, "%lf%lf%lf", &d.SaPR_x, &d.SaPR_y, &d.SaPR) != 3) return;
-  int end_mark = 0;
-  if (std::fscanf(f, "%d", &end_mark) != 1) {
-    // The end mark is not used.
+  Satzleser in(f, Satzleser::Zeilen::ab_Dateianfang);
+  const auto read = [&] {
+    // A method out of 0 to 3 becomes 0 (none); the rest is still taken.
+    if (!in.I(d.SaPR_Methode, "Verfahren", 0, 3)) {
+      if (in.gestoppt()) return false;
+      d.SaPR_Methode = 0;
+    }
+    std::string ort;
+    if (Read_Quoted_String(f, ort) < 0) {
+      in.Melden("Ortsname fehlt", true);
+      return false;
+    }
+    d.SaPR_Ort = Pad39(ort);
+    for (double& v : d.SaPR_Nord)
+      if (!in.D(v, "geographische Breite")) return false;
+    for (double& v : d.SaPR_Ost)
+      if (!in.D(v, "geographische Länge")) return false;
+    return in.D(d.SaPR_x, "x") && in.D(d.SaPR_y, "y") && in.D(d.SaPR, "S_aP,R", 0.0);
+  };
+  if (read()) {
+    g_sapr = d;
+    int end_mark = 0;
+    in.I(end_mark, "Endekennung", 0, 0);
   }
-  g_sapr = d;
+  Abschnitt_Befund("SAPR-VALUES", in, "die bisherigen Werte bleiben");
 }
 
 bool Calc_SaPR_Marke(const SaPR_Gitter& g, double x, double y, int x1, int y1, int x2, int y2, int* px,

@@ -5,6 +5,7 @@
 #include <new>
 #include <string>
 
+#include "common/satzleser.h"
 #include "common/ttool.h"
 #include "loads/lastschema.h"
 #include "model/objekt.h"
@@ -50,17 +51,28 @@ void Write_PlateShemes(FILE* f) {
 namespace {
 
 // Reads one scheme after its name; false when the file breaks off.
-bool Read_One_Scheme(FILE* f, Lastschema* s) {
+// Edge distances and opening sizes (m): within a storey plan.
+constexpr double kMax_Plan_Length = 1.0e6;
+// Openings of one scheme: far beyond any slab.
+constexpr int kMax_Openings = 100000;
+
+// Reads one scheme after its name; false when the file breaks off or a
+// value is not sound (`in` holds the finding).
+bool Read_One_Scheme(Satzleser& in, Lastschema* s) {
   int n_open = 0, mark = 0;
-  if (std::fscanf(f, "%d%lf%lf%lf%lf%d", &n_open, &s->Rand_links, &s->Rand_oben, &s->Rand_rechts,
-                  &s->Rand_unten, &mark) != 6)
+  if (!in.I(n_open, "Anzahl der Fehlflächen", 0, kMax_Openings) ||
+      !in.D(s->Rand_links, "Rand links", -kMax_Plan_Length, kMax_Plan_Length) ||
+      !in.D(s->Rand_oben, "Rand oben", -kMax_Plan_Length, kMax_Plan_Length) ||
+      !in.D(s->Rand_rechts, "Rand rechts", -kMax_Plan_Length, kMax_Plan_Length) ||
+      !in.D(s->Rand_unten, "Rand unten", -kMax_Plan_Length, kMax_Plan_Length) ||
+      !in.I(mark, "Fortsetzungskennung", 0, 1))
     return false;
   s->Direkt = 0;
   s->Direktwerte.reset();
   s->Anzahl_Direkt = 0;
   if (mark != 0) {
     int direkt = 0, array = 0;
-    if (std::fscanf(f, "%d%d", &direkt, &array) != 2) return false;
+    if (!in.I(direkt, "Direktwerte", 0, 1) || !in.I(array, "Direktwertliste", 0, 1)) return false;
     s->Direkt = direkt;
     if (array != 0) {
       const int n = Get_Objekt_Count();
@@ -73,7 +85,7 @@ bool Read_One_Scheme(FILE* f, Lastschema* s) {
       for (int k = 0; k < n; ++k) {
         int nummer = 0;
         double qa = 0, qe = 0;
-        if (std::fscanf(f, "%d%lf%lf", &nummer, &qa, &qe) != 3) return false;
+        if (!in.I(nummer, "Elementnummer") || !in.D(qa, "Ordinate qa") || !in.D(qe, "Ordinate qe")) return false;
         (*arr)[static_cast<std::size_t>(k)] = {Find_Objekt_by_Number(nummer), qa, qe};
       }
       s->Direktwerte = arr;
@@ -81,7 +93,7 @@ bool Read_One_Scheme(FILE* f, Lastschema* s) {
     }
   }
   int end_mark = 0;
-  if (std::fscanf(f, "%d", &end_mark) != 1) return false;
+  if (!in.I(end_mark, "Endekennung", 0, 0)) return false;
 
   // The openings are built in the working list, then handed to the scheme.
   Lastschema_Arbeitskopie& w = Lastschema_Working();
@@ -91,7 +103,10 @@ bool Read_One_Scheme(FILE* f, Lastschema* s) {
   for (int k = 0; k < n_open; ++k) {
     int form = 0, aktiv = 0, m = 0;
     double x0 = 0, b = 0, y0 = 0, h = 0;
-    if (std::fscanf(f, "%d%d%lf%lf%lf%lf%d", &form, &aktiv, &x0, &b, &y0, &h, &m) != 7) {
+    if (!in.I(form, "Form der Fehlfläche", 0, 12) || !in.I(aktiv, "Fehlfläche aktiv", 0, 1) ||
+        !in.D(x0, "x0", -kMax_Plan_Length, kMax_Plan_Length) || !in.D(b, "b", -kMax_Plan_Length, kMax_Plan_Length) ||
+        !in.D(y0, "y0", -kMax_Plan_Length, kMax_Plan_Length) || !in.D(h, "h", -kMax_Plan_Length, kMax_Plan_Length) ||
+        !in.I(m, "Endekennung der Fehlfläche", 0, 0)) {
       ok = false;
       break;
     }
@@ -123,13 +138,21 @@ void Read_PlateShemes(FILE* f) {
   (void)Get_Sorted_Objects();
   int count = 0;
   if (f != nullptr && Find_Section(f, "#PLATESHEMES", &count) == 1) {
+    // The count names the schemes that follow; a scheme that cannot be read
+    // whole ends the reading (the schemes before it stay).
+    Satzleser in(f, Satzleser::Zeilen::ab_Dateianfang);
+    if (count < 0) in.Melden("Anzahl der Lastschemata " + std::to_string(count) + " ist negativ", true);
     for (int i = 0; i < count; ++i) {
       std::string name;
-      if (Read_Quoted_String(f, name) < 0) break;
+      if (Read_Quoted_String(f, name) < 0) {
+        in.Melden("Lastschema " + std::to_string(i + 1) + " von " + std::to_string(count) + ": Name fehlt", true);
+        break;
+      }
       Lastschema* s = Create_Lastschema(name.c_str());  // cut to the name field
       if (s == nullptr) break;
-      if (!Read_One_Scheme(f, s)) break;
+      if (!Read_One_Scheme(in, s)) break;
     }
+    Abschnitt_Befund("PLATESHEMES", in, "die folgenden Lastschemata fehlen");
   }
   // The working list belongs to the last scheme read; nothing is loaded yet.
   Lastschema_Arbeitskopie& w = Lastschema_Working();

@@ -12,6 +12,7 @@
 
 #include "codes/nad.h"
 #include "common/kfile.h"
+#include "common/satzleser.h"
 #include "common/ttool.h"
 #include "model/objekt.h"
 #include "model/objsections.h"
@@ -123,6 +124,21 @@ std::optional<std::string> Section_Text(const std::string& all, const char* keyw
   return all.substr(start);
 }
 
+// A line that begins like a section keyword but is none: "#" followed by
+// anything else, or the first five letters of a keyword (its "#" left
+// aside) followed by something else ("MAS-RASTE", "PRINTPROPS"). No line
+// of a section's content begins so: numbers, quoted names and text blocks
+// ("TXB") begin their lines, keywords only stand at the start of a line.
+bool Is_Damaged_Keyword_Line(const std::string& line) {
+  if (line.empty() || Is_Project_Keyword_Line(line)) return false;
+  if (line[0] == '#') return true;
+  for (const char* k : kAll_Keywords) {
+    const char* bare = k[0] == '#' ? k + 1 : k;
+    if (line.compare(0, 5, bare, 5) == 0) return true;
+  }
+  return false;
+}
+
 // Whether the section written after `s` (Write_Project_Sections) begins
 // with empty lines of its own.
 bool Next_Written_Has_Leading_Blank(const Fremd_Abschnitt& s) {
@@ -143,6 +159,16 @@ void Read_Fremd(FILE* file, const std::string& all, Fremd_Abschnitt& s) {
   if (!text && s.alt_keyword != nullptr) text = Section_Text(all, s.alt_keyword);
   // A missing section leaves its data as it was.
   if (!text) return;
+  // A damaged keyword line inside it (reported with the file's lines) is not
+  // kept: it would be reported again with every read of the saved file.
+  for (std::size_t pos = text->find('\n'); pos != std::string::npos && pos + 1 < text->size();) {
+    const std::size_t eol = text->find('\n', pos + 1);
+    const std::string line = text->substr(pos + 1, eol == std::string::npos ? std::string::npos : eol - pos - 1);
+    if (Is_Damaged_Keyword_Line(line))
+      text->erase(pos + 1, eol == std::string::npos ? std::string::npos : eol - pos);
+    else
+      pos = eol;
+  }
   // The kept text is written back in the fixed order of the sections: it
   // must end its last line, and where the next section written starts with
   // its own empty lines, it carries none of them (a cut or reordered file
@@ -615,11 +641,23 @@ bool Read_GlobalUserText(FILE* f) {
       continue;
     }
     if (at >= 0) std::fseek(f, at, SEEK_SET);
-    auto text = Read_TXB_Block(f);
+    int ch = 0;
+    while ((ch = std::fgetc(f)) == ' ' || ch == '\n' || ch == '\r') {
+    }
+    if (ch != EOF) std::ungetc(ch, f);
+    const int line = Satzleser(f, Satzleser::Zeilen::ab_Dateianfang).Zeile();  // of "TXB"
+    bool whole = false;
+    auto text = Read_TXB_Block(f, &whole);
     if (!text) {
       Problem("Kapitel GLOBALUSERTEXT: Anmerkung zu Kapitel " + std::to_string(i + 1) +
               " nicht lesbar - die übrigen Anmerkungen bleiben unverändert");
       return false;
+    }
+    // The declared length must be that of the text that follows; the text
+    // is kept as far as it was read, the file counts as read in part.
+    if (!whole) {
+      Problem("Kapitel GLOBALUSERTEXT, Zeile " + std::to_string(line) + ": Anmerkung zu Kapitel " +
+              std::to_string(i + 1) + " - die angegebene Länge passt nicht zum Text");
     }
     g_kommentare[i].Text = *text;
   }
@@ -648,13 +686,22 @@ namespace {
 
 // Every reader takes the first section of its keyword; a second one is
 // damage (a part of the file copied) and would be lost with the next save.
+// A damaged keyword line (see Is_Damaged_Keyword_Line) is named: its
+// section is not found by its reader (as if an older file lacked it).
 void Report_Repeated_Sections(const std::string& all) {
   std::vector<int> seen(std::size(kAll_Keywords), 0);
   std::size_t pos = 0;
+  int line = 0;
   while (pos < all.size()) {
+    ++line;
     const std::size_t eol = all.find('\n', pos);
     const std::size_t len = (eol == std::string::npos ? all.size() : eol) - pos;
     const std::string head = all.substr(pos, std::min<std::size_t>(len, 32));
+    if (Is_Damaged_Keyword_Line(head)) {
+      const std::string word = head.substr(0, head.find_first_of(" \t\r"));
+      Problem("Zeile " + std::to_string(line) + ": unbekannte Kennung \"" + word +
+              "\" - das Kapitel wurde nicht gelesen");
+    }
     for (std::size_t k = 0; k < std::size(kAll_Keywords); ++k)
       if (Starts_With(head, kAll_Keywords[k]) && ++seen[k] == 2)
         Problem(std::string("Kapitel ") + (kAll_Keywords[k][0] == '#' ? kAll_Keywords[k] + 1 : kAll_Keywords[k]) +
@@ -668,6 +715,11 @@ void Report_Repeated_Sections(const std::string& all) {
 
 void Read_Project_Sections(FILE* f) {
   g_problems.clear();
+  // The other modules' section readers report what they refused here.
+  struct Ziel {
+    Abschnitt_Befund_Ziel alt = Set_Abschnitt_Befund_Ziel(&Problem);
+    ~Ziel() { Set_Abschnitt_Befund_Ziel(alt); }
+  } ziel;
   const Section_Index index(f);  // every section's keyword found in one reading of the file
   const std::string all = Whole_Text(f);
   Report_Repeated_Sections(all);

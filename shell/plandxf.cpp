@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "common/kfile.h"
+#include "common/satzleser.h"
 #include "common/ttool.h"
 #include "host/env.h"
 #include "host/velkwin.h"
@@ -78,23 +79,47 @@ void Write_DXF_Samples(FILE* file) {
                g_settings.Anziehung, g_settings.dx, g_settings.dy);
 }
 
+// Numbers of the templates: "%04d" in the file name of the template.
+constexpr int kMax_DXF_Number = 9999;
+// Shift of the template: within a storey plan (m).
+constexpr double kMax_DXF_Shift = 1.0e6;
+
 void Read_DXF_Samples(FILE* file) {
   g_samples.clear();
   g_settings.Hoechste_Nummer = 0;
   if (Find_Section(file, "DXF-SAMPLES", nullptr) == 0) return;
-  int number = 0;
-  while (std::fscanf(file, "%d", &number) == 1 && number >= 0) {
+  Satzleser in(file, Satzleser::Zeilen::ab_Dateianfang);
+  // The list: number and quoted name per entry, a negative number ends it.
+  // An entry whose number is out of range is left out; a word that is no
+  // number, or a name without its «, stops the reader.
+  for (;;) {
+    int number = 0;
+    const bool taken = in.I(number, "Nummer der DXF-Vorlage");
+    if (in.gestoppt()) break;
+    if (taken && number < 0) break;
     std::string name;
-    if (Read_Quoted_String(file, name) < 0) break;
+    if (Read_Quoted_String(file, name) < 0) {
+      in.Melden("Name der DXF-Vorlage fehlt", true);
+      break;
+    }
+    if (taken && (number < 1 || number > kMax_DXF_Number))
+      in.Melden("Nummer der DXF-Vorlage " + std::to_string(number) + " außerhalb von 1 bis " +
+                    std::to_string(kMax_DXF_Number) + " - übergangen",
+                false);
+    if (!taken || number < 1 || number > kMax_DXF_Number) continue;
     DXF_Sample* s = New_DXF_Sample();
     s->Nummer = number;
     s->Name = name;
     if (number > g_settings.Hoechste_Nummer) g_settings.Hoechste_Nummer = number;
   }
+  // The settings are taken when all five are sound.
   DXF_Settings n = g_settings;
-  if (std::fscanf(file, "%d%d%d%lf%lf", &n.Aktuell, &n.Eingeblendet, &n.Anziehung, &n.dx, &n.dy) ==
-      5)
+  if (!in.gestoppt() && in.I(n.Aktuell, "aktuelle Vorlage", 0, kMax_DXF_Number) &&
+      in.I(n.Eingeblendet, "Vorlage einblenden", 0, 1) && in.I(n.Anziehung, "Kontrollpunktanziehung", 0, 1) &&
+      in.D(n.dx, "Verschiebung x", -kMax_DXF_Shift, kMax_DXF_Shift) &&
+      in.D(n.dy, "Verschiebung y", -kMax_DXF_Shift, kMax_DXF_Shift))
     g_settings = n;
+  Abschnitt_Befund("DXF-SAMPLES", in, "die übrigen Angaben der DXF-Vorlagen bleiben unverändert");
 }
 
 std::string DXF_Sample_Path(int number) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/satzleser.h"
 #include "common/ttool.h"
 #include "common/viewarea.h"
 #include "host/velkwin.h"
@@ -28,28 +29,36 @@ int Value_Count(double n) {
   return static_cast<int>(std::ceil(n - 1e-9));
 }
 
-// Reads the values of one direction. The file may announce more values than
-// the table holds; those are read and dropped so that the rest of the
-// section stays in step, and the count is bounded to the table.
-void Read_Values(FILE* file, double& n, std::array<double, MAS_RASTER_MAX_VALUES>& v) {
-  if (!(n > 0.0)) {
-    n = 0.0;
-    return;
+// Values of a raster (m): within a storey plan.
+constexpr double kMax_Raster_Value = 1.0e6;
+
+// Reads the count of one direction: a whole number of values from 0 to the
+// table's size. A count out of that (a negative one reads none, a larger
+// one reads its values and keeps the table's first 44, one with decimals
+// reads as many as its next whole number) is reported and read as said, so
+// that the section stays in step; answers false when the count is no
+// finite number.
+bool Read_Count(Satzleser& in, double& n, const char* feld) {
+  if (!in.D(n, feld)) return false;
+  if (n < 0 || n > MAS_RASTER_MAX_VALUES || n != std::floor(n)) {
+    char text[128];
+    std::snprintf(text, sizeof text, "%s %g ist keine ganze Zahl von 0 bis %d", feld, n, MAS_RASTER_MAX_VALUES);
+    in.Melden(text, false);
   }
-  double extra = 0.0;
-  for (int i = 0; i < n; ++i) {
+  if (n < 0) n = 0;
+  return true;
+}
+
+// Reads the values of one direction; false at the first that is not sound.
+// The count is then that of the values kept.
+bool Read_Values(Satzleser& in, double& n, std::array<double, MAS_RASTER_MAX_VALUES>& v, const char* feld) {
+  for (double i = 0; i < n; ++i) {
     double value = 0.0;
-    if (std::fscanf(file, " %lf", &value) != 1) break;
-    if (i < MAS_RASTER_MAX_VALUES)
-      v[i] = value;
-    else
-      extra = value;
+    if (!in.D(value, feld, -kMax_Raster_Value, kMax_Raster_Value)) return false;
+    if (i < MAS_RASTER_MAX_VALUES) v[static_cast<std::size_t>(i)] = value;
   }
-  (void)extra;
-  // The count as the values were read: a broken count (2.5 reads three
-  // values) would be written rounded ("%.0f" gives 2) and the next read
-  // would be out of step.
   n = Value_Count(n);
+  return true;
 }
 
 }  // namespace
@@ -83,20 +92,26 @@ void Write_Mas_Raster(FILE* file) {
 void Read_Mas_Raster(FILE* file) {
   int version = 0;
   if (Find_Section(file, "MAS-RASTER", &version) == 0) return;
+  Satzleser in(file, Satzleser::Zeilen::ab_Dateianfang);
+  // The current index: out of 0 to 5 the first raster becomes current.
   int current = 0;
-  if (std::fscanf(file, "%d", &current) != 1) current = 0;
-  if (current < 0 || current > 5) current = 0;
-  g_current = current;
+  if (!in.I(current, "aktuelles Raster", 0, MAS_RASTER_COUNT - 1)) current = 0;
+  if (!in.gestoppt()) g_current = current;
+  // A record is taken when it was read whole; a value out of its range
+  // ends the reading (what follows cannot be told apart), the records
+  // from there on keep theirs.
   for (Mas_Raster& r : g_raster) {
+    if (in.gestoppt()) break;
     Mas_Raster n;
-    if (std::fscanf(file, "%d%d%lf%lf%lf%lf", &n.Eingeblendet, &n.Anziehung, &n.nx, &n.ny,
-                    &n.x_Ende, &n.y_Ende) != 6)
+    if (!in.I(n.Eingeblendet, "Raster einblenden", 0, 1) || !in.I(n.Anziehung, "Rasterpunktanziehung", 0, 1) ||
+        !Read_Count(in, n.nx, "Anzahl x") || !Read_Count(in, n.ny, "Anzahl y") ||
+        !in.D(n.x_Ende, "x Ende", -kMax_Raster_Value, kMax_Raster_Value) ||
+        !in.D(n.y_Ende, "y Ende", -kMax_Raster_Value, kMax_Raster_Value) || !Read_Values(in, n.nx, n.x, "x") ||
+        !Read_Values(in, n.ny, n.y, "y"))
       break;
-    Read_Values(file, n.nx, n.x);
-    if (!(n.ny > 0.0)) n.ny = 0.0;
-    Read_Values(file, n.ny, n.y);
     r = n;
   }
+  Abschnitt_Befund("MAS-RASTER", in, "die übrigen Raster bleiben unverändert");
 }
 
 void Read_Plan_Aids(FILE* file) {

@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -287,12 +288,24 @@ std::string Changed_Section(const std::string& input, const std::string& saved) 
   return section;
 }
 
+// The section keywords of a text (each once).
+std::set<std::string> Keywords_Of(const std::string& text) {
+  std::set<std::string> out;
+  for (std::size_t at : Section_Starts(text))
+    for (const char* k : kKeywords)
+      if (text.compare(at, std::strlen(k), k) == 0) out.insert(k);
+  return out;
+}
+
 // Outcome of the damaged files of one run.
 struct Fuzz_Tally {
   int cases = 0;
   int reported = 0;   // read in part or not recognised: reported, asked, kept as .bak
   int identical = 0;  // read identically (or nothing but blanks: a new component)
   std::map<std::string, int> silent;  // neither, by the section first damaged
+  // Of those: a section of the save is not in the damaged file at all (cut
+  // off at or removed up to a keyword): read as an older file without it.
+  int silent_section_missing = 0;
   int carried = 0;  // a non-finite value kept by a material module, reported again
 };
 
@@ -411,6 +424,7 @@ class Project_Fuzz_Test : public ::testing::Test {
       else {
         const std::string section = Changed_Section(bytes, first);
         ++tally.silent[section];
+        if (Keywords_Of(first).size() > Keywords_Of(bytes).size()) ++tally.silent_section_missing;
         if (std::getenv("KUVO_FUZZ_SHOW") != nullptr)
           std::printf("silent %s in %s: %s\n", what.c_str(), section.c_str(),
                       First_Word_Difference(bytes, first).c_str());
@@ -479,13 +493,15 @@ class Project_Fuzz_Test : public ::testing::Test {
       silent += " " + section + ":" + std::to_string(n);
       silent_count += n;
     }
-    std::printf("%s: %d damaged files, %d reported (%.0f %%), %d read identically, %d changed silently%s;"
+    std::printf("%s: %d damaged files, %d reported (%.0f %%), %d read identically, %d changed silently%s"
+                " (%d of them with a section missing whole, as in an older file);"
                 " %d saves reported again (a non-finite value kept by a material module)\n",
                 source.c_str(), tally.cases, tally.reported, 100.0 * tally.reported / tally.cases,
-                tally.identical, silent_count, silent.c_str(), tally.carried);
+                tally.identical, silent_count, silent.c_str(), tally.silent_section_missing, tally.carried);
     RecordProperty("cases", tally.cases);
     RecordProperty("reported", tally.reported);
     RecordProperty("silent", silent_count);
+    RecordProperty("silent_section_missing", tally.silent_section_missing);
     last_tally_ = tally;
   }
 
@@ -676,6 +692,81 @@ TEST_F(Project_Fuzz_Test, AValueAMaterialModuleCannotTakeIsReportedWithItsElemen
         named = true;
     EXPECT_TRUE(named) << c.to << ": " << (Get_Project_Read_Problems().empty() ? "" : Get_Project_Read_Problems()[0]);
     EXPECT_EQ(Get_Objekt_Count(), 22) << c.to;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// One value damaged in each section that another module reads: the
+// section's reader names the section and the line, and the file counts as
+// read in part (the first save asks and keeps it). The intact example reads
+// without a message. Line numbers are those of the example file.
+TEST_F(Project_Fuzz_Test, ADamagedSectionOfAnotherModuleIsNamedWithItsLine) {
+  const std::string example = Read_Bytes(std::string(KUVO_SOURCE_DIR) + "/examples/haus1/HAUS1.INP");
+  // "#XK31-DATA" and "#QLISTS" as start-up registers them.
+  Register_XK31_Section();
+  Register_Project_Section("#QLISTS", &Read_QLISTS, &Write_QLISTS);
+  Reset_QList();
+  Reset_State();
+  Write_Bytes(Project(), example);
+  Read_Project_File();
+  EXPECT_EQ(Get_Project_Read_State(), Project_Read_State::Complete);
+  EXPECT_TRUE(Get_Project_Read_Problems().empty())
+      << (Get_Project_Read_Problems().empty() ? "" : Get_Project_Read_Problems().front());
+
+  struct Case {
+    int line;          // the damaged line of the example (from 1)
+    const char* from;  // its text and the damaged text
+    const char* to;
+    const char* named;  // the beginning of the message
+  };
+  const Case cases[] = {
+      // a switch is 0 or 1
+      {660, " 1 1 1 1 1", " 7 1 1 1 1", "Kapitel PRINTPROPS, Zeile 660, Wert Schalter 1: 7 liegt außerhalb von 0 bis 1"},
+      // the continuation mark before switch 71 is 0 or 1
+      {661, " 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1", " 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 x",
+       "Kapitel PRINTPROPS, Zeile 661, Wert Fortsetzungskennung: \"x\" ist keine ganze Zahl"},
+      {666, " 0 1 0 0.000000 0.000000", " 0 1 0 nan 0.000000",
+       "Kapitel DXF-SAMPLES, Zeile 666, Wert Verschiebung x: \"nan\" ist keine endliche Zahl"},
+      {670, " 0 0 0 0 0.000000 0.000000", " 0 0 0 0 inf 0.000000",
+       "Kapitel MAS-RASTER, Zeile 670, Wert x Ende: \"inf\" ist keine endliche Zahl"},
+      {669, " 0\n", " 6\n", "Kapitel MAS-RASTER, Zeile 669, Wert aktuelles Raster: 6 liegt außerhalb von 0 bis 5"},
+      {679, "\xAE""Deutschland\xAF", "", "Kapitel ACTIV_NADNAME, Zeile 679: Name des Anwendungsdokuments fehlt"},
+      {682, "1 1 1 1 1", "1 1 7 1 1", "Kapitel XK31-DATA, Zeile 682, Wert Exportschalter: 7 liegt außerhalb von 0 bis 1"},
+      {681, "#XK31-DATA 0", "#XK31-DATR 0", "Zeile 681: unbekannte Kennung \"#XK31-DATR\""},
+      {723, "0.000000 0.000000 0.000000\n0\n", "0.000000 0.000000 -1.000000\n0\n",
+       "Kapitel SAPR-VALUES, Zeile 723, Wert S_aP,R: -1 liegt außerhalb von 0 bis"},
+      {636, " 0 0.000000 0.000000", " 0 0.0O0000 0.000000",
+       "Kapitel PLATESHEMES, Zeile 636, Wert Rand links: \"0.0O0000\" ist keine Zahl"},
+      {641, " 1.00 1.00 1.00 1.35", " 1.00 1.00 1.00 nan", "Kapitel LOADS, Zeile 641: Einwirkung 1 unvollständig"},
+      // the end mark of the list of actions missing: the next keyword stands where it was expected
+      {657, " *\n", "\n", "Kapitel LOADS, Zeile 659: Liste der Einwirkungen ohne Endekennung \"*\""},
+      // the kind of a cross-section is 1 (profile) or 2 (imported)
+      {14, " \xAE" "IPE400\xAF 1 1", " \xAE" "IPE400\xAF 3 1",
+       "Kapitel QLISTS, Zeile 14, Wert Art: 3 liegt außerhalb von 1 bis 2"},
+      // a comment of 5 characters declared, 3 follow
+      {688, "TXB0\n", "TXB5\n\xAE" "abc\xAF\n",
+       "Kapitel GLOBALUSERTEXT, Zeile 688: Anmerkung zu Kapitel 1 - die angegebene Länge passt nicht zum Text"},
+  };
+  for (const Case& c : cases) {
+    // The damage at the start of the line, so the line number is the one given.
+    std::size_t at = 0;
+    for (int l = 1; l < c.line; ++l) at = example.find('\n', at) + 1;
+    ASSERT_EQ(example.compare(at, std::strlen(c.from), c.from), 0) << c.named;
+    std::string damaged = example;
+    damaged.replace(at, std::strlen(c.from), c.to);
+    Reset_State();
+    Write_Bytes(Project(), damaged);
+    Read_Project_File();
+    EXPECT_EQ(Get_Project_Read_State(), Project_Read_State::Partial) << c.named;
+    bool named = false;
+    for (const std::string& p : Get_Project_Read_Problems())
+      if (p.compare(0, std::strlen(c.named), c.named) == 0) named = true;
+    EXPECT_TRUE(named) << c.named << "\n got: "
+                       << (Get_Project_Read_Problems().empty() ? "" : Get_Project_Read_Problems().front());
+    EXPECT_EQ(Get_Objekt_Count(), 22) << c.named;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/satzleser.h"
 #include "common/ttool.h"
 #include "model/project.h"
 #include "walltypes/steel/qlist_umriss.h"
@@ -253,7 +254,17 @@ void Read_QLISTS(FILE* file) {
   QList read;
   int n = 0;
   std::string name;
-  while (Read_Quoted_String(file, name) >= 0) {
+  Satzleser in(file, Satzleser::Zeilen::ab_Dateianfang);
+  for (;;) {
+    // The list ends where the next section's keyword line begins (or the
+    // file ends); anything else there is a damaged entry.
+    const int next = Peek_Nonblank_Byte(file);
+    if (next == EOF || next == '#' || (next >= 'A' && next <= 'Z')) break;
+    if (Read_Quoted_String(file, name) < 0) {
+      in.Melden("Querschnitt " + std::to_string(n + 1) + " ohne Namen", true);
+      Abschnitt_Befund("QLISTS", in, "die weiteren Querschnitte wurden nicht gelesen");
+      break;
+    }
     if (n >= kQList_Max) {
       Add_Project_Read_Problem("Querschnittsliste: mehr als 49 Querschnitte, die weiteren wurden nicht gelesen.");
       break;
@@ -261,10 +272,15 @@ void Read_QLISTS(FILE* file) {
     QList_Entry& e = read.entries[static_cast<size_t>(n)];
     // The name is cut to 32 characters at a character boundary.
     std::strncpy(e.name, strsub((name + " ").c_str(), 0, 32), sizeof e.name - 1);
-    if (std::fscanf(file, "%d%d%lf%lf", &e.kind, &e.type, &e.A, &e.Im) != 4 ||
-        std::fscanf(file, "%lf%lf%lf%lf%lf", &e.In, &e.h, &e.b, &e.t, &e.s) != 5 ||
-        (e.kind == 2 && std::fscanf(file, "%d", &e.section_number) != 1)) {
-      Add_Project_Read_Problem("Querschnittsliste: Eintrag " + std::to_string(n + 1) + " unvollständig.");
+    // Every value a whole finite word in its range (section values not
+    // negative); an entry with a finding ends the list there, as a cut one
+    // does: the entries before it keep their places.
+    if (!in.I(e.kind, "Art", 1, 2) || !in.I(e.type, "Profiltyp", 0, 7) || !in.D(e.A, "A", 0.0) ||
+        !in.D(e.Im, "Im", 0.0) || !in.D(e.In, "In", 0.0) || !in.D(e.h, "h", 0.0) || !in.D(e.b, "b", 0.0) ||
+        !in.D(e.t, "t", 0.0) || !in.D(e.s, "s", 0.0) ||
+        (e.kind == 2 && !in.I(e.section_number, "Nummer des importierten Querschnitts"))) {
+      Abschnitt_Befund("QLISTS", in,
+                       ("Querschnitt " + std::to_string(n + 1) + " und die weiteren nicht gelesen").c_str());
       break;
     }
     ++n;
