@@ -8,6 +8,7 @@
 
 #include "steel_sonder_fixture.h"
 #include "steel_text.h"
+#include "tests/distribution/chapter_golden.h"
 
 namespace kuvo {
 namespace {
@@ -113,6 +114,23 @@ TEST_F(Sonderdruck, MarkedSectionsOnce) {
   const std::string s = test::Read_Whole(f);
   std::fclose(f);
   EXPECT_EQ(s, Druck(&Print_Sonderquerschnitt_Dickwandig, r));
+}
+
+
+// The three kinds of the document as one golden file: thick-walled, thin-
+// walled drawn from its nodes and lines, thin-walled drawn by its outline.
+TEST_F(Sonderdruck, SectionsMatchGoldenFile) {
+  const std::string newlines =
+      "NEWLINES\n"
+      " 1 1 3 0 0 1.0 1.0 0.0 0 0.0 0.0 0.0 0.0 0 0.0 0.0\n"
+      " 2 3 2 0 0 1.0 1.0 0.0 0 0.0 0.0 0.0 0.0 0 0.0 0.0\n"
+      " 3 3 4 0 0 1.5 1.5 0.0 0 0.0 0.0 0.0 0.0 0 0.0 0.0\n"
+      " -1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n";
+  const std::string text =
+      Druck(&Print_Sonderquerschnitt_Dickwandig, Neu(2, kRechteck_Name, test::Rechteck_Antwort())) +
+      Druck(&Print_Sonderquerschnitt_Duennwandig, Neu(1, kT_Name, test::T_Antwort())) +
+      Druck(&Print_Sonderquerschnitt_Duennwandig, Neu(3, kT_Name, test::T_Antwort(".ALF 0.5\n", newlines.c_str())));
+  kuvo_test::Expect_Golden(text, "walltypes/steel_sections.qdl");
 }
 
 }  // namespace
