@@ -85,6 +85,9 @@ class Table {
 
   // "#SHOWTABLE", the three title counts and the title lines.
   int Begin(std::array<int, 3> counts, const std::vector<std::string>& titles);
+  // The same with lead false: the counts without their leading blank (both
+  // forms are read alike; some tables have always been written so).
+  int Begin(std::array<int, 3> counts, const std::vector<std::string>& titles, bool lead);
   // One more title or note line (" %s").
   int Text(const std::string& line);
   // An empty title or note line written bare ("\n"), as some tables have it
@@ -93,6 +96,9 @@ class Table {
   // Layout line: heading lines, 1 with a unit line, number of rules; with
   // lead false without the leading blank (both forms are read alike).
   int Layout(int heading_lines, int unit_line, int rules, bool lead = true);
+  // Layout line of a block of free text lines, without headings, units or
+  // rules (" 0 0 -1 -1"; with lead false without the leading blank).
+  int Text_Layout(bool lead = true);
   // The rule positions (characters from the left) as the table states them,
   // as a text line (" %s") or, with lead false, without the leading blank.
   int Rules(const std::string& positions, bool lead = true);

@@ -74,5 +74,26 @@ TEST(DocTable, NullFileFails) {
   EXPECT_EQ(t.End(), -1);
 }
 
+
+// The bare forms: counts and layout without their leading blank, and the
+// layout of a block of free text lines (no rules count).
+TEST(DocTable, BareCountsAndTextLayout) {
+  FILE* f = std::tmpfile();
+  ASSERT_NE(f, nullptr);
+  Table t(f, {});
+  EXPECT_EQ(t.Begin({1, 1, 0}, {"Titel"}, false), 0);
+  EXPECT_EQ(t.Empty_Line(), 0);
+  EXPECT_EQ(t.Text_Layout(false), 0);
+  EXPECT_EQ(t.Row_Line("  Zeile"), 0);
+  EXPECT_EQ(t.End(), 0);
+  EXPECT_EQ(t.Begin({0, 0, 0}, {}, true), 0);
+  EXPECT_EQ(t.Text_Layout(), 0);
+  EXPECT_EQ(t.End(), 0);
+  EXPECT_EQ(Read_All(f),
+            "#SHOWTABLE\n1 1 0\n Titel\n\n0 0 -1 -1\n  Zeile\n#END_OF_TEXT\n"
+            "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n#END_OF_TEXT\n");
+  std::fclose(f);
+}
+
 }  // namespace
 }  // namespace kuvo::doc
