@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "common/qdl_block.h"
 #include "common/ttool.h"
 #include "concrete/checks/btn015.h"
 #include "concrete/materials/fwbemop_tabelle.h"
