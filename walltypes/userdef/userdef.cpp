@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ttool.h"
 #include "document/doc_table.h"
 
 namespace kuvo {
@@ -149,39 +150,41 @@ using doc::Align;
 
 // Utilisations in per cent; the maximum in the inline markup of the document.
 // The printed titles keep their historic spelling.
+std::vector<std::string> Ausnutzung_Titel(const char* was) {
+  return {Format_String("max. Ausnutzungsgrade der %s vom \"benutzerdefniert\"", was)};
+}
+
+const doc::Column kNr = {5, Align::Right, "%d"};
+const doc::Column kProzent = {7, Align::Right, "%.0f"};
+
 const Frei_Tabelle kAusnutzung_Wand = {
-    {1, 0, 0}, {"max. Ausnutzungsgrade der Wandscheiben vom \"benutzerdefniert\""}, 2, "5.5 52.0",
+    {1, 0, 0}, Ausnutzung_Titel("Wandscheiben"), 2, "5.5 52.0",
     "  Nr.  max H  min H  max qa  min qa  max qe  min qe  Maximum",
     "   -     %      %      %      %       %       %        %",
-    {{5, Align::Right, "%d"}, {7, Align::Right, "%.0f"}, {7, Align::Right, "%.0f"}, {7, Align::Right, "%.0f"},
-     {7, Align::Right, "%.0f"}, {8, Align::Right, " %.0f"}, {8, Align::Right, " %.0f"},
+    {kNr, kProzent, kProzent, kProzent, kProzent, {8, Align::Right, " %.0f"}, {8, Align::Right, " %.0f"},
      {0, Align::Right, "  ╬H%7.0f╬r"}}};
 
-const Frei_Tabelle kAusnutzung_Stuetze = {
-    {1, 0, 0}, {"max. Ausnutzungsgrade der Stützen vom \"benutzerdefniert\""}, 2, "5.5 21.0",
-    "  Nr.  max N  min N   max U", "   -     %      %       %",
-    {{5, Align::Right, "%d"}, {7, Align::Right, "%.0f"}, {7, Align::Right, "%.0f"},
-     {0, Align::Right, " ╬H%7.0f╬r"}}};
+const Frei_Tabelle kAusnutzung_Stuetze = {{1, 0, 0}, Ausnutzung_Titel("Stützen"), 2, "5.5 21.0",
+                                          "  Nr.  max N  min N   max U", "   -     %      %       %",
+                                          {kNr, kProzent, kProzent, {0, Align::Right, " ╬H%7.0f╬r"}}};
 
-const Frei_Tabelle kOptionen_Wand = {
-    {1, 0, 2},
-    {"Nachweisoptionen der Wandscheiben vom Typ \"benutzdefiniert\"", "",
-     "maximal bzw. minimal zulässige Bemessungslasten. Nicht aufgeführte Wandscheiben "
-     "werden nicht nachgewiesen."},
-    1, "5.5",
-    "  Nr.     Hmax.d     Hmin,d    qa,max,d   qa,min,d   qe,max,d   qe,min,d",
-    "   -       kN         kN         kN/m       kN/m       kN/m       kN/m",
-    {{5, Align::Right, "%d"}, {12, Align::Right, "  %.2f"}, {11, Align::Right, " %.2f"},
-     {11, Align::Right, " %.2f"}, {11, Align::Right, " %.2f"}, {11, Align::Right, " %.2f"},
-     {11, Align::Right, " %.2f"}}};
+// The options: the admissible design loads of walls or columns, `loads`
+// columns of them.
+Frei_Tabelle Optionen_Tabelle(const char* was, const char* heading, const char* unit, std::size_t loads) {
+  std::vector<doc::Column> columns = {kNr, {12, Align::Right, "  %.2f"}};
+  columns.resize(loads + 1, {11, Align::Right, " %.2f"});
+  return {{1, 0, 2},
+          {Format_String("Nachweisoptionen der %s vom Typ \"benutzdefiniert\"", was), "",
+           Format_String("maximal bzw. minimal zulässige Bemessungslasten. Nicht aufgeführte %s werden nicht "
+                         "nachgewiesen.", was)},
+          1, "5.5", heading, unit, std::move(columns)};
+}
 
-const Frei_Tabelle kOptionen_Stuetze = {
-    {1, 0, 2},
-    {"Nachweisoptionen der Stützen vom Typ \"benutzdefiniert\"", "",
-     "maximal bzw. minimal zulässige Bemessungslasten. Nicht aufgeführte Stützen "
-     "werden nicht nachgewiesen."},
-    1, "5.5", "  Nr.     Vmax.d     Vmin,d", "   -       kN         kN",
-    {{5, Align::Right, "%d"}, {12, Align::Right, "  %.2f"}, {11, Align::Right, " %.2f"}}};
+const Frei_Tabelle kOptionen_Wand = Optionen_Tabelle(
+    "Wandscheiben", "  Nr.     Hmax.d     Hmin,d    qa,max,d   qa,min,d   qe,max,d   qe,min,d",
+    "   -       kN         kN         kN/m       kN/m       kN/m       kN/m", 6);
+const Frei_Tabelle kOptionen_Stuetze =
+    Optionen_Tabelle("Stützen", "  Nr.     Vmax.d     Vmin,d", "   -       kN         kN", 2);
 
 }  // namespace
 
