@@ -36,6 +36,19 @@ struct Stahl_Kopf {
   std::vector<std::string> heads;
 };
 
+// A table's head with a title: the notes below an empty line (none: no
+// empty line either), the rules, and the heading lines, the last of them the
+// unit line unless `units` is false.
+Stahl_Kopf Titel_Kopf(const char* title, std::vector<std::string> notes, const char* positions,
+                      std::vector<std::string> heads, bool units = true) {
+  const int n = static_cast<int>(notes.size()), h = static_cast<int>(heads.size());
+  Stahl_Kopf k{{1, 0, n > 0 ? n + 1 : 0}, {title}, {units ? h - 1 : h, units ? 1 : 0, 0}, positions, std::move(heads)};
+  for (const char* p = positions; *p != '\0'; ++p) k.layout[2] += *p != ' ' && (p == positions || p[-1] == ' ');
+  if (n > 0) k.titles.emplace_back("");
+  k.titles.insert(k.titles.end(), notes.begin(), notes.end());
+  return k;
+}
+
 void Kopf_Schreiben(FILE* doc, const Stahl_Kopf& k) {
   doc::Table t(doc, {});
   t.Begin(k.counts, k.titles);
@@ -97,10 +110,9 @@ const Stahl_Kopf kKopf_Profile = {
 
 const Stahl_Kopf kKopf_Geometrie = {{0, 1, 0}, {"Geometrie"}, {1, 1, 1}, "5.5", {"  Nr.     l       h", "   -      m       m"}};
 
-const Stahl_Kopf kKopf_Optionen_EC = {
-    {1, 0, 5},
-    {"Nachweisoptionen der Stahlverbände (EC3)", "",
-     "Der Nachweistyp (Spalte 2) steuert, ob die Querschnittsausnutzung über die "
+const Stahl_Kopf kKopf_Optionen_EC = Titel_Kopf(
+    "Nachweisoptionen der Stahlverbände (EC3)",
+    {"Der Nachweistyp (Spalte 2) steuert, ob die Querschnittsausnutzung über die "
      "Schnittgrößen-Interaktion (plastisch, 6.2.1(6)) oder über die Grenzspannungen",
      "(elastisch, 6.2.1(5)) ermittelt wird. Spalte 3 legt fest, ob der grenz (c/t) - Nachweis nach "
      "Tab.5.2 geführt werden soll. └╬\\M╬r ist der Materialsicherheitsbeiwert",
@@ -108,15 +120,13 @@ const Stahl_Kopf kKopf_Optionen_EC = {
      "Bemessungssituation (ag). Die in Klammern gesetzten Werte",
      "gelten speziell für die Stiele. Der Abminderungsfaktor ╝ nach Abs. 6.3.1.1 wird nur bei den "
      "Stielen im Falle einer Druckspannung angesetzt."},
-    {1, 1, 2},
     " 6.0 19.5",
     {"Stab   Nachweistyp    c/t    └╬\\M╬r(suv)     └╬\\M╬r(ag)      ╝",
-     " (1)       (2)        (3)     (4)         (5)       (6)"}};
+     " (1)       (2)        (3)     (4)         (5)       (6)"});
 
-const Stahl_Kopf kKopf_Optionen_DIN = {
-    {1, 0, 8},
-    {"Nachweisoptionen der Stahlverbände (DIN 18800)", "",
-     "Der Nachweistyp (Spalte 2) steuert, ob die Querschnittsausnutzung über die "
+const Stahl_Kopf kKopf_Optionen_DIN = Titel_Kopf(
+    "Nachweisoptionen der Stahlverbände (DIN 18800)",
+    {"Der Nachweistyp (Spalte 2) steuert, ob die Querschnittsausnutzung über die "
      "Schnittgrößen-Interaktion (plastisch, El.757) oder über die Grenzspannungen",
      "(elastisch, El.747) ermittelt wird. Beim plastischen Nachweis sind die Einträge der Spalten 3 "
      "bis 8 ohne Bedeutung. Beim elastischen Nachweis legen sie",
@@ -130,11 +140,10 @@ const Stahl_Kopf kKopf_Optionen_DIN = {
      "Tab.12-14,15,18 geführt werden soll. └╬\\M╬r = Materialsicherheitsbeiwert.",
      "Der Abminderungsfaktor ı nach Abs. 3.2.1, Gl.3 wird nur bei den Stielen im Falle einer "
      "Druckspannung angesetzt."},
-    {1, 1, 8},
     " 6.0 19.5 38.0 57.6 64.6 72 78 78.05",
     {"Stab   Nachweistyp    ╠╬\\l╬r    Í╬\\n╬r    ╠╬\\v╬r   begrenzte Plastiz.  M╬\\max╬r   b/t     "
      "└╬\\M╬r      ı",
-     " (1)       (2)       (3)   (4)   (5)    (6)   (7)   (8)    (9)    (10)   (11)    (12)"}};
+     " (1)       (2)       (3)   (4)   (5)    (6)   (7)   (8)    (9)    (10)   (11)    (12)"});
 
 // The option cells of a bracing's row (after the number).
 std::string Optionen_Verband(const Stahl_Daten& r, bool ec) {
@@ -205,32 +214,28 @@ void Beschreibung_Verband(FILE* doc, int table, int phase, int number, double L,
 
 // ---- Description of the columns -----------------------------------------
 
-const Stahl_Kopf kKopf_Stuetzen_EC = {
-    {1, 0, 5},
-    {"Beschreibung der Stahlstützen, Nachweisoptionen", "",
-     "In Spalte ╠╬\\l╬r wird festgelegt, ob der Normalspannungsnachweis nach EC3 geführt werden soll. In "
+const Stahl_Kopf kKopf_Stuetzen_EC = Titel_Kopf(
+    "Beschreibung der Stahlstützen, Nachweisoptionen",
+    {"In Spalte ╠╬\\l╬r wird festgelegt, ob der Normalspannungsnachweis nach EC3 geführt werden soll. In "
      "Spalte c/t wird festgelegt, ob der ",
      "grenz (c/t) - Nachweis nach Tab.5.2 geführt werden soll.   └╬\\M╬r ist der "
      "Materialsicherheitsbeiwert für die ständige und vorübergehende",
      "Bemessungssituation (suv) und die außergewöhnliche Bemessungssituation (ag). Die in Klammern "
      "gesetzten Werte gelten speziell für die Stiele.",
      "Der Abminderungsfaktor ╝ nach Abs.6.3.1.1 wird nur im Falle einer Druckspannung angesetzt."},
-    {1, 0, 4},
     "5.5 44.2 44.27 57.5",
     {"  Nr.               Profil         Material    ╠╬\\l╬r   c/t      └╬\\M╬r(suv)     └╬\\M╬r(ag)   "
-     "    ╝"}};
+     "    ╝"}, false);
 
-const Stahl_Kopf kKopf_Stuetzen_DIN = {
-    {1, 0, 4},
-    {"Beschreibung der Stahlstützen, Nachweisoptionen", "",
-     "In Spalte ╠╬\\l╬r wird festgelegt, ob der Normalspannungsnachweis nach DIN 18800 Gl.33 geführt "
+const Stahl_Kopf kKopf_Stuetzen_DIN = Titel_Kopf(
+    "Beschreibung der Stahlstützen, Nachweisoptionen",
+    {"In Spalte ╠╬\\l╬r wird festgelegt, ob der Normalspannungsnachweis nach DIN 18800 Gl.33 geführt "
      "werden soll. In Spalte b/t wird festgelegt, ob der ",
      "grenz (b/t) - Nachweis nach Tab.12-14,15,18 geführt werden soll.   └╬\\M╬r = "
      "Materialsicherheitsbeiwert. Der Abminderungsfaktor ı nach Abs. 3.2.1, ",
      "Gl.3 wird im Falle einer Druckspannung angesetzt."},
-    {1, 0, 4},
     "5.5 44.2 44.27 57.5",
-    {"  Nr.               Profil         Material    ╠╬\\l╬r   b/t     └╬\\M╬r      ı"}};
+    {"  Nr.               Profil         Material    ╠╬\\l╬r   b/t     └╬\\M╬r      ı"}, false);
 
 void Beschreibung_Stuetze(FILE* doc, int table, int phase, int number, const Stahl_Daten* rec) {
   if (table != 1) return;
@@ -283,48 +288,35 @@ int Massgebende_Station(const Stahlverband_Result& r) {
 
 double Max_U_Riegel(const Stahlverband_Result& r) { return r.U_Riegel[Massgebende_Station(r)]; }
 
-const Stahl_Kopf kKopf_Lager = {
-    {1, 0, 2},
-    {"extremale Lagerreaktionen der Stahlverbände", "",
-     "zum Nachweis der Verankerung auf Designebene faktorisiert, A: linkes Lager,  B: rechtes Lager"},
-    {1, 1, 5},
+const Stahl_Kopf kKopf_Lager = Titel_Kopf(
+    "extremale Lagerreaktionen der Stahlverbände",
+    {"zum Nachweis der Verankerung auf Designebene faktorisiert, A: linkes Lager,  B: rechtes Lager"},
     "5.5 30.5 54.45 54.55 78.5",
     {"  Nr.      max A╬\\V╬r      min A╬\\V╬r      max A╬\\H╬r      min A╬\\H╬r      max B╬\\V╬r      min "
      "B╬\\V╬r      max B╬\\H╬r      min B╬\\H╬r",
-     "   -         kN          kN          kN          kN          kN          kN          kN          kN"}};
+     "   -         kN          kN          kN          kN          kN          kN          kN          kN"});
 
-const Stahl_Kopf kKopf_Riegel = {
-    {1, 0, 2},
-    {"max. Ausnutzungsgrade der Riegel in den Stahlverbänden", "",
-     "x läuft vom Riegelanfang zum Riegelende und gibt die für die maximale Ausnutzung maßgebliche Stelle an."},
-    {1, 1, 5},
+const Stahl_Kopf kKopf_Riegel = Titel_Kopf(
+    "max. Ausnutzungsgrade der Riegel in den Stahlverbänden",
+    {"x läuft vom Riegelanfang zum Riegelende und gibt die für die maximale Ausnutzung maßgebliche Stelle an."},
     "5.5 13.0 35.5 57.5 79.5",
     {"  Nr.     x       max M      min M      max N      min N      max Q      min Q    max U",
-     "   -      m        kNm        kNm        kN         kN         kN         kN        %"}};
+     "   -      m        kNm        kNm        kN         kN         kN         kN        %"});
 
-const Stahl_Kopf kKopf_Stiele = {
-    {1, 0, 0},
-    {"max. Ausnutzungsgrade der Stiele und Diagonalen in den Stahlverbänden"},
-    {2, 1, 3},
-    "5.5 55.5 55.6",
+const Stahl_Kopf kKopf_Stiele = Titel_Kopf(
+    "max. Ausnutzungsgrade der Stiele und Diagonalen in den Stahlverbänden", {}, "5.5 55.5 55.6",
     {"                       - Stiele -                           - Diagonalen -",
      "  Nr.   Ort        max N      min N     ı       max U       max N     max U",
-     "   -     -           kN        kN       -         %          kN         %"}};
+     "   -     -           kN        kN       -         %          kN         %"});
 
-const Stahl_Kopf kKopf_Zusammenfassung = {
-    {1, 0, 0},
-    {"max. Ausnutzungsgrade in den Stahlverbänden"},
-    {1, 1, 2},
-    "5.5 62.0",
+const Stahl_Kopf kKopf_Zusammenfassung = Titel_Kopf(
+    "max. Ausnutzungsgrade in den Stahlverbänden", {}, "5.5 62.0",
     {"  Nr.  Stiel(links)  Stiel(rechts)   Riegel      Diagonale      Maximum",
-     "   -         %             %            %            %             %"}};
+     "   -         %             %            %            %             %"});
 
-const Stahl_Kopf kKopf_Stuetzen_Ergebnisse = {
-    {1, 0, 0},
-    {"max. Ausnutzungsgrade der Stahlstützen"},
-    {1, 1, 2},
-    "5.5 37.0",
-    {"  Nr.     max N      min N      ı       max U", "   -        kN        kN        -         %"}};
+const Stahl_Kopf kKopf_Stuetzen_Ergebnisse =
+    Titel_Kopf("max. Ausnutzungsgrade der Stahlstützen", {}, "5.5 37.0",
+                  {"  Nr.     max N      min N      ı       max U", "   -        kN        kN        -         %"});
 
 // The columns of the result rows; a utilisation in the markup of the maximum.
 const doc::Column kNummer = {5, Align::Right, "%d"};
