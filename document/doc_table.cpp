@@ -127,6 +127,20 @@ int Table::Row(std::initializer_list<Cell> values) {
 
 int Table::Row_Line(const std::string& line) { return qdl::Write_Raw(doc_, line + "\n"); }
 
+int Table::Write_Head(const Head& head) {
+  int rules = 0;
+  for (std::size_t i = 0; i < head.positions.size(); ++i)
+    rules += head.positions[i] != ' ' && (i == 0 || head.positions[i - 1] == ' ');
+  const int lines = head.heading_lines > 0 ? head.heading_lines : static_cast<int>(head.heads.size()) - 1;
+  int rc = Begin({1, 1, static_cast<int>(head.notes.size())}, {head.title}, head.lead);
+  rc |= Empty_Line();
+  for (const std::string& n : head.notes) rc |= Text(n);
+  rc |= Layout(lines, 1, rules, false);
+  rc |= Rules(head.positions, false);
+  for (const std::string& h : head.heads) rc |= Heading_Line(h);
+  return rc == 0 ? 0 : -1;
+}
+
 int Table::End() { return qdl::Write_End_Of_Text(doc_); }
 
 int Table::End_Titles_Only() { return qdl::End_Title_Only_Table(doc_); }

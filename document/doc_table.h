@@ -71,6 +71,19 @@ std::string Cells_Line(const std::vector<Column>& columns,
 std::string Heading_Cells_Line(const std::vector<Column>& columns,
                                const std::vector<std::string>& texts);
 
+// The head of a result table stated as data: the title, an empty line and
+// the notes, the layout line (heading lines, a unit line, the rules) and the
+// rule positions, both without the leading blank, and the heading lines as
+// they stand, the last of them the unit line.
+struct Head {
+  std::string title;
+  std::vector<std::string> notes;
+  std::string positions;           // the rules, as the table states them
+  std::vector<std::string> heads;  // heading lines, then the unit line
+  bool lead = true;                // the counts with their leading blank
+  int heading_lines = 0;           // as the layout states them; 0: the lines above the unit line
+};
+
 class Table {
  public:
   Table(FILE* doc, std::vector<Column> columns)
@@ -118,6 +131,8 @@ class Table {
   std::string Row_Text(std::initializer_list<Cell> values) const;
   // A row given as text (a row whose cells a caller builds itself).
   int Row_Line(const std::string& line);
+  // A head stated as data (see Head).
+  int Write_Head(const Head& head);
   // "#END_OF_TEXT".
   int End();
   // The layout line that ends a block of title lines only (" 0 0 0 0 0").

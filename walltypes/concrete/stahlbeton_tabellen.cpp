@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -121,28 +120,7 @@ const char* const kErl_Hauptdruck =
 const char* const kErl_Endergebnis =
     "Die endgültige Bewehrung enthält Bewehrungsanteile aus Bemessung, Rissnachweis und Grundbewehrung.";
 
-// The head of a result table: the title, an empty line and the notes, the
-// layout (heading lines, a unit line, the rules) and the heading lines as
-// they stand in the document (the last one is the unit line).
-struct Sb_Kopf {
-  std::string title;
-  std::vector<std::string> notes;
-  const char* positions;  // the rules, as the table states them
-  std::vector<std::string> heads;
-  bool lead = true;        // counts with their leading blank
-  int heading_lines = 0;   // as the layout states them; 0: the lines above the unit line
-};
-
-void Kopf_Schreiben(FILE* f, const Sb_Kopf& k) {
-  doc::Table t(f, {});
-  const int rules = static_cast<int>(std::count(k.positions, k.positions + std::strlen(k.positions), ' ')) + 1;
-  t.Begin({1, 1, static_cast<int>(k.notes.size())}, {k.title}, k.lead);
-  t.Empty_Line();
-  for (const std::string& n : k.notes) t.Text(n);
-  t.Layout(k.heading_lines > 0 ? k.heading_lines : static_cast<int>(k.heads.size()) - 1, 1, rules, false);
-  t.Rules(k.positions, false);
-  for (const std::string& h : k.heads) t.Heading_Line(h);
-}
+void Kopf_Schreiben(FILE* f, const doc::Head& k) { doc::Table(f, {}).Write_Head(k); }
 
 // The number cell that opens the first line of an element.
 std::string Nummer(int number) { return Format_String(" %4d  ", number); }
@@ -213,7 +191,7 @@ void Wand_Merken(const Stahlbetonwand_Result& r, const Stahlbeton_Daten* rec, in
   if (rec != nullptr && r.Zustand == 0) Grenze_Vergleichen(l, Wand_As_Summe(ash, asv), Wand_As_max(*rec), nummer);
 }
 
-const Sb_Kopf kKopf_Wand_1 = {
+const doc::Head kKopf_Wand_1 = {
     "Stahlbetonwandergebnisse",
     {"Erläuterungen:  a╬\\sh╬r,a╬\\sv╬r: Bewehrung horizontal,vertikal (je Seite)", kErl_Hauptdruck,
      "Z: maximale Ankerzugkraft in der Bodenfuge (GZT),  l╬\\z╬r: Zugkeillänge,  A╬\\s,z╬r: erf. "
@@ -223,7 +201,7 @@ const Sb_Kopf kKopf_Wand_1 = {
      "Z╬\\E╬r   l╬\\zE╬r   A╬\\s,zE╬r",
      "   -   cm²/m cm²/m   N/mm²   %        kN    m    cm²      kN    m    cm² "}};
 
-const Sb_Kopf kKopf_Wand_2 = {
+const doc::Head kKopf_Wand_2 = {
     "Stahlbetonwandergebnisse (Bemessung)",
     {kErl_Koordinaten, kErl_Kraefte, kErl_Hauptdruck,
      "Z: maximale Ankerzugkraft in der Bodenfuge (GZT),  l╬\\z╬r: Zugkeillänge,  A╬\\s,z╬r: erf. "
@@ -267,7 +245,7 @@ void Zeilen_Wand_2(doc::Table& t, int number, double L, double h, const Stahlbet
 // Option 2, table 2: the crack check. Its reinforcement (without the basic
 // reinforcement) enters the final reinforcement that the overview of the
 // results shows, so it is printed with the point and the forces that set it.
-const Sb_Kopf kKopf_Wand_2_Riss = {
+const doc::Head kKopf_Wand_2_Riss = {
     "Stahlbetonwandergebnisse (Rissnachweis)",
     {kErl_Koordinaten,
      "n╬\\┴┴╬r,n╬\\Ð┴╬r: Normalkräfte des Rissnachweises (n╬\\ÐÐ╬r = 0),  a╬\\sh╬r,a╬\\sv╬r: Bewehrung "
@@ -301,7 +279,7 @@ void Zeilen_Wand_2_Riss(doc::Table& t, int number, double L, double h, const Sta
 // Option 2, table 3: the final reinforcement per face, the larger of the
 // design, the crack check and the basic reinforcement at each point; its
 // summary holds the values of the overview of the results.
-const Sb_Kopf kKopf_Wand_2_Ende = {
+const doc::Head kKopf_Wand_2_Ende = {
     "Stahlbetonwandergebnisse (Endergebnis)",
     {kErl_Koordinaten, "a╬\\sh╬r,a╬\\sv╬r: Bewehrung horizontal,vertikal (je Seite)", kErl_Endergebnis},
     "5.5 18.4 18.6",
@@ -426,7 +404,7 @@ void Ergebnisse_Wand(FILE* f, int table, int part, int number, double L, double 
 void Ergebnisse_Stuetze(FILE* f, int table, int part, int number, const Stahlbeton_Daten* rec, int option,
                         const Stahlbetonstuetze_Result* r) {
   if (table != 1 || option < 1 || option > 3) return;
-  static const Sb_Kopf kKopf[3] = {
+  static const doc::Head kKopf[3] = {
       {"Stahlbetonstützenergebnisse",
        {"Erläuterungen:  A╬\\s╬r: endgültige Bewehrung gleichmäßig verteilt"},
        "5.5",

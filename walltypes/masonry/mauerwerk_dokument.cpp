@@ -113,24 +113,36 @@ void Beschreibung_Zeile(doc::Table& t, std::initializer_list<doc::Cell> values, 
   t.Text(line);
 }
 
+// One step of a description table: the head (title, rules, heading lines),
+// an element's row (`row` writes its leading values) or the end.
+template <class Row>
+void Beschreibung_Schritt(FILE* f, int phase, std::vector<doc::Column> leading, const char* title, const char* rules,
+                          const char* const (&heads)[3], const Mauerwerk_Daten* rec, Row row) {
+  doc::Table t = Beschreibung_Tabelle(f, std::move(leading));
+  if (phase == 0)
+    Beschreibung_Kopf(t, title, rules, heads);
+  else if (phase == 1 && rec != nullptr)
+    row(t, *rec);
+  else if (phase == 2)
+    t.End();
+}
+
 void Beschreibung_Wand(FILE* f, int table, int phase, int number, double length, double height,
                        const Mauerwerk_Daten* rec) {
   using doc::Align;
   const int achse = Get_Mauerwerk_Wandmittelachse();
   if (table == 1) {
     // Number, length, height, thickness, then the classification.
-    doc::Table t = Beschreibung_Tabelle(
-        f, {{4, Align::Right, "%d"}, {8, Align::Right, "%.3f"}, {6, Align::Right, "%.3f"}, {6, Align::Right, " %.1f"}});
-    if (phase == 0) {
-      Beschreibung_Kopf(t, "Beschreibung der Mauerwerkswände", "5.5 24.5",
-                        {"  Nr.  Länge  Höhe Dicke Steinsorte       Steinart       Roh-  Stein-  Mörtel-   Stoß-    ",
-                         "                                                        dichte festig. gruppe    fuge     ",
-                         "   -     m     m     cm                                                                   "});
-    } else if (phase == 1 && rec != nullptr) {
-      Beschreibung_Zeile(t, {number, length, height, rec->Dicke}, *rec);
-    } else if (phase == 2) {
-      t.End();
-    }
+    Beschreibung_Schritt(
+        f, phase,
+        {{4, Align::Right, "%d"}, {8, Align::Right, "%.3f"}, {6, Align::Right, "%.3f"}, {6, Align::Right, " %.1f"}},
+        "Beschreibung der Mauerwerkswände", "5.5 24.5",
+        {"  Nr.  Länge  Höhe Dicke Steinsorte       Steinart       Roh-  Stein-  Mörtel-   Stoß-    ",
+         "                                                        dichte festig. gruppe    fuge     ",
+         "   -     m     m     cm                                                                   "},
+        rec, [&](doc::Table& t, const Mauerwerk_Daten& r) {
+          Beschreibung_Zeile(t, {number, length, height, r.Dicke}, r);
+        });
   } else if (table == 2) {
     // Number, then the check switches ("ja", "nein", "Wind").
     std::vector<doc::Column> cols = {{5, Align::Right, "%d "},       {6, Align::Right, "  %4s"},
@@ -140,22 +152,20 @@ void Beschreibung_Wand(FILE* f, int table, int phase, int number, double length,
     doc::Table t(f, std::move(cols));
     t.Text_Rows();
     if (phase == 0) {
-      t.Begin({1, 1, 2}, {"Nachweisoptionen der Mauerwerkswände"});
-      t.Empty_Line();
-      t.Text("╬HErläuterungen╬r:  Druck/Knicken: Nachweis für kombinierte Beanspruchung (Biegung und Knicken in "
-             "verschiedene Richtungen).");
-      t.Text("Schubnachweis: 'Wind'belastete Außenwände sind entsprechend gekennzeichent.");
-      t.Layout(2, 1, 4, false);
-      t.Rules("5.5 23.5 31.5 45.5", false);
-      if (achse == 1) {
-        t.Heading_Line("  Nr. Druck Knick Schub  Druck/  planmäßige  ");
-        t.Heading_Line("          -nachweis-    Knicken Exzentrizität");
-        t.Heading_Line("   -                                         ");
-      } else {
-        t.Heading_Line("  Nr. Druck Knick Schub  Druck/  planmäßige    Zugkräfte");
-        t.Heading_Line("          -nachweis-    Knicken Exzentrizität ignorieren");
-        t.Heading_Line("   -                                                     ");
-      }
+      // Without the axis mode a column for ignoring tensile forces.
+      const std::vector<std::string> heads =
+          achse == 1 ? std::vector<std::string>{"  Nr. Druck Knick Schub  Druck/  planmäßige  ",
+                                                "          -nachweis-    Knicken Exzentrizität",
+                                                "   -                                         "}
+                     : std::vector<std::string>{"  Nr. Druck Knick Schub  Druck/  planmäßige    Zugkräfte",
+                                                "          -nachweis-    Knicken Exzentrizität ignorieren",
+                                                "   -                                                     "};
+      t.Write_Head({"Nachweisoptionen der Mauerwerkswände",
+                    {"╬HErläuterungen╬r:  Druck/Knicken: Nachweis für kombinierte Beanspruchung (Biegung und Knicken "
+                     "in verschiedene Richtungen).",
+                     "Schubnachweis: 'Wind'belastete Außenwände sind entsprechend gekennzeichent."},
+                    "5.5 23.5 31.5 45.5",
+                    heads});
     } else if (phase == 1 && rec != nullptr) {
       const Stab_MwkOps ops = Get_Mauerwerk_Optionen(*rec);
       const char* schub = ops.Nw_Schub != 0 && ops.Windscheibe < -0.1 ? "Wind" : Ja_Nein(ops.Nw_Schub);
@@ -172,33 +182,27 @@ void Beschreibung_Pfeiler(FILE* f, int table, int phase, int number, double heig
   using doc::Align;
   if (table == 1) {
     // Number, width, depth, height, then the classification.
-    doc::Table t = Beschreibung_Tabelle(
-        f, {{4, Align::Right, "%d"}, {7, Align::Right, "  %.1f"}, {6, Align::Right, " %.1f"}, {6, Align::Right, "%.3f"}});
-    if (phase == 0) {
-      Beschreibung_Kopf(t, "Beschreibung der Mauerwerkspfeiler", "5.5 23.5",
-                        {"  Nr. Breite Dicke Höhe Steinsorte       Steinart       Roh-  Stein-  Mörtel-   Stoß-    ",
-                         "                                                       dichte festig. gruppe    fuge     ",
-                         "   -    cm    cm    m                                                                    "});
-    } else if (phase == 1 && rec != nullptr) {
-      Beschreibung_Zeile(t, {number, rec->Pfeiler_b, rec->Pfeiler_d, height}, *rec);
-    } else if (phase == 2) {
-      t.End();
-    }
+    Beschreibung_Schritt(
+        f, phase,
+        {{4, Align::Right, "%d"}, {7, Align::Right, "  %.1f"}, {6, Align::Right, " %.1f"}, {6, Align::Right, "%.3f"}},
+        "Beschreibung der Mauerwerkspfeiler", "5.5 23.5",
+        {"  Nr. Breite Dicke Höhe Steinsorte       Steinart       Roh-  Stein-  Mörtel-   Stoß-    ",
+         "                                                       dichte festig. gruppe    fuge     ",
+         "   -    cm    cm    m                                                                    "},
+        rec, [&](doc::Table& t, const Mauerwerk_Daten& r) {
+          Beschreibung_Zeile(t, {number, r.Pfeiler_b, r.Pfeiler_d, height}, r);
+        });
   } else if (table == 2) {
     // Number, then the switches compression, buckling, biaxial bending.
     doc::Table t(f, {{5, Align::Right, "%d "}, {6, Align::Right, "  %4s"}, {6, Align::Right, "  %4s"},
                      {7, Align::Left, "  %4s "}});
     t.Text_Rows();
     if (phase == 0) {
-      t.Begin({1, 1, 1}, {"Nachweisoptionen der Mauerwerkspfeiler"});
-      t.Empty_Line();
-      t.Text("╬HErläuterungen╬r:  zweiachs.: Der Knicknachweis wird auf schiefe Biegung (Knicken in zwei "
-             "Richtungen) untersucht.");
-      t.Layout(2, 1, 2, false);
-      t.Rules("5.5 17.5", false);
-      t.Heading_Line("  Nr. Druck Knick zwei- ");
-      t.Heading_Line("      -nachweis-  achs. ");
-      t.Heading_Line("   -                    ");
+      t.Write_Head({"Nachweisoptionen der Mauerwerkspfeiler",
+                    {"╬HErläuterungen╬r:  zweiachs.: Der Knicknachweis wird auf schiefe Biegung (Knicken in zwei "
+                     "Richtungen) untersucht."},
+                    "5.5 17.5",
+                    {"  Nr. Druck Knick zwei- ", "      -nachweis-  achs. ", "   -                    "}});
     } else if (phase == 1 && rec != nullptr) {
       const Stab_MwkOps ops = Get_Mauerwerk_Optionen(*rec);
       t.Row({number, Ja_Nein(ops.Nw_Druck), Ja_Nein(ops.Nw_Knicken), Ja_Nein(ops.Nw_Schiefe_Biegung)});
@@ -237,20 +241,18 @@ void Materialparameter(FILE* f, int phase, int number, const Mauerwerk_Daten* re
   if (phase == 0) {
     const bool hinweis = NA_DE_Hinweis();
     g_ersatz_markiert = false;
-    t.Begin({1, 1, hinweis ? 3 : 2}, {"Materialparameter für Mauerwerk"});
-    t.Empty_Line();
-    t.Text("╬HErläuterungen╬r:  f╬\\k╬r: charakteristische Mauerwerksdruckfestigkeit,  E╬\\m╬r: "
-           "Elastizitätsmodul,  G╬\\m╬r: Schubmodul");
-    t.Text("f╬\\bk╬r: charakteristische Steindruckfestigkeit,  f╬\\bz╬r: Steinzugfestigkeit,  "
-           "f╬\\vk0╬r: charakteristische Haftscherfestigkeit,  └: Wichte von Mauerwerk");
+    std::vector<std::string> notes = {
+        "╬HErläuterungen╬r:  f╬\\k╬r: charakteristische Mauerwerksdruckfestigkeit,  E╬\\m╬r: "
+        "Elastizitätsmodul,  G╬\\m╬r: Schubmodul",
+        "f╬\\bk╬r: charakteristische Steindruckfestigkeit,  f╬\\bz╬r: Steinzugfestigkeit,  "
+        "f╬\\vk0╬r: charakteristische Haftscherfestigkeit,  └: Wichte von Mauerwerk"};
     if (hinweis)
-      t.Text("Die Materialparameter für typisiertes Mauerwerk sind nach EC 6/NA-DE (Deutschland) "
-             "ermittelt worden.");
-    t.Layout(1, 1, 2, false);
-    t.Rules("5.5 67.5", false);
-    t.Heading_Line("  Nr.      f╬\\k╬r      E╬\\m╬r     G╬\\m╬r     f╬\\bk╬r     f╬\\bz╬r    f╬\\vk0╬r     "
-                   "Stoßfuge      └  ");
-    t.Heading_Line("   -     MN/m²   MN/m²   MN/m²   MN/m²   MN/m²   MN/m²                kN/m·");
+      notes.emplace_back("Die Materialparameter für typisiertes Mauerwerk sind nach EC 6/NA-DE (Deutschland) "
+                         "ermittelt worden.");
+    t.Write_Head({"Materialparameter für Mauerwerk", notes, "5.5 67.5",
+                  {"  Nr.      f╬\\k╬r      E╬\\m╬r     G╬\\m╬r     f╬\\bk╬r     f╬\\bz╬r    f╬\\vk0╬r     "
+                   "Stoßfuge      └  ",
+                   "   -     MN/m²   MN/m²   MN/m²   MN/m²   MN/m²   MN/m²                kN/m·"}});
   } else if (phase == 1 && rec != nullptr) {
     const Stab_MwkOps ops = Get_Mauerwerk_Optionen(*rec);
     // Entered values (free parameters) were not derived: no mark for them.
@@ -408,14 +410,11 @@ void Wand_Option1(FILE* f, int phase, int number, const Mauerwerkswand_Result* r
   t.Text_Rows();
   if (phase == 0) {
     g_maximum = 0.0;
-    t.Begin({1, 1, 1}, {"Mauerwerkswandergebnisse"});
-    t.Empty_Line();
-    t.Text("Erläuterungen:  U: extremale Querschnittsausnutzung aus Druck-/Knick-/Schubnachweis und "
-           "ggf. aus planmäßiger Exzentrizität");
-    t.Layout(1, 1, 2, false);
-    t.Rules("5.5 18.5", false);
-    t.Heading_Line("  Nr.    U  ");
-    t.Heading_Line("   -     %  ");
+    t.Write_Head({"Mauerwerkswandergebnisse",
+                  {"Erläuterungen:  U: extremale Querschnittsausnutzung aus Druck-/Knick-/Schubnachweis und "
+                   "ggf. aus planmäßiger Exzentrizität"},
+                  "5.5 18.5",
+                  {"  Nr.    U  ", "   -     %  "}});
   } else if (phase == 1) {
     const double U = r != nullptr && r->Zustand == 0 ? r->Umax : -1.0;
     t.Row({number, Mwk_Prozent_Zelle(U, false)});
@@ -431,29 +430,24 @@ void Wand_Option2(FILE* f, int phase, int number, double length, double height, 
     g_maximum = 0.0;
     doc::Table t(f, {});
     if (achse) {
-      t.Begin({1, 1, 2}, {"Mauerwerkswandergebnisse"});
-      t.Empty_Line();
-      t.Text("Erläuterungen:  U╬\\D╬r: Querschnittsausnutzung aus Druck- bzw. Knicknachweis,  U╬\\S╬r: "
-             "Querschnittsausnutzung aus Schubnachweis");
-      t.Text(e_zeile);
-      t.Layout(1, 1, 3, false);
-      t.Rules("5.5 18.4 18.6", false);
-      t.Heading_Line("  Nr.    U╬\\D╬r    U╬\\S╬r    e     U╬\\E╬r  ");
-      t.Heading_Line("   -     %     %     cm    %   ");
+      t.Write_Head({"Mauerwerkswandergebnisse",
+                    {"Erläuterungen:  U╬\\D╬r: Querschnittsausnutzung aus Druck- bzw. Knicknachweis,  U╬\\S╬r: "
+                     "Querschnittsausnutzung aus Schubnachweis",
+                     e_zeile},
+                    "5.5 18.4 18.6",
+                    {"  Nr.    U╬\\D╬r    U╬\\S╬r    e     U╬\\E╬r  ", "   -     %     %     cm    %   "}});
     } else {
-      t.Begin({1, 1, 4}, {"Mauerwerkswandergebnisse"});
-      t.Empty_Line();
-      t.Text("Erläuterungen:  Ð,┴: Koordinaten des Bemessungspunktes auf der Wandscheibe (Ð=0,┴=0: oben links)");
-      t.Text("n╬\\┴┴╬r,n╬\\Ð┴╬r: Bemessungsnormalkräfte (n╬\\ÐÐ╬r = 0),  U╬\\D╬r: Querschnittsausnutzung "
-             "aus Druck- bzw. Knicknachweis");
-      t.Text("U╬\\S╬r: Querschnittsausnutzung aus Schubnachweis,  U: extremale Querschnittsausnutzung aus "
-             "Druck-/Knick- und ggf. Schubnachweis");
-      t.Text(e_zeile);
-      t.Layout(1, 1, 7, false);
-      t.Rules("5.5 18.4 18.6 46.5 52.5 60.4 60.6", false);
-      t.Heading_Line("  Nr.    Ð     ┴      n╬\\┴┴╬r     n╬\\Ð┴╬r    U╬\\D╬r    U╬\\S╬r    U              e     "
-                     "U╬\\E╬r  ");
-      t.Heading_Line("   -     m     m      kN/m    kN/m   %     %     %              cm    %   ");
+      t.Write_Head({"Mauerwerkswandergebnisse",
+                    {"Erläuterungen:  Ð,┴: Koordinaten des Bemessungspunktes auf der Wandscheibe (Ð=0,┴=0: oben links)",
+                     "n╬\\┴┴╬r,n╬\\Ð┴╬r: Bemessungsnormalkräfte (n╬\\ÐÐ╬r = 0),  U╬\\D╬r: Querschnittsausnutzung "
+                     "aus Druck- bzw. Knicknachweis",
+                     "U╬\\S╬r: Querschnittsausnutzung aus Schubnachweis,  U: extremale Querschnittsausnutzung aus "
+                     "Druck-/Knick- und ggf. Schubnachweis",
+                     e_zeile},
+                    "5.5 18.4 18.6 46.5 52.5 60.4 60.6",
+                    {"  Nr.    Ð     ┴      n╬\\┴┴╬r     n╬\\Ð┴╬r    U╬\\D╬r    U╬\\S╬r    U              e     "
+                     "U╬\\E╬r  ",
+                     "   -     m     m      kN/m    kN/m   %     %     %              cm    %   "}});
     }
     return;
   }
@@ -510,17 +504,16 @@ void Wand_Option3(FILE* f, int phase, int number, double length, double height, 
     t.End();
     for (int j = 0; j < 3; ++j) Detail_Hoehe(f, w, j);
   } else {
-    t.Begin({1, 1, 2}, {titel}, false);
-    t.Empty_Line();
-    t.Text("Ð,┴: Koordinaten des Bemessungspunktes auf der Wandscheibe (Ð=0,┴=0: oben links)");
-    t.Text("n╬\\┴┴╬r,n╬\\Ð┴╬r: Bemessungsnormalkräfte (n╬\\ÐÐ╬r = 0),  n╬\\d╬r,n╬\\s╬r,v╬\\s╬r: "
-           "Nachweisgrößen (Normalkraft,Querkraft),  U: Querschnittsausnutzung");
-    t.Layout(2, 1, 8, false);
-    t.Rules("12.4 12.6 42.5 49.4 49.6 87.4 87.6 93.5", false);
-    t.Heading_Line("                 Druck-/Knicknachweis                            Schubnachweis           End.");
-    t.Heading_Line("   Ð     ┴      n╬\\┴┴╬r     n╬\\Ð┴╬r      n╬\\d╬r    U             n╬\\┴┴╬r     n╬\\Ð┴╬r      "
-                   "n╬\\s╬r      v╬\\s╬r    U     U  ");
-    t.Heading_Line("   m     m      kN/m    kN/m    kN/m   %             kN/m    kN/m    kN/m     %     %  ");
+    t.Write_Head({titel,
+                  {"Ð,┴: Koordinaten des Bemessungspunktes auf der Wandscheibe (Ð=0,┴=0: oben links)",
+                   "n╬\\┴┴╬r,n╬\\Ð┴╬r: Bemessungsnormalkräfte (n╬\\ÐÐ╬r = 0),  n╬\\d╬r,n╬\\s╬r,v╬\\s╬r: "
+                   "Nachweisgrößen (Normalkraft,Querkraft),  U: Querschnittsausnutzung"},
+                  "12.4 12.6 42.5 49.4 49.6 87.4 87.6 93.5",
+                  {"                 Druck-/Knicknachweis                            Schubnachweis           End.",
+                   "   Ð     ┴      n╬\\┴┴╬r     n╬\\Ð┴╬r      n╬\\d╬r    U             n╬\\┴┴╬r     n╬\\Ð┴╬r      "
+                   "n╬\\s╬r      v╬\\s╬r    U     U  ",
+                   "   m     m      kN/m    kN/m    kN/m   %             kN/m    kN/m    kN/m     %     %  "},
+                  false});
     for (int i = 0; i < 5; ++i) {
       for (int j = 0; j < 3; ++j) {
         const int bits = w.Flags[i][j];
