@@ -54,12 +54,23 @@ void Fill_Frei_Stuetze_Material_Page(int area, Frei_Daten& r) {
   Add_Text_to_Area(area, 130, y + 10, ea, kFont, Nearest_RGB_Color_(64, 132, 154), 0);
 }
 
+namespace {
+
+// The head of a check page: its title and the switch of the check; true
+// when the check is on (the limits follow).
+bool Nachweis_Kopf(int area, Frei_Daten& r, const char* title) {
+  const int c = Black();
+  Add_Text_to_Area(area, 10, 20, title, kBold, c, 0);
+  Add_Check_Box_to_Area(area, 20, 45, "Nachweis führen", kFont, c, &r.Nachweis, nullptr);
+  return r.Nachweis != 0;
+}
+
+}  // namespace
+
 void Fill_Frei_Wand_Nachweis_Page(int area, Frei_Daten& r) {
   Correct_Frei_Wand_Limits(r);
+  if (!Nachweis_Kopf(area, r, "Nachweis maximal aufnehmbarer Lasten")) return;
   const int c = Black();
-  Add_Text_to_Area(area, 10, 20, "Nachweis maximal aufnehmbarer Lasten", kBold, c, 0);
-  Add_Check_Box_to_Area(area, 20, 45, "Nachweis führen", kFont, c, &r.Nachweis, nullptr);
-  if (r.Nachweis == 0) return;
   Add_Picture_to_Area(area, "Free-Bop.bmp", 10, 70, 409, 289, kTransparent);
   double* fields[6] = {&r.H_max_d, &r.H_min_d, &r.qa_max_d, &r.qa_min_d, &r.qe_max_d, &r.qe_min_d};
   int y = 90;
@@ -71,10 +82,8 @@ void Fill_Frei_Wand_Nachweis_Page(int area, Frei_Daten& r) {
 
 void Fill_Frei_Stuetze_Nachweis_Page(int area, Frei_Daten& r) {
   Correct_Frei_Stuetze_Limits(r);
+  if (!Nachweis_Kopf(area, r, "Nachweis maximal aufnehmbarer Normalkräfte")) return;
   const int c = Black();
-  Add_Text_to_Area(area, 10, 20, "Nachweis maximal aufnehmbarer Normalkräfte", kBold, c, 0);
-  Add_Check_Box_to_Area(area, 20, 45, "Nachweis führen", kFont, c, &r.Nachweis, nullptr);
-  if (r.Nachweis == 0) return;
   struct Row {
     const char* text;
     const char* index;
