@@ -227,13 +227,24 @@ TEST_F(MasonryDocTest, PierTableMaximumAndFailedPier) {
 
 // Axis mode, option 3: the detail block of a height with its heading by the
 // status bits, the forces line, the eccentricity block and the maximum.
-TEST_F(MasonryDocTest, Option3AxisDetailBlocks) {
-  const Mauerwerk_Daten rec = Typed_Record();  // eccentricity check on
+namespace {
+
+// A wall whose head passed the compression (25 %) and the shear check (50 %)
+// under N -200 kN, M -41.667 kNm, V 40 kN (q_a 30, q_e 50 kN/m, H 40 kN).
+Mauerwerkswand_Result Wall_With_Head_Checks() {
   Mauerwerkswand_Result w;
   w.Flags_Achse[0] = 0x10 | 0x40;
   w.U_D_Achse[0] = 0.25, w.U_S_Achse[0] = 0.5, w.U_Achse[0] = 0.5;
   w.N_D[0] = -200.0, w.M_D[0] = -41.667, w.qa_D[0] = 30.0, w.qe_D[0] = 50.0, w.H_D[0] = 40.0;
   w.N_S[0] = -200.0, w.M_S[0] = -41.667, w.V_S[0] = 40.0, w.qa_S[0] = 30.0, w.qe_S[0] = 50.0, w.H_S[0] = 40.0;
+  return w;
+}
+
+}  // namespace
+
+TEST_F(MasonryDocTest, Option3AxisDetailBlocks) {
+  const Mauerwerk_Daten rec = Typed_Record();  // eccentricity check on
+  Mauerwerkswand_Result w = Wall_With_Head_Checks();
   w.Flags_Achse[1] = 0x100;  // mid-height failed, no heading bit
   w.U_D_Achse[1] = -1.0, w.U_S_Achse[1] = -1.0, w.U_Achse[1] = -1.0;
   w.N_D[1] = -200.0, w.M_D[1] = -96.667;
@@ -590,11 +601,7 @@ TEST_F(MasonryPagesTest, ApplyKeepsTheMaterialPageAndTakesTheAxisOption) {
 // 5 × 3 points), then the piers.
 TEST_F(MasonryDocTest, Option3TablesMatchGoldenFile) {
   const Mauerwerk_Daten rec = Typed_Record();  // eccentricity check on
-  Mauerwerkswand_Result w;
-  w.Flags_Achse[0] = 0x10 | 0x40;
-  w.U_D_Achse[0] = 0.25, w.U_S_Achse[0] = 0.5, w.U_Achse[0] = 0.5;
-  w.N_D[0] = -200.0, w.M_D[0] = -41.667, w.qa_D[0] = 30.0, w.qe_D[0] = 50.0, w.H_D[0] = 40.0;
-  w.N_S[0] = -200.0, w.M_S[0] = -41.667, w.V_S[0] = 40.0, w.qa_S[0] = 30.0, w.qe_S[0] = 50.0, w.H_S[0] = 40.0;
+  Mauerwerkswand_Result w = Wall_With_Head_Checks();
   w.Flags_Achse[1] = 0x1000;
   w.U_D_Achse[1] = 0.4, w.U_Achse[1] = 0.4, w.N_D[1] = -210.0, w.M_D[1] = -12.5;
   w.Flags_Achse[2] = 0x100 | 0x20000 | 0x40;

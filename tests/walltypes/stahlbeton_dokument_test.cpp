@@ -68,6 +68,19 @@ Stahlbetonwand_Result Wall_Result() {
   return r;
 }
 
+// A column: design N_d -500 kN with A_s 10 cm², crack check N_d -200 kN with
+// 10 cm², final 10 cm².
+Stahlbetonstuetze_Result Column_Result() {
+  Stahlbetonstuetze_Result c;
+  c.Zustand = 0;
+  c.Nd_bem = -500.0;
+  c.As_bem = 10.0;
+  c.Nd_riss = -200.0;
+  c.As_riss = 10.0;
+  c.As_end = 10.0;
+  return c;
+}
+
 class Stahlbeton_Dokument : public Model_Test {
  protected:
   void SetUp() override {
@@ -328,13 +341,7 @@ TEST_F(Stahlbeton_Dokument, AnchorBlockOnlyWithAnchorForce) {
 
 TEST_F(Stahlbeton_Dokument, ColumnRowsAndRemarks) {
   Stahlbeton_Daten rec = Stahlbeton_Record();
-  Stahlbetonstuetze_Result c;
-  c.Zustand = 0;
-  c.Nd_bem = -500.0;
-  c.As_bem = 10.0;
-  c.Nd_riss = -200.0;
-  c.As_riss = 10.0;
-  c.As_end = 10.0;
+  Stahlbetonstuetze_Result c = Column_Result();
   c.Status = kSb_Bit_Max_Bewehrung | kSb_Bit_Knicken;
   Stahlbetonstuetze_Result knick = c;
   knick.Status = kSb_Bit_Knicken;
@@ -440,13 +447,8 @@ TEST_F(Stahlbeton_Dokument, ResultTablesMatchGoldenFile) {
   r.nyy_asv_bem[0][2] = 112.5;
   Stahlbetonwand_Result fehler;
   fehler.Zustand = 1;
-  Stahlbetonstuetze_Result c;
-  c.Zustand = 0;
-  c.Nd_bem = -500.0;
-  c.As_bem = 10.0;
-  c.Nd_riss = -200.0;
+  Stahlbetonstuetze_Result c = Column_Result();
   c.As_riss = 8.0;
-  c.As_end = 10.0;
   c.Status = kSb_Bit_Max_Bewehrung;
   Stahlbetonstuetze_Result knick = c;
   knick.Status = kSb_Bit_Knicken;

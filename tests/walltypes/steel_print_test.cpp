@@ -35,6 +35,30 @@ class SteelPrintTest : public ::testing::Test {
   FILE* doc_ = nullptr;
 };
 
+// A bracing: posts 25 % (right post N -20/-36 kN), diagonals 50 % (diagonal 2
+// N 25.61 kN), beam 40 % at station 3 (M 12.5 kNm), maximum 50 %.
+Stahlverband_Result Bracing_Result() {
+  Stahlverband_Result r;
+  r.U_Stiel_links = r.U_Stiel_rechts = 0.25;
+  r.N_Stiel_rechts_max = -20;
+  r.N_Stiel_rechts_min = -36;
+  r.U_Diagonale_1 = r.U_Diagonale_2 = 0.5;
+  r.N_Diagonale_2_max = 25.61;
+  r.U_Riegel[3] = 0.4;
+  r.M_max[3] = 12.5;
+  r.U_max = 0.5;
+  return r;
+}
+
+// The EC3 block of the Eurocode tests: γM0 1.0, γM1 1.1; accidental 1.0 and 1.0.
+void Set_EC3_Gamma() {
+  NAD_EC3_Params& b = *Get_NAD_EC3_Params();
+  b.Teil1.GammaM[0] = 1.0;
+  b.Teil1.GammaM[1] = 1.1;
+  b.Teil1.GammaM_Acc[0] = 1.0;
+  b.Teil1.GammaM_Acc[1] = 1.0;
+}
+
 TEST_F(SteelPrintTest, TableCountsByLevel) {
   struct Fall {
     int level, bracings, columns;
@@ -57,16 +81,8 @@ TEST_F(SteelPrintTest, TableCountsByLevel) {
 TEST_F(SteelPrintTest, ResultRows) {
   Stahl_Daten rec;
   rec.Biegeknicken = 0;  // χ = 1
-  Stahlverband_Result r;
-  r.U_Stiel_links = r.U_Stiel_rechts = 0.25;
-  r.N_Stiel_rechts_max = -20;
-  r.N_Stiel_rechts_min = -36;
-  r.U_Diagonale_1 = r.U_Diagonale_2 = 0.5;
-  r.N_Diagonale_2_max = 25.61;
-  r.U_Riegel[3] = 0.4;
+  Stahlverband_Result r = Bracing_Result();
   r.U_Riegel[7] = 0.4;
-  r.M_max[3] = 12.5;
-  r.U_max = 0.5;
   Print_Stahlverband_Ergebnisse(doc_, 0, 2, 1, 7, 4.0, 2.8, &rec, 2, &r);
   EXPECT_EQ(Text(), "    7   rechts     -20.00     -36.00   1.0000 ╬H     25╬r        25.61  ╬H     50╬r\n");
   Print_Stahlverband_Ergebnisse(doc_, 0, 1, 1, 7, 4.0, 2.8, &rec, 2, &r);
@@ -121,11 +137,7 @@ TEST_F(SteelPrintTest, DescriptionRows) {
 // check) and γM1 when χ < 1 (IPE400 S235, L 3.2: χ 0.6854).
 TEST_F(SteelPrintTest, EurocodeOptionRowsBracketThePostsFactor) {
   Basics().Norm = 1;
-  NAD_EC3_Params& b = *Get_NAD_EC3_Params();
-  b.Teil1.GammaM[0] = 1.0;
-  b.Teil1.GammaM[1] = 1.1;
-  b.Teil1.GammaM_Acc[0] = 1.0;
-  b.Teil1.GammaM_Acc[1] = 1.0;
+  Set_EC3_Gamma();
   Stahl_Daten rec;
   rec.Stiel_Guete = 0;
   rec.Biegeknicken = 0;
@@ -155,25 +167,13 @@ TEST_F(SteelPrintTest, DrawingFitsItsHeight) {
 // all print levels, as one golden file: a bracing with results, a failed
 // bracing, a column with results and a failed column.
 TEST_F(SteelPrintTest, TablesMatchGoldenFile) {
-  NAD_EC3_Params& b = *Get_NAD_EC3_Params();
-  b.Teil1.GammaM[0] = 1.0;
-  b.Teil1.GammaM[1] = 1.1;
-  b.Teil1.GammaM_Acc[0] = 1.0;
-  b.Teil1.GammaM_Acc[1] = 1.0;
+  Set_EC3_Gamma();
   Stahl_Daten rec;
   rec.Stiel_Guete = 0;
   rec.Biegeknicken = 1;
   Stahl_Daten ohne = rec;
   ohne.Nachweise = 0;
-  Stahlverband_Result r;
-  r.U_Stiel_links = r.U_Stiel_rechts = 0.25;
-  r.N_Stiel_rechts_max = -20;
-  r.N_Stiel_rechts_min = -36;
-  r.U_Diagonale_1 = r.U_Diagonale_2 = 0.5;
-  r.N_Diagonale_2_max = 25.61;
-  r.U_Riegel[3] = 0.4;
-  r.M_max[3] = 12.5;
-  r.U_max = 0.5;
+  Stahlverband_Result r = Bracing_Result();
   Stahlverband_Result fehler = r;
   fehler.Zustand = kStahl_Fehler_Nachweis;
   Stahlstuetze_Result c;
