@@ -78,6 +78,17 @@ int Table::Begin(std::array<int, 3> counts, const std::vector<std::string>& titl
   return qdl::Begin_Table_Block(doc_, counts.data(), titles);
 }
 
+int Table::Begin(std::array<int, 3> counts, const std::vector<std::string>& titles, bool lead) {
+  if (lead) return Begin(counts, titles);
+  int rc = qdl::Write_Keyword(doc_, "#SHOWTABLE");
+  rc |= qdl::Write_Raw(doc_, Format_String("%d %d %d\n", counts[0], counts[1], counts[2]));
+  const std::size_t n = std::size_t(counts[0] + counts[1] + counts[2]);
+  for (std::size_t i = 0; i < n && i < titles.size(); ++i) rc |= Text(titles[i]);
+  return rc == 0 ? 0 : -1;
+}
+
+int Table::Text_Layout(bool lead) { return qdl::Write_Raw(doc_, lead ? " 0 0 -1 -1\n" : "0 0 -1 -1\n"); }
+
 int Table::Text(const std::string& line) { return qdl::Write_Text_Line(doc_, line); }
 
 int Table::Empty_Line() { return qdl::Write_Raw(doc_, "\n"); }
@@ -159,6 +170,20 @@ int Table::Row(std::initializer_list<Cell> values) {
 }
 
 int Table::Row_Line(const std::string& line) { return qdl::Write_Raw(doc_, line + "\n"); }
+
+int Table::Write_Head(const Head& head) {
+  int rules = 0;
+  for (std::size_t i = 0; i < head.positions.size(); ++i)
+    rules += head.positions[i] != ' ' && (i == 0 || head.positions[i - 1] == ' ');
+  const int lines = head.heading_lines > 0 ? head.heading_lines : static_cast<int>(head.heads.size()) - 1;
+  int rc = Begin({1, 1, static_cast<int>(head.notes.size())}, {head.title}, head.lead);
+  rc |= Empty_Line();
+  for (const std::string& n : head.notes) rc |= Text(n);
+  rc |= Layout(lines, 1, rules, false);
+  rc |= Rules(head.positions, false);
+  for (const std::string& h : head.heads) rc |= Heading_Line(h);
+  return rc == 0 ? 0 : -1;
+}
 
 int Table::End() { return qdl::Write_End_Of_Text(doc_); }
 

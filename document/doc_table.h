@@ -93,6 +93,19 @@ std::string Cells_Line(const std::vector<Column>& columns,
 std::string Heading_Cells_Line(const std::vector<Column>& columns,
                                const std::vector<std::string>& texts);
 
+// The head of a result table stated as data: the title, an empty line and
+// the notes, the layout line (heading lines, a unit line, the rules) and the
+// rule positions, both without the leading blank, and the heading lines as
+// they stand, the last of them the unit line.
+struct Head {
+  std::string title;
+  std::vector<std::string> notes;
+  std::string positions;           // the rules, as the table states them
+  std::vector<std::string> heads;  // heading lines, then the unit line
+  bool lead = true;                // the counts with their leading blank
+  int heading_lines = 0;           // as the layout states them; 0: the lines above the unit line
+};
+
 class Table {
  public:
   Table(FILE* doc, std::vector<Column> columns)
@@ -113,6 +126,9 @@ class Table {
 
   // "#SHOWTABLE", the three title counts and the title lines.
   int Begin(std::array<int, 3> counts, const std::vector<std::string>& titles);
+  // The same with lead false: the counts without their leading blank (both
+  // forms are read alike; some tables have always been written so).
+  int Begin(std::array<int, 3> counts, const std::vector<std::string>& titles, bool lead);
   // One more title or note line (" %s").
   int Text(const std::string& line);
   // An empty title or note line written bare ("\n"), as some tables have it
@@ -121,6 +137,9 @@ class Table {
   // Layout line: heading lines, 1 with a unit line, number of rules; with
   // lead false without the leading blank (both forms are read alike).
   int Layout(int heading_lines, int unit_line, int rules, bool lead = true);
+  // Layout line of a block of free text lines, without headings, units or
+  // rules (" 0 0 -1 -1"; with lead false without the leading blank).
+  int Text_Layout(bool lead = true);
   // The rule positions (characters from the left) as the table states them,
   // as a text line (" %s") or, with lead false, without the leading blank.
   int Rules(const std::string& positions, bool lead = true);
@@ -155,6 +174,8 @@ class Table {
   std::string Row_Text(std::initializer_list<Cell> values) const;
   // A row given as text (a row whose cells a caller builds itself).
   int Row_Line(const std::string& line);
+  // A head stated as data (see Head).
+  int Write_Head(const Head& head);
   // "#END_OF_TEXT".
   int End();
   // The layout line that ends a block of title lines only (" 0 0 0 0 0").

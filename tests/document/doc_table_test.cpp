@@ -177,5 +177,42 @@ TEST(DocTable, NullFileFails) {
   EXPECT_EQ(t.End(), -1);
 }
 
+
+// The bare forms: counts and layout without their leading blank, and the
+// layout of a block of free text lines (no rules count).
+TEST(DocTable, BareCountsAndTextLayout) {
+  FILE* f = std::tmpfile();
+  ASSERT_NE(f, nullptr);
+  Table t(f, {});
+  EXPECT_EQ(t.Begin({1, 1, 0}, {"Titel"}, false), 0);
+  EXPECT_EQ(t.Empty_Line(), 0);
+  EXPECT_EQ(t.Text_Layout(false), 0);
+  EXPECT_EQ(t.Row_Line("  Zeile"), 0);
+  EXPECT_EQ(t.End(), 0);
+  EXPECT_EQ(t.Begin({0, 0, 0}, {}, true), 0);
+  EXPECT_EQ(t.Text_Layout(), 0);
+  EXPECT_EQ(t.End(), 0);
+  EXPECT_EQ(Read_All(f),
+            "#SHOWTABLE\n1 1 0\n Titel\n\n0 0 -1 -1\n  Zeile\n#END_OF_TEXT\n"
+            "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n#END_OF_TEXT\n");
+  std::fclose(f);
+}
+
+
+// A head stated as data: counts from the notes, an empty line written bare,
+// the layout counting the rules of the positions and the lines above the
+// unit line (or the count the head states), then the heading lines.
+TEST(DocTable, HeadAsData) {
+  FILE* f = std::tmpfile();
+  ASSERT_NE(f, nullptr);
+  Table t(f, {});
+  EXPECT_EQ(t.Write_Head({"Titel", {"Note 1", "Note 2"}, "5.5 18.4 18.6", {"  Nr.    a", "   -     m"}}), 0);
+  EXPECT_EQ(t.Write_Head({"Zweite", {}, "12.4", {"  Gruppe", "  Nr.", "   -"}, false, 3}), 0);
+  EXPECT_EQ(Read_All(f),
+            "#SHOWTABLE\n 1 1 2\n Titel\n\n Note 1\n Note 2\n1 1 -1 -1 3\n5.5 18.4 18.6\n   Nr.    a\n    -     m\n"
+            "#SHOWTABLE\n1 1 0\n Zweite\n\n3 1 -1 -1 1\n12.4\n   Gruppe\n   Nr.\n    -\n");
+  std::fclose(f);
+}
+
 }  // namespace
 }  // namespace kuvo::doc

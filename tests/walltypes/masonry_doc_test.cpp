@@ -2,6 +2,8 @@
 // piers.
 #include <gtest/gtest.h>
 
+#include "tests/distribution/chapter_golden.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -225,13 +227,24 @@ TEST_F(MasonryDocTest, PierTableMaximumAndFailedPier) {
 
 // Axis mode, option 3: the detail block of a height with its heading by the
 // status bits, the forces line, the eccentricity block and the maximum.
-TEST_F(MasonryDocTest, Option3AxisDetailBlocks) {
-  const Mauerwerk_Daten rec = Typed_Record();  // eccentricity check on
+namespace {
+
+// A wall whose head passed the compression (25 %) and the shear check (50 %)
+// under N -200 kN, M -41.667 kNm, V 40 kN (q_a 30, q_e 50 kN/m, H 40 kN).
+Mauerwerkswand_Result Wall_With_Head_Checks() {
   Mauerwerkswand_Result w;
   w.Flags_Achse[0] = 0x10 | 0x40;
   w.U_D_Achse[0] = 0.25, w.U_S_Achse[0] = 0.5, w.U_Achse[0] = 0.5;
   w.N_D[0] = -200.0, w.M_D[0] = -41.667, w.qa_D[0] = 30.0, w.qe_D[0] = 50.0, w.H_D[0] = 40.0;
   w.N_S[0] = -200.0, w.M_S[0] = -41.667, w.V_S[0] = 40.0, w.qa_S[0] = 30.0, w.qe_S[0] = 50.0, w.H_S[0] = 40.0;
+  return w;
+}
+
+}  // namespace
+
+TEST_F(MasonryDocTest, Option3AxisDetailBlocks) {
+  const Mauerwerk_Daten rec = Typed_Record();  // eccentricity check on
+  Mauerwerkswand_Result w = Wall_With_Head_Checks();
   w.Flags_Achse[1] = 0x100;  // mid-height failed, no heading bit
   w.U_D_Achse[1] = -1.0, w.U_S_Achse[1] = -1.0, w.U_Achse[1] = -1.0;
   w.N_D[1] = -200.0, w.M_D[1] = -96.667;
@@ -581,4 +594,44 @@ TEST_F(MasonryPagesTest, ApplyKeepsTheMaterialPageAndTakesTheAxisOption) {
   EXPECT_EQ(after.Freie_Parameter, 1);
   EXPECT_EQ(after.fk, 7.5);
   EXPECT_EQ(Get_Mauerwerk_Wandmittelachse(), 0);
+}
+
+// The detailed result tables (print option 3) as one golden file: a wall
+// with results and a failed wall in both modes (axis, elastic with its
+// 5 × 3 points), then the piers.
+TEST_F(MasonryDocTest, Option3TablesMatchGoldenFile) {
+  const Mauerwerk_Daten rec = Typed_Record();  // eccentricity check on
+  Mauerwerkswand_Result w = Wall_With_Head_Checks();
+  w.Flags_Achse[1] = 0x1000;
+  w.U_D_Achse[1] = 0.4, w.U_Achse[1] = 0.4, w.N_D[1] = -210.0, w.M_D[1] = -12.5;
+  w.Flags_Achse[2] = 0x100 | 0x20000 | 0x40;
+  w.U_D_Achse[2] = -1.0, w.U_S_Achse[2] = -1.0, w.U_Achse[2] = -1.0;
+  w.N_D[2] = -220.0, w.M_D[2] = -96.667, w.N_S[2] = -220.0, w.M_S[2] = -96.667, w.V_S[2] = 12.0;
+  w.U_E = 0.1, w.e_E = 0.052, w.N_E = -200.0, w.M_Exz = -151.667;
+  w.UD_i = 2, w.UD_j = 0, w.US_i = 0, w.US_j = 2, w.Umax_i = 2, w.Umax_j = 0;
+  w.ny_D[2][0] = -40.0, w.nxy_D[2][0] = -12.0, w.nd_D[2][0] = -38.5, w.U_D[2][0] = 0.4, w.U[2][0] = 0.4;
+  w.Flags[2][0] = 0x10;
+  w.ny_S[0][2] = -3.6, w.nd_S[0][2] = -3.1, w.vs_S[0][2] = 2.2, w.U_S[0][2] = 0.3, w.U[0][2] = 0.3;
+  w.Flags[0][2] = 0x40 | 0x1000;
+  w.Umax = 0.5;
+  Mauerwerkswand_Result failed;
+  failed.Zustand = 1, failed.Umax = -1.0;
+  Mauerwerkspfeiler_Result a, b;
+  a.N = -120.0, a.U = 0.6, a.Flags = 0x10;
+  b.N = -80.0, b.U = 0.3, b.Flags = 0x1000;
+  std::string text;
+  for (int achse : {1, 0}) {
+    Set_Mauerwerk_Wandmittelachse(achse);
+    Capture c;
+    for (int phase = 0; phase <= 2; ++phase) {
+      Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, phase, 5, 5.0, 2.75, &rec, 3, phase == 1 ? &w : nullptr);
+      if (phase == 1) Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 6, 5.0, 2.75, &rec, 3, &failed);
+    }
+    Print_Mauerwerk_Ergebnisse(c.file(), 1, 1, 0, 0, 0.0, 2.75, &rec, 3, nullptr);
+    Print_Mauerwerk_Ergebnisse(c.file(), 1, 1, 1, 8, 0.0, 2.75, &rec, 3, &a);
+    Print_Mauerwerk_Ergebnisse(c.file(), 1, 1, 1, 9, 0.0, 2.75, &rec, 3, &b);
+    Print_Mauerwerk_Ergebnisse(c.file(), 1, 1, 2, 0, 0.0, 2.75, &rec, 3, nullptr);
+    text += c.text();
+  }
+  kuvo_test::Expect_Golden(text, "walltypes/masonry_option3.qdl");
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/model_fixture.h"
+#include "tests/distribution/chapter_golden.h"
 #include "tests/capture.h"
 #include "tests/walltypes/stahlbeton_test_satz.h"
 #include "model/project.h"
@@ -65,6 +66,19 @@ Stahlbetonwand_Result Wall_Result() {
   r.Pos_asv_end_max = {0, 2};
   r.Pos_sig1d_max = {2, 1};
   return r;
+}
+
+// A column: design N_d -500 kN with A_s 10 cm², crack check N_d -200 kN with
+// 10 cm², final 10 cm².
+Stahlbetonstuetze_Result Column_Result() {
+  Stahlbetonstuetze_Result c;
+  c.Zustand = 0;
+  c.Nd_bem = -500.0;
+  c.As_bem = 10.0;
+  c.Nd_riss = -200.0;
+  c.As_riss = 10.0;
+  c.As_end = 10.0;
+  return c;
 }
 
 class Stahlbeton_Dokument : public Model_Test {
@@ -327,13 +341,7 @@ TEST_F(Stahlbeton_Dokument, AnchorBlockOnlyWithAnchorForce) {
 
 TEST_F(Stahlbeton_Dokument, ColumnRowsAndRemarks) {
   Stahlbeton_Daten rec = Stahlbeton_Record();
-  Stahlbetonstuetze_Result c;
-  c.Zustand = 0;
-  c.Nd_bem = -500.0;
-  c.As_bem = 10.0;
-  c.Nd_riss = -200.0;
-  c.As_riss = 10.0;
-  c.As_end = 10.0;
+  Stahlbetonstuetze_Result c = Column_Result();
   c.Status = kSb_Bit_Max_Bewehrung | kSb_Bit_Knicken;
   Stahlbetonstuetze_Result knick = c;
   knick.Status = kSb_Bit_Knicken;
@@ -406,4 +414,53 @@ TEST_F(Stahlbeton_Dokument, DetailedWallTables) {
   EXPECT_TRUE(Contains(t, "   0.00  3.00   112.5    --- \n" + std::string(30, ' ') +
                               "    84.4    --- \n   1.00  3.00    ---     --- \n"));
   EXPECT_TRUE(Contains(t, "  links:  Z = 112.50 kN  ê  A╬\\s,z╬r = 2.6 cm²,  Zugkeillänge l╬\\z╬r = 2.00 m\n"));
+}
+
+// Every result table of walls and columns at the three print levels, both
+// codes, as one golden file: a wall with design, crack and final values and
+// an anchor on each side (the right one failed), a failed wall, and columns
+// with and without the remarks.
+TEST_F(Stahlbeton_Dokument, ResultTablesMatchGoldenFile) {
+  Stahlbeton_Daten rec = Stahlbeton_Record();
+  rec.Ankerkraft_berechnen = 1;
+  Stahlbetonwand_Result r = Wall_Result();
+  r.Punkt_Status[2][1] = kSb_Bit_Hauptdruck;
+  r.Punkt_Status[0][2] = kSb_Bit_Hauptdruck;
+  r.ash_bem[2][1] = 2.5;
+  r.asv_bem[0][2] = 9.0;
+  r.ash_bem_max = 2.5;
+  r.asv_bem_max = 9.0;
+  r.Pos_ash_bem_max = {2, 1};
+  r.Pos_asv_bem_max = {0, 2};
+  r.nyy_ash_bem[2][1] = -120.0;
+  r.nxy_ash_bem[2][1] = 35.5;
+  r.nyy_sig[2][1] = -140.0;
+  r.ash_riss[1][2] = r.ash_riss_max = 1.25;
+  r.asv_riss[1][2] = r.asv_riss_max = 2.5;
+  r.Pos_ash_riss_max = r.Pos_asv_riss_max = {1, 2};
+  r.Z_links = 112.5;
+  r.lz_links = 2.0;
+  r.Asz_links = 2.5875;
+  r.Z_rechts = -1.0;
+  r.Z_Anteile_links[0] = 84.375;
+  r.Z_Anteile_links[1] = 28.125;
+  r.nyy_asv_bem[0][2] = 112.5;
+  Stahlbetonwand_Result fehler;
+  fehler.Zustand = 1;
+  Stahlbetonstuetze_Result c = Column_Result();
+  c.As_riss = 8.0;
+  c.Status = kSb_Bit_Max_Bewehrung;
+  Stahlbetonstuetze_Result knick = c;
+  knick.Status = kSb_Bit_Knicken;
+  std::string text;
+  for (int norm : {0, 1}) {
+    Basics().Norm = norm;
+    for (int option = 1; option <= 3; ++option) {
+      for (int table = 1; table <= 3; ++table) {
+        text += Tabelle(0, table, option, {{3, &rec, &r}, {4, &rec, &fehler}});
+        text += Tabelle(1, table, option, {{5, &rec, &c}, {6, &rec, &knick}});
+      }
+    }
+  }
+  kuvo_test::Expect_Golden(text, "walltypes/stahlbeton_results.qdl");
 }

@@ -7,6 +7,7 @@
 #include "codes/nad.h"
 #include "model/project.h"
 #include "steel_text.h"
+#include "tests/distribution/chapter_golden.h"
 #include "walltypes/steel/stahl.h"
 #include "walltypes/steel/stahl_druck.h"
 #include "walltypes/steel/stahl_result.h"
@@ -34,6 +35,30 @@ class SteelPrintTest : public ::testing::Test {
   FILE* doc_ = nullptr;
 };
 
+// A bracing: posts 25 % (right post N -20/-36 kN), diagonals 50 % (diagonal 2
+// N 25.61 kN), beam 40 % at station 3 (M 12.5 kNm), maximum 50 %.
+Stahlverband_Result Bracing_Result() {
+  Stahlverband_Result r;
+  r.U_Stiel_links = r.U_Stiel_rechts = 0.25;
+  r.N_Stiel_rechts_max = -20;
+  r.N_Stiel_rechts_min = -36;
+  r.U_Diagonale_1 = r.U_Diagonale_2 = 0.5;
+  r.N_Diagonale_2_max = 25.61;
+  r.U_Riegel[3] = 0.4;
+  r.M_max[3] = 12.5;
+  r.U_max = 0.5;
+  return r;
+}
+
+// The EC3 block of the Eurocode tests: γM0 1.0, γM1 1.1; accidental 1.0 and 1.0.
+void Set_EC3_Gamma() {
+  NAD_EC3_Params& b = *Get_NAD_EC3_Params();
+  b.Teil1.GammaM[0] = 1.0;
+  b.Teil1.GammaM[1] = 1.1;
+  b.Teil1.GammaM_Acc[0] = 1.0;
+  b.Teil1.GammaM_Acc[1] = 1.0;
+}
+
 TEST_F(SteelPrintTest, TableCountsByLevel) {
   struct Fall {
     int level, bracings, columns;
@@ -56,16 +81,8 @@ TEST_F(SteelPrintTest, TableCountsByLevel) {
 TEST_F(SteelPrintTest, ResultRows) {
   Stahl_Daten rec;
   rec.Biegeknicken = 0;  // χ = 1
-  Stahlverband_Result r;
-  r.U_Stiel_links = r.U_Stiel_rechts = 0.25;
-  r.N_Stiel_rechts_max = -20;
-  r.N_Stiel_rechts_min = -36;
-  r.U_Diagonale_1 = r.U_Diagonale_2 = 0.5;
-  r.N_Diagonale_2_max = 25.61;
-  r.U_Riegel[3] = 0.4;
+  Stahlverband_Result r = Bracing_Result();
   r.U_Riegel[7] = 0.4;
-  r.M_max[3] = 12.5;
-  r.U_max = 0.5;
   Print_Stahlverband_Ergebnisse(doc_, 0, 2, 1, 7, 4.0, 2.8, &rec, 2, &r);
   EXPECT_EQ(Text(), "    7   rechts     -20.00     -36.00   1.0000 ╬H     25╬r        25.61  ╬H     50╬r\n");
   Print_Stahlverband_Ergebnisse(doc_, 0, 1, 1, 7, 4.0, 2.8, &rec, 2, &r);
@@ -120,11 +137,7 @@ TEST_F(SteelPrintTest, DescriptionRows) {
 // check) and γM1 when χ < 1 (IPE400 S235, L 3.2: χ 0.6854).
 TEST_F(SteelPrintTest, EurocodeOptionRowsBracketThePostsFactor) {
   Basics().Norm = 1;
-  NAD_EC3_Params& b = *Get_NAD_EC3_Params();
-  b.Teil1.GammaM[0] = 1.0;
-  b.Teil1.GammaM[1] = 1.1;
-  b.Teil1.GammaM_Acc[0] = 1.0;
-  b.Teil1.GammaM_Acc[1] = 1.0;
+  Set_EC3_Gamma();
   Stahl_Daten rec;
   rec.Stiel_Guete = 0;
   rec.Biegeknicken = 0;
@@ -147,6 +160,54 @@ TEST_F(SteelPrintTest, DrawingFitsItsHeight) {
   EXPECT_EQ(s.rfind("#SHOWGRAFIC\n0 1 0\n ╬H╬_Stahlverband 5╬r\n0 0 0\n-1\n0 17.500000 10.204408 0\n", 0), 0u);
   EXPECT_NE(s.find("« max U = 0% »"), std::string::npos);
   EXPECT_EQ(s.substr(s.size() - 5), " -1\n\n");
+}
+
+
+// Every description and result table of bracings and columns, both codes and
+// all print levels, as one golden file: a bracing with results, a failed
+// bracing, a column with results and a failed column.
+TEST_F(SteelPrintTest, TablesMatchGoldenFile) {
+  Set_EC3_Gamma();
+  Stahl_Daten rec;
+  rec.Stiel_Guete = 0;
+  rec.Biegeknicken = 1;
+  Stahl_Daten ohne = rec;
+  ohne.Nachweise = 0;
+  Stahlverband_Result r = Bracing_Result();
+  Stahlverband_Result fehler = r;
+  fehler.Zustand = kStahl_Fehler_Nachweis;
+  Stahlstuetze_Result c;
+  c.N_max = -100;
+  c.N_min = -250;
+  c.U_max = 0.634;
+  Stahlstuetze_Result c_fehler = c;
+  c_fehler.Zustand = kStahl_Fehler_Nachweis;
+  std::string text;
+  for (int norm : {0, 1}) {
+    Basics().Norm = norm;
+    for (int kind : {0, 1}) {
+      for (int table = 1; table <= 3; ++table) {
+        Print_Stahlverband_Beschreibung(doc_, kind, table, 0, 0, 0.0, 0.0, nullptr);
+        Print_Stahlverband_Beschreibung(doc_, kind, table, 1, 4, 4.0, 2.8, &rec);
+        Print_Stahlverband_Beschreibung(doc_, kind, table, 1, 5, 4.0, 2.8, &ohne);
+        Print_Stahlverband_Beschreibung(doc_, kind, table, 2, 0, 0.0, 0.0, nullptr);
+        text += Text();
+      }
+      for (int level = 1; level <= 3; ++level) {
+        for (int table = 1; table <= 3; ++table) {
+          const Objekt_Result* gut = kind == 0 ? static_cast<const Objekt_Result*>(&r) : &c;
+          const Objekt_Result* schlecht = kind == 0 ? static_cast<const Objekt_Result*>(&fehler) : &c_fehler;
+          Print_Stahlverband_Ergebnisse(doc_, kind, table, 0, 0, 0.0, 0.0, nullptr, level, nullptr);
+          Print_Stahlverband_Ergebnisse(doc_, kind, table, 1, 7, 4.0, 2.8, &rec, level, gut);
+          Print_Stahlverband_Ergebnisse(doc_, kind, table, 1, 8, 4.0, 2.8, &rec, level, schlecht);
+          Print_Stahlverband_Ergebnisse(doc_, kind, table, 2, 0, 0.0, 0.0, nullptr, level, nullptr);
+          text += Text();
+        }
+      }
+    }
+  }
+  Basics().Norm = 0;
+  kuvo_test::Expect_Golden(text, "walltypes/steel_tables.qdl");
 }
 
 }  // namespace

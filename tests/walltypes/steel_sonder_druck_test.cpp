@@ -8,6 +8,7 @@
 
 #include "steel_sonder_fixture.h"
 #include "steel_text.h"
+#include "tests/distribution/chapter_golden.h"
 
 namespace kuvo {
 namespace {
@@ -23,6 +24,14 @@ std::string Druck(void (*print)(FILE*, const Sonderquerschnitt_Import*), const S
   std::fclose(f);
   return s;
 }
+
+// The outline ("NEWLINES") of the T: its three plates.
+const char* const kT_Umriss =
+    "NEWLINES\n"
+    " 1 1 3 0 0 1.0 1.0 0.0 0 0.0 0.0 0.0 0.0 0 0.0 0.0\n"
+    " 2 3 2 0 0 1.0 1.0 0.0 0 0.0 0.0 0.0 0.0 0 0.0 0.0\n"
+    " 3 3 4 0 0 1.5 1.5 0.0 0 0.0 0.0 0.0 0.0 0 0.0 0.0\n"
+    " -1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n";
 
 bool Enthaelt(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
 
@@ -83,14 +92,8 @@ TEST_F(Sonderdruck, ThinWalledDrawnFromNodesAndLines) {
 // With "NEWLINES" the outline object draws the section; no tables of
 // points and lines follow, the table gives h and b of the outline.
 TEST_F(Sonderdruck, ThinWalledDrawnByTheOutline) {
-  const std::string newlines =
-      "NEWLINES\n"
-      " 1 1 3 0 0 1.0 1.0 0.0 0 0.0 0.0 0.0 0.0 0 0.0 0.0\n"
-      " 2 3 2 0 0 1.0 1.0 0.0 0 0.0 0.0 0.0 0.0 0 0.0 0.0\n"
-      " 3 3 4 0 0 1.5 1.5 0.0 0 0.0 0.0 0.0 0.0 0 0.0 0.0\n"
-      " -1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n";
   const std::string s =
-      Druck(&Print_Sonderquerschnitt_Duennwandig, Neu(1, kT_Name, test::T_Antwort(".ALF 0.5\n", newlines.c_str())));
+      Druck(&Print_Sonderquerschnitt_Duennwandig, Neu(1, kT_Name, test::T_Antwort(".ALF 0.5\n", kT_Umriss)));
   EXPECT_EQ(s.rfind("#SETFLAGS\n 4231\n\n#SETYPOS\n768 1\n#SHOWGRAFIC\n1 0 1\n", 0), 0u);
   EXPECT_FALSE(Enthaelt(s, "Punktkoordinaten"));
   EXPECT_TRUE(Enthaelt(s, " Querschnittshöhe           h   = "));
@@ -113,6 +116,17 @@ TEST_F(Sonderdruck, MarkedSectionsOnce) {
   const std::string s = test::Read_Whole(f);
   std::fclose(f);
   EXPECT_EQ(s, Druck(&Print_Sonderquerschnitt_Dickwandig, r));
+}
+
+
+// The three kinds of the document as one golden file: thick-walled, thin-
+// walled drawn from its nodes and lines, thin-walled drawn by its outline.
+TEST_F(Sonderdruck, SectionsMatchGoldenFile) {
+  const std::string text =
+      Druck(&Print_Sonderquerschnitt_Dickwandig, Neu(2, kRechteck_Name, test::Rechteck_Antwort())) +
+      Druck(&Print_Sonderquerschnitt_Duennwandig, Neu(1, kT_Name, test::T_Antwort())) +
+      Druck(&Print_Sonderquerschnitt_Duennwandig, Neu(3, kT_Name, test::T_Antwort(".ALF 0.5\n", kT_Umriss)));
+  kuvo_test::Expect_Golden(text, "walltypes/steel_sections.qdl");
 }
 
 }  // namespace

@@ -7,12 +7,14 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
-#include "common/qdl_block.h"
+#include "common/ttool.h"
 #include "concrete/checks/btn015.h"
 #include "concrete/materials/fwbemop_tabelle.h"
 #include "concrete/materials/stbemop_tabellen.h"
 #include "concrete/materials/stbmat.h"
+#include "document/doc_table.h"
 #include "model/history.h"
 #include "walltypes/concrete/stahlbeton.h"
 #include "walltypes/concrete/stahlbeton_result.h"
@@ -108,13 +110,20 @@ void Beschreibung_Stuetze(FILE* f, int table, int part, int number, double h, St
 
 // Explanation lines shared by the wall tables.
 const char* const kErl_Koordinaten =
-    " Erläuterungen:  Ð,┴: Koordinaten des Bemessungspunktes auf der Wandscheibe (Ð=0,┴=0: oben links)\n";
+    "Erläuterungen:  Ð,┴: Koordinaten des Bemessungspunktes auf der Wandscheibe (Ð=0,┴=0: oben links)";
 const char* const kErl_Kraefte =
-    " n╬\\┴┴╬r,n╬\\Ð┴╬r: Bemessungsnormalkräfte (n╬\\ÐÐ╬r = 0),  a╬\\sh╬r,a╬\\sv╬r: Bewehrung horizontal,vertikal "
-    "(je Seite)\n";
+    "n╬\\┴┴╬r,n╬\\Ð┴╬r: Bemessungsnormalkräfte (n╬\\ÐÐ╬r = 0),  a╬\\sh╬r,a╬\\sv╬r: Bewehrung horizontal,vertikal "
+    "(je Seite)";
 const char* const kErl_Hauptdruck =
-    " ╠╬\\1d╬r: Hauptdruckspannung im Zustand 1,  U╬\\╠╬r = ╠╬\\1d╬r/╠╬\\Rd╬r: Querschnittsausnutzung infolge "
-    "Hauptdruckspannungen\n";
+    "╠╬\\1d╬r: Hauptdruckspannung im Zustand 1,  U╬\\╠╬r = ╠╬\\1d╬r/╠╬\\Rd╬r: Querschnittsausnutzung infolge "
+    "Hauptdruckspannungen";
+const char* const kErl_Endergebnis =
+    "Die endgültige Bewehrung enthält Bewehrungsanteile aus Bemessung, Rissnachweis und Grundbewehrung.";
+
+void Kopf_Schreiben(FILE* f, const doc::Head& k) { doc::Table(f, {}).Write_Head(k); }
+
+// The number cell that opens the first line of an element.
+std::string Nummer(int number) { return Format_String(" %4d  ", number); }
 
 // Running values of one table, reset by its header call.
 struct Laufend {
@@ -182,30 +191,25 @@ void Wand_Merken(const Stahlbetonwand_Result& r, const Stahlbeton_Daten* rec, in
   if (rec != nullptr && r.Zustand == 0) Grenze_Vergleichen(l, Wand_As_Summe(ash, asv), Wand_As_max(*rec), nummer);
 }
 
-void Kopf_Wand_1(FILE* f) {
-  qdl::Write_Raw(f, "#SHOWTABLE\n 1 1 3\n Stahlbetonwandergebnisse\n\n");
-  qdl::Write_Raw(f, " Erläuterungen:  a╬\\sh╬r,a╬\\sv╬r: Bewehrung horizontal,vertikal (je Seite)\n");
-  qdl::Write_Raw(f, kErl_Hauptdruck);
-  qdl::Write_Raw(f, " Z: maximale Ankerzugkraft in der Bodenfuge (GZT),  l╬\\z╬r: Zugkeillänge,  A╬\\s,z╬r: erf. "
-                    "Bewehrung zur Verankerung (╬_A╬rnfang,╬_E╬rnde)\n");
-  qdl::Write_Raw(f, "1 1 -1 -1 4\n5.5 19.0 32.4 32.6\n");
-  qdl::Write_Raw(f, "   Nr.   a╬\\sh╬r   a╬\\sv╬r     ╠╬\\1d╬r    U╬\\╠╬r       Z╬\\A╬r   l╬\\zA╬r   A╬\\s,zA╬r    "
-                    "Z╬\\E╬r   l╬\\zE╬r   A╬\\s,zE╬r\n");
-  qdl::Write_Raw(f, "    -   cm²/m cm²/m   N/mm²   %        kN    m    cm²      kN    m    cm² \n");
-}
+const doc::Head kKopf_Wand_1 = {
+    "Stahlbetonwandergebnisse",
+    {"Erläuterungen:  a╬\\sh╬r,a╬\\sv╬r: Bewehrung horizontal,vertikal (je Seite)", kErl_Hauptdruck,
+     "Z: maximale Ankerzugkraft in der Bodenfuge (GZT),  l╬\\z╬r: Zugkeillänge,  A╬\\s,z╬r: erf. "
+     "Bewehrung zur Verankerung (╬_A╬rnfang,╬_E╬rnde)"},
+    "5.5 19.0 32.4 32.6",
+    {"  Nr.   a╬\\sh╬r   a╬\\sv╬r     ╠╬\\1d╬r    U╬\\╠╬r       Z╬\\A╬r   l╬\\zA╬r   A╬\\s,zA╬r    "
+     "Z╬\\E╬r   l╬\\zE╬r   A╬\\s,zE╬r",
+     "   -   cm²/m cm²/m   N/mm²   %        kN    m    cm²      kN    m    cm² "}};
 
-void Kopf_Wand_2(FILE* f) {
-  qdl::Write_Raw(f, "#SHOWTABLE\n 1 1 4\n Stahlbetonwandergebnisse (Bemessung)\n\n");
-  qdl::Write_Raw(f, kErl_Koordinaten);
-  qdl::Write_Raw(f, kErl_Kraefte);
-  qdl::Write_Raw(f, kErl_Hauptdruck);
-  qdl::Write_Raw(f, " Z: maximale Ankerzugkraft in der Bodenfuge (GZT),  l╬\\z╬r: Zugkeillänge,  A╬\\s,z╬r: erf. "
-                    "Bewehrung zur Verankerung\n");
-  qdl::Write_Raw(f, "1 1 -1 -1 8\n5.5 18.4 18.6 46.5 60.5 69.9 70.1 91.0\n");
-  qdl::Write_Raw(f, "   Nr.    Ð     ┴      n╬\\┴┴╬r     n╬\\Ð┴╬r   a╬\\sh╬r   a╬\\sv╬r     ╠╬\\1d╬r    U╬\\╠╬r    "
-                    "            Z     l╬\\z╬r   A╬\\s,z╬r\n");
-  qdl::Write_Raw(f, "    -     m     m      kN/m    kN/m cm²/m cm²/m   N/mm²   %                 kN    m    cm² \n");
-}
+const doc::Head kKopf_Wand_2 = {
+    "Stahlbetonwandergebnisse (Bemessung)",
+    {kErl_Koordinaten, kErl_Kraefte, kErl_Hauptdruck,
+     "Z: maximale Ankerzugkraft in der Bodenfuge (GZT),  l╬\\z╬r: Zugkeillänge,  A╬\\s,z╬r: erf. "
+     "Bewehrung zur Verankerung"},
+    "5.5 18.4 18.6 46.5 60.5 69.9 70.1 91.0",
+    {"  Nr.    Ð     ┴      n╬\\┴┴╬r     n╬\\Ð┴╬r   a╬\\sh╬r   a╬\\sv╬r     ╠╬\\1d╬r    U╬\\╠╬r    "
+     "            Z     l╬\\z╬r   A╬\\s,z╬r",
+     "   -     m     m      kN/m    kN/m cm²/m cm²/m   N/mm²   %                 kN    m    cm² "}};
 
 std::string Anker_Zellen(double Z, double lz, double Asz) {
   char buf[64];
@@ -229,30 +233,27 @@ std::string Zeile_Option2(const Stahlbetonwand_Result& r, Sb_Position p, const S
          Sb_Zelle_Ausnutzung(r.U_sig[i][j], leer);
 }
 
-void Zeilen_Wand_2(FILE* f, int number, double L, double h, const Stahlbetonwand_Result& r) {
-  qdl::Write_Data(f, " %4d  ", number);
-  qdl::Write_Raw(f, Zeile_Option2(r, r.Pos_ash_bem_max, r.nyy_ash_bem, r.nxy_ash_bem, L, h) + "  max a╬\\sh╬r " +
-                        Anker_Zellen(r.Z_links, r.lz_links, r.Asz_links) + "  links \n");
-  qdl::Write_Raw(f, "       " + Zeile_Option2(r, r.Pos_asv_bem_max, r.nyy_asv_bem, r.nxy_asv_bem, L, h) +
-                        "  max a╬\\sv╬r " + Anker_Zellen(r.Z_rechts, r.lz_rechts, r.Asz_rechts) + "  rechts\n");
-  qdl::Write_Raw(f, " ╬{╬L 0 -1 -1 1 1}      " + Zeile_Option2(r, r.Pos_sig1d_max, r.nyy_sig, r.nxy_sig, L, h) +
-                        "  max ╠╬\\1d╬r\n");
+void Zeilen_Wand_2(doc::Table& t, int number, double L, double h, const Stahlbetonwand_Result& r) {
+  t.Row_Line(Nummer(number) + Zeile_Option2(r, r.Pos_ash_bem_max, r.nyy_ash_bem, r.nxy_ash_bem, L, h) +
+             "  max a╬\\sh╬r " + Anker_Zellen(r.Z_links, r.lz_links, r.Asz_links) + "  links ");
+  t.Row_Line("       " + Zeile_Option2(r, r.Pos_asv_bem_max, r.nyy_asv_bem, r.nxy_asv_bem, L, h) + "  max a╬\\sv╬r " +
+             Anker_Zellen(r.Z_rechts, r.lz_rechts, r.Asz_rechts) + "  rechts");
+  t.Row_Line(" ╬{╬L 0 -1 -1 1 1}      " + Zeile_Option2(r, r.Pos_sig1d_max, r.nyy_sig, r.nxy_sig, L, h) +
+             "  max ╠╬\\1d╬r");
 }
 
 // Option 2, table 2: the crack check. Its reinforcement (without the basic
 // reinforcement) enters the final reinforcement that the overview of the
 // results shows, so it is printed with the point and the forces that set it.
-void Kopf_Wand_2_Riss(FILE* f) {
-  qdl::Write_Raw(f, "#SHOWTABLE\n 1 1 3\n Stahlbetonwandergebnisse (Rissnachweis)\n\n");
-  qdl::Write_Raw(f, kErl_Koordinaten);
-  qdl::Write_Raw(f, " n╬\\┴┴╬r,n╬\\Ð┴╬r: Normalkräfte des Rissnachweises (n╬\\ÐÐ╬r = 0),  a╬\\sh╬r,a╬\\sv╬r: Bewehrung "
-                    "horizontal,vertikal (je Seite)\n");
-  qdl::Write_Raw(f, " Bewehrung ohne Grundbewehrung; neben dem Größtwert einer Richtung steht der Wert der anderen im selben "
-                    "Punkt\n");
-  qdl::Write_Raw(f, "1 1 -1 -1 4\n5.5 18.4 18.6 46.5\n");
-  qdl::Write_Raw(f, "   Nr.    Ð     ┴      n╬\\┴┴╬r     n╬\\Ð┴╬r   a╬\\sh╬r   a╬\\sv╬r\n");
-  qdl::Write_Raw(f, "    -     m     m      kN/m    kN/m cm²/m cm²/m\n");
-}
+const doc::Head kKopf_Wand_2_Riss = {
+    "Stahlbetonwandergebnisse (Rissnachweis)",
+    {kErl_Koordinaten,
+     "n╬\\┴┴╬r,n╬\\Ð┴╬r: Normalkräfte des Rissnachweises (n╬\\ÐÐ╬r = 0),  a╬\\sh╬r,a╬\\sv╬r: Bewehrung "
+     "horizontal,vertikal (je Seite)",
+     "Bewehrung ohne Grundbewehrung; neben dem Größtwert einer Richtung steht der Wert der anderen im selben Punkt"},
+    "5.5 18.4 18.6 46.5",
+    {"  Nr.    Ð     ┴      n╬\\┴┴╬r     n╬\\Ð┴╬r   a╬\\sh╬r   a╬\\sv╬r",
+     "   -     m     m      kN/m    kN/m cm²/m cm²/m"}};
 
 std::string Koordinaten(Sb_Position p, double L, double h) {
   p = Gueltig(p);
@@ -261,99 +262,83 @@ std::string Koordinaten(Sb_Position p, double L, double h) {
   return buf;
 }
 
-void Zeilen_Wand_2_Riss(FILE* f, int number, double L, double h, const Stahlbeton_Daten* rec,
+void Zeilen_Wand_2_Riss(doc::Table& t, int number, double L, double h, const Stahlbeton_Daten* rec,
                         const Stahlbetonwand_Result& r) {
   const bool riss = rec == nullptr || (Eurocode() ? Stahlbeton_Wandoptionen(*rec).Rissnachweis_EC2
                                                   : Stahlbeton_Wandoptionen(*rec).Rissnachweis_DIN) != 0;
   const Sb_Position a = Gueltig(r.Pos_ash_riss_max), b = Gueltig(r.Pos_asv_riss_max);
-  qdl::Write_Data(f, " %4d  ", number);
-  qdl::Write_Raw(f, Koordinaten(a, L, h) + Sb_Zelle_Kraft(r.nyy_ash_riss[a.i][a.j]) +
-                        Sb_Zelle_Kraft(r.nxy_ash_riss[a.i][a.j]) + Sb_Zelle_Bewehrung(r.ash_riss[a.i][a.j]) +
-                        Sb_Zelle_Bewehrung(r.asv_zu_ash_riss[a.i][a.j]) +
-                        (riss ? "  max a╬\\sh╬r\n" : "  kein Rissnachweis\n"));
+  t.Row_Line(Nummer(number) + Koordinaten(a, L, h) + Sb_Zelle_Kraft(r.nyy_ash_riss[a.i][a.j]) +
+             Sb_Zelle_Kraft(r.nxy_ash_riss[a.i][a.j]) + Sb_Zelle_Bewehrung(r.ash_riss[a.i][a.j]) +
+             Sb_Zelle_Bewehrung(r.asv_zu_ash_riss[a.i][a.j]) + (riss ? "  max a╬\\sh╬r" : "  kein Rissnachweis"));
   if (!riss) return;
-  qdl::Write_Raw(f, "       " + Koordinaten(b, L, h) + Sb_Zelle_Kraft(r.nyy_asv_riss[b.i][b.j]) +
-                        Sb_Zelle_Kraft(r.nxy_asv_riss[b.i][b.j]) + Sb_Zelle_Bewehrung(r.ash_zu_asv_riss[b.i][b.j]) +
-                        Sb_Zelle_Bewehrung(r.asv_riss[b.i][b.j]) + "  max a╬\\sv╬r\n");
+  t.Row_Line("       " + Koordinaten(b, L, h) + Sb_Zelle_Kraft(r.nyy_asv_riss[b.i][b.j]) +
+             Sb_Zelle_Kraft(r.nxy_asv_riss[b.i][b.j]) + Sb_Zelle_Bewehrung(r.ash_zu_asv_riss[b.i][b.j]) +
+             Sb_Zelle_Bewehrung(r.asv_riss[b.i][b.j]) + "  max a╬\\sv╬r");
 }
 
 // Option 2, table 3: the final reinforcement per face, the larger of the
 // design, the crack check and the basic reinforcement at each point; its
 // summary holds the values of the overview of the results.
-void Kopf_Wand_2_Ende(FILE* f) {
-  qdl::Write_Raw(f, "#SHOWTABLE\n 1 1 3\n Stahlbetonwandergebnisse (Endergebnis)\n\n");
-  qdl::Write_Raw(f, kErl_Koordinaten);
-  qdl::Write_Raw(f, " a╬\\sh╬r,a╬\\sv╬r: Bewehrung horizontal,vertikal (je Seite)\n");
-  qdl::Write_Raw(f, " Die endgültige Bewehrung enthält Bewehrungsanteile aus Bemessung, Rissnachweis und "
-                    "Grundbewehrung.\n");
-  qdl::Write_Raw(f, "1 1 -1 -1 3\n5.5 18.4 18.6\n");
-  qdl::Write_Raw(f, "   Nr.    Ð     ┴    a╬\\sh╬r   a╬\\sv╬r\n");
-  qdl::Write_Raw(f, "    -     m     m   cm²/m cm²/m\n");
-}
+const doc::Head kKopf_Wand_2_Ende = {
+    "Stahlbetonwandergebnisse (Endergebnis)",
+    {kErl_Koordinaten, "a╬\\sh╬r,a╬\\sv╬r: Bewehrung horizontal,vertikal (je Seite)", kErl_Endergebnis},
+    "5.5 18.4 18.6",
+    {"  Nr.    Ð     ┴    a╬\\sh╬r   a╬\\sv╬r", "   -     m     m   cm²/m cm²/m"}};
 
-void Zeilen_Wand_2_Ende(FILE* f, int number, double L, double h, const Stahlbetonwand_Result& r) {
+void Zeilen_Wand_2_Ende(doc::Table& t, int number, double L, double h, const Stahlbetonwand_Result& r) {
   const Sb_Position a = Gueltig(r.Pos_ash_end_max), b = Gueltig(r.Pos_asv_end_max);
-  qdl::Write_Data(f, " %4d  ", number);
-  qdl::Write_Raw(f, Koordinaten(a, L, h) + Sb_Zelle_Bewehrung(r.ash_end[a.i][a.j]) +
-                        Sb_Zelle_Bewehrung(r.asv_end[a.i][a.j]) + "  max a╬\\sh╬r\n");
-  qdl::Write_Raw(f, "       " + Koordinaten(b, L, h) + Sb_Zelle_Bewehrung(r.ash_end[b.i][b.j]) +
-                        Sb_Zelle_Bewehrung(r.asv_end[b.i][b.j]) + "  max a╬\\sv╬r\n");
+  t.Row_Line(Nummer(number) + Koordinaten(a, L, h) + Sb_Zelle_Bewehrung(r.ash_end[a.i][a.j]) +
+             Sb_Zelle_Bewehrung(r.asv_end[a.i][a.j]) + "  max a╬\\sh╬r");
+  t.Row_Line("       " + Koordinaten(b, L, h) + Sb_Zelle_Bewehrung(r.ash_end[b.i][b.j]) +
+             Sb_Zelle_Bewehrung(r.asv_end[b.i][b.j]) + "  max a╬\\sv╬r");
 }
 
-void Zeile_Wand_1(FILE* f, int number, const Stahlbetonwand_Result& r) {
-  qdl::Write_Data(f, " %4d  ", number);
-  qdl::Write_Raw(f, Sb_Zelle_Bewehrung(r.ash_end_max) + Sb_Zelle_Bewehrung(r.asv_end_max) +
-                        Sb_Zelle_Spannung(r.sig1d_max) + Sb_Zelle_Ausnutzung(r.Umax) + " " +
-                        Anker_Zellen(r.Z_links, r.lz_links, r.Asz_links) +
-                        Anker_Zellen(r.Z_rechts, r.lz_rechts, r.Asz_rechts) + "\n");
+void Zeile_Wand_1(doc::Table& t, int number, const Stahlbetonwand_Result& r) {
+  t.Row_Line(Nummer(number) + Sb_Zelle_Bewehrung(r.ash_end_max) + Sb_Zelle_Bewehrung(r.asv_end_max) +
+             Sb_Zelle_Spannung(r.sig1d_max) + Sb_Zelle_Ausnutzung(r.Umax) + " " +
+             Anker_Zellen(r.Z_links, r.lz_links, r.Asz_links) + Anker_Zellen(r.Z_rechts, r.lz_rechts, r.Asz_rechts));
 }
 
 // Option 3, table 1: the design points of one wall.
 void Wand_Option3_Punkte(FILE* f, int number, double L, double h, const Stahlbeton_Daten* rec,
                          const Stahlbetonwand_Result& r) {
-  qdl::Write_Raw(f, "#SHOWTABLE\n1 1 4\n");
-  qdl::Write_Data(f, " Stahlbetonwandergebnisse (Wand %d)\n\n", number);
-  qdl::Write_Raw(f, kErl_Koordinaten);
-  qdl::Write_Raw(f, kErl_Kraefte);
-  qdl::Write_Raw(f, kErl_Hauptdruck);
-  qdl::Write_Raw(f, " Die endgültige Bewehrung enthält Bewehrungsanteile aus Bemessung, Rissnachweis und "
-                    "Grundbewehrung.\n");
-  qdl::Write_Raw(f, "3 1 -1 -1 7\n12.4 12.6 40.5 54.5 82.4 82.6 94.5\n");
-  qdl::Write_Raw(f, "                          Bemessung               Hauptdruckspannungen"
-                    "             Rissnachweis              Endergebnis\n");
-  qdl::Write_Raw(f, "    Ð     ┴      n╬\\┴┴╬r     n╬\\Ð┴╬r   a╬\\sh╬r   a╬\\sv╬r     ╠╬\\1d╬r    U╬\\╠╬r      "
-                    "n╬\\┴┴╬r     n╬\\Ð┴╬r   a╬\\sh╬r   a╬\\sv╬r   a╬\\sh╬r   a╬\\sv╬r\n");
-  qdl::Write_Raw(f, "    m     m      kN/m    kN/m cm²/m cm²/m   N/mm²   %        kN/m    kN/m cm²/m cm²/m "
-                    "cm²/m cm²/m\n");
+  Kopf_Schreiben(f, {Format_String("Stahlbetonwandergebnisse (Wand %d)", number),
+                     {kErl_Koordinaten, kErl_Kraefte, kErl_Hauptdruck, kErl_Endergebnis},
+                     "12.4 12.6 40.5 54.5 82.4 82.6 94.5",
+                     {"                         Bemessung               Hauptdruckspannungen"
+                      "             Rissnachweis              Endergebnis",
+                      "   Ð     ┴      n╬\\┴┴╬r     n╬\\Ð┴╬r   a╬\\sh╬r   a╬\\sv╬r     ╠╬\\1d╬r    U╬\\╠╬r      "
+                      "n╬\\┴┴╬r     n╬\\Ð┴╬r   a╬\\sh╬r   a╬\\sv╬r   a╬\\sh╬r   a╬\\sv╬r",
+                      "   m     m      kN/m    kN/m cm²/m cm²/m   N/mm²   %        kN/m    kN/m cm²/m cm²/m "
+                      "cm²/m cm²/m"},
+                     false,
+                     3});
+  doc::Table t(f, {});
   for (int i = 0; i < kSb_Punkte_L; ++i)
     for (int j = 0; j < kSb_Punkte_H; ++j) {
       auto max = [&](const Sb_Position& p) { return p.i == i && p.j == j ? " = max" : ""; };
-      qdl::Write_Data(f, " %6.2f%6.2f", i / 4.0 * L, j / 2.0 * h);
-      qdl::Write_Raw(f, Sb_Zelle_Kraft(r.nyy_ash_bem[i][j]) + Sb_Zelle_Kraft(r.nxy_ash_bem[i][j]) +
+      t.Row_Line(Format_String(" %6.2f%6.2f", i / 4.0 * L, j / 2.0 * h) + Sb_Zelle_Kraft(r.nyy_ash_bem[i][j]) + Sb_Zelle_Kraft(r.nxy_ash_bem[i][j]) +
                             Sb_Zelle_Bewehrung(r.ash_bem[i][j]) + Sb_Zelle_Bewehrung(r.asv_zu_ash_bem[i][j]) +
                             Sb_Zelle_Spannung(r.sig1d[i][j]) + Sb_Zelle_Ausnutzung(r.U_sig[i][j]) +
                             Sb_Zelle_Kraft(r.nyy_ash_riss[i][j]) + Sb_Zelle_Kraft(r.nxy_ash_riss[i][j]) +
                             Sb_Zelle_Bewehrung(r.ash_riss[i][j]) + Sb_Zelle_Bewehrung(r.asv_zu_ash_riss[i][j]) +
                             Sb_Zelle_Bewehrung(r.ash_end[i][j]) + Sb_Zelle_Bewehrung(r.asv_end[i][j]) +
-                            " a╬\\sh╬r" + max(r.Pos_ash_end_max) + "\n");
-      qdl::Write_Raw(f, "             " + Sb_Zelle_Kraft(r.nyy_asv_bem[i][j]) + Sb_Zelle_Kraft(r.nxy_asv_bem[i][j]) +
+                            " a╬\\sh╬r" + max(r.Pos_ash_end_max));
+      t.Row_Line("             " + Sb_Zelle_Kraft(r.nyy_asv_bem[i][j]) + Sb_Zelle_Kraft(r.nxy_asv_bem[i][j]) +
                             Sb_Zelle_Bewehrung(r.ash_zu_asv_bem[i][j]) + Sb_Zelle_Bewehrung(r.asv_bem[i][j]) +
                             Sb_Zelle_Spannung(0.0, true) + Sb_Zelle_Ausnutzung(0.0, true) +
                             Sb_Zelle_Kraft(r.nyy_asv_riss[i][j]) + Sb_Zelle_Kraft(r.nxy_asv_riss[i][j]) +
                             Sb_Zelle_Bewehrung(r.ash_zu_asv_riss[i][j]) + Sb_Zelle_Bewehrung(r.asv_riss[i][j]) +
                             Sb_Zelle_Bewehrung(r.ash_end[i][j]) + Sb_Zelle_Bewehrung(r.asv_end[i][j]) +
-                            " a╬\\sv╬r" + max(r.Pos_asv_end_max) + "\n");
+                            " a╬\\sv╬r" + max(r.Pos_asv_end_max));
       if (r.Punkt_Status[i][j] & kSb_Bit_Hauptdruck) {
-        char blank12[16], blank40[48];
-        std::snprintf(blank12, sizeof blank12, "%12s", "");
-        std::snprintf(blank40, sizeof blank40, "%40s", "");
-        qdl::Write_Raw(f, std::string(" ") + blank12 + Sb_Zelle_Kraft(r.nyy_sig[i][j]) +
-                              Sb_Zelle_Kraft(r.nxy_sig[i][j]) + blank12 + Sb_Zelle_Spannung(r.sig1d[i][j]) +
-                              Sb_Zelle_Ausnutzung(r.U_sig[i][j]) + blank40 + " ╠╬\\1d╬r" +
-                              max(r.Pos_sig1d_max) + "\n");
+        const std::string blank12(12, ' '), blank40(40, ' ');
+        t.Row_Line(" " + blank12 + Sb_Zelle_Kraft(r.nyy_sig[i][j]) + Sb_Zelle_Kraft(r.nxy_sig[i][j]) + blank12 +
+                   Sb_Zelle_Spannung(r.sig1d[i][j]) + Sb_Zelle_Ausnutzung(r.U_sig[i][j]) + blank40 + " ╠╬\\1d╬r" +
+                   max(r.Pos_sig1d_max));
       }
     }
-  qdl::Write_End_Of_Text(f);
+  t.End();
   Zusammenfassung_Reset(false);
   Wand_Merken(r, rec, number, Sb_Stufe::Ende, true);
   Print_Stahlbeton_Zusammenfassung(f, Tabelle().z);
@@ -361,24 +346,22 @@ void Wand_Option3_Punkte(FILE* f, int number, double L, double h, const Stahlbet
 
 // Option 3, table 2: the foot points and the segment tensions of one wall.
 void Wand_Option3_Anker(FILE* f, int number, double L, double h, const Stahlbetonwand_Result& r) {
-  qdl::Write_Raw(f, "#SHOWTABLE\n1 1 1\n");
-  qdl::Write_Data(f, " Stahlbetonwandergebnisse (Ankerzugkraft, Wand %d)\n\n", number);
-  qdl::Write_Raw(f, " n╬\\┴┴╬r,n╬\\Ð┴╬r: Bemessungsnormalkräfte (n╬\\ÐÐ╬r = 0),  Z: Ankerzugkraft in der Bodenfuge "
-                    "(GZT)\n");
-  qdl::Write_Raw(f, "1 1 -1 -1 3\n12.4 12.6 28.5\n");
-  qdl::Write_Raw(f, "    Ð     ┴      n╬\\┴┴╬r     n╬\\Ð┴╬r      Z╬\\l╬r      Z╬\\r╬r  \n");
-  qdl::Write_Raw(f, "    m     m      kN/m    kN/m     kN      kN  \n");
+  Kopf_Schreiben(f, {Format_String("Stahlbetonwandergebnisse (Ankerzugkraft, Wand %d)", number),
+                     {"n╬\\┴┴╬r,n╬\\Ð┴╬r: Bemessungsnormalkräfte (n╬\\ÐÐ╬r = 0),  Z: Ankerzugkraft in der Bodenfuge (GZT)"},
+                     "12.4 12.6 28.5",
+                     {"   Ð     ┴      n╬\\┴┴╬r     n╬\\Ð┴╬r      Z╬\\l╬r      Z╬\\r╬r  ",
+                      "   m     m      kN/m    kN/m     kN      kN  "},
+                     false});
+  doc::Table t(f, {});
   const int j = kSb_Punkte_H - 1;
   for (int i = 0; i < kSb_Punkte_L; ++i) {
-    qdl::Write_Data(f, " %6.2f%6.2f", i / 4.0 * L, j / 2.0 * h);
-    qdl::Write_Raw(f, Sb_Zelle_Kraft(r.nyy_asv_bem[i][j]) + Sb_Zelle_Kraft(r.nxy_asv_bem[i][j]));
-    if (i < kSb_Segmente) {
-      qdl::Write_Data(f, "\n %28s", "");
-      qdl::Write_Raw(f, " " + Sb_Zelle_Kraft(r.Z_Anteile_links[i]) + Sb_Zelle_Kraft(r.Z_Anteile_rechts[i]));
-    }
-    qdl::Write_Raw(f, "\n");
+    t.Row_Line(Format_String(" %6.2f%6.2f", i / 4.0 * L, j / 2.0 * h) + Sb_Zelle_Kraft(r.nyy_asv_bem[i][j]) +
+               Sb_Zelle_Kraft(r.nxy_asv_bem[i][j]));
+    // A segment's tensions stand in a line of their own below the point.
+    if (i < kSb_Segmente)
+      t.Row_Line(std::string(30, ' ') + Sb_Zelle_Kraft(r.Z_Anteile_links[i]) + Sb_Zelle_Kraft(r.Z_Anteile_rechts[i]));
   }
-  qdl::Write_End_Of_Text(f);
+  t.End();
   Print_Stahlbeton_Ankerblock(f, r);
 }
 
@@ -396,23 +379,24 @@ void Ergebnisse_Wand(FILE* f, int table, int part, int number, double L, double 
   if (option != 1 && option != 2) return;
   if (table < 1 || table > (option == 1 ? 1 : 3)) return;
   const Sb_Stufe stufe = option == 1 || table == 3 ? Sb_Stufe::Ende : table == 2 ? Sb_Stufe::Riss : Sb_Stufe::Bemessung;
+  doc::Table t(f, {});
   if (part == 0) {
     Zusammenfassung_Reset(false);
-    if (option == 1) Kopf_Wand_1(f);
-    else if (table == 1) Kopf_Wand_2(f);
-    else if (table == 2) Kopf_Wand_2_Riss(f);
-    else Kopf_Wand_2_Ende(f);
+    Kopf_Schreiben(f, option == 1   ? kKopf_Wand_1
+                      : table == 1 ? kKopf_Wand_2
+                      : table == 2 ? kKopf_Wand_2_Riss
+                                   : kKopf_Wand_2_Ende);
   } else if (part == 1) {
     if (r == nullptr) return;
-    if (option == 1) Zeile_Wand_1(f, number, *r);
-    else if (table == 1) Zeilen_Wand_2(f, number, L, h, *r);
-    else if (table == 2) Zeilen_Wand_2_Riss(f, number, L, h, rec, *r);
-    else Zeilen_Wand_2_Ende(f, number, L, h, *r);
+    if (option == 1) Zeile_Wand_1(t, number, *r);
+    else if (table == 1) Zeilen_Wand_2(t, number, L, h, *r);
+    else if (table == 2) Zeilen_Wand_2_Riss(t, number, L, h, rec, *r);
+    else Zeilen_Wand_2_Ende(t, number, L, h, *r);
     // Option 1 shows the final reinforcement without a stress line; the
     // design and the final tables of option 2 carry the stress line.
     Wand_Merken(*r, rec, number, stufe, option == 2 && table != 2);
   } else if (part == 2) {
-    qdl::Write_End_Of_Text(f);
+    t.End();
     Print_Stahlbeton_Zusammenfassung(f, Tabelle().z);
   }
 }
@@ -420,38 +404,37 @@ void Ergebnisse_Wand(FILE* f, int table, int part, int number, double L, double 
 void Ergebnisse_Stuetze(FILE* f, int table, int part, int number, const Stahlbeton_Daten* rec, int option,
                         const Stahlbetonstuetze_Result* r) {
   if (table != 1 || option < 1 || option > 3) return;
+  static const doc::Head kKopf[3] = {
+      {"Stahlbetonstützenergebnisse",
+       {"Erläuterungen:  A╬\\s╬r: endgültige Bewehrung gleichmäßig verteilt"},
+       "5.5",
+       {"  Nr.   A╬\\s╬r ", "   -    cm²  "}},
+      {"Stahlbetonstützenergebnisse",
+       {"Erläuterungen:  N╬\\bd╬r,N╬\\rd╬r: Bemessungsnormalkräfte,  A╬\\sb╬r,A╬\\sr╬r: Bewehrung "
+        "gleichmäßig verteilt"},
+       "5.5 20.5 34.4 34.6",
+       {"  Nr.     N╬\\bd╬r   A╬\\sb╬r     N╬\\rd╬r   A╬\\sr╬r    A╬\\s╬r ",
+        "   -       kN    cm²        kN    cm²     cm² "}},
+      {"Stahlbetonstützenergebnisse",
+       {"Erläuterungen:  N╬\\d╬r: Bemessungsnormalkraft,  A╬\\s╬r: Bewehrung gleichmäßig verteilt"},
+       "5.5 20.5 34.4 34.6 40.5",
+       {"         Bemessung    Rissnachweis       ",
+        "  Nr.      N╬\\d╬r    A╬\\s╬r      N╬\\d╬r    A╬\\s╬r    A╬\\s╬r ",
+        "   -       kN    cm²        kN    cm²     cm² "}}};
+  doc::Table t(f, {});
   if (part == 0) {
     Zusammenfassung_Reset(true);
-    qdl::Write_Raw(f, "#SHOWTABLE\n 1 1 1\n Stahlbetonstützenergebnisse\n\n");
-    if (option == 1) {
-      qdl::Write_Raw(f, " Erläuterungen:  A╬\\s╬r: endgültige Bewehrung gleichmäßig verteilt\n");
-      qdl::Write_Raw(f, "1 1 -1 -1 1\n5.5\n");
-      qdl::Write_Raw(f, "   Nr.   A╬\\s╬r \n    -    cm²  \n");
-      return;
-    }
-    if (option == 2) {
-      qdl::Write_Raw(f, " Erläuterungen:  N╬\\bd╬r,N╬\\rd╬r: Bemessungsnormalkräfte,  A╬\\sb╬r,A╬\\sr╬r: Bewehrung "
-                        "gleichmäßig verteilt\n");
-      qdl::Write_Raw(f, "1 1 -1 -1 4\n5.5 20.5 34.4 34.6\n");
-      qdl::Write_Raw(f, "   Nr.     N╬\\bd╬r   A╬\\sb╬r     N╬\\rd╬r   A╬\\sr╬r    A╬\\s╬r \n");
-    } else {
-      qdl::Write_Raw(f, " Erläuterungen:  N╬\\d╬r: Bemessungsnormalkraft,  A╬\\s╬r: Bewehrung gleichmäßig verteilt\n");
-      qdl::Write_Raw(f, "2 1 -1 -1 5\n5.5 20.5 34.4 34.6 40.5\n");
-      qdl::Write_Raw(f, "          Bemessung    Rissnachweis       \n");
-      qdl::Write_Raw(f, "   Nr.      N╬\\d╬r    A╬\\s╬r      N╬\\d╬r    A╬\\s╬r    A╬\\s╬r \n");
-    }
-    qdl::Write_Raw(f, "    -       kN    cm²        kN    cm²     cm² \n");
+    Kopf_Schreiben(f, kKopf[option - 1]);
     return;
   }
   if (part == 2) {
-    qdl::Write_End_Of_Text(f);
+    t.End();
     Print_Stahlbeton_Zusammenfassung(f, Tabelle().z);
     return;
   }
   if (part != 1 || r == nullptr) return;
-  qdl::Write_Data(f, " %4d  ", number);
   if (option == 1) {
-    qdl::Write_Raw(f, Sb_Zelle_Bewehrung(r->As_end) + "\n");
+    t.Row_Line(Nummer(number) + Sb_Zelle_Bewehrung(r->As_end));
   } else {
     std::string zeile = Sb_Zelle_Kraft(r->Nd_bem) + Sb_Zelle_Bewehrung(r->As_bem) + Sb_Zelle_Kraft(r->Nd_riss) +
                         Sb_Zelle_Bewehrung(r->As_riss) + Sb_Zelle_Bewehrung(r->As_end);
@@ -459,7 +442,7 @@ void Ergebnisse_Stuetze(FILE* f, int table, int part, int number, const Stahlbet
       if (r->Status & kSb_Bit_Max_Bewehrung) zeile += " max ╦ !";
       else if (r->Status & kSb_Bit_Knicken) zeile += " Knicknw.";
     }
-    qdl::Write_Raw(f, zeile + "\n");
+    t.Row_Line(Nummer(number) + zeile);
   }
   Laufend& l = Tabelle();
   if (r->Zustand != 0) Fehler_Merken(l.z);
@@ -505,13 +488,14 @@ std::string Sb_Zelle_Ausnutzung(double u, bool leer) {
 
 void Print_Stahlbeton_Zusammenfassung(FILE* f, const Sb_Zusammenfassung& z) {
   if (f == nullptr) return;
-  qdl::Write_Raw(f, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n");
-  if (z.ash < -0.1 || z.asv < -0.1) {
-    qdl::Write_Raw(f, "  ╬HFehler bei der Bemessung\n");
-    qdl::Write_Raw(f, "  maximale Bewehrung nicht ermittelbar  ê  Nachweis ╬Hnicht╬r erfüllt\n");
-  } else if (z.U > 1.0) {
-    qdl::Write_Raw(f, "  ╬HFehler bei der Bemessung\n");
-    qdl::Write_Raw(f, "  maximale Hauptdruckspannung überschritten  ê  Nachweis ╬Hnicht╬r erfüllt\n");
+  doc::Table t(f, {});
+  t.Begin({0, 0, 0}, {});
+  t.Text_Layout();
+  if (z.ash < -0.1 || z.asv < -0.1 || z.U > 1.0) {
+    t.Row_Line("  ╬HFehler bei der Bemessung");
+    t.Row_Line(z.ash < -0.1 || z.asv < -0.1
+                   ? "  maximale Bewehrung nicht ermittelbar  ê  Nachweis ╬Hnicht╬r erfüllt"
+                   : "  maximale Hauptdruckspannung überschritten  ê  Nachweis ╬Hnicht╬r erfüllt");
   } else {
     std::string zeile = "  maximale Bewehrung";
     const bool ueber = z.As_max > 0.0 && z.Nummer_As_max != 0;
@@ -524,7 +508,7 @@ void Print_Stahlbeton_Zusammenfassung(FILE* f, const Sb_Zusammenfassung& z) {
                       "Bewehrungsgrad überschritten", z.Nummer_As_max, z.Ueber_As, z.As_max);
         zeile += buf;
       }
-      qdl::Write_Raw(f, zeile + "\n");
+      t.Row_Line(zeile);
     } else {
       std::snprintf(buf, sizeof buf, ":  ╬Hmax a╬\\sh╬r╬H = %.2lf cm²/m╬r╬H  max a╬\\sv╬r╬H = %.2lf cm²/m╬r", z.ash,
                     z.asv);
@@ -533,45 +517,46 @@ void Print_Stahlbeton_Zusammenfassung(FILE* f, const Sb_Zusammenfassung& z) {
         std::snprintf(buf, sizeof buf, "  ╬HA╬\\s,z╬r╬H = %.2lf cm²", z.Asz);
         zeile += buf;
       }
-      qdl::Write_Raw(f, zeile + "\n");
+      t.Row_Line(zeile);
       if (ueber) {
         std::snprintf(buf, sizeof buf, "                       ╬H▓ a╬\\s╬r╬H = %.2lf cm²/m╬r╬H > %.2lf cm²/m  ê  "
-                      "maximaler Bewehrungsgrad überschritten (Wand %d)\n", z.Ueber_As, z.As_max, z.Nummer_As_max);
-        qdl::Write_Raw(f, buf);
+                      "maximaler Bewehrungsgrad überschritten (Wand %d)", z.Ueber_As, z.As_max, z.Nummer_As_max);
+        t.Row_Line(buf);
       }
     }
     if (z.sig1d > 0.0) {
       std::snprintf(buf, sizeof buf, "  maximale Hauptdruckspannung:  ╬Hmax ╠╬\\1d╬r╬H = %.2lf N/mm²╬r  (U╬\\╠╬r = %d%%╬r",
                     z.sig1d, static_cast<int>(std::floor(z.U * 100.0 + 0.5)));
-      qdl::Write_Raw(f, std::string(buf) + "  ¾ 100%)  ê  Nachweis erfüllt\n");
+      t.Row_Line(std::string(buf) + "  ¾ 100%)  ê  Nachweis erfüllt");
     }
   }
-  qdl::Write_End_Of_Text(f);
+  t.End();
 }
 
 void Print_Stahlbeton_Ankerblock(FILE* f, const Stahlbetonwand_Result& r) {
   if (f == nullptr) return;
   auto hat = [](double Z) { return Z > 0.01 || Z < -0.1; };
   if (!hat(r.Z_links) && !hat(r.Z_rechts)) return;
-  qdl::Write_Raw(f, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
-  qdl::Write_Raw(f, "  maximale Ankerkraft am Wandfuß (GZT):");
-  if (hat(r.Z_links) && hat(r.Z_rechts)) qdl::Write_Raw(f, "\n");
+  // The sides follow the title in its line, or below it when both have one.
+  std::string text = "  maximale Ankerkraft am Wandfuß (GZT):";
+  if (hat(r.Z_links) && hat(r.Z_rechts)) text += "\n";
   const struct {
     double Z, Asz, lz;
-    const char *kopf, *fehler;
-  } seiten[2] = {{r.Z_links, r.Asz_links, r.lz_links, "  links:  Z = %.2lf kN  ê  A╬\\s,z╬r = %.1lf cm²",
-                  "  Fehler *** Zugkeil links nicht ermittelbar !\n"},
-                 {r.Z_rechts, r.Asz_rechts, r.lz_rechts, "  rechts: Z = %.2lf kN  ê  A╬\\s,z╬r = %.1lf cm²",
-                  "  Fehler *** Zugkeil rechts nicht ermittelbar !\n"}};
+    std::string seite;
+  } seiten[2] = {{r.Z_links, r.Asz_links, r.lz_links, "links"}, {r.Z_rechts, r.Asz_rechts, r.lz_rechts, "rechts"}};
   for (const auto& s : seiten) {
-    if (s.Z > 0.01) {
-      qdl::Write_Data(f, s.kopf, s.Z, s.Asz);
-      qdl::Write_Data(f, ",  Zugkeillänge l╬\\z╬r = %.2lf m\n", s.lz);
-    } else if (s.Z < -0.1) {
-      qdl::Write_Raw(f, s.fehler);
-    }
+    if (s.Z > 0.01)
+      text += Format_String("  %-7s Z = %.2lf kN  ê  A╬\\s,z╬r = %.1lf cm²,  Zugkeillänge l╬\\z╬r = %.2lf m\n",
+                            (s.seite + ":").c_str(), s.Z, s.Asz, s.lz);
+    else if (s.Z < -0.1)
+      text += Format_String("  Fehler *** Zugkeil %s nicht ermittelbar !\n", s.seite.c_str());
   }
-  qdl::Write_End_Of_Text(f);
+  doc::Table t(f, {});
+  t.Begin({0, 0, 0}, {}, false);
+  t.Text_Layout(false);
+  text.pop_back();  // a side ends every block with its line
+  t.Row_Line(text);
+  t.End();
 }
 
 // ---- Entry points ------------------------------------------------------------------------

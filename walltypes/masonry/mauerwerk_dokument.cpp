@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "codes/nad.h"
-#include "common/qdl_block.h"
 #include "document/doc_table.h"
 #include "common/ttool.h"
 #include "host/numformat.h"
@@ -114,24 +113,36 @@ void Beschreibung_Zeile(doc::Table& t, std::initializer_list<doc::Cell> values, 
   t.Text(line);
 }
 
+// One step of a description table: the head (title, rules, heading lines),
+// an element's row (`row` writes its leading values) or the end.
+template <class Row>
+void Beschreibung_Schritt(FILE* f, int phase, std::vector<doc::Column> leading, const char* title, const char* rules,
+                          const char* const (&heads)[3], const Mauerwerk_Daten* rec, Row row) {
+  doc::Table t = Beschreibung_Tabelle(f, std::move(leading));
+  if (phase == 0)
+    Beschreibung_Kopf(t, title, rules, heads);
+  else if (phase == 1 && rec != nullptr)
+    row(t, *rec);
+  else if (phase == 2)
+    t.End();
+}
+
 void Beschreibung_Wand(FILE* f, int table, int phase, int number, double length, double height,
                        const Mauerwerk_Daten* rec) {
   using doc::Align;
   const int achse = Get_Mauerwerk_Wandmittelachse();
   if (table == 1) {
     // Number, length, height, thickness, then the classification.
-    doc::Table t = Beschreibung_Tabelle(
-        f, {{4, Align::Right, "%d"}, {8, Align::Right, "%.3f"}, {6, Align::Right, "%.3f"}, {6, Align::Right, " %.1f"}});
-    if (phase == 0) {
-      Beschreibung_Kopf(t, "Beschreibung der Mauerwerkswände", "5.5 24.5",
-                        {"  Nr.  Länge  Höhe Dicke Steinsorte       Steinart       Roh-  Stein-  Mörtel-   Stoß-    ",
-                         "                                                        dichte festig. gruppe    fuge     ",
-                         "   -     m     m     cm                                                                   "});
-    } else if (phase == 1 && rec != nullptr) {
-      Beschreibung_Zeile(t, {number, length, height, rec->Dicke}, *rec);
-    } else if (phase == 2) {
-      t.End();
-    }
+    Beschreibung_Schritt(
+        f, phase,
+        {{4, Align::Right, "%d"}, {8, Align::Right, "%.3f"}, {6, Align::Right, "%.3f"}, {6, Align::Right, " %.1f"}},
+        "Beschreibung der Mauerwerkswände", "5.5 24.5",
+        {"  Nr.  Länge  Höhe Dicke Steinsorte       Steinart       Roh-  Stein-  Mörtel-   Stoß-    ",
+         "                                                        dichte festig. gruppe    fuge     ",
+         "   -     m     m     cm                                                                   "},
+        rec, [&](doc::Table& t, const Mauerwerk_Daten& r) {
+          Beschreibung_Zeile(t, {number, length, height, r.Dicke}, r);
+        });
   } else if (table == 2) {
     // Number, then the check switches ("ja", "nein", "Wind").
     std::vector<doc::Column> cols = {{5, Align::Right, "%d "},       {6, Align::Right, "  %4s"},
@@ -141,22 +152,20 @@ void Beschreibung_Wand(FILE* f, int table, int phase, int number, double length,
     doc::Table t(f, std::move(cols));
     t.Text_Rows();
     if (phase == 0) {
-      t.Begin({1, 1, 2}, {"Nachweisoptionen der Mauerwerkswände"});
-      t.Empty_Line();
-      t.Text("╬HErläuterungen╬r:  Druck/Knicken: Nachweis für kombinierte Beanspruchung (Biegung und Knicken in "
-             "verschiedene Richtungen).");
-      t.Text("Schubnachweis: 'Wind'belastete Außenwände sind entsprechend gekennzeichent.");
-      t.Layout(2, 1, 4, false);
-      t.Rules("5.5 23.5 31.5 45.5", false);
-      if (achse == 1) {
-        t.Heading_Line("  Nr. Druck Knick Schub  Druck/  planmäßige  ");
-        t.Heading_Line("          -nachweis-    Knicken Exzentrizität");
-        t.Heading_Line("   -                                         ");
-      } else {
-        t.Heading_Line("  Nr. Druck Knick Schub  Druck/  planmäßige    Zugkräfte");
-        t.Heading_Line("          -nachweis-    Knicken Exzentrizität ignorieren");
-        t.Heading_Line("   -                                                     ");
-      }
+      // Without the axis mode a column for ignoring tensile forces.
+      const std::vector<std::string> heads =
+          achse == 1 ? std::vector<std::string>{"  Nr. Druck Knick Schub  Druck/  planmäßige  ",
+                                                "          -nachweis-    Knicken Exzentrizität",
+                                                "   -                                         "}
+                     : std::vector<std::string>{"  Nr. Druck Knick Schub  Druck/  planmäßige    Zugkräfte",
+                                                "          -nachweis-    Knicken Exzentrizität ignorieren",
+                                                "   -                                                     "};
+      t.Write_Head({"Nachweisoptionen der Mauerwerkswände",
+                    {"╬HErläuterungen╬r:  Druck/Knicken: Nachweis für kombinierte Beanspruchung (Biegung und Knicken "
+                     "in verschiedene Richtungen).",
+                     "Schubnachweis: 'Wind'belastete Außenwände sind entsprechend gekennzeichent."},
+                    "5.5 23.5 31.5 45.5",
+                    heads});
     } else if (phase == 1 && rec != nullptr) {
       const Stab_MwkOps ops = Get_Mauerwerk_Optionen(*rec);
       const char* schub = ops.Nw_Schub != 0 && ops.Windscheibe < -0.1 ? "Wind" : Ja_Nein(ops.Nw_Schub);
@@ -173,33 +182,27 @@ void Beschreibung_Pfeiler(FILE* f, int table, int phase, int number, double heig
   using doc::Align;
   if (table == 1) {
     // Number, width, depth, height, then the classification.
-    doc::Table t = Beschreibung_Tabelle(
-        f, {{4, Align::Right, "%d"}, {7, Align::Right, "  %.1f"}, {6, Align::Right, " %.1f"}, {6, Align::Right, "%.3f"}});
-    if (phase == 0) {
-      Beschreibung_Kopf(t, "Beschreibung der Mauerwerkspfeiler", "5.5 23.5",
-                        {"  Nr. Breite Dicke Höhe Steinsorte       Steinart       Roh-  Stein-  Mörtel-   Stoß-    ",
-                         "                                                       dichte festig. gruppe    fuge     ",
-                         "   -    cm    cm    m                                                                    "});
-    } else if (phase == 1 && rec != nullptr) {
-      Beschreibung_Zeile(t, {number, rec->Pfeiler_b, rec->Pfeiler_d, height}, *rec);
-    } else if (phase == 2) {
-      t.End();
-    }
+    Beschreibung_Schritt(
+        f, phase,
+        {{4, Align::Right, "%d"}, {7, Align::Right, "  %.1f"}, {6, Align::Right, " %.1f"}, {6, Align::Right, "%.3f"}},
+        "Beschreibung der Mauerwerkspfeiler", "5.5 23.5",
+        {"  Nr. Breite Dicke Höhe Steinsorte       Steinart       Roh-  Stein-  Mörtel-   Stoß-    ",
+         "                                                       dichte festig. gruppe    fuge     ",
+         "   -    cm    cm    m                                                                    "},
+        rec, [&](doc::Table& t, const Mauerwerk_Daten& r) {
+          Beschreibung_Zeile(t, {number, r.Pfeiler_b, r.Pfeiler_d, height}, r);
+        });
   } else if (table == 2) {
     // Number, then the switches compression, buckling, biaxial bending.
     doc::Table t(f, {{5, Align::Right, "%d "}, {6, Align::Right, "  %4s"}, {6, Align::Right, "  %4s"},
                      {7, Align::Left, "  %4s "}});
     t.Text_Rows();
     if (phase == 0) {
-      t.Begin({1, 1, 1}, {"Nachweisoptionen der Mauerwerkspfeiler"});
-      t.Empty_Line();
-      t.Text("╬HErläuterungen╬r:  zweiachs.: Der Knicknachweis wird auf schiefe Biegung (Knicken in zwei "
-             "Richtungen) untersucht.");
-      t.Layout(2, 1, 2, false);
-      t.Rules("5.5 17.5", false);
-      t.Heading_Line("  Nr. Druck Knick zwei- ");
-      t.Heading_Line("      -nachweis-  achs. ");
-      t.Heading_Line("   -                    ");
+      t.Write_Head({"Nachweisoptionen der Mauerwerkspfeiler",
+                    {"╬HErläuterungen╬r:  zweiachs.: Der Knicknachweis wird auf schiefe Biegung (Knicken in zwei "
+                     "Richtungen) untersucht."},
+                    "5.5 17.5",
+                    {"  Nr. Druck Knick zwei- ", "      -nachweis-  achs. ", "   -                    "}});
     } else if (phase == 1 && rec != nullptr) {
       const Stab_MwkOps ops = Get_Mauerwerk_Optionen(*rec);
       t.Row({number, Ja_Nein(ops.Nw_Druck), Ja_Nein(ops.Nw_Knicken), Ja_Nein(ops.Nw_Schiefe_Biegung)});
@@ -238,20 +241,18 @@ void Materialparameter(FILE* f, int phase, int number, const Mauerwerk_Daten* re
   if (phase == 0) {
     const bool hinweis = NA_DE_Hinweis();
     g_ersatz_markiert = false;
-    t.Begin({1, 1, hinweis ? 3 : 2}, {"Materialparameter für Mauerwerk"});
-    t.Empty_Line();
-    t.Text("╬HErläuterungen╬r:  f╬\\k╬r: charakteristische Mauerwerksdruckfestigkeit,  E╬\\m╬r: "
-           "Elastizitätsmodul,  G╬\\m╬r: Schubmodul");
-    t.Text("f╬\\bk╬r: charakteristische Steindruckfestigkeit,  f╬\\bz╬r: Steinzugfestigkeit,  "
-           "f╬\\vk0╬r: charakteristische Haftscherfestigkeit,  └: Wichte von Mauerwerk");
+    std::vector<std::string> notes = {
+        "╬HErläuterungen╬r:  f╬\\k╬r: charakteristische Mauerwerksdruckfestigkeit,  E╬\\m╬r: "
+        "Elastizitätsmodul,  G╬\\m╬r: Schubmodul",
+        "f╬\\bk╬r: charakteristische Steindruckfestigkeit,  f╬\\bz╬r: Steinzugfestigkeit,  "
+        "f╬\\vk0╬r: charakteristische Haftscherfestigkeit,  └: Wichte von Mauerwerk"};
     if (hinweis)
-      t.Text("Die Materialparameter für typisiertes Mauerwerk sind nach EC 6/NA-DE (Deutschland) "
-             "ermittelt worden.");
-    t.Layout(1, 1, 2, false);
-    t.Rules("5.5 67.5", false);
-    t.Heading_Line("  Nr.      f╬\\k╬r      E╬\\m╬r     G╬\\m╬r     f╬\\bk╬r     f╬\\bz╬r    f╬\\vk0╬r     "
-                   "Stoßfuge      └  ");
-    t.Heading_Line("   -     MN/m²   MN/m²   MN/m²   MN/m²   MN/m²   MN/m²                kN/m·");
+      notes.emplace_back("Die Materialparameter für typisiertes Mauerwerk sind nach EC 6/NA-DE (Deutschland) "
+                         "ermittelt worden.");
+    t.Write_Head({"Materialparameter für Mauerwerk", notes, "5.5 67.5",
+                  {"  Nr.      f╬\\k╬r      E╬\\m╬r     G╬\\m╬r     f╬\\bk╬r     f╬\\bz╬r    f╬\\vk0╬r     "
+                   "Stoßfuge      └  ",
+                   "   -     MN/m²   MN/m²   MN/m²   MN/m²   MN/m²   MN/m²                kN/m·"}});
   } else if (phase == 1 && rec != nullptr) {
     const Stab_MwkOps ops = Get_Mauerwerk_Optionen(*rec);
     // Entered values (free parameters) were not derived: no mark for them.
@@ -262,10 +263,12 @@ void Materialparameter(FILE* f, int phase, int number, const Mauerwerk_Daten* re
   } else if (phase == 2) {
     t.End();
     if (g_ersatz_markiert) {
-      qdl::Write_Raw(f, "#SHOWTABLE\n 0 0 0\n0 0 -1 -1\n");
-      qdl::Write_Raw(f, " *)  Die Druckfestigkeit von Mauerwerk mit Mörtel kann nach EC 6 nicht bestimmt werden.\n");
-      qdl::Write_Raw(f, "     Sie wird daher ╬uDIN 1053-100, Tab. 4 und 5╬r entnommen.\n");
-      qdl::Write_End_Of_Text(f);
+      doc::Table note(f, {});
+      note.Begin({0, 0, 0}, {});
+      note.Text_Layout(false);
+      note.Text("*)  Die Druckfestigkeit von Mauerwerk mit Mörtel kann nach EC 6 nicht bestimmt werden.");
+      note.Text("    Sie wird daher ╬uDIN 1053-100, Tab. 4 und 5╬r entnommen.");
+      note.End();
       g_ersatz_markiert = false;
     }
   }
@@ -279,15 +282,23 @@ constexpr double kKein_Wert = 0.0;
 // without a design call (nothing to show there).
 bool Stelle(int i, int j) { return i >= 0 && i < 5 && j >= 0 && j < 3; }
 
+// A block of free text lines (no headings, no rules); `text` holds its
+// lines, each ended by its line break. The detail blocks write their
+// counts and layout without the leading blank.
+void Textblock(FILE* f, const std::string& text, bool lead) {
+  doc::Table t(f, {});
+  t.Begin({0, 0, 0}, {}, lead);
+  t.Text_Layout(lead);
+  if (!text.empty()) t.Row_Line(text.substr(0, text.size() - 1));
+  t.End();
+}
+
 void Maximum_Block(FILE* f, double U) {
   if (U < -0.1) return;
-  qdl::Write_Raw(f, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n");
-  qdl::Write_Data(f, "  maximale Ausnutzung: ╬Hmax U = %d %%╬r", Prozent(U));
-  if (U > 1.0)
-    qdl::Write_Raw(f, "  > 100 %  ê  Nachweis ╬Hnicht╬r erfüllt\n");
-  else
-    qdl::Write_Raw(f, "  ¾ 100 %  ê  Nachweis erfüllt\n");
-  qdl::Write_End_Of_Text(f);
+  Textblock(f,
+            Format_String("  maximale Ausnutzung: ╬Hmax U = %d %%╬r", Prozent(U)) +
+                (U > 1.0 ? "  > 100 %  ê  Nachweis ╬Hnicht╬r erfüllt\n" : "  ¾ 100 %  ê  Nachweis erfüllt\n"),
+            true);
 }
 
 // A failed element (below −0.1) pins the running maximum, so that the
@@ -298,8 +309,8 @@ void Laufendes_Maximum(double U) {
   else if (U > g_maximum) g_maximum = U;
 }
 
-void Kraefte_Zeile(FILE* f, int blanks, double qa, double qe, double H) {
-  qdl::Write_Data(f, "%*s  für  q╬\\a╬r = %.1lf kN/m  q╬\\e╬r = %.1lf kN/m  H = %.1lf kN\n", blanks, "", qa, qe, H);
+std::string Kraefte_Zeile(int blanks, double qa, double qe, double H) {
+  return Format_String("%*s  für  q╬\\a╬r = %.1lf kN/m  q╬\\e╬r = %.1lf kN/m  H = %.1lf kN\n", blanks, "", qa, qe, H);
 }
 
 // Detail block of height j (axis mode).
@@ -310,7 +321,7 @@ void Detail_Hoehe(FILE* f, const Mauerwerkswand_Result& r, int j) {
   const bool druck = UD < -0.1 || UD >= 0.01;
   const bool schub = US < -0.1 || US > 0.01;
   if (!druck && !schub) return;
-  qdl::Write_Raw(f, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
+  std::string text;
   bool druck_geschrieben = false;
   if (druck) {
     const char* titel = nullptr;
@@ -328,17 +339,16 @@ void Detail_Hoehe(FILE* f, const Mauerwerkswand_Result& r, int j) {
     if (titel != nullptr || ohne_titel) {
       druck_geschrieben = true;
       const bool mit_moment = titel == nullptr || std::string(titel) != "  Knicknachweis in Wandmitte:";
-      if (titel != nullptr) qdl::Write_Raw(f, titel);
+      if (titel != nullptr) text += titel;
       if (UD >= -0.1) {
-        qdl::Write_Data(f, "  U╬\\D╬r = %3.0lf%%  aus  N = %.1lf kN", UD, r.N_D[j]);
+        text += Format_String("  U╬\\D╬r = %3.0lf%%  aus  N = %.1lf kN", UD, r.N_D[j]);
       } else {
-        qdl::Write_Raw(f, "  Fehler *** nicht ermittelbar ");
-        if (bits & kBit_Phi_null) qdl::Write_Raw(f, "*** Ausmitte zu groß, Beiwert Ñ ¾ 0 ");
-        qdl::Write_Data(f, "!\n%32s    aus  N = %.1lf kN", "", r.N_D[j]);
+        text += "  Fehler *** nicht ermittelbar ";
+        if (bits & kBit_Phi_null) text += "*** Ausmitte zu groß, Beiwert Ñ ¾ 0 ";
+        text += Format_String("!\n%32s    aus  N = %.1lf kN", "", r.N_D[j]);
       }
-      if (mit_moment) qdl::Write_Data(f, "  M = %.1lf kNm", r.M_D[j]);
-      qdl::Write_Raw(f, "\n");
-      Kraefte_Zeile(f, 29, r.qa_D[j], r.qe_D[j], r.H_D[j]);
+      if (mit_moment) text += Format_String("  M = %.1lf kNm", r.M_D[j]);
+      text += "\n" + Kraefte_Zeile(29, r.qa_D[j], r.qe_D[j], r.H_D[j]);
     }
   }
   bool schub_geschrieben = false;
@@ -346,38 +356,34 @@ void Detail_Hoehe(FILE* f, const Mauerwerkswand_Result& r, int j) {
     static const char* const kTitel[3] = {"  Schubnachweis am Wandkopf: ", "  Schubnachweis in Wandmitte:",
                                           "  Schubnachweis am Wandfuß:  "};
     schub_geschrieben = true;
-    qdl::Write_Raw(f, kTitel[j]);
+    text += kTitel[j];
     if (US >= -0.1) {
-      qdl::Write_Data(f, "  U╬\\S╬r = %3.0lf%%  aus  N = %.1lf kN  M = %.1lf kNm  V = %.1lf kN\n", US, r.N_S[j],
+      text += Format_String("  U╬\\S╬r = %3.0lf%%  aus  N = %.1lf kN  M = %.1lf kNm  V = %.1lf kN\n", US, r.N_S[j],
                       r.M_S[j], r.V_S[j]);
     } else {
-      qdl::Write_Raw(f, "  Fehler *** nicht ermittelbar ");
-      if (bits & kBit_lc_null) qdl::Write_Raw(f, "*** Ausmitte zu groß, Schubwandlänge l╬\\c╬r ¾ 0 ");
-      qdl::Write_Data(f, "!\n%31s    aus  N = %.1lf kN  M = %.1lf kNm  V = %.1lf kN \n", "", r.N_S[j], r.M_S[j],
+      text += "  Fehler *** nicht ermittelbar ";
+      if (bits & kBit_lc_null) text += "*** Ausmitte zu groß, Schubwandlänge l╬\\c╬r ¾ 0 ";
+      text += Format_String("!\n%31s    aus  N = %.1lf kN  M = %.1lf kNm  V = %.1lf kN \n", "", r.N_S[j], r.M_S[j],
                       r.V_S[j]);
     }
-    Kraefte_Zeile(f, 29, r.qa_S[j], r.qe_S[j], r.H_S[j]);
+    text += Kraefte_Zeile(29, r.qa_S[j], r.qe_S[j], r.H_S[j]);
   }
   if (druck_geschrieben && schub_geschrieben && r.U_Achse[j] * 100.0 > 0.01) {
     static const char* const kTitel[3] = {"  Ausnutzung    am Wandkopf: ", "  Ausnutzung    in Wandmitte:",
                                           "  Ausnutzung    am Wandfuß:  "};
-    qdl::Write_Raw(f, kTitel[j]);
-    qdl::Write_Data(f, "  U  = %3.0lf%%\n", r.U_Achse[j] * 100.0);
+    text += kTitel[j] + Format_String("  U  = %3.0lf%%\n", r.U_Achse[j] * 100.0);
   }
-  qdl::Write_End_Of_Text(f);
+  Textblock(f, text, false);
 }
 
 void Exzentrizitaet_Block(FILE* f, const Mauerwerkswand_Result& r) {
-  qdl::Write_Raw(f, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
-  qdl::Write_Raw(f, "  planmäßige Exzentrizität am Wandfuß:");
-  if (r.U_E >= -0.1) {
-    qdl::Write_Data(f, "  e = %.1lf cm (U = %.0lf%%)", r.e_E * 100.0, r.U_E * 100.0);
-    qdl::Write_Data(f, "  aus  N = %.1lf kN  M = %.1lf kNm\n", r.N_E, r.M_Exz);
-  } else {
-    qdl::Write_Raw(f, "  Fehler *** nicht ermittelbar !\n");
-  }
-  Kraefte_Zeile(f, 38, r.qa_E, r.qe_E, r.H_E);
-  qdl::Write_End_Of_Text(f);
+  std::string text = "  planmäßige Exzentrizität am Wandfuß:";
+  if (r.U_E >= -0.1)
+    text += Format_String("  e = %.1lf cm (U = %.0lf%%)  aus  N = %.1lf kN  M = %.1lf kNm\n", r.e_E * 100.0,
+                          r.U_E * 100.0, r.N_E, r.M_Exz);
+  else
+    text += "  Fehler *** nicht ermittelbar !\n";
+  Textblock(f, text + Kraefte_Zeile(38, r.qa_E, r.qe_E, r.H_E), false);
 }
 
 // x (m) along the wall and z (m) down from the head of point (i, j).
@@ -404,14 +410,11 @@ void Wand_Option1(FILE* f, int phase, int number, const Mauerwerkswand_Result* r
   t.Text_Rows();
   if (phase == 0) {
     g_maximum = 0.0;
-    t.Begin({1, 1, 1}, {"Mauerwerkswandergebnisse"});
-    t.Empty_Line();
-    t.Text("Erläuterungen:  U: extremale Querschnittsausnutzung aus Druck-/Knick-/Schubnachweis und "
-           "ggf. aus planmäßiger Exzentrizität");
-    t.Layout(1, 1, 2, false);
-    t.Rules("5.5 18.5", false);
-    t.Heading_Line("  Nr.    U  ");
-    t.Heading_Line("   -     %  ");
+    t.Write_Head({"Mauerwerkswandergebnisse",
+                  {"Erläuterungen:  U: extremale Querschnittsausnutzung aus Druck-/Knick-/Schubnachweis und "
+                   "ggf. aus planmäßiger Exzentrizität"},
+                  "5.5 18.5",
+                  {"  Nr.    U  ", "   -     %  "}});
   } else if (phase == 1) {
     const double U = r != nullptr && r->Zustand == 0 ? r->Umax : -1.0;
     t.Row({number, Mwk_Prozent_Zelle(U, false)});
@@ -421,34 +424,30 @@ void Wand_Option1(FILE* f, int phase, int number, const Mauerwerkswand_Result* r
 
 void Wand_Option2(FILE* f, int phase, int number, double length, double height, const Mauerwerkswand_Result* r) {
   const bool achse = Get_Mauerwerk_Wandmittelachse() == 1;
-  const char* e_zeile = " e: planmäßige Exzentrizität am Wandfuß,  U╬\\E╬r: Querschnittsausnutzung aus planmäßiger "
-                        "Exzentrizität\n";
+  const char* e_zeile = "e: planmäßige Exzentrizität am Wandfuß,  U╬\\E╬r: Querschnittsausnutzung aus planmäßiger "
+                        "Exzentrizität";
   if (phase == 0) {
     g_maximum = 0.0;
+    doc::Table t(f, {});
     if (achse) {
-      doc::Table t(f, {});
-      t.Begin({1, 1, 2}, {"Mauerwerkswandergebnisse"});
-      t.Empty_Line();
-      t.Text("Erläuterungen:  U╬\\D╬r: Querschnittsausnutzung aus Druck- bzw. Knicknachweis,  U╬\\S╬r: "
-             "Querschnittsausnutzung aus Schubnachweis");
-      qdl::Write_Raw(f, e_zeile);
-      t.Layout(1, 1, 3, false);
-      t.Rules("5.5 18.4 18.6", false);
-      t.Heading_Line("  Nr.    U╬\\D╬r    U╬\\S╬r    e     U╬\\E╬r  ");
-      t.Heading_Line("   -     %     %     cm    %   ");
+      t.Write_Head({"Mauerwerkswandergebnisse",
+                    {"Erläuterungen:  U╬\\D╬r: Querschnittsausnutzung aus Druck- bzw. Knicknachweis,  U╬\\S╬r: "
+                     "Querschnittsausnutzung aus Schubnachweis",
+                     e_zeile},
+                    "5.5 18.4 18.6",
+                    {"  Nr.    U╬\\D╬r    U╬\\S╬r    e     U╬\\E╬r  ", "   -     %     %     cm    %   "}});
     } else {
-      qdl::Write_Raw(f, "#SHOWTABLE\n 1 1 4\n Mauerwerkswandergebnisse\n\n");
-      qdl::Write_Raw(f, " Erläuterungen:  Ð,┴: Koordinaten des Bemessungspunktes auf der Wandscheibe (Ð=0,┴=0: oben "
-                        "links)\n");
-      qdl::Write_Raw(f, " n╬\\┴┴╬r,n╬\\Ð┴╬r: Bemessungsnormalkräfte (n╬\\ÐÐ╬r = 0),  U╬\\D╬r: Querschnittsausnutzung "
-                        "aus Druck- bzw. Knicknachweis\n");
-      qdl::Write_Raw(f, " U╬\\S╬r: Querschnittsausnutzung aus Schubnachweis,  U: extremale Querschnittsausnutzung aus "
-                        "Druck-/Knick- und ggf. Schubnachweis\n");
-      qdl::Write_Raw(f, e_zeile);
-      qdl::Write_Raw(f, "1 1 -1 -1 7\n5.5 18.4 18.6 46.5 52.5 60.4 60.6\n");
-      qdl::Write_Raw(f, "   Nr.    Ð     ┴      n╬\\┴┴╬r     n╬\\Ð┴╬r    U╬\\D╬r    U╬\\S╬r    U              e     "
-                        "U╬\\E╬r  \n");
-      qdl::Write_Raw(f, "    -     m     m      kN/m    kN/m   %     %     %              cm    %   \n");
+      t.Write_Head({"Mauerwerkswandergebnisse",
+                    {"Erläuterungen:  Ð,┴: Koordinaten des Bemessungspunktes auf der Wandscheibe (Ð=0,┴=0: oben links)",
+                     "n╬\\┴┴╬r,n╬\\Ð┴╬r: Bemessungsnormalkräfte (n╬\\ÐÐ╬r = 0),  U╬\\D╬r: Querschnittsausnutzung "
+                     "aus Druck- bzw. Knicknachweis",
+                     "U╬\\S╬r: Querschnittsausnutzung aus Schubnachweis,  U: extremale Querschnittsausnutzung aus "
+                     "Druck-/Knick- und ggf. Schubnachweis",
+                     e_zeile},
+                    "5.5 18.4 18.6 46.5 52.5 60.4 60.6",
+                    {"  Nr.    Ð     ┴      n╬\\┴┴╬r     n╬\\Ð┴╬r    U╬\\D╬r    U╬\\S╬r    U              e     "
+                     "U╬\\E╬r  ",
+                     "   -     m     m      kN/m    kN/m   %     %     %              cm    %   "}});
     }
     return;
   }
@@ -474,10 +473,12 @@ void Wand_Option2(FILE* f, int phase, int number, double length, double height, 
              Mwk_Zahl_Zelle(D ? w.nxy_D[i][j] : w.nxy_S[i][j], false) + Mwk_Prozent_Zelle(w.U_D[i][j], false) +
              Mwk_Prozent_Zelle(w.U_S[i][j], !Schub_gezeigt(w.Flags[i][j])) + Mwk_Prozent_Zelle(w.U[i][j], false);
     };
-    qdl::Write_Data(f, " %4d  %s%s  max U╬\\D╬r %6.1f%s\n", number, Koordinaten(w.UD_i, w.UD_j, length, height).c_str(),
-                    zellen(w.UD_i, w.UD_j, true).c_str(), w.e_E * 100.0, Mwk_Prozent_Zelle(w.U_E, false).c_str());
-    qdl::Write_Data(f, " ╬{╬L 0 -1 -1 1 1}      %s%s  max U╬\\S╬r\n",
-                    Koordinaten(w.US_i, w.US_j, length, height).c_str(), zellen(w.US_i, w.US_j, false).c_str());
+    doc::Table t(f, {});
+    t.Row_Line(Format_String(" %4d  ", number) + Koordinaten(w.UD_i, w.UD_j, length, height) +
+               zellen(w.UD_i, w.UD_j, true) + Format_String("  max U╬\\D╬r %6.1f", w.e_E * 100.0) +
+               Mwk_Prozent_Zelle(w.U_E, false));
+    t.Row_Line(" ╬{╬L 0 -1 -1 1 1}      " + Koordinaten(w.US_i, w.US_j, length, height) + zellen(w.US_i, w.US_j, false) +
+               "  max U╬\\S╬r");
   }
   Laufendes_Maximum(U);
 }
@@ -494,43 +495,45 @@ void Wand_Option3(FILE* f, int phase, int number, double length, double height, 
   const Mauerwerkswand_Result& w = r != nullptr ? *r : kOhne;
   const bool exz = rec != nullptr && Get_Mauerwerk_Optionen(*rec).Nw_Exzentrizitaet != 0;
   const double U = w.Zustand == 0 ? w.Umax : -1.0;
+  const std::string titel = Format_String("Mauerwerkswandergebnisse (Wand %d)", number);
+  doc::Table t(f, {});
   if (Get_Mauerwerk_Wandmittelachse() == 1) {
-    qdl::Write_Data(f, "#SHOWTABLE\n1 0 0\n Mauerwerkswandergebnisse (Wand %d)\n0 0 -1 -1\n", number);
-    qdl::Write_End_Of_Text(f);
+    // A title of its own, the detail blocks of the three heights below it.
+    t.Begin({1, 0, 0}, {titel}, false);
+    t.Text_Layout(false);
+    t.End();
     for (int j = 0; j < 3; ++j) Detail_Hoehe(f, w, j);
   } else {
-    qdl::Write_Data(f, "#SHOWTABLE\n1 1 %d\n Mauerwerkswandergebnisse (Wand %d)\n\n", 2, number);
-    qdl::Write_Raw(f, " Ð,┴: Koordinaten des Bemessungspunktes auf der Wandscheibe (Ð=0,┴=0: oben links)\n");
-    qdl::Write_Raw(f, " n╬\\┴┴╬r,n╬\\Ð┴╬r: Bemessungsnormalkräfte (n╬\\ÐÐ╬r = 0),  n╬\\d╬r,n╬\\s╬r,v╬\\s╬r: "
-                      "Nachweisgrößen (Normalkraft,Querkraft),  U: Querschnittsausnutzung\n");
-    qdl::Write_Raw(f, "2 1 -1 -1 8\n12.4 12.6 42.5 49.4 49.6 87.4 87.6 93.5\n");
-    qdl::Write_Raw(f, "                  Druck-/Knicknachweis                            Schubnachweis           "
-                      "End.\n");
-    qdl::Write_Raw(f, "    Ð     ┴      n╬\\┴┴╬r     n╬\\Ð┴╬r      n╬\\d╬r    U             n╬\\┴┴╬r     n╬\\Ð┴╬r      "
-                      "n╬\\s╬r      v╬\\s╬r    U     U  \n");
-    qdl::Write_Raw(f, "    m     m      kN/m    kN/m    kN/m   %             kN/m    kN/m    kN/m     %     %  \n");
+    t.Write_Head({titel,
+                  {"Ð,┴: Koordinaten des Bemessungspunktes auf der Wandscheibe (Ð=0,┴=0: oben links)",
+                   "n╬\\┴┴╬r,n╬\\Ð┴╬r: Bemessungsnormalkräfte (n╬\\ÐÐ╬r = 0),  n╬\\d╬r,n╬\\s╬r,v╬\\s╬r: "
+                   "Nachweisgrößen (Normalkraft,Querkraft),  U: Querschnittsausnutzung"},
+                  "12.4 12.6 42.5 49.4 49.6 87.4 87.6 93.5",
+                  {"                 Druck-/Knicknachweis                            Schubnachweis           End.",
+                   "   Ð     ┴      n╬\\┴┴╬r     n╬\\Ð┴╬r      n╬\\d╬r    U             n╬\\┴┴╬r     n╬\\Ð┴╬r      "
+                   "n╬\\s╬r      v╬\\s╬r    U     U  ",
+                   "   m     m      kN/m    kN/m    kN/m   %             kN/m    kN/m    kN/m     %     %  "},
+                  false});
     for (int i = 0; i < 5; ++i) {
       for (int j = 0; j < 3; ++j) {
         const int bits = w.Flags[i][j];
         const bool ohne_schub = !Schub_gezeigt(bits);
-        qdl::Write_Data(f, " %6.2f%6.2lf", Punkt_x(i, length), Punkt_z(j, height));
-        qdl::Write_Raw(f, Mwk_Zahl_Zelle(w.ny_D[i][j], false) + Mwk_Zahl_Zelle(w.nxy_D[i][j], false) +
-                              Mwk_Zahl_Zelle(w.nd_D[i][j], false) + Mwk_Prozent_Zelle(w.U_D[i][j], false));
-        if (bits & kBit_Druck) qdl::Write_Raw(f, "  Druck");
-        else if (bits & kBit_Knicken) qdl::Write_Raw(f, "  Knick");
-        else qdl::Write_Raw(f, "       ");
-        qdl::Write_Raw(f, Mwk_Zahl_Zelle(w.ny_S[i][j], ohne_schub) + Mwk_Zahl_Zelle(w.nxy_S[i][j], ohne_schub) +
-                              Mwk_Zahl_Zelle(w.nd_S[i][j], ohne_schub) + Mwk_Zahl_Zelle(w.vs_S[i][j], ohne_schub) +
-                              Mwk_Prozent_Zelle(w.U_S[i][j], ohne_schub) + Mwk_Prozent_Zelle(w.U[i][j], false));
+        std::string zeile = Format_String(" %6.2f%6.2lf", Punkt_x(i, length), Punkt_z(j, height)) +
+                            Mwk_Zahl_Zelle(w.ny_D[i][j], false) + Mwk_Zahl_Zelle(w.nxy_D[i][j], false) +
+                            Mwk_Zahl_Zelle(w.nd_D[i][j], false) + Mwk_Prozent_Zelle(w.U_D[i][j], false);
+        zeile += bits & kBit_Druck ? "  Druck" : bits & kBit_Knicken ? "  Knick" : "       ";
+        zeile += Mwk_Zahl_Zelle(w.ny_S[i][j], ohne_schub) + Mwk_Zahl_Zelle(w.nxy_S[i][j], ohne_schub) +
+                 Mwk_Zahl_Zelle(w.nd_S[i][j], ohne_schub) + Mwk_Zahl_Zelle(w.vs_S[i][j], ohne_schub) +
+                 Mwk_Prozent_Zelle(w.U_S[i][j], ohne_schub) + Mwk_Prozent_Zelle(w.U[i][j], false);
         if (w.U[i][j] > 0.01) {
           const bool umax = i == w.Umax_i && j == w.Umax_j;
-          if (i == w.UD_i && j == w.UD_j) qdl::Write_Raw(f, umax ? "╬H max U╬\\D╬r" : " max U╬\\D╬r");
-          if (i == w.US_i && j == w.US_j) qdl::Write_Raw(f, umax ? "╬H max U╬\\S╬r" : " max U╬\\S╬r");
+          if (i == w.UD_i && j == w.UD_j) zeile += umax ? "╬H max U╬\\D╬r" : " max U╬\\D╬r";
+          if (i == w.US_i && j == w.US_j) zeile += umax ? "╬H max U╬\\S╬r" : " max U╬\\S╬r";
         }
-        qdl::Write_Raw(f, "\n");
+        t.Row_Line(zeile);
       }
     }
-    qdl::Write_End_Of_Text(f);
+    t.End();
   }
   if (exz) Exzentrizitaet_Block(f, w);
   Maximum_Block(f, U);
@@ -628,7 +631,7 @@ void Print_Mauerwerk_Ergebnisse(FILE* f, int kind, int table, int phase, int num
   if (option == 1) Wand_Option1(f, phase, number, r);
   else Wand_Option2(f, phase, number, length, height, r);
   if (phase == 2) {
-    qdl::Write_End_Of_Text(f);
+    doc::Table(f, {}).End();
     Maximum_Block(f, g_maximum);
   }
 }

@@ -122,31 +122,21 @@ std::string VollHolz_Anker_Kombination(int situation) {
 
 namespace {
 
-enum Anker_Key { A_Nr, A_links, A_rechts, A_Komb, A_Anzahl };
+constexpr int A_Anzahl = kAnker_Anzahl;
 
 // The "Komb" cells: 30 characters for BSTH, 4 for BSPH.
-const Holz_Tab_Spalte kAnker_BSTH[A_Anzahl] = {
-    {"Nr.", "-", 4, 0, 0},
-    {"A╬\\d,links╬r", "kN", 7, 3, -1},
-    {"A╬\\d,rechts╬r", "kN", 7, 3, -1},
-    {"Komb", "TXT", 30, 0, 0},
-};
-const Holz_Tab_Spalte kAnker_BSPH[A_Anzahl] = {
-    {"Nr.", "-", 4, 0, 0},
-    {"A╬\\d,links╬r", "kN", 7, 3, -1},
-    {"A╬\\d,rechts╬r", "kN", 7, 3, -1},
-    {"Komb", "TXT", 4, 0, 0},
-};
+constexpr std::array<Holz_Tab_Spalte, A_Anzahl> kAnker_BSTH = Holz_Anker_Spalten(30);
+constexpr std::array<Holz_Tab_Spalte, A_Anzahl> kAnker_BSPH = Holz_Anker_Spalten(4);
 
 // The compressed-zone factor of the last wall that gave a row, per table;
 // it survives from one print to the next.
 double g_b_Faktor[2] = {0.0, 0.0};
 
 void Anker_Tabelle(FILE* doc, int wandtyp, int step, int extent, int number, const Vollholz_Daten* rec) {
-  static Holz_Tab_Protokoll p_bsth(kAnker_BSTH, A_Anzahl);
-  static Holz_Tab_Protokoll p_bsph(kAnker_BSPH, A_Anzahl);
+  static Holz_Tab_Protokoll p_bsth(kAnker_BSTH.data(), A_Anzahl);
+  static Holz_Tab_Protokoll p_bsph(kAnker_BSPH.data(), A_Anzahl);
   const bool bsth = wandtyp == kBSTH;
-  const VH_Tabelle t{bsth ? kAnker_BSTH : kAnker_BSPH,
+  const VH_Tabelle t{bsth ? kAnker_BSTH.data() : kAnker_BSPH.data(),
                      nullptr,
                      A_Anzahl,
                      wandtyp,
@@ -162,9 +152,9 @@ void Anker_Tabelle(FILE* doc, int wandtyp, int step, int extent, int number, con
       [&](const Vollholz_Daten& r, double* v, std::string* txt, double*) {
         const Vollholz_Anker_Block& a = bsth ? r.BSTH_Anker : r.BSPH_Anker;
         if (a.Schalter == 0) return false;
-        v[A_links] = a.minA_links;
-        v[A_rechts] = a.minA_rechts;
-        txt[A_Komb] = VollHolz_Anker_Kombination(a.Gruppe);
+        v[kAnker_links] = a.minA_links;
+        v[kAnker_rechts] = a.minA_rechts;
+        txt[kAnker_Komb] = VollHolz_Anker_Kombination(a.Gruppe);
         b = a.b;
         return true;
       },

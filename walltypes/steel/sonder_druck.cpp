@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "common/qdl_block.h"
+#include "common/ttool.h"
+#include "document/doc_table.h"
 #include "steel/sonder.h"
 #include "steel/sonder_outline.h"
 #include "walltypes/steel/sonderquerschnitt.h"
@@ -20,44 +22,46 @@ using qdl::Write_Raw;
 
 constexpr double kGrad_je_Rad = 57.29577951308;
 
-struct Wertzeile {
+// The section values of the tables: the key of the section's text, the
+// name in the thick-walled and in the thin-walled table (none: not shown
+// there), the symbol and the unit.
+struct Kennwert {
   const char* key;
-  const char* format;
-  bool degrees;
+  const char* dick;
+  const char* duenn;
+  const char* symbol;
+  const char* unit;
 };
 
-// Value lines of the thick-walled table.
-const Wertzeile kDickwandig[] = {
-    {".A__", "     Querschnittsfläche         A   = %12.2f cm╬/2╬r\n", false},
-    {".ALF", "     Hauptachsenwinkel          ║   = %12.2f °\n", true},
-    {".I11", "     Trägheitsmoment            I╬\\┴╬r  = %12.2f cm╬/4╬r\n", false},
-    {".I22", "     Trägheitsmoment            I╬\\┬╬r  = %12.2f cm╬/4╬r\n", false},
-    {".W1+", "     Widerstandsmoment          W┴+ = %12.2f cm╬/3╬r\n", false},
-    {".W1-", "     Widerstandsmoment          W┴- = %12.2f cm╬/3╬r\n", false},
-    {".W2+", "     Widerstandsmoment          W┬+ = %12.2f cm╬/3╬r\n", false},
-    {".W2-", "     Widerstandsmoment          W┬- = %12.2f cm╬/3╬r\n", false},
+const Kennwert kKennwerte[] = {
+    {".A__", "Querschnittsfläche", "Querschnittsfläche", "A  ", "cm╬/2╬r"},
+    {".ALF", "Hauptachsenwinkel", "Hauptachsendrehwinkel", "║  ", "°"},
+    {".I11", "Trägheitsmoment", "Biegeträgheitsmoment", "I╬\\┴╬r ", "cm╬/4╬r"},
+    {".I22", "Trägheitsmoment", "Biegeträgheitsmoment", "I╬\\┬╬r ", "cm╬/4╬r"},
+    {".IT_", nullptr, "Torsionsträgheitsmoment", "I╬\\t╬r ", "cm╬/4╬r"},
+    {".W1+", "Widerstandsmoment", "Widerstandsmoment", "W┴+", "cm╬/3╬r"},
+    {".W1-", "Widerstandsmoment", "Widerstandsmoment", "W┴-", "cm╬/3╬r"},
+    {".W2+", "Widerstandsmoment", "Widerstandsmoment", "W┬+", "cm╬/3╬r"},
+    {".W2-", "Widerstandsmoment", "Widerstandsmoment", "W┬-", "cm╬/3╬r"},
 };
 
-// Value lines of the thin-walled table (drawn by the outline object).
-const Wertzeile kDuennwandig[] = {
-    {".A__", " Querschnittsfläche         A   = %12.2f cm╬/2╬r\n", false},
-    {".ALF", " Hauptachsendrehwinkel      ║   = %12.2f °\n", true},
-    {".I11", " Biegeträgheitsmoment       I╬\\┴╬r  = %12.2f cm╬/4╬r\n", false},
-    {".I22", " Biegeträgheitsmoment       I╬\\┬╬r  = %12.2f cm╬/4╬r\n", false},
-    {".IT_", " Torsionsträgheitsmoment    I╬\\t╬r  = %12.2f cm╬/4╬r\n", false},
-    {".W1+", " Widerstandsmoment          W┴+ = %12.2f cm╬/3╬r\n", false},
-    {".W1-", " Widerstandsmoment          W┴- = %12.2f cm╬/3╬r\n", false},
-    {".W2+", " Widerstandsmoment          W┬+ = %12.2f cm╬/3╬r\n", false},
-    {".W2-", " Widerstandsmoment          W┬- = %12.2f cm╬/3╬r\n", false},
-};
+// One value line: the name in 27 characters, the symbol, the value.
+std::string Wertzeile(const char* name, const char* symbol, double v, const char* unit) {
+  return doc::Pad(name, 27, doc::Align::Left, false) + symbol + Format_String(" = %12.2f ", v) + unit;
+}
 
-// Each line only when its value is in the section's text.
-template <std::size_t N>
-void Wertzeilen(FILE* doc, const Sonderquerschnitt_Import* rec, const Wertzeile (&rows)[N]) {
-  for (const Wertzeile& row : rows) {
+// Each line only when its value is in the section's text; the thick-walled
+// table indents its lines.
+void Wertzeilen(doc::Table& t, const Sonderquerschnitt_Import* rec, bool dick) {
+  for (const Kennwert& k : kKennwerte) {
+    const char* name = dick ? k.dick : k.duenn;
     double v = 0.0;
-    if (Get_Sonderquerschnitt_Value(rec, row.key, &v) != 1) continue;
-    Write_Data(doc, row.format, row.degrees ? v * kGrad_je_Rad : v);
+    if (name == nullptr || Get_Sonderquerschnitt_Value(rec, k.key, &v) != 1) continue;
+    if (std::string(k.key) == ".ALF") v *= kGrad_je_Rad;
+    if (dick)
+      t.Row_Line("     " + Wertzeile(name, k.symbol, v, k.unit));
+    else
+      t.Text(Wertzeile(name, k.symbol, v, k.unit));
   }
 }
 
@@ -98,11 +102,13 @@ bool Mit_Umriss(FILE* doc, const Sonderquerschnitt_Import* rec) {
   Write_Data(doc, "#SETMARGINS\n%d %f 0\n", 257, 8.5);
   Write_Data(doc, "#SETYPOS\n%d 1\n", 1024);
   Write_Data(doc, "#SETYPOS\n%d 0.75\n", 256);
-  Write_Raw(doc, "#SHOWTABLE\n0 0 0\n 0 0 -1 -1 0\n");
-  Write_Data(doc, " Querschnittshöhe           h   = %12.2f cm\n", H);
-  Write_Data(doc, " Querschnittsbreite         b   = %12.2f cm\n", B);
-  Wertzeilen(doc, rec, kDuennwandig);
-  Write_Raw(doc, "#END_OF_TEXT\n");
+  doc::Table t(doc, {});
+  t.Begin({0, 0, 0}, {}, false);
+  t.Layout(0, 0, 0);
+  t.Text(Wertzeile("Querschnittshöhe", "h  ", H, "cm"));
+  t.Text(Wertzeile("Querschnittsbreite", "b  ", B, "cm"));
+  Wertzeilen(t, rec, false);
+  t.End();
   Write_Data(doc, "#SETMARGINS\n%d 0 0\n", 257);
   Write_Data(doc, "#SETYPOS\n%d 0\n", 4);
   return true;
@@ -220,14 +226,24 @@ void Ohne_Umriss(FILE* doc, const Sonderquerschnitt_Import* rec) {
   Write_Data(doc, "#SETYPOS\n%d 1\n", 1024);
   Write_Data(doc, "#SETYPOS\n%d 1.0\n", 256);
 
-  Write_Raw(doc, "#SHOWTABLE\n 0 1 0\n ╬H╬_Punktkoordinaten╬r\n 1 1 -1 -1 1\n 5.4\n"
-                 "   Nr.      y       z\n    -      mm      mm\n");
-  for (const SQ_Knoten& n : nodes) Write_Data(doc, " ╬b%4d╬r %8.1f%8.1f\n", n.nr, 10 * n.y, 10 * n.z);
-  Write_Raw(doc, "#END_OF_TEXT\n");
-  Write_Raw(doc, "#SHOWTABLE\n 0 1 0\n ╬H╬_Linienelemente╬r\n 1 1 -1 -1 1\n 5.4\n"
-                 "   Nr.  PktA PktE Dicke\n    -     -    -    mm\n");
-  for (const SQ_Linie& l : lines) Write_Data(doc, " ╬b%4d╬r %5d%5d %6.1f\n", l.nr, l.a, l.e, 10 * l.t);
-  Write_Raw(doc, "#END_OF_TEXT\n");
+  // The tables of the points and lines beside the drawing, numbers in bold.
+  const doc::Column nummer = {0, doc::Align::Right, " ╬b%4d╬r"};
+  auto kopf = [](doc::Table& t, const char* title, const char* heading, const char* units) {
+    t.Begin({0, 1, 0}, {title});
+    t.Layout(1, 1, 1);
+    t.Rules("5.4");
+    t.Heading_Line(heading);
+    t.Heading_Line(units);
+  };
+  doc::Table punkte(doc, {nummer, {9, doc::Align::Right, " %.1f"}, {8, doc::Align::Right, "%.1f"}});
+  kopf(punkte, "╬H╬_Punktkoordinaten╬r", "  Nr.      y       z", "   -      mm      mm");
+  for (const SQ_Knoten& n : nodes) punkte.Row({n.nr, 10 * n.y, 10 * n.z});
+  punkte.End();
+  doc::Table linien(doc, {nummer, {6, doc::Align::Right, " %d"}, {5, doc::Align::Right, "%d"},
+                          {7, doc::Align::Right, " %.1f"}});
+  kopf(linien, "╬H╬_Linienelemente╬r", "  Nr.  PktA PktE Dicke", "   -     -    -    mm");
+  for (const SQ_Linie& l : lines) linien.Row({l.nr, l.a, l.e, 10 * l.t});
+  linien.End();
   Write_Data(doc, "#SETMARGINS\n%d 0 0\n", 257);
   Write_Data(doc, "#SETYPOS\n%d 0\n", 4);
 }
@@ -260,12 +276,14 @@ void Draw_Beschriftungspfeil(FILE* doc, const double P[2], const double T[2], do
 
 void Print_Sonderquerschnitt_Dickwandig(FILE* doc, const Sonderquerschnitt_Import* rec) {
   if (doc == nullptr || rec == nullptr) return;
-  Write_Raw(doc, "#SHOWTABLE\n1 0 1\n");
-  Write_Raw(doc, " Sonderquerschnitt: " + rec->name + "\n");
-  Write_Raw(doc, " importiert aus dem Programm ╬H╬_7R-PLAV╬r,  Typ: dickwandig (ohne Abbildung)\n");
-  Write_Raw(doc, " 1 0 -1 -1 0\n Kennwerte\n");
-  Wertzeilen(doc, rec, kDickwandig);
-  Write_Raw(doc, "#END_OF_TEXT\n");
+  doc::Table t(doc, {});
+  t.Begin({1, 0, 1}, {"Sonderquerschnitt: " + rec->name,
+                      "importiert aus dem Programm ╬H╬_7R-PLAV╬r,  Typ: dickwandig (ohne Abbildung)"},
+          false);
+  t.Layout(1, 0, 0);
+  t.Heading_Line("Kennwerte");
+  Wertzeilen(t, rec, true);
+  t.End();
 }
 
 void Print_Sonderquerschnitt_Duennwandig(FILE* doc, const Sonderquerschnitt_Import* rec) {

@@ -1,11 +1,15 @@
 // Document output of the steel bracings and steel columns: the description
 // tables in the chapter of the walls and columns and the result tables in
 // the chapter of the design checks.
+#include <array>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "codes/nad.h"
 #include "common/qdl_block.h"
+#include "common/ttool.h"
+#include "document/doc_table.h"
 #include "model/history.h"
 #include "walltypes/steel/stahl.h"
 #include "walltypes/steel/stahl_druck.h"
@@ -14,17 +18,43 @@
 namespace kuvo {
 namespace {
 
-using qdl::Write_Data;
-using qdl::Write_Raw;
+using doc::Align;
 
 // The text right-aligned in a field of `width` characters: the document is
 // written in code page 850, one byte per character, so the blanks are
 // counted by characters, not by the UTF-8 bytes in memory.
-std::string Rechts(const char* text, int width) {
-  int chars = 0;
-  for (const char* p = text; *p != '\0'; ++p)
-    if ((static_cast<unsigned char>(*p) & 0xC0) != 0x80) ++chars;
-  return std::string(static_cast<size_t>(chars < width ? width - chars : 0), ' ') + text;
+std::string Rechts(const char* text, int width) { return doc::Pad(text, width, Align::Right, false); }
+
+// The head of a table: title and note lines, the layout (heading lines, a
+// unit line, the rules), the rule positions as the line stands and the
+// heading lines.
+struct Stahl_Kopf {
+  std::array<int, 3> counts;
+  std::vector<std::string> titles;
+  std::array<int, 3> layout;
+  const char* positions;
+  std::vector<std::string> heads;
+};
+
+// A table's head with a title: the notes below an empty line (none: no
+// empty line either), the rules, and the heading lines, the last of them the
+// unit line unless `units` is false.
+Stahl_Kopf Titel_Kopf(const char* title, std::vector<std::string> notes, const char* positions,
+                      std::vector<std::string> heads, bool units = true) {
+  const int n = static_cast<int>(notes.size()), h = static_cast<int>(heads.size());
+  Stahl_Kopf k{{1, 0, n > 0 ? n + 1 : 0}, {title}, {units ? h - 1 : h, units ? 1 : 0, 0}, positions, std::move(heads)};
+  for (const char* p = positions; *p != '\0'; ++p) k.layout[2] += *p != ' ' && (p == positions || p[-1] == ' ');
+  if (n > 0) k.titles.emplace_back("");
+  k.titles.insert(k.titles.end(), notes.begin(), notes.end());
+  return k;
+}
+
+void Kopf_Schreiben(FILE* doc, const Stahl_Kopf& k) {
+  doc::Table t(doc, {});
+  t.Begin(k.counts, k.titles);
+  t.Layout(k.layout[0], k.layout[1], k.layout[2]);
+  t.Rules(k.positions, false);
+  for (const std::string& h : k.heads) t.Heading_Line(h);
 }
 
 const char* Ja_Nein(int on, const char* ja, const char* nein) { return on != 0 ? ja : nein; }
@@ -48,12 +78,12 @@ Gamma_Zeile Get_Gamma_Zeile(double chi) {
   return z;
 }
 
-void Write_Gamma_EC(FILE* doc, double chi) {
+std::string Gamma_EC(double chi) {
   const Gamma_Zeile z = Get_Gamma_Zeile(chi);
-  Write_Data(doc, "  %4.2f(%4.2f)  %4.2f(%4.2f)", z.g0_suv, z.stiel_suv, z.g0_ag, z.stiel_ag);
+  return Format_String("  %4.2f(%4.2f)  %4.2f(%4.2f)", z.g0_suv, z.stiel_suv, z.g0_ag, z.stiel_ag);
 }
 
-void Write_Diagonale(FILE* doc, const Stahl_Daten& r) {
+std::string Diagonale(const Stahl_Daten& r) {
   char text[64];
   switch (r.Diagonale_Art) {
     case 0: std::snprintf(text, sizeof text, "Rundstahl î %.1fmm", r.Rundstahl_d); break;
@@ -61,173 +91,171 @@ void Write_Diagonale(FILE* doc, const Stahl_Daten& r) {
     case 2: std::snprintf(text, sizeof text, "%s", QList_Name_oder_Leer(r.Diagonale_Profil)); break;
     default: std::snprintf(text, sizeof text, "beliebig: A=%.2f cm²", r.Diagonale_A); break;
   }
-  Write_Raw(doc, Rechts(text, 30) + Rechts(Get_Stahl_Guete_Name(r.Diagonale_Guete), 12));
+  return Rechts(text, 30) + Rechts(Get_Stahl_Guete_Name(r.Diagonale_Guete), 12);
 }
 
 // ---- Description of the bracings ----------------------------------------
 
+const Stahl_Kopf kKopf_Profile = {
+    {0, 0, 0},
+    {},
+    {2, 1, 3},
+    "5.5 44.5 83.5",
+    {"                               Riegel                                 Stiele                 "
+     "                Diagonale",
+     "  Nr.                    Profil    Material                     Profil    Material           "
+     "             Profil    Material",
+     "   -              -          -                 -          -                              -   "
+     "       -"}};
+
+const Stahl_Kopf kKopf_Geometrie = {{0, 1, 0}, {"Geometrie"}, {1, 1, 1}, "5.5", {"  Nr.     l       h", "   -      m       m"}};
+
+const Stahl_Kopf kKopf_Optionen_EC = Titel_Kopf(
+    "Nachweisoptionen der Stahlverbände (EC3)",
+    {"Der Nachweistyp (Spalte 2) steuert, ob die Querschnittsausnutzung über die "
+     "Schnittgrößen-Interaktion (plastisch, 6.2.1(6)) oder über die Grenzspannungen",
+     "(elastisch, 6.2.1(5)) ermittelt wird. Spalte 3 legt fest, ob der grenz (c/t) - Nachweis nach "
+     "Tab.5.2 geführt werden soll. └╬\\M╬r ist der Materialsicherheitsbeiwert",
+     "für die ständige und vorübergehende Bemessungssituation (suv) und die außergewöhnliche "
+     "Bemessungssituation (ag). Die in Klammern gesetzten Werte",
+     "gelten speziell für die Stiele. Der Abminderungsfaktor ╝ nach Abs. 6.3.1.1 wird nur bei den "
+     "Stielen im Falle einer Druckspannung angesetzt."},
+    " 6.0 19.5",
+    {"Stab   Nachweistyp    c/t    └╬\\M╬r(suv)     └╬\\M╬r(ag)      ╝",
+     " (1)       (2)        (3)     (4)         (5)       (6)"});
+
+const Stahl_Kopf kKopf_Optionen_DIN = Titel_Kopf(
+    "Nachweisoptionen der Stahlverbände (DIN 18800)",
+    {"Der Nachweistyp (Spalte 2) steuert, ob die Querschnittsausnutzung über die "
+     "Schnittgrößen-Interaktion (plastisch, El.757) oder über die Grenzspannungen",
+     "(elastisch, El.747) ermittelt wird. Beim plastischen Nachweis sind die Einträge der Spalten 3 "
+     "bis 8 ohne Bedeutung. Beim elastischen Nachweis legen sie",
+     "im einzelnen fest: (3) Normalspannungsnachweis nach Gl.33, (4) Schubspannungsnachweis Gl.34, "
+     "(5) Vergleichsspannungsnachweis Gl.35. Die Spalten 6 ",
+     "bis 8 legen fest, in welcher Form örtlich begrenztes Plastizieren erlaubt ist. Im Einzelnen: "
+     "(6) ╠/╠╬\\R,d╬r < 0,5 oder Í/Í╬\\R,d╬r < 0,5 nach El.747, (7) allgemein nach",
+     "El.749, (8) für Stäbe mit ¿-Querschnitt nach El.750. Spalte 9 gibt speziell für den plastischen "
+     "Nachweis an, ob die Grenzbiegemomente nach El. 755",
+     "begrenzt werden sollen. Spalte 10 legt fest, ob der grenz (b/t) - Nachweis nach "
+     "Tab.12-14,15,18 geführt werden soll. └╬\\M╬r = Materialsicherheitsbeiwert.",
+     "Der Abminderungsfaktor ı nach Abs. 3.2.1, Gl.3 wird nur bei den Stielen im Falle einer "
+     "Druckspannung angesetzt."},
+    " 6.0 19.5 38.0 57.6 64.6 72 78 78.05",
+    {"Stab   Nachweistyp    ╠╬\\l╬r    Í╬\\n╬r    ╠╬\\v╬r   begrenzte Plastiz.  M╬\\max╬r   b/t     "
+     "└╬\\M╬r      ı",
+     " (1)       (2)       (3)   (4)   (5)    (6)   (7)   (8)    (9)    (10)   (11)    (12)"});
+
+// The option cells of a bracing's row (after the number).
+std::string Optionen_Verband(const Stahl_Daten& r, bool ec) {
+  if (r.Nachweise == 0) return " - kein -";
+  const double chi = Get_Stahl_Chi(r, ec ? 1 : 0);
+  std::string z;
+  if (ec)
+    return std::string(r.Nachweistyp == 1 ? "plastisch  " : "elastisch   ") + Ja_Nein(r.Grenz_ct, "   ja  ", "  nein ") +
+           Gamma_EC(chi) + Format_String("  %.4f", chi);
+  if (r.Nachweistyp == 1) {
+    z = std::string("plastisch     --    --    --     --    --    --  ") + Ja_Nein(r.Begrenzung_Mpl, "   ja  ", "  nein ");
+  } else {
+    z = std::string("elastisch   ") + Ja_Nein(r.Normalspannungen, "  ja  ", " nein ") +
+        Ja_Nein(r.Schubspannungen, "  ja  ", " nein ") + Ja_Nein(r.Vergleichsspannungen, "  ja   ", " nein  ");
+    if (r.Plastizierung != 0 && r.Normalspannungen != 0 && r.Schubspannungen != 0 && r.Vergleichsspannungen != 0)
+      z += std::string(Ja_Nein(r.Plastizierung_El747, "  ja  ", " nein ")) +
+           Ja_Nein(r.Plastizierung_El749, "  ja  ", " nein ") + Ja_Nein(r.Plastizierung_El750, "  ja  ", " nein ");
+    else
+      z += " nein  nein  nein ";
+    z += "   --  ";
+  }
+  return z + Ja_Nein(r.Grenz_ct, "   ja  ", "  nein ") + Format_String("  %4.1f   %.4f", r.Gamma_M, chi);
+}
+
 void Beschreibung_Verband(FILE* doc, int table, int phase, int number, double L, const Stahl_Daten* rec) {
   const bool ec = Get_Design_Code() != 0;
+  doc::Table t(doc, {{5, Align::Right, "%d"}, {9, Align::Right, " %.2f"}, {8, Align::Right, "%.2f"}});
   if (phase == 0) {
     switch (table) {
-      case 1:
-        Write_Raw(doc,
-                  "#SHOWGRAFIC\n1 0 0\n Beschreibung der Stahlverbände\n0 0 0\n-2\n0 1099 391 0\n"
-                  "27 0 0 %FONT%\\Stahlverband.ocm\n-1\n#SETLAYOUT\n2\n");
-        Write_Raw(doc,
-                  "#SHOWTABLE\n 0 0 0\n 2 1 -1 -1 3\n5.5 44.5 83.5\n"
-                  "                                Riegel                                 Stiele                 "
-                  "                Diagonale\n"
-                  "   Nr.                    Profil    Material                     Profil    Material           "
-                  "             Profil    Material\n"
-                  "    -              -          -                 -          -                              -   "
-                  "       -\n");
+      case 1: {
+        // The sketch of a bracing above the table of its profiles.
+        const int counts[3] = {1, 0, 0};
+        qdl::Begin_Grafic_Block(doc, counts, {"Beschreibung der Stahlverbände"}, nullptr, {}, -2, "0 1099 391 0");
+        qdl::Grafic_Picture(doc, 0.0, 0.0, "%FONT%\\Stahlverband.ocm");
+        qdl::End_Grafic_Block(doc);
+        qdl::Write_Keyword(doc, "#SETLAYOUT");
+        qdl::Write_Int_Line(doc, 2);
+        Kopf_Schreiben(doc, kKopf_Profile);
         return;
-      case 2:
-        Write_Raw(doc, "#SHOWTABLE\n 0 1 0\n Geometrie\n 1 1 -1 -1 1\n5.5\n   Nr.     l       h\n    -      m       m\n");
-        return;
-      case 3:
-        if (ec)
-          Write_Raw(doc,
-                    "#SHOWTABLE\n 1 0 5\n Nachweisoptionen der Stahlverbände (EC3)\n \n"
-                    " Der Nachweistyp (Spalte 2) steuert, ob die Querschnittsausnutzung über die "
-                    "Schnittgrößen-Interaktion (plastisch, 6.2.1(6)) oder über die Grenzspannungen\n"
-                    " (elastisch, 6.2.1(5)) ermittelt wird. Spalte 3 legt fest, ob der grenz (c/t) - Nachweis nach "
-                    "Tab.5.2 geführt werden soll. └╬\\M╬r ist der Materialsicherheitsbeiwert\n"
-                    " für die ständige und vorübergehende Bemessungssituation (suv) und die außergewöhnliche "
-                    "Bemessungssituation (ag). Die in Klammern gesetzten Werte\n"
-                    " gelten speziell für die Stiele. Der Abminderungsfaktor ╝ nach Abs. 6.3.1.1 wird nur bei den "
-                    "Stielen im Falle einer Druckspannung angesetzt.\n"
-                    " 1 1 -1 -1 2\n 6.0 19.5\n"
-                    " Stab   Nachweistyp    c/t    └╬\\M╬r(suv)     └╬\\M╬r(ag)      ╝\n"
-                    "  (1)       (2)        (3)     (4)         (5)       (6)\n");
-        else
-          Write_Raw(doc,
-                    "#SHOWTABLE\n 1 0 8\n Nachweisoptionen der Stahlverbände (DIN 18800)\n \n"
-                    " Der Nachweistyp (Spalte 2) steuert, ob die Querschnittsausnutzung über die "
-                    "Schnittgrößen-Interaktion (plastisch, El.757) oder über die Grenzspannungen\n"
-                    " (elastisch, El.747) ermittelt wird. Beim plastischen Nachweis sind die Einträge der Spalten 3 "
-                    "bis 8 ohne Bedeutung. Beim elastischen Nachweis legen sie\n"
-                    " im einzelnen fest: (3) Normalspannungsnachweis nach Gl.33, (4) Schubspannungsnachweis Gl.34, "
-                    "(5) Vergleichsspannungsnachweis Gl.35. Die Spalten 6 \n"
-                    " bis 8 legen fest, in welcher Form örtlich begrenztes Plastizieren erlaubt ist. Im Einzelnen: "
-                    "(6) ╠/╠╬\\R,d╬r < 0,5 oder Í/Í╬\\R,d╬r < 0,5 nach El.747, (7) allgemein nach\n"
-                    " El.749, (8) für Stäbe mit ¿-Querschnitt nach El.750. Spalte 9 gibt speziell für den plastischen "
-                    "Nachweis an, ob die Grenzbiegemomente nach El. 755\n"
-                    " begrenzt werden sollen. Spalte 10 legt fest, ob der grenz (b/t) - Nachweis nach "
-                    "Tab.12-14,15,18 geführt werden soll. └╬\\M╬r = Materialsicherheitsbeiwert.\n"
-                    " Der Abminderungsfaktor ı nach Abs. 3.2.1, Gl.3 wird nur bei den Stielen im Falle einer "
-                    "Druckspannung angesetzt.\n"
-                    " 1 1 -1 -1 8\n 6.0 19.5 38.0 57.6 64.6 72 78 78.05\n"
-                    " Stab   Nachweistyp    ╠╬\\l╬r    Í╬\\n╬r    ╠╬\\v╬r   begrenzte Plastiz.  M╬\\max╬r   b/t     "
-                    "└╬\\M╬r      ı\n"
-                    "  (1)       (2)       (3)   (4)   (5)    (6)   (7)   (8)    (9)    (10)   (11)    (12)\n");
-        return;
+      }
+      case 2: Kopf_Schreiben(doc, kKopf_Geometrie); return;
+      case 3: Kopf_Schreiben(doc, ec ? kKopf_Optionen_EC : kKopf_Optionen_DIN); return;
       default: return;
     }
   }
   if (phase == 2) {
-    Write_Raw(doc, table == 1 ? "#END_OF_TEXT\n#SETLAYOUT\n1\n" : "#END_OF_TEXT\n");
+    t.End();
+    if (table == 1) {
+      qdl::Write_Keyword(doc, "#SETLAYOUT");
+      qdl::Write_Int_Line(doc, 1);
+    }
     return;
   }
   if (rec == nullptr) return;
   const Stahl_Daten& r = *rec;
   switch (table) {
     case 1:
-      Write_Data(doc, "%5d ", number);
-      Write_Raw(doc, Rechts(QList_Name_oder_Leer(r.Riegel_Profil), 26) + Rechts(Get_Stahl_Guete_Name(r.Riegel_Guete), 12));
-      Write_Raw(doc, " " + Rechts(QList_Name_oder_Leer(r.Stiel_Profil), 26) +
-                         Rechts(Get_Stahl_Guete_Name(r.Stiel_Guete), 12));
-      Write_Diagonale(doc, r);
-      Write_Raw(doc, "\n");
+      t.Row_Line(Format_String("%5d ", number) + Rechts(QList_Name_oder_Leer(r.Riegel_Profil), 26) +
+                 Rechts(Get_Stahl_Guete_Name(r.Riegel_Guete), 12) + " " +
+                 Rechts(QList_Name_oder_Leer(r.Stiel_Profil), 26) + Rechts(Get_Stahl_Guete_Name(r.Stiel_Guete), 12) +
+                 Diagonale(r));
       return;
-    case 2: Write_Data(doc, "%5d %8.2f%8.2f\n", number, L, r.Hoehe); return;
-    case 3: break;
+    case 2: t.Row({number, L, r.Hoehe}); return;
+    case 3: t.Row_Line(Format_String("%5d    ", number) + Optionen_Verband(r, ec)); return;
     default: return;
   }
-  Write_Data(doc, "%5d    ", number);
-  if (r.Nachweise == 0) {
-    Write_Raw(doc, " - kein -\n");
-    return;
-  }
-  const double chi = Get_Stahl_Chi(r, ec ? 1 : 0);
-  if (ec) {
-    Write_Raw(doc, r.Nachweistyp == 1 ? "plastisch  " : "elastisch   ");
-    Write_Raw(doc, Ja_Nein(r.Grenz_ct, "   ja  ", "  nein "));
-    Write_Gamma_EC(doc, chi);
-    Write_Data(doc, "  %.4f\n", chi);
-    return;
-  }
-  if (r.Nachweistyp == 1) {
-    Write_Raw(doc, "plastisch     --    --    --     --    --    --  ");
-    Write_Raw(doc, Ja_Nein(r.Begrenzung_Mpl, "   ja  ", "  nein "));
-  } else {
-    Write_Raw(doc, "elastisch   ");
-    Write_Raw(doc, Ja_Nein(r.Normalspannungen, "  ja  ", " nein "));
-    Write_Raw(doc, Ja_Nein(r.Schubspannungen, "  ja  ", " nein "));
-    Write_Raw(doc, Ja_Nein(r.Vergleichsspannungen, "  ja   ", " nein  "));
-    if (r.Plastizierung != 0 && r.Normalspannungen != 0 && r.Schubspannungen != 0 && r.Vergleichsspannungen != 0) {
-      Write_Raw(doc, Ja_Nein(r.Plastizierung_El747, "  ja  ", " nein "));
-      Write_Raw(doc, Ja_Nein(r.Plastizierung_El749, "  ja  ", " nein "));
-      Write_Raw(doc, Ja_Nein(r.Plastizierung_El750, "  ja  ", " nein "));
-    } else {
-      Write_Raw(doc, " nein  nein  nein ");
-    }
-    Write_Raw(doc, "   --  ");
-  }
-  Write_Raw(doc, Ja_Nein(r.Grenz_ct, "   ja  ", "  nein "));
-  Write_Data(doc, "  %4.1f", r.Gamma_M);
-  Write_Data(doc, "   %.4f\n", chi);
 }
 
 // ---- Description of the columns -----------------------------------------
 
+const Stahl_Kopf kKopf_Stuetzen_EC = Titel_Kopf(
+    "Beschreibung der Stahlstützen, Nachweisoptionen",
+    {"In Spalte ╠╬\\l╬r wird festgelegt, ob der Normalspannungsnachweis nach EC3 geführt werden soll. In "
+     "Spalte c/t wird festgelegt, ob der ",
+     "grenz (c/t) - Nachweis nach Tab.5.2 geführt werden soll.   └╬\\M╬r ist der "
+     "Materialsicherheitsbeiwert für die ständige und vorübergehende",
+     "Bemessungssituation (suv) und die außergewöhnliche Bemessungssituation (ag). Die in Klammern "
+     "gesetzten Werte gelten speziell für die Stiele.",
+     "Der Abminderungsfaktor ╝ nach Abs.6.3.1.1 wird nur im Falle einer Druckspannung angesetzt."},
+    "5.5 44.2 44.27 57.5",
+    {"  Nr.               Profil         Material    ╠╬\\l╬r   c/t      └╬\\M╬r(suv)     └╬\\M╬r(ag)   "
+     "    ╝"}, false);
+
+const Stahl_Kopf kKopf_Stuetzen_DIN = Titel_Kopf(
+    "Beschreibung der Stahlstützen, Nachweisoptionen",
+    {"In Spalte ╠╬\\l╬r wird festgelegt, ob der Normalspannungsnachweis nach DIN 18800 Gl.33 geführt "
+     "werden soll. In Spalte b/t wird festgelegt, ob der ",
+     "grenz (b/t) - Nachweis nach Tab.12-14,15,18 geführt werden soll.   └╬\\M╬r = "
+     "Materialsicherheitsbeiwert. Der Abminderungsfaktor ı nach Abs. 3.2.1, ",
+     "Gl.3 wird im Falle einer Druckspannung angesetzt."},
+    "5.5 44.2 44.27 57.5",
+    {"  Nr.               Profil         Material    ╠╬\\l╬r   b/t     └╬\\M╬r      ı"}, false);
+
 void Beschreibung_Stuetze(FILE* doc, int table, int phase, int number, const Stahl_Daten* rec) {
   if (table != 1) return;
   const bool ec = Get_Design_Code() != 0;
+  doc::Table t(doc, {});
   if (phase == 0) {
-    if (ec)
-      Write_Raw(doc,
-                "#SHOWTABLE\n 1 0 5\n Beschreibung der Stahlstützen, Nachweisoptionen\n \n"
-                " In Spalte ╠╬\\l╬r wird festgelegt, ob der Normalspannungsnachweis nach EC3 geführt werden soll. In "
-                "Spalte c/t wird festgelegt, ob der \n"
-                " grenz (c/t) - Nachweis nach Tab.5.2 geführt werden soll.   └╬\\M╬r ist der "
-                "Materialsicherheitsbeiwert für die ständige und vorübergehende\n"
-                " Bemessungssituation (suv) und die außergewöhnliche Bemessungssituation (ag). Die in Klammern "
-                "gesetzten Werte gelten speziell für die Stiele.\n"
-                " Der Abminderungsfaktor ╝ nach Abs.6.3.1.1 wird nur im Falle einer Druckspannung angesetzt.\n"
-                " 1 0 -1 -1 4\n5.5 44.2 44.27 57.5\n"
-                "   Nr.               Profil         Material    ╠╬\\l╬r   c/t      └╬\\M╬r(suv)     └╬\\M╬r(ag)   "
-                "    ╝\n");
-    else
-      Write_Raw(doc,
-                "#SHOWTABLE\n 1 0 4\n Beschreibung der Stahlstützen, Nachweisoptionen\n \n"
-                " In Spalte ╠╬\\l╬r wird festgelegt, ob der Normalspannungsnachweis nach DIN 18800 Gl.33 geführt "
-                "werden soll. In Spalte b/t wird festgelegt, ob der \n"
-                " grenz (b/t) - Nachweis nach Tab.12-14,15,18 geführt werden soll.   └╬\\M╬r = "
-                "Materialsicherheitsbeiwert. Der Abminderungsfaktor ı nach Abs. 3.2.1, \n"
-                " Gl.3 wird im Falle einer Druckspannung angesetzt.\n"
-                " 1 0 -1 -1 4\n5.5 44.2 44.27 57.5\n"
-                "   Nr.               Profil         Material    ╠╬\\l╬r   b/t     └╬\\M╬r      ı\n");
+    Kopf_Schreiben(doc, ec ? kKopf_Stuetzen_EC : kKopf_Stuetzen_DIN);
     return;
   }
   if (phase == 2) {
-    Write_Raw(doc, "#END_OF_TEXT\n");
+    t.End();
     return;
   }
   if (rec == nullptr) return;
   const Stahl_Daten& r = *rec;
   const double chi = Get_Stahl_Chi(r, ec ? 1 : 0);
-  Write_Data(doc, "%5d ", number);
-  Write_Raw(doc, Rechts(QList_Name_oder_Leer(r.Stiel_Profil), 26) + Rechts(Get_Stahl_Guete_Name(r.Stiel_Guete), 12) +
-                     "  ");
-  Write_Raw(doc, Ja_Nein(r.Normalspannungen, "  ja  ", " nein "));
-  Write_Raw(doc, Ja_Nein(r.Grenz_ct, "  ja  ", " nein "));
-  if (ec)
-    Write_Gamma_EC(doc, chi);
-  else
-    Write_Data(doc, "  %4.2f", r.Gamma_M);
-  Write_Data(doc, "   %.4f\n", chi);
+  t.Row_Line(Format_String("%5d ", number) + Rechts(QList_Name_oder_Leer(r.Stiel_Profil), 26) +
+             Rechts(Get_Stahl_Guete_Name(r.Stiel_Guete), 12) + "  " + Ja_Nein(r.Normalspannungen, "  ja  ", " nein ") +
+             Ja_Nein(r.Grenz_ct, "  ja  ", " nein ") + (ec ? Gamma_EC(chi) : Format_String("  %4.2f", r.Gamma_M)) +
+             Format_String("   %.4f", chi));
 }
 
 // ---- Result tables -------------------------------------------------------
@@ -260,43 +288,55 @@ int Massgebende_Station(const Stahlverband_Result& r) {
 
 double Max_U_Riegel(const Stahlverband_Result& r) { return r.U_Riegel[Massgebende_Station(r)]; }
 
+const Stahl_Kopf kKopf_Lager = Titel_Kopf(
+    "extremale Lagerreaktionen der Stahlverbände",
+    {"zum Nachweis der Verankerung auf Designebene faktorisiert, A: linkes Lager,  B: rechtes Lager"},
+    "5.5 30.5 54.45 54.55 78.5",
+    {"  Nr.      max A╬\\V╬r      min A╬\\V╬r      max A╬\\H╬r      min A╬\\H╬r      max B╬\\V╬r      min "
+     "B╬\\V╬r      max B╬\\H╬r      min B╬\\H╬r",
+     "   -         kN          kN          kN          kN          kN          kN          kN          kN"});
+
+const Stahl_Kopf kKopf_Riegel = Titel_Kopf(
+    "max. Ausnutzungsgrade der Riegel in den Stahlverbänden",
+    {"x läuft vom Riegelanfang zum Riegelende und gibt die für die maximale Ausnutzung maßgebliche Stelle an."},
+    "5.5 13.0 35.5 57.5 79.5",
+    {"  Nr.     x       max M      min M      max N      min N      max Q      min Q    max U",
+     "   -      m        kNm        kNm        kN         kN         kN         kN        %"});
+
+const Stahl_Kopf kKopf_Stiele = Titel_Kopf(
+    "max. Ausnutzungsgrade der Stiele und Diagonalen in den Stahlverbänden", {}, "5.5 55.5 55.6",
+    {"                       - Stiele -                           - Diagonalen -",
+     "  Nr.   Ort        max N      min N     ı       max U       max N     max U",
+     "   -     -           kN        kN       -         %          kN         %"});
+
+const Stahl_Kopf kKopf_Zusammenfassung = Titel_Kopf(
+    "max. Ausnutzungsgrade in den Stahlverbänden", {}, "5.5 62.0",
+    {"  Nr.  Stiel(links)  Stiel(rechts)   Riegel      Diagonale      Maximum",
+     "   -         %             %            %            %             %"});
+
+const Stahl_Kopf kKopf_Stuetzen_Ergebnisse =
+    Titel_Kopf("max. Ausnutzungsgrade der Stahlstützen", {}, "5.5 37.0",
+                  {"  Nr.     max N      min N      ı       max U", "   -        kN        kN        -         %"});
+
+// The columns of the result rows; a utilisation in the markup of the maximum.
+const doc::Column kNummer = {5, Align::Right, "%d"};
+const doc::Column kKraft = {11, Align::Right, "%.2f"};
+const doc::Column kChi = {9, Align::Right, "%.4f"};
+const doc::Column kAusnutzung = {0, Align::Right, " ╬H%7.0f╬r"};
+
 void Kopf_Verband(FILE* doc, Verband_Tabelle t) {
   switch (t) {
-    case Verband_Tabelle::Lager:
-      Write_Raw(doc,
-                "#SHOWTABLE\n 1 0 2\n extremale Lagerreaktionen der Stahlverbände\n \n"
-                " zum Nachweis der Verankerung auf Designebene faktorisiert, A: linkes Lager,  B: rechtes Lager\n"
-                " 1 1 -1 -1 5\n5.5 30.5 54.45 54.55 78.5\n"
-                "   Nr.      max A╬\\V╬r      min A╬\\V╬r      max A╬\\H╬r      min A╬\\H╬r      max B╬\\V╬r      min "
-                "B╬\\V╬r      max B╬\\H╬r      min B╬\\H╬r\n"
-                "    -         kN          kN          kN          kN          kN          kN          kN          kN\n");
+    case Verband_Tabelle::Lager: Kopf_Schreiben(doc, kKopf_Lager); return;
+    case Verband_Tabelle::Riegel: Kopf_Schreiben(doc, kKopf_Riegel); return;
+    case Verband_Tabelle::Stiele: Kopf_Schreiben(doc, kKopf_Stiele); return;
+    case Verband_Tabelle::Zusammenfassung: Kopf_Schreiben(doc, kKopf_Zusammenfassung); return;
+    case Verband_Tabelle::Zeichnung: {
+      // A title only: each bracing's drawing follows as a block of its own.
+      doc::Table z(doc, {});
+      z.Begin({1, 0, 0}, {"Ergebnisse der Stahlnachweise"});
+      z.End_Titles_Only();
       return;
-    case Verband_Tabelle::Riegel:
-      Write_Raw(doc,
-                "#SHOWTABLE\n 1 0 2\n max. Ausnutzungsgrade der Riegel in den Stahlverbänden\n \n"
-                " x läuft vom Riegelanfang zum Riegelende und gibt die für die maximale Ausnutzung maßgebliche "
-                "Stelle an.\n"
-                " 1 1 -1 -1 5\n5.5 13.0 35.5 57.5 79.5\n"
-                "   Nr.     x       max M      min M      max N      min N      max Q      min Q    max U\n"
-                "    -      m        kNm        kNm        kN         kN         kN         kN        %\n");
-      return;
-    case Verband_Tabelle::Stiele:
-      Write_Raw(doc,
-                "#SHOWTABLE\n 1 0 0\n max. Ausnutzungsgrade der Stiele und Diagonalen in den Stahlverbänden\n"
-                " 2 1 -1 -1 3\n5.5 55.5 55.6\n"
-                "                        - Stiele -                           - Diagonalen -\n"
-                "   Nr.   Ort        max N      min N     ı       max U       max N     max U\n"
-                "    -     -           kN        kN       -         %          kN         %\n");
-      return;
-    case Verband_Tabelle::Zusammenfassung:
-      Write_Raw(doc,
-                "#SHOWTABLE\n 1 0 0\n max. Ausnutzungsgrade in den Stahlverbänden\n 1 1 -1 -1 2\n5.5 62.0\n"
-                "   Nr.  Stiel(links)  Stiel(rechts)   Riegel      Diagonale      Maximum\n"
-                "    -         %             %            %            %             %\n");
-      return;
-    case Verband_Tabelle::Zeichnung:
-      Write_Raw(doc, "#SHOWTABLE\n 1 0 0\n Ergebnisse der Stahlnachweise\n 0 0 0 0 0\n");
-      return;
+    }
     case Verband_Tabelle::Keine: return;
   }
 }
@@ -304,35 +344,40 @@ void Kopf_Verband(FILE* doc, Verband_Tabelle t) {
 void Zeile_Verband(FILE* doc, Verband_Tabelle t, int number, double L, const Stahl_Daten& rec,
                    const Stahlverband_Result& r) {
   switch (t) {
-    case Verband_Tabelle::Lager:
-      Write_Data(doc, "%5d %12.2f%12.2f%12.2f%12.2f%12.2f%12.2f%12.2f%12.2f\n", number, r.A_V_max, r.A_V_min,
-                 r.A_H_max, r.A_H_min, r.B_V_max, r.B_V_min, r.B_H_max, r.B_H_min);
+    case Verband_Tabelle::Lager: {
+      const doc::Column k = {12, Align::Right, "%.2f"};
+      doc::Table(doc, {kNummer, {13, Align::Right, " %.2f"}, k, k, k, k, k, k, k})
+          .Row({number, r.A_V_max, r.A_V_min, r.A_H_max, r.A_H_min, r.B_V_max, r.B_V_min, r.B_H_max, r.B_H_min});
       return;
+    }
     case Verband_Tabelle::Riegel: {
       const int k = Massgebende_Station(r);
-      Write_Data(doc, "%5d %7.2f%11.2f%11.2f%11.2f%11.2f%11.2f%11.2f ╬H%7.0f╬r\n", number, 0.1 * k * L, r.M_max[k],
-                 r.M_min[k], r.N_Riegel_max, r.N_Riegel_min, r.Q_max[k], r.Q_min[k], 100.0 * r.U_Riegel[k]);
+      doc::Table(doc, {kNummer, {8, Align::Right, " %.2f"}, kKraft, kKraft, kKraft, kKraft, kKraft, kKraft, kAusnutzung})
+          .Row({number, 0.1 * k * L, r.M_max[k], r.M_min[k], r.N_Riegel_max, r.N_Riegel_min, r.Q_max[k], r.Q_min[k],
+                100.0 * r.U_Riegel[k]});
       return;
     }
     case Verband_Tabelle::Stiele: {
+      // The larger post (the right one on a tie) and the larger diagonal
+      // (diagonal 2 on a tie).
       const double chi = Get_Stahl_Chi(rec, Get_Design_Code() != 0 ? 1 : 0);
-      Write_Data(doc, "%5d", number);
-      if (r.U_Stiel_links <= r.U_Stiel_rechts)
-        Write_Data(doc, "   rechts%11.2f%11.2f%9.4f ╬H%7.0f╬r", r.N_Stiel_rechts_max, r.N_Stiel_rechts_min, chi,
-                   100.0 * r.U_Stiel_rechts);
-      else
-        Write_Data(doc, "   links %11.2f%11.2f%9.4f ╬H%7.0f╬r", r.N_Stiel_links_max, r.N_Stiel_links_min, chi,
-                   100.0 * r.U_Stiel_links);
-      if (r.U_Diagonale_1 <= r.U_Diagonale_2)
-        Write_Data(doc, "  %11.2f  ╬H%7.0f╬r\n", r.N_Diagonale_2_max, 100.0 * r.U_Diagonale_2);
-      else
-        Write_Data(doc, "  %11.2f  ╬H%7.0f╬r\n", r.N_Diagonale_1_max, 100.0 * r.U_Diagonale_1);
+      const bool rechts = r.U_Stiel_links <= r.U_Stiel_rechts;
+      const bool zwei = r.U_Diagonale_1 <= r.U_Diagonale_2;
+      doc::Table(doc, {kNummer, {0, Align::Left, "   %-6s"}, kKraft, kKraft, kChi, kAusnutzung,
+                       {13, Align::Right, "  %.2f"}, {0, Align::Right, "  ╬H%7.0f╬r"}})
+          .Row({number, rechts ? "rechts" : "links", rechts ? r.N_Stiel_rechts_max : r.N_Stiel_links_max,
+                rechts ? r.N_Stiel_rechts_min : r.N_Stiel_links_min, chi,
+                100.0 * (rechts ? r.U_Stiel_rechts : r.U_Stiel_links),
+                zwei ? r.N_Diagonale_2_max : r.N_Diagonale_1_max, 100.0 * (zwei ? r.U_Diagonale_2 : r.U_Diagonale_1)});
       return;
     }
     case Verband_Tabelle::Zusammenfassung: {
       const double diagonal = r.U_Diagonale_1 > r.U_Diagonale_2 ? r.U_Diagonale_1 : r.U_Diagonale_2;
-      Write_Data(doc, "%5d  %8.0f      %8.0f     %8.0f     %8.0f      ╬H%8.0f╬r\n", number, 100.0 * r.U_Stiel_links,
-                 100.0 * r.U_Stiel_rechts, 100.0 * Max_U_Riegel(r), 100.0 * diagonal, 100.0 * r.U_max);
+      doc::Table(doc, {kNummer, {10, Align::Right, "  %.0f"}, {14, Align::Right, "      %.0f"},
+                       {13, Align::Right, "     %.0f"}, {13, Align::Right, "     %.0f"},
+                       {0, Align::Right, "      ╬H%8.0f╬r"}})
+          .Row({number, 100.0 * r.U_Stiel_links, 100.0 * r.U_Stiel_rechts, 100.0 * Max_U_Riegel(r), 100.0 * diagonal,
+                100.0 * r.U_max});
       return;
     }
     case Verband_Tabelle::Zeichnung: Print_Stahlverband_Zeichnung(doc, number, L, &rec, &r); return;
@@ -342,7 +387,7 @@ void Zeile_Verband(FILE* doc, Verband_Tabelle t, int number, double L, const Sta
 
 // A row of an element whose check failed names the error instead of numbers.
 void Zeile_Fehler(FILE* doc, int number, const Objekt_Result& r) {
-  Write_Data(doc, "%5d   %s\n", number, Get_Stahl_Fehlertext(r.Zustand));
+  doc::Table(doc, {kNummer, {0, Align::Left, "   %s"}}).Row({number, Get_Stahl_Fehlertext(r.Zustand)});
 }
 
 }  // namespace
@@ -395,7 +440,7 @@ void Print_Stahlverband_Ergebnisse(FILE* doc, int kind, int table, int phase, in
     if (phase == 0) {
       Kopf_Verband(doc, t);
     } else if (phase == 2) {
-      if (t != Verband_Tabelle::Zeichnung) Write_Raw(doc, "#END_OF_TEXT\n");
+      if (t != Verband_Tabelle::Zeichnung) doc::Table(doc, {}).End();
     } else {
       const auto* r = dynamic_cast<const Stahlverband_Result*>(result);
       if (rec == nullptr || r == nullptr) return;
@@ -408,12 +453,9 @@ void Print_Stahlverband_Ergebnisse(FILE* doc, int kind, int table, int phase, in
   }
   if (table != 1 || level < 1 || level > 3) return;
   if (phase == 0) {
-    Write_Raw(doc,
-              "#SHOWTABLE\n 1 0 0\n max. Ausnutzungsgrade der Stahlstützen\n 1 1 -1 -1 2\n5.5 37.0\n"
-              "   Nr.     max N      min N      ı       max U\n"
-              "    -        kN        kN        -         %\n");
+    Kopf_Schreiben(doc, kKopf_Stuetzen_Ergebnisse);
   } else if (phase == 2) {
-    Write_Raw(doc, "#END_OF_TEXT\n");
+    doc::Table(doc, {}).End();
   } else {
     const auto* r = dynamic_cast<const Stahlstuetze_Result*>(result);
     if (rec == nullptr || r == nullptr) return;
@@ -422,8 +464,7 @@ void Print_Stahlverband_Ergebnisse(FILE* doc, int kind, int table, int phase, in
       return;
     }
     const double chi = Get_Stahl_Chi(*rec, Get_Design_Code() != 0 ? 1 : 0);
-    Write_Data(doc, "%5d", number);
-    Write_Data(doc, "%11.2f%11.2f%9.4f ╬H%7.0f╬r\n", r->N_max, r->N_min, chi, 100.0 * r->U_max);
+    doc::Table(doc, {kNummer, kKraft, kKraft, kChi, kAusnutzung}).Row({number, r->N_max, r->N_min, chi, 100.0 * r->U_max});
   }
 }
 

@@ -64,15 +64,29 @@ std::string Get_Holztafel_Ankertext(const Holztafel_Result& r) {
   return buffer;
 }
 
-void Draw_Holztafel_Panel(int x, int y, const Holz_Daten* d, const Holztafel_Result* r) {
-  if (d == nullptr || r == nullptr) return;
+namespace {
+
+// A panel: its font and colour, then the error of a failed check or the
+// heading and what `rows` draws below it.
+template <class Rows>
+void Panel(int x, int y, int zustand, const char* heading, Rows rows) {
   const int black = Nearest_RGB_Color_(0, 0, 0);
   Pop_RFont_(kPanel_Font);
   pxFgc_(black);
-  if (r->Zustand != 0) {
-    Draw_Fehler(x, y, r->Zustand, black);
+  if (zustand != 0) {
+    Draw_Fehler(x, y, zustand, black);
   } else {
-    pxText_(x + 5, y + 40, "Ausnutzungsgrad der...", -1);
+    pxText_(x + 5, y + 40, heading, -1);
+    rows();
+  }
+  Push_RFont_();
+}
+
+}  // namespace
+
+void Draw_Holztafel_Panel(int x, int y, const Holz_Daten* d, const Holztafel_Result* r) {
+  if (d == nullptr || r == nullptr) return;
+  Panel(x, y, r->Zustand, "Ausnutzungsgrad der...", [&] {
     const std::vector<Holz_Panel_Zeile> zeilen = Get_Holztafel_Panel_Zeilen(*r);
     Draw_Zeilen(x, y, zeilen);
     if (r->Anker != 0) {
@@ -80,22 +94,12 @@ void Draw_Holztafel_Panel(int x, int y, const Holz_Daten* d, const Holztafel_Res
       pxText_(x + 5, ya, Get_Holztafel_Ankertext(*r).c_str(), -1);
       pxText_(x + 5, ya + kZeilenabstand, "(Zugkräfte sind negativ)", -1);
     }
-  }
-  Push_RFont_();
+  });
 }
 
 void Draw_Holzstuetze_Panel(int x, int y, const Holz_Daten* d, const Holzstuetze_Result* r) {
   if (d == nullptr || r == nullptr) return;
-  const int black = Nearest_RGB_Color_(0, 0, 0);
-  Pop_RFont_(kPanel_Font);
-  pxFgc_(black);
-  if (r->Zustand != 0) {
-    Draw_Fehler(x, y, r->Zustand, black);
-  } else {
-    pxText_(x + 5, y + 40, "Ausnutzungsgrad des...", -1);
-    Draw_Zeilen(x, y, Get_Holzstuetze_Panel_Zeilen(*d, *r));
-  }
-  Push_RFont_();
+  Panel(x, y, r->Zustand, "Ausnutzungsgrad des...", [&] { Draw_Zeilen(x, y, Get_Holzstuetze_Panel_Zeilen(*d, *r)); });
 }
 
 }  // namespace kuvo

@@ -397,21 +397,15 @@ void Print_Tabelle_Stuetze_Tab3(FILE* doc, int step, int extent, int number, con
 
 namespace {
 
-enum Anker_Key { A_Nr, A_links, A_rechts, A_Komb, A_Anzahl };
-
-const Holz_Tab_Spalte kAnker[A_Anzahl] = {
-    {"Nr.", "-", 4, 0, 0},
-    {"A╬\\d,links╬r", "kN", 7, 3, -1},
-    {"A╬\\d,rechts╬r", "kN", 7, 3, -1},
-    {"Komb", "TXT", 5, 0, 0},
-};
+constexpr int A_Anzahl = kAnker_Anzahl;
+constexpr std::array<Holz_Tab_Spalte, A_Anzahl> kAnker = Holz_Anker_Spalten(5);
 
 // Situation codes of the combination that gives the minimum forces.
 constexpr int kSituation_EQU = 11;
 constexpr int kSituation_EB = 7;
 
 Holz_Tab_Protokoll& Anker_Protokoll() {
-  static Holz_Tab_Protokoll p(kAnker, A_Anzahl);
+  static Holz_Tab_Protokoll p(kAnker.data(), A_Anzahl);
   return p;
 }
 
@@ -446,7 +440,7 @@ void Print_Tabelle_Ankerkraefte(FILE* doc, int step, int, int number, const Holz
     }
     case 2: {
       Holz_Tab_Def def{"Wandtafel minimale Auflagerkräfte (Bemessungslasten)",
-                       "negative Auflagerkräfte bedeuten Zuganker", false, {A_Nr, A_links, A_rechts, A_Komb}};
+                       "negative Auflagerkräfte bedeuten Zuganker", false, {kAnker_Nr, kAnker_links, kAnker_rechts, kAnker_Komb}};
       if (g_anker_fussnote) def.Untertitel2 = "* = Von Linienlasten wird nur der Anteil des Randfeldes berücksichtigt";
       p.End(doc, def);
       g_anker_fussnote = false;

@@ -8,6 +8,7 @@
 // utilisation against 1.001.
 #pragma once
 
+#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -140,6 +141,16 @@ void Print_Tabelle_Ankerkraefte(FILE* doc, int step, int extent, int number, con
 // Combination mark of the anchor table: "EQU" (code 11), "EB " (7) or three
 // blanks, then "*" for edge-field loads only, else a blank.
 std::string Holz_Anker_Kombination(int situation, int edge_field_only);
+// The columns of the anchor force tables (timber frame and solid timber
+// walls): number, A_d at the left and the right end, and the combination
+// mark in `komb_width` characters.
+enum Holz_Anker_Key { kAnker_Nr, kAnker_links, kAnker_rechts, kAnker_Komb, kAnker_Anzahl };
+constexpr std::array<Holz_Tab_Spalte, kAnker_Anzahl> Holz_Anker_Spalten(int komb_width) {
+  return {{{"Nr.", "-", 4, 0, 0},
+           {"A╬\\d,links╬r", "kN", 7, 3, -1},
+           {"A╬\\d,rechts╬r", "kN", 7, 3, -1},
+           {"Komb", "TXT", komb_width, 0, 0}}};
+}
 
 // The deformation tables of the timber frame walls: 1 system data, 2 the
 // deformations (extent 3), 3 the combined table (extent 1 and 2).

@@ -1,6 +1,11 @@
 #include "walltypes/userdef/userdef.h"
 
-#include "common/qdl_block.h"
+#include <array>
+#include <string>
+#include <vector>
+
+#include "common/ttool.h"
+#include "document/doc_table.h"
 
 namespace kuvo {
 
@@ -108,102 +113,115 @@ double Get_Frei_Stuetze_EA(const Frei_Daten& rec) {
 void Get_Frei_Result_PrintFlags(int& walls, int& columns) { walls = columns = 1; }
 void Get_Frei_Protocol_PrintFlags(int& walls, int& columns) { walls = columns = 1; }
 
+namespace {
+
+// One table of the user-defined type: its title and notes, the rule
+// positions and the heading and unit lines, and the columns of the rows.
+struct Frei_Tabelle {
+  std::array<int, 3> counts;
+  std::vector<std::string> titles;
+  int rules;
+  const char* positions;
+  const char* heading;
+  const char* unit;
+  std::vector<doc::Column> columns;
+};
+
+// The three phases of a table: 0 the head, 1 one row (`row` writes it),
+// 2 the end.
+template <class Row>
+void Frei_Tabelle_Schritt(FILE* fp, const Frei_Tabelle& def, int phase, Row row) {
+  doc::Table t(fp, def.columns);
+  switch (phase) {
+    case 0:
+      t.Begin(def.counts, def.titles);
+      t.Layout(1, 1, def.rules);
+      t.Rules(def.positions, false);
+      t.Heading_Line(def.heading);
+      t.Heading_Line(def.unit);
+      break;
+    case 1: row(t); break;
+    case 2: t.End(); break;
+    default: break;
+  }
+}
+
+using doc::Align;
+
+// Utilisations in per cent; the maximum in the inline markup of the document.
+// The printed titles keep their historic spelling.
+std::vector<std::string> Ausnutzung_Titel(const char* was) {
+  return {Format_String("max. Ausnutzungsgrade der %s vom \"benutzerdefniert\"", was)};
+}
+
+const doc::Column kNr = {5, Align::Right, "%d"};
+const doc::Column kProzent = {7, Align::Right, "%.0f"};
+
+const Frei_Tabelle kAusnutzung_Wand = {
+    {1, 0, 0}, Ausnutzung_Titel("Wandscheiben"), 2, "5.5 52.0",
+    "  Nr.  max H  min H  max qa  min qa  max qe  min qe  Maximum",
+    "   -     %      %      %      %       %       %        %",
+    {kNr, kProzent, kProzent, kProzent, kProzent, {8, Align::Right, " %.0f"}, {8, Align::Right, " %.0f"},
+     {0, Align::Right, "  ╬H%7.0f╬r"}}};
+
+const Frei_Tabelle kAusnutzung_Stuetze = {{1, 0, 0}, Ausnutzung_Titel("Stützen"), 2, "5.5 21.0",
+                                          "  Nr.  max N  min N   max U", "   -     %      %       %",
+                                          {kNr, kProzent, kProzent, {0, Align::Right, " ╬H%7.0f╬r"}}};
+
+// The options: the admissible design loads of walls or columns, `loads`
+// columns of them.
+Frei_Tabelle Optionen_Tabelle(const char* was, const char* heading, const char* unit, std::size_t loads) {
+  std::vector<doc::Column> columns = {kNr, {12, Align::Right, "  %.2f"}};
+  columns.resize(loads + 1, {11, Align::Right, " %.2f"});
+  return {{1, 0, 2},
+          {Format_String("Nachweisoptionen der %s vom Typ \"benutzdefiniert\"", was), "",
+           Format_String("maximal bzw. minimal zulässige Bemessungslasten. Nicht aufgeführte %s werden nicht "
+                         "nachgewiesen.", was)},
+          1, "5.5", heading, unit, std::move(columns)};
+}
+
+const Frei_Tabelle kOptionen_Wand = Optionen_Tabelle(
+    "Wandscheiben", "  Nr.     Hmax.d     Hmin,d    qa,max,d   qa,min,d   qe,max,d   qe,min,d",
+    "   -       kN         kN         kN/m       kN/m       kN/m       kN/m", 6);
+const Frei_Tabelle kOptionen_Stuetze =
+    Optionen_Tabelle("Stützen", "  Nr.     Vmax.d     Vmin,d", "   -       kN         kN", 2);
+
+}  // namespace
+
 void Print_Frei_Ausnutzungsgrade(FILE* fp, int column_flag, int table_kind, int phase, int number,
                                  const Objekt_Result* res) {
   if (fp == nullptr || table_kind != 1) return;
-  const bool column = column_flag != 0;
-  const int counts[3] = {1, 0, 0};
-  switch (phase) {
-    case 0:
-      // The printed titles keep their historic spelling.
-      if (!column) {
-        qdl::Begin_Table_Block(fp, counts,
-                               {"max. Ausnutzungsgrade der Wandscheiben vom \"benutzerdefniert\""});
-        qdl::Write_Table_Layout(fp, 1, 1, 2);
-        qdl::Write_Raw(fp, "5.5 52.0\n");
-        qdl::Write_Raw(fp, "   Nr.  max H  min H  max qa  min qa  max qe  min qe  Maximum\n");
-        qdl::Write_Raw(fp, "    -     %      %      %      %       %       %        %\n");
-      } else {
-        qdl::Begin_Table_Block(fp, counts,
-                               {"max. Ausnutzungsgrade der Stützen vom \"benutzerdefniert\""});
-        qdl::Write_Table_Layout(fp, 1, 1, 2);
-        qdl::Write_Raw(fp, "5.5 21.0\n");
-        qdl::Write_Raw(fp, "   Nr.  max N  min N   max U\n");
-        qdl::Write_Raw(fp, "    -     %      %       %\n");
-      }
-      break;
-    case 1: {
-      // ╬H ... ╬r: the maximum in the inline markup of the document.
-      if (!column) {
-        const auto* r = dynamic_cast<const Frei_Wand_Result*>(res);
-        const Frei_Wand_Result zero{};
-        if (r == nullptr) r = &zero;
-        qdl::Write_Data(fp, "%5d%7.0f%7.0f%7.0f%7.0f %7.0f %7.0f  ╬H%7.0f╬r\n", number,
-                        100.0 * r->u_H_max, 100.0 * r->u_H_min, 100.0 * r->u_qa_max,
-                        100.0 * r->u_qa_min, 100.0 * r->u_qe_max, 100.0 * r->u_qe_min,
-                        100.0 * r->u_max);
-      } else {
-        const auto* r = dynamic_cast<const Frei_Stuetze_Result*>(res);
-        const Frei_Stuetze_Result zero{};
-        if (r == nullptr) r = &zero;
-        qdl::Write_Data(fp, "%5d%7.0f%7.0f ╬H%7.0f╬r\n", number, 100.0 * r->u_V_max,
-                        100.0 * r->u_V_min, 100.0 * r->u_max);
-      }
-      break;
-    }
-    case 2:
-      qdl::Write_End_Of_Text(fp);
-      break;
-    default:
-      break;
+  if (column_flag == 0) {
+    Frei_Tabelle_Schritt(fp, kAusnutzung_Wand, phase, [&](doc::Table& t) {
+      const auto* r = dynamic_cast<const Frei_Wand_Result*>(res);
+      const Frei_Wand_Result zero{};
+      if (r == nullptr) r = &zero;
+      t.Row({number, 100.0 * r->u_H_max, 100.0 * r->u_H_min, 100.0 * r->u_qa_max, 100.0 * r->u_qa_min,
+             100.0 * r->u_qe_max, 100.0 * r->u_qe_min, 100.0 * r->u_max});
+    });
+  } else {
+    Frei_Tabelle_Schritt(fp, kAusnutzung_Stuetze, phase, [&](doc::Table& t) {
+      const auto* r = dynamic_cast<const Frei_Stuetze_Result*>(res);
+      const Frei_Stuetze_Result zero{};
+      if (r == nullptr) r = &zero;
+      t.Row({number, 100.0 * r->u_V_max, 100.0 * r->u_V_min, 100.0 * r->u_max});
+    });
   }
 }
 
 void Print_Frei_Nachweisoptionen(FILE* fp, int column_flag, int table_kind, int phase, int number,
                                  const Frei_Daten* rec) {
   if (fp == nullptr || table_kind != 1) return;
-  const bool column = column_flag != 0;
-  const int counts[3] = {1, 0, 2};
-  switch (phase) {
-    case 0:
-      if (!column) {
-        qdl::Begin_Table_Block(
-            fp, counts,
-            {"Nachweisoptionen der Wandscheiben vom Typ \"benutzdefiniert\"", "",
-             "maximal bzw. minimal zulässige Bemessungslasten. Nicht aufgeführte Wandscheiben "
-             "werden nicht nachgewiesen."});
-        qdl::Write_Table_Layout(fp, 1, 1, 1);
-        qdl::Write_Raw(fp, "5.5\n");
-        qdl::Write_Raw(
-            fp, "   Nr.     Hmax.d     Hmin,d    qa,max,d   qa,min,d   qe,max,d   qe,min,d\n");
-        qdl::Write_Raw(
-            fp, "    -       kN         kN         kN/m       kN/m       kN/m       kN/m\n");
-      } else {
-        qdl::Begin_Table_Block(
-            fp, counts,
-            {"Nachweisoptionen der Stützen vom Typ \"benutzdefiniert\"", "",
-             "maximal bzw. minimal zulässige Bemessungslasten. Nicht aufgeführte Stützen "
-             "werden nicht nachgewiesen."});
-        qdl::Write_Table_Layout(fp, 1, 1, 1);
-        qdl::Write_Raw(fp, "5.5\n");
-        qdl::Write_Raw(fp, "   Nr.     Vmax.d     Vmin,d\n");
-        qdl::Write_Raw(fp, "    -       kN         kN\n");
-      }
-      break;
-    case 1:
-      if (rec == nullptr || rec->Nachweis == 0) break;
-      if (!column)
-        qdl::Write_Data(fp, "%5d  %10.2f %10.2f %10.2f %10.2f %10.2f %10.2f\n", number,
-                        rec->H_max_d, rec->H_min_d, rec->qa_max_d, rec->qa_min_d, rec->qe_max_d,
-                        rec->qe_min_d);
-      else
-        qdl::Write_Data(fp, "%5d  %10.2f %10.2f\n", number, rec->V_max_d, rec->V_min_d);
-      break;
-    case 2:
-      qdl::Write_End_Of_Text(fp);
-      break;
-    default:
-      break;
+  if (column_flag == 0) {
+    Frei_Tabelle_Schritt(fp, kOptionen_Wand, phase, [&](doc::Table& t) {
+      if (rec == nullptr || rec->Nachweis == 0) return;
+      t.Row({number, rec->H_max_d, rec->H_min_d, rec->qa_max_d, rec->qa_min_d, rec->qe_max_d, rec->qe_min_d});
+    });
+  } else {
+    Frei_Tabelle_Schritt(fp, kOptionen_Stuetze, phase, [&](doc::Table& t) {
+      if (rec == nullptr || rec->Nachweis == 0) return;
+      t.Row({number, rec->V_max_d, rec->V_min_d});
+    });
   }
 }
 

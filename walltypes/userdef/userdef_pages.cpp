@@ -1,8 +1,8 @@
 // Input pages and result panels of user-defined walls and columns.
 #include <algorithm>
 #include <cstdio>
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "common/qdl_scene.h"
 #include "common/viewarea.h"
@@ -54,12 +54,23 @@ void Fill_Frei_Stuetze_Material_Page(int area, Frei_Daten& r) {
   Add_Text_to_Area(area, 130, y + 10, ea, kFont, Nearest_RGB_Color_(64, 132, 154), 0);
 }
 
+namespace {
+
+// The head of a check page: its title and the switch of the check; true
+// when the check is on (the limits follow).
+bool Nachweis_Kopf(int area, Frei_Daten& r, const char* title) {
+  const int c = Black();
+  Add_Text_to_Area(area, 10, 20, title, kBold, c, 0);
+  Add_Check_Box_to_Area(area, 20, 45, "Nachweis führen", kFont, c, &r.Nachweis, nullptr);
+  return r.Nachweis != 0;
+}
+
+}  // namespace
+
 void Fill_Frei_Wand_Nachweis_Page(int area, Frei_Daten& r) {
   Correct_Frei_Wand_Limits(r);
+  if (!Nachweis_Kopf(area, r, "Nachweis maximal aufnehmbarer Lasten")) return;
   const int c = Black();
-  Add_Text_to_Area(area, 10, 20, "Nachweis maximal aufnehmbarer Lasten", kBold, c, 0);
-  Add_Check_Box_to_Area(area, 20, 45, "Nachweis führen", kFont, c, &r.Nachweis, nullptr);
-  if (r.Nachweis == 0) return;
   Add_Picture_to_Area(area, "Free-Bop.bmp", 10, 70, 409, 289, kTransparent);
   double* fields[6] = {&r.H_max_d, &r.H_min_d, &r.qa_max_d, &r.qa_min_d, &r.qe_max_d, &r.qe_min_d};
   int y = 90;
@@ -71,10 +82,8 @@ void Fill_Frei_Wand_Nachweis_Page(int area, Frei_Daten& r) {
 
 void Fill_Frei_Stuetze_Nachweis_Page(int area, Frei_Daten& r) {
   Correct_Frei_Stuetze_Limits(r);
+  if (!Nachweis_Kopf(area, r, "Nachweis maximal aufnehmbarer Normalkräfte")) return;
   const int c = Black();
-  Add_Text_to_Area(area, 10, 20, "Nachweis maximal aufnehmbarer Normalkräfte", kBold, c, 0);
-  Add_Check_Box_to_Area(area, 20, 45, "Nachweis führen", kFont, c, &r.Nachweis, nullptr);
-  if (r.Nachweis == 0) return;
   struct Row {
     const char* text;
     const char* index;
@@ -111,12 +120,19 @@ int Panel_Text_Width(const char* text) {
   return w;
 }
 
+// One load of a panel: its title and the utilisations of its minimum and
+// maximum.
+struct Panel_Last {
+  const char* title;
+  double u_min, u_max;
+};
+
 // Shift of the "min"/"max" column so that it starts after the widest row
 // title: the layout leaves 115 pixels for a title, but the raster font is
 // wider than a proportional one and "Horizontalkraft H:" would run into it.
-int Panel_Shift(std::initializer_list<const char*> titles) {
+int Panel_Shift(const std::vector<Panel_Last>& loads) {
   int widest = 0;
-  for (const char* t : titles) widest = std::max(widest, Panel_Text_Width(t));
+  for (const Panel_Last& l : loads) widest = std::max(widest, Panel_Text_Width(l.title));
   return std::max(0, 10 + widest + 4 - 125);
 }
 
@@ -128,44 +144,44 @@ void Panel_Bar(int x, int y, int shift, const char* label, double u) {
   pxFgc_(Black());
 }
 
+// The panel of an element: "kein Nachweis" without the check, else each
+// load with its "min" and "max" rows, 50 pixels apart.
+template <class Result, class Loads>
+void Frei_Panel(int x, int y, void* user_data, Loads loads) {
+  const auto* p = static_cast<const Frei_Panel_Daten*>(user_data);
+  if (p == nullptr || p->Daten == nullptr || p->Result == nullptr) return;
+  pxFgc_(Black());
+  if (p->Daten->Nachweis == 0) {
+    Panel_Text(x + 10, y + 40, "kein Nachweis");
+    return;
+  }
+  const auto* r = dynamic_cast<const Result*>(p->Result);
+  if (r == nullptr) return;
+  const std::vector<Panel_Last> rows = loads(*r);
+  const int shift = Panel_Shift(rows);
+  int row_y = y + 40;
+  for (const Panel_Last& l : rows) {
+    Panel_Text(x + 10, row_y, l.title);
+    Panel_Bar(x, row_y, shift, "min", l.u_min);
+    Panel_Bar(x, row_y + 20, shift, "max", l.u_max);
+    row_y += 50;
+  }
+}
+
 }  // namespace
 
 void Draw_Frei_Wand_Panel(int x, int y, int, int, void* user_data) {
-  const auto* p = static_cast<const Frei_Panel_Daten*>(user_data);
-  if (p == nullptr || p->Daten == nullptr || p->Result == nullptr) return;
-  pxFgc_(Black());
-  if (p->Daten->Nachweis == 0) {
-    Panel_Text(x + 10, y + 40, "kein Nachweis");
-    return;
-  }
-  const auto* r = dynamic_cast<const Frei_Wand_Result*>(p->Result);
-  if (r == nullptr) return;
-  const int shift = Panel_Shift({"Horizontalkraft H:", "Lastordinate qa:", "Lastordinate qe:"});
-  Panel_Text(x + 10, y + 40, "Horizontalkraft H:");
-  Panel_Bar(x, y + 40, shift, "min", r->u_H_min);
-  Panel_Bar(x, y + 60, shift, "max", r->u_H_max);
-  Panel_Text(x + 10, y + 90, "Lastordinate qa:");
-  Panel_Bar(x, y + 90, shift, "min", r->u_qa_min);
-  Panel_Bar(x, y + 110, shift, "max", r->u_qa_max);
-  Panel_Text(x + 10, y + 140, "Lastordinate qe:");
-  Panel_Bar(x, y + 140, shift, "min", r->u_qe_min);
-  Panel_Bar(x, y + 160, shift, "max", r->u_qe_max);
+  Frei_Panel<Frei_Wand_Result>(x, y, user_data, [](const Frei_Wand_Result& r) {
+    return std::vector<Panel_Last>{{"Horizontalkraft H:", r.u_H_min, r.u_H_max},
+                                   {"Lastordinate qa:", r.u_qa_min, r.u_qa_max},
+                                   {"Lastordinate qe:", r.u_qe_min, r.u_qe_max}};
+  });
 }
 
 void Draw_Frei_Stuetze_Panel(int x, int y, int, int, void* user_data) {
-  const auto* p = static_cast<const Frei_Panel_Daten*>(user_data);
-  if (p == nullptr || p->Daten == nullptr || p->Result == nullptr) return;
-  pxFgc_(Black());
-  if (p->Daten->Nachweis == 0) {
-    Panel_Text(x + 10, y + 40, "kein Nachweis");
-    return;
-  }
-  const auto* r = dynamic_cast<const Frei_Stuetze_Result*>(p->Result);
-  if (r == nullptr) return;
-  const int shift = Panel_Shift({"Vertikalkraft V:"});
-  Panel_Text(x + 10, y + 40, "Vertikalkraft V:");
-  Panel_Bar(x, y + 40, shift, "min", r->u_V_min);
-  Panel_Bar(x, y + 60, shift, "max", r->u_V_max);
+  Frei_Panel<Frei_Stuetze_Result>(x, y, user_data, [](const Frei_Stuetze_Result& r) {
+    return std::vector<Panel_Last>{{"Vertikalkraft V:", r.u_V_min, r.u_V_max}};
+  });
 }
 
 }  // namespace kuvo
