@@ -171,7 +171,7 @@ int Table::Row(std::initializer_list<Cell> values) {
 
 int Table::Row_Line(const std::string& line) { return qdl::Write_Raw(doc_, line + "\n"); }
 
-int Table::Write_Head(const Head& head) {
+int Table::Write_Head(const doc::Head& head) {
   int rules = 0;
   for (std::size_t i = 0; i < head.positions.size(); ++i)
     rules += head.positions[i] != ' ' && (i == 0 || head.positions[i - 1] == ' ');

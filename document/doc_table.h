@@ -175,7 +175,7 @@ class Table {
   // A row given as text (a row whose cells a caller builds itself).
   int Row_Line(const std::string& line);
   // A head stated as data (see Head).
-  int Write_Head(const Head& head);
+  int Write_Head(const doc::Head& head);
   // "#END_OF_TEXT".
   int End();
   // The layout line that ends a block of title lines only (" 0 0 0 0 0").
