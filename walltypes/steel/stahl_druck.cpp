@@ -444,7 +444,16 @@ void Print_Stahlverband_Ergebnisse(FILE* doc, int kind, int table, int phase, in
     } else {
       const auto* r = dynamic_cast<const Stahlverband_Result*>(result);
       if (rec == nullptr || r == nullptr) return;
-      if (r->Zustand != 0)
+      if (r->Zustand != 0 && t == Verband_Tabelle::Zeichnung) {
+        // Between the drawings there is no open table: the row of the error
+        // gets a text block of its own, or the viewer drops it as a line
+        // outside every block.
+        doc::Table z(doc, {});
+        z.Begin({0, 0, 0}, {});
+        z.Layout(0, 0, 0);
+        Zeile_Fehler(doc, number, *r);
+        z.End();
+      } else if (r->Zustand != 0)
         Zeile_Fehler(doc, number, *r);
       else
         Zeile_Verband(doc, t, number, L, *rec, *r);
