@@ -161,6 +161,12 @@ struct Walltype_Module {
   // ("Querschnitt fehlt"); null when the module does not know or the record
   // is valid.
   const char* (*Grund_ohne_Ergebnis)(int column_flag, const Objekt_Result* r) = nullptr;
+  // 3D scene (walltypes/scene3d.h): a wall from (xa, ya) to (xe, ye), a
+  // column at (x, y), both of the given height (m), as face records; null:
+  // the element is not drawn.
+  void (*Foto_Wand)(FILE* file, const Objekt_Eigenschaften& props, double xa, double ya, double xe, double ye,
+                    double height) = nullptr;
+  void (*Foto_Stuetze)(FILE* file, const Objekt_Eigenschaften& props, double x, double y, double height) = nullptr;
   // Files the material's checks read: written before the checks of a
   // calculation with elements of the material, removed after them.
   void (*Vor_Nachweisen)() = nullptr;

@@ -237,9 +237,10 @@ void Check_Stahlstuetze(const Stahl_Daten& rec, double storey_height_m, int situ
 bool Get_Stahl_Gamma(const NAD_EC3_Params* block, int design_code, double Gamma_M_din, int situation,
                      bool buckling, double* gamma);
 
-// Registers the module for material code 3 and its record operations.
-void Register_Stahl_Walltype();
-// The whole steel module: the above and the property pages.
+// The whole steel module of material code 3 (start-up): the record
+// operations of the model, the section list's project section, the
+// requests, checks and scene writers, the property pages, the chapters and
+// panels.
 void Register_Stahl();
 
 }  // namespace kuvo

@@ -1,9 +1,10 @@
-#include "model/scene3d.h"
+#include "walltypes/scene3d.h"
 
 #include <gtest/gtest.h>
 
 #include "common/kfile.h"
 #include "model/model_fixture.h"
+#include "walltypes/requests.h"
 
 using namespace kuvo;
 using kuvo_test::Model_Test;
@@ -20,8 +21,22 @@ void Column_Writer(FILE* f, const Objekt_Eigenschaften& p, double x, double y, d
 
 }  // namespace
 
+// Sets the scene writers of a module (the registered ones are restored by
+// the fixture).
+void Set_Writers(int material, decltype(Walltype_Module::Foto_Wand) wall,
+                 decltype(Walltype_Module::Foto_Stuetze) column) {
+  Walltype_Module& m = *Get_Walltype_Module(material);
+  m.Foto_Wand = wall;
+  m.Foto_Stuetze = column;
+}
+
 class Scene3dTest : public Model_Test {
  protected:
+  void SetUp() override {
+    Model_Test::SetUp();
+    for (int m = 0; m <= 5; ++m) saved_[m] = *Get_Walltype_Module(m);
+    for (int m = 0; m <= 5; ++m) Set_Writers(m, nullptr, nullptr);
+  }
   std::string Scene() {
     const std::string path = component_ + "foto.inp";
     EXPECT_TRUE(Write_Foto_File(path));
@@ -30,21 +45,25 @@ class Scene3dTest : public Model_Test {
     return text;
   }
   void TearDown() override {
-    for (int m = 0; m <= 5; ++m) Set_Foto_Writers(m, nullptr, nullptr);
+    for (int m = 0; m <= 5; ++m) *Get_Walltype_Module(m) = saved_[m];
     Model_Test::TearDown();
   }
+  Walltype_Module saved_[6];
 };
 
 TEST_F(Scene3dTest, EmptyModelAndUserDefinedElementsWriteOnlyTheHead) {
   EXPECT_EQ(Scene(), "Foto 1\n");
   Add_Wall(1, 0, 0, 4, 0, MAT_FREI);
   Add_Column(2, 1, 1, MAT_FREI);
-  for (int m = 0; m <= 5; ++m) Set_Foto_Writers(m, Wall_Writer, Column_Writer);
+  // The registered user-defined module has no scene writers.
+  for (int m = 0; m <= 5; ++m)
+    if (m != MAT_FREI) Set_Writers(m, Wall_Writer, Column_Writer);
+  *Get_Walltype_Module(MAT_FREI) = saved_[MAT_FREI];
   EXPECT_EQ(Scene(), "Foto 1\n");
 }
 
 TEST_F(Scene3dTest, ElementsGoToTheWriterOfTheirMaterial) {
-  for (int m = 0; m <= 5; ++m) Set_Foto_Writers(m, Wall_Writer, Column_Writer);
+  for (int m = 0; m <= 5; ++m) Set_Writers(m, Wall_Writer, Column_Writer);
   Basics().Hoehe_Wand = 2.5;
   Add_Wall(1, 0, 0, 4, 0, MAT_MAUERWERK);
   Add_Column(2, 1, 1, MAT_VOLLHOLZ);  // a timber column
@@ -60,7 +79,7 @@ TEST_F(Scene3dTest, ElementsGoToTheWriterOfTheirMaterial) {
 }
 
 TEST_F(Scene3dTest, CodeFiveColumnUsesTheTimberColumnWriter) {
-  Set_Foto_Writers(MAT_HOLZ, nullptr, [](FILE* f, const Objekt_Eigenschaften&, double x, double y,
+  Set_Writers(MAT_HOLZ, nullptr, [](FILE* f, const Objekt_Eigenschaften&, double x, double y,
                                          double h) { std::fprintf(f, "Holzstuetze %g %g\n", x, y); });
   Add_Column(1, 2, 3, MAT_VOLLHOLZ);
   EXPECT_EQ(Scene(), "Foto 1\nHolzstuetze 2 3\n");

@@ -1,0 +1,205 @@
+// The common entries of a wall-type module, filled from a material's typed
+// functions. Each material's Register_<Material>() names its functions (the
+// sub-record field of Objekt_Eigenschaften, the result record, the engine's
+// weight, check, utilisation, scene, page and panel functions) and states
+// by hand only what differs from the common shape; the adapters here pass
+// the sub-record and the result record in the form each function takes.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <type_traits>
+
+#include "walltypes/record_text.h"
+#include "walltypes/requests.h"
+
+namespace kuvo::modul {
+
+// An element's sub-record handed to a material function as reference or
+// pointer, whichever it takes. The requests hand the element as const; the
+// calculation owns the elements it hands to the module, and the checks and
+// some weight and stiffness requests rewrite the derived fields of the
+// record (stud count, member copies, check blocks), as every calculation
+// does.
+template <class Rec>
+struct Satz_Arg {
+  Rec& r;
+  operator Rec&() const { return r; }
+  operator Rec*() const { return &r; }
+};
+
+template <auto Feld>
+auto Satz(const Objekt& o) {
+  auto& r = const_cast<Objekt&>(o).Eigenschaften.*Feld;
+  return Satz_Arg<std::remove_reference_t<decltype(r)>>{r};
+}
+template <auto Feld>
+auto Satz(Objekt_Eigenschaften& e) {
+  auto& r = e.*Feld;
+  return Satz_Arg<std::remove_reference_t<decltype(r)>>{r};
+}
+
+// A result record handed to a material function as the record type it
+// takes (null when the record is of another type).
+struct Result_Arg {
+  Objekt_Result* r;
+  template <class R>
+  operator R*() const {
+    return dynamic_cast<R*>(r);
+  }
+};
+struct Result_Const_Arg {
+  const Objekt_Result* r;
+  template <class R>
+  operator const R*() const {
+    return dynamic_cast<const R*>(r);
+  }
+};
+
+template <auto F>
+constexpr bool Gegeben = !std::is_null_pointer_v<decltype(F)>;
+
+// Stiffness answer from an engine's value record with the fields E, A, I
+// and the spring stiffness k or K.
+template <class S>
+void Steifigkeit_aus(const S& s, Steifigkeit_Werte& out) {
+  if constexpr (requires { s.K; }) out.C = s.K;
+  else out.C = s.k;
+  out.E = s.E;
+  out.A = s.A;
+  out.I = s.I;
+}
+template <class S>
+void Steifigkeit_Stuetze_aus(const S& s, Steifigkeit_Werte& out) {
+  out.E = s.E;
+  out.A = s.A;
+}
+
+template <class Res>
+std::unique_ptr<Objekt_Result> Neu() {
+  return std::make_unique<Res>();
+}
+template <auto Feld, auto F>
+double Gewicht_Wand(const Objekt& o, double L, double h) {
+  return F(Satz<Feld>(o), L, h);
+}
+template <auto Feld, auto F>
+double Gewicht_Stuetze(const Objekt& o, double h) {
+  return F(Satz<Feld>(o), h);
+}
+template <auto Feld, auto F>
+void Check_Wand(const Objekt& o, double L, double h, int code, double qa, double qe, double H, Objekt_Result* res) {
+  F(Satz<Feld>(o), L, h, code, qa, qe, H, Result_Arg{res});
+}
+template <auto Feld, auto F>
+void Check_Stuetze(const Objekt& o, double h, int code, double N, Objekt_Result* res) {
+  F(Satz<Feld>(o), h, code, N, Result_Arg{res});
+}
+template <auto F>
+double Max_Ausnutzung(const Objekt_Result* r) {
+  return F(Result_Const_Arg{r});
+}
+template <auto Feld, auto F>
+void Foto_Wand(FILE* f, const Objekt_Eigenschaften& p, double xa, double ya, double xe, double ye, double H) {
+  F(f, p.*Feld, xa, ya, xe, ye, H);
+}
+template <auto Feld, auto F>
+void Foto_Stuetze(FILE* f, const Objekt_Eigenschaften& p, double x, double y, double H) {
+  F(f, p.*Feld, x, y, H);
+}
+
+// The entries of one kind of element (walls, or columns): the dead weight,
+// the result record Res, the check, the maximum utilisation and the scene
+// writer. Weight and scene writer may be nullptr (not drawn, no weight).
+template <auto Feld, class Res, auto Gewicht, auto Check, auto Max, auto Foto>
+void Setze_Wand(Walltype_Module& m) {
+  if constexpr (Gegeben<Gewicht>) m.Eigengewicht_Wand = &Gewicht_Wand<Feld, Gewicht>;
+  m.New_Result_Wand = &Neu<Res>;
+  m.Check_Wand = &Check_Wand<Feld, Check>;
+  m.MaxAusnutzung_Wand = &Max_Ausnutzung<Max>;
+  if constexpr (Gegeben<Foto>) m.Foto_Wand = &Foto_Wand<Feld, Foto>;
+}
+template <auto Feld, class Res, auto Gewicht, auto Check, auto Max, auto Foto>
+void Setze_Stuetze(Walltype_Module& m) {
+  if constexpr (Gegeben<Gewicht>) m.Eigengewicht_Stuetze = &Gewicht_Stuetze<Feld, Gewicht>;
+  m.New_Result_Stuetze = &Neu<Res>;
+  m.Check_Stuetze = &Check_Stuetze<Feld, Check>;
+  m.MaxAusnutzung_Stuetze = &Max_Ausnutzung<Max>;
+  if constexpr (Gegeben<Foto>) m.Foto_Stuetze = &Foto_Stuetze<Feld, Foto>;
+}
+
+// Property sheet: a page filled from the working copy's sub-record, and the
+// preparation and completion of the copy.
+template <auto Feld, auto F>
+void Seite(int area, Objekt_Eigenschaften& c) {
+  F(area, Satz<Feld>(c));
+}
+template <auto Feld, auto F>
+void Satz_Schritt(Objekt_Eigenschaften& c) {
+  F(Satz<Feld>(c));
+}
+// Material and check pages of walls and columns; the columns' may be
+// nullptr (no column pages).
+template <auto Feld, auto Material_Wand, auto Nachweis_Wand, auto Material_Stuetze = nullptr,
+          auto Nachweis_Stuetze = nullptr>
+void Setze_Seiten(Walltype_Module& m) {
+  m.Material_Page[0] = &Seite<Feld, Material_Wand>;
+  m.Nachweis_Page[0] = &Seite<Feld, Nachweis_Wand>;
+  if constexpr (Gegeben<Material_Stuetze>) m.Material_Page[1] = &Seite<Feld, Material_Stuetze>;
+  if constexpr (Gegeben<Nachweis_Stuetze>) m.Nachweis_Page[1] = &Seite<Feld, Nachweis_Stuetze>;
+}
+template <auto Feld, auto Vorbereiten, auto Uebernehmen>
+void Setze_Props(Walltype_Module& m) {
+  m.Prepare_Props = &Satz_Schritt<Feld, Vorbereiten>;
+  m.Apply_Props = &Satz_Schritt<Feld, Uebernehmen>;
+}
+
+// Table counts of the chapters from a counter of the form Get(&walls,
+// &columns) (walls chapter) or Get(&walls, &columns, level) (check chapter).
+template <auto Get>
+void Tafeln_Anzahl(const int[2], int tables[2]) {
+  Get(&tables[0], &tables[1]);
+}
+template <auto Get>
+int Ergebnisse_Anzahl(int kind, const int[2], int level) {
+  int tables[2] = {0, 0};
+  Get(&tables[0], &tables[1], level);
+  return tables[kind != 0 ? 1 : 0];
+}
+
+// Result panel drawn from the card's record and result:
+// Draw(x1, y1, record, result).
+template <class Rec, auto Draw>
+void Panel(int x1, int y1, int, int, void* user_data) {
+  const auto* p = static_cast<const Result_Panel_Daten*>(user_data);
+  if (p == nullptr) return;
+  Draw(x1, y1, static_cast<const Rec*>(p->Daten), Result_Const_Arg{p->Result});
+}
+
+// A pass of the checks keeps the material's memory while a Scope object
+// lives.
+template <class Scope>
+inline std::unique_ptr<Scope> g_durchgang;
+template <class Scope>
+void Setze_Durchgang(Walltype_Module& m) {
+  m.Beginn_Nachweisdurchgang = [] { g_durchgang<Scope> = std::make_unique<Scope>(); };
+  m.Ende_Nachweisdurchgang = [] { g_durchgang<Scope>.reset(); };
+}
+
+// The record functions of the building model (Voreinstellungen, Lesen,
+// Schreiben) of a material whose reader answers false on a record it could
+// not read and whose defaults then fill the record.
+template <class Funktionen, class Rec, auto Init, auto Read, auto Write>
+Funktionen Satzfunktionen() {
+  Funktionen f;
+  f.Voreinstellungen = [](Rec& rec) { Init(rec); };
+  f.Lesen = [](const std::string& text, Rec& rec) {
+    return Read_Record_Text(
+        text, [&](FILE* file) { return Read(file, rec); }, [&] { Init(rec); });
+  };
+  f.Schreiben = [](FILE* file, const Rec& rec) { Write(file, rec); };
+  return f;
+}
+
+}  // namespace kuvo::modul
