@@ -109,19 +109,23 @@ void Foto_Stuetze(FILE* f, const Objekt_Eigenschaften& p, double x, double y, do
   F(f, p.*Feld, x, y, H);
 }
 
-// The entries of one kind of element (walls, or columns): the dead weight,
-// the result record Res, the check, the maximum utilisation and the scene
-// writer. Weight and scene writer may be nullptr (not drawn, no weight).
-template <auto Feld, class Res, auto Gewicht, auto Check, auto Max, auto Foto>
+// The entries of one kind of element (walls, or columns): the stiffness
+// (the module's own request function), the dead weight, the result record
+// Res, the check, the maximum utilisation and the scene writer. Stiffness,
+// weight and scene writer may be nullptr (not determinable, no weight, not
+// drawn).
+template <auto Feld, class Res, auto Steifigkeit, auto Gewicht, auto Check, auto Max, auto Foto>
 void Setze_Wand(Walltype_Module& m) {
+  if constexpr (Gegeben<Steifigkeit>) m.Steifigkeit_Wand = Steifigkeit;
   if constexpr (Gegeben<Gewicht>) m.Eigengewicht_Wand = &Gewicht_Wand<Feld, Gewicht>;
   m.New_Result_Wand = &Neu<Res>;
   m.Check_Wand = &Check_Wand<Feld, Check>;
   m.MaxAusnutzung_Wand = &Max_Ausnutzung<Max>;
   if constexpr (Gegeben<Foto>) m.Foto_Wand = &Foto_Wand<Feld, Foto>;
 }
-template <auto Feld, class Res, auto Gewicht, auto Check, auto Max, auto Foto>
+template <auto Feld, class Res, auto Steifigkeit, auto Gewicht, auto Check, auto Max, auto Foto>
 void Setze_Stuetze(Walltype_Module& m) {
+  if constexpr (Gegeben<Steifigkeit>) m.Steifigkeit_Stuetze = Steifigkeit;
   if constexpr (Gegeben<Gewicht>) m.Eigengewicht_Stuetze = &Gewicht_Stuetze<Feld, Gewicht>;
   m.New_Result_Stuetze = &Neu<Res>;
   m.Check_Stuetze = &Check_Stuetze<Feld, Check>;

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "model/objekt.h"
+#include "walltypes/pass_memo.h"
 
 namespace kuvo {
 
@@ -181,12 +182,10 @@ struct Walltype_Module {
 
 // Begins the pass of the checks in every registered module and ends it
 // when the scope is left.
-class Nachweisdurchgang {
+class Nachweisdurchgang : Durchgang_Bereich {
  public:
   Nachweisdurchgang();
   ~Nachweisdurchgang();
-  Nachweisdurchgang(const Nachweisdurchgang&) = delete;
-  Nachweisdurchgang& operator=(const Nachweisdurchgang&) = delete;
 };
 
 // The module of material code 0..5 (null outside). Every entry is empty

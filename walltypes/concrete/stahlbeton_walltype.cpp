@@ -67,12 +67,10 @@ void Register_Stahlbeton() {
   f.Wanddicke = [](const Stahlbeton_Daten& rec) { return Get_Stahlbeton_Wanddicke(&rec); };
   Set_Stahlbeton_Satzfunktionen(f);
   Walltype_Module& m = *Get_Walltype_Module(MAT_STAHLBETON);
-  m.Steifigkeit_Wand = &Steifigkeit_Wand_Op;
-  m.Steifigkeit_Stuetze = &Steifigkeit_Stuetze_Op;
-  modul::Setze_Wand<kSatz, Stahlbetonwand_Result, &Get_Stahlbetonwand_Eigengewicht, &Check_Wand_Op, &Max_Wand_Op,
-                    &Write_Stahlbetonwand_Foto>(m);
-  modul::Setze_Stuetze<kSatz, Stahlbetonstuetze_Result, &Get_Stahlbetonstuetze_Eigengewicht, &Check_Stuetze_Op,
-                       &Max_Stuetze_Op, &Write_Stahlbetonstuetze_Foto>(m);
+  modul::Setze_Wand<kSatz, Stahlbetonwand_Result, &Steifigkeit_Wand_Op, &Get_Stahlbetonwand_Eigengewicht,
+                    &Check_Wand_Op, &Max_Wand_Op, &Write_Stahlbetonwand_Foto>(m);
+  modul::Setze_Stuetze<kSatz, Stahlbetonstuetze_Result, &Steifigkeit_Stuetze_Op, &Get_Stahlbetonstuetze_Eigengewicht,
+                       &Check_Stuetze_Op, &Max_Stuetze_Op, &Write_Stahlbetonstuetze_Foto>(m);
   modul::Setze_Seiten<kSatz, &Fill_Stahlbetonwand_Material_Page, &Fill_Stahlbetonwand_Nachweis_Page,
                       &Fill_Stahlbetonstuetze_Material_Page, &Fill_Stahlbetonstuetze_Nachweis_Page>(m);
   modul::Setze_Props<kSatz, &Init_Stahlbeton_Props, &Apply_Stahlbeton_Props>(m);

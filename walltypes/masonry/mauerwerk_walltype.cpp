@@ -61,12 +61,11 @@ void Register_Mauerwerk() {
   f.Objektart = [](Mauerwerk_Daten& rec, int pier) { Set_Mauerwerk_Objektart(rec, pier); };
   Set_Mauerwerk_Satzfunktionen(f);
   Walltype_Module& m = *Get_Walltype_Module(MAT_MAUERWERK);
-  m.Steifigkeit_Wand = &Steifigkeit_Wand_Op;
-  m.Steifigkeit_Stuetze = &Steifigkeit_Stuetze_Op;
-  modul::Setze_Wand<kSatz, Mauerwerkswand_Result, &Get_Mauerwerkswand_Eigengewicht, &Check_Mauerwerkswand,
-                    &Get_Mauerwerkswand_MaxAusnutzung, &Write_Mauerwerkswand_Foto>(m);
-  modul::Setze_Stuetze<kSatz, Mauerwerkspfeiler_Result, &Get_Mauerwerkspfeiler_Eigengewicht, &Check_Mauerwerkspfeiler,
-                       &Get_Mauerwerkspfeiler_MaxAusnutzung, &Write_Mauerwerkspfeiler_Foto>(m);
+  modul::Setze_Wand<kSatz, Mauerwerkswand_Result, &Steifigkeit_Wand_Op, &Get_Mauerwerkswand_Eigengewicht,
+                    &Check_Mauerwerkswand, &Get_Mauerwerkswand_MaxAusnutzung, &Write_Mauerwerkswand_Foto>(m);
+  modul::Setze_Stuetze<kSatz, Mauerwerkspfeiler_Result, &Steifigkeit_Stuetze_Op, &Get_Mauerwerkspfeiler_Eigengewicht,
+                       &Check_Mauerwerkspfeiler, &Get_Mauerwerkspfeiler_MaxAusnutzung,
+                       &Write_Mauerwerkspfeiler_Foto>(m);
   modul::Setze_Seiten<kSatz, &Fill_Mauerwerkswand_Material_Page, &Fill_Mauerwerkswand_Nachweis_Page,
                       &Fill_Mauerwerkspfeiler_Material_Page, &Fill_Mauerwerkspfeiler_Nachweis_Page>(m);
   modul::Setze_Props<kSatz, &Init_Mauerwerk_Props, &Apply_Mauerwerk_Props>(m);

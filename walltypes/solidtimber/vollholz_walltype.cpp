@@ -64,11 +64,10 @@ void Register_Vollholz() {
   Set_Vollholz_Satzfunktionen(f);
   Register_Vollholz_VM_Dialog();
   Walltype_Module& m = *Get_Walltype_Module(MAT_VOLLHOLZ);
-  m.Steifigkeit_Wand = &Steifigkeit_Wand_Op;
   // Code-5 columns are timber columns: the timber module answers them
   // (Module_of_Element), its scene writer draws them.
-  modul::Setze_Wand<kSatz, Vollholzwand_Result, &Get_Vollholzwand_Eigengewicht, &Check_Vollholzwand,
-                    &Get_Vollholzwand_MaxAusnutzung, &Write_Vollholzwand_Foto>(m);
+  modul::Setze_Wand<kSatz, Vollholzwand_Result, &Steifigkeit_Wand_Op, &Get_Vollholzwand_Eigengewicht,
+                    &Check_Vollholzwand, &Get_Vollholzwand_MaxAusnutzung, &Write_Vollholzwand_Foto>(m);
   modul::Setze_Seiten<kSatz, &Fill_Vollholzwand_Material_Page, &Fill_Vollholzwand_Nachweis_Page>(m);
   m.Tafeln = {.Ueberschrift = {"Vollholzwände", nullptr},
               .Vorbereiten = &Tafeln_Vorbereiten,

@@ -12,6 +12,7 @@
 
 #include "codes/ec3.h"
 #include "model/stahl_daten.h"
+#include "walltypes/pass_memo.h"
 
 namespace kuvo {
 
@@ -193,18 +194,14 @@ void Set_Stahl_Stab(int grade_index, int list_index, double area_cm2);
 // profile value switches, instead of looking the profile up and building its plate model
 // anew. Outside a scope every call builds the section. Scopes may nest; the
 // memory is emptied when the outermost one ends.
-class Stahl_Stab_Memo_Scope {
+class Stahl_Stab_Memo_Scope : Durchgang_Bereich {
  public:
   Stahl_Stab_Memo_Scope();
   ~Stahl_Stab_Memo_Scope();
-  Stahl_Stab_Memo_Scope(const Stahl_Stab_Memo_Scope&) = delete;
-  Stahl_Stab_Memo_Scope& operator=(const Stahl_Stab_Memo_Scope&) = delete;
 };
-// Sections built and taken again since the outermost scope began.
-struct Stahl_Stab_Memo_Zaehler {
-  long gebaut = 0;
-  long wiederverwendet = 0;
-};
+// Sections built (berechnet) and taken again since the outermost scope
+// began.
+using Stahl_Stab_Memo_Zaehler = Durchgang_Zaehler;
 Stahl_Stab_Memo_Zaehler Get_Stahl_Stab_Memo_Zaehler();
 // Utilisation of the current section under N (kN, tension positive), M
 // (kNm) and Q (kN): -1.0 when the check could not be made, also when no

@@ -71,12 +71,10 @@ void Register_Stahl() {
   Register_Project_Section("#QLISTS", &Read_QLISTS, &Write_QLISTS);
   Register_Sonderquerschnitt_Hooks();
   Walltype_Module& m = *Get_Walltype_Module(MAT_STAHL);
-  m.Steifigkeit_Wand = &Stahl_Steifigkeit_Wand_Op;
-  m.Steifigkeit_Stuetze = &Stahl_Steifigkeit_Stuetze_Op;
-  modul::Setze_Wand<kSatz, Stahlverband_Result, &Get_Stahlverband_Eigengewicht, &Check_Stahlverband,
-                    &Get_Stahlverband_MaxAusnutzung, &Write_Stahlverband_Foto>(m);
-  modul::Setze_Stuetze<kSatz, Stahlstuetze_Result, &Get_Stahlstuetze_Eigengewicht, &Check_Stahlstuetze,
-                       &Get_Stahlstuetze_MaxAusnutzung, &Write_Stahlstuetze_Foto>(m);
+  modul::Setze_Wand<kSatz, Stahlverband_Result, &Stahl_Steifigkeit_Wand_Op, &Get_Stahlverband_Eigengewicht,
+                    &Check_Stahlverband, &Get_Stahlverband_MaxAusnutzung, &Write_Stahlverband_Foto>(m);
+  modul::Setze_Stuetze<kSatz, Stahlstuetze_Result, &Stahl_Steifigkeit_Stuetze_Op, &Get_Stahlstuetze_Eigengewicht,
+                       &Check_Stahlstuetze, &Get_Stahlstuetze_MaxAusnutzung, &Write_Stahlstuetze_Foto>(m);
   m.Grund_ohne_Ergebnis = &Stahl_Grund_Op;
   modul::Setze_Durchgang<Stahl_Stab_Memo_Scope>(m);
   // One page each for bracings and columns: the page asks the copy's kind.

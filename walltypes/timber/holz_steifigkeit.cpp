@@ -9,6 +9,7 @@
 #include "timber/holzformeln.h"
 #include "timber/holzgueten.h"
 #include "walltypes/timber/holztafel.h"
+#include "walltypes/timber/holz_verbindungen.h"
 #include "walltypes/timber/holz_verformung.h"
 
 namespace kuvo {
@@ -20,19 +21,6 @@ const timber::Steico_Tabelle* g_tab_rippe_innen = nullptr;
 Holz_Verbindungen_Fkt g_verbindungen = nullptr;
 
 constexpr int kHolz_Farbe = 3;  // colour of the timber members in the scene
-
-// Product table of a stud material: Steico Wall (-12), Steico Joist (-13).
-const timber::Steico_Tabelle* Produkt_Tabelle(int material) {
-  if (material == timber::HMT_Steico_Wall) {
-    timber::Init_Steico_Wall_Tabelle(1000);
-    return &timber::Steico_Wall_Tabelle;
-  }
-  if (material == timber::HMT_Steico_Joist) {
-    timber::Init_Steico_Joist_Tabelle(1000);
-    return &timber::Steico_Joist_Tabelle;
-  }
-  return nullptr;
-}
 
 const timber::Steico_Produkt* Produkt_Zeile(const timber::Steico_Tabelle* t, int zeile) {
   if (t == nullptr || t->Zeilen == nullptr || zeile < 0 || zeile >= t->Anzahl) return nullptr;
@@ -81,8 +69,8 @@ double Get_Holz_Wanddicke(const Holz_Daten* rec) {
 }
 
 void Sync_Holz_Daten(Holz_Daten& r) {
-  g_tab_rippe = Produkt_Tabelle(r.Rippe_Art);
-  g_tab_rippe_innen = Produkt_Tabelle(r.Rippe_innen_Art);
+  g_tab_rippe = Get_Holz_Produkttabelle(r.Rippe_Art);
+  g_tab_rippe_innen = Get_Holz_Produkttabelle(r.Rippe_innen_Art);
   if (r.Rippen_gleich != 0) {
     r.Rippe_innen_Option = r.Rippe_Option;
     r.Rippe_innen_Art = r.Rippe_Art;

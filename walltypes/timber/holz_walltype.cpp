@@ -60,13 +60,11 @@ void Register_Holz() {
   Register_Holz_Nachweise();
   Register_Holz_VM_Dialog();
   Walltype_Module& m = *Get_Walltype_Module(MAT_HOLZ);
-  m.Steifigkeit_Wand = &Steifigkeit_Wand_Op;
-  m.Steifigkeit_Stuetze = &Steifigkeit_Stuetze_Op;
-  modul::Setze_Wand<kSatz, Holztafel_Result, &Get_Holztafel_Eigengewicht, &Check_Holztafel,
+  modul::Setze_Wand<kSatz, Holztafel_Result, &Steifigkeit_Wand_Op, &Get_Holztafel_Eigengewicht, &Check_Holztafel,
                     &Get_Holztafel_MaxAusnutzung, &Write_Holztafel_Foto>(m);
   // The column entries and pages also serve the solid-timber columns.
-  modul::Setze_Stuetze<kSatz, Holzstuetze_Result, &Get_Holzstuetze_Eigengewicht, &Check_Holzstuetze,
-                       &Get_Holzstuetze_MaxAusnutzung, &Write_Holzstuetze_Foto>(m);
+  modul::Setze_Stuetze<kSatz, Holzstuetze_Result, &Steifigkeit_Stuetze_Op, &Get_Holzstuetze_Eigengewicht,
+                       &Check_Holzstuetze, &Get_Holzstuetze_MaxAusnutzung, &Write_Holzstuetze_Foto>(m);
   modul::Setze_Durchgang<Holz_VM_Memo_Scope>(m);
   modul::Setze_Seiten<kSatz, &Fill_Holztafel_Material_Page, &Fill_Holztafel_Nachweis_Page,
                       &Fill_Holzstuetze_Material_Page, &Fill_Holzstuetze_Nachweis_Page>(m);

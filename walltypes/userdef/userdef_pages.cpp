@@ -128,44 +128,44 @@ void Panel_Bar(int x, int y, int shift, const char* label, double u) {
   pxFgc_(Black());
 }
 
+// One quantity of a card: its label and the bars of its minimum and
+// maximum utilisation.
+void Panel_Groesse(int x, int y, int shift, const char* label, double u_min, double u_max) {
+  Panel_Text(x + 10, y, label);
+  Panel_Bar(x, y, shift, "min", u_min);
+  Panel_Bar(x, y + 20, shift, "max", u_max);
+}
+
+// The card's result of type R; null (and "kein Nachweis" shown for an
+// element without check) when there is nothing to draw.
+template <class R>
+const R* Panel_Result(int x, int y, void* user_data) {
+  const auto* p = static_cast<const Frei_Panel_Daten*>(user_data);
+  if (p == nullptr || p->Daten == nullptr || p->Result == nullptr) return nullptr;
+  pxFgc_(Black());
+  if (p->Daten->Nachweis == 0) {
+    Panel_Text(x + 10, y + 40, "kein Nachweis");
+    return nullptr;
+  }
+  return dynamic_cast<const R*>(p->Result);
+}
+
 }  // namespace
 
 void Draw_Frei_Wand_Panel(int x, int y, int, int, void* user_data) {
-  const auto* p = static_cast<const Frei_Panel_Daten*>(user_data);
-  if (p == nullptr || p->Daten == nullptr || p->Result == nullptr) return;
-  pxFgc_(Black());
-  if (p->Daten->Nachweis == 0) {
-    Panel_Text(x + 10, y + 40, "kein Nachweis");
-    return;
-  }
-  const auto* r = dynamic_cast<const Frei_Wand_Result*>(p->Result);
+  const auto* r = Panel_Result<Frei_Wand_Result>(x, y, user_data);
   if (r == nullptr) return;
   const int shift = Panel_Shift({"Horizontalkraft H:", "Lastordinate qa:", "Lastordinate qe:"});
-  Panel_Text(x + 10, y + 40, "Horizontalkraft H:");
-  Panel_Bar(x, y + 40, shift, "min", r->u_H_min);
-  Panel_Bar(x, y + 60, shift, "max", r->u_H_max);
-  Panel_Text(x + 10, y + 90, "Lastordinate qa:");
-  Panel_Bar(x, y + 90, shift, "min", r->u_qa_min);
-  Panel_Bar(x, y + 110, shift, "max", r->u_qa_max);
-  Panel_Text(x + 10, y + 140, "Lastordinate qe:");
-  Panel_Bar(x, y + 140, shift, "min", r->u_qe_min);
-  Panel_Bar(x, y + 160, shift, "max", r->u_qe_max);
+  Panel_Groesse(x, y + 40, shift, "Horizontalkraft H:", r->u_H_min, r->u_H_max);
+  Panel_Groesse(x, y + 90, shift, "Lastordinate qa:", r->u_qa_min, r->u_qa_max);
+  Panel_Groesse(x, y + 140, shift, "Lastordinate qe:", r->u_qe_min, r->u_qe_max);
 }
 
 void Draw_Frei_Stuetze_Panel(int x, int y, int, int, void* user_data) {
-  const auto* p = static_cast<const Frei_Panel_Daten*>(user_data);
-  if (p == nullptr || p->Daten == nullptr || p->Result == nullptr) return;
-  pxFgc_(Black());
-  if (p->Daten->Nachweis == 0) {
-    Panel_Text(x + 10, y + 40, "kein Nachweis");
-    return;
-  }
-  const auto* r = dynamic_cast<const Frei_Stuetze_Result*>(p->Result);
+  const auto* r = Panel_Result<Frei_Stuetze_Result>(x, y, user_data);
   if (r == nullptr) return;
   const int shift = Panel_Shift({"Vertikalkraft V:"});
-  Panel_Text(x + 10, y + 40, "Vertikalkraft V:");
-  Panel_Bar(x, y + 40, shift, "min", r->u_V_min);
-  Panel_Bar(x, y + 60, shift, "max", r->u_V_max);
+  Panel_Groesse(x, y + 40, shift, "Vertikalkraft V:", r->u_V_min, r->u_V_max);
 }
 
 }  // namespace kuvo

@@ -54,13 +54,11 @@ void Frei_Panel(int x1, int y1, int x2, int y2, void* user_data) {
 
 void Register_Frei() {
   Walltype_Module& m = *Get_Walltype_Module(MAT_FREI);
-  m.Steifigkeit_Wand = &Frei_Steifigkeit_Wand_Op;
-  m.Steifigkeit_Stuetze = &Frei_Steifigkeit_Stuetze_Op;
   // User-defined elements are not drawn in the 3D scene.
-  modul::Setze_Wand<kSatz, Frei_Wand_Result, &Get_Frei_Wand_Eigengewicht, &Check_Frei_Wand,
+  modul::Setze_Wand<kSatz, Frei_Wand_Result, &Frei_Steifigkeit_Wand_Op, &Get_Frei_Wand_Eigengewicht, &Check_Frei_Wand,
                     &Get_Frei_Wand_MaxAusnutzung, nullptr>(m);
-  modul::Setze_Stuetze<kSatz, Frei_Stuetze_Result, &Get_Frei_Stuetze_Eigengewicht, &Check_Frei_Stuetze,
-                       &Get_Frei_Stuetze_MaxAusnutzung, nullptr>(m);
+  modul::Setze_Stuetze<kSatz, Frei_Stuetze_Result, &Frei_Steifigkeit_Stuetze_Op, &Get_Frei_Stuetze_Eigengewicht,
+                       &Check_Frei_Stuetze, &Get_Frei_Stuetze_MaxAusnutzung, nullptr>(m);
   modul::Setze_Seiten<kSatz, &Fill_Frei_Wand_Material_Page, &Fill_Frei_Wand_Nachweis_Page,
                       &Fill_Frei_Stuetze_Material_Page, &Fill_Frei_Stuetze_Nachweis_Page>(m);
   m.Tafeln = {.Ueberschrift = {"Benutzerdefinierte Wände", "Benutzerdefinierte Stützen"},
