@@ -159,17 +159,51 @@ void Setze_Props(Walltype_Module& m) {
   m.Apply_Props = &Satz_Schritt<Feld, Uebernehmen>;
 }
 
-// Table counts of the chapters from a counter of the form Get(&walls,
-// &columns) (walls chapter) or Get(&walls, &columns, level) (check chapter).
+// Table counts of the chapters from a counter of the form Get(walls,
+// columns) (walls chapter) or Get(walls, columns[, level]) (check chapter),
+// the counts handed by pointer or reference.
 template <auto Get>
 void Tafeln_Anzahl(const int[2], int tables[2]) {
-  Get(&tables[0], &tables[1]);
+  Get(Satz_Arg<int>{tables[0]}, Satz_Arg<int>{tables[1]});
 }
 template <auto Get>
 int Ergebnisse_Anzahl(int kind, const int[2], int level) {
   int tables[2] = {0, 0};
-  Get(&tables[0], &tables[1], level);
+  if constexpr (std::is_invocable_v<decltype(Get), int*, int*, int>)
+    Get(&tables[0], &tables[1], level);
+  else
+    Get(tables[0], tables[1]);
   return tables[kind != 0 ? 1 : 0];
+}
+
+// The tables of a material in the walls chapter and the check chapter:
+// the headings of walls and columns (the check chapter's titles the same
+// unless given; null: the kind is not printed), the table counters and the
+// printers. A counter or printer of the common forms (Get(walls, columns
+// [, level]); a printer of Tafel_Zeile's or Ergebnis_Zeile's form) is
+// adapted; one of the entry's own type is taken as it is.
+template <auto F, class Entry>
+constexpr bool Eintrag_selbst = std::is_convertible_v<decltype(F), Entry>;
+
+template <auto Feld, auto Tafel_Anzahl, auto Tafel_Druck, auto Ergebnis_Anzahl, auto Ergebnis_Druck,
+          bool Hoehe_immer = false>
+void Setze_Kapitel(Walltype_Module& m, const char* wand, const char* stuetze, const char* titel_wand = nullptr,
+                   const char* titel_stuetze = nullptr) {
+  using Rec = std::remove_reference_t<decltype(std::declval<Objekt_Eigenschaften&>().*Feld)>;
+  Wand_Tafeln& t = m.Tafeln;
+  t.Ueberschrift[0] = wand;
+  t.Ueberschrift[1] = stuetze;
+  if constexpr (Eintrag_selbst<Tafel_Anzahl, decltype(t.Vorbereiten)>) t.Vorbereiten = Tafel_Anzahl;
+  else t.Vorbereiten = &Tafeln_Anzahl<Tafel_Anzahl>;
+  if constexpr (Eintrag_selbst<Tafel_Druck, decltype(t.Tabelle)>) t.Tabelle = Tafel_Druck;
+  else t.Tabelle = &Tafel_Zeile<Rec, Tafel_Druck, Feld>;
+  Ergebnis_Tafeln& e = m.Ergebnisse;
+  e.Titel[0] = titel_wand != nullptr ? titel_wand : wand;
+  e.Titel[1] = titel_stuetze != nullptr ? titel_stuetze : stuetze;
+  if constexpr (Eintrag_selbst<Ergebnis_Anzahl, decltype(e.Anzahl)>) e.Anzahl = Ergebnis_Anzahl;
+  else e.Anzahl = &Ergebnisse_Anzahl<Ergebnis_Anzahl>;
+  if constexpr (Eintrag_selbst<Ergebnis_Druck, decltype(e.Tabelle)>) e.Tabelle = Ergebnis_Druck;
+  else e.Tabelle = &Ergebnis_Zeile<Rec, Ergebnis_Druck, Feld, Hoehe_immer>;
 }
 
 // Result panel drawn from the card's record and result:
@@ -179,6 +213,20 @@ void Panel(int x1, int y1, int, int, void* user_data) {
   const auto* p = static_cast<const Result_Panel_Daten*>(user_data);
   if (p == nullptr) return;
   Draw(x1, y1, static_cast<const Rec*>(p->Daten), Result_Const_Arg{p->Result});
+}
+
+// Result panel drawn by a function that takes its own panel record P
+// (user data; the record of type Rec, the result and, where P has it, the
+// storey height): Draw(x1, y1, x2, y2, &panel_record).
+template <class P, class Rec, auto Draw>
+void Panel_mit_Daten(int x1, int y1, int x2, int y2, void* user_data) {
+  const auto* p = static_cast<const Result_Panel_Daten*>(user_data);
+  if (p == nullptr) return;
+  P d;
+  if constexpr (requires { d.Hoehe; }) d.Hoehe = p->Hoehe;
+  d.Daten = static_cast<const Rec*>(p->Daten);
+  d.Result = p->Result;
+  Draw(x1, y1, x2, y2, &d);
 }
 
 // A pass of the checks keeps the material's memory while a Scope object

@@ -74,13 +74,10 @@ void Register_Stahlbeton() {
   modul::Setze_Seiten<kSatz, &Fill_Stahlbetonwand_Material_Page, &Fill_Stahlbetonwand_Nachweis_Page,
                       &Fill_Stahlbetonstuetze_Material_Page, &Fill_Stahlbetonstuetze_Nachweis_Page>(m);
   modul::Setze_Props<kSatz, &Init_Stahlbeton_Props, &Apply_Stahlbeton_Props>(m);
-  m.Tafeln = {.Ueberschrift = {"Stahlbetonwände", "Stahlbetonstützen"},
-              .Vorbereiten = &modul::Tafeln_Anzahl<&Get_Stahlbeton_Protocol_TableCounts>,
-              .Tabelle = &Tafel_Zeile<Stahlbeton_Daten, &Print_Stahlbeton_Beschreibung, &Objekt_Eigenschaften::Stahlbeton>,
-              .Abschluss = &Tafeln_Abschluss};
-  m.Ergebnisse = {.Titel = {"Stahlbetonwände", "Stahlbetonstützen"},
-                  .Anzahl = &modul::Ergebnisse_Anzahl<&Get_Stahlbeton_Result_TableCounts>,
-                  .Tabelle = &Ergebnis_Zeile<Stahlbeton_Daten, &Print_Stahlbeton_Ergebnisse, &Objekt_Eigenschaften::Stahlbeton>};
+  modul::Setze_Kapitel<kSatz, &Get_Stahlbeton_Protocol_TableCounts, &Print_Stahlbeton_Beschreibung,
+                       &Get_Stahlbeton_Result_TableCounts, &Print_Stahlbeton_Ergebnisse>(m, "Stahlbetonwände",
+                                                                                         "Stahlbetonstützen");
+  m.Tafeln.Abschluss = &Tafeln_Abschluss;
   m.Result_Panel[0] = &modul::Panel<Stahlbeton_Daten, &Draw_Stahlbetonwand_Panel>;
   m.Result_Panel[1] = &modul::Panel<Stahlbeton_Daten, &Draw_Stahlbetonstuetze_Panel>;
   m.Uebersicht = &Uebersicht;

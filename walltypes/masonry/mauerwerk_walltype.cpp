@@ -38,19 +38,6 @@ void Tafeln_Abschluss(FILE* doc, const int counts[2], const bool[2], const std::
   Print_Mauerwerk_Beschreibung(doc, -1, 6, 0, 0, 0.0, 0.0, nullptr);
 }
 
-// Result tab: masonry panels get the module's context (storey height,
-// record, result).
-void Mauerwerk_Panel(int x1, int y1, int x2, int y2, void* user_data) {
-  const auto* p = static_cast<const Result_Panel_Daten*>(user_data);
-  if (p == nullptr) return;
-  Mauerwerk_Panel_Daten m;
-  m.Hoehe = p->Hoehe;
-  m.Daten = static_cast<const Mauerwerk_Daten*>(p->Daten);
-  m.Result = p->Result;
-  if (p->Stuetze == 0) Draw_Mauerwerkswand_Panel(x1, y1, x2, y2, &m);
-  else Draw_Mauerwerkspfeiler_Panel(x1, y1, x2, y2, &m);
-}
-
 }  // namespace
 
 void Register_Mauerwerk() {
@@ -69,15 +56,14 @@ void Register_Mauerwerk() {
   modul::Setze_Seiten<kSatz, &Fill_Mauerwerkswand_Material_Page, &Fill_Mauerwerkswand_Nachweis_Page,
                       &Fill_Mauerwerkspfeiler_Material_Page, &Fill_Mauerwerkspfeiler_Nachweis_Page>(m);
   modul::Setze_Props<kSatz, &Init_Mauerwerk_Props, &Apply_Mauerwerk_Props>(m);
-  m.Tafeln = {.Ueberschrift = {"Mauerwerkswände", "Mauerwerkspfeiler"},
-              .Vorbereiten = &modul::Tafeln_Anzahl<&Get_Mauerwerk_Protocol_TableCounts>,
-              .Tabelle = &Tafel_Zeile<Mauerwerk_Daten, &Print_Mauerwerk_Beschreibung, &Objekt_Eigenschaften::Mauerwerk>,
-              .Abschluss = &Tafeln_Abschluss};
-  m.Ergebnisse = {.Titel = {"Mauerwerkswände", "Mauerwerkspfeiler"},
-                  .Anzahl = &modul::Ergebnisse_Anzahl<&Get_Mauerwerk_Result_TableCounts>,
-                  .Tabelle = &Ergebnis_Zeile<Mauerwerk_Daten, &Print_Mauerwerk_Ergebnisse, &Objekt_Eigenschaften::Mauerwerk>};
-  m.Result_Panel[0] = &Mauerwerk_Panel;
-  m.Result_Panel[1] = &Mauerwerk_Panel;
+  modul::Setze_Kapitel<kSatz, &Get_Mauerwerk_Protocol_TableCounts, &Print_Mauerwerk_Beschreibung,
+                       &Get_Mauerwerk_Result_TableCounts, &Print_Mauerwerk_Ergebnisse>(m, "Mauerwerkswände",
+                                                                                       "Mauerwerkspfeiler");
+  m.Tafeln.Abschluss = &Tafeln_Abschluss;
+  // Result tab: the panels get the module's context (storey height,
+  // record, result).
+  m.Result_Panel[0] = &modul::Panel_mit_Daten<Mauerwerk_Panel_Daten, Mauerwerk_Daten, &Draw_Mauerwerkswand_Panel>;
+  m.Result_Panel[1] = &modul::Panel_mit_Daten<Mauerwerk_Panel_Daten, Mauerwerk_Daten, &Draw_Mauerwerkspfeiler_Panel>;
 }
 
 }  // namespace kuvo

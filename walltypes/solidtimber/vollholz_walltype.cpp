@@ -69,12 +69,8 @@ void Register_Vollholz() {
   modul::Setze_Wand<kSatz, Vollholzwand_Result, &Steifigkeit_Wand_Op, &Get_Vollholzwand_Eigengewicht,
                     &Check_Vollholzwand, &Get_Vollholzwand_MaxAusnutzung, &Write_Vollholzwand_Foto>(m);
   modul::Setze_Seiten<kSatz, &Fill_Vollholzwand_Material_Page, &Fill_Vollholzwand_Nachweis_Page>(m);
-  m.Tafeln = {.Ueberschrift = {"Vollholzwände", nullptr},
-              .Vorbereiten = &Tafeln_Vorbereiten,
-              .Tabelle = &Tafel_Zeile<Vollholz_Daten, &Print_VollHolzSystem_Tab, &Objekt_Eigenschaften::Vollholz>};
-  m.Ergebnisse = {.Titel = {"Vollholzwände", nullptr},
-                  .Anzahl = &Ergebnisse_Anzahl,
-                  .Tabelle = &Ergebnis_Zeile<Vollholz_Daten, &Print_VollHolzResult_Tab, &Objekt_Eigenschaften::Vollholz>};
+  modul::Setze_Kapitel<kSatz, &Tafeln_Vorbereiten, &Print_VollHolzSystem_Tab, &Ergebnisse_Anzahl,
+                       &Print_VollHolzResult_Tab>(m, "Vollholzwände", nullptr);
   // The wall panel (no column cards).
   m.Result_Panel[0] = &modul::Panel<Vollholz_Daten, &Draw_Vollholzwand_Panel>;
   m.Uebersicht = &Uebersicht;

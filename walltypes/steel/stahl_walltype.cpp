@@ -82,15 +82,12 @@ void Register_Stahl() {
     m.Material_Page[column] = &Fill_Stahl_Material_Page;
     m.Nachweis_Page[column] = &Fill_Stahl_Nachweis_Page;
   }
-  m.Tafeln = {.Ueberschrift = {"Stahlrahmen", "Stahlstützen"},
-              .Vorbereiten = &Tafeln_Vorbereiten,
-              .Tabelle = &Tafel_Zeile<Stahl_Daten, &Print_Stahlverband_Beschreibung, &Objekt_Eigenschaften::Stahl>,
-              .Nach_Art = &Tafeln_Nach_Art,
-              .Abschluss = &Tafeln_Abschluss};
   // The result printer takes the storey height in its head and end calls too.
-  m.Ergebnisse = {.Titel = {"Stahlrahmen", "Stahlstützen"},
-                  .Anzahl = &modul::Ergebnisse_Anzahl<&Get_Stahlverband_Result_TableCounts>,
-                  .Tabelle = &Ergebnis_Zeile<Stahl_Daten, &Print_Stahlverband_Ergebnisse, &Objekt_Eigenschaften::Stahl, true>};
+  modul::Setze_Kapitel<kSatz, &Tafeln_Vorbereiten, &Print_Stahlverband_Beschreibung,
+                       &Get_Stahlverband_Result_TableCounts, &Print_Stahlverband_Ergebnisse, true>(m, "Stahlrahmen",
+                                                                                                  "Stahlstützen");
+  m.Tafeln.Nach_Art = &Tafeln_Nach_Art;
+  m.Tafeln.Abschluss = &Tafeln_Abschluss;
   m.Result_Panel[0] = &Stahl_Panel;
   m.Result_Panel[1] = &Stahl_Panel;
   m.Vor_Nachweisen = &Write_PLAV_EIN_File;

@@ -68,12 +68,8 @@ void Register_Holz() {
   modul::Setze_Durchgang<Holz_VM_Memo_Scope>(m);
   modul::Setze_Seiten<kSatz, &Fill_Holztafel_Material_Page, &Fill_Holztafel_Nachweis_Page,
                       &Fill_Holzstuetze_Material_Page, &Fill_Holzstuetze_Nachweis_Page>(m);
-  m.Tafeln = {.Ueberschrift = {"Holz-Wandtafeln", "Holzstützen"},
-              .Vorbereiten = &Tafeln_Vorbereiten,
-              .Tabelle = &Tafel_Zeile<Holz_Daten, &Print_HolzSystem_Tab, &Objekt_Eigenschaften::Holz>};
-  m.Ergebnisse = {.Titel = {"Holztafeln", "Holzstützen"},
-                  .Anzahl = &Ergebnisse_Anzahl,
-                  .Tabelle = &Ergebnis_Zeile<Holz_Daten, &Print_HolzResult_Tab, &Objekt_Eigenschaften::Holz>};
+  modul::Setze_Kapitel<kSatz, &Tafeln_Vorbereiten, &Print_HolzSystem_Tab, &Ergebnisse_Anzahl, &Print_HolzResult_Tab>(
+      m, "Holz-Wandtafeln", "Holzstützen", "Holztafeln", "Holzstützen");
   m.Result_Panel[0] = &modul::Panel<Holz_Daten, &Draw_Holztafel_Panel>;
   m.Result_Panel[1] = &modul::Panel<Holz_Daten, &Draw_Holzstuetze_Panel>;
 }

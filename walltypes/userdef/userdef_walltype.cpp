@@ -21,7 +21,6 @@ void Frei_Steifigkeit_Stuetze_Op(const Objekt& o, Steifigkeit_Werte& out) {
 
 // Walls chapter: the printer writes its one table under table kind 1, so a
 // set print flag asks for kind 1.
-void Tafeln_Vorbereiten(const int[2], int tables[2]) { Get_Frei_Protocol_PrintFlags(tables[0], tables[1]); }
 void Tafeln_Tabelle(FILE* doc, int kind, int table, int part, const Objekt* o, double) {
   Print_Frei_Nachweisoptionen(doc, kind, table, part, o != nullptr ? o->Nummer : 0,
                               o != nullptr ? &o->Eigenschaften.Frei : nullptr);
@@ -29,25 +28,9 @@ void Tafeln_Tabelle(FILE* doc, int kind, int table, int part, const Objekt* o, d
 
 // Check chapter: the utilisation tables, each kind under its print switch
 // ("... der Wandscheiben" 20, "... der Pendelstützen" 21).
-int Ergebnisse_Anzahl(int kind, const int[2], int) {
-  int walls = 0, columns = 0;
-  Get_Frei_Result_PrintFlags(walls, columns);
-  return kind != 0 ? columns : walls;
-}
 void Ergebnisse_Tabelle(FILE* doc, int kind, int table, int phase, const Objekt* o, double, int) {
   Print_Frei_Ausnutzungsgrade(doc, kind, table, phase, o != nullptr ? o->Nummer : 0,
                               o != nullptr ? o->Eigenschaften.Result.get() : nullptr);
-}
-
-// Result tab: the wall and column panels.
-void Frei_Panel(int x1, int y1, int x2, int y2, void* user_data) {
-  const auto* p = static_cast<const Result_Panel_Daten*>(user_data);
-  if (p == nullptr) return;
-  Frei_Panel_Daten f;
-  f.Daten = static_cast<const Frei_Daten*>(p->Daten);
-  f.Result = p->Result;
-  if (p->Stuetze == 0) Draw_Frei_Wand_Panel(x1, y1, x2, y2, &f);
-  else Draw_Frei_Stuetze_Panel(x1, y1, x2, y2, &f);
 }
 
 }  // namespace
@@ -61,15 +44,14 @@ void Register_Frei() {
                        &Check_Frei_Stuetze, &Get_Frei_Stuetze_MaxAusnutzung, nullptr>(m);
   modul::Setze_Seiten<kSatz, &Fill_Frei_Wand_Material_Page, &Fill_Frei_Wand_Nachweis_Page,
                       &Fill_Frei_Stuetze_Material_Page, &Fill_Frei_Stuetze_Nachweis_Page>(m);
-  m.Tafeln = {.Ueberschrift = {"Benutzerdefinierte Wände", "Benutzerdefinierte Stützen"},
-              .Vorbereiten = &Tafeln_Vorbereiten,
-              .Tabelle = &Tafeln_Tabelle};
-  m.Ergebnisse = {.Titel = {"benutzerdefinierte Wände", "benutzerdefinierte Stützen"},
-                  .Schalter = {20, 21},
-                  .Anzahl = &Ergebnisse_Anzahl,
-                  .Tabelle = &Ergebnisse_Tabelle};
-  m.Result_Panel[0] = &Frei_Panel;
-  m.Result_Panel[1] = &Frei_Panel;
+  modul::Setze_Kapitel<kSatz, &Get_Frei_Protocol_PrintFlags, &Tafeln_Tabelle, &Get_Frei_Result_PrintFlags,
+                       &Ergebnisse_Tabelle>(m, "Benutzerdefinierte Wände", "Benutzerdefinierte Stützen",
+                                            "benutzerdefinierte Wände", "benutzerdefinierte Stützen");
+  // Each kind of the check chapter under its print switch.
+  m.Ergebnisse.Schalter[0] = 20;
+  m.Ergebnisse.Schalter[1] = 21;
+  m.Result_Panel[0] = &modul::Panel_mit_Daten<Frei_Panel_Daten, Frei_Daten, &Draw_Frei_Wand_Panel>;
+  m.Result_Panel[1] = &modul::Panel_mit_Daten<Frei_Panel_Daten, Frei_Daten, &Draw_Frei_Stuetze_Panel>;
 }
 
 }  // namespace kuvo
