@@ -80,33 +80,42 @@ template <class Res>
 std::unique_ptr<Objekt_Result> Neu() {
   return std::make_unique<Res>();
 }
-template <auto Feld, auto F>
-double Gewicht_Wand(const Objekt& o, double L, double h) {
-  return F(Satz<Feld>(o), L, h);
+
+// An argument of a request handed on to the material function: the result
+// record as the type the function takes, every other value as it is.
+inline Result_Arg Weiter(Objekt_Result* r) { return {r}; }
+inline Result_Const_Arg Weiter(const Objekt_Result* r) { return {r}; }
+template <class T>
+T Weiter(T v) {
+  return v;
 }
-template <auto Feld, auto F>
-double Gewicht_Stuetze(const Objekt& o, double h) {
-  return F(Satz<Feld>(o), h);
-}
-template <auto Feld, auto F>
-void Check_Wand(const Objekt& o, double L, double h, int code, double qa, double qe, double H, Objekt_Result* res) {
-  F(Satz<Feld>(o), L, h, code, qa, qe, H, Result_Arg{res});
-}
-template <auto Feld, auto F>
-void Check_Stuetze(const Objekt& o, double h, int code, double N, Objekt_Result* res) {
-  F(Satz<Feld>(o), h, code, N, Result_Arg{res});
-}
-template <auto F>
-double Max_Ausnutzung(const Objekt_Result* r) {
-  return F(Result_Const_Arg{r});
-}
-template <auto Feld, auto F>
-void Foto_Wand(FILE* f, const Objekt_Eigenschaften& p, double xa, double ya, double xe, double ye, double H) {
-  F(f, p.*Feld, xa, ya, xe, ye, H);
-}
-template <auto Feld, auto F>
-void Foto_Stuetze(FILE* f, const Objekt_Eigenschaften& p, double x, double y, double H) {
-  F(f, p.*Feld, x, y, H);
+
+// An entry of the module (type Entry) answered by the material function F:
+// requests on an element pass its sub-record (field Feld), the scene
+// writers the sub-record of the properties, the utilisation the result
+// record; the other arguments go on unchanged.
+template <auto Feld, auto F, class Entry>
+struct Adapter;
+template <auto Feld, auto F, class R, class... A>
+struct Adapter<Feld, F, R (*)(const Objekt&, A...)> {
+  static R Call(const Objekt& o, A... a) { return F(Satz<Feld>(o), Weiter(a)...); }
+};
+template <auto Feld, auto F, class... A>
+struct Adapter<Feld, F, void (*)(FILE*, const Objekt_Eigenschaften&, A...)> {
+  static void Call(FILE* f, const Objekt_Eigenschaften& p, A... a) { F(f, p.*Feld, a...); }
+};
+template <auto Feld, auto F, class R>
+struct Adapter<Feld, F, R (*)(const Objekt_Result*)> {
+  static R Call(const Objekt_Result* r) { return F(Weiter(r)); }
+};
+
+// Sets an entry to the material function F through its adapter; a
+// function of the entry's own type is taken as it is, nullptr leaves the
+// entry empty.
+template <auto Feld, auto F, class Entry>
+void Setze(Entry& e) {
+  if constexpr (std::is_convertible_v<decltype(F), Entry>) e = F;
+  else if constexpr (Gegeben<F>) e = &Adapter<Feld, F, Entry>::Call;
 }
 
 // The entries of one kind of element (walls, or columns): the stiffness
@@ -114,23 +123,27 @@ void Foto_Stuetze(FILE* f, const Objekt_Eigenschaften& p, double x, double y, do
 // Res, the check, the maximum utilisation and the scene writer. Stiffness,
 // weight and scene writer may be nullptr (not determinable, no weight, not
 // drawn).
+template <auto Feld, class Res, auto Steifigkeit, auto Gewicht, auto Check, auto Max, auto Foto, class S, class G,
+          class N, class C, class M, class F>
+void Setze_Art(S& steifigkeit, G& gewicht, N& neu, C& check, M& max, F& foto) {
+  Setze<Feld, Steifigkeit>(steifigkeit);
+  Setze<Feld, Gewicht>(gewicht);
+  neu = &Neu<Res>;
+  Setze<Feld, Check>(check);
+  Setze<Feld, Max>(max);
+  Setze<Feld, Foto>(foto);
+}
 template <auto Feld, class Res, auto Steifigkeit, auto Gewicht, auto Check, auto Max, auto Foto>
 void Setze_Wand(Walltype_Module& m) {
-  if constexpr (Gegeben<Steifigkeit>) m.Steifigkeit_Wand = Steifigkeit;
-  if constexpr (Gegeben<Gewicht>) m.Eigengewicht_Wand = &Gewicht_Wand<Feld, Gewicht>;
-  m.New_Result_Wand = &Neu<Res>;
-  m.Check_Wand = &Check_Wand<Feld, Check>;
-  m.MaxAusnutzung_Wand = &Max_Ausnutzung<Max>;
-  if constexpr (Gegeben<Foto>) m.Foto_Wand = &Foto_Wand<Feld, Foto>;
+  Setze_Art<Feld, Res, Steifigkeit, Gewicht, Check, Max, Foto>(m.Steifigkeit_Wand, m.Eigengewicht_Wand,
+                                                               m.New_Result_Wand, m.Check_Wand,
+                                                               m.MaxAusnutzung_Wand, m.Foto_Wand);
 }
 template <auto Feld, class Res, auto Steifigkeit, auto Gewicht, auto Check, auto Max, auto Foto>
 void Setze_Stuetze(Walltype_Module& m) {
-  if constexpr (Gegeben<Steifigkeit>) m.Steifigkeit_Stuetze = Steifigkeit;
-  if constexpr (Gegeben<Gewicht>) m.Eigengewicht_Stuetze = &Gewicht_Stuetze<Feld, Gewicht>;
-  m.New_Result_Stuetze = &Neu<Res>;
-  m.Check_Stuetze = &Check_Stuetze<Feld, Check>;
-  m.MaxAusnutzung_Stuetze = &Max_Ausnutzung<Max>;
-  if constexpr (Gegeben<Foto>) m.Foto_Stuetze = &Foto_Stuetze<Feld, Foto>;
+  Setze_Art<Feld, Res, Steifigkeit, Gewicht, Check, Max, Foto>(m.Steifigkeit_Stuetze, m.Eigengewicht_Stuetze,
+                                                               m.New_Result_Stuetze, m.Check_Stuetze,
+                                                               m.MaxAusnutzung_Stuetze, m.Foto_Stuetze);
 }
 
 // Property sheet: a page filled from the working copy's sub-record, and the

@@ -4,7 +4,9 @@
 
 #include "common/kfile.h"
 #include "model/model_fixture.h"
+#include "walltypes/masonry/mauerwerk.h"
 #include "walltypes/requests.h"
+#include "walltypes/timber/holztafel.h"
 
 using namespace kuvo;
 using kuvo_test::Model_Test;
@@ -87,4 +89,26 @@ TEST_F(Scene3dTest, CodeFiveColumnUsesTheTimberColumnWriter) {
 
 TEST_F(Scene3dTest, UnwritableFileIsSkipped) {
   EXPECT_FALSE(Write_Foto_File(dir_ + "/missing/foto.inp"));
+}
+
+// The registered modules draw their elements through the material's own
+// writers: a masonry wall by the masonry wall writer, a code-5 column by
+// the timber column writer, a user-defined wall not at all.
+TEST_F(Scene3dTest, RegisteredModulesDrawWithTheMaterialWriters) {
+  for (int m = 0; m <= 5; ++m) *Get_Walltype_Module(m) = saved_[m];
+  Basics().Hoehe_Wand = 2.75;
+  const Objekt* wall = Add_Wall(1, 0, 0, 4, 0, MAT_MAUERWERK);
+  const Objekt* column = Add_Column(2, 1, 1, MAT_VOLLHOLZ);
+  Add_Wall(3, 0, 1, 0, 5, MAT_FREI);
+  const std::string path = dir_ + "/expected.inp";
+  FILE* f = KFile_Open(path, "w");
+  ASSERT_NE(f, nullptr);
+  std::fprintf(f, "Foto 1\n");
+  Write_Mauerwerkswand_Foto(f, wall->Eigenschaften.Mauerwerk, 0, 0, 4, 0, 2.75);
+  Write_Holzstuetze_Foto(f, column->Eigenschaften.Holz, 1, 1, 2.75);
+  ASSERT_EQ(std::fclose(f), 0);
+  std::string expected;
+  Read_Text_File(path, expected);
+  ASSERT_GT(expected.size(), std::string("Foto 1\n").size());
+  EXPECT_EQ(Scene(), expected);
 }
