@@ -80,6 +80,10 @@ template <class Res>
 std::unique_ptr<Objekt_Result> Neu() {
   return std::make_unique<Res>();
 }
+template <auto Feld>
+const void* Teilsatz_von(const Objekt_Eigenschaften& e) {
+  return &(e.*Feld);
+}
 
 // An argument of a request handed on to the material function: the result
 // record as the type the function takes, every other value as it is.
@@ -120,12 +124,13 @@ void Setze(Entry& e) {
 
 // The entries of one kind of element (walls, or columns): the stiffness
 // (the module's own request function), the dead weight, the result record
-// Res, the check, the maximum utilisation and the scene writer. Stiffness,
-// weight and scene writer may be nullptr (not determinable, no weight, not
-// drawn).
+// Res, the check, the maximum utilisation and the scene writer; and the
+// module's sub-record field. Stiffness, weight and scene writer may be
+// nullptr (not determinable, no weight, not drawn).
 template <auto Feld, class Res, auto Steifigkeit, auto Gewicht, auto Check, auto Max, auto Foto, class S, class G,
           class N, class C, class M, class F>
-void Setze_Art(S& steifigkeit, G& gewicht, N& neu, C& check, M& max, F& foto) {
+void Setze_Art(Walltype_Module& m, S& steifigkeit, G& gewicht, N& neu, C& check, M& max, F& foto) {
+  m.Teilsatz = &Teilsatz_von<Feld>;
   Setze<Feld, Steifigkeit>(steifigkeit);
   Setze<Feld, Gewicht>(gewicht);
   neu = &Neu<Res>;
@@ -135,13 +140,13 @@ void Setze_Art(S& steifigkeit, G& gewicht, N& neu, C& check, M& max, F& foto) {
 }
 template <auto Feld, class Res, auto Steifigkeit, auto Gewicht, auto Check, auto Max, auto Foto>
 void Setze_Wand(Walltype_Module& m) {
-  Setze_Art<Feld, Res, Steifigkeit, Gewicht, Check, Max, Foto>(m.Steifigkeit_Wand, m.Eigengewicht_Wand,
+  Setze_Art<Feld, Res, Steifigkeit, Gewicht, Check, Max, Foto>(m, m.Steifigkeit_Wand, m.Eigengewicht_Wand,
                                                                m.New_Result_Wand, m.Check_Wand,
                                                                m.MaxAusnutzung_Wand, m.Foto_Wand);
 }
 template <auto Feld, class Res, auto Steifigkeit, auto Gewicht, auto Check, auto Max, auto Foto>
 void Setze_Stuetze(Walltype_Module& m) {
-  Setze_Art<Feld, Res, Steifigkeit, Gewicht, Check, Max, Foto>(m.Steifigkeit_Stuetze, m.Eigengewicht_Stuetze,
+  Setze_Art<Feld, Res, Steifigkeit, Gewicht, Check, Max, Foto>(m, m.Steifigkeit_Stuetze, m.Eigengewicht_Stuetze,
                                                                m.New_Result_Stuetze, m.Check_Stuetze,
                                                                m.MaxAusnutzung_Stuetze, m.Foto_Stuetze);
 }

@@ -157,6 +157,8 @@ struct Walltype_Module {
   // Result_Panel_Daten) and the overview values of a record (may be null);
   // without Uebersicht the overview shows MaxAusnutzung_Wand/_Stuetze.
   void (*Result_Panel[2])(int x1, int y1, int x2, int y2, void* user_data) = {nullptr, nullptr};
+  // The element's sub-record of this material (Result_Panel_Daten::Daten).
+  const void* (*Teilsatz)(const Objekt_Eigenschaften& e) = nullptr;
   Ausnutzung_Werte (*Uebersicht)(int column_flag, const Objekt_Result* r) = nullptr;
   // Why a record holds no valid result, in a few words for the summary
   // ("Querschnitt fehlt"); null when the module does not know or the record
