@@ -20,7 +20,7 @@ namespace {
 using namespace kuvo;
 
 void Build_Storey(int elements) {
-  kuvo::Register_Frei_Walltype();
+  kuvo::Register_Frei();
   Release_All_Extremes();
   Reset_Loadstructure();
   Delete_All_Objects();

@@ -152,19 +152,6 @@ void Draw_Plain_Result_Panel(int x1, int y1, int, int, void* user_data) {
   Push_RFont_();
 }
 
-const void* Material_Subrecord(const Objekt& o) {
-  const Objekt_Eigenschaften& e = o.Eigenschaften;
-  switch (e.Material) {
-    case MAT_HOLZ: return &e.Holz;
-    case MAT_MAUERWERK: return &e.Mauerwerk;
-    case MAT_STAHLBETON: return &e.Stahlbeton;
-    case MAT_STAHL: return &e.Stahl;
-    case MAT_FREI: return &e.Frei;
-    case MAT_VOLLHOLZ: return &e.Vollholz;
-    default: return nullptr;
-  }
-}
-
 struct Material_Page_Row {
   const char* title;
   const char* material;  // with "%.2f" for the length
@@ -198,12 +185,12 @@ void Fill_Material_Page(int page, int material, const Material_Page_Row& wall, c
       d.Stuetze = col;
       d.Laenge = o.Laenge;
       d.Hoehe = Basics().Hoehe_Wand;
-      d.Daten = Material_Subrecord(o);
+      const Walltype_Module* m = Get_Walltype_Module(material);
+      d.Daten = m != nullptr && m->Teilsatz != nullptr ? m->Teilsatz(o.Eigenschaften) : nullptr;
       d.Result = o.Eigenschaften.Result.get();
       data.push_back(d);
       // A panel entered into the table wins over the module's own.
       Result_Panel_Fct fct = Result_Panel_Functions()[static_cast<size_t>(material)][static_cast<size_t>(col)];
-      const Walltype_Module* m = Get_Walltype_Module(material);
       if (fct == nullptr && m != nullptr) fct = m->Result_Panel[col];
       if (fct == nullptr) fct = &Draw_Plain_Result_Panel;
       Add_Custom_Item_to_Area(area, x + row.x1, row.y1, x + row.x2, row.y2, &data.back(), fct);

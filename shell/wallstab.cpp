@@ -24,7 +24,7 @@
 #include "shell/planselect_ops.h"
 #include "shell/planwindow.h"
 #include "model/project.h"
-#include "model/scene3d.h"
+#include "walltypes/scene3d.h"
 #include "shell/selection.h"
 #include "model/undo.h"
 #include "shell/wallops.h"

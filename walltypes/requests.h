@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "model/objekt.h"
+#include "walltypes/pass_memo.h"
 
 namespace kuvo {
 
@@ -156,11 +157,19 @@ struct Walltype_Module {
   // Result_Panel_Daten) and the overview values of a record (may be null);
   // without Uebersicht the overview shows MaxAusnutzung_Wand/_Stuetze.
   void (*Result_Panel[2])(int x1, int y1, int x2, int y2, void* user_data) = {nullptr, nullptr};
+  // The element's sub-record of this material (Result_Panel_Daten::Daten).
+  const void* (*Teilsatz)(const Objekt_Eigenschaften& e) = nullptr;
   Ausnutzung_Werte (*Uebersicht)(int column_flag, const Objekt_Result* r) = nullptr;
   // Why a record holds no valid result, in a few words for the summary
   // ("Querschnitt fehlt"); null when the module does not know or the record
   // is valid.
   const char* (*Grund_ohne_Ergebnis)(int column_flag, const Objekt_Result* r) = nullptr;
+  // 3D scene (walltypes/scene3d.h): a wall from (xa, ya) to (xe, ye), a
+  // column at (x, y), both of the given height (m), as face records; null:
+  // the element is not drawn.
+  void (*Foto_Wand)(FILE* file, const Objekt_Eigenschaften& props, double xa, double ya, double xe, double ye,
+                    double height) = nullptr;
+  void (*Foto_Stuetze)(FILE* file, const Objekt_Eigenschaften& props, double x, double y, double height) = nullptr;
   // Files the material's checks read: written before the checks of a
   // calculation with elements of the material, removed after them.
   void (*Vor_Nachweisen)() = nullptr;
@@ -175,12 +184,10 @@ struct Walltype_Module {
 
 // Begins the pass of the checks in every registered module and ends it
 // when the scope is left.
-class Nachweisdurchgang {
+class Nachweisdurchgang : Durchgang_Bereich {
  public:
   Nachweisdurchgang();
   ~Nachweisdurchgang();
-  Nachweisdurchgang(const Nachweisdurchgang&) = delete;
-  Nachweisdurchgang& operator=(const Nachweisdurchgang&) = delete;
 };
 
 // The module of material code 0..5 (null outside). Every entry is empty

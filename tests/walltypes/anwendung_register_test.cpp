@@ -17,8 +17,8 @@ TEST(WalltypeRegistration, HandsTheHostApplicationToTheEngines) {
     void (*registrieren)();
   };
   const Fall faelle[] = {
-      {"Stahlbeton", &Register_Stahlbeton_Walltype},
-      {"Mauerwerk", &Register_Mauerwerk_Walltype},
+      {"Stahlbeton", &Register_Stahlbeton},
+      {"Mauerwerk", &Register_Mauerwerk},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);

@@ -102,7 +102,7 @@ TEST_F(SteelCheckTest, RememberedSectionsGiveTheHandValues) {
     }
   }
   // Six different sections, each built once and taken once more.
-  EXPECT_EQ(Get_Stahl_Stab_Memo_Zaehler().gebaut, 6);
+  EXPECT_EQ(Get_Stahl_Stab_Memo_Zaehler().berechnet, 6);
   EXPECT_EQ(Get_Stahl_Stab_Memo_Zaehler().wiederverwendet, 6);
 }
 

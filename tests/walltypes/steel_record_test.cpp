@@ -32,7 +32,7 @@ class SteelRecordTest : public Model_Test {
  protected:
   void SetUp() override {
     Model_Test::SetUp();
-    Register_Stahl_Walltype();
+    Register_Stahl();
     Reset_QList();
   }
   std::string Write_Sections() {

@@ -73,7 +73,7 @@ class Sonder_Test : public ::testing::Test {
       Meldungen().push_back({title, lines});
       return false;
     });
-    Register_Stahl_Walltype();
+    Register_Stahl();
     Reset_QList();
     Delete_All_Sonderquerschnitte();
   }

@@ -113,11 +113,11 @@ constexpr int kStahlbeton_Gruppenmaske = 1464320;
 // EA (MN) of the column shown on its material page.
 double Stahlbetonstuetze_EA_MN(const Stahlbeton_Daten& rec);
 
-// Registers the record functions with the building model and the module as
-// the wall type of material code 2.
-void Register_Stahlbeton_Walltype();
-// The whole concrete module: the above, the property pages and the
-// preparation and completion of the sheet's working copy.
+// The whole concrete module of material code 2 (start-up): the record
+// functions of the building model, the host application for the engine,
+// the requests, checks and scene writers, the property pages and the
+// preparation and completion of the sheet's working copy, the chapters and
+// panels.
 void Register_Stahlbeton();
 
 }  // namespace kuvo

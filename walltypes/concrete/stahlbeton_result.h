@@ -191,10 +191,6 @@ double Get_Stahlbetonwand_MaxAusnutzung(const Stahlbetonwand_Result* r, double* 
 // 0.0 and As = As_end; -1.0 without a valid result.
 double Get_Stahlbetonstuetze_Bewehrung(const Stahlbetonstuetze_Result* r, double* A_s);
 
-// Enters the result records, the checks and the accessors into the
-// wall-type module of material code 2 (called by Register_Stahlbeton_Walltype).
-void Register_Stahlbeton_Nachweise();
-
 // ---- Result panels --------------------------------------------------------------------
 
 // One text of a panel, relative to the panel's corner; `breite` > 0: a text

@@ -1,30 +1,20 @@
 // The reinforced-concrete walls and columns as a wall-type module: the record
 // functions of the building model and the answers to the requests of the
-// calculation (stiffness, dead weight, scene).
+// calculation, the scene writers, the pages, chapters and panels.
 #include <cstdio>
 #include <string>
 
 #include "codes/anwendung.h"
 #include "host/env.h"
-#include "model/scene3d.h"
 #include "walltypes/concrete/stahlbeton.h"
 #include "walltypes/concrete/stahlbeton_result.h"
-#include "walltypes/record_text.h"
+#include "walltypes/module_fill.h"
 #include "walltypes/requests.h"
 
 namespace kuvo {
 namespace {
 
-void Voreinstellungen_Op(Stahlbeton_Daten& rec) { Init_Stahlbeton_Defaults_geprueft(rec); }
-
-bool Lesen_Op(const std::string& text, Stahlbeton_Daten& rec) {
-  return Read_Record_Text(
-      text, [&](FILE* f) { return Read_Stahlbeton_Daten(f, rec); }, [&] { Init_Stahlbeton_Defaults_geprueft(rec); });
-}
-
-void Schreiben_Op(FILE* file, const Stahlbeton_Daten& rec) { Write_Stahlbeton_Daten(file, rec); }
-
-double Wanddicke_Op(const Stahlbeton_Daten& rec) { return Get_Stahlbeton_Wanddicke(&rec); }
+constexpr auto kSatz = &Objekt_Eigenschaften::Stahlbeton;
 
 void Steifigkeit_Wand_Op(const Objekt& o, double L, double h, const Steifigkeit_Schalter& s,
                          Steifigkeit_Werte& out) {
@@ -34,67 +24,30 @@ void Steifigkeit_Wand_Op(const Objekt& o, double L, double h, const Steifigkeit_
 void Steifigkeit_Stuetze_Op(const Objekt& o, Steifigkeit_Werte& out) {
   Get_Stahlbeton_Steifigkeit_Stuetze(o.Eigenschaften.Stahlbeton, &out.E, &out.A);
 }
-double Gewicht_Wand_Op(const Objekt& o, double L, double h) {
-  return Get_Stahlbetonwand_Eigengewicht(&o.Eigenschaften.Stahlbeton, L, h);
-}
-double Gewicht_Stuetze_Op(const Objekt& o, double h) {
-  return Get_Stahlbetonstuetze_Eigengewicht(&o.Eigenschaften.Stahlbeton, h);
-}
 
-void Foto_Wand_Op(FILE* f, const Objekt_Eigenschaften& p, double xa, double ya, double xe, double ye,
-                  double H) {
-  Write_Stahlbetonwand_Foto(f, p.Stahlbeton, xa, ya, xe, ye, H);
+// The checks with the engine's own solver; the utilisation of a wall
+// without its reinforcement; the column has no utilisation of its own: its
+// reinforcement accessor.
+void Check_Wand_Op(const Stahlbeton_Daten& rec, double L, double h, int code, double qa, double qe, double H,
+                   Stahlbetonwand_Result* res) {
+  Check_Stahlbetonwand(rec, L, h, code, qa, qe, H, res);
 }
-void Foto_Stuetze_Op(FILE* f, const Objekt_Eigenschaften& p, double x, double y, double H) {
-  Write_Stahlbetonstuetze_Foto(f, p.Stahlbeton, x, y, H);
+void Check_Stuetze_Op(const Stahlbeton_Daten& rec, double h, int code, double N, Stahlbetonstuetze_Result* res) {
+  Check_Stahlbetonstuetze(rec, h, code, N, res);
 }
-
-}  // namespace
-
-void Register_Stahlbeton_Walltype() {
-  // The engine takes the host application from its caller, never from the host.
-  Setze_Bemessungs_Anwendung(CurOb_Application_Number_());
-  Stahlbeton_Satzfunktionen f;
-  f.Voreinstellungen = &Voreinstellungen_Op;
-  f.Lesen = &Lesen_Op;
-  f.Schreiben = &Schreiben_Op;
-  f.Wanddicke = &Wanddicke_Op;
-  Set_Stahlbeton_Satzfunktionen(f);
-  Set_Foto_Writers(MAT_STAHLBETON, &Foto_Wand_Op, &Foto_Stuetze_Op);
-  Walltype_Module& m = *Get_Walltype_Module(MAT_STAHLBETON);
-  m.Steifigkeit_Wand = &Steifigkeit_Wand_Op;
-  m.Steifigkeit_Stuetze = &Steifigkeit_Stuetze_Op;
-  m.Eigengewicht_Wand = &Gewicht_Wand_Op;
-  m.Eigengewicht_Stuetze = &Gewicht_Stuetze_Op;
-  Register_Stahlbeton_Nachweise();  // result records, checks, accessors
+double Max_Wand_Op(const Stahlbetonwand_Result* r) {
+  return Get_Stahlbetonwand_MaxAusnutzung(r, nullptr, nullptr, nullptr);
 }
-
-namespace {
+double Max_Stuetze_Op(const Stahlbetonstuetze_Result* r) { return Get_Stahlbetonstuetze_Bewehrung(r, nullptr); }
 
 // Walls chapter: description tables of walls and columns, then the partial
 // safety factors (kind -1, table 6) when a kind was printed.
-void Tafeln_Vorbereiten(const int[2], int tables[2]) { Get_Stahlbeton_Protocol_TableCounts(&tables[0], &tables[1]); }
 void Tafeln_Abschluss(FILE* doc, const int[2], const bool printed[2], const std::vector<Objekt*>&, double) {
   if (printed[0] || printed[1]) Print_Stahlbeton_Beschreibung(doc, -1, 6, 0, 0, 0.0, 0.0, nullptr);
 }
 
-// Check chapter: the result tables of walls and columns.
-int Ergebnisse_Anzahl(int kind, const int[2], int level) {
-  int walls = 0, columns = 0;
-  Get_Stahlbeton_Result_TableCounts(&walls, &columns, level);
-  return kind != 0 ? columns : walls;
-}
-
-// Result tab: the element's record and result; the overview shows the
-// required reinforcement beside the utilisation.
-void Stahlbeton_Panel(int x1, int y1, int, int, void* user_data) {
-  const auto* p = static_cast<const Result_Panel_Daten*>(user_data);
-  if (p == nullptr) return;
-  const auto* rec = static_cast<const Stahlbeton_Daten*>(p->Daten);
-  if (p->Stuetze == 0) Draw_Stahlbetonwand_Panel(x1, y1, rec, dynamic_cast<const Stahlbetonwand_Result*>(p->Result));
-  else Draw_Stahlbetonstuetze_Panel(x1, y1, rec, dynamic_cast<const Stahlbetonstuetze_Result*>(p->Result));
-}
-
+// Result tab: the overview shows the required reinforcement beside the
+// utilisation.
 Ausnutzung_Werte Uebersicht(int column_flag, const Objekt_Result* r) {
   Ausnutzung_Werte w;
   if (column_flag != 0)
@@ -107,27 +60,26 @@ Ausnutzung_Werte Uebersicht(int column_flag, const Objekt_Result* r) {
 }  // namespace
 
 void Register_Stahlbeton() {
-  Register_Stahlbeton_Walltype();
+  // The engine takes the host application from its caller, never from the host.
+  Setze_Bemessungs_Anwendung(CurOb_Application_Number_());
+  auto f = modul::Satzfunktionen<Stahlbeton_Satzfunktionen, Stahlbeton_Daten, &Init_Stahlbeton_Defaults_geprueft,
+                                 &Read_Stahlbeton_Daten, &Write_Stahlbeton_Daten>();
+  f.Wanddicke = [](const Stahlbeton_Daten& rec) { return Get_Stahlbeton_Wanddicke(&rec); };
+  Set_Stahlbeton_Satzfunktionen(f);
   Walltype_Module& m = *Get_Walltype_Module(MAT_STAHLBETON);
-  m.Material_Page[0] = [](int area, Objekt_Eigenschaften& c) { Fill_Stahlbetonwand_Material_Page(area, c.Stahlbeton); };
-  m.Material_Page[1] = [](int area, Objekt_Eigenschaften& c) {
-    Fill_Stahlbetonstuetze_Material_Page(area, c.Stahlbeton);
-  };
-  m.Nachweis_Page[0] = [](int area, Objekt_Eigenschaften& c) { Fill_Stahlbetonwand_Nachweis_Page(area, c.Stahlbeton); };
-  m.Nachweis_Page[1] = [](int area, Objekt_Eigenschaften& c) {
-    Fill_Stahlbetonstuetze_Nachweis_Page(area, c.Stahlbeton);
-  };
-  m.Prepare_Props = [](Objekt_Eigenschaften& c) { Init_Stahlbeton_Props(c.Stahlbeton); };
-  m.Apply_Props = [](Objekt_Eigenschaften& c) { Apply_Stahlbeton_Props(c.Stahlbeton); };
-  m.Tafeln = {.Ueberschrift = {"Stahlbetonwände", "Stahlbetonstützen"},
-              .Vorbereiten = &Tafeln_Vorbereiten,
-              .Tabelle = &Tafel_Zeile<Stahlbeton_Daten, &Print_Stahlbeton_Beschreibung, &Objekt_Eigenschaften::Stahlbeton>,
-              .Abschluss = &Tafeln_Abschluss};
-  m.Ergebnisse = {.Titel = {"Stahlbetonwände", "Stahlbetonstützen"},
-                  .Anzahl = &Ergebnisse_Anzahl,
-                  .Tabelle = &Ergebnis_Zeile<Stahlbeton_Daten, &Print_Stahlbeton_Ergebnisse, &Objekt_Eigenschaften::Stahlbeton>};
-  m.Result_Panel[0] = &Stahlbeton_Panel;
-  m.Result_Panel[1] = &Stahlbeton_Panel;
+  modul::Setze_Wand<kSatz, Stahlbetonwand_Result, &Steifigkeit_Wand_Op, &Get_Stahlbetonwand_Eigengewicht,
+                    &Check_Wand_Op, &Max_Wand_Op, &Write_Stahlbetonwand_Foto>(m);
+  modul::Setze_Stuetze<kSatz, Stahlbetonstuetze_Result, &Steifigkeit_Stuetze_Op, &Get_Stahlbetonstuetze_Eigengewicht,
+                       &Check_Stuetze_Op, &Max_Stuetze_Op, &Write_Stahlbetonstuetze_Foto>(m);
+  modul::Setze_Seiten<kSatz, &Fill_Stahlbetonwand_Material_Page, &Fill_Stahlbetonwand_Nachweis_Page,
+                      &Fill_Stahlbetonstuetze_Material_Page, &Fill_Stahlbetonstuetze_Nachweis_Page>(m);
+  modul::Setze_Props<kSatz, &Init_Stahlbeton_Props, &Apply_Stahlbeton_Props>(m);
+  modul::Setze_Kapitel<kSatz, &Get_Stahlbeton_Protocol_TableCounts, &Print_Stahlbeton_Beschreibung,
+                       &Get_Stahlbeton_Result_TableCounts, &Print_Stahlbeton_Ergebnisse>(m, "Stahlbetonwände",
+                                                                                         "Stahlbetonstützen");
+  m.Tafeln.Abschluss = &Tafeln_Abschluss;
+  m.Result_Panel[0] = &modul::Panel<Stahlbeton_Daten, &Draw_Stahlbetonwand_Panel>;
+  m.Result_Panel[1] = &modul::Panel<Stahlbeton_Daten, &Draw_Stahlbetonstuetze_Panel>;
   m.Uebersicht = &Uebersicht;
 }
 

@@ -219,11 +219,11 @@ void Print_Mauerwerk_Ergebnisse(FILE* file, int kind, int table, int phase, int 
 std::string Mwk_Prozent_Zelle(double value, bool hidden);
 std::string Mwk_Zahl_Zelle(double value, bool hidden);
 
-// Registers the module's record functions with the building model and its
-// operations as the wall type of material code 1.
-void Register_Mauerwerk_Walltype();
-// The whole masonry module: the above, the property pages and the
-// preparation and completion of the sheet's working copy.
+// The whole masonry module of material code 1 (start-up): the record
+// functions of the building model, the host application for the engine,
+// the requests, checks and scene writers, the property pages and the
+// preparation and completion of the sheet's working copy, the chapters and
+// panels.
 void Register_Mauerwerk();
 
 }  // namespace kuvo

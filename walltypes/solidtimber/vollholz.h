@@ -178,11 +178,9 @@ void Set_Vollholz_VM_Dialog(Vollholz_VM_Dialog dialog);
 int& Vollholz_VM_Knopf();
 int& Vollholz_Freies_Material_Klick();
 
-// Registers the record functions with the building model and the requests
-// of material code 5 (walls).
-void Register_Vollholz_Walltype();
-// The whole solid-timber module: the above, the fastener dialog and the
-// property pages.
+// The whole solid-timber module of material code 5 (walls): the record
+// functions of the building model, the requests, the scene writer, the
+// fastener dialog, the pages, chapters and panel.
 void Register_Vollholz();
 
 }  // namespace kuvo

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "model/scene3d.h"
+#include "walltypes/module_fill.h"
 #include "walltypes/record_text.h"
 #include "walltypes/requests.h"
 #include "walltypes/solidtimber/vollholz.h"
@@ -17,69 +17,16 @@
 namespace kuvo {
 namespace {
 
-void Voreinstellungen_Op(Vollholz_Daten& rec) { Init_Vollholz_Defaults(rec); }
-
-bool Lesen_Op(const std::string& text, Vollholz_Daten& rec, std::string* meldung) {
-  return Read_Record_Text(
-      text, [&](FILE* f) { return Read_Vollholz_Daten(f, rec, meldung); });
-}
-
-void Schreiben_Op(FILE* file, Vollholz_Daten& rec) { Write_Vollholz_Daten(file, rec); }
+constexpr auto kSatz = &Objekt_Eigenschaften::Vollholz;
 
 // The calculation hands the element as const; the check blocks and working
 // values of the record belong to the element being calculated and are
 // rewritten by every request.
-Vollholz_Daten& Satz(const Objekt& o) { return const_cast<Objekt&>(o).Eigenschaften.Vollholz; }
-
 void Steifigkeit_Wand_Op(const Objekt& o, double L, double h, const Steifigkeit_Schalter& s,
                          Steifigkeit_Werte& out) {
-  const Vollholz_Steifigkeit k =
-      Get_Vollholz_Steifigkeit_Wand(Satz(o), L, h, s.Biegeverformung, s.Schubverformung);
-  out.C = k.K;
-  out.E = k.E;
-  out.A = k.A;
-  out.I = k.I;
+  modul::Steifigkeit_aus(
+      Get_Vollholz_Steifigkeit_Wand(modul::Satz<kSatz>(o), L, h, s.Biegeverformung, s.Schubverformung), out);
 }
-
-double Gewicht_Wand_Op(const Objekt& o, double L, double h) {
-  return Get_Vollholzwand_Eigengewicht(&o.Eigenschaften.Vollholz, L, h);
-}
-
-std::unique_ptr<Objekt_Result> New_Wand() { return std::make_unique<Vollholzwand_Result>(); }
-
-void Check_Wand_Op(const Objekt& o, double L, double h, int code, double qa, double qe, double H,
-                   Objekt_Result* res) {
-  Check_Vollholzwand(&Satz(o), L, h, code, qa, qe, H, dynamic_cast<Vollholzwand_Result*>(res));
-}
-
-double Max_Wand_Op(const Objekt_Result* r) {
-  return Get_Vollholzwand_MaxAusnutzung(dynamic_cast<const Vollholzwand_Result*>(r));
-}
-
-void Foto_Wand_Op(FILE* f, const Objekt_Eigenschaften& p, double xa, double ya, double xe, double ye,
-                  double H) {
-  Write_Vollholzwand_Foto(f, p.Vollholz, xa, ya, xe, ye, H);
-}
-
-}  // namespace
-
-void Register_Vollholz_Walltype() {
-  Vollholz_Satzfunktionen f;
-  f.Voreinstellungen = &Voreinstellungen_Op;
-  f.Lesen = &Lesen_Op;
-  f.Schreiben = &Schreiben_Op;
-  Set_Vollholz_Satzfunktionen(f);
-  // Code-5 columns are drawn by the timber column writer (model/scene3d).
-  Set_Foto_Writers(MAT_VOLLHOLZ, &Foto_Wand_Op, nullptr);
-  Walltype_Module& m = *Get_Walltype_Module(MAT_VOLLHOLZ);
-  m.Steifigkeit_Wand = &Steifigkeit_Wand_Op;
-  m.Eigengewicht_Wand = &Gewicht_Wand_Op;
-  m.New_Result_Wand = &New_Wand;
-  m.Check_Wand = &Check_Wand_Op;
-  m.MaxAusnutzung_Wand = &Max_Wand_Op;
-}
-
-namespace {
 
 // Walls chapter: the system tables 1 to 4 of the cross-laminated and the
 // nail/dowel-laminated walls (no columns).
@@ -96,14 +43,6 @@ int Ergebnisse_Anzahl(int kind, const int counts[2], int level) {
   return kind != 0 ? columns : walls;
 }
 
-// Result tab: the wall panel (no column cards).
-void Vollholz_Panel(int x1, int y1, int, int, void* user_data) {
-  const auto* p = static_cast<const Result_Panel_Daten*>(user_data);
-  if (p == nullptr || p->Stuetze != 0) return;
-  Draw_Vollholzwand_Panel(x1, y1, static_cast<const Vollholz_Daten*>(p->Daten),
-                          dynamic_cast<const Vollholzwand_Result*>(p->Result));
-}
-
 // A solid-timber column has no record: the timber-column accessor answers
 // its error state.
 Ausnutzung_Werte Uebersicht(int column_flag, const Objekt_Result* r) {
@@ -116,18 +55,24 @@ Ausnutzung_Werte Uebersicht(int column_flag, const Objekt_Result* r) {
 }  // namespace
 
 void Register_Vollholz() {
-  Register_Vollholz_Walltype();
+  Vollholz_Satzfunktionen f;
+  f.Voreinstellungen = [](Vollholz_Daten& rec) { Init_Vollholz_Defaults(rec); };
+  f.Lesen = [](const std::string& text, Vollholz_Daten& rec, std::string* meldung) {
+    return Read_Record_Text(text, [&](FILE* file) { return Read_Vollholz_Daten(file, rec, meldung); });
+  };
+  f.Schreiben = [](FILE* file, Vollholz_Daten& rec) { Write_Vollholz_Daten(file, rec); };
+  Set_Vollholz_Satzfunktionen(f);
   Register_Vollholz_VM_Dialog();
   Walltype_Module& m = *Get_Walltype_Module(MAT_VOLLHOLZ);
-  m.Material_Page[0] = [](int area, Objekt_Eigenschaften& c) { Fill_Vollholzwand_Material_Page(area, &c.Vollholz); };
-  m.Nachweis_Page[0] = [](int area, Objekt_Eigenschaften& c) { Fill_Vollholzwand_Nachweis_Page(area, &c.Vollholz); };
-  m.Tafeln = {.Ueberschrift = {"Vollholzwände", nullptr},
-              .Vorbereiten = &Tafeln_Vorbereiten,
-              .Tabelle = &Tafel_Zeile<Vollholz_Daten, &Print_VollHolzSystem_Tab, &Objekt_Eigenschaften::Vollholz>};
-  m.Ergebnisse = {.Titel = {"Vollholzwände", nullptr},
-                  .Anzahl = &Ergebnisse_Anzahl,
-                  .Tabelle = &Ergebnis_Zeile<Vollholz_Daten, &Print_VollHolzResult_Tab, &Objekt_Eigenschaften::Vollholz>};
-  m.Result_Panel[0] = &Vollholz_Panel;
+  // Code-5 columns are timber columns: the timber module answers them
+  // (Module_of_Element), its scene writer draws them.
+  modul::Setze_Wand<kSatz, Vollholzwand_Result, &Steifigkeit_Wand_Op, &Get_Vollholzwand_Eigengewicht,
+                    &Check_Vollholzwand, &Get_Vollholzwand_MaxAusnutzung, &Write_Vollholzwand_Foto>(m);
+  modul::Setze_Seiten<kSatz, &Fill_Vollholzwand_Material_Page, &Fill_Vollholzwand_Nachweis_Page>(m);
+  modul::Setze_Kapitel<kSatz, &Tafeln_Vorbereiten, &Print_VollHolzSystem_Tab, &Ergebnisse_Anzahl,
+                       &Print_VollHolzResult_Tab>(m, "Vollholzwände", nullptr);
+  // The wall panel (no column cards).
+  m.Result_Panel[0] = &modul::Panel<Vollholz_Daten, &Draw_Vollholzwand_Panel>;
   m.Uebersicht = &Uebersicht;
 }
 

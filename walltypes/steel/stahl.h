@@ -12,6 +12,7 @@
 
 #include "codes/ec3.h"
 #include "model/stahl_daten.h"
+#include "walltypes/pass_memo.h"
 
 namespace kuvo {
 
@@ -193,18 +194,14 @@ void Set_Stahl_Stab(int grade_index, int list_index, double area_cm2);
 // profile value switches, instead of looking the profile up and building its plate model
 // anew. Outside a scope every call builds the section. Scopes may nest; the
 // memory is emptied when the outermost one ends.
-class Stahl_Stab_Memo_Scope {
+class Stahl_Stab_Memo_Scope : Durchgang_Bereich {
  public:
   Stahl_Stab_Memo_Scope();
   ~Stahl_Stab_Memo_Scope();
-  Stahl_Stab_Memo_Scope(const Stahl_Stab_Memo_Scope&) = delete;
-  Stahl_Stab_Memo_Scope& operator=(const Stahl_Stab_Memo_Scope&) = delete;
 };
-// Sections built and taken again since the outermost scope began.
-struct Stahl_Stab_Memo_Zaehler {
-  long gebaut = 0;
-  long wiederverwendet = 0;
-};
+// Sections built (berechnet) and taken again since the outermost scope
+// began.
+using Stahl_Stab_Memo_Zaehler = Durchgang_Zaehler;
 Stahl_Stab_Memo_Zaehler Get_Stahl_Stab_Memo_Zaehler();
 // Utilisation of the current section under N (kN, tension positive), M
 // (kNm) and Q (kN): -1.0 when the check could not be made, also when no
@@ -237,9 +234,10 @@ void Check_Stahlstuetze(const Stahl_Daten& rec, double storey_height_m, int situ
 bool Get_Stahl_Gamma(const NAD_EC3_Params* block, int design_code, double Gamma_M_din, int situation,
                      bool buckling, double* gamma);
 
-// Registers the module for material code 3 and its record operations.
-void Register_Stahl_Walltype();
-// The whole steel module: the above and the property pages.
+// The whole steel module of material code 3 (start-up): the record
+// operations of the model, the section list's project section, the
+// requests, checks and scene writers, the property pages, the chapters and
+// panels.
 void Register_Stahl();
 
 }  // namespace kuvo

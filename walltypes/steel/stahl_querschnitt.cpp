@@ -49,11 +49,7 @@ FILE*& Querschnittsdatei() {
 
 // The sections of the current scope by what they are built from.
 using Stab_Schluessel = std::tuple<int, int, std::uint64_t, bool, int, std::int32_t>;
-struct Stab_Memo {
-  int tiefe = 0;
-  std::map<Stab_Schluessel, Aktueller_Stab> staebe;
-  Stahl_Stab_Memo_Zaehler zaehler;
-};
+using Stab_Memo = Durchgang_Memo<std::map<Stab_Schluessel, Aktueller_Stab>, Stahl_Stab_Memo_Zaehler>;
 Stab_Memo& Memo() {
   static Stab_Memo m;
   return m;
@@ -113,13 +109,8 @@ void Get_Stahl_Optionszahlen(float optionen[4]) {
   for (int i = 0; i < 4; ++i) optionen[i] = static_cast<float>(codes[i] + 0.1);
 }
 
-Stahl_Stab_Memo_Scope::Stahl_Stab_Memo_Scope() {
-  if (Memo().tiefe++ == 0) Memo().zaehler = {};
-}
-
-Stahl_Stab_Memo_Scope::~Stahl_Stab_Memo_Scope() {
-  if (--Memo().tiefe == 0) Memo().staebe.clear();
-}
+Stahl_Stab_Memo_Scope::Stahl_Stab_Memo_Scope() { Memo().Beginn(); }
+Stahl_Stab_Memo_Scope::~Stahl_Stab_Memo_Scope() { Memo().Ende(); }
 
 Stahl_Stab_Memo_Zaehler Get_Stahl_Stab_Memo_Zaehler() { return Memo().zaehler; }
 
@@ -129,20 +120,20 @@ void Baue_Stahl_Stab(int grade_index, int list_index, double area_cm2);
 
 void Set_Stahl_Stab(int grade_index, int list_index, double area_cm2) {
   Stab_Memo& m = Memo();
-  if (m.tiefe == 0) {
+  if (!m.Aktiv()) {
     Baue_Stahl_Stab(grade_index, list_index, area_cm2);
     return;
   }
   const Stab_Schluessel key{grade_index, list_index, std::bit_cast<std::uint64_t>(area_cm2), Optionen().plastisch,
                             Optionen().design_code, Get_Profil_Werte_Schalter()};
-  if (const auto it = m.staebe.find(key); it != m.staebe.end()) {
+  if (const auto it = m.eintraege.find(key); it != m.eintraege.end()) {
     Stab() = it->second;
     ++m.zaehler.wiederverwendet;
     return;
   }
   Baue_Stahl_Stab(grade_index, list_index, area_cm2);
-  ++m.zaehler.gebaut;
-  if (Stab().gesetzt) m.staebe.emplace(key, Stab());
+  ++m.zaehler.berechnet;
+  if (Stab().gesetzt) m.eintraege.emplace(key, Stab());
 }
 
 namespace {

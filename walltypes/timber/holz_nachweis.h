@@ -44,9 +44,8 @@ void Check_Holzstuetze(Holz_Daten* rec, double H, int k, double N, Holzstuetze_R
 int Calc_Holzstuetze_Knicken(Holz_Daten& rec, Holz_Check_Stuetze& blk, int kled, double b_cm, double d_cm, double H,
                              double N);
 
-// Registers the result records, checks and maximum-utilisation accessors
-// of the timber frame walls and timber columns with the wall-type module of
-// material code 0 (start-up, beside the record and stiffness entries).
+// Hands the connection functions to the timber record module (called by
+// Register_Holz).
 void Register_Holz_Nachweise();
 
 }  // namespace kuvo

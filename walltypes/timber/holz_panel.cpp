@@ -28,6 +28,19 @@ void Draw_Fehler(int x, int y, int code, int black) {
   Add_Wrapped_Text_to_Area(0, x + 5, y + 70, x + 305, y + 500, kPanel_Font, black, Get_Holz_Fehlermeldung(code), 18);
 }
 
+// A card of the result tab: the record's error state, or its lines drawn by
+// `inhalt`; nothing without record or result.
+template <class R, class Inhalt>
+void Draw_Karte(int x, int y, const Holz_Daten* d, const R* r, Inhalt inhalt) {
+  if (d == nullptr || r == nullptr) return;
+  const int black = Nearest_RGB_Color_(0, 0, 0);
+  Pop_RFont_(kPanel_Font);
+  pxFgc_(black);
+  if (r->Zustand != 0) Draw_Fehler(x, y, r->Zustand, black);
+  else inhalt();
+  Push_RFont_();
+}
+
 void Draw_Zeilen(int x, int y, const std::vector<Holz_Panel_Zeile>& zeilen) {
   for (const Holz_Panel_Zeile& z : zeilen) {
     pxText_(x + 5, y + z.dy, z.Text.c_str(), -1);
@@ -64,29 +77,9 @@ std::string Get_Holztafel_Ankertext(const Holztafel_Result& r) {
   return buffer;
 }
 
-namespace {
-
-// A panel: its font and colour, then the error of a failed check or the
-// heading and what `rows` draws below it.
-template <class Rows>
-void Panel(int x, int y, int zustand, const char* heading, Rows rows) {
-  const int black = Nearest_RGB_Color_(0, 0, 0);
-  Pop_RFont_(kPanel_Font);
-  pxFgc_(black);
-  if (zustand != 0) {
-    Draw_Fehler(x, y, zustand, black);
-  } else {
-    pxText_(x + 5, y + 40, heading, -1);
-    rows();
-  }
-  Push_RFont_();
-}
-
-}  // namespace
-
 void Draw_Holztafel_Panel(int x, int y, const Holz_Daten* d, const Holztafel_Result* r) {
-  if (d == nullptr || r == nullptr) return;
-  Panel(x, y, r->Zustand, "Ausnutzungsgrad der...", [&] {
+  Draw_Karte(x, y, d, r, [&] {
+    pxText_(x + 5, y + 40, "Ausnutzungsgrad der...", -1);
     const std::vector<Holz_Panel_Zeile> zeilen = Get_Holztafel_Panel_Zeilen(*r);
     Draw_Zeilen(x, y, zeilen);
     if (r->Anker != 0) {
@@ -98,8 +91,10 @@ void Draw_Holztafel_Panel(int x, int y, const Holz_Daten* d, const Holztafel_Res
 }
 
 void Draw_Holzstuetze_Panel(int x, int y, const Holz_Daten* d, const Holzstuetze_Result* r) {
-  if (d == nullptr || r == nullptr) return;
-  Panel(x, y, r->Zustand, "Ausnutzungsgrad des...", [&] { Draw_Zeilen(x, y, Get_Holzstuetze_Panel_Zeilen(*d, *r)); });
+  Draw_Karte(x, y, d, r, [&] {
+    pxText_(x + 5, y + 40, "Ausnutzungsgrad des...", -1);
+    Draw_Zeilen(x, y, Get_Holzstuetze_Panel_Zeilen(*d, *r));
+  });
 }
 
 }  // namespace kuvo

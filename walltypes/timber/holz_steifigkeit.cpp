@@ -10,6 +10,7 @@
 #include "timber/holzgueten.h"
 #include "walltypes/timber/holz_verbindungen.h"
 #include "walltypes/timber/holztafel.h"
+#include "walltypes/timber/holz_verbindungen.h"
 #include "walltypes/timber/holz_verformung.h"
 
 namespace kuvo {

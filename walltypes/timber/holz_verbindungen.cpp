@@ -69,11 +69,8 @@ double Dicke_Bauteil2(const Holz_Daten& rec, int art, int guete) {
 // the connection record (cleared before it is filled), the result record it
 // starts from, and the annex block. Equal bytes mean equal values, so a hit
 // is the result the computation would give; unequal padding only misses.
-struct VM_Memo {
-  int tiefe = 0;
-  std::unordered_map<std::string, std::pair<int, timber::VM_Ergebnis>> ergebnisse;
-  Holz_VM_Memo_Zaehler zaehler;
-};
+using VM_Memo =
+    Durchgang_Memo<std::unordered_map<std::string, std::pair<int, timber::VM_Ergebnis>>, Holz_VM_Memo_Zaehler>;
 
 VM_Memo& Memo() {
   static VM_Memo m;
@@ -82,32 +79,27 @@ VM_Memo& Memo() {
 
 int Calc_VM_Gemerkt(const timber::VM_Verbindung& vm, timber::VM_Ergebnis* erg) {
   VM_Memo& m = Memo();
-  if (m.tiefe == 0) return timber::Calc_VM_Verbindung(vm, erg);
+  if (!m.Aktiv()) return timber::Calc_VM_Verbindung(vm, erg);
   const void* block = Get_Holz_NAD_Block();
   std::string key(sizeof vm + sizeof *erg + sizeof block, '\0');
   std::memcpy(key.data(), &vm, sizeof vm);
   std::memcpy(key.data() + sizeof vm, erg, sizeof *erg);
   std::memcpy(key.data() + sizeof vm + sizeof *erg, &block, sizeof block);
-  if (const auto it = m.ergebnisse.find(key); it != m.ergebnisse.end()) {
+  if (const auto it = m.eintraege.find(key); it != m.eintraege.end()) {
     *erg = it->second.second;
     ++m.zaehler.wiederverwendet;
     return it->second.first;
   }
   const int code = timber::Calc_VM_Verbindung(vm, erg);
   ++m.zaehler.berechnet;
-  m.ergebnisse.emplace(std::move(key), std::make_pair(code, *erg));
+  m.eintraege.emplace(std::move(key), std::make_pair(code, *erg));
   return code;
 }
 
 }  // namespace
 
-Holz_VM_Memo_Scope::Holz_VM_Memo_Scope() {
-  if (Memo().tiefe++ == 0) Memo().zaehler = {};
-}
-
-Holz_VM_Memo_Scope::~Holz_VM_Memo_Scope() {
-  if (--Memo().tiefe == 0) Memo().ergebnisse.clear();
-}
+Holz_VM_Memo_Scope::Holz_VM_Memo_Scope() { Memo().Beginn(); }
+Holz_VM_Memo_Scope::~Holz_VM_Memo_Scope() { Memo().Ende(); }
 
 Holz_VM_Memo_Zaehler Get_Holz_VM_Memo_Zaehler() { return Memo().zaehler; }
 

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "model/holz_daten.h"
+#include "walltypes/pass_memo.h"
 #include "walltypes/timber/holztafel.h"
 #include "timber/fasteners/vm_verbindung.h"
 #include "timber/steico.h"
@@ -52,18 +53,13 @@ int Calc_Holztafel_Verbindungen_Seite(Holz_Daten& rec, int s, int modus);
 // of a wall depend only on its record, not on the load case. Outside a
 // scope every connection is computed. Scopes may nest; the memory is
 // emptied when the outermost one ends.
-class Holz_VM_Memo_Scope {
+class Holz_VM_Memo_Scope : Durchgang_Bereich {
  public:
   Holz_VM_Memo_Scope();
   ~Holz_VM_Memo_Scope();
-  Holz_VM_Memo_Scope(const Holz_VM_Memo_Scope&) = delete;
-  Holz_VM_Memo_Scope& operator=(const Holz_VM_Memo_Scope&) = delete;
 };
 // Connections computed and taken again since the outermost scope began.
-struct Holz_VM_Memo_Zaehler {
-  long berechnet = 0;
-  long wiederverwendet = 0;
-};
+using Holz_VM_Memo_Zaehler = Durchgang_Zaehler;
 Holz_VM_Memo_Zaehler Get_Holz_VM_Memo_Zaehler();
 
 // γM of the members from the outer studs (GammaM, GammaM_grund; the

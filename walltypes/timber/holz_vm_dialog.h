@@ -14,80 +14,54 @@
 namespace kuvo {
 
 // The fastener settings of a record with the wall records' field names
-// (Holz_Daten, Vollholz_VM_Einstellungen) into the block and back. The
-// block's working copy is left alone.
-template <class Satz>
-void VM_Block_aus_Satz(const Satz& v, timber::VM_Dialogdaten& b) {
+// (Holz_Daten, Vollholz_VM_Einstellungen) and the block, field by field:
+// kopiere(record field, block field) for each pair, in the block's order.
+template <class Satz, class Block, class Kopiere>
+void VM_Felder(Satz& v, Block& b, Kopiere kopiere) {
   for (int s = 0; s < 2; ++s) {
-    b.Scheibe_du[s] = v.VM_Wert1[s];
-    b.fu[s] = v.VM_fu[s];
-    b.d1[s] = v.VM_Wert2[s];
-    b.Klammerwinkel[s] = v.VM_Wert3[s];
-    b.d[s] = v.VM_d[s];
-    b.dk[s] = v.VM_Wert4[s];
-    b.l[s] = v.VM_l[s];
-    b.l_ef[s] = v.VM_Wert5[s];
-    b.a_v[s] = v.VM_Abstand[s];
-    b.Typ[s] = v.VM_Typ[s];
-    b.Option1[s] = v.VM_Option1[s];
-    b.Laengenwahl[s] = v.VM_Laengenwahl[s];
-    b.Vorgebohrt[s] = v.VM_Option2[s];
-    b.Kopf[s] = v.VM_Kopf[s];
-    b.Gewinde[s] = v.VM_Gewinde[s];
-    b.Verfahren[s] = v.VM_Option3[s];
-    b.Seilwirkung[s] = v.VM_Option4[s];
-    b.Reihen[s] = v.VM_Zusatzreihen[s];
-    b.Vorgebohrt_Kern[s] = v.VM_Option5[s];
-    b.Katalogsatz[s] = v.VM_Katalogsatz[s];
-    b.Katalogwert[s] = v.VM_Katalogwert[s];
-    b.Geharzt[s] = v.VM_Option6[s];
-    b.Mindestdicke[s] = v.VM_Option7[s];
-    b.Frei_Parameter[s] = v.VM_frei[s];
-    b.Scheibe[s] = v.VM_Option8[s];
-    b.Scheibe_Art[s] = v.VM_Option9[s];
-    b.Scheibe_auto[s] = v.VM_Option10[s];
+    kopiere(v.VM_Wert1[s], b.Scheibe_du[s]);
+    kopiere(v.VM_fu[s], b.fu[s]);
+    kopiere(v.VM_Wert2[s], b.d1[s]);
+    kopiere(v.VM_Wert3[s], b.Klammerwinkel[s]);
+    kopiere(v.VM_d[s], b.d[s]);
+    kopiere(v.VM_Wert4[s], b.dk[s]);
+    kopiere(v.VM_l[s], b.l[s]);
+    kopiere(v.VM_Wert5[s], b.l_ef[s]);
+    kopiere(v.VM_Abstand[s], b.a_v[s]);
+    kopiere(v.VM_Typ[s], b.Typ[s]);
+    kopiere(v.VM_Option1[s], b.Option1[s]);
+    kopiere(v.VM_Laengenwahl[s], b.Laengenwahl[s]);
+    kopiere(v.VM_Option2[s], b.Vorgebohrt[s]);
+    kopiere(v.VM_Kopf[s], b.Kopf[s]);
+    kopiere(v.VM_Gewinde[s], b.Gewinde[s]);
+    kopiere(v.VM_Option3[s], b.Verfahren[s]);
+    kopiere(v.VM_Option4[s], b.Seilwirkung[s]);
+    kopiere(v.VM_Zusatzreihen[s], b.Reihen[s]);
+    kopiere(v.VM_Option5[s], b.Vorgebohrt_Kern[s]);
+    kopiere(v.VM_Katalogsatz[s], b.Katalogsatz[s]);
+    kopiere(v.VM_Katalogwert[s], b.Katalogwert[s]);
+    kopiere(v.VM_Option6[s], b.Geharzt[s]);
+    kopiere(v.VM_Option7[s], b.Mindestdicke[s]);
+    kopiere(v.VM_frei[s], b.Frei_Parameter[s]);
+    kopiere(v.VM_Option8[s], b.Scheibe[s]);
+    kopiere(v.VM_Option9[s], b.Scheibe_Art[s]);
+    kopiere(v.VM_Option10[s], b.Scheibe_auto[s]);
   }
-  b.Randerhoehung = v.Rk_erhoehen;
-  b.Fichte_Tanne_Kiefer = v.Holzart_Nadelholz;
-  b.Douglasie = v.Holzart_Douglasie;
-  b.Fasersaettigung = v.Fasersaettigung;
+  kopiere(v.Rk_erhoehen, b.Randerhoehung);
+  kopiere(v.Holzart_Nadelholz, b.Fichte_Tanne_Kiefer);
+  kopiere(v.Holzart_Douglasie, b.Douglasie);
+  kopiere(v.Fasersaettigung, b.Fasersaettigung);
 }
 
+// The settings into the block and back; the block's working copy is left
+// alone.
+template <class Satz>
+void VM_Block_aus_Satz(const Satz& v, timber::VM_Dialogdaten& b) {
+  VM_Felder(v, b, [](const auto& satz, auto& block) { block = satz; });
+}
 template <class Satz>
 void VM_Block_in_Satz(const timber::VM_Dialogdaten& b, Satz& v) {
-  for (int s = 0; s < 2; ++s) {
-    v.VM_Wert1[s] = b.Scheibe_du[s];
-    v.VM_fu[s] = b.fu[s];
-    v.VM_Wert2[s] = b.d1[s];
-    v.VM_Wert3[s] = b.Klammerwinkel[s];
-    v.VM_d[s] = b.d[s];
-    v.VM_Wert4[s] = b.dk[s];
-    v.VM_l[s] = b.l[s];
-    v.VM_Wert5[s] = b.l_ef[s];
-    v.VM_Abstand[s] = b.a_v[s];
-    v.VM_Typ[s] = b.Typ[s];
-    v.VM_Option1[s] = b.Option1[s];
-    v.VM_Laengenwahl[s] = b.Laengenwahl[s];
-    v.VM_Option2[s] = b.Vorgebohrt[s];
-    v.VM_Kopf[s] = b.Kopf[s];
-    v.VM_Gewinde[s] = b.Gewinde[s];
-    v.VM_Option3[s] = b.Verfahren[s];
-    v.VM_Option4[s] = b.Seilwirkung[s];
-    v.VM_Zusatzreihen[s] = b.Reihen[s];
-    v.VM_Option5[s] = b.Vorgebohrt_Kern[s];
-    v.VM_Katalogsatz[s] = b.Katalogsatz[s];
-    v.VM_Katalogwert[s] = b.Katalogwert[s];
-    v.VM_Option6[s] = b.Geharzt[s];
-    v.VM_Option7[s] = b.Mindestdicke[s];
-    v.VM_frei[s] = b.Frei_Parameter[s];
-    v.VM_Option8[s] = b.Scheibe[s];
-    v.VM_Option9[s] = b.Scheibe_Art[s];
-    v.VM_Option10[s] = b.Scheibe_auto[s];
-  }
-  v.Rk_erhoehen = b.Randerhoehung;
-  v.Holzart_Nadelholz = b.Fichte_Tanne_Kiefer;
-  v.Holzart_Douglasie = b.Douglasie;
-  v.Fasersaettigung = b.Fasersaettigung;
+  VM_Felder(v, b, [](auto& satz, const auto& block) { satz = block; });
 }
 
 // The block of a timber frame wall: its fastener settings and the working

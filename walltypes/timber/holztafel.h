@@ -168,11 +168,9 @@ void Set_Holz_VM_Status_Fkt(Holz_VM_Status_Fkt f);
 int Get_Holz_VM_Status(Holz_Daten& rec, int side);
 void Fill_Holztafel_Nachweis_Page(int area, Holz_Daten& rec);
 
-// Registers the record functions, the scene writers and the requests of
-// material code 0 (start-up).
-void Register_Holz_Walltype();
-// The whole timber module: the above, the checks, the fastener dialog and
-// the property pages.
+// The whole timber module of material code 0 (start-up): the record
+// functions, the requests, the checks, the scene writers, the fastener
+// dialog, the pages, chapters and panels.
 void Register_Holz();
 
 }  // namespace kuvo

@@ -93,10 +93,8 @@ void Draw_Frei_Wand_Panel(int x1, int y1, int x2, int y2, void* user_data);
 void Draw_Frei_Stuetze_Panel(int x1, int y1, int x2, int y2, void* user_data);
 
 
-// Hands the operations of material code 4 to the wall-type requests
-// (walltypes/requests.h); start-up calls it once.
-void Register_Frei_Walltype();
-// The whole module of the user-defined elements.
+// The whole module of the user-defined elements (material code 4, the
+// wall-type requests of walltypes/requests.h); start-up calls it once.
 void Register_Frei();
 
 }  // namespace kuvo
