@@ -100,7 +100,7 @@ int Material_fuellen(Bauteil b, int check_code, const Sicherheitsbeiwerte* f, in
       Set_StahlBeton_Werte(&m, 1, i, fy, ft, eu, eu, es, es, 0.0);
     }
   }
-  const int r = Calc_StahlBeton_Materialdaten(&m, 1);
+  const int r = Calc_StahlBeton_Materialdaten(&m, e->Annex);
   if (r != 0) {
     if (FILE* k = Get_Btn015_Meldungskanal()) std::fputs(" Abbruch: Fehler bei den Materialdaten !\n", k);
     return r;

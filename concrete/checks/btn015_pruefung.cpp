@@ -255,7 +255,7 @@ int Init_Nachweis_15(Btn015_Eingabe* e, FILE* meldung, int n, int m) {
   } else {
     mat.xd_Grenze = ec ? o.Druckzonengrenze : Get_xd_Grenzwert(&mat, o.Druckzonengrenze);
   }
-  Calc_StahlBeton_Materialdaten(&mat, 0);
+  Calc_StahlBeton_Materialdaten(&mat, nullptr);
   // Creep and shrinkage of the concrete entry are not switched on by the
   // section inputs of walls and columns; the entry carries no switches.
 
@@ -318,7 +318,7 @@ int Init_Nachweis_15(Btn015_Eingabe* e, FILE* meldung, int n, int m) {
       } else {
         mat.gamma_c = Get_GammaC_Unbewehrt(mat.Bemessungssituation, fck, mat.gamma_c);
       }
-      Calc_StahlBeton_Materialdaten(&mat, 0);
+      Calc_StahlBeton_Materialdaten(&mat, nullptr);
     } else if (o.Mindestbewehrung > kNull) {
       if (typ == 6) o.Mindestbewehrung = 3.1;
       else if (typ == 5) o.Mindestbewehrung = 2.1;
