@@ -200,15 +200,23 @@ struct Qm_Klammer {
   double theta, eA, eB, lambda, ds;
 };
 inline constexpr int kQm_Klammern = 5;
-// The bracket table and its counter (process-wide).
-Qm_Klammer* Get_Qm_Klammern();
-int& Qm_Klammer_Anzahl();
-void Clear_Qm_Klammern();
-void Add_Qm_Klammer(double theta, double eA, double eB, double lambda, double ds);
+// The bracket table of one limit-state call: the kQm_Klammern brackets of
+// smallest |θ|, the number added, and the previous point of the walk along
+// the boundary.
+struct Qm_Klammertabelle {
+  Qm_Klammer Klammer[kQm_Klammern] = {};
+  int Anzahl = 0;
+  bool erster_Punkt = true;
+  double theta = kQm_Unendlich, eA = 0.0, eB = 0.0, lambda = 0.0;
+};
+void Clear_Qm_Klammern(Qm_Klammertabelle& t);
+void Add_Qm_Klammer(Qm_Klammertabelle& t, double theta, double eA, double eB, double lambda, double ds);
 // Starts a walk: the next evaluation only primes the comparison.
-void Start_Qm_Grenzpunkte();
-double Eval_Qm_Grenzpunkt(const Qm* q, const double* AsZ, const double* zAsZ, int nZ, double N0, double M0,
-                          int alleZusatz, double epsA, double epsB, double ds);
+void Start_Qm_Grenzpunkte(Qm_Klammertabelle& t);
+// The load angle of a boundary point; a sign change against the previous
+// point adds that point's bracket.
+double Eval_Qm_Grenzpunkt(Qm_Klammertabelle& t, const Qm* q, const double* AsZ, const double* zAsZ, int nZ,
+                          double N0, double M0, int alleZusatz, double epsA, double epsB, double ds);
 
 int Find_Extremum_Index(int n, const double* v, int Maximum);
 void Sort_Index(const double* v, int* index, int n);
@@ -224,37 +232,49 @@ void Print_Qm_Spannungsdehnungslinie(FILE* doc, double l1, double l2, double l3,
 
 // 0 found within the limit strains, 1 not found (the strains of the
 // fallback are returned), 2 a limit strain exceeded by more than 0.1 %.
+// auswertungen (optional): the residual calls with flag 1 of this call
+// (Powell solves, search and limit states).
 int Calc_Qm_Dehnungszustand(const Qm* q, const double* AsZ, const double* zAsZ, int nZ, double N, double M,
-                            int Bewehrungsart, double* epsA, double* epsB);
+                            int Bewehrungsart, double* epsA, double* epsB, int* auswertungen = nullptr);
+// The section of a strain-state solve: check section, added bars and the
+// bar layout (Bewehrungsart).
+struct Qm_Dehnung_Aufgabe {
+  const Qm* q = nullptr;
+  const double* AsZ = nullptr;
+  const double* zAsZ = nullptr;
+  int nZ = 0;
+  int layout = 0;
+};
 // One finite-difference Powell solve (unknowns x0 mean strain, x1 half the
-// difference). Answers 1 when the residual test stopped it.
-int Solve_Qm_Dehnungszustand(double N, double M, double x0, double x1, int maxfev, double tol, double faktor,
-                             double* x0_out, double* x1_out, int* evaluations, double* residual, int* code);
-// Residual of the Powell solve (finite-difference driver callback): the
-// resultants at εa = x0 - x1, εb = x0 + x1 minus the targets; stops the
-// driver (flag -1) when the squared norm meets the tolerance.
-void Qm_Dehnung_Residuum(std::int32_t* n, double* x, double* fvec, std::int32_t* iflag);
+// difference) of the section a under N and M: the residuals are the
+// resultants at εa = x0 - x1, εb = x0 + x1 minus the targets, and the solve
+// stops when their squared norm meets tol². Answers 1 when that test
+// stopped it.
+int Solve_Qm_Dehnungszustand(const Qm_Dehnung_Aufgabe& a, double N, double M, double x0, double x1, int maxfev,
+                             double tol, double faktor, double* x0_out, double* x1_out, int* evaluations,
+                             double* residual, int* code);
+// auswertungen (optional): the resultant evaluations of the search and of
+// its limit state.
 int Search_Qm_Dehnungszustand(const Qm* q, const double* AsZ, const double* zAsZ, int nZ, double N, double M,
-                              int Bewehrungsart, double* epsA, double* epsB);
-// Residual calls with flag 1 of the last Calc_Qm_Dehnungszustand (Powell and search).
-int Get_Qm_Dehnung_Auswertungen();
+                              int Bewehrungsart, double* epsA, double* epsB, int* auswertungen = nullptr);
 
-// 0 found (λ, εa, εb written), 1 start search beyond 1000 evaluations, 2 no
-// limit state in the load direction.
-int Calc_Qm_Grenzzustand(const Qm* q, const double* AsZ, const double* zAsZ, int nZ, double N, double M,
-                         int Bewehrungsart, double* lambda, double* epsA, double* epsB);
-// Pure bending or pure axial force. 0 found; 1 iteration limit; 2 nothing
-// with a factor above 1e-5.
-int Calc_Qm_Grenzzustand_Einzelkraft(const Qm* q, const double* AsZ, const double* zAsZ, int nZ, double N,
-                                     double M, int Bewehrungsart, double* lambda, double* epsA, double* epsB);
-// Record of the last limit-state call: resultant evaluations, passes of the
-// angle search and the last walk step tried.
+// Record of a limit-state call: resultant evaluations, passes of the angle
+// search and the last walk step tried.
 struct Qm_Grenz_Protokoll {
   int auswertungen = 0;
   int durchgaenge = 0;
   double schritt = 0.0;
 };
-const Qm_Grenz_Protokoll& Get_Qm_Grenz_Protokoll();
+// 0 found (λ, εa, εb written), 1 start search beyond 1000 evaluations, 2 no
+// limit state in the load direction. protokoll (optional) receives the
+// record of the call.
+int Calc_Qm_Grenzzustand(const Qm* q, const double* AsZ, const double* zAsZ, int nZ, double N, double M,
+                         int Bewehrungsart, double* lambda, double* epsA, double* epsB,
+                         Qm_Grenz_Protokoll* protokoll = nullptr);
+// Pure bending or pure axial force. 0 found; 1 iteration limit; 2 nothing
+// with a factor above 1e-5.
+int Calc_Qm_Grenzzustand_Einzelkraft(const Qm* q, const double* AsZ, const double* zAsZ, int nZ, double N,
+                                     double M, int Bewehrungsart, double* lambda, double* epsA, double* epsB);
 
 // ---------------------------------------------------------------------------
 // Reinforcement search for two bar groups (strains in per mille)

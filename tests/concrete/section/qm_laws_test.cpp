@@ -380,11 +380,12 @@ TEST(QmIndex, ExtremumAndSort) {
 }
 
 TEST(QmIndex, BracketTableKeepsTheFiveSmallestAngles) {
-  Clear_Qm_Klammern();
+  Qm_Klammertabelle tabelle;
+  Clear_Qm_Klammern(tabelle);
   const double thetas[6] = {0.5, -0.1, 0.3, 0.05, -0.4, 0.2};
-  for (double t : thetas) Add_Qm_Klammer(t, 0, 0, 1, 0.1);
-  EXPECT_EQ(Qm_Klammer_Anzahl(), 6);
-  const Qm_Klammer* k = Get_Qm_Klammern();
+  for (double t : thetas) Add_Qm_Klammer(tabelle, t, 0, 0, 1, 0.1);
+  EXPECT_EQ(tabelle.Anzahl, 6);
+  const Qm_Klammer* k = tabelle.Klammer;
   EXPECT_EQ(k[0].theta, 0.05);
   EXPECT_EQ(k[1].theta, -0.1);
   EXPECT_EQ(k[4].theta, -0.4);
