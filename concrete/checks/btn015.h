@@ -365,6 +365,16 @@ struct Btn015_Eingabe {
   Nachweis15_Optionen Optionen;
   Btn015_Resultate Ergebnis;
   Btn015_Textblock Textblock;
+  // Written by the option validation of a run (Init_Nachweis_15), read by
+  // its section design: the minimum areas of the four layers (cm²) and the
+  // plain-concrete switch. Kept from run to run (the clearing of the record
+  // leaves them), as the validation writes the areas only for a known input
+  // kind.
+  double Lagen_Mindestflaeche[4] = {};
+  std::int32_t Unbewehrt = 0;
+  // Factor on the general load list of the crack check: 0.7 until a material
+  // and load fill of the record sets 1.0 (kept from run to run).
+  double Lastfaktor = 0.7;
   // The caller's annex block of the running check (Btn015_Bauteil::Annex);
   // the material calculation takes its EC 2 values from it. Null: none.
   const NAD_EC2_Params* Annex = nullptr;

@@ -19,9 +19,6 @@ constexpr double kEps = 1.1920928955078125e-07;
 constexpr int kStahl_GFK = 5;           // "ComBAR GFK", glass-fibre bars
 constexpr int kStahl_Gittertraeger = 6;
 
-double g_lagen_min[4] = {};   // cm², layers 1 to 4
-int g_unbewehrt = 0;
-
 // Bar areas (mm²) of the diameters 6, 7, 8, 9, 10, 12, 14, 16, 20, 25, 28, 32 mm.
 constexpr double kStabflaeche[12] = {28.2743, 38.4845, 50.2655, 63.6173, 78.5398, 113.0973,
                                      153.938, 201.0619, 314.1593, 490.8739, 615.7522, 804.2477};
@@ -143,7 +140,7 @@ void Schub_Optionen(Btn015_Eingabe* e, int typ) {
   }
   if (o.Schub_Buegelwinkel < kNull) o.Schub_Buegelwinkel = 90.0;
   if (!(typ == 3 && o.Schub_Kreisfaktor >= 10.0 && o.Schub_Kreisfaktor <= 100.0)) o.Schub_Kreisfaktor = 100.0;
-  if (g_unbewehrt != 0) o.Schub_Plattenoption = 0;
+  if (e->Unbewehrt != 0) o.Schub_Plattenoption = 0;
 }
 
 // Glass-fibre bars: no minimum reinforcement after EN 1992-1-1 7.3.2, no
@@ -217,8 +214,6 @@ void Eigene_Liste(Btn015_Eingabe* e, std::int32_t* schalter, Lasten15_Kopf* list
 
 }  // namespace
 
-const double* Get_Lagen_Mindestflaechen() { return g_lagen_min; }
-int Get_Unbewehrt_Schalter() { return g_unbewehrt; }
 
 double Get_Stabflaeche_mm2(int index) { return index >= 0 && index < 12 ? kStabflaeche[index] : 0.0; }
 
@@ -260,7 +255,7 @@ int Init_Nachweis_15(Btn015_Eingabe* e, FILE* meldung, int n, int m) {
   // section inputs of walls and columns; the entry carries no switches.
 
   // 4. Plain concrete.
-  if (modus == 0) g_unbewehrt = o.Bewehrungsart == 4 ? 1 : 0;
+  if (modus == 0) e->Unbewehrt = o.Bewehrungsart == 4 ? 1 : 0;
 
   // 5. Circles and rings.
   if (typ == 3 && modus == 0) {
@@ -312,7 +307,7 @@ int Init_Nachweis_15(Btn015_Eingabe* e, FILE* meldung, int n, int m) {
   // 8. Plain concrete and robustness (design mode).
   if (modus == 0) {
     StahlBeton_Beton* b = Beton(e);
-    if (g_unbewehrt != 0) {
+    if (e->Unbewehrt != 0) {
       if (ec && mat.NAD_EC2 != nullptr) {
         if (b != nullptr && b->Beton_Wert_1 < kNull) b->alpha_cc = mat.NAD_EC2->alpha_cc_pl;
       } else {
@@ -455,9 +450,9 @@ int Init_Nachweis_15(Btn015_Eingabe* e, FILE* meldung, int n, int m) {
     for (int i = 0; i < 4; ++i) {
       const int k = kAs_vorh_Index[i];
       const double w = o.As_vorh[k];
-      if (o.As_vorh_Eingabe == 0) g_lagen_min[i] = w;
-      else if (o.As_vorh_Eingabe == 1) g_lagen_min[i] = w * e->Flaeche * 100.0;
-      else g_lagen_min[i] = w * Get_Stabflaeche_mm2(o.As_vorh_Durchmesser[k]) * 0.01;
+      if (o.As_vorh_Eingabe == 0) e->Lagen_Mindestflaeche[i] = w;
+      else if (o.As_vorh_Eingabe == 1) e->Lagen_Mindestflaeche[i] = w * e->Flaeche * 100.0;
+      else e->Lagen_Mindestflaeche[i] = w * Get_Stabflaeche_mm2(o.As_vorh_Durchmesser[k]) * 0.01;
     }
   }
   if (o.Buegel_Eingabe == 0) {
@@ -467,7 +462,7 @@ int Init_Nachweis_15(Btn015_Eingabe* e, FILE* meldung, int n, int m) {
     o.As_Buegel = o.As_vorh[4] >= kNull ? 2.0 * Get_Stabflaeche_mm2(o.Buegel_Durchmesser) / o.As_vorh[4] : 0.0;
   }
   if (modus == 4) {
-    for (int i = 0; i < n && i < 4; ++i) o.As_Schicht[i] = g_lagen_min[i] * 0.0001;
+    for (int i = 0; i < n && i < 4; ++i) o.As_Schicht[i] = e->Lagen_Mindestflaeche[i] * 0.0001;
     if (Ist_Flaeche(typ))
       for (int i = 0; i < 2; ++i)
         if (o.As_Schicht[i] < kEps) o.As_Schicht[i] = o.As_Schicht[i + 2];

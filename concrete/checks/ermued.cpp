@@ -19,10 +19,6 @@ constexpr int kStahl_GFK = 5;
 constexpr int kPunkte = kGzt_Punkte;
 constexpr int kFasern = 2 * kQm_Zonen;
 
-// Static work areas: points, their areas and extremes; fibre extremes.
-double g_z[kPunkte], g_As[kPunkte], g_max[kPunkte], g_min[kPunkte];
-double g_fz[kFasern], g_fmax[kFasern], g_fmin[kFasern];
-
 }  // namespace
 
 void Init0_Swing15_Struct(Swing15* r) { *r = Swing15{}; }
@@ -118,7 +114,10 @@ int Schwingnachweis(int code_switch, Swing15* r) {
     const double gamma = (!r->simplified && m->NAD_EC2 != nullptr) ? m->NAD_EC2->gamma_F_fat : 1.0;
     const double fck = m->Beton[0].fck;
 
-    // Reinforcement points and concrete fibres.
+    // Reinforcement points and concrete fibres, their areas and extremes
+    // (every entry used is written before it is read).
+    double g_z[kPunkte], g_As[kPunkte], g_max[kPunkte], g_min[kPunkte];
+    double g_fz[kFasern], g_fmax[kFasern], g_fmin[kFasern];
     int nInnen = 0;
     const int nPunkte = Set_Gzt_Stabpunkte(q, kreis, r->As_bottom, r->As_top, r->h_flange_top, zs, g_z, &nInnen);
     const int nFasern = 2 * q->nZonen;

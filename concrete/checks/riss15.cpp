@@ -161,8 +161,8 @@ int Rissnachweis_15(Btn015_Eingabe* e, Last15* own, int m, int n, double* As, do
       double N = 0, M = 0;
       Get_Gzt_Last(e, list, eigene, i, &N, &M);
       if (!eigene) {
-        N *= Get_Btn015_Lastfaktor();
-        M *= Get_Btn015_Lastfaktor();
+        N *= e->Lastfaktor;
+        M *= e->Lastfaktor;
       }
       if (kind == 3) M = std::fabs(M);
       NM[0] = N;

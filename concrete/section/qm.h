@@ -89,6 +89,9 @@ struct Qm {
   double As[kQm_Staebe] = {};
   double zAs[kQm_Staebe] = {};
   std::int32_t Status = 0;  // bits: 1 mirror built, 2 group input built, 4 ring bars built
+  // Circle: R' - R of the 128-gon that stands for it (the tension centroid
+  // is measured on the polygon); 0 for every other kind.
+  double Radiusversatz = 0.0;
 };
 
 struct Qm_Ergebnis {
@@ -135,8 +138,6 @@ double Eval_Qm_Spannungsdehnungslinie(const Qm_Beton* c, double eps);
 double gDIN(double eps);
 double Qm_Gesetz_Parabel(double f, double n, double eta);
 double Qm_Gesetz_Nichtlinear(double f, double k, double eta);
-// Radius shift R' - R of the circle built last (0 after any other kind).
-double Get_Qm_Radiusversatz();
 
 // ---------------------------------------------------------------------------
 // Resultants
@@ -149,9 +150,10 @@ int Calc_Qm_Spannungsresultierende(const Qm* q, const double* AsZ, const double*
 void Calc_Qm_Betonresultierende(const Qm_Beton* c, int nZonen, const double* zOben, const double* zUnten,
                                 const double* bSteigung, const double* bAchse, double epsA, double epsB, double za,
                                 double zb, double* N, double* M);
-// Depth of the resultant of the tensile bar forces, -1 without tension.
+// Depth of the resultant of the tensile bar forces, -1 without tension;
+// radiusversatz: the section's Qm::Radiusversatz.
 double Calc_Qm_Zugschwerpunkt(int n, const double* As, const double* z, Qm_Beton beton, const Qm_Stahl* laws,
-                              double epsA, double epsB, double h);
+                              double epsA, double epsB, double h, double radiusversatz);
 void Int_Qm_Betonzone_Gauss(double c, double m, double z1, double z2, double e0, double g, int gesetz, double f,
                             double eRef, double n, double* N, double* M);
 void Int_Qm_Betonzone_Konstant(double s, double m, double c, double z1, double z2, double* N, double* M);
