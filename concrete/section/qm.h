@@ -362,16 +362,17 @@ int Calc_Qm_Bemessung_Bereiche(const Qm* q, const double* z, int n, double N, do
                                Qm_Ergebnis* e);
 // Moment residual at the state reached from the context's start by t.
 double Qm_Pfad_Momentenrest(double t, void* context);
-// Working values of the last minimum-reinforcement step: gross concrete
-// area, the needed area before scaling, the weights and the scale.
+// Working values of a minimum-reinforcement step: gross concrete area, the
+// needed area before scaling, the weights and the scale.
 struct Qm_Mindest_Protokoll {
   double Ac = 0.0;
   double dA = 0.0;
   double w[kQm_Zusatzstaebe] = {};
   double k = 0.0;
 };
-const Qm_Mindest_Protokoll& Get_Qm_Mindest_Protokoll();
+// protokoll (optional) receives the working values of the call.
 int Calc_Qm_Mindestbewehrung(const Qm* q, double* AsZ, const double* zAsZ, int iOben, int iUnten, int nZ, double N,
-                             double M, int Bewehrungsart, double gammaErf, Qm_Ergebnis* e);
+                             double M, int Bewehrungsart, double gammaErf, Qm_Ergebnis* e,
+                             Qm_Mindest_Protokoll* protokoll = nullptr);
 
 }  // namespace kuvo
