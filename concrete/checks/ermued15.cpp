@@ -33,10 +33,7 @@ void Schwing_Beiwerte(StahlBeton_Struct& mat, const Nachweis15_Optionen& o, Btn0
   // 4. Design fatigue strength.
   if (mat.Norm_Neu) {
     const double t0 = o.Schwing_t0 > 0.0 ? o.Schwing_t0 : 28.0;
-    const int code_alt = Get_Kriechen_Schwinden_Norm();
-    Set_Kriechen_Schwinden_Norm((mat.EC2_NA || mat.EC2_NA_2) ? 4 : 1);
-    const double beta_cc = Get_Beta_cc(0, t0);
-    Set_Kriechen_Schwinden_Norm(code_alt);
+    const double beta_cc = Get_Beta_cc((mat.EC2_NA || mat.EC2_NA_2) ? 4 : 1, 0, t0);
     double k1 = 0.85;
     if (nad != nullptr) k1 = mat.EC2_NA_2 ? nad->B_Ermuedung_k1 : nad->Ermuedung_k1;
     R.Schwing_fcd_fat = Calc_fcd_fat(k1, beta_cc, beton.alpha_cc, beton.fck, mat.gamma_c);
