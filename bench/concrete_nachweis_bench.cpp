@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 
+#include "codes/nad.h"
 #include "concrete/checks/btn015.h"
 #include "concrete/materials/fwbemop.h"
 #include "concrete/materials/stbemop.h"
@@ -31,6 +32,7 @@ void BM_Nachweis_Wandpunkt(benchmark::State& state) {
   wand.Abmessung[0] = 20.0;
   wand.Abmessung[1] = 100.0;
   wand.Optionen = fw;
+  wand.Annex = Get_NAD_EC2_Params();
   Nachweis_Lastfall lf[kNachweis_Lastfaelle];
   Init0_Nachweis_Lastfaelle(lf);
   lf[0].Wert[0] = 100.0;
@@ -57,6 +59,7 @@ void BM_Nachweis_Stuetze(benchmark::State& state) {
   stuetze.Abmessung[1] = 30.0;
   stuetze.l0 = stuetze.l = 3.0;
   stuetze.Optionen = st;
+  stuetze.Annex = Get_NAD_EC2_Params();
   Nachweis_Lastfall lf[kNachweis_Lastfaelle];
   Init0_Nachweis_Lastfaelle(lf);
   lf[0].Wert[0] = -1500.0;

@@ -255,7 +255,8 @@ int Hybrid_Loop(Hybrid_System& system, int n, double* x, double* fvec, double* f
 // hybrj: the caller's callback gives residuals (flag 1), the Jacobian (flag
 // 2) and sees the step (flag 3).
 struct Jacobian_System final : Hybrid_System {
-  Nonlinear_System_Callback fcn;
+  Nonlinear_System_Context_Callback fcn;
+  void* context;
   int ldfjac;
   double* fjac;
 
@@ -263,7 +264,7 @@ struct Jacobian_System final : Hybrid_System {
     std::int32_t nn = n;
     std::int32_t ld = ldfjac;
     std::int32_t iflag = flag;
-    fcn(&nn, x, fvec, fjac, &ld, &iflag);
+    fcn(context, &nn, x, fvec, fjac, &ld, &iflag);
     return iflag;
   }
   int Residuals(int n, double* x, double* fvec) override { return Call(n, x, fvec, 1); }
@@ -277,7 +278,8 @@ struct Jacobian_System final : Hybrid_System {
 
 // hybrd: residuals only; the Jacobian by forward differences (fdjac1).
 struct Difference_System final : Hybrid_System {
-  Nonlinear_System_FD_Callback fcn;
+  Nonlinear_System_FD_Context_Callback fcn;
+  void* context;
   int ml;
   int mu;
   double epsfcn;
@@ -288,7 +290,7 @@ struct Difference_System final : Hybrid_System {
     auto* self = static_cast<Difference_System*>(p);
     std::int32_t nn = n;
     std::int32_t flag = iflag;
-    self->fcn(&nn, const_cast<double*>(x), fvec, &flag);
+    self->fcn(self->context, &nn, const_cast<double*>(x), fvec, &flag);
     return flag;
   }
   int Residuals(int n, double* x, double* fvec) override { return Trampoline(this, n, x, fvec, 1); }
@@ -301,23 +303,26 @@ struct Difference_System final : Hybrid_System {
 
 }  // namespace
 
-int Hybrj_Counted(Nonlinear_System_Callback fcn, int n, double* x, double* fvec, double* fjac, int ldfjac,
-                  double xtol, int maxfev, double* diag, int mode, double factor, int* nfev, int* njev, double* r,
-                  int lr, double* qtf, double* wa1, double* wa2, double* wa3, double* wa4, std::int32_t* iter) {
+int Hybrj_Counted(Nonlinear_System_Context_Callback fcn, void* context, int n, double* x, double* fvec, double* fjac,
+                  int ldfjac, double xtol, int maxfev, double* diag, int mode, double factor, int* nfev, int* njev,
+                  double* r, int lr, double* qtf, double* wa1, double* wa2, double* wa3, double* wa4,
+                  std::int32_t* iter) {
   Jacobian_System system;
   system.fcn = fcn;
+  system.context = context;
   system.ldfjac = ldfjac;
   system.fjac = fjac;
   return Hybrid_Loop(system, n, x, fvec, fjac, ldfjac, xtol, maxfev, diag, mode, factor, nfev, njev, r, lr, qtf, wa1,
                      wa2, wa3, wa4, iter);
 }
 
-int Hybrd_Counted(Nonlinear_System_FD_Callback fcn, int n, double* x, double* fvec, double xtol, int maxfev, int ml,
-                  int mu, double epsfcn, double* diag, int mode, double factor, int* nfev, double* fjac, int ldfjac,
-                  double* r, int lr, double* qtf, double* wa1, double* wa2, double* wa3, double* wa4,
-                  std::int32_t* iter) {
+int Hybrd_Counted(Nonlinear_System_FD_Context_Callback fcn, void* context, int n, double* x, double* fvec,
+                  double xtol, int maxfev, int ml, int mu, double epsfcn, double* diag, int mode, double factor,
+                  int* nfev, double* fjac, int ldfjac, double* r, int lr, double* qtf, double* wa1, double* wa2,
+                  double* wa3, double* wa4, std::int32_t* iter) {
   Difference_System system;
   system.fcn = fcn;
+  system.context = context;
   system.ml = ml;
   system.mu = mu;
   system.epsfcn = epsfcn;

@@ -20,8 +20,11 @@
 // callback sees trial points in the solver's work array): a caller that
 // stops on its own convergence test keeps that point itself.
 //
-// The solvers keep no state between calls, but a callback must not start
-// another solve of the same kind (the callers keep their contexts in statics).
+// The solvers keep no state between calls. Each driver comes in two forms:
+// with a plain callback, and with a callback that receives the caller's
+// context pointer, handed back unchanged on every call, so that a caller
+// keeps the state of its solve in its own record; solves with different
+// contexts may then alternate or nest.
 #pragma once
 
 #include <cstdint>
@@ -38,6 +41,12 @@ using Nonlinear_System_Callback = void (*)(std::int32_t* n, double* x, double* f
 // Flags 1 and 2 both ask for the residuals at x into fvec (2 during the
 // difference steps of the Jacobian).
 using Nonlinear_System_FD_Callback = void (*)(std::int32_t* n, double* x, double* fvec, std::int32_t* iflag);
+
+// The same two callbacks with the caller's context as the first argument.
+using Nonlinear_System_Context_Callback = void (*)(void* context, std::int32_t* n, double* x, double* fvec,
+                                                   double* fjac, std::int32_t* ldfjac, std::int32_t* iflag);
+using Nonlinear_System_FD_Context_Callback = void (*)(void* context, std::int32_t* n, double* x, double* fvec,
+                                                      std::int32_t* iflag);
 
 // End codes of the drivers.
 //   negative  the callback's stop value
@@ -61,22 +70,32 @@ void Solve_Nonlinear_System_Jacobian(Nonlinear_System_Callback fcn, std::int32_t
                                      double* fjac, std::int32_t* ldfjac, double* tol, std::int32_t* maxfev,
                                      std::int32_t* info, double* wa, std::int32_t* lwa, std::int32_t* count);
 
+// The same with the caller's context handed to every callback call.
+void Solve_Nonlinear_System_Jacobian(Nonlinear_System_Context_Callback fcn, void* context, std::int32_t* n,
+                                     double* x, double* fvec, double* fjac, std::int32_t* ldfjac, double* tol,
+                                     std::int32_t* maxfev, std::int32_t* info, double* wa, std::int32_t* lwa,
+                                     std::int32_t* count);
+
 // The same with a forward-difference Jacobian (full band, ml = mu = n - 1).
 // epsfcn < 0 is replaced by 0 (machine precision) and written back. The work
 // array holds, after the parts above, the n x n Jacobian.
 void Solve_Nonlinear_System_FD(Nonlinear_System_FD_Callback fcn, std::int32_t* n, double* x, double* fvec,
                                double* tol, std::int32_t* maxfev, double* epsfcn, std::int32_t* info, double* wa,
                                std::int32_t* lwa, std::int32_t* count);
+void Solve_Nonlinear_System_FD(Nonlinear_System_FD_Context_Callback fcn, void* context, std::int32_t* n, double* x,
+                               double* fvec, double* tol, std::int32_t* maxfev, double* epsfcn, std::int32_t* info,
+                               double* wa, std::int32_t* lwa, std::int32_t* count);
 
 // The changed solver loops themselves, with MINPACK's argument lists plus the
-// counter. They answer MINPACK's info (0 to 5, or the negative stop value).
-int Hybrj_Counted(Nonlinear_System_Callback fcn, int n, double* x, double* fvec, double* fjac, int ldfjac,
-                  double xtol, int maxfev, double* diag, int mode, double factor, int* nfev, int* njev, double* r,
-                  int lr, double* qtf, double* wa1, double* wa2, double* wa3, double* wa4, std::int32_t* iter);
-
-int Hybrd_Counted(Nonlinear_System_FD_Callback fcn, int n, double* x, double* fvec, double xtol, int maxfev, int ml,
-                  int mu, double epsfcn, double* diag, int mode, double factor, int* nfev, double* fjac, int ldfjac,
+// caller's context and the counter. They answer MINPACK's info (0 to 5, or
+// the negative stop value).
+int Hybrj_Counted(Nonlinear_System_Context_Callback fcn, void* context, int n, double* x, double* fvec, double* fjac,
+                  int ldfjac, double xtol, int maxfev, double* diag, int mode, double factor, int* nfev, int* njev,
                   double* r, int lr, double* qtf, double* wa1, double* wa2, double* wa3, double* wa4,
                   std::int32_t* iter);
+int Hybrd_Counted(Nonlinear_System_FD_Context_Callback fcn, void* context, int n, double* x, double* fvec,
+                  double xtol, int maxfev, int ml, int mu, double epsfcn, double* diag, int mode, double factor,
+                  int* nfev, double* fjac, int ldfjac, double* r, int lr, double* qtf, double* wa1, double* wa2,
+                  double* wa3, double* wa4, std::int32_t* iter);
 
 }  // namespace kuvo

@@ -35,6 +35,10 @@ struct Btn015_Bauteil {
   void* Optionen = nullptr;        // Stab_BemeOps (kind 0) or Faltwerk_BemeOps (kind 1)
   double As_vorh[4] = {};          // given reinforcement of the faces (cm² or cm²/m)
   double As_Wert_5 = 0;            // a further reinforcement value
+  // The EC 2 block of the national annex the run is designed with, handed
+  // over by the caller (the engine reads no annex state of its own). A
+  // Eurocode check (codes 41, 42) is not run without it.
+  const NAD_EC2_Params* Annex = nullptr;
 };
 
 // One load case: six internal forces (columns N, V, M; walls nxx, nyy, nxy).
@@ -361,6 +365,19 @@ struct Btn015_Eingabe {
   Nachweis15_Optionen Optionen;
   Btn015_Resultate Ergebnis;
   Btn015_Textblock Textblock;
+  // Written by the option validation of a run (Init_Nachweis_15), read by
+  // its section design: the minimum areas of the four layers (cm²) and the
+  // plain-concrete switch. Kept from run to run (the clearing of the record
+  // leaves them), as the validation writes the areas only for a known input
+  // kind.
+  double Lagen_Mindestflaeche[4] = {};
+  std::int32_t Unbewehrt = 0;
+  // Factor on the general load list of the crack check: 0.7 until a material
+  // and load fill of the record sets 1.0 (kept from run to run).
+  double Lastfaktor = 0.7;
+  // The caller's annex block of the running check (Btn015_Bauteil::Annex);
+  // the material calculation takes its EC 2 values from it. Null: none.
+  const NAD_EC2_Params* Annex = nullptr;
 };
 
 // The process's one design input record.
@@ -395,9 +412,9 @@ void Init0_Result15_Eintrag(Result15* r);
 // Reads "_BOP.EIN" of the component once per process; then, for a check code
 // above 30, writes 1.0, 1.0 and the four pairs into *f (f may be null).
 void Get_BOP_Sicherheitsbeiwerte(int check_code, Sicherheitsbeiwerte* f);
-// With nad_switch: values 3 to 10 from the EC 2 block of the active annex
-// (values 1 and 2 untouched); else Get_BOP_Sicherheitsbeiwerte(31, f).
-void Fill_Btn015_Sicherheitsbeiwerte(Sicherheitsbeiwerte* f, int nad_switch);
+// With an annex block: values 3 to 10 from it (values 1 and 2 untouched);
+// without one: Get_BOP_Sicherheitsbeiwerte(31, f).
+void Fill_Btn015_Sicherheitsbeiwerte(Sicherheitsbeiwerte* f, const NAD_EC2_Params* annex);
 // Writes the four pairs of an EC 2 block into values 3 to 10.
 void Set_Sicherheitsbeiwerte_NAD(Sicherheitsbeiwerte* f, const NAD_EC2_Params* nad);
 // Forgets the pairs read from the file (tests: a fresh process).

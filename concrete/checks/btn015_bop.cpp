@@ -10,7 +10,7 @@
 // later values keep their defaults.
 #include <cstdio>
 
-#include "codes/nad.h"
+#include "codes/ec2.h"
 #include "concrete/checks/btn015.h"
 #include "concrete/materials/edbemop.h"
 
@@ -70,9 +70,9 @@ void Set_Sicherheitsbeiwerte_NAD(Sicherheitsbeiwerte* f, const NAD_EC2_Params* n
   f->Wert[9] = nad->gamma_s[2];
 }
 
-void Fill_Btn015_Sicherheitsbeiwerte(Sicherheitsbeiwerte* f, int nad_switch) {
-  if (nad_switch != 0) {
-    Set_Sicherheitsbeiwerte_NAD(f, Get_NAD_EC2_Params());
+void Fill_Btn015_Sicherheitsbeiwerte(Sicherheitsbeiwerte* f, const NAD_EC2_Params* annex) {
+  if (annex != nullptr) {
+    Set_Sicherheitsbeiwerte_NAD(f, annex);
     return;
   }
   Get_BOP_Sicherheitsbeiwerte(31, f);

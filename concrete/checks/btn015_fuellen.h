@@ -6,11 +6,6 @@
 
 namespace kuvo {
 
-// Load factor on the forces of a load case (start 0.7; both load fills set
-// it to 1.0); the crack driver reads it.
-double Get_Btn015_Lastfaktor();
-void Set_Btn015_Lastfaktor(double faktor);
-
 // Section input of a wall strip (1 m) or a column; 0 done or nothing to do,
 // 1 abort. D is the bending direction of a rectangle (0 first, 1 second).
 int Fill_Btn015_fwbem(int check_code, const Nachweis_Auswahl* auswahl, const Sicherheitsbeiwerte* faktoren,

@@ -26,10 +26,6 @@ int Eval_Fehler_15(int status, FILE* meldung);
 
 // Option validation of a run: 0 the run can go on, 1 rejected.
 int Init_Nachweis_15(Btn015_Eingabe* e, FILE* meldung, int n, int m);
-// Module statics shared with the section design: the minimum areas of the
-// four layers (cm²) and the plain-concrete switch.
-const double* Get_Lagen_Mindestflaechen();
-int Get_Unbewehrt_Schalter();
 // Bar area (mm²) of a diameter index 0 to 11 (6 to 32 mm); 0 outside.
 double Get_Stabflaeche_mm2(int index);
 

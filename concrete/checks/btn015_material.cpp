@@ -11,8 +11,6 @@ namespace kuvo {
 
 namespace {
 
-double g_lastfaktor = 0.7;
-
 constexpr double kKlein = 0.002;  // forces below this count as zero
 
 double Null_wenn_klein(double w) { return std::fabs(w) < kKlein ? 0.0 : w; }
@@ -39,7 +37,7 @@ int Material_fuellen(Bauteil b, int check_code, const Sicherheitsbeiwerte* f, in
   *gemappt = Map_Btn015_Code(&code, &f1, &f2, &f3, &f4) != 0;
   *c = code;
   if (!((*gemappt && *c == 1) || situation < 2)) return 0;
-  g_lastfaktor = 1.0;
+  e->Lastfaktor = 1.0;
   const int layout = Get_Datensatz_Layout(check_code);
   const Felder& fe = b == Bauteil::Wand ? kWand : kStuetze;
   StahlBeton_Struct& m = e->Material;
@@ -100,7 +98,7 @@ int Material_fuellen(Bauteil b, int check_code, const Sicherheitsbeiwerte* f, in
       Set_StahlBeton_Werte(&m, 1, i, fy, ft, eu, eu, es, es, 0.0);
     }
   }
-  const int r = Calc_StahlBeton_Materialdaten(&m, 1);
+  const int r = Calc_StahlBeton_Materialdaten(&m, e->Annex);
   if (r != 0) {
     if (FILE* k = Get_Btn015_Meldungskanal()) std::fputs(" Abbruch: Fehler bei den Materialdaten !\n", k);
     return r;
@@ -121,9 +119,6 @@ void Faktoren(bool gemappt, const Sicherheitsbeiwerte* f, double* f1, double* f2
 
 }  // namespace
 
-double Get_Btn015_Lastfaktor() { return g_lastfaktor; }
-void Set_Btn015_Lastfaktor(double faktor) { g_lastfaktor = faktor; }
-
 int Fill_Btn015_stbem_Material_Lasten(int check_code, const Sicherheitsbeiwerte* faktoren, int n,
                                       const Nachweis_Lastfall* faelle, int situation, Btn015_Eingabe* e) {
   std::int32_t* ints;
@@ -139,8 +134,8 @@ int Fill_Btn015_stbem_Material_Lasten(int check_code, const Sicherheitsbeiwerte*
   if (l.Last15_Eintraege == nullptr) return 1;
   int k = 0;
   for (int i = 0; i < n && faelle != nullptr; ++i) {
-    const double N = Null_wenn_klein(g_lastfaktor * faelle[i].Wert[0]);
-    const double M = Null_wenn_klein(g_lastfaktor * faelle[i].Wert[2]);
+    const double N = Null_wenn_klein(e->Lastfaktor * faelle[i].Wert[0]);
+    const double M = Null_wenn_klein(e->Lastfaktor * faelle[i].Wert[2]);
     const double V = Null_wenn_klein(faelle[i].Wert[1]);
     if (c == 1 && N == 0.0 && V == 0.0 && M == 0.0) continue;
     if (c == 4 && N == 0.0 && M == 0.0) continue;
@@ -186,9 +181,9 @@ int Fill_Btn015_fwbem_Material_Lasten(int check_code, const Sicherheitsbeiwerte*
     double w[20] = {};
     const double* x = faelle[i].Wert;
     if (P == 8) {
-      for (int j = 0; j < 3; ++j) w[1 + j] = Null_wenn_klein(g_lastfaktor * x[j]);
+      for (int j = 0; j < 3; ++j) w[1 + j] = Null_wenn_klein(e->Lastfaktor * x[j]);
     } else {
-      for (int j = 0; j < 3; ++j) w[4 + j] = Null_wenn_klein(g_lastfaktor * x[j]);
+      for (int j = 0; j < 3; ++j) w[4 + j] = Null_wenn_klein(e->Lastfaktor * x[j]);
       w[8] = Null_wenn_klein(x[4]);
       w[9] = Null_wenn_klein(x[5]);
     }

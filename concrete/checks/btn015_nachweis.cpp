@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "codes/codenames.h"
-#include "codes/nad.h"
 #include "concrete/checks/btn015.h"
 #include "concrete/checks/btn015_datensatz.h"
 #include "concrete/checks/btn015_fuellen.h"
@@ -266,12 +265,14 @@ int Wand_Bemessung(int anwendung, int ergebnis, Btn015_Eingabe* e, Btn015_Ergebn
 int Calc_Btn015_Nachweis(int kind, int check_code, int situation, Btn015_Bauteil* bauteil, int faelle,
                          Nachweis_Lastfall* lastfaelle, Btn015_Ergebnis* ergebnis) {
   // Step 1.
-  const NAD_EC2_Params* nad = Get_NAD_EC2_Params();
   Btn015_Ergebnis leer;
   Btn015_Ergebnis* r = ergebnis != nullptr ? ergebnis : &leer;
   Init0_Btn015_Ergebnis(r);
-  // Step 2.
+  // Step 2: the element, its options and, for a Eurocode check, the annex
+  // block the caller hands over.
   if (bauteil == nullptr || bauteil->Optionen == nullptr) return 1;
+  const NAD_EC2_Params* nad = bauteil->Annex;
+  if ((check_code == 41 || check_code == 42) && nad == nullptr) return 1;
   // Step 3: the host's number; this system's own (851) counts as 94.
   const int anwendung = Get_Stab_Anwendungsnummer();
   if (!Anwendung_bekannt(anwendung)) return 1;
@@ -295,6 +296,7 @@ int Calc_Btn015_Nachweis(int kind, int check_code, int situation, Btn015_Bauteil
   const int basis = Get_Btn015_Basiscode(check_code);
   // Step 7: first use.
   Btn015_Eingabe* e = Get_Btn015_Eingabe();
+  e->Annex = nad;
   if (g_erste_Nutzung == 0) {
     Clear_StahlBeton_Struct(&e->Material);
     Init0_Last15_Struct(&e->Lasten);

@@ -298,7 +298,7 @@ bool Bemesse_Fall(Calc15_Lauf& L, int i, Qm_Ergebnis& g, double* N_out, double* 
       g.epsOben = ea;
       g.epsUnten = eb;
     }
-    if (status == -4 || (Get_Unbewehrt_Schalter() != 0 && g.AsGesamt > kC15_Eps)) {
+    if (status == -4 || (L.e->Unbewehrt != 0 && g.AsGesamt > kC15_Eps)) {
       Set_Fall_Versagt_15(L, i, gamma_fall);
       return false;
     }
@@ -549,7 +549,7 @@ int Calc_15(Btn015_Eingabe* e, Qm** qm, int m, int n) {
   L.dM.assign(L.anzahl + 1, 0.0);
   L.eps_promille_max.assign(L.anzahl + 1, -kC15_Gross);
   L.verh_grenze = Get_Verhaeltnisgrenze_15(L.norm_ec, L.norm_d);
-  const bool bewehrt = Get_Unbewehrt_Schalter() == 0;
+  const bool bewehrt = e->Unbewehrt == 0;
 
   // Set-up.
   L.eps_zentrisch = L.q->Beton.epsC;
@@ -587,7 +587,7 @@ int Calc_15(Btn015_Eingabe* e, Qm** qm, int m, int n) {
     Aggregate_Mindest_15(L);
     if (Calc_Gzt_Summen_15(e, L.n) != 0) status = 1;
   } else if (modus == 4) {
-    status = Calc_Gzt_Kette_15(e, L.m, L.n, Get_Lagen_Mindestflaechen());
+    status = Calc_Gzt_Kette_15(e, L.m, L.n, e->Lagen_Mindestflaeche);
     if (status == 0 && Calc_Gzt_Summen_15(e, L.n) != 0) status = 1;
   } else if (modus == 0) {
     for (int k = 0; k < L.n; ++k) R.As_erf[k] = 0.0;
@@ -598,7 +598,7 @@ int Calc_15(Btn015_Eingabe* e, Qm** qm, int m, int n) {
     if (Test_Versagen(L)) {
       status = 1;
     } else {
-      status = Calc_Gzt_Kette_15(e, L.m, L.n, Get_Lagen_Mindestflaechen());
+      status = Calc_Gzt_Kette_15(e, L.m, L.n, e->Lagen_Mindestflaeche);
       if (status == 0 && Calc_Gzt_Summen_15(e, L.n) != 0) status = 1;
       if (status == 0 && o.Brandbemessung != 0) status = Calc15_Brandtabellen(e, qm, L.m, L.n);
       if (status == 0 && o.Dicht_Lastquelle != 0 && o.Dicht_Variante == 0)

@@ -106,7 +106,7 @@ void Get_Kraefte(const double* w, double gamma, double* N, double* M) {
 bool Modus1_Fall(Calc15_Lauf& L, int i) {
   Result15& r = L.R(i);
   const double* w = L.W(i);
-  if (Get_Unbewehrt_Schalter() != 0) {
+  if (L.e->Unbewehrt != 0) {
     // The gross-section check of plain concrete is not available: tension
     // and compression cases of plain concrete both fail.
     Set_Fall_Versagt_15(L, i, w[0]);

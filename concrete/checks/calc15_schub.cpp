@@ -238,7 +238,7 @@ bool Eingabe_Fall(Calc15_Lauf& L, int i, Schub_Eingabe_15& s) {
   } else if (L.typ == 5) {
     s.N = 0.0;
   }
-  const double* As_min = Get_Lagen_Mindestflaechen() + L.k0;
+  const double* As_min = L.e->Lagen_Mindestflaeche + L.k0;
   double As_fall[2] = {r.As[0], r.As[1]};
   if (L.kreis) {
     // Only the bars outside the compression segment count.
@@ -258,7 +258,7 @@ bool Eingabe_Hauptrichtung(Calc15_Lauf& L, int b, Schub_Eingabe_15& s) {
   if (basis == nullptr) return false;
   double As[4] = {};
   double zd[2] = {1.0, 1.0}, d[2] = {e.Hoehe, e.Hoehe}, produkt[2] = {kC15_Gross, kC15_Gross};
-  const double* minimum = Get_Lagen_Mindestflaechen();
+  const double* minimum = e.Lagen_Mindestflaeche;
   for (int k = 0; k < L.m; ++k) {
     const int i = b * L.m + k;
     const Result15& r = L.R(i);
@@ -488,7 +488,7 @@ void Fill_Schub15_Querschnitt(const Calc15_Lauf& L, const Schub_Eingabe_15& s, S
 
 void Fill_Schub15_Optionen(const Calc15_Lauf& L, Schub_Torsion_Daten* d) {
   const Nachweis15_Optionen& o = L.e->Optionen;
-  const bool unbewehrt = Get_Unbewehrt_Schalter() != 0;
+  const bool unbewehrt = L.e->Unbewehrt != 0;
   d->alpha = o.Schub_Buegelwinkel > kC15_Null ? o.Schub_Buegelwinkel : 90.0;
   d->stahl_buegel = o.Schub_Stahlguete;
   // Member kind from the method; a plate is never designed as a beam.

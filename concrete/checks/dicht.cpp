@@ -19,10 +19,6 @@ constexpr double kEps = kGzt_Eps;
 constexpr double kSchritt = 0.1;  // cm²
 constexpr int kStahl_GFK = 5;
 
-// Points of the two layers (process-wide).
-double g_z[2];
-double g_As[2];
-
 // Flexural tensile strength of the uncracked test: fct·(1 + 0.13·√(1/h)),
 // h the thickness in m (size effect of the flexural strength).
 double Calc_fct_fl(double fct, double h_m) { return fct * (1.0 + 0.13 * std::sqrt(1.0 / h_m)); }
@@ -76,8 +72,9 @@ int Dichtigkeit(int /*code_switch*/, Dicht15* r) {
     double A = 0, I = 0, zs = 0, Iz = 0, Iyz = 0;
     Calc_Bruttowerte_Standard(0, r->h, r->b, 0, 0, 0, 0, &A, &I, &zs, &Iz, &Iyz);
     q->zBezug = zs * 0.01;
-    g_z[0] = q->zAsUnten;
-    g_z[1] = q->zAsOben;
+    // Points of the two layers and their areas.
+    const double punkt_z[2] = {q->zAsUnten, q->zAsOben};
+    double punkt_As[2] = {0.0, 0.0};
 
     // Uncracked test with the flexural tensile strength.
     if (r->variant == 1 && r->limit_kind == 1 && r->uncracked_check && !zwang) {
@@ -110,10 +107,10 @@ int Dichtigkeit(int /*code_switch*/, Dicht15* r) {
       }
       if (r->As_bottom + r->As_top < 0.001 && !zwang)
         Set_Gzt_Startbewehrung(false, r->N, r->M, A, I, zs, r->h, kSchritt, &r->As_bottom, &r->As_top);
-      g_As[0] = r->As_bottom * 1e-4;
-      g_As[1] = r->As_top * 1e-4;
+      punkt_As[0] = r->As_bottom * 1e-4;
+      punkt_As[1] = r->As_top * 1e-4;
       double et = 0.0, eb = 0.0;
-      const int st = Calc_Qm_Dehnungszustand(q, g_As, g_z, 2, r->N, r->M, 0, &et, &eb);
+      const int st = Calc_Qm_Dehnungszustand(q, punkt_As, punkt_z, 2, r->N, r->M, 0, &et, &eb);
       if (st > 0) {
         if (r->design_mode == 0) {
           fehler = true;

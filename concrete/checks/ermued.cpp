@@ -19,9 +19,92 @@ constexpr int kStahl_GFK = 5;
 constexpr int kPunkte = kGzt_Punkte;
 constexpr int kFasern = 2 * kQm_Zonen;
 
-// Static work areas: points, their areas and extremes; fibre extremes.
-double g_z[kPunkte], g_As[kPunkte], g_max[kPunkte], g_min[kPunkte];
-double g_fz[kFasern], g_fmax[kFasern], g_fmin[kFasern];
+// The results of the record cleared.
+void Ergebnisse_Leeren(Swing15* r) {
+  for (int i = 0; i < 2; ++i) r->sigma_s_max[i] = r->sigma_s_min[i] = r->sigma_s_max_given[i] = r->sigma_s_min_given[i] = 0.0;
+  r->sigma_c_low = r->sigma_c_high = r->sigma_c_low_given = r->sigma_c_high_given = 0.0;
+  r->eta_c = r->E_cd_max = r->eta_c_limit = 0.0;
+  r->sigma_sw_max = r->sigma_sw_min = 0.0;
+  r->shear_low = r->shear_high = r->VRdc_low = r->VRdc_high = 0.0;
+  r->eta_v = r->E_v = r->eta_v_limit = 0.0;
+}
+
+// True when the load states differ (N, M, and V when the shear is on).
+bool Lasten_variieren(const Swing15& r, int n, bool mitV) {
+  for (int j = 0; j < n; ++j) {
+    const int k = (j + 1) % n;
+    if (std::fabs(r.N_list[j] - r.N_list[k]) > 0.001 || std::fabs(r.M_list[j] - r.M_list[k]) > 0.001 ||
+        (mitV && std::fabs(r.V_list[j] - r.V_list[k]) > 0.001))
+      return true;
+  }
+  return false;
+}
+
+// Extreme steel stresses of the two layers from the points' extremes (a
+// circle: the point of the widest range on each ring), within ±fyd.
+void Lagen_Extreme(const Swing15& r, bool kreis, int nInnen, int nPunkte, const double* punkt_max, const double* punkt_min,
+                   const double* fyd, double* smax, double* smin) {
+  if (kreis) {
+    for (int ring = 0; ring < 2; ++ring) {
+      const int von = ring == 0 ? nInnen : 0, bis = ring == 0 ? nPunkte : nInnen;
+      double spanne = -1.0;
+      for (int k = von; k < bis; ++k)
+        if (punkt_max[k] - punkt_min[k] > spanne) {
+          spanne = punkt_max[k] - punkt_min[k];
+          smax[ring] = punkt_max[k];
+          smin[ring] = punkt_min[k];
+        }
+    }
+    if (r.As_bottom <= 0.001) smax[0] = smin[0] = 0.0;
+    if (r.As_top <= 0.001 || nInnen == 0) smax[1] = smin[1] = 0.0;
+  } else {
+    for (int i = 0; i < 2; ++i) {
+      smax[i] = punkt_max[i];
+      smin[i] = punkt_min[i];
+    }
+  }
+  for (int i = 0; i < 2; ++i) {
+    smax[i] = std::clamp(smax[i], -fyd[i], fyd[i]);
+    smin[i] = std::clamp(smin[i], -fyd[i], fyd[i]);
+    if (smax[i] < smin[i]) smax[i] = smin[i] = 0.0;
+  }
+}
+
+// Fatigue of the concrete from the fibres' extreme stresses: EN 1992-1-1
+// (6.72), or the simplified rule with its right-hand side.
+void Beton_Ermuedung(Swing15* r, const double* faser_max, const double* faser_min, int nFasern, double fck) {
+  if (r->fcd_fat <= 0.001) {
+    r->eta_c = -1.0;  // no fatigue strength: the rule cannot be applied
+  } else {
+    bool erste = true;
+    for (int f = 0; f < nFasern; ++f) {
+      const double lo = -std::min(faser_max[f], 0.0), hi = -std::min(faser_min[f], 0.0);
+      if (!r->simplified) {
+        const double v = Calc_Ermuedung_Beton_6_72(lo, hi, r->fcd_fat);
+        if (erste || v > r->eta_c) {
+          r->eta_c = r->E_cd_max = v;
+          r->eta_c_limit = 1.0;
+          r->sigma_c_low = lo;
+          r->sigma_c_high = hi;
+        }
+      } else {
+        double rhs = 0.0;
+        const double E = hi / r->fcd_fat;
+        const double u = Calc_Ermuedung_Vereinfacht(E, lo / r->fcd_fat, fck, &rhs);
+        if (erste || u < -0.1 || u > r->eta_c) {
+          r->eta_c = u;
+          r->E_cd_max = E;
+          r->eta_c_limit = rhs;
+          r->sigma_c_low = lo;
+          r->sigma_c_high = hi;
+        }
+        if (u < -0.1) break;
+      }
+      erste = false;
+    }
+    if (r->eta_c > 1.0 && r->eta_c < 1.001) r->eta_c = 1.0;
+  }
+}
 
 }  // namespace
 
@@ -62,12 +145,7 @@ Qm* Create_Qm_Swing(Swing15* r) {
 }
 
 int Schwingnachweis(int code_switch, Swing15* r) {
-  for (int i = 0; i < 2; ++i) r->sigma_s_max[i] = r->sigma_s_min[i] = r->sigma_s_max_given[i] = r->sigma_s_min_given[i] = 0.0;
-  r->sigma_c_low = r->sigma_c_high = r->sigma_c_low_given = r->sigma_c_high_given = 0.0;
-  r->eta_c = r->E_cd_max = r->eta_c_limit = 0.0;
-  r->sigma_sw_max = r->sigma_sw_min = 0.0;
-  r->shear_low = r->shear_high = r->VRdc_low = r->VRdc_high = 0.0;
-  r->eta_v = r->E_v = r->eta_v_limit = 0.0;
+  Ergebnisse_Leeren(r);
   const StahlBeton_Struct* m = r->material;
   const int n = r->n_states;
   const int shape = (r->kind >= 5 && r->kind <= 7) ? 0 : r->kind;
@@ -83,14 +161,7 @@ int Schwingnachweis(int code_switch, Swing15* r) {
       return;
     }
     const bool mitV = r->shear_on && r->V_list != nullptr;
-    bool variiert = false;
-    for (int j = 0; j < n && !variiert; ++j) {
-      const int k = (j + 1) % n;
-      if (std::fabs(r->N_list[j] - r->N_list[k]) > 0.001 || std::fabs(r->M_list[j] - r->M_list[k]) > 0.001 ||
-          (mitV && std::fabs(r->V_list[j] - r->V_list[k]) > 0.001))
-        variiert = true;
-    }
-    if (!variiert || (code_switch != 0 && !r->check_steel && !r->check_concrete)) return;
+    if (!Lasten_variieren(*r, n, mitV) || (code_switch != 0 && !r->check_steel && !r->check_concrete)) return;
     const StahlBeton_Stahl& st1 = m->Stahl[0];
     const StahlBeton_Stahl& st2 = m->Anzahl_Stahl > 1 ? m->Stahl[1] : m->Stahl[0];
     if (st1.Guete == kStahl_GFK || st2.Guete == kStahl_GFK || shape < 0 || shape > 3) {
@@ -118,15 +189,18 @@ int Schwingnachweis(int code_switch, Swing15* r) {
     const double gamma = (!r->simplified && m->NAD_EC2 != nullptr) ? m->NAD_EC2->gamma_F_fat : 1.0;
     const double fck = m->Beton[0].fck;
 
-    // Reinforcement points and concrete fibres.
+    // Reinforcement points and concrete fibres, their areas and extremes
+    // (every entry used is written before it is read).
+    double punkt_z[kPunkte], punkt_As[kPunkte], punkt_max[kPunkte], punkt_min[kPunkte];
+    double faser_z[kFasern], faser_max[kFasern], faser_min[kFasern];
     int nInnen = 0;
-    const int nPunkte = Set_Gzt_Stabpunkte(q, kreis, r->As_bottom, r->As_top, r->h_flange_top, zs, g_z, &nInnen);
+    const int nPunkte = Set_Gzt_Stabpunkte(q, kreis, r->As_bottom, r->As_top, r->h_flange_top, zs, punkt_z, &nInnen);
     const int nFasern = 2 * q->nZonen;
     for (int i = 0; i < q->nZonen; ++i) {
-      g_fz[2 * i] = q->zOben[i];
-      g_fz[2 * i + 1] = q->zUnten[i];
+      faser_z[2 * i] = q->zOben[i];
+      faser_z[2 * i + 1] = q->zUnten[i];
     }
-    auto punkte = [&]() { Set_Gzt_Punktflaechen(kreis, nInnen, r->As_bottom, r->As_top, 1.0, 1.0, g_As); };
+    auto punkte = [&]() { Set_Gzt_Punktflaechen(kreis, nInnen, r->As_bottom, r->As_top, 1.0, 1.0, punkt_As); };
     auto add = [&](bool oben, bool unten) { Add_Gzt_Schritt(kreis, oben, unten, step, &r->As_bottom, &r->As_top); };
     const Qm_Stahl* gesetz[kPunkte];
     for (int k = 0; k < nPunkte; ++k) gesetz[k] = kreis ? &q->StahlZusatz : (k == 0 ? &q->StahlUnten : &q->StahlOben);
@@ -136,12 +210,12 @@ int Schwingnachweis(int code_switch, Swing15* r) {
     int zaehler = 0;
     for (;;) {
       for (int k = 0; k < nPunkte; ++k) {
-        g_max[k] = -kGross;
-        g_min[k] = kGross;
+        punkt_max[k] = -kGross;
+        punkt_min[k] = kGross;
       }
       for (int f = 0; f < nFasern; ++f) {
-        g_fmax[f] = -kGross;
-        g_fmin[f] = kGross;
+        faser_max[f] = -kGross;
+        faser_min[f] = kGross;
       }
       if (r->As_bottom + r->As_top >= A) {
         fehler = true;
@@ -152,12 +226,12 @@ int Schwingnachweis(int code_switch, Swing15* r) {
         const double N = r->N_list[j], M = r->M_list[j];
         if (std::fabs(N) < 0.001 && std::fabs(M) < 0.001) {
           for (int k = 0; k < nPunkte; ++k) {
-            g_max[k] = std::max(g_max[k], 0.0);
-            g_min[k] = std::min(g_min[k], 0.0);
+            punkt_max[k] = std::max(punkt_max[k], 0.0);
+            punkt_min[k] = std::min(punkt_min[k], 0.0);
           }
           for (int f = 0; f < nFasern; ++f) {
-            g_fmax[f] = std::max(g_fmax[f], 0.0);
-            g_fmin[f] = std::min(g_fmin[f], 0.0);
+            faser_max[f] = std::max(faser_max[f], 0.0);
+            faser_min[f] = std::min(faser_min[f], 0.0);
           }
           continue;
         }
@@ -165,7 +239,7 @@ int Schwingnachweis(int code_switch, Swing15* r) {
         double et = 0, eb = 0;
         for (;;) {
           punkte();
-          if (Calc_Qm_Dehnungszustand(q, g_As, g_z, nPunkte, N, M, 0, &et, &eb) <= 0) {
+          if (Calc_Qm_Dehnungszustand(q, punkt_As, punkt_z, nPunkte, N, M, 0, &et, &eb) <= 0) {
             if (r->As_bottom + r->As_top < 0.001 && zwang && (r->design_mode == 1 || r->design_mode == 2) &&
                 (et > kEps || eb > kEps)) {
               add(et > kEps, eb > kEps);
@@ -187,43 +261,20 @@ int Schwingnachweis(int code_switch, Swing15* r) {
           }
         }
         for (int k = 0; k < nPunkte; ++k) {
-          const double s = 0.001 * Calc_Qm_Spannung(gesetz[k], nullptr, et + (eb - et) * g_z[k] / Hq);
-          g_max[k] = std::max(g_max[k], s);
-          g_min[k] = std::min(g_min[k], s);
+          const double s = 0.001 * Calc_Qm_Spannung(gesetz[k], nullptr, et + (eb - et) * punkt_z[k] / Hq);
+          punkt_max[k] = std::max(punkt_max[k], s);
+          punkt_min[k] = std::min(punkt_min[k], s);
         }
         for (int f = 0; f < nFasern; ++f) {
-          const double e = et + (eb - et) * g_fz[f] / Hq - q->Beton.eps0;
+          const double e = et + (eb - et) * faser_z[f] / Hq - q->Beton.eps0;
           const double s = 0.001 * Eval_Qm_Spannungsdehnungslinie(&q->Beton, e);
-          g_fmax[f] = std::max(g_fmax[f], s);
-          g_fmin[f] = std::min(g_fmin[f], s);
+          faser_max[f] = std::max(faser_max[f], s);
+          faser_min[f] = std::min(faser_min[f], s);
         }
       }
       // Layer extremes.
       double smax[2] = {0.0, 0.0}, smin[2] = {0.0, 0.0};
-      if (kreis) {
-        for (int ring = 0; ring < 2; ++ring) {
-          const int von = ring == 0 ? nInnen : 0, bis = ring == 0 ? nPunkte : nInnen;
-          double spanne = -1.0;
-          for (int k = von; k < bis; ++k)
-            if (g_max[k] - g_min[k] > spanne) {
-              spanne = g_max[k] - g_min[k];
-              smax[ring] = g_max[k];
-              smin[ring] = g_min[k];
-            }
-        }
-        if (r->As_bottom <= 0.001) smax[0] = smin[0] = 0.0;
-        if (r->As_top <= 0.001 || nInnen == 0) smax[1] = smin[1] = 0.0;
-      } else {
-        for (int i = 0; i < 2; ++i) {
-          smax[i] = g_max[i];
-          smin[i] = g_min[i];
-        }
-      }
-      for (int i = 0; i < 2; ++i) {
-        smax[i] = std::clamp(smax[i], -fyd[i], fyd[i]);
-        smin[i] = std::clamp(smin[i], -fyd[i], fyd[i]);
-        if (smax[i] < smin[i]) smax[i] = smin[i] = 0.0;
-      }
+      Lagen_Extreme(*r, kreis, nInnen, nPunkte, punkt_max, punkt_min, fyd, smax, smin);
       const double As[2] = {r->As_bottom, r->As_top};
       if (zaehler == 0) {
         for (int i = 0; i < 2; ++i) {
@@ -231,8 +282,8 @@ int Schwingnachweis(int code_switch, Swing15* r) {
           r->sigma_s_min_given[i] = As[i] < 0.001 ? 0.0 : gamma * smin[i];
         }
         for (int f = 0; f < nFasern; ++f) {
-          r->sigma_c_low_given = std::max(r->sigma_c_low_given, -std::min(g_fmax[f], 0.0));
-          r->sigma_c_high_given = std::max(r->sigma_c_high_given, -std::min(g_fmin[f], 0.0));
+          r->sigma_c_low_given = std::max(r->sigma_c_low_given, -std::min(faser_max[f], 0.0));
+          r->sigma_c_high_given = std::max(r->sigma_c_high_given, -std::min(faser_min[f], 0.0));
         }
       }
       if (!((code_switch == 0 || r->check_steel) && r->design_mode != 0)) break;
@@ -264,39 +315,7 @@ int Schwingnachweis(int code_switch, Swing15* r) {
     }
 
     // Concrete fatigue.
-    if (code_switch != 0 && r->check_concrete) {
-      if (r->fcd_fat <= 0.001) {
-        r->eta_c = -1.0;  // no fatigue strength: the rule cannot be applied
-      } else {
-        bool erste = true;
-        for (int f = 0; f < nFasern; ++f) {
-          const double lo = -std::min(g_fmax[f], 0.0), hi = -std::min(g_fmin[f], 0.0);
-          if (!r->simplified) {
-            const double v = Calc_Ermuedung_Beton_6_72(lo, hi, r->fcd_fat);
-            if (erste || v > r->eta_c) {
-              r->eta_c = r->E_cd_max = v;
-              r->eta_c_limit = 1.0;
-              r->sigma_c_low = lo;
-              r->sigma_c_high = hi;
-            }
-          } else {
-            double rhs = 0.0;
-            const double E = hi / r->fcd_fat;
-            const double u = Calc_Ermuedung_Vereinfacht(E, lo / r->fcd_fat, fck, &rhs);
-            if (erste || u < -0.1 || u > r->eta_c) {
-              r->eta_c = u;
-              r->E_cd_max = E;
-              r->eta_c_limit = rhs;
-              r->sigma_c_low = lo;
-              r->sigma_c_high = hi;
-            }
-            if (u < -0.1) break;
-          }
-          erste = false;
-        }
-        if (r->eta_c > 1.0 && r->eta_c < 1.001) r->eta_c = 1.0;
-      }
-    }
+    if (code_switch != 0 && r->check_concrete) Beton_Ermuedung(r, faser_max, faser_min, nFasern, fck);
     if (code_switch != 0) Calc_Schwing_Schub(code_switch, r, A, I, zs, gamma, fck);
   };
   ablauf();

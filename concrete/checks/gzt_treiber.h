@@ -20,8 +20,8 @@
 namespace kuvo {
 
 // The crack driver scales the general list by the run's load factor
-// (Get_Btn015_Lastfaktor, btn015_fuellen.h: 0.7 until a material and load
-// fill sets 1.0).
+// (Btn015_Eingabe::Lastfaktor: 0.7 until a material and load fill sets
+// 1.0).
 
 // Plate strips with two reinforcement directions (kinds 5, 6, 7).
 inline bool Gzt_Zwei_Richtungen(int kind) { return kind == 5 || kind == 6 || kind == 7; }

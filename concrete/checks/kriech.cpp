@@ -10,7 +10,6 @@ namespace kuvo {
 
 namespace {
 
-int g_norm = 1;  // 4 Eurocode forms, otherwise DIN 1045-1
 
 constexpr double kT_Ende_d = 25550.0;       // 70 years
 constexpr double kNull = 0.001;
@@ -151,8 +150,6 @@ const char* Get_Zement_Name(int cement_class) {
 
 char Get_Zementgruppe(int cement_class) { return Gruppe_Text(cement_class)[0]; }
 
-void Set_Kriechen_Schwinden_Norm(int code) { g_norm = code; }
-int Get_Kriechen_Schwinden_Norm() { return g_norm; }
 
 double Calc_Zweipunkt_Interpolation(double x1, double y1, double x2, double y2, double x) {
   if (std::fabs(x2 - x1) < 1e-12) return 0.5 * (y1 + y2);
@@ -167,20 +164,20 @@ double Get_kh_Beiwert(double h0_mm) {
   return 0.70;
 }
 
-double Get_Beta_cc(int cement_class, double t_d) {
+double Get_Beta_cc(int norm, int cement_class, double t_d) {
   if (t_d <= 0.0) return 0.0;
-  const double s = g_norm == 4 ? Werte(cement_class).s : 0.2;
+  const double s = norm == 4 ? Werte(cement_class).s : 0.2;
   return std::exp(s * (1.0 - std::sqrt(28.0 / t_d)));
 }
 
-double Calc_Kriechzahl(double RH_prozent, int cement_class, double h0_mm, double t0_d,
+double Calc_Kriechzahl(int norm, double RH_prozent, int cement_class, double h0_mm, double t0_d,
                        double t_d, double fcm, FILE* doc) {
   Zeiten_begrenzen(&t0_d, &t_d);
   if (h0_mm <= kNull) return 0.0;
   // EN 1992-1-1 B.1 (B.8c): the factors α1 to α3 apply above fcm = 35 N/mm²
   // only; β(fcm) always takes the real fcm.
   double r = fcm > kNull ? 35.0 / fcm : 0.0;
-  if (g_norm == 4 && fcm > kNull && fcm <= 35.0) r = 1.0;
+  if (norm == 4 && fcm > kNull && fcm <= 35.0) r = 1.0;
   const double alpha1 = std::pow(r, 0.7);
   const double alpha2 = std::pow(r, 0.2);
   const double alpha3 = std::pow(r, 0.5);
@@ -221,7 +218,7 @@ double Calc_Kriechzahl(double RH_prozent, int cement_class, double h0_mm, double
   return phi;
 }
 
-double Calc_Schwindmass(double RH_prozent, int cement_class, double h0_mm, double ts_d,
+double Calc_Schwindmass(int norm, double RH_prozent, int cement_class, double h0_mm, double ts_d,
                         double t_d, double fcm, double fck, FILE* doc) {
   Zeiten_begrenzen(&ts_d, &t_d);
   if (h0_mm <= kNull) return 0.0;
@@ -231,7 +228,7 @@ double Calc_Schwindmass(double RH_prozent, int cement_class, double h0_mm, doubl
   double eps_ca = 0.0;  // ‰, positive for shortening
   double eps_cd = 0.0;
 
-  if (g_norm == 4) {
+  if (norm == 4) {
     const double beta_RH = Calc_beta_RH(RH_prozent);
     const double beta_ds = Calc_beta_ds_EC(dt, h0_mm);
     const double kh = Get_kh_Beiwert(h0_mm);

@@ -48,6 +48,51 @@ void Get_Gzt_Last(const Btn015_Eingabe* e, const Last15* list, bool eigene, int 
   *M = l.Wert[2] + f * l.Wert[5];
 }
 
+namespace {
+
+// 3. The crack-check options into the record.
+void Riss_Optionen(Riss15& r, const Btn015_Eingabe& e) {
+  const Nachweis15_Optionen& o = e.Optionen;
+  const int kind = e.Querschnittstyp;
+  r.width_method = o.Riss_Variante;
+  r.min_method = o.Riss_Variante == 4 ? 1 : o.Riss_Variante;
+  r.k_mode = o.Riss_k_Modus;
+  r.restraint = o.Riss_Zwang;
+  r.crack_class = o.Riss_Klasse;
+  r.bond = o.Riss_Verbund;
+  r.duration = o.Riss_Lastdauer;
+  r.plate = Gzt_Zwei_Richtungen(kind) || (kind == 0 && (o.Riss_Platte != 0 || 4.0 * e.Hoehe < e.Breite));
+  r.design_mode = o.Riss_Bemessungsart;
+  r.fct_min = o.Riss_fct_min;
+  r.slow_hardening = o.Riss_langsam;
+  r.extra_value = o.Riss_Zusatzwert;
+  r.kt_custom = o.Riss_kt;
+  r.kzt = o.Riss_kzt;
+  r.kzt0 = o.Riss_kzt0;
+  r.wk_bottom = o.Riss_wk_unten;
+  r.wk_top = o.Riss_wk_oben;
+}
+
+// 5. The restraint force of the minimum reinforcement (kN): the given one
+// (Riss_Zwang 0), else k·fct,eff·Ac, limited by a smaller given force.
+double Riss_Zwangkraft(const Btn015_Eingabe& e) {
+  const Nachweis15_Optionen& o = e.Optionen;
+  if (o.Riss_Zwang == 0) return o.Riss_Zwangkraft;
+  const StahlBeton_Struct& mat = e.Material;
+  const double k = o.Riss_kzt >= 0.001 ? o.Riss_kzt : 1.0;
+  const StahlBeton_Beton& beton = mat.Beton[0];
+  double f = k * beton.fctm;
+  if (mat.Norm_Neu && !mat.Oenorm && o.Riss_fct_min && k > 0.999) {
+    const double fmin = Get_fct_eff_Min(mat.Norm_Neu, beton.Leichtbeton);
+    if (f < fmin) f = fmin;
+  }
+  double F = f * e.Flaeche * 1000.0;
+  if (o.Riss_Zwangkraft > 0.001 && o.Riss_Zwangkraft < F) F = o.Riss_Zwangkraft;
+  return F;
+}
+
+}  // namespace
+
 int Rissnachweis_15(Btn015_Eingabe* e, Last15* own, int m, int n, double* As, double* d_grenz, double* As_min,
                     double* As_breite, double* NM) {
   Nachweis15_Optionen& o = e->Optionen;
@@ -73,23 +118,7 @@ int Rissnachweis_15(Btn015_Eingabe* e, Last15* own, int m, int n, double* As, do
   Riss15 r;
   Init0_Riss15_Struct(&r);
   Fill_Gzt_Querschnitt(r, e);
-  r.width_method = o.Riss_Variante;
-  r.min_method = o.Riss_Variante == 4 ? 1 : o.Riss_Variante;
-  r.k_mode = o.Riss_k_Modus;
-  r.restraint = o.Riss_Zwang;
-  r.crack_class = o.Riss_Klasse;
-  r.bond = o.Riss_Verbund;
-  r.duration = o.Riss_Lastdauer;
-  r.plate = Gzt_Zwei_Richtungen(kind) || (kind == 0 && (o.Riss_Platte != 0 || 4.0 * e->Hoehe < e->Breite));
-  r.design_mode = o.Riss_Bemessungsart;
-  r.fct_min = o.Riss_fct_min;
-  r.slow_hardening = o.Riss_langsam;
-  r.extra_value = o.Riss_Zusatzwert;
-  r.kt_custom = o.Riss_kt;
-  r.kzt = o.Riss_kzt;
-  r.kzt0 = o.Riss_kzt0;
-  r.wk_bottom = o.Riss_wk_unten;
-  r.wk_top = o.Riss_wk_oben;
+  Riss_Optionen(r, *e);
   // 4. Copies of the reinforcement handed in.
   double As_ein[4] = {}, As_marke[4] = {};
   for (int k = 0; k < n; ++k) As_ein[k] = As_marke[k] = As[k];
@@ -114,20 +143,7 @@ int Rissnachweis_15(Btn015_Eingabe* e, Last15* own, int m, int n, double* As, do
   bool mindest = false;
   if (o.Riss_Zwang < 2 && o.Riss_Variante > 0) {
     mindest = true;
-    double F = 0.0;
-    if (o.Riss_Zwang == 0) {
-      F = o.Riss_Zwangkraft;
-    } else {
-      const double k = o.Riss_kzt >= 0.001 ? o.Riss_kzt : 1.0;
-      const StahlBeton_Beton& beton = mat.Beton[0];
-      double f = k * beton.fctm;
-      if (mat.Norm_Neu && !mat.Oenorm && o.Riss_fct_min && k > 0.999) {
-        const double fmin = Get_fct_eff_Min(mat.Norm_Neu, beton.Leichtbeton);
-        if (f < fmin) f = fmin;
-      }
-      F = f * e->Flaeche * 1000.0;
-      if (o.Riss_Zwangkraft > 0.001 && o.Riss_Zwangkraft < F) F = o.Riss_Zwangkraft;
-    }
+    const double F = Riss_Zwangkraft(*e);
     for (int j = 0; j < nd; ++j) {
       richtung_fuellen(j);
       r.N_restraint = F;
@@ -161,8 +177,8 @@ int Rissnachweis_15(Btn015_Eingabe* e, Last15* own, int m, int n, double* As, do
       double N = 0, M = 0;
       Get_Gzt_Last(e, list, eigene, i, &N, &M);
       if (!eigene) {
-        N *= Get_Btn015_Lastfaktor();
-        M *= Get_Btn015_Lastfaktor();
+        N *= e->Lastfaktor;
+        M *= e->Lastfaktor;
       }
       if (kind == 3) M = std::fabs(M);
       NM[0] = N;

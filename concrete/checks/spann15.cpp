@@ -13,6 +13,72 @@ bool Get_Spann_Stahl_Ueberschritten(double s, double grenze) {
 
 bool Get_Spann_Beton_Ueberschritten(double c, double grenze) { return grenze > 0.001 && c * 0.001 < -grenze; }
 
+namespace {
+
+// 4. The single mode: one load entry checked against the limits of the
+// options (no design); the areas and stresses into the record.
+int Spann_Einzelfall(Spann15& r, Btn015_Eingabe* e, const Last15& last, double* As) {
+  Nachweis15_Optionen& o = e->Optionen;
+  Btn015_Resultate& R = e->Ergebnis;
+  r.sigma_s_limit_bottom = o.Spann_sigma_s_zul_1;
+  r.sigma_s_limit_top = o.Spann_sigma_s_zul_2;
+  r.sigma_c_limit = o.Spann_sigma_c_zul;
+  r.design_mode = 0;
+  r.N = r.N_2 = last.Wert[1];
+  r.M = r.M_2 = last.Wert[2];
+  r.d_top = e->Achsabstand_1;
+  r.d_bottom = e->Achsabstand_2;
+  r.As_bottom = As[0];
+  r.As_top = As[1];
+  Spannungsnachweis(&r);
+  const double area[2] = {r.As_bottom, r.As_top};
+  for (int j = 0; j < 2; ++j) {
+    if (area[j] < -0.1) {
+      As[0] = area[j];
+      return 1;
+    }
+    As[j] = area[j];
+    R.Spann_sigma_s_max[j] = r.sigma_s[j] * 1000.0;
+  }
+  R.Spann_sigma_c_min[0] = r.sigma_c_min * 1000.0;
+  R.Spann_sigma_c_max[0] = r.sigma_c_max * 1000.0;
+  o.Dehnung_oben = r.eps_top_2;
+  o.Dehnung_max = r.eps_top_1;
+  o.Dehnung_min = r.eps_bottom_1;
+  o.Dehnung_unten = r.eps_bottom_2;
+  return As[0] < -0.1 ? 1 : 0;
+}
+
+// 7. The stresses of the first evaluation as the new values of the record;
+// true (and the record's values set) when no limit is exceeded.
+bool Spann_Erste_Auswertung(Btn015_Resultate& R, int n, const double* max_s, const double* min_s,
+                            const double* run_cmin, const double* run_cmax, const double* limS, double limC) {
+  bool ueber = false;
+  const int nd = n / 2 > 0 ? n / 2 : 1;
+  for (int j = 0; j < nd; ++j) {
+    for (int t = 0; t < 2; ++t) {
+      const int k = 2 * j + t;
+      R.Spann_sigma_s_max_neu[k] = max_s[k];
+      R.Spann_sigma_s_min_neu[k] = min_s[k];
+      if (limS[t] > 0.001 && max_s[k] * 0.001 > limS[t]) ueber = true;
+    }
+    R.Spann_sigma_c_min_neu[j] = run_cmin[j];
+    R.Spann_sigma_c_max[j] = run_cmax[j];
+    if (Get_Spann_Beton_Ueberschritten(run_cmin[j], limC)) ueber = true;
+  }
+  if (!ueber) {
+    for (int k = 0; k < 4; ++k) {
+      R.Spann_sigma_s_max[k] = R.Spann_sigma_s_max_neu[k];
+      R.Spann_sigma_s_min[k] = R.Spann_sigma_s_min_neu[k];
+    }
+    for (int d = 0; d < 2; ++d) R.Spann_sigma_c_min[d] = R.Spann_sigma_c_min_neu[d];
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 int Spannungsnachweis_LF_15(double N, double M, int k0, const double* As, Btn015_Eingabe* e, int m, int n,
                             double* NM, double* sigma_c_min, double* sigma_s, double* sigma_c_max) {
   Nachweis15_Optionen& o = e->Optionen;
@@ -77,35 +143,7 @@ int Spannungsnachweis_15(Btn015_Eingabe* e, Last15* own, int m, int n, double* A
   r.opt_b = o.Spann_Flaechenvariante;
 
   // 4. Single mode.
-  if (o.Spann_Lastquelle == 3) {
-    r.sigma_s_limit_bottom = o.Spann_sigma_s_zul_1;
-    r.sigma_s_limit_top = o.Spann_sigma_s_zul_2;
-    r.sigma_c_limit = o.Spann_sigma_c_zul;
-    r.design_mode = 0;
-    r.N = r.N_2 = list[0].Wert[1];
-    r.M = r.M_2 = list[0].Wert[2];
-    r.d_top = e->Achsabstand_1;
-    r.d_bottom = e->Achsabstand_2;
-    r.As_bottom = As[0];
-    r.As_top = As[1];
-    Spannungsnachweis(&r);
-    const double area[2] = {r.As_bottom, r.As_top};
-    for (int j = 0; j < 2; ++j) {
-      if (area[j] < -0.1) {
-        As[0] = area[j];
-        return 1;
-      }
-      As[j] = area[j];
-      R.Spann_sigma_s_max[j] = r.sigma_s[j] * 1000.0;
-    }
-    R.Spann_sigma_c_min[0] = r.sigma_c_min * 1000.0;
-    R.Spann_sigma_c_max[0] = r.sigma_c_max * 1000.0;
-    o.Dehnung_oben = r.eps_top_2;
-    o.Dehnung_max = r.eps_top_1;
-    o.Dehnung_min = r.eps_bottom_1;
-    o.Dehnung_unten = r.eps_bottom_2;
-    return As[0] < -0.1 ? 1 : 0;
-  }
+  if (o.Spann_Lastquelle == 3) return Spann_Einzelfall(r, e, list[0], As);
 
   // 5. Modes 1 and 2.
   const double limS[2] = {o.Spann_Stahl ? o.Spann_sigma_s_zul_1 : 0.0, o.Spann_Stahl ? o.Spann_sigma_s_zul_2 : 0.0};
@@ -172,29 +210,7 @@ int Spannungsnachweis_15(Btn015_Eingabe* e, Last15* own, int m, int n, double* A
     extreme(g);
   }
   // 7. Limits of the first evaluation.
-  if (!fehlgeschlagen) {
-    bool ueber = false;
-    const int nd = n / 2 > 0 ? n / 2 : 1;
-    for (int j = 0; j < nd; ++j) {
-      for (int t = 0; t < 2; ++t) {
-        const int k = 2 * j + t;
-        R.Spann_sigma_s_max_neu[k] = max_s[k];
-        R.Spann_sigma_s_min_neu[k] = min_s[k];
-        if (limS[t] > 0.001 && max_s[k] * 0.001 > limS[t]) ueber = true;
-      }
-      R.Spann_sigma_c_min_neu[j] = run_cmin[j];
-      R.Spann_sigma_c_max[j] = run_cmax[j];
-      if (Get_Spann_Beton_Ueberschritten(run_cmin[j], limC)) ueber = true;
-    }
-    if (!ueber) {
-      for (int k = 0; k < 4; ++k) {
-        R.Spann_sigma_s_max[k] = R.Spann_sigma_s_max_neu[k];
-        R.Spann_sigma_s_min[k] = R.Spann_sigma_s_min_neu[k];
-      }
-      for (int d = 0; d < 2; ++d) R.Spann_sigma_c_min[d] = R.Spann_sigma_c_min_neu[d];
-      return 0;
-    }
-  }
+  if (!fehlgeschlagen && Spann_Erste_Auswertung(R, n, max_s, min_s, run_cmin, run_cmax, limS, limC)) return 0;
 
   // 8. to 10. Design passes with at most 10 restarts.
   int neustarts = 0;

@@ -556,7 +556,7 @@ void Materialwerte(StahlBeton_Struct& s, Fw_Satz z, int ec2, const Fw_Anwendung&
     s.Stahl[i].Guete = stahl;
     s.Stahl[i].Stahl_Wert_2 = 0.0;
   }
-  Calc_StahlBeton_Materialdaten(&s, 0);
+  Calc_StahlBeton_Materialdaten(&s, nullptr);
   if (beton >= 0 && beton < kBeton_Alt + kBeton_Neu) {
     z.fck = b.fck;
     z.eps_c2 = b.eps_c2;

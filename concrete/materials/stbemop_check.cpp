@@ -105,7 +105,7 @@ void Materialwerte(const Abgeleitet& d, Satz& z, int ec2) {
     s.Stahl[i].Guete = stahl;
     s.Stahl[i].Stahl_Wert_2 = 0.0;
   }
-  Calc_StahlBeton_Materialdaten(&s, 0);
+  Calc_StahlBeton_Materialdaten(&s, nullptr);
   if (beton < kBeton_Frei) {
     z.fck = b.fck;
     z.eps_c2 = b.eps_c2;

@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <string>
 
-#include "codes/nad.h"
 #include "concrete/materials/bemop_host.h"
 #include "concrete/materials/edbemop.h"
 #include "concrete/materials/stbemop_tabellen.h"
@@ -198,7 +197,6 @@ void Print_Stab_BemeOps_Tabelle(FILE* file, int /*table_kind*/, int number, Stab
   (void)selector;  // its variant 1 (other columns) is not used by this program
   if (file == nullptr) return;
   const int anwendung = Get_Stab_Anwendungsnummer();
-  Get_NAD_EC2_Params();
   if (number <= 0) {
     if (g_optionen_offen) std::fputs("#END_OF_TEXT\n", file);
     g_optionen_offen = false;

@@ -173,7 +173,10 @@ void Copy_StahlBeton_Stahl(const StahlBeton_Stahl* source, StahlBeton_Stahl* tar
 void Set_StahlBeton_Werte(StahlBeton_Struct* s, int kind, int stahl, double d1, double d2, double d3,
                           double d4, double d5, double d6, double d7);
 int Check_StahlBeton_Struct(StahlBeton_Struct* s);
-int Calc_StahlBeton_Materialdaten(StahlBeton_Struct* s, int use_annex);
+// Derived material values. annex: the EC 2 block the caller's run is
+// designed with; it is copied into the record's block for a material of an EC
+// 2 edition (null: the record's block stays as it is).
+int Calc_StahlBeton_Materialdaten(StahlBeton_Struct* s, const NAD_EC2_Params* annex);
 int Set_Nachweis_Niveau_Polynom(StahlBeton_Struct* s, double gamma_c, double gamma_s, int mode);
 int Reset_Nachweis_Niveau_Polynom(StahlBeton_Struct* s);
 

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "codes/codenames.h"
-#include "codes/nad.h"
 #include "common/mem.h"
 #include "concrete/materials/stbmat.h"
 #include "concrete/materials/stbmat_tables.h"
@@ -372,16 +371,14 @@ int Check_StahlBeton_Struct(StahlBeton_Struct* s) {
   return 0;
 }
 
-int Calc_StahlBeton_Materialdaten(StahlBeton_Struct* s, int use_annex) {
+int Calc_StahlBeton_Materialdaten(StahlBeton_Struct* s, const NAD_EC2_Params* annex) {
   if (s == nullptr) return 0;
   const int variant = Get_StahlBeton_Variante(s);
   if (s->NAD_EC2 != nullptr) {
     if (s->Norm_Neu == 0 || !Hat_EC2(s)) {
       Init_NAD_EC2_Params_Norm(kNorm_DIN1045_1, s->NAD_EC2);
-    } else if (use_annex != 0) {
-      const NAD_EC2_Params* active = Get_NAD_EC2_Params();
-      if (active != nullptr) Copy_NAD_EC2_Params(s->NAD_EC2, active);
-      else Get_NAD_EC2_Deutschland(s->NAD_EC2);
+    } else if (annex != nullptr) {
+      Copy_NAD_EC2_Params(s->NAD_EC2, annex);
     }
   }
   Check_StahlBeton_Struct(s);

@@ -89,6 +89,9 @@ struct Qm {
   double As[kQm_Staebe] = {};
   double zAs[kQm_Staebe] = {};
   std::int32_t Status = 0;  // bits: 1 mirror built, 2 group input built, 4 ring bars built
+  // Circle: R' - R of the 128-gon that stands for it (the tension centroid
+  // is measured on the polygon); 0 for every other kind.
+  double Radiusversatz = 0.0;
 };
 
 struct Qm_Ergebnis {
@@ -135,8 +138,6 @@ double Eval_Qm_Spannungsdehnungslinie(const Qm_Beton* c, double eps);
 double gDIN(double eps);
 double Qm_Gesetz_Parabel(double f, double n, double eta);
 double Qm_Gesetz_Nichtlinear(double f, double k, double eta);
-// Radius shift R' - R of the circle built last (0 after any other kind).
-double Get_Qm_Radiusversatz();
 
 // ---------------------------------------------------------------------------
 // Resultants
@@ -149,9 +150,10 @@ int Calc_Qm_Spannungsresultierende(const Qm* q, const double* AsZ, const double*
 void Calc_Qm_Betonresultierende(const Qm_Beton* c, int nZonen, const double* zOben, const double* zUnten,
                                 const double* bSteigung, const double* bAchse, double epsA, double epsB, double za,
                                 double zb, double* N, double* M);
-// Depth of the resultant of the tensile bar forces, -1 without tension.
+// Depth of the resultant of the tensile bar forces, -1 without tension;
+// radiusversatz: the section's Qm::Radiusversatz.
 double Calc_Qm_Zugschwerpunkt(int n, const double* As, const double* z, Qm_Beton beton, const Qm_Stahl* laws,
-                              double epsA, double epsB, double h);
+                              double epsA, double epsB, double h, double radiusversatz);
 void Int_Qm_Betonzone_Gauss(double c, double m, double z1, double z2, double e0, double g, int gesetz, double f,
                             double eRef, double n, double* N, double* M);
 void Int_Qm_Betonzone_Konstant(double s, double m, double c, double z1, double z2, double* N, double* M);
@@ -200,15 +202,23 @@ struct Qm_Klammer {
   double theta, eA, eB, lambda, ds;
 };
 inline constexpr int kQm_Klammern = 5;
-// The bracket table and its counter (process-wide).
-Qm_Klammer* Get_Qm_Klammern();
-int& Qm_Klammer_Anzahl();
-void Clear_Qm_Klammern();
-void Add_Qm_Klammer(double theta, double eA, double eB, double lambda, double ds);
+// The bracket table of one limit-state call: the kQm_Klammern brackets of
+// smallest |θ|, the number added, and the previous point of the walk along
+// the boundary.
+struct Qm_Klammertabelle {
+  Qm_Klammer Klammer[kQm_Klammern] = {};
+  int Anzahl = 0;
+  bool erster_Punkt = true;
+  double theta = kQm_Unendlich, eA = 0.0, eB = 0.0, lambda = 0.0;
+};
+void Clear_Qm_Klammern(Qm_Klammertabelle& t);
+void Add_Qm_Klammer(Qm_Klammertabelle& t, double theta, double eA, double eB, double lambda, double ds);
 // Starts a walk: the next evaluation only primes the comparison.
-void Start_Qm_Grenzpunkte();
-double Eval_Qm_Grenzpunkt(const Qm* q, const double* AsZ, const double* zAsZ, int nZ, double N0, double M0,
-                          int alleZusatz, double epsA, double epsB, double ds);
+void Start_Qm_Grenzpunkte(Qm_Klammertabelle& t);
+// The load angle of a boundary point; a sign change against the previous
+// point adds that point's bracket.
+double Eval_Qm_Grenzpunkt(Qm_Klammertabelle& t, const Qm* q, const double* AsZ, const double* zAsZ, int nZ,
+                          double N0, double M0, int alleZusatz, double epsA, double epsB, double ds);
 
 int Find_Extremum_Index(int n, const double* v, int Maximum);
 void Sort_Index(const double* v, int* index, int n);
@@ -224,37 +234,49 @@ void Print_Qm_Spannungsdehnungslinie(FILE* doc, double l1, double l2, double l3,
 
 // 0 found within the limit strains, 1 not found (the strains of the
 // fallback are returned), 2 a limit strain exceeded by more than 0.1 %.
+// auswertungen (optional): the residual calls with flag 1 of this call
+// (Powell solves, search and limit states).
 int Calc_Qm_Dehnungszustand(const Qm* q, const double* AsZ, const double* zAsZ, int nZ, double N, double M,
-                            int Bewehrungsart, double* epsA, double* epsB);
+                            int Bewehrungsart, double* epsA, double* epsB, int* auswertungen = nullptr);
+// The section of a strain-state solve: check section, added bars and the
+// bar layout (Bewehrungsart).
+struct Qm_Dehnung_Aufgabe {
+  const Qm* q = nullptr;
+  const double* AsZ = nullptr;
+  const double* zAsZ = nullptr;
+  int nZ = 0;
+  int layout = 0;
+};
 // One finite-difference Powell solve (unknowns x0 mean strain, x1 half the
-// difference). Answers 1 when the residual test stopped it.
-int Solve_Qm_Dehnungszustand(double N, double M, double x0, double x1, int maxfev, double tol, double faktor,
-                             double* x0_out, double* x1_out, int* evaluations, double* residual, int* code);
-// Residual of the Powell solve (finite-difference driver callback): the
-// resultants at εa = x0 - x1, εb = x0 + x1 minus the targets; stops the
-// driver (flag -1) when the squared norm meets the tolerance.
-void Qm_Dehnung_Residuum(std::int32_t* n, double* x, double* fvec, std::int32_t* iflag);
+// difference) of the section a under N and M: the residuals are the
+// resultants at εa = x0 - x1, εb = x0 + x1 minus the targets, and the solve
+// stops when their squared norm meets tol². Answers 1 when that test
+// stopped it.
+int Solve_Qm_Dehnungszustand(const Qm_Dehnung_Aufgabe& a, double N, double M, double x0, double x1, int maxfev,
+                             double tol, double faktor, double* x0_out, double* x1_out, int* evaluations,
+                             double* residual, int* code);
+// auswertungen (optional): the resultant evaluations of the search and of
+// its limit state.
 int Search_Qm_Dehnungszustand(const Qm* q, const double* AsZ, const double* zAsZ, int nZ, double N, double M,
-                              int Bewehrungsart, double* epsA, double* epsB);
-// Residual calls with flag 1 of the last Calc_Qm_Dehnungszustand (Powell and search).
-int Get_Qm_Dehnung_Auswertungen();
+                              int Bewehrungsart, double* epsA, double* epsB, int* auswertungen = nullptr);
 
-// 0 found (λ, εa, εb written), 1 start search beyond 1000 evaluations, 2 no
-// limit state in the load direction.
-int Calc_Qm_Grenzzustand(const Qm* q, const double* AsZ, const double* zAsZ, int nZ, double N, double M,
-                         int Bewehrungsart, double* lambda, double* epsA, double* epsB);
-// Pure bending or pure axial force. 0 found; 1 iteration limit; 2 nothing
-// with a factor above 1e-5.
-int Calc_Qm_Grenzzustand_Einzelkraft(const Qm* q, const double* AsZ, const double* zAsZ, int nZ, double N,
-                                     double M, int Bewehrungsart, double* lambda, double* epsA, double* epsB);
-// Record of the last limit-state call: resultant evaluations, passes of the
-// angle search and the last walk step tried.
+// Record of a limit-state call: resultant evaluations, passes of the angle
+// search and the last walk step tried.
 struct Qm_Grenz_Protokoll {
   int auswertungen = 0;
   int durchgaenge = 0;
   double schritt = 0.0;
 };
-const Qm_Grenz_Protokoll& Get_Qm_Grenz_Protokoll();
+// 0 found (λ, εa, εb written), 1 start search beyond 1000 evaluations, 2 no
+// limit state in the load direction. protokoll (optional) receives the
+// record of the call.
+int Calc_Qm_Grenzzustand(const Qm* q, const double* AsZ, const double* zAsZ, int nZ, double N, double M,
+                         int Bewehrungsart, double* lambda, double* epsA, double* epsB,
+                         Qm_Grenz_Protokoll* protokoll = nullptr);
+// Pure bending or pure axial force. 0 found; 1 iteration limit; 2 nothing
+// with a factor above 1e-5.
+int Calc_Qm_Grenzzustand_Einzelkraft(const Qm* q, const double* AsZ, const double* zAsZ, int nZ, double N,
+                                     double M, int Bewehrungsart, double* lambda, double* epsA, double* epsB);
 
 // ---------------------------------------------------------------------------
 // Reinforcement search for two bar groups (strains in per mille)
@@ -340,16 +362,17 @@ int Calc_Qm_Bemessung_Bereiche(const Qm* q, const double* z, int n, double N, do
                                Qm_Ergebnis* e);
 // Moment residual at the state reached from the context's start by t.
 double Qm_Pfad_Momentenrest(double t, void* context);
-// Working values of the last minimum-reinforcement step: gross concrete
-// area, the needed area before scaling, the weights and the scale.
+// Working values of a minimum-reinforcement step: gross concrete area, the
+// needed area before scaling, the weights and the scale.
 struct Qm_Mindest_Protokoll {
   double Ac = 0.0;
   double dA = 0.0;
   double w[kQm_Zusatzstaebe] = {};
   double k = 0.0;
 };
-const Qm_Mindest_Protokoll& Get_Qm_Mindest_Protokoll();
+// protokoll (optional) receives the working values of the call.
 int Calc_Qm_Mindestbewehrung(const Qm* q, double* AsZ, const double* zAsZ, int iOben, int iUnten, int nZ, double N,
-                             double M, int Bewehrungsart, double gammaErf, Qm_Ergebnis* e);
+                             double M, int Bewehrungsart, double gammaErf, Qm_Ergebnis* e,
+                             Qm_Mindest_Protokoll* protokoll = nullptr);
 
 }  // namespace kuvo

@@ -315,7 +315,8 @@ int Calc_Qm_Bemessung(Qm* q, double N, double M, double gammaErf, int Bewehrungs
       if (r != 0) code = -4;
     }
     fill_areas();
-    e->zZugkraft = Calc_Qm_Zugschwerpunkt(nb, areas, bars.z, q->Beton, bars.laws, e->epsOben, e->epsUnten, q->h);
+    e->zZugkraft = Calc_Qm_Zugschwerpunkt(nb, areas, bars.z, q->Beton, bars.laws, e->epsOben, e->epsUnten, q->h,
+                                         q->Radiusversatz);
   }
   e->zBetonkraft = depth;
   return code;

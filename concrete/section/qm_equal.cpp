@@ -236,17 +236,13 @@ int Calc_Qm_Bemessung_Pfad(const Qm* q, const double* z, int n, double N, double
 // ---------------------------------------------------------------------------
 // Minimum reinforcement
 
-namespace {
-Qm_Mindest_Protokoll g_mindest;
-}
-
-const Qm_Mindest_Protokoll& Get_Qm_Mindest_Protokoll() { return g_mindest; }
-
 int Calc_Qm_Mindestbewehrung(const Qm* q, double* AsZ, const double* zAsZ, int iOben, int iUnten, int nZ, double N,
-                             double M, int Bewehrungsart, double gammaErf, Qm_Ergebnis* e) {
-  if (!Qm_Staebe_Zulaessig(q, nZ) || nZ < 1) return kQm_Zu_Viele_Staebe;
-  Qm_Mindest_Protokoll& p = g_mindest;
+                             double M, int Bewehrungsart, double gammaErf, Qm_Ergebnis* e,
+                             Qm_Mindest_Protokoll* protokoll) {
+  Qm_Mindest_Protokoll eigenes;
+  Qm_Mindest_Protokoll& p = protokoll != nullptr ? *protokoll : eigenes;
   p = Qm_Mindest_Protokoll{};
+  if (!Qm_Staebe_Zulaessig(q, nZ) || nZ < 1) return kQm_Zu_Viele_Staebe;
   const double rho = q->MinBewehrung * 0.01;
   double Ac = 0.0;
   for (int i = 0; i < q->nZonen; ++i) Ac += (q->zUnten[i] - q->zOben[i]) * (q->bOben[i] + q->bUnten[i]) * 0.5;

@@ -226,6 +226,7 @@ void Build_Mirror(const Qm* q, Qm* m) {
   // The added bars of a turned section start all zero, not at the defaults.
   m->StahlZusatz = Qm_Stahl{0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0};
   m->MinBewehrung = q->MinBewehrung;
+  m->Radiusversatz = q->Radiusversatz;
   m->nAs = q->nAs;
   for (int i = 0; i < q->nAs; ++i) {
     m->As[i] = q->As[i];

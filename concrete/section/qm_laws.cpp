@@ -13,9 +13,6 @@ namespace kuvo {
 
 namespace {
 
-// R' - R of the circle built last; set by every Set_Qm_Materialgesetze.
-double g_radius_shift = 0.0;
-
 // One layer of constant width from z1 to z2.
 void Set_Qm_Schicht(Qm* q, int i, double z1, double z2, double b) {
   q->zOben[i] = z1;
@@ -39,8 +36,6 @@ void Load_Qm_Stahl(Qm_Stahl* s, const StahlBeton_Stahl& t, int abzug) {
 
 }  // namespace
 
-double Get_Qm_Radiusversatz() { return g_radius_shift; }
-
 void Init_Qm_Defaults(Qm* q) {
   if (q == nullptr) return;
   q->nZonen = 1;
@@ -58,6 +53,7 @@ void Init_Qm_Defaults(Qm* q) {
   std::memset(q->As, 0, sizeof(q->As));
   std::memset(q->zAs, 0, sizeof(q->zAs));
   q->Status = 0;
+  q->Radiusversatz = 0.0;
 }
 
 int Set_Qm_Kreisschichten(Qm* q, double R, double Ri) {
@@ -70,7 +66,7 @@ int Set_Qm_Kreisschichten(Qm* q, double R, double Ri) {
   q->nZonen = n;
   q->zBezug = Rp;
   q->h = 2.0 * Rp;
-  g_radius_shift = Rp - R;
+  q->Radiusversatz = Rp - R;
   for (int i = 0; i < n; ++i) {
     const double phi = i * dphi;
     double z = Rp * (1.0 - std::cos(phi));
@@ -130,7 +126,7 @@ int Set_Qm_Materialgesetze(Qm* q, int kind, double a1, double a2, double a3, dou
   if (kind <= 2) {
     // A rectangle after a circle has no radius shift: its tension centroid
     // is the true one.
-    g_radius_shift = 0.0;
+    q->Radiusversatz = 0.0;
     q->h = a1 * cm;
     q->zBezug = a9 * cm;
     q->zAsOben = a7 * cm;

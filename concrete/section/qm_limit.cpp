@@ -20,8 +20,6 @@ double Qm_Stahlgrenze(const Qm* q, int Bewehrungsart, bool kleiner) {
 
 namespace {
 
-Qm_Grenz_Protokoll g_protokoll;
-
 double Summe_Flaeche(const double* AsZ, int nZ) {
   double s = 0.0;
   for (int i = 0; i < nZ; ++i) s += AsZ[i];
@@ -86,10 +84,11 @@ struct Limit_Call {
   double tolTheta;
 };
 
-Pass_Result Run_Pass(const Limit_Call& c, int side, double sigma, double* lambda, double* epsA, double* epsB) {
+Pass_Result Run_Pass(const Limit_Call& c, Qm_Klammertabelle& t, int side, double sigma, double* lambda, double* epsA,
+                     double* epsB) {
   const Qm_Grenzparameter p = Side_Geometry(c.q, c.zAsZ, c.nZ, c.layout, side);
-  Qm_Klammer_Anzahl() = 0;
-  Start_Qm_Grenzpunkte();
+  t.Anzahl = 0;
+  Start_Qm_Grenzpunkte(t);
   double eA = 0.0, eB = 0.0;
   double top = 0.0, bottom = 0.0, lam = 0.0;
   if (c.nZ > 0) {
@@ -124,18 +123,18 @@ Pass_Result Run_Pass(const Limit_Call& c, int side, double sigma, double* lambda
 
   // Walk the boundary toward uniform compression.
   Top_Bottom(side, eA, eB, &top, &bottom);
-  Eval_Qm_Grenzpunkt(c.q, c.AsZ, c.zAsZ, c.nZ, c.N, c.M, c.layout, top, bottom, sigma);
+  Eval_Qm_Grenzpunkt(t, c.q, c.AsZ, c.zAsZ, c.nZ, c.N, c.M, c.layout, top, bottom, sigma);
   for (long step = 0; step < 10000000L; ++step) {
     const int r = Walk_Qm_Grenzdehnungen(&eA, &eB, p, sigma);
     Top_Bottom(side, eA, eB, &top, &bottom);
-    Eval_Qm_Grenzpunkt(c.q, c.AsZ, c.zAsZ, c.nZ, c.N, c.M, c.layout, top, bottom, sigma);
+    Eval_Qm_Grenzpunkt(t, c.q, c.AsZ, c.zAsZ, c.nZ, c.N, c.M, c.layout, top, bottom, sigma);
     if (r == -2 || r == 1) break;
   }
-  if (Qm_Klammer_Anzahl() == 0) return Pass_Result::Failed;
+  if (t.Anzahl == 0) return Pass_Result::Failed;
 
   // Close every bracket with the root finder.
-  Qm_Klammer* k = Get_Qm_Klammern();
-  const int kept = std::min(Qm_Klammer_Anzahl(), kQm_Klammern);
+  Qm_Klammer* k = t.Klammer;
+  const int kept = std::min(t.Anzahl, kQm_Klammern);
   for (int i = 0; i < kept; ++i) {
     if (std::fabs(k[i].theta) >= 5e99 || std::fabs(k[i].theta) <= c.tolTheta) continue;
     const int bside = k[i].eA < k[i].eB ? 1 : 0;
@@ -169,7 +168,7 @@ Pass_Result Run_Pass(const Limit_Call& c, int side, double sigma, double* lambda
     if (std::fabs(k[i].theta) < c.tolTheta && (best < 0 || k[i].lambda < k[best].lambda)) best = i;
   }
   if (best < 0) {
-    Qm_Klammer_Anzahl() = 0;
+    t.Anzahl = 0;
     return Pass_Result::Failed;
   }
   *lambda = k[best].lambda;
@@ -180,12 +179,12 @@ Pass_Result Run_Pass(const Limit_Call& c, int side, double sigma, double* lambda
 
 }  // namespace
 
-const Qm_Grenz_Protokoll& Get_Qm_Grenz_Protokoll() { return g_protokoll; }
-
 int Calc_Qm_Grenzzustand(const Qm* q, const double* AsZ, const double* zAsZ, int nZ, double N, double M,
-                         int Bewehrungsart, double* lambda, double* epsA, double* epsB) {
+                         int Bewehrungsart, double* lambda, double* epsA, double* epsB, Qm_Grenz_Protokoll* protokoll) {
   const int start = Qm_Zaehlung().resultanten;
-  g_protokoll = Qm_Grenz_Protokoll{};
+  Qm_Grenz_Protokoll eigenes;
+  Qm_Grenz_Protokoll& prot = protokoll != nullptr ? *protokoll : eigenes;
+  prot = Qm_Grenz_Protokoll{};
   *lambda = *epsA = *epsB = 0.0;
   if (!Qm_Staebe_Zulaessig(q, nZ)) return kQm_Zu_Viele_Staebe;
   if (N > -1e-5 && N < 1e-5 && M > -1e-5 && M < 1e-5) {
@@ -197,10 +196,11 @@ int Calc_Qm_Grenzzustand(const Qm* q, const double* AsZ, const double* zAsZ, int
   const double minStep = area ? 1e-6 : 1e-7;
   if ((N > -1e-5 && N < 1e-5) || (M > -1e-5 && M < 1e-5)) {
     const int r = Calc_Qm_Grenzzustand_Einzelkraft(q, AsZ, zAsZ, nZ, N, M, Bewehrungsart, lambda, epsA, epsB);
-    g_protokoll.auswertungen = Qm_Zaehlung().resultanten - start;
+    prot.auswertungen = Qm_Zaehlung().resultanten - start;
     return r;
   }
-  Clear_Qm_Klammern();
+  Qm_Klammertabelle klammern;
+  Clear_Qm_Klammern(klammern);
   int side = M >= 0.0 ? 1 : 0;
   bool flipped = false;
   const double epsS = Qm_Stahlgrenze(q, Bewehrungsart, true);
@@ -208,9 +208,9 @@ int Calc_Qm_Grenzzustand(const Qm* q, const double* AsZ, const double* zAsZ, int
   const Limit_Call call{q, AsZ, zAsZ, nZ, N, M, Bewehrungsart, tolTheta};
   int result = 2;
   for (;;) {
-    ++g_protokoll.durchgaenge;
-    g_protokoll.schritt = sigma;
-    const Pass_Result r = Run_Pass(call, side, sigma, lambda, epsA, epsB);
+    ++prot.durchgaenge;
+    prot.schritt = sigma;
+    const Pass_Result r = Run_Pass(call, klammern, side, sigma, lambda, epsA, epsB);
     if (r == Pass_Result::Found) {
       result = 0;
       break;
@@ -233,7 +233,7 @@ int Calc_Qm_Grenzzustand(const Qm* q, const double* AsZ, const double* zAsZ, int
     }
   }
   if (result != 0) *lambda = *epsA = *epsB = 0.0;
-  g_protokoll.auswertungen = Qm_Zaehlung().resultanten - start;
+  prot.auswertungen = Qm_Zaehlung().resultanten - start;
   return result;
 }
 

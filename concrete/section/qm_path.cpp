@@ -147,70 +147,46 @@ double Calc_Qm_Pfadwinkel(double t, void* pfad) {
 // ---------------------------------------------------------------------------
 // Bracket table
 
-namespace {
-
-Qm_Klammer g_klammern[kQm_Klammern];
-int g_klammer_anzahl = 0;
-
-struct Grenzpunkt_Zustand {
-  bool first = true;
-  double theta = kQm_Unendlich;
-  double eA = 0.0, eB = 0.0, lambda = 0.0;
-} g_punkt;
-
-const double* g_sort_values = nullptr;
-
-int Compare_Index(const void* x, const void* y) {
-  const double d = g_sort_values[*static_cast<const int*>(x)] - g_sort_values[*static_cast<const int*>(y)];
-  if (d > -1e-5 && d < 1e-5) return 0;
-  return d < 0.0 ? -1 : 1;
+void Clear_Qm_Klammern(Qm_Klammertabelle& t) {
+  for (Qm_Klammer& k : t.Klammer) k = Qm_Klammer{kQm_Unendlich, 0.0, 0.0, 0.0, 0.0};
+  t.Anzahl = 0;
 }
 
-}  // namespace
-
-Qm_Klammer* Get_Qm_Klammern() { return g_klammern; }
-int& Qm_Klammer_Anzahl() { return g_klammer_anzahl; }
-
-void Clear_Qm_Klammern() {
-  for (Qm_Klammer& k : g_klammern) k = Qm_Klammer{kQm_Unendlich, 0.0, 0.0, 0.0, 0.0};
-  g_klammer_anzahl = 0;
-}
-
-void Add_Qm_Klammer(double theta, double eA, double eB, double lambda, double ds) {
+void Add_Qm_Klammer(Qm_Klammertabelle& t, double theta, double eA, double eB, double lambda, double ds) {
   Qm_Klammer all[kQm_Klammern + 1];
   double key[kQm_Klammern + 1];
-  for (int i = 0; i < kQm_Klammern; ++i) all[i] = g_klammern[i];
+  for (int i = 0; i < kQm_Klammern; ++i) all[i] = t.Klammer[i];
   all[kQm_Klammern] = Qm_Klammer{theta, eA, eB, lambda, ds};
   for (int i = 0; i <= kQm_Klammern; ++i) key[i] = std::fabs(all[i].theta);
   int order[kQm_Klammern + 1];
   Sort_Index(key, order, kQm_Klammern + 1);
-  for (int i = 0; i < kQm_Klammern; ++i) g_klammern[i] = all[order[i]];
-  ++g_klammer_anzahl;
+  for (int i = 0; i < kQm_Klammern; ++i) t.Klammer[i] = all[order[i]];
+  ++t.Anzahl;
 }
 
-void Start_Qm_Grenzpunkte() {
-  g_punkt.first = true;
-  g_punkt.theta = kQm_Unendlich;
+void Start_Qm_Grenzpunkte(Qm_Klammertabelle& t) {
+  t.erster_Punkt = true;
+  t.theta = kQm_Unendlich;
 }
 
-double Eval_Qm_Grenzpunkt(const Qm* q, const double* AsZ, const double* zAsZ, int nZ, double N0, double M0,
-                          int alleZusatz, double epsA, double epsB, double ds) {
+double Eval_Qm_Grenzpunkt(Qm_Klammertabelle& t, const Qm* q, const double* AsZ, const double* zAsZ, int nZ,
+                          double N0, double M0, int alleZusatz, double epsA, double epsB, double ds) {
   double lambda = 0.0;
   const double theta = Calc_Qm_Lastwinkel(q, AsZ, zAsZ, nZ, N0, M0, alleZusatz, epsA, epsB, &lambda);
-  const double prev = g_punkt.theta;
-  g_punkt.theta = theta;
+  const double prev = t.theta;
+  t.theta = theta;
   if (std::fabs(theta) > 5e99) return theta;
-  if (!g_punkt.first) {
+  if (!t.erster_Punkt) {
     const bool sign_changed = (prev >= 0.0) != (theta >= 0.0);
-    if (sign_changed && !(prev == 0.0 && g_punkt.lambda == 0.0) && !(theta == 0.0 && lambda == 0.0) &&
-        g_punkt.lambda >= 0.0 && lambda >= 0.0 && std::fabs(prev) <= 5e99) {
-      Add_Qm_Klammer(prev, g_punkt.eA, g_punkt.eB, g_punkt.lambda, ds);
+    if (sign_changed && !(prev == 0.0 && t.lambda == 0.0) && !(theta == 0.0 && lambda == 0.0) &&
+        t.lambda >= 0.0 && lambda >= 0.0 && std::fabs(prev) <= 5e99) {
+      Add_Qm_Klammer(t, prev, t.eA, t.eB, t.lambda, ds);
     }
   }
-  g_punkt.first = false;
-  g_punkt.eA = epsA;
-  g_punkt.eB = epsB;
-  g_punkt.lambda = lambda;
+  t.erster_Punkt = false;
+  t.eA = epsA;
+  t.eB = epsB;
+  t.lambda = lambda;
   return theta;
 }
 
@@ -226,11 +202,23 @@ int Find_Extremum_Index(int n, const double* v, int Maximum) {
   return best;
 }
 
+namespace {
+
+// Order of two indices by their values (the values come as the sort's
+// argument); values within 1e-5 count as equal.
+int Compare_Index(const void* x, const void* y, void* values) {
+  const double* v = static_cast<const double*>(values);
+  const double d = v[*static_cast<const int*>(x)] - v[*static_cast<const int*>(y)];
+  if (d > -1e-5 && d < 1e-5) return 0;
+  return d < 0.0 ? -1 : 1;
+}
+
+}  // namespace
+
 void Sort_Index(const double* v, int* index, int n) {
   for (int i = 0; i < n; ++i) index[i] = i;
   if (n <= 1) return;
-  g_sort_values = v;
-  std::qsort(index, static_cast<std::size_t>(n), sizeof(int), Compare_Index);
+  qsort_r(index, static_cast<std::size_t>(n), sizeof(int), Compare_Index, const_cast<double*>(v));
 }
 
 }  // namespace kuvo

@@ -195,7 +195,7 @@ int Calc_Qm_Spannungsresultierende(const Qm* q, const double* AsZ, const double*
 }
 
 double Calc_Qm_Zugschwerpunkt(int n, const double* As, const double* z, Qm_Beton beton, const Qm_Stahl* laws,
-                              double epsA, double epsB, double h) {
+                              double epsA, double epsB, double h, double radiusversatz) {
   double F = 0.0, S = 0.0;
   for (int i = 0; i < n; ++i) {
     const double eps = Bar_Strain(epsA, epsB, h, z[i]);
@@ -206,7 +206,7 @@ double Calc_Qm_Zugschwerpunkt(int n, const double* As, const double* z, Qm_Beton
     }
   }
   if (F > -1e-10 && F < 1e-10) return -1.0;
-  return S / F - Get_Qm_Radiusversatz();
+  return S / F - radiusversatz;
 }
 
 }  // namespace kuvo

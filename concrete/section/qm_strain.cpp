@@ -14,13 +14,10 @@ namespace kuvo {
 
 namespace {
 
-// Context of the residual function, written before every solve.
+// The residual function's record of one solve (handed to the driver as its
+// context): the task, the targets and where the residual test stopped.
 struct Dehnung_Kontext {
-  const Qm* q = nullptr;
-  const double* AsZ = nullptr;
-  const double* zAsZ = nullptr;
-  int nZ = 0;
-  int layout = 0;
+  Qm_Dehnung_Aufgabe a;
   double N = 0.0, M = 0.0;
   double tol2 = 0.0;
   // The point at which the residual test stopped the driver and its
@@ -31,8 +28,6 @@ struct Dehnung_Kontext {
   double f_stop[2] = {0.0, 0.0};
   int evaluations = 0;  // calls with flag 1 of the running solve
 };
-Dehnung_Kontext g_kontext;
-int g_call_evaluations = 0;
 
 double Signum_Unendlich(double v) { return v < 0.0 ? -kQm_Unendlich : kQm_Unendlich; }
 
@@ -42,15 +37,16 @@ double Skaliert(double a, double b, double c) {
   return a * b / c;
 }
 
-}  // namespace
-
-void Qm_Dehnung_Residuum(std::int32_t* n, double* x, double* fvec, std::int32_t* iflag) {
-  Dehnung_Kontext& c = g_kontext;
+// Residual of the Powell solve: the resultants at εa = x0 - x1, εb = x0 + x1
+// minus the targets; stops the driver (flag -1) when the squared norm meets
+// the tolerance.
+void Dehnung_Residuum(void* kontext, std::int32_t* n, double* x, double* fvec, std::int32_t* iflag) {
+  Dehnung_Kontext& c = *static_cast<Dehnung_Kontext*>(kontext);
   if (*iflag == 1) ++c.evaluations;
   const double epsA = x[0] - x[1];
   const double epsB = x[0] + x[1];
   double Nr = 0.0, Mr = 0.0;
-  Calc_Qm_Spannungsresultierende(c.q, c.AsZ, c.zAsZ, c.nZ, epsA, epsB, c.layout, &Nr, &Mr);
+  Calc_Qm_Spannungsresultierende(c.a.q, c.a.AsZ, c.a.zAsZ, c.a.nZ, epsA, epsB, c.a.layout, &Nr, &Mr);
   fvec[0] = Nr - c.N;
   fvec[1] = Mr - c.M;
   if (fvec[0] * fvec[0] + fvec[1] * fvec[1] <= c.tol2) {
@@ -63,14 +59,16 @@ void Qm_Dehnung_Residuum(std::int32_t* n, double* x, double* fvec, std::int32_t*
   }
 }
 
-int Solve_Qm_Dehnungszustand(double N, double M, double x0, double x1, int maxfev, double tol, double faktor,
-                             double* x0_out, double* x1_out, int* evaluations, double* residual, int* code) {
-  Dehnung_Kontext& c = g_kontext;
+}  // namespace
+
+int Solve_Qm_Dehnungszustand(const Qm_Dehnung_Aufgabe& a, double N, double M, double x0, double x1, int maxfev,
+                             double tol, double faktor, double* x0_out, double* x1_out, int* evaluations,
+                             double* residual, int* code) {
+  Dehnung_Kontext c;
+  c.a = a;
   c.N = N;
   c.M = M;
   c.tol2 = tol * tol;
-  c.stopped = false;
-  c.evaluations = 0;
   std::int32_t n = 2;
   double x[2] = {x0, x1};
   double fvec[2] = {0.0, 0.0};
@@ -81,7 +79,7 @@ int Solve_Qm_Dehnungszustand(double N, double M, double x0, double x1, int maxfe
   double wa[19] = {};
   std::int32_t lwa = 19;
   std::int32_t count = 0;
-  Solve_Nonlinear_System_FD(Qm_Dehnung_Residuum, &n, x, fvec, &xtol, &limit, &epsfcn, &info, wa, &lwa, &count);
+  Solve_Nonlinear_System_FD(&Dehnung_Residuum, &c, &n, x, fvec, &xtol, &limit, &epsfcn, &info, wa, &lwa, &count);
   const double* f = fvec;
   if (info < 0 && c.stopped) {
     x[0] = c.x_stop[0];
@@ -92,29 +90,23 @@ int Solve_Qm_Dehnungszustand(double N, double M, double x0, double x1, int maxfe
   *x0_out = x[0];
   *x1_out = x[1];
   *evaluations = c.evaluations;
-  g_call_evaluations += c.evaluations;
   *residual = std::sqrt(f[0] * f[0] + f[1] * f[1]);
   *code = info + 1;
   return info == -1 && c.stopped ? 1 : 0;
 }
 
-int Get_Qm_Dehnung_Auswertungen() { return g_call_evaluations; }
-
 int Calc_Qm_Dehnungszustand(const Qm* q, const double* AsZ, const double* zAsZ, int nZ, double N, double M,
-                            int Bewehrungsart, double* epsA, double* epsB) {
-  g_call_evaluations = 0;
+                            int Bewehrungsart, double* epsA, double* epsB, int* auswertungen) {
+  int gezaehlt = 0;
+  int& zaehler = auswertungen != nullptr ? *auswertungen : gezaehlt;
+  zaehler = 0;
   *epsA = *epsB = 0.0;
   if (!Qm_Staebe_Zulaessig(q, nZ)) return kQm_Zu_Viele_Staebe;
   const Qm_Beton& b = q->Beton;
   double x0 = (N > 0.0 && M == 0.0) ? 0.01 * Qm_Stahlgrenze(q, Bewehrungsart, false) : 0.01 * b.epsCu;
   double x1 = M > 0.0 ? -0.02 * b.epsCu : (M < 0.0 ? 0.02 * b.epsCu : 0.0);
 
-  Dehnung_Kontext& c = g_kontext;
-  c.q = q;
-  c.AsZ = AsZ;
-  c.zAsZ = zAsZ;
-  c.nZ = nZ;
-  c.layout = Bewehrungsart;
+  const Qm_Dehnung_Aufgabe aufgabe{q, AsZ, zAsZ, nZ, Bewehrungsart};
   double faktor = 1.0;
   bool found = false;
   double ea = 0.0, eb = 0.0;
@@ -122,12 +114,10 @@ int Calc_Qm_Dehnungszustand(const Qm* q, const double* AsZ, const double* zAsZ, 
   for (int retry = 0;; ++retry) {
     double r0 = 0.0, r1 = 0.0, residual = 0.0;
     int evaluations = 0, code = 0;
-    c.q = q;
-    c.AsZ = AsZ;
-    c.zAsZ = zAsZ;
-    c.nZ = nZ;
-    c.layout = Bewehrungsart;
-    if (Solve_Qm_Dehnungszustand(N, M, x0, x1, 1000, 0.0025, faktor, &r0, &r1, &evaluations, &residual, &code)) {
+    const int stopped = Solve_Qm_Dehnungszustand(aufgabe, N, M, x0, x1, 1000, 0.0025, faktor, &r0, &r1,
+                                                 &evaluations, &residual, &code);
+    zaehler += evaluations;
+    if (stopped) {
       ea = r0 - r1;
       eb = r0 + r1;
       found = true;
@@ -141,8 +131,9 @@ int Calc_Qm_Dehnungszustand(const Qm* q, const double* AsZ, const double* zAsZ, 
       x1 = Skaliert(x1, M, Mr);
     } else if (retry == 1) {
       double lambda = 0.0, la = 0.0, lb = 0.0;
-      Calc_Qm_Grenzzustand(q, AsZ, zAsZ, nZ, N, M, Bewehrungsart, &lambda, &la, &lb);
-      g_call_evaluations += Get_Qm_Grenz_Protokoll().auswertungen;
+      Qm_Grenz_Protokoll protokoll;
+      Calc_Qm_Grenzzustand(q, AsZ, zAsZ, nZ, N, M, Bewehrungsart, &lambda, &la, &lb, &protokoll);
+      zaehler += protokoll.auswertungen;
       if (lambda <= 0.0) break;
       x0 = (la + lb) / 2.0 / lambda;
       x1 = (lb - la) / lambda;
@@ -151,7 +142,9 @@ int Calc_Qm_Dehnungszustand(const Qm* q, const double* AsZ, const double* zAsZ, 
     }
   }
   if (!found) {
-    const int s = Search_Qm_Dehnungszustand(q, AsZ, zAsZ, nZ, N, M, Bewehrungsart, &ea, &eb);
+    int gesucht = 0;
+    const int s = Search_Qm_Dehnungszustand(q, AsZ, zAsZ, nZ, N, M, Bewehrungsart, &ea, &eb, &gesucht);
+    zaehler += gesucht;
     status = s > 0 ? 1 : 0;
   }
 
@@ -190,6 +183,7 @@ struct Suche {
   int nZ;
   int layout;
   double N, M;
+  int* zaehler;  // the caller's count of evaluations
   int evaluations = 0;
   double fN = 0.0, fM = 0.0;
   double Nr = 0.0, Mr = 0.0;
@@ -199,7 +193,7 @@ struct Suche {
   bool Eval(double x, double d) {
     if (evaluations > 100000) return false;
     ++evaluations;
-    ++g_call_evaluations;
+    ++*zaehler;
     Calc_Qm_Spannungsresultierende(q, AsZ, zAsZ, nZ, x + d, x - d, layout, &Nr, &Mr);
     fN = Nr - N;
     fM = Mr - M;
@@ -251,10 +245,13 @@ Scan Scan_Unknown(Suche& s, int which, double from, double to, int n, double oth
 }  // namespace
 
 int Search_Qm_Dehnungszustand(const Qm* q, const double* AsZ, const double* zAsZ, int nZ, double N, double M,
-                              int Bewehrungsart, double* epsA, double* epsB) {
+                              int Bewehrungsart, double* epsA, double* epsB, int* auswertungen) {
+  int gezaehlt = 0;
+  int& zaehler = auswertungen != nullptr ? *auswertungen : gezaehlt;
+  zaehler = 0;
   *epsA = *epsB = 0.0;
   if (!Qm_Staebe_Zulaessig(q, nZ)) return kQm_Zu_Viele_Staebe;
-  Suche s{q, AsZ, zAsZ, nZ, Bewehrungsart, N, M};
+  Suche s{q, AsZ, zAsZ, nZ, Bewehrungsart, N, M, &zaehler};
   double area = 0.0;
   for (int i = 0; i < nZ; ++i) area += AsZ[i];
   const bool no_area = uRound_(area, 7) == 0.0;
@@ -387,8 +384,9 @@ int Search_Qm_Dehnungszustand(const Qm* q, const double* AsZ, const double* zAsZ
   if (!found || result != 0) {
     if (result == 0) result = 2;
     double lambda = 0.0;
-    const int r = Calc_Qm_Grenzzustand(q, AsZ, zAsZ, nZ, N, M, Bewehrungsart, &lambda, &ea, &eb);
-    g_call_evaluations += Get_Qm_Grenz_Protokoll().auswertungen;
+    Qm_Grenz_Protokoll protokoll;
+    const int r = Calc_Qm_Grenzzustand(q, AsZ, zAsZ, nZ, N, M, Bewehrungsart, &lambda, &ea, &eb, &protokoll);
+    zaehler += protokoll.auswertungen;
     if (r <= 0 && lambda > 0.995 && lambda < 1.005) result = -1;
   }
   *epsA = uRound_(ea, 10);

@@ -98,13 +98,21 @@ using Btn015_Treiber = int (*)(int kind, int check_code, int situation, Btn015_B
 
 // The driver's check code and situation of a call k (+100 Eurocode, 10 the
 // crack check): 31/32 DIN 1045-1, 41/42 EN 1992-1-1, a situation outside 0..2
-// handed as 0. Makes the EC 2 block of the active annex current and sets the
-// code editions to the newer ones, as every check call does.
+// handed as 0. Takes the EC 2 block of the active annex for the run (the
+// engine reads no annex of its own; it uses the block under the Eurocode
+// codes and for materials of an EC 2 edition) and sets the code editions to
+// the newer ones, as every check call does.
 struct Sb_Aufruf {
   bool Eurocode = false, Riss = false;
   int Modus = 31, Situation = 0;
+  const NAD_EC2_Params* Annex = nullptr;
 };
 Sb_Aufruf Sb_Aufruf_vorbereiten(int k);
+
+// The EC 2 block of the active annex under the Eurocodes, null under the
+// national codes: what the tables and the anchor hand to the engine's
+// partial factors (Fill_Btn015_Sicherheitsbeiwerte).
+const NAD_EC2_Params* Stahlbeton_Annex(bool eurocode);
 
 // Values of one design point.
 struct Sb_Punktwerte {

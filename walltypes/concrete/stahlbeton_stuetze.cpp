@@ -90,6 +90,7 @@ void Check_Stahlbetonstuetze(const Stahlbeton_Daten& rec, double h, int k, doubl
   b.Abmessung[0] = geprueft.Stuetze_d;
   b.Abmessung[1] = kreis ? 0.0 : geprueft.Stuetze_b;
   b.Optionen = &s.Optionen;
+  b.Annex = a.Annex;
   b.As_vorh[0] = basic[0];
   b.As_vorh[1] = basic[1];
   b.As_Wert_5 = 0.0;

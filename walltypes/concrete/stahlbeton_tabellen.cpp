@@ -35,7 +35,7 @@ std::string Format(const char* format, double v) {
 
 void Sicherheitsbeiwerte_Tabelle(FILE* f) {
   Sicherheitsbeiwerte s;
-  Fill_Btn015_Sicherheitsbeiwerte(&s, Eurocode() ? 1 : 0);
+  Fill_Btn015_Sicherheitsbeiwerte(&s, Stahlbeton_Annex(Eurocode()));
   // The record holds persistent and transient, accidental, fatigue,
   // earthquake; the table shows persistent and transient, fatigue,
   // earthquake, accidental.

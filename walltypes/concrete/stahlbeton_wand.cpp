@@ -60,11 +60,13 @@ Sb_Aufruf Sb_Aufruf_vorbereiten(int k) {
   if (a.Eurocode) k -= kSb_Eurocode;
   a.Riss = k == kSb_Riss;
   a.Modus = a.Eurocode ? (a.Riss ? 42 : 41) : (a.Riss ? 32 : 31);
-  if (a.Eurocode) Get_NAD_EC2_Params();  // makes the EC 2 block of the active annex current
+  a.Annex = Get_NAD_EC2_Params();
   a.Situation = (k >= 0 && k <= 2) ? k : 0;
   Set_Norm_Ausgabe(0);
   return a;
 }
+
+const NAD_EC2_Params* Stahlbeton_Annex(bool eurocode) { return eurocode ? Get_NAD_EC2_Params() : nullptr; }
 
 double Stahlbetonwand_Biegebeiwert(double L, double h, double H) {
   // Edge line load of the moment H·h on the section of length L:
@@ -127,6 +129,7 @@ int Calc_Stahlbetonwand_Punkt(const Stahlbeton_Daten& rec, int k, double nxx, do
   b.Abmessung[1] = 100.0;  // strip width, cm
   b.l0 = b.l = b.ei = 0.0;
   b.Optionen = &s.Optionen;
+  b.Annex = a.Annex;
   b.As_vorh[0] = grund_h;
   b.As_vorh[1] = grund_v;
   b.As_Wert_5 = 0.0;

@@ -103,7 +103,7 @@ double Calc_Anker_Bewehrung(const Stahlbeton_Daten& rec, double Z, int k) {
   const int position = Get_Stahlbeton_Betonstahl(rec, 0);
   const double fyk = Get_BSt_fyk(Get_Stahlguete_Index_Norm(position, 1));
   Sicherheitsbeiwerte f;
-  Fill_Btn015_Sicherheitsbeiwerte(&f, eurocode ? 1 : 0);
+  Fill_Btn015_Sicherheitsbeiwerte(&f, Stahlbeton_Annex(eurocode));
   // γs of the pairs: persistent and transient, accidental, fatigue, earthquake.
   const double gamma_s = k == 1 ? f.Wert[5] : k == 2 ? f.Wert[9] : f.Wert[3];
   return Anker_Bewehrung_cm2(Z, fyk, gamma_s);

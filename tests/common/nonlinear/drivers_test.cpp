@@ -334,3 +334,78 @@ TEST(NonlinearFDDriver, IteratesAgreeWithMinpackHybrd) {
 
 }  // namespace
 }  // namespace kuvo
+
+namespace kuvo {
+namespace {
+
+// The context forms hand the caller's record to every call, so solves may
+// nest. Outer solve: x² − 9 = 0 (root 3 from 1); while its first residual is
+// asked, an inner solve of x² − 4 = 0 (root 2 from 1) runs with its own
+// context; the outer Jacobian driver x² − 16 = 0 (root 4) the same way.
+struct Quadrat {
+  double a;
+  int calls = 0;
+  int inner = 0;  // nested solves still to start
+  double inner_root = 0.0;
+};
+
+double Inner_Root(double a);
+
+void Quadrat_FD(void* context, std::int32_t*, double* x, double* fvec, std::int32_t*) {
+  auto* q = static_cast<Quadrat*>(context);
+  ++q->calls;
+  if (q->inner > 0) {
+    --q->inner;
+    q->inner_root = Inner_Root(4.0);
+  }
+  fvec[0] = x[0] * x[0] - q->a;
+}
+
+void Quadrat_J(void* context, std::int32_t*, double* x, double* fvec, double* fjac, std::int32_t*,
+               std::int32_t* iflag) {
+  if (*iflag == 1) {
+    Quadrat_FD(context, nullptr, x, fvec, nullptr);
+  } else if (*iflag == 2) {
+    fjac[0] = 2.0 * x[0];
+  }
+}
+
+double Inner_Root(double a) {
+  Quadrat q{a};
+  std::int32_t n = 1, maxfev = 100, info = 0, count = 0, lwa = Nonlinear_FD_Work_Size(1);
+  double x = 1.0, f = 0.0, tol = 1e-12, epsfcn = 0.0, wa[8] = {};
+  Solve_Nonlinear_System_FD(&Quadrat_FD, &q, &n, &x, &f, &tol, &maxfev, &epsfcn, &info, wa, &lwa, &count);
+  return x;
+}
+
+TEST(NonlinearContextDrivers, NestedSolvesKeepTheirOwnContexts) {
+  Quadrat aussen{9.0};
+  aussen.inner = 1;
+  std::int32_t n = 1, maxfev = 100, info = 0, count = 0, lwa = Nonlinear_FD_Work_Size(1);
+  double x = 1.0, f = 0.0, tol = 1e-12, epsfcn = 0.0, wa[8] = {};
+  Solve_Nonlinear_System_FD(&Quadrat_FD, &aussen, &n, &x, &f, &tol, &maxfev, &epsfcn, &info, wa, &lwa, &count);
+  EXPECT_EQ(info, 1);
+  EXPECT_NEAR(x, 3.0, 1e-9);
+  EXPECT_NEAR(aussen.inner_root, 2.0, 1e-9);
+  EXPECT_GT(aussen.calls, 0);
+
+  Quadrat jac{16.0};
+  jac.inner = 1;
+  std::int32_t ld = 1;
+  double fjac = 0.0;
+  x = 1.0;
+  lwa = Nonlinear_Jacobian_Work_Size(1);
+  Solve_Nonlinear_System_Jacobian(&Quadrat_J, &jac, &n, &x, &f, &fjac, &ld, &tol, &maxfev, &info, wa, &lwa, &count);
+  EXPECT_EQ(info, 1);
+  EXPECT_NEAR(x, 4.0, 1e-9);
+  EXPECT_NEAR(jac.inner_root, 2.0, 1e-9);
+  // A missing callback is improper input, as with the plain form.
+  x = 1.0;
+  Solve_Nonlinear_System_FD(static_cast<Nonlinear_System_FD_Context_Callback>(nullptr), &aussen, &n, &x, &f, &tol,
+                            &maxfev, &epsfcn, &info, wa, &lwa, &count);
+  EXPECT_EQ(info, 0);
+  EXPECT_EQ(x, 1.0);
+}
+
+}  // namespace
+}  // namespace kuvo

@@ -277,7 +277,7 @@ TEST_F(Lasten, ColumnCases) {
   faelle[1].Wert[0] = 0.001;
   faelle[2].Wert[1] = 5.0;  // shear only
   ASSERT_EQ(Fill_Btn015_stbem_Material_Lasten(31, &faktoren, 3, faelle, 0, &e), 0);
-  EXPECT_EQ(Get_Btn015_Lastfaktor(), 1.0);
+  EXPECT_EQ(e.Lastfaktor, 1.0);
   ASSERT_EQ(e.Lasten.Anzahl_Last15, 2);
   const double* w = e.Lasten.Last15_Eintraege[0].Wert;
   EXPECT_EQ(w[0], 1.0);

@@ -156,12 +156,12 @@ TEST_F(Lauf, LayerAndStirrupAreas) {
   e.Optionen.As_vorh_Durchmesser[0] = 7;
   Pruefe();
   EXPECT_NEAR(e.Optionen.As_Buegel, 10.4720, 1e-4);
-  EXPECT_NEAR(Get_Lagen_Mindestflaechen()[1], 4.0212, 1e-4);
-  EXPECT_EQ(Get_Lagen_Mindestflaechen()[0], 0.0);
+  EXPECT_NEAR(e.Lagen_Mindestflaeche[1], 4.0212, 1e-4);
+  EXPECT_EQ(e.Lagen_Mindestflaeche[0], 0.0);
   e.Optionen.As_vorh_Eingabe = 1;
   e.Optionen.As_vorh[1] = 0.5;  // layer 1
   Pruefe();
-  EXPECT_NEAR(Get_Lagen_Mindestflaechen()[0], 12.5, 1e-9);
+  EXPECT_NEAR(e.Lagen_Mindestflaeche[0], 12.5, 1e-9);
   EXPECT_NEAR(e.Optionen.As_Schicht[0], 0.0001, 1e-12);  // design mode: start area
 }
 

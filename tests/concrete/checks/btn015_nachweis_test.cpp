@@ -6,6 +6,7 @@
 #include <string>
 
 #include "codes/anwendung.h"
+#include "codes/nad.h"
 #include "concrete/checks/btn015.h"
 #include "concrete/checks/btn015_datensatz.h"
 #include "concrete/materials/fwbemop.h"
@@ -308,6 +309,8 @@ class Treiber : public ::testing::Test {
     wand.Abmessung[0] = 20.0;
     wand.Abmessung[1] = 100.0;
     wand.Optionen = fw;
+    // The annex block the wall types hand over: the active one.
+    stuetze.Annex = wand.Annex = Get_NAD_EC2_Params();
     Init0_Nachweis_Lastfaelle(lf);
   }
   void TearDown() override {
@@ -569,6 +572,46 @@ TEST_F(Treiber, WallPointCrackCheck) {
   for (double v : r.Riss) EXPECT_DOUBLE_EQ(v, 0.0);
 }
 
+// The partial factors come from the annex block the caller hands over, run
+// by run. The short column of case 1 above with a block of its own:
+// γc = 1.25, γs = 1.0 (αcc 1.0): fcd = 20/1.25 = 16.0, fyd = 500, εyd = 2.5 ‰,
+// the inclined branch 500 → 525 MN/m² between 2.5 ‰ and 25 ‰. The same plane
+// (εc = -3.5 ‰ at the top, x = 14 cm, αR = 17/21, ka = 99/238) and As = 10 cm²:
+//   Fc = 17/21·0.30·0.14·16000 = 544.00 kN, arm 15 − 5.8235 = 9.1765 cm:
+//   49.920 kNm; top steel -2.25 ‰ below εyd: σ = 200000·0.00225 = 450.00,
+//   450.00 kN; bottom steel 2.75 ‰: σ = 500 + 25·0.25/22.5 = 500.278,
+//   500.28 kN;
+//   N = -544.00 − 450.00 + 500.28 = -493.72 kN,
+//   M = 49.920 + 45.000 + 50.028 = 144.95 kNm → As = 10.00 per face.
+// Alternating with the fixture's (active) block on case 1's loads, each run
+// gives its own result.
+TEST_F(Treiber, PartialFactorsFromTheHandedAnnexBlock) {
+  Anwendungsnummer a(851);
+  stuetze.l0 = stuetze.l = 0.5;
+  NAD_EC2_Params eigen = *stuetze.Annex;
+  eigen.gamma_c[0] = 1.25;
+  eigen.gamma_s[0] = 1.0;
+  eigen.alpha_cc = 1.0;
+  const NAD_EC2_Params* aktiv = stuetze.Annex;
+  struct Fall {
+    const NAD_EC2_Params* annex;
+    double N, M;
+  } faelle[] = {
+      {&eigen, -493.72, 144.95}, {aktiv, -452.85, 128.62}, {&eigen, -493.72, 144.95}, {aktiv, -452.85, 128.62}};
+  for (const Fall& f : faelle) {
+    stuetze.Annex = f.annex;
+    Init0_Nachweis_Lastfaelle(lf);
+    lf[0].Wert[0] = f.N;
+    lf[0].Wert[2] = f.M;
+    EXPECT_EQ(Calc_Btn015_Nachweis(0, 41, 0, &stuetze, 1, lf, &r), 0) << f.N;
+    EXPECT_NEAR(r.As_1, 10.00, 0.01) << f.N;
+    EXPECT_NEAR(r.As_2, 10.00, 0.01) << f.N;
+  }
+  // The active block was only read.
+  EXPECT_DOUBLE_EQ(aktiv->gamma_c[0], Get_NAD_EC2_Params()->gamma_c[0]);
+  EXPECT_NE(aktiv->gamma_c[0], 1.25);
+}
+
 // Calls that end before the design run.
 TEST_F(Treiber, RefusedAndNothingToCheck) {
   lf[0].Wert[0] = -500.0;
@@ -576,12 +619,16 @@ TEST_F(Treiber, RefusedAndNothingToCheck) {
   fw->Rissnachweis_EC2 = 0;
   Btn015_Bauteil ohne = stuetze;
   ohne.Optionen = nullptr;
+  Btn015_Bauteil ohne_Anhang = stuetze, wand_ohne_Anhang = wand;
+  ohne_Anhang.Annex = wand_ohne_Anhang.Annex = nullptr;
   struct Fall {
     int anwendung, kind, code;
     Btn015_Bauteil* b;
     int rueck;
   } faelle[] = {
       {851, 0, 41, &ohne, 1},      // no options
+      {851, 0, 41, &ohne_Anhang, 1},       // a Eurocode check without the annex block
+      {851, 1, 42, &wand_ohne_Anhang, 1},  // the same for a wall's crack check
       {60, 0, 41, &stuetze, 1},    // unknown application
       {99, 1, 31, &wand, 1},       // a wall is never checked under 99
       {56, 1, 41, &wand, 1},       // nor under 56

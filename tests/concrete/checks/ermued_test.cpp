@@ -238,7 +238,7 @@ namespace {
 // (group S, s = 0.38, EN 1992-1-1 Eq. (3.2)) while the creep code is 1:
 //   βcc = exp(0.38·(1 - √(28/7))) = exp(-0.38) = 0.683861
 //   fcd,fat = 0.85·0.683861·17.0·0.88 = 8.69598 N/mm²
-// (the DIN form s = 0.2 would give 10.411); the creep code stays 1.
+// (the DIN form s = 0.2 would give 10.411).
 TEST(Schwingnachweis15, BetaCcOfTheRunsCode) {
   auto e = std::make_unique<Btn015_Eingabe>();
   Fill_Gzt_Material(&e->Material);
@@ -253,13 +253,9 @@ TEST(Schwingnachweis15, BetaCcOfTheRunsCode) {
   o.Schwing_t0 = 7.0;
   o.Lasten_Schwing.Last15_Eintraege = l;
   o.Lasten_Schwing.Anzahl_Last15 = 1;
-  const int alt = Get_Kriechen_Schwinden_Norm();
-  Set_Kriechen_Schwinden_Norm(1);
   double As[2] = {1.0, 1.0};
   Schwingnachweis_15(e.get(), l, 1, 2, As);
   EXPECT_NEAR(e->Ergebnis.Schwing_fcd_fat, 8.69598, 1e-4);
-  EXPECT_EQ(Get_Kriechen_Schwinden_Norm(), 1);
-  Set_Kriechen_Schwinden_Norm(alt);
   Free_StahlBeton_Struct(&e->Material);
 }
 

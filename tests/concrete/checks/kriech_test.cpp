@@ -10,10 +10,7 @@
 namespace kuvo {
 namespace {
 
-class Kriech : public ::testing::Test {
- protected:
-  void TearDown() override { Set_Kriechen_Schwinden_Norm(1); }
-};
+class Kriech : public ::testing::Test {};
 
 // EN 1992-1-1 Annex B, cement 42.5 N (group N, α = 0), RH 50 %, h0 200 mm,
 // t0 = 28 d, t = 25550 d:
@@ -54,8 +51,7 @@ TEST_F(Kriech, CreepCoefficientAfterAnnexB) {
       {4, 50.0, 0.0, 28.0, 25550.0, 38.0, 2, 0.0},      // no notional size
   };
   for (const Fall& f : faelle) {
-    Set_Kriechen_Schwinden_Norm(f.norm);
-    EXPECT_NEAR(Calc_Kriechzahl(f.RH, f.zement, f.h0, f.t0, f.t, f.fcm, nullptr), f.phi, 0.0006)
+    EXPECT_NEAR(Calc_Kriechzahl(f.norm, f.RH, f.zement, f.h0, f.t0, f.t, f.fcm, nullptr), f.phi, 0.0006)
         << "norm " << f.norm << " fcm " << f.fcm << " t " << f.t;
   }
 }
@@ -90,28 +86,27 @@ TEST_F(Kriech, ShrinkageStrainInBothForms) {
       {1, 100.0, 28.0, 20.0, -0.15478},
   };
   for (const Fall& f : faelle) {
-    Set_Kriechen_Schwinden_Norm(f.norm);
-    EXPECT_NEAR(Calc_Schwindmass(f.RH, 2, 200.0, 7.0, 25550.0, f.fcm, f.fck, nullptr), f.eps_cs, 0.0002)
+    EXPECT_NEAR(Calc_Schwindmass(f.norm, f.RH, 2, 200.0, 7.0, 25550.0, f.fcm, f.fck, nullptr), f.eps_cs, 0.0002)
         << "norm " << f.norm << " RH " << f.RH << " fck " << f.fck;
   }
-  Set_Kriechen_Schwinden_Norm(4);
-  EXPECT_DOUBLE_EQ(Calc_Schwindmass(50.0, 2, 0.0, 7.0, 25550.0, 38.0, 30.0, nullptr), 0.0);
+  EXPECT_DOUBLE_EQ(Calc_Schwindmass(4, 50.0, 2, 0.0, 7.0, 25550.0, 38.0, 30.0, nullptr), 0.0);
   // ts beyond t: βds = 0, only the autogenous part remains (βas(365) = 1 − e^(−3.821) = 0.97809).
-  EXPECT_NEAR(Calc_Schwindmass(50.0, 2, 200.0, 400.0, 365.0, 38.0, 30.0, nullptr), -0.05 * 0.97809, 1e-5);
+  EXPECT_NEAR(Calc_Schwindmass(4, 50.0, 2, 200.0, 400.0, 365.0, 38.0, 30.0, nullptr), -0.05 * 0.97809, 1e-5);
 }
 
 // EN 1992-1-1 (3.2): βcc = exp(s·(1 − √(28/t))); t = 7: √4 = 2.
 //   S (s 0.38): e^(−0.38) = 0.683861; N (0.25): e^(−0.25) = 0.778801; R (0.20): 0.818731.
 //   DIN forms: s = 0.2 for every class. t = 28: 1.
 TEST_F(Kriech, StrengthDevelopment) {
-  Set_Kriechen_Schwinden_Norm(4);
-  EXPECT_NEAR(Get_Beta_cc(0, 7.0), 0.683861, 1e-6);
-  EXPECT_NEAR(Get_Beta_cc(2, 7.0), 0.778801, 1e-6);
-  EXPECT_NEAR(Get_Beta_cc(5, 7.0), 0.818731, 1e-6);
-  EXPECT_DOUBLE_EQ(Get_Beta_cc(1, 28.0), 1.0);
-  Set_Kriechen_Schwinden_Norm(1);
-  EXPECT_NEAR(Get_Beta_cc(0, 7.0), 0.818731, 1e-6);
-  EXPECT_DOUBLE_EQ(Get_Beta_cc(0, 0.0), 0.0);
+  EXPECT_NEAR(Get_Beta_cc(4, 0, 7.0), 0.683861, 1e-6);
+  EXPECT_NEAR(Get_Beta_cc(4, 2, 7.0), 0.778801, 1e-6);
+  EXPECT_NEAR(Get_Beta_cc(4, 5, 7.0), 0.818731, 1e-6);
+  EXPECT_DOUBLE_EQ(Get_Beta_cc(4, 1, 28.0), 1.0);
+  EXPECT_NEAR(Get_Beta_cc(1, 0, 7.0), 0.818731, 1e-6);
+  EXPECT_DOUBLE_EQ(Get_Beta_cc(1, 0, 0.0), 0.0);
+  // The two codes alternately: each call its own form.
+  EXPECT_NEAR(Get_Beta_cc(4, 0, 7.0), 0.683861, 1e-6);
+  EXPECT_NEAR(Get_Beta_cc(1, 0, 7.0), 0.818731, 1e-6);
 }
 
 // EN 1992-1-1 Table 3.3: 100 → 1.0, 200 → 0.85, 300 → 0.75, ≥ 500 → 0.70.
@@ -144,9 +139,8 @@ TEST_F(Kriech, ProtocolWrittenIntoTheDocument) {
   Reset_Doc_Text_Stream_For_Test();
   FILE* doc = std::tmpfile();
   ASSERT_NE(doc, nullptr);
-  Set_Kriechen_Schwinden_Norm(4);
-  Calc_Kriechzahl(50.0, 2, 200.0, 28.0, 25550.0, 38.0, doc);
-  Calc_Schwindmass(50.0, 2, 200.0, 7.0, 25550.0, 38.0, 30.0, doc);
+  Calc_Kriechzahl(4, 50.0, 2, 200.0, 28.0, 25550.0, 38.0, doc);
+  Calc_Schwindmass(4, 50.0, 2, 200.0, 7.0, 25550.0, 38.0, 30.0, doc);
   End_Doc_Text(doc);
   const std::string text = Dokument_von(doc);
   EXPECT_NE(text.find("╬_Kriechzahl╬r: ┌╬\\ý╬r = ┌╬\\0╬r╬/.╬r╗╬\\c╬r = 2.346  mit"), std::string::npos) << text;
@@ -161,8 +155,7 @@ TEST_F(Kriech, ProtocolWrittenIntoTheDocument) {
   Reset_Doc_Text_Stream_For_Test();
   FILE* din = std::tmpfile();
   ASSERT_NE(din, nullptr);
-  Set_Kriechen_Schwinden_Norm(1);
-  Calc_Schwindmass(50.0, 2, 200.0, 7.0, 25550.0, 38.0, 30.0, din);
+  Calc_Schwindmass(1, 50.0, 2, 200.0, 7.0, 25550.0, 38.0, 30.0, din);
   EXPECT_TRUE(Dokument_von(din).empty());
   std::fclose(din);
   Reset_Doc_Text_Stream_For_Test();

@@ -81,17 +81,15 @@ TEST(Rissnachweis15, LoadFactorOfTheGeneralList) {
     double faktor, N;
   };
   const Fall faelle[] = {{1, 0.7, 70.0}, {1, 1.0, 100.0}, {2, 0.7, 100.0}};
-  const double alt = Get_Btn015_Lastfaktor();
   for (const Fall& f : faelle) {
     Lauf l;
     l.eigene[0].Wert[1] = 100.0;
     l.As[0] = l.As[1] = 12.0;
     l.e->Optionen.Riss_Lastquelle = f.quelle;
-    Set_Btn015_Lastfaktor(f.faktor);
+    l.e->Lastfaktor = f.faktor;
     l.run();
     EXPECT_NEAR(l.NM[0], f.N, 1e-12) << f.quelle << " " << f.faktor;
   }
-  Set_Btn015_Lastfaktor(alt);
 }
 
 // Cover 4.0 - 0.05·12 = 3.4 cm is handed over as 3.0, 3.5 - 0.05·12 = 2.9

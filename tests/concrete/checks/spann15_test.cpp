@@ -52,7 +52,10 @@ TEST(Spannungsnachweis15, LimitTests) {
 // 200000 / 100000), 200 > 160 → design pass: entry 0 needs 6.253418 cm²
 // (worked in spann_test.cpp), entry 1 the 5 cm² it had; re-evaluation
 // σs = 1000/6.253418 = 159.913 and 500/6.253418 = 79.956: no restart.
-// With Spann_Stahl off no limit counts and nothing changes.
+// With Spann_Stahl off no limit counts and nothing changes: the first
+// evaluation is the result (σs 200 and 100 N/mm², stored 200000 / 100000)
+// and no design pass runs (a design pass marks each layer's case, -1 for
+// a layer that needs no more steel).
 TEST(Spannungsnachweis15, DesignAfterTheFirstEvaluation) {
   {
     Lauf l;
@@ -73,6 +76,8 @@ TEST(Spannungsnachweis15, DesignAfterTheFirstEvaluation) {
     EXPECT_EQ(l.run(), 0);
     EXPECT_EQ(l.As[0], 5.0);
     EXPECT_NEAR(l.e->Ergebnis.Spann_sigma_s_max[0], 200000.0, 10.0);
+    EXPECT_NEAR(l.e->Ergebnis.Spann_sigma_s_min[0], 100000.0, 10.0);
+    EXPECT_EQ(l.e->Ergebnis.Spann_Lastfall[0], 0);
   }
 }
 

@@ -173,8 +173,8 @@ TEST(QmMindestbewehrung, WeightsAndScale) {
   const double z[2] = {0.03, 0.17};
   Qm_Ergebnis e;
   Clear_Qm_Ergebnis(&e);
-  Calc_Qm_Mindestbewehrung(&q, As, z, 0, 1, 2, -200.0, 40.0, 0, 1.75, &e);
-  const Qm_Mindest_Protokoll& p = Get_Qm_Mindest_Protokoll();
+  Qm_Mindest_Protokoll p;
+  Calc_Qm_Mindestbewehrung(&q, As, z, 0, 1, 2, -200.0, 40.0, 0, 1.75, &e, &p);
   EXPECT_NEAR(p.Ac, 0.2, 1e-15);
   EXPECT_NEAR(p.dA, 16e-4, 1e-15);
   EXPECT_NEAR(p.w[0], 1.0 / 3.0, 1e-12);
@@ -194,13 +194,14 @@ TEST(QmMindestbewehrung, WithoutDesignedAreas) {
   const double z[2] = {0.03, 0.17};
   Qm_Ergebnis e;
   double As[2] = {0.0, 0.0};
-  Calc_Qm_Mindestbewehrung(&q, As, z, 0, 1, 2, -200.0, 40.0, 0, 1.75, &e);
-  EXPECT_EQ(Get_Qm_Mindest_Protokoll().w[0], 0.0);
-  EXPECT_EQ(Get_Qm_Mindest_Protokoll().w[1], 1.0);
+  Qm_Mindest_Protokoll p;
+  Calc_Qm_Mindestbewehrung(&q, As, z, 0, 1, 2, -200.0, 40.0, 0, 1.75, &e, &p);
+  EXPECT_EQ(p.w[0], 0.0);
+  EXPECT_EQ(p.w[1], 1.0);
   As[0] = As[1] = 0.0;
-  Calc_Qm_Mindestbewehrung(&q, As, z, 0, 1, 2, -200.0, 40.0, 1, 1.75, &e);
-  EXPECT_EQ(Get_Qm_Mindest_Protokoll().w[0], 0.5);
-  EXPECT_EQ(Get_Qm_Mindest_Protokoll().w[1], 0.5);
+  Calc_Qm_Mindestbewehrung(&q, As, z, 0, 1, 2, -200.0, 40.0, 1, 1.75, &e, &p);
+  EXPECT_EQ(p.w[0], 0.5);
+  EXPECT_EQ(p.w[1], 0.5);
   // Enough already: nothing changes, answer 0.
   As[0] = 10e-4;
   As[1] = 10e-4;

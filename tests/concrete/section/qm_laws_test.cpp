@@ -145,7 +145,7 @@ TEST(QmRecord, CircleLayersHaveTheCircleArea) {
   Calc_Qm_Spannungsresultierende(&q, nullptr, nullptr, 0, -0.0035, -0.0035, 0, &N, &M);
   EXPECT_NEAR(N, -17500.0 * M_PI * 0.0625, 1e-6);
   EXPECT_NEAR(M, 0.0, 1e-9);
-  EXPECT_GT(Get_Qm_Radiusversatz(), 0.0);
+  EXPECT_GT(q.Radiusversatz, 0.0);
 }
 
 // The radius shift belongs to the circle only: a rectangle built after a
@@ -156,10 +156,10 @@ TEST(QmRecord, RectangleAfterCircleHasNoRadiusShift) {
   Init_Qm_Defaults(&q);
   Set_Qm_Materialgesetze(&q, 3, 25, 0, 0, 0, 0, 0, 5, 5, -1, &m.s);
   Make_Qm_Rechteck(&q, 100, 20, 4, 4, &m.s);
-  EXPECT_EQ(Get_Qm_Radiusversatz(), 0.0);
+  EXPECT_EQ(q.Radiusversatz, 0.0);
   const double As[1] = {1e-4};
   const double z[1] = {0.16};
-  EXPECT_DOUBLE_EQ(Calc_Qm_Zugschwerpunkt(1, As, z, q.Beton, &q.StahlUnten, 0.0, 0.01, q.h), 0.16);
+  EXPECT_DOUBLE_EQ(Calc_Qm_Zugschwerpunkt(1, As, z, q.Beton, &q.StahlUnten, 0.0, 0.01, q.h, q.Radiusversatz), 0.16);
 }
 
 // ---------------------------------------------------------------------------
@@ -258,11 +258,36 @@ TEST(QmResultierende, TensionCentroid) {
   const double As[2] = {1e-4, 3e-4};
   const double z[2] = {0.04, 0.16};
   // Both in tension at the yield stress: (1·0.04 + 3·0.16)/4 = 0.13.
-  EXPECT_NEAR(Calc_Qm_Zugschwerpunkt(2, As, z, c, laws, 0.01, 0.01, 0.2), 0.13, 1e-12);
+  EXPECT_NEAR(Calc_Qm_Zugschwerpunkt(2, As, z, c, laws, 0.01, 0.01, 0.2, 0.0), 0.13, 1e-12);
   // Only the lower bar in tension.
-  EXPECT_NEAR(Calc_Qm_Zugschwerpunkt(2, As, z, c, laws, -0.004, 0.01, 0.2), 0.16, 1e-12);
+  EXPECT_NEAR(Calc_Qm_Zugschwerpunkt(2, As, z, c, laws, -0.004, 0.01, 0.2, 0.0), 0.16, 1e-12);
   // Every bar compressed.
-  EXPECT_EQ(Calc_Qm_Zugschwerpunkt(2, As, z, c, laws, -0.002, -0.001, 0.2), -1.0);
+  EXPECT_EQ(Calc_Qm_Zugschwerpunkt(2, As, z, c, laws, -0.002, -0.001, 0.2, 0.0), -1.0);
+}
+
+// The radius shift is the section's own: Δφ = 2π/128 = 0.0490874,
+// s = sqrt(Δφ/sin Δφ) = sqrt(0.0490874/0.0490677) = 1.00020083, so
+// R' - R = 0.20·0.00020083 = 4.0167e-5 m for R = 0.20 and 2.0083e-5 m for
+// R = 0.10. Sections built alternately keep their values, and a plain
+// rectangle built after a circle has none, so its tension centroid is the
+// bar itself (0.16).
+TEST(QmRecord, EachSectionKeepsItsOwnRadiusShift) {
+  Qm a, b, c;
+  Init_Qm_Defaults(&a);
+  Init_Qm_Defaults(&b);
+  Init_Qm_Defaults(&c);
+  Set_Qm_Kreisschichten(&a, 0.20, 0.0);
+  Init_Qm_Defaults(&b);
+  Set_Qm_Kreisschichten(&c, 0.10, 0.0);
+  EXPECT_NEAR(a.Radiusversatz, 4.0167e-5, 1e-9);
+  EXPECT_EQ(b.Radiusversatz, 0.0);
+  EXPECT_NEAR(c.Radiusversatz, 2.0083e-5, 1e-9);
+  const double As[1] = {1e-4};
+  const double z[1] = {0.16};
+  Qm_Stahl law;
+  EXPECT_DOUBLE_EQ(Calc_Qm_Zugschwerpunkt(1, As, z, b.Beton, &law, 0.0, 0.01, b.h, b.Radiusversatz), 0.16);
+  EXPECT_NEAR(Calc_Qm_Zugschwerpunkt(1, As, z, a.Beton, &law, 0.0, 0.01, a.h, a.Radiusversatz), 0.16 - 4.0167e-5,
+              1e-9);
 }
 
 // ---------------------------------------------------------------------------
@@ -380,11 +405,12 @@ TEST(QmIndex, ExtremumAndSort) {
 }
 
 TEST(QmIndex, BracketTableKeepsTheFiveSmallestAngles) {
-  Clear_Qm_Klammern();
+  Qm_Klammertabelle tabelle;
+  Clear_Qm_Klammern(tabelle);
   const double thetas[6] = {0.5, -0.1, 0.3, 0.05, -0.4, 0.2};
-  for (double t : thetas) Add_Qm_Klammer(t, 0, 0, 1, 0.1);
-  EXPECT_EQ(Qm_Klammer_Anzahl(), 6);
-  const Qm_Klammer* k = Get_Qm_Klammern();
+  for (double t : thetas) Add_Qm_Klammer(tabelle, t, 0, 0, 1, 0.1);
+  EXPECT_EQ(tabelle.Anzahl, 6);
+  const Qm_Klammer* k = tabelle.Klammer;
   EXPECT_EQ(k[0].theta, 0.05);
   EXPECT_EQ(k[1].theta, -0.1);
   EXPECT_EQ(k[4].theta, -0.4);

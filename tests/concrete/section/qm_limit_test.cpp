@@ -133,11 +133,12 @@ TEST(QmGrenzzustand, StepReductionsUntilGivenUp) {
   Qm q;
   Init_Qm_Defaults(&q);
   double lambda = 7, ea = 7, eb = 7;
-  EXPECT_EQ(Calc_Qm_Grenzzustand(&q, nullptr, nullptr, 0, 100.0, 10.0, 0, &lambda, &ea, &eb), 2);
+  Qm_Grenz_Protokoll p;
+  EXPECT_EQ(Calc_Qm_Grenzzustand(&q, nullptr, nullptr, 0, 100.0, 10.0, 0, &lambda, &ea, &eb, &p), 2);
   EXPECT_EQ(lambda, 0.0);
   EXPECT_EQ(ea, 0.0);
-  EXPECT_EQ(Get_Qm_Grenz_Protokoll().durchgaenge, 5);
-  EXPECT_NEAR(Get_Qm_Grenz_Protokoll().schritt, -4.25e-7, 1e-20);
+  EXPECT_EQ(p.durchgaenge, 5);
+  EXPECT_NEAR(p.schritt, -4.25e-7, 1e-20);
 
   // Added bars at the top whose area carries nothing: StahlZusatz with
   // no strength.
@@ -145,9 +146,9 @@ TEST(QmGrenzzustand, StepReductionsUntilGivenUp) {
   q.StahlZusatz.EZ = q.StahlZusatz.ED = 1.0;
   const double As[1] = {1e-4};
   const double z[1] = {0.03};
-  EXPECT_EQ(Calc_Qm_Grenzzustand(&q, As, z, 1, 100.0, 10.0, 1, &lambda, &ea, &eb), 2);
-  EXPECT_EQ(Get_Qm_Grenz_Protokoll().durchgaenge, 8);
-  EXPECT_NEAR(Get_Qm_Grenz_Protokoll().schritt, -4.25e-6, 1e-20);
+  EXPECT_EQ(Calc_Qm_Grenzzustand(&q, As, z, 1, 100.0, 10.0, 1, &lambda, &ea, &eb, &p), 2);
+  EXPECT_EQ(p.durchgaenge, 8);
+  EXPECT_NEAR(p.schritt, -4.25e-6, 1e-20);
 }
 
 }  // namespace

@@ -26,10 +26,11 @@ TEST(QmDehnungszustand, HandCheckedStates) {
   };
   for (const Case& c : cases) {
     double ea = 0, eb = 0;
-    EXPECT_EQ(Calc_Qm_Dehnungszustand(&q, nullptr, nullptr, 0, c.N, c.M, 0, &ea, &eb), 0);
+    int auswertungen = 0;
+    EXPECT_EQ(Calc_Qm_Dehnungszustand(&q, nullptr, nullptr, 0, c.N, c.M, 0, &ea, &eb, &auswertungen), 0);
     EXPECT_NEAR(ea, c.ea, 2e-6) << c.N;
     EXPECT_NEAR(eb, c.eb, 2e-6) << c.N;
-    EXPECT_GT(Get_Qm_Dehnung_Auswertungen(), 0);
+    EXPECT_GT(auswertungen, 0);
   }
 }
 
@@ -50,11 +51,73 @@ TEST(QmDehnungszustand, ReturnsThePointWhereTheResidualTestStopped) {
   // The solve itself: the residual norm handed back is that of the point.
   double x0, x1, res;
   int ev, code;
-  EXPECT_EQ(Solve_Qm_Dehnungszustand(-800.0, 30.0, -0.0001, 0.0001, 1000, 0.0025, 1.0, &x0, &x1, &ev, &res, &code), 1);
+  const Qm_Dehnung_Aufgabe aufgabe{&q, As, z, 2, 0};
+  EXPECT_EQ(Solve_Qm_Dehnungszustand(aufgabe, -800.0, 30.0, -0.0001, 0.0001, 1000, 0.0025, 1.0, &x0, &x1, &ev, &res,
+                                     &code),
+            1);
   EXPECT_EQ(code, 0);
   Calc_Qm_Spannungsresultierende(&q, As, z, 2, x0 - x1, x0 + x1, 0, &N, &M);
   EXPECT_NEAR(std::hypot(N + 800.0, M - 30.0), res, 1e-9);
   EXPECT_LE(res, 0.0025);
+}
+
+// Two sections computed alternately give what each gives alone: no state of
+// a solve, a search or a limit state outlives its call. The hand values of
+// the tests above:
+//   A  default rectangle, N = -2833.333, M = 47.619: εa = -3.5 ‰, εb = 0;
+//   B  two bars of 5 cm², pure tension 100 kN: ε = 100/(2.1e8·1e-3)
+//      = 0.47619 ‰ both edges;
+//   C  the EN 1992-1-1 rectangle 25 × 60 with 12 cm² (limit-state tests):
+//      pure bending 150 kNm, λ = 237.6/150 = 1.584.
+TEST(QmDehnungszustand, InterleavedSectionsGiveTheirOwnResults) {
+  Qm a;
+  Init_Qm_Defaults(&a);
+  Qm b;
+  Init_Qm_Defaults(&b);
+  const double As[2] = {5e-4, 5e-4};
+  const double z[2] = {0.03, 0.17};
+  Qm_Material m;
+  Qm c;
+  Make_Qm_Rechteck(&c, 25, 60, 5, 5, &m.s);
+  c.As[0] = 12e-4;
+  struct Ergebnis {
+    int status = 0;
+    double ea = 0, eb = 0, lambda = 0;
+    int auswertungen = 0;
+    bool operator==(const Ergebnis&) const = default;
+  };
+  auto A = [&] {
+    Ergebnis r;
+    r.status = Calc_Qm_Dehnungszustand(&a, nullptr, nullptr, 0, -2833.3333333, 47.6190476, 0, &r.ea, &r.eb,
+                                       &r.auswertungen);
+    return r;
+  };
+  auto B = [&] {
+    Ergebnis r;
+    r.status = Calc_Qm_Dehnungszustand(&b, As, z, 2, 100.0, 0.0, 0, &r.ea, &r.eb, &r.auswertungen);
+    return r;
+  };
+  auto C = [&] {
+    Ergebnis r;
+    Qm_Grenz_Protokoll p;
+    r.status = Calc_Qm_Grenzzustand(&c, nullptr, nullptr, 0, 0.0, 150.0, 0, &r.lambda, &r.ea, &r.eb, &p);
+    r.auswertungen = p.auswertungen;
+    return r;
+  };
+  const Ergebnis a0 = A(), b0 = B(), c0 = C();
+  EXPECT_EQ(a0.status, 0);
+  EXPECT_NEAR(a0.ea, -0.0035, 2e-6);
+  EXPECT_NEAR(a0.eb, 0.0, 2e-6);
+  EXPECT_EQ(b0.status, 0);
+  EXPECT_NEAR(b0.ea, 100.0 / (2.1e8 * 1e-3), 1e-7);
+  EXPECT_NEAR(b0.eb, 100.0 / (2.1e8 * 1e-3), 1e-7);
+  EXPECT_EQ(c0.status, 0);
+  EXPECT_NEAR(c0.lambda, 1.584, 0.002);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(B(), b0) << i;
+    EXPECT_EQ(C(), c0) << i;
+    EXPECT_EQ(A(), a0) << i;
+  }
 }
 
 // Pure tension on two bars of 5 cm² (default steel E = 2.1e8): uniform
@@ -120,10 +183,11 @@ TEST(QmDehnungszustand, TensionWithoutSteel) {
   Calc_Qm_Grenzzustand(&q, nullptr, nullptr, 0, 100.0, 0.0, 0, &lambda, &la, &lb);
   EXPECT_EQ(ea, uRound_(la, 10));
   EXPECT_EQ(eb, uRound_(lb, 10));
-  EXPECT_EQ(Calc_Qm_Dehnungszustand(&q, nullptr, nullptr, 0, 100.0, 0.0, 0, &ea, &eb), 1);
+  int auswertungen = 0;
+  EXPECT_EQ(Calc_Qm_Dehnungszustand(&q, nullptr, nullptr, 0, 100.0, 0.0, 0, &ea, &eb, &auswertungen), 1);
   // The solver's tries and the limit state, not a search to its limit of
   // 50 000 evaluations.
-  EXPECT_LT(Get_Qm_Dehnung_Auswertungen(), 1000);
+  EXPECT_LT(auswertungen, 1000);
 
   q.Beton.fct = 2200.0;
   q.Beton.epsCt = 0.0001;
