@@ -173,6 +173,16 @@ struct Walltype_Module {
   void (*Ende_Nachweisdurchgang)() = nullptr;
 };
 
+// Sets the module's pass entries so that a scope of type Scope (a module's
+// memory of work that depends only on a record's input) lives from the
+// beginning to the end of each pass of the checks.
+template <typename Scope>
+void Set_Durchgang_Scope(Walltype_Module& m) {
+  static std::unique_ptr<Scope> scope;
+  m.Beginn_Nachweisdurchgang = [] { scope = std::make_unique<Scope>(); };
+  m.Ende_Nachweisdurchgang = [] { scope.reset(); };
+}
+
 // Begins the pass of the checks in every registered module and ends it
 // when the scope is left.
 class Nachweisdurchgang {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "codes/anwendung.h"
+#include "concrete/checks/btn015_datensatz.h"
 #include "host/env.h"
 #include "model/scene3d.h"
 #include "walltypes/concrete/stahlbeton.h"
@@ -62,6 +63,7 @@ void Register_Stahlbeton_Walltype() {
   Set_Stahlbeton_Satzfunktionen(f);
   Set_Foto_Writers(MAT_STAHLBETON, &Foto_Wand_Op, &Foto_Stuetze_Op);
   Walltype_Module& m = *Get_Walltype_Module(MAT_STAHLBETON);
+  Set_Durchgang_Scope<Btn015_Datensatz_Memo_Scope>(m);
   m.Steifigkeit_Wand = &Steifigkeit_Wand_Op;
   m.Steifigkeit_Stuetze = &Steifigkeit_Stuetze_Op;
   m.Eigengewicht_Wand = &Gewicht_Wand_Op;

@@ -88,6 +88,7 @@ void Register_Mauerwerk_Walltype() {
   Set_Mauerwerk_Satzfunktionen(f);
   Set_Foto_Writers(MAT_MAUERWERK, &Foto_Wand_Op, &Foto_Pfeiler_Op);
   Walltype_Module& m = *Get_Walltype_Module(MAT_MAUERWERK);
+  Set_Durchgang_Scope<Mauerwerk_Memo_Scope>(m);
   m.Steifigkeit_Wand = &Steifigkeit_Wand_Op;
   m.Steifigkeit_Stuetze = &Steifigkeit_Stuetze_Op;
   m.Eigengewicht_Wand = &Gewicht_Wand_Op;

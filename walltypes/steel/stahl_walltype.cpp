@@ -125,18 +125,10 @@ void Stahl_Panel(int x1, int y1, int, int, void* user_data) {
 
 }  // namespace
 
-namespace {
-// The pass of the checks keeps its memory while this scope lives.
-std::unique_ptr<Stahl_Stab_Memo_Scope> g_durchgang;
-void Beginn_Durchgang() { g_durchgang = std::make_unique<Stahl_Stab_Memo_Scope>(); }
-void Ende_Durchgang() { g_durchgang.reset(); }
-}  // namespace
-
 void Register_Stahl() {
   Register_Stahl_Walltype();
   Walltype_Module& m = *Get_Walltype_Module(MAT_STAHL);
-  m.Beginn_Nachweisdurchgang = &Beginn_Durchgang;
-  m.Ende_Nachweisdurchgang = &Ende_Durchgang;
+  Set_Durchgang_Scope<Stahl_Stab_Memo_Scope>(m);
   for (int column = 0; column < 2; ++column) {
     m.Material_Page[column] = &Fill_Stahl_Material_Page;
     m.Nachweis_Page[column] = &Fill_Stahl_Nachweis_Page;

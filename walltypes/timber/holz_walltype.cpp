@@ -118,21 +118,13 @@ void Holzstuetze_Panel(int x1, int y1, int, int, void* user_data) {
 
 }  // namespace
 
-namespace {
-// The pass of the checks keeps its memory while this scope lives.
-std::unique_ptr<Holz_VM_Memo_Scope> g_durchgang;
-void Beginn_Durchgang() { g_durchgang = std::make_unique<Holz_VM_Memo_Scope>(); }
-void Ende_Durchgang() { g_durchgang.reset(); }
-}  // namespace
-
 void Register_Holz() {
   Register_Holz_Walltype();
   Register_Holz_Nachweise();
   Register_Holz_VM_Dialog();
   // The column pages also serve the solid-timber columns.
   Walltype_Module& m = *Get_Walltype_Module(MAT_HOLZ);
-  m.Beginn_Nachweisdurchgang = &Beginn_Durchgang;
-  m.Ende_Nachweisdurchgang = &Ende_Durchgang;
+  Set_Durchgang_Scope<Holz_VM_Memo_Scope>(m);
   m.Material_Page[0] = [](int area, Objekt_Eigenschaften& p) { Fill_Holztafel_Material_Page(area, p.Holz); };
   m.Nachweis_Page[0] = [](int area, Objekt_Eigenschaften& p) { Fill_Holztafel_Nachweis_Page(area, p.Holz); };
   m.Material_Page[1] = [](int area, Objekt_Eigenschaften& p) { Fill_Holzstuetze_Material_Page(area, p.Holz); };
