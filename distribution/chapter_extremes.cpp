@@ -34,7 +34,7 @@ int Count_Columns() {
   return n;
 }
 
-size_t Record_Count(const std::vector<Objekt_Extremes>& records) {
+size_t Record_Count(const Extremes_Array& records) {
   return std::min(records.size(), static_cast<size_t>(std::max(Get_Objekt_Count(), 0)));
 }
 
@@ -109,7 +109,7 @@ void Print_LoadCase_Text(FILE* doc, const Text& text) {
   qdl::Write_Raw(doc, Format_LoadCase_Text(*text).c_str());
 }
 
-void Print_Wall_Extremes_Table(FILE* doc, const std::vector<Objekt_Extremes>& records) {
+void Print_Wall_Extremes_Table(FILE* doc, const Extremes_Array& records) {
   qdl::Write_Table_Layout(doc, 1, 1, 3);
   qdl::Write_Text_Line(doc, "6.5 15.5 49.6");
   qdl::Write_Text_Line(doc, " Wand                 qa         qe        H       aus Lastfall");
@@ -138,7 +138,7 @@ void Print_Wall_Extremes_Table(FILE* doc, const std::vector<Objekt_Extremes>& re
   }
 }
 
-void Print_Column_Extremes_Table(FILE* doc, const std::vector<Objekt_Extremes>& records) {
+void Print_Column_Extremes_Table(FILE* doc, const Extremes_Array& records) {
   qdl::Write_Table_Layout(doc, 1, 1, 3);
   qdl::Write_Text_Line(doc, "7.5 15.5 28");
   qdl::Write_Text_Line(doc, " Stütze                V      aus Lastfall");
@@ -281,7 +281,7 @@ void Print_Extremes(FILE* doc) {
   Print_Chapter_Heading(doc, "extremale Nachweislasten", 1);
   Print_Chapter_UserComment(doc, 11);
   for (const Situation_Zeile& z : kZeilen) {
-    const std::vector<Objekt_Extremes>* records = Get_Situation_Extremes(z.situation);
+    const Extremes_Array* records = Get_Situation_Extremes(z.situation);
     if (records == nullptr) continue;
     Print_Chapter_Heading(doc, z.heading, 2);
     if (On(z.wall_switch)) {

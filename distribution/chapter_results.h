@@ -44,8 +44,8 @@ void Print_Deformations(FILE* doc);
 
 // Table bodies of those chapters, over the records in order (at most as
 // many as there are objects).
-void Print_Wall_Extremes_Table(FILE* doc, const std::vector<Objekt_Extremes>& records);
-void Print_Column_Extremes_Table(FILE* doc, const std::vector<Objekt_Extremes>& records);
+void Print_Wall_Extremes_Table(FILE* doc, const Extremes_Array& records);
+void Print_Column_Extremes_Table(FILE* doc, const Extremes_Array& records);
 // Combination 0 QS, 1 H, 2 S, 3 earthquake of the corner extremes.
 void Print_Corner_Extremes_Table(FILE* doc, int combination);
 
