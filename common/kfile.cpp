@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "common/cp850.h"
+#include "common/large_block.h"
 
 namespace kuvo {
 namespace {
@@ -97,16 +98,17 @@ void Discard_Temp(Temp_File& tmp) {
   tmp.fd = -1;
 }
 
-// The bytes of an open file. Grown with realloc: a large block is moved by
-// remapping its pages, not copied, so a document of megabytes written line
-// by line costs no repeated copies of what is already written (and no new
-// pages to touch for them), as doubling a std::string would.
+// The bytes of an open file. Grown with realloc up to 1 MB (a large heap
+// block is moved by remapping its pages, not copied); from there on in
+// large blocks of their own (common/large_block.h), where the pages of a
+// document of megabytes are touched as huge pages: the written part is
+// copied once per doubling, far less than touching it page by page.
 class Byte_Buffer {
  public:
   Byte_Buffer() = default;
   Byte_Buffer(const Byte_Buffer&) = delete;
   Byte_Buffer& operator=(const Byte_Buffer&) = delete;
-  ~Byte_Buffer() { std::free(data_); }
+  ~Byte_Buffer() { Release(); }
 
   std::size_t size() const { return size_; }
   const char* data() const { return data_; }
@@ -124,10 +126,7 @@ class Byte_Buffer {
     if (end > capacity_) {
       std::size_t grown = std::max<std::size_t>(capacity_ < SIZE_MAX / 2 ? capacity_ * 2 : SIZE_MAX, 4096);
       if (grown < end) grown = end;
-      char* moved = static_cast<char*>(std::realloc(data_, grown));
-      if (moved == nullptr) return false;
-      data_ = moved;
-      capacity_ = grown;
+      if (!Grow(grown)) return false;
     }
     if (pos > size_) std::memset(data_ + size_, 0, pos - size_);
     if (count > 0) std::memcpy(data_ + pos, in, count);
@@ -136,9 +135,34 @@ class Byte_Buffer {
   }
 
  private:
+  bool Grow(std::size_t grown) {
+    if (grown < kLarge_Block_Min) {
+      char* moved = static_cast<char*>(std::realloc(data_, grown));
+      if (moved == nullptr) return false;
+      data_ = moved;
+      capacity_ = grown;
+      return true;
+    }
+    auto* block = static_cast<char*>(Alloc_Large_Block(grown));
+    if (block == nullptr) return false;
+    if (size_ > 0) std::memcpy(block, data_, size_);
+    Release();
+    data_ = block;
+    capacity_ = grown;
+    large_ = true;
+    return true;
+  }
+  void Release() {
+    if (large_) Free_Large_Block(data_, capacity_);
+    else std::free(data_);
+    data_ = nullptr;
+    large_ = false;
+  }
+
   char* data_ = nullptr;
   std::size_t size_ = 0;
   std::size_t capacity_ = 0;
+  bool large_ = false;  // data_ is a large block, else from the heap
 };
 
 struct Cookie {

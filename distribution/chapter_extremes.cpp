@@ -37,7 +37,7 @@ int Count_Columns() {
   return n;
 }
 
-size_t Record_Count(const std::vector<Objekt_Extremes>& records) {
+size_t Record_Count(const Extremes_Array& records) {
   return std::min(records.size(), static_cast<size_t>(std::max(Get_Objekt_Count(), 0)));
 }
 
@@ -146,7 +146,7 @@ void Write_Table(FILE* doc, const Extremes_Layout& l, const std::string& title, 
 // object's rows written by `rows` (the first flagged). A table without rows
 // keeps an empty line (the rows have always been written so).
 template <typename Rows>
-void Object_Rows(doc::Table& t, const std::vector<Objekt_Extremes>& records, int column, Rows rows) {
+void Object_Rows(doc::Table& t, const Extremes_Array& records, int column, Rows rows) {
   bool first = true;
   const size_t n = Record_Count(records);
   for (size_t r = 0; r < n; ++r) {
@@ -162,7 +162,7 @@ void Object_Rows(doc::Table& t, const std::vector<Objekt_Extremes>& records, int
 // is flagged, the row's own component in bold, then a line of blanks of the
 // number's column.
 void Wall_Table(FILE* doc, const std::string& title, const char* subtitle,
-                const std::vector<Objekt_Extremes>& records) {
+                const Extremes_Array& records) {
   Write_Table(doc, kWall_Layout, title, subtitle, [&](doc::Table& t) {
     Object_Rows(t, records, 0, [&](const Objekt_Extremes& rec, Cell lead) {
       for (int m = 0; m < 16; ++m) {
@@ -180,7 +180,7 @@ void Wall_Table(FILE* doc, const std::string& title, const char* subtitle,
 
 // Each column's two rows: max V and min V, the value in bold.
 void Column_Table(FILE* doc, const std::string& title, const char* subtitle,
-                  const std::vector<Objekt_Extremes>& records) {
+                  const Extremes_Array& records) {
   Write_Table(doc, kColumn_Layout, title, subtitle, [&](doc::Table& t) {
     Object_Rows(t, records, 1, [&](const Objekt_Extremes& rec, const Cell& lead) {
       t.Row({lead, "╬Hmax V╬r  ", Bold(rec.maxRow[0][0]), LoadCase_Cell(rec.Max_Text(0))});
@@ -234,7 +234,7 @@ void Print_Extremes_of_Einwirk(FILE* doc) {
     // object): the characteristic tables (switches 54, 55), then the
     // factored ones (56, 57).
     const struct {
-      const std::vector<Objekt_Extremes>& records;
+      const Extremes_Array& records;
       const char* mark;
       const char* subtitle;
       int wall_switch;
@@ -278,7 +278,7 @@ void Print_Extremes(FILE* doc) {
   Print_Chapter_Heading(doc, "extremale Nachweislasten", 1);
   Print_Chapter_UserComment(doc, 11);
   for (const Situation_Zeile& z : kZeilen) {
-    const std::vector<Objekt_Extremes>* records = Get_Situation_Extremes(z.situation);
+    const Extremes_Array* records = Get_Situation_Extremes(z.situation);
     if (records == nullptr) continue;
     Print_Chapter_Heading(doc, z.heading, 2);
     if (On(z.wall_switch)) Wall_Table(doc, Format_String("extremale Wandlasten (%s)", z.code), z.subtitle, *records);

@@ -47,7 +47,7 @@ void Print_Lager_Table_Head(doc::Table& t) {
 
 // One row per wall record; columns get none. The extremes hold one record
 // per object, so never more records than there are objects are read.
-void Print_Lager_Rows(doc::Table& t, const std::vector<Objekt_Extremes>& records) {
+void Print_Lager_Rows(doc::Table& t, const Extremes_Array& records) {
   const double h = Basics().Hoehe_Wand;
   const size_t n = std::min(records.size(), static_cast<size_t>(std::max(Get_Objekt_Count(), 0)));
   for (size_t r = 0; r < n; ++r) {
@@ -88,7 +88,7 @@ void Print_LagerValues(FILE* doc) {
   static const int kSituation[3] = {SIT_SUV, SIT_AG, SIT_EB};
   for (int i = 0; i < 3; ++i) {
     if (Get_Print_Switch(kDS_Auflager_Situation[i]) == 0) continue;
-    const std::vector<Objekt_Extremes>* records = Get_Situation_Extremes(kSituation[i]);
+    const Extremes_Array* records = Get_Situation_Extremes(kSituation[i]);
     if (records == nullptr) continue;
     Print_Chapter_Heading(doc, kTitel[i], 2);
     doc::Table t = Lager_Table(doc);

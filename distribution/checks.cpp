@@ -70,7 +70,7 @@ void Calc_Results_of_All(int progress) {
   // 4. Standard checks: persistent/transient, accidental, earthquake.
   for (int x = 0; x < 3; ++x) {
     Set_Progress(progress, 0.80 + 0.05 * x);
-    const std::vector<Objekt_Extremes>* arr = Get_Situation_Extremes(SIT_SUV + x);
+    const Extremes_Array* arr = Get_Situation_Extremes(SIT_SUV + x);
     if (arr == nullptr) continue;
     for (const Objekt_Extremes& rec : *arr) {
       if (rec.objekt == nullptr) continue;

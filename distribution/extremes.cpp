@@ -1,6 +1,7 @@
 // Extremes per action.
 #include "distribution/extremes.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -33,7 +34,7 @@ void Release_Einwirkung_Extremes(Einwirkung* e) {
     return;
   }
   // Empty as a new one; the records wait apart for the next set-up.
-  auto keep = [](std::vector<Objekt_Extremes>& records, std::vector<Objekt_Extremes>& spare) {
+  auto keep = [](Extremes_Array& records, Extremes_Array& spare) {
     if (records.size() > spare.size()) records.swap(spare);
     records.clear();
   };
@@ -52,27 +53,43 @@ bool Is_Permanent_Like(int type) {
   return type == EWT_STAENDIG || type == EWT_FLUESSIGKEIT || type == EWT_VORSPANNUNG;
 }
 
-// Sets an array up for the objects: rows 0, no terms, no labels. Records of
-// the last run, or the spare records of a deleted action, are reused in
-// place and reset as new ones (their term lists keep their capacity), so
-// that a calculation of an unchanged storey allocates nothing.
-void Setup_Extremes_Array(std::vector<Objekt_Extremes>& a, std::vector<Objekt_Extremes>& spare,
-                          const std::vector<Objekt*>& objs) {
-  if (a.size() < objs.size() && spare.size() > a.size()) a.swap(spare);
-  a.resize(objs.size());
-  for (size_t j = 0; j < objs.size(); ++j) {
+}  // namespace
+
+void Setup_Extremes_Records(Extremes_Array& a, const std::vector<Objekt*>& objs) {
+  // Records kept from the last run are reset in place; new ones are built
+  // once in that state (not value-initialised and then reset again: for a
+  // large storey these are megabytes written for the first time).
+  const size_t kept = std::min(a.size(), objs.size());
+  a.resize(kept);
+  a.reserve(objs.size());
+  for (size_t j = 0; j < kept; ++j) {
     Objekt_Extremes& r = a[j];
-    r.objekt = objs[j];
     r.flag = {};
     r.minRow = {};
     r.maxRow = {};
     r.kombination = nullptr;
-    r.index = static_cast<int32_t>(j);
     r.Clear_Terms();
     r.group = {};
     r.length = {};
     r.hash = {};
   }
+  for (size_t j = kept; j < objs.size(); ++j) a.emplace_back();
+  for (size_t j = 0; j < objs.size(); ++j) {
+    a[j].objekt = objs[j];
+    a[j].index = static_cast<int32_t>(j);
+  }
+}
+
+namespace {
+
+// Sets an array up for the objects: rows 0, no terms, no labels. Records of
+// the last run, or the spare records of a deleted action, are reused in
+// place and reset as new ones (their term lists keep their capacity), so
+// that a calculation of an unchanged storey allocates nothing.
+void Setup_Extremes_Array(Extremes_Array& a, Extremes_Array& spare,
+                          const std::vector<Objekt*>& objs) {
+  if (a.size() < objs.size() && spare.size() > a.size()) a.swap(spare);
+  Setup_Extremes_Records(a, objs);
 }
 
 bool Only_Head(const Text& t) { return t.has_value() && t->size() <= kTextKopfLaenge; }
@@ -468,8 +485,8 @@ int Calc_Extremes_of_Einwirkung() {
   for (Einwirkung* e = ls.head; e != nullptr; e = e->next) {
     Einwirkung_Extremes& x = Get_Einwirkung_Extremes(*e);
     // 2. Allocate.
-    std::vector<Objekt_Extremes>* sets[3] = {&x.extremes_k, &x.extremes_d, &x.extremes_equ};
-    std::vector<Objekt_Extremes>* spares[3] = {&x.spare_k, &x.spare_d, &x.spare_equ};
+    Extremes_Array* sets[3] = {&x.extremes_k, &x.extremes_d, &x.extremes_equ};
+    Extremes_Array* spares[3] = {&x.spare_k, &x.spare_d, &x.spare_equ};
     for (int s = 0; s < 3; ++s) Setup_Extremes_Array(*sets[s], *spares[s], objs);
     // 3. Factors.
     double fu[3], ff[3];

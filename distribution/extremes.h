@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/large_block.h"
 #include "loads/actions.h"
 #include "model/objekt.h"
 
@@ -92,14 +93,18 @@ struct Objekt_Extremes {
   void Add_LoadCase_Term(int e, double factor, int number, int append);
 };
 
+// The records of one set of values, one per object in the order of the
+// sorted objects (megabytes for a large storey: kept in blocks of their own).
+using Extremes_Array = std::vector<Objekt_Extremes, Large_Block_Allocator<Objekt_Extremes>>;
+
 // What the texts of a combination's records are formed from: the actions
 // taking part in list order with their per-action records, the permanent
 // ones, and each leading action's factors.
 struct Kombination_Quellen {
   std::vector<const Einwirkung*> actions;                    // taking part, list order
-  std::vector<const std::vector<Objekt_Extremes>*> sources;  // their records
+  std::vector<const Extremes_Array*> sources;  // their records
   std::vector<const Einwirkung*> permanent_actions;          // the permanent ones (factor 1)
-  std::vector<const std::vector<Objekt_Extremes>*> permanent_sources;
+  std::vector<const Extremes_Array*> permanent_sources;
   std::vector<std::vector<double>> factors;  // [leader][action]
 };
 
@@ -113,15 +118,19 @@ struct Eckpunkt_Extremes {
 
 // Per action (owned through Einwirkung::extremes).
 struct Einwirkung_Extremes {
-  std::vector<Objekt_Extremes> extremes_k;
-  std::vector<Objekt_Extremes> extremes_d;
-  std::vector<Objekt_Extremes> extremes_equ;
+  Extremes_Array extremes_k;
+  Extremes_Array extremes_d;
+  Extremes_Array extremes_equ;
   std::array<Eckpunkt_Extremes, 4> corner_extremes{};
   // Records of a deleted action's arrays, kept apart so that they are never
   // seen as this action's; the set-up of an array takes them over and
   // resets every one of them.
-  std::vector<Objekt_Extremes> spare_k, spare_d, spare_equ;
+  Extremes_Array spare_k, spare_d, spare_equ;
 };
+// Sets the records of an array up for the objects in their order: rows 0,
+// no terms, no labels, no combination; records of the last run are reused
+// in place.
+void Setup_Extremes_Records(Extremes_Array& a, const std::vector<Objekt*>& objs);
 // The action's extremes; created empty on first use (from the storage of
 // a deleted action's when there is one).
 Einwirkung_Extremes& Get_Einwirkung_Extremes(Einwirkung& e);
@@ -167,7 +176,7 @@ enum Situation_Index : int {
   SIT_EQU = 11,
 };
 // Array of situation s, or null when the situation was not formed.
-const std::vector<Objekt_Extremes>* Get_Situation_Extremes(int s);
+const Extremes_Array* Get_Situation_Extremes(int s);
 // Corner extremes of combination c (0 QS, 1 H, 2 S, 3 earthquake), corner k.
 const Eckpunkt_Extremes& Get_Deformation_Extremes(int c, int k);
 

@@ -13,12 +13,12 @@ namespace {
 
 // The arrays stay allocated between runs (reused in place); `formed` tells
 // which situations the last run formed.
-std::array<std::vector<Objekt_Extremes>, 12> g_situation;
+std::array<Extremes_Array, 12> g_situation;
 std::array<Kombination_Quellen, 12> g_quellen;
 std::array<bool, 12> g_formed{};
 std::array<std::array<Eckpunkt_Extremes, 4>, 4> g_deformation{};
 
-const std::vector<Objekt_Extremes>& Source(Einwirkung& a, int s) {
+const Extremes_Array& Source(Einwirkung& a, int s) {
   Einwirkung_Extremes& x = Get_Einwirkung_Extremes(a);
   if (s <= SIT_SUV) return x.extremes_d;
   if (s == SIT_EQU) return x.extremes_equ;
@@ -88,7 +88,7 @@ const std::string& Action_Name(const Einwirkung& a) { return a.display_text; }
 
 }  // namespace
 
-const std::vector<Objekt_Extremes>* Get_Situation_Extremes(int s) {
+const Extremes_Array* Get_Situation_Extremes(int s) {
   if (s < 0 || s >= 12 || !g_formed[static_cast<size_t>(s)]) return nullptr;
   return &g_situation[static_cast<size_t>(s)];
 }
@@ -139,7 +139,7 @@ int Count_Objects_of_Material(int material, int columnFlag) {
 void Forget_Situation_Extremes() { g_formed = {}; }
 
 void Release_All_Extremes() {
-  for (auto& s : g_situation) std::vector<Objekt_Extremes>().swap(s);
+  for (auto& s : g_situation) Extremes_Array().swap(s);
   for (auto& q : g_quellen) q = Kombination_Quellen{};
   g_formed = {};
   g_deformation = {};
@@ -170,29 +170,19 @@ int Calc_Extremes_of_All() {
     if (!formed) continue;
     // 3.1 Allocate. With a permanent action every text starts with the
     // permanent actions alone (3.2); the records of the last run are reused.
-    std::vector<Objekt_Extremes>& arr = g_situation[static_cast<size_t>(s)];
+    Extremes_Array& arr = g_situation[static_cast<size_t>(s)];
     Kombination_Quellen& q = g_quellen[static_cast<size_t>(s)];
-    arr.resize(objs.size());
-    for (size_t j = 0; j < objs.size(); ++j) {
-      Objekt_Extremes& r = arr[j];
-      r.objekt = objs[j];
-      r.flag = {};
-      r.minRow = {};
-      r.maxRow = {};
-      r.Clear_Terms();
-      r.first.fill(permanent ? Objekt_Extremes::kNurStaendig : Objekt_Extremes::kKeinText);
+    Setup_Extremes_Records(arr, objs);
+    for (Objekt_Extremes& r : arr) {
+      if (permanent) r.first.fill(Objekt_Extremes::kNurStaendig);
       r.kombination = &q;
-      r.index = static_cast<int32_t>(j);
-      r.group = {};
-      r.length = {};
-      r.hash = {};
     }
     // 3.2 Permanent baseline.
     q.permanent_actions.clear();
     q.permanent_sources.clear();
     for (Einwirkung* a = ls.head; a != nullptr; a = a->next) {
       if (a->type != EWT_STAENDIG) continue;
-      const std::vector<Objekt_Extremes>& src = Source(*a, s);
+      const Extremes_Array& src = Source(*a, s);
       if (src.size() != objs.size()) return 0;
       q.permanent_actions.push_back(a);
       q.permanent_sources.push_back(&src);
@@ -215,7 +205,7 @@ int Calc_Extremes_of_All() {
     q.sources.clear();
     for (Einwirkung* A = ls.head; A != nullptr; A = A->next) {
       if (!Takes_Part(*A, s)) continue;
-      const std::vector<Objekt_Extremes>& src = Source(*A, s);
+      const Extremes_Array& src = Source(*A, s);
       if (src.size() != objs.size()) return 0;
       q.actions.push_back(A);
       q.sources.push_back(&src);

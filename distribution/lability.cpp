@@ -72,7 +72,7 @@ Lability_Werte Calc_Lability_Values() {
       r.status = r.value >= w.limit_DIN ? Nachweis_Status::Erbracht : Nachweis_Status::Nicht_Erbracht;
   }
 
-  const std::vector<Objekt_Extremes>* rare = Get_Situation_Extremes(SIT_GBSL);
+  const Extremes_Array* rare = Get_Situation_Extremes(SIT_GBSL);
   w.torsion = rare != nullptr;
   if (!w.torsion) return w;
   // a. Stiffnesses of the walls about M.

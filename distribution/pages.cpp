@@ -104,7 +104,7 @@ void Add_Column_Block(int area, int x, int Y, const Objekt_Extremes& rec) {
   Add_Text_Button(area, x + 165, Y - 30, rec.Min_Text(0));
 }
 
-const Objekt_Extremes* Find_Record(const std::vector<Objekt_Extremes>* list, const Objekt* o) {
+const Objekt_Extremes* Find_Record(const Extremes_Array* list, const Objekt* o) {
   if (list == nullptr) return nullptr;
   for (const Objekt_Extremes& r : *list)
     if (r.objekt == o) return &r;
@@ -112,7 +112,7 @@ const Objekt_Extremes* Find_Record(const std::vector<Objekt_Extremes>* list, con
 }
 
 // Walls first, then columns, in the order of the array.
-std::vector<const Objekt_Extremes*> Cards_in_Order(const std::vector<Objekt_Extremes>& list) {
+std::vector<const Objekt_Extremes*> Cards_in_Order(const Extremes_Array& list) {
   std::vector<const Objekt_Extremes*> out;
   for (int pass = 0; pass < 2; ++pass)
     for (const Objekt_Extremes& r : list)
@@ -166,7 +166,7 @@ void Fill_Material_Page(int page, int material, const Material_Page_Row& wall, c
   Clear_Area_Items(area);
   std::vector<Result_Panel_Daten>& data = g_panel_data[page];
   data.clear();
-  const std::vector<Objekt_Extremes>* list = Get_Situation_Extremes(SIT_SUV);
+  const Extremes_Array* list = Get_Situation_Extremes(SIT_SUV);
   if (list != nullptr) {
     data.reserve(list->size());  // the pointers handed to the panels stay valid
     int card = 0;
@@ -338,10 +338,10 @@ namespace {
 // A result page of the persistent and transient situation begun afresh: its
 // area cleared and the situation's extremes, or null (the page then stays
 // empty) when the calculation formed none.
-const std::vector<Objekt_Extremes>* Begin_Situation_Page(int& area) {
+const Extremes_Array* Begin_Situation_Page(int& area) {
   area = Result_Page_Area();
   Clear_Area_Items(area);
-  const std::vector<Objekt_Extremes>* list = Get_Situation_Extremes(SIT_SUV);
+  const Extremes_Array* list = Get_Situation_Extremes(SIT_SUV);
   if (list == nullptr) Update_Scrollable_Area(area);
   return list;
 }
@@ -350,7 +350,7 @@ const std::vector<Objekt_Extremes>* Begin_Situation_Page(int& area) {
 
 void Fill_Nachweislasten_Page(int kind) {
   int area = 0;
-  const std::vector<Objekt_Extremes>* suv = Begin_Situation_Page(area);
+  const Extremes_Array* suv = Begin_Situation_Page(area);
   if (suv == nullptr) return;
   const int black = Black();
   int& kled = KLED_Set_Choice();
@@ -518,7 +518,7 @@ void Draw_Ausnutzung_Overview_Row(int x1, int y1, int, int y2, void* user_data) 
 void Fill_Ausnutzung_Overview_Page() {
   static int pictures[6] = {21, 22, 25, 23, 24, 21};  // by material code
   int area = 0;
-  const std::vector<Objekt_Extremes>* list = Begin_Situation_Page(area);
+  const Extremes_Array* list = Begin_Situation_Page(area);
   if (list == nullptr) return;
   const int black = Black();
   Add_Text_to_Area(area, 30, 45, "Wand", kStylePlain, black, 0);

@@ -6,6 +6,8 @@
 #include <set>
 #include <sstream>
 
+#include "common/large_block.h"
+
 
 namespace kuvo {
 
@@ -33,6 +35,28 @@ Objekt_Eigenschaften& Objekt_Eigenschaften::operator=(const Objekt_Eigenschaften
   Vollholz = o.Vollholz;
   // Result stays with the target.
   return *this;
+}
+
+namespace {
+Record_Pool& Objekt_Pool() {
+  static Record_Pool pool(sizeof(Objekt));
+  return pool;
+}
+}  // namespace
+
+void* Objekt::operator new(std::size_t size) {
+  void* p = operator new(size, std::nothrow);
+  if (p == nullptr) throw std::bad_alloc();
+  return p;
+}
+
+void* Objekt::operator new(std::size_t size, const std::nothrow_t&) noexcept {
+  return size == sizeof(Objekt) ? Objekt_Pool().Take() : ::operator new(size, std::nothrow);
+}
+
+void Objekt::operator delete(void* p, std::size_t size) noexcept {
+  if (size == sizeof(Objekt)) Objekt_Pool().Give(p);
+  else ::operator delete(p);
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,12 @@ struct Objekt {
   uint64_t Seriennummer = 0;
   Objekt* next = nullptr;
   Objekt* prev = nullptr;
+
+  // Elements are kept in large blocks of their own (common/large_block.h):
+  // a storey of a thousand elements is some 20 MB written for the first time.
+  static void* operator new(std::size_t size);
+  static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
+  static void operator delete(void* p, std::size_t size) noexcept;
 };
 
 struct Objekt_Liste {

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "common/pass_memo.h"
+
 namespace kuvo {
 
 constexpr int kDatensatz_Int = 100;
@@ -80,6 +82,21 @@ int Get_Datensatz_Gruppe(int layout);
 // code: 0 built, 1 buffers or options missing or an unknown shape.
 int Make_Datensatz_fwbem(int unused, int check_code, const Btn015_Bauteil* b);
 int Make_Datensatz_stbem(int unused, int check_code, const Btn015_Bauteil* b);
+// While a scope lives (one pass of the checks over every element, in which
+// the option tables do not change), a data set whose input is bit-identical
+// (wall or column, check code, element record, options) is built once and
+// copied into the buffers for every further load case and design point of
+// the element. Outside a scope every data set is built. Scopes may nest; the
+// memory is emptied when the outermost one ends.
+class Btn015_Datensatz_Memo_Scope {
+ public:
+  Btn015_Datensatz_Memo_Scope();
+  ~Btn015_Datensatz_Memo_Scope();
+  Btn015_Datensatz_Memo_Scope(const Btn015_Datensatz_Memo_Scope&) = delete;
+  Btn015_Datensatz_Memo_Scope& operator=(const Btn015_Datensatz_Memo_Scope&) = delete;
+};
+// Data sets built and taken again since the outermost scope began.
+Memo_Zaehler Get_Btn015_Datensatz_Memo_Zaehler();
 // Copies the option group of the layout into the data set: 0, or 1 for a
 // null pointer.
 int Fill_Datensatz_fwbem_Optionen(std::int32_t* ints, float* reals, const Faltwerk_BemeOps* ops, int layout);

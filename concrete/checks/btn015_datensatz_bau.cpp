@@ -43,11 +43,14 @@
 //   45-48 further distances, 9, 11, 13,
 //   14 confinement values                 0     (not read by the fills)
 #include <cstddef>
+#include <cstring>
+#include <type_traits>
 
 #include "concrete/checks/btn015.h"
 #include "concrete/checks/btn015_datensatz.h"
 #include "concrete/materials/fwbemop.h"
 #include "concrete/materials/stbemop.h"
+#include "common/pass_memo.h"
 
 namespace kuvo {
 
@@ -250,7 +253,9 @@ int Fill_Datensatz_fwbem_Optionen(std::int32_t* ri, float* rr, const Faltwerk_Be
   return 0;
 }
 
-int Make_Datensatz_fwbem(int, int check_code, const Btn015_Bauteil* b) {
+namespace {
+
+int Baue_Datensatz_fwbem(int check_code, const Btn015_Bauteil* b) {
   std::int32_t* ri;
   float* rr;
   if (!Puffer(&ri, &rr)) return 1;
@@ -276,6 +281,8 @@ int Make_Datensatz_fwbem(int, int check_code, const Btn015_Bauteil* b) {
   rr[55] = static_cast<float>(o.Max_Bewehrungsgrad);  // %, the fill takes 8 below 0.1
   return Fill_Datensatz_fwbem_Optionen(ri, rr, &o, Get_Datensatz_Layout(check_code));
 }
+
+}  // namespace
 
 int Fill_Datensatz_stbem_Optionen(float* rr, const Stab_BemeOps* ops, int layout) {
   if (rr == nullptr || ops == nullptr) return 1;
@@ -312,7 +319,9 @@ int Fill_Datensatz_stbem_Optionen(float* rr, const Stab_BemeOps* ops, int layout
   return 0;
 }
 
-int Make_Datensatz_stbem(int, int check_code, const Btn015_Bauteil* b) {
+namespace {
+
+int Baue_Datensatz_stbem(int check_code, const Btn015_Bauteil* b) {
   std::int32_t* ri;
   float* rr;
   if (!Puffer(&ri, &rr)) return 1;
@@ -348,5 +357,54 @@ int Make_Datensatz_stbem(int, int check_code, const Btn015_Bauteil* b) {
   R(105, o.Allg_Wert_2);  // maximum reinforcement ratio, %
   return Fill_Datensatz_stbem_Optionen(rr, &o, Get_Datensatz_Layout(check_code));
 }
+
+// The data sets of the current pass, by the bytes of their whole input:
+// wall or column, check code, the element record and its options. The
+// buffers are cleared and filled from these alone, so the kept buffers are
+// the ones a build would give.
+struct Gemerkter_Datensatz {
+  int Antwort = 0;
+  Btn015_Datensatz Satz;
+};
+Durchgang_Memo<Gemerkter_Datensatz>& Datensatz_Memo() {
+  static Durchgang_Memo<Gemerkter_Datensatz> m;
+  return m;
+}
+
+template <typename Optionen>
+int Datensatz_gemerkt(int check_code, const Btn015_Bauteil* b, int (*baue)(int, const Btn015_Bauteil*)) {
+  Durchgang_Memo<Gemerkter_Datensatz>& m = Datensatz_Memo();
+  std::int32_t* ri;
+  float* rr;
+  if (!m.Aktiv() || b == nullptr || b->Optionen == nullptr || !Get_Btn015_Puffer(&ri, &rr))
+    return baue(check_code, b);
+  Memo_Schluessel key;
+  key.Dazu(std::is_same_v<Optionen, Faltwerk_BemeOps>).Dazu(check_code).Dazu(*b).Dazu(
+      *static_cast<const Optionen*>(b->Optionen));
+  const Gemerkter_Datensatz g = m.Hole(key, [&] {
+    Gemerkter_Datensatz neu;
+    neu.Antwort = baue(check_code, b);
+    std::memcpy(neu.Satz.Int, ri, sizeof neu.Satz.Int);
+    std::memcpy(neu.Satz.Real, rr, sizeof neu.Satz.Real);
+    return neu;
+  });
+  std::memcpy(ri, g.Satz.Int, sizeof g.Satz.Int);
+  std::memcpy(rr, g.Satz.Real, sizeof g.Satz.Real);
+  return g.Antwort;
+}
+
+}  // namespace
+
+int Make_Datensatz_fwbem(int, int check_code, const Btn015_Bauteil* b) {
+  return Datensatz_gemerkt<Faltwerk_BemeOps>(check_code, b, &Baue_Datensatz_fwbem);
+}
+
+int Make_Datensatz_stbem(int, int check_code, const Btn015_Bauteil* b) {
+  return Datensatz_gemerkt<Stab_BemeOps>(check_code, b, &Baue_Datensatz_stbem);
+}
+
+Btn015_Datensatz_Memo_Scope::Btn015_Datensatz_Memo_Scope() { Datensatz_Memo().Beginn(); }
+Btn015_Datensatz_Memo_Scope::~Btn015_Datensatz_Memo_Scope() { Datensatz_Memo().Ende(); }
+Memo_Zaehler Get_Btn015_Datensatz_Memo_Zaehler() { return Datensatz_Memo().Zaehler(); }
 
 }  // namespace kuvo

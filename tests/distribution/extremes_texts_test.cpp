@@ -34,7 +34,7 @@ void Dump_Text(std::string& out, const char* what, const Text& t) {
   out += t.has_value() ? "=<" + *t + ">\n" : "=-\n";
 }
 
-void Dump_Records(std::string& out, const std::string& name, const std::vector<Objekt_Extremes>& arr) {
+void Dump_Records(std::string& out, const std::string& name, const Extremes_Array& arr) {
   for (size_t j = 0; j < arr.size(); ++j) {
     out += "## " + name + " object " + std::to_string(arr[j].objekt->Nummer) + "\n";
     for (int e = 0; e < 16; ++e) {

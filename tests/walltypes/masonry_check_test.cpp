@@ -286,3 +286,57 @@ TEST_F(MasonryCheckTest, WallCalculatesThroughTheRequests) {
   w->Eigenschaften.Result = std::move(res);
   EXPECT_GT(Request_MaxAusnutzung(*w), 0.0);
 }
+
+// Within a pass of the checks the input check of a wall runs once per
+// record: six load cases give the results and the record of a calculation
+// without the memory, bit for bit. An edit inside the pass is checked anew:
+// density class index 10 → 12 gives the unit weight of DIN 1053-100
+// Tab. A.1, 18 → 22 kN/m³ (mortar IIIa: no reduction); after the pass
+// nothing is kept.
+TEST_F(MasonryCheckTest, CheckedRecordKeptWithinAPassOnlyForBitIdenticalInput) {
+  const auto density = [](Mauerwerk_Daten& r, int index) {
+    Stab_MwkOps ops = Get_Mauerwerk_Optionen(r);
+    ops.Rohdichteklasse = index;
+    Set_Mauerwerk_Optionen(r, ops);
+  };
+  const auto run = [](Mauerwerk_Daten& r, Mauerwerkswand_Result& res) {
+    Check_Mauerwerkswand(r, 5.0, 2.75, -1, 0, 0, 0, &res);
+    for (int load_case = 0; load_case < 6; ++load_case)
+      Check_Mauerwerkswand(r, 5.0, 2.75, load_case % 3, 30.0 + load_case, 50.0, 40.0 - load_case, &res);
+  };
+  const auto same = [](const Mauerwerkswand_Result& x, const Mauerwerkswand_Result& y) {
+    EXPECT_EQ(x.Zustand, y.Zustand);
+    EXPECT_EQ(x.Umax, y.Umax);
+    for (int j = 0; j < 3; ++j) {
+      EXPECT_EQ(x.U_Achse[j], y.U_Achse[j]) << j;
+      EXPECT_EQ(x.U_D_Achse[j], y.U_D_Achse[j]) << j;
+      EXPECT_EQ(x.U_S_Achse[j], y.U_S_Achse[j]) << j;
+      EXPECT_EQ(x.Flags_Achse[j], y.Flags_Achse[j]) << j;
+    }
+  };
+  Mauerwerk_Daten fresh = Wall_Record(), kept = Wall_Record();
+  density(fresh, 10);
+  density(kept, 10);
+  Mauerwerkswand_Result fresh_res, kept_res;
+  run(fresh, fresh_res);
+  ASSERT_EQ(fresh_res.Zustand, 0);
+  EXPECT_NEAR(fresh.Wichte, 18.0, 1e-12);
+  {
+    const Mauerwerk_Memo_Scope pass;
+    run(kept, kept_res);
+    same(kept_res, fresh_res);
+    EXPECT_EQ(std::memcmp(kept.MwkOps, fresh.MwkOps, sizeof kept.MwkOps), 0);
+    EXPECT_EQ(kept.Wichte, fresh.Wichte);
+    EXPECT_EQ(kept.G_Modul, fresh.G_Modul);
+    const Memo_Zaehler z = Get_Mauerwerk_Memo_Zaehler();
+    EXPECT_LE(z.berechnet, 2);  // the first call may change the record: its checked form is checked once more
+    EXPECT_GE(z.wiederverwendet, 5);
+
+    density(kept, 12);
+    Check_Mauerwerkswand(kept, 5.0, 2.75, 0, 30.0, 50.0, 40.0, &kept_res);
+    EXPECT_NEAR(kept.Wichte, 22.0, 1e-12);
+  }
+  density(kept, 10);
+  Check_Mauerwerkswand(kept, 5.0, 2.75, 0, 30.0, 50.0, 40.0, &kept_res);
+  EXPECT_NEAR(kept.Wichte, 18.0, 1e-12);
+}

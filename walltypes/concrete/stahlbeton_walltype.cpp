@@ -5,6 +5,7 @@
 #include <string>
 
 #include "codes/anwendung.h"
+#include "concrete/checks/btn015_datensatz.h"
 #include "host/env.h"
 #include "walltypes/concrete/stahlbeton.h"
 #include "walltypes/concrete/stahlbeton_result.h"
@@ -67,6 +68,7 @@ void Register_Stahlbeton() {
   f.Wanddicke = [](const Stahlbeton_Daten& rec) { return Get_Stahlbeton_Wanddicke(&rec); };
   Set_Stahlbeton_Satzfunktionen(f);
   Walltype_Module& m = *Get_Walltype_Module(MAT_STAHLBETON);
+  modul::Setze_Durchgang<Btn015_Datensatz_Memo_Scope>(m);
   modul::Setze_Wand<kSatz, Stahlbetonwand_Result, &Steifigkeit_Wand_Op, &Get_Stahlbetonwand_Eigengewicht,
                     &Check_Wand_Op, &Max_Wand_Op, &Write_Stahlbetonwand_Foto>(m);
   modul::Setze_Stuetze<kSatz, Stahlbetonstuetze_Result, &Steifigkeit_Stuetze_Op, &Get_Stahlbetonstuetze_Eigengewicht,

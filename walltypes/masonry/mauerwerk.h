@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/pass_memo.h"
 #include "masonry/mwbemop.h"
 #include "model/mauerwerk_daten.h"
 #include "model/objresult.h"
@@ -57,6 +58,21 @@ void Reset_Mauerwerk_Kennwerte(Mauerwerk_Daten& rec);
 // switches and derives the material values of typed masonry. 0 valid,
 // 1 invalid; the message (may be null) gets the reason.
 int Check_Mauerwerk_Eingabe(Mauerwerk_Daten& rec, int pier, int repair, std::string* message);
+// While a scope lives (one pass of the checks over every element, in which
+// the design code, the annex and the tables do not change), the input check
+// of the checks (no repair, no message) runs once per bit-identical record
+// and kind of element: every further load case and point takes the checked
+// record and the answer kept from the first. Outside a scope every call
+// checks. Scopes may nest; the memory is emptied when the outermost one ends.
+class Mauerwerk_Memo_Scope {
+ public:
+  Mauerwerk_Memo_Scope();
+  ~Mauerwerk_Memo_Scope();
+  Mauerwerk_Memo_Scope(const Mauerwerk_Memo_Scope&) = delete;
+  Mauerwerk_Memo_Scope& operator=(const Mauerwerk_Memo_Scope&) = delete;
+};
+// Input checks run and taken again since the outermost scope began.
+Memo_Zaehler Get_Mauerwerk_Memo_Zaehler();
 
 // The switches that follow from the kind of element and are no user input,
 // as the input check sets them: walls get the combined check of bending and

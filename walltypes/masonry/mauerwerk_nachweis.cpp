@@ -3,7 +3,11 @@
 // heights of its axis or at 5 × 3 points of the elastic plate, the pier for
 // its normal force.
 #include <cmath>
+#include <cstring>
 
+#include "codes/ec6.h"
+#include "codes/nad.h"
+#include "common/pass_memo.h"
 #include "masonry/bemdat.h"
 #include "masonry/mwkmat.h"
 #include "walltypes/masonry/mauerwerk.h"
@@ -66,8 +70,53 @@ double Knickhoehe(const Stab_MwkOps& ops, double h) {
 // derives the values of typed masonry, so that the record (and the document
 // that prints it) holds what the check works with. User inputs are not
 // repaired here. False when the check rejects the input.
+// Within a pass, by the bytes of everything the check reads: the kind, the
+// record's values (its texts take no part in the check), the library code
+// and, under EN 1996, the annex block and the table switch.
+struct Werte_des_Satzes {
+  double Dicke, Pfeiler_b, Pfeiler_d, Wichte, G_Modul;
+  unsigned char MwkOps[kMauerwerk_Optionen_Bytes];
+};
+Werte_des_Satzes Werte(const Mauerwerk_Daten& rec) {
+  Werte_des_Satzes w{rec.Dicke, rec.Pfeiler_b, rec.Pfeiler_d, rec.Wichte, rec.G_Modul, {}};
+  std::memcpy(w.MwkOps, rec.MwkOps, sizeof w.MwkOps);
+  return w;
+}
+void Setze_Werte(Mauerwerk_Daten& rec, const Werte_des_Satzes& w) {
+  rec.Dicke = w.Dicke;
+  rec.Pfeiler_b = w.Pfeiler_b;
+  rec.Pfeiler_d = w.Pfeiler_d;
+  rec.Wichte = w.Wichte;
+  rec.G_Modul = w.G_Modul;
+  std::memcpy(rec.MwkOps, w.MwkOps, sizeof w.MwkOps);
+}
+
+struct Gepruefte_Eingabe {
+  int Antwort = 0;
+  Werte_des_Satzes Satz;
+};
+Durchgang_Memo<Gepruefte_Eingabe>& Eingabe_Memo() {
+  static Durchgang_Memo<Gepruefte_Eingabe> m;
+  return m;
+}
+
 bool Eingabe_geprueft(Mauerwerk_Daten& rec, int pier) {
-  return Check_Mauerwerk_Eingabe(rec, pier, 0, nullptr) == 0;
+  Durchgang_Memo<Gepruefte_Eingabe>& m = Eingabe_Memo();
+  if (!m.Aktiv()) return Check_Mauerwerk_Eingabe(rec, pier, 0, nullptr) == 0;
+  const int code = Mauerwerk_Bibliothekscode();
+  Memo_Schluessel key;
+  key.Dazu(pier).Dazu(code).Dazu(Get_Mwk_EC6_Tabellen()).Dazu(Werte(rec));
+  if (code == kNorm_EC6) key.Dazu(*Get_NAD_EC6_Params());
+  const Gepruefte_Eingabe g = m.Hole(key, [&] {
+    Gepruefte_Eingabe neu;
+    neu.Antwort = Check_Mauerwerk_Eingabe(rec, pier, 0, nullptr);
+    neu.Satz = Werte(rec);
+    return neu;
+  });
+  Setze_Werte(rec, g.Satz);
+  // The check makes the library's annex block current for the engine.
+  if (Get_Mauerwerk_Optionen(rec).Freie_Parameter == 0) Set_Mwk_NAD(code);
+  return g.Antwort == 0;
 }
 
 void Init_Wand(Mauerwerkswand_Result* r) {
@@ -326,5 +375,9 @@ double Get_Mauerwerkspfeiler_MaxAusnutzung(const Mauerwerkspfeiler_Result* r) {
   if (r == nullptr || r->Zustand != 0) return -1.0;
   return r->U;
 }
+
+Mauerwerk_Memo_Scope::Mauerwerk_Memo_Scope() { Eingabe_Memo().Beginn(); }
+Mauerwerk_Memo_Scope::~Mauerwerk_Memo_Scope() { Eingabe_Memo().Ende(); }
+Memo_Zaehler Get_Mauerwerk_Memo_Zaehler() { return Eingabe_Memo().Zaehler(); }
 
 }  // namespace kuvo

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "codes/anwendung.h"
@@ -165,6 +166,53 @@ TEST_F(Wand_Datensatz, MissingOptionsOrBuffersFail) {
   EXPECT_EQ(Make_Datensatz_fwbem(0, 31, nullptr), 1);
   EXPECT_EQ(Fill_Datensatz_fwbem_Optionen(nullptr, Get_Btn015_Datensatz()->Real, &o, 1), 1);
   EXPECT_EQ(Fill_Datensatz_fwbem_Optionen(Get_Btn015_Datensatz()->Int, Get_Btn015_Datensatz()->Real, nullptr, 1), 1);
+}
+
+// Within a pass of the checks the data set of a wall is built once per
+// input: six calls (the load cases and points of one wall) give the data
+// set of a build without the memory, bit for bit, also when the buffers
+// were overwritten in between. The thickness edited from 20 to 25 cm inside
+// the pass gives head field Real[0] = 25 (the thickness in cm), the maximum
+// reinforcement ratio edited from 4 % to 3 % gives Real[55] = 3; after the
+// pass every call builds again.
+TEST_F(Wand_Datensatz, KeptWithinAPassOnlyForBitIdenticalInput) {
+  const auto build = [&] {
+    EXPECT_EQ(Make_Datensatz_fwbem(0, 31, &b), 0);
+    return *Get_Btn015_Datensatz();
+  };
+  const auto same = [](const Btn015_Datensatz& x, const Btn015_Datensatz& y) {
+    EXPECT_EQ(std::memcmp(x.Int, y.Int, sizeof x.Int), 0);
+    EXPECT_EQ(std::memcmp(x.Real, y.Real, sizeof x.Real), 0);
+  };
+  const Btn015_Datensatz fresh = build();
+  b.Abmessung[0] = 25.0;
+  const Btn015_Datensatz thicker = build();
+  b.Abmessung[0] = 20.0;
+  {
+    const Btn015_Datensatz_Memo_Scope pass;
+    for (int call = 0; call < 6; ++call) {
+      Get_Btn015_Datensatz()->Real[0] = -1.0f;
+      Get_Btn015_Datensatz()->Int[3] = -1;
+      same(build(), fresh);
+    }
+    EXPECT_EQ(Get_Btn015_Datensatz_Memo_Zaehler().berechnet, 1);
+    EXPECT_EQ(Get_Btn015_Datensatz_Memo_Zaehler().wiederverwendet, 5);
+    b.Abmessung[0] = 25.0;
+    same(build(), thicker);
+    EXPECT_NEAR(Get_Btn015_Datensatz()->Real[0], 25.0, kTol);
+    o.Max_Bewehrungsgrad = 3.0;
+    build();
+    EXPECT_NEAR(Get_Btn015_Datensatz()->Real[55], 3.0, kTol);
+    EXPECT_EQ(Get_Btn015_Datensatz_Memo_Zaehler().berechnet, 3);
+    // A missing options record is refused as without the memory.
+    b.Optionen = nullptr;
+    EXPECT_EQ(Make_Datensatz_fwbem(0, 31, &b), 1);
+    b.Optionen = &o;
+  }
+  o.Max_Bewehrungsgrad = 4.0;
+  b.Abmessung[0] = 20.0;
+  same(build(), fresh);
+  EXPECT_EQ(Get_Btn015_Datensatz_Memo_Zaehler().berechnet, 3);  // nothing kept outside a pass
 }
 
 // ---------------------------------------------------------------------------

@@ -1,0 +1,73 @@
+// Work kept for one pass of the checks over all elements, by the bytes of
+// its whole input: a value computed once is taken again for every further
+// load case or point whose input is bit-identical. Equal bytes mean equal
+// values, so a hit is what the computation would give; unequal padding only
+// misses. Outside a pass nothing is kept; passes may nest and the memory is
+// emptied when the outermost one ends, so nothing outlives an edit between
+// two calculations.
+#pragma once
+
+#include <cstring>
+#include <string>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+
+namespace kuvo {
+
+// The bytes of the inputs a kept value depends on.
+class Memo_Schluessel {
+ public:
+  template <typename T>
+  Memo_Schluessel& Dazu(const T& value) {
+    static_assert(std::is_trivially_copyable_v<T>, "only plain records form a key");
+    const auto* p = reinterpret_cast<const char*>(&value);
+    bytes_.append(p, sizeof value);
+    return *this;
+  }
+  std::string& Bytes() { return bytes_; }
+
+ private:
+  std::string bytes_;
+};
+
+// Values computed and taken again since the outermost pass began.
+struct Memo_Zaehler {
+  long berechnet = 0;
+  long wiederverwendet = 0;
+};
+
+template <typename Wert>
+class Durchgang_Memo {
+ public:
+  void Beginn() {
+    if (tiefe_++ == 0) zaehler_ = {};
+  }
+  void Ende() {
+    if (tiefe_ > 0 && --tiefe_ == 0) werte_.clear();
+  }
+  bool Aktiv() const { return tiefe_ > 0; }
+  Memo_Zaehler Zaehler() const { return zaehler_; }
+
+  // The kept value of the key, or the one `berechne()` gives (kept while a
+  // pass is active).
+  template <typename Berechne>
+  Wert Hole(Memo_Schluessel& key, Berechne&& berechne) {
+    if (tiefe_ == 0) return berechne();
+    if (const auto it = werte_.find(key.Bytes()); it != werte_.end()) {
+      ++zaehler_.wiederverwendet;
+      return it->second;
+    }
+    Wert w = berechne();
+    ++zaehler_.berechnet;
+    werte_.emplace(std::move(key.Bytes()), w);
+    return w;
+  }
+
+ private:
+  int tiefe_ = 0;
+  std::unordered_map<std::string, Wert> werte_;
+  Memo_Zaehler zaehler_;
+};
+
+}  // namespace kuvo
