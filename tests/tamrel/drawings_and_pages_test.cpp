@@ -49,6 +49,42 @@ bool Is(const unsigned char* p, int r, int g, int b) {
   return std::abs(p[0] - r) < 40 && std::abs(p[1] - g) < 40 && std::abs(p[2] - b) < 40;
 }
 
+// Prints DIR/STEM_DOC.QDL and reads its first page back at 254 dpi (100
+// pixels per centimetre).
+Raster Print_First_Page(const fs::path& dir, const std::string& stem) {
+  const std::string tool = std::string(KUVO_BINARY_DIR) + "/tamrel";
+  EXPECT_EQ(Run_Program({tool, (dir / stem).string()}), 0);
+  EXPECT_EQ(Run_Program({"pdftoppm", "-r", "254", "-f", "1", "-l", "1", (dir / (stem + "_DOC.pdf")).string(),
+                         (dir / "page").string()}),
+            0);
+  fs::path ppm;
+  for (const auto& e : fs::directory_iterator(dir))
+    if (e.path().extension() == ".ppm") ppm = e.path();
+  if (ppm.empty()) {
+    ADD_FAILURE() << "no page printed in " << dir;
+    return {};
+  }
+  return Read_Ppm(ppm);
+}
+
+// Pixel box of a colour on the page; x2 < x1 when the colour is absent.
+struct Box {
+  int x1 = 0, x2 = -1, y1 = 0, y2 = -1;
+};
+
+Box Box_Of(const Raster& page, int r, int g, int b) {
+  Box box{page.w, -1, page.h, -1};
+  for (int y = 0; y < page.h; ++y)
+    for (int x = 0; x < page.w; ++x)
+      if (Is(page.At(x, y), r, g, b)) {
+        box.x1 = std::min(box.x1, x);
+        box.x2 = std::max(box.x2, x);
+        box.y1 = std::min(box.y1, y);
+        box.y2 = std::max(box.y2, y);
+      }
+  return box;
+}
+
 // The plan's wall record as the walls chapter writes it: the wall polygon
 // in its colour, black outline, the direction arrow, then "20 0", "4 1",
 // the label ellipse (0.3 × 0.18 around the midpoint) and the number; a
@@ -78,27 +114,11 @@ TEST(DrawingColours, LabelEllipseOnWhiteGroundAndColumnColourOnlyFills) {
     qdl::End_Grafic_Block(doc);
     ASSERT_EQ(std::fclose(doc), 0);
   }
-  const std::string tool = std::string(KUVO_BINARY_DIR) + "/tamrel";
-  ASSERT_EQ(Run_Program({tool, (dir / "P").string()}), 0);
-  // 254 dpi: 100 pixels per centimetre.
-  ASSERT_EQ(Run_Program({"pdftoppm", "-r", "254", "-f", "1", "-l", "1", (dir / "P_DOC.pdf").string(),
-                         (dir / "page").string()}),
-            0);
-  fs::path ppm;
-  for (const auto& e : fs::directory_iterator(dir))
-    if (e.path().extension() == ".ppm") ppm = e.path();
-  ASSERT_FALSE(ppm.empty());
-  const Raster page = Read_Ppm(ppm);
+  const Raster page = Print_First_Page(dir, "P");
+  ASSERT_GT(page.w, 0);
   // The green wall: its bounding box gives the window's place on the page.
-  int x1 = page.w, x2 = -1, y1 = page.h, y2 = -1;
-  for (int y = 0; y < page.h; ++y)
-    for (int x = 0; x < page.w; ++x)
-      if (Is(page.At(x, y), 0, 160, 0)) {
-        x1 = std::min(x1, x);
-        x2 = std::max(x2, x);
-        y1 = std::min(y1, y);
-        y2 = std::max(y2, y);
-      }
+  const Box wall = Box_Of(page, 0, 160, 0);
+  const int x1 = wall.x1, x2 = wall.x2, y1 = wall.y1, y2 = wall.y2;
   ASSERT_GT(x2, x1);
   const int cx = (x1 + x2) / 2, cy = (y1 + y2) / 2;
   const double px_per_unit = (x2 - x1) / 8.0;
@@ -129,6 +149,39 @@ TEST(DrawingColours, LabelEllipseOnWhiteGroundAndColumnColourOnlyFills) {
   EXPECT_GT(black_near_label, 5);
 }
 
+
+// A window in the drawing's own units (a positive coordinate mode, as the
+// thin-walled section drawing writes it): the picture takes a box of
+// mode / 1710 cm² with the window's aspect. Hand values: mode 13680 =
+// 8 × 1710, so W × H = 8 cm²; the window "100 -100 50 -50" is 200 × 100
+// units, W / H = 2, so W = 4 cm and H = 2 cm (0.02 cm per unit). x runs
+// from 100 at the left edge to -100 at the right one, y from -50 at the top
+// to 50 at the bottom. A green rectangle fills the window; a red one from
+// x 100 to 50 and y -50 to 0 lies in its left top corner, 1 × 1 cm.
+TEST(DrawingColours, WindowInOwnUnitsTakesTheBoxOfItsMode) {
+  const fs::path dir = test::Fresh_Dir("drawings_and_pages_test", "own_units");
+  {
+    FILE* doc = KFile_Open((dir / "U_DOC.QDL").string(), "w");
+    ASSERT_NE(doc, nullptr);
+    qdl::Write_File_Head(doc);
+    qdl::Begin_Grafic_Block(doc, nullptr, {}, nullptr, {}, 13680, "100 -100 50 -50");
+    qdl::Write_Raw(doc, " 61\n 50 0 160 0\n 59\n 20 11\n 60\n 24 100 -50 -100 50\n");
+    qdl::Write_Raw(doc, " 61\n 50 220 0 0\n 59\n 20 11\n 60\n 24 100 -50 50 0\n");
+    qdl::Write_Raw(doc, " 61\n 50 0 0 0\n 60\n");
+    qdl::End_Grafic_Block(doc);
+    ASSERT_EQ(std::fclose(doc), 0);
+  }
+  const Raster page = Print_First_Page(dir, "U");
+  ASSERT_GT(page.w, 0);
+  // 100 pixels per centimetre; a pixel either way for the edges.
+  const Box green = Box_Of(page, 0, 160, 0), red = Box_Of(page, 220, 0, 0);
+  EXPECT_NEAR(green.x2 - green.x1 + 1, 400, 2);
+  EXPECT_NEAR(green.y2 - green.y1 + 1, 200, 2);
+  EXPECT_NEAR(red.x2 - red.x1 + 1, 100, 2);
+  EXPECT_NEAR(red.y2 - red.y1 + 1, 100, 2);
+  EXPECT_NEAR(red.x1, green.x1, 2);
+  EXPECT_NEAR(red.y1, green.y1, 2);
+}
 
 // The wind chapter's formula: the text "= (h  - h  ) R" with its indices
 // "0", "W" and "Gesamt" as smaller texts 0.05 below, at the x where the

@@ -29,6 +29,9 @@ constexpr double kCmPerPoint = 2.54 / 72.0;
 // Picture pixels of a "-2" window, at most 96 per inch on paper.
 constexpr double kCmPerPixel = 2.54 / 96.0;
 
+// A positive coordinate mode is the drawing's area on paper, 1710 per cm².
+constexpr double kAreaPerCm2 = 1710.0;
+
 // Proportional text: Liberation Sans (Debian's fonts-liberation2) has the
 // widths of the sans-serif face the writers place their texts for, so that a
 // formula written piece by piece at its x positions does not run together.
@@ -1367,10 +1370,15 @@ class Layout {
   }
 
   // Size of a window on paper: centimetres as they stand, picture pixels at
-  // most 96 per inch; both narrowed to the text width and the page height.
+  // most 96 per inch, a positive mode a box of mode / 1710 cm² with the
+  // window's aspect (W × H with W / H = units_w / units_h); all narrowed to
+  // the text width and the page height.
   void Window_Size(int mode, double units_w, double units_h, double& w, double& h,
                    double& scale) {
-    scale = mode == -2 ? std::min(kCmPerPixel, Width() / units_w) : 1.0;
+    if (mode > 0)
+      scale = std::sqrt(double(mode) / kAreaPerCm2 / (units_w * units_h));
+    else
+      scale = mode == -2 ? std::min(kCmPerPixel, Width() / units_w) : 1.0;
     w = units_w * scale;
     h = units_h * scale;
     double f = 1.0;

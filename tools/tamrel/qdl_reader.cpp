@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 
 #include "common/cp850.h"
@@ -369,7 +370,10 @@ void Grafic_Head(Cursor& c, const char* key, std::array<std::vector<std::string>
   Counts_And_Lines(c, key, titles);
   Counts_And_Lines(c, key, notes);
   int no = c.Line_No();
-  mode = Int_Of(Numbers_Exactly(c.Need(key), no, 1, 1)[0], -2, -1, no);
+  // -1 centimetres, -2 picture pixels, a positive number: the window in the
+  // drawing's own units on a box of mode / 1710 cm² (see Qdl_Grafic).
+  mode = Int_Of(Numbers_Exactly(c.Need(key), no, 1, 1)[0], -2, std::numeric_limits<int>::max(), no);
+  if (mode == 0) throw Damage{no, "unzulässiger Wert " + std::to_string(0.0)};
   no = c.Line_No();
   const std::vector<double> v = Numbers_Exactly(c.Need(key), no, 4, 4);
   w = Qdl_Window{v[0], v[1], v[2], v[3]};

@@ -57,7 +57,10 @@ struct Qdl_Window {
 struct Qdl_Grafic {
   std::array<std::vector<std::string>, 3> titles;
   std::array<std::vector<std::string>, 3> notes;
-  int mode = -1;                   // -1 centimetres, -2 picture pixels
+  // -1 centimetres, -2 picture pixels; a positive mode keeps the window in
+  // the drawing's own units and sets it on a box of mode / 1710 cm² with the
+  // window's aspect.
+  int mode = -1;
   Qdl_Window window;
   std::vector<Qdl_Record> records;
 };

@@ -94,7 +94,8 @@ bool Mit_Umriss(FILE* doc, const Sonderquerschnitt_Import* rec) {
   Kopf(doc, rec);
   Write_Raw(doc, "0 0 0\n");
   Write_Data(doc, "%d\n", -1);
-  Write_Data(doc, "%f %f %f %f\n", 0.0, 0.0, w, h);
+  // x from 0 to w, y from 0 up to h, as the outline is drawn.
+  Write_Data(doc, "%f %f %f %f\n", 0.0, w, 0.0, h);
   Draw_Sonderquerschnitt(doc, outline, 0.0, 0.0, w, h);
   Write_Data(doc, "%d\n", -1);
   Free_Sonderquerschnitt(outline);
