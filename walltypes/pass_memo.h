@@ -3,17 +3,19 @@
 // record's input, kept by key while a scope lives. Scopes nest; the memory
 // is emptied when the outermost one ends; the counters tell what was
 // computed and what taken again since the outermost scope began.
+//
+// Unlike Durchgang_Memo of common/pass_memo.h (one value per key of input
+// bytes) the material keeps its own map here, with keys of its own kind.
 #pragma once
+
+#include "common/pass_memo.h"
 
 namespace kuvo {
 
-struct Durchgang_Zaehler {
-  long berechnet = 0;
-  long wiederverwendet = 0;
-};
+using Durchgang_Zaehler = Memo_Zaehler;
 
 template <class Map, class Zaehler = Durchgang_Zaehler>
-struct Durchgang_Memo {
+struct Durchgang_Tabelle {
   int tiefe = 0;
   Map eintraege;
   Zaehler zaehler;

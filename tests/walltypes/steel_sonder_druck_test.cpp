@@ -68,7 +68,7 @@ TEST_F(Sonderdruck, ThinWalledDrawnFromNodesAndLines) {
   const std::string s = Druck(&Print_Sonderquerschnitt_Duennwandig, Neu(1, kT_Name, test::T_Antwort()));
   EXPECT_EQ(s.rfind(std::string("#SETFLAGS\n 4295\n\n#SETYPOS\n768 1\n#SHOWGRAFIC\n1 0 1\n Sonderquerschnitt: ") +
                         kT_Name + "\n importiert aus dem Programm ╬H╬_7R-PLAV╬r,  Typ: dünnwandig\n0 0 0\n83790\n"
-                        "70.422830 -70.422830 120.422830 -20.422830\n20 11\n"
+                        "70.422830 -70.422830 120.422830 -20.422830\n 61\n 50 79 133 162\n 59\n 20 11\n 60\n"
                         "18 4\n-50.00 -5.00  0.00 -5.00  0.00 5.00  -50.00 5.00\n",
                     0),
             0u);

@@ -187,12 +187,17 @@ void Ohne_Umriss(FILE* doc, const Sonderquerschnitt_Import* rec) {
     if (Platte_der_Linie(nodes[static_cast<size_t>(v.a)], nodes[static_cast<size_t>(v.e)], v.line->t, p))
       plates.emplace_back(&v, p);
   }
-  Write_Raw(doc, "20 11\n");
+  // The plates in the colour of the outline drawing, as the outline library
+  // fills its sections: without a colour of their own they filled in the
+  // pen's black, and the line and node numbers drawn on them could not be
+  // read.
+  Write_Raw(doc, " 61\n 50 79 133 162\n 59\n 20 11\n 60\n");
   for (const auto& [v, p] : plates) {
     Write_Raw(doc, "18 4\n");
     for (int i = 0; i < 3; ++i) Write_Data(doc, "%.2f %.2f  ", 10 * p.y[i], 10 * p.z[i]);
     Write_Data(doc, "%.2f %.2f\n", 10 * p.y[3], 10 * p.z[3]);
   }
+  Write_Raw(doc, " 61\n 50 0 0 0\n 60\n");  // edges and numbers in black again
   Write_Raw(doc, " 7 3\n 20 0\n 21 1\n 23 1 0\n");
   for (const auto& [v, p] : plates) {
     Write_Raw(doc, " 6 0.01\n");

@@ -49,7 +49,7 @@ FILE*& Querschnittsdatei() {
 
 // The sections of the current scope by what they are built from.
 using Stab_Schluessel = std::tuple<int, int, std::uint64_t, bool, int, std::int32_t>;
-using Stab_Memo = Durchgang_Memo<std::map<Stab_Schluessel, Aktueller_Stab>, Stahl_Stab_Memo_Zaehler>;
+using Stab_Memo = Durchgang_Tabelle<std::map<Stab_Schluessel, Aktueller_Stab>, Stahl_Stab_Memo_Zaehler>;
 Stab_Memo& Memo() {
   static Stab_Memo m;
   return m;

@@ -70,7 +70,7 @@ double Dicke_Bauteil2(const Holz_Daten& rec, int art, int guete) {
 // starts from, and the annex block. Equal bytes mean equal values, so a hit
 // is the result the computation would give; unequal padding only misses.
 using VM_Memo =
-    Durchgang_Memo<std::unordered_map<std::string, std::pair<int, timber::VM_Ergebnis>>, Holz_VM_Memo_Zaehler>;
+    Durchgang_Tabelle<std::unordered_map<std::string, std::pair<int, timber::VM_Ergebnis>>, Holz_VM_Memo_Zaehler>;
 
 VM_Memo& Memo() {
   static VM_Memo m;
