@@ -112,26 +112,40 @@ int Table::Begin_With_Heading_Lines(std::array<int, 3> counts, const std::vector
   return rc == 0 ? 0 : -1;
 }
 
+namespace {
+
+// A heading line ends with its last text, not with the blanks of the last cell.
+std::string Trimmed(std::string line) {
+  while (!line.empty() && line.back() == ' ') line.pop_back();
+  return line;
+}
+
+// The columns as the heading and unit lines use them: the leading blank of
+// the text line takes the first place of the first column (unless the rows
+// are text lines too), so each heading stands right above its cells.
+std::vector<Column> Head_Cells(std::vector<Column> cells, bool text_rows) {
+  if (!text_rows && !cells.empty() && cells[0].width > 0) --cells[0].width;
+  return cells;
+}
+
+}  // namespace
+
+std::string Table::Unit_Line() const {
+  std::vector<std::string> units;
+  for (const auto& c : columns_) units.emplace_back(c.unit);
+  return Trimmed(Heading_Cells_Line(Head_Cells(columns_, text_rows_), units));
+}
+
 int Table::Headings() {
-  std::vector<std::string> heads, units;
+  std::vector<std::string> heads;
   bool any_head = false, any_unit = false;
   for (const auto& c : columns_) {
     heads.emplace_back(c.heading);
-    units.emplace_back(c.unit);
     any_head |= *c.heading != '\0';
     any_unit |= *c.unit != '\0';
   }
-  // A heading line ends with its last text, not with the blanks of the last cell.
-  auto trimmed = [](std::string line) {
-    while (!line.empty() && line.back() == ' ') line.pop_back();
-    return line;
-  };
-  // The leading blank of the text line takes the first place of the first
-  // column, so the heading cells stand right above the data cells.
-  std::vector<Column> cells = columns_;
-  if (!text_rows_ && !cells.empty() && cells[0].width > 0) --cells[0].width;
-  int rc = any_head ? Text(trimmed(Heading_Cells_Line(cells, heads))) : 0;
-  if (any_unit) rc |= Text(trimmed(Heading_Cells_Line(cells, units)));
+  int rc = any_head ? Text(Trimmed(Heading_Cells_Line(Head_Cells(columns_, text_rows_), heads))) : 0;
+  if (any_unit) rc |= Text(Unit_Line());
   return rc == 0 ? 0 : -1;
 }
 

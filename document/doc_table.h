@@ -150,6 +150,11 @@ class Table {
   // too), so each heading stands above its cells; trailing blanks of the
   // line are dropped.
   int Headings();
+  // The unit line as Headings writes it (without the text line's leading
+  // blank): each column's unit at its place over the cells, for a head whose
+  // heading lines are written out (they carry markup) while the units come
+  // from the columns.
+  std::string Unit_Line() const;
   // The head of a table in one call: the layout line (one heading line, a
   // unit line when a column has a unit), the rule positions (Rules) and the
   // heading and unit lines built from the columns (Headings).

@@ -215,14 +215,8 @@ void Register_Modules() {
   timber::Set_VM_Dialog_Normquelle(&Get_Design_Code);
   Register_Walltype_Modules();
   // The creep and shrinkage panels of the concrete option pages compute with
-  // the design checks' formulas, in the forms of code 1 (DIN 1045-1).
-  Set_Kriech_Schwind_Rechner(
-      [](double RH, int zement, double h0, double t0, double t, double fcm, FILE* doc) {
-        return Calc_Kriechzahl(1, RH, zement, h0, t0, t, fcm, doc);
-      },
-      [](double RH, int zement, double h0, double ts, double t, double fcm, double fck, FILE* doc) {
-        return Calc_Schwindmass(1, RH, zement, h0, ts, t, fcm, fck, doc);
-      });
+  // the design checks' formulas, in the forms each page asks for.
+  Set_Kriech_Schwind_Rechner(&Calc_Kriechzahl, &Calc_Schwindmass);
 
   // Import and export sheets of the plate program.
   Register_ESKO_Exchange();

@@ -83,7 +83,7 @@ void Add_Berechnen_Hotspot(int area, int x, int y, int tag, int* click) {
   Set_Hotspot_State(area, 18);
 }
 
-double Fill_Kriechzahl_Eingabe(int area, int width, int x, int* y, double fcm, int protocol) {
+double Fill_Kriechzahl_Eingabe(int area, int width, int x, int* y, double fcm, int protocol, int norm) {
   const int y0 = *y;
   Gemeinsame_Zeilen(area, width, x, y0, 97, "relative Luftfeuchte 40% ¾            %  ¾ 100%", "%3.0f");
   const Stab_BemeOps_Farben& c = g_farben;
@@ -94,13 +94,13 @@ double Fill_Kriechzahl_Eingabe(int area, int width, int x, int* y, double fcm, i
   Add_Text_to_Area(area, x + 205, y0 + 88, "d", c.Schrift, 0, 0);
   g_protokoll = protocol;
   const double phi = g_kriechzahl != nullptr
-                         ? g_kriechzahl(e.RH, e.Zementklasse, e.h0_cm * 10.0, e.t0_d, kEndalter_d, fcm, nullptr)
+                         ? g_kriechzahl(norm, e.RH, e.Zementklasse, e.h0_cm * 10.0, e.t0_d, kEndalter_d, fcm, nullptr)
                          : 0.0;
   *y = y0 + 92;
   return phi;
 }
 
-double Fill_Schwindmass_Eingabe(int area, int width, int x, int* y, double fcm, double fck, int protocol,
+double Fill_Schwindmass_Eingabe(int area, int width, int x, int* y, double fcm, double fck, int protocol, int norm,
                                 int no_panel) {
   if (no_panel == 0) {
     const int y0 = *y;
@@ -110,7 +110,7 @@ double Fill_Schwindmass_Eingabe(int area, int width, int x, int* y, double fcm, 
   g_protokoll = protocol;
   const Kriech_Schwind_Eingaben& e = g_eingaben;
   return g_schwindmass != nullptr
-             ? g_schwindmass(e.RH, e.Zementklasse, e.h0_cm * 10.0, 0.0, kEndalter_d, fcm, fck, nullptr)
+             ? g_schwindmass(norm, e.RH, e.Zementklasse, e.h0_cm * 10.0, 0.0, kEndalter_d, fcm, fck, nullptr)
              : 0.0;
 }
 

@@ -35,11 +35,12 @@ Kriech_Schwind_Eingaben& Get_Kriech_Schwind_Eingaben();
 
 // The design checks' creep coefficient and shrinkage strain (units as
 // there: RH %, h0 mm, times days, fcm and fck N/mm²; the last argument a
-// document stream or null).
-using Kriechzahl_Fn = double (*)(double RH, int cement_class, double h0_mm, double t0_d, double t_d, double fcm,
-                                 FILE* doc);
-using Schwindmass_Fn = double (*)(double RH, int cement_class, double h0_mm, double ts_d, double t_d, double fcm,
-                                  double fck, FILE* doc);
+// document stream or null). norm is the design-code number of the forms:
+// 4 the Eurocode forms (EN 1992-1-1 Annex B), any other the DIN 1045-1 forms.
+using Kriechzahl_Fn = double (*)(int norm, double RH, int cement_class, double h0_mm, double t0_d, double t_d,
+                                 double fcm, FILE* doc);
+using Schwindmass_Fn = double (*)(int norm, double RH, int cement_class, double h0_mm, double ts_d, double t_d,
+                                  double fcm, double fck, FILE* doc);
 void Set_Kriech_Schwind_Rechner(Kriechzahl_Fn kriechzahl, Schwindmass_Fn schwindmass);
 
 // The calculate swatch with its lower left corner at (x, y): a white box
@@ -47,11 +48,15 @@ void Set_Kriech_Schwind_Rechner(Kriechzahl_Fn kriechzahl, Schwindmass_Fn schwind
 void Add_Berechnen_Hotspot(int area, int x, int y, int tag, int* click);
 
 // The creep panel at the running y (advanced by 92); answers phi(70 years,
-// t0). protocol: the caller's protocol switch (kept for the document run).
-double Fill_Kriechzahl_Eingabe(int area, int width, int x, int* y, double fcm, int protocol);
+// t0). protocol: the caller's protocol switch (kept for the document run);
+// norm: the forms the value is computed with (see Kriechzahl_Fn), chosen by
+// the page: the wall page computes creep in the Eurocode forms (4), its
+// shrinkage and both values of the column page in the DIN 1045-1 forms (1).
+double Fill_Kriechzahl_Eingabe(int area, int width, int x, int* y, double fcm, int protocol, int norm);
 // The shrinkage panel (advanced by 71), or nothing with no_panel set (the
 // creep panel shows the shared inputs then); answers eps_cs at 70 years.
-double Fill_Schwindmass_Eingabe(int area, int width, int x, int* y, double fcm, double fck, int protocol, int no_panel);
+double Fill_Schwindmass_Eingabe(int area, int width, int x, int* y, double fcm, double fck, int protocol, int norm,
+                                int no_panel);
 // The protocol switch the panels set last.
 int Get_Kriech_Schwind_Panel_Protokoll();
 

@@ -170,9 +170,11 @@ void Block_Kriechen(Bau& b, Faltwerk_BemeOps& w, Fw_Seite_Satz& p) {
   b.Check(Halbe_Breite, "┌(ý,t   ) berechnen", &p.Kriechzahl_berechnen);
   // A computed value comes from the panel of the shared inputs below the
   // row (mean strength from the set's f_ck and density, EN 1992-1-1 Tab. 3.1).
+  // This page computes creep in the Eurocode forms and shrinkage in the
+  // DIN 1045-1 forms.
   const double fcm = Calc_Beton_fcm(1, w.fck_DIN, w.Rohdichte_DIN);
   if (p.Kriechzahl_berechnen != 0)
-    w.Kriechzahl_DIN = Fill_Kriechzahl_Eingabe(b.area, Breite - kRand - 20, kRand + 20, &b.y, fcm, 4);
+    w.Kriechzahl_DIN = Fill_Kriechzahl_Eingabe(b.area, Breite - kRand - 20, kRand + 20, &b.y, fcm, 4, 4);
   b.Zeile();
   b.Text(kRand, "¥");
   b.Index(kRand + 8, "cs,ý");
@@ -180,7 +182,7 @@ void Block_Kriechen(Bau& b, Faltwerk_BemeOps& w, Fw_Seite_Satz& p) {
   b.Text(kRand + kFeld + 70, "ë");
   b.Check(Halbe_Breite, "¥      berechnen", &p.Schwindmass_berechnen);
   if (p.Schwindmass_berechnen != 0)
-    w.Schwindmass_DIN = Fill_Schwindmass_Eingabe(b.area, Breite - kRand - 20, kRand + 20, &b.y, fcm, w.fck_DIN, 1,
+    w.Schwindmass_DIN = Fill_Schwindmass_Eingabe(b.area, Breite - kRand - 20, kRand + 20, &b.y, fcm, w.fck_DIN, 1, 1,
                                                  p.Kriechzahl_berechnen);
 }
 

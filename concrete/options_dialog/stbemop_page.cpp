@@ -173,7 +173,7 @@ void Allgemein(Stab_Bau& b, const Stab_Seitenschalter& s, int kind, const std::v
                              : w.fck_DIN;
       const double fcm = Calc_Beton_fcm(1, fck, w.Rohdichte_DIN);
       if (z.Berechne_phi)
-        w.Kriechzahl_DIN = Fill_Kriechzahl_Eingabe(b.area, W - 20, kStab_X0 + 20, &b.y, fcm, 1);
+        w.Kriechzahl_DIN = Fill_Kriechzahl_Eingabe(b.area, W - 20, kStab_X0 + 20, &b.y, fcm, 1, 1);
       b.y += 21;
       if (A == 741 || A == 851) {
         b.Text(kStab_X0 + 20, "für Knicknachweise:");
@@ -206,7 +206,7 @@ void Allgemein(Stab_Bau& b, const Stab_Seitenschalter& s, int kind, const std::v
       b.Index(kStab_X0 + H + 33, "cs,ý");
       if (z.Berechne_eps)
         w.Schwindmass_DIN =
-            Fill_Schwindmass_Eingabe(b.area, W - 20, kStab_X0 + 20, &b.y, fcm, fck, 1, z.Berechne_phi);
+            Fill_Schwindmass_Eingabe(b.area, W - 20, kStab_X0 + 20, &b.y, fcm, fck, 1, 1, z.Berechne_phi);
       b.y += 21;
     }
     b.y += 8;

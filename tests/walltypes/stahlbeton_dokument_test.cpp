@@ -5,6 +5,8 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/model_fixture.h"
 #include "tests/distribution/chapter_golden.h"
@@ -349,6 +351,52 @@ TEST_F(Stahlbeton_Dokument, ColumnRowsAndRemarks) {
   EXPECT_TRUE(Contains(t, "    5    -500.0 10.00  -200.0 10.00 10.00 max ╦ !\n"));
   EXPECT_TRUE(Contains(t, "    6    -500.0 10.00  -200.0 10.00 10.00 Knicknw.\n"));
   EXPECT_TRUE(Contains(t, "  maximale Bewehrung:  ╬Hmax A╬\\s╬r╬H = 10.00 cm²╬r\n"));
+}
+
+// Options 2 and 3: every unit ends where its column's cells end. The row
+// " %4d" + "%8.1f"-cells after two blanks + "%6.2f"-cells, for column 5 with
+// N = -500.0 kN, A_s = 10.00 cm², written as it stands in the document (the
+// unit line as a text line with its leading blank, the row without one):
+//   "    5    -500.0 10.00  -200.0 10.00 10.00"
+//    number ends after 5 characters, N_bd after 5+2+8 = 15, A_sb after 21,
+//    N_rd after 21+8 = 29, A_sr after 35, A_s after 41;
+// the units "-", "kN", "cm²", "kN", "cm²", "cm²" end at the same places.
+TEST_F(Stahlbeton_Dokument, ColumnUnitsStandUnderTheirCells) {
+  // Words of a line with the place after their last character (characters,
+  // not bytes: "²" is one place in the document).
+  auto words = [](const std::string& line) {
+    std::vector<std::pair<std::string, int>> out;
+    int at = 0;
+    std::string word;
+    for (std::size_t i = 0; i <= line.size(); ++i) {
+      const unsigned char c = i < line.size() ? static_cast<unsigned char>(line[i]) : ' ';
+      if (c == ' ') {
+        if (!word.empty()) out.emplace_back(word, at);
+        word.clear();
+      } else {
+        word += static_cast<char>(c);
+      }
+      if ((c & 0xC0) != 0x80) ++at;
+    }
+    return out;
+  };
+  const std::vector<std::pair<std::string, int>> kEinheiten = {{"-", 5},  {"kN", 15},  {"cm²", 21},
+                                                               {"kN", 29}, {"cm²", 35}, {"cm²", 41}};
+  const std::vector<std::pair<std::string, int>> kZeile = {{"5", 5},      {"-500.0", 15}, {"10.00", 21},
+                                                           {"-200.0", 29}, {"10.00", 35},  {"10.00", 41}};
+  Stahlbeton_Daten rec = Stahlbeton_Record();
+  Stahlbetonstuetze_Result c = Column_Result();
+  for (int option : {2, 3}) {
+    SCOPED_TRACE(option);
+    const std::string t = Tabelle(1, 1, option, {{5, &rec, &c}});
+    const std::size_t row = t.find("\n    5 ");
+    ASSERT_NE(row, std::string::npos);
+    const std::size_t units = t.rfind('\n', row - 1);
+    ASSERT_NE(units, std::string::npos);
+    EXPECT_EQ(words(t.substr(units + 1, row - units - 1)), kEinheiten);
+    const std::size_t end = t.find('\n', row + 1);
+    EXPECT_EQ(words(t.substr(row + 1, end - row - 1)), kZeile);
+  }
 }
 
 // The summary compares every element with its own A_s,max (ρ_max · section)

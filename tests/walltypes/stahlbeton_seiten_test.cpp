@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "common/viewarea.h"
+#include "concrete/checks/kriech.h"
+#include "concrete/materials/stbemop_panels.h"
 #include "concrete/options_dialog/fwbemop_seite.h"
 #include "concrete/materials/stbemop_seite.h"
 #include "model/history.h"
@@ -113,4 +115,59 @@ TEST_F(StahlbetonSeitenTest, CheckPagesAreTheOptionsLibrarysPages) {
   Clear_Area_Items(area_);
   Fill_Stahlbetonstuetze_Nachweis_Page(area_, rec_);
   EXPECT_FALSE(View_Area_Record(area_)->items.empty());
+}
+
+// The creep and shrinkage values the two check pages compute with the
+// design checks' formulas (handed in as at start-up): the wall page computes
+// creep in the Eurocode forms, its shrinkage and both values of the column
+// page in the DIN 1045-1 forms. Inputs: C20/25 (f_ck 20, density 2200:
+// f_cm = 28), cement 42.5 N (group N: α = 0, α_ds1 = 4, α_ds2 = 0.12,
+// α_as = 700), RH 50 %, h0 = 20 cm = 200 mm, t0 = 28 d, t = 25550 d, ts = 0.
+// f_cm below 35 is where the two creep forms part (above it they agree).
+//   common: h0^(1/3) = 5.84804, (1 − 0.50)/(0.1·5.84804) = 0.85499,
+//     β(f_cm) = 16.76/√28 = 3.16734, t0,eff = 28 (α = 0),
+//     β(t0) = 1/(0.1 + 28^0.2) = 1/(0.1 + 1.94729) = 0.48845,
+//     1.5·(1 + (0.012·50)^18)·200 = 300.03
+//   Eurocode (EN 1992-1-1 B.8c: α1 = α2 = α3 = 1 for f_cm ≤ 35):
+//     φ_RH = 1 + 0.85499 = 1.85499, β_H = 300.03 + 250 = 550.03,
+//     β_c = (25522/(550.03 + 25522))^0.3 = 0.99362,
+//     φ(∞,28) = 1.85499·3.16734·0.48845·0.99362 = 2.852
+//   DIN 1045-1 (α = (35/28)^x): α1 = 1.25^0.7 = 1.16907, α2 = 1.25^0.2 = 1.04564,
+//     α3 = 1.25^0.5 = 1.11803; φ_RH = (1 + 0.85499·1.16907)·1.04564 = 2.09079,
+//     β_H = 300.03 + 279.51 = 579.54, β_c = (25522/26101.54)^0.3 = 0.99329,
+//     φ(∞,28) = 2.09079·3.16734·0.48845·0.99329 = 3.213
+//   shrinkage, DIN 1045-1: ε_cas0 = 700·(28/88)^2.5·10⁻⁶ = 0.039975 ‰ (β_as = 1 at
+//     70 years); ε_cds0 = (220 + 110·4)·e^(−0.12·2.8)·10⁻⁶ = 0.471651 ‰;
+//     β_s1 = min(1, 1.25^0.1) = 1, 99 > 50: β_RH = 1.55·(1 − 0.5³) = 1.35625;
+//     β_ds = √(25550/(350·2² + 25550)) = 0.973680;
+//     ε_cs = −(0.039975 + 0.471651·1.35625·0.973680) = −(0.039975 + 0.622840) = −0.66282 ‰
+//   (the Eurocode shrinkage form would give −0.48513 ‰: ε_ca = 2.5·10·10⁻⁶ = 0.025 ‰,
+//     ε_cd = 0.85·0.471651·1.35625·(25550/(25550 + 0.04·200^1.5))·0.85 = 0.46013 ‰)
+TEST_F(StahlbetonSeitenTest, ComputedCreepAndShrinkageInTheFormsOfEachPage) {
+  Set_Kriech_Schwind_Rechner(&Calc_Kriechzahl, &Calc_Schwindmass);
+  Get_Kriech_Schwind_Eingaben() = Kriech_Schwind_Eingaben{2, 50.0, 20.0, 28.0};
+  Init_Stahlbeton_Props(rec_);
+  Faltwerk_BemeOps_Seite& wand = Get_Faltwerk_BemeOps_Seite();
+  wand.Werte.Kriechen_Schwinden_DIN = 1;
+  wand.Werte.fck_DIN = 20.0;
+  wand.Werte.Rohdichte_DIN = 2200.0;
+  wand.DIN.Kriechzahl_berechnen = 1;
+  wand.DIN.Schwindmass_berechnen = 1;
+  Fill_Stahlbetonwand_Nachweis_Page(area_, rec_);
+  EXPECT_NEAR(wand.Werte.Kriechzahl_DIN, 2.852, 0.0006);
+  EXPECT_NEAR(wand.Werte.Schwindmass_DIN, -0.66282, 0.00002);
+
+  Clear_Area_Items(area_);
+  Stab_BemeOps_Seite& stuetze = Get_Stab_BemeOps_Seite();
+  stuetze.Werte.Kriechen_Schwinden_DIN = 1;
+  stuetze.Werte.fck_DIN = 20.0;
+  stuetze.Werte.Rohdichte_DIN = 2200.0;
+  stuetze.Satz[0].Berechne_phi = 1;
+  stuetze.Satz[0].Berechne_eps = 1;
+  Fill_Stahlbetonstuetze_Nachweis_Page(area_, rec_);
+  EXPECT_NEAR(stuetze.Werte.Kriechzahl_DIN, 3.213, 0.0006);
+  EXPECT_NEAR(stuetze.Werte.Schwindmass_DIN, -0.66282, 0.00002);
+
+  Set_Kriech_Schwind_Rechner(nullptr, nullptr);
+  Get_Kriech_Schwind_Eingaben() = Kriech_Schwind_Eingaben{};
 }

@@ -401,6 +401,20 @@ void Ergebnisse_Wand(FILE* f, int table, int part, int number, double L, double 
   }
 }
 
+// The columns of the column table of print options 2 and 3, as the rows
+// place their cells: the element number (" %4d"), then the design force and
+// reinforcement, the crack-check force and reinforcement and the final
+// reinforcement, each cell right-aligned in its width (the two blanks after
+// the number open the first force cell). The unit line is built from the
+// same widths, so each unit ends where its cells end.
+const std::vector<doc::Column>& Stuetze_Spalten() {
+  static const std::vector<doc::Column> kSpalten = {
+      {5, doc::Align::Right, " %4d", "", "-"},  {10, doc::Align::Right, "%s", "", "kN"},
+      {6, doc::Align::Right, "%s", "", "cm²"},  {8, doc::Align::Right, "%s", "", "kN"},
+      {6, doc::Align::Right, "%s", "", "cm²"},  {6, doc::Align::Right, "%s", "", "cm²"}};
+  return kSpalten;
+}
+
 void Ergebnisse_Stuetze(FILE* f, int table, int part, int number, const Stahlbeton_Daten* rec, int option,
                         const Stahlbetonstuetze_Result* r) {
   if (table != 1 || option < 1 || option > 3) return;
@@ -413,18 +427,18 @@ void Ergebnisse_Stuetze(FILE* f, int table, int part, int number, const Stahlbet
        {"Erläuterungen:  N╬\\bd╬r,N╬\\rd╬r: Bemessungsnormalkräfte,  A╬\\sb╬r,A╬\\sr╬r: Bewehrung "
         "gleichmäßig verteilt"},
        "5.5 20.5 34.4 34.6",
-       {"  Nr.     N╬\\bd╬r   A╬\\sb╬r     N╬\\rd╬r   A╬\\sr╬r    A╬\\s╬r ",
-        "   -       kN    cm²        kN    cm²     cm² "}},
+       {"  Nr.     N╬\\bd╬r   A╬\\sb╬r     N╬\\rd╬r   A╬\\sr╬r    A╬\\s╬r "}},
       {"Stahlbetonstützenergebnisse",
        {"Erläuterungen:  N╬\\d╬r: Bemessungsnormalkraft,  A╬\\s╬r: Bewehrung gleichmäßig verteilt"},
        "5.5 20.5 34.4 34.6 40.5",
        {"         Bemessung    Rissnachweis       ",
-        "  Nr.      N╬\\d╬r    A╬\\s╬r      N╬\\d╬r    A╬\\s╬r    A╬\\s╬r ",
-        "   -       kN    cm²        kN    cm²     cm² "}}};
-  doc::Table t(f, {});
+        "  Nr.      N╬\\d╬r    A╬\\s╬r      N╬\\d╬r    A╬\\s╬r    A╬\\s╬r "}}};
+  doc::Table t(f, option == 1 ? std::vector<doc::Column>{} : Stuetze_Spalten());
   if (part == 0) {
     Zusammenfassung_Reset(true);
-    Kopf_Schreiben(f, kKopf[option - 1]);
+    doc::Head kopf = kKopf[option - 1];
+    if (option != 1) kopf.heads.push_back(t.Unit_Line());
+    Kopf_Schreiben(f, kopf);
     return;
   }
   if (part == 2) {
@@ -436,13 +450,14 @@ void Ergebnisse_Stuetze(FILE* f, int table, int part, int number, const Stahlbet
   if (option == 1) {
     t.Row_Line(Nummer(number) + Sb_Zelle_Bewehrung(r->As_end));
   } else {
-    std::string zeile = Sb_Zelle_Kraft(r->Nd_bem) + Sb_Zelle_Bewehrung(r->As_bem) + Sb_Zelle_Kraft(r->Nd_riss) +
-                        Sb_Zelle_Bewehrung(r->As_riss) + Sb_Zelle_Bewehrung(r->As_end);
+    std::string zeile = t.Row_Text({number, Sb_Zelle_Kraft(r->Nd_bem), Sb_Zelle_Bewehrung(r->As_bem),
+                                    Sb_Zelle_Kraft(r->Nd_riss), Sb_Zelle_Bewehrung(r->As_riss),
+                                    Sb_Zelle_Bewehrung(r->As_end)});
     if (option == 3) {
       if (r->Status & kSb_Bit_Max_Bewehrung) zeile += " max ╦ !";
       else if (r->Status & kSb_Bit_Knicken) zeile += " Knicknw.";
     }
-    t.Row_Line(Nummer(number) + zeile);
+    t.Row_Line(zeile);
   }
   Laufend& l = Tabelle();
   if (r->Zustand != 0) Fehler_Merken(l.z);

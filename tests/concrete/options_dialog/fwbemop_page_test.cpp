@@ -197,8 +197,8 @@ TEST_F(FwPage, OptionLevelOneHidesTheBlocksOfTheFullPage) {
   EXPECT_TRUE(Has_Text("Schubbemessung"));
 }
 
-double Kriechzahl_2_5(double, int, double, double, double, double, FILE*) { return 2.5; }
-double Schwindmass_m0_4(double, int, double, double, double, double, double, FILE*) { return -0.4; }
+double Kriechzahl_2_5(int, double, int, double, double, double, double, FILE*) { return 2.5; }
+double Schwindmass_m0_4(int, double, int, double, double, double, double, double, FILE*) { return -0.4; }
 
 // With both "berechnen" boxes on, the creep panel shows the shared inputs
 // and both values come from the formulas handed in at start-up; the

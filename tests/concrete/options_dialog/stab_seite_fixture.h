@@ -17,8 +17,8 @@ namespace kuvo {
 
 class StabSeiteFixture : public ::testing::Test {
  protected:
-  static double Kriechzahl_Stub(double, int, double, double, double, double, FILE*) { return 2.5; }
-  static double Schwindmass_Stub(double, int, double, double, double, double, double, FILE*) { return -0.42; }
+  static double Kriechzahl_Stub(int, double, int, double, double, double, double, FILE*) { return 2.5; }
+  static double Schwindmass_Stub(int, double, int, double, double, double, double, double, FILE*) { return -0.42; }
   void SetUp() override {
     host::Reset_Host(1280, 1024);
     Define_Prop_Sheet_(0, 0, 1279, 1023, 1, 0, "Test", 0);
