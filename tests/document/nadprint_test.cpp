@@ -9,9 +9,9 @@
 
 #include "codes/appdef.h"
 #include "codes/nad.h"
-#include "codes/nadprint.h"
+#include "document/nadprint.h"
 #include "common/kfile.h"
-#include "nad_fixture.h"
+#include "codes/nad_fixture.h"
 
 namespace kuvo {
 namespace {
@@ -597,7 +597,7 @@ TEST_P(NadPrintGolden, ChaptersAsTheDocumentHoldsThem) {
     Chapter(writer, &bytes);
     all += std::string("==== ") + title + "\n" + bytes;
   }
-  const std::string path = std::string(KUVO_SOURCE_DIR) + "/tests/codes/nadprint/" + c.name + ".qdl";
+  const std::string path = std::string(KUVO_SOURCE_DIR) + "/tests/document/nadprint/" + c.name + ".qdl";
   if (std::getenv("KUVO_WRITE_GOLDEN") != nullptr) {
     ASSERT_TRUE(Write_File_Atomic(path, all)) << path;
     return;

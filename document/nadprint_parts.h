@@ -1,11 +1,11 @@
-// Pieces shared by the annex chapters (codes/nadprint.h).
+// Pieces shared by the annex chapters (document/nadprint.h).
 #pragma once
 
 #include <cstdio>
 #include <initializer_list>
 #include <string>
 
-#include "codes/nadprint.h"
+#include "document/nadprint.h"
 
 namespace kuvo {
 

@@ -4,8 +4,8 @@
 
 #include "codes/appdef.h"
 #include "codes/nad.h"
-#include "codes/nadprint.h"
-#include "codes/nadprint_parts.h"
+#include "document/nadprint.h"
+#include "document/nadprint_parts.h"
 #include "common/qdl_block.h"
 #include "host/velkgrft.h"
 

@@ -1,6 +1,6 @@
 // The annex chapters of steel (EC3), timber (EC5) and masonry (EC6), and the
 // pieces every annex chapter shares.
-#include "codes/nadprint.h"
+#include "document/nadprint.h"
 
 #include <cstdarg>
 #include <string>
@@ -8,7 +8,7 @@
 #include "codes/appdef.h"
 #include "codes/codenames.h"
 #include "codes/nad.h"
-#include "codes/nadprint_parts.h"
+#include "document/nadprint_parts.h"
 #include "common/qdl_block.h"
 #include "host/velkgrft.h"
 
