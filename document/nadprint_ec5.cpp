@@ -1,12 +1,13 @@
 // The annex chapter of timber: "Ausgewählte Nachweisparameter des
 // nationalen Anhangs" (DIN EN 1995-1-1 and DIN EN 1995-1-2).
+#include <array>
 #include <string>
+#include <vector>
 
 #include "codes/appdef.h"
 #include "codes/nad.h"
 #include "document/nadprint.h"
 #include "document/nadprint_parts.h"
-#include "common/qdl_block.h"
 #include "host/velkgrft.h"
 
 namespace kuvo {
@@ -18,28 +19,43 @@ constexpr int kItems_EC5 = 9;
 
 // The crack factor k_cr (6.1.7 (2)) without the end of its block: the
 // short form of the Eurocode or the long form of the German annex.
-void Print_Crack_Frame(FILE* doc, const NAD_EC5_Params* p, bool short_form) {
-  qdl::Write_Raw(doc, "#SHOWTABLE\n0 1 2\n");
-  qdl::Write_Text_Line(doc, "Rissfaktor");
-  qdl::Write_Text_Line(doc, "Rissfaktor k╬\\cr╬r zur Festlegung der effektiven Querschnittsbreite");
-  qdl::Write_Text_Line(doc, "bei der Ermittlung der Schubspannungen aus Querkraft");
-  qdl::Write_Raw(doc, "0 0 -1 -1 0\n");
+doc::Table Print_Crack_Frame(FILE* doc, const NAD_EC5_Params* p, bool short_form) {
+  doc::Table t(doc, {{0, doc::Align::Left, "k╬\\cr╬r = %-9.2f"}, {0, doc::Align::Left, " %s"}});
+  t.Text_Rows();
+  t.Begin({0, 1, 2},
+          {"Rissfaktor", "Rissfaktor k╬\\cr╬r zur Festlegung der effektiven Querschnittsbreite",
+           "bei der Ermittlung der Schubspannungen aus Querkraft"},
+          false);
+  t.Layout(0, 0, 0, false);
   if (short_form) {
-    qdl::Write_Data(doc, " k╬\\cr╬r = %-9.2f für Voll- und Brettschichtholz\n", p->k_cr);
-    qdl::Write_Data(doc, " k╬\\cr╬r = %-9.2f sonst\n", p->Riss_Wert);
+    t.Row({p->k_cr, "für Voll- und Brettschichtholz"});
+    t.Row({p->Riss_Wert, "sonst"});
   } else {
-    qdl::Write_Text_Line(doc, "k╬\\cr╬r = 2.0/f╬\\v,k╬r  für Nadelholz");
-    qdl::Write_Text_Line(doc, "k╬\\cr╬r = 0.67      für Laubholz");
-    qdl::Write_Text_Line(doc, "k╬\\cr╬r = 2.5/f╬\\v,k╬r  für Brettschichtholz");
-    qdl::Write_Text_Line(doc, "k╬\\cr╬r = 1.0       sonst");
+    for (const char* line : {"k╬\\cr╬r = 2.0/f╬\\v,k╬r  für Nadelholz", "k╬\\cr╬r = 0.67      für Laubholz",
+                             "k╬\\cr╬r = 2.5/f╬\\v,k╬r  für Brettschichtholz", "k╬\\cr╬r = 1.0       sonst"})
+      t.Text(line);
   }
+  return t;
 }
 
-// A national option: its clause, the text for on or off, and the meaning.
-void Print_Option(FILE* doc, const char* clause, int on, const char* on_text,
-                  const char* off_text, const char* meaning) {
-  NAD_Print_Row(doc, clause, on ? on_text : off_text, meaning);
-  qdl::Write_Raw(doc, "\n");
+// A block of title lines only.
+void Print_Title_Block(FILE* doc, std::array<int, 3> counts, const std::vector<std::string>& lines) {
+  doc::Table t(doc, {});
+  t.Begin(counts, lines, false);
+  t.End_Titles_Only(false);
+}
+
+// A table of the service classes 1 to 3 under its title.
+doc::Table Service_Class_Table(FILE* doc, const char* title) {
+  doc::Table t(doc, {{10, doc::Align::Left, "%s"}, {0, doc::Align::Left, " %.2f"}, {0, doc::Align::Left, "  %.2f"},
+                     {0, doc::Align::Left, "  %.2f"}});
+  t.Text_Rows().Rows_By_Characters();
+  t.Begin({0, 1, 0}, {title}, false);
+  t.Layout(2, 0, 1, false);
+  t.Rules("10");
+  t.Heading_Line("           Nutzungsklasse");
+  t.Heading_Line("KLED        1     2     3");
+  return t;
 }
 
 }  // namespace
@@ -64,105 +80,84 @@ void Print_NAD_EC5_Params(FILE* doc) {
   QDL_reserveSpaceCM_(doc, 6.0f);
 
   if ((items & 0xFF) != 0) {
-    qdl::Write_Raw(doc, "#SHOWTABLE\n1 3 0\n");
-    qdl::Write_Text_Line(doc, "Ausgewählte Nachweisparameter des nationalen Anhangs");
-    qdl::Write_Text_Line(doc, Get_Activ_NADName());
-    qdl::Write_Text_Line(doc, "");
-    qdl::Write_Text_Line(doc, "DIN EN 1995-1-1 und DIN EN 1995-1-2 (EC5)");
-    qdl::Write_Raw(doc, "0 0 0 0 0\n");
+    Print_Title_Block(doc, {1, 3, 0}, {"Ausgewählte Nachweisparameter des nationalen Anhangs", Get_Activ_NADName(), "",
+                               "DIN EN 1995-1-1 und DIN EN 1995-1-2 (EC5)"});
     QDL_setYPositionCM_(doc, 1, -0.5f);
   }
   // Item 0: the first tables side by side, γM on the left.
   if (on(0)) QDL_storeYPosition_(doc, 1);
   if (on(1)) {
-    qdl::Write_Raw(doc, "#SHOWTABLE\n0 1 0\n");
-    qdl::Write_Text_Line(doc, "Materialsicherheitsbeiwerte");
-    qdl::Write_Raw(doc, "1 0 -1 -1 2\n 27 45\n");
-    qdl::Write_Text_Line(doc, "Bemessungssituation         Holzart            Wert");
-    qdl::Write_Data(doc, " ständig und vorübergehend   Vollholz           %.2f\n", p->GammaM_Vollholz);
-    qdl::Write_Data(doc, "                             Brettschichtholz   %.2f\n", p->GammaM_BSH);
-    qdl::Write_Data(doc, " außergewöhnlich             alle Arten         %.2f\n", p->GammaM_Aussergewoehnlich);
-    qdl::Write_Data(doc, " Brandschutz                 alle Arten         %.2f\n", p->GammaM_Brand);
-    qdl::Write_End_Of_Text(doc);
+    doc::Table t(doc, {{28, doc::Align::Left, "%s", "Bemessungssituation"},
+                       {19, doc::Align::Left, "%s", "Holzart"},
+                       {0, doc::Align::Left, "%.2f", "Wert"}});
+    t.Text_Rows().Rows_By_Characters();
+    t.Begin({0, 1, 0}, {"Materialsicherheitsbeiwerte"}, false);
+    t.Layout(1, 0, 2, false);
+    t.Rules("27 45");
+    t.Headings();
+    t.Row({"ständig und vorübergehend", "Vollholz", p->GammaM_Vollholz});
+    t.Row({"", "Brettschichtholz", p->GammaM_BSH});
+    t.Row({"außergewöhnlich", "alle Arten", p->GammaM_Aussergewoehnlich});
+    t.Row({"Brandschutz", "alle Arten", p->GammaM_Brand});
+    t.End();
     if (on(0)) {
       QDL_restoreYPosition_(doc, 1);
       QDL_setMarginsCM_(doc, 1, 11.0f, 0);
     }
   }
-  auto service_class_frame = [doc](const char* title) {
-    qdl::Write_Raw(doc, "#SHOWTABLE\n0 1 0\n");
-    qdl::Write_Text_Line(doc, title);
-    qdl::Write_Raw(doc, "2 0 -1 -1 1\n 10\n");
-    qdl::Write_Text_Line(doc, "           Nutzungsklasse");
-    qdl::Write_Text_Line(doc, "KLED        1     2     3");
-  };
   if (on(2)) {
-    service_class_frame("Modifikationsbeiwerte");
-    static const char* const kKLED[5] = {" ständig   ", " lange     ", " mittel    ", " kurz      ",
-                                         " sehr kurz "};
-    for (int k = 0; k < 5; ++k)
-      qdl::Write_Data(doc, "%s %.2f  %.2f  %.2f\n", kKLED[k], p->kmod[k][0], p->kmod[k][1], p->kmod[k][2]);
-    qdl::Write_End_Of_Text(doc);
+    doc::Table t = Service_Class_Table(doc, "Modifikationsbeiwerte");
+    static const char* const kKLED[5] = {"ständig", "lange", "mittel", "kurz", "sehr kurz"};
+    for (int k = 0; k < 5; ++k) t.Row({kKLED[k], p->kmod[k][0], p->kmod[k][1], p->kmod[k][2]});
+    t.End();
   }
   if (on(3)) {
-    service_class_frame("Verformungsbeiwerte");
-    qdl::Write_Data(doc, " k╬\\def╬r =     %.2f  %.2f  %.2f\n", p->kdef[0], p->kdef[1], p->kdef[2]);
-    qdl::Write_End_Of_Text(doc);
+    doc::Table t = Service_Class_Table(doc, "Verformungsbeiwerte");
+    t.Row({"k╬\\def╬r =    ", p->kdef[0], p->kdef[1], p->kdef[2]});
+    t.End();
   }
   if (on(4)) {
-    qdl::Write_Raw(doc, "#SHOWTABLE\n0 1 1\n");
-    qdl::Write_Text_Line(doc, "Verformungsgrenzwerte");
-    qdl::Write_Text_Line(doc, "gemäß DIN EN 1995-1-1 Abschnitt 7.2 Tab. 7.2");
-    qdl::Write_Raw(doc, "1 0 -1 -1 1\n 10\n");
-    qdl::Write_Text_Line(doc, "Nachweis     normal    Kragarm");
-    static const char* const kRows[3] = {" w╬\\inst╬r       ", " w╬\\fin╬r        ",
-                                         " w╬\\net,fin╬r    "};
-    for (int r = 0; r < 3; ++r)
-      qdl::Write_Data(doc, "%sl/%3.0f     l/%3.0f\n", kRows[r], p->Grenze[r][0], p->Grenze[r][1]);
-    qdl::Write_End_Of_Text(doc);
+    doc::Table t(doc, {{16, doc::Align::Left, "%s"}, {0, doc::Align::Left, "l/%3.0f"},
+                       {0, doc::Align::Left, "     l/%3.0f"}});
+    t.Text_Rows().Rows_By_Characters();
+    t.Begin({0, 1, 1}, {"Verformungsgrenzwerte", "gemäß DIN EN 1995-1-1 Abschnitt 7.2 Tab. 7.2"}, false);
+    t.Layout(1, 0, 1, false);
+    t.Rules("10");
+    t.Heading_Line("Nachweis     normal    Kragarm");
+    static const char* const kRows[3] = {"w╬\\inst╬r", "w╬\\fin╬r", "w╬\\net,fin╬r"};
+    for (int r = 0; r < 3; ++r) t.Row({kRows[r], p->Grenze[r][0], p->Grenze[r][1]});
+    t.End();
     if (on(0)) {
       QDL_setMarginsCM_(doc, 1, 0, 0);
       QDL_setYPositionCM_(doc, 1, -6.2f);
     }
   }
-  if (on(5)) {
-    Print_Crack_Frame(doc, p, p->Riss_Form == 1);
-    qdl::Write_End_Of_Text(doc);
-  }
-  if (on(8)) {
-    qdl::Write_Raw(doc, "#SHOWTABLE\n0 2 0\n");
-    qdl::Write_Text_Line(doc, "Abminderungsfaktor zum Nachweis der Torsionsspannungen:");
-    qdl::Write_Data(doc, " k╬\\shape╬r = min ( 1 + %.2f h/b ; %.2f )\n", p->k_shape_Faktor, p->k_shape_Max);
-    qdl::Write_Raw(doc, "0 0 0 0 0\n");
-  }
+  if (on(5)) Print_Crack_Frame(doc, p, p->Riss_Form == 1).End();
+  if (on(8))
+    Print_Title_Block(doc, {0, 2, 0}, {"Abminderungsfaktor zum Nachweis der Torsionsspannungen:",
+                               NAD_Format("k╬\\shape╬r = min ( 1 + %.2f h/b ; %.2f )", p->k_shape_Faktor,
+                                          p->k_shape_Max)});
   if (on(6)) {
-    qdl::Write_Raw(doc, "#SHOWTABLE\n0 3 1\n");
-    qdl::Write_Text_Line(doc, "Ermittlung der Netto-Enddurchbiegung nach EC5 (7.2): ");
-    qdl::Write_Raw(doc, " w╬\\net,fin╬r = w╬\\inst╬r + w╬\\creep╬r - w╬\\c╬r mit w╬\\inst╬r aus der\n");
-    if (p->Netto_Form == 1) {
-      qdl::Write_Text_Line(doc, "charakteristischer Kombination");
-      qdl::Write_Text_Line(doc, "gemäß EC5 (7.2) (2.2)...(2.5)");
-    } else {
-      qdl::Write_Text_Line(doc, "quasiständiger Kombination");
-      qdl::Write_Text_Line(doc, "gemäß NAD Deutschland Änderung A1, (NA.A1)");
-    }
-    qdl::Write_Raw(doc, "0 0 0 0 0\n");
+    const bool characteristic = p->Netto_Form == 1;
+    Print_Title_Block(doc, {0, 3, 1},
+                      {"Ermittlung der Netto-Enddurchbiegung nach EC5 (7.2): ",
+                       "w╬\\net,fin╬r = w╬\\inst╬r + w╬\\creep╬r - w╬\\c╬r mit w╬\\inst╬r aus der",
+                       characteristic ? "charakteristischer Kombination" : "quasiständiger Kombination",
+                       characteristic ? "gemäß EC5 (7.2) (2.2)...(2.5)"
+                                      : "gemäß NAD Deutschland Änderung A1, (NA.A1)"});
   }
-  if (on(0)) {
-    qdl::Write_Raw(doc, "#SHOWTABLE\n0 2 0\n");
-    qdl::Write_Text_Line(doc,
-                         "Ermittlung der bezogenen Kippschlankheit beim Biegedrillknicknachweis "
-                         "(nur für Brettschichtholz):");
-    qdl::Write_Data(doc, " Faktor gemäß NCI Zu 6.3.3(2) = %.2f\n", p->NCI_Kippen);
-    qdl::Write_Raw(doc, "0 0 0 0 0\n");
-  }
+  if (on(0))
+    Print_Title_Block(doc, {0, 2, 0},
+                      {"Ermittlung der bezogenen Kippschlankheit beim Biegedrillknicknachweis "
+                       "(nur für Brettschichtholz):",
+                       NAD_Format("Faktor gemäß NCI Zu 6.3.3(2) = %.2f", p->NCI_Kippen)});
   if (!on(7)) return;
 
-  NAD_Print_Table_Start(doc);
-  qdl::Write_Data(doc, " 2.3.1.2(2)P  %s Zuordnung von Einwirkungen zu Klassen der Lasteinwirkungsdauer\n",
-                  p->NA1_KLED_Tabelle ? "Tabelle NA.1 anwenden        " : "Tabelle NA.1 nicht anwenden  ");
-  qdl::Write_Raw(doc, "\n");
-  qdl::Write_Text_Line(doc, "2.4.1                                      Teilsicherheitsbeiwerte");
+  doc::Table table = NAD_Print_Table_Start(doc);
+  NAD_Print_Row(doc, "2.3.1.2(2)P", p->NA1_KLED_Tabelle ? "Tabelle NA.1 anwenden" : "Tabelle NA.1 nicht anwenden",
+                "Zuordnung von Einwirkungen zu Klassen der Lasteinwirkungsdauer");
+  table.Empty_Line();
+  NAD_Print_Row(doc, "2.4.1", "", "Teilsicherheitsbeiwerte");
   struct Gamma_Row { const char* name; double value; };
   const Gamma_Row rows[] = {
       {"Vollholz", p->GammaM_Vollholz},
@@ -186,30 +181,36 @@ void Print_NAD_EC5_Params(FILE* doc) {
     first = false;
   }
   if (p->Variant == 0) {
-    qdl::Write_Raw(doc, "\n\n#END_OF_TEXT\n");
-    Print_Crack_Frame(doc, p, true);
-    qdl::Write_End_Of_Text(doc);
+    table.Empty_Line();
+    table.Empty_Line();
+    table.End();
+    Print_Crack_Frame(doc, p, true).End();
     return;
   }
   gamma_row("", {"Stahl in Verbindungen", p->GammaM_Stahl_Verbindungen});
   gamma_row("", {"Gipskarton, etc.", p->GammaM_Gipskarton});
-  qdl::Write_Raw(doc, "\n");
-  Print_Option(doc, "3.1.3", p->NA4_kmod_Tabelle, "Tabelle NA.4 anwenden", "Tabelle NA.4 nicht anwenden",
-               "Modifikationsbeiwerte");
-  Print_Option(doc, "8.3.2", p->NA15_Profilnaegel, "Tabelle NA.15 anwenden",
-               "Tabelle NA.15 nicht anwenden", "f╬\\ax╬r, f╬\\head╬r für profilierte Nägel");
-  Print_Option(doc, "8.3.1.2", p->NA11_Einschlagtiefe, "NA.11 anwenden", "NA.11 nicht anwenden",
-               "Einschlagtiefen > 4 d");
-  Print_Option(doc, "8.5.3 (2)", p->Gewindestangen, "Gewindestangen nach NAD", "keine Gewindestangen",
-               "Gewindestangen zulassen");
-  Print_Option(doc, "6.3.3 (7)", p->Kippen_NAD, "Biegedrillknicken nach NAD",
-               "Biegedrillknicken nach EC 5", "Biegedrillknicknachweis");
-  Print_Option(doc, "8.2.4 (1)", p->VM_Vereinfacht_NAD, "vereinfachtes Verf. nach NAD",
-               "Verfahren nach EC 5", "Verbindungsmittel");
-  // The four options of the German annex, each with its clause in brackets.
-  auto tagged = [doc](const char* clause, const char* text, const char* tag) {
-    qdl::Write_Data(doc, " %-13s%s (%s)  \n", clause, text, tag);
-    qdl::Write_Raw(doc, "\n");
+  table.Empty_Line();
+  // A national option: its clause, the text for on or off, and the meaning.
+  auto option = [&](const char* clause, int on, const char* on_text, const char* off_text, const char* meaning) {
+    NAD_Print_Row(doc, clause, on ? on_text : off_text, meaning);
+    table.Empty_Line();
+  };
+  option("3.1.3", p->NA4_kmod_Tabelle, "Tabelle NA.4 anwenden", "Tabelle NA.4 nicht anwenden",
+         "Modifikationsbeiwerte");
+  option("8.3.2", p->NA15_Profilnaegel, "Tabelle NA.15 anwenden", "Tabelle NA.15 nicht anwenden",
+         "f╬\\ax╬r, f╬\\head╬r für profilierte Nägel");
+  option("8.3.1.2", p->NA11_Einschlagtiefe, "NA.11 anwenden", "NA.11 nicht anwenden", "Einschlagtiefen > 4 d");
+  option("8.5.3 (2)", p->Gewindestangen, "Gewindestangen nach NAD", "keine Gewindestangen",
+         "Gewindestangen zulassen");
+  option("6.3.3 (7)", p->Kippen_NAD, "Biegedrillknicken nach NAD", "Biegedrillknicken nach EC 5",
+         "Biegedrillknicknachweis");
+  option("8.2.4 (1)", p->VM_Vereinfacht_NAD, "vereinfachtes Verf. nach NAD", "Verfahren nach EC 5",
+         "Verbindungsmittel");
+  // The four options of the German annex, each with its clause in brackets
+  // (the text stands whole, the blanks after it kept).
+  auto tagged = [&](const char* clause, const char* text, const char* tag) {
+    table.Row({clause, std::string(text) + " (" + tag + ")  "});
+    table.Empty_Line();
   };
   tagged("9.2.4.2", p->NA20_Stoss ? "Abminderung der Tragf.        bei hor. Stoß und kurzen Tafeln"
                                   : "Keine Abminderung der Tragf.", "NA.20");
@@ -221,12 +222,15 @@ void Print_NAD_EC5_Params(FILE* doc) {
          "NA.8.1.6");
   tagged("8.6", p->NA7_Bohrloch ? "Bohrlochdurchmesser bei       Stahlteilen um 1mm erhöhen"
                                 : "keine Erhöhung des Bohrlochdurchmessers bei Stahlteilen", "NA.7");
-  qdl::Write_Raw(doc, "\n#END_OF_TEXT\n");
+  table.Empty_Line();
+  table.End();
   // The long form of the German crack factor when the crack table was not
   // printed; the chapter's end closes it.
   if (!on(5)) {
-    Print_Crack_Frame(doc, p, false);
-    qdl::Write_Raw(doc, "\n\n#END_OF_TEXT\n");
+    doc::Table crack = Print_Crack_Frame(doc, p, false);
+    crack.Empty_Line();
+    crack.Empty_Line();
+    crack.End();
   }
 }
 
