@@ -4,6 +4,7 @@
 
 #include "common/qdl_block.h"
 #include "common/ttool.h"
+#include "host/velkgrft.h"
 
 namespace kuvo::doc {
 
@@ -29,16 +30,16 @@ int Shown(const std::string& text, bool by_bytes) {
 
 }  // namespace
 
-std::string Pad(const std::string& text, int width, Align align, bool by_bytes) {
-  const int shown = Shown(text, by_bytes);
+std::string Pad(const std::string& text, int width, Align align, bool by_bytes, bool markup_free) {
+  const int shown = markup_free ? MT_String_Length_(text.c_str()) : Shown(text, by_bytes);
   if (shown >= width) return text;
   const std::string blanks(std::size_t(width - shown), ' ');
   return align == Align::Left ? text + blanks : blanks + text;
 }
 
-std::string Cell::Placed(const Column& column, bool by_bytes) const {
+std::string Cell::Placed(const Column& column, bool by_bytes, bool markup_free) const {
   const std::string text = Format(column.format);
-  std::string placed = Pad(text, column.width, column.align, by_bytes);
+  std::string placed = Pad(text, column.width, column.align, by_bytes, markup_free);
   if (open_.empty() && close_.empty()) return placed;
   // Where the value begins: after the padding and the blanks the format
   // writes before its conversion.
@@ -173,7 +174,7 @@ std::string Table::Row_Text(std::initializer_list<Cell> values) const {
   for (const auto& v : values) {
     if (c >= columns_.size()) break;
     const Column& col = columns_[c];
-    line += col.before + v.Placed(col, rows_by_bytes_) + col.after;
+    line += col.before + v.Placed(col, rows_by_bytes_, rows_markup_free_) + col.after;
     ++c;
   }
   return line;
@@ -201,6 +202,8 @@ int Table::Write_Head(const doc::Head& head) {
 
 int Table::End() { return qdl::Write_End_Of_Text(doc_); }
 
-int Table::End_Titles_Only() { return qdl::End_Title_Only_Table(doc_); }
+int Table::End_Titles_Only(bool lead) {
+  return lead ? qdl::End_Title_Only_Table(doc_) : qdl::Write_Raw(doc_, "0 0 0 0 0\n");
+}
 
 }  // namespace kuvo::doc

@@ -62,8 +62,9 @@ class Cell {
   // The value converted by a printf format for its kind.
   std::string Format(const char* format) const;
   // The cell as it stands in its column: converted, padded to the width and
-  // marked up.
-  std::string Placed(const Column& column, bool by_bytes) const;
+  // marked up; with `markup_free` the inline markup within the value takes
+  // no place in the width (see Table::Rows_By_Shown_Characters).
+  std::string Placed(const Column& column, bool by_bytes, bool markup_free = false) const;
 
  private:
   enum class Kind { Int, Number, Text, Blank };
@@ -78,8 +79,10 @@ class Cell {
 // `text` placed in `width` characters; a longer text is kept whole. The
 // heading and unit lines count characters; the data rows count bytes, as
 // printf's field widths do (a row with an umlaut is one place shorter in
-// the document, which the rows have always been).
-std::string Pad(const std::string& text, int width, Align align, bool by_bytes);
+// the document, which the rows have always been). With `markup_free` the
+// width counts the characters the document shows: inline markup ("╬\\" …
+// "╬r") takes no place.
+std::string Pad(const std::string& text, int width, Align align, bool by_bytes, bool markup_free = false);
 
 // One line of cells: each column's text padded to its width; a text wider
 // than its column pushes the following cells (as printf's fields do).
@@ -121,6 +124,14 @@ class Table {
   // umlaut takes one place), instead of by bytes as printf pads them.
   Table& Rows_By_Characters() {
     rows_by_bytes_ = false;
+    return *this;
+  }
+  // Row cells padded by the characters the document shows: inline markup
+  // within a value (a subscript "└╬\\M╬r") takes no place, so the next
+  // cell starts where it shows in line with the others.
+  Table& Rows_By_Shown_Characters() {
+    rows_by_bytes_ = false;
+    rows_markup_free_ = true;
     return *this;
   }
 
@@ -183,8 +194,9 @@ class Table {
   int Write_Head(const doc::Head& head);
   // "#END_OF_TEXT".
   int End();
-  // The layout line that ends a block of title lines only (" 0 0 0 0 0").
-  int End_Titles_Only();
+  // The layout line that ends a block of title lines only (" 0 0 0 0 0";
+  // with lead false without the leading blank, read alike).
+  int End_Titles_Only(bool lead = true);
 
   const std::vector<Column>& Columns() const { return columns_; }
 
@@ -193,6 +205,7 @@ class Table {
   std::vector<Column> columns_;
   bool text_rows_ = false;
   bool rows_by_bytes_ = true;
+  bool rows_markup_free_ = false;
 };
 
 }  // namespace kuvo::doc

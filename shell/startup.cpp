@@ -5,7 +5,7 @@
 
 #include "codes/nad.h"
 #include "codes/nadold.h"
-#include "codes/nadprint.h"
+#include "document/nadprint.h"
 #include "codes/alguete.h"
 #include "codes/stguete.h"
 #include "common/jztglue.h"

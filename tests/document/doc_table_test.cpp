@@ -80,6 +80,28 @@ TEST(DocTable, RowsByCharacters) {
   std::fclose(f);
 }
 
+// Rows padded by the characters the document shows: "└╬\\M╬r = 1.30" is
+// 13 code points but shows 9 ("γ", "M", " = 1.30"): the markup "╬\\" and
+// "╬r" takes no place, so 15 places leave six blanks before "Vollholz" (by
+// code points it would be two), as "ohne = 1" (8) leaves seven. A
+// title-only block may end its layout line without the leading blank.
+TEST(DocTable, RowsByShownCharactersAndBareTitleEnd) {
+  FILE* f = std::tmpfile();
+  ASSERT_NE(f, nullptr);
+  Table t(f, {{15, Align::Left, "%s"}, {0, Align::Left, "%s"}});
+  t.Text_Rows().Rows_By_Shown_Characters();
+  EXPECT_EQ(t.Row({"└╬\\M╬r = 1.30", "Vollholz"}), 0);
+  EXPECT_EQ(t.Row({"ohne = 1", "x"}), 0);
+  EXPECT_EQ(t.Begin({0, 1, 0}, {"Titel"}, false), 0);
+  EXPECT_EQ(t.End_Titles_Only(false), 0);
+  EXPECT_EQ(t.End_Titles_Only(), 0);
+  EXPECT_EQ(Read_All(f),
+            " └╬\\M╬r = 1.30      Vollholz\n"
+            " ohne = 1       x\n"
+            "#SHOWTABLE\n0 1 0\n Titel\n0 0 0 0 0\n 0 0 0 0 0\n");
+  std::fclose(f);
+}
+
 // Markup around a cell takes no place: "%10.2f" of 39.3 is six blanks and
 // "39.30"; the bold codes stand outside those ten places.
 TEST(DocTable, MarkupAroundACell) {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "codes/nad.h"
-#include "codes/nadprint.h"
+#include "document/nadprint.h"
 #include "document/document.h"
 #include "document/printprops.h"
 #include "loads/actions.h"

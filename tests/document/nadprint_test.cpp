@@ -5,12 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "codes/appdef.h"
 #include "codes/nad.h"
-#include "codes/nadprint.h"
+#include "document/nadprint.h"
 #include "common/kfile.h"
-#include "nad_fixture.h"
+#include "codes/nad_fixture.h"
 
 namespace kuvo {
 namespace {
@@ -533,6 +534,114 @@ TEST_F(NadPrintTest, TimberChapterEndsEveryBlockOnce) {
   for (void (*w)(FILE*) : {Print_NAD_EC2_Params, Print_NAD_EC3_Params, Print_NAD_EC6_Params})
     EXPECT_EQ(Stray_Block_Ends(Chapter(w)), 0);
 }
+
+}  // namespace
+}  // namespace kuvo
+
+namespace kuvo {
+namespace {
+
+// Every form the annex chapters take, kept whole: the four chapters of an
+// application, as the document file holds them (code page 850), one golden
+// file per case. With KUVO_WRITE_GOLDEN set the files are written instead,
+// for a person to read against the chapters before they are kept.
+struct Annex_Case {
+  const char* name;
+  int application;
+  const char* definition;      // "#NADS" line; "" for no definition
+  const char* annex;           // the set made active; null: the German set as loaded
+  void (*change)();            // switches set before printing; may be null
+};
+
+template <class T>
+void Flip(T& value) { value = value ? 0 : 1; }
+void Flip_Form(int& form) { form = form == kEC2_Wert ? kEC2_Formel : kEC2_Wert; }
+
+// Every option and form switch the other way round.
+void Flip_Switches() {
+  NAD_EC2_Params* c = Get_NAD_EC2_Params();
+  for (int* form : {&c->F_As_Balken, &c->F_As_Stuetze, &c->F_Asv_Wand, &c->F_k2, &c->F_k4, &c->F_v_min,
+                    &c->F_nu, &c->F_vl_min, &c->F_nul, &c->F_nu1, &c->F_nu1l, &c->F_rho_w,
+                    &c->F_lambda_lim, &c->F_B_As_Stuetze, &c->F_B_v_min, &c->F_B_nu1})
+    Flip_Form(*form);
+  Flip(c->Lambda_c_Schalter);
+  Flip(c->Stahlklasse_X);
+  NAD_EC3_Params* s = Get_NAD_EC3_Params();
+  Flip(s->Teil1.Chi_LT_mod);
+  Flip(s->Teil1.f_als_Wert);
+  NAD_EC5_Params* t = Get_NAD_EC5_Params();
+  for (int* option : {&t->NA1_KLED_Tabelle, &t->NA4_kmod_Tabelle, &t->NA15_Profilnaegel,
+                      &t->NA11_Einschlagtiefe, &t->Gewindestangen, &t->Kippen_NAD, &t->VM_Vereinfacht_NAD,
+                      &t->NA20_Stoss, &t->NA21_Schwelle, &t->NA8_1_6_Zugstoss, &t->NA7_Bohrloch,
+                      &t->Riss_Form, &t->Netto_Form})
+    Flip(*option);
+}
+
+class NadPrintGolden : public NadPrintTest, public ::testing::WithParamInterface<Annex_Case> {};
+
+TEST_P(NadPrintGolden, ChaptersAsTheDocumentHoldsThem) {
+  const Annex_Case& c = GetParam();
+  if (std::string(c.name) == "delivered851") {
+    std::string definition;
+    ASSERT_TRUE(Read_Text_File(test::Repo_Data() + "/APP/APP0851.DEF", definition));
+    Application(c.application, definition);
+  } else {
+    Application(c.application, c.definition);
+  }
+  if (c.annex) Set_Activ_NAD(c.annex);
+  if (c.change) c.change();
+  std::string all;
+  for (auto [title, writer] : {std::pair{"EC2", &Print_NAD_EC2_Params}, {"EC3", &Print_NAD_EC3_Params},
+                               {"EC5", &Print_NAD_EC5_Params}, {"EC6", &Print_NAD_EC6_Params}}) {
+    std::string bytes;
+    Chapter(writer, &bytes);
+    all += std::string("==== ") + title + "\n" + bytes;
+  }
+  const std::string path = std::string(KUVO_SOURCE_DIR) + "/tests/document/nadprint/" + c.name + ".qdl";
+  if (std::getenv("KUVO_WRITE_GOLDEN") != nullptr) {
+    ASSERT_TRUE(Write_File_Atomic(path, all)) << path;
+    return;
+  }
+  std::string golden;
+  ASSERT_TRUE(Read_File_Bytes(path, golden)) << path;
+  EXPECT_EQ(all, golden) << "golden file " << c.name;
+}
+
+const Annex_Case kAnnexCases[] = {
+    {"app0032", 32, "#NADS 1\n", nullptr, nullptr},
+    {"app0033", 33, "#NADS 1\n", nullptr, nullptr},
+    {"app0034", 34, "#NADS 1\n", nullptr, nullptr},
+    {"app0050", 50, "#NADS 1\n", nullptr, nullptr},
+    {"app0056", 56, "#NADS 1\n", nullptr, nullptr},
+    {"app0058", 58, "#NADS 1\n", nullptr, nullptr},
+    {"app0073", 73, "#NADS 1\n", nullptr, nullptr},
+    {"app0094", 94, "#NADS 1\n", nullptr, nullptr},
+    {"app0100", 100, "#NADS 1\n", nullptr, nullptr},
+    {"app0103", 103, "#NADS 1\n", nullptr, nullptr},
+    {"app0104", 104, "#NADS 1\n", nullptr, nullptr},
+    {"app0105", 105, "#NADS 1\n", nullptr, nullptr},
+    {"app0114", 114, "#NADS 1\n", nullptr, nullptr},
+    {"app0115", 115, "#NADS 1\n", nullptr, nullptr},
+    {"app0121", 121, "#NADS 1\n", nullptr, nullptr},
+    {"app0150", 150, "#NADS 1\n", nullptr, nullptr},
+    {"app0151", 151, "#NADS 1\n", nullptr, nullptr},
+    {"app0152", 152, "#NADS 1\n", nullptr, nullptr},
+    {"app0154", 154, "#NADS 1\n", nullptr, nullptr},
+    {"app0220", 220, "#NADS 1\n", nullptr, nullptr},
+    {"app0242", 242, "#NADS 1\n", nullptr, nullptr},
+    {"every_row", 999, "", nullptr, nullptr},
+    {"every_row_flipped", 999, "", nullptr, &Flip_Switches},
+    {"every_row_standard", 999, "", "EC-Standardparameter", nullptr},
+    {"every_row_standard_flipped", 999, "", "EC-Standardparameter", &Flip_Switches},
+    {"app0073_standard", 73, "#NADS 1\n", "EC-Standardparameter", nullptr},
+    {"app0114_standard", 114, "#NADS 1\n", "EC-Standardparameter", nullptr},
+    {"delivered851", 851, "", nullptr, nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Annex, NadPrintGolden, ::testing::ValuesIn(kAnnexCases),
+                         [](const ::testing::TestParamInfo<Annex_Case>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace kuvo

@@ -1,11 +1,12 @@
-// Pieces shared by the annex chapters (codes/nadprint.h).
+// Pieces shared by the annex chapters (document/nadprint.h).
 #pragma once
 
 #include <cstdio>
 #include <initializer_list>
 #include <string>
 
-#include "codes/nadprint.h"
+#include "document/doc_table.h"
+#include "document/nadprint.h"
 
 namespace kuvo {
 
@@ -27,9 +28,11 @@ std::string NAD_Pad_Characters(const std::string& text, int count);
 void NAD_Print_Chapter_Head(FILE* doc);
 // The name of a design code (and ", NA" with the annex name) over a table.
 void NAD_Print_Code_Head(FILE* doc, int design_code, bool with_annex);
-// The start of a "Kapitel / Wert / Bedeutung" table with its column line,
-// and its end.
-void NAD_Print_Table_Start(FILE* doc);
-void NAD_Print_Table_End(FILE* doc);
+// The "Kapitel / Wert / Bedeutung" table: the clause in 13 characters, the
+// value in 30 (as the document shows them: markup takes no place) and the
+// meaning; its rows are text lines.
+doc::Table NAD_Clause_Table(FILE* doc);
+// The start of that table with its column line; the caller ends it.
+doc::Table NAD_Print_Table_Start(FILE* doc);
 
 }  // namespace kuvo

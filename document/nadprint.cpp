@@ -1,6 +1,6 @@
 // The annex chapters of steel (EC3), timber (EC5) and masonry (EC6), and the
 // pieces every annex chapter shares.
-#include "codes/nadprint.h"
+#include "document/nadprint.h"
 
 #include <cstdarg>
 #include <string>
@@ -8,8 +8,7 @@
 #include "codes/appdef.h"
 #include "codes/codenames.h"
 #include "codes/nad.h"
-#include "codes/nadprint_parts.h"
-#include "common/qdl_block.h"
+#include "document/nadprint_parts.h"
 #include "host/velkgrft.h"
 
 namespace kuvo {
@@ -45,18 +44,20 @@ std::string NAD_Format(const char* format, ...) {
   return buffer;
 }
 
+doc::Table NAD_Clause_Table(FILE* doc) {
+  doc::Table t(doc, {{13, doc::Align::Left, "%s", "Kapitel"},
+                     {30, doc::Align::Left, "%s", "Wert"},
+                     {0, doc::Align::Left, "%s", "Bedeutung"}});
+  t.Text_Rows().Rows_By_Shown_Characters();
+  return t;
+}
+
 void NAD_Print_Row(FILE* doc, const char* clause, const char* value, const char* meaning) {
   if (doc == nullptr) return;
-  auto pad = [](std::string text, int width) {
-    for (int n = MT_String_Length_(text.c_str()); n < width; ++n) text += ' ';
-    return text;
-  };
-  std::string line = " " + pad(clause ? clause : "", 13);
-  const bool has_meaning = meaning != nullptr && *meaning != '\0';
-  line += has_meaning ? pad(value ? value : "", 30) : std::string(value ? value : "");
-  if (has_meaning) line += meaning;
+  doc::Table t = NAD_Clause_Table(doc);
+  std::string line = t.Row_Text({clause, value, meaning});
   while (!line.empty() && line.back() == ' ') line.pop_back();
-  qdl::Write_Data(doc, "%s\n", line.c_str());
+  t.Text(line);
 }
 
 std::string NAD_Pad_Characters(const std::string& text, int count) {
@@ -69,29 +70,31 @@ std::string NAD_Pad_Characters(const std::string& text, int count) {
 }
 
 void NAD_Print_Chapter_Head(FILE* doc) {
-  qdl::Write_Raw(doc, "#SHOWTABLE\n1 1 0\n");
-  qdl::Write_Text_Line(doc, "Ausgewählte Bemessungsparameter des nationalen Anhangs");
-  qdl::Write_Text_Line(doc, Get_Activ_NADName());
-  qdl::Write_Raw(doc, "0 0 -1 -1\n");
-  qdl::Write_End_Of_Text(doc);
+  doc::Table t(doc, {});
+  t.Begin({1, 1, 0}, {"Ausgewählte Bemessungsparameter des nationalen Anhangs", Get_Activ_NADName()}, false);
+  t.Text_Layout(false);
+  t.End();
   QDL_setYPositionCM_(doc, 1, -0.5f);
 }
 
 void NAD_Print_Code_Head(FILE* doc, int design_code, bool with_annex) {
-  qdl::Write_Raw(doc, "#SHOWTABLE\n0 0 1\n");
-  qdl::Write_Data(doc, " %s", Get_Norm_Name(design_code, 1, 0));
-  if (with_annex) qdl::Write_Data(doc, ", NA %s", Get_Activ_NADName());
-  qdl::Write_Raw(doc, "\n0 0 -1 -1\n#END_OF_TEXT\n");
+  std::string name = Get_Norm_Name(design_code, 1, 0);
+  if (with_annex) name += std::string(", NA ") + Get_Activ_NADName();
+  doc::Table t(doc, {});
+  t.Begin({0, 0, 1}, {name}, false);
+  t.Text_Layout(false);
+  t.End();
   QDL_setYPositionCM_(doc, 1, -0.5f);
 }
 
-void NAD_Print_Table_Start(FILE* doc) {
-  qdl::Write_Raw(doc, "#SHOWTABLE\n0 0 0\n");
-  qdl::Write_Raw(doc, "1 0 -1 -1 2\n 12 42\n");
-  qdl::Write_Text_Line(doc, "Kapitel      Wert                          Bedeutung");
+doc::Table NAD_Print_Table_Start(FILE* doc) {
+  doc::Table t = NAD_Clause_Table(doc);
+  t.Begin({0, 0, 0}, {}, false);
+  t.Layout(1, 0, 2, false);
+  t.Rules("12 42");
+  t.Headings();
+  return t;
 }
-
-void NAD_Print_Table_End(FILE* doc) { qdl::Write_End_Of_Text(doc); }
 
 // ---------------------------------------------------------------------------
 // EC6: masonry (EN 1996-1-1).
@@ -111,7 +114,7 @@ void Print_NAD_EC6_Params(FILE* doc) {
   NAD_Print_Chapter_Head(doc);
   NAD_Print_Code_Head(doc, kNorm_EC6, false);
   QDL_setMarginsCM_(doc, 1, 0, 0);
-  NAD_Print_Table_Start(doc);
+  doc::Table table = NAD_Print_Table_Start(doc);
   if (NAD_Item(items, 0)) {
     auto gamma = [](double v) { return NAD_Format("└╬\\M╬r = %-5.2lf", v); };
     NAD_Print_Row(doc, "2.4.3", "", "Teilsicherheitsbeiwerte für Mauerwerk");
@@ -125,7 +128,7 @@ void Print_NAD_EC6_Params(FILE* doc) {
     NAD_Print_Row(doc, "2.4.4", gamma(p->GammaM_Ser),
                   "im Grenzzustand der Gebrauchstauglichkeit");
   }
-  NAD_Print_Table_End(doc);
+  table.End();
 }
 
 }  // namespace kuvo

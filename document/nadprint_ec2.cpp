@@ -5,8 +5,8 @@
 
 #include "codes/appdef.h"
 #include "codes/nad.h"
-#include "codes/nadprint.h"
-#include "codes/nadprint_parts.h"
+#include "document/nadprint.h"
+#include "document/nadprint_parts.h"
 #include "host/velkgrft.h"
 
 namespace kuvo {
@@ -97,11 +97,20 @@ void Column_Rows(FILE* doc, double factor, int form, double lower) {
   if (lower > 0.0001) NAD_Print_Row(doc, "", V("‗ %.3lf A╬\\c╬r", lower).c_str(), "");
 }
 
-void Side_Table_Begin(FILE* doc, int design_code) {
+// A table after the buildings table (fire, bridges), printed when its item
+// is on: the head of its design code, then the rows of `rows(p, items)`.
+template <class Rows>
+void Side_Table(FILE* doc, int item, int design_code, Rows rows) {
+  const NAD_EC2_Params* p = Get_NAD_EC2_Params();
+  if (doc == nullptr || p == nullptr) return;
+  const NAD_Print_Items items = Select_NAD_EC2_Print_Items();
+  if (!NAD_Item(items, item)) return;
   QDL_reserveSpaceCM_(doc, 4.0f);
   NAD_Print_Code_Head(doc, design_code, false);
   QDL_setMarginsCM_(doc, 1, 0, 0);
-  NAD_Print_Table_Start(doc);
+  doc::Table table = NAD_Print_Table_Start(doc);
+  rows(p, items);
+  table.End();
 }
 
 }  // namespace
@@ -138,7 +147,7 @@ void Print_NAD_EC2_Table_Buildings(FILE* doc) {
   const bool german = p->Variant != 0;
 
   NAD_Print_Code_Head(doc, kNorm_EC2, true);
-  NAD_Print_Table_Start(doc);
+  doc::Table table = NAD_Print_Table_Start(doc);
 
   if (on(0)) {
     const double* gc = hochbau ? p->gamma_c : p->gamma_c_Bruecke;
@@ -320,76 +329,68 @@ void Print_NAD_EC2_Table_Buildings(FILE* doc) {
         "unbew.Beton: Beiwert zur Ermittlung der Bemessungsspannung");
     NAD_Print_Row(doc, "", "", "bei der Querkraftbemessung");
   }
-  NAD_Print_Table_End(doc);
+  table.End();
 }
 
 void Print_NAD_EC2_Table_Fire(FILE* doc) {
-  const NAD_EC2_Params* p = Get_NAD_EC2_Params();
-  if (doc == nullptr || p == nullptr) return;
-  const NAD_Print_Items items = Select_NAD_EC2_Print_Items();
-  if (!NAD_Item(items, 27)) return;
-  Side_Table_Begin(doc, kNorm_EC2_Brand);
-  NAD_Print_Row(doc, "2.3(2)", V("└╬\\M,fi╬r = %-5.2lf", p->gamma_M_fi), "Materialsicherheitsbeiwert");
-  NAD_Print_Row(doc, "3.2.3(5)", NAD_Format("Klasse %16s", p->Stahlklasse_X == 1 ? "X (Tabelle 3.2b)" : "N (Tabelle 3.2a)"),
-      "Betonstahl-Klasse zur Beschreibung der Spannungs-Dehnungs-");
-  NAD_Print_Row(doc, "", "", "beziehung bei erhöhten Temperaturen");
-  if (p->Lambda_c_Schalter == 1) {
-    NAD_Print_Row(doc, "3.3.3(1)", "┼╬\\c╬r = ┼╬\\co╬r oder ┼╬\\cu╬r", "thermische Leitfähigkeit des Betons");
-    NAD_Print_Row(doc, "", "s. Bemessungsoptionen", "┼╬\\co╬r oberer Grenzwert, ┼╬\\cu╬r unterer Grenzwert n. 3.3.3(2)");
-  } else {
-    NAD_Print_Row(doc, "3.3.3(1)", V("┼╬\\c╬r = ┼╬\\cu╬r + %5.3lf (┼╬\\co╬r-┼╬\\cu╬r)", p->Brand_lambda_c_Faktor),
-        "thermische Leitfähigkeit des Betons");
-    NAD_Print_Row(doc, "", "", "┼╬\\co╬r oberer Grenzwert, ┼╬\\cu╬r unterer Grenzwert n. 3.3.3(2)");
-  }
-  NAD_Print_Row(doc, "6.1(5)", NAD_Format("Klasse %1d (Tabelle 6.1N)", p->Brand_Betonklasse),
-      "hochfester Beton: Beton-Klasse zur Beschreibung der");
-  NAD_Print_Row(doc, "", "", "Festigkeitsreduktion");
-  if (NAD_Item(items, 28))
-    NAD_Print_Row(doc, "6.4.2.1(3)", V("k = %-5.3lf", p->Brand_k), "hochfester Beton: Beiwert für die Querschnittsreduktion");
-  if (NAD_Item(items, 29)) {
-    NAD_Print_Row(doc, "6.4.2.2(2)", V("k╬\\m╬r = %-5.3lf", p->Brand_k_m), "hochfester Beton: Beiwert für die Momententragfähigkeit");
-    NAD_Print_Row(doc, "", "", "bei Brandbeanspruchung in der Zugzone");
-  }
-  NAD_Print_Table_End(doc);
+  Side_Table(doc, 27, kNorm_EC2_Brand, [doc](const NAD_EC2_Params* p, NAD_Print_Items items) {
+    NAD_Print_Row(doc, "2.3(2)", V("└╬\\M,fi╬r = %-5.2lf", p->gamma_M_fi), "Materialsicherheitsbeiwert");
+    NAD_Print_Row(doc, "3.2.3(5)", NAD_Format("Klasse %16s", p->Stahlklasse_X == 1 ? "X (Tabelle 3.2b)" : "N (Tabelle 3.2a)"),
+        "Betonstahl-Klasse zur Beschreibung der Spannungs-Dehnungs-");
+    NAD_Print_Row(doc, "", "", "beziehung bei erhöhten Temperaturen");
+    if (p->Lambda_c_Schalter == 1) {
+      NAD_Print_Row(doc, "3.3.3(1)", "┼╬\\c╬r = ┼╬\\co╬r oder ┼╬\\cu╬r", "thermische Leitfähigkeit des Betons");
+      NAD_Print_Row(doc, "", "s. Bemessungsoptionen", "┼╬\\co╬r oberer Grenzwert, ┼╬\\cu╬r unterer Grenzwert n. 3.3.3(2)");
+    } else {
+      NAD_Print_Row(doc, "3.3.3(1)", V("┼╬\\c╬r = ┼╬\\cu╬r + %5.3lf (┼╬\\co╬r-┼╬\\cu╬r)", p->Brand_lambda_c_Faktor),
+          "thermische Leitfähigkeit des Betons");
+      NAD_Print_Row(doc, "", "", "┼╬\\co╬r oberer Grenzwert, ┼╬\\cu╬r unterer Grenzwert n. 3.3.3(2)");
+    }
+    NAD_Print_Row(doc, "6.1(5)", NAD_Format("Klasse %1d (Tabelle 6.1N)", p->Brand_Betonklasse),
+        "hochfester Beton: Beton-Klasse zur Beschreibung der");
+    NAD_Print_Row(doc, "", "", "Festigkeitsreduktion");
+    if (NAD_Item(items, 28))
+      NAD_Print_Row(doc, "6.4.2.1(3)", V("k = %-5.3lf", p->Brand_k), "hochfester Beton: Beiwert für die Querschnittsreduktion");
+    if (NAD_Item(items, 29)) {
+      NAD_Print_Row(doc, "6.4.2.2(2)", V("k╬\\m╬r = %-5.3lf", p->Brand_k_m), "hochfester Beton: Beiwert für die Momententragfähigkeit");
+      NAD_Print_Row(doc, "", "", "bei Brandbeanspruchung in der Zugzone");
+    }
+  });
 }
 
 void Print_NAD_EC2_Table_Bridges(FILE* doc) {
-  const NAD_EC2_Params* p = Get_NAD_EC2_Params();
-  if (doc == nullptr || p == nullptr) return;
-  const NAD_Print_Items items = Select_NAD_EC2_Print_Items();
-  auto on = [items](int k) { return NAD_Item(items, k); };
-  if (!on(31)) return;
-  const bool german = p->Variant != 0;
-  Side_Table_Begin(doc, kNorm_EC2_Bruecke);
-  if (on(2))
-    NAD_Print_Row(doc, "3.1.6(101)P", V("Ó╬\\cc╬r = %-5.2lf", p->B_alpha_cc), "Abminderungsbeiwert für die Betondruckfestigkeit");
-  if (on(3))
-    NAD_Print_Row(doc, "3.1.6(102)P", V("Ó╬\\ct╬r = %-5.2lf", p->B_alpha_ct), "Abminderungsbeiwert für die Betonzugfestigkeit");
-  if (on(10)) {
-    NAD_Print_Row(doc, "6.2.2(101)", V("C╬\\Rd,c╬r = %4.2lf/└╬\\c╬r", p->B_C_Rdc), "Beiwerte zur Ermittlung des Querkraftwiderstandes");
-    V_min_Rows(doc, "v╬\\min╬r", "f╬\\ck╬r", p->B_v_min, p->F_B_v_min, german);
-    NAD_Print_Row(doc, "", V("k╬\\1╬r = %-5.2lf", p->B_k1), "");
-    NAD_Print_Row(doc, "6.2.3(2)", V("cot ░ = %-5.2lf", p->B_cot_min), "untere Grenze der Druckstrebenneigung");
-    NAD_Print_Row(doc, "", V("cot ░ = %-5.2lf", p->B_cot_max), "obere Grenze der Druckstrebenneigung");
-    NAD_Print_Row(doc, "6.2.3(103)", V("Ó╬\\cw╬r = %-5.2lf", p->B_alpha_cw),
-        "Beiwert zur Berücksichtigung des Spannungszustands im Druckgurt");
-    NAD_Print_Row(doc, "", Nu_Value("├╬\\1╬r", p->B_nu1, p->F_B_nu1, german), "Beiwert zur Ermittlung der maximalen Querkrafttragfähigkeit");
-  }
-  if (on(17))
-    NAD_Print_Row(doc, "6.8.7(101)", V("k╬\\1╬r = %-5.2lf", p->B_Ermuedung_k1),
-        "Ermüdung: Beiwert zur Ermittlung der Bemessungsfestigkeit des Betons");
-  if (on(2)) {
-    const double* k = p->B_Spannung_k;
-    NAD_Print_Row(doc, "7.2(102)", V("k╬\\1╬r = %-5.2lf", k[0]), "Beiwert zur Ermittlung der zul. Betondruckspannung");
-    NAD_Print_Row(doc, "7.2(3)", V("k╬\\2╬r = %-5.2lf", k[1]), "Beiwert zur Ermittlung der Betondruckspannung für");
-    NAD_Print_Row(doc, "", "", "lineares Kriechen");
-    NAD_Print_Row(doc, "", V("k╬\\3╬r = %-5.2lf", k[2]), "Beiwert zur Ermittlung der Stahlspannung");
-    NAD_Print_Row(doc, "", V("k╬\\4╬r = %-5.2lf", k[3]), "Beiwert zur Ermittlung der Stahlspannung für");
-    NAD_Print_Row(doc, "", "", "indirekte Einwirkungen");
-    NAD_Print_Row(doc, "", V("k╬\\5╬r = %-5.2lf", k[4]), "Beiwert zur Ermittlung der Spannstahlspannung");
-  }
-  if (on(25)) Column_Rows(doc, p->B_As_min_Stuetze, p->F_B_As_Stuetze, p->B_As_min_Grenze);
-  NAD_Print_Table_End(doc);
+  Side_Table(doc, 31, kNorm_EC2_Bruecke, [doc](const NAD_EC2_Params* p, NAD_Print_Items items) {
+    auto on = [items](int k) { return NAD_Item(items, k); };
+    const bool german = p->Variant != 0;
+    if (on(2))
+      NAD_Print_Row(doc, "3.1.6(101)P", V("Ó╬\\cc╬r = %-5.2lf", p->B_alpha_cc), "Abminderungsbeiwert für die Betondruckfestigkeit");
+    if (on(3))
+      NAD_Print_Row(doc, "3.1.6(102)P", V("Ó╬\\ct╬r = %-5.2lf", p->B_alpha_ct), "Abminderungsbeiwert für die Betonzugfestigkeit");
+    if (on(10)) {
+      NAD_Print_Row(doc, "6.2.2(101)", V("C╬\\Rd,c╬r = %4.2lf/└╬\\c╬r", p->B_C_Rdc), "Beiwerte zur Ermittlung des Querkraftwiderstandes");
+      V_min_Rows(doc, "v╬\\min╬r", "f╬\\ck╬r", p->B_v_min, p->F_B_v_min, german);
+      NAD_Print_Row(doc, "", V("k╬\\1╬r = %-5.2lf", p->B_k1), "");
+      NAD_Print_Row(doc, "6.2.3(2)", V("cot ░ = %-5.2lf", p->B_cot_min), "untere Grenze der Druckstrebenneigung");
+      NAD_Print_Row(doc, "", V("cot ░ = %-5.2lf", p->B_cot_max), "obere Grenze der Druckstrebenneigung");
+      NAD_Print_Row(doc, "6.2.3(103)", V("Ó╬\\cw╬r = %-5.2lf", p->B_alpha_cw),
+          "Beiwert zur Berücksichtigung des Spannungszustands im Druckgurt");
+      NAD_Print_Row(doc, "", Nu_Value("├╬\\1╬r", p->B_nu1, p->F_B_nu1, german), "Beiwert zur Ermittlung der maximalen Querkrafttragfähigkeit");
+    }
+    if (on(17))
+      NAD_Print_Row(doc, "6.8.7(101)", V("k╬\\1╬r = %-5.2lf", p->B_Ermuedung_k1),
+          "Ermüdung: Beiwert zur Ermittlung der Bemessungsfestigkeit des Betons");
+    if (on(2)) {
+      const double* k = p->B_Spannung_k;
+      NAD_Print_Row(doc, "7.2(102)", V("k╬\\1╬r = %-5.2lf", k[0]), "Beiwert zur Ermittlung der zul. Betondruckspannung");
+      NAD_Print_Row(doc, "7.2(3)", V("k╬\\2╬r = %-5.2lf", k[1]), "Beiwert zur Ermittlung der Betondruckspannung für");
+      NAD_Print_Row(doc, "", "", "lineares Kriechen");
+      NAD_Print_Row(doc, "", V("k╬\\3╬r = %-5.2lf", k[2]), "Beiwert zur Ermittlung der Stahlspannung");
+      NAD_Print_Row(doc, "", V("k╬\\4╬r = %-5.2lf", k[3]), "Beiwert zur Ermittlung der Stahlspannung für");
+      NAD_Print_Row(doc, "", "", "indirekte Einwirkungen");
+      NAD_Print_Row(doc, "", V("k╬\\5╬r = %-5.2lf", k[4]), "Beiwert zur Ermittlung der Spannstahlspannung");
+    }
+    if (on(25)) Column_Rows(doc, p->B_As_min_Stuetze, p->F_B_As_Stuetze, p->B_As_min_Grenze);
+  });
 }
 
 }  // namespace kuvo

@@ -4,9 +4,8 @@
 
 #include "codes/appdef.h"
 #include "codes/nad.h"
-#include "codes/nadprint.h"
-#include "codes/nadprint_parts.h"
-#include "common/qdl_block.h"
+#include "document/nadprint.h"
+#include "document/nadprint_parts.h"
 #include "host/velkgrft.h"
 
 namespace kuvo {
@@ -18,9 +17,9 @@ constexpr int kItems_EC3 = 11;
 constexpr int kNorm_EC3_1_1 = 12, kNorm_EC3_1_8 = 13, kNorm_EC3_1_5 = 24, kNorm_EC3_1_9 = 26,
               kNorm_EC3_6 = 27, kNorm_EC3_1_2 = 31;
 
-void Table_Begin(FILE* doc, int design_code) {
+doc::Table Table_Begin(FILE* doc, int design_code) {
   NAD_Print_Code_Head(doc, design_code, true);
-  NAD_Print_Table_Start(doc);
+  return NAD_Print_Table_Start(doc);
 }
 
 // "γM0 = 1.00" with the name padded to eleven characters of the document
@@ -71,9 +70,9 @@ void Print_NAD_EC3_Params(FILE* doc) {
   NAD_Print_Chapter_Head(doc);
 
   // EN 1993-1-1.
-  Table_Begin(doc, kNorm_EC3_1_1);
+  doc::Table table = Table_Begin(doc, kNorm_EC3_1_1);
   if (on(10)) {
-    qdl::Write_Text_Line(doc, "5.3.2(3)b)   elastisch     plastisch       eingeprägte Vorkrümmung von Bauteilen");
+    NAD_Print_Row(doc, "5.3.2(3)b)", "elastisch     plastisch", "eingeprägte Vorkrümmung von Bauteilen");
     static const char* const kCurves[5] = {"Knicklinie a0", "Knicklinie a", "Knicklinie b",
                                            "Knicklinie c", "Knicklinie d"};
     for (int i = 0; i < 5; ++i)
@@ -103,17 +102,17 @@ void Print_NAD_EC3_Params(FILE* doc) {
                                                    : NAD_Format("Beiwert k╬\\c╬r = %-5.3lf", t1.kc);
     NAD_Print_Row(doc, "6.3.2.3(2)", value.c_str(), "Berechnung des Abminderungsfaktors ╝╬\\LT╬r");
   }
-  NAD_Print_Table_End(doc);
+  table.End();
   if (on(9)) {
-    Table_Begin(doc, kNorm_EC3_1_2);
-    qdl::Write_Text_Line(doc, "2.3(1)       Brandfall                     Teilsicherheitsbeiwert für");
+    doc::Table fire = Table_Begin(doc, kNorm_EC3_1_2);
+    NAD_Print_Row(doc, "2.3(1)", "Brandfall", "Teilsicherheitsbeiwert für");
     NAD_Print_Row(doc, "", Gamma_Value("└╬\\M,fi╬r", t1.GammaM_fi).c_str(), "mechanisches Versagen");
-    NAD_Print_Table_End(doc);
+    fire.End();
   }
 
   // EN 1993-1-8.
   if (on(0) && on(3)) {
-    Table_Begin(doc, kNorm_EC3_1_8);
+    doc::Table t = Table_Begin(doc, kNorm_EC3_1_8);
     NAD_Print_Row(doc, "2.2(2)", "", "Teilsicherheitsbeiwerte für Anschlüsse");
     struct Row { const char* name; int index; const char* meaning; };
     static const Row kRows[6] = {{"└╬\\M3╬r", 0, "Gleitfestigkeit (Kat.C, GZT)"},
@@ -124,20 +123,20 @@ void Print_NAD_EC3_Params(FILE* doc) {
                                  {"└╬\\M5╬r", 2, "Hohlprofile in Fachwerken"}};
     for (const Row& r : kRows)
       NAD_Print_Row(doc, "", Gamma_Value(r.name, t8.GammaM_Joint[r.index]).c_str(), r.meaning);
-    NAD_Print_Table_End(doc);
+    t.End();
   }
   // EN 1993-1-5.
   if (on(6)) {
-    Table_Begin(doc, kNorm_EC3_1_5);
+    doc::Table t = Table_Begin(doc, kNorm_EC3_1_5);
     NAD_Print_Row(doc, "3.1(1)", NAD_Format("Anmerkung %d", t8.Anmerkung_1_5).c_str(),
                   "zur Berücksichtigung der Schubverzerrungen");
     NAD_Print_Row(doc, "5.1(2)", NAD_Format("┴ = %-5.2lf", t8.Eta).c_str(),
                   "Beiwert zur Berechnung des Schubbeulens");
-    NAD_Print_Table_End(doc);
+    t.End();
   }
   // EN 1993-1-9: low and high consequence of failure.
   if (on(7)) {
-    Table_Begin(doc, kNorm_EC3_1_9);
+    doc::Table t = Table_Begin(doc, kNorm_EC3_1_9);
     NAD_Print_Row(doc, "3(7)", "Schadensfolgen", "Teilsicherheitsbeiwert für Ermüdung");
     NAD_Print_Row(doc, "", "niedrig       hoch", "");
     NAD_Print_Row(doc, "",
@@ -146,14 +145,14 @@ void Print_NAD_EC3_Params(FILE* doc) {
     NAD_Print_Row(doc, "",
                   NAD_Format("└╬\\Mf╬r = %-4.2lf    └╬\\Mf╬r = %-4.2lf", t8.GammaMf[1], t8.GammaMf[3]).c_str(),
                   "Versagen ohne Vorankündigung");
-    NAD_Print_Table_End(doc);
+    t.End();
   }
   // EN 1993-6.
   if (on(8)) {
-    Table_Begin(doc, kNorm_EC3_6);
+    doc::Table t = Table_Begin(doc, kNorm_EC3_6);
     NAD_Print_Row(doc, "7.5(1)", Gamma_Value("└╬\\M,ser╬r", t8.GammaM_ser).c_str(),
                   "Teilsicherheitsbeiwert (GZG)");
-    NAD_Print_Table_End(doc);
+    t.End();
   }
 }
 

@@ -1,0 +1,237 @@
+// The annex chapter of timber: "Ausgewählte Nachweisparameter des
+// nationalen Anhangs" (DIN EN 1995-1-1 and DIN EN 1995-1-2).
+#include <array>
+#include <string>
+#include <vector>
+
+#include "codes/appdef.h"
+#include "codes/nad.h"
+#include "document/nadprint.h"
+#include "document/nadprint_parts.h"
+#include "host/velkgrft.h"
+
+namespace kuvo {
+
+namespace {
+
+constexpr int kEurocode5 = 5;
+constexpr int kItems_EC5 = 9;
+
+// The crack factor k_cr (6.1.7 (2)) without the end of its block: the
+// short form of the Eurocode or the long form of the German annex.
+doc::Table Print_Crack_Frame(FILE* doc, const NAD_EC5_Params* p, bool short_form) {
+  doc::Table t(doc, {{0, doc::Align::Left, "k╬\\cr╬r = %-9.2f"}, {0, doc::Align::Left, " %s"}});
+  t.Text_Rows();
+  t.Begin({0, 1, 2},
+          {"Rissfaktor", "Rissfaktor k╬\\cr╬r zur Festlegung der effektiven Querschnittsbreite",
+           "bei der Ermittlung der Schubspannungen aus Querkraft"},
+          false);
+  t.Layout(0, 0, 0, false);
+  if (short_form) {
+    t.Row({p->k_cr, "für Voll- und Brettschichtholz"});
+    t.Row({p->Riss_Wert, "sonst"});
+  } else {
+    for (const char* line : {"k╬\\cr╬r = 2.0/f╬\\v,k╬r  für Nadelholz", "k╬\\cr╬r = 0.67      für Laubholz",
+                             "k╬\\cr╬r = 2.5/f╬\\v,k╬r  für Brettschichtholz", "k╬\\cr╬r = 1.0       sonst"})
+      t.Text(line);
+  }
+  return t;
+}
+
+// A block of title lines only.
+void Print_Title_Block(FILE* doc, std::array<int, 3> counts, const std::vector<std::string>& lines) {
+  doc::Table t(doc, {});
+  t.Begin(counts, lines, false);
+  t.End_Titles_Only(false);
+}
+
+// A table of the service classes 1 to 3 under its title.
+doc::Table Service_Class_Table(FILE* doc, const char* title) {
+  doc::Table t(doc, {{10, doc::Align::Left, "%s"}, {0, doc::Align::Left, " %.2f"}, {0, doc::Align::Left, "  %.2f"},
+                     {0, doc::Align::Left, "  %.2f"}});
+  t.Text_Rows().Rows_By_Characters();
+  t.Begin({0, 1, 0}, {title}, false);
+  t.Layout(2, 0, 1, false);
+  t.Rules("10");
+  t.Heading_Line("           Nutzungsklasse");
+  t.Heading_Line("KLED        1     2     3");
+  return t;
+}
+
+}  // namespace
+
+NAD_Print_Items Select_NAD_EC5_Print_Items() {
+  const NAD_Print_Items all = (NAD_Print_Items{1} << kItems_EC5) - 1;
+  const int app = Get_Current_Application();
+  if (App_Has_Print_Items() != 0) return NAD_Items_Of_Definition(kEurocode5, kItems_EC5);
+  if (App_Unknown != 0) return all;
+  if (app == 242 || app == 220) return 0x7F | (app == 242 ? NAD_Print_Items{1} << 8 : 0);
+  if (app >= 73 && app <= 76) return NAD_Print_Items{1} << 7;
+  return all;
+}
+
+void Print_NAD_EC5_Params(FILE* doc) {
+  const NAD_EC5_Params* p = Get_NAD_EC5_Params();
+  if (doc == nullptr || p == nullptr) return;
+  const NAD_Print_Items items = Select_NAD_EC5_Print_Items();
+  auto on = [items](int k) { return NAD_Item(items, k); };
+  QDL_setFlags_(doc, 896);
+  QDL_setMarginsCM_(doc, 1, 0, 0);
+  QDL_reserveSpaceCM_(doc, 6.0f);
+
+  if ((items & 0xFF) != 0) {
+    Print_Title_Block(doc, {1, 3, 0}, {"Ausgewählte Nachweisparameter des nationalen Anhangs", Get_Activ_NADName(), "",
+                               "DIN EN 1995-1-1 und DIN EN 1995-1-2 (EC5)"});
+    QDL_setYPositionCM_(doc, 1, -0.5f);
+  }
+  // Item 0: the first tables side by side, γM on the left.
+  if (on(0)) QDL_storeYPosition_(doc, 1);
+  if (on(1)) {
+    doc::Table t(doc, {{28, doc::Align::Left, "%s", "Bemessungssituation"},
+                       {19, doc::Align::Left, "%s", "Holzart"},
+                       {0, doc::Align::Left, "%.2f", "Wert"}});
+    t.Text_Rows().Rows_By_Characters();
+    t.Begin({0, 1, 0}, {"Materialsicherheitsbeiwerte"}, false);
+    t.Layout(1, 0, 2, false);
+    t.Rules("27 45");
+    t.Headings();
+    t.Row({"ständig und vorübergehend", "Vollholz", p->GammaM_Vollholz});
+    t.Row({"", "Brettschichtholz", p->GammaM_BSH});
+    t.Row({"außergewöhnlich", "alle Arten", p->GammaM_Aussergewoehnlich});
+    t.Row({"Brandschutz", "alle Arten", p->GammaM_Brand});
+    t.End();
+    if (on(0)) {
+      QDL_restoreYPosition_(doc, 1);
+      QDL_setMarginsCM_(doc, 1, 11.0f, 0);
+    }
+  }
+  if (on(2)) {
+    doc::Table t = Service_Class_Table(doc, "Modifikationsbeiwerte");
+    static const char* const kKLED[5] = {"ständig", "lange", "mittel", "kurz", "sehr kurz"};
+    for (int k = 0; k < 5; ++k) t.Row({kKLED[k], p->kmod[k][0], p->kmod[k][1], p->kmod[k][2]});
+    t.End();
+  }
+  if (on(3)) {
+    doc::Table t = Service_Class_Table(doc, "Verformungsbeiwerte");
+    t.Row({"k╬\\def╬r =    ", p->kdef[0], p->kdef[1], p->kdef[2]});
+    t.End();
+  }
+  if (on(4)) {
+    doc::Table t(doc, {{16, doc::Align::Left, "%s"}, {0, doc::Align::Left, "l/%3.0f"},
+                       {0, doc::Align::Left, "     l/%3.0f"}});
+    t.Text_Rows().Rows_By_Characters();
+    t.Begin({0, 1, 1}, {"Verformungsgrenzwerte", "gemäß DIN EN 1995-1-1 Abschnitt 7.2 Tab. 7.2"}, false);
+    t.Layout(1, 0, 1, false);
+    t.Rules("10");
+    t.Heading_Line("Nachweis     normal    Kragarm");
+    static const char* const kRows[3] = {"w╬\\inst╬r", "w╬\\fin╬r", "w╬\\net,fin╬r"};
+    for (int r = 0; r < 3; ++r) t.Row({kRows[r], p->Grenze[r][0], p->Grenze[r][1]});
+    t.End();
+    if (on(0)) {
+      QDL_setMarginsCM_(doc, 1, 0, 0);
+      QDL_setYPositionCM_(doc, 1, -6.2f);
+    }
+  }
+  if (on(5)) Print_Crack_Frame(doc, p, p->Riss_Form == 1).End();
+  if (on(8))
+    Print_Title_Block(doc, {0, 2, 0}, {"Abminderungsfaktor zum Nachweis der Torsionsspannungen:",
+                               NAD_Format("k╬\\shape╬r = min ( 1 + %.2f h/b ; %.2f )", p->k_shape_Faktor,
+                                          p->k_shape_Max)});
+  if (on(6)) {
+    const bool characteristic = p->Netto_Form == 1;
+    Print_Title_Block(doc, {0, 3, 1},
+                      {"Ermittlung der Netto-Enddurchbiegung nach EC5 (7.2): ",
+                       "w╬\\net,fin╬r = w╬\\inst╬r + w╬\\creep╬r - w╬\\c╬r mit w╬\\inst╬r aus der",
+                       characteristic ? "charakteristischer Kombination" : "quasiständiger Kombination",
+                       characteristic ? "gemäß EC5 (7.2) (2.2)...(2.5)"
+                                      : "gemäß NAD Deutschland Änderung A1, (NA.A1)"});
+  }
+  if (on(0))
+    Print_Title_Block(doc, {0, 2, 0},
+                      {"Ermittlung der bezogenen Kippschlankheit beim Biegedrillknicknachweis "
+                       "(nur für Brettschichtholz):",
+                       NAD_Format("Faktor gemäß NCI Zu 6.3.3(2) = %.2f", p->NCI_Kippen)});
+  if (!on(7)) return;
+
+  doc::Table table = NAD_Print_Table_Start(doc);
+  NAD_Print_Row(doc, "2.3.1.2(2)P", p->NA1_KLED_Tabelle ? "Tabelle NA.1 anwenden" : "Tabelle NA.1 nicht anwenden",
+                "Zuordnung von Einwirkungen zu Klassen der Lasteinwirkungsdauer");
+  table.Empty_Line();
+  NAD_Print_Row(doc, "2.4.1", "", "Teilsicherheitsbeiwerte");
+  struct Gamma_Row { const char* name; double value; };
+  const Gamma_Row rows[] = {
+      {"Vollholz", p->GammaM_Vollholz},
+      {"Brettschichtholz", p->GammaM_BSH},
+      {"Brettsperrholz", p->GammaM_BSP},
+      {"LVL, Sperrholz, OSB", p->GammaM_LVL_Sperrholz_OSB},
+      {"Spanplatten", p->GammaM_Spanplatte},
+      {"Harte Faserplatten", p->GammaM_Harte_Faserplatte},
+      {"Mittelharte Faserplatten", p->GammaM_Mittelharte_Faserplatte},
+      {"MDF-Faserplatten", p->GammaM_MDF},
+      {"Weiche Faserplatten", p->GammaM_Weiche_Faserplatte},
+      {"Verbindungen", p->GammaM_Verbindungen},
+      {"Nagelplatten", p->GammaM_Nagelplatten},
+  };
+  auto gamma_row = [doc](const char* clause, const Gamma_Row& r) {
+    NAD_Print_Row(doc, clause, NAD_Format("└╬\\M╬r = %.2lf", r.value).c_str(), r.name);
+  };
+  bool first = true;
+  for (const Gamma_Row& r : rows) {
+    gamma_row(first ? "Tab. 2.3" : "", r);
+    first = false;
+  }
+  if (p->Variant == 0) {
+    table.Empty_Line();
+    table.Empty_Line();
+    table.End();
+    Print_Crack_Frame(doc, p, true).End();
+    return;
+  }
+  gamma_row("", {"Stahl in Verbindungen", p->GammaM_Stahl_Verbindungen});
+  gamma_row("", {"Gipskarton, etc.", p->GammaM_Gipskarton});
+  table.Empty_Line();
+  // A national option: its clause, the text for on or off, and the meaning.
+  auto option = [&](const char* clause, int on, const char* on_text, const char* off_text, const char* meaning) {
+    NAD_Print_Row(doc, clause, on ? on_text : off_text, meaning);
+    table.Empty_Line();
+  };
+  option("3.1.3", p->NA4_kmod_Tabelle, "Tabelle NA.4 anwenden", "Tabelle NA.4 nicht anwenden",
+         "Modifikationsbeiwerte");
+  option("8.3.2", p->NA15_Profilnaegel, "Tabelle NA.15 anwenden", "Tabelle NA.15 nicht anwenden",
+         "f╬\\ax╬r, f╬\\head╬r für profilierte Nägel");
+  option("8.3.1.2", p->NA11_Einschlagtiefe, "NA.11 anwenden", "NA.11 nicht anwenden", "Einschlagtiefen > 4 d");
+  option("8.5.3 (2)", p->Gewindestangen, "Gewindestangen nach NAD", "keine Gewindestangen",
+         "Gewindestangen zulassen");
+  option("6.3.3 (7)", p->Kippen_NAD, "Biegedrillknicken nach NAD", "Biegedrillknicken nach EC 5",
+         "Biegedrillknicknachweis");
+  option("8.2.4 (1)", p->VM_Vereinfacht_NAD, "vereinfachtes Verf. nach NAD", "Verfahren nach EC 5",
+         "Verbindungsmittel");
+  // The four options of the German annex, each with its clause in brackets
+  // (the text stands whole, the blanks after it kept).
+  auto tagged = [&](const char* clause, const char* text, const char* tag) {
+    table.Row({clause, std::string(text) + " (" + tag + ")  "});
+    table.Empty_Line();
+  };
+  tagged("9.2.4.2", p->NA20_Stoss ? "Abminderung der Tragf.        bei hor. Stoß und kurzen Tafeln"
+                                  : "Keine Abminderung der Tragf.", "NA.20");
+  tagged("9.2.4.2", p->NA21_Schwelle ? "Erhöhung der char. Tragf.     bei Schwellenpressung um 20%"
+                                     : "Keine Erhöhung der char. Tragf.", "NA.21");
+  tagged("6.1", p->NA8_1_6_Zugstoss
+                    ? "Abm. der Zugfestigkeit        bei sym. ausgeführten Zugverbindungen."
+                    : "keine Abm. der Zugfestigkeit      bei sym. ausgeführten Zugverbindungen.",
+         "NA.8.1.6");
+  tagged("8.6", p->NA7_Bohrloch ? "Bohrlochdurchmesser bei       Stahlteilen um 1mm erhöhen"
+                                : "keine Erhöhung des Bohrlochdurchmessers bei Stahlteilen", "NA.7");
+  table.Empty_Line();
+  table.End();
+  // The long form of the German crack factor when the crack table was not
+  // printed; the chapter's end closes it.
+  if (!on(5)) {
+    doc::Table crack = Print_Crack_Frame(doc, p, false);
+    crack.Empty_Line();
+    crack.Empty_Line();
+    crack.End();
+  }
+}
+
+}  // namespace kuvo
