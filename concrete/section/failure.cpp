@@ -629,9 +629,9 @@ int Calc_BTN_Gleichgewicht(BTN_Querschnitt* q, const double* F, double D, const 
   for (double c : {8.0, 4.0, 2.0, 1.0}) {
     const double g = 1.0 / (state.lambda * c);
     result->plane = Skaliert(state.plane, g);
-    Set_BTN_Linienvordehnungsfaktor(g);
+    Set_BTN_Linienvordehnungsfaktor(q, g);
     last = Solve_BTN_Gleichgewicht(q, F, D, control, result, 1);
-    Set_BTN_Linienvordehnungsfaktor(1.0);
+    Set_BTN_Linienvordehnungsfaktor(q, 1.0);
     count += result->evaluations;
     if (last) break;
   }

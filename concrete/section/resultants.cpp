@@ -47,7 +47,7 @@ bool Vordehnungsbit(const BTN_Querschnitt* q) { return (q->begrenzung.flags & 0x
 // The line's own plane expressed in the current frame (origin shifted and
 // angle turned), multiplied by the line pre-strain factor.
 BTN_Dehnungsebene Eigenebene_im_Rahmen(const BTN_Querschnitt* q, const Spannungsdehnungslinie* l) {
-  const double F = Get_BTN_Linienvordehnungsfaktor();
+  const double F = Get_BTN_Linienvordehnungsfaktor(q);
   const BTN_Dehnungsebene& e = l->eigen;
   const BTN_Bezugssystem& f = q->frame;
   BTN_Dehnungsebene r;

@@ -139,6 +139,9 @@ struct BTN_Querschnitt {
   Dehnungsbegrenzung begrenzung;
   std::uint32_t state;
   std::int32_t user_size;
+  // Factor on the lines' own pre-strain planes in this section's solves (1;
+  // the equilibrium fallback scales it for a start from the failure state).
+  double linienfaktor;
 };
 // The creator's user bytes that follow the record.
 unsigned char* Get_BTN_Querschnitt_Benutzerdaten(BTN_Querschnitt* q);
@@ -260,8 +263,8 @@ int Convert_BTN_Vordehnung_Polar(const BTN_Vordehnung* block, double w, BTN_Dehn
 int Calc_BTN_Nulllinie(const BTN_Querschnitt* q, const BTN_Dehnungsebene* plane, BTN_Nulllinie* out);
 int Calc_BTN_Punkt_Zustand(const BTN_Querschnitt* q, const Querschnittsgruppe* g, const BTN_Dehnungsebene* plane,
                            double y, double z, double* strain, double* stress);
-void Set_BTN_Linienvordehnungsfaktor(double f);
-double Get_BTN_Linienvordehnungsfaktor();
+void Set_BTN_Linienvordehnungsfaktor(BTN_Querschnitt* q, double f);
+double Get_BTN_Linienvordehnungsfaktor(const BTN_Querschnitt* q);
 
 int Integrate_BTN_Punktgruppe(const BTN_Vordehnung* v, const Spannungsdehnungslinie* l, const Querschnittsgruppe* g,
                               double d, BTN_Spannungsresultierende* out, std::int32_t mode);

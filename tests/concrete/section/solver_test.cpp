@@ -187,7 +187,7 @@ TEST_F(Handrechnung, EquilibriumBeyondTheCapacityFails) {
   BTN_Gleichgewichtszustand r;
   std::memset(&r, 0, sizeof r);
   EXPECT_EQ(Calc_BTN_Gleichgewicht(s.q, F, 1.0, nullptr, &r, 0), 0);
-  EXPECT_EQ(Get_BTN_Linienvordehnungsfaktor(), 1.0);
+  EXPECT_EQ(Get_BTN_Linienvordehnungsfaktor(s.q), 1.0);
   EXPECT_GT(r.evaluations, 0);
   // Within the capacity it is solved directly.
   const double G[4] = {-1000.0, 0.0, 0.0, 0.0};
