@@ -142,6 +142,10 @@ struct BTN_Querschnitt {
   // Factor on the lines' own pre-strain planes in this section's solves (1;
   // the equilibrium fallback scales it for a start from the failure state).
   double linienfaktor;
+  // Factors on the resultant components N, My, Mz, W of this section (and
+  // their products on the tangent rows) while active; 1 when created.
+  double resultantenfaktoren[4];
+  std::int32_t resultantenfaktoren_aktiv;
 };
 // The creator's user bytes that follow the record.
 unsigned char* Get_BTN_Querschnitt_Benutzerdaten(BTN_Querschnitt* q);
@@ -291,8 +295,10 @@ int Integrate_BTN_Gruppe(BTN_Querschnitt* q, const BTN_Dehnungsebene* plane, con
 int Add_BTN_Spannungsresultierende(const BTN_Spannungsresultierende* a, const BTN_Spannungsresultierende* b,
                                    BTN_Spannungsresultierende* out);
 int Add_BTN_Resultantenzeile(const double* a, const double* b, double* out);
-int Set_BTN_Resultantenfaktoren(const double* f);
-double* Get_BTN_Resultantenfaktoren(double* buffer);
+// Factors of q's resultants (null: none, all 1); the getter answers the
+// buffer filled (q's own array for no buffer) or null when none are active.
+int Set_BTN_Resultantenfaktoren(BTN_Querschnitt* q, const double* f);
+double* Get_BTN_Resultantenfaktoren(BTN_Querschnitt* q, double* buffer);
 int Calc_BTN_Zug_Druck_Resultierende(BTN_Querschnitt* q, const BTN_Dehnungsebene* plane, double D, double* out);
 
 // Section values (A, ys, zs, Iyy0, Izz0, Iyz0, I1, I2, alpha, Se).
