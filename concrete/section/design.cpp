@@ -16,12 +16,6 @@ namespace kuvo {
 
 namespace {
 
-struct Stahlfaktorbereich {
-  double lmin = 0.0, lmax = 0.0, log_min = 0.0, log_max = 0.0;
-};
-Stahlfaktorbereich g_bereich;
-int g_schrittgrenze = kBTN_Bemessung_Max_Schritte;
-
 double Log_Grenze(double v) { return std::log(v <= 1e-10 ? 1e-10 : v); }
 
 double Sicherheitsbeiwert_Ebene(BTN_Querschnitt* q, const BTN_Dehnungsebene& plane, double gamma0) {
@@ -30,8 +24,7 @@ double Sicherheitsbeiwert_Ebene(BTN_Querschnitt* q, const BTN_Dehnungsebene& pla
   return gamma;
 }
 
-double Ausnutzung_x(const double* x) {
-  BTN_Loeserkontext& c = BTN_Kontext();
+double Ausnutzung_x(const BTN_Loeserkontext& c, const double* x) {
   BTN_Dehnungsebene plane = BTN_Ebene_aus_x(x, 3);
   BTN_Dehnungsausnutzung u;
   if (!Calc_BTN_Dehnungsausnutzung(c.section, &plane, &u)) return 1.0;
@@ -39,48 +32,45 @@ double Ausnutzung_x(const double* x) {
 }
 
 // Weighted resultants at (plane, lambda).
-void Gewichtete_Resultierende(const BTN_Dehnungsebene& plane, double lambda, double* R) {
-  BTN_Loeserkontext& c = BTN_Kontext();
+void Gewichtete_Resultierende(const BTN_Loeserkontext& c, const BTN_Dehnungsebene& plane, double lambda, double* R) {
   Calc_BTN_Spannungsresultierende(c.section, &plane, lambda, R);
-  Transform_BTN_Schnittgroessen(R);
+  Transform_BTN_Schnittgroessen(c, R);
 }
 
-void Bemessung_f(const double* x, double* f) {
-  BTN_Loeserkontext& c = BTN_Kontext();
+void Bemessung_f(const BTN_Loeserkontext& c, const double* x, double* f) {
   const BTN_Dehnungsebene plane = BTN_Ebene_aus_x(x, 3);
-  const double lambda = Calc_BTN_Stahlfaktor_Exp(x[3]);
+  const double lambda = Calc_BTN_Stahlfaktor_Exp(c.bereich, x[3]);
   const double gamma = Sicherheitsbeiwert_Ebene(c.section, plane, c.gamma0);
   double R[4];
-  Gewichtete_Resultierende(plane, lambda, R);
+  Gewichtete_Resultierende(c, plane, lambda, R);
   for (int i = 0; i < 3; ++i) f[i] = R[i] - gamma * c.target[i];
-  f[3] = 1.0 - Ausnutzung_x(x);
+  f[3] = 1.0 - Ausnutzung_x(c, x);
 }
 
-}  // namespace
-
-void Eval_BTN_Bemessung(std::int32_t* n, double* x, double* fvec, double* fjac, std::int32_t* ldfjac,
+void Bemessung_Residuen(void* context, std::int32_t* n, double* x, double* fvec, double* fjac, std::int32_t* ldfjac,
                         std::int32_t* iflag) {
-  BTN_Loeserkontext& c = BTN_Kontext();
+  (void)n;
+  BTN_Loeserkontext& c = *static_cast<BTN_Loeserkontext*>(context);
   if (*iflag == 1) {
     ++c.evaluations;
-    Bemessung_f(x, fvec);
-    BTN_Konvergenztest(4, x, fvec, iflag);
+    Bemessung_f(c, x, fvec);
+    BTN_Konvergenztest(c, 4, x, fvec, iflag);
   } else if (*iflag == 2) {
     const int ld = *ldfjac;
     for (int i = 0; i < 16; ++i) fjac[(i % 4) + (i / 4) * ld] = 0.0;
     const BTN_Dehnungsebene plane = BTN_Ebene_aus_x(x, 3);
-    const double lambda = Calc_BTN_Stahlfaktor_Exp(x[3]);
+    const double lambda = Calc_BTN_Stahlfaktor_Exp(c.bereich, x[3]);
     BTN_Spannungsresultierende T;
     if (!Calc_BTN_Spannungsresultierende_Tangente(c.section, &plane, lambda, &T)) return;
     for (int j = 0; j < 3; ++j) {
       double row[4];
       std::memcpy(row, T.r[j + 1], sizeof row);
-      Transform_BTN_Schnittgroessen(row);
+      Transform_BTN_Schnittgroessen(c, row);
       for (int i = 0; i < 3; ++i) fjac[i + j * ld] = j == 0 ? -row[i] : row[i];
     }
     double R0[4], R1[4];
-    Gewichtete_Resultierende(plane, lambda, R0);
-    Gewichtete_Resultierende(plane, 1.1 * lambda, R1);
+    Gewichtete_Resultierende(c, plane, lambda, R0);
+    Gewichtete_Resultierende(c, plane, 1.1 * lambda, R1);
     for (int i = 0; i < 3; ++i) fjac[i + 3 * ld] = lambda != 0.0 ? (R1[i] - R0[i]) / (0.1 * lambda) * lambda : 0.0;
     const double h = 0.001;
     double xm[4], xp[4];
@@ -91,37 +81,35 @@ void Eval_BTN_Bemessung(std::int32_t* n, double* x, double* fvec, double* fjac, 
         // column 0: u(eps0 + h) - u(eps0 - h) with x0 = -eps0
         xm[0] -= h;
         xp[0] += h;
-        fjac[3] = (Ausnutzung_x(xm) - Ausnutzung_x(xp)) * 500.0;
+        fjac[3] = (Ausnutzung_x(c, xm) - Ausnutzung_x(c, xp)) * 500.0;
       } else {
         xm[j] -= h;
         xp[j] += h;
-        fjac[3 + j * ld] = (Ausnutzung_x(xm) - Ausnutzung_x(xp)) * 500.0;
+        fjac[3 + j * ld] = (Ausnutzung_x(c, xm) - Ausnutzung_x(c, xp)) * 500.0;
       }
     }
     fjac[3 + 3 * ld] = 0.0;
   }
 }
 
-int Set_BTN_Bemessung_Schrittgrenze(int steps) {
-  const int old = g_schrittgrenze;
-  g_schrittgrenze = steps;
-  return old;
+}  // namespace
+
+BTN_Stahlfaktorbereich Make_BTN_Stahlfaktorbereich(double lmin, double lmax) {
+  return {lmin, lmax, Log_Grenze(lmin), Log_Grenze(lmax)};
 }
 
-void Set_BTN_Stahlfaktor_Grenzen(double lmin, double lmax) {
-  g_bereich.lmin = lmin;
-  g_bereich.lmax = lmax;
-  g_bereich.log_min = Log_Grenze(lmin);
-  g_bereich.log_max = Log_Grenze(lmax);
+BTN_Stahlfaktorbereich Make_BTN_Stahlfaktorbereich(const BTN_Bemessungsvorgabe& in) {
+  const double lmin = std::max(in.lambda_min, 0.0);
+  return Make_BTN_Stahlfaktorbereich(lmin, std::max(in.lambda_max, lmin));
 }
 
-double Calc_BTN_Stahlfaktor_Log(double lambda) {
-  const double l = std::min(g_bereich.lmax, std::max(g_bereich.lmin, lambda));
+double Calc_BTN_Stahlfaktor_Log(const BTN_Stahlfaktorbereich& r, double lambda) {
+  const double l = std::min(r.lmax, std::max(r.lmin, lambda));
   return Log_Grenze(l);
 }
 
-double Calc_BTN_Stahlfaktor_Exp(double x) {
-  return std::exp(std::min(g_bereich.log_max, std::max(g_bereich.log_min, x)));
+double Calc_BTN_Stahlfaktor_Exp(const BTN_Stahlfaktorbereich& r, double x) {
+  return std::exp(std::min(r.log_max, std::max(r.log_min, x)));
 }
 
 // Required safety factor after DIN 1045 (1988) 17.2.2: 1.75 for a steel
@@ -157,38 +145,37 @@ int Solve_BTN_Bemessung(BTN_Querschnitt* q, const double* F, const BTN_Bemessung
   if (q == nullptr || F == nullptr || in == nullptr) return 0;
   if (!(flags & 0x100)) out->lambda = in->lambda_min;
   const BTN_Iterationssteuerung ctl = BTN_Steuerung(control);
-  BTN_Loeserkontext& c = BTN_Kontext();
+  BTN_Loeserkontext c;
   double target[4] = {F[0], F[1], F[2], F[3]};
   c.gamma0 = in->gamma0;
-  BTN_Kontext_Gewichtet(q, 1.0, ctl.tol, target);
-  if (!(flags & 1)) Calc_BTN_Startebene(F, &out->state.plane);
+  c.bereich = Make_BTN_Stahlfaktorbereich(*in);
+  BTN_Kontext_Gewichtet(c, q, 1.0, ctl.tol, target);
+  if (!(flags & 1)) Calc_BTN_Startebene(q, F, &out->state.plane);
   double x[4];
   BTN_x_aus_Ebene(out->state.plane, x);
-  x[3] = Calc_BTN_Stahlfaktor_Log(out->lambda);
-  const BTN_Loeserlauf run = BTN_Loesen(Eval_BTN_Bemessung, 4, x, ctl.tol, ctl.maxfev);
+  x[3] = Calc_BTN_Stahlfaktor_Log(c.bereich, out->lambda);
+  const BTN_Loeserlauf run = BTN_Loesen(c, Bemessung_Residuen, 4, x, ctl.tol, ctl.maxfev);
   out->state.status = run.status;
   out->state.residual = run.residual;
   out->state.evaluations = run.evaluations;
-  out->lambda = Calc_BTN_Stahlfaktor_Exp(x[3]);
+  out->lambda = Calc_BTN_Stahlfaktor_Exp(c.bereich, x[3]);
   out->flags = 0;
   out->state.plane = BTN_Ebene_aus_x(x, 3);
   Calc_BTN_Spannungsresultierende(q, &out->state.plane, out->lambda, out->state.R);
   const double ff = F[0] * F[0] + F[1] * F[1] + F[2] * F[2];
   const double rf = out->state.R[0] * F[0] + out->state.R[1] * F[1] + out->state.R[2] * F[2];
   out->state.lambda = ff != 0.0 ? rf / ff : 0.0;
-  c.section = nullptr;
-  c.target = nullptr;
   return out->state.status == 0 ? 1 : 0;
 }
 
 int Calc_BTN_Bemessung(BTN_Querschnitt* q, const double* F, const BTN_Bemessungsvorgabe* in,
-                       const BTN_Iterationssteuerung* control, BTN_Bemessungsergebnis* out, std::int32_t flags) {
+                       const BTN_Iterationssteuerung* control, BTN_Bemessungsergebnis* out, std::int32_t flags,
+                       int max_steps) {
   if (out == nullptr) return 0;
   out->state.status = 1;
   if (q == nullptr || F == nullptr || in == nullptr) return 0;
-  const double lmin = std::max(in->lambda_min, 0.0);
-  const double lmax = std::max(in->lambda_max, lmin);
-  Set_BTN_Stahlfaktor_Grenzen(lmin, lmax);
+  const BTN_Stahlfaktorbereich range = Make_BTN_Stahlfaktorbereich(*in);
+  const double lmin = range.lmin, lmax = range.lmax;
   std::int32_t rflags = 0, total = 0;
   double lambda = lmax;
   auto finish = [&]() {
@@ -224,7 +211,7 @@ int Calc_BTN_Bemessung(BTN_Querschnitt* q, const double* F, const BTN_Bemessungs
   double gA2 = -1.0;
   double threshold = 3.0;
   for (int step = 0;; ++step) {
-    if (step >= g_schrittgrenze) {
+    if (step >= max_steps) {
       // The search did not close its bracket: the result is not valid.
       rflags |= 0x1000;
       return finish();

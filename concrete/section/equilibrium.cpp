@@ -13,13 +13,7 @@
 
 namespace kuvo {
 
-BTN_Loeserkontext& BTN_Kontext() {
-  static BTN_Loeserkontext context;
-  return context;
-}
-
-void BTN_Konvergenztest(int n, const double* x, const double* f, std::int32_t* flag) {
-  BTN_Loeserkontext& c = BTN_Kontext();
+void BTN_Konvergenztest(BTN_Loeserkontext& c, int n, const double* x, const double* f, std::int32_t* flag) {
   double s = 0.0;
   for (int i = 0; i < n; ++i) s += f[i] * f[i];
   if (s <= c.tol2) {
@@ -32,8 +26,8 @@ void BTN_Konvergenztest(int n, const double* x, const double* f, std::int32_t* f
   }
 }
 
-BTN_Loeserlauf BTN_Loesen(Nonlinear_System_Callback fcn, int n, double* x, double tol, std::int32_t maxfev) {
-  BTN_Loeserkontext& c = BTN_Kontext();
+BTN_Loeserlauf BTN_Loesen(BTN_Loeserkontext& c, Nonlinear_System_Context_Callback fcn, int n, double* x, double tol,
+                          std::int32_t maxfev) {
   c.stopped = false;
   c.evaluations = 0;
   std::int32_t nn = n, ld = n, info = 0, count = 0;
@@ -41,7 +35,7 @@ BTN_Loeserlauf BTN_Loesen(Nonlinear_System_Callback fcn, int n, double* x, doubl
   double fvec[4] = {}, fjac[16] = {}, wa[40] = {};
   double xtol = tol * 0.001;
   std::int32_t limit = maxfev;
-  Solve_Nonlinear_System_Jacobian(fcn, &nn, x, fvec, fjac, &ld, &xtol, &limit, &info, wa, &lwa, &count);
+  Solve_Nonlinear_System_Jacobian(fcn, &c, &nn, x, fvec, fjac, &ld, &xtol, &limit, &info, wa, &lwa, &count);
   BTN_Loeserlauf run;
   const double* f = fvec;
   if (info < 0 && c.stopped) {
@@ -69,34 +63,21 @@ double Dot_BTN_Vektor(const double* a, const double* b) {
   return a[0] * b[0] + a[1] * b[1] + a[2] * b[2] + a[3] * b[3];
 }
 
-void Shift_BTN_Schnittgroessen(double* F) {
-  const BTN_Loeserkontext& c = BTN_Kontext();
-  F[1] -= c.zr * F[0];
-  F[2] += c.yr * F[0];
+void Shift_BTN_Schnittgroessen(double yr, double zr, double* F) {
+  F[1] -= zr * F[0];
+  F[2] += yr * F[0];
 }
 
-void Transform_BTN_Schnittgroessen(double* F) {
-  Shift_BTN_Schnittgroessen(F);
-  const BTN_Loeserkontext& c = BTN_Kontext();
+void Shift_BTN_Schnittgroessen(const BTN_Loeserkontext& c, double* F) { Shift_BTN_Schnittgroessen(c.yr, c.zr, F); }
+
+void Transform_BTN_Schnittgroessen(const BTN_Loeserkontext& c, double* F) {
+  Shift_BTN_Schnittgroessen(c, F);
   for (int i = 0; i < 4; ++i) F[i] *= c.k[i];
 }
 
-void Get_BTN_Loeserbezug(double* yr, double* zr, double* k) {
-  const BTN_Loeserkontext& c = BTN_Kontext();
-  if (yr) *yr = c.yr;
-  if (zr) *zr = c.zr;
-  if (k) std::memcpy(k, c.k, sizeof c.k);
-}
-
-void Set_BTN_Loeserbezugspunkt(double yr, double zr) {
-  BTN_Kontext().yr = yr;
-  BTN_Kontext().zr = zr;
-}
-
-void Set_BTN_Residuengewichte(const double* F) {
-  BTN_Loeserkontext& c = BTN_Kontext();
+void Calc_BTN_Residuengewichte(BTN_Querschnitt* q, const double* F, double* k) {
   BTN_Querschnittswerte v;
-  Calc_BTN_Querschnittswerte(c.section, 0x0fffffff, 3, &v);
+  Calc_BTN_Querschnittswerte(q, 0x0fffffff, 3, &v);
   const double A = v.v[0], yc = v.v[1], zc = v.v[2], I1 = v.v[6], I2 = v.v[7], Se = v.v[9];
   const double N = F[0];
   const double My = F[1] - zc * N, Mz = F[2] + yc * N;
@@ -107,11 +88,11 @@ void Set_BTN_Residuengewichte(const double* F) {
   const double cc = Se > 0.0 ? 1.0 / Se : 1.0;
   const double s = a * N * N + b * M2 + cc * F[3] * F[3];
   if (s > 0.0) {
-    c.k[0] = std::sqrt(a / s);
-    c.k[1] = c.k[2] = std::sqrt(b / s);
-    c.k[3] = std::sqrt(cc / s);
+    k[0] = std::sqrt(a / s);
+    k[1] = k[2] = std::sqrt(b / s);
+    k[3] = std::sqrt(cc / s);
   } else {
-    c.k[0] = c.k[1] = c.k[2] = c.k[3] = 1.0;
+    k[0] = k[1] = k[2] = k[3] = 1.0;
   }
 }
 
@@ -137,14 +118,13 @@ void Get_BTN_Vordehnungsbereich(BTN_Querschnitt* q, double* out) {
   }
 }
 
-void Calc_BTN_Startebene(const double* F, BTN_Dehnungsebene* out) {
-  BTN_Loeserkontext& c = BTN_Kontext();
+void Calc_BTN_Startebene(BTN_Querschnitt* q, const double* F, BTN_Dehnungsebene* out) {
   *out = {0.0, -0.0001, 0.0, 0.0};
   BTN_Querschnittswerte v;
-  Calc_BTN_Querschnittswerte(c.section, 0x0fffffff, 2, &v);
+  Calc_BTN_Querschnittswerte(q, 0x0fffffff, 2, &v);
   const double A = v.v[0], yc = v.v[1], zc = v.v[2], I1 = v.v[6], I2 = v.v[7], alpha = v.v[8];
   double e[2];
-  Get_BTN_Vordehnungsbereich(c.section, e);
+  Get_BTN_Vordehnungsbereich(q, e);
   const double eps_c = -0.0001 - (e[0] + e[1]) / 2.0;
   const double My = F[1] - zc * F[0], Mz = F[2] + yc * F[0];
   const double m1 = My * std::cos(alpha) + Mz * std::sin(alpha);
@@ -165,8 +145,7 @@ void Calc_BTN_Startebene(const double* F, BTN_Dehnungsebene* out) {
   out->w = 0.0;
 }
 
-void BTN_Kontext_Gewichtet(BTN_Querschnitt* q, double D, double tol, double* target) {
-  BTN_Loeserkontext& c = BTN_Kontext();
+void BTN_Kontext_Gewichtet(BTN_Loeserkontext& c, BTN_Querschnitt* q, double D, double tol, double* target) {
   c.section = q;
   c.D = D;
   c.target = target;
@@ -175,15 +154,13 @@ void BTN_Kontext_Gewichtet(BTN_Querschnitt* q, double D, double tol, double* tar
   Calc_BTN_Querschnittswerte(q, 0x0fffffff, 1, &v);
   c.yr = v.v[1];
   c.zr = v.v[2];
-  Set_BTN_Residuengewichte(target);
-  Transform_BTN_Schnittgroessen(target);
+  Calc_BTN_Residuengewichte(q, target, c.k);
+  Transform_BTN_Schnittgroessen(c, target);
 }
 
-namespace {
-
-void Gleichgewicht_Residuen(std::int32_t* n, double* x, double* fvec, double* fjac, std::int32_t* ldfjac,
-                            std::int32_t* iflag) {
-  BTN_Loeserkontext& c = BTN_Kontext();
+void BTN_Gleichgewicht_Residuen(void* context, std::int32_t* n, double* x, double* fvec, double* fjac,
+                                std::int32_t* ldfjac, std::int32_t* iflag) {
+  BTN_Loeserkontext& c = *static_cast<BTN_Loeserkontext*>(context);
   const int m = *n;
   const BTN_Dehnungsebene plane = BTN_Ebene_aus_x(x, m);
   if (*iflag == 1) {
@@ -193,9 +170,9 @@ void Gleichgewicht_Residuen(std::int32_t* n, double* x, double* fvec, double* fj
       for (int i = 0; i < m; ++i) fvec[i] = 0.0;
       return;
     }
-    Transform_BTN_Schnittgroessen(R);
+    Transform_BTN_Schnittgroessen(c, R);
     for (int i = 0; i < m; ++i) fvec[i] = R[i] - c.target[i];
-    BTN_Konvergenztest(m, x, fvec, iflag);
+    BTN_Konvergenztest(c, m, x, fvec, iflag);
   } else if (*iflag == 2) {
     const int ld = *ldfjac;
     BTN_Spannungsresultierende T;
@@ -203,29 +180,33 @@ void Gleichgewicht_Residuen(std::int32_t* n, double* x, double* fvec, double* fj
     for (int j = 0; j < m; ++j) {
       double row[4];
       std::memcpy(row, T.r[j + 1], sizeof row);
-      Transform_BTN_Schnittgroessen(row);
+      Transform_BTN_Schnittgroessen(c, row);
       for (int i = 0; i < m; ++i) fjac[i + j * ld] = ok ? (j == 0 ? -row[i] : row[i]) : 0.0;
     }
   }
 }
 
-}  // namespace
-
 int Solve_BTN_Gleichgewicht(BTN_Querschnitt* q, const double* F, double D, const BTN_Iterationssteuerung* control,
                             BTN_Gleichgewichtszustand* result, std::int32_t flags) {
+  BTN_Loeserkontext c;
+  return Solve_BTN_Gleichgewicht(c, q, F, D, control, result, flags);
+}
+
+int Solve_BTN_Gleichgewicht(BTN_Loeserkontext& c, BTN_Querschnitt* q, const double* F, double D,
+                            const BTN_Iterationssteuerung* control, BTN_Gleichgewichtszustand* result,
+                            std::int32_t flags) {
   if (result == nullptr) return 0;
   result->status = 1;
   if (q == nullptr || F == nullptr) return 0;
   Update_BTN_Querschnitt(q, 0);
   const int n = Check_BTN_Querschnitt_Vordehnung(q) ? 4 : 3;
   const BTN_Iterationssteuerung ctl = BTN_Steuerung(control);
-  BTN_Loeserkontext& c = BTN_Kontext();
   double target[4] = {F[0], F[1], F[2], F[3]};
-  BTN_Kontext_Gewichtet(q, D, ctl.tol, target);
-  if (!(flags & 1)) Calc_BTN_Startebene(F, &result->plane);
+  BTN_Kontext_Gewichtet(c, q, D, ctl.tol, target);
+  if (!(flags & 1)) Calc_BTN_Startebene(q, F, &result->plane);
   double x[4];
   BTN_x_aus_Ebene(result->plane, x);
-  const BTN_Loeserlauf run = BTN_Loesen(Gleichgewicht_Residuen, n, x, ctl.tol, ctl.maxfev);
+  const BTN_Loeserlauf run = BTN_Loesen(c, BTN_Gleichgewicht_Residuen, n, x, ctl.tol, ctl.maxfev);
   result->plane = BTN_Ebene_aus_x(x, n);
   result->residual = run.residual;
   result->evaluations = run.evaluations;

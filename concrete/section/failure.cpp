@@ -35,8 +35,7 @@ double Lastfaktor(const double* R, const double* F, int n) {
   return rf / ff;
 }
 
-void Basis_bereitstellen() {
-  BTN_Loeserkontext& c = BTN_Kontext();
+void Basis_bereitstellen(BTN_Loeserkontext& c) {
   if (c.basis_valid) return;
   Build_BTN_Richtungsbasis(c.target, c.d, c.b1, c.b2, c.b3);
   c.basis_valid = 1;
@@ -71,14 +70,13 @@ BTN_Dehnungsebene Interpoliert(const BTN_Dehnungsebene& a, const BTN_Dehnungsebe
 // ---------------------------------------------------------------------------
 // Failure boundary
 
-void Bruchrand_f(const double* x, double* f, bool* ok) {
-  BTN_Loeserkontext& c = BTN_Kontext();
+void Bruchrand_f(const BTN_Loeserkontext& c, const double* x, double* f, bool* ok) {
   BTN_Grenzdehnungsparameter par = {x[1], x[0]};
   double R[4];
   f[0] = f[1] = 0.0;
   *ok = Calc_BTN_Grenzresultierende(c.section, &par, c.D, R) != 0;
   if (!*ok) return;
-  Shift_BTN_Schnittgroessen(R);
+  Shift_BTN_Schnittgroessen(c, R);
   double e[3] = {R[0], R[1], R[2]};
   const double len = Laenge(e, 3);
   if (len > 0.0) {
@@ -91,31 +89,32 @@ void Bruchrand_f(const double* x, double* f, bool* ok) {
   f[1] = Dot(c.b2, e, 3);
 }
 
-void Bruchrand_Residuen(std::int32_t* n, double* x, double* fvec, double* fjac, std::int32_t* ldfjac,
+void Bruchrand_Residuen(void* context, std::int32_t* n, double* x, double* fvec, double* fjac, std::int32_t* ldfjac,
                         std::int32_t* iflag) {
-  BTN_Loeserkontext& c = BTN_Kontext();
-  if (*iflag == 1 || *iflag == 2) Basis_bereitstellen();
+  (void)n;
+  BTN_Loeserkontext& c = *static_cast<BTN_Loeserkontext*>(context);
+  if (*iflag == 1 || *iflag == 2) Basis_bereitstellen(c);
   if (*iflag == 1) {
     ++c.evaluations;
     bool ok;
-    Bruchrand_f(x, fvec, &ok);
-    BTN_Konvergenztest(2, x, fvec, iflag);
+    Bruchrand_f(c, x, fvec, &ok);
+    BTN_Konvergenztest(c, 2, x, fvec, iflag);
   } else if (*iflag == 2) {
     const int ld = *ldfjac;
     fjac[0] = fjac[1] = fjac[ld] = fjac[1 + ld] = 0.0;
     double f[2], fa[2], fb[2];
     bool ok;
-    Bruchrand_f(x, f, &ok);
+    Bruchrand_f(c, x, f, &ok);
     if (!ok) return;
     double xt[2] = {x[0] - 0.001, x[1]};
-    Bruchrand_f(xt, fa, &ok);
+    Bruchrand_f(c, xt, fa, &ok);
     if (!ok) return;
     fjac[0] = (f[0] - fa[0]) / 0.001;
     fjac[1] = (f[1] - fa[1]) / 0.001;
     double xm[2] = {x[0], x[1] - 0.001}, xp[2] = {x[0], x[1] + 0.001};
-    Bruchrand_f(xm, fa, &ok);
+    Bruchrand_f(c, xm, fa, &ok);
     if (!ok) return;
-    Bruchrand_f(xp, fb, &ok);
+    Bruchrand_f(c, xp, fb, &ok);
     if (!ok) return;
     fjac[ld] = (fb[0] - fa[0]) / 0.002;
     fjac[1 + ld] = (fb[1] - fa[1]) / 0.002;
@@ -138,9 +137,9 @@ void Bruchrand_Residuen(std::int32_t* n, double* x, double* fvec, double* fjac, 
 // ---------------------------------------------------------------------------
 // Limit state by the strain plane
 
-void Grenzzustand_e(const BTN_Dehnungsebene& plane, int n, double* R, double* e, double* len) {
-  BTN_Loeserkontext& c = BTN_Kontext();
-  Shift_BTN_Schnittgroessen(R);
+void Grenzzustand_e(const BTN_Loeserkontext& c, const BTN_Dehnungsebene& plane, int n, double* R, double* e,
+                    double* len) {
+  Shift_BTN_Schnittgroessen(c, R);
   for (int i = 0; i < 4; ++i) e[i] = i < n ? R[i] : 0.0;
   *len = Laenge(e, n);
   if (*len > 0.0) {
@@ -149,20 +148,18 @@ void Grenzzustand_e(const BTN_Dehnungsebene& plane, int n, double* R, double* e,
     e[0] = plane.eps0 < 0.0 ? -1.0 : 1.0;
     e[1] = e[2] = e[3] = 0.0;
   }
-  (void)c;
 }
 
-void Grenzzustand_Richtungen(const double* e, int n, double* f) {
-  const BTN_Loeserkontext& c = BTN_Kontext();
+void Grenzzustand_Richtungen(const BTN_Loeserkontext& c, const double* e, int n, double* f) {
   const double* b[3] = {c.b1, c.b2, c.b3};
   for (int i = 0; i < n - 1; ++i) f[i] = Dot(b[i], e, n);
 }
 
-void Grenzzustand_Residuen(std::int32_t* nn, double* x, double* fvec, double* fjac, std::int32_t* ldfjac,
-                           std::int32_t* iflag) {
-  BTN_Loeserkontext& c = BTN_Kontext();
+void Grenzzustand_Residuen(void* context, std::int32_t* nn, double* x, double* fvec, double* fjac,
+                           std::int32_t* ldfjac, std::int32_t* iflag) {
+  BTN_Loeserkontext& c = *static_cast<BTN_Loeserkontext*>(context);
   const int n = *nn;
-  if (*iflag == 1 || *iflag == 2) Basis_bereitstellen();
+  if (*iflag == 1 || *iflag == 2) Basis_bereitstellen(c);
   const BTN_Dehnungsebene plane = BTN_Ebene_aus_x(x, n);
   if (*iflag == 1) {
     ++c.evaluations;
@@ -171,10 +168,10 @@ void Grenzzustand_Residuen(std::int32_t* nn, double* x, double* fvec, double* fj
     if (!ok) u = c.LF;
     double R[4], e[4], len;
     Calc_BTN_Spannungsresultierende(c.section, &plane, c.D, R);
-    Grenzzustand_e(plane, n, R, e, &len);
-    Grenzzustand_Richtungen(e, n, fvec);
+    Grenzzustand_e(c, plane, n, R, e, &len);
+    Grenzzustand_Richtungen(c, e, n, fvec);
     fvec[n - 1] = c.LF - u;
-    BTN_Konvergenztest(n, x, fvec, iflag);
+    BTN_Konvergenztest(c, n, x, fvec, iflag);
   } else if (*iflag == 2) {
     const int ld = *ldfjac;
     BTN_Spannungsresultierende T;
@@ -185,14 +182,14 @@ void Grenzzustand_Residuen(std::int32_t* nn, double* x, double* fvec, double* fj
     }
     double R[4], e[4], len, f[4];
     std::memcpy(R, T.r[0], sizeof R);
-    Grenzzustand_e(plane, n, R, e, &len);
-    Grenzzustand_Richtungen(e, n, f);
+    Grenzzustand_e(c, plane, n, R, e, &len);
+    Grenzzustand_Richtungen(c, e, n, f);
     const double inv = len > 0.0 ? 1.0 / len : 1.0;
     const double* b[3] = {c.b1, c.b2, c.b3};
     for (int j = 0; j < n; ++j) {
       double g[4];
       std::memcpy(g, T.r[j + 1], sizeof g);
-      Shift_BTN_Schnittgroessen(g);
+      Shift_BTN_Schnittgroessen(c, g);
       const double eg = Dot(e, g, n);
       for (int i = 0; i < n - 1; ++i) {
         const double v = (Dot(b[i], g, n) - f[i] * eg) * inv;
@@ -279,13 +276,9 @@ void Build_BTN_Richtungsbasis(const double* target, double* d, double* b1, doubl
 int Find_BTN_Grenzdehnungsparameter(BTN_Querschnitt* q, const double* F, double D, double yr, double zr,
                                     BTN_Grenzdehnungsparameter* out) {
   if (q == nullptr || F == nullptr || out == nullptr) return 0;
-  BTN_Loeserkontext& c = BTN_Kontext();
-  const double saved_y = c.yr, saved_z = c.zr;
-  c.yr = yr;
-  c.zr = zr;
   const double pi = 4.0 * std::atan(1.0);
   double Fs[4] = {F[0], F[1], F[2], F[3]};
-  Shift_BTN_Schnittgroessen(Fs);
+  Shift_BTN_Schnittgroessen(yr, zr, Fs);
   const double My = Fs[1], Mz = Fs[2];
   const double M = std::sqrt(My * My + Mz * Mz);
   const double phi = (F[0] == 0.0 && M == 0.0) ? 0.0 : std::atan2(F[0], M);
@@ -299,7 +292,7 @@ int Find_BTN_Grenzdehnungsparameter(BTN_Querschnitt* q, const double* F, double 
     BTN_Dehnungsebene plane;
     if (!Calc_BTN_Grenzresultierende(q, &par, D, R)) return false;
     if (!Calc_BTN_Grenzdehnungsebene(q, &par, &plane)) return false;
-    Shift_BTN_Schnittgroessen(R);
+    Shift_BTN_Schnittgroessen(yr, zr, R);
     *kappa = plane.kappa;
     return plane.kappa != 0.0;
   };
@@ -354,8 +347,6 @@ int Find_BTN_Grenzdehnungsparameter(BTN_Querschnitt* q, const double* F, double 
     }
   }
   *out = {theta0, t};
-  c.yr = saved_y;
-  c.zr = saved_z;
   return 1;
 }
 
@@ -365,7 +356,7 @@ int Solve_BTN_Bruchrand(BTN_Querschnitt* q, const double* F, double D, const BTN
   result->status = 1;
   if (q == nullptr || F == nullptr) return 0;
   const BTN_Iterationssteuerung ctl = BTN_Steuerung(control);
-  BTN_Loeserkontext& c = BTN_Kontext();
+  BTN_Loeserkontext c;
   double target[4] = {F[0], F[1], F[2], F[3]};
   c.target = target;
   c.section = q;
@@ -375,12 +366,10 @@ int Solve_BTN_Bruchrand(BTN_Querschnitt* q, const double* F, double D, const BTN
   c.yr = yr;
   c.zr = zr;
   if (!(flags & 1)) Find_BTN_Grenzdehnungsparameter(q, F, D, yr, zr, &result->pair);
-  c.target = target;
-  c.section = q;
-  Shift_BTN_Schnittgroessen(target);
+  Shift_BTN_Schnittgroessen(c, target);
   c.basis_valid = 0;
   double x[2] = {result->pair.t, result->pair.angle};
-  const BTN_Loeserlauf run = BTN_Loesen(Bruchrand_Residuen, 2, x, ctl.tol, ctl.maxfev);
+  const BTN_Loeserlauf run = BTN_Loesen(c, Bruchrand_Residuen, 2, x, ctl.tol, ctl.maxfev);
   result->status = run.status;
   result->residual = run.residual;
   const double two_pi = 8.0 * std::atan(1.0);
@@ -391,8 +380,6 @@ int Solve_BTN_Bruchrand(BTN_Querschnitt* q, const double* F, double D, const BTN
   Calc_BTN_Grenzresultierende(q, &result->pair, D, result->R);
   result->lambda = Lastfaktor(result->R, F, 3);
   result->evaluations = run.evaluations;
-  c.target = nullptr;
-  c.section = nullptr;
   return result->status == 0 ? 1 : 0;
 }
 
@@ -403,22 +390,18 @@ int Solve_BTN_Grenzzustand(BTN_Querschnitt* q, const double* F, double D, const 
   if (q == nullptr || F == nullptr) return 0;
   Update_BTN_Querschnitt(q, 0);
   const int n = Check_BTN_Querschnitt_Vordehnung(q) ? 4 : 3;
-  BTN_Loeserkontext& c = BTN_Kontext();
-  const double saved_LF = c.LF;
-  c.LF = LF;
   const BTN_Iterationssteuerung ctl = BTN_Steuerung(control);
+  BTN_Loeserkontext c;
   double target[4] = {F[0], F[1], F[2], F[3]};
-  auto set_context = [&]() {
-    c.target = target;
-    c.section = q;
-    c.D = D;
-    c.basis_valid = 0;
-    for (double& k : c.k) k = 1.0;
-    c.yr = yr;
-    c.zr = zr;
-    c.tol2 = ctl.tol * ctl.tol;
-  };
-  set_context();
+  c.LF = LF;
+  c.target = target;
+  c.section = q;
+  c.D = D;
+  c.basis_valid = 0;
+  for (double& k : c.k) k = 1.0;
+  c.yr = yr;
+  c.zr = zr;
+  c.tol2 = ctl.tol * ctl.tol;
   if (!(flags & 1)) {
     result->plane = {0.0, 0.0, 0.0, 0.0};
     BTN_Grenzdehnungsparameter par;
@@ -428,12 +411,11 @@ int Solve_BTN_Grenzzustand(BTN_Querschnitt* q, const double* F, double D, const 
       result->plane = {plane.phi, plane.eps0, plane.kappa, 0.0};
       if (n == 4 && F[3] != 0.0) Vordehnung_Startkorrektur(q, F, D, LF, &result->plane);
     }
-    set_context();
   }
-  Shift_BTN_Schnittgroessen(target);
+  Shift_BTN_Schnittgroessen(c, target);
   double x[4];
   BTN_x_aus_Ebene(result->plane, x);
-  const BTN_Loeserlauf run = BTN_Loesen(Grenzzustand_Residuen, n, x, ctl.tol, ctl.maxfev);
+  const BTN_Loeserlauf run = BTN_Loesen(c, Grenzzustand_Residuen, n, x, ctl.tol, ctl.maxfev);
   result->plane = BTN_Ebene_aus_x(x, n);
   result->residual = run.residual;
   result->status = run.status;
@@ -441,17 +423,14 @@ int Solve_BTN_Grenzzustand(BTN_Querschnitt* q, const double* F, double D, const 
   result->lambda = Lastfaktor(result->R, F, 4);
   result->utilisation = LF;
   result->evaluations = run.evaluations;
-  c.LF = saved_LF;
-  c.target = nullptr;
-  c.section = nullptr;
   return result->status == 0 ? 1 : 0;
 }
 
 int Calc_BTN_Bezugswerte(BTN_Querschnitt* q, const double* F, double D, double* ref, double* yr_out, double* zr_out) {
   if (q == nullptr || F == nullptr) return 0;
-  BTN_Loeserkontext& c = BTN_Kontext();
-  const double saved_y = c.yr, saved_z = c.zr;
-  c.yr = c.zr = 0.0;
+  // Reference point: the line of action of the axial limit state's
+  // resultant (the origin when its axial force is negligible).
+  double yr = 0.0, zr = 0.0;
   const bool pre = Check_BTN_Querschnitt_Vordehnung(q) != 0;
   double rN = std::fabs(F[0]), rW = std::fabs(F[3]);
   const double pi = 4.0 * std::atan(1.0);
@@ -459,8 +438,8 @@ int Calc_BTN_Bezugswerte(BTN_Querschnitt* q, const double* F, double D, double* 
   BTN_Grenzdehnungsparameter axial = {0.0, F[0] > 0.0 ? 33.0 : 0.0};
   if (Calc_BTN_Grenzresultierende(q, &axial, D, R)) {
     if (std::fabs(R[0]) > 0.000001 * std::sqrt(R[1] * R[1] + R[2] * R[2])) {
-      c.yr = -R[2] / R[0];
-      c.zr = R[1] / R[0];
+      yr = -R[2] / R[0];
+      zr = R[1] / R[0];
     }
     rN = std::max(rN, std::fabs(R[0]));
     rW = std::max(rW, std::fabs(R[3]));
@@ -472,16 +451,16 @@ int Calc_BTN_Bezugswerte(BTN_Querschnitt* q, const double* F, double D, double* 
     if (Calc_BTN_Spannungsresultierende(q, &P, D, R)) rW = std::max(rW, std::fabs(R[3]));
   }
   double Fs[4] = {F[0], F[1], F[2], F[3]};
-  Shift_BTN_Schnittgroessen(Fs);
+  Shift_BTN_Schnittgroessen(yr, zr, Fs);
   double rMy = std::fabs(Fs[1]), rMz = std::fabs(Fs[2]);
   BTN_Grenzdehnungsparameter by = {Fs[1] < 0.0 ? -pi / 2.0 : pi / 2.0, 12.0};
   if (Calc_BTN_Grenzresultierende(q, &by, D, R)) {
-    Shift_BTN_Schnittgroessen(R);
+    Shift_BTN_Schnittgroessen(yr, zr, R);
     rMy = std::max(rMy, std::fabs(R[1]));
   }
   BTN_Grenzdehnungsparameter bz = {Fs[2] >= 0.0 ? pi : 0.0, 12.0};
   if (Calc_BTN_Grenzresultierende(q, &bz, D, R)) {
-    Shift_BTN_Schnittgroessen(R);
+    Shift_BTN_Schnittgroessen(yr, zr, R);
     rMz = std::max(rMz, std::fabs(R[2]));
   }
   if (ref) {
@@ -490,10 +469,8 @@ int Calc_BTN_Bezugswerte(BTN_Querschnitt* q, const double* F, double D, double* 
     ref[2] = rMz;
     ref[3] = rW;
   }
-  if (yr_out) *yr_out = c.yr;
-  if (zr_out) *zr_out = c.zr;
-  c.yr = saved_y;
-  c.zr = saved_z;
+  if (yr_out) *yr_out = yr;
+  if (zr_out) *zr_out = zr;
   return 1;
 }
 
@@ -652,9 +629,9 @@ int Calc_BTN_Gleichgewicht(BTN_Querschnitt* q, const double* F, double D, const 
   for (double c : {8.0, 4.0, 2.0, 1.0}) {
     const double g = 1.0 / (state.lambda * c);
     result->plane = Skaliert(state.plane, g);
-    Set_BTN_Linienvordehnungsfaktor(g);
+    Set_BTN_Linienvordehnungsfaktor(q, g);
     last = Solve_BTN_Gleichgewicht(q, F, D, control, result, 1);
-    Set_BTN_Linienvordehnungsfaktor(1.0);
+    Set_BTN_Linienvordehnungsfaktor(q, 1.0);
     count += result->evaluations;
     if (last) break;
   }

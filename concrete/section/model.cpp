@@ -99,6 +99,8 @@ BTN_Querschnitt* Create_BTN_QuerschnittEx(std::int32_t id, std::int32_t user_siz
   if (q == nullptr) return nullptr;
   Init_Objekt(&q->header, &q->id, &kTypQuerschnitt, id);
   q->user_size = user_size;
+  q->linienfaktor = 1.0;
+  Set_BTN_Resultantenfaktoren(q, nullptr);
   q->knoten = CreatePtrArray(0);
   q->kanten = CreatePtrArray(0);
   q->linien = CreatePtrArray(0);

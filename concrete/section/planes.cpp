@@ -11,13 +11,13 @@
 namespace kuvo {
 
 namespace {
-double g_linienfaktor = 1.0;  // factor on the lines' own pre-strain planes
-
 double Zwei_Pi() { return 8.0 * std::atan(1.0); }
 }  // namespace
 
-void Set_BTN_Linienvordehnungsfaktor(double f) { g_linienfaktor = f; }
-double Get_BTN_Linienvordehnungsfaktor() { return g_linienfaktor; }
+void Set_BTN_Linienvordehnungsfaktor(BTN_Querschnitt* q, double f) {
+  if (q != nullptr) q->linienfaktor = f;
+}
+double Get_BTN_Linienvordehnungsfaktor(const BTN_Querschnitt* q) { return q != nullptr ? q->linienfaktor : 1.0; }
 
 int Convert_BTN_Dehnungsebene_Kartesisch(const BTN_Dehnungsebene* in, BTN_Dehnungsebene_Kartesisch* out) {
   if (in == nullptr || out == nullptr) return 0;
@@ -104,7 +104,7 @@ int Calc_BTN_Punkt_Zustand(const BTN_Querschnitt* q, const Querschnittsgruppe* g
   double eps = p.eps0 + p.kappa * (y * std::cos(p.phi) + z * std::sin(p.phi));
   const Spannungsdehnungslinie* l = g ? g->linie : nullptr;
   if (l != nullptr && (l->eigen.eps0 != 0.0 || l->eigen.kappa != 0.0)) {
-    eps += g_linienfaktor *
+    eps += Get_BTN_Linienvordehnungsfaktor(q) *
            (l->eigen.eps0 + l->eigen.kappa * (y * std::cos(l->eigen.phi) + z * std::sin(l->eigen.phi)));
   }
   if (g != nullptr) {

@@ -347,6 +347,7 @@ void Get_Qm_Nettoflaechen(double AsOben, double AsUnten, double net[2]);
 bool Qm_Faktor_Zu_Klein(double gammaVorh, double gammaErf, double epsAsUnten);
 // The driver's table of added bars: count and depths.
 int Get_Qm_Zusatzstaebe(const double** z);
+// The free design of q on its own (its work data built anew).
 int Calc_Qm_Bemessung_Frei(Qm* q, double N, double M, double gammaErf, Qm_Ergebnis* e);
 double Calc_Qm_Zweilagen_Flaechen(const Qm* q, double M, double N, double eps1, double eps2, double* Fc, double* Mc,
                                   double* AsOben, double* AsUnten);

@@ -111,7 +111,11 @@ namespace {
 
 // Layout 0: the free design with its corrections and factor search.
 int Design_Free(Qm* q, Qm& work, double N, double M, double gammaErf, Qm_Ergebnis* e) {
-  int code = Calc_Qm_Bemessung_Frei(&work, N, M, gammaErf, e);
+  // Work data of the free designs of work (and then of bare), built anew on
+  // the first of them and kept for the further ones, as the Status bits say.
+  Qm_Frei_Daten frei{};
+  work.Status &= ~3;
+  int code = Calc_Qm_Bemessung_Frei(&work, frei, N, M, gammaErf, e);
   bool corrected = false;
   if (code <= 0 && (e->AsOben < -1e-6 || e->AsUnten < -1e-6)) {
     corrected = true;
@@ -123,7 +127,7 @@ int Design_Free(Qm* q, Qm& work, double N, double M, double gammaErf, Qm_Ergebni
     if (f < e->gammaVorh) {
       code = 0;
     } else {
-      code = Calc_Qm_Bemessung_Frei(&work, N, M, f, e);
+      code = Calc_Qm_Bemessung_Frei(&work, frei, N, M, f, e);
     }
     double factor = f;
     int counter = 1;
@@ -136,13 +140,13 @@ int Design_Free(Qm* q, Qm& work, double N, double M, double gammaErf, Qm_Ergebni
       for (int pass = 0; pass < 3; ++pass) {
         for (int inner = 0; both_pos() && inner < 100; ++inner) {
           factor -= step;
-          code = Calc_Qm_Bemessung_Frei(&work, N, M, factor, e);
+          code = Calc_Qm_Bemessung_Frei(&work, frei, N, M, factor, e);
           ++counter;
           if (code > 0 || counter > 1000) break;
         }
         for (int inner = 0; code <= 0 && counter <= 1000 && one_neg() && inner < 100; ++inner) {
           factor += step;
-          code = Calc_Qm_Bemessung_Frei(&work, N, M, factor, e);
+          code = Calc_Qm_Bemessung_Frei(&work, frei, N, M, factor, e);
           ++counter;
           if (code > 0) break;
         }
@@ -173,7 +177,7 @@ int Design_Free(Qm* q, Qm& work, double N, double M, double gammaErf, Qm_Ergebni
     bare.nAs = 0;
     // The mirrored section and the group input hold the own bars: build anew.
     bare.Status &= ~3;
-    const int code2 = Calc_Qm_Bemessung_Frei(&bare, N, M, gammaErf, &second);
+    const int code2 = Calc_Qm_Bemessung_Frei(&bare, frei, N, M, gammaErf, &second);
     if (code2 <= 0 && (second.AsGesamt < e->AsGesamt || code > 0)) {
       const int first = code;
       *e = second;

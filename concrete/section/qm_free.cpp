@@ -188,20 +188,6 @@ int Calc_Qm_Zweilagen_Suche(const Qm* q, double N, double M, double gammaErf, Qm
 
 namespace {
 
-// Process-wide work data of the free design, built once per record (Status
-// bits 1 and 2).
-struct Frei_Daten {
-  Qm spiegel;
-  Qm_Ergebnis spiegel_ergebnis;
-  Qm_Schnitt schnitt;
-  Qm_Bewehrungsgruppe oben, unten;
-  Qm_Grenzdehnungen grenzen;
-};
-Frei_Daten& Frei() {
-  static Frei_Daten d;
-  return d;
-}
-
 void Build_Mirror(const Qm* q, Qm* m) {
   *m = Qm{};
   const double h = q->h;
@@ -235,7 +221,7 @@ void Build_Mirror(const Qm* q, Qm* m) {
   m->Status = 0;
 }
 
-void Build_Group_Input(const Qm* q, double M, Frei_Daten& d) {
+void Build_Group_Input(const Qm* q, double M, Qm_Frei_Daten& d) {
   Qm_Schnitt& s = d.schnitt;
   s = Qm_Schnitt{};
   s.nZonen = q->nZonen;
@@ -278,11 +264,16 @@ void Build_Group_Input(const Qm* q, double M, Frei_Daten& d) {
 }  // namespace
 
 int Calc_Qm_Bemessung_Frei(Qm* q, double N, double M, double gammaErf, Qm_Ergebnis* e) {
+  Qm_Frei_Daten d{};
+  q->Status &= ~3;
+  return Calc_Qm_Bemessung_Frei(q, d, N, M, gammaErf, e);
+}
+
+int Calc_Qm_Bemessung_Frei(Qm* q, Qm_Frei_Daten& d, double N, double M, double gammaErf, Qm_Ergebnis* e) {
   const double eload = N == 0.0 ? (M < 0.0 ? -kQm_Unendlich : kQm_Unendlich) : M / N + q->zBezug;
   const bool between = q->zAsOben <= eload && eload <= q->zAsUnten;
   const double gamma = std::fabs(gammaErf) < 1e-5 ? 1.75 : gammaErf;
   const double h = q->h;
-  Frei_Daten& d = Frei();
 
   if (N > 0.0 && between) {
     // Tension between the layers: both layers at their limit strains, the

@@ -38,6 +38,21 @@ inline long Get_Qm_Betonintegrationen() { return Qm_Zaehlung().integrationen; }
 // of StahlOben/StahlUnten in layout 0, StahlZusatz otherwise.
 double Qm_Stahlgrenze(const Qm* q, int Bewehrungsart, bool kleiner);
 
+// Work data of the free design of one record, built on its first use
+// (Status bits 1: the mirrored section, 2: the group input) and kept for the
+// record's further designs; the group search works on the groups in place.
+// The caller holds it next to the record it designs.
+struct Qm_Frei_Daten {
+  Qm spiegel;
+  Qm_Ergebnis spiegel_ergebnis;
+  Qm_Schnitt schnitt;
+  Qm_Bewehrungsgruppe oben, unten;
+  Qm_Grenzdehnungen grenzen;
+};
+// The free design with the record's work data d (q's Status bits 1 and 2
+// say what d already holds for q).
+int Calc_Qm_Bemessung_Frei(Qm* q, Qm_Frei_Daten& d, double N, double M, double gammaErf, Qm_Ergebnis* e);
+
 // Layout 0 for every value outside 1 to 3.
 inline int Qm_Layout(int Bewehrungsart) { return Bewehrungsart >= 1 && Bewehrungsart <= 3 ? Bewehrungsart : 0; }
 

@@ -15,12 +15,6 @@ namespace kuvo {
 
 namespace {
 
-struct Faktoren {
-  double f[4] = {1.0, 1.0, 1.0, 1.0};
-  bool active = false;
-};
-Faktoren g_faktoren;
-
 void Drehe(double& a, double& b, double c, double s) {
   const double na = a * c - b * s, nb = b * c + a * s;
   a = na;
@@ -47,7 +41,7 @@ bool Vordehnungsbit(const BTN_Querschnitt* q) { return (q->begrenzung.flags & 0x
 // The line's own plane expressed in the current frame (origin shifted and
 // angle turned), multiplied by the line pre-strain factor.
 BTN_Dehnungsebene Eigenebene_im_Rahmen(const BTN_Querschnitt* q, const Spannungsdehnungslinie* l) {
-  const double F = Get_BTN_Linienvordehnungsfaktor();
+  const double F = Get_BTN_Linienvordehnungsfaktor(q);
   const BTN_Dehnungsebene& e = l->eigen;
   const BTN_Bezugssystem& f = q->frame;
   BTN_Dehnungsebene r;
@@ -144,8 +138,8 @@ int Integrate_BTN_Spannungsresultierende(BTN_Querschnitt* q, const BTN_Dehnungse
     Drehe_Zurueck(out, p.phi, mode, Vordehnungsbit(q));
     q->frame = saved;
   }
-  if (g_faktoren.active) {
-    const double* f = g_faktoren.f;
+  if (q->resultantenfaktoren_aktiv) {
+    const double* f = q->resultantenfaktoren;
     auto& r = out->r;
     if (mode & 1) {
       for (int c = 0; c < 4; ++c) r[0][c] *= f[c];
@@ -190,20 +184,18 @@ int Add_BTN_Spannungsresultierende(const BTN_Spannungsresultierende* a, const BT
   return 1;
 }
 
-int Set_BTN_Resultantenfaktoren(const double* f) {
-  if (f == nullptr) {
-    g_faktoren = Faktoren{};
-  } else {
-    for (int c = 0; c < 4; ++c) g_faktoren.f[c] = f[c];
-    g_faktoren.active = true;
-  }
+int Set_BTN_Resultantenfaktoren(BTN_Querschnitt* q, const double* f) {
+  if (q == nullptr) return 0;
+  for (int c = 0; c < 4; ++c) q->resultantenfaktoren[c] = f ? f[c] : 1.0;
+  q->resultantenfaktoren_aktiv = f != nullptr;
   return 1;
 }
 
-double* Get_BTN_Resultantenfaktoren(double* buffer) {
-  if (buffer == nullptr) return g_faktoren.active ? g_faktoren.f : nullptr;
-  for (int c = 0; c < 4; ++c) buffer[c] = g_faktoren.f[c];
-  return g_faktoren.active ? buffer : nullptr;
+double* Get_BTN_Resultantenfaktoren(BTN_Querschnitt* q, double* buffer) {
+  if (q == nullptr) return nullptr;
+  if (buffer == nullptr) return q->resultantenfaktoren_aktiv ? q->resultantenfaktoren : nullptr;
+  for (int c = 0; c < 4; ++c) buffer[c] = q->resultantenfaktoren[c];
+  return q->resultantenfaktoren_aktiv ? buffer : nullptr;
 }
 
 int Calc_BTN_Zug_Druck_Resultierende(BTN_Querschnitt* q, const BTN_Dehnungsebene* plane, double D, double* out) {

@@ -139,6 +139,13 @@ struct BTN_Querschnitt {
   Dehnungsbegrenzung begrenzung;
   std::uint32_t state;
   std::int32_t user_size;
+  // Factor on the lines' own pre-strain planes in this section's solves (1;
+  // the equilibrium fallback scales it for a start from the failure state).
+  double linienfaktor;
+  // Factors on the resultant components N, My, Mz, W of this section (and
+  // their products on the tangent rows) while active; 1 when created.
+  double resultantenfaktoren[4];
+  std::int32_t resultantenfaktoren_aktiv;
 };
 // The creator's user bytes that follow the record.
 unsigned char* Get_BTN_Querschnitt_Benutzerdaten(BTN_Querschnitt* q);
@@ -260,8 +267,8 @@ int Convert_BTN_Vordehnung_Polar(const BTN_Vordehnung* block, double w, BTN_Dehn
 int Calc_BTN_Nulllinie(const BTN_Querschnitt* q, const BTN_Dehnungsebene* plane, BTN_Nulllinie* out);
 int Calc_BTN_Punkt_Zustand(const BTN_Querschnitt* q, const Querschnittsgruppe* g, const BTN_Dehnungsebene* plane,
                            double y, double z, double* strain, double* stress);
-void Set_BTN_Linienvordehnungsfaktor(double f);
-double Get_BTN_Linienvordehnungsfaktor();
+void Set_BTN_Linienvordehnungsfaktor(BTN_Querschnitt* q, double f);
+double Get_BTN_Linienvordehnungsfaktor(const BTN_Querschnitt* q);
 
 int Integrate_BTN_Punktgruppe(const BTN_Vordehnung* v, const Spannungsdehnungslinie* l, const Querschnittsgruppe* g,
                               double d, BTN_Spannungsresultierende* out, std::int32_t mode);
@@ -288,8 +295,10 @@ int Integrate_BTN_Gruppe(BTN_Querschnitt* q, const BTN_Dehnungsebene* plane, con
 int Add_BTN_Spannungsresultierende(const BTN_Spannungsresultierende* a, const BTN_Spannungsresultierende* b,
                                    BTN_Spannungsresultierende* out);
 int Add_BTN_Resultantenzeile(const double* a, const double* b, double* out);
-int Set_BTN_Resultantenfaktoren(const double* f);
-double* Get_BTN_Resultantenfaktoren(double* buffer);
+// Factors of q's resultants (null: none, all 1); the getter answers the
+// buffer filled (q's own array for no buffer) or null when none are active.
+int Set_BTN_Resultantenfaktoren(BTN_Querschnitt* q, const double* f);
+double* Get_BTN_Resultantenfaktoren(BTN_Querschnitt* q, double* buffer);
 int Calc_BTN_Zug_Druck_Resultierende(BTN_Querschnitt* q, const BTN_Dehnungsebene* plane, double D, double* out);
 
 // Section values (A, ys, zs, Iyy0, Izz0, Iyz0, I1, I2, alpha, Se).
@@ -367,16 +376,15 @@ struct BTN_Bemessungsergebnis {
 
 int Solve_BTN_Gleichgewicht(BTN_Querschnitt* q, const double* F, double D, const BTN_Iterationssteuerung* control,
                             BTN_Gleichgewichtszustand* result, std::int32_t flags);
-void Calc_BTN_Startebene(const double* F, BTN_Dehnungsebene* out);
+// Start plane of the equilibrium solve of q for the forces F.
+void Calc_BTN_Startebene(BTN_Querschnitt* q, const double* F, BTN_Dehnungsebene* out);
 void Get_BTN_Vordehnungsbereich(BTN_Querschnitt* q, double* out);
-void Set_BTN_Residuengewichte(const double* F);
+// Residual weights k[4] of the weighted solves of q for the forces F.
+void Calc_BTN_Residuengewichte(BTN_Querschnitt* q, const double* F, double* k);
 void Scale_BTN_Vektor(double* v, double s);
 double Dot_BTN_Vektor(const double* a, const double* b);
-void Shift_BTN_Schnittgroessen(double* F);
-void Transform_BTN_Schnittgroessen(double* F);
-// Reference point and weights of the solver context (for callers that read them).
-void Get_BTN_Loeserbezug(double* yr, double* zr, double* k);
-void Set_BTN_Loeserbezugspunkt(double yr, double zr);
+// Forces about the origin moved to the reference point (yr, zr).
+void Shift_BTN_Schnittgroessen(double yr, double zr, double* F);
 
 int Calc_BTN_Dehnungszustand(BTN_Querschnitt* q, const double* F, double D, const BTN_Iterationssteuerung* control,
                              BTN_Grenzzustand* result, std::int32_t flags, double LF);
@@ -397,21 +405,28 @@ void Build_BTN_Richtungsbasis(const double* target, double* d, double* b1, doubl
 int Solve_BTN_Grenzzustand(BTN_Querschnitt* q, const double* F, double D, const BTN_Iterationssteuerung* control,
                            double yr, double zr, BTN_Grenzzustand* result, std::int32_t flags, double LF);
 
+// Bracketing steps before the design search gives up with flag 0x1000 and
+// the last trial lambda (200; a smaller limit for tests of that exit).
+inline constexpr int kBTN_Bemessung_Max_Schritte = 200;
 int Calc_BTN_Bemessung(BTN_Querschnitt* q, const double* F, const BTN_Bemessungsvorgabe* in,
-                       const BTN_Iterationssteuerung* control, BTN_Bemessungsergebnis* out, std::int32_t flags);
+                       const BTN_Iterationssteuerung* control, BTN_Bemessungsergebnis* out, std::int32_t flags,
+                       int max_steps = kBTN_Bemessung_Max_Schritte);
+// The direct solve of plane and log lambda; lambda stays within the range
+// of the input (lambda_min at least 0, lambda_max at least lambda_min).
 int Solve_BTN_Bemessung(BTN_Querschnitt* q, const double* F, const BTN_Bemessungsvorgabe* in,
                         const BTN_Iterationssteuerung* control, BTN_Bemessungsergebnis* out, std::int32_t flags);
-void Set_BTN_Stahlfaktor_Grenzen(double lmin, double lmax);
-double Calc_BTN_Stahlfaktor_Log(double lambda);
-double Calc_BTN_Stahlfaktor_Exp(double x);
+// Range of the steel factor of a design run and the solve's variable
+// x = log lambda (lambda limited to the range, at least 1e-10).
+struct BTN_Stahlfaktorbereich {
+  double lmin = 0.0, lmax = 0.0, log_min = 0.0, log_max = 0.0;
+};
+BTN_Stahlfaktorbereich Make_BTN_Stahlfaktorbereich(double lmin, double lmax);
+BTN_Stahlfaktorbereich Make_BTN_Stahlfaktorbereich(const BTN_Bemessungsvorgabe& in);
+double Calc_BTN_Stahlfaktor_Log(const BTN_Stahlfaktorbereich& r, double lambda);
+double Calc_BTN_Stahlfaktor_Exp(const BTN_Stahlfaktorbereich& r, double x);
 int Calc_BTN_Sicherheitsbeiwert(BTN_Querschnitt* q, const BTN_Dehnungsebene* plane, double gamma0, double* gamma,
                                 BTN_Randdehnungen* extremes);
 double Calc_BTN_Sicherheitsbeiwert_Stahldehnung(double gamma0, double eps_s);
-// Bracketing steps before the design search gives up with flag 0x1000 and
-// the last trial lambda (200); the setter answers the previous limit (for
-// tests of that exit).
-inline constexpr int kBTN_Bemessung_Max_Schritte = 200;
-int Set_BTN_Bemessung_Schrittgrenze(int steps);
 
 // ---------------------------------------------------------------------------
 // Mode service

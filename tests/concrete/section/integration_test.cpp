@@ -270,10 +270,8 @@ TEST(BtnResultierende, FactorsKeepTheJacobianRegular) {
   s.Rechteck(s.Linie("BSt 500 S"), -0.5, -0.5, 1, 1);
   BTN_Dehnungsebene p = {0.3, -1.0, 1.0, 0.0};
   BTN_Spannungsresultierende T;
-  double saved[4];
-  double* was = Get_BTN_Resultantenfaktoren(saved);
   const double f[4] = {1, 0, 1, 1};
-  Set_BTN_Resultantenfaktoren(f);
+  Set_BTN_Resultantenfaktoren(s.q, f);
   Calc_BTN_Spannungsresultierende_Tangente(s.q, &p, 1.0, &T);
   EXPECT_EQ(T.r[0][1], 0.0);
   for (int c = 0; c < 4; ++c) EXPECT_EQ(T.r[3][c], c == 1 ? 1e-6 : 0.0);
@@ -283,11 +281,23 @@ TEST(BtnResultierende, FactorsKeepTheJacobianRegular) {
     }
   }
   double buf[4];
-  EXPECT_EQ(Get_BTN_Resultantenfaktoren(buf), buf);
-  Set_BTN_Resultantenfaktoren(nullptr);
-  EXPECT_EQ(Get_BTN_Resultantenfaktoren(buf), nullptr);
+  EXPECT_EQ(Get_BTN_Resultantenfaktoren(s.q, buf), buf);
+  EXPECT_EQ(buf[1], 0.0);
+  // The factors belong to their section: a second one, a bar of 1 m²
+  // "BSt 500 S" at the origin, keeps its unfactored N under the uniform
+  // -0.0001 ‰: N = -0.0001 * 500000 / 2.381 = -20.99958 kN.
+  Querschnitt t;
+  t.Punkte(t.Linie("BSt 500 S"), {{0.0, 0.0}}, 1.0);
+  EXPECT_EQ(Get_BTN_Resultantenfaktoren(t.q, buf), nullptr);
+  const double g[4] = {0.5, 1, 1, 1};
+  Set_BTN_Resultantenfaktoren(s.q, g);
+  BTN_Dehnungsebene u = {0.0, -0.0001, 0.0, 0.0};
+  double N[4];
+  ASSERT_EQ(Calc_BTN_Spannungsresultierende(t.q, &u, 1.0, N), 1);
+  EXPECT_NEAR(N[0], -0.0001 * 500000.0 / 2.381, 1e-9);
+  Set_BTN_Resultantenfaktoren(s.q, nullptr);
+  EXPECT_EQ(Get_BTN_Resultantenfaktoren(s.q, buf), nullptr);
   EXPECT_EQ(buf[1], 1.0);
-  Set_BTN_Resultantenfaktoren(was);
   // Sums of records.
   BTN_Spannungsresultierende z;
   std::memset(&z, 1, sizeof z);

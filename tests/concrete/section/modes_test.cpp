@@ -172,10 +172,8 @@ TEST(BtnBemessung, TheBracketingSearchHasAStepLimit) {
   BTN_Bemessungsvorgabe in = {0.01, 10.0, 20e-4, 1.0};
   BTN_Bemessungsergebnis out;
   std::memset(&out, 0, sizeof out);
-  const int old = Set_BTN_Bemessung_Schrittgrenze(0);
-  Calc_BTN_Bemessung(s.q, F, &in, nullptr, &out, 0);
-  Set_BTN_Bemessung_Schrittgrenze(old);
-  EXPECT_EQ(old, 200);
+  EXPECT_EQ(kBTN_Bemessung_Max_Schritte, 200);
+  Calc_BTN_Bemessung(s.q, F, &in, nullptr, &out, 0, 0);
   EXPECT_EQ(out.flags & 0x1000, 0x1000);
   EXPECT_EQ(out.lambda, 10.0);
 }

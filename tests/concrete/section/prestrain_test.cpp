@@ -73,13 +73,21 @@ TEST(BtnVordehnung, OwnPlaneOfTheLineInATurnedFrame) {
     Calc_BTN_Spannungsresultierende(s.q, &p, 1.0, R);
     EXPECT_NEAR(R[0], E, 1e-6) << phi;
   }
-  // The factor on the lines' own planes scales it.
-  Set_BTN_Linienvordehnungsfaktor(0.5);
+  // The factor on the lines' own planes scales it, in its own section only:
+  // a second section with the same bar and own plane keeps 1 * E.
+  Querschnitt t;
+  Spannungsdehnungslinie* lt = t.Linie("BSt 500 S");
+  lt->p[8] = 1.0;
+  t.Punkte(lt, {{1.0, 0.0}}, 1.0);
+  Set_BTN_Linienvordehnungsfaktor(s.q, 0.5);
   BTN_Dehnungsebene p = {0.0, 0.0, 0.0, 0.0};
-  double R[4];
+  double R[4], Rt[4];
   Calc_BTN_Spannungsresultierende(s.q, &p, 1.0, R);
-  Set_BTN_Linienvordehnungsfaktor(1.0);
+  Calc_BTN_Spannungsresultierende(t.q, &p, 1.0, Rt);
+  EXPECT_EQ(Get_BTN_Linienvordehnungsfaktor(t.q), 1.0);
+  Set_BTN_Linienvordehnungsfaktor(s.q, 1.0);
   EXPECT_NEAR(R[0], 0.5 * E, 1e-6);
+  EXPECT_NEAR(Rt[0], E, 1e-6);
   // Flag 0x1000 of the setting clears the own planes.
   Dehnungsbegrenzung d = {0x1000, 0.0};
   Set_BTN_Dehnungsbegrenzung(s.q, &d);

@@ -34,6 +34,38 @@ TEST_F(QmBemessung, FreeDesignHandCheck) {
   EXPECT_NEAR(e.epsOben, -0.0035, 1e-6);
 }
 
+// The work data of the free design (the mirrored section for a negative
+// moment) belong to the record's design, not to the process: a record
+// designed again after another record gives what it gives alone. The hand
+// check above mirrored (covers 5 cm on both sides, so the mirrored section
+// is the same rectangle): M = -200 kNm needs As = 9.72 cm² at the top.
+// The second record, h = 0.80 m, has its own result, alone as interleaved.
+TEST_F(QmBemessung, FreeDesignsOfTwoRecordsInterleaved) {
+  Qm andere;
+  Make_Qm_Rechteck(&andere, 25, 80, 5, 5, &m.s);
+  auto design = [](Qm* r) {
+    Qm_Ergebnis e;
+    Clear_Qm_Ergebnis(&e);
+    EXPECT_LE(Calc_Qm_Bemessung_Frei(r, 0.0, -200.0, 1.0, &e), 0);
+    return e;
+  };
+  Qm w = q, v = andere;
+  const Qm_Ergebnis a0 = design(&w);
+  EXPECT_NEAR(a0.AsOben, 9.72e-4, 0.01e-4);
+  EXPECT_NEAR(a0.AsUnten, 0.0, 0.001e-4);
+  EXPECT_NEAR(a0.epsUnten, -0.0035, 1e-6);
+  const Qm_Ergebnis b0 = design(&v);
+  EXPECT_LT(b0.AsOben, a0.AsOben);  // larger lever arm, less steel
+  for (int i = 0; i < 2; ++i) {
+    const Qm_Ergebnis a = design(&w);
+    const Qm_Ergebnis b = design(&v);
+    EXPECT_EQ(a.AsOben, a0.AsOben);
+    EXPECT_EQ(a.epsOben, a0.epsOben);
+    EXPECT_EQ(b.AsOben, b0.AsOben);
+    EXPECT_EQ(b.epsOben, b0.epsOben);
+  }
+}
+
 // The same through the driver, layout 0; a layout value outside 1 to 3
 // behaves alike.
 TEST_F(QmBemessung, DriverLayoutZeroAndUnknownLayout) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
+#include "concrete/section/internal.h"
+#include "concrete/section/solver_context.h"
 #include "concrete/section/xmasque.h"
 #include "section_fixture.h"
 
@@ -73,16 +76,16 @@ TEST(BtnGleichgewicht, StartPlaneForZeroMoments) {
   BTN_Gleichgewichtszustand r;
   std::memset(&r, 0, sizeof r);
   const double F[4] = {-0.0001 * 500000.0 / 2.381, 0.0, 0.0, 0.0};
-  ASSERT_EQ(Solve_BTN_Gleichgewicht(s.q, F, 1.0, nullptr, &r, 0), 1);
+  BTN_Loeserkontext c;
+  ASSERT_EQ(Solve_BTN_Gleichgewicht(c, s.q, F, 1.0, nullptr, &r, 0), 1);
   EXPECT_EQ(r.evaluations, 1);
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.plane.eps0, -0.0001);
   EXPECT_EQ(r.plane.kappa, 0.0);
-  double ref_y, ref_z, k[4];
-  Get_BTN_Loeserbezug(&ref_y, &ref_z, k);
-  EXPECT_EQ(ref_y, 0.0);
+  // The solve's record keeps its reference point (the centroid) and weights.
+  EXPECT_EQ(c.yr, 0.0);
   // Weights: a = 1 / A = 1, s = a N^2, k0 = sqrt(a / s) = 1 / |N|.
-  EXPECT_NEAR(k[0], 1.0 / std::fabs(F[0]), 1e-12);
+  EXPECT_NEAR(c.k[0], 1.0 / std::fabs(F[0]), 1e-12);
 }
 
 TEST_F(Handrechnung, BadArguments) {
@@ -184,7 +187,7 @@ TEST_F(Handrechnung, EquilibriumBeyondTheCapacityFails) {
   BTN_Gleichgewichtszustand r;
   std::memset(&r, 0, sizeof r);
   EXPECT_EQ(Calc_BTN_Gleichgewicht(s.q, F, 1.0, nullptr, &r, 0), 0);
-  EXPECT_EQ(Get_BTN_Linienvordehnungsfaktor(), 1.0);
+  EXPECT_EQ(Get_BTN_Linienvordehnungsfaktor(s.q), 1.0);
   EXPECT_GT(r.evaluations, 0);
   // Within the capacity it is solved directly.
   const double G[4] = {-1000.0, 0.0, 0.0, 0.0};
@@ -231,9 +234,9 @@ TEST(BtnBemessung, SafetyFactorByTheSteelStrain) {
   EXPECT_EQ(Calc_BTN_Sicherheitsbeiwert_Stahldehnung(0.0, -1.0), 2.1);
   EXPECT_NEAR(Calc_BTN_Sicherheitsbeiwert_Stahldehnung(0.0, 1.5), 1.925, 1e-12);
   EXPECT_EQ(Calc_BTN_Sicherheitsbeiwert_Stahldehnung(1.5, 1.5), 1.5);
-  Set_BTN_Stahlfaktor_Grenzen(0.0, 4.0);
-  EXPECT_NEAR(Calc_BTN_Stahlfaktor_Log(0.0), std::log(1e-10), 1e-12);
-  EXPECT_NEAR(Calc_BTN_Stahlfaktor_Exp(10.0), 4.0, 1e-12);
+  const BTN_Stahlfaktorbereich r = Make_BTN_Stahlfaktorbereich(0.0, 4.0);
+  EXPECT_NEAR(Calc_BTN_Stahlfaktor_Log(r, 0.0), std::log(1e-10), 1e-12);
+  EXPECT_NEAR(Calc_BTN_Stahlfaktor_Exp(r, 10.0), 4.0, 1e-12);
 }
 
 // Design of the bar area for a bending moment with gamma 1.0: the scale
@@ -259,6 +262,146 @@ TEST(BtnBemessung, ScaleFactorForABendingMoment) {
   Calc_BTN_Bemessung(s.q, F, &small, nullptr, &out, 0);
   EXPECT_EQ(out.flags & 0x2, 0x2);
   EXPECT_EQ(out.lambda, 0.1);
+}
+
+// Solves own their working record: a solve started inside the residual of
+// another (its own reference point, section and weights) leaves the outer
+// solve as it was, and each gives what it gives alone, bit for bit.
+// Outer: equilibrium of the square 0.30 x 0.30 "C25/30" moved to the centre
+// (0.20, 0.10); the solve refers the forces to that centroid. N = -1000 kN
+// through it, about the origin F = {N, zc N, -yc N, 0} = {-1000, -100, 200, 0}:
+// uniform strain as in the hand check above, eps0 = -0.7916 ‰, kappa 0
+// (solved to 1e-9, so that no tilt within the tolerance remains).
+// Nested (in every residual evaluation of the outer solve), on the fixture's
+// square centred at the origin under N = -1000 kN:
+//   the failure boundary with reference point (0.05, -0.05) and the limit
+//   state with (-0.10, 0.10): a moved reference point shifts R and F alike,
+//   so the load factor stays 1575 / 1000 = 1.575 (within the tolerance of
+//   the direction test, see above); the equilibrium (centroid 0, 0): -0.7916 ‰.
+struct Mit_Einschub : BTN_Loeserkontext {
+  std::function<void()> einschub;
+  int einschuebe = 0;
+};
+
+void Residuen_mit_Einschub(void* context, std::int32_t* n, double* x, double* fvec, double* fjac,
+                           std::int32_t* ldfjac, std::int32_t* iflag) {
+  auto& m = static_cast<Mit_Einschub&>(*static_cast<BTN_Loeserkontext*>(context));
+  if (*iflag == 1) {
+    m.einschub();
+    ++m.einschuebe;
+  }
+  BTN_Gleichgewicht_Residuen(context, n, x, fvec, fjac, ldfjac, iflag);
+}
+
+TEST_F(Handrechnung, NestedSolvesKeepTheirOwnReferencePoints) {
+  Querschnitt aussen;
+  aussen.Rechteck(aussen.Linie("C25/30"), 0.05, -0.05, 0.30, 0.30);
+  const double Fa[4] = {-1000.0, -100.0, 200.0, 0.0};
+  BTN_Gleichgewichtszustand allein;
+  std::memset(&allein, 0, sizeof allein);
+  const BTN_Iterationssteuerung fein = {1e-9, 100};
+  BTN_Loeserkontext ca;
+  ASSERT_EQ(Solve_BTN_Gleichgewicht(ca, aussen.q, Fa, 1.0, &fein, &allein, 0), 1);
+  EXPECT_NEAR(ca.yr, 0.20, 1e-12);
+  EXPECT_NEAR(ca.zr, 0.10, 1e-12);
+  EXPECT_NEAR(allein.plane.eps0, -0.7916, 0.00005);
+  EXPECT_NEAR(allein.plane.kappa, 0.0, 1e-6);
+
+  const double F[4] = {-1000.0, 0.0, 0.0, 0.0};
+  BTN_Bruchrandzustand b0;
+  std::memset(&b0, 0, sizeof b0);
+  ASSERT_EQ(Solve_BTN_Bruchrand(s.q, F, 1.0, nullptr, 0.05, -0.05, &b0, 0), 1);
+  EXPECT_NEAR(b0.lambda, 1.575, 0.002);
+  BTN_Grenzzustand g0;
+  std::memset(&g0, 0, sizeof g0);
+  ASSERT_EQ(Solve_BTN_Grenzzustand(s.q, F, 1.0, nullptr, -0.10, 0.10, &g0, 0, 1.0), 1);
+  EXPECT_NEAR(g0.lambda, 1.575, 0.002);
+  BTN_Gleichgewichtszustand e0;
+  std::memset(&e0, 0, sizeof e0);
+  ASSERT_EQ(Solve_BTN_Gleichgewicht(s.q, F, 1.0, nullptr, &e0, 0), 1);
+  EXPECT_NEAR(e0.plane.eps0, -0.7916, 0.00005);
+
+  Mit_Einschub m;
+  m.einschub = [&]() {
+    BTN_Bruchrandzustand b;
+    std::memset(&b, 0, sizeof b);
+    ASSERT_EQ(Solve_BTN_Bruchrand(s.q, F, 1.0, nullptr, 0.05, -0.05, &b, 0), 1);
+    EXPECT_EQ(b.lambda, b0.lambda);
+    EXPECT_EQ(b.pair.t, b0.pair.t);
+    EXPECT_EQ(b.pair.angle, b0.pair.angle);
+    BTN_Grenzzustand g;
+    std::memset(&g, 0, sizeof g);
+    ASSERT_EQ(Solve_BTN_Grenzzustand(s.q, F, 1.0, nullptr, -0.10, 0.10, &g, 0, 1.0), 1);
+    EXPECT_EQ(g.lambda, g0.lambda);
+    EXPECT_EQ(g.plane.eps0, g0.plane.eps0);
+    BTN_Gleichgewichtszustand e;
+    std::memset(&e, 0, sizeof e);
+    ASSERT_EQ(Solve_BTN_Gleichgewicht(s.q, F, 1.0, nullptr, &e, 0), 1);
+    EXPECT_EQ(e.plane.eps0, e0.plane.eps0);
+    EXPECT_EQ(e.evaluations, e0.evaluations);
+  };
+  // The outer solve as Solve_BTN_Gleichgewicht runs it, with the nested
+  // solves in its residual.
+  const BTN_Iterationssteuerung ctl = BTN_Steuerung(&fein);
+  double target[4] = {Fa[0], Fa[1], Fa[2], Fa[3]};
+  BTN_Kontext_Gewichtet(m, aussen.q, 1.0, ctl.tol, target);
+  BTN_Dehnungsebene start;
+  Calc_BTN_Startebene(aussen.q, Fa, &start);
+  double x[4];
+  BTN_x_aus_Ebene(start, x);
+  const BTN_Loeserlauf run = BTN_Loesen(m, Residuen_mit_Einschub, 3, x, ctl.tol, ctl.maxfev);
+  const BTN_Dehnungsebene plane = BTN_Ebene_aus_x(x, 3);
+  EXPECT_GT(m.einschuebe, 0);
+  EXPECT_EQ(run.status, allein.status);
+  EXPECT_EQ(run.evaluations, allein.evaluations);
+  EXPECT_EQ(run.residual, allein.residual);
+  EXPECT_EQ(plane.eps0, allein.plane.eps0);
+  EXPECT_EQ(plane.kappa, allein.plane.kappa);
+  EXPECT_EQ(plane.phi, allein.plane.phi);
+  // The outer record still refers to its own centroid.
+  EXPECT_NEAR(m.yr, 0.20, 1e-12);
+  EXPECT_NEAR(m.zr, 0.10, 1e-12);
+}
+
+// Interleaved design runs with different ranges of the steel factor: the
+// range belongs to the run (it used to be the last one set), so a run gives
+// the same after another as alone. Hand values as in the design test
+// below: about 200 / (0.42 * 500 000) = 9.5 cm², lambda about 0.5 (with
+// lambda_max 10), and lambda_max 0.1 too small (flag 0x2, lambda 0.1).
+TEST(BtnBemessung, InterleavedRunsKeepTheirOwnRange) {
+  Querschnitt s;
+  s.Balken();
+  const double F[4] = {0.0, -200.0, 0.0, 0.0};
+  const BTN_Bemessungsvorgabe weit = {0.01, 10.0, 20e-4, 1.0}, eng = {0.0, 0.1, 20e-4, 1.0};
+  BTN_Bemessungsergebnis a0, b0;
+  std::memset(&a0, 0, sizeof a0);
+  std::memset(&b0, 0, sizeof b0);
+  ASSERT_EQ(Calc_BTN_Bemessung(s.q, F, &weit, nullptr, &a0, 0), 1);
+  Calc_BTN_Bemessung(s.q, F, &eng, nullptr, &b0, 0);
+  EXPECT_GT(a0.lambda, 0.4);
+  EXPECT_LT(a0.lambda, 0.6);
+  EXPECT_EQ(b0.flags & 0x2, 0x2);
+  EXPECT_EQ(b0.lambda, 0.1);
+  for (int i = 0; i < 2; ++i) {
+    BTN_Bemessungsergebnis a, b;
+    std::memset(&a, 0, sizeof a);
+    std::memset(&b, 0, sizeof b);
+    Calc_BTN_Bemessung(s.q, F, &eng, nullptr, &b, 0);
+    Calc_BTN_Bemessung(s.q, F, &weit, nullptr, &a, 0);
+    EXPECT_EQ(a.lambda, a0.lambda);
+    EXPECT_EQ(a.state.plane.eps0, a0.state.plane.eps0);
+    EXPECT_EQ(a.state.evaluations, a0.state.evaluations);
+    EXPECT_EQ(b.lambda, b0.lambda);
+    EXPECT_EQ(b.flags, b0.flags);
+  }
+  // The direct solve, right after a run with the wide range, keeps to the
+  // range of its own input: started at lambda 0.5 (near the answer of the
+  // wide range), the narrow one holds it at its upper end 0.1.
+  BTN_Bemessungsergebnis d;
+  std::memset(&d, 0, sizeof d);
+  d.lambda = 0.5;
+  Solve_BTN_Bemessung(s.q, F, &eng, nullptr, &d, 0x100);
+  EXPECT_NEAR(d.lambda, 0.1, 1e-12);
 }
 
 }  // namespace
