@@ -109,8 +109,14 @@ void Get_Stahl_Optionszahlen(float optionen[4]) {
   for (int i = 0; i < 4; ++i) optionen[i] = static_cast<float>(codes[i] + 0.1);
 }
 
-Stahl_Stab_Memo_Scope::Stahl_Stab_Memo_Scope() { Memo().Beginn(); }
-Stahl_Stab_Memo_Scope::~Stahl_Stab_Memo_Scope() { Memo().Ende(); }
+Stahl_Stab_Memo_Scope::Stahl_Stab_Memo_Scope() {
+  Memo().Beginn();
+  Begin_Profil_Durchgang();
+}
+Stahl_Stab_Memo_Scope::~Stahl_Stab_Memo_Scope() {
+  End_Profil_Durchgang();
+  Memo().Ende();
+}
 
 Stahl_Stab_Memo_Zaehler Get_Stahl_Stab_Memo_Zaehler() { return Memo().zaehler; }
 
