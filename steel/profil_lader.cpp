@@ -280,9 +280,9 @@ int Run_Load(const double* offset, const Profil_Satz_Kopf* section, const char* 
         if (built != 0) return nullptr;
         return std::make_shared<const Geladenes_Profil>(
             Geladenes_Profil{Get_DWQB_Querschnitt(), Get_DWQB_Spannungspunkte()});
-      });
+      },
+      [](const std::shared_ptr<const Geladenes_Profil>& section) { return section != nullptr; });
   if (built >= 0) return built;
-  if (kept_section == nullptr) return Build_Section(record, *kind, plav, messages);
   // Taken again: the kept request, an empty model (no stage of the analysis
   // runs on it) and the section as it was built.
   if (copy_RESULTS_DWQB_PARAM(&Kept(), &record) == 0) {
