@@ -15,6 +15,15 @@
 
 namespace kuvo {
 
+// Base of the scope classes of a pass: a scope is neither copied nor
+// assigned.
+class Durchgang_Bereich {
+ public:
+  Durchgang_Bereich() = default;
+  Durchgang_Bereich(const Durchgang_Bereich&) = delete;
+  Durchgang_Bereich& operator=(const Durchgang_Bereich&) = delete;
+};
+
 // The bytes of the inputs a kept value depends on.
 class Memo_Schluessel {
  public:
@@ -53,6 +62,12 @@ class Durchgang_Memo {
   // pass is active).
   template <typename Berechne>
   Wert Hole(Memo_Schluessel& key, Berechne&& berechne) {
+    return Hole(key, std::forward<Berechne>(berechne), [](const Wert&) { return true; });
+  }
+  // The same, keeping a computed value only when `behalten(value)` says so
+  // (a failed computation is then made again at the next request).
+  template <typename Berechne, typename Behalten>
+  Wert Hole(Memo_Schluessel& key, Berechne&& berechne, Behalten&& behalten) {
     if (tiefe_ == 0) return berechne();
     if (const auto it = werte_.find(key.Bytes()); it != werte_.end()) {
       ++zaehler_.wiederverwendet;
@@ -60,7 +75,7 @@ class Durchgang_Memo {
     }
     Wert w = berechne();
     ++zaehler_.berechnet;
-    werte_.emplace(std::move(key.Bytes()), w);
+    if (behalten(w)) werte_.emplace(std::move(key.Bytes()), w);
     return w;
   }
 

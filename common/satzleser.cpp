@@ -83,20 +83,29 @@ bool Lies_Endliche_Zahl(FILE* file, double& v) {
 Satzleser::Satzleser(FILE* file, Zeilen zeilen) : file_(file) {
   if (file_ != nullptr) start_ = std::ftell(file_);
   if (file_ == nullptr) gestoppt_ = true;
-  if (zeilen == Zeilen::ab_Dateianfang && start_ > 0 && std::fseek(file_, 0, SEEK_SET) == 0) {
-    for (long k = 0; k < start_; ++k) {
-      const int ch = std::fgetc(file_);
-      if (ch == EOF) break;
-      if (ch == '\n') ++zeilen_vorher_;
-    }
-    std::fseek(file_, start_, SEEK_SET);
-  }
+  // The line ends before the start are counted when a line number is first
+  // asked for: a section of a long file read without a finding costs no
+  // pass over the part of the file before it.
+  // The stream is set to the start as before (a character pushed back or
+  // an end-of-file mark does not stay).
+  vorher_offen_ = zeilen == Zeilen::ab_Dateianfang && start_ > 0 && std::fseek(file_, start_, SEEK_SET) == 0;
 }
 
 int Satzleser::Zeile_bei(long pos) const {
   if (file_ == nullptr || start_ < 0 || pos < start_) return 0;
   const long jetzt = std::ftell(file_);
-  if (jetzt < 0 || std::fseek(file_, start_, SEEK_SET) != 0) return 0;
+  if (jetzt < 0) return 0;
+  if (vorher_offen_) {
+    vorher_offen_ = false;
+    if (std::fseek(file_, 0, SEEK_SET) == 0) {
+      for (long k = 0; k < start_; ++k) {
+        const int ch = std::fgetc(file_);
+        if (ch == EOF) break;
+        if (ch == '\n') ++zeilen_vorher_;
+      }
+    }
+  }
+  if (std::fseek(file_, start_, SEEK_SET) != 0) return 0;
   int zeile = 1;
   for (long k = start_; k < pos; ++k) {
     const int ch = std::fgetc(file_);

@@ -68,7 +68,8 @@ class Satzleser {
 
   FILE* file_;
   long start_ = -1;
-  int zeilen_vorher_ = 0;  // line ends between the file's start and start_
+  mutable int zeilen_vorher_ = 0;     // line ends between the file's start and start_
+  mutable bool vorher_offen_ = false;  // zeilen_vorher_ not counted yet
   bool gestoppt_ = false;
   std::string fehler_;
 };

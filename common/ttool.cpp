@@ -549,10 +549,15 @@ int uVersion_() {
 std::string Format_String_V(const char* format, va_list args) {
   std::string out;
   if (format == nullptr) return out;
+  // Most texts fit the buffer on the stack and are formatted once; a longer
+  // one is formatted again into a string of its length.
+  char buffer[256];
   va_list again;
   va_copy(again, args);
-  const int n = std::vsnprintf(nullptr, 0, format, args);
-  if (n > 0) {
+  const int n = std::vsnprintf(buffer, sizeof buffer, format, args);
+  if (n > 0 && std::size_t(n) < sizeof buffer) {
+    out.assign(buffer, std::size_t(n));
+  } else if (n > 0) {
     out.resize(std::size_t(n) + 1);
     std::vsnprintf(out.data(), out.size(), format, again);
     out.resize(std::size_t(n));

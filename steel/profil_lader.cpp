@@ -1,8 +1,11 @@
 // The profile loader: profile request -> current thin-walled section.
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
+#include <memory>
 
+#include "common/pass_memo.h"
 #include "steel/plav.h"
 #include "steel/profil.h"
 #include "steel/profil_lader.h"
@@ -34,6 +37,22 @@ RESULTS_DWQB_PARAM& Kept() {
 // The thin-walled analysis resets the kept profile whenever it analyses a
 // section of its own (the special sections).
 const bool g_registered = (Set_DWQB_Profile_Cache_Reset(&Reset_Profil_Cache), true);
+
+// A section built within the current pass of the checks: what the steel
+// checks read of it (the section block and the stress points), kept by the
+// bytes of the whole request (the profile values read from the database are
+// part of the request, so a changed profile file gives another key), the
+// stress-point kind and the value switches. The two members of a bracing
+// alternate, so the kept request above alone would miss every time.
+struct Geladenes_Profil {
+  DWQB_Querschnitt querschnitt;
+  DWQB_Spannungspunkte punkte;
+};
+using Profil_Memo = Durchgang_Memo<std::shared_ptr<const Geladenes_Profil>>;
+Profil_Memo& Memo() {
+  static Profil_Memo m;
+  return m;
+}
 
 double Reciprocal(double v) { return v != 0.0 ? 1.0 / v : 0.0; }
 
@@ -186,6 +205,8 @@ void Apply_Database_Values(const float* v, double shift_y, double shift_z) {
   }
 }
 
+int Build_Section(const RESULTS_DWQB_PARAM& record, int kind, FILE* plav, FILE* messages);
+
 int Run_Load(const double* offset, const Profil_Satz_Kopf* section, const char* key_text, const float* dimensions,
              int* kind, FILE* plav, FILE* messages, RESULTS_DWQB_PARAM& record) {
   // Step 1: the record of the request.
@@ -246,6 +267,36 @@ int Run_Load(const double* offset, const Profil_Satz_Kopf* section, const char* 
   // Step 3: the same request as the kept one.
   if (Compare_RESULTS_DWQB_PARAM(&record, &kept) == 0) return Get_DWQB_Spannungspunkte().loaded_kind == 0 ? 1 : 0;
 
+  // A section of the PLAV file depends on that file's text: built each time.
+  if (!Memo().Aktiv() || record.profile_type == kProfil_Typ_PLAV || record.length != 0)
+    return Build_Section(record, *kind, plav, messages);
+  Memo_Schluessel key;
+  key.Bytes().append(reinterpret_cast<const char*>(&record), offsetof(RESULTS_DWQB_PARAM, length));
+  key.Dazu(*kind).Dazu(g_switches);
+  int built = -1;
+  const std::shared_ptr<const Geladenes_Profil> kept_section =
+      Memo().Hole(key, [&]() -> std::shared_ptr<const Geladenes_Profil> {
+        built = Build_Section(record, *kind, plav, messages);
+        if (built != 0) return nullptr;
+        return std::make_shared<const Geladenes_Profil>(
+            Geladenes_Profil{Get_DWQB_Querschnitt(), Get_DWQB_Spannungspunkte()});
+      },
+      [](const std::shared_ptr<const Geladenes_Profil>& section) { return section != nullptr; });
+  if (built >= 0) return built;
+  // Taken again: the kept request, an empty model (no stage of the analysis
+  // runs on it) and the section as it was built.
+  if (copy_RESULTS_DWQB_PARAM(&Kept(), &record) == 0) {
+    Kept().profile_type = 99999;
+    return kProfil_Fehler_Speicher;
+  }
+  Init_DWQB_Querschnitt();
+  Get_DWQB_Querschnitt() = kept_section->querschnitt;
+  Get_DWQB_Spannungspunkte() = kept_section->punkte;
+  return 0;
+}
+
+// Steps 4 to 9: the section of the request built anew.
+int Build_Section(const RESULTS_DWQB_PARAM& record, int kind, FILE* plav, FILE* messages) {
   // Step 4
   if (copy_RESULTS_DWQB_PARAM(&Kept(), &record) == 0) {
     Kept().profile_type = 99999;  // a half copy must not pass for this request
@@ -256,7 +307,7 @@ int Run_Load(const double* offset, const Profil_Satz_Kopf* section, const char* 
 
   // Step 5
   if (record.profile_type < 0) {
-    Set_Closed_Form(record.values, *kind);
+    Set_Closed_Form(record.values, kind);
     return 0;
   }
   bool laid_out = false;
@@ -297,6 +348,10 @@ std::int32_t Get_Profil_Werte_Schalter() { return g_switches; }
 void Set_Profil_Werte_Schalter(std::int32_t switches) { g_switches = switches; }
 
 void Reset_Profil_Cache() { Kept().profile_type = 99999; }
+
+void Begin_Profil_Durchgang() { Memo().Beginn(); }
+void End_Profil_Durchgang() { Memo().Ende(); }
+Memo_Zaehler Get_Profil_Durchgang_Zaehler() { return Memo().Zaehler(); }
 
 int Get_Profil_Geladene_Art() { return Get_DWQB_Spannungspunkte().loaded_kind; }
 

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "common/pass_memo.h"
 #include "thinwalled/dwqb.h"
 
 namespace kuvo {
@@ -61,6 +62,14 @@ int Load_DWQB_Profil_Ohne_Versatz(const Profil_Satz_Kopf* section, const char* k
                                   int kind, FILE* plav, FILE* messages);
 // The next request rebuilds the section whatever it asks for.
 void Reset_Profil_Cache();
+// One pass of the checks (nesting; emptied when the outermost ends): a
+// section built once is taken again for a later request with the same
+// bytes (profile values included), kind and value switches, even when other
+// profiles were loaded in between. Sections of the PLAV file are always
+// built anew. The counters tell sections built and taken again.
+void Begin_Profil_Durchgang();
+void End_Profil_Durchgang();
+Memo_Zaehler Get_Profil_Durchgang_Zaehler();
 void Clear_DWQB_Spannungspunkte();
 // Writes " text\n" to the stream when there is one; answers code.
 int Report_Profil_Fehler(FILE* stream, int code, const char* text);

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "model/objekt.h"
-#include "walltypes/pass_memo.h"
+#include "common/pass_memo.h"
 
 namespace kuvo {
 

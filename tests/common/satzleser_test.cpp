@@ -60,6 +60,42 @@ TEST(Satzleser, ValuesFindingsAndLines) {
   }
 }
 
+// A section of a larger file counts its lines from the file's start (the
+// section begins on line 4 of "A\nB\nC\n..."), also for two readers of
+// the same file, and leaves the file where it stopped.
+TEST(Satzleser, SectionLinesFromTheFileStart) {
+  struct Case {
+    const char* section;
+    const char* finding;
+    int line;  // Zeile() after reading
+  } cases[] = {
+      {"7 1.5\n", "", 4},
+      {"7\nnan\n", "Zeile 5, Wert a: \"nan\" ist keine endliche Zahl", 5},
+      {"7\n\n\n250\n", "Zeile 7, Wert a: 250 liegt außerhalb von 0 bis 100", 7},
+  };
+  for (const Case& c : cases) {
+    Text_File t(std::string("A\nB\nC\n") + c.section + "8 2.5\n");
+    ASSERT_EQ(std::fseek(t.f, 6, SEEK_SET), 0);
+    for (int reader = 0; reader < 2; ++reader) {
+      Satzleser in(t.f, Satzleser::Zeilen::ab_Dateianfang);
+      int i = -1;
+      double a = -1.0;
+      in.I(i, "i");
+      in.D(a, "a", 0.0, 100.0);
+      if (reader == 0) {
+        EXPECT_EQ(i, 7) << c.section;
+        EXPECT_EQ(in.Fehler(), c.finding) << c.section;
+        EXPECT_EQ(in.Zeile(), c.line) << c.section;
+      } else {
+        EXPECT_EQ(i, 8) << c.section;
+        EXPECT_EQ(a, 2.5) << c.section;
+        EXPECT_TRUE(in.ok()) << c.section;
+        EXPECT_EQ(in.Zeile(), c.line + 1) << c.section;
+      }
+    }
+  }
+}
+
 // The reader leaves the file where formatted input would: behind the word,
 // before the blank; lines count from the position it started at.
 TEST(Satzleser, LeavesTheFileBehindTheWord) {

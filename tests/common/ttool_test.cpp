@@ -16,6 +16,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Formatted texts of every length, below, at and above the size that is
+// formatted on the stack (255 characters fit, 256 do not).
+TEST(FormatString, TextsOfEveryLength) {
+  EXPECT_EQ(Format_String("%s", ""), "");
+  EXPECT_EQ(Format_String("%.3f kN/m", 1.5), "1.500 kN/m");
+  EXPECT_EQ(Format_String("%5d|%-4s|", 42, "ab"), "   42|ab  |");
+  for (const std::size_t n : {254u, 255u, 256u, 257u, 1000u}) {
+    const std::string x(n, 'x');
+    const std::string t = Format_String("%s%d", x.c_str(), 7);
+    EXPECT_EQ(t.size(), n + 1) << n;
+    EXPECT_EQ(t, x + "7") << n;
+  }
+}
+
 // Files are code page 850 on disk; the tools see UTF-8 through KFile_Open.
 class TextFileTest : public ::testing::Test {
  protected:

@@ -356,6 +356,70 @@ TEST_F(Profil_Lader, RoundBarByDiameterAndUnknownProfileMessage) {
   EXPECT_STREQ(text, " Profil nicht bekannt.\n");
 }
 
+// Within a pass of the checks the sections of two alternating profiles are
+// built once each and taken again: every load gives the section block and
+// stress points of a load outside the pass, byte for byte, and the hand
+// values of the tests above (IPE 300: A 53.81 cm², web c/t 35.01; HEB 200:
+// A 78.08 cm²).
+TEST_F(Profil_Lader, AlternatingProfilesWithinAPassAreBuiltOnce) {
+  const Profil_Satz_Kopf s = Database(1);
+  const char* keys[2] = {"    IPE300", "    HEB200"};
+  const double area[2] = {53.81, 78.08};
+  DWQB_Querschnitt fresh_q[2];
+  DWQB_Spannungspunkte fresh_L[2];
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(&s, keys[i], nullptr, 4, nullptr, nullptr), 0);
+    fresh_q[i] = Get_DWQB_Querschnitt();
+    fresh_L[i] = Get_DWQB_Spannungspunkte();
+  }
+  Begin_Profil_Durchgang();
+  for (int round = 0; round < 3; ++round)
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(&s, keys[i], nullptr, 4, nullptr, nullptr), 0);
+      EXPECT_EQ(Get_Profil_Geladene_Art(), 4);
+      EXPECT_EQ(std::memcmp(&Get_DWQB_Querschnitt(), &fresh_q[i], sizeof fresh_q[i]), 0) << round << i;
+      DWQB_Spannungspunkte L = Get_DWQB_Spannungspunkte();
+      L.loaded_kind = fresh_L[i].loaded_kind;
+      EXPECT_EQ(std::memcmp(&L, &fresh_L[i], sizeof L), 0) << round << i;
+      EXPECT_NEAR(Get_DWQB_Querschnitt().values[0], area[i], 0.01);
+      if (i == 0) {
+        double ct = 0;
+        EXPECT_EQ(Get_Linie_Teilart(2, &ct, nullptr, nullptr), kTeil_Innen);
+        EXPECT_NEAR(ct, 35.01, 0.01);
+      }
+    }
+  EXPECT_EQ(Get_Profil_Durchgang_Zaehler().berechnet, 2);
+  EXPECT_EQ(Get_Profil_Durchgang_Zaehler().wiederverwendet, 4);
+  End_Profil_Durchgang();
+}
+
+// Other profile values are another section, in the same pass too: round bars
+// by diameter, A = π·D²/4: D 3 cm 7.0686 cm², D 4 cm 12.5664 cm², then D 3
+// again (taken again); a new pass builds anew.
+TEST_F(Profil_Lader, OtherValuesWithinAPassAreAnotherSection) {
+  Profil_Satz_Kopf s = Database(0);
+  s.profile_type = kProfil_Typ_Rundstahl;
+  struct Case {
+    float D;
+    double A;
+  };
+  Begin_Profil_Durchgang();
+  for (const Case c : {Case{3.0f, 7.0686}, Case{4.0f, 12.5664}, Case{3.0f, 7.0686}}) {
+    const float d[8] = {c.D, 0.0f};
+    ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(&s, "    ", d, 7, nullptr, nullptr), 0);
+    EXPECT_NEAR(Get_DWQB_Querschnitt().values[0], c.A, 1e-4) << c.D;
+  }
+  EXPECT_EQ(Get_Profil_Durchgang_Zaehler().berechnet, 2);
+  EXPECT_EQ(Get_Profil_Durchgang_Zaehler().wiederverwendet, 1);
+  End_Profil_Durchgang();
+  Begin_Profil_Durchgang();
+  const float d4[8] = {4.0f, 0.0f};
+  ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(&s, "    ", d4, 7, nullptr, nullptr), 0);
+  EXPECT_NEAR(Get_DWQB_Querschnitt().values[0], 12.5664, 1e-4);
+  EXPECT_EQ(Get_Profil_Durchgang_Zaehler().berechnet, 1);  // D 4 was kept by the ended pass only
+  End_Profil_Durchgang();
+}
+
 TEST_F(Profil_Lader, PlavSectionAndMissingKey) {
   const std::string path = (exec_ / "PLAV.EIN").string();
   {

@@ -12,7 +12,7 @@
 
 #include "codes/ec3.h"
 #include "model/stahl_daten.h"
-#include "walltypes/pass_memo.h"
+#include "common/pass_memo.h"
 
 namespace kuvo {
 
@@ -201,7 +201,7 @@ class Stahl_Stab_Memo_Scope : Durchgang_Bereich {
 };
 // Sections built (berechnet) and taken again since the outermost scope
 // began.
-using Stahl_Stab_Memo_Zaehler = Durchgang_Zaehler;
+using Stahl_Stab_Memo_Zaehler = Memo_Zaehler;
 Stahl_Stab_Memo_Zaehler Get_Stahl_Stab_Memo_Zaehler();
 // Utilisation of the current section under N (kN, tension positive), M
 // (kNm) and Q (kN): -1.0 when the check could not be made, also when no

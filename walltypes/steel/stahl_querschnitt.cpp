@@ -1,13 +1,10 @@
 // The member check of one cross-section for the steel bracings and columns:
 // options of the element, the current section record of the section check
 // in steel/, and the utilisation of one set of internal forces.
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <map>
-#include <tuple>
 
 #include "steel/profil.h"
 #include "steel/profil_lader.h"
@@ -48,8 +45,7 @@ FILE*& Querschnittsdatei() {
 }
 
 // The sections of the current scope by what they are built from.
-using Stab_Schluessel = std::tuple<int, int, std::uint64_t, bool, int, std::int32_t>;
-using Stab_Memo = Durchgang_Tabelle<std::map<Stab_Schluessel, Aktueller_Stab>, Stahl_Stab_Memo_Zaehler>;
+using Stab_Memo = Durchgang_Memo<Aktueller_Stab>;
 Stab_Memo& Memo() {
   static Stab_Memo m;
   return m;
@@ -109,10 +105,16 @@ void Get_Stahl_Optionszahlen(float optionen[4]) {
   for (int i = 0; i < 4; ++i) optionen[i] = static_cast<float>(codes[i] + 0.1);
 }
 
-Stahl_Stab_Memo_Scope::Stahl_Stab_Memo_Scope() { Memo().Beginn(); }
-Stahl_Stab_Memo_Scope::~Stahl_Stab_Memo_Scope() { Memo().Ende(); }
+Stahl_Stab_Memo_Scope::Stahl_Stab_Memo_Scope() {
+  Memo().Beginn();
+  Begin_Profil_Durchgang();
+}
+Stahl_Stab_Memo_Scope::~Stahl_Stab_Memo_Scope() {
+  End_Profil_Durchgang();
+  Memo().Ende();
+}
 
-Stahl_Stab_Memo_Zaehler Get_Stahl_Stab_Memo_Zaehler() { return Memo().zaehler; }
+Stahl_Stab_Memo_Zaehler Get_Stahl_Stab_Memo_Zaehler() { return Memo().Zaehler(); }
 
 namespace {
 void Baue_Stahl_Stab(int grade_index, int list_index, double area_cm2);
@@ -124,16 +126,17 @@ void Set_Stahl_Stab(int grade_index, int list_index, double area_cm2) {
     Baue_Stahl_Stab(grade_index, list_index, area_cm2);
     return;
   }
-  const Stab_Schluessel key{grade_index, list_index, std::bit_cast<std::uint64_t>(area_cm2), Optionen().plastisch,
-                            Optionen().design_code, Get_Profil_Werte_Schalter()};
-  if (const auto it = m.eintraege.find(key); it != m.eintraege.end()) {
-    Stab() = it->second;
-    ++m.zaehler.wiederverwendet;
-    return;
-  }
-  Baue_Stahl_Stab(grade_index, list_index, area_cm2);
-  ++m.zaehler.berechnet;
-  if (Stab().gesetzt) m.eintraege.emplace(key, Stab());
+  Memo_Schluessel key;
+  key.Dazu(grade_index).Dazu(list_index).Dazu(area_cm2).Dazu(Optionen().plastisch).Dazu(Optionen().design_code);
+  key.Dazu(Get_Profil_Werte_Schalter());
+  // A member without a section is looked for again at its next load case.
+  Stab() = m.Hole(
+      key,
+      [&] {
+        Baue_Stahl_Stab(grade_index, list_index, area_cm2);
+        return Stab();
+      },
+      [](const Aktueller_Stab& s) { return s.gesetzt; });
 }
 
 namespace {

@@ -69,8 +69,7 @@ double Dicke_Bauteil2(const Holz_Daten& rec, int art, int guete) {
 // the connection record (cleared before it is filled), the result record it
 // starts from, and the annex block. Equal bytes mean equal values, so a hit
 // is the result the computation would give; unequal padding only misses.
-using VM_Memo =
-    Durchgang_Tabelle<std::unordered_map<std::string, std::pair<int, timber::VM_Ergebnis>>, Holz_VM_Memo_Zaehler>;
+using VM_Memo = Durchgang_Memo<std::pair<int, timber::VM_Ergebnis>>;
 
 VM_Memo& Memo() {
   static VM_Memo m;
@@ -81,19 +80,15 @@ int Calc_VM_Gemerkt(const timber::VM_Verbindung& vm, timber::VM_Ergebnis* erg) {
   VM_Memo& m = Memo();
   if (!m.Aktiv()) return timber::Calc_VM_Verbindung(vm, erg);
   const void* block = Get_Holz_NAD_Block();
-  std::string key(sizeof vm + sizeof *erg + sizeof block, '\0');
-  std::memcpy(key.data(), &vm, sizeof vm);
-  std::memcpy(key.data() + sizeof vm, erg, sizeof *erg);
-  std::memcpy(key.data() + sizeof vm + sizeof *erg, &block, sizeof block);
-  if (const auto it = m.eintraege.find(key); it != m.eintraege.end()) {
-    *erg = it->second.second;
-    ++m.zaehler.wiederverwendet;
-    return it->second.first;
-  }
-  const int code = timber::Calc_VM_Verbindung(vm, erg);
-  ++m.zaehler.berechnet;
-  m.eintraege.emplace(std::move(key), std::make_pair(code, *erg));
-  return code;
+  Memo_Schluessel key;
+  key.Dazu(vm).Dazu(*erg).Dazu(block);
+  const auto kept = m.Hole(key, [&] {
+    timber::VM_Ergebnis result = *erg;
+    const int code = timber::Calc_VM_Verbindung(vm, &result);
+    return std::make_pair(code, result);
+  });
+  *erg = kept.second;
+  return kept.first;
 }
 
 }  // namespace
@@ -101,7 +96,7 @@ int Calc_VM_Gemerkt(const timber::VM_Verbindung& vm, timber::VM_Ergebnis* erg) {
 Holz_VM_Memo_Scope::Holz_VM_Memo_Scope() { Memo().Beginn(); }
 Holz_VM_Memo_Scope::~Holz_VM_Memo_Scope() { Memo().Ende(); }
 
-Holz_VM_Memo_Zaehler Get_Holz_VM_Memo_Zaehler() { return Memo().zaehler; }
+Holz_VM_Memo_Zaehler Get_Holz_VM_Memo_Zaehler() { return Memo().Zaehler(); }
 
 const timber::Steico_Tabelle* Get_Holz_Produkttabelle(int material) {
   if (material == timber::HMT_Steico_Wall) {

@@ -13,7 +13,7 @@
 #pragma once
 
 #include "model/holz_daten.h"
-#include "walltypes/pass_memo.h"
+#include "common/pass_memo.h"
 #include "walltypes/timber/holztafel.h"
 #include "timber/fasteners/vm_verbindung.h"
 #include "timber/steico.h"
@@ -59,7 +59,7 @@ class Holz_VM_Memo_Scope : Durchgang_Bereich {
   ~Holz_VM_Memo_Scope();
 };
 // Connections computed and taken again since the outermost scope began.
-using Holz_VM_Memo_Zaehler = Durchgang_Zaehler;
+using Holz_VM_Memo_Zaehler = Memo_Zaehler;
 Holz_VM_Memo_Zaehler Get_Holz_VM_Memo_Zaehler();
 
 // γM of the members from the outer studs (GammaM, GammaM_grund; the
