@@ -106,10 +106,15 @@ int Table::Rules(const std::string& positions, bool lead) {
 int Table::Begin_With_Heading_Lines(std::array<int, 3> counts, const std::vector<std::string>& titles,
                                     std::array<int, 3> layout, const std::string& rules, bool rules_lead,
                                     const std::vector<std::string>& headings) {
-  int rc = Begin(counts, titles);
-  rc |= Layout(layout[0], layout[1], layout[2]);
-  rc |= Rules(rules, rules_lead);
-  for (const std::string& h : headings) rc |= Heading_Line(h);
+  const int rc = Begin(counts, titles);
+  return rc | Head_Lines(layout, true, rules, rules_lead, headings) ? -1 : 0;
+}
+
+int Table::Head_Lines(std::array<int, 3> layout, bool layout_lead, const std::string& positions, bool rules_lead,
+                      const std::vector<std::string>& lines) {
+  int rc = Layout(layout[0], layout[1], layout[2], layout_lead);
+  rc |= Rules(positions, rules_lead);
+  for (const std::string& h : lines) rc |= Heading_Line(h);
   return rc == 0 ? 0 : -1;
 }
 
@@ -161,11 +166,7 @@ int Table::Head(int rules, const std::string& positions, bool lead) {
 
 int Table::Head(int rules, const std::string& positions, const std::string& heading, const std::string& units,
                 bool lead) {
-  int rc = Layout(1, 1, rules);
-  rc |= Rules(positions, lead);
-  rc |= Heading_Line(heading);
-  rc |= Heading_Line(units);
-  return rc == 0 ? 0 : -1;
+  return Head_Lines({1, 1, rules}, true, positions, lead, {heading, units});
 }
 
 std::string Table::Row_Text(std::initializer_list<Cell> values) const {
@@ -194,9 +195,7 @@ int Table::Write_Head(const doc::Head& head) {
   int rc = Begin({1, 1, static_cast<int>(head.notes.size())}, {head.title}, head.lead);
   rc |= Empty_Line();
   for (const std::string& n : head.notes) rc |= Text(n);
-  rc |= Layout(lines, 1, rules, false);
-  rc |= Rules(head.positions, false);
-  for (const std::string& h : head.heads) rc |= Heading_Line(h);
+  rc |= Head_Lines({lines, 1, rules}, false, head.positions, false, head.heads);
   return rc == 0 ? 0 : -1;
 }
 

@@ -201,6 +201,11 @@ class Table {
   const std::vector<Column>& Columns() const { return columns_; }
 
  private:
+  // The layout line, the rule positions and the heading lines as given: the
+  // common part of the heads whose lines are written out.
+  int Head_Lines(std::array<int, 3> layout, bool layout_lead, const std::string& positions, bool rules_lead,
+                 const std::vector<std::string>& lines);
+
   FILE* doc_;
   std::vector<Column> columns_;
   bool text_rows_ = false;
