@@ -121,6 +121,10 @@ struct Einwirkung_Extremes {
   Extremes_Array extremes_k;
   Extremes_Array extremes_d;
   Extremes_Array extremes_equ;
+  // The EQU factors of most actions are the design factors: their EQU
+  // records are then the design records, and `extremes_equ` stays empty.
+  bool equ_is_d = false;
+  const Extremes_Array& Equ_Records() const { return equ_is_d ? extremes_d : extremes_equ; }
   std::array<Eckpunkt_Extremes, 4> corner_extremes{};
   // Records of a deleted action's arrays, kept apart so that they are never
   // seen as this action's; the set-up of an array takes them over and

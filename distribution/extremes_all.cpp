@@ -16,12 +16,16 @@ namespace {
 std::array<Extremes_Array, 12> g_situation;
 std::array<Kombination_Quellen, 12> g_quellen;
 std::array<bool, 12> g_formed{};
+// Array that holds situation s's records: s itself, or an earlier
+// situation with the same actions taking part (a duration class no action
+// has adds nothing to the one before it; its records are the same).
+std::array<int, 12> g_holder = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 std::array<std::array<Eckpunkt_Extremes, 4>, 4> g_deformation{};
 
 const Extremes_Array& Source(Einwirkung& a, int s) {
   Einwirkung_Extremes& x = Get_Einwirkung_Extremes(a);
   if (s <= SIT_SUV) return x.extremes_d;
-  if (s == SIT_EQU) return x.extremes_equ;
+  if (s == SIT_EQU) return x.Equ_Records();
   return x.extremes_k;
 }
 
@@ -90,7 +94,7 @@ const std::string& Action_Name(const Einwirkung& a) { return a.display_text; }
 
 const Extremes_Array* Get_Situation_Extremes(int s) {
   if (s < 0 || s >= 12 || !g_formed[static_cast<size_t>(s)]) return nullptr;
-  return &g_situation[static_cast<size_t>(s)];
+  return &g_situation[static_cast<size_t>(g_holder[static_cast<size_t>(s)])];
 }
 
 const Eckpunkt_Extremes& Get_Deformation_Extremes(int c, int k) {
@@ -168,6 +172,19 @@ int Calc_Extremes_of_All() {
                         : s == SIT_EB            ? earthquake
                                                  : true;
     if (!formed) continue;
+    // A duration class without an action of its own: the same actions
+    // with the same factors and sources as the class before it.
+    g_holder[static_cast<size_t>(s)] = s;
+    if (s >= 1 && s <= 4 && g_formed[static_cast<size_t>(s - 1)]) {
+      bool same = true;
+      for (const Einwirkung* a = ls.head; a != nullptr && same; a = a->next)
+        if (Takes_Part(*a, s) != Takes_Part(*a, s - 1)) same = false;
+      if (same) {
+        g_holder[static_cast<size_t>(s)] = g_holder[static_cast<size_t>(s - 1)];
+        g_formed[static_cast<size_t>(s)] = true;
+        continue;
+      }
+    }
     // 3.1 Allocate. With a permanent action every text starts with the
     // permanent actions alone (3.2); the records of the last run are reused.
     Extremes_Array& arr = g_situation[static_cast<size_t>(s)];
