@@ -56,13 +56,15 @@ bool Is_Permanent_Like(int type) {
 
 }  // namespace
 
-void Setup_Extremes_Records(Extremes_Array& a, const std::vector<Objekt*>& objs) {
+void Setup_Extremes_Records(Extremes_Array& a, const std::vector<Objekt*>& objs,
+                            const std::vector<uint32_t>* positions) {
   // Records kept from the last run are reset in place; new ones are built
   // once in that state (not value-initialised and then reset again: for a
   // large storey these are megabytes written for the first time).
-  const size_t kept = std::min(a.size(), objs.size());
+  const size_t n = positions != nullptr ? positions->size() : objs.size();
+  const size_t kept = std::min(a.size(), n);
   a.resize(kept);
-  a.reserve(objs.size());
+  a.reserve(n);
   for (size_t j = 0; j < kept; ++j) {
     Objekt_Extremes& r = a[j];
     r.flag = {};
@@ -74,10 +76,11 @@ void Setup_Extremes_Records(Extremes_Array& a, const std::vector<Objekt*>& objs)
     r.length = {};
     r.hash = {};
   }
-  for (size_t j = kept; j < objs.size(); ++j) a.emplace_back();
-  for (size_t j = 0; j < objs.size(); ++j) {
-    a[j].objekt = objs[j];
-    a[j].index = static_cast<int32_t>(j);
+  for (size_t j = kept; j < n; ++j) a.emplace_back();
+  for (size_t j = 0; j < n; ++j) {
+    const size_t at = positions != nullptr ? (*positions)[j] : j;
+    a[j].objekt = objs[at];
+    a[j].index = static_cast<int32_t>(at);
   }
 }
 

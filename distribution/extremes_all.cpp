@@ -165,6 +165,13 @@ int Calc_Extremes_of_All() {
   if (objs.size() != static_cast<size_t>(Get_Objekt_Count())) return 0;
   Loadstructure& ls = Get_Loadstructure();
   const bool permanent = Count_Einwirkungen_of_Type(EWT_STAENDIG) > 0;
+  // The duration-class situations are read for the timber objects alone.
+  static std::vector<uint32_t> timber_positions;
+  timber_positions.clear();
+  for (size_t j = 0; j < objs.size(); ++j) {
+    const int m = objs[j]->Eigenschaften.Material;
+    if (m == MAT_HOLZ || m == MAT_VOLLHOLZ) timber_positions.push_back(static_cast<uint32_t>(j));
+  }
 
   for (int s = 0; s < 12; ++s) {
     const bool formed = (s <= 4 || s == SIT_EQU) ? timber
@@ -189,7 +196,7 @@ int Calc_Extremes_of_All() {
     // permanent actions alone (3.2); the records of the last run are reused.
     Extremes_Array& arr = g_situation[static_cast<size_t>(s)];
     Kombination_Quellen& q = g_quellen[static_cast<size_t>(s)];
-    Setup_Extremes_Records(arr, objs);
+    Setup_Extremes_Records(arr, objs, s <= 4 ? &timber_positions : nullptr);
     for (Objekt_Extremes& r : arr) {
       if (permanent) r.first.fill(Objekt_Extremes::kNurStaendig);
       r.kombination = &q;
@@ -203,11 +210,12 @@ int Calc_Extremes_of_All() {
       if (src.size() != objs.size()) return 0;
       q.permanent_actions.push_back(a);
       q.permanent_sources.push_back(&src);
-      for (size_t j = 0; j < objs.size(); ++j) {
+      for (Objekt_Extremes& rec : arr) {
+        const Objekt_Extremes& from = src[static_cast<size_t>(rec.index)];
         for (int i = 0; i < 8; ++i)
           for (int c = 0; c < 8; ++c) {
-            arr[j].maxRow[i][c] += src[j].maxRow[i][c];
-            arr[j].minRow[i][c] += src[j].minRow[i][c];
+            rec.maxRow[i][c] += from.maxRow[i][c];
+            rec.minRow[i][c] += from.minRow[i][c];
           }
       }
     }
@@ -232,8 +240,8 @@ int Calc_Extremes_of_All() {
       q.factors[li].clear();
       for (const Einwirkung* A : q.actions) q.factors[li].push_back(Situation_Factor(*A, s, A == leaders[li]));
     }
-    for (size_t j = 0; j < objs.size(); ++j) {
-      Objekt_Extremes& rec = arr[j];
+    for (Objekt_Extremes& rec : arr) {
+      const size_t j = static_cast<size_t>(rec.index);
       for (size_t li = 0; li < leaders.size(); ++li) {
         Zeilen8x8 Smax{}, Smin{};
         const std::vector<double>& f = q.factors[li];

@@ -487,7 +487,7 @@ TEST_F(Calc_Test, DurationClassesWithoutActionsAndSharedEquRecords) {
   Objekt* timber = Wall(1, 0, 0, 2, 0);
   timber->Eigenschaften.Material = MAT_HOLZ;
   Wall(2, 0, 3, 2, 3);
-  Wall(3, 5, 0, 5, 2);
+  Objekt* wall3 = Wall(3, 5, 0, 5, 2);
   Einwirkung* G = Action(EWT_STAENDIG, 0, 1.35, 1.0);
   G->kled = 0;
   Case(G, 0, 10, 0, 0);
@@ -523,4 +523,22 @@ TEST_F(Calc_Test, DurationClassesWithoutActionsAndSharedEquRecords) {
   const std::string kept3 = Snapshot();
   EXPECT_NE(kept3, kept2);
   EXPECT_EQ(kept3, Fresh_Snapshot());
+
+  // The duration classes hold the timber objects' records only (wall 1);
+  // wall 3 made of solid timber joins them with its place among the objects.
+  ASSERT_EQ(Get_Situation_Extremes(2)->size(), 1u);
+  wall3->Eigenschaften.Material = MAT_VOLLHOLZ;
+  ASSERT_EQ(Calc_Extremes_of_Einwirkung(), 1);
+  ASSERT_EQ(Calc_Extremes_of_All(), 1);
+  for (int s = 0; s < 5; ++s) {
+    const Extremes_Array& arr = *Get_Situation_Extremes(s);
+    ASSERT_EQ(arr.size(), 2u) << s;
+    EXPECT_EQ(arr[0].objekt, timber);
+    EXPECT_EQ(arr[1].objekt, wall3);
+    EXPECT_EQ(arr[1].index, 2);
+    EXPECT_EQ(arr[1].maxRow[K_QA][K_QA], 0.0);  // no load on wall 3
+  }
+  const std::string kept4 = Snapshot();
+  EXPECT_NE(kept4, kept3);
+  EXPECT_EQ(kept4, Fresh_Snapshot());
 }
