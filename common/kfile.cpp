@@ -101,8 +101,8 @@ void Discard_Temp(Temp_File& tmp) {
 // The bytes of an open file. Grown with realloc up to 1 MB (a large heap
 // block is moved by remapping its pages, not copied); from there on in
 // large blocks of their own (common/large_block.h), where the pages of a
-// document of megabytes are touched as huge pages: the written part is
-// copied once per doubling, far less than touching it page by page.
+// document of megabytes are touched as huge pages, and a doubling moves
+// the written pages into the larger block instead of copying them.
 class Byte_Buffer {
  public:
   Byte_Buffer() = default;
@@ -140,6 +140,14 @@ class Byte_Buffer {
       char* moved = static_cast<char*>(std::realloc(data_, grown));
       if (moved == nullptr) return false;
       data_ = moved;
+      capacity_ = grown;
+      return true;
+    }
+    if (large_) {
+      // The written pages move into the grown block, nothing is copied.
+      auto* block = static_cast<char*>(Grow_Large_Block(data_, capacity_, grown));
+      if (block == nullptr) return false;
+      data_ = block;
       capacity_ = grown;
       return true;
     }

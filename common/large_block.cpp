@@ -33,6 +33,20 @@ void* Alloc_Large_Block(std::size_t bytes) {
   return block;
 }
 
+void* Grow_Large_Block(void* block, std::size_t bytes, std::size_t grown) {
+  if (block == nullptr || grown <= bytes) return nullptr;
+  if (Rounded(grown) == Rounded(bytes)) return block;
+  void* to = Alloc_Large_Block(grown);
+  if (to == nullptr) return nullptr;
+  // The pages move into the new block's start (page tables only, huge
+  // pages stay whole on the 2 MB boundaries); the rest stays untouched.
+  if (mremap(block, Rounded(bytes), Rounded(bytes), MREMAP_MAYMOVE | MREMAP_FIXED, to) == MAP_FAILED) {
+    Free_Large_Block(to, grown);
+    return nullptr;
+  }
+  return to;
+}
+
 void Free_Large_Block(void* block, std::size_t bytes) {
   if (block != nullptr && bytes != 0) munmap(block, Rounded(bytes));
 }

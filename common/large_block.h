@@ -19,6 +19,9 @@ inline constexpr std::size_t kLarge_Block_Min = std::size_t{1} << 20;
 void* Alloc_Large_Block(std::size_t bytes);
 // `bytes` as requested.
 void Free_Large_Block(void* block, std::size_t bytes);
+// A block of `bytes` grown to `grown` bytes with its contents, without
+// copying them; null (the block unchanged) when the system gives no memory.
+void* Grow_Large_Block(void* block, std::size_t bytes, std::size_t grown);
 
 // Storage for many records of one size (the elements of a storey, about
 // 20 KB each) in large blocks; a freed record's storage is taken by the next

@@ -41,6 +41,7 @@ void Release_Einwirkung_Extremes(Einwirkung* e) {
   keep(x->extremes_k, x->spare_k);
   keep(x->extremes_d, x->spare_d);
   keep(x->extremes_equ, x->spare_equ);
+  x->equ_is_d = false;
   x->corner_extremes = {};
   try {
     g_pool.push_back(x);
@@ -55,13 +56,15 @@ bool Is_Permanent_Like(int type) {
 
 }  // namespace
 
-void Setup_Extremes_Records(Extremes_Array& a, const std::vector<Objekt*>& objs) {
+void Setup_Extremes_Records(Extremes_Array& a, const std::vector<Objekt*>& objs,
+                            const std::vector<uint32_t>* positions) {
   // Records kept from the last run are reset in place; new ones are built
   // once in that state (not value-initialised and then reset again: for a
   // large storey these are megabytes written for the first time).
-  const size_t kept = std::min(a.size(), objs.size());
+  const size_t n = positions != nullptr ? positions->size() : objs.size();
+  const size_t kept = std::min(a.size(), n);
   a.resize(kept);
-  a.reserve(objs.size());
+  a.reserve(n);
   for (size_t j = 0; j < kept; ++j) {
     Objekt_Extremes& r = a[j];
     r.flag = {};
@@ -73,10 +76,11 @@ void Setup_Extremes_Records(Extremes_Array& a, const std::vector<Objekt*>& objs)
     r.length = {};
     r.hash = {};
   }
-  for (size_t j = kept; j < objs.size(); ++j) a.emplace_back();
-  for (size_t j = 0; j < objs.size(); ++j) {
-    a[j].objekt = objs[j];
-    a[j].index = static_cast<int32_t>(j);
+  for (size_t j = kept; j < n; ++j) a.emplace_back();
+  for (size_t j = 0; j < n; ++j) {
+    const size_t at = positions != nullptr ? (*positions)[j] : j;
+    a[j].objekt = objs[at];
+    a[j].index = static_cast<int32_t>(at);
   }
 }
 
@@ -484,13 +488,19 @@ int Calc_Extremes_of_Einwirkung() {
 
   for (Einwirkung* e = ls.head; e != nullptr; e = e->next) {
     Einwirkung_Extremes& x = Get_Einwirkung_Extremes(*e);
+    // 3. Factors. The records of a set depend on nothing else than its
+    // factors: EQU factors equal (bit for bit) to the design ones give the
+    // design records, which then stand for them.
+    double fu[3], ff[3];
+    for (int s = 0; s < 3; ++s) Get_Factor_Set(*e, s, fu[s], ff[s]);
+    x.equ_is_d = std::bit_cast<uint64_t>(fu[2]) == std::bit_cast<uint64_t>(fu[1]) &&
+                 std::bit_cast<uint64_t>(ff[2]) == std::bit_cast<uint64_t>(ff[1]);
+    const int n_sets = x.equ_is_d ? 2 : 3;
     // 2. Allocate.
     Extremes_Array* sets[3] = {&x.extremes_k, &x.extremes_d, &x.extremes_equ};
     Extremes_Array* spares[3] = {&x.spare_k, &x.spare_d, &x.spare_equ};
-    for (int s = 0; s < 3; ++s) Setup_Extremes_Array(*sets[s], *spares[s], objs);
-    // 3. Factors.
-    double fu[3], ff[3];
-    for (int s = 0; s < 3; ++s) Get_Factor_Set(*e, s, fu[s], ff[s]);
+    for (int s = 0; s < n_sets; ++s) Setup_Extremes_Array(*sets[s], *spares[s], objs);
+    if (x.equ_is_d) x.extremes_equ.clear();
     // 4. Load cases.
     for (Lastfall* l = e->first_lastfall; l != nullptr; l = l->next) {
       if (!l->has_wandlasten || l->wandlasten.size() != objs.size() || objs.empty()) return 0;
@@ -501,7 +511,7 @@ int Calc_Extremes_of_Einwirkung() {
         const Lastfall_Wandlast& w = l->wandlasten[j];
         const Komponenten v =
             Calc_Load_Components(w.qa, w.qe, w.H, o.Laenge, h, o.Eigenschaften.Stuetze != 0);
-        for (int s = 0; s < 3; ++s) {
+        for (int s = 0; s < n_sets; ++s) {
           Objekt_Extremes& r = (*sets[s])[j];
           for (int i = 0; i < 8; ++i) {
             if (e->superposition == 0) {  // "additiv"
@@ -532,8 +542,8 @@ int Calc_Extremes_of_Einwirkung() {
       }
     }
     // 6. Entries without terms have no text; the texts are grouped.
-    for (auto* s : sets)
-      for (Objekt_Extremes& r : *s) Group_Extreme_Texts(r);
+    for (int s = 0; s < n_sets; ++s)
+      for (Objekt_Extremes& r : *sets[s]) Group_Extreme_Texts(r);
   }
 
   // 7. Corner displacements (characteristic factors only).

@@ -121,16 +121,22 @@ struct Einwirkung_Extremes {
   Extremes_Array extremes_k;
   Extremes_Array extremes_d;
   Extremes_Array extremes_equ;
+  // The EQU factors of most actions are the design factors: their EQU
+  // records are then the design records, and `extremes_equ` stays empty.
+  bool equ_is_d = false;
+  const Extremes_Array& Equ_Records() const { return equ_is_d ? extremes_d : extremes_equ; }
   std::array<Eckpunkt_Extremes, 4> corner_extremes{};
   // Records of a deleted action's arrays, kept apart so that they are never
   // seen as this action's; the set-up of an array takes them over and
   // resets every one of them.
   Extremes_Array spare_k, spare_d, spare_equ;
 };
-// Sets the records of an array up for the objects in their order: rows 0,
-// no terms, no labels, no combination; records of the last run are reused
-// in place.
-void Setup_Extremes_Records(Extremes_Array& a, const std::vector<Objekt*>& objs);
+// Sets the records of an array up for the objects in their order (or only
+// for those at `positions`, ascending): rows 0, no terms, no labels, no
+// combination; `index` is the object's place in `objs`. Records of the last
+// run are reused in place.
+void Setup_Extremes_Records(Extremes_Array& a, const std::vector<Objekt*>& objs,
+                            const std::vector<uint32_t>* positions = nullptr);
 // The action's extremes; created empty on first use (from the storage of
 // a deleted action's when there is one).
 Einwirkung_Extremes& Get_Einwirkung_Extremes(Einwirkung& e);
@@ -166,7 +172,9 @@ int Calc_Extremes_of_Einwirkung();
 
 // ---- over all actions ------------------------------------------------------
 enum Situation_Index : int {
-  SIT_KLED0 = 0,  // 0..4: persistent/transient with actions of KLED ≤ index
+  SIT_KLED0 = 0,  // 0..4: persistent/transient with actions of KLED ≤ index;
+                  // records of the timber objects only (the others are not
+                  // checked in them)
   SIT_SUV = 5,
   SIT_AG = 6,
   SIT_EB = 7,
@@ -175,7 +183,8 @@ enum Situation_Index : int {
   SIT_GBSL = 10,
   SIT_EQU = 11,
 };
-// Array of situation s, or null when the situation was not formed.
+// Array of situation s, or null when the situation was not formed; a
+// record's `index` is its object's place in the sorted objects.
 const Extremes_Array* Get_Situation_Extremes(int s);
 // Corner extremes of combination c (0 QS, 1 H, 2 S, 3 earthquake), corner k.
 const Eckpunkt_Extremes& Get_Deformation_Extremes(int c, int k);

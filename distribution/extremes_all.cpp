@@ -16,12 +16,16 @@ namespace {
 std::array<Extremes_Array, 12> g_situation;
 std::array<Kombination_Quellen, 12> g_quellen;
 std::array<bool, 12> g_formed{};
+// Array that holds situation s's records: s itself, or an earlier
+// situation with the same actions taking part (a duration class no action
+// has adds nothing to the one before it; its records are the same).
+std::array<int, 12> g_holder = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 std::array<std::array<Eckpunkt_Extremes, 4>, 4> g_deformation{};
 
 const Extremes_Array& Source(Einwirkung& a, int s) {
   Einwirkung_Extremes& x = Get_Einwirkung_Extremes(a);
   if (s <= SIT_SUV) return x.extremes_d;
-  if (s == SIT_EQU) return x.extremes_equ;
+  if (s == SIT_EQU) return x.Equ_Records();
   return x.extremes_k;
 }
 
@@ -90,7 +94,7 @@ const std::string& Action_Name(const Einwirkung& a) { return a.display_text; }
 
 const Extremes_Array* Get_Situation_Extremes(int s) {
   if (s < 0 || s >= 12 || !g_formed[static_cast<size_t>(s)]) return nullptr;
-  return &g_situation[static_cast<size_t>(s)];
+  return &g_situation[static_cast<size_t>(g_holder[static_cast<size_t>(s)])];
 }
 
 const Eckpunkt_Extremes& Get_Deformation_Extremes(int c, int k) {
@@ -161,6 +165,13 @@ int Calc_Extremes_of_All() {
   if (objs.size() != static_cast<size_t>(Get_Objekt_Count())) return 0;
   Loadstructure& ls = Get_Loadstructure();
   const bool permanent = Count_Einwirkungen_of_Type(EWT_STAENDIG) > 0;
+  // The duration-class situations are read for the timber objects alone.
+  static std::vector<uint32_t> timber_positions;
+  timber_positions.clear();
+  for (size_t j = 0; j < objs.size(); ++j) {
+    const int m = objs[j]->Eigenschaften.Material;
+    if (m == MAT_HOLZ || m == MAT_VOLLHOLZ) timber_positions.push_back(static_cast<uint32_t>(j));
+  }
 
   for (int s = 0; s < 12; ++s) {
     const bool formed = (s <= 4 || s == SIT_EQU) ? timber
@@ -168,11 +179,24 @@ int Calc_Extremes_of_All() {
                         : s == SIT_EB            ? earthquake
                                                  : true;
     if (!formed) continue;
+    // A duration class without an action of its own: the same actions
+    // with the same factors and sources as the class before it.
+    g_holder[static_cast<size_t>(s)] = s;
+    if (s >= 1 && s <= 4 && g_formed[static_cast<size_t>(s - 1)]) {
+      bool same = true;
+      for (const Einwirkung* a = ls.head; a != nullptr && same; a = a->next)
+        if (Takes_Part(*a, s) != Takes_Part(*a, s - 1)) same = false;
+      if (same) {
+        g_holder[static_cast<size_t>(s)] = g_holder[static_cast<size_t>(s - 1)];
+        g_formed[static_cast<size_t>(s)] = true;
+        continue;
+      }
+    }
     // 3.1 Allocate. With a permanent action every text starts with the
     // permanent actions alone (3.2); the records of the last run are reused.
     Extremes_Array& arr = g_situation[static_cast<size_t>(s)];
     Kombination_Quellen& q = g_quellen[static_cast<size_t>(s)];
-    Setup_Extremes_Records(arr, objs);
+    Setup_Extremes_Records(arr, objs, s <= 4 ? &timber_positions : nullptr);
     for (Objekt_Extremes& r : arr) {
       if (permanent) r.first.fill(Objekt_Extremes::kNurStaendig);
       r.kombination = &q;
@@ -186,11 +210,12 @@ int Calc_Extremes_of_All() {
       if (src.size() != objs.size()) return 0;
       q.permanent_actions.push_back(a);
       q.permanent_sources.push_back(&src);
-      for (size_t j = 0; j < objs.size(); ++j) {
+      for (Objekt_Extremes& rec : arr) {
+        const Objekt_Extremes& from = src[static_cast<size_t>(rec.index)];
         for (int i = 0; i < 8; ++i)
           for (int c = 0; c < 8; ++c) {
-            arr[j].maxRow[i][c] += src[j].maxRow[i][c];
-            arr[j].minRow[i][c] += src[j].minRow[i][c];
+            rec.maxRow[i][c] += from.maxRow[i][c];
+            rec.minRow[i][c] += from.minRow[i][c];
           }
       }
     }
@@ -215,8 +240,8 @@ int Calc_Extremes_of_All() {
       q.factors[li].clear();
       for (const Einwirkung* A : q.actions) q.factors[li].push_back(Situation_Factor(*A, s, A == leaders[li]));
     }
-    for (size_t j = 0; j < objs.size(); ++j) {
-      Objekt_Extremes& rec = arr[j];
+    for (Objekt_Extremes& rec : arr) {
+      const size_t j = static_cast<size_t>(rec.index);
       for (size_t li = 0; li < leaders.size(); ++li) {
         Zeilen8x8 Smax{}, Smin{};
         const std::vector<double>& f = q.factors[li];

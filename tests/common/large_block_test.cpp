@@ -27,6 +27,31 @@ TEST(LargeBlock, VectorOfLargeBlocksHoldsItsValues) {
   EXPECT_EQ(Alloc_Large_Block(0), nullptr);
 }
 
+// A block of 3 MB (4 MB mapped) grown to 9 MB (10 MB): aligned, the written
+// bytes kept (byte i holds i mod 251), the new part zero and writable; a
+// growth within the mapped size keeps the block; an unchanged or smaller
+// size is refused.
+TEST(LargeBlock, GrownBlockKeepsItsBytes) {
+  constexpr std::size_t kOld = 3u << 20, kNew = 9u << 20;
+  auto* p = static_cast<unsigned char*>(Alloc_Large_Block(kOld));
+  ASSERT_NE(p, nullptr);
+  for (std::size_t i = 0; i < kOld; ++i) p[i] = static_cast<unsigned char>(i % 251);
+  EXPECT_EQ(Grow_Large_Block(p, kOld, kOld), nullptr);
+  EXPECT_EQ(Grow_Large_Block(p, kOld, kOld + 4096), p);
+  auto* q = static_cast<unsigned char*>(Grow_Large_Block(p, kOld, kNew));
+  ASSERT_NE(q, nullptr);
+  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(q) % k2MB, 0u);
+  std::size_t wrong = 0;
+  for (std::size_t i = 0; i < kOld; ++i) wrong += q[i] != static_cast<unsigned char>(i % 251) ? 1 : 0;
+  EXPECT_EQ(wrong, 0u);
+  std::size_t nonzero = 0;
+  for (std::size_t i = (4u << 20); i < kNew; ++i) nonzero += q[i] != 0 ? 1 : 0;
+  EXPECT_EQ(nonzero, 0u);
+  q[kNew - 1] = 7;
+  EXPECT_EQ(q[kNew - 1], 7);
+  Free_Large_Block(q, kNew);
+}
+
 // Records of 20 000 bytes (rounded to 20 032 for 64-byte alignment): 104
 // fit into a 2 MB block; each is distinct, writable and 64-byte aligned.
 TEST(LargeBlock, PoolHandsOutDistinctAlignedRecords) {

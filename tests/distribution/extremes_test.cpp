@@ -1,6 +1,8 @@
 // Extremes per action and over all actions, checked against values worked
 // by hand.
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "calc_fixture.h"
@@ -125,12 +127,12 @@ TEST_F(Calc_Test, PerActionFactorSetsAndTexts) {
   EXPECT_DOUBLE_EQ(xq.extremes_k[0].minRow[K_QA][K_QA], -2.0);
   EXPECT_DOUBLE_EQ(xq.extremes_d[0].minRow[K_QA][K_QA], -1.0);
   // EQU of a variable action uses γ: same as d.
-  EXPECT_DOUBLE_EQ(xq.extremes_equ[0].maxRow[K_QA][K_QA], 5.0);
+  EXPECT_DOUBLE_EQ(xq.Equ_Records()[0].maxRow[K_QA][K_QA], 5.0);
   const Einwirkung_Extremes& xg = *g->extremes;
   EXPECT_DOUBLE_EQ(xg.extremes_k[1].maxRow[K_QA][K_QA], -4.0);
   // EQU of a permanent action: 1.1 unfavourable, 0.9 favourable: max qa = 0.9·(−4) = −3.6.
-  EXPECT_NEAR(xg.extremes_equ[1].maxRow[K_QA][K_QA], -3.6, 1e-12);
-  EXPECT_NEAR(xg.extremes_equ[1].minRow[K_QA][K_QA], -4.4, 1e-12);
+  EXPECT_NEAR(xg.Equ_Records()[1].maxRow[K_QA][K_QA], -3.6, 1e-12);
+  EXPECT_NEAR(xg.Equ_Records()[1].minRow[K_QA][K_QA], -4.4, 1e-12);
   // Wall 2 gets nothing from q: its entries are flagged (terms with 0 loads
   // still count in "additiv") — but for an action without load cases every
   // text is null and every flag 0.
@@ -434,4 +436,109 @@ TEST_F(Calc_Test, DeletingAnActionDropsTheCombinationsUntilTheNextCalculation) {
   ASSERT_EQ(Calc_Extremes_of_All(), 1);
   ASSERT_NE(Get_Situation_Extremes(SIT_SUV), nullptr);
   EXPECT_EQ(*(*Get_Situation_Extremes(SIT_SUV))[0].Max_Text(K_QA), "aus Lastfall:\n1.00 * ( 1.35*[1] )\n");
+}
+
+namespace {
+
+// Every value and text of the situations and of each action's EQU records,
+// for comparing a calculation with one on nothing kept.
+std::string Snapshot() {
+  std::string out;
+  auto dump = [&out](const std::string& name, const Extremes_Array& arr) {
+    out += "## " + name + "\n";
+    char buf[64];
+    for (const Objekt_Extremes& r : arr) {
+      for (size_t i = 0; i < 8; ++i)
+        for (size_t c = 0; c < 8; ++c) {
+          std::snprintf(buf, sizeof buf, "%.17g %.17g ", r.maxRow[i][c], r.minRow[i][c]);
+          out += buf;
+        }
+      for (int e = 0; e < 16; ++e) {
+        out += std::to_string(r.flag[static_cast<size_t>(e)]) + " " + r.Entry_Text(e).value_or("-") + " " +
+               r.Label(e).value_or("-") + "\n";
+      }
+    }
+  };
+  for (int s = 0; s < 12; ++s)
+    if (const auto* arr = Get_Situation_Extremes(s)) dump("situation " + std::to_string(s), *arr);
+  for (Einwirkung* e = Get_Loadstructure().head; e != nullptr; e = e->next)
+    dump("equ " + std::to_string(e->number), Get_Einwirkung_Extremes(*e).Equ_Records());
+  return out;
+}
+
+std::string Fresh_Snapshot() {
+  Release_All_Extremes();
+  EXPECT_EQ(Calc_Extremes_of_Einwirkung(), 1);
+  EXPECT_EQ(Calc_Extremes_of_All(), 1);
+  return Snapshot();
+}
+
+}  // namespace
+
+TEST_F(Calc_Test, DurationClassesWithoutActionsAndSharedEquRecords) {
+  // Timber wall 1 (the duration-class situations are formed), G qa 10
+  // (γ 1.35, class 0), Q qa 4 (γ 1.5, ψ0 0.7, class 2):
+  //   classes 0 and 1: G alone, 1.35·10 = 13.5; classes 2..4: 13.5 + 1.5·4 = 19.5.
+  // Then W qa 2 (γ 1.5, ψ0 0.6, class 1) is added:
+  //   class 0: 13.5; class 1: 13.5 + 1.5·2 = 16.5;
+  //   classes 2..4: leading Q 13.5 + 6 + 0.6·3 = 21.3 (leading W: 13.5 + 0.7·6 + 3 = 20.7).
+  // Then Q becomes permanent (EQU 1.1 / 0.9 instead of γ 1.5 / 0):
+  //   EQU max qa of Q's own records: 1.1·4 = 4.4 (before: 1.5·4 = 6).
+  Objekt* timber = Wall(1, 0, 0, 2, 0);
+  timber->Eigenschaften.Material = MAT_HOLZ;
+  Wall(2, 0, 3, 2, 3);
+  Objekt* wall3 = Wall(3, 5, 0, 5, 2);
+  Einwirkung* G = Action(EWT_STAENDIG, 0, 1.35, 1.0);
+  G->kled = 0;
+  Case(G, 0, 10, 0, 0);
+  Einwirkung* Q = Action(EWT_VERAENDERLICH, 0, 1.5, 0.0, 0.7);
+  Q->kled = 2;
+  Case(Q, 0, 4, 0, 0);
+  // Calculates with what is kept and checks max qa of wall 1 per class.
+  auto calculate = [](const std::array<double, 5>& expected) {
+    ASSERT_EQ(Calc_Extremes_of_Einwirkung(), 1);
+    ASSERT_EQ(Calc_Extremes_of_All(), 1);
+    for (int s = 0; s < 5; ++s) {
+      ASSERT_NE(Get_Situation_Extremes(s), nullptr) << s;
+      EXPECT_NEAR((*Get_Situation_Extremes(s))[0].maxRow[K_QA][K_QA], expected[static_cast<size_t>(s)], 1e-9) << s;
+    }
+  };
+  calculate({13.5, 13.5, 19.5, 19.5, 19.5});
+  EXPECT_NEAR(Q->extremes->Equ_Records()[0].maxRow[K_QA][K_QA], 6.0, 1e-12);
+  const std::string kept1 = Snapshot();
+  EXPECT_EQ(kept1, Fresh_Snapshot());
+
+  Einwirkung* W = Action(EWT_VERAENDERLICH, 0, 1.5, 0.0, 0.6);
+  W->kled = 1;
+  Case(W, 0, 2, 0, 0);
+  calculate({13.5, 16.5, 21.3, 21.3, 21.3});
+  const std::string kept2 = Snapshot();
+  EXPECT_NE(kept2, kept1);
+  EXPECT_EQ(kept2, Fresh_Snapshot());
+
+  Q->type = EWT_STAENDIG;
+  ASSERT_EQ(Calc_Extremes_of_Einwirkung(), 1);
+  ASSERT_EQ(Calc_Extremes_of_All(), 1);
+  EXPECT_NEAR(Q->extremes->Equ_Records()[0].maxRow[K_QA][K_QA], 4.4, 1e-12);
+  const std::string kept3 = Snapshot();
+  EXPECT_NE(kept3, kept2);
+  EXPECT_EQ(kept3, Fresh_Snapshot());
+
+  // The duration classes hold the timber objects' records only (wall 1);
+  // wall 3 made of solid timber joins them with its place among the objects.
+  ASSERT_EQ(Get_Situation_Extremes(2)->size(), 1u);
+  wall3->Eigenschaften.Material = MAT_VOLLHOLZ;
+  ASSERT_EQ(Calc_Extremes_of_Einwirkung(), 1);
+  ASSERT_EQ(Calc_Extremes_of_All(), 1);
+  for (int s = 0; s < 5; ++s) {
+    const Extremes_Array& arr = *Get_Situation_Extremes(s);
+    ASSERT_EQ(arr.size(), 2u) << s;
+    EXPECT_EQ(arr[0].objekt, timber);
+    EXPECT_EQ(arr[1].objekt, wall3);
+    EXPECT_EQ(arr[1].index, 2);
+    EXPECT_EQ(arr[1].maxRow[K_QA][K_QA], 0.0);  // no load on wall 3
+  }
+  const std::string kept4 = Snapshot();
+  EXPECT_NE(kept4, kept3);
+  EXPECT_EQ(kept4, Fresh_Snapshot());
 }

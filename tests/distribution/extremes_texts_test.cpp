@@ -80,7 +80,7 @@ TEST_F(Calc_Test, TextsOfEveryExtremeWithThreeAlternativeActions) {
     const std::string a = "action " + std::to_string(e->number);
     Dump_Records(out, a + " k", x.extremes_k);
     Dump_Records(out, a + " d", x.extremes_d);
-    Dump_Records(out, a + " equ", x.extremes_equ);
+    Dump_Records(out, a + " equ", x.Equ_Records());
     for (size_t k = 0; k < 4; ++k) Dump_Corner(out, a + " corner " + std::to_string(k), x.corner_extremes[k]);
   }
   for (int s = 0; s < 12; ++s) {
