@@ -1,6 +1,5 @@
 #include "exchange/kwex_print.h"
 
-#include <cmath>
 #include <sys/stat.h>
 
 #include <cmath>
