@@ -22,7 +22,7 @@ namespace {
 // "Gebrauchstauglichkeit" at x 33 only so. The headings are emphasised by a
 // light second copy: drawn twice in full colour, the narrow "m" would close
 // into a block.
-constexpr int kStyleHeading = 0x21003;
+constexpr int kStyleHeading = 0x1003 | kFontShadow;
 constexpr int kStylePlain = 0x1003;
 
 int (*g_deckentafel_count)() = nullptr;
