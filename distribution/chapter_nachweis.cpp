@@ -9,6 +9,7 @@
 
 #include "common/qdl_block.h"
 #include "common/ttool.h"
+#include "distribution/chapter_otherloads.h"
 #include "distribution/chapter_results.h"
 #include "distribution/extremes.h"
 #include "distribution/pages.h"
@@ -28,14 +29,11 @@ constexpr int kDS_Detaillierung = 76;      // 1 "kurz", 2 "mittel", 3 "ausführl
 constexpr int kDS_Zusammenfassung = 77;    // "Zusammenfassung"
 constexpr int kDS_Protokoll = 78;          // "Protokoll der geführten Nachweise"
 
-// The protocol's sub-chapters, one material after the other in this order
-// (walls, then columns), each as its module describes them.
-constexpr int kProtokoll_Reihenfolge[6] = {MAT_HOLZ,       MAT_VOLLHOLZ, MAT_MAUERWERK,
-                                           MAT_STAHLBETON, MAT_STAHL,    MAT_FREI};
-
+// The protocol's sub-chapters, one material after the other (walls, then
+// columns), each as its module describes them.
 void Print_Protokoll(FILE* doc, const std::vector<Objekt*>& sorted) {
   const int level = Get_Print_Switch(kDS_Detaillierung);
-  for (int material : kProtokoll_Reihenfolge) {
+  for (int material : kMaterial_Reihenfolge) {
     const Walltype_Module* m = Get_Walltype_Module(material);
     if (m == nullptr || m->Ergebnisse.Anzahl == nullptr || m->Ergebnisse.Tabelle == nullptr) continue;
     const Ergebnis_Tafeln& e = m->Ergebnisse;

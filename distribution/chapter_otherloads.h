@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "model/objekt.h"
+
 namespace kuvo {
 
 // Braking, earth-pressure, earthquake and imperfection loads of the storey.
@@ -19,5 +21,11 @@ void Print_Tafeln(FILE* doc);
 void Print_Wandscheiben_Grafik(FILE* doc);
 void Print_Wandscheiben_Protokoll(FILE* doc);
 void Print_Steifigkeiten_Tab(FILE* doc);
+
+// The order in which the document's per-material chapters (the options
+// tables here, the check protocol) take the materials, walls before columns
+// within each.
+inline constexpr int kMaterial_Reihenfolge[6] = {MAT_HOLZ,       MAT_VOLLHOLZ, MAT_MAUERWERK,
+                                                 MAT_STAHLBETON, MAT_STAHL,    MAT_FREI};
 
 }  // namespace kuvo

@@ -231,10 +231,8 @@ void Print_Steifigkeiten_Tab(FILE* doc) {
 
 namespace {
 
-// The material tables of the options part, one material after the other in
-// this order, each as its module describes them.
-constexpr int kTafel_Reihenfolge[6] = {MAT_HOLZ, MAT_VOLLHOLZ, MAT_MAUERWERK, MAT_STAHLBETON, MAT_STAHL, MAT_FREI};
-
+// The material tables of the options part, one material after the other
+// (kMaterial_Reihenfolge), each as its module describes them.
 void Print_Material_Tafeln(FILE* doc, int material, const std::vector<Objekt*>& objects) {
   const Walltype_Module* m = Get_Walltype_Module(material);
   if (m == nullptr || m->Tafeln.Vorbereiten == nullptr || m->Tafeln.Tabelle == nullptr) return;
@@ -281,7 +279,7 @@ void Print_Tafeln(FILE* doc) {
   const std::vector<Objekt*> objects = Get_Sorted_Objects();
   if (objects.empty() || !optionen) return;
 
-  for (int material : kTafel_Reihenfolge) Print_Material_Tafeln(doc, material, objects);
+  for (int material : kMaterial_Reihenfolge) Print_Material_Tafeln(doc, material, objects);
 }
 
 }  // namespace kuvo
