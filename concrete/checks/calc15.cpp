@@ -241,9 +241,6 @@ bool Bemesse_Fall(Calc15_Lauf& L, int i, Qm_Ergebnis& g, double* N_out, double* 
     }
     N = w[1] + L.dN[i] + f2 * w[4] / gamma;
     M = w[2] + L.dM[i] + f2 * w[5] / gamma;
-    L.kraft[0] = N;
-    L.kraft[1] = M;
-    L.kraft[10] = gamma;
     // Steel strain limit (step 3) and the eccentricity class (step 4).
     double eps_grenze = L.art == 1 ? L.eps_stahl_2 : L.eps_stahl_1;
     art = L.art;
@@ -262,7 +259,6 @@ bool Bemesse_Fall(Calc15_Lauf& L, int i, Qm_Ergebnis& g, double* N_out, double* 
         if (lage > L.oben + kC15_Eps && lage < L.D - L.unten - kC15_Eps) eps_grenze = L.eps_stahl_1;
       }
     }
-    L.parameter[2] = eps_grenze;
     const Stahlgrenzen grenzen = Get_Stahlgrenzen(q);
     Set_Stahlgrenze(q, eps_grenze);
     // Design variant (step 5).
@@ -561,10 +557,6 @@ int Calc_15(Btn015_Eingabe* e, Qm** qm, int m, int n) {
                       o.Bemessungsmodus == 0;
   L.robust = robust && L.anzahl >= L.n ? L.anzahl - L.n : L.anzahl;
   Set_Robustheitsfaelle(L);
-  L.parameter[0] = o.Schub_Kreisfaktor;
-  L.parameter[1] = o.Zustandswert_2;
-  L.parameter[2] = o.Zustandswert_3;
-  L.parameter[3] = 2.0;
   Set_Umschnuerung(L, e->Umschnuerung != 0 && L.kreis && !L.ring && o.Bemessungsmodus == 0 && !L.neu);
   if (L.kreis) Set_Kreisstaebe(L, o.As_Schicht[0], o.As_Schicht[1]);
 

@@ -46,11 +46,6 @@ struct Calc15_Lauf {
   double As[kC15_Staebe] = {}; // m²
   double oben = 0, unten = 0;  // layer distances of the case's direction, cm
   int k0 = 0;                  // first layer of the case's direction
-  // The force pair of the case with its γ (kraft[0], [1], [10]) and the
-  // parameter block (Schub_Kreisfaktor, Zustandswert_2, Zustandswert_3, 2.0;
-  // the third replaced per case by the steel strain limit).
-  double kraft[12] = {};
-  double parameter[10] = {};
 
   Result15& R(int i) const { return e->Ergebnis.Result15_Speicher[i]; }
   const double* W(int i) const { return e->Lasten.Last15_Eintraege[i].Wert; }

@@ -104,7 +104,6 @@ int Rissnachweis_15(Btn015_Eingabe* e, Last15* own, int m, int n, double* As, do
   // 1. Clear outputs and results.
   for (int k = 0; k < n; ++k) d_grenz[k] = As_min[k] = As_breite[k] = 0.0;
   for (int k = 0; k < 4; ++k) {
-    s_max_w[k] = eps_term_w[k] = 0.0;
     R.Riss_Act[k] = R.Riss_Ac_eff[k] = R.Riss_kc[k] = R.Riss_M_cr[k] = R.Riss_sigma_s_zul[k] = 0.0;
     R.Riss_sigma_s[k] = R.Riss_sigma_sr[k] = R.Riss_eps_term[k] = R.Riss_Act_w[k] = 0.0;
     R.Riss_Lastfall[k] = 0;

@@ -350,24 +350,34 @@ int Find_BTN_Grenzdehnungsparameter(BTN_Querschnitt* q, const double* F, double 
   return 1;
 }
 
+namespace {
+
+// The record of an unweighted solve (failure boundary, limit state) of q
+// about the reference point (yr, zr): all weights 1, no basis built yet.
+BTN_Loeserkontext Ungewichteter_Kontext(BTN_Querschnitt* q, double D, double tol, double yr, double zr,
+                                        double* target) {
+  BTN_Loeserkontext c;
+  c.section = q;
+  c.D = D;
+  c.target = target;
+  c.tol2 = tol * tol;
+  c.yr = yr;
+  c.zr = zr;
+  return c;
+}
+
+}  // namespace
+
 int Solve_BTN_Bruchrand(BTN_Querschnitt* q, const double* F, double D, const BTN_Iterationssteuerung* control,
                         double yr, double zr, BTN_Bruchrandzustand* result, std::int32_t flags) {
   if (result == nullptr) return 0;
   result->status = 1;
   if (q == nullptr || F == nullptr) return 0;
   const BTN_Iterationssteuerung ctl = BTN_Steuerung(control);
-  BTN_Loeserkontext c;
   double target[4] = {F[0], F[1], F[2], F[3]};
-  c.target = target;
-  c.section = q;
-  c.D = D;
-  for (double& k : c.k) k = 1.0;
-  c.tol2 = ctl.tol * ctl.tol;
-  c.yr = yr;
-  c.zr = zr;
+  BTN_Loeserkontext c = Ungewichteter_Kontext(q, D, ctl.tol, yr, zr, target);
   if (!(flags & 1)) Find_BTN_Grenzdehnungsparameter(q, F, D, yr, zr, &result->pair);
   Shift_BTN_Schnittgroessen(c, target);
-  c.basis_valid = 0;
   double x[2] = {result->pair.t, result->pair.angle};
   const BTN_Loeserlauf run = BTN_Loesen(c, Bruchrand_Residuen, 2, x, ctl.tol, ctl.maxfev);
   result->status = run.status;
@@ -391,17 +401,9 @@ int Solve_BTN_Grenzzustand(BTN_Querschnitt* q, const double* F, double D, const 
   Update_BTN_Querschnitt(q, 0);
   const int n = Check_BTN_Querschnitt_Vordehnung(q) ? 4 : 3;
   const BTN_Iterationssteuerung ctl = BTN_Steuerung(control);
-  BTN_Loeserkontext c;
   double target[4] = {F[0], F[1], F[2], F[3]};
+  BTN_Loeserkontext c = Ungewichteter_Kontext(q, D, ctl.tol, yr, zr, target);
   c.LF = LF;
-  c.target = target;
-  c.section = q;
-  c.D = D;
-  c.basis_valid = 0;
-  for (double& k : c.k) k = 1.0;
-  c.yr = yr;
-  c.zr = zr;
-  c.tol2 = ctl.tol * ctl.tol;
   if (!(flags & 1)) {
     result->plane = {0.0, 0.0, 0.0, 0.0};
     BTN_Grenzdehnungsparameter par;
