@@ -60,15 +60,6 @@ void NAD_Print_Row(FILE* doc, const char* clause, const char* value, const char*
   t.Text(line);
 }
 
-std::string NAD_Pad_Characters(const std::string& text, int count) {
-  int n = 0;
-  for (unsigned char c : text)
-    if ((c & 0xC0) != 0x80) ++n;
-  std::string padded = text;
-  for (; n < count; ++n) padded += ' ';
-  return padded;
-}
-
 void NAD_Print_Chapter_Head(FILE* doc) {
   doc::Table t(doc, {});
   t.Begin({1, 1, 0}, {"Ausgewählte Bemessungsparameter des nationalen Anhangs", Get_Activ_NADName()}, false);

@@ -262,7 +262,8 @@ void Print_NAD_EC2_Table_Buildings(FILE* doc) {
   if (on(19)) {
     static const char* const kSystems[5] = {"Einfeld", "Endfeld", "Mittelfeld", "Flachdecke", "Kragträger"};
     for (int i = 0; i < 5; ++i)
-      NAD_Print_Row(doc, i == 0 ? "7.4.2(2)" : "", NAD_Pad_Characters(kSystems[i], 11) + V("K = %-5.2lf", p->K_Wert[i]),
+      NAD_Print_Row(doc, i == 0 ? "7.4.2(2)" : "",
+                    doc::Pad(kSystems[i], 11, doc::Align::Left, false) + V("K = %-5.2lf", p->K_Wert[i]),
           i == 0 ? "Verformungen ohne direkte Berechnung (Biegeschlankheit):"
                  : i == 1 ? "Beiwert zur Berücksichtigung des statischen Systems" : "");
   }

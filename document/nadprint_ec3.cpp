@@ -25,7 +25,7 @@ doc::Table Table_Begin(FILE* doc, int design_code) {
 // "γM0 = 1.00" with the name padded to eleven characters of the document
 // (the markup counts, as the fonts' byte count does).
 std::string Gamma_Value(const char* name, double value) {
-  std::string text = NAD_Pad_Characters(name, 11);
+  std::string text = doc::Pad(name, 11, doc::Align::Left, false);
   if (text.back() != ' ') text += ' ';
   return text + NAD_Format("= %-5.2lf", value);
 }

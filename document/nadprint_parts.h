@@ -21,9 +21,6 @@ inline void NAD_Print_Row(FILE* doc, const char* clause, const std::string& valu
 }
 // printf into a text.
 std::string NAD_Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-// The text padded with blanks to `count` characters (code points, as the
-// document's bytes count them; markup included).
-std::string NAD_Pad_Characters(const std::string& text, int count);
 // "Ausgewählte Bemessungsparameter des nationalen Anhangs" with the annex name.
 void NAD_Print_Chapter_Head(FILE* doc);
 // The name of a design code (and ", NA" with the annex name) over a table.
