@@ -2,7 +2,6 @@
 // pieces every annex chapter shares.
 #include "document/nadprint.h"
 
-#include <cstdarg>
 #include <string>
 
 #include "codes/appdef.h"
@@ -33,15 +32,6 @@ NAD_Print_Items NAD_Items_Of_Definition(int eurocode, int count) {
   for (int k = 0; k < count; ++k)
     if (App_Prints_Item(eurocode, k)) items |= NAD_Print_Items{1} << k;
   return items;
-}
-
-std::string NAD_Format(const char* format, ...) {
-  char buffer[512];
-  va_list args;
-  va_start(args, format);
-  std::vsnprintf(buffer, sizeof buffer, format, args);
-  va_end(args);
-  return buffer;
 }
 
 doc::Table NAD_Clause_Table(FILE* doc) {
@@ -107,7 +97,7 @@ void Print_NAD_EC6_Params(FILE* doc) {
   QDL_setMarginsCM_(doc, 1, 0, 0);
   doc::Table table = NAD_Print_Table_Start(doc);
   if (NAD_Item(items, 0)) {
-    auto gamma = [](double v) { return NAD_Format("└╬\\M╬r = %-5.2lf", v); };
+    auto gamma = [](double v) { return Format_String("└╬\\M╬r = %-5.2lf", v); };
     NAD_Print_Row(doc, "2.4.3", "", "Teilsicherheitsbeiwerte für Mauerwerk");
     NAD_Print_Row(doc, "", "", "im Grenzzustand der Tragfähigkeit für die");
     NAD_Print_Row(doc, "", gamma(p->GammaM_PT),
