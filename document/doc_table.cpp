@@ -75,12 +75,8 @@ std::string Heading_Cells_Line(const std::vector<Column>& columns,
   return line;
 }
 
-int Table::Begin(std::array<int, 3> counts, const std::vector<std::string>& titles) {
-  return qdl::Begin_Table_Block(doc_, counts.data(), titles);
-}
-
 int Table::Begin(std::array<int, 3> counts, const std::vector<std::string>& titles, bool lead) {
-  if (lead) return Begin(counts, titles);
+  if (lead) return qdl::Begin_Table_Block(doc_, counts.data(), titles);
   int rc = qdl::Write_Keyword(doc_, "#SHOWTABLE");
   rc |= qdl::Write_Raw(doc_, Format_String("%d %d %d\n", counts[0], counts[1], counts[2]));
   const std::size_t n = std::size_t(counts[0] + counts[1] + counts[2]);

@@ -135,11 +135,10 @@ class Table {
     return *this;
   }
 
-  // "#SHOWTABLE", the three title counts and the title lines.
-  int Begin(std::array<int, 3> counts, const std::vector<std::string>& titles);
-  // The same with lead false: the counts without their leading blank (both
-  // forms are read alike; some tables have always been written so).
-  int Begin(std::array<int, 3> counts, const std::vector<std::string>& titles, bool lead);
+  // "#SHOWTABLE", the three title counts and the title lines; with lead
+  // false the counts without their leading blank (both forms are read
+  // alike; some tables have always been written so).
+  int Begin(std::array<int, 3> counts, const std::vector<std::string>& titles, bool lead = true);
   // One more title or note line (" %s").
   int Text(const std::string& line);
   // An empty title or note line written bare ("\n"), as some tables have it

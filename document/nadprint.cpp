@@ -2,7 +2,6 @@
 // pieces every annex chapter shares.
 #include "document/nadprint.h"
 
-#include <cstdarg>
 #include <string>
 
 #include "codes/appdef.h"
@@ -35,15 +34,6 @@ NAD_Print_Items NAD_Items_Of_Definition(int eurocode, int count) {
   return items;
 }
 
-std::string NAD_Format(const char* format, ...) {
-  char buffer[512];
-  va_list args;
-  va_start(args, format);
-  std::vsnprintf(buffer, sizeof buffer, format, args);
-  va_end(args);
-  return buffer;
-}
-
 doc::Table NAD_Clause_Table(FILE* doc) {
   doc::Table t(doc, {{13, doc::Align::Left, "%s", "Kapitel"},
                      {30, doc::Align::Left, "%s", "Wert"},
@@ -58,15 +48,6 @@ void NAD_Print_Row(FILE* doc, const char* clause, const char* value, const char*
   std::string line = t.Row_Text({clause, value, meaning});
   while (!line.empty() && line.back() == ' ') line.pop_back();
   t.Text(line);
-}
-
-std::string NAD_Pad_Characters(const std::string& text, int count) {
-  int n = 0;
-  for (unsigned char c : text)
-    if ((c & 0xC0) != 0x80) ++n;
-  std::string padded = text;
-  for (; n < count; ++n) padded += ' ';
-  return padded;
 }
 
 void NAD_Print_Chapter_Head(FILE* doc) {
@@ -116,7 +97,7 @@ void Print_NAD_EC6_Params(FILE* doc) {
   QDL_setMarginsCM_(doc, 1, 0, 0);
   doc::Table table = NAD_Print_Table_Start(doc);
   if (NAD_Item(items, 0)) {
-    auto gamma = [](double v) { return NAD_Format("└╬\\M╬r = %-5.2lf", v); };
+    auto gamma = [](double v) { return Format_String("└╬\\M╬r = %-5.2lf", v); };
     NAD_Print_Row(doc, "2.4.3", "", "Teilsicherheitsbeiwerte für Mauerwerk");
     NAD_Print_Row(doc, "", "", "im Grenzzustand der Tragfähigkeit für die");
     NAD_Print_Row(doc, "", gamma(p->GammaM_PT),

@@ -46,13 +46,13 @@ NAD_Print_Items Items_Of_Application(int app) {
 }
 
 // The value text of a row, with the formats of the table.
-std::string V(const char* format, double value) { return NAD_Format(format, value); }
+std::string V(const char* format, double value) { return Format_String(format, value); }
 
 // A coefficient with two decimals, or three where the third is needed
 // (0.675 and 0.525 of the German annex).
 std::string Coefficient(double v) {
   const double hundredths = v * 100.0;
-  return std::fabs(hundredths - std::round(hundredths)) < 1e-6 ? NAD_Format("%.2lf", v) : NAD_Format("%.3lf", v);
+  return std::fabs(hundredths - std::round(hundredths)) < 1e-6 ? Format_String("%.2lf", v) : Format_String("%.3lf", v);
 }
 
 // ν after its form switch: a plain value, or the coefficient of
@@ -60,15 +60,15 @@ std::string Coefficient(double v) {
 // plain values times ν2 (ν2 = 1.1 - f_ck/500 <= 1.0), as the shear design
 // uses them.
 std::string Nu_Value(const char* symbol, double v, int form, bool german) {
-  if (form != kEC2_Wert) return NAD_Format("%s = %.2lf(1 - f╬\\ck╬r/250)", symbol, v);
-  return german ? NAD_Format("%s = %s ├╬\\2╬r", symbol, Coefficient(v).c_str())
-                : NAD_Format("%s = %-5.2lf", symbol, v);
+  if (form != kEC2_Wert) return Format_String("%s = %.2lf(1 - f╬\\ck╬r/250)", symbol, v);
+  return german ? Format_String("%s = %s ├╬\\2╬r", symbol, Coefficient(v).c_str())
+                : Format_String("%s = %-5.2lf", symbol, v);
 }
 
 // ν of lightweight concrete with η1 (EN 1992-1-1, 11.6.1 (1)).
 std::string Nu_l_Value(const char* symbol, double v, int form, bool german) {
-  if (form != kEC2_Wert) return NAD_Format("%s = %.2lf ┴╬\\1╬r (1 - f╬\\lck╬r/250)", symbol, v);
-  return NAD_Format("%s = %s ┴╬\\1╬r%s", symbol, Coefficient(v).c_str(), german ? " ├╬\\2╬r" : "");
+  if (form != kEC2_Wert) return Format_String("%s = %.2lf ┴╬\\1╬r (1 - f╬\\lck╬r/250)", symbol, v);
+  return Format_String("%s = %s ┴╬\\1╬r%s", symbol, Coefficient(v).c_str(), german ? " ├╬\\2╬r" : "");
 }
 
 // v_min after its form switch: a plain value or v_min = v/γc k^3/2 fck^1/2.
@@ -76,13 +76,13 @@ std::string Nu_l_Value(const char* symbol, double v, int form, bool german) {
 // 6.2.2 (1)): the formula and the two values of κ1 on rows of their own.
 void V_min_Rows(FILE* doc, const char* symbol, const char* strength, double v, int form, bool german) {
   if (form == kEC2_Wert) {
-    NAD_Print_Row(doc, "", NAD_Format("%s = %-5.3lf", symbol, v), "");
+    NAD_Print_Row(doc, "", Format_String("%s = %-5.3lf", symbol, v), "");
   } else if (!german) {
-    NAD_Print_Row(doc, "", NAD_Format("%s = %6.4lf/└╬\\c╬r k╬/3/2╬r %s╬/1/2╬r", symbol, v, strength), "");
+    NAD_Print_Row(doc, "", Format_String("%s = %6.4lf/└╬\\c╬r k╬/3/2╬r %s╬/1/2╬r", symbol, v, strength), "");
   } else {
-    NAD_Print_Row(doc, "", NAD_Format("%s = ı╬\\1╬r/└╬\\c╬r k╬/3/2╬r %s╬/1/2╬r", symbol, strength), "");
-    NAD_Print_Row(doc, "", NAD_Format("ı╬\\1╬r = %6.4lf für d ¾ 600 mm", kEC2_DE_Kappa1_Bis600), "");
-    NAD_Print_Row(doc, "", NAD_Format("ı╬\\1╬r = %6.4lf für d > 800 mm", kEC2_DE_Kappa1_Ab800),
+    NAD_Print_Row(doc, "", Format_String("%s = ı╬\\1╬r/└╬\\c╬r k╬/3/2╬r %s╬/1/2╬r", symbol, strength), "");
+    NAD_Print_Row(doc, "", Format_String("ı╬\\1╬r = %6.4lf für d ¾ 600 mm", kEC2_DE_Kappa1_Bis600), "");
+    NAD_Print_Row(doc, "", Format_String("ı╬\\1╬r = %6.4lf für d > 800 mm", kEC2_DE_Kappa1_Ab800),
                   "ı╬\\1╬r dazwischen linear interpoliert");
   }
 }
@@ -153,7 +153,7 @@ void Print_NAD_EC2_Table_Buildings(FILE* doc) {
     const double* gc = hochbau ? p->gamma_c : p->gamma_c_Bruecke;
     const double* gs = hochbau ? p->gamma_s : p->gamma_s_Bruecke;
     auto gamma = [](double c, double s) {
-      return NAD_Format("└╬\\c╬r = %-5.2lf └╬\\s╬r = %-5.2lf", c, s);
+      return Format_String("└╬\\c╬r = %-5.2lf └╬\\s╬r = %-5.2lf", c, s);
     };
     NAD_Print_Row(doc, "2.4.2.4(1)", "", "Teilsicherheitsbeiwerte für Beton und Betonstahl");
     NAD_Print_Row(doc, "", gamma(gc[0], gs[0]), "ständige und vorübergehende Bemessungssituation");
@@ -165,7 +165,7 @@ void Print_NAD_EC2_Table_Buildings(FILE* doc) {
     NAD_Print_Row(doc, "2.4.2.4(2)", gamma(p->gamma_c_ser, p->gamma_s_ser), "Grenzzustand der Gebrauchstauglichkeit");
     if (on(31)) {
       auto r = [](double sup, double inf) {
-        return NAD_Format("r╬\\sup╬r = %-5.2lf r╬\\inf╬r = %-5.2lf", sup, inf);
+        return Format_String("r╬\\sup╬r = %-5.2lf r╬\\inf╬r = %-5.2lf", sup, inf);
       };
       NAD_Print_Row(doc, "5.10.9(1)P", "", "Streuung der Vorspannkraft");
       NAD_Print_Row(doc, "", r(p->r_sup_Vor, p->r_inf_Vor), "Sofortiger oder ohne Verbund");
@@ -179,7 +179,7 @@ void Print_NAD_EC2_Table_Buildings(FILE* doc) {
   if (on(6)) {
     NAD_Print_Row(doc, "4.4.1.2(5)", "Exp.Kl.  c╬\\min,dur╬r  úc╬\\dur,└╬r", "Mindestbetondeckung in Abhängigkeit von der");
     for (int i = 0; i < 12; ++i) {
-      const std::string value = NAD_Format("%5s    %-5.2lf     %-5.2lf", p->Expo_Name[i].c_str(),
+      const std::string value = Format_String("%5s    %-5.2lf     %-5.2lf", p->Expo_Name[i].c_str(),
                                            p->c_min_dur[i], p->dc_dur_gamma[i]);
       if (i == 0)
         NAD_Print_Row(doc, "", value, "Expositionsklasse c╬\\min,dur╬r [cm]");
@@ -200,8 +200,8 @@ void Print_NAD_EC2_Table_Buildings(FILE* doc) {
     for (int i = 0; i < 6; ++i) {
       const bool formula = (i == 1 && p->F_k2 != kEC2_Wert) || (i == 3 && p->F_k4 != kEC2_Wert);
       const std::string value =
-          formula ? NAD_Format("k╬\\%d╬r = %.2lf(0.6+0.0014/¥╬\\cu2╬r)", i + 1, p->k_Umlagerung[i])
-                  : NAD_Format("k╬\\%d╬r = %-5.2lf", i + 1, p->k_Umlagerung[i]);
+          formula ? Format_String("k╬\\%d╬r = %.2lf(0.6+0.0014/¥╬\\cu2╬r)", i + 1, p->k_Umlagerung[i])
+                  : Format_String("k╬\\%d╬r = %-5.2lf", i + 1, p->k_Umlagerung[i]);
       NAD_Print_Row(doc, i == 0 ? "5.5(4)" : "", value,
           i == 0 ? "Umlagerung: Beiwerte zur Ermittlung des erlaubten"
                  : i == 1 ? "Umlagerungsverhältnisses" : "");
@@ -243,8 +243,8 @@ void Print_NAD_EC2_Table_Buildings(FILE* doc) {
   if (on(10) && on(16)) {
     for (int i = 0; i < 4; ++i)
       NAD_Print_Row(doc, i == 0 ? "6.2.5(1)" : "",
-          NAD_Format("c = %-4.2lf Ò = %-4.2lf ├ = %-4.2lf", p->Fuge_c[i], p->Fuge_mu[i], p->Fuge_nu[i]),
-          NAD_Format("Fugen: Rauhigkeitsbeiwerte für %se Fugen", p->Fuge_Name[i].c_str()).c_str());
+          Format_String("c = %-4.2lf Ò = %-4.2lf ├ = %-4.2lf", p->Fuge_c[i], p->Fuge_mu[i], p->Fuge_nu[i]),
+          Format_String("Fugen: Rauhigkeitsbeiwerte für %se Fugen", p->Fuge_Name[i].c_str()).c_str());
   }
   if (on(17))
     NAD_Print_Row(doc, "6.8.4(1)", V("└╬\\F,fat╬r = %-5.2lf", p->gamma_F_fat), "Ermüdung: Sicherheitsbeiwert für die Einwirkungen");
@@ -262,7 +262,8 @@ void Print_NAD_EC2_Table_Buildings(FILE* doc) {
   if (on(19)) {
     static const char* const kSystems[5] = {"Einfeld", "Endfeld", "Mittelfeld", "Flachdecke", "Kragträger"};
     for (int i = 0; i < 5; ++i)
-      NAD_Print_Row(doc, i == 0 ? "7.4.2(2)" : "", NAD_Pad_Characters(kSystems[i], 11) + V("K = %-5.2lf", p->K_Wert[i]),
+      NAD_Print_Row(doc, i == 0 ? "7.4.2(2)" : "",
+                    doc::Pad(kSystems[i], 11, doc::Align::Left, false) + V("K = %-5.2lf", p->K_Wert[i]),
           i == 0 ? "Verformungen ohne direkte Berechnung (Biegeschlankheit):"
                  : i == 1 ? "Beiwert zur Berücksichtigung des statischen Systems" : "");
   }
@@ -335,7 +336,7 @@ void Print_NAD_EC2_Table_Buildings(FILE* doc) {
 void Print_NAD_EC2_Table_Fire(FILE* doc) {
   Side_Table(doc, 27, kNorm_EC2_Brand, [doc](const NAD_EC2_Params* p, NAD_Print_Items items) {
     NAD_Print_Row(doc, "2.3(2)", V("└╬\\M,fi╬r = %-5.2lf", p->gamma_M_fi), "Materialsicherheitsbeiwert");
-    NAD_Print_Row(doc, "3.2.3(5)", NAD_Format("Klasse %16s", p->Stahlklasse_X == 1 ? "X (Tabelle 3.2b)" : "N (Tabelle 3.2a)"),
+    NAD_Print_Row(doc, "3.2.3(5)", Format_String("Klasse %16s", p->Stahlklasse_X == 1 ? "X (Tabelle 3.2b)" : "N (Tabelle 3.2a)"),
         "Betonstahl-Klasse zur Beschreibung der Spannungs-Dehnungs-");
     NAD_Print_Row(doc, "", "", "beziehung bei erhöhten Temperaturen");
     if (p->Lambda_c_Schalter == 1) {
@@ -346,7 +347,7 @@ void Print_NAD_EC2_Table_Fire(FILE* doc) {
           "thermische Leitfähigkeit des Betons");
       NAD_Print_Row(doc, "", "", "┼╬\\co╬r oberer Grenzwert, ┼╬\\cu╬r unterer Grenzwert n. 3.3.3(2)");
     }
-    NAD_Print_Row(doc, "6.1(5)", NAD_Format("Klasse %1d (Tabelle 6.1N)", p->Brand_Betonklasse),
+    NAD_Print_Row(doc, "6.1(5)", Format_String("Klasse %1d (Tabelle 6.1N)", p->Brand_Betonklasse),
         "hochfester Beton: Beton-Klasse zur Beschreibung der");
     NAD_Print_Row(doc, "", "", "Festigkeitsreduktion");
     if (NAD_Item(items, 28))

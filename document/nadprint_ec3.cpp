@@ -25,9 +25,9 @@ doc::Table Table_Begin(FILE* doc, int design_code) {
 // "γM0 = 1.00" with the name padded to eleven characters of the document
 // (the markup counts, as the fonts' byte count does).
 std::string Gamma_Value(const char* name, double value) {
-  std::string text = NAD_Pad_Characters(name, 11);
+  std::string text = doc::Pad(name, 11, doc::Align::Left, false);
   if (text.back() != ' ') text += ' ';
-  return text + NAD_Format("= %-5.2lf", value);
+  return text + Format_String("= %-5.2lf", value);
 }
 
 void Print_Gamma_Rows(FILE* doc, const double (&gamma)[3], NAD_Print_Items items) {
@@ -77,7 +77,7 @@ void Print_NAD_EC3_Params(FILE* doc) {
                                            "Knicklinie c", "Knicklinie d"};
     for (int i = 0; i < 5; ++i)
       NAD_Print_Row(doc, "",
-                    NAD_Format("e╬\\0╬r/L = 1/%-3.0lf  e╬\\0╬r/L = 1/%-3.0lf", t1.e0_Elastisch[i],
+                    Format_String("e╬\\0╬r/L = 1/%-3.0lf  e╬\\0╬r/L = 1/%-3.0lf", t1.e0_Elastisch[i],
                                t1.e0_Plastisch[i]).c_str(),
                     kCurves[i]);
   }
@@ -94,12 +94,12 @@ void Print_NAD_EC3_Params(FILE* doc) {
     NAD_Print_Row(doc, "6.3.2.2(2)", "Faktor f zur Modifizierung", "Biegedrillknicken");
     NAD_Print_Row(doc, "", t1.Chi_LT_mod == 1 ? "von ╝╬\\LT╬r ansetzen" : "von ╝╬\\LT╬r nicht ansetzen",
                   "Allgemeiner Fall");
-    NAD_Print_Row(doc, "6.3.2.3(1)", NAD_Format("┼╬\\LT,0╬r = %-5.2lf", t1.Lambda_LT0).c_str(),
+    NAD_Print_Row(doc, "6.3.2.3(1)", Format_String("┼╬\\LT,0╬r = %-5.2lf", t1.Lambda_LT0).c_str(),
                   "Schlankheitsgrad Gl. (6.57)");
-    NAD_Print_Row(doc, "", NAD_Format("╗ = %-5.2lf", t1.Beta).c_str(), "Korrekturfaktor Gl. (6.57)");
-    const std::string value = t1.f_als_Wert == 1 ? NAD_Format("Faktor f = %-5.2lf", t1.f)
+    NAD_Print_Row(doc, "", Format_String("╗ = %-5.2lf", t1.Beta).c_str(), "Korrekturfaktor Gl. (6.57)");
+    const std::string value = t1.f_als_Wert == 1 ? Format_String("Faktor f = %-5.2lf", t1.f)
                               : t1.kc_Tabelle == 1 ? std::string("Beiwert k╬\\c╬r aus Tabelle 6.6")
-                                                   : NAD_Format("Beiwert k╬\\c╬r = %-5.3lf", t1.kc);
+                                                   : Format_String("Beiwert k╬\\c╬r = %-5.3lf", t1.kc);
     NAD_Print_Row(doc, "6.3.2.3(2)", value.c_str(), "Berechnung des Abminderungsfaktors ╝╬\\LT╬r");
   }
   table.End();
@@ -128,9 +128,9 @@ void Print_NAD_EC3_Params(FILE* doc) {
   // EN 1993-1-5.
   if (on(6)) {
     doc::Table t = Table_Begin(doc, kNorm_EC3_1_5);
-    NAD_Print_Row(doc, "3.1(1)", NAD_Format("Anmerkung %d", t8.Anmerkung_1_5).c_str(),
+    NAD_Print_Row(doc, "3.1(1)", Format_String("Anmerkung %d", t8.Anmerkung_1_5).c_str(),
                   "zur Berücksichtigung der Schubverzerrungen");
-    NAD_Print_Row(doc, "5.1(2)", NAD_Format("┴ = %-5.2lf", t8.Eta).c_str(),
+    NAD_Print_Row(doc, "5.1(2)", Format_String("┴ = %-5.2lf", t8.Eta).c_str(),
                   "Beiwert zur Berechnung des Schubbeulens");
     t.End();
   }
@@ -140,10 +140,10 @@ void Print_NAD_EC3_Params(FILE* doc) {
     NAD_Print_Row(doc, "3(7)", "Schadensfolgen", "Teilsicherheitsbeiwert für Ermüdung");
     NAD_Print_Row(doc, "", "niedrig       hoch", "");
     NAD_Print_Row(doc, "",
-                  NAD_Format("└╬\\Mf╬r = %-4.2lf    └╬\\Mf╬r = %-4.2lf", t8.GammaMf[0], t8.GammaMf[2]).c_str(),
+                  Format_String("└╬\\Mf╬r = %-4.2lf    └╬\\Mf╬r = %-4.2lf", t8.GammaMf[0], t8.GammaMf[2]).c_str(),
                   "Schadenstoleranz");
     NAD_Print_Row(doc, "",
-                  NAD_Format("└╬\\Mf╬r = %-4.2lf    └╬\\Mf╬r = %-4.2lf", t8.GammaMf[1], t8.GammaMf[3]).c_str(),
+                  Format_String("└╬\\Mf╬r = %-4.2lf    └╬\\Mf╬r = %-4.2lf", t8.GammaMf[1], t8.GammaMf[3]).c_str(),
                   "Versagen ohne Vorankündigung");
     t.End();
   }

@@ -135,7 +135,7 @@ void Print_NAD_EC5_Params(FILE* doc) {
   if (on(5)) Print_Crack_Frame(doc, p, p->Riss_Form == 1).End();
   if (on(8))
     Print_Title_Block(doc, {0, 2, 0}, {"Abminderungsfaktor zum Nachweis der Torsionsspannungen:",
-                               NAD_Format("k╬\\shape╬r = min ( 1 + %.2f h/b ; %.2f )", p->k_shape_Faktor,
+                               Format_String("k╬\\shape╬r = min ( 1 + %.2f h/b ; %.2f )", p->k_shape_Faktor,
                                           p->k_shape_Max)});
   if (on(6)) {
     const bool characteristic = p->Netto_Form == 1;
@@ -150,7 +150,7 @@ void Print_NAD_EC5_Params(FILE* doc) {
     Print_Title_Block(doc, {0, 2, 0},
                       {"Ermittlung der bezogenen Kippschlankheit beim Biegedrillknicknachweis "
                        "(nur für Brettschichtholz):",
-                       NAD_Format("Faktor gemäß NCI Zu 6.3.3(2) = %.2f", p->NCI_Kippen)});
+                       Format_String("Faktor gemäß NCI Zu 6.3.3(2) = %.2f", p->NCI_Kippen)});
   if (!on(7)) return;
 
   doc::Table table = NAD_Print_Table_Start(doc);
@@ -173,7 +173,7 @@ void Print_NAD_EC5_Params(FILE* doc) {
       {"Nagelplatten", p->GammaM_Nagelplatten},
   };
   auto gamma_row = [doc](const char* clause, const Gamma_Row& r) {
-    NAD_Print_Row(doc, clause, NAD_Format("└╬\\M╬r = %.2lf", r.value).c_str(), r.name);
+    NAD_Print_Row(doc, clause, Format_String("└╬\\M╬r = %.2lf", r.value).c_str(), r.name);
   };
   bool first = true;
   for (const Gamma_Row& r : rows) {

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "common/ttool.h"
 #include "document/doc_table.h"
 #include "document/nadprint.h"
 
@@ -19,11 +20,6 @@ inline void NAD_Print_Row(FILE* doc, const char* clause, const std::string& valu
                           const char* meaning) {
   NAD_Print_Row(doc, clause, value.c_str(), meaning);
 }
-// printf into a text.
-std::string NAD_Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-// The text padded with blanks to `count` characters (code points, as the
-// document's bytes count them; markup included).
-std::string NAD_Pad_Characters(const std::string& text, int count);
 // "Ausgewählte Bemessungsparameter des nationalen Anhangs" with the annex name.
 void NAD_Print_Chapter_Head(FILE* doc);
 // The name of a design code (and ", NA" with the annex name) over a table.

@@ -62,10 +62,10 @@ void Write_Value(FILE* f, double v) {
 }
 
 // The values of one group, each a whole word: an integer of the int range
-// or a finite number ("3.5" is no integer, "nan" no number). Answers false
-// at the first that is not; the format names the fields' types only.
+// or a finite number ("3.5" is no integer, "nan" no number), as the
+// pointers' types say. Answers false at the first that is not.
 template <typename... T>
-bool Scan(FILE* f, const char*, int, T*... values) {
+bool Scan(FILE* f, T*... values) {
   Satzleser in(f);
   const auto one = [&](auto* v) {
     if constexpr (std::is_same_v<std::remove_pointer_t<decltype(v)>, int>)
@@ -75,7 +75,6 @@ bool Scan(FILE* f, const char*, int, T*... values) {
   };
   return (one(values) && ...);
 }
-
 
 // Before every name of a list: the end mark "*" of the list (taken, answer
 // false) or a quoted name (read into text, answer true). Anything else is a
@@ -199,10 +198,10 @@ void Read_Loads(FILE* f) {
     int v[10];
     double d[7];
     int c = 0;
-    if (!Scan(f, "%d%d%d%d%d", 5, &v[0], &v[1], &v[2], &v[3], &v[4]) ||
-        !Scan(f, "%d%d%d%d%d", 5, &v[5], &v[6], &v[7], &v[8], &v[9]) ||
-        !Scan(f, "%lf%lf%lf%lf", 4, &d[0], &d[1], &d[2], &d[3]) ||
-        !Scan(f, "%lf%lf%lf%d", 4, &d[4], &d[5], &d[6], &c)) {
+    if (!Scan(f, &v[0], &v[1], &v[2], &v[3], &v[4]) ||
+        !Scan(f, &v[5], &v[6], &v[7], &v[8], &v[9]) ||
+        !Scan(f, &d[0], &d[1], &d[2], &d[3]) ||
+        !Scan(f, &d[4], &d[5], &d[6], &c)) {
       Problem("Einwirkung " + std::to_string(action_no) + " unvollständig, Rest des Kapitels nicht gelesen");
       Delete_Einwirkung(e);
       return;
@@ -226,10 +225,10 @@ void Read_Loads(FILE* f) {
       if (e->kled == 4) e->kled = 5;  // earlier format: class 4 was "sehr kurz"
       e->psiE = e->psi2;
     } else {
-      if (!Scan(f, "%d", 1, &c)) c = 0;
+      if (!Scan(f, &c)) c = 0;
       if (c != 0) {
         int last = 0;
-        if (!Scan(f, "%lf%d", 2, &e->psiE, &last)) {
+        if (!Scan(f, &e->psiE, &last)) {
           Problem("Einwirkung " + std::to_string(action_no) + " unvollständig, Rest des Kapitels nicht gelesen");
           return;
         }
@@ -271,7 +270,7 @@ void Read_Loads(FILE* f) {
         break;
       }
       int number = 0, kind = 0, index = 0, count = 0, automatic = 0, r = 0, fmt = 0;
-      if (!Scan(f, "%d%d%d%d%d%d%d", 7, &number, &kind, &index, &count, &automatic, &r, &fmt)) {
+      if (!Scan(f, &number, &kind, &index, &count, &automatic, &r, &fmt)) {
         Problem("Lastfall in " + wer + " unvollständig, Rest des Kapitels nicht gelesen");
         return;
       }
@@ -299,7 +298,7 @@ void Read_Loads(FILE* f) {
       if (fmt != 0) {
         current_format = true;
         int closing = 0;
-        if (!Scan(f, "%d", 1, &closing)) {
+        if (!Scan(f, &closing)) {
           Problem(lwer + " unvollständig, Rest des Kapitels nicht gelesen");
           return;
         }
@@ -307,12 +306,12 @@ void Read_Loads(FILE* f) {
       if (r != 0) {
         Lastfall_Automatik tmp;
         int last = 0;
-        if (!Scan(f, "%d%d%d%d%d%d%d", 7, &tmp.aus_Waende, &tmp.aus_Stuetzen, &tmp.aus_Deckenplatten,
+        if (!Scan(f, &tmp.aus_Waende, &tmp.aus_Stuetzen, &tmp.aus_Deckenplatten,
                   &tmp.Waende_automatisch, &tmp.Stuetzen_automatisch, &tmp.Lastschema_G, &tmp.Lastschema_Q) ||
-            !Scan(f, "%lf%lf%lf%lf%lf%lf%lf", 7, &tmp.Waende_Eigengewicht, &tmp.Waende_zusaetzlich,
+            !Scan(f, &tmp.Waende_Eigengewicht, &tmp.Waende_zusaetzlich,
                   &tmp.Waende_Multiplikator, &tmp.Stuetzen_Eigengewicht, &tmp.Stuetzen_zusaetzlich,
                   &tmp.Stuetzen_Multiplikator, &tmp.Decke_Eigengewicht) ||
-            !Scan(f, "%lf%lf%lf%lf%lf%lf%d", 7, &tmp.Decke_zusaetzlich, &tmp.Decke_Multiplikator,
+            !Scan(f, &tmp.Decke_zusaetzlich, &tmp.Decke_Multiplikator,
                   &tmp.Lastordinate, &tmp.Lastordinate_Multiplikator, &tmp.Reserve[0], &tmp.Reserve[1],
                   &last)) {
           Problem(lwer + ": Automatikdaten unvollständig, Rest des Kapitels nicht gelesen");
@@ -351,7 +350,7 @@ void Read_Loads(FILE* f) {
       for (int i = 0; i < count; ++i) {
         int no = 0;
         double H = 0, qa = 0, qe = 0;
-        if (!Scan(f, "%d%lf%lf%lf", 4, &no, &H, &qa, &qe)) {
+        if (!Scan(f, &no, &H, &qa, &qe)) {
           Problem(lwer + ": Wandlasten unvollständig, Rest des Kapitels nicht gelesen");
           if (memory) {
             l->wandlasten.swap(loads);
