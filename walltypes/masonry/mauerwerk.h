@@ -64,12 +64,10 @@ int Check_Mauerwerk_Eingabe(Mauerwerk_Daten& rec, int pier, int repair, std::str
 // and kind of element: every further load case and point takes the checked
 // record and the answer kept from the first. Outside a scope every call
 // checks. Scopes may nest; the memory is emptied when the outermost one ends.
-class Mauerwerk_Memo_Scope {
+class Mauerwerk_Memo_Scope : Durchgang_Bereich {
  public:
   Mauerwerk_Memo_Scope();
   ~Mauerwerk_Memo_Scope();
-  Mauerwerk_Memo_Scope(const Mauerwerk_Memo_Scope&) = delete;
-  Mauerwerk_Memo_Scope& operator=(const Mauerwerk_Memo_Scope&) = delete;
 };
 // Input checks run and taken again since the outermost scope began.
 Memo_Zaehler Get_Mauerwerk_Memo_Zaehler();

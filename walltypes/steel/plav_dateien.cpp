@@ -61,6 +61,12 @@ std::size_t Zeile_mit(const std::string& text, const std::string& key) {
   return std::string::npos;
 }
 
+// The file name of a path: the text after its last "/" or "\\".
+std::string Dateiname(const std::string& path) {
+  const std::size_t slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 // The folder of the component with the first four characters of its name:
 // the conversion file of older versions, shared by all components whose
 // names begin alike.
@@ -311,9 +317,7 @@ void Read_KXQ_File(int slot) {
   if (!gelesen) return;
   const std::string befund = Lies_KXQ(text);
   if (befund.empty()) return;
-  const std::size_t slash = path.find_last_of("/\\");
-  std::vector<std::string> lines = {"Die Datei der importierten Querschnitte " +
-                                        (slash == std::string::npos ? path : path.substr(slash + 1)),
+  std::vector<std::string> lines = {"Die Datei der importierten Querschnitte " + Dateiname(path),
                                     "ist beschädigt (" + befund + ").",
                                     "Die Querschnitte ab dieser Stelle fehlen; Stahlnachweise",
                                     "mit ihnen werden als nicht nachgewiesen ausgegeben."};
@@ -323,9 +327,7 @@ void Read_KXQ_File(int slot) {
     const std::string copy = Backup_Path_For(path);
     std::string bytes;
     if (!copy.empty() && Read_File_Bytes(path, bytes) && Write_File_Atomic(copy, bytes)) {
-      const std::size_t s = copy.find_last_of("/\\");
-      lines.push_back("Die beschädigte Datei bleibt als " + (s == std::string::npos ? copy : copy.substr(s + 1)) +
-                      " erhalten.");
+      lines.push_back("Die beschädigte Datei bleibt als " + Dateiname(copy) + " erhalten.");
     }
   }
   Show_User_Message("Fehler", lines);

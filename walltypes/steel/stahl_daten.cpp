@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "common/satzleser.h"
+#include "walltypes/record_text.h"
 #include "walltypes/steel/stahl.h"
 
 namespace kuvo {
@@ -33,16 +34,9 @@ void Write_Stahl_Daten(FILE* file, const Stahl_Daten& r) {
                r.Hohlprofil_Fertigung, r.Schlankheit, r.Abminderungsfaktor);
 }
 
-void Read_Stahl_Daten_Text(const std::string& text, Stahl_Daten& r) {
-  r.Lesefehler.clear();
-  if (text.find_first_not_of(" \t\r\n") == std::string::npos)
-    return;  // no record in the file: keep what the record holds
-  std::string buffer = text;
-  FILE* f = fmemopen(buffer.data(), buffer.size(), "r");
-  if (f == nullptr) {
-    r.Lesefehler = "Satz nicht lesbar";
-    return;
-  }
+namespace {
+
+void Lies_Stahl_Daten(FILE* f, Stahl_Daten& r) {
   // A value that is missing or not a number stops the reading (the fields
   // after it keep their values); one that is not finite or out of range is
   // not taken. Either marks the record as refused.
@@ -90,12 +84,26 @@ void Read_Stahl_Daten_Text(const std::string& text, Stahl_Daten& r) {
     in.I(fourth, "Kennung");
   }
   r.Lesefehler = in.Fehler();
-  std::fclose(f);
   if (flag != 0) return;
   // A file of the older grade numbering.
   r.Stiel_Guete = Translate_Alte_Stahlguete(r.Stiel_Guete);
   r.Riegel_Guete = Translate_Alte_Stahlguete(r.Riegel_Guete);
   r.Diagonale_Guete = Translate_Alte_Stahlguete(r.Diagonale_Guete);
+}
+
+}  // namespace
+
+void Read_Stahl_Daten_Text(const std::string& text, Stahl_Daten& r) {
+  r.Lesefehler.clear();
+  if (text.find_first_not_of(" \t\r\n") == std::string::npos)
+    return;  // no record in the file: keep what the record holds
+  Read_Record_Text(
+      text,
+      [&](FILE* f) {
+        Lies_Stahl_Daten(f, r);
+        return true;
+      },
+      [&] { r.Lesefehler = "Satz nicht lesbar"; });
 }
 
 }  // namespace kuvo

@@ -50,11 +50,7 @@ Stahl_Kopf Titel_Kopf(const char* title, std::vector<std::string> notes, const c
 }
 
 void Kopf_Schreiben(FILE* doc, const Stahl_Kopf& k) {
-  doc::Table t(doc, {});
-  t.Begin(k.counts, k.titles);
-  t.Layout(k.layout[0], k.layout[1], k.layout[2]);
-  t.Rules(k.positions, false);
-  for (const std::string& h : k.heads) t.Heading_Line(h);
+  doc::Table(doc, {}).Begin_With_Heading_Lines(k.counts, k.titles, k.layout, k.positions, false, k.heads);
 }
 
 const char* Ja_Nein(int on, const char* ja, const char* nein) { return on != 0 ? ja : nein; }
