@@ -59,6 +59,9 @@ struct Result_Const_Arg {
 
 template <auto F>
 constexpr bool Gegeben = !std::is_null_pointer_v<decltype(F)>;
+// F is a function of the entry's own type and is taken as it is.
+template <auto F, class Entry>
+constexpr bool Eintrag_selbst = std::is_convertible_v<decltype(F), Entry>;
 
 // Stiffness answer from an engine's value record with the fields E, A, I
 // and the spring stiffness k or K.
@@ -118,7 +121,7 @@ struct Adapter<Feld, F, R (*)(const Objekt_Result*)> {
 // entry empty.
 template <auto Feld, auto F, class Entry>
 void Setze(Entry& e) {
-  if constexpr (std::is_convertible_v<decltype(F), Entry>) e = F;
+  if constexpr (Eintrag_selbst<F, Entry>) e = F;
   else if constexpr (Gegeben<F>) e = &Adapter<Feld, F, Entry>::Call;
 }
 
@@ -199,9 +202,7 @@ int Ergebnisse_Anzahl(int kind, const int[2], int level) {
 // unless given; null: the kind is not printed), the table counters and the
 // printers. A counter or printer of the common forms (Get(walls, columns
 // [, level]); a printer of Tafel_Zeile's or Ergebnis_Zeile's form) is
-// adapted; one of the entry's own type is taken as it is.
-template <auto F, class Entry>
-constexpr bool Eintrag_selbst = std::is_convertible_v<decltype(F), Entry>;
+// adapted; one of the entry's own type is taken as it is (Eintrag_selbst).
 
 template <auto Feld, auto Tafel_Anzahl, auto Tafel_Druck, auto Ergebnis_Anzahl, auto Ergebnis_Druck,
           bool Hoehe_immer = false>

@@ -10,7 +10,6 @@
 #include "timber/holzgueten.h"
 #include "walltypes/timber/holz_verbindungen.h"
 #include "walltypes/timber/holztafel.h"
-#include "walltypes/timber/holz_verbindungen.h"
 #include "walltypes/timber/holz_verformung.h"
 
 namespace kuvo {

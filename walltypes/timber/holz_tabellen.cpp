@@ -210,7 +210,6 @@ std::string Holz_Zellentext_sichtbar(const char* text, int cell, std::size_t max
   struct Teil {
     std::size_t end;  // bytes up to and with this piece
     bool open;        // markup open after it
-    bool opens;       // the piece opens markup
     bool markup;
   };
   std::vector<Teil> teile;
@@ -230,7 +229,7 @@ std::string Holz_Zellentext_sichtbar(const char* text, int cell, std::size_t max
     i += t.bytes;
     used += chars;
     open = open_danach;
-    teile.push_back({i, open, opens, t.markup});
+    teile.push_back({i, open, t.markup});
   }
   if (!cut) return s;
   // Markup after the last character kept shows nothing: leave it out.
