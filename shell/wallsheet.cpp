@@ -42,8 +42,6 @@ Properties_Copy_Fct g_prepare = nullptr;
 Properties_Copy_Fct g_apply = nullptr;
 int g_button_click = 0;
 
-Properties_Page_Fct g_pages[2][2][6] = {};  // [page 2/3][column][material]
-
 // "Props.bmp": rows 0, 30, 60 the tab strip (290 x 30) with tab 1, 2 or 3
 // raised; rows 90, 116, 142 the buttons (four cells of 36 x 26 each).
 constexpr int kTab_x[4] = {334, 420, 504, 624};  // click areas of the tabs in the header
@@ -123,18 +121,11 @@ void Set_Properties_Copy_Hooks(Properties_Copy_Fct prepare, Properties_Copy_Fct 
   g_apply = apply;
 }
 
-void Register_Properties_Page(int page, int column_flag, int material, Properties_Page_Fct fct) {
-  if ((page != 2 && page != 3) || material < 0 || material > 5) return;
-  g_pages[page - 2][column_flag != 0 ? 1 : 0][material] = fct;
-}
-
 Properties_Page_Fct Get_Properties_Page(int page, int column_flag, int material) {
   if (page != 2 && page != 3) return nullptr;
   const int column = column_flag != 0 ? 1 : 0;
   if (column == 1 && material == MAT_VOLLHOLZ) material = MAT_HOLZ;  // timber column pages
   if (material < 0 || material > 5 || (column == 1 && material == MAT_VOLLHOLZ)) return nullptr;
-  // A page registered here wins over the material module's own.
-  if (Properties_Page_Fct f = g_pages[page - 2][column][material]) return f;
   const Walltype_Module* m = Get_Walltype_Module(material);
   if (m == nullptr) return nullptr;
   return page == 2 ? m->Material_Page[column] : m->Nachweis_Page[column];

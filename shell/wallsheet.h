@@ -26,7 +26,6 @@ const char* Properties_Help_Topic(const Objekt_Eigenschaften& copy);
 // fills the page area from the working copy's sub-record of its material.
 // A column of code 5 is shown with the pages of code 0.
 using Properties_Page_Fct = void (*)(int area, Objekt_Eigenschaften& copy);
-void Register_Properties_Page(int page, int column_flag, int material, Properties_Page_Fct fct);
 Properties_Page_Fct Get_Properties_Page(int page, int column_flag, int material);
 
 // Header of the sheet (kind, material, tabs, buttons): answers 0, or 1 for

@@ -83,6 +83,19 @@ void Set_Not_Found(float* values, char* code) {
   if (code != nullptr) std::strcpy(code, "ERR");
 }
 
+// A record whose values are not all finite numbers is not a profile: it is
+// reported (the data file `datei` and the entry) and answered as not found.
+// True for a sound one.
+bool Werte_Endlich(float* values, char* code, const char* datei, const char* name) {
+  for (int i = 0; i < kProfil_Werte; ++i)
+    if (!std::isfinite(values[i])) {
+      Melde_Profildatei(Data_File(datei), std::string("Eintrag ") + name + ": Werte ungültig");
+      Set_Not_Found(values, code);
+      return false;
+    }
+  return true;
+}
+
 int g_file_reads = 0;
 int g_record_reads = 0;
 
@@ -220,13 +233,7 @@ int Get_Profil_Werte(const char* name, float* values, char* code) {
       }
       std::strcpy(code, "0   ");
       result = kProfil_Katalog;
-      for (int i = 0; i < kProfil_Werte; ++i)
-        if (!std::isfinite(values[i])) {
-          Melde_Profildatei(Data_File("\\ProfilData.bin"), std::string("Eintrag ") + key + ": Werte ungültig");
-          Set_Not_Found(values, code);
-          result = 0;
-          break;
-        }
+      if (!Werte_Endlich(values, code, "\\ProfilData.bin", key)) result = 0;
     }
   }
   if (result > 0) {
@@ -252,15 +259,7 @@ int Read_Profil_Datei(const char* name, float* values, char* code) {
   // of a longer file unread or read past the end of a shorter one).
   const int count = static_cast<int>(Satzanzahl(file, kProfil_Satz_Bytes, path));
   int result = Find_Profil_Satz(name, file, values, count, code);
-  // A record whose values are not finite numbers is not a profile.
-  if (result > 0 && values != nullptr)
-    for (int i = 0; i < kProfil_Werte; ++i)
-      if (!std::isfinite(values[i])) {
-        Melde_Profildatei(path, std::string("Eintrag ") + name + ": Werte ungültig");
-        Set_Not_Found(values, code);
-        result = 0;
-        break;
-      }
+  if (result > 0 && values != nullptr && !Werte_Endlich(values, code, "\\PROFIL", name)) result = 0;
   std::fclose(file);
   return result;
 }

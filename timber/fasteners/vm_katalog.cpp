@@ -91,9 +91,6 @@ Durchmesser_Liste* Liste_von(int code) {
   return nullptr;
 }
 
-// A value of a catalogue: a finite number, the whole word.
-bool Zahl(const std::string& wort, double& wert) { return Satz_Zahl(wort, wert); }
-
 // A list longer than the table keeps its first 30 entries.
 int Begrenzt(int n, const char* datei) {
   if (n <= kVM_Katalog_Max) return n;
@@ -182,7 +179,7 @@ bool Satz_Lesen(FILE* f, const std::string& zeile, const Datei& datei, int forma
     case Liste::Vollgewinde:
       s.n_l = Begrenzt(rest, datei.name);
       for (int j = 0; j < s.n_l; ++j) {
-        if (!Zahl(w[datei.fest + j], s.l[j])) return false;
+        if (!Satz_Zahl(w[datei.fest + j], s.l[j])) return false;
         if (datei.liste == Liste::Vollgewinde) {
           const double l = s.l[j];
           s.l_ef[j] = l - (l < 100.0 ? s.xLE100 : l < 200.0 ? s.xLE200 : s.xGT200);
@@ -192,21 +189,21 @@ bool Satz_Lesen(FILE* f, const std::string& zeile, const Datei& datei, int forma
     case Liste::Paare:
       s.n_l = Begrenzt(rest / 2, datei.name);
       for (int j = 0; j < s.n_l; ++j)
-        if (!Zahl(w[datei.fest + 2 * j], s.l[j]) || !Zahl(w[datei.fest + 2 * j + 1], s.l_ef[j]))
+        if (!Satz_Zahl(w[datei.fest + 2 * j], s.l[j]) || !Satz_Zahl(w[datei.fest + 2 * j + 1], s.l_ef[j]))
           return false;
       break;
     case Liste::Assy:
       if (format == 1) {
         s.n_l = Begrenzt(rest, datei.name);
         for (int j = 0; j < s.n_l; ++j) {
-          if (!Zahl(w[datei.fest + j], s.l[j])) return false;
+          if (!Satz_Zahl(w[datei.fest + j], s.l[j])) return false;
           s.l_ef[j] = s.fak_lef * s.l[j];
         }
       } else if (format == 2) {
         const int paare = rest / 2;
         s.n_l = Begrenzt(paare, datei.name);
         for (int j = 0; j < s.n_l; ++j)
-          if (!Zahl(w[datei.fest + j], s.l[j]) || !Zahl(w[datei.fest + paare + j], s.l_ef[j]))
+          if (!Satz_Zahl(w[datei.fest + j], s.l[j]) || !Satz_Zahl(w[datei.fest + paare + j], s.l_ef[j]))
             return false;
       }
       break;
@@ -220,7 +217,7 @@ bool Satz_Lesen(FILE* f, const std::string& zeile, const Datei& datei, int forma
     if (!strsplit(zweite.c_str(), &n2, w2)) return false;
     if (static_cast<int>(w2.size()) < s.n_l) return false;
     for (int j = 0; j < s.n_l; ++j)
-      if (!Zahl(w2[j], s.l_ef[j])) return false;
+      if (!Satz_Zahl(w2[j], s.l_ef[j])) return false;
   }
   return true;
 }

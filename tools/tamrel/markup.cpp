@@ -8,8 +8,6 @@
 
 namespace kuvo::tamrel {
 
-char32_t Document_Sign(char32_t cp) { return Host_Font_Symbol(cp); }
-
 std::string Document_Signs(std::string_view utf8) {
   std::string out;
   std::size_t pos = 0;

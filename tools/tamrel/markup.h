@@ -43,11 +43,10 @@ struct Marked_Text {
   std::vector<Inline_Rule> rules;
 };
 
-// The character that the document font shows for a code page 850 character
-// held in UTF-8: "╠" σ, "¥" ε, "ë" ‰, "▓" Σ, "î" ⌀, "ý" ∞, "ú" Δ, ...
-char32_t Document_Sign(char32_t cp);
-
-// Replaces every character by its sign (Document_Sign).
+// Replaces every character of a code page 850 text held in UTF-8 by the
+// sign the document font shows for it ("╠" σ, "¥" ε, "ë" ‰, "▓" Σ, "î" ⌀,
+// "ý" ∞, "ú" Δ, ...), by the character before it where the sign depends on
+// it (Host_Font_Symbol_After).
 std::string Document_Signs(std::string_view utf8);
 
 // Splits a document text into styled spans; `base` is the style of the

@@ -213,7 +213,6 @@ class Layout {
       : surface_(surface),
         options_(options),
         total_pages_(total_pages),
-        outline_(final_pass),
         paint_(final_pass) {
     cr_ = cairo_create(surface_);
     cairo_scale(cr_, kPointsPerCm, kPointsPerCm);
@@ -1631,7 +1630,7 @@ class Layout {
         outline_stack_.clear();
         break;
       case 16: {
-        if (!outline_) {
+        if (!paint_) {  // the counting pass writes no outline
           outline_stack_.push_back(0);
           break;
         }
@@ -1658,8 +1657,7 @@ class Layout {
   cairo_t* cr_ = nullptr;
   const Render_Options& options_;
   int total_pages_;
-  bool outline_;
-  bool paint_;
+  bool paint_;  // the final pass: paints and writes the outline
 
   int page_ = 0;
   double y_ = kContentTop;
