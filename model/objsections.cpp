@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/satzleser.h"
 #include "common/ttool.h"
 #include "model/objekt.h"
 #include "model/project.h"
@@ -517,21 +518,6 @@ std::vector<Dropped_Element> g_dropped;
 // those whose records "#MATERIAL" holds).
 bool g_objects_read = false;
 
-// Number of the line that the next read of `file` begins (1 for the first).
-int Next_Line_Number(FILE* file) {
-  const long pos = std::ftell(file);
-  if (pos < 0) return 0;
-  std::rewind(file);
-  int line = 1;
-  for (long i = 0; i < pos; ++i) {
-    const int ch = std::fgetc(file);
-    if (ch == EOF) break;
-    if (ch == '\n') ++line;
-  }
-  std::fseek(file, pos, SEEK_SET);
-  return line;
-}
-
 std::vector<std::string> Split_Tokens(const std::string& line) {
   std::vector<std::string> out;
   std::size_t i = 0;
@@ -600,7 +586,7 @@ bool Read_Objects_Section(FILE* file, std::vector<std::string>* problems) {
   g_invalid_numbers.clear();
   g_dropped.clear();
   g_objects_read = true;
-  int line_number = Next_Line_Number(file) - 1;
+  int line_number = Satzleser(file, Satzleser::Zeilen::ab_Dateianfang).Zeile() - 1;
   Line_Reader in(file);
   bool ok = true;
   std::size_t kept = 0;
