@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 #include <memory>
 
 #include "codes/nad.h"
@@ -98,11 +96,6 @@ bool Rest_Of_Line_Blank(FILE* file) {
   return false;
 }
 
-bool Is_Folder(const std::string& path) {
-  std::error_code ec;
-  return std::filesystem::is_directory(Native_Path(path), ec);
-}
-
 }  // namespace
 
 int Load_ZIMP_Table_Definitions(NAD_EC1_Params* block) {
@@ -116,7 +109,7 @@ int Load_ZIMP_Table_Definitions(NAD_EC1_Params* block) {
   Definitions_Fault.clear();
   const std::string shown = "NAD\\ZIMP-Tabs.def";
   const std::string path = data + "\\" + shown;
-  if (Is_Folder(path)) {
+  if (Is_Directory(path)) {
     Definitions_Fault = "Datei " + shown + ": ein Ordner statt einer Datei";
     return 0;
   }
@@ -234,7 +227,7 @@ void Read_ZIMP_Set(const std::string& path, const char* set_name, NAD_EC1_Params
 
 void Read_ZIMP_Set(const std::string& path, const char* set_name, NAD_EC1_Params* block,
                    const char* shown, bool required) {
-  if (Is_Folder(path)) {
+  if (Is_Directory(path)) {
     Refuse_Tables(block, std::string("Datei ") + shown + ": ein Ordner statt einer Datei");
     return;
   }

@@ -66,11 +66,6 @@ std::string User_Set_Path(const std::string& dram, int file_number) {
   return dram + "\\NADS\\" + std::to_string(file_number) + ".NAD";
 }
 
-bool Is_Directory(const std::string& path) {
-  std::error_code ec;
-  return std::filesystem::is_directory(Native_Path(path), ec);
-}
-
 // The older list "NADs-EC2.DEF" becomes user sets 1, 2, ... in its order:
 // every "#NAD" block gives a set with the standard values, its number and
 // name, and its EC2, EC3, EC5 and EC0 bodies.

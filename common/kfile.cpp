@@ -257,6 +257,11 @@ bool Is_Regular_File(const std::string& path) {
   return ::stat(Native_Path(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool Is_Directory(const std::string& path) {
+  struct stat st {};
+  return ::stat(Native_Path(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 bool Read_File_Bytes(const std::string& path, std::string& bytes) {
   const std::string native = Native_Path(path);
   struct stat st {};

@@ -27,6 +27,9 @@ std::string Native_Path(std::string_view path);
 // True when the path names an existing regular file.
 bool Is_Regular_File(const std::string& path);
 
+// True when the path names an existing folder.
+bool Is_Directory(const std::string& path);
+
 // Opens like fopen (answers null and sets errno when the file cannot be opened
 // for reading, or when its folder does not accept a new file for writing).
 FILE* KFile_Open(const std::string& path, const char* mode);

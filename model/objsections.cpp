@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/satzleser.h"
 #include "common/ttool.h"
 #include "model/objekt.h"
 #include "model/project.h"
@@ -91,19 +92,11 @@ bool Parse_Int_Line(const std::string& line, int& value) {
 }
 
 // Reads a Frei_Daten record from the file position and the rest of its last
-// line; the text it came from in `text`.
-// nan and inf are no values of the record: it then keeps what it held and
-// `not_finite` is set.
-bool Read_Frei_Record(Line_Reader& in, Frei_Daten& rec, std::string* text = nullptr, bool* not_finite = nullptr) {
+// line; the text it came from in `text`. (Read_Frei_Daten takes no value
+// that is not finite: such a value is named in the record's Lesefehler.)
+bool Read_Frei_Record(Line_Reader& in, Frei_Daten& rec, std::string* text = nullptr) {
   const long from = std::ftell(in.File());
-  const Frei_Daten before = rec;
   const bool ok = Read_Frei_Daten(in.File(), rec);
-  bool finite = true;
-  for (double v : {rec.k, rec.E, rec.A, rec.I, rec.Querschnitt, rec.Dicke, rec.H_max_d, rec.H_min_d, rec.qa_max_d,
-                   rec.qa_min_d, rec.qe_max_d, rec.qe_min_d, rec.V_max_d, rec.V_min_d, rec.Gewicht})
-    if (!std::isfinite(v)) finite = false;
-  if (!finite) rec = before;
-  if (not_finite != nullptr) *not_finite = !finite;
   std::string rest;
   Read_Text_Line(in.File(), rest);
   const long to = std::ftell(in.File());
@@ -479,17 +472,12 @@ bool Read_Defaults_Section(FILE* file, std::vector<std::string>* problems) {
   in.Next(line);  // " 4"
   Frei_Daten frei = d.Frei;
   std::string frei_text;
-  bool frei_not_finite = false;
-  const bool frei_ok = Read_Frei_Record(in, frei, &frei_text, &frei_not_finite);
+  const bool frei_ok = Read_Frei_Record(in, frei, &frei_text);
   d.Frei = frei;
   if (!frei_ok) return fail("frei");
   if (!Report_Lesefehler(problems, "Daten frei definierter Elemente", "der Voreinstellungen",
-                         frei.Lesefehler)) {
-    if (frei_not_finite)
-      Problem(problems, "Daten des freien Materials der Voreinstellungen mit nan oder inf - nicht übernommen");
-    else
-      Check_Frei_Record(frei_text, d.Frei, "Daten des freien Materials der Voreinstellungen", problems);
-  }
+                         frei.Lesefehler))
+    Check_Frei_Record(frei_text, d.Frei, "Daten des freien Materials der Voreinstellungen", problems);
   // "99 column material bracing 0"
   if (!in.Next(line)) return fail("Kennungen");
   int m = 0, col = 0, mat = 0, brace = 0, zero = 0;
@@ -516,21 +504,6 @@ std::vector<Dropped_Element> g_dropped;
 // "#OBJECTS" was read by the last Read_Objects_Sections (its elements are
 // those whose records "#MATERIAL" holds).
 bool g_objects_read = false;
-
-// Number of the line that the next read of `file` begins (1 for the first).
-int Next_Line_Number(FILE* file) {
-  const long pos = std::ftell(file);
-  if (pos < 0) return 0;
-  std::rewind(file);
-  int line = 1;
-  for (long i = 0; i < pos; ++i) {
-    const int ch = std::fgetc(file);
-    if (ch == EOF) break;
-    if (ch == '\n') ++line;
-  }
-  std::fseek(file, pos, SEEK_SET);
-  return line;
-}
 
 std::vector<std::string> Split_Tokens(const std::string& line) {
   std::vector<std::string> out;
@@ -600,7 +573,7 @@ bool Read_Objects_Section(FILE* file, std::vector<std::string>* problems) {
   g_invalid_numbers.clear();
   g_dropped.clear();
   g_objects_read = true;
-  int line_number = Next_Line_Number(file) - 1;
+  int line_number = Satzleser(file, Satzleser::Zeilen::ab_Dateianfang).Zeile() - 1;
   Line_Reader in(file);
   bool ok = true;
   std::size_t kept = 0;
@@ -797,8 +770,7 @@ bool Read_Material_Section(FILE* file, std::vector<std::string>* problems) {
     Objekt_Eigenschaften& w = o->Eigenschaften;
     switch (w.Material) {
       case MAT_FREI: {
-        bool not_finite = false;
-        const bool ok = Read_Frei_Record(in, w.Frei, &text, &not_finite);
+        const bool ok = Read_Frei_Record(in, w.Frei, &text);
         if (Report_Lesefehler(problems, "Daten frei definierter Elemente",
                               "der Wand " + std::to_string(o->Nummer), w.Frei.Lesefehler)) {
           // named above; the element is not calculated until it is mended
@@ -807,9 +779,6 @@ bool Read_Material_Section(FILE* file, std::vector<std::string>* problems) {
           std::snprintf(buf, sizeof buf, "Kapitel MATERIAL: Daten der Wand %d unvollständig",
                         o->Nummer);
           Problem(problems, buf);
-        } else if (not_finite) {
-          Problem(problems, "Kapitel MATERIAL: Daten der Wand " + std::to_string(o->Nummer) +
-                                " mit nan oder inf - die Voreinstellungen werden verwendet");
         } else {
           Check_Frei_Record(text, w.Frei, "Kapitel MATERIAL: Daten der Wand " + std::to_string(o->Nummer), problems);
         }
