@@ -320,7 +320,7 @@ bool Read_Holz_Zeilen(Token_Reader& in, Holz_Daten& r) {
     in.I(r.Check_Druckgurt.Schalter, "Check_Druckgurt.Schalter");
     in.I(r.Check_Rippen.Schalter, "Check_Rippen.Schalter");
     in.I(r.Check_Verformung.Schalter, "Check_Verformung.Schalter");
-    in.I(r.Check_Anker.Schalter, "Check_AnkeSchalter");
+    in.I(r.Check_Anker.Schalter, "Check_Anker.Schalter");
     in.I(r.VM_Kopf[0], "VM_Kopf_0");
     in.I(r.VM_Kopf[1], "VM_Kopf_1");
     in.I(r.VM_Gewinde[0], "VM_Gewinde_0");
@@ -424,7 +424,7 @@ bool Read_Holz_Zeilen(Token_Reader& in, Holz_Daten& r) {
     r.Rippe_innen_b = r.Gurt_oben_b = r.Gurt_unten_b = r.Rippe_b;
   }
   if (v > 300) {
-    in.I(r.Check_Anker.Nur_Randfeld, "Check_AnkeNur_Randfeld");
+    in.I(r.Check_Anker.Nur_Randfeld, "Check_Anker.Nur_Randfeld");
     for (int k = 0; k < 10; ++k) in.Skip_I("Kennung");
   }
   r.Hinten_wie_vorne = 0;
