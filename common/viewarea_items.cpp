@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/cformat.h"
 #include "common/progress.h"
 #include "common/textfield.h"
 #include "common/viewarea.h"
@@ -308,7 +309,7 @@ void Add_Selectable_Text_to_Area(int handle, int x, int y, const char* text, int
 
 std::string Format_Number_Field(const View_Area_Item& it) {
   char buffer[128];
-  std::snprintf(buffer, sizeof buffer, it.text.c_str(), it.number != nullptr ? *it.number : 0.0);
+  Format_C(buffer, sizeof buffer, it.text.c_str(), it.number != nullptr ? *it.number : 0.0);
   std::string s = buffer;
   // Cut to the template length (characters of the format applied to 0.0).
   if (Char_Count(s) > it.parameter) {

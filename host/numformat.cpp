@@ -1,6 +1,7 @@
 #include "host/numformat.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -20,9 +21,10 @@ Decimal To_Decimal(double value) {
     d.exp10 = 1;
     return d;
   }
+  // The text of printf's "%.14e" (exact binary value rounded to 14 decimals,
+  // ties to even): "d.dddddddddddddde+XX", the exponent of two or three digits.
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
-  // buf: "d.dddddddddddddde+XX"
+  *std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value), std::chars_format::scientific, 14).ptr = '\0';
   d.digits.push_back(buf[0]);
   for (int i = 2; i < 16; ++i) d.digits.push_back(buf[i]);
   d.exp10 = std::atoi(buf + 17) + 1;

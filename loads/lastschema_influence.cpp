@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "common/cformat.h"
 #include "loads/lastschema.h"
 #include "model/objekt.h"
 #include "model/project.h"
@@ -186,7 +187,7 @@ struct Rechnung {
 Rechnung* g_rechnung = nullptr;
 
 void Write_Border_Line(double x1, double y1, double x2, double y2) {
-  std::fprintf(g_doc, " 1 %f %f %f %f\n", (x1 - g_bild.X0) * g_bild.S + g_bild.OX,
+  Print_C(g_doc, " 1 %f %f %f %f\n", (x1 - g_bild.X0) * g_bild.S + g_bild.OX,
                (y1 - g_bild.Y0) * g_bild.S + g_bild.OY, (x2 - g_bild.X0) * g_bild.S + g_bild.OX,
                (y2 - g_bild.Y0) * g_bild.S + g_bild.OY);
 }

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "common/cformat.h"
 #include "common/mem.h"
 #include "codes/anwendung.h"
 #include "common/satzleser.h"
@@ -218,7 +219,7 @@ int Check_Stab_MwkOps(Stab_MwkOps* o) {
 int Write_Stab_MwkOps(Stab_MwkOps* ops, int tag, FILE* file) {
   if (ops == nullptr || file == nullptr) return 0;
   Check_Stab_MwkOps(ops);
-  bool ok = std::fprintf(file, " %d %d\n", tag, kMwkOps_Version) > 0;
+  bool ok = Print_C(file, " %d %d\n", tag, kMwkOps_Version) > 0;
   int line = 2;
   for (const Field& f : kFields) {
     if (f.kind == Kind::Version9_Rest) continue;
@@ -227,9 +228,9 @@ int Write_Stab_MwkOps(Stab_MwkOps* ops, int tag, FILE* file) {
       line = f.line;
     }
     switch (f.kind) {
-      case Kind::Int: ok = ok && std::fprintf(file, " %d", Int_of(ops, f)) > 0; break;
-      case Kind::Double: ok = ok && std::fprintf(file, " %lf", Double_of(ops, f)) > 0; break;
-      case Kind::Discarded_Int: ok = ok && std::fprintf(file, " %d", 0) > 0; break;
+      case Kind::Int: ok = ok && Print_C(file, " %d", Int_of(ops, f)) > 0; break;
+      case Kind::Double: ok = ok && Print_C(file, " %lf", Double_of(ops, f)) > 0; break;
+      case Kind::Discarded_Int: ok = ok && Print_C(file, " %d", 0) > 0; break;
       case Kind::Version9_Rest: break;
     }
   }

@@ -11,6 +11,7 @@
 #include <new>
 #include <string>
 
+#include "common/cformat.h"
 #include "common/kfile.h"
 #include "common/mem.h"
 #include "common/satzleser.h"
@@ -694,10 +695,10 @@ namespace {
 
 void Write_Value(const Faltwerk_BemeOps* o, const Feld& f, FILE* file) {
   switch (f.kind) {
-    case Kind::Int: std::fprintf(file, "%d", static_cast<int>(Get_Int(o, f))); break;
-    case Kind::Double: std::fprintf(file, "%lf", Get_Double(o, f)); break;
-    case Kind::Const_Int: std::fprintf(file, "%d", 0); break;
-    case Kind::Const_Double: std::fprintf(file, "%lf", 0.0); break;
+    case Kind::Int: Print_C(file, "%d", static_cast<int>(Get_Int(o, f))); break;
+    case Kind::Double: Print_C(file, "%lf", Get_Double(o, f)); break;
+    case Kind::Const_Int: Print_C(file, "%d", 0); break;
+    case Kind::Const_Double: Print_C(file, "%lf", 0.0); break;
   }
 }
 
@@ -811,7 +812,7 @@ void Correct_Old_Version(Faltwerk_BemeOps& o, int version) {
 void Write_Faltwerk_BemeOps(Faltwerk_BemeOps* ops, int tag, FILE* file) {
   if (ops == nullptr || file == nullptr) return;
   Check_Faltwerk_BemeOps(ops);
-  std::fprintf(file, "%d %d", tag, kFwOps_Version);
+  Print_C(file, "%d %d", tag, kFwOps_Version);
   int line = 1;
   for (const Feld& f : kFelder) {
     if (f.line == 0) continue;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/cformat.h"
 #include "concrete/materials/stbemop.h"
 #include "concrete/materials/stbmat.h"
 #include "common/kfile.h"
@@ -135,15 +136,15 @@ int Write_Stab_BemeOps(Stab_BemeOps* ops, int identifier, FILE* file) {
   int n = 0;
   const Stab_BemeOps_Dateiwert* d = Get_Stab_BemeOps_Datei(&n);
   const Stab_BemeOps_Feld* f = Get_Stab_BemeOps_Felder(nullptr);
-  bool ok = std::fprintf(file, "%d %d\n", identifier, kStab_BemeOps_Version) > 0;
+  bool ok = Print_C(file, "%d %d\n", identifier, kStab_BemeOps_Version) > 0;
   for (int k = 0; k < n; ++k) {
     const Stab_BemeOps_Dateiwert& v = d[k];
     const char* sep = v.Stelle > 1 ? " " : "";
     const double w = v.Feld >= 0 ? Get_Stab_BemeOps_Wert(ops, v.Feld) : 0.0;
     int r;
-    if (Gruppenmaske_Wert(f, v)) r = std::fprintf(file, "%s%ld", sep, static_cast<long>(ops->Gruppenmaske));
-    else if (Doppelzeile(v.Zeile)) r = std::fprintf(file, "%s%lf", sep, w);
-    else r = std::fprintf(file, "%s%d", sep, static_cast<int>(w));
+    if (Gruppenmaske_Wert(f, v)) r = Print_C(file, "%s%ld", sep, static_cast<long>(ops->Gruppenmaske));
+    else if (Doppelzeile(v.Zeile)) r = Print_C(file, "%s%lf", sep, w);
+    else r = Print_C(file, "%s%d", sep, static_cast<int>(w));
     if (r < 0) ok = false;
     if (k + 1 == n || d[k + 1].Zeile != v.Zeile) ok = std::fputc('\n', file) != EOF && ok;
   }

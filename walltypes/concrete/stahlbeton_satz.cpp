@@ -5,6 +5,7 @@
 #include <new>
 #include <string>
 
+#include "common/cformat.h"
 #include "common/satzleser.h"
 #include "concrete/materials/bemop_host.h"
 #include "concrete/materials/edbemop.h"
@@ -286,19 +287,19 @@ int Check_Stahlbeton_Eingabe(Stahlbeton_Daten& rec, int kind, int correct, std::
 // ---- Project-file lines ----------------------------------------------------------
 
 void Write_Stahlbeton_Daten(FILE* file, const Stahlbeton_Daten& rec) {
-  std::fprintf(file, " %d\n", kStahlbeton_Version);
-  std::fprintf(file, " %lf", rec.Dicke);
-  std::fprintf(file, " %d %lf %lf\n", rec.Stuetze_Form, rec.Stuetze_b, rec.Stuetze_d);
+  Print_C(file, " %d\n", kStahlbeton_Version);
+  Print_C(file, " %lf", rec.Dicke);
+  Print_C(file, " %d %lf %lf\n", rec.Stuetze_Form, rec.Stuetze_b, rec.Stuetze_d);
   // The library's writers check (and so may tidy) the record they write: they
   // get copies, the record itself stays as it is.
   Faltwerk_BemeOps w = Stahlbeton_Wandoptionen(rec);
   Write_Faltwerk_BemeOps(&w, 0, file);
   Stab_BemeOps s = Stahlbeton_Stuetzenoptionen(rec);
   Write_Stab_BemeOps(&s, 0, file);
-  std::fprintf(file, " %lf %lf %lf\n", rec.Stuetze_Achsabstand, rec.Stuetze_Grundbewehrung, 0.0);
-  std::fprintf(file, " %lf %lf %lf %lf\n", rec.Achsabstand_horizontal, rec.Achsabstand_vertikal,
+  Print_C(file, " %lf %lf %lf\n", rec.Stuetze_Achsabstand, rec.Stuetze_Grundbewehrung, 0.0);
+  Print_C(file, " %lf %lf %lf %lf\n", rec.Achsabstand_horizontal, rec.Achsabstand_vertikal,
                rec.Grundbewehrung_horizontal, rec.Grundbewehrung_vertikal);
-  std::fprintf(file, " %d\n", rec.Ankerkraft_berechnen);
+  Print_C(file, " %d\n", rec.Ankerkraft_berechnen);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/cformat.h"
 #include "common/satzleser.h"
 #include "host/velkwin.h"
 #include "masonry/mwkmat.h"
@@ -83,14 +84,14 @@ void Reset_Mauerwerk_Kennwerte(Mauerwerk_Daten& rec) {
 }
 
 void Write_Mauerwerk_Daten(FILE* file, const Mauerwerk_Daten& rec) {
-  std::fprintf(file, " %d\n", kMauerwerk_Version);
-  std::fprintf(file, " %lf", rec.Dicke);
-  std::fprintf(file, " %lf %lf", rec.Pfeiler_b, rec.Pfeiler_d);
-  std::fprintf(file, " %d\n", g_wandmittelachse);
+  Print_C(file, " %d\n", kMauerwerk_Version);
+  Print_C(file, " %lf", rec.Dicke);
+  Print_C(file, " %lf %lf", rec.Pfeiler_b, rec.Pfeiler_d);
+  Print_C(file, " %d\n", g_wandmittelachse);
   Stab_MwkOps ops = Get_Mauerwerk_Optionen(rec);
   Write_Stab_MwkOps(&ops, 0, file);
-  std::fprintf(file, " %lf", rec.Wichte);
-  std::fprintf(file, " %lf\n", rec.G_Modul);
+  Print_C(file, " %lf", rec.Wichte);
+  Print_C(file, " %lf\n", rec.G_Modul);
 }
 
 void Init_Mauerwerk_Defaults_geprueft(Mauerwerk_Daten& rec) {

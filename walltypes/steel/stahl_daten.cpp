@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/cformat.h"
 #include "common/satzleser.h"
 #include "walltypes/record_text.h"
 #include "walltypes/steel/stahl.h"
@@ -22,15 +23,15 @@ int Translate_Alte_Stahlguete(int index) {
 
 void Write_Stahl_Daten(FILE* file, const Stahl_Daten& r) {
   if (file == nullptr) return;
-  std::fprintf(file, "    %d %d %d %d %d %d", r.Diagonale_Art, r.Stiel_Guete, r.Riegel_Guete,
+  Print_C(file, "    %d %d %d %d %d %d", r.Diagonale_Art, r.Stiel_Guete, r.Riegel_Guete,
                r.Diagonale_Guete, r.Stiel_Profil, r.Riegel_Profil);
-  std::fprintf(file, " %d %.2f %.2f %.2f %.2f %.2f 1\n", r.Diagonale_Profil, r.Rundstahl_d,
+  Print_C(file, " %d %.2f %.2f %.2f %.2f %.2f 1\n", r.Diagonale_Profil, r.Rundstahl_d,
                r.Flachstahl_h, r.Flachstahl_b, r.Diagonale_A, r.Hoehe);
-  std::fprintf(file, "    %d %d %d %d %d %d", r.Nachweise, r.Nachweistyp, r.Grenz_ct, r.Begrenzung_Mpl,
+  Print_C(file, "    %d %d %d %d %d %d", r.Nachweise, r.Nachweistyp, r.Grenz_ct, r.Begrenzung_Mpl,
                r.Normalspannungen, r.Schubspannungen);
-  std::fprintf(file, " %d %d %d %d %d 1", r.Vergleichsspannungen, r.Plastizierung,
+  Print_C(file, " %d %d %d %d %d 1", r.Vergleichsspannungen, r.Plastizierung,
                r.Plastizierung_El747, r.Plastizierung_El749, r.Plastizierung_El750);
-  std::fprintf(file, " %d %d %d %d %f %f 1 0\n", r.Biegeknicken, r.Knicklinie_Wahl, r.Knicklinie,
+  Print_C(file, " %d %d %d %d %f %f 1 0\n", r.Biegeknicken, r.Knicklinie_Wahl, r.Knicklinie,
                r.Hohlprofil_Fertigung, r.Schlankheit, r.Abminderungsfaktor);
 }
 

@@ -1,0 +1,371 @@
+#include "common/cformat.h"
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <sys/types.h>
+
+namespace kuvo {
+namespace {
+
+// Output with the contract of snprintf: bytes beyond the room are counted,
+// not written.
+struct Sink {
+  char* p;
+  char* end;  // one before the last byte of the buffer (room for the zero)
+  std::size_t total = 0;
+
+  // The part of n bytes that still fits; all n are counted.
+  std::size_t Take(std::size_t n) {
+    const std::size_t room = std::size_t(end - p);
+    total += n;
+    return n < room ? n : room;
+  }
+  void Put(const char* s, std::size_t n) {
+    const std::size_t k = Take(n);
+    if (k > 0) std::memcpy(p, s, k);
+    p += k;
+  }
+  void Fill(char c, std::size_t n) {
+    const std::size_t k = Take(n);
+    if (k > 0) std::memset(p, c, k);
+    p += k;
+  }
+};
+
+struct Spec {
+  bool minus = false;
+  bool plus = false;
+  bool blank = false;
+  bool zero = false;
+  int width = 0;
+  int precision = -1;  // -1: none given
+};
+
+// Widths and precisions above these go to vsnprintf (none of the program's
+// formats come near them; they bound the buffers below).
+constexpr int kMax_Width = 4096;
+constexpr int kMax_Float_Precision = 99;
+
+// A converted field: prefix (sign), then zeros, then the body, padded with
+// blanks to the width on the left or (flag '-') on the right. With `zero_pad`
+// the padding is zeros between prefix and body instead.
+void Emit(Sink& out, const Spec& s, const char* prefix, std::size_t prefix_len, std::size_t zeros,
+          const char* body, std::size_t body_len, bool zero_pad) {
+  const std::size_t len = prefix_len + zeros + body_len;
+  const std::size_t pad = std::size_t(s.width) > len ? std::size_t(s.width) - len : 0;
+  if (pad > 0 && !s.minus && !zero_pad) out.Fill(' ', pad);
+  out.Put(prefix, prefix_len);
+  if (pad > 0 && !s.minus && zero_pad) out.Fill('0', pad);
+  out.Fill('0', zeros);
+  out.Put(body, body_len);
+  if (pad > 0 && s.minus) out.Fill(' ', pad);
+}
+
+void Emit_Integer(Sink& out, const Spec& s, bool negative, unsigned long long magnitude, int base,
+                  bool upper, bool is_signed) {
+  char digits[32];
+  char* const last = digits + sizeof digits;
+  char* d = last;
+  const char* const set = upper ? "0123456789ABCDEF" : "0123456789abcdef";
+  // Precision 0 and value 0: no digits at all.
+  if (!(magnitude == 0 && s.precision == 0)) {
+    do {
+      *--d = set[magnitude % unsigned(base)];
+      magnitude /= unsigned(base);
+    } while (magnitude != 0);
+  }
+  const std::size_t n = std::size_t(last - d);
+  const std::size_t zeros = s.precision > 0 && std::size_t(s.precision) > n ? std::size_t(s.precision) - n : 0;
+  char sign = 0;
+  if (is_signed) sign = negative ? '-' : s.plus ? '+' : s.blank ? ' ' : 0;
+  Emit(out, s, &sign, sign != 0 ? 1 : 0, zeros, d, n, s.zero && !s.minus && s.precision < 0);
+}
+
+// "%.Pf" of a finite a >= 0 below 2^64 with P <= 17, written to `out`
+// (room for 40 bytes); answers the length, or 0 where the value or the
+// precision is outside that range. a = m * 2^e exactly; a * 10^P = m * 10^P *
+// 2^e is an integer of at most 121 bits, or for e < 0 the quotient of such an
+// integer by 2^-e, rounded half to even at the exact remainder as the C
+// library rounds the exact binary value.
+std::size_t Fixed_Exact(char* out, double a, int precision) {
+  static constexpr std::uint64_t kPow10[18] = {1ULL,
+                                               10ULL,
+                                               100ULL,
+                                               1000ULL,
+                                               10000ULL,
+                                               100000ULL,
+                                               1000000ULL,
+                                               10000000ULL,
+                                               100000000ULL,
+                                               1000000000ULL,
+                                               10000000000ULL,
+                                               100000000000ULL,
+                                               1000000000000ULL,
+                                               10000000000000ULL,
+                                               100000000000000ULL,
+                                               1000000000000000ULL,
+                                               10000000000000000ULL,
+                                               100000000000000000ULL};
+  if (precision > 17 || !(a < 18446744073709551616.0)) return 0;
+  std::uint64_t bits;
+  std::memcpy(&bits, &a, sizeof bits);
+  const int biased = int((bits >> 52) & 0x7ff);
+  const std::uint64_t fraction = bits & ((1ULL << 52) - 1);
+  const std::uint64_t m = biased == 0 ? fraction : fraction | (1ULL << 52);
+  const int e = biased == 0 ? -1074 : biased - 1075;
+  using U128 = unsigned __int128;
+  U128 q;
+  if (e >= 0) {
+    q = U128(m << e) * kPow10[precision];  // m << e is a itself, below 2^64
+  } else {
+    const U128 n = U128(m) * kPow10[precision];  // below 2^110
+    const int k = -e;
+    if (k >= 128) {
+      q = 0;  // n < 2^110 is below half of 2^k
+    } else {
+      q = n >> k;
+      const U128 rest = n & ((U128(1) << k) - 1);
+      const U128 half = U128(1) << (k - 1);
+      if (rest > half || (rest == half && (q & 1) != 0)) ++q;
+    }
+  }
+  // Decimal digits of q (at most 37), from the back.
+  char digits[48];
+  char* const last = digits + sizeof digits;
+  char* d = last;
+  constexpr std::uint64_t kE19 = 10000000000000000000ULL;
+  const bool wide = (q >> 64) != 0;
+  std::uint64_t high = wide ? std::uint64_t(q / kE19) : 0;
+  std::uint64_t low = wide ? std::uint64_t(q % kE19) : std::uint64_t(q);
+  if (high != 0) {
+    for (int i = 0; i < 19; ++i) {
+      *--d = char('0' + low % 10);
+      low /= 10;
+    }
+    low = high;
+  }
+  do {
+    *--d = char('0' + low % 10);
+    low /= 10;
+  } while (low != 0);
+  // At least one digit before the point.
+  while (last - d < precision + 1) *--d = '0';
+  const std::size_t n = std::size_t(last - d);
+  const std::size_t whole = n - std::size_t(precision);
+  std::memcpy(out, d, whole);
+  if (precision == 0) return whole;
+  out[whole] = '.';
+  std::memcpy(out + whole + 1, d + whole, std::size_t(precision));
+  return n + 1;
+}
+
+// Finite value only. Answers false when the text does not fit the buffer.
+bool Emit_Float(Sink& out, const Spec& s, char conversion, double value) {
+  const bool negative = std::signbit(value);
+  const double a = std::fabs(value);
+  const int precision = s.precision < 0 ? 6 : s.precision;
+  std::chars_format style = std::chars_format::fixed;
+  if (conversion == 'e' || conversion == 'E') style = std::chars_format::scientific;
+  if (conversion == 'g' || conversion == 'G') style = std::chars_format::general;
+  // 309 integer digits of the largest double, the point, the decimals.
+  char body[320 + kMax_Float_Precision];
+  std::size_t n = style == std::chars_format::fixed ? Fixed_Exact(body, a, precision) : 0;
+  if (n == 0) {
+    const std::to_chars_result r = std::to_chars(body, body + sizeof body, a, style, precision);
+    if (r.ec != std::errc()) return false;
+    n = std::size_t(r.ptr - body);
+  }
+  if (conversion == 'E' || conversion == 'G') {
+    for (std::size_t i = 0; i < n; ++i)
+      if (body[i] == 'e') body[i] = 'E';
+  }
+  const char sign = negative ? '-' : s.plus ? '+' : s.blank ? ' ' : 0;
+  Emit(out, s, &sign, sign != 0 ? 1 : 0, 0, body, n, s.zero && !s.minus);
+  return true;
+}
+
+int Read_Number(const char*& f) {
+  int v = 0;
+  while (*f >= '0' && *f <= '9') {
+    if (v <= kMax_Width) v = v * 10 + (*f - '0');
+    ++f;
+  }
+  return v;
+}
+
+// Formats into out; answers false (output then incomplete) for anything left
+// to vsnprintf.
+bool Format_Fast(Sink& out, const char* f, va_list args) {
+  for (;;) {
+    const char* pct = std::strchr(f, '%');
+    if (pct == nullptr) {
+      out.Put(f, std::strlen(f));
+      return true;
+    }
+    out.Put(f, std::size_t(pct - f));
+    f = pct + 1;
+    if (*f == '%') {
+      out.Put("%", 1);
+      ++f;
+      continue;
+    }
+    Spec s;
+    for (;; ++f) {
+      if (*f == '-') s.minus = true;
+      else if (*f == '+') s.plus = true;
+      else if (*f == ' ') s.blank = true;
+      else if (*f == '0') s.zero = true;
+      else break;
+    }
+    if (*f == '*') {
+      ++f;
+      const int w = va_arg(args, int);
+      if (w == INT_MIN) return false;
+      if (w < 0) s.minus = true;
+      s.width = w < 0 ? -w : w;
+    } else {
+      s.width = Read_Number(f);
+    }
+    if (s.width > kMax_Width) return false;
+    if (*f == '.') {
+      ++f;
+      if (*f == '*') {
+        ++f;
+        const int p = va_arg(args, int);
+        s.precision = p < 0 ? -1 : p;
+      } else {
+        s.precision = Read_Number(f);
+      }
+      if (s.precision > kMax_Width) return false;
+    }
+    int longs = 0;  // 1: l, 2: ll, 3: z
+    if (*f == 'l') {
+      ++f;
+      longs = 1;
+      if (*f == 'l') {
+        ++f;
+        longs = 2;
+      }
+    } else if (*f == 'z') {
+      ++f;
+      longs = 3;
+    }
+    const char c = *f++;
+    switch (c) {
+      case 'd':
+      case 'i': {
+        long long v;
+        if (longs == 0) v = va_arg(args, int);
+        else if (longs == 1) v = va_arg(args, long);
+        else if (longs == 2) v = va_arg(args, long long);
+        else v = va_arg(args, ssize_t);
+        const bool negative = v < 0;
+        const unsigned long long m = negative ? 0ULL - static_cast<unsigned long long>(v)
+                                              : static_cast<unsigned long long>(v);
+        Emit_Integer(out, s, negative, m, 10, false, true);
+        break;
+      }
+      case 'u':
+      case 'x':
+      case 'X':
+      case 'o': {
+        unsigned long long v;
+        if (longs == 0) v = va_arg(args, unsigned);
+        else if (longs == 1) v = va_arg(args, unsigned long);
+        else if (longs == 2) v = va_arg(args, unsigned long long);
+        else v = va_arg(args, std::size_t);
+        const int base = c == 'u' ? 10 : c == 'o' ? 8 : 16;
+        Emit_Integer(out, s, false, v, base, c == 'X', false);
+        break;
+      }
+      case 'f':
+      case 'F':
+      case 'e':
+      case 'E':
+      case 'g':
+      case 'G': {
+        if (longs > 1) return false;
+        if (s.precision > kMax_Float_Precision) return false;
+        const double v = va_arg(args, double);
+        if (!std::isfinite(v)) return false;
+        if (!Emit_Float(out, s, c, v)) return false;
+        break;
+      }
+      case 'c': {
+        if (longs != 0 || s.zero) return false;
+        const char ch = static_cast<char>(static_cast<unsigned char>(va_arg(args, int)));
+        Emit(out, s, nullptr, 0, 0, &ch, 1, false);
+        break;
+      }
+      case 's': {
+        if (longs != 0 || s.zero) return false;
+        const char* text = va_arg(args, const char*);
+        if (text == nullptr) return false;
+        const std::size_t n =
+            s.precision < 0 ? std::strlen(text) : strnlen(text, std::size_t(s.precision));
+        Emit(out, s, nullptr, 0, 0, text, n, false);
+        break;
+      }
+      default:
+        return false;
+    }
+  }
+}
+
+}  // namespace
+
+int Format_C_V(char* buffer, std::size_t size, const char* format, va_list args) {
+  va_list again;
+  va_copy(again, args);
+  int n = Format_C_Own_V(buffer, size, format, args);
+  if (n < 0) n = std::vsnprintf(buffer, size, format, again);
+  va_end(again);
+  return n;
+}
+
+int Format_C_Own_V(char* buffer, std::size_t size, const char* format, va_list args) {
+  Sink out{buffer, size > 0 ? buffer + size - 1 : buffer};
+  if (format == nullptr || !Format_Fast(out, format, args) || out.total > std::size_t(INT_MAX)) return -1;
+  if (size > 0) *out.p = '\0';
+  return int(out.total);
+}
+
+int Format_C(char* buffer, std::size_t size, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  const int n = Format_C_V(buffer, size, format, args);
+  va_end(args);
+  return n;
+}
+
+int Print_C_V(FILE* file, const char* format, va_list args) {
+  char buffer[512];
+  va_list again;
+  va_copy(again, args);
+  int n = Format_C_V(buffer, sizeof buffer, format, args);
+  if (n < 0) {
+    n = std::vfprintf(file, format, again);
+  } else if (std::size_t(n) < sizeof buffer) {
+    if (std::fwrite(buffer, 1, std::size_t(n), file) != std::size_t(n)) n = -1;
+  } else {
+    std::string text(std::size_t(n) + 1, '\0');
+    Format_C_V(text.data(), text.size(), format, again);
+    if (std::fwrite(text.data(), 1, std::size_t(n), file) != std::size_t(n)) n = -1;
+  }
+  va_end(again);
+  return n;
+}
+
+int Print_C(FILE* file, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  const int n = Print_C_V(file, format, args);
+  va_end(args);
+  return n;
+}
+
+}  // namespace kuvo

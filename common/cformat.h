@@ -1,0 +1,40 @@
+// printf-style formatting without the C library's general machinery.
+//
+// The conversions the program uses for its numbers and texts are formatted
+// here with exactly the bytes the C library's printf gives in the "C" locale
+// (the program never changes LC_NUMERIC):
+//   d i u x X o  with no length or l, ll, z;   c s %
+//   f F e E g G  with no length or l (finite values; printed from the exact
+//                binary value with std::to_chars, rounded half to even on
+//                exact ties like the C library)
+// with the flags - + blank 0, a width and a precision (digits or '*').
+// Anything else (another conversion or length, the flags # and ', positional
+// arguments, a null %s, an infinite or NaN value, a very long number) is
+// handed to vsnprintf unchanged, so no format ever gives other bytes.
+#pragma once
+
+#include <cstdarg>
+#include <cstddef>
+#include <cstdio>
+
+namespace kuvo {
+
+// Same contract as vsnprintf: at most size - 1 bytes and a terminating zero
+// are written (nothing when size is 0); answers the length of the whole text,
+// or a negative value on error.
+int Format_C_V(char* buffer, std::size_t size, const char* format, va_list args);
+int Format_C(char* buffer, std::size_t size, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
+
+// The formatting of this file alone, without the hand-over: answers -1 (and
+// leaves the buffer undefined) where Format_C_V would call vsnprintf. Lets a
+// test show that a format is formatted here.
+int Format_C_Own_V(char* buffer, std::size_t size, const char* format, va_list args);
+
+// Same contract as vfprintf / fprintf: the text is formatted on the stack and
+// written with one fwrite; answers the number of bytes written, or a negative
+// value on error.
+int Print_C_V(FILE* file, const char* format, va_list args);
+int Print_C(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+}  // namespace kuvo

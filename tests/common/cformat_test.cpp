@@ -1,0 +1,285 @@
+#include "common/cformat.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace kuvo {
+namespace {
+
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
+#pragma GCC diagnostic ignored "-Wformat-security"
+
+using Formatter = int (*)(char*, std::size_t, const char*, va_list);
+
+std::string Call(Formatter formatter, const char* format, va_list args) {
+  char buffer[1024];
+  const int n = formatter(buffer, sizeof buffer, format, args);
+  if (n < 0) return "<handed over>";
+  EXPECT_LT(n, int(sizeof buffer));
+  EXPECT_EQ(std::strlen(buffer), std::size_t(n));
+  return std::string(buffer, std::size_t(n));
+}
+
+int C_Library(char* buffer, std::size_t size, const char* format, va_list args) {
+  return std::vsnprintf(buffer, size, format, args);
+}
+
+// The text of this file's formatting; "<handed over>" where it would call vsnprintf.
+std::string Own(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::string text = Call(Format_C_Own_V, format, args);
+  va_end(args);
+  return text;
+}
+
+std::string Libc(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::string text = Call(C_Library, format, args);
+  va_end(args);
+  return text;
+}
+
+std::string Public(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::string text = Call(Format_C_V, format, args);
+  va_end(args);
+  return text;
+}
+
+// Roundings worked by hand from the binary values:
+//   0.5, 1.5, 2.5, 0.125 are exact in binary: ties, to the even digit
+//   (0, 2, 2, 0.12); 3.5 -> 4.
+//   2.675 is 2.67499999999999982236431605997495353221893310546875 -> 2.67.
+//   1.005 is 1.00499999999999989341858963598497211933135986328125 -> 1.00.
+//   0.15 is 0.1499999999999999944488848768742172978818416595458984375 -> 0.1.
+//   0.35 is 0.34999999999999997779553950749686919152736663818359375 -> 0.3.
+//   1e-7 with %f (6 decimals): 0.000000; with %e: 1.000000e-07.
+//   1e300 with %e: 1.000000e+300 (three exponent digits).
+//   %g switches to e-notation below 1e-4 and at 10^precision: 0.0001 -> 0.0001,
+//   0.00001 -> 1e-05; %.15g: 1e14 -> 100000000000000, 1e15 -> 1e+15;
+//   %.16g: 1e15 -> 1000000000000000, 1e16 -> 1e+16.
+//   -0.0 keeps its sign: -0.000000.
+TEST(FormatC, HandValues) {
+  struct Case {
+    const char* format;
+    double value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"%.0f", 0.5, "0"},          {"%.0f", 1.5, "2"},
+      {"%.0f", 2.5, "2"},          {"%.0f", 3.5, "4"},
+      {"%.0f", -2.5, "-2"},        {"%.2f", 0.125, "0.12"},
+      {"%.2f", 0.375, "0.38"},     {"%.2f", 2.675, "2.67"},
+      {"%.2f", 1.005, "1.00"},     {"%.1f", 0.15, "0.1"},
+      {"%.1f", 0.35, "0.3"},       {"%f", 1e-7, "0.000000"},
+      {"%e", 1e-7, "1.000000e-07"}, {"%e", 1e300, "1.000000e+300"},
+      {"%E", -1e-300, "-1.000000E-300"}, {"%g", 0.0001, "0.0001"},
+      {"%g", 0.00001, "1e-05"},    {"%.15g", 1e14, "100000000000000"},
+      {"%.15g", 1e15, "1e+15"},    {"%.16g", 1e15, "1000000000000000"},
+      {"%.16g", 1e16, "1e+16"},    {"%f", -0.0, "-0.000000"},
+      {"%8.3f", -1.5, "  -1.500"}, {"%-8.3f|", 1.5, "1.500   |"},
+      {"%08.3f", -1.5, "-001.500"}, {"%+.1f", 2.0, "+2.0"},
+      {"% .1f", 2.0, " 2.0"},      {"%2.3f", 123.25, "123.250"},
+      {"%lf", 0.1, "0.100000"},    {"%g", 100000.0, "100000"},
+      {"%g", 1000000.0, "1e+06"},  {"%G", 1e-10, "1E-10"},
+      {"%.0e", 2.5, "2e+00"},      {"%.0g", 0.5, "0.5"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Own(c.format, c.value), c.text) << c.format << " " << c.value;
+    EXPECT_EQ(Libc(c.format, c.value), c.text) << c.format << " " << c.value;
+  }
+}
+
+// Integers, characters and texts; widths larger and smaller than the text.
+TEST(FormatC, IntegersAndTexts) {
+  EXPECT_EQ(Own("%d %i", 42, -42), "42 -42");
+  EXPECT_EQ(Own("%5d|%-5d|%05d|%+d|% d", 42, 42, -42, 42, 42), "   42|42   |-0042|+42| 42");
+  EXPECT_EQ(Own("%1d", 12345), "12345");
+  EXPECT_EQ(Own("%.3d|%.0d|%5.0d|%05.3d", 7, 0, 0, 7), "007||     |  007");
+  EXPECT_EQ(Own("%d", std::numeric_limits<int>::min()), "-2147483648");
+  EXPECT_EQ(Own("%ld", std::numeric_limits<long>::min()), "-9223372036854775808");
+  EXPECT_EQ(Own("%lld|%lu|%zu", -5LL, 5UL, std::size_t(6)), "-5|5|6");
+  EXPECT_EQ(Own("%u|%x|%X|%o|%08x", 4294967295u, 255u, 255u, 8u, 0xabcu), "4294967295|ff|FF|10|00000abc");
+  EXPECT_EQ(Own("%c%c|%3c|%-3c|", 'a', 'b', 'c', 'd'), "ab|  c|d  |");
+  EXPECT_EQ(Own("%s|%6s|%-6s|%.2s|%2s", "abc", "abc", "abc", "abc", "abcd"), "abc|   abc|abc   |ab|abcd");
+  EXPECT_EQ(Own("%*d|%-*d|%*d|%.*f|%.*f", 4, 1, 3, 2, -3, 5, 2, 1.0, -1, 1.0), "   1|2  |5  |1.00|1.000000");
+  EXPECT_EQ(Own("100%% %s", "x"), "100% x");
+  EXPECT_EQ(Own("no conversion"), "no conversion");
+}
+
+// What is handed to vsnprintf still gives the C library's text.
+TEST(FormatC, HandedOverFormats) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(Own("%f", inf), "<handed over>");
+  EXPECT_EQ(Own("%f", nan), "<handed over>");
+  EXPECT_EQ(Own("%#x", 255u), "<handed over>");
+  EXPECT_EQ(Own("%Lf", 1.0L), "<handed over>");
+  EXPECT_EQ(Own("%hd", 1), "<handed over>");
+  EXPECT_EQ(Own("%p", nullptr), "<handed over>");
+  EXPECT_EQ(Own("%s", static_cast<const char*>(nullptr)), "<handed over>");
+  EXPECT_EQ(Own("%2$d %1$d", 1, 2), "<handed over>");
+  EXPECT_EQ(Own("%.100f", 1.0), "<handed over>");
+  EXPECT_EQ(Public("%f|%f|%f", inf, -inf, -nan), Libc("%f|%f|%f", inf, -inf, -nan));
+  EXPECT_EQ(Public("%f %5.1f", nan, -inf), Libc("%f %5.1f", nan, -inf));
+  EXPECT_EQ(Public("%#x|%#o|%#.0f|%#g", 255u, 8u, 2.0, 1.5), "0xff|010|2.|1.50000");
+  EXPECT_EQ(Public("%Lf", 1.25L), "1.250000");
+  EXPECT_EQ(Public("%2$d %1$d", 1, 2), "2 1");
+  EXPECT_EQ(Public("%.100f", 0.5), Libc("%.100f", 0.5));
+  EXPECT_EQ(Public("%s|%05s|%05c", "x", "ab", 'c'), Libc("%s|%05s|%05c", "x", "ab", 'c'));
+}
+
+// Snprintf contract: the length of the whole text, cut to the buffer with its zero.
+TEST(FormatC, CutToTheBuffer) {
+  char buffer[8];
+  std::memset(buffer, 'z', sizeof buffer);
+  EXPECT_EQ(Format_C(buffer, 5, "%d|%s", 12345, "abc"), 9);
+  EXPECT_STREQ(buffer, "1234");
+  EXPECT_EQ(buffer[5], 'z');
+  EXPECT_EQ(Format_C(buffer, 0, "%f", 1.0), 8);
+  EXPECT_EQ(buffer[0], '1');
+  EXPECT_EQ(Format_C(buffer, 1, "%f", 1.0), 8);
+  EXPECT_EQ(buffer[0], '\0');
+}
+
+// A table of formats times values against vsnprintf.
+TEST(FormatC, TableAgainstTheCLibrary) {
+  const char* formats[] = {
+      "%f",     "%.0f",   "%.1f",   "%.2f",    "%.3f",  "%.4f",   "%.6f",  "%.10f", "%.17f",
+      "%12.4f", "%-12.4f|", "%012.4f", "%+f",  "% f",   "%3.1f",  "%lf",   "%e",    "%.0e",
+      "%.3e",   "%.16e",  "%15.4e", "%-15.4e|", "%015.4e", "%E", "%g",    "%.0g",  "%.1g",
+      "%.3g",   "%.10g",  "%.15g",  "%.17g",  "%12g",  "%-12g|", "%012g", "%G",    "%+g",
+      "% .4g",  "%F",
+  };
+  const double values[] = {
+      0.0,     -0.0,    0.5,     1.5,    2.5,      -0.5,    -1.5,      0.125,   0.375,
+      1e-7,    -1e-7,   1e300,   -1e300, 1e-300,   1e-5,    1e-4,      9.9999e-5, 0.00099999,
+      1e15,    1e16,    9.9999999999999e14, 123456789.0, 0.1, 0.2,   0.3,    2.675,
+      1.005,   3.14159265358979, -2.71828182845905, 999.9995, 999.9994999, 9.5, 99.5,
+      4503599627370496.5, 9007199254740993.0, 1.7976931348623157e308,
+      4.9406564584124654e-324, 2.2250738585072014e-308, 12345.678901234567,
+  };
+  for (const char* f : formats) {
+    for (const double v : values) {
+      EXPECT_EQ(Own(f, v), Libc(f, v)) << f << " " << v;
+    }
+  }
+}
+
+// Seeded random sweep: values of every size and precision against vsnprintf.
+TEST(FormatC, RandomSweepAgainstTheCLibrary) {
+  std::mt19937_64 random(20261215);
+  std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+  std::uniform_int_distribution<int> exponent(-30, 30);
+  std::uniform_int_distribution<int> precision(0, 20);
+  std::uniform_int_distribution<int> width(0, 30);
+  std::uniform_int_distribution<std::uint64_t> bits;
+  const char conversions[] = {'f', 'e', 'g', 'E', 'G'};
+  const char* flags[] = {"", "-", "+", " ", "0", "-+", "+0", " 0"};
+  for (int i = 0; i < 200000; ++i) {
+    double v;
+    if (i % 4 == 0) {
+      // Any finite double of all.
+      const std::uint64_t b = bits(random);
+      std::memcpy(&v, &b, sizeof v);
+      if (!std::isfinite(v)) continue;
+    } else if (i % 4 == 1) {
+      // Values at a decimal tie of a few digits: k / 2^m.
+      v = double(std::int64_t(bits(random) % 2000001) - 1000000) / double(1 << (i % 11));
+    } else {
+      v = mantissa(random) * std::pow(10.0, exponent(random));
+    }
+    const std::string f = std::string("%") + flags[i % 8] + std::to_string(width(random)) + "." +
+                          std::to_string(precision(random)) + conversions[i % 5];
+    ASSERT_EQ(Own(f.c_str(), v), Libc(f.c_str(), v)) << f << " " << v;
+  }
+  std::uniform_int_distribution<long long> integer(std::numeric_limits<long long>::min(),
+                                                   std::numeric_limits<long long>::max());
+  for (int i = 0; i < 20000; ++i) {
+    const long long v = integer(random) >> (i % 64);
+    const std::string f = std::string("%") + flags[i % 8] + std::to_string(width(random)) +
+                          (i % 3 == 0 ? "." + std::to_string(precision(random)) : "") + "lld";
+    ASSERT_EQ(Own(f.c_str(), v), Libc(f.c_str(), v)) << f << " " << v;
+    ASSERT_EQ(Own("%d|%u|%x", int(v), unsigned(v), unsigned(v)),
+              Libc("%d|%u|%x", int(v), unsigned(v), unsigned(v)));
+  }
+}
+
+// "%f" with 0 to 17 decimals (figured in integers from the binary value)
+// against vsnprintf: ties k / 2^m, values with 5 in the first dropped decimal,
+// the ends of the range 2^64 and the smallest numbers.
+TEST(FormatC, FixedSweepAgainstTheCLibrary) {
+  std::mt19937_64 random(4711);
+  std::uniform_int_distribution<std::uint64_t> bits;
+  std::uniform_int_distribution<int> precision(0, 18);
+  std::uniform_int_distribution<int> scale(-40, 20);
+  const double special[] = {18446744073709551615.0, 18446744073709549568.0, 9223372036854775808.0,
+                            std::ldexp(1.0, -126), std::ldexp(1.0, -127), std::ldexp(1.0, -128),
+                            std::ldexp(3.0, -129), 4.9406564584124654e-324, 0.05, 0.005, 0.0005,
+                            999999.5, 0.9999995, 1e17, 1.25e-17, 5e-18};
+  for (const double v : special) {
+    for (int p = 0; p <= 18; ++p) {
+      const std::string f = "%." + std::to_string(p) + "f";
+      EXPECT_EQ(Own(f.c_str(), v), Libc(f.c_str(), v)) << f << " " << v;
+      EXPECT_EQ(Own(f.c_str(), -v), Libc(f.c_str(), -v)) << f << " " << -v;
+    }
+  }
+  for (int i = 0; i < 300000; ++i) {
+    double v;
+    const int p = precision(random);
+    if (i % 3 == 0) {
+      v = double(std::int64_t(bits(random) % 20000001) - 10000000) / double(1ULL << (i % 40));
+    } else if (i % 3 == 1) {
+      // n + 0.5 in the last kept decimal, as close as a double can come.
+      v = (double(bits(random) % 1000000) + 0.5) / std::pow(10.0, p);
+    } else {
+      const std::uint64_t b = bits(random);
+      std::memcpy(&v, &b, sizeof v);
+      if (!std::isfinite(v)) continue;
+      int exponent = 0;
+      v = std::ldexp(std::frexp(v, &exponent), scale(random) * 2);
+    }
+    const std::string f = "%." + std::to_string(p) + "f";
+    ASSERT_EQ(Own(f.c_str(), v), Libc(f.c_str(), v)) << f << " " << v;
+  }
+}
+
+// The file writer: the same bytes as fprintf, one text longer than the stack buffer.
+TEST(FormatC, PrintToAFile) {
+  std::FILE* a = std::tmpfile();
+  std::FILE* b = std::tmpfile();
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  const std::string long_text(3000, 'x');
+  EXPECT_EQ(Print_C(a, " 1 %f %f %f %f\n", 1.5, -2.25, 1e-7, 1e6), 46);
+  EXPECT_EQ(std::fprintf(b, " 1 %f %f %f %f\n", 1.5, -2.25, 1e-7, 1e6), 46);
+  EXPECT_EQ(Print_C(a, "%s%d\n", long_text.c_str(), 7), 3002);
+  std::fprintf(b, "%s%d\n", long_text.c_str(), 7);
+  EXPECT_EQ(Print_C(a, "%f|%#x\n", std::numeric_limits<double>::infinity(), 1u), 8);
+  std::fprintf(b, "%f|%#x\n", std::numeric_limits<double>::infinity(), 1u);
+  auto content = [](std::FILE* f) {
+    std::string s(std::size_t(std::ftell(f)), '\0');
+    std::rewind(f);
+    EXPECT_EQ(std::fread(s.data(), 1, s.size(), f), s.size());
+    return s;
+  };
+  const std::string ta = content(a);
+  EXPECT_EQ(ta, content(b));
+  EXPECT_EQ(ta.substr(0, 46), " 1 1.500000 -2.250000 0.000000 1000000.000000\n");
+  std::fclose(a);
+  std::fclose(b);
+}
+
+}  // namespace
+}  // namespace kuvo
