@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/qdl_block.h"
@@ -60,6 +61,13 @@ constexpr const char* kMinLabel[8] = {"╬Hmin qa╬r ", "╬Hmin qe╬r ", "╬
 // The load-case cell: empty where the extreme has no text.
 std::string LoadCase_Cell(const Text& text) { return text.has_value() ? Format_LoadCase_Text(*text) : std::string(); }
 
+// The same for entry e of a record; its text is formed in a buffer kept
+// from row to row.
+std::string LoadCase_Cell(const Objekt_Extremes& rec, int e) {
+  thread_local std::string text;
+  return rec.Write_Entry_Text(text, e) ? Format_LoadCase_Text(text) : std::string();
+}
+
 // An action's name without its trailing blanks.
 std::string Trimmed(std::string name) {
   while (!name.empty() && name.back() == ' ') name.pop_back();
@@ -70,17 +78,19 @@ std::string Trimmed(std::string name) {
 
 std::string Format_LoadCase_Text(const std::string& text) {
   const size_t nl = text.find('\n');
-  const std::string terms = nl == std::string::npos ? text : text.substr(nl + 1);
-  std::string out = "   ╬D";
+  const std::string_view terms = nl == std::string::npos ? std::string_view(text) : std::string_view(text).substr(nl + 1);
+  std::string out;
+  out.reserve(terms.size() + 32);
+  out = "   ╬D";
   for (size_t p = 0; p < terms.size(); ++p) {
+    const char ch = terms[p];
     // A factor 1.00 is dropped; only as a whole number, never the tail of
     // a factor such as 11.00, which would otherwise turn into a wrong one.
-    if (terms.compare(p, 7, "1.00 * ") == 0 &&
+    if (ch == '1' && terms.compare(p, 7, "1.00 * ") == 0 &&
         (p == 0 || !(std::isdigit(static_cast<unsigned char>(terms[p - 1])) || terms[p - 1] == '.'))) {
       p += 6;
       continue;
     }
-    const char ch = terms[p];
     switch (ch) {
       case '\n':
       case ' ':
@@ -170,7 +180,7 @@ void Wall_Table(FILE* doc, const std::string& title, const char* subtitle,
         if (rec.flag[static_cast<size_t>(m)] == 0) continue;
         const Komponenten& row = m < 8 ? rec.maxRow[i] : rec.minRow[i];
         t.Row({lead, m < 8 ? kMaxLabel[i] : kMinLabel[i], Value(row[0], i == 0), Value(row[1], i == 1),
-               Value(row[2], i == 2), LoadCase_Cell(m < 8 ? rec.Max_Text(int(i)) : rec.Min_Text(int(i)))});
+               Value(row[2], i == 2), LoadCase_Cell(rec, m)});
         lead = Cell::Blank();
       }
       t.Row({lead});
@@ -183,8 +193,8 @@ void Column_Table(FILE* doc, const std::string& title, const char* subtitle,
                   const Extremes_Array& records) {
   Write_Table(doc, kColumn_Layout, title, subtitle, [&](doc::Table& t) {
     Object_Rows(t, records, 1, [&](const Objekt_Extremes& rec, const Cell& lead) {
-      t.Row({lead, "╬Hmax V╬r  ", Bold(rec.maxRow[0][0]), LoadCase_Cell(rec.Max_Text(0))});
-      t.Row({Cell::Blank(), "╬Hmin V╬r  ", Bold(rec.minRow[0][0]), LoadCase_Cell(rec.Min_Text(0))});
+      t.Row({lead, "╬Hmax V╬r  ", Bold(rec.maxRow[0][0]), LoadCase_Cell(rec, 0)});
+      t.Row({Cell::Blank(), "╬Hmin V╬r  ", Bold(rec.minRow[0][0]), LoadCase_Cell(rec, 8)});
     });
   });
 }

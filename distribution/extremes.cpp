@@ -210,6 +210,43 @@ void For_Each_Share(const Objekt_Extremes& r, int e, Fn fn) {
 // Whether a share enters the text: a factor and a text with terms.
 bool Share_Counts(const Anteil& a, int e) { return a.factor != 0.0 && a.source->Has_Entry_Text(e); }
 
+// The shares of entry e of a combination record that enter its text, one by
+// one in the order of For_Each_Share.
+class Share_Cursor {
+ public:
+  Share_Cursor(const Objekt_Extremes& r, int e)
+      : k_(*r.kombination), e_(e), j_(static_cast<size_t>(r.index)) {
+    const int32_t code = r.first[static_cast<size_t>(e)];
+    if (code == Objekt_Extremes::kNurStaendig) {
+      n_ = k_.permanent_actions.size();
+    } else if (code >= 0) {
+      factors_ = &k_.factors[static_cast<size_t>(code)];
+      n_ = k_.actions.size();
+    }
+  }
+  // The next share that counts; false when there is none.
+  bool Next(Anteil& out) {
+    while (i_ < n_) {
+      const size_t i = i_++;
+      const Anteil a = factors_ == nullptr
+                           ? Anteil{1.0, &(*k_.permanent_sources[i])[j_], k_.permanent_actions[i]}
+                           : Anteil{(*factors_)[i], &(*k_.sources[i])[j_], k_.actions[i]};
+      if (!Share_Counts(a, e_)) continue;
+      out = a;
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  const Kombination_Quellen& k_;
+  int e_;
+  size_t j_;
+  const std::vector<double>* factors_ = nullptr;
+  size_t n_ = 0;
+  size_t i_ = 0;
+};
+
 bool Is_Long(const Anteil& a, int e) {
   if (!a.source->fixed.empty()) return a.source->Entry_Text(e)->size() > kMaxActionText;
   const uint32_t n = a.source->length[static_cast<size_t>(e)];  // 0: not grouped yet
@@ -246,19 +283,84 @@ bool Same_Action_Text(const Objekt_Extremes& x, int e, const Objekt_Extremes& y,
 
 }  // namespace
 
-Text Objekt_Extremes::Entry_Text(int e) const {
-  for (const auto& f : fixed)
-    if (f.first == e) return Text(f.second);
-  if (!Has_Entry_Text(e)) return Text();
-  Text t = std::string(kTextKopf);
-  if (kombination == nullptr) {
-    for (int32_t k = first[static_cast<size_t>(e)]; k >= 0; k = terms[static_cast<size_t>(k)].next)
-      Append_LoadCase_Term(t, terms[static_cast<size_t>(k)].factor, terms[static_cast<size_t>(k)].number, 1);
-    return t;
+namespace {
+
+// The load-case terms of the per-action entry e joined by " + " ("f*[n]",
+// "[n]" for the factor 1), appended to `t`: the entry's text after its head,
+// as Append_LoadCase_Term writes it term by term.
+void Append_Term_Chain(std::string& t, const Objekt_Extremes& r, int e) {
+  bool first = true;
+  for (int32_t k = r.first[static_cast<size_t>(e)]; k >= 0; k = r.terms[static_cast<size_t>(k)].next) {
+    const Lastfall_Term& term = r.terms[static_cast<size_t>(k)];
+    if (term.factor == 0.0) continue;
+    if (!first) t += " + ";
+    first = false;
+    if (term.factor != 1.0) {
+      t += Factor_Text(term.factor);
+      t += '*';
+    }
+    char buf[16];
+    const auto n = std::to_chars(buf, buf + sizeof buf, term.number);
+    t += '[';
+    t.append(buf, n.ptr);
+    t += ']';
   }
-  For_Each_Share(*this, e, [&](const Anteil& a) {
-    Append_Action_Term(t, a.factor, a.source->Entry_Text(e), a.action->display_text);
-  });
+}
+
+// A share of a combination text appended to `t`, as Append_Action_Term
+// appends it with the source entry's text; the source's terms are written
+// straight into `t` instead of into a text of their own first.
+void Append_Share_Text(std::string& t, const Anteil& a, int e) {
+  const Objekt_Extremes& s = *a.source;
+  if (!s.fixed.empty() || s.kombination != nullptr) {
+    Text whole(std::move(t));
+    Append_Action_Term(whole, a.factor, s.Entry_Text(e), a.action->display_text);
+    t = std::move(*whole);
+    return;
+  }
+  if (a.factor == 0.0 || !s.Has_Entry_Text(e)) return;
+  const size_t mark = t.size();
+  if (t.size() > kTextKopfLaenge) t += " + ";
+  t += Factor_Text(a.factor);
+  t += " * ( ";
+  const size_t body = t.size();
+  Append_Term_Chain(t, s, e);
+  // The source's text is its head and the terms just written.
+  const size_t length = kTextKopfLaenge + (t.size() - body);
+  if (length < kTextKopfLaenge + 1) {  // only its head: the share adds nothing
+    t.resize(mark);
+    return;
+  }
+  if (length > kMaxActionText) {
+    t.resize(body);
+    t += "Einwirkung ";
+    t += a.action->display_text;
+  }
+  t += " )\n";
+}
+
+}  // namespace
+
+bool Objekt_Extremes::Write_Entry_Text(std::string& out, int e) const {
+  out.clear();
+  for (const auto& f : fixed)
+    if (f.first == e) {
+      out = f.second;
+      return true;
+    }
+  if (!Has_Entry_Text(e)) return false;
+  out = kTextKopf;
+  if (kombination == nullptr) {
+    Append_Term_Chain(out, *this, e);
+    return true;
+  }
+  For_Each_Share(*this, e, [&](const Anteil& a) { Append_Share_Text(out, a, e); });
+  return true;
+}
+
+Text Objekt_Extremes::Entry_Text(int e) const {
+  std::string t;
+  if (!Write_Entry_Text(t, e)) return Text();
   return t;
 }
 
@@ -307,27 +409,21 @@ bool Same_Entry_Text(const Objekt_Extremes& r, int e, int g) {
   if (r.kombination == nullptr) return Same_Action_Text(r, e, r, g);
   // Both texts are the shares that count, in order: equal factors (as
   // printed) and equal bodies (the action's name or its load-case terms).
-  static std::vector<Anteil> x, y;  // kept, so that the grouping allocates nothing
-  x.clear();
-  y.clear();
-  For_Each_Share(r, e, [&](const Anteil& a) {
-    if (Share_Counts(a, e)) x.push_back(a);
-  });
-  For_Each_Share(r, g, [&](const Anteil& a) {
-    if (Share_Counts(a, g)) y.push_back(a);
-  });
-  if (x.size() != y.size()) return false;
-  for (size_t i = 0; i < x.size(); ++i) {
-    if (!Same_Factor_Text(x[i].factor, y[i].factor)) return false;
-    const bool lx = Is_Long(x[i], e), ly = Is_Long(y[i], g);
+  // The two lists are walked side by side.
+  Share_Cursor cx(r, e), cy(r, g);
+  Anteil x{}, y{};
+  for (;;) {
+    const bool more_x = cx.Next(x), more_y = cy.Next(y);
+    if (!more_x || !more_y) return more_x == more_y;
+    if (!Same_Factor_Text(x.factor, y.factor)) return false;
+    const bool lx = Is_Long(x, e), ly = Is_Long(y, g);
     if (lx != ly) return false;
     if (lx) {
-      if (x[i].action->display_text != y[i].action->display_text) return false;
-    } else if (!Same_Action_Text(*x[i].source, e, *y[i].source, g)) {
+      if (x.action->display_text != y.action->display_text) return false;
+    } else if (!Same_Action_Text(*x.source, e, *y.source, g)) {
       return false;
     }
   }
-  return true;
 }
 
 Einwirkung_Extremes& Get_Einwirkung_Extremes(Einwirkung& e) {
@@ -438,12 +534,18 @@ void Group_Extreme_Texts(Objekt_Extremes& rec) {
     rec.flag[static_cast<size_t>(e)] = present ? 1 : 0;
     rec.group[static_cast<size_t>(e)] = present ? static_cast<uint16_t>(1u << e) : 0;
   }
+  // Texts given whole are compared as texts, each formed once.
+  std::array<Text, 16> given;
+  if (!fingerprints)
+    for (int e = 0; e < 16; ++e)
+      if (rec.flag[static_cast<size_t>(e)] != 0) given[static_cast<size_t>(e)] = rec.Entry_Text(e);
   for (int e = 0; e < 15; ++e) {
     if (rec.flag[static_cast<size_t>(e)] == 0) continue;
     for (int g = e + 1; g < 16; ++g) {
       if (rec.flag[static_cast<size_t>(g)] == 0) continue;
-      if (fingerprints && rec.hash[static_cast<size_t>(e)] != rec.hash[static_cast<size_t>(g)]) continue;
-      if (!Same_Entry_Text(rec, e, g)) continue;
+      if (fingerprints ? rec.hash[static_cast<size_t>(e)] != rec.hash[static_cast<size_t>(g)] || !Same_Entry_Text(rec, e, g)
+                       : given[static_cast<size_t>(e)] != given[static_cast<size_t>(g)])
+        continue;
       rec.flag[static_cast<size_t>(g)] = 0;
       rec.group[static_cast<size_t>(e)] |= rec.group[static_cast<size_t>(g)];
       rec.group[static_cast<size_t>(g)] = 0;

@@ -81,6 +81,9 @@ struct Objekt_Extremes {
 
   // Text of entry e (0..15) in the numbering of `flag`, formed now.
   Text Entry_Text(int e) const;
+  // The same text written into `out` (its storage reused); false, with `out`
+  // empty, when the entry has no text.
+  bool Write_Entry_Text(std::string& out, int e) const;
   Text Max_Text(int i) const { return Entry_Text(i); }
   Text Min_Text(int i) const { return Entry_Text(8 + i); }
   bool Has_Entry_Text(int e) const;

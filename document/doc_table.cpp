@@ -1,6 +1,8 @@
 #include "document/doc_table.h"
 
 #include <algorithm>
+#include <charconv>
+#include <string_view>
 
 #include "common/qdl_block.h"
 #include "common/ttool.h"
@@ -22,10 +24,59 @@ namespace {
 
 // Width in characters: UTF-8 continuation bytes take no place, unless the
 // text is counted in bytes as printf counts them (the data rows).
-int Shown(const std::string& text, bool by_bytes) {
+int Shown(std::string_view text, bool by_bytes) {
+  if (by_bytes) return static_cast<int>(text.size());
   int shown = 0;
-  for (unsigned char c : text) shown += by_bytes || (c & 0xC0) != 0x80;
+  for (unsigned char c : text) shown += (c & 0xC0) != 0x80;
   return shown;
+}
+
+// A format of the kinds most cells use: literal text without '%', one
+// conversion "%s" or "%d" with at most the flag '-' and a field width, and
+// literal text again. Such a format is converted here exactly as printf
+// converts it (blanks up to the field width, right aligned unless '-'); any
+// other format is left to printf.
+struct Simple_Format {
+  std::string_view before, after;
+  char conversion = 0;  // 's' or 'd'; 0: not a simple format
+  bool left = false;
+  std::size_t width = 0;
+};
+
+Simple_Format Parse_Simple(const char* format) {
+  Simple_Format f;
+  const std::string_view all(format);
+  const std::size_t percent = all.find('%');
+  if (percent == std::string_view::npos) return f;
+  std::size_t p = percent + 1;
+  bool left = false;
+  if (p < all.size() && all[p] == '-') {
+    left = true;
+    ++p;
+  }
+  if (p < all.size() && all[p] == '0') return f;  // the flag '0', not a width
+  std::size_t width = 0;
+  while (p < all.size() && all[p] >= '0' && all[p] <= '9' && width < 1000) width = width * 10 + std::size_t(all[p++] - '0');
+  if (p >= all.size() || (all[p] != 's' && all[p] != 'd')) return f;
+  const std::string_view after = all.substr(p + 1);
+  if (after.find('%') != std::string_view::npos) return f;
+  f.before = all.substr(0, percent);
+  f.after = after;
+  f.conversion = all[p];
+  f.left = left;
+  f.width = width;
+  return f;
+}
+
+// `value` in its field of the simple format, with the format's literal text
+// around it, appended to `out`.
+void Append_Field(std::string& out, const Simple_Format& f, std::string_view value) {
+  out.append(f.before);
+  const std::size_t fill = value.size() < f.width ? f.width - value.size() : 0;
+  if (!f.left) out.append(fill, ' ');
+  out.append(value);
+  if (f.left) out.append(fill, ' ');
+  out.append(f.after);
 }
 
 }  // namespace
@@ -37,17 +88,59 @@ std::string Pad(const std::string& text, int width, Align align, bool by_bytes, 
   return align == Align::Left ? text + blanks : blanks + text;
 }
 
+void Cell::Append_Placed(std::string& out, const Column& column, bool by_bytes, bool markup_free) const {
+  // The converted value: the text itself where the format is a bare "%s";
+  // a simple format of the cell's kind converted here; any other by printf.
+  thread_local std::string converted;
+  std::string_view text;
+  const Simple_Format f =
+      kind_ == Kind::Text || kind_ == Kind::Int ? Parse_Simple(column.format) : Simple_Format{};
+  // printf's "%s" ends at the first NUL of the text.
+  const std::string_view value = kind_ == Kind::Text ? std::string_view(s_.c_str()) : std::string_view();
+  if (kind_ == Kind::Text && f.conversion == 's' && f.before.empty() && f.after.empty() &&
+      f.width <= value.size()) {
+    text = value;
+  } else if (kind_ == Kind::Text && f.conversion == 's') {
+    converted.clear();
+    Append_Field(converted, f, value);
+    text = converted;
+  } else if (kind_ == Kind::Int && f.conversion == 'd') {
+    char digits[16];
+    const auto r = std::to_chars(digits, digits + sizeof digits, i_);
+    converted.clear();
+    Append_Field(converted, f, std::string_view(digits, std::size_t(r.ptr - digits)));
+    text = converted;
+  } else {
+    converted = Format(column.format);
+    text = converted;
+  }
+  int shown = 0;
+  if (markup_free) {
+    const std::string whole(text);
+    shown = MT_String_Length_(whole.c_str());
+  } else {
+    shown = Shown(text, by_bytes);
+  }
+  const std::size_t fill = shown < column.width ? std::size_t(column.width - shown) : 0;
+  if (column.align == Align::Right) out.append(fill, ' ');
+  if (open_.empty() && close_.empty()) {
+    out.append(text);
+  } else {
+    // The markup stands right around the value: after the padding and the
+    // blanks the format writes before its conversion.
+    std::size_t fixed = 0;
+    while (column.format[fixed] == ' ' && fixed < text.size()) ++fixed;
+    out.append(text.substr(0, fixed));
+    out.append(open_);
+    out.append(text.substr(fixed));
+    out.append(close_);
+  }
+  if (column.align == Align::Left) out.append(fill, ' ');
+}
+
 std::string Cell::Placed(const Column& column, bool by_bytes, bool markup_free) const {
-  const std::string text = Format(column.format);
-  std::string placed = Pad(text, column.width, column.align, by_bytes, markup_free);
-  if (open_.empty() && close_.empty()) return placed;
-  // Where the value begins: after the padding and the blanks the format
-  // writes before its conversion.
-  std::size_t lead = column.align == Align::Right ? placed.size() - text.size() : 0;
-  std::size_t fixed = 0;
-  while (column.format[fixed] == ' ' && fixed < text.size()) ++fixed;
-  placed.insert(lead + text.size(), close_);
-  placed.insert(lead + fixed, open_);
+  std::string placed;
+  Append_Placed(placed, column, by_bytes, markup_free);
   return placed;
 }
 
@@ -165,20 +258,32 @@ int Table::Head(int rules, const std::string& positions, const std::string& head
   return Head_Lines({1, 1, rules}, true, positions, lead, {heading, units});
 }
 
-std::string Table::Row_Text(std::initializer_list<Cell> values) const {
-  std::string line;
+void Table::Append_Row_Text(std::string& out, std::initializer_list<Cell> values) const {
   std::size_t c = 0;
   for (const auto& v : values) {
     if (c >= columns_.size()) break;
     const Column& col = columns_[c];
-    line += col.before + v.Placed(col, rows_by_bytes_, rows_markup_free_) + col.after;
+    out.append(col.before);
+    v.Append_Placed(out, col, rows_by_bytes_, rows_markup_free_);
+    out.append(col.after);
     ++c;
   }
+}
+
+std::string Table::Row_Text(std::initializer_list<Cell> values) const {
+  std::string line;
+  Append_Row_Text(line, values);
   return line;
 }
 
 int Table::Row(std::initializer_list<Cell> values) {
-  return text_rows_ ? Text(Row_Text(values)) : qdl::Write_Raw(doc_, Row_Text(values) + "\n");
+  // The whole line in one buffer: " " and the cells for a text line (as
+  // Text writes it), else the cells; then the line's end.
+  row_.clear();
+  if (text_rows_) row_ += ' ';
+  Append_Row_Text(row_, values);
+  row_ += '\n';
+  return qdl::Write_Raw(doc_, row_);
 }
 
 int Table::Row_Line(const std::string& line) { return qdl::Write_Raw(doc_, line + "\n"); }

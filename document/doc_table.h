@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kuvo::doc {
@@ -46,6 +47,7 @@ class Cell {
   Cell(double v) : kind_(Kind::Number), d_(v) {}              // NOLINT
   Cell(const char* v) : kind_(Kind::Text), s_(v ? v : "") {}  // NOLINT
   Cell(const std::string& v) : kind_(Kind::Text), s_(v) {}    // NOLINT
+  Cell(std::string&& v) : kind_(Kind::Text), s_(std::move(v)) {}  // NOLINT
   // An empty cell of any column: no value, only the column's width of
   // blanks (a continuation line whose first cells stay empty).
   static Cell Blank() { return Cell(Kind::Blank); }
@@ -65,6 +67,8 @@ class Cell {
   // marked up; with `markup_free` the inline markup within the value takes
   // no place in the width (see Table::Rows_By_Shown_Characters).
   std::string Placed(const Column& column, bool by_bytes, bool markup_free = false) const;
+  // The same appended to `out` (a row built in one buffer).
+  void Append_Placed(std::string& out, const Column& column, bool by_bytes, bool markup_free = false) const;
 
  private:
   enum class Kind { Int, Number, Text, Blank };
@@ -187,6 +191,8 @@ class Table {
   int Row(std::initializer_list<Cell> values);
   // The row text without writing it (rows assembled in pieces).
   std::string Row_Text(std::initializer_list<Cell> values) const;
+  // The same appended to `out`.
+  void Append_Row_Text(std::string& out, std::initializer_list<Cell> values) const;
   // A row given as text (a row whose cells a caller builds itself).
   int Row_Line(const std::string& line);
   // A head stated as data (see Head).
@@ -210,6 +216,7 @@ class Table {
   bool text_rows_ = false;
   bool rows_by_bytes_ = true;
   bool rows_markup_free_ = false;
+  std::string row_;  // the row being written, kept so that its storage is reused
 };
 
 }  // namespace kuvo::doc

@@ -542,3 +542,149 @@ TEST_F(Calc_Test, DurationClassesWithoutActionsAndSharedEquRecords) {
   EXPECT_NE(kept4, kept3);
   EXPECT_EQ(kept4, Fresh_Snapshot());
 }
+
+namespace {
+
+// One object's records built by hand: two per-action records (actions A1
+// and A2) and a combination record over them whose entries name the
+// factors of a leading action (0: 1.50/0.90, 1: 1.50/0.00, 2: 1.05/1.50).
+struct Hand_Records {
+  Einwirkung a1, a2;
+  Extremes_Array s1, s2, c;
+  Kombination_Quellen q;
+  Hand_Records() {
+    a1.display_text = "1: Nutzlast";
+    a2.display_text = "2: Wind";
+    s1.resize(1);
+    s2.resize(1);
+    c.resize(1);
+    q.actions = {&a1, &a2};
+    q.sources = {&s1, &s2};
+    q.permanent_actions = {&a1};
+    q.permanent_sources = {&s1};
+    q.factors = {{1.5, 0.9}, {1.5, 0.0}, {1.05, 1.5}};
+    c[0].kombination = &q;
+  }
+  Objekt_Extremes& A1() { return s1[0]; }
+  Objekt_Extremes& A2() { return s2[0]; }
+  Objekt_Extremes& C() { return c[0]; }
+};
+
+}  // namespace
+
+// The texts of a combination's entries: per share "f * ( terms )\n" after
+// " + ", a share without terms or with the factor 0 left out; a source text
+// of more than 860 characters is named instead.
+TEST(Extremes_Hand_Records, CombinationTexts) {
+  Hand_Records h;
+  // Entry 0: A1 [1] + 1.35*[2], A2 1.50*[3]; entry 1: A2 [4] only.
+  h.A1().Add_LoadCase_Term(0, 1.0, 1, 1);
+  h.A1().Add_LoadCase_Term(0, 1.35, 2, 1);
+  h.A2().Add_LoadCase_Term(0, 1.5, 3, 1);
+  h.A2().Add_LoadCase_Term(1, 1.0, 4, 1);
+  // Entries 2 and 3 of A1: 94 terms of factor 1, 91 numbers of four digits
+  // ("[1000]", 6 characters) and 3 of five or six: 14 (head) + 91·6 + 3·7
+  // + 93·3 (" + ") = 860 characters for entry 2; entry 3 has one digit
+  // more in its last number: 861.
+  std::string body2, body3;
+  for (int i = 0; i < 94; ++i) {
+    const int n2 = i < 91 ? 1000 + i : 10000 + i;
+    const int n3 = i < 93 ? n2 : 100000;
+    h.A1().Add_LoadCase_Term(2, 1.0, n2, 1);
+    h.A1().Add_LoadCase_Term(3, 1.0, n3, 1);
+    body2 += (i > 0 ? " + [" : "[") + std::to_string(n2) + "]";
+    body3 += (i > 0 ? " + [" : "[") + std::to_string(n3) + "]";
+  }
+  ASSERT_EQ(h.A1().Entry_Text(2)->size(), 860u);
+  ASSERT_EQ(h.A1().Entry_Text(3)->size(), 861u);
+  Group_Extreme_Texts(h.A1());
+  Group_Extreme_Texts(h.A2());
+
+  Objekt_Extremes& c = h.C();
+  c.first = {0, 0, 0, 0, 1, Objekt_Extremes::kNurStaendig, 2, Objekt_Extremes::kKeinText};
+  struct Case {
+    int entry;
+    Text text;
+  };
+  const Case cases[] = {
+      {0, "aus Lastfall:\n1.50 * ( [1] + 1.35*[2] )\n + 0.90 * ( 1.50*[3] )\n"},
+      {1, "aus Lastfall:\n0.90 * ( [4] )\n"},
+      {2, "aus Lastfall:\n1.50 * ( " + body2 + " )\n"},
+      {3, "aus Lastfall:\n1.50 * ( Einwirkung 1: Nutzlast )\n"},
+      {4, "aus Lastfall:\n"},  // leader 1: A1 has no entry 4, A2's factor is 0
+      {5, "aus Lastfall:\n"},  // the permanent A1 alone: no entry 5
+      {6, "aus Lastfall:\n"},  // neither has entry 6
+      {7, Text()},             // no text
+  };
+  for (const Case& k : cases) EXPECT_EQ(c.Entry_Text(k.entry), k.text) << k.entry;
+  // Entry 4 with terms of both: A2 (factor 0 under leader 1) is left out.
+  h.A1().Add_LoadCase_Term(4, 1.0, 7, 1);
+  h.A2().Add_LoadCase_Term(4, 1.0, 8, 1);
+  EXPECT_EQ(*c.Entry_Text(4), "aus Lastfall:\n1.50 * ( [7] )\n");
+  c.first[0] = Objekt_Extremes::kNurStaendig;
+  EXPECT_EQ(*c.Entry_Text(0), "aus Lastfall:\n1.00 * ( [1] + 1.35*[2] )\n");
+  c.first[6] = 2;
+  h.A2().Add_LoadCase_Term(6, 2.0, 9, 1);
+  EXPECT_EQ(*c.Entry_Text(6), "aus Lastfall:\n1.50 * ( 2.00*[9] )\n");
+  // The text written into a buffer kept from an earlier text is the same.
+  std::string buffer = "old text";
+  EXPECT_TRUE(c.Write_Entry_Text(buffer, 6));
+  EXPECT_EQ(buffer, "aus Lastfall:\n1.50 * ( 2.00*[9] )\n");
+  EXPECT_FALSE(c.Write_Entry_Text(buffer, 7));
+  EXPECT_EQ(buffer, "");
+  // A source text given whole is taken whole.
+  h.A2().Set_Entry_Text(1, std::string("aus Lastfall:\nfrei"));
+  EXPECT_EQ(*c.Entry_Text(1), "aus Lastfall:\n0.90 * ( frei )\n");
+}
+
+// The grouping of a combination record's entries by equal texts, worked
+// out by hand (A1: entries 0, 1 "[1]", 2, 8, 9 "[2]"; A2: entries 0, 2, 8,
+// 9 "[5]"):
+//   entry 0, leader 1: 1.50 * ( [1] ) (A2's factor 0 left out)
+//   entry 1, leader 0: 1.50 * ( [1] ) (A2 has no entry 1)      → with 0
+//   entry 2, leader 0: 1.50 * ( [2] ) + 0.90 * ( [5] )
+//   entry 8, leader 2: 1.05 * ( [2] ) + 1.50 * ( [5] )
+//   entry 9, leader 0: 1.50 * ( [2] ) + 0.90 * ( [5] )         → with 2
+//   entry 10, leader 1: 1.50 * ( [2] )                         (alone: one share)
+//   entry 11, leader 0: 1.50 * ( [3] )                         (alone: other term)
+// A record of texts given whole groups them as texts: 0 and 4 ("A"), 5 ("B").
+TEST(Extremes_Hand_Records, GroupingOfEqualTexts) {
+  Hand_Records h;
+  for (int e : {0, 1}) h.A1().Add_LoadCase_Term(e, 1.0, 1, 1);
+  for (int e : {2, 8, 9, 10}) h.A1().Add_LoadCase_Term(e, 1.0, 2, 1);
+  h.A1().Add_LoadCase_Term(11, 1.0, 3, 1);
+  for (int e : {0, 2, 8, 9}) h.A2().Add_LoadCase_Term(e, 1.0, 5, 1);
+  Group_Extreme_Texts(h.A1());
+  Group_Extreme_Texts(h.A2());
+  Objekt_Extremes& c = h.C();
+  c.first = Objekt_Extremes::No_Terms();
+  c.first[0] = 1;
+  c.first[1] = 0;
+  c.first[2] = 0;
+  c.first[8] = 2;
+  c.first[9] = 0;
+  c.first[10] = 1;
+  c.first[11] = 0;
+  Group_Extreme_Texts(c);
+  const std::array<uint16_t, 16> groups = {
+      (1u << 0) | (1u << 1), 0, (1u << 2) | (1u << 9), 0, 0, 0, 0, 0, 1u << 8, 0, 1u << 10, 1u << 11, 0, 0, 0, 0};
+  EXPECT_EQ(c.group, groups);
+  EXPECT_EQ(*c.Label(0), "max qa,\nmax qe");
+  EXPECT_EQ(*c.Label(2), "max H,\nmin qe");
+  for (int e = 0; e < 16; ++e) EXPECT_EQ(c.flag[static_cast<size_t>(e)], groups[static_cast<size_t>(e)] != 0 ? 1 : 0) << e;
+  EXPECT_TRUE(Same_Entry_Text(c, 0, 1));
+  EXPECT_TRUE(Same_Entry_Text(c, 2, 9));
+  EXPECT_FALSE(Same_Entry_Text(c, 2, 8));
+  EXPECT_FALSE(Same_Entry_Text(c, 2, 10));
+  EXPECT_FALSE(Same_Entry_Text(c, 10, 2));
+  EXPECT_FALSE(Same_Entry_Text(c, 10, 11));
+
+  Objekt_Extremes given;
+  given.Set_Entry_Text(0, std::string("aus Lastfall:\nA"));
+  given.Set_Entry_Text(4, std::string("aus Lastfall:\nA"));
+  given.Set_Entry_Text(5, std::string("aus Lastfall:\nB"));
+  Group_Extreme_Texts(given);
+  const std::array<uint16_t, 16> given_groups = {(1u << 0) | (1u << 4), 0, 0, 0, 0, 1u << 5, 0, 0,
+                                                 0, 0, 0, 0, 0, 0, 0, 0};
+  EXPECT_EQ(given.group, given_groups);
+}

@@ -163,6 +163,58 @@ TEST(DocTable, MarkedAndBlankCells) {
   std::fclose(f);
 }
 
+// Integer and text cells of the formats most columns use (literal text, one
+// "%s" or "%d" with a field width and the flag '-', literal text) are
+// converted without printf; every case is the text printf gives, written
+// out by hand: the field pads with blanks by bytes ("ä" is two), a value
+// wider than its field is kept whole, a text ends at its first NUL, and
+// formats with other flags ("%05d", "%+d", "%%") or a precision go to printf
+// with the same result.
+TEST(DocTable, SimpleFormatsConvertAsPrintf) {
+  struct Case {
+    const char* format;
+    Cell cell;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"%d", Cell(42), "42"},
+      {"%d", Cell(-7), "-7"},
+      {"%d", Cell(-2147483647 - 1), "-2147483648"},
+      {" %5d   ", Cell(12), "    12   "},
+      {" %5d   ", Cell(-1234), " -1234   "},
+      {" %5d   ", Cell(1234567), " 1234567   "},  // wider than the field: whole
+      {"%-5d|", Cell(3), "3    |"},
+      {"[%3d]", Cell(0), "[  0]"},
+      {"%05d", Cell(42), "00042"},   // flag '0': printf
+      {"%+d", Cell(42), "+42"},      // flag '+': printf
+      {"%d%%", Cell(5), "5%"},       // a second '%': printf
+      {"%s", Cell("abc"), "abc"},
+      {"%s", Cell(""), ""},
+      {"%s", Cell(std::string("ab\0cd", 5)), "ab"},  // printf stops at the NUL
+      {"   %s", Cell("x"), "   x"},
+      {"%5s", Cell("ab"), "   ab"},
+      {"%-5s:", Cell("ab"), "ab   :"},
+      {"%4s", Cell("ä"), "  ä"},      // two bytes: two blanks
+      {"%2s", Cell("abcd"), "abcd"},  // wider than the field: whole
+      {"%.2s", Cell("abcd"), "ab"},   // precision: printf
+  };
+  for (const auto& c : cases) {
+    // Width 0: the cell is the converted value itself.
+    const Column column{0, Align::Left, c.format};
+    EXPECT_EQ(c.cell.Placed(column, true), c.expected) << c.format << " -> " << c.expected;
+  }
+  // In a row the converted value is padded to the column as any other, and
+  // the markup of a marked cell stands after the format's opening blank:
+  // " %3d" of 5 is "   5", four blanks pad it to 8, "<" follows the first
+  // blank of the value.
+  const Column nr{8, Align::Right, " %3d"};
+  EXPECT_EQ(Cell(5).Placed(nr, true), "       5");
+  EXPECT_EQ(Cell(5).Marked("<", ">").Placed(nr, true), "     <  5>");
+  const Column label{7, Align::Left, "%-4s|"};
+  EXPECT_EQ(Cell("ä").Placed(label, false), "ä  |   ");  // characters: "ä" one place
+  EXPECT_EQ(Cell("ä").Placed(label, true), "ä  |  ");    // bytes: two
+}
+
 // The head in one call writes what its pieces write: layout (a unit line
 // only when a column has a unit), rules with or without the leading blank,
 // the headings from the columns or as given.
