@@ -8,10 +8,30 @@ char32_t Cp850_To_Unicode(unsigned char byte) {
   return byte < 0x80 ? char32_t(byte) : char32_t(kCp850_Upper[byte - 0x80]);
 }
 
+namespace {
+
+// The byte of each character below U+0100 that the upper half holds, 0
+// where it holds none: most characters of a text that are not ASCII are
+// Latin-1 letters and signs, found here without a search.
+constexpr std::array<unsigned char, 0x100> Make_Latin1_Bytes() {
+  std::array<unsigned char, 0x100> bytes{};
+  for (std::size_t i = 0; i < kCp850_Upper.size(); ++i)
+    if (kCp850_Upper[i] < 0x100) bytes[kCp850_Upper[i]] = static_cast<unsigned char>(0x80 + i);
+  return bytes;
+}
+
+constexpr std::array<unsigned char, 0x100> kLatin1_Bytes = Make_Latin1_Bytes();
+
+}  // namespace
+
 bool Unicode_To_Cp850(char32_t cp, unsigned char& byte) {
   if (cp < 0x80) {
     byte = static_cast<unsigned char>(cp);
     return true;
+  }
+  if (cp < 0x100) {
+    byte = kLatin1_Bytes[cp];
+    return byte != 0;
   }
   for (std::size_t i = 0; i < kCp850_Upper.size(); ++i) {
     if (kCp850_Upper[i] == cp) {

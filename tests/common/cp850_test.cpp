@@ -42,6 +42,7 @@ TEST(Cp850, GermanTextConvertsBothWays) {
 
 TEST(Cp850, UnknownCharactersAndBrokenUtf8BecomeQuestionMarks) {
   EXPECT_EQ(Utf8_To_Cp850("€"), "?");           // not in code page 850
+  EXPECT_EQ(Utf8_To_Cp850("\xC2\x85"), "?");    // U+0085: below U+0100, not in it either
   EXPECT_EQ(Utf8_To_Cp850("a\xC3"), "a?");       // truncated sequence
   EXPECT_EQ(Utf8_To_Cp850("\xC0\xAF"), "??");    // overlong form
   EXPECT_EQ(Utf8_To_Cp850("\xED\xA0\x80"), "???");  // surrogate
