@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <cstdio>
@@ -527,6 +528,33 @@ TEST_F(Lasteinfluss_Faelle, CellListsGiveTheResultOfTheGridSearch) {
   // The loaded area is the slab less the openings: 2400 − 35 − 27 − 32 m².
   EXPECT_NEAR(listen.A, 2400.0 - 35.0 - 27.0 - 32.0, 1.0);
   EXPECT_NEAR(Sum_Loads(), listen.A, 1e-8 * listen.A);
+
+  // Drawn in the slab view: the same lines in the same order and the same
+  // ordinates with the cell lists as with the grid search.
+  static std::vector<std::array<double, 4>> gezeichnet;
+  Lasteinfluss_Zeichner& z = Lasteinfluss_Drawing();
+  const Lasteinfluss_Zeichner vorher = z;
+  z.line = [](double x1, double y1, double x2, double y2, int, int, int) { gezeichnet.push_back({x1, y1, x2, y2}); };
+  z.objects = [] {};
+  z.begin = [] { gezeichnet.clear(); };
+  std::vector<std::array<double, 4>> bild[2];
+  std::vector<double> q[2];
+  for (int mit_listen = 0; mit_listen < 2; ++mit_listen) {
+    Set_Lasteinfluss_Cell_Lists(mit_listen == 1);
+    ASSERT_EQ(Calc_Lasteinflussflaechen(1), 1);
+    bild[mit_listen] = gezeichnet;
+    for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
+      q[mit_listen].push_back(o->qa);
+      q[mit_listen].push_back(o->qe);
+    }
+  }
+  z = vorher;
+  Set_Lasteinfluss_Cell_Lists(true);
+  EXPECT_GT(bild[1].size(), 9000u);  // one line from every cell centre, then the borders
+  ASSERT_EQ(bild[1].size(), bild[0].size());
+  EXPECT_EQ(std::memcmp(bild[1].data(), bild[0].data(), bild[0].size() * sizeof bild[0][0]), 0);
+  EXPECT_EQ(std::memcmp(q[1].data(), listen.q.data(), q[1].size() * sizeof(double)), 0);
+  EXPECT_EQ(std::memcmp(q[0].data(), listen.q.data(), q[0].size() * sizeof(double)), 0);
   EXPECT_TRUE(Nachrichten().empty());
 }
 
