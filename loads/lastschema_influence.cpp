@@ -22,13 +22,12 @@
 // The nearest object of a point in the cell is always among them, so the
 // scan of this short list in list order gives the same owner as the search.
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <list>
-#include <memory>
 #include <limits>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -324,8 +323,6 @@ class Linien {
       belegt += n;
     }
   }
-
-  std::size_t Anzahl() const { return punkt_.size(); }
 
  private:
   static bool Gleiche_Bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
