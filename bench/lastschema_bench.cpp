@@ -7,6 +7,9 @@
 // BM_Lasteinflussflaechen computes afresh each time; the repeated call on
 // unchanged inputs (as the calculation and the document make it) takes the
 // kept result and is measured by BM_Lasteinflussflaechen_Unchanged.
+// BM_Lasteinflussflaechen_Grid computes afresh with every point of a border
+// cell looked up in the search grid instead of the cell's list of possible
+// owners (the same result), for comparing the two in one run.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -66,6 +69,13 @@ void BM_Lasteinflussflaechen(benchmark::State& state) {
   state.counters["objects"] = Get_Objekt_Count();
 }
 BENCHMARK(BM_Lasteinflussflaechen)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void BM_Lasteinflussflaechen_Grid(benchmark::State& state) {
+  Set_Lasteinfluss_Cell_Lists(false);
+  BM_Lasteinflussflaechen(state);
+  Set_Lasteinfluss_Cell_Lists(true);
+}
+BENCHMARK(BM_Lasteinflussflaechen_Grid)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 void BM_Lasteinflussflaechen_Unchanged(benchmark::State& state) {
   Build_Storey(static_cast<int>(state.range(0)));

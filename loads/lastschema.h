@@ -272,6 +272,10 @@ int Calc_Lasteinflussflaechen(int draw);
 // earlier computation of the very same inputs (slab, openings, objects);
 // this forgets every kept result, so that the next computation is a fresh one.
 void Forget_Lasteinfluss_Results();
+// For tests: with false, every point of a border cell is looked up in the
+// search grid instead of the cell's short list of possible owners (the
+// result is the same; the default is true).
+void Set_Lasteinfluss_Cell_Lists(bool on);
 Lastschema_Resultante Get_Lastschema_Resultant();
 // Owner of a point for the working copies: an object index in list order,
 // OWNER_FEHLFLAECHE inside an active opening, OWNER_NONE when no object is

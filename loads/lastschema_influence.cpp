@@ -13,13 +13,21 @@
 // per bucket) instead of O(cells · objects). The answer is the same as the
 // scan of the whole list in list order: strictly smaller distances win, and
 // on equal distance the object earlier in the list keeps the point.
+//
+// A border cell asks for the owners of many points (its corners, the halving
+// steps along its edges, 100 sub-cells). For these the objects that can be
+// nearest to any point of the cell are gathered once: every object whose
+// least possible distance to the cell is not greater than the greatest
+// possible distance of one object to it (with a margin far above rounding).
+// The nearest object of a point in the cell is always among them, so the
+// scan of this short list in list order gives the same owner as the search.
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <list>
 #include <limits>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -36,6 +44,7 @@ namespace {
 
 
 
+bool g_zellen_listen = true;
 FILE* g_doc = nullptr;
 Bild_Transform g_bild;
 Lasteinfluss_Zeichner g_zeichner;
@@ -72,6 +81,52 @@ inline double Objekt_Distance(const Ziel& z, double px, double py, int* kind) {
   *kind = 0;
   return std::fabs(z.ex * (py - z.ya) - z.ey * (px - z.xa)) / z.L;
 }
+
+// Least distance of the box [x0, x1] × [y0, y1] to an object's bounding
+// box, scaled as Objekt_Distance scales a wall's axis distance: no point of
+// the box has an Objekt_Distance below it (up to rounding).
+inline double Lower_Bound(const Ziel& z, double x0, double y0, double x1, double y1) {
+  const double gx = std::max(0.0, std::max(x0 - std::max(z.xa, z.xe), std::min(z.xa, z.xe) - x1));
+  const double gy = std::max(0.0, std::max(y0 - std::max(z.ya, z.ye), std::min(z.ya, z.ye) - y1));
+  double d = std::sqrt(gx * gx + gy * gy);
+  if (!z.stuetze) {
+    const double g = std::sqrt(z.len2);
+    if (g < z.L) d *= g / z.L;
+  }
+  return d;
+}
+
+// Greatest Objekt_Distance of an object over the box. The distance of a
+// point to a wall's segment is convex in the point, so over the box it is
+// greatest at a corner; Objekt_Distance is that distance, on the axis
+// scaled by the stored length (up to rounding).
+inline double Upper_Bound(const Ziel& z, double x0, double y0, double x1, double y1) {
+  double m = 0.0;
+  for (const double cx : {x0, x1}) {
+    for (const double cy : {y0, y1}) {
+      double fx = z.xa, fy = z.ya;
+      if (!z.stuetze) {
+        const double t = std::clamp(((cx - z.xa) * z.ex + (cy - z.ya) * z.ey) / z.len2, 0.0, 1.0);
+        fx = z.xa + t * z.ex;
+        fy = z.ya + t * z.ey;
+      }
+      m = std::max(m, std::sqrt((cx - fx) * (cx - fx) + (cy - fy) * (cy - fy)));
+    }
+  }
+  if (!z.stuetze) {
+    const double g = std::sqrt(z.len2);
+    if (g > z.L) m *= g / z.L;
+  }
+  return m;
+}
+
+// The objects that can own a point of one box, in list order.
+struct Kandidaten {
+  bool aktiv = false;
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  std::vector<int> liste;
+  bool Enthaelt(double px, double py) const { return px >= x0 && px <= x1 && py >= y0 && py <= y1; }
+};
 
 class Owner_Search {
  public:
@@ -160,6 +215,58 @@ class Owner_Search {
     return best;
   }
 
+  // Gathers into K the objects that can own a point of the box
+  // [x0, x1] × [y0, y1]; naehe is an object near the box (the owner of its
+  // centre) or OWNER_NONE. K stays inactive when no bound can be found.
+  void Collect(double x0, double y0, double x1, double y1, int naehe, Kandidaten& K) {
+    K.aktiv = false;
+    K.liste.clear();
+    // A margin of the box far above the rounding of the points asked for.
+    K.x0 = x0 - eps_;
+    K.y0 = y0 - eps_;
+    K.x1 = x1 + eps_;
+    K.y1 = y1 + eps_;
+    if (naehe < 0) naehe = Find(0.5 * (x0 + x1), 0.5 * (y0 + y1), std::numeric_limits<double>::infinity()).owner;
+    if (naehe < 0) {
+      K.aktiv = ziele_.empty();  // no object owns any point
+      return;
+    }
+    const double U = Upper_Bound(ziele_[static_cast<std::size_t>(naehe)], K.x0, K.y0, K.x1, K.y1);
+    const double reach = U * (1.0 + 1e-7) + 4.0 * eps_;
+    if (!std::isfinite(reach)) return;
+    ++tick_;
+    auto take = [&](int k) {
+      if (stamp_[k] == tick_) return;
+      stamp_[k] = tick_;
+      if (Lower_Bound(ziele_[static_cast<std::size_t>(k)], K.x0, K.y0, K.x1, K.y1) <= reach) K.liste.push_back(k);
+    };
+    for (int k : immer_) take(k);
+    const double weit = reach * 1.001 + eps_;
+    const int i0 = Bin_x(K.x0 - weit), i1 = Bin_x(K.x1 + weit);
+    const int j0 = Bin_y(K.y0 - weit), j1 = Bin_y(K.y1 + weit);
+    for (int j = j0; j <= j1; ++j)
+      for (int i = i0; i <= i1; ++i)
+        for (int k : bins_[static_cast<std::size_t>(j) * gx_ + i]) take(k);
+    std::sort(K.liste.begin(), K.liste.end());
+    K.aktiv = true;
+  }
+
+  // Find for a point inside the box of K: the scan of its list in list order.
+  Treffer Find_in(const Kandidaten& K, double px, double py, double start) const {
+    Treffer best;
+    double best_d = start;
+    for (int k : K.liste) {
+      int kind = -1;
+      const double d = Objekt_Distance(ziele_[static_cast<std::size_t>(k)], px, py, &kind);
+      if (d < best_d) {
+        best_d = d;
+        best.owner = k;
+        best.kind = kind;
+      }
+    }
+    return best;
+  }
+
  private:
   int Bin_x(double x) const { return std::clamp(static_cast<int>(std::floor((x - bx0_) / bw_)), 0, gx_ - 1); }
   int Bin_y(double y) const { return std::clamp(static_cast<int>(std::floor((y - by0_) / bh_)), 0, gy_ - 1); }
@@ -173,15 +280,71 @@ class Owner_Search {
   double bx0_ = 0, by0_ = 0, bw_ = 1, bh_ = 1, eps_ = 0;
 };
 
-using Linie = std::array<double, 4>;  // x1, y1, x2, y2 in m
+// Border lines of one computation in plan coordinates (m), kept for a later
+// document picture of the same result. They are stored in blocks of 64 KB,
+// so that growing never copies what is stored, and a dot (both ends of the
+// same bits, as the sampled split draws them) takes two numbers instead of
+// four. For_Each gives them back in the order of Add, bit for bit.
+class Linien {
+ public:
+  // May throw std::bad_alloc; what was added before stays readable.
+  void Add(double x1, double y1, double x2, double y2) {
+    const bool punkt = Gleiche_Bits(x1, x2) && Gleiche_Bits(y1, y2);
+    const std::size_t n = punkt ? 2 : 4;
+    if (frei_ < n) {
+      bloecke_.push_back(std::make_unique_for_overwrite<double[]>(kBlock));
+      frei_ = kBlock;
+    }
+    punkt_.push_back(punkt);
+    double* p = bloecke_.back().get() + (kBlock - frei_);
+    p[0] = x1;
+    p[1] = y1;
+    if (!punkt) {
+      p[2] = x2;
+      p[3] = y2;
+    }
+    frei_ -= n;
+  }
+
+  template <class F>
+  void For_Each(F f) const {
+    std::size_t b = 0, belegt = 0;
+    for (const bool punkt : punkt_) {
+      const std::size_t n = punkt ? 2 : 4;
+      if (kBlock - belegt < n) {
+        ++b;
+        belegt = 0;
+      }
+      const double* p = bloecke_[b].get() + belegt;
+      if (punkt) {
+        f(p[0], p[1], p[0], p[1]);
+      } else {
+        f(p[0], p[1], p[2], p[3]);
+      }
+      belegt += n;
+    }
+  }
+
+ private:
+  static bool Gleiche_Bits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+  static constexpr std::size_t kBlock = 8192;  // numbers per block
+  std::vector<std::unique_ptr<double[]>> bloecke_;
+  std::size_t frei_ = 0;  // free numbers in the last block
+  std::vector<bool> punkt_;
+};
 
 // The state of one computation.
 struct Rechnung {
   std::vector<Ziel> ziele;
   Owner_Search* suche = nullptr;
+  Kandidaten zelle;  // the border cell being split
+  // qa, qe of every object in list order, summed here (close together
+  // rather than in the large object records) and handed over at the end.
+  std::vector<double> q;
   int draw = 0;
   double A = 0, Sx = 0, Sy = 0;  // m², m³
-  std::vector<Linie>* linien = nullptr;  // border lines of the document picture
+  Linien* linien = nullptr;  // border lines of the document picture
 };
 
 Rechnung* g_rechnung = nullptr;
@@ -200,7 +363,7 @@ void Border_Line(double x1, double y1, double x2, double y2, int draw, int r, in
   // Kept for a later document picture of the same result.
   if (g_rechnung != nullptr && g_rechnung->linien != nullptr) {
     try {
-      g_rechnung->linien->push_back({x1, y1, x2, y2});
+      g_rechnung->linien->Add(x1, y1, x2, y2);
     } catch (const std::bad_alloc&) {
       g_rechnung->linien = nullptr;  // the result is then not kept
     }
@@ -212,6 +375,7 @@ void Border_Line(double x1, double y1, double x2, double y2, int draw, int r, in
 // nearest object (starting distance 10000 m), OWNER_NONE when none is nearer.
 int Find_Load_Owner_in(Rechnung& R, double x, double y) {
   if (Is_Point_in_Fehlflaeche(x, y)) return OWNER_FEHLFLAECHE;
+  if (R.zelle.aktiv && R.zelle.Enthaelt(x, y)) return R.suche->Find_in(R.zelle, x, y, 10000.0).owner;
   return R.suche->Find(x, y, 10000.0).owner;
 }
 
@@ -219,15 +383,15 @@ int Find_Load_Owner_in(Rechnung& R, double x, double y) {
 void Add_Area(Rechnung& R, int owner, double x, double y, double a) {
   if (owner < 0) return;
   const Ziel& z = R.ziele[static_cast<std::size_t>(owner)];
-  Objekt* o = z.obj;
+  double* q = &R.q[2 * static_cast<std::size_t>(owner)];
   if (z.stuetze) {
-    o->qa += a;
+    q[0] += a;
   } else {
     double t = ((x - z.xa) * z.ex + (y - z.ya) * z.ey) / z.len2;
     t = std::clamp(t, 0.0, 1.0);
     // End ordinates of the linear load over L with resultant a acting at t·L.
-    o->qa += (4.0 - 6.0 * t) * a / z.L;
-    o->qe += (6.0 * t - 2.0) * a / z.L;
+    q[0] += (4.0 - 6.0 * t) * a / z.L;
+    q[1] += (6.0 * t - 2.0) * a / z.L;
   }
   R.A += a;
   R.Sx += x * a;
@@ -437,7 +601,7 @@ struct Ergebnis {
   std::vector<double> eingabe;
   std::vector<double> ordinaten;  // qa, qe of every object in list order
   double A = 0, Sx = 0, Sy = 0;
-  std::vector<Linie> linien;
+  Linien linien;
 };
 constexpr std::size_t kMax_Ergebnisse = 4;
 std::list<Ergebnis> g_ergebnisse;  // the one used last first
@@ -472,6 +636,8 @@ bool Same_Bits(const std::vector<double>& a, const std::vector<double>& b) {
 }  // namespace
 
 void Forget_Lasteinfluss_Results() { g_ergebnisse.clear(); }
+
+void Set_Lasteinfluss_Cell_Lists(bool on) { g_zellen_listen = on; }
 
 Lasteinfluss_Zeichner& Lasteinfluss_Drawing() { return g_zeichner; }
 
@@ -572,14 +738,14 @@ int Calc_Lasteinflussflaechen(int draw) {
         o->qe = e.ordinaten[i + 1];
       }
       if (g_doc != nullptr)
-        for (const Linie& l : e.linien) Write_Border_Line(l[0], l[1], l[2], l[3]);
+        e.linien.For_Each(Write_Border_Line);
       R.A = e.A;
       R.Sx = e.Sx;
       R.Sy = e.Sy;
       return Finish_Lasteinflussflaechen(R, P, draw);
     }
   }
-  std::vector<Linie> linien;
+  Linien linien;
   if (!draw) R.linien = &linien;
 
   const Raster_Teilung T = Calc_Raster(P.W(), P.H());
@@ -588,6 +754,7 @@ int Calc_Lasteinflussflaechen(int draw) {
   std::vector<Treffer> zellen;
   try {
     zellen.resize(static_cast<std::size_t>(nx) * ny);
+    R.q.assign(2 * R.ziele.size(), 0.0);
   } catch (const std::bad_alloc&) {
     return 0;
   }
@@ -643,29 +810,31 @@ int Calc_Lasteinflussflaechen(int draw) {
       const bool rand = (i > 0 && differs(c, i - 1, j)) || (i + 1 < nx && differs(c, i + 1, j)) ||
                         (j > 0 && differs(c, i, j - 1)) || (j + 1 < ny && differs(c, i, j + 1));
       if (rand) {
+        if (g_zellen_listen) suche.Collect(x - dx / 2.0, y - dy / 2.0, x + dx / 2.0, y + dy / 2.0, c.owner, R.zelle);
         if (Split_Cell_Geometric_in(R, c.owner, x, y, dx, dy, draw) == 0)
           Split_Cell_Sampled_in(R, x, y, dx, dy, draw);
+        R.zelle.aktiv = false;
       } else if (c.kind >= 0) {
         Add_Area(R, c.owner, x, y, dx * dy);
       }
     }
   }
   g_rechnung = nullptr;
+  for (std::size_t k = 0; k < R.ziele.size(); ++k) {
+    R.ziele[k].obj->qa = R.q[2 * k];
+    R.ziele[k].obj->qe = R.q[2 * k + 1];
+  }
   const bool linien_vollstaendig = R.linien != nullptr;
   R.linien = nullptr;
 
   if (!draw && linien_vollstaendig) {
     try {
       Ergebnis e;
-      e.ordinaten.reserve(R.ziele.size() * 2);
-      for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
-        e.ordinaten.push_back(o->qa);
-        e.ordinaten.push_back(o->qe);
-      }
+      e.ordinaten = R.q;
       e.A = R.A;
       e.Sx = R.Sx;
       e.Sy = R.Sy;
-      e.linien.swap(linien);
+      e.linien = std::move(linien);
       e.eingabe.swap(eingabe);
       g_ergebnisse.push_front(std::move(e));
       if (g_ergebnisse.size() > kMax_Ergebnisse) g_ergebnisse.pop_back();

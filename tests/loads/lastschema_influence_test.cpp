@@ -3,7 +3,10 @@
 // worked out by hand from the geometry of the influence areas.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <functional>
 #include <random>
@@ -45,7 +48,33 @@ struct Fall {
   double tol_q;
 };
 
-class Lasteinfluss_Faelle : public Lastschema_Test {};
+class Lasteinfluss_Faelle : public Lastschema_Test {
+ protected:
+  // A random plan of n objects on a 60 × 40 m skin: every seventh a column,
+  // the others walls of 0.5 to 12 m in any direction. With vielfalt, every
+  // fifth wall lies along an axis, and walls are stored shorter (× 0.7) or
+  // longer (× 1.3) than their end points' distance.
+  static std::mt19937 Zufallsplan(unsigned seed, int n, bool vielfalt) {
+    Skin(60.0, 40.0, 0.0, 0.0);
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<double> ux(0.0, 60.0), uy(0.0, 40.0), ul(0.5, 12.0), ua(0.0, 6.283);
+    for (int k = 0; k < n; ++k) {
+      const double x = ux(rng), y = uy(rng);
+      if (k % 7 == 0) {
+        Column(k + 1, x, y);
+      } else if (vielfalt && k % 5 == 0) {
+        const double l = ul(rng);
+        if (k % 2 == 0) Wall(k + 1, x, y, x + l, y); else Wall(k + 1, x, y, x, y + l);
+      } else {
+        const double l = ul(rng), a = ua(rng);
+        Objekt* w = Wall(k + 1, x, y, x + l * std::cos(a), y + l * std::sin(a));
+        if (vielfalt && k % 11 == 0) w->Laenge *= 0.7;
+        if (vielfalt && k % 13 == 0) w->Laenge *= 1.3;
+      }
+    }
+    return rng;
+  }
+};
 
 TEST_F(Lasteinfluss_Faelle, HandWorkedLayouts) {
   // Slab 10 × 8 m, edge distances 0, skin at the origin.
@@ -210,18 +239,7 @@ int Brute_Owner(double px, double py) {
 }
 
 TEST_F(Lasteinfluss_Faelle, BucketSearchAgreesWithScanOfAllObjects) {
-  Skin(60.0, 40.0, 0.0, 0.0);
-  std::mt19937 rng(7);
-  std::uniform_real_distribution<double> ux(0.0, 60.0), uy(0.0, 40.0), ul(0.5, 12.0), ua(0.0, 6.283);
-  for (int k = 0; k < 300; ++k) {
-    const double x = ux(rng), y = uy(rng);
-    if (k % 7 == 0) {
-      Column(k + 1, x, y);
-    } else {
-      const double l = ul(rng), a = ua(rng);
-      Wall(k + 1, x, y, x + l * std::cos(a), y + l * std::sin(a));
-    }
-  }
+  std::mt19937 rng = Zufallsplan(7, 300, false);
   // Grid-aligned walls produce exact ties.
   Wall(1001, 10, 10, 20, 10);
   Wall(1002, 10, 12, 20, 12);
@@ -461,6 +479,82 @@ TEST_F(Lasteinfluss_Faelle, KeptResultsNeverOutliveAChangeOfTheirInputs) {
     EXPECT_NE(frisch, vorher);
     vorher = frisch;
   }
+  EXPECT_TRUE(Nachrichten().empty());
+}
+
+// The points of a border cell are looked up in the cell's short list of
+// possible owners. A plan of every kind of object (walls in all directions,
+// walls whose stored length is shorter or longer than their end points'
+// distance, columns with the end point (0, 0) of the project file, two
+// walls on each other) and openings of three forms must give the same
+// ordinates, area, centroid and picture bit for bit as the lookup of every
+// point in the search grid. The picture is long enough (over 2048 lines
+// and dots) to be kept in several blocks; written again from the kept
+// result it must be the same bytes.
+TEST_F(Lasteinfluss_Faelle, CellListsGiveTheResultOfTheGridSearch) {
+  Zufallsplan(11, 240, true);
+  Wall(1001, 10, 10, 20, 10);
+  Wall(1002, 10, 10, 20, 10);
+  Sync_Current_Lastschema();
+  const int formen[] = {FF_INNEN, FF_DREIECK_OBEN_LINKS, FF_RECHTECK_UNTEN_RECHTS};
+  const double lage[][4] = {{30.0, 20.0, 7.0, 5.0}, {9.0, 6.0, 0, 0}, {8.0, 4.0, 0, 0}};
+  for (int i = 0; i < 3; ++i) {
+    Fehlflaeche* f = New_Fehlflaeche();
+    f->Form = formen[i];
+    f->Aktiv = 1;
+    f->x0 = lage[i][0];
+    f->y0 = lage[i][1];
+    f->b = lage[i][2];
+    f->h = lage[i][3];
+  }
+  Set_Deckenplatte_from_Working();
+  ASSERT_EQ(Check_Fehlflaechen(), 0);
+
+  Set_Lasteinfluss_Cell_Lists(false);
+  const Ergebnis_Stand gitter = Rechne(true);
+  Set_Lasteinfluss_Cell_Lists(true);
+  const Ergebnis_Stand listen = Rechne(true);
+  const Ergebnis_Stand behalten = Rechne(false);
+  ASSERT_EQ(listen.q.size(), 2u * 242u);
+  for (std::size_t i = 0; i < listen.q.size(); ++i)
+    EXPECT_EQ(std::memcmp(&listen.q[i], &gitter.q[i], sizeof(double)), 0) << "ordinate " << i;
+  EXPECT_EQ(std::memcmp(&listen.A, &gitter.A, sizeof(double)), 0);
+  EXPECT_EQ(std::memcmp(&listen.xs, &gitter.xs, sizeof(double)), 0);
+  EXPECT_EQ(std::memcmp(&listen.ys, &gitter.ys, sizeof(double)), 0);
+  EXPECT_EQ(listen.bild, gitter.bild);
+  EXPECT_EQ(behalten, listen);
+  const long linien = std::count(listen.bild.begin(), listen.bild.end(), '\n');
+  EXPECT_GT(linien, 2100);
+  // The loaded area is the slab less the openings: 2400 − 35 − 27 − 32 m².
+  EXPECT_NEAR(listen.A, 2400.0 - 35.0 - 27.0 - 32.0, 1.0);
+  EXPECT_NEAR(Sum_Loads(), listen.A, 1e-8 * listen.A);
+
+  // Drawn in the slab view: the same lines in the same order and the same
+  // ordinates with the cell lists as with the grid search.
+  static std::vector<std::array<double, 4>> gezeichnet;
+  Lasteinfluss_Zeichner& z = Lasteinfluss_Drawing();
+  const Lasteinfluss_Zeichner vorher = z;
+  z.line = [](double x1, double y1, double x2, double y2, int, int, int) { gezeichnet.push_back({x1, y1, x2, y2}); };
+  z.objects = [] {};
+  z.begin = [] { gezeichnet.clear(); };
+  std::vector<std::array<double, 4>> bild[2];
+  std::vector<double> q[2];
+  for (int mit_listen = 0; mit_listen < 2; ++mit_listen) {
+    Set_Lasteinfluss_Cell_Lists(mit_listen == 1);
+    ASSERT_EQ(Calc_Lasteinflussflaechen(1), 1);
+    bild[mit_listen] = gezeichnet;
+    for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
+      q[mit_listen].push_back(o->qa);
+      q[mit_listen].push_back(o->qe);
+    }
+  }
+  z = vorher;
+  Set_Lasteinfluss_Cell_Lists(true);
+  EXPECT_GT(bild[1].size(), 9000u);  // one line from every cell centre, then the borders
+  ASSERT_EQ(bild[1].size(), bild[0].size());
+  EXPECT_EQ(std::memcmp(bild[1].data(), bild[0].data(), bild[0].size() * sizeof bild[0][0]), 0);
+  EXPECT_EQ(std::memcmp(q[1].data(), listen.q.data(), q[1].size() * sizeof(double)), 0);
+  EXPECT_EQ(std::memcmp(q[0].data(), listen.q.data(), q[0].size() * sizeof(double)), 0);
   EXPECT_TRUE(Nachrichten().empty());
 }
 
