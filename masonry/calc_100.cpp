@@ -8,6 +8,20 @@ namespace kuvo {
 
 namespace {
 Data_Mwk100 The_Data;
+
+// Rows of the static record's two per-load-case tables that a run may have
+// written since they were last cleared in full: a run writes row k of a
+// table only for k below the count of the load list it reads, and every
+// count is at most the mark (Calc_Mwk100 raises it before its proofs run).
+// Every row from the mark on is therefore still zero, and clearing the rows
+// below it gives the record a full clearing gives; the record's 60 KB are
+// cleared once per check instead of once per run.
+int g_Zeilen_beschrieben = kMwk100_Max_Lasten;
+
+void Null_Bytes(void* von, const void* bis) {
+  std::memset(von, 0, static_cast<std::size_t>(static_cast<const char*>(bis) - static_cast<char*>(von)));
+}
+
 }  // namespace
 
 Data_Mwk100* Get_Data_Mwk100() { return &The_Data; }
@@ -16,6 +30,27 @@ void Init_Result_Mwk100(Result_Mwk100* r) {
   if (r == nullptr) return;
   std::memset(r, 0, sizeof *r);
   Init_Mwk_Materialbeschreibung(&r->Material);
+  if (r == &The_Data.Ergebnis) g_Zeilen_beschrieben = 0;
+}
+
+void Init_Result_Mwk100_Lauf(Data_Mwk100* d) {
+  if (d == nullptr) return;
+  Result_Mwk100* r = &d->Ergebnis;
+  if (d != &The_Data) {
+    Init_Result_Mwk100(r);
+    return;
+  }
+  const int n = g_Zeilen_beschrieben;
+  Null_Bytes(r, r->LF);
+  Null_Bytes(r->LF, r->LF + n);
+  Null_Bytes(r->LF_GZG, r->LF_GZG + n);
+  Null_Bytes(r->LF_GZG + kMwk100_Max_Lasten, r + 1);
+  Init_Mwk_Materialbeschreibung(&r->Material);
+}
+
+void Merke_Zeilen_Mwk100(const Data_Mwk100* d) {
+  if (d != &The_Data) return;
+  g_Zeilen_beschrieben = std::max({g_Zeilen_beschrieben, d->n_Lasten, d->n_Lasten_Selten, d->n_Lasten_Haeufig});
 }
 
 void Init_Data_Mwk100(Data_Mwk100* d) {
