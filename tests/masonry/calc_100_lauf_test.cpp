@@ -608,6 +608,19 @@ TEST_F(Mwk100Lauf, ErgebnisWieVollGeloescht) {
   EXPECT_EQ(R().LF_GZG[2].Exz_U_y, 0.0);
   d->n_Lasten = 3;
   vergleiche("3 cases");
+  // The driver's set-up after those runs: the bytes of a full clearing.
+  {
+    auto ref = std::make_unique<Data_Mwk100>();
+    std::memset(ref.get(), 0x5A, sizeof *ref);
+    ref->Optionen = nullptr;
+    Init_Data_Mwk100(ref.get());
+    Init_Data_Mwk100_Lauf(d);
+    EXPECT_EQ(std::memcmp(&ref->Ergebnis, &R(), sizeof(Result_Mwk100)), 0);
+    EXPECT_EQ(std::memcmp(ref->Lasten, d->Lasten, sizeof d->Lasten), 0);
+    EXPECT_EQ(std::memcmp(ref->Lasten_Selten, d->Lasten_Selten, sizeof d->Lasten_Selten), 0);
+    EXPECT_EQ(LF(4).Druck_U_s, 0.0);
+    Free_Data_Mwk100(ref.get());
+  }
   Init_Data_Mwk100(d);
   o = d->Optionen;
   test::Pruef_Optionen(o, 0.2);
