@@ -1,8 +1,10 @@
 // The profile loader: profile request -> current thin-walled section.
 #include <algorithm>
-#include <bitset>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -56,7 +58,8 @@ const bool g_registered = (Set_DWQB_Profile_Cache_Reset(&Reset_Profil_Cache), tr
 // record then holds exactly the bytes of a full copy.
 constexpr std::size_t kPunkte_Block = 512;
 constexpr std::size_t kPunkte_Bloecke = (sizeof(DWQB_Spannungspunkte) + kPunkte_Block - 1) / kPunkte_Block;
-using Punkte_Belegung = std::bitset<kPunkte_Bloecke>;
+// One bit per block, 64 blocks a word.
+using Punkte_Belegung = std::array<std::uint64_t, (kPunkte_Bloecke + 63) / 64>;
 
 struct Geladenes_Profil {
   DWQB_Querschnitt querschnitt;
@@ -82,10 +85,11 @@ std::size_t Block_Laenge(std::size_t block) {
 
 Punkte_Belegung Belegung(const DWQB_Spannungspunkte& punkte) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(&punkte);
-  Punkte_Belegung b;
+  Punkte_Belegung b{};
   for (std::size_t i = 0; i < kPunkte_Bloecke; ++i) {
     const unsigned char* p = bytes + i * kPunkte_Block;
-    b[i] = std::any_of(p, p + Block_Laenge(i), [](unsigned char c) { return c != 0; });
+    if (std::any_of(p, p + Block_Laenge(i), [](unsigned char c) { return c != 0; }))
+      b[i / 64] |= std::uint64_t{1} << (i % 64);
   }
   return b;
 }
@@ -97,12 +101,16 @@ void Punkte_Uebernehmen(const std::shared_ptr<const Geladenes_Profil>& section) 
   if (vorher == nullptr) {
     L = section->punkte;
   } else if (vorher != section) {
-    Punkte_Belegung kopieren = vorher->belegt | section->belegt;
-    kopieren.set(0);
     auto* ziel = reinterpret_cast<unsigned char*>(&L);
     const auto* quelle = reinterpret_cast<const unsigned char*>(&section->punkte);
-    for (std::size_t i = 0; i < kPunkte_Bloecke; ++i)
-      if (kopieren[i]) std::memcpy(ziel + i * kPunkte_Block, quelle + i * kPunkte_Block, Block_Laenge(i));
+    for (std::size_t w = 0; w < section->belegt.size(); ++w) {
+      std::uint64_t kopieren = vorher->belegt[w] | section->belegt[w];
+      if (w == 0) kopieren |= 1;  // the loaded kind
+      for (; kopieren != 0; kopieren &= kopieren - 1) {
+        const std::size_t i = 64 * w + static_cast<std::size_t>(std::countr_zero(kopieren));
+        std::memcpy(ziel + i * kPunkte_Block, quelle + i * kPunkte_Block, Block_Laenge(i));
+      }
+    }
   } else {
     L.loaded_kind = section->punkte.loaded_kind;
   }
