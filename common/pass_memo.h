@@ -27,11 +27,13 @@ class Durchgang_Bereich {
 // The bytes of the inputs a kept value depends on.
 class Memo_Schluessel {
  public:
-  template <typename T>
-  Memo_Schluessel& Dazu(const T& value) {
-    static_assert(std::is_trivially_copyable_v<T>, "only plain records form a key");
-    const auto* p = reinterpret_cast<const char*>(&value);
-    bytes_.append(p, sizeof value);
+  // Appends the bytes of each value in turn (the same bytes as one call per
+  // value; the room for all of them is taken at once).
+  template <typename... T>
+  Memo_Schluessel& Dazu(const T&... values) {
+    static_assert((std::is_trivially_copyable_v<T> && ...), "only plain records form a key");
+    bytes_.reserve(bytes_.size() + (sizeof(T) + ...));
+    (bytes_.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
     return *this;
   }
   std::string& Bytes() { return bytes_; }

@@ -110,7 +110,7 @@ int Calc_Mwk100_Nachweis(int art, int situation, const Mwk100_Result* ein, int n
 
   // The check record.
   Data_Mwk100* d = Get_Data_Mwk100();
-  Init_Data_Mwk100(d);
+  Init_Data_Mwk100_Lauf(d);
   if (d->Optionen == nullptr) {
     Init0_Mwk100_Ergebnis(erg);
     return 1;

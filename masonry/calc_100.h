@@ -166,6 +166,17 @@ Data_Mwk100* Get_Data_Mwk100();
 void Init_Data_Mwk100(Data_Mwk100* data);
 void Free_Data_Mwk100(Data_Mwk100* data);
 void Init_Result_Mwk100(Result_Mwk100* result);
+// The clearing of the result at the start of a run: the same bytes as
+// Init_Result_Mwk100 (for the static record without clearing the rows of
+// the load-case tables that no run since the last full clearing wrote).
+void Init_Result_Mwk100_Lauf(Data_Mwk100* data);
+// Before the proofs of a run (load counts clamped): the rows up to the
+// counts may be written.
+void Merke_Zeilen_Mwk100(const Data_Mwk100* data);
+// Init_Data_Mwk100 with the result cleared as at the start of a run (the
+// check driver's set-up; the same bytes as long as only the engine writes
+// the rows of the load-case tables).
+void Init_Data_Mwk100_Lauf(Data_Mwk100* data);
 
 // ---- Proof engine ------------------------------------------------------------
 

@@ -219,9 +219,10 @@ int Material(Mwk100_Lauf& L) {
 int Calc_Mwk100(Data_Mwk100* d) {
   if (d == nullptr) return 1;
   Result_Mwk100* r = &d->Ergebnis;
-  Init_Result_Mwk100(r);
+  Init_Result_Mwk100_Lauf(d);
   if (Check_Data_Mwk100(d) != 0) return 1;
   Clamp_Lasten_Mwk100(d);
+  Merke_Zeilen_Mwk100(d);
 
   Mwk100_Lauf L;
   L.d = d;

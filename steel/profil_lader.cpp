@@ -1,7 +1,10 @@
 // The profile loader: profile request -> current thin-walled section.
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -44,14 +47,74 @@ const bool g_registered = (Set_DWQB_Profile_Cache_Reset(&Reset_Profil_Cache), tr
 // part of the request, so a changed profile file gives another key), the
 // stress-point kind and the value switches. The two members of a bracing
 // alternate, so the kept request above alone would miss every time.
+//
+// The stress-point record is large (about 350 KB) and a section fills only
+// the first rows of its tables, so a kept section also notes which blocks
+// of its stress points hold a byte other than zero. While the current
+// record holds exactly the stress points of one kept section (the loader is
+// the only writer of that record; the loaded kind, in the first block, is
+// set after every request), taking another kept section copies only the
+// blocks either of the two uses: every other block is zero in both, so the
+// record then holds exactly the bytes of a full copy.
+constexpr std::size_t kPunkte_Block = 512;
+constexpr std::size_t kPunkte_Bloecke = (sizeof(DWQB_Spannungspunkte) + kPunkte_Block - 1) / kPunkte_Block;
+// One bit per block, 64 blocks a word.
+using Punkte_Belegung = std::array<std::uint64_t, (kPunkte_Bloecke + 63) / 64>;
+
 struct Geladenes_Profil {
   DWQB_Querschnitt querschnitt;
   DWQB_Spannungspunkte punkte;
+  Punkte_Belegung belegt;
 };
 using Profil_Memo = Durchgang_Memo<std::shared_ptr<const Geladenes_Profil>>;
 Profil_Memo& Memo() {
   static Profil_Memo m;
   return m;
+}
+
+// The kept section whose stress points the current record holds (apart
+// from the loaded kind); null when not known.
+std::shared_ptr<const Geladenes_Profil>& Im_Speicher() {
+  static std::shared_ptr<const Geladenes_Profil> p;
+  return p;
+}
+
+std::size_t Block_Laenge(std::size_t block) {
+  return std::min(kPunkte_Block, sizeof(DWQB_Spannungspunkte) - block * kPunkte_Block);
+}
+
+Punkte_Belegung Belegung(const DWQB_Spannungspunkte& punkte) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(&punkte);
+  Punkte_Belegung b{};
+  for (std::size_t i = 0; i < kPunkte_Bloecke; ++i) {
+    const unsigned char* p = bytes + i * kPunkte_Block;
+    if (std::any_of(p, p + Block_Laenge(i), [](unsigned char c) { return c != 0; }))
+      b[i / 64] |= std::uint64_t{1} << (i % 64);
+  }
+  return b;
+}
+
+// The current stress points become those of the kept section.
+void Punkte_Uebernehmen(const std::shared_ptr<const Geladenes_Profil>& section) {
+  DWQB_Spannungspunkte& L = Get_DWQB_Spannungspunkte();
+  std::shared_ptr<const Geladenes_Profil>& vorher = Im_Speicher();
+  if (vorher == nullptr) {
+    L = section->punkte;
+  } else if (vorher != section) {
+    auto* ziel = reinterpret_cast<unsigned char*>(&L);
+    const auto* quelle = reinterpret_cast<const unsigned char*>(&section->punkte);
+    for (std::size_t w = 0; w < section->belegt.size(); ++w) {
+      std::uint64_t kopieren = vorher->belegt[w] | section->belegt[w];
+      if (w == 0) kopieren |= 1;  // the loaded kind
+      for (; kopieren != 0; kopieren &= kopieren - 1) {
+        const std::size_t i = 64 * w + static_cast<std::size_t>(std::countr_zero(kopieren));
+        std::memcpy(ziel + i * kPunkte_Block, quelle + i * kPunkte_Block, Block_Laenge(i));
+      }
+    }
+  } else {
+    L.loaded_kind = section->punkte.loaded_kind;
+  }
+  vorher = section;
 }
 
 double Reciprocal(double v) { return v != 0.0 ? 1.0 / v : 0.0; }
@@ -278,11 +341,16 @@ int Run_Load(const double* offset, const Profil_Satz_Kopf* section, const char* 
       Memo().Hole(key, [&]() -> std::shared_ptr<const Geladenes_Profil> {
         built = Build_Section(record, *kind, plav, messages);
         if (built != 0) return nullptr;
+        const DWQB_Spannungspunkte& punkte = Get_DWQB_Spannungspunkte();
         return std::make_shared<const Geladenes_Profil>(
-            Geladenes_Profil{Get_DWQB_Querschnitt(), Get_DWQB_Spannungspunkte()});
+            Geladenes_Profil{Get_DWQB_Querschnitt(), punkte, Belegung(punkte)});
       },
       [](const std::shared_ptr<const Geladenes_Profil>& section) { return section != nullptr; });
-  if (built >= 0) return built;
+  if (built >= 0) {
+    // Built now: the current record holds its stress points.
+    if (built == 0) Im_Speicher() = kept_section;
+    return built;
+  }
   // Taken again: the kept request, an empty model (no stage of the analysis
   // runs on it) and the section as it was built.
   if (copy_RESULTS_DWQB_PARAM(&Kept(), &record) == 0) {
@@ -291,12 +359,13 @@ int Run_Load(const double* offset, const Profil_Satz_Kopf* section, const char* 
   }
   Init_DWQB_Querschnitt();
   Get_DWQB_Querschnitt() = kept_section->querschnitt;
-  Get_DWQB_Spannungspunkte() = kept_section->punkte;
+  Punkte_Uebernehmen(kept_section);
   return 0;
 }
 
 // Steps 4 to 9: the section of the request built anew.
 int Build_Section(const RESULTS_DWQB_PARAM& record, int kind, FILE* plav, FILE* messages) {
+  Im_Speicher() = nullptr;
   // Step 4
   if (copy_RESULTS_DWQB_PARAM(&Kept(), &record) == 0) {
     Kept().profile_type = 99999;  // a half copy must not pass for this request
@@ -347,15 +416,22 @@ int Build_Section(const RESULTS_DWQB_PARAM& record, int kind, FILE* plav, FILE* 
 std::int32_t Get_Profil_Werte_Schalter() { return g_switches; }
 void Set_Profil_Werte_Schalter(std::int32_t switches) { g_switches = switches; }
 
-void Reset_Profil_Cache() { Kept().profile_type = 99999; }
+void Reset_Profil_Cache() {
+  Kept().profile_type = 99999;
+  Im_Speicher() = nullptr;
+}
 
 void Begin_Profil_Durchgang() { Memo().Beginn(); }
-void End_Profil_Durchgang() { Memo().Ende(); }
+void End_Profil_Durchgang() {
+  Memo().Ende();
+  if (!Memo().Aktiv()) Im_Speicher() = nullptr;
+}
 Memo_Zaehler Get_Profil_Durchgang_Zaehler() { return Memo().Zaehler(); }
 
 int Get_Profil_Geladene_Art() { return Get_DWQB_Spannungspunkte().loaded_kind; }
 
 void Clear_DWQB_Spannungspunkte() {
+  Im_Speicher() = nullptr;
   DWQB_Spannungspunkte& L = Get_DWQB_Spannungspunkte();
   L.loaded_kind = 0;
   L.point_count = 0;

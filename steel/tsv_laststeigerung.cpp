@@ -220,11 +220,14 @@ std::int32_t Calc_TSV_Laststeigerung(const double* forces, const double* materia
   const bool search = out_flag != 0 && forces != nullptr && material != nullptr && section != nullptr &&
                       U0 > kU_Untergrenze && !Im_Band(U0);
   if (search) {
+    // The result holds the direct check of the given forces: the check
+    // starts from the initial image and depends only on forces, material
+    // and section, so the one made above is kept rather than made again.
+    const TSV_Result direkt = *result;
     Laststeigerung run(forces, material, section, result);
     run.Suche(U0, Alle_Stufen(*result));
-    // The result holds the direct check of the given forces.
-    answer = Calc_TSV(forces, material, section, result, nullptr);
-    if (answer != 0) Setze_Laststeigerung(*result, run.L());
+    *result = direkt;
+    Setze_Laststeigerung(*result, run.L());
   }
   if (result->U > kMelde_Grenze) std::printf("tsv: result->U > 0.99e6\n");
   return answer;

@@ -379,8 +379,7 @@ int Datensatz_gemerkt(int check_code, const Btn015_Bauteil* b, int (*baue)(int, 
   if (!m.Aktiv() || b == nullptr || b->Optionen == nullptr || !Get_Btn015_Puffer(&ri, &rr))
     return baue(check_code, b);
   Memo_Schluessel key;
-  key.Dazu(std::is_same_v<Optionen, Faltwerk_BemeOps>).Dazu(check_code).Dazu(*b).Dazu(
-      *static_cast<const Optionen*>(b->Optionen));
+  key.Dazu(std::is_same_v<Optionen, Faltwerk_BemeOps>, check_code, *b, *static_cast<const Optionen*>(b->Optionen));
   const Gemerkter_Datensatz g = m.Hole(key, [&] {
     Gemerkter_Datensatz neu;
     neu.Antwort = baue(check_code, b);

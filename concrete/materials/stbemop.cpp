@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "common/mem.h"
 #include "codes/anwendung.h"
@@ -73,11 +75,17 @@ std::int32_t& Stab_Satz_Int(Stab_BemeOps& ops, const char* base, int set) {
 
 int Find_Stab_BemeOps_Feld(const char* name) {
   if (name == nullptr) return -1;
-  int n = 0;
-  const Stab_BemeOps_Feld* f = Get_Stab_BemeOps_Felder(&n);
-  for (int i = 0; i < n; ++i)
-    if (std::strcmp(f[i].Name, name) == 0) return i;
-  return -1;
+  // The table is constant: its names are indexed once, each by its first
+  // position (as the search through the table from its start finds it).
+  static const std::unordered_map<std::string_view, int> index = [] {
+    std::unordered_map<std::string_view, int> m;
+    int n = 0;
+    const Stab_BemeOps_Feld* f = Get_Stab_BemeOps_Felder(&n);
+    for (int i = 0; i < n; ++i) m.emplace(f[i].Name, i);
+    return m;
+  }();
+  const auto it = index.find(name);
+  return it != index.end() ? it->second : -1;
 }
 
 void* Stab_BemeOps_Feldadresse(Stab_BemeOps* ops, int feld) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <new>
 #include <vector>
 
@@ -44,6 +45,22 @@ void Setze_Leichtbeton_Faktor(const StahlBeton_Struct* s, StahlBeton_Beton& b) {
   } else {
     b.eta1 = Calc_Beton_eta1(b.Rohdichte);
   }
+}
+
+// True when copying the annex block into the material's own block would
+// change nothing: the switch, the texts and every byte from the first
+// number to the end are equal. A difference in bytes that the copy leaves
+// alone (format, reserve) or in padding only makes the copy happen.
+bool Annex_schon_kopiert(const NAD_EC2_Params& eigen, const NAD_EC2_Params& annex) {
+  if (eigen.Variant != annex.Variant) return false;
+  if (!std::equal(std::begin(eigen.Expo_Name), std::end(eigen.Expo_Name), std::begin(annex.Expo_Name)) ||
+      !std::equal(std::begin(eigen.Fuge_Name), std::end(eigen.Fuge_Name), std::begin(annex.Fuge_Name)) ||
+      !std::equal(std::begin(eigen.Situation_Name), std::end(eigen.Situation_Name), std::begin(annex.Situation_Name)))
+    return false;
+  const auto* a = reinterpret_cast<const char*>(&eigen.c_min_dur);
+  const auto* b = reinterpret_cast<const char*>(&annex.c_min_dur);
+  const auto n = static_cast<std::size_t>(reinterpret_cast<const char*>(&eigen + 1) - a);
+  return std::memcmp(a, b, n) == 0;
 }
 
 double Fcd(const StahlBeton_Beton& b, double gamma_c) {
@@ -377,7 +394,7 @@ int Calc_StahlBeton_Materialdaten(StahlBeton_Struct* s, const NAD_EC2_Params* an
   if (s->NAD_EC2 != nullptr) {
     if (s->Norm_Neu == 0 || !Hat_EC2(s)) {
       Init_NAD_EC2_Params_Norm(kNorm_DIN1045_1, s->NAD_EC2);
-    } else if (annex != nullptr) {
+    } else if (annex != nullptr && !Annex_schon_kopiert(*s->NAD_EC2, *annex)) {
       Copy_NAD_EC2_Params(s->NAD_EC2, annex);
     }
   }

@@ -57,5 +57,21 @@ TEST(DurchgangMemo, KeptWithinThePassOnly) {
   q.memo.Ende();
 }
 
+// A key built from several values at once has the bytes of one value
+// after the other (2, 3.5, 'x' as int, double and char: 4 + 8 + 1 bytes).
+TEST(DurchgangMemo, KeyOfSeveralValuesAtOnce) {
+  const int a = 2;
+  const double b = 3.5;
+  const char c = 'x';
+  Memo_Schluessel einzeln, zusammen;
+  einzeln.Dazu(a).Dazu(b).Dazu(c);
+  zusammen.Dazu(a, b, c);
+  EXPECT_EQ(zusammen.Bytes().size(), 13u);
+  EXPECT_EQ(zusammen.Bytes(), einzeln.Bytes());
+  Memo_Schluessel anders;
+  anders.Dazu(a, 3.25, c);
+  EXPECT_NE(anders.Bytes(), einzeln.Bytes());
+}
+
 }  // namespace
 }  // namespace kuvo::test

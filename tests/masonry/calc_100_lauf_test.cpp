@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <memory>
 
 #include "masonry/calc_100.h"
 #include "masonry_fixture.h"
@@ -572,6 +574,62 @@ TEST_F(Mwk100Lauf, KnicklaengeAutomatisch) {
   o->Auflager_zentrieren = 1;
   ASSERT_EQ(Lauf(), 0);
   EXPECT_NEAR(R().hk, 2.5, 1e-12);
+}
+
+// A run clears the result of the static record only in the rows of the
+// load-case tables that earlier runs wrote; the record must equal, byte for
+// byte, that of a record cleared in full (a record of its own) with the same
+// input, also after a run with fewer load cases than the one before.
+TEST_F(Mwk100Lauf, ErgebnisWieVollGeloescht) {
+  o->Nw_Druck = o->Nw_Knicken = o->Nw_Schub = o->Nw_Exzentrizitaet = 1;
+  auto vergleiche = [&](const char* stufe) {
+    auto ref = std::make_unique<Data_Mwk100>();
+    Stab_MwkOps* ro = Make_Stab_MwkOps();
+    ASSERT_NE(ro, nullptr);
+    Copy_Stab_MwkOps(o, ro);
+    *ref = *d;
+    ref->Optionen = ro;
+    std::memset(&ref->Ergebnis, 0x5A, sizeof ref->Ergebnis);  // cleared in full by the run
+    ASSERT_EQ(Calc_Mwk100(ref.get()), 0) << stufe;
+    ASSERT_EQ(Lauf(), 0) << stufe;
+    EXPECT_EQ(std::memcmp(&ref->Ergebnis, &R(), sizeof(Result_Mwk100)), 0) << stufe;
+    Free_Stab_MwkOps(ro);
+  };
+  for (int k = 0; k < 5; ++k) Last(-100.0 - 20.0 * k, 2.0 + k, 0.0, 0.0, 3.0);
+  for (int k = 0; k < 3; ++k) Selten(-80.0 - 10.0 * k, 1.0 + k);
+  vergleiche("5 + 3 cases");
+  EXPECT_GT(LF(4).Druck_U_s, 0.0);
+  EXPECT_GT(R().LF_GZG[2].Exz_U_y, 0.0);
+  d->n_Lasten = 1;
+  d->n_Lasten_Selten = 0;
+  d->Lasten[0].N = -50.0;
+  vergleiche("1 case after 5");
+  EXPECT_EQ(LF(4).Druck_U_s, 0.0);  // the row of the earlier run is cleared
+  EXPECT_EQ(R().LF_GZG[2].Exz_U_y, 0.0);
+  d->n_Lasten = 3;
+  vergleiche("3 cases");
+  // The driver's set-up after those runs: the bytes of a full clearing.
+  {
+    auto ref = std::make_unique<Data_Mwk100>();
+    std::memset(ref.get(), 0x5A, sizeof *ref);
+    ref->Optionen = nullptr;
+    Init_Data_Mwk100(ref.get());
+    Init_Data_Mwk100_Lauf(d);
+    EXPECT_EQ(std::memcmp(&ref->Ergebnis, &R(), sizeof(Result_Mwk100)), 0);
+    EXPECT_EQ(std::memcmp(ref->Lasten, d->Lasten, sizeof d->Lasten), 0);
+    EXPECT_EQ(std::memcmp(ref->Lasten_Selten, d->Lasten_Selten, sizeof d->Lasten_Selten), 0);
+    EXPECT_EQ(LF(4).Druck_U_s, 0.0);
+    Free_Data_Mwk100(ref.get());
+  }
+  Init_Data_Mwk100(d);
+  o = d->Optionen;
+  test::Pruef_Optionen(o, 0.2);
+  o->Knickwert = 1.0;
+  d->Halterung = 1;
+  d->Dicke = 24.0; d->Laenge = 2.0; d->Hoehe = 2.5;
+  o->Nw_Druck = 1;
+  Last(-100.0, 0.0);
+  vergleiche("after a full clearing");
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 #include "steel/stahlstab_profil.h"
 #include "steel/tsv.h"
@@ -58,6 +60,36 @@ TEST(TSV_Laststeigerung, HalfLoadedSectionsFindLambdaTwo) {
   const TSV_Result r = Steigere(I_Profil(), {693.25});
   EXPECT_DOUBLE_EQ(r.U_N, 0.5);
   EXPECT_NEAR(r.U, 1.0 / 1.99375, 1e-12);
+}
+
+// After the search the result is the direct check of the given forces in
+// every field but U and its validity flag, for each case of the header
+// (λ found by halving, by Brent, by the decrease, and the overload by
+// moment); U as worked there.
+TEST(TSV_Laststeigerung, ResultIsTheDirectCheckOfTheGivenForces) {
+  const double tau_R = 23.5 / std::sqrt(3.0);
+  struct Case {
+    double F[kTSV_Kraefte];
+    double U_min, U_max;
+  };
+  const Case cases[] = {{{693.25}, 1.0 / 1.99375, 1.0 / 1.99375},
+                        {{0, 0, 0, 0, 11520.875 / 2}, 0.5, 0.5025},
+                        {{0, 0, 1.5 * 19.0 * tau_R}, 1.5, 1.5 / 0.995},
+                        {{0, 0, 0, 0, 2.0 * 11520.875}, 2.0, 2.0 / 0.995}};
+  const TSV_Modell m = I_Profil();
+  for (const Case& c : cases) {
+    TSV_Result r{}, direkt{};
+    ASSERT_EQ(Calc_TSV_Laststeigerung(c.F, kMaterial, &m, &r), 1);
+    ASSERT_EQ(Calc_TSV(c.F, kMaterial, &m, &direkt, nullptr), 1);
+    EXPECT_GE(r.U, c.U_min - 1e-12) << c.F[0] << " " << c.F[2] << " " << c.F[4];
+    EXPECT_LE(r.U, c.U_max + 1e-12) << c.F[0] << " " << c.F[2] << " " << c.F[4];
+    EXPECT_NE(r.flags & kTSV_U_Gueltig, 0u);
+    EXPECT_EQ(r.flags & ~kTSV_U_Gueltig, direkt.flags & ~kTSV_U_Gueltig);
+    r.U = direkt.U;
+    // the doubles from V_o to U, bit for bit
+    EXPECT_EQ(std::memcmp(&r.V_o, &direkt.V_o, sizeof r - offsetof(TSV_Result, V_o)), 0)
+        << c.F[0] << " " << c.F[2] << " " << c.F[4];
+  }
 }
 
 TEST(TSV_Laststeigerung, ShearOverloadSetsTheUtilisation) {

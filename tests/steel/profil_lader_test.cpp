@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "profil_fixture.h"
@@ -390,6 +391,52 @@ TEST_F(Profil_Lader, AlternatingProfilesWithinAPassAreBuiltOnce) {
     }
   EXPECT_EQ(Get_Profil_Durchgang_Zaehler().berechnet, 2);
   EXPECT_EQ(Get_Profil_Durchgang_Zaehler().wiederverwendet, 4);
+  End_Profil_Durchgang();
+}
+
+// Taking a kept section copies only the blocks of the stress points that it
+// or the section before it use; sections of different extent alternate
+// (IPE 300: a line model of 33 points per line; round bar D 3 cm and flat
+// bar 100 × 10 mm: four corner points), and after every load the stress
+// points equal, byte for byte, those the section had when it was built.
+// Hand values: IPE 300 A 53.81 cm²; round bar A = π·3²/4 = 7.0686 cm²;
+// flat bar A = 10·1 = 10 cm², W = 10·1²/6 = 1.6667 cm³, M = 1 kNcm gives
+// σ = ∓1/1.6667 = ∓0.6 kN/cm² at the faces.
+TEST_F(Profil_Lader, SectionsOfDifferentExtentAlternateWithinAPass) {
+  const Profil_Satz_Kopf db = Database(1);
+  Profil_Satz_Kopf rund = Database(0);
+  rund.profile_type = kProfil_Typ_Rundstahl;
+  const float d3[8] = {3.0f, 0.0f};
+  struct Last {
+    const Profil_Satz_Kopf* s;
+    const char* key;
+    const float* d;
+    int kind;
+    double A;
+  };
+  const Last lasten[3] = {{&db, "    IPE300", nullptr, 4, 53.81},
+                          {&rund, "    ", d3, 7, 7.0686},
+                          {&db, "    FL100X10", nullptr, 1, 10.0}};
+  auto punkte = std::make_unique<DWQB_Spannungspunkte[]>(3);
+  bool gebaut[3] = {false, false, false};
+  Begin_Profil_Durchgang();
+  for (int i : {0, 1, 2, 0, 2, 1, 0, 1, 2, 2, 0}) {
+    const Last& l = lasten[i];
+    ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(l.s, l.key, l.d, l.kind, nullptr, nullptr), 0) << i;
+    EXPECT_NEAR(Get_DWQB_Querschnitt().values[0], l.A, 0.01) << i;
+    if (!gebaut[i]) {
+      punkte[i] = Get_DWQB_Spannungspunkte();
+      gebaut[i] = true;
+    } else {
+      EXPECT_EQ(std::memcmp(&Get_DWQB_Spannungspunkte(), &punkte[i], sizeof(DWQB_Spannungspunkte)), 0) << i;
+    }
+    if (i == 2) {
+      Calc_Profil_Spannungen(0, 0, 0, 0, 1.0, 0, 0, 0);
+      EXPECT_NEAR(Get_Profil_Punkt_Sigma(2), -0.6, 1e-5);
+    }
+  }
+  EXPECT_EQ(Get_Profil_Durchgang_Zaehler().berechnet, 3);
+  EXPECT_EQ(Get_Profil_Durchgang_Zaehler().wiederverwendet, 7);
   End_Profil_Durchgang();
 }
 

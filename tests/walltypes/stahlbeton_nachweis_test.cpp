@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "concrete/checks/btn015.h"
@@ -234,7 +235,8 @@ TEST_F(Stahlbeton_Nachweis, WallDesignAndAnchor) {
   Stahlbetonwand_Result r;
   Check_Stahlbetonwand(rec, 4.0, 3.0, kSb_Init, 0, 0, 0, &r, &Treiber);
   Check_Stahlbetonwand(rec, 4.0, 3.0, 0, 0.0, 0.0, 100.0, &r, &Treiber);
-  ASSERT_EQ(Aufrufe().size(), 15u);
+  // 15 points, 11 different forces (see EqualForcesAtPointsAreDesignedOnce)
+  ASSERT_EQ(Aufrufe().size(), 11u);
   const Aufruf& a = Aufrufe()[0];
   EXPECT_EQ(a.kind, 1);
   EXPECT_EQ(a.code, 31);
@@ -271,6 +273,62 @@ TEST_F(Stahlbeton_Nachweis, WallDesignAndAnchor) {
   EXPECT_DOUBLE_EQ(r.ash_riss_max, 7.5);
   EXPECT_DOUBLE_EQ(r.ash_bem_max, 3.75);
   EXPECT_DOUBLE_EQ(r.ash_end_max, 7.5);
+}
+
+// Points with bit-identical forces are designed once and take that design.
+// L = 4 m, h = 3 m, nxy = (6(η − 0.5)² − 1.5)·H/L, nyy = qa + η(qe − qa) +
+// ξ·m·(1 − 2η) (compression negative):
+//   H = 0, qa = qe = 50 kN/m: nyy = −50 at all 15 points; nxy is +0.0 in
+//     the end rows (factor 0) and −0.0 in the three inner ones (negative
+//     factor times 0), which count as different: 2 calls;
+//   H = 0, qa = 40, qe = 60: nyy = −40 − 20·η per row (−40, −45, −50, −55,
+//     −60), the same at the three heights: 5 calls;
+//   H = 100, qa = qe = 0: m = 112.5, nxy 0, −28.125, −37.5, −28.125, 0 by
+//     row; nyy per row (ξ = 0, 0.5, 1): 0, 56.25, 112.5 | 0, 28.125, 56.25 |
+//     0, 0, 0 | 0, −28.125, −56.25 | 0, −56.25, −112.5. Repeated: the middle
+//     row twice, (η 0.75, ξ 0) = (η 0.25, ξ 0), (η 1, ξ 0) = (η 0, ξ 0):
+//     15 − 4 = 11 calls;
+//   the same with the double failing below nyy = −100 (the foot of the last
+//     row, nyy = −112.5, is not designed): 11 calls.
+// Each result equals, byte for byte, the wall designed point by point.
+TEST_F(Stahlbeton_Nachweis, EqualForcesAtPointsAreDesignedOnce) {
+  struct Case {
+    double qa, qe, H, versagen;
+    std::size_t calls;
+  };
+  const Case cases[] = {{50, 50, 0, -1e9, 2}, {40, 60, 0, -1e9, 5}, {0, 0, 100, -1e9, 11}, {0, 0, 100, -100, 11}};
+  Stahlbeton_Daten rec = Stahlbeton_Record();
+  rec.Ankerkraft_berechnen = 0;
+  Stahlbeton_Daten geprueft = rec;
+  ASSERT_EQ(Check_Stahlbeton_Eingabe(geprueft, 0, 0, nullptr), 0);
+  for (const Case& c : cases) {
+    g_versagen_nyy = c.versagen;
+    Stahlbetonwand_Result r, einzeln;
+    Check_Stahlbetonwand(rec, 4.0, 3.0, kSb_Init, 0, 0, 0, &r, &Treiber);
+    Check_Stahlbetonwand(rec, 4.0, 3.0, kSb_Init, 0, 0, 0, &einzeln, &Treiber);
+    Aufrufe().clear();
+    Check_Stahlbetonwand(rec, 4.0, 3.0, 0, c.qa, c.qe, c.H, &r, &Treiber);
+    EXPECT_EQ(Aufrufe().size(), c.calls) << c.qa << " " << c.H;
+    const double m = Stahlbetonwand_Biegebeiwert(4.0, 3.0, c.H);
+    for (int i = 0; i < kSb_Punkte_L; ++i)
+      for (int j = 0; j < kSb_Punkte_H; ++j) {
+        const double nyy = Stahlbetonwand_nyy(-c.qa, -c.qe, m, i, j);
+        const double nxy = Stahlbetonwand_nxy(4.0, c.H, i);
+        Sb_Punktwerte p;
+        const int found = Calc_Stahlbetonwand_Punkt(geprueft, 0, 0.0, nyy, nxy, &p, &Treiber);
+        Stahlbetonwand_Punkt_Eintragen(einzeln, i, j, false, found, p, nyy, nxy);
+      }
+    Stahlbetonwand_Maxima(einzeln, false);
+    EXPECT_EQ(r.Zustand, einzeln.Zustand);
+    EXPECT_EQ(r.Status_Gesamt, einzeln.Status_Gesamt);
+    EXPECT_EQ(std::memcmp(r.Punkt_Status, einzeln.Punkt_Status, sizeof r.Punkt_Status), 0);
+    // every double and position from the first field on
+    const auto* a = reinterpret_cast<const char*>(&r.nyy_ash_bem);
+    const auto* b = reinterpret_cast<const char*>(&einzeln.nyy_ash_bem);
+    const std::size_t n = sizeof r - static_cast<std::size_t>(a - reinterpret_cast<const char*>(&r));
+    EXPECT_EQ(std::memcmp(a, b, n), 0) << c.qa << " " << c.H << " " << c.versagen;
+  }
+  EXPECT_DOUBLE_EQ(Stahlbetonwand_nyy(-40, -60, 0.0, 3, 1), -55.0);
 }
 
 TEST_F(Stahlbeton_Nachweis, WallWithoutAnchorSwitch) {

@@ -4,7 +4,9 @@
 // the running maxima over the calls of one calculation and the failure scan.
 // The anchor force of the wall foot: stahlbeton_anker.cpp.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "codes/codenames.h"
 #include "codes/nad.h"
@@ -50,6 +52,22 @@ void Groesser(double v, double& max, Sb_Position& pos, int i, int j) {
     max = v;
     pos = Sb_Position{i, j};
   }
+}
+
+// The design of a point with its membrane forces.
+struct Sb_Entwurf {
+  double nyy = 0, nxy = 0;
+  int found = 0;
+  Sb_Punktwerte p;
+};
+
+// The first of n designs whose forces are bit-identical to nyy, nxy; null
+// if none.
+const Sb_Entwurf* Sb_Entwurf_gleicher_Kraefte(const Sb_Entwurf* entwuerfe, int n, double nyy, double nxy) {
+  const auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+  for (int k = 0; k < n; ++k)
+    if (bits(entwuerfe[k].nyy) == bits(nyy) && bits(entwuerfe[k].nxy) == bits(nxy)) return &entwuerfe[k];
+  return nullptr;
 }
 
 }  // namespace
@@ -234,13 +252,26 @@ void Check_Stahlbetonwand(const Stahlbeton_Daten& rec, double L, double h, int k
 
   const double m = Stahlbetonwand_Biegebeiwert(L, h, H);
   const double qa_t = -qa, qe_t = -qe;  // compression negative, tension positive
+  // A point whose forces are bit-identical to those of an earlier point of
+  // this call takes that point's design: every other input of the driver
+  // (record, check, annex) is the same for all points of the call. Without
+  // a horizontal load the three heights of a row are equal; those of the
+  // middle row (η = 0.5) always are, as the bending part vanishes there.
+  Sb_Entwurf entwuerfe[kSb_Punkte_L * kSb_Punkte_H];
+  int n_entwuerfe = 0;
   for (int i = 0; i < kSb_Punkte_L; ++i)
     for (int j = 0; j < kSb_Punkte_H; ++j) {
       const double nyy = Stahlbetonwand_nyy(qa_t, qe_t, m, i, j);
       const double nxy = Stahlbetonwand_nxy(L, H, i);
-      Sb_Punktwerte p;
-      const int found = Calc_Stahlbetonwand_Punkt(geprueft, k_aufruf, 0.0, nyy, nxy, &p, treiber);
-      Stahlbetonwand_Punkt_Eintragen(*res, i, j, riss, found, p, nyy, nxy);
+      const Sb_Entwurf* e = Sb_Entwurf_gleicher_Kraefte(entwuerfe, n_entwuerfe, nyy, nxy);
+      if (e == nullptr) {
+        Sb_Entwurf& neu = entwuerfe[n_entwuerfe++];
+        neu.nyy = nyy;
+        neu.nxy = nxy;
+        neu.found = Calc_Stahlbetonwand_Punkt(geprueft, k_aufruf, 0.0, nyy, nxy, &neu.p, treiber);
+        e = &neu;
+      }
+      Stahlbetonwand_Punkt_Eintragen(*res, i, j, riss, e->found, e->p, nyy, nxy);
     }
 
   if (geprueft.Ankerkraft_berechnen == 1 && k >= 0 && k <= 2) {

@@ -105,8 +105,10 @@ bool Eingabe_geprueft(Mauerwerk_Daten& rec, int pier) {
   if (!m.Aktiv()) return Check_Mauerwerk_Eingabe(rec, pier, 0, nullptr) == 0;
   const int code = Mauerwerk_Bibliothekscode();
   Memo_Schluessel key;
-  key.Dazu(pier).Dazu(code).Dazu(Get_Mwk_EC6_Tabellen()).Dazu(Werte(rec));
-  if (code == kNorm_EC6) key.Dazu(*Get_NAD_EC6_Params());
+  if (code == kNorm_EC6)
+    key.Dazu(pier, code, Get_Mwk_EC6_Tabellen(), Werte(rec), *Get_NAD_EC6_Params());
+  else
+    key.Dazu(pier, code, Get_Mwk_EC6_Tabellen(), Werte(rec));
   const Gepruefte_Eingabe g = m.Hole(key, [&] {
     Gepruefte_Eingabe neu;
     neu.Antwort = Check_Mauerwerk_Eingabe(rec, pier, 0, nullptr);

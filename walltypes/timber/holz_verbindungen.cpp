@@ -81,7 +81,7 @@ int Calc_VM_Gemerkt(const timber::VM_Verbindung& vm, timber::VM_Ergebnis* erg) {
   if (!m.Aktiv()) return timber::Calc_VM_Verbindung(vm, erg);
   const void* block = Get_Holz_NAD_Block();
   Memo_Schluessel key;
-  key.Dazu(vm).Dazu(*erg).Dazu(block);
+  key.Dazu(vm, *erg, block);
   const auto kept = m.Hole(key, [&] {
     timber::VM_Ergebnis result = *erg;
     const int code = timber::Calc_VM_Verbindung(vm, &result);

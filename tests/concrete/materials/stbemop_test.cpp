@@ -34,10 +34,15 @@ TEST_F(StabOps, TableCoversEveryFieldOnce) {
     EXPECT_GE(f[i].Offset, end) << f[i].Name;
     end = f[i].Offset + size;
     EXPECT_TRUE(names.insert(f[i].Name).second) << f[i].Name;
+    // found by its text at its own place (a copy, not the table's pointer)
+    EXPECT_EQ(Find_Stab_BemeOps_Feld(std::string(f[i].Name).c_str()), i) << f[i].Name;
   }
   EXPECT_EQ(end, sizeof(Stab_BemeOps));
   EXPECT_EQ(Find_Stab_BemeOps_Feld("Randabstand[2]"), Find_Stab_BemeOps_Feld("Randabstand[0]") + 2);
   EXPECT_EQ(Find_Stab_BemeOps_Feld("gibt es nicht"), -1);
+  EXPECT_EQ(Find_Stab_BemeOps_Feld("Randabstand"), -1);
+  EXPECT_EQ(Find_Stab_BemeOps_Feld(""), -1);
+  EXPECT_EQ(Find_Stab_BemeOps_Feld(nullptr), -1);
 }
 
 TEST_F(StabOps, FileTableHasFortyEightLinesInOrder) {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "codes/codenames.h"
+#include "codes/ec2.h"
 #include "concrete/materials/stbmat.h"
 
 namespace kuvo {
@@ -61,6 +62,42 @@ TEST_F(Material, CopyIsDeep) {
   EXPECT_DOUBLE_EQ(t.NAD_EC2->gamma_c[0], 1.4);
   EXPECT_DOUBLE_EQ(t.gamma_s, 1.15);
   Free_StahlBeton_Struct(&t);
+}
+
+// The annex block is copied into the material only when it differs; every
+// edit of the annex between two calculations reaches the material.
+// C30/37 under EC 2, γc = 1.5, αcc taken from the annex (0 in the record):
+//   αcc 1.0 → fcd = 1.0·30/1.5 = 20.0; αcc 0.85 → fcd = 0.85·30/1.5 = 17.0.
+TEST_F(Material, AnnexEditsReachTheMaterial) {
+  DIN();
+  s.EC2_NA = 1;
+  NAD_EC2_Params annex;
+  annex.alpha_cc = 1.0;
+  auto rechne = [&] {
+    s.Beton[0].alpha_cc = 0.0;  // as the design fill hands it
+    EXPECT_EQ(Calc_StahlBeton_Materialdaten(&s, &annex), 0);
+  };
+  rechne();
+  EXPECT_DOUBLE_EQ(s.Beton[0].fcd, 20.0);
+  rechne();  // the same annex again
+  EXPECT_DOUBLE_EQ(s.Beton[0].fcd, 20.0);
+  annex.alpha_cc = 0.85;
+  rechne();
+  EXPECT_DOUBLE_EQ(s.NAD_EC2->alpha_cc, 0.85);
+  EXPECT_DOUBLE_EQ(s.Beton[0].fcd, 17.0);
+  annex.Expo_Name[1] = "X0*";
+  rechne();
+  EXPECT_EQ(s.NAD_EC2->Expo_Name[1], "X0*");
+  annex.Variant = 1;
+  rechne();
+  EXPECT_EQ(s.NAD_EC2->Variant, 1);
+  annex.Reserve_Int = 7;  // the last field
+  rechne();
+  EXPECT_EQ(s.NAD_EC2->Reserve_Int, 7);
+  annex.Reserve1 = 3.0;  // kept by the copy
+  rechne();
+  EXPECT_DOUBLE_EQ(s.NAD_EC2->Reserve1, 0.0);
+  EXPECT_DOUBLE_EQ(s.Beton[0].fcd, 17.0);
 }
 
 // DIN 1045 (7.88): C35/45 (12) becomes B25, a ComBAR index 5 BSt 500.
