@@ -157,4 +157,26 @@ void BM_Storey_Tab5_Ende(benchmark::State& state) {
 }
 BENCHMARK(BM_Storey_Tab5_Ende)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond)->Complexity();
 
+// The storey's project file read as at the program's start, and saved as
+// at "Ende" (every element's material record written back).
+void BM_Storey_Read_Project(benchmark::State& state) {
+  Build_Storey(static_cast<int>(state.range(0)));
+  Save_Project(false);
+  for (auto _ : state) {
+    Read_Project_File();
+    if (Get_Project_Read_State() != Project_Read_State::Complete) state.SkipWithError("not read whole");
+  }
+  Report(state);
+}
+BENCHMARK(BM_Storey_Read_Project)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_Storey_Save_Project(benchmark::State& state) {
+  Build_Storey(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    if (!Save_Project(false)) state.SkipWithError("not saved");
+  }
+  Report(state);
+}
+BENCHMARK(BM_Storey_Save_Project)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond)->Complexity();
+
 }  // namespace
