@@ -354,6 +354,32 @@ bool Write_Text_File(const std::string& path, std::string_view utf8) {
   return Write_File_Atomic(path, Utf8_To_Cp850(utf8));
 }
 
+namespace {
+
+// The bytes of a file as the stream's content: text converted straight
+// into the stream's buffer.
+bool Take_Bytes(Cookie& k, std::string_view bytes) {
+  return k.text ? k.buf.Reserve(bytes.size() + bytes.size() / 4) && Append_Cp850_Text(bytes, k.buf)
+                : k.buf.Assign(bytes);
+}
+
+FILE* Open_Cookie_Stream(std::unique_ptr<Cookie> k, const char* cmode) {
+  cookie_io_functions_t io{};
+  io.read = Cookie_Read;
+  io.write = Cookie_Write;
+  io.seek = Cookie_Seek;
+  io.close = Cookie_Close;
+  FILE* f = fopencookie(k.get(), cmode, io);
+  if (f == nullptr) {
+    Discard_Temp(k->tmp);
+    return nullptr;
+  }
+  k.release();
+  return f;
+}
+
+}  // namespace
+
 FILE* KFile_Open(const std::string& path, const char* mode) {
   if (mode == nullptr || path.empty()) {
     errno = EINVAL;
@@ -387,10 +413,7 @@ FILE* KFile_Open(const std::string& path, const char* mode) {
       }
       bytes.clear();
     }
-    // Text is converted straight into the stream's buffer.
-    const bool taken = k->text ? k->buf.Reserve(bytes.size() + bytes.size() / 4) && Append_Cp850_Text(bytes, k->buf)
-                               : k->buf.Assign(bytes);
-    if (!taken) {
+    if (!Take_Bytes(*k, bytes)) {
       errno = ENOMEM;
       return nullptr;
     }
@@ -402,20 +425,16 @@ FILE* KFile_Open(const std::string& path, const char* mode) {
   // when something was.
   if (kind == 'w') k->dirty = true;
 
-  cookie_io_functions_t io{};
-  io.read = Cookie_Read;
-  io.write = Cookie_Write;
-  io.seek = Cookie_Seek;
-  io.close = Cookie_Close;
-  std::string cmode = kind == 'r' ? (plus ? "r+" : "r") : (plus ? "w+" : "w");
-  Cookie* raw = k.get();
-  FILE* f = fopencookie(raw, cmode.c_str(), io);
-  if (f == nullptr) {
-    Discard_Temp(k->tmp);
+  return Open_Cookie_Stream(std::move(k), kind == 'r' ? (plus ? "r+" : "r") : (plus ? "w+" : "w"));
+}
+
+FILE* KFile_Open_Read_Bytes(std::string_view bytes) {
+  auto k = std::make_unique<Cookie>();
+  if (!Take_Bytes(*k, bytes)) {
+    errno = ENOMEM;
     return nullptr;
   }
-  k.release();
-  return f;
+  return Open_Cookie_Stream(std::move(k), "r");
 }
 
 bool Skip_File_Word(FILE* file) {

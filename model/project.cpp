@@ -899,8 +899,14 @@ void Read_Project_File() {
   const std::string path = Project_File_Path();
   errno = 0;
   FILE* f = nullptr;
+  // The file is read once: its bytes are recognised and read as text.
+  std::string bytes;
   try {
-    f = KFile_Open(path, "r");
+    if (!Read_File_Bytes(path, bytes)) {
+      if (errno == 0) errno = ENOENT;
+    } else {
+      f = KFile_Open_Read_Bytes(bytes);
+    }
   } catch (const std::exception&) {  // e.g. a folder in the file's place
     f = nullptr;
     errno = EIO;
@@ -915,8 +921,7 @@ void Read_Project_File() {
     }
     return;
   }
-  std::string bytes;
-  if (!Read_File_Bytes(path, bytes) || !Is_Recognisable_Project_Text(bytes)) {
+  if (!Is_Recognisable_Project_Text(bytes)) {
     std::fclose(f);
     g_read_state = Project_Read_State::Unrecognised;
     Show_User_Message("Fehler", {"Die Datei " + path,

@@ -90,7 +90,8 @@ TEST_F(KFileTest, CrlfLinesReadLikeLf) {
 // Reading converts code page 850 and drops a CR only where an LF follows
 // it: ä 0x84, ü 0x81, Ä 0x8E; a lone CR (also the last byte, or before an
 // upper byte) stays; of CR CR LF only the second CR goes. The stream, the
-// whole-text read and a file of more than one buffer read alike.
+// whole-text read, the bytes of the file opened as a stream and a file of
+// more than one buffer read alike.
 TEST_F(KFileTest, CodePageAndLineEndsAsTheWholeTextConversion) {
   struct Case {
     std::string disk, text;
@@ -121,6 +122,15 @@ TEST_F(KFileTest, CodePageAndLineEndsAsTheWholeTextConversion) {
     std::string bytes;
     ASSERT_TRUE(Read_File_Bytes(Path("T.INP"), bytes));
     EXPECT_TRUE(bytes == c.disk);
+    // The bytes read once, opened as the file would be.
+    f = KFile_Open_Read_Bytes(bytes);
+    ASSERT_NE(f, nullptr);
+    std::string from_bytes;
+    for (int ch; (ch = std::fgetc(f)) != EOF;) from_bytes += static_cast<char>(ch);
+    std::rewind(f);
+    EXPECT_EQ(std::fputc('x', f), EOF);  // read only
+    EXPECT_EQ(std::fclose(f), 0);
+    EXPECT_TRUE(from_bytes == c.text) << c.disk.substr(0, 20);
   }
 }
 
