@@ -2,9 +2,10 @@
 // material, 22 elements) copied 1, 10 and 50 times side by side into one
 // storey, read from its project file as the program reads it (columns keep
 // the end point (0, 0) of the file). Measured: the calculation with every
-// material check, the document, and the sequence of tab 5 and "Ende" (two
-// calculations and the document). The figures should grow about linearly
-// with the number of copies.
+// material check, the document, the sequence of tab 5 and "Ende" (two
+// calculations and the document), and reading and saving the storey's
+// project file. The figures should grow about linearly with the number of
+// copies.
 //
 // With KUVO_BENCH_STOREY_INP set to a folder, the storeys are also saved
 // there as STOREY<n>.INP, for a run of the program on them, together with
