@@ -2,9 +2,10 @@
 // material, 22 elements) copied 1, 10 and 50 times side by side into one
 // storey, read from its project file as the program reads it (columns keep
 // the end point (0, 0) of the file). Measured: the calculation with every
-// material check, the document, and the sequence of tab 5 and "Ende" (two
-// calculations and the document). The figures should grow about linearly
-// with the number of copies.
+// material check, the document, the sequence of tab 5 and "Ende" (two
+// calculations and the document), and reading and saving the storey's
+// project file. The figures should grow about linearly with the number of
+// copies.
 //
 // With KUVO_BENCH_STOREY_INP set to a folder, the storeys are also saved
 // there as STOREY<n>.INP, for a run of the program on them, together with
@@ -156,5 +157,27 @@ void BM_Storey_Tab5_Ende(benchmark::State& state) {
   Report(state);
 }
 BENCHMARK(BM_Storey_Tab5_Ende)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond)->Complexity();
+
+// The storey's project file read as at the program's start, and saved as
+// at "Ende" (every element's material record written back).
+void BM_Storey_Read_Project(benchmark::State& state) {
+  Build_Storey(static_cast<int>(state.range(0)));
+  Save_Project(false);
+  for (auto _ : state) {
+    Read_Project_File();
+    if (Get_Project_Read_State() != Project_Read_State::Complete) state.SkipWithError("not read whole");
+  }
+  Report(state);
+}
+BENCHMARK(BM_Storey_Read_Project)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond)->Complexity();
+
+void BM_Storey_Save_Project(benchmark::State& state) {
+  Build_Storey(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    if (!Save_Project(false)) state.SkipWithError("not saved");
+  }
+  Report(state);
+}
+BENCHMARK(BM_Storey_Save_Project)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "common/cp850.h"
 
+#include <array>
+#include <cstdint>
+#include <cstring>
+
 #include "host/cp850_table.h"
 
 namespace kuvo {
@@ -10,17 +14,19 @@ char32_t Cp850_To_Unicode(unsigned char byte) {
 
 namespace {
 
-// The byte of each character below U+0100 that the upper half holds, 0
-// where it holds none: most characters of a text that are not ASCII are
-// Latin-1 letters and signs, found here without a search.
-constexpr std::array<unsigned char, 0x100> Make_Latin1_Bytes() {
-  std::array<unsigned char, 0x100> bytes{};
-  for (std::size_t i = 0; i < kCp850_Upper.size(); ++i)
-    if (kCp850_Upper[i] < 0x100) bytes[kCp850_Upper[i]] = static_cast<unsigned char>(0x80 + i);
-  return bytes;
-}
-
-constexpr std::array<unsigned char, 0x100> kLatin1_Bytes = Make_Latin1_Bytes();
+// The byte of every character of the upper half, by its code point (0: no
+// character of the code page); where the table named a character twice,
+// its first byte.
+constexpr std::size_t kHighest_Upper = [] {
+  std::size_t m = 0;
+  for (const char16_t c : kCp850_Upper) m = c > m ? c : m;
+  return m;
+}();
+constexpr std::array<unsigned char, kHighest_Upper + 1> kUpper_Byte = [] {
+  std::array<unsigned char, kHighest_Upper + 1> t{};
+  for (std::size_t i = kCp850_Upper.size(); i-- > 0;) t[kCp850_Upper[i]] = static_cast<unsigned char>(0x80 + i);
+  return t;
+}();
 
 }  // namespace
 
@@ -29,17 +35,9 @@ bool Unicode_To_Cp850(char32_t cp, unsigned char& byte) {
     byte = static_cast<unsigned char>(cp);
     return true;
   }
-  if (cp < 0x100) {
-    byte = kLatin1_Bytes[cp];
-    return byte != 0;
-  }
-  for (std::size_t i = 0; i < kCp850_Upper.size(); ++i) {
-    if (kCp850_Upper[i] == cp) {
-      byte = static_cast<unsigned char>(0x80 + i);
-      return true;
-    }
-  }
-  return false;
+  if (cp > kHighest_Upper || kUpper_Byte[cp] == 0) return false;
+  byte = kUpper_Byte[cp];
+  return true;
 }
 
 char32_t Utf8_Next(std::string_view s, std::size_t& pos) {
@@ -115,8 +113,12 @@ std::string Utf8_To_Cp850(std::string_view utf8) {
   out.reserve(utf8.size());
   std::size_t pos = 0;
   while (pos < utf8.size()) {
-    // A run of ASCII stays as it is.
+    // A run of ASCII stays as it is (looked for eight bytes at a time).
     std::size_t end = pos;
+    for (std::uint64_t w = 0; end + 8 <= utf8.size(); end += 8) {
+      std::memcpy(&w, utf8.data() + end, 8);
+      if ((w & 0x8080808080808080ULL) != 0) break;
+    }
     while (end < utf8.size() && static_cast<unsigned char>(utf8[end]) < 0x80) ++end;
     if (end > pos) {
       out.append(utf8.data() + pos, end - pos);

@@ -11,8 +11,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 #include "common/cp850.h"
@@ -21,13 +19,48 @@
 namespace kuvo {
 namespace {
 
-std::string Strip_Cr_Before_Lf(std::string text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    out += text[i];
+// Code page 850 text as UTF-8, a CR before LF dropped (files with CRLF line
+// ends read like the program's own), appended to `out` through
+// out.append(const char*, size_t). Runs of ASCII are copied whole; the
+// conversion gives the bytes of Cp850_To_Utf8 (a CR and an LF are ASCII in
+// both, and no byte of a converted upper character is one of them, so the
+// CR is dropped where the converted text would have had it before an LF).
+template <class Out>
+bool Append_Cp850_Text(std::string_view cp850, Out& out) {
+  const std::size_t n = cp850.size();
+  std::size_t i = 0;
+  while (i < n) {
+    std::size_t j = i;
+    while (j < n && static_cast<unsigned char>(cp850[j]) < 0x80 && cp850[j] != '\r') ++j;
+    if (j > i && !out.append(cp850.data() + i, j - i)) return false;
+    i = j;
+    if (i >= n) break;
+    if (cp850[i] == '\r') {
+      if (!(i + 1 < n && cp850[i + 1] == '\n') && !out.append("\r", 1)) return false;
+      ++i;
+      continue;
+    }
+    std::string upper;
+    Utf8_Append(upper, Cp850_To_Unicode(static_cast<unsigned char>(cp850[i])));
+    if (!out.append(upper.data(), upper.size())) return false;
+    ++i;
   }
+  return true;
+}
+
+struct String_Sink {
+  std::string& s;
+  bool append(const char* p, std::size_t n) {
+    s.append(p, n);
+    return true;
+  }
+};
+
+std::string Cp850_Text_To_Utf8(std::string_view cp850) {
+  std::string out;
+  out.reserve(cp850.size() + cp850.size() / 4);
+  String_Sink sink{out};
+  Append_Cp850_Text(cp850, sink);
   return out;
 }
 
@@ -118,6 +151,9 @@ class Byte_Buffer {
     size_ = 0;
     return Write_At(0, bytes.data(), bytes.size());
   }
+  bool append(const char* in, std::size_t count) { return Write_At(size_, in, count); }
+  // Room for `count` bytes without a move.
+  bool Reserve(std::size_t count) { return count <= capacity_ || Grow(count); }
 
   // Writes `count` bytes at `pos`; a gap after the end reads as zero bytes.
   bool Write_At(std::size_t pos, const char* in, std::size_t count) {
@@ -270,10 +306,30 @@ bool Read_File_Bytes(const std::string& path, std::string& bytes) {
     errno = EISDIR;
     return false;
   }
-  std::ifstream in(native, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  // Read to the end whatever size the file had at the stat above.
+  bytes.clear();
+  std::size_t have = 0;
+  std::size_t room = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 4096;
+  bool ok = true;
+  for (;;) {
+    if (have == bytes.size()) bytes.resize(have + room);
+    const ssize_t n = ::read(fd, bytes.data() + have, bytes.size() - have);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ok = false;
+      break;
+    }
+    if (n == 0) break;
+    have += static_cast<std::size_t>(n);
+    room = bytes.size();
+  }
+  const int saved = errno;
+  ::close(fd);
+  errno = saved;
+  bytes.resize(have);
+  return ok;
 }
 
 bool Write_File_Atomic(const std::string& path, std::string_view bytes) {
@@ -290,13 +346,39 @@ bool Write_File_Atomic(const std::string& path, std::string_view bytes) {
 bool Read_Text_File(const std::string& path, std::string& utf8) {
   std::string bytes;
   if (!Read_File_Bytes(path, bytes)) return false;
-  utf8 = Strip_Cr_Before_Lf(Cp850_To_Utf8(bytes));
+  utf8 = Cp850_Text_To_Utf8(bytes);
   return true;
 }
 
 bool Write_Text_File(const std::string& path, std::string_view utf8) {
   return Write_File_Atomic(path, Utf8_To_Cp850(utf8));
 }
+
+namespace {
+
+// The bytes of a file as the stream's content: text converted straight
+// into the stream's buffer.
+bool Take_Bytes(Cookie& k, std::string_view bytes) {
+  return k.text ? k.buf.Reserve(bytes.size() + bytes.size() / 4) && Append_Cp850_Text(bytes, k.buf)
+                : k.buf.Assign(bytes);
+}
+
+FILE* Open_Cookie_Stream(std::unique_ptr<Cookie> k, const char* cmode) {
+  cookie_io_functions_t io{};
+  io.read = Cookie_Read;
+  io.write = Cookie_Write;
+  io.seek = Cookie_Seek;
+  io.close = Cookie_Close;
+  FILE* f = fopencookie(k.get(), cmode, io);
+  if (f == nullptr) {
+    Discard_Temp(k->tmp);
+    return nullptr;
+  }
+  k.release();
+  return f;
+}
+
+}  // namespace
 
 FILE* KFile_Open(const std::string& path, const char* mode) {
   if (mode == nullptr || path.empty()) {
@@ -331,7 +413,7 @@ FILE* KFile_Open(const std::string& path, const char* mode) {
       }
       bytes.clear();
     }
-    if (!k->buf.Assign(k->text ? Strip_Cr_Before_Lf(Cp850_To_Utf8(bytes)) : bytes)) {
+    if (!Take_Bytes(*k, bytes)) {
       errno = ENOMEM;
       return nullptr;
     }
@@ -343,20 +425,16 @@ FILE* KFile_Open(const std::string& path, const char* mode) {
   // when something was.
   if (kind == 'w') k->dirty = true;
 
-  cookie_io_functions_t io{};
-  io.read = Cookie_Read;
-  io.write = Cookie_Write;
-  io.seek = Cookie_Seek;
-  io.close = Cookie_Close;
-  std::string cmode = kind == 'r' ? (plus ? "r+" : "r") : (plus ? "w+" : "w");
-  Cookie* raw = k.get();
-  FILE* f = fopencookie(raw, cmode.c_str(), io);
-  if (f == nullptr) {
-    Discard_Temp(k->tmp);
+  return Open_Cookie_Stream(std::move(k), kind == 'r' ? (plus ? "r+" : "r") : (plus ? "w+" : "w"));
+}
+
+FILE* KFile_Open_Read_Bytes(std::string_view bytes) {
+  auto k = std::make_unique<Cookie>();
+  if (!Take_Bytes(*k, bytes)) {
+    errno = ENOMEM;
     return nullptr;
   }
-  k.release();
-  return f;
+  return Open_Cookie_Stream(std::move(k), "r");
 }
 
 bool Skip_File_Word(FILE* file) {

@@ -34,6 +34,11 @@ bool Is_Directory(const std::string& path);
 // for reading, or when its folder does not accept a new file for writing).
 FILE* KFile_Open(const std::string& path, const char* mode);
 
+// Opens for reading, as KFile_Open(path, "r") does, the text of a file whose
+// bytes were read already (Read_File_Bytes), without reading it again.
+// Answers null (errno ENOMEM) when the text does not fit in memory.
+FILE* KFile_Open_Read_Bytes(std::string_view bytes);
+
 // Reads one whitespace-separated word of any length and drops it (records
 // with words that carry nothing any more); false at the end of the file
 // before a word.

@@ -98,20 +98,24 @@ int Satzleser::Zeile_bei(long pos) const {
   if (vorher_offen_) {
     vorher_offen_ = false;
     if (std::fseek(file_, 0, SEEK_SET) == 0) {
+      flockfile(file_);
       for (long k = 0; k < start_; ++k) {
-        const int ch = std::fgetc(file_);
+        const int ch = getc_unlocked(file_);
         if (ch == EOF) break;
         if (ch == '\n') ++zeilen_vorher_;
       }
+      funlockfile(file_);
     }
   }
   if (std::fseek(file_, start_, SEEK_SET) != 0) return 0;
   int zeile = 1;
+  flockfile(file_);
   for (long k = start_; k < pos; ++k) {
-    const int ch = std::fgetc(file_);
+    const int ch = getc_unlocked(file_);
     if (ch == EOF) break;
     if (ch == '\n') ++zeile;
   }
+  funlockfile(file_);
   std::fseek(file_, jetzt, SEEK_SET);
   return zeile + zeilen_vorher_;
 }
@@ -120,9 +124,15 @@ int Satzleser::Zeile() const { return file_ != nullptr ? Zeile_bei(std::ftell(fi
 
 bool Satzleser::Wort(std::string& w, long& anfang) {
   w.clear();
+  // The stream is locked once for the word, not for every character.
+  flockfile(file_);
+  struct Entsperren {
+    FILE* f;
+    ~Entsperren() { funlockfile(f); }
+  } entsperren{file_};
   int ch = 0;
   do {
-    ch = std::fgetc(file_);
+    ch = getc_unlocked(file_);
   } while (ch != EOF && Leerzeichen(ch));
   if (ch == EOF) {
     anfang = std::ftell(file_);
@@ -131,7 +141,7 @@ bool Satzleser::Wort(std::string& w, long& anfang) {
   anfang = std::ftell(file_) - 1;
   while (ch != EOF && !Leerzeichen(ch)) {
     if (w.size() < 4096) w += static_cast<char>(ch);
-    ch = std::fgetc(file_);
+    ch = getc_unlocked(file_);
   }
   // The blank after the word stays for the next reader, as formatted input
   // leaves it.

@@ -46,15 +46,6 @@ std::size_t Byte_Offset(std::string_view s, std::size_t chars) {
   return pos;
 }
 
-bool Is_Split_Space(char c) {
-  switch (c) {
-    case ' ': case '\t': case '\n': case '\v': case '\f': case '\r':
-      return true;
-    default:
-      return false;
-  }
-}
-
 // Reads one UTF-8 character from the stream; EOF at the end.
 int Read_Char(FILE* file) {
   const int b0 = std::fgetc(file);
@@ -138,12 +129,8 @@ int strsplit(const char* line, int* count, std::vector<std::string>& words) {
   try {
     std::vector<std::string> found;
     const char* p = line;
-    while (*p != '\0') {
-      while (*p != '\0' && Is_Split_Space(*p)) ++p;
-      const char* start = p;
-      while (*p != '\0' && !Is_Split_Space(*p)) ++p;
-      if (p > start) found.emplace_back(start, p);
-    }
+    std::string_view word;
+    while (Next_Split_Word(p, word)) found.emplace_back(word);
     if (found.empty()) return 0;
     words = std::move(found);
     if (count != nullptr) *count = static_cast<int>(words.size());
@@ -337,15 +324,18 @@ Section_Index::Section_Index(FILE* file) : file_(file), outer_(g_section_index) 
 Section_Index::~Section_Index() { g_section_index = outer_; }
 
 bool Section_Index::Find(const char* keyword, std::size_t klen, std::string& line, long& behind) const {
+  const std::size_t size = text_.size();
   for (const std::size_t p : starts_) {
+    // The line must hold the whole keyword: its first klen bytes are the
+    // keyword's and no line end lies among them.
+    if (klen > size - p || (klen > 0 && text_[p] != keyword[0])) continue;
+    if (text_.compare(p, klen, keyword, klen) != 0 || std::memchr(text_.data() + p, '\n', klen) != nullptr) continue;
     std::size_t end = text_.find('\n', p);
-    const std::size_t next = end == std::string::npos ? text_.size() : end + 1;
-    if (end == std::string::npos) end = text_.size();
-    if (end - p >= klen && text_.compare(p, klen, keyword, klen) == 0) {
-      line.assign(text_, p, end - p);
-      behind = static_cast<long>(next);
-      return true;
-    }
+    const std::size_t next = end == std::string::npos ? size : end + 1;
+    if (end == std::string::npos) end = size;
+    line.assign(text_, p, end - p);
+    behind = static_cast<long>(next);
+    return true;
   }
   return false;
 }

@@ -29,6 +29,21 @@ namespace kuvo {
 // untouched.
 int strsplit(const char* line, int* count, std::vector<std::string>& words);
 
+// The separators of strsplit: blank, tab, LF, VT, FF, CR.
+inline bool Is_Split_Space(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// The next word of a line as strsplit splits it, without a copy: the word
+// in `word` and `p` behind it; false (p at the line's end) when no word is
+// left. The line ends at its zero byte.
+inline bool Next_Split_Word(const char*& p, std::string_view& word) {
+  while (*p != '\0' && Is_Split_Space(*p)) ++p;
+  if (*p == '\0') return false;
+  const char* start = p;
+  while (*p != '\0' && !Is_Split_Space(*p)) ++p;
+  word = std::string_view(start, static_cast<std::size_t>(p - start));
+  return true;
+}
+
 // A pool buffer of at least n + 1 bytes (the pool of 8 buffers is used in
 // turn; the ninth request answers the buffer of the first).
 char* stralloc(int n);
@@ -109,6 +124,9 @@ class Section_Index {
   // behind it; false when there is none.
   bool Find(const char* keyword, std::size_t klen, std::string& line, long& behind) const;
   long size() const { return static_cast<long>(text_.size()); }
+  // The whole text of the file as read (empty when the file could not be
+  // read: then file() is null).
+  const std::string& text() const { return text_; }
 
  private:
   FILE* file_ = nullptr;

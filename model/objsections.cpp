@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include "common/satzleser.h"
 #include "common/ttool.h"
@@ -16,14 +17,15 @@ namespace kuvo {
 
 bool Read_Text_Line(FILE* file, std::string& line) {
   line.clear();
-  int ch = 0;
-  bool any = false;
-  while ((ch = std::fgetc(file)) != EOF) {
-    any = true;
-    if (ch == '\n') return true;
-    line += static_cast<char>(ch);
-  }
-  return any;
+  // The stream's own line search (a byte at a time costs a lock per byte);
+  // the buffer is kept for the next line.
+  static thread_local char* buffer = nullptr;
+  static thread_local std::size_t capacity = 0;
+  const ssize_t n = getline(&buffer, &capacity, file);
+  if (n <= 0) return false;
+  const std::size_t len = static_cast<std::size_t>(n);
+  line.assign(buffer, buffer[len - 1] == '\n' ? len - 1 : len);
+  return true;
 }
 
 namespace {
@@ -145,18 +147,23 @@ bool Report_Lesefehler(std::vector<std::string>* problems, const char* what, con
   return true;
 }
 
-// The words of a record's text (blanks, tabs and line ends between them).
-std::vector<std::string> Record_Words(const std::string& text) {
-  std::vector<std::string> out;
-  strsplit(text.c_str(), nullptr, out);
-  return out;
+// The words of a record's text (blanks, tabs and line ends between them),
+// taken one after the other without copies.
+std::size_t Record_Word_Count(const std::string& text) {
+  std::size_t n = 0;
+  std::string_view w;
+  for (const char* p = text.c_str(); Next_Split_Word(p, w);) ++n;
+  return n;
 }
 
-bool Number_Word(const std::string& w, double& v) {
+// A word of a record's text as a number, the whole word read. The word
+// stands in its text, so the number ends at the latest where the word does
+// (a blank or the text's end follows it).
+bool Number_Word(std::string_view w, double& v) {
   if (w.empty()) return false;
   char* end = nullptr;
-  v = std::strtod(w.c_str(), &end);
-  return *end == '\0';
+  v = std::strtod(w.data(), &end);
+  return end == w.data() + w.size();
 }
 
 // Whether the word that a record's writer gives back for a word read shows
@@ -169,7 +176,19 @@ bool Number_Word(const std::string& w, double& v) {
 // real number in another form than the writer's that came back changed. A
 // module may set a real value read in its own form to one of its own
 // (values it derives): that is its rule and not counted here.
-bool Value_Lost(const std::string& read, const std::string& written) {
+// A word of digits, signs and points only, too short for a number beyond
+// the largest double (309 digits): a finite number or no number at all.
+bool Plain_Decimal_Word(std::string_view w) {
+  if (w.size() > 300) return false;
+  for (const char c : w)
+    if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+')) return false;
+  return true;
+}
+
+bool Value_Lost(std::string_view read, std::string_view written) {
+  // The same word back that is no infinite number and no nan: kept as it
+  // was (what the steps below answer, without reading it as a number).
+  if (read == written && Plain_Decimal_Word(written)) return false;
   double w = 0.0, r = 0.0;
   // "nan" or "inf" taken over: no value of any field.
   if (Number_Word(written, w) && !std::isfinite(w)) return true;
@@ -192,16 +211,6 @@ bool Value_Lost(const std::string& read, const std::string& written) {
   return !same_form && !(std::fabs(r - w) < 0.5 * std::pow(10.0, -decimals));
 }
 
-// Whether a record's writer gives back what was read: the same number of
-// words and no value lost (a value the reader could not take would
-// otherwise change silently with the next save).
-bool Record_Kept(const std::string& read, const std::string& written) {
-  const std::vector<std::string> a = Record_Words(read), b = Record_Words(written);
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (Value_Lost(a[i], b[i])) return false;
-  return true;
-}
 
 // What a record writer writes, as text.
 template <class Writer>
@@ -228,10 +237,21 @@ void Report_Changed_Record(const std::string& read, const std::string& written, 
 void Check_Frei_Record(const std::string& read, const Frei_Daten& rec, const std::string& what,
                        std::vector<std::string>* problems) {
   const std::string written = Written_Text([&](FILE* m) { Write_Frei_Daten(m, rec); });
-  const std::vector<std::string> a = Record_Words(read), b = Record_Words(written);
-  if (a.size() == 19 && b.size() == 21 && a[18] == "0") {
+  std::string_view last;  // the 19th word read
+  if (Record_Word_Count(read) == 19 && Record_Word_Count(written) == 21) {
+    for (const char* p = read.c_str(); Next_Split_Word(p, last);) {
+    }
+  }
+  if (last == "0") {
+    const char* a = read.c_str();
+    const char* b = written.c_str();
+    std::string_view x, y;
     bool same = true;
-    for (std::size_t i = 0; i < 18; ++i) same = same && !Value_Lost(a[i], b[i]);
+    for (std::size_t i = 0; i < 18 && same; ++i) {
+      Next_Split_Word(a, x);
+      Next_Split_Word(b, y);
+      same = !Value_Lost(x, y);
+    }
     if (same) return;
   }
   Report_Changed_Record(read, written, what, problems);
@@ -687,6 +707,28 @@ bool Header_Matches(const std::string& line, const std::string& header) {
 }
 
 }  // namespace
+
+bool Record_Kept(const std::string& read, const std::string& written) {
+  if (read == written) {
+    // Every word comes back as it was: only a word read as nan or inf is
+    // lost (Value_Lost of a word with itself).
+    std::string_view x;
+    for (const char* p = read.c_str(); Next_Split_Word(p, x);)
+      if (!Plain_Decimal_Word(x) && Value_Lost(x, x)) return false;
+    return true;
+  }
+  // One pass over both: a lost value or a different count of words.
+  const char* a = read.c_str();
+  const char* b = written.c_str();
+  std::string_view x, y;
+  for (;;) {
+    const bool more_a = Next_Split_Word(a, x);
+    const bool more_b = Next_Split_Word(b, y);
+    if (more_a != more_b) return false;
+    if (!more_a) return true;
+    if (Value_Lost(x, y)) return false;
+  }
+}
 
 bool Read_Objects_Sections(FILE* file, std::vector<std::string>* problems) {
   g_dropped.clear();

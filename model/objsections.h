@@ -25,4 +25,11 @@ std::vector<std::string> Renumber_Invalid_Objects();
 // Reads one line without its line end; false at the end of the file.
 bool Read_Text_Line(FILE* file, std::string& line);
 
+// Whether a material record's writer gives back what was read from the
+// file (`read`, `written`: the record's texts): the same number of words
+// and no value lost - a word read as nan or inf, or a number the reader
+// could not take and the writer gives back changed. A record that is not
+// kept is reported as read, since the next save would change it silently.
+bool Record_Kept(const std::string& read, const std::string& written);
+
 }  // namespace kuvo

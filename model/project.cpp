@@ -9,6 +9,7 @@
 #include <optional>
 #include <regex>
 #include <stdexcept>
+#include <string_view>
 
 #include "codes/nad.h"
 #include "common/kfile.h"
@@ -71,12 +72,25 @@ Fremd_Abschnitt* Find_Fremd(const char* keyword) {
   return nullptr;
 }
 
-const char* const kAll_Keywords[] = {
+constexpr const char* kAll_Keywords[] = {
     "#BASICS",      "#EXTRALOADS", "#QLISTS",      "#DEFAULTS",      "#OBJECTS",
     "#MATERIAL",    "#PLATESHEMES", "#LOADS",      "#PRINTPROPS",    "MAS-RASTER",
     "DXF-SAMPLES",  "ACTIV_NADNAME", "ACTIV_NAD_EC2", "#XK31-DATA", "GLOBALUSERTEXT",
     "#SAPR-VALUES",
 };
+
+// Whether a line can begin like a keyword at all: every keyword, and every
+// damaged keyword (Is_Damaged_Keyword_Line), begins with "#" or a capital
+// letter, while the lines of the sections' contents mostly begin with a
+// blank or a digit; the readers pass over these without comparing them.
+constexpr bool May_Be_Keyword_Start(char c) { return c == '#' || (c >= 'A' && c <= 'Z'); }
+constexpr bool All_Keywords_Start_So() {
+  for (const char* k : kAll_Keywords)
+    if (!May_Be_Keyword_Start(k[0]) || (k[0] == '#' && !May_Be_Keyword_Start(k[1]))) return false;
+  return true;
+}
+static_assert(All_Keywords_Start_So());
+bool May_Be_Keyword_Line(std::string_view line) { return !line.empty() && May_Be_Keyword_Start(line[0]); }
 
 // Writers of these sections put empty lines before their keyword.
 const char* const kLeading_Blank_Keywords[] = {"#DEFAULTS", "#OBJECTS", "#MATERIAL",
@@ -108,7 +122,15 @@ std::optional<std::string> Section_Text(const std::string& all, const char* keyw
   while (pos < all.size()) {
     const std::size_t eol = all.find('\n', pos);
     const std::size_t len = (eol == std::string::npos ? all.size() : eol) - pos;
-    const std::string line = all.substr(pos, len);
+    // A line that neither begins with the keyword nor like any keyword is
+    // passed over without a copy.
+    const std::string_view view = std::string_view(all).substr(pos, len);
+    if (keyword[0] != '\0' && !(!view.empty() && view[0] == keyword[0]) && !May_Be_Keyword_Line(view)) {
+      if (eol == std::string::npos) break;
+      pos = eol + 1;
+      continue;
+    }
+    const std::string line(view);
     if (start == std::string::npos) {
       if (Starts_With(line, keyword)) start = pos;
     } else if (Is_Project_Keyword_Line(line)) {
@@ -272,6 +294,7 @@ const std::string& Get_Project_Component() {
 std::string Project_File_Path() { return Get_Project_Component() + ".INP"; }
 
 bool Is_Project_Keyword_Line(const std::string& line) {
+  if (!May_Be_Keyword_Line(line)) return false;
   for (const char* k : kAll_Keywords)
     if (Starts_With(line, k)) return true;
   return false;
@@ -696,6 +719,11 @@ void Report_Repeated_Sections(const std::string& all) {
     ++line;
     const std::size_t eol = all.find('\n', pos);
     const std::size_t len = (eol == std::string::npos ? all.size() : eol) - pos;
+    if (!May_Be_Keyword_Line(std::string_view(all).substr(pos, len))) {
+      if (eol == std::string::npos) break;
+      pos = eol + 1;
+      continue;
+    }
     const std::string head = all.substr(pos, std::min<std::size_t>(len, 32));
     if (Is_Damaged_Keyword_Line(head)) {
       const std::string word = head.substr(0, head.find_first_of(" \t\r"));
@@ -721,7 +749,11 @@ void Read_Project_Sections(FILE* f) {
     ~Ziel() { Set_Abschnitt_Befund_Ziel(alt); }
   } ziel;
   const Section_Index index(f);  // every section's keyword found in one reading of the file
-  const std::string all = Whole_Text(f);
+  // The same text serves the kept sections of other modules (read again
+  // only when the index could not read the file).
+  std::string unread;
+  if (index.file() == nullptr) unread = Whole_Text(f);
+  const std::string& all = index.file() != nullptr ? index.text() : unread;
   Report_Repeated_Sections(all);
   Read_Basics(f);
   Read_Fremd(f, all, *Find_Fremd("#QLISTS"));
@@ -867,8 +899,14 @@ void Read_Project_File() {
   const std::string path = Project_File_Path();
   errno = 0;
   FILE* f = nullptr;
+  // The file is read once: its bytes are recognised and read as text.
+  std::string bytes;
   try {
-    f = KFile_Open(path, "r");
+    if (!Read_File_Bytes(path, bytes)) {
+      if (errno == 0) errno = ENOENT;
+    } else {
+      f = KFile_Open_Read_Bytes(bytes);
+    }
   } catch (const std::exception&) {  // e.g. a folder in the file's place
     f = nullptr;
     errno = EIO;
@@ -883,8 +921,7 @@ void Read_Project_File() {
     }
     return;
   }
-  std::string bytes;
-  if (!Read_File_Bytes(path, bytes) || !Is_Recognisable_Project_Text(bytes)) {
+  if (!Is_Recognisable_Project_Text(bytes)) {
     std::fclose(f);
     g_read_state = Project_Read_State::Unrecognised;
     Show_User_Message("Fehler", {"Die Datei " + path,

@@ -48,5 +48,24 @@ TEST(Cp850, UnknownCharactersAndBrokenUtf8BecomeQuestionMarks) {
   EXPECT_EQ(Utf8_To_Cp850("\xED\xA0\x80"), "???");  // surrogate
 }
 
+// Characters next to those of the code page are none of it: U+0100 (after
+// ÿ 0x98), U+25A1 (after ■ U+25A0, the highest), U+2501 (after ─ U+2500,
+// 0xC4), U+FFFF and U+10000; ╬ U+256C is 0xCE.
+TEST(Cp850, CharactersBesideTheTableBecomeQuestionMarks) {
+  EXPECT_EQ(Utf8_To_Cp850("\u0100 \u25A1 \u2501 \uFFFF \U00010000"), "? ? ? ? ?");
+  EXPECT_EQ(Utf8_To_Cp850("\u00FF\u25A0\u2500\u256C"), "\x98\xFE\xC4\xCE");
+}
+
+// An umlaut at every place of a text of ASCII around it (the ASCII runs are
+// taken several bytes at a time): "ä" is 0x84 wherever it stands.
+TEST(Cp850, UmlautAtEveryPlaceOfAnAsciiText) {
+  for (std::size_t n = 0; n <= 20; ++n) {
+    const std::string before(n, 'a'), after(20 - n, 'b');
+    EXPECT_EQ(Utf8_To_Cp850(before + "ä" + after), before + "\x84" + after) << n;
+    EXPECT_EQ(Utf8_To_Cp850(before + "ä" + after + "ü"), before + "\x84" + after + "\x81") << n;
+  }
+  EXPECT_EQ(Utf8_To_Cp850(std::string(20, 'x')), std::string(20, 'x'));
+}
+
 }  // namespace
 }  // namespace kuvo

@@ -87,6 +87,53 @@ TEST_F(KFileTest, CrlfLinesReadLikeLf) {
   std::fclose(f);
 }
 
+// Reading converts code page 850 and drops a CR only where an LF follows
+// it: ä 0x84, ü 0x81, Ä 0x8E; a lone CR (also the last byte, or before an
+// upper byte) stays; of CR CR LF only the second CR goes. The stream, the
+// whole-text read, the bytes of the file opened as a stream and a file of
+// more than one buffer read alike.
+TEST_F(KFileTest, CodePageAndLineEndsAsTheWholeTextConversion) {
+  struct Case {
+    std::string disk, text;
+  };
+  const std::string long_ascii(70000, 'a');
+  const Case cases[] = {
+      {"", ""},
+      {"\x84\r\n", "ä\n"},
+      {"a\rb", "a\rb"},
+      {"\r\r\n", "\r\n"},
+      {"x\r", "x\r"},
+      {"\r", "\r"},
+      {"\x81\r\x81\r\n\x8E", "ü\rü\nÄ"},
+      {"W\x84nde\r\n\r\n 1 2\r\n", "Wände\n\n 1 2\n"},
+      {long_ascii + "\r\n\x84" + long_ascii + "\r", long_ascii + "\nä" + long_ascii + "\r"},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(Write_File_Atomic(Path("T.INP"), c.disk));
+    std::string whole;
+    ASSERT_TRUE(Read_Text_File(Path("T.INP"), whole));
+    EXPECT_TRUE(whole == c.text) << c.disk.substr(0, 20);
+    FILE* f = KFile_Open(Path("T.INP"), "r");
+    ASSERT_NE(f, nullptr);
+    std::string streamed;
+    for (int ch; (ch = std::fgetc(f)) != EOF;) streamed += static_cast<char>(ch);
+    std::fclose(f);
+    EXPECT_TRUE(streamed == c.text) << c.disk.substr(0, 20);
+    std::string bytes;
+    ASSERT_TRUE(Read_File_Bytes(Path("T.INP"), bytes));
+    EXPECT_TRUE(bytes == c.disk);
+    // The bytes read once, opened as the file would be.
+    f = KFile_Open_Read_Bytes(bytes);
+    ASSERT_NE(f, nullptr);
+    std::string from_bytes;
+    for (int ch; (ch = std::fgetc(f)) != EOF;) from_bytes += static_cast<char>(ch);
+    std::rewind(f);
+    EXPECT_EQ(std::fputc('x', f), EOF);  // read only
+    EXPECT_EQ(std::fclose(f), 0);
+    EXPECT_TRUE(from_bytes == c.text) << c.disk.substr(0, 20);
+  }
+}
+
 TEST_F(KFileTest, BackslashPathsAreNative) {
   EXPECT_EQ(Native_Path("EXEC\\7R-KUVO\\DATA"), "EXEC/7R-KUVO/DATA");
   FILE* f = KFile_Open(dir_ + "\\C.TXT", "w");

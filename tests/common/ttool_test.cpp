@@ -374,8 +374,10 @@ TEST_F(TextFileTest, FindSectionComparesWholeLinesOnly) {
 // (read back as the rest of the file).
 TEST_F(TextFileTest, FindSectionWithIndexAnswersAsThePlainSearch) {
   const std::string bytes = std::string(510, 'x') + "#WIND 9\n#HEAD 1\n #BASICS 5\n#BASICS   7 x\nnaechste Zeile\n"
-                            "#EMPTY\n#NEG -12\r\n#WIND 4\n\n#LAST 3";
-  const char* const keywords[] = {"#BASICS", "#EMPTY", "#HEAD", "#NEG", "#LAST", "#WIND", "#MISSING", "#LAST 3x", "x"};
+                            "#EMPTY\n#NE\n#NEG -12\r\n#WIND 4\n\n#LAST 3";
+  // ("#NE" is shorter than "#NEG"; no line holds a line end.)
+  const char* const keywords[] = {"#BASICS", "#EMPTY", "#HEAD", "#NEG", "#LAST", "#WIND", "#MISSING", "#LAST 3x", "x",
+                                  "#NE", "#WIND 4\n"};
   auto ask = [](FILE* f, const char* keyword) {
     int value = 42;
     const int found = Find_Section(f, keyword, &value);
@@ -387,7 +389,10 @@ TEST_F(TextFileTest, FindSectionWithIndexAnswersAsThePlainSearch) {
   std::vector<std::string> expected;
   for (const char* k : keywords) expected.push_back(ask(plain, k));
   // (CR LF is read as LF.)
-  EXPECT_EQ(expected[0], "1 7 [naechste Zeile\n#EMPTY\n#NEG -12\n#WIND 4\n\n#LAST 3]");
+  EXPECT_EQ(expected[0], "1 7 [naechste Zeile\n#EMPTY\n#NE\n#NEG -12\n#WIND 4\n\n#LAST 3]");
+  EXPECT_EQ(expected[3], "1 -12 [#WIND 4\n\n#LAST 3]");
+  EXPECT_EQ(expected[9], "1 42 [#NEG -12\n#WIND 4\n\n#LAST 3]");
+  EXPECT_EQ(expected[10], "0 42 []");
   EXPECT_EQ(expected[4], "1 3 []");
   EXPECT_EQ(expected[5], "1 4 [\n#LAST 3]");
   EXPECT_EQ(expected[6], "0 42 []");

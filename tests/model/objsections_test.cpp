@@ -315,3 +315,60 @@ TEST_F(ObjSectionsTest, AMissingElementListIsReportedUnlessTheFileIsEmpty) {
   EXPECT_TRUE(Read_Sections(" \n\n").empty());
   EXPECT_EQ(Get_Objekt_Count(), 1);
 }
+
+// Lines as read one by one: without their line end, the last one also
+// without it, an empty line as an empty text, a zero byte kept inside, and a
+// long line whole; after the last line there is none.
+TEST_F(ObjSectionsTest, TextLinesReadWhole) {
+  const std::string long_line(10000, 'z');
+  const char head[] = "#MATERIAL\n\n1 1 0 4\n a\0b \n";
+  const std::string bytes = std::string(head, sizeof head - 1) + long_line + "\nEnde";
+  FILE* f = fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "r");
+  ASSERT_NE(f, nullptr);
+  const std::vector<std::string> expected = {"#MATERIAL", "", "1 1 0 4", std::string(" a\0b ", 5), long_line, "Ende"};
+  std::string line = "alt";
+  for (const std::string& want : expected) {
+    ASSERT_TRUE(Read_Text_Line(f, line));
+    EXPECT_TRUE(line == want) << want.substr(0, 20);
+  }
+  EXPECT_FALSE(Read_Text_Line(f, line));
+  EXPECT_EQ(line, "");
+  std::fclose(f);
+}
+
+// The comparison of a record read with the record written back. Worked by
+// the rule: the same words back are kept unless one of them is no finite
+// number although it reads as one (nan, inf, a decimal beyond the largest
+// double 1.8e308: 1 with 309 zeros); a word count that differs is not kept;
+// a whole number written for another whole number is lost; a real number
+// in the writer's form may come back as the writer rounds it.
+TEST_F(ObjSectionsTest, RecordKeptAsTheWordsSay) {
+  const std::string e300 = "1" + std::string(300, '0');   // 1e300, 301 digits
+  const std::string e309 = "1" + std::string(309, '0');   // 1e309: inf
+  const std::string d300 = std::string(300, '9');         // 300 digits, finite
+  struct Case {
+    std::string read, written;
+    bool kept;
+  };
+  const Case cases[] = {
+      {" 1 2.500000\n 3\n", " 1 2.500000\n 3\n", true},
+      {"", "", true},
+      {" 1 inf\n", " 1 inf\n", false},
+      {" nan 1\n", " nan 1\n", false},
+      {" -nan\n", " -nan\n", false},
+      {" 1e999\n", " 1e999\n", false},
+      {" " + e300 + "\n", " " + e300 + "\n", true},
+      {" " + d300 + "\n", " " + d300 + "\n", true},
+      {" " + e309 + "\n", " " + e309 + "\n", false},
+      {" 0x1p3 x -\n", " 0x1p3 x -\n", true},  // 8, no number, no number
+      {" 1 2\n", " 1 2 3\n", false},
+      {" 1 2 3\n", " 1 2\n", false},
+      {" 1\t2\n", "1 2", true},
+      {" 3\n", " 1\n", false},
+      {" 2.5000004\n", " 2.500000\n", true},
+      {" 2.6\n", " 2.500000\n", false},
+      {" 1 inf\n", " 1 0\n", false},  // a number written where the file held none
+      {" 1 x\n", " 1 inf\n", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Record_Kept(c.read, c.written), c.kept) << c.read.substr(0, 40) << "|" << c.written.substr(0, 40);
+}
