@@ -268,8 +268,15 @@ class Owner_Search {
   }
 
  private:
-  int Bin_x(double x) const { return std::clamp(static_cast<int>(std::floor((x - bx0_) / bw_)), 0, gx_ - 1); }
-  int Bin_y(double y) const { return std::clamp(static_cast<int>(std::floor((y - by0_) / bh_)), 0, gy_ - 1); }
+  int Bin_x(double x) const { return Bin((x - bx0_) / bw_, gx_); }
+  int Bin_y(double y) const { return Bin((y - by0_) / bh_, gy_); }
+  // Bucket of a position f (in bucket widths) among n, clamped before the
+  // conversion: a box widened by a huge reach lies far outside int.
+  static int Bin(double f, int n) {
+    f = std::floor(f);
+    if (!(f > 0.0)) return 0;
+    return f < n - 1 ? static_cast<int>(f) : n - 1;
+  }
 
   const std::vector<Ziel>& ziele_;
   std::vector<std::vector<int>> bins_;

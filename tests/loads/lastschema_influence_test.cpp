@@ -558,6 +558,35 @@ TEST_F(Lasteinfluss_Faelle, CellListsGiveTheResultOfTheGridSearch) {
   EXPECT_TRUE(Nachrichten().empty());
 }
 
+// A wall stored far shorter than its end points' distance measures a huge
+// distance to its axis (perpendicular distance × 1 m / 1e-12 m), so for a
+// border cell at its end the greatest possible distance of the cell's owner
+// is about 1e10 m: the search for the cell's possible owners must still
+// reach the column in the far corner of the search grid. Slab 10 × 8 m,
+// wall 1 from (2, 2) to (3, 2) stored 1e-12 m long, column 2 at (8, 6),
+// which lies within 10000 m of every point: the whole slab is loaded,
+// A = 10 · 8 = 80 m², and Σ loads = A. The cell lists must give the result
+// of the grid search bit for bit.
+TEST_F(Lasteinfluss_Faelle, CellListsReachEveryOwnerBesideAWallStoredFarTooShort) {
+  Objekt* w = Wall(1, 2, 2, 3, 2);
+  w->Laenge = 1e-12;
+  Column(2, 8, 6);
+  Sync_Current_Lastschema();
+  Set_Lasteinfluss_Cell_Lists(false);
+  const Ergebnis_Stand gitter = Rechne(true);
+  Set_Lasteinfluss_Cell_Lists(true);
+  const Ergebnis_Stand listen = Rechne(true);
+  EXPECT_NEAR(gitter.A, 80.0, 1e-9);
+  EXPECT_NEAR(listen.A, 80.0, 1e-9);
+  EXPECT_NEAR(Sum_Loads(), 80.0, 1e-6);
+  ASSERT_EQ(listen.q.size(), 4u);
+  for (std::size_t i = 0; i < listen.q.size(); ++i)
+    EXPECT_EQ(std::memcmp(&listen.q[i], &gitter.q[i], sizeof(double)), 0) << "ordinate " << i;
+  EXPECT_EQ(std::memcmp(&listen.A, &gitter.A, sizeof(double)), 0);
+  EXPECT_TRUE(listen.bild == gitter.bild);
+  EXPECT_TRUE(Nachrichten().empty());
+}
+
 // Two schemes computed in turn: each time the result of the scheme now
 // loaded. Scheme 0 has no edge distances (80 m²); scheme 1 leaves 2 m
 // free on the left (64 m²).
