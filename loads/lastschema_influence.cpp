@@ -762,6 +762,10 @@ int Calc_Lasteinflussflaechen(int draw) {
   try {
     zellen.resize(static_cast<std::size_t>(nx) * ny);
     R.q.assign(2 * R.ziele.size(), 0.0);
+    // A cell's list holds each object at most once: with this room the
+    // border cells allocate nothing (no bad_alloc can leave the raster
+    // half done with g_rechnung pointing at this frame).
+    R.zelle.liste.reserve(R.ziele.size());
   } catch (const std::bad_alloc&) {
     return 0;
   }
