@@ -37,6 +37,14 @@ RESULTS_DWQB_PARAM& Kept() {
   return kept;
 }
 
+// The stress-point layout kind (after the remapping of flat and round bars)
+// of the kept request. A closed-form section lays its stress points out by
+// that kind, so the same bar asked for with another kind is another section.
+int& Kept_Kind() {
+  static int kind = 0;
+  return kind;
+}
+
 // The thin-walled analysis resets the kept profile whenever it analyses a
 // section of its own (the special sections).
 const bool g_registered = (Set_DWQB_Profile_Cache_Reset(&Reset_Profil_Cache), true);
@@ -328,7 +336,8 @@ int Run_Load(const double* offset, const Profil_Satz_Kopf* section, const char* 
   }
 
   // Step 3: the same request as the kept one.
-  if (Compare_RESULTS_DWQB_PARAM(&record, &kept) == 0) return Get_DWQB_Spannungspunkte().loaded_kind == 0 ? 1 : 0;
+  if (Compare_RESULTS_DWQB_PARAM(&record, &kept) == 0 && (record.profile_type >= 0 || *kind == Kept_Kind()))
+    return Get_DWQB_Spannungspunkte().loaded_kind == 0 ? 1 : 0;
 
   // A section of the PLAV file depends on that file's text: built each time.
   if (!Memo().Aktiv() || record.profile_type == kProfil_Typ_PLAV || record.length != 0)
@@ -357,6 +366,7 @@ int Run_Load(const double* offset, const Profil_Satz_Kopf* section, const char* 
     Kept().profile_type = 99999;
     return kProfil_Fehler_Speicher;
   }
+  Kept_Kind() = *kind;
   Init_DWQB_Querschnitt();
   Get_DWQB_Querschnitt() = kept_section->querschnitt;
   Punkte_Uebernehmen(kept_section);
@@ -371,6 +381,7 @@ int Build_Section(const RESULTS_DWQB_PARAM& record, int kind, FILE* plav, FILE* 
     Kept().profile_type = 99999;  // a half copy must not pass for this request
     return kProfil_Fehler_Speicher;
   }
+  Kept_Kind() = kind;
   Init_DWQB_Querschnitt();
   Clear_DWQB_Spannungspunkte();
 

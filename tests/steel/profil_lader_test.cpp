@@ -342,6 +342,35 @@ TEST_F(Profil_Lader, FlatBarKindsRemapped) {
   EXPECT_NEAR(Get_Profil_Punkt_Sigma(2), -0.6, 1e-5);
 }
 
+// A bar asked for with another stress-point kind is laid out anew, not
+// taken from the kept request: FL100X10 (b 10, t 1 cm) with kind 3 has two
+// points at z = ±0.5 cm on y = 0; with kind 1 (→ 5) four points at
+// (±5, ±0.5) and the shear coefficient of a solid section 1.5/A = 0.15 1/cm²;
+// back to kind 3, two points again. The order of the requests must not matter.
+TEST_F(Profil_Lader, SameBarWithAnotherKindIsLaidOutAnew) {
+  const Profil_Satz_Kopf s = Database(1);
+  Reset_Profil_Cache();
+  for (const int kind : {3, 1, 3}) {
+    ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(&s, "    FL100X10", nullptr, kind, nullptr, nullptr), 0) << kind;
+    const DWQB_Spannungspunkte& L = Get_DWQB_Spannungspunkte();
+    if (kind == 3) {
+      EXPECT_EQ(Get_Profil_Geladene_Art(), 3);
+      ASSERT_EQ(L.point_count, 2);
+      EXPECT_EQ(L.y[0], 0.0);
+      EXPECT_NEAR(L.z[0], 0.5, 1e-6);
+      EXPECT_NEAR(L.z[1], -0.5, 1e-6);
+    } else {
+      EXPECT_EQ(Get_Profil_Geladene_Art(), 5);
+      ASSERT_EQ(L.point_count, 4);
+      EXPECT_NEAR(L.y[0], 5.0, 1e-6);
+      EXPECT_NEAR(L.z[0], 0.5, 1e-6);
+      EXPECT_NEAR(L.y[3], -5.0, 1e-6);
+      EXPECT_NEAR(L.z[3], -0.5, 1e-6);
+      EXPECT_NEAR(L.V_zeta[0], 0.15, 1e-6);
+    }
+  }
+}
+
 TEST_F(Profil_Lader, RoundBarByDiameterAndUnknownProfileMessage) {
   Profil_Satz_Kopf s = Database(0);
   s.profile_type = kProfil_Typ_Rundstahl;
