@@ -94,10 +94,10 @@ int Write_Simple_Paragraph(FILE* doc, int style,
 }
 
 int Begin_Table_Block(FILE* doc, const int* counts,
-                      const std::vector<std::string>& titles) {
+                      const std::vector<std::string>& titles, bool leading_blank) {
   if (!doc) return -1;
   if (Write_Keyword(doc, "#SHOWTABLE") != 0) return -1;
-  return Write_Counts_And_Lines(doc, counts, titles, true);
+  return Write_Counts_And_Lines(doc, counts, titles, leading_blank);
 }
 
 int Write_Table_Layout(FILE* doc, int heading_lines, int unit_line,

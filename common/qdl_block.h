@@ -64,9 +64,10 @@ int Write_Simple_Paragraph(FILE* doc, int style,
 
 // --- table block ----------------------------------------------------------
 // "#SHOWTABLE\n %d %d %d\n" and the title lines " %s\n", group after group.
-// counts null: " 0 0 0".
+// counts null: " 0 0 0". With leading_blank false the counts stand without
+// their leading blank (both forms are read alike).
 int Begin_Table_Block(FILE* doc, const int* counts,
-                      const std::vector<std::string>& titles);
+                      const std::vector<std::string>& titles, bool leading_blank = true);
 // " %d %d -1 -1 %d\n": heading lines, 1 with a unit line, number of rules.
 int Write_Table_Layout(FILE* doc, int heading_lines, int unit_line, int rules);
 // " %f" per rule position, then "\n".

@@ -169,12 +169,7 @@ std::string Heading_Cells_Line(const std::vector<Column>& columns,
 }
 
 int Table::Begin(std::array<int, 3> counts, const std::vector<std::string>& titles, bool lead) {
-  if (lead) return qdl::Begin_Table_Block(doc_, counts.data(), titles);
-  int rc = qdl::Write_Keyword(doc_, "#SHOWTABLE");
-  rc |= qdl::Write_Raw(doc_, Format_String("%d %d %d\n", counts[0], counts[1], counts[2]));
-  const std::size_t n = std::size_t(counts[0] + counts[1] + counts[2]);
-  for (std::size_t i = 0; i < n && i < titles.size(); ++i) rc |= Text(titles[i]);
-  return rc == 0 ? 0 : -1;
+  return qdl::Begin_Table_Block(doc_, counts.data(), titles, lead);
 }
 
 int Table::Text_Layout(bool lead) { return qdl::Write_Raw(doc_, lead ? " 0 0 -1 -1\n" : "0 0 -1 -1\n"); }
