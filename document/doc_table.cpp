@@ -33,8 +33,8 @@ int Shown(std::string_view text, bool by_bytes) {
 
 }  // namespace
 
-std::string Pad(const std::string& text, int width, Align align, bool by_bytes, bool markup_free) {
-  const int shown = markup_free ? MT_String_Length_(text.c_str()) : Shown(text, by_bytes);
+std::string Pad(const std::string& text, int width, Align align, bool by_bytes) {
+  const int shown = Shown(text, by_bytes);
   if (shown >= width) return text;
   const std::string blanks(std::size_t(width - shown), ' ');
   return align == Align::Left ? text + blanks : blanks + text;

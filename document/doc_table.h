@@ -83,10 +83,8 @@ class Cell {
 // `text` placed in `width` characters; a longer text is kept whole. The
 // heading and unit lines count characters; the data rows count bytes, as
 // printf's field widths do (a row with an umlaut is one place shorter in
-// the document, which the rows have always been). With `markup_free` the
-// width counts the characters the document shows: inline markup ("╬\\" …
-// "╬r") takes no place.
-std::string Pad(const std::string& text, int width, Align align, bool by_bytes, bool markup_free = false);
+// the document, which the rows have always been).
+std::string Pad(const std::string& text, int width, Align align, bool by_bytes);
 
 // One line of cells: each column's text padded to its width; a text wider
 // than its column pushes the following cells (as printf's fields do).
