@@ -203,7 +203,7 @@ void Table::Append_Row_Text(std::string& out, std::initializer_list<Cell> values
     if (c >= columns_.size()) break;
     const Column& col = columns_[c];
     out.append(col.before);
-    v.Append_Placed(out, col, rows_by_bytes_, rows_markup_free_);
+    v.Append_Placed(out, col, row_width_ == Row_Width::Bytes, row_width_ == Row_Width::Shown_Characters);
     out.append(col.after);
     ++c;
   }

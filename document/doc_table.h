@@ -125,15 +125,14 @@ class Table {
   // Row cells padded by characters, as labels padded for the screen are (an
   // umlaut takes one place), instead of by bytes as printf pads them.
   Table& Rows_By_Characters() {
-    rows_by_bytes_ = false;
+    row_width_ = Row_Width::Characters;
     return *this;
   }
   // Row cells padded by the characters the document shows: inline markup
   // within a value (a subscript "└╬\\M╬r") takes no place, so the next
   // cell starts where it shows in line with the others.
   Table& Rows_By_Shown_Characters() {
-    rows_by_bytes_ = false;
-    rows_markup_free_ = true;
+    row_width_ = Row_Width::Shown_Characters;
     return *this;
   }
 
@@ -212,8 +211,10 @@ class Table {
   FILE* doc_;
   std::vector<Column> columns_;
   bool text_rows_ = false;
-  bool rows_by_bytes_ = true;
-  bool rows_markup_free_ = false;
+  // What the width of a row cell counts: bytes (as printf pads), characters,
+  // or the characters the document shows (inline markup takes no place).
+  enum class Row_Width { Bytes, Characters, Shown_Characters };
+  Row_Width row_width_ = Row_Width::Bytes;
   std::string row_;  // the row being written, kept so that its storage is reused
 };
 
