@@ -2,7 +2,9 @@
 // pieces every annex chapter shares.
 #include "document/nadprint.h"
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "codes/appdef.h"
 #include "codes/codenames.h"
@@ -50,22 +52,28 @@ void NAD_Print_Row(FILE* doc, const char* clause, const char* value, const char*
   t.Text(line);
 }
 
-void NAD_Print_Chapter_Head(FILE* doc) {
+namespace {
+
+// A block of title lines over what follows, which then moves up half a
+// centimetre.
+void Print_Head_Block(FILE* doc, std::array<int, 3> counts, const std::vector<std::string>& lines) {
   doc::Table t(doc, {});
-  t.Begin({1, 1, 0}, {"Ausgewählte Bemessungsparameter des nationalen Anhangs", Get_Activ_NADName()}, false);
+  t.Begin(counts, lines, false);
   t.Text_Layout(false);
   t.End();
   QDL_setYPositionCM_(doc, 1, -0.5f);
 }
 
+}  // namespace
+
+void NAD_Print_Chapter_Head(FILE* doc) {
+  Print_Head_Block(doc, {1, 1, 0}, {"Ausgewählte Bemessungsparameter des nationalen Anhangs", Get_Activ_NADName()});
+}
+
 void NAD_Print_Code_Head(FILE* doc, int design_code, bool with_annex) {
   std::string name = Get_Norm_Name(design_code, 1, 0);
   if (with_annex) name += std::string(", NA ") + Get_Activ_NADName();
-  doc::Table t(doc, {});
-  t.Begin({0, 0, 1}, {name}, false);
-  t.Text_Layout(false);
-  t.End();
-  QDL_setYPositionCM_(doc, 1, -0.5f);
+  Print_Head_Block(doc, {0, 0, 1}, {name});
 }
 
 doc::Table NAD_Print_Table_Start(FILE* doc) {
