@@ -91,31 +91,34 @@ Satzleser::Satzleser(FILE* file, Zeilen zeilen) : file_(file) {
   vorher_offen_ = zeilen == Zeilen::ab_Dateianfang && start_ > 0 && std::fseek(file_, start_, SEEK_SET) == 0;
 }
 
+namespace {
+
+// The line ends among the next `anzahl` bytes of the stream (fewer at its
+// end), the stream locked once for all of them.
+int Zeilenenden(FILE* file, long anzahl) {
+  int n = 0;
+  flockfile(file);
+  for (long k = 0; k < anzahl; ++k) {
+    const int ch = getc_unlocked(file);
+    if (ch == EOF) break;
+    if (ch == '\n') ++n;
+  }
+  funlockfile(file);
+  return n;
+}
+
+}  // namespace
+
 int Satzleser::Zeile_bei(long pos) const {
   if (file_ == nullptr || start_ < 0 || pos < start_) return 0;
   const long jetzt = std::ftell(file_);
   if (jetzt < 0) return 0;
   if (vorher_offen_) {
     vorher_offen_ = false;
-    if (std::fseek(file_, 0, SEEK_SET) == 0) {
-      flockfile(file_);
-      for (long k = 0; k < start_; ++k) {
-        const int ch = getc_unlocked(file_);
-        if (ch == EOF) break;
-        if (ch == '\n') ++zeilen_vorher_;
-      }
-      funlockfile(file_);
-    }
+    if (std::fseek(file_, 0, SEEK_SET) == 0) zeilen_vorher_ = Zeilenenden(file_, start_);
   }
   if (std::fseek(file_, start_, SEEK_SET) != 0) return 0;
-  int zeile = 1;
-  flockfile(file_);
-  for (long k = start_; k < pos; ++k) {
-    const int ch = getc_unlocked(file_);
-    if (ch == EOF) break;
-    if (ch == '\n') ++zeile;
-  }
-  funlockfile(file_);
+  const int zeile = 1 + Zeilenenden(file_, pos - start_);
   std::fseek(file_, jetzt, SEEK_SET);
   return zeile + zeilen_vorher_;
 }
