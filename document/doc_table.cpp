@@ -1,9 +1,9 @@
 #include "document/doc_table.h"
 
 #include <algorithm>
+#include <charconv>
 #include <string_view>
 
-#include "common/cformat.h"
 #include "common/qdl_block.h"
 #include "common/ttool.h"
 #include "host/velkgrft.h"
@@ -31,6 +31,54 @@ int Shown(std::string_view text, bool by_bytes) {
   return shown;
 }
 
+// A format of the kinds most cells use: literal text without '%', one
+// conversion "%s" or "%d" with at most the flag '-' and a field width, and
+// literal text again. Such a format is converted here exactly as printf
+// converts it (blanks up to the field width, right aligned unless '-'); any
+// other format is left to printf.
+struct Simple_Format {
+  std::string_view before, after;
+  char conversion = 0;  // 's' or 'd'; 0: not a simple format
+  bool left = false;
+  std::size_t width = 0;
+};
+
+Simple_Format Parse_Simple(const char* format) {
+  Simple_Format f;
+  const std::string_view all(format);
+  const std::size_t percent = all.find('%');
+  if (percent == std::string_view::npos) return f;
+  std::size_t p = percent + 1;
+  bool left = false;
+  if (p < all.size() && all[p] == '-') {
+    left = true;
+    ++p;
+  }
+  if (p < all.size() && all[p] == '0') return f;  // the flag '0', not a width
+  std::size_t width = 0;
+  while (p < all.size() && all[p] >= '0' && all[p] <= '9' && width < 1000) width = width * 10 + std::size_t(all[p++] - '0');
+  if (p >= all.size() || (all[p] != 's' && all[p] != 'd')) return f;
+  const std::string_view after = all.substr(p + 1);
+  if (after.find('%') != std::string_view::npos) return f;
+  f.before = all.substr(0, percent);
+  f.after = after;
+  f.conversion = all[p];
+  f.left = left;
+  f.width = width;
+  return f;
+}
+
+// `value` in its field of the simple format, with the format's literal text
+// around it, appended to `out`.
+void Append_Field(std::string& out, const Simple_Format& f, std::string_view value) {
+  out.append(f.before);
+  const std::size_t fill = value.size() < f.width ? f.width - value.size() : 0;
+  if (!f.left) out.append(fill, ' ');
+  out.append(value);
+  if (f.left) out.append(fill, ' ');
+  out.append(f.after);
+}
+
 }  // namespace
 
 std::string Pad(const std::string& text, int width, Align align, bool by_bytes) {
@@ -41,20 +89,28 @@ std::string Pad(const std::string& text, int width, Align align, bool by_bytes) 
 }
 
 void Cell::Append_Placed(std::string& out, const Column& column, bool by_bytes, bool markup_free) const {
-  // The converted value, formatted on the stack (a longer one into a string).
-  char buffer[512];
-  int n = 0;
-  switch (kind_) {
-    case Kind::Int: n = Format_C(buffer, sizeof buffer, column.format, i_); break;
-    case Kind::Number: n = Format_C(buffer, sizeof buffer, column.format, d_); break;
-    case Kind::Text: n = Format_C(buffer, sizeof buffer, column.format, s_.c_str()); break;
-    case Kind::Blank: break;
-  }
+  // The converted value: the text itself where the format is a bare "%s";
+  // a simple format of the cell's kind converted here; any other by printf.
   thread_local std::string converted;
   std::string_view text;
-  if (n > 0 && std::size_t(n) < sizeof buffer) {
-    text = std::string_view(buffer, std::size_t(n));
-  } else if (n != 0) {
+  const Simple_Format f =
+      kind_ == Kind::Text || kind_ == Kind::Int ? Parse_Simple(column.format) : Simple_Format{};
+  // printf's "%s" ends at the first NUL of the text.
+  const std::string_view value = kind_ == Kind::Text ? std::string_view(s_.c_str()) : std::string_view();
+  if (kind_ == Kind::Text && f.conversion == 's' && f.before.empty() && f.after.empty() &&
+      f.width <= value.size()) {
+    text = value;
+  } else if (kind_ == Kind::Text && f.conversion == 's') {
+    converted.clear();
+    Append_Field(converted, f, value);
+    text = converted;
+  } else if (kind_ == Kind::Int && f.conversion == 'd') {
+    char digits[16];
+    const auto r = std::to_chars(digits, digits + sizeof digits, i_);
+    converted.clear();
+    Append_Field(converted, f, std::string_view(digits, std::size_t(r.ptr - digits)));
+    text = converted;
+  } else {
     converted = Format(column.format);
     text = converted;
   }
