@@ -278,6 +278,18 @@ void Apply_Database_Values(const float* v, double shift_y, double shift_z) {
 
 int Build_Section(const RESULTS_DWQB_PARAM& record, int kind, FILE* plav, FILE* messages);
 
+// The request becomes the kept one (with its stress-point kind) and the
+// model is emptied; false when the copy failed.
+bool Anfrage_Behalten(const RESULTS_DWQB_PARAM& record, int kind) {
+  if (copy_RESULTS_DWQB_PARAM(&Kept(), &record) == 0) {
+    Kept().profile_type = 99999;  // a half copy must not pass for this request
+    return false;
+  }
+  Kept_Kind() = kind;
+  Init_DWQB_Querschnitt();
+  return true;
+}
+
 int Run_Load(const double* offset, const Profil_Satz_Kopf* section, const char* key_text, const float* dimensions,
              int* kind, FILE* plav, FILE* messages, RESULTS_DWQB_PARAM& record) {
   // Step 1: the record of the request.
@@ -362,12 +374,7 @@ int Run_Load(const double* offset, const Profil_Satz_Kopf* section, const char* 
   }
   // Taken again: the kept request, an empty model (no stage of the analysis
   // runs on it) and the section as it was built.
-  if (copy_RESULTS_DWQB_PARAM(&Kept(), &record) == 0) {
-    Kept().profile_type = 99999;
-    return kProfil_Fehler_Speicher;
-  }
-  Kept_Kind() = *kind;
-  Init_DWQB_Querschnitt();
+  if (!Anfrage_Behalten(record, *kind)) return kProfil_Fehler_Speicher;
   Get_DWQB_Querschnitt() = kept_section->querschnitt;
   Punkte_Uebernehmen(kept_section);
   return 0;
@@ -377,12 +384,7 @@ int Run_Load(const double* offset, const Profil_Satz_Kopf* section, const char* 
 int Build_Section(const RESULTS_DWQB_PARAM& record, int kind, FILE* plav, FILE* messages) {
   Im_Speicher() = nullptr;
   // Step 4
-  if (copy_RESULTS_DWQB_PARAM(&Kept(), &record) == 0) {
-    Kept().profile_type = 99999;  // a half copy must not pass for this request
-    return kProfil_Fehler_Speicher;
-  }
-  Kept_Kind() = kind;
-  Init_DWQB_Querschnitt();
+  if (!Anfrage_Behalten(record, kind)) return kProfil_Fehler_Speicher;
   Clear_DWQB_Spannungspunkte();
 
   // Step 5

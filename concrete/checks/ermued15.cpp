@@ -80,28 +80,26 @@ void Schwing_Schub_Vorgaben(Swing15& r, const Btn015_Eingabe& e) {
 // comes first.
 void Schwing_Schub_Nehmen(Btn015_Resultate& R, const Swing15& r, int j, bool erste, bool schub) {
   if (R.Schwing_eta_c[j] > -0.1) {
-    auto alle = [&]() {
+    // The governing values of the group (the given stresses only with the
+    // first group or a failed check).
+    auto massgebend = [&]() {
       R.Schwing_eta_c[j] = r.eta_c;
       R.Schwing_E_cd_max[j] = r.E_cd_max;
       R.Schwing_eta_c_grenz[j] = r.eta_c_limit;
       R.Schwing_sigma_c_1[j] = 1000.0 * r.sigma_c_low;
       R.Schwing_sigma_c_2[j] = 1000.0 * r.sigma_c_high;
-      R.Schwing_sigma_c_1_vorh[j] = 1000.0 * r.sigma_c_low_given;
-      R.Schwing_sigma_c_2_vorh[j] = 1000.0 * r.sigma_c_high_given;
     };
     if (r.eta_c < -0.1 || erste) {
-      alle();
+      massgebend();
+      R.Schwing_sigma_c_1_vorh[j] = 1000.0 * r.sigma_c_low_given;
+      R.Schwing_sigma_c_2_vorh[j] = 1000.0 * r.sigma_c_high_given;
     } else if (std::fabs(r.eta_c - R.Schwing_eta_c[j]) < 0.001) {
       if (1000.0 * r.sigma_c_low <= R.Schwing_sigma_c_1[j] && 1000.0 * r.sigma_c_high >= R.Schwing_sigma_c_2[j]) {
         R.Schwing_sigma_c_1[j] = 1000.0 * r.sigma_c_low;
         R.Schwing_sigma_c_2[j] = 1000.0 * r.sigma_c_high;
       }
     } else if (r.eta_c > R.Schwing_eta_c[j]) {
-      R.Schwing_eta_c[j] = r.eta_c;
-      R.Schwing_E_cd_max[j] = r.E_cd_max;
-      R.Schwing_eta_c_grenz[j] = r.eta_c_limit;
-      R.Schwing_sigma_c_1[j] = 1000.0 * r.sigma_c_low;
-      R.Schwing_sigma_c_2[j] = 1000.0 * r.sigma_c_high;
+      massgebend();
     }
   }
   if (schub && R.Schwing_asw[j] > -0.1) {
@@ -115,20 +113,21 @@ void Schwing_Schub_Nehmen(Btn015_Resultate& R, const Swing15& r, int j, bool ers
     }
   }
   if (schub && R.Schwing_eta_v[j] > -0.1) {
-    if (r.eta_v < -0.1 || erste || r.eta_v > R.Schwing_eta_v[j] + 0.001) {
+    // The shear forces of the group and their resistances.
+    auto kraefte = [&]() {
       R.Schwing_V_1[j] = r.shear_low;
       R.Schwing_V_2[j] = r.shear_high;
       R.Schwing_VRdc_1[j] = r.VRdc_low;
       R.Schwing_VRdc_2[j] = r.VRdc_high;
+    };
+    if (r.eta_v < -0.1 || erste || r.eta_v > R.Schwing_eta_v[j] + 0.001) {
+      kraefte();
       R.Schwing_eta_v[j] = r.eta_v;
       R.Schwing_E_v[j] = r.E_v;
       R.Schwing_eta_v_grenz[j] = r.eta_v_limit;
     } else if (std::fabs(r.eta_v - R.Schwing_eta_v[j]) < 0.001 && r.shear_low > R.Schwing_V_1[j] - 0.001 &&
                r.shear_high < R.Schwing_V_2[j] + 0.001) {
-      R.Schwing_V_1[j] = r.shear_low;
-      R.Schwing_V_2[j] = r.shear_high;
-      R.Schwing_VRdc_1[j] = r.VRdc_low;
-      R.Schwing_VRdc_2[j] = r.VRdc_high;
+      kraefte();
     }
   }
 }
