@@ -219,6 +219,14 @@ std::string Anker_Zellen(double Z, double lz, double Asz) {
 
 Sb_Position Gueltig(Sb_Position p) { return p.i < 0 || p.j < 0 ? Sb_Position{0, 0} : p; }
 
+// The coordinates ξ·L, η·h (m) of a design point as the wall tables show them.
+std::string Koordinaten(Sb_Position p, double L, double h) {
+  p = Gueltig(p);
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%6.2f%6.2f", p.i / 4.0 * L, p.j / 2.0 * h);
+  return buf;
+}
+
 // One line of option 2: coordinates, the two forces of the point's slot,
 // reinforcement, stress and utilisation (empty without the stress check).
 std::string Zeile_Option2(const Stahlbetonwand_Result& r, Sb_Position p, const Sb_Feld& nyy, const Sb_Feld& nxy,
@@ -226,11 +234,9 @@ std::string Zeile_Option2(const Stahlbetonwand_Result& r, Sb_Position p, const S
   p = Gueltig(p);
   const int i = p.i, j = p.j;
   const bool leer = (r.Punkt_Status[i][j] & kSb_Bit_Hauptdruck) == 0;
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%6.2f%6.2f", i / 4.0 * L, j / 2.0 * h);
-  return buf + Sb_Zelle_Kraft(nyy[i][j]) + Sb_Zelle_Kraft(nxy[i][j]) + Sb_Zelle_Bewehrung(r.ash_bem[i][j]) +
-         Sb_Zelle_Bewehrung(r.asv_bem[i][j]) + Sb_Zelle_Spannung(r.sig1d[i][j], leer) +
-         Sb_Zelle_Ausnutzung(r.U_sig[i][j], leer);
+  return Koordinaten(p, L, h) + Sb_Zelle_Kraft(nyy[i][j]) + Sb_Zelle_Kraft(nxy[i][j]) +
+         Sb_Zelle_Bewehrung(r.ash_bem[i][j]) + Sb_Zelle_Bewehrung(r.asv_bem[i][j]) +
+         Sb_Zelle_Spannung(r.sig1d[i][j], leer) + Sb_Zelle_Ausnutzung(r.U_sig[i][j], leer);
 }
 
 void Zeilen_Wand_2(doc::Table& t, int number, double L, double h, const Stahlbetonwand_Result& r) {
@@ -254,13 +260,6 @@ const doc::Head kKopf_Wand_2_Riss = {
     "5.5 18.4 18.6 46.5",
     {"  Nr.    Ð     ┴      n╬\\┴┴╬r     n╬\\Ð┴╬r   a╬\\sh╬r   a╬\\sv╬r",
      "   -     m     m      kN/m    kN/m cm²/m cm²/m"}};
-
-std::string Koordinaten(Sb_Position p, double L, double h) {
-  p = Gueltig(p);
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%6.2f%6.2f", p.i / 4.0 * L, p.j / 2.0 * h);
-  return buf;
-}
 
 void Zeilen_Wand_2_Riss(doc::Table& t, int number, double L, double h, const Stahlbeton_Daten* rec,
                         const Stahlbetonwand_Result& r) {
@@ -317,7 +316,7 @@ void Wand_Option3_Punkte(FILE* f, int number, double L, double h, const Stahlbet
   for (int i = 0; i < kSb_Punkte_L; ++i)
     for (int j = 0; j < kSb_Punkte_H; ++j) {
       auto max = [&](const Sb_Position& p) { return p.i == i && p.j == j ? " = max" : ""; };
-      t.Row_Line(Format_String(" %6.2f%6.2f", i / 4.0 * L, j / 2.0 * h) + Sb_Zelle_Kraft(r.nyy_ash_bem[i][j]) + Sb_Zelle_Kraft(r.nxy_ash_bem[i][j]) +
+      t.Row_Line(" " + Koordinaten({i, j}, L, h) + Sb_Zelle_Kraft(r.nyy_ash_bem[i][j]) + Sb_Zelle_Kraft(r.nxy_ash_bem[i][j]) +
                             Sb_Zelle_Bewehrung(r.ash_bem[i][j]) + Sb_Zelle_Bewehrung(r.asv_zu_ash_bem[i][j]) +
                             Sb_Zelle_Spannung(r.sig1d[i][j]) + Sb_Zelle_Ausnutzung(r.U_sig[i][j]) +
                             Sb_Zelle_Kraft(r.nyy_ash_riss[i][j]) + Sb_Zelle_Kraft(r.nxy_ash_riss[i][j]) +
@@ -355,7 +354,7 @@ void Wand_Option3_Anker(FILE* f, int number, double L, double h, const Stahlbeto
   doc::Table t(f, {});
   const int j = kSb_Punkte_H - 1;
   for (int i = 0; i < kSb_Punkte_L; ++i) {
-    t.Row_Line(Format_String(" %6.2f%6.2f", i / 4.0 * L, j / 2.0 * h) + Sb_Zelle_Kraft(r.nyy_asv_bem[i][j]) +
+    t.Row_Line(" " + Koordinaten({i, j}, L, h) + Sb_Zelle_Kraft(r.nyy_asv_bem[i][j]) +
                Sb_Zelle_Kraft(r.nxy_asv_bem[i][j]));
     // A segment's tensions stand in a line of their own below the point.
     if (i < kSb_Segmente)

@@ -2,7 +2,6 @@
 // functions of the building model and the answers to the requests of the
 // calculation, the scene writers, the pages, chapters and panels.
 #include <cstdio>
-#include <string>
 
 #include "codes/anwendung.h"
 #include "concrete/checks/btn015_datensatz.h"

@@ -235,11 +235,7 @@ void Ohne_Umriss(FILE* doc, const Sonderquerschnitt_Import* rec) {
   // The tables of the points and lines beside the drawing, numbers in bold.
   const doc::Column nummer = {0, doc::Align::Right, " ╬b%4d╬r"};
   auto kopf = [](doc::Table& t, const char* title, const char* heading, const char* units) {
-    t.Begin({0, 1, 0}, {title});
-    t.Layout(1, 1, 1);
-    t.Rules("5.4");
-    t.Heading_Line(heading);
-    t.Heading_Line(units);
+    t.Begin_With_Heading_Lines({0, 1, 0}, {title}, {1, 1, 1}, "5.4", true, {heading, units});
   };
   doc::Table punkte(doc, {nummer, {9, doc::Align::Right, " %.1f"}, {8, doc::Align::Right, "%.1f"}});
   kopf(punkte, "╬H╬_Punktkoordinaten╬r", "  Nr.      y       z", "   -      mm      mm");

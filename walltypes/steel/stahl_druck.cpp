@@ -26,12 +26,12 @@ using doc::Align;
 std::string Rechts(const char* text, int width) { return doc::Pad(text, width, Align::Right, false); }
 
 // The head of a table: title and note lines, the layout (heading lines, a
-// unit line, the rules), the rule positions as the line stands and the
-// heading lines.
+// unit line; the rules are counted from their positions), the rule
+// positions as the line stands and the heading lines.
 struct Stahl_Kopf {
   std::array<int, 3> counts;
   std::vector<std::string> titles;
-  std::array<int, 3> layout;
+  std::array<int, 2> layout;
   const char* positions;
   std::vector<std::string> heads;
 };
@@ -42,15 +42,17 @@ struct Stahl_Kopf {
 Stahl_Kopf Titel_Kopf(const char* title, std::vector<std::string> notes, const char* positions,
                       std::vector<std::string> heads, bool units = true) {
   const int n = static_cast<int>(notes.size()), h = static_cast<int>(heads.size());
-  Stahl_Kopf k{{1, 0, n > 0 ? n + 1 : 0}, {title}, {units ? h - 1 : h, units ? 1 : 0, 0}, positions, std::move(heads)};
-  for (const char* p = positions; *p != '\0'; ++p) k.layout[2] += *p != ' ' && (p == positions || p[-1] == ' ');
+  Stahl_Kopf k{{1, 0, n > 0 ? n + 1 : 0}, {title}, {units ? h - 1 : h, units ? 1 : 0}, positions, std::move(heads)};
   if (n > 0) k.titles.emplace_back("");
   k.titles.insert(k.titles.end(), notes.begin(), notes.end());
   return k;
 }
 
 void Kopf_Schreiben(FILE* doc, const Stahl_Kopf& k) {
-  doc::Table(doc, {}).Begin_With_Heading_Lines(k.counts, k.titles, k.layout, k.positions, false, k.heads);
+  int rules = 0;
+  for (const char* p = k.positions; *p != '\0'; ++p) rules += *p != ' ' && (p == k.positions || p[-1] == ' ');
+  doc::Table(doc, {}).Begin_With_Heading_Lines(k.counts, k.titles, {k.layout[0], k.layout[1], rules}, k.positions,
+                                               false, k.heads);
 }
 
 const char* Ja_Nein(int on, const char* ja, const char* nein) { return on != 0 ? ja : nein; }
@@ -95,7 +97,7 @@ std::string Diagonale(const Stahl_Daten& r) {
 const Stahl_Kopf kKopf_Profile = {
     {0, 0, 0},
     {},
-    {2, 1, 3},
+    {2, 1},
     "5.5 44.5 83.5",
     {"                               Riegel                                 Stiele                 "
      "                Diagonale",
@@ -104,7 +106,7 @@ const Stahl_Kopf kKopf_Profile = {
      "   -              -          -                 -          -                              -   "
      "       -"}};
 
-const Stahl_Kopf kKopf_Geometrie = {{0, 1, 0}, {"Geometrie"}, {1, 1, 1}, "5.5", {"  Nr.     l       h", "   -      m       m"}};
+const Stahl_Kopf kKopf_Geometrie = {{0, 1, 0}, {"Geometrie"}, {1, 1}, "5.5", {"  Nr.     l       h", "   -      m       m"}};
 
 const Stahl_Kopf kKopf_Optionen_EC = Titel_Kopf(
     "Nachweisoptionen der Stahlverbände (EC3)",

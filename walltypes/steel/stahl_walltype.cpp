@@ -1,7 +1,6 @@
 // Steel bracings and steel columns as a wall-type module: the record
 // operations of the model, the answers to the requests of the calculation,
 // the scene writers, the pages, chapters and panels.
-#include <memory>
 
 #include "common/qdl_block.h"
 #include "model/project.h"
