@@ -550,10 +550,7 @@ void Ergebnisse_Pfeiler(FILE* f, int phase, int number, int option, const Mauerw
     t.Empty_Line();
     t.Text("Erläuterungen:  N╬\\d╬r: Bemessungsnormalkraft,  U: Querschnittsausnutzung aus Druck- bzw. "
            "Knicknachweis");
-    t.Layout(1, 1, 3);
-    t.Rules("5.5 14.5 20.5", false);
-    t.Heading_Line("  Nr.      N╬\\d╬r    U   ");
-    t.Heading_Line("   -       kN    %   ");
+    t.Head(3, "5.5 14.5 20.5", "  Nr.      N╬\\d╬r    U   ", "   -       kN    %   ");
   } else if (phase == 1) {
     const bool gueltig = r != nullptr && r->Zustand == 0;
     const double U = gueltig ? r->U : -1.0;

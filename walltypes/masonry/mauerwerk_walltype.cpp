@@ -1,8 +1,7 @@
 // The masonry walls and piers as a wall-type module: the record functions of
 // the building model and the answers to the requests of the calculation.
 #include <cstdio>
-#include <memory>
-#include <string>
+#include <vector>
 
 #include "codes/anwendung.h"
 #include "host/env.h"

@@ -3,7 +3,6 @@
 // walls of material code 5. Code-5 columns are timber columns: the timber
 // module answers them.
 #include <cstdio>
-#include <memory>
 #include <string>
 
 #include "walltypes/module_fill.h"

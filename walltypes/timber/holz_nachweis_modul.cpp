@@ -1,8 +1,5 @@
 // The connection functions that the timber records' pages and stiffness
 // reach through the record module (material code 0).
-#include "codes/nad.h"
-#include "model/history.h"
-#include "model/objekt.h"
 #include "walltypes/timber/holz_nachweis.h"
 #include "walltypes/timber/holz_verbindungen.h"
 #include "walltypes/timber/holztafel.h"

@@ -15,6 +15,7 @@
 #include "timber/holzgueten.h"
 #include "timber/holzlisten.h"
 #include "timber/steico.h"
+#include "walltypes/timber/holz_verbindungen.h"
 #include "walltypes/timber/holztafel.h"
 
 namespace kuvo {
@@ -73,14 +74,7 @@ bool Is_Produkt(int art) {
 bool Is_LVL(int art) { return art == timber::HMT_Steico_LVL || art == timber::HMT_Steico_GLVL; }
 
 const timber::Steico_Produkt* Produkt(int art, int zeile) {
-  const timber::Steico_Tabelle* t = nullptr;
-  if (art == timber::HMT_Steico_Wall) {
-    timber::Init_Steico_Wall_Tabelle(1000);
-    t = &timber::Steico_Wall_Tabelle;
-  } else if (art == timber::HMT_Steico_Joist) {
-    timber::Init_Steico_Joist_Tabelle(1000);
-    t = &timber::Steico_Joist_Tabelle;
-  }
+  const timber::Steico_Tabelle* t = Get_Holz_Produkttabelle(art);
   if (t == nullptr || t->Zeilen == nullptr || zeile < 0 || zeile >= t->Anzahl) return nullptr;
   return &t->Zeilen[zeile];
 }

@@ -1,10 +1,6 @@
 // Timber frame walls and timber columns as a wall-type module: the record
 // functions of the building model, the scene writers, the answers to the
 // requests of the calculation, the pages, chapters and panels.
-#include <cstdio>
-#include <memory>
-#include <string>
-
 #include "walltypes/module_fill.h"
 #include "walltypes/requests.h"
 #include "walltypes/timber/holz_verbindungen.h"

@@ -135,10 +135,7 @@ void Frei_Tabelle_Schritt(FILE* fp, const Frei_Tabelle& def, int phase, Row row)
   switch (phase) {
     case 0:
       t.Begin(def.counts, def.titles);
-      t.Layout(1, 1, def.rules);
-      t.Rules(def.positions, false);
-      t.Heading_Line(def.heading);
-      t.Heading_Line(def.unit);
+      t.Head(def.rules, def.positions, def.heading, def.unit);
       break;
     case 1: row(t); break;
     case 2: t.End(); break;
