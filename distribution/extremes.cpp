@@ -192,26 +192,12 @@ struct Anteil {
   const Einwirkung* action;
 };
 
-// The shares of entry e of a combination record, in the order of its text.
-template <typename Fn>
-void For_Each_Share(const Objekt_Extremes& r, int e, Fn fn) {
-  const Kombination_Quellen& k = *r.kombination;
-  const int32_t code = r.first[static_cast<size_t>(e)];
-  const size_t j = static_cast<size_t>(r.index);
-  if (code == Objekt_Extremes::kNurStaendig) {
-    for (size_t p = 0; p < k.permanent_actions.size(); ++p)
-      fn(Anteil{1.0, &(*k.permanent_sources[p])[j], k.permanent_actions[p]});
-  } else if (code >= 0) {
-    const std::vector<double>& f = k.factors[static_cast<size_t>(code)];
-    for (size_t a = 0; a < k.actions.size(); ++a) fn(Anteil{f[a], &(*k.sources[a])[j], k.actions[a]});
-  }
-}
-
 // Whether a share enters the text: a factor and a text with terms.
 bool Share_Counts(const Anteil& a, int e) { return a.factor != 0.0 && a.source->Has_Entry_Text(e); }
 
 // The shares of entry e of a combination record that enter its text, one by
-// one in the order of For_Each_Share.
+// one in the order of the text: the permanent actions alone (factor 1) or
+// every action with the factors of the entry's leading action.
 class Share_Cursor {
  public:
   Share_Cursor(const Objekt_Extremes& r, int e)
@@ -247,6 +233,14 @@ class Share_Cursor {
   size_t i_ = 0;
 };
 
+// fn for each share of entry e of a combination record that enters its text.
+template <typename Fn>
+void For_Each_Share(const Objekt_Extremes& r, int e, Fn fn) {
+  Share_Cursor cursor(r, e);
+  Anteil a{};
+  while (cursor.Next(a)) fn(a);
+}
+
 bool Is_Long(const Anteil& a, int e) {
   if (!a.source->fixed.empty()) return a.source->Entry_Text(e)->size() > kMaxActionText;
   const uint32_t n = a.source->length[static_cast<size_t>(e)];  // 0: not grouped yet
@@ -256,7 +250,6 @@ bool Is_Long(const Anteil& a, int e) {
 uint64_t Combination_Text_Hash(const Objekt_Extremes& r, int e) {
   uint64_t h = 0x27d4eb2fULL;
   For_Each_Share(r, e, [&](const Anteil& a) {
-    if (!Share_Counts(a, e)) return;
     h = Mix(h, Factor_Hash(a.factor));
     if (Is_Long(a, e)) {
       const std::string& name = a.action->display_text;
@@ -307,9 +300,10 @@ void Append_Term_Chain(std::string& t, const Objekt_Extremes& r, int e) {
   }
 }
 
-// A share of a combination text appended to `t`, as Append_Action_Term
-// appends it with the source entry's text; the source's terms are written
-// straight into `t` instead of into a text of their own first.
+// A share of a combination text that enters it (For_Each_Share) appended
+// to `t`, as Append_Action_Term appends it with the source entry's text; the
+// source's terms are written straight into `t` instead of into a text of
+// their own first.
 void Append_Share_Text(std::string& t, const Anteil& a, int e) {
   const Objekt_Extremes& s = *a.source;
   if (!s.fixed.empty() || s.kombination != nullptr) {
@@ -318,7 +312,6 @@ void Append_Share_Text(std::string& t, const Anteil& a, int e) {
     t = std::move(*whole);
     return;
   }
-  if (a.factor == 0.0 || !s.Has_Entry_Text(e)) return;
   const size_t mark = t.size();
   if (t.size() > kTextKopfLaenge) t += " + ";
   t += Factor_Text(a.factor);

@@ -159,42 +159,51 @@ struct Material_Page_Row {
   int x1, y1, x2, y2;  // panel rectangle relative to the card's x
 };
 
+// A result page of the persistent and transient situation begun afresh: its
+// area cleared and the situation's extremes, or null (the page then stays
+// empty) when the calculation formed none.
+const Extremes_Array* Begin_Situation_Page(int& area) {
+  area = Result_Page_Area();
+  Clear_Area_Items(area);
+  const Extremes_Array* list = Get_Situation_Extremes(SIT_SUV);
+  if (list == nullptr) Update_Scrollable_Area(area);
+  return list;
+}
+
 // One material page: cards of the walls, then of the columns.
 void Fill_Material_Page(int page, int material, const Material_Page_Row& wall, const Material_Page_Row* column) {
   static std::vector<Result_Panel_Daten> g_panel_data[6];
-  const int area = Result_Page_Area();
-  Clear_Area_Items(area);
+  int area = 0;
+  const Extremes_Array* list = Begin_Situation_Page(area);
   std::vector<Result_Panel_Daten>& data = g_panel_data[page];
   data.clear();
-  const Extremes_Array* list = Get_Situation_Extremes(SIT_SUV);
-  if (list != nullptr) {
-    data.reserve(list->size());  // the pointers handed to the panels stay valid
-    int card = 0;
-    for (const Objekt_Extremes* rec : Cards_in_Order(*list)) {
-      const Objekt& o = *rec->objekt;
-      const int col = o.Eigenschaften.Stuetze != 0 ? 1 : 0;
-      if (o.Eigenschaften.Material != material) continue;
-      if (col == 1 && column == nullptr) continue;  // solid-timber columns have no card
-      const Material_Page_Row& row = col == 0 ? wall : *column;
-      const int x = 20 + 350 * card++;
-      const std::string mat = col == 0 ? Format_String(row.material, o.Laenge) : std::string(row.material);
-      Add_Card_Frame(area, x, 174, Title(row.title, o.Nummer), mat, row.material_x, &o);
-      Result_Panel_Daten d;
-      d.Nummer = o.Nummer;
-      d.Material = o.Eigenschaften.Material;
-      d.Stuetze = col;
-      d.Laenge = o.Laenge;
-      d.Hoehe = Basics().Hoehe_Wand;
-      const Walltype_Module* m = Get_Walltype_Module(material);
-      d.Daten = m != nullptr && m->Teilsatz != nullptr ? m->Teilsatz(o.Eigenschaften) : nullptr;
-      d.Result = o.Eigenschaften.Result.get();
-      data.push_back(d);
-      // A panel entered into the table wins over the module's own.
-      Result_Panel_Fct fct = Result_Panel_Functions()[static_cast<size_t>(material)][static_cast<size_t>(col)];
-      if (fct == nullptr && m != nullptr) fct = m->Result_Panel[col];
-      if (fct == nullptr) fct = &Draw_Plain_Result_Panel;
-      Add_Custom_Item_to_Area(area, x + row.x1, row.y1, x + row.x2, row.y2, &data.back(), fct);
-    }
+  if (list == nullptr) return;
+  data.reserve(list->size());  // the pointers handed to the panels stay valid
+  const Walltype_Module* m = Get_Walltype_Module(material);
+  int card = 0;
+  for (const Objekt_Extremes* rec : Cards_in_Order(*list)) {
+    const Objekt& o = *rec->objekt;
+    const int col = o.Eigenschaften.Stuetze != 0 ? 1 : 0;
+    if (o.Eigenschaften.Material != material) continue;
+    if (col == 1 && column == nullptr) continue;  // solid-timber columns have no card
+    const Material_Page_Row& row = col == 0 ? wall : *column;
+    const int x = 20 + 350 * card++;
+    const std::string mat = col == 0 ? Format_String(row.material, o.Laenge) : std::string(row.material);
+    Add_Card_Frame(area, x, 174, Title(row.title, o.Nummer), mat, row.material_x, &o);
+    Result_Panel_Daten d;
+    d.Nummer = o.Nummer;
+    d.Material = o.Eigenschaften.Material;
+    d.Stuetze = col;
+    d.Laenge = o.Laenge;
+    d.Hoehe = Basics().Hoehe_Wand;
+    d.Daten = m != nullptr && m->Teilsatz != nullptr ? m->Teilsatz(o.Eigenschaften) : nullptr;
+    d.Result = o.Eigenschaften.Result.get();
+    data.push_back(d);
+    // A panel entered into the table wins over the module's own.
+    Result_Panel_Fct fct = Result_Panel_Functions()[static_cast<size_t>(material)][static_cast<size_t>(col)];
+    if (fct == nullptr && m != nullptr) fct = m->Result_Panel[col];
+    if (fct == nullptr) fct = &Draw_Plain_Result_Panel;
+    Add_Custom_Item_to_Area(area, x + row.x1, row.y1, x + row.x2, row.y2, &data.back(), fct);
   }
   Update_Scrollable_Area(area);
 }
@@ -332,21 +341,6 @@ void Fill_Einwirkung_Extremes_Page(const Einwirkung* action) {
   }
   Update_Scrollable_Area(area);
 }
-
-namespace {
-
-// A result page of the persistent and transient situation begun afresh: its
-// area cleared and the situation's extremes, or null (the page then stays
-// empty) when the calculation formed none.
-const Extremes_Array* Begin_Situation_Page(int& area) {
-  area = Result_Page_Area();
-  Clear_Area_Items(area);
-  const Extremes_Array* list = Get_Situation_Extremes(SIT_SUV);
-  if (list == nullptr) Update_Scrollable_Area(area);
-  return list;
-}
-
-}  // namespace
 
 void Fill_Nachweislasten_Page(int kind) {
   int area = 0;
