@@ -158,7 +158,8 @@ std::size_t Record_Word_Count(const std::string& text) {
 
 // A word of a record's text as a number, the whole word read. The word
 // stands in its text, so the number ends at the latest where the word does
-// (a blank or the text's end follows it).
+// (a blank or the text's end follows it). Also a token of an element line
+// (the range is checked by the caller).
 bool Number_Word(std::string_view w, double& v) {
   if (w.empty()) return false;
   char* end = nullptr;
@@ -549,14 +550,6 @@ bool Int_Token(const std::string& t, int& v) {
   return true;
 }
 
-// A whole token as a number (the range is checked by the caller).
-bool Double_Token(const std::string& t, double& v) {
-  if (t.empty()) return false;
-  char* end = nullptr;
-  v = std::strtod(t.c_str(), &end);
-  return end == t.c_str() + t.size();
-}
-
 // Tokens of one element line: number, anchor corner, selected, group, group
 // size, length, width, angle, start x, start y, end x, end y, bracing,
 // column, material, 0.
@@ -639,9 +632,9 @@ bool Read_Objects_Section(FILE* file, std::vector<std::string>* problems) {
     int a = 0, sel = 0, grp = 0, gsize = 0, brace = 0, col = 0, mat = 0, zero = 0;
     double len = 0, width = 0, angle = 0, xa = 0, ya = 0, xe = 0, ye = 0;
     if (t.size() != kElement_Tokens || !has_number || !Int_Token(t[1], a) || !Int_Token(t[2], sel) ||
-        !Int_Token(t[3], grp) || !Int_Token(t[4], gsize) || !Double_Token(t[5], len) ||
-        !Double_Token(t[6], width) || !Double_Token(t[7], angle) || !Double_Token(t[8], xa) ||
-        !Double_Token(t[9], ya) || !Double_Token(t[10], xe) || !Double_Token(t[11], ye) ||
+        !Int_Token(t[3], grp) || !Int_Token(t[4], gsize) || !Number_Word(t[5], len) ||
+        !Number_Word(t[6], width) || !Number_Word(t[7], angle) || !Number_Word(t[8], xa) ||
+        !Number_Word(t[9], ya) || !Number_Word(t[10], xe) || !Number_Word(t[11], ye) ||
         !Int_Token(t[12], brace) || !Int_Token(t[13], col) || !Int_Token(t[14], mat) ||
         !Int_Token(t[15], zero)) {
       left_out(t.size() == kElement_Tokens ? "mit unlesbaren Daten" : "mit unvollständigen Daten");

@@ -92,6 +92,24 @@ constexpr bool All_Keywords_Start_So() {
 static_assert(All_Keywords_Start_So());
 bool May_Be_Keyword_Line(std::string_view line) { return !line.empty() && May_Be_Keyword_Start(line[0]); }
 
+// Calls `visit(pos, line, number)` for every line of `text` that may begin
+// like a keyword (May_Be_Keyword_Line): its offset, its text (without its
+// line end) and its number from 1. The other lines are passed over without
+// a copy. A visit that answers false ends the scan.
+template <class Visit>
+void Scan_Keyword_Lines(std::string_view text, Visit visit) {
+  int number = 0;
+  for (std::size_t pos = 0; pos < text.size();) {
+    ++number;
+    const std::size_t eol = text.find('\n', pos);
+    const std::size_t len = (eol == std::string_view::npos ? text.size() : eol) - pos;
+    const std::string_view line = text.substr(pos, len);
+    if (May_Be_Keyword_Line(line) && !visit(pos, line, number)) return;
+    if (eol == std::string_view::npos) break;
+    pos = eol + 1;
+  }
+}
+
 // Writers of these sections put empty lines before their keyword.
 const char* const kLeading_Blank_Keywords[] = {"#DEFAULTS", "#OBJECTS", "#MATERIAL",
                                                "GLOBALUSERTEXT"};
@@ -116,34 +134,25 @@ std::string Whole_Text(FILE* file) {
 // Text of the section `keyword`: from its keyword line up to the next
 // keyword line (the empty line that the next writer puts before its keyword
 // stays with that writer).
+// `keyword` is one of kAll_Keywords, so its line is one that may begin like
+// a keyword.
 std::optional<std::string> Section_Text(const std::string& all, const char* keyword) {
-  std::size_t pos = 0;
   std::size_t start = std::string::npos;
-  while (pos < all.size()) {
-    const std::size_t eol = all.find('\n', pos);
-    const std::size_t len = (eol == std::string::npos ? all.size() : eol) - pos;
-    // A line that neither begins with the keyword nor like any keyword is
-    // passed over without a copy.
-    const std::string_view view = std::string_view(all).substr(pos, len);
-    if (keyword[0] != '\0' && !(!view.empty() && view[0] == keyword[0]) && !May_Be_Keyword_Line(view)) {
-      if (eol == std::string::npos) break;
-      pos = eol + 1;
-      continue;
-    }
+  std::optional<std::string> text;
+  Scan_Keyword_Lines(all, [&](std::size_t pos, std::string_view view, int) {
     const std::string line(view);
     if (start == std::string::npos) {
       if (Starts_With(line, keyword)) start = pos;
     } else if (Is_Project_Keyword_Line(line)) {
-      std::string text = all.substr(start, pos - start);
+      text = all.substr(start, pos - start);
       if (Keyword_Line_Has_Leading_Blank(line))
-        while (text.size() >= 2 && text.compare(text.size() - 2, 2, "\n\n") == 0) text.pop_back();
-      return text;
+        while (text->size() >= 2 && text->compare(text->size() - 2, 2, "\n\n") == 0) text->pop_back();
+      return false;
     }
-    if (eol == std::string::npos) break;
-    pos = eol + 1;
-  }
-  if (start == std::string::npos) return std::nullopt;
-  return all.substr(start);
+    return true;
+  });
+  if (!text && start != std::string::npos) text = all.substr(start);
+  return text;
 }
 
 // A line that begins like a section keyword but is none: "#" followed by
@@ -713,30 +722,19 @@ namespace {
 // section is not found by its reader (as if an older file lacked it).
 void Report_Repeated_Sections(const std::string& all) {
   std::vector<int> seen(std::size(kAll_Keywords), 0);
-  std::size_t pos = 0;
-  int line = 0;
-  while (pos < all.size()) {
-    ++line;
-    const std::size_t eol = all.find('\n', pos);
-    const std::size_t len = (eol == std::string::npos ? all.size() : eol) - pos;
-    if (!May_Be_Keyword_Line(std::string_view(all).substr(pos, len))) {
-      if (eol == std::string::npos) break;
-      pos = eol + 1;
-      continue;
-    }
-    const std::string head = all.substr(pos, std::min<std::size_t>(len, 32));
+  Scan_Keyword_Lines(all, [&](std::size_t, std::string_view line, int number) {
+    const std::string head(line.substr(0, 32));
     if (Is_Damaged_Keyword_Line(head)) {
       const std::string word = head.substr(0, head.find_first_of(" \t\r"));
-      Problem("Zeile " + std::to_string(line) + ": unbekannte Kennung \"" + word +
+      Problem("Zeile " + std::to_string(number) + ": unbekannte Kennung \"" + word +
               "\" - das Kapitel wurde nicht gelesen");
     }
     for (std::size_t k = 0; k < std::size(kAll_Keywords); ++k)
       if (Starts_With(head, kAll_Keywords[k]) && ++seen[k] == 2)
         Problem(std::string("Kapitel ") + (kAll_Keywords[k][0] == '#' ? kAll_Keywords[k] + 1 : kAll_Keywords[k]) +
                 " mehrfach vorhanden - nur das erste wurde gelesen");
-    if (eol == std::string::npos) break;
-    pos = eol + 1;
-  }
+    return true;
+  });
 }
 
 }  // namespace
@@ -779,15 +777,12 @@ namespace {
 bool Is_Recognisable_Project_Text(const std::string& bytes) {
   if (bytes.find_first_not_of(" \t\r\n") == std::string::npos) return true;
   if (bytes.find('\0') != std::string::npos) return false;
-  std::size_t pos = 0;
-  while (pos < bytes.size()) {
-    const std::size_t eol = bytes.find('\n', pos);
-    const std::size_t len = (eol == std::string::npos ? bytes.size() : eol) - pos;
-    if (Is_Project_Keyword_Line(bytes.substr(pos, std::min<std::size_t>(len, 32)))) return true;
-    if (eol == std::string::npos) break;
-    pos = eol + 1;
-  }
-  return false;
+  bool found = false;
+  Scan_Keyword_Lines(bytes, [&](std::size_t, std::string_view line, int) {
+    found = Is_Project_Keyword_Line(std::string(line.substr(0, 32)));
+    return !found;
+  });
+  return found;
 }
 
 // The first save after an incomplete read: asks, and keeps the file as it

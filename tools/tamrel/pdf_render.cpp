@@ -600,6 +600,21 @@ class Layout {
     Text_Lines(titles[2], Font{kSans, 8.0}, Text_Style{});
   }
 
+  // Glyphs placed one by one in the current face, shown together.
+  struct Placed_Glyphs {
+    std::string utf8;
+    std::vector<cairo_glyph_t> glyphs;
+    std::vector<cairo_text_cluster_t> clusters;
+  };
+
+  // Glyphs of a table line not yet shown, and the style and squeeze of
+  // the face they were placed in.
+  struct Glyph_Run {
+    Placed_Glyphs glyphs;
+    const Text_Style* style = nullptr;
+    double squeeze = 0;
+  };
+
   // Draws a table line on the grid, column by column: each column lies
   // between the rules around it, and the words of a column keep the places
   // their writer gave them (so that narrower sub- and superscripts do not
@@ -609,25 +624,33 @@ class Layout {
   void Grid_Line(const Grid_Text& g, const std::vector<double>& rules, double chars, double x0,
                  double baseline, double cell, const Font& f) {
     if (paint_) {
+      Glyph_Run run;
       for (const Grid_Column& c : Grid_Columns(g, rules, chars)) {
         for (const Grid_Word* w : c.words)
           Grid_Word_At(*w, x0 + cell * (c.start + (w->at - c.first) * c.squeeze), baseline,
-                       cell * c.squeeze, c.squeeze, f);
+                       cell * c.squeeze, c.squeeze, f, run);
       }
+      Show_Placed(run.glyphs);
     }
     // Both passes leave the face of the line's last piece, unsqueezed.
     if (g.has_text()) Select_Span(f, g.words.back().pieces.back().style);
   }
 
-  // Draws the word's characters in their cells from x. The signs of a
-  // piece go to the page as one run of placed glyphs: one text operation
-  // per piece instead of one per character (each operation costs the PDF
-  // surface a region update for the page, which made long tables slow).
+  // Draws the word's characters in their cells from x. The signs go to the
+  // page as runs of placed glyphs, one run for the pieces and words of a
+  // line in the same face: one text operation per run instead of one per
+  // character or word (each operation costs the PDF surface a region
+  // update for the page, which made long tables slow). The run is shown
+  // when the face changes; the caller shows what is left.
   void Grid_Word_At(const Grid_Word& w, double x, double baseline, double cell, double squeeze,
-                    const Font& f) {
+                    const Font& f, Glyph_Run& line_run) {
     const double size_cm = f.size_pt * kCmPerPoint;
-    Placed_Glyphs run;
+    Placed_Glyphs& run = line_run.glyphs;
     for (const auto& s : w.pieces) {
+      if (line_run.style == nullptr || !(*line_run.style == s.style) || line_run.squeeze != squeeze)
+        Show_Placed(run);
+      line_run.style = &s.style;
+      line_run.squeeze = squeeze;
       Select_Span(f, s.style);
       if (squeeze < 1.0) {
         cairo_matrix_t m;
@@ -650,17 +673,9 @@ class Layout {
         }
         x += advance;
       }
-      Show_Placed(run);
       if (s.style.underline) Underline(x_start, x, baseline, size_cm);
     }
   }
-
-  // Glyphs placed one by one in the current face, shown together.
-  struct Placed_Glyphs {
-    std::string utf8;
-    std::vector<cairo_glyph_t> glyphs;
-    std::vector<cairo_text_cluster_t> clusters;
-  };
 
   // Places the text at (x, y) in the current face as Show_Text_At would
   // draw it (up to a zero byte, as there); a text that needs the fallback
