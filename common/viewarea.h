@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "common/field_range.h"
 #include "host/velkwin.h"
 
 namespace kuvo {
@@ -102,6 +103,7 @@ struct View_Area_Item {
   bool has_second_text = false;
   Item_Draw_Callback draw_callback;
   Item_Change_Callback change_callback;
+  const Field_Range* range = nullptr;  // number field: admissible values (null: any finite)
   // Per-kind slots:
   void* user_data = nullptr;            // caller-drawn item
   const Mask_Record* mask = nullptr;    // mask
@@ -218,6 +220,10 @@ void Add_MultiLine_Text_to_Area(int handle, int x1, int y1, int x2, int y2,
 
 // Setters for the most recently added item (nothing when it is of another kind).
 void Set_Item_Callback(int handle, Item_Change_Callback callback);
+// Binds the last number field to its admissible range (a table entry that
+// outlives the area): a typed value outside is refused or clamped, with a
+// message naming the field, before the field's callback runs.
+void Set_Item_Range(int handle, const Field_Range* range);
 void Set_Item_Inactive_Text(int handle, const char* text);
 void Set_Text_Field_Length(int handle, int n);
 void Set_Item_State_Images(int handle, int on_image, int off_image);

@@ -8,6 +8,7 @@
 #include "common/popup.h"
 #include "common/progress.h"
 #include "common/textfield.h"
+#include "common/usermsg.h"
 #include "common/viewarea.h"
 #include "common/viewarea_marks.h"
 #include "host/velkwin.h"
@@ -106,7 +107,18 @@ int Edit_Field(Scrollable_View_Area& a, View_Area_Item& it, const Screen_Rect& r
       answer = Pick_Choice(r.X1, r.Y1, r.X2, r.Y2, sx, sy, &it);
       break;
     case Item_Kind::Number_Field:
-      if (it.number != nullptr) answer = Short_Edit_Float_(sx - 8, sy - 14, it.text.c_str(), it.number);
+      if (it.number != nullptr) {
+        const double before = *it.number;
+        answer = Short_Edit_Float_(sx - 8, sy - 14, it.text.c_str(), it.number);
+        const double typed = *it.number;
+        const bool changed = std::memcmp(&typed, &before, sizeof typed) != 0;
+        if (changed && it.range != nullptr) {
+          *it.number = before;
+          std::string message;
+          if (Apply_Range(*it.range, typed, it.number, &message) != Range_Result::Taken)
+            Show_User_Message("Fehler", {message});
+        }
+      }
       break;
     case Item_Kind::Text_Field: {
       // A working copy of the caller's text, cut at the capacity.

@@ -464,6 +464,10 @@ void Set_Item_Callback(int handle, Item_Change_Callback callback) {
     it->change_callback = std::move(callback);
 }
 
+void Set_Item_Range(int handle, const Field_Range* range) {
+  if (View_Area_Item* it = Last_Item(handle, {Item_Kind::Number_Field})) it->range = range;
+}
+
 void Set_Item_Inactive_Text(int handle, const char* text) {
   if (View_Area_Item* it = Last_Item(handle, {Item_Kind::Number_Field, Item_Kind::Text_Field})) {
     it->second_text = text != nullptr ? text : "";

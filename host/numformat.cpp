@@ -120,3 +120,33 @@ std::string formatNumber_(double value, int style, int width, int mode,
       return pad + s;
   }
 }
+
+bool Parse_Plain_Number(const std::string& text, double* value) {
+  std::size_t b = 0, e = text.size();
+  while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
+  while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
+  if (e - b == 0 || e - b > 32) return false;
+  std::string t = text.substr(b, e - b);
+  std::replace(t.begin(), t.end(), ',', '.');
+  std::size_t i = 0;
+  if (t[i] == '+' || t[i] == '-') ++i;
+  int digits = 0, points = 0;
+  for (; i < t.size() && t[i] != 'e' && t[i] != 'E'; ++i) {
+    if (t[i] >= '0' && t[i] <= '9') ++digits;
+    else if (t[i] == '.' && points == 0) ++points;
+    else return false;
+  }
+  if (digits == 0) return false;
+  if (i < t.size()) {  // exponent
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    int exp_digits = 0;
+    for (; i < t.size(); ++i, ++exp_digits)
+      if (t[i] < '0' || t[i] > '9') return false;
+    if (exp_digits == 0 || exp_digits > 3) return false;
+  }
+  const double v = std::strtod(t.c_str(), nullptr);
+  if (!std::isfinite(v)) return false;
+  if (value != nullptr) *value = v == 0.0 ? 0.0 : v;
+  return true;
+}

@@ -34,3 +34,11 @@ std::string formatNumber_(double value, int style, int width, int mode,
 // Fixed point with the rounding above, without width (used by the tables for
 // sums and by formatNumber_ itself).
 std::string Format_Fixed(double value, int decimals);
+
+// Reads a number typed into a field: blanks around it, an optional sign,
+// digits with at most one decimal point (a decimal comma counts as a point),
+// at least one digit, and an optional exponent "e"/"E" with a sign and at most
+// three digits; at most 32 characters without the blanks. Answers false for
+// anything else ("nan", "inf", "1.234,5", "12x", an empty text) and for a
+// value that is not finite (1e999); -0 is read as 0.
+bool Parse_Plain_Number(const std::string& text, double* value);

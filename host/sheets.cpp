@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/backend.h"
+#include "host/numformat.h"
 #include "host/velkwin.h"
 
 namespace kuvo::host {
@@ -1242,15 +1243,22 @@ int Short_Edit_Float_(int x, int y, const char* format, double* value) {
   kuvo::host::Edit_Box(x, y, std::max(60, kuvo::host::Text_Width(text) + 10), text);
   const int r = kuvo::host::Edit_Line(text, "Short_Edit_Float_");
   if (r < 0) return 0;
-  std::string t = text;
-  std::replace(t.begin(), t.end(), ',', '.');
-  const char* begin = t.c_str();
-  while (*begin == ' ') ++begin;
-  char* end = nullptr;
-  const double v = std::strtod(begin, &end);
-  if (end != begin) {
-    while (*end == ' ') ++end;
-    if (*end == '\0') *value = v;  // text that is not a number keeps the value
+  // Nothing typed: the value stays exactly as it is (its shown text may be
+  // rounded to the field's format).
+  if (text == buf) return r == 1 ? 1 : 0;
+  double v = 0.0;
+  if (Parse_Plain_Number(text, &v)) {
+    *value = v;
+  } else {
+    // Not a plain finite number: the value stays, and the user is told.
+    Init_Message_();
+    Set_Message_Title_("Fehler");
+    const std::string shown = kuvo::host::Cut_Utf8(text, 40) + (text.size() > 40 ? "…" : "");
+    const std::string line = text.find_first_not_of(" \t") == std::string::npos
+                                 ? std::string("Kein Wert eingegeben; der bisherige Wert bleibt.")
+                                 : "»" + shown + "« ist keine gültige Zahl; der bisherige Wert bleibt.";
+    Fill_Message_(line.c_str());
+    Draw_Message_();
   }
   return r == 1 ? 1 : 0;
 }

@@ -1,6 +1,7 @@
 // Property sheets driven by the event script.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -208,6 +209,18 @@ TEST(Sheets, NumberAndTextFieldsAreEditedInPlace) {
       {"type \"abc\"\nkey Enter\n", 7.0},     // no number: value kept
       {"type \"99\"\nkey Esc\n", 7.0},        // cancelled
       {"key Backspace\nkey 52\nkey Enter\n", 4.0},  // "7" deleted, "4" typed
+      // Not a plain finite number: the value stays (a message says so).
+      {"type \"nan\"\nkey Enter\n", 7.0},
+      {"type \"inf\"\nkey Enter\n", 7.0},
+      {"type \"-inf\"\nkey Enter\n", 7.0},
+      {"type \"1e999\"\nkey Enter\n", 7.0},
+      {"type \"1.234,5\"\nkey Enter\n", 7.0},
+      {"type \"12x\"\nkey Enter\n", 7.0},
+      {"type \"" + std::string(300, '9') + "\"\nkey Enter\n", 7.0},
+      {"key Backspace\nkey Enter\n", 7.0},  // emptied
+      {"type \"1e308\"\nkey Enter\n", 1e308},  // finite: the field's range decides
+      {"type \"-0\"\nkey Enter\n", 0.0},
+      {"type \" 2.5e-3 \"\nkey Enter\n", 0.0025},
   };
   for (const auto& row : rows) {
     Reset_Host(800, 600);
@@ -219,8 +232,26 @@ TEST(Sheets, NumberAndTextFieldsAreEditedInPlace) {
     Activate_Prop_Sheet_();
     EXPECT_EQ(Edit_Prop_Sheet_(), 8) << row.typed;
     EXPECT_DOUBLE_EQ(value, row.expected) << row.typed;
+    if (value == 0.0) {
+      EXPECT_FALSE(std::signbit(value)) << row.typed;  // "-0" is stored as 0
+    }
     Undefine_Prop_Sheet_();
   }
+}
+
+// Confirming a field without typing keeps the value exactly, although the
+// field shows it rounded to its format.
+TEST(Sheets, NumberFieldConfirmedUntypedKeepsTheExactValue) {
+  Reset_Host(800, 600);
+  Set_Event_Script_Text("mouse 110 110 down\nmouse 110 110 up\nkey Enter\nclick 8\n");
+  double value = 14.999999;
+  Define_Prop_Sheet_(0, 0, 799, 599, 1, 0, "Felder", 0);
+  Add_Float_to_PS_(104, 100, 6, "%.1f", 1, 0, &value);
+  Add_Single_Button_to_PS_(460, 371, 1, 8, 0, _SYMBOLIC_OK_RASTER, 0);
+  Activate_Prop_Sheet_();
+  EXPECT_EQ(Edit_Prop_Sheet_(), 8);
+  EXPECT_EQ(value, 14.999999);
+  Undefine_Prop_Sheet_();
 }
 
 TEST(Sheets, TextFieldKeepsItsCapacityWithoutSplittingCharacters) {

@@ -1,0 +1,64 @@
+#include "common/field_range.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace kuvo {
+
+bool In_Range(const Field_Range& r, double v) {
+  if (!std::isfinite(v)) return false;
+  if (r.lower_open ? !(v > r.lower) : !(v >= r.lower)) return false;
+  return v <= r.upper;
+}
+
+std::string Range_Number_Text(double v) {
+  if (std::isnan(v)) return "nan";
+  if (std::isinf(v)) return v < 0 ? "-inf" : "inf";
+  if (v == 0.0) v = 0.0;  // no sign on zero
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.10g", v);
+  return buf;
+}
+
+namespace {
+
+std::string With_Unit(const std::string& number, const char* unit) {
+  if (unit == nullptr || *unit == '\0') return number;
+  return number + " " + unit;
+}
+
+}  // namespace
+
+std::string Range_Span_Text(const Field_Range& r) {
+  std::string s = r.lower_open ? "über " : "";
+  s += Range_Number_Text(r.lower) + " bis " + Range_Number_Text(r.upper);
+  return With_Unit(s, r.unit);
+}
+
+Range_Result Apply_Range(const Field_Range& r, double typed, double* value, std::string* message) {
+  if (In_Range(r, typed)) {
+    if (value != nullptr) *value = typed == 0.0 ? 0.0 : typed;
+    return Range_Result::Taken;
+  }
+  const std::string head = std::string(r.field) + ": " + Range_Number_Text(typed) + " liegt außerhalb von " +
+                           Range_Span_Text(r) + "; ";
+  // A clamp needs a side to go to: a non-finite value and an open lower bound
+  // have none that the user could have meant, so they are refused.
+  const bool can_clamp = r.rule == Range_Rule::Clamp && std::isfinite(typed) &&
+                         !(r.lower_open && typed <= r.lower);
+  if (can_clamp) {
+    const double bound = typed < r.lower ? r.lower : r.upper;
+    if (value != nullptr) *value = bound;
+    if (message != nullptr) *message = head + With_Unit(Range_Number_Text(bound), r.unit) + " eingesetzt.";
+    return Range_Result::Clamped;
+  }
+  if (message != nullptr) *message = head + "der bisherige Wert bleibt.";
+  return Range_Result::Refused;
+}
+
+std::string Out_Of_Range_Text(const Field_Range& r, double v) {
+  return std::string(r.field) + " = " + With_Unit(Range_Number_Text(v), r.unit) + " liegt außerhalb von " +
+         Range_Span_Text(r);
+}
+
+}  // namespace kuvo

@@ -1,0 +1,114 @@
+// The admissible range of an input field: the check itself, its messages,
+// and a number field of a view area that holds a typed value to it.
+#include "common/field_range.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "common/usermsg.h"
+#include "common/viewarea.h"
+#include "host/velkwin.h"
+
+namespace kuvo {
+namespace {
+
+const Field_Range kDicke{"Wanddicke t", "cm", 0.0, 200.0, true, Range_Rule::Refuse};
+const Field_Range kAnteil{"Anteil p", "%", 0.0, 100.0, false, Range_Rule::Clamp};
+
+TEST(FieldRange, ValuesInsideAreTakenOutsideRefusedOrClamped) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Row {
+    const Field_Range* range;
+    double typed;
+    Range_Result result;
+    double stored;  // the value afterwards, starting from 30
+    const char* message;
+  } rows[] = {
+      {&kDicke, 24.0, Range_Result::Taken, 24.0, ""},
+      {&kDicke, 200.0, Range_Result::Taken, 200.0, ""},  // upper bound belongs to the range
+      {&kDicke, 0.0, Range_Result::Refused, 30.0,         // open lower bound: 0 is outside
+       "Wanddicke t: 0 liegt außerhalb von über 0 bis 200 cm; der bisherige Wert bleibt."},
+      {&kDicke, -1.0, Range_Result::Refused, 30.0,
+       "Wanddicke t: -1 liegt außerhalb von über 0 bis 200 cm; der bisherige Wert bleibt."},
+      {&kDicke, 1e308, Range_Result::Refused, 30.0,
+       "Wanddicke t: 1e+308 liegt außerhalb von über 0 bis 200 cm; der bisherige Wert bleibt."},
+      {&kDicke, nan, Range_Result::Refused, 30.0,
+       "Wanddicke t: nan liegt außerhalb von über 0 bis 200 cm; der bisherige Wert bleibt."},
+      {&kAnteil, 0.0, Range_Result::Taken, 0.0, ""},  // closed lower bound
+      {&kAnteil, -0.0, Range_Result::Taken, 0.0, ""},
+      {&kAnteil, 120.0, Range_Result::Clamped, 100.0,
+       "Anteil p: 120 liegt außerhalb von 0 bis 100 %; 100 % eingesetzt."},
+      {&kAnteil, -5.0, Range_Result::Clamped, 0.0,
+       "Anteil p: -5 liegt außerhalb von 0 bis 100 %; 0 % eingesetzt."},
+      // Non-finite values are refused even where the field clamps.
+      {&kAnteil, inf, Range_Result::Refused, 30.0,
+       "Anteil p: inf liegt außerhalb von 0 bis 100 %; der bisherige Wert bleibt."},
+  };
+  for (const Row& row : rows) {
+    double value = 30.0;
+    std::string message;
+    EXPECT_EQ(Apply_Range(*row.range, row.typed, &value, &message), row.result) << row.typed;
+    EXPECT_EQ(value, row.stored) << row.typed;
+    EXPECT_FALSE(std::signbit(value)) << row.typed;
+    EXPECT_EQ(message, row.message) << row.typed;
+  }
+  EXPECT_EQ(Out_Of_Range_Text(kDicke, -1.0), "Wanddicke t = -1 cm liegt außerhalb von über 0 bis 200 cm");
+}
+
+std::vector<std::string>& Shown() {
+  static std::vector<std::string> shown;
+  return shown;
+}
+bool Capture(const std::string& title, const std::vector<std::string>& lines, bool) {
+  for (const std::string& l : lines) Shown().push_back(title + ": " + l);
+  return false;
+}
+
+// A number field with a range: a typed value outside is refused with the
+// message before the field's callback sees it; a value inside is taken.
+TEST(FieldRange, NumberFieldOfAnAreaHoldsTheTypedValueToItsRange) {
+  struct Row {
+    const char* typed;
+    double stored;
+    const char* message;
+  } rows[] = {
+      {"24", 24.0, nullptr},
+      {"-1", 30.0, "Fehler: Wanddicke t: -1 liegt außerhalb von über 0 bis 200 cm; der bisherige Wert bleibt."},
+      {"-0", 30.0, "Fehler: Wanddicke t: 0 liegt außerhalb von über 0 bis 200 cm; der bisherige Wert bleibt."},
+      {"1e308", 30.0,
+       "Fehler: Wanddicke t: 1e+308 liegt außerhalb von über 0 bis 200 cm; der bisherige Wert bleibt."},
+  };
+  Set_User_Message_Hook(Capture);
+  for (const Row& row : rows) {
+    Shown().clear();
+    kuvo::host::Reset_Host(1280, 1024);
+    Define_Prop_Sheet_(0, 0, 1279, 1023, 1, 0, "Test", 0);
+    const int a = Create_Scrollable_Area(100, 100, 500, 400, 0, 0);
+    double d = 30.0;
+    std::vector<double> seen;
+    Add_Float_to_Area(a, 60, 40, &d, "%6.2f", 0x1000, 0, nullptr);
+    Set_Item_Range(a, &kDicke);
+    Set_Item_Callback(a, [&seen](int, double* p) { seen.push_back(*p); });
+    kuvo::host::Set_Event_Script_Text(std::string("mouse 165 135 down\nmouse 165 135 up\ntype \"") +
+                                      row.typed + "\"\nkey Enter\n");
+    Get_Mouse_Event_();
+    EXPECT_EQ(Edit_Scrollable_Area(a), 1) << row.typed;
+    EXPECT_EQ(d, row.stored) << row.typed;
+    EXPECT_EQ(seen, std::vector<double>{row.stored}) << row.typed;
+    if (row.message != nullptr) {
+      EXPECT_EQ(Shown(), std::vector<std::string>{row.message}) << row.typed;
+    } else {
+      EXPECT_TRUE(Shown().empty()) << row.typed;
+    }
+    Release_Scrollable_Area(a);
+  }
+  Set_User_Message_Hook(nullptr);
+}
+
+}  // namespace
+}  // namespace kuvo

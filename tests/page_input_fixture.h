@@ -1,0 +1,141 @@
+// Typing into the pages of the example building by event script, the way a
+// user would, and looking at what the program made of it: the transcript of
+// the messages shown, the document and the saved project file, and whether
+// that project file reads back identically.
+//
+// A run copies examples/haus1 into a fresh host folder, plays the given
+// events, then "tab 5" and "click \"Ende\"" (which saves, calculates and
+// writes the document), and reads the results. Clicks are at 1280 × 1024.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/headless_run.h"
+
+namespace kuvo_test {
+
+struct Page_Run {
+  int exit_code = -1;
+  std::string transcript;  // every message shown (UTF-8)
+  std::string document;    // HAUS1_DOC.QDL as written (code page 850)
+  std::string project;     // HAUS1.INP as saved (code page 850)
+  std::string root;        // the host folder (removed by the fixture)
+};
+
+inline std::string Page_Read(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+inline void Page_Write(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+}
+
+// "mouse X Y down / up": a click at a screen point.
+inline std::string Click_At(int x, int y) {
+  return "mouse " + std::to_string(x) + " " + std::to_string(y) + " down\nmouse " + std::to_string(x) + " " +
+         std::to_string(y) + " up\n";
+}
+
+// A click into a number field, the text typed, Enter.
+inline std::string Type_Into(int x, int y, const std::string& text) {
+  std::string quoted;
+  for (char c : text) {
+    if (c == '"' || c == '\\') quoted += '\\';
+    quoted += c;
+  }
+  return Click_At(x, y) + "type \"" + quoted + "\"\nkey Enter\n";
+}
+
+// A field emptied (Backspace over the shown text) and confirmed with Enter.
+inline std::string Empty_Field(int x, int y) { return Click_At(x, y) + "key Backspace\nkey Enter\n"; }
+
+// The bad kinds of text that every number field is tried with.
+inline const std::vector<std::string>& Bad_Number_Texts() {
+  static const std::vector<std::string> texts = {"nan", "inf", "-inf", "1e308", "-1", "0", "-0",
+                                                 std::string(300, '9'), "1.234,5", "12x"};
+  return texts;
+}
+
+// True when the text holds a non-finite number as printf writes it ("nan",
+// "-nan", "inf", "-inf", also in upper case) as a word of its own.
+inline bool Has_Nonfinite_Number(const std::string& text) {
+  auto word_char = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; };
+  for (const char* w : {"nan", "inf", "NAN", "INF", "Nan", "Inf"}) {
+    for (std::size_t at = text.find(w); at != std::string::npos; at = text.find(w, at + 1)) {
+      const std::size_t end = at + 3;
+      const bool left = at == 0 || !word_char(text[at - 1]);
+      const bool right = end >= text.size() || !word_char(text[end]) ||
+                         (text.compare(end, 5, "inity") == 0);  // "infinity"
+      if (left && right) return true;
+    }
+  }
+  return false;
+}
+
+class Page_Input_Test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char templ[] = "/tmp/kuvo_pages_XXXXXX";
+    ASSERT_NE(mkdtemp(templ), nullptr);
+    base_ = templ;
+  }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(base_, ec);
+  }
+
+  // Plays the events on a fresh copy of the example (or of `project` when
+  // given), then tab 5 and "Ende".
+  Page_Run Run_Example(const std::string& events, const std::string& project = "") {
+    namespace fs = std::filesystem;
+    Page_Run run;
+    run.root = base_ + "/run" + std::to_string(++runs_);
+    for (const char* d : {"exec/7R-KUVO", "dram", "temp", "work"}) fs::create_directories(run.root + "/" + d);
+    fs::create_directory_symlink(std::string(KUVO_SOURCE_DIR) + "/data", run.root + "/exec/7R-KUVO/DATA");
+    const std::string work = run.root + "/work/";
+    if (project.empty())
+      fs::copy_file(std::string(KUVO_SOURCE_DIR) + "/examples/haus1/HAUS1.INP", work + "HAUS1.INP");
+    else
+      Page_Write(work + "HAUS1.INP", project);
+    Page_Write(work + "run.script", events + "tab 5\nclick \"Ende\"\n");
+    run.exit_code = kuvo::test::Run_Kuvo_Headless(run.root, "HAUS1",
+                                                  {{"JZT_DATA", std::string(KUVO_SOURCE_DIR) + "/data"}});
+    run.transcript = Page_Read(work + "transcript.txt");
+    run.document = Page_Read(work + "HAUS1_DOC.QDL");
+    run.project = Page_Read(work + "HAUS1.INP");
+    return run;
+  }
+
+  // The saved project file started again with nothing typed: true when it
+  // is saved again byte for byte and no message but the usual ones is shown.
+  bool Reads_Back_Identically(const Page_Run& run, std::string* why = nullptr) {
+    const Page_Run again = Run_Example("", run.project);
+    if (again.project != run.project) {
+      if (why) *why = "the project file changed when read and saved again";
+      return false;
+    }
+    if (again.transcript.find("MESSAGE Fehler") != std::string::npos ||
+        again.transcript.find("QUESTION") != std::string::npos) {
+      if (why) *why = "reading it back showed: " + again.transcript;
+      return false;
+    }
+    return true;
+  }
+
+  std::string base_;
+  int runs_ = 0;
+};
+
+}  // namespace kuvo_test
