@@ -300,6 +300,91 @@ TEST_F(SteelCheckTest, ColumnCheck) {
   }
 }
 
+// Angle columns buckle about the minor principal axis v: curve c (α 0.49)
+// for angles after EN 1993-1-1 Table 6.2 and DIN 18800-2 Tab. 5; elastic
+// check of the normal stresses, γM1 1.1 (EC3 block above) and γM 1.1 (DIN);
+// f_y 235 (EN 1993) and 240 (DIN 18800) for t ≤ 40 mm. Catalogue values of
+// data/ to five digits (cm units): L100X100X10 A 19.155, I_v 73.005 (I_y =
+// I_z 176.68); L100X50X8 A 11.429, I_v 12.779 (I_z 19.664).
+// λ1 = π √(210000/f_y) = 93.913 (f_y 235) and 92.930 (f_y 240).
+//   L100X100X10, L 3.00 m, N 254.06 kN: i_v = √(73.005/19.155) = 1.95225 cm;
+//     EN 1993-1-1 6.3.1.2: λ̄ = 300/(1.95225 · 93.913) = 1.63629,
+//       Φ = 0.5 (1 + 0.49 · (1.63629 − 0.2) + 1.63629²) = 2.19061,
+//       χ = 1/(2.19061 + √(2.19061² − 1.63629²)) = 1/(2.19061 + 1.45648) = 0.27419,
+//       N_b,Rd = χ A f_y/γM1 = 0.27419 · 19.155 · 23.5/1.1 = 112.204 kN,
+//       U = 254.06/112.204 = 2.2643;
+//     DIN 18800-2 (3), (4): λ̄_K = 300/(1.95225 · 92.930) = 1.65361,
+//       Φ = 0.5 (1 + 0.49 · 1.45361 + 1.65361²) = 2.22334,
+//       κ = 1/(2.22334 + √(2.22334² − 1.65361²)) = 1/(2.22334 + 1.48621) = 0.26957,
+//       N_d = 0.26957 · 19.155 · 24/1.1 = 112.662 kN, U = 254.06/112.662 = 2.2551.
+//     (About a leg axis, i = √(176.68/19.155) = 3.0370 cm, it was λ̄ 1.0518,
+//     χ 0.5105, U 1.216 and κ 0.5043, U 1.205: half the true utilisation.)
+//   L100X50X8, L 2.00 m, N 50 kN: i_v = √(12.779/11.429) = 1.05741 cm;
+//     EN 1993: λ̄ = 200/(1.05741 · 93.913) = 2.01400,
+//       Φ = 0.5 (1 + 0.49 · 1.81400 + 2.01400²) = 2.97253,
+//       χ = 1/(2.97253 + √(2.97253² − 2.01400²)) = 1/(2.97253 + 2.18626) = 0.19384,
+//       N_b,Rd = 0.19384 · 11.429 · 23.5/1.1 = 47.330 kN, U = 50/47.330 = 1.0564;
+//     DIN: λ̄_K = 200/(1.05741 · 92.930) = 2.03532,
+//       Φ = 0.5 (1 + 0.49 · 1.83532 + 2.03532²) = 3.02091,
+//       κ = 1/(3.02091 + √(3.02091² − 2.03532²)) = 1/(3.02091 + 2.23235) = 0.19036,
+//       N_d = 0.19036 · 11.429 · 24/1.1 = 47.468 kN, U = 50/47.468 = 1.0533.
+// The entry is made as the profile choice makes it, and as a file written
+// with the leg axes (I_y, I_z, as saved before) is read: both give these.
+TEST_F(SteelCheckTest, AngleColumnBucklesAboutTheMinorPrincipalAxis) {
+  struct Fall {
+    const char* name;
+    double hoehe, N;
+    bool ec;
+    double lambda, chi, U;
+  };
+  const Fall cases[] = {
+      {"L100X100X10", 3.00, 254.06, true, 1.63629, 0.27419, 2.2643},
+      {"L100X100X10", 3.00, 254.06, false, 1.65361, 0.26957, 2.2551},
+      {"L100X50X8", 2.00, 50.0, true, 2.01400, 0.19384, 1.0564},
+      {"L100X50X8", 2.00, 50.0, false, 2.03532, 0.19036, 1.0533},
+  };
+  const char* const kDatei =
+      "#QLISTS\n"
+      " «L100X100X10» 1 4 19.154570 176.675110 176.675110 10.000000 10.000000 0.000000 1.000000\n"
+      " «L100X50X8» 1 4 11.428698 116.224274 19.664392 10.000000 5.000000 0.000000 0.800000\n";
+  for (bool aus_datei : {false, true}) {
+    Reset_QList();
+    if (aus_datei) {
+      FILE* f = std::tmpfile();
+      std::fputs(kDatei, f);
+      std::rewind(f);
+      Read_QLISTS(f);
+      std::fclose(f);
+    } else {
+      for (const char* name : {"L100X100X10", "L100X50X8"}) {
+        QList_Katalogwerte k;
+        ASSERT_EQ(Get_QList_Katalogwerte(name, &k), 1) << name;
+        Add_QList_Standard(name, k.type, k.A, k.Im, k.In, k.h, k.b, k.t, k.s);
+      }
+    }
+    for (const Fall& c : cases) {
+      if (c.ec) Eurocodes();
+      else Basics().Norm = 0;
+      Stahl_Daten rec;
+      rec.Stiel_Guete = 0;
+      rec.Nachweistyp = 2;
+      rec.Hoehe = c.hoehe;
+      rec.Stiel_Profil = Find_QList_Entry(c.name, 1);
+      ASSERT_GE(rec.Stiel_Profil, 0) << c.name;
+      Stahl_Daten r = rec;
+      ASSERT_EQ(Calc_Stahl_Knickbeiwert(r, c.ec ? 1 : 0), 1);
+      EXPECT_EQ(r.Knicklinie, 3) << c.name;  // c
+      EXPECT_NEAR(r.Schlankheit, c.lambda, 5e-5) << c.name << " " << c.ec << " " << aus_datei;
+      EXPECT_NEAR(r.Abminderungsfaktor, c.chi, 5e-5) << c.name << " " << c.ec << " " << aus_datei;
+      Stahlstuetze_Result result;
+      Check_Stahlstuetze(rec, 2.8, -1, 0, &result);
+      Check_Stahlstuetze(rec, 2.8, 0, c.N, &result);
+      EXPECT_EQ(result.Zustand, 0) << c.name;
+      EXPECT_NEAR(result.U_max, c.U, 5e-4) << c.name << " " << c.ec << " " << aus_datei;
+    }
+  }
+}
+
 // Compression 100 and 250 kN: N_max −100, N_min −250; both checks off keep
 // the utilisation 0.
 TEST_F(SteelCheckTest, ColumnGathersItsForces) {

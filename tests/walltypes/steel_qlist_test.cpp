@@ -1,12 +1,18 @@
 // The project-file chapter "#QLISTS" of the cross-section list.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "model/project.h"
+#include "steel/profil_fixture.h"
+#include "steel/profilmanager.h"
 #include "steel_text.h"
 #include "walltypes/steel/stahl.h"
+#include "walltypes/steel/stahl_pages.h"
 
 namespace kuvo {
 namespace {
@@ -92,5 +98,168 @@ TEST_F(SteelQListTest, MoreThan49EntriesAreRefused) {
   EXPECT_NE(Get_Project_Read_Problems().back().find("49"), std::string::npos);
 }
 
+
+// Entries taken from the profile catalogue of data/ (the older file PROFIL
+// without the profile manager, ProfilData.bin with it). Catalogue values
+// (data/profiles through tools/make_profiles.py, cm units, five digits):
+//   L100X100X10: A 19.155, I_y = I_z 176.68 (axes parallel to the legs),
+//     principal I_u 280.35, I_v 73.005;
+//   L100X50X8:   A 11.429, I_y 116.22, I_z 19.664, principal I_u 123.11,
+//     I_v 12.779.
+// Check by hand: the sum of the second moments does not depend on the turn
+// of the axes, I_u + I_v = I_y + I_z: 280.35 + 73.005 = 353.36 = 2 · 176.68;
+// 123.11 + 12.779 = 135.89 = 116.22 + 19.664 (to the last digit). For the
+// equal angle the principal axes lie at 45°: I_u,v = I_y ± |I_yz| with
+// |I_yz| = (280.35 − 73.005)/2 = 103.67.
+// The list keeps Im = I_u, In = I_v for angles (a member buckles about v);
+// IPE300 (I_y 8356.2, I_z 603.78) and UPN200 (I_y 1910.9, I_z 147.75) are
+// symmetric about an axis, so I_y and I_z are principal and stay.
+class SteelQListKatalogTest : public test::Profil_Test {
+ protected:
+  void SetUp() override {
+    Profil_Test::SetUp();
+    Reset_QList();
+  }
+  void TearDown() override {
+    Reset_QList();
+    Profil_Test::TearDown();
+  }
+  // The catalogue through the profile manager, or the older file.
+  void Quelle(bool manager) {
+    if (manager) Install_Manager();
+    Reset_Profil_Werte_Cache();
+    Reset_NewProfilData_List();
+  }
+};
+
+struct Katalog_Fall {
+  const char* name;
+  int type;
+  double A, Im, In;
+};
+const Katalog_Fall kKatalog[] = {
+    {"L100X100X10", 4, 19.155, 280.35, 73.005},
+    {"L100X50X8", 4, 11.429, 123.11, 12.779},
+    {"IPE300", 1, 53.813, 8356.2, 603.78},
+    {"UPN200", 2, 32.185, 1910.9, 147.75},
+};
+
+// Agrees with a value given to five digits.
+::testing::AssertionResult Fuenf_Stellen(double value, double want) {
+  if (std::fabs(value - want) <= 6e-5 * std::fabs(want)) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << value << " is not " << want << " to five digits";
+}
+
+TEST_F(SteelQListKatalogTest, AnglesTakeThePrincipalSecondMoments) {
+  for (bool manager : {false, true}) {
+    Quelle(manager);
+    for (const Katalog_Fall& c : kKatalog) {
+      QList_Katalogwerte k;
+      ASSERT_EQ(Get_QList_Katalogwerte(c.name, &k), 1) << c.name << " " << manager;
+      EXPECT_EQ(k.type, c.type) << c.name;
+      EXPECT_TRUE(Fuenf_Stellen(k.A, c.A)) << c.name;
+      EXPECT_TRUE(Fuenf_Stellen(k.Im, c.Im)) << c.name << " " << manager;
+      EXPECT_TRUE(Fuenf_Stellen(k.In, c.In)) << c.name << " " << manager;
+      EXPECT_EQ(k.hauptachsen, c.type == 4) << c.name;
+    }
+    QList_Katalogwerte k;
+    k.A = 7.0;
+    EXPECT_EQ(Get_QList_Katalogwerte("XYZ999", &k), 0);
+    EXPECT_EQ(k.A, 7.0);
+    EXPECT_EQ(Get_QList_Katalogwerte(nullptr, &k), 0);
+  }
+}
+
+// The profile chosen in the profile manager (a stand-in that answers the
+// name) becomes an entry with the principal values.
+TEST_F(SteelQListKatalogTest, ChosenAngleEntryHoldsThePrincipalValues) {
+  const auto temp = exec_ / "temp";
+  std::filesystem::create_directories(temp);
+  setenv("JZT_TEMP", temp.c_str(), 1);
+  std::filesystem::copy_file(KUVO_SOURCE_DIR "/tests/steel/standin/profilmanager.sh", exec_ / "Dorvank.exe",
+                             std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::permissions(exec_ / "Dorvank.exe", std::filesystem::perms::owner_all);
+  Reset_Profilmanager_Installed();  // the stand-in is the installed manager
+  Set_Profilmanager_Takt(1, 10);
+  for (const Katalog_Fall& c : kKatalog) {
+    setenv("STANDIN_ANSWER", c.name, 1);
+    const int index = Select_QList_Profil(0);
+    ASSERT_GT(index, 0) << c.name;
+    EXPECT_STREQ(Get_QList_Name(index), c.name);
+    int type = -1;
+    EXPECT_EQ(Get_QList_Kind(index, &type), 1);
+    EXPECT_EQ(type, c.type) << c.name;
+    double A = 0, Im = 0, In = 0;
+    Get_QList_Werte(index, &A, &Im, &In);
+    EXPECT_TRUE(Fuenf_Stellen(A * 1e4, c.A)) << c.name;
+    EXPECT_TRUE(Fuenf_Stellen(Im * 1e8, c.Im)) << c.name;
+    EXPECT_TRUE(Fuenf_Stellen(In * 1e8, c.In)) << c.name;
+  }
+  EXPECT_EQ(Get_QList_Count(), 5);
+  Set_Profilmanager_Takt(0, 0);
+  unsetenv("STANDIN_ANSWER");
+  unsetenv("JZT_TEMP");
+}
+
+// A file written with I_y, I_z of the angles (176.68/176.68, 116.22/19.664) is
+// read with the principal values of the catalogue; area, dimensions and the
+// other entries stay as the file holds them, as does an angle the catalogue
+// does not know. Written again, the file holds the principal values, and
+// reading that gives the same list.
+TEST_F(SteelQListKatalogTest, FileWithTheLegAxesIsReadWithThePrincipalValues) {
+  const std::string text =
+      "#BASICS\n 1\n\n#QLISTS\n"
+      " «IPE400» 1 1 84.500000 23130.000000 1320.000000 40.000000 18.000000 1.350000 0.860000\n"
+      " «L100X100X10» 1 4 19.154570 176.675110 176.675110 10.000000 10.000000 0.000000 1.000000\n"
+      " «L100X50X8» 1 4 11.428698 116.224274 19.664392 10.000000 5.000000 0.000000 0.800000\n"
+      " «L99X99X9» 1 4 17.000000 130.000000 130.000000 9.900000 9.900000 0.000000 0.900000\n"
+      "\n#DEFAULTS\n";
+  for (bool manager : {false, true}) {
+    Quelle(manager);
+    Reset_QList();
+    const size_t problems = Get_Project_Read_Problems().size();
+    FILE* f = Datei(text);
+    Read_QLISTS(f);
+    std::fclose(f);
+    ASSERT_EQ(Get_QList_Count(), 4);
+    struct Erwartet {
+      int index;
+      double A, Im, In;
+    };
+    const Erwartet want[] = {{0, 84.5, 23130.0, 1320.0},
+                             {1, 19.15457, 280.35, 73.005},
+                             {2, 11.428698, 123.11, 12.779},
+                             {3, 17.0, 130.0, 130.0}};
+    for (const Erwartet& w : want) {
+      double A = 0, Im = 0, In = 0;
+      Get_QList_Werte(w.index, &A, &Im, &In);
+      EXPECT_NEAR(A * 1e4, w.A, 1e-9) << w.index << " " << manager;
+      EXPECT_TRUE(Fuenf_Stellen(Im * 1e8, w.Im)) << w.index << " " << manager;
+      EXPECT_TRUE(Fuenf_Stellen(In * 1e8, w.In)) << w.index << " " << manager;
+    }
+    double h = 0, b = 0, t = -1, s = 0;
+    int type = 0;
+    Get_QList_Abmessungen(2, &type, &h, &b, &t, &s);
+    EXPECT_EQ(type, 4);
+    EXPECT_EQ(h, 10.0);
+    EXPECT_EQ(b, 5.0);
+    EXPECT_EQ(t, 0.0);
+    EXPECT_EQ(s, 0.8);
+    EXPECT_EQ(Get_Project_Read_Problems().size(), problems);  // no finding: nothing wrong with the file
+    FILE* g = std::tmpfile();
+    Write_QLISTS(g);
+    const std::string written = Inhalt(g);
+    std::fclose(g);
+    EXPECT_NE(written.find(" «L100X100X10» 1 4 19.154570 280.345"), std::string::npos) << written;
+    EXPECT_NE(written.find(" «L99X99X9» 1 4 17.000000 130.000000 130.000000"), std::string::npos) << written;
+    FILE* again = Datei("#QLISTS" + written.substr(written.find("#QLISTS") + 7));
+    Read_QLISTS(again);
+    std::fclose(again);
+    FILE* h2 = std::tmpfile();
+    Write_QLISTS(h2);
+    EXPECT_EQ(Inhalt(h2), written);
+    std::fclose(h2);
+  }
+}
 }  // namespace
 }  // namespace kuvo

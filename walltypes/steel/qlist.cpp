@@ -7,6 +7,7 @@
 #include "common/satzleser.h"
 #include "common/ttool.h"
 #include "model/project.h"
+#include "steel/profil.h"
 #include "walltypes/steel/qlist_umriss.h"
 #include "walltypes/steel/sonderquerschnitt.h"
 #include "walltypes/steel/stahl.h"
@@ -60,6 +61,35 @@ void Point_At(QList_Entry& e, Sonderquerschnitt_Import* section) {
   Add_Sonderquerschnitt_Use(e.section, -1);
   e.section = section;
   Add_Sonderquerschnitt_Use(section, 1);
+}
+
+// Catalogue letter → profile type of the list.
+int Profil_Typ_of_Letter(char letter) {
+  switch (letter) {
+    case 'D': return 1;
+    case 'U': return 2;
+    case 'T': return 3;
+    case 'L': return 4;
+    case 'K': return 5;
+    case 'R': return 6;
+    case 'Z': return 7;
+    default: return 0;
+  }
+}
+
+// Angles and Z sections: principal axes turned against the legs.
+bool Hat_Gedrehte_Hauptachsen(int type) { return type == 4 || type == 7; }
+
+// A standard entry read from a project file: an angle or a Z section of the
+// catalogue takes the principal second moments (files written before held
+// I_y = I_z of an equal angle, 176.7 cm⁴ for L100X100X10 against I_v 73.0).
+// Area and dimensions stay as the file holds them.
+void Hauptachsen_aus_Katalog(QList_Entry& e) {
+  if (e.kind != 1) return;
+  QList_Katalogwerte k;
+  if (Get_QList_Katalogwerte(e.name, &k) == 0 || !k.hauptachsen) return;
+  e.Im = k.Im;
+  e.In = k.In;
 }
 
 const QList_Entry* Entry(int index) {
@@ -220,6 +250,34 @@ int Add_QList_Standard(const char* name, int type, double A_cm2, double Im_cm4, 
   return l.count++;
 }
 
+int Get_QList_Katalogwerte(const char* name, QList_Katalogwerte* out) {
+  if (name == nullptr || out == nullptr) return 0;
+  const OldProfilStruct* p = Get_Profil(name);
+  if (p == nullptr) return 0;
+  // Catalogue values (cm, cm², cm⁴): 0 h, 1 b, 2 web s, 3 flange t, 4 A;
+  // 9 and 10 I_y and I_z about the axes parallel to the legs or flanges;
+  // 13 and 18 the principal values I_η and I_ζ.
+  const float* v = p->values;
+  QList_Katalogwerte k;
+  k.type = Profil_Typ_of_Letter(p->type_letter);
+  k.A = v[4];
+  k.h = v[0];
+  k.b = v[1];
+  k.t = v[3];
+  k.s = v[2];
+  k.Im = v[9];
+  k.In = v[10];
+  const double I_eta = v[13], I_zeta = v[18];
+  if (Hat_Gedrehte_Hauptachsen(k.type) && I_eta > 0.0 && I_zeta > 0.0) {
+    // The major axis is the one of the larger principal value.
+    k.Im = I_eta >= I_zeta ? I_eta : I_zeta;
+    k.In = I_eta >= I_zeta ? I_zeta : I_eta;
+    k.hauptachsen = true;
+  }
+  *out = k;
+  return 1;
+}
+
 int Find_QList_Entry(const char* name, int kind) {
   Init_QList();
   if (name == nullptr) return -1;
@@ -288,6 +346,7 @@ void Read_QLISTS(FILE* file) {
   if (n > 0) {
     // The old entries give up their sections, the new ones take theirs.
     for (QList_Entry& e : List().entries) Point_At(e, nullptr);
+    for (int i = 0; i < n; ++i) Hauptachsen_aus_Katalog(read.entries[static_cast<size_t>(i)]);
     // The imported sections come from the conversion file read before
     // this chapter. An entry whose section is not there (file missing or
     // damaged) keeps its position for the next save; it is reported once,

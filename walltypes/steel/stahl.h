@@ -66,13 +66,31 @@ void Forget_QList_Sonderquerschnitt(const Sonderquerschnitt_Import* section);
 // answers its index, or -1 when the list is full.
 int Add_QList_Standard(const char* name, int type, double A_cm2, double Im_cm4, double In_cm4,
                        double h_cm, double b_cm, double t_cm, double s_cm);
+// What a standard entry takes from the profile catalogue (Get_Profil): the
+// profile type by the catalogue letter, A (cm²), h, b, t, s (cm) and Im, In
+// (cm⁴), the second moments about the major and the minor axis. An angle or
+// a Z section has its principal axes u, v turned against the legs: Im and In
+// are then the principal values I_u ≥ I_v (a member buckles about v). The
+// other shapes are symmetric about y or z, so that I_y and I_z are the
+// principal values already. Answers 0 (out untouched) for a null name or a
+// name the catalogue does not know.
+struct QList_Katalogwerte {
+  int type = 0;
+  double A = 0, Im = 0, In = 0, h = 0, b = 0, t = 0, s = 0;
+  // Im and In are the principal values of a section with turned axes.
+  bool hauptachsen = false;
+};
+int Get_QList_Katalogwerte(const char* name, QList_Katalogwerte* out);
 // The smallest index of that kind and exactly that name, else -1.
 int Find_QList_Entry(const char* name, int kind);
 // Back to the default entry alone (a new project, the tests).
 void Reset_QList();
 // The project-file chapter "#QLISTS": an empty line, the keyword, one line
 // per entry (« name » kind type A Im In h b t s), for an imported entry a
-// further line with the number of its section. Reading replaces the list
+// further line with the number of its section. A standard entry whose name
+// is an angle or a Z section of the catalogue takes Im and In from the
+// catalogue when read (files written before held the second moments about
+// the axes parallel to the legs, I_y and I_z). Reading replaces the list
 // when at least one entry was read; entries beyond 49 are refused with a
 // problem line of the project read. The imported sections must have been
 // read before (Read_KXQ_File); afterwards sections that no entry uses are

@@ -11,7 +11,6 @@
 #include "common/viewarea.h"
 #include "host/velkwin.h"
 #include "model/history.h"
-#include "steel/profil.h"
 #include "steel/profilmanager.h"
 #include "walltypes/steel/stahl.h"
 #include "walltypes/steel/stahl_druck.h"
@@ -39,20 +38,6 @@ const Choice_Entry* Guete_Liste() {
   static Choice_Entry entries[12];
   for (int i = 0; i < 12; ++i) entries[i] = Choice_Entry{Black(), Get_Stahl_Guete_Name(i)};
   return entries;
-}
-
-// Catalogue letter → profile type of the list.
-int Profil_Typ_of_Letter(char letter) {
-  switch (letter) {
-    case 'D': return 1;
-    case 'U': return 2;
-    case 'T': return 3;
-    case 'L': return 4;
-    case 'K': return 5;
-    case 'R': return 6;
-    case 'Z': return 7;
-    default: return 0;
-  }
 }
 
 void Profil_Buttons(int area, int x, int y, int code_select, int* pending) {
@@ -153,16 +138,12 @@ int Select_QList_Profil(int current) {
   if (current_name != nullptr) Set_Profilmanager_Default(current_name);
   const char* chosen = Run_Profilmanager(1);
   if (chosen == nullptr) return current;
-  const OldProfilStruct* p = Get_Profil(chosen);
-  if (p == nullptr) return current;
+  QList_Katalogwerte k;
+  if (Get_QList_Katalogwerte(chosen, &k) == 0) return current;
   const std::string name = Trim_String(chosen);
   const int found = Find_QList_Entry(name.c_str(), 1);
   if (found >= 0) return found;
-  // Catalogue values: h, b, web s, flange t, A, ...; I about the first and
-  // the second axis at 9 and 10 (cm, cm², cm⁴).
-  const int added = Add_QList_Standard(name.c_str(), Profil_Typ_of_Letter(p->type_letter), p->values[4],
-                                       p->values[9], p->values[10], p->values[0], p->values[1], p->values[3],
-                                       p->values[2]);
+  const int added = Add_QList_Standard(name.c_str(), k.type, k.A, k.Im, k.In, k.h, k.b, k.t, k.s);
   return added >= 0 ? added : current;
 }
 
