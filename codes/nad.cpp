@@ -45,6 +45,12 @@ const NAD_EC5_Params* Holz_NAD_Block = nullptr;  // null: DIN 1052
 std::string Shown_EC1_Fault;
 std::string Shown_Set_Fault;
 
+// The annex the project chose when its set file cannot be read completely
+// (empty otherwise): the record then holds the recommended values under
+// their own name, but the project keeps its choice, so that saving it does
+// not replace the engineer's annex by the recommended values for good.
+std::string Unreadable_Choice;
+
 void Apply_DIN_Tables() {
   if (DIN_Tables) Load_NAD_EC1_Tables(0, "DIN 1055-(4+5)", &Record.EC1);
 }
@@ -78,6 +84,10 @@ void Prepare_Active_Set() {
 const std::vector<NAD_List_Entry>& NAD_List() { return List; }
 const char* Activ_NADName() { return Active_Name ? Active_Name->c_str() : nullptr; }
 int Activ_NAD_Number() { return Active_Number; }
+std::string Project_NADName() {
+  if (!Unreadable_Choice.empty()) return Unreadable_Choice;
+  return Active_Name ? *Active_Name : std::string();
+}
 NAD_Record& NAD_Process_Record() { return Record; }
 
 void Reset_NAD_State() {
@@ -90,6 +100,7 @@ void Reset_NAD_State() {
   Holz_NAD_Block = nullptr;
   Shown_EC1_Fault.clear();
   Shown_Set_Fault.clear();
+  Unreadable_Choice.clear();
   Reset_NAD_EC2_Deutschland();
   Reset_NADs_EC2_List();
 }
@@ -125,7 +136,10 @@ void Set_Activ_NAD(const char* name) {
   Active_Name = std::make_unique<std::string>(to_default ? kDeutschland_Name : requested);
   if (NAD_Trace) std::printf("\nSET: Preparing %s ...\n", Active_Name->c_str());
   Load_Activ_NAD();
-  if (!to_default && *Active_Name != requested)
+  // The warning is for a name that is not in the list. A set that is listed
+  // but cannot be read has been reported by the loading, and the project
+  // keeps it: no second sheet that says it cannot be found.
+  if (!to_default && Project_NADName() != requested)
     Show_NAD_Missing_Warning(requested.c_str(), Active_Name->c_str());
 }
 
@@ -160,6 +174,7 @@ void Build_NAD_List() {
 }
 
 void Load_Activ_NAD() {
+  Unreadable_Choice.clear();
   if (List.size() < 2) Build_NAD_List();
   if (!Active_Name) Active_Name = std::make_unique<std::string>(kDeutschland_Name);
 
@@ -195,11 +210,13 @@ void Load_Activ_NAD() {
   // damaged, and the standard set becomes active.
   if (Shown_Set_Fault != entry.Name + fault) {
     Shown_Set_Fault = entry.Name + fault;
+    // Every fault found, one line each: the set file is mended in one go.
     NAD_Message("Installationsfehler",
-                {"Das Anwendungsdokument «" + entry.Name + "»",
-                 "kann nicht vollständig gelesen werden:", fault, "Es werden die Empfehlungswerte",
-                 std::string("«") + kStandard_Name + "» verwendet!"});
+                {"Das Anwendungsdokument «" + entry.Name + "»", "kann nicht vollständig gelesen werden:", fault,
+                 "Es werden die Empfehlungswerte", std::string("«") + kStandard_Name + "» verwendet!",
+                 "Das Projekt bleibt mit «" + entry.Name + "» verknüpft."});
   }
+  Unreadable_Choice = entry.Name;
   *Active_Name = kStandard_Name;
   Active_Number = kNAD_Standard_Number;
 }
@@ -225,7 +242,7 @@ void Load_NAD_Standard() {
 void Write_Activ_NADName(FILE* file) {
   if (!Active_Name) Set_Activ_NAD(nullptr);
   std::fprintf(file, "\n\nACTIV_NADNAME\n");
-  std::fprintf(file, "«%s»\n", Active_Name->c_str());
+  std::fprintf(file, "«%s»\n", Project_NADName().c_str());
 }
 
 void Write_Activ_NAD_EC2(FILE* file) { Write_Activ_NADName(file); }

@@ -157,6 +157,10 @@ struct NAD_List_Entry {
 const std::vector<NAD_List_Entry>& NAD_List();
 // The active name, or null when none is active yet.
 const char* Activ_NADName();
+// The annex the project is bound to, as the project file stores it: the
+// active name, or the chosen annex whose set file could not be read
+// completely (the record then holds the recommended values).
+std::string Project_NADName();
 int Activ_NAD_Number();
 // The process-wide record (for the printouts and tests; callers of a block
 // use the getters).
@@ -197,6 +201,9 @@ struct NAD_File_Fault {
   std::string Section;  // "#EC3", "Namenszeile", ...; empty when none applies
   int Line = 0;         // line of the file from 1; 0 when there is none to name
   std::string What;     // what is wrong there
+  // The first faults of the sections after this one (each section is read
+  // on its own), in the order of the file's sections.
+  std::vector<NAD_File_Fault> Further;
   bool Any() const { return !What.empty(); }
   // "Abschnitt #EC3, Zeile 187: «1.0x» ist keine Zahl"
   std::string Text() const;

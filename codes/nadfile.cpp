@@ -266,34 +266,39 @@ int Read_NAD_File(FILE* file, NAD_Record* record, NAD_File_Fault* fault) {
   int header;
   if (at == std::string::npos || head.compare(at, 11, "NAD/Version") != 0 ||
       std::sscanf(head.c_str() + at + 11, "%d", &header) != 1) {
-    if (fault) *fault = {"", 1, "die Kopfzeile «NAD/Version» fehlt"};
+    if (fault) *fault = {"", 1, "die Kopfzeile «NAD/Version» fehlt", {}};
     return 0;
   }
 
   // With a fault to fill, every number must be there, readable and finite,
   // every section present and nothing left over: a set that is read only in
-  // part would give the defaults of its missing fields under its name.
-  NAD_Read_Fault found;
-  NAD_Collecting collecting(fault ? &found : nullptr);
-  std::string section;
-  auto note = [&](const char* name) {
-    if (found.Any() && section.empty()) section = name;
+  // part would give the defaults of its missing fields under its name. Each
+  // section is read on its own (found from the start of the file), so the
+  // first fault of every section is collected, and one message can name
+  // them all instead of one per repair.
+  std::vector<NAD_File_Fault> faults;
+  auto take = [&](const char* where, const NAD_Read_Fault& found) {
+    if (found.Any()) faults.push_back({where, NAD_Line_Of(file, found.Offset), found.What, {}});
   };
 
-  int number;
-  NAD_Scanner number_in(file);
-  if (number_in.Int(number)) record->Set_Number = number;
-  std::string name;
-  const long name_at = std::ftell(file);
-  const int length = Read_Quoted_Name(file, name);
-  record->Name = Cut_Characters(name, kNAD_Name_Length);
-  if (length == 0 || length >= 99)
-    NAD_Report_Fault(name_at, "der Name fehlt oder ist nicht in «» eingeschlossen");
-  int variant;
-  NAD_Scanner variant_in(file);
-  if (variant_in.Int(variant)) record->Variant = variant;
-  if (fault && !found.Any()) NAD_Check_Rest(file, "#");
-  note("Namenszeile");
+  {
+    NAD_Read_Fault found;
+    NAD_Collecting collecting(fault ? &found : nullptr);
+    int number;
+    NAD_Scanner number_in(file);
+    if (number_in.Int(number)) record->Set_Number = number;
+    std::string name;
+    const long name_at = std::ftell(file);
+    const int length = Read_Quoted_Name(file, name);
+    record->Name = Cut_Characters(name, kNAD_Name_Length);
+    if (length == 0 || length >= 99)
+      NAD_Report_Fault(name_at, "der Name fehlt oder ist nicht in «» eingeschlossen");
+    int variant;
+    NAD_Scanner variant_in(file);
+    if (variant_in.Int(variant)) record->Variant = variant;
+    if (fault && !found.Any()) NAD_Check_Rest(file, "#");
+    take("Namenszeile", found);
+  }
 
   struct Section_Reader {
     const char* key;
@@ -308,17 +313,26 @@ int Read_NAD_File(FILE* file, NAD_Record* record, NAD_File_Fault* fault) {
       {"#EC9", [](FILE* f, NAD_Record* r) { Read_NAD_EC9_Params(f, &r->EC9); }},
   };
   for (const Section_Reader& s : kSections) {
+    NAD_Read_Fault found;
+    NAD_Collecting collecting(fault ? &found : nullptr);
     if (!Find_Section(file, s.key, nullptr)) {
       NAD_Report_Fault(-1, "der Abschnitt fehlt");
-      note(s.key);
-      continue;
+    } else {
+      s.read(file, record);
+      if (fault && !found.Any()) NAD_Check_Rest(file, "#");
     }
-    s.read(file, record);
-    if (fault && !found.Any()) NAD_Check_Rest(file, "#");
-    note(s.key);
+    take(s.key, found);
   }
-  if (fault && !found.Any()) NAD_Check_Line_End(file);
-  if (fault && found.Any()) *fault = {section, NAD_Line_Of(file, found.Offset), found.What};
+  if (fault && faults.empty()) {
+    NAD_Read_Fault found;
+    NAD_Collecting collecting(&found);
+    NAD_Check_Line_End(file);
+    take("", found);
+  }
+  if (fault && !faults.empty()) {
+    *fault = faults.front();
+    fault->Further.assign(faults.begin() + 1, faults.end());
+  }
   return 1;
 }
 
@@ -360,12 +374,16 @@ int Load_NAD_Set(int file_number, const char* name, NAD_Record* record, std::str
   NAD_File_Fault found;
   const int read = Read_NAD_File(file.get(), &work, &found);
   if (read && !found.Any() && file_number == 0 && work.Name != Delivered_Set_Name(name))
-    found = {"", 0, "der Name «" + work.Name + "» ist nicht der Name der Datei"};
+    found = {"", 0, "der Name «" + work.Name + "» ist nicht der Name der Datei", {}};
   if (!read || found.Any() || std::ferror(file.get())) {
     if (fault) {
       *fault = "Datei " + shown;
-      if (found.Any()) *fault += ", " + found.Text();
-      else *fault += ": nicht lesbar";
+      if (found.Any()) {
+        *fault += ", " + found.Text();
+        for (const NAD_File_Fault& more : found.Further) *fault += "\n" + more.Text();
+      } else {
+        *fault += ": nicht lesbar";
+      }
     }
     return 0;
   }

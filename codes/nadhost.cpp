@@ -40,7 +40,17 @@ std::string NAD_Host_Folder(const char* name) {
 void Set_NAD_Message_Sink(NAD_Message_Sink sink) { Message_Sink = sink; }
 NAD_Message_Sink Get_NAD_Message_Sink() { return Message_Sink; }
 
-void NAD_Message(const char* title, const std::vector<std::string>& lines) {
+void NAD_Message(const char* title, const std::vector<std::string>& given) {
+  // A text of several faults (one a line) becomes lines of the message.
+  std::vector<std::string> lines;
+  for (const std::string& text : given) {
+    for (std::size_t from = 0;;) {
+      const std::size_t to = text.find('\n', from);
+      lines.push_back(text.substr(from, to == std::string::npos ? std::string::npos : to - from));
+      if (to == std::string::npos) break;
+      from = to + 1;
+    }
+  }
   if (Message_Sink) {
     Message_Sink(title, lines);
     return;

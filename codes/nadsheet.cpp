@@ -140,7 +140,10 @@ void Edit_NAD_Selection() {
     Selection_Centre_Y = _NPIXEL_Y / 2;
   }
   Build_NAD_List();
-  const std::string at_opening = Get_Activ_NADName();
+  // Cancel goes back to the project's annex, also when its set could not be
+  // read and the recommended values stand in for it.
+  Get_Activ_NADName();  // makes an annex active when none is
+  const std::string at_opening = Project_NADName();
 
   int x1 = Selection_Centre_X - 145, x2 = Selection_Centre_X + 145;
   int y1 = Selection_Centre_Y - 145, y2 = Selection_Centre_Y + 144;

@@ -97,21 +97,22 @@ class Page_Input_Test : public ::testing::Test {
   }
 
   // Plays the events on a fresh copy of the example (or of `project` when
-  // given), then tab 5 and "Ende".
-  Page_Run Run_Example(const std::string& events, const std::string& project = "") {
+  // given), then tab 5 and "Ende"; `data` is the DATA folder (the
+  // repository's data/ when empty).
+  Page_Run Run_Example(const std::string& events, const std::string& project = "", const std::string& data = "") {
     namespace fs = std::filesystem;
     Page_Run run;
     run.root = base_ + "/run" + std::to_string(++runs_);
     for (const char* d : {"exec/7R-KUVO", "dram", "temp", "work"}) fs::create_directories(run.root + "/" + d);
-    fs::create_directory_symlink(std::string(KUVO_SOURCE_DIR) + "/data", run.root + "/exec/7R-KUVO/DATA");
     const std::string work = run.root + "/work/";
     if (project.empty())
       fs::copy_file(std::string(KUVO_SOURCE_DIR) + "/examples/haus1/HAUS1.INP", work + "HAUS1.INP");
     else
       Page_Write(work + "HAUS1.INP", project);
     Page_Write(work + "run.script", events + "tab 5\nclick \"Ende\"\n");
-    run.exit_code = kuvo::test::Run_Kuvo_Headless(run.root, "HAUS1",
-                                                  {{"JZT_DATA", std::string(KUVO_SOURCE_DIR) + "/data"}});
+    const std::string data_folder = data.empty() ? std::string(KUVO_SOURCE_DIR) + "/data" : data;
+    fs::create_directory_symlink(data_folder, run.root + "/exec/7R-KUVO/DATA");
+    run.exit_code = kuvo::test::Run_Kuvo_Headless(run.root, "HAUS1", {{"JZT_DATA", data_folder}});
     run.transcript = Page_Read(work + "transcript.txt");
     run.document = Page_Read(work + "HAUS1_DOC.QDL");
     run.project = Page_Read(work + "HAUS1.INP");

@@ -109,11 +109,38 @@ TEST_F(DamagedSetTest, IncompleteGermanSetIsAnInstallationFaultNamingFileSection
     ASSERT_EQ(test::Messages().size(), 1u);
     const test::Captured_Message& m = test::Messages()[0];
     EXPECT_EQ(m.title, "Installationsfehler");
-    ASSERT_EQ(m.lines.size(), 5u);
+    // The first fault follows the file's name; the faults of later sections
+    // follow on lines of their own; the project keeps its annex.
+    ASSERT_GE(m.lines.size(), 6u);
     EXPECT_EQ(m.lines[0], "Das Anwendungsdokument «Deutschland»");
     EXPECT_EQ(m.lines[2], file + c.fault);
-    EXPECT_EQ(m.lines[4], "«EC-Standardparameter» verwendet!");
+    EXPECT_EQ(m.lines[m.lines.size() - 2], "«EC-Standardparameter» verwendet!");
+    EXPECT_EQ(m.lines.back(), "Das Projekt bleibt mit «Deutschland» verknüpft.");
+    EXPECT_EQ(Project_NADName(), "Deutschland");
   }
+}
+
+// A set that lacks five of its six blocks names all five in one message,
+// so that it is mended in one go, not in five rounds of start and repair.
+TEST_F(DamagedSetTest, EveryMissingBlockIsNamedInOneMessage) {
+  Damage_German_Set([&](std::string& b) {
+    for (const char* key : {"#EC2", "#EC3", "#EC5", "#EC6", "#EC9"}) b.replace(b.find(key), 4, "#XX0");
+  });
+  Set_Activ_NAD(nullptr);
+  ASSERT_EQ(test::Messages().size(), 1u);
+  const std::vector<std::string> expected = {
+      "Das Anwendungsdokument «Deutschland»",
+      "kann nicht vollständig gelesen werden:",
+      "Datei NAD\\Deutschland.NAD, Abschnitt #EC2: der Abschnitt fehlt",
+      "Abschnitt #EC3: der Abschnitt fehlt",
+      "Abschnitt #EC5: der Abschnitt fehlt",
+      "Abschnitt #EC6: der Abschnitt fehlt",
+      "Abschnitt #EC9: der Abschnitt fehlt",
+      "Es werden die Empfehlungswerte",
+      "«EC-Standardparameter» verwendet!",
+      "Das Projekt bleibt mit «Deutschland» verknüpft.",
+  };
+  EXPECT_EQ(test::Messages()[0].lines, expected);
 }
 
 // The German concrete values asked for under another annex: the same fault

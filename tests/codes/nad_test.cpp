@@ -220,16 +220,33 @@ TEST_F(ActiveNadTest, UnreadableDeliveredGermanSetIsReportedAndNotShownAsGerman)
   EXPECT_EQ(Messages()[0].title, "Installationsfehler");
   EXPECT_EQ(Messages()[0].lines[0], "Das Anwendungsdokument «Deutschland»");
 
-  // A header without number counts as unreadable too. Asked for by name, the
-  // switch to the standard set is also named in the warning.
+  // A header without number counts as unreadable too. Asked for by name (as
+  // the project file asks), the set is found in the list: no second sheet
+  // says it "kann nicht gefunden werden", and the project keeps its annex.
   Messages().clear();
   Write(data + "/NAD/Deutschland.NAD", "NAD/Version\n 18 «Deutschland» 1\n");
   Set_Activ_NAD("Deutschland");
   EXPECT_STREQ(Get_Activ_NADName(), "EC-Standardparameter");
-  ASSERT_EQ(Messages().size(), 2u);
+  ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].title, "Installationsfehler");
-  EXPECT_EQ(Messages()[1].title, "Warnung");
-  EXPECT_EQ(Messages()[1].lines[5], "EC-Standardparameter");
+  EXPECT_EQ(Messages()[0].lines.back(), "Das Projekt bleibt mit «Deutschland» verknüpft.");
+  EXPECT_EQ(Project_NADName(), "Deutschland");
+  // Saving writes the project's annex, not the recommended values' name.
+  char* text = nullptr;
+  size_t length = 0;
+  FILE* f = open_memstream(&text, &length);
+  Write_Activ_NADName(f);
+  std::fclose(f);
+  EXPECT_EQ(std::string(text, length), "\n\nACTIV_NADNAME\n«Deutschland»\n");  // UTF-8 in memory
+  std::free(text);
+  // Once the set is readable again, the same project loads it.
+  fs::copy_file(test::Repo_Data() + "/NAD/Deutschland.NAD", data + "/NAD/Deutschland.NAD",
+                fs::copy_options::overwrite_existing);
+  Messages().clear();
+  Set_Activ_NAD(Project_NADName().c_str());
+  EXPECT_STREQ(Get_Activ_NADName(), "Deutschland");
+  EXPECT_EQ(NAD_Process_Record().Set_Number, 18);
+  EXPECT_TRUE(Messages().empty());
 }
 
 // Under DIN the wind tables of DIN 1055-4 stay in place when the annex is
