@@ -144,7 +144,8 @@ bool Print_Summary_Strip(FILE* doc, const Objekt& o, int kind, bool rule, int wi
       Strip_Text(doc, "1400 16", Format_String("%8.2f cm²/m", w.a_sh));
       if (w.As_z > 0.1) Strip_Text(doc, "1700 16", Format_String("%8.2f cm²", w.As_z));
     } else {
-      Strip_Text(doc, "1180 16", Format_String("%8.2f cm²/m", w.a_sh));  // A_s of the column
+      // A column's reinforcement is a total area, not one per metre.
+      Strip_Text(doc, "1180 16", Format_String("%8.2f cm²", w.a_sh));  // A_s of the column
     }
   }
   qdl::End_Stripe(doc);

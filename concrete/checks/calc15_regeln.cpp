@@ -73,10 +73,12 @@ double Get_Mindestmoment_Zuschlag_15(double N_kN, double M_kNm, double hoehe_cm,
   if (N_kN >= -kKraftNull) return 0.0;
   const double e0_m = Get_Mindestausmitte_m(hoehe_cm);
   if (std::fabs(M_kNm / N_kN) * 100.0 >= e0_m * 100.0 - 0.001) return 0.0;
-  double dM = std::fabs(N_kN) * e0_m;
-  if (M_kNm < -kKraftNull) dM = -dM;
-  if (std::fabs(M_kNm) < kKraftNull && negativ_bei_null) dM = -dM;
-  return dM;
+  // e0 is a minimum eccentricity, not an addition to the one of the case:
+  // the design moment becomes |N|·e0 with the sign of M.
+  double M_min = std::fabs(N_kN) * e0_m;
+  if (M_kNm < -kKraftNull) M_min = -M_min;
+  if (std::fabs(M_kNm) < kKraftNull && negativ_bei_null) M_min = -M_min;
+  return M_min - M_kNm;
 }
 
 // Wall minimum: DIN 1045-1 13.7.1 (0.15·|NEd|/fyd ≥ 0.0015·Ac, ≤ 0.003·Ac

@@ -58,9 +58,11 @@ double Get_Zentrisch_Grenzdehnung_15(double N_kN, double M_kNm, double hoehe_cm,
 
 // Minimum eccentricity e0 = max(h/30, 0.02 m) (EN 1992-1-1 6.1 (4)), m.
 double Get_Mindestausmitte_m(double hoehe_cm);
-// Addition ΔM (kNm) to the moment of a compressed case whose eccentricity is
-// below e0: |N|·e0 in the direction of M (M ≥ −0.001 counts as positive;
-// `negativ_bei_null` turns it for |M| < 0.001). 0 when none is needed.
+// Addition ΔM (kNm) that raises the moment of a compressed case whose
+// eccentricity is below e0 to the minimum moment |N|·e0 (EN 1992-1-1 6.1 (4):
+// M_Ed ≥ |N_Ed|·e0), in the direction of M (M ≥ −0.001 counts as positive;
+// `negativ_bei_null` turns it for |M| < 0.001): ΔM = ±|N|·e0 − M. 0 when the
+// moment already reaches the minimum.
 double Get_Mindestmoment_Zuschlag_15(double N_kN, double M_kNm, double hoehe_cm,
                                      bool negativ_bei_null);
 

@@ -125,6 +125,19 @@ void Parametersatz(Neu_Lauf& L) {
   if (L.din && !L.ausgabe_2008) L.C_Rdc_gc = 0.10;  // DIN 1045-1:2001 Eq. (70)
 }
 
+// αct of EN 1992-1-1 3.1.6 (2) (fctd = αct·fctk;0.05/γc): the value of the
+// material's annex block, for bridges (EN 1992-2 3.1.6 (102)) its bridge
+// value and for lightweight concrete αlct (11.3.5 (2)). The German annex
+// sets αct = 0.85 (NDP 3.1.6 (2)P); its block holds 1.0 among its defaults,
+// so the national value stays fixed under it.
+double Alpha_ct(const Neu_Lauf& L) {
+  if (L.deutsch) return 0.85;
+  const NAD_EC2_Params& p = *L.nad;
+  if (L.leicht) return p.alpha_lct;
+  if (L.variante == Neu_Variante::EN2) return p.B_alpha_ct;
+  return p.alpha_ct;
+}
+
 void Konstanten(Neu_Lauf& L) {
   const StahlBeton_Struct* m = L.m;
   const double fctk = 0.7 * L.fctm;  // fctk;0.05
@@ -143,8 +156,8 @@ void Konstanten(Neu_Lauf& L) {
     L.f_ctd = fctk / L.gc;
     L.schwelle = 0.0;
   } else {
-    // EN 1992-1-1 3.1.6 (2): fctd = αct·fctk;0.05/γc with αct 0.85.
-    L.f_ctd = 0.85 * fctk / L.gc;
+    // EN 1992-1-1 3.1.6 (2): fctd = αct·fctk;0.05/γc, αct of the annex.
+    L.f_ctd = Alpha_ct(L) * fctk / L.gc;
     L.schwelle = L.f_ctd;
     if (L.deutsch) {
       L.b1 = 0.3;

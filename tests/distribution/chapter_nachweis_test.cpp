@@ -110,9 +110,12 @@ TEST_F(Chapter_Nachweis_Test, SummaryWithConcreteAndFulfilledChecks) {
   // User-defined wall at 100 %: fulfilled.
   EXPECT_TRUE(Has(text, " 2 100 16 «benutzdef. Wand»\n7 7\n 2 480 16 « 100%»\n" + Bar(1010) + "0\n"));
   // The column rows start with the rule across 2000; the column counts 0 %.
+  // Its A_s is the total area of the section: "3.14 cm²" ("%8.2f cm²"),
+  // never per metre as a wall's.
   EXPECT_TRUE(Has(text, "65 260\n 1 0 65 2000 65\n7 7\n 2  0 16 «  3»\n7 4\n 2 100 16 «Stahlbetonstütze»\n"
                         "7 7\n 2 480 16 «   0%»\n" +
-                            Bar(610) + "7 7\n 2 1180 16 «    3.14 cm²/m»\n0\n"));
+                            Bar(610) + "7 7\n 2 1180 16 «    3.14 cm²»\n0\n"));
+  EXPECT_FALSE(Has(text, "3.14 cm²/m"));
   EXPECT_TRUE(Has(text, " 2 102 16 «Maximum»\n7 7\n 2 480 16 « 100%»\n" + Bar(1010) + " 0\n 65 260\n"));
   EXPECT_TRUE(Has(text, "«alle geforderten Nachweise wurden erfogreich geführt.»\n0\n"));
 }

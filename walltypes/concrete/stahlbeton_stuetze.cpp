@@ -96,8 +96,11 @@ void Check_Stahlbetonstuetze(const Stahlbeton_Daten& rec, double h, int k, doubl
   b.As_Wert_5 = 0.0;
   s.Optionen.Grundbewehrung[0] = basic[0];
   s.Optionen.Grundbewehrung[1] = basic[1];
-  s.Optionen.Randabstand[0] = s.Optionen.Randabstand[1] = geprueft.Stuetze_Achsabstand;
-  s.Optionen.Randabstand[2] = 0.0;
+  // The axis distance holds for both faces: the data set of the design run
+  // takes the first distance for the top layer and the third for the bottom
+  // layer of direction 1 (the second and fourth for direction 2), so all
+  // four carry it; a zero there would put the second face's bars on the edge.
+  for (double& a : s.Optionen.Randabstand) a = geprueft.Stuetze_Achsabstand;
   b.l0 = b.l = h;
   b.ei = Stahlbetonstuetze_ei(h);
   s.Lastfaelle[0].Wert[0] = -F;  // N, compression negative

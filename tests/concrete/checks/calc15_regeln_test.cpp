@@ -80,19 +80,26 @@ TEST(Calc15Regeln, ZentrischeGrenzdehnung) {
         << f.N << " " << f.M << " " << f.gespeichert;
 }
 
-// EN 1992-1-1 6.1 (4): e0 = max(h/30, 20 mm).
+// EN 1992-1-1 6.1 (4): e0 = max(h/30, 20 mm) is a minimum eccentricity:
+// the moment is raised to |N|·e0, never increased by it.
 //   h 30 cm: 0.01 → 0.02 m;  h 90 cm: 0.03 m
-//   N −500, M 5, h 30: |M/N| = 0.01 < 0.02 → ΔM = 500·0.02 = 10 kNm (sign of M)
+//   N −500, h 30: minimum moment 500·0.02 = 10 kNm
+//   M 5: |M/N| = 0.01 < 0.02 → M becomes 10, ΔM = 10 − 5 = 5 (sign of M)
+//   M −5: ΔM = −10 − (−5) = −5;  M 0: ΔM = ±10 (direction by the switch)
+//   M 9.99: |M/N| = 0.01998 < 0.02 → ΔM = 10 − 9.99 = 0.01 (no jump at e0)
+//   M 10 (= e0) and M 15: nothing; tension N 500: nothing
+//   N −600, M 12, h 90: e0 0.03, 600·0.03 = 18 → ΔM = 18 − 12 = 6
 TEST(Calc15Regeln, Mindestmoment) {
   EXPECT_DOUBLE_EQ(Get_Mindestausmitte_m(30.0), 0.02);
   EXPECT_DOUBLE_EQ(Get_Mindestausmitte_m(90.0), 0.03);
-  struct Fall { double N, M; bool neg; double dM; };
+  struct Fall { double N, M, h; bool neg; double dM; };
   const Fall faelle[] = {
-      {-500, 5.0, false, 10.0},  {-500, -5.0, false, -10.0}, {-500, 15.0, false, 0.0},
-      {500, 5.0, false, 0.0},    {-500, 0.0, false, 10.0},   {-500, 0.0, true, -10.0},
+      {-500, 5.0, 30.0, false, 5.0},   {-500, -5.0, 30.0, false, -5.0}, {-500, 15.0, 30.0, false, 0.0},
+      {500, 5.0, 30.0, false, 0.0},    {-500, 0.0, 30.0, false, 10.0},  {-500, 0.0, 30.0, true, -10.0},
+      {-500, 9.99, 30.0, false, 0.01}, {-500, 10.0, 30.0, false, 0.0},  {-600, 12.0, 90.0, false, 6.0},
   };
   for (const Fall& f : faelle)
-    EXPECT_NEAR(Get_Mindestmoment_Zuschlag_15(f.N, f.M, 30.0, f.neg), f.dM, 1e-12)
+    EXPECT_NEAR(Get_Mindestmoment_Zuschlag_15(f.N, f.M, f.h, f.neg), f.dM, 1e-12)
         << f.N << " " << f.M;
 }
 

@@ -79,6 +79,46 @@ TEST_F(Calc15, CompressionDominatedCaseIsSymmetric) {
   EXPECT_TRUE(R(1).Flags[5] & 0x08);
 }
 
+// Minimum eccentricity of EN 1992-1-1 6.1 (4) as a minimum, not an addition.
+// Column 35 × 35 cm, d1 = d2 = 5 cm, C30/37 (fcd = 0.85·30/1.5 = 17.0),
+// B500 (fyd = 500/1.15 = 434.78, Es 200 000, εyd 2.174 ‰), NEd = −2471.37 kN
+// with e = 17.5 mm (M = 2471.37·0.0175 = 43.25 kNm):
+//   e0 = max(h/30, 20 mm) = max(11.7, 20) = 20 mm > 17.5 mm
+//   → MEd = |NEd|·e0 = 2471.37·0.020 = 49.43 kNm (the addition made it
+//     2471.37·(0.0175 + 0.020) = 92.68 kNm)
+//   e/h = 20/350 = 0.057 < 0.35: symmetric reinforcement, As/2 per face.
+// Strain plane (EN 1992-1-1 Fig. 6.1, whole section compressed): through
+// ε = −2 ‰ at 3/7·h = 150 mm from the top; bottom edge εb = −0.65 ‰:
+//   top εt = −2 − (2 − 0.65)·150/200 = −3.0125 ‰
+//   top bars (y 50):  ε = −3.0125 + 2.3625·50/350 = −2.675 ‰ → σ = fyd = 434.78
+//   bottom bars (y 300): ε = −3.0125 + 2.3625·300/350 = −0.9875 ‰ → σ = 197.5
+//   concrete, y 0…150 (|ε| ≥ 2 ‰): F1 = 17.0·350·150 = 892.5 kN at y = 75
+//   concrete, y 150…350: σ = fcd·(2u − u²), u = |ε|/2 from 1 to 0.325:
+//     F2 = 17.0·350·(200/0.675)·[u² − u³/3] from 0.325 to 1
+//        = 17.0·350·296.30·0.57249 = 1009.3 kN, at y = 241.0 (∫σ·y/∫σ)
+//   N: As/2 = (2471.37 − 892.5 − 1009.3)/(43.478 + 19.75) = 9.01 cm²
+//   M about the centroid (y 175): 892.5·0.100 + 1009.3·(0.175 − 0.241)
+//     + 9.01·(43.478 − 19.75)·0.125 = 89.25 − 66.62 + 26.72 = 49.35 ≈ 49.43
+//   (εb = −0.648 ‰ closes it exactly): As = 2·9.02 = 18.04 cm².
+// With the old addition (e = 37.5 mm) the same design gives about 26.0 cm².
+TEST_F(Calc15, MinimumEccentricityIsAMinimumNotAnAddition) {
+  Rechteck(35.0, 35.0, 5.0);
+  e.Optionen.Mindestausmitte = 1;
+  const double N = -2471.37;
+  // e 17.5 mm and e 20 mm give the same design; e 25 mm stays as it is.
+  Lasten({{1.0, N, -N * 0.0175}, {1.0, N, -N * 0.020}, {1.0, N, N * 0.0175}, {1.0, N, -N * 0.025}});
+  ASSERT_EQ(Lauf(), 0);
+  EXPECT_NEAR(R(0).As[0] + R(0).As[1], 18.04, 0.05);
+  EXPECT_NEAR(R(0).As[0], R(0).As[1], 0.01);
+  EXPECT_TRUE(R(0).Flags[5] & 0x20);  // the moment was raised
+  EXPECT_NEAR(R(1).As[0] + R(1).As[1], R(0).As[0] + R(0).As[1], 0.01);
+  EXPECT_FALSE(R(1).Flags[5] & 0x20);
+  // A negative moment is raised in its own direction: the faces change.
+  EXPECT_NEAR(R(2).As[0] + R(2).As[1], 18.04, 0.05);
+  EXPECT_GT(R(3).As[0] + R(3).As[1], R(0).As[0] + R(0).As[1] + 1.0);
+  EXPECT_FALSE(R(3).Flags[5] & 0x20);
+}
+
 // A case without its own safety factor is designed with 1.75: the same
 // areas as the case with γ 1.0 under 1.75 times the forces.
 TEST_F(Calc15, CaseWithoutFactorUses175) {

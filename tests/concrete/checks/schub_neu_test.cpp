@@ -66,6 +66,7 @@ TEST(EN_Schub, HandCaseOfTheBeam) {
   EXPECT_NEAR(faelle[0].a_sw, 4.543, 0.001);
   for (const Fall& f : faelle) {
     Material m(Norm::EN1);
+    m.nad().alpha_ct = 0.85;  // the hand case takes αct = 0.85 from the annex block
     Schub_Torsion_Daten r = EN_Balken(m.get(), f.V);
     r.N = f.N;
     EXPECT_EQ(Calc_Schub_Torsion(1, &r), f.wort) << f.N << " " << f.V;
@@ -81,6 +82,38 @@ TEST(EN_Schub, HandCaseOfTheBeam) {
     EXPECT_NEAR(r.f_ctd, 0.85 * 0.7 * 2.6 / 1.5, 1e-12);
     EXPECT_NEAR(r.rand_seitlich, 25, 1e-12);  // b_w without torsion
     EXPECT_EQ(r.alpha, 90);
+  }
+}
+
+// αct of fctd = αct·fctk;0.05/γc (EN 1992-1-1 3.1.6 (2)) comes from the
+// annex block. C20/25: fctm = 0.30·20^(2/3) = 2.21, fctk;0.05 = 0.7·2.21
+// = 1.547 N/mm², γc 1.5:
+//   recommended block, αct 1.0:      fctd = 1.0·1.547/1.5  = 1.0313
+//   block with αct 0.85:             fctd = 0.85·1.547/1.5 = 0.8766
+//   German annex (NDP αct = 0.85, its block holds 1.0): 0.8766
+//   EN 1992-2, bridge αct 1.0 / 0.9: 1.0313 / 0.9·1.547/1.5 = 0.9282
+//   lightweight concrete, αlct 0.85 (11.3.5 (2), recommended): 0.8766
+TEST(EN_Schub, AlphaCtOfTheAnnexBlock) {
+  struct Fall {
+    Norm norm;
+    int deutsch;
+    bool leicht;
+    double alpha_ct, B_alpha_ct, f_ctd;
+  };
+  const Fall faelle[] = {
+      {Norm::EN1, 0, false, 1.0, 1.0, 1.0313},  {Norm::EN1, 0, false, 0.85, 1.0, 0.8766},
+      {Norm::EN1, 1, false, 1.0, 1.0, 0.8766},  {Norm::EN2, 0, false, 0.85, 1.0, 1.0313},
+      {Norm::EN2, 0, false, 1.0, 0.9, 0.9282},  {Norm::EN1, 0, true, 1.0, 1.0, 0.8766},
+  };
+  for (const Fall& f : faelle) {
+    Material m(f.norm, 20.0, 2.21);
+    m.nad().Variant = f.deutsch;
+    m.nad().alpha_ct = f.alpha_ct;
+    m.nad().B_alpha_ct = f.B_alpha_ct;
+    m.beton().Leichtbeton = f.leicht ? 1 : 0;
+    Schub_Torsion_Daten r = EN_Balken(m.get(), 100);
+    Calc_Schub_Torsion(1, &r);
+    EXPECT_NEAR(r.f_ctd, f.f_ctd, 0.0001) << f.alpha_ct << " " << f.deutsch << " " << f.leicht;
   }
 }
 
@@ -288,6 +321,7 @@ TEST(EN_Schub, MinimumFactorOfSlabStrips) {
 // With T 5 kNm as well: torsion in an uncracked section is not designed.
 TEST(EN_Schub, UncrackedSection) {
   Material m(Norm::EN1);
+  m.nad().alpha_ct = 0.85;  // the hand case takes αct = 0.85 from the annex block
   auto gedrueckt = [&m](double T) {
     Schub_Torsion_Daten r = EN_Balken(m.get(), 50);
     r.xi = 0;
@@ -334,6 +368,7 @@ TEST(EN_Fuge, HandCaseAndTension) {
   };
   for (const Fall& f : faelle) {
     Material m(Norm::EN1);
+    m.nad().alpha_ct = 0.85;  // the hand case takes αct = 0.85 from the annex block
     Schub_Torsion_Daten r = EN_Balken(m.get(), 200);
     r.fuge_pruefen = 1;
     r.fuge_index = 1;
@@ -365,6 +400,7 @@ TEST(EN_Fuge, DynamicAdhesion) {
   for (int deutsch : {0, 1}) {
     Material m(Norm::EN1);
     m.nad().Variant = deutsch;
+    m.nad().alpha_ct = 0.85;  // the hand case takes αct = 0.85 from the annex block
     Schub_Torsion_Daten r = EN_Balken(m.get(), 200);
     r.fuge_pruefen = 1;
     r.fuge_index = 1;
@@ -393,6 +429,7 @@ TEST(EN_Fuge, DynamicAdhesion) {
 TEST(EN_Gurt, CompressionAndTensionFlanges) {
   const double fctd = 0.85 * 0.7 * 2.6 / 1.5, fyd = 500 / 1.15, dMz = 1e8 / 405;
   Material m(Norm::EN1);
+  m.nad().alpha_ct = 0.85;  // the hand case takes αct = 0.85 from the annex block
   Schub_Torsion_Daten r = EN_Balken(m.get(), 200);
   r.typ = 1;
   r.b_fo = 105;
