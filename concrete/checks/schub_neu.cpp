@@ -127,11 +127,9 @@ void Parametersatz(Neu_Lauf& L) {
 
 // αct of EN 1992-1-1 3.1.6 (2) (fctd = αct·fctk;0.05/γc): the value of the
 // material's annex block, for bridges (EN 1992-2 3.1.6 (102)) its bridge
-// value and for lightweight concrete αlct (11.3.5 (2)). The German annex
-// sets αct = 0.85 (NDP 3.1.6 (2)P); its block holds 1.0 among its defaults,
-// so the national value stays fixed under it.
+// value and for lightweight concrete αlct (11.3.5 (2)). The delivered
+// German set holds αct = 0.85 (NDP 3.1.6 (2)P), the recommended set 1.0.
 double Alpha_ct(const Neu_Lauf& L) {
-  if (L.deutsch) return 0.85;
   const NAD_EC2_Params& p = *L.nad;
   if (L.leicht) return p.alpha_lct;
   if (L.variante == Neu_Variante::EN2) return p.B_alpha_ct;

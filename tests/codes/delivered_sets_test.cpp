@@ -84,6 +84,7 @@ TEST_F(DeliveredSetTest, GermanConcreteFactors) {
   EXPECT_DOUBLE_EQ(r.EC2.gamma_c[3], 1.3);
   EXPECT_DOUBLE_EQ(r.EC2.gamma_s[3], 1.0);
   EXPECT_DOUBLE_EQ(r.EC2.alpha_cc, 0.85);
+  EXPECT_DOUBLE_EQ(r.EC2.alpha_ct, 0.85);  // DIN EN 1992-1-1/NA, NDP 3.1.6 (2)P
   EXPECT_DOUBLE_EQ(r.EC2.c_min_dur[5], 2.5);
   EXPECT_DOUBLE_EQ(r.EC2.dc_dev, 1.5);
   EXPECT_DOUBLE_EQ(r.EC2.cot_min, 1.0);

@@ -90,7 +90,7 @@ TEST(EN_Schub, HandCaseOfTheBeam) {
 // = 1.547 N/mm², γc 1.5:
 //   recommended block, αct 1.0:      fctd = 1.0·1.547/1.5  = 1.0313
 //   block with αct 0.85:             fctd = 0.85·1.547/1.5 = 0.8766
-//   German annex (NDP αct = 0.85, its block holds 1.0): 0.8766
+//   German annex, its block as delivered (NDP αct = 0.85): 0.8766
 //   EN 1992-2, bridge αct 1.0 / 0.9: 1.0313 / 0.9·1.547/1.5 = 0.9282
 //   lightweight concrete, αlct 0.85 (11.3.5 (2), recommended): 0.8766
 TEST(EN_Schub, AlphaCtOfTheAnnexBlock) {
@@ -102,7 +102,7 @@ TEST(EN_Schub, AlphaCtOfTheAnnexBlock) {
   };
   const Fall faelle[] = {
       {Norm::EN1, 0, false, 1.0, 1.0, 1.0313},  {Norm::EN1, 0, false, 0.85, 1.0, 0.8766},
-      {Norm::EN1, 1, false, 1.0, 1.0, 0.8766},  {Norm::EN2, 0, false, 0.85, 1.0, 1.0313},
+      {Norm::EN1, 1, false, 0.85, 1.0, 0.8766},  {Norm::EN2, 0, false, 0.85, 1.0, 1.0313},
       {Norm::EN2, 0, false, 1.0, 0.9, 0.9282},  {Norm::EN1, 0, true, 1.0, 1.0, 0.8766},
   };
   for (const Fall& f : faelle) {
