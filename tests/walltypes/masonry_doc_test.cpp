@@ -366,6 +366,74 @@ TEST_F(MasonryDocTest, ChecksSetTheSwitchesOfTheirKindInTheRecord) {
   EXPECT_EQ(Get_Mauerwerk_Optionen(pier).Nw_Schiefe_Biegung, 1);
 }
 
+// A masonry element gets the switches of its kind as it is made, not only
+// at its first calculation: the defaults record holds those of the kind its
+// input check ran for last (a pier's: "Druck/Knicken" off, "zweiachs." on).
+// Worked from the defaults (typed masonry, compression, buckling, shear and
+// eccentricity checks on, axis mode):
+//   wall  options row: Druck ja, Knick ja, Schub ja, Druck/Knicken ja,
+//                      planmäßige Exzentrizität ja
+//   pier  options row: Druck ja, Knick ja, zweiachs. ja
+// for a new element (the defaults as a wall or as a column) and for an
+// imported one (Create_Wandscheibe, Create_Pendelstuetze).
+TEST_F(MasonryDocTest, NewAndImportedElementsCarryTheSwitchesOfTheirKind) {
+  ASSERT_EQ(Default_Eigenschaften().Material, MAT_MAUERWERK);
+  ASSERT_EQ(Get_Mauerwerk_Optionen(Default_Eigenschaften().Mauerwerk).Nw_Biegung_Knicken, 0);  // the pier's
+  const std::string wall_row =
+      std::string("    5 ") + "   ja " + "   ja " + "   ja " + "    ja " + "        ja " + "    \n";
+  const std::string pier_row = "    6    ja    ja    ja  \n";
+  const auto wall_options = [&](const Objekt& o) {
+    Capture c;
+    Print_Mauerwerk_Beschreibung(c.file(), 0, 2, 1, 5, 5.0, 2.75, &o.Eigenschaften.Mauerwerk);
+    return c.text();
+  };
+  const auto pier_options = [&](const Objekt& o) {
+    Capture c;
+    Print_Mauerwerk_Beschreibung(c.file(), 1, 2, 1, 6, 0.0, 2.75, &o.Eigenschaften.Mauerwerk);
+    return c.text();
+  };
+  struct Fall {
+    const char* wie;
+    Objekt* o;
+    bool pier;
+  };
+  Default_Eigenschaften().Stuetze = 0;
+  Objekt* new_wall = New_Objekt();
+  Default_Eigenschaften().Stuetze = 1;
+  Objekt* new_pier = New_Objekt();
+  Default_Eigenschaften().Stuetze = 0;
+  Create_Wandscheibe(7, 0, 0, 5, 0, Default_Eigenschaften());
+  Create_Pendelstuetze(8, 2, 2, Default_Eigenschaften());
+  Objekt* imported_wall = nullptr;
+  Objekt* imported_pier = nullptr;
+  for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
+    if (o->Nummer == 7) imported_wall = o;
+    if (o->Nummer == 8) imported_pier = o;
+  }
+  ASSERT_NE(imported_wall, nullptr);
+  ASSERT_NE(imported_pier, nullptr);
+  const Fall faelle[] = {{"new wall", new_wall, false},
+                         {"new pier", new_pier, true},
+                         {"imported wall", imported_wall, false},
+                         {"imported pier", imported_pier, true}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.wie);
+    const Stab_MwkOps ops = Get_Mauerwerk_Optionen(f.o->Eigenschaften.Mauerwerk);
+    EXPECT_EQ(ops.Nw_Biegung_Knicken, f.pier ? 0 : 1);
+    EXPECT_EQ(ops.Nw_Schiefe_Biegung, f.pier ? 1 : 0);
+    if (f.pier)
+      EXPECT_EQ(pier_options(*f.o), pier_row);
+    else
+      EXPECT_EQ(wall_options(*f.o), wall_row);
+  }
+  // A change of kind written through the model's hook follows the kind.
+  Objekt_Eigenschaften block = new_pier->Eigenschaften;
+  block.Stuetze = 0;
+  Set_Objektart_Schalter(block);
+  EXPECT_EQ(Get_Mauerwerk_Optionen(block.Mauerwerk).Nw_Biegung_Knicken, 1);
+  EXPECT_EQ(Get_Mauerwerk_Optionen(block.Mauerwerk).Nw_Schiefe_Biegung, 0);
+}
+
 // Material table (table 7): the row of free parameters as entered; under
 // DIN never a "*" nor the footnote; under EC 6 a typed classification
 // whose f_k the library takes from the DIN tables gets "*" and the
