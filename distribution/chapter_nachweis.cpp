@@ -133,9 +133,9 @@ bool Print_Summary_Strip(FILE* doc, const Objekt& o, int kind, bool rule, int wi
   Strip_Text(doc, " 0 16", Format_String("%3d", o.Nummer));
   Text_Font(doc);
   if (const char* t = Summary_Type(material, kind)) Strip_Text(doc, "100 16", t);
-  // A solid-timber column has no record and is listed with 0 %.
-  Overview_Werte w;
-  if (kind == 0 || material != MAT_VOLLHOLZ) w = Get_Overview_Werte(o);
+  // An element without a valid result (among them a solid-timber column,
+  // which has no record and is never checked) goes down the no-result path.
+  const Overview_Werte w = Get_Overview_Werte(o);
   const bool ok = Print_Utilisation_Cells(doc, w.u, Get_Grund_ohne_Ergebnis(o), maximum);
   if (material == MAT_STAHLBETON && w.u >= 0) {
     Numbers_Font(doc);

@@ -134,6 +134,9 @@ Objekt* New_Objekt() {
   // element is about 20 KB.
   Objekt* obj = new (std::nothrow) Objekt{.Eigenschaften = g_defaults};
   if (obj == nullptr) return nullptr;
+  // The defaults record holds the masonry switches of the last kind its
+  // input check ran for (a pier's): the element gets those of its kind.
+  Set_Objektart_Schalter(obj->Eigenschaften);
   obj->Seriennummer = g_next_seriennummer++;
   Append(g_objekte, obj);
   return obj;
@@ -320,6 +323,7 @@ void Create_Wandscheibe(int number, double xa, double ya, double xe, double ye,
   obj->Nummer = number;
   obj->Eigenschaften = props;
   obj->Eigenschaften.Stuetze = 0;
+  Set_Objektart_Schalter(obj->Eigenschaften);
   obj->xa = xa;
   obj->ya = ya;
   obj->xe = xe;
@@ -339,6 +343,7 @@ void Create_Pendelstuetze(int number, double x, double y, const Objekt_Eigenscha
   obj->xa = x;
   obj->ya = y;
   obj->Eigenschaften.Stuetze = 1;
+  Set_Objektart_Schalter(obj->Eigenschaften);
   Calc_Objekt_Outline(obj);
   Update_Screen_Corners(obj);
 }
@@ -352,6 +357,16 @@ Mauerwerk_Satzfunktionen& Mauerwerk_Funktionen() {
 
 void Set_Mauerwerk_Satzfunktionen(const Mauerwerk_Satzfunktionen& f) { Mauerwerk_Funktionen() = f; }
 const Mauerwerk_Satzfunktionen& Get_Mauerwerk_Satzfunktionen() { return Mauerwerk_Funktionen(); }
+
+void Set_Objektart_Schalter(Objekt_Eigenschaften& props) {
+  // The masonry sub-record is kept for every element (and written only for
+  // masonry ones); it follows the kind whatever the material, so that a
+  // change of material to masonry finds it right. Lines kept as read (no
+  // masonry module) are not touched.
+  const Mauerwerk_Satzfunktionen& f = Mauerwerk_Funktionen();
+  if (f.Objektart != nullptr && props.Mauerwerk.Satztext.empty())
+    f.Objektart(props.Mauerwerk, props.Stuetze != 0 ? 1 : 0);
+}
 
 namespace {
 Stahlbeton_Satzfunktionen& Stahlbeton_Funktionen() {

@@ -115,7 +115,17 @@ int Get_Objekt_Count();
 int& Sort_Mode();
 int& Sort_Direction();
 
+// A new element: the properties of the defaults record, with the switches
+// of its kind set (Set_Objektart_Schalter).
 Objekt* New_Objekt();
+// Sets the switches of the element's sub-records that follow from its kind
+// (wall or column) and are no user input: a masonry wall gets the combined
+// check of bending and buckling, a pier the buckling check in two
+// directions. Called where an element is made (new, imported) or its
+// properties are written anew (a change of kind or material); the check
+// would set them at the first calculation, but the pages and the document
+// show them before that. A block with other sub-records is left alone.
+void Set_Objektart_Schalter(Objekt_Eigenschaften& props);
 // The element of the object list with this serial number, null when none.
 Objekt* Find_Objekt_by_Seriennummer(uint64_t serial);
 void Copy_Objekt(const Objekt* source, Objekt* target);

@@ -30,6 +30,9 @@ void Clear_Lesefehler(Objekt_Eigenschaften& p) {
 
 void Write_Block(Objekt* o, const Objekt_Eigenschaften& copy, double width) {
   o->Eigenschaften = copy;  // the assignment keeps the element's result record
+  // The block may bring another kind (wall, column) or material: the
+  // switches of the element's kind follow it.
+  Set_Objektart_Schalter(o->Eigenschaften);
   o->Breite = width;
   Calc_Objekt_Outline(o);
   Update_Screen_Corners(o);

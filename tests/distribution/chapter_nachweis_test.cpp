@@ -15,6 +15,7 @@
 #include "document/printprops.h"
 #include "model/project.h"
 #include "walltypes/solidtimber/vollholz.h"
+#include "walltypes/requests.h"
 #include "walltypes/userdef/userdef.h"
 #include "tests/distribution/calc_fixture.h"
 #include "tests/distribution/chapter_golden.h"
@@ -204,6 +205,35 @@ TEST_F(Chapter_Nachweis_Test, SummaryNamesTheReasonOfAMissingResult) {
   for (const Fall& f : faelle) EXPECT_TRUE(Has(text, f.zeilen)) << f.nummer;
   EXPECT_FALSE(Has(text, "« 30%»"));
   EXPECT_FALSE(Has(text, "« 20%»"));
+  EXPECT_FALSE(Has(text, "Maximum"));
+  EXPECT_FALSE(Has(text, "erfogreich"));
+}
+
+// A storey with a solid-timber column (material code 5 with the column
+// flag) beside a user-defined wall at 40 %. The column gets no result record
+// from the calculation (the request answers none) and so is never checked:
+// its strip must not read "0 %" with the tick. Worked from the input:
+//   wall 1:   u = 0.40 -> " 40%", bar to 0.40·400 + 610 = 770, proved
+//   column 2: no record -> "  ??" and "nicht nachgewiesen: " with the reason
+//             that no solid-timber column is checked (enter it as a timber
+//             column); the type cell keeps "Vollholzwand"
+// One element not proved: no "Maximum" strip, no closing success line.
+TEST_F(Chapter_Nachweis_Test, SolidTimberColumnIsNotShownAsProved) {
+  Set_Print_Switch(kProtokoll, 0);
+  Frei_Wall(1, 0.40);
+  Objekt* column = Column(2, 8, 4);
+  column->Eigenschaften.Material = MAT_VOLLHOLZ;
+  column->Eigenschaften.Result = Request_New_Result(*column);
+  ASSERT_EQ(column->Eigenschaften.Result, nullptr);
+
+  const std::string text = Write_Chapter(&Print_NachweisResults);
+  EXPECT_TRUE(Has(text, " 2 100 16 «benutzdef. Wand»\n7 7\n 2 480 16 «  40%»\n" + Bar(770) + "0\n")) << text;
+  EXPECT_TRUE(Has(text, "65 260\n 1 0 65 1100 65\n7 7\n 2  0 16 «  2»\n7 4\n 2 100 16 «Vollholzwand»\n"
+                        "7 7\n 2 480 16 «  ??»\n7 7\n"
+                        " 2  665 16 «nicht nachgewiesen: kein Nachweis für Vollholzstützen, als Holzstütze "
+                        "eingeben»\n0\n"))
+      << text;
+  EXPECT_FALSE(Has(text, "«   0%»")) << text;
   EXPECT_FALSE(Has(text, "Maximum"));
   EXPECT_FALSE(Has(text, "erfogreich"));
 }

@@ -6,6 +6,7 @@
 #include "plan_fixture.h"
 #include "shell/walltable.h"
 #include "shell/wallsheet.h"
+#include "walltypes/masonry/mauerwerk.h"
 
 using namespace kuvo;
 using kuvo_test::Plan_Test;
@@ -118,6 +119,55 @@ TEST_F(Plan_Test, PropertiesOfAGroupOrOneElement) {
   EXPECT_EQ(Properties_Sheet_Title(a, 1), "einheitliche Eigenschaften (Gruppe 5)");
   EXPECT_EQ(Properties_Sheet_Title(c, 1), "individuelle Eigenschaften (Objekt 3)");
   EXPECT_EQ(Properties_Sheet_Title(nullptr, 0), "Eigenschaften (Voreinstellung)");
+}
+
+bool Confirm_Masonry_Wall(Objekt_Eigenschaften& copy, int) {
+  copy.Stuetze = 0;
+  copy.Material = MAT_MAUERWERK;
+  return true;
+}
+bool Confirm_Masonry_Pier(Objekt_Eigenschaften& copy, int) {
+  copy.Stuetze = 1;
+  copy.Material = MAT_MAUERWERK;
+  return true;
+}
+
+// An element whose kind or material changes on the property sheet gets the
+// masonry switches of its new kind at once (not only at its next
+// calculation): a wall the combined check of bending and buckling
+// ("Druck/Knicken" 1, "zweiachs." 0), a pier the buckling check in two
+// directions (0 and 1). Each element starts with the switches of the other
+// kind in its masonry record.
+TEST_F(Plan_Test, ChangeOfKindSetsTheMasonrySwitchesOfTheNewKind) {
+  const auto set = [](Objekt* o, int kombiniert, int zweiachsig) {
+    Stab_MwkOps ops = Get_Mauerwerk_Optionen(o->Eigenschaften.Mauerwerk);
+    ops.Nw_Biegung_Knicken = kombiniert;
+    ops.Nw_Schiefe_Biegung = zweiachsig;
+    Set_Mauerwerk_Optionen(o->Eigenschaften.Mauerwerk, ops);
+  };
+  struct Fall {
+    const char* wie;
+    Objekt* o;
+    bool (*hook)(Objekt_Eigenschaften&, int);
+    int kombiniert, zweiachsig;  // before
+    int kombiniert_neu, zweiachsig_neu;
+  };
+  const Fall faelle[] = {
+      {"pier becomes a wall", Column(1, 2, 2), &Confirm_Masonry_Wall, 0, 1, 1, 0},
+      {"wall becomes a pier", Wall(2, 0, 0, 4, 0), &Confirm_Masonry_Pier, 1, 0, 0, 1},
+      {"timber wall becomes masonry", Wall(3, 0, 2, 4, 2, 0.2, MAT_HOLZ), &Confirm_Masonry_Wall, 0, 1, 1, 0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.wie);
+    set(f.o, f.kombiniert, f.zweiachsig);
+    Set_Properties_Sheet_Hook(f.hook);
+    Edit_Object_Properties(f.o, 3);
+    Set_Properties_Sheet_Hook(nullptr);
+    const Stab_MwkOps ops = Get_Mauerwerk_Optionen(f.o->Eigenschaften.Mauerwerk);
+    EXPECT_EQ(f.o->Eigenschaften.Material, MAT_MAUERWERK);
+    EXPECT_EQ(ops.Nw_Biegung_Knicken, f.kombiniert_neu);
+    EXPECT_EQ(ops.Nw_Schiefe_Biegung, f.zweiachsig_neu);
+  }
 }
 
 TEST_F(Plan_Test, DefaultsDescribingAColumnGiveWidthZero) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "codes/annex_folders.h"
 #include "codes/nad.h"
 #include "common/viewarea.h"
 #include "host/velkwin.h"
@@ -366,6 +367,158 @@ TEST_F(MasonryDocTest, ChecksSetTheSwitchesOfTheirKindInTheRecord) {
   EXPECT_EQ(Get_Mauerwerk_Optionen(pier).Nw_Schiefe_Biegung, 1);
 }
 
+// A masonry element gets the switches of its kind as it is made, not only
+// at its first calculation: the defaults record holds those of the kind its
+// input check ran for last (a pier's: "Druck/Knicken" off, "zweiachs." on).
+// Worked from the defaults (typed masonry, compression, buckling, shear and
+// eccentricity checks on, axis mode):
+//   wall  options row: Druck ja, Knick ja, Schub ja, Druck/Knicken ja,
+//                      planmäßige Exzentrizität ja
+//   pier  options row: Druck ja, Knick ja, zweiachs. ja
+// for a new element (the defaults as a wall or as a column) and for an
+// imported one (Create_Wandscheibe, Create_Pendelstuetze).
+TEST_F(MasonryDocTest, NewAndImportedElementsCarryTheSwitchesOfTheirKind) {
+  ASSERT_EQ(Default_Eigenschaften().Material, MAT_MAUERWERK);
+  ASSERT_EQ(Get_Mauerwerk_Optionen(Default_Eigenschaften().Mauerwerk).Nw_Biegung_Knicken, 0);  // the pier's
+  const std::string wall_row =
+      std::string("    5 ") + "   ja " + "   ja " + "   ja " + "    ja " + "        ja " + "    \n";
+  const std::string pier_row = "    6    ja    ja    ja  \n";
+  const auto wall_options = [&](const Objekt& o) {
+    Capture c;
+    Print_Mauerwerk_Beschreibung(c.file(), 0, 2, 1, 5, 5.0, 2.75, &o.Eigenschaften.Mauerwerk);
+    return c.text();
+  };
+  const auto pier_options = [&](const Objekt& o) {
+    Capture c;
+    Print_Mauerwerk_Beschreibung(c.file(), 1, 2, 1, 6, 0.0, 2.75, &o.Eigenschaften.Mauerwerk);
+    return c.text();
+  };
+  struct Fall {
+    const char* wie;
+    Objekt* o;
+    bool pier;
+  };
+  Default_Eigenschaften().Stuetze = 0;
+  Objekt* new_wall = New_Objekt();
+  Default_Eigenschaften().Stuetze = 1;
+  Objekt* new_pier = New_Objekt();
+  Default_Eigenschaften().Stuetze = 0;
+  Create_Wandscheibe(7, 0, 0, 5, 0, Default_Eigenschaften());
+  Create_Pendelstuetze(8, 2, 2, Default_Eigenschaften());
+  Objekt* imported_wall = nullptr;
+  Objekt* imported_pier = nullptr;
+  for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
+    if (o->Nummer == 7) imported_wall = o;
+    if (o->Nummer == 8) imported_pier = o;
+  }
+  ASSERT_NE(imported_wall, nullptr);
+  ASSERT_NE(imported_pier, nullptr);
+  const Fall faelle[] = {{"new wall", new_wall, false},
+                         {"new pier", new_pier, true},
+                         {"imported wall", imported_wall, false},
+                         {"imported pier", imported_pier, true}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.wie);
+    const Stab_MwkOps ops = Get_Mauerwerk_Optionen(f.o->Eigenschaften.Mauerwerk);
+    EXPECT_EQ(ops.Nw_Biegung_Knicken, f.pier ? 0 : 1);
+    EXPECT_EQ(ops.Nw_Schiefe_Biegung, f.pier ? 1 : 0);
+    if (f.pier)
+      EXPECT_EQ(pier_options(*f.o), pier_row);
+    else
+      EXPECT_EQ(wall_options(*f.o), wall_row);
+  }
+  // A change of kind written through the model's hook follows the kind.
+  Objekt_Eigenschaften block = new_pier->Eigenschaften;
+  block.Stuetze = 0;
+  Set_Objektart_Schalter(block);
+  EXPECT_EQ(Get_Mauerwerk_Optionen(block.Mauerwerk).Nw_Biegung_Knicken, 1);
+  EXPECT_EQ(Get_Mauerwerk_Optionen(block.Mauerwerk).Nw_Schiefe_Biegung, 0);
+}
+
+// ---- EC 6 with the recommended values -------------------------------------------
+//
+// The planned-eccentricity limitation at the wall foot and the combined check
+// of bending and buckling are rules of the German national annex only: under
+// the annex set «EC-Standardparameter» the engine makes neither. The tables
+// must then say "not made" where they showed e 0.0 cm, 0 % and "ja".
+class MasonryRecommendedValuesTest : public MasonryDocTest {
+ protected:
+  void SetUp() override {
+    MasonryDocTest::SetUp();
+    kuvo_test::Use_Delivered_Annexes(dir_);
+    Basics().Norm = 1;  // Eurocodes
+  }
+  void TearDown() override {
+    kuvo_test::Forget_Delivered_Annexes();
+    MasonryDocTest::TearDown();
+  }
+};
+
+// Wall l = 5 m, h = 2.75 m (axis mode), qa = qe = 30 kN/m, H = 40 kN, the
+// eccentricity pass of the Eurocodes (situation 115), by hand:
+//   N = −(30 + 30)/2 · 5 = −150 kN;  M = 0 at the head (qa = qe),
+//   at the foot M − H·h = 0 − 40 · 2.75 = −110 kNm
+//   e = 110 / 150 = 0.7333 m = 73.3 cm;  l/3 = 1.6667 m;  U = 0.7333/1.6667 = 0.44
+// German annex: the cells "73.3" and "44", the detail line with these values,
+// the options table "ja". Recommended values: no value was computed: the
+// cells "-", the detail line "kein Nachweis nach EC 6, nur NA-DE" without
+// forces, "nein" under "Druck/Knicken" and "planmäßige Exzentrizität" and the
+// note on both.
+TEST_F(MasonryRecommendedValuesTest, ChecksOfTheGermanAnnexOnlyAreMarkedAsNotMade) {
+  const std::string note = "kein Nachweis nach EC 6, nur NA-DE";
+  struct Fall {
+    const char* annex;
+    bool entfaellt;
+    const char* option2_tail;  // e and U_E cells at the row's end
+    const char* detail;        // the eccentricity block's line
+    const char* options_row;   // " %4d " and the five switch cells
+  };
+  const Fall faelle[] = {
+      {"Deutschland", false, "   73.3   44 \n",
+       "  planmäßige Exzentrizität am Wandfuß:  e = 73.3 cm (U = 44%)  aus  N = -150.0 kN  M = -110.0 kNm\n",
+       "    5    ja    ja    ja     ja         ja     \n"},
+      {"EC-Standardparameter", true, "     -    - \n",
+       "  planmäßige Exzentrizität am Wandfuß:  kein Nachweis nach EC 6, nur NA-DE\n",
+       "    5    ja    ja    ja    nein       nein    \n"},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.annex);
+    Set_Activ_NAD(f.annex);
+    ASSERT_STREQ(Activ_NADName(), f.annex);
+    EXPECT_EQ(Mauerwerk_nur_NA_DE_entfaellt(), f.entfaellt);
+    Mauerwerk_Daten rec = Typed_Record();
+    Mauerwerkswand_Result w;
+    Check_Mauerwerkswand(rec, 5.0, 2.75, -1, 0, 0, 0, &w);
+    Check_Mauerwerkswand(rec, 5.0, 2.75, 115, 30.0, 30.0, 40.0, &w);
+    ASSERT_EQ(w.Zustand, 0);
+
+    Capture mittel;
+    Print_Mauerwerk_Ergebnisse(mittel.file(), 0, 1, 0, 0, 0, 0, nullptr, 2, nullptr);
+    Print_Mauerwerk_Ergebnisse(mittel.file(), 0, 1, 1, 5, 5.0, 2.75, &rec, 2, &w);
+    const std::string t2 = mittel.text();
+    EXPECT_TRUE(Contains(t2, f.option2_tail)) << t2;
+    EXPECT_EQ(Contains(t2, "(" + note + ")"), f.entfaellt) << t2;
+    EXPECT_FALSE(Contains(t2, "    0.0  --- \n")) << t2;
+
+    Capture detail;
+    Print_Mauerwerk_Ergebnisse(detail.file(), 0, 1, 1, 5, 5.0, 2.75, &rec, 3, &w);
+    const std::string t3 = detail.text();
+    EXPECT_TRUE(Contains(t3, f.detail)) << t3;
+    EXPECT_FALSE(Contains(t3, "e = 0.0 cm")) << t3;
+    // The forces line follows the values only.
+    EXPECT_EQ(Contains(t3, std::string(38, ' ') + "  für  q╬\\a╬r = 30.0 kN/m  q╬\\e╬r = 30.0 kN/m  H = 40.0 kN\n"),
+              !f.entfaellt)
+        << t3;
+
+    Capture optionen;
+    Print_Mauerwerk_Beschreibung(optionen.file(), 0, 2, 0, 0, 0, 0, nullptr);
+    Print_Mauerwerk_Beschreibung(optionen.file(), 0, 2, 1, 5, 5.0, 2.75, &rec);
+    const std::string t4 = optionen.text();
+    EXPECT_TRUE(Contains(t4, f.options_row)) << t4;
+    EXPECT_EQ(Contains(t4, " Druck/Knicken, planmäßige Exzentrizität: " + note + "\n"), f.entfaellt) << t4;
+  }
+}
+
 // Material table (table 7): the row of free parameters as entered; under
 // DIN never a "*" nor the footnote; under EC 6 a typed classification
 // whose f_k the library takes from the DIN tables gets "*" and the
@@ -634,4 +787,20 @@ TEST_F(MasonryDocTest, Option3TablesMatchGoldenFile) {
     text += c.text();
   }
   kuvo_test::Expect_Golden(text, "walltypes/masonry_option3.qdl");
+}
+
+// The wall's panel on the result page says the same: under the recommended
+// values the eccentricity part reads "kein Nachweis nach EC 6, nur NA-DE",
+// not "keine Momentenbeanspruchung".
+TEST_F(MasonryRecommendedValuesTest, AxisPanelMarksTheEccentricityAsNotMade) {
+  Set_Activ_NAD("EC-Standardparameter");
+  const Mauerwerk_Daten rec = Typed_Record();
+  Mauerwerkswand_Result w;
+  w.Flags_Achse[0] = 0x10;
+  w.U_D_Achse[0] = 0.42;
+  w.Umax = 0.42;
+  const auto t = Texts(Mauerwerkswand_Panel_Texte(Mauerwerk_Panel_Daten{2.75, &rec, &w}));
+  ASSERT_GE(t.size(), 2u);
+  EXPECT_EQ(t[t.size() - 2], "planmäßige Exzentrizität am Wandfuß:");
+  EXPECT_EQ(t.back(), "kein Nachweis nach EC 6, nur NA-DE");
 }

@@ -79,6 +79,17 @@ Memo_Zaehler Get_Mauerwerk_Memo_Zaehler();
 void Set_Mauerwerk_Objektart(Stab_MwkOps& ops, int pier);
 void Set_Mauerwerk_Objektart(Mauerwerk_Daten& rec, int pier);
 
+// Under EN 1996-1-1 with the recommended values (an annex set whose EC 6
+// block holds no German rules, e.g. «EC-Standardparameter») the engine makes
+// neither the limitation of the planned eccentricities at the wall foot nor
+// the combined check of bending and buckling ("Druck/Knicken"): both are
+// rules of the German national annex only. True then; the tables and panels
+// mark the two checks as not made (kMauerwerk_kein_Nachweis_EC6) instead of
+// showing values that were never computed. False under DIN 1053-100 and
+// with the German rules.
+bool Mauerwerk_nur_NA_DE_entfaellt();
+inline constexpr const char* kMauerwerk_kein_Nachweis_EC6 = "kein Nachweis nach EC 6, nur NA-DE";
+
 // Moduli of typed masonry (kN/m²) from the classification; 1 determined,
 // 0 not (E and G then 0).
 int Get_Mauerwerk_Moduln(int klasse, int moertel, int sorte, int lochbild, int fk_abminderung,

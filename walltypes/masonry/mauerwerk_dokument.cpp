@@ -38,6 +38,13 @@ bool g_ersatz_markiert = false;
 
 const char* Ja_Nein(int v) { return v != 0 ? " ja " : "nein"; }
 
+// The cells of a check that was not made (EC 6 with the recommended values:
+// the planned eccentricity, Mauerwerk_nur_NA_DE_entfaellt), a dash where the
+// last digit stands: the eccentricity cell ("%6.1f") and a percentage cell
+// ("  %3d "). Code page 850 has no en dash: the document gets "-".
+constexpr const char* kStrich_e = "     -";
+constexpr const char* kStrich_Prozent = "    - ";
+
 // Utilisation in per cent, rounded as the tables round: 5/9 of a step up.
 int Prozent(double u) { return static_cast<int>(Round_Value_to_Step(u * 100.0, 0.0)); }
 
@@ -160,17 +167,22 @@ void Beschreibung_Wand(FILE* f, int table, int phase, int number, double length,
                      : std::vector<std::string>{"  Nr. Druck Knick Schub  Druck/  planmäßige    Zugkräfte",
                                                 "          -nachweis-    Knicken Exzentrizität ignorieren",
                                                 "   -                                                     "};
-      t.Write_Head({"Nachweisoptionen der Mauerwerkswände",
-                    {"╬HErläuterungen╬r:  Druck/Knicken: Nachweis für kombinierte Beanspruchung (Biegung und Knicken "
-                     "in verschiedene Richtungen).",
-                     "Schubnachweis: 'Wind'belastete Außenwände sind entsprechend gekennzeichent."},
-                    "5.5 23.5 31.5 45.5",
-                    heads});
+      std::vector<std::string> notes = {
+          "╬HErläuterungen╬r:  Druck/Knicken: Nachweis für kombinierte Beanspruchung (Biegung und Knicken "
+          "in verschiedene Richtungen).",
+          "Schubnachweis: 'Wind'belastete Außenwände sind entsprechend gekennzeichent."};
+      if (Mauerwerk_nur_NA_DE_entfaellt())
+        notes.push_back(std::string("Druck/Knicken, planmäßige Exzentrizität: ") + kMauerwerk_kein_Nachweis_EC6);
+      t.Write_Head({"Nachweisoptionen der Mauerwerkswände", notes, "5.5 23.5 31.5 45.5", heads});
     } else if (phase == 1 && rec != nullptr) {
       const Stab_MwkOps ops = Get_Mauerwerk_Optionen(*rec);
       const char* schub = ops.Nw_Schub != 0 && ops.Windscheibe < -0.1 ? "Wind" : Ja_Nein(ops.Nw_Schub);
-      t.Row({number, Ja_Nein(ops.Nw_Druck), Ja_Nein(ops.Nw_Knicken), schub, Ja_Nein(ops.Nw_Biegung_Knicken),
-             Ja_Nein(ops.Nw_Exzentrizitaet), Ja_Nein(ops.Zug_ignorieren)});
+      // The switches as the checks follow them: the two checks of the German
+      // annex only are not made under EC 6 with the recommended values.
+      const bool entfaellt = Mauerwerk_nur_NA_DE_entfaellt();
+      t.Row({number, Ja_Nein(ops.Nw_Druck), Ja_Nein(ops.Nw_Knicken), schub,
+             Ja_Nein(entfaellt ? 0 : ops.Nw_Biegung_Knicken), Ja_Nein(entfaellt ? 0 : ops.Nw_Exzentrizitaet),
+             Ja_Nein(ops.Zug_ignorieren)});
     } else if (phase == 2) {
       t.End();
     }
@@ -378,6 +390,11 @@ void Detail_Hoehe(FILE* f, const Mauerwerkswand_Result& r, int j) {
 
 void Exzentrizitaet_Block(FILE* f, const Mauerwerkswand_Result& r) {
   std::string text = "  planmäßige Exzentrizität am Wandfuß:";
+  if (Mauerwerk_nur_NA_DE_entfaellt()) {
+    // Not made: no values, no forces.
+    Textblock(f, text + "  " + kMauerwerk_kein_Nachweis_EC6 + "\n", false);
+    return;
+  }
   if (r.U_E >= -0.1)
     text += Format_String("  e = %.1lf cm (U = %.0lf%%)  aus  N = %.1lf kN  M = %.1lf kNm\n", r.e_E * 100.0,
                           r.U_E * 100.0, r.N_E, r.M_Exz);
@@ -424,8 +441,11 @@ void Wand_Option1(FILE* f, int phase, int number, const Mauerwerkswand_Result* r
 
 void Wand_Option2(FILE* f, int phase, int number, double length, double height, const Mauerwerkswand_Result* r) {
   const bool achse = Get_Mauerwerk_Wandmittelachse() == 1;
-  const char* e_zeile = "e: planmäßige Exzentrizität am Wandfuß,  U╬\\E╬r: Querschnittsausnutzung aus planmäßiger "
-                        "Exzentrizität";
+  const bool ohne_e = Mauerwerk_nur_NA_DE_entfaellt();
+  const std::string e_zeile =
+      std::string("e: planmäßige Exzentrizität am Wandfuß,  U╬\\E╬r: Querschnittsausnutzung aus planmäßiger "
+                  "Exzentrizität") +
+      (ohne_e ? std::string(" (") + kMauerwerk_kein_Nachweis_EC6 + ")" : std::string());
   if (phase == 0) {
     g_maximum = 0.0;
     doc::Table t(f, {});
@@ -458,11 +478,18 @@ void Wand_Option2(FILE* f, int phase, int number, double length, double height, 
   if (achse) {
     // Number, U_D, U_S, eccentricity e (cm) and its utilisation U_E.
     const bool d = w.UD_j >= 0 && w.UD_j < 3, s = w.US_j >= 0 && w.US_j < 3;
-    doc::Table t(f, {kNr, kZelle, kZelle, {6, doc::Align::Right, "%.1f"}, kZelle});
-    t.Text_Rows();
-    t.Row({number, Mwk_Prozent_Zelle(d ? w.U_D_Achse[w.UD_j] : kKein_Wert, false),
-           Mwk_Prozent_Zelle(s ? w.U_S_Achse[w.US_j] : kKein_Wert, s && !Schub_gezeigt(w.Flags_Achse[w.US_j])),
-           w.e_E * 100.0, Mwk_Prozent_Zelle(w.U_E, false)});
+    const std::string UD = Mwk_Prozent_Zelle(d ? w.U_D_Achse[w.UD_j] : kKein_Wert, false);
+    const std::string US =
+        Mwk_Prozent_Zelle(s ? w.U_S_Achse[w.US_j] : kKein_Wert, s && !Schub_gezeigt(w.Flags_Achse[w.US_j]));
+    if (ohne_e) {
+      doc::Table t(f, {kNr, kZelle, kZelle, kZelle, kZelle});
+      t.Text_Rows();
+      t.Row({number, UD, US, kStrich_e, kStrich_Prozent});
+    } else {
+      doc::Table t(f, {kNr, kZelle, kZelle, {6, doc::Align::Right, "%.1f"}, kZelle});
+      t.Text_Rows();
+      t.Row({number, UD, US, w.e_E * 100.0, Mwk_Prozent_Zelle(w.U_E, false)});
+    }
   } else {
     const auto zellen = [&](int i, int j, bool D) {
       if (!Stelle(i, j))
@@ -475,8 +502,9 @@ void Wand_Option2(FILE* f, int phase, int number, double length, double height, 
     };
     doc::Table t(f, {});
     t.Row_Line(Format_String(" %4d  ", number) + Koordinaten(w.UD_i, w.UD_j, length, height) +
-               zellen(w.UD_i, w.UD_j, true) + Format_String("  max U╬\\D╬r %6.1f", w.e_E * 100.0) +
-               Mwk_Prozent_Zelle(w.U_E, false));
+               zellen(w.UD_i, w.UD_j, true) + "  max U╬\\D╬r " +
+               (ohne_e ? std::string(kStrich_e) + kStrich_Prozent
+                       : Format_String("%6.1f", w.e_E * 100.0) + Mwk_Prozent_Zelle(w.U_E, false)));
     t.Row_Line(" ╬{╬L 0 -1 -1 1 1}      " + Koordinaten(w.US_i, w.US_j, length, height) + zellen(w.US_i, w.US_j, false) +
                "  max U╬\\S╬r");
   }

@@ -10,6 +10,7 @@
 #include "common/pass_memo.h"
 #include "masonry/bemdat.h"
 #include "masonry/mwkmat.h"
+#include "model/history.h"
 #include "walltypes/masonry/mauerwerk.h"
 
 namespace kuvo {
@@ -366,6 +367,12 @@ void Check_Mauerwerkspfeiler(Mauerwerk_Daten& w, double h, int situation, double
     r->U = erg.U_Druck;
   }
   r->Flags |= static_cast<int>(erg.Bits);
+}
+
+bool Mauerwerk_nur_NA_DE_entfaellt() {
+  if (Get_Design_Code() == 0) return false;
+  const NAD_EC6_Params* p = Get_NAD_EC6_Params();
+  return p != nullptr && p->Variant == 0;
 }
 
 double Get_Mauerwerkswand_MaxAusnutzung(const Mauerwerkswand_Result* r) {

@@ -112,7 +112,9 @@ void Achse(Liste& l, const Mauerwerkswand_Result& r, const Stab_MwkOps& ops) {
   }
   if (ops.Nw_Exzentrizitaet != 0) {
     l.add(x, y, "planmäßige Exzentrizität am Wandfuß:");
-    if (r.U_E >= -0.1) {
+    if (Mauerwerk_nur_NA_DE_entfaellt()) {
+      l.add(x + 10, y + 18, kMauerwerk_kein_Nachweis_EC6);  // not made: no values
+    } else if (r.U_E >= -0.1) {
       if (r.U_E <= 0.001) {
         l.add(x + 10, y + 18, "keine Momentenbeanspruchung");
       } else {

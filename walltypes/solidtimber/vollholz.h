@@ -178,6 +178,12 @@ void Set_Vollholz_VM_Dialog(Vollholz_VM_Dialog dialog);
 int& Vollholz_VM_Knopf();
 int& Vollholz_Freies_Material_Klick();
 
+// The reason printed for a solid-timber column (material code 5 with the
+// column flag) in the check summary: it has no result record and is not
+// checked (the project file keeps no column data for it).
+inline constexpr const char* kVollholzstuetze_ohne_Nachweis =
+    "kein Nachweis für Vollholzstützen, als Holzstütze eingeben";
+
 // The whole solid-timber module of material code 5 (walls): the record
 // functions of the building model, the requests, the scene writer, the
 // fastener dialog, the pages, chapters and panel.

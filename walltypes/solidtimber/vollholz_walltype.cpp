@@ -51,6 +51,14 @@ Ausnutzung_Werte Uebersicht(int column_flag, const Objekt_Result* r) {
   return w;
 }
 
+// Why a solid-timber element has no result: a column (material code 5 with
+// the column flag) is never checked, its project-file record holds no column
+// data (only the solid-timber wall record); the same column entered as a
+// timber column is checked.
+const char* Grund_ohne_Ergebnis(int column_flag, const Objekt_Result*) {
+  return column_flag != 0 ? kVollholzstuetze_ohne_Nachweis : nullptr;
+}
+
 }  // namespace
 
 void Register_Vollholz() {
@@ -73,6 +81,7 @@ void Register_Vollholz() {
   // The wall panel (no column cards).
   m.Result_Panel[0] = &modul::Panel<Vollholz_Daten, &Draw_Vollholzwand_Panel>;
   m.Uebersicht = &Uebersicht;
+  m.Grund_ohne_Ergebnis = &Grund_ohne_Ergebnis;
 }
 
 }  // namespace kuvo
