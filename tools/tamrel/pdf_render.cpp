@@ -841,6 +841,7 @@ class Layout {
     double line_width = 0.02;  // cm
     std::vector<double> dashes;
     int text_size = 4;
+    bool text_ground = false;  // "23 1 c": texts on a paper-white box
   };
 
   // Maps window coordinates onto the page.
@@ -929,6 +930,32 @@ class Layout {
       cairo_arc(cr_, x, y, r, 0, 2 * M_PI);
       cairo_stroke(cr_);
     }
+  }
+
+  // "23 1 c" sets the texts that follow on an opaque ground of the
+  // background colour (the paper's white) until "23 0 0": a dimension value
+  // written onto its dimension line covers the line instead of being struck
+  // through by it. The box is the ink of the words (first to last) with a
+  // little room around it.
+  void Text_Ground(const std::vector<Text_Span>& spans, double x, double baseline, const Font& f,
+                   const Pen& pen) {
+    if (!pen.text_ground) return;
+    const std::vector<Ink> ink = Ink_Of(spans, x, baseline, f);
+    if (ink.empty()) return;
+    double x1 = ink.front().x1, x2 = ink.front().x2, y1 = ink.front().y1, y2 = ink.front().y2;
+    for (const Ink& i : ink) {
+      x1 = std::min(x1, i.x1);
+      x2 = std::max(x2, i.x2);
+      y1 = std::min(y1, i.y1);
+      y2 = std::max(y2, i.y2);
+    }
+    constexpr double kRoom = 0.03;  // cm
+    cairo_save(cr_);
+    cairo_new_path(cr_);
+    cairo_rectangle(cr_, x1 - kRoom, y1 - kRoom, x2 - x1 + 2 * kRoom, y2 - y1 + 2 * kRoom);
+    Set_Colour(Colour{1, 1, 1});
+    cairo_fill(cr_);
+    cairo_restore(cr_);
   }
 
   // --- formula lines -------------------------------------------------
@@ -1252,6 +1279,7 @@ class Layout {
           const Font f{kSans, Text_Points(pen.text_size)};
           const auto spans = Parse_Markup(r.text, base).spans;
           const double x = Set_Apart(spans, fr.X(v[0]), fr.Y(v[1]), f);
+          Text_Ground(spans, x, fr.Y(v[1]), f, pen);
           Draw_Spans(spans, x, fr.Y(v[1]), f);
           break;
         }
@@ -1266,6 +1294,7 @@ class Layout {
             cairo_save(cr_);
             cairo_translate(cr_, ax, ay);
             cairo_rotate(cr_, -M_PI / 2);
+            Text_Ground(spans, 0, 0, f, pen);
             Draw_Spans(spans, 0, 0, f);
             cairo_restore(cr_);
             break;
@@ -1279,6 +1308,7 @@ class Layout {
             const double w = Spans_Width(spans, f);
             double x = align == 4 ? ax - w : align == 2 ? ax - w / 2 : ax;
             x = Set_Apart(spans, x, ay, f);
+            Text_Ground(spans, x, ay, f, pen);
             Draw_Spans(spans, x, ay, f);
             break;
           }
@@ -1288,6 +1318,7 @@ class Layout {
           cairo_save(cr_);
           cairo_translate(cr_, (ax + bx) / 2, (ay + by) / 2);
           cairo_rotate(cr_, angle);
+          Text_Ground(spans, -w / 2, -0.05, f, pen);
           Draw_Spans(spans, -w / 2, -0.05, f);
           cairo_restore(cr_);
           break;
@@ -1350,6 +1381,9 @@ class Layout {
         case 72:  // filled disc: centre, radius
           cairo_arc(cr_, fr.X(v[0]), fr.Y(v[1]), v[2] * std::fabs(fr.sx), 0, 2 * M_PI);
           cairo_fill(cr_);
+          break;
+        case 23:  // text ground: "1 c" opaque, "0 0" clear
+          pen.text_ground = !v.empty() && v[0] == 1.0;
           break;
         case 38: {  // dash pattern in cm; "38 0 0" solid lines again
           const int n = int(v[0]);
