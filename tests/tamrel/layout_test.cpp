@@ -103,7 +103,14 @@ std::vector<std::string> Layout_Faults(const std::vector<Word>& words) {
 }
 
 // A word of a table stands between two rules: no vertical rule of its page
-// that reaches the word's height passes through its box or touches it.
+// that reaches the word's height passes through its box or comes nearer to
+// it than kClear (a value or unit whose last character ends on the rule,
+// "24.0│", or whose first begins on it, "│500.0", touches it in print).
+// The word boxes of a monospaced line are its characters' cells, whose
+// glyphs keep a little side room within them; kClear is about a third of
+// a millimetre beyond the cell.
+constexpr double kClear = 1.0;  // points
+
 std::vector<std::string> Rule_Crossings(const std::vector<Word>& words,
                                         const std::vector<Table_Rule>& rules) {
   constexpr double kHair = 0.5;  // points of height the word and rule share
@@ -111,9 +118,30 @@ std::vector<std::string> Rule_Crossings(const std::vector<Word>& words,
   for (const Word& w : words) {
     for (const Table_Rule& r : rules) {
       if (r.page != w.page || std::min(w.y2, r.bottom) - std::max(w.y1, r.top) <= kHair) continue;
-      if (w.x1 <= r.x && r.x <= w.x2) {
+      if (w.x1 - kClear < r.x && r.x < w.x2 + kClear) {
         char buf[64];
-        std::snprintf(buf, sizeof buf, " auf der Linie bei x %.1f cm", r.x / kPointsPerCm);
+        std::snprintf(buf, sizeof buf, " an der Linie bei x %.1f cm", r.x / kPointsPerCm);
+        faults.push_back(Describe(w) + buf);
+      }
+    }
+  }
+  return faults;
+}
+
+// No word touches the top rule of a table: a caption set directly above a
+// table keeps its descenders off the rule, and the head below it keeps its
+// distance. A word box (pdftotext's: from the font's ascent to its descent)
+// must stay kClear away from every top rule that shares a stretch of its
+// width.
+std::vector<std::string> Hrule_Touches(const std::vector<Word>& words,
+                                       const std::vector<Table_Hrule>& rules) {
+  std::vector<std::string> faults;
+  for (const Word& w : words) {
+    for (const Table_Hrule& r : rules) {
+      if (r.page != w.page || std::min(w.x2, r.right) - std::max(w.x1, r.left) <= kClear) continue;
+      if (w.y1 - kClear < r.y && r.y < w.y2 + kClear) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, " an der Linie bei y %.2f cm", r.y / kPointsPerCm);
         faults.push_back(Describe(w) + buf);
       }
     }
@@ -129,6 +157,7 @@ struct Printed {
   std::vector<std::string> problems;
   std::vector<std::string> box_faults;  // pictures reaching out of their graphic
   std::vector<Table_Rule> rules;         // vertical rules of the tables
+  std::vector<Table_Hrule> top_rules;    // top rules of the tables
   fs::path pdf;
 };
 
@@ -186,6 +215,7 @@ Printed Print(const fs::path& qdl, const fs::path& out_dir) {
   EXPECT_TRUE(r.ok) << r.error;
   result.pictures_drawn = r.pictures_drawn;
   result.rules = r.table_rules;
+  result.top_rules = r.table_top_rules;
   result.pdf = out_dir / (qdl.stem().string() + ".pdf");
   std::ofstream(result.pdf, std::ios::binary) << bytes;
   return result;
@@ -202,6 +232,9 @@ void Expect_Clean(const Printed& p, const std::string& name) {
   const std::vector<std::string> crossings = Rule_Crossings(words, p.rules);
   EXPECT_TRUE(crossings.empty()) << name << ": " << crossings.size() << " Wörter auf Linien\n"
                                  << ::testing::PrintToString(crossings);
+  const std::vector<std::string> touches = Hrule_Touches(words, p.top_rules);
+  EXPECT_TRUE(touches.empty()) << name << ": " << touches.size() << " Wörter an Querlinien\n"
+                               << ::testing::PrintToString(touches);
 }
 
 std::vector<fs::path> Golden_Documents() {
@@ -236,6 +269,66 @@ TEST(LayoutCheck, FindsOverlapsAndTextOutsideTheMargins) {
   EXPECT_NE(faults[0].find("„Gesamt“"), std::string::npos);
   EXPECT_NE(faults[0].find("„=R“"), std::string::npos);
   EXPECT_NE(faults[1].find("außerhalb"), std::string::npos);
+}
+
+// A word touching a rule: a value ending on a vertical rule (its box ends
+// where the rule stands) or beginning a third of a point right of it, a
+// caption whose box ends half a point above a table's top rule. A word a
+// cell's width clear of the rule and a caption 3 points above it pass.
+TEST(LayoutCheck, FindsWordsTouchingRules) {
+  const std::vector<Table_Rule> rules = {{1, 100.0, 50.0, 80.0}};
+  const std::vector<Word> words = {
+      {1, 80.0, 60.0, 100.0, 70.0, "24.0"},    // ends on the rule
+      {1, 100.3, 60.0, 120.0, 70.0, "500.0"},  // begins 0.3 pt right of it
+      {1, 105.0, 70.0, 120.0, 79.0, "kN"},     // a cell clear of it
+      {1, 80.0, 90.0, 100.0, 99.0, "tief"},    // below the rule's end
+  };
+  const std::vector<std::string> v = Rule_Crossings(words, rules);
+  ASSERT_EQ(v.size(), 2u) << ::testing::PrintToString(v);
+  EXPECT_NE(v[0].find("„24.0“"), std::string::npos);
+  EXPECT_NE(v[1].find("„500.0“"), std::string::npos);
+
+  const std::vector<Table_Hrule> tops = {{1, 50.0, 56.7, 300.0}};
+  const std::vector<Word> captions = {
+      {1, 60.0, 39.0, 90.0, 49.5, "Rohdichte"},  // 0.5 pt above the rule
+      {1, 100.0, 36.0, 130.0, 47.0, "Wichte"},   // 3 pt above it
+      {1, 10.0, 39.0, 50.0, 49.5, "links"},      // beside the rule's start
+  };
+  const std::vector<std::string> h = Hrule_Touches(captions, tops);
+  ASSERT_EQ(h.size(), 1u) << ::testing::PrintToString(h);
+  EXPECT_NE(h[0].find("„Rohdichte“"), std::string::npos);
+}
+
+// A captioned table as the writers set it: the caption line with
+// descenders ("Wichte g, Ziegelgruppe gp") right above the table; a value
+// "24.0" and a unit "kN/m" right-aligned so that their last character ends
+// at the rule at 12 (the writer's column occupies characters 5 to 11, the
+// rule stands at its right edge); the column from 12 on starts with its
+// separating blank; and a last rule at 20 right of which no line has a
+// word (the empty last column the writers give a rule of its own). In
+// print the caption keeps clear of the top rule, the value and the unit
+// of the rule, and the empty column's rule is left out: 2 rules, at 5 and
+// 12 cells (2 cm + 5 × 5.117 pt = 82.28 pt, 2 cm + 12 × 5.117 = 118.1 pt).
+TEST(TableColumns, CaptionsValuesAndUnitsKeepClearOfTheRules) {
+  const fs::path dir = Fresh_Dir("clear");
+  const fs::path qdl = dir / "K_DOC.QDL";
+  std::ofstream(qdl, std::ios::binary)
+      << "#SHOWTABLE\n 0 1 0\n Wichte g, Ziegelgruppe gp\n 1 1 -1 -1 3\n 5 12 20\n"
+         "  Nr. Wichte Stein\n"
+         "    -   kN/m\n"
+         "    1   24.0 Ziegel\n"
+         "#END_OF_TEXT\n";
+  const Printed p = Print(qdl, dir);
+  EXPECT_TRUE(p.problems.empty()) << ::testing::PrintToString(p.problems);
+  ASSERT_EQ(p.rules.size(), 2u);
+  EXPECT_NEAR(p.rules[0].x, 82.28, 0.05);
+  EXPECT_NEAR(p.rules[1].x, 118.10, 0.05);
+  const std::vector<Word> words = Pdf_Words(p.pdf);
+  EXPECT_TRUE(Rule_Crossings(words, p.rules).empty())
+      << ::testing::PrintToString(Rule_Crossings(words, p.rules));
+  ASSERT_EQ(p.top_rules.size(), 1u);
+  EXPECT_TRUE(Hrule_Touches(words, p.top_rules).empty())
+      << ::testing::PrintToString(Hrule_Touches(words, p.top_rules));
 }
 
 TEST(Pictures, EveryGoldenChapterPrintsWithItsPicturesAndWithoutOverlaps) {

@@ -152,8 +152,14 @@ Grid_Text Grid_Words(const Marked_Text& m, bool table_writer) {
   return g;
 }
 
-// Room kept free beside a vertical rule, in cells.
-constexpr double kRuleGap = 0.15;
+// Room between the last caption line of a table and its top rule, cm.
+constexpr double kCaptionGap = 0.1;
+
+// Room kept free beside a vertical rule, in cells. The writers place a
+// rule at the right edge of a column, where the column's last character
+// ends: a value or unit right-aligned in its column ("24.0│", "kg/m³│")
+// moves this far left of the rule, so that its ink stands clear of it.
+constexpr double kRuleGap = 0.4;
 
 // The words of a line that stand in one column, and where they go: the
 // first word's place `first` is set at `start`, every other word at its
@@ -726,7 +732,8 @@ class Layout {
   }
 
   void Draw(const Qdl_Table& t) {
-    if (!Titles_Only(t)) Keep_Titles_With_Body(t.titles, Table_Start(t));
+    const bool captioned = !t.titles[0].empty() || !t.titles[1].empty() || !t.titles[2].empty();
+    if (!Titles_Only(t)) Keep_Titles_With_Body(t.titles, Table_Start(t) + kCaptionGap);
     Titles(t.titles);
     // The writers step back 0.4 cm after every table (and 0.19 cm more
     // before its note lines); the gap below a table is 0.75 cm so that the
@@ -740,6 +747,8 @@ class Layout {
       }
     } gap{*this};
     if (Titles_Only(t)) return;
+    // The last caption line's descenders keep clear of the table's top rule.
+    if (captioned) y_ += kCaptionGap;
 
     struct Grid_Row {
       Grid_Text text;
@@ -755,7 +764,25 @@ class Layout {
     };
     for (const auto& h : t.head) head.push_back(grid_row(h));
     for (const auto& r : t.rows) rows.push_back(grid_row(r));
-    for (double p : t.rules) chars = std::max(chars, p + 1);
+    // A rule right of which no line has a word closes an empty column (the
+    // writers give the last column a rule of its own): it is left out, and
+    // the table ends after its last word or its last rule left.
+    std::vector<double> rules = t.rules;
+    std::sort(rules.begin(), rules.end());
+    double last_word_end = 0, last_word_at = -1;
+    for (const auto* lines : {&head, &rows})
+      for (const Grid_Row& r : *lines)
+        for (const Grid_Word& w : r.text.words) {
+          last_word_end = std::max(last_word_end, w.at + w.cells);
+          last_word_at = std::max(last_word_at, w.at);
+        }
+    bool dropped = false;
+    while (!rules.empty() && last_word_at >= 0 && rules.back() > last_word_at) {
+      rules.pop_back();
+      dropped = true;
+    }
+    if (dropped) chars = std::max(1.0, last_word_end);
+    for (double p : rules) chars = std::max(chars, p + 1);
     chars = std::min(chars, 400.0);
 
     // The grid: 8.5 pt characters, narrower when the table is wider than the
@@ -777,9 +804,12 @@ class Layout {
     auto open_segment = [&] {
       segment_top = y_;
       Horizontal_Rule(x0, x1, y_, 0.02);
+      if (paint_)
+        table_top_rules_.push_back(
+            Table_Hrule{page_, y_ * kPointsPerCm, x0 * kPointsPerCm, x1 * kPointsPerCm});
       y_ += pad;
       for (const auto& h : head) {
-        Grid_Line(h.text, t.rules, chars, x0, y_ + size_cm * 0.95, cell, f);
+        Grid_Line(h.text, rules, chars, x0, y_ + size_cm * 0.95, cell, f);
         y_ += lh;
       }
       if (!head.empty()) {
@@ -793,7 +823,7 @@ class Layout {
       y_ += pad;
       Horizontal_Rule(x0, x1, y_, 0.02);
       cairo_set_line_width(cr_, 0.015);
-      for (double p : t.rules) {
+      for (double p : rules) {
         const double x = x0 + cell * p;
         cairo_move_to(cr_, x, segment_top);
         cairo_line_to(cr_, x, y_);
@@ -822,7 +852,7 @@ class Layout {
         open_segment();
       }
       Set_Colour({0, 0, 0});
-      Grid_Line(r.text, t.rules, chars, x0, y_ + size_cm * 0.95, cell, f);
+      Grid_Line(r.text, rules, chars, x0, y_ + size_cm * 0.95, cell, f);
       for (const auto& rule : r.rules) {
         const double y = rule.across ? y_ + lh * std::clamp(rule.top, 0.0, 1.0) : y_;
         Horizontal_Rule(x0, x1, y, 0.015);
@@ -1723,11 +1753,13 @@ class Layout {
   bool bold_ = false, italic_ = false;
   int pictures_drawn_ = 0;
   std::vector<Table_Rule> table_rules_;
+  std::vector<Table_Hrule> table_top_rules_;
   std::vector<Ink> placed_;  // words of the current graphic
 
  public:
   int Pictures_Drawn() const { return pictures_drawn_; }
   const std::vector<Table_Rule>& Table_Rules() const { return table_rules_; }
+  const std::vector<Table_Hrule>& Table_Top_Rules() const { return table_top_rules_; }
 };
 
 // The left margin of the drawing that stands beside the blocks from `from`
@@ -1769,6 +1801,7 @@ int Run_Pass(const Qdl_Document& doc, const Render_Options& options, int total_p
     if (drawn != nullptr) {
       drawn->pictures_drawn = layout.Pictures_Drawn();
       drawn->table_rules = layout.Table_Rules();
+      drawn->table_top_rules = layout.Table_Top_Rules();
     }
   }
   cairo_surface_finish(surface);
