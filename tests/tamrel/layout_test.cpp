@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -615,6 +616,88 @@ TEST(TableColumns, HeadingsUnitsAndCellsStayBetweenTheirRules) {
     }
     EXPECT_GT(found, 0) << e.part;
   }
+}
+
+// An element's rows stay on one page. The writers open the rows of one
+// wall (its number in the first row, then further rows and a blank row)
+// with a rule at the top of the first row ("╬{╬L}"). A table of 25 such
+// groups of 3 rows (0.39 cm a row: 8.5 pt × 1.3) is 29 cm long and goes on
+// to a second page; moved down by 0, 1/3 and 2/3 of a row, the page ends
+// once after each row of a group in turn. Every group's rows "Ennx" and
+// "Enny" print on one page, and the continuation's first row is a group's
+// first (it carries the element's number).
+TEST(PageMakeUp, RowsOfAnElementStayOnOnePage) {
+  const fs::path dir = Fresh_Dir("groups");
+  for (const double shift : {0.0, 0.13, 0.26}) {
+    const fs::path qdl = dir / "G_DOC.QDL";
+    {
+      std::ofstream out(qdl, std::ios::binary);
+      out << "#MOVEYPOS\n1 " << shift << "\n#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 1\n 8\n"
+          << "  Wand   Wert\n    -     kN\n";
+      for (int g = 1; g <= 25; ++g) {
+        char row[80];
+        std::snprintf(row, sizeof row, "%sE%02dx   1.00\n         E%02dy   2.00\n          \n",
+                      g > 1 ? " \xce{\xceL}  " : "   ", g, g);
+        out << row;
+      }
+      out << "#END_OF_TEXT\n";
+    }
+    const Printed p = Print(qdl, dir);
+    EXPECT_TRUE(p.problems.empty()) << ::testing::PrintToString(p.problems);
+    const std::vector<Word> words = Pdf_Words(p.pdf);
+    std::map<std::string, int> page;
+    for (const Word& w : words)
+      if (w.text.size() == 4 && w.text[0] == 'E') page[w.text] = w.page;
+    ASSERT_EQ(page.size(), 50u) << shift;
+    int last_page = 1;
+    for (int g = 1; g <= 25; ++g) {
+      char x[8], y[8];
+      std::snprintf(x, sizeof x, "E%02dx", g);
+      std::snprintf(y, sizeof y, "E%02dy", g);
+      EXPECT_EQ(page[x], page[y]) << "Gruppe " << g << ", verschoben um " << shift << " cm";
+      last_page = std::max(last_page, page[y]);
+    }
+    EXPECT_EQ(last_page, 2) << shift;
+  }
+}
+
+// The closing rows after a table's last blank row (the sums under the wind
+// table) do not stand alone under a repeated head: they go on with the
+// last row before the blank row. Tables of 55 to 70 rows without element
+// groups, then a blank row and two sum rows: whatever the length, "SUMA",
+// "SUMB" and the last row print on one page, and for some lengths that is
+// the second page.
+TEST(PageMakeUp, ClosingRowsGoOnWithTheLastRow) {
+  const fs::path dir = Fresh_Dir("closing");
+  int broken = 0;
+  for (int n = 55; n <= 70; ++n) {
+    const fs::path qdl = dir / "S_DOC.QDL";
+    {
+      std::ofstream out(qdl, std::ios::binary);
+      out << "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 1\n 8\n  Nr.    Wert\n    -     kN\n";
+      for (int i = 1; i <= n; ++i) {
+        char row[40];
+        std::snprintf(row, sizeof row, "   Z%02d   1.00\n", i);
+        out << row;
+      }
+      out << " \n            SUMA\n            SUMB\n#END_OF_TEXT\n";
+    }
+    const Printed p = Print(qdl, dir);
+    const std::vector<Word> words = Pdf_Words(p.pdf);
+    char last[8];
+    std::snprintf(last, sizeof last, "Z%02d", n);
+    int page_last = 0, page_a = 0, page_b = 0;
+    for (const Word& w : words) {
+      if (w.text == last) page_last = w.page;
+      if (w.text == "SUMA") page_a = w.page;
+      if (w.text == "SUMB") page_b = w.page;
+    }
+    EXPECT_GT(page_last, 0) << n;
+    EXPECT_EQ(page_a, page_last) << n << " Zeilen";
+    EXPECT_EQ(page_b, page_last) << n << " Zeilen";
+    if (page_a == 2) ++broken;
+  }
+  EXPECT_GT(broken, 0);
 }
 
 // The lines of a paragraph end where the writer ended them. Liberation Sans

@@ -837,27 +837,73 @@ class Layout {
 
     const double head_height = 2 * pad + lh * double(head.size()) + (head.empty() ? 0 : 2 * pad);
     Ensure(head_height + std::min<double>(3, double(rows.size())) * lh + pad);
+
+    // Where the table may go on to the next page. The writers open the rows
+    // of one element (a wall with its "max qa", "min qe" … rows and the
+    // blank row after them) with a rule at the top of its first row
+    // ("╬{╬L}"): in such a table a page ends only before a group, so that
+    // the continuation starts with the element's number. The closing rows
+    // after a table's last blank row (up to three, such as the sums under
+    // the wind table) stay with the row before that blank row. A group
+    // taller than a page breaks where it must.
+    const std::size_t n = rows.size();
+    auto blank = [&](const Grid_Row& r) { return !r.text.has_text() && r.rules.empty(); };
+    auto rule_only = [&](const Grid_Row& r) { return !r.text.has_text() && !r.rules.empty(); };
+    auto opens_group = [&](const Grid_Row& r) {
+      return std::any_of(r.rules.begin(), r.rules.end(), [](const Inline_Rule& i) { return !i.across; });
+    };
+    std::vector<bool> may_break(n, true);
+    if (std::any_of(rows.begin(), rows.end(), opens_group))
+      for (std::size_t i = 0; i < n; ++i) may_break[i] = opens_group(rows[i]);
+    for (std::size_t b = n; b-- > 1;) {
+      if (!blank(rows[b])) continue;
+      if (n - 1 - b >= 1 && n - 1 - b <= 3 &&
+          std::none_of(rows.begin() + std::ptrdiff_t(b) + 1, rows.end(),
+                       [&](const Grid_Row& r) { return blank(r) || rule_only(r); }))
+        for (std::size_t i = b; i < n; ++i) may_break[i] = false;
+      break;
+    }
+    auto height_of = [&](std::size_t from, std::size_t to) {
+      double h = 0;
+      for (std::size_t i = from; i < to; ++i) h += rule_only(rows[i]) ? 0 : lh;
+      return h;
+    };
+    const double page_room = kContentBottom - kContentTop;
+
     open_segment();
-    for (const auto& r : rows) {
-      if (!r.text.has_text()) {
-        // A row of a rule only: the rule between the rows, or a blank row.
-        if (!r.rules.empty()) {
-          Horizontal_Rule(x0, x1, y_, 0.015);
-          continue;
-        }
+    bool segment_start = true;  // no row drawn under the head yet
+    for (std::size_t i = 0; i < n; ++i) {
+      const Grid_Row& r = rows[i];
+      bool page_end = y_ + lh + pad > kContentBottom && !rule_only(r);
+      if (!page_end && may_break[i] && !segment_start) {
+        std::size_t j = i + 1;
+        while (j < n && !may_break[j]) ++j;
+        const double group = height_of(i, j);
+        page_end = y_ + group + pad > kContentBottom && head_height + group + pad <= page_room;
       }
-      if (y_ + lh + pad > kContentBottom) {
+      if (page_end) {
         close_segment();
         New_Page();
         open_segment();
+        segment_start = true;
+      }
+      // Under a repeated head a blank row or a rule of its own is left out,
+      // and so is the rule at the top of the first row: the head's rule
+      // stands there.
+      if (segment_start && i > 0 && (blank(r) || rule_only(r))) continue;
+      if (rule_only(r)) {
+        Horizontal_Rule(x0, x1, y_, 0.015);
+        continue;
       }
       Set_Colour({0, 0, 0});
       Grid_Line(r.text, rules, chars, x0, y_ + size_cm * 0.95, cell, f);
       for (const auto& rule : r.rules) {
+        if (!rule.across && segment_start) continue;
         const double y = rule.across ? y_ + lh * std::clamp(rule.top, 0.0, 1.0) : y_;
         Horizontal_Rule(x0, x1, y, 0.015);
       }
       y_ += lh;
+      segment_start = false;
     }
     close_segment();
   }
