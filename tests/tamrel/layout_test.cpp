@@ -618,6 +618,41 @@ TEST(TableColumns, HeadingsUnitsAndCellsStayBetweenTheirRules) {
   }
 }
 
+// Lines a little wider than the text width stay one line each, but a block
+// of them is not set narrower line by line (three squeezed lines over a
+// fourth in the normal face): the whole block takes the size at which its
+// widest line fits. At 9 pt a line of 16 words "mmmm" is 517.3 pt, 1.043
+// times the 496.1 pt of the text width (see above); the block is set at
+// 9 / 1.043 = 8.63 pt, every "mmmm" 4 × 0.833 × 8.63 = 28.8 pt wide in all
+// four lines (the fourth has 10 words), and the long lines end within the
+// margin; the lines keep the pitch of 9 pt (11.7 pt).
+TEST(PageMakeUp, WideLinesOfABlockShareOneSize) {
+  const fs::path dir = Fresh_Dir("block");
+  const fs::path qdl = dir / "B_DOC.QDL";
+  std::string full, short_line;
+  for (int i = 0; i < 16; ++i) full += i ? " mmmm" : "mmmm";
+  for (int i = 0; i < 10; ++i) short_line += i ? " mmmm" : "mmmm";
+  std::ofstream(qdl, std::ios::binary) << "#SHOWPARA\n0x0\n4\n-1\n " << full << "\n " << full << "\n "
+                                       << full << "\n " << short_line
+                                       << "\n#END_OF_TEXT\n0x0\n-1\n";
+  const Printed p = Print(qdl, dir);
+  EXPECT_TRUE(p.problems.empty());
+  const std::vector<Word> words = Pdf_Words(p.pdf);
+  std::map<long, std::vector<Word>> lines;
+  for (const Word& w : words)
+    if (w.text == "mmmm") lines[std::lround(w.y1 * 10)].push_back(w);
+  ASSERT_EQ(lines.size(), 4u);
+  double prev_y = -1;
+  for (const auto& [y, line] : lines) {
+    for (const Word& w : line) EXPECT_NEAR(w.x2 - w.x1, 28.8, 0.3) << Describe(w);
+    EXPECT_LE(line.back().x2, 19.5 * kPointsPerCm + 0.5);
+    if (prev_y >= 0) {
+      EXPECT_NEAR(line.front().y1 - prev_y, 11.7, 0.1);
+    }
+    prev_y = line.front().y1;
+  }
+}
+
 // An element's rows stay on one page. The writers open the rows of one
 // wall (its number in the first row, then further rows and a blank row)
 // with a rule at the top of the first row ("╬{╬L}"). A table of 25 such

@@ -492,9 +492,26 @@ class Layout {
     return lines;
   }
 
+  // The face of a block of text lines: a line that stays one line although
+  // it is wider than the text width (see Wrap) would be set narrower than
+  // the lines around it; instead the whole block is set in the smaller size
+  // at which its widest such line fits (on the line pitch of its own size),
+  // so that all its lines keep the letters' shapes and one size.
+  Font Block_Font(const std::vector<std::string>& lines, Font f, Text_Style base) {
+    double factor = 1.0;
+    for (const auto& line : lines) {
+      const double w = Spans_Width(Parse_Markup(line, base).spans, f);
+      if (w > Width() && w <= Width() * kLineSqueeze) factor = std::min(factor, Width() / w);
+    }
+    f.size_pt *= factor;
+    return f;
+  }
+
   // Paragraph lines in a proportional font, wrapped to the text width.
-  void Text_Lines(const std::vector<std::string>& lines, const Font& f, Text_Style base) {
-    const double size_cm = f.size_pt * kCmPerPoint;
+  // The lines keep the pitch of the block's own size.
+  void Text_Lines(const std::vector<std::string>& lines, const Font& block_face, Text_Style base) {
+    const Font f = Block_Font(lines, block_face, base);
+    const double size_cm = block_face.size_pt * kCmPerPoint;
     const double line_height = size_cm * 1.3;
     for (const auto& line : lines) {
       const Marked_Text m = Parse_Markup(line, base);
@@ -520,8 +537,9 @@ class Layout {
   }
 
   // Height of text lines as Text_Lines sets them.
-  double Lines_Height(const std::vector<std::string>& lines, const Font& f, Text_Style base) {
-    const double line_height = f.size_pt * kCmPerPoint * 1.3;
+  double Lines_Height(const std::vector<std::string>& lines, const Font& block_face, Text_Style base) {
+    const Font f = Block_Font(lines, block_face, base);
+    const double line_height = block_face.size_pt * kCmPerPoint * 1.3;
     double h = 0;
     for (const auto& line : lines)
       h += line_height * double(Wrap(Parse_Markup(line, base).spans, f, Width()).size());
