@@ -527,6 +527,91 @@ TEST(Pictures, EveryPictureFitsTheGraphicOfItsChapter) {
 // past 0.15; "= R" 1.58 em = 0.39 cm reaches past the next index at
 // x + 1.25). Every piece stands clear of the one before, in writing order;
 // a text printed twice 0.015 cm apart prints once, in bold.
+Ocm_Picture Read_Picture(const std::string& name) {
+  Ocm_Picture p;
+  std::string error;
+  EXPECT_TRUE(Read_Ocm_Text(Cp850_To_Utf8(Read_All(fs::path(kPictures) / name)), p, error))
+      << name << ": " << error;
+  return p;
+}
+
+// Labels stand beside what they label. Both drawings are in picture pixels
+// ("-2") and narrowed to the text width of 17.5 cm from x = 2 cm.
+// - The building sketch ("0 2150 1500 0", 17.5 / 2150 cm a unit) with
+//   System1.ocm at (50, 0): the chapter writes the three heights "%6.2f m"
+//   at x = 0; the height chain is the picture's longest vertical line.
+//   Each label's "m" ends 0.5 to 3 mm left of the chain (it stood 11 mm
+//   away: chain at 230, "  6.50 m" ending at about 95 units).
+// - The wall geometry over the wall protocol ("0 897 320 0", 17.5 / 897 cm
+//   a unit) with WandGeo.ocm at (0, 0): the label "(xa; ya)" lies within
+//   3 mm of the start point, the picture's first disc (it stood 9 mm away,
+//   its box ending 38 units left of and beginning 22 units below the point).
+//   The frame's top comes from the legend's "Nr." at (500, 40), 7 pt, whose
+//   word box ends 0.212 em (the face's descent) below its base line.
+TEST(Pictures, LabelsStandCloseToWhatTheyLabel) {
+  const fs::path dir = Fresh_Dir("labels");
+  {
+    const Ocm_Picture sketch = Read_Picture("System1.ocm");
+    double chain = 0, longest = 0;
+    for (const Qdl_Record& r : sketch.records)
+      if (r.type == 1 && r.values[0] == r.values[2] && std::fabs(r.values[3] - r.values[1]) > longest) {
+        longest = std::fabs(r.values[3] - r.values[1]);
+        chain = r.values[0];
+      }
+    const double s = 17.5 / 2150 * kPointsPerCm;  // points per unit
+    const double chain_pt = 2.0 * kPointsPerCm + (50 + chain) * s;
+    const fs::path qdl = dir / "S_DOC.QDL";
+    std::ofstream(qdl, std::ios::binary)
+        << "\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-2\n0 2150 1500 0\n27 50 0 %FONT%\\System1.ocm\n"
+           " 7 3\n 2   0  375 \xae  6.50 m\xaf\n 2   0  650 \xae  2.75 m\xaf\n"
+           " 2   0  790 \xae 12.00 m\xaf\n-1\n";
+    const Printed p = Print(qdl, dir);
+    std::vector<Word> units;
+    for (const Word& w : Pdf_Words(p.pdf))
+      if (w.text == "m") units.push_back(w);
+    ASSERT_EQ(units.size(), 3u);
+    for (const Word& m : units) {
+      const double gap_mm = (chain_pt - m.x2) / kPointsPerCm * 10;
+      EXPECT_GE(gap_mm, 0.5) << Describe(m);
+      EXPECT_LE(gap_mm, 3.0) << Describe(m);
+    }
+  }
+  {
+    const Ocm_Picture geo = Read_Picture("WandGeo.ocm");
+    const auto disc = std::find_if(geo.records.begin(), geo.records.end(),
+                                   [](const Qdl_Record& r) { return r.type == 72; });
+    ASSERT_NE(disc, geo.records.end());
+    const double s = 17.5 / 897 * kPointsPerCm;
+    const fs::path qdl = dir / "W_DOC.QDL";
+    std::ofstream(qdl, std::ios::binary)
+        << "\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-2\n0 897 320 0\n27 0 0 %FONT%\\WandGeo.ocm\n-1\n";
+    const Printed p = Print(qdl, dir);
+    const std::vector<Word> words = Pdf_Words(p.pdf);
+    const auto nr = std::find_if(words.begin(), words.end(), [](const Word& w) { return w.text == "Nr."; });
+    // "(x" opens both point labels (the index is a word of its own); the
+    // start point's is the lower one.
+    auto label = words.end();
+    for (auto w = words.begin(); w != words.end(); ++w)
+      if (w->text == "(x" && (label == words.end() || w->y1 > label->y1)) label = w;
+    ASSERT_NE(nr, words.end());
+    ASSERT_NE(label, words.end());
+    const double y0 = nr->y2 - 0.212 * 7.0 - 40 * s;
+    const double px = 2.0 * kPointsPerCm + disc->values[0] * s, py = y0 + disc->values[1] * s;
+    // The label's box: its words on the same line, from "(x" to ")".
+    double x1 = label->x1, x2 = label->x2, y1 = label->y1, y2 = label->y2;
+    for (const Word& w : words)
+      if (w.page == label->page && std::fabs(w.y1 - label->y1) < 4 && w.x1 >= label->x1 &&
+          w.x1 < label->x1 + 30) {
+        x2 = std::max(x2, w.x2);
+        y1 = std::min(y1, w.y1);
+        y2 = std::max(y2, w.y2);
+      }
+    const double dx = std::max({x1 - px, 0.0, px - x2}), dy = std::max({y1 - py, 0.0, py - y2});
+    EXPECT_LE(std::hypot(dx, dy) / kPointsPerCm * 10, 3.0)
+        << Describe(*label) << ", Punkt bei x " << px / kPointsPerCm << " cm, y " << py / kPointsPerCm << " cm";
+  }
+}
+
 TEST(Pictures, FormulaPiecesAreSetApartAndOverprintBecomesBold) {
   const fs::path dir = Fresh_Dir("formula");
   const fs::path qdl = dir / "F_DOC.QDL";
