@@ -638,14 +638,15 @@ def vbiegesteif():
     p.text(330, 161, "Schwerpunkt y" + sub("s") + " =")
     p.text(330, 223, "Steifigkeitsmittelpunkt x" + sub("c") + " =")
     p.text(330, 272, "Steifigkeitsmittelpunkt y" + sub("c") + " =")
-    # a slab in plan with the centre of gravity and of stiffness
-    p.width(0.02)
-    p.rect(20, 20, 300, 300)
-    p.disc(150, 170, 7)
+    # The symbols of the centre of gravity and of stiffness beside the rows
+    # of their coordinates. The picture is the same for every building, so
+    # it draws no slab in plan: a square with S and C at fixed places would
+    # show a 12 x 10 m slab square and C right of S whatever xc and xs are.
     p.width(0.01)
-    p.poly([(200, 120), (214, 134), (200, 148), (186, 134), (200, 120)])
-    p.text(160, 190, "S", 3)
-    p.text(208, 126, "C")
+    p.disc(290, 133, 7)
+    p.text(260, 141, "S", 3)
+    p.poly([(290, 230), (304, 244), (290, 258), (276, 244), (290, 230)])
+    p.text(258, 252, "C")
     p.font(3)
     p.text(20, 380, "Gewichtung der Plattenmodelle (Wände und Stützen):")
     p.text(20, 440, "Modell biegeweiche Platte")

@@ -612,6 +612,48 @@ TEST(Pictures, LabelsStandCloseToWhatTheyLabel) {
   }
 }
 
+// The template beside the slab chapter's vertical loads is the same for
+// every building: it must not draw a slab in plan with S and C at fixed
+// places (a square, with C right of S, showed the 12 × 10 m slab of the
+// example square and C right of S although xc = 5.54 < xs = 6.00). It
+// shows the two symbols beside the rows of their coordinates, which the
+// chapter writes at y 113 and 161 (xs, ys) and 223 and 272 (xc, yc): the
+// disc of S between 93 and 161, the diamond of C (a closed polyline of 5
+// points) between 203 and 272; and no closed polyline of 5 points with
+// four right angles (a rectangle).
+TEST(Pictures, SlabTemplateClaimsNoPlan) {
+  const Ocm_Picture p = Read_Picture("Vbiegesteif.ocm");
+  int discs = 0, diamonds = 0, rectangles = 0;
+  for (const Qdl_Record& r : p.records) {
+    if (r.type == 72) {
+      ++discs;
+      EXPECT_GE(r.values[1], 93);
+      EXPECT_LE(r.values[1], 161);
+    }
+    if (r.type != 71 || r.values[0] != 5) continue;
+    const std::vector<double>& v = r.values;
+    bool square_corners = true;
+    for (int k = 0; k < 4; ++k) {
+      const double ax = v[3 + 2 * k] - v[1 + 2 * k], ay = v[4 + 2 * k] - v[2 + 2 * k];
+      const int n = (k + 1) % 4;
+      const double bx = v[3 + 2 * n] - v[1 + 2 * n], by = v[4 + 2 * n] - v[2 + 2 * n];
+      square_corners = square_corners && std::fabs(ax * bx + ay * by) < 1e-6 &&
+                       (ax == 0 || ay == 0);
+    }
+    if (square_corners) {
+      ++rectangles;
+      continue;
+    }
+    ++diamonds;
+    const double cy = (v[2] + v[6]) / 2;
+    EXPECT_GE(cy, 203);
+    EXPECT_LE(cy, 272);
+  }
+  EXPECT_EQ(discs, 1);
+  EXPECT_EQ(diamonds, 1);
+  EXPECT_EQ(rectangles, 0);
+}
+
 TEST(Pictures, FormulaPiecesAreSetApartAndOverprintBecomesBold) {
   const fs::path dir = Fresh_Dir("formula");
   const fs::path qdl = dir / "F_DOC.QDL";
