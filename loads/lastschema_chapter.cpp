@@ -335,10 +335,12 @@ void Print_Vertical_Unit_Loads() {
       {0, 1, 2},
       {" ╬H╬_vertikale Lasten der Wandscheiben╬r", "",
        "für eine konstante Flächenlast von 1 kN/m² ergibt sich folgende Verteilung auf die Wandscheiben"},
+      // The last column (qm · l) is right-aligned with its numbers, which
+      // end at character 81 of the row: its heading and unit end there too.
       {2, 1, 4}, "6 24 43 62", true,
       {"           biegeweich         biegesteif         gewichtet",
-       " Wand      qa       qe        qa       qe        qa       qe       qm      qm l",
-       "   -      kN/m     kN/m      kN/m     kN/m      kN/m     kN/m     kN/m     kN"});
+       " Wand      qa       qe        qa       qe        qa       qe       qm       qm l",
+       "   -      kN/m     kN/m      kN/m     kN/m      kN/m     kN/m     kN/m        kN"});
   for (const Objekt* o : view) {
     if (o->Eigenschaften.Stuetze != 0) continue;
     const double qa_s = Rigid_Ordinate(o, 1, v), qe_s = Rigid_Ordinate(o, 2, v);

@@ -8,6 +8,7 @@
 
 #include "common/qdl_block.h"
 #include "common/ttool.h"
+#include "loads/actions.h"
 #include "document/doc_table.h"
 #include "loads/wind_calc.h"
 #include "loads/wind_chapter.h"
@@ -170,6 +171,44 @@ void Print_Wind_Pfeil(int along, int sense, double x, double y, int second_head,
   qdl::Write_Data(doc, " 60\n");
 }
 
+// The numbers of the alternative wind load cases in the order the plan
+// labels them: per active direction the centric case (Eurocodes only), then
+// "- Ausmitte" and "+ Ausmitte". They are looked up by the names the load
+// structure generates for them ("Wind von links (zentrisch)" …), so that a
+// case moved in the list keeps its label; when one of them is missing
+// (no load structure generated yet) the labels count 1, 2, 3 … instead.
+std::vector<int> Wind_Lastfall_Numbers(const Wind_Daten& w, bool ec) {
+  static const char* const kSeite[4] = {"links", "rechts", "vorne", "hinten"};
+  std::vector<std::string> names;
+  for (int d = 0; d < kWindRichtungen; ++d) {
+    if (!w.Windrichtung_aktiv[d]) continue;
+    if (ec) names.push_back(Format_String("Wind von %s (zentrisch)", kSeite[d]));
+    names.push_back(Format_String("Wind von %s (- Ausmitte)", kSeite[d]));
+    names.push_back(Format_String("Wind von %s (+ Ausmitte)", kSeite[d]));
+  }
+  auto trimmed = [](const std::string& t) {
+    const std::size_t end = t.find_last_not_of(' ');
+    return end == std::string::npos ? std::string() : t.substr(0, end + 1);
+  };
+  std::vector<int> numbers;
+  for (const std::string& name : names) {
+    int found = 0;
+    for (const Einwirkung* e = Get_Loadstructure().head; e != nullptr && found == 0; e = e->next)
+      for (const Lastfall* l = e->first_lastfall; l != nullptr; l = l->next)
+        if (l->kind == LFA_WIND && trimmed(l->name) == name) {
+          found = l->number;
+          break;
+        }
+    if (found <= 0) break;
+    numbers.push_back(found);
+  }
+  if (numbers.size() != names.size()) {
+    numbers.clear();
+    for (std::size_t i = 0; i < names.size(); ++i) numbers.push_back(int(i) + 1);
+  }
+  return numbers;
+}
+
 void Print_Wind_Ausmitten_Lastfaelle(FILE* doc, const Wind_Gebaeude& g, const Wind_Daten& w,
                                      const Wind_Tabellen& tabs) {
   if (!doc) return;
@@ -292,7 +331,13 @@ void Print_Wind_Ausmitten_Lastfaelle(FILE* doc, const Wind_Gebaeude& g, const Wi
        {ax2 + 0.5, ax1 - 1.5, ax2 + 0.5}, {y1 - 2.8, y1 - 2.4, y1 - 2.4},
        cx + 1.7, y1 - 1.25, cx + 1.7, y1 - 1.55},
   };
-  int lf = 0;
+  // The labels carry the numbers of the generated wind load cases, under
+  // which the document's load-case chapters print them ("Lastfall 3" and
+  // so on, after the user's own cases); without those load cases (the
+  // chapter printed on its own) the alternative cases are counted from 1.
+  const std::vector<int> numbers = Wind_Lastfall_Numbers(w, ec);
+  std::size_t next_label = 0;
+  auto next_lf = [&]() { return numbers[next_label++]; };
   for (int k = 0; k < kWindRichtungen; ++k) {
     if (!w.Windrichtung_aktiv[k]) continue;
     const Positions& p = pos[k];
@@ -304,7 +349,7 @@ void Print_Wind_Ausmitten_Lastfaelle(FILE* doc, const Wind_Gebaeude& g, const Wi
       Print_Wind_Pfeil(p.along, p.sense, p.fx[0], p.fy[0], 0, doc, 1);
       qdl::Write_Data(doc, " 48 0\n");
       qdl::Write_Data(doc, " 23 1 15\n");
-      qdl::Write_Data(doc, "2 %f %f « LF %d »\n", p.lfx[0], p.lfy[0], ++lf);
+      qdl::Write_Data(doc, "2 %f %f « LF %d »\n", p.lfx[0], p.lfy[0], next_lf());
       qdl::Write_Data(doc, " 21 0\n");
       qdl::Write_Data(doc, " 23 0 0\n");
       qdl::Write_Data(doc, "2 %f %f «%.2f kN»\n", p.rx[0], p.ry[0], R);
@@ -320,8 +365,8 @@ void Print_Wind_Ausmitten_Lastfaelle(FILE* doc, const Wind_Gebaeude& g, const Wi
     qdl::Write_Data(doc, " 48 0\n");
     qdl::Write_Data(doc, " 23 1 15\n");
     if (k == 0) qdl::Write_Data(doc, " 23 1 15\n");
-    qdl::Write_Data(doc, "2 %f %f « LF %d »\n", p.lfx[1], p.lfy[1], ++lf);
-    qdl::Write_Data(doc, "2 %f %f « LF %d »\n", p.lfx[2], p.lfy[2], ++lf);
+    qdl::Write_Data(doc, "2 %f %f « LF %d »\n", p.lfx[1], p.lfy[1], next_lf());
+    qdl::Write_Data(doc, "2 %f %f « LF %d »\n", p.lfx[2], p.lfy[2], next_lf());
     qdl::Write_Data(doc, " 21 0\n");
     qdl::Write_Data(doc, " 23 0 0\n");
     const double Re = ec ? f * R : R;

@@ -138,7 +138,9 @@ class Pic:
 # chapter; the chapter writes the heights at x = 0 (y = 375, 650, 790), the
 # plan's offsets and lengths at (250, 1030), (60, 1150), (720, 1250),
 # (385, 1480), and its text column from x = 960. The picture keeps to
-# x 150 ... 880 of its own units (200 ... 930 of the graphic).
+# x 60 ... 880 of its own units (110 ... 930 of the graphic). The height
+# chain stands at x 125 of the graphic, 2 mm right of the heights written at
+# x = 0 ("  6.50 m" ends at about x 95, "100.00 m" at about 108).
 
 SX = -50  # picture x = graphic x + SX
 
@@ -186,7 +188,7 @@ def roof_elevation(p, form):
 
 
 def system_sketch(form):
-    p = Pic(150, 120, 880, 1500)
+    p = Pic(60, 120, 880, 1500)
     p.width(0.02)
     # Elevation: the storeys above, the walls' storey (hatched walls, the
     # rigid slab on top) and the storeys below, the ground line.
@@ -211,7 +213,7 @@ def system_sketch(form):
         p.line(x, LEVEL_GROUND, x - 25, LEVEL_GROUND + 25)
     # Height chain left of the building, the chapter's values beside it.
     p.width(0.01)
-    xd = 230 + SX
+    xd = 125 + SX
     p.line(xd, LEVEL_ROOF, xd, LEVEL_GROUND)
     for y in (LEVEL_ROOF, LEVEL_WALLS, LEVEL_BELOW, LEVEL_GROUND):
         p.line(xd - 12, y + 12, xd + 12, y - 12)
@@ -333,7 +335,9 @@ def wandgeo():
     p.width(0.01)
     p.disc(xa, ya, 5)
     p.disc(xe, ye, 5)
-    p.text(xa - 70, ya + 30, "(x" + sub("a") + "; y" + sub("a") + ")", 3)
+    # "(xa; ya)" under the start point, ending just left of it (the label is
+    # about 33 units wide at 6 pt), clear of the wall's lower corner.
+    p.text(xa - 40, ya + 18, "(x" + sub("a") + "; y" + sub("a") + ")", 3)
     p.text(xe + 16, ye - 10, "(x" + sub("e") + "; y" + sub("e") + ")")
     p.dash(0.06, 0.04)
     p.line(xa, ya, xa + 190, ya)
@@ -634,14 +638,15 @@ def vbiegesteif():
     p.text(330, 161, "Schwerpunkt y" + sub("s") + " =")
     p.text(330, 223, "Steifigkeitsmittelpunkt x" + sub("c") + " =")
     p.text(330, 272, "Steifigkeitsmittelpunkt y" + sub("c") + " =")
-    # a slab in plan with the centre of gravity and of stiffness
-    p.width(0.02)
-    p.rect(20, 20, 300, 300)
-    p.disc(150, 170, 7)
+    # The symbols of the centre of gravity and of stiffness beside the rows
+    # of their coordinates. The picture is the same for every building, so
+    # it draws no slab in plan: a square with S and C at fixed places would
+    # show a 12 x 10 m slab square and C right of S whatever xc and xs are.
     p.width(0.01)
-    p.poly([(200, 120), (214, 134), (200, 148), (186, 134), (200, 120)])
-    p.text(160, 190, "S", 3)
-    p.text(208, 126, "C")
+    p.disc(290, 133, 7)
+    p.text(260, 141, "S", 3)
+    p.poly([(290, 230), (304, 244), (290, 258), (276, 244), (290, 230)])
+    p.text(258, 252, "C")
     p.font(3)
     p.text(20, 380, "Gewichtung der Plattenmodelle (Wände und Stützen):")
     p.text(20, 440, "Modell biegeweiche Platte")

@@ -162,8 +162,8 @@ TEST_F(Kapitel, GeometricAndDirectSchemeLineByLine) {
        " für eine konstante Flächenlast von 1 kN/m² ergibt sich folgende Verteilung auf die Wandscheiben\n"
        " 2 1 -1 -1 4\n 6 24 43 62\n"
        "            biegeweich         biegesteif         gewichtet\n"
-       "  Wand      qa       qe        qa       qe        qa       qe       qm      qm l\n"
-       "    -      kN/m     kN/m      kN/m     kN/m      kN/m     kN/m     kN/m     kN\n"
+       "  Wand      qa       qe        qa       qe        qa       qe       qm       qm l\n"
+       "    -      kN/m     kN/m      kN/m     kN/m      kN/m     kN/m     kN/m        kN\n"
        "    1     10.00    10.00      6.00    11.00 ╬H     8.00    10.50╬r      9.25    92.50\n"
        " ╬{╬L}                                                                Summe =    92.50 kN\n"
        "#END_OF_TEXT\n";
@@ -176,6 +176,18 @@ TEST_F(Kapitel, GeometricAndDirectSchemeLineByLine) {
        "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 1\n8\n Stütze     V\n   -        kN\n#END_OF_TEXT\n";
 
   EXPECT_EQ(doc.substr(start), e);
+  // The last column's heading "qm l" and unit "kN" end where its numbers
+  // end ("92.50" at character 81 of the row), right-aligned as they are.
+  auto line_with = [&](const std::string& what) {  // without the bold markup
+    const size_t at = doc.find(what, start);
+    const size_t from = doc.rfind('\n', at) + 1;
+    std::string line = doc.substr(from, doc.find('\n', at) - from);
+    for (const char* code : {"╬H", "╬r"})
+      for (size_t p = line.find(code); p != std::string::npos; p = line.find(code)) line.erase(p, std::string(code).size());
+    return line;
+  };
+  EXPECT_EQ(line_with("qm l").size(), line_with("92.50").size());
+  EXPECT_EQ(line_with("kN/m        kN").size(), line_with("92.50").size());
   // Afterwards the last scheme is loaded.
   EXPECT_EQ(Lastschema_List().Geladen, 1);
 }

@@ -9,10 +9,12 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "loads/wind_calc.h"
 #include "loads/wind_chapter.h"
 #include "loads/wind_test_tables.h"
+#include "tests/loads/actions_fixture.h"
 #include "document/printprops.h"
 
 namespace kuvo {
@@ -197,6 +199,37 @@ TEST(WindChapter, PlanOfTheAlternativeLoadCases) {
     EXPECT_EQ(text.find("ECWindRedFac0.ocm") != std::string::npos, c.code == kCode_Eurocode);
     EXPECT_NE(text.find("«alle Maße in m»"), std::string::npos);
   }
+}
+
+// The plan labels the alternative wind cases with the numbers the document
+// gives them in its load-case chapters. A new project has the two standard
+// cases 1 "Eigengewicht" and 2 "Verkehr"; the wind action generated after
+// them with the Eurocodes and the directions "links" and "vorne" active
+// holds, in this order, links zentrisch 3, links - Ausmitte 4, links
+// + Ausmitte 5, vorne zentrisch 6, vorne - Ausmitte 7, vorne + Ausmitte 8.
+// The plan writes per direction the centric label, then the label at the
+// first eccentric position (the "- Ausmitte" side: (0.5 - k) of the plan
+// length, as the load case is placed) and the one at the second.
+using WindPlanNumbers = kuvo_test::Actions_Test;
+TEST_F(WindPlanNumbers, LabelsCarryTheDocumentsLoadCaseNumbers) {
+  kuvo_test::Test_Design_Code() = 1;
+  Get_Wind_Daten().Windrichtung_aktiv[0] = 1;
+  Get_Wind_Daten().Windrichtung_aktiv[2] = 1;
+  ReCreate_Loadstructure();
+  const Wind_Gebaeude g = wind_test::Building_10x20(0, 0.0, kCode_Eurocode);
+  Wind_Daten w = wind_test::Inland_Zone2();
+  const int active[4] = {1, 0, 1, 0};
+  for (int k = 0; k < 4; ++k) {
+    w.Windrichtung_aktiv[k] = active[k];
+    w.Wind_R[k] = 100.0;
+    w.Wind_M[k] = 10.0;
+  }
+  const std::string text = Capture(
+      [&](FILE* f) { Print_Wind_Ausmitten_Lastfaelle(f, g, w, wind_test::All_Tables()); });
+  std::vector<int> labels;
+  for (size_t p = text.find("« LF "); p != std::string::npos; p = text.find("« LF ", p + 1))
+    labels.push_back(std::atoi(text.c_str() + p + std::string("« LF ").size()));
+  EXPECT_EQ(labels, (std::vector<int>{3, 4, 5, 6, 7, 8})) << text;
 }
 
 TEST(WindChapter, PlanGeometryAndDinDimensions) {

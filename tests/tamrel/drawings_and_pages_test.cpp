@@ -183,6 +183,46 @@ TEST(DrawingColours, WindowInOwnUnitsTakesTheBoxOfItsMode) {
   EXPECT_NEAR(red.y1, green.y1, 2);
 }
 
+// The wind plan's dimension values, each written centred on its own
+// dimension line (record 9, one point, 210): after "23 1 15" a text stands
+// on an opaque ground of the paper's white and covers the line; after
+// "23 0 0" the next one is drawn over the line again. A green line 0.05 cm
+// thick from x 1 to 9 cm at y 1 cm; "10.00" centred at x 3 with the ground,
+// "12.00" centred at x 7 without. At 6 pt "10.00" is 5 × 0.556 × 6 = 16.7 pt
+// = 0.59 cm wide: the middle 0.4 cm around x 3 lie inside the text's box.
+// At 100 pixels per centimetre the line's green shows in none of the 40
+// columns around x 3 and in all 40 around x 7.
+TEST(DrawingColours, TextOnOpaqueGroundCoversItsDimensionLine) {
+  const fs::path dir = test::Fresh_Dir("drawings_and_pages_test", "ground");
+  {
+    FILE* doc = KFile_Open((dir / "D_DOC.QDL").string(), "w");
+    ASSERT_NE(doc, nullptr);
+    qdl::Write_File_Head(doc);
+    qdl::Begin_Grafic_Block(doc, nullptr, {}, nullptr, {}, -1, "0 10.0 2.0 0");
+    qdl::Write_Raw(doc, " 61\n 50 0 160 0\n 60\n 6 0.05\n 1 1 1 9 1\n 61\n 50 0 0 0\n 60\n");
+    qdl::Write_Raw(doc, " 20 0\n  7 3\n 23 1 15\n9 3 1 3 1 210 «10.00»\n");
+    qdl::Write_Raw(doc, " 23 0 0\n9 7 1 7 1 210 «12.00»\n");
+    qdl::End_Grafic_Block(doc);
+    ASSERT_EQ(std::fclose(doc), 0);
+  }
+  const Raster page = Print_First_Page(dir, "D");
+  ASSERT_GT(page.w, 0);
+  const Box line = Box_Of(page, 0, 160, 0);
+  ASSERT_GT(line.x2, line.x1);
+  const int left = line.x1 - 100;  // x 0 of the window
+  auto green_columns = [&](int cx) {
+    int n = 0;
+    for (int x = cx - 20; x < cx + 20; ++x) {
+      bool green = false;
+      for (int y = line.y1; y <= line.y2; ++y) green = green || Is(page.At(x, y), 0, 160, 0);
+      n += green ? 1 : 0;
+    }
+    return n;
+  };
+  EXPECT_EQ(green_columns(left + 300), 0);
+  EXPECT_EQ(green_columns(left + 700), 40);
+}
+
 // The wind chapter's formula: the text "= (h  - h  ) R" with its indices
 // "0", "W" and "Gesamt" as smaller texts 0.05 below, at the x where the
 // letter ends in the writer's face (h at 0.32, the second h at 0.70, R at

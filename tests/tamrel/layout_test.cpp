@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -103,7 +104,14 @@ std::vector<std::string> Layout_Faults(const std::vector<Word>& words) {
 }
 
 // A word of a table stands between two rules: no vertical rule of its page
-// that reaches the word's height passes through its box or touches it.
+// that reaches the word's height passes through its box or comes nearer to
+// it than kClear (a value or unit whose last character ends on the rule,
+// "24.0│", or whose first begins on it, "│500.0", touches it in print).
+// The word boxes of a monospaced line are its characters' cells, whose
+// glyphs keep a little side room within them; kClear is about a third of
+// a millimetre beyond the cell.
+constexpr double kClear = 1.0;  // points
+
 std::vector<std::string> Rule_Crossings(const std::vector<Word>& words,
                                         const std::vector<Table_Rule>& rules) {
   constexpr double kHair = 0.5;  // points of height the word and rule share
@@ -111,9 +119,30 @@ std::vector<std::string> Rule_Crossings(const std::vector<Word>& words,
   for (const Word& w : words) {
     for (const Table_Rule& r : rules) {
       if (r.page != w.page || std::min(w.y2, r.bottom) - std::max(w.y1, r.top) <= kHair) continue;
-      if (w.x1 <= r.x && r.x <= w.x2) {
+      if (w.x1 - kClear < r.x && r.x < w.x2 + kClear) {
         char buf[64];
-        std::snprintf(buf, sizeof buf, " auf der Linie bei x %.1f cm", r.x / kPointsPerCm);
+        std::snprintf(buf, sizeof buf, " an der Linie bei x %.1f cm", r.x / kPointsPerCm);
+        faults.push_back(Describe(w) + buf);
+      }
+    }
+  }
+  return faults;
+}
+
+// No word touches the top rule of a table: a caption set directly above a
+// table keeps its descenders off the rule, and the head below it keeps its
+// distance. A word box (pdftotext's: from the font's ascent to its descent)
+// must stay kClear away from every top rule that shares a stretch of its
+// width.
+std::vector<std::string> Hrule_Touches(const std::vector<Word>& words,
+                                       const std::vector<Table_Hrule>& rules) {
+  std::vector<std::string> faults;
+  for (const Word& w : words) {
+    for (const Table_Hrule& r : rules) {
+      if (r.page != w.page || std::min(w.x2, r.right) - std::max(w.x1, r.left) <= kClear) continue;
+      if (w.y1 - kClear < r.y && r.y < w.y2 + kClear) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, " an der Linie bei y %.2f cm", r.y / kPointsPerCm);
         faults.push_back(Describe(w) + buf);
       }
     }
@@ -129,6 +158,7 @@ struct Printed {
   std::vector<std::string> problems;
   std::vector<std::string> box_faults;  // pictures reaching out of their graphic
   std::vector<Table_Rule> rules;         // vertical rules of the tables
+  std::vector<Table_Hrule> top_rules;    // top rules of the tables
   fs::path pdf;
 };
 
@@ -186,6 +216,7 @@ Printed Print(const fs::path& qdl, const fs::path& out_dir) {
   EXPECT_TRUE(r.ok) << r.error;
   result.pictures_drawn = r.pictures_drawn;
   result.rules = r.table_rules;
+  result.top_rules = r.table_top_rules;
   result.pdf = out_dir / (qdl.stem().string() + ".pdf");
   std::ofstream(result.pdf, std::ios::binary) << bytes;
   return result;
@@ -202,6 +233,9 @@ void Expect_Clean(const Printed& p, const std::string& name) {
   const std::vector<std::string> crossings = Rule_Crossings(words, p.rules);
   EXPECT_TRUE(crossings.empty()) << name << ": " << crossings.size() << " Wörter auf Linien\n"
                                  << ::testing::PrintToString(crossings);
+  const std::vector<std::string> touches = Hrule_Touches(words, p.top_rules);
+  EXPECT_TRUE(touches.empty()) << name << ": " << touches.size() << " Wörter an Querlinien\n"
+                               << ::testing::PrintToString(touches);
 }
 
 std::vector<fs::path> Golden_Documents() {
@@ -236,6 +270,66 @@ TEST(LayoutCheck, FindsOverlapsAndTextOutsideTheMargins) {
   EXPECT_NE(faults[0].find("„Gesamt“"), std::string::npos);
   EXPECT_NE(faults[0].find("„=R“"), std::string::npos);
   EXPECT_NE(faults[1].find("außerhalb"), std::string::npos);
+}
+
+// A word touching a rule: a value ending on a vertical rule (its box ends
+// where the rule stands) or beginning a third of a point right of it, a
+// caption whose box ends half a point above a table's top rule. A word a
+// cell's width clear of the rule and a caption 3 points above it pass.
+TEST(LayoutCheck, FindsWordsTouchingRules) {
+  const std::vector<Table_Rule> rules = {{1, 100.0, 50.0, 80.0}};
+  const std::vector<Word> words = {
+      {1, 80.0, 60.0, 100.0, 70.0, "24.0"},    // ends on the rule
+      {1, 100.3, 60.0, 120.0, 70.0, "500.0"},  // begins 0.3 pt right of it
+      {1, 105.0, 70.0, 120.0, 79.0, "kN"},     // a cell clear of it
+      {1, 80.0, 90.0, 100.0, 99.0, "tief"},    // below the rule's end
+  };
+  const std::vector<std::string> v = Rule_Crossings(words, rules);
+  ASSERT_EQ(v.size(), 2u) << ::testing::PrintToString(v);
+  EXPECT_NE(v[0].find("„24.0“"), std::string::npos);
+  EXPECT_NE(v[1].find("„500.0“"), std::string::npos);
+
+  const std::vector<Table_Hrule> tops = {{1, 50.0, 56.7, 300.0}};
+  const std::vector<Word> captions = {
+      {1, 60.0, 39.0, 90.0, 49.5, "Rohdichte"},  // 0.5 pt above the rule
+      {1, 100.0, 36.0, 130.0, 47.0, "Wichte"},   // 3 pt above it
+      {1, 10.0, 39.0, 50.0, 49.5, "links"},      // beside the rule's start
+  };
+  const std::vector<std::string> h = Hrule_Touches(captions, tops);
+  ASSERT_EQ(h.size(), 1u) << ::testing::PrintToString(h);
+  EXPECT_NE(h[0].find("„Rohdichte“"), std::string::npos);
+}
+
+// A captioned table as the writers set it: the caption line with
+// descenders ("Wichte g, Ziegelgruppe gp") right above the table; a value
+// "24.0" and a unit "kN/m" right-aligned so that their last character ends
+// at the rule at 12 (the writer's column occupies characters 5 to 11, the
+// rule stands at its right edge); the column from 12 on starts with its
+// separating blank; and a last rule at 20 right of which no line has a
+// word (the empty last column the writers give a rule of its own). In
+// print the caption keeps clear of the top rule, the value and the unit
+// of the rule, and the empty column's rule is left out: 2 rules, at 5 and
+// 12 cells (2 cm + 5 × 5.117 pt = 82.28 pt, 2 cm + 12 × 5.117 = 118.1 pt).
+TEST(TableColumns, CaptionsValuesAndUnitsKeepClearOfTheRules) {
+  const fs::path dir = Fresh_Dir("clear");
+  const fs::path qdl = dir / "K_DOC.QDL";
+  std::ofstream(qdl, std::ios::binary)
+      << "#SHOWTABLE\n 0 1 0\n Wichte g, Ziegelgruppe gp\n 1 1 -1 -1 3\n 5 12 20\n"
+         "  Nr. Wichte Stein\n"
+         "    -   kN/m\n"
+         "    1   24.0 Ziegel\n"
+         "#END_OF_TEXT\n";
+  const Printed p = Print(qdl, dir);
+  EXPECT_TRUE(p.problems.empty()) << ::testing::PrintToString(p.problems);
+  ASSERT_EQ(p.rules.size(), 2u);
+  EXPECT_NEAR(p.rules[0].x, 82.28, 0.05);
+  EXPECT_NEAR(p.rules[1].x, 118.10, 0.05);
+  const std::vector<Word> words = Pdf_Words(p.pdf);
+  EXPECT_TRUE(Rule_Crossings(words, p.rules).empty())
+      << ::testing::PrintToString(Rule_Crossings(words, p.rules));
+  ASSERT_EQ(p.top_rules.size(), 1u);
+  EXPECT_TRUE(Hrule_Touches(words, p.top_rules).empty())
+      << ::testing::PrintToString(Hrule_Touches(words, p.top_rules));
 }
 
 TEST(Pictures, EveryGoldenChapterPrintsWithItsPicturesAndWithoutOverlaps) {
@@ -433,6 +527,133 @@ TEST(Pictures, EveryPictureFitsTheGraphicOfItsChapter) {
 // past 0.15; "= R" 1.58 em = 0.39 cm reaches past the next index at
 // x + 1.25). Every piece stands clear of the one before, in writing order;
 // a text printed twice 0.015 cm apart prints once, in bold.
+Ocm_Picture Read_Picture(const std::string& name) {
+  Ocm_Picture p;
+  std::string error;
+  EXPECT_TRUE(Read_Ocm_Text(Cp850_To_Utf8(Read_All(fs::path(kPictures) / name)), p, error))
+      << name << ": " << error;
+  return p;
+}
+
+// Labels stand beside what they label. Both drawings are in picture pixels
+// ("-2") and narrowed to the text width of 17.5 cm from x = 2 cm.
+// - The building sketch ("0 2150 1500 0", 17.5 / 2150 cm a unit) with
+//   System1.ocm at (50, 0): the chapter writes the three heights "%6.2f m"
+//   at x = 0; the height chain is the picture's longest vertical line.
+//   Each label's "m" ends 0.5 to 3 mm left of the chain (it stood 11 mm
+//   away: chain at 230, "  6.50 m" ending at about 95 units).
+// - The wall geometry over the wall protocol ("0 897 320 0", 17.5 / 897 cm
+//   a unit) with WandGeo.ocm at (0, 0): the label "(xa; ya)" lies within
+//   3 mm of the start point, the picture's first disc (it stood 9 mm away,
+//   its box ending 38 units left of and beginning 22 units below the point).
+//   The frame's top comes from the legend's "Nr." at (500, 40), 7 pt, whose
+//   word box ends 0.212 em (the face's descent) below its base line.
+TEST(Pictures, LabelsStandCloseToWhatTheyLabel) {
+  const fs::path dir = Fresh_Dir("labels");
+  {
+    const Ocm_Picture sketch = Read_Picture("System1.ocm");
+    double chain = 0, longest = 0;
+    for (const Qdl_Record& r : sketch.records)
+      if (r.type == 1 && r.values[0] == r.values[2] && std::fabs(r.values[3] - r.values[1]) > longest) {
+        longest = std::fabs(r.values[3] - r.values[1]);
+        chain = r.values[0];
+      }
+    const double s = 17.5 / 2150 * kPointsPerCm;  // points per unit
+    const double chain_pt = 2.0 * kPointsPerCm + (50 + chain) * s;
+    const fs::path qdl = dir / "S_DOC.QDL";
+    std::ofstream(qdl, std::ios::binary)
+        << "\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-2\n0 2150 1500 0\n27 50 0 %FONT%\\System1.ocm\n"
+           " 7 3\n 2   0  375 \xae  6.50 m\xaf\n 2   0  650 \xae  2.75 m\xaf\n"
+           " 2   0  790 \xae 12.00 m\xaf\n-1\n";
+    const Printed p = Print(qdl, dir);
+    std::vector<Word> units;
+    for (const Word& w : Pdf_Words(p.pdf))
+      if (w.text == "m") units.push_back(w);
+    ASSERT_EQ(units.size(), 3u);
+    for (const Word& m : units) {
+      const double gap_mm = (chain_pt - m.x2) / kPointsPerCm * 10;
+      EXPECT_GE(gap_mm, 0.5) << Describe(m);
+      EXPECT_LE(gap_mm, 3.0) << Describe(m);
+    }
+  }
+  {
+    const Ocm_Picture geo = Read_Picture("WandGeo.ocm");
+    const auto disc = std::find_if(geo.records.begin(), geo.records.end(),
+                                   [](const Qdl_Record& r) { return r.type == 72; });
+    ASSERT_NE(disc, geo.records.end());
+    const double s = 17.5 / 897 * kPointsPerCm;
+    const fs::path qdl = dir / "W_DOC.QDL";
+    std::ofstream(qdl, std::ios::binary)
+        << "\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-2\n0 897 320 0\n27 0 0 %FONT%\\WandGeo.ocm\n-1\n";
+    const Printed p = Print(qdl, dir);
+    const std::vector<Word> words = Pdf_Words(p.pdf);
+    const auto nr = std::find_if(words.begin(), words.end(), [](const Word& w) { return w.text == "Nr."; });
+    // "(x" opens both point labels (the index is a word of its own); the
+    // start point's is the lower one.
+    auto label = words.end();
+    for (auto w = words.begin(); w != words.end(); ++w)
+      if (w->text == "(x" && (label == words.end() || w->y1 > label->y1)) label = w;
+    ASSERT_NE(nr, words.end());
+    ASSERT_NE(label, words.end());
+    const double y0 = nr->y2 - 0.212 * 7.0 - 40 * s;
+    const double px = 2.0 * kPointsPerCm + disc->values[0] * s, py = y0 + disc->values[1] * s;
+    // The label's box: its words on the same line, from "(x" to ")".
+    double x1 = label->x1, x2 = label->x2, y1 = label->y1, y2 = label->y2;
+    for (const Word& w : words)
+      if (w.page == label->page && std::fabs(w.y1 - label->y1) < 4 && w.x1 >= label->x1 &&
+          w.x1 < label->x1 + 30) {
+        x2 = std::max(x2, w.x2);
+        y1 = std::min(y1, w.y1);
+        y2 = std::max(y2, w.y2);
+      }
+    const double dx = std::max({x1 - px, 0.0, px - x2}), dy = std::max({y1 - py, 0.0, py - y2});
+    EXPECT_LE(std::hypot(dx, dy) / kPointsPerCm * 10, 3.0)
+        << Describe(*label) << ", Punkt bei x " << px / kPointsPerCm << " cm, y " << py / kPointsPerCm << " cm";
+  }
+}
+
+// The template beside the slab chapter's vertical loads is the same for
+// every building: it must not draw a slab in plan with S and C at fixed
+// places (a square, with C right of S, showed the 12 × 10 m slab of the
+// example square and C right of S although xc = 5.54 < xs = 6.00). It
+// shows the two symbols beside the rows of their coordinates, which the
+// chapter writes at y 113 and 161 (xs, ys) and 223 and 272 (xc, yc): the
+// disc of S between 93 and 161, the diamond of C (a closed polyline of 5
+// points) between 203 and 272; and no closed polyline of 5 points with
+// four right angles (a rectangle).
+TEST(Pictures, SlabTemplateClaimsNoPlan) {
+  const Ocm_Picture p = Read_Picture("Vbiegesteif.ocm");
+  int discs = 0, diamonds = 0, rectangles = 0;
+  for (const Qdl_Record& r : p.records) {
+    if (r.type == 72) {
+      ++discs;
+      EXPECT_GE(r.values[1], 93);
+      EXPECT_LE(r.values[1], 161);
+    }
+    if (r.type != 71 || r.values[0] != 5) continue;
+    const std::vector<double>& v = r.values;
+    bool square_corners = true;
+    for (int k = 0; k < 4; ++k) {
+      const double ax = v[3 + 2 * k] - v[1 + 2 * k], ay = v[4 + 2 * k] - v[2 + 2 * k];
+      const int n = (k + 1) % 4;
+      const double bx = v[3 + 2 * n] - v[1 + 2 * n], by = v[4 + 2 * n] - v[2 + 2 * n];
+      square_corners = square_corners && std::fabs(ax * bx + ay * by) < 1e-6 &&
+                       (ax == 0 || ay == 0);
+    }
+    if (square_corners) {
+      ++rectangles;
+      continue;
+    }
+    ++diamonds;
+    const double cy = (v[2] + v[6]) / 2;
+    EXPECT_GE(cy, 203);
+    EXPECT_LE(cy, 272);
+  }
+  EXPECT_EQ(discs, 1);
+  EXPECT_EQ(diamonds, 1);
+  EXPECT_EQ(rectangles, 0);
+}
+
 TEST(Pictures, FormulaPiecesAreSetApartAndOverprintBecomesBold) {
   const fs::path dir = Fresh_Dir("formula");
   const fs::path qdl = dir / "F_DOC.QDL";
@@ -522,6 +743,123 @@ TEST(TableColumns, HeadingsUnitsAndCellsStayBetweenTheirRules) {
     }
     EXPECT_GT(found, 0) << e.part;
   }
+}
+
+// Lines a little wider than the text width stay one line each, but a block
+// of them is not set narrower line by line (three squeezed lines over a
+// fourth in the normal face): the whole block takes the size at which its
+// widest line fits. At 9 pt a line of 16 words "mmmm" is 517.3 pt, 1.043
+// times the 496.1 pt of the text width (see above); the block is set at
+// 9 / 1.043 = 8.63 pt, every "mmmm" 4 × 0.833 × 8.63 = 28.8 pt wide in all
+// four lines (the fourth has 10 words), and the long lines end within the
+// margin; the lines keep the pitch of 9 pt (11.7 pt).
+TEST(PageMakeUp, WideLinesOfABlockShareOneSize) {
+  const fs::path dir = Fresh_Dir("block");
+  const fs::path qdl = dir / "B_DOC.QDL";
+  std::string full, short_line;
+  for (int i = 0; i < 16; ++i) full += i ? " mmmm" : "mmmm";
+  for (int i = 0; i < 10; ++i) short_line += i ? " mmmm" : "mmmm";
+  std::ofstream(qdl, std::ios::binary) << "#SHOWPARA\n0x0\n4\n-1\n " << full << "\n " << full << "\n "
+                                       << full << "\n " << short_line
+                                       << "\n#END_OF_TEXT\n0x0\n-1\n";
+  const Printed p = Print(qdl, dir);
+  EXPECT_TRUE(p.problems.empty());
+  const std::vector<Word> words = Pdf_Words(p.pdf);
+  std::map<long, std::vector<Word>> lines;
+  for (const Word& w : words)
+    if (w.text == "mmmm") lines[std::lround(w.y1 * 10)].push_back(w);
+  ASSERT_EQ(lines.size(), 4u);
+  double prev_y = -1;
+  for (const auto& [y, line] : lines) {
+    for (const Word& w : line) EXPECT_NEAR(w.x2 - w.x1, 28.8, 0.3) << Describe(w);
+    EXPECT_LE(line.back().x2, 19.5 * kPointsPerCm + 0.5);
+    if (prev_y >= 0) {
+      EXPECT_NEAR(line.front().y1 - prev_y, 11.7, 0.1);
+    }
+    prev_y = line.front().y1;
+  }
+}
+
+// An element's rows stay on one page. The writers open the rows of one
+// wall (its number in the first row, then further rows and a blank row)
+// with a rule at the top of the first row ("╬{╬L}"). A table of 25 such
+// groups of 3 rows (0.39 cm a row: 8.5 pt × 1.3) is 29 cm long and goes on
+// to a second page; moved down by 0, 1/3 and 2/3 of a row, the page ends
+// once after each row of a group in turn. Every group's rows "Ennx" and
+// "Enny" print on one page, and the continuation's first row is a group's
+// first (it carries the element's number).
+TEST(PageMakeUp, RowsOfAnElementStayOnOnePage) {
+  const fs::path dir = Fresh_Dir("groups");
+  for (const double shift : {0.0, 0.13, 0.26}) {
+    const fs::path qdl = dir / "G_DOC.QDL";
+    {
+      std::ofstream out(qdl, std::ios::binary);
+      out << "#MOVEYPOS\n1 " << shift << "\n#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 1\n 8\n"
+          << "  Wand   Wert\n    -     kN\n";
+      for (int g = 1; g <= 25; ++g) {
+        char row[80];
+        std::snprintf(row, sizeof row, "%sE%02dx   1.00\n         E%02dy   2.00\n          \n",
+                      g > 1 ? " \xce{\xceL}  " : "   ", g, g);
+        out << row;
+      }
+      out << "#END_OF_TEXT\n";
+    }
+    const Printed p = Print(qdl, dir);
+    EXPECT_TRUE(p.problems.empty()) << ::testing::PrintToString(p.problems);
+    const std::vector<Word> words = Pdf_Words(p.pdf);
+    std::map<std::string, int> page;
+    for (const Word& w : words)
+      if (w.text.size() == 4 && w.text[0] == 'E') page[w.text] = w.page;
+    ASSERT_EQ(page.size(), 50u) << shift;
+    int last_page = 1;
+    for (int g = 1; g <= 25; ++g) {
+      char x[8], y[8];
+      std::snprintf(x, sizeof x, "E%02dx", g);
+      std::snprintf(y, sizeof y, "E%02dy", g);
+      EXPECT_EQ(page[x], page[y]) << "Gruppe " << g << ", verschoben um " << shift << " cm";
+      last_page = std::max(last_page, page[y]);
+    }
+    EXPECT_EQ(last_page, 2) << shift;
+  }
+}
+
+// The closing rows after a table's last blank row (the sums under the wind
+// table) do not stand alone under a repeated head: they go on with the
+// last row before the blank row. Tables of 55 to 70 rows without element
+// groups, then a blank row and two sum rows: whatever the length, "SUMA",
+// "SUMB" and the last row print on one page, and for some lengths that is
+// the second page.
+TEST(PageMakeUp, ClosingRowsGoOnWithTheLastRow) {
+  const fs::path dir = Fresh_Dir("closing");
+  int broken = 0;
+  for (int n = 55; n <= 70; ++n) {
+    const fs::path qdl = dir / "S_DOC.QDL";
+    {
+      std::ofstream out(qdl, std::ios::binary);
+      out << "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 1\n 8\n  Nr.    Wert\n    -     kN\n";
+      for (int i = 1; i <= n; ++i) {
+        char row[40];
+        std::snprintf(row, sizeof row, "   Z%02d   1.00\n", i);
+        out << row;
+      }
+      out << " \n            SUMA\n            SUMB\n#END_OF_TEXT\n";
+    }
+    const Printed p = Print(qdl, dir);
+    const std::vector<Word> words = Pdf_Words(p.pdf);
+    char last[8];
+    std::snprintf(last, sizeof last, "Z%02d", n);
+    int page_last = 0, page_a = 0, page_b = 0;
+    for (const Word& w : words) {
+      if (w.text == last) page_last = w.page;
+      if (w.text == "SUMA") page_a = w.page;
+      if (w.text == "SUMB") page_b = w.page;
+    }
+    EXPECT_GT(page_last, 0) << n;
+    EXPECT_EQ(page_a, page_last) << n << " Zeilen";
+    EXPECT_EQ(page_b, page_last) << n << " Zeilen";
+    if (page_a == 2) ++broken;
+  }
+  EXPECT_GT(broken, 0);
 }
 
 // The lines of a paragraph end where the writer ended them. Liberation Sans

@@ -152,8 +152,14 @@ Grid_Text Grid_Words(const Marked_Text& m, bool table_writer) {
   return g;
 }
 
-// Room kept free beside a vertical rule, in cells.
-constexpr double kRuleGap = 0.15;
+// Room between the last caption line of a table and its top rule, cm.
+constexpr double kCaptionGap = 0.1;
+
+// Room kept free beside a vertical rule, in cells. The writers place a
+// rule at the right edge of a column, where the column's last character
+// ends: a value or unit right-aligned in its column ("24.0│", "kg/m³│")
+// moves this far left of the rule, so that its ink stands clear of it.
+constexpr double kRuleGap = 0.4;
 
 // The words of a line that stand in one column, and where they go: the
 // first word's place `first` is set at `start`, every other word at its
@@ -486,9 +492,26 @@ class Layout {
     return lines;
   }
 
+  // The face of a block of text lines: a line that stays one line although
+  // it is wider than the text width (see Wrap) would be set narrower than
+  // the lines around it; instead the whole block is set in the smaller size
+  // at which its widest such line fits (on the line pitch of its own size),
+  // so that all its lines keep the letters' shapes and one size.
+  Font Block_Font(const std::vector<std::string>& lines, Font f, Text_Style base) {
+    double factor = 1.0;
+    for (const auto& line : lines) {
+      const double w = Spans_Width(Parse_Markup(line, base).spans, f);
+      if (w > Width() && w <= Width() * kLineSqueeze) factor = std::min(factor, Width() / w);
+    }
+    f.size_pt *= factor;
+    return f;
+  }
+
   // Paragraph lines in a proportional font, wrapped to the text width.
-  void Text_Lines(const std::vector<std::string>& lines, const Font& f, Text_Style base) {
-    const double size_cm = f.size_pt * kCmPerPoint;
+  // The lines keep the pitch of the block's own size.
+  void Text_Lines(const std::vector<std::string>& lines, const Font& block_face, Text_Style base) {
+    const Font f = Block_Font(lines, block_face, base);
+    const double size_cm = block_face.size_pt * kCmPerPoint;
     const double line_height = size_cm * 1.3;
     for (const auto& line : lines) {
       const Marked_Text m = Parse_Markup(line, base);
@@ -514,8 +537,9 @@ class Layout {
   }
 
   // Height of text lines as Text_Lines sets them.
-  double Lines_Height(const std::vector<std::string>& lines, const Font& f, Text_Style base) {
-    const double line_height = f.size_pt * kCmPerPoint * 1.3;
+  double Lines_Height(const std::vector<std::string>& lines, const Font& block_face, Text_Style base) {
+    const Font f = Block_Font(lines, block_face, base);
+    const double line_height = block_face.size_pt * kCmPerPoint * 1.3;
     double h = 0;
     for (const auto& line : lines)
       h += line_height * double(Wrap(Parse_Markup(line, base).spans, f, Width()).size());
@@ -726,7 +750,8 @@ class Layout {
   }
 
   void Draw(const Qdl_Table& t) {
-    if (!Titles_Only(t)) Keep_Titles_With_Body(t.titles, Table_Start(t));
+    const bool captioned = !t.titles[0].empty() || !t.titles[1].empty() || !t.titles[2].empty();
+    if (!Titles_Only(t)) Keep_Titles_With_Body(t.titles, Table_Start(t) + kCaptionGap);
     Titles(t.titles);
     // The writers step back 0.4 cm after every table (and 0.19 cm more
     // before its note lines); the gap below a table is 0.75 cm so that the
@@ -740,6 +765,8 @@ class Layout {
       }
     } gap{*this};
     if (Titles_Only(t)) return;
+    // The last caption line's descenders keep clear of the table's top rule.
+    if (captioned) y_ += kCaptionGap;
 
     struct Grid_Row {
       Grid_Text text;
@@ -755,7 +782,25 @@ class Layout {
     };
     for (const auto& h : t.head) head.push_back(grid_row(h));
     for (const auto& r : t.rows) rows.push_back(grid_row(r));
-    for (double p : t.rules) chars = std::max(chars, p + 1);
+    // A rule right of which no line has a word closes an empty column (the
+    // writers give the last column a rule of its own): it is left out, and
+    // the table ends after its last word or its last rule left.
+    std::vector<double> rules = t.rules;
+    std::sort(rules.begin(), rules.end());
+    double last_word_end = 0, last_word_at = -1;
+    for (const auto* lines : {&head, &rows})
+      for (const Grid_Row& r : *lines)
+        for (const Grid_Word& w : r.text.words) {
+          last_word_end = std::max(last_word_end, w.at + w.cells);
+          last_word_at = std::max(last_word_at, w.at);
+        }
+    bool dropped = false;
+    while (!rules.empty() && last_word_at >= 0 && rules.back() > last_word_at) {
+      rules.pop_back();
+      dropped = true;
+    }
+    if (dropped) chars = std::max(1.0, last_word_end);
+    for (double p : rules) chars = std::max(chars, p + 1);
     chars = std::min(chars, 400.0);
 
     // The grid: 8.5 pt characters, narrower when the table is wider than the
@@ -777,9 +822,12 @@ class Layout {
     auto open_segment = [&] {
       segment_top = y_;
       Horizontal_Rule(x0, x1, y_, 0.02);
+      if (paint_)
+        table_top_rules_.push_back(
+            Table_Hrule{page_, y_ * kPointsPerCm, x0 * kPointsPerCm, x1 * kPointsPerCm});
       y_ += pad;
       for (const auto& h : head) {
-        Grid_Line(h.text, t.rules, chars, x0, y_ + size_cm * 0.95, cell, f);
+        Grid_Line(h.text, rules, chars, x0, y_ + size_cm * 0.95, cell, f);
         y_ += lh;
       }
       if (!head.empty()) {
@@ -793,7 +841,7 @@ class Layout {
       y_ += pad;
       Horizontal_Rule(x0, x1, y_, 0.02);
       cairo_set_line_width(cr_, 0.015);
-      for (double p : t.rules) {
+      for (double p : rules) {
         const double x = x0 + cell * p;
         cairo_move_to(cr_, x, segment_top);
         cairo_line_to(cr_, x, y_);
@@ -807,27 +855,73 @@ class Layout {
 
     const double head_height = 2 * pad + lh * double(head.size()) + (head.empty() ? 0 : 2 * pad);
     Ensure(head_height + std::min<double>(3, double(rows.size())) * lh + pad);
+
+    // Where the table may go on to the next page. The writers open the rows
+    // of one element (a wall with its "max qa", "min qe" … rows and the
+    // blank row after them) with a rule at the top of its first row
+    // ("╬{╬L}"): in such a table a page ends only before a group, so that
+    // the continuation starts with the element's number. The closing rows
+    // after a table's last blank row (up to three, such as the sums under
+    // the wind table) stay with the row before that blank row. A group
+    // taller than a page breaks where it must.
+    const std::size_t n = rows.size();
+    auto blank = [&](const Grid_Row& r) { return !r.text.has_text() && r.rules.empty(); };
+    auto rule_only = [&](const Grid_Row& r) { return !r.text.has_text() && !r.rules.empty(); };
+    auto opens_group = [&](const Grid_Row& r) {
+      return std::any_of(r.rules.begin(), r.rules.end(), [](const Inline_Rule& i) { return !i.across; });
+    };
+    std::vector<bool> may_break(n, true);
+    if (std::any_of(rows.begin(), rows.end(), opens_group))
+      for (std::size_t i = 0; i < n; ++i) may_break[i] = opens_group(rows[i]);
+    for (std::size_t b = n; b-- > 1;) {
+      if (!blank(rows[b])) continue;
+      if (n - 1 - b >= 1 && n - 1 - b <= 3 &&
+          std::none_of(rows.begin() + std::ptrdiff_t(b) + 1, rows.end(),
+                       [&](const Grid_Row& r) { return blank(r) || rule_only(r); }))
+        for (std::size_t i = b; i < n; ++i) may_break[i] = false;
+      break;
+    }
+    auto height_of = [&](std::size_t from, std::size_t to) {
+      double h = 0;
+      for (std::size_t i = from; i < to; ++i) h += rule_only(rows[i]) ? 0 : lh;
+      return h;
+    };
+    const double page_room = kContentBottom - kContentTop;
+
     open_segment();
-    for (const auto& r : rows) {
-      if (!r.text.has_text()) {
-        // A row of a rule only: the rule between the rows, or a blank row.
-        if (!r.rules.empty()) {
-          Horizontal_Rule(x0, x1, y_, 0.015);
-          continue;
-        }
+    bool segment_start = true;  // no row drawn under the head yet
+    for (std::size_t i = 0; i < n; ++i) {
+      const Grid_Row& r = rows[i];
+      bool page_end = y_ + lh + pad > kContentBottom && !rule_only(r);
+      if (!page_end && may_break[i] && !segment_start) {
+        std::size_t j = i + 1;
+        while (j < n && !may_break[j]) ++j;
+        const double group = height_of(i, j);
+        page_end = y_ + group + pad > kContentBottom && head_height + group + pad <= page_room;
       }
-      if (y_ + lh + pad > kContentBottom) {
+      if (page_end) {
         close_segment();
         New_Page();
         open_segment();
+        segment_start = true;
+      }
+      // Under a repeated head a blank row or a rule of its own is left out,
+      // and so is the rule at the top of the first row: the head's rule
+      // stands there.
+      if (segment_start && i > 0 && (blank(r) || rule_only(r))) continue;
+      if (rule_only(r)) {
+        Horizontal_Rule(x0, x1, y_, 0.015);
+        continue;
       }
       Set_Colour({0, 0, 0});
-      Grid_Line(r.text, t.rules, chars, x0, y_ + size_cm * 0.95, cell, f);
+      Grid_Line(r.text, rules, chars, x0, y_ + size_cm * 0.95, cell, f);
       for (const auto& rule : r.rules) {
+        if (!rule.across && segment_start) continue;
         const double y = rule.across ? y_ + lh * std::clamp(rule.top, 0.0, 1.0) : y_;
         Horizontal_Rule(x0, x1, y, 0.015);
       }
       y_ += lh;
+      segment_start = false;
     }
     close_segment();
   }
@@ -841,6 +935,7 @@ class Layout {
     double line_width = 0.02;  // cm
     std::vector<double> dashes;
     int text_size = 4;
+    bool text_ground = false;  // "23 1 c": texts on a paper-white box
   };
 
   // Maps window coordinates onto the page.
@@ -929,6 +1024,32 @@ class Layout {
       cairo_arc(cr_, x, y, r, 0, 2 * M_PI);
       cairo_stroke(cr_);
     }
+  }
+
+  // "23 1 c" sets the texts that follow on an opaque ground of the
+  // background colour (the paper's white) until "23 0 0": a dimension value
+  // written onto its dimension line covers the line instead of being struck
+  // through by it. The box is the ink of the words (first to last) with a
+  // little room around it.
+  void Text_Ground(const std::vector<Text_Span>& spans, double x, double baseline, const Font& f,
+                   const Pen& pen) {
+    if (!pen.text_ground) return;
+    const std::vector<Ink> ink = Ink_Of(spans, x, baseline, f);
+    if (ink.empty()) return;
+    double x1 = ink.front().x1, x2 = ink.front().x2, y1 = ink.front().y1, y2 = ink.front().y2;
+    for (const Ink& i : ink) {
+      x1 = std::min(x1, i.x1);
+      x2 = std::max(x2, i.x2);
+      y1 = std::min(y1, i.y1);
+      y2 = std::max(y2, i.y2);
+    }
+    constexpr double kRoom = 0.03;  // cm
+    cairo_save(cr_);
+    cairo_new_path(cr_);
+    cairo_rectangle(cr_, x1 - kRoom, y1 - kRoom, x2 - x1 + 2 * kRoom, y2 - y1 + 2 * kRoom);
+    Set_Colour(Colour{1, 1, 1});
+    cairo_fill(cr_);
+    cairo_restore(cr_);
   }
 
   // --- formula lines -------------------------------------------------
@@ -1252,6 +1373,7 @@ class Layout {
           const Font f{kSans, Text_Points(pen.text_size)};
           const auto spans = Parse_Markup(r.text, base).spans;
           const double x = Set_Apart(spans, fr.X(v[0]), fr.Y(v[1]), f);
+          Text_Ground(spans, x, fr.Y(v[1]), f, pen);
           Draw_Spans(spans, x, fr.Y(v[1]), f);
           break;
         }
@@ -1266,6 +1388,7 @@ class Layout {
             cairo_save(cr_);
             cairo_translate(cr_, ax, ay);
             cairo_rotate(cr_, -M_PI / 2);
+            Text_Ground(spans, 0, 0, f, pen);
             Draw_Spans(spans, 0, 0, f);
             cairo_restore(cr_);
             break;
@@ -1279,6 +1402,7 @@ class Layout {
             const double w = Spans_Width(spans, f);
             double x = align == 4 ? ax - w : align == 2 ? ax - w / 2 : ax;
             x = Set_Apart(spans, x, ay, f);
+            Text_Ground(spans, x, ay, f, pen);
             Draw_Spans(spans, x, ay, f);
             break;
           }
@@ -1288,6 +1412,7 @@ class Layout {
           cairo_save(cr_);
           cairo_translate(cr_, (ax + bx) / 2, (ay + by) / 2);
           cairo_rotate(cr_, angle);
+          Text_Ground(spans, -w / 2, -0.05, f, pen);
           Draw_Spans(spans, -w / 2, -0.05, f);
           cairo_restore(cr_);
           break;
@@ -1350,6 +1475,9 @@ class Layout {
         case 72:  // filled disc: centre, radius
           cairo_arc(cr_, fr.X(v[0]), fr.Y(v[1]), v[2] * std::fabs(fr.sx), 0, 2 * M_PI);
           cairo_fill(cr_);
+          break;
+        case 23:  // text ground: "1 c" opaque, "0 0" clear
+          pen.text_ground = !v.empty() && v[0] == 1.0;
           break;
         case 38: {  // dash pattern in cm; "38 0 0" solid lines again
           const int n = int(v[0]);
@@ -1689,11 +1817,13 @@ class Layout {
   bool bold_ = false, italic_ = false;
   int pictures_drawn_ = 0;
   std::vector<Table_Rule> table_rules_;
+  std::vector<Table_Hrule> table_top_rules_;
   std::vector<Ink> placed_;  // words of the current graphic
 
  public:
   int Pictures_Drawn() const { return pictures_drawn_; }
   const std::vector<Table_Rule>& Table_Rules() const { return table_rules_; }
+  const std::vector<Table_Hrule>& Table_Top_Rules() const { return table_top_rules_; }
 };
 
 // The left margin of the drawing that stands beside the blocks from `from`
@@ -1735,6 +1865,7 @@ int Run_Pass(const Qdl_Document& doc, const Render_Options& options, int total_p
     if (drawn != nullptr) {
       drawn->pictures_drawn = layout.Pictures_Drawn();
       drawn->table_rules = layout.Table_Rules();
+      drawn->table_top_rules = layout.Table_Top_Rules();
     }
   }
   cairo_surface_finish(surface);

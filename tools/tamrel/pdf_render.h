@@ -26,11 +26,19 @@ struct Table_Rule {
   double x = 0, top = 0, bottom = 0;
 };
 
+// The top rule of a table (and of its continuation on a later page) as
+// drawn, in points from the page's top left corner.
+struct Table_Hrule {
+  int page = 0;
+  double y = 0, left = 0, right = 0;
+};
+
 struct Render_Result {
   bool ok = false;
   int pages = 0;
   int pictures_drawn = 0;   // records 27 drawn with their picture
   std::vector<Table_Rule> table_rules;
+  std::vector<Table_Hrule> table_top_rules;
   std::string error;        // Cairo's message when ok is false
 };
 
