@@ -3,6 +3,7 @@
 // system or the forces of the walls and columns for one unit load.
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "common/viewarea.h"
@@ -29,6 +30,18 @@ constexpr int kStylePlain = 0x1000;
 // colour, the narrow "m" would close into a block.
 constexpr int kStyleList = 0x1003;
 constexpr int kStyleListHeading = 0x1003 | kFontShadow;
+
+// The exponent of "× 10" stands in the index font, its base line raised
+// by half the height of the plain font's digits.
+constexpr int kStyleExponent = 0x1006;
+constexpr int kExponentRaise = 5;
+
+int Text_Width_In(int font, const char* text) {
+  Pop_RFont_(font);
+  const int w = pxQTxX_(text, static_cast<int>(std::strlen(text)));
+  Push_RFont_();
+  return w;
+}
 
 int g_current_view = 1;
 int g_pending_view = 0;  // 0: none
@@ -139,9 +152,24 @@ void Draw_Results_Info_Panel() {
       else
         Add_Text_to_Area(area, x0 + 137 + 60 * j, y0 + 227 + 18 * i, t.c_str(), kStylePlain, black, 1);
     }
-  std::snprintf(buf, sizeof buf, "%d", c.exponent);
-  Add_Text_to_Area(area, x0 + 343, y0 + 339, buf, kStylePlain, black, 0);
+  // "Tabellenwerte × 10" with the exponent raised in the index font, then
+  // the units; each part starts where the one before it ends.
+  const char* const kBefore = "Tabellenwerte × 10";
+  const char* const kAfter = " ergeben mm bzw. ‰ je kN bzw. kNm";
+  const std::string exponent = Exponent_Text(c.exponent);
+  int x = x0 + 150;
+  const int base = y0 + 339;
+  Add_Text_to_Area(area, x, base, kBefore, kStylePlain, black, 0);
+  x += Text_Width_In(kStylePlain, kBefore);
+  Add_Text_to_Area(area, x + 1, base - kExponentRaise, exponent.c_str(), kStyleExponent, black, 0);
+  x += 1 + Text_Width_In(kStyleExponent, exponent.c_str());
+  Add_Text_to_Area(area, x, base, kAfter, kStylePlain, black, 0);
   Update_Scrollable_Area(area);
+}
+
+std::string Exponent_Text(int exponent) {
+  // A negative exponent takes the minus sign, not the hyphen.
+  return exponent < 0 ? "\u2212" + std::to_string(-exponent) : std::to_string(exponent);
 }
 
 void Fill_Results_Tab(int area) {

@@ -31,6 +31,10 @@ struct Info_Panel_Scaling {
   std::array<std::array<std::string, 6>, 6> text;
   std::array<std::array<bool, 6>, 6> zero{};
 };
+// The exponent of "× 10" in the info panel as it is written raised: a
+// negative one with the minus sign U+2212 ("−4"), else its digits.
+std::string Exponent_Text(int exponent);
+
 Info_Panel_Scaling Scale_Info_Panel_Compliance(const std::array<std::array<double, 6>, 6>& F);
 
 }  // namespace kuvo

@@ -182,6 +182,7 @@ const Bauteilauswahl* Select_JZT_Bauteil(int mode) {
   const char* const argv[] = {tool.c_str(), mode_text.c_str(), nullptr};
   std::fflush(nullptr);
   const int process = JZTSpawnv_(1, tool.c_str(), argv);
+  JZTSetProcessWindowTitle_(process, kTirsel_Title);
   {
     // The tool's window, or here its process, is watched: up to 3 s for it
     // to show, then as long as it is open.

@@ -90,6 +90,11 @@ class Event_Source {
   // the text in memory).
   virtual bool Clipboard_Get(std::string& text) { return false; }
   virtual bool Clipboard_Set(const std::string& text) { return false; }
+  // Brings the window of a tool this program started to the front; false:
+  // the back end cannot (no windows, no way to raise them, none found).
+  virtual bool Raise_Process_Window(int process) { return false; }
+  // Shows a file (the help) to the user; false: the back end cannot.
+  virtual bool Show_File(const std::string& path) { return false; }
 };
 
 // Shape of the pointer over the plan's cross-cursor rectangle.
@@ -177,6 +182,12 @@ void Short_Text_Tip(int mouse_x, int mouse_y);
 
 // Button pictures and bitmaps (host/bitmap.cpp).
 void Draw_Symbolic_Raster(const char* raster, int x, int y);
+
+// Tools (host/env.cpp): the full path of an executable found in PATH ("" when
+// none); the process of the tool whose window FindJZTWindow_ found last, 0
+// when none or when it has ended.
+std::string Find_On_Path(const std::string& name);
+int Found_Window_Process();
 
 // Transcript (host/messages.cpp).
 void Transcript_Line(const std::string& line);

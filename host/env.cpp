@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,15 +56,52 @@ const char* Exec_Subfolder(std::string& store, const char* sub) {
   return store.c_str();
 }
 
-// Process numbers of tools started without waiting, reaped when they end.
-std::vector<pid_t> g_running;
+// The tools this program started without waiting: process number, tool
+// name (the file name of its path, as started) and the title its window
+// carries when the caller named one. An entry goes when its tool has ended.
+struct Started_Tool {
+  pid_t pid = 0;
+  std::string name;
+  std::string title;
+};
+std::vector<Started_Tool> g_running;
+pid_t g_found_window = 0;  // the tool whose window FindJZTWindow_ found last
+
+// True while the process still runs. A child that ended is reaped here; a
+// process that is no longer this program's child (reaped elsewhere) counts
+// as running while a signal 0 still reaches it.
+bool Still_Running(pid_t pid) {
+  int status = 0;
+  const pid_t r = ::waitpid(pid, &status, WNOHANG);
+  if (r == 0) return true;
+  if (r == pid) return false;
+  return errno == ECHILD && ::kill(pid, 0) == 0;
+}
 
 void Reap_Finished_Tools() {
-  std::erase_if(g_running, [](pid_t pid) {
-    int status = 0;
-    const pid_t r = ::waitpid(pid, &status, WNOHANG);
-    return r == pid || (r < 0 && errno == ECHILD);
-  });
+  std::erase_if(g_running, [](const Started_Tool& t) { return !Still_Running(t.pid); });
+}
+
+Started_Tool* Running_Tool(pid_t pid) {
+  Reap_Finished_Tools();
+  for (Started_Tool& t : g_running)
+    if (t.pid == pid) return &t;
+  return nullptr;
+}
+
+bool Same_Text_Ignoring_Case(const std::string& a, const std::string& b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+           return std::tolower(x) == std::tolower(y);
+         });
+}
+
+// "ZIMP.EXE" and "zimp" name the same tool.
+std::string Tool_Stem(const std::string& path) {
+  std::string name = Base_Name(path);
+  const std::size_t dot = name.rfind('.');
+  if (dot != std::string::npos && dot > 0) name.erase(dot);
+  return name;
 }
 
 std::string g_clipboard;
@@ -215,7 +253,7 @@ int JZTSpawnv_(int mode, const char* path, const char* const* argv) {
   if (rc != 0) return -1;
 
   if (mode != 0) {
-    g_running.push_back(pid);
+    g_running.push_back({pid, Base_Name(file), std::string()});
     return static_cast<int>(pid);
   }
   return Wait_for_Tool(pid);
@@ -248,14 +286,67 @@ int JZTSpawnv_Output_(const char* path, const char* const* argv, const char* out
 
 int CheckJZTProcess_(int process) {
   if (process <= 0) return 0;
-  const auto it = std::find(g_running.begin(), g_running.end(), static_cast<pid_t>(process));
-  if (it == g_running.end()) return 0;
-  int status = 0;
-  const pid_t r = ::waitpid(*it, &status, WNOHANG);
-  if (r == 0) return 1;
-  g_running.erase(it);
+  return Running_Tool(static_cast<pid_t>(process)) != nullptr ? 1 : 0;
+}
+
+int JZTFindStartedTool_(const char* name) {
+  if (name == nullptr || *name == '\0') return 0;
+  Reap_Finished_Tools();
+  const std::string wanted = Tool_Stem(Host_Native_Path(name));
+  for (const Started_Tool& t : g_running)
+    if (Same_Text_Ignoring_Case(Tool_Stem(t.name), wanted)) return static_cast<int>(t.pid);
   return 0;
 }
+
+const char* JZTStartedToolName_(int process) {
+  const Started_Tool* t = process > 0 ? Running_Tool(static_cast<pid_t>(process)) : nullptr;
+  return t != nullptr ? t->name.c_str() : nullptr;
+}
+
+int JZTSetProcessWindowTitle_(int process, const char* title) {
+  Started_Tool* t = process > 0 ? Running_Tool(static_cast<pid_t>(process)) : nullptr;
+  if (t == nullptr) return 0;
+  t->title = title != nullptr ? title : "";
+  return 1;
+}
+
+int FindJZTWindow_(const char* title, int length) {
+  g_found_window = 0;
+  if (title == nullptr || length <= 0) return 0;
+  const std::string wanted(title, ::strnlen(title, static_cast<std::size_t>(length)));
+  Reap_Finished_Tools();
+  for (const Started_Tool& t : g_running) {
+    if (t.title.empty() || t.title.compare(0, wanted.size(), wanted) != 0) continue;
+    g_found_window = t.pid;
+    return static_cast<int>(t.pid);
+  }
+  return 0;
+}
+
+namespace kuvo::host {
+
+std::string Find_On_Path(const std::string& name) {
+  if (name.empty() || name.find('/') != std::string::npos) return {};
+  const char* path = std::getenv("PATH");
+  std::string dirs = path != nullptr ? path : "";
+  std::size_t start = 0;
+  while (start <= dirs.size()) {
+    const std::size_t end = std::min(dirs.find(':', start), dirs.size());
+    const std::string dir = dirs.substr(start, end - start);
+    if (!dir.empty()) {
+      const std::string file = dir + "/" + name;
+      if (Is_File(file) && ::access(file.c_str(), X_OK) == 0) return file;
+    }
+    start = end + 1;
+  }
+  return {};
+}
+
+int Found_Window_Process() {
+  if (g_found_window > 0 && Running_Tool(g_found_window) == nullptr) g_found_window = 0;
+  return static_cast<int>(g_found_window);
+}
+}  // namespace kuvo::host
 
 void JZTSleep_(int milliseconds) {
   if (milliseconds <= 0) return;

@@ -81,6 +81,20 @@ int JZTSpawnv_Output_(const char* path, const char* const* argv, const char* out
 // runs, 0 when it ended or is not known.
 int CheckJZTProcess_(int process);
 
+// The table of tools started with mode 1 or 2. Each lookup first drops the
+// tools that have ended (waitpid; a process that is no longer a child counts
+// while kill(pid, 0) reaches it).
+//
+// The process number of a running tool started under this name (the file
+// name of its path; case and extension do not matter: "zimp" finds
+// ".../ZIMP.EXE"), 0 when none runs.
+int JZTFindStartedTool_(const char* name);
+// The file name the running tool was started under, or null.
+const char* JZTStartedToolName_(int process);
+// Names the title of the running tool's window, so that FindJZTWindow_
+// finds it. Answers 0 when no tool of this program runs under the number.
+int JZTSetProcessWindowTitle_(int process, const char* title);
+
 // Pauses the program for the given milliseconds (nothing for 0 or less).
 void JZTSleep_(int milliseconds);
 

@@ -268,6 +268,11 @@ class Script_Source final : public Event_Source {
     std::fflush(stderr);
     std::exit(4);
   }
+  // Headless the help is "shown" by naming it in the transcript.
+  bool Show_File(const std::string& path) override {
+    Transcript_Line("SHOW " + path);
+    return true;
+  }
 
  private:
   std::deque<Host_Event> events_;

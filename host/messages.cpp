@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -263,7 +264,19 @@ bool Message_Seen_Since_Check(const std::string& text) {
   return found;
 }
 
+namespace {
+// The help file as Init_Helpview_ named it: its folder and file name.
+struct Help_File {
+  std::string folder, file;
+};
+Help_File& Help() {
+  static Help_File help;
+  return help;
+}
+}  // namespace
+
 void Reset_Messages() {
+  Help() = Help_File{};
   auto& m = M();
   m.title.clear();
   m.lines.clear();
@@ -386,13 +399,57 @@ void PrintMessage_(const char* text) {
   m.y = oy;
 }
 
+namespace {
+
+// The installed help file: file in folder, its name matched without regard
+// to case (the installation may have written "kuvo.hlp"). "" when missing.
+std::string Installed_Help_File() {
+  const std::string& wanted = kuvo::host::Help().file;
+  if (wanted.empty()) return {};
+  std::string folder = kuvo::host::Help().folder.empty() ? "." : kuvo::host::Help().folder;
+  std::replace(folder.begin(), folder.end(), '\\', '/');
+  std::error_code ec;
+  const std::filesystem::path exact = std::filesystem::path(folder) / wanted;
+  if (std::filesystem::is_regular_file(exact, ec)) return exact.string();
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.size() == wanted.size() &&
+        std::equal(name.begin(), name.end(), wanted.begin(), [](unsigned char a, unsigned char b) {
+          return std::tolower(a) == std::tolower(b);
+        }) &&
+        entry.is_regular_file(ec))
+      return entry.path().string();
+  }
+  return {};
+}
+
+void Help_Warning(const std::string& line) {
+  Init_Message_();
+  Set_Message_Title_("Warnung");
+  Fill_Message_(line.c_str());
+  Draw_Message_();
+}
+}  // namespace
+
 void Init_Helpview_(const char* folder, const char* file) {
-  (void)folder;
-  kuvo::host::Transcript_Line(std::string("HELPFILE ") + (file ? file : ""));
+  kuvo::host::Help() = {folder != nullptr ? folder : "", file != nullptr ? file : ""};
+  kuvo::host::Transcript_Line("HELPFILE " + kuvo::host::Help().file);
 }
 
 void Helpview_(const char* topic) {
-  kuvo::host::Transcript_Line(std::string("HELP ") + (topic ? topic : ""));
+  const std::string t = topic != nullptr ? topic : "";
+  kuvo::host::Transcript_Line("HELP " + t);
+  const std::string file = Installed_Help_File();
+  if (file.empty()) {
+    const std::string& name = kuvo::host::Help().file;
+    Help_Warning("Hilfe zum Thema „" + t + "“: Es ist keine Hilfe installiert" +
+                 (name.empty() ? std::string(".") : " (Hilfedatei " + name + " fehlt)."));
+    return;
+  }
+  kuvo::host::Event_Source* source = kuvo::host::Current_Input();
+  if (source != nullptr && source->Show_File(file)) return;
+  Help_Warning("Hilfe zum Thema „" + t + "“: Die Hilfedatei " + file +
+               " kann hier nicht angezeigt werden (kein Anzeigeprogramm).");
 }
 
 void Quick_QDL_View_(const char* component, const char* document) {

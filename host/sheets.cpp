@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "host/backend.h"
+#include "host/env.h"
 #include "host/numformat.h"
 #include "host/velkwin.h"
 
@@ -702,11 +703,22 @@ void JZTSetFrameTitle_(const char* title) {
 }
 
 long JZTFrameHandle_() { return 1; }
-// This host sees no windows of other programs: a caller that waits for a
-// tool it started watches the tool's process as well (CheckJZTProcess_).
-int FindJZTWindow_(const char*, int) { return 0; }
-void ShowJZTWindow_(int) {}
-void ShowJZTProcessWindow_(int, int) {}
+// The windows this host finds are those of the tools the program started
+// (FindJZTWindow_ in host/env.cpp).
+int ShowJZTProcessWindow_(int process, int) {
+  const char* name = JZTStartedToolName_(process);
+  if (name == nullptr) return 0;  // not running (any more): nothing to show
+  const std::string tool = name;
+  if (kuvo::host::Event_Source* source = kuvo::host::Current_Input())
+    if (source->Raise_Process_Window(process)) return 1;
+  Init_Message_();
+  Set_Message_Title_("Warnung");
+  Fill_Message_((tool + " läuft bereits; sein Fenster lässt sich hier nicht nach vorn holen.").c_str());
+  Draw_Message_();
+  return 0;
+}
+
+int ShowJZTWindow_(int mode) { return ShowJZTProcessWindow_(kuvo::host::Found_Window_Process(), mode); }
 
 void Define_Call_Allways_Function_(void (*fct)()) { H().call_always = fct; }
 void Activate_Call_Allways_Function_(int on) { H().call_always_on = on != 0; }
@@ -914,6 +926,13 @@ int Edit_Prop_Sheet_() {
               Pop_Input();
               Helpview_(e.topic.c_str());
               goto next_event;
+            }
+          // A sheet whose help is an ordinary button (the main sheet's
+          // "Hilfe") answers that button's event, as a click on it would.
+          for (auto& e : s->elements)
+            if (e.kind == Element_Kind::Button && e.active && (e.comment == "Hilfe" || e.label == "Hilfe")) {
+              Pop_Input();
+              return e.event;
             }
         }
         // Other keys go to the escape area under the mouse, which takes them

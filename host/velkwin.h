@@ -95,11 +95,19 @@ void JZTSetSizeFct_(JZT_Size_Fct fct);
 void JZTSetMinMaxSize_(int min_w, int min_h, int max_w, int max_h);
 void JZTSetFrameTitle_(const char* title);
 long JZTFrameHandle_();     // window id of the frame (1 headless)
-// 1 when another window of the environment whose title begins with the
-// first length characters of title is open (none headless: 0).
+// The windows this host knows are those of the tools this program started
+// and named with JZTSetProcessWindowTitle_ (host/env.h): answers the process
+// number of a running tool whose window title begins with the first length
+// characters of title, else 0.
 int FindJZTWindow_(const char* title, int length);
-void ShowJZTWindow_(int mode);
-void ShowJZTProcessWindow_(int process, int mode);
+// Brings the window of the tool found last by FindJZTWindow_ (of the running
+// tool started under process) to the front: in a window on X11 through
+// xdotool. Where that cannot be done (headless, no X11, no xdotool, no window
+// of that process) a message "Warnung" says that the tool runs already and
+// its window cannot be brought forward. Answers 1 when the window came
+// forward, 0 otherwise (also for a process that is not running: no message).
+int ShowJZTWindow_(int mode);
+int ShowJZTProcessWindow_(int process, int mode);
 
 // Call-always function: run by the host while any sheet waits.
 void Define_Call_Allways_Function_(void (*fct)());
@@ -260,6 +268,11 @@ void PrintMessage_(const char* text);
 // ---------------------------------------------------------------------------
 // Help and document viewer
 
+// The help file is file in folder. Helpview_ writes "HELP <topic>" to the
+// transcript and shows the help file when it is installed (a window hands
+// it to the desktop's viewer, xdg-open; headless the transcript gets
+// "SHOW <path>"); otherwise a message "Warnung" says that no help is
+// installed, and one that it cannot be shown when no viewer takes it.
 void Init_Helpview_(const char* folder, const char* file);
 void Helpview_(const char* topic);
 void Quick_QDL_View_(const char* component, const char* document);

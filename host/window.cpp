@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "host/backend.h"
+#include "host/env.h"
 #include "host/velkwin.h"
 
 namespace kuvo::host {
@@ -220,6 +221,29 @@ class Window_Source final : public Event_Source {
   }
   bool Clipboard_Set(const std::string& text) override {
     return SDL_SetClipboardText(text.c_str()) == 0;
+  }
+
+  // On X11 xdotool finds the tool's window by its process number (the
+  // window's _NET_WM_PID) and maps and raises it; it is started with an
+  // argument vector and waited for. Elsewhere (Wayland lets no program
+  // raise another's window) the caller says so.
+  bool Raise_Process_Window(int process) override {
+    const char* display = std::getenv("DISPLAY");
+    if (process <= 0 || display == nullptr || *display == '\0') return false;
+    const std::string xdotool = Find_On_Path("xdotool");
+    if (xdotool.empty()) return false;
+    const std::string pid = std::to_string(process);
+    const char* argv[] = {xdotool.c_str(), "search", "--limit", "1", "--pid", pid.c_str(),
+                          "windowmap", "windowraise", nullptr};
+    return JZTSpawnv_Output_(xdotool.c_str(), argv, "/dev/null") == 0;
+  }
+
+  // The desktop's viewer for the file's type (xdg-open), not waited for.
+  bool Show_File(const std::string& path) override {
+    const std::string opener = Find_On_Path("xdg-open");
+    if (opener.empty()) return false;
+    const char* argv[] = {opener.c_str(), path.c_str(), nullptr};
+    return JZTSpawnv_(2, opener.c_str(), argv) > 0;
   }
 
   // Takes every event the desktop has into the queue.

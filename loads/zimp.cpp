@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "common/kfile.h"
+#include "host/env.h"
 #include "host/velkwin.h"
 
 namespace kuvo {
@@ -24,7 +25,13 @@ void Start_ZIMP() {
   const std::string path = ZIMP_Program_Path();
   if (!path.empty() && ::access(path.c_str(), F_OK) == 0) {
     const char* const argv[] = {path.c_str(), nullptr};
-    if (JZTSpawnv_(1, path.c_str(), argv) >= 0) return;
+    const int process = JZTSpawnv_(1, path.c_str(), argv);
+    if (process >= 0) {
+      // So that the next call finds the running program instead of
+      // starting a second one.
+      JZTSetProcessWindowTitle_(process, kZIMP_Title);
+      return;
+    }
   }
   Init_Message_();
   Set_Message_Title_("7R-ZIMP ist nicht korrekt installiert");

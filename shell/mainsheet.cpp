@@ -216,10 +216,14 @@ void Draw_Main_Tab_Graphic(int tab) {
   }
   if (tab == 4 && Is_Laststruktur_Page() != 0) {
     if (g_main.graphic_state == 2) return;
+    // The load structure has nothing to put into the top strip: the tree
+    // starts right under the tabs instead of under an empty band 53 pixels
+    // high, and the strip's area stays off (its escape area would take the
+    // clicks on the first rows of the tree).
     Clear_Area_Items(g_main.top_area);  // the plan's tools belong to tab 2
-    Reshape_Scrollable_Area(g_main.graphic_area, x, y + 53, x + w, y + h);
-    Set_Area_Activity(g_main.top_area, 1);
-    Change_Activity_PS_(g_main.escape_top, 1);
+    Reshape_Scrollable_Area(g_main.graphic_area, x, y, x + w, y + h);
+    Set_Area_Activity(g_main.top_area, 0);
+    Change_Activity_PS_(g_main.escape_top, 0);
     Clear_Graphic_Strips(x, y, w, h);
     Reset_Plan_Status_Line();
     Activate_Call_Allways_Function_(0);

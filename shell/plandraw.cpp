@@ -1,9 +1,12 @@
 // Drawing of walls and columns in the plan.
 #include "shell/plandraw.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <vector>
 
 #include "host/velkwin.h"
 #include "shell/planwindow.h"
@@ -47,14 +50,49 @@ int Background() {
   return g_background;
 }
 
-const unsigned char kLabelFill[15 * 3] = {
-    0x00, 0xFE, 0x00, 0x07, 0xFF, 0xC0, 0x1F, 0xFF, 0xF0, 0x3F, 0xFF, 0xF8, 0x7F, 0xFF, 0xFC,
-    0xFF, 0xFF, 0xFE, 0xFF, 0xFF, 0xFE, 0xFF, 0xFF, 0xFE, 0xFF, 0xFF, 0xFE, 0xFF, 0xFF, 0xFE,
-    0x7F, 0xFF, 0xFC, 0x3F, 0xFF, 0xF8, 0x1F, 0xFF, 0xF0, 0x07, 0xFF, 0xC0, 0x00, 0xFE, 0x00};
-const unsigned char kLabelFrame[15 * 3] = {
-    0x00, 0xFE, 0x00, 0x07, 0x01, 0xC0, 0x18, 0x00, 0x30, 0x20, 0x00, 0x08, 0x40, 0x00, 0x04,
-    0x80, 0x00, 0x02, 0x80, 0x00, 0x02, 0x80, 0x00, 0x02, 0x80, 0x00, 0x02, 0x80, 0x00, 0x02,
-    0x40, 0x00, 0x04, 0x20, 0x00, 0x08, 0x18, 0x00, 0x30, 0x07, 0x01, 0xC0, 0x00, 0xFE, 0x00};
+// The oval of a wall's number, sized to the number: Label_Oval_Width wide,
+// kLabelOvalHeight high, centred on the wall. Its fill covers everything
+// inside the frame (the arrow runs under it); the frame is the ring of
+// pixels inside the oval with a neighbour outside it.
+struct Label_Oval {
+  int w = 0, h = 0, bytes = 0;
+  std::vector<unsigned char> fill, frame;
+};
+
+const Label_Oval& Oval_For(int text_width) {
+  static std::map<int, Label_Oval> made;
+  const int w = Label_Oval_Width(text_width);
+  auto it = made.find(w);
+  if (it != made.end()) return it->second;
+  Label_Oval o;
+  o.w = w;
+  o.h = kLabelOvalHeight;
+  o.bytes = (w + 7) / 8;
+  o.fill.assign(static_cast<std::size_t>(o.bytes * o.h), 0);
+  o.frame = o.fill;
+  const double a = 0.5 * w, b = 0.5 * o.h;
+  const auto inside = [&](int col, int row) {
+    if (col < 0 || row < 0 || col >= w || row >= o.h) return false;
+    const double dx = (col + 0.5 - a) / a, dy = (row + 0.5 - b) / b;
+    return dx * dx + dy * dy <= 1.0;
+  };
+  for (int row = 0; row < o.h; ++row)
+    for (int col = 0; col < w; ++col) {
+      if (!inside(col, row)) continue;
+      const std::size_t at = static_cast<std::size_t>(row * o.bytes + col / 8);
+      const unsigned char bit = static_cast<unsigned char>(0x80 >> (col % 8));
+      o.fill[at] |= bit;
+      if (!inside(col - 1, row) || !inside(col + 1, row) || !inside(col, row - 1) || !inside(col, row + 1))
+        o.frame[at] |= bit;
+    }
+  return made.emplace(w, std::move(o)).first->second;
+}
+
+// Paints the oval's mask in the current colour, centred on (cx, cy).
+void Oval_Mask(const Label_Oval& o, const std::vector<unsigned char>& bits, int cx, int cy) {
+  const int x1 = cx - o.w / 2, y1 = cy - o.h / 2;
+  pxMask_(x1, y1, x1 + o.w - 1, y1 + o.h - 1, bits.data(), o.bytes);
+}
 
 void Put_Row(unsigned char* mask, int row, uint32_t bits) {
   mask[row * 4 + 0] = static_cast<unsigned char>(bits >> 24);
@@ -99,6 +137,12 @@ const Plan_Material_Colours& Get_Plan_Material_Colours(int material) {
 }
 
 void Set_Plan_Background_Colour(int colour) { g_background = colour; }
+
+int Label_Oval_Width(int text_width) {
+  // Six pixels of fill on either side of the number and the frame: two
+  // digits stand clear of the frame also where the oval narrows.
+  return std::max(23, text_width + 13);
+}
 
 bool Calc_Plan_Arrow(const Objekt* wall, Plan_Arrow* a) {
   const double dx = wall->Screen_x[1] - wall->Screen_x[0], dy = wall->Screen_y[1] - wall->Screen_y[0];
@@ -188,17 +232,21 @@ void Draw_Objekt(const Objekt* obj, int mode) {
         const int tri[6] = {a.tx, a.ty, a.hx1, a.hy1, a.hx2, a.hy2};
         pxFill_(3, tri);
       }
+      const Label_Oval& oval = Oval_For(w);
       pxFgc_(hc.label[m]);
-      pxMask_(cx - 11, cy - 7, cx + 11, cy + 7, kLabelFill, 3);
+      Oval_Mask(oval, oval.fill, cx, cy);
       pxFgc_(hc.frame[m]);
-      pxMask_(cx - 11, cy - 7, cx + 11, cy + 7, kLabelFrame, 3);
+      Oval_Mask(oval, oval.frame, cx, cy);
       pxFgc_(sel ? hc.red : hc.black);
       const int h = 10;  // height of raster font 0x1002
       pxText_(cx - w / 2, cy + h / 2 - 1, number, static_cast<int>(std::strlen(number)));
       Push_RFont_();
     } else {
+      Pop_RFont_(0x1002);
+      const Label_Oval& oval = Oval_For(pxQTxX_(number, static_cast<int>(std::strlen(number))));
+      Push_RFont_();
       pxFgc_(Background());
-      pxMask_(cx - 11, cy - 7, cx + 11, cy + 7, kLabelFill, 3);
+      Oval_Mask(oval, oval.fill, cx, cy);
     }
   } else {
     const int x = obj->Screen_x[0], y = obj->Screen_y[0];

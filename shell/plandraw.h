@@ -31,6 +31,11 @@ bool Calc_Plan_Arrow(const Objekt* wall, Plan_Arrow* arrow);
 // Upper left pixel of the anchor pin, false without an anchor corner.
 bool Calc_Anchor_Pin_Position(const Objekt* wall, int* x, int* y);
 
+// The oval under a wall's number: this wide for a number text_width pixels
+// wide (at least 23), kLabelOvalHeight high.
+int Label_Oval_Width(int text_width);
+constexpr int kLabelOvalHeight = 17;
+
 // Background colour of the plan's view area (set by the walls page).
 void Set_Plan_Background_Colour(int colour);
 

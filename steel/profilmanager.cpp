@@ -79,7 +79,7 @@ const char* Run_Profilmanager(int mode) {
   if (mode == 0) {
     const std::string program = std::string(exec) + "\\PROFILE";
     const char* argv[] = {program.c_str(), nullptr};
-    JZTSpawnv_(1, program.c_str(), argv);
+    JZTSetProcessWindowTitle_(JZTSpawnv_(1, program.c_str(), argv), title);
     return nullptr;
   }
   const char* temp = JZTGetEnv_("TEMP");
@@ -96,6 +96,7 @@ const char* Run_Profilmanager(int mode) {
   }
   argv.push_back(nullptr);
   const int process = JZTSpawnv_(1, program.c_str(), argv.data());
+  JZTSetProcessWindowTitle_(process, title);
 
   const int cx = _NPIXEL_X / 2, cy = _NPIXEL_Y / 2;
   const int x0 = cx - 120, y0 = cy - 45, x1 = cx + 120, y1 = cy + 45;

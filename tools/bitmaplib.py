@@ -6,6 +6,7 @@ transparent colour where a picture is drawn transparently. Needs the Debian
 package python3-pil; run the scripts with /usr/bin/python3.
 """
 import os
+import re
 from PIL import Image, ImageDraw, ImageFont
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
@@ -74,3 +75,18 @@ def new(w, h, paper=PAPER):
 
 def text(d, x, y, s, size=11, bold=False, fill=INK, anchor="ls"):
     d.text((x, y), s, font=font(size, bold), fill=fill, anchor=anchor)
+
+
+def text_index(d, x, y, s, size=11, bold=False, fill=INK):
+    """Writes s from (x, base line y) with every "_{...}" set as an index:
+    two sizes smaller (at least 9, so that the index stays readable on the
+    screen) and its base line 3 pixels lower. Answers the x after the text."""
+    small = max(9, size - 2)
+    for k, part in enumerate(re.split(r"_\{([^}]*)\}", s)):
+        if not part:
+            continue
+        index = k % 2 == 1
+        f = font(small if index else size, bold)
+        d.text((x, y + (3 if index else 0)), part, font=f, fill=fill, anchor="ls")
+        x += d.textlength(part, font=f)
+    return x

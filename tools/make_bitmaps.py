@@ -245,8 +245,11 @@ def make_modell():
     dim_v(d, 120, 128, 200)
     dim_v(d, 120, 200, 262)
     dim_v(d, 120, 262, 300)
-    for y, s in ((150, "hₒ [m]"), (208, "h [m]"), (255, "hᵤ [m]")):
-        d.text((10, y), s, font=font(10), fill=INK)
+    # The indices of the heights as real indices of a readable size (the
+    # Unicode index letters come out 2 to 3 pixels high).
+    d.text((10, 208), "h [m]", font=font(10), fill=INK)
+    for y, s in ((150, "h_{o} [m]"), (255, "h_{u} [m]")):
+        text_index(d, 10, y + 7, s, 10)
     # plan with the origin offsets
     d.text((10, 302), "Grundriss", font=font(12, True), fill=BLUE)
     d.rectangle([130, 330, 440, 395], fill=(241, 244, 223), outline=(107, 119, 40), width=2)
@@ -271,7 +274,7 @@ def make_modell():
     d = ImageDraw.Draw(more)
     d.line([(5, 4), (545, 4)], fill=(196, 203, 150))
     d.text((10, 25), "Anzahl der Geschosse", font=f, fill=INK)
-    d.text((280, 25), "Geschosshöhe h₄ [m]", font=f, fill=INK)
+    text_index(d, 280, 34, "Geschosshöhe h_{4} [m]", 11)
     save(more, "MoreModell.bmp")
 
 

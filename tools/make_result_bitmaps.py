@@ -10,7 +10,7 @@ Run: /usr/bin/python3 tools/make_result_bitmaps.py (needs python3-pil).
 import math
 import os
 from PIL import Image, ImageDraw
-from bitmaplib import font, new, save, text  # shared helpers
+from bitmaplib import font, new, save, text, text_index  # shared helpers
 
 PAPER = (255, 251, 240)
 INK = (0, 0, 0)
@@ -48,17 +48,21 @@ def info_results_bmp():
     d.line([15, 140, 695, 140], fill=FRAME)
     text(d, 20, 170, "Verformungen der starren Platte infolge Einheitslasten (Nachgiebigkeitsmatrix)", 12, True, BLUE)
     heads = ["Hx", "Hy", "Vz", "Mx", "My", "Mz"]
-    rows = ["ux", "uy", "uz", "φx", "φy", "φz"]
+    # The rows carry the names of the document's chapter "Einheitsverformungen
+    # der starren Platte": the index names the point (M shear centre, S
+    # centroid) and the axis.
+    rows = ["u_{Mx}", "u_{My}", "u_{Sz}", "θ_{Sx}", "θ_{Sy}", "θ_{Mz}"]
     for j, hname in enumerate(heads):
         text(d, 137 + 60 * j - 22, 205, hname, 11, True)
     for i, r in enumerate(rows):
-        text(d, 50, 227 + 18 * i, r, 11, True)
+        text_index(d, 46, 227 + 18 * i, r, 11, True)
     d.rectangle([80, 190, 460, 323], outline=FRAME)
     d.line([80, 212, 460, 212], fill=FRAME)
-    text(d, 150, 339, "Tabellenwerte × 10  (Exponent:", 11)
-    text(d, 365, 339, ") ergeben mm bzw. ‰ je kN bzw. kNm", 11)
-    text(d, 20, 380, "Zeilen: Verschiebungen ux, uy (am Schubmittelpunkt), uz (am Schwerpunkt)", 10, fill=(90, 90, 90))
-    text(d, 20, 396, "und Verdrehungen φx, φy (um den Schwerpunkt), φz (um den Schubmittelpunkt)", 10, fill=(90, 90, 90))
+    # The line "Tabellenwerte × 10^n ergeben ..." below the table is written
+    # by the page with the exponent raised (distribution/tab3.cpp).
+    grey = (90, 90, 90)
+    text_index(d, 20, 380, "Zeilen: Verschiebungen u_{Mx}, u_{My} (am Schubmittelpunkt), u_{Sz} (am Schwerpunkt)", 10, fill=grey)
+    text_index(d, 20, 398, "und Verdrehungen θ_{Sx}, θ_{Sy} (um den Schwerpunkt), θ_{Mz} (um den Schubmittelpunkt)", 10, fill=grey)
     save(img, "InfoResults.bmp")
 
 

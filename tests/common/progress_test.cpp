@@ -12,6 +12,7 @@
 #include <sstream>
 #include <thread>
 
+#include "host/env.h"
 #include "host/velkwin.h"
 
 namespace kuvo {
@@ -207,6 +208,39 @@ TEST_F(ViewerTest, ArgumentReachesTheToolUnchanged) {
   std::stringstream ss;
   ss << in.rdbuf();
   EXPECT_EQ(ss.str(), argument);
+}
+
+// A second call while the viewer runs starts no second viewer: it brings the
+// running one forward, which headless cannot be done, and a message says so.
+// The stand-in counts its starts and runs until its "go" file exists.
+TEST_F(ViewerTest, ASecondCallWhileTheViewerRunsStartsNoSecondOne) {
+  const fs::path tool = dir_ / "LUMVIS.EXE";
+  const fs::path starts = dir_ / "starts", go = dir_ / "go";
+  {
+    std::ofstream f(tool);
+    f << "#!/bin/sh\necho start >> '" << starts.string() << "'\nwhile [ ! -f '" << go.string()
+      << "' ]; do sleep 0.02; done\n";
+  }
+  fs::permissions(tool, fs::perms::owner_all);
+  setenv("JZT_EXEC", dir_.c_str(), 1);
+  // A viewer of an earlier test may still be ending.
+  for (int i = 0; i < 500 && JZTFindStartedTool_("LUMVIS.EXE") != 0; ++i) JZTSleep_(20);
+  ASSERT_EQ(JZTFindStartedTool_("LUMVIS.EXE"), 0);
+  Start_Image_Viewer("plan.png");
+  const int pid = JZTFindStartedTool_("LUMVIS.EXE");
+  ASSERT_GT(pid, 0);
+  Start_Image_Viewer("plan.png");
+  EXPECT_EQ(JZTFindStartedTool_("LUMVIS.EXE"), pid);
+  std::ofstream(go) << "go";
+  for (int i = 0; i < 500 && CheckJZTProcess_(pid) != 0; ++i) JZTSleep_(20);
+  std::ifstream in(starts);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  EXPECT_EQ(ss.str(), "start\n");
+  EXPECT_EQ(Transcript(),
+            "MESSAGE Warnung\n"
+            "| LUMVIS.EXE läuft bereits; sein Fenster lässt sich hier nicht nach vorn holen.\n"
+            "END\n");
 }
 
 // The comment sheet on a 1280 x 1024 screen: the text field spans the screen

@@ -57,6 +57,16 @@ TEST(Tab3_Scaling, AllZeroMatrixKeepsExponentThree) {
     for (const auto& t : row) EXPECT_EQ(t, "0");
 }
 
+// The exponent written raised after "× 10": a negative one with the minus
+// sign U+2212 (bytes E2 88 92), not the hyphen.
+TEST(Tab3_Scaling, ExponentTextTakesTheMinusSign) {
+  const struct {
+    int exponent;
+    const char* text;
+  } kCases[] = {{-4, "\xE2\x88\x92" "4"}, {-12, "\xE2\x88\x92" "12"}, {0, "0"}, {3, "3"}};
+  for (const auto& c : kCases) EXPECT_EQ(Exponent_Text(c.exponent), c.text) << c.exponent;
+}
+
 TEST(Tab3_View, TurnButtonsChangeTheAnglesByFiveDegrees) {
   Get_Results_View() = Results_View{};
   for (int i = 0; i < 3; ++i) Turn_Results_View(4);  // "nach rechts drehen"

@@ -79,7 +79,10 @@ TEST(Messages, EveryKindGoesToTheTranscriptAsABlock) {
       "|     Warte auf\n"
       "|     7R-PLAV\n"
       "END\n"
-      "HELP AUFTEILUNG\n";
+      "HELP AUFTEILUNG\n"
+      "MESSAGE Warnung\n"
+      "| Hilfe zum Thema „AUFTEILUNG“: Es ist keine Hilfe installiert.\n"
+      "END\n";
   EXPECT_EQ(Read_Text(path), expected);
   std::filesystem::remove(path);
 }

@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "host/env.h"
 #include "host/velkwin.h"
 #include "model/model_fixture.h"
 #include "shell/importexport.h"
@@ -117,6 +120,38 @@ TEST_F(ZoneProgram, MissingProgramIsReportedAndPathIsUnderExec) {
   EXPECT_NE(text.find("| Die Anwendung kann nicht gestartet werden"), std::string::npos) << text;
   unsetenv("JZT_EXEC");
   EXPECT_EQ(ZIMP_Program_Path(), "");
+}
+
+// A second start while the zone program runs does not start a second
+// instance: the running program is found by the window title it was
+// started with, and its window is brought forward; headless that cannot be
+// done, and a message says so. The stand-in counts its starts and runs
+// until its "go" file exists.
+TEST_F(ZoneProgram, ASecondStartFindsTheRunningProgram) {
+  const std::string transcript = dir_ + "/transcript.txt";
+  host::Reset_Host(1280, 1024);
+  host::Set_Transcript_File(transcript);
+  setenv("JZT_EXEC", dir_.c_str(), 1);
+  std::filesystem::create_directories(dir_ + "/7R-ZIMP");
+  const std::string zimp = dir_ + "/7R-ZIMP/ZIMP.EXE";
+  std::ofstream(zimp) << "#!/bin/sh\nd=$(dirname \"$0\")\necho start >> \"$d/starts\"\n"
+                         "while [ ! -f \"$d/go\" ]; do sleep 0.02; done\n";
+  std::filesystem::permissions(zimp, std::filesystem::perms::owner_all);
+  Start_ZIMP();
+  const int pid = JZTFindStartedTool_("ZIMP.EXE");
+  ASSERT_GT(pid, 0);
+  Start_ZIMP();
+  EXPECT_EQ(JZTFindStartedTool_("ZIMP.EXE"), pid);
+  std::ofstream(dir_ + "/7R-ZIMP/go") << "go";
+  for (int i = 0; i < 500 && CheckJZTProcess_(pid) != 0; ++i) JZTSleep_(20);
+  host::Set_Transcript_File("");
+  unsetenv("JZT_EXEC");
+  EXPECT_EQ(kuvo_test::Read_Bytes(dir_ + "/7R-ZIMP/starts"), "start\n");
+  const std::string text = kuvo_test::Read_Bytes(transcript);
+  EXPECT_EQ(text,
+            "MESSAGE Warnung\n"
+            "| ZIMP.EXE läuft bereits; sein Fenster lässt sich hier nicht nach vorn holen.\n"
+            "END\n");
 }
 
 }  // namespace

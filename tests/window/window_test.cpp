@@ -609,6 +609,12 @@ TEST_F(Window_Run, ResizingRebuildsTheSheetAndKeepsTheMinimumSize) {
   // The pointer reaches the new part of the window: "Hilfe" at W-76.
   Click(1400 - 76 + 17, 2 + 14);
   EXPECT_TRUE(Transcript_Has("HELP ")) << Transcript();
+  // No help file is installed: the window says so, and Enter takes the
+  // message away.
+  EXPECT_TRUE(Transcript_Has("Es ist keine Hilfe installiert")) << Transcript();
+  Settle();
+  Key("Return");
+  Settle();
   Pointer_Away();
 
   // Smaller than the smallest frame: the window keeps 980 x 750.

@@ -1,0 +1,208 @@
+// The tools the program started, their windows, the help viewer and F1.
+//
+// A tool here is a small shell script that runs until the test creates its
+// "go" file; it is started through JZTSpawnv_ with an argument vector.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host/backend.h"
+#include "host/env.h"
+#include "host/velkwin.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using kuvo::host::Reset_Host;
+using kuvo::host::Set_Event_Script_Text;
+using kuvo::host::Set_Transcript_File;
+
+std::string Read_Text(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class Started_Tools : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string templ = (fs::temp_directory_path() / "kuvo-tools-XXXXXX").string();
+    std::vector<char> name(templ.begin(), templ.end());
+    name.push_back('\0');
+    ASSERT_NE(::mkdtemp(name.data()), nullptr);
+    dir_ = name.data();
+    transcript_ = dir_ + "/transcript.txt";
+    Reset_Host(800, 600);
+    Set_Transcript_File(transcript_);
+  }
+  void TearDown() override {
+    Set_Transcript_File("");
+    for (int pid : started_) Let_Go(pid);
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  // A tool named name that runs until its go file exists.
+  int Start(const std::string& name) {
+    const std::string tool = dir_ + "/" + name;
+    std::ofstream(tool) << "#!/bin/sh\nwhile [ ! -f \"$1\" ]; do sleep 0.02; done\n";
+    ::chmod(tool.c_str(), 0755);
+    const std::string go = tool + ".go";
+    const char* argv[] = {tool.c_str(), go.c_str(), nullptr};
+    const int pid = JZTSpawnv_(1, tool.c_str(), argv);
+    if (pid > 0) {
+      started_.push_back(pid);
+      go_[pid] = go;
+    }
+    return pid;
+  }
+  // Lets the tool end and waits until the host sees it ended.
+  void Let_Go(int pid) {
+    if (go_.count(pid) == 0) return;
+    std::ofstream(go_[pid]) << "go";
+    go_.erase(pid);
+    for (int i = 0; i < 500 && CheckJZTProcess_(pid) != 0; ++i) JZTSleep_(20);
+  }
+  std::string Transcript() const { return Read_Text(transcript_); }
+
+  std::string dir_, transcript_;
+  std::vector<int> started_;
+  std::map<int, std::string> go_;
+};
+
+// The table finds a running tool by the name it was started under (case and
+// extension do not matter), by the title its window was given, and forgets
+// it once it has ended.
+TEST_F(Started_Tools, RunningToolsAreFoundByNameAndWindowTitle) {
+  const int zimp = Start("ZIMP.EXE");
+  ASSERT_GT(zimp, 0);
+  EXPECT_EQ(JZTFindStartedTool_("ZIMP.EXE"), zimp);
+  EXPECT_EQ(JZTFindStartedTool_("zimp"), zimp);
+  EXPECT_EQ(JZTFindStartedTool_("/elsewhere/Zimp.exe"), zimp);
+  EXPECT_EQ(JZTFindStartedTool_("PROFILE"), 0);
+  EXPECT_STREQ(JZTStartedToolName_(zimp), "ZIMP.EXE");
+
+  // Without a title its window is not known.
+  EXPECT_EQ(FindJZTWindow_("Wind- und Schneelasten", 22), 0);
+  EXPECT_EQ(JZTSetProcessWindowTitle_(zimp, "Wind- und Schneelasten"), 1);
+  EXPECT_EQ(FindJZTWindow_("Wind- und Schneelasten", 22), zimp);
+  // The first length characters count: "JZT - Profilmanager" (19) also finds
+  // the window "JZT - Profilmanager 2.0", not the other way round.
+  const int profile = Start("PROFILE");
+  ASSERT_GT(profile, 0);
+  JZTSetProcessWindowTitle_(profile, "JZT - Profilmanager 2.0");
+  EXPECT_EQ(FindJZTWindow_("JZT - Profilmanager", 19), profile);
+  EXPECT_EQ(FindJZTWindow_("JZT - Profilmanager 2.0", 23), profile);
+  EXPECT_EQ(FindJZTWindow_("JZT - Profilmanager 3.0", 23), 0);
+  EXPECT_EQ(FindJZTWindow_("Wind- und", 9), zimp);
+  EXPECT_EQ(FindJZTWindow_(nullptr, 5), 0);
+  EXPECT_EQ(FindJZTWindow_("Wind- und Schneelasten", 0), 0);
+
+  Let_Go(zimp);
+  EXPECT_EQ(JZTFindStartedTool_("ZIMP"), 0);
+  EXPECT_EQ(FindJZTWindow_("Wind- und Schneelasten", 22), 0);
+  EXPECT_EQ(JZTStartedToolName_(zimp), nullptr);
+  EXPECT_EQ(JZTSetProcessWindowTitle_(zimp, "x"), 0);
+  EXPECT_EQ(JZTFindStartedTool_("PROFILE"), profile);
+}
+
+// A tool ended by a signal from outside is gone from the table as well.
+TEST_F(Started_Tools, AToolKilledFromOutsideIsNoLongerFound) {
+  const int pid = Start("LUMVIS.EXE");
+  ASSERT_GT(pid, 0);
+  EXPECT_EQ(CheckJZTProcess_(pid), 1);
+  ASSERT_EQ(::kill(pid, SIGKILL), 0);
+  int running = 1;
+  for (int i = 0; i < 500 && running; ++i) {
+    JZTSleep_(10);
+    running = JZTFindStartedTool_("LUMVIS") != 0;
+  }
+  EXPECT_EQ(running, 0);
+  EXPECT_EQ(CheckJZTProcess_(pid), 0);
+  go_.erase(pid);
+}
+
+// Headless no window can be brought forward: the host answers 0 and says so
+// in a message naming the tool; for a tool that does not run it answers 0
+// and says nothing.
+TEST_F(Started_Tools, ShowingTheWindowHeadlessAnswersHonestly) {
+  const int pid = Start("LUMVIS.EXE");
+  ASSERT_GT(pid, 0);
+  JZTSetProcessWindowTitle_(pid, "LUMVIS");
+  EXPECT_EQ(ShowJZTProcessWindow_(pid, 4), 0);
+  ASSERT_EQ(FindJZTWindow_("LUMVIS", 6), pid);
+  EXPECT_EQ(ShowJZTWindow_(4), 0);
+  const std::string block =
+      "MESSAGE Warnung\n"
+      "| LUMVIS.EXE läuft bereits; sein Fenster lässt sich hier nicht nach vorn holen.\n"
+      "END\n";
+  const std::string t = Transcript();
+  const std::size_t first = t.find(block);
+  ASSERT_NE(first, std::string::npos) << t;
+  EXPECT_NE(t.find(block, first + 1), std::string::npos) << t;
+
+  Let_Go(pid);
+  const std::size_t before = Transcript().size();
+  EXPECT_EQ(ShowJZTProcessWindow_(pid, 4), 0);
+  EXPECT_EQ(ShowJZTProcessWindow_(0, 4), 0);
+  EXPECT_EQ(ShowJZTWindow_(4), 0);  // the window found last has gone
+  EXPECT_EQ(Transcript().size(), before);
+}
+
+// The help viewer: without a help file a warning says that no help is
+// installed; with the file installed (its name in any case) it is shown,
+// headless as the line "SHOW <path>".
+TEST_F(Started_Tools, HelpIsShownWhenInstalledElseAWarningSaysSo) {
+  Init_Helpview_(dir_.c_str(), "KUVO.HLP");
+  Helpview_("MODELL");
+  std::ofstream(dir_ + "/kuvo.hlp") << "help";
+  Helpview_("WIND");
+  Reset_Host(800, 600);  // forgets the help file as well
+  Helpview_("Index");
+  EXPECT_EQ(Transcript(),
+            "HELPFILE KUVO.HLP\n"
+            "HELP MODELL\n"
+            "MESSAGE Warnung\n"
+            "| Hilfe zum Thema „MODELL“: Es ist keine Hilfe installiert (Hilfedatei KUVO.HLP fehlt).\n"
+            "END\n"
+            "HELP WIND\n"
+            "SHOW " + dir_ + "/kuvo.hlp\n"
+            "HELP Index\n"
+            "MESSAGE Warnung\n"
+            "| Hilfe zum Thema „Index“: Es ist keine Hilfe installiert.\n"
+            "END\n");
+}
+
+// F1 on a sheet whose help is an ordinary button labelled "Hilfe" (the main
+// sheet) answers that button's event; a sheet with a help button opens its
+// topic and goes on waiting.
+TEST_F(Started_Tools, F1AnswersTheHelpButtonOfTheSheet) {
+  Set_Event_Script_Text("key F1\n");
+  Define_Prop_Sheet_(10, 10, 400, 300, 1, 0, "Haupt", 0);
+  Add_Button_to_PS_(300, 20, 34, 29, 7, "speichern");
+  Add_Button_to_PS_(340, 20, 34, 29, 3, "Hilfe");
+  Activate_Prop_Sheet_();
+  EXPECT_EQ(Edit_Prop_Sheet_(), 3);
+  Undefine_Prop_Sheet_();
+
+  Set_Event_Script_Text("key F1\nclick 9\n");
+  Define_Prop_Sheet_(10, 10, 400, 300, 1, 0, "Blatt", 0);
+  Add_Help_to_PS_(20, 250, 1, 0, 0, "TABELLE");
+  Add_Button_to_PS_(340, 20, 34, 29, 9, "bestätigen");
+  Activate_Prop_Sheet_();
+  EXPECT_EQ(Edit_Prop_Sheet_(), 9);
+  Undefine_Prop_Sheet_();
+  EXPECT_NE(Transcript().find("HELP TABELLE\n"), std::string::npos) << Transcript();
+}
+
+}  // namespace
