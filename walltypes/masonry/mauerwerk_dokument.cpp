@@ -163,7 +163,7 @@ void Beschreibung_Wand(FILE* f, int table, int phase, int number, double length,
       t.Write_Head({"Nachweisoptionen der Mauerwerkswände",
                     {"╬HErläuterungen╬r:  Druck/Knicken: Nachweis für kombinierte Beanspruchung (Biegung und Knicken "
                      "in verschiedene Richtungen).",
-                     "Schubnachweis: 'Wind'belastete Außenwände sind entsprechend gekennzeichent."},
+                     "Schubnachweis: 'Wind'belastete Außenwände sind entsprechend gekennzeichnet."},
                     "5.5 23.5 31.5 45.5",
                     heads});
     } else if (phase == 1 && rec != nullptr) {
