@@ -583,7 +583,8 @@ def w_formeln(n):
 def labil1(ec):
     """Displacements of the non-sway check: graphic "0 1800 305 0"; the
     chapter writes both directions at x = 440 and x = 1380 in the rows
-    y = 47, 141, 255 and 295."""
+    y = 47, 141, 255 and 295 (under the Eurocodes the whole comparison
+    "value MN >= F_ED = value MN" in row 255)."""
     p = Pic(0, 0, 1800, 305)
     p.font(4)
     p.text(10, 47, "Verdrehung " + PHI + " =")
@@ -597,8 +598,6 @@ def labil1(ec):
     if ec:
         p.text(10, 255, "0.31 n" + sub("s") + "/(n" + sub("s") + "+1.6) " + DOT + " EI/h" +
                sub("ges") + sup("2") + " =")
-        p.text(700, 255, "F" + sub("ED"))
-        p.text(1640, 255, "F" + sub("ED"))
         p.text(10, 295, "EN 1992-1-1, 5.8.3.3 (1)", 3)
     else:
         p.text(10, 255, "1/h" + sub("ges") + " " + DOT + " (EI/F" + sub("ED") + ")" + sup("0.5") +

@@ -385,11 +385,12 @@ TEST(Pictures, EveryPictureFitsTheGraphicOfItsChapter) {
        "27 0 0 %FONT%\\Ausmitte-Formel.ocm\n 7 4\n 2 620 138 \xae \x88 ex = 0.89 m,  ey = 0.74 m\xaf\n"},
       {"-2\n0 1837 364 0", "27 0 0 %FONT%\\ECWindRedFac0.ocm\n"},
       {"-2\n0 1800 305 0",
-       "27 0 0 %FONT%\\Labil1.ocm\n7 4\n2 440 47 \xae" "4.94473e-05 /MNm *)\xaf\n"
+       "27 0 0 %FONT%\\Labil1.ocm\n7 4\n2 440 47 \xae" "4.94473\xfa" "10\xce/-5\xcer 1/MNm *)\xaf\n"
        "2 440 141 \xae" "46346 MNm\xfd\xaf\n2 440 255 \xae" "12.345  >  1.67\xaf\n"
        "7 3\n2 440 295 \xaeNachweis erbracht\xaf\n"},
       {"-2\n0 1800 305 0",
-       "27 0 0 %FONT%\\Labil1_EC.ocm\n7 4\n2 1380 255 \xae" "123456.78   >=\xaf\n"},
+       "27 0 0 %FONT%\\Labil1_EC.ocm\n7 4\n2 440 255 \xae" "12345.67 MN  \xf2  F\xce\\ED\xcer = 123.456 MN\xaf\n"
+       "2 1380 255 \xae" "99999.99 MN  \xf2  F\xce\\ED\xcer = 999.999 MN\xaf\n"},
       {"-2\n0 1020 140 0", "27 0 0 %FONT%\\Labil2.ocm\n7 4\n2 750  70  \xae" "12.34  >  1.67\xaf\n"
                             "7 3\n2 750  120  \xaeNachweis erbracht\xaf\n"},
       {"-2\n0 1300 140 0", "27 0 0 %FONT%\\Labil2.ocm\n7 4\n2 750  70  \xae" "12.34  >  1.67\xaf\n"},
