@@ -99,12 +99,18 @@ const Stahl_Kopf kKopf_Profile = {
     {},
     {2, 1},
     "5.5 44.5 83.5",
-    {"                               Riegel                                 Stiele                 "
-     "                Diagonale",
-     "  Nr.                    Profil    Material                     Profil    Material           "
-     "             Profil    Material",
-     "   -              -          -                 -          -                              -   "
-     "       -"}};
+    // As printed (the reader drops the first blank of a row and of a head
+    // line): the number ends at place 3, then per group the profile ends at
+    // place 30 / 69 / 111 and the material at 42 / 81 / 123; the rules stand
+    // at 5.5, 44.5 and 83.5. Each group head stands in the middle between
+    // its rules, "Profil" and "Material" end where their values end, and
+    // each "-" stands under the middle of its head.
+    {"                      Riegel                                 Stiele                       "
+     "         Diagonale",
+     "  Nr.                    Profil    Material                     Profil    Material        "
+     "                Profil    Material",
+     "   -                        -          -                           -          -           "
+     "                   -          -"}};
 
 const Stahl_Kopf kKopf_Geometrie = {{0, 1, 0}, {"Geometrie"}, {1, 1}, "5.5", {"  Nr.     l       h", "   -      m       m"}};
 
