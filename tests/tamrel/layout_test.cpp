@@ -349,6 +349,18 @@ TEST(Pictures, ExampleDocumentPrintsClean) {
   const Printed p = Print(qdl, root);
   EXPECT_GT(p.pictures_named, 5);
   Expect_Clean(p, "HAUS1_DOC.QDL");
+  // Its text as an engineer reads it: no number that rounds to zero with a
+  // sign, no printf exponent, no ASCII comparison signs, no misspelt text.
+  const fs::path text = root / "HAUS1_DOC.txt";
+  ASSERT_EQ(test::Run_Program({"pdftotext", "-enc", "UTF-8", "-layout", p.pdf.string(), text.string()}), 0);
+  const std::string words = Read_All(text);
+  const std::regex negative_zero("-0\\.0+(?![0-9])"), exponent("[0-9][eE][-+][0-9]"),
+      comparison("<=|>="), misspelt("erfogreich|gekennzeichent|benutzdef|benutzerdefniert");
+  for (const std::regex* r : {&negative_zero, &exponent, &comparison, &misspelt}) {
+    std::smatch m;
+    if (std::regex_search(words, m, *r))
+      ADD_FAILURE() << "\"" << m.str() << "\" in: " << words.substr(m.position() > 60 ? m.position() - 60 : 0, 120);
+  }
 }
 
 // Every picture in the graphic its chapter places it in, with the texts the
