@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "codes/nad.h"
+#include "common/cformat.h"
 #include "document/doc_table.h"
 #include "common/ttool.h"
 #include "host/numformat.h"
@@ -393,7 +394,7 @@ double Punkt_z(int j, double height) { return j / 2.0 * height; }
 std::string Koordinaten(int i, int j, double length, double height) {
   if (!Stelle(i, j)) return "   ---   ---";
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%6.2f%6.2f", Punkt_x(i, length), Punkt_z(j, height));
+  Format_Text(buf, sizeof buf, "%6.2f%6.2f", Punkt_x(i, length), Punkt_z(j, height));
   return buf;
 }
 
