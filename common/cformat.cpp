@@ -163,9 +163,23 @@ std::size_t Fixed_Exact(char* out, double a, int precision) {
   return n + 1;
 }
 
+// True when the digits of a converted body (up to its exponent) are all
+// zeros: the value rounds to zero at the printed precision.
+bool Only_Zeros(const char* body, std::size_t n) {
+  for (std::size_t i = 0; i < n && body[i] != 'e' && body[i] != 'E'; ++i)
+    if (body[i] >= '1' && body[i] <= '9') return false;
+  return true;
+}
+
+// How a floating value's sign is written.
+enum class Zero_Sign {
+  As_C,      // as the C library: "-0.00" for -0.004 at "%.2f"
+  Unsigned,  // a value that rounds to zero is written without its minus sign
+};
+
 // Finite value only. Answers false when the text does not fit the buffer.
-bool Emit_Float(Sink& out, const Spec& s, char conversion, double value) {
-  const bool negative = std::signbit(value);
+bool Emit_Float(Sink& out, const Spec& s, char conversion, double value, Zero_Sign zero_sign) {
+  bool negative = std::signbit(value);
   const double a = std::fabs(value);
   const int precision = s.precision < 0 ? 6 : s.precision;
   std::chars_format style = std::chars_format::fixed;
@@ -183,6 +197,9 @@ bool Emit_Float(Sink& out, const Spec& s, char conversion, double value) {
     for (std::size_t i = 0; i < n; ++i)
       if (body[i] == 'e') body[i] = 'E';
   }
+  // The printed number is zero: no minus sign; the flags '+' and blank then
+  // give what they give for +0.0 ("+0.00", " 0.00").
+  if (negative && zero_sign == Zero_Sign::Unsigned && Only_Zeros(body, n)) negative = false;
   const char sign = negative ? '-' : s.plus ? '+' : s.blank ? ' ' : 0;
   Emit(out, s, &sign, sign != 0 ? 1 : 0, 0, body, n, s.zero && !s.minus);
   return true;
@@ -199,7 +216,7 @@ int Read_Number(const char*& f) {
 
 // Formats into out; answers false (output then incomplete) for anything left
 // to vsnprintf.
-bool Format_Fast(Sink& out, const char* f, va_list args) {
+bool Format_Fast(Sink& out, const char* f, va_list args, Zero_Sign zero_sign) {
   for (;;) {
     const char* pct = std::strchr(f, '%');
     if (pct == nullptr) {
@@ -292,7 +309,7 @@ bool Format_Fast(Sink& out, const char* f, va_list args) {
         if (s.precision > kMax_Float_Precision) return false;
         const double v = va_arg(args, double);
         if (!std::isfinite(v)) return false;
-        if (!Emit_Float(out, s, c, v)) return false;
+        if (!Emit_Float(out, s, c, v, zero_sign)) return false;
         break;
       }
       case 'c': {
@@ -316,22 +333,51 @@ bool Format_Fast(Sink& out, const char* f, va_list args) {
   }
 }
 
-}  // namespace
+// The formatting of this file into buffer (contract of vsnprintf), or -1
+// where it hands over.
+int Format_Own(char* buffer, std::size_t size, const char* format, va_list args, Zero_Sign zero_sign) {
+  Sink out{buffer, size > 0 ? buffer + size - 1 : buffer};
+  if (format == nullptr || !Format_Fast(out, format, args, zero_sign) || out.total > std::size_t(INT_MAX))
+    return -1;
+  if (size > 0) *out.p = '\0';
+  return int(out.total);
+}
 
-int Format_C_V(char* buffer, std::size_t size, const char* format, va_list args) {
+int Format_V(char* buffer, std::size_t size, const char* format, va_list args, Zero_Sign zero_sign) {
   va_list again;
   va_copy(again, args);
-  int n = Format_C_Own_V(buffer, size, format, args);
+  int n = Format_Own(buffer, size, format, args, zero_sign);
   if (n < 0) n = std::vsnprintf(buffer, size, format, again);
   va_end(again);
   return n;
 }
 
+int Print_V(FILE* file, const char* format, va_list args, Zero_Sign zero_sign) {
+  char buffer[512];
+  va_list again;
+  va_copy(again, args);
+  int n = Format_V(buffer, sizeof buffer, format, args, zero_sign);
+  if (n < 0) {
+    n = std::vfprintf(file, format, again);
+  } else if (std::size_t(n) < sizeof buffer) {
+    if (std::fwrite(buffer, 1, std::size_t(n), file) != std::size_t(n)) n = -1;
+  } else {
+    std::string text(std::size_t(n) + 1, '\0');
+    Format_V(text.data(), text.size(), format, again, zero_sign);
+    if (std::fwrite(text.data(), 1, std::size_t(n), file) != std::size_t(n)) n = -1;
+  }
+  va_end(again);
+  return n;
+}
+
+}  // namespace
+
+int Format_C_V(char* buffer, std::size_t size, const char* format, va_list args) {
+  return Format_V(buffer, size, format, args, Zero_Sign::As_C);
+}
+
 int Format_C_Own_V(char* buffer, std::size_t size, const char* format, va_list args) {
-  Sink out{buffer, size > 0 ? buffer + size - 1 : buffer};
-  if (format == nullptr || !Format_Fast(out, format, args) || out.total > std::size_t(INT_MAX)) return -1;
-  if (size > 0) *out.p = '\0';
-  return int(out.total);
+  return Format_Own(buffer, size, format, args, Zero_Sign::As_C);
 }
 
 int Format_C(char* buffer, std::size_t size, const char* format, ...) {
@@ -343,27 +389,37 @@ int Format_C(char* buffer, std::size_t size, const char* format, ...) {
 }
 
 int Print_C_V(FILE* file, const char* format, va_list args) {
-  char buffer[512];
-  va_list again;
-  va_copy(again, args);
-  int n = Format_C_V(buffer, sizeof buffer, format, args);
-  if (n < 0) {
-    n = std::vfprintf(file, format, again);
-  } else if (std::size_t(n) < sizeof buffer) {
-    if (std::fwrite(buffer, 1, std::size_t(n), file) != std::size_t(n)) n = -1;
-  } else {
-    std::string text(std::size_t(n) + 1, '\0');
-    Format_C_V(text.data(), text.size(), format, again);
-    if (std::fwrite(text.data(), 1, std::size_t(n), file) != std::size_t(n)) n = -1;
-  }
-  va_end(again);
-  return n;
+  return Print_V(file, format, args, Zero_Sign::As_C);
 }
 
 int Print_C(FILE* file, const char* format, ...) {
   va_list args;
   va_start(args, format);
   const int n = Print_C_V(file, format, args);
+  va_end(args);
+  return n;
+}
+
+int Format_Text_V(char* buffer, std::size_t size, const char* format, va_list args) {
+  return Format_V(buffer, size, format, args, Zero_Sign::Unsigned);
+}
+
+int Format_Text(char* buffer, std::size_t size, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  const int n = Format_Text_V(buffer, size, format, args);
+  va_end(args);
+  return n;
+}
+
+int Print_Text_V(FILE* file, const char* format, va_list args) {
+  return Print_V(file, format, args, Zero_Sign::Unsigned);
+}
+
+int Print_Text(FILE* file, const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  const int n = Print_Text_V(file, format, args);
   va_end(args);
   return n;
 }

@@ -37,4 +37,22 @@ int Format_C_Own_V(char* buffer, std::size_t size, const char* format, va_list a
 int Print_C_V(FILE* file, const char* format, va_list args);
 int Print_C(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
+// The texts people read (the document, the screens, the messages): as
+// Format_C / Print_C, with one rule for printed numbers: a conversion
+// f F e E g G of a floating value that rounds to zero at the printed
+// precision is written without a minus sign ("%.2f" of -0.004 and of -0.0
+// give "0.00", "%f" of -1e-9 "0.000000", "%g" of -0.0 "0"), so an engineer
+// never reads "-0.00". The flags '+' and blank then give what they give for
+// +0.0 ("+0.00", " 0.00"). A value that does not round to zero keeps its
+// sign ("%.2f" of -0.005, whose binary value lies just above 0.005 in
+// magnitude, gives "-0.01"). Formats handed to vsnprintf (see above; none of
+// the program's number formats) keep the C library's text. The material
+// records of the project file are written with Print_C (the rest of it with
+// fprintf), so the stored files keep the bytes they have always had.
+int Format_Text_V(char* buffer, std::size_t size, const char* format, va_list args);
+int Format_Text(char* buffer, std::size_t size, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
+int Print_Text_V(FILE* file, const char* format, va_list args);
+int Print_Text(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
 }  // namespace kuvo

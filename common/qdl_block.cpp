@@ -74,7 +74,7 @@ int Write_Data(FILE* doc, const char* format, ...) {
   if (!doc) return -1;
   va_list ap;
   va_start(ap, format);
-  const int n = Print_C_V(doc, format, ap);
+  const int n = Print_Text_V(doc, format, ap);
   va_end(ap);
   return n < 0 ? -1 : 0;
 }

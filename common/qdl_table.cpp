@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/cformat.h"
 #include "common/cp850.h"
 #include "common/qdl_block.h"
 #include "common/qdl_text.h"
@@ -300,10 +301,10 @@ std::string Format_QdlTabelle_Zelle(const QdlTabelle_Spalte& c,
       const char* u = Contains(k.underlined, row) ? "╬u" : "";
       char buf[128];
       if (b.bundle > 1) {
-        std::snprintf(buf, sizeof buf, "╬b%s%d %s %.0f %der Bnd.╬r", u, b.count,
+        Format_Text(buf, sizeof buf, "╬b%s%d %s %.0f %der Bnd.╬r", u, b.count,
                       qdl::kDiameterSign, kBar_Diameters[idx], b.bundle);
       } else {
-        std::snprintf(buf, sizeof buf, "╬b%s%d %s %.0f╬r", u, b.count,
+        Format_Text(buf, sizeof buf, "╬b%s%d %s %.0f╬r", u, b.count,
                       qdl::kDiameterSign, kBar_Diameters[idx]);
       }
       return " " + Right_Aligned(buf, w);

@@ -545,12 +545,12 @@ std::string Format_String_V(const char* format, va_list args) {
   char buffer[256];
   va_list again;
   va_copy(again, args);
-  const int n = Format_C_V(buffer, sizeof buffer, format, args);
+  const int n = Format_Text_V(buffer, sizeof buffer, format, args);
   if (n > 0 && std::size_t(n) < sizeof buffer) {
     out.assign(buffer, std::size_t(n));
   } else if (n > 0) {
     out.resize(std::size_t(n) + 1);
-    Format_C_V(out.data(), out.size(), format, again);
+    Format_Text_V(out.data(), out.size(), format, again);
     out.resize(std::size_t(n));
   }
   va_end(again);

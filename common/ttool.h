@@ -185,7 +185,9 @@ double uRound_(double x, int n);
 // Version number of the tool library.
 int uVersion_();
 
-// printf-style formatting into a string of any length.
+// printf-style formatting into a string of any length, for the texts people
+// read (document, screens, messages): a floating value that rounds to zero
+// at the printed precision has no minus sign (Format_Text in cformat.h).
 std::string Format_String_V(const char* format, va_list args);
 std::string Format_String(const char* format, ...) __attribute__((format(printf, 1, 2)));
 

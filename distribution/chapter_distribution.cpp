@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/cformat.h"
 #include "common/ttool.h"
 #include "distribution/chapter_results.h"
 #include "distribution/tab3.h"
@@ -123,10 +124,10 @@ Compliance_Print_Scaling Scale_Compliance_for_Print(const std::array<std::array<
 
 std::string Format_Compliance_Cell(double value) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%9.4f", value);
+  Format_Text(buf, sizeof buf, "%9.4f", value);
   // "  -0.0000" is a zero as well, as on the info panel of the result tab.
   if (std::string(buf) == "   0.0000" || std::string(buf) == "  -0.0000") return "    0     ";
-  std::snprintf(buf, sizeof buf, " %9.4f", value);
+  Format_Text(buf, sizeof buf, " %9.4f", value);
   return buf;
 }
 

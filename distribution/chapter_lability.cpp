@@ -4,6 +4,7 @@
 #include <cmath>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -22,26 +23,38 @@ namespace {
 constexpr int kDS_Labilitaet = 85;
 constexpr double kGammaCE = 1.2;  // shown in the head under the Eurocodes
 
+// A value with six significant digits as "%.6g" gives it, in the
+// document's notation: where printf would write an exponent ("2.47904e-05")
+// the power of ten is written out with a superscript ("2.47904·10⁻⁵").
+std::string Significant_Text(double v) {
+  const std::string g = Format_String("%.6g", v);
+  const std::size_t e = g.find('e');
+  if (e == std::string::npos) return g;
+  const int exponent = std::atoi(g.c_str() + e + 1);
+  return g.substr(0, e) + "·10╬/" + std::to_string(exponent) + "╬r";
+}
+
 // Result lines of one bending direction at the x position of its column of
-// the drawing. "Nachweis nicht möglich" (no vertical load) keeps the value
-// value without a comparison sign and names the reason instead of a verdict.
-void Print_Direction(FILE* doc, const Lability_Werte& w, const Lability_Richtung& r, int x, bool second) {
+// the drawing: the rotation φ under a unit moment (1/MNm), the stiffness EI
+// and the comparison. Under the Eurocodes the comparison is that of
+// EN 1992-1-1, 5.8.3.3 (1), 0.31·n_s/(n_s + 1.6)·EI/h² (MN) against F_ED
+// (MN), both with their values; after DIN 1045-1 the number against the
+// limit. "Nachweis nicht möglich" (no vertical load) keeps the value without
+// a comparison sign and names the reason instead of a verdict.
+void Print_Direction(FILE* doc, const Lability_Werte& w, const Lability_Richtung& r, int x) {
   qdl::Grafic_Record(doc, 7, {4});
-  qdl::Write_Data(doc, "2 %d  47 «%.6g /MNm *)»\n", x, r.phi);
+  qdl::Write_Data(doc, "2 %d  47 «%s 1/MNm *)»\n", x, Significant_Text(r.phi).c_str());
   qdl::Write_Data(doc, "2 %d 141 «%.0f MNm²»\n", x, r.EI);
   if (r.status == Nachweis_Status::Nicht_Moeglich) {
     // No comparison sign: without vertical load there is nothing to compare.
     qdl::Write_Data(doc, w.eurocode ? "2 %d  255  «%.2f»\n" : "2 %d  255  «%.3f»\n", x, r.value);
-  } else if (r.status == Nachweis_Status::Erbracht) {
-    if (w.eurocode)
-      qdl::Write_Data(doc, "2 %d  255  «%.2f   >=»\n", x, r.value);
-    else
-      qdl::Write_Data(doc, "2 %d  255  «%.3f  >  %.2f»\n", x, r.value, w.limit_DIN);
+  } else if (w.eurocode) {
+    // "‗" is the document font's greater-or-equal sign.
+    const char* sign = r.status == Nachweis_Status::Erbracht ? "‗" : "<";
+    qdl::Write_Data(doc, "2 %d  255  «%.2f MN  %s  F╬\\ED╬r = %.3f MN»\n", x, r.value, sign, w.F_ED);
   } else {
-    if (w.eurocode)
-      qdl::Write_Data(doc, second ? "2 %d  255  «%.2f   <»\n" : "2 %d  255  «%.2f  <»\n", x, r.value);
-    else
-      qdl::Write_Data(doc, "2 %d  255  «%.3f  <  %.2f»\n", x, r.value, w.limit_DIN);
+    const char* sign = r.status == Nachweis_Status::Erbracht ? ">" : "<";
+    qdl::Write_Data(doc, "2 %d  255  «%.3f  %s  %.2f»\n", x, r.value, sign, w.limit_DIN);
   }
   qdl::Grafic_Record(doc, 7, {3});
   qdl::Write_Data(doc, "2 %d  295  «%s»\n", x, Nachweis_Status_Text(r.status));
@@ -97,8 +110,8 @@ void Print_LabilityValues(FILE* doc) {
        last},
       notes, {"*) vgl. Einheitsverformungen der starren Platte"}, -2, "0 1800 305 0");
   qdl::Grafic_Picture(doc, 0, 0, w.eurocode ? "%FONT%\\Labil1_EC.ocm" : "%FONT%\\Labil1.ocm");
-  Print_Direction(doc, w, w.richtung[0], 440, false);
-  Print_Direction(doc, w, w.richtung[1], 1380, true);
+  Print_Direction(doc, w, w.richtung[0], 440);
+  Print_Direction(doc, w, w.richtung[1], 1380);
   qdl::Write_Text_Line(doc, "-1");
 
   // Per wall: E, I, distance a, E·I·a², G, I_T, G·I_T; the sums below.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "codes/nad.h"
+#include "common/cformat.h"
 #include "common/qdl_block.h"
 #include "common/ttool.h"
 #include "distribution/chapter_otherloads.h"
@@ -84,7 +85,7 @@ void Print_Sketch(FILE* doc) {
     const int form = b.Dachform >= 0 && b.Dachform <= 10 ? b.Dachform : 10;
     Text(doc, kText_x, 300, std::string("Dachform: ") + Dachform_Name[form]);
     char buf[64];
-    std::snprintf(buf, sizeof buf, "Dachneigung: %.1f°", b.Dachneigung);
+    Format_Text(buf, sizeof buf, "Dachneigung: %.1f°", b.Dachneigung);
     Text(doc, kText_x, 350, buf);
     y = 450;
   }
@@ -95,7 +96,7 @@ void Print_Sketch(FILE* doc) {
     y += kZeile;
     Text(doc, kText_x, y, kAnteil[i]);
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.0f %%", b.Platten_Steifigkeit[static_cast<size_t>(i)]);
+    Format_Text(buf, sizeof buf, "%.0f %%", b.Platten_Steifigkeit[static_cast<size_t>(i)]);
     Text(doc, kProzent_x, y, buf);
   }
   y += 2 * kZeile;

@@ -116,7 +116,7 @@ const char* Summary_Type(int material, int kind) {
     case MAT_MAUERWERK: return kind == 0 ? "Mauerwerkswand" : "Mauerwerkspfeiler";
     case MAT_STAHLBETON: return kind == 0 ? "Stahlbetonwand" : "Stahlbetonstütze";
     case MAT_STAHL: return kind == 0 ? "Stahlverband" : "Stahlstütze";
-    case MAT_FREI: return kind == 0 ? "benutzdef. Wand" : "benutzdef. Stütze";
+    case MAT_FREI: return kind == 0 ? "benutzerdef. Wand" : "benutzerdef. Stütze";
     case MAT_VOLLHOLZ: return "Vollholzwand";
     default: return nullptr;
   }
@@ -175,9 +175,9 @@ void Print_Summary(FILE* doc, const std::vector<Objekt*>& sorted) {
   Strip_Text(doc, " 100 46", "Typ, Material");
   Strip_Text(doc, " 535 46", "max. Ausnutzung");
   if (nc > 0) {
-    Strip_Text(doc, "1170 46", "max. erf. asv");
-    Strip_Text(doc, "1460 46", "max. erf. ash");
-    Strip_Text(doc, "1750 46", "max. erf. Asz");
+    Strip_Text(doc, "1170 46", "max. erf. a╬\\sv╬r");
+    Strip_Text(doc, "1460 46", "max. erf. a╬\\sh╬r");
+    Strip_Text(doc, "1750 46", "max. erf. A╬\\s,z╬r");
   }
   qdl::Write_Text_Line(doc, Format_String("1 0 15 %d 15", width));
   qdl::End_Stripe(doc);
@@ -207,7 +207,7 @@ void Print_Summary(FILE* doc, const std::vector<Objekt*>& sorted) {
   qdl::Write_Text_Line(doc, "65 260");
   Strip_Rule(doc, width);
   Text_Font(doc);
-  Strip_Text(doc, "100 16", "alle geforderten Nachweise wurden erfogreich geführt.");
+  Strip_Text(doc, "100 16", "alle geforderten Nachweise wurden erfolgreich geführt.");
   qdl::End_Stripe(doc);
 }
 

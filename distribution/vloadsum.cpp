@@ -1,5 +1,6 @@
 #include "distribution/vloadsum.h"
 
+#include "common/cformat.h"
 #include "distribution/calc.h"
 #include "distribution/chapter_results.h"
 #include "distribution/extremes.h"
@@ -81,10 +82,10 @@ void Draw_Total_VLoads_Panel(int area) {
       const auto& row = (*tables[t])[static_cast<size_t>(r)];
       const int y = first_y[t] + 18 * r;
       char buf[4][32];
-      std::snprintf(buf[0], sizeof buf[0], "%.0f", row[0]);
-      std::snprintf(buf[1], sizeof buf[1], "%.1f", row[0] * 0.1);
-      std::snprintf(buf[2], sizeof buf[2], "%.2f", row[1]);
-      std::snprintf(buf[3], sizeof buf[3], "%.2f", row[2]);
+      Format_Text(buf[0], sizeof buf[0], "%.0f", row[0]);
+      Format_Text(buf[1], sizeof buf[1], "%.1f", row[0] * 0.1);
+      Format_Text(buf[2], sizeof buf[2], "%.2f", row[1]);
+      Format_Text(buf[3], sizeof buf[3], "%.2f", row[2]);
       const int x[4] = {200, 289, 365, 441};
       for (int k = 0; k < 4; ++k) Add_Text_to_Area(area, x[k], y, buf[k], kStyle, black, 1);
       // The picture labels rows 0 to 4; the earthquake row is labelled only

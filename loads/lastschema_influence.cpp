@@ -357,7 +357,7 @@ struct Rechnung {
 Rechnung* g_rechnung = nullptr;
 
 void Write_Border_Line(double x1, double y1, double x2, double y2) {
-  Print_C(g_doc, " 1 %f %f %f %f\n", (x1 - g_bild.X0) * g_bild.S + g_bild.OX,
+  Print_Text(g_doc, " 1 %f %f %f %f\n", (x1 - g_bild.X0) * g_bild.S + g_bild.OX,
                (y1 - g_bild.Y0) * g_bild.S + g_bild.OY, (x2 - g_bild.X0) * g_bild.S + g_bild.OX,
                (y2 - g_bild.Y0) * g_bild.S + g_bild.OY);
 }

@@ -510,7 +510,7 @@ def ausmitte_formel():
     p.text(10, 40, bold("Ausmitte der resultierenden Windkraft") + " (EN 1991-1-4, 7.1.2):")
     p.text(10, 90, "e = b " + DOT + " k   mit   k = c" + sub("pe") + "(D) / (6 c" + sub("pe") +
            "(D) - 12 c" + sub("pe") + "(E))   für c" + sub("pe") + "(D) > 0 und c" + sub("pe") +
-           "(E) < 0,   sonst k = 0,1")
+           "(E) < 0,   sonst k = 0.1")
     p.text(10, 138, "b: Breite der angeströmten Fläche")
     return p
 
@@ -524,7 +524,7 @@ def ec_wind_red_fac():
            " (vgl. EN 1991-1-4, 7.2.2 (3))")
     p.text(10, 100, "Die resultierende Kraft und ihr Moment werden mit f" + sub("red") +
            " abgemindert:")
-    p.text(60, 170, "f" + sub("red") + " = (0,5 c" + sub("pe") + "(D) - c" + sub("pe") +
+    p.text(60, 170, "f" + sub("red") + " = (0.5 c" + sub("pe") + "(D) - c" + sub("pe") +
            "(E)) / (c" + sub("pe") + "(D) - c" + sub("pe") + "(E))      für c" + sub("pe") +
            "(D) > 0 und c" + sub("pe") + "(E) < 0,   sonst f" + sub("red") + " = 1")
     p.text(60, 230, "R" + sub("red") + " = f" + sub("red") + " " + DOT + " R,      M" + sub("red") +
@@ -545,27 +545,27 @@ def ec_wind_red_fac():
 
 PROFILES = [
     # (name, lines of the profile) with q = q_ref (effective), z in m
-    ("Nordseeinsel", ["q(z) = 1,10 kN/m" + sup("2") + "   für z " + LE + " 2 m",
-                      "q(z) = 1,5 " + DOT + " (z/10)" + sup("0,19") + " kN/m" + sup("2") +
+    ("Nordseeinsel", ["q(z) = 1.10 kN/m" + sup("2") + "   für z " + LE + " 2 m",
+                      "q(z) = 1.5 " + DOT + " (z/10)" + sup("0.19") + " kN/m" + sup("2") +
                       "   für 2 m < z " + LE + " 300 m"]),
-    ("küstennah", ["q(z) = 1,8 q" + sub("ref") + "   für z " + LE + " 4 m",
-                   "q(z) = 2,3 q" + sub("ref") + " (z/10)" + sup("0,27") + "   für 4 m < z " +
+    ("küstennah", ["q(z) = 1.8 q" + sub("ref") + "   für z " + LE + " 4 m",
+                   "q(z) = 2.3 q" + sub("ref") + " (z/10)" + sup("0.27") + "   für 4 m < z " +
                    LE + " 50 m",
-                   "q(z) = 2,6 q" + sub("ref") + " (z/10)" + sup("0,19") + "   für 50 m < z " +
+                   "q(z) = 2.6 q" + sub("ref") + " (z/10)" + sup("0.19") + "   für 50 m < z " +
                    LE + " 300 m"]),
-    ("Geländekategorie II", ["q(z) = 1,7 q" + sub("ref") + "   für z " + LE + " 4 m",
-                             "q(z) = 2,1 q" + sub("ref") + " (z/10)" + sup("0,24") +
+    ("Geländekategorie II", ["q(z) = 1.7 q" + sub("ref") + "   für z " + LE + " 4 m",
+                             "q(z) = 2.1 q" + sub("ref") + " (z/10)" + sup("0.24") +
                              "   für 4 m < z " + LE + " 300 m"]),
-    ("Binnenland", ["q(z) = 1,5 q" + sub("ref") + "   für z " + LE + " 7 m",
-                    "q(z) = 1,7 q" + sub("ref") + " (z/10)" + sup("0,37") + "   für 7 m < z " +
+    ("Binnenland", ["q(z) = 1.5 q" + sub("ref") + "   für z " + LE + " 7 m",
+                    "q(z) = 1.7 q" + sub("ref") + " (z/10)" + sup("0.37") + "   für 7 m < z " +
                     LE + " 50 m",
-                    "q(z) = 2,1 q" + sub("ref") + " (z/10)" + sup("0,24") + "   für 50 m < z " +
+                    "q(z) = 2.1 q" + sub("ref") + " (z/10)" + sup("0.24") + "   für 50 m < z " +
                     LE + " 300 m"]),
-    ("Geländekategorie III", ["q(z) = 1,5 q" + sub("ref") + "   für z " + LE + " 8 m",
-                              "q(z) = 1,6 q" + sub("ref") + " (z/10)" + sup("0,31") +
+    ("Geländekategorie III", ["q(z) = 1.5 q" + sub("ref") + "   für z " + LE + " 8 m",
+                              "q(z) = 1.6 q" + sub("ref") + " (z/10)" + sup("0.31") +
                               "   für 8 m < z " + LE + " 300 m"]),
-    ("Geländekategorie IV", ["q(z) = 1,3 q" + sub("ref") + "   für z " + LE + " 16 m",
-                             "q(z) = 1,1 q" + sub("ref") + " (z/10)" + sup("0,40") +
+    ("Geländekategorie IV", ["q(z) = 1.3 q" + sub("ref") + "   für z " + LE + " 16 m",
+                             "q(z) = 1.1 q" + sub("ref") + " (z/10)" + sup("0.40") +
                              "   für 16 m < z " + LE + " 300 m"]),
 ]
 
@@ -587,7 +587,8 @@ def w_formeln(n):
 def labil1(ec):
     """Displacements of the non-sway check: graphic "0 1800 305 0"; the
     chapter writes both directions at x = 440 and x = 1380 in the rows
-    y = 47, 141, 255 and 295."""
+    y = 47, 141, 255 and 295 (under the Eurocodes the whole comparison
+    "value MN >= F_ED = value MN" in row 255)."""
     p = Pic(0, 0, 1800, 305)
     p.font(4)
     p.text(10, 47, "Verdrehung " + PHI + " =")
@@ -599,13 +600,11 @@ def labil1(ec):
     p.text(1380, 94, "Richtung y")
     p.font(4)
     if ec:
-        p.text(10, 255, "0,31 n" + sub("s") + "/(n" + sub("s") + "+1,6) " + DOT + " EI/h" +
+        p.text(10, 255, "0.31 n" + sub("s") + "/(n" + sub("s") + "+1.6) " + DOT + " EI/h" +
                sub("ges") + sup("2") + " =")
-        p.text(700, 255, "F" + sub("ED"))
-        p.text(1640, 255, "F" + sub("ED"))
         p.text(10, 295, "EN 1992-1-1, 5.8.3.3 (1)", 3)
     else:
-        p.text(10, 255, "1/h" + sub("ges") + " " + DOT + " (EI/F" + sub("ED") + ")" + sup("0,5") +
+        p.text(10, 255, "1/h" + sub("ges") + " " + DOT + " (EI/F" + sub("ED") + ")" + sup("0.5") +
                " =")
         p.text(10, 295, "nach DIN 1045-1", 3)
     return p
@@ -619,8 +618,8 @@ def labil2():
     p.font(4)
     p.text(10, 30, bold("Verdrehung um die z-Achse:"))
     p.text(10, 70, "(EI" + sub("\u00f0") + "/" + SIGMA_SUM + "F" + sub("ED,j") + "r" + sup("2") +
-           ")" + sup("0,5") + "/h" + sub("ges") + " + (GI" + sub("T") + "/" + SIGMA_SUM + "F" +
-           sub("ED,j") + "r" + sup("2") + ")" + sup("0,5") + "/2,28 =")
+           ")" + sup("0.5") + "/h" + sub("ges") + " + (GI" + sub("T") + "/" + SIGMA_SUM + "F" +
+           sub("ED,j") + "r" + sup("2") + ")" + sup("0.5") + "/2.28 =")
     return p
 
 
@@ -700,7 +699,7 @@ def eq_mess():
     p.text(0, 0.3, bold("Nachweis für Erdbeben nicht erforderlich"))
     p.text(0, 0.83, "S =")
     p.text(0, 1.2, GAMMA + sub("I") + " =")
-    p.text(0, 1.75, "a" + sub("g") + DOT + "S = 0,4" + DOT + "S" + sub("aP,R") + DOT + GAMMA +
+    p.text(0, 1.75, "a" + sub("g") + DOT + "S = 0.4" + DOT + "S" + sub("aP,R") + DOT + GAMMA +
            sub("I") + DOT + "S =")
     p.text(4.6, 1.75, "m/s" + sup("2"))
     return p

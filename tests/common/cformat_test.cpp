@@ -281,5 +281,76 @@ TEST(FormatC, PrintToAFile) {
   std::fclose(b);
 }
 
+// The texts people read: a value that rounds to zero at the printed precision
+// has no minus sign. Worked by hand:
+//   -0.004 at %.2f: |v| * 100 = 0.4 < 0.5 -> digits "0.00", all zeros -> "0.00".
+//   -0.005 at %.2f: the double nearest -0.005 is
+//     -0.005000000000000000104083408558608425664715468883514404296875, just
+//     beyond the tie -> rounds away to 0.01 -> "-0.01" (keeps its sign).
+//   -0.0049999 at %.2f: "0.00"; -0.0051 -> "-0.01".
+//   -0.0 at %.2f: "0.00"; -1e-9 at %f (6 decimals): 1e-9 * 1e6 = 0.001 -> "0.000000".
+//   -4e-7 at %f: 0.4 of the last place -> "0.000000"; -6e-7: 0.6 -> "-0.000001".
+//   -0.4 at %.0f: "0"; -0.5 at %.0f is an exact tie -> even 0 -> "0";
+//   -0.6 at %.0f -> "-1".
+//   Widths pad the unsigned text: %8.2f of -0.001 -> "    0.00", %08.2f -> "00000.00",
+//   %-8.2f| -> "0.00    |".
+//   '+' and blank give what they give for +0.0: %+.2f of -0.001 -> "+0.00",
+//   % .2f -> " 0.00"; a value that keeps its sign: %+.2f of -0.02 -> "-0.02".
+//   %e / %g round to zero only at zero itself: %e of -0.0 -> "0.000000e+00",
+//   %g of -0.0 -> "0", %E of -0.0 -> "0.000000E+00", %.2e of -1e-9 keeps
+//   "-1.00e-09", %g of -1e-9 keeps "-1e-09".
+//   Integers are not touched: %d of 0 -> "0", of -1 -> "-1".
+std::string Text(const char* format, ...) {
+  va_list args;
+  va_start(args, format);
+  std::string text = Call(Format_Text_V, format, args);
+  va_end(args);
+  return text;
+}
+
+TEST(FormatText, ZeroHasNoSign) {
+  struct Case {
+    const char* format;
+    double value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"%.2f", -0.004, "0.00"},           {"%.2f", -0.005, "-0.01"},
+      {"%.2f", -0.0049999, "0.00"},       {"%.2f", -0.0051, "-0.01"},
+      {"%.2f", -0.0, "0.00"},             {"%f", -1e-9, "0.000000"},
+      {"%f", -4e-7, "0.000000"},          {"%f", -6e-7, "-0.000001"},
+      {"%.0f", -0.4, "0"},                {"%.0f", -0.5, "0"},
+      {"%.0f", -0.6, "-1"},               {"%8.2f", -0.001, "    0.00"},
+      {"%08.2f", -0.001, "00000.00"},     {"%-8.2f|", -0.001, "0.00    |"},
+      {"%+.2f", -0.001, "+0.00"},         {"% .2f", -0.001, " 0.00"},
+      {"%+.2f", -0.02, "-0.02"},          {"%e", -0.0, "0.000000e+00"},
+      {"%E", -0.0, "0.000000E+00"},       {"%g", -0.0, "0"},
+      {"%.2e", -1e-9, "-1.00e-09"},       {"%g", -1e-9, "-1e-09"},
+      {"%10.2f kN", -0.003, "      0.00 kN"}, {"%.2f", -1.25, "-1.25"},
+      {"%lf", -1e-12, "0.000000"},        {"%.3F", -0.0002, "0.000"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Text(c.format, c.value), c.text) << c.format << " " << c.value;
+  EXPECT_EQ(Text("%d %d %.1f", 0, -1, -0.04), "0 -1 0.0");
+  // The C library's bytes stay with Format_C (the stored files).
+  EXPECT_EQ(Public("%.2f", -0.004), "-0.00");
+  EXPECT_EQ(Public("%f", -1e-9), "-0.000000");
+}
+
+// The document's block writer: the same rule written to a file, also for a
+// text longer than the stack buffer.
+TEST(FormatText, PrintToAFile) {
+  std::FILE* a = std::tmpfile();
+  ASSERT_NE(a, nullptr);
+  const std::string long_text(3000, 'x');
+  EXPECT_EQ(Print_Text(a, " 1 %f %.2f\n", -1e-9, -0.004), 17);
+  EXPECT_EQ(Print_Text(a, "%s%.1f\n", long_text.c_str(), -0.01), 3004);
+  std::string s(std::size_t(std::ftell(a)), '\0');
+  std::rewind(a);
+  EXPECT_EQ(std::fread(s.data(), 1, s.size(), a), s.size());
+  EXPECT_EQ(s.substr(0, 17), " 1 0.000000 0.00\n");
+  EXPECT_EQ(s.substr(17 + 3000), "0.0\n");
+  std::fclose(a);
+}
+
 }  // namespace
 }  // namespace kuvo

@@ -46,9 +46,9 @@ TEST_F(Chapter_Lability_Test, DinLines) {
       " h╬\\ges╬r = 10.75 m;     ı = h╬\\ges╬r/(h╬\\o╬r+h╬\\G╬r) = 1.59;     Anzahl Geschosse: n╬\\s╬r = 5\n",
       " ▓V = 5.000 MN (vgl. Summe der V-Lasten);     FED = ı▓V = 7.963 MN\n0 0 1\n",
       "0 1800 305 0\n27 0 0 %FONT%\\Labil1.ocm\n",
-      "7 4\n2 440  47 «0.0001 /MNm *)»\n2 440 141 «27500 MNm²»\n2 440  255  «5.467  >  1.67»\n7 3\n"
+      "7 4\n2 440  47 «0.0001 1/MNm *)»\n2 440 141 «27500 MNm²»\n2 440  255  «5.467  >  1.67»\n7 3\n"
       "2 440  295  «Nachweis erbracht»\n",
-      "7 4\n2 1380  47 «0.1 /MNm *)»\n2 1380 141 «28 MNm²»\n2 1380  255  «0.173  <  1.67»\n7 3\n"
+      "7 4\n2 1380  47 «0.1 1/MNm *)»\n2 1380 141 «28 MNm²»\n2 1380  255  «0.173  <  1.67»\n7 3\n"
       "2 1380  295  «Nachweis NICHT erbracht»\n -1\n",
   };
   for (const char* l : lines) EXPECT_NE(text.find(l), std::string::npos) << l;
@@ -62,13 +62,32 @@ TEST_F(Chapter_Lability_Test, EurocodeLines) {
   // Direction 2: EI = 22.92, value 0.0466 < 7.963.
   Basics().Norm = 1;
   const std::string text = Write_Chapter(&Print_LabilityValues);
+  // Both sides of the comparison with their values and units; the sign is
+  // the document font's "≥" (byte 0xF2, "‗" here), never an ASCII ">=".
   const char* const lines[] = {
       "FED = ı▓V = 7.963 MN;       └╬\\CE╬r = 1.2\n",
       "27 0 0 %FONT%\\Labil1_EC.ocm\n",
-      "2 440 141 «22917 MNm²»\n2 440  255  «46.57   >=»\n7 3\n2 440  295  «Nachweis erbracht»\n",
-      "2 1380  255  «0.05   <»\n7 3\n2 1380  295  «Nachweis NICHT erbracht»\n",
+      "2 440 141 «22917 MNm²»\n2 440  255  «46.57 MN  ‗  F╬\\ED╬r = 7.963 MN»\n7 3\n"
+      "2 440  295  «Nachweis erbracht»\n",
+      "2 1380  255  «0.05 MN  <  F╬\\ED╬r = 7.963 MN»\n7 3\n2 1380  295  «Nachweis NICHT erbracht»\n",
   };
   for (const char* l : lines) EXPECT_NE(text.find(l), std::string::npos) << l;
+  EXPECT_EQ(text.find(">="), std::string::npos);
+}
+
+// The rotation under a unit moment in the document's notation: six
+// significant digits as before; where printf would write "e-05" the power
+// of ten is written out with a superscript exponent. φ = 2.47904e-5 rad/MNm
+// (φ' = 2.47904e-8 rad/kNm) -> "2.47904·10⁻⁵ 1/MNm"; 1e-4 stays "0.0001"
+// (printf's %g writes it without exponent); 0.1 stays "0.1".
+TEST_F(Chapter_Lability_Test, RotationWithoutCExponent) {
+  Basics().Norm = 1;
+  Get_Splitting_Kennwerte().F[4][4] = 2.47904e-8;
+  Get_Splitting_Kennwerte().F[3][3] = 1e-7;  // 1e-4 rad/MNm
+  const std::string text = Write_Chapter(&Print_LabilityValues);
+  EXPECT_NE(text.find("2 440  47 «2.47904·10╬/-5╬r 1/MNm *)»\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("2 1380  47 «0.0001 1/MNm *)»\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("e-0"), std::string::npos);
 }
 
 TEST_F(Chapter_Lability_Test, SwitchOffAndNoLoad) {

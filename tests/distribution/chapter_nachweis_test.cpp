@@ -103,13 +103,13 @@ TEST_F(Chapter_Nachweis_Test, SummaryWithConcreteAndFulfilledChecks) {
   const std::string text = Write_Chapter(&Print_NachweisResults);
   EXPECT_FALSE(Has(text, "benutzerdefinierte Wände"));
   EXPECT_TRUE(Has(text, "#STRIPEGRAFIC\n0 0 3\n\n Erläuterungen:  max. erf. a╬\\sv╬r"));
-  EXPECT_TRUE(Has(text, " 2 1750 46 «max. erf. Asz»\n 1 0 15 2000 15\n0\n"));
+  EXPECT_TRUE(Has(text, " 2 1750 46 «max. erf. A╬\\s,z╬r»\n 1 0 15 2000 15\n0\n"));
   // Concrete wall: 50 %, bar to 0.5·400 + 610 = 810, reinforcement cells.
   EXPECT_TRUE(Has(text, "7 4\n 2 100 16 «Stahlbetonwand»\n7 7\n 2 480 16 «  50%»\n" + Bar(810) +
                             "7 7\n 2 1100 16 «    1.23 cm²/m»\n 2 1400 16 «    2.50 cm²/m»\n"
                             " 2 1700 16 «    0.11 cm²»\n0\n"));
   // User-defined wall at 100 %: fulfilled.
-  EXPECT_TRUE(Has(text, " 2 100 16 «benutzdef. Wand»\n7 7\n 2 480 16 « 100%»\n" + Bar(1010) + "0\n"));
+  EXPECT_TRUE(Has(text, " 2 100 16 «benutzerdef. Wand»\n7 7\n 2 480 16 « 100%»\n" + Bar(1010) + "0\n"));
   // The column rows start with the rule across 2000; the column counts 0 %.
   // Its A_s is the total area of the section: "3.14 cm²" ("%8.2f cm²"),
   // never per metre as a wall's.
@@ -118,7 +118,7 @@ TEST_F(Chapter_Nachweis_Test, SummaryWithConcreteAndFulfilledChecks) {
                             Bar(610) + "7 7\n 2 1180 16 «    3.14 cm²»\n0\n"));
   EXPECT_FALSE(Has(text, "3.14 cm²/m"));
   EXPECT_TRUE(Has(text, " 2 102 16 «Maximum»\n7 7\n 2 480 16 « 100%»\n" + Bar(1010) + " 0\n 65 260\n"));
-  EXPECT_TRUE(Has(text, "«alle geforderten Nachweise wurden erfogreich geführt.»\n0\n"));
+  EXPECT_TRUE(Has(text, "«alle geforderten Nachweise wurden erfolgreich geführt.»\n0\n"));
 }
 
 // 1.005 and above fails ("! ? ! ? !"), as does a user-defined wall without
@@ -137,7 +137,7 @@ TEST_F(Chapter_Nachweis_Test, FailedElementsSuppressTheClosingLines) {
   EXPECT_TRUE(Has(text, " 2 480 16 « 100%»\n7 7\n 2  665 16 «! ? ! ? !»\n0\n"));
   EXPECT_TRUE(Has(text, " 2 480 16 «100000%»\n7 7\n 2  665 16 «! ? ! ? !»\n0\n"));
   EXPECT_FALSE(Has(text, "Maximum"));
-  EXPECT_FALSE(Has(text, "erfogreich"));
+  EXPECT_FALSE(Has(text, "erfolgreich"));
 
   Delete_All_Objects();
   Concrete_Wall(3, 0.2, 1.0, 1.0, 0.1);
@@ -198,7 +198,7 @@ TEST_F(Chapter_Nachweis_Test, SummaryNamesTheReasonOfAMissingResult) {
           " 2  665 16 «nicht nachgewiesen: Querschnitt fehlt oder nicht nachweisbar»\n0\n"},
       {2, " 2 100 16 «Stahlstütze»\n7 7\n 2 480 16 «  ??»\n7 7\n"
           " 2  665 16 «nicht nachgewiesen: keine Teilsicherheitsbeiwerte (EC3)»\n0\n"},
-      {3, " 2 100 16 «benutzdef. Wand»\n7 7\n 2 480 16 «  ??»\n7 7\n"
+      {3, " 2 100 16 «benutzerdef. Wand»\n7 7\n 2 480 16 «  ??»\n7 7\n"
           " 2  665 16 «nicht nachgewiesen: Materialdaten fehlerhaft»\n0\n"},
       {4, " 2 100 16 «Stahlbetonwand»\n7 7\n 2 480 16 «  ??»\n7 7\n 2  665 16 «nicht nachgewiesen»\n0\n"},
   };
@@ -206,7 +206,7 @@ TEST_F(Chapter_Nachweis_Test, SummaryNamesTheReasonOfAMissingResult) {
   EXPECT_FALSE(Has(text, "« 30%»"));
   EXPECT_FALSE(Has(text, "« 20%»"));
   EXPECT_FALSE(Has(text, "Maximum"));
-  EXPECT_FALSE(Has(text, "erfogreich"));
+  EXPECT_FALSE(Has(text, "erfolgreich"));
 }
 
 // A storey with a solid-timber column (material code 5 with the column

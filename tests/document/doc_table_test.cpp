@@ -215,6 +215,25 @@ TEST(DocTable, SimpleFormatsConvertAsPrintf) {
   EXPECT_EQ(Cell("ä").Placed(label, true), "ä  |  ");    // bytes: two
 }
 
+// A number cell that rounds to zero at its decimals shows no minus sign
+// (the column loads and resultants of a load case with balanced forces):
+// -0.004 at "%.2f" is 0.4 of the last place -> "0.00"; -0.0 -> "0.00";
+// -1e-9 at "%f" -> "0.000000"; -0.005 (binary value just beyond the tie)
+// -> "-0.01" keeps its sign. Through the block writer's rows as written.
+TEST(DocTable, NumberThatRoundsToZeroHasNoSign) {
+  FILE* f = std::tmpfile();
+  ASSERT_NE(f, nullptr);
+  Table t(f, {{5, Align::Right, "%d"}, {11, Align::Right, " %.2f"}, {13, Align::Right, " %.6f mm"}});
+  EXPECT_EQ(t.Row({16, -0.004, -1e-9}), 0);
+  EXPECT_EQ(t.Row({8, -0.0, -0.0}), 0);
+  EXPECT_EQ(t.Row({9, -0.005, -4e-6}), 0);
+  EXPECT_EQ(Read_All(f),
+            "   16       0.00  0.000000 mm\n"
+            "    8       0.00  0.000000 mm\n"
+            "    9      -0.01 -0.000004 mm\n");
+  std::fclose(f);
+}
+
 // The head in one call writes what its pieces write: layout (a unit line
 // only when a column has a unit), rules with or without the leading blank,
 // the headings from the columns or as given.

@@ -330,7 +330,7 @@ TEST_F(Haus1_Test, UtilisationOfAWall) {
   const std::string text = Write_Chapter(&Print_NachweisResults);
   EXPECT_NE(text.find("    7     29     29     22      0      22       0  ╬H     29╬r\n"), std::string::npos);
   // Summary strip: 29 % and the bar to 0.2924·400 + 610 = 726.
-  EXPECT_NE(text.find("«  7»\n7 4\n 2 100 16 «benutzdef. Wand»\n7 7\n 2 480 16 «  29%»\n"), std::string::npos);
+  EXPECT_NE(text.find("«  7»\n7 4\n 2 100 16 «benutzerdef. Wand»\n7 7\n 2 480 16 «  29%»\n"), std::string::npos);
   EXPECT_NE(text.find(" 24 611 40 726 17\n"), std::string::npos);
 }
 

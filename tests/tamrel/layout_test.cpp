@@ -443,6 +443,18 @@ TEST(Pictures, ExampleDocumentPrintsClean) {
   const Printed p = Print(qdl, root);
   EXPECT_GT(p.pictures_named, 5);
   Expect_Clean(p, "HAUS1_DOC.QDL");
+  // Its text as an engineer reads it: no number that rounds to zero with a
+  // sign, no printf exponent, no ASCII comparison signs, no misspelt text.
+  const fs::path text = root / "HAUS1_DOC.txt";
+  ASSERT_EQ(test::Run_Program({"pdftotext", "-enc", "UTF-8", "-layout", p.pdf.string(), text.string()}), 0);
+  const std::string words = Read_All(text);
+  const std::regex negative_zero("-0\\.0+(?![0-9])"), exponent("[0-9][eE][-+][0-9]"),
+      comparison("<=|>="), misspelt("erfogreich|gekennzeichent|benutzdef|benutzerdefniert");
+  for (const std::regex* r : {&negative_zero, &exponent, &comparison, &misspelt}) {
+    std::smatch m;
+    if (std::regex_search(words, m, *r))
+      ADD_FAILURE() << "\"" << m.str() << "\" in: " << words.substr(m.position() > 60 ? m.position() - 60 : 0, 120);
+  }
 }
 
 // Every picture in the graphic its chapter places it in, with the texts the
@@ -479,11 +491,12 @@ TEST(Pictures, EveryPictureFitsTheGraphicOfItsChapter) {
        "27 0 0 %FONT%\\Ausmitte-Formel.ocm\n 7 4\n 2 620 138 \xae \x88 ex = 0.89 m,  ey = 0.74 m\xaf\n"},
       {"-2\n0 1837 364 0", "27 0 0 %FONT%\\ECWindRedFac0.ocm\n"},
       {"-2\n0 1800 305 0",
-       "27 0 0 %FONT%\\Labil1.ocm\n7 4\n2 440 47 \xae" "4.94473e-05 /MNm *)\xaf\n"
+       "27 0 0 %FONT%\\Labil1.ocm\n7 4\n2 440 47 \xae" "4.94473\xfa" "10\xce/-5\xcer 1/MNm *)\xaf\n"
        "2 440 141 \xae" "46346 MNm\xfd\xaf\n2 440 255 \xae" "12.345  >  1.67\xaf\n"
        "7 3\n2 440 295 \xaeNachweis erbracht\xaf\n"},
       {"-2\n0 1800 305 0",
-       "27 0 0 %FONT%\\Labil1_EC.ocm\n7 4\n2 1380 255 \xae" "123456.78   >=\xaf\n"},
+       "27 0 0 %FONT%\\Labil1_EC.ocm\n7 4\n2 440 255 \xae" "12345.67 MN  \xf2  F\xce\\ED\xcer = 123.456 MN\xaf\n"
+       "2 1380 255 \xae" "99999.99 MN  \xf2  F\xce\\ED\xcer = 999.999 MN\xaf\n"},
       {"-2\n0 1020 140 0", "27 0 0 %FONT%\\Labil2.ocm\n7 4\n2 750  70  \xae" "12.34  >  1.67\xaf\n"
                             "7 3\n2 750  120  \xaeNachweis erbracht\xaf\n"},
       {"-2\n0 1300 140 0", "27 0 0 %FONT%\\Labil2.ocm\n7 4\n2 750  70  \xae" "12.34  >  1.67\xaf\n"},

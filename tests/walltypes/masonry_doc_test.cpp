@@ -283,6 +283,7 @@ TEST_F(MasonryDocTest, DescriptionAndOptionsRows) {
   const std::string dichte = Mwk_Rohdichte_Name(ops.Rohdichteklasse);
   Capture c;
   Print_Mauerwerk_Beschreibung(c.file(), 0, 1, 1, 3, 5.0, 2.75, &rec);
+  Print_Mauerwerk_Beschreibung(c.file(), 0, 2, 0, 0, 0.0, 0.0, nullptr);
   Print_Mauerwerk_Beschreibung(c.file(), 0, 2, 1, 3, 5.0, 2.75, &rec);
   Print_Mauerwerk_Beschreibung(c.file(), 1, 1, 1, 9, 0.0, 2.75, &rec);
   char row[200];
@@ -295,6 +296,8 @@ TEST_F(MasonryDocTest, DescriptionAndOptionsRows) {
                               "    \n"))
       << t;
   EXPECT_TRUE(Contains(t, "    9   36.0  36.0 2.750 Mauerziegel")) << t;
+  // The options table's note, spelt right.
+  EXPECT_TRUE(Contains(t, " Schubnachweis: 'Wind'belastete Außenwände sind entsprechend gekennzeichnet.\n")) << t;
   const Mauerwerk_Daten frei = Free_Record();
   Capture f;
   Print_Mauerwerk_Beschreibung(f.file(), 0, 1, 1, 4, 5.0, 2.75, &frei);

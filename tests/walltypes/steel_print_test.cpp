@@ -1,7 +1,9 @@
 // Document output of steel bracings and columns.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "codes/nad.h"
@@ -130,6 +132,58 @@ TEST_F(SteelPrintTest, DescriptionRows) {
   EXPECT_EQ(Text(), "    4    elastisch     ja    ja    ja     ja   nein  nein    --     ja     1.1   1.0000\n");
   Print_Stahlverband_Beschreibung(doc_, 1, 1, 1, 9, 0.0, 2.8, &rec);
   EXPECT_EQ(Text(), "    9                     IPE400 S235 (St37)    ja    ja    1.10   1.0000\n");
+}
+
+// The head of the description table stands over its columns as printed
+// (the reader drops the first blank of each line): "Profil" and "Material"
+// end where their values of the row end, each "-" stands under its head, and
+// the group heads "Riegel", "Stiele", "Diagonale" stand in the middle between
+// the rules 5.5, 44.5 and 83.5 (the last group up to the row's end 123):
+// middles (6 + 44)/2 = 25, (45 + 83)/2 = 64, (84 + 123)/2 = 103.5.
+TEST_F(SteelPrintTest, DescriptionHeadOverItsColumns) {
+  Stahl_Daten rec;
+  rec.Stiel_Guete = 0;  // "S235 (St37)"
+  Print_Stahlverband_Beschreibung(doc_, 0, 1, 0, 0, 0.0, 0.0, nullptr);
+  const std::string head = Text();
+  Print_Stahlverband_Beschreibung(doc_, 0, 1, 1, 4, 4.0, 2.8, &rec);
+  std::string row = Text().substr(1);  // as printed
+  // "î" (the diameter sign) is one byte of the document's code page, two here.
+  const std::size_t sign = row.find("î");
+  ASSERT_NE(sign, std::string::npos);
+  row.replace(sign, std::strlen("î"), "d");
+  auto line_of = [&](const char* word) {
+    const std::size_t at = head.find(word);
+    const std::size_t start = head.rfind('\n', at) + 2;  // after "\n" and the leading blank
+    return head.substr(start, head.find('\n', at) - start);
+  };
+  const std::string groups = line_of("Riegel"), heads = line_of("Profil"), units = line_of("  -  ");
+  // Ends of the values: IPE400 / S450 of the beam, IPE400 / S235 of the
+  // posts, the diagonal and its S450.
+  const std::size_t ends[6] = {row.find("IPE400") + 5, row.find("S450") + 3,
+                               row.find("IPE400", row.find("S450")) + 5, row.find("(St37)") + 5,
+                               row.find("30.0mm") + 5, row.rfind("S450") + 3};
+  std::size_t from = 0;
+  for (int i = 0; i < 6; ++i) {
+    const char* word = i % 2 == 0 ? "Profil" : "Material";
+    const std::size_t at = heads.find(word, from);
+    ASSERT_NE(at, std::string::npos) << i;
+    EXPECT_EQ(at + std::strlen(word) - 1, ends[i]) << word << " " << i;
+    // The dash under the middle of its head.
+    const std::size_t middle = at + std::strlen(word) / 2;
+    ASSERT_LT(middle, units.size());
+    EXPECT_EQ(units[middle], '-') << i;
+    from = at + 1;
+  }
+  EXPECT_EQ(std::count(units.begin(), units.end(), '-'), 7);
+  const struct {
+    const char* word;
+    double middle;
+  } group_heads[] = {{"Riegel", 25.0}, {"Stiele", 64.0}, {"Diagonale", 103.5}};
+  for (const auto& g : group_heads) {
+    const std::size_t at = groups.find(g.word);
+    ASSERT_NE(at, std::string::npos) << g.word;
+    EXPECT_NEAR(double(at) + (double(std::strlen(g.word)) - 1.0) / 2.0, g.middle, 0.5) << g.word;
+  }
 }
 
 // Eurocodes (EC3 block γM0 1.0, γM1 1.1; accidental 1.0 and 1.0): the

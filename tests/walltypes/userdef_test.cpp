@@ -160,7 +160,7 @@ TEST_F(UserdefTest, ResultTableOfWalls) {
   EXPECT_EQ(text,
             "#SHOWTABLE\n"
             " 1 0 0\n"
-            " max. Ausnutzungsgrade der Wandscheiben vom \"benutzerdefniert\"\n"
+            " max. Ausnutzungsgrade der Wandscheiben vom Typ \"benutzerdefiniert\"\n"
             " 1 1 -1 -1 2\n"
             "5.5 52.0\n"
             "   Nr.  max H  min H  max qa  min qa  max qe  min qe  Maximum\n"
@@ -186,7 +186,7 @@ TEST_F(UserdefTest, ResultTableOfColumns) {
   EXPECT_EQ(text,
             "#SHOWTABLE\n"
             " 1 0 0\n"
-            " max. Ausnutzungsgrade der Stützen vom \"benutzerdefniert\"\n"
+            " max. Ausnutzungsgrade der Stützen vom Typ \"benutzerdefiniert\"\n"
             " 1 1 -1 -1 2\n"
             "5.5 21.0\n"
             "   Nr.  max N  min N   max U\n"
@@ -209,13 +209,13 @@ TEST_F(UserdefTest, ProtocolTableListsOnlyCheckedElements) {
   EXPECT_EQ(walls,
             "#SHOWTABLE\n"
             " 1 0 2\n"
-            " Nachweisoptionen der Wandscheiben vom Typ \"benutzdefiniert\"\n"
+            " Nachweisoptionen der Wandscheiben vom Typ \"benutzerdefiniert\"\n"
             " \n"
             " maximal bzw. minimal zulässige Bemessungslasten. Nicht aufgeführte Wandscheiben "
             "werden nicht nachgewiesen.\n"
             " 1 1 -1 -1 1\n"
             "5.5\n"
-            "   Nr.     Hmax.d     Hmin,d    qa,max,d   qa,min,d   qe,max,d   qe,min,d\n"
+            "   Nr.     Hmax,d     Hmin,d    qa,max,d   qa,min,d   qe,max,d   qe,min,d\n"
             "    -       kN         kN         kN/m       kN/m       kN/m       kN/m\n"
             "    2       60.50     -60.00     100.00    -100.00     100.00    -100.00\n"
             "#END_OF_TEXT\n");
@@ -224,9 +224,9 @@ TEST_F(UserdefTest, ProtocolTableListsOnlyCheckedElements) {
     Print_Frei_Nachweisoptionen(f, 1, 1, 1, 8, &checked);
     Print_Frei_Nachweisoptionen(f, 1, 1, 2, 0, nullptr);
   });
-  EXPECT_NE(columns.find(" Nachweisoptionen der Stützen vom Typ \"benutzdefiniert\"\n"),
+  EXPECT_NE(columns.find(" Nachweisoptionen der Stützen vom Typ \"benutzerdefiniert\"\n"),
             std::string::npos);
-  EXPECT_NE(columns.find("   Nr.     Vmax.d     Vmin,d\n    -       kN         kN\n"),
+  EXPECT_NE(columns.find("   Nr.     Vmax,d     Vmin,d\n    -       kN         kN\n"),
             std::string::npos);
   EXPECT_NE(columns.find("    8      200.00    -200.00\n#END_OF_TEXT\n"), std::string::npos);
 }

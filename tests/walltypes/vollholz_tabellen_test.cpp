@@ -482,6 +482,11 @@ TEST(VollholzTabellen, CrossLaminatedNormalStressTablesAndVerdict) {
   // mm⁴/m does not fit 7 characters and is written in exponent form.
   EXPECT_TRUE(Contains(Ergebnis(2, 1, rows), "\n    1   90000   18.3 4.050E8   41.50\n")) << Ergebnis(2, 1, rows);
   EXPECT_TRUE(Contains(Ergebnis(2, 1, rows), "\n    2   90000    ---     ---     ---\n")) << Ergebnis(2, 1, rows);
+  // The units of AI_eff and I_eff: only the exponent is raised, "mm²/m" and
+  // "mm⁴/m" (not "mm^(2/m)").
+  EXPECT_TRUE(Contains(Ergebnis(2, 1, rows), "mm╬/2╬r/m")) << Ergebnis(2, 1, rows);
+  EXPECT_TRUE(Contains(Ergebnis(2, 1, rows), "mm╬/4╬r/m")) << Ergebnis(2, 1, rows);
+  EXPECT_FALSE(Contains(Ergebnis(3, 1, rows), "/m╬r")) << Ergebnis(3, 1, rows);
   // Extent 3: AI_eff, h, E_0,05, E_mean, i_r, l_ef/d, I_eff, β_c, k_cs, λ_rel, λ.
   EXPECT_TRUE(Contains(Ergebnis(3, 1, rows),
                        "\n    1   90000    2.75    7692    9231  67.1   18.3 4.050E8  0.100 1.012  0.6878   41.50\n"))

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/cformat.h"
 #include "common/ttool.h"
 #include "concrete/checks/btn015.h"
 #include "concrete/materials/fwbemop_tabelle.h"
@@ -213,7 +214,7 @@ const doc::Head kKopf_Wand_2 = {
 
 std::string Anker_Zellen(double Z, double lz, double Asz) {
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%8.1f%6.2f%6.2f", Z, lz, Asz);
+  Format_Text(buf, sizeof buf, "%8.1f%6.2f%6.2f", Z, lz, Asz);
   return buf;
 }
 
@@ -223,7 +224,7 @@ Sb_Position Gueltig(Sb_Position p) { return p.i < 0 || p.j < 0 ? Sb_Position{0, 
 std::string Koordinaten(Sb_Position p, double L, double h) {
   p = Gueltig(p);
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%6.2f%6.2f", p.i / 4.0 * L, p.j / 2.0 * h);
+  Format_Text(buf, sizeof buf, "%6.2f%6.2f", p.i / 4.0 * L, p.j / 2.0 * h);
   return buf;
 }
 
@@ -515,31 +516,31 @@ void Print_Stahlbeton_Zusammenfassung(FILE* f, const Sb_Zusammenfassung& z) {
     const bool ueber = z.As_max > 0.0 && z.Nummer_As_max != 0;
     char buf[256];
     if (z.Stuetze) {
-      std::snprintf(buf, sizeof buf, ":  ╬Hmax A╬\\s╬r╬H = %.2lf cm²╬r", z.ash);
+      Format_Text(buf, sizeof buf, ":  ╬Hmax A╬\\s╬r╬H = %.2lf cm²╬r", z.ash);
       zeile += buf;
       if (ueber) {
-        std::snprintf(buf, sizeof buf, "  ╬H(Stütze %d: A╬\\s╬r╬H = %.2lf cm²╬r╬H)╬r  > %.2lf cm²  ê  maximaler "
+        Format_Text(buf, sizeof buf, "  ╬H(Stütze %d: A╬\\s╬r╬H = %.2lf cm²╬r╬H)╬r  > %.2lf cm²  ê  maximaler "
                       "Bewehrungsgrad überschritten", z.Nummer_As_max, z.Ueber_As, z.As_max);
         zeile += buf;
       }
       t.Row_Line(zeile);
     } else {
-      std::snprintf(buf, sizeof buf, ":  ╬Hmax a╬\\sh╬r╬H = %.2lf cm²/m╬r╬H  max a╬\\sv╬r╬H = %.2lf cm²/m╬r", z.ash,
+      Format_Text(buf, sizeof buf, ":  ╬Hmax a╬\\sh╬r╬H = %.2lf cm²/m╬r╬H  max a╬\\sv╬r╬H = %.2lf cm²/m╬r", z.ash,
                     z.asv);
       zeile += buf;
       if (z.Asz > 0.01) {
-        std::snprintf(buf, sizeof buf, "  ╬HA╬\\s,z╬r╬H = %.2lf cm²", z.Asz);
+        Format_Text(buf, sizeof buf, "  ╬HA╬\\s,z╬r╬H = %.2lf cm²", z.Asz);
         zeile += buf;
       }
       t.Row_Line(zeile);
       if (ueber) {
-        std::snprintf(buf, sizeof buf, "                       ╬H▓ a╬\\s╬r╬H = %.2lf cm²/m╬r╬H > %.2lf cm²/m  ê  "
+        Format_Text(buf, sizeof buf, "                       ╬H▓ a╬\\s╬r╬H = %.2lf cm²/m╬r╬H > %.2lf cm²/m  ê  "
                       "maximaler Bewehrungsgrad überschritten (Wand %d)", z.Ueber_As, z.As_max, z.Nummer_As_max);
         t.Row_Line(buf);
       }
     }
     if (z.sig1d > 0.0) {
-      std::snprintf(buf, sizeof buf, "  maximale Hauptdruckspannung:  ╬Hmax ╠╬\\1d╬r╬H = %.2lf N/mm²╬r  (U╬\\╠╬r = %d%%╬r",
+      Format_Text(buf, sizeof buf, "  maximale Hauptdruckspannung:  ╬Hmax ╠╬\\1d╬r╬H = %.2lf N/mm²╬r  (U╬\\╠╬r = %d%%╬r",
                     z.sig1d, static_cast<int>(std::floor(z.U * 100.0 + 0.5)));
       t.Row_Line(std::string(buf) + "  ¾ 100%)  ê  Nachweis erfüllt");
     }

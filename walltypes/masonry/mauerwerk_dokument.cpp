@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "codes/nad.h"
+#include "common/cformat.h"
 #include "document/doc_table.h"
 #include "common/ttool.h"
 #include "host/numformat.h"
@@ -170,7 +171,7 @@ void Beschreibung_Wand(FILE* f, int table, int phase, int number, double length,
       std::vector<std::string> notes = {
           "╬HErläuterungen╬r:  Druck/Knicken: Nachweis für kombinierte Beanspruchung (Biegung und Knicken "
           "in verschiedene Richtungen).",
-          "Schubnachweis: 'Wind'belastete Außenwände sind entsprechend gekennzeichent."};
+          "Schubnachweis: 'Wind'belastete Außenwände sind entsprechend gekennzeichnet."};
       if (Mauerwerk_nur_NA_DE_entfaellt())
         notes.push_back(std::string("Druck/Knicken, planmäßige Exzentrizität: ") + kMauerwerk_kein_Nachweis_EC6);
       t.Write_Head({"Nachweisoptionen der Mauerwerkswände", notes, "5.5 23.5 31.5 45.5", heads});
@@ -410,7 +411,7 @@ double Punkt_z(int j, double height) { return j / 2.0 * height; }
 std::string Koordinaten(int i, int j, double length, double height) {
   if (!Stelle(i, j)) return "   ---   ---";
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%6.2f%6.2f", Punkt_x(i, length), Punkt_z(j, height));
+  Format_Text(buf, sizeof buf, "%6.2f%6.2f", Punkt_x(i, length), Punkt_z(j, height));
   return buf;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "codes/nad.h"
+#include "common/cformat.h"
 #include "common/qdl_block.h"
 #include "common/ttool.h"
 #include "document/doc_table.h"
@@ -84,10 +85,10 @@ std::string Gamma_EC(double chi) {
 std::string Diagonale(const Stahl_Daten& r) {
   char text[64];
   switch (r.Diagonale_Art) {
-    case 0: std::snprintf(text, sizeof text, "Rundstahl î %.1fmm", r.Rundstahl_d); break;
-    case 1: std::snprintf(text, sizeof text, "Flachstahl h/b=%.1f/%.1fmm", r.Flachstahl_h, r.Flachstahl_b); break;
+    case 0: Format_Text(text, sizeof text, "Rundstahl î %.1fmm", r.Rundstahl_d); break;
+    case 1: Format_Text(text, sizeof text, "Flachstahl h/b=%.1f/%.1fmm", r.Flachstahl_h, r.Flachstahl_b); break;
     case 2: std::snprintf(text, sizeof text, "%s", QList_Name_oder_Leer(r.Diagonale_Profil)); break;
-    default: std::snprintf(text, sizeof text, "beliebig: A=%.2f cm²", r.Diagonale_A); break;
+    default: Format_Text(text, sizeof text, "beliebig: A=%.2f cm²", r.Diagonale_A); break;
   }
   return Rechts(text, 30) + Rechts(Get_Stahl_Guete_Name(r.Diagonale_Guete), 12);
 }
@@ -99,12 +100,18 @@ const Stahl_Kopf kKopf_Profile = {
     {},
     {2, 1},
     "5.5 44.5 83.5",
-    {"                               Riegel                                 Stiele                 "
-     "                Diagonale",
-     "  Nr.                    Profil    Material                     Profil    Material           "
-     "             Profil    Material",
-     "   -              -          -                 -          -                              -   "
-     "       -"}};
+    // As printed (the reader drops the first blank of a row and of a head
+    // line): the number ends at place 3, then per group the profile ends at
+    // place 30 / 69 / 111 and the material at 42 / 81 / 123; the rules stand
+    // at 5.5, 44.5 and 83.5. Each group head stands in the middle between
+    // its rules, "Profil" and "Material" end where their values end, and
+    // each "-" stands under the middle of its head.
+    {"                      Riegel                                 Stiele                       "
+     "         Diagonale",
+     "  Nr.                    Profil    Material                     Profil    Material        "
+     "                Profil    Material",
+     "   -                        -          -                           -          -           "
+     "                   -          -"}};
 
 const Stahl_Kopf kKopf_Geometrie = {{0, 1, 0}, {"Geometrie"}, {1, 1}, "5.5", {"  Nr.     l       h", "   -      m       m"}};
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "common/cformat.h"
 #include "common/qdl_table.h"
 #include "codes/nad.h"
 #include "common/umessage.h"
@@ -243,9 +244,9 @@ std::string Holz_Zellentext_sichtbar(const char* text, int cell, std::size_t max
 std::string Holz_Urteil_Text(double max_U) {
   char line[128];
   if (max_U > 1.001)
-    std::snprintf(line, sizeof line, "=> Ausnutzung: ╬bU = %.2lf Nachweis nicht erfüllt !!!╬r", max_U);
+    Format_Text(line, sizeof line, "=> Ausnutzung: ╬bU = %.2lf Nachweis nicht erfüllt !!!╬r", max_U);
   else
-    std::snprintf(line, sizeof line, "=> Ausnutzung: ╬bU = %.2lf Nachweis erfüllt ╬r", max_U);
+    Format_Text(line, sizeof line, "=> Ausnutzung: ╬bU = %.2lf Nachweis erfüllt ╬r", max_U);
   return line;
 }
 

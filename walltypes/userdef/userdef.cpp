@@ -148,7 +148,7 @@ using doc::Align;
 // Utilisations in per cent; the maximum in the inline markup of the document.
 // The printed titles keep their historic spelling.
 std::vector<std::string> Ausnutzung_Titel(const char* was) {
-  return {Format_String("max. Ausnutzungsgrade der %s vom \"benutzerdefniert\"", was)};
+  return {Format_String("max. Ausnutzungsgrade der %s vom Typ \"benutzerdefiniert\"", was)};
 }
 
 const doc::Column kNr = {5, Align::Right, "%d"};
@@ -171,17 +171,17 @@ Frei_Tabelle Optionen_Tabelle(const char* was, const char* heading, const char* 
   std::vector<doc::Column> columns = {kNr, {12, Align::Right, "  %.2f"}};
   columns.resize(loads + 1, {11, Align::Right, " %.2f"});
   return {{1, 0, 2},
-          {Format_String("Nachweisoptionen der %s vom Typ \"benutzdefiniert\"", was), "",
+          {Format_String("Nachweisoptionen der %s vom Typ \"benutzerdefiniert\"", was), "",
            Format_String("maximal bzw. minimal zulässige Bemessungslasten. Nicht aufgeführte %s werden nicht "
                          "nachgewiesen.", was)},
           1, "5.5", heading, unit, std::move(columns)};
 }
 
 const Frei_Tabelle kOptionen_Wand = Optionen_Tabelle(
-    "Wandscheiben", "  Nr.     Hmax.d     Hmin,d    qa,max,d   qa,min,d   qe,max,d   qe,min,d",
+    "Wandscheiben", "  Nr.     Hmax,d     Hmin,d    qa,max,d   qa,min,d   qe,max,d   qe,min,d",
     "   -       kN         kN         kN/m       kN/m       kN/m       kN/m", 6);
 const Frei_Tabelle kOptionen_Stuetze =
-    Optionen_Tabelle("Stützen", "  Nr.     Vmax.d     Vmin,d", "   -       kN         kN", 2);
+    Optionen_Tabelle("Stützen", "  Nr.     Vmax,d     Vmin,d", "   -       kN         kN", 2);
 
 }  // namespace
 

@@ -1,0 +1,59 @@
+// The texts of the document pictures (data/font, made by
+// tools/make_pictures.py) write their numbers as every computed value of the
+// document does: with a decimal point. A formula "q(z) = 1,7 qref (z/10)^0,37"
+// beside "q(h) = 0.71 kN/m²" would show two notations on one page.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "tamrel/tamrel_test_util.h"
+
+namespace kuvo::tamrel {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The texts of a picture's records: what stands between « and » (0xAE and
+// 0xAF of code page 850).
+std::vector<std::string> Texts(const std::string& bytes) {
+  std::vector<std::string> texts;
+  std::size_t at = 0;
+  while ((at = bytes.find('\xae', at)) != std::string::npos) {
+    const std::size_t end = bytes.find('\xaf', at + 1);
+    if (end == std::string::npos) break;
+    texts.push_back(bytes.substr(at + 1, end - at - 1));
+    at = end + 1;
+  }
+  return texts;
+}
+
+TEST(PictureTexts, NumbersWithDecimalPoints) {
+  const std::regex decimal_comma("[0-9],[0-9]");
+  int pictures = 0;
+  for (const auto& entry : fs::directory_iterator(fs::path(KUVO_SOURCE_DIR) / "data" / "font")) {
+    const std::string ext = entry.path().extension().string();
+    if (ext != ".ocm" && ext != ".OCM") continue;
+    ++pictures;
+    for (const std::string& t : Texts(test::Read_All(entry.path())))
+      EXPECT_FALSE(std::regex_search(t, decimal_comma)) << entry.path().filename() << ": " << t;
+  }
+  EXPECT_GT(pictures, 40);  // the folder was found
+}
+
+// The formulas the document showed with commas (pp. 2, 5, 56, 57 of the
+// example), as they read now; 0xCE is the markup sign in code page 850.
+TEST(PictureTexts, TheFormulasOfTheWindAndLabilityPictures) {
+  const fs::path dir = fs::path(KUVO_SOURCE_DIR) / "data" / "font";
+  const std::string binnenland = test::Read_All(dir / "W_Formeln3.ocm");
+  EXPECT_NE(binnenland.find("q(z) = 1.5 q"), std::string::npos);
+  EXPECT_NE(binnenland.find("(z/10)\xce/0.37\xcer"), std::string::npos);
+  EXPECT_NE(test::Read_All(dir / "Ausmitte-Formel.ocm").find("sonst k = 0.1"), std::string::npos);
+  EXPECT_NE(test::Read_All(dir / "Labil1_EC.ocm").find("0.31 n\xce\\s\xcer/(n\xce\\s\xcer+1.6)"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace kuvo::tamrel
