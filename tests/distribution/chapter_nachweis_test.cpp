@@ -227,7 +227,7 @@ TEST_F(Chapter_Nachweis_Test, SolidTimberColumnIsNotShownAsProved) {
   ASSERT_EQ(column->Eigenschaften.Result, nullptr);
 
   const std::string text = Write_Chapter(&Print_NachweisResults);
-  EXPECT_TRUE(Has(text, " 2 100 16 «benutzdef. Wand»\n7 7\n 2 480 16 «  40%»\n" + Bar(770) + "0\n")) << text;
+  EXPECT_TRUE(Has(text, " 2 100 16 «benutzerdef. Wand»\n7 7\n 2 480 16 «  40%»\n" + Bar(770) + "0\n")) << text;
   EXPECT_TRUE(Has(text, "65 260\n 1 0 65 1100 65\n7 7\n 2  0 16 «  2»\n7 4\n 2 100 16 «Vollholzwand»\n"
                         "7 7\n 2 480 16 «  ??»\n7 7\n"
                         " 2  665 16 «nicht nachgewiesen: kein Nachweis für Vollholzstützen, als Holzstütze "
@@ -235,7 +235,7 @@ TEST_F(Chapter_Nachweis_Test, SolidTimberColumnIsNotShownAsProved) {
       << text;
   EXPECT_FALSE(Has(text, "«   0%»")) << text;
   EXPECT_FALSE(Has(text, "Maximum"));
-  EXPECT_FALSE(Has(text, "erfogreich"));
+  EXPECT_FALSE(Has(text, "erfolgreich"));
 }
 
 // The protocol: one sub-chapter per material group with elements, in the
