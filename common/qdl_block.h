@@ -51,7 +51,7 @@ int Write_Int_Line(FILE* doc, int value);            // "%d\n"
 int Write_Text_Line(FILE* doc, const std::string& text);  // " %s\n"
 // Text written unchanged (never used as a format).
 int Write_Raw(FILE* doc, const std::string& text);
-// printf-style data line of a block whose Part gives the numbers' format
+// printf-style data line of a block whose caller fixes the numbers' format
 // (the XY plot's point lines, the stripe records).
 int Write_Data(FILE* doc, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
@@ -78,7 +78,7 @@ int End_Title_Only_Table(FILE* doc);
 // --- graphic blocks -------------------------------------------------------
 // "#SHOWGRAFIC", title counts and lines, note counts and lines, the
 // coordinate mode (-1 centimetres, -2 picture pixels) and the window line
-// as the writer's Part prints it ("0.0 1.2 1.2 0.0", "0 1317 506 0"). The records follow; End_Grafic_Block writes "-1".
+// in the caller's own format ("0.0 1.2 1.2 0.0", "0 1317 506 0"). The records follow; End_Grafic_Block writes "-1".
 int Begin_Grafic_Block(FILE* doc, const int* title_counts,
                        const std::vector<std::string>& titles,
                        const int* note_counts,

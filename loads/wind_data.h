@@ -39,8 +39,7 @@ constexpr int kCode_DIN = 0;       // DIN 1055-4
 constexpr int kCode_Eurocode = 1;  // EC1-1-4 with national annex
 
 // The wind input and results of the project file section "#BASICS".
-// Fields in the order the wind Parts name them; initial values are those of
-// a new project.
+// Initial values are those of a new project.
 struct Wind_Daten {
   // Wind resultants (per direction 1..4 at index 0..3).
   int Windrichtung_aktiv[kWindRichtungen] = {1, 1, 1, 1};
