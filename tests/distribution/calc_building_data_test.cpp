@@ -54,7 +54,9 @@ TEST_F(Calc_Building_Data, HeightOutsideItsRangeIsACalculationError) {
 TEST_F(Calc_Building_Data, HeightsWithinTheirRangesCompute) {
   Hand_Storey();
   Basics().Hoehe_oben = 0.0;
+  testing::internal::CaptureStdout();
   Start_Calculation();
+  testing::internal::GetCapturedStdout();
   EXPECT_NE(Get_Calc_Error_Code(), CALC_GEBAEUDEDATEN);
 }
 
