@@ -31,11 +31,31 @@ struct Page {
   std::vector<Field> fields;
 };
 
-// Tab 1 (tree entries at x 80: Gebäudemodell 67, Erdbebenlasten 169,
-// Steifigkeiten 227, Windlasten 103; the wind entry opens its sub-entries
-// below it, so the wind page comes last) and tab 4.
+// Tab 1 (tree entries at x 80: Gebäudemodell 67, Windlasten 103,
+// Bremslasten 125, Erddruck 147, Erdbebenlasten 169, Imperfektionen 191,
+// Steifigkeiten 227; the wind entry opens its sub-entries below it, so the
+// wind page comes last) and tab 4 first (the earth-pressure load case of
+// tab 1 would move the actions of its tree). The storey tables stand in the page
+// area at (182, 46): a row's fields at x 270, 356, 439, 526, 606.
 const std::vector<Page>& Pages() {
   static const std::vector<Page> pages = {
+      // Action 2 "Verkehrslasten", its factors no longer automatic.
+      {"Einwirkung 2",
+       "tab 4\n" + Click_At(293, 179) + Click_At(727, 508),
+       {{"sup", 785, 530, "1.45", nullptr},
+        {"inf", 885, 530, "0.1", nullptr},
+        {"psi0", 785, 554, "0.65", " 0.65 0.45 0.25 1.45 0.10"},
+        {"psi1", 885, 554, "0.45", nullptr},
+        {"psi2", 985, 554, "0.25", nullptr},
+        {"psi2E", 885, 578, "0.2", nullptr}}},
+      // Load case 2 "Verkehr", its automatic loads switched off: wall 13
+      // and column 10.
+      {"Lastfall 2",
+       Click_At(63, 88) + Click_At(290, 125) + Click_At(99, 129),
+       {{"Wand 13 qa", 629, 321, "7.77", nullptr},
+        {"Wand 13 qe", 719, 321, "8.88", nullptr},
+        {"Wand 13 H", 809, 321, "1.11", nullptr},
+        {"Stütze 10 V", 629, 505, "9.99", nullptr}}},
       {"Gebäudemodell",
        "tab 1\n" + Click_At(80, 67),
        {{"Höhe oberhalb", 475, 406, "6.4", " 6.400 2.800 3.100 0.200 0.100 12.500 10.500 30.000"},
@@ -62,6 +82,35 @@ const std::vector<Page>& Pages() {
         {"Px", 526, 328, "4.5", nullptr},
         {"h", 606, 328, "5.5", nullptr},
         {"Anzahl", 307, 268, "1", nullptr}}},
+      // Braking loads: the count opens the category and one row. The
+      // braking, earth-pressure and imperfection pages set the row's height
+      // h themselves (top of the storey, h_unten + h = 3.1 + 2.8 m in the
+      // valid run): typed, it is checked, then replaced.
+      {"Bremslasten",
+       Click_At(80, 125) + Type_Into(417, 194, "1"),
+       {{"x", 270, 314, "1.25", " 1.250 3.250 4.250 2.250 5.900"},
+        {"Py", 356, 314, "2.25", nullptr},
+        {"y", 439, 314, "3.25", nullptr},
+        {"Px", 526, 314, "4.25", nullptr},
+        {"h", 606, 314, "5.25", nullptr},
+        {"Anzahl", 417, 194, "1", nullptr}}},
+      // Earth pressure: switched on, its single row.
+      {"Erddruck",
+       Click_At(80, 147) + Click_At(217, 225),
+       {{"x", 270, 288, "1.75", " 1.750 3.750 4.750 2.750 5.900 1"},
+        {"Py", 356, 288, "2.75", nullptr},
+        {"y", 439, 288, "3.75", nullptr},
+        {"Px", 526, 288, "4.75", nullptr},
+        {"h", 606, 288, "5.75", nullptr}}},
+      // Imperfections "manuell" with one row.
+      {"Imperfektionen manuell",
+       Click_At(80, 191) + Click_At(317, 199) + Type_Into(307, 268, "1"),
+       {{"x", 270, 328, "1.125", " 1.125 3.125 4.125 2.125 "},
+        {"Py", 356, 328, "2.125", nullptr},
+        {"y", 439, 328, "3.125", nullptr},
+        {"Px", 526, 328, "4.125", nullptr},
+        {"h", 606, 328, "5.125", nullptr},
+        {"Anzahl", 307, 268, "1", nullptr}}},
       // The three "autom." switches off, so that the values can be typed.
       {"Windlasten",
        Click_At(80, 103) + Click_At(986, 586) + Click_At(986, 636) + Click_At(986, 661),
@@ -69,23 +118,6 @@ const std::vector<Page>& Pages() {
         {"Höhe über NN", 920, 611, "120", nullptr},
         {"Höhenfaktor", 920, 636, "1.1", nullptr},
         {"q_ref,eff", 920, 661, "0.52", " 0.470 120.000 1.100 0.520"}}},
-      // Action 2 "Verkehrslasten", its factors no longer automatic.
-      {"Einwirkung 2",
-       "tab 4\n" + Click_At(293, 179) + Click_At(727, 508),
-       {{"sup", 785, 530, "1.45", nullptr},
-        {"inf", 885, 530, "0.1", nullptr},
-        {"psi0", 785, 554, "0.65", " 0.65 0.45 0.25 1.45 0.10"},
-        {"psi1", 885, 554, "0.45", nullptr},
-        {"psi2", 985, 554, "0.25", nullptr},
-        {"psi2E", 885, 578, "0.2", nullptr}}},
-      // Load case 2 "Verkehr", its automatic loads switched off: wall 13
-      // and column 10.
-      {"Lastfall 2",
-       Click_At(63, 88) + Click_At(290, 125) + Click_At(99, 129),
-       {{"Wand 13 qa", 629, 321, "7.77", nullptr},
-        {"Wand 13 qe", 719, 321, "8.88", nullptr},
-        {"Wand 13 H", 809, 321, "1.11", nullptr},
-        {"Stütze 10 V", 629, 505, "9.99", nullptr}}},
   };
   return pages;
 }
