@@ -43,7 +43,7 @@ inline constexpr Field_Range kPlatten_Steifigkeit{"Anteil p", "%", 0.0, 100.0};
 // "#EXTRALOADS": row counts, the storey-table columns, imperfection and
 // earthquake values.
 namespace extraloads_bereich {
-inline constexpr Field_Range kAnzahl{"Anzahl", "", 0.0, 20.0};
+inline constexpr Field_Range kAnzahl{"Anzahl", "", 0.0, 20.0, false, Range_Rule::Clamp};
 // Columns of a storey-table row (GL_X, GL_Y, GL_PX, GL_PY, GL_H).
 inline constexpr Field_Range kZeile_x{"Lastangriff x", "m", -1000.0, 1000.0};
 inline constexpr Field_Range kZeile_y{"Lastangriff y", "m", -1000.0, 1000.0};

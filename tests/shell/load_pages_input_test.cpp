@@ -247,3 +247,50 @@ TEST_F(Load_Pages_Input, ValidValuesReachTheFileAndTheDocument) {
 
 }  // namespace
 }  // namespace kuvo_test
+
+namespace kuvo_test {
+namespace {
+
+// The cases reported against these pages, typed as reported: each is
+// refused with a message naming the field and its range (or saying that the
+// text is no number), and the saved file reads back identically.
+//   slab share p "inf", earthquake "manuell" row height "nan", psi0 of
+//   action 2 "nan"; a wall load of 1e12 kN/m, psi0 = 1e9, q_ref = 1e9
+//   kN/m²; load case 2, wall 13 qa typed as 300 nines.
+TEST_F(Load_Pages_Input, ReportedCasesAreRefusedWithAMessage) {
+  const std::string events =
+      // tab 4: action 2, factors typed; load case 2, wall 13
+      "tab 4\n" + Click_At(293, 179) + Click_At(727, 508) + Type_Into(785, 554, "nan") +
+      Type_Into(785, 554, "1e9") + Click_At(63, 88) + Click_At(290, 125) + Click_At(99, 129) +
+      Type_Into(629, 321, "1e12") + Type_Into(629, 321, std::string(300, '9')) +
+      // tab 1: "Steifigkeiten", earthquake "manuell" with one row, wind
+      "tab 1\n" + Click_At(80, 227) + Type_Into(867, 662, "inf") + Click_At(80, 169) + Click_At(317, 199) +
+      Type_Into(307, 268, "1") + Type_Into(606, 328, "nan") + Click_At(80, 103) + Click_At(986, 661) +
+      Type_Into(920, 661, "1e9");
+  const Page_Run run = Run_Example(events);
+  EXPECT_EQ(run.exit_code, 0);
+  for (const char* shown : {
+           "| \u00bbnan\u00ab ist keine g\u00fcltige Zahl; der bisherige Wert bleibt.",
+           "| Kombinationsbeiwert psi0: 1000000000 liegt au\u00dferhalb von 0 bis 1; der bisherige Wert bleibt.",
+           "| Wandlast qa: 1e+12 liegt au\u00dferhalb von -100000 bis 100000 kN/m; der bisherige Wert bleibt.",
+           "| \u00bb9999999999999999999999999999999999999999\u2026\u00ab ist keine g\u00fcltige Zahl; der bisherige Wert "
+           "bleibt.",
+           "| \u00bbinf\u00ab ist keine g\u00fcltige Zahl; der bisherige Wert bleibt.",
+           "| wirksamer Basisgeschwindigkeitsdruck q_ref,eff: 1000000000 liegt au\u00dferhalb von \u00fcber 0 bis 10 "
+           "kN/m\u00b2; der bisherige Wert bleibt."}) {
+    EXPECT_NE(run.transcript.find(shown), std::string::npos) << shown << "\n" << run.transcript;
+  }
+  EXPECT_EQ(Count(run.transcript, "MESSAGE Fehler"), 7) << run.transcript;
+  // Nothing of it in the file: action 2 keeps psi0 = 0.70, the slab share
+  // 50 %, q_ref,eff 0.39.
+  EXPECT_NE(run.project.find(" 0.70 0.50 0.30 1.50 0.00"), std::string::npos);
+  EXPECT_NE(run.project.find(" 1 50 0 0 1 3 2.750 1 1 1"), std::string::npos);
+  EXPECT_NE(run.project.find(" 0.390 3.750 0.240 0.000\n"), std::string::npos);
+  EXPECT_FALSE(Document_Has_Nonfinite(run.document));
+  EXPECT_FALSE(Has_Nonfinite_Number(run.project));
+  std::string why;
+  EXPECT_TRUE(Reads_Back_Identically(run, &why)) << why;
+}
+
+}  // namespace
+}  // namespace kuvo_test
