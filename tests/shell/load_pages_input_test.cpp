@@ -118,6 +118,21 @@ const std::vector<Page>& Pages() {
         {"Höhe über NN", 920, 611, "120", nullptr},
         {"Höhenfaktor", 920, 636, "1.1", nullptr},
         {"q_ref,eff", 920, 661, "0.52", " 0.470 120.000 1.100 0.520"}}},
+      // Tab 2, the side panel of the plan: the new wall's length, the shift
+      // and the turn (kept in #BASICS until "ausführen").
+      {"Wandscheiben",
+       "tab 2\n",
+       {{"Länge", 133, 281, "4.25", " 0.520 4.250 0.240 0.500\n 0.250 15.000 1\n"},
+        {"dx", 133, 415, "0.5", nullptr},
+        {"dy", 133, 437, "0.25", nullptr},
+        {"Winkel", 133, 541, "15", nullptr}}},
+      // The slab's load scheme "standard": its four edge distances.
+      {"Deckenplatte",
+       Click_At(73, 133),
+       {{"Rand links", 50, 292, "0.1", " 0 0.100000 0.200000 0.300000 0.400000 1"},
+        {"Rand oben", 96, 246, "0.2", nullptr},
+        {"Rand rechts", 141, 292, "0.3", nullptr},
+        {"Rand unten", 96, 338, "0.4", nullptr}}},
   };
   return pages;
 }
