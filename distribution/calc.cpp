@@ -1,6 +1,10 @@
 // Calculation driver and the explanation of the calculation error code.
 #include "distribution/calc.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "common/progress.h"
 #include "common/viewarea.h"
 #include "distribution/extremes.h"
@@ -13,12 +17,30 @@
 #include "loads/wind_calc.h"
 #include "common/mainareas.h"
 #include "model/objekt.h"
+#include "model/project.h"
+#include "model/project_bereiche.h"
 #include "walltypes/requests.h"
 
 namespace kuvo {
 
 namespace {
 int g_calc_error = 0;
+
+// The heights of the building data that every load and check uses, each
+// outside its range named (an older file or an import may still hold one;
+// the pages and the reader refuse them).
+std::vector<std::string> Building_Data_Outside() {
+  const Basics_Daten& b = Basics();
+  namespace br = basics_bereich;
+  const std::pair<double, const Field_Range*> checked[] = {
+      {b.Hoehe_oben, &br::kHoehe_oben},   {b.Hoehe_Wand, &br::kHoehe_Wand},
+      {b.Hoehe_unten, &br::kHoehe_unten}, {b.Hoehe_4, &br::kHoehe_4},
+      {b.Anzahl_Geschosse, &br::kAnzahl_Geschosse}};
+  std::vector<std::string> out;
+  for (const auto& [v, r] : checked)
+    if (!In_Range(*r, v)) out.push_back(Out_Of_Range_Text(*r, v));
+  return out;
+}
 
 void Set_Progress(int handle, double fraction) {
   if (handle >= 0) Set_Progress_Window(handle, fraction);
@@ -62,6 +84,12 @@ void Start_Calculation() {
   Calc_Hooks& hk = Get_Calc_Hooks();
   g_calc_error = CALC_OK;
   int progress = -1;
+  // Heights outside their ranges stop the calculation before anything is
+  // computed with them: no element is reported as proved.
+  if (!Building_Data_Outside().empty()) {
+    g_calc_error = CALC_GEBAEUDEDATEN;
+    return;
+  }
   if (Get_Objekt_Count() >= kProgressAbObjekten) progress = Open_Progress_Window(200, 150, 550, 1);
   // An active wind direction without wind loads (refused input, a missing
   // or damaged annex table) stops the calculation: no check is made as if
@@ -153,6 +181,14 @@ Calc_Error_Text Get_Calc_Error_Text(int code) {
       t.last_line = installation
                         ? "Installationsfehler: die Windtabellen des nationalen Anhangs sind zu ergänzen."
                         : "Bereinigen Sie den Mißstand unter Register: Modell - Seite: Windlasten.";
+      return t;
+    }
+    case CALC_GEBAEUDEDATEN: {
+      t.heading = "Die Gebäudedaten liegen außerhalb ihrer Bereiche";
+      t.heading_x = 70;
+      const std::vector<std::string> outside = Building_Data_Outside();
+      for (std::size_t i = 0; i < outside.size() && i < t.lines.size(); ++i) t.lines[i] = outside[i];
+      t.last_line = "Bereinigen Sie den Mißstand unter Register: Modell - Seite: Gebäudemodell.";
       return t;
     }
     default:

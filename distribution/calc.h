@@ -19,6 +19,7 @@ enum Calc_Error_Code : int {
   CALC_KEIN_GLEICHGEWICHT = 4, // no stable equilibrium of the slab
   CALC_EXTREMWERTE = 5,        // forming the extremes failed
   CALC_WINDLASTEN = 6,         // the wind loads of an active direction not determinable
+  CALC_GEBAEUDEDATEN = 7,      // a height of the building data outside its range
 };
 
 // The code of the last calculation. Only the calculation writes it.

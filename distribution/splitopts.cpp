@@ -4,6 +4,7 @@
 #include "common/viewarea.h"
 #include "host/velkwin.h"
 #include "common/mainareas.h"
+#include "model/project_bereiche.h"
 #include "model/project.h"
 
 namespace kuvo {
@@ -73,9 +74,11 @@ void Fill_ElasticSplit_Options_Page(int area) {
     Add_Check_Box_to_Area(area, x0 + 40, y0 + 60 + 30 * i, kLabels[i], 0x1000, 0,
                           &a[static_cast<size_t>(i)], &g_page_active);
   auto& p = Basics().Platten_Steifigkeit;
-  for (int i = 0; i < 3; ++i)
+  for (int i = 0; i < 3; ++i) {
     Add_Float_to_Area(area, x0 + 420, y0 + 380 + 40 * i, &p[static_cast<size_t>(i)], "%3.0f",
                       0x1000, 0, &g_page_active);
+    Set_Item_Range(area, &basics_bereich::kPlatten_Steifigkeit);
+  }
   Update_Scrollable_Area(area);
 }
 

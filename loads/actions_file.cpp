@@ -16,6 +16,7 @@
 
 #include "common/ttool.h"
 #include "loads/actions.h"
+#include "loads/actions_bereiche.h"
 #include "document/document.h"
 #include "model/objekt.h"
 #include "model/project.h"
@@ -92,6 +93,16 @@ bool Next_Name(FILE* f, std::string& text, const char* list, bool& cut) {
 }
 
 bool In_Range(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+// A value of the file within its field's range is taken; one outside is
+// reported and the field keeps its value (the read is then partial).
+void Take_Value(double value, const Field_Range& range, double& field, const std::string& wer) {
+  if (kuvo::In_Range(range, value)) {
+    field = value;
+    return;
+  }
+  Problem(wer + ", Wert " + Out_Of_Range_Text(range, value) + " - es bleibt " + Range_Number_Text(field));
+}
 
 bool Is_Known_Lastfall_Kind(int kind) {
   switch (kind) {
@@ -216,11 +227,14 @@ void Read_Loads(FILE* f) {
     e->factors_auto = v[7];
     e->generated = v[8];
     e->icon = v[9];
-    e->psi0 = d[0];
-    e->psi1 = d[1];
-    e->psi2 = d[2];
-    e->gamma_sup = d[3];
-    e->gamma_inf = d[4];
+    {
+      const std::string wer = "Einwirkung " + std::to_string(e->number);
+      Take_Value(d[0], einwirkung_bereich::kPsi0, e->psi0, wer);
+      Take_Value(d[1], einwirkung_bereich::kPsi1, e->psi1, wer);
+      Take_Value(d[2], einwirkung_bereich::kPsi2, e->psi2, wer);
+      Take_Value(d[3], einwirkung_bereich::kGamma_sup, e->gamma_sup, wer);
+      Take_Value(d[4], einwirkung_bereich::kGamma_inf, e->gamma_inf, wer);
+    }
     if (c == 0) {
       if (e->kled == 4) e->kled = 5;  // earlier format: class 4 was "sehr kurz"
       e->psiE = e->psi2;
@@ -228,10 +242,12 @@ void Read_Loads(FILE* f) {
       if (!Scan(f, &c)) c = 0;
       if (c != 0) {
         int last = 0;
-        if (!Scan(f, &e->psiE, &last)) {
+        double psiE = 0;
+        if (!Scan(f, &psiE, &last)) {
           Problem("Einwirkung " + std::to_string(action_no) + " unvollständig, Rest des Kapitels nicht gelesen");
           return;
         }
+        Take_Value(psiE, einwirkung_bereich::kPsiE, e->psiE, "Einwirkung " + std::to_string(e->number));
       } else {
         e->psiE = e->psi2;
       }
@@ -325,6 +341,28 @@ void Read_Loads(FILE* f) {
           Problem(lwer + ": ungültiges Lastschema " + std::to_string(tmp.Lastschema_Q));
           tmp.Lastschema_Q = 0;
         }
+        {
+          // Values outside their ranges keep those of a new record.
+          const Lastfall_Automatik read = tmp, fresh;
+          namespace ab = automatik_bereich;
+          using M = double Lastfall_Automatik::*;
+          const std::pair<M, const Field_Range*> checked[] = {
+              {&Lastfall_Automatik::Waende_Eigengewicht, &ab::kWaende_Eigengewicht},
+              {&Lastfall_Automatik::Waende_zusaetzlich, &ab::kWaende_zusaetzlich},
+              {&Lastfall_Automatik::Waende_Multiplikator, &ab::kMultiplikator},
+              {&Lastfall_Automatik::Stuetzen_Eigengewicht, &ab::kStuetzen_Eigengewicht},
+              {&Lastfall_Automatik::Stuetzen_zusaetzlich, &ab::kStuetzen_zusaetzlich},
+              {&Lastfall_Automatik::Stuetzen_Multiplikator, &ab::kMultiplikator},
+              {&Lastfall_Automatik::Decke_Eigengewicht, &ab::kDecke_Eigengewicht},
+              {&Lastfall_Automatik::Decke_zusaetzlich, &ab::kDecke_zusaetzlich},
+              {&Lastfall_Automatik::Decke_Multiplikator, &ab::kMultiplikator},
+              {&Lastfall_Automatik::Lastordinate, &ab::kLastordinate},
+              {&Lastfall_Automatik::Lastordinate_Multiplikator, &ab::kMultiplikator}};
+          for (const auto& [member, range] : checked) {
+            tmp.*member = fresh.*member;
+            Take_Value(read.*member, *range, tmp.*member, lwer);
+          }
+        }
         l->automatik = New_Lastfall_Automatik();
         if (l->automatik)
           *l->automatik = tmp;
@@ -364,7 +402,14 @@ void Read_Loads(FILE* f) {
           o = objects[static_cast<std::size_t>(no)];
         else
           ++outside;
-        if (memory) loads.push_back(Lastfall_Wandlast{o, H, qa, qe});
+        if (memory) {
+          Lastfall_Wandlast w{o, 0, 0, 0};
+          const std::string wwer = lwer + ", Wand " + (o != nullptr ? std::to_string(o->Nummer) : std::to_string(no));
+          Take_Value(H, wandlast_bereich::kH, w.H, wwer);
+          Take_Value(qa, wandlast_bereich::kQa, w.qa, wwer);
+          Take_Value(qe, wandlast_bereich::kQe, w.qe, wwer);
+          loads.push_back(w);
+        }
       }
       if (outside > 0)
         Problem(lwer + ": " + std::to_string(outside) + " Wandlast(en) ohne vorhandene Wand verworfen");

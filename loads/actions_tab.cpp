@@ -12,6 +12,7 @@
 #include "common/viewarea.h"
 #include "loads/vloadsum.h"
 #include "host/velkwin.h"
+#include "loads/actions_bereiche.h"
 #include "loads/actions.h"
 #include "loads/actions_tab.h"
 #include "loads/eq_auto.h"
@@ -502,21 +503,27 @@ void Fill_Laststruktur_Page(int area) {
       Add_Text_to_Area(area, bx, ey, "Teilsicherheitsfaktoren", kText, t.c_black, 0);
       Add_Text_to_Area(area, bx + 200, ey, "sup", kText, t.c_black, 0);
       Add_Float_to_Area(area, bx + 230, ey - 3, &A->gamma_sup, "%4.2f", kText, t.c_black, &act_flags);
+      Set_Item_Range(area, &einwirkung_bereich::kGamma_sup);
       Add_Text_to_Area(area, bx + 300, ey, "inf", kText, t.c_black, 0);
       Add_Float_to_Area(area, bx + 330, ey - 3, &A->gamma_inf, "%4.2f", kText, t.c_black, &act_flags);
+      Set_Item_Range(area, &einwirkung_bereich::kGamma_inf);
       ey += 24;
       if (A->type == 1 || A->type == 2 || A->type == 3) {
         Add_Text_to_Area(area, bx, ey, "Kombinationsbeiwerte", kText, t.c_black, 0);
         double* psi[3] = {&A->psi0, &A->psi1, &A->psi2};
+        static const Field_Range* const psi_range[3] = {&einwirkung_bereich::kPsi0, &einwirkung_bereich::kPsi1,
+                                                        &einwirkung_bereich::kPsi2};
         static const char* const labels[3] = {"0", "1", "2"};
         for (int i = 0; i < 3; ++i) {
           Add_Text_to_Area(area, bx + 200 + 100 * i, ey, labels[i], kText, t.c_black, 0);
           Add_Float_to_Area(area, bx + 230 + 100 * i, ey - 3, psi[i], "%4.2f", kText, t.c_black, &act_flags);
+          Set_Item_Range(area, psi_range[i]);
         }
         ey += 24;
         Add_Text_to_Area(area, bx, ey, "für die Erdbebenbemessungssituation:", kText, t.c_black, 0);
         Add_Text_to_Area(area, bx + 300, ey, "2E", kText, t.c_black, 0);
         Add_Float_to_Area(area, bx + 330, ey - 3, &A->psiE, "%4.2f", kText, t.c_black, &act_flags);
+        Set_Item_Range(area, &einwirkung_bereich::kPsiE);
         const double n = Get_Actions_Environment().geschossanzahl ? Get_Actions_Environment().geschossanzahl() : 0;
         if (Get_Design_Code() == 1 && A->category >= 1 && A->category <= 3 && n > 0 && A->factors_auto != 0)
           Add_Picture_to_Area(area, "remark.bmp", bx + 380, ey - 3, bx + 396, ey + 13, -1);
@@ -620,8 +627,11 @@ void Fill_Lasten_Page(int area) {
       std::snprintf(buf, sizeof buf, "%d", w.objekt->Nummer);
       Add_Text_to_Area(area, x + 10, ty, buf, kText, t.c_black, 0);
       Add_Float_to_Area(area, x + 60, ty, &w.qa, "%8.2f", kText, t.c_black, &active);
+      Set_Item_Range(area, &wandlast_bereich::kQa);
       Add_Float_to_Area(area, x + 150, ty, &w.qe, "%8.2f", kText, t.c_black, &active);
+      Set_Item_Range(area, &wandlast_bereich::kQe);
       Add_Float_to_Area(area, x + 240, ty, &w.H, "%8.2f", kText, t.c_black, &active);
+      Set_Item_Range(area, &wandlast_bereich::kH);
       Add_Line_to_Area(area, x, ty + 8, x + 330, ty + 8, t.c_grey);
       ty += 22;
     }
@@ -635,6 +645,7 @@ void Fill_Lasten_Page(int area) {
         std::snprintf(buf, sizeof buf, "%d", w.objekt->Nummer);
         Add_Text_to_Area(area, x + 10, ty, buf, kText, t.c_black, 0);
         Add_Float_to_Area(area, x + 60, ty, &w.qa, "%8.2f", kText, t.c_black, &active);
+        Set_Item_Range(area, &wandlast_bereich::kStuetzenlast);
         Add_Line_to_Area(area, x, ty + 8, x + 160, ty + 8, t.c_grey);
         ty += 22;
       }

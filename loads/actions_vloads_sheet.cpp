@@ -7,6 +7,7 @@
 
 #include "common/viewarea.h"
 #include "host/velkwin.h"
+#include "loads/actions_bereiche.h"
 #include "loads/actions.h"
 #include "loads/actions_tab.h"
 #include "loads/lastschema.h"
@@ -39,16 +40,20 @@ constexpr int kRow = 24;         // row pitch
 // additional weight, multiplier and the sum; y is the base line of the
 // check boxes.
 void Weight_Group(int area, int y, int k, const char* label, int* on, int* automatisch, double* weight,
-                  double* extra, double* multiplier) {
+                  double* extra, double* multiplier, const Field_Range* weight_range,
+                  const Field_Range* extra_range) {
   static int act_on[2], act_weight[2];
   act_on[k] = *on != 0 ? 1 : 0;
   act_weight[k] = (*on != 0 && *automatisch == 0) ? 1 : 0;
   Add_Check_Box_to_Area(area, kCheck_X, y, label, kText, _BLACK_CI, on, nullptr);
   Add_Check_Box_to_Area(area, kAuto_X, y, "automatisch", kText, _BLACK_CI, automatisch, &act_on[k]);
   Add_Float_to_Area(area, kField_X, y + 26, weight, "%7.2f", kText, _BLACK_CI, &act_weight[k]);
+  Set_Item_Range(area, weight_range);
   Set_Item_Inactive_Text(area, *automatisch != 0 ? "individuell" : " ");
   Add_Float_to_Area(area, kField_X, y + 26 + kRow, extra, "%7.2f", kText, _BLACK_CI, &act_on[k]);
+  Set_Item_Range(area, extra_range);
   Add_Float_to_Area(area, kField_X, y + 26 + 2 * kRow, multiplier, "%7.2f", kText, _BLACK_CI, &act_on[k]);
+  Set_Item_Range(area, &automatik_bereich::kMultiplikator);
   if (*on != 0) {
     const std::string sum = *automatisch != 0 ? "individuell" : F2((*weight + *extra) * *multiplier);
     Add_Text_to_Area(area, kSum_Right, y + 102, sum.c_str(), kText, _BLACK_CI, 1);
@@ -64,9 +69,11 @@ int Fill_AutoVLoads_Area(int area, int permanent, Lastfall_Automatik* R) {
   if (permanent != 0) {
     Add_Picture_to_Area(area, "AutoVLoads.bmp", 0, 0, 590, 500, -1);
     Weight_Group(area, 24, 0, "aus Wände", &R->aus_Waende, &R->Waende_automatisch, &R->Waende_Eigengewicht,
-                 &R->Waende_zusaetzlich, &R->Waende_Multiplikator);
+                 &R->Waende_zusaetzlich, &R->Waende_Multiplikator, &automatik_bereich::kWaende_Eigengewicht,
+                 &automatik_bereich::kWaende_zusaetzlich);
     Weight_Group(area, 164, 1, "aus Stützen", &R->aus_Stuetzen, &R->Stuetzen_automatisch,
-                 &R->Stuetzen_Eigengewicht, &R->Stuetzen_zusaetzlich, &R->Stuetzen_Multiplikator);
+                 &R->Stuetzen_Eigengewicht, &R->Stuetzen_zusaetzlich, &R->Stuetzen_Multiplikator,
+                 &automatik_bereich::kStuetzen_Eigengewicht, &automatik_bereich::kStuetzen_zusaetzlich);
     static int act_slab = 0;
     act_slab = R->aus_Deckenplatten != 0 ? 1 : 0;
     Add_Check_Box_to_Area(area, kCheck_X, 304, "aus Deckenplatten", kText, _BLACK_CI, &R->aus_Deckenplatten,
@@ -76,9 +83,12 @@ int Fill_AutoVLoads_Area(int area, int permanent, Lastfall_Automatik* R) {
       Add_Text_to_Area(area, kScheme_X + 252, 330, Get_Lastschema_Load_Text(R->Lastschema_G), kText, _BLACK_CI, 0);
     }
     Add_Float_to_Area(area, kField_X, 356, &R->Decke_Eigengewicht, "%7.2f", kText, _BLACK_CI, &act_slab);
+    Set_Item_Range(area, &automatik_bereich::kDecke_Eigengewicht);
     Add_Float_to_Area(area, kField_X, 356 + kRow, &R->Decke_zusaetzlich, "%7.2f", kText, _BLACK_CI, &act_slab);
+    Set_Item_Range(area, &automatik_bereich::kDecke_zusaetzlich);
     Add_Float_to_Area(area, kField_X, 356 + 2 * kRow, &R->Decke_Multiplikator, "%7.2f", kText, _BLACK_CI,
                       &act_slab);
+    Set_Item_Range(area, &automatik_bereich::kMultiplikator);
     if (R->aus_Deckenplatten != 0)
       Add_Text_to_Area(area, kSum_Right, 432,
                        F2((R->Decke_Eigengewicht + R->Decke_zusaetzlich) * R->Decke_Multiplikator).c_str(), kText,
@@ -88,8 +98,10 @@ int Fill_AutoVLoads_Area(int area, int permanent, Lastfall_Automatik* R) {
     Add_Picture_to_Area(area, "AutoVLoadq.bmp", 0, 0, 590, 180, -1);
     Fill_Lastschema_List(area, kScheme_X, 26, &R->Lastschema_Q);
     Add_Float_to_Area(area, kField_X, 52, &R->Lastordinate, "%7.2f", kText, _BLACK_CI, nullptr);
+    Set_Item_Range(area, &automatik_bereich::kLastordinate);
     Add_Float_to_Area(area, kField_X, 52 + kRow, &R->Lastordinate_Multiplikator, "%7.2f", kText, _BLACK_CI,
                       nullptr);
+    Set_Item_Range(area, &automatik_bereich::kMultiplikator);
     Add_Text_to_Area(area, kSum_Right, 104, F2(R->Lastordinate * R->Lastordinate_Multiplikator).c_str(), kText,
                      _BLACK_CI, 1);
     by = 140;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/ttool.h"
+#include "model/project_bereiche.h"
 #include "common/viewarea.h"
 #include "host/velkwin.h"
 #include "loads/eq_auto.h"
@@ -69,9 +70,11 @@ void Add_Verhaltensbeiwerte(int area, int y, Extraloads_Daten& e, const char* q_
   Add_Text_to_Area(area, 180, y, q_text, 4099, black, 0);
   Add_Text_to_Area(area, 188, y + 4, "x", 4101, black, 0);
   Add_Float_to_Area(area, 232, y, &e.q_x, "%5.2f", 4099, black, &g_active);
+  Set_Item_Range(area, &extraloads_bereich::kQ_Verhalten);
   Add_Text_to_Area(area, 300, y, q_text, 4099, black, 0);
   Add_Text_to_Area(area, 308, y + 4, "y", 4101, black, 0);
   Add_Float_to_Area(area, 352, y, &e.q_y, "%5.2f", 4099, black, &g_active);
+  Set_Item_Range(area, &extraloads_bereich::kQ_Verhalten);
 }
 
 // The buttons of the earthquake page are the rows 258 + 32·k of the tool
@@ -229,6 +232,11 @@ void Fill_Erdbeben_Page() {
   if (e.EQ_Modus == 1) {
     Add_Text_to_Area(area, 30, y + 16, "Anzahl:", 4099, black, 0);
     Add_Float_to_Area(area, 110, y + 16, &e.Anzahl_EQ, "%2.0f", 4099, black, &g_active);
+    Set_Item_Range(area, &extraloads_bereich::kAnzahl);
+    // A count is a whole number: the file holds it without decimals.
+    Set_Item_Callback(area, [](int, double* v) {
+      if (v != nullptr) *v = std::round(*v);
+    });
     y += 30;
     if (e.Anzahl_EQ > 1.0) {
       y = Add_Superposition_Box(area, y, &e.Ueberlagerung_EQ, &g_active);
@@ -353,6 +361,8 @@ void Fill_Erdbeben_Page() {
       static const int index_x[4] = {0, 172, 172, 108};
       static const char* const einheit[4] = {"", "[MNm²]", "[MNm²]", "[m]"};
       static const char* const formate[4] = {"%9.0f", "%9.0f", "%9.0f", "%9.2f"};
+      static const Field_Range* const bereiche[4] = {&extraloads_bereich::kMasse, &extraloads_bereich::kEI,
+                                                     &extraloads_bereich::kEI, &extraloads_bereich::kH_i};
       static int inaktiv[4];
       int b = y + 22;  // base line of the first value
       for (int i = 0; i < 4; ++i, b += 24) {
@@ -365,6 +375,7 @@ void Fill_Erdbeben_Page() {
           Add_Text_to_Area(area, index_x[i] + 10, b, einheit[i], 4099, black, 0);
         }
         Add_Float_to_Area(area, 250, b, werte[i], formate[i], 4099, black, &inaktiv[i]);
+        Set_Item_Range(area, bereiche[i]);
         Set_Item_Inactive_Text(area, "automatisch");
       }
     }

@@ -20,6 +20,7 @@
 #include "common/ttool.h"
 #include "common/viewarea.h"
 #include "host/velkwin.h"
+#include "loads/lastschema_bereiche.h"
 #include "loads/lastschema.h"
 #include "model/objekt.h"
 #include "model/project.h"
@@ -355,7 +356,9 @@ void Edit_Lastschema_DirectData(int area) {
       std::snprintf(nr, sizeof nr, "%d", e.Obj->Nummer);
       Add_Text_to_Area(area, 40, y, nr, font, black, 1);
       Add_Float_to_Area(area, 60, y, &e.qa, "%8.3f", font, black, nullptr);
+      Set_Item_Range(area, &lastschema_bereich::kOrdinate_qa);
       Add_Float_to_Area(area, 150, y, &e.qe, "%8.3f", font, black, nullptr);
+      Set_Item_Range(area, &lastschema_bereich::kOrdinate_qe);
       total += e.Obj->Laenge * 0.5 * (e.qa + e.qe);
       y += 18;
     }
@@ -366,6 +369,7 @@ void Edit_Lastschema_DirectData(int area) {
       std::snprintf(nr, sizeof nr, "%d", e.Obj->Nummer);
       Add_Text_to_Area(area, 40, y, nr, font, black, 1);
       Add_Float_to_Area(area, 60, y, &e.qa, "%8.3f", font, black, nullptr);
+      Set_Item_Range(area, &lastschema_bereich::kOrdinate_qa);
       total += e.qa;
       y += 18;
     }
@@ -724,6 +728,7 @@ void Fill_Fehlflaeche_Props(int area) {
     int x = 0, y = 0;
     if (!Fehlflaeche_Feldlage(f->Form, p, &x, &y)) continue;
     Add_Float_to_Area(area, x, y, Parameter(f, p), "%5.2f", 0x1000, black, nullptr);
+    Set_Item_Range(area, &lastschema_bereich::kFehlflaeche[p]);
   }
   Set_Deckenplatte_from_Working();
   char text[96];

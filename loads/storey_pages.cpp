@@ -3,11 +3,13 @@
 // anew after every input; the rules on counts and switches are those of
 // storey_tables.cpp. Item positions are base lines of the texts (the view
 // area draws texts, fields, options and check boxes on their base line).
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "common/viewarea.h"
+#include "model/project_bereiche.h"
 #include "host/velkwin.h"
 #include "loads/storey_tables.h"
 #include "common/mainareas.h"
@@ -53,10 +55,15 @@ int Add_Geschosslast_Rows(int area, int y, std::array<Geschosslast, MAX_GESCHOSS
     g_row_numbers[static_cast<std::size_t>(i)] = buf;
     Add_Text_to_Area(area, 30, y, g_row_numbers[static_cast<std::size_t>(i)].c_str(), 4099, black, 0);
     Add_Float_to_Area(area, 70, y, &w[GL_X], "%5.2f", 4099, black, active);
+    Set_Item_Range(area, &Geschosslast_Bereich(GL_X));
     Add_Float_to_Area(area, 150, y, &w[GL_PY], "%7.2f", 4099, black, active);
+    Set_Item_Range(area, &Geschosslast_Bereich(GL_PY));
     Add_Float_to_Area(area, 240, y, &w[GL_Y], "%5.2f", 4099, black, active);
+    Set_Item_Range(area, &Geschosslast_Bereich(GL_Y));
     Add_Float_to_Area(area, 320, y, &w[GL_PX], "%7.2f", 4099, black, active);
+    Set_Item_Range(area, &Geschosslast_Bereich(GL_PX));
     Add_Float_to_Area(area, 400, y, &w[GL_H], "%7.2f", 4099, black, active);
+    Set_Item_Range(area, &Geschosslast_Bereich(GL_H));
     Add_Line_to_Area(area, 20, y + 9, 470, y + 9, Grau());
   }
   return y;
@@ -80,6 +87,11 @@ void Fill_Bremslasten_Page() {
   Add_Picture_to_Area(area, "BrakeLoad.bmp", 20, 10, 470, 160, Hintergrund());
   // The caption of the count stands on the picture.
   Add_Float_to_Area(area, 220, 152, &e.Anzahl_Brems, "%2.0f", 4099, black, &g_page_active);
+  Set_Item_Range(area, &extraloads_bereich::kAnzahl);
+  // A count is a whole number: the file holds it without decimals.
+  Set_Item_Callback(area, [](int, double* v) {
+    if (v != nullptr) *v = std::round(*v);
+  });
   int y = 172;
   if (e.Anzahl_Brems > 0.0) {
     Add_Box_to_Area(area, 20, y, 470, y + 48, Optionsbox());
@@ -113,10 +125,15 @@ void Fill_Erddruck_Page() {
     std::array<double, 5>& w = e.Erddruck.Wert;
     Add_Text_to_Area(area, 30, y, "1", 4099, black, 0);
     Add_Float_to_Area(area, 70, y, &w[GL_X], "%5.2f", 4099, black, &g_page_active);
+    Set_Item_Range(area, &Geschosslast_Bereich(GL_X));
     Add_Float_to_Area(area, 150, y, &w[GL_PY], "%7.2f", 4099, black, &g_page_active);
+    Set_Item_Range(area, &Geschosslast_Bereich(GL_PY));
     Add_Float_to_Area(area, 240, y, &w[GL_Y], "%5.2f", 4099, black, &g_page_active);
+    Set_Item_Range(area, &Geschosslast_Bereich(GL_Y));
     Add_Float_to_Area(area, 320, y, &w[GL_PX], "%7.2f", 4099, black, &g_page_active);
+    Set_Item_Range(area, &Geschosslast_Bereich(GL_PX));
     Add_Float_to_Area(area, 400, y, &w[GL_H], "%7.2f", 4099, black, &g_page_active);
+    Set_Item_Range(area, &Geschosslast_Bereich(GL_H));
     Add_Line_to_Area(area, 20, y + 9, 470, y + 9, Grau());
     y += 36;
     Add_Text_to_Area(area, 30, y, "Es wird ein geschützter Erddrucklastfall", 4099, black, 0);
@@ -140,6 +157,11 @@ void Fill_Imperfektion_Page() {
   if (e.Imperf_Modus == 1) {
     Add_Text_to_Area(area, 30, y + 16, "Anzahl:", 4099, black, 0);
     Add_Float_to_Area(area, 110, y + 16, &e.Anzahl_Imperf, "%2.0f", 4099, black, &g_page_active);
+    Set_Item_Range(area, &extraloads_bereich::kAnzahl);
+    // A count is a whole number: the file holds it without decimals.
+    Set_Item_Callback(area, [](int, double* v) {
+      if (v != nullptr) *v = std::round(*v);
+    });
     y += 30;
     if (e.Anzahl_Imperf > 1.0) y = Add_Superposition_Box(area, y, &e.Ueberlagerung_Imperf, &g_page_active);
     if (e.Anzahl_Imperf > 0.0)
@@ -150,8 +172,10 @@ void Fill_Imperfektion_Page() {
     y += 144;
     Add_Text_to_Area(area, 30, y, "Schiefstellung x [ë]:", 4099, black, 0);
     Add_Float_to_Area(area, 206, y, &e.phi_x, "%5.2f", 4099, black, &g_page_active);
+    Set_Item_Range(area, &extraloads_bereich::kPhi);
     Add_Text_to_Area(area, 280, y, "y [ë]:", 4099, black, 0);
     Add_Float_to_Area(area, 336, y, &e.phi_y, "%5.2f", 4099, black, &g_page_active);
+    Set_Item_Range(area, &extraloads_bereich::kPhi);
     y += 28;
     Add_Text_to_Area(area, 30, y, "lotrechte Last G:", 0x10000 | 4099, black, 0);
     y += 22;

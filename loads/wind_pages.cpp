@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/progress.h"
+#include "model/project_bereiche.h"
 #include "common/viewarea.h"
 #include "host/velkwin.h"
 #include "loads/wind_calc.h"
@@ -405,11 +406,13 @@ void Draw_Wind_Richtung_Page(int a, const Wind_Richtung_Ergebnis& r) {
         y += 30;
         Formula(a, kX, y, "R_{Gesamt} =", kText, black);
         Add_Float_to_Area(a, kX + 100, y, &w.Wind_R[k], "%9.2f", kText, black, nullptr);
+        Set_Item_Range(a, &basics_bereich::kWind_Resultante);
         Set_Item_Callback(a, [](int, double*) { Wind_Daten_ins_Modell(Get_Wind_Daten()); });
         T(a, kX + 180, y, "kN", kText, black);
         y += 25;
         Formula(a, kX, y, "M_{Gesamt} =", kText, black);
         Add_Float_to_Area(a, kX + 100, y, &w.Wind_M[k], "%9.2f", kText, black, nullptr);
+        Set_Item_Range(a, &basics_bereich::kWind_Moment);
         Set_Item_Callback(a, [](int, double*) { Wind_Daten_ins_Modell(Get_Wind_Daten()); });
         T(a, kX + 180, y, "kNm", kText, black);
         break;
@@ -554,9 +557,11 @@ void Fill_Wind_Page(int a) {
     for (int i = 0; i < 3; ++i) {
       Add_Float_to_Area(a, ox + 420, oy + 300 + 25 * i, &w.Profil_z[i], "%5.1f", kText, black,
                         nullptr);
+      Set_Item_Range(a, &basics_bereich::kBoeen_z);
       Set_Item_Callback(a, write_back);
       Add_Float_to_Area(a, ox + 510, oy + 300 + 25 * i, &w.Profil_q[i], "%5.2f", kText, black,
                         nullptr);
+      Set_Item_Range(a, &basics_bereich::kBoeen_q);
       Set_Item_Callback(a, write_back);
     }
     // Tiles of "Load-Buttons.bmp": the top rows of their four cells.
@@ -582,14 +587,18 @@ void Fill_Wind_Page(int a) {
     g_qeff_editable = !w.qref_eff_berechnen;
     g_never = 0;
     Add_Float_to_Area(a, ox + 500, oy + 305, &w.q_ref, "%5.2f", kText, black, &g_qref_editable);
+    Set_Item_Range(a, &basics_bereich::kQ_Basis);
     Set_Item_Callback(a, write_back);
     Add_Float_to_Area(a, ox + 500, oy + 330, &w.Hoehe_ueber_NN, "%5.0f", kText, black, nullptr);
+    Set_Item_Range(a, &basics_bereich::kHoehe_NN);
     Set_Item_Callback(a, write_back);
     Add_Float_to_Area(a, ox + 500, oy + 355, &w.Hoehenfaktor, "%5.3f", kText, black,
                       &g_factor_editable);
+    Set_Item_Range(a, &basics_bereich::kHoehenfaktor);
     Set_Item_Callback(a, write_back);
     Add_Float_to_Area(a, ox + 500, oy + 380, &w.q_ref_eff, "%5.2f", kText, black,
                       &g_qeff_editable);
+    Set_Item_Range(a, &basics_bereich::kQ_ref);
     Set_Item_Callback(a, write_back);
     Add_Float_to_Area(a, ox + 500, oy + 412, &q0, "%5.2f", kText, black, &g_never);
     Add_Float_to_Area(a, ox + 500, oy + 437, &w.q_h, "%5.2f", kText, black, &g_never);

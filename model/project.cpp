@@ -1,5 +1,8 @@
 #include "model/project.h"
 
+#include "common/field_range.h"
+#include "model/project_bereiche.h"
+
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -349,6 +352,27 @@ void Reset_Project_Data() {
 // ---------------------------------------------------------------------------
 // "#BASICS" and "#EXTRALOADS"
 
+namespace {
+
+// A number as the section writes it: with its usual decimals when that is
+// exact, otherwise with the shortest digits that read back the same value
+// (what a page took is what the file holds).
+std::string Num(double v, int decimals) {
+  char buf[48];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+  if (std::strtod(buf, nullptr) == v) return buf;
+  std::snprintf(buf, sizeof buf, "%.15g", v);
+  if (std::strtod(buf, nullptr) != v) std::snprintf(buf, sizeof buf, "%.17g", v);
+  return buf;
+}
+
+// " v1 v2 …" with the decimals given.
+void Put(FILE* f, std::initializer_list<double> values, int decimals) {
+  for (double v : values) std::fprintf(f, " %s", Num(v, decimals).c_str());
+}
+
+}  // namespace
+
 void Write_Basics(FILE* f) {
   const Basics_Daten& b = g_basics;
   std::fprintf(f, "#BASICS\n");
@@ -358,42 +382,55 @@ void Write_Basics(FILE* f) {
                b.Windzone, b.Gelaende, b.Wind_Schalter[0], b.Wind_Schalter[1], b.Wind_Schalter[2],
                1, b.Wand_Bearbeitung, b.Neue_Wand_vertikal, b.Verschieben_Duplikat,
                b.Verdrehen_Duplikat);
-  std::fprintf(f, " %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f\n", b.Hoehe_oben, b.Hoehe_Wand,
-               b.Hoehe_unten, b.ox, b.oy, b.Lx, b.Ly, b.Dachneigung);
-  std::fprintf(f, " %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f\n", b.q_h, b.q_Basis, b.Hoehe_NN,
-               b.Hoehenfaktor, b.q_ref, b.Neue_Wand_Laenge, b.Neue_Wand_Breite, b.Verschieben_dx);
-  std::fprintf(f, " %.3f %.3f 1\n", b.Verschieben_dy, b.Verdrehen_Winkel);
+  Put(f, {b.Hoehe_oben, b.Hoehe_Wand, b.Hoehe_unten, b.ox, b.oy, b.Lx, b.Ly, b.Dachneigung}, 3);
+  std::fprintf(f, "\n");
+  // q_h is derived (the wind pages compute it): three decimals as always.
+  std::fprintf(f, " %.3f", b.q_h);
+  Put(f, {b.q_Basis, b.Hoehe_NN, b.Hoehenfaktor, b.q_ref, b.Neue_Wand_Laenge, b.Neue_Wand_Breite,
+          b.Verschieben_dx}, 3);
+  std::fprintf(f, "\n");
+  Put(f, {b.Verschieben_dy, b.Verdrehen_Winkel}, 3);
+  std::fprintf(f, " 1\n");
   std::fprintf(f, " %d %d %d %d 1", b.Reserve[0], b.Reserve[1], b.Reserve[2], b.Reserve[3]);
   for (int s : b.Aufteilung_Schalter) std::fprintf(f, " %d", s);
-  std::fprintf(f, " 1 %.0f %.0f %.0f 1 %.0f %.3f 1 %d 1\n", b.Platten_Steifigkeit[0],
-               b.Platten_Steifigkeit[1], b.Platten_Steifigkeit[2], b.Anzahl_Geschosse, b.Hoehe_4,
-               b.Norm);
+  std::fprintf(f, " 1");
+  Put(f, {b.Platten_Steifigkeit[0], b.Platten_Steifigkeit[1], b.Platten_Steifigkeit[2]}, 0);
+  std::fprintf(f, " 1");
+  Put(f, {b.Anzahl_Geschosse}, 0);
+  Put(f, {b.Hoehe_4}, 3);
+  std::fprintf(f, " 1 %d 1\n", b.Norm);
+  // The resultants are mostly derived (the wind pages compute them): six
+  // decimals as always.
   for (double v : b.Wind_Resultante) std::fprintf(f, " %f", v);
   for (double v : b.Wind_Moment) std::fprintf(f, " %f", v);
   std::fprintf(f, " 1\n");
-  std::fprintf(f, " %d %f %f %f %f %f %f 0\n", b.Boeen_benutzerdef, b.Boeen_z[0], b.Boeen_z[1],
-               b.Boeen_z[2], b.Boeen_q[0], b.Boeen_q[1], b.Boeen_q[2]);
+  std::fprintf(f, " %d", b.Boeen_benutzerdef);
+  Put(f, {b.Boeen_z[0], b.Boeen_z[1], b.Boeen_z[2], b.Boeen_q[0], b.Boeen_q[1], b.Boeen_q[2]}, 6);
+  std::fprintf(f, " 0\n");
 
   const Extraloads_Daten& e = g_extra;
   std::fprintf(f, "#EXTRALOADS\n");
-  std::fprintf(f, " %.0f %.0f %.0f %d %d %d %d 1 %d 1 %d %d %d %.2f %.2f 1\n", e.Anzahl_EQ,
-               e.Anzahl_Brems, e.Anzahl_Imperf, e.Bremskategorie, e.Ueberlagerung_Brems,
-               e.Ueberlagerung_EQ, e.Ueberlagerung_Imperf, e.EQ_alternierend, e.Imperf_Modus,
-               e.Imperf_Vertikallasten, e.Imperf_Option, e.phi_x, e.phi_y);
+  std::fprintf(f, " %.0f %.0f %.0f %d %d %d %d 1 %d 1 %d %d %d", e.Anzahl_EQ, e.Anzahl_Brems,
+               e.Anzahl_Imperf, e.Bremskategorie, e.Ueberlagerung_Brems, e.Ueberlagerung_EQ,
+               e.Ueberlagerung_Imperf, e.EQ_alternierend, e.Imperf_Modus, e.Imperf_Vertikallasten,
+               e.Imperf_Option);
+  Put(f, {e.phi_x, e.phi_y}, 2);
+  std::fprintf(f, " 1\n");
   std::fprintf(f, " %d %d %d %d %d %d %d %d %d", e.EQ_Modus, e.EQ_Zone, e.EQ_Untergrund,
                e.EQ_Baugrund, e.EQ_Bedeutung, e.EQ_Automatisch[0], e.EQ_Automatisch[1],
                e.EQ_Automatisch[2], e.EQ_Automatisch[3]);
-  std::fprintf(f, " %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f 1", e.q_x, e.q_y, e.Gesamthoehe,
-               e.Geschosse, e.M, e.EI_x, e.EI_y, e.h_i);
+  Put(f, {e.q_x, e.q_y, e.Gesamthoehe, e.Geschosse, e.M, e.EI_x, e.EI_y, e.h_i}, 2);
+  std::fprintf(f, " 1");
   std::fprintf(f, " %d 1 %d 1 %d", e.EQ_Kombination, e.EQ_Plateau, e.Erddruck_aktiv);
-  for (double v : e.Erddruck.Wert) std::fprintf(f, " %.3f", v);
+  for (double v : e.Erddruck.Wert) Put(f, {v}, 3);
   std::fprintf(f, " 1 %d 0\n", e.EQ_nicht_erforderlich);
   const auto rows = [&](const std::array<Geschosslast, MAX_GESCHOSSLAST_ROWS>& table,
                         double count) {
     const int n = std::min(MAX_GESCHOSSLAST_ROWS, std::max(0, static_cast<int>(count)));
     for (int i = 0; i < n; ++i) {
       const auto& w = table[static_cast<std::size_t>(i)].Wert;
-      std::fprintf(f, " %.3f %.3f %.3f %.3f %.3f\n", w[0], w[1], w[2], w[3], w[4]);
+      Put(f, {w[0], w[1], w[2], w[3], w[4]}, 3);
+      std::fprintf(f, "\n");
     }
   };
   rows(e.EQ_Tabelle, e.Anzahl_EQ);
@@ -413,6 +450,18 @@ void Take_Code(int value, int lo, int hi, int& field, const char* section, const
   }
   Problem(std::string("Kapitel ") + section + ": " + name + " " + std::to_string(value) + " nicht im Bereich " +
           std::to_string(lo) + " bis " + std::to_string(hi) + " - es bleibt " + std::to_string(field));
+}
+
+// A number of the file within its field's range is taken; one outside is
+// reported with the section and the field keeps its value (the read is then
+// partial, and the user is asked before the file is saved over).
+void Take_Value(double value, const Field_Range& range, double& field, const char* section) {
+  if (In_Range(range, value)) {
+    field = value;
+    return;
+  }
+  Problem(std::string("Kapitel ") + section + ", Wert " + Out_Of_Range_Text(range, value) + " - es bleibt " +
+          Range_Number_Text(field));
 }
 
 bool Read_Basics_Section(FILE* f) {
@@ -437,24 +486,25 @@ bool Read_Basics_Section(FILE* f) {
   b.Neue_Wand_vertikal = l1[13];
   b.Verschieben_Duplikat = l1[14];
   b.Verdrehen_Duplikat = l1[15];
-  b.Hoehe_oben = l2[0];
-  b.Hoehe_Wand = l2[1];
-  b.Hoehe_unten = l2[2];
-  b.ox = l2[3];
-  b.oy = l2[4];
-  b.Lx = l2[5];
-  b.Ly = l2[6];
-  b.Dachneigung = l2[7];
+  namespace br = basics_bereich;
+  Take_Value(l2[0], br::kHoehe_oben, b.Hoehe_oben, "BASICS");
+  Take_Value(l2[1], br::kHoehe_Wand, b.Hoehe_Wand, "BASICS");
+  Take_Value(l2[2], br::kHoehe_unten, b.Hoehe_unten, "BASICS");
+  Take_Value(l2[3], br::kOx, b.ox, "BASICS");
+  Take_Value(l2[4], br::kOy, b.oy, "BASICS");
+  Take_Value(l2[5], br::kLx, b.Lx, "BASICS");
+  Take_Value(l2[6], br::kLy, b.Ly, "BASICS");
+  Take_Value(l2[7], br::kDachneigung, b.Dachneigung, "BASICS");
   b.q_h = l3[0];
-  b.q_Basis = l3[1];
-  b.Hoehe_NN = l3[2];
-  b.Hoehenfaktor = l3[3];
-  b.q_ref = l3[4];
-  b.Neue_Wand_Laenge = l3[5];
+  Take_Value(l3[1], br::kQ_Basis, b.q_Basis, "BASICS");
+  Take_Value(l3[2], br::kHoehe_NN, b.Hoehe_NN, "BASICS");
+  Take_Value(l3[3], br::kHoehenfaktor, b.Hoehenfaktor, "BASICS");
+  Take_Value(l3[4], br::kQ_ref, b.q_ref, "BASICS");
+  Take_Value(l3[5], br::kNeue_Wand_Laenge, b.Neue_Wand_Laenge, "BASICS");
   b.Neue_Wand_Breite = l3[6];
-  b.Verschieben_dx = l3[7];
-  b.Verschieben_dy = l4[0];
-  b.Verdrehen_Winkel = l4[1];
+  Take_Value(l3[7], br::kVerschieben, b.Verschieben_dx, "BASICS");
+  Take_Value(l4[0], br::kVerschieben, b.Verschieben_dy, "BASICS");
+  Take_Value(l4[1], br::kVerdrehen_Winkel, b.Verdrehen_Winkel, "BASICS");
   Mark m = Read_Mark(f);
   if (m == Mark::Broken) return broken();
   if (m == Mark::End) return true;
@@ -471,13 +521,14 @@ bool Read_Basics_Section(FILE* f) {
 
   std::array<double, 3> steif{};
   if (!Read_Doubles(f, steif)) return broken();
-  b.Platten_Steifigkeit = steif;
+  for (std::size_t i = 0; i < steif.size(); ++i)
+    Take_Value(steif[i], br::kPlatten_Steifigkeit, b.Platten_Steifigkeit[i], "BASICS");
   if ((m = Read_Mark(f)) != Mark::More) return m == Mark::End || broken();
 
   std::array<double, 2> geschosse{};
   if (!Read_Doubles(f, geschosse)) return broken();
-  b.Anzahl_Geschosse = geschosse[0];
-  b.Hoehe_4 = geschosse[1];
+  Take_Value(geschosse[0], br::kAnzahl_Geschosse, b.Anzahl_Geschosse, "BASICS");
+  Take_Value(geschosse[1], br::kHoehe_4, b.Hoehe_4, "BASICS");
   if ((m = Read_Mark(f)) != Mark::More) return m == Mark::End || broken();
 
   int norm = 0;
@@ -488,8 +539,8 @@ bool Read_Basics_Section(FILE* f) {
   std::array<double, 8> wind{};
   if (!Read_Doubles(f, wind)) return broken();
   for (std::size_t i = 0; i < 4; ++i) {
-    b.Wind_Resultante[i] = wind[i];
-    b.Wind_Moment[i] = wind[i + 4];
+    Take_Value(wind[i], br::kWind_Resultante, b.Wind_Resultante[i], "BASICS");
+    Take_Value(wind[i + 4], br::kWind_Moment, b.Wind_Moment[i], "BASICS");
   }
   if ((m = Read_Mark(f)) != Mark::More) return m == Mark::End || broken();
 
@@ -497,8 +548,10 @@ bool Read_Basics_Section(FILE* f) {
   std::array<double, 6> profil{};
   if (!Read_Int(f, boeen) || !Read_Doubles(f, profil)) return broken();
   b.Boeen_benutzerdef = boeen;
-  b.Boeen_z = {profil[0], profil[1], profil[2]};
-  b.Boeen_q = {profil[3], profil[4], profil[5]};
+  for (std::size_t i = 0; i < 3; ++i) {
+    Take_Value(profil[i], br::kBoeen_z, b.Boeen_z[i], "BASICS");
+    Take_Value(profil[i + 3], br::kBoeen_q, b.Boeen_q[i], "BASICS");
+  }
   Read_Mark(f);  // end mark
   return true;
 }
@@ -530,7 +583,10 @@ bool Read_Rows(FILE* f, std::array<Geschosslast, MAX_GESCHOSSLAST_ROWS>& table, 
   for (int i = 0; i < rows_in_file; ++i) {
     std::array<double, 5> w{};
     if (!Read_Doubles(f, w)) return false;
-    if (i < MAX_GESCHOSSLAST_ROWS) table[static_cast<std::size_t>(i)].Wert = w;
+    if (i >= MAX_GESCHOSSLAST_ROWS) continue;
+    auto& row = table[static_cast<std::size_t>(i)].Wert;
+    for (std::size_t k = 0; k < w.size(); ++k)
+      Take_Value(w[k], Geschosslast_Bereich(static_cast<int>(k)), row[k], "EXTRALOADS");
   }
   return true;
 }
@@ -564,8 +620,8 @@ bool Read_Extraloads_Section(FILE* f) {
     Take_Code(imp[0], 0, 2, e.Imperf_Modus, "EXTRALOADS", "Imperfektionsmodus");
     Take_Code(imp[1], 1, 5, e.Imperf_Vertikallasten, "EXTRALOADS", "Vertikallasten der Imperfektionen");
     Take_Code(imp[2], 1, 2, e.Imperf_Option, "EXTRALOADS", "Option der Imperfektionen");
-    e.phi_x = phi[0];
-    e.phi_y = phi[1];
+    Take_Value(phi[0], extraloads_bereich::kPhi, e.phi_x, "EXTRALOADS");
+    Take_Value(phi[1], extraloads_bereich::kPhi, e.phi_y, "EXTRALOADS");
     imperf_mode_read = true;
     if ((m = Read_Mark(f)) != Mark::More) return m;
 
@@ -578,14 +634,15 @@ bool Read_Extraloads_Section(FILE* f) {
     Take_Code(eq[3], 0, 2, e.EQ_Baugrund, "EXTRALOADS", "Baugrundklasse");
     Take_Code(eq[4], 0, 3, e.EQ_Bedeutung, "EXTRALOADS", "Bedeutungskategorie");
     e.EQ_Automatisch = {eq[5], eq[6], eq[7], eq[8]};
-    e.q_x = eqd[0];
-    e.q_y = eqd[1];
-    e.Gesamthoehe = eqd[2];
-    e.Geschosse = eqd[3];
-    e.M = eqd[4];
-    e.EI_x = eqd[5];
-    e.EI_y = eqd[6];
-    e.h_i = eqd[7];
+    namespace er = extraloads_bereich;
+    Take_Value(eqd[0], er::kQ_Verhalten, e.q_x, "EXTRALOADS");
+    Take_Value(eqd[1], er::kQ_Verhalten, e.q_y, "EXTRALOADS");
+    Take_Value(eqd[2], er::kGesamthoehe, e.Gesamthoehe, "EXTRALOADS");
+    Take_Value(eqd[3], er::kGeschosse, e.Geschosse, "EXTRALOADS");
+    Take_Value(eqd[4], er::kMasse, e.M, "EXTRALOADS");
+    Take_Value(eqd[5], er::kEI, e.EI_x, "EXTRALOADS");
+    Take_Value(eqd[6], er::kEI, e.EI_y, "EXTRALOADS");
+    Take_Value(eqd[7], er::kH_i, e.h_i, "EXTRALOADS");
     eq_mode_read = true;
     if ((m = Read_Mark(f)) != Mark::More) return m;
 
@@ -599,7 +656,8 @@ bool Read_Extraloads_Section(FILE* f) {
     std::array<double, 5> earth{};
     if (!Read_Int(f, v) || !Read_Doubles(f, earth)) return Mark::Broken;
     e.Erddruck_aktiv = v;
-    e.Erddruck.Wert = earth;
+    for (std::size_t k = 0; k < earth.size(); ++k)
+      Take_Value(earth[k], Geschosslast_Bereich(static_cast<int>(k)), e.Erddruck.Wert[k], "EXTRALOADS");
     if ((m = Read_Mark(f)) != Mark::More) return m;
     if (!Read_Int(f, v)) return Mark::Broken;
     Take_Code(v, 1, 2, e.EQ_nicht_erforderlich, "EXTRALOADS", "Erdbebennachweis nicht erforderlich");

@@ -178,7 +178,20 @@ void Finish_Program() {
     return;
   }
   Start_Calculation();
-  if (Get_Calc_Error_Code() == 0) Write_Document_To(Get_Project_Component() + "_DOC.QDL");
+  if (Get_Calc_Error_Code() == 0) {
+    Write_Document_To(Get_Project_Component() + "_DOC.QDL");
+  } else {
+    // The run ends without a document: say why, with the lines of the
+    // error page.
+    const Calc_Error_Text t = Get_Calc_Error_Text(Get_Calc_Error_Code());
+    std::vector<std::string> lines;
+    if (!t.heading.empty()) lines.push_back(t.heading);
+    for (const std::string& l : t.lines)
+      if (!l.empty()) lines.push_back(l);
+    if (!t.last_line.empty()) lines.push_back(t.last_line);
+    lines.push_back("Die Berechnung ist nicht möglich; es wurde kein Dokument geschrieben.");
+    Show_User_Message("Fehler", lines);
+  }
   // The snapshots stay when the project could not be saved, so that the
   // next start can offer them.
   Finish_Undo_Files(saved);

@@ -1,5 +1,6 @@
 #include "shell/modeltab.h"
 
+#include <cmath>
 #include <algorithm>
 #include <array>
 
@@ -23,6 +24,7 @@
 #include "loads/storey_tables.h"
 #include "shell/modules.h"
 #include "shell/walltable.h"
+#include "model/project_bereiche.h"
 #include "model/project.h"
 
 namespace kuvo {
@@ -226,22 +228,36 @@ void Fill_Model_Data_Page() {
 
   // Heights of the side view, top to bottom, at the left edge.
   Add_Float_to_Area(area, px + 14, py + 176, &b.Hoehe_oben, "%6.3f", 0x1000, black, nullptr);
+  Set_Item_Range(area, &basics_bereich::kHoehe_oben);
   Add_Float_to_Area(area, px + 14, py + 234, &b.Hoehe_Wand, "%6.3f", 0x1000, black, nullptr);
+  Set_Item_Range(area, &basics_bereich::kHoehe_Wand);
   Add_Float_to_Area(area, px + 14, py + 281, &b.Hoehe_unten, "%6.3f", 0x1000, black, nullptr);
+  Set_Item_Range(area, &basics_bereich::kHoehe_unten);
   // Plan: offsets of the origin and extents.
   Add_Float_to_Area(area, px + 250, py + 318, &b.Lx, "%6.3f", 0x1000, black, nullptr);
+  Set_Item_Range(area, &basics_bereich::kLx);
   Add_Float_to_Area(area, px + 456, py + 370, &b.Ly, "%6.3f", 0x1000, black, nullptr);
+  Set_Item_Range(area, &basics_bereich::kLy);
   Add_Float_to_Area(area, px + 64, py + 408, &b.ox, "%6.3f", 0x1000, black, nullptr);
+  Set_Item_Range(area, &basics_bereich::kOx);
   Add_Float_to_Area(area, px + 64, py + 346, &b.oy, "%6.3f", 0x1000, black, nullptr);
+  Set_Item_Range(area, &basics_bereich::kOy);
   // Roof pitch: active only with a roof.
   g_model.pitch_active = b.Dachform != 0 ? 1 : 0;
   Add_Float_to_Area(area, px + 470, py + 60, &b.Dachneigung, "%4.1f", 0x1000, black,
                     &g_model.pitch_active);
+  Set_Item_Range(area, &basics_bereich::kDachneigung);
   Set_Item_Inactive_Text(area, "keine");
 
   Add_Picture_to_Area(area, "MoreModell.bmp", px, py + 425, px + kPage_W - 1, py + 484, -1);
   Add_Float_to_Area(area, px + 215, py + 460, &b.Anzahl_Geschosse, "%3.0f", 0x1000, black, nullptr);
+  Set_Item_Range(area, &basics_bereich::kAnzahl_Geschosse);
+  // A count is a whole number: the file holds it without decimals.
+  Set_Item_Callback(area, [](int, double* v) {
+    if (v != nullptr) *v = std::round(*v);
+  });
   Add_Float_to_Area(area, px + 470, py + 460, &b.Hoehe_4, "%6.3f", 0x1000, black, nullptr);
+  Set_Item_Range(area, &basics_bereich::kHoehe_4);
 
   if (g_model.nad_pressed != 0) {
     g_model.nad_pressed = 0;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/field_range.h"
 #include "common/satzleser.h"
 #include "common/ttool.h"
 #include "common/viewarea.h"
@@ -31,6 +32,9 @@ int Value_Count(double n) {
 
 // Values of a raster (m): within a storey plan.
 constexpr double kMax_Raster_Value = 1.0e6;
+// The fields of the dialog: a count of values and the values themselves.
+constexpr Field_Range kRaster_Anzahl{"Anzahl n", "", 0.0, MAS_RASTER_MAX_VALUES};
+constexpr Field_Range kRaster_Wert{"Rasterwert", "m", -kMax_Raster_Value, kMax_Raster_Value};
 
 // Reads the count of one direction: a whole number of values from 0 to the
 // table's size. A count out of that (a negative one reads none, a larger
@@ -258,15 +262,18 @@ void Edit_Raster_Sheet() {
       Add_Box_to_Area(area, left - 6, 74, left + 170, 96 + 20 * count, bar);
       label(left, 90, "n", axis);
       Add_Float_to_Area(area, left + 60, 90, &n, "%7.0f", 0x1000, 0, nullptr);
+      Set_Item_Range(area, &kRaster_Anzahl);
       if (count > 0) {
         label(left, 110, axis, "0");
         Add_Float_to_Area(area, left + 60, 110, &v[0], "%7.3f", 0x1000, 0, nullptr);
+        Set_Item_Range(area, &kRaster_Wert);
       }
       for (int i = 1; i < count; ++i) {
         char index[16];
         std::snprintf(index, sizeof index, "%d", i);
         label(left, 110 + 20 * i, dir == 0 ? "dx" : "dy", index);
         Add_Float_to_Area(area, left + 60, 110 + 20 * i, &v[i], "%7.3f", 0x1000, 0, nullptr);
+        Set_Item_Range(area, &kRaster_Wert);
       }
     }
     Update_Scrollable_Area(area);

@@ -5,6 +5,8 @@
 #include "common/viewarea.h"
 #include "host/velkwin.h"
 #include "loads/lastschema.h"
+#include "loads/lastschema_bereiche.h"
+#include "model/project_bereiche.h"
 #include "model/history.h"
 #include "shell/mainsheet.h"
 #include "shell/modeltab.h"
@@ -140,9 +142,13 @@ int Fill_Slab_Settings(int area, int y) {
   y += 14;
   Add_Picture_to_Area(area, "Plate-Tools.bmp", 8, y, 157, y + 119, -1);
   Add_Float_to_Area(area, 14, y + 66, &w.Rand_links, "%6.3f", 0x1000, black, nullptr);
+  Set_Item_Range(area, &lastschema_bereich::kRand_links);
   Add_Float_to_Area(area, 60, y + 20, &w.Rand_oben, "%6.3f", 0x1000, black, nullptr);
+  Set_Item_Range(area, &lastschema_bereich::kRand_oben);
   Add_Float_to_Area(area, 106, y + 66, &w.Rand_rechts, "%6.3f", 0x1000, black, nullptr);
+  Set_Item_Range(area, &lastschema_bereich::kRand_rechts);
   Add_Float_to_Area(area, 60, y + 112, &w.Rand_unten, "%6.3f", 0x1000, black, nullptr);
+  Set_Item_Range(area, &lastschema_bereich::kRand_unten);
   y += 128;
   Add_Button_to_Area(area, 10, y, 140, 24, "Kaspo-Tools.bmp", kTools_Aussparungen,
                      g_walls.transparent, 0, "Aussparungen", 1, &g_walls.list_button, nullptr);
@@ -197,6 +203,7 @@ int Fill_Wall_Settings(int area, int y) {
   y += 24;
   Add_Text_to_Area(area, 12, y, "Länge [m]", 0x1000, black, 0);
   Add_Float_to_Area(area, 100, y, &b.Neue_Wand_Laenge, "%6.3f", 0x1000, black, nullptr);
+  Set_Item_Range(area, &basics_bereich::kNeue_Wand_Laenge);
   y += 22;
   char width[32];
   std::snprintf(width, sizeof width, "%6.3f", b.Neue_Wand_Breite);
@@ -221,9 +228,11 @@ int Fill_Wall_Settings(int area, int y) {
     y += 22;
     Add_Text_to_Area(area, 12, y, "dx [m]", 0x1000, black, 0);
     Add_Float_to_Area(area, 100, y, &b.Verschieben_dx, "%6.3f", 0x1000, black, nullptr);
+    Set_Item_Range(area, &basics_bereich::kVerschieben);
     y += 22;
     Add_Text_to_Area(area, 12, y, "dy [m]", 0x1000, black, 0);
     Add_Float_to_Area(area, 100, y, &b.Verschieben_dy, "%6.3f", 0x1000, black, nullptr);
+    Set_Item_Range(area, &basics_bereich::kVerschieben);
     y += 12;
     Add_Button_to_Area(area, 46, y, 70, 22, "Kaspo-Tools.bmp", kTools_Ausfuehren,
                        g_walls.transparent, 0, "ausführen", 2, &g_walls.list_button,
@@ -236,6 +245,7 @@ int Fill_Wall_Settings(int area, int y) {
     y += 22;
     Add_Text_to_Area(area, 12, y, "Winkel [°]", 0x1000, black, 0);
     Add_Float_to_Area(area, 100, y, &b.Verdrehen_Winkel, "%6.2f", 0x1000, black, nullptr);
+    Set_Item_Range(area, &basics_bereich::kVerdrehen_Winkel);
     y += 12;
     Add_Button_to_Area(area, 46, y, 70, 22, "Kaspo-Tools.bmp", kTools_Ausfuehren,
                        g_walls.transparent, 0, "ausführen", 3, &g_walls.list_button,

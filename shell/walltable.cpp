@@ -7,6 +7,7 @@
 
 #include "common/viewarea.h"
 #include "host/velkwin.h"
+#include "model/wandtabelle_bereiche.h"
 #include "model/project.h"
 #include "model/undo.h"
 #include "shell/wallsheet.h"
@@ -137,15 +138,20 @@ void Fill_Objekt_Table(int area) {
       o->Nummer_d = o->Nummer;
       if (pass == 1) Add_Box_to_Area(area, 223, y - 13, 560, y + 5, band);
       Add_Float_to_Area(area, 37, y, &o->Nummer_d, "%4.0f", 0x1000, 0, nullptr);
+      Set_Item_Range(area, &wandtabelle_bereich::kNummer);
       Set_Item_Callback(area, changed);
       Add_Float_to_Area(area, 85, y, &o->xa, "%7.3f", 0x1000, 0, nullptr);
+      Set_Item_Range(area, &wandtabelle_bereich::kXa);
       Set_Item_Callback(area, changed);
       Add_Float_to_Area(area, 157, y, &o->ya, "%7.3f", 0x1000, 0, nullptr);
+      Set_Item_Range(area, &wandtabelle_bereich::kYa);
       Set_Item_Callback(area, changed);
       if (pass == 0) {
         Add_Float_to_Area(area, 229, y, &o->xe, "%7.3f", 0x1000, 0, nullptr);
+        Set_Item_Range(area, &wandtabelle_bereich::kXe);
         Set_Item_Callback(area, changed);
         Add_Float_to_Area(area, 301, y, &o->ye, "%7.3f", 0x1000, 0, nullptr);
+        Set_Item_Range(area, &wandtabelle_bereich::kYe);
         Set_Item_Callback(area, changed);
         char text[3][24];
         std::snprintf(text[0], 24, "%6.3f", o->Laenge);

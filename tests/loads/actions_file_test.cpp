@@ -285,3 +285,42 @@ TEST_F(Loads_File_Test, TruncatedSectionIsReported) {
 }
 
 }  // namespace
+
+namespace {
+
+// Factors and loads outside the ranges the pages use (ψ 0 to 1, γ_sup at
+// least 1, loads within ±1e5 kN/m) are reported with the action or load
+// case and not taken: the field keeps the value of a new record (ψ and γ
+// 1.0, loads 0), the values beside it are read in step.
+TEST_F(Loads_File_Test, FactorsAndLoadsOutOfTheirRangesAreReportedAndNotTaken) {
+  Add_Wall(1, 0, 0, 4, 0);
+  Read("#LOADS\n"
+       " «A»\n"
+       " 1 1 1 1 0 2 1 0 0 1\n"
+       " 1000000000 0.50 0.30 0.90 0.00 0.00 0.00 1 1 0.30 0\n"
+       "   «L»\n"
+       "   1 2 0 1 0 0 1 0\n"
+       "   0 0.50 1000000000000 2.00\n"
+       "   *\n"
+       " *\n");
+  Loadstructure& ls = Get_Loadstructure();
+  ASSERT_EQ(ls.einwirkung_count, 1);
+  const Einwirkung& a = *ls.head;
+  EXPECT_EQ(a.psi0, 1.0);
+  EXPECT_EQ(a.psi1, 0.5);
+  EXPECT_EQ(a.gamma_sup, 1.0);
+  EXPECT_EQ(a.gamma_inf, 0.0);
+  const Lastfall& l = *a.first_lastfall;
+  ASSERT_EQ(l.wandlast_count, 1);
+  EXPECT_EQ(l.wandlasten[0].H, 0.5);
+  EXPECT_EQ(l.wandlasten[0].qa, 0.0);
+  EXPECT_EQ(l.wandlasten[0].qe, 2.0);
+  for (const char* p :
+       {"Einwirkung 1, Wert Kombinationsbeiwert psi0 = 1000000000 liegt außerhalb von 0 bis 1 - es bleibt 1",
+        "Einwirkung 1, Wert Teilsicherheitsfaktor sup = 0.9 liegt außerhalb von 1 bis 10 - es bleibt 1",
+        "Lastfall 1, Wand 1, Wert Wandlast qa = 1e+12 kN/m liegt außerhalb von -100000 bis 100000 kN/m - es "
+        "bleibt 0"})
+    EXPECT_TRUE(Has_Problem(p)) << p << "\n" << ::testing::PrintToString(Get_Loads_Read_Problems());
+}
+
+}  // namespace

@@ -362,3 +362,68 @@ TEST_F(ProjectTest, CodesOutOfTheirRangeAreReportedAndNotTaken) {
   EXPECT_EQ(Extraloads().EQ_Zone, 0);
   EXPECT_EQ(Extraloads().EQ_Modus, 2);  // the rest of the line is taken
 }
+
+// A number of "#BASICS" or "#EXTRALOADS" outside its field's range (the
+// same table the pages use) is not taken: the field keeps its value, the
+// value is named with its field and range, and the read is partial (the
+// user is asked before the file is saved over). Line 2 holds the heights
+// h_oben, h, h_unten, ox, oy, Lx, Ly and the roof pitch.
+TEST_F(ProjectTest, NumbersOutOfTheirRangeAreReportedAndNotTaken) {
+  struct Case {
+    const char* text;
+    const char* problem;
+  };
+  const char* const kLine1 = "#BASICS\n 1 1 1 1 0 1 1 3 1 1 1 1 1 0 0 0\n";
+  const char* const kLine3 = " 0.67 0.39 60 1 0.39 3.75 0.18 0\n 0 0 0\n";
+  const std::string storey_negative = std::string(kLine1) + " 4 -0.001 1 0.35 0.35 15 12 30\n" + kLine3;
+  const std::string storey_zero = std::string(kLine1) + " 4 0 1 0.35 0.35 15 12 30\n" + kLine3;
+  const std::string q_ref = std::string(kLine1) + " 4 2.75 1 0.35 0.35 15 12 30\n" +
+                            " 0.67 0.39 60 1 1000000000 3.75 0.18 0\n 0 0 0\n";
+  const std::string share = std::string(kLine1) + " 4 2.75 1 0.35 0.35 15 12 30\n" +
+                            " 0.67 0.39 60 1 0.39 3.75 0.18 0\n 0 0 1\n 0 0 0 0 1 1 1 1 1 1 1 1 1 1 1 120 0 0 0\n";
+  const Case cases[] = {
+      {storey_negative.c_str(),
+       "Kapitel BASICS, Wert Höhe der Wandscheiben = -0.001 m liegt außerhalb von über 0 bis 100 m - es bleibt 2.75"},
+      {storey_zero.c_str(),
+       "Kapitel BASICS, Wert Höhe der Wandscheiben = 0 m liegt außerhalb von über 0 bis 100 m - es bleibt 2.75"},
+      {q_ref.c_str(),
+       "Kapitel BASICS, Wert wirksamer Basisgeschwindigkeitsdruck q_ref,eff = 1000000000 kN/m² liegt außerhalb von "
+       "über 0 bis 10 kN/m² - es bleibt 0.39"},
+      {share.c_str(), "Kapitel BASICS, Wert Anteil p = 120 % liegt außerhalb von 0 bis 100 % - es bleibt 50"},
+      // An earthquake row of "manuell" with a negative height h.
+      {"#EXTRALOADS\n 1 0 0 1 2 2 2 1 1 1 0 5 2 2.00 2.00 1\n 1 0 0 0 0 1 1 1 1 1.00 1.00 0.00 4.00 0 0 0 0 0\n"
+       " 1.000 2.000 3.000 4.000 -5.000\n",
+       "Kapitel EXTRALOADS, Wert Höhe h = -5 m liegt außerhalb von 0 bis 1000 m - es bleibt 0"},
+  };
+  for (const Case& c : cases) {
+    Reset_Project_Data();
+    Load_Text(c.text);
+    EXPECT_EQ(Get_Project_Read_State(), Project_Read_State::Partial) << c.text;
+    ASSERT_FALSE(Get_Project_Read_Problems().empty()) << c.text;
+    EXPECT_EQ(Get_Project_Read_Problems().front(), c.problem);
+  }
+  // The last case: the row's other values are taken, its height not.
+  EXPECT_EQ(Extraloads().EQ_Tabelle[0].Wert[0], 1.0);
+  EXPECT_EQ(Extraloads().EQ_Tabelle[0].Wert[4], 0.0);
+  EXPECT_EQ(Basics().Hoehe_Wand, 2.75);
+}
+
+// A value typed with more decimals than the section's format is written
+// exactly and read back as typed; the usual values keep their format.
+TEST_F(ProjectTest, TypedValuesAreWrittenAsTyped) {
+  Reset_Project_Data();
+  Basics().Hoehe_Wand = 2.7555;
+  Basics().Platten_Steifigkeit[0] = 33.3;
+  Extraloads().phi_x = 2.125;
+  ASSERT_TRUE(Save_Project(false));
+  std::string text;
+  ASSERT_TRUE(Read_Text_File(Project(), text));
+  EXPECT_NE(text.find(" 4.000 2.7555 1.000 "), std::string::npos) << text;
+  EXPECT_NE(text.find(" 1 33.3 0 0 1 5 3.000 1 1 1"), std::string::npos) << text;
+  EXPECT_NE(text.find(" 2.125 2.00 1\n"), std::string::npos) << text;
+  Reset_Project_Data();
+  Read_Project_File();
+  EXPECT_EQ(Basics().Hoehe_Wand, 2.7555);
+  EXPECT_EQ(Basics().Platten_Steifigkeit[0], 33.3);
+  EXPECT_EQ(Extraloads().phi_x, 2.125);
+}

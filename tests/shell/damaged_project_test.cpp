@@ -102,7 +102,10 @@ TEST_F(Damaged_Project_Run, AFileNotReadWholeIsReportedAndNeverOverwrittenWithou
     // The next start reads the new file whole and saves without asking.
     EXPECT_EQ(Run("click \"Ende\"\n"), 0) << c.what;
     EXPECT_EQ(Questions(), 0) << c.what << transcript_;
-    EXPECT_FALSE(Shown("MESSAGE Fehler")) << c.what << transcript_;
+    EXPECT_FALSE(Shown("nicht vollständig gelesen")) << c.what << transcript_;
+    // With no wall left there is nothing to calculate: "Ende" says so
+    // instead of ending without a document and without a word.
+    EXPECT_TRUE(Shown("Die Berechnung ist nicht möglich; es wurde kein Dokument geschrieben.")) << c.what;
   }
 }
 

@@ -1,0 +1,64 @@
+// A height of the building data outside its range (an older project file,
+// an import) stops the calculation before anything is computed with it: no
+// element is designed, and the error panel (and the message at "Ende")
+// names the field and its range.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "calc_fixture.h"
+
+namespace kuvo {
+namespace {
+
+class Calc_Building_Data : public kuvo_test::Calc_Test {};
+
+TEST_F(Calc_Building_Data, HeightOutsideItsRangeIsACalculationError) {
+  struct Case {
+    const char* what;
+    void (*change)(Basics_Daten&);
+    const char* line;
+  };
+  const Case cases[] = {
+      {"storey height below 0", [](Basics_Daten& b) { b.Hoehe_Wand = -0.001; },
+       "Höhe der Wandscheiben = -0.001 m liegt außerhalb von über 0 bis 100 m"},
+      {"storey height 0", [](Basics_Daten& b) { b.Hoehe_Wand = 0.0; },
+       "Höhe der Wandscheiben = 0 m liegt außerhalb von über 0 bis 100 m"},
+      {"height above not finite", [](Basics_Daten& b) { b.Hoehe_oben = std::nan(""); },
+       "Höhe oberhalb der Wandscheiben = nan m liegt außerhalb von 0 bis 1000 m"},
+      {"no storey", [](Basics_Daten& b) { b.Anzahl_Geschosse = 0.0; },
+       "Anzahl der Geschosse = 0 liegt außerhalb von 1 bis 200"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reset_Calc_Error();
+    Delete_All_Objects();
+    Reset_Project_Data();
+    Hand_Storey();
+    c.change(Basics());
+    testing::internal::CaptureStdout();
+    Start_Calculation();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(Get_Calc_Error_Code(), CALC_GEBAEUDEDATEN);
+    for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next)
+      EXPECT_EQ(o->Eigenschaften.Result, nullptr) << "element " << o->Nummer << " was designed";
+    const Calc_Error_Text t = Get_Calc_Error_Text(CALC_GEBAEUDEDATEN);
+    EXPECT_EQ(t.heading, "Die Gebäudedaten liegen außerhalb ihrer Bereiche");
+    EXPECT_EQ(t.lines[0], c.line);
+    EXPECT_EQ(t.lines[1], "");
+    EXPECT_EQ(t.last_line, "Bereinigen Sie den Mißstand unter Register: Modell - Seite: Gebäudemodell.");
+  }
+}
+
+// The smallest admissible storey height computes.
+TEST_F(Calc_Building_Data, HeightsWithinTheirRangesCompute) {
+  Hand_Storey();
+  Basics().Hoehe_oben = 0.0;
+  testing::internal::CaptureStdout();
+  Start_Calculation();
+  testing::internal::GetCapturedStdout();
+  EXPECT_NE(Get_Calc_Error_Code(), CALC_GEBAEUDEDATEN);
+}
+
+}  // namespace
+}  // namespace kuvo
