@@ -58,8 +58,13 @@ inline std::string Type_Into(int x, int y, const std::string& text) {
   return Click_At(x, y) + "type \"" + quoted + "\"\nkey Enter\n";
 }
 
-// A field emptied (Backspace over the shown text) and confirmed with Enter.
-inline std::string Empty_Field(int x, int y) { return Click_At(x, y) + "key Backspace\nkey Enter\n"; }
+// A field emptied (Backspace over all of its shown text, at most 40
+// characters) and confirmed with Enter.
+inline std::string Empty_Field(int x, int y) {
+  std::string events = Click_At(x, y);
+  for (int i = 0; i < 40; ++i) events += "key Backspace\n";
+  return events + "key Enter\n";
+}
 
 // The bad kinds of text that every number field is tried with.
 inline const std::vector<std::string>& Bad_Number_Texts() {
@@ -69,13 +74,14 @@ inline const std::vector<std::string>& Bad_Number_Texts() {
 }
 
 // True when the text holds a non-finite number as printf writes it ("nan",
-// "-nan", "inf", "-inf", also in upper case) as a word of its own.
+// "-nan", "inf", "-inf", also in upper case) as a word of its own. The
+// document's markup of subscripts ("\\inf" of γ_inf) is no number.
 inline bool Has_Nonfinite_Number(const std::string& text) {
   auto word_char = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; };
   for (const char* w : {"nan", "inf", "NAN", "INF", "Nan", "Inf"}) {
     for (std::size_t at = text.find(w); at != std::string::npos; at = text.find(w, at + 1)) {
       const std::size_t end = at + 3;
-      const bool left = at == 0 || !word_char(text[at - 1]);
+      const bool left = at == 0 || (!word_char(text[at - 1]) && text[at - 1] != '\\');
       const bool right = end >= text.size() || !word_char(text[end]) ||
                          (text.compare(end, 5, "inity") == 0);  // "infinity"
       if (left && right) return true;

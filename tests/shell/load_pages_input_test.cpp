@@ -41,13 +41,13 @@ const std::vector<Page>& Pages() {
   static const std::vector<Page> pages = {
       // Action 2 "Verkehrslasten", its factors no longer automatic.
       {"Einwirkung 2",
-       "tab 4\n" + Click_At(293, 179) + Click_At(727, 508),
-       {{"sup", 785, 530, "1.45", nullptr},
-        {"inf", 885, 530, "0.1", nullptr},
-        {"psi0", 785, 554, "0.65", " 0.65 0.45 0.25 1.45 0.10"},
-        {"psi1", 885, 554, "0.45", nullptr},
-        {"psi2", 985, 554, "0.25", nullptr},
-        {"psi2E", 885, 578, "0.2", nullptr}}},
+       "tab 4\n" + Click_At(293, 126) + Click_At(727, 455),
+       {{"sup", 785, 477, "1.45", nullptr},
+        {"inf", 885, 477, "0.1", nullptr},
+        {"psi0", 785, 501, "0.65", " 0.65 0.45 0.25 1.45 0.10"},
+        {"psi1", 885, 501, "0.45", nullptr},
+        {"psi2", 985, 501, "0.25", nullptr},
+        {"psi2E", 885, 525, "0.2", nullptr}}},
       // Load case 2 "Verkehr", its automatic loads switched off: wall 13
       // and column 10.
       {"Lastfall 2",
@@ -143,23 +143,6 @@ int Count(const std::string& text, const std::string& what) {
   return n;
 }
 
-// The document's own markup writes the subscripts of the partial factors
-// as "\\sup" and "\\inf" (γ_inf): that is no number. Anything else that
-// reads as nan or inf is.
-bool Document_Has_Nonfinite(std::string text) {
-  for (std::size_t at = text.find("\\inf"); at != std::string::npos; at = text.find("\\inf", at))
-    text.replace(at, 4, "\\sub");
-  return Has_Nonfinite_Number(text);
-}
-
-// A field emptied: Backspace over all of its shown text (at most 12
-// characters here), then Enter.
-std::string Empty_Whole_Field(int x, int y) {
-  std::string events = Click_At(x, y);
-  for (int i = 0; i < 12; ++i) events += "key Backspace\n";
-  return events + "key Enter\n";
-}
-
 // The events that type each of `texts` (an empty text empties the field)
 // into every field of every page, one after the other; *typed counts them.
 std::string Type_Everywhere(const std::vector<std::string>& texts, int* typed) {
@@ -169,7 +152,7 @@ std::string Type_Everywhere(const std::vector<std::string>& texts, int* typed) {
     events += p.open;
     for (const Field& f : p.fields) {
       for (const std::string& text : texts) {
-        events += text.empty() ? Empty_Whole_Field(f.x, f.y) : Type_Into(f.x, f.y, text);
+        events += text.empty() ? Empty_Field(f.x, f.y) : Type_Into(f.x, f.y, text);
         ++*typed;
       }
     }
@@ -199,7 +182,7 @@ TEST_F(Load_Pages_Input, TextsThatAreNoNumberOfAnyFieldAreRefusedEverywhere) {
             std::string::npos);
   EXPECT_NE(run.transcript.find("Wandlast qa: 1e+308 liegt au\u00dferhalb von -100000 bis 100000 kN/m;"),
             std::string::npos);
-  EXPECT_FALSE(Document_Has_Nonfinite(run.document));
+  EXPECT_FALSE(Has_Nonfinite_Number(run.document));
   EXPECT_FALSE(Has_Nonfinite_Number(run.project));
   std::string why;
   EXPECT_TRUE(Reads_Back_Identically(run, &why)) << why;
@@ -222,7 +205,7 @@ TEST_F(Load_Pages_Input, SmallNumbersAreTakenOrRefusedByTheRange) {
   EXPECT_NE(run.transcript.find("H\u00f6he der Wandscheiben: 0 liegt au\u00dferhalb von \u00fcber 0 bis 100 m"),
             std::string::npos);
   EXPECT_EQ(run.transcript.find("Wandlast qa:"), std::string::npos);
-  EXPECT_FALSE(Document_Has_Nonfinite(run.document));
+  EXPECT_FALSE(Has_Nonfinite_Number(run.document));
   EXPECT_FALSE(Has_Nonfinite_Number(run.project));
   EXPECT_EQ(run.project.find(" -0.000"), std::string::npos) << "-0 is stored as 0";
   std::string why;
@@ -275,8 +258,8 @@ namespace {
 TEST_F(Load_Pages_Input, ReportedCasesAreRefusedWithAMessage) {
   const std::string events =
       // tab 4: action 2, factors typed; load case 2, wall 13
-      "tab 4\n" + Click_At(293, 179) + Click_At(727, 508) + Type_Into(785, 554, "nan") +
-      Type_Into(785, 554, "1e9") + Click_At(63, 88) + Click_At(290, 125) + Click_At(99, 129) +
+      "tab 4\n" + Click_At(293, 126) + Click_At(727, 455) + Type_Into(785, 501, "nan") +
+      Type_Into(785, 501, "1e9") + Click_At(63, 88) + Click_At(290, 125) + Click_At(99, 129) +
       Type_Into(629, 321, "1e12") + Type_Into(629, 321, std::string(300, '9')) +
       // tab 1: "Steifigkeiten", earthquake "manuell" with one row, wind
       "tab 1\n" + Click_At(80, 227) + Type_Into(867, 662, "inf") + Click_At(80, 169) + Click_At(317, 199) +
@@ -301,7 +284,7 @@ TEST_F(Load_Pages_Input, ReportedCasesAreRefusedWithAMessage) {
   EXPECT_NE(run.project.find(" 0.70 0.50 0.30 1.50 0.00"), std::string::npos);
   EXPECT_NE(run.project.find(" 1 50 0 0 1 3 2.750 1 1 1"), std::string::npos);
   EXPECT_NE(run.project.find(" 0.390 3.750 0.240 0.000\n"), std::string::npos);
-  EXPECT_FALSE(Document_Has_Nonfinite(run.document));
+  EXPECT_FALSE(Has_Nonfinite_Number(run.document));
   EXPECT_FALSE(Has_Nonfinite_Number(run.project));
   std::string why;
   EXPECT_TRUE(Reads_Back_Identically(run, &why)) << why;
