@@ -1,9 +1,11 @@
 #include "model/frei_daten.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "common/cformat.h"
 #include "common/satzleser.h"
+#include "model/frei_bereiche.h"
 
 namespace kuvo {
 
@@ -59,6 +61,13 @@ bool Read_Frei_Daten(FILE* fp, Frei_Daten& r) {
     in.I(kennung, "Kennung");
   }
   r.Lesefehler = in.Fehler();
+  // The values wall and column share; those of one kind only are checked
+  // with the element (Frei_Bereichsfehler).
+  const Frei_Bereiche& b = kFrei_Bereiche;
+  for (auto [bereich, v] : {std::pair{&b.E, r.E}, {&b.H, r.H_max_d}, {&b.H, r.H_min_d}, {&b.q, r.qa_max_d},
+                            {&b.q, r.qa_min_d}, {&b.q, r.qe_max_d}, {&b.q, r.qe_min_d}, {&b.V, r.V_max_d},
+                            {&b.V, r.V_min_d}})
+    if (r.Lesefehler.empty() && !In_Range(*bereich, v)) r.Lesefehler = Out_Of_Range_Text(*bereich, v);
   return !in.gestoppt();
 }
 

@@ -4,6 +4,7 @@
 
 #include "common/cformat.h"
 #include "common/satzleser.h"
+#include "model/stahl_bereiche.h"
 #include "walltypes/record_text.h"
 #include "walltypes/steel/stahl.h"
 
@@ -85,6 +86,7 @@ void Lies_Stahl_Daten(FILE* f, Stahl_Daten& r) {
     in.I(fourth, "Kennung");
   }
   r.Lesefehler = in.Fehler();
+  if (r.Lesefehler.empty()) r.Lesefehler = Stahl_Bereichsfehler(r);
   if (flag != 0) return;
   // A file of the older grade numbering.
   r.Stiel_Guete = Translate_Alte_Stahlguete(r.Stiel_Guete);

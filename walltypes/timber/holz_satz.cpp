@@ -11,6 +11,8 @@
 #include "common/ttool.h"
 #include "host/velkwin.h"
 #include "model/history.h"
+#include "model/holz_bereiche.h"
+#include "timber/holzwerkstoff_frei_bereiche.h"
 #include "timber/fasteners/vm_katalog.h"
 #include "walltypes/timber/holztafel.h"
 
@@ -439,6 +441,36 @@ bool Read_Holz_Zeilen(Token_Reader& in, Holz_Daten& r) {
 
 }  // namespace
 
+std::string Holz_Bereichsfehler_mit_Frei(const Holz_Daten& r) {
+  std::string f = Holz_Bereichsfehler(r, kHolz_Ohne_Beplankung);
+  const timber::Holzwerkstoff_Frei_Bereiche& b = timber::kHolzwerkstoff_Frei_Bereiche;
+  const auto pruefe = [&](const Field_Range& bereich, double v) {
+    if (f.empty() && !In_Range(bereich, v)) f = Out_Of_Range_Text(bereich, v);
+  };
+  // A free sheathing material: the values its page shows.
+  for (int s = 0; s < 2; ++s) {
+    if (r.Beplankung_Art[s] != timber::kHolz_Frei_Code) continue;
+    const Holz_Freies_Material& m = r.Frei[s];
+    for (const auto& zeile : m.kmod)
+      for (double v : zeile) pruefe(b.kmod, v);
+    for (double v : m.kdef) pruefe(b.kdef, v);
+    pruefe(b.gamma_M, m.gamma_M);
+    for (double v : m.E_mean) pruefe(b.Modul, v);
+    for (double v : m.G_mean) pruefe(b.Modul, v);
+    for (double v : m.fm_k) pruefe(b.Festigkeit, v);
+    for (double v : m.fc_k) pruefe(b.Festigkeit, v);
+    for (double v : m.fv_k) pruefe(b.Festigkeit, v);
+    pruefe(b.Festigkeit, m.ft_k[2]);
+    pruefe(b.Festigkeit, m.ft_k[3]);
+    pruefe(b.rho_k, m.rho_k);
+    if (m.Lochleibung_aktiv != 0) {
+      pruefe(b.c0, m.Lochleibung[0]);
+      for (int i = 1; i < 4; ++i) pruefe(b.Exponent, m.Lochleibung[i]);
+    }
+  }
+  return f;
+}
+
 bool Read_Holz_Daten(FILE* file, Holz_Daten& r) {
   Load_Holz_Kataloge();
   Token_Reader in(file);
@@ -446,6 +478,7 @@ bool Read_Holz_Daten(FILE* file, Holz_Daten& r) {
   // A record with a missing, malformed, non-finite or out-of-range value is
   // not calculated: its element says why.
   r.Lesefehler = in.Fehler();
+  if (r.Lesefehler.empty()) r.Lesefehler = Holz_Bereichsfehler_mit_Frei(r);
   return ok && r.Lesefehler.empty();
 }
 

@@ -39,6 +39,10 @@ void Write_Holz_Daten(FILE* file, const Holz_Daten& rec);
 // it was). Fields whose tokens are missing keep their values; the answer is
 // false when the record ended early.
 bool Read_Holz_Daten(FILE* file, Holz_Daten& rec);
+// The first value of the record (and of a free sheathing material) outside
+// its field's range, as "Rippenabstand = 0 cm liegt außerhalb von über 0 bis
+// 500 cm"; empty when all lie within.
+std::string Holz_Bereichsfehler_mit_Frei(const Holz_Daten& rec);
 // Conversion of a fastener code of records before version 200.
 void Map_Holz_VM_Altcode(Holz_Daten& rec, int side);
 
