@@ -178,7 +178,18 @@ void Finish_Program() {
     return;
   }
   Start_Calculation();
-  if (Get_Calc_Error_Code() == 0) Write_Document_To(Get_Project_Component() + "_DOC.QDL");
+  // A calculation that fails says why (naming the element where it can);
+  // the document is written all the same with the chapters that need no
+  // results, as the print menu writes it.
+  if (Get_Calc_Error_Code() != 0) {
+    const Calc_Error_Text t = Get_Calc_Error_Text(Get_Calc_Error_Code());
+    std::vector<std::string> zeilen = {"Es konnten keine Ergebnisse ermittelt werden!"};
+    if (!t.heading.empty()) zeilen.push_back(t.heading + ".");
+    for (const std::string& z : t.lines)
+      if (!z.empty()) zeilen.push_back(z);
+    Show_User_Message("Fehler bei der Berechnung", zeilen);
+  }
+  Write_Document_To(Get_Project_Component() + "_DOC.QDL");
   // The snapshots stay when the project could not be saved, so that the
   // next start can offer them.
   Finish_Undo_Files(saved);

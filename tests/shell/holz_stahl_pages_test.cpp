@@ -190,3 +190,34 @@ TEST_F(Holz_Stahl_Pages, ValidValuesAreTaken) {
 }
 
 }  // namespace
+
+namespace {
+
+class Ende_Rechenfehler : public kuvo_test::Page_Input_Test {};
+
+// Reproduction: a project file whose wall 15 has the length 0 (both ends at
+// (1, 8)). "Ende" calculated, the splitting stopped with its error 2 and the
+// program ended without a document and without a word. Now the user is told
+// which wall, and the document is written with the chapters that need no
+// results (the model and its walls).
+TEST_F(Ende_Rechenfehler, WallOfLengthZeroIsNamedAndTheDocumentWritten) {
+  std::string projekt = kuvo_test::Page_Read(std::string(KUVO_SOURCE_DIR) + "/examples/haus1/HAUS1.INP");
+  const std::string vorher = " 15 -1 0 0 0 2.500000 0.150000 0.000000 1.000000 8.000000 3.500000 8.000000";
+  const std::string nachher = " 15 -1 0 0 0 0.000000 0.150000 0.000000 1.000000 8.000000 1.000000 8.000000";
+  const std::size_t at = projekt.find(vorher);
+  ASSERT_NE(at, std::string::npos);
+  projekt.replace(at, vorher.size(), nachher);
+  const Page_Run run = Run_Example("", projekt);
+  ASSERT_EQ(run.exit_code, 0);
+  EXPECT_NE(run.transcript.find("MESSAGE Fehler bei der Berechnung\n"
+                                "| Es konnten keine Ergebnisse ermittelt werden!\n"
+                                "| Die Länge mindestens einer Wandscheibe ist gleich 0.\n"
+                                "| Wandscheibe 15 hat die Länge 0.\n"),
+            std::string::npos)
+      << run.transcript;
+  ASSERT_FALSE(run.document.empty());
+  EXPECT_NE(run.document.find("3. Wandscheiben"), std::string::npos);
+  EXPECT_FALSE(Nichtendlich_im_Dokument(run.document));
+}
+
+}  // namespace
