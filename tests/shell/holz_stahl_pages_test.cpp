@@ -221,3 +221,28 @@ TEST_F(Ende_Rechenfehler, WallOfLengthZeroIsNamedAndTheDocumentWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+class Stahl_Profil_Fehlt : public kuvo_test::Page_Input_Test {};
+
+// Reproduction: the name of the example's profile IPE400 damaged to IPX400
+// in the project's profile list, so that the profile catalogue no longer
+// holds it. The steel wall 19 and the steel column 20 were checked with the
+// values of no catalogue section; now both are "nicht nachgewiesen" with
+// the profile named, in every table of the check and in the summary.
+TEST_F(Stahl_Profil_Fehlt, MembersOfAProfileNotInTheCatalogueAreNotProved) {
+  std::string projekt = kuvo_test::Page_Read(std::string(KUVO_SOURCE_DIR) + "/examples/haus1/HAUS1.INP");
+  const std::size_t liste = projekt.find("#QLISTS");
+  ASSERT_NE(liste, std::string::npos);
+  const std::size_t at = projekt.find("IPE400", liste);
+  ASSERT_NE(at, std::string::npos);
+  projekt.replace(at, 6, "IPX400");
+  const Page_Run run = Run_Example("", projekt);
+  ASSERT_EQ(run.exit_code, 0);
+  EXPECT_EQ(Zaehle(run.document, "   19   nicht nachgewiesen: Profil IPX400 nicht gefunden"), 3);
+  EXPECT_EQ(Zaehle(run.document, "   20   nicht nachgewiesen: Profil IPX400 nicht gefunden"), 1);
+  EXPECT_NE(run.document.find("nicht nachgewiesen: Profil nicht gefunden"), std::string::npos);
+}
+
+}  // namespace
