@@ -246,3 +246,30 @@ TEST_F(Stahl_Profil_Fehlt, MembersOfAProfileNotInTheCatalogueAreNotProved) {
 }
 
 }  // namespace
+
+namespace {
+
+class Vollholz_Lamelle_Null : public kuvo_test::Page_Input_Test {};
+
+// Reproduction: the dowel-laminated wall 18 of the example with a lamella
+// thickness of 0 in the project file was calculated with it, silently. Now
+// the start names the field and its range, and the wall is not calculated
+// (its stiffness is refused with the same reason).
+TEST_F(Vollholz_Lamelle_Null, ZeroLamellaIsReportedAndNotCalculated) {
+  std::string projekt = kuvo_test::Page_Read(std::string(KUVO_SOURCE_DIR) + "/examples/haus1/HAUS1.INP");
+  const std::size_t wand = projekt.find("\n18 1 0 5\n");
+  ASSERT_NE(wand, std::string::npos);
+  for (const std::string& zeile : {std::string(" 1  60.000000 0 5 0\n"), std::string("0 0 5 60.000000 0.000000\n")}) {
+    const std::size_t at = projekt.find(zeile, wand);
+    ASSERT_NE(at, std::string::npos);
+    projekt.replace(at, zeile.size(), std::string(zeile).replace(zeile.find("60.000000"), 9, "0.000000"));
+  }
+  const Page_Run run = Run_Example("", projekt);
+  EXPECT_NE(run.transcript.find("Vollholzdaten der Wand 18: Lamellendicke = 0 mm liegt außerhalb von 24 bis 99 mm"),
+            std::string::npos)
+      << run.transcript;
+  EXPECT_NE(run.transcript.find("Wandscheibe 18: Steifigkeitskennwerte nicht ermittelbar (Materialdaten fehlerhaft"),
+            std::string::npos);
+}
+
+}  // namespace
