@@ -13,8 +13,9 @@ struct BSP_Frei_Bereiche {
 };
 
 inline constexpr BSP_Frei_Bereiche kBSP_Frei_Bereiche = {
-    {"Festigkeit", "N/mm²", 0.0, 100.0, true, Range_Rule::Refuse},
-    {"Abbrandgeschwindigkeit", "mm/min", 0.0, 10.0, true, Range_Rule::Refuse},
+    // The sheet sets a value of 0 or less to 0.01 (with a message now).
+    {"Festigkeit", "N/mm²", 0.01, 100.0, false, Range_Rule::Clamp},
+    {"Abbrandgeschwindigkeit", "mm/min", 0.01, 10.0, false, Range_Rule::Clamp},
     {"Brettlagendicke d", "mm", 0.0, 100.0, true, Range_Rule::Refuse},
 };
 

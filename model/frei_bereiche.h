@@ -30,9 +30,10 @@ inline constexpr Frei_Bereiche kFrei_Bereiche = {
     {"Vertikalkraft V", "kN", -1.0e5, 1.0e5, false, Range_Rule::Refuse},
 };
 
-// The first value outside its range as Out_Of_Range_Text gives it; empty
-// when every value lies within (`stuetze`: the record of a column, whose
-// weight is in kN).
-std::string Frei_Bereichsfehler(const Frei_Daten& r, bool stuetze);
+// The record checked against the table: a value outside is not taken (the
+// field gets back its value of `vorher`) and the first one is answered as
+// Out_Of_Range_Text gives it; empty when all lie within (`stuetze`: the
+// record of a column, whose weight is in kN).
+std::string Frei_Bereiche_Pruefen(Frei_Daten& r, const Frei_Daten& vorher, bool stuetze);
 
 }  // namespace kuvo

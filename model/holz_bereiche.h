@@ -26,10 +26,12 @@ inline constexpr Holz_Bereiche kHolz_Bereiche = {
     {"Stützendicke d", "cm", 0.0, 200.0, true, Range_Rule::Refuse},
 };
 
-// The first value of the record outside its range, as
+// The record just read checked against the table: a value outside is not
+// taken (the field gets back its value of `vorher`, the record before
+// reading) and the first one is answered as
 // "Rippenabstand = 0 cm liegt außerhalb von über 0 bis 500 cm"; empty when
 // every value lies within. Sheathing values count only for sheathed sides
 // (code `ohne_beplankung` marks a side without sheathing).
-std::string Holz_Bereichsfehler(const Holz_Daten& r, int ohne_beplankung);
+std::string Holz_Bereiche_Pruefen(Holz_Daten& r, const Holz_Daten& vorher, int ohne_beplankung);
 
 }  // namespace kuvo

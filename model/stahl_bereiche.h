@@ -23,9 +23,10 @@ inline constexpr Stahl_Bereiche kStahl_Bereiche = {
     {"Fläche A", "cm²", 0.0, 1000.0, true, Range_Rule::Refuse},
 };
 
-// The first value outside its range as Out_Of_Range_Text gives it; empty
-// when every value lies within. The diagonal's dimensions count for the
+// The record just read checked against the table: a value outside is not
+// taken (the field gets back its value of `vorher`) and the first one is
+// answered as Out_Of_Range_Text gives it; empty when every value lies within. The diagonal's dimensions count for the
 // diagonal kind that uses them (0 round bar, 1 flat bar, 3 given area).
-std::string Stahl_Bereichsfehler(const Stahl_Daten& r);
+std::string Stahl_Bereiche_Pruefen(Stahl_Daten& r, const Stahl_Daten& vorher);
 
 }  // namespace kuvo

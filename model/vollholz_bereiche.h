@@ -24,9 +24,10 @@ inline constexpr Vollholz_Bereiche kVollholz_Bereiche = {
     {"Lastausmitte e", "mm", -1000.0, 1000.0, false, Range_Rule::Refuse},
 };
 
-// The first value outside its range as Out_Of_Range_Text gives it; empty
-// when every value lies within. The values of the other wall kind
+// The record just read checked against the table: a value outside is not
+// taken (the field gets back its value of `vorher`) and the first one is
+// answered as Out_Of_Range_Text gives it; empty when all lie within. The values of the other wall kind
 // (cross-laminated 0, dowel-laminated 1) do not count.
-std::string Vollholz_Bereichsfehler(const Vollholz_Daten& r);
+std::string Vollholz_Bereiche_Pruefen(Vollholz_Daten& r, const Vollholz_Daten& vorher);
 
 }  // namespace kuvo

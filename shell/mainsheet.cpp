@@ -180,7 +180,13 @@ void Finish_Program() {
   Start_Calculation();
   // A calculation that fails says why (naming the element where it can);
   // the document is written all the same with the chapters that need no
-  // results, as the print menu writes it.
+  // results, as the print menu writes it. A project without any element
+  // (a new one) has nothing to calculate or document.
+  if (Get_Calc_Error_Code() != 0 && Get_Objekt_Count() == 0) {
+    Finish_Undo_Files(saved);
+    g_main.rebuild = 0;
+    return;
+  }
   if (Get_Calc_Error_Code() != 0) {
     const Calc_Error_Text t = Get_Calc_Error_Text(Get_Calc_Error_Code());
     std::vector<std::string> zeilen = {"Es konnten keine Ergebnisse ermittelt werden!"};
