@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "clt/bsp_frei_bereiche.h"
 #include "clt/bsp_querschnitt.h"
 #include "common/dataset.h"
 #include "common/grid.h"
@@ -107,6 +108,7 @@ int Brettlagen_Row_Callback(int mode, int area, int x, int y, void* daten) {
   Add_Choice_to_Area(area, x + 307, y + 10, kAusrichtungen, kSchrift, 5, 2, &zeile->Ausrichtung,
                      aktiv);
   Add_Float_to_Area(area, x + 411, y + 10, &zeile->Dicke, "%4.1f", kSchrift, _BLACK_CI, aktiv);
+  Set_Item_Range(area, &kBSP_Frei_Bereiche.Lagendicke);
   return 1;
 }
 
@@ -140,6 +142,8 @@ void Fill_Freies_Material_Sheet(int area, int grid) {
     // Fields and units 15 px further right than the labels' longest word
     // needs in the raster font, so that "Torsionsschubfestigkeit" is whole.
     Add_Float_to_Area(area, 195, f.y, f.wert, "%5.2lf", kSchrift, _BLACK_CI, aktiv);
+    Set_Item_Range(area, f.wert == &w.Abbrandgeschwindigkeit ? &kBSP_Frei_Bereiche.Abbrand
+                                                             : &kBSP_Frei_Bereiche.Festigkeit);
     Set_Item_Callback(area, Clamp_Freies_Material_Wert);
     Add_Text_to_Area(area, 250, f.y, f.einheit, kSchrift, _BLACK_CI, 0);
   }

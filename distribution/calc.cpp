@@ -150,6 +150,7 @@ Calc_Error_Text Get_Calc_Error_Text(int code) {
     case CALC_LAENGE_NULL:
       t.heading = "Die Länge mindestens einer Wandscheibe ist gleich 0";
       t.heading_x = 90;
+      t.lines[0] = Get_Splitting_Detail();
       break;
     case CALC_STEIFIGKEIT:
       t.heading = "Die Steifigkeitskennwerte mindestens einer Scheibe sind nicht ermittelbar";

@@ -91,9 +91,9 @@ int Calc_ElasticSplitting() {
   // Step 3: stiffness requests and sums.
   for (Objekt* o = list.Kopf; o != nullptr; o = o->next) {
     if (!Is_Column(*o) && !(o->Laenge > 0.0)) {
-      std::printf("p->num = %d\n", o->Nummer);
+      // The wall is named (the last finding of the list is reported).
       pending = 2;
-      pending_detail.clear();
+      pending_detail = "Wandscheibe " + std::to_string(o->Nummer) + " hat die Länge 0.";
       continue;
     }
     o->Steifigkeit = {};

@@ -1,9 +1,11 @@
 #include "model/frei_daten.h"
 
 #include <cstdio>
+#include <tuple>
 
 #include "common/cformat.h"
 #include "common/satzleser.h"
+#include "model/frei_bereiche.h"
 
 namespace kuvo {
 
@@ -35,6 +37,7 @@ bool Read_Frei_Daten(FILE* fp, Frei_Daten& r) {
   // Stiffnesses, section values, weight and thickness are sizes (not below
   // 0); the design loads carry their sign.
   constexpr double G = kSatz_Grenze;
+  const Frei_Daten vorher = r;
   Satzleser in(fp);
   in.I(r.Nachweis, "Nachweis");
   in.D(r.k, "k", 0.0, G);
@@ -59,6 +62,18 @@ bool Read_Frei_Daten(FILE* fp, Frei_Daten& r) {
     in.I(kennung, "Kennung");
   }
   r.Lesefehler = in.Fehler();
+  // The values wall and column share against their table (the record does
+  // not know its kind): one outside is not taken and noted.
+  const Frei_Bereiche& b = kFrei_Bereiche;
+  for (auto [bereich, wert, alt] :
+       {std::tuple{&b.E, &r.E, vorher.E}, {&b.H, &r.H_max_d, vorher.H_max_d}, {&b.H, &r.H_min_d, vorher.H_min_d},
+        {&b.q, &r.qa_max_d, vorher.qa_max_d}, {&b.q, &r.qa_min_d, vorher.qa_min_d},
+        {&b.q, &r.qe_max_d, vorher.qe_max_d}, {&b.q, &r.qe_min_d, vorher.qe_min_d},
+        {&b.V, &r.V_max_d, vorher.V_max_d}, {&b.V, &r.V_min_d, vorher.V_min_d}}) {
+    if (In_Range(*bereich, *wert)) continue;
+    if (r.Lesefehler.empty()) r.Lesefehler = Out_Of_Range_Text(*bereich, *wert);
+    *wert = alt;
+  }
   return !in.gestoppt();
 }
 

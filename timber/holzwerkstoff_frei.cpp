@@ -10,6 +10,7 @@
 #include "common/viewarea.h"
 #include "host/velkwin.h"
 #include "timber/holz_blatt.h"
+#include "timber/holzwerkstoff_frei_bereiche.h"
 
 namespace kuvo::timber {
 
@@ -121,17 +122,22 @@ void Fill_Holzwerkstoff_Frei_Page(int area) {
   for (int kled = 0; kled < 5; ++kled) {
     const int y = 230 + 20 * kled;
     Add_Text_to_Area(area, 20, y, dauer[kled], kSchrift, schwarz, 0);
-    for (int nkl = 0; nkl < 3; ++nkl)
+    for (int nkl = 0; nkl < 3; ++nkl) {
       Add_Float_to_Area(area, 110 + 60 * nkl, y, &w.kmod[nkl][kled], "%4.2lf", kSchrift, schwarz,
                         immer);
+      Set_Item_Range(area, &kHolzwerkstoff_Frei_Bereiche.kmod);
+    }
   }
   Text_mit_Index(area, 20, 340, "Verformungsbeiwerte k", "def", kUeberschrift, schwarz);
   klassen(360);
-  for (int nkl = 0; nkl < 3; ++nkl)
+  for (int nkl = 0; nkl < 3; ++nkl) {
     Add_Float_to_Area(area, 110 + 60 * nkl, 380, &w.kdef[nkl], "%4.2lf", kSchrift, schwarz, immer);
+    Set_Item_Range(area, &kHolzwerkstoff_Frei_Bereiche.kdef);
+  }
   Add_Text_to_Area(area, 20, 405, "Sicherheitsbeiwert", kUeberschrift, schwarz, 0);
   Text_mit_Index(area, 20, 425, "└", "M", kSchrift, schwarz);
   Add_Float_to_Area(area, 110, 425, &w.gamma_M, "%4.2lf", kSchrift, schwarz, immer);
+  Set_Item_Range(area, &kHolzwerkstoff_Frei_Bereiche.gamma_M);
 
   // The embedding law f_h,k = c0 · d^c1 · t^c2 · ρ^c3, editable only while
   // its box is ticked; the exponents stand 8 pixels above the line.
@@ -140,12 +146,14 @@ void Fill_Holzwerkstoff_Frei_Page(int area) {
   Text_mit_Index(area, 20, 485, "f", "h,k", kSchrift, gesetz_farbe);
   Add_Text_to_Area(area, 52, 485, "=", kSchrift, gesetz_farbe, 0);
   Add_Float_to_Area(area, 72, 485, &w.Lochleibung.c0, "%5.2lf", kSchrift, schwarz, gesetz);
+  Set_Item_Range(area, &kHolzwerkstoff_Frei_Bereiche.c0);
   const char* const basen[3] = {"x d", "x t", "x ╦"};
   double* exponenten[3] = {&w.Lochleibung.c1, &w.Lochleibung.c2, &w.Lochleibung.c3};
   for (int i = 0; i < 3; ++i) {
     const int x = 125 + 85 * i;
     Add_Text_to_Area(area, x, 485, basen[i], kSchrift, gesetz_farbe, 0);
     Add_Float_to_Area(area, x + 30, 477, exponenten[i], "%5.2lf", kSchrift, schwarz, gesetz);
+    Set_Item_Range(area, &kHolzwerkstoff_Frei_Bereiche.Exponent);
   }
 
   // Stiffness and strength values by kind of stress: columns "parallel"
@@ -157,9 +165,14 @@ void Fill_Holzwerkstoff_Frei_Page(int area) {
   };
   auto zeile = [&](int y, const char* text, const char* index, double* werte, int art,
                    const char* format) {
+    const Field_Range* bereich = werte == w.E_mean || werte == w.G_mean
+                                     ? &kHolzwerkstoff_Frei_Bereiche.Modul
+                                     : &kHolzwerkstoff_Frei_Bereiche.Festigkeit;
     Text_mit_Index(area, 300, y, text, index, kSchrift, schwarz);
     Add_Float_to_Area(area, 500, y, &werte[art], format, kSchrift, schwarz, immer);
+    Set_Item_Range(area, bereich);
     Add_Float_to_Area(area, 600, y, &werte[art + 1], format, kSchrift, schwarz, immer);
+    Set_Item_Range(area, bereich);
   };
   Add_Text_to_Area(area, 300, 55, "Steifigkeitskennwerte [N/mm²]", kUeberschrift, schwarz, 0);
   kopf(75, "Plattenbeanspruchung");
@@ -181,6 +194,7 @@ void Fill_Holzwerkstoff_Frei_Page(int area) {
   Add_Text_to_Area(area, 300, 410, "Rohdichtekennwert [kG/m·]", kUeberschrift, schwarz, 0);
   Text_mit_Index(area, 300, 430, "Rohdichte ╦", "k", kSchrift, schwarz);
   Add_Float_to_Area(area, 500, 430, &w.rho_k, "%8.0lf", kSchrift, schwarz, immer);
+  Set_Item_Range(area, &kHolzwerkstoff_Frei_Bereiche.rho_k);
   Update_Scrollable_Area(area);
 }
 

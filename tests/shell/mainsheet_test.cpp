@@ -143,7 +143,10 @@ TEST_F(MainSheet, ResizeRebuildsTheSheetKeepsTheTabAndCalculatesAgainOnResultTab
   }
 }
 
-TEST_F(MainSheet, EndeSavesAndWritesTheDocumentOnlyAfterASuccessfulCalculation) {
+// "Ende" saves; after a failed calculation it says why and writes the
+// document all the same (the chapters that need no results), as printing
+// does; a project without any element has nothing to document.
+TEST_F(MainSheet, EndeSavesAndWritesTheDocumentAlsoAfterAFailedCalculation) {
   struct Case {
     int walls;
     int error;  // -1: whatever the calculation found
@@ -154,12 +157,16 @@ TEST_F(MainSheet, EndeSavesAndWritesTheDocumentOnlyAfterASuccessfulCalculation) 
     fs::remove(component_ + "_DOC.QDL");
     for (int i = 0; i < c.walls; ++i) Add_Wall(i + 1, i, 0, i, 3);
     Reset_Host();
+    Messages().clear();
     Run("click \"Ende\"\n");
     EXPECT_TRUE(Exists(".INP")) << c.walls;
     if (c.error >= 0) {
       EXPECT_EQ(kuvo::Get_Calc_Error_Code(), c.error) << c.walls;
     }
-    EXPECT_EQ(Exists("_DOC.QDL"), kuvo::Get_Calc_Error_Code() == 0) << c.walls;
+    EXPECT_EQ(Exists("_DOC.QDL"), c.walls > 0) << c.walls;
+    bool gemeldet = false;
+    for (const auto& m : Messages()) gemeldet = gemeldet || m.title == "Fehler bei der Berechnung";
+    EXPECT_EQ(gemeldet, c.walls > 0 && kuvo::Get_Calc_Error_Code() != 0) << c.walls;
     EXPECT_EQ(kuvo::Get_Undo_Count(), 0) << c.walls;
   }
 }

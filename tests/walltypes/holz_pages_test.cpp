@@ -8,6 +8,7 @@
 #include "codes/nad.h"
 #include "common/viewarea.h"
 #include "host/velkwin.h"
+#include "model/holz_bereiche.h"
 #include "model/project.h"
 #include "timber/fasteners/vm_meldungen.h"
 #include "tests/walltypes/view_area_fixture.h"
@@ -72,11 +73,13 @@ TEST_F(HolzPagesTest, RectangularColumnMaterialPage) {
   EXPECT_TRUE(Has_Text("EA = 158400 kN"));
   const auto fields = Items(Item_Kind::Number_Field);
   ASSERT_EQ(fields.size(), 2u);
-  // A side of 0 or less becomes 0.01 cm when entered.
-  double v = -5.0;
-  ASSERT_TRUE(fields[0]->change_callback);
-  fields[0]->change_callback(0, &v);
-  EXPECT_DOUBLE_EQ(v, 0.01);
+  // A side of 0 or less is refused when entered (it used to become 0.01 cm
+  // without a word): both fields carry the column's ranges.
+  ASSERT_EQ(fields[0]->range, &kHolz_Bereiche.Stuetze_b);
+  ASSERT_EQ(fields[1]->range, &kHolz_Bereiche.Stuetze_d);
+  EXPECT_FALSE(In_Range(*fields[0]->range, 0.0));
+  EXPECT_FALSE(In_Range(*fields[0]->range, -5.0));
+  EXPECT_TRUE(In_Range(*fields[0]->range, 12.0));
   EXPECT_EQ(Items(Item_Kind::Choice).size(), 3u);
 }
 

@@ -3,6 +3,8 @@
 // cross-section list keeps A 84.5 cm², I_z 1320 cm⁴ for the buckling factor).
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <cstdint>
 
 #include "codes/nad.h"
@@ -256,12 +258,14 @@ TEST_F(SteelCheckTest, FailedMemberCheckMarksTheResult) {
   beam.Riegel_Profil = unknown;
   Stahl_Daten posts;
   posts.Stiel_Profil = no_area;
-  for (const Stahl_Daten* rec : {&beam, &posts}) {
+  // A beam profile the catalogue does not hold is named as such; posts
+  // without an area fail their member check.
+  for (const auto& [rec, zustand] : {std::pair{&beam, kStahl_Fehler_Profil}, {&posts, kStahl_Fehler_Nachweis}}) {
     Stahlverband_Result r;
     Check_Stahlverband(*rec, 4.0, 2.8, -1, 0, 0, 0, &r);
     Check_Stahlverband(*rec, 4.0, 2.8, 0, 10.0, 10.0, 20.0, &r);
     Check_Stahlverband(*rec, 4.0, 2.8, 0, 1.0, 1.0, 1.0, &r);
-    EXPECT_EQ(r.Zustand, kStahl_Fehler_Nachweis);
+    EXPECT_EQ(r.Zustand, zustand);
     EXPECT_EQ(Get_Stahlverband_MaxAusnutzung(&r), -1.0);
     EXPECT_STRNE(Get_Stahl_Fehlertext(r.Zustand), "");
   }

@@ -56,6 +56,11 @@ void Init_Vollholz_Defaults(Vollholz_Daten& rec);
 // (may be null) tells so and the answer is false.
 void Write_Vollholz_Daten(FILE* file, Vollholz_Daten& rec);
 bool Read_Vollholz_Daten(FILE* file, Vollholz_Daten& rec, std::string* meldung = nullptr);
+// The record just read (and a free cross-laminated build-up) checked
+// against the tables: a value outside is not taken (the field, or the whole
+// build-up, gets back its value of `vorher`); the first is answered, empty
+// when all lie within.
+std::string Vollholz_Bereiche_Pruefen_mit_Aufbau(Vollholz_Daten& rec, const Vollholz_Daten& vorher);
 
 // ---- Build-up, stiffness, weight, thickness, scene -------------------------
 

@@ -7,6 +7,7 @@
 #include "clt/bsp_katalog.h"
 #include "common/viewarea.h"
 #include "host/velkwin.h"
+#include "model/vollholz_bereiche.h"
 #include "timber/fasteners/vm_meldungen.h"
 #include "timber/fasteners/vm_verbindung.h"
 #include "timber/holzgueten.h"
@@ -98,6 +99,7 @@ void Material_Page_BSTH(int area, Vollholz_Daten& r, int hintergrund) {
   r.Decklagen_vertikal = 1;
   Add_Picture_to_Area(area, "VollHolz-Props3.bmp", 0, 0, 676, 540, hintergrund);
   Add_Float_to_Area(area, 17, 383, &r.Wanddicke, "%3.0f", kFont, schwarz, nullptr);
+  Set_Item_Range(area, &kVollholz_Bereiche.Wanddicke);
   Add_Text_to_Area(area, 53, 383, "mm", kFont, schwarz, 0);
   int breite = 0, anzahl = 0;
   Add_Text_to_Area(area, 545, 25, "Holzart", kFont, schwarz, 0);
@@ -108,6 +110,7 @@ void Material_Page_BSTH(int area, Vollholz_Daten& r, int hintergrund) {
     Add_Choice_to_Area(area, 555, 99, l, kFont, 11, anzahl, &r.BSTH_Guete, nullptr);
   Add_Text_to_Area(area, 545, 134, "Lamellendicke", kFont, schwarz, 0);
   Add_Float_to_Area(area, 640, 134, &r.BSTH_Lamellendicke, "%4.1f", kFont, schwarz, nullptr);
+  Set_Item_Range(area, &kVollholz_Bereiche.Lamellendicke);
   Set_Item_Callback(area, [](int, double* v) { Clamp_Vollholz_Lamellendicke(v); });
   Add_Text_to_Area(area, 685, 134, "mm", kFont, schwarz, 0);
   Add_Text_to_Area(area, 545, 159, "Verbindungsmittel", kFont, schwarz, 0);
@@ -213,6 +216,7 @@ void Fill_Vollholzwand_Nachweis_Page(int area, Vollholz_Daten* rec) {
     if (*n < 1.0) *n = 1.0;
     Add_Text_to_Area(area, 400, y, "zul u = h /", kFont, farbe(*aktiv), 0);
     Add_Float_to_Area(area, x, y, n, "%3.0f", kFont, schwarz, aktiv);
+    Set_Item_Range(area, &kVollholz_Bereiche.Verformung_n);
     Set_Item_Callback(area, [](int, double* v) { Clamp_Vollholz_Verformungsgrenze(v); });
   };
   const auto anker = [&](Vollholz_Anker_Block& b, int y, int* aktiv) {
@@ -221,6 +225,7 @@ void Fill_Vollholzwand_Nachweis_Page(int area, Vollholz_Daten* rec) {
     Add_Text_to_Area(area, 400, y + 25, "Abstand a der Achse des Zug-", kFont, farbe(*aktiv), 0);
     Add_Text_to_Area(area, 400, y + 50, "ankers vom Rand der Wand", kFont, farbe(*aktiv), 0);
     Add_Float_to_Area(area, 590, y + 50, &b.a, "%3.0f", kFont, schwarz, aktiv);
+    Set_Item_Range(area, &kVollholz_Bereiche.Anker_a);
     Add_Text_to_Area(area, 635, y + 50, "[mm]", kFont, farbe(*aktiv), 0);
   };
   if (r.Wandtyp == 0) {
@@ -241,10 +246,12 @@ void Fill_Vollholzwand_Nachweis_Page(int area, Vollholz_Daten* rec) {
     const int brett_farbe = farbe(g_brett_aktiv);
     Add_Text_to_Area(area, 405, 180, "Breite der Bretter", kFont, brett_farbe, 0);
     Add_Float_to_Area(area, 575, 180, &r.Brett_b, "%5.0f", kFont, schwarz, &g_brett_aktiv);
+    Set_Item_Range(area, &kVollholz_Bereiche.Brett_b);
     Set_Item_Callback(area, [](int, double* v) { Clamp_Vollholz_Brettbreite(v); });
     Add_Text_to_Area(area, 635, 180, "[mm]", kFont, brett_farbe, 0);
     Add_Text_to_Area(area, 405, 205, "Achsabstand der Bretter", kFont, brett_farbe, 0);
     Add_Float_to_Area(area, 575, 205, &r.Brett_e, "%5.0f", kFont, schwarz, &g_brett_aktiv);
+    Set_Item_Range(area, &kVollholz_Bereiche.Brett_e);
     Set_Item_Callback(area, [](int, double* v) { Clamp_Vollholz_Brettabstand(v); });
     Add_Text_to_Area(area, 635, 205, "[mm]", kFont, brett_farbe, 0);
     Add_Check_Box_to_Area(area, 400, 230, "Verformungen", kFont, schwarz, &r.BSPH_Verformung.Schalter, nullptr);
@@ -258,6 +265,7 @@ void Fill_Vollholzwand_Nachweis_Page(int area, Vollholz_Daten* rec) {
     const int n_farbe = farbe(g_bsth_n_aktiv);
     Add_Text_to_Area(area, 400, 105, "Lastausmitte e", kFont, n_farbe, 0);
     Add_Float_to_Area(area, 510, 105, &r.BSTH_Ausmitte, "%5.1f", kFont, schwarz, &g_bsth_n_aktiv);
+    Set_Item_Range(area, &kVollholz_Bereiche.Ausmitte);
     Add_Text_to_Area(area, 570, 105, "[mm]", kFont, n_farbe, 0);
     Add_Check_Box_to_Area(area, 420, 130, "mit Knicksicherheit senkrecht zur Wandebene", kFont, n_farbe,
                           &r.BSTH_Normalspannung.Knicken_senkrecht, &g_bsth_n_aktiv);

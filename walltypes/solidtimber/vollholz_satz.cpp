@@ -3,11 +3,13 @@
 #include <cstring>
 #include <string>
 
+#include "clt/bsp_frei_bereiche.h"
 #include "clt/bsp_freimaterial.h"
 #include "common/cformat.h"
 #include "common/satzleser.h"
 #include "clt/bsp_querschnitt.h"
 #include "host/velkwin.h"
+#include "model/vollholz_bereiche.h"
 #include "walltypes/solidtimber/vollholz.h"
 
 namespace kuvo {
@@ -282,14 +284,37 @@ bool Lies_Vollholz_Zeilen(Satzleser& in, Vollholz_Daten& ziel, std::string* meld
 
 }  // namespace
 
+std::string Vollholz_Bereiche_Pruefen_mit_Aufbau(Vollholz_Daten& rec, const Vollholz_Daten& vorher) {
+  std::string f = Vollholz_Bereiche_Pruefen(rec, vorher);
+  if (rec.Wandtyp != 0 || rec.Freies_Material == 0) return f;
+  // The free cross-laminated build-up: its layers and the strengths the
+  // wall checks divide by. (Rolling shear and charring rate are derived
+  // again from the layers when 0; older records hold 0 there.)
+  const clt::BSP_Frei_Bereiche& b = clt::kBSP_Frei_Bereiche;
+  const clt::BSP_Produkt p = Get_Freier_Aufbau(rec);
+  std::string g;
+  const auto pruefe = [&](const Field_Range& r, double v) {
+    if (g.empty() && !In_Range(r, v)) g = Out_Of_Range_Text(r, v);
+  };
+  pruefe(b.Festigkeit, p.Schubfestigkeit);
+  pruefe(b.Festigkeit, p.Torsionsschubfestigkeit);
+  for (int k = 0; k < p.Anzahl_Lagen && k < clt::kBSP_Max_Lagen; ++k) pruefe(b.Lagendicke, p.Lagen[k].Dicke);
+  if (g.empty()) return f;
+  Set_Freier_Aufbau(rec, Get_Freier_Aufbau(vorher));
+  return f.empty() ? g : f;
+}
+
 bool Read_Vollholz_Daten(FILE* f, Vollholz_Daten& rec, std::string* meldung) {
   if (f == nullptr) return false;
+  const Vollholz_Daten vorher = rec;
   Satzleser in(f);
   std::string aufbau;
   const bool ganz = Lies_Vollholz_Zeilen(in, rec, &aufbau);
   // A record with a missing, malformed, non-finite or out-of-range value is
   // not calculated: its element says why.
   rec.Lesefehler = in.Fehler();
+  const std::string bereich = Vollholz_Bereiche_Pruefen_mit_Aufbau(rec, vorher);
+  if (rec.Lesefehler.empty()) rec.Lesefehler = bereich;
   if (meldung != nullptr) *meldung = !aufbau.empty() ? aufbau : in.Fehler();
   return ganz && in.ok() && aufbau.empty();
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "common/satzleser.h"
 #include "common/ttool.h"
@@ -276,6 +277,26 @@ int Get_QList_Katalogwerte(const char* name, QList_Katalogwerte* out) {
   }
   *out = k;
   return 1;
+}
+
+bool Is_QList_Profil_Fehlend(int index) {
+  const QList_Entry* e = Entry(index);
+  return e != nullptr && e->kind == 1 && Get_Profil_Werte(e->name, nullptr, nullptr) <= 0;
+}
+
+std::string Get_Stahl_Fehlendes_Profil(const Stahl_Daten& rec, bool column) {
+  std::vector<int> profile = {rec.Stiel_Profil};
+  if (!column) {
+    profile.push_back(rec.Riegel_Profil);
+    if (rec.Diagonale_Art == 2) profile.push_back(rec.Diagonale_Profil);
+  }
+  for (int index : profile) {
+    if (!Is_QList_Profil_Fehlend(index)) continue;
+    std::string name = Get_QList_Name(index);
+    name.erase(name.find_last_not_of(' ') + 1);
+    return name;
+  }
+  return std::string();
 }
 
 int Find_QList_Entry(const char* name, int kind) {

@@ -57,6 +57,12 @@ Verband_Ausnutzungen Pruefe_Verband(const Stahl_Daten& rec, int situation, const
                                     Stahlverband_Result& result) {
   Verband_Ausnutzungen u;
   const int code = Get_Design_Code() != 0 ? 1 : 0;
+  // A profile the catalogue no longer holds would be checked with another
+  // section's values: the element is not proved.
+  if (!Get_Stahl_Fehlendes_Profil(rec, false).empty()) {
+    result.Zustand = kStahl_Fehler_Profil;
+    return u;
+  }
   Stahl_Daten r = rec;  // λ̄ and χ of this calculation
   Calc_Stahl_Knickbeiwert(r, code);
   const double chi = r.Abminderungsfaktor;
@@ -160,7 +166,9 @@ void Check_Stahlstuetze(const Stahl_Daten& rec, double, int situation, double N,
   }
   const double N_t = -N;  // tension positive
   double U = 0.0;
-  if (rec.Normalspannungen != 0 || rec.Grenz_ct != 0) {
+  if ((rec.Normalspannungen != 0 || rec.Grenz_ct != 0) && !Get_Stahl_Fehlendes_Profil(rec, true).empty()) {
+    result->Zustand = kStahl_Fehler_Profil;
+  } else if (rec.Normalspannungen != 0 || rec.Grenz_ct != 0) {
     const int code = Get_Design_Code() != 0 ? 1 : 0;
     Stahl_Daten r = rec;
     Calc_Stahl_Knickbeiwert(r, code);
@@ -209,6 +217,7 @@ const char* Get_Stahl_Fehlertext(int32_t error) {
     case kStahl_Fehler_Nachweis:
       return "nicht nachgewiesen: Querschnitt fehlt oder Querschnittsnachweis nicht möglich";
     case kStahl_Fehler_EC3: return "keine Teilsicherheitsbeiwerte (EC3) vorhanden";
+    case kStahl_Fehler_Profil: return "nicht nachgewiesen: Profil nicht im Profilkatalog gefunden";
     default: return "Fehler im Stahlnachweis";
   }
 }

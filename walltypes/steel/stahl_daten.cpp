@@ -4,6 +4,7 @@
 
 #include "common/cformat.h"
 #include "common/satzleser.h"
+#include "model/stahl_bereiche.h"
 #include "walltypes/record_text.h"
 #include "walltypes/steel/stahl.h"
 
@@ -41,6 +42,7 @@ void Lies_Stahl_Daten(FILE* f, Stahl_Daten& r) {
   // A value that is missing or not a number stops the reading (the fields
   // after it keep their values); one that is not finite or out of range is
   // not taken. Either marks the record as refused.
+  const Stahl_Daten vorher = r;
   Satzleser in(f);
   constexpr double G = kSatz_Grenze;
   int32_t flag = 0;
@@ -85,6 +87,8 @@ void Lies_Stahl_Daten(FILE* f, Stahl_Daten& r) {
     in.I(fourth, "Kennung");
   }
   r.Lesefehler = in.Fehler();
+  const std::string bereich = Stahl_Bereiche_Pruefen(r, vorher);
+  if (r.Lesefehler.empty()) r.Lesefehler = bereich;
   if (flag != 0) return;
   // A file of the older grade numbering.
   r.Stiel_Guete = Translate_Alte_Stahlguete(r.Stiel_Guete);

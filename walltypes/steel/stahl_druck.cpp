@@ -390,9 +390,15 @@ void Zeile_Verband(FILE* doc, Verband_Tabelle t, int number, double L, const Sta
   }
 }
 
-// A row of an element whose check failed names the error instead of numbers.
-void Zeile_Fehler(FILE* doc, int number, const Objekt_Result& r) {
-  doc::Table(doc, {kNummer, {0, Align::Left, "   %s"}}).Row({number, Get_Stahl_Fehlertext(r.Zustand)});
+// A row of an element whose check failed names the error instead of numbers
+// (a missing profile by its name).
+void Zeile_Fehler(FILE* doc, int number, const Objekt_Result& r, const Stahl_Daten& rec, bool column) {
+  std::string text = Get_Stahl_Fehlertext(r.Zustand);
+  if (r.Zustand == kStahl_Fehler_Profil) {
+    const std::string name = Get_Stahl_Fehlendes_Profil(rec, column);
+    if (!name.empty()) text = "nicht nachgewiesen: Profil " + name + " nicht gefunden";
+  }
+  doc::Table(doc, {kNummer, {0, Align::Left, "   %s"}}).Row({number, text});
 }
 
 }  // namespace
@@ -456,10 +462,10 @@ void Print_Stahlverband_Ergebnisse(FILE* doc, int kind, int table, int phase, in
         doc::Table z(doc, {});
         z.Begin({0, 0, 0}, {});
         z.Layout(0, 0, 0);
-        Zeile_Fehler(doc, number, *r);
+        Zeile_Fehler(doc, number, *r, *rec, false);
         z.End();
       } else if (r->Zustand != 0)
-        Zeile_Fehler(doc, number, *r);
+        Zeile_Fehler(doc, number, *r, *rec, false);
       else
         Zeile_Verband(doc, t, number, L, *rec, *r);
     }
@@ -474,7 +480,7 @@ void Print_Stahlverband_Ergebnisse(FILE* doc, int kind, int table, int phase, in
     const auto* r = dynamic_cast<const Stahlstuetze_Result*>(result);
     if (rec == nullptr || r == nullptr) return;
     if (r->Zustand != 0) {
-      Zeile_Fehler(doc, number, *r);
+      Zeile_Fehler(doc, number, *r, *rec, true);
       return;
     }
     const double chi = Get_Stahl_Chi(*rec, Get_Design_Code() != 0 ? 1 : 0);

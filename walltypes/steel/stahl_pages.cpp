@@ -11,6 +11,7 @@
 #include "common/viewarea.h"
 #include "host/velkwin.h"
 #include "model/history.h"
+#include "model/stahl_bereiche.h"
 #include "steel/profilmanager.h"
 #include "walltypes/steel/stahl.h"
 #include "walltypes/steel/stahl_druck.h"
@@ -114,6 +115,7 @@ void Hoehe_Feld(int area, int x, int y, int dx, Stahl_Daten& r) {
   const int c = Black();
   Add_Text_to_Area(area, x, y, "Höhe", kFont, c, 0);
   Add_Float_to_Area(area, x + dx, y - 12, &r.Hoehe, "%5.2f", kFont, c, nullptr);
+  Set_Item_Range(area, &kStahl_Bereiche.Hoehe);
   Add_Text_to_Area(area, x + dx + 70, y, "m", kFont, c, 0);
   Update_Scrollable_Area(area);
 }
@@ -128,6 +130,7 @@ void Gamma_Texte(int area, int y, Stahl_Daten& r, bool ec) {
   Add_Text_to_Area(area, 30, y, "Materialsicherheitsbeiwert   └", kFont, c, 0);
   Add_Text_to_Area(area, 232, y + 4, "M", kFont, c, 0);
   Add_Float_to_Area(area, 260, y - 12, &r.Gamma_M, "%4.1f", kFont, c, nullptr);
+  Set_Item_Range(area, &kStahl_Bereiche.Gamma_M);
 }
 
 }  // namespace
@@ -240,14 +243,17 @@ void Fill_Stahlverband_Material_Page(int area, Stahl_Daten& r) {
     case 0:
       Add_Text_to_Area(area, 270, y, "î", kFont, c, 0);
       Add_Float_to_Area(area, 300, y - 12, &r.Rundstahl_d, "%5.1f", kFont, c, nullptr);
+      Set_Item_Range(area, &kStahl_Bereiche.Rundstahl_d);
       Add_Text_to_Area(area, 370, y, "mm", kFont, c, 0);
       break;
     case 1:
       Add_Text_to_Area(area, 270, y, "h", kFont, c, 0);
       Add_Float_to_Area(area, 300, y - 12, &r.Flachstahl_h, "%5.1f", kFont, c, nullptr);
+      Set_Item_Range(area, &kStahl_Bereiche.Flachstahl_h);
       Add_Text_to_Area(area, 370, y, "mm", kFont, c, 0);
       Add_Text_to_Area(area, 420, y, "b", kFont, c, 0);
       Add_Float_to_Area(area, 450, y - 12, &r.Flachstahl_b, "%5.1f", kFont, c, nullptr);
+      Set_Item_Range(area, &kStahl_Bereiche.Flachstahl_b);
       Add_Text_to_Area(area, 520, y, "mm", kFont, c, 0);
       break;
     case 2:
@@ -258,6 +264,7 @@ void Fill_Stahlverband_Material_Page(int area, Stahl_Daten& r) {
     default:
       Add_Text_to_Area(area, 270, y, "A", kFont, c, 0);
       Add_Float_to_Area(area, 300, y - 12, &r.Diagonale_A, "%6.2f", kFont, c, nullptr);
+      Set_Item_Range(area, &kStahl_Bereiche.Diagonale_A);
       Add_Text_to_Area(area, 380, y, "cm²", kFont, c, 0);
       break;
   }

@@ -10,6 +10,7 @@
 #include "common/viewarea.h"
 #include "host/velkwin.h"
 #include "model/history.h"
+#include "model/holz_bereiche.h"
 #include "timber/fasteners/vm_meldungen.h"
 #include "timber/fasteners/vm_verbindung.h"
 #include "timber/holzgueten.h"
@@ -128,14 +129,9 @@ int Add_Querschnitt(int area, int x, int y, double* b, double* h, bool h_aktiv, 
   const int c = Black();
   Add_Text_to_Area(area, x, y, "b/h             /", kFont, c, 0);
   Add_Float_to_Area(area, x + 30, y, b, "%4.1f", kFont, c, nullptr);
-  Set_Item_Callback(area, [](int, double* v) {
-    if (v != nullptr) *v = Clamp_Positiv(*v);
-  });
+  Set_Item_Range(area, &kHolz_Bereiche.Rippe_b);
   Add_Float_to_Area(area, x + 85, y, h, "%4.1f", kFont, h_aktiv ? c : grau, h_aktiv ? nullptr : &inaktiv);
-  if (h_aktiv)
-    Set_Item_Callback(area, [](int, double* v) {
-      if (v != nullptr) *v = Clamp_Positiv(*v);
-    });
+  Set_Item_Range(area, &kHolz_Bereiche.Rippe_h);
   return y + 24;
 }
 
@@ -220,6 +216,7 @@ void Beplankungsspalte(int area, Holz_Daten& r, int s, int y, int grau) {
   Add_Text_to_Area(area, x, y, "t", kFont, c, 0);
   Add_Float_to_Area(area, x + 20, y, &r.Beplankung_t[s], "%4.1f", kFont, fest ? grau : c,
                     fest ? &inaktiv : nullptr);
+  Set_Item_Range(area, &kHolz_Bereiche.Beplankung_t);
   if (auto clamp = Get_Holz_Dicken_Clamp(art, r.Beplankung_Guete[s])) {
     r.Beplankung_t[s] = clamp(r.Beplankung_t[s]);
     Set_Item_Callback(area, [clamp](int, double* v) {
@@ -346,14 +343,10 @@ void Fill_Holztafel_Nachweis_Page(int area, Holz_Daten& r) {
     }
     Add_Text_to_Area(area, x, y, "Stösse horizontal", kFont, tc, 0);
     Add_Float_to_Area(area, x + 130, y, &r.Stoesse_horizontal[s], "%1.0f", kFont, tc, aktiv);
-    Set_Item_Callback(area, [](int, double* v) {
-      if (v != nullptr) *v = Clamp_Stoesse(*v);
-    });
+    Set_Item_Range(area, &kHolz_Bereiche.Stoesse);
     Add_Text_to_Area(area, x, y + 22, "Stösse vertikal", kFont, tc, 0);
     Add_Float_to_Area(area, x + 130, y + 22, &r.Stoesse_vertikal[s], "%1.0f", kFont, tc, aktiv);
-    Set_Item_Callback(area, [](int, double* v) {
-      if (v != nullptr) *v = Clamp_Stoesse(*v);
-    });
+    Set_Item_Range(area, &kHolz_Bereiche.Stoesse);
   }
 
   // Options and checks.
@@ -505,16 +498,16 @@ void Fill_Holztafel_Material_Page(int area, Holz_Daten& r) {
   Add_Float_to_Area(area, x, y + 20, &r.Rippenabstand, "%5.1f", kFont,
                     r.Standard_Rippenabstand != 0 ? f.grau : c,
                     r.Standard_Rippenabstand != 0 ? &inaktiv : nullptr);
-  Set_Item_Callback(area, [](int, double* v) {
-    if (v != nullptr) *v = Clamp_Positiv(*v);
-  });
+  Set_Item_Range(area, &kHolz_Bereiche.Rippenabstand);
   Add_Check_Box_to_Area(area, x + 60, y + 20, "", kFont, c, &r.Standard_Rippenabstand, nullptr);
   y += 50;
   Add_Text_to_Area(area, x, y, "Überstand links", kFont, c, 0);
   Add_Float_to_Area(area, x, y + 20, &r.Ueberstand_links, "%5.1f", kFont, c, nullptr);
+  Set_Item_Range(area, &kHolz_Bereiche.Ueberstand);
   y += 46;
   Add_Text_to_Area(area, x, y, "Überstand rechts", kFont, c, 0);
   Add_Float_to_Area(area, x, y + 20, &r.Ueberstand_rechts, "%5.1f", kFont, c, nullptr);
+  Set_Item_Range(area, &kHolz_Bereiche.Ueberstand);
   y += 50;
   Add_Check_Box_to_Area(area, x, y, "Gurte gegen", kFont, c, &r.Gurte_knicksicher, nullptr);
   Add_Text_to_Area(area, x + 20, y + 18, "Knicken ", kFont, c, 0);
@@ -566,18 +559,15 @@ void Fill_Holzstuetze_Material_Page(int area, Holz_Daten& r) {
   for (Choice_Entry& e : g_form) e.colour = farbe;
   Add_Liste(area, 230, y, g_form, 9, 2, &r.Stuetze_Form);
   y += 30;
-  const auto positiv = [](int, double* v) {
-    if (v != nullptr) *v = Clamp_Positiv(*v);
-  };
   if (r.Stuetze_Form != 1) {
     Add_Text_to_Area(area, 130, y, "b                  cm", kFont, c, 0);
     Add_Float_to_Area(area, 150, y, &r.Stuetze_b, "%5.1f", kFont, c, nullptr);
-    Set_Item_Callback(area, positiv);
+    Set_Item_Range(area, &kHolz_Bereiche.Stuetze_b);
     y += 25;
   }
   Add_Text_to_Area(area, 130, y, "d                  cm", kFont, c, 0);
   Add_Float_to_Area(area, 150, y, &r.Stuetze_d, "%5.1f", kFont, c, nullptr);
-  Set_Item_Callback(area, positiv);
+  Set_Item_Range(area, &kHolz_Bereiche.Stuetze_d);
   y += 35;
   char ea[64];
   std::snprintf(ea, sizeof ea, "EA = %.0f kN", Get_Holzstuetze_EA(r));

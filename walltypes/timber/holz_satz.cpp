@@ -11,6 +11,8 @@
 #include "common/ttool.h"
 #include "host/velkwin.h"
 #include "model/history.h"
+#include "model/holz_bereiche.h"
+#include "timber/holzwerkstoff_frei_bereiche.h"
 #include "timber/fasteners/vm_katalog.h"
 #include "walltypes/timber/holztafel.h"
 
@@ -439,13 +441,51 @@ bool Read_Holz_Zeilen(Token_Reader& in, Holz_Daten& r) {
 
 }  // namespace
 
+std::string Holz_Bereiche_Pruefen_mit_Frei(Holz_Daten& r, const Holz_Daten& vorher) {
+  std::string f = Holz_Bereiche_Pruefen(r, vorher, kHolz_Ohne_Beplankung);
+  const timber::Holzwerkstoff_Frei_Bereiche& b = timber::kHolzwerkstoff_Frei_Bereiche;
+  // A free sheathing material: the values its page shows. One outside its
+  // range leaves the side's material as it was before reading.
+  for (int s = 0; s < 2; ++s) {
+    if (r.Beplankung_Art[s] != timber::kHolz_Frei_Code) continue;
+    std::string g;
+    const auto pruefe = [&](const Field_Range& bereich, double v) {
+      if (g.empty() && !In_Range(bereich, v)) g = Out_Of_Range_Text(bereich, v);
+    };
+    const Holz_Freies_Material& m = r.Frei[s];
+    for (const auto& zeile : m.kmod)
+      for (double v : zeile) pruefe(b.kmod, v);
+    for (double v : m.kdef) pruefe(b.kdef, v);
+    pruefe(b.gamma_M, m.gamma_M);
+    for (double v : m.E_mean) pruefe(b.Modul, v);
+    for (double v : m.G_mean) pruefe(b.Modul, v);
+    for (double v : m.fm_k) pruefe(b.Festigkeit, v);
+    for (double v : m.fc_k) pruefe(b.Festigkeit, v);
+    for (double v : m.fv_k) pruefe(b.Festigkeit, v);
+    pruefe(b.Festigkeit, m.ft_k[2]);
+    pruefe(b.Festigkeit, m.ft_k[3]);
+    pruefe(b.rho_k, m.rho_k);
+    if (m.Lochleibung_aktiv != 0) {
+      pruefe(b.c0, m.Lochleibung[0]);
+      for (int i = 1; i < 4; ++i) pruefe(b.Exponent, m.Lochleibung[i]);
+    }
+    if (g.empty()) continue;
+    if (f.empty()) f = g;
+    r.Frei[s] = vorher.Frei[s];
+  }
+  return f;
+}
+
 bool Read_Holz_Daten(FILE* file, Holz_Daten& r) {
   Load_Holz_Kataloge();
+  const Holz_Daten vorher = r;
   Token_Reader in(file);
   const bool ok = Read_Holz_Zeilen(in, r);
   // A record with a missing, malformed, non-finite or out-of-range value is
   // not calculated: its element says why.
   r.Lesefehler = in.Fehler();
+  const std::string bereich = Holz_Bereiche_Pruefen_mit_Frei(r, vorher);
+  if (r.Lesefehler.empty()) r.Lesefehler = bereich;
   return ok && r.Lesefehler.empty();
 }
 

@@ -39,6 +39,12 @@ void Write_Holz_Daten(FILE* file, const Holz_Daten& rec);
 // it was). Fields whose tokens are missing keep their values; the answer is
 // false when the record ended early.
 bool Read_Holz_Daten(FILE* file, Holz_Daten& rec);
+// The record just read (and a free sheathing material) checked against the
+// tables: a value outside is not taken (the field, or the side's free
+// material, gets back its value of `vorher`, the record before reading);
+// the first is answered as "Rippenabstand = 0 cm liegt außerhalb von über 0
+// bis 500 cm", empty when all lie within.
+std::string Holz_Bereiche_Pruefen_mit_Frei(Holz_Daten& rec, const Holz_Daten& vorher);
 // Conversion of a fastener code of records before version 200.
 void Map_Holz_VM_Altcode(Holz_Daten& rec, int side);
 

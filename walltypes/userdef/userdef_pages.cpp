@@ -7,6 +7,7 @@
 #include "common/qdl_scene.h"
 #include "common/viewarea.h"
 #include "host/velkwin.h"
+#include "model/frei_bereiche.h"
 #include "walltypes/userdef/userdef.h"
 
 namespace kuvo {
@@ -24,13 +25,21 @@ void Fill_Frei_Wand_Material_Page(int area, Frei_Daten& r) {
   // The labels and units are part of the picture; the fields sit on it.
   Add_Picture_to_Area(area, "Free-Props.bmp", 10, 10, 409, 229, kTransparent);
   const int c = Black();
+  const Frei_Bereiche& b = kFrei_Bereiche;
   Add_Float_to_Area(area, 200, 35, &r.k, "%9.2f", kFont, c, nullptr);
+  Set_Item_Range(area, &b.k);
   Add_Float_to_Area(area, 200, 60, &r.Gewicht, "%6.2f", kFont, c, nullptr);
+  Set_Item_Range(area, &b.Gewicht_Wand);
   Add_Float_to_Area(area, 75, 125, &r.E, "%9.2f", kFont, c, nullptr);
+  Set_Item_Range(area, &b.E);
   Add_Float_to_Area(area, 75, 150, &r.A, "%9.4f", kFont, c, nullptr);
+  Set_Item_Range(area, &b.A);
   Add_Float_to_Area(area, 265, 125, &r.E, "%9.2f", kFont, c, nullptr);
+  Set_Item_Range(area, &b.E);
   Add_Float_to_Area(area, 265, 150, &r.I, "%9.4f", kFont, c, nullptr);
+  Set_Item_Range(area, &b.I);
   Add_Float_to_Area(area, 200, 195, &r.Dicke, "%6.2f", kFont, c, nullptr);
+  Set_Item_Range(area, &b.Dicke);
 }
 
 void Fill_Frei_Stuetze_Material_Page(int area, Frei_Daten& r) {
@@ -40,12 +49,15 @@ void Fill_Frei_Stuetze_Material_Page(int area, Frei_Daten& r) {
     const char* label;
     double* value;
     const char* unit;
-  } rows[] = {{"E-Modul", &r.E, "MN/m²"}, {"Querschnitt", &r.Querschnitt, "cm²"},
-              {"Gewicht", &r.Gewicht, "kN"}};
+    const Field_Range* range;
+  } rows[] = {{"E-Modul", &r.E, "MN/m²", &kFrei_Bereiche.E},
+              {"Querschnitt", &r.Querschnitt, "cm²", &kFrei_Bereiche.Querschnitt},
+              {"Gewicht", &r.Gewicht, "kN", &kFrei_Bereiche.Gewicht_Stuetze}};
   int y = 30;
   for (const Row& row : rows) {
     Add_Text_to_Area(area, 130, y, row.label, kFont, c, 0);
     Add_Float_to_Area(area, 230, y, row.value, "%10.2f", kFont, c, nullptr);
+    Set_Item_Range(area, row.range);
     Add_Text_to_Area(area, 320, y, row.unit, kFont, c, 0);
     y += 25;
   }
@@ -74,8 +86,9 @@ void Fill_Frei_Wand_Nachweis_Page(int area, Frei_Daten& r) {
   Add_Picture_to_Area(area, "Free-Bop.bmp", 10, 70, 409, 289, kTransparent);
   double* fields[6] = {&r.H_max_d, &r.H_min_d, &r.qa_max_d, &r.qa_min_d, &r.qe_max_d, &r.qe_min_d};
   int y = 90;
-  for (double* v : fields) {
-    Add_Float_to_Area(area, 270, y, v, "%8.2f", kFont, c, nullptr);
+  for (int i = 0; i < 6; ++i) {
+    Add_Float_to_Area(area, 270, y, fields[i], "%8.2f", kFont, c, nullptr);
+    Set_Item_Range(area, i < 2 ? &kFrei_Bereiche.H : &kFrei_Bereiche.q);
     y += 30;
   }
 }
@@ -96,6 +109,7 @@ void Fill_Frei_Stuetze_Nachweis_Page(int area, Frei_Daten& r) {
     Add_Text_to_Area(area, 20, y + 22, "V         =", kFont, c, 0);
     Add_Text_to_Area(area, 30, y + 26, row.index, kFont, c, 0);  // subscript
     Add_Float_to_Area(area, 110, y + 22, row.value, "%8.2f", kFont, c, nullptr);
+    Set_Item_Range(area, &kFrei_Bereiche.V);
     Add_Text_to_Area(area, 190, y + 22, "kN", kFont, c, 0);
     y += 55;
   }

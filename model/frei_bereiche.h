@@ -1,0 +1,39 @@
+// Admissible ranges of the number fields of the user-defined record
+// (Frei_Daten): one table, used by the pages, by the project-file reader and
+// before the check (docs/input-ranges.md).
+#pragma once
+
+#include <string>
+
+#include "common/field_range.h"
+#include "model/frei_daten.h"
+
+namespace kuvo {
+
+struct Frei_Bereiche {
+  Field_Range k, E, A, I, Querschnitt, Gewicht_Wand, Gewicht_Stuetze, Dicke, H, q, V;
+};
+
+// Loads within a bound no building reaches; the limits of the check may
+// hold either sign (the page turns a maximum below 0 and a minimum above 0).
+inline constexpr Frei_Bereiche kFrei_Bereiche = {
+    {"Federsteifigkeit k", "MN/m", 0.0, 1.0e7, true, Range_Rule::Refuse},
+    {"E-Modul", "MN/m²", 0.0, 1.0e6, true, Range_Rule::Refuse},
+    {"Fläche A", "m²", 0.0, 100.0, true, Range_Rule::Refuse},
+    {"Trägheitsmoment I", "m⁴", 0.0, 1.0e4, true, Range_Rule::Refuse},
+    {"Querschnitt", "cm²", 0.0, 1.0e6, true, Range_Rule::Refuse},
+    {"Gewicht", "kN/m", 0.0, 1.0e4, false, Range_Rule::Refuse},
+    {"Gewicht", "kN", 0.0, 1.0e5, false, Range_Rule::Refuse},
+    {"Wanddicke", "cm", 0.0, 500.0, true, Range_Rule::Refuse},
+    {"Horizontalkraft H", "kN", -1.0e5, 1.0e5, false, Range_Rule::Refuse},
+    {"Streckenlast q", "kN/m", -1.0e5, 1.0e5, false, Range_Rule::Refuse},
+    {"Vertikalkraft V", "kN", -1.0e5, 1.0e5, false, Range_Rule::Refuse},
+};
+
+// The record checked against the table: a value outside is not taken (the
+// field gets back its value of `vorher`) and the first one is answered as
+// Out_Of_Range_Text gives it; empty when all lie within (`stuetze`: the
+// record of a column, whose weight is in kN).
+std::string Frei_Bereiche_Pruefen(Frei_Daten& r, const Frei_Daten& vorher, bool stuetze);
+
+}  // namespace kuvo

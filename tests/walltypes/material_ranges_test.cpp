@@ -1,0 +1,197 @@
+// A finite value outside its field's range, as an older file or an import
+// may hold it, is reported by the record's reader with the field and the
+// range of the one table the page uses; the element is then not calculated
+// ("Materialdaten fehlerhaft: …"), never computed with the impossible value.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "clt/bsp_katalog.h"
+#include "model/frei_bereiche.h"
+#include "model/frei_daten.h"
+#include "model/holz_bereiche.h"
+#include "model/stahl_bereiche.h"
+#include "model/vollholz_bereiche.h"
+#include "timber/holzgueten.h"
+#include "walltypes/requests.h"
+#include "walltypes/solidtimber/vollholz.h"
+#include "walltypes/steel/stahl.h"
+#include "walltypes/timber/holztafel.h"
+
+using namespace kuvo;
+
+namespace {
+
+template <class Write>
+std::string Text_of(Write write) {
+  static char buffer[262144];
+  std::memset(buffer, 0, sizeof buffer);
+  FILE* f = fmemopen(buffer, sizeof buffer, "w");
+  write(f);
+  std::fclose(f);
+  return buffer;
+}
+
+template <class Read>
+void Read_from(std::string text, Read read) {
+  FILE* f = fmemopen(text.data(), text.size(), "r");
+  read(f);
+  std::fclose(f);
+}
+
+// The record written with one value changed and read back: the reader's
+// finding.
+std::string Holz_Befund(const std::function<void(Holz_Daten&)>& aendern) {
+  Holz_Daten a;
+  Init_Holz_Defaults(a);
+  aendern(a);
+  Holz_Daten b;
+  Init_Holz_Defaults(b);
+  Read_from(Text_of([&](FILE* f) { Write_Holz_Daten(f, a); }), [&](FILE* f) { Read_Holz_Daten(f, b); });
+  return b.Lesefehler;
+}
+
+std::string Stahl_Befund(const std::function<void(Stahl_Daten&)>& aendern) {
+  Stahl_Daten a;
+  Init_Stahl_Defaults(a);
+  aendern(a);
+  Stahl_Daten b;
+  Init_Stahl_Defaults(b);
+  Read_Stahl_Daten_Text(Text_of([&](FILE* f) { Write_Stahl_Daten(f, a); }), b);
+  return b.Lesefehler;
+}
+
+std::string Vollholz_Befund(const std::function<void(Vollholz_Daten&)>& aendern) {
+  Vollholz_Daten a;
+  Init_Vollholz_Defaults(a);
+  aendern(a);
+  Vollholz_Daten b;
+  Init_Vollholz_Defaults(b);
+  Read_from(Text_of([&](FILE* f) { Write_Vollholz_Daten(f, a); }), [&](FILE* f) { Read_Vollholz_Daten(f, b); });
+  return b.Lesefehler;
+}
+
+std::string Frei_Befund(const std::function<void(Frei_Daten&)>& aendern) {
+  Frei_Daten a;
+  Init_Frei_Defaults(a);
+  aendern(a);
+  Frei_Daten b;
+  Init_Frei_Defaults(b);
+  Read_from(Text_of([&](FILE* f) { Write_Frei_Daten(f, a); }), [&](FILE* f) { Read_Frei_Daten(f, b); });
+  return b.Lesefehler;
+}
+
+// A free sheathing material on the back side with sound values (OSB-like).
+void Freie_Beplankung(Holz_Daten& r) {
+  r.Beplankung_Art[0] = timber::kHolz_Frei_Code;
+  r.Beplankung_Guete[0] = timber::kHolz_Frei_Code;
+  Holz_Freies_Material& m = r.Frei[0];
+  m.Typ = 4;
+  m.rho_k = 550.0;
+  for (int j = 0; j < 4; ++j) {
+    m.E_mean[j] = 3800.0;
+    m.G_mean[j] = 1080.0;
+    m.fm_k[j] = m.ft_k[j] = m.fc_k[j] = 14.8;
+    m.fv_k[j] = 6.8;
+  }
+  for (auto& zeile : m.kmod)
+    for (double& v : zeile) v = 0.6;
+  for (double& v : m.kdef) v = 1.5;
+  m.gamma_M = 1.3;
+}
+
+clt::BSP_Produkt Freier_Aufbau(double lagendicke) {
+  clt::BSP_Produkt p{};
+  p.Anzahl_Lagen = 3;
+  p.Schubfestigkeit = 2.5;
+  p.Torsionsschubfestigkeit = 2.5;
+  for (int i = 0; i < 3; ++i) {
+    p.Lagen[i].Guete = 5;
+    p.Lagen[i].Ausrichtung = i % 2;
+    p.Lagen[i].Dicke = i == 1 ? lagendicke : 30.0;
+  }
+  return p;
+}
+
+}  // namespace
+
+TEST(MaterialRanges, SoundRecordsAreTaken) {
+  EXPECT_EQ(Holz_Befund([](Holz_Daten&) {}), "");
+  EXPECT_EQ(Holz_Befund(Freie_Beplankung), "");
+  EXPECT_EQ(Stahl_Befund([](Stahl_Daten&) {}), "");
+  EXPECT_EQ(Vollholz_Befund([](Vollholz_Daten& r) { r.Wandtyp = 1; }), "");
+  EXPECT_EQ(Vollholz_Befund([](Vollholz_Daten& r) {
+              r.Freies_Material = 1;
+              Set_Freier_Aufbau(r, Freier_Aufbau(20.0));
+            }),
+            "");
+  EXPECT_EQ(Frei_Befund([](Frei_Daten&) {}), "");
+}
+
+// Each finding is the table's own text: field, value, unit and range.
+TEST(MaterialRanges, ImpossibleValuesAreNamedWithTheirRange) {
+  struct Fall {
+    const char* was;
+    std::string befund;
+    const char* erwartet;
+  };
+  const Fall faelle[] = {
+      {"stud spacing 0 (the page stored 0.01 cm for -0)",
+       Holz_Befund([](Holz_Daten& r) { r.Rippenabstand = 0.0; }),
+       "Rippenabstand = 0 cm liegt außerhalb von über 0 bis 500 cm"},
+      {"sheathing 5000 mm", Holz_Befund([](Holz_Daten& r) { r.Beplankung_t[0] = 5000.0; }),
+       "Beplankungsdicke t = 5000 mm liegt außerhalb von über 0 bis 100 mm"},
+      {"column depth 0", Holz_Befund([](Holz_Daten& r) { r.Stuetze_d = 0.0; }),
+       "Stützendicke d = 0 cm liegt außerhalb von über 0 bis 200 cm"},
+      {"free sheathing strength 0", Holz_Befund([](Holz_Daten& r) {
+         Freie_Beplankung(r);
+         r.Frei[0].fv_k[2] = 0.0;
+       }),
+       "Festigkeitskennwert = 0 N/mm² liegt außerhalb von über 0 bis 1000 N/mm²"},
+      {"free sheathing kmod 0", Holz_Befund([](Holz_Daten& r) {
+         Freie_Beplankung(r);
+         r.Frei[0].kmod[1][3] = 0.0;
+       }),
+       "kmod = 0 liegt außerhalb von über 0 bis 2"},
+      {"steel height 0", Stahl_Befund([](Stahl_Daten& r) { r.Hoehe = 0.0; }),
+       "Höhe = 0 m liegt außerhalb von über 0 bis 100 m"},
+      {"round bar 1e9 mm", Stahl_Befund([](Stahl_Daten& r) { r.Rundstahl_d = 1.0e9; }),
+       "Durchmesser = 1000000000 mm liegt außerhalb von über 0 bis 200 mm"},
+      {"dowel-laminated lamella 0", Vollholz_Befund([](Vollholz_Daten& r) {
+         r.Wandtyp = 1;
+         r.BSTH_Lamellendicke = 0.0;
+       }),
+       "Lamellendicke = 0 mm liegt außerhalb von 24 bis 99 mm"},
+      {"free cross-laminated layer 0", Vollholz_Befund([](Vollholz_Daten& r) {
+         r.Freies_Material = 1;
+         Set_Freier_Aufbau(r, Freier_Aufbau(0.0));
+       }),
+       "Brettlagendicke d = 0 mm liegt außerhalb von über 0 bis 100 mm"},
+      {"user-defined modulus 0", Frei_Befund([](Frei_Daten& r) { r.E = 0.0; }),
+       "E-Modul = 0 MN/m² liegt außerhalb von über 0 bis 1000000 MN/m²"},
+      {"user-defined load 1e12", Frei_Befund([](Frei_Daten& r) { r.qa_max_d = 1.0e9; }),
+       "Streckenlast q = 1000000000 kN/m liegt außerhalb von -100000 bis 100000 kN/m"},
+  };
+  for (const Fall& f : faelle) EXPECT_EQ(f.befund, f.erwartet) << f.was;
+}
+
+// The element of such a record is not calculated: no stiffness, no check,
+// no utilisation, and the reason names the field.
+TEST(MaterialRanges, ElementWithAnImpossibleValueIsNotCalculated) {
+  Objekt o;
+  o.Eigenschaften = Objekt_Eigenschaften{};
+  o.Eigenschaften.Material = MAT_STAHL;
+  Init_Stahl_Defaults(o.Eigenschaften.Stahl);
+  o.Eigenschaften.Stahl.Hoehe = 0.0;
+  Read_Stahl_Daten_Text(Text_of([&](FILE* f) { Write_Stahl_Daten(f, o.Eigenschaften.Stahl); }),
+                        o.Eigenschaften.Stahl);
+  Steifigkeit_Werte w;
+  ASSERT_TRUE(Request_Steifigkeit(o, 4.0, 2.75, Steifigkeit_Schalter{}, w));
+  EXPECT_EQ(w.C, 0.0);
+  ASSERT_NE(w.Grund, nullptr);
+  EXPECT_EQ(std::string(w.Grund), "Materialdaten fehlerhaft: Höhe = 0 m liegt außerhalb von über 0 bis 100 m");
+  EXPECT_EQ(Request_MaxAusnutzung(o), -1.0);
+}
