@@ -2,6 +2,7 @@
 // (grades, section, reinforcement), the check-options pages of the concrete
 // options library and the two hooks around the property sheet.
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -188,6 +189,11 @@ void Apply_Stahlbeton_Props(Stahlbeton_Daten& rec) {
   const double dichte_stuetze = std::trunc(s.Rohdichte_DIN);
   const int beton_wand = w.Betonguete_DIN, stahl_wand = w.Stahlguete_DIN;
   const int beton_stuetze = s.Betonguete_DIN, stahl_stuetze = s.Stahlguete_DIN;
+  // The options pages clear their copy of "grade from the material data"
+  // while they are filled (the grade is the material page's here): the
+  // record keeps its own.
+  const std::int32_t aus_material_din = w.Guete_aus_Material_DIN, aus_material_ec2 = w.Guete_aus_Material_EC2;
+  const std::int32_t s_aus_material_din = s.Guete_aus_Material_DIN, s_aus_material_ec2 = s.Guete_aus_Material_EC2;
   // 2.-3. The options pages taken back, limited to the enabled groups.
   w.Gruppenmaske = kStahlbeton_Gruppenmaske;
   s.Gruppenmaske = kStahlbeton_Gruppenmaske;
@@ -205,9 +211,19 @@ void Apply_Stahlbeton_Props(Stahlbeton_Daten& rec) {
   Set_Stahlbeton_Betonstahl(rec, 1, stahl_stuetze);
   Set_Stahlbeton_Rohdichte(rec, 0, dichte_wand);
   Set_Stahlbeton_Rohdichte(rec, 1, dichte_stuetze);
-  // 5. The option records corrected.
+  w.Guete_aus_Material_DIN = aus_material_din;
+  w.Guete_aus_Material_EC2 = aus_material_ec2;
+  if (Get_Stab_BemeOps_Seite().Vorgabe_vorhanden == 0) {  // the column page did not offer it
+    s.Guete_aus_Material_DIN = s_aus_material_din;
+    s.Guete_aus_Material_EC2 = s_aus_material_ec2;
+  }
+  // 5. The option records corrected, and the options this program fixes set
+  // as the project-file reader sets them (the check of the wall options puts
+  // 0 into the second set's αcc, which the reader makes 0.85 again): the
+  // record confirmed unchanged is the record read.
   Check_Faltwerk_BemeOps(&w);
   Check_Stab_BemeOps(&s, code);
+  Fix_Stahlbeton_BemeOps(rec);
   // 6. The cover of the compression reinforcement for the lever arm
   // cleared, as for the wall; the record's axis distances and basic
   // reinforcement mirrored.

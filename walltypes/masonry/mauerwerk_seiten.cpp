@@ -29,6 +29,8 @@ constexpr int kTransparent = 0x1000000 | (192 << 16) | (192 << 8) | 192;
 // The page copy of the all-walls option, from Init_Mauerwerk_Props to
 // Apply_Mauerwerk_Props.
 int g_seite_achse = 1;
+// The check-options page was filled for a pier since Init_Mauerwerk_Props.
+bool g_seite_pfeiler = false;
 
 int Schwarz() { return Nearest_RGB_Color_(0, 0, 0); }
 int Blass() { return Nearest_RGB_Color_(255, 255, 200); }
@@ -174,6 +176,7 @@ void Init_Mauerwerk_Props(Mauerwerk_Daten& rec) {
   Set_MwkOps_Norm(Mauerwerk_Bibliothekscode());
   Init_Stab_MwkOps_Page(&Optionen(rec));
   g_seite_achse = Get_Mauerwerk_Wandmittelachse();
+  g_seite_pfeiler = false;
 }
 
 void Apply_Mauerwerk_Props(Mauerwerk_Daten& rec) {
@@ -204,6 +207,13 @@ void Apply_Mauerwerk_Props(Mauerwerk_Daten& rec) {
   // reader leaves them, so that a sheet confirmed unchanged saves the record
   // unchanged. The page shows the code's limit slenderness but does not own it.
   if (ops.phi_Ende < -0.001) ops.Grenzschlankheit = -1.0;
+  // A pier's page hides the shear and eccentricity checks (a pier has
+  // neither; its check switches them off in the engine's copy): the page's
+  // fixed 0 is no user input, the record keeps its switches.
+  if (g_seite_pfeiler) {
+    ops.Nw_Schub = material.Nw_Schub;
+    ops.Nw_Exzentrizitaet = material.Nw_Exzentrizitaet;
+  }
   Set_Mauerwerk_Wandmittelachse(g_seite_achse);
 }
 
@@ -230,6 +240,7 @@ void Fill_Mauerwerkswand_Nachweis_Page(int area, Mauerwerk_Daten&) {
 void Fill_Mauerwerkspfeiler_Nachweis_Page(int area, Mauerwerk_Daten&) {
   int x = 10, y = 30;
   Clear_Area_Items(area);
+  g_seite_pfeiler = true;
   Set_MwkOps_Pfeiler(1);
   Set_MwkOps_Norm(Mauerwerk_Bibliothekscode());
   Fill_Stab_MwkOps_Page(area, &x, &y, 730);
