@@ -17,4 +17,16 @@ inline constexpr Field_Range kStb_Max_Bewehrungsgrad{"maximaler Bewehrungsgrad",
 // up to about 2600 kg/m³; the bounds leave room on both sides.
 inline constexpr Field_Range kStb_Rohdichte{"Rohdichte", "kg/m³", 400.0, 3000.0, false, Range_Rule::Refuse};
 
+// The check-options pages (the fields this program shows):
+// the transverse reinforcement as a share of the main reinforcement (0..1);
+inline constexpr Field_Range kStb_Querbew_Anteil{"Querbewehrung (Anteil an As,Hauptbewehrung)", "", 0.0, 1.0, false,
+                                                 Range_Rule::Refuse};
+// the factor of σRd,max on fcd: above 0, at most fcd itself;
+inline constexpr Field_Range kStb_sigma_Rdmax_Faktor{"Faktor von σRd,max", "", 0.0, 1.0, true, Range_Rule::Refuse};
+// the bar diameter of the crack-distributing reinforcement: above 0 up to the
+// largest bars made (50 mm);
+inline constexpr Field_Range kStb_Stabdurchmesser{"Stabdurchmesser", "mm", 0.0, 50.0, true, Range_Rule::Refuse};
+// the crack width: the pages clamped it to 0.1..1.0 mm before, they still do.
+inline constexpr Field_Range kStb_wk{"Rissbreite wk", "mm", 0.1, 1.0, false, Range_Rule::Clamp};
+
 }  // namespace kuvo

@@ -92,6 +92,18 @@ const std::vector<Seite>& Seiten() {
         {433, 556, &kStb_Stuetze_Grundbewehrung, 0.0, "2.5"},
         {433, 612, &kStb_Max_Bewehrungsgrad, 8.0, "5"}},
        {"   22  Rechteck  35.0   32.0  2.750    4.5      2.50    5.0"}},
+      {"Stahlbetonwand 21, Nachweis",
+       Open(380, 682, 828),
+       {{420, 419, &kStb_Querbew_Anteil, 0.2, "0.25"},
+        {379, 461, &kStb_sigma_Rdmax_Faktor, 0.75, "0.7"},
+        {326, 507, &kStb_Stabdurchmesser, 8.0, "10"},
+        {426, 507, &kStb_Stabdurchmesser, 8.0, "12"},
+        {387, 611, &kStb_wk, 0.3, "0.25"}},
+       {"   21   C20/25    B500    B2  0.25  ja   0.70 ", "   21     10      12       gut       0.25"}},
+      {"Stahlbetonstütze 22, Nachweis",
+       Open(880, 643, 828),
+       {{376, 480, &kStb_Stabdurchmesser, 16.0, "20"}, {385, 500, &kStb_wk, 0.3, "0.2"}},
+       {}},
   };
   return seiten;
 }
