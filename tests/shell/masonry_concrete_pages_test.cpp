@@ -283,10 +283,10 @@ std::string With_Line(const std::string& project, int line, const std::string& t
 }
 
 // Impossible values in the project file (an older file, an edit by hand): the
-// reader names the element and the field and keeps the value as it stands
-// (the element is not calculated until it is put right); nothing is repaired
-// silently (a thickness of -1 became 30 cm) and nothing is calculated with a
-// weightless wall or a strength of 0. Line 285 holds wall 13's thickness and
+// reader names the element and the field; the element is not calculated
+// until it is put right, "Ende" asks before it saves and keeps the file as it
+// was as .bak. Nothing is repaired silently (a thickness of -1 became 30 cm)
+// and nothing is calculated with a weightless wall or a strength of 0. Line 285 holds wall 13's thickness and
 // pier section, 297 its unit weight and shear modulus, 288 its fk and E;
 // 469 wall 21's thickness and column section.
 TEST_F(MasonryConcretePagesTest, ImpossibleValuesInTheProjectFileAreNamed) {
@@ -316,8 +316,8 @@ TEST_F(MasonryConcretePagesTest, ImpossibleValuesInTheProjectFileAreNamed) {
     // "Ende" asks before it overwrites a file that was not read completely.
     const Page_Run run = Run_Example("tab 5\nclick \"Ende\"\nanswer yes\n", project);
     EXPECT_NE(run.transcript.find(c.says), std::string::npos) << c.says << "\n" << run.transcript;
-    // The value stays in the file as it was read.
-    EXPECT_NE(run.project.find(std::string(c.text) + "\n"), std::string::npos) << c.says;
+    // The file as it was is kept.
+    EXPECT_TRUE(kuvo_test::Page_Read(run.root + "/work/HAUS1.INP.bak") == project) << c.says;
     EXPECT_NE(run.transcript.find("ANSWER ja"), std::string::npos) << c.says;
     EXPECT_EQ(run.document.find("alle geforderten Nachweise wurden erfolgreich"), std::string::npos) << c.says;
     EXPECT_FALSE(Has_Nonfinite_Number(run.document)) << c.says;

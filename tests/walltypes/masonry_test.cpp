@@ -195,11 +195,11 @@ TEST_F(MasonryTest, UnreadableOptionsGiveTheDefaultsButKeepTheAxisOption) {
 }
 
 // A value outside its field's range (docs/input-ranges.md) is reported by the
-// reader with the field named, not repaired: the record keeps what the file
-// holds, so that saving it again writes the same lines, and its element is not
-// calculated until the value is put right. (A thickness of -2 cm used to
-// become 30 cm without a word.)
-TEST_F(MasonryTest, ReaderReportsValuesOutsideTheirRangeAndKeepsThem) {
+// reader with the field named, not repaired into another value: as for any
+// value the reader refuses, the record holds the defaults and is marked, so
+// that its element is not calculated until it is put right. (A thickness of
+// -2 cm used to become 30 cm without a word.)
+TEST_F(MasonryTest, ReaderReportsValuesOutsideTheirRange) {
   struct Case {
     double t, b, d, wichte, fk;
     const char* says;  // "" for a sound record
@@ -225,14 +225,17 @@ TEST_F(MasonryTest, ReaderReportsValuesOutsideTheirRangeAndKeepsThem) {
     Set_Mauerwerk_Optionen(r, ops);
     const std::string text = Record_Text(r);
     Mauerwerk_Daten back;
-    ASSERT_TRUE(Read_Text(text, back)) << c.says;
+    const bool sound = c.says[0] == '\0';
+    EXPECT_EQ(Read_Text(text, back), sound) << c.says;
     EXPECT_EQ(back.Lesefehler, c.says);
-    EXPECT_EQ(back.Dicke, c.t);
-    EXPECT_EQ(back.Pfeiler_b, c.b);
-    EXPECT_EQ(back.Pfeiler_d, c.d);
-    EXPECT_EQ(back.Wichte, c.wichte);
-    if (c.says[0] != '\0') {
-      EXPECT_EQ(Record_Text(back), text) << c.says;
+    if (sound) {
+      EXPECT_EQ(back.Dicke, c.t);
+      EXPECT_EQ(back.Pfeiler_b, c.b);
+      EXPECT_EQ(back.Pfeiler_d, c.d);
+      EXPECT_EQ(back.Wichte, c.wichte);
+    } else {
+      EXPECT_EQ(back.Dicke, 24.0) << c.says;  // the defaults, not a repaired value
+      EXPECT_EQ(back.Pfeiler_b, 36.0) << c.says;
     }
   }
 }

@@ -375,11 +375,11 @@ TEST_F(StahlbetonSatzTest, SectionsRoundTripAndNameADamagedElement) {
 }
 
 // A value outside its field's range (docs/input-ranges.md) is reported by the
-// reader with the field named, not repaired: the record keeps what the file
-// holds (saved again it gives the same lines) and its element is not
-// calculated until the value is put right. Both kinds are tested, the reader
-// does not know whether the element is a wall or a column.
-TEST_F(StahlbetonSatzTest, ReaderReportsValuesOutsideTheirRangeAndKeepsThem) {
+// reader with the field named, not repaired into another value: as for any
+// value the reader refuses, the record holds the defaults and is marked, so
+// that its element is not calculated until it is put right. Both kinds are
+// tested, the reader does not know whether the element is a wall or a column.
+TEST_F(StahlbetonSatzTest, ReaderReportsValuesOutsideTheirRange) {
   struct Case {
     void (*damage)(Stahlbeton_Daten&);
     const char* says;
@@ -402,9 +402,11 @@ TEST_F(StahlbetonSatzTest, ReaderReportsValuesOutsideTheirRangeAndKeepsThem) {
     c.damage(r);
     const std::string text = Record_Text(r);
     Stahlbeton_Daten back;
-    ASSERT_TRUE(Read_Text(text, back)) << c.says;
+    const bool sound = c.says[0] == '\0';
+    EXPECT_EQ(Read_Text(text, back), sound) << c.says;
     EXPECT_EQ(back.Lesefehler, c.says);
-    EXPECT_EQ(Record_Text(back), text) << c.says;
+    // The sound record reads back to its lines, a refused one holds the defaults.
+    EXPECT_EQ(Record_Text(back), sound ? text : Record_Text(Defaults())) << c.says;
   }
   // A circular column has no width: its width is not looked at.
   Stahlbeton_Daten r = Defaults();

@@ -438,16 +438,18 @@ bool Read_Stahlbeton_Daten(FILE* file, Stahlbeton_Daten& rec) {
   r.Ankerkraft_berechnen = r.Ankerkraft_berechnen != 0 ? 1 : 0;
   if (version < 3) Verschiebe_Gueten(r);
   if (version < 4) Erneuere_Optionen(r);
-  // A value outside its field's range is reported, not repaired: the record
-  // keeps what the file holds (so it is saved unchanged) and its element is
-  // not calculated until the value is put right. Both kinds: the reader does
-  // not know whether the element is a wall or a column.
+  // A value outside its field's range is reported with the field named, not
+  // repaired into another value: like any other value the reader refuses, the
+  // record falls back to the defaults and is marked, so that its element is
+  // not calculated until it is put right (the file itself is kept as .bak
+  // before the next save). Both kinds: the reader does not know whether the
+  // element is a wall or a column.
   std::string bereich = Stahlbeton_Bereichsfehler(r, 0);
   if (bereich.empty()) bereich = Stahlbeton_Bereichsfehler(r, 1);
   if (!bereich.empty()) {
-    r.Lesefehler = bereich;
-    rec = r;
-    return true;
+    Init_Stahlbeton_Defaults_geprueft(rec);
+    rec.Lesefehler = bereich;
+    return false;
   }
   Check_Stahlbeton_Eingabe(r, 0, 1, nullptr);
   Check_Stahlbeton_Eingabe(r, 1, 1, nullptr);

@@ -146,14 +146,16 @@ bool Read_Mauerwerk_Daten(FILE* file, Mauerwerk_Daten& rec) {
   }
   r.Satztext.clear();
   r.Lesefehler.clear();
-  // A value outside its field's range is reported, not repaired: the record
-  // keeps what the file holds (so it is saved unchanged) and its element is
-  // not calculated until the value is put right.
+  // A value outside its field's range is reported with the field named, not
+  // repaired into another value: like any other value the reader refuses, the
+  // record falls back to the defaults and is marked, so that its element is
+  // not calculated until it is put right (the file itself is kept as .bak
+  // before the next save).
   const std::string bereich = Mauerwerk_Bereichsfehler(r, -1);
   if (!bereich.empty()) {
-    r.Lesefehler = bereich;
-    rec = r;
-    return true;
+    Init_Mauerwerk_Defaults_geprueft(rec);
+    rec.Lesefehler = bereich;
+    return false;
   }
   Check_Mauerwerk_Eingabe(r, 0, 1, nullptr);
   Check_Mauerwerk_Eingabe(r, 1, 1, nullptr);
