@@ -15,6 +15,7 @@
 #include "codes/anwendung.h"
 #include "host/velkwin.h"
 #include "masonry/mwbemop.h"
+#include "masonry/mwbemop_bereiche.h"
 #include "masonry/mwkkatalog.h"
 #include "masonry/mwkmat.h"
 
@@ -262,15 +263,10 @@ void Apply_Stab_MwkOps_Page(Stab_MwkOps* ops) {
 
 namespace {
 
-// Input clamps of the number fields.
-enum Clamp { Ohne = -1, Null = 0, Eins = 1, Zehn = 10 };
-
-void Set_Clamp(int area, Clamp clamp) {
-  if (clamp == Ohne) return;
-  const double limit = clamp;
-  Set_Item_Callback(area, [limit](int, double* number) {
-    if (number != nullptr && *number < limit) *number = limit;
-  });
+// The admissible range of a number field (masonry/mwbemop_bereiche.h): a
+// value outside is clamped or refused, with a message.
+void Set_Range(int area, const Field_Range* range) {
+  if (range != nullptr) Set_Item_Range(area, range);
 }
 
 // The rows of the page from (x, y) downwards.
@@ -323,11 +319,11 @@ class Page_Builder {
   }
   // A number row: symbol with its index, unit, field, description.
   void Number(const char* symbol, const char* index, const char* unit, double* value, const char* format,
-              Clamp clamp, const char* description, int* active = nullptr, int indent = 10) {
+              const Field_Range* range, const char* description, int* active = nullptr, int indent = 10) {
     Symbol(symbol, index, x_ + indent);
     if (unit != nullptr) Add_Text_to_Area(area_, field_x_ - 8, y_, unit, kFontText, Textfarbe, 1);
     Add_Float_to_Area(area_, field_x_, y_, value, format, kFontText, Textfarbe, active);
-    Set_Clamp(area_, clamp);
+    Set_Range(area_, range);
     if (description != nullptr) Description(description);
     y_ += 21;
   }
@@ -343,19 +339,19 @@ class Page_Builder {
   void Text(const char* text, int indent = 10, int colour = -1) {
     Add_Text_to_Area(area_, x_ + indent, y_, text, kFontText, colour < 0 ? Textfarbe : colour, 0);
   }
-  void Field_At(int dx, double* value, const char* format, Clamp clamp, int* active, int colour) {
+  void Field_At(int dx, double* value, const char* format, const Field_Range* range, int* active, int colour) {
     Add_Float_to_Area(area_, x_ + dx, y_, value, format, kFontText, colour, active);
-    Set_Clamp(area_, clamp);
+    Set_Range(area_, range);
   }
   void Next_Row(int h = 23) { y_ += h; }
   // A check box that, while on, opens a number field on its row.
   void Check_With_Field(const char* label, int* on, const char* text, int text_dx, int field_dx, double* value,
-                        const char* format, Clamp clamp) {
+                        const char* format, const Field_Range* range) {
     Check(label, on);
     if (!*on) return;
     Beside(text, text_dx);
     y_ -= 23;
-    Field_At(field_dx, value, format, clamp, nullptr, Textfarbe);
+    Field_At(field_dx, value, format, range, nullptr, Textfarbe);
     y_ += 23;
   }
   int Field_X() const { return field_x_ - x_; }
@@ -458,9 +454,9 @@ void Fill_Stab_MwkOps_Page(int area, int* px, int* py, int width) {
   // Section "Abmessungen der Mauersteine".
   if ((w.Nw_Zug && !h785) || (EC && R && (w.Nw_Knicken || (w.Nw_Schub && !P && !h785 && !h851)))) {
     b.Heading("Abmessungen der Mauersteine", false);
-    b.Number("l", "St", "mm", &w.Steinlaenge, "%8.0f", Null, "Steinlänge (lst = 0  ê  lst für 2DF)");
-    b.Number("h", "St", "mm", &w.Steinhoehe, "%8.0f", Null, "Steinhöhe (hst = 0  ê  hst für 2DF)");
-    b.Number("ü", "St", "mm", &w.Ueberbindemass, "%8.0f", Null, "Überbindemaß (üst = 0  ê  üst = 0.4 hst)");
+    b.Number("l", "St", "mm", &w.Steinlaenge, "%8.0f", &kMwk_Steinlaenge, "Steinlänge (lst = 0  ê  lst für 2DF)");
+    b.Number("h", "St", "mm", &w.Steinhoehe, "%8.0f", &kMwk_Steinhoehe, "Steinhöhe (hst = 0  ê  hst für 2DF)");
+    b.Number("ü", "St", "mm", &w.Ueberbindemass, "%8.0f", &kMwk_Ueberbindemass, "Überbindemaß (üst = 0  ê  üst = 0.4 hst)");
     b.End_Section();
   }
 
@@ -475,7 +471,7 @@ void Fill_Stab_MwkOps_Page(int area, int* px, int* py, int width) {
       Aktiv_Knickbeiwert = w.Knick_Eingabe == 1 ? 1 : 0;
       b.Option("Knicklänge", 0, &w.Knick_Eingabe);
       b.Next_Row(-23);
-      b.Number("h", "k", nullptr, &w.Knickwert, "%8.3f", Null, "Knicklänge (h  = 0  ê  h   nach Norm)",
+      b.Number("h", "k", nullptr, &w.Knickwert, "%8.3f", &kMwk_Knicklaenge, "Knicklänge (h  = 0  ê  h   nach Norm)",
                &Aktiv_Knicklaenge, 130);
       b.Next_Row(-21);
       b.Text(".", b.Field_X() + 70);
@@ -483,17 +479,17 @@ void Fill_Stab_MwkOps_Page(int area, int* px, int* py, int width) {
       b.Next_Row(21);
       b.Option("Knickbeiwert", 1, &w.Knick_Eingabe);
       b.Next_Row(-23);
-      b.Number("╗", nullptr, nullptr, &w.Knickwert, "%8.3f", Null, "Knickbeiwert (╗  = 0  ê  ╗  nach Norm)",
+      b.Number("╗", nullptr, nullptr, &w.Knickwert, "%8.3f", &kMwk_Knickbeiwert, "Knickbeiwert (╗  = 0  ê  ╗  nach Norm)",
                &Aktiv_Knickbeiwert, 130);
       b.Next_Row(2);
     }
     b.Check("Kriechen", &s.Kriechen);
     if (s.Kriechen) {
-      b.Number("┌", "ý", nullptr, &s.Endkriechzahl, "%8.3f", Null, "Endkriechzahl (┌  = 0  ê  ┌   nach Norm)");
+      b.Number("┌", "ý", nullptr, &s.Endkriechzahl, "%8.3f", &kMwk_Endkriechzahl, "Endkriechzahl (┌  = 0  ê  ┌   nach Norm)");
       Aktiv_Grenzschlankheit = s.Endkriechzahl >= 0.001 ? 1 : 0;
       if (!Aktiv_Grenzschlankheit) Get_Mwk_Endkriechzahl(w.Steinsorte, w.Moertelgruppe, &s.Grenzschlankheit);
       b.Text("Grenzschlankheit");
-      b.Number("┼", "c", nullptr, &s.Grenzschlankheit, "%8.0f", Zehn,
+      b.Number("┼", "c", nullptr, &s.Grenzschlankheit, "%8.0f", &kMwk_Grenzschlankheit,
                Aktiv_Grenzschlankheit ? "(┼   ‗ 10)" : "(┼   nach Norm)", &Aktiv_Grenzschlankheit, 130);
     }
     b.End_Section();
@@ -503,10 +499,10 @@ void Fill_Stab_MwkOps_Page(int area, int* px, int* py, int width) {
   if (w.Nw_Teilflaechenpressung) {
     b.Heading("Teilflächenpressung", false);
     if (!h873) {
-      b.Number("a", "1", "m", &s.a1_m, "%8.3f", Null, "Abstand Lagerplattenrand vom Wandende");
-      b.Number("l", "1", "mm", &s.l1_mm, "%8.1f", Null, "Länge der Lagerplatte");
-      b.Number("d", "1", "mm", &s.d1_mm, "%8.1f", Null, "Breite der Lagerplatte");
-      b.Number("e", "1", "cm", &w.e1, "%8.2f", Null, "Ausmitte der Platte (senkr. z. Wandlängsachse)");
+      b.Number("a", "1", "m", &s.a1_m, "%8.3f", &kMwk_a1, "Abstand Lagerplattenrand vom Wandende");
+      b.Number("l", "1", "mm", &s.l1_mm, "%8.1f", &kMwk_l1, "Länge der Lagerplatte");
+      b.Number("d", "1", "mm", &s.d1_mm, "%8.1f", &kMwk_d1, "Breite der Lagerplatte");
+      b.Number("e", "1", "cm", &w.e1, "%8.2f", &kMwk_e1, "Ausmitte der Platte (senkr. z. Wandlängsachse)");
       if (EC) {
         b.Check("Giebelwand", &w.Giebelwand, &w.Nw_Teilflaechenpressung);
         b.Next_Row(-23);
@@ -516,7 +512,7 @@ void Fill_Stab_MwkOps_Page(int area, int* px, int* py, int width) {
     }
     b.Check("Pressungsfaktor", &s.Pressungsfaktor_gegeben);
     if (s.Pressungsfaktor_gegeben) {
-      b.Number("║", nullptr, nullptr, &s.Pressungsfaktor, "%8.3f", Eins, "Pressungsfaktor ‗ 1");
+      b.Number("║", nullptr, nullptr, &s.Pressungsfaktor, "%8.3f", &kMwk_Pressungsfaktor, "Pressungsfaktor ‗ 1");
     } else {
       b.Next_Row(-23);
       b.Text("nach Norm", b.Field_X());
@@ -552,11 +548,11 @@ void Fill_Stab_MwkOps_Page(int area, int* px, int* py, int width) {
   // Section "Grenzlastnachweis".
   if (w.Nw_Kellerwand && !h785) {
     b.Heading("Grenzlastnachweis", false);
-    b.Number("h", "A", "m", &w.Anschuetthoehe, "%8.3f", Null, "Höhe der Anschüttung (h  = 0  ê  h  = h       )");
-    b.Number("└", "A", "kN/m³", &w.Bodenwichte, "%8.1f", Null,
+    b.Number("h", "A", "m", &w.Anschuetthoehe, "%8.3f", &kMwk_Anschuetthoehe, "Höhe der Anschüttung (h  = 0  ê  h  = h       )");
+    b.Number("└", "A", "kN/m³", &w.Bodenwichte, "%8.1f", &kMwk_Bodenwichte,
              EC ? "Bodenwichte" : "Bodenwichte (└  = 0  ê                          )");
     if (EC) {
-      b.Number("k", "gh", nullptr, &w.Erddruckbeiwert, "%8.2f", Null, "Erddruckbeiwert");
+      b.Number("k", "gh", nullptr, &w.Erddruckbeiwert, "%8.2f", &kMwk_Erddruckbeiwert, "Erddruckbeiwert");
       b.Next_Row(-21);
       b.Note("nur NA-DE");
       b.Next_Row(21);
@@ -567,8 +563,8 @@ void Fill_Stab_MwkOps_Page(int area, int* px, int* py, int width) {
   // Section "Nachweis der Mindestauflast".
   if (w.Nw_Mindestauflast && !h873) {
     b.Heading("Nachweis der Mindestauflast", false);
-    b.Number("q", "w,Ed", "kN/m²", &w.w_Ed, "%8.2f", Ohne, "Windeinwirkung");
-    b.Number("a", nullptr, "cm", &w.Deckenauflagertiefe, "%8.1f", Ohne, "Deckenauflagertiefe (a = 0: Mindestwert)");
+    b.Number("q", "w,Ed", "kN/m²", &w.w_Ed, "%8.2f", &kMwk_w_Ed, "Windeinwirkung");
+    b.Number("a", nullptr, "cm", &w.Deckenauflagertiefe, "%8.1f", &kMwk_Deckenauflagertiefe, "Deckenauflagertiefe (a = 0: Mindestwert)");
     b.End_Section();
   }
 
@@ -629,18 +625,18 @@ void Fill_Stab_MwkOps_Page(int area, int* px, int* py, int width) {
       const int colour = Aktiv_Einspannung ? Textfarbe : _DGREY_CI;
       b.Next_Row(-23);
       b.Text("oben            %      unten            %  eingespannt", 40, colour);
-      b.Field_At(80, &s.Einspannung_oben, "%3.0lf", Null, &Aktiv_Einspannung, colour);
-      b.Field_At(200, &s.Einspannung_unten, "%3.0lf", Null, &Aktiv_Einspannung, colour);
+      b.Field_At(80, &s.Einspannung_oben, "%3.0lf", &kMwk_Einspannung, &Aktiv_Einspannung, colour);
+      b.Field_At(200, &s.Einspannung_unten, "%3.0lf", &kMwk_Einspannung, &Aktiv_Einspannung, colour);
       b.Next_Row();
       if (EC) {
         s.Reserve_5_an = 0;
         b.Check_With_Field("Außenwand: Dämmstreifen wandinnenseitig", &s.Daemmstreifen_an,
-                           ", Breite                cm", 300, 370, &w.Daemmstreifen, "%5.1lf", Null);
+                           ", Breite                cm", 300, 370, &w.Daemmstreifen, "%5.1lf", &kMwk_Daemmstreifen);
       }
       b.Check_With_Field("Wandfuß exzentrisch lagern", &s.Fuss_exzentrisch, "um                cm", 300, 330,
-                         &w.Fuss_Exzentrizitaet, "%5.1lf", Ohne);
+                         &w.Fuss_Exzentrizitaet, "%5.1lf", &kMwk_Fuss_Exzentrizitaet);
       b.Check_With_Field("Wandkopflasten: Exzentrische Lasten wirken auch am Wandfuß", &s.Kopflast_exzentrisch,
-                         "zu                %", 450, 475, &s.Kopflast_Prozent, "%5.0lf", Ohne);
+                         "zu                %", 450, 475, &s.Kopflast_Prozent, "%5.0lf", &kMwk_Kopflast_Anteil);
       b.Check("Knotenmomente nicht reduzieren", &w.Knotenmomente_unreduziert);
     }
     b.End_Section();

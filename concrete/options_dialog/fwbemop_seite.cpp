@@ -109,6 +109,9 @@ void Zurueck_Satz(Fw_Satz z, const Fw_Seite_Satz& p, Fw_Satz alt, int set, const
     z.eps_uk = alt.eps_uk;
     z.Es = alt.Es;
   }
+  // Without the composite joint on the page the joint surface is not shown:
+  // the record keeps its own (the page copy holds 0 for it, Lade_Parameter).
+  if (!Erweitert(a)) z.Fugenoberflaeche = alt.Fugenoberflaeche;
   if (z.Spannungsvorgabe != 1) {
     z.zul_sigma_c = p.zul_sigma_c;
     z.zul_sigma_s = p.zul_sigma_s;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/viewarea.h"
+#include "concrete/materials/bemeops_bereiche.h"
 #include "concrete/materials/edbemop.h"
 #include "concrete/materials/fwbemop_satz.h"
 #include "concrete/options_dialog/fwbemop_seite.h"
@@ -269,6 +270,7 @@ void Block_Biegung(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_
   b.Zeile();
   b.Check(kRand, "Querbewehrung", &p.Querbew_an);
   b.Zahl(kRand + kFeld + 40, &w.Querbew_Anteil_DIN, "%4.2f", &p.Querbew_an);
+  Set_Item_Range(b.area, &kStb_Querbew_Anteil);
   b.Text(kRand + kFeld + 80, "* A");
   b.Index(kRand + kFeld + 102, "s,Hauptbewehrung");
 }
@@ -281,6 +283,7 @@ void Block_Hauptdruck(Bau& b, Faltwerk_BemeOps& w) {
   b.Text(kRand + 20, "╠         =");
   b.Index(kRand + 28, "Rd,max");
   b.Zahl(kRand + kFeld, &w.sigma_Rdmax_Faktor_DIN, "%4.2f");
+  Set_Item_Range(b.area, &kStb_sigma_Rdmax_Faktor);
   b.Text(kRand + kFeld + 40, "* f");
   b.Index(kRand + kFeld + 58, "cd");
 }
@@ -367,7 +370,9 @@ void Block_Riss(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Sat
     Add_Picture_to_Area(b.area, "tools\\fwbemop_Riss1.bmp", kRand, b.y, kRand + 200, b.y + 80,
                         Get_Area_Background(b.area));
     b.Zahl(kRand + 40, &w.Stabdurchmesser_1o_DIN, "%3.0f");
+    Set_Item_Range(b.area, &kStb_Stabdurchmesser);
     b.Zahl(kRand + 140, &w.Stabdurchmesser_2o_DIN, "%3.0f");
+    Set_Item_Range(b.area, &kStb_Stabdurchmesser);
     b.Zeile(84);
     w.Stabdurchmesser_1u_DIN = w.Stabdurchmesser_1o_DIN;
     w.Stabdurchmesser_2u_DIN = w.Stabdurchmesser_2o_DIN;
@@ -383,7 +388,9 @@ void Block_Riss(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Sat
       b.Zeile();
       b.Text(kRand + 40, i == 0 ? (n ? "n-" : "z-") : (n ? "n+" : "z+"));
       b.Zahl(kRand + kFeld, d[i][0], "%3.0f");
+      Set_Item_Range(b.area, &kStb_Stabdurchmesser);
       b.Zahl(kRand + kFeld + 60, d[i][1], "%3.0f");
+      Set_Item_Range(b.area, &kStb_Stabdurchmesser);
       b.Text(kRand + kFeld + 100, "mm");
     }
   }
@@ -391,6 +398,7 @@ void Block_Riss(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Sat
   b.Text(kRand, "Rissbreite w");
   b.Index(kRand + 70, "k");
   b.Zahl(kRand + kFeld, &w.wk_DIN, "%5.2f");
+  Set_Item_Range(b.area, &kStb_wk);
   Set_Item_Callback(b.area, [](int, double* v) { Korrigiere_wk(v); });
   b.Text(kRand + kFeld + 50, "mm");
   if (!kuvo) {

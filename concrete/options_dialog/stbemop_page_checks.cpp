@@ -3,6 +3,8 @@
 // restraint), fatigue, stress limits and deflection.
 #include "concrete/options_dialog/stbemop_page.h"
 
+#include "concrete/materials/bemeops_bereiche.h"
+
 namespace kuvo {
 
 namespace {
@@ -31,6 +33,7 @@ void Notiz2(Stab_Bau& b, const char* a, const char* c, int shift = 0) {
 
 void Durchmesser_Feld(Stab_Bau& b, int x, double* d, int* aktiv, int mm_x) {
   b.Zahl(x, d, "%3.0f", aktiv);
+  Set_Item_Range(b.area, &kStb_Stabdurchmesser);
   b.Text(mm_x, "mm");
 }
 
@@ -60,6 +63,7 @@ void Rissverteilung(Stab_Bau& b, const Stab_Seitenschalter& s, int kind) {
       b.y = y + 36 + 21 * r;
       b.Text(kStab_X0 + 40, zeile[r]);
       b.Zahl(kStab_X0 + 90, &d[2 * r], "%3.0f", &g_d_aktiv[2 * r]);
+      Set_Item_Range(b.area, &kStb_Stabdurchmesser);
       Durchmesser_Feld(b, kStab_X0 + 133, &d[2 * r + 1], &g_d_aktiv[2 * r + 1], kStab_X0 + 172);
     }
     b.y = y + 78;
@@ -102,12 +106,14 @@ void Rissbreite(Stab_Bau& b, const Stab_Seitenschalter& s) {
       b.y = y + 18 + 21 * r;
       b.Text(kStab_X0 + 40, t[r]);
       b.Zahl(kStab_X0 + 90, wk[r], "%5.2f");
+      Set_Item_Range(b.area, &kStb_wk);
       Set_Item_Callback(b.area, grenze);
       b.Text(kStab_X0 + 146, "mm");
     }
     b.y = y + 60;
   } else {
     b.Zahl(kStab_X0 + 90, &w.wk_DIN, "%5.2f");
+    Set_Item_Range(b.area, &kStb_wk);
     Set_Item_Callback(b.area, grenze);
     b.Text(kStab_X0 + 145, "mm");
     if (A != 851) Notiz2(b, "wk < 0.30 mm: häufige oder seltene Ewk", "wk ‗ 0.30 mm: quasi-ständige Ewk");

@@ -10,6 +10,7 @@
 
 #include "codes/anwendung.h"
 #include "codes/nad.h"
+#include "common/field_range.h"
 #include "common/viewarea.h"
 #include "host/velkwin.h"
 #include "masonry/mwbemop.h"
@@ -230,24 +231,37 @@ TEST_F(MwkPageTest, FieldClamps) {
   Init_Stab_MwkOps_Page(&ops_);
   Fill();
   MwkOps_Seite* s = Get_MwkOps_Seite();
+  // A value typed into the field as the field editor takes it: through the
+  // field's range (clamped with a message), then its callback.
+  std::string message;
   auto edit = [&](double* address, double value) {
     View_Area_Item* item = Item_Bound_To(address);
     EXPECT_NE(item, nullptr);
     if (item == nullptr) return -999.0;
-    *address = value;
+    EXPECT_NE(item->range, nullptr);
+    message.clear();
+    if (item->range != nullptr) Apply_Range(*item->range, value, address, &message);
+    else *address = value;
     if (item->change_callback) item->change_callback(0, address);
     return *address;
   };
   EXPECT_DOUBLE_EQ(edit(&s->Pressungsfaktor, 0.5), 1.0);
+  EXPECT_EQ(message, "Pressungsfaktor α: 0.5 liegt außerhalb von 1 bis 10; 1 eingesetzt.");
   EXPECT_DOUBLE_EQ(edit(&s->Grenzschlankheit, 4.0), 10.0);
   EXPECT_DOUBLE_EQ(edit(&s->Endkriechzahl, -2.0), 0.0);
   EXPECT_DOUBLE_EQ(edit(&s->a1_m, -0.1), 0.0);
   EXPECT_DOUBLE_EQ(edit(&s->Endkriechzahl, 2.5), 2.5);
+  EXPECT_EQ(message, "");
+  // Beyond practice: clamped at the upper bound, never taken as typed.
+  EXPECT_DOUBLE_EQ(edit(&s->Endkriechzahl, 1e308), 10.0);
 
   Host(873);
   s->Fuss_exzentrisch = 1;
   Fill();
   EXPECT_DOUBLE_EQ(edit(&s->Werte.Fuss_Exzentrizitaet, -3.0), -3.0);
+  // No clamp on this field: a value beyond practice is refused, the old stays.
+  EXPECT_DOUBLE_EQ(edit(&s->Werte.Fuss_Exzentrizitaet, 1e308), -3.0);
+  EXPECT_EQ(message, "Exzentrizität des Wandfußes: 1e+308 liegt außerhalb von -100 bis 100 cm; der bisherige Wert bleibt.");
 }
 
 // Catalogue units: a position past the group becomes 0; a unit with approval

@@ -43,12 +43,17 @@ std::string Options_Lines(const Mauerwerk_Daten& rec) {
   return text.substr(begin, end - begin);
 }
 
-// Free parameters: E 5100 MN/m², G 2125 MN/m², γ 18 kN/m³.
+// Free parameters: E 5100 MN/m², G 2125 MN/m², γ 18 kN/m³ and strengths of
+// a solid clay masonry (fk 5.1, fbk 12, fbz 0.4, fvk0 0.22 MN/m²).
 Mauerwerk_Daten Free_Record() {
   Mauerwerk_Daten r;
   Init_Mauerwerk_Defaults(&r);
   Stab_MwkOps ops = Get_Mauerwerk_Optionen(r);
   ops.Freie_Parameter = 1;
+  ops.fk = 5.1;
+  ops.fb = 12.0;
+  ops.fbt = 0.4;
+  ops.fvk0 = 0.22;
   ops.E = 5100.0;
   Set_Mauerwerk_Optionen(r, ops);
   r.G_Modul = 2125.0;
@@ -189,31 +194,121 @@ TEST_F(MasonryTest, UnreadableOptionsGiveTheDefaultsButKeepTheAxisOption) {
   EXPECT_FALSE(Read_Text("", back));
 }
 
-TEST_F(MasonryTest, ReaderRepairsDimensions) {
+// A value outside its field's range (docs/input-ranges.md) is reported by the
+// reader with the field named, not repaired into another value: as for any
+// value the reader refuses, the record holds the defaults and is marked, so
+// that its element is not calculated until it is put right. (A thickness of
+// -2 cm used to become 30 cm without a word.)
+TEST_F(MasonryTest, ReaderReportsValuesOutsideTheirRange) {
   struct Case {
-    double t, b, d;
-    double t_after, b_after, d_after;
+    double t, b, d, wichte, fk;
+    const char* says;  // "" for a sound record
   };
   const Case cases[] = {
-      {0.0, 36.0, 36.0, 30.0, 36.0, 36.0},
-      {24.0, 0.0, 36.0, 24.0, 40.0, 36.0},
-      {24.0, 36.0, 0.005, 24.0, 36.0, 40.0},
-      {-2.0, -1.0, -1.0, 30.0, 40.0, 40.0},
+      {24.0, 36.0, 36.0, 18.0, 5.1, ""},
+      {0.0, 36.0, 36.0, 18.0, 5.1, "Wanddicke t = 0 cm liegt außerhalb von 0.01 bis 200 cm"},
+      {-2.0, 36.0, 36.0, 18.0, 5.1, "Wanddicke t = -2 cm liegt außerhalb von 0.01 bis 200 cm"},
+      {500.0, 36.0, 36.0, 18.0, 5.1, "Wanddicke t = 500 cm liegt außerhalb von 0.01 bis 200 cm"},
+      {24.0, 0.0, 36.0, 18.0, 5.1, "Pfeilerbreite b = 0 cm liegt außerhalb von 0.01 bis 500 cm"},
+      {24.0, 36.0, 0.005, 18.0, 5.1, "Pfeilerdicke d = 0.005 cm liegt außerhalb von 0.01 bis 500 cm"},
+      {24.0, 36.0, 36.0, 0.0, 5.1, "Wichte γ = 0 kN/m³ liegt außerhalb von über 0 bis 40 kN/m³"},
+      {24.0, 36.0, 36.0, 18.0, 0.0, "Mauerwerksdruckfestigkeit fk = 0 MN/m² liegt außerhalb von 0.01 bis 100 MN/m²"},
   };
   for (const Case& c : cases) {
     Mauerwerk_Daten r = Free_Record();
     r.Dicke = c.t;
     r.Pfeiler_b = c.b;
     r.Pfeiler_d = c.d;
+    r.Wichte = c.wichte;
+    Stab_MwkOps ops = Get_Mauerwerk_Optionen(r);
+    ops.fk = c.fk;
+    Set_Mauerwerk_Optionen(r, ops);
+    const std::string text = Record_Text(r);
     Mauerwerk_Daten back;
-    ASSERT_TRUE(Read_Text(Record_Text(r), back));
-    EXPECT_EQ(back.Dicke, c.t_after);
-    EXPECT_EQ(back.Pfeiler_b, c.b_after);
-    EXPECT_EQ(back.Pfeiler_d, c.d_after);
-    // The record leaves the reader with the pier settings.
-    EXPECT_EQ(Get_Mauerwerk_Optionen(back).Nw_Schiefe_Biegung, 1);
-    EXPECT_EQ(Get_Mauerwerk_Optionen(back).Nw_Biegung_Knicken, 0);
+    const bool sound = c.says[0] == '\0';
+    EXPECT_EQ(Read_Text(text, back), sound) << c.says;
+    EXPECT_EQ(back.Lesefehler, c.says);
+    if (sound) {
+      EXPECT_EQ(back.Dicke, c.t);
+      EXPECT_EQ(back.Pfeiler_b, c.b);
+      EXPECT_EQ(back.Pfeiler_d, c.d);
+      EXPECT_EQ(back.Wichte, c.wichte);
+    } else {
+      EXPECT_EQ(back.Dicke, 24.0) << c.says;  // the defaults, not a repaired value
+      EXPECT_EQ(back.Pfeiler_b, 36.0) << c.says;
+    }
   }
+}
+
+// The repairs of the input check stay for the defaults and for a record that
+// comes from no file: a thickness below 0.01 cm becomes 30 cm, a pier side
+// 40 cm (what a new element gets when its record was refused).
+TEST_F(MasonryTest, InputCheckRepairsDimensionsWhenAskedTo) {
+  Mauerwerk_Daten r = Free_Record();
+  r.Dicke = -2.0;
+  r.Pfeiler_b = 0.0;
+  r.Pfeiler_d = 0.005;
+  EXPECT_EQ(Check_Mauerwerk_Eingabe(r, 0, 1, nullptr), 0);
+  EXPECT_EQ(Check_Mauerwerk_Eingabe(r, 1, 1, nullptr), 0);
+  EXPECT_EQ(r.Dicke, 30.0);
+  EXPECT_EQ(r.Pfeiler_b, 40.0);
+  EXPECT_EQ(r.Pfeiler_d, 40.0);
+  // The record leaves the check with the pier settings.
+  EXPECT_EQ(Get_Mauerwerk_Optionen(r).Nw_Schiefe_Biegung, 1);
+  EXPECT_EQ(Get_Mauerwerk_Optionen(r).Nw_Biegung_Knicken, 0);
+}
+
+// A record that holds an impossible value where no reader saw it (an import,
+// a record set by a caller): the input check refuses it with the field named,
+// and the wall or pier is "nicht nachgewiesen" with that reason, never proved.
+TEST_F(MasonryTest, CheckOfARecordOutsideItsRangeIsNotProvedAndSaysWhy) {
+  struct Case {
+    double wichte, G, t, b;
+    int pier;
+    const char* says;
+  };
+  const Case cases[] = {
+      {0.0, 2125.0, 24.0, 36.0, 0, "Wichte γ = 0 kN/m³ liegt außerhalb von über 0 bis 40 kN/m³"},
+      {18.0, 0.0, 24.0, 36.0, 0, "Schubmodul G = 0 MN/m² liegt außerhalb von über 0 bis 100000 MN/m²"},
+      {18.0, 2125.0, 1e308, 36.0, 0, "Wanddicke t = 1e+308 cm liegt außerhalb von 0.01 bis 200 cm"},
+      {18.0, 2125.0, 24.0, 1e308, 1, "Pfeilerbreite b = 1e+308 cm liegt außerhalb von 0.01 bis 500 cm"},
+      {-5.0, 2125.0, 24.0, 36.0, 1, "Wichte γ = -5 kN/m³ liegt außerhalb von über 0 bis 40 kN/m³"},
+  };
+  for (const Case& c : cases) {
+    Mauerwerk_Daten r = Free_Record();
+    r.Wichte = c.wichte;
+    r.G_Modul = c.G;
+    r.Dicke = c.t;
+    r.Pfeiler_b = c.b;
+    std::string message;
+    Mauerwerk_Daten copy = r;
+    EXPECT_EQ(Check_Mauerwerk_Eingabe(copy, c.pier, 0, &message), 1) << c.says;
+    EXPECT_EQ(message, std::string(c.says) + "\n");
+    if (c.pier == 0) {
+      Mauerwerkswand_Result res;
+      Check_Mauerwerkswand(r, 4.0, 2.75, -1, 0, 0, 0, &res);
+      Check_Mauerwerkswand(r, 4.0, 2.75, 0, 50.0, 50.0, 10.0, &res);
+      EXPECT_EQ(res.Zustand, 1);
+      EXPECT_EQ(Get_Mauerwerkswand_MaxAusnutzung(&res), -1.0);
+      ASSERT_NE(Mauerwerk_Grund_ohne_Ergebnis(0, &res), nullptr);
+      EXPECT_STREQ(Mauerwerk_Grund_ohne_Ergebnis(0, &res), c.says);
+    } else {
+      Mauerwerkspfeiler_Result res;
+      Check_Mauerwerkspfeiler(r, 2.75, -1, 0, &res);
+      Check_Mauerwerkspfeiler(r, 2.75, 0, 100.0, &res);
+      EXPECT_EQ(res.Zustand, 1);
+      EXPECT_EQ(Get_Mauerwerkspfeiler_MaxAusnutzung(&res), -1.0);
+      ASSERT_NE(Mauerwerk_Grund_ohne_Ergebnis(1, &res), nullptr);
+      EXPECT_STREQ(Mauerwerk_Grund_ohne_Ergebnis(1, &res), c.says);
+    }
+  }
+  // The sound record is proved (a reason only without a result).
+  Mauerwerk_Daten r = Free_Record();
+  Mauerwerkswand_Result res;
+  Check_Mauerwerkswand(r, 4.0, 2.75, -1, 0, 0, 0, &res);
+  Check_Mauerwerkswand(r, 4.0, 2.75, 0, 50.0, 50.0, 10.0, &res);
+  EXPECT_EQ(res.Zustand, 0);
+  EXPECT_EQ(Mauerwerk_Grund_ohne_Ergebnis(0, &res), nullptr);
 }
 
 TEST_F(MasonryTest, InputCheckClampsTheClassification) {

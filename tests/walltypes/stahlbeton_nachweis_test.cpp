@@ -217,6 +217,12 @@ TEST_F(Stahlbeton_Nachweis, WallRecordStates) {
   rec.Dicke = 0.0;
   Check_Stahlbetonwand(rec, 4.0, 3.0, kSb_Init, 0, 0, 0, &r, &Treiber);
   EXPECT_EQ(r.Zustand, 1);
+  // A value outside its range: not designed, and the reason names the field.
+  rec = Stahlbeton_Record();
+  rec.Dicke = 1e308;
+  Check_Stahlbetonwand(rec, 4.0, 3.0, kSb_Init, 0, 0, 0, &r, &Treiber);
+  EXPECT_EQ(r.Zustand, 1);
+  EXPECT_STREQ(r.Eingabefehler, "Wanddicke t = 1e+308 cm liegt außerhalb von 0.01 bis 200 cm");
   rec = Stahlbeton_Record();
   Check_Stahlbetonwand(rec, 4.0, 3.0, kSb_Init, 0, 0, 0, &r, &Treiber);
   EXPECT_EQ(r.Zustand, 0);

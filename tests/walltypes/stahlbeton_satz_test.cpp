@@ -373,3 +373,63 @@ TEST_F(StahlbetonSatzTest, SectionsRoundTripAndNameADamagedElement) {
   ASSERT_NE(w2->next, nullptr);
   EXPECT_EQ(w2->next->Eigenschaften.Stahlbeton.Stuetze_d, 45.0);
 }
+
+// A value outside its field's range (docs/input-ranges.md) is reported by the
+// reader with the field named, not repaired into another value: as for any
+// value the reader refuses, the record holds the defaults and is marked, so
+// that its element is not calculated until it is put right. Both kinds are
+// tested, the reader does not know whether the element is a wall or a column.
+TEST_F(StahlbetonSatzTest, ReaderReportsValuesOutsideTheirRange) {
+  struct Case {
+    void (*damage)(Stahlbeton_Daten&);
+    const char* says;
+  };
+  const Case cases[] = {
+      {[](Stahlbeton_Daten&) {}, ""},
+      {[](Stahlbeton_Daten& r) { r.Dicke = -1.0; }, "Wanddicke t = -1 cm liegt außerhalb von 0.01 bis 200 cm"},
+      {[](Stahlbeton_Daten& r) { r.Dicke = 500.0; }, "Wanddicke t = 500 cm liegt außerhalb von 0.01 bis 200 cm"},
+      {[](Stahlbeton_Daten& r) { r.Stuetze_b = -30.0; },
+       "Stützenbreite b = -30 cm liegt außerhalb von 0.01 bis 500 cm"},
+      {[](Stahlbeton_Daten& r) { r.Grundbewehrung_vertikal = -1.0; },
+       "vertikale Grundbewehrung = -1 cm²/m liegt außerhalb von 0 bis 500 cm²/m"},
+      {[](Stahlbeton_Daten& r) { Stahlbeton_Wandoptionen(r).Max_Bewehrungsgrad = 1e308; },
+       "maximaler Bewehrungsgrad = 1e+308 % liegt außerhalb von 0.01 bis 100 %"},
+      {[](Stahlbeton_Daten& r) { Stahlbeton_Stuetzenoptionen(r).Rohdichte_DIN = 0.0; },
+       "Rohdichte = 0 kg/m³ liegt außerhalb von 400 bis 3000 kg/m³"},
+  };
+  for (const Case& c : cases) {
+    Stahlbeton_Daten r = Defaults();
+    c.damage(r);
+    const std::string text = Record_Text(r);
+    Stahlbeton_Daten back;
+    const bool sound = c.says[0] == '\0';
+    EXPECT_EQ(Read_Text(text, back), sound) << c.says;
+    EXPECT_EQ(back.Lesefehler, c.says);
+    // The sound record reads back to its lines, a refused one holds the defaults.
+    EXPECT_EQ(Record_Text(back), sound ? text : Record_Text(Defaults())) << c.says;
+  }
+  // A circular column has no width: its width is not looked at.
+  Stahlbeton_Daten r = Defaults();
+  r.Stuetze_Form = 1;
+  r.Stuetze_b = 0.0;
+  Stahlbeton_Daten back;
+  ASSERT_TRUE(Read_Text(Record_Text(r), back));
+  EXPECT_EQ(back.Lesefehler, "");
+}
+
+// The input check without correction refuses a record with a value outside
+// its range (an import, a record set by a caller) with the field named.
+TEST_F(StahlbetonSatzTest, InputCheckRefusesValuesOutsideTheirRange) {
+  Stahlbeton_Daten r = Defaults();
+  r.Dicke = 1e308;
+  std::string text;
+  EXPECT_EQ(Check_Stahlbeton_Eingabe(r, 0, 0, &text), 1);
+  EXPECT_EQ(text, "Wanddicke t = 1e+308 cm liegt außerhalb von 0.01 bis 200 cm\n");
+  // A column does not look at the wall's thickness.
+  EXPECT_EQ(Check_Stahlbeton_Eingabe(r, 1, 0, &text), 0);
+  r = Defaults();
+  r.Stuetze_d = 1e308;
+  r.Stuetze_Achsabstand = 5.0;
+  EXPECT_EQ(Check_Stahlbeton_Eingabe(r, 1, 0, &text), 1);
+  EXPECT_EQ(text, "Stützendicke d = 1e+308 cm liegt außerhalb von 0.01 bis 500 cm\n");
+}

@@ -62,9 +62,15 @@ void Fix_Stahlbeton_BemeOps(Stahlbeton_Daten& rec);
 // option records.
 void Spiegel_Stahlbeton_Bewehrung(Stahlbeton_Daten& rec);
 
+// The first value of the record outside its field's range
+// (model/stahlbeton_bereiche.h, concrete/materials/bemeops_bereiche.h) for a
+// wall (kind 0) or a column (1), as the reader and the check name it; empty
+// when every value lies within.
+std::string Stahlbeton_Bereichsfehler(const Stahlbeton_Daten& rec, int kind);
 // Input check of a wall (kind 0) or column (kind 1). correct 1 replaces bad
-// values silently; correct 0 reports them. The message of the last finding
-// goes to text (may be null). 0 usable, 1 not.
+// values silently; correct 0 reports them, also a value outside its field's
+// range. The message of the last finding goes to text (may be null). 0
+// usable, 1 not.
 int Check_Stahlbeton_Eingabe(Stahlbeton_Daten& rec, int kind, int correct, std::string* text);
 
 // E and G (kN/m²) of a concrete position of list 7 with the density

@@ -77,6 +77,10 @@ struct Stahlbetonwand_Result : Objekt_Result {
   double sig1d_max = 0, Umax = 0;
   Sb_Position Pos_ash_end_max, Pos_asv_end_max, Pos_sig1d_max, Pos_ash_bem_max, Pos_asv_bem_max,
       Pos_sig1d_max_2, Pos_ash_riss_max, Pos_asv_riss_max;
+  // Why the input check refused the record (no design): its message, naming
+  // the field; empty otherwise. A text of its own (the result is compared
+  // and copied as plain bytes).
+  char Eingabefehler[192] = {};
 };
 
 struct Stahlbetonstuetze_Result : Objekt_Result {

@@ -4,9 +4,11 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "common/cformat.h"
 #include "common/satzleser.h"
+#include "concrete/materials/bemeops_bereiche.h"
 #include "concrete/materials/bemop_host.h"
 #include "concrete/materials/edbemop.h"
 #include "concrete/options_dialog/fwbemop_seite.h"
@@ -15,6 +17,7 @@
 #include "concrete/materials/stbmat.h"
 #include "model/history.h"
 #include "model/paths.h"
+#include "model/stahlbeton_bereiche.h"
 #include "walltypes/concrete/stahlbeton.h"
 
 namespace kuvo {
@@ -225,6 +228,36 @@ void Spiegel_Stahlbeton_Bewehrung(Stahlbeton_Daten& rec) {
 
 // ---- Input check ---------------------------------------------------------------
 
+std::string Stahlbeton_Bereichsfehler(const Stahlbeton_Daten& rec, int kind) {
+  struct Wert {
+    const Field_Range& bereich;
+    double wert;
+  };
+  std::vector<Wert> werte;
+  if (kind != 1) {
+    const Faltwerk_BemeOps& w = Stahlbeton_Wandoptionen(rec);
+    werte.push_back({kStb_Dicke, rec.Dicke});
+    werte.push_back({kStb_Achsabstand_horizontal, rec.Achsabstand_horizontal});
+    werte.push_back({kStb_Achsabstand_vertikal, rec.Achsabstand_vertikal});
+    werte.push_back({kStb_Grundbewehrung_horizontal, rec.Grundbewehrung_horizontal});
+    werte.push_back({kStb_Grundbewehrung_vertikal, rec.Grundbewehrung_vertikal});
+    werte.push_back({kStb_Max_Bewehrungsgrad, w.Max_Bewehrungsgrad});
+    werte.push_back({kStb_Rohdichte, w.Rohdichte_DIN});
+  }
+  if (kind != 0) {
+    const Stab_BemeOps& s = Stahlbeton_Stuetzenoptionen(rec);
+    if (rec.Stuetze_Form != 1) werte.push_back({kStb_Stuetze_b, rec.Stuetze_b});
+    werte.push_back({kStb_Stuetze_d, rec.Stuetze_d});
+    werte.push_back({kStb_Stuetze_Achsabstand, rec.Stuetze_Achsabstand});
+    werte.push_back({kStb_Stuetze_Grundbewehrung, rec.Stuetze_Grundbewehrung});
+    werte.push_back({kStb_Max_Bewehrungsgrad, s.Allg_Wert_2});
+    werte.push_back({kStb_Rohdichte, s.Rohdichte_DIN});
+  }
+  for (const Wert& w : werte)
+    if (!In_Range(w.bereich, w.wert)) return Out_Of_Range_Text(w.bereich, w.wert);
+  return std::string();
+}
+
 int Check_Stahlbeton_Eingabe(Stahlbeton_Daten& rec, int kind, int correct, std::string* text) {
   int answer = 0;
   // One finding: corrected silently, or reported (the last message stays).
@@ -279,6 +312,15 @@ int Check_Stahlbeton_Eingabe(Stahlbeton_Daten& rec, int kind, int correct, std::
   if (E < 0.01) {
     if (text != nullptr) *text = kModul[art];
     answer = 1;
+  }
+  // Beyond the findings above: no value outside its field's range (a width
+  // of 1e308, a negative reinforcement, an older file) is calculated with.
+  if (correct == 0 && answer == 0) {
+    const std::string bereich = Stahlbeton_Bereichsfehler(rec, art);
+    if (!bereich.empty()) {
+      if (text != nullptr) *text = bereich + "\n";
+      answer = 1;
+    }
   }
   Spiegel_Stahlbeton_Bewehrung(rec);
   return answer;
@@ -396,6 +438,19 @@ bool Read_Stahlbeton_Daten(FILE* file, Stahlbeton_Daten& rec) {
   r.Ankerkraft_berechnen = r.Ankerkraft_berechnen != 0 ? 1 : 0;
   if (version < 3) Verschiebe_Gueten(r);
   if (version < 4) Erneuere_Optionen(r);
+  // A value outside its field's range is reported with the field named, not
+  // repaired into another value: like any other value the reader refuses, the
+  // record falls back to the defaults and is marked, so that its element is
+  // not calculated until it is put right (the file itself is kept as .bak
+  // before the next save). Both kinds: the reader does not know whether the
+  // element is a wall or a column.
+  std::string bereich = Stahlbeton_Bereichsfehler(r, 0);
+  if (bereich.empty()) bereich = Stahlbeton_Bereichsfehler(r, 1);
+  if (!bereich.empty()) {
+    Init_Stahlbeton_Defaults_geprueft(rec);
+    rec.Lesefehler = bereich;
+    return false;
+  }
   Check_Stahlbeton_Eingabe(r, 0, 1, nullptr);
   Check_Stahlbeton_Eingabe(r, 1, 1, nullptr);
   r.Lesefehler.clear();

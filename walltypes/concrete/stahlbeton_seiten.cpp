@@ -2,15 +2,18 @@
 // (grades, section, reinforcement), the check-options pages of the concrete
 // options library and the two hooks around the property sheet.
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
 #include "common/viewarea.h"
+#include "concrete/materials/bemeops_bereiche.h"
 #include "concrete/materials/edbemop.h"
 #include "concrete/options_dialog/fwbemop_seite.h"
 #include "concrete/options_dialog/stbemop_page.h"
 #include "concrete/materials/stbemop_seite.h"
 #include "host/velkwin.h"
+#include "model/stahlbeton_bereiche.h"
 #include "walltypes/concrete/stahlbeton.h"
 
 namespace kuvo {
@@ -54,12 +57,13 @@ bool Leichtbeton(int position) { return position >= kStahlbeton_Leichtbeton_ab; 
 
 // One row of the column page: symbol (with its index), number field, unit.
 void Feldzeile(int area, int y, const char* symbol, const char* index, double* value, const char* format,
-               const char* unit) {
+               const char* unit, const Field_Range* range) {
   constexpr int x = 30, xf = 150, xe = 230;
   const int c = Schwarz();
   Add_Text_to_Area(area, x, y, symbol, kFont, c, 0);
   if (index != nullptr) Add_Text_to_Area(area, x + 9, y + 4, index, kIndex, c, 0);
   Add_Float_to_Area(area, xf, y, value, format, kFont, c, nullptr);
+  Set_Item_Range(area, range);
   Add_Text_to_Area(area, xe, y, unit, kFont, c, 0);
 }
 
@@ -83,6 +87,7 @@ void Fill_Stahlbetonwand_Material_Page(int area, Stahlbeton_Daten& rec) {
   if (Leichtbeton(w.Betonguete_DIN)) {
     Add_Text_to_Area(area, 629, 161, "Dichte", kFont, c, 0);
     Add_Float_to_Area(area, 639, 181, &w.Rohdichte_DIN, "%4.0f", kFont, c, nullptr);
+    Set_Item_Range(area, &kStb_Rohdichte);
     Add_Text_to_Area(area, 684, 181, "kg/m·", kFont, c, 0);
   }
   g_stahl_aktiv = g.stahl.size() > 1 ? 1 : 0;
@@ -90,11 +95,17 @@ void Fill_Stahlbetonwand_Material_Page(int area, Stahlbeton_Daten& rec) {
                      &w.Stahlguete_DIN, &g_stahl_aktiv);
   if (w.Stahlguete_DIN == 2) Add_Text_to_Area(area, 639, 227, "= B500A", kFont, c, 0);
   Add_Float_to_Area(area, 565, 279, &rec.Achsabstand_horizontal, "%5.1f", kFont, c, nullptr);
+  Set_Item_Range(area, &kStb_Achsabstand_horizontal);
   Add_Float_to_Area(area, 565, 300, &rec.Achsabstand_vertikal, "%5.1f", kFont, c, nullptr);
+  Set_Item_Range(area, &kStb_Achsabstand_vertikal);
   Add_Float_to_Area(area, 565, 348, &rec.Grundbewehrung_horizontal, "%5.2f", kFont, c, nullptr);
+  Set_Item_Range(area, &kStb_Grundbewehrung_horizontal);
   Add_Float_to_Area(area, 565, 369, &rec.Grundbewehrung_vertikal, "%5.2f", kFont, c, nullptr);
+  Set_Item_Range(area, &kStb_Grundbewehrung_vertikal);
   Add_Float_to_Area(area, 37, 311, &rec.Dicke, "%4.1f", kFont, c, nullptr);
+  Set_Item_Range(area, &kStb_Dicke);
   Add_Float_to_Area(area, 565, 417, &w.Max_Bewehrungsgrad, "%5.1f", kFont, c, nullptr);
+  Set_Item_Range(area, &kStb_Max_Bewehrungsgrad);
   Add_Check_Box_to_Area(area, 522, 450, "Ankerkraft berechnen", kFont, c, &rec.Ankerkraft_berechnen, nullptr);
   Update_Scrollable_Area(area);
 }
@@ -113,7 +124,7 @@ void Fill_Stahlbetonstuetze_Material_Page(int area, Stahlbeton_Daten& rec) {
                      &s.Betonguete_DIN, nullptr);
   if (Leichtbeton(s.Betonguete_DIN)) {
     y += 22;
-    Feldzeile(area, y, "Dichte", nullptr, &s.Rohdichte_DIN, "%4.0f", "kg/m·");
+    Feldzeile(area, y, "Dichte", nullptr, &s.Rohdichte_DIN, "%4.0f", "kg/m·", &kStb_Rohdichte);
   }
   y += 34;
   Add_Text_to_Area(area, x, y, "Betonstahlgüte", kLabel, c, 0);
@@ -127,12 +138,12 @@ void Fill_Stahlbetonstuetze_Material_Page(int area, Stahlbeton_Daten& rec) {
   Add_Choice_to_Area(area, xf, y, kForm, kFont, 9, 2, &rec.Stuetze_Form, nullptr);
   if (rec.Stuetze_Form == 0) {
     y += 22;
-    Feldzeile(area, y, "b", nullptr, &rec.Stuetze_b, "%5.1f", "cm");
+    Feldzeile(area, y, "b", nullptr, &rec.Stuetze_b, "%5.1f", "cm", &kStb_Stuetze_b);
     y += 22;
-    Feldzeile(area, y, "d", nullptr, &rec.Stuetze_d, "%5.1f", "cm");
+    Feldzeile(area, y, "d", nullptr, &rec.Stuetze_d, "%5.1f", "cm", &kStb_Stuetze_d);
   } else {
     y += 22;
-    Feldzeile(area, y, "Ø", nullptr, &rec.Stuetze_d, "%5.1f", "cm");
+    Feldzeile(area, y, "Ø", nullptr, &rec.Stuetze_d, "%5.1f", "cm", &kStb_Stuetze_d);
   }
   y += 26;
   std::snprintf(g_ea_text, sizeof g_ea_text, "EA = %.3f MN", Stahlbetonstuetze_EA_MN(rec));
@@ -140,15 +151,15 @@ void Fill_Stahlbetonstuetze_Material_Page(int area, Stahlbeton_Daten& rec) {
   y += 34;
   Add_Text_to_Area(area, x, y, "Achsabstand", kLabel, c, 0);
   y += 22;
-  Feldzeile(area, y, "d", "1", &rec.Stuetze_Achsabstand, "%5.1f", "cm");
+  Feldzeile(area, y, "d", "1", &rec.Stuetze_Achsabstand, "%5.1f", "cm", &kStb_Stuetze_Achsabstand);
   y += 34;
   Add_Text_to_Area(area, x, y, "Grundbewehrung", kLabel, c, 0);
   y += 22;
-  Feldzeile(area, y, "A", "s0", &rec.Stuetze_Grundbewehrung, "%5.2f", "cm²");
+  Feldzeile(area, y, "A", "s0", &rec.Stuetze_Grundbewehrung, "%5.2f", "cm²", &kStb_Stuetze_Grundbewehrung);
   y += 34;
   Add_Text_to_Area(area, x, y, "maximaler Bewehrungsgrad", kLabel, c, 0);
   y += 22;
-  Feldzeile(area, y, "max ╦", nullptr, &s.Allg_Wert_2, "%5.1f", "%");
+  Feldzeile(area, y, "max ╦", nullptr, &s.Allg_Wert_2, "%5.1f", "%", &kStb_Max_Bewehrungsgrad);
   Update_Scrollable_Area(area);
 }
 
@@ -178,12 +189,21 @@ void Apply_Stahlbeton_Props(Stahlbeton_Daten& rec) {
   const double dichte_stuetze = std::trunc(s.Rohdichte_DIN);
   const int beton_wand = w.Betonguete_DIN, stahl_wand = w.Stahlguete_DIN;
   const int beton_stuetze = s.Betonguete_DIN, stahl_stuetze = s.Stahlguete_DIN;
+  // The options pages clear their copy of "grade from the material data"
+  // while they are filled (the grade is the material page's here): the
+  // record keeps its own.
+  const std::int32_t aus_material_din = w.Guete_aus_Material_DIN, aus_material_ec2 = w.Guete_aus_Material_EC2;
+  const std::int32_t s_aus_material_din = s.Guete_aus_Material_DIN, s_aus_material_ec2 = s.Guete_aus_Material_EC2;
   // 2.-3. The options pages taken back, limited to the enabled groups.
   w.Gruppenmaske = kStahlbeton_Gruppenmaske;
   s.Gruppenmaske = kStahlbeton_Gruppenmaske;
   const int code = Stahlbeton_Querschnittscode(rec);
   Apply_Faltwerk_BemeOps_Page(&w);
   Apply_Stab_BemeOps_Page(&s, code);
+  // The mask only steers this group copy: the record keeps none (the reader
+  // of the wall options clears it, so a kept mask would not read back).
+  w.Gruppenmaske = 0;
+  s.Gruppenmaske = 0;
   // 4. The material pages win over the material part of the options pages.
   Set_Stahlbeton_Beton(rec, 0, beton_wand);
   Set_Stahlbeton_Betonstahl(rec, 0, stahl_wand);
@@ -191,9 +211,19 @@ void Apply_Stahlbeton_Props(Stahlbeton_Daten& rec) {
   Set_Stahlbeton_Betonstahl(rec, 1, stahl_stuetze);
   Set_Stahlbeton_Rohdichte(rec, 0, dichte_wand);
   Set_Stahlbeton_Rohdichte(rec, 1, dichte_stuetze);
-  // 5. The option records corrected.
+  w.Guete_aus_Material_DIN = aus_material_din;
+  w.Guete_aus_Material_EC2 = aus_material_ec2;
+  if (Get_Stab_BemeOps_Seite().Vorgabe_vorhanden == 0) {  // the column page did not offer it
+    s.Guete_aus_Material_DIN = s_aus_material_din;
+    s.Guete_aus_Material_EC2 = s_aus_material_ec2;
+  }
+  // 5. The option records corrected, and the options this program fixes set
+  // as the project-file reader sets them (the check of the wall options puts
+  // 0 into the second set's αcc, which the reader makes 0.85 again): the
+  // record confirmed unchanged is the record read.
   Check_Faltwerk_BemeOps(&w);
   Check_Stab_BemeOps(&s, code);
+  Fix_Stahlbeton_BemeOps(rec);
   // 6. The cover of the compression reinforcement for the lever arm
   // cleared, as for the wall; the record's axis distances and basic
   // reinforcement mirrored.

@@ -241,7 +241,12 @@ void Check_Stahlbetonwand(const Stahlbeton_Daten& rec, double L, double h, int k
   // A wall with unusable input, or without length or height, gets no design.
   if (!(L > 0.0) || !(h > 0.0)) return;
   Stahlbeton_Daten geprueft = rec;
-  if (Check_Stahlbeton_Eingabe(geprueft, 0, 0, nullptr) != 0) return;
+  std::string befund;
+  if (Check_Stahlbeton_Eingabe(geprueft, 0, 0, &befund) != 0) {
+    while (!befund.empty() && (befund.back() == '\n' || befund.back() == ' ')) befund.pop_back();
+    std::snprintf(res->Eingabefehler, sizeof res->Eingabefehler, "%s", befund.c_str());
+    return;
+  }
   if (k < 0) {
     Initialisieren(*res);
     return;

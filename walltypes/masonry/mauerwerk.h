@@ -58,6 +58,14 @@ void Reset_Mauerwerk_Kennwerte(Mauerwerk_Daten& rec);
 // switches and derives the material values of typed masonry. 0 valid,
 // 1 invalid; the message (may be null) gets the reason.
 int Check_Mauerwerk_Eingabe(Mauerwerk_Daten& rec, int pier, int repair, std::string* message);
+// The first value of the record outside its field's range
+// (model/mauerwerk_bereiche.h, masonry/mwbemop_bereiche.h), as the reader and
+// the check name it ("Wanddicke t = -1 cm liegt außerhalb von 0,01 bis 200
+// cm"); empty when every value lies within. Wall pier 0 (thickness, shear
+// modulus), pier 1 (pier section), -1 as the reader sees a record (thickness
+// and pier section); the strengths and the unit weight of free parameters
+// for every kind (typed masonry derives them).
+std::string Mauerwerk_Bereichsfehler(const Mauerwerk_Daten& rec, int pier);
 // While a scope lives (one pass of the checks over every element, in which
 // the design code, the annex and the tables do not change), the input check
 // of the checks (no repair, no message) runs once per bit-identical record
@@ -145,13 +153,20 @@ struct Mauerwerkswand_Result : Objekt_Result {
   double qa_E = 0, qe_E = 0, H_E = 0;
   double Umax = 0;
   int Umax_i = -1, Umax_j = -1, UD_i = -1, UD_j = -1, US_i = -1, US_j = -1;
+  // Why the input check refused the record (Zustand 1 before any check):
+  // its message, naming the field; empty otherwise.
+  std::string Eingabefehler;
 };
 
 struct Mauerwerkspfeiler_Result : Objekt_Result {
   int Flags = 0;  // engine status bits, OR-ed over all combinations
   double N = 0;   // kN, -F of the governing combination
   double U = 0;   // compression / buckling; -1.0 not provable
+  std::string Eingabefehler;  // as for walls
 };
+// The reason of a result without utilisation that the document names
+// ("nicht nachgewiesen: …"): the refusal of the input check; null otherwise.
+const char* Mauerwerk_Grund_ohne_Ergebnis(int pier, const Objekt_Result* r);
 
 // One design point of a wall: forces (a, b, c) are Q, N (kN) and M (kNm) of
 // the whole wall in axis mode or for the eccentricity pass, else the membrane

@@ -122,6 +122,15 @@ bool Eingabe_geprueft(Mauerwerk_Daten& rec, int pier) {
   return g.Antwort == 0;
 }
 
+// The input check's message for a refused record, without its line feed.
+std::string Eingabefehler_Text(const Mauerwerk_Daten& rec, int pier) {
+  Mauerwerk_Daten copy = rec;
+  std::string text;
+  Check_Mauerwerk_Eingabe(copy, pier, 0, &text);
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+  return text;
+}
+
 void Init_Wand(Mauerwerkswand_Result* r) {
   *r = Mauerwerkswand_Result{};
 }
@@ -237,10 +246,11 @@ void Check_Mauerwerkswand(Mauerwerk_Daten& w, double l, double h, int situation,
                           double qe, double H, Mauerwerkswand_Result* r) {
   if (r == nullptr) return;
   if (!Eingabe_geprueft(w, 0)) {
-    // Input the check rejects: a defined failed result.
+    // Input the check rejects: a defined failed result with its reason.
     if (situation < 0) Init_Wand(r);
     r->Zustand = 1;
     r->Umax = -1.0;
+    if (r->Eingabefehler.empty()) r->Eingabefehler = Eingabefehler_Text(w, 0);
     return;
   }
   if (situation < 0) {
@@ -329,6 +339,7 @@ void Check_Mauerwerkspfeiler(Mauerwerk_Daten& w, double h, int situation, double
     *r = Mauerwerkspfeiler_Result{};
     r->Zustand = 1;
     r->U = -1.0;
+    r->Eingabefehler = Eingabefehler_Text(w, 1);
     return;
   }
   if (situation < 0) {
@@ -373,6 +384,13 @@ bool Mauerwerk_nur_NA_DE_entfaellt() {
   if (Get_Design_Code() == 0) return false;
   const NAD_EC6_Params* p = Get_NAD_EC6_Params();
   return p != nullptr && p->Variant == 0;
+}
+
+const char* Mauerwerk_Grund_ohne_Ergebnis(int pier, const Objekt_Result* r) {
+  if (r == nullptr || r->Zustand == 0) return nullptr;
+  const std::string& text = pier != 0 ? static_cast<const Mauerwerkspfeiler_Result*>(r)->Eingabefehler
+                                      : static_cast<const Mauerwerkswand_Result*>(r)->Eingabefehler;
+  return text.empty() ? nullptr : text.c_str();
 }
 
 double Get_Mauerwerkswand_MaxAusnutzung(const Mauerwerkswand_Result* r) {

@@ -2,12 +2,15 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "common/cformat.h"
 #include "common/satzleser.h"
 #include "host/velkwin.h"
+#include "masonry/mwbemop_bereiche.h"
 #include "masonry/mwkmat.h"
 #include "model/history.h"
+#include "model/mauerwerk_bereiche.h"
 #include "walltypes/masonry/mauerwerk.h"
 
 namespace kuvo {
@@ -143,6 +146,17 @@ bool Read_Mauerwerk_Daten(FILE* file, Mauerwerk_Daten& rec) {
   }
   r.Satztext.clear();
   r.Lesefehler.clear();
+  // A value outside its field's range is reported with the field named, not
+  // repaired into another value: like any other value the reader refuses, the
+  // record falls back to the defaults and is marked, so that its element is
+  // not calculated until it is put right (the file itself is kept as .bak
+  // before the next save).
+  const std::string bereich = Mauerwerk_Bereichsfehler(r, -1);
+  if (!bereich.empty()) {
+    Init_Mauerwerk_Defaults_geprueft(rec);
+    rec.Lesefehler = bereich;
+    return false;
+  }
   Check_Mauerwerk_Eingabe(r, 0, 1, nullptr);
   Check_Mauerwerk_Eingabe(r, 1, 1, nullptr);
   rec = r;
@@ -216,7 +230,42 @@ int Check_Mauerwerk_Eingabe(Mauerwerk_Daten& rec, int pier, int repair, std::str
     say("Eingabedaten überprüfen - Mauerwerksfestigkeit nicht ermittelbar\n");
     return 1;
   }
+  // Beyond the checks above: no value outside its field's range (a unit
+  // weight of 0, a thickness of 1e308, an older file) is calculated with.
+  if (repair == 0 && result == 0) {
+    const std::string bereich = Mauerwerk_Bereichsfehler(rec, pier);
+    if (!bereich.empty()) {
+      say(bereich + "\n");
+      return 1;
+    }
+  }
   return result;
+}
+
+std::string Mauerwerk_Bereichsfehler(const Mauerwerk_Daten& rec, int pier) {
+  struct Wert {
+    const Field_Range& bereich;
+    double wert;
+  };
+  const Stab_MwkOps ops = Get_Mauerwerk_Optionen(rec);
+  std::vector<Wert> werte;
+  if (pier != 1) werte.push_back({kMwk_Dicke, rec.Dicke});
+  if (pier != 0) {
+    werte.push_back({kMwk_Pfeiler_b, rec.Pfeiler_b});
+    werte.push_back({kMwk_Pfeiler_d, rec.Pfeiler_d});
+  }
+  if (ops.Freie_Parameter != 0) {
+    werte.push_back({kMwk_fk, ops.fk});
+    werte.push_back({kMwk_E, ops.E});
+    if (pier == 0) werte.push_back({kMwk_G_Modul, rec.G_Modul});
+    werte.push_back({kMwk_fb, ops.fb});
+    werte.push_back({kMwk_fbt, ops.fbt});
+    werte.push_back({kMwk_fvk0, ops.fvk0});
+    werte.push_back({kMwk_Wichte, rec.Wichte});
+  }
+  for (const Wert& w : werte)
+    if (!In_Range(w.bereich, w.wert)) return Out_Of_Range_Text(w.bereich, w.wert);
+  return std::string();
 }
 
 }  // namespace kuvo

@@ -10,8 +10,10 @@
 #include "codes/nad.h"
 #include "common/viewarea.h"
 #include "host/velkwin.h"
+#include "masonry/mwbemop_bereiche.h"
 #include "masonry/mwkmat.h"
 #include "model/history.h"
+#include "model/mauerwerk_bereiche.h"
 #include "walltypes/masonry/mauerwerk.h"
 
 namespace kuvo {
@@ -27,6 +29,8 @@ constexpr int kTransparent = 0x1000000 | (192 << 16) | (192 << 8) | 192;
 // The page copy of the all-walls option, from Init_Mauerwerk_Props to
 // Apply_Mauerwerk_Props.
 int g_seite_achse = 1;
+// The check-options page was filled for a pier since Init_Mauerwerk_Props.
+bool g_seite_pfeiler = false;
 
 int Schwarz() { return Nearest_RGB_Color_(0, 0, 0); }
 int Blass() { return Nearest_RGB_Color_(255, 255, 200); }
@@ -83,6 +87,7 @@ struct Parameterzeile {
   double* wert;
   const char* format;
   const char* einheit;
+  const Field_Range* bereich;
 };
 
 // Rows of the free parameters of a wall or a pier (without the shear
@@ -90,13 +95,15 @@ struct Parameterzeile {
 // perpend joints stands before the last row, the unit weight.
 int Freie_Parameter(int area, int x, int y, Mauerwerk_Daten& rec, bool pfeiler) {
   Stab_MwkOps& ops = Optionen(rec);
-  std::vector<Parameterzeile> zeilen = {{"Mauerwerksdruckfestigkeit", "f", "k", &ops.fk, "%8.2f", "MN/m²"},
-                                        {"Elastizitätsmodul", "E", "M", &ops.E, "%8.1f", "MN/m²"}};
-  if (!pfeiler) zeilen.push_back({"Schubmodul", "G", "M", &rec.G_Modul, "%8.1f", "MN/m²"});
-  zeilen.push_back({"Steindruckfestigkeit", "f", "bk", &ops.fb, "%8.2f", "MN/m²"});
-  zeilen.push_back({"Steinzugfestigkeit", "f", "bz", &ops.fbt, "%8.2f", "MN/m²"});
-  zeilen.push_back({"Haftscherfestigkeit", "f", "vk0", &ops.fvk0, "%8.2f", "MN/m²"});
-  zeilen.push_back({pfeiler ? "Wichte des Pfeilers" : "Wichte der Wand", "└", "", &rec.Wichte, "%8.2f", "kN/m·"});
+  std::vector<Parameterzeile> zeilen = {
+      {"Mauerwerksdruckfestigkeit", "f", "k", &ops.fk, "%8.2f", "MN/m²", &kMwk_fk},
+      {"Elastizitätsmodul", "E", "M", &ops.E, "%8.1f", "MN/m²", &kMwk_E}};
+  if (!pfeiler) zeilen.push_back({"Schubmodul", "G", "M", &rec.G_Modul, "%8.1f", "MN/m²", &kMwk_G_Modul});
+  zeilen.push_back({"Steindruckfestigkeit", "f", "bk", &ops.fb, "%8.2f", "MN/m²", &kMwk_fb});
+  zeilen.push_back({"Steinzugfestigkeit", "f", "bz", &ops.fbt, "%8.2f", "MN/m²", &kMwk_fbt});
+  zeilen.push_back({"Haftscherfestigkeit", "f", "vk0", &ops.fvk0, "%8.2f", "MN/m²", &kMwk_fvk0});
+  zeilen.push_back(
+      {pfeiler ? "Wichte des Pfeilers" : "Wichte der Wand", "└", "", &rec.Wichte, "%8.2f", "kN/m·", &kMwk_Wichte});
   int* stossfuge = &ops.Stossfuge_unvermoertelt;
   const int n = static_cast<int>(zeilen.size());
   Add_Box_to_Area(area, x - 8, y - 16, x + 260, y + 40 * n + 24, Blass());
@@ -111,6 +118,7 @@ int Freie_Parameter(int area, int x, int y, Mauerwerk_Daten& rec, bool pfeiler) 
     Add_Text_to_Area(area, x + 10, y + 18, z.symbol, kFont, c, 0);
     if (z.index[0] != '\0') Add_Text_to_Area(area, x + 19, y + 22, z.index, kIndex, c, 0);
     Add_Float_to_Area(area, x + 60, y + 18, z.wert, z.format, kFont, c, nullptr);
+    Set_Item_Range(area, z.bereich);
     Add_Text_to_Area(area, x + 150, y + 18, z.einheit, kFont, c, 0);
     y += 40;
   }
@@ -168,6 +176,7 @@ void Init_Mauerwerk_Props(Mauerwerk_Daten& rec) {
   Set_MwkOps_Norm(Mauerwerk_Bibliothekscode());
   Init_Stab_MwkOps_Page(&Optionen(rec));
   g_seite_achse = Get_Mauerwerk_Wandmittelachse();
+  g_seite_pfeiler = false;
 }
 
 void Apply_Mauerwerk_Props(Mauerwerk_Daten& rec) {
@@ -188,6 +197,23 @@ void Apply_Mauerwerk_Props(Mauerwerk_Daten& rec) {
   ops.fb = material.fb;
   ops.fbt = material.fbt;
   ops.fvk0 = material.fvk0;
+  // The flexural strengths belong to the material description (free
+  // parameters keep the record's; typed masonry derives them in the input
+  // check), not to the options page, which would put its own derivation in.
+  ops.fxk1 = material.fxk1;
+  ops.fxk2 = material.fxk2;
+  // A creep coefficient left to the code (below -0.001) takes its limit
+  // slenderness with it: both stay "to be derived" (-1.0), as the project-file
+  // reader leaves them, so that a sheet confirmed unchanged saves the record
+  // unchanged. The page shows the code's limit slenderness but does not own it.
+  if (ops.phi_Ende < -0.001) ops.Grenzschlankheit = -1.0;
+  // A pier's page hides the shear and eccentricity checks (a pier has
+  // neither; its check switches them off in the engine's copy): the page's
+  // fixed 0 is no user input, the record keeps its switches.
+  if (g_seite_pfeiler) {
+    ops.Nw_Schub = material.Nw_Schub;
+    ops.Nw_Exzentrizitaet = material.Nw_Exzentrizitaet;
+  }
   Set_Mauerwerk_Wandmittelachse(g_seite_achse);
 }
 
@@ -214,6 +240,7 @@ void Fill_Mauerwerkswand_Nachweis_Page(int area, Mauerwerk_Daten&) {
 void Fill_Mauerwerkspfeiler_Nachweis_Page(int area, Mauerwerk_Daten&) {
   int x = 10, y = 30;
   Clear_Area_Items(area);
+  g_seite_pfeiler = true;
   Set_MwkOps_Pfeiler(1);
   Set_MwkOps_Norm(Mauerwerk_Bibliothekscode());
   Fill_Stab_MwkOps_Page(area, &x, &y, 730);
@@ -242,6 +269,7 @@ void Fill_Mauerwerkswand_Material_Page(int area, Mauerwerk_Daten& rec) {
     y = Freie_Parameter(area, x, y + 16, rec, false) + 20;
   }
   Add_Float_to_Area(area, 53, 306, &rec.Dicke, "%4.1f", kFont, c, nullptr);
+  Set_Item_Range(area, &kMwk_Dicke);
   Eingabepruefung(area, rec, 0, x, y);
   Update_Scrollable_Area(area);
 }
@@ -281,9 +309,11 @@ void Fill_Mauerwerkspfeiler_Material_Page(int area, Mauerwerk_Daten& rec) {
   }
   Add_Text_to_Area(area, 120, 60, "b", kFont, c, 0);
   Add_Float_to_Area(area, 135, 60, &rec.Pfeiler_b, "%5.1f", kFont, c, nullptr);
+  Set_Item_Range(area, &kMwk_Pfeiler_b);
   Add_Text_to_Area(area, 190, 60, "cm", kFont, c, 0);
   Add_Text_to_Area(area, 120, 85, "d", kFont, c, 0);
   Add_Float_to_Area(area, 135, 85, &rec.Pfeiler_d, "%5.1f", kFont, c, nullptr);
+  Set_Item_Range(area, &kMwk_Pfeiler_d);
   Add_Text_to_Area(area, 190, 85, "cm", kFont, c, 0);
   char ea[64];
   std::snprintf(ea, sizeof ea, "EA = %.3f MN", Mauerwerkspfeiler_EA(E, rec.Pfeiler_b, rec.Pfeiler_d));

@@ -48,6 +48,7 @@ void Register_Mauerwerk() {
   Set_Mauerwerk_Satzfunktionen(f);
   Walltype_Module& m = *Get_Walltype_Module(MAT_MAUERWERK);
   modul::Setze_Durchgang<Mauerwerk_Memo_Scope>(m);
+  m.Grund_ohne_Ergebnis = &Mauerwerk_Grund_ohne_Ergebnis;
   modul::Setze_Wand<kSatz, Mauerwerkswand_Result, &Steifigkeit_Wand_Op, &Get_Mauerwerkswand_Eigengewicht,
                     &Check_Mauerwerkswand, &Get_Mauerwerkswand_MaxAusnutzung, &Write_Mauerwerkswand_Foto>(m);
   modul::Setze_Stuetze<kSatz, Mauerwerkspfeiler_Result, &Steifigkeit_Stuetze_Op, &Get_Mauerwerkspfeiler_Eigengewicht,
