@@ -59,21 +59,6 @@ const std::vector<Seite>& Seiten() {
   return s;
 }
 
-// A field emptied: clicked, its shown text deleted, confirmed.
-std::string Leeren(int x, int y) {
-  std::string e = Click_At(x, y);
-  for (int k = 0; k < 12; ++k) e += "key Backspace\n";
-  return e + "key Enter\n";
-}
-
-// The document's text without its sub- and superscript marks ("r\\inf"):
-// a non-finite number is what is left.
-bool Nichtendlich_im_Dokument(std::string doc) {
-  for (const char* mark : {"\\inf", "\\sup"})
-    for (std::size_t at = doc.find(mark); at != std::string::npos; at = doc.find(mark)) doc.erase(at, 4);
-  return kuvo_test::Has_Nonfinite_Number(doc);
-}
-
 // Every page opened, `text` typed into each of its fields (or each field
 // emptied when text is empty), confirmed; the sheet left on the material
 // page for the next element.
@@ -82,7 +67,7 @@ std::string Alle_Felder(const std::string& text) {
   for (const Seite& s : Seiten()) {
     e += "dblclick " + std::to_string(s.x) + " " + std::to_string(s.y) + "\n";
     e += Click_At(s.tab_x, kTab_y);
-    for (const Feld& f : s.felder) e += text.empty() ? Leeren(f.x, f.y) : Type_Into(f.x, f.y, text);
+    for (const Feld& f : s.felder) e += text.empty() ? kuvo_test::Empty_Field(f.x, f.y) : Type_Into(f.x, f.y, text);
     e += Click_At(kMaterial_x, kTab_y) + Click_At(kBestaetigen_x, kBestaetigen_y);
   }
   return e;
@@ -124,7 +109,7 @@ TEST_F(Holz_Stahl_Pages, EveryBadTextIsRefusedWithAMessageInEveryField) {
     const Page_Run run = Run_Example(Alle_Felder(text));
     ASSERT_EQ(run.exit_code, 0);
     EXPECT_EQ(Zaehle(run.transcript, "MESSAGE Fehler"), Erwartete_Meldungen(text)) << run.transcript;
-    EXPECT_FALSE(Nichtendlich_im_Dokument(run.document));
+    EXPECT_FALSE(kuvo_test::Has_Nonfinite_Number(run.document));
     EXPECT_FALSE(kuvo_test::Has_Nonfinite_Number(run.project));
     EXPECT_NE(run.document.find("Nachweis"), std::string::npos) << "no document";
     // Refused everywhere: the file of the untouched pages. Clamped or taken
@@ -198,9 +183,9 @@ class Ende_Rechenfehler : public kuvo_test::Page_Input_Test {};
 // Reproduction: a project file whose wall 15 has the length 0 (both ends at
 // (1, 8)). "Ende" calculated, the splitting stopped with its error 2 and the
 // program ended without a document and without a word. Now the user is told
-// which wall, and the document is written with the chapters that need no
-// results (the model and its walls).
-TEST_F(Ende_Rechenfehler, WallOfLengthZeroIsNamedAndTheDocumentWritten) {
+// which wall and where to mend it; as before no document is written, since
+// "Ende" writes it only after a successful calculation.
+TEST_F(Ende_Rechenfehler, WallOfLengthZeroIsNamed) {
   std::string projekt = kuvo_test::Page_Read(std::string(KUVO_SOURCE_DIR) + "/examples/haus1/HAUS1.INP");
   const std::string vorher = " 15 -1 0 0 0 2.500000 0.150000 0.000000 1.000000 8.000000 3.500000 8.000000";
   const std::string nachher = " 15 -1 0 0 0 0.000000 0.150000 0.000000 1.000000 8.000000 1.000000 8.000000";
@@ -209,15 +194,14 @@ TEST_F(Ende_Rechenfehler, WallOfLengthZeroIsNamedAndTheDocumentWritten) {
   projekt.replace(at, vorher.size(), nachher);
   const Page_Run run = Run_Example("", projekt);
   ASSERT_EQ(run.exit_code, 0);
-  EXPECT_NE(run.transcript.find("MESSAGE Fehler bei der Berechnung\n"
-                                "| Es konnten keine Ergebnisse ermittelt werden!\n"
-                                "| Die Länge mindestens einer Wandscheibe ist gleich 0.\n"
-                                "| Wandscheibe 15 hat die Länge 0.\n"),
+  EXPECT_NE(run.transcript.find("MESSAGE Fehler\n"
+                                "| Die Länge mindestens einer Wandscheibe ist gleich 0\n"
+                                "| Wandscheibe 15 hat die Länge 0.\n"
+                                "| Bereinigen Sie den Mißstand unter Register: Wandscheiben - Seite: Wandscheiben.\n"
+                                "| Die Berechnung ist nicht möglich; es wurde kein Dokument geschrieben.\n"),
             std::string::npos)
       << run.transcript;
-  ASSERT_FALSE(run.document.empty());
-  EXPECT_NE(run.document.find("3. Wandscheiben"), std::string::npos);
-  EXPECT_FALSE(Nichtendlich_im_Dokument(run.document));
+  EXPECT_TRUE(run.document.empty());
 }
 
 }  // namespace

@@ -143,10 +143,9 @@ TEST_F(MainSheet, ResizeRebuildsTheSheetKeepsTheTabAndCalculatesAgainOnResultTab
   }
 }
 
-// "Ende" saves; after a failed calculation it says why and writes the
-// document all the same (the chapters that need no results), as printing
-// does; a project without any element has nothing to document.
-TEST_F(MainSheet, EndeSavesAndWritesTheDocumentAlsoAfterAFailedCalculation) {
+// "Ende" saves, and writes the document only after a successful
+// calculation; after a failed one it says why instead of ending silently.
+TEST_F(MainSheet, EndeSavesAndWritesTheDocumentOnlyAfterASuccessfulCalculation) {
   struct Case {
     int walls;
     int error;  // -1: whatever the calculation found
@@ -163,10 +162,12 @@ TEST_F(MainSheet, EndeSavesAndWritesTheDocumentAlsoAfterAFailedCalculation) {
     if (c.error >= 0) {
       EXPECT_EQ(kuvo::Get_Calc_Error_Code(), c.error) << c.walls;
     }
-    EXPECT_EQ(Exists("_DOC.QDL"), c.walls > 0) << c.walls;
-    bool gemeldet = false;
-    for (const auto& m : Messages()) gemeldet = gemeldet || m.title == "Fehler bei der Berechnung";
-    EXPECT_EQ(gemeldet, c.walls > 0 && kuvo::Get_Calc_Error_Code() != 0) << c.walls;
+    EXPECT_EQ(Exists("_DOC.QDL"), kuvo::Get_Calc_Error_Code() == 0) << c.walls;
+    bool told = false;
+    for (const auto& m : Messages())
+      told = told || (m.title == "Fehler" && !m.lines.empty() &&
+                      m.lines.back() == "Die Berechnung ist nicht möglich; es wurde kein Dokument geschrieben.");
+    EXPECT_EQ(told, kuvo::Get_Calc_Error_Code() != 0) << c.walls;
     EXPECT_EQ(kuvo::Get_Undo_Count(), 0) << c.walls;
   }
 }

@@ -108,21 +108,6 @@ const std::vector<Seite>& Seiten() {
   return seiten;
 }
 
-// No nan or inf as a number; the document's subscripts "\inf" (γ_inf of the
-// prestress factors) are text, not numbers.
-bool Has_Nonfinite_Number(std::string text) {
-  for (std::size_t at = text.find("\\inf"); at != std::string::npos; at = text.find("\\inf", at))
-    text.replace(at, 4, "\\i_f");
-  return kuvo_test::Has_Nonfinite_Number(text);
-}
-
-// A field emptied: every character of the shown text taken back, then Enter.
-std::string Leeren(int x, int y) {
-  std::string events = Click_At(x, y);
-  for (int k = 0; k < 16; ++k) events += "key Backspace\n";
-  return events + "key Enter\n";
-}
-
 int Count(const std::string& text, const std::string& what) {
   int n = 0;
   for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
@@ -205,7 +190,7 @@ TEST_F(MasonryConcretePagesTest, BadTextsIntoEveryNumberField) {
     for (const Seite& seite : Seiten()) {
       events += seite.open;
       for (const Feld& f : seite.felder) {
-        events += kind.empty() ? Leeren(f.x, f.y) : Type_Into(f.x, f.y, kind);
+        events += kind.empty() ? kuvo_test::Empty_Field(f.x, f.y) : Type_Into(f.x, f.y, kind);
         double v = 0.0;
         if (kind.empty() || !Parse_Plain_Number(kind, &v)) {
           ++messages;
@@ -220,8 +205,8 @@ TEST_F(MasonryConcretePagesTest, BadTextsIntoEveryNumberField) {
     const std::string what = "«" + kind.substr(0, 12) + "»";
     EXPECT_EQ(run.exit_code, 0) << what;
     EXPECT_EQ(Count(run.transcript, "MESSAGE Fehler"), messages) << what << "\n" << run.transcript;
-    EXPECT_FALSE(Has_Nonfinite_Number(run.document)) << what;
-    EXPECT_FALSE(Has_Nonfinite_Number(run.project)) << what;
+    EXPECT_FALSE(kuvo_test::Has_Nonfinite_Number(run.document)) << what;
+    EXPECT_FALSE(kuvo_test::Has_Nonfinite_Number(run.project)) << what;
     if (!taken) {
       EXPECT_TRUE(Same_But_Marks(run.project, example.project)) << what;
       EXPECT_TRUE(run.document == example.document) << what << ": the document differs from the example's";
@@ -320,7 +305,7 @@ TEST_F(MasonryConcretePagesTest, ImpossibleValuesInTheProjectFileAreNamed) {
     EXPECT_TRUE(kuvo_test::Page_Read(run.root + "/work/HAUS1.INP.bak") == project) << c.says;
     EXPECT_NE(run.transcript.find("ANSWER ja"), std::string::npos) << c.says;
     EXPECT_EQ(run.document.find("alle geforderten Nachweise wurden erfolgreich"), std::string::npos) << c.says;
-    EXPECT_FALSE(Has_Nonfinite_Number(run.document)) << c.says;
+    EXPECT_FALSE(kuvo_test::Has_Nonfinite_Number(run.document)) << c.says;
   }
 }
 
