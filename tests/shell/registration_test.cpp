@@ -78,9 +78,12 @@ TEST_F(Registration, AFreedWallTakesItsLoadsWithIt) {
   EXPECT_DOUBLE_EQ(l->wandlasten[1].qa, 0.0);
 }
 
-// The user-defined elements answer the calculation's requests; a material
-// whose module is not built answers nothing.
-TEST_F(Registration, UserDefinedElementsAnswerAndUnbuiltMaterialsDoNot) {
+// After start-up's registration every material answers the calculation's
+// requests through its own module: the user-defined elements (stiffness
+// k = 1000 MN/m by default), masonry, timber frame walls with their
+// property pages, solid-timber columns with the timber column pages,
+// concrete, steel bracing and solid-timber walls.
+TEST_F(Registration, EveryMaterialAnswersThroughItsModule) {
   EXPECT_NE(Get_Walltype_Module(MAT_FREI)->Steifigkeit_Wand, nullptr);
   EXPECT_NE(Get_Walltype_Module(MAT_FREI)->Check_Stuetze, nullptr);
   Objekt* w = Add_Wall(1, 0, 0, 4, 0, MAT_FREI);
@@ -98,10 +101,47 @@ TEST_F(Registration, UserDefinedElementsAnswerAndUnbuiltMaterialsDoNot) {
   EXPECT_NE(Get_Properties_Page(3, 0, MAT_HOLZ), nullptr);
   EXPECT_NE(Get_Properties_Page(2, 1, MAT_HOLZ), nullptr);
   EXPECT_NE(Get_Properties_Page(3, 1, MAT_VOLLHOLZ), nullptr);
-  // Concrete walls answer through their module since it is built.
+  // Concrete walls answer through their module.
   Objekt* concrete = Add_Wall(4, 0, 13, 4, 13, MAT_STAHLBETON);
   EXPECT_TRUE(Request_Steifigkeit(*concrete, 4.0, 3.0, Steifigkeit_Schalter{}, s));
   EXPECT_GT(s.C, 0.0);
+  // Steel bracing and solid-timber walls answer as well.
+  Objekt* steel = Add_Wall(5, 0, 17, 4, 17, MAT_STAHL);
+  EXPECT_TRUE(Request_Steifigkeit(*steel, 4.0, 3.0, Steifigkeit_Schalter{}, s));
+  Objekt* solid = Add_Wall(6, 0, 21, 4, 21, MAT_VOLLHOLZ);
+  EXPECT_TRUE(Request_Steifigkeit(*solid, 4.0, 3.0, Steifigkeit_Schalter{}, s));
+}
+
+// A material whose module has not registered answers nothing: the module
+// table after start-up with the masonry entry emptied (as before its
+// Register_Mauerwerk) and put back at the end. A masonry wall then has no
+// stiffness and no dead weight (0), no result record, no utilisation (-1)
+// and no property pages, while a timber wall of the same table still
+// answers.
+TEST_F(Registration, AMaterialWhoseModuleIsNotRegisteredAnswersNothing) {
+  struct Zurueck {
+    Walltype_Module gespeichert = *Get_Walltype_Module(MAT_MAUERWERK);
+    ~Zurueck() { *Get_Walltype_Module(MAT_MAUERWERK) = gespeichert; }
+  } zurueck;
+  Objekt* stone = Add_Wall(1, 0, 0, 4, 0, MAT_MAUERWERK);
+  Objekt* timber = Add_Wall(2, 0, 5, 4, 5, MAT_HOLZ);
+  Steifigkeit_Werte s;
+  ASSERT_TRUE(Request_Steifigkeit(*stone, 4.0, 3.0, Steifigkeit_Schalter{}, s));
+  ASSERT_NE(Get_Properties_Page(2, 0, MAT_MAUERWERK), nullptr);
+
+  *Get_Walltype_Module(MAT_MAUERWERK) = Walltype_Module{};
+  EXPECT_FALSE(Request_Steifigkeit(*stone, 4.0, 3.0, Steifigkeit_Schalter{}, s));
+  EXPECT_EQ(s.C, 0.0);
+  double g = 1.0;
+  EXPECT_FALSE(Request_Eigengewicht(*stone, 4.0, 3.0, g));
+  EXPECT_EQ(g, 0.0);
+  EXPECT_EQ(Request_New_Result(*stone), nullptr);
+  EXPECT_EQ(Request_MaxAusnutzung(*stone), -1.0);
+  for (int page : {2, 3})
+    for (int column : {0, 1})
+      EXPECT_EQ(Get_Properties_Page(page, column, MAT_MAUERWERK), nullptr) << page << " " << column;
+  EXPECT_TRUE(Request_Steifigkeit(*timber, 4.0, 3.0, Steifigkeit_Schalter{}, s));
+  EXPECT_NE(Get_Properties_Page(2, 0, MAT_HOLZ), nullptr);
 }
 
 // The shell holds one pair of hooks around the property sheet: after a
