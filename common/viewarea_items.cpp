@@ -309,7 +309,9 @@ void Add_Selectable_Text_to_Area(int handle, int x, int y, const char* text, int
 
 std::string Format_Number_Field(const View_Area_Item& it) {
   char buffer[128];
-  Format_C(buffer, sizeof buffer, it.text.c_str(), it.number != nullptr ? *it.number : 0.0);
+  // What the screen shows follows the document's sign rule (no "-0.00"); the
+  // variable itself keeps its value.
+  Format_Text(buffer, sizeof buffer, it.text.c_str(), it.number != nullptr ? *it.number : 0.0);
   std::string s = buffer;
   // Cut to the template length (characters of the format applied to 0.0).
   if (Char_Count(s) > it.parameter) {

@@ -99,7 +99,11 @@ void Print_LabilityValues(FILE* doc) {
   // partial factor under the Eurocodes) as title lines; the drawing of the
   // two bending directions with their values beside it.
   const int titles[3] = {1, 3, 0}, notes[3] = {0, 0, 1};
-  std::string last = Format_String("▓V = %.3f MN (vgl. Summe der V-Lasten);     FED = ı▓V = %.3f MN", w.SigmaV, w.F_ED);
+  // F_ED with its index as in the comparison below; "ı" is the document
+  // font's κ, the height factor κ = h_ges/(h_o + h_G) defined on the line
+  // above (the same sign as the screen's picture of this check).
+  std::string last =
+      Format_String("▓V = %.3f MN (vgl. Summe der V-Lasten);     F╬\\ED╬r = ı▓V = %.3f MN", w.SigmaV, w.F_ED);
   if (w.eurocode) last += Format_String(";       └╬\\CE╬r = %.1f", kGammaCE);
   qdl::Begin_Grafic_Block(
       doc, titles,

@@ -1,6 +1,7 @@
 // Pages of result tab 5: one card per wall or column with the extreme
 // loads of an action, the extreme design loads or the design result of its
 // material; the utilisation overview and the corner displacements.
+#include "common/cformat.h"
 #include "distribution/pages.h"
 
 #include <cstdio>
@@ -598,7 +599,7 @@ void Fill_Eckpunkt_Verschiebungen_Page() {
     double px = 0, py = 0;
     Eckpunkt_Koordinaten(k, b.Lx, b.Ly, b.ox, b.oy, &px, &py);
     char buf[96];
-    std::snprintf(buf, sizeof buf, "bei x = %.2f m, y = %.2f m", px, py);
+    Format_Text(buf, sizeof buf, "bei x = %.2f m, y = %.2f m", px, py);
     Add_Text_to_Area(area, x + 100, 35, buf, kStylePlain, black, 0);
     const int mx = x + kCorner[k - 1][0] - 5, my = 20 + kCorner[k - 1][1] - 5;
     Add_Mask_to_Area(area, mx, my, &ring, Nearest_RGB_Color_(128, 0, 0));

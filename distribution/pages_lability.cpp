@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/viewarea.h"
+#include "common/cformat.h"
 #include "distribution/lability.h"
 #include "distribution/pages.h"
 #include "host/velkwin.h"
@@ -18,7 +19,8 @@ constexpr int kStyleValue = 0x41003;
 
 std::string F(const char* fmt, double a, double b = 0.0) {
   char buf[96];
-  std::snprintf(buf, sizeof buf, fmt, a, b);
+  // The document's sign rule: a value that rounds to zero has no sign.
+  Format_Text(buf, sizeof buf, fmt, a, b);
   return buf;
 }
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/viewarea.h"
+#include "common/cformat.h"
 #include "distribution/calc.h"
 #include "distribution/pages.h"
 #include "distribution/plangraphics.h"
@@ -140,7 +141,8 @@ void Draw_Results_Info_Panel() {
     int x, y;
   } kCentres[4] = {{k.xS, 152, 99}, {k.yS, 218, 99}, {k.xM, 152, 116}, {k.yM, 218, 116}};
   for (const auto& c : kCentres) {
-    std::snprintf(buf, sizeof buf, "%.3f m", c.v);
+    // As the document writes it: a centre at -0.0001 m reads "0.000 m".
+    Format_Text(buf, sizeof buf, "%.3f m", c.v);
     Add_Text_to_Area(area, x0 + c.x, y0 + c.y, buf, kStylePlain, black, 0);
   }
   const Info_Panel_Scaling c = Scale_Info_Panel_Compliance(k.F);

@@ -113,6 +113,29 @@ TEST_F(AreaTest, ContentGrowsWithEveryItem) {
   EXPECT_EQ(index, 0);  // an index outside the entries is set to 0
 }
 
+// A number field shows its value as the document prints numbers: one that
+// rounds to zero at the field's precision has no minus sign. By hand with
+// "%5.2f": -0.001 → -0.00 → " 0.00"; -0.004 → " 0.00"; -0.0 → " 0.00";
+// -0.006 rounds to -0.01 and keeps its sign ("-0.01"); 12.5 → "12.50". The
+// variable keeps its value (-0.001 stays -0.001).
+TEST_F(AreaTest, NumberFieldShowsNoSignOnAZero) {
+  const struct {
+    double value;
+    const char* shown;
+  } cases[] = {{-0.001, " 0.00"}, {-0.004, " 0.00"}, {-0.0, " 0.00"}, {-0.006, "-0.01"}, {12.5, "12.50"}};
+  for (const auto& c : cases) {
+    double d = c.value;
+    const int a = Create_Scrollable_Area(0, 0, 500, 500, 0, 0);
+    Add_Float_to_Area(a, 20, 30, &d, "%5.2f", 0x1000, 0, nullptr);
+    const Scrollable_View_Area* r = View_Area_Record(a);
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(r->items.size(), 1u);
+    EXPECT_EQ(Format_Number_Field(*r->items[0]), c.shown) << c.value;
+    EXPECT_EQ(std::memcmp(&d, &c.value, sizeof d), 0) << c.value;
+    Release_Scrollable_Area(a);
+  }
+}
+
 TEST_F(AreaTest, TextItemsKeepTheirStyleAndAlignment) {
   const int a = Create_Scrollable_Area(0, 0, 500, 500, 0, 0);
   Add_Text_to_Area(a, 300, 50, "ABCDEFGH", 0x1000, 3, 1);

@@ -44,7 +44,7 @@ TEST_F(Chapter_Lability_Test, DinLines) {
   const std::string text = Write_Chapter(&Print_LabilityValues);
   const char* const lines[] = {
       " h╬\\ges╬r = 10.75 m;     ı = h╬\\ges╬r/(h╬\\o╬r+h╬\\G╬r) = 1.59;     Anzahl Geschosse: n╬\\s╬r = 5\n",
-      " ▓V = 5.000 MN (vgl. Summe der V-Lasten);     FED = ı▓V = 7.963 MN\n0 0 1\n",
+      " ▓V = 5.000 MN (vgl. Summe der V-Lasten);     F╬\\ED╬r = ı▓V = 7.963 MN\n0 0 1\n",
       "0 1800 305 0\n27 0 0 %FONT%\\Labil1.ocm\n",
       "7 4\n2 440  47 «0.0001 1/MNm *)»\n2 440 141 «27500 MNm²»\n2 440  255  «5.467  >  1.67»\n7 3\n"
       "2 440  295  «Nachweis erbracht»\n",
@@ -65,7 +65,7 @@ TEST_F(Chapter_Lability_Test, EurocodeLines) {
   // Both sides of the comparison with their values and units; the sign is
   // the document font's "≥" (byte 0xF2, "‗" here), never an ASCII ">=".
   const char* const lines[] = {
-      "FED = ı▓V = 7.963 MN;       └╬\\CE╬r = 1.2\n",
+      "F╬\\ED╬r = ı▓V = 7.963 MN;       └╬\\CE╬r = 1.2\n",
       "27 0 0 %FONT%\\Labil1_EC.ocm\n",
       "2 440 141 «22917 MNm²»\n2 440  255  «46.57 MN  ‗  F╬\\ED╬r = 7.963 MN»\n7 3\n"
       "2 440  295  «Nachweis erbracht»\n",

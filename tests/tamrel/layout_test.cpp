@@ -444,11 +444,12 @@ TEST(Pictures, ExampleDocumentPrintsClean) {
   EXPECT_GT(p.pictures_named, 5);
   Expect_Clean(p, "HAUS1_DOC.QDL");
   // Its text as an engineer reads it: no number that rounds to zero with a
-  // sign, no printf exponent, no ASCII comparison signs, no misspelt text.
+  // sign, no exponent notation (printf's "2.47904e-05" nor the table
+  // formatter's "1.140E8"), no ASCII comparison signs, no misspelt text.
   const fs::path text = root / "HAUS1_DOC.txt";
   ASSERT_EQ(test::Run_Program({"pdftotext", "-enc", "UTF-8", "-layout", p.pdf.string(), text.string()}), 0);
   const std::string words = Read_All(text);
-  const std::regex negative_zero("-0\\.0+(?![0-9])"), exponent("[0-9][eE][-+][0-9]"),
+  const std::regex negative_zero("-0\\.0+(?![0-9])"), exponent("[0-9][eE][-+][0-9]|[0-9]\\.[0-9]+E[0-9]"),
       comparison("<=|>="), misspelt("erfogreich|gekennzeichent|benutzdef|benutzerdefniert");
   for (const std::regex* r : {&negative_zero, &exponent, &comparison, &misspelt}) {
     std::smatch m;

@@ -463,7 +463,9 @@ const Holz_Tab_Spalte kBSPH_Normal[PN_Anzahl] = {
     {"E╬\\mean╬r", "N/mm╬/2╬r", 7, 0, 0},
     {"i╬\\r╬r", "mm", 5, 1, 0},
     {"l╬\\ef╬r/d", "-", 5, 1, 0},
-    {"I╬\\eff╬r", "mm╬/4╬r/m", 7, 0, 0},
+    // I_eff in 10⁶ mm⁴/m: a wall's second moment has 8 to 11 digits in
+    // mm⁴/m, which no column of this table holds without exponent form.
+    {"I╬\\eff╬r", "10╬/6╬r mm╬/4╬r/m", 7, 1, 0},
     {"╗╬\\c", "-", 6, 3, 0},
     {"k╬\\cs╬r", "-", 5, 4, 0},
     {"┼╬\\rel,c╬r", "-", 7, 4, 0},
@@ -492,13 +494,14 @@ bool BSPH_Normal_Zeile(const Vollholz_Daten& r, double* v, std::string* txt, dou
   const auto knick = [&](double x) { return knicken ? x : kQdl_Dashes; };
   v[PN_h] = r.Wandhoehe;
   // The check keeps the area and the second moment per mm of wall length
-  // (mm²/mm, mm⁴/mm); the table gives them per m.
+  // (mm²/mm, mm⁴/mm); the table gives them per m, the second moment in
+  // 10⁶ mm⁴/m (mm⁴/mm · 1000 / 10⁶).
   v[PN_Aeff] = b.t_v * 1000.0;
   v[PN_E005] = knick(b.E_005);
   v[PN_Emean] = knick(b.E_d);
   v[PN_i] = knick(b.i);
   v[PN_lefd] = knick(b.h_d);
-  v[PN_Ieff] = knick(b.I * 1000.0);
+  v[PN_Ieff] = knick(b.I * 1000.0 / 1.0e6);
   v[PN_betac] = knick(b.beta_c);
   v[PN_kcs] = knick(b.Knicklaengenfaktor);
   v[PN_lrel] = knick(b.lambda_rel);
