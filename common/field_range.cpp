@@ -61,4 +61,10 @@ std::string Out_Of_Range_Text(const Field_Range& r, double v) {
          Range_Span_Text(r);
 }
 
+void Keep_In_Range(std::string& first_fault, const Field_Range& r, double& v, double before) {
+  if (In_Range(r, v)) return;
+  if (first_fault.empty()) first_fault = Out_Of_Range_Text(r, v);
+  v = before;
+}
+
 }  // namespace kuvo

@@ -52,4 +52,9 @@ Range_Result Apply_Range(const Field_Range& r, double typed, double* value, std:
 //   "Wanddicke t = -1 cm liegt außerhalb von über 0 bis 200 cm"
 std::string Out_Of_Range_Text(const Field_Range& r, double v);
 
+// A value read from a file, checked against its range: outside, it is not
+// taken (v gets back `before`, the value the field had before the record was
+// read) and the first such finding is kept in first_fault.
+void Keep_In_Range(std::string& first_fault, const Field_Range& r, double& v, double before);
+
 }  // namespace kuvo
