@@ -158,35 +158,17 @@ Lastfall* Get_Export_Lastfall(int kind) {
 
 void Write_KWEX_Windlast(int variant, FILE* f, const Lastfall* lf, double factor) {
   if (f == nullptr || variant < 0 || variant > 11) return;
-  const Basics_Daten& b = Basics();
   Wind_Daten& w = Get_Wind_Daten();
   Wind_Daten_aus_Modell(w);
   const bool ec = Get_Design_Code() != 0;
-  // On DIN 1055-4 the eccentricity is 0.1 of the building's extent and the
-  // resultant is not reduced.
-  double f_x = 1.0, f_y = 1.0, e_x = 0.1, e_y = 0.1;
-  if (ec) {
-    f_x = Calc_Wind_Reduktionsfaktor(1);
-    f_y = Calc_Wind_Reduktionsfaktor(2);
-    // As the generated wind load cases: the first value shifts along x, the
-    // second along y.
-    Print_Wind_Ausmitten_Grafik(nullptr, e_x, e_y);
-  }
+  // The same load as the generated wind load case of this direction and
+  // kind (0 centric, 1 minus, 2 plus eccentricity), in the plan's
+  // coordinates; only the resultant goes into the file.
   const int direction = variant / 3;
-  const int kind = variant % 3;  // 0 centric, 1 minus, 2 plus eccentricity
-  const double W = w.Wind_R[direction];
-  const double shift_y = kind == 0 ? 0.0 : (kind == 1 ? -e_y : e_y);
-  const double shift_x = kind == 0 ? 0.0 : (kind == 1 ? -e_x : e_x);
-  const double fx = kind == 0 ? 1.0 : f_x;
-  const double fy = kind == 0 ? 1.0 : f_y;
-  double Px = 0, Py = 0, x = 0, y = 0;
-  switch (direction) {
-    case 0: Px = fx * W; y = (0.5 + shift_y) * b.Ly - b.oy; break;
-    case 1: Px = -fx * W; y = (0.5 + shift_y) * b.Ly - b.oy; break;
-    case 2: Py = -fy * W; x = (0.5 + shift_x) * b.Lx - b.ox; break;
-    default: Py = fy * W; x = (0.5 + shift_x) * b.Lx - b.ox; break;
-  }
-  Write_Load_Line(f, lf, Px * factor, Py * factor, x, y, ec ? 5 : 3);
+  const int kind = variant % 3;
+  const int code = kind == 0 ? 101 + direction : 2 * direction + kind;
+  const Wind_Lastfall_Ansatz a = Calc_Wind_Lastfall(w, ec, code);
+  Write_Load_Line(f, lf, a.Hx * factor, a.Hy * factor, a.x, a.y, ec ? 5 : 3);
 }
 
 void Write_KWEX_Windlasten(FILE* f, double factor) {

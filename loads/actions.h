@@ -241,6 +241,24 @@ std::array<double, 3> Calc_Einheitslast_Anteil(const Objekt& objekt, const std::
 // Standard load structure.
 void ReCreate_Loadstructure();
 void Create_Generated_Einwirkungen();
+// One generated wind load case: code 1..8 the eccentric cases (direction
+// d = 0 links, 1 rechts, 2 vorne, 3 hinten: 2d+1 "- Ausmitte", 2d+2
+// "+ Ausmitte"), 101..104 the centric ones. axis 1 for wind along x (Hx, My,
+// point of action y), 2 for wind along y (Hy, Mx, point of action x), 0 for
+// an unknown code (no loads). The point of action is in the plan's
+// coordinates (m, the building's extent less its offset), forces in kN,
+// moments in kNm. On the Eurocode (ec) the eccentric cases take the
+// resultant reduced by f_red and the eccentricity k·L from the wall
+// coefficients D and E; on DIN 1055-4 f = 1 and k = 0.1. The load cases of
+// the storey and the exchange file both take their wind from here.
+struct Wind_Daten;
+struct Wind_Lastfall_Ansatz {
+  int axis = 0;
+  double Hx = 0, Hy = 0;  // kN
+  double x = 0, y = 0;    // m
+  double Mx = 0, My = 0;  // kNm
+};
+Wind_Lastfall_Ansatz Calc_Wind_Lastfall(const Wind_Daten& wind, bool ec, int code);
 void Fill_Wind_Lastfall(Lastfall* lastfall, int code);
 void Fill_Lastfall_from_Geschosslast(Lastfall* lastfall, int table, int row, int sign);
 // Replaces the per-wall loads of a load case by the shares of the load

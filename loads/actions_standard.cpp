@@ -104,43 +104,54 @@ void Fill_Lastfall_from_Geschosslast(Lastfall* l, int table, int row, int sign) 
   Fill_Lastfall_from_Vector(l, L);
 }
 
-void Fill_Wind_Lastfall(Lastfall* l, int code) {
-  if (l == nullptr) return;
-  const Wind_Daten& w = Get_Wind_Daten();
+Wind_Lastfall_Ansatz Calc_Wind_Lastfall(const Wind_Daten& w, bool ec, int code) {
   const Basics_Daten& b = Basics();
-  const Splitting_Kennwerte& k = Get_Splitting_Kennwerte();
   double k_x = 0.1, k_y = 0.1, fx = 1.0, fy = 1.0;
-  if (Get_Actions_Environment().design_code != nullptr && Get_Actions_Environment().design_code() != 0) {
+  if (ec) {
     fx = Calc_Wind_Reduktionsfaktor(1);
     fy = Calc_Wind_Reduktionsfaktor(2);
-    Print_Wind_Ausmitten_Grafik(nullptr, k_y, k_x);
+    Calc_Wind_Ausmitten(Get_Wind_Gebaeude(), Get_Wind_Tabellen(), k_y, k_x);
   }
   const double* R = w.Wind_R;
   const double* M = w.Wind_M;
-  const double y_minus = (0.5 - k_x) * b.Ly - b.oy - k.yM;
-  const double y_plus = (0.5 + k_x) * b.Ly - b.oy - k.yM;
-  const double x_minus = (0.5 - k_y) * b.Lx - b.ox - k.xM;
-  const double x_plus = (0.5 + k_y) * b.Lx - b.ox - k.xM;
-  const double y_mid = 0.5 * b.Ly - b.oy - k.yM;
-  const double x_mid = 0.5 * b.Lx - b.ox - k.xM;
-  double Hx = 0, Hy = 0, x = 0, y = 0, Mx = 0, My = 0;
+  const double y_minus = (0.5 - k_x) * b.Ly - b.oy;
+  const double y_plus = (0.5 + k_x) * b.Ly - b.oy;
+  const double x_minus = (0.5 - k_y) * b.Lx - b.ox;
+  const double x_plus = (0.5 + k_y) * b.Lx - b.ox;
+  const double y_mid = 0.5 * b.Ly - b.oy;
+  const double x_mid = 0.5 * b.Lx - b.ox;
+  Wind_Lastfall_Ansatz a;
   switch (code) {
-    case 1: Hx = fx * R[0]; y = y_minus; My = -fx * M[0]; break;
-    case 2: Hx = fx * R[0]; y = y_plus; My = -fx * M[0]; break;
-    case 3: Hx = -fx * R[1]; y = y_minus; My = fx * M[1]; break;
-    case 4: Hx = -fx * R[1]; y = y_plus; My = fx * M[1]; break;
-    case 5: Hy = -fy * R[2]; x = x_minus; Mx = -fy * M[2]; break;
-    case 6: Hy = -fy * R[2]; x = x_plus; Mx = -fy * M[2]; break;
-    case 7: Hy = fy * R[3]; x = x_minus; Mx = fy * M[3]; break;
-    case 8: Hy = fy * R[3]; x = x_plus; Mx = fy * M[3]; break;
-    case 101: Hx = R[0]; y = y_mid; My = -M[0]; break;
-    case 102: Hx = -R[1]; y = y_mid; My = M[1]; break;
-    case 103: Hy = -R[2]; x = x_mid; Mx = -M[2]; break;
-    case 104: Hy = R[3]; x = x_mid; Mx = M[3]; break;
-    default: return;  // no loads
+    case 1: a.Hx = fx * R[0]; a.y = y_minus; a.My = -fx * M[0]; break;
+    case 2: a.Hx = fx * R[0]; a.y = y_plus; a.My = -fx * M[0]; break;
+    case 3: a.Hx = -fx * R[1]; a.y = y_minus; a.My = fx * M[1]; break;
+    case 4: a.Hx = -fx * R[1]; a.y = y_plus; a.My = fx * M[1]; break;
+    case 5: a.Hy = -fy * R[2]; a.x = x_minus; a.Mx = -fy * M[2]; break;
+    case 6: a.Hy = -fy * R[2]; a.x = x_plus; a.Mx = -fy * M[2]; break;
+    case 7: a.Hy = fy * R[3]; a.x = x_minus; a.Mx = fy * M[3]; break;
+    case 8: a.Hy = fy * R[3]; a.x = x_plus; a.Mx = fy * M[3]; break;
+    case 101: a.Hx = R[0]; a.y = y_mid; a.My = -M[0]; break;
+    case 102: a.Hx = -R[1]; a.y = y_mid; a.My = M[1]; break;
+    case 103: a.Hy = -R[2]; a.x = x_mid; a.Mx = -M[2]; break;
+    case 104: a.Hy = R[3]; a.x = x_mid; a.Mx = M[3]; break;
+    default: return a;  // no loads
   }
-  const double Mz = x * Hy - y * Hx;
-  Fill_Lastfall_from_Vector(l, {Hx, Hy, 0.0, Mx, My, Mz});
+  a.axis = (code == 1 || code == 2 || code == 3 || code == 4 || code == 101 || code == 102) ? 1 : 2;
+  return a;
+}
+
+void Fill_Wind_Lastfall(Lastfall* l, int code) {
+  if (l == nullptr) return;
+  const bool ec =
+      Get_Actions_Environment().design_code != nullptr && Get_Actions_Environment().design_code() != 0;
+  const Wind_Lastfall_Ansatz a = Calc_Wind_Lastfall(Get_Wind_Daten(), ec, code);
+  if (a.axis == 0) return;  // no loads
+  // The lever arms about the storey's centre of stiffness.
+  const Splitting_Kennwerte& k = Get_Splitting_Kennwerte();
+  const double x = a.axis == 2 ? a.x - k.xM : 0.0;
+  const double y = a.axis == 1 ? a.y - k.yM : 0.0;
+  const double Mz = x * a.Hy - y * a.Hx;
+  Fill_Lastfall_from_Vector(l, {a.Hx, a.Hy, 0.0, a.Mx, a.My, Mz});
 }
 
 void Create_Generated_Einwirkungen() {

@@ -11,19 +11,11 @@
 #include "loads/lastschema.h"
 #include "model/objekt.h"
 #include "model/project.h"
-#include "model/frei_daten.h"
 #include "common/usermsg.h"
 
 namespace kuvo {
 
 namespace {
-
-double Frei_Wand_Weight(const Objekt& o, double length, double height) {
-  return Get_Frei_Wand_Eigengewicht(&o.Eigenschaften.Frei, length, height);
-}
-double Frei_Stuetze_Weight(const Objekt& o, double height) {
-  return Get_Frei_Stuetze_Eigengewicht(&o.Eigenschaften.Frei, height);
-}
 
 // The slab load schemes of this program: select, compute the influence
 // ordinates without drawing, centroid and area of the loaded slab.
@@ -50,8 +42,6 @@ VLoad_Hooks Make_Default_Hooks() {
   h.select_scheme_and_ordinates = &Scheme_Select_and_Ordinates;
   h.scheme_area = &Scheme_Area;
   h.scheme_name = &Scheme_Name;
-  h.wall_weight[4] = &Frei_Wand_Weight;
-  h.column_weight[4] = &Frei_Stuetze_Weight;
   return h;
 }
 

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "distribution/splitting.h"
+#include "distribution/vloadsum.h"
 #include "host/backend.h"
 #include "host/velkwin.h"
 #include "loads/lastschema.h"
@@ -169,6 +170,43 @@ TEST_F(VLoads_Chain_Test, SchemeNumberPastTheListIsRefusedAndShown) {
   std::ifstream in(transcript);
   const std::string shown((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_NE(shown.find("Lastschema 3 nicht verfügbar"), std::string::npos) << shown;
+}
+
+// The dead weight of a user-defined wall or column in the automatic vertical
+// loads is asked of the user-defined wall type, as for every other material:
+// the weight entered on its record, the wall's per metre, the column's whole.
+// Permanent load case, weights "automatisch", no slab load:
+//   wall:   q = (g + zusätzlich) · Multiplikator = (3.5 + 0.5) · 2 = 8.0 kN/m
+//           at both ends (qa = qe, no slab share);
+//   column: Q = (12.0 + 3.0) · 2 = 30.0 kN.
+TEST_F(VLoads_Chain_Test, UserDefinedDeadWeightComesFromItsWallType) {
+  Basics().Hoehe_Wand = 2.75;
+  Register_Calculation_Module();
+  Objekt* wall = Frei(Add_Wall(1, 0, 0, 4, 0));
+  wall->Eigenschaften.Frei.Gewicht = 3.5;
+  Objekt* column = Frei(Add_Column(2, 8, 4));
+  column->Eigenschaften.Frei.Gewicht = 12.0;
+  Einwirkung* e = New_Einwirkung();
+  e->type = EWT_STAENDIG;
+  Lastfall* l = New_Lastfall(LFA_NORMAL, e);
+  l->automatic = 1;
+  l->automatik = New_Lastfall_Automatik();
+  Lastfall_Automatik& R = *l->automatik;
+  R.aus_Deckenplatten = 0;
+  R.Waende_automatisch = 1;
+  R.Waende_zusaetzlich = 0.5;
+  R.Waende_Multiplikator = 2.0;
+  R.Stuetzen_automatisch = 1;
+  R.Stuetzen_zusaetzlich = 3.0;
+  R.Stuetzen_Multiplikator = 2.0;
+  Calc_Automatic_VLoads(l);
+  ASSERT_EQ(l->wandlasten.size(), 2u);
+  for (const Lastfall_Wandlast& w : l->wandlasten) {
+    const double expected = w.objekt == wall ? 8.0 : 30.0;
+    SCOPED_TRACE(w.objekt->Nummer);
+    EXPECT_DOUBLE_EQ(w.qa, expected);
+    EXPECT_DOUBLE_EQ(w.qe, expected);
+  }
 }
 
 }  // namespace
