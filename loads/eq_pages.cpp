@@ -14,6 +14,7 @@
 #include "loads/eq_auto.h"
 #include "loads/eq_place.h"
 #include "loads/eq_site.h"
+#include "loads/eq_site_bereiche.h"
 #include "loads/eq_spektrum.h"
 #include "loads/storey_tables.h"
 #include "model/history.h"
@@ -576,16 +577,22 @@ int Fill_SaPR_Sheet(int area) {
   } else if (s.SaPR_Methode == 1) {
     g_gefunden.da = false;
     Add_Float_to_Area(area, 340, y + 14, &s.SaPR_Nord[0], "%2.0f", 4099, black, &g_active);
+    Set_Item_Range(area, &sapr_bereich::kBreite_Grad);
     Add_Float_to_Area(area, 380, y + 14, &s.SaPR_Nord[1], "%2.0f", 4099, black, &g_active);
+    Set_Item_Range(area, &sapr_bereich::kMinuten);
     Add_Float_to_Area(area, 420, y + 14, &s.SaPR_Nord[2], "%5.2f", 4099, black, &g_active);
+    Set_Item_Range(area, &sapr_bereich::kSekunden);
     Add_Text_to_Area(area, 358, y + 8, "o", 4101, black, 0);
     Add_Text_to_Area(area, 398, y + 8, "I", 4101, black, 0);
     Add_Text_to_Area(area, 462, y + 8, "II", 4101, black, 0);
     Add_Text_to_Area(area, 480, y + 14, "N", 4099, black, 0);
     y += 24;
     Add_Float_to_Area(area, 340, y + 14, &s.SaPR_Ost[0], "%2.0f", 4099, black, &g_active);
+    Set_Item_Range(area, &sapr_bereich::kLaenge_Grad);
     Add_Float_to_Area(area, 380, y + 14, &s.SaPR_Ost[1], "%2.0f", 4099, black, &g_active);
+    Set_Item_Range(area, &sapr_bereich::kMinuten);
     Add_Float_to_Area(area, 420, y + 14, &s.SaPR_Ost[2], "%5.2f", 4099, black, &g_active);
+    Set_Item_Range(area, &sapr_bereich::kSekunden);
     Add_Text_to_Area(area, 358, y + 8, "o", 4101, black, 0);
     Add_Text_to_Area(area, 398, y + 8, "I", 4101, black, 0);
     Add_Text_to_Area(area, 462, y + 8, "II", 4101, black, 0);
@@ -602,9 +609,11 @@ int Fill_SaPR_Sheet(int area) {
     y += 22;
     Add_Text_to_Area(area, 340, y + 14, "x", 4099, black, 0);
     Add_Float_to_Area(area, 360, y + 14, &s.SaPR_x, "%8.5f", 4099, black, &koord_aktiv);
+    Set_Item_Range(area, &sapr_bereich::kX);
     Add_Text_to_Area(area, 426, y + 8, "o", 4101, black, 0);
     Add_Text_to_Area(area, 450, y + 14, "y", 4099, black, 0);
     Add_Float_to_Area(area, 470, y + 14, &s.SaPR_y, "%8.5f", 4099, black, &koord_aktiv);
+    Set_Item_Range(area, &sapr_bereich::kY);
     Add_Text_to_Area(area, 536, y + 8, "o", 4101, black, 0);
     y += 30;
     if (s.SaPR_Methode == 2) s.SaPR = Interpolate_SaPR(s.SaPR_x, s.SaPR_y);
@@ -621,6 +630,7 @@ int Fill_SaPR_Sheet(int area) {
   static char wert[40];
   if (s.SaPR_Methode == 3) {
     Add_Float_to_Area(area, 440, y + 14, &s.SaPR, "%8.5f", 4099, black, &g_active);
+    Set_Item_Range(area, &sapr_bereich::kSaPR);
     Add_Text_to_Area(area, 520, y + 14, "m/s²", 4099, black, 0);
   } else {
     std::snprintf(wert, sizeof wert, "%.4f m/s²", s.SaPR);

@@ -9,6 +9,7 @@
 #include "common/satzleser.h"
 #include "common/ttool.h"
 #include "host/env.h"
+#include "loads/eq_site_bereiche.h"
 #include "model/project.h"
 
 namespace kuvo {
@@ -207,11 +208,12 @@ void Read_EQ_SaPR_Values(FILE* f) {
       return false;
     }
     d.SaPR_Ort = Pad39(ort);
-    for (double& v : d.SaPR_Nord)
-      if (!in.D(v, "geographische Breite")) return false;
-    for (double& v : d.SaPR_Ost)
-      if (!in.D(v, "geographische Länge")) return false;
-    return in.D(d.SaPR_x, "x") && in.D(d.SaPR_y, "y") && in.D(d.SaPR, "S_aP,R", 0.0);
+    // Every number against the range of its field (the page's table).
+    const auto D = [&](double& v, const Field_Range& r) { return in.D(v, r.field, r.lower, r.upper); };
+    using namespace sapr_bereich;
+    return D(d.SaPR_Nord[0], kBreite_Grad) && D(d.SaPR_Nord[1], kMinuten) && D(d.SaPR_Nord[2], kSekunden) &&
+           D(d.SaPR_Ost[0], kLaenge_Grad) && D(d.SaPR_Ost[1], kMinuten) && D(d.SaPR_Ost[2], kSekunden) &&
+           D(d.SaPR_x, kX) && D(d.SaPR_y, kY) && D(d.SaPR, kSaPR);
   };
   if (read()) {
     g_sapr = d;

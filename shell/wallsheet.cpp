@@ -29,11 +29,15 @@ void Clear_Lesefehler(Objekt_Eigenschaften& p) {
 }
 
 void Write_Block(Objekt* o, const Objekt_Eigenschaften& copy, double width) {
+  // A column has no wall thickness of its own: a column that stays one keeps
+  // the width its element line was read with (the sheet writes back what it
+  // read); a wall gets its thickness, a wall made a column 0.
+  const bool column_stays = copy.Stuetze != 0 && o->Eigenschaften.Stuetze != 0;
   o->Eigenschaften = copy;  // the assignment keeps the element's result record
   // The block may bring another kind (wall, column) or material: the
   // switches of the element's kind follow it.
   Set_Objektart_Schalter(o->Eigenschaften);
-  o->Breite = width;
+  if (!column_stays) o->Breite = width;
   Calc_Objekt_Outline(o);
   Update_Screen_Corners(o);
 }

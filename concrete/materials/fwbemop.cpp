@@ -10,11 +10,13 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <utility>
 
 #include "common/cformat.h"
 #include "common/kfile.h"
 #include "common/mem.h"
 #include "common/satzleser.h"
+#include "concrete/materials/bemeops_bereiche.h"
 #include "concrete/materials/edbemop.h"
 #include "concrete/materials/fwbemop_satz.h"
 #include "concrete/materials/stbmat.h"
@@ -827,7 +829,21 @@ void Write_Faltwerk_BemeOps(Faltwerk_BemeOps* ops, int tag, FILE* file) {
   std::fputc('\n', file);
 }
 
-Faltwerk_BemeOps* Read_Faltwerk_BemeOps(int* tag, FILE* file) {
+// The first value of the record outside the range of its field (the fields
+// the pages edit), as the readers name it; empty when all lie within.
+std::string Faltwerk_BemeOps_Bereichsfehler(const Faltwerk_BemeOps& o) {
+  const std::pair<const Field_Range*, double> werte[] = {
+      {&kStb_Max_Bewehrungsgrad, o.Max_Bewehrungsgrad},  {&kStb_Rohdichte, o.Rohdichte_DIN},
+      {&kStb_Querbew_Anteil, o.Querbew_Anteil_DIN},      {&kStb_sigma_Rdmax_Faktor, o.sigma_Rdmax_Faktor_DIN},
+      {&kStb_Stabdurchmesser, o.Stabdurchmesser_1o_DIN}, {&kStb_Stabdurchmesser, o.Stabdurchmesser_2o_DIN},
+      {&kStb_Stabdurchmesser, o.Stabdurchmesser_1u_DIN}, {&kStb_Stabdurchmesser, o.Stabdurchmesser_2u_DIN},
+      {&kStb_wk, o.wk_DIN}};
+  for (const auto& [bereich, wert] : werte)
+    if (!In_Range(*bereich, wert)) return Out_Of_Range_Text(*bereich, wert);
+  return std::string();
+}
+
+Faltwerk_BemeOps* Read_Faltwerk_BemeOps(int* tag, FILE* file, std::string* befund) {
   Faltwerk_BemeOps* ops = Make_Faltwerk_BemeOps();
   if (ops == nullptr) return nullptr;
   auto fail = [&]() -> Faltwerk_BemeOps* {
@@ -847,6 +863,12 @@ Faltwerk_BemeOps* Read_Faltwerk_BemeOps(int* tag, FILE* file) {
   ops->Riss_Option_2_DIN = -1;
   ops->Gruppenmaske = 0;
   Correct_Old_Version(*ops, version);
+  // A value outside its field's range is not taken (the record is refused).
+  const std::string bereich = Faltwerk_BemeOps_Bereichsfehler(*ops);
+  if (!bereich.empty()) {
+    if (befund != nullptr) *befund = bereich;
+    return fail();
+  }
   return ops;
 }
 

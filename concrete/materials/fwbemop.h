@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 namespace kuvo {
 
@@ -291,9 +292,12 @@ void Copy_Faltwerk_BemeOps(const Faltwerk_BemeOps* source, Faltwerk_BemeOps* tar
 int Check_Faltwerk_BemeOps(Faltwerk_BemeOps* ops);
 
 // Project file: 29 lines of version 42; the reader takes every version from
-// 0 on and answers null for a damaged record or a newer version.
+// 0 on and answers null for a damaged record or a newer version. A value
+// outside the range of its field (concrete/materials/bemeops_bereiche.h) is
+// not taken either: the reader answers null and, with `befund`, names the
+// field, its value and its range.
 void Write_Faltwerk_BemeOps(Faltwerk_BemeOps* ops, int tag, FILE* file);
-Faltwerk_BemeOps* Read_Faltwerk_BemeOps(int* tag, FILE* file);
+Faltwerk_BemeOps* Read_Faltwerk_BemeOps(int* tag, FILE* file, std::string* befund = nullptr);
 
 // Field-by-field compare: null when equal (doubles within tolerance), else
 // the name of the first field that differs.

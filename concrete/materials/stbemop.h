@@ -23,6 +23,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 namespace kuvo {
 
@@ -376,8 +377,10 @@ int Get_Stab_Gueteliste_Code();
 int Write_Stab_BemeOps(Stab_BemeOps* ops, int identifier, FILE* file);
 // A new record with the values read (versions 0 to 58, the older ones with
 // their corrections), checked; null for an unreadable record, a version
-// above 58 or exhausted memory. A negative version gives the defaults.
-Stab_BemeOps* Read_Stab_BemeOps(int* identifier, FILE* file);
+// above 58 or exhausted memory. A negative version gives the defaults. A
+// value outside the range of its field (concrete/materials/bemeops_bereiche.h)
+// is not taken either: null, and `befund` names the field, value and range.
+Stab_BemeOps* Read_Stab_BemeOps(int* identifier, FILE* file, std::string* befund = nullptr);
 // The flange-width question of old records (applications 897 and 916) is
 // asked once per run; tests start a new run with this.
 void Reset_Stab_Plattenbreite_Frage();

@@ -5,6 +5,7 @@
 #include <cinttypes>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "common/cformat.h"
 #include "concrete/materials/stbemop.h"
@@ -12,6 +13,7 @@
 #include "common/kfile.h"
 #include "codes/anwendung.h"
 #include "common/satzleser.h"
+#include "concrete/materials/bemeops_bereiche.h"
 #include "host/velkwin.h"
 
 namespace kuvo {
@@ -151,7 +153,17 @@ int Write_Stab_BemeOps(Stab_BemeOps* ops, int identifier, FILE* file) {
   return ok ? 0 : 1;
 }
 
-Stab_BemeOps* Read_Stab_BemeOps(int* identifier, FILE* file) {
+// The first value of the record outside the range of its field (the fields
+// the pages edit), as the readers name it; empty when all lie within.
+std::string Stab_BemeOps_Bereichsfehler(const Stab_BemeOps& o) {
+  const std::pair<const Field_Range*, double> werte[] = {
+      {&kStb_Max_Bewehrungsgrad, o.Allg_Wert_2}, {&kStb_Rohdichte, o.Rohdichte_DIN}, {&kStb_wk, o.wk_DIN}};
+  for (const auto& [bereich, wert] : werte)
+    if (!In_Range(*bereich, wert)) return Out_Of_Range_Text(*bereich, wert);
+  return std::string();
+}
+
+Stab_BemeOps* Read_Stab_BemeOps(int* identifier, FILE* file, std::string* befund) {
   Stab_BemeOps* o = Make_Stab_BemeOps();
   if (o == nullptr) return nullptr;
   int id = 0, version = 0;
@@ -177,6 +189,13 @@ Stab_BemeOps* Read_Stab_BemeOps(int* identifier, FILE* file) {
       if (k + 1 == n || d[k + 1].Zeile != v.Zeile) Nach_Zeile(o, v.Zeile, version);
     }
     Korrekturen(o, version);
+    // A value outside its field's range is not taken (the record is refused).
+    const std::string bereich = Stab_BemeOps_Bereichsfehler(*o);
+    if (!bereich.empty()) {
+      if (befund != nullptr) *befund = bereich;
+      Free_Stab_BemeOps(o);
+      return nullptr;
+    }
   }
   Check_Stab_BemeOps(o, -1);
   return o;

@@ -139,9 +139,9 @@ std::string From_850(const std::string& text) {
 // The saved project equals the example's but for what confirming any sheet
 // changes outside the material records: the wind results of the building
 // (line 7, filled by the calculation after an edit) and, in the element lines
-// of the confirmed elements, the "individual properties" mark (third number)
-// and the width of a column (seventh number, which a column does not have:
-// the example holds 0.24 for pier 14, the sheet writes 0).
+// of the confirmed elements, the "individual properties" mark (third number).
+// Everything else stays as read, the width of a column too (seventh number:
+// the example holds 0.24 for pier 14, which the sheet once saved as 0).
 ::testing::AssertionResult Same_But_Marks(const std::string& saved, const std::string& example) {
   const std::vector<std::string> a = Lines(saved), b = Lines(example);
   if (a.size() != b.size())
@@ -153,9 +153,8 @@ std::string From_850(const std::string& text) {
     for (std::string w; sa >> w;) wa.push_back(w);
     for (std::string w; sb >> w;) wb.push_back(w);
     bool mark_only = wa.size() == wb.size() && wa.size() > 13 && wb[2] == "0" && wa[2] == "1";
-    const bool column = mark_only && wa[13] == "1";
     for (std::size_t i = 0; mark_only && i < wa.size(); ++i)
-      if (i != 2 && !(column && i == 6 && wa[i] == "0.000000") && wa[i] != wb[i]) mark_only = false;
+      if (i != 2 && wa[i] != wb[i]) mark_only = false;
     if (!mark_only)
       return ::testing::AssertionFailure() << "line " << k + 1 << " saved as «" << a[k] << "», example «" << b[k]
                                            << "»";

@@ -738,6 +738,13 @@ TEST_F(Project_Fuzz_Test, ADamagedSectionOfAnotherModuleIsNamedWithItsLine) {
       {681, "#XK31-DATA 0", "#XK31-DATR 0", "Zeile 681: unbekannte Kennung \"#XK31-DATR\""},
       {723, "0.000000 0.000000 0.000000\n0\n", "0.000000 0.000000 -1.000000\n0\n",
        "Kapitel SAPR-VALUES, Zeile 723, Wert S_aP,R: -1 liegt außerhalb von 0 bis"},
+      // S_aP,R and the place within the ranges of the site page (loads/eq_site_bereiche.h)
+      {723, "0.000000 0.000000 0.000000\n0\n", "0.000000 0.000000 51.000000\n0\n",
+       "Kapitel SAPR-VALUES, Zeile 723, Wert S_aP,R: 51 liegt außerhalb von 0 bis 50"},
+      {721, "0.000000 0.000000 0.000000", "0.000000 61.000000 0.000000",
+       "Kapitel SAPR-VALUES, Zeile 721, Wert Bogenminuten: 61 liegt außerhalb von 0 bis 60"},
+      {723, "0.000000 0.000000 0.000000", "0.000000 -91.000000 0.000000",
+       "Kapitel SAPR-VALUES, Zeile 723, Wert Koordinate y: -91 liegt außerhalb von -90 bis 90"},
       {636, " 0 0.000000 0.000000", " 0 0.0O0000 0.000000",
        "Kapitel PLATESHEMES, Zeile 636, Wert Rand links: \"0.0O0000\" ist keine Zahl"},
       {641, " 1.00 1.00 1.00 1.35", " 1.00 1.00 1.00 nan", "Kapitel LOADS, Zeile 641: Einwirkung 1 unvollständig"},

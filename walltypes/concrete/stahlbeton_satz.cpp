@@ -395,16 +395,26 @@ bool Read_Stahlbeton_Daten(FILE* file, Stahlbeton_Daten& rec) {
   if (!in.D(r.Stuetze_d, "Stuetze_d", -kCm_max, kCm_max) || !in.ok()) return fail();
   const char* const kOptionen =
       "Bemessungsoptionen nicht lesbar (ein Wert fehlt, ist keine Zahl oder nicht endlich)";
+  // A value of the options outside its field's range: reported as the range
+  // check of the whole record below reports it.
+  const auto Bereich_verworfen = [&](const std::string& text) {
+    Init_Stahlbeton_Defaults_geprueft(rec);
+    rec.Lesefehler = text;
+    return false;
+  };
   int tag = 0;
-  Faltwerk_BemeOps* w = Read_Faltwerk_BemeOps(&tag, file);
+  std::string befund;  // a value outside its range, named by the options' reader
+  Faltwerk_BemeOps* w = Read_Faltwerk_BemeOps(&tag, file, &befund);
   if (w == nullptr) {
+    if (!befund.empty()) return Bereich_verworfen(befund);
     in.Melden(kOptionen, true);
     return fail();
   }
   Stahlbeton_Wandoptionen(r) = *w;
   Free_Faltwerk_BemeOps(w);
-  Stab_BemeOps* s = Read_Stab_BemeOps(&tag, file);
+  Stab_BemeOps* s = Read_Stab_BemeOps(&tag, file, &befund);
   if (s == nullptr) {
+    if (!befund.empty()) return Bereich_verworfen(befund);
     in.Melden(kOptionen, true);
     return fail();
   }

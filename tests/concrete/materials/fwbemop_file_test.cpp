@@ -86,6 +86,17 @@ TEST_F(FwDatei, RoundTripGivesTheRecordButTheForcedFields) {
         }
       },
       &z);
+  // The fields with a range (bemeops_bereiche.h) get values of their own
+  // within it: a value outside is not taken (DamagedRangedFieldIsRefused).
+  o.Max_Bewehrungsgrad = 4.125;
+  o.Rohdichte_DIN = 1800.125;
+  o.Querbew_Anteil_DIN = 0.375;
+  o.sigma_Rdmax_Faktor_DIN = 0.625;
+  o.Stabdurchmesser_1o_DIN = 10.125;
+  o.Stabdurchmesser_2o_DIN = 12.125;
+  o.Stabdurchmesser_1u_DIN = 14.125;
+  o.Stabdurchmesser_2u_DIN = 16.125;
+  o.wk_DIN = 0.375;
   o.Gruppenmaske = (1 << 26) + 4;
   FILE* f = std::tmpfile();
   Write_Faltwerk_BemeOps(&o, 7, f);
@@ -313,6 +324,52 @@ TEST_F(FwDatei, TheGroupMaskIsRead32Bit) {
   Faltwerk_BemeOps* r = Lies_Text(text);
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(r->Gruppenmaske, 0);  // forced after reading
+}
+
+// A record written with one value outside the range of its field
+// (bemeops_bereiche.h) is not taken: the reader answers null and names the
+// field, the value and the range. The bounds by hand: density 400..3000
+// kg/m³, transverse share 0..1, σRd,max factor above 0 up to 1, bar diameter
+// above 0 up to 50 mm, crack width 0.1..1.0 mm, ratio 0.01..100 %. The
+// same record with the value inside is read.
+TEST_F(FwDatei, DamagedRangedFieldIsRefused) {
+  struct Fall {
+    double Faltwerk_BemeOps::*feld;
+    double aussen, innen;
+    const char* text;
+  };
+  const Fall faelle[] = {
+      {&Faltwerk_BemeOps::Rohdichte_DIN, 5000.0, 2400.0,
+       "Rohdichte = 5000 kg/m\u00b3 liegt au\u00dferhalb von 400 bis 3000 kg/m\u00b3"},
+      {&Faltwerk_BemeOps::Max_Bewehrungsgrad, 1e308, 4.0,
+       "maximaler Bewehrungsgrad = 1e+308 % liegt au\u00dferhalb von 0.01 bis 100 %"},
+      {&Faltwerk_BemeOps::Querbew_Anteil_DIN, 1.5, 0.2, "liegt au\u00dferhalb von 0 bis 1"},
+      {&Faltwerk_BemeOps::sigma_Rdmax_Faktor_DIN, 0.0, 0.75, "liegt au\u00dferhalb von \u00fcber 0 bis 1"},
+      {&Faltwerk_BemeOps::Stabdurchmesser_2u_DIN, 60.0, 8.0,
+       "Stabdurchmesser = 60 mm liegt au\u00dferhalb von \u00fcber 0 bis 50 mm"},
+      {&Faltwerk_BemeOps::wk_DIN, 0.05, 0.3, "Rissbreite wk = 0.05 mm liegt au\u00dferhalb von 0.1 bis 1 mm"},
+  };
+  for (const Fall& c : faelle) {
+    for (const bool aussen : {true, false}) {
+      Faltwerk_BemeOps o = vorlage;
+      o.*c.feld = aussen ? c.aussen : c.innen;
+      FILE* f = std::tmpfile();
+      Write_Faltwerk_BemeOps(&o, 3, f);
+      std::rewind(f);
+      std::string befund;
+      Faltwerk_BemeOps* r = Read_Faltwerk_BemeOps(nullptr, f, &befund);
+      std::fclose(f);
+      if (aussen) {
+        EXPECT_EQ(r, nullptr) << c.text;
+        EXPECT_NE(befund.find(c.text), std::string::npos) << befund;
+      } else {
+        ASSERT_NE(r, nullptr) << c.text;
+        EXPECT_EQ(r->*c.feld, c.innen) << c.text;
+        EXPECT_EQ(befund, "");
+      }
+      Free_Faltwerk_BemeOps(r);
+    }
+  }
 }
 
 }  // namespace

@@ -118,6 +118,11 @@ TEST_F(StabDatei, RoundTripReproducesEveryStoredField) {
     if (f[i].Double) *static_cast<double*>(p) = 1.0 + 0.25 * i;
     else *static_cast<std::int32_t*>(p) = i % 3;
   }
+  // The fields with a range (bemeops_bereiche.h) get values of their own
+  // within it: a value outside is not taken (DamagedRangedFieldIsRefused).
+  o->Allg_Wert_2 = 4.25;
+  o->Rohdichte_DIN = 1800.25;
+  o->wk_DIN = 0.35;
   o->Durchmesser_Layout = 5;
   o->Riss_Index_DIN = 2;
   o->Gruppenmaske = INT32_MIN + 1;  // bit 31 set: written as a negative long
@@ -334,6 +339,49 @@ TEST_F(StabDatei, FlangeWidthQuestionOncePerRun) {
   host::Set_Event_Script_Text("answer no\n");
   EXPECT_EQ(lies("0", "0", 57), (std::pair{0.0, 0.0}));
   EXPECT_EQ(lies("0", "50", 57), (std::pair{0.0, 50.0}));
+}
+
+// A record written with one value outside the range of its field
+// (bemeops_bereiche.h) is not taken: the reader answers null and names the
+// field, the value and the range (ratio 0.01..100 %, density 400..3000
+// kg/m³, crack width 0.1..1.0 mm); the same record with the value inside
+// is read.
+TEST_F(StabDatei, DamagedRangedFieldIsRefused) {
+  struct Fall {
+    double Stab_BemeOps::*feld;
+    double aussen, innen;
+    const char* text;
+  };
+  const Fall faelle[] = {
+      {&Stab_BemeOps::Allg_Wert_2, 0.0, 4.0,
+       "maximaler Bewehrungsgrad = 0 % liegt au\u00dferhalb von 0.01 bis 100 %"},
+      {&Stab_BemeOps::Rohdichte_DIN, 300.0, 2000.0,
+       "Rohdichte = 300 kg/m\u00b3 liegt au\u00dferhalb von 400 bis 3000 kg/m\u00b3"},
+      {&Stab_BemeOps::wk_DIN, 2.0, 0.2, "Rissbreite wk = 2 mm liegt au\u00dferhalb von 0.1 bis 1 mm"},
+  };
+  for (const Fall& c : faelle) {
+    for (const bool aussen : {true, false}) {
+      Stab_BemeOps* o = Make_Stab_BemeOps();
+      ASSERT_NE(o, nullptr);
+      o->*c.feld = aussen ? c.aussen : c.innen;
+      const std::string text = Geschrieben(o, 4);
+      Free_Stab_BemeOps(o);
+      FILE* f = Datei(text);
+      std::string befund;
+      int id = 0;
+      Stab_BemeOps* r = Read_Stab_BemeOps(&id, f, &befund);
+      std::fclose(f);
+      if (aussen) {
+        EXPECT_EQ(r, nullptr) << c.text;
+        EXPECT_NE(befund.find(c.text), std::string::npos) << befund;
+      } else {
+        ASSERT_NE(r, nullptr) << c.text;
+        EXPECT_EQ(r->*c.feld, c.innen) << c.text;
+        EXPECT_EQ(befund, "");
+      }
+      if (r != nullptr) Free_Stab_BemeOps(r);
+    }
+  }
 }
 
 }  // namespace
