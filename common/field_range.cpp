@@ -67,4 +67,10 @@ void Keep_In_Range(std::string& first_fault, const Field_Range& r, double& v, do
   v = before;
 }
 
+std::string First_Out_Of_Range(const std::vector<Range_Value>& values) {
+  for (const Range_Value& v : values)
+    if (!In_Range(v.range, v.value)) return Out_Of_Range_Text(v.range, v.value);
+  return std::string();
+}
+
 }  // namespace kuvo

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace kuvo {
 
@@ -56,5 +57,15 @@ std::string Out_Of_Range_Text(const Field_Range& r, double v);
 // taken (v gets back `before`, the value the field had before the record was
 // read) and the first such finding is kept in first_fault.
 void Keep_In_Range(std::string& first_fault, const Field_Range& r, double& v, double before);
+
+// A value together with the range it belongs to.
+struct Range_Value {
+  const Field_Range& range;
+  double value;
+};
+
+// The text of the first value outside its range (Out_Of_Range_Text), empty
+// when every value is within its range.
+std::string First_Out_Of_Range(const std::vector<Range_Value>& values);
 
 }  // namespace kuvo

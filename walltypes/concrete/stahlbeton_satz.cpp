@@ -229,11 +229,7 @@ void Spiegel_Stahlbeton_Bewehrung(Stahlbeton_Daten& rec) {
 // ---- Input check ---------------------------------------------------------------
 
 std::string Stahlbeton_Bereichsfehler(const Stahlbeton_Daten& rec, int kind) {
-  struct Wert {
-    const Field_Range& bereich;
-    double wert;
-  };
-  std::vector<Wert> werte;
+  std::vector<Range_Value> werte;
   if (kind != 1) {
     const Faltwerk_BemeOps& w = Stahlbeton_Wandoptionen(rec);
     werte.push_back({kStb_Dicke, rec.Dicke});
@@ -253,9 +249,7 @@ std::string Stahlbeton_Bereichsfehler(const Stahlbeton_Daten& rec, int kind) {
     werte.push_back({kStb_Max_Bewehrungsgrad, s.Allg_Wert_2});
     werte.push_back({kStb_Rohdichte, s.Rohdichte_DIN});
   }
-  for (const Wert& w : werte)
-    if (!In_Range(w.bereich, w.wert)) return Out_Of_Range_Text(w.bereich, w.wert);
-  return std::string();
+  return First_Out_Of_Range(werte);
 }
 
 int Check_Stahlbeton_Eingabe(Stahlbeton_Daten& rec, int kind, int correct, std::string* text) {

@@ -243,12 +243,8 @@ int Check_Mauerwerk_Eingabe(Mauerwerk_Daten& rec, int pier, int repair, std::str
 }
 
 std::string Mauerwerk_Bereichsfehler(const Mauerwerk_Daten& rec, int pier) {
-  struct Wert {
-    const Field_Range& bereich;
-    double wert;
-  };
   const Stab_MwkOps ops = Get_Mauerwerk_Optionen(rec);
-  std::vector<Wert> werte;
+  std::vector<Range_Value> werte;
   if (pier != 1) werte.push_back({kMwk_Dicke, rec.Dicke});
   if (pier != 0) {
     werte.push_back({kMwk_Pfeiler_b, rec.Pfeiler_b});
@@ -263,9 +259,7 @@ std::string Mauerwerk_Bereichsfehler(const Mauerwerk_Daten& rec, int pier) {
     werte.push_back({kMwk_fvk0, ops.fvk0});
     werte.push_back({kMwk_Wichte, rec.Wichte});
   }
-  for (const Wert& w : werte)
-    if (!In_Range(w.bereich, w.wert)) return Out_Of_Range_Text(w.bereich, w.wert);
-  return std::string();
+  return First_Out_Of_Range(werte);
 }
 
 }  // namespace kuvo
