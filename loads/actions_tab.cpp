@@ -259,14 +259,23 @@ void Fill_Loads_Tab(int area) {
   if (!from_lasten) Redraw_Loads_Page();
 }
 
-void Fill_Laststruktur_Page(int area) {
-  Make_Colours();
-  Tab_State& t = g_tab;
-  if (t.sel_einwirkung != nullptr && !Exists(t.sel_einwirkung)) t.sel_einwirkung = nullptr;
-  if (t.sel_lastfall != nullptr && !Exists(t.sel_lastfall)) t.sel_lastfall = nullptr;
-  Apply_Name_Buffer();
-  Loadstructure& ls = Get_Loadstructure();
+namespace {
 
+// The tree's pictures: the items keep pointers to their picture numbers, so
+// the numbers live in a deque owned by the page that keeps them in place
+// while numbers are added.
+struct Tree_Pictures {
+  int area;
+  std::deque<int>& numbers;
+  void Add(int x, int y, int n) const {
+    numbers.push_back(n);
+    Add_Custom_Item_to_Area(area, x, y, x + 19, y + 16, &numbers.back(), &Draw_Load_Button);
+  }
+};
+
+// Carries out the button pressed on the structure page (new action, new load
+// case, delete, move up/down) and moves the selection along.
+void Apply_Structure_Event(Tab_State& t) {
   switch (t.event) {
     case 1: {
       Einwirkung* e = New_Einwirkung();
@@ -300,46 +309,38 @@ void Fill_Laststruktur_Page(int area) {
     default: break;
   }
   t.event = 0;
-  if (t.sel_lastfall != nullptr) Move_Lastfall_to_Einwirkung(t.sel_lastfall);
+}
 
-  // A click on a tree node (running node number, actions and load cases).
-  if (t.tree_click != 0) {
-    int n = 0;
-    for (Einwirkung* e = ls.head; e != nullptr; e = e->next) {
+// Selects the tree node clicked (running node number over actions and their
+// load cases, expanded or not).
+void Apply_Tree_Click(Tab_State& t, const Loadstructure& ls) {
+  if (t.tree_click == 0) return;
+  int n = 0;
+  for (Einwirkung* e = ls.head; e != nullptr; e = e->next) {
+    if (++n == t.tree_click) {
+      t.sel_einwirkung = e;
+      t.sel_lastfall = nullptr;
+    }
+    for (Lastfall* l = e->first_lastfall; l != nullptr; l = l->next)
       if (++n == t.tree_click) {
         t.sel_einwirkung = e;
-        t.sel_lastfall = nullptr;
+        t.sel_lastfall = l;
       }
-      for (Lastfall* l = e->first_lastfall; l != nullptr; l = l->next)
-        if (++n == t.tree_click) {
-          t.sel_einwirkung = e;
-          t.sel_lastfall = l;
-        }
-    }
-    t.tree_click = 0;
   }
-  Renumber_Loadstructure();
-  if (t.sel_lastfall != nullptr) t.sel_einwirkung = t.sel_lastfall->einwirkung;
+  t.tree_click = 0;
+}
 
-  Clear_Area_Items(area);
-  Set_Area_Background(area, t.c_background);
-  // The items keep pointers to their picture numbers: a deque keeps them in
-  // place while numbers are added.
-  static std::deque<int> pictures;
-  pictures.clear();
-  auto picture = [&](int x, int y, int n) {
-    pictures.push_back(n);
-    Add_Custom_Item_to_Area(area, x, y, x + 19, y + 16, &pictures.back(), &Draw_Load_Button);
-  };
+// The tree of actions and their load cases with the selection marked.
+void Draw_Structure_Tree(int area, Tab_State& t, const Loadstructure& ls, const Tree_Pictures& pictures) {
   int y = 10;
-  picture(10, y, 0);
+  pictures.Add(10, y, 0);
   Add_Text_to_Area(area, 34, y + 13, "Gesamtbelastung", kText, t.c_black, 0);
   int node = 0;
   for (Einwirkung* e = ls.head; e != nullptr; e = e->next) {
     y += 20;
     ++node;
     if (t.sel_einwirkung == e && t.sel_lastfall == nullptr) Add_Box_to_Area(area, 26, y - 2, 330, y + 17, t.c_selection);
-    picture(30, y, e->icon);
+    pictures.Add(30, y, e->icon);
     Add_Text_to_Area(area, 54, y + 13, e->display_text.c_str(), kText,
                      Is_Einwirkung_Protected(e) ? t.c_generated : t.c_black, 0);
     Add_Hotspot_to_Area(area, 26, y - 2, 330, y + 17, node, &t.tree_click);
@@ -349,189 +350,241 @@ void Fill_Laststruktur_Page(int area) {
       if (e->expanded == 0) continue;
       y += 20;
       if (t.sel_lastfall == l) Add_Box_to_Area(area, 46, y - 2, 330, y + 17, t.c_selection);
-      picture(50, y, l->kind);
+      pictures.Add(50, y, l->kind);
       Add_Text_to_Area(area, 74, y + 13, l->display_text.c_str(), kText,
                        (e->generated != 0 || l->kind == LFA_ERDDRUCK) ? t.c_generated : t.c_black, 0);
       Add_Hotspot_to_Area(area, 46, y - 2, 330, y + 17, node, &t.tree_click);
     }
   }
+}
 
-  // Protection of the selection.
-  int P = 0;
+// 1 when the selected load case or action is managed by the program.
+int Selection_Protection(const Tab_State& t) {
   if (t.sel_lastfall != nullptr)
-    P = (t.sel_lastfall->einwirkung->generated != 0 || t.sel_lastfall->kind == LFA_ERDDRUCK) ? 1 : 0;
-  else if (t.sel_einwirkung != nullptr)
-    P = t.sel_einwirkung->generated;
-  static int act_new_case = 0, act_delete = 0, act_edit = 0, act_flags = 0;
+    return (t.sel_lastfall->einwirkung->generated != 0 || t.sel_lastfall->kind == LFA_ERDDRUCK) ? 1 : 0;
+  if (t.sel_einwirkung != nullptr) return t.sel_einwirkung->generated;
+  return 0;
+}
+
+constexpr int kEditorX = 360;  // left edge of the buttons and the editor
+
+// The buttons "neue Einwirkung", "neuer Lastfall" and "löschen", active as the
+// selection and its protection allow.
+void Draw_Structure_Buttons(int area, Tab_State& t, int P) {
+  static int act_new_case = 0, act_delete = 0;
   act_new_case = (P == 0 && t.sel_einwirkung != nullptr) ? 1 : 0;
   act_delete = t.sel_lastfall != nullptr ? (P == 0 ? 1 : 0)
                : t.sel_einwirkung != nullptr ? (Is_Einwirkung_Protected(t.sel_einwirkung) == 0 ? 1 : 0)
                                              : 0;
-  const int bx = 360;
+  const int bx = kEditorX;
   Add_Button_to_Area(area, bx, 10, 170, 24, "Load-Buttons.bmp", LB_NEUE_EINWIRKUNG, t.c_background, 1,
                      "neue Einwirkung erzeugen", 1, &t.event, nullptr);
   Add_Button_to_Area(area, bx, 40, 170, 24, "Load-Buttons.bmp", LB_NEUER_LASTFALL, t.c_background, 1,
                      "neuen Lastfall erzeugen", 2, &t.event, &act_new_case);
   Add_Button_to_Area(area, bx, 70, 170, 24, "Load-Buttons.bmp", LB_LOESCHEN, t.c_background, 1, "löschen", 5,
                      &t.event, &act_delete);
+}
 
-  int ey = 110;
-  if (t.sel_lastfall != nullptr) {
-    Lastfall* L = t.sel_lastfall;
-    act_edit = P == 0 ? 1 : 0;
-    picture(bx, ey, L->kind == LFA_IMPERFEKTION ? 13 : 12);
-    ey += 46;
+// The two buttons "nach unten"/"nach oben" of the editor with the events
+// given; returns the next line.
+int Draw_Move_Buttons(int area, Tab_State& t, int ey, int event_down, int event_up, int* act_down,
+                      int* act_up) {
+  const int bx = kEditorX;
+  Add_Text_to_Area(area, bx, ey, "Position im Baum:", kText, t.c_black, 0);
+  Add_Button_to_Area(area, bx + 160, ey - 4, 150, 30, "Load-Buttons.bmp", LB_NACH_UNTEN, t.c_background, 1,
+                     "im Baumfenster nach\nunten verschieben", event_down, &t.event, act_down);
+  Add_Button_to_Area(area, bx + 320, ey - 4, 150, 30, "Load-Buttons.bmp", LB_NACH_OBEN, t.c_background, 1,
+                     "im Baumfenster nach\noben verschieben", event_up, &t.event, act_up);
+  return ey + 40;
+}
+
+// The editor of the selected load case: number, name, the action it belongs
+// to and its place in the tree; returns the next line.
+int Draw_Lastfall_Editor(int area, Tab_State& t, int P, int& act_edit, const Tree_Pictures& pictures, int ey) {
+  const int bx = kEditorX;
+  Lastfall* L = t.sel_lastfall;
+  act_edit = P == 0 ? 1 : 0;
+  pictures.Add(bx, ey, L->kind == LFA_IMPERFEKTION ? 13 : 12);
+  ey += 46;
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%d", L->number);
+  Add_Text_to_Area(area, bx, ey, "Nummer:", kText, t.c_black, 0);
+  Add_Text_to_Area(area, bx + 110, ey, buf, kText, t.c_black, 0);
+  ey += 22;
+  Add_Text_to_Area(area, bx, ey, "Bezeichnung:", kText, t.c_black, 0);
+  if (t.name_owner != L) Bind_Name(L, Trim_String(L->name.c_str()));
+  Add_Text_Field_to_Area(area, bx + 110, ey - 3, t.name_buffer, kText, t.c_black, &act_edit);
+  Set_Text_Field_Length(area, kLoadNameLength);
+  ey += 30;
+  if (L->kind == LFA_IMPERFEKTION) {
+    Notice(area, bx, ey, "Imperfektionen werden vom Programm nach Vorgaben im Register");
+    return ey;
+  }
+  Add_Text_to_Area(area, bx, ey, "Zuordnung:", kTitle, t.c_black, 0);
+  ey += 22;
+  const Choice_List& list = Make_Einwirkung_Choice_List();
+  if (!list.empty()) {
+    g_einw_entries = Entries(list);
+    Add_Text_to_Area(area, bx, ey, "gehört zur Einwirkung:", kText, t.c_black, 0);
+    Add_Choice_to_Area(area, bx + 172, ey - 3, g_einw_entries.data(), kText, 30,
+                       static_cast<int>(g_einw_entries.size()), &L->einwirkung_index, &act_edit);
+    ey += 26;
+  }
+  static int act_lf_down = 0, act_lf_up = 0;
+  act_lf_down = (P == 0 && L->next != nullptr) ? 1 : 0;
+  act_lf_up = (P == 0 && L->prev != nullptr) ? 1 : 0;
+  ey = Draw_Move_Buttons(area, t, ey, 11, 12, &act_lf_down, &act_lf_up);
+  if (P == 1) Notice(area, bx, ey, "Der Lastfall wird vom Programm nach Vorgaben im Register");
+  return ey;
+}
+
+// Corrections of an action's stored type and category before they are shown
+// (Q: the action is protected).
+void Correct_Einwirkung_Kind(Einwirkung* A, int Q) {
+  if (Q == 0) {
+    if (A->type == EWT_ERDBEBEN) A->type = EWT_SONDERLAST;
+    if (A->category == kKategorie_Wind) A->category = 16;
+  }
+  if (A->category == 0) A->category = 1;
+  if (A->category == 6) A->category = 7;
+  if (A->category == 10) A->category = 11;
+  if (A->type == EWT_ZWANG && A->category < 14) A->category = 14;
+}
+
+// The choice lists of type, category (coloured by type) and load-duration class.
+void Make_Einwirkung_Choices(const Einwirkung* A) {
+  g_typ_entries = Entries(Einwirkung_Typ_Liste());
+  g_kat_list = Einwirkung_Kategorie_Liste();
+  Colour_Kategorie_Rows(g_kat_list, A->type);
+  g_kat_entries.clear();
+  for (const auto& row : g_kat_list) {
+    int c = row.first == kFarbe_Rot ? Nearest_RGB_Color_(235, 59, 59)
+            : row.first == kFarbe_Dunkelgruen ? Nearest_RGB_Color_(84, 128, 86)
+            : row.first == 0xFF5959 ? Nearest_RGB_Color_(255, 89, 89)
+                                    : _BLACK_CI;
+    g_kat_entries.push_back(Choice_Entry{c, row.second.c_str()});
+  }
+  g_kled_entries = Entries(KLED_Liste());
+}
+
+// Type, category, superposition and load-duration class of an action;
+// returns the next line.
+int Draw_Einwirkung_Kind(int area, const Tab_State& t, Einwirkung* A, int* act_q, int* act_kled, int ey) {
+  const int bx = kEditorX;
+  Add_Text_to_Area(area, bx, ey, "Typ:", kText, t.c_black, 0);
+  Add_Choice_to_Area(area, bx + 110, ey - 3, g_typ_entries.data(), kText, 34, 7, &A->type, act_q);
+  ey += 26;
+  if (A->type == EWT_VERAENDERLICH || A->type == EWT_ZWANG) {
+    Add_Choice_to_Area(area, bx + 110, ey - 3, g_kat_entries.data(), kText, 44, 17, &A->category, act_q);
+    ey += 26;
+  }
+  Add_Text_to_Area(area, bx, ey, "Die Lastfälle dieser Einwirkung", kText, t.c_black, 0);
+  Add_Text_to_Area(area, bx, ey + 16, "verhalten sich zueinander", kText, t.c_black, 0);
+  Add_Choice_to_Area(area, bx + 230, ey + 4, g_ueb_entries.data(), kText, 12, 2, &A->superposition, act_q);
+  ey += 44;
+  Add_Text_to_Area(area, bx, ey, "Klasse der Lasteinwirkungsdauer", kText, t.c_black, 0);
+  Add_Text_to_Area(area, bx, ey + 16, "(nur für Holztafeln relevant)", kText, t.c_black, 0);
+  Add_Check_Box_to_Area(area, bx + 250, ey + 4, "auto", kText, t.c_black, &A->kled_auto, act_q);
+  Add_Choice_to_Area(area, bx + 320, ey + 4, g_kled_entries.data(), kText, 12, 6, &A->kled, act_kled);
+  return ey + 44;
+}
+
+// Partial safety factors and (for variable actions) the combination factors
+// of an action; returns the next line.
+int Draw_Einwirkung_Factors(int area, const Tab_State& t, Einwirkung* A, int* act_q, int* act_flags, int ey) {
+  const int bx = kEditorX;
+  Add_Text_to_Area(area, bx, ey, "Beiwerte und Faktoren:", kTitle, t.c_black, 0);
+  Add_Check_Box_to_Area(area, bx + 200, ey, "automatisch festlegen", kText, t.c_black, &A->factors_auto, act_q);
+  ey += 24;
+  Add_Text_to_Area(area, bx, ey, "Teilsicherheitsfaktoren", kText, t.c_black, 0);
+  Add_Text_to_Area(area, bx + 200, ey, "sup", kText, t.c_black, 0);
+  Add_Float_to_Area(area, bx + 230, ey - 3, &A->gamma_sup, "%4.2f", kText, t.c_black, act_flags);
+  Set_Item_Range(area, &einwirkung_bereich::kGamma_sup);
+  Add_Text_to_Area(area, bx + 300, ey, "inf", kText, t.c_black, 0);
+  Add_Float_to_Area(area, bx + 330, ey - 3, &A->gamma_inf, "%4.2f", kText, t.c_black, act_flags);
+  Set_Item_Range(area, &einwirkung_bereich::kGamma_inf);
+  ey += 24;
+  if (A->type == 1 || A->type == 2 || A->type == 3) {
+    Add_Text_to_Area(area, bx, ey, "Kombinationsbeiwerte", kText, t.c_black, 0);
+    double* psi[3] = {&A->psi0, &A->psi1, &A->psi2};
+    static const Field_Range* const psi_range[3] = {&einwirkung_bereich::kPsi0, &einwirkung_bereich::kPsi1,
+                                                    &einwirkung_bereich::kPsi2};
+    static const char* const labels[3] = {"0", "1", "2"};
+    for (int i = 0; i < 3; ++i) {
+      Add_Text_to_Area(area, bx + 200 + 100 * i, ey, labels[i], kText, t.c_black, 0);
+      Add_Float_to_Area(area, bx + 230 + 100 * i, ey - 3, psi[i], "%4.2f", kText, t.c_black, act_flags);
+      Set_Item_Range(area, psi_range[i]);
+    }
+    ey += 24;
+    Add_Text_to_Area(area, bx, ey, "für die Erdbebenbemessungssituation:", kText, t.c_black, 0);
+    Add_Text_to_Area(area, bx + 300, ey, "2E", kText, t.c_black, 0);
+    Add_Float_to_Area(area, bx + 330, ey - 3, &A->psiE, "%4.2f", kText, t.c_black, act_flags);
+    Set_Item_Range(area, &einwirkung_bereich::kPsiE);
+    const double n = Get_Actions_Environment().geschossanzahl ? Get_Actions_Environment().geschossanzahl() : 0;
+    if (Get_Design_Code() == 1 && A->category >= 1 && A->category <= 3 && n > 0 && A->factors_auto != 0)
+      Add_Picture_to_Area(area, "remark.bmp", bx + 380, ey - 3, bx + 396, ey + 13, -1);
+    ey += 24;
+  }
+  return ey;
+}
+
+// The editor of the selected action: number, name, and either the
+// superposition of the imperfections or place in the tree, kind and factors;
+// returns the next line.
+int Draw_Einwirkung_Editor(int area, Tab_State& t, int& act_edit, int& act_flags, const Tree_Pictures& pictures,
+                           int ey) {
+  const int bx = kEditorX;
+  Einwirkung* A = t.sel_einwirkung;
+  const int G = A->generated;
+  const int Q = Is_Einwirkung_Protected(A);
+  act_edit = G == 0 ? 1 : 0;
+  pictures.Add(bx, ey, A->icon == 6 ? 14 : 11);
+  ey += 46;
+  if (A->icon != 6) {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%d", L->number);
+    std::snprintf(buf, sizeof buf, "%d", A->number);
     Add_Text_to_Area(area, bx, ey, "Nummer:", kText, t.c_black, 0);
     Add_Text_to_Area(area, bx + 110, ey, buf, kText, t.c_black, 0);
     ey += 22;
-    Add_Text_to_Area(area, bx, ey, "Bezeichnung:", kText, t.c_black, 0);
-    if (t.name_owner != L) Bind_Name(L, Trim_String(L->name.c_str()));
-    Add_Text_Field_to_Area(area, bx + 110, ey - 3, t.name_buffer, kText, t.c_black, &act_edit);
-    Set_Text_Field_Length(area, kLoadNameLength);
-    ey += 30;
-    if (L->kind == LFA_IMPERFEKTION) {
-      Notice(area, bx, ey, "Imperfektionen werden vom Programm nach Vorgaben im Register");
-    } else {
-      Add_Text_to_Area(area, bx, ey, "Zuordnung:", kTitle, t.c_black, 0);
-      ey += 22;
-      const Choice_List& list = Make_Einwirkung_Choice_List();
-      if (!list.empty()) {
-        g_einw_entries = Entries(list);
-        Add_Text_to_Area(area, bx, ey, "gehört zur Einwirkung:", kText, t.c_black, 0);
-        Add_Choice_to_Area(area, bx + 172, ey - 3, g_einw_entries.data(), kText, 30,
-                           static_cast<int>(g_einw_entries.size()), &L->einwirkung_index, &act_edit);
-        ey += 26;
-      }
-      static int act_lf_down = 0, act_lf_up = 0;
-      act_lf_down = (P == 0 && L->next != nullptr) ? 1 : 0;
-      act_lf_up = (P == 0 && L->prev != nullptr) ? 1 : 0;
-      Add_Text_to_Area(area, bx, ey, "Position im Baum:", kText, t.c_black, 0);
-      Add_Button_to_Area(area, bx + 160, ey - 4, 150, 30, "Load-Buttons.bmp", LB_NACH_UNTEN, t.c_background, 1,
-                         "im Baumfenster nach\nunten verschieben", 11, &t.event, &act_lf_down);
-      Add_Button_to_Area(area, bx + 320, ey - 4, 150, 30, "Load-Buttons.bmp", LB_NACH_OBEN, t.c_background, 1,
-                         "im Baumfenster nach\noben verschieben", 12, &t.event, &act_lf_up);
-      ey += 40;
-      if (P == 1) Notice(area, bx, ey, "Der Lastfall wird vom Programm nach Vorgaben im Register");
-    }
-  } else if (t.sel_einwirkung != nullptr) {
-    Einwirkung* A = t.sel_einwirkung;
-    const int G = A->generated;
-    const int Q = Is_Einwirkung_Protected(A);
-    act_edit = G == 0 ? 1 : 0;
-    picture(bx, ey, A->icon == 6 ? 14 : 11);
-    ey += 46;
-    if (A->icon != 6) {
-      char buf[32];
-      std::snprintf(buf, sizeof buf, "%d", A->number);
-      Add_Text_to_Area(area, bx, ey, "Nummer:", kText, t.c_black, 0);
-      Add_Text_to_Area(area, bx + 110, ey, buf, kText, t.c_black, 0);
-      ey += 22;
-    }
-    Add_Text_to_Area(area, bx, ey, "Bezeichnung:", kText, t.c_black, 0);
-    if (t.name_owner != A) Bind_Name(A, Trim_String(A->name.c_str()));
-    Add_Text_Field_to_Area(area, bx + 110, ey - 3, t.name_buffer, kText, t.c_black, &act_edit);
-    Set_Text_Field_Length(area, kLoadNameLength);
-    ey += 30;
-    g_ueb_entries = Entries(Ueberlagerung_Liste());
-    if (A->icon == 6) {
-      static int inactive = 0;
-      Add_Text_to_Area(area, bx, ey, "Die Imperfektionen", kText, t.c_black, 0);
-      Add_Text_to_Area(area, bx, ey + 16, "verhalten sich zueinander", kText, t.c_black, 0);
-      Add_Choice_to_Area(area, bx + 200, ey + 4, g_ueb_entries.data(), kText, 12, 2, &A->superposition, &inactive);
-      ey += 44;
-      Notice(area, bx, ey, "Imperfektionen werden vom Programm nach Vorgaben im Register");
-    } else {
-      static int act_e_down = 0, act_e_up = 0;
-      act_e_down = (G == 0 && A->next != nullptr && A->next->generated == 0) ? 1 : 0;
-      act_e_up = (G == 0 && A->prev != nullptr) ? 1 : 0;
-      Add_Text_to_Area(area, bx, ey, "Position im Baum:", kText, t.c_black, 0);
-      Add_Button_to_Area(area, bx + 160, ey - 4, 150, 30, "Load-Buttons.bmp", LB_NACH_UNTEN, t.c_background, 1,
-                         "im Baumfenster nach\nunten verschieben", 13, &t.event, &act_e_down);
-      Add_Button_to_Area(area, bx + 320, ey - 4, 150, 30, "Load-Buttons.bmp", LB_NACH_OBEN, t.c_background, 1,
-                         "im Baumfenster nach\noben verschieben", 14, &t.event, &act_e_up);
-      ey += 40;
-      Add_Text_to_Area(area, bx, ey, "Überlagerungstechnische Eigenschaften:", kTitle, t.c_black, 0);
-      ey += 24;
-      // Corrections of stored values before they are shown.
-      if (Q == 0) {
-        if (A->type == EWT_ERDBEBEN) A->type = EWT_SONDERLAST;
-        if (A->category == kKategorie_Wind) A->category = 16;
-      }
-      if (A->category == 0) A->category = 1;
-      if (A->category == 6) A->category = 7;
-      if (A->category == 10) A->category = 11;
-      if (A->type == EWT_ZWANG && A->category < 14) A->category = 14;
-      static int act_q = 0, act_kled = 0;
-      act_q = Q == 0 ? 1 : 0;
-      if (A->kled_auto != 0) A->kled = Get_Default_KLED(A->type, A->category);
-      act_kled = (Q == 0 && A->kled_auto == 0) ? 1 : 0;
-      if (A->factors_auto != 0) Set_Einwirkung_Factors(A);
-      act_flags = A->factors_auto == 0 ? 1 : 0;
-      g_typ_entries = Entries(Einwirkung_Typ_Liste());
-      g_kat_list = Einwirkung_Kategorie_Liste();
-      Colour_Kategorie_Rows(g_kat_list, A->type);
-      g_kat_entries.clear();
-      for (const auto& row : g_kat_list) {
-        int c = row.first == kFarbe_Rot ? Nearest_RGB_Color_(235, 59, 59)
-                : row.first == kFarbe_Dunkelgruen ? Nearest_RGB_Color_(84, 128, 86)
-                : row.first == 0xFF5959 ? Nearest_RGB_Color_(255, 89, 89)
-                                        : _BLACK_CI;
-        g_kat_entries.push_back(Choice_Entry{c, row.second.c_str()});
-      }
-      g_kled_entries = Entries(KLED_Liste());
-      Add_Text_to_Area(area, bx, ey, "Typ:", kText, t.c_black, 0);
-      Add_Choice_to_Area(area, bx + 110, ey - 3, g_typ_entries.data(), kText, 34, 7, &A->type, &act_q);
-      ey += 26;
-      if (A->type == EWT_VERAENDERLICH || A->type == EWT_ZWANG) {
-        Add_Choice_to_Area(area, bx + 110, ey - 3, g_kat_entries.data(), kText, 44, 17, &A->category, &act_q);
-        ey += 26;
-      }
-      Add_Text_to_Area(area, bx, ey, "Die Lastfälle dieser Einwirkung", kText, t.c_black, 0);
-      Add_Text_to_Area(area, bx, ey + 16, "verhalten sich zueinander", kText, t.c_black, 0);
-      Add_Choice_to_Area(area, bx + 230, ey + 4, g_ueb_entries.data(), kText, 12, 2, &A->superposition, &act_q);
-      ey += 44;
-      Add_Text_to_Area(area, bx, ey, "Klasse der Lasteinwirkungsdauer", kText, t.c_black, 0);
-      Add_Text_to_Area(area, bx, ey + 16, "(nur für Holztafeln relevant)", kText, t.c_black, 0);
-      Add_Check_Box_to_Area(area, bx + 250, ey + 4, "auto", kText, t.c_black, &A->kled_auto, &act_q);
-      Add_Choice_to_Area(area, bx + 320, ey + 4, g_kled_entries.data(), kText, 12, 6, &A->kled, &act_kled);
-      ey += 44;
-      Add_Text_to_Area(area, bx, ey, "Beiwerte und Faktoren:", kTitle, t.c_black, 0);
-      Add_Check_Box_to_Area(area, bx + 200, ey, "automatisch festlegen", kText, t.c_black, &A->factors_auto, &act_q);
-      ey += 24;
-      Add_Text_to_Area(area, bx, ey, "Teilsicherheitsfaktoren", kText, t.c_black, 0);
-      Add_Text_to_Area(area, bx + 200, ey, "sup", kText, t.c_black, 0);
-      Add_Float_to_Area(area, bx + 230, ey - 3, &A->gamma_sup, "%4.2f", kText, t.c_black, &act_flags);
-      Set_Item_Range(area, &einwirkung_bereich::kGamma_sup);
-      Add_Text_to_Area(area, bx + 300, ey, "inf", kText, t.c_black, 0);
-      Add_Float_to_Area(area, bx + 330, ey - 3, &A->gamma_inf, "%4.2f", kText, t.c_black, &act_flags);
-      Set_Item_Range(area, &einwirkung_bereich::kGamma_inf);
-      ey += 24;
-      if (A->type == 1 || A->type == 2 || A->type == 3) {
-        Add_Text_to_Area(area, bx, ey, "Kombinationsbeiwerte", kText, t.c_black, 0);
-        double* psi[3] = {&A->psi0, &A->psi1, &A->psi2};
-        static const Field_Range* const psi_range[3] = {&einwirkung_bereich::kPsi0, &einwirkung_bereich::kPsi1,
-                                                        &einwirkung_bereich::kPsi2};
-        static const char* const labels[3] = {"0", "1", "2"};
-        for (int i = 0; i < 3; ++i) {
-          Add_Text_to_Area(area, bx + 200 + 100 * i, ey, labels[i], kText, t.c_black, 0);
-          Add_Float_to_Area(area, bx + 230 + 100 * i, ey - 3, psi[i], "%4.2f", kText, t.c_black, &act_flags);
-          Set_Item_Range(area, psi_range[i]);
-        }
-        ey += 24;
-        Add_Text_to_Area(area, bx, ey, "für die Erdbebenbemessungssituation:", kText, t.c_black, 0);
-        Add_Text_to_Area(area, bx + 300, ey, "2E", kText, t.c_black, 0);
-        Add_Float_to_Area(area, bx + 330, ey - 3, &A->psiE, "%4.2f", kText, t.c_black, &act_flags);
-        Set_Item_Range(area, &einwirkung_bereich::kPsiE);
-        const double n = Get_Actions_Environment().geschossanzahl ? Get_Actions_Environment().geschossanzahl() : 0;
-        if (Get_Design_Code() == 1 && A->category >= 1 && A->category <= 3 && n > 0 && A->factors_auto != 0)
-          Add_Picture_to_Area(area, "remark.bmp", bx + 380, ey - 3, bx + 396, ey + 13, -1);
-        ey += 24;
-      }
-      if (G == 1) Notice(area, bx, ey + 6, "Die Einwirkung wird vom Programm nach Vorgaben im Register");
-    }
   }
+  Add_Text_to_Area(area, bx, ey, "Bezeichnung:", kText, t.c_black, 0);
+  if (t.name_owner != A) Bind_Name(A, Trim_String(A->name.c_str()));
+  Add_Text_Field_to_Area(area, bx + 110, ey - 3, t.name_buffer, kText, t.c_black, &act_edit);
+  Set_Text_Field_Length(area, kLoadNameLength);
+  ey += 30;
+  g_ueb_entries = Entries(Ueberlagerung_Liste());
+  if (A->icon == 6) {
+    static int inactive = 0;
+    Add_Text_to_Area(area, bx, ey, "Die Imperfektionen", kText, t.c_black, 0);
+    Add_Text_to_Area(area, bx, ey + 16, "verhalten sich zueinander", kText, t.c_black, 0);
+    Add_Choice_to_Area(area, bx + 200, ey + 4, g_ueb_entries.data(), kText, 12, 2, &A->superposition, &inactive);
+    ey += 44;
+    Notice(area, bx, ey, "Imperfektionen werden vom Programm nach Vorgaben im Register");
+    return ey;
+  }
+  static int act_e_down = 0, act_e_up = 0;
+  act_e_down = (G == 0 && A->next != nullptr && A->next->generated == 0) ? 1 : 0;
+  act_e_up = (G == 0 && A->prev != nullptr) ? 1 : 0;
+  ey = Draw_Move_Buttons(area, t, ey, 13, 14, &act_e_down, &act_e_up);
+  Add_Text_to_Area(area, bx, ey, "Überlagerungstechnische Eigenschaften:", kTitle, t.c_black, 0);
+  ey += 24;
+  Correct_Einwirkung_Kind(A, Q);
+  static int act_q = 0, act_kled = 0;
+  act_q = Q == 0 ? 1 : 0;
+  if (A->kled_auto != 0) A->kled = Get_Default_KLED(A->type, A->category);
+  act_kled = (Q == 0 && A->kled_auto == 0) ? 1 : 0;
+  if (A->factors_auto != 0) Set_Einwirkung_Factors(A);
+  act_flags = A->factors_auto == 0 ? 1 : 0;
+  Make_Einwirkung_Choices(A);
+  ey = Draw_Einwirkung_Kind(area, t, A, &act_q, &act_kled, ey);
+  ey = Draw_Einwirkung_Factors(area, t, A, &act_q, &act_flags, ey);
+  if (G == 1) Notice(area, bx, ey + 6, "Die Einwirkung wird vom Programm nach Vorgaben im Register");
+  return ey;
+}
+
+// The warning under an action whose load-duration class is the one reserved
+// for wind after the German annex of EC 5.
+void Draw_KLED_Warning(int area, const Tab_State& t, int ey) {
   Einwirkung* A = t.sel_einwirkung;
   if (A != nullptr && Is_Einwirkung_Protected(A) == 0 && A->kled_auto == 0 && A->kled == 4) {
     static const char* const lines[4] = {
@@ -541,10 +594,45 @@ void Fill_Laststruktur_Page(int area) {
         "Tabelle NA.1 korrekt ermittelt wird."};
     ey += 60;
     for (const char* l : lines) {
-      Add_Text_to_Area(area, bx, ey, l, kText, t.c_warning, 0);
+      Add_Text_to_Area(area, kEditorX, ey, l, kText, t.c_warning, 0);
       ey += 16;
     }
   }
+}
+
+}  // namespace
+
+// The structure page: the pending event and click are applied, then the tree
+// is drawn with the editor of the selected load case or action beside it.
+void Fill_Laststruktur_Page(int area) {
+  Make_Colours();
+  Tab_State& t = g_tab;
+  if (t.sel_einwirkung != nullptr && !Exists(t.sel_einwirkung)) t.sel_einwirkung = nullptr;
+  if (t.sel_lastfall != nullptr && !Exists(t.sel_lastfall)) t.sel_lastfall = nullptr;
+  Apply_Name_Buffer();
+  Loadstructure& ls = Get_Loadstructure();
+  Apply_Structure_Event(t);
+  if (t.sel_lastfall != nullptr) Move_Lastfall_to_Einwirkung(t.sel_lastfall);
+  Apply_Tree_Click(t, ls);
+  Renumber_Loadstructure();
+  if (t.sel_lastfall != nullptr) t.sel_einwirkung = t.sel_lastfall->einwirkung;
+
+  Clear_Area_Items(area);
+  Set_Area_Background(area, t.c_background);
+  static std::deque<int> picture_numbers;
+  picture_numbers.clear();
+  const Tree_Pictures pictures{area, picture_numbers};
+  Draw_Structure_Tree(area, t, ls, pictures);
+
+  const int P = Selection_Protection(t);
+  Draw_Structure_Buttons(area, t, P);
+  static int act_edit = 0, act_flags = 0;
+  int ey = 110;
+  if (t.sel_lastfall != nullptr)
+    ey = Draw_Lastfall_Editor(area, t, P, act_edit, pictures, ey);
+  else if (t.sel_einwirkung != nullptr)
+    ey = Draw_Einwirkung_Editor(area, t, act_edit, act_flags, pictures, ey);
+  Draw_KLED_Warning(area, t, ey);
   Update_Scrollable_Area(area);
 }
 
