@@ -179,6 +179,262 @@ void Write_Loads(FILE* f) {
   std::fprintf(f, " *\n");
 }
 
+namespace {
+
+// The numbers of an action after its name: codes, factors and (in the
+// current format) ψ2,E. A group cut short stops the section (answer false;
+// an action whose codes are incomplete is deleted again).
+bool Read_Einwirkung_Values(FILE* f, Einwirkung* e, int action_no) {
+  int v[10];
+  double d[7];
+  int c = 0;
+  if (!Scan(f, &v[0], &v[1], &v[2], &v[3], &v[4]) ||
+      !Scan(f, &v[5], &v[6], &v[7], &v[8], &v[9]) ||
+      !Scan(f, &d[0], &d[1], &d[2], &d[3]) ||
+      !Scan(f, &d[4], &d[5], &d[6], &c)) {
+    Problem("Einwirkung " + std::to_string(action_no) + " unvollständig, Rest des Kapitels nicht gelesen");
+    Delete_Einwirkung(e);
+    return false;
+  }
+  e->number = v[0];
+  e->expanded = v[1];
+  e->type = v[2];
+  e->category = v[3];
+  e->superposition = v[4];
+  e->kled = v[5];
+  e->kled_auto = v[6];
+  e->factors_auto = v[7];
+  e->generated = v[8];
+  e->icon = v[9];
+  {
+    const std::string wer = "Einwirkung " + std::to_string(e->number);
+    Take_Value(d[0], einwirkung_bereich::kPsi0, e->psi0, wer);
+    Take_Value(d[1], einwirkung_bereich::kPsi1, e->psi1, wer);
+    Take_Value(d[2], einwirkung_bereich::kPsi2, e->psi2, wer);
+    Take_Value(d[3], einwirkung_bereich::kGamma_sup, e->gamma_sup, wer);
+    Take_Value(d[4], einwirkung_bereich::kGamma_inf, e->gamma_inf, wer);
+  }
+  if (c == 0) {
+    if (e->kled == 4) e->kled = 5;  // earlier format: class 4 was "sehr kurz"
+    e->psiE = e->psi2;
+    return true;
+  }
+  if (!Scan(f, &c)) c = 0;
+  if (c == 0) {
+    e->psiE = e->psi2;
+    return true;
+  }
+  int last = 0;
+  double psiE = 0;
+  if (!Scan(f, &psiE, &last)) {
+    Problem("Einwirkung " + std::to_string(action_no) + " unvollständig, Rest des Kapitels nicht gelesen");
+    return false;
+  }
+  Take_Value(psiE, einwirkung_bereich::kPsiE, e->psiE, "Einwirkung " + std::to_string(e->number));
+  return true;
+}
+
+// Codes of an action outside their lists are refused and replaced.
+void Check_Einwirkung_Codes(Einwirkung* e, const std::string& wer) {
+  if (!In_Range(e->type, 0, 6)) {
+    Problem(wer + ": ungültiger Typ " + std::to_string(e->type) + " durch \"Sonderlast\" ersetzt");
+    e->type = EWT_SONDERLAST;
+  }
+  if (!In_Range(e->category, 0, kAnzahl_Kategorien - 1)) {
+    Problem(wer + ": ungültige Kategorie " + std::to_string(e->category) +
+            " durch \"Sonstige Einwirkungen\" ersetzt");
+    e->category = 16;
+  }
+  if (!In_Range(e->superposition, 0, 1)) {
+    Problem(wer + ": ungültige Überlagerung " + std::to_string(e->superposition) + " durch \"additiv\" ersetzt");
+    e->superposition = 0;
+  }
+  if (!In_Range(e->kled, 0, 5)) {
+    Problem(wer + ": ungültige KLED " + std::to_string(e->kled) + " durch die Vorgabe ersetzt");
+    e->kled = Get_Default_KLED(e->type, e->category);
+  }
+  if (e->generated != 0) {
+    Problem(wer + ": als Benutzereinwirkung übernommen");
+    e->generated = 0;
+  }
+  if (e->icon != 1 && e->icon != 6) e->icon = 1;
+}
+
+// A load case's kind outside the list and an index that is not its action's
+// are refused and replaced.
+void Check_Lastfall_Codes(Lastfall* l, const Einwirkung* e, const Loadstructure& ls, const std::string& lwer) {
+  if (!Is_Known_Lastfall_Kind(l->kind)) {
+    Problem(lwer + ": ungültige Art " + std::to_string(l->kind) + " durch einen gewöhnlichen Lastfall ersetzt");
+    l->kind = LFA_NORMAL;
+  }
+  const int index = l->einwirkung_index;
+  const int own = Get_Einwirkung_Index(e);
+  if (index != own) {
+    if (index < 0 || index >= ls.einwirkung_count)
+      Problem(lwer + ": ungültiger Einwirkungsindex " + std::to_string(index));
+    l->einwirkung_index = own;
+  }
+}
+
+// The three lines of a load case's automatic-load record; false when they are
+// cut short (the rest of the section is then not read).
+bool Read_Automatik_Values(FILE* f, Lastfall_Automatik& tmp, const std::string& lwer) {
+  int last = 0;
+  if (!Scan(f, &tmp.aus_Waende, &tmp.aus_Stuetzen, &tmp.aus_Deckenplatten,
+            &tmp.Waende_automatisch, &tmp.Stuetzen_automatisch, &tmp.Lastschema_G, &tmp.Lastschema_Q) ||
+      !Scan(f, &tmp.Waende_Eigengewicht, &tmp.Waende_zusaetzlich,
+            &tmp.Waende_Multiplikator, &tmp.Stuetzen_Eigengewicht, &tmp.Stuetzen_zusaetzlich,
+            &tmp.Stuetzen_Multiplikator, &tmp.Decke_Eigengewicht) ||
+      !Scan(f, &tmp.Decke_zusaetzlich, &tmp.Decke_Multiplikator,
+            &tmp.Lastordinate, &tmp.Lastordinate_Multiplikator, &tmp.Reserve[0], &tmp.Reserve[1],
+            &last)) {
+    Problem(lwer + ": Automatikdaten unvollständig, Rest des Kapitels nicht gelesen");
+    return false;
+  }
+  return true;
+}
+
+// Load schemes below zero become 0; values outside their ranges keep those of
+// a new record.
+void Check_Automatik_Values(Lastfall_Automatik& tmp, const std::string& lwer) {
+  if (tmp.Lastschema_G < 0) {
+    Problem(lwer + ": ungültiges Lastschema " + std::to_string(tmp.Lastschema_G));
+    tmp.Lastschema_G = 0;
+  }
+  if (tmp.Lastschema_Q < 0) {
+    Problem(lwer + ": ungültiges Lastschema " + std::to_string(tmp.Lastschema_Q));
+    tmp.Lastschema_Q = 0;
+  }
+  const Lastfall_Automatik read = tmp, fresh;
+  namespace ab = automatik_bereich;
+  using M = double Lastfall_Automatik::*;
+  const std::pair<M, const Field_Range*> checked[] = {
+      {&Lastfall_Automatik::Waende_Eigengewicht, &ab::kWaende_Eigengewicht},
+      {&Lastfall_Automatik::Waende_zusaetzlich, &ab::kWaende_zusaetzlich},
+      {&Lastfall_Automatik::Waende_Multiplikator, &ab::kMultiplikator},
+      {&Lastfall_Automatik::Stuetzen_Eigengewicht, &ab::kStuetzen_Eigengewicht},
+      {&Lastfall_Automatik::Stuetzen_zusaetzlich, &ab::kStuetzen_zusaetzlich},
+      {&Lastfall_Automatik::Stuetzen_Multiplikator, &ab::kMultiplikator},
+      {&Lastfall_Automatik::Decke_Eigengewicht, &ab::kDecke_Eigengewicht},
+      {&Lastfall_Automatik::Decke_zusaetzlich, &ab::kDecke_zusaetzlich},
+      {&Lastfall_Automatik::Decke_Multiplikator, &ab::kMultiplikator},
+      {&Lastfall_Automatik::Lastordinate, &ab::kLastordinate},
+      {&Lastfall_Automatik::Lastordinate_Multiplikator, &ab::kMultiplikator}};
+  for (const auto& [member, range] : checked) {
+    tmp.*member = fresh.*member;
+    Take_Value(read.*member, *range, tmp.*member, lwer);
+  }
+}
+
+// A load case's automatic-load record: read, checked and attached; false when
+// it is cut short.
+bool Read_Lastfall_Automatik(FILE* f, Lastfall* l, const std::string& lwer) {
+  Lastfall_Automatik tmp;
+  if (!Read_Automatik_Values(f, tmp, lwer)) return false;
+  Check_Automatik_Values(tmp, lwer);
+  l->automatik = New_Lastfall_Automatik();
+  if (l->automatik)
+    *l->automatik = tmp;
+  else
+    Problem(lwer + ": kein Speicher für die Automatikdaten");
+  return true;
+}
+
+// Hands the loads read to the load case.
+void Attach_Wandlasten(Lastfall* l, std::vector<Lastfall_Wandlast>& loads) {
+  l->wandlasten.swap(loads);
+  l->has_wandlasten = true;
+  l->wandlast_count = static_cast<int32_t>(l->wandlasten.size());
+}
+
+// The count lines of per-wall loads (running object number, H, qa, qe);
+// loads of walls that do not exist are dropped. False when the count is
+// impossible or the lines are cut short (the loads read so far are kept).
+bool Read_Wandlasten(FILE* f, Lastfall* l, int count, const std::vector<Objekt*>& objects,
+                     const std::string& lwer) {
+  if (count < 0 || count > kMax_Wandlast_Count) {
+    Problem(lwer + ": ungültige Anzahl der Wandlasten " + std::to_string(count) +
+            ", Rest des Kapitels nicht gelesen");
+    return false;
+  }
+  std::vector<Lastfall_Wandlast> loads;
+  bool memory = true;
+  try {
+    loads.reserve(static_cast<std::size_t>(count));
+  } catch (const std::bad_alloc&) {
+    memory = false;
+    Problem(lwer + ": kein Speicher für " + std::to_string(count) + " Wandlasten");
+  }
+  int outside = 0;
+  for (int i = 0; i < count; ++i) {
+    int no = 0;
+    double H = 0, qa = 0, qe = 0;
+    if (!Scan(f, &no, &H, &qa, &qe)) {
+      Problem(lwer + ": Wandlasten unvollständig, Rest des Kapitels nicht gelesen");
+      if (memory) Attach_Wandlasten(l, loads);
+      return false;
+    }
+    Objekt* o = nullptr;
+    if (no >= 0 && static_cast<std::size_t>(no) < objects.size())
+      o = objects[static_cast<std::size_t>(no)];
+    else
+      ++outside;
+    if (memory) {
+      Lastfall_Wandlast w{o, 0, 0, 0};
+      const std::string wwer = lwer + ", Wand " + (o != nullptr ? std::to_string(o->Nummer) : std::to_string(no));
+      Take_Value(H, wandlast_bereich::kH, w.H, wwer);
+      Take_Value(qa, wandlast_bereich::kQa, w.qa, wwer);
+      Take_Value(qe, wandlast_bereich::kQe, w.qe, wwer);
+      loads.push_back(w);
+    }
+  }
+  if (outside > 0)
+    Problem(lwer + ": " + std::to_string(outside) + " Wandlast(en) ohne vorhandene Wand verworfen");
+  if (memory) Attach_Wandlasten(l, loads);
+  return true;
+}
+
+// One load case of action e after its name: its numbers, its automatic-load
+// record and its per-wall loads. current_format turns true at the first load
+// case written in the current format. False: the rest of the section is not
+// read.
+bool Read_Lastfall(FILE* f, Einwirkung* e, const std::string& name, const std::string& wer,
+                   const std::vector<Objekt*>& objects, bool& current_format) {
+  int number = 0, kind = 0, index = 0, count = 0, automatic = 0, r = 0, fmt = 0;
+  if (!Scan(f, &number, &kind, &index, &count, &automatic, &r, &fmt)) {
+    Problem("Lastfall in " + wer + " unvollständig, Rest des Kapitels nicht gelesen");
+    return false;
+  }
+  Lastfall* l = New_Lastfall(LFA_NORMAL, e);
+  if (l == nullptr) {
+    Problem("kein Speicher für Lastfall " + std::to_string(number) + ", Rest des Kapitels nicht gelesen");
+    return false;
+  }
+  l->number = number;
+  l->kind = kind;
+  l->einwirkung_index = index;
+  l->automatic = automatic;
+  Set_Lastfall_Name(l, name);
+  const std::string lwer = "Lastfall " + std::to_string(number);
+  Check_Lastfall_Codes(l, e, Get_Loadstructure(), lwer);
+  if (fmt != 0) {
+    current_format = true;
+    int closing = 0;
+    if (!Scan(f, &closing)) {
+      Problem(lwer + " unvollständig, Rest des Kapitels nicht gelesen");
+      return false;
+    }
+  }
+  if (r != 0 && !Read_Lastfall_Automatik(f, l, lwer)) return false;
+  const bool read_loads = current_format ? automatic == 0 : r == 0;
+  if (!read_loads) return true;  // keeps the zero loads of New_Lastfall
+  return Read_Wandlasten(f, l, count, objects, lwer);
+}
+
+}  // namespace
+
+// Reads the section: each action with its numbers, then its load cases up to
+// the end mark of their list. The user's actions replace all actions held.
 void Read_Loads(FILE* f) {
   g_problems.clear();
   if (f == nullptr) return;
@@ -206,218 +462,18 @@ void Read_Loads(FILE* f) {
       Problem("kein Speicher für Einwirkung " + std::to_string(action_no) + ", Rest des Kapitels nicht gelesen");
       return;
     }
-    int v[10];
-    double d[7];
-    int c = 0;
-    if (!Scan(f, &v[0], &v[1], &v[2], &v[3], &v[4]) ||
-        !Scan(f, &v[5], &v[6], &v[7], &v[8], &v[9]) ||
-        !Scan(f, &d[0], &d[1], &d[2], &d[3]) ||
-        !Scan(f, &d[4], &d[5], &d[6], &c)) {
-      Problem("Einwirkung " + std::to_string(action_no) + " unvollständig, Rest des Kapitels nicht gelesen");
-      Delete_Einwirkung(e);
-      return;
-    }
-    e->number = v[0];
-    e->expanded = v[1];
-    e->type = v[2];
-    e->category = v[3];
-    e->superposition = v[4];
-    e->kled = v[5];
-    e->kled_auto = v[6];
-    e->factors_auto = v[7];
-    e->generated = v[8];
-    e->icon = v[9];
-    {
-      const std::string wer = "Einwirkung " + std::to_string(e->number);
-      Take_Value(d[0], einwirkung_bereich::kPsi0, e->psi0, wer);
-      Take_Value(d[1], einwirkung_bereich::kPsi1, e->psi1, wer);
-      Take_Value(d[2], einwirkung_bereich::kPsi2, e->psi2, wer);
-      Take_Value(d[3], einwirkung_bereich::kGamma_sup, e->gamma_sup, wer);
-      Take_Value(d[4], einwirkung_bereich::kGamma_inf, e->gamma_inf, wer);
-    }
-    if (c == 0) {
-      if (e->kled == 4) e->kled = 5;  // earlier format: class 4 was "sehr kurz"
-      e->psiE = e->psi2;
-    } else {
-      if (!Scan(f, &c)) c = 0;
-      if (c != 0) {
-        int last = 0;
-        double psiE = 0;
-        if (!Scan(f, &psiE, &last)) {
-          Problem("Einwirkung " + std::to_string(action_no) + " unvollständig, Rest des Kapitels nicht gelesen");
-          return;
-        }
-        Take_Value(psiE, einwirkung_bereich::kPsiE, e->psiE, "Einwirkung " + std::to_string(e->number));
-      } else {
-        e->psiE = e->psi2;
-      }
-    }
-    // Codes outside their lists are refused.
+    if (!Read_Einwirkung_Values(f, e, action_no)) return;
     const std::string wer = "Einwirkung " + std::to_string(e->number);
-    if (!In_Range(e->type, 0, 6)) {
-      Problem(wer + ": ungültiger Typ " + std::to_string(e->type) + " durch \"Sonderlast\" ersetzt");
-      e->type = EWT_SONDERLAST;
-    }
-    if (!In_Range(e->category, 0, kAnzahl_Kategorien - 1)) {
-      Problem(wer + ": ungültige Kategorie " + std::to_string(e->category) +
-              " durch \"Sonstige Einwirkungen\" ersetzt");
-      e->category = 16;
-    }
-    if (!In_Range(e->superposition, 0, 1)) {
-      Problem(wer + ": ungültige Überlagerung " + std::to_string(e->superposition) + " durch \"additiv\" ersetzt");
-      e->superposition = 0;
-    }
-    if (!In_Range(e->kled, 0, 5)) {
-      Problem(wer + ": ungültige KLED " + std::to_string(e->kled) + " durch die Vorgabe ersetzt");
-      e->kled = Get_Default_KLED(e->type, e->category);
-    }
-    if (e->generated != 0) {
-      Problem(wer + ": als Benutzereinwirkung übernommen");
-      e->generated = 0;
-    }
-    if (e->icon != 1 && e->icon != 6) e->icon = 1;
+    Check_Einwirkung_Codes(e, wer);
     Set_Einwirkung_Name(e, text);
 
-    // Load cases of this action.
+    // Load cases of this action, up to "   *".
     for (;;) {
-      bool cut = false;
-      if (!Next_Name(f, text, ("Liste der Lastfälle der " + wer).c_str(), cut)) {  // "   *"
+      if (!Next_Name(f, text, ("Liste der Lastfälle der " + wer).c_str(), cut)) {
         if (cut) return;
         break;
       }
-      int number = 0, kind = 0, index = 0, count = 0, automatic = 0, r = 0, fmt = 0;
-      if (!Scan(f, &number, &kind, &index, &count, &automatic, &r, &fmt)) {
-        Problem("Lastfall in " + wer + " unvollständig, Rest des Kapitels nicht gelesen");
-        return;
-      }
-      Lastfall* l = New_Lastfall(LFA_NORMAL, e);
-      if (l == nullptr) {
-        Problem("kein Speicher für Lastfall " + std::to_string(number) + ", Rest des Kapitels nicht gelesen");
-        return;
-      }
-      l->number = number;
-      l->kind = kind;
-      l->einwirkung_index = index;
-      l->automatic = automatic;
-      Set_Lastfall_Name(l, text);
-      const std::string lwer = "Lastfall " + std::to_string(number);
-      if (!Is_Known_Lastfall_Kind(kind)) {
-        Problem(lwer + ": ungültige Art " + std::to_string(kind) + " durch einen gewöhnlichen Lastfall ersetzt");
-        l->kind = LFA_NORMAL;
-      }
-      const int own = Get_Einwirkung_Index(e);
-      if (index != own) {
-        if (index < 0 || index >= ls.einwirkung_count)
-          Problem(lwer + ": ungültiger Einwirkungsindex " + std::to_string(index));
-        l->einwirkung_index = own;
-      }
-      if (fmt != 0) {
-        current_format = true;
-        int closing = 0;
-        if (!Scan(f, &closing)) {
-          Problem(lwer + " unvollständig, Rest des Kapitels nicht gelesen");
-          return;
-        }
-      }
-      if (r != 0) {
-        Lastfall_Automatik tmp;
-        int last = 0;
-        if (!Scan(f, &tmp.aus_Waende, &tmp.aus_Stuetzen, &tmp.aus_Deckenplatten,
-                  &tmp.Waende_automatisch, &tmp.Stuetzen_automatisch, &tmp.Lastschema_G, &tmp.Lastschema_Q) ||
-            !Scan(f, &tmp.Waende_Eigengewicht, &tmp.Waende_zusaetzlich,
-                  &tmp.Waende_Multiplikator, &tmp.Stuetzen_Eigengewicht, &tmp.Stuetzen_zusaetzlich,
-                  &tmp.Stuetzen_Multiplikator, &tmp.Decke_Eigengewicht) ||
-            !Scan(f, &tmp.Decke_zusaetzlich, &tmp.Decke_Multiplikator,
-                  &tmp.Lastordinate, &tmp.Lastordinate_Multiplikator, &tmp.Reserve[0], &tmp.Reserve[1],
-                  &last)) {
-          Problem(lwer + ": Automatikdaten unvollständig, Rest des Kapitels nicht gelesen");
-          return;
-        }
-        if (tmp.Lastschema_G < 0) {
-          Problem(lwer + ": ungültiges Lastschema " + std::to_string(tmp.Lastschema_G));
-          tmp.Lastschema_G = 0;
-        }
-        if (tmp.Lastschema_Q < 0) {
-          Problem(lwer + ": ungültiges Lastschema " + std::to_string(tmp.Lastschema_Q));
-          tmp.Lastschema_Q = 0;
-        }
-        {
-          // Values outside their ranges keep those of a new record.
-          const Lastfall_Automatik read = tmp, fresh;
-          namespace ab = automatik_bereich;
-          using M = double Lastfall_Automatik::*;
-          const std::pair<M, const Field_Range*> checked[] = {
-              {&Lastfall_Automatik::Waende_Eigengewicht, &ab::kWaende_Eigengewicht},
-              {&Lastfall_Automatik::Waende_zusaetzlich, &ab::kWaende_zusaetzlich},
-              {&Lastfall_Automatik::Waende_Multiplikator, &ab::kMultiplikator},
-              {&Lastfall_Automatik::Stuetzen_Eigengewicht, &ab::kStuetzen_Eigengewicht},
-              {&Lastfall_Automatik::Stuetzen_zusaetzlich, &ab::kStuetzen_zusaetzlich},
-              {&Lastfall_Automatik::Stuetzen_Multiplikator, &ab::kMultiplikator},
-              {&Lastfall_Automatik::Decke_Eigengewicht, &ab::kDecke_Eigengewicht},
-              {&Lastfall_Automatik::Decke_zusaetzlich, &ab::kDecke_zusaetzlich},
-              {&Lastfall_Automatik::Decke_Multiplikator, &ab::kMultiplikator},
-              {&Lastfall_Automatik::Lastordinate, &ab::kLastordinate},
-              {&Lastfall_Automatik::Lastordinate_Multiplikator, &ab::kMultiplikator}};
-          for (const auto& [member, range] : checked) {
-            tmp.*member = fresh.*member;
-            Take_Value(read.*member, *range, tmp.*member, lwer);
-          }
-        }
-        l->automatik = New_Lastfall_Automatik();
-        if (l->automatik)
-          *l->automatik = tmp;
-        else
-          Problem(lwer + ": kein Speicher für die Automatikdaten");
-      }
-      const bool read_loads = current_format ? automatic == 0 : r == 0;
-      if (!read_loads) continue;  // keeps the zero loads of New_Lastfall
-      if (count < 0 || count > kMax_Wandlast_Count) {
-        Problem(lwer + ": ungültige Anzahl der Wandlasten " + std::to_string(count) +
-                ", Rest des Kapitels nicht gelesen");
-        return;
-      }
-      std::vector<Lastfall_Wandlast> loads;
-      bool memory = true;
-      try {
-        loads.reserve(static_cast<std::size_t>(count));
-      } catch (const std::bad_alloc&) {
-        memory = false;
-        Problem(lwer + ": kein Speicher für " + std::to_string(count) + " Wandlasten");
-      }
-      int outside = 0;
-      for (int i = 0; i < count; ++i) {
-        int no = 0;
-        double H = 0, qa = 0, qe = 0;
-        if (!Scan(f, &no, &H, &qa, &qe)) {
-          Problem(lwer + ": Wandlasten unvollständig, Rest des Kapitels nicht gelesen");
-          if (memory) {
-            l->wandlasten.swap(loads);
-            l->has_wandlasten = true;
-            l->wandlast_count = static_cast<int32_t>(l->wandlasten.size());
-          }
-          return;
-        }
-        Objekt* o = nullptr;
-        if (no >= 0 && static_cast<std::size_t>(no) < objects.size())
-          o = objects[static_cast<std::size_t>(no)];
-        else
-          ++outside;
-        if (memory) {
-          Lastfall_Wandlast w{o, 0, 0, 0};
-          const std::string wwer = lwer + ", Wand " + (o != nullptr ? std::to_string(o->Nummer) : std::to_string(no));
-          Take_Value(H, wandlast_bereich::kH, w.H, wwer);
-          Take_Value(qa, wandlast_bereich::kQa, w.qa, wwer);
-          Take_Value(qe, wandlast_bereich::kQe, w.qe, wwer);
-          loads.push_back(w);
-        }
-      }
-      if (outside > 0)
-        Problem(lwer + ": " + std::to_string(outside) + " Wandlast(en) ohne vorhandene Wand verworfen");
-      if (memory) {
-        l->wandlasten.swap(loads);
-        l->has_wandlasten = true;
-        l->wandlast_count = static_cast<int32_t>(l->wandlasten.size());
-      }
+      if (!Read_Lastfall(f, e, text, wer, objects, current_format)) return;
     }
   }
 }
