@@ -199,187 +199,236 @@ void Show_Erlaeuterungen(int topic) {
 // ---------------------------------------------------------------------------
 // Earthquake page
 
+namespace {
+
+// The colours of the earthquake page.
+struct Page_Colours {
+  int black, red, box, grey;
+};
+
+// Runs the button pressed at the last build (automatic mode only).
+void Run_Pending_Button(int pending, const Extraloads_Daten& e) {
+  if (e.EQ_Modus != 2) return;
+  switch (pending) {
+    case 1: Start_ZIMP(); break;
+    case 2: Show_Erlaeuterungen(2); break;
+    case 3: Show_Erlaeuterungen(3); break;
+    case 4: Show_Erlaeuterungen(4); break;
+    case 5: Show_Bemessungsspektren(); break;
+    case 6: Edit_SaPR(); break;
+    default: break;
+  }
+}
+
+// Manual mode: the number of earthquake load cases, their superposition and
+// sign, and the storey rows of the loads.
+void Draw_Manual_Loads(int area, Extraloads_Daten& e, const Page_Colours& c, int y) {
+  Add_Text_to_Area(area, 30, y + 16, "Anzahl:", 4099, c.black, 0);
+  Add_Float_to_Area(area, 110, y + 16, &e.Anzahl_EQ, "%2.0f", 4099, c.black, &g_active);
+  Set_Item_Range(area, &extraloads_bereich::kAnzahl);
+  // A count is a whole number: the file holds it without decimals.
+  Set_Item_Callback(area, [](int, double* v) {
+    if (v != nullptr) *v = std::round(*v);
+  });
+  y += 30;
+  if (e.Anzahl_EQ > 1.0) {
+    y = Add_Superposition_Box(area, y, &e.Ueberlagerung_EQ, &g_active);
+    Add_Box_to_Area(area, 20, y, 470, y + 28, c.box);
+    Add_Text_to_Area(area, 30, y + 19, "Vorzeichen:", 4099, c.black, 0);
+    Add_Check_Box_to_Area(area, 200, y + 19, "alternierend", 4099, c.black, &e.EQ_alternierend, &g_active);
+    y += 34;
+  }
+  // The earthquake rows keep h as typed.
+  if (e.Anzahl_EQ > 0.0)
+    Add_Geschosslast_Rows(area, y, e.EQ_Tabelle, Geschosslast_Rows_in_Use(e.Anzahl_EQ), &g_active);
+}
+
+// Automatic mode: the site's choices (zone under DIN 4149, subsoil, ground
+// class, importance class) and the buttons of the explanations; returns the
+// line below the buttons.
+int Draw_Site_Choices(int area, Extraloads_Daten& e, const Page_Colours& c, bool din, int y) {
+  Add_Picture_to_Area(area, din ? "EarthquakeAuto.bmp" : "EarthquakeAutoNew.bmp", 20, y, 470, y + 60,
+                      Hintergrund());
+  y += 84;  // base line of the first choice
+  if (din) {
+    Add_Text_to_Area(area, 30, y, "Erdbebenzone", 4099, c.black, 0);
+    Add_Choice_to_Area(area, 226, y, kZonen, 4099, 4, 3, &e.EQ_Zone, &g_active);
+    y += 24;
+  }
+  Add_Text_to_Area(area, 30, y, "geol. Untergrundklasse", 4099, c.black, 0);
+  Add_Choice_to_Area(area, 226, y, kUntergrund, 4099, 4, 3, &e.EQ_Untergrund, &g_active);
+  y += 24;
+  Add_Text_to_Area(area, 30, y, "Baugrundklasse", 4099, c.black, 0);
+  Add_Choice_to_Area(area, 226, y, g_baugrund, 4099, 4, 3, &e.EQ_Baugrund, &g_active);
+  y += 24;
+  Add_Text_to_Area(area, 30, y, "Bedeutungskategorie", 4099, c.black, 0);
+  Add_Choice_to_Area(area, 226, y, kBedeutung, 4099, 4, 4, &e.EQ_Bedeutung, &g_active);
+  y += 16;  // top of the buttons
+  Add_Button_with_Text(area, 30, y, 0, din ? "Werte bei\n7R-ZIMP erfragen" : "Wert bei\n7R-ZIMP erfragen", 1);
+  Add_Button_with_Text(area, 250, y, 1, "Baugrundklassen", 2);
+  y += 38;
+  Add_Button_with_Text(area, 30, y, 2, "Bedeutungskategorien", 3);
+  if (din) Add_Button_with_Text(area, 250, y, 3, "Verhaltensbeiwerte", 4);
+  return y + 38;
+}
+
+// The box "Erdbebennachweis ist nicht erforderlich" with its two options;
+// returns the line below it.
+int Draw_Not_Required_Box(int area, Extraloads_Daten& e, const Page_Colours& c, int y) {
+  Add_Box_to_Area(area, 20, y, 470, y + 84, Farbe(243, 252, 237));
+  Add_Line_to_Area(area, 20, y, 470, y, c.grey);
+  Add_Line_to_Area(area, 20, y + 84, 470, y + 84, c.grey);
+  Add_Line_to_Area(area, 20, y, 20, y + 84, c.grey);
+  Add_Line_to_Area(area, 470, y, 470, y + 84, c.grey);
+  Add_Text_to_Area(area, 30, y + 18, "Erdbebennachweis ist nicht erforderlich", 0x10000 | 4099, c.black, 0);
+  Add_Text_to_Area(area, 30, y + 34, "siehe: DIN EN 1998-1/NA:2021-07 NDP zu 3.2.1(5)P", 4099, c.black, 0);
+  Add_Option_to_Area(area, 50, y + 56, "Erdbebennachweis trotzdem führen", 4099, c.black, 1,
+                     &e.EQ_nicht_erforderlich, &g_active);
+  Add_Option_to_Area(area, 50, y + 76, "Meldung in Druckliste aufnehmen", 4099, c.black, 2,
+                     &e.EQ_nicht_erforderlich, &g_active);
+  y += 90;
+  if (e.EQ_nicht_erforderlich == 1) {
+    Add_Picture_to_Area(area, "EarthquakeAutoNew0.bmp", 20, y, 470, y + 40, Hintergrund());
+    y += 46;
+  }
+  return y;
+}
+
+// The spectrum's values: under DIN 4149 the behaviour factors and the button
+// of the design spectra; under EC 8 the site's spectral acceleration S_aP,R
+// with its button, the note that no proof is required where that holds, and
+// then the spectra and behaviour factors. Returns the next line.
+int Draw_Spectrum_Values(int area, Extraloads_Daten& e, const Page_Colours& c, bool din, bool not_required,
+                         int y) {
+  if (din) {
+    y += 18;
+    Add_Verhaltensbeiwerte(area, y, e, "q   =");
+    y += 14;
+    Add_Button_with_Text(area, 30, y, 4, "Bemessungsspektren\nanzeigen", 5);
+    return y + 40;
+  }
+  y += 18;
+  if (Get_SaPR_Daten().SaPR == 0.0)
+    g_sapr_text = "???";
+  else {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.5f m/s²", Get_SaPR_Daten().SaPR);
+    g_sapr_text = buf;
+  }
+  Add_Text_to_Area(area, 30, y, "S", 4099, c.black, 0);
+  Add_Text_to_Area(area, 38, y + 4, "aP,R", 4101, c.black, 0);
+  Add_Text_to_Area(area, 72, y, "=", 4099, c.black, 0);
+  Add_Text_to_Area(area, 88, y, g_sapr_text.c_str(), 4099 | kFontBold, g_sapr_text == "???" ? c.red : c.black, 0);
+  Add_Button_with_Text(area, 250, y - 20, 5, "spektrale Antwortbeschleunigung\nermitteln/aktulisieren", 6);
+  y += 26;  // top of what follows
+  if (not_required) y = Draw_Not_Required_Box(area, e, c, y);
+  if (e.EQ_nicht_erforderlich == 1) {
+    Add_Button_with_Text(area, 30, y, 4, "Bemessungsspektren\nanzeigen", 5);
+    y += 52;
+    Add_Verhaltensbeiwerte(area, y, e, "q   = ");
+    y += 14;
+  }
+  return y;
+}
+
+// The options of the combination of the horizontal components and the note
+// where the result of the calculation is shown; returns the next line.
+int Draw_Combination(int area, Extraloads_Daten& e, const Page_Colours& c, bool din, int y) {
+  y += 22;
+  Add_Text_to_Area(area, 30, y, "Kombination der Horizontalkomponenten:", 0x10000 | 4099, c.black, 0);
+  y += 22;
+  Add_Option_to_Area(area, 50, y, "kombinieren", 4099, c.black, 1, &e.EQ_Kombination, &g_active);
+  Add_Text_to_Area(area, 220, y,
+                   din ? "gemäß DIN 4149 Abs. 6.2.4.1 (3)" : "gemäß DIN EN 1998-1:2010-12, Abs. 4.3.3.5.1.", 4099,
+                   c.grey, 0);
+  y += 20;
+  Add_Option_to_Area(area, 50, y, "nicht kombinieren", 4099, c.black, 2, &e.EQ_Kombination, &g_active);
+  Add_Text_to_Area(area, 220, y, din ? "gemäß DIN 4149 Abs. 6.2.4.1 (5)" : "gemäß DIN EN 1998-1/NA:2021-07 NA.D.5",
+                   4099, c.grey, 0);
+  y += 26;
+  Add_Text_to_Area(area, 30, y,
+                   "Die Berechnung der Ersatzlasten erfolgt im Rechenlauf. Das Ergebnis der Berechnung", 4099,
+                   c.black, 0);
+  Add_Text_to_Area(area, 30, y + 16,
+                   "kann im Register \"Ergebnisse\" unter der Überschrift \"Nachtrag\" eingesehen werden.", 4099,
+                   c.black, 0);
+  Add_Text_to_Area(area, 30, y + 32, "Überprüfen Sie dort auch ggfls. Warnungen und Statusmeldungen!", 4099,
+                   c.black, 0);
+  return y + 32;
+}
+
+// The single-mass oscillator: its heading with the building's height, and
+// (when the proof is carried out) its four values M, EI_x, EI_y and h_i, each
+// typed or taken automatically, beside the sketch.
+void Draw_Oscillator(int area, Extraloads_Daten& e, const Page_Colours& c, int y) {
+  Add_Text_to_Area(area, 30, y, "Idealisiertes Schwingungssystem: Einmassenschwinger", 0x10000 | 4099, c.black, 0);
+  Add_Text_to_Area(area, 30, y + 16, "Ermittlung der Ersatzlasten nach dem vereinfachten Antwortspektrenverfahren",
+                   4099, c.black, 0);
+  char hoehe[80];
+  std::snprintf(hoehe, sizeof hoehe, "Gesamthöhe des Gebäudes ab OK Fundament: %.2f m", e.Gesamthoehe);
+  Add_Text_to_Area(area, 30, y + 34, hoehe, 4099, c.black, 0);
+  y += 46;  // top of the oscillator block
+  if (e.EQ_nicht_erforderlich != 1) return;
+  // The oscillator sketch stands right of its four values.
+  Add_Picture_to_Area(area, "DynaSingleMass.bmp", 340, y, 490, y + 99, Hintergrund());
+  double* werte[4] = {&e.M, &e.EI_x, &e.EI_y, &e.h_i};
+  static const char* const namen[4] = {"Masse M [t]", "Steifigkeit EI", "Steifigkeit EI", "Höhe h"};
+  static const char* const index[4] = {"", "x", "y", "i"};
+  static const int index_x[4] = {0, 172, 172, 108};
+  static const char* const einheit[4] = {"", "[MNm²]", "[MNm²]", "[m]"};
+  static const char* const formate[4] = {"%9.0f", "%9.0f", "%9.0f", "%9.2f"};
+  static const Field_Range* const bereiche[4] = {&extraloads_bereich::kMasse, &extraloads_bereich::kEI,
+                                                 &extraloads_bereich::kEI, &extraloads_bereich::kH_i};
+  static int inaktiv[4];
+  int b = y + 22;  // base line of the first value
+  for (int i = 0; i < 4; ++i, b += 24) {
+    inaktiv[i] = e.EQ_Automatisch[static_cast<std::size_t>(i)] == 1 ? 0 : 1;
+    Add_Check_Box_to_Area(area, 50, b, "   ", 4099, c.black, &e.EQ_Automatisch[static_cast<std::size_t>(i)],
+                          &g_active);
+    Add_Text_to_Area(area, 60, b, namen[i], 4099, c.black, 0);
+    if (index[i][0] != 0) {
+      Add_Text_to_Area(area, index_x[i], b + 4, index[i], 4101, c.black, 0);
+      Add_Text_to_Area(area, index_x[i] + 10, b, einheit[i], 4099, c.black, 0);
+    }
+    Add_Float_to_Area(area, 250, b, werte[i], formate[i], 4099, c.black, &inaktiv[i]);
+    Set_Item_Range(area, bereiche[i]);
+    Set_Item_Inactive_Text(area, "automatisch");
+  }
+}
+
+}  // namespace
+
+// The earthquake page: the mode (none, manual, automatic) and the fields of
+// the mode chosen.
 void Fill_Erdbeben_Page() {
   const int area = Get_Main_Graphic_Area();
   Extraloads_Daten& e = Extraloads();
-  const int black = Schwarz();
-  const int red = Farbe(255, 0, 0);
-  const int box = Farbe(208, 233, 197);
-  const int grey = Farbe(110, 110, 110);
-  const int din = Get_Design_Code() == 0;
+  Page_Colours c{};
+  c.black = Schwarz();
+  c.red = Farbe(255, 0, 0);
+  c.box = Farbe(208, 233, 197);
+  c.grey = Farbe(110, 110, 110);
+  const bool din = Get_Design_Code() == 0;
   // Pending button of the last build.
   const int pending = g_pending;
   g_pending = 0;
-  if (e.EQ_Modus == 2) {
-    switch (pending) {
-      case 1: Start_ZIMP(); break;
-      case 2: Show_Erlaeuterungen(2); break;
-      case 3: Show_Erlaeuterungen(3); break;
-      case 4: Show_Erlaeuterungen(4); break;
-      case 5: Show_Bemessungsspektren(); break;
-      case 6: Edit_SaPR(); break;
-      default: break;
-    }
-  }
+  Run_Pending_Button(pending, e);
   const Erdbeben_Page_Zustand z = Apply_Erdbeben_Page_Rules();
-  for (int i = 0; i < 3; ++i) g_baugrund[i].colour = z.Baugrund_rot[static_cast<std::size_t>(i)] ? red : black;
+  for (int i = 0; i < 3; ++i) g_baugrund[i].colour = z.Baugrund_rot[static_cast<std::size_t>(i)] ? c.red : c.black;
   Clear_Area_Items(area);
   // Item positions are base lines of the texts.
   Add_Mode_Picture_to_Area(area, "Earthquake.bmp", e.EQ_Modus == 1);
-  Add_Option_to_Area(area, 50, 156, "keine", 4099, black, 0, &e.EQ_Modus, &g_active);
-  Add_Option_to_Area(area, 150, 156, "manuell", 4099, black, 1, &e.EQ_Modus, &g_active);
-  Add_Option_to_Area(area, 270, 156, "automatisch", 4099, black, 2, &e.EQ_Modus, &g_active);
+  Add_Option_to_Area(area, 50, 156, "keine", 4099, c.black, 0, &e.EQ_Modus, &g_active);
+  Add_Option_to_Area(area, 150, 156, "manuell", 4099, c.black, 1, &e.EQ_Modus, &g_active);
+  Add_Option_to_Area(area, 270, 156, "automatisch", 4099, c.black, 2, &e.EQ_Modus, &g_active);
   int y = e.EQ_Modus == 1 ? 210 : 170;  // top of what follows the picture
   if (e.EQ_Modus == 1) {
-    Add_Text_to_Area(area, 30, y + 16, "Anzahl:", 4099, black, 0);
-    Add_Float_to_Area(area, 110, y + 16, &e.Anzahl_EQ, "%2.0f", 4099, black, &g_active);
-    Set_Item_Range(area, &extraloads_bereich::kAnzahl);
-    // A count is a whole number: the file holds it without decimals.
-    Set_Item_Callback(area, [](int, double* v) {
-      if (v != nullptr) *v = std::round(*v);
-    });
-    y += 30;
-    if (e.Anzahl_EQ > 1.0) {
-      y = Add_Superposition_Box(area, y, &e.Ueberlagerung_EQ, &g_active);
-      Add_Box_to_Area(area, 20, y, 470, y + 28, box);
-      Add_Text_to_Area(area, 30, y + 19, "Vorzeichen:", 4099, black, 0);
-      Add_Check_Box_to_Area(area, 200, y + 19, "alternierend", 4099, black, &e.EQ_alternierend, &g_active);
-      y += 34;
-    }
-    // The earthquake rows keep h as typed.
-    if (e.Anzahl_EQ > 0.0)
-      Add_Geschosslast_Rows(area, y, e.EQ_Tabelle, Geschosslast_Rows_in_Use(e.Anzahl_EQ), &g_active);
+    Draw_Manual_Loads(area, e, c, y);
   } else if (e.EQ_Modus == 2) {
-    Add_Picture_to_Area(area, din ? "EarthquakeAuto.bmp" : "EarthquakeAutoNew.bmp", 20, y, 470, y + 60,
-                        Hintergrund());
-    y += 84;  // base line of the first choice
-    if (din) {
-      Add_Text_to_Area(area, 30, y, "Erdbebenzone", 4099, black, 0);
-      Add_Choice_to_Area(area, 226, y, kZonen, 4099, 4, 3, &e.EQ_Zone, &g_active);
-      y += 24;
-    }
-    Add_Text_to_Area(area, 30, y, "geol. Untergrundklasse", 4099, black, 0);
-    Add_Choice_to_Area(area, 226, y, kUntergrund, 4099, 4, 3, &e.EQ_Untergrund, &g_active);
-    y += 24;
-    Add_Text_to_Area(area, 30, y, "Baugrundklasse", 4099, black, 0);
-    Add_Choice_to_Area(area, 226, y, g_baugrund, 4099, 4, 3, &e.EQ_Baugrund, &g_active);
-    y += 24;
-    Add_Text_to_Area(area, 30, y, "Bedeutungskategorie", 4099, black, 0);
-    Add_Choice_to_Area(area, 226, y, kBedeutung, 4099, 4, 4, &e.EQ_Bedeutung, &g_active);
-    y += 16;  // top of the buttons
-    Add_Button_with_Text(area, 30, y, 0, din ? "Werte bei\n7R-ZIMP erfragen" : "Wert bei\n7R-ZIMP erfragen", 1);
-    Add_Button_with_Text(area, 250, y, 1, "Baugrundklassen", 2);
-    y += 38;
-    Add_Button_with_Text(area, 30, y, 2, "Bedeutungskategorien", 3);
-    if (din) Add_Button_with_Text(area, 250, y, 3, "Verhaltensbeiwerte", 4);
-    y += 38;
-    if (din) {
-      y += 18;
-      Add_Verhaltensbeiwerte(area, y, e, "q   =");
-      y += 14;
-      Add_Button_with_Text(area, 30, y, 4, "Bemessungsspektren\nanzeigen", 5);
-      y += 40;
-    } else {
-      y += 18;
-      if (Get_SaPR_Daten().SaPR == 0.0)
-        g_sapr_text = "???";
-      else {
-        char buf[40];
-        std::snprintf(buf, sizeof buf, "%.5f m/s²", Get_SaPR_Daten().SaPR);
-        g_sapr_text = buf;
-      }
-      Add_Text_to_Area(area, 30, y, "S", 4099, black, 0);
-      Add_Text_to_Area(area, 38, y + 4, "aP,R", 4101, black, 0);
-      Add_Text_to_Area(area, 72, y, "=", 4099, black, 0);
-      Add_Text_to_Area(area, 88, y, g_sapr_text.c_str(), 4099 | kFontBold, g_sapr_text == "???" ? red : black,
-                       0);
-      Add_Button_with_Text(area, 250, y - 20, 5, "spektrale Antwortbeschleunigung\nermitteln/aktulisieren", 6);
-      y += 26;  // top of what follows
-      if (z.Hinweis_nicht_erforderlich) {
-        Add_Box_to_Area(area, 20, y, 470, y + 84, Farbe(243, 252, 237));
-        Add_Line_to_Area(area, 20, y, 470, y, grey);
-        Add_Line_to_Area(area, 20, y + 84, 470, y + 84, grey);
-        Add_Line_to_Area(area, 20, y, 20, y + 84, grey);
-        Add_Line_to_Area(area, 470, y, 470, y + 84, grey);
-        Add_Text_to_Area(area, 30, y + 18, "Erdbebennachweis ist nicht erforderlich", 0x10000 | 4099, black, 0);
-        Add_Text_to_Area(area, 30, y + 34, "siehe: DIN EN 1998-1/NA:2021-07 NDP zu 3.2.1(5)P", 4099, black, 0);
-        Add_Option_to_Area(area, 50, y + 56, "Erdbebennachweis trotzdem führen", 4099, black, 1,
-                           &e.EQ_nicht_erforderlich, &g_active);
-        Add_Option_to_Area(area, 50, y + 76, "Meldung in Druckliste aufnehmen", 4099, black, 2,
-                           &e.EQ_nicht_erforderlich, &g_active);
-        y += 90;
-        if (e.EQ_nicht_erforderlich == 1) {
-          Add_Picture_to_Area(area, "EarthquakeAutoNew0.bmp", 20, y, 470, y + 40, Hintergrund());
-          y += 46;
-        }
-      }
-      if (e.EQ_nicht_erforderlich == 1) {
-        Add_Button_with_Text(area, 30, y, 4, "Bemessungsspektren\nanzeigen", 5);
-        y += 52;
-        Add_Verhaltensbeiwerte(area, y, e, "q   = ");
-        y += 14;
-      }
-    }
-    if (e.EQ_nicht_erforderlich == 1) {
-      y += 22;
-      Add_Text_to_Area(area, 30, y, "Kombination der Horizontalkomponenten:", 0x10000 | 4099, black, 0);
-      y += 22;
-      Add_Option_to_Area(area, 50, y, "kombinieren", 4099, black, 1, &e.EQ_Kombination, &g_active);
-      Add_Text_to_Area(area, 220, y,
-                       din ? "gemäß DIN 4149 Abs. 6.2.4.1 (3)" : "gemäß DIN EN 1998-1:2010-12, Abs. 4.3.3.5.1.",
-                       4099, grey, 0);
-      y += 20;
-      Add_Option_to_Area(area, 50, y, "nicht kombinieren", 4099, black, 2, &e.EQ_Kombination, &g_active);
-      Add_Text_to_Area(area, 220, y,
-                       din ? "gemäß DIN 4149 Abs. 6.2.4.1 (5)" : "gemäß DIN EN 1998-1/NA:2021-07 NA.D.5", 4099,
-                       grey, 0);
-      y += 26;
-      Add_Text_to_Area(area, 30, y,
-                       "Die Berechnung der Ersatzlasten erfolgt im Rechenlauf. Das Ergebnis der Berechnung",
-                       4099, black, 0);
-      Add_Text_to_Area(area, 30, y + 16,
-                       "kann im Register \"Ergebnisse\" unter der Überschrift \"Nachtrag\" eingesehen werden.",
-                       4099, black, 0);
-      Add_Text_to_Area(area, 30, y + 32, "Überprüfen Sie dort auch ggfls. Warnungen und Statusmeldungen!", 4099,
-                       black, 0);
-      y += 32;
-    }
-    y += 30;
-    Add_Text_to_Area(area, 30, y, "Idealisiertes Schwingungssystem: Einmassenschwinger", 0x10000 | 4099, black,
-                     0);
-    Add_Text_to_Area(area, 30, y + 16,
-                     "Ermittlung der Ersatzlasten nach dem vereinfachten Antwortspektrenverfahren", 4099, black, 0);
-    char hoehe[80];
-    std::snprintf(hoehe, sizeof hoehe, "Gesamthöhe des Gebäudes ab OK Fundament: %.2f m", e.Gesamthoehe);
-    Add_Text_to_Area(area, 30, y + 34, hoehe, 4099, black, 0);
-    y += 46;  // top of the oscillator block
-    if (e.EQ_nicht_erforderlich == 1) {
-      // The oscillator sketch stands right of its four values.
-      Add_Picture_to_Area(area, "DynaSingleMass.bmp", 340, y, 490, y + 99, Hintergrund());
-      double* werte[4] = {&e.M, &e.EI_x, &e.EI_y, &e.h_i};
-      static const char* const namen[4] = {"Masse M [t]", "Steifigkeit EI", "Steifigkeit EI", "Höhe h"};
-      static const char* const index[4] = {"", "x", "y", "i"};
-      static const int index_x[4] = {0, 172, 172, 108};
-      static const char* const einheit[4] = {"", "[MNm²]", "[MNm²]", "[m]"};
-      static const char* const formate[4] = {"%9.0f", "%9.0f", "%9.0f", "%9.2f"};
-      static const Field_Range* const bereiche[4] = {&extraloads_bereich::kMasse, &extraloads_bereich::kEI,
-                                                     &extraloads_bereich::kEI, &extraloads_bereich::kH_i};
-      static int inaktiv[4];
-      int b = y + 22;  // base line of the first value
-      for (int i = 0; i < 4; ++i, b += 24) {
-        inaktiv[i] = e.EQ_Automatisch[static_cast<std::size_t>(i)] == 1 ? 0 : 1;
-        Add_Check_Box_to_Area(area, 50, b, "   ", 4099, black, &e.EQ_Automatisch[static_cast<std::size_t>(i)],
-                              &g_active);
-        Add_Text_to_Area(area, 60, b, namen[i], 4099, black, 0);
-        if (index[i][0] != 0) {
-          Add_Text_to_Area(area, index_x[i], b + 4, index[i], 4101, black, 0);
-          Add_Text_to_Area(area, index_x[i] + 10, b, einheit[i], 4099, black, 0);
-        }
-        Add_Float_to_Area(area, 250, b, werte[i], formate[i], 4099, black, &inaktiv[i]);
-        Set_Item_Range(area, bereiche[i]);
-        Set_Item_Inactive_Text(area, "automatisch");
-      }
-    }
+    y = Draw_Site_Choices(area, e, c, din, y);
+    y = Draw_Spectrum_Values(area, e, c, din, z.Hinweis_nicht_erforderlich, y);
+    if (e.EQ_nicht_erforderlich == 1) y = Draw_Combination(area, e, c, din, y);
+    Draw_Oscillator(area, e, c, y + 30);
   }
   Update_Scrollable_Area(area);
 }
