@@ -691,8 +691,134 @@ int Finish_Lasteinflussflaechen(const Rechnung& R, const Deckenplatte_Rechteck& 
   return 1;
 }
 
+// A wall without length has no axis and no line load: the first such wall
+// is named and the calculation refused (answer false).
+bool Walls_Have_Length(const std::vector<Ziel>& ziele) {
+  for (const Ziel& z : ziele) {
+    if (!z.stuetze && (!(z.L > 0.0) || !(z.len2 > 0.0))) {
+      Show_User_Message("Deckenplatten - Lastschematas",
+                        {"Die Lasteinflussflächen können nicht berechnet werden:",
+                         "Wand " + std::to_string(z.obj->Nummer) + " hat die Länge 0."});
+      return false;
+    }
+  }
+  return true;
+}
+
+// A kept result of the same inputs (bit for bit) is taken over: the
+// ordinates into the objects, its border lines into the document, area and
+// first moments into R. Answers false when none is kept.
+bool Take_Kept_Result(Rechnung& R, const std::vector<double>& eingabe) {
+  for (auto it = g_ergebnisse.begin(); it != g_ergebnisse.end(); ++it) {
+    if (!Same_Bits(it->eingabe, eingabe)) continue;
+    g_ergebnisse.splice(g_ergebnisse.begin(), g_ergebnisse, it);
+    const Ergebnis& e = g_ergebnisse.front();
+    std::size_t i = 0;
+    for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next, i += 2) {
+      o->qa = e.ordinaten[i];
+      o->qe = e.ordinaten[i + 1];
+    }
+    if (g_doc != nullptr)
+      e.linien.For_Each(Write_Border_Line);
+    R.A = e.A;
+    R.Sx = e.Sx;
+    R.Sy = e.Sy;
+    return true;
+  }
+  return false;
+}
+
+// The line from a cell centre (x, y) to the nearest point of its owner, for
+// the drawing of the owners.
+void Draw_Owner_Line(const Rechnung& R, const Treffer& t, double x, double y) {
+  const Ziel& z = R.ziele[static_cast<std::size_t>(t.owner)];
+  double fx = z.xa, fy = z.ya;
+  if (t.kind == 2) {
+    fx = z.xe;
+    fy = z.ye;
+  } else if (t.kind == 0) {
+    const double tt = ((x - z.xa) * z.ex + (y - z.ya) * z.ey) / z.len2;
+    fx = z.xa + tt * z.ex;
+    fy = z.ya + tt * z.ey;
+  }
+  g_zeichner.line(x, y, fx, fy, 145, 200, 255);
+}
+
+// First pass: the owner of every cell centre (none inside an opening).
+void Find_Cell_Owners(const Rechnung& R, const Deckenplatte_Rechteck& P, const Raster_Teilung& T,
+                      Owner_Search& suche, std::vector<Treffer>& zellen, int draw) {
+  const int nx = T.nx, ny = T.ny;
+  const double dx = T.dx, dy = T.dy;
+  const double diagonale = std::sqrt(P.W() * P.W() + P.H() * P.H());
+  for (int j = 0; j < ny; ++j) {
+    const double y = P.yO + (j + 0.5) * dy;
+    for (int i = 0; i < nx; ++i) {
+      const double x = P.xL + (i + 0.5) * dx;
+      Treffer& c = zellen[static_cast<std::size_t>(j) * nx + i];
+      c.kind = -1;
+      c.owner = OWNER_FEHLFLAECHE;
+      if (Is_Point_in_Fehlflaeche(x, y)) continue;
+      const Treffer t = suche.Find(x, y, diagonale);
+      if (t.owner < 0) continue;
+      c = t;
+      if (draw && g_zeichner.line != nullptr) Draw_Owner_Line(R, t, x, y);
+    }
+  }
+}
+
+// Second pass: a cell whose neighbour has another owner is split along the
+// border (geometrically, else by sampling); every other cell loads its owner
+// with its whole area.
+void Load_Cells(Rechnung& R, const Deckenplatte_Rechteck& P, const Raster_Teilung& T, Owner_Search& suche,
+                const std::vector<Treffer>& zellen, int draw) {
+  const int nx = T.nx, ny = T.ny;
+  const double dx = T.dx, dy = T.dy;
+  auto differs = [&](const Treffer& a, int i, int j) {
+    const Treffer& b = zellen[static_cast<std::size_t>(j) * nx + i];
+    return a.kind != b.kind || a.owner != b.owner;
+  };
+  for (int j = 0; j < ny; ++j) {
+    const double y = P.yO + (j + 0.5) * dy;
+    for (int i = 0; i < nx; ++i) {
+      const double x = P.xL + (i + 0.5) * dx;
+      const Treffer& c = zellen[static_cast<std::size_t>(j) * nx + i];
+      const bool rand = (i > 0 && differs(c, i - 1, j)) || (i + 1 < nx && differs(c, i + 1, j)) ||
+                        (j > 0 && differs(c, i, j - 1)) || (j + 1 < ny && differs(c, i, j + 1));
+      if (rand) {
+        if (g_zellen_listen) suche.Collect(x - dx / 2.0, y - dy / 2.0, x + dx / 2.0, y + dy / 2.0, c.owner, R.zelle);
+        if (Split_Cell_Geometric_in(R, c.owner, x, y, dx, dy, draw) == 0)
+          Split_Cell_Sampled_in(R, x, y, dx, dy, draw);
+        R.zelle.aktiv = false;
+      } else if (c.kind >= 0) {
+        Add_Area(R, c.owner, x, y, dx * dy);
+      }
+    }
+  }
+}
+
+// Keeps a result (ordinates, area, first moments, border lines) under the
+// key of its inputs, the newest first, at most kMax_Ergebnisse.
+void Keep_Result(const Rechnung& R, Linien& linien, std::vector<double>& eingabe) {
+  try {
+    Ergebnis e;
+    e.ordinaten = R.q;
+    e.A = R.A;
+    e.Sx = R.Sx;
+    e.Sy = R.Sy;
+    e.linien = std::move(linien);
+    e.eingabe.swap(eingabe);
+    g_ergebnisse.push_front(std::move(e));
+    if (g_ergebnisse.size() > kMax_Ergebnisse) g_ergebnisse.pop_back();
+  } catch (const std::bad_alloc&) {
+    g_ergebnisse.clear();  // the result stands; only nothing is kept
+  }
+}
+
 }  // namespace
 
+// The load-influence areas of the slab: the slab is rastered, each cell
+// belongs to the nearest wall or column (cells on a border are split), and
+// each object's ordinates qa/qe follow from the areas it receives.
 int Calc_Lasteinflussflaechen(int draw) {
   Lastschema_Arbeitskopie& w = Lastschema_Working();
   if (w.Direkt != 0) {
@@ -721,46 +847,21 @@ int Calc_Lasteinflussflaechen(int draw) {
   Rechnung R;
   R.draw = draw;
   R.ziele = Collect_Ziele();
-  // A wall without length has no axis and no line load.
-  for (const Ziel& z : R.ziele) {
-    if (!z.stuetze && (!(z.L > 0.0) || !(z.len2 > 0.0))) {
-      Show_User_Message("Deckenplatten - Lastschematas",
-                        {"Die Lasteinflussflächen können nicht berechnet werden:",
-                         "Wand " + std::to_string(z.obj->Nummer) + " hat die Länge 0."});
-      return 0;
-    }
-  }
+  if (!Walls_Have_Length(R.ziele)) return 0;
 
   // Without drawing, a result of the same inputs is taken over as it is.
   std::vector<double> eingabe;
   if (!draw) {
     eingabe = Eingabe_Schluessel(P, R.ziele);
-    for (auto it = g_ergebnisse.begin(); it != g_ergebnisse.end(); ++it) {
-      if (!Same_Bits(it->eingabe, eingabe)) continue;
-      g_ergebnisse.splice(g_ergebnisse.begin(), g_ergebnisse, it);
-      const Ergebnis& e = g_ergebnisse.front();
-      std::size_t i = 0;
-      for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next, i += 2) {
-        o->qa = e.ordinaten[i];
-        o->qe = e.ordinaten[i + 1];
-      }
-      if (g_doc != nullptr)
-        e.linien.For_Each(Write_Border_Line);
-      R.A = e.A;
-      R.Sx = e.Sx;
-      R.Sy = e.Sy;
-      return Finish_Lasteinflussflaechen(R, P, draw);
-    }
+    if (Take_Kept_Result(R, eingabe)) return Finish_Lasteinflussflaechen(R, P, draw);
   }
   Linien linien;
   if (!draw) R.linien = &linien;
 
   const Raster_Teilung T = Calc_Raster(P.W(), P.H());
-  const int nx = T.nx, ny = T.ny;
-  const double dx = T.dx, dy = T.dy;
   std::vector<Treffer> zellen;
   try {
-    zellen.resize(static_cast<std::size_t>(nx) * ny);
+    zellen.resize(static_cast<std::size_t>(T.nx) * T.ny);
     R.q.assign(2 * R.ziele.size(), 0.0);
     // A cell's list holds each object at most once: with this room the
     // border cells allocate nothing (no bad_alloc can leave the raster
@@ -772,64 +873,14 @@ int Calc_Lasteinflussflaechen(int draw) {
   Owner_Search suche(R.ziele, P);
   R.suche = &suche;
   g_rechnung = &R;
-  const double diagonale = std::sqrt(P.W() * P.W() + P.H() * P.H());
   if (draw && g_zeichner.begin != nullptr) g_zeichner.begin();
 
   for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
     o->qa = 0.0;
     o->qe = 0.0;
   }
-
-  // First pass: the owner of every cell centre.
-  for (int j = 0; j < ny; ++j) {
-    const double y = P.yO + (j + 0.5) * dy;
-    for (int i = 0; i < nx; ++i) {
-      const double x = P.xL + (i + 0.5) * dx;
-      Treffer& c = zellen[static_cast<std::size_t>(j) * nx + i];
-      c.kind = -1;
-      c.owner = OWNER_FEHLFLAECHE;
-      if (Is_Point_in_Fehlflaeche(x, y)) continue;
-      const Treffer t = suche.Find(x, y, diagonale);
-      if (t.owner < 0) continue;
-      c = t;
-      if (draw && g_zeichner.line != nullptr) {
-        const Ziel& z = R.ziele[static_cast<std::size_t>(t.owner)];
-        double fx = z.xa, fy = z.ya;
-        if (t.kind == 2) {
-          fx = z.xe;
-          fy = z.ye;
-        } else if (t.kind == 0) {
-          const double tt = ((x - z.xa) * z.ex + (y - z.ya) * z.ey) / z.len2;
-          fx = z.xa + tt * z.ex;
-          fy = z.ya + tt * z.ey;
-        }
-        g_zeichner.line(x, y, fx, fy, 145, 200, 255);
-      }
-    }
-  }
-
-  // Second pass: border cells are split, the others load their owner.
-  auto differs = [&](const Treffer& a, int i, int j) {
-    const Treffer& b = zellen[static_cast<std::size_t>(j) * nx + i];
-    return a.kind != b.kind || a.owner != b.owner;
-  };
-  for (int j = 0; j < ny; ++j) {
-    const double y = P.yO + (j + 0.5) * dy;
-    for (int i = 0; i < nx; ++i) {
-      const double x = P.xL + (i + 0.5) * dx;
-      const Treffer& c = zellen[static_cast<std::size_t>(j) * nx + i];
-      const bool rand = (i > 0 && differs(c, i - 1, j)) || (i + 1 < nx && differs(c, i + 1, j)) ||
-                        (j > 0 && differs(c, i, j - 1)) || (j + 1 < ny && differs(c, i, j + 1));
-      if (rand) {
-        if (g_zellen_listen) suche.Collect(x - dx / 2.0, y - dy / 2.0, x + dx / 2.0, y + dy / 2.0, c.owner, R.zelle);
-        if (Split_Cell_Geometric_in(R, c.owner, x, y, dx, dy, draw) == 0)
-          Split_Cell_Sampled_in(R, x, y, dx, dy, draw);
-        R.zelle.aktiv = false;
-      } else if (c.kind >= 0) {
-        Add_Area(R, c.owner, x, y, dx * dy);
-      }
-    }
-  }
+  Find_Cell_Owners(R, P, T, suche, zellen, draw);
+  Load_Cells(R, P, T, suche, zellen, draw);
   g_rechnung = nullptr;
   for (std::size_t k = 0; k < R.ziele.size(); ++k) {
     R.ziele[k].obj->qa = R.q[2 * k];
@@ -837,22 +888,7 @@ int Calc_Lasteinflussflaechen(int draw) {
   }
   const bool linien_vollstaendig = R.linien != nullptr;
   R.linien = nullptr;
-
-  if (!draw && linien_vollstaendig) {
-    try {
-      Ergebnis e;
-      e.ordinaten = R.q;
-      e.A = R.A;
-      e.Sx = R.Sx;
-      e.Sy = R.Sy;
-      e.linien = std::move(linien);
-      e.eingabe.swap(eingabe);
-      g_ergebnisse.push_front(std::move(e));
-      if (g_ergebnisse.size() > kMax_Ergebnisse) g_ergebnisse.pop_back();
-    } catch (const std::bad_alloc&) {
-      g_ergebnisse.clear();  // the result stands; only nothing is kept
-    }
-  }
+  if (!draw && linien_vollstaendig) Keep_Result(R, linien, eingabe);
   return Finish_Lasteinflussflaechen(R, P, draw);
 }
 
