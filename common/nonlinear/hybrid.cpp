@@ -30,225 +30,279 @@ struct Hybrid_System {
   virtual ~Hybrid_System() = default;
 };
 
+// The constants of the loop.
+constexpr double p1 = 0.1;
+constexpr double p5 = 0.5;
+constexpr double p001 = 0.001;
+constexpr double p0001 = 1e-4;
+
+// The caller's arrays and the loop's running values of one solve.
+struct Hybrid_Work {
+  int n;
+  double* x;
+  double* fvec;
+  double* fjac;
+  int ldfjac;
+  double* diag;
+  double* r;
+  int lr;
+  double* qtf;
+  double* wa1;
+  double* wa2;
+  double* wa3;
+  double* wa4;
+  std::int32_t* iter;
+  double delta = 0.0;   // step bound
+  double xnorm = 0.0;   // norm of the scaled x
+  double fnorm = 0.0;   // norm of the residuals at x
+  int ncsuc = 0;        // successive successful steps
+  int ncfail = 0;       // successive failed steps
+  int nslow1 = 0;       // steps without progress in the residuals
+  int nslow2 = 0;       // steps without progress since the last Jacobian
+  int sing = 0;         // the triangular factor is singular
+};
+
+// The input parameters MINPACK refuses (info 0).
+bool Improper_Input(int n, int ldfjac, double xtol, int maxfev, double factor, int lr, int mode,
+                    const double* diag) {
+  if (n <= 0 || ldfjac < n || xtol < 0.0 || maxfev <= 0 || factor <= 0.0 || lr < n * (n + 1) / 2) return true;
+  if (mode == 2) {
+    for (int j = 0; j < n; ++j) {
+      if (diag[j] <= 0.0) return true;
+    }
+  }
+  return false;
+}
+
+// On the first iteration: in mode 1 the scaling after the norms of the
+// columns of the initial Jacobian (wa2), then the norm of the scaled x and
+// the initial step bound delta = factor·|D·x| (factor where that is 0).
+void Scale_First_Iteration(Hybrid_Work& w, int mode, double factor) {
+  const int n = w.n;
+  if (mode != 2) {
+    for (int j = 0; j < n; ++j) {
+      w.diag[j] = w.wa2[j];
+      if (w.wa2[j] == 0.0) w.diag[j] = 1.0;
+    }
+  }
+  for (int j = 0; j < n; ++j) w.wa3[j] = w.diag[j] * w.x[j];
+  w.xnorm = enorm(n, w.wa3);
+  w.delta = factor * w.xnorm;
+  if (w.delta == 0.0) w.delta = factor;
+}
+
+// (Q transpose)·fvec into qtf, Q held in Householder form in fjac.
+void Form_Qtf(Hybrid_Work& w) {
+  const int n = w.n, ldfjac = w.ldfjac;
+  const double* fjac = w.fjac;
+  double* qtf = w.qtf;
+  for (int i = 0; i < n; ++i) qtf[i] = w.fvec[i];
+  for (int j = 0; j < n; ++j) {
+    if (fjac[j + j * ldfjac] != 0.0) {
+      double sum = 0.0;
+      for (int i = j; i < n; ++i) sum += fjac[i + j * ldfjac] * qtf[i];
+      const double temp = -sum / fjac[j + j * ldfjac];
+      for (int i = j; i < n; ++i) qtf[i] += fjac[i + j * ldfjac] * temp;
+    }
+  }
+}
+
+// The triangular factor of the QR factorisation into r (packed by rows, the
+// diagonal from wa1); notes a zero diagonal in sing.
+void Copy_R_Factor(Hybrid_Work& w) {
+  const int n = w.n;
+  w.sing = 0;
+  for (int j = 0; j < n; ++j) {
+    int l = j;
+    for (int i = 0; i < j; ++i) {
+      w.r[l] = w.fjac[i + j * w.ldfjac];
+      l = l + n - i - 1;
+    }
+    w.r[l] = w.wa1[j];
+    if (w.wa1[j] == 0.0) w.sing = 1;
+  }
+}
+
+// QR factorisation of the Jacobian in fjac: scaling on the first iteration,
+// qtf, r, the orthogonal factor accumulated in fjac, and (mode 1) the
+// scaling raised to the column norms.
+void Factor_Jacobian(Hybrid_Work& w, int mode, double factor) {
+  const int n = w.n;
+  int iwa[1];
+  qrfac(n, n, w.fjac, w.ldfjac, 0, iwa, 1, w.wa1, w.wa2, w.wa3);
+  if (*w.iter == 1) Scale_First_Iteration(w, mode, factor);
+  Form_Qtf(w);
+  Copy_R_Factor(w);
+  qform(n, n, w.fjac, w.ldfjac, w.wa1);
+  if (mode != 2) {
+    for (int j = 0; j < n; ++j) w.diag[j] = std::max(w.diag[j], w.wa2[j]);
+  }
+}
+
+// The direction p = -d (wa1), the trial point x + p (wa2) and the norm of
+// the scaled p, which it answers.
+double Form_Trial_Point(Hybrid_Work& w) {
+  for (int j = 0; j < w.n; ++j) {
+    w.wa1[j] = -w.wa1[j];
+    w.wa2[j] = w.x[j] + w.wa1[j];
+    w.wa3[j] = w.diag[j] * w.wa1[j];
+  }
+  return enorm(w.n, w.wa3);
+}
+
+// The scaled actual reduction 1 - (|f(x+p)|/|f(x)|)², -1 when the residuals
+// do not decrease.
+double Actual_Reduction(double fnorm1, double fnorm) {
+  double actred = -1.0;
+  if (fnorm1 < fnorm) {
+    const double q = fnorm1 / fnorm;
+    actred = 1.0 - q * q;
+  }
+  return actred;
+}
+
+// The scaled predicted reduction 1 - (|qtf + R·p|/|f(x)|)² (R·p + qtf left
+// in wa3), 0 when it does not decrease.
+double Predicted_Reduction(Hybrid_Work& w) {
+  const int n = w.n;
+  int l = 0;
+  for (int i = 0; i < n; ++i) {
+    double sum = 0.0;
+    for (int j = i; j < n; ++j) {
+      sum += w.r[l] * w.wa1[j];
+      ++l;
+    }
+    w.wa3[i] = w.qtf[i] + sum;
+  }
+  const double temp = enorm(n, w.wa3);
+  double prered = 0.0;
+  if (temp < w.fnorm) {
+    const double q = temp / w.fnorm;
+    prered = 1.0 - q * q;
+  }
+  return prered;
+}
+
+// The step bound after the ratio of actual to predicted reduction: halved
+// after a poor step, widened after good or successive successful steps.
+void Update_Step_Bound(Hybrid_Work& w, double ratio, double pnorm) {
+  if (ratio < p1) {
+    w.ncsuc = 0;
+    ++w.ncfail;
+    w.delta = p5 * w.delta;
+  } else {
+    w.ncfail = 0;
+    ++w.ncsuc;
+    if (ratio >= p5 || w.ncsuc > 1) w.delta = std::max(w.delta, pnorm / p5);
+    if (std::fabs(ratio - 1.0) <= p1) w.delta = pnorm / p5;
+  }
+}
+
+// A successful step: x, fvec and their norms move to the trial point (the
+// residuals there in wa4), the iteration counter counts it.
+void Accept_Trial_Point(Hybrid_Work& w, double fnorm1) {
+  for (int j = 0; j < w.n; ++j) {
+    w.x[j] = w.wa2[j];
+    w.wa2[j] = w.diag[j] * w.x[j];
+    w.fvec[j] = w.wa4[j];
+  }
+  w.xnorm = enorm(w.n, w.wa2);
+  w.fnorm = fnorm1;
+  ++(*w.iter);
+}
+
+// The end of the solve: 1 converged, 2 iteration limit (tested on the
+// iteration counter, not on the number of evaluations), 3 tolerance too
+// small, 4/5 no progress; 0 goes on. A later test overrides an earlier one,
+// as in MINPACK.
+int Termination_Info(const Hybrid_Work& w, double pnorm, double xtol, int maxfev, double epsmch) {
+  if (w.delta <= xtol * w.xnorm || w.fnorm == 0.0) return 1;
+  int info = 0;
+  if (*w.iter >= maxfev) info = 2;
+  if (p1 * std::max(p1 * w.delta, pnorm) <= epsmch * w.xnorm) info = 3;
+  if (w.nslow2 == 5) info = 4;
+  if (w.nslow1 == 10) info = 5;
+  return info;
+}
+
+// Broyden's rank-one modification of the Jacobian's factors (and qtf after a
+// successful step).
+void Rank_One_Update(Hybrid_Work& w, double ratio, double pnorm) {
+  const int n = w.n;
+  for (int j = 0; j < n; ++j) {
+    double sum = 0.0;
+    for (int i = 0; i < n; ++i) sum += w.fjac[i + j * w.ldfjac] * w.wa4[i];
+    w.wa2[j] = (sum - w.wa3[j]) / pnorm;
+    w.wa1[j] = w.diag[j] * (w.diag[j] * w.wa1[j] / pnorm);
+    if (ratio >= p0001) w.qtf[j] = sum;
+  }
+  r1updt(n, n, w.r, w.lr, w.wa1, w.wa2, w.wa3, &w.sing);
+  r1mpyq(n, n, w.fjac, w.ldfjac, w.wa2, w.wa3);
+  r1mpyq(1, n, w.qtf, 1, w.wa2, w.wa3);
+}
+
+// The loop: an outer loop computing and factoring the Jacobian, an inner
+// loop of dogleg steps with rank-one updates until the Jacobian is
+// recomputed after two failed steps.
 int Hybrid_Loop(Hybrid_System& system, int n, double* x, double* fvec, double* fjac, int ldfjac, double xtol,
                 int maxfev, double* diag, int mode, double factor, int* nfev, int* njev, double* r, int lr,
                 double* qtf, double* wa1, double* wa2, double* wa3, double* wa4, std::int32_t* iter) {
-  const double p1 = 0.1;
-  const double p5 = 0.5;
-  const double p001 = 0.001;
-  const double p0001 = 1e-4;
-
-  int info = 0;
-  int iflag = 0;
-  int iwa[1];
-  double delta = 0.0;
-  double xnorm = 0.0;
   const double epsmch = dpmpar(1);
   *nfev = 0;
   *njev = 0;
   *iter = 0;
-
-  // Check the input parameters for errors.
-  if (n <= 0 || ldfjac < n || xtol < 0.0 || maxfev <= 0 || factor <= 0.0 || lr < n * (n + 1) / 2) {
-    return info;
-  }
-  if (mode == 2) {
-    for (int j = 0; j < n; ++j) {
-      if (diag[j] <= 0.0) return info;
-    }
-  }
+  if (Improper_Input(n, ldfjac, xtol, maxfev, factor, lr, mode, diag)) return 0;
+  Hybrid_Work w{n, x, fvec, fjac, ldfjac, diag, r, lr, qtf, wa1, wa2, wa3, wa4, iter};
 
   // Evaluate the function at the starting point and calculate its norm.
-  iflag = system.Residuals(n, x, fvec);
+  int iflag = system.Residuals(n, x, fvec);
   *nfev = 1;
   if (iflag < 0) return iflag;
-  double fnorm = enorm(n, fvec);
-
-  // Initialise the iteration counter and the monitors.
+  w.fnorm = enorm(n, fvec);
   *iter = 1;
-  int ncsuc = 0;
-  int ncfail = 0;
-  int nslow1 = 0;
-  int nslow2 = 0;
 
-  // Beginning of the outer loop.
   for (;;) {
     bool jeval = true;
-
-    // Calculate the Jacobian matrix.
     iflag = system.Jacobian(n, x, fvec, fjac, ldfjac, nfev, njev);
     if (iflag < 0) return iflag;
+    Factor_Jacobian(w, mode, factor);
 
-    // Compute the QR factorisation of the Jacobian.
-    qrfac(n, n, fjac, ldfjac, 0, iwa, 1, wa1, wa2, wa3);
-
-    // On the first iteration and in mode 1, scale according to the norms of
-    // the columns of the initial Jacobian.
-    if (*iter == 1) {
-      if (mode != 2) {
-        for (int j = 0; j < n; ++j) {
-          diag[j] = wa2[j];
-          if (wa2[j] == 0.0) diag[j] = 1.0;
-        }
-      }
-      // On the first iteration calculate the norm of the scaled x and
-      // initialise the step bound delta.
-      for (int j = 0; j < n; ++j) wa3[j] = diag[j] * x[j];
-      xnorm = enorm(n, wa3);
-      delta = factor * xnorm;
-      if (delta == 0.0) delta = factor;
-    }
-
-    // Form (Q transpose) * fvec and store it in qtf.
-    for (int i = 0; i < n; ++i) qtf[i] = fvec[i];
-    for (int j = 0; j < n; ++j) {
-      if (fjac[j + j * ldfjac] != 0.0) {
-        double sum = 0.0;
-        for (int i = j; i < n; ++i) sum += fjac[i + j * ldfjac] * qtf[i];
-        const double temp = -sum / fjac[j + j * ldfjac];
-        for (int i = j; i < n; ++i) qtf[i] += fjac[i + j * ldfjac] * temp;
-      }
-    }
-
-    // Copy the triangular factor of the QR factorisation into r.
-    int sing = 0;
-    for (int j = 0; j < n; ++j) {
-      int l = j;
-      for (int i = 0; i < j; ++i) {
-        r[l] = fjac[i + j * ldfjac];
-        l = l + n - i - 1;
-      }
-      r[l] = wa1[j];
-      if (wa1[j] == 0.0) sing = 1;
-    }
-
-    // Accumulate the orthogonal factor in fjac.
-    qform(n, n, fjac, ldfjac, wa1);
-
-    // Rescale if necessary.
-    if (mode != 2) {
-      for (int j = 0; j < n; ++j) diag[j] = std::max(diag[j], wa2[j]);
-    }
-
-    // Beginning of the inner loop.
     for (;;) {
-      // Determine the direction p.
-      dogleg(n, r, lr, diag, qtf, delta, wa1, wa2, wa3);
-
-      // The caller may shorten the step before the trial point is formed.
+      // Determine the direction; the caller may shorten the step before the
+      // trial point is formed.
+      dogleg(n, r, lr, diag, qtf, w.delta, wa1, wa2, wa3);
       iflag = system.Step_Hook(n, x, wa1);
       if (iflag < 0) return iflag;
-
-      // Store the direction p and x + p; calculate the norm of p.
-      for (int j = 0; j < n; ++j) {
-        wa1[j] = -wa1[j];
-        wa2[j] = x[j] + wa1[j];
-        wa3[j] = diag[j] * wa1[j];
-      }
-      const double pnorm = enorm(n, wa3);
-
+      const double pnorm = Form_Trial_Point(w);
       // On the first iteration adjust the initial step bound.
-      if (*iter == 1) delta = std::min(delta, pnorm);
+      if (*iter == 1) w.delta = std::min(w.delta, pnorm);
 
-      // Evaluate the function at x + p and calculate its norm.
+      // Evaluate the function at x + p and compare the actual with the
+      // predicted reduction.
       iflag = system.Residuals(n, wa2, wa4);
       ++(*nfev);
       if (iflag < 0) return iflag;
       const double fnorm1 = enorm(n, wa4);
-
-      // Compute the scaled actual reduction.
-      double actred = -1.0;
-      if (fnorm1 < fnorm) {
-        const double q = fnorm1 / fnorm;
-        actred = 1.0 - q * q;
-      }
-
-      // Compute the scaled predicted reduction.
-      int l = 0;
-      for (int i = 0; i < n; ++i) {
-        double sum = 0.0;
-        for (int j = i; j < n; ++j) {
-          sum += r[l] * wa1[j];
-          ++l;
-        }
-        wa3[i] = qtf[i] + sum;
-      }
-      const double temp = enorm(n, wa3);
-      double prered = 0.0;
-      if (temp < fnorm) {
-        const double q = temp / fnorm;
-        prered = 1.0 - q * q;
-      }
-
-      // Compute the ratio of the actual to the predicted reduction.
+      const double actred = Actual_Reduction(fnorm1, w.fnorm);
+      const double prered = Predicted_Reduction(w);
       double ratio = 0.0;
       if (prered > 0.0) ratio = actred / prered;
-
-      // Update the step bound.
-      if (ratio < p1) {
-        ncsuc = 0;
-        ++ncfail;
-        delta = p5 * delta;
-      } else {
-        ncfail = 0;
-        ++ncsuc;
-        if (ratio >= p5 || ncsuc > 1) delta = std::max(delta, pnorm / p5);
-        if (std::fabs(ratio - 1.0) <= p1) delta = pnorm / p5;
-      }
-
-      // Test for a successful iteration.
-      if (ratio >= p0001) {
-        // Successful iteration: update x, fvec and their norms.
-        for (int j = 0; j < n; ++j) {
-          x[j] = wa2[j];
-          wa2[j] = diag[j] * x[j];
-          fvec[j] = wa4[j];
-        }
-        xnorm = enorm(n, wa2);
-        fnorm = fnorm1;
-        ++(*iter);
-      }
+      Update_Step_Bound(w, ratio, pnorm);
+      if (ratio >= p0001) Accept_Trial_Point(w, fnorm1);
 
       // Determine the progress of the iteration.
-      ++nslow1;
-      if (actred >= p001) nslow1 = 0;
-      if (jeval) ++nslow2;
-      if (actred >= p1) nslow2 = 0;
+      ++w.nslow1;
+      if (actred >= p001) w.nslow1 = 0;
+      if (jeval) ++w.nslow2;
+      if (actred >= p1) w.nslow2 = 0;
 
-      // Test for convergence.
-      if (delta <= xtol * xnorm || fnorm == 0.0) info = 1;
+      const int info = Termination_Info(w, pnorm, xtol, maxfev, epsmch);
       if (info != 0) return info;
-
-      // Tests for termination and stringent tolerances. The limit is tested
-      // on the iteration counter, not on the number of evaluations.
-      if (*iter >= maxfev) info = 2;
-      if (p1 * std::max(p1 * delta, pnorm) <= epsmch * xnorm) info = 3;
-      if (nslow2 == 5) info = 4;
-      if (nslow1 == 10) info = 5;
-      if (info != 0) return info;
-
       // Criterion for recalculating the Jacobian.
-      if (ncfail == 2) break;
-
-      // Calculate the rank-one modification to the Jacobian and update qtf
-      // if necessary.
-      for (int j = 0; j < n; ++j) {
-        double sum = 0.0;
-        for (int i = 0; i < n; ++i) sum += fjac[i + j * ldfjac] * wa4[i];
-        wa2[j] = (sum - wa3[j]) / pnorm;
-        wa1[j] = diag[j] * (diag[j] * wa1[j] / pnorm);
-        if (ratio >= p0001) qtf[j] = sum;
-      }
-
-      // Compute the QR factorisation of the updated Jacobian.
-      r1updt(n, n, r, lr, wa1, wa2, wa3, &sing);
-      r1mpyq(n, n, fjac, ldfjac, wa2, wa3);
-      r1mpyq(1, n, qtf, 1, wa2, wa3);
-
-      // End of the inner loop.
+      if (w.ncfail == 2) break;
+      Rank_One_Update(w, ratio, pnorm);
       jeval = false;
     }
-    // End of the outer loop.
   }
 }
 
