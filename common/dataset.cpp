@@ -532,6 +532,203 @@ int Rename_PSC_Data() {
   return Apply_PSC_Rename(field.data());
 }
 
+namespace {
+
+// An action button of the sheet: a host button takes the clicks, its face (a
+// "Glory3.bmp" cell of 92 x 24 with the label) is drawn in the form area.
+struct Psc_Action {
+  const char* label;
+  int event;
+  int y;  // content y in the form
+  int id = 0;
+  int on = 0;
+};
+
+// One showing of the sheet with one tab open: its frame, its three areas
+// (head, list of records, form of the tab) and the tab's action buttons.
+struct Psc_Sheet {
+  int tab = 1;  // 1 "speichern", 2 "laden", 3 "bearbeiten"
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  int ly1 = 0, ly2 = 0;  // top and bottom of the list
+  int head = -1, list = -1, form = -1;
+  std::vector<Psc_Action> actions;
+};
+
+constexpr int kPscWidth = 464;
+constexpr int kPscHeight = 561;
+constexpr int kPscFaceX = 322;  // x of the button faces in the form
+
+// The sheet where it stood last (centred the first time), its tabs with the
+// tab shown selected.
+void Define_Psc_Sheet(Psc_Sheet& s, const std::string& kind, int h) {
+  const auto& st = PSC_State();
+  s.x1 = st.sheet_x;
+  s.y1 = st.sheet_y;
+  if (s.x1 < 0 || s.y1 < 0) {
+    s.x1 = (_NPIXEL_X - kPscWidth) / 2;
+    s.y1 = (_NPIXEL_Y - h) / 2;
+  }
+  s.x2 = s.x1 + kPscWidth;
+  s.y2 = s.y1 + h;
+  Check_Prop_Sheet_Frames_(&s.x1, &s.y1, &s.x2, &s.y2);
+  const std::string title = kind + " speichern und laden";
+  Define_Prop_Sheet_(s.x1, s.y1, s.x2, s.y2, 1, 0, title.c_str(), 0);
+  int dx = 0, dy = 0;
+  Prop_Sheet_Displacement_(&dx, &dy);
+  // "speichern       laden        bearbeiten": one head for three tabs.
+  const int reg = Add_Register_to_PS_(s.x1 + 8, s.y1 + 26, s.x2 - 8, s.y2 - 44, 22);
+  Add_Register_Member_PS_(reg, s.x1 + 8, s.x1 + 120, kTabSave, "speichern");
+  Add_Register_Member_PS_(reg, s.x1 + 121, s.x1 + 220, kTabSave + 1, "laden");
+  Add_Register_Member_PS_(reg, s.x1 + 221, s.x1 + 340, kTabSave + 2, "bearbeiten");
+  Select_Register_Member_PS_(reg, kTabSave + s.tab - 1);
+}
+
+// The head line, the list of records and the form below it.
+void Create_Psc_Areas(Psc_Sheet& s, const std::string& kind, int list_height) {
+  s.ly1 = s.y1 + 74;
+  s.ly2 = s.ly1 + list_height;
+  s.head = Create_Scrollable_Area(s.x1 + 20, s.y1 + 52, s.x2 - 20, s.ly1 - 2, 0, 0);
+  Set_Area_Frame(s.head, 0);
+  Add_Text_to_Area(s.head, 2, 14, ("aktuell gespeicherte " + kind).c_str(), 0x1000, Psc_Colours().black, 0);
+  s.list = Create_Scrollable_Area(s.x1 + 20, s.ly1, s.x2 - 20, s.ly2, 0, 1);
+  s.form = Create_Scrollable_Area(s.x1 + 20, s.ly2 + 8, s.x2 - 20, s.y2 - 52, 0, 0);
+  Set_Area_Frame(s.form, 0);
+}
+
+// The tab's action buttons, the cancel and OK buttons and the escape areas
+// that report clicks in the list and the form.
+void Add_Psc_Buttons(Psc_Sheet& s) {
+  if (s.tab == 1) s.actions.push_back({" speichern", kEventSave, 38});
+  else if (s.tab == 2) s.actions.push_back({"  laden   ", kEventLoad, 8});
+  else {
+    s.actions.push_back({"umbenennen", kEventRename, 8});
+    s.actions.push_back({"löschen", kEventDelete, 38});
+  }
+  const int fx = s.x1 + 20, fy = s.ly2 + 8;
+  for (Psc_Action& act : s.actions)
+    act.id = Add_Button_to_PS_(fx + kPscFaceX, fy + act.y, 92, 24, act.event, act.label);
+  Add_Single_Button_to_PS_(s.x1 + 16, s.y2 - 36, 0, kEventCancel, 0, _SYMBOLIC_BREAK_RASTER, 0);
+  Add_Single_Button_to_PS_(s.x2 - 42, s.y2 - 36, 0, kEventOk, 0, _SYMBOLIC_OK_RASTER, 0);
+  // The areas report clicks through escape areas, added after the buttons
+  // so that a button inside the form's rectangle takes its own clicks.
+  Add_Escape_Area_to_PS_(s.x1 + 20, s.ly1, s.x2 - 38, s.ly2, kEventList);
+  Add_Escape_Area_to_PS_(s.x1 + 20, s.ly2 + 8, s.x2 - 20, s.y2 - 52, kEventForm);
+  Set_Windows_Break_Button_(kEventCancel);
+}
+
+// The form of the tab: its picture, (tab "speichern") the name field, and
+// the faces of the action buttons, grey where inactive.
+void Build_Psc_Form(Psc_Sheet& s, const std::string& kind, std::vector<char>& field) {
+  static const char* const kPictures[3] = {"Save_PSC_Data.bmp", "Load_PSC_Data.bmp", "Work_PSC_Data.bmp"};
+  const List_Colours& c = Psc_Colours();
+  Clear_Area_Items(s.form);
+  Add_Picture_to_Area(s.form, kPictures[s.tab - 1], 2, 2, 66, 66, Get_Area_Background(s.form));
+  if (s.tab == 1) {
+    Add_Text_to_Area(s.form, 76, 20, ("Bezeichnung der zu speichernden " + kind).c_str(), 0x1000, c.black, 0);
+    Add_Text_Field_to_Area(s.form, 82, 50, field.data(), 0x1000, c.black, nullptr);
+    Set_Text_Field_Length(s.form, 26);
+  }
+  for (Psc_Action& act : s.actions) {
+    Add_Button_to_Area(s.form, kPscFaceX, act.y, 92, 24, "Glory3.bmp", 0, Nearest_RGB_Color_(255, 255, 255), 0,
+                       nullptr, 0, nullptr, &act.on);
+    const int tw = Get_Font_Text_Width(act.label, 0x1000);
+    Add_Text_to_Area(s.form, kPscFaceX + (92 - tw) / 2, act.y + 16, act.label, 0x1000, act.on ? c.black : c.date,
+                     0);
+  }
+  Update_Scrollable_Area(s.form);
+}
+
+// "speichern" is active with a name typed, the others with a record
+// selected; the form is built anew.
+void Update_Psc_Buttons(Psc_Sheet& s, const std::string& kind, std::vector<char>& field) {
+  const bool has_name = !Trim_Blanks(field.data()).empty();
+  const bool has_current = PSC_State().current >= 0;
+  for (Psc_Action& act : s.actions) {
+    act.on = (act.event == kEventSave ? has_name : has_current) ? 1 : 0;
+    Change_Activity_PS_(act.id, act.on);
+  }
+  Build_Psc_Form(s, kind, field);
+}
+
+void Redraw_Psc_Form(Psc_Sheet& s, const std::string& kind, std::vector<char>& field) {
+  Update_Psc_Buttons(s, kind, field);
+  Redraw_Scrollable_Area(s.form);
+}
+
+void Redraw_Psc_List(const Psc_Sheet& s) {
+  Draw_PSC_List(s.list);
+  Redraw_Scrollable_Area(s.list);
+}
+
+// What an event of the sheet asks for.
+enum class Psc_Next { stay, rebuild, done };
+
+// Carries out one event of the sheet; answer turns 1 when a record was
+// loaded.
+Psc_Next Handle_Psc_Event(Psc_Sheet& s, int event, const char* key, const std::string& kind,
+                          std::vector<char>& field, int& answer) {
+  auto& st = PSC_State();
+  switch (event) {
+    case kEventList:
+      g_list_click = 0;
+      if (Edit_Scrollable_Area(s.list) && g_list_click > 0) {
+        st.current = g_list_click - 1;
+        if (s.tab == 1) Fill_Field(field, st.entries[st.current].name);
+        Redraw_Psc_List(s);
+        Redraw_Psc_Form(s, kind, field);
+      }
+      return Psc_Next::stay;
+    case kEventForm:
+      if (Edit_Scrollable_Area(s.form)) Redraw_Psc_Form(s, kind, field);
+      return Psc_Next::stay;
+    case kTabSave:
+    case kTabSave + 1:
+    case kTabSave + 2:
+      st.last_tab = event - kTabSave + 1;
+      return Psc_Next::rebuild;
+    case kEventSave:
+      return Save_PSC_Data(key, Trim_Blanks(field.data()).c_str()) == 1 ? Psc_Next::done : Psc_Next::stay;
+    case kEventLoad:
+      if (Load_PSC_Data() != 1) return Psc_Next::stay;
+      answer = 1;
+      return Psc_Next::done;
+    case kEventDelete:
+      Delete_PSC_Data();
+      Redraw_Psc_List(s);
+      Redraw_Psc_Form(s, kind, field);
+      return Psc_Next::stay;
+    case kEventRename:
+      Rename_PSC_Data();
+      Redraw_Psc_List(s);
+      return Psc_Next::stay;
+    case kEventOk:
+      if (st.changed) Write_PSC_File(key, nullptr);
+      return Psc_Next::done;
+    case kEventCancel:
+      return Psc_Next::done;  // pending renames and deletions are dropped
+    default:
+      return Psc_Next::stay;
+  }
+}
+
+// Remembers where the sheet was moved to and releases it.
+void Close_Psc_Sheet(const Psc_Sheet& s) {
+  auto& st = PSC_State();
+  int dx = 0, dy = 0;
+  Inquire_Prop_Sheet_Displacement_(&dx, &dy);
+  st.sheet_x = s.x1 + dx;
+  st.sheet_y = s.y1 + dy;
+  Release_Scrollable_Area(s.head);
+  Release_Scrollable_Area(s.list);
+  Release_Scrollable_Area(s.form);
+  Undefine_Prop_Sheet_();
+}
+
+}  // namespace
+
+// The sheet "… speichern und laden" over the records of the key: it is
+// shown anew with each change of tab until it is closed; answers 1 when a
+// record was loaded.
 int Edit_PSC_Data(const char* key, const char* kind_text, void* user, PSC_Read_Callback read,
                   PSC_Write_Callback write) {
   auto& st = PSC_State();
@@ -541,174 +738,29 @@ int Edit_PSC_Data(const char* key, const char* kind_text, void* user, PSC_Read_C
   st.changed = 0;
   Read_PSC_File(key);
   const std::string kind = kind_text != nullptr ? kind_text : "";
-  const List_Colours& c = Psc_Colours();
+  Psc_Colours();
 
-  const int w = 464;
-  int h = 561;
+  int h = kPscHeight;
   if (h > _NPIXEL_Y - 40) h = _NPIXEL_Y - 40;  // the list gives up the difference
-  const int list_height = 250 - (561 - h);
+  const int list_height = 250 - (kPscHeight - h);
   std::vector<char> field;
   Fill_Field(field, "");
   int answer = 0;
-  bool done = false;
-  while (!done) {
-    int x1 = st.sheet_x, y1 = st.sheet_y;
-    if (x1 < 0 || y1 < 0) {
-      x1 = (_NPIXEL_X - w) / 2;
-      y1 = (_NPIXEL_Y - h) / 2;
-    }
-    int x2 = x1 + w, y2 = y1 + h;
-    Check_Prop_Sheet_Frames_(&x1, &y1, &x2, &y2);
-    const std::string title = kind + " speichern und laden";
-    Define_Prop_Sheet_(x1, y1, x2, y2, 1, 0, title.c_str(), 0);
-    int dx = 0, dy = 0;
-    Prop_Sheet_Displacement_(&dx, &dy);
-    const int tab = st.last_tab;
-    if (tab == 1) st.current = -1;  // the save tab starts without a selection
-
-    // "speichern       laden        bearbeiten": one head for three tabs.
-    const int reg = Add_Register_to_PS_(x1 + 8, y1 + 26, x2 - 8, y2 - 44, 22);
-    Add_Register_Member_PS_(reg, x1 + 8, x1 + 120, kTabSave, "speichern");
-    Add_Register_Member_PS_(reg, x1 + 121, x1 + 220, kTabSave + 1, "laden");
-    Add_Register_Member_PS_(reg, x1 + 221, x1 + 340, kTabSave + 2, "bearbeiten");
-    Select_Register_Member_PS_(reg, kTabSave + tab - 1);
-
-    const int ly1 = y1 + 74;
-    const int ly2 = ly1 + list_height;
-    const int head = Create_Scrollable_Area(x1 + 20, y1 + 52, x2 - 20, ly1 - 2, 0, 0);
-    Set_Area_Frame(head, 0);
-    Add_Text_to_Area(head, 2, 14, ("aktuell gespeicherte " + kind).c_str(), 0x1000, c.black, 0);
-    const int list = Create_Scrollable_Area(x1 + 20, ly1, x2 - 20, ly2, 0, 1);
-    const int form = Create_Scrollable_Area(x1 + 20, ly2 + 8, x2 - 20, y2 - 52, 0, 0);
-    Set_Area_Frame(form, 0);
-
-    static const char* const kPictures[3] = {"Save_PSC_Data.bmp", "Load_PSC_Data.bmp",
-                                             "Work_PSC_Data.bmp"};
-    // Action buttons: host buttons take the clicks, their faces ("Glory3.bmp"
-    // cells of 92 x 24 with the label) are drawn in the form area below them.
-    struct Action {
-      const char* label;
-      int event;
-      int y;  // content y in the form
-      int id = 0;
-      int on = 0;
-    };
-    std::vector<Action> actions;
-    if (tab == 1) actions.push_back({" speichern", kEventSave, 38});
-    else if (tab == 2) actions.push_back({"  laden   ", kEventLoad, 8});
-    else {
-      actions.push_back({"umbenennen", kEventRename, 8});
-      actions.push_back({"löschen", kEventDelete, 38});
-    }
-    const int face_x = 322, fx = x1 + 20, fy = ly2 + 8;
-    auto build_form = [&]() {
-      Clear_Area_Items(form);
-      Add_Picture_to_Area(form, kPictures[tab - 1], 2, 2, 66, 66, Get_Area_Background(form));
-      if (tab == 1) {
-        Add_Text_to_Area(form, 76, 20, ("Bezeichnung der zu speichernden " + kind).c_str(),
-                         0x1000, c.black, 0);
-        Add_Text_Field_to_Area(form, 82, 50, field.data(), 0x1000, c.black, nullptr);
-        Set_Text_Field_Length(form, 26);
-      }
-      for (Action& act : actions) {
-        Add_Button_to_Area(form, face_x, act.y, 92, 24, "Glory3.bmp", 0,
-                           Nearest_RGB_Color_(255, 255, 255), 0, nullptr, 0, nullptr, &act.on);
-        const int tw = Get_Font_Text_Width(act.label, 0x1000);
-        Add_Text_to_Area(form, face_x + (92 - tw) / 2, act.y + 16, act.label, 0x1000,
-                         act.on ? c.black : c.date, 0);
-      }
-      Update_Scrollable_Area(form);
-    };
-    for (Action& act : actions)
-      act.id = Add_Button_to_PS_(fx + face_x, fy + act.y, 92, 24, act.event, act.label);
-    Add_Single_Button_to_PS_(x1 + 16, y2 - 36, 0, kEventCancel, 0, _SYMBOLIC_BREAK_RASTER, 0);
-    Add_Single_Button_to_PS_(x2 - 42, y2 - 36, 0, kEventOk, 0, _SYMBOLIC_OK_RASTER, 0);
-    // The areas report clicks through escape areas, added after the buttons
-    // so that a button inside the form's rectangle takes its own clicks.
-    Add_Escape_Area_to_PS_(x1 + 20, ly1, x2 - 38, ly2, kEventList);
-    Add_Escape_Area_to_PS_(x1 + 20, ly2 + 8, x2 - 20, y2 - 52, kEventForm);
-    Set_Windows_Break_Button_(kEventCancel);
-    auto update_buttons = [&]() {
-      const bool has_name = !Trim_Blanks(field.data()).empty();
-      const bool has_current = st.current >= 0;
-      for (Action& act : actions) {
-        act.on = (act.event == kEventSave ? has_name : has_current) ? 1 : 0;
-        Change_Activity_PS_(act.id, act.on);
-      }
-      build_form();
-    };
-    Draw_PSC_List(list);
-    Update_Scrollable_Area(head);
-    update_buttons();
+  Psc_Next next = Psc_Next::rebuild;
+  while (next != Psc_Next::done) {
+    Psc_Sheet s;
+    s.tab = st.last_tab;
+    Define_Psc_Sheet(s, kind, h);
+    if (s.tab == 1) st.current = -1;  // the save tab starts without a selection
+    Create_Psc_Areas(s, kind, list_height);
+    Add_Psc_Buttons(s);
+    Draw_PSC_List(s.list);
+    Update_Scrollable_Area(s.head);
+    Update_Psc_Buttons(s, kind, field);
     Activate_Prop_Sheet_();
-    auto redraw_form = [&]() {
-      update_buttons();
-      Redraw_Scrollable_Area(form);
-    };
-
-    bool rebuild = false;
-    while (!done && !rebuild) {
-      const int event = Edit_Prop_Sheet_();
-      switch (event) {
-        case kEventList:
-          g_list_click = 0;
-          if (Edit_Scrollable_Area(list) && g_list_click > 0) {
-            st.current = g_list_click - 1;
-            if (tab == 1) {
-              Fill_Field(field, st.entries[st.current].name);
-            }
-            Draw_PSC_List(list);
-            Redraw_Scrollable_Area(list);
-            redraw_form();
-          }
-          break;
-        case kEventForm:
-          if (Edit_Scrollable_Area(form)) redraw_form();
-          break;
-        case kTabSave:
-        case kTabSave + 1:
-        case kTabSave + 2:
-          st.last_tab = event - kTabSave + 1;
-          rebuild = true;
-          break;
-        case kEventSave:
-          if (Save_PSC_Data(key, Trim_Blanks(field.data()).c_str()) == 1) done = true;
-          break;
-        case kEventLoad:
-          if (Load_PSC_Data() == 1) {
-            answer = 1;
-            done = true;
-          }
-          break;
-        case kEventDelete:
-          Delete_PSC_Data();
-          Draw_PSC_List(list);
-          Redraw_Scrollable_Area(list);
-          redraw_form();
-          break;
-        case kEventRename:
-          Rename_PSC_Data();
-          Draw_PSC_List(list);
-          Redraw_Scrollable_Area(list);
-          break;
-        case kEventOk:
-          if (st.changed) Write_PSC_File(key, nullptr);
-          done = true;
-          break;
-        case kEventCancel:
-          done = true;  // pending renames and deletions are dropped
-          break;
-        default:
-          break;
-      }
-    }
-    Inquire_Prop_Sheet_Displacement_(&dx, &dy);
-    st.sheet_x = x1 + dx;
-    st.sheet_y = y1 + dy;
-    Release_Scrollable_Area(head);
-    Release_Scrollable_Area(list);
-    Release_Scrollable_Area(form);
-    Undefine_Prop_Sheet_();
+    next = Psc_Next::stay;
+    while (next == Psc_Next::stay) next = Handle_Psc_Event(s, Edit_Prop_Sheet_(), key, kind, field, answer);
+    Close_Psc_Sheet(s);
   }
   st.read = nullptr;
   st.write = nullptr;
