@@ -332,6 +332,200 @@ void Init_QdlTabelle_Spalten(int count, std::vector<QdlTabelle_Spalte>& columns)
   g_allocation_count = std::max(count, 0);
 }
 
+namespace {
+
+// Sum of a number column's values times its factor over all rows; values
+// that take no part are left out, 2e100 ("n.e.") makes the sum 2e100.
+double Column_Sum(const QdlTabelle_Spalte& col, int rows) {
+  double sum = 0.0;
+  for (int r = 0; r < rows && col.values; ++r) {
+    const double v = Number_At(col, r);
+    if (Is_Code(v, -2e100) || Is_Code(v, -3e100)) continue;
+    if (Is_Code(v, 2e100)) return 2e100;
+    sum += v * col.factor;
+  }
+  return sum;
+}
+
+// A column's kind, marked rows and sum (number columns), and its width: the
+// width field, the heading (+1 after the first column) and the unit + 1.
+Column_Work Prepare_Column(const QdlTabelle_Spalte& col, int c, int rows, const int* row_mask) {
+  Column_Work k;
+  k.kind = Kind_Of(col);
+  if (k.kind == Column_Kind::number) {
+    k.underlined = Marked_Rows(col, rows, row_mask, col.underline_mark);
+    k.bold = Marked_Rows(col, rows, row_mask, col.bold_mark);
+    if (col.sum != 0) {
+      k.has_sum = true;
+      k.sum = Column_Sum(col, rows);
+    }
+  }
+  const std::string& h = col.heading;
+  const bool signed_heading = !h.empty() && (h[0] == '-' || h[0] == '+');
+  const std::string shown = signed_heading ? h.substr(1) : h;
+  int w = col.width;
+  w = std::max(w, Doc_Text_Width(shown) + (c > 0 ? 1 : 0));
+  w = std::max(w, Doc_Text_Width(Shown_Unit(col)) + 1);
+  k.w = w;
+  return k;
+}
+
+// The head of the table: group line (only when a column has a group), the
+// headings and the units.
+struct Head_Lines {
+  bool any_group = false;
+  std::string heading, unit, group;
+};
+
+// The head lines: a heading starting with "-" stands left, with "+" right,
+// else centred (ending at the decimals of a number column); units centred;
+// a group spans the columns after it that start with "=".
+Head_Lines Build_Head_Lines(const std::vector<QdlTabelle_Spalte>& cols, const std::vector<Column_Work>& work,
+                            int n) {
+  Head_Lines head;
+  for (int c = 0; c < n; ++c) {
+    if (!cols[c].group.empty() && cols[c].group[0] != '=') head.any_group = true;
+  }
+  int heading_at = 0, unit_at = 0, group_at = 0;
+  int pos = 0;
+  for (int c = 0; c < n; ++c) {
+    const QdlTabelle_Spalte& col = cols[c];
+    const int w = work[c].w;
+    // Heading.
+    const std::string& h = col.heading;
+    const char sign = h.empty() ? 0 : h[0];
+    const std::string shown = sign == '-' || sign == '+' ? h.substr(1) : h;
+    const int d = Doc_Text_Width(shown);
+    int start;
+    if (sign == '-') {
+      start = pos + 1;
+    } else if (sign == '+') {
+      start = pos + w + 1 - d;
+    } else {
+      start = Centred_Start(pos, w, d, col.decimals);
+    }
+    Pad_To(head.heading, heading_at, start);
+    head.heading += "╬r" + shown;
+    heading_at += d;
+    Pad_To(head.heading, heading_at, pos + w + 1);
+    // Unit.
+    const std::string unit = Shown_Unit(col);
+    if (!unit.empty()) {
+      const int du = Doc_Text_Width(unit);
+      Pad_To(head.unit, unit_at, Centred_Start(pos, w, du, col.decimals));
+      head.unit += "╬r" + unit;
+      unit_at += du;
+    }
+    Pad_To(head.unit, unit_at, pos + w + 1);
+    // Group.
+    if (head.any_group && !(!col.group.empty() && col.group[0] == '=')) {
+      int span = w + 1;
+      for (int e = c + 1; e < n && !cols[e].group.empty() && cols[e].group[0] == '='; ++e) {
+        span += work[e].w + 1;
+      }
+      if (!col.group.empty()) {
+        const int dg = Doc_Text_Width(col.group);
+        Pad_To(head.group, group_at, pos + Round_Half_Away((span - 1 - dg) / 2.0));
+        head.group += "╬r" + col.group;
+        group_at += dg;
+      }
+      Pad_To(head.group, group_at, pos + span);
+    }
+    pos = std::min(pos + w + 1, 256);
+  }
+  return head;
+}
+
+// The table block with its titles, its layout (rules after the columns that
+// ask for one) and the head lines (units unless flag 1).
+void Begin_Table(FILE* doc, const std::vector<QdlTabelle_Spalte>& cols, const std::vector<Column_Work>& work, int n,
+                 int flags, const int* title_counts, const std::string* title_lines, const Head_Lines& head) {
+  if (!(flags & 4)) QDL_setYPositionCM_(doc, 1, 0.1f);
+  std::vector<std::string> titles;
+  if (title_counts && title_lines) {
+    const int t = title_counts[0] + title_counts[1] + title_counts[2];
+    titles.assign(title_lines, title_lines + std::max(t, 0));
+    qdl::Begin_Table_Block(doc, title_counts, titles);
+  } else {
+    qdl::Begin_Table_Block(doc, nullptr, titles);
+  }
+  std::vector<double> rules;
+  double right = 0.0;
+  for (int c = 0; c < n; ++c) {
+    right += work[c].w + 1;
+    if (c < n - 1 && cols[c].rule_after != 0) rules.push_back(right);
+  }
+  qdl::Write_Table_Layout(doc, head.any_group ? 2 : 1, (flags & 1) ? 0 : 1, int(rules.size()));
+  if (n >= 2) qdl::Write_Table_Rules(doc, rules);
+  if (head.any_group) qdl::Write_Text_Line(doc, head.group);
+  qdl::Write_Text_Line(doc, head.heading);
+  if (!(flags & 1)) qdl::Write_Text_Line(doc, head.unit);
+}
+
+// The visible rows (row_mask 0 hides a row), a rule under each row that asks
+// for one except the last visible row.
+void Write_Table_Rows(FILE* doc, const std::vector<QdlTabelle_Spalte>& cols, const std::vector<Column_Work>& work,
+                      int n, int rows, const int* row_mask, const int* row_rules) {
+  int last_visible = -1;
+  for (int r = 0; r < rows; ++r) {
+    if (!row_mask || row_mask[r] != 0) last_visible = r;
+  }
+  for (int r = 0; r < rows; ++r) {
+    if (row_mask && row_mask[r] == 0) continue;
+    std::string line;
+    for (int c = 0; c < n; ++c) line += Format_QdlTabelle_Zelle(cols[c], work[c], r);
+    if (row_rules && row_rules[r] != 0 && r != last_visible) {
+      line += qdl::Rule_Across_Row(1.0);
+    }
+    qdl::Write_Raw(doc, line + "\n");
+  }
+}
+
+// The line of sums under a rule: the sums of the summed columns, the sum
+// sign in the first column without a sum.
+void Write_Sum_Line(FILE* doc, const std::vector<QdlTabelle_Spalte>& cols, const std::vector<Column_Work>& work,
+                    int n) {
+  std::string line;
+  bool sign_placed = false;
+  for (int c = 0; c < n; ++c) {
+    const Column_Work& k = work[c];
+    std::string field;
+    if (k.has_sum) {
+      field = Is_Code(k.sum, 2e100)
+                  ? Right_Aligned("n.e.", k.w)
+                  : formatNumber_(k.sum, cols[c].decimals == 0 ? 16 : 0, k.w, 0, cols[c].decimals);
+    } else {
+      field = std::string(std::size_t(k.w), ' ');
+      if (!sign_placed) {
+        sign_placed = true;
+        const std::size_t at =
+            k.kind == Column_Kind::row_number ? std::min<std::size_t>(1, k.w - 1) : std::size_t(k.w - 1);
+        field = field.substr(0, at) + qdl::kSumSign + field.substr(at + 1);
+      }
+    }
+    line += " " + field;
+  }
+  line += qdl::Rule_Across_Row(0.0);
+  qdl::Write_Raw(doc, line + "\n");
+}
+
+// The notes under the table, in the small style.
+void Write_Table_Notes(FILE* doc, int note_count, const std::string* note_lines) {
+  QDL_reserveSpaceCM_(doc, float(note_count * 0.286));
+  QDL_setYPositionCM_(doc, 1, -0.19f);
+  for (int i = 0; i < note_count; ++i) {
+    Reset_Doc_Text_Format();
+    Set_Doc_Text_Style(3);
+    Write_Doc_Text(doc, "%s\n", note_lines[i].c_str());
+  }
+  End_Doc_Text(doc);
+  QDL_setYPositionCM_(doc, 1, 0.19f);
+}
+
+}  // namespace
+
+// Writes a table: its columns are measured, the head is built, then the
+// block with its rows, the line of sums and the notes.
 void QdlTabelle(FILE* doc, int n, int rows, const QdlTabelle_Spalte* columns,
                 const int* row_mask, const int* row_rules, int marked_cell,
                 int flags, const int* title_counts,
@@ -351,167 +545,20 @@ void QdlTabelle(FILE* doc, int n, int rows, const QdlTabelle_Spalte* columns,
 
   if (rows >= 100) QDL_setFlags_(doc, 0x280);
 
-  std::vector<Column_Work> work(static_cast<std::size_t>(n));
+  std::vector<Column_Work> work;
+  work.reserve(static_cast<std::size_t>(n));
   bool any_sum = false;
   for (int c = 0; c < n; ++c) {
-    const QdlTabelle_Spalte& col = cols[c];
-    Column_Work& k = work[c];
-    k.kind = Kind_Of(col);
-    if (k.kind == Column_Kind::number) {
-      k.underlined = Marked_Rows(col, rows, row_mask, col.underline_mark);
-      k.bold = Marked_Rows(col, rows, row_mask, col.bold_mark);
-      if (col.sum != 0) {
-        k.has_sum = true;
-        any_sum = true;
-        for (int r = 0; r < rows && col.values; ++r) {
-          const double v = Number_At(col, r);
-          if (Is_Code(v, -2e100) || Is_Code(v, -3e100)) continue;
-          if (Is_Code(v, 2e100)) {
-            k.sum = 2e100;
-            break;
-          }
-          k.sum += v * col.factor;
-        }
-      }
-    }
-    // Width: width field, heading (+1 after the first column), unit + 1.
-    const std::string& h = col.heading;
-    const bool signed_heading = !h.empty() && (h[0] == '-' || h[0] == '+');
-    const std::string shown = signed_heading ? h.substr(1) : h;
-    int w = col.width;
-    w = std::max(w, Doc_Text_Width(shown) + (c > 0 ? 1 : 0));
-    w = std::max(w, Doc_Text_Width(Shown_Unit(col)) + 1);
-    k.w = w;
+    work.push_back(Prepare_Column(cols[c], c, rows, row_mask));
+    if (work.back().has_sum) any_sum = true;
   }
-
-  // Head lines.
-  bool any_group = false;
-  for (int c = 0; c < n; ++c) {
-    if (!cols[c].group.empty() && cols[c].group[0] != '=') any_group = true;
-  }
-  std::string heading_line, unit_line, group_line;
-  int heading_at = 0, unit_at = 0, group_at = 0;
-  int pos = 0;
-  for (int c = 0; c < n; ++c) {
-    const QdlTabelle_Spalte& col = cols[c];
-    const int w = work[c].w;
-    // Heading.
-    const std::string& h = col.heading;
-    const char sign = h.empty() ? 0 : h[0];
-    const std::string shown = sign == '-' || sign == '+' ? h.substr(1) : h;
-    const int d = Doc_Text_Width(shown);
-    int start;
-    if (sign == '-') {
-      start = pos + 1;
-    } else if (sign == '+') {
-      start = pos + w + 1 - d;
-    } else {
-      start = Centred_Start(pos, w, d, col.decimals);
-    }
-    Pad_To(heading_line, heading_at, start);
-    heading_line += "╬r" + shown;
-    heading_at += d;
-    Pad_To(heading_line, heading_at, pos + w + 1);
-    // Unit.
-    const std::string unit = Shown_Unit(col);
-    if (!unit.empty()) {
-      const int du = Doc_Text_Width(unit);
-      Pad_To(unit_line, unit_at, Centred_Start(pos, w, du, col.decimals));
-      unit_line += "╬r" + unit;
-      unit_at += du;
-    }
-    Pad_To(unit_line, unit_at, pos + w + 1);
-    // Group.
-    if (any_group && !(!col.group.empty() && col.group[0] == '=')) {
-      int span = w + 1;
-      for (int e = c + 1; e < n && !cols[e].group.empty() && cols[e].group[0] == '='; ++e) {
-        span += work[e].w + 1;
-      }
-      if (!col.group.empty()) {
-        const int dg = Doc_Text_Width(col.group);
-        Pad_To(group_line, group_at, pos + Round_Half_Away((span - 1 - dg) / 2.0));
-        group_line += "╬r" + col.group;
-        group_at += dg;
-      }
-      Pad_To(group_line, group_at, pos + span);
-    }
-    pos = std::min(pos + w + 1, 256);
-  }
-
-  // The block.
-  if (!(flags & 4)) QDL_setYPositionCM_(doc, 1, 0.1f);
-  std::vector<std::string> titles;
-  if (title_counts && title_lines) {
-    const int t = title_counts[0] + title_counts[1] + title_counts[2];
-    titles.assign(title_lines, title_lines + std::max(t, 0));
-    qdl::Begin_Table_Block(doc, title_counts, titles);
-  } else {
-    qdl::Begin_Table_Block(doc, nullptr, titles);
-  }
-  std::vector<double> rules;
-  double right = 0.0;
-  for (int c = 0; c < n; ++c) {
-    right += work[c].w + 1;
-    if (c < n - 1 && cols[c].rule_after != 0) rules.push_back(right);
-  }
-  qdl::Write_Table_Layout(doc, any_group ? 2 : 1, (flags & 1) ? 0 : 1,
-                          int(rules.size()));
-  if (n >= 2) qdl::Write_Table_Rules(doc, rules);
-  if (any_group) qdl::Write_Text_Line(doc, group_line);
-  qdl::Write_Text_Line(doc, heading_line);
-  if (!(flags & 1)) qdl::Write_Text_Line(doc, unit_line);
-
-  int last_visible = -1;
-  for (int r = 0; r < rows; ++r) {
-    if (!row_mask || row_mask[r] != 0) last_visible = r;
-  }
-  for (int r = 0; r < rows; ++r) {
-    if (row_mask && row_mask[r] == 0) continue;
-    std::string line;
-    for (int c = 0; c < n; ++c) line += Format_QdlTabelle_Zelle(cols[c], work[c], r);
-    if (row_rules && row_rules[r] != 0 && r != last_visible) {
-      line += qdl::Rule_Across_Row(1.0);
-    }
-    qdl::Write_Raw(doc, line + "\n");
-  }
-  if (any_sum) {
-    std::string line;
-    bool sign_placed = false;
-    for (int c = 0; c < n; ++c) {
-      const Column_Work& k = work[c];
-      std::string field;
-      if (k.has_sum) {
-        field = Is_Code(k.sum, 2e100)
-                    ? Right_Aligned("n.e.", k.w)
-                    : formatNumber_(k.sum, cols[c].decimals == 0 ? 16 : 0, k.w,
-                                    0, cols[c].decimals);
-      } else {
-        field = std::string(std::size_t(k.w), ' ');
-        if (!sign_placed) {
-          sign_placed = true;
-          const std::size_t at =
-              k.kind == Column_Kind::row_number ? std::min<std::size_t>(1, k.w - 1) : std::size_t(k.w - 1);
-          field = field.substr(0, at) + qdl::kSumSign + field.substr(at + 1);
-        }
-      }
-      line += " " + field;
-    }
-    line += qdl::Rule_Across_Row(0.0);
-    qdl::Write_Raw(doc, line + "\n");
-  }
+  const Head_Lines head = Build_Head_Lines(cols, work, n);
+  Begin_Table(doc, cols, work, n, flags, title_counts, title_lines, head);
+  Write_Table_Rows(doc, cols, work, n, rows, row_mask, row_rules);
+  if (any_sum) Write_Sum_Line(doc, cols, work, n);
   qdl::Write_End_Of_Text(doc);
   if (!(flags & 4)) QDL_setYPositionCM_(doc, 1, -0.4f);
-  if (note_count > 0 && note_lines) {
-    QDL_reserveSpaceCM_(doc, float(note_count * 0.286));
-    QDL_setYPositionCM_(doc, 1, -0.19f);
-    for (int i = 0; i < note_count; ++i) {
-      Reset_Doc_Text_Format();
-      Set_Doc_Text_Style(3);
-      Write_Doc_Text(doc, "%s\n", note_lines[i].c_str());
-    }
-    End_Doc_Text(doc);
-    QDL_setYPositionCM_(doc, 1, 0.19f);
-  }
+  if (note_count > 0 && note_lines) Write_Table_Notes(doc, note_count, note_lines);
   (void)marked_cell;  // no table of this system marks a single cell
 }
 
