@@ -84,181 +84,228 @@ int Mix_Colors(int colour_a, int colour_b, double weight) {
   return Nearest_RGB_Color_(mix(ra, rb), mix(ga, gb), mix(ba, bb));
 }
 
+namespace {
+
+// Where an item is drawn: its corners on the screen and the area's view.
+struct Item_Place {
+  int sx, sy, sx2, sy2;  // the item's corners on the screen
+  int X1, Y1, X2, Y2;    // the area's view on the screen
+  int scroll_x, scroll_y;
+};
+
+bool Outside(const View_Area_Item& it, const Item_Place& p) {
+  return Is_Rect_Outside_View(p.X1, p.Y1, p.X2, p.Y2, it.x1 - p.scroll_x, it.x2 - p.scroll_x, it.y1 - p.scroll_y,
+                              it.y2 - p.scroll_y) != 0;
+}
+
+// A text, with a shadow in a colour mixed with the background for the
+// shadow styles 2 and 3.
+void Draw_Text_Item(const Scrollable_View_Area& a, const View_Area_Item& it, const Item_Place& p) {
+  if (p.sy < p.Y1 || p.sy > p.Y2 + 12 || p.sx > p.X2) return;
+  Pop_RFont_(it.font);
+  if (it.x2 == 2 || it.x2 == 3) {
+    pxFgc_(Mix_Colors(a.background, it.colour, it.x2 == 2 ? 0.65 : 0.9));
+    pxText_(p.sx + 1, p.sy, it.text.c_str(), -1);
+  }
+  pxFgc_(it.colour);
+  Draw_Text_At(p.sx, p.sy, it.text, it.x2);
+  Push_RFont_();
+}
+
+// A picture with its transparent colour; parameter 1 keeps it at its screen
+// place when the content scrolls.
+void Draw_Picture_Item(const View_Area_Item& it, const Item_Place& p) {
+  int r = -1, g = -1, b = -1;  // a negative colour: drawn without transparency
+  if (it.colour >= 0) pxQCR_(it.colour, &r, &g, &b);
+  if (it.parameter == 1)  // fixed: keeps its screen place when the content scrolls
+    pxDrawTransparentDIB_(it.text.c_str(), p.X1 + it.x1, p.Y1 + it.y1, p.X1 + it.x2, p.Y1 + it.y2, 201, -1, r, g, b);
+  else
+    pxDrawTransparentDIB_(it.text.c_str(), p.sx, p.sy, p.sx2, p.sy2, 201, -1, r, g, b);
+}
+
+// A check box or option with its text: the item's own pictures, tree images
+// or the standard marks, grey when inactive.
+void Draw_Check_Item(const View_Area_Item& it, const Item_Place& p, bool active, const Draw_Colours& c) {
+  const bool check = it.kind == Item_Kind::Check_Box;
+  const int colour = active ? it.colour : c.grey;
+  const bool on = it.value != nullptr && (check ? *it.value != 0 : *it.value == it.parameter);
+  pxFgc_(colour);
+  if (!it.text.empty()) {
+    Pop_RFont_(it.font);
+    Draw_Text_At(p.sx, p.sy, it.text, it.x2);
+    Push_RFont_();
+  }
+  const int image = on ? it.image_on : it.image_off;
+  const TreeView_Image* picture = on ? it.picture_on : it.picture_off;
+  if (picture != nullptr) {
+    Draw_TreeViewImage_(picture, p.sx - 13, p.sy - 3, it.colour);
+  } else if (image != 0) {
+    Draw_Tree_Image(image, p.sx - 13, p.sy - 3, it.colour);
+  } else {
+    pxFgc_(colour);
+    const Mask_Record& m = check ? (on ? Check_Box_On_Mark() : Check_Box_Off_Mark())
+                                 : (on ? Option_On_Mark() : Option_Off_Mark());
+    Draw_Mark(m, p.sx - 20, p.sy - 10);
+  }
+}
+
+// A selectable text, on a box of the item's extra colour when selected.
+void Draw_Selectable_Text_Item(const View_Area_Item& it, const Item_Place& p) {
+  Pop_RFont_(it.font);
+  if (it.target != nullptr && *it.target == it.own_value) {
+    const int w = pxQTxX_(it.text.c_str(), -1);
+    pxFgc_(it.extra);
+    pxRect_(p.sx - 2, p.sy - 10, p.sx + w + 4, p.sy + 2);
+  }
+  pxFgc_(it.colour);
+  Draw_Text_At(p.sx, p.sy, it.text, it.x2);
+  Push_RFont_();
+}
+
+// The text a field shows: the formatted number, or the buffer's text cut to
+// the visible length (bytes), never inside a character.
+std::string Shown_Field_Text(const View_Area_Item& it) {
+  if (it.kind == Item_Kind::Number_Field) return Format_Number_Field(it);
+  const char* p = it.buffer;
+  std::size_t bytes = std::strlen(p);
+  if (bytes > static_cast<std::size_t>(it.y2)) {
+    bytes = static_cast<std::size_t>(it.y2 < 0 ? 0 : it.y2);
+    while (bytes > 0 && (static_cast<unsigned char>(p[bytes]) & 0xC0) == 0x80) --bytes;
+  }
+  return std::string(p, bytes);
+}
+
+// A number or text field: white ground when active, grey text (or the
+// item's inactive text) when not, in a dotted frame.
+void Draw_Field_Item(const View_Area_Item& it, const Item_Place& p, bool active, const Draw_Colours& c) {
+  const std::string shown = Shown_Field_Text(it);
+  Pop_RFont_(it.font);
+  const int w = Round_Up_Even(pxQTxX_(shown.c_str(), -1));
+  if (active) {
+    pxFgc_(c.white);
+    pxRect_(p.sx - 6, p.sy - 13, p.sx + w + 6, p.sy + 5);
+    pxFgc_(it.colour);
+    Draw_Text_At(p.sx, p.sy, shown, it.x2);
+  } else {
+    pxFgc_(c.grey);
+    if (it.has_second_text) {
+      Set_RFont_(0x1000);
+      Draw_Text_At(p.sx, p.sy, it.second_text, it.x2);
+    } else {
+      Draw_Text_At(p.sx, p.sy, shown, it.x2);
+    }
+  }
+  Push_RFont_();
+  pxFgc_(active ? c.black : c.grey);
+  Draw_Dotted_Frame(p.sx - 7, p.sy - 13, p.sx + w + 7, p.sy + 5);
+}
+
+// A choice field: the chosen entry's text clipped at the field's right edge,
+// the dotted frame and the drop-down mark.
+void Draw_Choice_Item(const View_Area_Item& it, const Item_Place& p, bool active, const Draw_Colours& c) {
+  const int index = (it.value != nullptr && *it.value >= 0 && *it.value < it.extra) ? *it.value : 0;
+  const Choice_Entry& e = it.entries[index];
+  const int w = Round_Up_Even(it.parameter);
+  if (active) {
+    pxFgc_(c.white);
+    pxRect_(p.sx - 6, p.sy - 13, p.sx + w + 24, p.sy + 5);
+  }
+  // The text is clipped at the field's right edge.
+  int vx1, vy1, vx2, vy2;
+  pxQVwp_(&vx1, &vy1, &vx2, &vy2);
+  if (p.sx + w + 6 < p.X2) pxView_(vx1, vy1, std::min(vx2, p.sx + w + 6), vy2);
+  Pop_RFont_(it.font);
+  pxFgc_(e.colour);
+  Draw_Text_At(p.sx, p.sy, e.text != nullptr ? e.text : "", it.x2);
+  Push_RFont_();
+  pxView_(vx1, vy1, vx2, vy2);
+  pxFgc_(active ? c.black : c.grey);
+  Draw_Dotted_Frame(p.sx - 7, p.sy - 13, p.sx + w + 25, p.sy + 5);
+  Draw_Mark(Drop_Down_Mark(), p.sx + w + 10, p.sy - 10);
+}
+
+// A picture choice: the chosen row of the picture strip (column 0 active,
+// 1 inactive) in a dotted frame with the drop-down mark.
+void Draw_Picture_Choice_Item(const View_Area_Item& it, const Item_Place& p, bool active, const Draw_Colours& c) {
+  const int W = Round_Up_Even(it.x2 + 20), H = Round_Up_Even(it.y2 + 5);
+  if (Is_Rect_Outside_View(p.X1, p.Y1, p.X2, p.Y2, it.x1 - p.scroll_x, it.x1 - p.scroll_x + W, it.y1 - p.scroll_y,
+                           it.y1 - p.scroll_y + H))
+    return;
+  const int sx = p.sx, sy = p.sy;
+  if (active) {
+    pxFgc_(c.white);
+    pxRect_(sx, sy, sx + W, sy + H);
+  }
+  pxFgc_(active ? c.black : c.grey);
+  Draw_Dotted_Frame(sx, sy, sx + W, sy + H);
+  Draw_Mark(Drop_Down_Mark(), sx + W - 15, sy + 3);
+  const int index = (it.value != nullptr && *it.value >= 0 && *it.value < it.extra) ? *it.value : 0;
+  const int col = active ? 0 : 1;
+  pxDrawPartialTransparentDIB_(it.text.c_str(), col * it.x2, index * it.y2, col * it.x2 + it.x2 - 1,
+                               index * it.y2 + it.y2 - 1, sx + 3, sy + 3, sx + 2 + it.x2, sy + 2 + it.y2, 201, -1,
+                               255, 255, 255);
+}
+
+}  // namespace
+
+// Draws one item of an area after its kind; items outside the view are left
+// out where that is cheap to tell.
 void Draw_Item(Scrollable_View_Area& a, View_Area_Item& it, int scroll_x, int scroll_y, int X1,
                int Y1, int X2, int Y2) {
   const Draw_Colours& c = Colours();
-  const int sx = X1 + it.x1 - scroll_x, sy = Y1 + it.y1 - scroll_y;
-  const int sx2 = X1 + it.x2 - scroll_x, sy2 = Y1 + it.y2 - scroll_y;
+  const Item_Place p{X1 + it.x1 - scroll_x, Y1 + it.y1 - scroll_y, X1 + it.x2 - scroll_x, Y1 + it.y2 - scroll_y,
+                     X1, Y1, X2, Y2, scroll_x, scroll_y};
   const bool active = it.Is_Active();
-  auto outside = [&]() {
-    return Is_Rect_Outside_View(X1, Y1, X2, Y2, it.x1 - scroll_x, it.x2 - scroll_x,
-                                it.y1 - scroll_y, it.y2 - scroll_y) != 0;
-  };
   switch (it.kind) {
-    case Item_Kind::Text: {
-      if (sy < Y1 || sy > Y2 + 12 || sx > X2) break;
-      Pop_RFont_(it.font);
-      if (it.x2 == 2 || it.x2 == 3) {
-        pxFgc_(Mix_Colors(a.background, it.colour, it.x2 == 2 ? 0.65 : 0.9));
-        pxText_(sx + 1, sy, it.text.c_str(), -1);
-      }
-      pxFgc_(it.colour);
-      Draw_Text_At(sx, sy, it.text, it.x2);
-      Push_RFont_();
+    case Item_Kind::Text:
+      Draw_Text_Item(a, it, p);
       break;
-    }
     case Item_Kind::Line:
-      if (outside()) break;
+      if (Outside(it, p)) break;
       pxFgc_(it.colour);
-      pxLine_(sx, sy, sx2, sy2);
+      pxLine_(p.sx, p.sy, p.sx2, p.sy2);
       break;
-    case Item_Kind::Picture: {
-      int r = -1, g = -1, b = -1;  // a negative colour: drawn without transparency
-      if (it.colour >= 0) pxQCR_(it.colour, &r, &g, &b);
-      if (it.parameter == 1)  // fixed: keeps its screen place when the content scrolls
-        pxDrawTransparentDIB_(it.text.c_str(), X1 + it.x1, Y1 + it.y1, X1 + it.x2, Y1 + it.y2,
-                              201, -1, r, g, b);
-      else
-        pxDrawTransparentDIB_(it.text.c_str(), sx, sy, sx2, sy2, 201, -1, r, g, b);
+    case Item_Kind::Picture:
+      Draw_Picture_Item(it, p);
       break;
-    }
     case Item_Kind::Custom:
-      if (it.draw_callback) it.draw_callback(sx, sy, sx2, sy2, it.user_data);
+      if (it.draw_callback) it.draw_callback(p.sx, p.sy, p.sx2, p.sy2, it.user_data);
       break;
     case Item_Kind::Mask:
-      if (outside() || it.mask == nullptr) break;
+      if (Outside(it, p) || it.mask == nullptr) break;
       pxFgc_(it.colour);
-      pxMask_(sx, sy, sx2, sy2, it.mask->bits, it.mask->bytes_per_row);
+      pxMask_(p.sx, p.sy, p.sx2, p.sy2, it.mask->bits, it.mask->bytes_per_row);
       break;
     case Item_Kind::Check_Box:
-    case Item_Kind::Option: {
-      const bool check = it.kind == Item_Kind::Check_Box;
-      const int colour = active ? it.colour : c.grey;
-      const bool on = it.value != nullptr &&
-                      (check ? *it.value != 0 : *it.value == it.parameter);
-      pxFgc_(colour);
-      if (!it.text.empty()) {
-        Pop_RFont_(it.font);
-        Draw_Text_At(sx, sy, it.text, it.x2);
-        Push_RFont_();
-      }
-      const int image = on ? it.image_on : it.image_off;
-      const TreeView_Image* picture = on ? it.picture_on : it.picture_off;
-      if (picture != nullptr) {
-        Draw_TreeViewImage_(picture, sx - 13, sy - 3, it.colour);
-      } else if (image != 0) {
-        Draw_Tree_Image(image, sx - 13, sy - 3, it.colour);
-      } else {
-        pxFgc_(colour);
-        const Mask_Record& m = check ? (on ? Check_Box_On_Mark() : Check_Box_Off_Mark())
-                                     : (on ? Option_On_Mark() : Option_Off_Mark());
-        Draw_Mark(m, sx - 20, sy - 10);
-      }
+    case Item_Kind::Option:
+      Draw_Check_Item(it, p, active, c);
       break;
-    }
-    case Item_Kind::Selectable_Text: {
-      Pop_RFont_(it.font);
-      if (it.target != nullptr && *it.target == it.own_value) {
-        const int w = pxQTxX_(it.text.c_str(), -1);
-        pxFgc_(it.extra);
-        pxRect_(sx - 2, sy - 10, sx + w + 4, sy + 2);
-      }
-      pxFgc_(it.colour);
-      Draw_Text_At(sx, sy, it.text, it.x2);
-      Push_RFont_();
+    case Item_Kind::Selectable_Text:
+      Draw_Selectable_Text_Item(it, p);
       break;
-    }
     case Item_Kind::Number_Field:
-    case Item_Kind::Text_Field: {
-      std::string shown;
-      if (it.kind == Item_Kind::Number_Field) {
-        shown = Format_Number_Field(it);
-      } else {
-        // The buffer's text cut to the visible length (bytes), never inside
-        // a character.
-        const char* p = it.buffer;
-        std::size_t bytes = std::strlen(p);
-        if (bytes > static_cast<std::size_t>(it.y2)) {
-          bytes = static_cast<std::size_t>(it.y2 < 0 ? 0 : it.y2);
-          while (bytes > 0 && (static_cast<unsigned char>(p[bytes]) & 0xC0) == 0x80) --bytes;
-        }
-        shown.assign(p, bytes);
-      }
-      Pop_RFont_(it.font);
-      const int w = Round_Up_Even(pxQTxX_(shown.c_str(), -1));
-      if (active) {
-        pxFgc_(c.white);
-        pxRect_(sx - 6, sy - 13, sx + w + 6, sy + 5);
-        pxFgc_(it.colour);
-        Draw_Text_At(sx, sy, shown, it.x2);
-      } else {
-        pxFgc_(c.grey);
-        if (it.has_second_text) {
-          Set_RFont_(0x1000);
-          Draw_Text_At(sx, sy, it.second_text, it.x2);
-        } else {
-          Draw_Text_At(sx, sy, shown, it.x2);
-        }
-      }
-      Push_RFont_();
-      pxFgc_(active ? c.black : c.grey);
-      Draw_Dotted_Frame(sx - 7, sy - 13, sx + w + 7, sy + 5);
+    case Item_Kind::Text_Field:
+      Draw_Field_Item(it, p, active, c);
       break;
-    }
     case Item_Kind::Box:
-      if (outside()) break;
+      if (Outside(it, p)) break;
       pxFgc_(it.colour);
-      pxRect_(sx, sy, sx2, sy2);
+      pxRect_(p.sx, p.sy, p.sx2, p.sy2);
       break;
     case Item_Kind::Hotspot:
       break;  // invisible
     case Item_Kind::TreeView_Image:
-      if (outside()) break;
-      Draw_Tree_Image(it.image, (sx + sx2) / 2, (sy + sy2) / 2, it.colour);
+      if (Outside(it, p)) break;
+      Draw_Tree_Image(it.image, (p.sx + p.sx2) / 2, (p.sy + p.sy2) / 2, it.colour);
       break;
-    case Item_Kind::Choice: {
-      const int index = (it.value != nullptr && *it.value >= 0 && *it.value < it.extra) ? *it.value : 0;
-      const Choice_Entry& e = it.entries[index];
-      const int w = Round_Up_Even(it.parameter);
-      if (active) {
-        pxFgc_(c.white);
-        pxRect_(sx - 6, sy - 13, sx + w + 24, sy + 5);
-      }
-      // The text is clipped at the field's right edge.
-      int vx1, vy1, vx2, vy2;
-      pxQVwp_(&vx1, &vy1, &vx2, &vy2);
-      if (sx + w + 6 < X2) pxView_(vx1, vy1, std::min(vx2, sx + w + 6), vy2);
-      Pop_RFont_(it.font);
-      pxFgc_(e.colour);
-      Draw_Text_At(sx, sy, e.text != nullptr ? e.text : "", it.x2);
-      Push_RFont_();
-      pxView_(vx1, vy1, vx2, vy2);
-      pxFgc_(active ? c.black : c.grey);
-      Draw_Dotted_Frame(sx - 7, sy - 13, sx + w + 25, sy + 5);
-      Draw_Mark(Drop_Down_Mark(), sx + w + 10, sy - 10);
+    case Item_Kind::Choice:
+      Draw_Choice_Item(it, p, active, c);
       break;
-    }
-    case Item_Kind::Picture_Choice: {
-      const int W = Round_Up_Even(it.x2 + 20), H = Round_Up_Even(it.y2 + 5);
-      if (Is_Rect_Outside_View(X1, Y1, X2, Y2, it.x1 - scroll_x, it.x1 - scroll_x + W,
-                               it.y1 - scroll_y, it.y1 - scroll_y + H))
-        break;
-      if (active) {
-        pxFgc_(c.white);
-        pxRect_(sx, sy, sx + W, sy + H);
-      }
-      pxFgc_(active ? c.black : c.grey);
-      Draw_Dotted_Frame(sx, sy, sx + W, sy + H);
-      Draw_Mark(Drop_Down_Mark(), sx + W - 15, sy + 3);
-      const int index = (it.value != nullptr && *it.value >= 0 && *it.value < it.extra) ? *it.value : 0;
-      const int col = active ? 0 : 1;
-      pxDrawPartialTransparentDIB_(it.text.c_str(), col * it.x2, index * it.y2,
-                                   col * it.x2 + it.x2 - 1, index * it.y2 + it.y2 - 1, sx + 3,
-                                   sy + 3, sx + 2 + it.x2, sy + 2 + it.y2, 201, -1, 255, 255, 255);
+    case Item_Kind::Picture_Choice:
+      Draw_Picture_Choice_Item(it, p, active, c);
       break;
-    }
     case Item_Kind::Button:
-      Draw_Button_Cell(it, sx, sy, sx2, sy2, active ? 1 : 0);
+      Draw_Button_Cell(it, p.sx, p.sy, p.sx2, p.sy2, active ? 1 : 0);
       break;
     case Item_Kind::MultiLine_Text:
       Draw_MultiLine_Text(&it, X1 - scroll_x, Y1 - scroll_y);
