@@ -138,17 +138,26 @@ void Print_NAD_EC2_Params(FILE* doc) {
   if (NAD_Item(items, 31)) Print_NAD_EC2_Table_Bridges(doc);
 }
 
-void Print_NAD_EC2_Table_Buildings(FILE* doc) {
-  const NAD_EC2_Params* p = Get_NAD_EC2_Params();
-  if (doc == nullptr || p == nullptr) return;
-  const NAD_Print_Items items = Select_NAD_EC2_Print_Items();
-  auto on = [items](int k) { return NAD_Item(items, k); };
-  const bool hochbau = on(kItem_Hochbau);
-  const bool german = p->Variant != 0;
+namespace {
 
-  NAD_Print_Code_Head(doc, kNorm_EC2, true);
-  doc::Table table = NAD_Print_Table_Start(doc);
+// The rows of the buildings table, section by section of EN 1992-1-1: the
+// print items chosen and the annex values.
+struct EC2_Table_Rows {
+  FILE* doc;
+  const NAD_EC2_Params* p;
+  NAD_Print_Items items;
+  bool hochbau;  // building values (else bridge values in the γ rows)
+  bool german;   // the German annex
+  bool on(int k) const { return NAD_Item(items, k); }
+};
 
+// Partial factors (2.4.2.4), scatter of the prestressing force (5.10.9) and the
+// reduction factors of the concrete strengths (3.1.6).
+void Print_Safety_And_Material_Rows(const EC2_Table_Rows& t) {
+  FILE* doc = t.doc;
+  const NAD_EC2_Params* p = t.p;
+  const bool hochbau = t.hochbau;
+  auto on = [&t](int k) { return t.on(k); };
   if (on(0)) {
     const double* gc = hochbau ? p->gamma_c : p->gamma_c_Bruecke;
     const double* gs = hochbau ? p->gamma_s : p->gamma_s_Bruecke;
@@ -176,6 +185,13 @@ void Print_NAD_EC2_Table_Buildings(FILE* doc) {
     NAD_Print_Row(doc, "3.1.6(1)P", V("Ó╬\\cc╬r = %-5.2lf", p->alpha_cc), "Abminderungsbeiwert für die Betondruckfestigkeit");
   if (on(3) && hochbau)
     NAD_Print_Row(doc, "3.1.6(2)P", V("Ó╬\\ct╬r = %-5.2lf", p->alpha_ct), "Abminderungsbeiwert für die Betonzugfestigkeit");
+}
+
+// Concrete cover by exposure class and its additive elements (4.4.1).
+void Print_Durability_Rows(const EC2_Table_Rows& t) {
+  FILE* doc = t.doc;
+  const NAD_EC2_Params* p = t.p;
+  auto on = [&t](int k) { return t.on(k); };
   if (on(6)) {
     NAD_Print_Row(doc, "4.4.1.2(5)", "Exp.Kl.  c╬\\min,dur╬r  úc╬\\dur,└╬r", "Mindestbetondeckung in Abhängigkeit von der");
     for (int i = 0; i < 12; ++i) {
@@ -194,6 +210,15 @@ void Print_NAD_EC2_Table_Buildings(FILE* doc) {
         "Mindestbetondeckung: Beton mit zusätzlichem Schutz [cm]");
     NAD_Print_Row(doc, "4.4.1.3(1)P", V("úc╬\\dev╬r = %-5.2lf", p->dc_dev), "Vorhaltemaß für die Betondeckung [cm]");
   }
+}
+
+// Structural analysis: imperfection (5.2), redistribution (5.5) and
+// slenderness (5.8).
+void Print_Analysis_Rows(const EC2_Table_Rows& t) {
+  FILE* doc = t.doc;
+  const NAD_EC2_Params* p = t.p;
+  const bool german = t.german;
+  auto on = [&t](int k) { return t.on(k); };
   if (on(32))
     NAD_Print_Row(doc, "5.2(6)", V("░╬\\0╬r = 1/%-5.0lf", p->theta0_Nenner), "Imperfektion: Grundwert der Schiefstellung");
   if (on(7)) {
@@ -218,6 +243,16 @@ void Print_NAD_EC2_Table_Buildings(FILE* doc) {
     NAD_Print_Row(doc, "5.8.6(3)", V("└╬\\cE╬r = %-5.2lf", p->gamma_cE), "Teilsicherheitsbeiwert für den E-Modul beim Nachweis");
     NAD_Print_Row(doc, "", "", "der Knicksicherheit (Th. II. O. im Zust. 2)");
   }
+}
+
+// Shear and torsion: resistance without shear reinforcement, strength
+// reduction, strut inclination, flange connections and joints (6.2, 6.3).
+void Print_Shear_Torsion_Rows(const EC2_Table_Rows& t) {
+  FILE* doc = t.doc;
+  const NAD_EC2_Params* p = t.p;
+  const bool hochbau = t.hochbau;
+  const bool german = t.german;
+  auto on = [&t](int k) { return t.on(k); };
   if (on(10) && hochbau) {
     NAD_Print_Row(doc, "6.2.2(1)", V("C╬\\Rd,c╬r = %4.2lf/└╬\\c╬r", p->C_Rdc), "Beiwerte zur Ermittlung des Querkraftwiderstandes");
     V_min_Rows(doc, "v╬\\min╬r", "f╬\\ck╬r", p->v_min, p->F_v_min, german);
@@ -246,6 +281,15 @@ void Print_NAD_EC2_Table_Buildings(FILE* doc) {
           Format_String("c = %-4.2lf Ò = %-4.2lf ├ = %-4.2lf", p->Fuge_c[i], p->Fuge_mu[i], p->Fuge_nu[i]),
           Format_String("Fugen: Rauhigkeitsbeiwerte für %se Fugen", p->Fuge_Name[i].c_str()).c_str());
   }
+}
+
+// Fatigue (6.8), crack spacing (7.3.4) and slenderness limits of the
+// deflection (7.4.2).
+void Print_Fatigue_Serviceability_Rows(const EC2_Table_Rows& t) {
+  FILE* doc = t.doc;
+  const NAD_EC2_Params* p = t.p;
+  const bool hochbau = t.hochbau;
+  auto on = [&t](int k) { return t.on(k); };
   if (on(17))
     NAD_Print_Row(doc, "6.8.4(1)", V("└╬\\F,fat╬r = %-5.2lf", p->gamma_F_fat), "Ermüdung: Sicherheitsbeiwert für die Einwirkungen");
   if (on(17) && hochbau) {
@@ -267,6 +311,16 @@ void Print_NAD_EC2_Table_Buildings(FILE* doc) {
           i == 0 ? "Verformungen ohne direkte Berechnung (Biegeschlankheit):"
                  : i == 1 ? "Beiwert zur Berücksichtigung des statischen Systems" : "");
   }
+}
+
+// Detailing: bar spacing (8.2) and the minimum reinforcement and anchorage
+// of members (9).
+void Print_Detailing_Rows(const EC2_Table_Rows& t) {
+  FILE* doc = t.doc;
+  const NAD_EC2_Params* p = t.p;
+  const bool hochbau = t.hochbau;
+  const bool german = t.german;
+  auto on = [&t](int k) { return t.on(k); };
   if (on(20)) {
     NAD_Print_Row(doc, "8.2(2)", V("k╬\\1╬r = %-5.2lf", p->k1_Abstand), "Stababstände: Beiwert für den lichten Abstand zwischen");
     NAD_Print_Row(doc, "", "", "parallelen Betonstählen oder Stahllagen");
@@ -303,6 +357,14 @@ void Print_NAD_EC2_Table_Buildings(FILE* doc) {
                                         : std::string("A╬\\s,vmin╬r = s. NA-DE");
     NAD_Print_Row(doc, "9.6.2(1)", value, "Vertikale Mindestbewehrung für Wände [cm²]");
   }
+}
+
+// Lightweight aggregate concrete (11).
+void Print_Lightweight_Rows(const EC2_Table_Rows& t) {
+  FILE* doc = t.doc;
+  const NAD_EC2_Params* p = t.p;
+  const bool german = t.german;
+  auto on = [&t](int k) { return t.on(k); };
   if (on(4)) {
     NAD_Print_Row(doc, "11.3.5(1)", V("Ó╬\\lcc╬r = %-5.2lf", p->alpha_lcc), "Leichtbeton: Abminderungsbeiwert für die Betondruckfestigkeit");
     NAD_Print_Row(doc, "11.3.5(2)", V("Ó╬\\lct╬r = %-5.2lf", p->alpha_lct), "Leichtbeton: Abminderungsbeiwert für die Betonzugfestigkeit");
@@ -320,6 +382,14 @@ void Print_NAD_EC2_Table_Buildings(FILE* doc) {
     NAD_Print_Row(doc, "11.6.2(1)", Nu_l_Value("├╬\\1l╬r", p->nu1l, p->F_nu1l, german), "Leichtbeton: Beiwert zur Ermittlung der maximalen");
     NAD_Print_Row(doc, "", "", "Querkrafttragfähigkeit");
   }
+}
+
+// Plain concrete (12).
+void Print_Plain_Concrete_Rows(const EC2_Table_Rows& t) {
+  FILE* doc = t.doc;
+  const NAD_EC2_Params* p = t.p;
+  const bool german = t.german;
+  auto on = [&t](int k) { return t.on(k); };
   if (on(5)) {
     NAD_Print_Row(doc, "12.3.1(1)", V("Ó╬\\cc,pl╬r = %-5.2lf", p->alpha_cc_pl),
         "unbew.Beton: Abminderungsbeiwert für die Betondruckfestigkeit");
@@ -330,6 +400,27 @@ void Print_NAD_EC2_Table_Buildings(FILE* doc) {
         "unbew.Beton: Beiwert zur Ermittlung der Bemessungsspannung");
     NAD_Print_Row(doc, "", "", "bei der Querkraftbemessung");
   }
+}
+}  // namespace
+
+// The table of EN 1992-1-1 for buildings: the rows of the print items chosen,
+// in the order of the standard's clauses.
+void Print_NAD_EC2_Table_Buildings(FILE* doc) {
+  const NAD_EC2_Params* p = Get_NAD_EC2_Params();
+  if (doc == nullptr || p == nullptr) return;
+  const NAD_Print_Items items = Select_NAD_EC2_Print_Items();
+  const EC2_Table_Rows t{doc, p, items, NAD_Item(items, kItem_Hochbau), p->Variant != 0};
+
+  NAD_Print_Code_Head(doc, kNorm_EC2, true);
+  doc::Table table = NAD_Print_Table_Start(doc);
+  Print_Safety_And_Material_Rows(t);
+  Print_Durability_Rows(t);
+  Print_Analysis_Rows(t);
+  Print_Shear_Torsion_Rows(t);
+  Print_Fatigue_Serviceability_Rows(t);
+  Print_Detailing_Rows(t);
+  Print_Lightweight_Rows(t);
+  Print_Plain_Concrete_Rows(t);
   table.End();
 }
 
