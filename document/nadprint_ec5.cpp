@@ -70,6 +70,173 @@ NAD_Print_Items Select_NAD_EC5_Print_Items() {
   return all;
 }
 
+namespace {
+
+// Item 1: the material safety factors by design situation and kind of
+// timber. Beside the table of item 0 the next tables stand right of it.
+void Print_GammaM_Table(FILE* doc, const NAD_EC5_Params* p, bool side_by_side) {
+  doc::Table t(doc, {{28, doc::Align::Left, "%s", "Bemessungssituation"},
+                     {19, doc::Align::Left, "%s", "Holzart"},
+                     {0, doc::Align::Left, "%.2f", "Wert"}});
+  t.Text_Rows().Rows_By_Characters();
+  t.Begin({0, 1, 0}, {"Materialsicherheitsbeiwerte"}, false);
+  t.Layout(1, 0, 2, false);
+  t.Rules("27 45");
+  t.Headings();
+  t.Row({"ständig und vorübergehend", "Vollholz", p->GammaM_Vollholz});
+  t.Row({"", "Brettschichtholz", p->GammaM_BSH});
+  t.Row({"außergewöhnlich", "alle Arten", p->GammaM_Aussergewoehnlich});
+  t.Row({"Brandschutz", "alle Arten", p->GammaM_Brand});
+  t.End();
+  if (side_by_side) {
+    QDL_restoreYPosition_(doc, 1);
+    QDL_setMarginsCM_(doc, 1, 11.0f, 0);
+  }
+}
+
+// Item 4: the limits of the deflections (EN 1995-1-1, 7.2, Table 7.2); with
+// item 0 the margin and position return to the left column afterwards.
+void Print_Deflection_Limits(FILE* doc, const NAD_EC5_Params* p, bool side_by_side) {
+  doc::Table t(doc, {{16, doc::Align::Left, "%s"}, {0, doc::Align::Left, "l/%3.0f"},
+                     {0, doc::Align::Left, "     l/%3.0f"}});
+  t.Text_Rows().Rows_By_Characters();
+  t.Begin({0, 1, 1}, {"Verformungsgrenzwerte", "gemäß DIN EN 1995-1-1 Abschnitt 7.2 Tab. 7.2"}, false);
+  t.Layout(1, 0, 1, false);
+  t.Rules("10");
+  t.Heading_Line("Nachweis     normal    Kragarm");
+  static const char* const kRows[3] = {"w╬\\inst╬r", "w╬\\fin╬r", "w╬\\net,fin╬r"};
+  for (int r = 0; r < 3; ++r) t.Row({kRows[r], p->Grenze[r][0], p->Grenze[r][1]});
+  t.End();
+  if (side_by_side) {
+    QDL_setMarginsCM_(doc, 1, 0, 0);
+    QDL_setYPositionCM_(doc, 1, -6.2f);
+  }
+}
+
+// The title blocks under the tables: k_shape (item 8), the net final
+// deflection's combination (item 6) and the lateral-torsional factor of
+// glued laminated timber (item 0).
+void Print_Parameter_Notes(FILE* doc, const NAD_EC5_Params* p, NAD_Print_Items items) {
+  if (NAD_Item(items, 8))
+    Print_Title_Block(doc, {0, 2, 0}, {"Abminderungsfaktor zum Nachweis der Torsionsspannungen:",
+                               Format_String("k╬\\shape╬r = min ( 1 + %.2f h/b ; %.2f )", p->k_shape_Faktor,
+                                          p->k_shape_Max)});
+  if (NAD_Item(items, 6)) {
+    const bool characteristic = p->Netto_Form == 1;
+    Print_Title_Block(doc, {0, 3, 1},
+                      {"Ermittlung der Netto-Enddurchbiegung nach EC5 (7.2): ",
+                       "w╬\\net,fin╬r = w╬\\inst╬r + w╬\\creep╬r - w╬\\c╬r mit w╬\\inst╬r aus der",
+                       characteristic ? "charakteristischer Kombination" : "quasiständiger Kombination",
+                       characteristic ? "gemäß EC5 (7.2) (2.2)...(2.5)"
+                                      : "gemäß NAD Deutschland Änderung A1, (NA.A1)"});
+  }
+  if (NAD_Item(items, 0))
+    Print_Title_Block(doc, {0, 2, 0},
+                      {"Ermittlung der bezogenen Kippschlankheit beim Biegedrillknicknachweis "
+                       "(nur für Brettschichtholz):",
+                       Format_String("Faktor gemäß NCI Zu 6.3.3(2) = %.2f", p->NCI_Kippen)});
+}
+
+// A row "γM = …" with the material's name.
+void Print_GammaM_Row(FILE* doc, const char* clause, const char* name, double value) {
+  NAD_Print_Row(doc, clause, Format_String("└╬\\M╬r = %.2lf", value).c_str(), name);
+}
+
+// The partial factors of Table 2.3 by material.
+void Print_Table_2_3_Rows(FILE* doc, const NAD_EC5_Params* p) {
+  struct Gamma_Row { const char* name; double value; };
+  const Gamma_Row rows[] = {
+      {"Vollholz", p->GammaM_Vollholz},
+      {"Brettschichtholz", p->GammaM_BSH},
+      {"Brettsperrholz", p->GammaM_BSP},
+      {"LVL, Sperrholz, OSB", p->GammaM_LVL_Sperrholz_OSB},
+      {"Spanplatten", p->GammaM_Spanplatte},
+      {"Harte Faserplatten", p->GammaM_Harte_Faserplatte},
+      {"Mittelharte Faserplatten", p->GammaM_Mittelharte_Faserplatte},
+      {"MDF-Faserplatten", p->GammaM_MDF},
+      {"Weiche Faserplatten", p->GammaM_Weiche_Faserplatte},
+      {"Verbindungen", p->GammaM_Verbindungen},
+      {"Nagelplatten", p->GammaM_Nagelplatten},
+  };
+  bool first = true;
+  for (const Gamma_Row& r : rows) {
+    Print_GammaM_Row(doc, first ? "Tab. 2.3" : "", r.name, r.value);
+    first = false;
+  }
+}
+
+// The national options of the German annex, each on or off with its
+// meaning, then the four options with their clause in brackets (the text
+// stands whole, the blanks after it kept).
+void Print_German_Options(FILE* doc, const NAD_EC5_Params* p, doc::Table& table) {
+  auto option = [&](const char* clause, int on, const char* on_text, const char* off_text, const char* meaning) {
+    NAD_Print_Row(doc, clause, on ? on_text : off_text, meaning);
+    table.Empty_Line();
+  };
+  option("3.1.3", p->NA4_kmod_Tabelle, "Tabelle NA.4 anwenden", "Tabelle NA.4 nicht anwenden",
+         "Modifikationsbeiwerte");
+  option("8.3.2", p->NA15_Profilnaegel, "Tabelle NA.15 anwenden", "Tabelle NA.15 nicht anwenden",
+         "f╬\\ax╬r, f╬\\head╬r für profilierte Nägel");
+  option("8.3.1.2", p->NA11_Einschlagtiefe, "NA.11 anwenden", "NA.11 nicht anwenden", "Einschlagtiefen > 4 d");
+  option("8.5.3 (2)", p->Gewindestangen, "Gewindestangen nach NAD", "keine Gewindestangen",
+         "Gewindestangen zulassen");
+  option("6.3.3 (7)", p->Kippen_NAD, "Biegedrillknicken nach NAD", "Biegedrillknicken nach EC 5",
+         "Biegedrillknicknachweis");
+  option("8.2.4 (1)", p->VM_Vereinfacht_NAD, "vereinfachtes Verf. nach NAD", "Verfahren nach EC 5",
+         "Verbindungsmittel");
+  auto tagged = [&](const char* clause, const char* text, const char* tag) {
+    table.Row({clause, std::string(text) + " (" + tag + ")  "});
+    table.Empty_Line();
+  };
+  tagged("9.2.4.2", p->NA20_Stoss ? "Abminderung der Tragf.        bei hor. Stoß und kurzen Tafeln"
+                                  : "Keine Abminderung der Tragf.", "NA.20");
+  tagged("9.2.4.2", p->NA21_Schwelle ? "Erhöhung der char. Tragf.     bei Schwellenpressung um 20%"
+                                     : "Keine Erhöhung der char. Tragf.", "NA.21");
+  tagged("6.1", p->NA8_1_6_Zugstoss
+                    ? "Abm. der Zugfestigkeit        bei sym. ausgeführten Zugverbindungen."
+                    : "keine Abm. der Zugfestigkeit      bei sym. ausgeführten Zugverbindungen.",
+         "NA.8.1.6");
+  tagged("8.6", p->NA7_Bohrloch ? "Bohrlochdurchmesser bei       Stahlteilen um 1mm erhöhen"
+                                : "keine Erhöhung des Bohrlochdurchmessers bei Stahlteilen", "NA.7");
+}
+
+// Item 7: the table of clauses: load-duration classes, the partial factors
+// of Table 2.3, and (German annex) the further partial factors and the
+// national options; the crack factor follows (short form without the German
+// annex, the long form of the German annex when item 5 did not print it).
+void Print_Clause_Table(FILE* doc, const NAD_EC5_Params* p, bool crack_printed) {
+  doc::Table table = NAD_Print_Table_Start(doc);
+  NAD_Print_Row(doc, "2.3.1.2(2)P", p->NA1_KLED_Tabelle ? "Tabelle NA.1 anwenden" : "Tabelle NA.1 nicht anwenden",
+                "Zuordnung von Einwirkungen zu Klassen der Lasteinwirkungsdauer");
+  table.Empty_Line();
+  NAD_Print_Row(doc, "2.4.1", "", "Teilsicherheitsbeiwerte");
+  Print_Table_2_3_Rows(doc, p);
+  if (p->Variant == 0) {
+    table.Empty_Line();
+    table.Empty_Line();
+    table.End();
+    Print_Crack_Frame(doc, p, true).End();
+    return;
+  }
+  Print_GammaM_Row(doc, "", "Stahl in Verbindungen", p->GammaM_Stahl_Verbindungen);
+  Print_GammaM_Row(doc, "", "Gipskarton, etc.", p->GammaM_Gipskarton);
+  table.Empty_Line();
+  Print_German_Options(doc, p, table);
+  table.Empty_Line();
+  table.End();
+  // The long form of the German crack factor when the crack table was not
+  // printed; the chapter's end closes it.
+  if (!crack_printed) {
+    doc::Table crack = Print_Crack_Frame(doc, p, false);
+    crack.Empty_Line();
+    crack.Empty_Line();
+    crack.End();
+  }
+}
+
+}  // namespace
+
+// The timber chapter of the annex: the tables of the print items chosen.
 void Print_NAD_EC5_Params(FILE* doc) {
   const NAD_EC5_Params* p = Get_NAD_EC5_Params();
   if (doc == nullptr || p == nullptr) return;
@@ -86,25 +253,7 @@ void Print_NAD_EC5_Params(FILE* doc) {
   }
   // Item 0: the first tables side by side, γM on the left.
   if (on(0)) QDL_storeYPosition_(doc, 1);
-  if (on(1)) {
-    doc::Table t(doc, {{28, doc::Align::Left, "%s", "Bemessungssituation"},
-                       {19, doc::Align::Left, "%s", "Holzart"},
-                       {0, doc::Align::Left, "%.2f", "Wert"}});
-    t.Text_Rows().Rows_By_Characters();
-    t.Begin({0, 1, 0}, {"Materialsicherheitsbeiwerte"}, false);
-    t.Layout(1, 0, 2, false);
-    t.Rules("27 45");
-    t.Headings();
-    t.Row({"ständig und vorübergehend", "Vollholz", p->GammaM_Vollholz});
-    t.Row({"", "Brettschichtholz", p->GammaM_BSH});
-    t.Row({"außergewöhnlich", "alle Arten", p->GammaM_Aussergewoehnlich});
-    t.Row({"Brandschutz", "alle Arten", p->GammaM_Brand});
-    t.End();
-    if (on(0)) {
-      QDL_restoreYPosition_(doc, 1);
-      QDL_setMarginsCM_(doc, 1, 11.0f, 0);
-    }
-  }
+  if (on(1)) Print_GammaM_Table(doc, p, on(0));
   if (on(2)) {
     doc::Table t = Service_Class_Table(doc, "Modifikationsbeiwerte");
     static const char* const kKLED[5] = {"ständig", "lange", "mittel", "kurz", "sehr kurz"};
@@ -116,122 +265,10 @@ void Print_NAD_EC5_Params(FILE* doc) {
     t.Row({"k╬\\def╬r =    ", p->kdef[0], p->kdef[1], p->kdef[2]});
     t.End();
   }
-  if (on(4)) {
-    doc::Table t(doc, {{16, doc::Align::Left, "%s"}, {0, doc::Align::Left, "l/%3.0f"},
-                       {0, doc::Align::Left, "     l/%3.0f"}});
-    t.Text_Rows().Rows_By_Characters();
-    t.Begin({0, 1, 1}, {"Verformungsgrenzwerte", "gemäß DIN EN 1995-1-1 Abschnitt 7.2 Tab. 7.2"}, false);
-    t.Layout(1, 0, 1, false);
-    t.Rules("10");
-    t.Heading_Line("Nachweis     normal    Kragarm");
-    static const char* const kRows[3] = {"w╬\\inst╬r", "w╬\\fin╬r", "w╬\\net,fin╬r"};
-    for (int r = 0; r < 3; ++r) t.Row({kRows[r], p->Grenze[r][0], p->Grenze[r][1]});
-    t.End();
-    if (on(0)) {
-      QDL_setMarginsCM_(doc, 1, 0, 0);
-      QDL_setYPositionCM_(doc, 1, -6.2f);
-    }
-  }
+  if (on(4)) Print_Deflection_Limits(doc, p, on(0));
   if (on(5)) Print_Crack_Frame(doc, p, p->Riss_Form == 1).End();
-  if (on(8))
-    Print_Title_Block(doc, {0, 2, 0}, {"Abminderungsfaktor zum Nachweis der Torsionsspannungen:",
-                               Format_String("k╬\\shape╬r = min ( 1 + %.2f h/b ; %.2f )", p->k_shape_Faktor,
-                                          p->k_shape_Max)});
-  if (on(6)) {
-    const bool characteristic = p->Netto_Form == 1;
-    Print_Title_Block(doc, {0, 3, 1},
-                      {"Ermittlung der Netto-Enddurchbiegung nach EC5 (7.2): ",
-                       "w╬\\net,fin╬r = w╬\\inst╬r + w╬\\creep╬r - w╬\\c╬r mit w╬\\inst╬r aus der",
-                       characteristic ? "charakteristischer Kombination" : "quasiständiger Kombination",
-                       characteristic ? "gemäß EC5 (7.2) (2.2)...(2.5)"
-                                      : "gemäß NAD Deutschland Änderung A1, (NA.A1)"});
-  }
-  if (on(0))
-    Print_Title_Block(doc, {0, 2, 0},
-                      {"Ermittlung der bezogenen Kippschlankheit beim Biegedrillknicknachweis "
-                       "(nur für Brettschichtholz):",
-                       Format_String("Faktor gemäß NCI Zu 6.3.3(2) = %.2f", p->NCI_Kippen)});
-  if (!on(7)) return;
-
-  doc::Table table = NAD_Print_Table_Start(doc);
-  NAD_Print_Row(doc, "2.3.1.2(2)P", p->NA1_KLED_Tabelle ? "Tabelle NA.1 anwenden" : "Tabelle NA.1 nicht anwenden",
-                "Zuordnung von Einwirkungen zu Klassen der Lasteinwirkungsdauer");
-  table.Empty_Line();
-  NAD_Print_Row(doc, "2.4.1", "", "Teilsicherheitsbeiwerte");
-  struct Gamma_Row { const char* name; double value; };
-  const Gamma_Row rows[] = {
-      {"Vollholz", p->GammaM_Vollholz},
-      {"Brettschichtholz", p->GammaM_BSH},
-      {"Brettsperrholz", p->GammaM_BSP},
-      {"LVL, Sperrholz, OSB", p->GammaM_LVL_Sperrholz_OSB},
-      {"Spanplatten", p->GammaM_Spanplatte},
-      {"Harte Faserplatten", p->GammaM_Harte_Faserplatte},
-      {"Mittelharte Faserplatten", p->GammaM_Mittelharte_Faserplatte},
-      {"MDF-Faserplatten", p->GammaM_MDF},
-      {"Weiche Faserplatten", p->GammaM_Weiche_Faserplatte},
-      {"Verbindungen", p->GammaM_Verbindungen},
-      {"Nagelplatten", p->GammaM_Nagelplatten},
-  };
-  auto gamma_row = [doc](const char* clause, const Gamma_Row& r) {
-    NAD_Print_Row(doc, clause, Format_String("└╬\\M╬r = %.2lf", r.value).c_str(), r.name);
-  };
-  bool first = true;
-  for (const Gamma_Row& r : rows) {
-    gamma_row(first ? "Tab. 2.3" : "", r);
-    first = false;
-  }
-  if (p->Variant == 0) {
-    table.Empty_Line();
-    table.Empty_Line();
-    table.End();
-    Print_Crack_Frame(doc, p, true).End();
-    return;
-  }
-  gamma_row("", {"Stahl in Verbindungen", p->GammaM_Stahl_Verbindungen});
-  gamma_row("", {"Gipskarton, etc.", p->GammaM_Gipskarton});
-  table.Empty_Line();
-  // A national option: its clause, the text for on or off, and the meaning.
-  auto option = [&](const char* clause, int on, const char* on_text, const char* off_text, const char* meaning) {
-    NAD_Print_Row(doc, clause, on ? on_text : off_text, meaning);
-    table.Empty_Line();
-  };
-  option("3.1.3", p->NA4_kmod_Tabelle, "Tabelle NA.4 anwenden", "Tabelle NA.4 nicht anwenden",
-         "Modifikationsbeiwerte");
-  option("8.3.2", p->NA15_Profilnaegel, "Tabelle NA.15 anwenden", "Tabelle NA.15 nicht anwenden",
-         "f╬\\ax╬r, f╬\\head╬r für profilierte Nägel");
-  option("8.3.1.2", p->NA11_Einschlagtiefe, "NA.11 anwenden", "NA.11 nicht anwenden", "Einschlagtiefen > 4 d");
-  option("8.5.3 (2)", p->Gewindestangen, "Gewindestangen nach NAD", "keine Gewindestangen",
-         "Gewindestangen zulassen");
-  option("6.3.3 (7)", p->Kippen_NAD, "Biegedrillknicken nach NAD", "Biegedrillknicken nach EC 5",
-         "Biegedrillknicknachweis");
-  option("8.2.4 (1)", p->VM_Vereinfacht_NAD, "vereinfachtes Verf. nach NAD", "Verfahren nach EC 5",
-         "Verbindungsmittel");
-  // The four options of the German annex, each with its clause in brackets
-  // (the text stands whole, the blanks after it kept).
-  auto tagged = [&](const char* clause, const char* text, const char* tag) {
-    table.Row({clause, std::string(text) + " (" + tag + ")  "});
-    table.Empty_Line();
-  };
-  tagged("9.2.4.2", p->NA20_Stoss ? "Abminderung der Tragf.        bei hor. Stoß und kurzen Tafeln"
-                                  : "Keine Abminderung der Tragf.", "NA.20");
-  tagged("9.2.4.2", p->NA21_Schwelle ? "Erhöhung der char. Tragf.     bei Schwellenpressung um 20%"
-                                     : "Keine Erhöhung der char. Tragf.", "NA.21");
-  tagged("6.1", p->NA8_1_6_Zugstoss
-                    ? "Abm. der Zugfestigkeit        bei sym. ausgeführten Zugverbindungen."
-                    : "keine Abm. der Zugfestigkeit      bei sym. ausgeführten Zugverbindungen.",
-         "NA.8.1.6");
-  tagged("8.6", p->NA7_Bohrloch ? "Bohrlochdurchmesser bei       Stahlteilen um 1mm erhöhen"
-                                : "keine Erhöhung des Bohrlochdurchmessers bei Stahlteilen", "NA.7");
-  table.Empty_Line();
-  table.End();
-  // The long form of the German crack factor when the crack table was not
-  // printed; the chapter's end closes it.
-  if (!on(5)) {
-    doc::Table crack = Print_Crack_Frame(doc, p, false);
-    crack.Empty_Line();
-    crack.Empty_Line();
-    crack.End();
-  }
+  Print_Parameter_Notes(doc, p, items);
+  if (on(7)) Print_Clause_Table(doc, p, on(5));
 }
 
 }  // namespace kuvo
