@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -800,6 +801,181 @@ void Set_Windows_Break_Button_(int event) {
   if (Sheet* s = kuvo::host::Top()) s->break_event = event;
 }
 
+namespace kuvo::host {
+namespace {
+
+// The answer of one event to Edit_Prop_Sheet_: an event number, or none
+// (the wait goes on).
+using Sheet_Answer = std::optional<int>;
+
+// A press on an element: escape areas answer at once, buttons wait for the
+// release, register heads switch the tab, fields are edited in place, check
+// boxes toggle, list rows are selected, sliders scroll.
+Sheet_Answer Press_Element(Sheet& s, Element* e) {
+  switch (e->kind) {
+    case Element_Kind::Escape: return e->event;
+    case Element_Kind::Button:
+    case Element_Kind::Help: s.pressed = e->id; break;
+    case Element_Kind::Register:
+      for (std::size_t i = 0; i < e->members.size(); ++i) {
+        const auto& m = e->members[i];
+        if (_M_XPOS >= m.x1 && _M_XPOS <= m.x2 && _M_YPOS <= e->y1 + e->head_h) {
+          e->selected = static_cast<int>(i);
+          Draw_Element(*e);
+          return m.event;
+        }
+      }
+      break;
+    case Element_Kind::Float: {
+      const int id = e->id;
+      Short_Edit_Float_(e->x1, e->y1, e->format.c_str(), e->value);
+      if (Element* again = Find(id)) Draw_Element(*again);
+      break;
+    }
+    case Element_Kind::Text: {
+      const int id = e->id;
+      Short_Edit_Text_(e->x1, e->y1, e->buffer, e->length, 0);
+      if (Element* again = Find(id)) Draw_Element(*again);
+      break;
+    }
+    case Element_Kind::Check:
+      if (e->check) *e->check = *e->check ? 0 : 1;
+      Draw_Element(*e);
+      break;
+    case Element_Kind::List: {
+      const int row = (_M_YPOS - e->y1 - 2) / kListRow;
+      if (_M_YPOS - e->y1 - 2 < 0 || row >= static_cast<int>(e->items.size())) break;
+      if (e->list_selected) *e->list_selected = row;
+      Draw_Element(*e);
+      return e->event;
+    }
+    case Element_Kind::VSlider:
+    case Element_Kind::HSlider: Scroll_By_Slider(*e, _M_XPOS, _M_YPOS); break;
+    case Element_Kind::Area: break;
+  }
+  return std::nullopt;
+}
+
+// Mouse down: on an element it is pressed; elsewhere only the close box is
+// noted as pressed.
+Sheet_Answer Mouse_Down(Sheet& s, const Host_Event& ev) {
+  Apply_Mouse_Event(ev);
+  Pop_Input();
+  Element* e = Element_At(s, _M_XPOS, _M_YPOS, false);
+  if (e) return Press_Element(s, e);
+  if (On_Close_Box(s, _M_XPOS, _M_YPOS)) s.pressed = kCloseBoxPressed;
+  return std::nullopt;
+}
+
+// Mouse up: a button released over itself answers its event (a help button
+// shows its topic); the close box closes the sheet as Esc does when released
+// on it.
+Sheet_Answer Mouse_Up(Sheet& s, const Host_Event& ev) {
+  Apply_Mouse_Event(ev);
+  Pop_Input();
+  if (s.pressed == kCloseBoxPressed) {
+    s.pressed = 0;
+    if (On_Close_Box(s, _M_XPOS, _M_YPOS)) return s.break_event;
+    return std::nullopt;
+  }
+  Element* e = Find(s.pressed);
+  s.pressed = 0;
+  if (e && e->active && Inside(*e, _M_XPOS, _M_YPOS)) {
+    if (e->kind == Element_Kind::Help) Helpview_(e->topic.c_str());
+    else return e->event;
+  }
+  return std::nullopt;
+}
+
+// F1 (key 315): the sheet's help topic, or the event of a button "Hilfe" as
+// a click on it would answer. Answers whether the key was taken; event
+// holds the button's event where there is one.
+bool Help_Key(Sheet& s, Sheet_Answer& event) {
+  for (auto& e : s.elements)
+    if (e.kind == Element_Kind::Help && e.active) {
+      Pop_Input();
+      Helpview_(e.topic.c_str());
+      return true;
+    }
+  // A sheet whose help is an ordinary button (the main sheet's "Hilfe")
+  // answers that button's event, as a click on it would.
+  for (auto& e : s.elements)
+    if (e.kind == Element_Kind::Button && e.active && (e.comment == "Hilfe" || e.label == "Hilfe")) {
+      Pop_Input();
+      event = e.event;
+      return true;
+    }
+  return false;
+}
+
+// A key or typed text: Enter and Esc answer the sheet's OK and break
+// events, F1 its help; other keys go to the escape area under the mouse,
+// which takes them with getkey_; a key it leaves is dropped at the next wait.
+Sheet_Answer Key(Sheet& s, Host_Event& ev) {
+  const int key = ev.kind == Event_Kind::Key ? ev.a : -1;
+  if (key == 13 && s.ok_event >= 0) {
+    Pop_Input();
+    return s.ok_event;
+  }
+  if (key == 27 && s.break_event >= 0) {
+    Pop_Input();
+    return s.break_event;
+  }
+  if (key == 315) {
+    Sheet_Answer event;
+    if (Help_Key(s, event)) return event;
+  }
+  if (!ev.reported) {
+    if (Element* e = Element_At(s, _M_XPOS, _M_YPOS, true)) {
+      ev.reported = true;
+      return e->event;
+    }
+  }
+  Pop_Input();
+  return std::nullopt;
+}
+
+// One event of the input on the top sheet s.
+Sheet_Answer Sheet_Event(Sheet& s, Host_Event& ev) {
+  switch (ev.kind) {
+    case Event_Kind::Mouse_Move: {
+      Apply_Mouse_Event(ev);
+      Pop_Input();
+      Element* e = Element_At(s, _M_XPOS, _M_YPOS, true);
+      if (e && e->move_event) return e->event;
+      return std::nullopt;
+    }
+    case Event_Kind::Mouse_Down:
+      return Mouse_Down(s, ev);
+    case Event_Kind::Mouse_Up:
+      return Mouse_Up(s, ev);
+    case Event_Kind::Right_Down:
+    case Event_Kind::Right_Up:
+    case Event_Kind::Wheel: {
+      const bool release = ev.kind == Event_Kind::Right_Up;
+      Apply_Mouse_Event(ev);
+      Pop_Input();  // ev is gone from here on
+      if (release) return std::nullopt;
+      if (Element* e = Element_At(s, _M_XPOS, _M_YPOS, true)) return e->event;
+      return std::nullopt;
+    }
+    case Event_Kind::Key:
+    case Event_Kind::Type:
+      return Key(s, ev);
+    case Event_Kind::Answer:
+      Input().Script_Error(ev, "Antwort ohne Frage");
+      return std::nullopt;
+    default:
+      Pop_Input();
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+}  // namespace kuvo::host
+
+// Waits on the top sheet until an event answers: a pending return flag or
+// event first, then the input's events one by one.
 int Edit_Prop_Sheet_() {
   auto& h = H();
   using namespace kuvo::host;
@@ -823,137 +999,7 @@ int Edit_Prop_Sheet_() {
     Host_Event& ev = Wait_Input(Where(s));
     if (Handle_Frame_Event(ev)) continue;
     if (Expand_Click(ev)) continue;
-    switch (ev.kind) {
-      case Event_Kind::Mouse_Move: {
-        Apply_Mouse_Event(ev);
-        Pop_Input();
-        Element* e = Element_At(*s, _M_XPOS, _M_YPOS, true);
-        if (e && e->move_event) return e->event;
-        break;
-      }
-      case Event_Kind::Mouse_Down: {
-        Apply_Mouse_Event(ev);
-        Pop_Input();
-        Element* e = Element_At(*s, _M_XPOS, _M_YPOS, false);
-        if (!e) {
-          if (On_Close_Box(*s, _M_XPOS, _M_YPOS)) s->pressed = kCloseBoxPressed;
-          break;
-        }
-        switch (e->kind) {
-          case Element_Kind::Escape: return e->event;
-          case Element_Kind::Button:
-          case Element_Kind::Help: s->pressed = e->id; break;
-          case Element_Kind::Register:
-            for (std::size_t i = 0; i < e->members.size(); ++i) {
-              const auto& m = e->members[i];
-              if (_M_XPOS >= m.x1 && _M_XPOS <= m.x2 && _M_YPOS <= e->y1 + e->head_h) {
-                e->selected = static_cast<int>(i);
-                Draw_Element(*e);
-                return m.event;
-              }
-            }
-            break;
-          case Element_Kind::Float: {
-            const int id = e->id;
-            Short_Edit_Float_(e->x1, e->y1, e->format.c_str(), e->value);
-            if (Element* again = Find(id)) Draw_Element(*again);
-            break;
-          }
-          case Element_Kind::Text: {
-            const int id = e->id;
-            Short_Edit_Text_(e->x1, e->y1, e->buffer, e->length, 0);
-            if (Element* again = Find(id)) Draw_Element(*again);
-            break;
-          }
-          case Element_Kind::Check:
-            if (e->check) *e->check = *e->check ? 0 : 1;
-            Draw_Element(*e);
-            break;
-          case Element_Kind::List: {
-            const int row = (_M_YPOS - e->y1 - 2) / kListRow;
-            if (_M_YPOS - e->y1 - 2 < 0 || row >= static_cast<int>(e->items.size())) break;
-            if (e->list_selected) *e->list_selected = row;
-            Draw_Element(*e);
-            return e->event;
-          }
-          case Element_Kind::VSlider:
-          case Element_Kind::HSlider: Scroll_By_Slider(*e, _M_XPOS, _M_YPOS); break;
-          case Element_Kind::Area: break;
-        }
-        break;
-      }
-      case Event_Kind::Mouse_Up: {
-        Apply_Mouse_Event(ev);
-        Pop_Input();
-        // The close box closes the sheet as Esc does when released on it.
-        if (s->pressed == kCloseBoxPressed) {
-          s->pressed = 0;
-          if (On_Close_Box(*s, _M_XPOS, _M_YPOS)) return s->break_event;
-          break;
-        }
-        Element* e = Find(s->pressed);
-        s->pressed = 0;
-        if (e && e->active && Inside(*e, _M_XPOS, _M_YPOS)) {
-          if (e->kind == Element_Kind::Help) Helpview_(e->topic.c_str());
-          else return e->event;
-        }
-        break;
-      }
-      case Event_Kind::Right_Down:
-      case Event_Kind::Right_Up:
-      case Event_Kind::Wheel: {
-        const bool release = ev.kind == Event_Kind::Right_Up;
-        Apply_Mouse_Event(ev);
-        Pop_Input();  // ev is gone from here on
-        if (release) break;
-        if (Element* e = Element_At(*s, _M_XPOS, _M_YPOS, true)) return e->event;
-        break;
-      }
-      case Event_Kind::Key:
-      case Event_Kind::Type: {
-        const int key = ev.kind == Event_Kind::Key ? ev.a : -1;
-        if (key == 13 && s->ok_event >= 0) {
-          Pop_Input();
-          return s->ok_event;
-        }
-        if (key == 27 && s->break_event >= 0) {
-          Pop_Input();
-          return s->break_event;
-        }
-        if (key == 315) {
-          for (auto& e : s->elements)
-            if (e.kind == Element_Kind::Help && e.active) {
-              Pop_Input();
-              Helpview_(e.topic.c_str());
-              goto next_event;
-            }
-          // A sheet whose help is an ordinary button (the main sheet's
-          // "Hilfe") answers that button's event, as a click on it would.
-          for (auto& e : s->elements)
-            if (e.kind == Element_Kind::Button && e.active && (e.comment == "Hilfe" || e.label == "Hilfe")) {
-              Pop_Input();
-              return e.event;
-            }
-        }
-        // Other keys go to the escape area under the mouse, which takes them
-        // with getkey_; a key it leaves is dropped at the next wait.
-        if (!ev.reported) {
-          if (Element* e = Element_At(*s, _M_XPOS, _M_YPOS, true)) {
-            ev.reported = true;
-            return e->event;
-          }
-        }
-        Pop_Input();
-        break;
-      }
-      case Event_Kind::Answer:
-        Input().Script_Error(ev, "Antwort ohne Frage");
-        break;
-      default:
-        Pop_Input();
-        break;
-    }
-  next_event:;
+    if (const Sheet_Answer answer = Sheet_Event(*s, ev)) return *answer;
   }
 }
 
