@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "codes/ec6.h"
 #include "common/pass_memo.h"
 #include "masonry/mwbemop.h"
 #include "model/mauerwerk_daten.h"
@@ -168,6 +169,20 @@ struct Mauerwerkspfeiler_Result : Objekt_Result {
 // ("nicht nachgewiesen: …"): the refusal of the input check; null otherwise.
 const char* Mauerwerk_Grund_ohne_Ergebnis(int pier, const Objekt_Result* r);
 
+// What the checks of a wall or pier run under, read once where the
+// calculation enters the module and handed down to the engine: the EC 6
+// block of the national annex (read by the Eurocode situations only), the
+// host application and the all-walls option (1 checks in the wall axis).
+struct Mauerwerk_Rahmen {
+  const NAD_EC6_Params& Annex;
+  int Anwendung = 851;
+  int Wandmittelachse = 0;
+};
+// The values of the current calculation for a check of that situation
+// argument: a Eurocode situation (100 and above) gets the EC 6 block of the
+// active national annex, a DIN situation an empty block it never reads.
+Mauerwerk_Rahmen Mauerwerk_Rahmen_der_Rechnung(int situation);
+
 // One design point of a wall: forces (a, b, c) are Q, N (kN) and M (kNm) of
 // the whole wall in axis mode or for the eccentricity pass, else the membrane
 // forces n_x, n_y, n_xy (kN/m). Situation 0..2 (DIN), 100..102 (Eurocode),
@@ -176,8 +191,9 @@ struct Mauerwerk_Punkt {
   double U_D = 0, U_S = 0, U_E = 0, n_d = 0, v_s = 0, e = 0;
   unsigned Bits = 0;
 };
-int Check_Mauerwerkswand_Schnitt(const Mauerwerk_Daten& rec, double l, double h, int situation,
-                                 double a, double b, double c, int knicken, Mauerwerk_Punkt* out);
+int Check_Mauerwerkswand_Schnitt(const Mauerwerk_Rahmen& rahmen, const Mauerwerk_Daten& rec, double l,
+                                 double h, int situation, double a, double b, double c, int knicken,
+                                 Mauerwerk_Punkt* out);
 
 // One combination of a wall: line loads qa, qe (kN/m, compression positive)
 // and horizontal force H (kN); situation -1 initialises the result. Both

@@ -227,7 +227,7 @@ void Beschreibung_Pfeiler(FILE* f, int table, int phase, int number, double heig
 
 void Sicherheitsbeiwerte(FILE* f) {
   double gamma_M[3] = {0.0, 0.0, 0.0};
-  Fill_Mwk100_Sicherheitsbeiwerte(gamma_M, Mauerwerk_Bibliothekscode());
+  Fill_Mwk100_Sicherheitsbeiwerte(gamma_M, Mauerwerk_Bibliothekscode(), *Get_NAD_EC6_Params());
   Print_Mwk_Sicherheitsbeiwerte(f, gamma_M);
 }
 
