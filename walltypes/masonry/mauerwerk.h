@@ -262,13 +262,25 @@ void Draw_Mauerwerkspfeiler_Panel(int x1, int y1, int x2, int y2, void* user_dat
 // material tables of every masonry object (table 7 the material parameters
 // with rows, table 6 the partial safety factors, head call only). The
 // result tables follow the print-list option 1 to 3 (0 writes nothing).
+// The ends of the material table and of the result tables take the rows'
+// records or results: Print_Mauerwerk_Materialtafel_Ende and
+// Print_Mauerwerk_Ergebnisse_Ende (phase 2 of the printers writes no end
+// for them).
 void Get_Mauerwerk_Protocol_TableCounts(int* walls, int* piers);
 void Get_Mauerwerk_Result_TableCounts(int* walls, int* piers, int option);
 void Print_Mauerwerk_Beschreibung(FILE* file, int kind, int table, int phase, int number, double length,
                                   double height, const Mauerwerk_Daten* rec);
+// The end of the material table: the footnote of the "*" when a row's f_k
+// under EC 6 came from the DIN tables.
+void Print_Mauerwerk_Materialtafel_Ende(FILE* file, const std::vector<const Mauerwerk_Daten*>& rows);
 void Print_Mauerwerk_Ergebnisse(FILE* file, int kind, int table, int phase, int number, double length,
                                 double height, const Mauerwerk_Daten* rec, int option,
                                 const Objekt_Result* result);
+// The end of a result table (walls options 1 and 2, piers every option):
+// the maximum block with the largest utilisation of the rows' results; left
+// out when a row failed or has no result.
+void Print_Mauerwerk_Ergebnisse_Ende(FILE* file, int kind, int table, int option,
+                                     const std::vector<const Objekt_Result*>& rows);
 // Cells of the result tables: a utilisation in per cent (6 characters:
 // "  *** " failed, "  --- " none, " ‗1000" above 999.9 %) and a number
 // (8 characters, "    --- " for none); blanks when hidden.
