@@ -306,6 +306,35 @@ TEST_F(MasonryDocTest, DescriptionAndOptionsRows) {
   EXPECT_EQ(f.text(), "    4   5.000 2.750  24.0 ------ frei, s. Materialparameter ------\n");
 }
 
+// Table 6, the partial safety factors: γ_M of the three situations each
+// after its fixed blanks ("%5.2f" in 5 places, a wider value keeps the
+// blanks before it and pushes the rest); the layout line carries the eight
+// further numbers of the material tables.
+TEST(MasonrySafetyFactorTable, BlockAsWritten) {
+  const std::string kopf =
+      "#SHOWTABLE\n"
+      " 1 0 2\n"
+      " Materialsicherheitsbeiwerte für Mauerwerk\n"
+      " \n"
+      " ╬HErläuterungen╬r: └╬\\M╬r: Sicherheitsbeiwert für Mauerwerk\n"
+      " 2 0 -1 -1 2 0 0 0 0 0 0 0 1\n"
+      " 20.5 36.5\n"
+      " ständig+veränderlich außergewöhnlich    Erdbeben   \n"
+      "          └╬\\M╬r               └╬\\M╬r               └╬\\M╬r      \n";
+  struct Fall {
+    double g[3];
+    const char* zeile;
+  } faelle[] = {
+      {{1.5, 1.3, 1.2}, "         1.50             1.30             1.20     \n"},
+      {{100.0, 1.3, 12.25}, "        100.00             1.30            12.25     \n"},
+  };
+  for (const Fall& f : faelle) {
+    Capture c;
+    Print_Mauerwerk_Sicherheitsbeiwerte(c.file(), f.g);
+    EXPECT_EQ(c.text(), kopf + f.zeile + "#END_OF_TEXT\n") << f.g[0];
+  }
+}
+
 // The check chapter ends a result table through the module's entry: the
 // maximum block comes from the results of the project's masonry elements of
 // the table's kind. Walls of 40 % and 70 % give "max U = 70 %" (the failed

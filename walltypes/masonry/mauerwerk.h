@@ -270,6 +270,9 @@ void Get_Mauerwerk_Protocol_TableCounts(int* walls, int* piers);
 void Get_Mauerwerk_Result_TableCounts(int* walls, int* piers, int option);
 void Print_Mauerwerk_Beschreibung(FILE* file, int kind, int table, int phase, int number, double length,
                                   double height, const Mauerwerk_Daten* rec);
+// The table "Materialsicherheitsbeiwerte für Mauerwerk" with γ_M of the
+// persistent/transient, accidental and earthquake situations (table 6).
+void Print_Mauerwerk_Sicherheitsbeiwerte(FILE* file, const double gamma_M[3]);
 // The end of the material table: the footnote of the "*" when a row's f_k
 // under EC 6 came from the DIN tables.
 void Print_Mauerwerk_Materialtafel_Ende(FILE* file, const std::vector<const Mauerwerk_Daten*>& rows);

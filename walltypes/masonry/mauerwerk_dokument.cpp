@@ -224,7 +224,7 @@ void Beschreibung_Pfeiler(FILE* f, int table, int phase, int number, double heig
 void Sicherheitsbeiwerte(FILE* f) {
   double gamma_M[3] = {0.0, 0.0, 0.0};
   Fill_Mwk100_Sicherheitsbeiwerte(gamma_M, Mauerwerk_Bibliothekscode(), *Get_NAD_EC6_Params());
-  Print_Mwk_Sicherheitsbeiwerte(f, gamma_M);
+  Print_Mauerwerk_Sicherheitsbeiwerte(f, gamma_M);
 }
 
 // Material table: number, f_k, E_m, G_m, f_bk, f_bz, f_vk0 (MN/m²), head
@@ -605,6 +605,28 @@ std::string Mwk_Zahl_Zelle(double value, bool hidden) {
   if (hidden) return "        ";
   if (std::fabs(value) < 0.001) return "    --- ";
   return formatNumber_(value, 0, 8, 0, 1);
+}
+
+void Print_Mauerwerk_Sicherheitsbeiwerte(FILE* f, const double gamma_M[3]) {
+  if (f == nullptr || gamma_M == nullptr) return;
+  // One row of the three values; the blanks before each stand in its format,
+  // so that a value of any width keeps them.
+  doc::Table t(f, {{0, doc::Align::Right, "        %5.2f"},
+                   {0, doc::Align::Right, "            %5.2f"},
+                   {0, doc::Align::Right, "            %5.2f"},
+                   {0, doc::Align::Left, "     %s"}});
+  t.Begin({1, 0, 2}, {"Materialsicherheitsbeiwerte für Mauerwerk"});
+  t.Text("");
+  t.Text("╬HErläuterungen╬r: └╬\\M╬r: Sicherheitsbeiwert für Mauerwerk");
+  // The material tables follow the five numbers of the layout line (two
+  // heading lines, no unit line, two rules) with eight more, which the
+  // viewer passes over; the writer's layout line has the five only.
+  t.Text("2 0 -1 -1 2 0 0 0 0 0 0 0 1");
+  t.Rules("20.5 36.5");
+  t.Heading_Line("ständig+veränderlich außergewöhnlich    Erdbeben   ");
+  t.Heading_Line("         └╬\\M╬r               └╬\\M╬r               └╬\\M╬r      ");
+  t.Row({gamma_M[0], gamma_M[1], gamma_M[2], ""});
+  t.End();
 }
 
 void Get_Mauerwerk_Protocol_TableCounts(int* walls, int* piers) {
