@@ -5,12 +5,14 @@
 //
 // Host application 785 puts the moment of a load case perpendicular to the
 // wall plane (My) and reads the perpendicular results; 851 puts it into the
-// wall plane (Mz) and reads the in-plane results. The caller sets the masonry
+// wall plane (Mz) and reads the in-plane results. The caller hands in the
+// application and the EC 6 block of the national annex, and sets the masonry
 // library's design code (Set_Mwk_NAD) first.
 #pragma once
 
 #include <cstdint>
 
+#include "codes/ec6.h"
 #include "masonry/mwbemop.h"
 
 namespace kuvo {
@@ -70,17 +72,20 @@ struct Mwk100_Ergebnis {
   double U_Keller, NEd_inf, NEd_sup, Nlim_ohne_Boden, Nlim, NRd_Keller;
 };
 
-// Check kinds: 31 DIN 1053-100, 41 EN 1996-1-1 with national annex; 32 and 42
-// the same codes with the rules of the serviceability call. Answers 0 (also
-// for any other kind, which does nothing), 1 when nothing could be computed:
-// a host application other than 785 and 851, a missing record, or a wall
-// whose geometry or material the engine cannot use.
+// Check kinds: 31 DIN 1053-100, 41 EN 1996-1-1 with national annex (the
+// rules of `annex`, the EC 6 block of the active annex); 32 and 42 the same
+// codes with the rules of the serviceability call. `anwendung` is the host
+// application. Answers 0 (also for any other kind, which does nothing), 1
+// when nothing could be computed: a host application other than 785 and 851,
+// a missing record, or a wall whose geometry or material the engine cannot
+// use.
 int Calc_Mwk100_Nachweis(int art, int situation, const Mwk100_Result* eingabe, int n_lastfaelle,
-                         const Nachweis_Lastfall_Result* lastfaelle, Mwk100_Ergebnis* ergebnis);
+                         const Nachweis_Lastfall_Result* lastfaelle, const NAD_EC6_Params& annex,
+                         int anwendung, Mwk100_Ergebnis* ergebnis);
 void Init0_Mwk100_Result(Mwk100_Result* eingabe);
 void Init0_Mwk100_Ergebnis(Mwk100_Ergebnis* ergebnis);
 // γ_M of the persistent/transient, accidental and seismic situations for
 // the document table: the annex's EC 6 block for code 22, else 1.5, 1.3, 1.2.
-void Fill_Mwk100_Sicherheitsbeiwerte(double gamma_M[3], int design_code);
+void Fill_Mwk100_Sicherheitsbeiwerte(double gamma_M[3], int design_code, const NAD_EC6_Params& annex);
 
 }  // namespace kuvo

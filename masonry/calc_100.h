@@ -5,12 +5,13 @@
 //
 // Lengths of the wall in m, thickness in cm; forces in kN (walls kN/m unless
 // `Lasten_absolut`), moments in kNm (kNm/m); compression negative in the
-// inputs. One static record for the whole process (Get_Data_Mwk100); the
-// engine is not reentrant.
+// inputs. The caller owns the input record; every run of the engine works on
+// a copy of its own and hands its result back as a record of its own.
 #pragma once
 
 #include <cstdint>
 
+#include "codes/ec6.h"
 #include "masonry/mwbemop.h"
 #include "masonry/mwkmat.h"
 
@@ -130,7 +131,6 @@ struct Result_Mwk100 {
 };
 
 struct Data_Mwk100 {
-  std::int32_t EC6;                 // 1 EC 6 with national annex, 0 DIN 1053-100
   std::int32_t Halterung;           // 0 free-standing, 1 two-, 2 three-, 3 four-sided
   std::int32_t Pfeiler;             // 1 pier (loads are totals)
   std::int32_t Randabstand_pruefen; // 1 after the clearing
@@ -148,54 +148,62 @@ struct Data_Mwk100 {
   double Mz_Platte;
   double Mx_Platte;
   std::int32_t Lasten_absolut;
-  Stab_MwkOps* Optionen;            // owned by the record
+  Stab_MwkOps Optionen;             // the design options of the run (its proof
+                                    // switches are not read: see Mwk100_Nachweise)
   std::int32_t e_begrenzen;
   double e_init;                    // m
   double e_t;                       // cm
   double e_Kopf;                    // m; below -0.001: the largest of the ULS load cases
   double Faktor_Knicklaenge;        // below -0.001: 1.0
-  Result_Mwk100 Ergebnis;
 };
 
-// The process-wide record.
-Data_Mwk100* Get_Data_Mwk100();
-
-// Clears the input part (all but EC6), makes a new options record, clears
-// the result part. A previous options record is freed first (so the record
-// must be the static one, zeroed, or one cleared here before).
+// Clears the input: no loads, automatic head eccentricity and buckling
+// factor, the options' defaults.
 void Init_Data_Mwk100(Data_Mwk100* data);
-void Free_Data_Mwk100(Data_Mwk100* data);
 void Init_Result_Mwk100(Result_Mwk100* result);
-// The clearing of the result at the start of a run: the same bytes as
-// Init_Result_Mwk100 (for the static record without clearing the rows of
-// the load-case tables that no run since the last full clearing wrote).
-void Init_Result_Mwk100_Lauf(Data_Mwk100* data);
-// Before the proofs of a run (load counts clamped): the rows up to the
-// counts may be written.
-void Merke_Zeilen_Mwk100(const Data_Mwk100* data);
-// Init_Data_Mwk100 with the result cleared as at the start of a run (the
-// check driver's set-up; the same bytes as long as only the engine writes
-// the rows of the load-case tables).
-void Init_Data_Mwk100_Lauf(Data_Mwk100* data);
 
 // ---- Proof engine ------------------------------------------------------------
 
-// One run of the proof engine on the record: set-up, then every proof that is
-// switched on, in a fixed order; the results in `Ergebnis`. Answers 0 when
-// the run ended normally (also when no proof was on), 1 when the geometry,
-// the options or the material are unusable. With `EC6` 1 the run uses the
-// annex block of the masonry library (Set_Mwk_NAD), or the EC 6 block of the
-// active national annex when the library has none.
-int Calc_Mwk100(Data_Mwk100* data);
-// 1 when thickness, length or height is below 0.001 or the options are
-// missing; else γ_M and ζ of the options follow the design situation, 0.
-int Check_Data_Mwk100(Data_Mwk100* data);
+// The proofs a run is asked for. A proof is made when it is asked for and
+// the rules of the run allow it (piers, the code and the direction of the
+// forces switch some off); the switches of the options record are the
+// user's choice and are not read by the engine.
+struct Mwk100_Nachweise {
+  bool Druck = false;
+  bool Zug = false;               // plate bending
+  bool Schub = false;
+  bool Knicken = false;
+  bool Biegung_Knicken = false;   // combined bending and buckling
+  bool Exzentrizitaet = false;    // planned eccentricities (serviceability)
+  bool Randdehnung = false;
+  bool Horizontallast = false;    // accidental actions
+  bool Kellerwand = false;
+  bool Teilflaeche = false;       // partial-area compression
+  bool Mindestauflast = false;
+};
+// The proofs switched on in an options record.
+Mwk100_Nachweise Mwk100_Nachweise_der_Optionen(const Stab_MwkOps& options);
+
+// What one run hands back: 0 when the run ended normally (also when no
+// proof was asked for), 1 when the geometry, the options or the material
+// are unusable; the values of the run in `Ergebnis`.
+struct Lauf_Mwk100 {
+  int Antwort = 0;
+  Result_Mwk100 Ergebnis;
+};
+
+// One run of the proof engine on a copy of the input: set-up, then every
+// proof asked for, in a fixed order. `annex` is the EC 6 block of the
+// national annex the run follows (EN 1996-1-1); null: DIN 1053-100.
+Lauf_Mwk100 Calc_Mwk100(const Data_Mwk100& data, const Mwk100_Nachweise& proofs, const NAD_EC6_Params* annex);
+// 1 when thickness, length or height is below 0.001, else 0.
+int Check_Data_Mwk100(const Data_Mwk100& data);
 // Buckling length h_ef [m] of a wall or pier (EN 1996-1-1 5.5.1.2 with the
 // German annex, DIN 1053-100 9.7): support 0 free-standing .. 3 four-sided,
-// d_w, h_w, l_w in m, r = N_od/N_ud, e_d the head eccentricity [m]; `ec6` 1
-// for EN 1996-1-1 (annex block as in Calc_Mwk100), else DIN 1053-100.
+// d_w, h_w, l_w in m, r = N_od/N_ud, e_d the head eccentricity [m]; `annex`
+// the EC 6 block for EN 1996-1-1 (as in Calc_Mwk100), null for DIN 1053-100.
 double Calc_Mwk_Knicklaenge(int halterung, double d_w, double h_w, double l_w, double r, double e_d,
-                            const Stab_MwkOps* options, int ec6);
+                            const Stab_MwkOps* options, const NAD_EC6_Params* annex);
 
 // Appends a load case to one of the three lists; answers its index, or -1
 // when the list already holds 100 cases (the count never exceeds 100).

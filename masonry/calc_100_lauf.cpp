@@ -3,39 +3,26 @@
 #include <algorithm>
 #include <cmath>
 
-#include "codes/nad.h"
 #include "masonry/calc_100.h"
 #include "masonry/calc_100_lauf.h"
 #include "masonry/mwkkatalog.h"
 
 namespace kuvo {
 
-const NAD_EC6_Params* Mwk100_Annex_Block(int ec6) {
-  if (ec6 != 1) return nullptr;
-  const NAD_EC6_Params* block = Get_Mwk_NAD_Block();
-  return block != nullptr ? block : Get_NAD_EC6_Params();
-}
-
 Mwk_Pfad Mwk100_Pfad(const NAD_EC6_Params* annex) {
   if (annex == nullptr) return Mwk_Pfad::DIN;
   return annex->Variant != 0 ? Mwk_Pfad::NA_Deutschland : Mwk_Pfad::EC6_Allgemein;
 }
 
-int Check_Data_Mwk100(Data_Mwk100* d) {
-  if (d == nullptr || d->Optionen == nullptr) return 1;
-  if (!(d->Dicke >= 0.001) || !(d->Laenge >= 0.001) || !(d->Hoehe >= 0.001)) return 1;
-  Stab_MwkOps* o = d->Optionen;
-  o->gamma_M = Get_Mwk_GammaM(o->Bemessungssituation, o->gamma_M);
-  o->zeta = Get_Mwk_Zeta(o->Bemessungssituation, o->zeta);
-  return 0;
+int Check_Data_Mwk100(const Data_Mwk100& d) {
+  return !(d.Dicke >= 0.001) || !(d.Laenge >= 0.001) || !(d.Hoehe >= 0.001) ? 1 : 0;
 }
 
 double Calc_Mwk_Knicklaenge(int halterung, double d_w, double h_w, double l_w, double r, double e_d,
-                            const Stab_MwkOps* o, int ec6) {
+                            const Stab_MwkOps* o, const NAD_EC6_Params* annex) {
   if (o->Knickwert > 0.001) return o->Knickwert * h_w;
   const bool decke = o->Massivdecke != 0 && !(halterung > 0 && o->Knick_Eingabe == 1);
   if (halterung < 1) return Mwk_hef_freistehend(h_w, r);
-  const NAD_EC6_Params* annex = Mwk100_Annex_Block(ec6);
   if (annex != nullptr) {
     double rho2 = 1.0;
     if (decke) rho2 = annex->Variant == 0 ? Mwk_rho2_allgemein(e_d, d_w) : Mwk_rho2_NA(e_d, d_w);
@@ -83,13 +70,13 @@ double Kopf_Exzentrizitaet(const Data_Mwk100* d) {
   return e;
 }
 
-// Steps 3 and 4 of the set-up: the switches of the run.
-void Schalter(Mwk100_Lauf& L) {
+// Steps 3 and 4 of the set-up: the switches of the run, the proofs asked
+// for as the rules allow them.
+void Schalter(Mwk100_Lauf& L, const Mwk100_Nachweise& p) {
   Mwk100_Schalter& nw = L.nw;
   const Stab_MwkOps* o = L.o;
-  nw = {o->Nw_Druck, o->Nw_Zug, o->Nw_Schub, o->Nw_Knicken, o->Nw_Biegung_Knicken,
-        o->Nw_Exzentrizitaet, o->Nw_Randdehnung, o->Nw_Horizontallast, o->Nw_Kellerwand,
-        o->Nw_Teilflaechenpressung, o->Nw_Mindestauflast};
+  nw = {p.Druck, p.Zug, p.Schub, p.Knicken, p.Biegung_Knicken, p.Exzentrizitaet, p.Randdehnung,
+        p.Horizontallast, p.Kellerwand, p.Teilflaeche, p.Mindestauflast};
   if (L.d->Pfeiler != 0)
     nw.Randdehnung = nw.Horizontallast = nw.Kellerwand = nw.Zug = nw.Teilflaeche = nw.Mindestauflast = 0;
   if (L.annex != nullptr) {
@@ -157,7 +144,7 @@ void Geometrie(Mwk100_Lauf& L) {
 
   if (o->Knickwert >= 0.001) {
     if (r->Halterung > 0 && o->Knick_Eingabe == 1) {
-      r->hk = Calc_Mwk_Knicklaenge(r->Halterung, dw, r->Hoehe, r->Laenge, 1.0, 0.0, o, d->EC6);
+      r->hk = Calc_Mwk_Knicklaenge(r->Halterung, dw, r->Hoehe, r->Laenge, 1.0, 0.0, o, L.annex);
       r->Status |= kMwk_Knicklaenge_berechnet;
     } else {
       r->hk = o->Knickwert * r->Hoehe;
@@ -166,7 +153,7 @@ void Geometrie(Mwk100_Lauf& L) {
     const double e_d = d->e_Kopf < -0.001 ? Kopf_Exzentrizitaet(d) : d->e_Kopf;
     const double rr = d->Faktor_Knicklaenge < -0.001 ? 1.0 : d->Faktor_Knicklaenge;
     if (o->Auflager_zentrieren > 0) o->Massivdecke = 0;
-    r->hk = Calc_Mwk_Knicklaenge(r->Halterung, dw, r->Hoehe, r->Laenge, rr, e_d, o, d->EC6);
+    r->hk = Calc_Mwk_Knicklaenge(r->Halterung, dw, r->Hoehe, r->Laenge, rr, e_d, o, L.annex);
     r->Status |= kMwk_Knicklaenge_berechnet;
   }
   r->hk_l = r->hk / r->Laenge;
@@ -214,26 +201,24 @@ int Material(Mwk100_Lauf& L) {
   return Fill_Mwk_Materialbeschreibung(&m);
 }
 
-}  // namespace
-
-int Calc_Mwk100(Data_Mwk100* d) {
-  if (d == nullptr) return 1;
-  Result_Mwk100* r = &d->Ergebnis;
-  Init_Result_Mwk100_Lauf(d);
+// A run on its working copy `d` of the input; the answer of Calc_Mwk100.
+int Lauf(Data_Mwk100& d, const Mwk100_Nachweise& proofs, const NAD_EC6_Params* annex, Result_Mwk100* r) {
   if (Check_Data_Mwk100(d) != 0) return 1;
-  Clamp_Lasten_Mwk100(d);
-  Merke_Zeilen_Mwk100(d);
+  Stab_MwkOps* o = &d.Optionen;
+  o->gamma_M = Get_Mwk_GammaM(o->Bemessungssituation, o->gamma_M);
+  o->zeta = Get_Mwk_Zeta(o->Bemessungssituation, o->zeta);
+  Clamp_Lasten_Mwk100(&d);
 
   Mwk100_Lauf L;
-  L.d = d;
+  L.d = &d;
   L.r = r;
-  L.o = d->Optionen;
-  L.annex = Mwk100_Annex_Block(d->EC6);
+  L.o = o;
+  L.annex = annex;
   L.pfad = Mwk100_Pfad(L.annex);
-  L.d_w = d->Dicke * 0.01;
+  L.d_w = d.Dicke * 0.01;
   L.lambda_lim = L.annex != nullptr ? 27.0 : 25.0;
   L.e_t = 0.0;
-  Schalter(L);
+  Schalter(L, proofs);
   Geometrie(L);
   if (Material(L) != 0) return 1;
   r->phi_1 = r->Material.phi_Ende;
@@ -251,18 +236,18 @@ int Calc_Mwk100(Data_Mwk100* d) {
     // The proofs on the ULS load cases need at least one of them.
     auto mit_Lasten = [&](int on, void (*nachweis)(Mwk100_Lauf&)) {
       if (!on) return;
-      if (d->n_Lasten <= 0) r->Status |= kMwk_Keine_Lasten;
+      if (d.n_Lasten <= 0) r->Status |= kMwk_Keine_Lasten;
       else nachweis(L);
     };
     mit_Lasten(nw.Druck, Mwk100_Druck);
     mit_Lasten(nw.Knicken, Mwk100_Knicken);
-    mit_Lasten(nw.Druck && nw.Knicken && nw.Biegung_Knicken && d->Pfeiler == 0, Mwk100_Kombiniert);
+    mit_Lasten(nw.Druck && nw.Knicken && nw.Biegung_Knicken && d.Pfeiler == 0, Mwk100_Kombiniert);
     mit_Lasten(nw.Schub, Mwk100_Schub);
     if (nw.Teilflaeche) Mwk100_Teilflaeche(L);
     if (nw.Zug) Mwk100_Platte(L);
-    if (nw.Horizontallast && d->Pfeiler == 0) Mwk100_Aussergewoehnlich(L);
-    if (nw.Kellerwand && d->Pfeiler == 0) Mwk100_Kellerwand(L);
-    if (nw.Mindestauflast && d->Pfeiler == 0) Mwk100_Mindestauflast(L);
+    if (nw.Horizontallast && d.Pfeiler == 0) Mwk100_Aussergewoehnlich(L);
+    if (nw.Kellerwand && d.Pfeiler == 0) Mwk100_Kellerwand(L);
+    if (nw.Mindestauflast && d.Pfeiler == 0) Mwk100_Mindestauflast(L);
   }
   if (nw.Exzentrizitaet) Mwk100_Exzentrizitaet(L);
   if (nw.Randdehnung) Mwk100_Randdehnung(L);
@@ -270,6 +255,16 @@ int Calc_Mwk100(Data_Mwk100* d) {
   r->Material.gamma_M = L.o->gamma_M;
   r->Material.zeta = L.o->zeta;
   return Fill_Mwk_Materialbeschreibung(&r->Material) != 0 ? 1 : 0;
+}
+
+}  // namespace
+
+Lauf_Mwk100 Calc_Mwk100(const Data_Mwk100& data, const Mwk100_Nachweise& proofs, const NAD_EC6_Params* annex) {
+  Lauf_Mwk100 lauf;
+  Init_Result_Mwk100(&lauf.Ergebnis);
+  Data_Mwk100 d = data;  // the run's working record
+  lauf.Antwort = Lauf(d, proofs, annex, &lauf.Ergebnis);
+  return lauf;
 }
 
 }  // namespace kuvo

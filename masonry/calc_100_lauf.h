@@ -14,10 +14,13 @@ struct Mwk100_Schalter {
       Kellerwand, Teilflaeche, Mindestauflast;
 };
 
+// The working state of one run: its own copy of the input (load counts
+// bounded, γ_M and ζ of the design situation in its options), the result it
+// fills and the rules it follows.
 struct Mwk100_Lauf {
-  Data_Mwk100* d = nullptr;
+  Data_Mwk100* d = nullptr;   // the run's copy of the input
   Result_Mwk100* r = nullptr;
-  Stab_MwkOps* o = nullptr;
+  Stab_MwkOps* o = nullptr;   // d->Optionen
   const NAD_EC6_Params* annex = nullptr;  // null: DIN 1053-100
   Mwk_Pfad pfad = Mwk_Pfad::DIN;
   Mwk100_Schalter nw{};
@@ -31,9 +34,6 @@ struct Mwk100_Lauf {
   double je_Meter() const { return d->Pfeiler == 0 && d->Lasten_absolut == 0 ? r->Laenge : 1.0; }
 };
 
-// The annex block of a run (EC6 1): the masonry library's block, else the
-// active annex's; null for DIN.
-const NAD_EC6_Params* Mwk100_Annex_Block(int ec6);
 Mwk_Pfad Mwk100_Pfad(const NAD_EC6_Params* annex);
 
 // The proofs, each on its block of the result.

@@ -292,29 +292,6 @@ Stab_MwkOps* Read_Stab_MwkOps(int* tag, FILE* file) {
   return ops;
 }
 
-// ---- Document --------------------------------------------------------------
-
-void Print_Mwk_Sicherheitsbeiwerte(FILE* file, const double gamma_M[3]) {
-  if (file == nullptr || gamma_M == nullptr) return;
-  std::fprintf(file, "#SHOWTABLE\n");
-  std::fprintf(file, " 1 0 %d\n", 2);
-  std::fprintf(file, " Materialsicherheitsbeiwerte für Mauerwerk\n");
-  std::fprintf(file, " \n");
-  std::fprintf(file, " ╬HErläuterungen╬r: └╬\\M╬r: Sicherheitsbeiwert für Mauerwerk\n");
-  std::fprintf(file, " 2 0 -1 -1 %d", 2);
-  std::fprintf(file, " 0 0 0 0 0 0 0 %d", 1);
-  std::fprintf(file, "\n");
-  std::fprintf(file, " 20.5 36.5");
-  std::fprintf(file, "\n");
-  std::fprintf(file, " ständig+veränderlich außergewöhnlich    Erdbeben   ");
-  std::fprintf(file, "\n");
-  std::fprintf(file, "          └╬\\M╬r               └╬\\M╬r               └╬\\M╬r      ");
-  std::fprintf(file, "\n");
-  std::fprintf(file, "        %5.2lf            %5.2lf            %5.2lf     ", gamma_M[0], gamma_M[1], gamma_M[2]);
-  std::fprintf(file, "\n");
-  std::fprintf(file, "#END_OF_TEXT\n");
-}
-
 const char* MwkOps_Field_Name(std::size_t offset) {
   for (const Field& f : kFields)
     if ((f.kind == Kind::Int || f.kind == Kind::Double) && f.offset == offset) return f.name;

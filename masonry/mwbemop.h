@@ -1,7 +1,6 @@
 // Masonry design options of one wall or pier (`Stab_MwkOps`): the record, its
 // defaults, its normalising check, copy and compare, its record in the
-// project file and the document table of the partial safety factors; the
-// design code of the masonry library; the input page of the options.
+// project file; the design code of the masonry library; the input page of the options.
 //
 // Project file: a head line with the caller's tag and the record version 27,
 // then ten lines of formatted numbers (doubles with "%lf"). Every value is
@@ -129,10 +128,6 @@ Stab_MwkOps* Read_Stab_MwkOps(int* tag, FILE* file);
 // Checks the record, then writes it with the tag. Answers 1, or 0 when the
 // write failed (or a null record or file).
 int Write_Stab_MwkOps(Stab_MwkOps* ops, int tag, FILE* file);
-
-// The document table "Materialsicherheitsbeiwerte für Mauerwerk" with γ_M of
-// the persistent/transient, accidental and earthquake situations.
-void Print_Mwk_Sicherheitsbeiwerte(FILE* file, const double gamma_M[3]);
 
 // Forgets the template (tests: the template is otherwise built once per
 // process).

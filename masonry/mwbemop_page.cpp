@@ -367,105 +367,116 @@ int Aktiv_Knicklaenge = 0, Aktiv_Knickbeiwert = 0, Aktiv_Grenzschlankheit = 0, A
 
 }  // namespace
 
-void Fill_Stab_MwkOps_Page(int area, int* px, int* py, int width) {
-  if (px == nullptr || py == nullptr) return;
-  MwkOps_Seite& s = Seite;
-  Stab_MwkOps& w = s.Werte;
-  const int H = Bemessungs_Anwendungsnummer();
-  const bool P = Pfeilermodus != 0;
-  const bool A = Wandmittelachse != 0;
-  const int norm = Get_MwkOps_Norm();
-  const bool EC = norm == 22;
-  Set_Mwk_NAD(norm);
-  const bool R = EC && Get_NAD_EC6_Params()->Variant != 0;
-  const bool h851 = H == 851, h873 = H == 873, h785 = H == 785, h960 = H == 960;
-  const std::string code = std::string("(") + Get_Norm_Name(norm, 0, 1) + ")";
+namespace {
 
-  Page_Builder b(area, *px, *py, width);
+// What the sections of the page depend on: the edit copy, the place of the
+// page, the host application, pier and axis mode, the code and whether the
+// active annex holds the German rules.
+struct Seitenlage {
+  MwkOps_Seite& s;
+  Stab_MwkOps& w;
+  int area, px;
+  bool P, A, EC, R;
+  bool h851, h873, h785, h960;
+  std::string code;  // "(DIN 1053-100)" and the like
+};
 
-  // Section "Nachweis".
-  b.Heading("Nachweis " + code, true);
+// Section "Nachweis". The proofs: one switch each, as the host application and
+// the kind of element offer them; the switches the page does not offer are set
+// by those rules.
+void Abschnitt_Nachweis(Page_Builder& b, const Seitenlage& L) {
+  Stab_MwkOps& w = L.w;
+  b.Heading("Nachweis " + L.code, true);
   b.Check("bei zentrischer und exzentrischer Druckbeanspruchung", &w.Nw_Druck);
-  if (h851 && !P) {
-    if (A)
+  if (L.h851 && !L.P) {
+    if (L.A)
       b.Explanation({"Der Nachweis der Tragfähigkeit bei zentrischer und exzentrischer Druckbeanspruchung wird in der vertikalen",
                      "Wandmittelachse am Wandkopf, in Wandmitte und in der Bodenfuge geführt."});
     else
       b.Explanation({"Der Nachweis der Tragfähigkeit bei zentrischer und exzentrischer Druckbeanspruchung wird in allen",
                      "Bemessungspunkten der Wand geführt. Zugnormalkräfte können ignoriert werden (s.u.)."});
   }
-  if (!h851 && !h785 && !P && !EC) b.Check("einer ungewollten Horizontallast", &w.Nw_Horizontallast, &w.Nw_Druck, "nicht EC 6");
+  if (!L.h851 && !L.h785 && !L.P && !L.EC) b.Check("einer ungewollten Horizontallast", &w.Nw_Horizontallast, &w.Nw_Druck, "nicht EC 6");
   else w.Nw_Horizontallast = 0;
   b.Check("der Knicksicherheit", &w.Nw_Knicken);
-  if (h851 && !P) {
-    if (A) b.Explanation({"Der Knicksicherheitsnachweis wird in der vertikalen Wandmittelachse in Wandmitte geführt."});
+  if (L.h851 && !L.P) {
+    if (L.A) b.Explanation({"Der Knicksicherheitsnachweis wird in der vertikalen Wandmittelachse in Wandmitte geführt."});
     else
       b.Explanation({"Der Knicksicherheitsnachweis in den mittleren Bemessungspunkten der Wand geführt.",
                      "Zugnormalkräfte können ignoriert werden (s.u.)."});
   }
-  const bool schief = w.Nw_Druck || (P && w.Nw_Knicken);
-  if (h960 && schief) b.Check("der schiefen Biegung bei zweiachsiger Beanspruchung", &w.Nw_Schiefe_Biegung);
-  else w.Nw_Schiefe_Biegung = h873 && schief ? 1 : 0;
-  const bool kombiniert = w.Nw_Druck && w.Nw_Knicken && !P;
-  if (h960 && kombiniert)
+  const bool schief = w.Nw_Druck || (L.P && w.Nw_Knicken);
+  if (L.h960 && schief) b.Check("der schiefen Biegung bei zweiachsiger Beanspruchung", &w.Nw_Schiefe_Biegung);
+  else w.Nw_Schiefe_Biegung = L.h873 && schief ? 1 : 0;
+  const bool kombiniert = w.Nw_Druck && w.Nw_Knicken && !L.P;
+  if (L.h960 && kombiniert)
     b.Check("bei kombinierter Beanspruchung von Biegung und Knicken", &w.Nw_Biegung_Knicken, nullptr,
-            EC ? "nur NA-DE" : "nur EC 6");
-  else w.Nw_Biegung_Knicken = (h851 || h873) && kombiniert ? 1 : 0;
+            L.EC ? "nur NA-DE" : "nur EC 6");
+  else w.Nw_Biegung_Knicken = (L.h851 || L.h873) && kombiniert ? 1 : 0;
   const char* belastung = "(Belastung s. 'Bemessungsgrößen' - 'Sonstiges')";
-  if (h873 || (!h851 && !h785 && !P)) {
+  if (L.h873 || (!L.h851 && !L.h785 && !L.P)) {
     b.Check("der Teilflächenpressung", &w.Nw_Teilflaechenpressung);
-    if (h960 && w.Nw_Teilflaechenpressung) b.Beside(belastung, 300);
-  } else if (h851 || h785) {
+    if (L.h960 && w.Nw_Teilflaechenpressung) b.Beside(belastung, 300);
+  } else if (L.h851 || L.h785) {
     w.Nw_Teilflaechenpressung = 0;
   }
-  if (h960 && !P) {
-    b.Check(EC ? "bei Biegezugbeanspruchung" : "bei Zug- und Biegezugbeanspruchung", &w.Nw_Zug);
-    if (EC && w.Nw_Zug) b.Beside(belastung, 300);
+  if (L.h960 && !L.P) {
+    b.Check(L.EC ? "bei Biegezugbeanspruchung" : "bei Zug- und Biegezugbeanspruchung", &w.Nw_Zug);
+    if (L.EC && w.Nw_Zug) b.Beside(belastung, 300);
   } else {
     w.Nw_Zug = 0;
   }
-  if (!(h851 && P)) b.Check("bei Schubbeanspruchung", &w.Nw_Schub);
+  if (!(L.h851 && L.P)) b.Check("bei Schubbeanspruchung", &w.Nw_Schub);
   else w.Nw_Schub = 0;
-  if (h851 && !P) {
-    if (A)
+  if (L.h851 && !L.P) {
+    if (L.A)
       b.Explanation({"Der Nachweis der Tragfähigkeit bei Schubbeanspruchung (Scheibenschub) wird in der vertikalen",
                      "Wandmittelachse am Wandkopf, in Wandmitte und in der Bodenfuge geführt."});
     else
       b.Explanation({"Der Nachweis der Tragfähigkeit bei Schubbeanspruchung (Scheibenschub) wird in allen",
                      "Bemessungspunkten der Wand geführt. Zugnormalkräfte können ignoriert werden (s.u.)."});
   }
-  if (h785 || (h960 && !P)) b.Check("der Grenzlast für Kellerwände", &w.Nw_Kellerwand);
-  else if (!h960) w.Nw_Kellerwand = 0;
-  if (h873 || (h960 && !P)) b.Check("der Mindestauflast für windbeanspruchte Außenwände", &w.Nw_Mindestauflast);
-  else if (!h960) w.Nw_Mindestauflast = 0;
-  if (!(h851 && P)) b.Check("der planmäßigen Exzentrizitäten (GZG)", &w.Nw_Exzentrizitaet, nullptr, EC ? "nur NA-DE" : nullptr);
+  if (L.h785 || (L.h960 && !L.P)) b.Check("der Grenzlast für Kellerwände", &w.Nw_Kellerwand);
+  else if (!L.h960) w.Nw_Kellerwand = 0;
+  if (L.h873 || (L.h960 && !L.P)) b.Check("der Mindestauflast für windbeanspruchte Außenwände", &w.Nw_Mindestauflast);
+  else if (!L.h960) w.Nw_Mindestauflast = 0;
+  if (!(L.h851 && L.P)) b.Check("der planmäßigen Exzentrizitäten (GZG)", &w.Nw_Exzentrizitaet, nullptr, L.EC ? "nur NA-DE" : nullptr);
   else w.Nw_Exzentrizitaet = 0;
-  if (h851 && !P)
+  if (L.h851 && !L.P)
     b.Explanation({"Der Nachweis der planmäßigen Exzentrizitäten wird in der vertikalen Wandmittelachse in der Bodenfuge",
-                   EC ? "für die häufige Bemessungssituation geführt."
+                   L.EC ? "für die häufige Bemessungssituation geführt."
                       : "für die seltene (charakteristische) Einwirkungskombination geführt."});
-  if (!h851 && !h873 && !h785 && !P)
-    b.Check("der zulässigen Randdehnungen (GZG)", &w.Nw_Randdehnung, nullptr, EC ? "nur NA-DE" : nullptr);
+  if (!L.h851 && !L.h873 && !L.h785 && !L.P)
+    b.Check("der zulässigen Randdehnungen (GZG)", &w.Nw_Randdehnung, nullptr, L.EC ? "nur NA-DE" : nullptr);
   else w.Nw_Randdehnung = 0;
-  if (h851 && !A) b.Check("Zugnormalkräfte ignorieren", &w.Zug_ignorieren);
-  else if (!h851) w.Zug_ignorieren = 0;
+  if (L.h851 && !L.A) b.Check("Zugnormalkräfte ignorieren", &w.Zug_ignorieren);
+  else if (!L.h851) w.Zug_ignorieren = 0;
   b.End_Section(7);
+}
 
-  // Section "Abmessungen der Mauersteine".
-  if ((w.Nw_Zug && !h785) || (EC && R && (w.Nw_Knicken || (w.Nw_Schub && !P && !h785 && !h851)))) {
+// Section "Abmessungen der Mauersteine". The unit dimensions, for plate
+// bending and for the rules of the German annex that need them.
+void Abschnitt_Steinmasse(Page_Builder& b, const Seitenlage& L) {
+  Stab_MwkOps& w = L.w;
+  if ((w.Nw_Zug && !L.h785) || (L.EC && L.R && (w.Nw_Knicken || (w.Nw_Schub && !L.P && !L.h785 && !L.h851)))) {
     b.Heading("Abmessungen der Mauersteine", false);
     b.Number("l", "St", "mm", &w.Steinlaenge, "%8.0f", &kMwk_Steinlaenge, "Steinlänge (lst = 0  ê  lst für 2DF)");
     b.Number("h", "St", "mm", &w.Steinhoehe, "%8.0f", &kMwk_Steinhoehe, "Steinhöhe (hst = 0  ê  hst für 2DF)");
     b.Number("ü", "St", "mm", &w.Ueberbindemass, "%8.0f", &kMwk_Ueberbindemass, "Überbindemaß (üst = 0  ê  üst = 0.4 hst)");
     b.End_Section();
   }
+}
 
-  // Section "Knicksicherheitsnachweis".
-  if (w.Nw_Knicken && !h851) {
+// Section "Knicksicherheitsnachweis". The buckling proof: slab bearing,
+// buckling length or factor, creep.
+void Abschnitt_Knicken(Page_Builder& b, const Seitenlage& L) {
+  MwkOps_Seite& s = L.s;
+  Stab_MwkOps& w = L.w;
+  if (w.Nw_Knicken && !L.h851) {
     b.Heading("Knicksicherheitsnachweis", false);
-    if (!h785) {
+    if (!L.h785) {
       if (w.Knickwert < 0.001 && w.Auflager_zentrieren == 0)
-        b.Check(EC ? "flächig aufgelagerte Massivdecke/Stahlbetondecke" : "flächig aufgelagerte Massivdecke",
+        b.Check(L.EC ? "flächig aufgelagerte Massivdecke/Stahlbetondecke" : "flächig aufgelagerte Massivdecke",
                 &w.Massivdecke);
       Aktiv_Knicklaenge = w.Knick_Eingabe == 0 ? 1 : 0;
       Aktiv_Knickbeiwert = w.Knick_Eingabe == 1 ? 1 : 0;
@@ -475,7 +486,7 @@ void Fill_Stab_MwkOps_Page(int area, int* px, int* py, int width) {
                &Aktiv_Knicklaenge, 130);
       b.Next_Row(-21);
       b.Text(".", b.Field_X() + 70);
-      b.Symbol("h", "w", *px + b.Field_X() + 76);
+      b.Symbol("h", "w", L.px + b.Field_X() + 76);
       b.Next_Row(21);
       b.Option("Knickbeiwert", 1, &w.Knick_Eingabe);
       b.Next_Row(-23);
@@ -494,16 +505,21 @@ void Fill_Stab_MwkOps_Page(int area, int* px, int* py, int width) {
     }
     b.End_Section();
   }
+}
 
-  // Section "Teilflächenpressung".
+// Section "Teilflächenpressung". Partial-L.area compression: the bearing plate
+// and the pressure factor.
+void Abschnitt_Teilflaeche(Page_Builder& b, const Seitenlage& L) {
+  MwkOps_Seite& s = L.s;
+  Stab_MwkOps& w = L.w;
   if (w.Nw_Teilflaechenpressung) {
     b.Heading("Teilflächenpressung", false);
-    if (!h873) {
+    if (!L.h873) {
       b.Number("a", "1", "m", &s.a1_m, "%8.3f", &kMwk_a1, "Abstand Lagerplattenrand vom Wandende");
       b.Number("l", "1", "mm", &s.l1_mm, "%8.1f", &kMwk_l1, "Länge der Lagerplatte");
       b.Number("d", "1", "mm", &s.d1_mm, "%8.1f", &kMwk_d1, "Breite der Lagerplatte");
       b.Number("e", "1", "cm", &w.e1, "%8.2f", &kMwk_e1, "Ausmitte der Platte (senkr. z. Wandlängsachse)");
-      if (EC) {
+      if (L.EC) {
         b.Check("Giebelwand", &w.Giebelwand, &w.Nw_Teilflaechenpressung);
         b.Next_Row(-23);
         b.Description("Giebelwand mit einer Dachneigung < 60°");
@@ -520,20 +536,25 @@ void Fill_Stab_MwkOps_Page(int area, int* px, int* py, int width) {
     }
     b.End_Section();
   }
+}
 
-  // Section "Schubnachweis".
-  if (w.Nw_Schub && (!h873 || (EC && R && !P))) {
+// Section "Schubnachweis". The shear proof: initial shear strength, shear
+// walls under wind, element masonry.
+void Abschnitt_Schub(Page_Builder& b, const Seitenlage& L) {
+  MwkOps_Seite& s = L.s;
+  Stab_MwkOps& w = L.w;
+  if (w.Nw_Schub && (!L.h873 || (L.EC && L.R && !L.P))) {
     b.Heading("Schubnachweis", false);
-    if (!h873 && !h851) {
+    if (!L.h873 && !L.h851) {
       b.Check("Haftscherfestigkeit f      nicht ansetzen", &w.Ohne_fvk0);
       b.Next_Row(-23);
-      b.Symbol("", "vk0", *px + 10 + 28 + 7 * 22);
+      b.Symbol("", "vk0", L.px + 10 + 28 + 7 * 22);
       b.Next_Row(23);
     }
-    if (!h873 && !h785) {
+    if (!L.h873 && !L.h785) {
       b.Check("Wandscheibe unter Windbelastung", &s.Windscheibe_an);
-      if (h851 && !P) {
-        if (EC) {
+      if (L.h851 && !L.P) {
+        if (L.EC) {
           b.Next_Row(-23);
           b.Note("nur NA-DE");
           b.Next_Row(23);
@@ -541,17 +562,21 @@ void Fill_Stab_MwkOps_Page(int area, int* px, int* py, int width) {
         b.Explanation({"Bei Aussteifungsscheiben mit vorwiegender Windbeanspruchung darf die rechnerische Wandlänge vergrößert werden."});
       }
     }
-    if (EC && R && !P && !h785 && !h851) b.Check("Elementmauerwerk", &w.Elementmauerwerk);
+    if (L.EC && L.R && !L.P && !L.h785 && !L.h851) b.Check("Elementmauerwerk", &w.Elementmauerwerk);
     b.End_Section();
   }
+}
 
-  // Section "Grenzlastnachweis".
-  if (w.Nw_Kellerwand && !h785) {
+// Section "Grenzlastnachweis". The limit load of basement walls: backfill and
+// soil.
+void Abschnitt_Grenzlast(Page_Builder& b, const Seitenlage& L) {
+  Stab_MwkOps& w = L.w;
+  if (w.Nw_Kellerwand && !L.h785) {
     b.Heading("Grenzlastnachweis", false);
     b.Number("h", "A", "m", &w.Anschuetthoehe, "%8.3f", &kMwk_Anschuetthoehe, "Höhe der Anschüttung (h  = 0  ê  h  = h       )");
     b.Number("└", "A", "kN/m³", &w.Bodenwichte, "%8.1f", &kMwk_Bodenwichte,
-             EC ? "Bodenwichte" : "Bodenwichte (└  = 0  ê                          )");
-    if (EC) {
+             L.EC ? "Bodenwichte" : "Bodenwichte (└  = 0  ê                          )");
+    if (L.EC) {
       b.Number("k", "gh", nullptr, &w.Erddruckbeiwert, "%8.2f", &kMwk_Erddruckbeiwert, "Erddruckbeiwert");
       b.Next_Row(-21);
       b.Note("nur NA-DE");
@@ -559,17 +584,25 @@ void Fill_Stab_MwkOps_Page(int area, int* px, int* py, int width) {
     }
     b.End_Section();
   }
+}
 
-  // Section "Nachweis der Mindestauflast".
-  if (w.Nw_Mindestauflast && !h873) {
+// Section "Nachweis der Mindestauflast". The minimum vertical load of walls
+// under wind.
+void Abschnitt_Mindestauflast(Page_Builder& b, const Seitenlage& L) {
+  Stab_MwkOps& w = L.w;
+  if (w.Nw_Mindestauflast && !L.h873) {
     b.Heading("Nachweis der Mindestauflast", false);
     b.Number("q", "w,Ed", "kN/m²", &w.w_Ed, "%8.2f", &kMwk_w_Ed, "Windeinwirkung");
     b.Number("a", nullptr, "cm", &w.Deckenauflagertiefe, "%8.1f", &kMwk_Deckenauflagertiefe, "Deckenauflagertiefe (a = 0: Mindestwert)");
     b.End_Section();
   }
+}
 
-  // Section "Dehnungsnachweis".
-  if (EC) {
+// Section "Dehnungsnachweis". The edge-strain proof: the combination (DIN
+// 1053-100 only).
+void Abschnitt_Dehnung(Page_Builder& b, const Seitenlage& L) {
+  Stab_MwkOps& w = L.w;
+  if (L.EC) {
     w.Dehnung_Kombination = 0;
   } else if (w.Nw_Randdehnung) {
     b.Heading("Dehnungsnachweis", false);
@@ -577,26 +610,31 @@ void Fill_Stab_MwkOps_Page(int area, int* px, int* py, int width) {
     b.Option("für die häufige Einwirkungskombination", 1, &w.Dehnung_Kombination);
     b.End_Section();
   }
+}
 
-  // Section "Schnittgrößenermittlung".
-  if (h873 || h785) {
-    b.Heading("Schnittgrößenermittlung " + code, false);
-    if (h873) {
+// Section "Schnittgrößenermittlung". The determination of the internal forces
+// (host applications 873 and 785).
+void Abschnitt_Schnittgroessen(Page_Builder& b, const Seitenlage& L) {
+  MwkOps_Seite& s = L.s;
+  Stab_MwkOps& w = L.w;
+  if (L.h873 || L.h785) {
+    b.Heading("Schnittgrößenermittlung " + L.code, false);
+    if (L.h873) {
       b.Text("Berechnung");
       b.Next_Row(-23);
-      Add_Check_Box_to_Area(area, *px + 110, b.y(), "senkrecht", kFontText, Textfarbe, &s.Berechnung_senkrecht, nullptr);
-      Add_Check_Box_to_Area(area, *px + 220, b.y(), "parallel", kFontText, Textfarbe, &s.Berechnung_parallel, nullptr);
-      Add_Text_to_Area(area, *px + 320, b.y(), "zur Wandebene", kFontText, Textfarbe, 0);
+      Add_Check_Box_to_Area(L.area, L.px + 110, b.y(), "senkrecht", kFontText, Textfarbe, &s.Berechnung_senkrecht, nullptr);
+      Add_Check_Box_to_Area(L.area, L.px + 220, b.y(), "parallel", kFontText, Textfarbe, &s.Berechnung_parallel, nullptr);
+      Add_Text_to_Area(L.area, L.px + 320, b.y(), "zur Wandebene", kFontText, Textfarbe, 0);
       b.Next_Row(23);
-      if (!EC) {
+      if (!L.EC) {
         b.Option("Vereinfachte Berechnung der Knotenmomente (5%-Regel)", 1, &w.Knotenmomente_5Prozent, 10, "nicht EC 6");
         b.Option("Genauere Berechnung der Knotenmomente aus Deckenbelastung", 0, &w.Knotenmomente_5Prozent);
       } else {
         w.Knotenmomente_5Prozent = 0;
       }
-      b.Check("Ständige Last stets belastend wirkend", &w.Staendig_belastend, nullptr, EC ? "nur NA-DE" : nullptr);
+      b.Check("Ständige Last stets belastend wirkend", &w.Staendig_belastend, nullptr, L.EC ? "nur NA-DE" : nullptr);
       b.Beside("(└     = └      )", 330);
-      b.Check("Halbe Nutzlast wie ständige Last ansetzen", &w.Halbe_Nutzlast, nullptr, EC ? "nur NA-DE" : nullptr);
+      b.Check("Halbe Nutzlast wie ständige Last ansetzen", &w.Halbe_Nutzlast, nullptr, L.EC ? "nur NA-DE" : nullptr);
       b.Check("Deckenauflagerung zentrieren (keine Knotenmomente)", &w.Auflager_zentrieren);
       if (w.Auflager_zentrieren) {
         b.Option("oben und unten", 1, &w.Auflager_zentrieren, 30);
@@ -614,9 +652,9 @@ void Fill_Stab_MwkOps_Page(int area, int* px, int* py, int width) {
         }
       }
     }
-    b.Check("Veränderliche Last stets belastend wirkend", &w.Veraenderlich_belastend, nullptr, EC ? "nur NA-DE" : nullptr);
+    b.Check("Veränderliche Last stets belastend wirkend", &w.Veraenderlich_belastend, nullptr, L.EC ? "nur NA-DE" : nullptr);
     b.Beside("(└   > 0)", 330);
-    if (h873) {
+    if (L.h873) {
       b.Text("Umlagerung der Windlasten senkrecht auf die oben und unten gelagerte Wand");
       b.Next_Row();
       b.Option("standard (oben und unten gelenkig gelagert)", 0, &s.Einspannung_gegeben);
@@ -628,7 +666,7 @@ void Fill_Stab_MwkOps_Page(int area, int* px, int* py, int width) {
       b.Field_At(80, &s.Einspannung_oben, "%3.0lf", &kMwk_Einspannung, &Aktiv_Einspannung, colour);
       b.Field_At(200, &s.Einspannung_unten, "%3.0lf", &kMwk_Einspannung, &Aktiv_Einspannung, colour);
       b.Next_Row();
-      if (EC) {
+      if (L.EC) {
         s.Reserve_5_an = 0;
         b.Check_With_Field("Außenwand: Dämmstreifen wandinnenseitig", &s.Daemmstreifen_an,
                            ", Breite                cm", 300, 370, &w.Daemmstreifen, "%5.1lf", &kMwk_Daemmstreifen);
@@ -641,6 +679,24 @@ void Fill_Stab_MwkOps_Page(int area, int* px, int* py, int width) {
     }
     b.End_Section();
   }
+}
+
+}  // namespace
+
+void Fill_Stab_MwkOps_Page(int area, int* px, int* py, int width) {
+  if (px == nullptr || py == nullptr) return;
+  const int H = Bemessungs_Anwendungsnummer();
+  const int norm = Get_MwkOps_Norm();
+  const bool EC = norm == 22;
+  Set_Mwk_NAD(norm);
+  const Seitenlage L{Seite, Seite.Werte, area, *px, Pfeilermodus != 0, Wandmittelachse != 0, EC,
+                     EC && Get_NAD_EC6_Params()->Variant != 0, H == 851, H == 873, H == 785, H == 960,
+                     std::string("(") + Get_Norm_Name(norm, 0, 1) + ")"};
+  Page_Builder b(area, *px, *py, width);
+  for (void (*abschnitt)(Page_Builder&, const Seitenlage&) :
+       {Abschnitt_Nachweis, Abschnitt_Steinmasse, Abschnitt_Knicken, Abschnitt_Teilflaeche, Abschnitt_Schub,
+        Abschnitt_Grenzlast, Abschnitt_Mindestauflast, Abschnitt_Dehnung, Abschnitt_Schnittgroessen})
+    abschnitt(b, L);
   *py = b.y();
 }
 

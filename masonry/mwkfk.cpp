@@ -14,8 +14,6 @@ namespace kuvo {
 
 namespace {
 
-int Formel_Klartext = 0;
-
 // DIN 1053-100 Tab. 4 and 5: f_k [N/mm²] by strength class (rows) and mortar
 // I, II, IIa, III, IIIa, DM, LM21, LM36; 0 = no value.
 const double kFk_DIN[kMwk_Klassen][kMwk_Moertel] = {
@@ -214,9 +212,10 @@ int Append_Reasons(std::string& text, int moertel, int sorte, int lochbild) {
   return lines;
 }
 
-// The formula line of the derivation text.
-void Append_Formula(std::string& text, double fk, double K, double alpha, double fb, double beta, double fm) {
-  if (Formel_Klartext) {
+// The formula line of the derivation text, with document markup or plain.
+void Append_Formula(std::string& text, double fk, double K, double alpha, double fb, double beta, double fm,
+                    bool klartext) {
+  if (klartext) {
     text += " fk = K";
     if (alpha > 0.0) text += "*fbk^║";
     if (beta > 0.0) text += "*fm^╗";
@@ -228,17 +227,16 @@ void Append_Formula(std::string& text, double fk, double K, double alpha, double
   }
   text += Format_String(" = %.2lf MN/m², K = %.2lf", fk, K);
   if (alpha > 0.0)
-    text += Format_String(Formel_Klartext ? ", ║ = %.3lf, fbk = %.2lf MN/m²" : ", ║ = %.3lf, f╬\\bk╬r = %.2lf MN/m²",
+    text += Format_String(klartext ? ", ║ = %.3lf, fbk = %.2lf MN/m²" : ", ║ = %.3lf, f╬\\bk╬r = %.2lf MN/m²",
                       alpha, fb);
   if (beta > 0.0)
-    text += Format_String(Formel_Klartext ? ", ╗ = %.3lf, fm = %.2lf MN/m²" : ", ╗ = %.3lf, f╬\\m╬r = %.2lf MN/m²",
+    text += Format_String(klartext ? ", ╗ = %.3lf, fm = %.2lf MN/m²" : ", ╗ = %.3lf, f╬\\m╬r = %.2lf MN/m²",
                       beta, fm);
   text += "\n";
 }
 
 }  // namespace
 
-void Set_Mwk_Formel_Format(int plain) { Formel_Klartext = plain; }
 
 double Get_Mwk_fk_DIN_Tabelle(int klasse, int moertel) {
   return In_Range(klasse, moertel) ? kFk_DIN[klasse][moertel] : 0.0;
@@ -288,7 +286,7 @@ double Calc_Mwk_fk_DIN_Sonderfaelle(double fk, int klasse, int moertel, int sort
 }
 
 double Calc_Mwk_fk(int klasse, int moertel, int sorte, int lochbild, int katalogstein, int fk_abminderung,
-                   std::string* text, int* warning) {
+                   std::string* text, int* warning, Mwk_Formel format) {
   if (warning != nullptr) *warning = 0;
   if (text != nullptr) text->clear();
   const NAD_EC6_Params* annex = Get_Mwk_NAD_Block();
@@ -317,7 +315,7 @@ double Calc_Mwk_fk(int klasse, int moertel, int sorte, int lochbild, int katalog
         if (text != nullptr) {
           if (pass == 1) *text += " Es werden ähnliche Festigkeiten verwendet.\n";
           *text += " Berechnung der charakteristischen Druckfestigkeit von Mauerwerk mit Mörtel:\n";
-          Append_Formula(*text, fk, K, alpha, fb, beta, fm);
+          Append_Formula(*text, fk, K, alpha, fb, beta, fm, format == Mwk_Formel::Klartext);
           const int matched = alpha > 0.0 ? Find_Mwk_Festigkeitsklasse(fb) : -1;
           if (matched >= 0 && matched < klasse)
             *text += Format_String(" Hinweis: fbk(SFK %s) = %.2lf MN/m² > max fbk(SFK %s) = %.2lf MN/m²\n",

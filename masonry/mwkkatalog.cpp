@@ -1,6 +1,7 @@
 // Masonry unit catalogue: the constants by unit number and the lookup.
 #include "masonry/mwkkatalog.h"
 
+#include <array>
 #include <cstring>
 
 namespace kuvo {
@@ -113,8 +114,8 @@ const Group_Constants kGroups[kMwk_Katalog_Gruppen] = {
     Group(kClay), Group(kCalciumSilicate), Group(kLightweightConcrete), Group(kConcrete),
     Group(kAeratedConcrete)};
 
-Mwk_Katalogstein Catalogue[kMwk_Katalog_Gruppen][kMaxGroup];
-bool Built = false;
+// The answer of a lookup outside the catalogue's units, overwritten by every
+// lookup (see the header).
 Mwk_Katalogstein Answer{};
 
 void Copy_Text(char* target, std::size_t size, const char* text) {
@@ -129,10 +130,13 @@ const Unit_Constant* Constant_of(int sorte, int number) {
   return nullptr;
 }
 
-void Build_Catalogue() {
+// The units by unit kind and list position, built from the constants.
+using Katalog = std::array<std::array<Mwk_Katalogstein, kMaxGroup>, kMwk_Katalog_Gruppen>;
+Katalog Build_Catalogue() {
+  Katalog catalogue{};
   for (int sorte = 0; sorte < kMwk_Katalog_Gruppen; ++sorte) {
     for (int position = 0; position < kGroupSize[sorte]; ++position) {
-      Mwk_Katalogstein& unit = Catalogue[sorte][position];
+      Mwk_Katalogstein& unit = catalogue[sorte][position];
       const Unit_Constant* c = Constant_of(sorte, Map_Mwk_Katalognummer(sorte, position));
       if (c == nullptr) continue;
       Copy_Text(unit.Bezeichnung, sizeof unit.Bezeichnung, c->name);
@@ -142,8 +146,9 @@ void Build_Catalogue() {
       unit.Zulassung = sorte == 0 ? c->zulassung : 0;
     }
   }
-  Built = true;
+  return catalogue;
 }
+const Katalog kCatalogue = Build_Catalogue();
 
 }  // namespace
 
@@ -162,10 +167,9 @@ int Map_Mwk_Katalognummer(int sorte, int position) {
 }
 
 const Mwk_Katalogstein* Get_Mwk_Katalogstein(int sorte, int position) {
-  if (!Built) Build_Catalogue();
   if (sorte < 0 || sorte >= kMwk_Katalog_Gruppen) return &Answer;
   if (position >= 0 && position < kGroupSize[sorte]) {
-    Answer = Catalogue[sorte][position];
+    Answer = kCatalogue[sorte][position];
   } else {
     Answer = Mwk_Katalogstein{};
     Copy_Text(Answer.Bezeichnung, sizeof Answer.Bezeichnung, "???");

@@ -1,7 +1,7 @@
 // Masonry unit catalogue: unit types after EN 771-1 to EN 771-4 (with
 // DIN 20000-401) and, for some clay units, after their general technical
-// approvals; five groups, one per unit kind, built once from constants on the
-// first lookup.
+// approvals; five groups, one per unit kind, a constant table built from the
+// unit constants at start-up.
 //
 // A unit is named by its unit kind (the group) and its list position within
 // the group (`Katalogstein` of the options; -1 none). The strength rules name

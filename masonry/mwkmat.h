@@ -103,8 +103,6 @@ const NAD_EC6_Params* Get_Mwk_NAD_Block();
 // else the argument.
 void Set_Mwk_EC6_Tabellen(int on);
 int Get_Mwk_EC6_Tabellen();
-// 0 (initial): the f_k formula line with document markup; nonzero: plain text.
-void Set_Mwk_Formel_Format(int plain);
 // 1 when an annex block exists and (its rules switch is nonzero or the
 // tables switch is 1).
 int Mwk_Annex_Tabellen_Erlaubt();
@@ -129,11 +127,16 @@ double Get_Mwk_Mindestauflast_Kellerwand(double dicke_mm, double hoehe_m);  // [
 
 // ---- Characteristic compressive strength ----------------------------------
 
+// The formula line of the derivation text: with the document's markup
+// (subscripts, the multiplication sign) or as plain text.
+enum class Mwk_Formel { Dokument, Klartext };
+
 // f_k [N/mm²]. `text` (may be null) is emptied and receives the derivation
 // under EC 6; `warning` (may be null) becomes 1 when an EC 6 request was
 // answered from the DIN table, else 0.
 double Calc_Mwk_fk(int klasse, int moertel, int sorte, int lochbild, int katalogstein,
-                   int fk_abminderung, std::string* text, int* warning);
+                   int fk_abminderung, std::string* text, int* warning,
+                   Mwk_Formel format = Mwk_Formel::Dokument);
 // K of f_k = K·f_b^α·f_m^β (EN 1996-1-1, Eq. 3.1, with the parameters of the
 // German national annex, NCI to 3.6.1.2); 0 with α = β = 0 when no
 // rule applies. `fb` comes back bounded. `katalogstein` is the list

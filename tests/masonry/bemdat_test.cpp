@@ -1,6 +1,5 @@
 // Masonry check driver: the runs per proof family, the governing cases and
 // the result bits; two walls worked by hand.
-#include "codes/anwendung.h"
 #include "masonry/bemdat.h"
 
 #include <gtest/gtest.h>
@@ -29,18 +28,21 @@ class Mwk100Treiber : public test::MasonryTest {
     ein.Dicke = 24.0; ein.Laenge = 2.0; ein.Hoehe = 2.5; ein.Knickhoehe = 2.5;
   }
   void TearDown() override {
-    Setze_Bemessungs_Anwendung(851);
     Free_Stab_MwkOps(o);
     MasonryTest::TearDown();
   }
-  static void Host(int number) { Setze_Bemessungs_Anwendung(number); }
+  // The host application handed to the driver.
+  void Host(int number) { anwendung = number; }
+  // The driver with the fixture's annex block (the EC 6 kinds read it).
   int Nachweis(int art, const std::vector<Nachweis_Lastfall_Result>& lf, int situation = 0) {
-    return Calc_Mwk100_Nachweis(art, situation, &ein, static_cast<int>(lf.size()), lf.data(), &erg);
+    return Calc_Mwk100_Nachweis(art, situation, &ein, static_cast<int>(lf.size()), lf.data(), annex_, anwendung,
+                                &erg);
   }
   static Nachweis_Lastfall_Result Fall(double N, double V, double M, double Mx = 0.0) {
     return Nachweis_Lastfall_Result{N, V, M, Mx, 0.0, 0.0};
   }
 
+  int anwendung = 785;
   Stab_MwkOps* o = nullptr;
   Mwk100_Result ein{};
   Mwk100_Ergebnis erg{};
@@ -64,12 +66,20 @@ TEST_F(Mwk100Treiber, AnwendungUndArt) {
   EXPECT_EQ(Nachweis(31, {Fall(-100.0, 0.0, 0.0)}), 1);
 }
 
+// DIN 1053-100: 1.5, 1.3, 1.2 whatever the annex block says; code 22: the
+// three values of the annex block handed in.
 TEST_F(Mwk100Treiber, Sicherheitsbeiwerte) {
-  double g[3];
-  Fill_Mwk100_Sicherheitsbeiwerte(g, 9);
-  EXPECT_DOUBLE_EQ(g[0], 1.5);
-  EXPECT_DOUBLE_EQ(g[1], 1.3);
-  EXPECT_DOUBLE_EQ(g[2], 1.2);
+  annex_.GammaM_PT = 1.7;
+  annex_.GammaM_Acc = 1.4;
+  annex_.GammaM_EQ = 1.25;
+  struct Fall { int code; double g0, g1, g2; };
+  for (const Fall f : {Fall{9, 1.5, 1.3, 1.2}, Fall{22, 1.7, 1.4, 1.25}}) {
+    double g[3];
+    Fill_Mwk100_Sicherheitsbeiwerte(g, f.code, annex_);
+    EXPECT_DOUBLE_EQ(g[0], f.g0) << f.code;
+    EXPECT_DOUBLE_EQ(g[1], f.g1) << f.code;
+    EXPECT_DOUBLE_EQ(g[2], f.g2) << f.code;
+  }
 }
 
 // All proofs off, kind 31: only the first run. Pier 11.5 cm × 0.30 m: A = 345
@@ -142,10 +152,7 @@ TEST_F(Mwk100Treiber, Anwendung851PfeilerInDerEbene) {
   ein.Pfeiler = 1;
   ein.Laenge = 1.0;
   ASSERT_EQ(Nachweis(31, {Fall(-200.0, 0.0, 10.0)}), 0);
-  EXPECT_EQ(Get_Data_Mwk100()->Lasten[0].Mz, 10.0);
-  EXPECT_EQ(Get_Data_Mwk100()->Lasten[0].My, 0.0);
   EXPECT_NEAR(erg.U_Druck, 0.326797, 1e-6);
-  EXPECT_NEAR(erg.U_Druck, Get_Data_Mwk100()->Ergebnis.LF[0].Druck_U_p, 1e-12);
   EXPECT_NEAR(erg.Phi, 0.9, 1e-12);
   EXPECT_NEAR(erg.NRd, -612.0, 1e-9);
 }

@@ -23,23 +23,19 @@ class Mwk100Lauf : public test::MasonryTest {
  protected:
   void SetUp() override {
     MasonryTest::SetUp();
-    d = Get_Data_Mwk100();
+    eingabe = std::make_unique<Data_Mwk100>();
+    d = eingabe.get();
     Init_Data_Mwk100(d);
-    o = d->Optionen;
-    ASSERT_NE(o, nullptr);
+    o = &d->Optionen;
     test::Pruef_Optionen(o, 0.2);
     o->Knickwert = 1.0;
-    d->EC6 = 0;
     d->Halterung = 1;
     d->Dicke = 24.0; d->Laenge = 2.0; d->Hoehe = 2.5;
   }
-  void TearDown() override {
-    Free_Data_Mwk100(d);
-    MasonryTest::TearDown();
-  }
+  // EN 1996-1-1 with the fixture's annex block (rules switch as given).
   void EC6(int rules) {
     Use_Annex(rules);
-    d->EC6 = 1;
+    annex = &annex_;
   }
   void Last(double N, double My, double Mz = 0.0, double Vy = 0.0, double Vz = 0.0, int art = 0) {
     Add_Last_Mwk100(d, 0, Last_Mwk100{art, N, Mz, Vy, My, Vz});
@@ -47,12 +43,19 @@ class Mwk100Lauf : public test::MasonryTest {
   void Selten(double N, double My, double Mz = 0.0, int art = 0) {
     Add_Last_Mwk100(d, 1, Last_Mwk100{art, N, Mz, 0.0, My, 0.0});
   }
-  int Lauf() { return Calc_Mwk100(d); }
-  Result_Mwk100& R() { return d->Ergebnis; }
-  const Nachweis_LF_Mwk100& LF(int k = 0) { return d->Ergebnis.LF[k]; }
+  // A run asked for the proofs switched on in the options.
+  int Lauf() {
+    lauf = std::make_unique<Lauf_Mwk100>(Calc_Mwk100(*d, Mwk100_Nachweise_der_Optionen(*o), annex));
+    return lauf->Antwort;
+  }
+  Result_Mwk100& R() { return lauf->Ergebnis; }
+  const Nachweis_LF_Mwk100& LF(int k = 0) { return lauf->Ergebnis.LF[k]; }
 
+  std::unique_ptr<Data_Mwk100> eingabe;
+  std::unique_ptr<Lauf_Mwk100> lauf;
   Data_Mwk100* d = nullptr;
   Stab_MwkOps* o = nullptr;
+  const NAD_EC6_Params* annex = nullptr;  // DIN 1053-100
 };
 
 TEST_F(Mwk100Lauf, UnbrauchbareEingabe) {
@@ -92,7 +95,7 @@ TEST_F(Mwk100Lauf, DruckAnfangsausmitteNachPfad) {
   Last(-100.0, -2.0);
   struct Fall { int pfad; double Phi; };  // 0 DIN, 1 annex rules, 2 general rules
   for (const Fall f : {Fall{0, 0.833333}, Fall{1, 0.833333}, Fall{2, 0.787037}}) {
-    if (f.pfad == 0) { Use_DIN(); d->EC6 = 0; }
+    if (f.pfad == 0) { Use_DIN(); annex = nullptr; }
     else EC6(f.pfad == 1 ? 1 : 0);
     ASSERT_EQ(Lauf(), 0);
     EXPECT_NEAR(LF().Druck_Phi_s, f.Phi, 1e-6) << f.pfad;
@@ -576,60 +579,53 @@ TEST_F(Mwk100Lauf, KnicklaengeAutomatisch) {
   EXPECT_NEAR(R().hk, 2.5, 1e-12);
 }
 
-// A run clears the result of the static record only in the rows of the
-// load-case tables that earlier runs wrote; the record must equal, byte for
-// byte, that of a record cleared in full (a record of its own) with the same
-// input, also after a run with fewer load cases than the one before.
-TEST_F(Mwk100Lauf, ErgebnisWieVollGeloescht) {
+// Every run works on a copy of its own and hands back a record of its own:
+// after a run with five load cases a run with one has zeros in the rows of
+// the others and equals, byte for byte, a run on a fresh copy of the same
+// input; the caller's input keeps its values (a count above 100 is bounded
+// in the run's copy only).
+TEST_F(Mwk100Lauf, JederLaufEinFrischesErgebnis) {
   o->Nw_Druck = o->Nw_Knicken = o->Nw_Schub = o->Nw_Exzentrizitaet = 1;
-  auto vergleiche = [&](const char* stufe) {
-    auto ref = std::make_unique<Data_Mwk100>();
-    Stab_MwkOps* ro = Make_Stab_MwkOps();
-    ASSERT_NE(ro, nullptr);
-    Copy_Stab_MwkOps(o, ro);
-    *ref = *d;
-    ref->Optionen = ro;
-    std::memset(&ref->Ergebnis, 0x5A, sizeof ref->Ergebnis);  // cleared in full by the run
-    ASSERT_EQ(Calc_Mwk100(ref.get()), 0) << stufe;
-    ASSERT_EQ(Lauf(), 0) << stufe;
-    EXPECT_EQ(std::memcmp(&ref->Ergebnis, &R(), sizeof(Result_Mwk100)), 0) << stufe;
-    Free_Stab_MwkOps(ro);
-  };
   for (int k = 0; k < 5; ++k) Last(-100.0 - 20.0 * k, 2.0 + k, 0.0, 0.0, 3.0);
   for (int k = 0; k < 3; ++k) Selten(-80.0 - 10.0 * k, 1.0 + k);
-  vergleiche("5 + 3 cases");
+  ASSERT_EQ(Lauf(), 0);
   EXPECT_GT(LF(4).Druck_U_s, 0.0);
   EXPECT_GT(R().LF_GZG[2].Exz_U_y, 0.0);
   d->n_Lasten = 1;
   d->n_Lasten_Selten = 0;
   d->Lasten[0].N = -50.0;
-  vergleiche("1 case after 5");
-  EXPECT_EQ(LF(4).Druck_U_s, 0.0);  // the row of the earlier run is cleared
+  ASSERT_EQ(Lauf(), 0);
+  EXPECT_EQ(LF(4).Druck_U_s, 0.0);
   EXPECT_EQ(R().LF_GZG[2].Exz_U_y, 0.0);
-  d->n_Lasten = 3;
-  vergleiche("3 cases");
-  // The driver's set-up after those runs: the bytes of a full clearing.
   {
-    auto ref = std::make_unique<Data_Mwk100>();
-    std::memset(ref.get(), 0x5A, sizeof *ref);
-    ref->Optionen = nullptr;
-    Init_Data_Mwk100(ref.get());
-    Init_Data_Mwk100_Lauf(d);
+    const auto frisch = std::make_unique<Data_Mwk100>(*d);
+    const auto ref = std::make_unique<Lauf_Mwk100>(Calc_Mwk100(*frisch, Mwk100_Nachweise_der_Optionen(*o), nullptr));
     EXPECT_EQ(std::memcmp(&ref->Ergebnis, &R(), sizeof(Result_Mwk100)), 0);
-    EXPECT_EQ(std::memcmp(ref->Lasten, d->Lasten, sizeof d->Lasten), 0);
-    EXPECT_EQ(std::memcmp(ref->Lasten_Selten, d->Lasten_Selten, sizeof d->Lasten_Selten), 0);
-    EXPECT_EQ(LF(4).Druck_U_s, 0.0);
-    Free_Data_Mwk100(ref.get());
   }
-  Init_Data_Mwk100(d);
-  o = d->Optionen;
-  test::Pruef_Optionen(o, 0.2);
-  o->Knickwert = 1.0;
-  d->Halterung = 1;
-  d->Dicke = 24.0; d->Laenge = 2.0; d->Hoehe = 2.5;
-  o->Nw_Druck = 1;
-  Last(-100.0, 0.0);
-  vergleiche("after a full clearing");
+  const double gamma_M = o->gamma_M;
+  o->Auflager_zentrieren = 1;
+  o->Massivdecke = 1;
+  d->n_Lasten = 250;
+  ASSERT_EQ(Lauf(), 0);
+  EXPECT_EQ(d->n_Lasten, 250);
+  EXPECT_EQ(o->Massivdecke, 1);
+  EXPECT_EQ(o->gamma_M, gamma_M);
+}
+
+// The proofs come from the argument, not from the switches of the options:
+// with every switch of the options on and only compression asked for, the
+// run makes compression alone (N = −100 kN/m: U_s = 0.163399 as above).
+TEST_F(Mwk100Lauf, NachweiseAusDemArgument) {
+  o->Nw_Druck = o->Nw_Knicken = o->Nw_Schub = o->Nw_Exzentrizitaet = o->Nw_Zug = 1;
+  Last(-100.0, 0.0, 0.0, 0.0, 3.0);
+  Mwk100_Nachweise nur_Druck;
+  nur_Druck.Druck = true;
+  const auto x = std::make_unique<Lauf_Mwk100>(Calc_Mwk100(*d, nur_Druck, nullptr));
+  ASSERT_EQ(x->Antwort, 0);
+  EXPECT_EQ(x->Ergebnis.Nachweise, kMwk_Nw_Druck);
+  EXPECT_NEAR(x->Ergebnis.LF[0].Druck_U_s, 0.163399, 1e-6);
+  EXPECT_EQ(x->Ergebnis.LF[0].Knick_U_s, 0.0);
+  EXPECT_EQ(x->Ergebnis.LF[0].Schub_U_s, 0.0);
 }
 
 }  // namespace

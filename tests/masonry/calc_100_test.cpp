@@ -3,16 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace kuvo {
 namespace {
 
 TEST(Mwk100Data, InitClearsInputAndAsksForAutomaticValues) {
-  Data_Mwk100* d = Get_Data_Mwk100();
-  d->EC6 = 1;
+  auto eingabe = std::make_unique<Data_Mwk100>();
+  Data_Mwk100* d = eingabe.get();
   d->Halterung = 3; d->Hoehe = 2.75; d->n_Lasten = 5; d->Lasten[4].N = -100.0; d->e_t = 2.0;
-  d->Ergebnis.Status = 0x41; d->Ergebnis.LF[99].Schub_U_p = 0.7; d->Ergebnis.Platte_LF = 3;
+  d->Optionen.Nw_Druck = 0;
   Init_Data_Mwk100(d);
-  EXPECT_EQ(d->EC6, 1);  // set by the driver, kept
   EXPECT_EQ(d->Halterung, 0);
   EXPECT_EQ(d->Randabstand_pruefen, 1);
   EXPECT_DOUBLE_EQ(d->Hoehe, 0.0);
@@ -21,19 +22,12 @@ TEST(Mwk100Data, InitClearsInputAndAsksForAutomaticValues) {
   EXPECT_DOUBLE_EQ(d->e_t, 0.0);
   EXPECT_DOUBLE_EQ(d->e_Kopf, -1.0);
   EXPECT_DOUBLE_EQ(d->Faktor_Knicklaenge, -1.0);
-  ASSERT_NE(d->Optionen, nullptr);
-  EXPECT_EQ(d->Optionen->Nw_Druck, 1);
-  EXPECT_EQ(d->Ergebnis.Status, 0u);
-  EXPECT_DOUBLE_EQ(d->Ergebnis.LF[99].Schub_U_p, 0.0);
-  EXPECT_EQ(d->Ergebnis.Platte_LF, 0);
-  EXPECT_EQ(d->Ergebnis.Material.Katalogstein, -1);
-  Free_Data_Mwk100(d);
-  EXPECT_EQ(d->Optionen, nullptr);
-  Free_Data_Mwk100(d);  // a second free does nothing
+  EXPECT_EQ(d->Optionen.Nw_Druck, 1);  // the options' defaults
 }
 
 TEST(Mwk100Data, LoadCountsNeverExceed100) {
-  Data_Mwk100* d = Get_Data_Mwk100();
+  auto eingabe = std::make_unique<Data_Mwk100>();
+  Data_Mwk100* d = eingabe.get();
   Init_Data_Mwk100(d);
   for (int i = 0; i < 100; ++i) EXPECT_EQ(Add_Last_Mwk100(d, 1, Last_Mwk100{1, -1.0 * i, 0, 0, 0, 0}), i);
   EXPECT_EQ(Add_Last_Mwk100(d, 1, Last_Mwk100{1, -5.0, 0, 0, 0, 0}), -1);
@@ -44,16 +38,19 @@ TEST(Mwk100Data, LoadCountsNeverExceed100) {
   Clamp_Lasten_Mwk100(d);
   EXPECT_EQ(d->n_Lasten, 100);
   EXPECT_EQ(d->n_Lasten_Haeufig, 0);
-  Free_Data_Mwk100(d);
 }
 
 TEST(Mwk100Data, ResultClearing) {
-  Result_Mwk100 r;
+  auto ergebnis = std::make_unique<Result_Mwk100>();
+  Result_Mwk100& r = *ergebnis;
   r.Nachweise = kMwk_Nw_Druck | kMwk_Nw_Knicken;
   r.LF_GZG[0].Exz_korrigiert_y = 1;
+  r.LF[99].Schub_U_p = 0.7;
   r.Keller_Faktor = 2.0;
   Init_Result_Mwk100(&r);
   EXPECT_EQ(r.Nachweise, 0u);
+  EXPECT_DOUBLE_EQ(r.LF[99].Schub_U_p, 0.0);
+  EXPECT_EQ(r.Material.Katalogstein, -1);
   EXPECT_EQ(r.LF_GZG[0].Exz_korrigiert_y, 0);
   EXPECT_DOUBLE_EQ(r.Keller_Faktor, 0.0);
   EXPECT_STREQ(r.Material.Name_Moertel, "");

@@ -35,12 +35,10 @@ class MasonryTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Init_NAD_EC6_Params(&annex_);
-    Set_Mwk_Formel_Format(0);
     Use_DIN();
   }
   void TearDown() override {
     Set_Mwk_NAD_Block(nullptr);
-    Set_Mwk_Formel_Format(0);
   }
   // DIN 1053-100: no annex block.
   void Use_DIN() {

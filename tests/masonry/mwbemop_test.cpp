@@ -326,23 +326,5 @@ TEST_F(MwkOpsTest, FailingAndEmptyRecords) {
   Free_Stab_MwkOps(ops);
 }
 
-TEST_F(MwkOpsTest, PartialSafetyFactorTable) {
-  FILE* file = std::tmpfile();
-  const double gamma[3] = {1.5, 1.3, 1.2};
-  Print_Mwk_Sicherheitsbeiwerte(file, gamma);
-  EXPECT_EQ(Content(file),
-            "#SHOWTABLE\n"
-            " 1 0 2\n"
-            " Materialsicherheitsbeiwerte für Mauerwerk\n"
-            " \n"
-            " ╬HErläuterungen╬r: └╬\\M╬r: Sicherheitsbeiwert für Mauerwerk\n"
-            " 2 0 -1 -1 2 0 0 0 0 0 0 0 1\n"
-            " 20.5 36.5\n"
-            " ständig+veränderlich außergewöhnlich    Erdbeben   \n"
-            "          └╬\\M╬r               └╬\\M╬r               └╬\\M╬r      \n"
-            "         1.50             1.30             1.20     \n"
-            "#END_OF_TEXT\n");
-}
-
 }  // namespace
 }  // namespace kuvo

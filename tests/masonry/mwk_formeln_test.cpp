@@ -164,40 +164,40 @@ class MwkKnicklaenge : public test::MasonryTest {
 
 TEST_F(MwkKnicklaenge, KnickwertInBeidenNormen) {
   o->Knickwert = 0.8;
-  EXPECT_NEAR(Calc_Mwk_Knicklaenge(1, 0.24, 3.0, 4.0, 1.0, 0.0, o, 0), 2.4, 1e-12);
+  EXPECT_NEAR(Calc_Mwk_Knicklaenge(1, 0.24, 3.0, 4.0, 1.0, 0.0, o, nullptr), 2.4, 1e-12);
   Use_Annex(1);
-  EXPECT_NEAR(Calc_Mwk_Knicklaenge(1, 0.24, 3.0, 4.0, 1.0, 0.0, o, 1), 2.4, 1e-12);
+  EXPECT_NEAR(Calc_Mwk_Knicklaenge(1, 0.24, 3.0, 4.0, 1.0, 0.0, o, &annex_), 2.4, 1e-12);
 }
 
 TEST_F(MwkKnicklaenge, Regeln) {
   // Free-standing, r = 1: 2·h, both codes.
-  EXPECT_NEAR(Calc_Mwk_Knicklaenge(0, 0.24, 3.0, 4.0, 1.0, 0.0, o, 0), 6.0, 1e-12);
+  EXPECT_NEAR(Calc_Mwk_Knicklaenge(0, 0.24, 3.0, 4.0, 1.0, 0.0, o, nullptr), 6.0, 1e-12);
   // DIN three-sided floor 0.3·h.
-  EXPECT_NEAR(Calc_Mwk_Knicklaenge(2, 0.24, 3.0, 0.3, 1.0, 0.0, o, 0), 0.9, 1e-12);
+  EXPECT_NEAR(Calc_Mwk_Knicklaenge(2, 0.24, 3.0, 0.3, 1.0, 0.0, o, nullptr), 0.9, 1e-12);
   // DIN four-sided h > l: 0.5·l.
-  EXPECT_NEAR(Calc_Mwk_Knicklaenge(3, 0.24, 3.0, 2.0, 1.0, 0.0, o, 0), 1.0, 1e-12);
+  EXPECT_NEAR(Calc_Mwk_Knicklaenge(3, 0.24, 3.0, 2.0, 1.0, 0.0, o, nullptr), 1.0, 1e-12);
   // Slab bearing under DIN: β_k1 0.75 for a small head eccentricity.
   o->Massivdecke = 1;
-  EXPECT_NEAR(Calc_Mwk_Knicklaenge(1, 0.24, 3.0, 4.0, 1.0, 0.01, o, 0), 2.25, 1e-12);
+  EXPECT_NEAR(Calc_Mwk_Knicklaenge(1, 0.24, 3.0, 4.0, 1.0, 0.01, o, nullptr), 2.25, 1e-12);
   // Knick_Eingabe on a held wall ignores the slab bearing.
   o->Knick_Eingabe = 1;
-  EXPECT_NEAR(Calc_Mwk_Knicklaenge(1, 0.24, 3.0, 4.0, 1.0, 0.01, o, 0), 3.0, 1e-12);
+  EXPECT_NEAR(Calc_Mwk_Knicklaenge(1, 0.24, 3.0, 4.0, 1.0, 0.01, o, nullptr), 3.0, 1e-12);
   o->Knick_Eingabe = 0;
 
   // German annex, slab bearing: ρ2 0.75 / 0.875 / 1.0 → h_ef = ρ2·3.0.
   Use_Annex(1);
   struct Fall { double e_d, hef; };
   for (const Fall f : {Fall{0.03, 2.25}, Fall{0.06, 2.625}, Fall{0.09, 3.0}})
-    EXPECT_NEAR(Calc_Mwk_Knicklaenge(1, 0.24, 3.0, 4.0, 1.0, f.e_d, o, 1), f.hef, 1e-9) << f.e_d;
+    EXPECT_NEAR(Calc_Mwk_Knicklaenge(1, 0.24, 3.0, 4.0, 1.0, f.e_d, o, &annex_), f.hef, 1e-9) << f.e_d;
   // Four-sided, h 2.75, l 2.0, no slab bearing, α4 = 1 (ü/h_St = 100/248):
   // ρ = 0.364, h_ef = 1.0.
   o->Massivdecke = 0;
-  EXPECT_NEAR(Calc_Mwk_Knicklaenge(3, 0.24, 2.75, 2.0, 1.0, 0.0, o, 1) / 2.75, 0.364, 5e-4);
+  EXPECT_NEAR(Calc_Mwk_Knicklaenge(3, 0.24, 2.75, 2.0, 1.0, 0.0, o, &annex_) / 2.75, 0.364, 5e-4);
   // General rules: ρ2 0.75 with a slab bearing below t/4.
   Use_Annex(0);
   o->Massivdecke = 1;
-  EXPECT_NEAR(Calc_Mwk_Knicklaenge(1, 0.24, 3.0, 4.0, 1.0, 0.03, o, 1), 2.25, 1e-12);
-  EXPECT_NEAR(Calc_Mwk_Knicklaenge(1, 0.24, 3.0, 4.0, 1.0, 0.07, o, 1), 3.0, 1e-12);
+  EXPECT_NEAR(Calc_Mwk_Knicklaenge(1, 0.24, 3.0, 4.0, 1.0, 0.03, o, &annex_), 2.25, 1e-12);
+  EXPECT_NEAR(Calc_Mwk_Knicklaenge(1, 0.24, 3.0, 4.0, 1.0, 0.07, o, &annex_), 3.0, 1e-12);
 }
 
 }  // namespace

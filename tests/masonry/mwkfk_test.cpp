@@ -95,14 +95,13 @@ TEST_F(MasonryTest, DerivationTextInMarkupAndPlainText) {
             " Berechnung der charakteristischen Druckfestigkeit von Mauerwerk mit Mörtel:\n"
             " f╬\\k╬r = K╬/.╬rf╬\\bk╬r╬/║╬r╬/.╬rf╬\\m╬r╬/╗╬r = 5.03 MN/m², K = 0.79, ║ = 0.585, "
             "f╬\\bk╬r = 12.50 MN/m², ╗ = 0.162, f╬\\m╬r = 10.00 MN/m²\n");
-  Set_Mwk_Formel_Format(1);
-  Calc_Mwk_fk(4, Mwk_MG_III, 0, 1, 2, 0, &text, nullptr);
+  Calc_Mwk_fk(4, Mwk_MG_III, 0, 1, 2, 0, &text, nullptr, Mwk_Formel::Klartext);
   EXPECT_EQ(text,
             " Berechnung der charakteristischen Druckfestigkeit von Mauerwerk mit Mörtel:\n"
             " fk = K*fbk^║*fm^╗ = 5.03 MN/m², K = 0.79, ║ = 0.585, fbk = 12.50 MN/m², ╗ = 0.162, fm = 10.00 MN/m²\n");
   // Thin-bed mortar, calcium-silicate unit 5: no f_m term;
   // f_k = 0.8·20^0.8 = 0.8·e^(0.8·2.995732) = 0.8·10.98561 = 8.79 N/mm².
-  Calc_Mwk_fk(6, Mwk_MG_DM, 1, 2, 5, 0, &text, nullptr);
+  Calc_Mwk_fk(6, Mwk_MG_DM, 1, 2, 5, 0, &text, nullptr, Mwk_Formel::Klartext);
   EXPECT_EQ(text,
             " Berechnung der charakteristischen Druckfestigkeit von Mauerwerk mit Mörtel:\n"
             " fk = K*fbk^║ = 8.79 MN/m², K = 0.80, ║ = 0.800, fbk = 20.00 MN/m²\n");
@@ -110,12 +109,11 @@ TEST_F(MasonryTest, DerivationTextInMarkupAndPlainText) {
 
 TEST_F(MasonryTest, BoundedUnitStrengthNotes) {
   Use_Annex(1);
-  Set_Mwk_Formel_Format(1);
   std::string text;
-  Calc_Mwk_fk(6, Mwk_MG_III, 0, 1, 5, 0, &text, nullptr);
+  Calc_Mwk_fk(6, Mwk_MG_III, 0, 1, 5, 0, &text, nullptr, Mwk_Formel::Klartext);
   EXPECT_NE(text.find(" Hinweis: fbk(SFK 16) = 20.00 MN/m² > max fbk(SFK 12) = 15.00 MN/m²\n"), std::string::npos)
       << text;
-  Calc_Mwk_fk(2, Mwk_MG_III, 0, 1, 4, 0, &text, nullptr);
+  Calc_Mwk_fk(2, Mwk_MG_III, 0, 1, 4, 0, &text, nullptr, Mwk_Formel::Klartext);
   EXPECT_NE(text.find(" Achtung: fbk(SFK 6) = 7.50 MN/m² < min fbk(SFK 8) = 10.00 MN/m² !!\n"), std::string::npos)
       << text;
 }
@@ -160,10 +158,9 @@ TEST_F(MasonryTest, ReasonLinesOfCombinationsWithoutRules) {
 // the rules of similar units (the "high" set of (a) above, 5.027 N/mm²).
 TEST_F(MasonryTest, SimilarUnitsPass) {
   Use_Annex(1);
-  Set_Mwk_Formel_Format(1);
   std::string text;
   int warning = 7;
-  EXPECT_NEAR(Calc_Mwk_fk(4, Mwk_MG_III, 0, 1, -1, 0, &text, &warning), 5.0270, 0.00051);
+  EXPECT_NEAR(Calc_Mwk_fk(4, Mwk_MG_III, 0, 1, -1, 0, &text, &warning, Mwk_Formel::Klartext), 5.0270, 0.00051);
   EXPECT_EQ(warning, 0);
   EXPECT_EQ(text,
             " Die Druckfestigkeit von Mauerwerk kann nach EC 6 nicht bestimmt werden, da\n"

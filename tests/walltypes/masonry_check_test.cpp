@@ -103,14 +103,14 @@ TEST_F(MasonryCheckTest, TensionIgnoredCountsAsProvedWithZero) {
   ops.Zug_ignorieren = 1;
   Set_Mauerwerk_Optionen(r, ops);
   Mauerwerk_Punkt p;
-  EXPECT_EQ(Check_Mauerwerkswand_Schnitt(r, 5.0, 2.75, 0, 0.0, 10.0, -2.0, 1, &p), 1);
+  EXPECT_EQ(Check_Mauerwerkswand_Schnitt(Mauerwerk_Rahmen_der_Rechnung(0), r, 5.0, 2.75, 0, 0.0, 10.0, -2.0, 1, &p), 1);
   EXPECT_EQ(p.U_D, 0.0);
   EXPECT_EQ(p.U_S, 0.0);
   EXPECT_EQ(p.Bits, 0u);
   // Without the option the engine cannot prove a tensile point.
   ops.Zug_ignorieren = 0;
   Set_Mauerwerk_Optionen(r, ops);
-  EXPECT_EQ(Check_Mauerwerkswand_Schnitt(r, 5.0, 2.75, 0, 0.0, 10.0, -2.0, 1, &p), 0);
+  EXPECT_EQ(Check_Mauerwerkswand_Schnitt(Mauerwerk_Rahmen_der_Rechnung(0), r, 5.0, 2.75, 0, 0.0, 10.0, -2.0, 1, &p), 0);
   EXPECT_EQ(p.U_D, -1.0);
   EXPECT_EQ(p.U_S, -1.0);
 }

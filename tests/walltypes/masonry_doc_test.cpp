@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "model/model_fixture.h"
 #include "model/project.h"
 #include "walltypes/masonry/mauerwerk.h"
+#include "walltypes/requests.h"
 
 using namespace kuvo;
 using kuvo_test::Model_Test;
@@ -123,7 +125,7 @@ TEST_F(MasonryDocTest, WallOption1RowsAndMaximumBlock) {
   Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 0, 0, 0, 0, nullptr, 1, nullptr);
   Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 3, 5.0, 2.75, &rec, 1, &a);
   Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 12, 4.0, 2.75, &rec, 1, &b);
-  Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 2, 0, 0, 0, nullptr, 1, nullptr);
+  Print_Mauerwerk_Ergebnisse_Ende(c.file(), 0, 1, 1, {&a, &b});
   const std::string t = c.text();
   EXPECT_TRUE(Contains(t, "   Nr.    U  \n    -     %  \n    3     50 \n   12     25 \n#END_OF_TEXT\n")) << t;
   EXPECT_TRUE(Contains(t, std::string(kMaxBlockHead) +
@@ -141,7 +143,7 @@ TEST_F(MasonryDocTest, FailedWallRemovesMaximumBlock) {
     Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 0, 0, 0, 0, nullptr, option, nullptr);
     Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 1, 5.0, 2.75, &rec, option, &failed);
     Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 2, 5.0, 2.75, &rec, option, &ok);
-    Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 2, 0, 0, 0, nullptr, option, nullptr);
+    Print_Mauerwerk_Ergebnisse_Ende(c.file(), 0, 1, option, {&failed, &ok});
     const std::string t = c.text();
     EXPECT_FALSE(Contains(t, "maximale Ausnutzung")) << option;
     if (option == 1) {
@@ -152,7 +154,7 @@ TEST_F(MasonryDocTest, FailedWallRemovesMaximumBlock) {
   Capture c;
   Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 0, 0, 0, 0, nullptr, 1, nullptr);
   Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 2, 5.0, 2.75, &rec, 1, &ok);
-  Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 2, 0, 0, 0, nullptr, 1, nullptr);
+  Print_Mauerwerk_Ergebnisse_Ende(c.file(), 0, 1, 1, {&ok});
   EXPECT_TRUE(Contains(c.text(), "╬Hmax U = 120 %╬r  > 100 %  ê  Nachweis ╬Hnicht╬r erfüllt\n"));
 }
 
@@ -212,7 +214,7 @@ TEST_F(MasonryDocTest, PierTableMaximumAndFailedPier) {
     Print_Mauerwerk_Ergebnisse(c.file(), 1, 1, 0, 0, 0, 0, nullptr, option, nullptr);
     int n = 20;
     for (const auto* p : piers) Print_Mauerwerk_Ergebnisse(c.file(), 1, 1, 1, n++, 0, 2.75, &rec, option, p);
-    Print_Mauerwerk_Ergebnisse(c.file(), 1, 1, 2, 0, 0, 0, nullptr, option, nullptr);
+    Print_Mauerwerk_Ergebnisse_Ende(c.file(), 1, 1, option, {piers.begin(), piers.end()});
     return c.text();
   };
   const std::string t = run({&b, &a}, 3);
@@ -302,6 +304,63 @@ TEST_F(MasonryDocTest, DescriptionAndOptionsRows) {
   Capture f;
   Print_Mauerwerk_Beschreibung(f.file(), 0, 1, 1, 4, 5.0, 2.75, &frei);
   EXPECT_EQ(f.text(), "    4   5.000 2.750  24.0 ------ frei, s. Materialparameter ------\n");
+}
+
+// Table 6, the partial safety factors: γ_M of the three situations each
+// after its fixed blanks ("%5.2f" in 5 places, a wider value keeps the
+// blanks before it and pushes the rest); the layout line carries the eight
+// further numbers of the material tables.
+TEST(MasonrySafetyFactorTable, BlockAsWritten) {
+  const std::string kopf =
+      "#SHOWTABLE\n"
+      " 1 0 2\n"
+      " Materialsicherheitsbeiwerte für Mauerwerk\n"
+      " \n"
+      " ╬HErläuterungen╬r: └╬\\M╬r: Sicherheitsbeiwert für Mauerwerk\n"
+      " 2 0 -1 -1 2 0 0 0 0 0 0 0 1\n"
+      " 20.5 36.5\n"
+      " ständig+veränderlich außergewöhnlich    Erdbeben   \n"
+      "          └╬\\M╬r               └╬\\M╬r               └╬\\M╬r      \n";
+  struct Fall {
+    double g[3];
+    const char* zeile;
+  } faelle[] = {
+      {{1.5, 1.3, 1.2}, "         1.50             1.30             1.20     \n"},
+      {{100.0, 1.3, 12.25}, "        100.00             1.30            12.25     \n"},
+  };
+  for (const Fall& f : faelle) {
+    Capture c;
+    Print_Mauerwerk_Sicherheitsbeiwerte(c.file(), f.g);
+    EXPECT_EQ(c.text(), kopf + f.zeile + "#END_OF_TEXT\n") << f.g[0];
+  }
+}
+
+// The check chapter ends a result table through the module's entry: the
+// maximum block comes from the results of the project's masonry elements of
+// the table's kind. Walls of 40 % and 70 % give "max U = 70 %" (the failed
+// pier is no row of the walls' table); the piers' table, whose only row
+// failed, has no block.
+TEST_F(MasonryDocTest, ChapterEndTakesTheMaximumFromTheResults) {
+  Objekt* w1 = Add_Wall(1, 0, 0, 5, 0, MAT_MAUERWERK, 0.24);
+  Objekt* w2 = Add_Wall(2, 0, 3, 5, 3, MAT_MAUERWERK, 0.24);
+  Objekt* p = Add_Column(3, 3, 4, MAT_MAUERWERK);
+  w1->Eigenschaften.Result = std::make_unique<Mauerwerkswand_Result>(Wall_With_Umax(0.4));
+  w2->Eigenschaften.Result = std::make_unique<Mauerwerkswand_Result>(Wall_With_Umax(0.7));
+  auto failed = std::make_unique<Mauerwerkspfeiler_Result>();
+  failed->Zustand = 1;
+  failed->U = -1.0;
+  p->Eigenschaften.Result = std::move(failed);
+  const Walltype_Module* m = Get_Walltype_Module(MAT_MAUERWERK);
+  ASSERT_NE(m, nullptr);
+  ASSERT_NE(m->Ergebnisse.Tabelle, nullptr);
+  Capture walls;
+  m->Ergebnisse.Tabelle(walls.file(), 0, 1, 2, nullptr, 2.75, 1);
+  EXPECT_TRUE(Contains(walls.text(), std::string(kMaxBlockHead) +
+                                         "╬Hmax U = 70 %╬r  ¾ 100 %  ê  Nachweis erfüllt\n#END_OF_TEXT\n"))
+      << walls.text();
+  Capture piers;
+  m->Ergebnisse.Tabelle(piers.file(), 1, 1, 2, nullptr, 2.75, 1);
+  EXPECT_FALSE(Contains(piers.text(), "maximale Ausnutzung")) << piers.text();
 }
 
 // The options tables show what the checks do, also for records whose lines
@@ -533,7 +592,7 @@ TEST_F(MasonryDocTest, MaterialTableRowsAndSubstitutionMark) {
     Print_Mauerwerk_Beschreibung(c.file(), -1, 7, 0, 0, 0, 0, nullptr);
     int n = 1;
     for (const auto* r : recs) Print_Mauerwerk_Beschreibung(c.file(), -1, 7, 1, n++, 5.0, 2.75, r);
-    Print_Mauerwerk_Beschreibung(c.file(), -1, 7, 2, 0, 0, 0, nullptr);
+    Print_Mauerwerk_Materialtafel_Ende(c.file(), recs);
     return c.text();
   };
   // Find a mortar group for which EC 6 gives no f_k (the library's rule).
@@ -779,14 +838,15 @@ TEST_F(MasonryDocTest, Option3TablesMatchGoldenFile) {
   for (int achse : {1, 0}) {
     Set_Mauerwerk_Wandmittelachse(achse);
     Capture c;
-    for (int phase = 0; phase <= 2; ++phase) {
+    for (int phase = 0; phase <= 1; ++phase) {
       Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, phase, 5, 5.0, 2.75, &rec, 3, phase == 1 ? &w : nullptr);
       if (phase == 1) Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 6, 5.0, 2.75, &rec, 3, &failed);
     }
+    Print_Mauerwerk_Ergebnisse_Ende(c.file(), 0, 1, 3, {&w, &failed});
     Print_Mauerwerk_Ergebnisse(c.file(), 1, 1, 0, 0, 0.0, 2.75, &rec, 3, nullptr);
     Print_Mauerwerk_Ergebnisse(c.file(), 1, 1, 1, 8, 0.0, 2.75, &rec, 3, &a);
     Print_Mauerwerk_Ergebnisse(c.file(), 1, 1, 1, 9, 0.0, 2.75, &rec, 3, &b);
-    Print_Mauerwerk_Ergebnisse(c.file(), 1, 1, 2, 0, 0.0, 2.75, &rec, 3, nullptr);
+    Print_Mauerwerk_Ergebnisse_Ende(c.file(), 1, 1, 3, {&a, &b});
     text += c.text();
   }
   kuvo_test::Expect_Golden(text, "walltypes/masonry_option3.qdl");

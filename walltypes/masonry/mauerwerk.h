@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "codes/ec6.h"
 #include "common/pass_memo.h"
 #include "masonry/mwbemop.h"
 #include "model/mauerwerk_daten.h"
@@ -168,6 +169,20 @@ struct Mauerwerkspfeiler_Result : Objekt_Result {
 // ("nicht nachgewiesen: …"): the refusal of the input check; null otherwise.
 const char* Mauerwerk_Grund_ohne_Ergebnis(int pier, const Objekt_Result* r);
 
+// What the checks of a wall or pier run under, read once where the
+// calculation enters the module and handed down to the engine: the EC 6
+// block of the national annex (read by the Eurocode situations only), the
+// host application and the all-walls option (1 checks in the wall axis).
+struct Mauerwerk_Rahmen {
+  const NAD_EC6_Params& Annex;
+  int Anwendung = 851;
+  int Wandmittelachse = 0;
+};
+// The values of the current calculation for a check of that situation
+// argument: a Eurocode situation (100 and above) gets the EC 6 block of the
+// active national annex, a DIN situation an empty block it never reads.
+Mauerwerk_Rahmen Mauerwerk_Rahmen_der_Rechnung(int situation);
+
 // One design point of a wall: forces (a, b, c) are Q, N (kN) and M (kNm) of
 // the whole wall in axis mode or for the eccentricity pass, else the membrane
 // forces n_x, n_y, n_xy (kN/m). Situation 0..2 (DIN), 100..102 (Eurocode),
@@ -176,8 +191,9 @@ struct Mauerwerk_Punkt {
   double U_D = 0, U_S = 0, U_E = 0, n_d = 0, v_s = 0, e = 0;
   unsigned Bits = 0;
 };
-int Check_Mauerwerkswand_Schnitt(const Mauerwerk_Daten& rec, double l, double h, int situation,
-                                 double a, double b, double c, int knicken, Mauerwerk_Punkt* out);
+int Check_Mauerwerkswand_Schnitt(const Mauerwerk_Rahmen& rahmen, const Mauerwerk_Daten& rec, double l,
+                                 double h, int situation, double a, double b, double c, int knicken,
+                                 Mauerwerk_Punkt* out);
 
 // One combination of a wall: line loads qa, qe (kN/m, compression positive)
 // and horizontal force H (kN); situation -1 initialises the result. Both
@@ -246,13 +262,28 @@ void Draw_Mauerwerkspfeiler_Panel(int x1, int y1, int x2, int y2, void* user_dat
 // material tables of every masonry object (table 7 the material parameters
 // with rows, table 6 the partial safety factors, head call only). The
 // result tables follow the print-list option 1 to 3 (0 writes nothing).
+// The ends of the material table and of the result tables take the rows'
+// records or results: Print_Mauerwerk_Materialtafel_Ende and
+// Print_Mauerwerk_Ergebnisse_Ende (phase 2 of the printers writes no end
+// for them).
 void Get_Mauerwerk_Protocol_TableCounts(int* walls, int* piers);
 void Get_Mauerwerk_Result_TableCounts(int* walls, int* piers, int option);
 void Print_Mauerwerk_Beschreibung(FILE* file, int kind, int table, int phase, int number, double length,
                                   double height, const Mauerwerk_Daten* rec);
+// The table "Materialsicherheitsbeiwerte für Mauerwerk" with γ_M of the
+// persistent/transient, accidental and earthquake situations (table 6).
+void Print_Mauerwerk_Sicherheitsbeiwerte(FILE* file, const double gamma_M[3]);
+// The end of the material table: the footnote of the "*" when a row's f_k
+// under EC 6 came from the DIN tables.
+void Print_Mauerwerk_Materialtafel_Ende(FILE* file, const std::vector<const Mauerwerk_Daten*>& rows);
 void Print_Mauerwerk_Ergebnisse(FILE* file, int kind, int table, int phase, int number, double length,
                                 double height, const Mauerwerk_Daten* rec, int option,
                                 const Objekt_Result* result);
+// The end of a result table (walls options 1 and 2, piers every option):
+// the maximum block with the largest utilisation of the rows' results; left
+// out when a row failed or has no result.
+void Print_Mauerwerk_Ergebnisse_Ende(FILE* file, int kind, int table, int option,
+                                     const std::vector<const Objekt_Result*>& rows);
 // Cells of the result tables: a utilisation in per cent (6 characters:
 // "  *** " failed, "  --- " none, " ‗1000" above 999.9 %) and a number
 // (8 characters, "    --- " for none); blanks when hidden.

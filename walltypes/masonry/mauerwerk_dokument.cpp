@@ -5,6 +5,7 @@
 // Every printer is driven in three phases: 0 head, 1 one object's row,
 // 2 end. The document is UTF-8 in memory; the signs of the viewer's font
 // (Ð, ┴, └, ‗, ê, ¾, Ñ) are the code-page-850 bytes it draws as symbols.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -31,11 +32,6 @@ constexpr int kBit_Phi_null = 0x100;
 constexpr int kBit_Knicken = 0x1000;
 constexpr int kBit_Kombiniert = 0x10000;
 constexpr int kBit_lc_null = 0x20000;
-
-// Running maximum of the result tables and the substitution mark of the
-// material table: live from a table's head to its end.
-double g_maximum = 0.0;
-bool g_ersatz_markiert = false;
 
 const char* Ja_Nein(int v) { return v != 0 ? " ja " : "nein"; }
 
@@ -227,8 +223,8 @@ void Beschreibung_Pfeiler(FILE* f, int table, int phase, int number, double heig
 
 void Sicherheitsbeiwerte(FILE* f) {
   double gamma_M[3] = {0.0, 0.0, 0.0};
-  Fill_Mwk100_Sicherheitsbeiwerte(gamma_M, Mauerwerk_Bibliothekscode());
-  Print_Mwk_Sicherheitsbeiwerte(f, gamma_M);
+  Fill_Mwk100_Sicherheitsbeiwerte(gamma_M, Mauerwerk_Bibliothekscode(), *Get_NAD_EC6_Params());
+  Print_Mauerwerk_Sicherheitsbeiwerte(f, gamma_M);
 }
 
 // Material table: number, f_k, E_m, G_m, f_bk, f_bz, f_vk0 (MN/m²), head
@@ -249,11 +245,17 @@ doc::Table Material_Tabelle(FILE* f) {
   return t;
 }
 
+// The "*" of a row: f_k of a typed classification under EC 6 taken from the
+// DIN tables; entered values (free parameters) were not derived.
+bool Ersatz_markiert(const Mauerwerk_Daten& rec) {
+  const Stab_MwkOps ops = Get_Mauerwerk_Optionen(rec);
+  return Eurocode() && ops.Freie_Parameter == 0 && fk_aus_DIN_Tabelle(ops);
+}
+
 void Materialparameter(FILE* f, int phase, int number, const Mauerwerk_Daten* rec) {
   doc::Table t = Material_Tabelle(f);
   if (phase == 0) {
     const bool hinweis = NA_DE_Hinweis();
-    g_ersatz_markiert = false;
     std::vector<std::string> notes = {
         "╬HErläuterungen╬r:  f╬\\k╬r: charakteristische Mauerwerksdruckfestigkeit,  E╬\\m╬r: "
         "Elastizitätsmodul,  G╬\\m╬r: Schubmodul",
@@ -268,22 +270,9 @@ void Materialparameter(FILE* f, int phase, int number, const Mauerwerk_Daten* re
                    "   -     MN/m²   MN/m²   MN/m²   MN/m²   MN/m²   MN/m²                kN/m·"}});
   } else if (phase == 1 && rec != nullptr) {
     const Stab_MwkOps ops = Get_Mauerwerk_Optionen(*rec);
-    // Entered values (free parameters) were not derived: no mark for them.
-    const bool mark = Eurocode() && ops.Freie_Parameter == 0 && fk_aus_DIN_Tabelle(ops);
-    if (mark) g_ersatz_markiert = true;
+    const bool mark = Ersatz_markiert(*rec);
     t.Row({number, ops.fk, ops.E, rec->G_Modul, ops.fb, ops.fbt, ops.fvk0,
            ops.Stossfuge_unvermoertelt != 0 ? "unvermörtelt" : "  vermörtelt", rec->Wichte, mark ? "  *" : ""});
-  } else if (phase == 2) {
-    t.End();
-    if (g_ersatz_markiert) {
-      doc::Table note(f, {});
-      note.Begin({0, 0, 0}, {});
-      note.Text_Layout(false);
-      note.Text("*)  Die Druckfestigkeit von Mauerwerk mit Mörtel kann nach EC 6 nicht bestimmt werden.");
-      note.Text("    Sie wird daher ╬uDIN 1053-100, Tab. 4 und 5╬r entnommen.");
-      note.End();
-      g_ersatz_markiert = false;
-    }
   }
 }
 
@@ -314,12 +303,27 @@ void Maximum_Block(FILE* f, double U) {
             true);
 }
 
-// A failed element (below −0.1) pins the running maximum, so that the
-// table's maximum block is left out.
-void Laufendes_Maximum(double U) {
-  if (g_maximum < -0.1) return;
-  if (U < -0.1) g_maximum = U;
-  else if (U > g_maximum) g_maximum = U;
+// The utilisation of a row of the result tables: the maximum of a valid
+// result, −1.0 for a failed or missing one.
+double Zeilen_U(int kind, const Objekt_Result* result) {
+  if (kind == 1) {
+    const auto* r = dynamic_cast<const Mauerwerkspfeiler_Result*>(result);
+    return r != nullptr && r->Zustand == 0 ? r->U : -1.0;
+  }
+  const auto* r = dynamic_cast<const Mauerwerkswand_Result*>(result);
+  return r != nullptr && r->Zustand == 0 ? r->Umax : -1.0;
+}
+
+// The maximum of a table's rows, at least 0; a failed row (below −0.1)
+// gives −1.0, so that the table's maximum block is left out.
+double Tabellen_Maximum(int kind, const std::vector<const Objekt_Result*>& rows) {
+  double maximum = 0.0;
+  for (const Objekt_Result* r : rows) {
+    const double U = Zeilen_U(kind, r);
+    if (U < -0.1) return -1.0;
+    maximum = std::max(maximum, U);
+  }
+  return maximum;
 }
 
 std::string Kraefte_Zeile(int blanks, double qa, double qe, double H) {
@@ -427,16 +431,13 @@ void Wand_Option1(FILE* f, int phase, int number, const Mauerwerkswand_Result* r
   doc::Table t(f, {kNr, kZelle});
   t.Text_Rows();
   if (phase == 0) {
-    g_maximum = 0.0;
     t.Write_Head({"Mauerwerkswandergebnisse",
                   {"Erläuterungen:  U: extremale Querschnittsausnutzung aus Druck-/Knick-/Schubnachweis und "
                    "ggf. aus planmäßiger Exzentrizität"},
                   "5.5 18.5",
                   {"  Nr.    U  ", "   -     %  "}});
   } else if (phase == 1) {
-    const double U = r != nullptr && r->Zustand == 0 ? r->Umax : -1.0;
-    t.Row({number, Mwk_Prozent_Zelle(U, false)});
-    Laufendes_Maximum(U);
+    t.Row({number, Mwk_Prozent_Zelle(Zeilen_U(0, r), false)});
   }
 }
 
@@ -448,7 +449,6 @@ void Wand_Option2(FILE* f, int phase, int number, double length, double height, 
                   "Exzentrizität") +
       (ohne_e ? std::string(" (") + kMauerwerk_kein_Nachweis_EC6 + ")" : std::string());
   if (phase == 0) {
-    g_maximum = 0.0;
     doc::Table t(f, {});
     if (achse) {
       t.Write_Head({"Mauerwerkswandergebnisse",
@@ -475,7 +475,6 @@ void Wand_Option2(FILE* f, int phase, int number, double length, double height, 
   if (phase != 1) return;
   static const Mauerwerkswand_Result kOhne{};
   const Mauerwerkswand_Result& w = r != nullptr ? *r : kOhne;
-  const double U = r != nullptr && r->Zustand == 0 ? r->Umax : -1.0;
   if (achse) {
     // Number, U_D, U_S, eccentricity e (cm) and its utilisation U_E.
     const bool d = w.UD_j >= 0 && w.UD_j < 3, s = w.US_j >= 0 && w.US_j < 3;
@@ -509,7 +508,6 @@ void Wand_Option2(FILE* f, int phase, int number, double length, double height, 
     t.Row_Line(" ╬{╬L 0 -1 -1 1 1}      " + Koordinaten(w.US_i, w.US_j, length, height) + zellen(w.US_i, w.US_j, false) +
                "  max U╬\\S╬r");
   }
-  Laufendes_Maximum(U);
 }
 
 void Wand_Option3(FILE* f, int phase, int number, double length, double height, const Mauerwerk_Daten* rec,
@@ -574,15 +572,13 @@ void Ergebnisse_Pfeiler(FILE* f, int phase, int number, int option, const Mauerw
   doc::Table t(f, {kNr, kZelle, kZelle, kZelle});
   t.Text_Rows();
   if (phase == 0) {
-    g_maximum = 0.0;
     t.Begin({1, 1, 1}, {"Mauerwerkspfeilerergebnisse"});
     t.Empty_Line();
     t.Text("Erläuterungen:  N╬\\d╬r: Bemessungsnormalkraft,  U: Querschnittsausnutzung aus Druck- bzw. "
            "Knicknachweis");
     t.Head(3, "5.5 14.5 20.5", "  Nr.      N╬\\d╬r    U   ", "   -       kN    %   ");
   } else if (phase == 1) {
-    const bool gueltig = r != nullptr && r->Zustand == 0;
-    const double U = gueltig ? r->U : -1.0;
+    const double U = Zeilen_U(1, r);
     const char* nachweis = "";
     if (option == 3 && r != nullptr) {
       if (r->Flags & kBit_Druck) nachweis = " Drucknw.";
@@ -590,11 +586,6 @@ void Ergebnisse_Pfeiler(FILE* f, int phase, int number, int option, const Mauerw
       else nachweis = "         ";
     }
     t.Row({number, Mwk_Zahl_Zelle(r != nullptr ? r->N : kKein_Wert, false), Mwk_Prozent_Zelle(U, false), nachweis});
-    // A failed pier, like a failed wall, leaves out the maximum block.
-    Laufendes_Maximum(U);
-  } else if (phase == 2) {
-    t.End();
-    Maximum_Block(f, g_maximum);
   }
 }
 
@@ -614,6 +605,28 @@ std::string Mwk_Zahl_Zelle(double value, bool hidden) {
   if (hidden) return "        ";
   if (std::fabs(value) < 0.001) return "    --- ";
   return formatNumber_(value, 0, 8, 0, 1);
+}
+
+void Print_Mauerwerk_Sicherheitsbeiwerte(FILE* f, const double gamma_M[3]) {
+  if (f == nullptr || gamma_M == nullptr) return;
+  // One row of the three values; the blanks before each stand in its format,
+  // so that a value of any width keeps them.
+  doc::Table t(f, {{0, doc::Align::Right, "        %5.2f"},
+                   {0, doc::Align::Right, "            %5.2f"},
+                   {0, doc::Align::Right, "            %5.2f"},
+                   {0, doc::Align::Left, "     %s"}});
+  t.Begin({1, 0, 2}, {"Materialsicherheitsbeiwerte für Mauerwerk"});
+  t.Text("");
+  t.Text("╬HErläuterungen╬r: └╬\\M╬r: Sicherheitsbeiwert für Mauerwerk");
+  // The material tables follow the five numbers of the layout line (two
+  // heading lines, no unit line, two rules) with eight more, which the
+  // viewer passes over; the writer's layout line has the five only.
+  t.Text("2 0 -1 -1 2 0 0 0 0 0 0 0 1");
+  t.Rules("20.5 36.5");
+  t.Heading_Line("ständig+veränderlich außergewöhnlich    Erdbeben   ");
+  t.Heading_Line("         └╬\\M╬r               └╬\\M╬r               └╬\\M╬r      ");
+  t.Row({gamma_M[0], gamma_M[1], gamma_M[2], ""});
+  t.End();
 }
 
 void Get_Mauerwerk_Protocol_TableCounts(int* walls, int* piers) {
@@ -636,8 +649,21 @@ void Print_Mauerwerk_Beschreibung(FILE* f, int kind, int table, int phase, int n
     Beschreibung_Pfeiler(f, table, phase, number, height, rec);
   } else if (kind == -1) {
     if (table == 6 && phase == 0) Sicherheitsbeiwerte(f);
-    if (table == 7) Materialparameter(f, phase, number, rec);
+    if (table == 7 && phase != 2) Materialparameter(f, phase, number, rec);
   }
+}
+
+void Print_Mauerwerk_Materialtafel_Ende(FILE* f, const std::vector<const Mauerwerk_Daten*>& rows) {
+  if (f == nullptr) return;
+  Material_Tabelle(f).End();
+  if (std::none_of(rows.begin(), rows.end(), [](const Mauerwerk_Daten* r) { return r != nullptr && Ersatz_markiert(*r); }))
+    return;
+  doc::Table note(f, {});
+  note.Begin({0, 0, 0}, {});
+  note.Text_Layout(false);
+  note.Text("*)  Die Druckfestigkeit von Mauerwerk mit Mörtel kann nach EC 6 nicht bestimmt werden.");
+  note.Text("    Sie wird daher ╬uDIN 1053-100, Tab. 4 und 5╬r entnommen.");
+  note.End();
 }
 
 void Print_Mauerwerk_Ergebnisse(FILE* f, int kind, int table, int phase, int number, double length,
@@ -656,10 +682,15 @@ void Print_Mauerwerk_Ergebnisse(FILE* f, int kind, int table, int phase, int num
   }
   if (option == 1) Wand_Option1(f, phase, number, r);
   else Wand_Option2(f, phase, number, length, height, r);
-  if (phase == 2) {
-    doc::Table(f, {}).End();
-    Maximum_Block(f, g_maximum);
-  }
+}
+
+void Print_Mauerwerk_Ergebnisse_Ende(FILE* f, int kind, int table, int option,
+                                     const std::vector<const Objekt_Result*>& rows) {
+  if (f == nullptr || table != 1 || option < 1 || option > 3) return;
+  // Option 3 of walls closes every wall's own block; there is no table end.
+  if (kind != 1 && (kind != 0 || option == 3)) return;
+  doc::Table(f, {}).End();
+  Maximum_Block(f, Tabellen_Maximum(kind, rows));
 }
 
 }  // namespace kuvo

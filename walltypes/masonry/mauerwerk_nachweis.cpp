@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "codes/anwendung.h"
 #include "codes/ec6.h"
 #include "codes/nad.h"
 #include "common/pass_memo.h"
@@ -136,8 +137,8 @@ void Init_Wand(Mauerwerkswand_Result* r) {
 }
 
 // The final evaluation of a wall after every call.
-void Auswerten_Wand(Mauerwerkswand_Result* r) {
-  if (Get_Mauerwerk_Wandmittelachse() == 1) {
+void Auswerten_Wand(const Mauerwerk_Rahmen& rahmen, Mauerwerkswand_Result* r) {
+  if (rahmen.Wandmittelachse == 1) {
     double ud = -1.0, us = -1.0;
     for (int j = 0; j < 3; ++j) {
       if (r->U_Achse[j] < -0.1) {
@@ -185,8 +186,15 @@ void Auswerten_Wand(Mauerwerkswand_Result* r) {
 
 }  // namespace
 
-int Check_Mauerwerkswand_Schnitt(const Mauerwerk_Daten& rec, double l, double h, int situation,
-                                 double a, double b, double c, int knicken, Mauerwerk_Punkt* out) {
+Mauerwerk_Rahmen Mauerwerk_Rahmen_der_Rechnung(int situation) {
+  static const NAD_EC6_Params kOhne_Annex{};
+  const NAD_EC6_Params& annex = situation > 99 ? *Get_NAD_EC6_Params() : kOhne_Annex;
+  return {annex, Bemessungs_Anwendungsnummer(), Get_Mauerwerk_Wandmittelachse()};
+}
+
+int Check_Mauerwerkswand_Schnitt(const Mauerwerk_Rahmen& rahmen, const Mauerwerk_Daten& rec, double l,
+                                 double h, int situation, double a, double b, double c, int knicken,
+                                 Mauerwerk_Punkt* out) {
   *out = Mauerwerk_Punkt{};
   // The switches are changed on a copy: the record keeps the user's choice.
   Stab_MwkOps ops = Get_Mauerwerk_Optionen(rec);
@@ -212,7 +220,7 @@ int Check_Mauerwerkswand_Schnitt(const Mauerwerk_Daten& rec, double l, double h,
 
   Nachweis_Lastfall_Result last{};
   if (std::fabs(a) > 0.001 || std::fabs(b) > 0.001 || std::fabs(c) > 0.001) {
-    if (ops.Nw_Exzentrizitaet != 0 || Get_Mauerwerk_Wandmittelachse() == 1) {
+    if (ops.Nw_Exzentrizitaet != 0 || rahmen.Wandmittelachse == 1) {
       // Q = a, N = b, M = c of the whole wall, per metre.
       last.N = b / l;
       last.V = a / l;
@@ -227,7 +235,7 @@ int Check_Mauerwerkswand_Schnitt(const Mauerwerk_Daten& rec, double l, double h,
   }
   Mwk100_Ergebnis erg;
   Init0_Mwk100_Ergebnis(&erg);
-  const int antwort = Calc_Mwk100_Nachweis(art, s, &in, 1, &last, &erg);
+  const int antwort = Calc_Mwk100_Nachweis(art, s, &in, 1, &last, rahmen.Annex, rahmen.Anwendung, &erg);
   out->n_d = erg.N;
   out->v_s = erg.V;
   out->e = erg.e;
@@ -245,6 +253,7 @@ int Check_Mauerwerkswand_Schnitt(const Mauerwerk_Daten& rec, double l, double h,
 void Check_Mauerwerkswand(Mauerwerk_Daten& w, double l, double h, int situation, double qa,
                           double qe, double H, Mauerwerkswand_Result* r) {
   if (r == nullptr) return;
+  const Mauerwerk_Rahmen rahmen = Mauerwerk_Rahmen_der_Rechnung(situation);
   if (!Eingabe_geprueft(w, 0)) {
     // Input the check rejects: a defined failed result with its reason.
     if (situation < 0) Init_Wand(r);
@@ -266,7 +275,7 @@ void Check_Mauerwerkswand(Mauerwerk_Daten& w, double l, double h, int situation,
   if (fall >= 3) {
     if (fall == 15) {
       // Planned eccentricities at the foot.
-      const bool ok = Check_Mauerwerkswand_Schnitt(w, l, h, situation, 0.0, N, M - H * h, 0, &p) == 1;
+      const bool ok = Check_Mauerwerkswand_Schnitt(rahmen, w, l, h, situation, 0.0, N, M - H * h, 0, &p) == 1;
       const bool take = ok ? (r->U_E > -0.1 && r->U_E < p.U_E) : true;
       if (take) {
         r->U_E = ok ? p.U_E : -1.0;
@@ -278,12 +287,12 @@ void Check_Mauerwerkswand(Mauerwerk_Daten& w, double l, double h, int situation,
         r->H_E = H;
       }
     }
-  } else if (Get_Mauerwerk_Wandmittelachse() == 1) {
+  } else if (rahmen.Wandmittelachse == 1) {
     struct Punkt { int j; double M; int knicken; };
     const Punkt punkte[3] = {{0, M, 0}, {2, M - H * h, 0}, {1, M - H * h / 2.0, 1}};
     for (const Punkt& q : punkte) {
       const int j = q.j;
-      const bool ok = Check_Mauerwerkswand_Schnitt(w, l, h, situation, H, N, q.M, q.knicken, &p) == 1;
+      const bool ok = Check_Mauerwerkswand_Schnitt(rahmen, w, l, h, situation, H, N, q.M, q.knicken, &p) == 1;
       const auto set_D = [&] {
         r->N_D[j] = N; r->M_D[j] = q.M; r->qa_D[j] = qa; r->qe_D[j] = qe; r->H_D[j] = H;
       };
@@ -308,7 +317,7 @@ void Check_Mauerwerkswand(Mauerwerk_Daten& w, double l, double h, int situation,
       for (int j = 0; j < 3; ++j) {
         const double ny = Membrankraft_ny(qa_n, qe_n, xi, j / 2.0, c);
         const double nxy = Membrankraft_nxy(H, l, xi);
-        const bool ok = Check_Mauerwerkswand_Schnitt(w, l, h, situation, 0.0, ny, nxy, j == 1 ? 1 : 0, &p) == 1;
+        const bool ok = Check_Mauerwerkswand_Schnitt(rahmen, w, l, h, situation, 0.0, ny, nxy, j == 1 ? 1 : 0, &p) == 1;
         if (!ok) {
           r->U_D[i][j] = r->U_S[i][j] = r->U[i][j] = -1.0;
           r->ny_D[i][j] = r->ny_S[i][j] = ny;
@@ -329,12 +338,13 @@ void Check_Mauerwerkswand(Mauerwerk_Daten& w, double l, double h, int situation,
       }
     }
   }
-  Auswerten_Wand(r);
+  Auswerten_Wand(rahmen, r);
 }
 
 void Check_Mauerwerkspfeiler(Mauerwerk_Daten& w, double h, int situation, double F,
                              Mauerwerkspfeiler_Result* r) {
   if (r == nullptr) return;
+  const Mauerwerk_Rahmen rahmen = Mauerwerk_Rahmen_der_Rechnung(situation);
   if (!Eingabe_geprueft(w, 1)) {
     *r = Mauerwerkspfeiler_Result{};
     r->Zustand = 1;
@@ -367,7 +377,7 @@ void Check_Mauerwerkspfeiler(Mauerwerk_Daten& w, double h, int situation, double
   last.N = -F;  // engine: compression negative
   Mwk100_Ergebnis erg;
   Init0_Mwk100_Ergebnis(&erg);
-  const int antwort = Calc_Mwk100_Nachweis(art, s, &in, 1, &last, &erg);
+  const int antwort = Calc_Mwk100_Nachweis(art, s, &in, 1, &last, rahmen.Annex, rahmen.Anwendung, &erg);
   if (antwort != 0 || erg.U_Druck < -0.1 || erg.U_Schub < -0.1) {
     r->Zustand = 1;
     r->U = -1.0;

@@ -5,6 +5,7 @@
 
 #include "codes/anwendung.h"
 #include "host/env.h"
+#include "model/objekt.h"
 #include "walltypes/masonry/mauerwerk.h"
 #include "walltypes/module_fill.h"
 #include "walltypes/requests.h"
@@ -30,11 +31,29 @@ void Steifigkeit_Stuetze_Op(const Objekt& o, Steifigkeit_Werte& out) {
 void Tafeln_Abschluss(FILE* doc, const int counts[2], const bool[2], const std::vector<Objekt*>& objects, double h) {
   if (counts[0] + counts[1] == 0) return;
   Print_Mauerwerk_Beschreibung(doc, -1, 7, 0, 0, 0.0, 0.0, nullptr);
+  std::vector<const Mauerwerk_Daten*> rows;
   for (const Objekt* o : objects)
-    if (o->Eigenschaften.Material == MAT_MAUERWERK)
+    if (o->Eigenschaften.Material == MAT_MAUERWERK) {
       Print_Mauerwerk_Beschreibung(doc, -1, 7, 1, o->Nummer, o->Laenge, h, &o->Eigenschaften.Mauerwerk);
-  Print_Mauerwerk_Beschreibung(doc, -1, 7, 2, 0, 0.0, 0.0, nullptr);
+      rows.push_back(&o->Eigenschaften.Mauerwerk);
+    }
+  Print_Mauerwerk_Materialtafel_Ende(doc, rows);
   Print_Mauerwerk_Beschreibung(doc, -1, 6, 0, 0, 0.0, 0.0, nullptr);
+}
+
+// The check chapter's result tables: head and rows in the common form; the
+// end gets the results of the table's rows (the chapter prints a row for
+// every masonry element of the kind) for its maximum block.
+void Ergebnis_Tabelle(FILE* doc, int kind, int table, int phase, const Objekt* o, double h, int level) {
+  if (phase != 2) {
+    Ergebnis_Zeile<Mauerwerk_Daten, &Print_Mauerwerk_Ergebnisse, kSatz, false>(doc, kind, table, phase, o, h, level);
+    return;
+  }
+  std::vector<const Objekt_Result*> rows;
+  for (const Objekt* x : Get_Sorted_Objects())
+    if (x->Eigenschaften.Material == MAT_MAUERWERK && (x->Eigenschaften.Stuetze != 0) == (kind != 0))
+      rows.push_back(x->Eigenschaften.Result.get());
+  Print_Mauerwerk_Ergebnisse_Ende(doc, kind, table, level, rows);
 }
 
 }  // namespace
@@ -58,7 +77,7 @@ void Register_Mauerwerk() {
                       &Fill_Mauerwerkspfeiler_Material_Page, &Fill_Mauerwerkspfeiler_Nachweis_Page>(m);
   modul::Setze_Props<kSatz, &Init_Mauerwerk_Props, &Apply_Mauerwerk_Props>(m);
   modul::Setze_Kapitel<kSatz, &Get_Mauerwerk_Protocol_TableCounts, &Print_Mauerwerk_Beschreibung,
-                       &Get_Mauerwerk_Result_TableCounts, &Print_Mauerwerk_Ergebnisse>(m, "Mauerwerkswände",
+                       &Get_Mauerwerk_Result_TableCounts, &Ergebnis_Tabelle>(m, "Mauerwerkswände",
                                                                                        "Mauerwerkspfeiler");
   m.Tafeln.Abschluss = &Tafeln_Abschluss;
   // Result tab: the panels get the module's context (storey height,
