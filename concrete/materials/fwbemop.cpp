@@ -42,9 +42,6 @@ bool Durchbiegung_gemeldet = false;
 bool xd_gefragt = false;
 bool xd_Antwort_ja = false;
 
-int Preset_Guete = -1;
-double Preset_Rohdichte = 0.0;
-
 // ---- The field table -----------------------------------------------------------
 
 enum class Kind { Int, Double, Const_Int, Const_Double };
@@ -661,8 +658,9 @@ void Check_Record(Faltwerk_BemeOps& o) {
   o.dsigma_RskV_DIN = o.dsigma_RskV_EC2 = 0.0;
   o.wk2_DIN = o.wk_DIN;
   o.wk2_EC2 = o.wk_EC2;
-  // 11. The host's preset grade (none in this system).
-  Preset_Guete = Get_Host_Faltwerk_Preset(&o, &Preset_Rohdichte);
+  // 11. The host's preset grade (none in this system); nothing keeps it.
+  double preset_dichte = 0.0;
+  (void)Get_Host_Faltwerk_Preset(&o, &preset_dichte);
   // 12. Material values of both sets.
   StahlBeton_Struct s;
   if (Make_StahlBeton_Struct(&s, 1, 2) == 0) {

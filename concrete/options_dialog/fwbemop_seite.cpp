@@ -190,9 +190,9 @@ bool DIN_behaelt(const std::string& name) {
   return false;
 }
 
-const std::vector<Zwilling>& Parameter_Zwillinge() {
-  static std::vector<Zwilling> liste;
-  if (!liste.empty()) return liste;
+// The twins follow from the constant field table: built once, never written.
+std::vector<Zwilling> Baue_Parameter_Zwillinge() {
+  std::vector<Zwilling> liste;
   struct Feld {
     std::string name;
     std::size_t offset, size;
@@ -212,6 +212,11 @@ const std::vector<Zwilling>& Parameter_Zwillinge() {
     for (const Feld& g : felder)
       if (g.name == twin) liste.push_back({f.offset, g.offset, f.size, f.name});
   }
+  return liste;
+}
+
+const std::vector<Zwilling>& Parameter_Zwillinge() {
+  static const std::vector<Zwilling> liste = Baue_Parameter_Zwillinge();
   return liste;
 }
 
