@@ -45,17 +45,9 @@ const Choice_Entry kRichtung[] = {{0, "-1- und -2-"}, {0, "      -1-  "}, {0, " 
 const Choice_Entry kVerbund[] = {{0, "   gut  "}, {0, "schlecht"}};
 const Choice_Entry kFuge[] = {{0, "verzahnt  "}, {0, "rau       "}, {0, "glatt     "}, {0, "sehr glatt"}};
 
-// Activity flags of fields that depend on other values of the page; set at
-// every Fill.
-int Immer = 1;
-int Strebe_frei = 1;
-int Faktor_aktiv = 1;
-int Zul_aktiv = 0;
-int Kriech_frei = 1;
-// Click variable of the calculate swatches of E_cm and f_ctm.
-int Berechnen_Klick = 0;
+// Tags of the calculate swatches of E_cm and f_ctm in the dialog's click
+// variable.
 constexpr int kKlick_Ecm = 1, kKlick_fctm = 2;
-int Schwind_frei = 1;
 
 std::vector<Choice_Entry> Liste(const Gueteliste_Eintrag* e, int n) {
   std::vector<Choice_Entry> l;
@@ -63,7 +55,10 @@ std::vector<Choice_Entry> Liste(const Gueteliste_Eintrag* e, int n) {
   return l;
 }
 
+// The running row of the page with its item helpers, and the dialog the
+// page is built from (the items point into it).
 struct Bau {
+  Faltwerk_BemeOps_Dialog& d;
   int area;
   int y = 8;
   int farbe = 0;
@@ -80,15 +75,17 @@ struct Bau {
     Add_Box_to_Area(area, Box_Start, y - 2, Breite, y + 16, Farbe.erklaerung);
     Add_Text_to_Area(area, Halbe_Breite, y, t, kFont_Index, farbe, 0);
   }
-  void Check(int x, const char* t, int* v) { Add_Check_Box_to_Area(area, x, y, t, kFont_Text, farbe, v, &Immer); }
-  void Zahl(int x, double* v, const char* fmt, int* aktiv = &Immer) {
-    Add_Float_to_Area(area, x, y, v, fmt, kFont_Text, farbe, aktiv);
+  void Check(int x, const char* t, int* v) {
+    Add_Check_Box_to_Area(area, x, y, t, kFont_Text, farbe, v, &d.Aktiv.Immer);
+  }
+  void Zahl(int x, double* v, const char* fmt, int* aktiv = nullptr) {
+    Add_Float_to_Area(area, x, y, v, fmt, kFont_Text, farbe, aktiv != nullptr ? aktiv : &d.Aktiv.Immer);
   }
   void Wahl(int x, const Choice_Entry* e, int n, int breite, int* v) {
-    Add_Choice_to_Area(area, x, y, e, kFont_Text, breite, n, v, &Immer);
+    Add_Choice_to_Area(area, x, y, e, kFont_Text, breite, n, v, &d.Aktiv.Immer);
   }
   void Option(int x, const char* t, int wert, int* v) {
-    Add_Option_to_Area(area, x, y, t, kFont_Text, farbe, wert, v, &Immer);
+    Add_Option_to_Area(area, x, y, t, kFont_Text, farbe, wert, v, &d.Aktiv.Immer);
   }
 };
 
@@ -96,7 +93,7 @@ bool Voll(const Fw_Anwendung& a) { return a.nummer != kAnwendung_Kuvo; }
 
 void Block_Beton(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Satz& p) {
   int n = 0;
-  static std::vector<Choice_Entry> beton;
+  std::vector<Choice_Entry>& beton = b.d.Beton;  // kept while the page shows it
   beton = Liste(Make_Beton_Stringlist(a.gueteliste, &n, 0), n);
   b.Zeile();
   b.Text(kRand, "Betongüte");
@@ -130,9 +127,10 @@ void Block_Beton(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Sa
                         {"Ecm", &w.Ecm_DIN, "%8.1f", "MN/m²"}};
   // A click on a calculate swatch replaces the value at this build by the
   // law of the free grade (index 30 of the common list, law variant 1).
-  if (Berechnen_Klick == kKlick_Ecm) w.Ecm_DIN = Calc_Beton_Ecm(1, 30, w.fck_DIN, w.Rohdichte_DIN, nullptr);
-  if (Berechnen_Klick == kKlick_fctm) w.fctm_DIN = Calc_Beton_fctm(1, 30, w.fck_DIN, w.Rohdichte_DIN, 0.0);
-  Berechnen_Klick = 0;
+  int& klick = b.d.Berechnen_Klick;
+  if (klick == kKlick_Ecm) w.Ecm_DIN = Calc_Beton_Ecm(1, 30, w.fck_DIN, w.Rohdichte_DIN, nullptr);
+  if (klick == kKlick_fctm) w.fctm_DIN = Calc_Beton_fctm(1, 30, w.fck_DIN, w.Rohdichte_DIN, 0.0);
+  klick = 0;
   for (const Wert& v : werte) {
     b.Zeile();
     b.Text(kRand, v.name);
@@ -140,7 +138,7 @@ void Block_Beton(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Sa
     b.Text(kRand + kFeld + 70, v.einheit);
   }
   auto swatch = [&](int tag, const char* index) {
-    Add_Berechnen_Hotspot(b.area, Halbe_Breite, b.y + 5, tag, &Berechnen_Klick);
+    Add_Berechnen_Hotspot(b.area, Halbe_Breite, b.y + 5, tag, &klick);
     b.Text(Halbe_Breite + 25, tag == kKlick_Ecm ? "E" : "f");
     b.Index(Halbe_Breite + 33, index);
     b.Text(Halbe_Breite + 57, "berechnen");
@@ -162,12 +160,13 @@ void Block_Kriechen(Bau& b, Faltwerk_BemeOps& w, Fw_Seite_Satz& p) {
   b.Check(kRand, "Kriechen und Schwinden", &w.Kriechen_Schwinden_DIN);
   if (w.Kriechen_Schwinden_DIN == 0) return;
   b.Erklaerung("(nur für Nachweise im GZG)");
-  Kriech_frei = p.Kriechzahl_berechnen == 0 ? 1 : 0;
-  Schwind_frei = p.Schwindmass_berechnen == 0 ? 1 : 0;
+  Faltwerk_BemeOps_Aktiv& aktiv = b.d.Aktiv;
+  aktiv.Kriech_frei = p.Kriechzahl_berechnen == 0 ? 1 : 0;
+  aktiv.Schwind_frei = p.Schwindmass_berechnen == 0 ? 1 : 0;
   b.Zeile();
   b.Text(kRand, "┌(ý,t   )");
   b.Index(kRand + 40, "0k");
-  b.Zahl(kRand + kFeld, &w.Kriechzahl_DIN, "   %5.3f", &Kriech_frei);
+  b.Zahl(kRand + kFeld, &w.Kriechzahl_DIN, "   %5.3f", &aktiv.Kriech_frei);
   b.Check(Halbe_Breite, "┌(ý,t   ) berechnen", &p.Kriechzahl_berechnen);
   // A computed value comes from the panel of the shared inputs below the
   // row (mean strength from the set's f_ck and density, EN 1992-1-1 Tab. 3.1).
@@ -179,7 +178,7 @@ void Block_Kriechen(Bau& b, Faltwerk_BemeOps& w, Fw_Seite_Satz& p) {
   b.Zeile();
   b.Text(kRand, "¥");
   b.Index(kRand + 8, "cs,ý");
-  b.Zahl(kRand + kFeld, &w.Schwindmass_DIN, "  %6.3f", &Schwind_frei);
+  b.Zahl(kRand + kFeld, &w.Schwindmass_DIN, "  %6.3f", &aktiv.Schwind_frei);
   b.Text(kRand + kFeld + 70, "ë");
   b.Check(Halbe_Breite, "¥      berechnen", &p.Schwindmass_berechnen);
   if (p.Schwindmass_berechnen != 0)
@@ -189,7 +188,7 @@ void Block_Kriechen(Bau& b, Faltwerk_BemeOps& w, Fw_Seite_Satz& p) {
 
 void Block_Stahl(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w) {
   int n = 0;
-  static std::vector<Choice_Entry> stahl;
+  std::vector<Choice_Entry>& stahl = b.d.Stahl;  // kept while the page shows it
   stahl = Liste(Make_BSt_Stringlist(a.gueteliste, &n, 0), n);
   b.Zeile();
   b.Text(kRand, "Längs-");
@@ -293,7 +292,7 @@ void Block_Schub(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Sa
   b.Check(kRand, "Schubbemessung", &w.Schubbemessung_DIN);
   if (w.Schubbemessung_DIN == 0) return;
   int n = 0;
-  static std::vector<Choice_Entry> bue;
+  std::vector<Choice_Entry>& bue = b.d.Schubstahl;  // kept while the page shows it
   bue = Liste(Make_BSt_Schub_Stringlist(a.gueteliste, &n, 0), n);
   if (w.Stahlguete_Bue_DIN < 0 || w.Stahlguete_Bue_DIN >= n) w.Stahlguete_Bue_DIN = 0;
   w.Stahlguete_Bue_DIN = Skip_BSt_Trennzeile(w.Stahlguete_Bue_DIN, a.gueteliste);
@@ -327,7 +326,7 @@ void Block_Schub(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Sa
     b.Erklaerung("Betondeckung zur Druckbew. (c    > 0)");
     b.Index(Halbe_Breite + 150, "v,D");
   }
-  Strebe_frei = p.Strebe_minimiert == 0 ? 1 : 0;
+  b.d.Aktiv.Strebe_frei = p.Strebe_minimiert == 0 ? 1 : 0;
   b.Zeile();
   b.Text(kRand, "Druck-");
   b.Check(kRand + kFeld, "minimiert", &p.Strebe_minimiert);
@@ -336,7 +335,7 @@ void Block_Schub(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Sa
     b.Check(Halbe_Breite, "vereinfacht", &w.Strebenwinkel_vereinfacht_DIN);
   b.Zeile();
   b.Text(kRand, "streben-");
-  b.Zahl(kRand + kFeld, &w.Strebenwinkel_DIN, "  %6.2f", &Strebe_frei);
+  b.Zahl(kRand + kFeld, &w.Strebenwinkel_DIN, "  %6.2f", &b.d.Aktiv.Strebe_frei);
   b.Text(kRand + kFeld + 70, "°");
   b.Zeile();
   b.Text(kRand, "winkel");
@@ -489,8 +488,9 @@ void Block_Spannung(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite
   b.Zeile(25);
   b.Check(kRand, "Spannungsnachweis", &w.Spannungsnachweis_DIN);
   if (w.Spannungsnachweis_DIN == 0) return;
-  Faktor_aktiv = w.Spannungsvorgabe_DIN == 1 ? 1 : 0;
-  Zul_aktiv = 1 - Faktor_aktiv;
+  Faltwerk_BemeOps_Aktiv& aktiv = b.d.Aktiv;
+  aktiv.Faktor = w.Spannungsvorgabe_DIN == 1 ? 1 : 0;
+  aktiv.Zul = 1 - aktiv.Faktor;
   Fw_Spannungsabgleich(Fw_DIN_Satz(w), a.gueteliste, p.zul_sigma_c, p.zul_sigma_s);
   b.Zeile();
   b.Text(kRand, "Vorgabe:");
@@ -508,10 +508,10 @@ void Block_Spannung(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite
     b.Zeile();
     b.Text(kRand, "zul ╠   =");
     b.Index(kRand + 36, z.index);
-    b.Zahl(kRand + kFeld - 20, z.faktor, "%5.2f", &Faktor_aktiv);
+    b.Zahl(kRand + kFeld - 20, z.faktor, "%5.2f", &aktiv.Faktor);
     b.Text(kRand + kFeld + 25, "* f   =");
     b.Index(kRand + kFeld + 38, z.festigkeit);
-    b.Zahl(kRand + kFeld + 80, z.zul, "%5.1f", &Zul_aktiv);
+    b.Zahl(kRand + kFeld + 80, z.zul, "%5.1f", &aktiv.Zul);
     b.Text(kRand + kFeld + 130, "N/mm²");
   }
 }
@@ -548,11 +548,11 @@ void Set_Faltwerk_BemeOps_Titel(const char* text) {
   if (text != nullptr && std::string(text).size() < 80) Titel = text;
 }
 
-void Fill_Faltwerk_BemeOps_Page(int area) {
+void Fill_Faltwerk_BemeOps_Page(Faltwerk_BemeOps_Dialog& dialog, int area) {
   const Fw_Anwendung a = Get_Faltwerk_Anwendung();
   Setze_Farben();
   Clear_Area_Items(area);
-  Faltwerk_BemeOps_Seite& s = Get_Faltwerk_BemeOps_Seite();
+  Faltwerk_BemeOps_Seite& s = dialog.Seite;
   Faltwerk_BemeOps& w = s.Werte;
   if (Faltwerk_Seite_Bedient() == 0 || w.Bemessung_aktiv == 0) return;
   int n = 0;
@@ -564,7 +564,7 @@ void Fill_Faltwerk_BemeOps_Page(int area) {
   w.Stahlguete_DIN = Skip_BSt_Trennzeile(w.Stahlguete_DIN, a.gueteliste);
   w.Guete_aus_Material_DIN = 0;
 
-  Bau b{area};
+  Bau b{dialog, area};
   b.farbe = _BLACK_CI;
   const bool voll = Voll(a);
   const bool stufe2 = Get_Faltwerk_Optionsstufe() >= 2;
@@ -593,8 +593,8 @@ void Fill_Faltwerk_BemeOps_Page(int area) {
   if ((a.roh == 206 || a.roh == 897) && stufe2) Block_Dichtigkeit(b, w);
   else w.Dichtigkeitsnachweis_DIN = 0;
   if (a.nummer == kAnwendung_Kuvo) {
-    Transfer_Material_Faltwerk_BemeOps(1, 4);
-    Transfer_Params_Faltwerk_BemeOps(1, 4);
+    Transfer_Material_Faltwerk_BemeOps(dialog, 1, 4);
+    Transfer_Params_Faltwerk_BemeOps(dialog, 1, 4);
   }
   Update_Scrollable_Area(area);
 }

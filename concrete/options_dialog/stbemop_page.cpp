@@ -21,10 +21,9 @@ namespace kuvo {
 
 namespace {
 
-int g_klick = 0;  // the tag of the calculate swatch clicked last
+// Tags of the calculate swatches in the dialog's click variable.
 constexpr int kTag_Ecm = 1;
 constexpr int kTag_fctm = 2;
-int g_aktiv_Guete = 1, g_aktiv_Dichte = 1, g_aktiv_phi = 1, g_aktiv_eps = 1, g_aktiv_839 = 1;
 
 const Choice_Entry kExpo_Bewehrung[] = {{0, "X0 "}, {0, "XC1"}, {0, "XC2"}, {0, "XC3"}, {0, "XC4"}, {0, "XD1"},
                                         {0, "XD2"}, {0, "XD3"}, {0, "XS1"}, {0, "XS2"}, {0, "XS3"}};
@@ -56,12 +55,12 @@ bool Rechenzeile(Stab_Bau& b, int tag, const char* sym, const char* idx, int swa
                  double* v, const char* fmt) {
   const int H = Get_Stab_BemeOps_Halbbreite();
   b.Notiz(b.y - 13, "");
-  Add_Berechnen_Hotspot(b.area, kStab_X0 + H, b.y + 5, tag, &g_klick);
+  Add_Berechnen_Hotspot(b.area, kStab_X0 + H, b.y + 5, tag, &b.d.Klick);
   b.Text(kStab_X0 + H + 25, sym);
   b.Index(kStab_X0 + H + swatch_idx_dx, idx);
   b.Text(kStab_X0 + H + 49, "berechnen");
-  const bool klick = g_klick == tag;
-  if (klick) g_klick = 0;
+  const bool klick = b.d.Klick == tag;
+  if (klick) b.d.Klick = 0;
   b.Text(kStab_X0, sym);
   b.Index(kStab_X0 + row_idx_dx, idx);
   // The row's field shows the value the caller computes after this call:
@@ -73,9 +72,10 @@ bool Rechenzeile(Stab_Bau& b, int tag, const char* sym, const char* idx, int swa
 
 void Allgemein(Stab_Bau& b, const Stab_Seitenschalter& s, int kind, const std::vector<Choice_Entry>& beton,
                const std::vector<Choice_Entry>& stahl) {
-  Stab_BemeOps_Seite& seite = Get_Stab_BemeOps_Seite();
+  Stab_BemeOps_Seite& seite = b.d.Seite;
   Stab_BemeOps& w = seite.Werte;
   Stab_BemeOps_Seitensatz& z = seite.Satz[0];
+  Stab_BemeOps_Aktiv& aktiv = b.d.Aktiv;
   const int A = s.A;
   const int W = Get_Stab_BemeOps_Breite(), H = Get_Stab_BemeOps_Halbbreite();
   const bool ohne_guete = Stab_Ist(A, {734, 851, 806});
@@ -92,8 +92,8 @@ void Allgemein(Stab_Bau& b, const Stab_Seitenschalter& s, int kind, const std::v
   if (!ohne_guete) {
     b.Text(kStab_X0, "Betongüte", b.f.Kopf);
     if (w.Guete_aus_Material_DIN) w.Betonguete_DIN = seite.Vorgabe_Guete;
-    g_aktiv_Guete = (A == 839 || w.Guete_aus_Material_DIN) ? 0 : 1;
-    b.Wahl(kStab_X0 + 90, beton.data(), static_cast<int>(beton.size()), 10, &w.Betonguete_DIN, &g_aktiv_Guete);
+    aktiv.Guete = (A == 839 || w.Guete_aus_Material_DIN) ? 0 : 1;
+    b.Wahl(kStab_X0 + 90, beton.data(), static_cast<int>(beton.size()), 10, &w.Betonguete_DIN, &aktiv.Guete);
     b.y += 21;
     double m = 0, q = 0, f = 0;
     Get_Beton_Eigenschaften_Position(s.Bruecke ? 2 : 1, w.Betonguete_DIN, w.Rohdichte_DIN, &art, &m, &q, &f);
@@ -106,12 +106,12 @@ void Allgemein(Stab_Bau& b, const Stab_Seitenschalter& s, int kind, const std::v
       if (w.Guete_aus_Material_DIN) w.Rohdichte_DIN = seite.Vorgabe_Dichte;
       if (w.Rohdichte_DIN > 2000.0) w.Rohdichte_DIN = 2000.0;
       if (w.Rohdichte_DIN < 800.0) w.Rohdichte_DIN = 800.0;
-      g_aktiv_Dichte = w.Guete_aus_Material_DIN ? 0 : 1;
+      aktiv.Dichte = w.Guete_aus_Material_DIN ? 0 : 1;
     } else {
-      g_aktiv_Dichte = A == 839 ? 0 : 1;
+      aktiv.Dichte = A == 839 ? 0 : 1;
     }
     b.Text(kStab_X0, "Rohdichte");
-    b.Zahl(kStab_X0 + 90, &w.Rohdichte_DIN, "    %4.0f", &g_aktiv_Dichte);
+    b.Zahl(kStab_X0 + 90, &w.Rohdichte_DIN, "    %4.0f", &aktiv.Dichte);
     b.Text(kStab_X0 + 168, "kg/m·");
     b.y += 21;
   }
@@ -162,8 +162,8 @@ void Allgemein(Stab_Bau& b, const Stab_Seitenschalter& s, int kind, const std::v
       const int code = s.Code;
       b.Text(kStab_X0 + 20, "┌(ý,t   )");
       b.Index(kStab_X0 + 52, "0k");
-      g_aktiv_phi = (A == 839 || z.Berechne_phi) ? 0 : 1;
-      b.Zahl(kStab_X0 + 90, &w.Kriechzahl_DIN, "   %5.3f", &g_aktiv_phi);
+      aktiv.phi = (A == 839 || z.Berechne_phi) ? 0 : 1;
+      b.Zahl(kStab_X0 + 90, &w.Kriechzahl_DIN, "   %5.3f", &aktiv.phi);
       Set_Item_Callback(b.area, [p = &w.Kriechzahl_DIN](int, double*) { Begrenze_Wert_Positiv(p); });
       b.Notiz(b.y - 13, "");
       b.Check(kStab_X0 + H + 25, "┌(ý,t   ) berechnen", &z.Berechne_phi);
@@ -197,8 +197,8 @@ void Allgemein(Stab_Bau& b, const Stab_Seitenschalter& s, int kind, const std::v
       }
       b.Text(kStab_X0 + 20, "¥");
       b.Index(kStab_X0 + 28, "cs,ý");
-      g_aktiv_eps = (A == 839 || z.Berechne_eps) ? 0 : 1;
-      b.Zahl(kStab_X0 + 90, &w.Schwindmass_DIN, "  %6.3f", &g_aktiv_eps);
+      aktiv.eps = (A == 839 || z.Berechne_eps) ? 0 : 1;
+      b.Zahl(kStab_X0 + 90, &w.Schwindmass_DIN, "  %6.3f", &aktiv.eps);
       Set_Item_Callback(b.area, [p = &w.Schwindmass_DIN](int, double*) { Begrenze_Wert_Negativ(p); });
       b.Text(kStab_X0 + 168, "ë");
       b.Notiz(b.y - 13, "");
@@ -216,8 +216,8 @@ void Allgemein(Stab_Bau& b, const Stab_Seitenschalter& s, int kind, const std::v
   if (!ohne_guete) {
     if (w.Stahlguete_DIN == frei) b.y += 7;
     b.Text2(kStab_X0, "Längs-", "bewehrung", b.f.Kopf);
-    g_aktiv_839 = A == 839 ? 0 : 1;
-    b.Wahl(kStab_X0 + 90, stahl.data(), static_cast<int>(stahl.size()), 10, &w.Stahlguete_DIN, &g_aktiv_839);
+    aktiv.A839 = A == 839 ? 0 : 1;
+    b.Wahl(kStab_X0 + 90, stahl.data(), static_cast<int>(stahl.size()), 10, &w.Stahlguete_DIN, &aktiv.A839);
     if (w.Stahlguete_DIN == 2 && s.Code == 4) b.Notiz(b.y - 16, "= B500B");
     b.y += 21;
   }
@@ -264,8 +264,6 @@ void Begrenze_Wert_Negativ(double* v) {
   if (*v > 0.0) *v = -*v;
 }
 
-int* Get_Stab_BemeOps_Klick() { return &g_klick; }
-
 void Stab_Bau::Text(int x, const char* t, int font) { Add_Text_to_Area(area, x, y, t, font ? font : f.Schrift, _BLACK_CI, 0); }
 void Stab_Bau::Index(int x, const char* t) { Add_Text_to_Area(area, x, y + 2, t, f.Index, _BLACK_CI, 0); }
 void Stab_Bau::Text2(int x, const char* a, const char* b2, int font) {
@@ -295,15 +293,15 @@ void Stab_Bau::Option(int x, const char* t, int wert, std::int32_t* v, int* akti
   Add_Option_to_Area(area, x, y, t, f.Schrift, _BLACK_CI, wert, v, aktiv);
 }
 
-void Fill_Stab_BemeOps_Page(int area, int element_kind) {
+void Fill_Stab_BemeOps_Page(Stab_BemeOps_Dialog& dialog, int area, int element_kind) {
   const Stab_Seitenschalter s = Get_Stab_Seitenschalter(element_kind);
   Set_Stab_BemeOps_Colors();
   if (s.A != 806) Clear_Area_Items(area);
   int sx = 0, sy = 0;
   Inquire_Area_Scroll_Position(area, &sx, &sy);
-  Stab_BemeOps_Seite& seite = Get_Stab_BemeOps_Seite();
+  Stab_BemeOps_Seite& seite = dialog.Seite;
   if (seite.Werte.Bemessung_aktiv == 0) return;
-  Stab_Bau b{area, kStab_Y0, Get_Stab_BemeOps_Farben()};
+  Stab_Bau b{dialog, area, kStab_Y0, Get_Stab_BemeOps_Farben()};
   const int W = Get_Stab_BemeOps_Breite();
   if (s.A != 851) {
     Add_Box_to_Area(area, kStab_X0 - 5, kStab_Y0 - 12, kStab_X0 + W, kStab_Y0 + 4, b.f.Titel);
@@ -313,20 +311,20 @@ void Fill_Stab_BemeOps_Page(int area, int element_kind) {
     b.y = kStab_Y0 + 25;
   }
   int nb = 0, ns = 0;
-  static std::vector<Choice_Entry> beton, stahl;
-  beton = Liste(Make_Beton_Stringlist(s.Code, &nb, s.Erweitert ? 1 : 0), nb);
-  stahl = Liste(Make_BSt_Stringlist(s.Code, &ns, s.Erweitert ? 1 : 0), ns);
+  // The grade lists stay in the dialog while the page's choices show them.
+  dialog.Beton = Liste(Make_Beton_Stringlist(s.Code, &nb, s.Erweitert ? 1 : 0), nb);
+  dialog.Stahl = Liste(Make_BSt_Stringlist(s.Code, &ns, s.Erweitert ? 1 : 0), ns);
   Stab_BemeOps& w = seite.Werte;
   w.Betonguete_DIN = Skip_Beton_Trennzeile(w.Betonguete_DIN, s.Code);
   w.Stahlguete_DIN = Skip_BSt_Trennzeile(w.Stahlguete_DIN, s.Code);
-  Allgemein(b, s, element_kind, beton, stahl);
+  Allgemein(b, s, element_kind, dialog.Beton, dialog.Stahl);
   Stab_Block_Biegung(b, s);
   Stab_Block_Schub(b, s, element_kind);
   Stab_Block_Brand(b, s, element_kind);
   Stab_Bloecke_Nachweise(b, s, element_kind);
   if (Stab_Ist(s.A, {741, 844, 851})) {
-    Transfer_Material_Stab_BemeOps(1, 4);
-    Transfer_Params_Stab_BemeOps(1, 4, element_kind);
+    Transfer_Material_Stab_BemeOps(dialog, 1, 4);
+    Transfer_Params_Stab_BemeOps(dialog, 1, 4, element_kind);
   }
   Update_Scrollable_Area(area);
 }

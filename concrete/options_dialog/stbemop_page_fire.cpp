@@ -41,7 +41,7 @@ void Symbolfeld(Stab_Bau& b, int xf, const char* label, const char* sym, const c
 // permissible utilisation alpha1, the adjustment factor alpha* of table 35
 // and the reduction factor of the design actions.
 void Stab_Block_Brandschutz_Waende(Stab_Bau& b) {
-  Stab_BemeOps& w = Get_Stab_BemeOps_Seite().Werte;
+  Stab_BemeOps& w = b.d.Seite.Werte;
   Add_Box_to_Area(b.area, kStab_X0 - 5, b.y - 12, kStab_X0 + Get_Stab_BemeOps_Breite(), b.y + 4, b.f.Gruppe);
   b.Check(kStab_X0 + 20, "Brandschutz für Stahlbetonwände (DIN 4102, Teil 4)", &w.Querschnittsausnutzung_DIN, nullptr,
           b.f.Kopf);
@@ -72,7 +72,7 @@ void Stab_Block_Brand(Stab_Bau& b, const Stab_Seitenschalter& s, int element_kin
     return;
   }
   if (A != 741 && A != 734) return;
-  Stab_BemeOps_Seite& seite = Get_Stab_BemeOps_Seite();
+  Stab_BemeOps_Seite& seite = b.d.Seite;
   Stab_BemeOps& w = seite.Werte;
   Stab_BemeOps_Seitensatz& z = seite.Satz[0];
   Add_Box_to_Area(b.area, kStab_X0 - 5, b.y - 12, kStab_X0 + Get_Stab_BemeOps_Breite(), b.y + 4, b.f.Gruppe);
