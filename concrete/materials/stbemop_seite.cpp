@@ -15,10 +15,6 @@ namespace kuvo {
 
 namespace {
 
-int Breite = 450;
-int Halbbreite = 225;
-int Notizspalte = 220;
-std::string Titel = "Stabbezogene Bemessungsoptionen";
 
 // Applications with "Mindest-"/"bewehrung" as a check box.
 bool Mindestbewehrung_als_Box(int A) {
@@ -73,20 +69,20 @@ int Riss_Vorgabe(Stab_BemeOps& o, int set, double tolerance) {
 
 }  // namespace
 
-void Set_Stab_BemeOps_Breite(int width) {
-  if (width > 450) Breite = width;
-  Halbbreite = width / 2;
-  Notizspalte = Halbbreite - 5;
+void Set_Stab_BemeOps_Breite(Stab_BemeOps_Dialog& dialog, int width) {
+  if (width > 450) dialog.Breite = width;
+  dialog.Halbbreite = width / 2;
+  dialog.Notizspalte = dialog.Halbbreite - 5;
 }
 
-void Set_Stab_BemeOps_Titel(const char* text) {
-  if (text != nullptr && std::strlen(text) < 80) Titel = text;
+void Set_Stab_BemeOps_Titel(Stab_BemeOps_Dialog& dialog, const char* text) {
+  if (text != nullptr && std::strlen(text) < 80) dialog.Titel = text;
 }
 
-int Get_Stab_BemeOps_Breite() { return Breite; }
-int Get_Stab_BemeOps_Halbbreite() { return Halbbreite; }
-int Get_Stab_BemeOps_Notizspalte() { return Notizspalte; }
-const char* Get_Stab_BemeOps_Titel() { return Titel.c_str(); }
+int Get_Stab_BemeOps_Breite(const Stab_BemeOps_Dialog& dialog) { return dialog.Breite; }
+int Get_Stab_BemeOps_Halbbreite(const Stab_BemeOps_Dialog& dialog) { return dialog.Halbbreite; }
+int Get_Stab_BemeOps_Notizspalte(const Stab_BemeOps_Dialog& dialog) { return dialog.Notizspalte; }
+const char* Get_Stab_BemeOps_Titel(const Stab_BemeOps_Dialog& dialog) { return dialog.Titel.c_str(); }
 
 void Sync_Rissstab_Durchmesser(Stab_BemeOps_Seite& seite, int mode) {
   double* d = seite.Werte.Stabdurchmesser_DIN;  // [0] oben links, [1] oben rechts, [2] unten links, [3] unten rechts

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "common/viewarea.h"
@@ -66,6 +67,11 @@ struct Stab_BemeOps_Aktiv {
 // creates it before Init and keeps it until after Apply.
 struct Stab_BemeOps_Dialog {
   Stab_BemeOps_Seite Seite;
+  // Page geometry (Set_Stab_BemeOps_Breite, Set_Stab_BemeOps_Titel).
+  int Breite = 450;
+  int Halbbreite = 225;
+  int Notizspalte = 220;
+  std::string Titel = "Stabbezogene Bemessungsoptionen";
   int Berechne_Zustand[2][2] = {};  // [set][0 φ, 1 ε]
   int Klick = 0;                    // the tag of the calculate swatch clicked last
   Stab_BemeOps_Aktiv Aktiv;
@@ -99,16 +105,16 @@ void Apply_Stab_BemeOps_Page(Stab_BemeOps_Dialog& dialog, Stab_BemeOps* ops, int
 // Apply handed on (index: set 0 or 1, value 0 φ, 1 ε).
 int Get_Stab_Berechne_Zustand(const Stab_BemeOps_Dialog& dialog, int set, int value);
 
-// Page geometry: width W (initially 450, kept only above 450), half width
-// H = width/2 and note column B = H - 5 (both also for a width not kept);
-// the title (initially "Stabbezogene Bemessungsoptionen"; a text of 80
-// characters or more is ignored).
-void Set_Stab_BemeOps_Breite(int width);
-void Set_Stab_BemeOps_Titel(const char* text);
-int Get_Stab_BemeOps_Breite();
-int Get_Stab_BemeOps_Halbbreite();
-int Get_Stab_BemeOps_Notizspalte();
-const char* Get_Stab_BemeOps_Titel();
+// The dialog's page geometry: width W (initially 450, kept only above 450),
+// half width H = width/2 and note column B = H - 5 (both also for a width
+// not kept); the title (initially "Stabbezogene Bemessungsoptionen"; a text
+// of 80 characters or more is ignored).
+void Set_Stab_BemeOps_Breite(Stab_BemeOps_Dialog& dialog, int width);
+void Set_Stab_BemeOps_Titel(Stab_BemeOps_Dialog& dialog, const char* text);
+int Get_Stab_BemeOps_Breite(const Stab_BemeOps_Dialog& dialog);
+int Get_Stab_BemeOps_Halbbreite(const Stab_BemeOps_Dialog& dialog);
+int Get_Stab_BemeOps_Notizspalte(const Stab_BemeOps_Dialog& dialog);
+const char* Get_Stab_BemeOps_Titel(const Stab_BemeOps_Dialog& dialog);
 
 // Makes the four crack-distribution diameters of the edit copy's first set
 // (rows oben, unten; columns links, rechts) agree with the layout mode:

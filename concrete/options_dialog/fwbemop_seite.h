@@ -3,6 +3,7 @@
 // and parameters between the DIN 1045-1 set (1) and the EC 2 set (4).
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "common/viewarea.h"
@@ -58,6 +59,11 @@ struct Faltwerk_BemeOps_Aktiv {
 // lists). Its owner creates it before Init and keeps it until after Apply.
 struct Faltwerk_BemeOps_Dialog {
   Faltwerk_BemeOps_Seite Seite;
+  // Page geometry (Set_Faltwerk_BemeOps_Breite, Set_Faltwerk_BemeOps_Titel).
+  int Breite = 450;
+  int Halbe_Breite = 225;
+  int Box_Start = 220;
+  std::string Titel = "Positionsbezogene Bemessungsoptionen";
   int Kriech_berechnen[2] = {};
   int Schwind_berechnen[2] = {};
   int Berechnen_Klick = 0;
@@ -95,8 +101,9 @@ namespace kuvo {
 // items point into the dialog, which outlives the page. For this system it
 // ends by copying the DIN set onto the EC 2 set.
 void Fill_Faltwerk_BemeOps_Page(Faltwerk_BemeOps_Dialog& dialog, int area);
-// Layout width (taken when above 450) and page title (under 80 characters).
-void Set_Faltwerk_BemeOps_Breite(int width);
-void Set_Faltwerk_BemeOps_Titel(const char* text);
+// The dialog's layout width (taken when above 450; half width and note
+// column follow every width given) and page title (under 80 characters).
+void Set_Faltwerk_BemeOps_Breite(Faltwerk_BemeOps_Dialog& dialog, int width);
+void Set_Faltwerk_BemeOps_Titel(Faltwerk_BemeOps_Dialog& dialog, const char* text);
 
 }  // namespace kuvo

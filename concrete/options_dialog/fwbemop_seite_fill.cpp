@@ -18,12 +18,8 @@ namespace kuvo {
 
 namespace {
 
-int Breite = 450;
-int Halbe_Breite = 225;
-int Box_Start = 220;
 constexpr int kRand = 12;
 constexpr int kFeld = 90;
-std::string Titel = "Positionsbezogene Bemessungsoptionen";
 
 constexpr int kFont_Kopf = 0x11000;
 constexpr int kFont_Text = 0x1000;
@@ -31,7 +27,18 @@ constexpr int kFont_Index = 0x1002;
 
 struct Farben {
   int titel = 0, kopf = 0, erklaerung = 0, weitere_1 = 0, weitere_2 = 0;
-} Farbe;
+};
+
+// The colours of the host's palette nearest to the page colours.
+Farben Seitenfarben() {
+  Farben f;
+  f.titel = Nearest_RGB_Color_(26, 187, 196);
+  f.kopf = Nearest_RGB_Color_(203, 248, 235);
+  f.erklaerung = Nearest_RGB_Color_(234, 244, 215);
+  f.weitere_1 = Nearest_RGB_Color_(216, 236, 183);
+  f.weitere_2 = Nearest_RGB_Color_(190, 190, 190);
+  return f;
+}
 
 // Exposure classes: reinforcement corrosion, concrete attack, concrete
 // corrosion (alkali reaction).
@@ -60,6 +67,7 @@ std::vector<Choice_Entry> Liste(const Gueteliste_Eintrag* e, int n) {
 struct Bau {
   Faltwerk_BemeOps_Dialog& d;
   int area;
+  Farben farben;
   int y = 8;
   int farbe = 0;
 
@@ -68,12 +76,12 @@ struct Bau {
   void Index(int x, const char* t) { Add_Text_to_Area(area, x, y + 2, t, kFont_Index, farbe, 0); }
   void Kopf(const char* t) {
     Zeile(25);
-    Add_Box_to_Area(area, kRand - 5, y - 3, Breite, y + 17, Farbe.kopf);
+    Add_Box_to_Area(area, kRand - 5, y - 3, d.Breite, y + 17, farben.kopf);
     Text(kRand, t, kFont_Kopf);
   }
   void Erklaerung(const char* t) {
-    Add_Box_to_Area(area, Box_Start, y - 2, Breite, y + 16, Farbe.erklaerung);
-    Add_Text_to_Area(area, Halbe_Breite, y, t, kFont_Index, farbe, 0);
+    Add_Box_to_Area(area, d.Box_Start, y - 2, d.Breite, y + 16, farben.erklaerung);
+    Add_Text_to_Area(area, d.Halbe_Breite, y, t, kFont_Index, farbe, 0);
   }
   void Check(int x, const char* t, int* v) {
     Add_Check_Box_to_Area(area, x, y, t, kFont_Text, farbe, v, &d.Aktiv.Immer);
@@ -138,10 +146,10 @@ void Block_Beton(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Sa
     b.Text(kRand + kFeld + 70, v.einheit);
   }
   auto swatch = [&](int tag, const char* index) {
-    Add_Berechnen_Hotspot(b.area, Halbe_Breite, b.y + 5, tag, &klick);
-    b.Text(Halbe_Breite + 25, tag == kKlick_Ecm ? "E" : "f");
-    b.Index(Halbe_Breite + 33, index);
-    b.Text(Halbe_Breite + 57, "berechnen");
+    Add_Berechnen_Hotspot(b.area, b.d.Halbe_Breite, b.y + 5, tag, &klick);
+    b.Text(b.d.Halbe_Breite + 25, tag == kKlick_Ecm ? "E" : "f");
+    b.Index(b.d.Halbe_Breite + 33, index);
+    b.Text(b.d.Halbe_Breite + 57, "berechnen");
   };
   swatch(kKlick_Ecm, "cm");
   if (Get_Faltwerk_Optionsstufe() >= 2) {
@@ -151,7 +159,7 @@ void Block_Beton(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Sa
     b.Text(kRand + kFeld + 70, "MN/m²");
     swatch(kKlick_fctm, "ctm");
   }
-  Add_Picture_to_Area(b.area, "tools\\bemop_fcd.bmp", Halbe_Breite, b.y - 100, Breite, b.y,
+  Add_Picture_to_Area(b.area, "tools\\bemop_fcd.bmp", b.d.Halbe_Breite, b.y - 100, b.d.Breite, b.y,
                       Get_Area_Background(b.area));
 }
 
@@ -167,23 +175,24 @@ void Block_Kriechen(Bau& b, Faltwerk_BemeOps& w, Fw_Seite_Satz& p) {
   b.Text(kRand, "┌(ý,t   )");
   b.Index(kRand + 40, "0k");
   b.Zahl(kRand + kFeld, &w.Kriechzahl_DIN, "   %5.3f", &aktiv.Kriech_frei);
-  b.Check(Halbe_Breite, "┌(ý,t   ) berechnen", &p.Kriechzahl_berechnen);
+  b.Check(b.d.Halbe_Breite, "┌(ý,t   ) berechnen", &p.Kriechzahl_berechnen);
   // A computed value comes from the panel of the shared inputs below the
   // row (mean strength from the set's f_ck and density, EN 1992-1-1 Tab. 3.1).
   // This page computes creep in the Eurocode forms and shrinkage in the
   // DIN 1045-1 forms.
   const double fcm = Calc_Beton_fcm(1, w.fck_DIN, w.Rohdichte_DIN);
   if (p.Kriechzahl_berechnen != 0)
-    w.Kriechzahl_DIN = Fill_Kriechzahl_Eingabe(b.area, Breite - kRand - 20, kRand + 20, &b.y, fcm, 4, 4);
+    w.Kriechzahl_DIN = Fill_Kriechzahl_Eingabe(b.area, b.d.Breite - kRand - 20, kRand + 20, &b.y, fcm, 4, 4,
+                                               b.d.Halbe_Breite);
   b.Zeile();
   b.Text(kRand, "¥");
   b.Index(kRand + 8, "cs,ý");
   b.Zahl(kRand + kFeld, &w.Schwindmass_DIN, "  %6.3f", &aktiv.Schwind_frei);
   b.Text(kRand + kFeld + 70, "ë");
-  b.Check(Halbe_Breite, "¥      berechnen", &p.Schwindmass_berechnen);
+  b.Check(b.d.Halbe_Breite, "¥      berechnen", &p.Schwindmass_berechnen);
   if (p.Schwindmass_berechnen != 0)
-    w.Schwindmass_DIN = Fill_Schwindmass_Eingabe(b.area, Breite - kRand - 20, kRand + 20, &b.y, fcm, w.fck_DIN, 1, 1,
-                                                 p.Kriechzahl_berechnen);
+    w.Schwindmass_DIN = Fill_Schwindmass_Eingabe(b.area, b.d.Breite - kRand - 20, kRand + 20, &b.y, fcm, w.fck_DIN, 1, 1,
+                                                 p.Kriechzahl_berechnen, b.d.Halbe_Breite);
 }
 
 void Block_Stahl(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w) {
@@ -213,7 +222,7 @@ void Block_Stahl(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w) {
     b.Zahl(kRand + kFeld, v.v, v.fmt);
     b.Text(kRand + kFeld + 70, v.einheit);
   }
-  Add_Picture_to_Area(b.area, "tools\\bemop_fyk.bmp", Halbe_Breite, b.y - 80, Breite, b.y,
+  Add_Picture_to_Area(b.area, "tools\\bemop_fyk.bmp", b.d.Halbe_Breite, b.y - 80, b.d.Breite, b.y,
                       Get_Area_Background(b.area));
 }
 
@@ -228,7 +237,7 @@ void Block_Exposition(Bau& b, Fw_Seite_Satz& p) {
   for (int i = 0; i < 3; ++i) {
     b.Zeile();
     b.Text(kRand, texte[i]);
-    b.Wahl(Halbe_Breite, listen[i], anzahl[i], 4, &p.Expo_Wahl[i]);
+    b.Wahl(b.d.Halbe_Breite, listen[i], anzahl[i], 4, &p.Expo_Wahl[i]);
   }
 }
 
@@ -264,7 +273,7 @@ void Block_Biegung(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_
     b.Zeile();
     b.Text(kRand + kFeld - 25, "für");
     b.Wahl(kRand + kFeld, kRichtung, 3, 11, &w.Mindestbew_Richtung_DIN);
-    b.Text(Halbe_Breite, "Bewehrungsrichtung");
+    b.Text(b.d.Halbe_Breite, "Bewehrungsrichtung");
   }
   b.Zeile();
   b.Check(kRand, "Querbewehrung", &p.Querbew_an);
@@ -310,7 +319,7 @@ void Block_Schub(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Sa
     b.Zeile();
     b.Text(kRand, "innerer");
     b.Text(kRand + kFeld, "z aus Biegebemessung");
-    b.Text(Halbe_Breite, "s. Nachweisoptionen");
+    b.Text(b.d.Halbe_Breite, "s. Nachweisoptionen");
     b.Zeile();
     b.Text(kRand, "Hebelarm");
     b.Text(kRand + kFeld, "z = 0.9 d ¾ d - 2 c");
@@ -324,7 +333,7 @@ void Block_Schub(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Sa
     b.Zahl(kRand + kFeld + 50, &w.c_vD_DIN, " %3.1f");
     b.Text(kRand + kFeld + 90, "cm");
     b.Erklaerung("Betondeckung zur Druckbew. (c    > 0)");
-    b.Index(Halbe_Breite + 150, "v,D");
+    b.Index(b.d.Halbe_Breite + 150, "v,D");
   }
   b.d.Aktiv.Strebe_frei = p.Strebe_minimiert == 0 ? 1 : 0;
   b.Zeile();
@@ -332,7 +341,7 @@ void Block_Schub(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Sa
   b.Check(kRand + kFeld, "minimiert", &p.Strebe_minimiert);
   const int app = a.roh;
   if ((app == 206 || app == 897 || app == 902 || app == 916) && p.Strebe_minimiert != 0)
-    b.Check(Halbe_Breite, "vereinfacht", &w.Strebenwinkel_vereinfacht_DIN);
+    b.Check(b.d.Halbe_Breite, "vereinfacht", &w.Strebenwinkel_vereinfacht_DIN);
   b.Zeile();
   b.Text(kRand, "streben-");
   b.Zahl(kRand + kFeld, &w.Strebenwinkel_DIN, "  %6.2f", &b.d.Aktiv.Strebe_frei);
@@ -528,29 +537,22 @@ void Block_Dichtigkeit(Bau& b, Faltwerk_BemeOps& w) {
   b.Erklaerung("minimale Druckzonendicke");
 }
 
-void Setze_Farben() {
-  Farbe.titel = Nearest_RGB_Color_(26, 187, 196);
-  Farbe.kopf = Nearest_RGB_Color_(203, 248, 235);
-  Farbe.erklaerung = Nearest_RGB_Color_(234, 244, 215);
-  Farbe.weitere_1 = Nearest_RGB_Color_(216, 236, 183);
-  Farbe.weitere_2 = Nearest_RGB_Color_(190, 190, 190);
-}
 
 }  // namespace
 
-void Set_Faltwerk_BemeOps_Breite(int width) {
-  if (width > 450) Breite = width;
-  Halbe_Breite = width / 2;
-  Box_Start = Halbe_Breite - 5;
+void Set_Faltwerk_BemeOps_Breite(Faltwerk_BemeOps_Dialog& dialog, int width) {
+  if (width > 450) dialog.Breite = width;
+  dialog.Halbe_Breite = width / 2;
+  dialog.Box_Start = dialog.Halbe_Breite - 5;
 }
 
-void Set_Faltwerk_BemeOps_Titel(const char* text) {
-  if (text != nullptr && std::string(text).size() < 80) Titel = text;
+void Set_Faltwerk_BemeOps_Titel(Faltwerk_BemeOps_Dialog& dialog, const char* text) {
+  if (text != nullptr && std::string(text).size() < 80) dialog.Titel = text;
 }
 
 void Fill_Faltwerk_BemeOps_Page(Faltwerk_BemeOps_Dialog& dialog, int area) {
   const Fw_Anwendung a = Get_Faltwerk_Anwendung();
-  Setze_Farben();
+  const Farben farben = Seitenfarben();
   Clear_Area_Items(area);
   Faltwerk_BemeOps_Seite& s = dialog.Seite;
   Faltwerk_BemeOps& w = s.Werte;
@@ -564,7 +566,7 @@ void Fill_Faltwerk_BemeOps_Page(Faltwerk_BemeOps_Dialog& dialog, int area) {
   w.Stahlguete_DIN = Skip_BSt_Trennzeile(w.Stahlguete_DIN, a.gueteliste);
   w.Guete_aus_Material_DIN = 0;
 
-  Bau b{dialog, area};
+  Bau b{dialog, area, farben};
   b.farbe = _BLACK_CI;
   const bool voll = Voll(a);
   const bool stufe2 = Get_Faltwerk_Optionsstufe() >= 2;
@@ -572,7 +574,7 @@ void Fill_Faltwerk_BemeOps_Page(Faltwerk_BemeOps_Dialog& dialog, int area) {
   if (voll) {
     char titel[120];
     std::snprintf(titel, sizeof titel, "Nachweise nach %s", a.fachbericht != 0 ? "DIN-Fb 102" : "DIN 1045-1");
-    Add_Box_to_Area(area, kRand - 5, b.y - 3, Breite, b.y + 17, Farbe.titel);
+    Add_Box_to_Area(area, kRand - 5, b.y - 3, dialog.Breite, b.y + 17, farben.titel);
     b.Text(kRand, titel, kFont_Kopf);
     Block_Beton(b, a, w, s.DIN);
   } else {

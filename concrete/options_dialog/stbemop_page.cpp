@@ -53,7 +53,7 @@ void Symbolzeile(Stab_Bau& b, const char* sym, int index_x, const char* index, d
 // caller then computes the value before the row shows it.
 bool Rechenzeile(Stab_Bau& b, int tag, const char* sym, const char* idx, int swatch_idx_dx, int row_idx_dx,
                  double* v, const char* fmt) {
-  const int H = Get_Stab_BemeOps_Halbbreite();
+  const int H = Get_Stab_BemeOps_Halbbreite(b.d);
   b.Notiz(b.y - 13, "");
   Add_Berechnen_Hotspot(b.area, kStab_X0 + H, b.y + 5, tag, &b.d.Klick);
   b.Text(kStab_X0 + H + 25, sym);
@@ -140,7 +140,7 @@ void Allg_Abminderungsbeiwert(Stab_Bau& b, int art) {
 void Allg_Freie_Betonwerte(Stab_Bau& b) {
   Stab_BemeOps& w = b.d.Seite.Werte;
   Stab_BemeOps_Seitensatz& z = b.d.Seite.Satz[0];
-  const int W = Get_Stab_BemeOps_Breite();
+  const int W = Get_Stab_BemeOps_Breite(b.d);
   b.y += 21;
   Symbolzeile(b, "f", 6, "ck", &w.fck_DIN, "   %5.1f", "MN/m²");
   b.y += 21;
@@ -152,7 +152,7 @@ void Allg_Freie_Betonwerte(Stab_Bau& b) {
   b.y += 42;
   if (Rechenzeile(b, kTag_Ecm, "E", "cm", 33, 8, &w.Ecm_DIN, "%8.1f"))
     w.Ecm_DIN = Calc_Beton_Ecm(1, kBeton_Frei, w.fck_DIN, w.Rohdichte_DIN, nullptr);
-  Add_Picture_to_Area(b.area, "tools\\bemop_fcd.bmp", kStab_X0 + Get_Stab_BemeOps_Notizspalte() + 5, b.y - 210,
+  Add_Picture_to_Area(b.area, "tools\\bemop_fcd.bmp", kStab_X0 + Get_Stab_BemeOps_Notizspalte(b.d) + 5, b.y - 210,
                       kStab_X0 + W - 5, b.y - 15, _WHITE_CI);
   if (Get_Stab_Optionsstufe() > 1) {
     b.y += 23;
@@ -193,7 +193,7 @@ void Allg_Kriechzahl_Schwindmass(Stab_Bau& b, const Stab_Seitenschalter& s, int 
   Stab_BemeOps_Seitensatz& z = b.d.Seite.Satz[0];
   Stab_BemeOps_Aktiv& aktiv = b.d.Aktiv;
   const int A = s.A;
-  const int W = Get_Stab_BemeOps_Breite(), H = Get_Stab_BemeOps_Halbbreite();
+  const int W = Get_Stab_BemeOps_Breite(b.d), H = Get_Stab_BemeOps_Halbbreite(b.d);
   const int code = s.Code;
   b.Text(kStab_X0 + 20, "┌(ý,t   )");
   b.Index(kStab_X0 + 52, "0k");
@@ -206,7 +206,7 @@ void Allg_Kriechzahl_Schwindmass(Stab_Bau& b, const Stab_Seitenschalter& s, int 
   const double fck =
       art == 0 && !ohne_guete ? -Get_Beton_Festigkeit_Position(w.Betonguete_DIN, w.fck_DIN, code) : w.fck_DIN;
   const double fcm = Calc_Beton_fcm(1, fck, w.Rohdichte_DIN);
-  if (z.Berechne_phi) w.Kriechzahl_DIN = Fill_Kriechzahl_Eingabe(b.area, W - 20, kStab_X0 + 20, &b.y, fcm, 1, 1);
+  if (z.Berechne_phi) w.Kriechzahl_DIN = Fill_Kriechzahl_Eingabe(b.area, W - 20, kStab_X0 + 20, &b.y, fcm, 1, 1, H);
   b.y += 21;
   if (A == 741 || A == 851) Allg_Knickzeilen(b);
   b.Text(kStab_X0 + 20, "¥");
@@ -219,7 +219,7 @@ void Allg_Kriechzahl_Schwindmass(Stab_Bau& b, const Stab_Seitenschalter& s, int 
   b.Check(kStab_X0 + H + 25, "¥      berechnen", &z.Berechne_eps);
   b.Index(kStab_X0 + H + 33, "cs,ý");
   if (z.Berechne_eps)
-    w.Schwindmass_DIN = Fill_Schwindmass_Eingabe(b.area, W - 20, kStab_X0 + 20, &b.y, fcm, fck, 1, 1, z.Berechne_phi);
+    w.Schwindmass_DIN = Fill_Schwindmass_Eingabe(b.area, W - 20, kStab_X0 + 20, &b.y, fcm, fck, 1, 1, z.Berechne_phi, H);
   b.y += 21;
 }
 
@@ -258,7 +258,7 @@ void Allg_Laengsbewehrung(Stab_Bau& b, const Stab_Seitenschalter& s, const std::
 // 8. The values of the free steel grade.
 void Allg_Freie_Stahlwerte(Stab_Bau& b) {
   Stab_BemeOps& w = b.d.Seite.Werte;
-  const int W = Get_Stab_BemeOps_Breite();
+  const int W = Get_Stab_BemeOps_Breite(b.d);
   const int y1 = b.y;
   Symbolzeile(b, "f", 6, "yk", &w.fyk_DIN, "   %5.1f", "MN/m²");
   b.y = y1 + 21;
@@ -267,7 +267,7 @@ void Allg_Freie_Stahlwerte(Stab_Bau& b) {
   Symbolzeile(b, "¥", 8, "su", &w.eps_su_DIN, "   %5.2f", "ë");
   b.y = y1 + 63;
   Symbolzeile(b, "E", 8, "s", &w.Es_DIN, "%8.1f", "MN/m²");
-  Add_Picture_to_Area(b.area, "tools\\bemop_fyk.bmp", kStab_X0 + Get_Stab_BemeOps_Notizspalte() + 5, y1 - 48,
+  Add_Picture_to_Area(b.area, "tools\\bemop_fyk.bmp", kStab_X0 + Get_Stab_BemeOps_Notizspalte(b.d) + 5, y1 - 48,
                       kStab_X0 + W - 5, y1 + 94, _WHITE_CI);
   b.y = y1 + 96;
 }
@@ -277,7 +277,7 @@ void Allg_Freie_Stahlwerte(Stab_Bau& b) {
 void Allg_Expositionsklassen(Stab_Bau& b) {
   if (!Get_Stab_Expositionsklasse()) return;
   Stab_BemeOps_Seitensatz& z = b.d.Seite.Satz[0];
-  const int W = Get_Stab_BemeOps_Breite(), H = Get_Stab_BemeOps_Halbbreite();
+  const int W = Get_Stab_BemeOps_Breite(b.d), H = Get_Stab_BemeOps_Halbbreite(b.d);
   Add_Box_to_Area(b.area, kStab_X0 - 5, b.y - 13, kStab_X0 + W, b.y + 5, b.f.Notiz);
   b.Check(kStab_X0 + 20, "Expositionsklasse", &z.Expositionsklasse_an);
   b.Text(kStab_X0 + H, "ohne Einfluss auf die Bemessung");
@@ -329,12 +329,11 @@ void Stab_Bau::Text2(int x, const char* a, const char* b2, int font) {
   Add_Text_to_Area(area, x, y + 6, b2, font ? font : f.Schrift, _BLACK_CI, 0);
 }
 void Stab_Bau::Notiz(int top, const char* t) {
-  Add_Box_to_Area(area, kStab_X0 + Get_Stab_BemeOps_Notizspalte(), top, kStab_X0 + Get_Stab_BemeOps_Breite(), y + 5,
-                  f.Notiz);
-  if (t[0] != '\0') Add_Text_to_Area(area, kStab_X0 + Get_Stab_BemeOps_Halbbreite(), y, t, f.Schrift, _BLACK_CI, 0);
+  Add_Box_to_Area(area, kStab_X0 + d.Notizspalte, top, kStab_X0 + d.Breite, y + 5, f.Notiz);
+  if (t[0] != '\0') Add_Text_to_Area(area, kStab_X0 + d.Halbbreite, y, t, f.Schrift, _BLACK_CI, 0);
 }
 void Stab_Bau::Kopf(const char* t) {
-  Add_Box_to_Area(area, kStab_X0 - 5, y - 12, kStab_X0 + Get_Stab_BemeOps_Breite(), y + 4, f.Gruppe);
+  Add_Box_to_Area(area, kStab_X0 - 5, y - 12, kStab_X0 + d.Breite, y + 4, f.Gruppe);
   Text(kStab_X0, t, f.Kopf);
   y += 25;
 }
@@ -353,14 +352,13 @@ void Stab_Bau::Option(int x, const char* t, int wert, std::int32_t* v, int* akti
 
 void Fill_Stab_BemeOps_Page(Stab_BemeOps_Dialog& dialog, int area, int element_kind) {
   const Stab_Seitenschalter s = Get_Stab_Seitenschalter(element_kind);
-  Set_Stab_BemeOps_Colors();
   if (s.A != 806) Clear_Area_Items(area);
   int sx = 0, sy = 0;
   Inquire_Area_Scroll_Position(area, &sx, &sy);
   Stab_BemeOps_Seite& seite = dialog.Seite;
   if (seite.Werte.Bemessung_aktiv == 0) return;
-  Stab_Bau b{dialog, area, kStab_Y0, Get_Stab_BemeOps_Farben()};
-  const int W = Get_Stab_BemeOps_Breite();
+  Stab_Bau b{dialog, area, kStab_Y0, Stab_BemeOps_Colors()};
+  const int W = dialog.Breite;
   if (s.A != 851) {
     Add_Box_to_Area(area, kStab_X0 - 5, kStab_Y0 - 12, kStab_X0 + W, kStab_Y0 + 4, b.f.Titel);
     char t[160];

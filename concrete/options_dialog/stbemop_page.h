@@ -41,7 +41,7 @@ struct Stab_Bau {
   Stab_BemeOps_Dialog& d;
   int area;
   int y;
-  const Stab_BemeOps_Farben& f;
+  const Stab_BemeOps_Farben f;
   void Text(int x, const char* t, int font = 0);
   void Index(int x, const char* t);
   void Text2(int x, const char* a, const char* b, int font = 0);  // two-line label at y - 6 and y + 6

@@ -69,7 +69,7 @@ void Schub_Mitte(Stab_Bau& b, const Stab_Seitenschalter& s) {
   Stab_BemeOps_Seite& seite = b.d.Seite;
   Stab_BemeOps& w = seite.Werte;
   const int A = s.A;
-  const int H = Get_Stab_BemeOps_Halbbreite();
+  const int H = Get_Stab_BemeOps_Halbbreite(b.d);
   if (A == 839) {
     b.y += 20;
     b.Check(kStab_X0 + 20, "Schubbewehrung vermeiden", &w.Schubbew_vermeiden_DIN);
@@ -189,7 +189,7 @@ void Schub_Winkel_Fuge(Stab_Bau& b, const Stab_Seitenschalter& s) {
     }
   }
   if (A == 734) {
-    Add_Line_to_Area(b.area, kStab_X0, b.y - 3, kStab_X0 + Get_Stab_BemeOps_Breite() - 60, b.y - 3, _BLACK_CI);
+    Add_Line_to_Area(b.area, kStab_X0, b.y - 3, kStab_X0 + Get_Stab_BemeOps_Breite(b.d) - 60, b.y - 3, _BLACK_CI);
     b.y += 22;
     b.Check(kStab_X0 + 20, "gestaffelte Bügelbewehrung", &w.Buegel_gestaffelt_DIN);
     b.Notiz(b.y - 13, w.Buegel_gestaffelt_DIN ? "gemäß DIN 1045-1, Tabelle 31" : "");
@@ -259,7 +259,7 @@ void Stab_Block_Schub(Stab_Bau& b, const Stab_Seitenschalter& s, int element_kin
   Stab_BemeOps& w = seite.Werte;
   Stab_BemeOps_Seitensatz& z = seite.Satz[0];
   Stab_BemeOps_Aktiv& aktiv = b.d.Aktiv;
-  const int W = Get_Stab_BemeOps_Breite();
+  const int W = Get_Stab_BemeOps_Breite(b.d);
   Add_Box_to_Area(b.area, kStab_X0 - 5, b.y - 4, kStab_X0 + W, b.y + 12, b.f.Gruppe);
   b.y += 8;
   b.Check(kStab_X0 + 20, "Schubbemessung", &w.Schubbemessung_DIN, nullptr, b.f.Kopf);

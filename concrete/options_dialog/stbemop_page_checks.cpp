@@ -13,17 +13,17 @@ const Choice_Entry kVerbund[] = {{0, "   gut  "}, {0, "schlecht"}};
 const Choice_Entry kSchlankheit[] = {{0, "  35  "}, {0, "150/li"}, {0, "  ┼d  "}};
 
 void Kopf_mit_Box(Stab_Bau& b, const char* t, std::int32_t* v) {
-  Add_Box_to_Area(b.area, kStab_X0 - 5, b.y - 12, kStab_X0 + Get_Stab_BemeOps_Breite(), b.y + 4, b.f.Gruppe);
+  Add_Box_to_Area(b.area, kStab_X0 - 5, b.y - 12, kStab_X0 + Get_Stab_BemeOps_Breite(b.d), b.y + 4, b.f.Gruppe);
   b.Check(kStab_X0 + 20, t, v, nullptr, b.f.Kopf);
   b.y += 25;
 }
 
 // Note box with two lines in the index font.
 void Notiz2(Stab_Bau& b, const char* a, const char* c, int shift = 0) {
-  const int x = kStab_X0 + Get_Stab_BemeOps_Notizspalte() - shift;
-  Add_Box_to_Area(b.area, x, b.y - 13, kStab_X0 + Get_Stab_BemeOps_Breite(), b.y + 8, b.f.Notiz);
-  Add_Text_to_Area(b.area, kStab_X0 + Get_Stab_BemeOps_Halbbreite() - shift, b.y - 8, a, b.f.Index, _BLACK_CI, 0);
-  Add_Text_to_Area(b.area, kStab_X0 + Get_Stab_BemeOps_Halbbreite() - shift, b.y + 2, c, b.f.Index, _BLACK_CI, 0);
+  const int x = kStab_X0 + Get_Stab_BemeOps_Notizspalte(b.d) - shift;
+  Add_Box_to_Area(b.area, x, b.y - 13, kStab_X0 + Get_Stab_BemeOps_Breite(b.d), b.y + 8, b.f.Notiz);
+  Add_Text_to_Area(b.area, kStab_X0 + Get_Stab_BemeOps_Halbbreite(b.d) - shift, b.y - 8, a, b.f.Index, _BLACK_CI, 0);
+  Add_Text_to_Area(b.area, kStab_X0 + Get_Stab_BemeOps_Halbbreite(b.d) - shift, b.y + 2, c, b.f.Index, _BLACK_CI, 0);
 }
 
 void Durchmesser_Feld(Stab_Bau& b, int x, double* d, int* aktiv, int mm_x) {
@@ -233,7 +233,7 @@ void Block_Ermuedung(Stab_Bau& b, const Stab_Seitenschalter& s) {
     b.Zahl(kStab_X0 + 70, &w.dsigma_RskV_DIN, "%5.1f");
     b.Text(kStab_X0 + 125, "N/mm²");
     Notiz2(b, "Spannungsschwingbreite der Querkraftbewehrung", "Bei 90°-Bügeln mit Bügelhöhen ‗ 60 cm");
-    Add_Text_to_Area(b.area, kStab_X0 + Get_Stab_BemeOps_Halbbreite(), b.y + 12,
+    Add_Text_to_Area(b.area, kStab_X0 + Get_Stab_BemeOps_Halbbreite(b.d), b.y + 12,
                      "und Ñbü ¾ 16 mm gilt i.d.R. ú╠RskV = ú╠Rsk", b.f.Index, _BLACK_CI, 0);
     b.y += 37;
   }

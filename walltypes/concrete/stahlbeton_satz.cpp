@@ -142,15 +142,11 @@ void Init_Stahlbeton_Defaults(Stahlbeton_Daten* rec) {
     Set_Faltwerk_Expositionsklasse(0);
     Set_Faltwerk_Nachweismaske(20);
     Set_Faltwerk_Doku_Modus(1);
-    Set_Faltwerk_BemeOps_Titel("");
-    Set_Faltwerk_BemeOps_Breite(730);
     Set_Stab_Optionsstufe(2);
     Set_Stab_Kriechen_Schwinden(1);
     Set_Stab_Expositionsklasse(0);
     Set_Stab_Nachweismaske(20);
     Set_Stab_Doku_Modus(1);
-    Set_Stab_BemeOps_Titel("");
-    Set_Stab_BemeOps_Breite(730);
     Init_BemeOps_Colors();
     Set_BemeOps_Pfad(Get_Component_Path().c_str());
     g_eingerichtet = true;

@@ -58,14 +58,24 @@ bool Leichtbeton(int position) { return position >= kStahlbeton_Leichtbeton_ab; 
 
 // The two option dialogs of a working copy: made by the preparation of the
 // property sheet, reached by its pages through the record, released by the
-// completion.
+// completion. The pages fill the sheet's width (730 pixels) without a title
+// of their own.
 struct Stahlbeton_Optionsdialog {
   Faltwerk_BemeOps_Dialog wand;
   Stab_BemeOps_Dialog stuetze;
 };
 
+std::shared_ptr<Stahlbeton_Optionsdialog> Neuer_Optionsdialog() {
+  auto d = std::make_shared<Stahlbeton_Optionsdialog>();
+  Set_Faltwerk_BemeOps_Titel(d->wand, "");
+  Set_Faltwerk_BemeOps_Breite(d->wand, 730);
+  Set_Stab_BemeOps_Titel(d->stuetze, "");
+  Set_Stab_BemeOps_Breite(d->stuetze, 730);
+  return d;
+}
+
 Stahlbeton_Optionsdialog& Optionsdialog(Stahlbeton_Daten& rec) {
-  if (rec.Optionsdialog == nullptr) rec.Optionsdialog = std::make_shared<Stahlbeton_Optionsdialog>();
+  if (rec.Optionsdialog == nullptr) rec.Optionsdialog = Neuer_Optionsdialog();
   return *static_cast<Stahlbeton_Optionsdialog*>(rec.Optionsdialog.get());
 }
 
@@ -196,7 +206,7 @@ Faltwerk_BemeOps_Dialog& Stahlbeton_Wanddialog(Stahlbeton_Daten& rec) { return O
 Stab_BemeOps_Dialog& Stahlbeton_Stuetzendialog(Stahlbeton_Daten& rec) { return Optionsdialog(rec).stuetze; }
 
 void Init_Stahlbeton_Props(Stahlbeton_Daten& rec) {
-  rec.Optionsdialog = std::make_shared<Stahlbeton_Optionsdialog>();
+  rec.Optionsdialog = Neuer_Optionsdialog();
   Stahlbeton_Optionsdialog& d = Optionsdialog(rec);
   Init_Faltwerk_BemeOps_Page(d.wand, &Stahlbeton_Wandoptionen(rec));
   Init_Stab_BemeOps_Page(d.stuetze, &Stahlbeton_Stuetzenoptionen(rec), Stahlbeton_Querschnittscode(rec));

@@ -205,22 +205,22 @@ TEST_F(StabSeite, TransferMaterialToTheSecondSet) {
 }
 
 TEST(StabSeitengeometrie, WidthTitleAndDiameterLayout) {
-  EXPECT_EQ(Get_Stab_BemeOps_Breite(), 450);
-  EXPECT_STREQ(Get_Stab_BemeOps_Titel(), "Stabbezogene Bemessungsoptionen");
-  Set_Stab_BemeOps_Breite(400);  // not kept, but halved
-  EXPECT_EQ(Get_Stab_BemeOps_Breite(), 450);
-  EXPECT_EQ(Get_Stab_BemeOps_Halbbreite(), 200);
-  EXPECT_EQ(Get_Stab_BemeOps_Notizspalte(), 195);
-  Set_Stab_BemeOps_Breite(731);
-  EXPECT_EQ(Get_Stab_BemeOps_Breite(), 731);
-  EXPECT_EQ(Get_Stab_BemeOps_Halbbreite(), 365);
-  Set_Stab_BemeOps_Titel(std::string(80, 'x').c_str());  // ignored
-  EXPECT_STREQ(Get_Stab_BemeOps_Titel(), "Stabbezogene Bemessungsoptionen");
-  Set_Stab_BemeOps_Titel("");
-  EXPECT_STREQ(Get_Stab_BemeOps_Titel(), "");
-  Set_Stab_BemeOps_Breite(450);
-
   Stab_BemeOps_Dialog dialog;
+  EXPECT_EQ(Get_Stab_BemeOps_Breite(dialog), 450);
+  EXPECT_STREQ(Get_Stab_BemeOps_Titel(dialog), "Stabbezogene Bemessungsoptionen");
+  Set_Stab_BemeOps_Breite(dialog, 400);  // not kept, but halved
+  EXPECT_EQ(Get_Stab_BemeOps_Breite(dialog), 450);
+  EXPECT_EQ(Get_Stab_BemeOps_Halbbreite(dialog), 200);
+  EXPECT_EQ(Get_Stab_BemeOps_Notizspalte(dialog), 195);
+  Set_Stab_BemeOps_Breite(dialog, 731);
+  EXPECT_EQ(Get_Stab_BemeOps_Breite(dialog), 731);
+  EXPECT_EQ(Get_Stab_BemeOps_Halbbreite(dialog), 365);
+  Set_Stab_BemeOps_Titel(dialog, std::string(80, 'x').c_str());  // ignored
+  EXPECT_STREQ(Get_Stab_BemeOps_Titel(dialog), "Stabbezogene Bemessungsoptionen");
+  Set_Stab_BemeOps_Titel(dialog, "");
+  EXPECT_STREQ(Get_Stab_BemeOps_Titel(dialog), "");
+  Set_Stab_BemeOps_Breite(dialog, 450);
+
   double* d = dialog.Seite.Werte.Stabdurchmesser_DIN;
   struct Fall {
     int mode;

@@ -29,8 +29,8 @@ class FwPage : public ::testing::Test {
     Set_Faltwerk_Kriechen_Schwinden(1);
     Set_Faltwerk_Expositionsklasse(0);
     Set_Faltwerk_Nachweismaske(20);
-    Set_Faltwerk_BemeOps_Breite(730);
-    Set_Faltwerk_BemeOps_Titel("");
+    Set_Faltwerk_BemeOps_Breite(dialog, 730);
+    Set_Faltwerk_BemeOps_Titel(dialog, "");
     Build_Faltwerk_BemeOps_Vorlage(&o);
   }
   void TearDown() override {
