@@ -34,9 +34,6 @@ int Kriechen_Schwinden = 1;
 int Expositionsklasse = 0;
 int Nachweismaske = 23;
 
-Faltwerk_BemeOps Vorlage;
-bool Vorlage_gebaut = false;
-
 bool Transformation_gemeldet = false;
 bool Durchbiegung_gemeldet = false;
 bool xd_gefragt = false;
@@ -487,13 +484,13 @@ void Build_Faltwerk_BemeOps_Vorlage(Faltwerk_BemeOps* o) {
   Check_Faltwerk_BemeOps(o);
 }
 
+// The template follows from the application and the module switches in
+// force; it is built for the call.
 void Set_Faltwerk_BemeOps_Defaults(Faltwerk_BemeOps* ops) {
   if (ops == nullptr) return;
-  if (!Vorlage_gebaut) {
-    Build_Faltwerk_BemeOps_Vorlage(&Vorlage);
-    Vorlage_gebaut = true;
-  }
-  Copy_Faltwerk_BemeOps(&Vorlage, ops);
+  Faltwerk_BemeOps vorlage;
+  Build_Faltwerk_BemeOps_Vorlage(&vorlage);
+  Copy_Faltwerk_BemeOps(&vorlage, ops);
 }
 
 void Copy_Faltwerk_BemeOps(const Faltwerk_BemeOps* source, Faltwerk_BemeOps* target) {
