@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace kuvo {
@@ -49,6 +50,11 @@ struct Stahlbeton_Daten {
   // finite number or lies outside its field's range; the field kept its
   // value): the element is then not calculated. Empty for a sound record.
   std::string Lesefehler;
+  // The open option pages of the property sheet while it edits this record
+  // as its working copy (the concrete wall type's dialogs, opaque here):
+  // made by the sheet's preparation, released by its completion; null
+  // otherwise.
+  std::shared_ptr<void> Optionsdialog;
 };
 
 // The record functions of the concrete wall type.

@@ -42,7 +42,8 @@ int Calc_Gzt_Kette_15(Btn015_Eingabe* e, int m, int n, const double* As_min) {
   if (!riss && !schwing && !spann && !dicht) return 0;
   for (int i = 0; i < 4; ++i) R.As_Riss[i] = R.As_Schwing[i] = R.As_Spann[i] = R.As_Dicht[i] = 0.0;
   const bool niveau = mat.Norm_Neu != 0;
-  if (niveau) Set_Nachweis_Niveau_Polynom(&mat, 1.0, 1.0, 1);
+  StahlBeton_Niveau_Kopie niveau_kopie;
+  if (niveau) Set_Nachweis_Niveau_Polynom(&mat, 1.0, 1.0, 1, niveau_kopie);
 
   double* teile[4] = {R.As_Riss, R.As_Schwing, R.As_Spann, R.As_Dicht};
   const bool an[4] = {riss, schwing, spann, dicht};
@@ -86,7 +87,7 @@ int Calc_Gzt_Kette_15(Btn015_Eingabe* e, int m, int n, const double* As_min) {
     }
     if (fehler) break;
   }
-  if (niveau) Reset_Nachweis_Niveau_Polynom(&mat);
+  if (niveau) Reset_Nachweis_Niveau_Polynom(&mat, niveau_kopie);
   return status;
 }
 

@@ -192,19 +192,6 @@ void Baue_Stahl(Liste& l, int code, bool schub, int with_lattice_girder) {
   l.Schliesse();
 }
 
-// Position caches per grade-list code; -1 until computed.
-struct Cache {
-  int slot[kCodes];
-  bool init = false;
-  int* Get(int code) {
-    if (!init) {
-      for (int& s : slot) s = -1;
-      init = true;
-    }
-    return (code >= 0 && code < kCodes) ? &slot[code] : nullptr;
-  }
-};
-
 bool Ist_Eine(int position, std::initializer_list<int> list) {
   for (int p : list)
     if (p == position) return true;
@@ -294,37 +281,27 @@ const char* Get_BSt_Schub_Name(int position, int code, int with_lattice_girder) 
   return Schub_Liste().Name(position, buffer);
 }
 
+// The special entries are found in a list built for the call: the lists
+// that the pickers and the name tools share stay as their last user left them.
 int Get_Beton_Frei_Index(int code) {
-  static Cache cache;
-  int* slot = cache.Get(code);
-  if (slot == nullptr) return -1;
-  if (*slot < 0) {
-    Make_Beton_Stringlist(code, nullptr);
-    *slot = Beton_Liste().Find(kFrei);
-  }
-  return *slot;
+  if (code < 0 || code >= kCodes) return -1;
+  Liste l(kBeton_Slots);
+  Baue_Beton(l, code);
+  return l.Find(kFrei);
 }
 
 int Get_BSt_Frei_Index(int code, int with_lattice_girder) {
-  static Cache cache;
-  int* slot = cache.Get(code);
-  if (slot == nullptr) return -1;
-  if (*slot < 0) {
-    Make_BSt_Stringlist(code, nullptr, with_lattice_girder);
-    *slot = BSt_Liste().Find(kFrei);
-  }
-  return *slot;
+  if (code < 0 || code >= kCodes) return -1;
+  Liste l(kBSt_Slots);
+  Baue_Stahl(l, code, false, with_lattice_girder);
+  return l.Find(kFrei);
 }
 
 int Get_BSt_Schub_WieLaengs_Index(int code, int with_lattice_girder) {
-  static Cache cache;
-  int* slot = cache.Get(code);
-  if (slot == nullptr) return -1;
-  if (*slot < 0) {
-    Make_BSt_Schub_Stringlist(code, nullptr, with_lattice_girder);
-    *slot = Schub_Liste().Find(kWieLaengs);
-  }
-  return *slot;
+  if (code < 0 || code >= kCodes) return -1;
+  Liste l(kBSt_Slots);
+  Baue_Stahl(l, code, true, with_lattice_girder);
+  return l.Find(kWieLaengs);
 }
 
 int Skip_Beton_Trennzeile(int position, int code) {

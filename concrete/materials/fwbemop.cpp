@@ -34,16 +34,10 @@ int Kriechen_Schwinden = 1;
 int Expositionsklasse = 0;
 int Nachweismaske = 23;
 
-Faltwerk_BemeOps Vorlage;
-bool Vorlage_gebaut = false;
-
 bool Transformation_gemeldet = false;
 bool Durchbiegung_gemeldet = false;
 bool xd_gefragt = false;
 bool xd_Antwort_ja = false;
-
-int Preset_Guete = -1;
-double Preset_Rohdichte = 0.0;
 
 // ---- The field table -----------------------------------------------------------
 
@@ -490,13 +484,13 @@ void Build_Faltwerk_BemeOps_Vorlage(Faltwerk_BemeOps* o) {
   Check_Faltwerk_BemeOps(o);
 }
 
+// The template follows from the application and the module switches in
+// force; it is built for the call.
 void Set_Faltwerk_BemeOps_Defaults(Faltwerk_BemeOps* ops) {
   if (ops == nullptr) return;
-  if (!Vorlage_gebaut) {
-    Build_Faltwerk_BemeOps_Vorlage(&Vorlage);
-    Vorlage_gebaut = true;
-  }
-  Copy_Faltwerk_BemeOps(&Vorlage, ops);
+  Faltwerk_BemeOps vorlage;
+  Build_Faltwerk_BemeOps_Vorlage(&vorlage);
+  Copy_Faltwerk_BemeOps(&vorlage, ops);
 }
 
 void Copy_Faltwerk_BemeOps(const Faltwerk_BemeOps* source, Faltwerk_BemeOps* target) {
@@ -661,8 +655,9 @@ void Check_Record(Faltwerk_BemeOps& o) {
   o.dsigma_RskV_DIN = o.dsigma_RskV_EC2 = 0.0;
   o.wk2_DIN = o.wk_DIN;
   o.wk2_EC2 = o.wk_EC2;
-  // 11. The host's preset grade (none in this system).
-  Preset_Guete = Get_Host_Faltwerk_Preset(&o, &Preset_Rohdichte);
+  // 11. The host's preset grade (none in this system); nothing keeps it.
+  double preset_dichte = 0.0;
+  (void)Get_Host_Faltwerk_Preset(&o, &preset_dichte);
   // 12. Material values of both sets.
   StahlBeton_Struct s;
   if (Make_StahlBeton_Struct(&s, 1, 2) == 0) {

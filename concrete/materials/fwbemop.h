@@ -279,8 +279,8 @@ struct Faltwerk_BemeOps {
 };
 
 // Records: make (null when memory is exhausted), free (null ignored), the
-// defaults (a copy of the template, built once per process with the
-// application in force), the template filler, the group copy.
+// defaults (a copy of the template, built for the call with the application
+// and module switches in force), the template filler, the group copy.
 Faltwerk_BemeOps* Make_Faltwerk_BemeOps();
 void Free_Faltwerk_BemeOps(Faltwerk_BemeOps* ops);
 void Set_Faltwerk_BemeOps_Defaults(Faltwerk_BemeOps* ops);

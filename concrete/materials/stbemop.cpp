@@ -20,9 +20,6 @@ int Expositionsklasse = 0;
 int Kriechen_Schwinden = 1;
 int Optionsstufe = 0;
 
-Stab_BemeOps Vorgabe{};
-bool Vorgabe_gebaut = false;
-
 int Anzahl_Felder() {
   int n = 0;
   Get_Stab_BemeOps_Felder(&n);
@@ -129,12 +126,12 @@ void Init_Stab_BemeOps_Werte(Stab_BemeOps* ops) {
     Setze(ops, f[i], bruecke ? f[i].Anfang_Bruecke : a == 741 ? f[i].Anfang_741 : f[i].Anfang);
 }
 
+// The default record follows from the application in force; it is built
+// for the call.
 void Set_Stab_BemeOps_Defaults(Stab_BemeOps* ops) {
-  if (!Vorgabe_gebaut) {
-    Init_Stab_BemeOps_Werte(&Vorgabe);
-    Vorgabe_gebaut = true;
-  }
-  Copy_Stab_BemeOps_Gruppen(&Vorgabe, ops, 0);
+  Stab_BemeOps vorgabe{};
+  Init_Stab_BemeOps_Werte(&vorgabe);
+  Copy_Stab_BemeOps_Gruppen(&vorgabe, ops, 0);
 }
 
 void Copy_Stab_BemeOps_Gruppen(Stab_BemeOps* source, Stab_BemeOps* target, int keep_mask) {

@@ -337,8 +337,8 @@ Stab_BemeOps* Make_Stab_BemeOps();
 void Free_Stab_BemeOps(Stab_BemeOps* ops);
 // The initial values of the application current now (758 counts as 741).
 void Init_Stab_BemeOps_Werte(Stab_BemeOps* ops);
-// Copies the default record (built once, with the initial values of the
-// application current at its first use) into ops.
+// Copies the default record (the initial values of the application current
+// now) into ops.
 void Set_Stab_BemeOps_Defaults(Stab_BemeOps* ops);
 // Copies the groups of the source's Gruppenmaske (0: all) into the target;
 // keep_mask 0 first clears the source's mask. With the mask 0 the target

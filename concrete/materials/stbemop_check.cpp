@@ -43,10 +43,6 @@ Abgeleitet Ableiten(int kind) {
   return d;
 }
 
-// The work structure of the material step; no annex record, so every
-// annex-dependent value takes its fallback.
-StahlBeton_Struct Werkstruktur;
-
 template <typename T>
 void Beide(T& din, T& ec2, T value) {
   din = value;
@@ -76,8 +72,7 @@ Satz Satz_fuer(Stab_BemeOps& o, int set) {
               d("fyk"), d("fyk_Bue"), d("ftk"), d("ftk_Bue"), d("eps_su"), d("eps_su_Bue"), d("Es"), d("Es_Bue")};
 }
 
-void Materialwerte(const Abgeleitet& d, Satz& z, int ec2) {
-  StahlBeton_Struct& s = Werkstruktur;
+void Materialwerte(StahlBeton_Struct& s, const Abgeleitet& d, Satz& z, int ec2) {
   int leicht = 0;
   const int beton = Get_Betonguete_Index_Norm(z.Betonguete, d.code, &leicht);
   const int stahl = Get_Stahlguete_Index_Norm(z.Stahlguete, d.code);
@@ -125,9 +120,10 @@ void Materialwerte(const Abgeleitet& d, Satz& z, int ec2) {
   }
 }
 
+// The material step works in a structure of its own; no annex record, so
+// every annex-dependent value takes its fallback.
 void Materialschritt(const Abgeleitet& d, Stab_BemeOps* o) {
-  StahlBeton_Struct& s = Werkstruktur;
-  s.NAD_EC2 = nullptr;
+  StahlBeton_Struct s;
   s.Anzahl_Beton = 1;
   s.Anzahl_Stahl = 2;
   s.Beton = static_cast<StahlBeton_Beton*>(Mem_Calloc(KUVO_HERE, 1, sizeof(StahlBeton_Beton)));
@@ -138,7 +134,7 @@ void Materialschritt(const Abgeleitet& d, Stab_BemeOps* o) {
     Reset_StahlBeton_Werte(&s);
     for (int set = 0; set < 2; ++set) {
       Satz z = Satz_fuer(*o, set);
-      Materialwerte(d, z, set);
+      Materialwerte(s, d, z, set);
     }
   }
   if (s.Beton != nullptr) Mem_Free(KUVO_HERE, s.Beton);

@@ -1,14 +1,12 @@
 #include "concrete/materials/stbemop_panels.h"
 
 #include "common/viewarea.h"
-#include "concrete/materials/stbemop_seite.h"
 #include "host/velkwin.h"
 
 namespace kuvo {
 
 namespace {
 
-Stab_BemeOps_Farben g_farben;
 Kriech_Schwind_Eingaben g_eingaben;
 Kriechzahl_Fn g_kriechzahl = nullptr;
 Schwindmass_Fn g_schwindmass = nullptr;
@@ -30,9 +28,9 @@ const Mask_Record kRechner{19, 19, 3, kRechner_Bits};
 
 // The rows shared by both panels (cement class, humidity, thickness);
 // box_bottom is the note box's lower edge below y0.
-void Gemeinsame_Zeilen(int area, int width, int x, int y0, int box_bottom, const char* rh_text, const char* rh_format) {
-  Set_Stab_BemeOps_Colors();
-  const Stab_BemeOps_Farben& c = g_farben;
+void Gemeinsame_Zeilen(int area, int width, int x, int y0, int box_bottom, const char* rh_text, const char* rh_format,
+                       int half) {
+  const Stab_BemeOps_Farben c = Stab_BemeOps_Colors();
   Kriech_Schwind_Eingaben& e = g_eingaben;
   Add_Box_to_Area(area, x - 3, y0 + 12, x + width, y0 + box_bottom, c.Notiz);
   Add_Text_to_Area(area, x, y0 + 25, "Zementfestigkeitsklasse", c.Schrift, 0, 0);
@@ -45,7 +43,6 @@ void Gemeinsame_Zeilen(int area, int width, int x, int y0, int box_bottom, const
   Add_Text_to_Area(area, x + 140, y0 + 69, "0", c.Index, 0, 0);
   Add_Float_to_Area(area, x + 168, y0 + 67, &e.h0_cm, "%6.1f", c.Schrift, 0, nullptr);
   Add_Text_to_Area(area, x + 230, y0 + 67, "cm", c.Schrift, 0, 0);
-  const int half = Get_Stab_BemeOps_Halbbreite();
   if (half - 20 > 260) {
     const int fx = x + half - 20;
     Add_Text_to_Area(area, fx, y0 + 67, "h  = 2 A  / u", c.Schrift, 0, 0);
@@ -56,16 +53,16 @@ void Gemeinsame_Zeilen(int area, int width, int x, int y0, int box_bottom, const
 
 }  // namespace
 
-void Set_Stab_BemeOps_Colors() {
-  g_farben.Notiz = Nearest_RGB_Color_(234, 244, 215);
-  g_farben.Gruppe = Nearest_RGB_Color_(203, 248, 235);
-  g_farben.Titel = Nearest_RGB_Color_(26, 187, 196);
-  g_farben.Schrift = 4096;
-  g_farben.Index = 4098;
-  g_farben.Kopf = 4096 | 65536;
+Stab_BemeOps_Farben Stab_BemeOps_Colors() {
+  Stab_BemeOps_Farben f;
+  f.Notiz = Nearest_RGB_Color_(234, 244, 215);
+  f.Gruppe = Nearest_RGB_Color_(203, 248, 235);
+  f.Titel = Nearest_RGB_Color_(26, 187, 196);
+  f.Schrift = 4096;
+  f.Index = 4098;
+  f.Kopf = 4096 | 65536;
+  return f;
 }
-
-const Stab_BemeOps_Farben& Get_Stab_BemeOps_Farben() { return g_farben; }
 
 Kriech_Schwind_Eingaben& Get_Kriech_Schwind_Eingaben() { return g_eingaben; }
 
@@ -83,10 +80,11 @@ void Add_Berechnen_Hotspot(int area, int x, int y, int tag, int* click) {
   Set_Hotspot_State(area, 18);
 }
 
-double Fill_Kriechzahl_Eingabe(int area, int width, int x, int* y, double fcm, int protocol, int norm) {
+double Fill_Kriechzahl_Eingabe(int area, int width, int x, int* y, double fcm, int protocol, int norm,
+                               int half_width) {
   const int y0 = *y;
-  Gemeinsame_Zeilen(area, width, x, y0, 97, "relative Luftfeuchte 40% ¾            %  ¾ 100%", "%3.0f");
-  const Stab_BemeOps_Farben& c = g_farben;
+  Gemeinsame_Zeilen(area, width, x, y0, 97, "relative Luftfeuchte 40% ¾            %  ¾ 100%", "%3.0f", half_width);
+  const Stab_BemeOps_Farben c = Stab_BemeOps_Colors();
   Kriech_Schwind_Eingaben& e = g_eingaben;
   Add_Text_to_Area(area, x, y0 + 88, "Belastungsbeginn t", c.Schrift, 0, 0);
   Add_Text_to_Area(area, x + 113, y0 + 90, "0k", c.Index, 0, 0);
@@ -101,10 +99,10 @@ double Fill_Kriechzahl_Eingabe(int area, int width, int x, int* y, double fcm, i
 }
 
 double Fill_Schwindmass_Eingabe(int area, int width, int x, int* y, double fcm, double fck, int protocol, int norm,
-                                int no_panel) {
+                                int no_panel, int half_width) {
   if (no_panel == 0) {
     const int y0 = *y;
-    Gemeinsame_Zeilen(area, width, x, y0, 73, "relative Luftfeuchte 40% ¾          %  ¾ 100%", "%2.0f");
+    Gemeinsame_Zeilen(area, width, x, y0, 73, "relative Luftfeuchte 40% ¾          %  ¾ 100%", "%2.0f", half_width);
     *y = y0 + 71;
   }
   g_protokoll = protocol;

@@ -20,8 +20,8 @@ struct Stab_BemeOps_Farben {
   int Index = 4098;    // index font (subscripts, small notes)
   int Kopf = 69632;    // heading font: 4096 with the heading style 65536
 };
-void Set_Stab_BemeOps_Colors();
-const Stab_BemeOps_Farben& Get_Stab_BemeOps_Farben();
+// The colours of the host's palette nearest to the page colours.
+Stab_BemeOps_Farben Stab_BemeOps_Colors();
 
 // Creep and shrinkage inputs shared by both pages and every element, kept
 // for the life of the process (stored in no record and no file).
@@ -48,15 +48,17 @@ void Set_Kriech_Schwind_Rechner(Kriechzahl_Fn kriechzahl, Schwindmass_Fn schwind
 void Add_Berechnen_Hotspot(int area, int x, int y, int tag, int* click);
 
 // The creep panel at the running y (advanced by 92); answers phi(70 years,
-// t0). protocol: the caller's protocol switch (kept for the document run);
+// t0). half_width: the half width of the page the panel sits in (a page
+// wider than 560 pixels shows the formula of h0 beside the thickness). protocol: the caller's protocol switch (kept for the document run);
 // norm: the forms the value is computed with (see Kriechzahl_Fn), chosen by
 // the page: the wall page computes creep in the Eurocode forms (4), its
 // shrinkage and both values of the column page in the DIN 1045-1 forms (1).
-double Fill_Kriechzahl_Eingabe(int area, int width, int x, int* y, double fcm, int protocol, int norm);
+double Fill_Kriechzahl_Eingabe(int area, int width, int x, int* y, double fcm, int protocol, int norm,
+                               int half_width);
 // The shrinkage panel (advanced by 71), or nothing with no_panel set (the
 // creep panel shows the shared inputs then); answers eps_cs at 70 years.
 double Fill_Schwindmass_Eingabe(int area, int width, int x, int* y, double fcm, double fck, int protocol, int norm,
-                                int no_panel);
+                                int no_panel, int half_width);
 // The protocol switch the panels set last.
 int Get_Kriech_Schwind_Panel_Protokoll();
 

@@ -15,12 +15,6 @@ namespace kuvo {
 
 namespace {
 
-Stab_BemeOps_Seite Seite;
-int Breite = 450;
-int Halbbreite = 225;
-int Notizspalte = 220;
-std::string Titel = "Stabbezogene Bemessungsoptionen";
-int Berechne_Zustand[2][2] = {};
 
 // Applications with "Mindest-"/"bewehrung" as a check box.
 bool Mindestbewehrung_als_Box(int A) {
@@ -75,25 +69,23 @@ int Riss_Vorgabe(Stab_BemeOps& o, int set, double tolerance) {
 
 }  // namespace
 
-Stab_BemeOps_Seite& Get_Stab_BemeOps_Seite() { return Seite; }
-
-void Set_Stab_BemeOps_Breite(int width) {
-  if (width > 450) Breite = width;
-  Halbbreite = width / 2;
-  Notizspalte = Halbbreite - 5;
+void Set_Stab_BemeOps_Breite(Stab_BemeOps_Dialog& dialog, int width) {
+  if (width > 450) dialog.Breite = width;
+  dialog.Halbbreite = width / 2;
+  dialog.Notizspalte = dialog.Halbbreite - 5;
 }
 
-void Set_Stab_BemeOps_Titel(const char* text) {
-  if (text != nullptr && std::strlen(text) < 80) Titel = text;
+void Set_Stab_BemeOps_Titel(Stab_BemeOps_Dialog& dialog, const char* text) {
+  if (text != nullptr && std::strlen(text) < 80) dialog.Titel = text;
 }
 
-int Get_Stab_BemeOps_Breite() { return Breite; }
-int Get_Stab_BemeOps_Halbbreite() { return Halbbreite; }
-int Get_Stab_BemeOps_Notizspalte() { return Notizspalte; }
-const char* Get_Stab_BemeOps_Titel() { return Titel.c_str(); }
+int Get_Stab_BemeOps_Breite(const Stab_BemeOps_Dialog& dialog) { return dialog.Breite; }
+int Get_Stab_BemeOps_Halbbreite(const Stab_BemeOps_Dialog& dialog) { return dialog.Halbbreite; }
+int Get_Stab_BemeOps_Notizspalte(const Stab_BemeOps_Dialog& dialog) { return dialog.Notizspalte; }
+const char* Get_Stab_BemeOps_Titel(const Stab_BemeOps_Dialog& dialog) { return dialog.Titel.c_str(); }
 
-void Sync_Rissstab_Durchmesser(int mode) {
-  double* d = Seite.Werte.Stabdurchmesser_DIN;  // [0] oben links, [1] oben rechts, [2] unten links, [3] unten rechts
+void Sync_Rissstab_Durchmesser(Stab_BemeOps_Seite& seite, int mode) {
+  double* d = seite.Werte.Stabdurchmesser_DIN;  // [0] oben links, [1] oben rechts, [2] unten links, [3] unten rechts
   switch (mode) {
     case 0: d[1] = d[2] = d[3] = d[0]; break;
     case 1: d[1] = d[0]; d[3] = d[2]; break;
@@ -102,8 +94,8 @@ void Sync_Rissstab_Durchmesser(int mode) {
   }
 }
 
-int Get_Stab_Berechne_Zustand(int set, int value) {
-  return Berechne_Zustand[set != 0 ? 1 : 0][value != 0 ? 1 : 0];
+int Get_Stab_Berechne_Zustand(const Stab_BemeOps_Dialog& dialog, int set, int value) {
+  return dialog.Berechne_Zustand[set != 0 ? 1 : 0][value != 0 ? 1 : 0];
 }
 
 void Stab_Spannungsgrenzen(Stab_BemeOps& ops, int set, int code) { Spannungsgrenzen(ops, set, code); }
@@ -160,11 +152,12 @@ void Fuelle_Stab_Seitensatz(Stab_BemeOps& o, int set, const Stab_Seitenschalter&
   z.Riss_Vorgabe = Riss_Vorgabe(o, set, riss_toleranz);
 }
 
-void Init_Stab_BemeOps_Page(Stab_BemeOps* ops, int element_kind) {
+void Init_Stab_BemeOps_Page(Stab_BemeOps_Dialog& dialog, Stab_BemeOps* ops, int element_kind) {
   if (ops == nullptr) return;
+  Stab_BemeOps_Seite& seite = dialog.Seite;
   Check_Stab_BemeOps(ops, element_kind);
   const Stab_Seitenschalter s = Get_Stab_Seitenschalter(element_kind);
-  Stab_BemeOps& w = Seite.Werte;
+  Stab_BemeOps& w = seite.Werte;
   w = *ops;
   for (int set = 0; set < 2; ++set) {
     if (!s.Erweitert && s.A != 839) Stab_Satz_Int(w, "Schubbew_vermeiden", set) = 0;
@@ -174,17 +167,17 @@ void Init_Stab_BemeOps_Page(Stab_BemeOps* ops, int element_kind) {
     if (element_kind != 4) Stab_Satz_Dbl(w, "Wirksamkeitsfaktor", set) = 1.0;
     if (s.A != 839) Stab_Satz_Dbl(w, "Bewehrungswinkel", set) = 90.0;
     Spannungsgrenzen(w, set, s.Code);
-    Fuelle_Stab_Seitensatz(w, set, s, Seite.Satz[set], 0.001);
-    Seite.Satz[set].Berechne_phi = Seite.Satz[set].Berechne_eps = 0;
+    Fuelle_Stab_Seitensatz(w, set, s, seite.Satz[set], 0.001);
+    seite.Satz[set].Berechne_phi = seite.Satz[set].Berechne_eps = 0;
   }
   if (element_kind == 4) w.Durchmesser_Layout = 1;
   double dichte = 0.0;
-  Seite.Vorgabe_Guete = Get_Host_Stab_Preset(ops, &dichte);
-  Seite.Vorgabe_Dichte = dichte;
-  Seite.Vorgabe_vorhanden = Seite.Vorgabe_Guete >= 0 && s.A != 839 && s.A != 741 && s.A != 844;
-  if (s.Bruecke && Seite.Vorgabe_Guete > Get_Beton_Frei_Index(s.Code)) {
-    Seite.Vorgabe_Guete = Get_Beton_Frei_Index(s.Code);
-    Seite.Vorgabe_vorhanden = 0;
+  seite.Vorgabe_Guete = Get_Host_Stab_Preset(ops, &dichte);
+  seite.Vorgabe_Dichte = dichte;
+  seite.Vorgabe_vorhanden = seite.Vorgabe_Guete >= 0 && s.A != 839 && s.A != 741 && s.A != 844;
+  if (s.Bruecke && seite.Vorgabe_Guete > Get_Beton_Frei_Index(s.Code)) {
+    seite.Vorgabe_Guete = Get_Beton_Frei_Index(s.Code);
+    seite.Vorgabe_vorhanden = 0;
   }
 }
 
@@ -245,14 +238,15 @@ void Zurueck_Seitensatz(Stab_BemeOps& w, int set, const Stab_Seitenschalter& s, 
 
 }  // namespace
 
-void Apply_Stab_BemeOps_Page(Stab_BemeOps* ops, int element_kind) {
+void Apply_Stab_BemeOps_Page(Stab_BemeOps_Dialog& dialog, Stab_BemeOps* ops, int element_kind) {
   if (ops == nullptr) return;
+  const Stab_BemeOps_Seite& seite = dialog.Seite;
   const Stab_Seitenschalter s = Get_Stab_Seitenschalter(element_kind);
-  Stab_BemeOps w = Seite.Werte;  // the page form, converted back below
+  Stab_BemeOps w = seite.Werte;  // the page form, converted back below
   for (int set = 0; set < 2; ++set) {
-    Zurueck_Seitensatz(w, set, s, Seite.Satz[set], element_kind);
-    Berechne_Zustand[set][0] = Seite.Satz[set].Berechne_phi;
-    Berechne_Zustand[set][1] = Seite.Satz[set].Berechne_eps;
+    Zurueck_Seitensatz(w, set, s, seite.Satz[set], element_kind);
+    dialog.Berechne_Zustand[set][0] = seite.Satz[set].Berechne_phi;
+    dialog.Berechne_Zustand[set][1] = seite.Satz[set].Berechne_eps;
     // Free values only for the free entries of the lists.
     if (Stab_Satz_Int(w, "Betonguete", set) != Get_Beton_Frei_Index(s.Code))
       for (const char* b : {"fck", "eps_c2", "eps_cu2", "n_Parabel", "Ecm", "fctm"})

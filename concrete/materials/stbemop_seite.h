@@ -2,7 +2,8 @@
 // page and the set transfer edit a Stab_BemeOps record, with the conversions
 // between the stored form and the page items.
 //
-// One process-wide edit copy: Init_Stab_BemeOps_Page fills it from a record
+// The edit copy belongs to one dialog (Stab_BemeOps_Dialog), which its owner
+// keeps from Init to Apply: Init_Stab_BemeOps_Page fills it from a record
 // (after the record check), Apply_Stab_BemeOps_Page writes it back by check
 // groups (then checks the record). The page edits the first option set; the
 // second passes through unchanged unless the transfer functions copy the
@@ -10,7 +11,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
+#include "common/viewarea.h"
 #include "concrete/materials/stbemop.h"
 
 namespace kuvo {
@@ -46,7 +50,33 @@ struct Stab_BemeOps_Seite {
   std::int32_t Vorgabe_vorhanden = 0;
 };
 
-Stab_BemeOps_Seite& Get_Stab_BemeOps_Seite();
+// Activity flags of the page's fields that depend on other values; the
+// page sets them at every build, its items read them while it shows.
+struct Stab_BemeOps_Aktiv {
+  int Guete = 1, Dichte = 1, phi = 1, eps = 1, A839 = 1;     // general block
+  int Wert = 1, Buegel = 0, Winkel = 1, Schubstahl = 1;      // shear block
+  int c_vD = 1;                                              // lever-arm cover
+  int Durchmesser[4] = {1, 1, 1, 1};                         // crack-distribution bars
+  int Faktor = 1, Zul = 0;                                   // stress limits
+};
+
+// One open options dialog of a member: the edit copy, the compute states
+// that the last Apply handed on, and what the page's items point at while
+// the page shows (click variable, activity flags, grade lists). Its owner
+// (the property sheet's working copy, or a caller that converts a record)
+// creates it before Init and keeps it until after Apply.
+struct Stab_BemeOps_Dialog {
+  Stab_BemeOps_Seite Seite;
+  // Page geometry (Set_Stab_BemeOps_Breite, Set_Stab_BemeOps_Titel).
+  int Breite = 450;
+  int Halbbreite = 225;
+  int Notizspalte = 220;
+  std::string Titel = "Stabbezogene Bemessungsoptionen";
+  int Berechne_Zustand[2][2] = {};  // [set][0 φ, 1 ε]
+  int Klick = 0;                    // the tag of the calculate swatch clicked last
+  Stab_BemeOps_Aktiv Aktiv;
+  std::vector<Choice_Entry> Beton, Stahl, Schubstahl;
+};
 
 // Switches of the effective application for the page, the edit copy and the
 // transfer: A (902 as 206, 916 as 897, 758 as 741), the bridge flag, the
@@ -68,33 +98,33 @@ struct Stab_Seitenschalter {
 void Stab_Spannungsgrenzen(Stab_BemeOps& ops, int set, int code);
 Stab_Seitenschalter Get_Stab_Seitenschalter(int element_kind);
 
-void Init_Stab_BemeOps_Page(Stab_BemeOps* ops, int element_kind);
-void Apply_Stab_BemeOps_Page(Stab_BemeOps* ops, int element_kind);
+void Init_Stab_BemeOps_Page(Stab_BemeOps_Dialog& dialog, Stab_BemeOps* ops, int element_kind);
+void Apply_Stab_BemeOps_Page(Stab_BemeOps_Dialog& dialog, Stab_BemeOps* ops, int element_kind);
 
-// The compute-φ and compute-ε states of both sets that the last Apply handed
-// on (index: set 0 or 1, value 0 φ, 1 ε).
-int Get_Stab_Berechne_Zustand(int set, int value);
+// The compute-φ and compute-ε states of both sets that the dialog's last
+// Apply handed on (index: set 0 or 1, value 0 φ, 1 ε).
+int Get_Stab_Berechne_Zustand(const Stab_BemeOps_Dialog& dialog, int set, int value);
 
-// Page geometry: width W (initially 450, kept only above 450), half width
-// H = width/2 and note column B = H - 5 (both also for a width not kept);
-// the title (initially "Stabbezogene Bemessungsoptionen"; a text of 80
-// characters or more is ignored).
-void Set_Stab_BemeOps_Breite(int width);
-void Set_Stab_BemeOps_Titel(const char* text);
-int Get_Stab_BemeOps_Breite();
-int Get_Stab_BemeOps_Halbbreite();
-int Get_Stab_BemeOps_Notizspalte();
-const char* Get_Stab_BemeOps_Titel();
+// The dialog's page geometry: width W (initially 450, kept only above 450),
+// half width H = width/2 and note column B = H - 5 (both also for a width
+// not kept); the title (initially "Stabbezogene Bemessungsoptionen"; a text
+// of 80 characters or more is ignored).
+void Set_Stab_BemeOps_Breite(Stab_BemeOps_Dialog& dialog, int width);
+void Set_Stab_BemeOps_Titel(Stab_BemeOps_Dialog& dialog, const char* text);
+int Get_Stab_BemeOps_Breite(const Stab_BemeOps_Dialog& dialog);
+int Get_Stab_BemeOps_Halbbreite(const Stab_BemeOps_Dialog& dialog);
+int Get_Stab_BemeOps_Notizspalte(const Stab_BemeOps_Dialog& dialog);
+const char* Get_Stab_BemeOps_Titel(const Stab_BemeOps_Dialog& dialog);
 
 // Makes the four crack-distribution diameters of the edit copy's first set
 // (rows oben, unten; columns links, rechts) agree with the layout mode:
 // 0 all four the first, 1 the second column of each row its first, 2 the
 // second row of each column its first, 3 unchanged.
-void Sync_Rissstab_Durchmesser(int mode);
+void Sync_Rissstab_Durchmesser(Stab_BemeOps_Seite& seite, int mode);
 
-// Set transfer of the edit copy: set 1 (first) and 4 (second).
-int Transfer_Material_Stab_BemeOps(int from, int to);
-int Transfer_Params_Stab_BemeOps(int from, int to, int element_kind);
+// Set transfer of the dialog's edit copy: set 1 (first) and 4 (second).
+int Transfer_Material_Stab_BemeOps(Stab_BemeOps_Dialog& dialog, int from, int to);
+int Transfer_Params_Stab_BemeOps(Stab_BemeOps_Dialog& dialog, int from, int to, int element_kind);
 
 // The page items of one set from the stored form of ops; the crack preset
 // indicator compares k_zt and k_zt0 within the tolerance (0: exactly).

@@ -56,12 +56,12 @@ struct Temp {
 
 }  // namespace
 
-int Transfer_Material_Stab_BemeOps(int from, int to) {
+int Transfer_Material_Stab_BemeOps(Stab_BemeOps_Dialog& dialog, int from, int to) {
   if ((from != 1 && from != 4) || (to != 1 && to != 4)) return 0;
   if (from == to) return 1;
   Temp t;
   if (t.p == nullptr) return 0;
-  Stab_BemeOps_Seite& seite = Get_Stab_BemeOps_Seite();
+  Stab_BemeOps_Seite& seite = dialog.Seite;
   const int a = Satz_von(from), b = Satz_von(to);
   static const char* const kMaterial[] = {"Rohdichte", "fck", "n_Parabel", "Ecm", "fctm", "fyk", "ftk", "eps_su",
                                           "Es", "Guete_aus_Material", "Betonguete", "Stahlguete", "Stahlguete_Bue"};
@@ -81,14 +81,14 @@ int Transfer_Material_Stab_BemeOps(int from, int to) {
   return 1;
 }
 
-int Transfer_Params_Stab_BemeOps(int from, int to, int element_kind) {
+int Transfer_Params_Stab_BemeOps(Stab_BemeOps_Dialog& dialog, int from, int to, int element_kind) {
   if (from == 0 || to == 0) return 0;
   if (from != 4) from = 1;
   if (to != 1 && to != 4) return 1;
   if (from == to) return 1;
   Temp t;
   if (t.p == nullptr) return 0;
-  Stab_BemeOps_Seite& seite = Get_Stab_BemeOps_Seite();
+  Stab_BemeOps_Seite& seite = dialog.Seite;
   // Switches of the transfer: the joint also for 938 and 206 with the kinds 1
   // and 2, the extended lists also with the bridge flag.
   Stab_Seitenschalter s = Get_Stab_Seitenschalter(element_kind);
@@ -96,9 +96,9 @@ int Transfer_Params_Stab_BemeOps(int from, int to, int element_kind) {
   s.Erweitert = stufe > 1 && (s.A == 734 || (s.A == 938 && element_kind == 3));
   s.Fuge = s.Erweitert || (stufe > 1 && (s.A == 938 || s.A == 206) && (element_kind == 1 || element_kind == 2));
 
-  Apply_Stab_BemeOps_Page(t.p, element_kind);
+  Apply_Stab_BemeOps_Page(dialog, t.p, element_kind);
   const int a = Satz_von(from), b = Satz_von(to);
-  const int phi = Get_Stab_Berechne_Zustand(a, 0), eps = Get_Stab_Berechne_Zustand(a, 1);
+  const int phi = Get_Stab_Berechne_Zustand(dialog, a, 0), eps = Get_Stab_Berechne_Zustand(dialog, a, 1);
   Stab_BemeOps& q = *t.p;
   if (a == 1) {
     for (const char* p : kParameter) Kopiere(q, 1, q, 0, p);

@@ -23,6 +23,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 #include "codes/ec2.h"
 
@@ -177,8 +178,26 @@ int Check_StahlBeton_Struct(StahlBeton_Struct* s);
 // designed with; it is copied into the record's block for a material of an EC
 // 2 edition (null: the record's block stays as it is).
 int Calc_StahlBeton_Materialdaten(StahlBeton_Struct* s, const NAD_EC2_Params* annex);
-int Set_Nachweis_Niveau_Polynom(StahlBeton_Struct* s, double gamma_c, double gamma_s, int mode);
-int Reset_Nachweis_Niveau_Polynom(StahlBeton_Struct* s);
+// The values that the design-level switch changes, saved by the caller's
+// Set_Nachweis_Niveau_Polynom for its Reset_Nachweis_Niveau_Polynom.
+struct StahlBeton_Niveau_Kopie {
+  bool held = false;
+  double gamma_c = 0, gamma_s = 0;
+  int Guete = 0, Nichtlinear = 0;
+  double fck = 0, alpha_cc = 0, eps_c2 = 0, eps_cu2 = 0, n_Exponent = 0, Ecm = 0, Rohdichte = 0,
+         fctm = 0, fcm = 0;
+  struct Stahl {
+    int Guete;
+    double fyk_Rechen, fyk, ftk, eps_yd, eps_uk, Es, Stahl_Wert_1;
+  };
+  std::vector<Stahl> stahl;
+};
+// Switches the structure to the design level (partial factors, mode 1 the
+// serviceability values) and saves what it changes in `kopie`; Reset
+// restores the saved values (0 when `kopie` holds none) and empties it.
+int Set_Nachweis_Niveau_Polynom(StahlBeton_Struct* s, double gamma_c, double gamma_s, int mode,
+                                StahlBeton_Niveau_Kopie& kopie);
+int Reset_Nachweis_Niveau_Polynom(StahlBeton_Struct* s, StahlBeton_Niveau_Kopie& kopie);
 
 // ---------------------------------------------------------------------------
 // Partial safety factors and design limits

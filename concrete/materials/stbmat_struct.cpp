@@ -174,24 +174,6 @@ int Fuelle_Stahl(const StahlBeton_Struct* s, StahlBeton_Stahl& t) {
   return lowered;
 }
 
-// The process-wide saved copy of the design-level switch.
-struct Niveau_Kopie {
-  bool held = false;
-  double gamma_c = 0, gamma_s = 0;
-  int Guete = 0, Nichtlinear = 0;
-  double fck = 0, alpha_cc = 0, eps_c2 = 0, eps_cu2 = 0, n_Exponent = 0, Ecm = 0, Rohdichte = 0,
-         fctm = 0, fcm = 0;
-  struct Stahl {
-    int Guete;
-    double fyk_Rechen, fyk, ftk, eps_yd, eps_uk, Es, Stahl_Wert_1;
-  };
-  std::vector<Stahl> stahl;
-};
-
-Niveau_Kopie& Kopie() {
-  static Niveau_Kopie k;
-  return k;
-}
 
 }  // namespace
 
@@ -454,10 +436,10 @@ int Calc_StahlBeton_Materialdaten(StahlBeton_Struct* s, const NAD_EC2_Params* an
   return result;
 }
 
-int Set_Nachweis_Niveau_Polynom(StahlBeton_Struct* s, double gamma_c, double gamma_s, int mode) {
+int Set_Nachweis_Niveau_Polynom(StahlBeton_Struct* s, double gamma_c, double gamma_s, int mode,
+                                StahlBeton_Niveau_Kopie& k) {
   if (s == nullptr || s->Beton == nullptr || s->Anzahl_Beton < 1) return 0;
   const int variant = Get_StahlBeton_Variante(s);
-  Niveau_Kopie& k = Kopie();
   try {
     k.stahl.resize(static_cast<std::size_t>(std::max(s->Anzahl_Stahl, 0)));
   } catch (const std::bad_alloc&) {
@@ -563,8 +545,7 @@ int Set_Nachweis_Niveau_Polynom(StahlBeton_Struct* s, double gamma_c, double gam
   return 1;
 }
 
-int Reset_Nachweis_Niveau_Polynom(StahlBeton_Struct* s) {
-  Niveau_Kopie& k = Kopie();
+int Reset_Nachweis_Niveau_Polynom(StahlBeton_Struct* s, StahlBeton_Niveau_Kopie& k) {
   if (!k.held || s == nullptr) return 0;
   s->gamma_c = k.gamma_c;
   s->gamma_s = k.gamma_s;
@@ -585,7 +566,7 @@ int Reset_Nachweis_Niveau_Polynom(StahlBeton_Struct* s) {
   const int n = std::min(s->Anzahl_Stahl, static_cast<int>(k.stahl.size()));
   for (int i = 0; i < n && s->Stahl != nullptr; ++i) {
     StahlBeton_Stahl& t = s->Stahl[i];
-    const Niveau_Kopie::Stahl& c = k.stahl[i];
+    const StahlBeton_Niveau_Kopie::Stahl& c = k.stahl[i];
     t.Guete = c.Guete;
     t.fyk_Rechen = c.fyk_Rechen;
     t.fyk = c.fyk;

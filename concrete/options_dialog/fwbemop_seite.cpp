@@ -17,14 +17,8 @@ namespace kuvo {
 
 namespace {
 
-Faltwerk_BemeOps_Seite Seite;
-
-// "berechnen" flags of creep and shrinkage per set, as Apply saved them.
-int Kriech_berechnen[2] = {};
-int Schwind_berechnen[2] = {};
-
 Fw_Satz Satz_von(Faltwerk_BemeOps& o, int set) { return set == 4 ? Fw_EC2_Satz(o) : Fw_DIN_Satz(o); }
-Fw_Seite_Satz& Seiten_Satz(int set) { return set == 4 ? Seite.EC2 : Seite.DIN; }
+Fw_Seite_Satz& Seiten_Satz(Faltwerk_BemeOps_Seite& seite, int set) { return set == 4 ? seite.EC2 : seite.DIN; }
 
 bool Erweitert(const Fw_Anwendung& a) {
   return Get_Faltwerk_Optionsstufe() > 1 && (a.nummer == 206 || a.nummer == 897);
@@ -73,7 +67,8 @@ void Lade_Satz(Fw_Satz z, Fw_Seite_Satz& p, const Fw_Anwendung& a) {
 
 // The edit copy's values of a set in record form (Apply); `alt` is the
 // record before, whose material values stay for listed grades.
-void Zurueck_Satz(Fw_Satz z, const Fw_Seite_Satz& p, Fw_Satz alt, int set, const Fw_Anwendung& a) {
+void Zurueck_Satz(Faltwerk_BemeOps_Dialog& dialog, Fw_Satz z, const Fw_Seite_Satz& p, Fw_Satz alt, int set,
+                  const Fw_Anwendung& a) {
   z.eps_c2 = -p.eps_c2;
   z.eps_cu2 = -p.eps_cu2;
   z.t0 = static_cast<std::int32_t>(p.t0 + 0.1);
@@ -93,8 +88,8 @@ void Zurueck_Satz(Fw_Satz z, const Fw_Seite_Satz& p, Fw_Satz alt, int set, const
     z.Expositionsklasse = 0;
   }
   const int i = set == 4 ? 1 : 0;
-  Kriech_berechnen[i] = p.Kriechzahl_berechnen;
-  Schwind_berechnen[i] = p.Schwindmass_berechnen;
+  dialog.Kriech_berechnen[i] = p.Kriechzahl_berechnen;
+  dialog.Schwind_berechnen[i] = p.Schwindmass_berechnen;
   if (z.Betonguete != Get_Beton_Frei_Index(a.gueteliste)) {
     z.fck = alt.fck;
     z.eps_c2 = alt.eps_c2;
@@ -190,9 +185,9 @@ bool DIN_behaelt(const std::string& name) {
   return false;
 }
 
-const std::vector<Zwilling>& Parameter_Zwillinge() {
-  static std::vector<Zwilling> liste;
-  if (!liste.empty()) return liste;
+// The twins follow from the constant field table: built once, never written.
+std::vector<Zwilling> Baue_Parameter_Zwillinge() {
+  std::vector<Zwilling> liste;
   struct Feld {
     std::string name;
     std::size_t offset, size;
@@ -215,18 +210,25 @@ const std::vector<Zwilling>& Parameter_Zwillinge() {
   return liste;
 }
 
+const std::vector<Zwilling>& Parameter_Zwillinge() {
+  static const std::vector<Zwilling> liste = Baue_Parameter_Zwillinge();
+  return liste;
+}
+
 void Kopiere_Feld(const Faltwerk_BemeOps* von, std::size_t a, Faltwerk_BemeOps* nach, std::size_t b, std::size_t n) {
   std::memcpy(reinterpret_cast<char*>(nach) + b, reinterpret_cast<const char*>(von) + a, n);
 }
 
 }  // namespace
 
-Faltwerk_BemeOps_Seite& Get_Faltwerk_BemeOps_Seite() { return Seite; }
-
 int Faltwerk_Seite_Bedient() { return Bedient(Get_Faltwerk_Anwendung()) ? 1 : 0; }
 
-int Get_Faltwerk_Kriechzahl_berechnen(int set) { return Kriech_berechnen[set == 4 ? 1 : 0]; }
-int Get_Faltwerk_Schwindmass_berechnen(int set) { return Schwind_berechnen[set == 4 ? 1 : 0]; }
+int Get_Faltwerk_Kriechzahl_berechnen(const Faltwerk_BemeOps_Dialog& dialog, int set) {
+  return dialog.Kriech_berechnen[set == 4 ? 1 : 0];
+}
+int Get_Faltwerk_Schwindmass_berechnen(const Faltwerk_BemeOps_Dialog& dialog, int set) {
+  return dialog.Schwind_berechnen[set == 4 ? 1 : 0];
+}
 
 void Korrigiere_wk(double* value) {
   if (value == nullptr) return;
@@ -238,26 +240,28 @@ void Korrigiere_kzt0(double* value) {
   if (value != nullptr && *value < 0.0) *value = 0.0;
 }
 
-void Init_Faltwerk_BemeOps_Page(Faltwerk_BemeOps* ops) {
+void Init_Faltwerk_BemeOps_Page(Faltwerk_BemeOps_Dialog& dialog, Faltwerk_BemeOps* ops) {
   const Fw_Anwendung a = Get_Faltwerk_Anwendung();
   if (ops == nullptr || !Bedient(a)) return;
+  Faltwerk_BemeOps_Seite& seite = dialog.Seite;
   Check_Faltwerk_BemeOps(ops);
-  Seite.Werte = *ops;
-  Lade_Satz(Fw_DIN_Satz(Seite.Werte), Seite.DIN, a);
-  Lade_Satz(Fw_EC2_Satz(Seite.Werte), Seite.EC2, a);
-  double dichte = Seite.Werte.Rohdichte_DIN;
-  Seite.Preset = Get_Host_Faltwerk_Preset(&Seite.Werte, &dichte);
-  Seite.Preset_da = Seite.Preset >= 0 ? 1 : 0;
+  seite.Werte = *ops;
+  Lade_Satz(Fw_DIN_Satz(seite.Werte), seite.DIN, a);
+  Lade_Satz(Fw_EC2_Satz(seite.Werte), seite.EC2, a);
+  double dichte = seite.Werte.Rohdichte_DIN;
+  seite.Preset = Get_Host_Faltwerk_Preset(&seite.Werte, &dichte);
+  seite.Preset_da = seite.Preset >= 0 ? 1 : 0;
 }
 
-void Apply_Faltwerk_BemeOps_Page(Faltwerk_BemeOps* ops) {
+void Apply_Faltwerk_BemeOps_Page(Faltwerk_BemeOps_Dialog& dialog, Faltwerk_BemeOps* ops) {
   const Fw_Anwendung a = Get_Faltwerk_Anwendung();
   if (ops == nullptr || !Bedient(a)) return;
+  const Faltwerk_BemeOps_Seite& seite = dialog.Seite;
   const std::int32_t maske = ops->Gruppenmaske != 0 ? ops->Gruppenmaske : Get_Faltwerk_Gruppenmaske_Standard();
-  Faltwerk_BemeOps neu = Seite.Werte;
+  Faltwerk_BemeOps neu = seite.Werte;
   Faltwerk_BemeOps alt = *ops;
-  Zurueck_Satz(Fw_DIN_Satz(neu), Seite.DIN, Fw_DIN_Satz(alt), 1, a);
-  Zurueck_Satz(Fw_EC2_Satz(neu), Seite.EC2, Fw_EC2_Satz(alt), 4, a);
+  Zurueck_Satz(dialog, Fw_DIN_Satz(neu), seite.DIN, Fw_DIN_Satz(alt), 1, a);
+  Zurueck_Satz(dialog, Fw_EC2_Satz(neu), seite.EC2, Fw_EC2_Satz(alt), 4, a);
   neu.Riss_Option_2_DIN = -1;
   Kopiere_Gruppen(&neu, ops, maske);
   if (maske & kFwGr_DIN_Schub) Schub_Nach(Fw_DIN_Satz(*ops), a.gueteliste, a);
@@ -266,15 +270,16 @@ void Apply_Faltwerk_BemeOps_Page(Faltwerk_BemeOps* ops) {
   Check_Faltwerk_BemeOps(ops);
 }
 
-int Transfer_Material_Faltwerk_BemeOps(int source, int target) {
+int Transfer_Material_Faltwerk_BemeOps(Faltwerk_BemeOps_Dialog& dialog, int source, int target) {
   if (source == target) return 1;
   if ((source != 1 && source != 4) || (target != 1 && target != 4)) return 0;
   auto* scratch = static_cast<Faltwerk_BemeOps*>(Mem_Calloc(KUVO_HERE, 1, sizeof(Faltwerk_BemeOps)));
   if (scratch == nullptr) return 0;
+  Faltwerk_BemeOps_Seite& seite = dialog.Seite;
   Fw_Seite_Satz zwischen;
-  const Fw_Satz q = Satz_von(Seite.Werte, source);
+  const Fw_Satz q = Satz_von(seite.Werte, source);
   const Fw_Satz s = Fw_DIN_Satz(*scratch);
-  const Fw_Seite_Satz& pq = Seiten_Satz(source);
+  const Fw_Seite_Satz& pq = Seiten_Satz(seite, source);
   s.Betonguete = q.Betonguete;
   s.Stahlguete = q.Stahlguete;
   s.Stahlguete_Bue = q.Stahlguete_Bue;
@@ -290,8 +295,8 @@ int Transfer_Material_Faltwerk_BemeOps(int source, int target) {
   s.ftk = q.ftk;
   s.eps_uk = q.eps_uk;
   s.Es = q.Es;
-  const Fw_Satz z = Satz_von(Seite.Werte, target);
-  Fw_Seite_Satz& pz = Seiten_Satz(target);
+  const Fw_Satz z = Satz_von(seite.Werte, target);
+  Fw_Seite_Satz& pz = Seiten_Satz(seite, target);
   z.Betonguete = s.Betonguete;
   z.Stahlguete = s.Stahlguete;
   z.Stahlguete_Bue = s.Stahlguete_Bue;
@@ -311,7 +316,7 @@ int Transfer_Material_Faltwerk_BemeOps(int source, int target) {
   return 1;
 }
 
-int Transfer_Params_Faltwerk_BemeOps(int source, int target) {
+int Transfer_Params_Faltwerk_BemeOps(Faltwerk_BemeOps_Dialog& dialog, int source, int target) {
   if (source == 0 || target == 0) return 0;
   if (source == target) return 1;
   const Fw_Anwendung a = Get_Faltwerk_Anwendung();
@@ -320,21 +325,22 @@ int Transfer_Params_Faltwerk_BemeOps(int source, int target) {
   void* block = Mem_Calloc(KUVO_HERE, 1, sizeof(Faltwerk_BemeOps));
   if (block == nullptr) return 0;
   auto* scratch = new (block) Faltwerk_BemeOps{};
-  Apply_Faltwerk_BemeOps_Page(scratch);
+  Apply_Faltwerk_BemeOps_Page(dialog, scratch);
+  Faltwerk_BemeOps_Seite& seite = dialog.Seite;
   const auto& zwillinge = Parameter_Zwillinge();
   if (source == 4)
     for (const Zwilling& t : zwillinge)
       if (!DIN_behaelt(t.name)) Kopiere_Feld(scratch, t.ec2, scratch, t.din, t.size);
   for (const Zwilling& t : zwillinge) {
     if (t.name == "xd_Grenze_DIN") continue;
-    if (target == 1) Kopiere_Feld(scratch, t.din, &Seite.Werte, t.din, t.size);
-    else Kopiere_Feld(scratch, t.din, &Seite.Werte, t.ec2, t.size);
+    if (target == 1) Kopiere_Feld(scratch, t.din, &seite.Werte, t.din, t.size);
+    else Kopiere_Feld(scratch, t.din, &seite.Werte, t.ec2, t.size);
   }
-  Fw_Seite_Satz& pz = Seiten_Satz(target);
-  Lade_Parameter(Satz_von(Seite.Werte, target), pz, a);
+  Fw_Seite_Satz& pz = Seiten_Satz(seite, target);
+  Lade_Parameter(Satz_von(seite.Werte, target), pz, a);
   const int i = source == 4 ? 1 : 0;
-  pz.Kriechzahl_berechnen = Kriech_berechnen[i];
-  pz.Schwindmass_berechnen = Schwind_berechnen[i];
+  pz.Kriechzahl_berechnen = dialog.Kriech_berechnen[i];
+  pz.Schwindmass_berechnen = dialog.Schwind_berechnen[i];
   Mem_Free(KUVO_HERE, scratch);
   return 1;
 }

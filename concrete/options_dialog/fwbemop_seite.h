@@ -3,6 +3,10 @@
 // and parameters between the DIN 1045-1 set (1) and the EC 2 set (4).
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "common/viewarea.h"
 #include "concrete/materials/fwbemop.h"
 
 namespace kuvo {
@@ -37,24 +41,52 @@ struct Faltwerk_BemeOps_Seite {
   int Preset_da = 0;
 };
 
-Faltwerk_BemeOps_Seite& Get_Faltwerk_BemeOps_Seite();
+// Activity flags of the page's fields that depend on other values (set at
+// every build, read by the items while the page shows); Immer stays 1.
+struct Faltwerk_BemeOps_Aktiv {
+  int Immer = 1;
+  int Strebe_frei = 1;
+  int Faktor = 1;
+  int Zul = 0;
+  int Kriech_frei = 1;
+  int Schwind_frei = 1;
+};
+
+// One open options dialog of an area member: the edit copy, the "berechnen"
+// flags of creep and shrinkage per set as Apply saved them (0 the DIN set,
+// 1 the EC 2 set), and what the page's items point at while the page shows
+// (the click variable of the calculate swatches, activity flags, grade
+// lists). Its owner creates it before Init and keeps it until after Apply.
+struct Faltwerk_BemeOps_Dialog {
+  Faltwerk_BemeOps_Seite Seite;
+  // Page geometry (Set_Faltwerk_BemeOps_Breite, Set_Faltwerk_BemeOps_Titel).
+  int Breite = 450;
+  int Halbe_Breite = 225;
+  int Box_Start = 220;
+  std::string Titel = "Positionsbezogene Bemessungsoptionen";
+  int Kriech_berechnen[2] = {};
+  int Schwind_berechnen[2] = {};
+  int Berechnen_Klick = 0;
+  Faltwerk_BemeOps_Aktiv Aktiv;
+  std::vector<Choice_Entry> Beton, Stahl, Schubstahl;
+};
 
 // 1 for the applications that have the page (851, 889, 206, 897, 925; 902
 // and 916 counted as 206 and 897).
 int Faltwerk_Seite_Bedient();
 
-void Init_Faltwerk_BemeOps_Page(Faltwerk_BemeOps* ops);
-void Apply_Faltwerk_BemeOps_Page(Faltwerk_BemeOps* ops);
+void Init_Faltwerk_BemeOps_Page(Faltwerk_BemeOps_Dialog& dialog, Faltwerk_BemeOps* ops);
+void Apply_Faltwerk_BemeOps_Page(Faltwerk_BemeOps_Dialog& dialog, Faltwerk_BemeOps* ops);
 
 // Set numbers: 1 the DIN 1045-1 set, 4 the EC 2 set. Both answer 1 when done
 // or when the numbers are equal.
-int Transfer_Material_Faltwerk_BemeOps(int source, int target);
-int Transfer_Params_Faltwerk_BemeOps(int source, int target);
+int Transfer_Material_Faltwerk_BemeOps(Faltwerk_BemeOps_Dialog& dialog, int source, int target);
+int Transfer_Params_Faltwerk_BemeOps(Faltwerk_BemeOps_Dialog& dialog, int source, int target);
 
-// The "berechnen" flags of creep and shrinkage that Apply saved for a set
-// (1 or 4).
-int Get_Faltwerk_Kriechzahl_berechnen(int set);
-int Get_Faltwerk_Schwindmass_berechnen(int set);
+// The "berechnen" flags of creep and shrinkage that the dialog's last Apply
+// saved for a set (1 or 4).
+int Get_Faltwerk_Kriechzahl_berechnen(const Faltwerk_BemeOps_Dialog& dialog, int set);
+int Get_Faltwerk_Schwindmass_berechnen(const Faltwerk_BemeOps_Dialog& dialog, int set);
 
 // Number-field corrections of the page: the crack width w_k to 0.1-1.0 mm,
 // k_zt0 not negative.
@@ -65,11 +97,13 @@ void Korrigiere_kzt0(double* value);
 
 namespace kuvo {
 
-// Builds the page's items from the edit copy (cleared first); for this
-// system it ends by copying the DIN set onto the EC 2 set.
-void Fill_Faltwerk_BemeOps_Page(int area);
-// Layout width (taken when above 450) and page title (under 80 characters).
-void Set_Faltwerk_BemeOps_Breite(int width);
-void Set_Faltwerk_BemeOps_Titel(const char* text);
+// Builds the page's items from the dialog's edit copy (cleared first); the
+// items point into the dialog, which outlives the page. For this system it
+// ends by copying the DIN set onto the EC 2 set.
+void Fill_Faltwerk_BemeOps_Page(Faltwerk_BemeOps_Dialog& dialog, int area);
+// The dialog's layout width (taken when above 450; half width and note
+// column follow every width given) and page title (under 80 characters).
+void Set_Faltwerk_BemeOps_Breite(Faltwerk_BemeOps_Dialog& dialog, int width);
+void Set_Faltwerk_BemeOps_Titel(Faltwerk_BemeOps_Dialog& dialog, const char* text);
 
 }  // namespace kuvo

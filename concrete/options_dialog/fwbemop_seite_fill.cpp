@@ -18,12 +18,8 @@ namespace kuvo {
 
 namespace {
 
-int Breite = 450;
-int Halbe_Breite = 225;
-int Box_Start = 220;
 constexpr int kRand = 12;
 constexpr int kFeld = 90;
-std::string Titel = "Positionsbezogene Bemessungsoptionen";
 
 constexpr int kFont_Kopf = 0x11000;
 constexpr int kFont_Text = 0x1000;
@@ -31,7 +27,18 @@ constexpr int kFont_Index = 0x1002;
 
 struct Farben {
   int titel = 0, kopf = 0, erklaerung = 0, weitere_1 = 0, weitere_2 = 0;
-} Farbe;
+};
+
+// The colours of the host's palette nearest to the page colours.
+Farben Seitenfarben() {
+  Farben f;
+  f.titel = Nearest_RGB_Color_(26, 187, 196);
+  f.kopf = Nearest_RGB_Color_(203, 248, 235);
+  f.erklaerung = Nearest_RGB_Color_(234, 244, 215);
+  f.weitere_1 = Nearest_RGB_Color_(216, 236, 183);
+  f.weitere_2 = Nearest_RGB_Color_(190, 190, 190);
+  return f;
+}
 
 // Exposure classes: reinforcement corrosion, concrete attack, concrete
 // corrosion (alkali reaction).
@@ -45,17 +52,9 @@ const Choice_Entry kRichtung[] = {{0, "-1- und -2-"}, {0, "      -1-  "}, {0, " 
 const Choice_Entry kVerbund[] = {{0, "   gut  "}, {0, "schlecht"}};
 const Choice_Entry kFuge[] = {{0, "verzahnt  "}, {0, "rau       "}, {0, "glatt     "}, {0, "sehr glatt"}};
 
-// Activity flags of fields that depend on other values of the page; set at
-// every Fill.
-int Immer = 1;
-int Strebe_frei = 1;
-int Faktor_aktiv = 1;
-int Zul_aktiv = 0;
-int Kriech_frei = 1;
-// Click variable of the calculate swatches of E_cm and f_ctm.
-int Berechnen_Klick = 0;
+// Tags of the calculate swatches of E_cm and f_ctm in the dialog's click
+// variable.
 constexpr int kKlick_Ecm = 1, kKlick_fctm = 2;
-int Schwind_frei = 1;
 
 std::vector<Choice_Entry> Liste(const Gueteliste_Eintrag* e, int n) {
   std::vector<Choice_Entry> l;
@@ -63,8 +62,12 @@ std::vector<Choice_Entry> Liste(const Gueteliste_Eintrag* e, int n) {
   return l;
 }
 
+// The running row of the page with its item helpers, and the dialog the
+// page is built from (the items point into it).
 struct Bau {
+  Faltwerk_BemeOps_Dialog& d;
   int area;
+  Farben farben;
   int y = 8;
   int farbe = 0;
 
@@ -73,22 +76,24 @@ struct Bau {
   void Index(int x, const char* t) { Add_Text_to_Area(area, x, y + 2, t, kFont_Index, farbe, 0); }
   void Kopf(const char* t) {
     Zeile(25);
-    Add_Box_to_Area(area, kRand - 5, y - 3, Breite, y + 17, Farbe.kopf);
+    Add_Box_to_Area(area, kRand - 5, y - 3, d.Breite, y + 17, farben.kopf);
     Text(kRand, t, kFont_Kopf);
   }
   void Erklaerung(const char* t) {
-    Add_Box_to_Area(area, Box_Start, y - 2, Breite, y + 16, Farbe.erklaerung);
-    Add_Text_to_Area(area, Halbe_Breite, y, t, kFont_Index, farbe, 0);
+    Add_Box_to_Area(area, d.Box_Start, y - 2, d.Breite, y + 16, farben.erklaerung);
+    Add_Text_to_Area(area, d.Halbe_Breite, y, t, kFont_Index, farbe, 0);
   }
-  void Check(int x, const char* t, int* v) { Add_Check_Box_to_Area(area, x, y, t, kFont_Text, farbe, v, &Immer); }
-  void Zahl(int x, double* v, const char* fmt, int* aktiv = &Immer) {
-    Add_Float_to_Area(area, x, y, v, fmt, kFont_Text, farbe, aktiv);
+  void Check(int x, const char* t, int* v) {
+    Add_Check_Box_to_Area(area, x, y, t, kFont_Text, farbe, v, &d.Aktiv.Immer);
+  }
+  void Zahl(int x, double* v, const char* fmt, int* aktiv = nullptr) {
+    Add_Float_to_Area(area, x, y, v, fmt, kFont_Text, farbe, aktiv != nullptr ? aktiv : &d.Aktiv.Immer);
   }
   void Wahl(int x, const Choice_Entry* e, int n, int breite, int* v) {
-    Add_Choice_to_Area(area, x, y, e, kFont_Text, breite, n, v, &Immer);
+    Add_Choice_to_Area(area, x, y, e, kFont_Text, breite, n, v, &d.Aktiv.Immer);
   }
   void Option(int x, const char* t, int wert, int* v) {
-    Add_Option_to_Area(area, x, y, t, kFont_Text, farbe, wert, v, &Immer);
+    Add_Option_to_Area(area, x, y, t, kFont_Text, farbe, wert, v, &d.Aktiv.Immer);
   }
 };
 
@@ -96,7 +101,7 @@ bool Voll(const Fw_Anwendung& a) { return a.nummer != kAnwendung_Kuvo; }
 
 void Block_Beton(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Satz& p) {
   int n = 0;
-  static std::vector<Choice_Entry> beton;
+  std::vector<Choice_Entry>& beton = b.d.Beton;  // kept while the page shows it
   beton = Liste(Make_Beton_Stringlist(a.gueteliste, &n, 0), n);
   b.Zeile();
   b.Text(kRand, "Betongüte");
@@ -130,9 +135,10 @@ void Block_Beton(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Sa
                         {"Ecm", &w.Ecm_DIN, "%8.1f", "MN/m²"}};
   // A click on a calculate swatch replaces the value at this build by the
   // law of the free grade (index 30 of the common list, law variant 1).
-  if (Berechnen_Klick == kKlick_Ecm) w.Ecm_DIN = Calc_Beton_Ecm(1, 30, w.fck_DIN, w.Rohdichte_DIN, nullptr);
-  if (Berechnen_Klick == kKlick_fctm) w.fctm_DIN = Calc_Beton_fctm(1, 30, w.fck_DIN, w.Rohdichte_DIN, 0.0);
-  Berechnen_Klick = 0;
+  int& klick = b.d.Berechnen_Klick;
+  if (klick == kKlick_Ecm) w.Ecm_DIN = Calc_Beton_Ecm(1, 30, w.fck_DIN, w.Rohdichte_DIN, nullptr);
+  if (klick == kKlick_fctm) w.fctm_DIN = Calc_Beton_fctm(1, 30, w.fck_DIN, w.Rohdichte_DIN, 0.0);
+  klick = 0;
   for (const Wert& v : werte) {
     b.Zeile();
     b.Text(kRand, v.name);
@@ -140,10 +146,10 @@ void Block_Beton(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Sa
     b.Text(kRand + kFeld + 70, v.einheit);
   }
   auto swatch = [&](int tag, const char* index) {
-    Add_Berechnen_Hotspot(b.area, Halbe_Breite, b.y + 5, tag, &Berechnen_Klick);
-    b.Text(Halbe_Breite + 25, tag == kKlick_Ecm ? "E" : "f");
-    b.Index(Halbe_Breite + 33, index);
-    b.Text(Halbe_Breite + 57, "berechnen");
+    Add_Berechnen_Hotspot(b.area, b.d.Halbe_Breite, b.y + 5, tag, &klick);
+    b.Text(b.d.Halbe_Breite + 25, tag == kKlick_Ecm ? "E" : "f");
+    b.Index(b.d.Halbe_Breite + 33, index);
+    b.Text(b.d.Halbe_Breite + 57, "berechnen");
   };
   swatch(kKlick_Ecm, "cm");
   if (Get_Faltwerk_Optionsstufe() >= 2) {
@@ -153,7 +159,7 @@ void Block_Beton(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Sa
     b.Text(kRand + kFeld + 70, "MN/m²");
     swatch(kKlick_fctm, "ctm");
   }
-  Add_Picture_to_Area(b.area, "tools\\bemop_fcd.bmp", Halbe_Breite, b.y - 100, Breite, b.y,
+  Add_Picture_to_Area(b.area, "tools\\bemop_fcd.bmp", b.d.Halbe_Breite, b.y - 100, b.d.Breite, b.y,
                       Get_Area_Background(b.area));
 }
 
@@ -162,34 +168,36 @@ void Block_Kriechen(Bau& b, Faltwerk_BemeOps& w, Fw_Seite_Satz& p) {
   b.Check(kRand, "Kriechen und Schwinden", &w.Kriechen_Schwinden_DIN);
   if (w.Kriechen_Schwinden_DIN == 0) return;
   b.Erklaerung("(nur für Nachweise im GZG)");
-  Kriech_frei = p.Kriechzahl_berechnen == 0 ? 1 : 0;
-  Schwind_frei = p.Schwindmass_berechnen == 0 ? 1 : 0;
+  Faltwerk_BemeOps_Aktiv& aktiv = b.d.Aktiv;
+  aktiv.Kriech_frei = p.Kriechzahl_berechnen == 0 ? 1 : 0;
+  aktiv.Schwind_frei = p.Schwindmass_berechnen == 0 ? 1 : 0;
   b.Zeile();
   b.Text(kRand, "┌(ý,t   )");
   b.Index(kRand + 40, "0k");
-  b.Zahl(kRand + kFeld, &w.Kriechzahl_DIN, "   %5.3f", &Kriech_frei);
-  b.Check(Halbe_Breite, "┌(ý,t   ) berechnen", &p.Kriechzahl_berechnen);
+  b.Zahl(kRand + kFeld, &w.Kriechzahl_DIN, "   %5.3f", &aktiv.Kriech_frei);
+  b.Check(b.d.Halbe_Breite, "┌(ý,t   ) berechnen", &p.Kriechzahl_berechnen);
   // A computed value comes from the panel of the shared inputs below the
   // row (mean strength from the set's f_ck and density, EN 1992-1-1 Tab. 3.1).
   // This page computes creep in the Eurocode forms and shrinkage in the
   // DIN 1045-1 forms.
   const double fcm = Calc_Beton_fcm(1, w.fck_DIN, w.Rohdichte_DIN);
   if (p.Kriechzahl_berechnen != 0)
-    w.Kriechzahl_DIN = Fill_Kriechzahl_Eingabe(b.area, Breite - kRand - 20, kRand + 20, &b.y, fcm, 4, 4);
+    w.Kriechzahl_DIN = Fill_Kriechzahl_Eingabe(b.area, b.d.Breite - kRand - 20, kRand + 20, &b.y, fcm, 4, 4,
+                                               b.d.Halbe_Breite);
   b.Zeile();
   b.Text(kRand, "¥");
   b.Index(kRand + 8, "cs,ý");
-  b.Zahl(kRand + kFeld, &w.Schwindmass_DIN, "  %6.3f", &Schwind_frei);
+  b.Zahl(kRand + kFeld, &w.Schwindmass_DIN, "  %6.3f", &aktiv.Schwind_frei);
   b.Text(kRand + kFeld + 70, "ë");
-  b.Check(Halbe_Breite, "¥      berechnen", &p.Schwindmass_berechnen);
+  b.Check(b.d.Halbe_Breite, "¥      berechnen", &p.Schwindmass_berechnen);
   if (p.Schwindmass_berechnen != 0)
-    w.Schwindmass_DIN = Fill_Schwindmass_Eingabe(b.area, Breite - kRand - 20, kRand + 20, &b.y, fcm, w.fck_DIN, 1, 1,
-                                                 p.Kriechzahl_berechnen);
+    w.Schwindmass_DIN = Fill_Schwindmass_Eingabe(b.area, b.d.Breite - kRand - 20, kRand + 20, &b.y, fcm, w.fck_DIN, 1, 1,
+                                                 p.Kriechzahl_berechnen, b.d.Halbe_Breite);
 }
 
 void Block_Stahl(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w) {
   int n = 0;
-  static std::vector<Choice_Entry> stahl;
+  std::vector<Choice_Entry>& stahl = b.d.Stahl;  // kept while the page shows it
   stahl = Liste(Make_BSt_Stringlist(a.gueteliste, &n, 0), n);
   b.Zeile();
   b.Text(kRand, "Längs-");
@@ -214,7 +222,7 @@ void Block_Stahl(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w) {
     b.Zahl(kRand + kFeld, v.v, v.fmt);
     b.Text(kRand + kFeld + 70, v.einheit);
   }
-  Add_Picture_to_Area(b.area, "tools\\bemop_fyk.bmp", Halbe_Breite, b.y - 80, Breite, b.y,
+  Add_Picture_to_Area(b.area, "tools\\bemop_fyk.bmp", b.d.Halbe_Breite, b.y - 80, b.d.Breite, b.y,
                       Get_Area_Background(b.area));
 }
 
@@ -229,7 +237,7 @@ void Block_Exposition(Bau& b, Fw_Seite_Satz& p) {
   for (int i = 0; i < 3; ++i) {
     b.Zeile();
     b.Text(kRand, texte[i]);
-    b.Wahl(Halbe_Breite, listen[i], anzahl[i], 4, &p.Expo_Wahl[i]);
+    b.Wahl(b.d.Halbe_Breite, listen[i], anzahl[i], 4, &p.Expo_Wahl[i]);
   }
 }
 
@@ -265,7 +273,7 @@ void Block_Biegung(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_
     b.Zeile();
     b.Text(kRand + kFeld - 25, "für");
     b.Wahl(kRand + kFeld, kRichtung, 3, 11, &w.Mindestbew_Richtung_DIN);
-    b.Text(Halbe_Breite, "Bewehrungsrichtung");
+    b.Text(b.d.Halbe_Breite, "Bewehrungsrichtung");
   }
   b.Zeile();
   b.Check(kRand, "Querbewehrung", &p.Querbew_an);
@@ -293,7 +301,7 @@ void Block_Schub(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Sa
   b.Check(kRand, "Schubbemessung", &w.Schubbemessung_DIN);
   if (w.Schubbemessung_DIN == 0) return;
   int n = 0;
-  static std::vector<Choice_Entry> bue;
+  std::vector<Choice_Entry>& bue = b.d.Schubstahl;  // kept while the page shows it
   bue = Liste(Make_BSt_Schub_Stringlist(a.gueteliste, &n, 0), n);
   if (w.Stahlguete_Bue_DIN < 0 || w.Stahlguete_Bue_DIN >= n) w.Stahlguete_Bue_DIN = 0;
   w.Stahlguete_Bue_DIN = Skip_BSt_Trennzeile(w.Stahlguete_Bue_DIN, a.gueteliste);
@@ -311,7 +319,7 @@ void Block_Schub(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Sa
     b.Zeile();
     b.Text(kRand, "innerer");
     b.Text(kRand + kFeld, "z aus Biegebemessung");
-    b.Text(Halbe_Breite, "s. Nachweisoptionen");
+    b.Text(b.d.Halbe_Breite, "s. Nachweisoptionen");
     b.Zeile();
     b.Text(kRand, "Hebelarm");
     b.Text(kRand + kFeld, "z = 0.9 d ¾ d - 2 c");
@@ -325,18 +333,18 @@ void Block_Schub(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Sa
     b.Zahl(kRand + kFeld + 50, &w.c_vD_DIN, " %3.1f");
     b.Text(kRand + kFeld + 90, "cm");
     b.Erklaerung("Betondeckung zur Druckbew. (c    > 0)");
-    b.Index(Halbe_Breite + 150, "v,D");
+    b.Index(b.d.Halbe_Breite + 150, "v,D");
   }
-  Strebe_frei = p.Strebe_minimiert == 0 ? 1 : 0;
+  b.d.Aktiv.Strebe_frei = p.Strebe_minimiert == 0 ? 1 : 0;
   b.Zeile();
   b.Text(kRand, "Druck-");
   b.Check(kRand + kFeld, "minimiert", &p.Strebe_minimiert);
   const int app = a.roh;
   if ((app == 206 || app == 897 || app == 902 || app == 916) && p.Strebe_minimiert != 0)
-    b.Check(Halbe_Breite, "vereinfacht", &w.Strebenwinkel_vereinfacht_DIN);
+    b.Check(b.d.Halbe_Breite, "vereinfacht", &w.Strebenwinkel_vereinfacht_DIN);
   b.Zeile();
   b.Text(kRand, "streben-");
-  b.Zahl(kRand + kFeld, &w.Strebenwinkel_DIN, "  %6.2f", &Strebe_frei);
+  b.Zahl(kRand + kFeld, &w.Strebenwinkel_DIN, "  %6.2f", &b.d.Aktiv.Strebe_frei);
   b.Text(kRand + kFeld + 70, "°");
   b.Zeile();
   b.Text(kRand, "winkel");
@@ -489,8 +497,9 @@ void Block_Spannung(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite
   b.Zeile(25);
   b.Check(kRand, "Spannungsnachweis", &w.Spannungsnachweis_DIN);
   if (w.Spannungsnachweis_DIN == 0) return;
-  Faktor_aktiv = w.Spannungsvorgabe_DIN == 1 ? 1 : 0;
-  Zul_aktiv = 1 - Faktor_aktiv;
+  Faltwerk_BemeOps_Aktiv& aktiv = b.d.Aktiv;
+  aktiv.Faktor = w.Spannungsvorgabe_DIN == 1 ? 1 : 0;
+  aktiv.Zul = 1 - aktiv.Faktor;
   Fw_Spannungsabgleich(Fw_DIN_Satz(w), a.gueteliste, p.zul_sigma_c, p.zul_sigma_s);
   b.Zeile();
   b.Text(kRand, "Vorgabe:");
@@ -508,10 +517,10 @@ void Block_Spannung(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite
     b.Zeile();
     b.Text(kRand, "zul ╠   =");
     b.Index(kRand + 36, z.index);
-    b.Zahl(kRand + kFeld - 20, z.faktor, "%5.2f", &Faktor_aktiv);
+    b.Zahl(kRand + kFeld - 20, z.faktor, "%5.2f", &aktiv.Faktor);
     b.Text(kRand + kFeld + 25, "* f   =");
     b.Index(kRand + kFeld + 38, z.festigkeit);
-    b.Zahl(kRand + kFeld + 80, z.zul, "%5.1f", &Zul_aktiv);
+    b.Zahl(kRand + kFeld + 80, z.zul, "%5.1f", &aktiv.Zul);
     b.Text(kRand + kFeld + 130, "N/mm²");
   }
 }
@@ -528,31 +537,24 @@ void Block_Dichtigkeit(Bau& b, Faltwerk_BemeOps& w) {
   b.Erklaerung("minimale Druckzonendicke");
 }
 
-void Setze_Farben() {
-  Farbe.titel = Nearest_RGB_Color_(26, 187, 196);
-  Farbe.kopf = Nearest_RGB_Color_(203, 248, 235);
-  Farbe.erklaerung = Nearest_RGB_Color_(234, 244, 215);
-  Farbe.weitere_1 = Nearest_RGB_Color_(216, 236, 183);
-  Farbe.weitere_2 = Nearest_RGB_Color_(190, 190, 190);
-}
 
 }  // namespace
 
-void Set_Faltwerk_BemeOps_Breite(int width) {
-  if (width > 450) Breite = width;
-  Halbe_Breite = width / 2;
-  Box_Start = Halbe_Breite - 5;
+void Set_Faltwerk_BemeOps_Breite(Faltwerk_BemeOps_Dialog& dialog, int width) {
+  if (width > 450) dialog.Breite = width;
+  dialog.Halbe_Breite = width / 2;
+  dialog.Box_Start = dialog.Halbe_Breite - 5;
 }
 
-void Set_Faltwerk_BemeOps_Titel(const char* text) {
-  if (text != nullptr && std::string(text).size() < 80) Titel = text;
+void Set_Faltwerk_BemeOps_Titel(Faltwerk_BemeOps_Dialog& dialog, const char* text) {
+  if (text != nullptr && std::string(text).size() < 80) dialog.Titel = text;
 }
 
-void Fill_Faltwerk_BemeOps_Page(int area) {
+void Fill_Faltwerk_BemeOps_Page(Faltwerk_BemeOps_Dialog& dialog, int area) {
   const Fw_Anwendung a = Get_Faltwerk_Anwendung();
-  Setze_Farben();
+  const Farben farben = Seitenfarben();
   Clear_Area_Items(area);
-  Faltwerk_BemeOps_Seite& s = Get_Faltwerk_BemeOps_Seite();
+  Faltwerk_BemeOps_Seite& s = dialog.Seite;
   Faltwerk_BemeOps& w = s.Werte;
   if (Faltwerk_Seite_Bedient() == 0 || w.Bemessung_aktiv == 0) return;
   int n = 0;
@@ -564,7 +566,7 @@ void Fill_Faltwerk_BemeOps_Page(int area) {
   w.Stahlguete_DIN = Skip_BSt_Trennzeile(w.Stahlguete_DIN, a.gueteliste);
   w.Guete_aus_Material_DIN = 0;
 
-  Bau b{area};
+  Bau b{dialog, area, farben};
   b.farbe = _BLACK_CI;
   const bool voll = Voll(a);
   const bool stufe2 = Get_Faltwerk_Optionsstufe() >= 2;
@@ -572,7 +574,7 @@ void Fill_Faltwerk_BemeOps_Page(int area) {
   if (voll) {
     char titel[120];
     std::snprintf(titel, sizeof titel, "Nachweise nach %s", a.fachbericht != 0 ? "DIN-Fb 102" : "DIN 1045-1");
-    Add_Box_to_Area(area, kRand - 5, b.y - 3, Breite, b.y + 17, Farbe.titel);
+    Add_Box_to_Area(area, kRand - 5, b.y - 3, dialog.Breite, b.y + 17, farben.titel);
     b.Text(kRand, titel, kFont_Kopf);
     Block_Beton(b, a, w, s.DIN);
   } else {
@@ -593,8 +595,8 @@ void Fill_Faltwerk_BemeOps_Page(int area) {
   if ((a.roh == 206 || a.roh == 897) && stufe2) Block_Dichtigkeit(b, w);
   else w.Dichtigkeitsnachweis_DIN = 0;
   if (a.nummer == kAnwendung_Kuvo) {
-    Transfer_Material_Faltwerk_BemeOps(1, 4);
-    Transfer_Params_Faltwerk_BemeOps(1, 4);
+    Transfer_Material_Faltwerk_BemeOps(dialog, 1, 4);
+    Transfer_Params_Faltwerk_BemeOps(dialog, 1, 4);
   }
   Update_Scrollable_Area(area);
 }

@@ -12,8 +12,9 @@
 
 namespace kuvo {
 
-// Builds the page for element kind 3 (rectangular) or 4 (circular).
-void Fill_Stab_BemeOps_Page(int area, int element_kind);
+// Builds the dialog's page for element kind 3 (rectangular) or 4
+// (circular); the items point into the dialog, which outlives the page.
+void Fill_Stab_BemeOps_Page(Stab_BemeOps_Dialog& dialog, int area, int element_kind);
 
 // Field callbacks: a negative creep coefficient becomes 0, a positive
 // shrinkage strain has its sign reversed.
@@ -23,9 +24,6 @@ void Begrenze_Wert_Negativ(double* value);
 // within 0 to 1.
 void Begrenze_Wert_01_1(double* value);
 void Begrenze_Wert_0_1(double* value);
-
-// The click variable of the page's calculate swatches (tag 1 Ecm, 2 fctm).
-int* Get_Stab_BemeOps_Klick();
 
 // True when the application number a is one of l.
 inline bool Stab_Ist(int a, std::initializer_list<int> l) {
@@ -37,11 +35,13 @@ inline bool Stab_Ist(int a, std::initializer_list<int> l) {
 constexpr int kStab_X0 = 12;
 constexpr int kStab_Y0 = 20;
 
-// The running row of the page with its item helpers.
+// The running row of the page with its item helpers, and the dialog the
+// page is built from.
 struct Stab_Bau {
+  Stab_BemeOps_Dialog& d;
   int area;
   int y;
-  const Stab_BemeOps_Farben& f;
+  const Stab_BemeOps_Farben f;
   void Text(int x, const char* t, int font = 0);
   void Index(int x, const char* t);
   void Text2(int x, const char* a, const char* b, int font = 0);  // two-line label at y - 6 and y + 6

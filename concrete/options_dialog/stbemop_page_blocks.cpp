@@ -20,8 +20,6 @@ const Choice_Entry kBuegel[] = {{0, " 6"}, {0, " 7"}, {0, " 8"}, {0, " 9"}, {0, 
 const Choice_Entry kFuge[] = {{0, "verzahnt  "}, {0, "rau       "}, {0, "glatt     "}, {0, "sehr glatt"}};
 constexpr double kBuegel_cm[12] = {0.6, 0.7, 0.8, 0.9, 1.0, 1.2, 1.4, 1.6, 2.0, 2.5, 2.8, 3.2};
 
-int g_aktiv_wert = 1, g_aktiv_buegel = 0, g_aktiv_winkel = 1, g_aktiv_schubstahl = 1;
-
 // Note of the minimum reinforcement (DIN 1045-1 13.1.1, 13.5.2, 13.7.1 and
 // DIN-Fb 102 5.4.1.2.1, 5.4.2.1.1), "" for none.
 const char* Mindestbewehrung_Notiz(const Stab_Seitenschalter& s, int wert) {
@@ -68,10 +66,10 @@ const char* Mindestbewehrung_Box(int A) {
 
 // Avoiding shear reinforcement, lever arm, loads near supports.
 void Schub_Mitte(Stab_Bau& b, const Stab_Seitenschalter& s) {
-  Stab_BemeOps_Seite& seite = Get_Stab_BemeOps_Seite();
+  Stab_BemeOps_Seite& seite = b.d.Seite;
   Stab_BemeOps& w = seite.Werte;
   const int A = s.A;
-  const int H = Get_Stab_BemeOps_Halbbreite();
+  const int H = Get_Stab_BemeOps_Halbbreite(b.d);
   if (A == 839) {
     b.y += 20;
     b.Check(kStab_X0 + 20, "Schubbewehrung vermeiden", &w.Schubbew_vermeiden_DIN);
@@ -90,7 +88,7 @@ void Schub_Mitte(Stab_Bau& b, const Stab_Seitenschalter& s) {
   auto deckung = [&b](int field_x) {
     b.Text(kStab_X0 + 83, "mit c");
     b.Index(kStab_X0 + 111, "v,D");
-    b.Zahl(kStab_X0 + field_x, &Get_Stab_BemeOps_Seite().Werte.c_vD_DIN, " %3.1f");
+    b.Zahl(kStab_X0 + field_x, &b.d.Seite.Werte.c_vD_DIN, " %3.1f");
     b.Text(kStab_X0 + 180, "cm");
   };
   const bool stufe2 = Get_Stab_Optionsstufe() > 1;
@@ -110,7 +108,7 @@ void Schub_Mitte(Stab_Bau& b, const Stab_Seitenschalter& s) {
       b.Index(kStab_X0 + 111, "v,D");
       b.Text(kStab_X0 + 133, "Betondeckung auf der Druckseite");
     } else {
-      static int aktiv = 1;
+      int& aktiv = b.d.Aktiv.c_vD;
       aktiv = w.Hebelarm_DIN == 1 || w.Hebelarm_DIN == 2 ? 1 : 0;
       b.Text(kStab_X0 + 83, "mit c");
       b.Index(kStab_X0 + 111, "v,D");
@@ -156,7 +154,7 @@ void Schub_Mitte(Stab_Bau& b, const Stab_Seitenschalter& s) {
 // Reinforcement angle, interface joint (DIN 1045-1 10.3.6) and, for 734,
 // staggered stirrups and the cover line.
 void Schub_Winkel_Fuge(Stab_Bau& b, const Stab_Seitenschalter& s) {
-  Stab_BemeOps& w = Get_Stab_BemeOps_Seite().Werte;
+  Stab_BemeOps& w = b.d.Seite.Werte;
   const int A = s.A;
   if (s.Winkel) {
     b.y += 5;
@@ -191,7 +189,7 @@ void Schub_Winkel_Fuge(Stab_Bau& b, const Stab_Seitenschalter& s) {
     }
   }
   if (A == 734) {
-    Add_Line_to_Area(b.area, kStab_X0, b.y - 3, kStab_X0 + Get_Stab_BemeOps_Breite() - 60, b.y - 3, _BLACK_CI);
+    Add_Line_to_Area(b.area, kStab_X0, b.y - 3, kStab_X0 + Get_Stab_BemeOps_Breite(b.d) - 60, b.y - 3, _BLACK_CI);
     b.y += 22;
     b.Check(kStab_X0 + 20, "gestaffelte Bügelbewehrung", &w.Buegel_gestaffelt_DIN);
     b.Notiz(b.y - 13, w.Buegel_gestaffelt_DIN ? "gemäß DIN 1045-1, Tabelle 31" : "");
@@ -205,7 +203,7 @@ void Schub_Winkel_Fuge(Stab_Bau& b, const Stab_Seitenschalter& s) {
 // Minimum moment (DIN 1045-1 13.1.1, 13.2.1) and the compression-zone
 // limit (8.2(3)) for 734.
 void Mindestmoment(Stab_Bau& b) {
-  Stab_BemeOps& w = Get_Stab_BemeOps_Seite().Werte;
+  Stab_BemeOps& w = b.d.Seite.Werte;
   b.y += 21;
   b.Text(kStab_X0, "Mindestmoment");
   const struct {
@@ -228,7 +226,7 @@ void Mindestmoment(Stab_Bau& b) {
 double Stab_asw_Buegel_cm2_m(double d_cm, double s_cm) { return M_PI * 0.5 * d_cm * d_cm / (s_cm * 0.01); }
 
 void Stab_Block_Biegung(Stab_Bau& b, const Stab_Seitenschalter& s) {
-  Stab_BemeOps& w = Get_Stab_BemeOps_Seite().Werte;
+  Stab_BemeOps& w = b.d.Seite.Werte;
   const int A = s.A;
   if (A != 844) {
     b.Kopf("Biegebemessung");
@@ -257,10 +255,11 @@ void Stab_Block_Biegung(Stab_Bau& b, const Stab_Seitenschalter& s) {
 void Stab_Block_Schub(Stab_Bau& b, const Stab_Seitenschalter& s, int element_kind) {
   const int A = s.A;
   if (A == 851) return;
-  Stab_BemeOps_Seite& seite = Get_Stab_BemeOps_Seite();
+  Stab_BemeOps_Seite& seite = b.d.Seite;
   Stab_BemeOps& w = seite.Werte;
   Stab_BemeOps_Seitensatz& z = seite.Satz[0];
-  const int W = Get_Stab_BemeOps_Breite();
+  Stab_BemeOps_Aktiv& aktiv = b.d.Aktiv;
+  const int W = Get_Stab_BemeOps_Breite(b.d);
   Add_Box_to_Area(b.area, kStab_X0 - 5, b.y - 4, kStab_X0 + W, b.y + 12, b.f.Gruppe);
   b.y += 8;
   b.Check(kStab_X0 + 20, "Schubbemessung", &w.Schubbemessung_DIN, nullptr, b.f.Kopf);
@@ -269,34 +268,34 @@ void Stab_Block_Schub(Stab_Bau& b, const Stab_Seitenschalter& s, int element_kin
   const int y0 = b.y;
   if (A != 734) {
     int n = 0;
-    static std::vector<Choice_Entry> liste;
+    std::vector<Choice_Entry>& liste = b.d.Schubstahl;  // kept while the page shows it
     liste.clear();
     const Gueteliste_Eintrag* e = Make_BSt_Schub_Stringlist(s.Code, &n, s.Erweitert ? 1 : 0);
     for (int i = 0; i < n && e != nullptr; ++i) liste.push_back({e[i].Farbe, e[i].Name});
     w.Stahlguete_Bue_DIN = Skip_BSt_Trennzeile(w.Stahlguete_Bue_DIN, s.Code);
     b.y = y0 + 33;
     b.Text2(kStab_X0, "Schub-", "bewehrung", b.f.Kopf);
-    g_aktiv_schubstahl = A == 839 ? 0 : 1;
-    b.Wahl(kStab_X0 + 90, liste.data(), n, 10, &w.Stahlguete_Bue_DIN, &g_aktiv_schubstahl);
+    aktiv.Schubstahl = A == 839 ? 0 : 1;
+    b.Wahl(kStab_X0 + 90, liste.data(), n, 10, &w.Stahlguete_Bue_DIN, &aktiv.Schubstahl);
     b.y = y0;
   }
   if (A == 741) {
     b.y = y0 + 29;
     b.Text2(kStab_X0, "Grund-", "bewehrung");
-    g_aktiv_wert = z.Grundbewehrung_Option == 0 ? 1 : 0;
-    g_aktiv_buegel = z.Grundbewehrung_Option == 1 ? 1 : 0;
+    aktiv.Wert = z.Grundbewehrung_Option == 0 ? 1 : 0;
+    aktiv.Buegel = z.Grundbewehrung_Option == 1 ? 1 : 0;
     if (z.Grundbewehrung_Option == 1 && w.Grundbewehrung_Abstand_DIN > 0.001 && w.Schub_Durchmesser_DIN >= 0 &&
         w.Schub_Durchmesser_DIN < 12)
       w.Grundbewehrung_Schub_DIN =
           Stab_asw_Buegel_cm2_m(kBuegel_cm[w.Schub_Durchmesser_DIN], w.Grundbewehrung_Abstand_DIN);
     b.Option(kStab_X0 + 103, "", 0, &z.Grundbewehrung_Option);
-    b.Zahl(kStab_X0 + 108, &w.Grundbewehrung_Schub_DIN, "%6.2f", &g_aktiv_wert);
+    b.Zahl(kStab_X0 + 108, &w.Grundbewehrung_Schub_DIN, "%6.2f", &aktiv.Wert);
     b.Text(kStab_X0 + 168, "cm²/m");
     b.Option(kStab_X0 + 250, "     ", 1, &z.Grundbewehrung_Option);
     b.Text(kStab_X0 + 250, "î");
-    b.Wahl(kStab_X0 + 270, kBuegel, 12, 2, &w.Schub_Durchmesser_DIN, &g_aktiv_buegel);
+    b.Wahl(kStab_X0 + 270, kBuegel, 12, 2, &w.Schub_Durchmesser_DIN, &aktiv.Buegel);
     b.Text(kStab_X0 + 320, "/");
-    b.Zahl(kStab_X0 + 340, &w.Grundbewehrung_Abstand_DIN, "%4.0f", &g_aktiv_buegel);
+    b.Zahl(kStab_X0 + 340, &w.Grundbewehrung_Abstand_DIN, "%4.0f", &aktiv.Buegel);
     b.Text(kStab_X0 + 385, "cm");
     b.y = y0;
   }
@@ -314,8 +313,8 @@ void Stab_Block_Schub(Stab_Bau& b, const Stab_Seitenschalter& s, int element_kin
     b.Check(kStab_X0 + 203, "vereinfacht", &w.Strebenwinkel_vereinfacht_DIN);
   b.y += 20;
   b.Text(kStab_X0 + 168, "°");
-  g_aktiv_winkel = z.Strebenwinkel_minimiert ? 0 : 1;
-  b.Zahl(kStab_X0 + 90, &w.Strebenwinkel_DIN, "  %6.2f", &g_aktiv_winkel);
+  aktiv.Winkel = z.Strebenwinkel_minimiert ? 0 : 1;
+  b.Zahl(kStab_X0 + 90, &w.Strebenwinkel_DIN, "  %6.2f", &aktiv.Winkel);
   b.y += 22;
   Schub_Winkel_Fuge(b, s);
   if (Get_Stab_Optionsstufe() > 1) {

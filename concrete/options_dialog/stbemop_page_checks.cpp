@@ -12,23 +12,18 @@ namespace {
 const Choice_Entry kVerbund[] = {{0, "   gut  "}, {0, "schlecht"}};
 const Choice_Entry kSchlankheit[] = {{0, "  35  "}, {0, "150/li"}, {0, "  ┼d  "}};
 
-// Activity of the four crack-distribution diameters (oben links, oben
-// rechts, unten links, unten rechts) and of the stress fields.
-int g_d_aktiv[4] = {1, 1, 1, 1};
-int g_faktor_aktiv = 1, g_zul_aktiv = 0;
-
 void Kopf_mit_Box(Stab_Bau& b, const char* t, std::int32_t* v) {
-  Add_Box_to_Area(b.area, kStab_X0 - 5, b.y - 12, kStab_X0 + Get_Stab_BemeOps_Breite(), b.y + 4, b.f.Gruppe);
+  Add_Box_to_Area(b.area, kStab_X0 - 5, b.y - 12, kStab_X0 + Get_Stab_BemeOps_Breite(b.d), b.y + 4, b.f.Gruppe);
   b.Check(kStab_X0 + 20, t, v, nullptr, b.f.Kopf);
   b.y += 25;
 }
 
 // Note box with two lines in the index font.
 void Notiz2(Stab_Bau& b, const char* a, const char* c, int shift = 0) {
-  const int x = kStab_X0 + Get_Stab_BemeOps_Notizspalte() - shift;
-  Add_Box_to_Area(b.area, x, b.y - 13, kStab_X0 + Get_Stab_BemeOps_Breite(), b.y + 8, b.f.Notiz);
-  Add_Text_to_Area(b.area, kStab_X0 + Get_Stab_BemeOps_Halbbreite() - shift, b.y - 8, a, b.f.Index, _BLACK_CI, 0);
-  Add_Text_to_Area(b.area, kStab_X0 + Get_Stab_BemeOps_Halbbreite() - shift, b.y + 2, c, b.f.Index, _BLACK_CI, 0);
+  const int x = kStab_X0 + Get_Stab_BemeOps_Notizspalte(b.d) - shift;
+  Add_Box_to_Area(b.area, x, b.y - 13, kStab_X0 + Get_Stab_BemeOps_Breite(b.d), b.y + 8, b.f.Notiz);
+  Add_Text_to_Area(b.area, kStab_X0 + Get_Stab_BemeOps_Halbbreite(b.d) - shift, b.y - 8, a, b.f.Index, _BLACK_CI, 0);
+  Add_Text_to_Area(b.area, kStab_X0 + Get_Stab_BemeOps_Halbbreite(b.d) - shift, b.y + 2, c, b.f.Index, _BLACK_CI, 0);
 }
 
 void Durchmesser_Feld(Stab_Bau& b, int x, double* d, int* aktiv, int mm_x) {
@@ -38,21 +33,24 @@ void Durchmesser_Feld(Stab_Bau& b, int x, double* d, int* aktiv, int mm_x) {
 }
 
 void Rissverteilung(Stab_Bau& b, const Stab_Seitenschalter& s, int kind) {
-  Stab_BemeOps& w = Get_Stab_BemeOps_Seite().Werte;
+  Stab_BemeOps& w = b.d.Seite.Werte;
   const int A = s.A;
   double* d = w.Stabdurchmesser_DIN;
   b.Text(kStab_X0, "î der rissverteilenden Längsbewehrung:");
+  // Activity of the four diameters: oben links, oben rechts, unten links,
+  // unten rechts.
+  int* d_aktiv = b.d.Aktiv.Durchmesser;
   const bool vier = kind == 3 && (Stab_Ist(A, {897, 947, 741, 844}) || (A == 785 && w.Allg_Option != 0));
   if (vier) {
     const int m = w.Durchmesser_Layout;
     if (A == 785) {
-      for (int& a : g_d_aktiv) a = 1;
+      for (int i = 0; i < 4; ++i) d_aktiv[i] = 1;
     } else {
-      Sync_Rissstab_Durchmesser(m);
-      g_d_aktiv[0] = 1;
-      g_d_aktiv[1] = (m == 2 || m == 3) ? 1 : 0;
-      g_d_aktiv[2] = (m == 1 || m == 3) ? 1 : 0;
-      g_d_aktiv[3] = m == 3 ? 1 : 0;
+      Sync_Rissstab_Durchmesser(b.d.Seite, m);
+      d_aktiv[0] = 1;
+      d_aktiv[1] = (m == 2 || m == 3) ? 1 : 0;
+      d_aktiv[2] = (m == 1 || m == 3) ? 1 : 0;
+      d_aktiv[3] = m == 3 ? 1 : 0;
     }
     const int y = b.y;
     b.y = y + 18;
@@ -62,9 +60,9 @@ void Rissverteilung(Stab_Bau& b, const Stab_Seitenschalter& s, int kind) {
     for (int r = 0; r < 2; ++r) {
       b.y = y + 36 + 21 * r;
       b.Text(kStab_X0 + 40, zeile[r]);
-      b.Zahl(kStab_X0 + 90, &d[2 * r], "%3.0f", &g_d_aktiv[2 * r]);
+      b.Zahl(kStab_X0 + 90, &d[2 * r], "%3.0f", &d_aktiv[2 * r]);
       Set_Item_Range(b.area, &kStb_Stabdurchmesser);
-      Durchmesser_Feld(b, kStab_X0 + 133, &d[2 * r + 1], &g_d_aktiv[2 * r + 1], kStab_X0 + 172);
+      Durchmesser_Feld(b, kStab_X0 + 133, &d[2 * r + 1], &d_aktiv[2 * r + 1], kStab_X0 + 172);
     }
     b.y = y + 78;
   } else if (kind == 4) {
@@ -90,7 +88,7 @@ void Rissverteilung(Stab_Bau& b, const Stab_Seitenschalter& s, int kind) {
 }
 
 void Rissbreite(Stab_Bau& b, const Stab_Seitenschalter& s) {
-  Stab_BemeOps& w = Get_Stab_BemeOps_Seite().Werte;
+  Stab_BemeOps& w = b.d.Seite.Werte;
   const int A = s.A;
   auto grenze = [](int, double* v) { Begrenze_Wert_01_1(v); };
   // The limits hold for a value typed in and for one that comes from a file.
@@ -122,7 +120,7 @@ void Rissbreite(Stab_Bau& b, const Stab_Seitenschalter& s) {
 }
 
 void Block_Riss(Stab_Bau& b, const Stab_Seitenschalter& s, int kind) {
-  Stab_BemeOps_Seite& seite = Get_Stab_BemeOps_Seite();
+  Stab_BemeOps_Seite& seite = b.d.Seite;
   Stab_BemeOps& w = seite.Werte;
   Stab_BemeOps_Seitensatz& z = seite.Satz[0];
   const int A = s.A;
@@ -213,7 +211,7 @@ void Block_Riss(Stab_Bau& b, const Stab_Seitenschalter& s, int kind) {
 }
 
 void Block_Ermuedung(Stab_Bau& b, const Stab_Seitenschalter& s) {
-  Stab_BemeOps_Seite& seite = Get_Stab_BemeOps_Seite();
+  Stab_BemeOps_Seite& seite = b.d.Seite;
   Stab_BemeOps& w = seite.Werte;
   const int A = s.A;
   if (Stab_Ist(A, {844, 785, 851, 806})) {
@@ -235,7 +233,7 @@ void Block_Ermuedung(Stab_Bau& b, const Stab_Seitenschalter& s) {
     b.Zahl(kStab_X0 + 70, &w.dsigma_RskV_DIN, "%5.1f");
     b.Text(kStab_X0 + 125, "N/mm²");
     Notiz2(b, "Spannungsschwingbreite der Querkraftbewehrung", "Bei 90°-Bügeln mit Bügelhöhen ‗ 60 cm");
-    Add_Text_to_Area(b.area, kStab_X0 + Get_Stab_BemeOps_Halbbreite(), b.y + 12,
+    Add_Text_to_Area(b.area, kStab_X0 + Get_Stab_BemeOps_Halbbreite(b.d), b.y + 12,
                      "und Ñbü ¾ 16 mm gilt i.d.R. ú╠RskV = ú╠Rsk", b.f.Index, _BLACK_CI, 0);
     b.y += 37;
   }
@@ -250,15 +248,15 @@ void Block_Ermuedung(Stab_Bau& b, const Stab_Seitenschalter& s) {
 void Spannungszeile(Stab_Bau& b, const char* idx, const char* idx2, double* faktor, double* zul) {
   b.Text(kStab_X0, "zul ╠   =");
   b.Index(kStab_X0 + 26, idx);
-  b.Zahl(kStab_X0 + 70, faktor, "%5.2f", &g_faktor_aktiv);
+  b.Zahl(kStab_X0 + 70, faktor, "%5.2f", &b.d.Aktiv.Faktor);
   b.Text(kStab_X0 + 126, "* f   =");
   b.Index(kStab_X0 + 142, idx2);
-  b.Zahl(kStab_X0 + 174, zul, "%5.1f", &g_zul_aktiv);
+  b.Zahl(kStab_X0 + 174, zul, "%5.1f", &b.d.Aktiv.Zul);
   b.Text(kStab_X0 + 230, "N/mm²");
 }
 
 void Block_Spannung(Stab_Bau& b, const Stab_Seitenschalter& s) {
-  Stab_BemeOps& w = Get_Stab_BemeOps_Seite().Werte;
+  Stab_BemeOps& w = b.d.Seite.Werte;
   if (s.A == 851) {
     w.Spannungsnachweis_DIN = 0;
     return;
@@ -266,8 +264,8 @@ void Block_Spannung(Stab_Bau& b, const Stab_Seitenschalter& s) {
   Kopf_mit_Box(b, "Spannungsnachweis", &w.Spannungsnachweis_DIN);
   if (!w.Spannungsnachweis_DIN) return;
   Stab_Spannungsgrenzen(w, 0, s.Code);
-  g_faktor_aktiv = w.Spannungsvorgabe_DIN == 2 ? 0 : 1;
-  g_zul_aktiv = w.Spannungsvorgabe_DIN == 2 ? 1 : 0;
+  b.d.Aktiv.Faktor = w.Spannungsvorgabe_DIN == 2 ? 0 : 1;
+  b.d.Aktiv.Zul = w.Spannungsvorgabe_DIN == 2 ? 1 : 0;
   if (s.A != 844) {
     b.Text(kStab_X0, "Vorgabe:");
     b.Option(kStab_X0 + 85, "Faktor", 1, &w.Spannungsvorgabe_DIN);
@@ -281,7 +279,7 @@ void Block_Spannung(Stab_Bau& b, const Stab_Seitenschalter& s) {
 }
 
 void Block_Verformung(Stab_Bau& b, const Stab_Seitenschalter& s) {
-  Stab_BemeOps& w = Get_Stab_BemeOps_Seite().Werte;
+  Stab_BemeOps& w = b.d.Seite.Werte;
   if (s.A == 806) {
     Kopf_mit_Box(b,
                  "Nachweis der Biegeschlankheit (Treppenlauf) / charakt. Durchbiegungen (Podestplatte)",

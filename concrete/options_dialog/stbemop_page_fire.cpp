@@ -41,8 +41,8 @@ void Symbolfeld(Stab_Bau& b, int xf, const char* label, const char* sym, const c
 // permissible utilisation alpha1, the adjustment factor alpha* of table 35
 // and the reduction factor of the design actions.
 void Stab_Block_Brandschutz_Waende(Stab_Bau& b) {
-  Stab_BemeOps& w = Get_Stab_BemeOps_Seite().Werte;
-  Add_Box_to_Area(b.area, kStab_X0 - 5, b.y - 12, kStab_X0 + Get_Stab_BemeOps_Breite(), b.y + 4, b.f.Gruppe);
+  Stab_BemeOps& w = b.d.Seite.Werte;
+  Add_Box_to_Area(b.area, kStab_X0 - 5, b.y - 12, kStab_X0 + Get_Stab_BemeOps_Breite(b.d), b.y + 4, b.f.Gruppe);
   b.Check(kStab_X0 + 20, "Brandschutz für Stahlbetonwände (DIN 4102, Teil 4)", &w.Querschnittsausnutzung_DIN, nullptr,
           b.f.Kopf);
   b.y += 25;
@@ -72,10 +72,10 @@ void Stab_Block_Brand(Stab_Bau& b, const Stab_Seitenschalter& s, int element_kin
     return;
   }
   if (A != 741 && A != 734) return;
-  Stab_BemeOps_Seite& seite = Get_Stab_BemeOps_Seite();
+  Stab_BemeOps_Seite& seite = b.d.Seite;
   Stab_BemeOps& w = seite.Werte;
   Stab_BemeOps_Seitensatz& z = seite.Satz[0];
-  Add_Box_to_Area(b.area, kStab_X0 - 5, b.y - 12, kStab_X0 + Get_Stab_BemeOps_Breite(), b.y + 4, b.f.Gruppe);
+  Add_Box_to_Area(b.area, kStab_X0 - 5, b.y - 12, kStab_X0 + Get_Stab_BemeOps_Breite(b.d), b.y + 4, b.f.Gruppe);
   b.Check(kStab_X0 + 20, "Brandbemessung", &w.Brandbemessung_DIN, nullptr, b.f.Kopf);
   b.y += 25;
   if (!w.Brandbemessung_DIN) return;
@@ -126,7 +126,7 @@ void Stab_Block_Brand(Stab_Bau& b, const Stab_Seitenschalter& s, int element_kin
         z.Brandseite[1] = z.Brandseite[0];
       }
       // Section picture in the note column with a flame at every side on.
-      const int px = kStab_X0 + Get_Stab_BemeOps_Notizspalte() + 120;
+      const int px = kStab_X0 + Get_Stab_BemeOps_Notizspalte(b.d) + 120;
       Add_Picture_to_Area(b.area, A == 741 ? "edt_brand.bmp" : "edt_brand_1.bmp", px, y + 10, px + 60, y + 60,
                           _WHITE_CI);
       if (z.Brandseite[2]) Add_Picture_to_Area(b.area, "edt_flammo.bmp", px, y - 12, px + 60, y + 8, _WHITE_CI);

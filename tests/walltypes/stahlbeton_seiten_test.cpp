@@ -84,10 +84,10 @@ TEST_F(StahlbetonSeitenTest, ColumnMaterialPageByItsSection) {
 TEST_F(StahlbetonSeitenTest, ApplyAfterTheSheetKeepsThePageTwoGradesAndTruncatesTheDensity) {
   Init_Stahlbeton_Props(rec_);
   // The options page chose another concrete for both elements ...
-  Get_Faltwerk_BemeOps_Seite().Werte.Betonguete_DIN = 12;
-  Get_Faltwerk_BemeOps_Seite().Werte.Betonguete_EC2 = 12;
-  Get_Stab_BemeOps_Seite().Werte.Betonguete_DIN = 13;
-  Get_Stab_BemeOps_Seite().Werte.Betonguete_EC2 = 13;
+  Stahlbeton_Wanddialog(rec_).Seite.Werte.Betonguete_DIN = 12;
+  Stahlbeton_Wanddialog(rec_).Seite.Werte.Betonguete_EC2 = 12;
+  Stahlbeton_Stuetzendialog(rec_).Seite.Werte.Betonguete_DIN = 13;
+  Stahlbeton_Stuetzendialog(rec_).Seite.Werte.Betonguete_EC2 = 13;
   // ... the material pages a lightweight grade with a fractional density.
   Stahlbeton_Wandoptionen(rec_).Betonguete_DIN = 25;
   Stahlbeton_Wandoptionen(rec_).Rohdichte_DIN = 1850.7;
@@ -147,7 +147,7 @@ TEST_F(StahlbetonSeitenTest, ComputedCreepAndShrinkageInTheFormsOfEachPage) {
   Set_Kriech_Schwind_Rechner(&Calc_Kriechzahl, &Calc_Schwindmass);
   Get_Kriech_Schwind_Eingaben() = Kriech_Schwind_Eingaben{2, 50.0, 20.0, 28.0};
   Init_Stahlbeton_Props(rec_);
-  Faltwerk_BemeOps_Seite& wand = Get_Faltwerk_BemeOps_Seite();
+  Faltwerk_BemeOps_Seite& wand = Stahlbeton_Wanddialog(rec_).Seite;
   wand.Werte.Kriechen_Schwinden_DIN = 1;
   wand.Werte.fck_DIN = 20.0;
   wand.Werte.Rohdichte_DIN = 2200.0;
@@ -158,7 +158,7 @@ TEST_F(StahlbetonSeitenTest, ComputedCreepAndShrinkageInTheFormsOfEachPage) {
   EXPECT_NEAR(wand.Werte.Schwindmass_DIN, -0.66282, 0.00002);
 
   Clear_Area_Items(area_);
-  Stab_BemeOps_Seite& stuetze = Get_Stab_BemeOps_Seite();
+  Stab_BemeOps_Seite& stuetze = Stahlbeton_Stuetzendialog(rec_).Seite;
   stuetze.Werte.Kriechen_Schwinden_DIN = 1;
   stuetze.Werte.fck_DIN = 20.0;
   stuetze.Werte.Rohdichte_DIN = 2200.0;

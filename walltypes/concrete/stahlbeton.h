@@ -29,6 +29,11 @@ constexpr int kStahlbeton_Beton_Stuetze = 10; // C30/37
 constexpr int kStahlbeton_Stahl = 2;          // B500
 constexpr int kStahlbeton_Leichtbeton_ab = 22;
 
+// The option dialogs of the check pages (concrete/options_dialog/fwbemop_seite.h,
+// concrete/materials/stbemop_seite.h).
+struct Faltwerk_BemeOps_Dialog;
+struct Stab_BemeOps_Dialog;
+
 // The embedded option records of the model's record.
 Faltwerk_BemeOps& Stahlbeton_Wandoptionen(Stahlbeton_Daten& rec);
 const Faltwerk_BemeOps& Stahlbeton_Wandoptionen(const Stahlbeton_Daten& rec);
@@ -110,9 +115,14 @@ void Fill_Stahlbetonwand_Material_Page(int area, Stahlbeton_Daten& rec);
 void Fill_Stahlbetonstuetze_Material_Page(int area, Stahlbeton_Daten& rec);
 void Fill_Stahlbetonwand_Nachweis_Page(int area, Stahlbeton_Daten& rec);
 void Fill_Stahlbetonstuetze_Nachweis_Page(int area, Stahlbeton_Daten& rec);
-// Before the property sheet is shown / after it was confirmed.
+// Before the property sheet is shown (makes the working copy's option
+// dialogs) / after it was confirmed (takes them back and releases them).
 void Init_Stahlbeton_Props(Stahlbeton_Daten& rec);
 void Apply_Stahlbeton_Props(Stahlbeton_Daten& rec);
+// The option dialogs of a working copy whose check pages are shown (made
+// here when the sheet's preparation has not made them).
+Faltwerk_BemeOps_Dialog& Stahlbeton_Wanddialog(Stahlbeton_Daten& rec);
+Stab_BemeOps_Dialog& Stahlbeton_Stuetzendialog(Stahlbeton_Daten& rec);
 // Group mask of the options taken back after the sheet (bits 11, 12, 14, 17,
 // 18, 20).
 constexpr int kStahlbeton_Gruppenmaske = 1464320;

@@ -142,15 +142,11 @@ void Init_Stahlbeton_Defaults(Stahlbeton_Daten* rec) {
     Set_Faltwerk_Expositionsklasse(0);
     Set_Faltwerk_Nachweismaske(20);
     Set_Faltwerk_Doku_Modus(1);
-    Set_Faltwerk_BemeOps_Titel("");
-    Set_Faltwerk_BemeOps_Breite(730);
     Set_Stab_Optionsstufe(2);
     Set_Stab_Kriechen_Schwinden(1);
     Set_Stab_Expositionsklasse(0);
     Set_Stab_Nachweismaske(20);
     Set_Stab_Doku_Modus(1);
-    Set_Stab_BemeOps_Titel("");
-    Set_Stab_BemeOps_Breite(730);
     Init_BemeOps_Colors();
     Set_BemeOps_Pfad(Get_Component_Path().c_str());
     g_eingerichtet = true;
@@ -353,16 +349,18 @@ void Verschiebe_Gueten(Stahlbeton_Daten& rec) {
 // that they take the current option set.
 void Erneuere_Optionen(Stahlbeton_Daten& rec) {
   Faltwerk_BemeOps& w = Stahlbeton_Wandoptionen(rec);
-  Init_Faltwerk_BemeOps_Page(&w);
-  Transfer_Params_Faltwerk_BemeOps(1, 4);
-  Transfer_Material_Faltwerk_BemeOps(1, 4);
-  Apply_Faltwerk_BemeOps_Page(&w);
+  Faltwerk_BemeOps_Dialog wand;
+  Init_Faltwerk_BemeOps_Page(wand, &w);
+  Transfer_Params_Faltwerk_BemeOps(wand, 1, 4);
+  Transfer_Material_Faltwerk_BemeOps(wand, 1, 4);
+  Apply_Faltwerk_BemeOps_Page(wand, &w);
   Stab_BemeOps& s = Stahlbeton_Stuetzenoptionen(rec);
   const int code = Stahlbeton_Querschnittscode(rec);
-  Init_Stab_BemeOps_Page(&s, code);
-  Transfer_Params_Stab_BemeOps(1, 4, code);
-  Transfer_Material_Stab_BemeOps(1, 4);
-  Apply_Stab_BemeOps_Page(&s, code);
+  Stab_BemeOps_Dialog stuetze;
+  Init_Stab_BemeOps_Page(stuetze, &s, code);
+  Transfer_Params_Stab_BemeOps(stuetze, 1, 4, code);
+  Transfer_Material_Stab_BemeOps(stuetze, 1, 4);
+  Apply_Stab_BemeOps_Page(stuetze, &s, code);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "common/viewarea.h"
@@ -54,6 +55,29 @@ int g_stahl_aktiv = 1;
 char g_ea_text[64] = {};
 
 bool Leichtbeton(int position) { return position >= kStahlbeton_Leichtbeton_ab; }
+
+// The two option dialogs of a working copy: made by the preparation of the
+// property sheet, reached by its pages through the record, released by the
+// completion. The pages fill the sheet's width (730 pixels) without a title
+// of their own.
+struct Stahlbeton_Optionsdialog {
+  Faltwerk_BemeOps_Dialog wand;
+  Stab_BemeOps_Dialog stuetze;
+};
+
+std::shared_ptr<Stahlbeton_Optionsdialog> Neuer_Optionsdialog() {
+  auto d = std::make_shared<Stahlbeton_Optionsdialog>();
+  Set_Faltwerk_BemeOps_Titel(d->wand, "");
+  Set_Faltwerk_BemeOps_Breite(d->wand, 730);
+  Set_Stab_BemeOps_Titel(d->stuetze, "");
+  Set_Stab_BemeOps_Breite(d->stuetze, 730);
+  return d;
+}
+
+Stahlbeton_Optionsdialog& Optionsdialog(Stahlbeton_Daten& rec) {
+  if (rec.Optionsdialog == nullptr) rec.Optionsdialog = Neuer_Optionsdialog();
+  return *static_cast<Stahlbeton_Optionsdialog*>(rec.Optionsdialog.get());
+}
 
 // One row of the column page: symbol (with its index), number field, unit.
 void Feldzeile(int area, int y, const char* symbol, const char* index, double* value, const char* format,
@@ -163,22 +187,29 @@ void Fill_Stahlbetonstuetze_Material_Page(int area, Stahlbeton_Daten& rec) {
   Update_Scrollable_Area(area);
 }
 
-void Fill_Stahlbetonwand_Nachweis_Page(int area, Stahlbeton_Daten& /*rec*/) {
-  Fill_Faltwerk_BemeOps_Page(area);
-  Transfer_Params_Faltwerk_BemeOps(1, 4);
-  Transfer_Material_Faltwerk_BemeOps(1, 4);
+void Fill_Stahlbetonwand_Nachweis_Page(int area, Stahlbeton_Daten& rec) {
+  Faltwerk_BemeOps_Dialog& dialog = Optionsdialog(rec).wand;
+  Fill_Faltwerk_BemeOps_Page(dialog, area);
+  Transfer_Params_Faltwerk_BemeOps(dialog, 1, 4);
+  Transfer_Material_Faltwerk_BemeOps(dialog, 1, 4);
 }
 
 void Fill_Stahlbetonstuetze_Nachweis_Page(int area, Stahlbeton_Daten& rec) {
   const int code = Stahlbeton_Querschnittscode(rec);
-  Fill_Stab_BemeOps_Page(area, code);
-  Transfer_Params_Stab_BemeOps(1, 4, code);
-  Transfer_Material_Stab_BemeOps(1, 4);
+  Stab_BemeOps_Dialog& dialog = Optionsdialog(rec).stuetze;
+  Fill_Stab_BemeOps_Page(dialog, area, code);
+  Transfer_Params_Stab_BemeOps(dialog, 1, 4, code);
+  Transfer_Material_Stab_BemeOps(dialog, 1, 4);
 }
 
+Faltwerk_BemeOps_Dialog& Stahlbeton_Wanddialog(Stahlbeton_Daten& rec) { return Optionsdialog(rec).wand; }
+Stab_BemeOps_Dialog& Stahlbeton_Stuetzendialog(Stahlbeton_Daten& rec) { return Optionsdialog(rec).stuetze; }
+
 void Init_Stahlbeton_Props(Stahlbeton_Daten& rec) {
-  Init_Faltwerk_BemeOps_Page(&Stahlbeton_Wandoptionen(rec));
-  Init_Stab_BemeOps_Page(&Stahlbeton_Stuetzenoptionen(rec), Stahlbeton_Querschnittscode(rec));
+  rec.Optionsdialog = Neuer_Optionsdialog();
+  Stahlbeton_Optionsdialog& d = Optionsdialog(rec);
+  Init_Faltwerk_BemeOps_Page(d.wand, &Stahlbeton_Wandoptionen(rec));
+  Init_Stab_BemeOps_Page(d.stuetze, &Stahlbeton_Stuetzenoptionen(rec), Stahlbeton_Querschnittscode(rec));
 }
 
 void Apply_Stahlbeton_Props(Stahlbeton_Daten& rec) {
@@ -198,8 +229,9 @@ void Apply_Stahlbeton_Props(Stahlbeton_Daten& rec) {
   w.Gruppenmaske = kStahlbeton_Gruppenmaske;
   s.Gruppenmaske = kStahlbeton_Gruppenmaske;
   const int code = Stahlbeton_Querschnittscode(rec);
-  Apply_Faltwerk_BemeOps_Page(&w);
-  Apply_Stab_BemeOps_Page(&s, code);
+  Stahlbeton_Optionsdialog& dialog = Optionsdialog(rec);
+  Apply_Faltwerk_BemeOps_Page(dialog.wand, &w);
+  Apply_Stab_BemeOps_Page(dialog.stuetze, &s, code);
   // The mask only steers this group copy: the record keeps none (the reader
   // of the wall options clears it, so a kept mask would not read back).
   w.Gruppenmaske = 0;
@@ -213,7 +245,7 @@ void Apply_Stahlbeton_Props(Stahlbeton_Daten& rec) {
   Set_Stahlbeton_Rohdichte(rec, 1, dichte_stuetze);
   w.Guete_aus_Material_DIN = aus_material_din;
   w.Guete_aus_Material_EC2 = aus_material_ec2;
-  if (Get_Stab_BemeOps_Seite().Vorgabe_vorhanden == 0) {  // the column page did not offer it
+  if (dialog.stuetze.Seite.Vorgabe_vorhanden == 0) {  // the column page did not offer it
     s.Guete_aus_Material_DIN = s_aus_material_din;
     s.Guete_aus_Material_EC2 = s_aus_material_ec2;
   }
@@ -229,6 +261,8 @@ void Apply_Stahlbeton_Props(Stahlbeton_Daten& rec) {
   // reinforcement mirrored.
   s.c_vD_DIN = s.c_vD_EC2 = 0.0;
   Spiegel_Stahlbeton_Bewehrung(rec);
+  // The sheet is done with its pages.
+  rec.Optionsdialog.reset();
 }
 
 }  // namespace kuvo

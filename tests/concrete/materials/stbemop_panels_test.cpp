@@ -57,7 +57,7 @@ class Panels : public ::testing::Test {
 // get h0 in mm and the age 25550 d (70 years); shrinkage starts at ts = 0.
 TEST_F(Panels, CreepPanelAdvancesBy92AndHandsTheSharedInputsOn) {
   int y = 100;
-  EXPECT_DOUBLE_EQ(Fill_Kriechzahl_Eingabe(area, 400, 20, &y, 38.0, 1, 1), 2.5);
+  EXPECT_DOUBLE_EQ(Fill_Kriechzahl_Eingabe(area, 400, 20, &y, 38.0, 1, 1, 225), 2.5);
   EXPECT_EQ(y, 192);
   EXPECT_EQ(g_kriech.cement, 2);
   EXPECT_DOUBLE_EQ(g_kriech.RH, 50.0);
@@ -70,7 +70,7 @@ TEST_F(Panels, CreepPanelAdvancesBy92AndHandsTheSharedInputsOn) {
   EXPECT_TRUE(Has_Text("Belastungsbeginn t"));
 
   y = 100;
-  EXPECT_DOUBLE_EQ(Fill_Schwindmass_Eingabe(area, 400, 20, &y, 38.0, 30.0, 4, 4, 0), -0.42);
+  EXPECT_DOUBLE_EQ(Fill_Schwindmass_Eingabe(area, 400, 20, &y, 38.0, 30.0, 4, 4, 0, 225), -0.42);
   EXPECT_EQ(y, 171);
   EXPECT_DOUBLE_EQ(g_schwind.t0, 0.0);  // ts
   EXPECT_DOUBLE_EQ(g_schwind.fck, 30.0);
@@ -83,7 +83,7 @@ TEST_F(Panels, CreepPanelAdvancesBy92AndHandsTheSharedInputsOn) {
 TEST_F(Panels, ShrinkageWithoutPanelAddsNoItem) {
   Get_Kriech_Schwind_Eingaben().h0_cm = 20.0;
   int y = 300;
-  EXPECT_DOUBLE_EQ(Fill_Schwindmass_Eingabe(area, 400, 20, &y, 38.0, 30.0, 1, 1, 1), -0.42);
+  EXPECT_DOUBLE_EQ(Fill_Schwindmass_Eingabe(area, 400, 20, &y, 38.0, 30.0, 1, 1, 1, 225), -0.42);
   EXPECT_EQ(y, 300);
   EXPECT_TRUE(View_Area_Record(area)->items.empty());
   EXPECT_DOUBLE_EQ(g_schwind.h0, 200.0);
@@ -95,7 +95,7 @@ TEST_F(Panels, HumidityIsKeptWithin40And100) {
   for (const auto& c : cases) {
     Get_Kriech_Schwind_Eingaben().RH = c[0];
     int y = 0;
-    Fill_Kriechzahl_Eingabe(area, 400, 20, &y, 38.0, 1, 1);
+    Fill_Kriechzahl_Eingabe(area, 400, 20, &y, 38.0, 1, 1, 225);
     EXPECT_DOUBLE_EQ(Get_Kriech_Schwind_Eingaben().RH, c[1]) << c[0];
   }
 }
@@ -104,14 +104,13 @@ TEST_F(Panels, HumidityIsKeptWithin40And100) {
 // (450, half 225) has none, the wall type's 730 (half 365) has it.
 TEST_F(Panels, FormulaNoteOnlyOnAWidePage) {
   int y = 0;
-  Fill_Kriechzahl_Eingabe(area, 400, 20, &y, 38.0, 1, 1);
+  Fill_Kriechzahl_Eingabe(area, 400, 20, &y, 38.0, 1, 1, 225);
   EXPECT_FALSE(Has_Text("h  = 2 A  / u"));
-  // A wide page keeps its width for the process: checked in a child.
+  // A wide page (checked in a child).
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
-        Set_Stab_BemeOps_Breite(730);
-        Fill_Kriechzahl_Eingabe(area, 400, 20, &y, 38.0, 1, 1);
+        Fill_Kriechzahl_Eingabe(area, 400, 20, &y, 38.0, 1, 1, 365);  // a page 730 wide
         std::exit(Has_Text("h  = 2 A  / u") ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
@@ -121,8 +120,8 @@ TEST_F(Panels, FormulaNoteOnlyOnAWidePage) {
 TEST_F(Panels, WithoutTheDesignChecksThePanelsAnswerZero) {
   Set_Kriech_Schwind_Rechner(nullptr, nullptr);
   int y = 0;
-  EXPECT_DOUBLE_EQ(Fill_Kriechzahl_Eingabe(area, 400, 20, &y, 38.0, 1, 1), 0.0);
-  EXPECT_DOUBLE_EQ(Fill_Schwindmass_Eingabe(area, 400, 20, &y, 38.0, 30.0, 1, 1, 1), 0.0);
+  EXPECT_DOUBLE_EQ(Fill_Kriechzahl_Eingabe(area, 400, 20, &y, 38.0, 1, 1, 225), 0.0);
+  EXPECT_DOUBLE_EQ(Fill_Schwindmass_Eingabe(area, 400, 20, &y, 38.0, 30.0, 1, 1, 1, 225), 0.0);
 }
 
 // The swatch: a white box (x, y - 18)-(x + 18, y), the symbol, and a click

@@ -21,36 +21,37 @@ class StabSeite : public ::testing::Test {
     ASSERT_NE(o, nullptr);
   }
   void TearDown() override { Free_Stab_BemeOps(o); }
-  Stab_BemeOps_Seite& S() { return Get_Stab_BemeOps_Seite(); }
+  Stab_BemeOps_Seite& S() { return dialog.Seite; }
   Stab_BemeOps* o = nullptr;
+  Stab_BemeOps_Dialog dialog;
 };
 
 TEST_F(StabSeite, CrackMethodZeroIsStoredAsOne) {
   o->Rissverfahren_DIN = 0;
-  Init_Stab_BemeOps_Page(o, 3);
+  Init_Stab_BemeOps_Page(dialog, o, 3);
   EXPECT_EQ(S().Satz[0].Rissverfahren_Option, 0);
-  Apply_Stab_BemeOps_Page(o, 3);
+  Apply_Stab_BemeOps_Page(dialog, o, 3);
   EXPECT_EQ(o->Rissverfahren_DIN, 1);
   // Options 0 to 3 stand for the methods 1, 4, 2, 3.
   const int methode[4] = {1, 4, 2, 3};
   for (int opt = 0; opt < 4; ++opt) {
     S().Satz[0].Rissverfahren_Option = opt;
-    Apply_Stab_BemeOps_Page(o, 3);
+    Apply_Stab_BemeOps_Page(dialog, o, 3);
     EXPECT_EQ(o->Rissverfahren_DIN, methode[opt]);
-    Init_Stab_BemeOps_Page(o, 3);
+    Init_Stab_BemeOps_Page(dialog, o, 3);
     EXPECT_EQ(S().Satz[0].Rissverfahren_Option, opt);
   }
 }
 
 TEST_F(StabSeite, FirstCrackCodeThreeShowsTheBoxOff) {
   o->Erstrissbildung_DIN = 3;
-  Init_Stab_BemeOps_Page(o, 3);
+  Init_Stab_BemeOps_Page(dialog, o, 3);
   EXPECT_EQ(S().Satz[0].Mindestbewehrung_an, 0);
   EXPECT_EQ(S().Satz[0].Erstrissbildung_Option, 2);
-  Apply_Stab_BemeOps_Page(o, 3);
+  Apply_Stab_BemeOps_Page(dialog, o, 3);
   EXPECT_EQ(o->Erstrissbildung_DIN, 3);
   S().Satz[0].Mindestbewehrung_an = 1;
-  Apply_Stab_BemeOps_Page(o, 3);
+  Apply_Stab_BemeOps_Page(dialog, o, 3);
   EXPECT_EQ(o->Erstrissbildung_DIN, 2);
 }
 
@@ -58,64 +59,64 @@ TEST_F(StabSeite, ExposureClassesAndTheirDashes) {
   o->Exposition_Beton_DIN = 0;
   o->Exposition_Betonkorr_DIN = 0;
   o->Expositionsklasse_DIN = 3;
-  Init_Stab_BemeOps_Page(o, 3);
+  Init_Stab_BemeOps_Page(dialog, o, 3);
   EXPECT_EQ(S().Satz[0].Exposition_Beton_Index, 10);    // "---"
   EXPECT_EQ(S().Satz[0].Exposition_Betonkorr_Index, 4);  // "---"
   EXPECT_EQ(S().Satz[0].Expositionsklasse_an, 1);
   EXPECT_EQ(S().Satz[0].Expositionsklasse_Index, 2);
   S().Satz[0].Exposition_Beton_Index = 0;  // XF1
-  Apply_Stab_BemeOps_Page(o, 3);
+  Apply_Stab_BemeOps_Page(dialog, o, 3);
   EXPECT_EQ(o->Exposition_Beton_DIN, 1);
   EXPECT_EQ(o->Exposition_Betonkorr_DIN, 0);
   EXPECT_EQ(o->Expositionsklasse_DIN, 3);
   S().Satz[0].Exposition_Beton_Index = 10;
   S().Satz[0].Expositionsklasse_an = 0;
-  Apply_Stab_BemeOps_Page(o, 3);
+  Apply_Stab_BemeOps_Page(dialog, o, 3);
   EXPECT_EQ(o->Exposition_Beton_DIN, 0);
   EXPECT_EQ(o->Expositionsklasse_DIN, 0);
 }
 
 TEST_F(StabSeite, FireSidesOnlyWithProfileDetermined) {
   o->Brandseiten_DIN = 5;  // left and top
-  Init_Stab_BemeOps_Page(o, 3);
+  Init_Stab_BemeOps_Page(dialog, o, 3);
   const auto& z = S().Satz[0];
   EXPECT_EQ(z.Brandseite[0] + 2 * z.Brandseite[1] + 4 * z.Brandseite[2] + 8 * z.Brandseite[3], 5);
   EXPECT_EQ(z.Profil_ermitteln, 1);
-  Apply_Stab_BemeOps_Page(o, 3);
+  Apply_Stab_BemeOps_Page(dialog, o, 3);
   EXPECT_EQ(o->Brandseiten_DIN, 5);
   S().Satz[0].Profil_ermitteln = 0;
-  Apply_Stab_BemeOps_Page(o, 3);
+  Apply_Stab_BemeOps_Page(dialog, o, 3);
   EXPECT_EQ(o->Brandseiten_DIN, 15);
   EXPECT_EQ(o->Profil_vorgegeben_DIN, 1);
 }
 
 TEST_F(StabSeite, EffectivenessFactorOnlyForCircularColumns) {
   o->Wirksamkeitsfaktor_DIN = 0.8;
-  Init_Stab_BemeOps_Page(o, 4);
+  Init_Stab_BemeOps_Page(dialog, o, 4);
   EXPECT_DOUBLE_EQ(S().Werte.Wirksamkeitsfaktor_DIN, 0.8);
   EXPECT_EQ(S().Werte.Durchmesser_Layout, 1);
-  Apply_Stab_BemeOps_Page(o, 4);
+  Apply_Stab_BemeOps_Page(dialog, o, 4);
   EXPECT_DOUBLE_EQ(o->Wirksamkeitsfaktor_DIN, 0.8);
-  Init_Stab_BemeOps_Page(o, 3);
+  Init_Stab_BemeOps_Page(dialog, o, 3);
   EXPECT_DOUBLE_EQ(S().Werte.Wirksamkeitsfaktor_DIN, 1.0);
-  Apply_Stab_BemeOps_Page(o, 3);
+  Apply_Stab_BemeOps_Page(dialog, o, 3);
   EXPECT_DOUBLE_EQ(o->Wirksamkeitsfaktor_DIN, 1.0);
 }
 
 TEST_F(StabSeite, RecordMaskGovernsApply) {
-  Init_Stab_BemeOps_Page(o, 3);
+  Init_Stab_BemeOps_Page(dialog, o, 3);
   S().Werte.wk_DIN = 0.2;        // bit 14
   S().Werte.Randabstand[0] = 4;  // bit 3
   o->Gruppenmaske = 1 << 3;
-  Apply_Stab_BemeOps_Page(o, 3);
+  Apply_Stab_BemeOps_Page(dialog, o, 3);
   EXPECT_DOUBLE_EQ(o->wk_DIN, 0.3);
   EXPECT_DOUBLE_EQ(o->Randabstand[0], 4.0);
   o->Gruppenmaske = 0;
   Set_Stab_Nachweismaske(16);  // the second set only
-  Apply_Stab_BemeOps_Page(o, 3);
+  Apply_Stab_BemeOps_Page(dialog, o, 3);
   EXPECT_DOUBLE_EQ(o->wk_DIN, 0.3);
   Set_Stab_Nachweismaske(20);
-  Apply_Stab_BemeOps_Page(o, 3);
+  Apply_Stab_BemeOps_Page(dialog, o, 3);
   EXPECT_DOUBLE_EQ(o->wk_DIN, 0.2);
 }
 
@@ -127,12 +128,12 @@ TEST_F(StabSeite, StressLimitsFromTheGradeStrength) {
   o->Spannungsvorgabe_DIN = 2;
   o->zul_sigma_c_DIN = -12.0;
   o->zul_sigma_s_DIN = 400.0;
-  Init_Stab_BemeOps_Page(o, 3);
+  Init_Stab_BemeOps_Page(dialog, o, 3);
   EXPECT_NEAR(S().Werte.Faktor_sigma_c_DIN, 0.4, 1e-12);
   EXPECT_NEAR(S().Werte.Faktor_sigma_s_DIN, 0.8, 1e-12);
   S().Werte.Spannungsvorgabe_DIN = 1;
   S().Werte.Faktor_sigma_c_DIN = 0.6;
-  Apply_Stab_BemeOps_Page(o, 3);
+  Apply_Stab_BemeOps_Page(dialog, o, 3);
   EXPECT_NEAR(o->zul_sigma_c_DIN, -18.0, 1e-9);
 }
 
@@ -145,9 +146,9 @@ TEST_F(StabSeite, StressLimitsOfAFreeGradeWithoutStrength) {
   r->fck_DIN = 0.0;
   r->Spannungsvorgabe_DIN = 2;
   r->Faktor_sigma_c_DIN = 0.55;
-  Init_Stab_BemeOps_Page(r, 3);
+  Init_Stab_BemeOps_Page(dialog, r, 3);
   EXPECT_DOUBLE_EQ(S().Werte.Faktor_sigma_c_DIN, 0.55);
-  Apply_Stab_BemeOps_Page(r, 3);
+  Apply_Stab_BemeOps_Page(dialog, r, 3);
   EXPECT_DOUBLE_EQ(r->Faktor_sigma_c_DIN, 0.55);
   Free_Stab_BemeOps(r);
 }
@@ -160,28 +161,28 @@ TEST_F(StabSeite, TransferParametersToTheSecondSet) {
   o->Induzierung_DIN = 0;
   o->wk_DIN = 0.2;
   o->Beflammungsdauer_DIN = 120;
-  Init_Stab_BemeOps_Page(o, 3);
+  Init_Stab_BemeOps_Page(dialog, o, 3);
   EXPECT_EQ(S().Satz[0].Riss_Vorgabe, 1);  // within 0.001 on the page
-  EXPECT_EQ(Transfer_Params_Stab_BemeOps(1, 4, 3), 1);
+  EXPECT_EQ(Transfer_Params_Stab_BemeOps(dialog, 1, 4, 3), 1);
   EXPECT_DOUBLE_EQ(S().Werte.l_col_fi_EC2, 3.0);
   EXPECT_EQ(S().Satz[1].Riss_Vorgabe, 0);  // exactly in the transfer
   EXPECT_DOUBLE_EQ(S().Werte.wk_EC2, 0.2);
   EXPECT_DOUBLE_EQ(S().Satz[1].Beflammungsdauer, 120.0);
-  Apply_Stab_BemeOps_Page(o, 3);
+  Apply_Stab_BemeOps_Page(dialog, o, 3);
   EXPECT_DOUBLE_EQ(o->l_col_fi_EC2, 3.0);
   EXPECT_DOUBLE_EQ(o->wk_EC2, 0.2);
   EXPECT_EQ(o->Beflammungsdauer_EC2, 120);
-  EXPECT_EQ(Transfer_Params_Stab_BemeOps(0, 4, 3), 0);
-  EXPECT_EQ(Transfer_Params_Stab_BemeOps(1, 2, 3), 1);
+  EXPECT_EQ(Transfer_Params_Stab_BemeOps(dialog, 0, 4, 3), 0);
+  EXPECT_EQ(Transfer_Params_Stab_BemeOps(dialog, 1, 2, 3), 1);
 }
 
 TEST_F(StabSeite, Application844WithoutFatigueInTheSecondSet) {
   Anwendung a(844);
   Stab_BemeOps* r = Make_Stab_BemeOps();
   ASSERT_NE(r, nullptr);
-  Init_Stab_BemeOps_Page(r, 3);
+  Init_Stab_BemeOps_Page(dialog, r, 3);
   ASSERT_EQ(S().Werte.Ermuedungsnachweis_DIN, 1);
-  Transfer_Params_Stab_BemeOps(1, 4, 3);
+  Transfer_Params_Stab_BemeOps(dialog, 1, 4, 3);
   EXPECT_EQ(S().Werte.Ermuedungsnachweis_EC2, 0);
   Free_Stab_BemeOps(r);
 }
@@ -190,36 +191,37 @@ TEST_F(StabSeite, TransferMaterialToTheSecondSet) {
   o->Betonguete_DIN = 10;
   o->Stahlguete_DIN = 1;
   o->Rohdichte_DIN = 2400.0;
-  Init_Stab_BemeOps_Page(o, 3);
-  EXPECT_EQ(Transfer_Material_Stab_BemeOps(1, 4), 1);
+  Init_Stab_BemeOps_Page(dialog, o, 3);
+  EXPECT_EQ(Transfer_Material_Stab_BemeOps(dialog, 1, 4), 1);
   EXPECT_EQ(S().Werte.Betonguete_EC2, 10);
   EXPECT_EQ(S().Werte.Stahlguete_EC2, 1);
   EXPECT_DOUBLE_EQ(S().Werte.Rohdichte_EC2, 2400.0);
-  Apply_Stab_BemeOps_Page(o, 3);
+  Apply_Stab_BemeOps_Page(dialog, o, 3);
   EXPECT_EQ(o->Betonguete_EC2, 10);
   EXPECT_DOUBLE_EQ(o->fck_EC2, 30.0);
   EXPECT_DOUBLE_EQ(o->Alpha_EC2, 0.0);
-  EXPECT_EQ(Transfer_Material_Stab_BemeOps(1, 2), 0);
-  EXPECT_EQ(Transfer_Material_Stab_BemeOps(4, 4), 1);
+  EXPECT_EQ(Transfer_Material_Stab_BemeOps(dialog, 1, 2), 0);
+  EXPECT_EQ(Transfer_Material_Stab_BemeOps(dialog, 4, 4), 1);
 }
 
 TEST(StabSeitengeometrie, WidthTitleAndDiameterLayout) {
-  EXPECT_EQ(Get_Stab_BemeOps_Breite(), 450);
-  EXPECT_STREQ(Get_Stab_BemeOps_Titel(), "Stabbezogene Bemessungsoptionen");
-  Set_Stab_BemeOps_Breite(400);  // not kept, but halved
-  EXPECT_EQ(Get_Stab_BemeOps_Breite(), 450);
-  EXPECT_EQ(Get_Stab_BemeOps_Halbbreite(), 200);
-  EXPECT_EQ(Get_Stab_BemeOps_Notizspalte(), 195);
-  Set_Stab_BemeOps_Breite(731);
-  EXPECT_EQ(Get_Stab_BemeOps_Breite(), 731);
-  EXPECT_EQ(Get_Stab_BemeOps_Halbbreite(), 365);
-  Set_Stab_BemeOps_Titel(std::string(80, 'x').c_str());  // ignored
-  EXPECT_STREQ(Get_Stab_BemeOps_Titel(), "Stabbezogene Bemessungsoptionen");
-  Set_Stab_BemeOps_Titel("");
-  EXPECT_STREQ(Get_Stab_BemeOps_Titel(), "");
-  Set_Stab_BemeOps_Breite(450);
+  Stab_BemeOps_Dialog dialog;
+  EXPECT_EQ(Get_Stab_BemeOps_Breite(dialog), 450);
+  EXPECT_STREQ(Get_Stab_BemeOps_Titel(dialog), "Stabbezogene Bemessungsoptionen");
+  Set_Stab_BemeOps_Breite(dialog, 400);  // not kept, but halved
+  EXPECT_EQ(Get_Stab_BemeOps_Breite(dialog), 450);
+  EXPECT_EQ(Get_Stab_BemeOps_Halbbreite(dialog), 200);
+  EXPECT_EQ(Get_Stab_BemeOps_Notizspalte(dialog), 195);
+  Set_Stab_BemeOps_Breite(dialog, 731);
+  EXPECT_EQ(Get_Stab_BemeOps_Breite(dialog), 731);
+  EXPECT_EQ(Get_Stab_BemeOps_Halbbreite(dialog), 365);
+  Set_Stab_BemeOps_Titel(dialog, std::string(80, 'x').c_str());  // ignored
+  EXPECT_STREQ(Get_Stab_BemeOps_Titel(dialog), "Stabbezogene Bemessungsoptionen");
+  Set_Stab_BemeOps_Titel(dialog, "");
+  EXPECT_STREQ(Get_Stab_BemeOps_Titel(dialog), "");
+  Set_Stab_BemeOps_Breite(dialog, 450);
 
-  double* d = Get_Stab_BemeOps_Seite().Werte.Stabdurchmesser_DIN;
+  double* d = dialog.Seite.Werte.Stabdurchmesser_DIN;
   struct Fall {
     int mode;
     double erwartet[4];
@@ -227,7 +229,7 @@ TEST(StabSeitengeometrie, WidthTitleAndDiameterLayout) {
   const Fall faelle[] = {{0, {10, 10, 10, 10}}, {1, {10, 10, 14, 14}}, {2, {10, 12, 10, 12}}, {3, {10, 12, 14, 16}}};
   for (const Fall& c : faelle) {
     d[0] = 10, d[1] = 12, d[2] = 14, d[3] = 16;
-    Sync_Rissstab_Durchmesser(c.mode);
+    Sync_Rissstab_Durchmesser(dialog.Seite, c.mode);
     for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(d[i], c.erwartet[i]) << c.mode << " " << i;
   }
 }

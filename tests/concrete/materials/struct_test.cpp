@@ -16,7 +16,7 @@ class Material : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_EQ(Make_StahlBeton_Struct(&s, 1, 2), 0); }
   void TearDown() override {
-    Reset_Nachweis_Niveau_Polynom(&s);
+    Reset_Nachweis_Niveau_Polynom(&s, kopie);
     Free_StahlBeton_Struct(&s);
   }
   // DIN 1045-1 (law variant 1) with C30/37 and B500A, B500B.
@@ -30,6 +30,7 @@ class Material : public ::testing::Test {
     s.Stahl[1].Guete = 4;
   }
   StahlBeton_Struct s;
+  StahlBeton_Niveau_Kopie kopie;  // what the design-level switch saved
 };
 
 TEST_F(Material, MakeFreeClear) {
@@ -273,14 +274,14 @@ TEST_F(Material, NonlinearLevel) {
 }
 
 TEST_F(Material, DesignLevelSwitchRestores) {
-  EXPECT_EQ(Reset_Nachweis_Niveau_Polynom(&s), 0);
+  EXPECT_EQ(Reset_Nachweis_Niveau_Polynom(&s, kopie), 0);
   DIN();
   Calc_StahlBeton_Materialdaten(&s, 0);
   const StahlBeton_Beton vorher = s.Beton[0];
   const StahlBeton_Stahl stahl_vorher = s.Stahl[0];
   // Law kind 2: linear-elastic up to fcd with E = Ecm/γc.
   s.Arbeitslinie = 2;
-  ASSERT_EQ(Set_Nachweis_Niveau_Polynom(&s, 1.5, 1.15, 0), 1);
+  ASSERT_EQ(Set_Nachweis_Niveau_Polynom(&s, 1.5, 1.15, 0, kopie), 1);
   const StahlBeton_Beton& b = s.Beton[0];
   EXPECT_EQ(b.Guete, kBeton_Frei);
   EXPECT_DOUBLE_EQ(b.fcd, 17.0);
@@ -288,12 +289,12 @@ TEST_F(Material, DesignLevelSwitchRestores) {
   EXPECT_NEAR(b.eps_c2, -1000.0 * 17.0 / b.Ecm, 1e-9);
   EXPECT_DOUBLE_EQ(b.eps_cu2, -3.5);
   EXPECT_DOUBLE_EQ(b.n_Exponent, 1.0);
-  EXPECT_EQ(Reset_Nachweis_Niveau_Polynom(&s), 1);
+  EXPECT_EQ(Reset_Nachweis_Niveau_Polynom(&s, kopie), 1);
   EXPECT_EQ(s.Beton[0].Guete, 9);
   EXPECT_DOUBLE_EQ(s.Beton[0].Ecm, vorher.Ecm);
   EXPECT_DOUBLE_EQ(s.Beton[0].eps_c2, vorher.eps_c2);
   EXPECT_NEAR(s.Stahl[0].eps_yd, stahl_vorher.eps_yd, 1e-9);
-  EXPECT_EQ(Reset_Nachweis_Niveau_Polynom(&s), 0);
+  EXPECT_EQ(Reset_Nachweis_Niveau_Polynom(&s, kopie), 0);
 }
 
 // Mode 1 under EC 2: the serviceability pair of the annex (1.0) and αcc 1.0;
@@ -306,7 +307,7 @@ TEST_F(Material, DesignLevelMeanValuesWithCreep) {
   s.Beton[0].phi_Kriechzahl = 1.5;
   s.Beton[0].eps_cs = -0.4;
   const double ecm = s.Beton[0].Ecm;
-  ASSERT_EQ(Set_Nachweis_Niveau_Polynom(&s, 1.5, 1.15, 1), 1);
+  ASSERT_EQ(Set_Nachweis_Niveau_Polynom(&s, 1.5, 1.15, 1, kopie), 1);
   EXPECT_DOUBLE_EQ(s.gamma_c, 1.0);
   EXPECT_DOUBLE_EQ(s.gamma_s, 1.0);
   EXPECT_DOUBLE_EQ(s.Beton[0].fcd, 30.0);
@@ -323,7 +324,7 @@ TEST_F(Material, DesignLevelNonlinearLaw) {
   s.EC2_NA = 1;
   Calc_StahlBeton_Materialdaten(&s, 0);
   s.Arbeitslinie = 1;
-  ASSERT_EQ(Set_Nachweis_Niveau_Polynom(&s, 1.5, 1.15, 0), 1);
+  ASSERT_EQ(Set_Nachweis_Niveau_Polynom(&s, 1.5, 1.15, 0, kopie), 1);
   EXPECT_DOUBLE_EQ(s.Beton[0].fcd, 22.0);
   EXPECT_EQ(s.Beton[0].Nichtlinear, 1);
   EXPECT_NEAR(s.Beton[0].eps_c2, -2.069, 0.0005);

@@ -29,16 +29,16 @@ class FwPage : public ::testing::Test {
     Set_Faltwerk_Kriechen_Schwinden(1);
     Set_Faltwerk_Expositionsklasse(0);
     Set_Faltwerk_Nachweismaske(20);
-    Set_Faltwerk_BemeOps_Breite(730);
-    Set_Faltwerk_BemeOps_Titel("");
+    Set_Faltwerk_BemeOps_Breite(dialog, 730);
+    Set_Faltwerk_BemeOps_Titel(dialog, "");
     Build_Faltwerk_BemeOps_Vorlage(&o);
   }
   void TearDown() override {
     for (int i = 0; i < kMaxViewAreas; ++i) Release_Scrollable_Area(i);
   }
   // Name of a page value: a record field of the edit copy or a page slot.
-  static std::string Name(const void* p) {
-    auto& s = Get_Faltwerk_BemeOps_Seite();
+  std::string Name(const void* p) const {
+    const auto& s = dialog.Seite;
     const char* c = static_cast<const char*>(p);
     const char* w = reinterpret_cast<const char*>(&s.Werte);
     if (c >= w && c < w + sizeof s.Werte) {
@@ -87,13 +87,14 @@ class FwPage : public ::testing::Test {
   }
   int area = -1;
   Faltwerk_BemeOps o;
+  Faltwerk_BemeOps_Dialog dialog;  // the dialog whose page the test builds
 };
 
 // The page of this system (851, option level 2, creep and shrinkage on,
 // exposure classes off); item list checked by hand.
 TEST_F(FwPage, ThePageOfThisSystem) {
-  Init_Faltwerk_BemeOps_Page(&o);
-  Fill_Faltwerk_BemeOps_Page(area);
+  Init_Faltwerk_BemeOps_Page(dialog, &o);
+  Fill_Faltwerk_BemeOps_Page(dialog, area);
   EXPECT_EQ(Items(),
             "text \"Allgemeines\"\n"
             "check \"Kriechen und Schwinden\" -> Kriechen_Schwinden_DIN\n"
@@ -128,14 +129,14 @@ TEST_F(FwPage, TheBuildSetsTheValuesThisSystemDoesNotOffer) {
   o.Ermuedungsnachweis_DIN = o.Spannungsnachweis_DIN = o.Dichtigkeitsnachweis_DIN = 1;
   o.Rohdichte_DIN = 2000.0;
   o.kzt0_DIN = 0.8;
-  Init_Faltwerk_BemeOps_Page(&o);
-  auto& s = Get_Faltwerk_BemeOps_Seite();
+  Init_Faltwerk_BemeOps_Page(dialog, &o);
+  auto& s = dialog.Seite;
   s.Werte.Stabdurchmesser_1o_DIN = 12.0;
   s.Werte.Stabdurchmesser_2o_DIN = 10.0;
   s.Werte.wk_DIN = 0.2;
   s.Werte.Querbew_Anteil_DIN = 0.25;
-  Fill_Faltwerk_BemeOps_Page(area);
-  Apply_Faltwerk_BemeOps_Page(&o);
+  Fill_Faltwerk_BemeOps_Page(dialog, area);
+  Apply_Faltwerk_BemeOps_Page(dialog, &o);
   EXPECT_EQ(o.Ermuedungsnachweis_DIN, 0);
   EXPECT_EQ(o.Spannungsnachweis_DIN, 0);
   EXPECT_EQ(o.Dichtigkeitsnachweis_DIN, 0);
@@ -157,9 +158,9 @@ TEST_F(FwPage, TheBuildSetsTheValuesThisSystemDoesNotOffer) {
 }
 
 TEST_F(FwPage, TheCrackWidthFieldLimitsItsValue) {
-  Init_Faltwerk_BemeOps_Page(&o);
-  Fill_Faltwerk_BemeOps_Page(area);
-  auto& s = Get_Faltwerk_BemeOps_Seite();
+  Init_Faltwerk_BemeOps_Page(dialog, &o);
+  Fill_Faltwerk_BemeOps_Page(dialog, area);
+  auto& s = dialog.Seite;
   View_Area_Item* wk = Item_Bound_To(&s.Werte.wk_DIN);
   ASSERT_NE(wk, nullptr);
   ASSERT_TRUE(wk->change_callback);
@@ -172,8 +173,8 @@ TEST_F(FwPage, TheCrackWidthFieldLimitsItsValue) {
 
 TEST_F(FwPage, NotInUseTheAreaStaysEmpty) {
   o.Bemessung_aktiv = 0;
-  Init_Faltwerk_BemeOps_Page(&o);
-  Fill_Faltwerk_BemeOps_Page(area);
+  Init_Faltwerk_BemeOps_Page(dialog, &o);
+  Fill_Faltwerk_BemeOps_Page(dialog, area);
   EXPECT_TRUE(View_Area_Record(area)->items.empty());
 }
 
@@ -182,15 +183,15 @@ TEST_F(FwPage, NotInUseTheAreaStaysEmpty) {
 // water-tightness check.
 TEST_F(FwPage, OptionLevelOneHidesTheBlocksOfTheFullPage) {
   Anwendung app(897);
-  Init_Faltwerk_BemeOps_Page(&o);
-  Fill_Faltwerk_BemeOps_Page(area);
+  Init_Faltwerk_BemeOps_Page(dialog, &o);
+  Fill_Faltwerk_BemeOps_Page(dialog, area);
   for (const char* t : {"Kriechen und Schwinden", "Begrenzung der Rissbreite (aus Lastbeanspruchung)", "Hebelarm",
                         "Bewehrungs-", "Verbundfuge", "Dichtigkeitsnachweis", "Schubbemessung", "Ermüdungsnachweis",
                         "Spannungsnachweis", "Betongüte"})
     EXPECT_TRUE(Has_Text(t)) << t;
   Set_Faltwerk_Optionsstufe(1);
-  Init_Faltwerk_BemeOps_Page(&o);
-  Fill_Faltwerk_BemeOps_Page(area);
+  Init_Faltwerk_BemeOps_Page(dialog, &o);
+  Fill_Faltwerk_BemeOps_Page(dialog, area);
   for (const char* t : {"Kriechen und Schwinden", "Begrenzung der Rissbreite (aus Lastbeanspruchung)", "Hebelarm",
                         "Bewehrungs-", "Verbundfuge", "Dichtigkeitsnachweis"})
     EXPECT_FALSE(Has_Text(t)) << t;
@@ -205,12 +206,12 @@ double Schwindmass_m0_4(int, double, int, double, double, double, double, double
 // shrinkage panel is not drawn a second time.
 TEST_F(FwPage, ComputedCreepAndShrinkageComeFromTheirPanel) {
   Set_Kriech_Schwind_Rechner(&Kriechzahl_2_5, &Schwindmass_m0_4);
-  Init_Faltwerk_BemeOps_Page(&o);
-  auto& s = Get_Faltwerk_BemeOps_Seite();
+  Init_Faltwerk_BemeOps_Page(dialog, &o);
+  auto& s = dialog.Seite;
   s.Werte.Kriechen_Schwinden_DIN = 1;
   s.DIN.Kriechzahl_berechnen = 1;
   s.DIN.Schwindmass_berechnen = 1;
-  Fill_Faltwerk_BemeOps_Page(area);
+  Fill_Faltwerk_BemeOps_Page(dialog, area);
   Set_Kriech_Schwind_Rechner(nullptr, nullptr);
   EXPECT_DOUBLE_EQ(s.Werte.Kriechzahl_DIN, 2.5);
   EXPECT_DOUBLE_EQ(s.Werte.Schwindmass_DIN, -0.4);
@@ -228,14 +229,14 @@ TEST_F(FwPage, ComputedCreepAndShrinkageComeFromTheirPanel) {
 // The full page of application 889 shows the concrete rows.
 TEST_F(FwPage, CalculateSwatchesOfAFreeGrade) {
   Anwendung app(889);
-  Init_Faltwerk_BemeOps_Page(&o);
-  auto& s = Get_Faltwerk_BemeOps_Seite();
+  Init_Faltwerk_BemeOps_Page(dialog, &o);
+  auto& s = dialog.Seite;
   s.Werte.Betonguete_DIN = Get_Beton_Frei_Index(1);
   s.Werte.fck_DIN = 30.0;
   s.Werte.Rohdichte_DIN = 2200.0;
   s.Werte.Ecm_DIN = 1.0;
   s.Werte.fctm_DIN = 1.0;
-  Fill_Faltwerk_BemeOps_Page(area);
+  Fill_Faltwerk_BemeOps_Page(dialog, area);
   std::vector<const View_Area_Item*> spots;
   for (const auto& item : View_Area_Record(area)->items)
     if (item->kind == Item_Kind::Hotspot) spots.push_back(item.get());
@@ -244,13 +245,13 @@ TEST_F(FwPage, CalculateSwatchesOfAFreeGrade) {
   // The refill rebuilds the items: keep the first swatch's value, not its item.
   const int erster = spots[0]->own_value;
   *spots[0]->target = erster;
-  Fill_Faltwerk_BemeOps_Page(area);
+  Fill_Faltwerk_BemeOps_Page(dialog, area);
   EXPECT_NEAR(s.Werte.Ecm_DIN, 28309.5, 0.5);
   EXPECT_DOUBLE_EQ(s.Werte.fctm_DIN, 1.0);
   for (const auto& item : View_Area_Record(area)->items)
     if (item->kind == Item_Kind::Hotspot && item->own_value != erster) *item->target = item->own_value;
   s.Werte.Ecm_DIN = 2.0;
-  Fill_Faltwerk_BemeOps_Page(area);
+  Fill_Faltwerk_BemeOps_Page(dialog, area);
   EXPECT_NEAR(s.Werte.fctm_DIN, 2.8965, 0.0005);
   EXPECT_DOUBLE_EQ(s.Werte.Ecm_DIN, 2.0);  // a swatch acts once
 }

@@ -1,6 +1,7 @@
 // A headless host with one scrollable view area, the module start of the
-// member design options, stubs for creep and shrinkage, and a fresh options
-// record: the set-up of the tests of the column options page.
+// member design options, stubs for creep and shrinkage, a fresh options
+// record and a fresh dialog: the set-up of the tests of the column options
+// page.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -30,11 +31,11 @@ class StabSeiteFixture : public ::testing::Test {
   }
   void TearDown() override {
     Free_Stab_BemeOps(o);
-    *Get_Stab_BemeOps_Klick() = 0;
     for (int i = 0; i < kMaxViewAreas; ++i) Release_Scrollable_Area(i);
   }
   int area = -1;
   Stab_BemeOps* o = nullptr;
+  Stab_BemeOps_Dialog dialog;  // the dialog whose page the test builds
 };
 
 }  // namespace kuvo

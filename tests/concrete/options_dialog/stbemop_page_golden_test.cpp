@@ -24,9 +24,8 @@ namespace {
 
 // The name of the option an item is bound to: a field of the edit copy by
 // the record's field table, a slot of a set's page state by its offset.
-std::string Bindung(const void* p) {
+std::string Bindung(const Stab_BemeOps_Seite& s, const void* p) {
   if (p == nullptr) return "";
-  Stab_BemeOps_Seite& s = Get_Stab_BemeOps_Seite();
   const auto* a = static_cast<const unsigned char*>(p);
   const auto* w = reinterpret_cast<const unsigned char*>(&s.Werte);
   if (a >= w && a < w + sizeof(Stab_BemeOps)) {
@@ -44,7 +43,7 @@ std::string Bindung(const void* p) {
   return "?";
 }
 
-std::string Liste(int area) {
+std::string Liste(const Stab_BemeOps_Seite& seite, int area) {
   std::string out;
   for (const auto& item : View_Area_Record(area)->items) {
     char head[64];
@@ -53,7 +52,7 @@ std::string Liste(int area) {
     if (!item->text.empty()) out += " \"" + item->text + "\"";
     const void* bound =
         item->number != nullptr ? static_cast<const void*>(item->number) : static_cast<const void*>(item->value);
-    if (bound != nullptr) out += " -> " + Bindung(bound);
+    if (bound != nullptr) out += " -> " + Bindung(seite, bound);
     out += "\n";
   }
   return out;
@@ -74,24 +73,24 @@ class StabPage851 : public StabSeiteFixture {
 };
 
 TEST_F(StabPage851, RectangularColumn) {
-  Init_Stab_BemeOps_Page(o, 3);
-  Fill_Stab_BemeOps_Page(area, 3);
-  Expect_Golden(Liste(area), "stbemop_page_851_rechteck.txt");
+  Init_Stab_BemeOps_Page(dialog, o, 3);
+  Fill_Stab_BemeOps_Page(dialog, area, 3);
+  Expect_Golden(Liste(dialog.Seite, area), "stbemop_page_851_rechteck.txt");
 }
 
 // With creep and shrinkage: the buckling rows of the general block (ratio
 // M1perm/M1Ed, phi_eff) and the creep and shrinkage values.
 TEST_F(StabPage851, RectangularColumnWithCreep) {
   o->Kriechen_Schwinden_DIN = 1;
-  Init_Stab_BemeOps_Page(o, 3);
-  Fill_Stab_BemeOps_Page(area, 3);
-  Expect_Golden(Liste(area), "stbemop_page_851_kriechen.txt");
+  Init_Stab_BemeOps_Page(dialog, o, 3);
+  Fill_Stab_BemeOps_Page(dialog, area, 3);
+  Expect_Golden(Liste(dialog.Seite, area), "stbemop_page_851_kriechen.txt");
 }
 
 TEST_F(StabPage851, CircularColumn) {
-  Init_Stab_BemeOps_Page(o, 4);
-  Fill_Stab_BemeOps_Page(area, 4);
-  Expect_Golden(Liste(area), "stbemop_page_851_kreis.txt");
+  Init_Stab_BemeOps_Page(dialog, o, 4);
+  Fill_Stab_BemeOps_Page(dialog, area, 4);
+  Expect_Golden(Liste(dialog.Seite, area), "stbemop_page_851_kreis.txt");
 }
 
 }  // namespace

@@ -19,12 +19,12 @@ namespace {
 
 class StabPage : public StabSeiteFixture {
  protected:
-  Stab_BemeOps_Seite& S() { return Get_Stab_BemeOps_Seite(); }
+  Stab_BemeOps_Seite& S() { return dialog.Seite; }
   void Build(int kind = 3) {
-    Init_Stab_BemeOps_Page(o, kind);
+    Init_Stab_BemeOps_Page(dialog, o, kind);
     Rebuild(kind);
   }
-  void Rebuild(int kind = 3) { Fill_Stab_BemeOps_Page(area, kind); }
+  void Rebuild(int kind = 3) { Fill_Stab_BemeOps_Page(dialog, area, kind); }
   int Count_Text(const std::string& t) const {
     int n = 0;
     for (const auto& item : View_Area_Record(area)->items)
@@ -81,7 +81,7 @@ TEST_F(StabPage, LightweightDensityIsLimited) {
   } fall[] = {{2400.0, 2000.0}, {600.0, 800.0}, {1600.0, 1600.0}};
   for (const auto& f : fall) {
     o->Betonguete_DIN = lc;
-    Init_Stab_BemeOps_Page(o, 3);
+    Init_Stab_BemeOps_Page(dialog, o, 3);
     S().Werte.Betonguete_DIN = lc;
     S().Werte.Rohdichte_DIN = f.in;
     Rebuild();
@@ -94,7 +94,7 @@ TEST_F(StabPage, NormalGradeHasDensity2200WithoutRow) {
   Anwendung a(741);
   const int nc = Position_of_Kind(1, 0);
   ASSERT_GE(nc, 0);
-  Init_Stab_BemeOps_Page(o, 3);
+  Init_Stab_BemeOps_Page(dialog, o, 3);
   S().Werte.Betonguete_DIN = nc;
   S().Werte.Rohdichte_DIN = 1800.0;
   Rebuild();
@@ -107,17 +107,17 @@ TEST_F(StabPage, NormalGradeHasDensity2200WithoutRow) {
 // αi = 0.8 + 0.2 · 38 / 88 = 0.886364; Ecm = αi · Ec0m = 28 309.4 N/mm².
 TEST_F(StabPage, EcmSwatchComputesOnce) {
   Anwendung a(741);
-  Init_Stab_BemeOps_Page(o, 3);
+  Init_Stab_BemeOps_Page(dialog, o, 3);
   S().Werte.Betonguete_DIN = Get_Beton_Frei_Index(1);
   S().Werte.fck_DIN = 30.0;
   S().Werte.Ecm_DIN = 1000.0;
   Rebuild();
   EXPECT_DOUBLE_EQ(S().Werte.Ecm_DIN, 1000.0);  // no click
   EXPECT_EQ(Count_Text("berechnen"), 2);         // Ecm and fctm swatches
-  *Get_Stab_BemeOps_Klick() = 1;
+  dialog.Klick = 1;
   Rebuild();
   EXPECT_NEAR(S().Werte.Ecm_DIN, 28309.4, 0.1);
-  EXPECT_EQ(*Get_Stab_BemeOps_Klick(), 0);
+  EXPECT_EQ(dialog.Klick, 0);
   S().Werte.Ecm_DIN = 1000.0;
   Rebuild();
   EXPECT_DOUBLE_EQ(S().Werte.Ecm_DIN, 1000.0);
@@ -128,7 +128,7 @@ TEST_F(StabPage, EcmSwatchComputesOnce) {
 TEST_F(StabPage, BothCreepBoxesShowOnePanel) {
   Anwendung a(741);
   o->Kriechen_Schwinden_DIN = 1;
-  Init_Stab_BemeOps_Page(o, 3);
+  Init_Stab_BemeOps_Page(dialog, o, 3);
   S().Werte.Kriechen_Schwinden_DIN = 1;
   const struct {
     int phi, eps, panels;
@@ -406,7 +406,7 @@ TEST_F(StabPage, WallFireProtectionBlock) {
   EXPECT_DOUBLE_EQ(S().Werte.eta_fi, 0.7);
   S().Werte.alpha1_zul = 0.8;
   S().Werte.eta_fi = 0.65;
-  Apply_Stab_BemeOps_Page(o, 3);
+  Apply_Stab_BemeOps_Page(dialog, o, 3);
   EXPECT_EQ(o->Querschnittsausnutzung_DIN, 1);
   EXPECT_DOUBLE_EQ(o->alpha1_zul, 0.8);
   EXPECT_DOUBLE_EQ(o->eta_fi, 0.65);
