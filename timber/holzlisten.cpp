@@ -115,8 +115,8 @@ void Build_Lists() {
   L.Baubuche = Make(kBaubuche);
   L.Steico_LVL = Make(kSteico_LVL);
   L.Steico_GLVL = Make(kSteico_GLVL);
-  L.Steico_Wall = Product_List(Steico_Wall_Tabelle);
-  L.Steico_Joist = Product_List(Steico_Joist_Tabelle);
+  L.Steico_Wall = Product_List(Steico_Wall_Tabelle());
+  L.Steico_Joist = Product_List(Steico_Joist_Tabelle());
   L.Ohne = Make(kOhne);
   // The metal names are copied: the lists keep their texts to the end.
   L.Metallnamen.reserve(2 + kAluminium_Bleche);
@@ -178,8 +178,6 @@ Choice_Entry* Get_ASSY_Stringlist(Schrauben_Liste liste, int* anzahl) {
 void Create_Material_Stringlists() {
   Init_ASSY_Stringlists();
   Init_SPAX_Stringlists();
-  Init_Steico_Wall_Tabelle(1000);
-  Init_Steico_Joist_Tabelle(1000);
   if (Listen_Gebaut) return;
   Build_Lists();
   Listen_Gebaut = true;
@@ -352,9 +350,9 @@ const char* Get_Material_Name(int typ_arg, int guete) {
     case HMT_Kerto_S: return with("Kerto-S ", List_Grade_Name(typ, guete));
     case HMT_Kerto_Q: return with("Kerto-Q ", List_Grade_Name(typ, guete));
     case HMT_Baubuche: return with("Baubuche ", List_Grade_Name(typ, guete));
-    case HMT_Steico_Wall: return with("Steico Wall ", Product_Name(Steico_Wall_Tabelle, guete));
+    case HMT_Steico_Wall: return with("Steico Wall ", Product_Name(Steico_Wall_Tabelle(), guete));
     case HMT_Steico_Joist:
-      return with("Steico Joist ", Product_Name(Steico_Joist_Tabelle, guete));
+      return with("Steico Joist ", Product_Name(Steico_Joist_Tabelle(), guete));
     case HMT_Steico_GLVL: return with("Steico GLVL ", List_Grade_Name(typ, guete));
     case HMT_Steico_LVL: return with("Steico LVL ", List_Grade_Name(typ, guete));
     case HMT_Stahlblech: {
@@ -413,7 +411,6 @@ const char* Get_VM_Typname(int vm_typ, int generisch) {
       "Sondernagel 2D", "Sondernagel 2E", "Sondernagel 2F", "Sondernagel 3D",
       "Sondernagel 3E", "Sondernagel 3F", "ASSY benutzerdefiniert", "SPAX benutzerdefiniert",
       "Simpson CNA", "Simpson CSA"};
-  static std::string buffers[49];  // one per code: the choice lists keep the pointers
   if (vm_typ < -2 || vm_typ > 46) return "nicht definiert";
   const char* name = kNamen[vm_typ + 2];
   if (generisch) {
@@ -426,8 +423,7 @@ const char* Get_VM_Typname(int vm_typ, int generisch) {
     else if (vm_typ == 32) name = "Scheibendübel C2/C1";
     else if (vm_typ == 33) name = "Scheibendübel C11/C10";
   }
-  buffers[vm_typ + 2] = name;
-  return buffers[vm_typ + 2].c_str();
+  return name;  // a literal: choice lists may keep the pointer
 }
 
 }  // namespace kuvo::timber

@@ -9,8 +9,7 @@
 
 namespace kuvo::timber {
 
-// Builds all lists at the first call (and the screw lists and both Steico
-// tables, each once).
+// Builds all lists at the first call (and the screw lists, each once).
 void Create_Material_Stringlists();
 void Init_SPAX_Stringlists();
 void Init_ASSY_Stringlists();

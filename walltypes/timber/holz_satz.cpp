@@ -37,8 +37,8 @@ void Init_Holz_Farben() {
 
 }  // namespace
 
-// Loads the fastener catalogues and the Steico product tables once, so that
-// the catalogue indices of a record can be compared.
+// Loads the fastener catalogues once, so that the catalogue indices of a
+// record can be compared.
 void Load_Holz_Kataloge() {
   timber::Read_EC5_Nagel_Dat();
   timber::Read_EC5_Klammer_Dat();
@@ -49,8 +49,6 @@ void Load_Holz_Kataloge() {
   timber::Read_EC5_Spax_T_TG_Dat();
   timber::Read_EC5_Spax_S_TG_Dat();
   timber::Read_EC5_Sondernagel_Dat();
-  timber::Init_Steico_Wall_Tabelle(1000);
-  timber::Init_Steico_Joist_Tabelle(1000);
 }
 
 namespace {
