@@ -241,15 +241,12 @@ Choice_Entry* Init_Material_Stringlists(int code, int* breite, int* anzahl, int 
   }
 }
 
-Beplankung_Eintrag* Give_Beplankung_SCView_Stringlist2(int* breite, int* anzahl, int farbe) {
+std::array<Beplankung_Eintrag, 10> Give_Beplankung_SCView_Stringlist2(int* breite, int* anzahl,
+                                                                      int farbe) {
   static constexpr int kCodes[10] = {4, 5, 6, 7, 8, 9, 10, 11, 14, 15};
-  static std::string texte[10];
-  static Beplankung_Eintrag liste[10];
+  std::array<Beplankung_Eintrag, 10> liste{};
   Create_Material_Stringlists();
-  for (int k = 0; k < 10; ++k) {
-    texte[k] = kTypnamen[kCodes[k]];  // a fresh copy, the previous one released
-    liste[k] = {farbe, texte[k].c_str(), kCodes[k]};
-  }
+  for (int k = 0; k < 10; ++k) liste[k] = {farbe, kTypnamen[kCodes[k]], kCodes[k]};
   if (breite) *breite = 11;
   if (anzahl) *anzahl = 10;
   return liste;

@@ -5,6 +5,8 @@
 // of Init_Material_Stringlists.
 #pragma once
 
+#include <array>
+
 #include "common/viewarea.h"
 
 namespace kuvo::timber {
@@ -26,9 +28,10 @@ struct Beplankung_Eintrag {
   const char* text;
   int value;
 };
-// The sheathing materials 4 to 11, 14 and 15 (width 11, 10 entries); the
-// texts are fresh copies at each call.
-Beplankung_Eintrag* Give_Beplankung_SCView_Stringlist2(int* breite, int* anzahl, int farbe);
+// The sheathing materials 4 to 11, 14 and 15 (width 11, 10 entries), a list
+// of the caller's own; the texts are fixed.
+std::array<Beplankung_Eintrag, 10> Give_Beplankung_SCView_Stringlist2(int* breite, int* anzahl,
+                                                                      int farbe);
 
 // The coloured click field through which a material page opens the sheet of
 // a user-defined material ("Parameter"): the text centred in a field from

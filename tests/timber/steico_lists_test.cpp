@@ -1,4 +1,5 @@
 // Steico product tables and the choice lists of the material pickers.
+#include <array>
 #include <string>
 
 #include "host/velkwin.h"
@@ -135,7 +136,7 @@ TEST_F(Lists, GreyGlulamEntryRepaintedAtNextCall) {
 
 TEST_F(Lists, SheathingList) {
   int w = 0, n = 0;
-  Beplankung_Eintrag* b = Give_Beplankung_SCView_Stringlist2(&w, &n, 6);
+  const std::array<Beplankung_Eintrag, 10> b = Give_Beplankung_SCView_Stringlist2(&w, &n, 6);
   EXPECT_EQ(w, 11);
   EXPECT_EQ(n, 10);
   EXPECT_STREQ(b[0].text, "OSB");
