@@ -83,9 +83,6 @@ Materiallisten L;
 struct Schraubenlisten {
   Liste Kopf, Gewinde, Spitze, Durchmesser;
 };
-bool SPAX_Gebaut = false;
-bool ASSY_Gebaut = false;
-Schraubenlisten SPAX, ASSY;
 
 Liste Product_List(const Steico_Tabelle& tab) {
   Liste l;
@@ -140,44 +137,43 @@ Choice_Entry* Give(Liste& l, int breite, int* pb, int* pa) {
 
 }  // namespace
 
-void Init_SPAX_Stringlists() {
-  if (SPAX_Gebaut) return;
-  SPAX = {Make(kSPAX_Kopf), Make(kSPAX_Gewinde), Make(kSPAX_Spitze),
-          Make(kSPAX_Durchmesser, _BLACK_CI)};
-  SPAX_Gebaut = true;
-}
-
-void Init_ASSY_Stringlists() {
-  if (ASSY_Gebaut) return;
-  ASSY = {Make(kASSY_Kopf), Make(kASSY_Gewinde), Make(kASSY_Spitze),
-          Make(kASSY_Durchmesser, _BLACK_CI)};
-  ASSY_Gebaut = true;
-}
-
 namespace {
-Choice_Entry* Screw_List(Schraubenlisten& s, Schrauben_Liste liste, int* anzahl) {
-  Liste* l = liste == Schrauben_Liste::Kopf      ? &s.Kopf
-             : liste == Schrauben_Liste::Gewinde ? &s.Gewinde
-             : liste == Schrauben_Liste::Spitze  ? &s.Spitze
-                                                 : &s.Durchmesser;
+
+// The screw-maker lists: built at the first call (the diameters in the
+// colour black of that time) and never changed.
+const Schraubenlisten& SPAX_Listen() {
+  static const Schraubenlisten s{Make(kSPAX_Kopf), Make(kSPAX_Gewinde), Make(kSPAX_Spitze),
+                                 Make(kSPAX_Durchmesser, _BLACK_CI)};
+  return s;
+}
+
+const Schraubenlisten& ASSY_Listen() {
+  static const Schraubenlisten s{Make(kASSY_Kopf), Make(kASSY_Gewinde), Make(kASSY_Spitze),
+                                 Make(kASSY_Durchmesser, _BLACK_CI)};
+  return s;
+}
+
+const Choice_Entry* Screw_List(const Schraubenlisten& s, Schrauben_Liste liste, int* anzahl) {
+  const Liste* l = liste == Schrauben_Liste::Kopf      ? &s.Kopf
+                   : liste == Schrauben_Liste::Gewinde ? &s.Gewinde
+                   : liste == Schrauben_Liste::Spitze  ? &s.Spitze
+                                                       : &s.Durchmesser;
   if (anzahl) *anzahl = static_cast<int>(l->size());
   return l->data();
 }
 }  // namespace
 
-Choice_Entry* Get_SPAX_Stringlist(Schrauben_Liste liste, int* anzahl) {
-  Init_SPAX_Stringlists();
-  return Screw_List(SPAX, liste, anzahl);
+const Choice_Entry* Get_SPAX_Stringlist(Schrauben_Liste liste, int* anzahl) {
+  return Screw_List(SPAX_Listen(), liste, anzahl);
 }
 
-Choice_Entry* Get_ASSY_Stringlist(Schrauben_Liste liste, int* anzahl) {
-  Init_ASSY_Stringlists();
-  return Screw_List(ASSY, liste, anzahl);
+const Choice_Entry* Get_ASSY_Stringlist(Schrauben_Liste liste, int* anzahl) {
+  return Screw_List(ASSY_Listen(), liste, anzahl);
 }
 
 void Create_Material_Stringlists() {
-  Init_ASSY_Stringlists();
-  Init_SPAX_Stringlists();
+  ASSY_Listen();
+  SPAX_Listen();
   if (Listen_Gebaut) return;
   Build_Lists();
   Listen_Gebaut = true;

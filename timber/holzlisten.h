@@ -13,8 +13,6 @@ namespace kuvo::timber {
 
 // Builds all lists at the first call (and the screw lists, each once).
 void Create_Material_Stringlists();
-void Init_SPAX_Stringlists();
-void Init_ASSY_Stringlists();
 
 // The list of a code (-13 to 19, list codes -5 to -1, -999) with its field
 // width in characters and its number of entries, every entry painted with the
@@ -48,10 +46,10 @@ void Draw_Material_Auswahlfeld(int area, int x, int y, int breite, int flaeche,
 // number of names.
 const char* const* Get_Material_Listennamen(int typ, int* anzahl);
 
-// The screw-maker lists (head shapes, threads, tips, diameters); *anzahl the
-// number of entries.
+// The screw-maker lists (head shapes, threads, tips, diameters), fixed once
+// built; *anzahl the number of entries.
 enum class Schrauben_Liste { Kopf, Gewinde, Spitze, Durchmesser };
-Choice_Entry* Get_SPAX_Stringlist(Schrauben_Liste liste, int* anzahl);
-Choice_Entry* Get_ASSY_Stringlist(Schrauben_Liste liste, int* anzahl);
+const Choice_Entry* Get_SPAX_Stringlist(Schrauben_Liste liste, int* anzahl);
+const Choice_Entry* Get_ASSY_Stringlist(Schrauben_Liste liste, int* anzahl);
 
 }  // namespace kuvo::timber

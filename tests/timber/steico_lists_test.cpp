@@ -149,10 +149,10 @@ TEST_F(Lists, SheathingList) {
 
 TEST_F(Lists, ScrewLists) {
   int n = 0;
-  Choice_Entry* d = Get_SPAX_Stringlist(Schrauben_Liste::Durchmesser, &n);
+  const Choice_Entry* d = Get_SPAX_Stringlist(Schrauben_Liste::Durchmesser, &n);
   EXPECT_EQ(n, 12);
   EXPECT_EQ(d[0].colour, _BLACK_CI);
-  Choice_Entry* k = Get_ASSY_Stringlist(Schrauben_Liste::Kopf, &n);
+  const Choice_Entry* k = Get_ASSY_Stringlist(Schrauben_Liste::Kopf, &n);
   EXPECT_EQ(n, 11);
   EXPECT_STREQ(k[9].text, "Balkenschuhschraubenkopf");
   Get_ASSY_Stringlist(Schrauben_Liste::Spitze, &n);
