@@ -79,6 +79,167 @@ int Get_Profil_Form(int database_number, const char* name) {
   return kForm_Unbekannt;
 }
 
+namespace {
+
+// The dimensions of a profile as the catalogue gives them (h, b, t_w, t_f,
+// …, root radius at 25; the Q shapes use their own slots 0-7) and the shift
+// that brings the model's reference point to the origin.
+using Masse = double[36];
+struct Verschiebung {
+  double dy = 0.0, dz = 0.0;
+};
+
+// I and H sections: two flanges of two free halves each and the web.
+Verschiebung Build_Form_I(Builder& b, const Masse& p, int database_number) {
+  const double h = p[0], w = p[1], t_w = p[2], t_f = p[3];
+  const double r = p[25];
+  // EN 1993-1-1 Table 5.2: c of a rolled section runs to the root radius.
+  const double c = (database_number > 0 && r > 0.01) ? r : std::min(t_f, t_w);
+  b.Node(-w / 2, h - t_f); b.Node(0, h - t_f); b.Node(w / 2, h - t_f);
+  b.Node(-w / 2, 0); b.Node(0, 0); b.Node(w / 2, 0);
+  const double flange = ((w / 2 - t_w / 2) - c) / t_f;
+  b.Line(1, 2, t_f, kTeil_Frei_Anfang, flange);
+  b.Line(3, 2, t_f, kTeil_Frei_Anfang, flange);
+  b.Line(2, 5, t_w, kTeil_Innen, (h - 2 * t_f - 2 * c) / t_w);
+  b.Line(4, 5, t_f, kTeil_Frei_Anfang, flange);
+  b.Line(6, 5, t_f, kTeil_Frei_Anfang, flange);
+  return {w / 2, t_f / 2};
+}
+
+// T sections: the flange halves and the free web.
+Verschiebung Build_Form_T(Builder& b, const Masse& p) {
+  const double h = p[0], w = p[1], t_w = p[2], t_f = p[3];
+  const double m = std::min(t_f, t_w);
+  b.Node(-w / 2, h - t_f / 2); b.Node(0, h - t_f / 2); b.Node(w / 2, h - t_f / 2); b.Node(0, 0);
+  const double flange = ((w / 2 - t_w / 2) - m) / t_f;
+  b.Line(1, 2, t_f, kTeil_Frei_Anfang, flange);
+  b.Line(3, 2, t_f, kTeil_Frei_Anfang, flange);
+  b.Line(4, 2, t_w, kTeil_Frei_Anfang, (h - t_f - m) / t_w);
+  return {w / 2, 0.0};
+}
+
+// Channels: two free flanges on the inner web.
+Verschiebung Build_Form_U(Builder& b, const Masse& p) {
+  const double h = p[0], w = p[1], t_w = p[2], t_f = p[3];
+  const double m = std::min(t_f, t_w);
+  b.Node(w - t_w / 2, h - t_f); b.Node(0, h - t_f); b.Node(0, 0); b.Node(w - t_w / 2, 0);
+  const double flange = ((w - t_w / 2) - m) / t_f;
+  b.Line(1, 2, t_f, kTeil_Frei_Anfang, flange);
+  b.Line(2, 3, t_w, kTeil_Innen, (h - 2 * t_f - 2 * m) / t_w);
+  b.Line(3, 4, t_f, kTeil_Frei_Ende, flange);
+  return {t_w / 2, t_f / 2};
+}
+
+// Hollow rectangles: four inner parts.
+Verschiebung Build_Form_M(Builder& b, const Masse& p) {
+  const double h = p[0], w = p[1], t_w = p[2], t_f = p[3];
+  const double m = std::min(t_f, t_w);
+  const double a = (w - t_w) / 2;
+  b.Node(-a, 0); b.Node(a, 0); b.Node(-a, h - t_f); b.Node(a, h - t_f);
+  const double flange = (w - 2 * t_w - 2 * m) / t_f;
+  const double web = (h - 2 * t_f - 2 * m) / t_w;
+  b.Line(1, 2, t_f, kTeil_Innen, flange);
+  b.Line(2, 4, t_w, kTeil_Innen, web);
+  b.Line(4, 3, t_f, kTeil_Innen, flange);
+  b.Line(3, 1, t_w, kTeil_Innen, web);
+  return {w / 2, t_f / 2};
+}
+
+// Angles: two free legs; an angle without a second thickness has equal legs.
+Verschiebung Build_Form_L(Builder& b, const Masse& p) {
+  const double h = p[0], w = p[1];
+  const double t1 = p[2];
+  const double t2 = std::fabs(p[3]) < 0.01 ? t1 : p[3];
+  const double m = std::min(t1, t2);
+  b.Node(0, h - t2 / 2); b.Node(0, 0); b.Node(w - t1 / 2, 0);
+  b.Line(1, 2, t1, kTeil_Frei_Anfang, (h - t2 / 2 - m) / t1);
+  b.Line(3, 2, t2, kTeil_Frei_Anfang, (w - t1 / 2 - m) / t2);
+  return {t1 / 2, t2 / 2};
+}
+
+// Z sections: two free flanges pointing away from each other.
+Verschiebung Build_Form_Z(Builder& b, const Masse& p) {
+  const double h = p[0], w = p[1], t_w = p[2], t_f = p[3];
+  const double m = std::min(t_f, t_w);
+  b.Node(-w / 2, h - t_f); b.Node(0, h - t_f); b.Node(0, 0); b.Node(w / 2, 0);
+  const double flange = ((w / 2 - t_w / 2) - m) / t_f;
+  b.Line(1, 2, t_f, kTeil_Frei_Anfang, flange);
+  b.Line(2, 3, t_w, kTeil_Innen, (h - 2 * t_f - 2 * m) / t_w);
+  b.Line(4, 3, t_f, kTeil_Frei_Anfang, flange);
+  return {w / 2, t_f / 2};
+}
+
+// Tubes: 16 nodes on the mean circle, the lines from the bottom along both
+// halves to the top.
+Verschiebung Build_Form_R(Builder& b, const Masse& p) {
+  const double D = p[0], t = p[2];
+  const double R = (D - t) / 2;
+  const double pi = 4.0 * std::atan(1.0);
+  for (int k = 0; k < 16; ++k) b.Node(R * std::sin(k * pi / 8), R * std::cos(k * pi / 8));
+  // From node 9 (bottom) along both halves to node 1 (top).
+  for (int k = 9; k >= 2; --k) b.Line(k, k - 1, t, kTeil_Rohr, D / t);
+  for (int k = 9; k <= 15; ++k) b.Line(k, k + 1, t, kTeil_Rohr, D / t);
+  b.Line(16, 1, t, kTeil_Rohr, D / t);
+  return {D / 2, D / 2};
+}
+
+// The welded box shapes Q31, Q23 and Q24: a top plate of two halves on two
+// webs and their bottom parts; the ratios of the first five lines repeat for
+// the lines 6 to 10. No shift.
+void Build_Form_Q(Builder& b, const Masse& p, int form) {
+  const double p2 = Or_Small(p[2]);
+  const double p3 = form == kForm_Q31 ? p[3] : Or_Small(p[3]);
+  const double a = p[4] / 2 - p2;
+  const double web = p[6] / 2;
+  const double z_top = p[7] - p[5] / 2;
+  for (double yy : {-p[4] / 2, -a, 0.0, a, p[4] / 2}) b.Node(yy, z_top);
+  if (form == kForm_Q31) {
+    for (double yy : {-p[4] / 2, -a, 0.0, a, p[4] / 2}) b.Node(yy, p[1] / 2);
+    b.Line(6, 7, p[1], 0, 0); b.Line(8, 7, p[1], 2, 0); b.Line(7, 2, web, 2, 0);
+    b.Line(1, 2, p[5], 0, 0); b.Line(2, 3, p[5], 2, 0);
+    b.Line(10, 9, p[1], 0, 0); b.Line(8, 9, p[1], 2, 0); b.Line(9, 4, web, 2, 0);
+    b.Line(5, 4, p[5], 0, 0); b.Line(4, 3, p[5], 2, 0);
+    const double r[5] = {(p2 - p[6] / 4) / p[1], (p[4] - 2 * p2 - p[6] / 2) / p[1],
+                         (p[7] - p[5] - p[1] - 2 * Min3(p[5], web, p[1])) / web, (p2 - p[6] / 4) / p[5],
+                         (p[4] - 2 * p2 - p[6] / 2) / p[5]};
+    Repeat_Ratios(b, r);
+  } else if (form == kForm_Q23) {
+    for (double yy : {-a - p3, -a, -a - p3 + p[0], a + p3 - p[0], a, a + p3}) b.Node(yy, p[1] / 2);
+    b.Line(6, 7, p[1], 0, 0); b.Line(8, 7, p[1], 0, 0); b.Line(7, 2, web, 2, 0);
+    b.Line(1, 2, p[5], 0, 0); b.Line(2, 3, p[5], 2, 0);
+    b.Line(11, 10, p[1], 0, 0); b.Line(9, 10, p[1], 0, 0); b.Line(10, 4, web, 2, 0);
+    b.Line(5, 4, p[5], 0, 0); b.Line(4, 3, p[5], 2, 0);
+    const double r[5] = {(p3 - p[6] / 4) / p[1], (p3 - p[6] / 4) / p[1],
+                         (p[7] - p[5] - p[1] - 2 * Min3(p[5], web, p[1])) / web, (p2 - p[6] / 4) / p[5],
+                         (p[4] - web) / p[5]};
+    Repeat_Ratios(b, r);
+  } else {
+    b.Node(-a, p3); b.Node(0, p3); b.Node(a, p3); b.Node(-a, 0); b.Node(a, 0);
+    b.Line(9, 6, web, 0, 0); b.Line(7, 6, p[1], 2, 0); b.Line(6, 2, web, 2, 0);
+    b.Line(1, 2, p[5], 0, 0); b.Line(2, 3, p[5], 2, 0);
+    b.Line(10, 8, web, 0, 0); b.Line(7, 8, p[1], 2, 0); b.Line(8, 4, web, 2, 0);
+    b.Line(5, 4, p[5], 0, 0); b.Line(4, 3, p[5], 2, 0);
+    const double r[5] = {(p3 - p[1] / 2) / web, (p[0] - web) / p[1], (p[7] - p3 - p[5] - p[1]) / web,
+                         (p2 - p[6] / 4) / p[5], (p[4] - web) / p[5]};
+    Repeat_Ratios(b, r);
+  }
+}
+
+// The welded I shape Q22 of unequal flanges. No shift.
+void Build_Form_Q22(Builder& b, const Masse& p) {
+  b.Node(-p[4] / 2, p[0] - p[1] / 2); b.Node(0, p[0] - p[1] / 2); b.Node(p[4] / 2, p[0] - p[1] / 2);
+  b.Node(-p[5] / 2, p[2] / 2); b.Node(0, p[2] / 2); b.Node(p[5] / 2, p[2] / 2);
+  const double top = ((p[4] / 2 - p[3] / 2) - std::min(p[1], p[3])) / p[1];
+  const double bottom = ((p[5] / 2 - p[3] / 2) - std::min(p[2], p[3])) / p[2];
+  b.Line(1, 2, p[1], 0, top);
+  b.Line(3, 2, p[1], 0, top);
+  b.Line(2, 5, p[3], 2, (p[0] - p[1] - p[2] - 2 * Min3(p[1], p[3], p[2])) / p[3]);
+  b.Line(4, 5, p[2], 0, bottom);
+  b.Line(6, 5, p[2], 0, bottom);
+}
+
+}  // namespace
+
 int Build_Profil_Standard(int database_number, const char* name, const float* values, Profil_Linienmodell* out) {
   out->part_points_laid_out = 1;
   out->node_count = 0;
@@ -87,153 +248,24 @@ int Build_Profil_Standard(int database_number, const char* name, const float* va
   b.out = out;
   double p[36];
   for (int i = 0; i < 36; ++i) p[i] = values != nullptr ? values[i] : 0.0;
-  const double h = p[0], w = p[1], t_w = p[2], t_f = p[3];
-  double dy = 0.0, dz = 0.0;
-  switch (Get_Profil_Form(database_number, name)) {
-    case kForm_I: {
-      const double r = p[25];
-      // EN 1993-1-1 Table 5.2: c of a rolled section runs to the root radius.
-      const double c = (database_number > 0 && r > 0.01) ? r : std::min(t_f, t_w);
-      b.Node(-w / 2, h - t_f); b.Node(0, h - t_f); b.Node(w / 2, h - t_f);
-      b.Node(-w / 2, 0); b.Node(0, 0); b.Node(w / 2, 0);
-      const double flange = ((w / 2 - t_w / 2) - c) / t_f;
-      b.Line(1, 2, t_f, kTeil_Frei_Anfang, flange);
-      b.Line(3, 2, t_f, kTeil_Frei_Anfang, flange);
-      b.Line(2, 5, t_w, kTeil_Innen, (h - 2 * t_f - 2 * c) / t_w);
-      b.Line(4, 5, t_f, kTeil_Frei_Anfang, flange);
-      b.Line(6, 5, t_f, kTeil_Frei_Anfang, flange);
-      dy = w / 2;
-      dz = t_f / 2;
-      break;
-    }
-    case kForm_T: {
-      const double m = std::min(t_f, t_w);
-      b.Node(-w / 2, h - t_f / 2); b.Node(0, h - t_f / 2); b.Node(w / 2, h - t_f / 2); b.Node(0, 0);
-      const double flange = ((w / 2 - t_w / 2) - m) / t_f;
-      b.Line(1, 2, t_f, kTeil_Frei_Anfang, flange);
-      b.Line(3, 2, t_f, kTeil_Frei_Anfang, flange);
-      b.Line(4, 2, t_w, kTeil_Frei_Anfang, (h - t_f - m) / t_w);
-      dy = w / 2;
-      break;
-    }
-    case kForm_U: {
-      const double m = std::min(t_f, t_w);
-      b.Node(w - t_w / 2, h - t_f); b.Node(0, h - t_f); b.Node(0, 0); b.Node(w - t_w / 2, 0);
-      const double flange = ((w - t_w / 2) - m) / t_f;
-      b.Line(1, 2, t_f, kTeil_Frei_Anfang, flange);
-      b.Line(2, 3, t_w, kTeil_Innen, (h - 2 * t_f - 2 * m) / t_w);
-      b.Line(3, 4, t_f, kTeil_Frei_Ende, flange);
-      dy = t_w / 2;
-      dz = t_f / 2;
-      break;
-    }
-    case kForm_M: {
-      const double m = std::min(t_f, t_w);
-      const double a = (w - t_w) / 2;
-      b.Node(-a, 0); b.Node(a, 0); b.Node(-a, h - t_f); b.Node(a, h - t_f);
-      const double flange = (w - 2 * t_w - 2 * m) / t_f;
-      const double web = (h - 2 * t_f - 2 * m) / t_w;
-      b.Line(1, 2, t_f, kTeil_Innen, flange);
-      b.Line(2, 4, t_w, kTeil_Innen, web);
-      b.Line(4, 3, t_f, kTeil_Innen, flange);
-      b.Line(3, 1, t_w, kTeil_Innen, web);
-      dy = w / 2;
-      dz = t_f / 2;
-      break;
-    }
-    case kForm_L: {
-      const double t1 = t_w;
-      const double t2 = std::fabs(t_f) < 0.01 ? t1 : t_f;
-      const double m = std::min(t1, t2);
-      b.Node(0, h - t2 / 2); b.Node(0, 0); b.Node(w - t1 / 2, 0);
-      b.Line(1, 2, t1, kTeil_Frei_Anfang, (h - t2 / 2 - m) / t1);
-      b.Line(3, 2, t2, kTeil_Frei_Anfang, (w - t1 / 2 - m) / t2);
-      dy = t1 / 2;
-      dz = t2 / 2;
-      break;
-    }
-    case kForm_Z: {
-      const double m = std::min(t_f, t_w);
-      b.Node(-w / 2, h - t_f); b.Node(0, h - t_f); b.Node(0, 0); b.Node(w / 2, 0);
-      const double flange = ((w / 2 - t_w / 2) - m) / t_f;
-      b.Line(1, 2, t_f, kTeil_Frei_Anfang, flange);
-      b.Line(2, 3, t_w, kTeil_Innen, (h - 2 * t_f - 2 * m) / t_w);
-      b.Line(4, 3, t_f, kTeil_Frei_Anfang, flange);
-      dy = w / 2;
-      dz = t_f / 2;
-      break;
-    }
-    case kForm_R: {
-      const double D = h, t = t_w;
-      const double R = (D - t) / 2;
-      const double pi = 4.0 * std::atan(1.0);
-      for (int k = 0; k < 16; ++k) b.Node(R * std::sin(k * pi / 8), R * std::cos(k * pi / 8));
-      // From node 9 (bottom) along both halves to node 1 (top).
-      for (int k = 9; k >= 2; --k) b.Line(k, k - 1, t, kTeil_Rohr, D / t);
-      for (int k = 9; k <= 15; ++k) b.Line(k, k + 1, t, kTeil_Rohr, D / t);
-      b.Line(16, 1, t, kTeil_Rohr, D / t);
-      dy = D / 2;
-      dz = D / 2;
-      break;
-    }
+  Verschiebung v;
+  const int form = Get_Profil_Form(database_number, name);
+  switch (form) {
+    case kForm_I: v = Build_Form_I(b, p, database_number); break;
+    case kForm_T: v = Build_Form_T(b, p); break;
+    case kForm_U: v = Build_Form_U(b, p); break;
+    case kForm_M: v = Build_Form_M(b, p); break;
+    case kForm_L: v = Build_Form_L(b, p); break;
+    case kForm_Z: v = Build_Form_Z(b, p); break;
+    case kForm_R: v = Build_Form_R(b, p); break;
     case kForm_Q31:
     case kForm_Q23:
-    case kForm_Q24: {
-      const int form = Get_Profil_Form(database_number, name);
-      const double p2 = Or_Small(p[2]);
-      const double p3 = form == kForm_Q31 ? p[3] : Or_Small(p[3]);
-      const double a = p[4] / 2 - p2;
-      const double web = p[6] / 2;
-      const double z_top = p[7] - p[5] / 2;
-      for (double yy : {-p[4] / 2, -a, 0.0, a, p[4] / 2}) b.Node(yy, z_top);
-      if (form == kForm_Q31) {
-        for (double yy : {-p[4] / 2, -a, 0.0, a, p[4] / 2}) b.Node(yy, p[1] / 2);
-        b.Line(6, 7, p[1], 0, 0); b.Line(8, 7, p[1], 2, 0); b.Line(7, 2, web, 2, 0);
-        b.Line(1, 2, p[5], 0, 0); b.Line(2, 3, p[5], 2, 0);
-        b.Line(10, 9, p[1], 0, 0); b.Line(8, 9, p[1], 2, 0); b.Line(9, 4, web, 2, 0);
-        b.Line(5, 4, p[5], 0, 0); b.Line(4, 3, p[5], 2, 0);
-        const double r[5] = {(p2 - p[6] / 4) / p[1], (p[4] - 2 * p2 - p[6] / 2) / p[1],
-                             (p[7] - p[5] - p[1] - 2 * Min3(p[5], web, p[1])) / web, (p2 - p[6] / 4) / p[5],
-                             (p[4] - 2 * p2 - p[6] / 2) / p[5]};
-        Repeat_Ratios(b, r);
-      } else if (form == kForm_Q23) {
-        for (double yy : {-a - p3, -a, -a - p3 + p[0], a + p3 - p[0], a, a + p3}) b.Node(yy, p[1] / 2);
-        b.Line(6, 7, p[1], 0, 0); b.Line(8, 7, p[1], 0, 0); b.Line(7, 2, web, 2, 0);
-        b.Line(1, 2, p[5], 0, 0); b.Line(2, 3, p[5], 2, 0);
-        b.Line(11, 10, p[1], 0, 0); b.Line(9, 10, p[1], 0, 0); b.Line(10, 4, web, 2, 0);
-        b.Line(5, 4, p[5], 0, 0); b.Line(4, 3, p[5], 2, 0);
-        const double r[5] = {(p3 - p[6] / 4) / p[1], (p3 - p[6] / 4) / p[1],
-                             (p[7] - p[5] - p[1] - 2 * Min3(p[5], web, p[1])) / web, (p2 - p[6] / 4) / p[5],
-                             (p[4] - web) / p[5]};
-        Repeat_Ratios(b, r);
-      } else {
-        b.Node(-a, p3); b.Node(0, p3); b.Node(a, p3); b.Node(-a, 0); b.Node(a, 0);
-        b.Line(9, 6, web, 0, 0); b.Line(7, 6, p[1], 2, 0); b.Line(6, 2, web, 2, 0);
-        b.Line(1, 2, p[5], 0, 0); b.Line(2, 3, p[5], 2, 0);
-        b.Line(10, 8, web, 0, 0); b.Line(7, 8, p[1], 2, 0); b.Line(8, 4, web, 2, 0);
-        b.Line(5, 4, p[5], 0, 0); b.Line(4, 3, p[5], 2, 0);
-        const double r[5] = {(p3 - p[1] / 2) / web, (p[0] - web) / p[1], (p[7] - p3 - p[5] - p[1]) / web,
-                             (p2 - p[6] / 4) / p[5], (p[4] - web) / p[5]};
-        Repeat_Ratios(b, r);
-      }
-      break;
-    }
-    case kForm_Q22: {
-      b.Node(-p[4] / 2, p[0] - p[1] / 2); b.Node(0, p[0] - p[1] / 2); b.Node(p[4] / 2, p[0] - p[1] / 2);
-      b.Node(-p[5] / 2, p[2] / 2); b.Node(0, p[2] / 2); b.Node(p[5] / 2, p[2] / 2);
-      const double top = ((p[4] / 2 - p[3] / 2) - std::min(p[1], p[3])) / p[1];
-      const double bottom = ((p[5] / 2 - p[3] / 2) - std::min(p[2], p[3])) / p[2];
-      b.Line(1, 2, p[1], 0, top);
-      b.Line(3, 2, p[1], 0, top);
-      b.Line(2, 5, p[3], 2, (p[0] - p[1] - p[2] - 2 * Min3(p[1], p[3], p[2])) / p[3]);
-      b.Line(4, 5, p[2], 0, bottom);
-      b.Line(6, 5, p[2], 0, bottom);
-      break;
-    }
+    case kForm_Q24: Build_Form_Q(b, p, form); break;
+    case kForm_Q22: Build_Form_Q22(b, p); break;
     default:
       break;  // not recognised: an empty model, which the analysis reports
   }
-  b.Finish(dy, dz);
+  b.Finish(v.dy, v.dz);
   return 0;
 }
 

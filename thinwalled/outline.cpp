@@ -48,11 +48,11 @@ struct Intersection_Context {
   bool stopped;
   double x_stop[2];
 };
-Intersection_Context g_context;
 
-void _Line_Intersection_Residual(std::int32_t* n, double* x, double* fvec, double* fjac, std::int32_t* ldfjac,
-                                 std::int32_t* flag) {
-  Intersection_Context& c = g_context;
+// The solver's callback; `context` is the solve's Intersection_Context.
+void _Line_Intersection_Residual(void* context, std::int32_t* n, double* x, double* fvec, double* fjac,
+                                 std::int32_t* ldfjac, std::int32_t* flag) {
+  Intersection_Context& c = *static_cast<Intersection_Context*>(context);
   if (*flag == 1) {
     double y1, z1, y2, z2;
     Calc_Line_Geometry_Point(x[0], c.t1, c.g1, &y1, &z1);
@@ -61,9 +61,9 @@ void _Line_Intersection_Residual(std::int32_t* n, double* x, double* fvec, doubl
     fvec[1] = z1 - z2;
     // Close enough: stop the solver here.
     if (fvec[0] * fvec[0] + fvec[1] * fvec[1] <= c.tol2) {
-      g_context.stopped = true;
-      g_context.x_stop[0] = x[0];
-      g_context.x_stop[1] = x[1];
+      c.stopped = true;
+      c.x_stop[0] = x[0];
+      c.x_stop[1] = x[1];
       *flag = -1;
     }
   } else if (*flag == 2) {
@@ -82,8 +82,8 @@ void _Line_Intersection_Residual(std::int32_t* n, double* x, double* fvec, doubl
 // outputs are written in any case.
 int _Solve_Line_Intersection(double s1, double s2, const Intersection_Context& context, double* s1_out,
                              double* s2_out) {
-  g_context = context;
-  g_context.stopped = false;
+  Intersection_Context c = context;
+  c.stopped = false;
   std::int32_t n = 2;
   std::int32_t ld = 2;
   double x[2] = {s1, s2};
@@ -95,11 +95,11 @@ int _Solve_Line_Intersection(double s1, double s2, const Intersection_Context& c
   double work[15];
   std::int32_t lwork = 15;
   std::int32_t count = 0;
-  Solve_Nonlinear_System_Jacobian(_Line_Intersection_Residual, &n, x, fvec, fjac, &ld, &tol, &maxfev, &info, work,
-                                  &lwork, &count);
-  if (info == -1 && g_context.stopped) {
-    x[0] = g_context.x_stop[0];
-    x[1] = g_context.x_stop[1];
+  Solve_Nonlinear_System_Jacobian(_Line_Intersection_Residual, &c, &n, x, fvec, fjac, &ld, &tol, &maxfev, &info,
+                                  work, &lwork, &count);
+  if (info == -1 && c.stopped) {
+    x[0] = c.x_stop[0];
+    x[1] = c.x_stop[1];
   }
   *s1_out = x[0];
   *s2_out = x[1];

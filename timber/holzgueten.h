@@ -99,9 +99,10 @@ struct Holzwerkstoff_Frei {
 // 1 when type or grade marks the free material (type 14 or -999, grade -999).
 int Is_Freies_Material(int typ, int guete);
 
-// Names. Each answers a text buffer of its own, valid until the same function
-// is asked again (Get_VM_Typname: one buffer per fastener type code). Only the
-// low byte of the material type counts, taken as a signed code.
+// Names. The material names answer a text buffer of their own, valid until
+// the same function is asked again; Get_VM_Typname answers a fixed text,
+// valid to the end. Only the low byte of the material type counts, taken as a
+// signed code.
 const char* Get_Material_Name(int typ, int guete);
 const char* Get_Material_Guetename(int typ, int guete);
 const char* Get_VM_Typname(int vm_typ, int generisch);

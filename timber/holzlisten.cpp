@@ -83,9 +83,6 @@ Materiallisten L;
 struct Schraubenlisten {
   Liste Kopf, Gewinde, Spitze, Durchmesser;
 };
-bool SPAX_Gebaut = false;
-bool ASSY_Gebaut = false;
-Schraubenlisten SPAX, ASSY;
 
 Liste Product_List(const Steico_Tabelle& tab) {
   Liste l;
@@ -115,8 +112,8 @@ void Build_Lists() {
   L.Baubuche = Make(kBaubuche);
   L.Steico_LVL = Make(kSteico_LVL);
   L.Steico_GLVL = Make(kSteico_GLVL);
-  L.Steico_Wall = Product_List(Steico_Wall_Tabelle);
-  L.Steico_Joist = Product_List(Steico_Joist_Tabelle);
+  L.Steico_Wall = Product_List(Steico_Wall_Tabelle());
+  L.Steico_Joist = Product_List(Steico_Joist_Tabelle());
   L.Ohne = Make(kOhne);
   // The metal names are copied: the lists keep their texts to the end.
   L.Metallnamen.reserve(2 + kAluminium_Bleche);
@@ -140,46 +137,43 @@ Choice_Entry* Give(Liste& l, int breite, int* pb, int* pa) {
 
 }  // namespace
 
-void Init_SPAX_Stringlists() {
-  if (SPAX_Gebaut) return;
-  SPAX = {Make(kSPAX_Kopf), Make(kSPAX_Gewinde), Make(kSPAX_Spitze),
-          Make(kSPAX_Durchmesser, _BLACK_CI)};
-  SPAX_Gebaut = true;
-}
-
-void Init_ASSY_Stringlists() {
-  if (ASSY_Gebaut) return;
-  ASSY = {Make(kASSY_Kopf), Make(kASSY_Gewinde), Make(kASSY_Spitze),
-          Make(kASSY_Durchmesser, _BLACK_CI)};
-  ASSY_Gebaut = true;
-}
-
 namespace {
-Choice_Entry* Screw_List(Schraubenlisten& s, Schrauben_Liste liste, int* anzahl) {
-  Liste* l = liste == Schrauben_Liste::Kopf      ? &s.Kopf
-             : liste == Schrauben_Liste::Gewinde ? &s.Gewinde
-             : liste == Schrauben_Liste::Spitze  ? &s.Spitze
-                                                 : &s.Durchmesser;
+
+// The screw-maker lists: built at the first call (the diameters in the
+// colour black of that time) and never changed.
+const Schraubenlisten& SPAX_Listen() {
+  static const Schraubenlisten s{Make(kSPAX_Kopf), Make(kSPAX_Gewinde), Make(kSPAX_Spitze),
+                                 Make(kSPAX_Durchmesser, _BLACK_CI)};
+  return s;
+}
+
+const Schraubenlisten& ASSY_Listen() {
+  static const Schraubenlisten s{Make(kASSY_Kopf), Make(kASSY_Gewinde), Make(kASSY_Spitze),
+                                 Make(kASSY_Durchmesser, _BLACK_CI)};
+  return s;
+}
+
+const Choice_Entry* Screw_List(const Schraubenlisten& s, Schrauben_Liste liste, int* anzahl) {
+  const Liste* l = liste == Schrauben_Liste::Kopf      ? &s.Kopf
+                   : liste == Schrauben_Liste::Gewinde ? &s.Gewinde
+                   : liste == Schrauben_Liste::Spitze  ? &s.Spitze
+                                                       : &s.Durchmesser;
   if (anzahl) *anzahl = static_cast<int>(l->size());
   return l->data();
 }
 }  // namespace
 
-Choice_Entry* Get_SPAX_Stringlist(Schrauben_Liste liste, int* anzahl) {
-  Init_SPAX_Stringlists();
-  return Screw_List(SPAX, liste, anzahl);
+const Choice_Entry* Get_SPAX_Stringlist(Schrauben_Liste liste, int* anzahl) {
+  return Screw_List(SPAX_Listen(), liste, anzahl);
 }
 
-Choice_Entry* Get_ASSY_Stringlist(Schrauben_Liste liste, int* anzahl) {
-  Init_ASSY_Stringlists();
-  return Screw_List(ASSY, liste, anzahl);
+const Choice_Entry* Get_ASSY_Stringlist(Schrauben_Liste liste, int* anzahl) {
+  return Screw_List(ASSY_Listen(), liste, anzahl);
 }
 
 void Create_Material_Stringlists() {
-  Init_ASSY_Stringlists();
-  Init_SPAX_Stringlists();
-  Init_Steico_Wall_Tabelle(1000);
-  Init_Steico_Joist_Tabelle(1000);
+  ASSY_Listen();
+  SPAX_Listen();
   if (Listen_Gebaut) return;
   Build_Lists();
   Listen_Gebaut = true;
@@ -243,15 +237,12 @@ Choice_Entry* Init_Material_Stringlists(int code, int* breite, int* anzahl, int 
   }
 }
 
-Beplankung_Eintrag* Give_Beplankung_SCView_Stringlist2(int* breite, int* anzahl, int farbe) {
+std::array<Beplankung_Eintrag, 10> Give_Beplankung_SCView_Stringlist2(int* breite, int* anzahl,
+                                                                      int farbe) {
   static constexpr int kCodes[10] = {4, 5, 6, 7, 8, 9, 10, 11, 14, 15};
-  static std::string texte[10];
-  static Beplankung_Eintrag liste[10];
+  std::array<Beplankung_Eintrag, 10> liste{};
   Create_Material_Stringlists();
-  for (int k = 0; k < 10; ++k) {
-    texte[k] = kTypnamen[kCodes[k]];  // a fresh copy, the previous one released
-    liste[k] = {farbe, texte[k].c_str(), kCodes[k]};
-  }
+  for (int k = 0; k < 10; ++k) liste[k] = {farbe, kTypnamen[kCodes[k]], kCodes[k]};
   if (breite) *breite = 11;
   if (anzahl) *anzahl = 10;
   return liste;
@@ -352,9 +343,9 @@ const char* Get_Material_Name(int typ_arg, int guete) {
     case HMT_Kerto_S: return with("Kerto-S ", List_Grade_Name(typ, guete));
     case HMT_Kerto_Q: return with("Kerto-Q ", List_Grade_Name(typ, guete));
     case HMT_Baubuche: return with("Baubuche ", List_Grade_Name(typ, guete));
-    case HMT_Steico_Wall: return with("Steico Wall ", Product_Name(Steico_Wall_Tabelle, guete));
+    case HMT_Steico_Wall: return with("Steico Wall ", Product_Name(Steico_Wall_Tabelle(), guete));
     case HMT_Steico_Joist:
-      return with("Steico Joist ", Product_Name(Steico_Joist_Tabelle, guete));
+      return with("Steico Joist ", Product_Name(Steico_Joist_Tabelle(), guete));
     case HMT_Steico_GLVL: return with("Steico GLVL ", List_Grade_Name(typ, guete));
     case HMT_Steico_LVL: return with("Steico LVL ", List_Grade_Name(typ, guete));
     case HMT_Stahlblech: {
@@ -413,7 +404,6 @@ const char* Get_VM_Typname(int vm_typ, int generisch) {
       "Sondernagel 2D", "Sondernagel 2E", "Sondernagel 2F", "Sondernagel 3D",
       "Sondernagel 3E", "Sondernagel 3F", "ASSY benutzerdefiniert", "SPAX benutzerdefiniert",
       "Simpson CNA", "Simpson CSA"};
-  static std::string buffers[49];  // one per code: the choice lists keep the pointers
   if (vm_typ < -2 || vm_typ > 46) return "nicht definiert";
   const char* name = kNamen[vm_typ + 2];
   if (generisch) {
@@ -426,8 +416,7 @@ const char* Get_VM_Typname(int vm_typ, int generisch) {
     else if (vm_typ == 32) name = "Scheibendübel C2/C1";
     else if (vm_typ == 33) name = "Scheibendübel C11/C10";
   }
-  buffers[vm_typ + 2] = name;
-  return buffers[vm_typ + 2].c_str();
+  return name;  // a literal: choice lists may keep the pointer
 }
 
 }  // namespace kuvo::timber

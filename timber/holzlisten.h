@@ -5,15 +5,14 @@
 // of Init_Material_Stringlists.
 #pragma once
 
+#include <array>
+
 #include "common/viewarea.h"
 
 namespace kuvo::timber {
 
-// Builds all lists at the first call (and the screw lists and both Steico
-// tables, each once).
+// Builds all lists at the first call (and the screw lists, each once).
 void Create_Material_Stringlists();
-void Init_SPAX_Stringlists();
-void Init_ASSY_Stringlists();
 
 // The list of a code (-13 to 19, list codes -5 to -1, -999) with its field
 // width in characters and its number of entries, every entry painted with the
@@ -27,9 +26,10 @@ struct Beplankung_Eintrag {
   const char* text;
   int value;
 };
-// The sheathing materials 4 to 11, 14 and 15 (width 11, 10 entries); the
-// texts are fresh copies at each call.
-Beplankung_Eintrag* Give_Beplankung_SCView_Stringlist2(int* breite, int* anzahl, int farbe);
+// The sheathing materials 4 to 11, 14 and 15 (width 11, 10 entries), a list
+// of the caller's own; the texts are fixed.
+std::array<Beplankung_Eintrag, 10> Give_Beplankung_SCView_Stringlist2(int* breite, int* anzahl,
+                                                                      int farbe);
 
 // The coloured click field through which a material page opens the sheet of
 // a user-defined material ("Parameter"): the text centred in a field from
@@ -46,10 +46,10 @@ void Draw_Material_Auswahlfeld(int area, int x, int y, int breite, int flaeche,
 // number of names.
 const char* const* Get_Material_Listennamen(int typ, int* anzahl);
 
-// The screw-maker lists (head shapes, threads, tips, diameters); *anzahl the
-// number of entries.
+// The screw-maker lists (head shapes, threads, tips, diameters), fixed once
+// built; *anzahl the number of entries.
 enum class Schrauben_Liste { Kopf, Gewinde, Spitze, Durchmesser };
-Choice_Entry* Get_SPAX_Stringlist(Schrauben_Liste liste, int* anzahl);
-Choice_Entry* Get_ASSY_Stringlist(Schrauben_Liste liste, int* anzahl);
+const Choice_Entry* Get_SPAX_Stringlist(Schrauben_Liste liste, int* anzahl);
+const Choice_Entry* Get_ASSY_Stringlist(Schrauben_Liste liste, int* anzahl);
 
 }  // namespace kuvo::timber

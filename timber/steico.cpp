@@ -1,6 +1,7 @@
 #include "timber/steico.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -8,9 +9,6 @@
 #include <vector>
 
 namespace kuvo::timber {
-
-Steico_Tabelle Steico_Joist_Tabelle{};
-Steico_Tabelle Steico_Wall_Tabelle{};
 
 namespace {
 
@@ -53,11 +51,6 @@ constexpr double kWall_Serie[16] = {26, 16, 22, 2.5, 11000, 10000, 480, 6.0,
                                     31, 20, 21, 14, 5300, 2100, 900, 2.4};
 constexpr int kModul_Index[4] = {4, 5, 12, 13};
 
-Steico_Produkt Joist_Zeilen[23];
-Steico_Produkt Wall_Zeilen[8];
-bool Joist_Gebaut = false;
-bool Wall_Gebaut = false;
-
 void Fill_Row(Steico_Produkt* row, int index, const Produkt_Zeile& src, int faktor) {
   *row = Steico_Produkt{};
   std::snprintf(row->Name, sizeof row->Name, "%s", src.Name);
@@ -71,15 +64,18 @@ void Fill_Row(Steico_Produkt* row, int index, const Produkt_Zeile& src, int fakt
   row->i = src.i;
 }
 
-void Build(Steico_Tabelle* tab, const char* name, const Produkt_Zeile* src, int n,
-           const double* serie, Steico_Produkt* rows, int faktor) {
-  tab->Faktor = faktor;
-  std::snprintf(tab->Name, sizeof tab->Name, "%s", name);
-  tab->Anzahl = n;
-  for (int k = 0; k < 16; ++k) tab->Werte[k] = serie[k];
-  for (int k : kModul_Index) tab->Werte[k] = serie[k] * faktor;
-  tab->Zeilen = rows;
-  for (int r = 0; r < n; ++r) Fill_Row(&rows[r], r, src[r], faktor);
+// The table head: name, row count, the series values (moduli times the
+// factor) and the rows.
+Steico_Tabelle Build_Tabelle(const char* name, int n, const double* serie,
+                             const Steico_Produkt* rows) {
+  Steico_Tabelle tab{};
+  tab.Faktor = kSteico_Faktor;
+  std::snprintf(tab.Name, sizeof tab.Name, "%s", name);
+  tab.Anzahl = n;
+  for (int k = 0; k < 16; ++k) tab.Werte[k] = serie[k];
+  for (int k : kModul_Index) tab.Werte[k] = serie[k] * kSteico_Faktor;
+  tab.Zeilen = rows;
+  return tab;
 }
 
 // The two rows known in full (the other rows' further values are read by no
@@ -123,32 +119,42 @@ Choice_Entry* Give_List(Name_Liste& liste, const Steico_Tabelle& tab, int* breit
 Name_Liste Joist_Liste;
 Name_Liste Wall_Liste;
 
-}  // namespace
-
-void Init_Steico_Joist_Tabelle(int faktor) {
-  if (Joist_Gebaut) return;
-  Build(&Steico_Joist_Tabelle, "Steico Joist", kJoist, 23, kJoist_Serie, Joist_Zeilen, faktor);
-  Set_Full_Values(&Joist_Zeilen[0], 7.81, 13.0, 343, 2.55, 2440, 3.2,
+std::array<Steico_Produkt, 23> Build_Joist_Zeilen() {
+  std::array<Steico_Produkt, 23> rows{};
+  for (int r = 0; r < 23; ++r) Fill_Row(&rows[r], r, kJoist[r], kSteico_Faktor);
+  Set_Full_Values(&rows[0], 7.81, 13.0, 343, 2.55, 2440, 3.2,
                   {8.1, 14.6, 9.1, 16.6, 11.3, 18.5, 15.9, 21.4, 17.9, 21.9, 21.2, 25.8});
-  Joist_Gebaut = true;
+  return rows;
 }
 
-void Init_Steico_Wall_Tabelle(int faktor) {
-  if (Wall_Gebaut) return;
-  Build(&Steico_Wall_Tabelle, "Steico Wall", kWall, 8, kWall_Serie, Wall_Zeilen, faktor);
-  Set_Full_Values(&Wall_Zeilen[7], 9.66, 14.76, 912, 3.18, 8577, 4.3,
+std::array<Steico_Produkt, 8> Build_Wall_Zeilen() {
+  std::array<Steico_Produkt, 8> rows{};
+  for (int r = 0; r < 8; ++r) Fill_Row(&rows[r], r, kWall[r], kSteico_Faktor);
+  Set_Full_Values(&rows[7], 9.66, 14.76, 912, 3.18, 8577, 4.3,
                   {9.5, 18.4, 12.2, 19.2, 14.3, 19.7, 18.9, 30.9, 22.5, 33.1, 25.3, 36.6});
-  Wall_Gebaut = true;
+  return rows;
+}
+
+}  // namespace
+
+const Steico_Tabelle& Steico_Joist_Tabelle() {
+  static const std::array<Steico_Produkt, 23> rows = Build_Joist_Zeilen();
+  static const Steico_Tabelle tab = Build_Tabelle("Steico Joist", 23, kJoist_Serie, rows.data());
+  return tab;
+}
+
+const Steico_Tabelle& Steico_Wall_Tabelle() {
+  static const std::array<Steico_Produkt, 8> rows = Build_Wall_Zeilen();
+  static const Steico_Tabelle tab = Build_Tabelle("Steico Wall", 8, kWall_Serie, rows.data());
+  return tab;
 }
 
 Choice_Entry* Get_Steico_Joist_Liste(int* breite, int* anzahl, int farbe) {
-  Init_Steico_Joist_Tabelle(1000);
-  return Give_List(Joist_Liste, Steico_Joist_Tabelle, breite, anzahl, farbe);
+  return Give_List(Joist_Liste, Steico_Joist_Tabelle(), breite, anzahl, farbe);
 }
 
 Choice_Entry* Get_Steico_Wall_Liste(int* breite, int* anzahl, int farbe) {
-  Init_Steico_Wall_Tabelle(1000);
-  return Give_List(Wall_Liste, Steico_Wall_Tabelle, breite, anzahl, farbe);
+  return Give_List(Wall_Liste, Steico_Wall_Tabelle(), breite, anzahl, farbe);
 }
 
 int Find_Steico_Produkt(const Steico_Tabelle* tabelle, double h, double b) {

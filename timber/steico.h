@@ -1,7 +1,7 @@
 // Built-in product tables of I-joist studs with LVL flanges and a hardboard
 // web: "Steico Joist" (material type -13, 23 products) and "Steico Wall"
 // (-12, 8 products). Lengths in mm, densities in kg/m³, strengths in N/mm²,
-// moduli stored times the table's unit factor (1000: N/mm² to kN/m²).
+// moduli stored times the unit factor 1000 (N/mm² to kN/m²).
 #pragma once
 
 #include "common/viewarea.h"
@@ -29,22 +29,22 @@ struct Steico_Produkt {
 struct Steico_Tabelle {
   char Name[255];
   int Anzahl;          // row count
-  int Faktor;          // unit factor of the first build
+  int Faktor;          // unit factor of the moduli (1000)
   // Series values 1-16 (index 0-15): [2] f_c,0,k of the flanges, [5] E_0,05
   // of the flanges (times the factor), [6] ρ of the flanges, [7] web
   // thickness t_w, [14] ρ of the web; the others are kept but not read.
   double Werte[16];
-  Steico_Produkt* Zeilen;
+  const Steico_Produkt* Zeilen;
 };
 
-extern Steico_Tabelle Steico_Joist_Tabelle;
-extern Steico_Tabelle Steico_Wall_Tabelle;
+constexpr int kSteico_Faktor = 1000;
 
-// Build the tables once; later calls (also with another factor) do nothing.
-void Init_Steico_Joist_Tabelle(int faktor);
-void Init_Steico_Wall_Tabelle(int faktor);
+// The two product tables: built from the makers' values at the first call
+// and never changed afterwards.
+const Steico_Tabelle& Steico_Joist_Tabelle();
+const Steico_Tabelle& Steico_Wall_Tabelle();
 
-// Name lists of the product pickers (built once with factor 1000): width 16,
+// Name lists of the product pickers: width 16,
 // count the row count, every entry painted with the given colour.
 Choice_Entry* Get_Steico_Joist_Liste(int* breite, int* anzahl, int farbe);
 Choice_Entry* Get_Steico_Wall_Liste(int* breite, int* anzahl, int farbe);

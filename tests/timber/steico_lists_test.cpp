@@ -1,4 +1,5 @@
 // Steico product tables and the choice lists of the material pickers.
+#include <array>
 #include <string>
 
 #include "host/velkwin.h"
@@ -12,14 +13,12 @@ namespace {
 using Steico = TimberTest;
 
 TEST_F(Steico, FindProduct) {
-  Init_Steico_Joist_Tabelle(1000);
-  Init_Steico_Wall_Tabelle(1000);
-  const Steico_Tabelle* j = &Steico_Joist_Tabelle;
+  const Steico_Tabelle* j = &Steico_Joist_Tabelle();
   EXPECT_EQ(Find_Steico_Produkt(j, 200, 45), 0);
   EXPECT_EQ(Find_Steico_Produkt(j, 200, 50), 0);    // second pass, height only
   EXPECT_EQ(Find_Steico_Produkt(j, 160, 45), 20);   // after the 90-mm products
   EXPECT_EQ(Find_Steico_Produkt(j, 201.0, 45), -1);
-  EXPECT_EQ(Find_Steico_Produkt(&Steico_Wall_Tabelle, 300, 90), 3);
+  EXPECT_EQ(Find_Steico_Produkt(&Steico_Wall_Tabelle(), 300, 90), 3);
 }
 
 // "SJ LVL,HB 90/300": 2 · 39 · 90 = 7020 mm². "SJ LVL,HB 45/200" (h_w = 122):
@@ -28,8 +27,7 @@ TEST_F(Steico, FindProduct) {
 //   A(a = 10) = 2 · 39 · (45 + 30 + 10) + 2196 = 6630 + 2196 = 8826
 //   A(a = 50) = A(a = 30) = 2 · 39 · 105 + 2196 = 8190 + 2196 = 10386 = A_inner
 TEST_F(Steico, ProductFormulas) {
-  Init_Steico_Joist_Tabelle(1000);
-  const Steico_Tabelle* j = &Steico_Joist_Tabelle;
+  const Steico_Tabelle* j = &Steico_Joist_Tabelle();
   EXPECT_DOUBLE_EQ(Calc_Steico_Gurt_Flaeche(j, 15), 7020);
   EXPECT_DOUBLE_EQ(Calc_Steico_Produkt_Masse(j, 0), 2343600);
   double l = -1, r = -1, i = -1;
@@ -45,17 +43,15 @@ TEST_F(Steico, ProductFormulas) {
   EXPECT_DOUBLE_EQ(Calc_Steico_Gurt_Flaeche(j, -1), 0.0);
 }
 
-TEST_F(Steico, BuiltOnceWithTheFirstFactor) {
-  Init_Steico_Joist_Tabelle(1000);
-  Init_Steico_Wall_Tabelle(1000);
-  Init_Steico_Joist_Tabelle(1);
-  EXPECT_EQ(Steico_Joist_Tabelle.Faktor, 1000);
-  EXPECT_DOUBLE_EQ(Steico_Joist_Tabelle.Zeilen[0].E_eff, 14044e3);
-  EXPECT_DOUBLE_EQ(Steico_Joist_Tabelle.Werte[5], 11600e3);
-  EXPECT_DOUBLE_EQ(Steico_Joist_Tabelle.Werte[2], 36);
-  EXPECT_DOUBLE_EQ(Steico_Joist_Tabelle.Zeilen[0].h_w, 122);
-  EXPECT_DOUBLE_EQ(Steico_Joist_Tabelle.Zeilen[0].Werte[11], 25.8);
-  EXPECT_DOUBLE_EQ(Steico_Wall_Tabelle.Zeilen[7].I, 8577);
+// The moduli are stored times the unit factor 1000 (N/mm² to kN/m²).
+TEST_F(Steico, BuiltWithTheUnitFactor) {
+  EXPECT_EQ(Steico_Joist_Tabelle().Faktor, 1000);
+  EXPECT_DOUBLE_EQ(Steico_Joist_Tabelle().Zeilen[0].E_eff, 14044e3);
+  EXPECT_DOUBLE_EQ(Steico_Joist_Tabelle().Werte[5], 11600e3);
+  EXPECT_DOUBLE_EQ(Steico_Joist_Tabelle().Werte[2], 36);
+  EXPECT_DOUBLE_EQ(Steico_Joist_Tabelle().Zeilen[0].h_w, 122);
+  EXPECT_DOUBLE_EQ(Steico_Joist_Tabelle().Zeilen[0].Werte[11], 25.8);
+  EXPECT_DOUBLE_EQ(Steico_Wall_Tabelle().Zeilen[7].I, 8577);
 }
 
 TEST_F(Steico, Kmod) {
@@ -140,7 +136,7 @@ TEST_F(Lists, GreyGlulamEntryRepaintedAtNextCall) {
 
 TEST_F(Lists, SheathingList) {
   int w = 0, n = 0;
-  Beplankung_Eintrag* b = Give_Beplankung_SCView_Stringlist2(&w, &n, 6);
+  const std::array<Beplankung_Eintrag, 10> b = Give_Beplankung_SCView_Stringlist2(&w, &n, 6);
   EXPECT_EQ(w, 11);
   EXPECT_EQ(n, 10);
   EXPECT_STREQ(b[0].text, "OSB");
@@ -153,10 +149,10 @@ TEST_F(Lists, SheathingList) {
 
 TEST_F(Lists, ScrewLists) {
   int n = 0;
-  Choice_Entry* d = Get_SPAX_Stringlist(Schrauben_Liste::Durchmesser, &n);
+  const Choice_Entry* d = Get_SPAX_Stringlist(Schrauben_Liste::Durchmesser, &n);
   EXPECT_EQ(n, 12);
   EXPECT_EQ(d[0].colour, _BLACK_CI);
-  Choice_Entry* k = Get_ASSY_Stringlist(Schrauben_Liste::Kopf, &n);
+  const Choice_Entry* k = Get_ASSY_Stringlist(Schrauben_Liste::Kopf, &n);
   EXPECT_EQ(n, 11);
   EXPECT_STREQ(k[9].text, "Balkenschuhschraubenkopf");
   Get_ASSY_Stringlist(Schrauben_Liste::Spitze, &n);

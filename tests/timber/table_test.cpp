@@ -547,16 +547,14 @@ TEST_F(Tables, KmodRows) {
 
 TEST_F(Tables, SteicoRowsAndSeries) {
   const std::vector<Table> t = Load("steico");
-  Init_Steico_Joist_Tabelle(1000);
-  Init_Steico_Wall_Tabelle(1000);
   for (std::size_t r = 1; r < t[1].size(); ++r) {
     const Row& row = t[1][r];
     const int k = std::stoi(row[0]) - 1;
     const double f = row[1].find("· f") != std::string::npos ? 1000.0 : 1.0;
-    EXPECT_DOUBLE_EQ(Steico_Joist_Tabelle.Werte[k], Nums(row[1]).at(0) * f) << Where(row);
-    EXPECT_DOUBLE_EQ(Steico_Wall_Tabelle.Werte[k], Nums(row[2]).at(0) * f) << Where(row);
+    EXPECT_DOUBLE_EQ(Steico_Joist_Tabelle().Werte[k], Nums(row[1]).at(0) * f) << Where(row);
+    EXPECT_DOUBLE_EQ(Steico_Wall_Tabelle().Werte[k], Nums(row[2]).at(0) * f) << Where(row);
   }
-  const Steico_Tabelle* tabs[2] = {&Steico_Joist_Tabelle, &Steico_Wall_Tabelle};
+  const Steico_Tabelle* tabs[2] = {&Steico_Joist_Tabelle(), &Steico_Wall_Tabelle()};
   for (int k = 0; k < 2; ++k) {
     const Table& tab = t[3 + k];
     ASSERT_EQ(static_cast<int>(tab.size()) - 1, tabs[k]->Anzahl);

@@ -187,7 +187,7 @@ TEST_F(HolzPagesTest, ProductStudsTakeTheirSectionAndLVLTheServiceClass) {
   rec_.Rippe_Art = timber::HMT_Steico_Wall;
   rec_.Rippe_Guete = 0;
   Fill_Holztafel_Material_Page(area_, rec_);
-  const timber::Steico_Produkt& p = timber::Steico_Wall_Tabelle.Zeilen[0];
+  const timber::Steico_Produkt& p = timber::Steico_Wall_Tabelle().Zeilen[0];
   EXPECT_DOUBLE_EQ(rec_.Rippe_b, p.b / 10.0);
   EXPECT_DOUBLE_EQ(rec_.Rippe_h, p.h / 10.0);
   Clear_Area_Items(area_);

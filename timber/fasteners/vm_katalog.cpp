@@ -42,8 +42,9 @@ const Datei kDateien[K_Anzahl] = {
 
 VM_Katalog g_kataloge[K_Anzahl];
 
-// Connector tables of the codes 25-28, 31-33 and the dowel and bolt lists:
-// filled by nothing, so they stay empty.
+// Connector tables of the codes 25-28, 31-33 (filled only by
+// Set_Duebel_Tabelle) and the dowel and bolt lists (no file gives them: they
+// are empty).
 struct Duebel_Tabelle {
   std::int32_t Anzahl;
   Duebel_Katalogsatz Satz[kVM_Katalog_Max];
@@ -53,7 +54,7 @@ struct Durchmesser_Liste {
   std::int32_t Anzahl;
   double d[kVM_Katalog_Max];
 };
-Durchmesser_Liste g_stabduebel, g_bolzen;
+constexpr Durchmesser_Liste kStabduebel{}, kBolzen{};
 
 const char* const kDuebel_Schluessel[19] = {"dc", "hc", "he", "t",  "r",  "t1", "a1",
                                             "a2", "d1", "d2", "d3", "d4", "d5", "h1",
@@ -85,9 +86,9 @@ Duebel_Tabelle* Duebel_von(int code) {
   }
 }
 
-Durchmesser_Liste* Liste_von(int code) {
-  if (code == 29) return &g_stabduebel;
-  if (code == 30) return &g_bolzen;
+const Durchmesser_Liste* Liste_von(int code) {
+  if (code == 29) return &kStabduebel;
+  if (code == 30) return &kBolzen;
   return nullptr;
 }
 

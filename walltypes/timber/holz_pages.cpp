@@ -442,8 +442,8 @@ void Fill_Holztafel_Material_Page(int area, Holz_Daten& r) {
         // The inner product of the outer studs' depth: looked up anew, or
         // the outer product itself.
         const timber::Steico_Tabelle* t = r.Rippe_innen_Art == timber::HMT_Steico_Wall
-                                              ? &timber::Steico_Wall_Tabelle
-                                              : &timber::Steico_Joist_Tabelle;
+                                              ? &timber::Steico_Wall_Tabelle()
+                                              : &timber::Steico_Joist_Tabelle();
         const int zeile = timber::Find_Steico_Produkt(t, a->h, r.Rippe_innen_b * 10.0);
         if (zeile >= 0) {
           r.Rippe_innen_Guete = zeile;

@@ -37,8 +37,8 @@ void Init_Holz_Farben() {
 
 }  // namespace
 
-// Loads the fastener catalogues and the Steico product tables once, so that
-// the catalogue indices of a record can be compared.
+// Loads the fastener catalogues once, so that the catalogue indices of a
+// record can be compared.
 void Load_Holz_Kataloge() {
   timber::Read_EC5_Nagel_Dat();
   timber::Read_EC5_Klammer_Dat();
@@ -49,8 +49,6 @@ void Load_Holz_Kataloge() {
   timber::Read_EC5_Spax_T_TG_Dat();
   timber::Read_EC5_Spax_S_TG_Dat();
   timber::Read_EC5_Sondernagel_Dat();
-  timber::Init_Steico_Wall_Tabelle(1000);
-  timber::Init_Steico_Joist_Tabelle(1000);
 }
 
 namespace {
@@ -245,14 +243,9 @@ void Map_Holz_VM_Altcode(Holz_Daten& r, int s) {
 
 namespace {
 
-bool Read_Holz_Zeilen(Token_Reader& in, Holz_Daten& r) {
-  int v = 0;
-  in.I(v, "Version", INT_MIN, INT_MAX);
-  if (!in.ok()) return false;
-  if (v < 96) return true;
-  Set_Holz_Normblock();
-
-  // Lines 2 to 4.
+// Lines 2 to 4: the panel, its members, the sheathing kinds and the service
+// classes of both sides.
+void Read_Holz_Tafel(Token_Reader& in, Holz_Daten& r) {
   in.I(r.Vorne_wie_hinten, "Vorne_wie_hinten");
   in.I(r.Hinten_wie_vorne, "Hinten_wie_vorne");
   in.I(r.Plattenraender_schubsteif, "Plattenraender_schubsteif");
@@ -279,7 +272,10 @@ bool Read_Holz_Zeilen(Token_Reader& in, Holz_Daten& r) {
   in.I(r.Nutzungsklasse[0], "Nutzungsklasse_0");
   in.I(r.Nutzungsklasse[1], "Nutzungsklasse_1");
   r.Gurt_h = r.Rippe_h;
-  // Line 5, both sides.
+}
+
+// Line 5, both sides: the sheathing thickness, the fastener and the joints.
+void Read_Holz_Seiten(Token_Reader& in, Holz_Daten& r) {
   for (int s = 0; s < 2; ++s) {
     in.D(r.Beplankung_t[s], "Beplankung_t", 0.0, kMm_max);
     in.D(r.VM_Abstand[s], "VM_Abstand", 0.0, kMm_max);
@@ -296,21 +292,27 @@ bool Read_Holz_Zeilen(Token_Reader& in, Holz_Daten& r) {
     in.I(r.VM_Option2[s], "VM_Option2");
     in.I(r.Beplankung_Listenplatz[s], "Beplankung_Listenplatz");
   }
-  // The conversions below apply to values that were read.
-  if (v < 204 && in.ok()) {
-    // Before the sheathing codes were shifted by one: codes beyond the list
-    // become "no sheathing".
-    for (int s = 0; s < 2; ++s) {
-      r.Beplankung_Art[s] += 1;
-      if (r.Beplankung_Art[s] >= 11) {
-        r.Beplankung_Art[s] = kHolz_Ohne_Beplankung;
-        r.Beplankung_Listenplatz[s] = 9;
-      }
+}
+
+// Records before version 204, before the sheathing codes were shifted by
+// one: codes beyond the list become "no sheathing"; member code 2 is 3.
+void Convert_Holz_vor_204(Holz_Daten& r) {
+  for (int s = 0; s < 2; ++s) {
+    r.Beplankung_Art[s] += 1;
+    if (r.Beplankung_Art[s] >= 11) {
+      r.Beplankung_Art[s] = kHolz_Ohne_Beplankung;
+      r.Beplankung_Listenplatz[s] = 9;
     }
-    if (r.Rippe_Art == 2) r.Rippe_Art = 3;
-    if (r.Gurt_Art == 2) r.Gurt_Art = 3;
   }
-  // Line 6.
+  if (r.Rippe_Art == 2) r.Rippe_Art = 3;
+  if (r.Gurt_Art == 2) r.Gurt_Art = 3;
+}
+
+// Line 6: the column, and after it the check switches, the fastener head and
+// thread classes, the side of the members' service class, the column's
+// buckling switches and the vertical load flag, as far as the version has
+// them.
+void Read_Holz_Stuetze_Schalter(Token_Reader& in, Holz_Daten& r, int v) {
   in.I(r.Stuetze_Art, "Stuetze_Art");
   in.I(r.Stuetze_Guete, "Stuetze_Guete");
   in.I(r.Stuetze_Form, "Stuetze_Form");
@@ -335,62 +337,122 @@ bool Read_Holz_Zeilen(Token_Reader& in, Holz_Daten& r) {
     in.I(r.Check_Stuetze.Knicken_y, "Check_Stuetze.Knicken_y");
   }
   if (v > 99) in.I(r.Vertikallast_nur_Rippen, "Vertikallast_nur_Rippen");
+}
+
+// Records before version 200, before the current fastener coding: the old
+// codes mapped, the second side's options from the first, the tensile
+// strengths of the fastener kinds and the shifted sheathing grades.
+void Convert_Holz_VM_vor_200(Holz_Daten& r) {
+  Map_Holz_VM_Altcode(r, 0);
+  Map_Holz_VM_Altcode(r, 1);
+  r.VM_Option3[1] = r.VM_Option3[0];
+  r.VM_Option4[1] = r.VM_Option4[0];
+  for (int s = 0; s < 2; ++s) {
+    const int typ = r.VM_Typ[s];
+    if (timber::Is_Schraube(typ)) r.VM_fu[s] = 400.0;
+    else if (typ == timber::VMT_Klammer) r.VM_fu[s] = 800.0;
+    else if (timber::Is_Sondernagel(typ)) r.VM_fu[s] = 600.0;
+    if (r.Beplankung_Art[s] == 4) r.Beplankung_Guete[s] += 1;
+    if (r.Beplankung_Art[s] == 9) r.Beplankung_Art[s] = 10;
+  }
+  r.Gurte_knicksicher = 0;
+}
+
+// From version 200: the partial factors, the wood kinds, the fastener
+// values and catalogue indices of both sides, the chords' buckling flag and
+// the column's service class; catalogue indices are checked against the
+// catalogues afterwards.
+void Read_Holz_VM_Werte(Token_Reader& in, Holz_Daten& r) {
+  in.D(r.GammaM_ausserg, "GammaM_ausserg", 0.0, 100.0);
+  in.D(r.GammaM_grund, "GammaM_grund", 0.0, 100.0);
+  in.Skip_I("Nutzungsklasse_Rippen");  // derived below
+  in.I(r.Holzart_Nadelholz, "Holzart_Nadelholz");
+  in.I(r.Holzart_Douglasie, "Holzart_Douglasie");
+  for (int s = 0; s < 2; ++s) {
+    in.D(r.VM_Wert1[s], "VM_Wert1");
+    in.D(r.VM_fu[s], "VM_fu", 0.0, kSatz_Grenze);
+    in.D(r.VM_Wert2[s], "VM_Wert2");
+    in.D(r.VM_Wert3[s], "VM_Wert3");
+  }
+  for (int s = 0; s < 2; ++s) {
+    in.I(r.VM_Option5[s], "VM_Option5");
+    in.I(r.VM_Katalogsatz[s], "VM_Katalogsatz");
+    in.I(r.VM_Katalogwert[s], "VM_Katalogwert");
+    in.I(r.VM_Option6[s], "VM_Option6");
+    in.Skip_I("Nutzungsklasse");  // service class of the side, held by line 4
+  }
+  for (int s = 0; s < 2; ++s) {
+    if (s == 0) in.I(r.Fasersaettigung, "Fasersaettigung"); else in.Skip_I("Kennung");
+    in.I(r.VM_Zusatzreihen[s], "VM_Zusatzreihen");
+    in.I(r.VM_frei[s], "VM_frei");
+    in.I(r.VM_Option8[s], "VM_Option8");
+    in.I(r.VM_Option9[s], "VM_Option9");
+    in.I(r.VM_Option10[s], "VM_Option10");
+  }
+  in.I(r.Gurte_knicksicher, "Gurte_knicksicher");
+  in.I(r.VM_Option3[1], "VM_Option3_1");
+  in.I(r.VM_Option4[1], "VM_Option4_1");
+  in.I(r.Stuetze_Nutzungsklasse, "Stuetze_Nutzungsklasse");
+  if (r.Stuetze_Nutzungsklasse < 1 || r.Stuetze_Nutzungsklasse > 3) r.Stuetze_Nutzungsklasse = 1;
+  // Catalogue indices that no longer match the stored dimensions are
+  // searched again, also in a record cut short (what was read is kept, so
+  // the next save and read must find the same indices).
+  Sync_Holz_VM_Katalog(r);
+}
+
+// From version 300: the members one by one (inner studs, top and bottom
+// chord) and the stud spacing switches.
+void Read_Holz_Glieder(Token_Reader& in, Holz_Daten& r) {
+  in.I(r.Gurte_gleich, "Gurte_gleich");
+  in.I(r.Rippe_Option, "Rippe_Option");
+  in.I(r.Gurt_Option, "Gurt_Option");
+  in.I(r.Rippe_innen_Art, "Rippe_innen_Art");
+  in.I(r.Gurt_unten_Art, "Gurt_unten_Art");
+  in.I(r.Rippe_innen_Option, "Rippe_innen_Option");
+  in.I(r.Gurt_unten_Option, "Gurt_unten_Option");
+  in.I(r.Rippe_innen_Guete, "Rippe_innen_Guete");
+  in.I(r.Gurt_unten_Guete, "Gurt_unten_Guete");
+  in.D(r.Rippe_innen_b, "Rippe_innen_b", 0.0, kCm_max);
+  in.D(r.Gurt_oben_b, "Gurt_oben_b", 0.0, kCm_max);
+  in.D(r.Gurt_unten_b, "Gurt_unten_b", 0.0, kCm_max);
+  in.I(r.Rippen_gleich, "Rippen_gleich");
+  in.I(r.Rippen_Knickwert, "Rippen_Knickwert");
+  in.Skip_I("Kennung");
+  in.I(r.Standard_Rippenabstand, "Standard_Rippenabstand");
+  r.Gurt_b = r.Gurt_oben_b;
+}
+
+// Older records: all members alike, as the outer stud.
+void Set_Holz_Glieder_gleich(Holz_Daten& r) {
+  r.Gurte_gleich = r.Rippe_Option = r.Gurt_Option = 1;
+  r.Rippe_innen_Option = r.Gurt_unten_Option = 1;
+  r.Rippen_gleich = r.Standard_Rippenabstand = 1;
+  r.Rippe_innen_Art = r.Gurt_Art = r.Gurt_unten_Art = r.Rippe_Art;
+  r.Rippe_innen_Guete = r.Gurt_Guete = r.Gurt_unten_Guete = r.Rippe_Guete;
+  r.Rippe_innen_b = r.Gurt_oben_b = r.Gurt_unten_b = r.Rippe_b;
+}
+
+bool Read_Holz_Zeilen(Token_Reader& in, Holz_Daten& r) {
+  int v = 0;
+  in.I(v, "Version", INT_MIN, INT_MAX);
+  if (!in.ok()) return false;
+  if (v < 96) return true;
+  Set_Holz_Normblock();
+
+  Read_Holz_Tafel(in, r);
+  Read_Holz_Seiten(in, r);
+  // The conversions apply to values that were read.
+  if (v < 204 && in.ok()) Convert_Holz_vor_204(r);
+  Read_Holz_Stuetze_Schalter(in, r, v);
   r.GammaM_VM = 1.1;
   r.GammaM = 1.3;
   r.GammaM_grund = 1.3;
   r.GammaM_ausserg = 1.0;
   if (v < 200) {
     if (!in.ok()) return false;
-    // Records before the current fastener coding.
-    Map_Holz_VM_Altcode(r, 0);
-    Map_Holz_VM_Altcode(r, 1);
-    r.VM_Option3[1] = r.VM_Option3[0];
-    r.VM_Option4[1] = r.VM_Option4[0];
-    for (int s = 0; s < 2; ++s) {
-      const int typ = r.VM_Typ[s];
-      if (timber::Is_Schraube(typ)) r.VM_fu[s] = 400.0;
-      else if (typ == timber::VMT_Klammer) r.VM_fu[s] = 800.0;
-      else if (timber::Is_Sondernagel(typ)) r.VM_fu[s] = 600.0;
-      if (r.Beplankung_Art[s] == 4) r.Beplankung_Guete[s] += 1;
-      if (r.Beplankung_Art[s] == 9) r.Beplankung_Art[s] = 10;
-    }
-    r.Gurte_knicksicher = 0;
+    Convert_Holz_VM_vor_200(r);
   } else {
-    in.D(r.GammaM_ausserg, "GammaM_ausserg", 0.0, 100.0);
-    in.D(r.GammaM_grund, "GammaM_grund", 0.0, 100.0);
-    in.Skip_I("Nutzungsklasse_Rippen");  // derived below
-    in.I(r.Holzart_Nadelholz, "Holzart_Nadelholz");
-    in.I(r.Holzart_Douglasie, "Holzart_Douglasie");
-    for (int s = 0; s < 2; ++s) {
-      in.D(r.VM_Wert1[s], "VM_Wert1");
-      in.D(r.VM_fu[s], "VM_fu", 0.0, kSatz_Grenze);
-      in.D(r.VM_Wert2[s], "VM_Wert2");
-      in.D(r.VM_Wert3[s], "VM_Wert3");
-    }
-    for (int s = 0; s < 2; ++s) {
-      in.I(r.VM_Option5[s], "VM_Option5");
-      in.I(r.VM_Katalogsatz[s], "VM_Katalogsatz");
-      in.I(r.VM_Katalogwert[s], "VM_Katalogwert");
-      in.I(r.VM_Option6[s], "VM_Option6");
-      in.Skip_I("Nutzungsklasse");  // service class of the side, held by line 4
-    }
-    for (int s = 0; s < 2; ++s) {
-      if (s == 0) in.I(r.Fasersaettigung, "Fasersaettigung"); else in.Skip_I("Kennung");
-      in.I(r.VM_Zusatzreihen[s], "VM_Zusatzreihen");
-      in.I(r.VM_frei[s], "VM_frei");
-      in.I(r.VM_Option8[s], "VM_Option8");
-      in.I(r.VM_Option9[s], "VM_Option9");
-      in.I(r.VM_Option10[s], "VM_Option10");
-    }
-    in.I(r.Gurte_knicksicher, "Gurte_knicksicher");
-    in.I(r.VM_Option3[1], "VM_Option3_1");
-    in.I(r.VM_Option4[1], "VM_Option4_1");
-    in.I(r.Stuetze_Nutzungsklasse, "Stuetze_Nutzungsklasse");
-    if (r.Stuetze_Nutzungsklasse < 1 || r.Stuetze_Nutzungsklasse > 3) r.Stuetze_Nutzungsklasse = 1;
-    // Catalogue indices that no longer match the stored dimensions are
-    // searched again, also in a record cut short (what was read is kept, so
-    // the next save and read must find the same indices).
-    Sync_Holz_VM_Katalog(r);
+    Read_Holz_VM_Werte(in, r);
   }
   if (v > 202) {
     Read_Freies_Material(in, r.Frei[0]);
@@ -399,33 +461,8 @@ bool Read_Holz_Zeilen(Token_Reader& in, Holz_Daten& r) {
     r.Frei[0].Lochleibung_aktiv = 0;
     r.Frei[1].Lochleibung_aktiv = 0;
   }
-  if (v > 299) {
-    in.I(r.Gurte_gleich, "Gurte_gleich");
-    in.I(r.Rippe_Option, "Rippe_Option");
-    in.I(r.Gurt_Option, "Gurt_Option");
-    in.I(r.Rippe_innen_Art, "Rippe_innen_Art");
-    in.I(r.Gurt_unten_Art, "Gurt_unten_Art");
-    in.I(r.Rippe_innen_Option, "Rippe_innen_Option");
-    in.I(r.Gurt_unten_Option, "Gurt_unten_Option");
-    in.I(r.Rippe_innen_Guete, "Rippe_innen_Guete");
-    in.I(r.Gurt_unten_Guete, "Gurt_unten_Guete");
-    in.D(r.Rippe_innen_b, "Rippe_innen_b", 0.0, kCm_max);
-    in.D(r.Gurt_oben_b, "Gurt_oben_b", 0.0, kCm_max);
-    in.D(r.Gurt_unten_b, "Gurt_unten_b", 0.0, kCm_max);
-    in.I(r.Rippen_gleich, "Rippen_gleich");
-    in.I(r.Rippen_Knickwert, "Rippen_Knickwert");
-    in.Skip_I("Kennung");
-    in.I(r.Standard_Rippenabstand, "Standard_Rippenabstand");
-    r.Gurt_b = r.Gurt_oben_b;
-  } else {
-    // Older records: all members alike.
-    r.Gurte_gleich = r.Rippe_Option = r.Gurt_Option = 1;
-    r.Rippe_innen_Option = r.Gurt_unten_Option = 1;
-    r.Rippen_gleich = r.Standard_Rippenabstand = 1;
-    r.Rippe_innen_Art = r.Gurt_Art = r.Gurt_unten_Art = r.Rippe_Art;
-    r.Rippe_innen_Guete = r.Gurt_Guete = r.Gurt_unten_Guete = r.Rippe_Guete;
-    r.Rippe_innen_b = r.Gurt_oben_b = r.Gurt_unten_b = r.Rippe_b;
-  }
+  if (v > 299) Read_Holz_Glieder(in, r);
+  else Set_Holz_Glieder_gleich(r);
   if (v > 300) {
     in.I(r.Check_Anker.Nur_Randfeld, "Check_Anker.Nur_Randfeld");
     for (int k = 0; k < 10; ++k) in.Skip_I("Kennung");

@@ -100,12 +100,10 @@ Holz_VM_Memo_Zaehler Get_Holz_VM_Memo_Zaehler() { return Memo().Zaehler(); }
 
 const timber::Steico_Tabelle* Get_Holz_Produkttabelle(int material) {
   if (material == timber::HMT_Steico_Wall) {
-    timber::Init_Steico_Wall_Tabelle(1000);
-    return &timber::Steico_Wall_Tabelle;
+    return &timber::Steico_Wall_Tabelle();
   }
   if (material == timber::HMT_Steico_Joist) {
-    timber::Init_Steico_Joist_Tabelle(1000);
-    return &timber::Steico_Joist_Tabelle;
+    return &timber::Steico_Joist_Tabelle();
   }
   return nullptr;
 }
