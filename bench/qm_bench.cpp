@@ -114,10 +114,11 @@ void BM_Qm_Bemessung(benchmark::State& state) {
   Fall f = Make_Fall(which);
   f.q.nAs = 0;
   const Zaehlung start;
+  Qm_Zusatzstaebe bars;
   for (auto _ : state) {
     Qm_Ergebnis e;
     f.q.Status = 0;
-    benchmark::DoNotOptimize(Calc_Qm_Bemessung(&f.q, f.N, f.M, 0.0, layout, &e));
+    benchmark::DoNotOptimize(Calc_Qm_Bemessung(&f.q, f.N, f.M, 0.0, layout, &e, bars));
   }
   Report(state, start);
 }

@@ -272,7 +272,7 @@ bool Bemesse_Fall(Calc15_Lauf& L, int i, Qm_Ergebnis& g, double* N_out, double* 
     // Robustness entries with characteristic steel values (step 6).
     const bool charakteristisch = robust && L.typ != 6;
     if (charakteristisch) Set_Stahl_Charakteristisch(q, e.Material, true);
-    int status = Calc_Qm_Bemessung(q, N, M, gamma, variante, &g);
+    int status = Calc_Qm_Bemessung(q, N, M, gamma, variante, &g, L.zusatzstaebe);
     if (charakteristisch) Set_Stahl_Charakteristisch(q, e.Material, false);
     Set_Stahlgrenzen(q, grenzen);
     // Step 8.

@@ -491,7 +491,6 @@ int Calc15_Heissbemessung(Btn015_Eingabe* e, Qm** /*qm*/, int /*m*/, int n) {
   }
   res.Heiss_Anzahl[kHeiss_Punktgruppen] = gruppen;
   if (typ == 1 || typ == 2) Move_BTN_Querschnitt(h.q, 0.0, -Get_Schwerpunkt_Oben(*e));
-  Set_BTN_Querschnitt_Aktuell(h.q, 3, 1);
   Set_BTN_Materialgesetze(&h.heiss, h.q, beton_gesetz, stahl_gesetz);
 
   // Load cases.

@@ -46,6 +46,7 @@ struct Calc15_Lauf {
   double As[kC15_Staebe] = {}; // m²
   double oben = 0, unten = 0;  // layer distances of the case's direction, cm
   int k0 = 0;                  // first layer of the case's direction
+  Qm_Zusatzstaebe zusatzstaebe;  // added bars of the run's designs (ring bars kept per section)
 
   Result15& R(int i) const { return e->Ergebnis.Result15_Speicher[i]; }
   const double* W(int i) const { return e->Lasten.Last15_Eintraege[i].Wert; }

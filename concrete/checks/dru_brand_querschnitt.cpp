@@ -172,9 +172,9 @@ int Bemesse_BTN_Bewehrung(double* flaechen, BTN_Querschnitt* q, double N, double
   }
   if (q == nullptr || flaechen == nullptr) return 6;
   Set_BTN_Bewehrungsflaechen(flaechen, q);
-  if (Get_BTN_Querschnitt_Aktuell() != q) Set_BTN_Querschnitt_Aktuell(q, 0, 1);
+  // The moments refer to the section's origin.
   const BTN_Modusvorgabe vorgabe = {{N, My, Mz, kGamma_Brand, kErster_Versuch_Prozent, kObergrenze}};
-  if (!Calc_BTN_Querschnitt_Modus(4, &vorgabe, ergebnis)) return 6;
+  if (!Calc_BTN_Querschnitt_Modus(q, false, 4, &vorgabe, ergebnis)) return 6;
   const double loesung = ergebnis->v[kLoesungsfaktor];
   if (loesung < 1e-8) return 3;
   if (loesung < 0.995) return 7;

@@ -9,10 +9,6 @@ namespace kuvo {
 
 inline constexpr double kBTN_PI = 3.14159265358979323846;
 
-// Moment flag of the current section (true: given moments about the concrete
-// centroid).
-bool Get_BTN_Momentenflag();
-
 // Material class of a line: low 15 bits of the kind word (1 concrete-like,
 // 2 steel-like).
 inline std::uint32_t BTN_Klasse(const Spannungsdehnungslinie* l) { return l ? (l->typ & 0x7fffu) : 0u; }

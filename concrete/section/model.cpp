@@ -1,6 +1,6 @@
 // Section object model: creation, numbering, access and destruction of
-// sections, groups, edges and nodes; the current section; the analysis switch
-// word and the pre-strain queries.
+// sections, groups, edges and nodes; the analysis switch word and the
+// pre-strain queries.
 #include <cstring>
 
 #include "concrete/section/internal.h"
@@ -14,13 +14,6 @@ const ObjectTypeInfo kTypQuerschnitt = {"Querschnitt", "Q", 4};
 const ObjectTypeInfo kTypGruppe = {"Querschnittsgruppe", "G", 3};
 const ObjectTypeInfo kTypKante = {"Querschnittskante", "E", 2};
 const ObjectTypeInfo kTypKnoten = {"Querschnittsknoten", "N", 1};
-
-struct Aktuell {
-  BTN_Querschnitt* section = nullptr;
-  bool active = false;
-  bool moment_flag = false;
-};
-Aktuell g_aktuell;
 
 std::int32_t g_schalter = 0;
 
@@ -319,8 +312,6 @@ void Destroy_BTN_Querschnittsknoten(Querschnittsknoten* k) { Mem_Free(KUVO_HERE,
 
 void Destroy_BTN_Querschnitt(BTN_Querschnitt* q) {
   if (q == nullptr) return;
-  // A destroyed section must not stay current.
-  if (g_aktuell.section == q) Reset_BTN_Querschnitt_Aktuell();
   auto each = [](PtrArray* a, auto destroy) {
     if (a == nullptr) return;
     for (std::int32_t i = 0; i < GetPtrArrayCount(a); ++i) destroy(GetPtrArrayItem(a, i));
@@ -336,25 +327,6 @@ void Destroy_BTN_Querschnitt(BTN_Querschnitt* q) {
   each(q->knoten, [](void* p) { Destroy_BTN_Querschnittsknoten(static_cast<Querschnittsknoten*>(p)); });
   Mem_Free(KUVO_HERE, q);
 }
-
-int Set_BTN_Querschnitt_Aktuell(BTN_Querschnitt* q, std::int32_t moment_flag, std::int32_t release) {
-  if (g_aktuell.section != nullptr && release != 0) Reset_BTN_Querschnitt_Aktuell();
-  if (q == nullptr) return 0;
-  g_aktuell.section = q;
-  g_aktuell.active = true;
-  g_aktuell.moment_flag = (moment_flag == 1);
-  return 1;
-}
-
-int Reset_BTN_Querschnitt_Aktuell() {
-  if (!g_aktuell.active) return 0;
-  g_aktuell.section = nullptr;
-  g_aktuell.active = false;
-  return 1;
-}
-
-BTN_Querschnitt* Get_BTN_Querschnitt_Aktuell() { return g_aktuell.active ? g_aktuell.section : nullptr; }
-bool Get_BTN_Momentenflag() { return g_aktuell.moment_flag; }
 
 // ---------------------------------------------------------------------------
 // Switch word and pre-strain queries

@@ -1,5 +1,5 @@
-// Analysis modes of the current section: one call, one fixed result record
-// of 535 doubles (all zero when the mode fails).
+// Analysis modes of a section handed by the caller: one call, one fixed
+// result record of 535 doubles (all zero when the mode fails).
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -294,16 +294,16 @@ int Find_BTN_Extrempunkte(BTN_Querschnitt* q, const BTN_Dehnungsebene* plane, BT
   return 1;
 }
 
-int Calc_BTN_Querschnitt_Modus(std::int32_t mode, const BTN_Modusvorgabe* in, BTN_Modusergebnis* out) {
+int Calc_BTN_Querschnitt_Modus(BTN_Querschnitt* q, bool momente_um_schwerpunkt, std::int32_t mode,
+                               const BTN_Modusvorgabe* in, BTN_Modusergebnis* out) {
   if (out == nullptr) return 1;
   std::memset(out->v, 0, sizeof out->v);
-  BTN_Querschnitt* q = Get_BTN_Querschnitt_Aktuell();
   if (q == nullptr || in == nullptr || mode < 1 || mode > 5) return 1;
   Invalidate_BTN_Querschnitt(q, 0x10007);
   double ys, zs;
   Zentrum_Beton(q, &ys, &zs);
   double F[4] = {in->in[0], in->in[1], in->in[2], 0.0};
-  if (!Get_BTN_Momentenflag()) {
+  if (!momente_um_schwerpunkt) {
     F[1] -= F[0] * zs;
     F[2] += F[0] * ys;
   }

@@ -339,14 +339,31 @@ int Fill_Qm_Bewehrungsgruppe(Qm_Bewehrungsergebnis* r, const Qm_Bewehrungsgruppe
 // ---------------------------------------------------------------------------
 // Reinforcement design
 
-int Calc_Qm_Bemessung(Qm* q, double N, double M, double gammaErf, int Bewehrungsart, Qm_Ergebnis* e);
+// Table of the added bars of a design: the two layers of the free and the
+// symmetric layouts or the bars of the rings, with their steel laws. The
+// design run owns it and hands it to every design of its section; the ring
+// bars stay for a further design of the same record with the same ring
+// values (owner, layout and the values they were built from).
+struct Qm_Zusatzstaebe {
+  int n = 0;
+  double verhaeltnis = 0.0;  // inner bars / 32
+  double z[kQm_Zusatzstaebe] = {};
+  Qm_Stahl laws[kQm_Zusatzstaebe];
+  const Qm* ring_owner = nullptr;
+  int ring_layout = -1;
+  double rAussen = 0.0, rInnen = 0.0, zBezug = 0.0, anteil = 0.0;
+};
+
+// The design of q for N, M with the required factor; bars receives the
+// added bars the design used (a nested fallback design writes the same
+// table, as its result then stands for the call).
+int Calc_Qm_Bemessung(Qm* q, double N, double M, double gammaErf, int Bewehrungsart, Qm_Ergebnis* e,
+                      Qm_Zusatzstaebe& bars);
 // Net areas of a layer-0 design with one negative layer: the difference on
 // the larger layer, 0 on the other.
 void Get_Qm_Nettoflaechen(double AsOben, double AsUnten, double net[2]);
 // The factor reached lies more than 0.005 below the required one.
 bool Qm_Faktor_Zu_Klein(double gammaVorh, double gammaErf, double epsAsUnten);
-// The driver's table of added bars: count and depths.
-int Get_Qm_Zusatzstaebe(const double** z);
 // The free design of q on its own (its work data built anew).
 int Calc_Qm_Bemessung_Frei(Qm* q, double N, double M, double gammaErf, Qm_Ergebnis* e);
 double Calc_Qm_Zweilagen_Flaechen(const Qm* q, double M, double N, double eps1, double eps2, double* Fc, double* Mc,
@@ -359,8 +376,10 @@ int Calc_Qm_Bemessung_Pfad(const Qm* q, const double* z, int n, double N, double
                            Qm_Ergebnis* e);
 // 0 balanced (or zero load, or the concrete alone carries it), -1 handed to
 // the free layout, -2 the best state by moment area, 1 nothing found.
+// bars: the design run's table, handed to the free design a stalled
+// moment search falls back to.
 int Calc_Qm_Bemessung_Bereiche(const Qm* q, const double* z, int n, double N, double M, double gammaErf,
-                               Qm_Ergebnis* e);
+                               Qm_Ergebnis* e, Qm_Zusatzstaebe& bars);
 // Moment residual at the state reached from the context's start by t.
 double Qm_Pfad_Momentenrest(double t, void* context);
 // Working values of a minimum-reinforcement step: gross concrete area, the

@@ -13,29 +13,6 @@ namespace kuvo {
 
 namespace {
 
-// Table of the added bars and the record its ring bars were built for.
-struct Zusatzstaebe {
-  int n = 0;
-  double verhaeltnis = 0.0;
-  double As[kQm_Zusatzstaebe] = {};
-  double z[kQm_Zusatzstaebe] = {};
-  Qm_Stahl laws[kQm_Zusatzstaebe];
-  // Ring bars: built for this record with these values.
-  const Qm* ring_owner = nullptr;
-  int ring_layout = -1;
-  double rAussen = 0.0, rInnen = 0.0, zBezug = 0.0, anteil = 0.0;
-};
-
-struct Driver_State {
-  Qm work;
-  Qm_Ergebnis second;
-  Zusatzstaebe bars;
-};
-Driver_State& State() {
-  static Driver_State s;
-  return s;
-}
-
 void Failure_State(Qm_Ergebnis* e) {
   e->epsOben = e->epsUnten = e->epsAsOben = e->epsAsUnten = 0.0;
   e->gammaVorh = 0.0;
@@ -43,7 +20,7 @@ void Failure_State(Qm_Ergebnis* e) {
   e->AsOben = e->AsUnten = e->AsGesamt = -1.0;
 }
 
-void Two_Bars(Zusatzstaebe& b, const Qm* q, const Qm_Stahl& oben, const Qm_Stahl& unten) {
+void Two_Bars(Qm_Zusatzstaebe& b, const Qm* q, const Qm_Stahl& oben, const Qm_Stahl& unten) {
   b.n = 2;
   b.z[0] = q->zAsOben;
   b.z[1] = q->zAsUnten;
@@ -52,12 +29,12 @@ void Two_Bars(Zusatzstaebe& b, const Qm* q, const Qm_Stahl& oben, const Qm_Stahl
   b.ring_owner = nullptr;  // the table no longer holds ring bars
 }
 
-bool Ring_Valid(const Zusatzstaebe& b, const Qm* q, int layout) {
+bool Ring_Valid(const Qm_Zusatzstaebe& b, const Qm* q, int layout) {
   return (q->Status & 4) != 0 && b.ring_owner == q && b.ring_layout == layout && b.rAussen == q->rAsAussen &&
          b.rInnen == q->rAsInnen && b.zBezug == q->zBezug && b.anteil == q->AnteilInnen;
 }
 
-void Build_Rings(Zusatzstaebe& b, Qm* q, int layout) {
+void Build_Rings(Qm_Zusatzstaebe& b, Qm* q, int layout) {
   const int outer = 32;
   int inner = 0;
   if (layout == 3 && q->AnteilInnen > 0.0) inner = std::min(32, static_cast<int>(32.0 * q->AnteilInnen));
@@ -100,11 +77,6 @@ void Get_Qm_Nettoflaechen(double AsOben, double AsUnten, double net[2]) {
 
 bool Qm_Faktor_Zu_Klein(double gammaVorh, double gammaErf, double epsAsUnten) {
   return gammaVorh < Qm_Erforderlich(gammaErf, epsAsUnten) - 0.005;
-}
-
-int Get_Qm_Zusatzstaebe(const double** z) {
-  if (z) *z = State().bars.z;
-  return State().bars.n;
 }
 
 namespace {
@@ -170,8 +142,7 @@ int Design_Free(Qm* q, Qm& work, double N, double M, double gammaErf, Qm_Ergebni
   // The design without the section's own bars.
   bool own = work.nAs > 0;
   if (own) {
-    Driver_State& d = State();
-    Qm_Ergebnis& second = d.second;
+    Qm_Ergebnis second;
     Clear_Qm_Ergebnis(&second);
     Qm bare = work;
     bare.nAs = 0;
@@ -214,7 +185,8 @@ void Mean_Result(Qm_Ergebnis* e, const Qm_Ergebnis& a, const Qm_Ergebnis& b) {
 
 }  // namespace
 
-int Calc_Qm_Bemessung(Qm* q, double N, double M, double gammaErf, int Bewehrungsart, Qm_Ergebnis* e) {
+int Calc_Qm_Bemessung(Qm* q, double N, double M, double gammaErf, int Bewehrungsart, Qm_Ergebnis* e,
+                      Qm_Zusatzstaebe& bars) {
   if (q == nullptr || e == nullptr) return 1;
   Clear_Qm_Ergebnis(e);
   if (!Qm_Staebe_Zulaessig(q, 0)) {
@@ -222,8 +194,6 @@ int Calc_Qm_Bemessung(Qm* q, double N, double M, double gammaErf, int Bewehrungs
     return kQm_Zu_Viele_Staebe;
   }
   const int layout = Qm_Layout(Bewehrungsart);
-  Driver_State& d = State();
-  Zusatzstaebe& bars = d.bars;
   int code = 1;
   Qm work;
 
@@ -249,7 +219,7 @@ int Calc_Qm_Bemessung(Qm* q, double N, double M, double gammaErf, int Bewehrungs
           code = 0;
         }
       }
-      if (code > 0) code = Calc_Qm_Bemessung_Bereiche(&work, bars.z, 2, N, M, gammaErf, e);
+      if (code > 0) code = Calc_Qm_Bemessung_Bereiche(&work, bars.z, 2, N, M, gammaErf, e, bars);
       // No domain converged (-2) counts as failed here as well; its result
       // comes back when it needs less steel than the free layout.
       if (code > 0 || code == -2) {
@@ -257,7 +227,7 @@ int Calc_Qm_Bemessung(Qm* q, double N, double M, double gammaErf, int Bewehrungs
         const Qm_Ergebnis kept = *e;
         const int kept_code = code;
         Qm copy = work;
-        code = Calc_Qm_Bemessung(&copy, N, M, gammaErf, 0, e);
+        code = Calc_Qm_Bemessung(&copy, N, M, gammaErf, 0, e, bars);
         e->AsGesamt = e->AsOben + e->AsUnten;
         if (code <= 0) code = -1;
         e->Flags |= 2;
@@ -278,7 +248,6 @@ int Calc_Qm_Bemessung(Qm* q, double N, double M, double gammaErf, int Bewehrungs
       break;
     }
   }
-  d.work = work;
 
   if (code > 0 && code != 3) {
     Failure_State(e);

@@ -168,7 +168,7 @@ struct Bereiche {
 }  // namespace
 
 int Calc_Qm_Bemessung_Bereiche(const Qm* q, const double* z, int n, double N, double M, double gammaErf,
-                               Qm_Ergebnis* e) {
+                               Qm_Ergebnis* e, Qm_Zusatzstaebe& bars) {
   if (!Qm_Staebe_Zulaessig(q, n)) return kQm_Zu_Viele_Staebe;
   Bereiche B{q, z, n, N, M, gammaErf};
   for (int i = 0; i < n; ++i) B.laws[i] = q->StahlZusatz;
@@ -266,7 +266,7 @@ int Calc_Qm_Bemessung_Bereiche(const Qm* q, const double* z, int n, double N, do
         // Moment step: the area balances N.
         if (s.region == 1 && n == 2 && count > 500 && std::fabs(s.dM - last_dM) < 1e-5) {
           Qm copy = *q;
-          const int code = Calc_Qm_Bemessung(&copy, N, M, gammaErf, 0, e);
+          const int code = Calc_Qm_Bemessung(&copy, N, M, gammaErf, 0, e, bars);
           if (code != 0) return code;
           const double a = std::max(e->AsOben, e->AsUnten);
           e->AsOben = e->AsUnten = a;

@@ -12,9 +12,6 @@ namespace kuvo {
 
 namespace {
 
-// Steel laws of the added bars of the running call.
-Qm_Stahl g_laws[kQm_Zusatzstaebe];
-
 constexpr double kGauss3_x[3] = {0.11270166537926, 0.5, 0.88729833462074};
 constexpr double kGauss3_w[3] = {5.0 / 18.0, 8.0 / 18.0, 5.0 / 18.0};
 constexpr double kGauss5_x[5] = {0.04691007703066802, 0.2307653449471585, 0.5, 0.7692346550528415,
@@ -170,22 +167,21 @@ int Calc_Qm_Spannungsresultierende(const Qm* q, const double* AsZ, const double*
   double Nc = 0.0, Mc = 0.0;
   Calc_Qm_Betonresultierende(&q->Beton, q->nZonen, q->zOben, q->zUnten, q->bSteigung, q->bAchse, epsA, epsB, 0.0,
                              q->h, &Nc, &Mc);
+  // Steel laws of the added bars of this call: the upper and lower law of
+  // two layers by their order, else the law of the added bars.
+  const Qm_Stahl* laws[kQm_Zusatzstaebe];
   if (alleZusatz == 0 && nZ == 2) {
-    if (zAsZ[0] < zAsZ[1]) {
-      g_laws[0] = q->StahlOben;
-      g_laws[1] = q->StahlUnten;
-    } else {
-      g_laws[0] = q->StahlUnten;
-      g_laws[1] = q->StahlOben;
-    }
+    const bool ordered = zAsZ[0] < zAsZ[1];
+    laws[0] = ordered ? &q->StahlOben : &q->StahlUnten;
+    laws[1] = ordered ? &q->StahlUnten : &q->StahlOben;
   } else {
-    for (int i = 0; i < nZ; ++i) g_laws[i] = q->StahlZusatz;
+    for (int i = 0; i < nZ; ++i) laws[i] = &q->StahlZusatz;
   }
   double Nz = 0.0, Mz = 0.0;
   const double kappa = q->h != 0.0 ? (epsB - epsA) / q->h : 0.0;
   for (int i = 0; i < nZ; ++i) {
     const double eps = q->h != 0.0 ? kappa * zAsZ[i] + epsA : Bar_Strain(epsA, epsB, q->h, zAsZ[i]);
-    const double F = Calc_Qm_Spannung(&g_laws[i], &q->Beton, eps) * AsZ[i];
+    const double F = Calc_Qm_Spannung(laws[i], &q->Beton, eps) * AsZ[i];
     Nz += F;
     Mz += F * zAsZ[i];
   }

@@ -23,9 +23,12 @@ Spannungsdehnungslinie Pseudolinie(int kind, double a, double b, BTN_Dehnungsebe
   return l;
 }
 
-Spannungsdehnungslinie g_einheitslinie = Pseudolinie(0, 1.0, 0.0, {0.0, 1.0, 0.0, 0.0});
-Spannungsdehnungslinie g_linearlinie = Pseudolinie(1, 0.0, 1.0, {0.0, 0.0, 1.0, 0.0});
-Spannungsdehnungslinie g_vordehnungslinie = Pseudolinie(1, 0.0, 1.0, {0.0, 0.0, 0.0, 0.0});
+// Stress 1 on every fibre (area, first moments), stress = strain on the
+// plane the call sets (second moments) and on a group's pre-strain plane.
+// The last two are copied by a call and given its plane.
+const Spannungsdehnungslinie kEinheitslinie = Pseudolinie(0, 1.0, 0.0, {0.0, 1.0, 0.0, 0.0});
+const Spannungsdehnungslinie kLinearlinie = Pseudolinie(1, 0.0, 1.0, {0.0, 0.0, 1.0, 0.0});
+const Spannungsdehnungslinie kVordehnungslinie = Pseudolinie(1, 0.0, 1.0, {0.0, 0.0, 0.0, 0.0});
 
 bool Ausgewaehlt(const Querschnittsgruppe* g, std::int32_t selection) {
   switch (BTN_Klasse(g->linie)) {
@@ -48,7 +51,7 @@ int Calc_BTN_Gruppe_Querschnittswerte(BTN_Querschnitt* q, const Querschnittsgrup
     std::memset(&T, 0, sizeof T);
     return Integrate_BTN_Kernel(block, l, g, weight, &T, 1);
   };
-  int r = pass(nullptr, &g_einheitslinie);
+  int r = pass(nullptr, &kEinheitslinie);
   if (!r) return 0;
   v[0] += T.r[0][0];
   if (level >= 1) {
@@ -56,15 +59,16 @@ int Calc_BTN_Gruppe_Querschnittswerte(BTN_Querschnitt* q, const Querschnittsgrup
     v[2] += T.r[0][1];
   }
   if (level >= 2) {
-    g_linearlinie.wirksam.phi = 0.0;
-    r = pass(nullptr, &g_linearlinie);
+    Spannungsdehnungslinie linear = kLinearlinie;
+    linear.wirksam.phi = 0.0;
+    r = pass(nullptr, &linear);
     if (!r) return 0;
     v[4] -= T.r[0][2];
     v[5] += T.r[0][1];
     {
-      g_linearlinie.wirksam.phi = kBTN_PI / 2.0;
+      linear.wirksam.phi = kBTN_PI / 2.0;
       BTN_Rahmendrehung turn(q, 2.0 * std::atan(1.0));
-      r = pass(nullptr, &g_linearlinie);
+      r = pass(nullptr, &linear);
     }
     if (!r) return 0;
     v[3] -= T.r[0][2];
@@ -78,8 +82,9 @@ int Calc_BTN_Gruppe_Querschnittswerte(BTN_Querschnitt* q, const Querschnittsgrup
     BTN_Rahmendrehung turn(q, angle);
     if (angle != 0.0) Transform_BTN_Vordehnung(&p, 0.0, 0.0, angle, &p);
     e.phi = 0.0;
-    g_vordehnungslinie.wirksam = e;
-    r = pass(&p, &g_vordehnungslinie);
+    Spannungsdehnungslinie vordehnung = kVordehnungslinie;
+    vordehnung.wirksam = e;
+    r = pass(&p, &vordehnung);
     v[9] += T.r[0][3];
   }
   return r;

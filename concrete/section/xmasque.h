@@ -191,10 +191,6 @@ void Destroy_BTN_Querschnittsgruppe(Querschnittsgruppe* g);
 void Destroy_BTN_Querschnittskante(Querschnittskante* k);
 void Destroy_BTN_Querschnittsknoten(Querschnittsknoten* k);
 
-int Set_BTN_Querschnitt_Aktuell(BTN_Querschnitt* q, std::int32_t moment_flag, std::int32_t release);
-int Reset_BTN_Querschnitt_Aktuell();
-BTN_Querschnitt* Get_BTN_Querschnitt_Aktuell();
-
 // ---------------------------------------------------------------------------
 // Stress-strain lines
 
@@ -226,8 +222,13 @@ double Calc_BTN_Segment_Tangente(const Spannungsdehnungssegment& s, double eps);
 // ---------------------------------------------------------------------------
 // Derived data and frames
 
-inline constexpr std::uint32_t kBTN_Knoten = 0x1, kBTN_Grenzen = 0x2, kBTN_Segmente = 0x4,
-                               kBTN_Vordehnung_getestet = 0x10000, kBTN_Vordehnung_aktiv = 0x20000;
+// State bits of a section: derived data up to date, pre-strains tested and
+// found.
+inline constexpr std::uint32_t kBTN_Knoten = 0x1;
+inline constexpr std::uint32_t kBTN_Grenzen = 0x2;
+inline constexpr std::uint32_t kBTN_Segmente = 0x4;
+inline constexpr std::uint32_t kBTN_Vordehnung_getestet = 0x10000;
+inline constexpr std::uint32_t kBTN_Vordehnung_aktiv = 0x20000;
 
 int Update_BTN_Querschnitt(BTN_Querschnitt* q, std::uint32_t mask);
 int Invalidate_BTN_Querschnitt(BTN_Querschnitt* q, std::uint32_t mask);
@@ -439,7 +440,12 @@ struct BTN_Modusergebnis {
 };
 inline constexpr int kBTN_Stichpunkte = 256;
 
-int Calc_BTN_Querschnitt_Modus(std::int32_t mode, const BTN_Modusvorgabe* in, BTN_Modusergebnis* out);
+// Mode 1 to 5 of section q (1 edge strains, 2 equilibrium, 3 limit state,
+// 4 design, 5 lever arm). momente_um_schwerpunkt: the given moments refer
+// to the concrete centroid, else to the section's origin. Answers 1; the
+// record is all zero when q is null, the mode unknown or the mode fails.
+int Calc_BTN_Querschnitt_Modus(BTN_Querschnitt* q, bool momente_um_schwerpunkt, std::int32_t mode,
+                               const BTN_Modusvorgabe* in, BTN_Modusergebnis* out);
 int Calc_BTN_Punktzustaende(BTN_Querschnitt* q, const BTN_Dehnungsebene* plane, BTN_Modusergebnis* out);
 int Find_BTN_Extrempunkte(BTN_Querschnitt* q, const BTN_Dehnungsebene* plane, BTN_Modusergebnis* out);
 int Calc_BTN_Dehnung_Polar(const BTN_Dehnungsebene* plane, double y, double z, double* strain);

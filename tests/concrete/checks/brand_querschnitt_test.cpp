@@ -133,7 +133,6 @@ TEST(BrandQuerschnitt, DesignOfTheHotSection) {
   double zuviel[1] = {4e-4};
   EXPECT_EQ(Bemesse_BTN_Bewehrung(zuviel, s.q, -1.0e7, 0.0, 0.0, &out), 7);
   EXPECT_DOUBLE_EQ(zuviel[0], 4e-4);
-  Reset_BTN_Querschnitt_Aktuell();
 }
 
 // A section without any group cannot be designed: the section engine
@@ -145,7 +144,6 @@ TEST(BrandQuerschnitt, DesignOfEmptySectionFails) {
   double flaechen[1] = {4e-4};
   EXPECT_EQ(Bemesse_BTN_Bewehrung(flaechen, s.q, -2500.0, 0.0, 0.0, &out), 3);
   EXPECT_DOUBLE_EQ(flaechen[0], 4e-4);
-  Reset_BTN_Querschnitt_Aktuell();
 }
 
 TEST(BrandQuerschnitt, EvaluationPointsCleared) {

@@ -126,20 +126,13 @@ TEST(BtnModell, FactorAndPreStrainBlocks) {
   Set_BTN_Berechnungsschalter(saved);
 }
 
-TEST(BtnModell, CurrentSection) {
-  Querschnitt s;
-  EXPECT_EQ(Set_BTN_Querschnitt_Aktuell(s.q, 1, 1), 1);
-  EXPECT_EQ(Get_BTN_Querschnitt_Aktuell(), s.q);
-  EXPECT_EQ(Set_BTN_Querschnitt_Aktuell(nullptr, 0, 1), 0);
-  EXPECT_EQ(Get_BTN_Querschnitt_Aktuell(), nullptr);
-  EXPECT_EQ(Reset_BTN_Querschnitt_Aktuell(), 0);
-  // A destroyed section does not stay current.
+TEST(BtnModell, UserDataBehindTheSection) {
   BTN_Querschnitt* q = Create_BTN_QuerschnittEx(2, 16);
   ASSERT_NE(Get_BTN_Querschnitt_Benutzerdaten(q), nullptr);
   EXPECT_EQ(Get_BTN_Querschnitt_Benutzerdaten(q)[15], 0);
-  Set_BTN_Querschnitt_Aktuell(q, 0, 1);
   Destroy_BTN_Querschnitt(q);
-  EXPECT_EQ(Get_BTN_Querschnitt_Aktuell(), nullptr);
+  Querschnitt s;
+  EXPECT_EQ(Get_BTN_Querschnitt_Benutzerdaten(s.q), nullptr);
 }
 
 TEST(BtnModell, BuiltInLineInASectionSurvivesItsDestruction) {

@@ -17,18 +17,16 @@ bool Alle_Null(const BTN_Modusergebnis& r) {
 struct Modus : ::testing::Test {
   Querschnitt s;
   BTN_Modusergebnis out;
-  void TearDown() override { Reset_BTN_Querschnitt_Aktuell(); }
 };
 
 TEST_F(Modus, UnknownModesAndNoSectionGiveZeros) {
   BTN_Modusvorgabe in = {{-100, 0, 0, 0, 0, 0}};
-  EXPECT_EQ(Calc_BTN_Querschnitt_Modus(2, &in, &out), 1);
+  EXPECT_EQ(Calc_BTN_Querschnitt_Modus(nullptr, false, 2, &in, &out), 1);
   EXPECT_TRUE(Alle_Null(out));
   s.Rechteck(s.Linie("C25/30"), -0.15, -0.15, 0.3, 0.3);
-  Set_BTN_Querschnitt_Aktuell(s.q, 0, 1);
   for (std::int32_t mode : {0, 6}) {
     std::memset(&out, 0xff, sizeof out);
-    EXPECT_EQ(Calc_BTN_Querschnitt_Modus(mode, &in, &out), 1);
+    EXPECT_EQ(Calc_BTN_Querschnitt_Modus(s.q, false, mode, &in, &out), 1);
     EXPECT_TRUE(Alle_Null(out)) << mode;
   }
 }
@@ -39,9 +37,8 @@ TEST_F(Modus, UnknownModesAndNoSectionGiveZeros) {
 // compression to carry anything).
 TEST_F(Modus, MomentsAboutTheConcreteCentroid) {
   s.Rechteck(s.Linie("C25/30"), -0.5, 1.5, 1.0, 1.0);
-  Set_BTN_Querschnitt_Aktuell(s.q, 0, 1);
   BTN_Modusvorgabe in = {{-5.0, -10.0, 0.0, 0, 0, 0}};
-  ASSERT_EQ(Calc_BTN_Querschnitt_Modus(3, &in, &out), 1);
+  ASSERT_EQ(Calc_BTN_Querschnitt_Modus(s.q, false, 3, &in, &out), 1);
   EXPECT_EQ(out.v[0], -5.0);
   // Capacity 1.0 * 17500 = 17500 kN against 5 kN.
   EXPECT_NEAR(out.v[6], 3500.0, 5.0);
@@ -49,19 +46,39 @@ TEST_F(Modus, MomentsAboutTheConcreteCentroid) {
   EXPECT_NEAR(out.v[20], 0.0, 1e-12);
   EXPECT_NEAR(out.v[21], 2.0, 1e-12);
   // With the flag set the moment is taken as given (about the centroid).
-  Set_BTN_Querschnitt_Aktuell(s.q, 1, 1);
   in.in[1] = -0.1;
-  Calc_BTN_Querschnitt_Modus(3, &in, &out);
+  Calc_BTN_Querschnitt_Modus(s.q, true, 3, &in, &out);
   EXPECT_EQ(out.v[1], -0.1);
+}
+
+// Each call works on the section it is handed: two sections asked in turn
+// answer their own capacity under centric compression (mode 3):
+//   0.30 x 0.30 m: N_Rd = 0.09 m² * 17 500 kN/m² = 1575 kN, λ = 1575 / 1000 = 1.575
+//   0.30 x 0.60 m: N_Rd = 0.18 m² * 17 500 kN/m² = 3150 kN, λ = 3150 / 1000 = 3.150
+// and their own concrete centroid (entry 21): 0 and 0.15 m. The moments
+// are given about the centroid (0), so the force is centric in both.
+TEST_F(Modus, EachCallWorksOnTheSectionItIsHanded) {
+  s.Rechteck(s.Linie("C25/30"), -0.15, -0.15, 0.30, 0.30);
+  Querschnitt t;
+  t.Rechteck(t.Linie("C25/30"), -0.15, -0.15, 0.30, 0.60);
+  const BTN_Modusvorgabe in = {{-1000.0, 0.0, 0.0, 0, 0, 0}};
+  struct Fall {
+    BTN_Querschnitt* q;
+    double lambda, zs;
+  } faelle[] = {{s.q, 1.575, 0.0}, {t.q, 3.150, 0.15}, {s.q, 1.575, 0.0}};
+  for (const Fall& f : faelle) {
+    ASSERT_EQ(Calc_BTN_Querschnitt_Modus(f.q, true, 3, &in, &out), 1);
+    EXPECT_NEAR(out.v[6], f.lambda, 0.001 * f.lambda) << f.lambda;
+    EXPECT_NEAR(out.v[21], f.zs, 1e-12) << f.lambda;
+  }
 }
 
 // A circle of radius 1 is sampled on the 32-gon of equal area:
 // r' = sqrt((2 pi / 32) / sin(2 pi / 32)) = 1.0032.
 TEST_F(Modus, CircleSampling) {
   s.Kreis(s.Linie("C25/30"), 0.0, 0.0, 1.0);
-  Set_BTN_Querschnitt_Aktuell(s.q, 0, 1);
   BTN_Modusvorgabe in = {{0.0, -1.0, 1.0, 1.0, 0, 0}};  // mode 1: -1 ‰ at y = -1, +1 ‰ at y = +1 (concrete)
-  ASSERT_EQ(Calc_BTN_Querschnitt_Modus(1, &in, &out), 1);
+  ASSERT_EQ(Calc_BTN_Querschnitt_Modus(s.q, false, 1, &in, &out), 1);
   const double d = 2 * kPi / 32, r = std::sqrt(d / std::sin(d));
   EXPECT_NEAR(r, 1.0032, 0.00005);
   // Plane eps = y; point 0 lies at (r, 0), point 8 at (0, r), point 16 at (-r, 0).
@@ -79,14 +96,13 @@ TEST_F(Modus, CircleSampling) {
 TEST_F(Modus, SamplingStopsAt256Points) {
   Spannungsdehnungslinie* c = s.Linie("C25/30");
   for (int i = 0; i < 9; ++i) s.Kreis(c, i * 2.0, 0.0, 0.5);
-  Set_BTN_Querschnitt_Aktuell(s.q, 0, 1);
   BTN_Modusvorgabe in = {{0.0, -2.0, -1.0, 1.0, 0, 0}};
   struct {
     BTN_Modusergebnis r;
     double guard[64];
   } block;
   for (double& g : block.guard) g = 12345.0;
-  ASSERT_EQ(Calc_BTN_Querschnitt_Modus(1, &in, &block.r), 1);
+  ASSERT_EQ(Calc_BTN_Querschnitt_Modus(s.q, false, 1, &in, &block.r), 1);
   EXPECT_NE(block.r.v[277], 0.0);  // stress of point 256
   EXPECT_NE(block.r.v[533], 0.0);  // strain of point 256
   EXPECT_EQ(block.r.v[534], 0.0);
@@ -98,13 +114,12 @@ TEST_F(Modus, SamplingStopsAt256Points) {
 TEST_F(Modus, EdgeStrainsOfMode1) {
   s.Rechteck(s.Linie("C25/30"), -0.2, -0.25, 0.4, 0.5);
   s.Punkte(s.Linie("BSt 500 S"), {{0.15, 0.0}}, 1e-4);
-  Set_BTN_Querschnitt_Aktuell(s.q, 0, 1);
   BTN_Modusvorgabe concrete = {{0.0, -3.5, 1.0, 1.0, 0, 0}};
-  ASSERT_EQ(Calc_BTN_Querschnitt_Modus(1, &concrete, &out), 1);
+  ASSERT_EQ(Calc_BTN_Querschnitt_Modus(s.q, false, 1, &concrete, &out), 1);
   EXPECT_NEAR(out.v[15], -3.5, 1e-12);
   EXPECT_NEAR(out.v[16], 1.0, 1e-12);
   BTN_Modusvorgabe steel = {{0.0, -3.5, 1.0, 0.999, 0, 0}};
-  ASSERT_EQ(Calc_BTN_Querschnitt_Modus(1, &steel, &out), 1);
+  ASSERT_EQ(Calc_BTN_Querschnitt_Modus(s.q, false, 1, &steel, &out), 1);
   EXPECT_NEAR(out.v[17], 1.0, 1e-12);
   // Neutral axis at right angles to the gradient: angle 90°.
   EXPECT_NEAR(out.v[9], 90.0, 1e-12);
@@ -115,9 +130,8 @@ TEST_F(Modus, EdgeStrainsOfMode1) {
 TEST_F(Modus, LeverArmInPureCompression) {
   s.Rechteck(s.Linie("C25/30"), -0.2, -0.25, 0.4, 0.5);
   s.Punkte(s.Linie("BSt 500 S"), {{0.15, 0.0}}, 1e-4);
-  Set_BTN_Querschnitt_Aktuell(s.q, 0, 1);
   BTN_Modusvorgabe in = {{0.0, -3.0, -1.0, 0.0, 0, 0}};
-  ASSERT_EQ(Calc_BTN_Querschnitt_Modus(5, &in, &out), 1);
+  ASSERT_EQ(Calc_BTN_Querschnitt_Modus(s.q, false, 5, &in, &out), 1);
   EXPECT_EQ(out.v[3], 0.0);
   EXPECT_LT(out.v[6], 0.0);
   EXPECT_EQ(out.v[9], 0.0);
@@ -137,9 +151,8 @@ TEST_F(Modus, LeverArmInPureCompression) {
 TEST_F(Modus, DesignOfTheSteelFactor) {
   s.Rechteck(s.Linie("C25/30"), -0.15, -0.15, 0.3, 0.3);
   s.Punkte(s.Linie("BSt 500 S"), {{-0.1, -0.1}, {0.1, -0.1}, {0.1, 0.1}, {-0.1, 0.1}}, 1e-4, 1);
-  Set_BTN_Querschnitt_Aktuell(s.q, 0, 1);
   BTN_Modusvorgabe in = {{-2500.0, 0.0, 0.0, 1.0, 1.0, 10.0}};
-  ASSERT_EQ(Calc_BTN_Querschnitt_Modus(4, &in, &out), 1);
+  ASSERT_EQ(Calc_BTN_Querschnitt_Modus(s.q, false, 4, &in, &out), 1);
   // Capacity needed 2500 kN = 1575 + As * 500000 (steel yields at -2 ‰ <
   // -2.381? no: at -2 ‰ the steel carries 2 / 2.381 * 500000 = 419 992 kN/m²)
   //   As = 925 / 419992 = 22.02 cm², lambda = 22.02 / 4 = 5.51.
@@ -156,9 +169,8 @@ TEST_F(Modus, DesignOfTheSteelFactor) {
 TEST_F(Modus, DesignWithTheSafetyFactorByTheSteelStrain) {
   s.Rechteck(s.Linie("C25/30"), -0.15, -0.15, 0.3, 0.3);
   s.Punkte(s.Linie("BSt 500 S"), {{-0.1, -0.1}, {0.1, -0.1}, {0.1, 0.1}, {-0.1, 0.1}}, 1e-4, 1);
-  Set_BTN_Querschnitt_Aktuell(s.q, 0, 1);
   BTN_Modusvorgabe in = {{-1000.0, 0.0, 0.0, 0.0, 1.0, 10.0}};
-  ASSERT_EQ(Calc_BTN_Querschnitt_Modus(4, &in, &out), 1);
+  ASSERT_EQ(Calc_BTN_Querschnitt_Modus(s.q, false, 4, &in, &out), 1);
   const double sigma_s = 2.0 / 2.381 * 500000.0;
   EXPECT_NEAR(out.v[18], (2100.0 - 1575.0) / sigma_s / 4e-4, 0.02);
   EXPECT_NEAR(out.v[6], 2.1, 0.005);

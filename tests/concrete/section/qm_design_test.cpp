@@ -20,6 +20,7 @@ namespace {
 struct QmBemessung : ::testing::Test {
   Qm_Material m;
   Qm q;
+  Qm_Zusatzstaebe bars;  // the run's table of added bars
   void SetUp() override { Make_Qm_Rechteck(&q, 25, 60, 5, 5, &m.s); }
 };
 
@@ -71,7 +72,7 @@ TEST_F(QmBemessung, FreeDesignsOfTwoRecordsInterleaved) {
 TEST_F(QmBemessung, DriverLayoutZeroAndUnknownLayout) {
   for (int layout : {0, 7}) {
     Qm_Ergebnis e;
-    EXPECT_LE(Calc_Qm_Bemessung(&q, 0.0, 200.0, 1.0, layout, &e), 0) << layout;
+    EXPECT_LE(Calc_Qm_Bemessung(&q, 0.0, 200.0, 1.0, layout, &e, bars), 0) << layout;
     EXPECT_NEAR(e.AsUnten, 9.72e-4, 0.01e-4);
     EXPECT_NEAR(e.AsOben, 0.0, 0.001e-4);
     EXPECT_NEAR(e.epsAsUnten, 0.00695, 0.00003);
@@ -89,7 +90,7 @@ TEST_F(QmBemessung, DriverLayoutZeroAndUnknownLayout) {
 // design needs. Equilibrium of the design state with the found area.
 TEST_F(QmBemessung, SymmetricLayout) {
   Qm_Ergebnis e;
-  const int code = Calc_Qm_Bemessung(&q, 0.0, 200.0, 1.0, 1, &e);
+  const int code = Calc_Qm_Bemessung(&q, 0.0, 200.0, 1.0, 1, &e, bars);
   ASSERT_LE(code, 0);
   EXPECT_EQ(e.AsOben, e.AsUnten);
   EXPECT_LT(e.AsUnten, 9.72e-4);
@@ -124,6 +125,7 @@ TEST(QmBemessungRegeln, NetAreasAndFactorCheck) {
 struct QmRing : ::testing::Test {
   Qm_Material m;
   Qm q;
+  Qm_Zusatzstaebe bars;  // the run's table of added bars, kept over the designs of a test
   void SetUp() override {
     q = Qm{};
     Init_Qm_Defaults(&q);
@@ -142,8 +144,8 @@ TEST_F(QmRing, InnerRingShare) {
     q.Status = 0;
     q.AnteilInnen = c.anteil;
     Qm_Ergebnis e;
-    EXPECT_LE(Calc_Qm_Bemessung(&q, -500.0, 150.0, 1.5, 3, &e), 0) << c.anteil;
-    EXPECT_EQ(Get_Qm_Zusatzstaebe(nullptr), c.inner + 32);
+    EXPECT_LE(Calc_Qm_Bemessung(&q, -500.0, 150.0, 1.5, 3, &e, bars), 0) << c.anteil;
+    EXPECT_EQ(bars.n, c.inner + 32);
     EXPECT_EQ(e.VerhaeltnisInnen, c.ratio);
     EXPECT_EQ(e.AsOben, 0.0);
     EXPECT_EQ(e.AsUnten, 0.0);
@@ -157,9 +159,9 @@ TEST_F(QmRing, InnerRingShare) {
 // with the designed bars is the required 1.5.
 TEST_F(QmRing, DesignReachesTheRequiredFactor) {
   Qm_Ergebnis e;
-  ASSERT_LE(Calc_Qm_Bemessung(&q, -500.0, 150.0, 1.5, 2, &e), 0);
-  const double* z = nullptr;
-  const int n = Get_Qm_Zusatzstaebe(&z);
+  ASSERT_LE(Calc_Qm_Bemessung(&q, -500.0, 150.0, 1.5, 2, &e, bars), 0);
+  const double* z = bars.z;
+  const int n = bars.n;
   ASSERT_EQ(n, 32);
   double As[64];
   for (int i = 0; i < n; ++i) As[i] = e.AsGesamt / n;
@@ -172,25 +174,22 @@ TEST_F(QmRing, RadiiSwappedAndTableRebuiltForAnotherRecord) {
   q.rAsInnen = 0.22;
   q.rAsAussen = 0.05;
   Qm_Ergebnis e;
-  Calc_Qm_Bemessung(&q, -500.0, 150.0, 1.5, 2, &e);
+  Calc_Qm_Bemessung(&q, -500.0, 150.0, 1.5, 2, &e, bars);
   EXPECT_EQ(q.rAsAussen, 0.22);
   EXPECT_EQ(q.rAsInnen, 0.05);
-  const double* z = nullptr;
-  Get_Qm_Zusatzstaebe(&z);
-  EXPECT_NEAR(z[8], q.zBezug + 0.22, 1e-12);  // sin(90°)
+  EXPECT_NEAR(bars.z[8], q.zBezug + 0.22, 1e-12);  // sin(90°)
   // Changed radius with the bit still set: the table follows the record.
   q.rAsAussen = 0.18;
-  Calc_Qm_Bemessung(&q, -500.0, 150.0, 1.5, 2, &e);
-  Get_Qm_Zusatzstaebe(&z);
-  EXPECT_NEAR(z[8], q.zBezug + 0.18, 1e-12);
+  Calc_Qm_Bemessung(&q, -500.0, 150.0, 1.5, 2, &e, bars);
+  EXPECT_NEAR(bars.z[8], q.zBezug + 0.18, 1e-12);
   // A layout-0 design in between replaces the table; the ring design
   // builds it again.
   Qm r;
   Make_Qm_Rechteck(&r, 25, 60, 5, 5, &m.s);
-  Calc_Qm_Bemessung(&r, 0.0, 100.0, 1.0, 0, &e);
-  EXPECT_EQ(Get_Qm_Zusatzstaebe(nullptr), 2);
-  Calc_Qm_Bemessung(&q, -500.0, 150.0, 1.5, 2, &e);
-  EXPECT_EQ(Get_Qm_Zusatzstaebe(nullptr), 32);
+  Calc_Qm_Bemessung(&r, 0.0, 100.0, 1.0, 0, &e, bars);
+  EXPECT_EQ(bars.n, 2);
+  Calc_Qm_Bemessung(&q, -500.0, 150.0, 1.5, 2, &e, bars);
+  EXPECT_EQ(bars.n, 32);
 }
 
 // Minimum reinforcement: rectangle 0.2 x 1.0 (Ac = 0.2 m²), 0.8 %:
@@ -248,7 +247,7 @@ TEST(QmMindestbewehrung, WithoutDesignedAreas) {
 TEST_F(QmBemessung, TensionBetweenTheLayers) {
   q.MinBewehrung = 1.0;
   Qm_Ergebnis e;
-  EXPECT_EQ(Calc_Qm_Bemessung(&q, 500.0, 0.0, 0.0, 0, &e), 0);
+  EXPECT_EQ(Calc_Qm_Bemessung(&q, 500.0, 0.0, 0.0, 0, &e, bars), 0);
   EXPECT_NEAR(e.AsOben, 1.75 * 250.0 / 434780.0, 1e-9);
   EXPECT_NEAR(e.AsUnten, 1.75 * 250.0 / 434780.0, 1e-9);
   EXPECT_EQ(e.gammaVorh, 1.75);
@@ -258,7 +257,7 @@ TEST_F(QmBemessung, TensionBetweenTheLayers) {
 
 TEST_F(QmBemessung, NegativeMomentGivesTheMirroredAreas) {
   Qm_Ergebnis e;
-  EXPECT_LE(Calc_Qm_Bemessung(&q, 0.0, -200.0, 1.0, 0, &e), 0);
+  EXPECT_LE(Calc_Qm_Bemessung(&q, 0.0, -200.0, 1.0, 0, &e, bars), 0);
   EXPECT_NEAR(e.AsOben, 9.72e-4, 0.01e-4);
   EXPECT_NEAR(e.AsUnten, 0.0, 0.001e-4);
   EXPECT_NEAR(e.epsAsOben, 0.00695, 0.00003);
@@ -275,6 +274,7 @@ namespace {
 struct QmBereiche : ::testing::Test {
   Qm_Material m;
   Qm q;
+  Qm_Zusatzstaebe bars;
   double z[2];
   void SetUp() override {
     Make_Qm_Rechteck(&q, 25, 60, 5, 5, &m.s);
@@ -289,7 +289,7 @@ struct QmBereiche : ::testing::Test {
 TEST_F(QmBereiche, BalancedSymmetricDesign) {
   Qm_Ergebnis e;
   Clear_Qm_Ergebnis(&e);
-  const int code = Calc_Qm_Bemessung_Bereiche(&q, z, 2, -300.0, 200.0, 1.0, &e);
+  const int code = Calc_Qm_Bemessung_Bereiche(&q, z, 2, -300.0, 200.0, 1.0, &e, bars);
   ASSERT_EQ(code, 0);
   EXPECT_EQ(e.AsOben, e.AsUnten);
   const double As[2] = {e.AsOben, e.AsUnten};
@@ -309,10 +309,10 @@ TEST_F(QmBereiche, BalancedSymmetricDesign) {
 // (0.25·0.60·11 333 = 1699.95 kN at -2 ‰ against 1000 kN: 1.69995).
 TEST_F(QmBereiche, ZeroLoadAndConcreteAlone) {
   Qm_Ergebnis e;
-  EXPECT_EQ(Calc_Qm_Bemessung_Bereiche(&q, z, 2, 0.0, 0.0, 1.5, &e), 0);
+  EXPECT_EQ(Calc_Qm_Bemessung_Bereiche(&q, z, 2, 0.0, 0.0, 1.5, &e, bars), 0);
   EXPECT_EQ(e.gammaVorh, 1e100);
   EXPECT_EQ(e.AsGesamt, 0.0);
-  EXPECT_EQ(Calc_Qm_Bemessung_Bereiche(&q, z, 2, -1000.0, 0.0, 1.5, &e), 0);
+  EXPECT_EQ(Calc_Qm_Bemessung_Bereiche(&q, z, 2, -1000.0, 0.0, 1.5, &e, bars), 0);
   EXPECT_EQ(e.AsGesamt, 0.0);
   EXPECT_NEAR(e.gammaVorh, 1.69995, 1e-9);
   EXPECT_NEAR(e.epsOben, -0.002, 1e-12);

@@ -223,7 +223,8 @@ TEST(QmStaebe, TooManyBarsAreRefusedEverywhere) {
   EXPECT_EQ(Search_Qm_Dehnungszustand(&q, As, z, 65, -100.0, 0.0, 0, &ea, &eb), kQm_Zu_Viele_Staebe);
   q.nAs = 51;
   Qm_Ergebnis e;
-  EXPECT_EQ(Calc_Qm_Bemessung(&q, -100.0, 10.0, 0.0, 0, &e), kQm_Zu_Viele_Staebe);
+  Qm_Zusatzstaebe bars;
+  EXPECT_EQ(Calc_Qm_Bemessung(&q, -100.0, 10.0, 0.0, 0, &e, bars), kQm_Zu_Viele_Staebe);
   EXPECT_EQ(e.AsGesamt, -1.0);
   EXPECT_EQ(e.zBetonkraft, -1.0);
 }

@@ -31,15 +31,13 @@ struct Handrechnung : ::testing::Test {
   Querschnitt s;
   void SetUp() override {
     s.Rechteck(s.Linie("C25/30"), -0.15, -0.15, 0.30, 0.30);
-    Set_BTN_Querschnitt_Aktuell(s.q, 0, 1);
   }
-  void TearDown() override { Reset_BTN_Querschnitt_Aktuell(); }
 };
 
 TEST_F(Handrechnung, Mode2StrainUnderAxialForce) {
   BTN_Modusvorgabe in = {{-1000.0, 0.0, 0.0, 0.0, 0.0, 0.0}};
   BTN_Modusergebnis out;
-  ASSERT_EQ(Calc_BTN_Querschnitt_Modus(2, &in, &out), 1);
+  ASSERT_EQ(Calc_BTN_Querschnitt_Modus(s.q, false, 2, &in, &out), 1);
   EXPECT_NEAR(out.v[12], -0.7916, 0.00005);
   EXPECT_NEAR(out.v[3], -1000.0, 0.01);
   EXPECT_NEAR(out.v[15], -0.7916, 0.00005);  // least concrete strain
@@ -54,7 +52,7 @@ TEST_F(Handrechnung, Mode2StrainUnderAxialForce) {
 TEST_F(Handrechnung, Mode3LoadFactor) {
   BTN_Modusvorgabe in = {{-1000.0, 0.0, 0.0, 0.0, 0.0, 0.0}};
   BTN_Modusergebnis out;
-  ASSERT_EQ(Calc_BTN_Querschnitt_Modus(3, &in, &out), 1);
+  ASSERT_EQ(Calc_BTN_Querschnitt_Modus(s.q, false, 3, &in, &out), 1);
   EXPECT_NEAR(out.v[6], 1.575, 0.0005);
   EXPECT_NEAR(out.v[12], -2.0, 0.002);
   // The least fibre strain reacts steeply on the remaining tilt (the limit
