@@ -17,11 +17,12 @@
 namespace kuvo::modul {
 
 // An element's sub-record handed to a material function as reference or
-// pointer, whichever it takes. The requests hand the element as const; the
-// calculation owns the elements it hands to the module, and the checks and
-// some weight and stiffness requests rewrite the derived fields of the
-// record (stud count, member copies, check blocks), as every calculation
-// does.
+// pointer, whichever it takes. The requests hand the element as const and
+// the element's record is only read: Satz(const Objekt&) hands it on as
+// const. A material function that writes the derived fields of its record
+// (stud count, member copies, check blocks) is handed a copy: the stiffness
+// and weight requests a copy of their own, the checks the working copy in
+// the element's result record (Gerechneter_Satz).
 template <class Rec>
 struct Satz_Arg {
   Rec& r;
@@ -31,7 +32,7 @@ struct Satz_Arg {
 
 template <auto Feld>
 auto Satz(const Objekt& o) {
-  auto& r = const_cast<Objekt&>(o).Eigenschaften.*Feld;
+  const auto& r = o.Eigenschaften.*Feld;
   return Satz_Arg<std::remove_reference_t<decltype(r)>>{r};
 }
 template <auto Feld>
@@ -39,6 +40,26 @@ auto Satz(Objekt_Eigenschaften& e) {
   auto& r = e.*Feld;
   return Satz_Arg<std::remove_reference_t<decltype(r)>>{r};
 }
+
+// The type of the sub-record field Feld.
+template <auto Feld>
+using Satztyp = std::remove_cvref_t<decltype(std::declval<Objekt_Eigenschaften&>().*Feld)>;
+
+// Whether the material function F takes its record (the first parameter)
+// as a writable reference or pointer.
+template <class F>
+struct Erster_Parameter;
+template <class R, class P, class... A>
+struct Erster_Parameter<R (*)(P, A...)> {
+  using type = P;
+};
+template <auto F>
+constexpr bool Schreibt_Satz =
+    !std::is_const_v<std::remove_pointer_t<std::remove_reference_t<typename Erster_Parameter<decltype(F)>::type>>>;
+
+// A result record Res that carries the checks' working copy of the record.
+template <class Res, class Rec>
+struct Result_mit_Satz final : Res, Gerechneter_Satz<Rec> {};
 
 // A result record handed to a material function as the record type it
 // takes (null when the record is of another type).
@@ -80,12 +101,20 @@ void Steifigkeit_Stuetze_aus(const S& s, Steifigkeit_Werte& out) {
 }
 
 template <class Res>
-std::unique_ptr<Objekt_Result> Neu() {
+std::unique_ptr<Objekt_Result> Neu(const Objekt&) {
   return std::make_unique<Res>();
+}
+// A result record with the working copy of the element's record as it
+// stands when the calculation begins.
+template <class Res, auto Feld>
+std::unique_ptr<Objekt_Result> Neu_mit_Satz(const Objekt& o) {
+  auto r = std::make_unique<Result_mit_Satz<Res, Satztyp<Feld>>>();
+  r->Satz = o.Eigenschaften.*Feld;
+  return r;
 }
 template <auto Feld>
 const void* Teilsatz_von(const Objekt_Eigenschaften& e) {
-  return &(e.*Feld);
+  return &Satz_der_Rechnung(e, Feld);
 }
 
 // An argument of a request handed on to the material function: the result
@@ -105,7 +134,15 @@ template <auto Feld, auto F, class Entry>
 struct Adapter;
 template <auto Feld, auto F, class R, class... A>
 struct Adapter<Feld, F, R (*)(const Objekt&, A...)> {
-  static R Call(const Objekt& o, A... a) { return F(Satz<Feld>(o), Weiter(a)...); }
+  static R Call(const Objekt& o, A... a) {
+    if constexpr (Schreibt_Satz<F>) {
+      // The derived fields the function writes belong to this request only.
+      Satztyp<Feld> kopie = o.Eigenschaften.*Feld;
+      return F(Satz_Arg<Satztyp<Feld>>{kopie}, Weiter(a)...);
+    } else {
+      return F(Satz<Feld>(o), Weiter(a)...);
+    }
+  }
 };
 template <auto Feld, auto F, class... A>
 struct Adapter<Feld, F, void (*)(FILE*, const Objekt_Eigenschaften&, A...)> {
@@ -114,6 +151,25 @@ struct Adapter<Feld, F, void (*)(FILE*, const Objekt_Eigenschaften&, A...)> {
 template <auto Feld, auto F, class R>
 struct Adapter<Feld, F, R (*)(const Objekt_Result*)> {
   static R Call(const Objekt_Result* r) { return F(Weiter(r)); }
+};
+
+// A check that writes into its record works on the working copy of the
+// result record it is handed (the last argument); a result record without
+// one is of another module and is left alone.
+inline void Merke_Result(Objekt_Result*& r, Objekt_Result* p) { r = p; }
+template <class T>
+void Merke_Result(Objekt_Result*&, T) {}
+template <auto Feld, auto F, class Entry>
+struct Check_Adapter;
+template <auto Feld, auto F, class... A>
+struct Check_Adapter<Feld, F, void (*)(const Objekt&, A...)> {
+  static void Call(const Objekt&, A... a) {
+    Objekt_Result* r = nullptr;
+    (Merke_Result(r, a), ...);
+    auto* g = dynamic_cast<Gerechneter_Satz<Satztyp<Feld>>*>(r);
+    if (g == nullptr) return;
+    F(Satz_Arg<Satztyp<Feld>>{g->Satz}, Weiter(a)...);
+  }
 };
 
 // Sets an entry to the material function F through its adapter; a
@@ -129,15 +185,21 @@ void Setze(Entry& e) {
 // (the module's own request function), the dead weight, the result record
 // Res, the check, the maximum utilisation and the scene writer; and the
 // module's sub-record field. Stiffness, weight and scene writer may be
-// nullptr (not determinable, no weight, not drawn).
+// nullptr (not determinable, no weight, not drawn). A check that writes
+// into its record gets result records with the working copy.
 template <auto Feld, class Res, auto Steifigkeit, auto Gewicht, auto Check, auto Max, auto Foto, class S, class G,
           class N, class C, class M, class F>
 void Setze_Art(Walltype_Module& m, S& steifigkeit, G& gewicht, N& neu, C& check, M& max, F& foto) {
   m.Teilsatz = &Teilsatz_von<Feld>;
   Setze<Feld, Steifigkeit>(steifigkeit);
   Setze<Feld, Gewicht>(gewicht);
-  neu = &Neu<Res>;
-  Setze<Feld, Check>(check);
+  if constexpr (Gegeben<Check> && !Eintrag_selbst<Check, C> && Schreibt_Satz<Check>) {
+    neu = &Neu_mit_Satz<Res, Feld>;
+    check = &Check_Adapter<Feld, Check, C>::Call;
+  } else {
+    neu = &Neu<Res>;
+    Setze<Feld, Check>(check);
+  }
   Setze<Feld, Max>(max);
   Setze<Feld, Foto>(foto);
 }

@@ -113,7 +113,7 @@ std::unique_ptr<Objekt_Result> Request_New_Result(const Objekt& o) {
   Walltype_Module* m = Module_of_Element(mat, o.Eigenschaften.Stuetze);
   if (m == nullptr) return nullptr;
   auto make = Is_Column(o) ? m->New_Result_Stuetze : m->New_Result_Wand;
-  return make != nullptr ? make() : nullptr;
+  return make != nullptr ? make(o) : nullptr;
 }
 
 void Request_Check_Wand(const Objekt& o, double L, double h, int code, double qa, double qe, double H,

@@ -96,10 +96,32 @@ struct Ausnutzung_Werte {
   double a_sh = 0, a_sv = 0, As_z = 0;
 };
 
+// The working copy of an element's sub-record that a calculation's checks
+// work on. A material whose check writes the derived fields of its record
+// (stud count, member copies, check blocks) gets a result record that
+// carries this copy beside its results: the copy is taken from the
+// element's record when the result record is made, the checks of the
+// calculation write into the copy, and the model's record stays as it was
+// read or entered.
+template <class Rec>
+struct Gerechneter_Satz {
+  virtual ~Gerechneter_Satz() = default;
+  Rec Satz{};
+};
+
+// The sub-record `Feld` as the last calculation left it (its result
+// record's working copy), else the element's own record: what the chapters
+// and panels print beside the results.
+template <class Rec>
+const Rec& Satz_der_Rechnung(const Objekt_Eigenschaften& e, Rec Objekt_Eigenschaften::*Feld) {
+  if (const auto* g = dynamic_cast<const Gerechneter_Satz<Rec>*>(e.Result.get())) return g->Satz;
+  return e.*Feld;
+}
+
 // The common calling form of the materials' table printers, adapted to the
 // Tabelle entries: head and end calls pass no element (number 0, lengths 0,
 // no record); a row passes the element's number, length, the storey height
-// and its sub-record `Feld`. A printer that takes the storey height in its
+// and its sub-record `Feld` as the last calculation left it. A printer that takes the storey height in its
 // head and end calls too sets `Hoehe_immer`.
 template <class Rec, void (*Print)(FILE*, int, int, int, int, double, double, const Rec*),
           Rec Objekt_Eigenschaften::*Feld>
@@ -107,7 +129,7 @@ void Tafel_Zeile(FILE* doc, int kind, int table, int part, const Objekt* o, doub
   if (o == nullptr)
     Print(doc, kind, table, part, 0, 0.0, 0.0, nullptr);
   else
-    Print(doc, kind, table, part, o->Nummer, o->Laenge, h, &(o->Eigenschaften.*Feld));
+    Print(doc, kind, table, part, o->Nummer, o->Laenge, h, &Satz_der_Rechnung(o->Eigenschaften, Feld));
 }
 template <class Rec,
           void (*Print)(FILE*, int, int, int, int, double, double, const Rec*, int, const Objekt_Result*),
@@ -116,7 +138,7 @@ void Ergebnis_Zeile(FILE* doc, int kind, int table, int phase, const Objekt* o, 
   if (o == nullptr)
     Print(doc, kind, table, phase, 0, 0.0, Hoehe_immer ? h : 0.0, nullptr, level, nullptr);
   else
-    Print(doc, kind, table, phase, o->Nummer, o->Laenge, h, &(o->Eigenschaften.*Feld), level,
+    Print(doc, kind, table, phase, o->Nummer, o->Laenge, h, &Satz_der_Rechnung(o->Eigenschaften, Feld), level,
           o->Eigenschaften.Result.get());
 }
 
@@ -129,9 +151,12 @@ struct Walltype_Module {
   void (*Steifigkeit_Stuetze)(const Objekt& o, Steifigkeit_Werte& out) = nullptr;
   double (*Eigengewicht_Wand)(const Objekt& o, double L, double h) = nullptr;   // kN/m
   double (*Eigengewicht_Stuetze)(const Objekt& o, double h) = nullptr;          // kN
-  std::unique_ptr<Objekt_Result> (*New_Result_Wand)() = nullptr;
-  std::unique_ptr<Objekt_Result> (*New_Result_Stuetze)() = nullptr;
-  // Design checks: code -1 initialises the record; loads kN/m, kN.
+  // A fresh result record for the element (with the working copy of its
+  // sub-record where the material's checks write into one).
+  std::unique_ptr<Objekt_Result> (*New_Result_Wand)(const Objekt& o) = nullptr;
+  std::unique_ptr<Objekt_Result> (*New_Result_Stuetze)(const Objekt& o) = nullptr;
+  // Design checks: code -1 initialises the record; loads kN/m, kN. The
+  // element is read only; what the check works out goes into res.
   void (*Check_Wand)(const Objekt& o, double L, double h, int code, double qa, double qe, double H,
                      Objekt_Result* res) = nullptr;
   void (*Check_Stuetze)(const Objekt& o, double h, int code, double N, Objekt_Result* res) = nullptr;
@@ -157,7 +182,8 @@ struct Walltype_Module {
   // Result_Panel_Daten) and the overview values of a record (may be null);
   // without Uebersicht the overview shows MaxAusnutzung_Wand/_Stuetze.
   void (*Result_Panel[2])(int x1, int y1, int x2, int y2, void* user_data) = {nullptr, nullptr};
-  // The element's sub-record of this material (Result_Panel_Daten::Daten).
+  // The element's sub-record of this material as the last calculation left
+  // it (Result_Panel_Daten::Daten).
   const void* (*Teilsatz)(const Objekt_Eigenschaften& e) = nullptr;
   Ausnutzung_Werte (*Uebersicht)(int column_flag, const Objekt_Result* r) = nullptr;
   // Why a record holds no valid result, in a few words for the summary
@@ -212,8 +238,10 @@ bool Request_Steifigkeit(const Objekt& o, double L, double h, const Steifigkeit_
 // (weight then 0).
 bool Request_Eigengewicht(const Objekt& o, double L, double h, double& weight);
 
-// A fresh result record of the element's kind; null for a solid-timber
-// column, a material code outside 0..5 or a module not linked.
+// A fresh result record of the element's kind, with the working copy of the
+// element's sub-record as it stands now where the material's checks write
+// into one; null for a solid-timber column, a material code outside 0..5 or
+// a module not linked.
 std::unique_ptr<Objekt_Result> Request_New_Result(const Objekt& o);
 // Design check of a wall or column; does nothing without record or module.
 void Request_Check_Wand(const Objekt& o, double L, double h, int code, double qa, double qe, double H,

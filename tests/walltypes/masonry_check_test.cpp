@@ -246,9 +246,10 @@ TEST_F(MasonryCheckTest, PierFailureStands) {
   EXPECT_EQ(Get_Mauerwerkspfeiler_MaxAusnutzung(&res), -1.0);
 }
 
-// Mend: requests and checks of a pier leave the user's inputs alone; only
-// the switches that follow from the kind of element (combined check off,
-// buckling in two directions on) are set in the record, as the check ran.
+// Mend: requests and checks of a pier leave the element's record alone,
+// byte for byte; the switches that follow from the kind of element
+// (combined check off, buckling in two directions on) are set in the
+// result record's working copy, which the check ran with.
 TEST_F(MasonryCheckTest, PierRequestsLeaveTheRecordAlone) {
   Objekt* p = Add_Column(1, 0, 0, MAT_MAUERWERK);
   p->Eigenschaften.Mauerwerk = Wall_Record();
@@ -267,11 +268,15 @@ TEST_F(MasonryCheckTest, PierRequestsLeaveTheRecordAlone) {
   Request_Check_Stuetze(*p, 2.75, -1, 0.0, res.get());
   Request_Check_Stuetze(*p, 2.75, 0, 100.0, res.get());
   EXPECT_EQ(p->Eigenschaften.Mauerwerk.G_Modul, 2000.0);
+  EXPECT_EQ(std::memcmp(p->Eigenschaften.Mauerwerk.MwkOps, before.MwkOps, sizeof before.MwkOps), 0);
+  const auto* worked = dynamic_cast<const Gerechneter_Satz<Mauerwerk_Daten>*>(res.get());
+  ASSERT_NE(worked, nullptr);
+  EXPECT_EQ(worked->Satz.G_Modul, 2000.0);
   Stab_MwkOps pier = Get_Mauerwerk_Optionen(before);
   pier.Nw_Biegung_Knicken = 0;
   pier.Nw_Schiefe_Biegung = 1;
   Set_Mauerwerk_Optionen(before, pier);
-  EXPECT_EQ(std::memcmp(p->Eigenschaften.Mauerwerk.MwkOps, before.MwkOps, sizeof before.MwkOps), 0);
+  EXPECT_EQ(std::memcmp(worked->Satz.MwkOps, before.MwkOps, sizeof before.MwkOps), 0);
   p->Eigenschaften.Result = std::move(res);
   EXPECT_GT(Request_MaxAusnutzung(*p), 0.0);
 }

@@ -26,16 +26,17 @@ void Steifigkeit_Stuetze_Op(const Objekt& o, Steifigkeit_Werte& out) {
 }
 
 // Walls chapter: after the description and options tables of walls and
-// piers, the material parameters of every masonry element (table 7) and the
-// partial safety factors (table 6).
+// piers, the material parameters of every masonry element as its check
+// derived them (table 7) and the partial safety factors (table 6).
 void Tafeln_Abschluss(FILE* doc, const int counts[2], const bool[2], const std::vector<Objekt*>& objects, double h) {
   if (counts[0] + counts[1] == 0) return;
   Print_Mauerwerk_Beschreibung(doc, -1, 7, 0, 0, 0.0, 0.0, nullptr);
   std::vector<const Mauerwerk_Daten*> rows;
   for (const Objekt* o : objects)
     if (o->Eigenschaften.Material == MAT_MAUERWERK) {
-      Print_Mauerwerk_Beschreibung(doc, -1, 7, 1, o->Nummer, o->Laenge, h, &o->Eigenschaften.Mauerwerk);
-      rows.push_back(&o->Eigenschaften.Mauerwerk);
+      const Mauerwerk_Daten& m = Satz_der_Rechnung(o->Eigenschaften, kSatz);
+      Print_Mauerwerk_Beschreibung(doc, -1, 7, 1, o->Nummer, o->Laenge, h, &m);
+      rows.push_back(&m);
     }
   Print_Mauerwerk_Materialtafel_Ende(doc, rows);
   Print_Mauerwerk_Beschreibung(doc, -1, 6, 0, 0, 0.0, 0.0, nullptr);

@@ -18,13 +18,12 @@ namespace {
 
 constexpr auto kSatz = &Objekt_Eigenschaften::Vollholz;
 
-// The calculation hands the element as const; the check blocks and working
-// values of the record belong to the element being calculated and are
-// rewritten by every request.
+// The stiffness writes the working values of the record it is handed: it
+// works on a copy, the element's record is only read.
 void Steifigkeit_Wand_Op(const Objekt& o, double L, double h, const Steifigkeit_Schalter& s,
                          Steifigkeit_Werte& out) {
-  modul::Steifigkeit_aus(
-      Get_Vollholz_Steifigkeit_Wand(modul::Satz<kSatz>(o), L, h, s.Biegeverformung, s.Schubverformung), out);
+  Vollholz_Daten kopie = o.Eigenschaften.Vollholz;
+  modul::Steifigkeit_aus(Get_Vollholz_Steifigkeit_Wand(kopie, L, h, s.Biegeverformung, s.Schubverformung), out);
 }
 
 // Walls chapter: the system tables 1 to 4 of the cross-laminated and the

@@ -82,6 +82,7 @@ void Check_Holztafel(Holz_Daten* rec_p, double L, double H, int k, double qa, do
   const int c = Map_Holz_KLED(k);
   rec.GammaM = rec.GammaM_grund;
   Sync_Holz_Daten(rec);
+  Set_Holz_VM_Untertypen(rec);
   if (k == -1) {
     Init_Holztafel(rec, *res);
     return;

@@ -131,6 +131,13 @@ int Holz_VM_Untertyp(int typ, int kopf, int gewinde) {
   return untertyp == timber::kVM_Untertyp_ungueltig ? -1 : untertyp;
 }
 
+void Set_Holz_VM_Untertypen(Holz_Daten& r) {
+  for (int s = 0; s < 2; ++s) {
+    const int typ = Holz_VM_Untertyp(r.VM_Typ[s], r.VM_Kopf[s], r.VM_Gewinde[s]);
+    if (typ >= 0) r.VM_Typ[s] = typ;
+  }
+}
+
 void Set_Holz_Verbindungen_Fkt(Holz_Verbindungen_Fkt f) { g_verbindungen = f; }
 
 // Panel deformation after the four-part model of the timber formula
@@ -155,10 +162,7 @@ Holz_Steifigkeit Get_Holz_Steifigkeit_Wand(Holz_Daten& r, double L, double H, in
                                            int mit_uG, int mit_uE, int mit_uv) {
   Sync_Holz_Daten(r);
   Calc_Holz_Rippenanzahl(r, L);
-  for (int s = 0; s < 2; ++s) {
-    const int typ = Holz_VM_Untertyp(r.VM_Typ[s], r.VM_Kopf[s], r.VM_Gewinde[s]);
-    if (typ >= 0) r.VM_Typ[s] = typ;
-  }
+  Set_Holz_VM_Untertypen(r);
   if (g_verbindungen != nullptr) g_verbindungen(r);
 
   Holz_Steifigkeit out;

@@ -17,12 +17,13 @@ namespace {
 
 constexpr auto kSatz = &Objekt_Eigenschaften::Holz;
 
-// The requests hand the element as const; the stiffness rewrites only the
-// derived fields of the record (stud count, member copies, connection
-// results, deformation work record), as every calculation does.
+// The stiffness writes the derived fields of the record it is handed (stud
+// count, member copies, connection results, deformation work record): it
+// works on a copy, the element's record is only read.
 void Steifigkeit_Wand_Op(const Objekt& o, double L, double h, const Steifigkeit_Schalter& s,
                          Steifigkeit_Werte& out) {
-  modul::Steifigkeit_aus(Get_Holz_Steifigkeit_Wand(modul::Satz<kSatz>(o), L, h, s.Nachgiebigkeit_VM,
+  Holz_Daten kopie = o.Eigenschaften.Holz;
+  modul::Steifigkeit_aus(Get_Holz_Steifigkeit_Wand(kopie, L, h, s.Nachgiebigkeit_VM,
                                                    s.Schubbeanspruchung_Beplankung, s.Normalkraft_Randrippen,
                                                    s.Querdruck_Randrippe),
                          out);

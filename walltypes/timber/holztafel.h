@@ -88,6 +88,10 @@ int Get_Holz_EModul(int material, int guete, double* E);
 
 // Refines a screw or special-nail type by its head and thread classes.
 int Holz_VM_Untertyp(int typ, int kopf, int gewinde);
+// The fastener type of both sides refined (Holz_VM_Untertyp) where the pair
+// of classes is in the tables: the record a stiffness or check works on
+// (the sheet keeps the generic type the user chose).
+void Set_Holz_VM_Untertypen(Holz_Daten& rec);
 
 // The connection calculation of both sides that the wall stiffness runs
 // first (it fills VM_Ergebnis); answers the error code. Set by the check
