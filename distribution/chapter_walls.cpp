@@ -235,7 +235,8 @@ namespace {
 // (kMaterial_Reihenfolge), each as its module describes them.
 void Print_Material_Tafeln(FILE* doc, int material, const std::vector<Objekt*>& objects) {
   const Walltype_Module* m = Get_Walltype_Module(material);
-  if (m == nullptr || m->Tafeln.Vorbereiten == nullptr || m->Tafeln.Tabelle == nullptr) return;
+  if (m == nullptr || m->Tafeln.Vorbereiten == nullptr || (m->Tafeln.Tabelle == nullptr && m->Tafeln.Tafel == nullptr))
+    return;
   const Wand_Tafeln& w = m->Tafeln;
   const double h = Basics().Hoehe_Wand;
   const int counts[2] = {Count_Objects_of_Material(material, 0), Count_Objects_of_Material(material, 1)};
@@ -247,7 +248,14 @@ void Print_Material_Tafeln(FILE* doc, int material, const std::vector<Objekt*>& 
     if (w.Ueberschrift[kind] == nullptr || counts[kind] == 0 || !On(schalter[kind])) continue;
     printed[kind] = true;
     Print_Chapter_Heading(doc, w.Ueberschrift[kind], 2);
+    std::vector<const Objekt*> elements;
+    for (const Objekt* o : objects)
+      if (o->Eigenschaften.Material == material && o->Eigenschaften.Stuetze == kind) elements.push_back(o);
     for (int t = 1; t <= tables[kind]; ++t) {
+      if (w.Tafel != nullptr) {
+        w.Tafel(doc, kind, t, elements, h);
+        continue;
+      }
       w.Tabelle(doc, kind, t, 0, nullptr, h);
       for (const Objekt* o : objects)
         if (o->Eigenschaften.Material == material && o->Eigenschaften.Stuetze == kind) w.Tabelle(doc, kind, t, 1, o, h);

@@ -55,6 +55,10 @@ struct Wand_Tafeln {
   void (*Vorbereiten)(const int counts[2], int tables[2]) = nullptr;
   // h: storey height (m).
   void (*Tabelle)(FILE* doc, int kind, int table, int part, const Objekt* o, double h) = nullptr;
+  // A table written whole in one call instead (its state then lives in that
+  // call): the elements of the kind in number order; h: storey height (m).
+  // When given, Tabelle is not called.
+  void (*Tafel)(FILE* doc, int kind, int table, const std::vector<const Objekt*>& elements, double h) = nullptr;
   void (*Nach_Art)(int kind, const Objekt& o) = nullptr;
   // printed: the kinds whose heading was printed; objects: all elements
   // sorted by number.

@@ -144,182 +144,250 @@ Qm* Create_Qm_Swing(Swing15* r) {
                        r->d_top, r->d_bottom, r->material);
 }
 
+namespace {
+
+// The working state of one fatigue check: the section engine of the
+// record, its bar points and concrete fibres with their stress extremes
+// over the states, and the values that stay fixed through the passes.
+struct Schwing_Lauf {
+  Swing15* r = nullptr;
+  int code_switch = 0;
+  Qm* q = nullptr;
+  int n = 0;  // states
+  bool kreis = false, zwang = false, mitV = false;
+  double step = 0;
+  double A = 0, I = 0, zs = 0;  // gross section
+  double H = 0, Hq = 0;         // section height, of the engine's section
+  double gamma = 1.0, fck = 0;
+  double fyd[2] = {0, 0};
+  // Reinforcement points and concrete fibres, their areas and extremes
+  // (every entry used is written before it is read).
+  double punkt_z[kPunkte], punkt_As[kPunkte], punkt_max[kPunkte], punkt_min[kPunkte];
+  double faser_z[kFasern], faser_max[kFasern], faser_min[kFasern];
+  const Qm_Stahl* gesetz[kPunkte];
+  int nInnen = 0, nPunkte = 0, nFasern = 0;
+  int zaehler = 0;  // passes with more reinforcement
+};
+
+// How a step ends: done, another pass, nothing to check, or a failure.
+enum class Weiter { Fertig, Naechster_Durchgang, Nichts, Fehler };
+
+// The section of the record on the engine, its gross values and the bar
+// points and fibres. Nichts when no state carries a load and there is no
+// restraint, or the check is switched off.
+Weiter Vorbereiten(Schwing_Lauf& L, int shape) {
+  Swing15& r = *L.r;
+  const StahlBeton_Struct* m = r.material;
+  if (L.n < 2 || r.N_list == nullptr || r.M_list == nullptr || m == nullptr || m->Beton == nullptr ||
+      m->Stahl == nullptr)
+    return Weiter::Fehler;
+  L.mitV = r.shear_on && r.V_list != nullptr;
+  if (!Lasten_variieren(r, L.n, L.mitV) || (L.code_switch != 0 && !r.check_steel && !r.check_concrete))
+    return Weiter::Nichts;
+  const StahlBeton_Stahl& st1 = m->Stahl[0];
+  const StahlBeton_Stahl& st2 = m->Anzahl_Stahl > 1 ? m->Stahl[1] : m->Stahl[0];
+  if (st1.Guete == kStahl_GFK || st2.Guete == kStahl_GFK || shape < 0 || shape > 3) return Weiter::Fehler;
+  L.q = Create_Qm_Swing(&r);
+  if (L.q == nullptr) return Weiter::Fehler;
+  L.zwang = std::fabs(L.q->Beton.eps0) > kEps;
+  if (!L.zwang) {
+    bool last = false;
+    for (int j = 0; j < L.n; ++j)
+      if (std::fabs(r.N_list[j]) > 0.001 || std::fabs(r.M_list[j]) > 0.001 ||
+          (L.mitV && std::fabs(r.V_list[j]) > 0.001))
+        last = true;
+    if (!last) return Weiter::Nichts;
+  }
+  double Iz = 0, Iyz = 0;
+  Calc_Bruttowerte_Standard(shape, r.h, r.b, r.h_flange_top, r.b_flange_top, r.h_flange_bottom, r.b_flange_bottom,
+                            &L.A, &L.I, &L.zs, &Iz, &Iyz);
+  L.H = L.kreis ? 2.0 * r.h : r.h;
+  L.gamma = (!r.simplified && m->NAD_EC2 != nullptr) ? m->NAD_EC2->gamma_F_fat : 1.0;
+  L.fck = m->Beton[0].fck;
+  Qm* q = L.q;
+  L.nPunkte = Set_Gzt_Stabpunkte(q, L.kreis, r.As_bottom, r.As_top, r.h_flange_top, L.zs, L.punkt_z, &L.nInnen);
+  L.nFasern = 2 * q->nZonen;
+  for (int i = 0; i < q->nZonen; ++i) {
+    L.faser_z[2 * i] = q->zOben[i];
+    L.faser_z[2 * i + 1] = q->zUnten[i];
+  }
+  for (int k = 0; k < L.nPunkte; ++k)
+    L.gesetz[k] = L.kreis ? &q->StahlZusatz : (k == 0 ? &q->StahlUnten : &q->StahlOben);
+  L.Hq = q->h;
+  L.fyd[0] = st1.fyd;
+  L.fyd[1] = (r.kind >= 5 && r.kind <= 7) ? st2.fyd : st1.fyd;
+  return Weiter::Fertig;
+}
+
+// The extremes of a pass start empty.
+void Extreme_Leeren(Schwing_Lauf& L) {
+  for (int k = 0; k < L.nPunkte; ++k) {
+    L.punkt_max[k] = -kGross;
+    L.punkt_min[k] = kGross;
+  }
+  for (int f = 0; f < L.nFasern; ++f) {
+    L.faser_max[f] = -kGross;
+    L.faser_min[f] = kGross;
+  }
+}
+
+// A state without load: every stress 0.
+void Extreme_Ohne_Last(Schwing_Lauf& L) {
+  for (int k = 0; k < L.nPunkte; ++k) {
+    L.punkt_max[k] = std::max(L.punkt_max[k], 0.0);
+    L.punkt_min[k] = std::min(L.punkt_min[k], 0.0);
+  }
+  for (int f = 0; f < L.nFasern; ++f) {
+    L.faser_max[f] = std::max(L.faser_max[f], 0.0);
+    L.faser_min[f] = std::min(L.faser_min[f], 0.0);
+  }
+}
+
+// The stresses of the bars and fibres of the strain state et, eb taken into
+// the extremes.
+void Extreme_Des_Zustands(Schwing_Lauf& L, double et, double eb) {
+  for (int k = 0; k < L.nPunkte; ++k) {
+    const double s = 0.001 * Calc_Qm_Spannung(L.gesetz[k], nullptr, et + (eb - et) * L.punkt_z[k] / L.Hq);
+    L.punkt_max[k] = std::max(L.punkt_max[k], s);
+    L.punkt_min[k] = std::min(L.punkt_min[k], s);
+  }
+  for (int f = 0; f < L.nFasern; ++f) {
+    const double e = et + (eb - et) * L.faser_z[f] / L.Hq - L.q->Beton.eps0;
+    const double s = 0.001 * Eval_Qm_Spannungsdehnungslinie(&L.q->Beton, e);
+    L.faser_max[f] = std::max(L.faser_max[f], s);
+    L.faser_min[f] = std::min(L.faser_min[f], s);
+  }
+}
+
+// The strain state of N, M: without a state, more reinforcement in a design
+// mode (counted as a pass); a restraint on a section without reinforcement
+// in tension takes the first step. False on a failure.
+bool Zustand_Finden(Schwing_Lauf& L, double N, double M, double& et, double& eb) {
+  Swing15& r = *L.r;
+  for (;;) {
+    Set_Gzt_Punktflaechen(L.kreis, L.nInnen, r.As_bottom, r.As_top, 1.0, 1.0, L.punkt_As);
+    if (Calc_Qm_Dehnungszustand(L.q, L.punkt_As, L.punkt_z, L.nPunkte, N, M, 0, &et, &eb) <= 0) {
+      if (r.As_bottom + r.As_top < 0.001 && L.zwang && (r.design_mode == 1 || r.design_mode == 2) &&
+          (et > kEps || eb > kEps)) {
+        Add_Gzt_Schritt(L.kreis, et > kEps, eb > kEps, L.step, &r.As_bottom, &r.As_top);
+        if (r.As_bottom + r.As_top >= L.A) return false;
+        continue;
+      }
+      return true;
+    }
+    if (r.design_mode == 0 || ++L.zaehler >= kGzt_Durchgaenge) return false;
+    if (!Add_Gzt_Schritt_Ohne_Zustand(L.kreis, L.zwang, et, eb, L.step, &r.As_bottom, &r.As_top)) return false;
+  }
+}
+
+// The extremes of every state under the current reinforcement (a section
+// without any takes the start reinforcement of the state). False on a
+// failure, also when the reinforcement fills the section.
+bool Zustaende(Schwing_Lauf& L) {
+  Swing15& r = *L.r;
+  Extreme_Leeren(L);
+  if (r.As_bottom + r.As_top >= L.A) return false;
+  const bool ohneBewehrung = r.As_bottom + r.As_top < 0.001;
+  for (int j = 0; j < L.n; ++j) {
+    const double N = r.N_list[j], M = r.M_list[j];
+    if (std::fabs(N) < 0.001 && std::fabs(M) < 0.001) {
+      Extreme_Ohne_Last(L);
+      continue;
+    }
+    if (ohneBewehrung && !L.zwang)
+      Set_Gzt_Startbewehrung(L.kreis, N, M, L.A, L.I, L.zs, L.H, L.step, &r.As_bottom, &r.As_top);
+    double et = 0, eb = 0;
+    if (!Zustand_Finden(L, N, M, et, eb)) return false;
+    Extreme_Des_Zustands(L, et, eb);
+  }
+  return true;
+}
+
+// The stresses under the given reinforcement (the first pass): the steel
+// range of each layer and the largest concrete compressions.
+void Gegebene_Werte(Schwing_Lauf& L, const double smax[2], const double smin[2]) {
+  Swing15& r = *L.r;
+  const double As[2] = {r.As_bottom, r.As_top};
+  for (int i = 0; i < 2; ++i) {
+    r.sigma_s_max_given[i] = As[i] < 0.001 ? 0.0 : L.gamma * smax[i];
+    r.sigma_s_min_given[i] = As[i] < 0.001 ? 0.0 : L.gamma * smin[i];
+  }
+  for (int f = 0; f < L.nFasern; ++f) {
+    r.sigma_c_low_given = std::max(r.sigma_c_low_given, -std::min(L.faser_max[f], 0.0));
+    r.sigma_c_high_given = std::max(r.sigma_c_high_given, -std::min(L.faser_min[f], 0.0));
+  }
+}
+
+// The steel design: each layer whose stress range γ·Δσ_s exceeds the
+// admissible range is raised by the growth of the ratio (the first pass
+// from the step); symmetric sections keep both layers equal.
+Weiter Stahl_Bemessen(Schwing_Lauf& L, const double smax[2], const double smin[2]) {
+  Swing15& r = *L.r;
+  bool erfuellt[2] = {true, true};
+  double* Asp[2] = {&r.As_bottom, &r.As_top};
+  for (int i = 0; i < 2; ++i) {
+    const double ds = L.gamma * (smax[i] - smin[i]);
+    if (ds > 0.001) {
+      r.sigma_s_max[i] = L.gamma * smax[i];
+      r.sigma_s_min[i] = L.gamma * smin[i];
+    }
+    if (ds <= 0.001) continue;
+    if (r.dsigma_s_adm <= 0.001) return Weiter::Fehler;  // no admissible range: the bars cannot be checked
+    const double ratio = ds / r.dsigma_s_adm;
+    if (ratio <= kGzt_Erfuellt) continue;
+    erfuellt[i] = false;
+    if (*Asp[i] < 0.001) *Asp[i] = L.step;
+    else *Asp[i] *= Calc_Gzt_Wachstum(ratio, *Asp[i], L.step, L.zaehler == 0, L.A);
+  }
+  if (r.symmetric && !L.kreis && r.As_bottom > -0.1) r.As_bottom = r.As_top = std::max(r.As_bottom, r.As_top);
+  if (r.design_mode == 2 || (erfuellt[0] && erfuellt[1])) return Weiter::Fertig;
+  if (++L.zaehler >= kGzt_Durchgaenge) return Weiter::Fehler;
+  return Weiter::Naechster_Durchgang;
+}
+
+// The passes: the extremes of all states, the layer extremes, the given
+// values on the first pass, then in a design mode the steel design until
+// the ranges hold. False on a failure.
+bool Durchgaenge(Schwing_Lauf& L) {
+  Swing15& r = *L.r;
+  for (;;) {
+    if (!Zustaende(L)) return false;
+    double smax[2] = {0.0, 0.0}, smin[2] = {0.0, 0.0};
+    Lagen_Extreme(r, L.kreis, L.nInnen, L.nPunkte, L.punkt_max, L.punkt_min, L.fyd, smax, smin);
+    if (L.zaehler == 0) Gegebene_Werte(L, smax, smin);
+    if (!((L.code_switch == 0 || r.check_steel) && r.design_mode != 0)) return true;
+    const Weiter w = Stahl_Bemessen(L, smax, smin);
+    if (w == Weiter::Fehler) return false;
+    if (w == Weiter::Fertig) return true;
+  }
+}
+
+// The check: the steel passes, then the concrete and the shear part (not
+// under code switch 0). False on a failure.
+bool Ablauf(Schwing_Lauf& L, int shape) {
+  const Weiter v = Vorbereiten(L, shape);
+  if (v == Weiter::Fehler) return false;
+  if (v == Weiter::Nichts) return true;
+  if (!Durchgaenge(L)) return false;
+  Swing15* r = L.r;
+  if (L.code_switch != 0 && r->check_concrete) Beton_Ermuedung(r, L.faser_max, L.faser_min, L.nFasern, L.fck);
+  if (L.code_switch != 0) Calc_Schwing_Schub(L.code_switch, r, L.A, L.I, L.zs, L.gamma, L.fck);
+  return true;
+}
+
+}  // namespace
+
 int Schwingnachweis(int code_switch, Swing15* r) {
   Ergebnisse_Leeren(r);
-  const StahlBeton_Struct* m = r->material;
-  const int n = r->n_states;
   const int shape = (r->kind >= 5 && r->kind <= 7) ? 0 : r->kind;
-  const bool kreis = shape == 3;
-  const double step = kreis ? 1.0 : 0.1;
-  bool fehler = false;
-  Qm* q = nullptr;
-
-  auto ablauf = [&]() {
-    if (n < 2 || r->N_list == nullptr || r->M_list == nullptr || m == nullptr || m->Beton == nullptr ||
-        m->Stahl == nullptr) {
-      fehler = true;
-      return;
-    }
-    const bool mitV = r->shear_on && r->V_list != nullptr;
-    if (!Lasten_variieren(*r, n, mitV) || (code_switch != 0 && !r->check_steel && !r->check_concrete)) return;
-    const StahlBeton_Stahl& st1 = m->Stahl[0];
-    const StahlBeton_Stahl& st2 = m->Anzahl_Stahl > 1 ? m->Stahl[1] : m->Stahl[0];
-    if (st1.Guete == kStahl_GFK || st2.Guete == kStahl_GFK || shape < 0 || shape > 3) {
-      fehler = true;
-      return;
-    }
-    q = Create_Qm_Swing(r);
-    if (q == nullptr) {
-      fehler = true;
-      return;
-    }
-    const bool zwang = std::fabs(q->Beton.eps0) > kEps;
-    if (!zwang) {
-      bool last = false;
-      for (int j = 0; j < n; ++j)
-        if (std::fabs(r->N_list[j]) > 0.001 || std::fabs(r->M_list[j]) > 0.001 ||
-            (mitV && std::fabs(r->V_list[j]) > 0.001))
-          last = true;
-      if (!last) return;
-    }
-    double A = 0, I = 0, zs = 0, Iz = 0, Iyz = 0;
-    Calc_Bruttowerte_Standard(shape, r->h, r->b, r->h_flange_top, r->b_flange_top, r->h_flange_bottom,
-                              r->b_flange_bottom, &A, &I, &zs, &Iz, &Iyz);
-    const double H = kreis ? 2.0 * r->h : r->h;
-    const double gamma = (!r->simplified && m->NAD_EC2 != nullptr) ? m->NAD_EC2->gamma_F_fat : 1.0;
-    const double fck = m->Beton[0].fck;
-
-    // Reinforcement points and concrete fibres, their areas and extremes
-    // (every entry used is written before it is read).
-    double punkt_z[kPunkte], punkt_As[kPunkte], punkt_max[kPunkte], punkt_min[kPunkte];
-    double faser_z[kFasern], faser_max[kFasern], faser_min[kFasern];
-    int nInnen = 0;
-    const int nPunkte = Set_Gzt_Stabpunkte(q, kreis, r->As_bottom, r->As_top, r->h_flange_top, zs, punkt_z, &nInnen);
-    const int nFasern = 2 * q->nZonen;
-    for (int i = 0; i < q->nZonen; ++i) {
-      faser_z[2 * i] = q->zOben[i];
-      faser_z[2 * i + 1] = q->zUnten[i];
-    }
-    auto punkte = [&]() { Set_Gzt_Punktflaechen(kreis, nInnen, r->As_bottom, r->As_top, 1.0, 1.0, punkt_As); };
-    auto add = [&](bool oben, bool unten) { Add_Gzt_Schritt(kreis, oben, unten, step, &r->As_bottom, &r->As_top); };
-    const Qm_Stahl* gesetz[kPunkte];
-    for (int k = 0; k < nPunkte; ++k) gesetz[k] = kreis ? &q->StahlZusatz : (k == 0 ? &q->StahlUnten : &q->StahlOben);
-    const double Hq = q->h;
-    const double fyd[2] = {st1.fyd, (r->kind >= 5 && r->kind <= 7) ? st2.fyd : st1.fyd};
-
-    int zaehler = 0;
-    for (;;) {
-      for (int k = 0; k < nPunkte; ++k) {
-        punkt_max[k] = -kGross;
-        punkt_min[k] = kGross;
-      }
-      for (int f = 0; f < nFasern; ++f) {
-        faser_max[f] = -kGross;
-        faser_min[f] = kGross;
-      }
-      if (r->As_bottom + r->As_top >= A) {
-        fehler = true;
-        return;
-      }
-      const bool ohneBewehrung = r->As_bottom + r->As_top < 0.001;
-      for (int j = 0; j < n; ++j) {
-        const double N = r->N_list[j], M = r->M_list[j];
-        if (std::fabs(N) < 0.001 && std::fabs(M) < 0.001) {
-          for (int k = 0; k < nPunkte; ++k) {
-            punkt_max[k] = std::max(punkt_max[k], 0.0);
-            punkt_min[k] = std::min(punkt_min[k], 0.0);
-          }
-          for (int f = 0; f < nFasern; ++f) {
-            faser_max[f] = std::max(faser_max[f], 0.0);
-            faser_min[f] = std::min(faser_min[f], 0.0);
-          }
-          continue;
-        }
-        if (ohneBewehrung && !zwang) Set_Gzt_Startbewehrung(kreis, N, M, A, I, zs, H, step, &r->As_bottom, &r->As_top);
-        double et = 0, eb = 0;
-        for (;;) {
-          punkte();
-          if (Calc_Qm_Dehnungszustand(q, punkt_As, punkt_z, nPunkte, N, M, 0, &et, &eb) <= 0) {
-            if (r->As_bottom + r->As_top < 0.001 && zwang && (r->design_mode == 1 || r->design_mode == 2) &&
-                (et > kEps || eb > kEps)) {
-              add(et > kEps, eb > kEps);
-              if (r->As_bottom + r->As_top >= A) {
-                fehler = true;
-                return;
-              }
-              continue;
-            }
-            break;
-          }
-          if (r->design_mode == 0 || ++zaehler >= kGzt_Durchgaenge) {
-            fehler = true;
-            return;
-          }
-          if (!Add_Gzt_Schritt_Ohne_Zustand(kreis, zwang, et, eb, step, &r->As_bottom, &r->As_top)) {
-            fehler = true;
-            return;
-          }
-        }
-        for (int k = 0; k < nPunkte; ++k) {
-          const double s = 0.001 * Calc_Qm_Spannung(gesetz[k], nullptr, et + (eb - et) * punkt_z[k] / Hq);
-          punkt_max[k] = std::max(punkt_max[k], s);
-          punkt_min[k] = std::min(punkt_min[k], s);
-        }
-        for (int f = 0; f < nFasern; ++f) {
-          const double e = et + (eb - et) * faser_z[f] / Hq - q->Beton.eps0;
-          const double s = 0.001 * Eval_Qm_Spannungsdehnungslinie(&q->Beton, e);
-          faser_max[f] = std::max(faser_max[f], s);
-          faser_min[f] = std::min(faser_min[f], s);
-        }
-      }
-      // Layer extremes.
-      double smax[2] = {0.0, 0.0}, smin[2] = {0.0, 0.0};
-      Lagen_Extreme(*r, kreis, nInnen, nPunkte, punkt_max, punkt_min, fyd, smax, smin);
-      const double As[2] = {r->As_bottom, r->As_top};
-      if (zaehler == 0) {
-        for (int i = 0; i < 2; ++i) {
-          r->sigma_s_max_given[i] = As[i] < 0.001 ? 0.0 : gamma * smax[i];
-          r->sigma_s_min_given[i] = As[i] < 0.001 ? 0.0 : gamma * smin[i];
-        }
-        for (int f = 0; f < nFasern; ++f) {
-          r->sigma_c_low_given = std::max(r->sigma_c_low_given, -std::min(faser_max[f], 0.0));
-          r->sigma_c_high_given = std::max(r->sigma_c_high_given, -std::min(faser_min[f], 0.0));
-        }
-      }
-      if (!((code_switch == 0 || r->check_steel) && r->design_mode != 0)) break;
-      bool erfuellt[2] = {true, true};
-      double* Asp[2] = {&r->As_bottom, &r->As_top};
-      for (int i = 0; i < 2; ++i) {
-        const double ds = gamma * (smax[i] - smin[i]);
-        if (ds > 0.001) {
-          r->sigma_s_max[i] = gamma * smax[i];
-          r->sigma_s_min[i] = gamma * smin[i];
-        }
-        if (ds <= 0.001) continue;
-        if (r->dsigma_s_adm <= 0.001) {  // no admissible range: the bars cannot be checked
-          fehler = true;
-          return;
-        }
-        const double ratio = ds / r->dsigma_s_adm;
-        if (ratio <= kGzt_Erfuellt) continue;
-        erfuellt[i] = false;
-        if (*Asp[i] < 0.001) *Asp[i] = step;
-        else *Asp[i] *= Calc_Gzt_Wachstum(ratio, *Asp[i], step, zaehler == 0, A);
-      }
-      if (r->symmetric && !kreis && r->As_bottom > -0.1) r->As_bottom = r->As_top = std::max(r->As_bottom, r->As_top);
-      if (r->design_mode == 2 || (erfuellt[0] && erfuellt[1])) break;
-      if (++zaehler >= kGzt_Durchgaenge) {
-        fehler = true;
-        return;
-      }
-    }
-
-    // Concrete fatigue.
-    if (code_switch != 0 && r->check_concrete) Beton_Ermuedung(r, faser_max, faser_min, nFasern, fck);
-    if (code_switch != 0) Calc_Schwing_Schub(code_switch, r, A, I, zs, gamma, fck);
-  };
-  ablauf();
-  if (q != nullptr) Mem_Free(KUVO_HERE, q);
+  Schwing_Lauf L;
+  L.r = r;
+  L.code_switch = code_switch;
+  L.n = r->n_states;
+  L.kreis = shape == 3;
+  L.step = L.kreis ? 1.0 : 0.1;
+  const bool fehler = !Ablauf(L, shape);
+  if (L.q != nullptr) Mem_Free(KUVO_HERE, L.q);
   if (fehler) r->As_bottom = -1.0;
   if (r->As_bottom < -0.1) {
     r->As_bottom = r->As_top = -1.0;

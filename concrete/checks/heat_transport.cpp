@@ -416,6 +416,184 @@ void Init_BetonHeatInput(BetonHeatInput* in) {
 
 int BetonHeatTransport(BetonHeatInput* in) { return BetonHeatTransport(in, BetonHeat_Standard_Stoffwerte()); }
 
+namespace {
+
+// The cells of the raster (ny across, nz up) with their neighbours, and the
+// work arrays of the run. False when the memory is not there.
+bool Zellen_Anlegen(Lauf& lauf, int ny, int nz, double dy, double dz) {
+  const int n = ny * nz;
+  const auto un = static_cast<std::size_t>(n);
+  lauf.zellen = static_cast<BetonHeatZelle*>(Mem_Calloc(KUVO_HERE, un, sizeof(BetonHeatZelle)));
+  lauf.start = static_cast<double*>(Mem_Calloc(KUVO_HERE, un, sizeof(double)));
+  lauf.sicherung = static_cast<double*>(Mem_Calloc(KUVO_HERE, un, sizeof(double)));
+  lauf.neu = static_cast<double*>(Mem_Calloc(KUVO_HERE, un, sizeof(double)));
+  lauf.lambda0 = static_cast<double*>(Mem_Calloc(KUVO_HERE, un, sizeof(double)));
+  lauf.rhoc0 = static_cast<double*>(Mem_Calloc(KUVO_HERE, un, sizeof(double)));
+  lauf.plan = static_cast<Zellplan*>(Mem_Calloc(KUVO_HERE, un, sizeof(Zellplan)));
+  if (!lauf.zellen || !lauf.start || !lauf.sicherung || !lauf.neu || !lauf.lambda0 || !lauf.rhoc0 || !lauf.plan)
+    return false;
+  BetonHeatZelle* z = lauf.zellen;
+  Init_BetonHeatZellen(z, n);
+  for (int j = 0; j < nz; ++j) {
+    for (int i = 0; i < ny; ++i) {
+      const int k = j * ny + i;
+      z[k].nummer = k + 1;
+      z[k].y = i * dy;
+      z[k].z = j * dz;
+      if (i > 0) z[k].links = k - 1;
+      if (i < ny - 1) z[k].rechts = k + 1;
+      if (j < nz - 1) z[k].oben = k + ny;
+      if (j > 0) z[k].unten = k - ny;
+    }
+  }
+  return true;
+}
+
+// The time integration of one run: the temperatures at the start of the
+// step and the new ones, the material values at the start of the step, the
+// cell plan and the step dt (minutes).
+struct Zeitlauf {
+  const BetonHeatInput* in = nullptr;
+  const BetonHeatStoffwerte* stoffe = nullptr;
+  const Zellplan* plan = nullptr;
+  double* start = nullptr;
+  double* neu = nullptr;
+  double* lam0 = nullptr;
+  double* rc0 = nullptr;
+  int n = 0;
+  double d2 = 0;  // the smaller squared mesh width
+  double theta_0 = 0, alpha_c = 0, emission = 0;
+  double dt = 1.0;
+};
+
+// The conductivity and heat capacity of every active cell at its start
+// temperature.
+void Stoffwerte(Zeitlauf& L) {
+  for (int k = 0; k < L.n; ++k) {
+    if (L.plan[k].typ == kInaktiv) continue;
+    L.lam0[k] = L.stoffe->lambda(L.start[k], *L.in);
+    L.rc0[k] = L.stoffe->rho_c(L.start[k], *L.in);
+  }
+}
+
+// New temperature of cell k with the gas temperature theta_g: the heat flow
+// from the neighbours and the surface, with the material values at the mean
+// of the start and the estimated temperature, iterated. kNeustart (with the
+// smaller step in dt_neu) when the step exceeds the stability limit of the
+// explicit scheme or the iteration swings.
+Schritt Zelle(Zeitlauf& L, int k, double theta_g, double* dt_neu) {
+  const Zellplan& q = L.plan[k];
+  const BetonHeatStoffwerte& stoffe = *L.stoffe;
+  const double gas = q.umgebung ? L.theta_0 : theta_g;
+  if (q.typ == kVorgegeben) {
+    L.neu[k] = gas;
+    return kWeiter;
+  }
+  const double dt = L.dt;
+  const double tk = L.start[k];
+  const double l0 = L.lam0[k], r0 = L.rc0[k];
+  double schaetz = tk;
+  double tneu = tk;
+  for (int pass = 0; pass < 1000; ++pass) {
+    double s = 0.0;
+    if (q.oberflaeche > 0.0) {
+      const double qf = Calc_BetonHeat_Konvektion_Gas(schaetz, gas, L.alpha_c) +
+                        Calc_BetonHeat_Strahlung_Gas(schaetz, gas, L.emission);
+      s = qf * q.oberflaeche;
+    }
+    double rc = r0, lk = l0;
+    if (schaetz != tk) {
+      rc = r0 + 0.5 * (stoffe.rho_c(schaetz, *L.in) - r0);
+      lk = l0 + 0.5 * (stoffe.lambda(schaetz, *L.in) - l0);
+    }
+    if (!(rc > 0.0)) return kFehler;
+    if (lk > 0.0) {
+      // Stability limit of the explicit scheme (minutes, lengths in cm).
+      const double grenze = 2.0 * L.d2 * rc / (9600000.0 * lk);
+      if (grenze + 0.0001 < dt) {
+        *dt_neu = grenze;
+        return kNeustart;
+      }
+    }
+    double f = 0.0;
+    for (int a = 0; a < q.anzahl; ++a) {
+      const int j = q.nb[a];
+      const double lj = L.lam0[j];
+      const double summe = lk + lj;
+      const double lkj = summe > 0.0 ? 2.0 * lk * lj / summe : 0.0;
+      f += q.c[a] * lkj * (tk - L.start[j]);
+    }
+    tneu = tk - dt * 6000.0 * (100.0 * f + s) / (rc * q.flaeche);
+    if (tneu < 0.0) break;
+    const double d = std::fabs(tneu - schaetz);
+    if (d < 0.000001) break;
+    if (std::fabs(tneu - tk) < d) {
+      *dt_neu = 0.9 * dt;
+      return kNeustart;
+    }
+    schaetz = tneu;
+  }
+  L.neu[k] = tneu;
+  return kWeiter;
+}
+
+// One time step from t: every active cell; a cell that asks for a smaller
+// step starts the step again with it. Answers kWeiter with t advanced, or
+// kFehler (a cell failed or the step became too small).
+Schritt Zeitschritt(Zeitlauf& L, double& t) {
+  for (;;) {
+    if (L.dt < 0.0001) return kFehler;
+    t += L.dt;
+    const double theta_g = L.stoffe->gas(L.theta_0, t);
+    double dt_neu = L.dt;
+    Schritt ergebnis = kWeiter;
+    for (int k = 0; k < L.n && ergebnis == kWeiter; ++k) {
+      if (L.plan[k].typ != kInaktiv) ergebnis = Zelle(L, k, theta_g, &dt_neu);
+    }
+    if (ergebnis == kFehler) return kFehler;
+    if (ergebnis == kWeiter) return kWeiter;
+    t -= L.dt;
+    L.dt = dt_neu;
+    for (int k = 0; k < L.n; ++k) L.neu[k] = L.start[k];
+  }
+}
+
+// The time integration over the fire duration, the time shown each minute
+// (the user may end it there). 1 done, 0 failure, -1 ended by the user.
+int Zeitintegration(Zeitlauf& L) {
+  double t = 0.0, marke = 1.0;
+  Show_Zeit(0.0);
+  while (t < L.in->branddauer + 0.001) {
+    if (t > marke) {
+      Show_Zeit(t);
+      marke += 1.0;
+      if (Ask_Abbruch_Taste("Soll die Temperaturermittlung abgebrochen werden?", 27) == 1) return -1;
+    }
+    if (Zeitschritt(L, t) == kFehler) return 0;
+    std::swap(L.start, L.neu);
+    for (int k = 0; k < L.n; ++k) L.neu[k] = L.start[k];
+    Stoffwerte(L);
+  }
+  return 1;
+}
+
+// The strip's top row stands for every row above it.
+void Streifen_Uebertragen(BetonHeatZelle* z, int n, int ny) {
+  for (int i = 0; i < ny; ++i) {
+    for (int k = i; k >= 0 && k < n; k = z[k].oben) {
+      BetonHeatZelle& c = z[k];
+      if (!(c.rand & kHeat_Rand_PlusZ) || c.oben < 0) continue;
+      BetonHeatZelle& o = z[c.oben];
+      o.rand |= c.rand & (kHeat_Rand_PlusZ | kHeat_Aussenecke);
+      o.temperatur = c.temperatur;
+      o.aktiv = c.aktiv;
+      c.rand &= ~(kHeat_Rand_PlusZ | kHeat_Aussenecke);
+    }
+  }
+}
+
+}  // namespace
+
 int BetonHeatTransport(BetonHeatInput* in, const BetonHeatStoffwerte& stoffe) {
   if (in == nullptr) return 0;
   Init_BetonHeatProfil(&in->profil);
@@ -431,163 +609,44 @@ int BetonHeatTransport(BetonHeatInput* in, const BetonHeatStoffwerte& stoffe) {
   const int ny = static_cast<int>(ny_d);
   const int nz = static_cast<int>(nz_d);
   const int n = ny * nz;
-  const auto un = static_cast<std::size_t>(n);
 
   Lauf lauf;
-  lauf.zellen = static_cast<BetonHeatZelle*>(Mem_Calloc(KUVO_HERE, un, sizeof(BetonHeatZelle)));
-  lauf.start = static_cast<double*>(Mem_Calloc(KUVO_HERE, un, sizeof(double)));
-  lauf.sicherung = static_cast<double*>(Mem_Calloc(KUVO_HERE, un, sizeof(double)));
-  lauf.neu = static_cast<double*>(Mem_Calloc(KUVO_HERE, un, sizeof(double)));
-  lauf.lambda0 = static_cast<double*>(Mem_Calloc(KUVO_HERE, un, sizeof(double)));
-  lauf.rhoc0 = static_cast<double*>(Mem_Calloc(KUVO_HERE, un, sizeof(double)));
-  lauf.plan = static_cast<Zellplan*>(Mem_Calloc(KUVO_HERE, un, sizeof(Zellplan)));
-  if (!lauf.zellen || !lauf.start || !lauf.sicherung || !lauf.neu || !lauf.lambda0 || !lauf.rhoc0 || !lauf.plan)
-    return 0;
+  if (!Zellen_Anlegen(lauf, ny, nz, dy, dz)) return 0;
   BetonHeatZelle* z = lauf.zellen;
-  Init_BetonHeatZellen(z, n);
-  for (int j = 0; j < nz; ++j) {
-    for (int i = 0; i < ny; ++i) {
-      const int k = j * ny + i;
-      z[k].nummer = k + 1;
-      z[k].y = i * dy;
-      z[k].z = j * dz;
-      if (i > 0) z[k].links = k - 1;
-      if (i < ny - 1) z[k].rechts = k + 1;
-      if (j < nz - 1) z[k].oben = k + ny;
-      if (j > 0) z[k].unten = k - ny;
-    }
-  }
   if (!Aktiviere(in, z, n, dy, B)) return 0;
   Klassifiziere_Rand(z, n);
   Markiere_Form(in, z, n, dy, dz, B, streifen);
-  Zellplan* plan = lauf.plan;
-  if (!Plane_Zellen(in, z, n, dy, dz, plan)) return 0;
+  if (!Plane_Zellen(in, z, n, dy, dz, lauf.plan)) return 0;
 
   // Time integration.
-  double* start = lauf.start;
-  double* neu = lauf.neu;
-  double* lam0 = lauf.lambda0;
-  double* rc0 = lauf.rhoc0;
-  const double theta_0 = in->theta_0;
-  for (int k = 0; k < n; ++k) start[k] = lauf.sicherung[k] = neu[k] = theta_0;
-  const double d2 = std::min(dy * dy, dz * dz);
-  const double alpha_c = in->alpha_c, emission = in->emission;
-  auto properties = [&]() {
-    for (int k = 0; k < n; ++k) {
-      if (plan[k].typ == kInaktiv) continue;
-      lam0[k] = stoffe.lambda(start[k], *in);
-      rc0[k] = stoffe.rho_c(start[k], *in);
-    }
-  };
-  properties();
-
-  double dt = 1.0, t = 0.0, marke = 1.0;
-  Show_Zeit(0.0);
-
-  // New temperature of cell k at time t with the gas temperature theta_g.
-  auto zelle = [&](int k, double theta_g, double* dt_neu) -> Schritt {
-    const Zellplan& q = plan[k];
-    const double gas = q.umgebung ? theta_0 : theta_g;
-    if (q.typ == kVorgegeben) {
-      neu[k] = gas;
-      return kWeiter;
-    }
-    const double tk = start[k];
-    const double l0 = lam0[k], r0 = rc0[k];
-    double schaetz = tk;
-    double tneu = tk;
-    for (int pass = 0; pass < 1000; ++pass) {
-      double s = 0.0;
-      if (q.oberflaeche > 0.0) {
-        const double qf = Calc_BetonHeat_Konvektion_Gas(schaetz, gas, alpha_c) +
-                          Calc_BetonHeat_Strahlung_Gas(schaetz, gas, emission);
-        s = qf * q.oberflaeche;
-      }
-      double rc = r0, lk = l0;
-      if (schaetz != tk) {
-        rc = r0 + 0.5 * (stoffe.rho_c(schaetz, *in) - r0);
-        lk = l0 + 0.5 * (stoffe.lambda(schaetz, *in) - l0);
-      }
-      if (!(rc > 0.0)) return kFehler;
-      if (lk > 0.0) {
-        // Stability limit of the explicit scheme (minutes, lengths in cm).
-        const double grenze = 2.0 * d2 * rc / (9600000.0 * lk);
-        if (grenze + 0.0001 < dt) {
-          *dt_neu = grenze;
-          return kNeustart;
-        }
-      }
-      double f = 0.0;
-      for (int a = 0; a < q.anzahl; ++a) {
-        const int j = q.nb[a];
-        const double lj = lam0[j];
-        const double summe = lk + lj;
-        const double lkj = summe > 0.0 ? 2.0 * lk * lj / summe : 0.0;
-        f += q.c[a] * lkj * (tk - start[j]);
-      }
-      tneu = tk - dt * 6000.0 * (100.0 * f + s) / (rc * q.flaeche);
-      if (tneu < 0.0) break;
-      const double d = std::fabs(tneu - schaetz);
-      if (d < 0.000001) break;
-      if (std::fabs(tneu - tk) < d) {
-        *dt_neu = 0.9 * dt;
-        return kNeustart;
-      }
-      schaetz = tneu;
-    }
-    neu[k] = tneu;
-    return kWeiter;
-  };
-
-  while (t < in->branddauer + 0.001) {
-    if (t > marke) {
-      Show_Zeit(t);
-      marke += 1.0;
-      if (Ask_Abbruch_Taste("Soll die Temperaturermittlung abgebrochen werden?", 27) == 1) return -1;
-    }
-    for (;;) {
-      if (dt < 0.0001) return 0;
-      t += dt;
-      const double theta_g = stoffe.gas(theta_0, t);
-      double dt_neu = dt;
-      Schritt ergebnis = kWeiter;
-      for (int k = 0; k < n && ergebnis == kWeiter; ++k) {
-        if (plan[k].typ != kInaktiv) ergebnis = zelle(k, theta_g, &dt_neu);
-      }
-      if (ergebnis == kFehler) return 0;
-      if (ergebnis == kWeiter) break;
-      t -= dt;
-      dt = dt_neu;
-      for (int k = 0; k < n; ++k) neu[k] = start[k];
-    }
-    std::swap(start, neu);
-    for (int k = 0; k < n; ++k) neu[k] = start[k];
-    properties();
-  }
+  Zeitlauf L;
+  L.in = in;
+  L.stoffe = &stoffe;
+  L.plan = lauf.plan;
+  L.start = lauf.start;
+  L.neu = lauf.neu;
+  L.lam0 = lauf.lambda0;
+  L.rc0 = lauf.rhoc0;
+  L.n = n;
+  L.theta_0 = in->theta_0;
+  for (int k = 0; k < n; ++k) L.start[k] = lauf.sicherung[k] = L.neu[k] = L.theta_0;
+  L.d2 = std::min(dy * dy, dz * dz);
+  L.alpha_c = in->alpha_c;
+  L.emission = in->emission;
+  Stoffwerte(L);
+  const int ende = Zeitintegration(L);
+  if (ende != 1) return ende;
 
   Show_Wartebox_Text("Temperaturprofil fertig");
-  for (int k = 0; k < n; ++k) z[k].temperatur = start[k];
-  if (streifen) {
-    // The strip's top row stands for every row above it.
-    for (int i = 0; i < ny; ++i) {
-      for (int k = i; k >= 0 && k < n; k = z[k].oben) {
-        BetonHeatZelle& c = z[k];
-        if (!(c.rand & kHeat_Rand_PlusZ) || c.oben < 0) continue;
-        BetonHeatZelle& o = z[c.oben];
-        o.rand |= c.rand & (kHeat_Rand_PlusZ | kHeat_Aussenecke);
-        o.temperatur = c.temperatur;
-        o.aktiv = c.aktiv;
-        c.rand &= ~(kHeat_Rand_PlusZ | kHeat_Aussenecke);
-      }
-    }
-  }
+  for (int k = 0; k < n; ++k) z[k].temperatur = L.start[k];
+  if (streifen) Streifen_Uebertragen(z, n, ny);
   in->profil.status = 2;
   in->profil.anzahl = n;
   in->profil.zellen = z;
   lauf.zellen = nullptr;
   in->profil.dy = dy;
   in->profil.dz = dz;
-  in->profil.dt = dt;
+  in->profil.dt = L.dt;
   return 1;
 }
 

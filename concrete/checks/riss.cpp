@@ -171,71 +171,189 @@ void Add_Schritt(Riss_Lauf& L, bool oben, bool unten) {
   Add_Gzt_Schritt(L.shape == 3, oben, unten, L.step, &L.r->As[0], &L.r->As[1]);
 }
 
-// The crack-width stage; leaves its status in As[0].
-void Run_Rissbreiten(Riss_Lauf& L, Qm* q) {
+// How a step of a pass ends: on to the next step, another pass, or the
+// stage done (its status left in As[0]).
+enum class Riss_Weiter { Weiter, Naechster_Durchgang, Ende };
+
+// The results of a pass start empty.
+void Durchgang_Leeren(Riss_Lauf& L) {
+  Riss15* r = L.r;
+  r->sigma_s[0] = r->sigma_s[1] = 0.0;
+  r->sigma_sr[0] = r->sigma_sr[1] = 0.0;
+  r->diameter[0] = r->diameter[1] = 0.0;
+  r->Act_w[0] = r->Act_w[1] = 0.0;
+  r->fct_eff = 0.0;
+  r->eps_bottom = r->eps_top = 0.0;
+  L.Act[0] = L.Act[1] = 0.0;
+}
+
+// The steel stresses of the strain state et, eb and the steel strains es0,
+// es1 of the layers: a circle's stress from the mean strain of its ring in
+// tension (not above the largest), else the bottom and the top layer; a
+// layer without a bar diameter carries none.
+void Stahlspannungen(Riss_Lauf& L, const Qm* q, double et, double eb, double& es0, double& es1) {
+  Riss15* r = L.r;
+  const double Hq = q->h;
+  if (L.shape == 3) {
+    double groesste = -3.4028234663852886e38, summe = 0.0, gewicht = 0.0;
+    for (int k = 0; k < kKreispunkte; ++k) {
+      const double z = L.zStab[L.nInnen + k];
+      const double e = et + (eb - et) * z / Hq;
+      groesste = std::max(groesste, e);
+      if (e > 0.0) {
+        summe += e * 100.0 * z;
+        gewicht += 100.0 * z;
+      }
+    }
+    const double mittel = gewicht > 0.0 ? summe / gewicht : 0.0;
+    es0 = groesste;
+    if (groesste > kEps) r->sigma_s[0] = 0.001 * Calc_Qm_Spannung(&q->StahlZusatz, nullptr, std::min(mittel, groesste));
+  } else {
+    es0 = et + (eb - et) * q->zAsUnten / Hq;
+    es1 = et + (eb - et) * q->zAsOben / Hq;
+    if (r->As[0] > 0.001) r->sigma_s[0] = 0.001 * Calc_Qm_Spannung(&q->StahlUnten, nullptr, es0);
+    if (r->As[1] > 0.001) r->sigma_s[1] = 0.001 * Calc_Qm_Spannung(&q->StahlOben, nullptr, es1);
+  }
+  for (int i = 0; i < 2; ++i)
+    if (L.phi[i] < 0.001) r->sigma_s[i] = 0.0;
+}
+
+// The strain state of N, M under the current reinforcement (start
+// reinforcement on a section without any; without a state more
+// reinforcement in a design mode; concrete tension on a section without
+// reinforcement takes a first step) and its steel stresses.
+Riss_Weiter Dehnungszustand(Riss_Lauf& L, Qm* q, bool betonZug, double& et, double& eb, double& es0, double& es1) {
   Riss15* r = L.r;
   const bool kreis = L.shape == 3;
+  const double N = r->N, M = r->M;
+  if (std::fabs(N) <= 0.001 && std::fabs(M) <= 0.001) return Riss_Weiter::Weiter;
+  if (r->As[0] + r->As[1] < 0.001 && !betonZug)
+    Set_Gzt_Startbewehrung(kreis, N, M, L.A, L.I, L.zs, L.H, L.step, &r->As[0], &r->As[1]);
+  Set_Gzt_Punktflaechen(kreis, L.nInnen, r->As[0], r->As[1], 1.0, 1.0, L.AsStab);
+  const int st = Calc_Qm_Dehnungszustand(q, L.AsStab, L.zStab, L.nStaebe, N, M, 0, &et, &eb);
+  if (st > 0) {
+    if ((r->design_mode == 1 || r->design_mode == 2) &&
+        Add_Gzt_Schritt_Ohne_Zustand(kreis, betonZug, et, eb, L.step, &r->As[0], &r->As[1]))
+      return Riss_Weiter::Naechster_Durchgang;
+    r->As[0] = -1.0;
+    return Riss_Weiter::Ende;
+  }
+  if (r->As[0] + r->As[1] < 0.001 && betonZug && (et >= kEps || eb >= kEps)) {
+    Add_Schritt(L, et >= kEps, eb >= kEps);
+    return Riss_Weiter::Naechster_Durchgang;
+  }
+  Stahlspannungen(L, q, et, eb, es0, es1);
+  return Riss_Weiter::Weiter;
+}
+
+// The record of the crack-width evaluation from the pass: the method, the
+// concrete, the annex factors and each layer's stress, reinforcement,
+// tension zone and limits.
+Riss_Bewertung Bewertung(const Riss_Lauf& L, double et, double eb) {
+  const Riss15* r = L.r;
+  const bool kreis = L.shape == 3;
+  Riss_Bewertung e;
+  e.method = L.method;
+  e.family = L.family;
+  e.german = L.german;
+  e.n_layers = kreis ? 1 : 2;
+  e.A = L.A;
+  const StahlBeton_Beton& beton = r->material->Beton[0];
+  e.fctm = beton.fctm;
+  e.Ecm = beton.Ecm;
+  e.fc = Get_Riss_Betonfestigkeit(r->material);
+  e.kzt0 = r->kzt0;
+  e.bond = r->bond;
+  e.duration = r->duration;
+  e.kt_custom = r->kt_custom;
+  e.crack_class = r->crack_class;
+  e.h_kern = L.hKern;
+  e.r = kreis ? r->h : 0.0;
+  e.kf = L.kf;
+  e.glass_fibre = r->material->Stahl[0].Guete == kStahl_GFK;
+  e.eps_top = et;
+  e.eps_bottom = eb;
+  if (r->material->NAD_EC2 != nullptr) {
+    e.k3 = r->material->NAD_EC2->Riss_k3;
+    e.k4 = r->material->NAD_EC2->Riss_k4;
+  }
+  for (int i = 0; i < 2; ++i) {
+    Riss_Bewertung_Schicht& s = e.layer[i];
+    s.sigma_s = r->sigma_s[i];
+    s.As = r->As[i];
+    s.Act = L.Act[i];
+    s.kc = L.kc[i];
+    s.phi = L.phi[i];
+    s.wk = i == 0 ? r->wk_bottom : r->wk_top;
+    s.d1 = L.d1[i];
+    s.c = L.c[i];
+    s.b = L.bw[i];
+    s.Es = L.Es[i];
+    s.fyk = L.fyk[i];
+  }
+  return e;
+}
+
+// The layers' results of the evaluation into the record.
+void Bewertung_Uebernehmen(Riss15* r, const Riss_Bewertung& e) {
+  for (int i = 0; i < e.n_layers; ++i) {
+    const Riss_Bewertung_Schicht& s = e.layer[i];
+    r->sigma_s[i] = s.sigma_s;
+    r->diameter[i] = s.result;
+    r->s_max[i] = s.s_max;
+    r->sigma_sr[i] = s.sigma_sr;
+    r->eps_term[i] = s.eps_term;
+    r->eps_diff[i] = s.eps_diff;
+    r->sr_max[i] = s.sr_max;
+    r->Act_w[i] = s.Act_w;
+  }
+  r->fct_eff = e.fct_eff;
+}
+
+// The design step: a layer whose result misses its limit (method 0: the
+// crack width against the allowed, else the diameter against the limit
+// diameter) is raised by the growth of the ratio; symmetric sections keep
+// both layers equal. True when the stage is done.
+bool Bemessungsschritt(Riss_Lauf& L, const Riss_Bewertung& e, int it) {
+  Riss15* r = L.r;
+  bool erfuellt[2] = {true, true};
+  for (int i = 0; i < e.n_layers; ++i) {
+    const double res = e.layer[i].result;
+    if (res <= 0.001) continue;
+    double ratio = 0.0;
+    if (L.method == 0) ratio = L.phi[i] > kEps ? res / L.phi[i] : 0.0;
+    else ratio = L.phi[i] / res;
+    if (ratio <= kGzt_Erfuellt) continue;
+    erfuellt[i] = false;
+    if (r->As[i] < 0.001) r->As[i] = L.step;
+    else r->As[i] *= Calc_Gzt_Wachstum(ratio, r->As[i], L.step, it == 0, L.A);
+  }
+  if (r->symmetric && L.shape != 3 && r->As[0] > -0.1) r->As[0] = r->As[1] = std::max(r->As[0], r->As[1]);
+  return r->design_mode == 2 || (erfuellt[0] && erfuellt[1]);
+}
+
+// The crack-width stage; leaves its status in As[0]. Each pass: the strain
+// state and steel stresses, the tension zones, the evaluation, then in a
+// design mode the design step.
+void Run_Rissbreiten(Riss_Lauf& L, Qm* q) {
+  Riss15* r = L.r;
   const bool betonZug = std::fabs(q->Beton.fct) > kEps;
   // Bar points.
-  L.nStaebe = Set_Gzt_Stabpunkte(q, kreis, r->As[0], r->As[1], r->h_flange_top, L.zs, L.zStab, &L.nInnen);
-  const double N = r->N, M = r->M;
+  L.nStaebe = Set_Gzt_Stabpunkte(q, L.shape == 3, r->As[0], r->As[1], r->h_flange_top, L.zs, L.zStab, &L.nInnen);
   for (int it = 0;; ++it) {
     if (it >= kGzt_Durchgaenge) {
       r->As[0] = -2.0;
       return;
     }
-    r->sigma_s[0] = r->sigma_s[1] = 0.0;
-    r->sigma_sr[0] = r->sigma_sr[1] = 0.0;
-    r->diameter[0] = r->diameter[1] = 0.0;
-    r->Act_w[0] = r->Act_w[1] = 0.0;
-    r->fct_eff = 0.0;
-    r->eps_bottom = r->eps_top = 0.0;
-    L.Act[0] = L.Act[1] = 0.0;
+    Durchgang_Leeren(L);
     if (r->As[0] + r->As[1] >= L.A) {
       r->As[0] = -2.0;
       return;
     }
     double et = 0.0, eb = 0.0, es0 = 0.0, es1 = 0.0;
-    if (std::fabs(N) > 0.001 || std::fabs(M) > 0.001) {
-      if (r->As[0] + r->As[1] < 0.001 && !betonZug)
-        Set_Gzt_Startbewehrung(kreis, N, M, L.A, L.I, L.zs, L.H, L.step, &r->As[0], &r->As[1]);
-      Set_Gzt_Punktflaechen(kreis, L.nInnen, r->As[0], r->As[1], 1.0, 1.0, L.AsStab);
-      const int st = Calc_Qm_Dehnungszustand(q, L.AsStab, L.zStab, L.nStaebe, N, M, 0, &et, &eb);
-      if (st > 0) {
-        if ((r->design_mode == 1 || r->design_mode == 2) &&
-            Add_Gzt_Schritt_Ohne_Zustand(kreis, betonZug, et, eb, L.step, &r->As[0], &r->As[1]))
-          continue;
-        r->As[0] = -1.0;
-        return;
-      }
-      if (r->As[0] + r->As[1] < 0.001 && betonZug && (et >= kEps || eb >= kEps)) {
-        Add_Schritt(L, et >= kEps, eb >= kEps);
-        continue;
-      }
-      const double Hq = q->h;
-      if (kreis) {
-        double groesste = -3.4028234663852886e38, summe = 0.0, gewicht = 0.0;
-        for (int k = 0; k < kKreispunkte; ++k) {
-          const double z = L.zStab[L.nInnen + k];
-          const double e = et + (eb - et) * z / Hq;
-          groesste = std::max(groesste, e);
-          if (e > 0.0) {
-            summe += e * 100.0 * z;
-            gewicht += 100.0 * z;
-          }
-        }
-        const double mittel = gewicht > 0.0 ? summe / gewicht : 0.0;
-        es0 = groesste;
-        if (groesste > kEps) r->sigma_s[0] = 0.001 * Calc_Qm_Spannung(&q->StahlZusatz, nullptr, std::min(mittel, groesste));
-      } else {
-        es0 = et + (eb - et) * q->zAsUnten / Hq;
-        es1 = et + (eb - et) * q->zAsOben / Hq;
-        if (r->As[0] > 0.001) r->sigma_s[0] = 0.001 * Calc_Qm_Spannung(&q->StahlUnten, nullptr, es0);
-        if (r->As[1] > 0.001) r->sigma_s[1] = 0.001 * Calc_Qm_Spannung(&q->StahlOben, nullptr, es1);
-      }
-      for (int i = 0; i < 2; ++i)
-        if (L.phi[i] < 0.001) r->sigma_s[i] = 0.0;
-    }
+    const Riss_Weiter w = Dehnungszustand(L, q, betonZug, et, eb, es0, es1);
+    if (w == Riss_Weiter::Ende) return;
+    if (w == Riss_Weiter::Naechster_Durchgang) continue;
     if (std::fabs(et) < kEps) et = 0.0;
     if (std::fabs(eb) < kEps) eb = 0.0;
     r->eps_bottom = 1000.0 * eb;
@@ -243,61 +361,11 @@ void Run_Rissbreiten(Riss_Lauf& L, Qm* q) {
     if (r->sigma_s[0] < 0.001 && r->sigma_s[1] < 0.001) return;
 
     Set_Zugzonen(L, et, eb, es0, es1);
-
-    Riss_Bewertung e;
-    e.method = L.method;
-    e.family = L.family;
-    e.german = L.german;
-    e.n_layers = kreis ? 1 : 2;
-    e.A = L.A;
-    const StahlBeton_Beton& beton = r->material->Beton[0];
-    e.fctm = beton.fctm;
-    e.Ecm = beton.Ecm;
-    e.fc = Get_Riss_Betonfestigkeit(r->material);
-    e.kzt0 = r->kzt0;
-    e.bond = r->bond;
-    e.duration = r->duration;
-    e.kt_custom = r->kt_custom;
-    e.crack_class = r->crack_class;
-    e.h_kern = L.hKern;
-    e.r = kreis ? r->h : 0.0;
-    e.kf = L.kf;
-    e.glass_fibre = r->material->Stahl[0].Guete == kStahl_GFK;
-    e.eps_top = et;
-    e.eps_bottom = eb;
-    if (r->material->NAD_EC2 != nullptr) {
-      e.k3 = r->material->NAD_EC2->Riss_k3;
-      e.k4 = r->material->NAD_EC2->Riss_k4;
-    }
-    for (int i = 0; i < 2; ++i) {
-      Riss_Bewertung_Schicht& s = e.layer[i];
-      s.sigma_s = r->sigma_s[i];
-      s.As = r->As[i];
-      s.Act = L.Act[i];
-      s.kc = L.kc[i];
-      s.phi = L.phi[i];
-      s.wk = i == 0 ? r->wk_bottom : r->wk_top;
-      s.d1 = L.d1[i];
-      s.c = L.c[i];
-      s.b = L.bw[i];
-      s.Es = L.Es[i];
-      s.fyk = L.fyk[i];
-    }
+    Riss_Bewertung e = Bewertung(L, et, eb);
     int schicht = 0;
     double status = 0.0;
     const Riss_Ausgang aus = Calc_Riss_Breite(&e, &schicht, &status);
-    for (int i = 0; i < e.n_layers; ++i) {
-      const Riss_Bewertung_Schicht& s = e.layer[i];
-      r->sigma_s[i] = s.sigma_s;
-      r->diameter[i] = s.result;
-      r->s_max[i] = s.s_max;
-      r->sigma_sr[i] = s.sigma_sr;
-      r->eps_term[i] = s.eps_term;
-      r->eps_diff[i] = s.eps_diff;
-      r->sr_max[i] = s.sr_max;
-      r->Act_w[i] = s.Act_w;
-    }
-    r->fct_eff = e.fct_eff;
+    Bewertung_Uebernehmen(r, e);
     if (aus == Riss_Ausgang::Erhoehen) {
       r->As[schicht] *= e.layer[schicht].g;
       continue;
@@ -307,22 +375,7 @@ void Run_Rissbreiten(Riss_Lauf& L, Qm* q) {
       return;
     }
     if (r->design_mode == 0) return;
-
-    // Design step.
-    bool erfuellt[2] = {true, true};
-    for (int i = 0; i < e.n_layers; ++i) {
-      const double res = e.layer[i].result;
-      if (res <= 0.001) continue;
-      double ratio = 0.0;
-      if (L.method == 0) ratio = L.phi[i] > kEps ? res / L.phi[i] : 0.0;
-      else ratio = L.phi[i] / res;
-      if (ratio <= kGzt_Erfuellt) continue;
-      erfuellt[i] = false;
-      if (r->As[i] < 0.001) r->As[i] = L.step;
-      else r->As[i] *= Calc_Gzt_Wachstum(ratio, r->As[i], L.step, it == 0, L.A);
-    }
-    if (r->symmetric && !kreis && r->As[0] > -0.1) r->As[0] = r->As[1] = std::max(r->As[0], r->As[1]);
-    if (r->design_mode == 2 || (erfuellt[0] && erfuellt[1])) return;
+    if (Bemessungsschritt(L, e, it)) return;
   }
 }
 

@@ -1,39 +1,59 @@
-// Document tables of the design options of concrete walls: the design
-// options ("Bemessung") and the crack-width options ("Rissnachweis") of the
-// set of the design code in force.
+// What the document tables of the concrete walls show, as records: the
+// layout of the tables under the option switches in force, the material
+// values of one set (EC 2 or DIN) of a wall record and its design and
+// crack-width options. The wall types write the tables from these records;
+// the engine writes no document text.
 #pragma once
 
-#include <cstdio>
+#include <string>
 
 #include "concrete/materials/fwbemop.h"
 
 namespace kuvo {
 
-// Check numbers: 41 design options EC 2, 42 crack width EC 2, 31 and 32 the
-// same under DIN 1045-1. A call with position > 0 writes the heading when no
-// table is open and then, with a record in use, its row; position <= 0 ends
-// the open table. variant_block: ten ints, the first is read (0 design, 3
-// crack width); may be null.
-void Print_Faltwerk_BemeOps_Tabelle(FILE* file, int table_number, int position, const Faltwerk_BemeOps* ops,
-                                    int check_number, const int* variant_block);
+// The wall tables under the application and the switches in force.
+struct Faltwerk_Tabellenlage {
+  // The tables are this system's (application 851); those of the other
+  // area-position applications are not written.
+  bool Eigene = false;
+  bool Stufe = false;       // option level above 1: f_ctm and more columns
+  bool Kriechen = false;    // level 2 with creep and shrinkage
+  bool Exposition = false;  // level 2 with exposure classes
+  // The material tables are written (check-group mask and counted checks).
+  bool Material_EC2 = false;
+  bool Material_DIN = false;
+};
+Faltwerk_Tabellenlage Get_Faltwerk_Tabellenlage();
 
-// The build-up table of the walls ("Aufbau der Stahlbetonwände"): position
-// > 0 opens the table (that call writes the heading only) or, on an open
-// table, writes the row of a record in use with the wall's length and height
-// (m), thickness (cm) and its anchor-force switch (0 "nein", 1 " ja ");
-// position <= 0 ends it. graphic_switch: 0.
-void Print_Faltwerk_Bemessungseigenschaften(FILE* file, int position, int graphic_switch, const Faltwerk_BemeOps* ops,
-                                            double length_m, double height_m, double thickness_cm, int anchor_forces);
-// The material tables of the walls after EC 2 and after DIN 1045-1, written
-// only when the check-group mask allows them (bit 16 EC 2, bit 4 DIN) and a
-// check of the code family is counted. The first row call writes the
-// heading; a call without record or with position <= 0 ends an open table.
-void Print_Faltwerk_Material_EC2(FILE* file, int position, int third, const Faltwerk_BemeOps* ops);
-void Print_Faltwerk_Material_DIN(FILE* file, int position, int third, const Faltwerk_BemeOps* ops);
+// The material values of one set of a wall record (grade list 7).
+struct Faltwerk_Materialwerte {
+  std::string Beton, BSt;  // name cells
+  double Rohdichte = 0, fck = 0, Alpha = 0, eps_c2 = 0, eps_c2u = 0, n = 0, Ecm = 0, fctm = 0;
+  double fyk = 0, ftk = 0, eps_su = 0, Es = 0;
+  int Kriechen = 0;
+  double Kriechzahl = 0, Schwindmass = 0;
+  int XC = 0;  // exposure class; 0 none
+  const char *Name_XC = "", *Name_XF = "", *Name_W = "";
+};
+Faltwerk_Materialwerte Get_Faltwerk_Materialwerte(const Faltwerk_BemeOps& o, bool ec2);
 
-// Layout switch of the wall tables: nonzero full headings (initially 1), 0
-// column heads only.
-void Set_Faltwerk_Doku_Modus(int value);
-int Get_Faltwerk_Doku_Modus();
+// The design and crack-width options of one set of a wall record.
+struct Faltwerk_Optionswerte {
+  std::string Beton, BSt;  // name cells (grade list 7)
+  bool unbewehrt = false;
+  // Minimum reinforcement: 0 none; EC 2 with its direction (0 both, 1 or 2
+  // one of them, other values "ja"), DIN without one (-1).
+  int Mindestbewehrung = 0;
+  int Mindestbew_Richtung = -1;
+  double Querbew_Anteil = 0;
+  bool Schub = false;  // principal compressive stress check
+  double sigma_Rdmax_Faktor = 0;
+  bool Riss = false;
+  double Durchmesser_h = 0, Durchmesser_v = 0, wk = 0;
+  bool Verbund_schlecht = false, Riss_aus_Last = false;
+  int Erstriss = 0;
+  bool indirekt = false;
+};
+Faltwerk_Optionswerte Get_Faltwerk_Optionswerte(const Faltwerk_BemeOps& o, bool ec2);
 
 }  // namespace kuvo

@@ -214,8 +214,5 @@ void Get_GammaC_GammaS(int code, double fck, int situation, double* gamma_c, dou
 // an annex record or for situation 2.
 int Get_NAD_EC2_Situationsfaktoren(const NAD_EC2_Params* nad, int bridge, int situation,
                                    double* gamma_c, double* gamma_s);
-// The document table "Materialsicherheitsbeiwerte für Stahlbetonbauteile";
-// columns persistent and transient, fatigue, earthquake, accidental.
-void Print_StahlBeton_Sicherheitsbeiwerte(FILE* doc, const double gamma_c[4], const double gamma_s[4]);
 
 }  // namespace kuvo

@@ -1,9 +1,7 @@
 // Partial safety factors of reinforced and plain concrete, the strength of a
-// grade, the basic shear value, the limit of x/d, and the document table of
-// the partial factors.
+// grade, the basic shear value and the limit of x/d.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "concrete/materials/stbmat.h"
 #include "concrete/materials/stbmat_tables.h"
@@ -132,31 +130,6 @@ void Get_GammaC_GammaS(int code, double fck, int situation, double* gamma_c, dou
       gc = gs = 1.0;
       break;
   }
-}
-
-void Print_StahlBeton_Sicherheitsbeiwerte(FILE* doc, const double gamma_c[4], const double gamma_s[4]) {
-  if (doc == nullptr || gamma_c == nullptr || gamma_s == nullptr) return;
-  std::fprintf(doc, "#SHOWTABLE\n");
-  std::fprintf(doc, " 1 0 %d\n", 2);
-  std::fprintf(doc, " Materialsicherheitsbeiwerte für Stahlbetonbauteile\n");
-  std::fprintf(doc, " \n");
-  std::fprintf(doc, " ╬HErläuterungen╬r: └╬\\c╬r: Sicherheitsbeiwert für den Beton;  └╬\\s╬r: "
-                    "Sicherheitsbeiwert für die Bewehrung\n");
-  std::fprintf(doc, " 2 0 -1 -1 %d", 3);
-  std::fprintf(doc, " 0 0 0 0 0 0 0 %d", 1);
-  std::fprintf(doc, "\n");
-  std::fprintf(doc, " 20.5 35.5 52.5");
-  std::fprintf(doc, "\n");
-  std::fprintf(doc, " ständig+veränderlich   Ermüdung         Erdbeben     außergewöhnlich");
-  std::fprintf(doc, "\n");
-  std::fprintf(doc, "       └╬\\c╬r    └╬\\s╬r         └╬\\c╬r    └╬\\s╬r         └╬\\c╬r    └╬\\s╬r"
-                    "         └╬\\c╬r    └╬\\s╬r");
-  std::fprintf(doc, "\n");
-  std::fprintf(doc, "     %5.2lf %5.2lf      %5.2lf %5.2lf      %5.2lf %5.2lf      %5.2lf %5.2lf  ",
-               gamma_c[0], gamma_s[0], gamma_c[1], gamma_s[1], gamma_c[2], gamma_s[2], gamma_c[3],
-               gamma_s[3]);
-  std::fprintf(doc, "\n");
-  std::fprintf(doc, "#END_OF_TEXT\n");
 }
 
 }  // namespace kuvo

@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 namespace kuvo {
 
@@ -224,10 +225,19 @@ int Find_Extremum_Index(int n, const double* v, int Maximum);
 void Sort_Index(const double* v, int* index, int n);
 
 // ---------------------------------------------------------------------------
-// Stress-strain diagram ("#SHOWXYPLOT" block of the output document)
+// Stress-strain diagram of a law (concrete c, else steel s, else nothing):
+// the strains from xVon to xBis in n steps of delta, and at each of the n + 1
+// points the stress drawn (MN/m²; 0 beyond one step outside the law's range),
+// with the smallest and largest stress of the law within that range.
 
-void Print_Qm_Spannungsdehnungslinie(FILE* doc, double l1, double l2, double l3, const Qm_Beton* c,
-                                     const Qm_Stahl* s, const char* name, double xVon, double xBis);
+struct Qm_Linienpunkte {
+  int n = 0;
+  double xVon = 0, xBis = 0, delta = 0;  // strains
+  std::vector<double> x;                 // strains of the points
+  std::vector<double> y;                 // stresses drawn, MN/m²
+  double Spannung_min = 0, Spannung_max = 0;  // MN/m²
+};
+Qm_Linienpunkte Calc_Qm_Spannungsdehnungslinie(const Qm_Beton* c, const Qm_Stahl* s, double xVon, double xBis);
 
 // ---------------------------------------------------------------------------
 // Strain state, limit state

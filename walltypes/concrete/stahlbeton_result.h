@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "concrete/checks/btn015.h"
+#include "model/objekt.h"
 #include "model/objresult.h"
 #include "model/stahlbeton_daten.h"
 
@@ -227,13 +228,19 @@ void Draw_Stahlbetonstuetze_Panel(int x, int y, const Stahlbeton_Daten* rec, con
 
 // ---- Document tables ---------------------------------------------------------------------
 //
-// Step `part`: 0 head, 1 one object's row, 2 end; tables numbered from 1. Kind 0
-// walls, 1 columns, -1 the closing table 6 (partial safety factors).
-// Print option: 1 "kurz", 2 "mittel", 3 "ausführlich".
+// Tables numbered from 1; kind 0 walls, 1 columns. Result tables: step
+// `part` 0 head, 1 one object's row, 2 end. Print option: 1 "kurz",
+// 2 "mittel", 3 "ausführlich".
 void Get_Stahlbeton_Protocol_TableCounts(int* walls, int* columns);
 void Get_Stahlbeton_Result_TableCounts(int* walls, int* columns, int option);
-void Print_Stahlbeton_Beschreibung(FILE* file, int kind, int table, int part, int number, double L, double h,
-                                   const Stahlbeton_Daten* rec);
+// One description table of a kind, whole: the head, a row per element of
+// the kind (in the order given; an element whose input the check refuses
+// has no row) and the end; h the storey height (m).
+void Print_Stahlbeton_Beschreibung(FILE* file, int kind, int table, const std::vector<const Objekt*>& elements,
+                                   double h);
+// The closing table of the walls chapter: the partial safety factors of the
+// annex in force.
+void Print_Stahlbeton_Sicherheitsbeiwerte_Tabelle(FILE* file);
 void Print_Stahlbeton_Ergebnisse(FILE* file, int kind, int table, int part, int number, double L, double h,
                                  const Stahlbeton_Daten* rec, int option, const Objekt_Result* result);
 

@@ -141,7 +141,6 @@ void Init_Stahlbeton_Defaults(Stahlbeton_Daten* rec) {
     Set_Faltwerk_Kriechen_Schwinden(1);
     Set_Faltwerk_Expositionsklasse(0);
     Set_Faltwerk_Nachweismaske(20);
-    Set_Faltwerk_Doku_Modus(1);
     Set_Stab_Optionsstufe(2);
     Set_Stab_Kriechen_Schwinden(1);
     Set_Stab_Expositionsklasse(0);

@@ -12,13 +12,14 @@
 #include "common/cformat.h"
 #include "common/ttool.h"
 #include "concrete/checks/btn015.h"
-#include "concrete/materials/fwbemop_tabelle.h"
-#include "concrete/materials/stbemop_tabellen.h"
+#include "concrete/materials/bemop_host.h"
 #include "concrete/materials/stbmat.h"
 #include "document/doc_table.h"
 #include "model/history.h"
+#include "model/objekt.h"
 #include "walltypes/concrete/stahlbeton.h"
 #include "walltypes/concrete/stahlbeton_result.h"
+#include "walltypes/concrete/stahlbeton_tafeln.h"
 
 namespace kuvo {
 
@@ -34,44 +35,29 @@ std::string Format(const char* format, double v) {
 
 // ---- Description tables --------------------------------------------------------
 
-void Sicherheitsbeiwerte_Tabelle(FILE* f) {
-  Sicherheitsbeiwerte s;
-  Fill_Btn015_Sicherheitsbeiwerte(&s, Stahlbeton_Annex(Eurocode()));
-  // The record holds persistent and transient, accidental, fatigue,
-  // earthquake; the table shows persistent and transient, fatigue,
-  // earthquake, accidental.
-  const double gamma_c[4] = {s.Wert[2], s.Wert[6], s.Wert[8], s.Wert[4]};
-  const double gamma_s[4] = {s.Wert[3], s.Wert[7], s.Wert[9], s.Wert[5]};
-  Print_StahlBeton_Sicherheitsbeiwerte(f, gamma_c, gamma_s);
-}
-
-void Beschreibung_Wand(FILE* f, int table, int part, int number, double L, double h, Stahlbeton_Daten* rec) {
+void Beschreibung_Wand(Sb_Tafel& t, int table, int part, int number, double L, double h, Stahlbeton_Daten* rec) {
   const bool ec = Eurocode();
   Faltwerk_BemeOps* ops = rec != nullptr ? &Stahlbeton_Wandoptionen(*rec) : nullptr;
   const int position = part == 0 ? 1 : part == 1 ? number : 0;
   switch (table) {
     case 1:
-      Print_Faltwerk_Bemessungseigenschaften(f, position, 0, ops, L, h, rec != nullptr ? rec->Dicke : 0.0,
+      Print_Faltwerk_Bemessungseigenschaften(t, position, ops, L, h, rec != nullptr ? rec->Dicke : 0.0,
                                              rec != nullptr ? rec->Ankerkraft_berechnen : 0);
       break;
     case 2:
-    case 3: {
-      int block[10] = {};
-      if (table == 3) block[0] = 3;
-      const int modus = table == 2 ? (ec ? 41 : 31) : (ec ? 42 : 32);
-      Print_Faltwerk_BemeOps_Tabelle(f, table, position, ops, modus, block);
+    case 3:
+      Print_Faltwerk_BemeOps_Tabelle(t, position, ops, table == 2 ? (ec ? 41 : 31) : (ec ? 42 : 32));
       break;
-    }
     case 4:
       if (part == 0) break;  // the first row writes the heading
-      if (ec) Print_Faltwerk_Material_EC2(f, part == 1 ? number : 0, 0, ops);
-      else Print_Faltwerk_Material_DIN(f, part == 1 ? number : 0, 0, ops);
+      if (ec) Print_Faltwerk_Material_EC2(t, part == 1 ? number : 0, ops);
+      else Print_Faltwerk_Material_DIN(t, part == 1 ? number : 0, ops);
       break;
     default: break;
   }
 }
 
-void Beschreibung_Stuetze(FILE* f, int table, int part, int number, double h, Stahlbeton_Daten* rec) {
+void Beschreibung_Stuetze(Sb_Tafel& t, int table, int part, int number, double h, Stahlbeton_Daten* rec) {
   const bool ec = Eurocode();
   Stab_BemeOps* ops = rec != nullptr ? &Stahlbeton_Stuetzenoptionen(*rec) : nullptr;
   const int shape = rec != nullptr ? Stahlbeton_Querschnittscode(*rec) : 3;
@@ -81,30 +67,46 @@ void Beschreibung_Stuetze(FILE* f, int table, int part, int number, double h, St
       const bool kreis = rec != nullptr && rec->Stuetze_Form == 1;
       const double d1 = rec == nullptr ? 0.0 : kreis ? rec->Stuetze_d : rec->Stuetze_b;
       const double d2 = rec == nullptr || kreis ? 0.0 : rec->Stuetze_d;
-      Print_Stab_Bemessungseigenschaften(f, nr, shape, 0, ops, d1, d2, h);
+      Print_Stab_Bemessungseigenschaften(t, nr, shape, 0, ops, d1, d2, h);
       break;
     }
     case 4:
-      if (ec) Print_Stab_Material_EC2(f, nr, shape, ops);
-      else Print_Stuetzen_Material(f, nr, shape, ops);
+      if (ec) Print_Stab_Material_EC2(t, nr, shape, ops);
+      else Print_Stuetzen_Material(t, nr, shape, ops);
       break;
     case 2:
     case 3: {
       // The design options (table 2) and the crack-width options (table 3):
       // a head call, one row per column, the closing call.
       const int position = part == 0 ? 1 : part == 1 ? number : 0;
-      int auswahl = table == 3 ? 3 : 0;
-      const int modus = table == 2 ? (ec ? 41 : 31) : (ec ? 42 : 32);
-      Print_Stab_BemeOps_Tabelle(f, table, position, part == 1 ? ops : nullptr, modus, &auswahl);
+      Print_Stab_BemeOps_Tabelle(t, position, part == 1 ? ops : nullptr,
+                                 table == 2 ? (ec ? 41 : 31) : (ec ? 42 : 32));
       break;
     }
     case 5:
-      if (ec) Print_Stab_BSt_Tabelle_EC2(f, nr, shape, ops);
-      else Print_Stab_BSt_Tabelle_DIN(f, nr, shape, ops);
+      if (ec) Print_Stab_BSt_Tabelle_EC2(t, nr, shape, ops);
+      else Print_Stab_BSt_Tabelle_DIN(t, nr, shape, ops);
       break;
     default:
       break;
   }
+}
+
+// One step of a description table: 0 the head, 1 an element's row (only for
+// an element whose input is usable; the options library reads the record's
+// distances as the input check mirrored them), 2 the end.
+void Beschreibung_Schritt(Sb_Tafel& t, int kind, int table, int part, int number, double L, double h,
+                          const Stahlbeton_Daten* rec) {
+  Stahlbeton_Daten geprueft;
+  Stahlbeton_Daten* satz = nullptr;
+  if (part == 1) {
+    if (rec == nullptr) return;
+    geprueft = *rec;
+    if (Check_Stahlbeton_Eingabe(geprueft, kind, 0, nullptr) != 0) return;
+    satz = &geprueft;
+  }
+  if (kind == 0) Beschreibung_Wand(t, table, part, number, L, h, satz);
+  else Beschreibung_Stuetze(t, table, part, number, h, satz);
 }
 
 // ---- Result tables ---------------------------------------------------------------
@@ -586,26 +588,31 @@ void Get_Stahlbeton_Result_TableCounts(int* walls, int* columns, int option) {
   if (columns != nullptr) *columns = 1;
 }
 
-void Print_Stahlbeton_Beschreibung(FILE* file, int kind, int table, int part, int number, double L, double h,
-                                   const Stahlbeton_Daten* rec) {
+void Print_Stahlbeton_Sicherheitsbeiwerte_Tabelle(FILE* file) {
   if (file == nullptr) return;
-  if (kind == -1) {
-    if (table == 6 && part == 0) Sicherheitsbeiwerte_Tabelle(file);
-    return;
-  }
-  if (kind != 0 && kind != 1) return;
-  // A row only for an element whose input is usable; the options library
-  // reads the record's distances as the input check mirrored them.
-  Stahlbeton_Daten geprueft;
-  Stahlbeton_Daten* satz = nullptr;
-  if (part == 1) {
-    if (rec == nullptr) return;
-    geprueft = *rec;
-    if (Check_Stahlbeton_Eingabe(geprueft, kind, 0, nullptr) != 0) return;
-    satz = &geprueft;
-  }
-  if (kind == 0) Beschreibung_Wand(file, table, part, number, L, h, satz);
-  else Beschreibung_Stuetze(file, table, part, number, h, satz);
+  Sicherheitsbeiwerte s;
+  Fill_Btn015_Sicherheitsbeiwerte(&s, Stahlbeton_Annex(Eurocode()));
+  // The record holds persistent and transient, accidental, fatigue,
+  // earthquake; the table shows persistent and transient, fatigue,
+  // earthquake, accidental.
+  const double gamma_c[4] = {s.Wert[2], s.Wert[6], s.Wert[8], s.Wert[4]};
+  const double gamma_s[4] = {s.Wert[3], s.Wert[7], s.Wert[9], s.Wert[5]};
+  Print_StahlBeton_Sicherheitsbeiwerte(file, gamma_c, gamma_s);
+}
+
+void Print_Stahlbeton_Beschreibung(FILE* file, int kind, int table, const std::vector<const Objekt*>& elements,
+                                   double h) {
+  if (file == nullptr || (kind != 0 && kind != 1)) return;
+  // The table's state lives while this call writes it; the walls' tables
+  // always carry their explanation lines, the columns' as the member
+  // tables' layout switch says.
+  Sb_Tafel t;
+  t.doc = file;
+  t.Doku_Modus = kind == 0 ? 1 : Get_Stab_Doku_Modus();
+  Beschreibung_Schritt(t, kind, table, 0, 0, 0.0, 0.0, nullptr);
+  for (const Objekt* o : elements)
+    if (o != nullptr) Beschreibung_Schritt(t, kind, table, 1, o->Nummer, o->Laenge, h, &o->Eigenschaften.Stahlbeton);
+  Beschreibung_Schritt(t, kind, table, 2, 0, 0.0, 0.0, nullptr);
 }
 
 void Print_Stahlbeton_Ergebnisse(FILE* file, int kind, int table, int part, int number, double L, double h,

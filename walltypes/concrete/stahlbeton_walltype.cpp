@@ -43,7 +43,7 @@ double Max_Stuetze_Op(const Stahlbetonstuetze_Result* r) { return Get_Stahlbeton
 // Walls chapter: description tables of walls and columns, then the partial
 // safety factors (kind -1, table 6) when a kind was printed.
 void Tafeln_Abschluss(FILE* doc, const int[2], const bool printed[2], const std::vector<Objekt*>&, double) {
-  if (printed[0] || printed[1]) Print_Stahlbeton_Beschreibung(doc, -1, 6, 0, 0, 0.0, 0.0, nullptr);
+  if (printed[0] || printed[1]) Print_Stahlbeton_Sicherheitsbeiwerte_Tabelle(doc);
 }
 
 // Result tab: the overview shows the required reinforcement beside the
@@ -81,9 +81,11 @@ void Register_Stahlbeton() {
   modul::Setze_Seiten<kSatz, &Fill_Stahlbetonwand_Material_Page, &Fill_Stahlbetonwand_Nachweis_Page,
                       &Fill_Stahlbetonstuetze_Material_Page, &Fill_Stahlbetonstuetze_Nachweis_Page>(m);
   modul::Setze_Props<kSatz, &Init_Stahlbeton_Props, &Apply_Stahlbeton_Props>(m);
-  modul::Setze_Kapitel<kSatz, &Get_Stahlbeton_Protocol_TableCounts, &Print_Stahlbeton_Beschreibung,
-                       &Get_Stahlbeton_Result_TableCounts, &Print_Stahlbeton_Ergebnisse>(m, "Stahlbetonwände",
-                                                                                         "Stahlbetonstützen");
+  // The description tables are written whole (Tafeln.Tafel), each table's
+  // state within its call.
+  modul::Setze_Kapitel<kSatz, &Get_Stahlbeton_Protocol_TableCounts, nullptr, &Get_Stahlbeton_Result_TableCounts,
+                       &Print_Stahlbeton_Ergebnisse>(m, "Stahlbetonwände", "Stahlbetonstützen");
+  m.Tafeln.Tafel = &Print_Stahlbeton_Beschreibung;
   m.Tafeln.Abschluss = &Tafeln_Abschluss;
   m.Result_Panel[0] = &modul::Panel<Stahlbeton_Daten, &Draw_Stahlbetonwand_Panel>;
   m.Result_Panel[1] = &modul::Panel<Stahlbeton_Daten, &Draw_Stahlbetonstuetze_Panel>;

@@ -1,5 +1,4 @@
-// Partial safety factors, strengths, basic shear values, x/d limits and the
-// factor table of the document.
+// Partial safety factors, strengths, basic shear values and x/d limits.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -129,39 +128,6 @@ TEST(Festigkeit, ByKindAndIndex) {
   // τ: ÖNORM table for Ö-B30; otherwise 0.09·fck^(1/3) = 0.09·25^(1/3) = 0.26316.
   EXPECT_DOUBLE_EQ(Get_Beton_Tau_Basis(23, 22.5), 0.26);
   EXPECT_NEAR(Get_Beton_Tau_Basis(8, 25.0), 0.26316, 1e-5);
-}
-
-std::string Print(const double gc[4], const double gs[4]) {
-  char* data = nullptr;
-  std::size_t size = 0;
-  FILE* f = open_memstream(&data, &size);
-  Print_StahlBeton_Sicherheitsbeiwerte(f, gc, gs);
-  std::fclose(f);
-  std::string text(data, size);
-  std::free(data);
-  return text;
-}
-
-// The factor table, checked once line by line against the table layout.
-TEST(Sicherheitsbeiwerte, DocumentTable) {
-  const double gc[4] = {1.5, 1.5, 1.5, 1.3}, gs[4] = {1.15, 1.15, 1.15, 1.0};
-  const std::string expected =
-      "#SHOWTABLE\n"
-      " 1 0 2\n"
-      " Materialsicherheitsbeiwerte für Stahlbetonbauteile\n"
-      " \n"
-      " ╬HErläuterungen╬r: └╬\\c╬r: Sicherheitsbeiwert für den Beton;  └╬\\s╬r: Sicherheitsbeiwert für die "
-      "Bewehrung\n"
-      " 2 0 -1 -1 3 0 0 0 0 0 0 0 1\n"
-      " 20.5 35.5 52.5\n"
-      " ständig+veränderlich   Ermüdung         Erdbeben     außergewöhnlich\n"
-      "       └╬\\c╬r    └╬\\s╬r         └╬\\c╬r    └╬\\s╬r         └╬\\c╬r    └╬\\s╬r         └╬\\c╬r    "
-      "└╬\\s╬r\n"
-      "     " " 1.50" " " " 1.15" "      " " 1.50" " " " 1.15" "      " " 1.50" " " " 1.15" "      " " 1.30" " "
-      " 1.00" "  \n"
-      "#END_OF_TEXT\n";
-  EXPECT_EQ(Print(gc, gs), expected);
-  Print_StahlBeton_Sicherheitsbeiwerte(nullptr, gc, gs);  // no stream: nothing
 }
 
 }  // namespace

@@ -1,85 +1,71 @@
-// Stress-strain diagram block of a check-section law.
+// Points of the stress-strain diagram of a check-section law.
 #include <gtest/gtest.h>
-
-#include <cstdio>
-#include <sstream>
-#include <string>
-#include <vector>
 
 #include "concrete/section/qm.h"
 
 namespace kuvo {
 namespace {
 
-std::string Print(const Qm_Beton* c, const Qm_Stahl* s) {
-  FILE* f = std::tmpfile();
-  Print_Qm_Spannungsdehnungslinie(f, 16.0, 3.0, 0.5, c, s, "Beton", -0.02, 0.02);
-  std::rewind(f);
-  std::string text;
-  char buf[4096];
-  std::size_t k;
-  while ((k = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, k);
-  std::fclose(f);
-  return text;
+// Hand values over the strain range -20 ‰ to +20 ‰:
+//   default concrete: law range -3.5 ‰ to 0, Δ = 0.01·3.5 ‰ = 0.035 ‰,
+//     n = floor(40 / 0.035) = floor(1142.86) = 1142; plateau -17.5 MN/m²,
+//     nothing in tension: min -17.5, max 0;
+//     point 0 at -20 ‰ lies far outside the law: 0;
+//     point 472 at -20 + 472·0.035 = -3.48 ‰ lies on the plateau: -17.5;
+//   steel with εu = 5 ‰: Δ = 0.01·10 ‰ = 0.1 ‰, n = 40 / 0.1 = 400;
+//     point 149 at -20 + 14.9 = -5.1 ‰ is one step outside the law: drawn
+//     (-500), point 148 at -5.2 ‰ beyond that: 0; min -500, max +500;
+//   concrete with a law range of no width (εcu = 0): Δ from the x range,
+//     min(0.01·40 ‰, 5 ‰) = 0.4 ‰, n = 100.
+struct Fall {
+  const char* name;
+  bool beton;
+  double epsCu;  // only for concrete
+  int n;
+  double delta, s_min, s_max;
+  int j_law, j_null;  // a point drawn on the law and one drawn at 0
+  double y_law;
+};
+
+TEST(QmLinienpunkte, StepsExtremesAndPointsFromTheLaw) {
+  const Fall faelle[] = {
+      {"Beton", true, -0.0035, 1142, 0.035e-3, -17.5, 0.0, 472, 0, -17.5},
+      {"Stahl", false, 0.0, 400, 0.1e-3, -500.0, 500.0, 149, 148, -500.0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    Qm_Beton c;
+    Qm_Stahl s;
+    const Qm_Linienpunkte p =
+        f.beton ? Calc_Qm_Spannungsdehnungslinie(&c, nullptr, -0.02, 0.02) : Calc_Qm_Spannungsdehnungslinie(nullptr, &s, -0.02, 0.02);
+    EXPECT_EQ(p.n, f.n);
+    EXPECT_NEAR(p.delta, f.delta, 1e-12);
+    ASSERT_EQ(p.x.size(), static_cast<std::size_t>(f.n + 1));
+    ASSERT_EQ(p.y.size(), static_cast<std::size_t>(f.n + 1));
+    EXPECT_DOUBLE_EQ(p.x[0], -0.02);
+    EXPECT_NEAR(p.Spannung_min, f.s_min, 1e-9);
+    EXPECT_NEAR(p.Spannung_max, f.s_max, 1e-9);
+    EXPECT_NEAR(p.y[f.j_law], f.y_law, 1e-9);
+    EXPECT_EQ(p.y[f.j_null], 0.0);
+  }
 }
 
-std::vector<std::string> Lines(const std::string& t) {
-  std::vector<std::string> out;
-  std::istringstream in(t);
-  for (std::string l; std::getline(in, l);) out.push_back(l);
-  return out;
-}
-
-// Default concrete over ±20 ‰: law range -3.5 ‰ to 0, Δ = 0.01·3.5 ‰ =
-// 0.035 ‰, 40/0.035 = 1142.86 -> 1142 steps. Plateau -17.5 MN/m²,
-// nothing in tension: min -17.5, max 0.0.
-TEST(QmDiagramm, DefaultConcrete) {
-  Qm_Beton c;
-  const std::vector<std::string> l = Lines(Print(&c, nullptr));
-  ASSERT_EQ(l.size(), 5u + 1142u + 9u + 1142u);
-  EXPECT_EQ(l[0], "#SHOWXYPLOT");
-  EXPECT_EQ(l[1], "0 1 0");
-  EXPECT_EQ(l[2], " Spannungsdehnungslinie Beton");
-  EXPECT_EQ(l[3], "0 2.00 16.00 3.00");
-  EXPECT_EQ(l[4], "1142 -20.000000 20.000000");
-  EXPECT_EQ(l[5], "-1 -20.000000 -1 -19.965000");
-  const std::size_t tail = 5 + 1142;
-  EXPECT_EQ(l[tail], "64 1");
-  EXPECT_EQ(l[tail + 4], " min ╠ = -17.5");
-  EXPECT_EQ(l[tail + 5], " max ╠ = 0.0");
-  EXPECT_EQ(l[tail + 6], "61 1 -17.500000 0.000000");
-  // First y pair lies far outside the law (0); the pair at -3.5 ‰ ... on the
-  // plateau: step j = (20 - 3.5)/0.035 = 471.4 -> j = 472 at -3.48 ‰.
-  EXPECT_EQ(l[tail + 9], "0.000000 0.000000");
-  EXPECT_EQ(l[tail + 9 + 472], "-17.500000 -17.500000");
-  EXPECT_EQ(l.back(), "0.000000 0.000000");
-}
-
-// Steel with εu = 5 ‰: Δ = 0.01·10 ‰ = 0.1 ‰, 400 steps; beyond one step
-// outside ±5 ‰ the curve is 0, within it the law (500 MN/m²) is drawn.
-TEST(QmDiagramm, SteelLaw) {
-  Qm_Stahl s;
-  const std::vector<std::string> l = Lines(Print(nullptr, &s));
-  EXPECT_EQ(l[4], "400 -20.000000 20.000000");
-  const std::size_t ys = 5 + 400 + 9;
-  // Pair 149: -5.1 / -5.0 ‰ (within one step: the law), pair 148: -5.2 / -5.1.
-  EXPECT_EQ(l[ys + 149], "-500.000000 -500.000000");
-  EXPECT_EQ(l[ys + 148], "0.000000 -500.000000");
-  EXPECT_EQ(l[5 + 400 + 6], "61 1 -500.000000 500.000000");
-}
-
-// A law range of no width gives a step from the x range, never an endless
-// loop.
-TEST(QmDiagramm, ZeroWidthRange) {
+TEST(QmLinienpunkte, ALawOfNoWidthTakesItsStepFromTheRange) {
   Qm_Beton c;
   c.epsCu = 0.0;
-  const std::vector<std::string> l = Lines(Print(&c, nullptr));
-  EXPECT_EQ(l[4], "100 -20.000000 20.000000");
+  const Qm_Linienpunkte p = Calc_Qm_Spannungsdehnungslinie(&c, nullptr, -0.02, 0.02);
+  EXPECT_EQ(p.n, 100);
+  EXPECT_NEAR(p.delta, 0.4e-3, 1e-12);
 }
 
-TEST(QmDiagramm, NothingWithoutAStream) {
-  Qm_Beton c;
-  Print_Qm_Spannungsdehnungslinie(nullptr, 16.0, 3.0, 0.5, &c, nullptr, "Beton", -0.02, 0.02);
+// Without a law the range is the x range itself: Δ = 0.01·40 ‰ = 0.4 ‰,
+// n = 100, and every point is drawn at 0.
+TEST(QmLinienpunkte, WithoutALawTheCurveIsZero) {
+  const Qm_Linienpunkte p = Calc_Qm_Spannungsdehnungslinie(nullptr, nullptr, -0.02, 0.02);
+  EXPECT_EQ(p.n, 100);
+  for (double y : p.y) EXPECT_EQ(y, 0.0);
+  EXPECT_EQ(p.Spannung_min, 0.0);
+  EXPECT_EQ(p.Spannung_max, 0.0);
 }
 
 }  // namespace

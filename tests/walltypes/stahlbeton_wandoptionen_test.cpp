@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <string>
 
-#include "concrete/materials/fwbemop_tabelle.h"
+#include "codes/anwendung.h"
+#include "walltypes/concrete/stahlbeton_tafeln.h"
 
-#include "anwendung.h"
+#include "concrete/materials/fwbemop.h"
+
 
 namespace kuvo {
 namespace {
@@ -19,33 +21,34 @@ class FwTabelle : public ::testing::Test {
     Set_Faltwerk_Kriechen_Schwinden(1);
     Set_Faltwerk_Expositionsklasse(0);
     Set_Faltwerk_Nachweismaske(20);
-    Set_Faltwerk_Doku_Modus(1);
+    t.Doku_Modus = 1;
     Build_Faltwerk_BemeOps_Vorlage(&o);
     f = std::tmpfile();
+    t.doc = f;
   }
   void TearDown() override {
-    Print_Faltwerk_BemeOps_Tabelle(f, 2, 0, nullptr, 41, nullptr);  // leaves no table open
+    Print_Faltwerk_BemeOps_Tabelle(t, 0, nullptr, 41);  // leaves no table open
     std::fclose(f);
-    Set_Faltwerk_Doku_Modus(1);
+    t.Doku_Modus = 1;
   }
   std::string Text() {
-    std::string t;
+    std::string text;
     std::rewind(f);
-    for (int c; (c = std::fgetc(f)) != EOF;) t += static_cast<char>(c);
+    for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
     std::fclose(f);
     f = std::tmpfile();
-    return t;
+    t.doc = f;
+    return text;
   }
   void Tabelle(int check, const std::vector<std::pair<int, Faltwerk_BemeOps>>& zeilen) {
-    const int block[10] = {Ist_Riss(check) ? 3 : 0};
-    const int table = Ist_Riss(check) ? 3 : 2;
-    Print_Faltwerk_BemeOps_Tabelle(f, table, 1, nullptr, check, block);
-    for (const auto& [nr, ops] : zeilen) Print_Faltwerk_BemeOps_Tabelle(f, table, nr, &ops, check, block);
-    Print_Faltwerk_BemeOps_Tabelle(f, table, 0, nullptr, check, block);
+    Print_Faltwerk_BemeOps_Tabelle(t, 1, nullptr, check);
+    for (const auto& [nr, ops] : zeilen) Print_Faltwerk_BemeOps_Tabelle(t, nr, &ops, check);
+    Print_Faltwerk_BemeOps_Tabelle(t, 0, nullptr, check);
   }
   static bool Ist_Riss(int check) { return check == 32 || check == 42; }
   Faltwerk_BemeOps o;
   FILE* f = nullptr;
+  Sb_Tafel t;  // the table being written, as the chapter hands it down
 };
 
 const std::string kKopf_Bemessung_EC2 =
@@ -88,7 +91,7 @@ TEST_F(FwTabelle, DesignTableUnderEc2) {
 
 // Layout switch 0: the column heads only.
 TEST_F(FwTabelle, DesignTableUnderDinWithoutTitle) {
-  Set_Faltwerk_Doku_Modus(0);
+  t.Doku_Modus = 0;
   Faltwerk_BemeOps w2 = o;
   w2.Mindestbewehrung_DIN = 0;
   w2.Schubbemessung_DIN = 0;
@@ -160,7 +163,7 @@ TEST_F(FwTabelle, CrackTableUnderDin) {
       " Erstrissbildung aus Biege- oder zentrischem Zwang (Zugzwang) bei direkter (selbst induzierter) oder "
       "indirekter (außerhalb induzierter) Belastung.\n";
   EXPECT_EQ(Text(), kopf + kKopf_Riss_Spalten + "#END_OF_TEXT\n");
-  Set_Faltwerk_Doku_Modus(0);
+  t.Doku_Modus = 0;
   Set_Faltwerk_Kriechen_Schwinden(1);
   Tabelle(32, {{3, o}});
   EXPECT_EQ(Text(), "#SHOWTABLE\n0 0 0\n" + kKopf_Riss_Spalten +
@@ -169,16 +172,16 @@ TEST_F(FwTabelle, CrackTableUnderDin) {
 }
 
 TEST_F(FwTabelle, ARowOnAClosedTableWritesTheHeadingFirst) {
-  Print_Faltwerk_BemeOps_Tabelle(f, 2, 0, nullptr, 41, nullptr);  // nothing open: nothing
-  Print_Faltwerk_BemeOps_Tabelle(f, 2, 1, &o, 41, nullptr);
-  Print_Faltwerk_BemeOps_Tabelle(f, 2, 1, nullptr, 41, nullptr);  // heading on an open table: nothing
-  Print_Faltwerk_BemeOps_Tabelle(f, 2, 0, nullptr, 41, nullptr);
-  Print_Faltwerk_BemeOps_Tabelle(f, 2, 0, nullptr, 41, nullptr);
+  Print_Faltwerk_BemeOps_Tabelle(t, 0, nullptr, 41);  // nothing open: nothing
+  Print_Faltwerk_BemeOps_Tabelle(t, 1, &o, 41);
+  Print_Faltwerk_BemeOps_Tabelle(t, 1, nullptr, 41);  // heading on an open table: nothing
+  Print_Faltwerk_BemeOps_Tabelle(t, 0, nullptr, 41);
+  Print_Faltwerk_BemeOps_Tabelle(t, 0, nullptr, 41);
   EXPECT_EQ(Text(), kKopf_Bemessung_EC2 + "    1   C20/25    B500    B2  0.20  ja   0.75 \n#END_OF_TEXT\n");
 }
 
 TEST_F(FwTabelle, OtherApplicationsWriteNothing) {
-  Anwendung app(889);
+  Bemessungs_Anwendung_Scope app(889);
   Tabelle(41, {{1, o}});
   EXPECT_EQ(Text(), "");
 }

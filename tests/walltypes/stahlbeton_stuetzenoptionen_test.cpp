@@ -8,11 +8,13 @@
 #include <cstdio>
 #include <string>
 
+#include "codes/anwendung.h"
+#include "walltypes/concrete/stahlbeton_tafeln.h"
+
 #include "concrete/materials/bemop_host.h"
 #include "concrete/materials/edbemop.h"
-#include "concrete/materials/stbemop_tabellen.h"
+#include "concrete/materials/stbemop.h"
 
-#include "anwendung.h"
 
 namespace kuvo {
 namespace {
@@ -22,25 +24,27 @@ class StabOptionstabelle : public ::testing::Test {
   void SetUp() override {
     Set_Stab_Optionsstufe(2);
     Set_Stab_Kriechen_Schwinden(1);
-    Set_Stab_Doku_Modus(1);
+    t.Doku_Modus = 1;
     o = Make_Stab_BemeOps();
     ASSERT_NE(o, nullptr);
     f = std::tmpfile();
+    t.doc = f;
   }
   void TearDown() override {
-    Print_Stab_BemeOps_Tabelle(f, 2, 0, nullptr, 41, &selector);
+    Print_Stab_BemeOps_Tabelle(t, 0, nullptr, 41);
     std::fclose(f);
     Free_Stab_BemeOps(o);
     Set_Stab_Optionsstufe(0);
-    Set_Stab_Doku_Modus(1);
+    t.Doku_Modus = 1;
   }
   std::string Text() {
-    std::string t;
+    std::string text;
     std::rewind(f);
-    for (int c; (c = std::fgetc(f)) != EOF;) t += static_cast<char>(c);
+    for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
     std::fclose(f);
     f = std::tmpfile();
-    return t;
+    t.doc = f;
+    return text;
   }
   // Position of the concrete grade named name in the columns' list (code 7).
   static int Beton_Position(const std::string& name) {
@@ -60,7 +64,7 @@ class StabOptionstabelle : public ::testing::Test {
   }
   Stab_BemeOps* o = nullptr;
   FILE* f = nullptr;
-  int selector = 0;
+  Sb_Tafel t;  // the table being written, as the chapter hands it down
 };
 
 // EC 2 design table: (M) "ja" for every minimum-reinforcement choice (the
@@ -73,7 +77,7 @@ class StabOptionstabelle : public ::testing::Test {
 // column 3 inactive; column 4 without shear design (the row ends after (K))
 // with option 3; column 5 without minimum reinforcement.
 TEST_F(StabOptionstabelle, DesignTableAfterEc2) {
-  Anwendung a(94);
+  Bemessungs_Anwendung_Scope a(94);
   const int c30 = Beton_Position("C30/37");
   ASSERT_GE(c30, 0);
   const int wie_laengs = Get_BSt_Schub_WieLaengs_Index(7, 0);
@@ -99,13 +103,13 @@ TEST_F(StabOptionstabelle, DesignTableAfterEc2) {
   Stab_BemeOps c5 = c4;
   c5.Mindestbewehrung_EC2 = 0;
   c5.Knicknachweis_EC2 = 0;
-  Print_Stab_BemeOps_Tabelle(f, 2, 1, nullptr, 41, &selector);
-  Print_Stab_BemeOps_Tabelle(f, 2, 1, o, 41, &selector);
-  Print_Stab_BemeOps_Tabelle(f, 2, 2, &c2, 41, &selector);
-  Print_Stab_BemeOps_Tabelle(f, 2, 3, &c3, 41, &selector);
-  Print_Stab_BemeOps_Tabelle(f, 2, 4, &c4, 41, &selector);
-  Print_Stab_BemeOps_Tabelle(f, 2, 5, &c5, 41, &selector);
-  Print_Stab_BemeOps_Tabelle(f, 2, 0, nullptr, 41, &selector);
+  Print_Stab_BemeOps_Tabelle(t, 1, nullptr, 41);
+  Print_Stab_BemeOps_Tabelle(t, 1, o, 41);
+  Print_Stab_BemeOps_Tabelle(t, 2, &c2, 41);
+  Print_Stab_BemeOps_Tabelle(t, 3, &c3, 41);
+  Print_Stab_BemeOps_Tabelle(t, 4, &c4, 41);
+  Print_Stab_BemeOps_Tabelle(t, 5, &c5, 41);
+  Print_Stab_BemeOps_Tabelle(t, 0, nullptr, 41);
   EXPECT_EQ(Text(),
             "#SHOWTABLE\n"
             "1 0 3\n"
@@ -132,7 +136,7 @@ TEST_F(StabOptionstabelle, DesignTableAfterEc2) {
 // read option 3 as "(M) nein, (K) ja" whatever the switch); column 2 with
 // neither: "nein", "nein".
 TEST_F(StabOptionstabelle, DesignTableAfterEc2InThisSystem) {
-  Anwendung a(851);
+  Bemessungs_Anwendung_Scope a(851);
   const int c30 = Beton_Position("C30/37");
   ASSERT_GE(c30, 0);
   o->Betonguete_EC2 = c30;
@@ -141,11 +145,11 @@ TEST_F(StabOptionstabelle, DesignTableAfterEc2InThisSystem) {
   Stab_BemeOps c2 = *o;
   c2.Mindestbewehrung_EC2 = 0;
   c2.Knicknachweis_EC2 = 0;
-  Set_Stab_Doku_Modus(0);
-  Print_Stab_BemeOps_Tabelle(f, 2, 1, nullptr, 41, &selector);
-  Print_Stab_BemeOps_Tabelle(f, 2, 1, o, 41, &selector);
-  Print_Stab_BemeOps_Tabelle(f, 2, 2, &c2, 41, &selector);
-  Print_Stab_BemeOps_Tabelle(f, 2, 0, nullptr, 41, &selector);
+  t.Doku_Modus = 0;
+  Print_Stab_BemeOps_Tabelle(t, 1, nullptr, 41);
+  Print_Stab_BemeOps_Tabelle(t, 1, o, 41);
+  Print_Stab_BemeOps_Tabelle(t, 2, &c2, 41);
+  Print_Stab_BemeOps_Tabelle(t, 0, nullptr, 41);
   const std::string t = Text();
   EXPECT_NE(t.find("    1   C30/37    B500    ja    ja  \n"), std::string::npos) << t;
   EXPECT_NE(t.find("    2   C30/37    B500   nein  nein \n"), std::string::npos) << t;
@@ -156,9 +160,9 @@ TEST_F(StabOptionstabelle, DesignTableAfterEc2InThisSystem) {
 // the buckling flag, no shear columns (this system designs no column
 // shear); bare layout (no title) and a closing call without an open table.
 TEST_F(StabOptionstabelle, DesignTableAfterDinBare) {
-  Print_Stab_BemeOps_Tabelle(f, 2, 0, nullptr, 31, &selector);
+  Print_Stab_BemeOps_Tabelle(t, 0, nullptr, 31);
   EXPECT_EQ(Text(), "");
-  Set_Stab_Doku_Modus(0);
+  t.Doku_Modus = 0;
   const int c30 = Beton_Position("C30/37");
   o->Betonguete_DIN = c30;
   o->Schubbemessung_DIN = 1;
@@ -167,10 +171,10 @@ TEST_F(StabOptionstabelle, DesignTableAfterDinBare) {
   o->Knicknachweis_DIN = 0;
   c2.Mindestbewehrung_DIN = 0;
   c2.Knicknachweis_DIN = 1;
-  Print_Stab_BemeOps_Tabelle(f, 2, 1, nullptr, 31, &selector);
-  Print_Stab_BemeOps_Tabelle(f, 2, 1, o, 31, &selector);
-  Print_Stab_BemeOps_Tabelle(f, 2, 2, &c2, 31, &selector);
-  Print_Stab_BemeOps_Tabelle(f, 2, 0, nullptr, 31, &selector);
+  Print_Stab_BemeOps_Tabelle(t, 1, nullptr, 31);
+  Print_Stab_BemeOps_Tabelle(t, 1, o, 31);
+  Print_Stab_BemeOps_Tabelle(t, 2, &c2, 31);
+  Print_Stab_BemeOps_Tabelle(t, 0, nullptr, 31);
   EXPECT_EQ(Text(),
             "#SHOWTABLE\n"
             " 0 0 0\n"
@@ -189,7 +193,6 @@ TEST_F(StabOptionstabelle, DesignTableAfterDinBare) {
 // by four blanks), column 4 without crack check (20 blanks, then the
 // deactivated line).
 TEST_F(StabOptionstabelle, CrackWidthTableAfterEc2) {
-  selector = 3;
   Stab_BemeOps c2 = *o, c3 = *o, c4 = *o;
   o->Stabdurchmesser_EC2[0] = 16.0;
   o->Verbund_EC2 = 0;
@@ -209,12 +212,12 @@ TEST_F(StabOptionstabelle, CrackWidthTableAfterEc2) {
   c3.Rissbreite_Last_EC2 = 1;
   c3.Verbund_EC2 = 0;
   c4.Rissnachweis_EC2 = 0;
-  Print_Stab_BemeOps_Tabelle(f, 3, 1, nullptr, 42, &selector);
-  Print_Stab_BemeOps_Tabelle(f, 3, 1, o, 42, &selector);
-  Print_Stab_BemeOps_Tabelle(f, 3, 2, &c2, 42, &selector);
-  Print_Stab_BemeOps_Tabelle(f, 3, 3, &c3, 42, &selector);
-  Print_Stab_BemeOps_Tabelle(f, 3, 4, &c4, 42, &selector);
-  Print_Stab_BemeOps_Tabelle(f, 3, 0, nullptr, 42, &selector);
+  Print_Stab_BemeOps_Tabelle(t, 1, nullptr, 42);
+  Print_Stab_BemeOps_Tabelle(t, 1, o, 42);
+  Print_Stab_BemeOps_Tabelle(t, 2, &c2, 42);
+  Print_Stab_BemeOps_Tabelle(t, 3, &c3, 42);
+  Print_Stab_BemeOps_Tabelle(t, 4, &c4, 42);
+  Print_Stab_BemeOps_Tabelle(t, 0, nullptr, 42);
   EXPECT_EQ(Text(),
             "#SHOWTABLE\n"
             "1 0 3\n"

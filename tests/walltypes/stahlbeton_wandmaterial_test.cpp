@@ -9,9 +9,11 @@
 #include <cstdio>
 #include <string>
 
-#include "concrete/materials/fwbemop_tabelle.h"
+#include "codes/anwendung.h"
+#include "walltypes/concrete/stahlbeton_tafeln.h"
 
-#include "anwendung.h"
+#include "concrete/materials/fwbemop.h"
+
 
 namespace kuvo {
 namespace {
@@ -23,30 +25,33 @@ class FwMaterial : public ::testing::Test {
     Set_Faltwerk_Kriechen_Schwinden(1);
     Set_Faltwerk_Expositionsklasse(1);
     Set_Faltwerk_Nachweismaske(20);
-    Set_Faltwerk_Doku_Modus(1);
+    t.Doku_Modus = 1;
     Build_Faltwerk_BemeOps_Vorlage(&o);
     f = std::tmpfile();
+    t.doc = f;
   }
   void TearDown() override {
     // Leaves no table open for the next test.
-    Print_Faltwerk_Bemessungseigenschaften(f, 0, 0, nullptr, 0, 0, 0, 0);
-    Print_Faltwerk_Material_EC2(f, 0, 0, nullptr);
-    Print_Faltwerk_Material_DIN(f, 0, 0, nullptr);
+    Print_Faltwerk_Bemessungseigenschaften(t, 0, nullptr, 0, 0, 0, 0);
+    Print_Faltwerk_Material_EC2(t, 0, nullptr);
+    Print_Faltwerk_Material_DIN(t, 0, nullptr);
     std::fclose(f);
-    Set_Faltwerk_Doku_Modus(1);
+    t.Doku_Modus = 1;
     Set_Faltwerk_Optionsstufe(2);
     Set_Faltwerk_Nachweismaske(20);
   }
   std::string Text() {
-    std::string t;
+    std::string text;
     std::rewind(f);
-    for (int c; (c = std::fgetc(f)) != EOF;) t += static_cast<char>(c);
+    for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
     std::fclose(f);
     f = std::tmpfile();
-    return t;
+    t.doc = f;
+    return text;
   }
   Faltwerk_BemeOps o;
   FILE* f = nullptr;
+  Sb_Tafel t;  // the table being written, as the chapter hands it down
 };
 
 const std::string kAufbau_Spalten =
@@ -64,11 +69,11 @@ TEST_F(FwMaterial, BuildUpTable) {
   w3.Grundbewehrung_1o = 1.88;
   w3.Grundbewehrung_2o = 2.51;
   w3.Max_Bewehrungsgrad = 4.0;
-  Print_Faltwerk_Bemessungseigenschaften(f, 1, 0, nullptr, 0, 0, 0, 0);
-  Print_Faltwerk_Bemessungseigenschaften(f, 1, 0, &o, 5.0, 2.75, 20.0, 1);
-  Print_Faltwerk_Bemessungseigenschaften(f, 2, 0, &w2, 5.0, 2.75, 20.0, 1);
-  Print_Faltwerk_Bemessungseigenschaften(f, 3, 0, &w3, 12.5, 2.75, 25.0, 0);
-  Print_Faltwerk_Bemessungseigenschaften(f, 0, 0, nullptr, 0, 0, 0, 0);
+  Print_Faltwerk_Bemessungseigenschaften(t, 1, nullptr, 0, 0, 0, 0);
+  Print_Faltwerk_Bemessungseigenschaften(t, 1, &o, 5.0, 2.75, 20.0, 1);
+  Print_Faltwerk_Bemessungseigenschaften(t, 2, &w2, 5.0, 2.75, 20.0, 1);
+  Print_Faltwerk_Bemessungseigenschaften(t, 3, &w3, 12.5, 2.75, 25.0, 0);
+  Print_Faltwerk_Bemessungseigenschaften(t, 0, nullptr, 0, 0, 0, 0);
   EXPECT_EQ(Text(),
             "#SHOWTABLE\n"
             "1 0 2\n"
@@ -84,11 +89,11 @@ TEST_F(FwMaterial, BuildUpTable) {
 // A row call on a closed table writes the heading only (layout switch 0:
 // title and column heads); an end on a closed table writes nothing.
 TEST_F(FwMaterial, BuildUpRowOnAClosedTableWritesTheHeadingOnly) {
-  Set_Faltwerk_Doku_Modus(0);
-  Print_Faltwerk_Bemessungseigenschaften(f, 0, 0, nullptr, 0, 0, 0, 0);
-  Print_Faltwerk_Bemessungseigenschaften(f, 4, 0, &o, 5.0, 2.75, 20.0, 1);
-  Print_Faltwerk_Bemessungseigenschaften(f, 4, 0, &o, 5.0, 2.75, 20.0, 0);
-  Print_Faltwerk_Bemessungseigenschaften(f, 0, 0, nullptr, 0, 0, 0, 0);
+  t.Doku_Modus = 0;
+  Print_Faltwerk_Bemessungseigenschaften(t, 0, nullptr, 0, 0, 0, 0);
+  Print_Faltwerk_Bemessungseigenschaften(t, 4, &o, 5.0, 2.75, 20.0, 1);
+  Print_Faltwerk_Bemessungseigenschaften(t, 4, &o, 5.0, 2.75, 20.0, 0);
+  Print_Faltwerk_Bemessungseigenschaften(t, 0, nullptr, 0, 0, 0, 0);
   EXPECT_EQ(Text(), "#SHOWTABLE\n1 0 0\n Aufbau der Stahlbetonwände\n" + kAufbau_Spalten +
                         "    4  5.000 2.750  20.0     3.5       4.5      0.00      0.00    8.0    nein \n"
                         "#END_OF_TEXT\n");
@@ -109,11 +114,11 @@ TEST_F(FwMaterial, Ec2TableWithEveryColumn) {
   w3.Kriechen_Schwinden_EC2 = 1;
   w3.Kriechzahl_EC2 = 0.001;
   w3.Schwindmass_EC2 = -0.001;
-  Print_Faltwerk_Material_EC2(f, 1, 0, nullptr);  // heading call: opens nothing
-  Print_Faltwerk_Material_EC2(f, 1, 0, &o);
-  Print_Faltwerk_Material_EC2(f, 2, 0, &w2);
-  Print_Faltwerk_Material_EC2(f, 3, 0, &w3);
-  Print_Faltwerk_Material_EC2(f, 0, 0, nullptr);
+  Print_Faltwerk_Material_EC2(t, 1, nullptr);  // heading call: opens nothing
+  Print_Faltwerk_Material_EC2(t, 1, &o);
+  Print_Faltwerk_Material_EC2(t, 2, &w2);
+  Print_Faltwerk_Material_EC2(t, 3, &w3);
+  Print_Faltwerk_Material_EC2(t, 0, nullptr);
   EXPECT_EQ(
       Text(),
       "#SHOWTABLE\n"
@@ -151,8 +156,8 @@ TEST_F(FwMaterial, Ec2TableWithEveryColumn) {
 // heads under a bare title.
 TEST_F(FwMaterial, DinTableAtOptionLevelOne) {
   Set_Faltwerk_Optionsstufe(1);
-  Print_Faltwerk_Material_DIN(f, 4, 0, &o);
-  Print_Faltwerk_Material_DIN(f, 0, 0, nullptr);
+  Print_Faltwerk_Material_DIN(t, 4, &o);
+  Print_Faltwerk_Material_DIN(t, 0, nullptr);
   const std::string columns =
       "1 1 -1 -1 3 0 0 0 0 0 0 0 1\n"
       "6.3 28.5 68.0\n"
@@ -177,9 +182,9 @@ TEST_F(FwMaterial, DinTableAtOptionLevelOne) {
             " Materialdaten der Bewehrung: f╬\\yk╬r: Streckgrenze;  f╬\\tk╬r: Zugfestigkeit;  ¥╬\\su╬r: Bruchdehnung;  "
             "E╬\\s╬r: Elastizitätsmodul\n");
   EXPECT_EQ(text.substr(text.find("1 1 -1")), columns);
-  Set_Faltwerk_Doku_Modus(0);
-  Print_Faltwerk_Material_DIN(f, 4, 0, &o);
-  Print_Faltwerk_Material_DIN(f, 0, 0, nullptr);
+  t.Doku_Modus = 0;
+  Print_Faltwerk_Material_DIN(t, 4, &o);
+  Print_Faltwerk_Material_DIN(t, 0, nullptr);
   EXPECT_EQ(Text(), "#SHOWTABLE\n1 0 0\n Materialeigenschaften der Stahlbetonwände\n" + columns);
 }
 
@@ -188,28 +193,28 @@ TEST_F(FwMaterial, DinTableAtOptionLevelOne) {
 // record not in use writes nothing; other applications write nothing.
 TEST_F(FwMaterial, MaskRecordAndApplicationDecideWhetherATableIsWritten) {
   Set_Faltwerk_Nachweismaske(4);
-  Print_Faltwerk_Material_EC2(f, 1, 0, &o);
-  Print_Faltwerk_Material_EC2(f, 0, 0, nullptr);
+  Print_Faltwerk_Material_EC2(t, 1, &o);
+  Print_Faltwerk_Material_EC2(t, 0, nullptr);
   EXPECT_EQ(Text(), "");
   Set_Faltwerk_Nachweismaske(16);
-  Print_Faltwerk_Material_DIN(f, 1, 0, &o);
+  Print_Faltwerk_Material_DIN(t, 1, &o);
   EXPECT_EQ(Text(), "");
 
   Faltwerk_BemeOps aus = o;
   aus.Bemessung_aktiv = 0;
-  Print_Faltwerk_Material_EC2(f, 1, 0, &aus);
+  Print_Faltwerk_Material_EC2(t, 1, &aus);
   EXPECT_EQ(Text(), "");
-  Print_Faltwerk_Material_EC2(f, 1, 0, &o);
-  Print_Faltwerk_Material_EC2(f, 1, 0, nullptr);
-  Print_Faltwerk_Material_EC2(f, 0, 0, nullptr);
+  Print_Faltwerk_Material_EC2(t, 1, &o);
+  Print_Faltwerk_Material_EC2(t, 1, nullptr);
+  Print_Faltwerk_Material_EC2(t, 0, nullptr);
   const std::string text = Text();
   EXPECT_EQ(text.rfind("#END_OF_TEXT\n"), text.size() - 13);
   EXPECT_EQ(text.find("#END_OF_TEXT"), text.rfind("#END_OF_TEXT"));
 
-  Anwendung app(889);
-  Print_Faltwerk_Bemessungseigenschaften(f, 1, 0, nullptr, 0, 0, 0, 0);
-  Print_Faltwerk_Bemessungseigenschaften(f, 1, 0, &o, 5.0, 2.75, 20.0, 1);
-  Print_Faltwerk_Material_EC2(f, 1, 0, &o);
+  Bemessungs_Anwendung_Scope app(889);
+  Print_Faltwerk_Bemessungseigenschaften(t, 1, nullptr, 0, 0, 0, 0);
+  Print_Faltwerk_Bemessungseigenschaften(t, 1, &o, 5.0, 2.75, 20.0, 1);
+  Print_Faltwerk_Material_EC2(t, 1, &o);
   EXPECT_EQ(Text(), "");
 }
 
