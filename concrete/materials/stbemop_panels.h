@@ -48,9 +48,9 @@ void Set_Kriech_Schwind_Rechner(Kriechzahl_Fn kriechzahl, Schwindmass_Fn schwind
 void Add_Berechnen_Hotspot(int area, int x, int y, int tag, int* click);
 
 // The creep panel at the running y (advanced by 92); answers phi(70 years,
-// t0). half_width: the half width of the page the panel sits in (a page
-// wider than 560 pixels shows the formula of h0 beside the thickness). protocol: the caller's protocol switch (kept for the document run);
-// norm: the forms the value is computed with (see Kriechzahl_Fn), chosen by
+// t0). protocol: the caller's protocol switch (kept for the document run);
+// half_width: the half width of the page the panel sits in (a page wider
+// than 560 pixels shows the formula of h0 beside the thickness); norm: the forms the value is computed with (see Kriechzahl_Fn), chosen by
 // the page: the wall page computes creep in the Eurocode forms (4), its
 // shrinkage and both values of the column page in the DIN 1045-1 forms (1).
 double Fill_Kriechzahl_Eingabe(int area, int width, int x, int* y, double fcm, int protocol, int norm,

@@ -191,8 +191,8 @@ void Block_Kriechen(Bau& b, Faltwerk_BemeOps& w, Fw_Seite_Satz& p) {
   b.Text(kRand + kFeld + 70, "ë");
   b.Check(b.d.Halbe_Breite, "¥      berechnen", &p.Schwindmass_berechnen);
   if (p.Schwindmass_berechnen != 0)
-    w.Schwindmass_DIN = Fill_Schwindmass_Eingabe(b.area, b.d.Breite - kRand - 20, kRand + 20, &b.y, fcm, w.fck_DIN, 1, 1,
-                                                 p.Kriechzahl_berechnen, b.d.Halbe_Breite);
+    w.Schwindmass_DIN = Fill_Schwindmass_Eingabe(b.area, b.d.Breite - kRand - 20, kRand + 20, &b.y, fcm, w.fck_DIN,
+                                                 1, 1, p.Kriechzahl_berechnen, b.d.Halbe_Breite);
 }
 
 void Block_Stahl(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w) {

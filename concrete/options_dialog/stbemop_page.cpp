@@ -219,7 +219,8 @@ void Allg_Kriechzahl_Schwindmass(Stab_Bau& b, const Stab_Seitenschalter& s, int 
   b.Check(kStab_X0 + H + 25, "¥      berechnen", &z.Berechne_eps);
   b.Index(kStab_X0 + H + 33, "cs,ý");
   if (z.Berechne_eps)
-    w.Schwindmass_DIN = Fill_Schwindmass_Eingabe(b.area, W - 20, kStab_X0 + 20, &b.y, fcm, fck, 1, 1, z.Berechne_phi, H);
+    w.Schwindmass_DIN =
+        Fill_Schwindmass_Eingabe(b.area, W - 20, kStab_X0 + 20, &b.y, fcm, fck, 1, 1, z.Berechne_phi, H);
   b.y += 21;
 }
 
