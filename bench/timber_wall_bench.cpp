@@ -40,15 +40,18 @@ void Sweep(benchmark::State& state, int norm) {
   for (int i = 0; i < n; ++i) walls.push_back(Wand(i));
   std::vector<Holztafel_Result> results(static_cast<size_t>(n));
   const int groups[9] = {0, 1, 2, 3, 4, 5, 6, 7, 11};
+  // The calculation's code and annex blocks, as the checks are handed them.
+  const Nachweis_Kontext k{norm, 851, *Get_NAD_EC2_Params(), *Get_NAD_EC3_Params(), *Get_NAD_EC5_Params(),
+                           *Get_NAD_EC6_Params()};
   for (auto _ : state) {
     for (int i = 0; i < n; ++i) {
       const double L = 1.25 + 0.25 * (i % 8);
       Holz_Daten& w = walls[static_cast<size_t>(i)];
       Holztafel_Result& r = results[static_cast<size_t>(i)];
-      Check_Holztafel(&w, L, 2.5, -1, 0, 0, 0, &r);
+      Check_Holztafel(&w, L, 2.5, -1, 0, 0, 0, &r, k);
       for (int g : groups)
         for (int e = 0; e < 16; ++e)
-          Check_Holztafel(&w, L, 2.5, g, 2.0 + e, 4.0 + 0.5 * e, (e % 2 ? -1.0 : 1.0) * (0.5 + e), &r);
+          Check_Holztafel(&w, L, 2.5, g, 2.0 + e, 4.0 + 0.5 * e, (e % 2 ? -1.0 : 1.0) * (0.5 + e), &r, k);
       benchmark::DoNotOptimize(r.eta_max);
     }
   }

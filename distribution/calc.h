@@ -7,6 +7,8 @@
 #include <array>
 #include <string>
 
+#include "walltypes/nachweis_kontext.h"
+
 
 namespace kuvo {
 
@@ -51,6 +53,9 @@ void Start_Calculation();
 // handle of the progress window, negative for none). Sets code 5 on failure.
 void Calc_Extremes(int progress);
 void Calc_Results_of_All(int progress);
+// The project's code, the annex blocks in force and the host application:
+// what every check of a pass is handed (read once per pass).
+Nachweis_Kontext Nachweis_Kontext_des_Projekts();
 
 // Draws the explanation of the current code into the main sheet's graphic
 // area (or into `area`); never changes the code.

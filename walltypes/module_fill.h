@@ -153,22 +153,34 @@ struct Adapter<Feld, F, R (*)(const Objekt_Result*)> {
   static R Call(const Objekt_Result* r) { return F(Weiter(r)); }
 };
 
-// A check that writes into its record works on the working copy of the
-// result record it is handed (the last argument); a result record without
-// one is of another module and is left alone.
+// A check is handed the calculation's context as its last argument where it
+// takes one.
+template <auto F, class... X>
+void Rufe_Check(const Nachweis_Kontext& k, X... x) {
+  if constexpr (std::is_invocable_v<decltype(F), X..., const Nachweis_Kontext&>) F(x..., k);
+  else F(x...);
+}
+// A check that only reads its record is handed the element's record; one
+// that writes into it works on the working copy of the result record it is
+// handed (the last argument), and a result record without one is of
+// another module and is left alone.
 inline void Merke_Result(Objekt_Result*& r, Objekt_Result* p) { r = p; }
 template <class T>
 void Merke_Result(Objekt_Result*&, T) {}
 template <auto Feld, auto F, class Entry>
 struct Check_Adapter;
 template <auto Feld, auto F, class... A>
-struct Check_Adapter<Feld, F, void (*)(const Objekt&, A...)> {
-  static void Call(const Objekt&, A... a) {
-    Objekt_Result* r = nullptr;
-    (Merke_Result(r, a), ...);
-    auto* g = dynamic_cast<Gerechneter_Satz<Satztyp<Feld>>*>(r);
-    if (g == nullptr) return;
-    F(Satz_Arg<Satztyp<Feld>>{g->Satz}, Weiter(a)...);
+struct Check_Adapter<Feld, F, void (*)(const Nachweis_Kontext&, const Objekt&, A...)> {
+  static void Call(const Nachweis_Kontext& k, const Objekt& o, A... a) {
+    if constexpr (Schreibt_Satz<F>) {
+      Objekt_Result* r = nullptr;
+      (Merke_Result(r, a), ...);
+      auto* g = dynamic_cast<Gerechneter_Satz<Satztyp<Feld>>*>(r);
+      if (g == nullptr) return;
+      Rufe_Check<F>(k, Satz_Arg<Satztyp<Feld>>{g->Satz}, Weiter(a)...);
+    } else {
+      Rufe_Check<F>(k, Satz<Feld>(o), Weiter(a)...);
+    }
   }
 };
 
@@ -193,12 +205,12 @@ void Setze_Art(Walltype_Module& m, S& steifigkeit, G& gewicht, N& neu, C& check,
   m.Teilsatz = &Teilsatz_von<Feld>;
   Setze<Feld, Steifigkeit>(steifigkeit);
   Setze<Feld, Gewicht>(gewicht);
-  if constexpr (Gegeben<Check> && !Eintrag_selbst<Check, C> && Schreibt_Satz<Check>) {
-    neu = &Neu_mit_Satz<Res, Feld>;
+  neu = &Neu<Res>;
+  if constexpr (Eintrag_selbst<Check, C>) {
+    check = Check;
+  } else if constexpr (Gegeben<Check>) {
+    if constexpr (Schreibt_Satz<Check>) neu = &Neu_mit_Satz<Res, Feld>;
     check = &Check_Adapter<Feld, Check, C>::Call;
-  } else {
-    neu = &Neu<Res>;
-    Setze<Feld, Check>(check);
   }
   Setze<Feld, Max>(max);
   Setze<Feld, Foto>(foto);

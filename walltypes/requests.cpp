@@ -116,17 +116,18 @@ std::unique_ptr<Objekt_Result> Request_New_Result(const Objekt& o) {
   return make != nullptr ? make(o) : nullptr;
 }
 
-void Request_Check_Wand(const Objekt& o, double L, double h, int code, double qa, double qe, double H,
-                        Objekt_Result* res) {
+void Request_Check_Wand(const Nachweis_Kontext& k, const Objekt& o, double L, double h, int code, double qa,
+                        double qe, double H, Objekt_Result* res) {
   if (res == nullptr || Is_Column(o) || !Lesefehler_of(o).empty()) return;
   Walltype_Module* m = Module_of_Element(o.Eigenschaften.Material, 0);
-  if (m != nullptr && m->Check_Wand != nullptr) m->Check_Wand(o, L, h, code, qa, qe, H, res);
+  if (m != nullptr && m->Check_Wand != nullptr) m->Check_Wand(k, o, L, h, code, qa, qe, H, res);
 }
 
-void Request_Check_Stuetze(const Objekt& o, double h, int code, double N, Objekt_Result* res) {
+void Request_Check_Stuetze(const Nachweis_Kontext& k, const Objekt& o, double h, int code, double N,
+                           Objekt_Result* res) {
   if (res == nullptr || !Is_Column(o) || !Lesefehler_of(o).empty()) return;
   Walltype_Module* m = Module_of_Element(o.Eigenschaften.Material, 1);
-  if (m != nullptr && m->Check_Stuetze != nullptr) m->Check_Stuetze(o, h, code, N, res);
+  if (m != nullptr && m->Check_Stuetze != nullptr) m->Check_Stuetze(k, o, h, code, N, res);
 }
 
 double Request_MaxAusnutzung(const Objekt& o) {

@@ -18,6 +18,7 @@
 
 #include "model/objekt.h"
 #include "common/pass_memo.h"
+#include "walltypes/nachweis_kontext.h"
 
 namespace kuvo {
 
@@ -159,11 +160,13 @@ struct Walltype_Module {
   // sub-record where the material's checks write into one).
   std::unique_ptr<Objekt_Result> (*New_Result_Wand)(const Objekt& o) = nullptr;
   std::unique_ptr<Objekt_Result> (*New_Result_Stuetze)(const Objekt& o) = nullptr;
-  // Design checks: code -1 initialises the record; loads kN/m, kN. The
-  // element is read only; what the check works out goes into res.
-  void (*Check_Wand)(const Objekt& o, double L, double h, int code, double qa, double qe, double H,
-                     Objekt_Result* res) = nullptr;
-  void (*Check_Stuetze)(const Objekt& o, double h, int code, double N, Objekt_Result* res) = nullptr;
+  // Design checks: code -1 initialises the record; loads kN/m, kN; k the
+  // calculation's code, annex blocks and host application. The element is
+  // read only; what the check works out goes into res.
+  void (*Check_Wand)(const Nachweis_Kontext& k, const Objekt& o, double L, double h, int code, double qa,
+                     double qe, double H, Objekt_Result* res) = nullptr;
+  void (*Check_Stuetze)(const Nachweis_Kontext& k, const Objekt& o, double h, int code, double N,
+                        Objekt_Result* res) = nullptr;
   double (*MaxAusnutzung_Wand)(const Objekt_Result* res) = nullptr;
   double (*MaxAusnutzung_Stuetze)(const Objekt_Result* res) = nullptr;
 
@@ -247,10 +250,12 @@ bool Request_Eigengewicht(const Objekt& o, double L, double h, double& weight);
 // into one; null for a solid-timber column, a material code outside 0..5 or
 // a module not linked.
 std::unique_ptr<Objekt_Result> Request_New_Result(const Objekt& o);
-// Design check of a wall or column; does nothing without record or module.
-void Request_Check_Wand(const Objekt& o, double L, double h, int code, double qa, double qe, double H,
-                        Objekt_Result* res);
-void Request_Check_Stuetze(const Objekt& o, double h, int code, double N, Objekt_Result* res);
+// Design check of a wall or column under the calculation's context k; does
+// nothing without record or module.
+void Request_Check_Wand(const Nachweis_Kontext& k, const Objekt& o, double L, double h, int code, double qa,
+                        double qe, double H, Objekt_Result* res);
+void Request_Check_Stuetze(const Nachweis_Kontext& k, const Objekt& o, double h, int code, double N,
+                           Objekt_Result* res);
 // Maximum utilisation by material and column flag; the reinforced-concrete
 // column answers its reinforcement accessor. -1.0 when no module answers.
 double Request_MaxAusnutzung(const Objekt& o);

@@ -10,6 +10,7 @@
 #include "model/project.h"
 #include "walltypes/masonry/mauerwerk.h"
 #include "walltypes/requests.h"
+#include "walltypes/check_context.h"
 #include "walltypes/solidtimber/vollholz.h"
 #include "walltypes/timber/holztafel.h"
 
@@ -32,8 +33,8 @@ class CheckWorkingCopyTest : public Model_Test {
     double g = 0.0;
     Request_Eigengewicht(w, w.Laenge, h, g);
     auto res = Request_New_Result(w);
-    Request_Check_Wand(w, w.Laenge, h, -1, 0, 0, 0, res.get());
-    Request_Check_Wand(w, w.Laenge, h, 0, 10.0, 10.0, 5.0, res.get());
+    Request_Check_Wand(kuvo_test::Test_Kontext(), w, w.Laenge, h, -1, 0, 0, 0, res.get());
+    Request_Check_Wand(kuvo_test::Test_Kontext(), w, w.Laenge, h, 0, 10.0, 10.0, 5.0, res.get());
     return res;
   }
 };

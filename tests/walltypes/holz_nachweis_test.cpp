@@ -8,6 +8,7 @@
 #include "codes/ec5.h"
 #include "codes/nad.h"
 #include "model/project.h"
+#include "walltypes/check_context.h"
 #include "walltypes/timber/holz_nachweis.h"
 #include "walltypes/timber/holz_panel.h"
 #include "walltypes/timber/holz_tafelchecks.h"
@@ -434,11 +435,11 @@ TEST_F(HolzNachweis, TwoStudsHaveNoInnerStudCheck) {
 // qa = qe = 10, L 2.0, H 2.5, Fh 8); zero loads keep 1e100.
 TEST_F(HolzNachweis, WallCheckSupportForcesOnly) {
   Holztafel_Result r;
-  Check_Holztafel(&rec, 2.0, 2.5, -1, 0, 0, 0, &r);
-  Check_Holztafel(&rec, 2.0, 2.5, 11, 0, 0, 0, &r);
+  Check_Holztafel(&rec, 2.0, 2.5, -1, 0, 0, 0, &r, kuvo_test::Test_Kontext());
+  Check_Holztafel(&rec, 2.0, 2.5, 11, 0, 0, 0, &r, kuvo_test::Test_Kontext());
   EXPECT_EQ(r.A_min_links, 1e100);
   EXPECT_EQ(r.A_min_rechts, 1e100);
-  Check_Holztafel(&rec, 2.0, 2.5, 11, 10, 10, 8, &r);
+  Check_Holztafel(&rec, 2.0, 2.5, 11, 10, 10, 8, &r, kuvo_test::Test_Kontext());
   EXPECT_EQ(r.Zustand, 0);
   EXPECT_EQ(r.Anker, 1);
   EXPECT_NEAR(r.A_min_links, 0.0, 1e-12);
@@ -455,8 +456,8 @@ TEST_F(HolzNachweis, WallCheckSwitchesAndEdgeField) {
   rec.Check_Rippen.Schalter = 0;
   rec.Check_Anker.Nur_Randfeld = 1;
   Holztafel_Result r;
-  Check_Holztafel(&rec, 2.0, 2.5, -1, 0, 0, 0, &r);
-  Check_Holztafel(&rec, 2.0, 2.5, 3, 10, 10, 0, &r);
+  Check_Holztafel(&rec, 2.0, 2.5, -1, 0, 0, 0, &r, kuvo_test::Test_Kontext());
+  Check_Holztafel(&rec, 2.0, 2.5, 3, 10, 10, 0, &r, kuvo_test::Test_Kontext());
   ASSERT_EQ(r.Zustand, 0);
   EXPECT_EQ(r.eta_Rippen_aussen, -1.0);
   EXPECT_EQ(r.eta_Rippen_innen, -1.0);
@@ -475,8 +476,8 @@ TEST_F(HolzNachweis, WallCheckSwitchesAndEdgeField) {
 // 4 N/mm, η = 4/R_A.
 TEST_F(HolzNachweis, WallCheckDiaphragmFromTheConnections) {
   Holztafel_Result r;
-  Check_Holztafel(&rec, 2.5, 2.5, -1, 0, 0, 0, &r);
-  Check_Holztafel(&rec, 2.5, 2.5, 3, 5, 5, 10, &r);
+  Check_Holztafel(&rec, 2.5, 2.5, -1, 0, 0, 0, &r, kuvo_test::Test_Kontext());
+  Check_Holztafel(&rec, 2.5, 2.5, 3, 5, 5, 10, &r, kuvo_test::Test_Kontext());
   ASSERT_EQ(r.Zustand, 0);
   EXPECT_EQ(rec.kmod_Rippe, 0.9);
   EXPECT_EQ(rec.kmod_Beplankung[0], 0.9);
@@ -495,7 +496,7 @@ TEST_F(HolzNachweis, WallCheckDiaphragmFromTheConnections) {
   EXPECT_EQ(r.Versagensart, 0);
   // A shear flow beyond the capacity: the fasteners govern on both sides
   // (mode 1).
-  Check_Holztafel(&rec, 2.5, 2.5, 3, 5, 5, 5.0 * 2.5 * R_A, &r);
+  Check_Holztafel(&rec, 2.5, 2.5, 3, 5, 5, 5.0 * 2.5 * R_A, &r, kuvo_test::Test_Kontext());
   EXPECT_NEAR(r.eta_Scheibe, 5.0, 1e-9);
   EXPECT_EQ(r.Versagensart, 1);
 }
@@ -505,8 +506,8 @@ TEST_F(HolzNachweis, WallCheckDiaphragmFromTheConnections) {
 TEST_F(HolzNachweis, WallWithoutSheathingIsReported) {
   rec.Beplankung_Art[0] = rec.Beplankung_Art[1] = 15;
   Holztafel_Result r;
-  Check_Holztafel(&rec, 2.0, 2.5, -1, 0, 0, 0, &r);
-  Check_Holztafel(&rec, 2.0, 2.5, 0, 10, 10, 8, &r);
+  Check_Holztafel(&rec, 2.0, 2.5, -1, 0, 0, 0, &r, kuvo_test::Test_Kontext());
+  Check_Holztafel(&rec, 2.0, 2.5, 0, 10, 10, 8, &r, kuvo_test::Test_Kontext());
   EXPECT_EQ(r.Zustand, kHolz_Fehler_keine_Beplankung);
   EXPECT_EQ(Get_Holztafel_MaxAusnutzung(&r), -1.0);
   EXPECT_NE(std::string(Get_Holz_Fehlermeldung(r.Zustand)).find("keine Beplankung"), std::string::npos);
@@ -516,8 +517,8 @@ TEST_F(HolzNachweis, WallWithoutSheathingIsReported) {
 TEST_F(HolzNachweis, ConnectionErrorStopsTheWallCheck) {
   rec.VM_Abstand[0] = 40.0;
   Holztafel_Result r;
-  Check_Holztafel(&rec, 2.0, 2.5, -1, 0, 0, 0, &r);
-  Check_Holztafel(&rec, 2.0, 2.5, 0, 10, 10, 8, &r);
+  Check_Holztafel(&rec, 2.0, 2.5, -1, 0, 0, 0, &r, kuvo_test::Test_Kontext());
+  Check_Holztafel(&rec, 2.0, 2.5, 0, 10, 10, 8, &r, kuvo_test::Test_Kontext());
   EXPECT_EQ(r.Zustand, kHolz_Fehler_Nagelabstand);
   EXPECT_EQ(r.eta_max, 0.0);
   EXPECT_EQ(Get_Holztafel_MaxAusnutzung(&r), -1.0);
@@ -533,8 +534,8 @@ TEST_F(HolzNachweis, ConnectionErrorStopsTheWallCheck) {
 // both axes. Tension 30 kN: σ/f_t,0,d = 2.0833/(0.6·14/1.3) = 0.32242.
 TEST_F(HolzNachweis, ColumnWorkedByHand) {
   Holzstuetze_Result r;
-  Check_Holzstuetze(&rec, 2.5, -1, 0, &r);
-  Check_Holzstuetze(&rec, 2.5, 0, 50.0, &r);
+  Check_Holzstuetze(&rec, 2.5, -1, 0, &r, kuvo_test::Test_Kontext());
+  Check_Holzstuetze(&rec, 2.5, 0, 50.0, &r, kuvo_test::Test_Kontext());
   EXPECT_EQ(r.Zustand, 0);
   EXPECT_NEAR(r.eta_x, 0.68054, 5e-5);
   EXPECT_NEAR(r.eta_y, 0.68054, 5e-5);
@@ -546,11 +547,11 @@ TEST_F(HolzNachweis, ColumnWorkedByHand) {
   EXPECT_NEAR(b.kc[0], 0.52641, 5e-5);
   EXPECT_NEAR(b.sigma, -3.47222, 1e-5);
   // Load group 11 leaves the result.
-  Check_Holzstuetze(&rec, 2.5, 11, 500.0, &r);
+  Check_Holzstuetze(&rec, 2.5, 11, 500.0, &r, kuvo_test::Test_Kontext());
   EXPECT_NEAR(r.eta_max, 0.68054, 5e-5);
   // Tension in a fresh calculation: the same value about both axes.
-  Check_Holzstuetze(&rec, 2.5, -1, 0, &r);
-  Check_Holzstuetze(&rec, 2.5, 0, -30.0, &r);
+  Check_Holzstuetze(&rec, 2.5, -1, 0, &r, kuvo_test::Test_Kontext());
+  Check_Holzstuetze(&rec, 2.5, 0, -30.0, &r, kuvo_test::Test_Kontext());
   EXPECT_NEAR(r.eta_x, 0.32242, 5e-5);
   EXPECT_NEAR(r.eta_y, 0.32242, 5e-5);
 }
@@ -558,21 +559,21 @@ TEST_F(HolzNachweis, ColumnWorkedByHand) {
 TEST_F(HolzNachweis, ColumnSwitchesRoundAndZeroSection) {
   rec.Check_Stuetze.Knicken_y = 0;
   Holzstuetze_Result r;
-  Check_Holzstuetze(&rec, 2.5, -1, 0, &r);
-  Check_Holzstuetze(&rec, 2.5, 0, 50.0, &r);
+  Check_Holzstuetze(&rec, 2.5, -1, 0, &r, kuvo_test::Test_Kontext());
+  Check_Holzstuetze(&rec, 2.5, 0, 50.0, &r, kuvo_test::Test_Kontext());
   EXPECT_EQ(r.eta_y, -1.0);
   EXPECT_EQ(r.eta_max, r.eta_x);
   // Round d = 20 cm: A = 31 416 mm², i = 50 mm about both axes.
   rec.Stuetze_Form = 1;
   rec.Stuetze_d = 20.0;
-  Check_Holzstuetze(&rec, 2.5, -1, 0, &r);
-  Check_Holzstuetze(&rec, 2.5, 0, 50.0, &r);
+  Check_Holzstuetze(&rec, 2.5, -1, 0, &r, kuvo_test::Test_Kontext());
+  Check_Holzstuetze(&rec, 2.5, 0, 50.0, &r, kuvo_test::Test_Kontext());
   EXPECT_NEAR(rec.Check_Stuetze.A, 31415.93, 0.01);
   EXPECT_NEAR(rec.Check_Stuetze.i[1], 50.0, 1e-12);
   // No section: error 83, accessor −1.
   rec.Stuetze_d = 0.0;
-  Check_Holzstuetze(&rec, 2.5, -1, 0, &r);
-  Check_Holzstuetze(&rec, 2.5, 0, 50.0, &r);
+  Check_Holzstuetze(&rec, 2.5, -1, 0, &r, kuvo_test::Test_Kontext());
+  Check_Holzstuetze(&rec, 2.5, 0, 50.0, &r, kuvo_test::Test_Kontext());
   EXPECT_EQ(r.Zustand, kHolz_Fehler_Querschnitt);
   EXPECT_EQ(Get_Holzstuetze_MaxAusnutzung(&r), -1.0);
 }

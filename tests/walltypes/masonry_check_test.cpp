@@ -10,6 +10,7 @@
 #include "model/project.h"
 #include "walltypes/masonry/mauerwerk.h"
 #include "walltypes/requests.h"
+#include "walltypes/check_context.h"
 
 using namespace kuvo;
 using kuvo_test::Model_Test;
@@ -265,8 +266,8 @@ TEST_F(MasonryCheckTest, PierRequestsLeaveTheRecordAlone) {
   ASSERT_TRUE(Request_Steifigkeit(*p, 0.0, 2.75, Steifigkeit_Schalter{}, out));
   auto res = Request_New_Result(*p);
   ASSERT_NE(res, nullptr);
-  Request_Check_Stuetze(*p, 2.75, -1, 0.0, res.get());
-  Request_Check_Stuetze(*p, 2.75, 0, 100.0, res.get());
+  Request_Check_Stuetze(kuvo_test::Test_Kontext(), *p, 2.75, -1, 0.0, res.get());
+  Request_Check_Stuetze(kuvo_test::Test_Kontext(), *p, 2.75, 0, 100.0, res.get());
   EXPECT_EQ(p->Eigenschaften.Mauerwerk.G_Modul, 2000.0);
   EXPECT_EQ(std::memcmp(p->Eigenschaften.Mauerwerk.MwkOps, before.MwkOps, sizeof before.MwkOps), 0);
   const auto* worked = dynamic_cast<const Gerechneter_Satz<Mauerwerk_Daten>*>(res.get());
@@ -286,8 +287,8 @@ TEST_F(MasonryCheckTest, WallCalculatesThroughTheRequests) {
   w->Eigenschaften.Mauerwerk = Wall_Record();
   auto res = Request_New_Result(*w);
   ASSERT_NE(res, nullptr);
-  Request_Check_Wand(*w, 5.0, 2.75, -1, 0, 0, 0, res.get());
-  Request_Check_Wand(*w, 5.0, 2.75, 0, 30.0, 50.0, 40.0, res.get());
+  Request_Check_Wand(kuvo_test::Test_Kontext(), *w, 5.0, 2.75, -1, 0, 0, 0, res.get());
+  Request_Check_Wand(kuvo_test::Test_Kontext(), *w, 5.0, 2.75, 0, 30.0, 50.0, 40.0, res.get());
   w->Eigenschaften.Result = std::move(res);
   EXPECT_GT(Request_MaxAusnutzung(*w), 0.0);
 }

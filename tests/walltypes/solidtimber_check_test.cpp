@@ -18,6 +18,7 @@
 #include "clt/bsp_querschnitt.h"
 #include "model/project.h"
 #include "timber/fasteners/vm_katalog.h"
+#include "walltypes/check_context.h"
 #include "walltypes/solidtimber/vollholz.h"
 #include "walltypes/solidtimber/vollholz_panel.h"
 
@@ -210,7 +211,7 @@ TEST_F(Vollholz, ResetAndSwitchedOffChecks) {
   res.Zustand = 9;
   res.Umax = 2.0;
   res.minA_links_BSTH = 4.0;
-  Check_Vollholzwand(&r, 2.0, 3.0, -1, 0, 0, 0, &res);
+  Check_Vollholzwand(&r, 2.0, 3.0, -1, 0, 0, 0, &res, kuvo_test::Test_Kontext());
   EXPECT_EQ(res.Zustand, 0);
   EXPECT_EQ(res.Umax, 0.0);
   EXPECT_EQ(res.U_BSPH_Schub, 0.0);
@@ -220,7 +221,7 @@ TEST_F(Vollholz, ResetAndSwitchedOffChecks) {
   // All four checks off: -1.0 after the first load set.
   r.BSPH_Normalspannung.Schalter = r.BSPH_Schub.Schalter = 0;
   r.BSPH_Torsion.Schalter = r.BSPH_Verformung.Schalter = 0;
-  Check_Vollholzwand(&r, 2.0, 3.0, 0, 50, 50, 10, &res);
+  Check_Vollholzwand(&r, 2.0, 3.0, 0, 50, 50, 10, &res, kuvo_test::Test_Kontext());
   EXPECT_EQ(res.U_BSPH_Normalspannung, -1.0);
   EXPECT_EQ(res.U_BSPH_Schub, -1.0);
   EXPECT_EQ(res.U_BSPH_Torsion, -1.0);
@@ -233,8 +234,8 @@ TEST_F(Vollholz, ResetAndSwitchedOffChecks) {
 TEST_F(Vollholz, Group11RunsOnlyTheSupportForces) {
   Vollholz_Daten r = BSPH_Wand();
   Vollholzwand_Result res;
-  Check_Vollholzwand(&r, 2.0, 3.0, -1, 0, 0, 0, &res);
-  Check_Vollholzwand(&r, 4.0, 3.0, 11, 0, 0, 10, &res);
+  Check_Vollholzwand(&r, 2.0, 3.0, -1, 0, 0, 0, &res, kuvo_test::Test_Kontext());
+  Check_Vollholzwand(&r, 4.0, 3.0, 11, 0, 0, 10, &res, kuvo_test::Test_Kontext());
   EXPECT_EQ(res.U_BSPH_Schub, 0.0);
   EXPECT_EQ(res.Umax, 0.0);
   EXPECT_EQ(r.BSPH_Schub.eta, 0.0);
@@ -247,8 +248,8 @@ TEST_F(Vollholz, Group11RunsOnlyTheSupportForces) {
 TEST_F(Vollholz, EachKindLeavesTheOtherAlone) {
   Vollholz_Daten r = BSTH_Wand();
   Vollholzwand_Result res;
-  Check_Vollholzwand(&r, 2.0, 3.0, -1, 0, 0, 0, &res);
-  Check_Vollholzwand(&r, 2.0, 3.0, 2, 50, 50, 20, &res);
+  Check_Vollholzwand(&r, 2.0, 3.0, -1, 0, 0, 0, &res, kuvo_test::Test_Kontext());
+  Check_Vollholzwand(&r, 2.0, 3.0, 2, 50, 50, 20, &res, kuvo_test::Test_Kontext());
   EXPECT_EQ(res.U_BSPH_Normalspannung, 0.0);
   EXPECT_EQ(res.U_BSPH_Verformung, 0.0);
   EXPECT_EQ(r.BSPH_Verformung.eta, 0.0);
@@ -394,10 +395,10 @@ TEST_F(Vollholz, CrossLaminatedBucklingGovernsNotTheAnnexValue) {
     }
     r.BSPH_Schub.Schalter = r.BSPH_Torsion.Schalter = r.BSPH_Verformung.Schalter = 0;
     Vollholzwand_Result res;
-    Check_Vollholzwand(&r, 4.0, 3.0, -1, 0, 0, 0, &res);
-    Check_Vollholzwand(&r, 4.0, 3.0, 3, 232.5, 232.5, 0, &res);  // wind first
-    Check_Vollholzwand(&r, 4.0, 3.0, 0, 202.5, 202.5, 0, &res);
-    Check_Vollholzwand(&r, 4.0, 3.0, 3, 120.0, 120.0, 0, &res);
+    Check_Vollholzwand(&r, 4.0, 3.0, -1, 0, 0, 0, &res, kuvo_test::Test_Kontext());
+    Check_Vollholzwand(&r, 4.0, 3.0, 3, 232.5, 232.5, 0, &res, kuvo_test::Test_Kontext());  // wind first
+    Check_Vollholzwand(&r, 4.0, 3.0, 0, 202.5, 202.5, 0, &res, kuvo_test::Test_Kontext());
+    Check_Vollholzwand(&r, 4.0, 3.0, 3, 120.0, 120.0, 0, &res, kuvo_test::Test_Kontext());
     const BSPH_Normalspannung_Block& B = r.BSPH_Normalspannung;
     SCOPED_TRACE(f.frei ? "free build-up" : "KLH 5s 160 DL");
     EXPECT_NEAR(B.t_v, f.t_v, 1e-9);
@@ -540,8 +541,8 @@ TEST_F(Vollholz, ConnectionErrorIsKept) {
   r.VM_Einstellungen.VM_frei[0] = 1;
   r.VM_Einstellungen.VM_Typ[0] = 99;  // no such fastener
   Vollholzwand_Result res;
-  Check_Vollholzwand(&r, 2.0, 3.0, -1, 0, 0, 0, &res);
-  Check_Vollholzwand(&r, 2.0, 3.0, 2, 50, 50, 20, &res);
+  Check_Vollholzwand(&r, 2.0, 3.0, -1, 0, 0, 0, &res, kuvo_test::Test_Kontext());
+  Check_Vollholzwand(&r, 2.0, 3.0, 2, 50, 50, 20, &res, kuvo_test::Test_Kontext());
   EXPECT_NE(res.Zustand, 0);
   EXPECT_EQ(Get_Vollholzwand_MaxAusnutzung(&res), -1.0);
 }
@@ -671,8 +672,8 @@ TEST_F(Vollholz, LaminatedWallThroughTheDriver) {
   r.BSTH_Normalspannung.Knicken_in_Ebene = 1;
   r.BSTH_Schubfluss.Schalter = 0;
   Vollholzwand_Result res;
-  Check_Vollholzwand(&r, 2.0, 3.0, -1, 0, 0, 0, &res);
-  Check_Vollholzwand(&r, 2.0, 3.0, 2, 50.0, 10.0, 20.0, &res);
+  Check_Vollholzwand(&r, 2.0, 3.0, -1, 0, 0, 0, &res, kuvo_test::Test_Kontext());
+  Check_Vollholzwand(&r, 2.0, 3.0, 2, 50.0, 10.0, 20.0, &res, kuvo_test::Test_Kontext());
   EXPECT_EQ(res.Zustand, 0);
   EXPECT_NEAR(res.U_BSTH_Normalspannung, 0.177434, 2e-6);
   EXPECT_EQ(res.U_BSTH_Schubfluss, -1.0);

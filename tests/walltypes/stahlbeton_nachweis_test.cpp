@@ -17,6 +17,7 @@
 #include "walltypes/concrete/stahlbeton.h"
 #include "walltypes/concrete/stahlbeton_result.h"
 #include "walltypes/requests.h"
+#include "walltypes/check_context.h"
 
 using namespace kuvo;
 using kuvo_test::Model_Test;
@@ -149,9 +150,9 @@ TEST_F(Stahlbeton_Nachweis, AnchorReinforcement) {
   EXPECT_DOUBLE_EQ(Anker_Bewehrung_cm2(0.1, 500.0, 1.15), 0.0);
   EXPECT_DOUBLE_EQ(Anker_Bewehrung_cm2(112.5, 0.0, 1.15), 0.0);
   const Stahlbeton_Daten rec = Stahlbeton_Record();  // steel position 2: B500
-  EXPECT_NEAR(Calc_Anker_Bewehrung(rec, 112.5, 0), 2.5875, 1e-9);
-  EXPECT_NEAR(Calc_Anker_Bewehrung(rec, 112.5, 1), 2.25, 1e-12);
-  EXPECT_NEAR(Calc_Anker_Bewehrung(rec, 112.5, 2), 2.5875, 1e-9);
+  EXPECT_NEAR(Calc_Anker_Bewehrung(rec, 112.5, 0, kuvo_test::Test_Kontext()), 2.5875, 1e-9);
+  EXPECT_NEAR(Calc_Anker_Bewehrung(rec, 112.5, 1, kuvo_test::Test_Kontext()), 2.25, 1e-12);
+  EXPECT_NEAR(Calc_Anker_Bewehrung(rec, 112.5, 2, kuvo_test::Test_Kontext()), 2.5875, 1e-9);
 }
 
 TEST(Stahlbeton_Wand, AnchorTakenPerSide) {
@@ -211,20 +212,20 @@ TEST_F(Stahlbeton_Nachweis, WallRecordStates) {
   Stahlbeton_Daten rec = Stahlbeton_Record();
   Stahlbetonwand_Result r;
   EXPECT_EQ(r.Zustand, 1);
-  Check_Stahlbetonwand(rec, 0.0, 3.0, kSb_Init, 0, 0, 0, &r, &Treiber);
-  Check_Stahlbetonwand(rec, 4.0, -1.0, kSb_Init, 0, 0, 0, &r, &Treiber);
+  Check_Stahlbetonwand(rec, 0.0, 3.0, kSb_Init, 0, 0, 0, &r, kuvo_test::Test_Kontext(), &Treiber);
+  Check_Stahlbetonwand(rec, 4.0, -1.0, kSb_Init, 0, 0, 0, &r, kuvo_test::Test_Kontext(), &Treiber);
   EXPECT_EQ(r.Zustand, 1);
   rec.Dicke = 0.0;
-  Check_Stahlbetonwand(rec, 4.0, 3.0, kSb_Init, 0, 0, 0, &r, &Treiber);
+  Check_Stahlbetonwand(rec, 4.0, 3.0, kSb_Init, 0, 0, 0, &r, kuvo_test::Test_Kontext(), &Treiber);
   EXPECT_EQ(r.Zustand, 1);
   // A value outside its range: not designed, and the reason names the field.
   rec = Stahlbeton_Record();
   rec.Dicke = 1e308;
-  Check_Stahlbetonwand(rec, 4.0, 3.0, kSb_Init, 0, 0, 0, &r, &Treiber);
+  Check_Stahlbetonwand(rec, 4.0, 3.0, kSb_Init, 0, 0, 0, &r, kuvo_test::Test_Kontext(), &Treiber);
   EXPECT_EQ(r.Zustand, 1);
   EXPECT_STREQ(r.Eingabefehler, "Wanddicke t = 1e+308 cm liegt außerhalb von 0.01 bis 200 cm");
   rec = Stahlbeton_Record();
-  Check_Stahlbetonwand(rec, 4.0, 3.0, kSb_Init, 0, 0, 0, &r, &Treiber);
+  Check_Stahlbetonwand(rec, 4.0, 3.0, kSb_Init, 0, 0, 0, &r, kuvo_test::Test_Kontext(), &Treiber);
   EXPECT_EQ(r.Zustand, 0);
   EXPECT_EQ(r.Pos_ash_end_max.i, -1);
   EXPECT_EQ(r.Pos_asv_riss_max.j, -1);
@@ -239,8 +240,8 @@ TEST_F(Stahlbeton_Nachweis, WallDesignAndAnchor) {
   rec.Ankerkraft_berechnen = 1;
   rec.Grundbewehrung_horizontal = 1.0;
   Stahlbetonwand_Result r;
-  Check_Stahlbetonwand(rec, 4.0, 3.0, kSb_Init, 0, 0, 0, &r, &Treiber);
-  Check_Stahlbetonwand(rec, 4.0, 3.0, 0, 0.0, 0.0, 100.0, &r, &Treiber);
+  Check_Stahlbetonwand(rec, 4.0, 3.0, kSb_Init, 0, 0, 0, &r, kuvo_test::Test_Kontext(), &Treiber);
+  Check_Stahlbetonwand(rec, 4.0, 3.0, 0, 0.0, 0.0, 100.0, &r, kuvo_test::Test_Kontext(), &Treiber);
   // 15 points, 11 different forces (see EqualForcesAtPointsAreDesignedOnce)
   ASSERT_EQ(Aufrufe().size(), 11u);
   const Aufruf& a = Aufrufe()[0];
@@ -272,7 +273,7 @@ TEST_F(Stahlbeton_Nachweis, WallDesignAndAnchor) {
   // The crack check (k = 10, Eurocode 110) hands no basic reinforcement and
   // computes no anchor force.
   Aufrufe().clear();
-  Check_Stahlbetonwand(rec, 4.0, 3.0, kSb_Riss, 0.0, 0.0, 200.0, &r, &Treiber);
+  Check_Stahlbetonwand(rec, 4.0, 3.0, kSb_Riss, 0.0, 0.0, 200.0, &r, kuvo_test::Test_Kontext(), &Treiber);
   EXPECT_EQ(Aufrufe()[0].code, 32);
   EXPECT_DOUBLE_EQ(Aufrufe()[0].bauteil.As_vorh[0], 0.0);
   EXPECT_DOUBLE_EQ(r.Z_links, 112.5);
@@ -310,10 +311,10 @@ TEST_F(Stahlbeton_Nachweis, EqualForcesAtPointsAreDesignedOnce) {
   for (const Case& c : cases) {
     g_versagen_nyy = c.versagen;
     Stahlbetonwand_Result r, einzeln;
-    Check_Stahlbetonwand(rec, 4.0, 3.0, kSb_Init, 0, 0, 0, &r, &Treiber);
-    Check_Stahlbetonwand(rec, 4.0, 3.0, kSb_Init, 0, 0, 0, &einzeln, &Treiber);
+    Check_Stahlbetonwand(rec, 4.0, 3.0, kSb_Init, 0, 0, 0, &r, kuvo_test::Test_Kontext(), &Treiber);
+    Check_Stahlbetonwand(rec, 4.0, 3.0, kSb_Init, 0, 0, 0, &einzeln, kuvo_test::Test_Kontext(), &Treiber);
     Aufrufe().clear();
-    Check_Stahlbetonwand(rec, 4.0, 3.0, 0, c.qa, c.qe, c.H, &r, &Treiber);
+    Check_Stahlbetonwand(rec, 4.0, 3.0, 0, c.qa, c.qe, c.H, &r, kuvo_test::Test_Kontext(), &Treiber);
     EXPECT_EQ(Aufrufe().size(), c.calls) << c.qa << " " << c.H;
     const double m = Stahlbetonwand_Biegebeiwert(4.0, 3.0, c.H);
     for (int i = 0; i < kSb_Punkte_L; ++i)
@@ -321,7 +322,7 @@ TEST_F(Stahlbeton_Nachweis, EqualForcesAtPointsAreDesignedOnce) {
         const double nyy = Stahlbetonwand_nyy(-c.qa, -c.qe, m, i, j);
         const double nxy = Stahlbetonwand_nxy(4.0, c.H, i);
         Sb_Punktwerte p;
-        const int found = Calc_Stahlbetonwand_Punkt(geprueft, 0, 0.0, nyy, nxy, &p, &Treiber);
+        const int found = Calc_Stahlbetonwand_Punkt(geprueft, 0, 0.0, nyy, nxy, &p, *Get_NAD_EC2_Params(), &Treiber);
         Stahlbetonwand_Punkt_Eintragen(einzeln, i, j, false, found, p, nyy, nxy);
       }
     Stahlbetonwand_Maxima(einzeln, false);
@@ -341,8 +342,8 @@ TEST_F(Stahlbeton_Nachweis, WallWithoutAnchorSwitch) {
   Stahlbeton_Daten rec = Stahlbeton_Record();
   rec.Ankerkraft_berechnen = 0;
   Stahlbetonwand_Result r;
-  Check_Stahlbetonwand(rec, 4.0, 3.0, kSb_Init, 0, 0, 0, &r, &Treiber);
-  Check_Stahlbetonwand(rec, 4.0, 3.0, 100, 0.0, 0.0, 100.0, &r, &Treiber);
+  Check_Stahlbetonwand(rec, 4.0, 3.0, kSb_Init, 0, 0, 0, &r, kuvo_test::Test_Kontext(), &Treiber);
+  Check_Stahlbetonwand(rec, 4.0, 3.0, 100, 0.0, 0.0, 100.0, &r, kuvo_test::Test_Kontext(), &Treiber);
   EXPECT_EQ(Aufrufe()[0].code, 41);
   EXPECT_DOUBLE_EQ(r.Z_links, 0.0);
   EXPECT_DOUBLE_EQ(r.Asz_links, 0.0);
@@ -354,9 +355,9 @@ TEST_F(Stahlbeton_Nachweis, WallWithoutAnchorSwitch) {
 TEST_F(Stahlbeton_Nachweis, WallPointWithoutDesign) {
   Stahlbeton_Daten rec = Stahlbeton_Record();
   Stahlbetonwand_Result r;
-  Check_Stahlbetonwand(rec, 4.0, 3.0, kSb_Init, 0, 0, 0, &r, &Treiber);
+  Check_Stahlbetonwand(rec, 4.0, 3.0, kSb_Init, 0, 0, 0, &r, kuvo_test::Test_Kontext(), &Treiber);
   g_versagen_nyy = -100.0;  // the foot at the end: nyy = −112.5
-  Check_Stahlbetonwand(rec, 4.0, 3.0, 0, 0.0, 0.0, 100.0, &r, &Treiber);
+  Check_Stahlbetonwand(rec, 4.0, 3.0, 0, 0.0, 0.0, 100.0, &r, kuvo_test::Test_Kontext(), &Treiber);
   EXPECT_EQ(r.Zustand, 1);
   EXPECT_DOUBLE_EQ(r.ash_end[4][2], -1.0);
   EXPECT_DOUBLE_EQ(r.U_sig[4][2], -1.0);
@@ -367,7 +368,7 @@ TEST_F(Stahlbeton_Nachweis, WallPointWithoutDesign) {
   EXPECT_DOUBLE_EQ(Get_Stahlbetonwand_MaxAusnutzung(&r, &a, nullptr, nullptr), -1.0);
   EXPECT_DOUBLE_EQ(a, 7.0);
   g_versagen_nyy = -1e9;
-  Check_Stahlbetonwand(rec, 4.0, 3.0, 0, 0.0, 0.0, 10.0, &r, &Treiber);
+  Check_Stahlbetonwand(rec, 4.0, 3.0, 0, 0.0, 0.0, 10.0, &r, kuvo_test::Test_Kontext(), &Treiber);
   EXPECT_EQ(r.Zustand, 1);
 }
 
@@ -390,10 +391,10 @@ TEST_F(Stahlbeton_Nachweis, ColumnDesign) {
   rec.Stuetze_Grundbewehrung = 4.0;
   Stahlbetonstuetze_Result r;
   EXPECT_EQ(r.Zustand, 1);  // not designed as allocated
-  Check_Stahlbetonstuetze(rec, 4.0, kSb_Init, 0.0, &r, &Treiber);
+  Check_Stahlbetonstuetze(rec, 4.0, kSb_Init, 0.0, &r, kuvo_test::Test_Kontext(), &Treiber);
   EXPECT_EQ(r.Zustand, 0);
   // F = 500 kN: the double answers 5 cm² per face; basic 2 per face.
-  Check_Stahlbetonstuetze(rec, 4.0, 0, 500.0, &r, &Treiber);
+  Check_Stahlbetonstuetze(rec, 4.0, 0, 500.0, &r, kuvo_test::Test_Kontext(), &Treiber);
   ASSERT_EQ(Aufrufe().size(), 1u);
   const Aufruf& a = Aufrufe()[0];
   EXPECT_EQ(a.kind, 0);
@@ -407,17 +408,17 @@ TEST_F(Stahlbeton_Nachweis, ColumnDesign) {
   EXPECT_DOUBLE_EQ(r.As_end, 10.0);
   EXPECT_DOUBLE_EQ(r.Nd_bem, -500.0);
   // A smaller second call keeps the total and the force of the first.
-  Check_Stahlbetonstuetze(rec, 4.0, 0, 100.0, &r, &Treiber);
+  Check_Stahlbetonstuetze(rec, 4.0, 0, 100.0, &r, kuvo_test::Test_Kontext(), &Treiber);
   EXPECT_DOUBLE_EQ(r.As_end, 10.0);
   EXPECT_DOUBLE_EQ(r.Nd_bem, -500.0);
   // F = 0 still runs; the total is never below the basic reinforcement.
   Stahlbetonstuetze_Result r0;
-  Check_Stahlbetonstuetze(rec, 4.0, kSb_Init, 0.0, &r0, &Treiber);
-  Check_Stahlbetonstuetze(rec, 4.0, 0, 0.0, &r0, &Treiber);
+  Check_Stahlbetonstuetze(rec, 4.0, kSb_Init, 0.0, &r0, kuvo_test::Test_Kontext(), &Treiber);
+  Check_Stahlbetonstuetze(rec, 4.0, 0, 0.0, &r0, kuvo_test::Test_Kontext(), &Treiber);
   EXPECT_DOUBLE_EQ(r0.As_end, 4.0);
   // The crack check starts from As_bem as its given reinforcement.
   Aufrufe().clear();
-  Check_Stahlbetonstuetze(rec, 4.0, 110, 200.0, &r, &Treiber);
+  Check_Stahlbetonstuetze(rec, 4.0, 110, 200.0, &r, kuvo_test::Test_Kontext(), &Treiber);
   EXPECT_EQ(Aufrufe()[0].code, 42);
   EXPECT_DOUBLE_EQ(Aufrufe()[0].bauteil.As_vorh[0], 5.0);
   EXPECT_DOUBLE_EQ(r.As_riss, 10.0);
@@ -432,8 +433,8 @@ TEST_F(Stahlbeton_Nachweis, CircularColumnPutsBasicReinforcementInFaceTwo) {
   rec.Stuetze_b = 0.0;  // not used by a circle
   rec.Stuetze_Grundbewehrung = 6.0;
   Stahlbetonstuetze_Result r;
-  Check_Stahlbetonstuetze(rec, 9.0, kSb_Init, 0.0, &r, &Treiber);
-  Check_Stahlbetonstuetze(rec, 9.0, 0, 100.0, &r, &Treiber);
+  Check_Stahlbetonstuetze(rec, 9.0, kSb_Init, 0.0, &r, kuvo_test::Test_Kontext(), &Treiber);
+  Check_Stahlbetonstuetze(rec, 9.0, 0, 100.0, &r, kuvo_test::Test_Kontext(), &Treiber);
   ASSERT_EQ(Aufrufe().size(), 1u);
   EXPECT_EQ(Aufrufe()[0].bauteil.Querschnittsform, 4);
   EXPECT_DOUBLE_EQ(Aufrufe()[0].bauteil.Abmessung[1], 0.0);
@@ -492,7 +493,7 @@ TEST_F(Stahlbeton_Nachweis, RequestsOfTheCalculation) {
   w->Eigenschaften.Result = Request_New_Result(*w);
   ASSERT_NE(dynamic_cast<Stahlbetonwand_Result*>(w->Eigenschaften.Result.get()), nullptr);
   EXPECT_DOUBLE_EQ(Request_MaxAusnutzung(*w), -1.0);
-  Request_Check_Wand(*w, 4.0, 3.0, kSb_Init, 0, 0, 0, w->Eigenschaften.Result.get());
+  Request_Check_Wand(kuvo_test::Test_Kontext(), *w, 4.0, 3.0, kSb_Init, 0, 0, 0, w->Eigenschaften.Result.get());
   EXPECT_EQ(w->Eigenschaften.Result->Zustand, 0);
   EXPECT_DOUBLE_EQ(Request_MaxAusnutzung(*w), 0.0);
 
@@ -500,6 +501,6 @@ TEST_F(Stahlbeton_Nachweis, RequestsOfTheCalculation) {
   Init_Stahlbeton_Defaults_geprueft(c->Eigenschaften.Stahlbeton);
   c->Eigenschaften.Result = Request_New_Result(*c);
   ASSERT_NE(dynamic_cast<Stahlbetonstuetze_Result*>(c->Eigenschaften.Result.get()), nullptr);
-  Request_Check_Stuetze(*c, 3.0, kSb_Init, 0, c->Eigenschaften.Result.get());
+  Request_Check_Stuetze(kuvo_test::Test_Kontext(), *c, 3.0, kSb_Init, 0, c->Eigenschaften.Result.get());
   EXPECT_DOUBLE_EQ(Request_MaxAusnutzung(*c), 0.0);
 }

@@ -8,6 +8,7 @@
 #include "model/model_fixture.h"
 #include "model/project.h"
 #include "tests/walltypes/stahlbeton_test_satz.h"
+#include "walltypes/check_context.h"
 #include "walltypes/concrete/stahlbeton.h"
 #include "walltypes/concrete/stahlbeton_result.h"
 
@@ -41,8 +42,8 @@ TEST_F(Stahlbeton_Stuetze_Bemessung, AxisDistanceForBothFaces) {
   Stahlbeton_Daten rec = kuvo_test::Stahlbeton_Record();
   rec.Stuetze_Achsabstand = 7.0;
   Stahlbetonstuetze_Result r;
-  Check_Stahlbetonstuetze(rec, 3.0, kSb_Init, 0.0, &r, &Treiber_merkt);
-  Check_Stahlbetonstuetze(rec, 3.0, 0, 1000.0, &r, &Treiber_merkt);
+  Check_Stahlbetonstuetze(rec, 3.0, kSb_Init, 0.0, &r, kuvo_test::Test_Kontext(), &Treiber_merkt);
+  Check_Stahlbetonstuetze(rec, 3.0, 0, 1000.0, &r, kuvo_test::Test_Kontext(), &Treiber_merkt);
   for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(g_optionen.Randabstand[i], 7.0) << i;
 }
 
@@ -74,8 +75,8 @@ TEST_F(Stahlbeton_Stuetze_Bemessung, CentricColumnAfterDin) {
     rec.Stuetze_b = rec.Stuetze_d = c.bd;
     rec.Stuetze_Achsabstand = c.a;
     Stahlbetonstuetze_Result r;
-    Check_Stahlbetonstuetze(rec, c.h, kSb_Init, 0.0, &r);
-    Check_Stahlbetonstuetze(rec, c.h, 0, c.Nd, &r);
+    Check_Stahlbetonstuetze(rec, c.h, kSb_Init, 0.0, &r, kuvo_test::Test_Kontext());
+    Check_Stahlbetonstuetze(rec, c.h, 0, c.Nd, &r, kuvo_test::Test_Kontext());
     EXPECT_EQ(r.Zustand, 0) << c.bd << " " << c.a;
     EXPECT_NEAR(r.As_end, c.As, 0.01) << c.bd << " " << c.a;
     EXPECT_DOUBLE_EQ(r.Nd_bem, -c.Nd);

@@ -10,6 +10,7 @@
 #include "codes/nad.h"
 #include "model/project.h"
 #include "steel/profil_fixture.h"
+#include "walltypes/check_context.h"
 #include "walltypes/steel/stahl.h"
 #include "walltypes/steel/stahl_result.h"
 
@@ -179,13 +180,13 @@ TEST_F(SteelCheckTest, BracingGathersTheExtremesWithoutChecks) {
   Stahlverband_Result r;
   r.U_max = 3.0;
   r.N_Riegel_max = 5.0;
-  Check_Stahlverband(rec, 4.0, 2.8, -1, 0, 0, 0, &r);
+  Check_Stahlverband(rec, 4.0, 2.8, -1, 0, 0, 0, &r, kuvo_test::Test_Kontext());
   EXPECT_EQ(r.N_Riegel_max, 0.0);
   EXPECT_EQ(r.filled, 0);
-  Check_Stahlverband(rec, 4.0, 2.8, 0, 10.0, 10.0, 20.0, &r);
+  Check_Stahlverband(rec, 4.0, 2.8, 0, 10.0, 10.0, 20.0, &r, kuvo_test::Test_Kontext());
   EXPECT_EQ(r.A_V_max, r.A_V_min);
   EXPECT_EQ(r.N_Diagonale_1_max, r.N_Diagonale_1_min);
-  Check_Stahlverband(rec, 4.0, 2.8, 0, 10.0, 10.0, -20.0, &r);
+  Check_Stahlverband(rec, 4.0, 2.8, 0, 10.0, 10.0, -20.0, &r, kuvo_test::Test_Kontext());
   struct Paar {
     const char* name;
     double max, min, want_max, want_min;
@@ -226,8 +227,8 @@ TEST_F(SteelCheckTest, BracingMembersAfterDIN) {
   Nur_Normalspannungen(rec);
   rec.Stiel_Guete = rec.Riegel_Guete = rec.Diagonale_Guete = 0;
   Stahlverband_Result r;
-  Check_Stahlverband(rec, 4.0, 2.8, -1, 0, 0, 0, &r);
-  Check_Stahlverband(rec, 4.0, 2.8, 0, 10.0, 10.0, 20.0, &r);
+  Check_Stahlverband(rec, 4.0, 2.8, -1, 0, 0, 0, &r, kuvo_test::Test_Kontext());
+  Check_Stahlverband(rec, 4.0, 2.8, 0, 10.0, 10.0, 20.0, &r, kuvo_test::Test_Kontext());
   EXPECT_EQ(r.Zustand, 0);
   EXPECT_NEAR(r.U_Stiel_links, 0.01597, 1e-4);
   EXPECT_NEAR(r.U_Stiel_rechts, 0.02875, 1e-4);
@@ -241,8 +242,8 @@ TEST_F(SteelCheckTest, BracingMembersAfterDIN) {
   Stahl_Daten plastic;
   plastic.Diagonale_Guete = 0;
   Stahlverband_Result p;
-  Check_Stahlverband(plastic, 4.0, 2.8, -1, 0, 0, 0, &p);
-  Check_Stahlverband(plastic, 4.0, 2.8, 0, 10.0, 10.0, 20.0, &p);
+  Check_Stahlverband(plastic, 4.0, 2.8, -1, 0, 0, 0, &p, kuvo_test::Test_Kontext());
+  Check_Stahlverband(plastic, 4.0, 2.8, 0, 10.0, 10.0, 20.0, &p, kuvo_test::Test_Kontext());
   EXPECT_EQ(p.Zustand, 0);
   EXPECT_GE(p.U_Diagonale_1, 0.16607 - 5e-5);
   EXPECT_LE(p.U_Diagonale_1, 0.16607 / 0.995);
@@ -262,19 +263,19 @@ TEST_F(SteelCheckTest, FailedMemberCheckMarksTheResult) {
   // without an area fail their member check.
   for (const auto& [rec, zustand] : {std::pair{&beam, kStahl_Fehler_Profil}, {&posts, kStahl_Fehler_Nachweis}}) {
     Stahlverband_Result r;
-    Check_Stahlverband(*rec, 4.0, 2.8, -1, 0, 0, 0, &r);
-    Check_Stahlverband(*rec, 4.0, 2.8, 0, 10.0, 10.0, 20.0, &r);
-    Check_Stahlverband(*rec, 4.0, 2.8, 0, 1.0, 1.0, 1.0, &r);
+    Check_Stahlverband(*rec, 4.0, 2.8, -1, 0, 0, 0, &r, kuvo_test::Test_Kontext());
+    Check_Stahlverband(*rec, 4.0, 2.8, 0, 10.0, 10.0, 20.0, &r, kuvo_test::Test_Kontext());
+    Check_Stahlverband(*rec, 4.0, 2.8, 0, 1.0, 1.0, 1.0, &r, kuvo_test::Test_Kontext());
     EXPECT_EQ(r.Zustand, zustand);
     EXPECT_EQ(Get_Stahlverband_MaxAusnutzung(&r), -1.0);
     EXPECT_STRNE(Get_Stahl_Fehlertext(r.Zustand), "");
   }
   Stahlstuetze_Result c;
-  Check_Stahlstuetze(posts, 2.8, -1, 0, &c);
-  Check_Stahlstuetze(posts, 2.8, 0, 100.0, &c);
+  Check_Stahlstuetze(posts, 2.8, -1, 0, &c, kuvo_test::Test_Kontext());
+  Check_Stahlstuetze(posts, 2.8, 0, 100.0, &c, kuvo_test::Test_Kontext());
   EXPECT_EQ(Get_Stahlstuetze_MaxAusnutzung(&c), -1.0);
   // The next calculation starts valid.
-  Check_Stahlstuetze(posts, 2.8, -1, 0, &c);
+  Check_Stahlstuetze(posts, 2.8, -1, 0, &c, kuvo_test::Test_Kontext());
   EXPECT_EQ(c.Zustand, 0);
 }
 
@@ -296,12 +297,47 @@ TEST_F(SteelCheckTest, ColumnCheck) {
   for (const Fall& c : cases) {
     if (c.ec) Eurocodes();
     Stahlstuetze_Result r;
-    Check_Stahlstuetze(rec, 2.8, -1, 0, &r);
-    Check_Stahlstuetze(rec, 2.8, 0, c.N, &r);
+    Check_Stahlstuetze(rec, 2.8, -1, 0, &r, kuvo_test::Test_Kontext());
+    Check_Stahlstuetze(rec, 2.8, 0, c.N, &r, kuvo_test::Test_Kontext());
     EXPECT_EQ(r.Zustand, 0);
     EXPECT_NEAR(r.U_max, c.U, 2e-4) << c.ec << " " << c.N;
     EXPECT_EQ(r.N_max, -c.N);
   }
+}
+
+// The column check takes the code and the EC 3 block from the context the
+// calculation hands it, not from the project: with the project on DIN 18800
+// and a process block of γM0 = γM1 = 2.0, a context on the Eurocodes with
+// its own block (γM0 1.0, γM1 1.1) gives the Eurocode value of ColumnCheck
+// above (N 250 kN: U 0.20215); a DIN context under a project on the
+// Eurocodes gives the DIN value (U 0.19963).
+TEST_F(SteelCheckTest, ColumnCheckTakesCodeAndBlockFromItsContext) {
+  Stahl_Daten rec;
+  rec.Stiel_Guete = 0;
+  rec.Nachweistyp = 2;
+  NAD_EC3_Params& process = *Get_NAD_EC3_Params();
+  const NAD_EC3_Params saved = process;
+  NAD_EC3_Params own = process;
+  own.Teil1.GammaM[0] = 1.0;
+  own.Teil1.GammaM[1] = 1.1;
+  own.Teil1.GammaM_Acc[0] = own.Teil1.GammaM_Acc[1] = 1.0;
+  process.Teil1.GammaM[0] = process.Teil1.GammaM[1] = 2.0;
+  struct Fall {
+    int project, context;
+    double U;
+  };
+  const Fall cases[] = {{0, 1, 0.20215}, {1, 0, 0.19963}};
+  for (const Fall& c : cases) {
+    Basics().Norm = c.project;
+    const Nachweis_Kontext k{c.context, 851, *Get_NAD_EC2_Params(), own, *Get_NAD_EC5_Params(),
+                             *Get_NAD_EC6_Params()};
+    Stahlstuetze_Result r;
+    Check_Stahlstuetze(rec, 2.8, -1, 0, &r, k);
+    Check_Stahlstuetze(rec, 2.8, 0, 250.0, &r, k);
+    EXPECT_EQ(r.Zustand, 0) << c.context;
+    EXPECT_NEAR(r.U_max, c.U, 2e-4) << c.context;
+  }
+  process = saved;
 }
 
 // Angle columns buckle about the minor principal axis v: curve c (α 0.49)
@@ -381,8 +417,8 @@ TEST_F(SteelCheckTest, AngleColumnBucklesAboutTheMinorPrincipalAxis) {
       EXPECT_NEAR(r.Schlankheit, c.lambda, 5e-5) << c.name << " " << c.ec << " " << aus_datei;
       EXPECT_NEAR(r.Abminderungsfaktor, c.chi, 5e-5) << c.name << " " << c.ec << " " << aus_datei;
       Stahlstuetze_Result result;
-      Check_Stahlstuetze(rec, 2.8, -1, 0, &result);
-      Check_Stahlstuetze(rec, 2.8, 0, c.N, &result);
+      Check_Stahlstuetze(rec, 2.8, -1, 0, &result, kuvo_test::Test_Kontext());
+      Check_Stahlstuetze(rec, 2.8, 0, c.N, &result, kuvo_test::Test_Kontext());
       EXPECT_EQ(result.Zustand, 0) << c.name;
       EXPECT_NEAR(result.U_max, c.U, 5e-4) << c.name << " " << c.ec << " " << aus_datei;
     }
@@ -397,14 +433,14 @@ TEST_F(SteelCheckTest, ColumnGathersItsForces) {
   rec.Grenz_ct = 0;
   Stahlstuetze_Result r;
   r.U_max = 9.0;
-  Check_Stahlstuetze(rec, 2.8, -1, 0, &r);
-  Check_Stahlstuetze(rec, 2.8, 0, 100.0, &r);
-  Check_Stahlstuetze(rec, 2.8, 1, 250.0, &r);
+  Check_Stahlstuetze(rec, 2.8, -1, 0, &r, kuvo_test::Test_Kontext());
+  Check_Stahlstuetze(rec, 2.8, 0, 100.0, &r, kuvo_test::Test_Kontext());
+  Check_Stahlstuetze(rec, 2.8, 1, 250.0, &r, kuvo_test::Test_Kontext());
   EXPECT_EQ(r.N_max, -100.0);
   EXPECT_EQ(r.N_min, -250.0);
   EXPECT_EQ(r.U_max, 0.0);
   EXPECT_EQ(Get_Stahlstuetze_MaxAusnutzung(&r), 0.0);
-  Check_Stahlstuetze(rec, 2.8, 0, 100.0, nullptr);  // nothing happens
+  Check_Stahlstuetze(rec, 2.8, 0, 100.0, nullptr, kuvo_test::Test_Kontext());  // nothing happens
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Document tables of the solid timber walls: the result tables of both wall
 // kinds by extent, the system tables, the fastener texts and the cut of a
 // text to its cell.
+#include "walltypes/check_context.h"
 #include "walltypes/solidtimber/vollholz_tabellen.h"
 
 #include <gtest/gtest.h>
@@ -536,10 +537,10 @@ TEST(VollholzTabellen, CrossLaminatedCompressionThroughTheCheck) {
   ASSERT_GE(d.Produkt, 0);
   d.Wanddicke = 160.0;
   Vollholzwand_Result res;
-  Check_Vollholzwand(&d, 4.0, 3.0, -1, 0, 0, 0, &res);
-  Check_Vollholzwand(&d, 4.0, 3.0, 3, 232.5, 232.5, 0, &res);
-  Check_Vollholzwand(&d, 4.0, 3.0, 0, 202.5, 202.5, 0, &res);
-  Check_Vollholzwand(&d, 4.0, 3.0, 3, 120.0, 120.0, 0, &res);
+  Check_Vollholzwand(&d, 4.0, 3.0, -1, 0, 0, 0, &res, kuvo_test::Test_Kontext());
+  Check_Vollholzwand(&d, 4.0, 3.0, 3, 232.5, 232.5, 0, &res, kuvo_test::Test_Kontext());
+  Check_Vollholzwand(&d, 4.0, 3.0, 0, 202.5, 202.5, 0, &res, kuvo_test::Test_Kontext());
+  Check_Vollholzwand(&d, 4.0, 3.0, 3, 120.0, 120.0, 0, &res, kuvo_test::Test_Kontext());
   const std::string t2 = Ergebnis(2, 2, {{17, d}});
   EXPECT_TRUE(Contains(t2, "\n   17  0.644     203     9.7    1.69     0.960 ╬b  0.27╬r  *) n. erfüllt")) << t2;
   EXPECT_TRUE(Contains(t2, "=> Ausnutzung: ╬bU = 0.27 Nachweis erfüllt ╬r")) << t2;

@@ -24,6 +24,7 @@
 #include "model/objekt.h"
 #include "model/objresult.h"
 #include "model/stahlbeton_daten.h"
+#include "walltypes/nachweis_kontext.h"
 
 namespace kuvo {
 
@@ -103,16 +104,16 @@ using Btn015_Treiber = int (*)(int kind, int check_code, int situation, Btn015_B
 
 // The driver's check code and situation of a call k (+100 Eurocode, 10 the
 // crack check): 31/32 DIN 1045-1, 41/42 EN 1992-1-1, a situation outside 0..2
-// handed as 0. Takes the EC 2 block of the active annex for the run (the
-// engine reads no annex of its own; it uses the block under the Eurocode
-// codes and for materials of an EC 2 edition) and sets the code editions to
-// the newer ones, as every check call does.
+// handed as 0. Takes the EC 2 block of the calculation's annex for the run
+// (the engine reads no annex of its own; it uses the block under the
+// Eurocode codes and for materials of an EC 2 edition) and sets the code
+// editions to the newer ones, as every check call does.
 struct Sb_Aufruf {
   bool Eurocode = false, Riss = false;
   int Modus = 31, Situation = 0;
   const NAD_EC2_Params* Annex = nullptr;
 };
-Sb_Aufruf Sb_Aufruf_vorbereiten(int k);
+Sb_Aufruf Sb_Aufruf_vorbereiten(int k, const NAD_EC2_Params& annex);
 
 // The EC 2 block of the active annex under the Eurocodes, null under the
 // national codes: what the tables and the anchor hand to the engine's
@@ -136,14 +137,17 @@ int Stahlbetonwand_Punkt_Auswerten(int antwort, const Btn015_Ergebnis& e, double
 // The design of one point (situation k, +100 Eurocode, 10 crack check):
 // fills the wall's header and load entry, runs the driver, reads its answer.
 int Calc_Stahlbetonwand_Punkt(const Stahlbeton_Daten& rec, int k, double nxx, double nyy, double nxy,
-                              Sb_Punktwerte* out, Btn015_Treiber treiber = &Calc_Btn015_Nachweis);
+                              Sb_Punktwerte* out, const NAD_EC2_Params& annex,
+                              Btn015_Treiber treiber = &Calc_Btn015_Nachweis);
 
 // One load set of a wall: L length, h storey height (m), k situation (-1
 // initialises), qa, qe vertical line loads at start and end (kN/m,
 // compression positive), H horizontal force (kN, from start to end). A
-// wall with unusable input or L, h not above 0 is not designed.
+// wall with unusable input or L, h not above 0 is not designed. kontext: the
+// calculation's code and EC 2 block.
 void Check_Stahlbetonwand(const Stahlbeton_Daten& rec, double L, double h, int k, double qa, double qe, double H,
-                          Stahlbetonwand_Result* res, Btn015_Treiber treiber = &Calc_Btn015_Nachweis);
+                          Stahlbetonwand_Result* res, const Nachweis_Kontext& kontext,
+                          Btn015_Treiber treiber = &Calc_Btn015_Nachweis);
 
 // Membrane forces at point (i, j) (kN/m): nxx = 0; nyy from the sign-changed
 // line loads qa, qe (tension positive) plus the bending part m·ξ·(1 - 2η);
@@ -173,8 +177,9 @@ Sb_Anker Calc_Stahlbetonwand_Anker(double L, double qa_t, double qe_t, double m)
 void Stahlbetonwand_Anker_Eintragen(Stahlbetonwand_Result& r, const Sb_Anker& a, double Asz);
 
 // Steel to anchor Z (kN) in the design situation k (0, 1, 2): As,z = Z/(fyk/γs)
-// in cm²; 0 when Z is not above 0.1 kN or fyk, γs are not known.
-double Calc_Anker_Bewehrung(const Stahlbeton_Daten& rec, double Z, int k);
+// in cm²; 0 when Z is not above 0.1 kN or fyk, γs are not known. γs after
+// the calculation's code and EC 2 block (kontext).
+double Calc_Anker_Bewehrung(const Stahlbeton_Daten& rec, double Z, int k, const Nachweis_Kontext& kontext);
 // The formula itself (EN 1992-1-1 3.2.7, fyd = fyk/γs): Z kN, fyk N/mm² → cm².
 double Anker_Bewehrung_cm2(double Z_kN, double fyk_N_mm2, double gamma_s);
 
@@ -192,9 +197,9 @@ void Stahlbetonstuetze_Auswerten(Stahlbetonstuetze_Result& r, bool riss, int ant
                                  const double basic[2], double F);
 
 // One column force: h storey height (m), k situation (-1 initialises), F
-// (kN, compression positive).
+// (kN, compression positive); kontext: the calculation's code and EC 2 block.
 void Check_Stahlbetonstuetze(const Stahlbeton_Daten& rec, double h, int k, double F, Stahlbetonstuetze_Result* res,
-                             Btn015_Treiber treiber = &Calc_Btn015_Nachweis);
+                             const Nachweis_Kontext& kontext, Btn015_Treiber treiber = &Calc_Btn015_Nachweis);
 
 // ---- Accessors ----------------------------------------------------------------------
 

@@ -62,7 +62,7 @@ void Stahlbetonstuetze_Auswerten(Stahlbetonstuetze_Result& r, bool riss, int ant
 }
 
 void Check_Stahlbetonstuetze(const Stahlbeton_Daten& rec, double h, int k, double F, Stahlbetonstuetze_Result* res,
-                             Btn015_Treiber treiber) {
+                             const Nachweis_Kontext& kontext, Btn015_Treiber treiber) {
   if (res == nullptr) return;
   if (!(h > 0.0)) return;  // no storey height: no design
   Stahlbeton_Daten geprueft = rec;
@@ -72,7 +72,7 @@ void Check_Stahlbetonstuetze(const Stahlbeton_Daten& rec, double h, int k, doubl
     res->Zustand = 0;
     return;
   }
-  const Sb_Aufruf a = Sb_Aufruf_vorbereiten(k);
+  const Sb_Aufruf a = Sb_Aufruf_vorbereiten(k, kontext.EC2);
   const bool riss = a.Riss;
 
   Stuetze_Arbeitssatz& s = Arbeitssatz();

@@ -29,11 +29,12 @@ void Steifigkeit_Stuetze_Op(const Objekt& o, Steifigkeit_Werte& out) {
 // without its reinforcement; the column has no utilisation of its own: its
 // reinforcement accessor.
 void Check_Wand_Op(const Stahlbeton_Daten& rec, double L, double h, int code, double qa, double qe, double H,
-                   Stahlbetonwand_Result* res) {
-  Check_Stahlbetonwand(rec, L, h, code, qa, qe, H, res);
+                   Stahlbetonwand_Result* res, const Nachweis_Kontext& k) {
+  Check_Stahlbetonwand(rec, L, h, code, qa, qe, H, res, k);
 }
-void Check_Stuetze_Op(const Stahlbeton_Daten& rec, double h, int code, double N, Stahlbetonstuetze_Result* res) {
-  Check_Stahlbetonstuetze(rec, h, code, N, res);
+void Check_Stuetze_Op(const Stahlbeton_Daten& rec, double h, int code, double N, Stahlbetonstuetze_Result* res,
+                      const Nachweis_Kontext& k) {
+  Check_Stahlbetonstuetze(rec, h, code, N, res, k);
 }
 double Max_Wand_Op(const Stahlbetonwand_Result* r) {
   return Get_Stahlbetonwand_MaxAusnutzung(r, nullptr, nullptr, nullptr);

@@ -72,13 +72,13 @@ const Sb_Entwurf* Sb_Entwurf_gleicher_Kraefte(const Sb_Entwurf* entwuerfe, int n
 
 }  // namespace
 
-Sb_Aufruf Sb_Aufruf_vorbereiten(int k) {
+Sb_Aufruf Sb_Aufruf_vorbereiten(int k, const NAD_EC2_Params& annex) {
   Sb_Aufruf a;
   a.Eurocode = k > 99;
   if (a.Eurocode) k -= kSb_Eurocode;
   a.Riss = k == kSb_Riss;
   a.Modus = a.Eurocode ? (a.Riss ? 42 : 41) : (a.Riss ? 32 : 31);
-  a.Annex = Get_NAD_EC2_Params();
+  a.Annex = &annex;
   a.Situation = (k >= 0 && k <= 2) ? k : 0;
   Set_Norm_Ausgabe(0);
   return a;
@@ -129,8 +129,8 @@ int Stahlbetonwand_Punkt_Auswerten(int antwort, const Btn015_Ergebnis& e, double
 }
 
 int Calc_Stahlbetonwand_Punkt(const Stahlbeton_Daten& rec, int k, double nxx, double nyy, double nxy,
-                              Sb_Punktwerte* out, Btn015_Treiber treiber) {
-  const Sb_Aufruf a = Sb_Aufruf_vorbereiten(k);
+                              Sb_Punktwerte* out, const NAD_EC2_Params& annex, Btn015_Treiber treiber) {
+  const Sb_Aufruf a = Sb_Aufruf_vorbereiten(k, annex);
   const bool riss = a.Riss;
   if (out != nullptr) *out = Sb_Punktwerte{};
 
@@ -236,7 +236,7 @@ void Stahlbetonwand_Maxima(Stahlbetonwand_Result& r, bool riss) {
 }
 
 void Check_Stahlbetonwand(const Stahlbeton_Daten& rec, double L, double h, int k, double qa, double qe, double H,
-                          Stahlbetonwand_Result* res, Btn015_Treiber treiber) {
+                          Stahlbetonwand_Result* res, const Nachweis_Kontext& kontext, Btn015_Treiber treiber) {
   if (res == nullptr) return;
   // A wall with unusable input, or without length or height, gets no design.
   if (!(L > 0.0) || !(h > 0.0)) return;
@@ -273,7 +273,7 @@ void Check_Stahlbetonwand(const Stahlbeton_Daten& rec, double L, double h, int k
         Sb_Entwurf& neu = entwuerfe[n_entwuerfe++];
         neu.nyy = nyy;
         neu.nxy = nxy;
-        neu.found = Calc_Stahlbetonwand_Punkt(geprueft, k_aufruf, 0.0, nyy, nxy, &neu.p, treiber);
+        neu.found = Calc_Stahlbetonwand_Punkt(geprueft, k_aufruf, 0.0, nyy, nxy, &neu.p, kontext.EC2, treiber);
         e = &neu;
       }
       Stahlbetonwand_Punkt_Eintragen(*res, i, j, riss, e->found, e->p, nyy, nxy);
@@ -281,7 +281,7 @@ void Check_Stahlbetonwand(const Stahlbeton_Daten& rec, double L, double h, int k
 
   if (geprueft.Ankerkraft_berechnen == 1 && k >= 0 && k <= 2) {
     const Sb_Anker a = Calc_Stahlbetonwand_Anker(L, qa_t, qe_t, m);
-    const double Asz = a.Kontrolle ? Calc_Anker_Bewehrung(geprueft, a.Z, k) : 0.0;
+    const double Asz = a.Kontrolle ? Calc_Anker_Bewehrung(geprueft, a.Z, k, kontext) : 0.0;
     Stahlbetonwand_Anker_Eintragen(*res, a, Asz);
   }
   Stahlbetonwand_Maxima(*res, riss);

@@ -97,13 +97,12 @@ double Anker_Bewehrung_cm2(double Z_kN, double fyk_N_mm2, double gamma_s) {
   return Z_kN / fyd * 10.0;                // kN / (kN/cm² · 0.1) = cm²
 }
 
-double Calc_Anker_Bewehrung(const Stahlbeton_Daten& rec, double Z, int k) {
-  const bool eurocode = Get_Design_Code() != 0;
+double Calc_Anker_Bewehrung(const Stahlbeton_Daten& rec, double Z, int k, const Nachweis_Kontext& kontext) {
   // Both copies of the steel position are kept equal by the record's module.
   const int position = Get_Stahlbeton_Betonstahl(rec, 0);
   const double fyk = Get_BSt_fyk(Get_Stahlguete_Index_Norm(position, 1));
   Sicherheitsbeiwerte f;
-  Fill_Btn015_Sicherheitsbeiwerte(&f, Stahlbeton_Annex(eurocode));
+  Fill_Btn015_Sicherheitsbeiwerte(&f, kontext.Norm != 0 ? &kontext.EC2 : nullptr);
   // γs of the pairs: persistent and transient, accidental, fatigue, earthquake.
   const double gamma_s = k == 1 ? f.Wert[5] : k == 2 ? f.Wert[9] : f.Wert[3];
   return Anker_Bewehrung_cm2(Z, fyk, gamma_s);

@@ -20,6 +20,7 @@
 #include "model/objresult.h"
 #include "model/vollholz_daten.h"
 #include "timber/fasteners/vm_verbindung.h"
+#include "walltypes/nachweis_kontext.h"
 
 namespace kuvo {
 
@@ -110,9 +111,11 @@ struct Vollholzwand_Result : Objekt_Result {
 };
 
 // One load set of load group k (0..7, 11; -1 resets the result and the
-// check blocks): line loads qa, qe at the wall start and end, force H.
+// check blocks): line loads qa, qe at the wall start and end, force H;
+// kontext: the calculation's code and EC 5 block, which the timber library
+// is given for the check.
 void Check_Vollholzwand(Vollholz_Daten* rec, double l, double h, int k, double qa, double qe,
-                        double H, Vollholzwand_Result* res);
+                        double H, Vollholzwand_Result* res, const Nachweis_Kontext& kontext);
 
 // Support forces at both wall ends of one load set into the block (minima
 // kept); answers the smaller of the two. `index` goes into the block.

@@ -66,9 +66,9 @@ void Take_Anker(Vollholz_Anker_Block& block, double l, double h, double qa, doub
 }  // namespace
 
 void Check_Vollholzwand(Vollholz_Daten* rec, double l, double h, int k, double qa, double qe,
-                        double H, Vollholzwand_Result* res) {
+                        double H, Vollholzwand_Result* res, const Nachweis_Kontext& kontext) {
   if (rec == nullptr || res == nullptr) return;
-  Set_Vollholz_NAD_Block();
+  Set_Holz_NAD_Block(kontext.EC5_Block());
   const int c = Map_Holz_KLED(k);
   Set_Vollholz_GammaM(*rec);  // every load group with the fundamental γ_M
   rec->Wandlaenge = l;

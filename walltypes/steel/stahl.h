@@ -11,6 +11,7 @@
 #include <string>
 
 #include "codes/ec3.h"
+#include "walltypes/nachweis_kontext.h"
 #include "model/stahl_daten.h"
 #include "common/pass_memo.h"
 
@@ -246,12 +247,13 @@ struct Stahlverband_Result;
 struct Stahlstuetze_Result;
 // Bracing: vertical line loads q_a, q_e (kN/m, downwards positive) and the
 // horizontal force F (kN); L the wall length (m); the storey height is not
-// used (the bracing's own height `Hoehe` counts).
+// used (the bracing's own height `Hoehe` counts). k: the calculation's code
+// and its EC 3 block.
 void Check_Stahlverband(const Stahl_Daten& rec, double L_m, double storey_height_m, int situation,
-                        double q_a, double q_e, double F, Stahlverband_Result* result);
+                        double q_a, double q_e, double F, Stahlverband_Result* result, const Nachweis_Kontext& k);
 // Column: N (kN, compression positive).
 void Check_Stahlstuetze(const Stahl_Daten& rec, double storey_height_m, int situation, double N,
-                        Stahlstuetze_Result* result);
+                        Stahlstuetze_Result* result, const Nachweis_Kontext& k);
 
 // Partial factor of a member: after DIN 18800 (design_code 0) the record's
 // `Gamma_M`; with the Eurocodes from the EC3 block: γM1 for a member that

@@ -54,9 +54,9 @@ struct Verband_Ausnutzungen {
 };
 
 Verband_Ausnutzungen Pruefe_Verband(const Stahl_Daten& rec, int situation, const Stahlverband_Kraefte& k,
-                                    Stahlverband_Result& result) {
+                                    Stahlverband_Result& result, const Nachweis_Kontext& kontext) {
   Verband_Ausnutzungen u;
-  const int code = Get_Design_Code() != 0 ? 1 : 0;
+  const int code = kontext.Norm != 0 ? 1 : 0;
   // A profile the catalogue no longer holds would be checked with another
   // section's values: the element is not proved.
   if (!Get_Stahl_Fehlendes_Profil(rec, false).empty()) {
@@ -66,7 +66,7 @@ Verband_Ausnutzungen Pruefe_Verband(const Stahl_Daten& rec, int situation, const
   Stahl_Daten r = rec;  // λ̄ and χ of this calculation
   Calc_Stahl_Knickbeiwert(r, code);
   const double chi = r.Abminderungsfaktor;
-  const NAD_EC3_Params* block = code == 1 ? Get_NAD_EC3_Params() : nullptr;
+  const NAD_EC3_Params* block = kontext.EC3_Block();
   double gamma_Stiel = 0.0, gamma = 0.0;
   if (!Get_Stahl_Gamma(block, code, r.Gamma_M, situation, chi < 1.0, &gamma_Stiel) ||
       !Get_Stahl_Gamma(block, code, r.Gamma_M, situation, false, &gamma)) {
@@ -146,7 +146,7 @@ bool Get_Stahl_Gamma(const NAD_EC3_Params* block, int design_code, double Gamma_
 }
 
 void Check_Stahlverband(const Stahl_Daten& rec, double L, double, int situation, double q_a, double q_e,
-                        double F, Stahlverband_Result* result) {
+                        double F, Stahlverband_Result* result, const Nachweis_Kontext& kontext) {
   if (result == nullptr) return;
   if (situation < 0) {
     *result = Stahlverband_Result{};
@@ -154,11 +154,12 @@ void Check_Stahlverband(const Stahl_Daten& rec, double L, double, int situation,
   }
   const Stahlverband_Kraefte k = Calc_Stahlverband_Kraefte(L, rec.Hoehe, q_a, q_e, F);
   Verband_Ausnutzungen u;
-  if (rec.Nachweise != 0) u = Pruefe_Verband(rec, situation, k, *result);
+  if (rec.Nachweise != 0) u = Pruefe_Verband(rec, situation, k, *result, kontext);
   Sammle_Verband(k, u, *result);
 }
 
-void Check_Stahlstuetze(const Stahl_Daten& rec, double, int situation, double N, Stahlstuetze_Result* result) {
+void Check_Stahlstuetze(const Stahl_Daten& rec, double, int situation, double N, Stahlstuetze_Result* result,
+                        const Nachweis_Kontext& kontext) {
   if (result == nullptr) return;
   if (situation < 0) {
     Merge_Stahlstuetze(*result, situation, 0.0, 0.0);
@@ -169,11 +170,11 @@ void Check_Stahlstuetze(const Stahl_Daten& rec, double, int situation, double N,
   if ((rec.Normalspannungen != 0 || rec.Grenz_ct != 0) && !Get_Stahl_Fehlendes_Profil(rec, true).empty()) {
     result->Zustand = kStahl_Fehler_Profil;
   } else if (rec.Normalspannungen != 0 || rec.Grenz_ct != 0) {
-    const int code = Get_Design_Code() != 0 ? 1 : 0;
+    const int code = kontext.Norm != 0 ? 1 : 0;
     Stahl_Daten r = rec;
     Calc_Stahl_Knickbeiwert(r, code);
     const double chi = r.Abminderungsfaktor;
-    const NAD_EC3_Params* block = code == 1 ? Get_NAD_EC3_Params() : nullptr;
+    const NAD_EC3_Params* block = kontext.EC3_Block();
     double gamma = 0.0;
     if (!Get_Stahl_Gamma(block, code, r.Gamma_M, situation, chi < 1.0, &gamma)) {
       result->Zustand = kStahl_Fehler_EC3;

@@ -75,10 +75,10 @@ double Check_Holztafel_Verformung(Holz_Daten& rec, Holz_Verformung& blk, double 
 }
 
 void Check_Holztafel(Holz_Daten* rec_p, double L, double H, int k, double qa, double qe, double Fh,
-                     Holztafel_Result* res) {
+                     Holztafel_Result* res, const Nachweis_Kontext& kontext) {
   if (rec_p == nullptr || res == nullptr) return;
   Holz_Daten& rec = *rec_p;
-  Set_Holz_Normblock();
+  Set_Holz_NAD_Block(kontext.EC5_Block());
   const int c = Map_Holz_KLED(k);
   rec.GammaM = rec.GammaM_grund;
   Sync_Holz_Daten(rec);
@@ -218,10 +218,11 @@ int Calc_Holzstuetze_Knicken(Holz_Daten& rec, Holz_Check_Stuetze& blk, int kled,
   return 0;
 }
 
-void Check_Holzstuetze(Holz_Daten* rec_p, double H, int k, double N, Holzstuetze_Result* res) {
+void Check_Holzstuetze(Holz_Daten* rec_p, double H, int k, double N, Holzstuetze_Result* res,
+                       const Nachweis_Kontext& kontext) {
   if (rec_p == nullptr || res == nullptr) return;
   Holz_Daten& rec = *rec_p;
-  Set_Holz_Normblock();
+  Set_Holz_NAD_Block(kontext.EC5_Block());
   const int c = Map_Holz_KLED(k);
   if (c > 8) return;  // load group 11: support forces only
   rec.GammaM = rec.GammaM_grund;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "model/holz_daten.h"
+#include "walltypes/nachweis_kontext.h"
 #include "walltypes/timber/holz_result.h"
 
 namespace kuvo {
@@ -22,8 +23,10 @@ inline constexpr int kHolz_Fehler_Querschnitt = 83;
 // else the fastener library's messages.
 const char* Get_Holz_Fehlermeldung(int code);
 
+// One load group k (-1 initialises) of a wall; kontext: the calculation's
+// code and EC 5 block, which the timber library is given for the check.
 void Check_Holztafel(Holz_Daten* rec, double L, double H, int k, double qa, double qe, double Fh,
-                     Holztafel_Result* res);
+                     Holztafel_Result* res, const Nachweis_Kontext& kontext);
 
 // Deformation of the panel under the design force |Fh| against the limit
 // H/100 (moduli and slip divided by γM, slip × 2/3); the sill stress is the
@@ -38,7 +41,8 @@ double Check_Holztafel_Verformung(Holz_Daten& rec, Holz_Verformung& blk, double 
 double Check_Holztafel_Ankerkraefte(Holz_Daten& rec, Holz_Check_Anker& blk, double L, double H, double qa, double qe,
                                     double Fh, int k);
 
-void Check_Holzstuetze(Holz_Daten* rec, double H, int k, double N, Holzstuetze_Result* res);
+void Check_Holzstuetze(Holz_Daten* rec, double H, int k, double N, Holzstuetze_Result* res,
+                       const Nachweis_Kontext& kontext);
 // Buckling about x and y (EN 1995-1-1 6.3.2, DIN 1052 10.3) or tension of
 // the column; answers 0 or 83 for a section without area.
 int Calc_Holzstuetze_Knicken(Holz_Daten& rec, Holz_Check_Stuetze& blk, int kled, double b_cm, double d_cm, double H,
