@@ -45,10 +45,6 @@ int& Kept_Kind() {
   return kind;
 }
 
-// The thin-walled analysis resets the kept profile whenever it analyses a
-// section of its own (the special sections).
-const bool g_registered = (Set_DWQB_Profile_Cache_Reset(&Reset_Profil_Cache), true);
-
 // A section built within the current pass of the checks: what the steel
 // checks read of it (the section block and the stress points), kept by the
 // bytes of the whole request (the profile values read from the database are
@@ -472,7 +468,6 @@ int Report_Profil_Fehler(FILE* stream, int code, const char* text) {
 
 int Load_DWQB_Profil(const double* offset, const Profil_Satz_Kopf* section, const char* key_text,
                      const float* dimensions, int kind, FILE* plav, FILE* messages) {
-  (void)g_registered;
   RESULTS_DWQB_PARAM record;
   Init_RESULTS_DWQB_PARAM(&record);
   int request_kind = kind;

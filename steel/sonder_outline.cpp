@@ -7,6 +7,7 @@
 
 #include "common/mem.h"
 #include "common/qdl_block.h"
+#include "steel/profil_lader.h"
 #include "steel/sonder_outline.h"
 #include "thinwalled/dwqb.h"
 #include "thinwalled/dwqb_analysis.h"
@@ -30,7 +31,11 @@ int Load_Into_Analysis(const Sonderquerschnitt* section) {
     const DWQB_Line_Data data = Get_Sonderquerschnitt_Line_Data(l);
     Add_DWQB_Line(j, 0, l->start, l->end, &data);
   }
-  return Calc_DWQB_Sonderquerschnitt();
+  const int answer = Calc_DWQB_Querschnitt();
+  // The analysis now holds this section: the profile the loader kept is no
+  // longer the current model.
+  Reset_Profil_Cache();
+  return answer;
 }
 
 // Points of one segment: 1 straight; a curved one with n > 1 chords takes

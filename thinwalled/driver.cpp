@@ -13,7 +13,6 @@ namespace {
 
 std::int32_t g_options = 0;
 DWQB_Flaechenwerte g_transfer_area;
-void (*g_profile_cache_reset)() = nullptr;
 
 // Slots of the section values.
 enum Slot : int {
@@ -196,8 +195,6 @@ double Rounding_Fraction(const DWQB_Line* line, int orientation, int pass) {
 DWQB_Flaechenwerte* Get_DWQB_Transfer_Area_Values() { return &g_transfer_area; }
 std::int32_t Get_DWQB_Options_Copy() { return g_options; }
 
-void Set_DWQB_Profile_Cache_Reset(void (*reset)()) { g_profile_cache_reset = reset; }
-
 int Check_DWQB_Model() {
   if (Get_DWQB_Error() != kDWQB_OK) return 0;
   if (DWQB_First_Node() == nullptr || DWQB_First_Line() == nullptr) {
@@ -244,12 +241,6 @@ int Calc_DWQB_Querschnitt() {
   }
   Calc_DWQB_Plattenteile();
   return 0;
-}
-
-int Calc_DWQB_Sonderquerschnitt() {
-  const int answer = Calc_DWQB_Querschnitt();
-  if (g_profile_cache_reset) g_profile_cache_reset();
-  return answer;
 }
 
 int Transfer_DWQB_Outline_Results() {

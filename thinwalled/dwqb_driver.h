@@ -18,10 +18,6 @@ constexpr std::int32_t kDWQB_Error_Too_Many = 24;
 // 3 a line of thickness 0, 6 a missing node, 8 topology, 20 to 24 a stage
 // of the analysis that failed. After an error the section values are 0.
 int Calc_DWQB_Querschnitt();
-// Calc_DWQB_Querschnitt, then the profile cache reset (when one is set).
-int Calc_DWQB_Sonderquerschnitt();
-// The steel loader registers its cache reset here (the analysis lies below it).
-void Set_DWQB_Profile_Cache_Reset(void (*reset)());
 int Check_DWQB_Model();
 // The given value of a slot as copied at the start of the last calculation.
 double Get_DWQB_Given_Value(int slot);
