@@ -104,11 +104,17 @@ void Start_Calculation() {
       hk.Calc_All_Wind_Resultant(basics.Wind, Wind_Gebaeude_aus_Basics(basics), anhang) > 0)
     g_calc_error = CALC_WINDLASTEN;
   Set_Progress(progress, 0.10);
-  if (g_calc_error == CALC_OK) g_calc_error = Calc_ElasticSplitting();
+  // The splitting's values of this run, handed to the load structure; the
+  // pages and chapters show the copy kept in Get_Splitting_Kennwerte.
+  Splitting_Kennwerte kennwerte = Get_Splitting_Kennwerte();
+  if (g_calc_error == CALC_OK) {
+    g_calc_error = Calc_ElasticSplitting(kennwerte);
+    Get_Splitting_Kennwerte() = kennwerte;
+  }
   Set_Progress(progress, 0.15);
   if (g_calc_error == CALC_OK) {
     if (hk.ReCreate_Loadstructure != nullptr)
-      hk.ReCreate_Loadstructure(basics, anhang.Tabellen, Get_Splitting_Kennwerte());
+      hk.ReCreate_Loadstructure(basics, anhang.Tabellen, kennwerte);
     Set_Progress(progress, 0.20);
     if (hk.Refresh_Automatic_VLoads != nullptr) hk.Refresh_Automatic_VLoads(progress);
     Set_Progress(progress, 0.55);
