@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "codes/nad.h"
 #include "common/progress.h"
 #include "common/viewarea.h"
 #include "distribution/extremes.h"
@@ -60,7 +61,9 @@ const int* Design_Situation_Flags() {
 Calc_Hooks& Get_Calc_Hooks() {
   static Calc_Hooks hooks = [] {
     Calc_Hooks h;
-    h.Calc_All_Wind_Resultant = &Calc_All_Wind_Resultant;
+    h.Calc_All_Wind_Resultant = [](Wind_Daten& w, const Wind_Gebaeude& g, const Wind_Anhang& a) {
+      return Calc_All_Wind_Resultant(w, g, a);
+    };
     h.ReCreate_Loadstructure = &ReCreate_Loadstructure;
     h.Refresh_Automatic_VLoads = &Refresh_Automatic_VLoads;
     h.Calc_Resultants_and_Deformations = &Calc_Resultants_and_Deformations;
@@ -82,6 +85,9 @@ Calc_Hooks& Get_Calc_Hooks() {
 void Start_Calculation() {
   Register_Calculation_Module();
   Calc_Hooks& hk = Get_Calc_Hooks();
+  // The project's record and the annex's wind tables, handed to the steps.
+  Basics_Daten& basics = Basics();
+  const Wind_Anhang anhang = Wind_Anhang_aus(Get_NAD_EC1_Params());
   g_calc_error = CALC_OK;
   int progress = -1;
   // Heights outside their ranges stop the calculation before anything is
@@ -94,13 +100,21 @@ void Start_Calculation() {
   // An active wind direction without wind loads (refused input, a missing
   // or damaged annex table) stops the calculation: no check is made as if
   // the building had no wind.
-  if (hk.Calc_All_Wind_Resultant != nullptr && hk.Calc_All_Wind_Resultant() > 0)
+  if (hk.Calc_All_Wind_Resultant != nullptr &&
+      hk.Calc_All_Wind_Resultant(basics.Wind, Wind_Gebaeude_aus_Basics(basics), anhang) > 0)
     g_calc_error = CALC_WINDLASTEN;
   Set_Progress(progress, 0.10);
-  if (g_calc_error == CALC_OK) g_calc_error = Calc_ElasticSplitting();
+  // The splitting's values of this run, handed to the load structure; the
+  // pages and chapters show the copy kept in Get_Splitting_Kennwerte.
+  Splitting_Kennwerte kennwerte = Get_Splitting_Kennwerte();
+  if (g_calc_error == CALC_OK) {
+    g_calc_error = Calc_ElasticSplitting(kennwerte);
+    Get_Splitting_Kennwerte() = kennwerte;
+  }
   Set_Progress(progress, 0.15);
   if (g_calc_error == CALC_OK) {
-    if (hk.ReCreate_Loadstructure != nullptr) hk.ReCreate_Loadstructure();
+    if (hk.ReCreate_Loadstructure != nullptr)
+      hk.ReCreate_Loadstructure(basics, anhang.Tabellen, kennwerte);
     Set_Progress(progress, 0.20);
     if (hk.Refresh_Automatic_VLoads != nullptr) hk.Refresh_Automatic_VLoads(progress);
     Set_Progress(progress, 0.55);
@@ -165,12 +179,18 @@ Calc_Error_Text Get_Calc_Error_Text(int code) {
     case CALC_WINDLASTEN: {
       t.heading = "Die Windlasten sind nicht ermittelbar";
       t.heading_x = 110;
-      // One line per direction that failed, with its first reason.
+      // One line per direction that failed, with its first reason: the
+      // directions computed again on a copy of the project's wind record
+      // (the text changes nothing).
+      Wind_Daten wind = Basics().Wind;
+      Wind_Ergebnisse results;
+      Calc_All_Wind_Resultant(wind, Wind_Gebaeude_aus_Basics(Basics()),
+                              Wind_Anhang_aus(Get_NAD_EC1_Params()), &results);
       std::size_t n = 0;
       bool installation = false;
       for (int k = 1; k <= 4; ++k) {
-        if (!Get_Wind_Daten().Windrichtung_aktiv[k - 1]) continue;
-        const Wind_Richtung_Ergebnis& r = Get_Wind_Richtung_Ergebnis(k);
+        if (!wind.Windrichtung_aktiv[k - 1]) continue;
+        const Wind_Richtung_Ergebnis& r = results[static_cast<std::size_t>(k - 1)];
         for (const std::string& m : r.Meldungen)
           if (m.rfind("Installationsfehler", 0) == 0) installation = true;
         const std::string reason = !r.Fehlertext.empty() ? r.Fehlertext

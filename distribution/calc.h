@@ -7,6 +7,8 @@
 #include <array>
 #include <string>
 
+#include "loads/actions.h"
+#include "loads/wind_data.h"
 #include "walltypes/nachweis_kontext.h"
 
 
@@ -29,9 +31,15 @@ int Get_Calc_Error_Code();
 
 // Steps of the load structure that other modules provide; an unset step is
 // skipped (the two refreshes then answer 0).
+// The steps get what they read of the project's records, the annex and the
+// splitting as parameters.
 struct Calc_Hooks {
-  int (*Calc_All_Wind_Resultant)() = nullptr;
-  void (*ReCreate_Loadstructure)() = nullptr;
+  // The wind resultants into the project's wind record; answers the number
+  // of active directions without wind loads.
+  int (*Calc_All_Wind_Resultant)(Wind_Daten& wind, const Wind_Gebaeude& building,
+                                 const Wind_Anhang& annex) = nullptr;
+  void (*ReCreate_Loadstructure)(const Basics_Daten& basics, const Wind_Tabellen& tables,
+                                 const Splitting_Kennwerte& kennwerte) = nullptr;
   void (*Refresh_Automatic_VLoads)(int progress) = nullptr;
   void (*Calc_Resultants_and_Deformations)() = nullptr;
   void (*Refresh_Einwirkung_Factors)() = nullptr;

@@ -57,16 +57,20 @@ bool Percent_Valid(double p) { return std::isfinite(p) && p >= 0.0 && p <= 100.0
 Splitting_Plan& Get_Splitting_Plan() { return g_plan; }
 const std::string& Get_Splitting_Detail() { return g_detail; }
 
-int Calc_ElasticSplitting() {
-  g_detail.clear();
-  Objekt_Liste& list = Objekt_List();
-  if (list.Anzahl < 3 || list.Kopf == nullptr) return 1;
+namespace {
 
-  const double h = Wandhoehe();
-  // The wall height and the slab shares must be usable before any stiffness
-  // is formed: h ≤ 0 makes every stiffness and the vertical springs
-  // meaningless, a share outside 0 … 100 % turns the blend into an
-  // extrapolation.
+// Sums of the stiffness requests (step 3): horizontal stiffnesses of the
+// bracing walls projected on x and y, axial stiffnesses and their moments.
+struct Steifigkeit_Summen {
+  double Sxx = 0, Sxy = 0, Syy = 0;   // kN/m
+  double SEA = 0, SEAx = 0, SEAy = 0;  // kN, kNm
+};
+
+// The wall height and the slab shares must be usable before any stiffness
+// is formed: h ≤ 0 makes every stiffness and the vertical springs
+// meaningless, a share outside 0 … 100 % turns the blend into an
+// extrapolation. Answers 0 or 3 (with the reason in g_detail).
+int Check_Splitting_Input(double h) {
   if (!Positive(h)) {
     g_detail = "Die Höhe der Wandscheiben muss größer als 0 sein.";
     return 3;
@@ -76,22 +80,38 @@ int Calc_ElasticSplitting() {
     g_detail = "Die Anteile der Plattensteifigkeit und der Wölbkräfte müssen zwischen 0 und 100 % liegen.";
     return 3;
   }
+  return 0;
+}
 
+// The reason why an element's stiffness values cannot be used.
+std::string Steifigkeit_Grund(const Objekt& o, bool answered, const char* grund) {
+  char buf[200];
+  if (!answered)
+    std::snprintf(buf, sizeof buf, "%s %d (%s): dieser Werkstoff ist in dieser Programmversion nicht berechenbar.",
+                  Is_Column(o) ? "Stütze" : "Wandscheibe", o.Nummer,
+                  Walltype_Module_Name(o.Eigenschaften.Material, o.Eigenschaften.Stuetze));
+  else if (grund != nullptr)
+    std::snprintf(buf, sizeof buf, "%s %d: Steifigkeitskennwerte nicht ermittelbar (%s).",
+                  Is_Column(o) ? "Stütze" : "Wandscheibe", o.Nummer, grund);
+  else
+    std::snprintf(buf, sizeof buf, "%s %d: Steifigkeitskennwerte nicht ermittelbar.",
+                  Is_Column(o) ? "Stütze" : "Wandscheibe", o.Nummer);
+  return buf;
+}
+
+// Steps 2 and 3: asks every element's module for its stiffness values
+// (stored in Objekt::Steifigkeit), sums them and finds the plan's extent from
+// the first object's start point. Every element is asked; the last finding
+// (2: a wall of length 0, 3: unusable stiffness values) is answered, with
+// its reason in g_detail.
+int Request_Stiffnesses(Objekt_Liste& list, double h, Splitting_Plan& plan, Steifigkeit_Summen& s) {
   const Steifigkeit_Schalter schalter = Get_ElasticSplit_Schalter();
-  Splitting_Kennwerte& kw = Get_Splitting_Kennwerte();
-  Splitting_Plan& plan = g_plan;
-
-  // Step 2: extent from the first object's start point; sums cleared.
   plan.x_min = plan.x_max = list.Kopf->xa;
   plan.y_min = plan.y_max = list.Kopf->ya;
-  double Sxx = 0, Sxy = 0, Syy = 0, SEA = 0, SEAx = 0, SEAy = 0;
   int pending = 0;
   std::string pending_detail;
-
-  // Step 3: stiffness requests and sums.
   for (Objekt* o = list.Kopf; o != nullptr; o = o->next) {
     if (!Is_Column(*o) && !(o->Laenge > 0.0)) {
-      // The wall is named (the last finding of the list is reported).
       pending = 2;
       pending_detail = "Wandscheibe " + std::to_string(o->Nummer) + " hat die Länge 0.";
       continue;
@@ -107,30 +127,19 @@ int Calc_ElasticSplitting() {
                                   : (Positive(w.C) && Positive(w.E) && Positive(w.I) && Positive(w.A));
     if (!answered || !ok) {
       pending = 3;
-      char buf[200];
-      if (!answered)
-        std::snprintf(buf, sizeof buf, "%s %d (%s): dieser Werkstoff ist in dieser Programmversion nicht berechenbar.",
-                      Is_Column(*o) ? "Stütze" : "Wandscheibe", o->Nummer,
-                      Walltype_Module_Name(o->Eigenschaften.Material, o->Eigenschaften.Stuetze));
-      else if (w.Grund != nullptr)
-        std::snprintf(buf, sizeof buf, "%s %d: Steifigkeitskennwerte nicht ermittelbar (%s).",
-                      Is_Column(*o) ? "Stütze" : "Wandscheibe", o->Nummer, w.Grund);
-      else
-        std::snprintf(buf, sizeof buf, "%s %d: Steifigkeitskennwerte nicht ermittelbar.",
-                      Is_Column(*o) ? "Stütze" : "Wandscheibe", o->Nummer);
-      pending_detail = buf;
+      pending_detail = Steifigkeit_Grund(*o, answered, w.Grund);
       continue;
     }
     const Geometrie g = Get_Geometrie(*o);
     if (Is_Bracing_Wall(*o)) {
-      Sxx += w.C * g.cx * g.cx;
-      Sxy += w.C * g.cx * g.cy;
-      Syy += w.C * g.cy * g.cy;
+      s.Sxx += w.C * g.cx * g.cx;
+      s.Sxy += w.C * g.cx * g.cy;
+      s.Syy += w.C * g.cy * g.cy;
     }
     const double EA = w.E * w.A;
-    SEA += EA;
-    SEAx += EA * g.xm;
-    SEAy += EA * g.ym;
+    s.SEA += EA;
+    s.SEAx += EA * g.xm;
+    s.SEAy += EA * g.ym;
     for (const auto& [x, y] : {std::pair{o->xa, o->ya}, std::pair{o->xe, o->ye}}) {
       plan.x_min = std::min(plan.x_min, x);
       plan.x_max = std::max(plan.x_max, x);
@@ -138,26 +147,22 @@ int Calc_ElasticSplitting() {
       plan.y_max = std::max(plan.y_max, y);
     }
   }
-  if (pending != 0) {
-    g_detail = pending_detail;
-    return pending;
-  }
+  if (pending != 0) g_detail = pending_detail;
+  return pending;
+}
 
-  // Step 5: no bracing wall, or all bracing walls parallel.
-  if (Sxx <= 0.0 || Syy <= 0.0 || Sxx * Syy - Sxy * Sxy <= 0.0) return 4;
-
-  // Step 6: horizontal and vertical compliances, centre S.
-  const double a11 = 1.0 / (Sxx - Sxy * Sxy / Syy);
-  const double a12 = -(Sxy / Syy) * a11;
-  const double a22 = 1.0 / (Syy - Sxy * Sxy / Sxx);
-  const double a21 = -(Sxy / Sxx) * a22;
-  const double nu = h / SEA;
-  kw.xS = SEAx / SEA;
-  kw.yS = SEAy / SEA;
-  double xM = 0, yM = 0;
-
-  // Step 7: rigid-slab horizontal forces, shear centre, tilt sums.
+// Tilt stiffness sums of step 7 about S, kNm².
+struct Kipp_Summen {
   double Bxx = 0, Byy = 0, Bxy = 0;
+};
+
+// Step 7: the rigid-slab horizontal forces of the bracing walls for Hx and
+// Hy (a11 … a22 the horizontal compliances), the shear centre M (into kw)
+// and the tilt sums about S.
+Kipp_Summen Rigid_Slab_Horizontal(Objekt_Liste& list, double a11, double a12, double a21, double a22,
+                                  Splitting_Kennwerte& kw) {
+  Kipp_Summen b;
+  double xM = 0, yM = 0;
   for (Objekt* o = list.Kopf; o != nullptr; o = o->next) {
     const Geometrie g = Get_Geometrie(*o);
     const double C = o->Steifigkeit[ST_C], E = o->Steifigkeit[ST_E];
@@ -172,30 +177,22 @@ int Calc_ElasticSplitting() {
       o->Aufteilungswerte[AW_H_Hy] = 0.0;
     }
     const double dx = g.xm - kw.xS, dy = g.ym - kw.yS;
-    Bxx += E * (I * g.cx * g.cx + A * dx * dx);
-    Byy += E * (I * g.cy * g.cy + A * dy * dy);
-    Bxy += E * (I * g.cx * g.cy + A * dx * dy);
+    b.Bxx += E * (I * g.cx * g.cx + A * dx * dx);
+    b.Byy += E * (I * g.cy * g.cy + A * dy * dy);
+    b.Bxy += E * (I * g.cx * g.cy + A * dx * dy);
   }
   kw.xM = xM;
   kw.yM = yM;
+  return b;
+}
 
-  // Step 8: tilt compliances. The bending stiffness of the bracing walls in
-  // both directions keeps Bxx, Byy and the determinant positive; a model
-  // where it does not has no stable equilibrium against the tilting.
-  if (!(Bxx > 0.0) || !(Byy > 0.0) || !(Bxx * Byy - Bxy * Bxy > 0.0)) {
-    g_detail = "Die Platte ist gegen Verkippen nicht gehalten.";
-    return 4;
-  }
-  const double g22 = h / (Byy - Bxy * Bxy / Bxx);
-  const double g12 = g22 * Bxy / Bxx;
-  const double g11 = h / (Bxx - Bxy * Bxy / Byy);
-  const double g21 = g11 * Bxy / Byy;
-  plan.g11 = g11;
-  plan.g12 = g12;
-  plan.g21 = g21;
-  plan.g22 = g22;
-
-  // Step 9: torsional stiffness and the vertical rigid-slab reactions.
+// Step 9: the vertical rigid-slab reactions for Mx, My and Vz (walls as line
+// loads at their ends, columns as forces) from the tilt compliances of the
+// plan and the vertical compliance ν (m/kN); answers the torsional stiffness
+// ΣC·r² of the bracing walls about M.
+double Rigid_Slab_Vertical(Objekt_Liste& list, double h, double nu, const Splitting_Plan& plan,
+                           const Splitting_Kennwerte& kw) {
+  const double g11 = plan.g11, g12 = plan.g12, g21 = plan.g21, g22 = plan.g22;
   double St = 0;
   for (Objekt* o = list.Kopf; o != nullptr; o = o->next) {
     const Geometrie g = Get_Geometrie(*o);
@@ -203,7 +200,7 @@ int Calc_ElasticSplitting() {
     const double dx = g.xm - kw.xS, dy = g.ym - kw.yS;
     auto& q = o->Aufteilungswerte;
     if (!Is_Column(*o)) {
-      const double r = Hebelarm(*o, g, xM, yM);
+      const double r = Hebelarm(*o, g, kw.xM, kw.yM);
       if (Is_Bracing_Wall(*o)) St += o->Steifigkeit[ST_C] * r * r;
       const double L = g.L;
       const double N1 = (g12 * dx - g22 * dy) * E * A / (h * L);
@@ -221,18 +218,65 @@ int Calc_ElasticSplitting() {
       q[AW_q_Vz] = -nu * E * A / h;
     }
   }
+  return St;
+}
 
-  // Step 10: the axes of all bracing walls meet in one point.
-  if (St <= 0.0) return 4;
-  const double tau = 1.0 / St;
+// Step 10: the rigid-slab horizontal forces of the bracing walls for Mz,
+// C·r·τ with τ = 1/ΣC·r².
+void Rigid_Slab_Torsion(Objekt_Liste& list, double tau, const Splitting_Kennwerte& kw) {
   for (Objekt* o = list.Kopf; o != nullptr; o = o->next) {
     if (Is_Bracing_Wall(*o)) {
       const Geometrie g = Get_Geometrie(*o);
-      o->Aufteilungswerte[AW_H_Mz] = o->Steifigkeit[ST_C] * Hebelarm(*o, g, xM, yM) * tau;
+      o->Aufteilungswerte[AW_H_Mz] = o->Steifigkeit[ST_C] * Hebelarm(*o, g, kw.xM, kw.yM) * tau;
     } else {
       o->Aufteilungswerte[AW_H_Mz] = 0.0;
     }
   }
+}
+
+}  // namespace
+
+int Calc_ElasticSplitting(Splitting_Kennwerte& kw) {
+  g_detail.clear();
+  Objekt_Liste& list = Objekt_List();
+  if (list.Anzahl < 3 || list.Kopf == nullptr) return 1;
+  const double h = Wandhoehe();
+  if (const int code = Check_Splitting_Input(h); code != 0) return code;
+  Splitting_Plan& plan = g_plan;
+  Steifigkeit_Summen s;
+  if (const int code = Request_Stiffnesses(list, h, plan, s); code != 0) return code;
+
+  // Step 5: no bracing wall, or all bracing walls parallel.
+  if (s.Sxx <= 0.0 || s.Syy <= 0.0 || s.Sxx * s.Syy - s.Sxy * s.Sxy <= 0.0) return 4;
+
+  // Step 6: horizontal and vertical compliances, centre S.
+  const double a11 = 1.0 / (s.Sxx - s.Sxy * s.Sxy / s.Syy);
+  const double a12 = -(s.Sxy / s.Syy) * a11;
+  const double a22 = 1.0 / (s.Syy - s.Sxy * s.Sxy / s.Sxx);
+  const double a21 = -(s.Sxy / s.Sxx) * a22;
+  const double nu = h / s.SEA;
+  kw.xS = s.SEAx / s.SEA;
+  kw.yS = s.SEAy / s.SEA;
+
+  const Kipp_Summen b = Rigid_Slab_Horizontal(list, a11, a12, a21, a22, kw);
+
+  // Step 8: tilt compliances. The bending stiffness of the bracing walls in
+  // both directions keeps Bxx, Byy and the determinant positive; a model
+  // where it does not has no stable equilibrium against the tilting.
+  if (!(b.Bxx > 0.0) || !(b.Byy > 0.0) || !(b.Bxx * b.Byy - b.Bxy * b.Bxy > 0.0)) {
+    g_detail = "Die Platte ist gegen Verkippen nicht gehalten.";
+    return 4;
+  }
+  plan.g22 = h / (b.Byy - b.Bxy * b.Bxy / b.Bxx);
+  plan.g12 = plan.g22 * b.Bxy / b.Bxx;
+  plan.g11 = h / (b.Bxx - b.Bxy * b.Bxy / b.Byy);
+  plan.g21 = plan.g11 * b.Bxy / b.Byy;
+
+  const double St = Rigid_Slab_Vertical(list, h, nu, plan, kw);
+  // Step 10: the axes of all bracing walls meet in one point.
+  if (St <= 0.0) return 4;
+  const double tau = 1.0 / St;
+  Rigid_Slab_Torsion(list, tau, kw);
 
   // Step 11.
   plan.a11 = a11;
@@ -241,8 +285,10 @@ int Calc_ElasticSplitting() {
   plan.a22 = a22;
   plan.tau = tau;
   plan.nu = nu;
-  return Calc_Slab_System();
+  return Calc_Slab_System(kw);
 }
+
+int Calc_ElasticSplitting() { return Calc_ElasticSplitting(Get_Splitting_Kennwerte()); }
 
 void Get_Element_Matrix(const Objekt& o, double alpha, Matrix3x3& k) {
   k = {};
@@ -266,9 +312,8 @@ void Get_Element_Matrix(const Objekt& o, double alpha, Matrix3x3& k) {
   k[1][1] = E * A / h;
 }
 
-void Get_Transformation_Matrix(const Objekt& o, double e, Matrix3x6& T) {
+void Get_Transformation_Matrix(const Objekt& o, double e, const Splitting_Kennwerte& kw, Matrix3x6& T) {
   T = {};
-  const Splitting_Kennwerte& kw = Get_Splitting_Kennwerte();
   const Geometrie g = Get_Geometrie(o);
   const double dx = g.xm - kw.xS, dy = g.ym - kw.yS;
   if (!Is_Column(o)) {
@@ -350,7 +395,7 @@ void Store_Einheitslasten(Objekt& o, const Matrix3x6& F, int blend, double beta)
     }
 }
 
-int Calc_Slab_System() {
+int Calc_Slab_System(Splitting_Kennwerte& kw) {
   const auto& ps = Basics().Platten_Steifigkeit;
   const double beta = ps[PS_BIEGUNG] * 0.01;
   const double alpha = ps[PS_WOELBKRAFT] * 0.01;
@@ -366,7 +411,7 @@ int Calc_Slab_System() {
     Matrix3x6 T;
     for (Objekt* o = list.Kopf; o != nullptr; o = o->next) {
       Get_Element_Matrix(*o, alpha, k);
-      Get_Transformation_Matrix(*o, ecc[pass], T);
+      Get_Transformation_Matrix(*o, ecc[pass], kw, T);
       Add_Element_Matrix(k, T, K);
     }
     if (Solve_Linear_6x6(K, B) == 0) {
@@ -376,12 +421,11 @@ int Calc_Slab_System() {
     Matrix3x6 F;
     for (Objekt* o = list.Kopf; o != nullptr; o = o->next) {
       Get_Element_Matrix(*o, alpha, k);
-      Get_Transformation_Matrix(*o, ecc[pass], T);
+      Get_Transformation_Matrix(*o, ecc[pass], kw, T);
       Calc_Element_Forces(k, T, B, F);
       Store_Einheitslasten(*o, F, pass, beta);
     }
   }
-  Splitting_Kennwerte& kw = Get_Splitting_Kennwerte();
   int code = 0;
   for (int i = 0; i < 6; ++i)
     for (int j = 0; j < 6; ++j) {

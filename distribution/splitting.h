@@ -17,6 +17,7 @@
 #include <array>
 #include <string>
 
+#include "loads/actions.h"
 #include "model/objekt.h"
 
 namespace kuvo {
@@ -50,23 +51,28 @@ struct Splitting_Plan {
 };
 Splitting_Plan& Get_Splitting_Plan();
 
-// Runs both stages; answers the calculation error code 0..4 (the caller
-// stores it). Code 3 also comes with a reason text (Get_Splitting_Detail)
-// when the input cannot be used at all: wall height h ≤ 0, a slab share
-// outside 0 … 100 %, or a material whose module is not part of this build.
+// Runs both stages into the caller's record `kw` (centre S, shear centre M,
+// compliance F; filled as far as the splitting comes, the rest keeps what it
+// held); answers the calculation error code 0..4 (the caller stores it).
+// Code 3 also comes with a reason text (Get_Splitting_Detail) when the input
+// cannot be used at all: wall height h ≤ 0, a slab share outside 0 … 100 %,
+// or a material whose module is not part of this build.
+int Calc_ElasticSplitting(Splitting_Kennwerte& kw);
+// The same into the values kept for the pages and chapters
+// (Get_Splitting_Kennwerte), as the building-model page asks for them.
 int Calc_ElasticSplitting();
 // The reason of the last code 3 or 4 in German; empty when there is none
 // beyond the standard explanation.
 const std::string& Get_Splitting_Detail();
 
-// Stage 2; answers 0 or 4.
-int Calc_Slab_System();
+// Stage 2 on the centres S and M of `kw`, into its compliance F; answers 0 or 4.
+int Calc_Slab_System(Splitting_Kennwerte& kw);
 
 // Element stiffness matrix in the local freedoms u, w, θ (α the warping share).
 void Get_Element_Matrix(const Objekt& o, double alpha, Matrix3x3& k);
 // Map of the slab freedoms to the local freedoms; e = 1 couples the axial
 // springs with the tilting, e = 0 does not.
-void Get_Transformation_Matrix(const Objekt& o, double e, Matrix3x6& T);
+void Get_Transformation_Matrix(const Objekt& o, double e, const Splitting_Kennwerte& kw, Matrix3x6& T);
 // K += Tᵀ·k·T.
 void Add_Element_Matrix(const Matrix3x3& k, const Matrix3x6& T, Matrix6x6& K);
 // Gaussian elimination without pivoting for six right-hand sides; B becomes

@@ -156,31 +156,30 @@ Lastfall* Get_Export_Lastfall(int kind) {
   return nullptr;
 }
 
-void Write_KWEX_Windlast(int variant, FILE* f, const Lastfall* lf, double factor) {
+void Write_KWEX_Windlast(int variant, FILE* f, const Lastfall* lf, double factor,
+                         const Basics_Daten& b, const Wind_Ausmitte& faktoren, bool ec) {
   if (f == nullptr || variant < 0 || variant > 11) return;
-  Wind_Daten& w = Get_Wind_Daten();
-  Wind_Daten_aus_Modell(w);
-  const bool ec = Get_Design_Code() != 0;
   // The same load as the generated wind load case of this direction and
   // kind (0 centric, 1 minus, 2 plus eccentricity), in the plan's
   // coordinates; only the resultant goes into the file.
   const int direction = variant / 3;
   const int kind = variant % 3;
   const int code = kind == 0 ? 101 + direction : 2 * direction + kind;
-  const Wind_Lastfall_Ansatz a = Calc_Wind_Lastfall(w, ec, code);
+  const Wind_Lastfall_Ansatz a = Calc_Wind_Lastfall(b, faktoren, code);
   Write_Load_Line(f, lf, a.Hx * factor, a.Hy * factor, a.x, a.y, ec ? 5 : 3);
 }
 
-void Write_KWEX_Windlasten(FILE* f, double factor) {
+void Write_KWEX_Windlasten(FILE* f, double factor, const Basics_Daten& b,
+                           const Wind_Tabellen& tabs) {
   if (f == nullptr) return;
-  Wind_Daten& w = Get_Wind_Daten();
-  Wind_Daten_aus_Modell(w);
-  const bool ec = Get_Design_Code() != 0;
+  const Wind_Daten& w = b.Wind;
+  const bool ec = b.Norm != 0;
+  const Wind_Ausmitte faktoren = Calc_Wind_Ausmitte(Wind_Gebaeude_aus_Basics(b), tabs, ec);
   const Lastfall* lf = Get_Export_Lastfall(1);
   for (int direction = 0; direction < 4; ++direction) {
     if (w.Windrichtung_aktiv[direction] == 0) continue;
     for (int kind = ec ? 0 : 1; kind < 3; ++kind) {
-      Write_KWEX_Windlast(direction * 3 + kind, f, lf, factor);
+      Write_KWEX_Windlast(direction * 3 + kind, f, lf, factor, b, faktoren, ec);
       lf = Next_Lastfall(lf);
     }
   }
@@ -245,7 +244,9 @@ int Write_KWEX_Exchange_Files(int call_mode) {
   }
   std::fprintf(f, "\n#LOADS\n");
   const KWEX_Export_Options& opt = KWEX_Options();
-  if (opt.wind_percent > 0) Write_KWEX_Windlasten(f, opt.wind_percent * 0.01);
+  if (opt.wind_percent > 0)
+    Write_KWEX_Windlasten(f, opt.wind_percent * 0.01, b,
+                          Wind_Anhang_aus(Get_NAD_EC1_Params()).Tabellen);
   if (opt.braking_percent > 0) Write_KWEX_Geschosslasten(f, 1, opt.braking_percent * 0.01);
   if (opt.earth_pressure_percent > 0)
     Write_KWEX_Geschosslasten(f, 4, opt.earth_pressure_percent * 0.01);

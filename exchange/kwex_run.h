@@ -7,6 +7,8 @@
 #include <string>
 
 #include "exchange/deckentafel.h"
+#include "loads/wind_data.h"
+#include "model/project.h"
 
 namespace kuvo {
 
@@ -31,9 +33,14 @@ int Write_KWEX_Exchange_Files(int call_mode);
 Lastfall* Get_Export_Lastfall(int kind);
 
 // Wind variants: 0..11 = direction (0 first .. 3 fourth) * 3 + (0 centric,
-// 1 minus, 2 plus eccentricity).
-void Write_KWEX_Windlast(int variant, FILE* file, const Lastfall* lastfall, double factor);
-void Write_KWEX_Windlasten(FILE* file, double factor);
+// 1 minus, 2 plus eccentricity): the load of the generated wind load case
+// (Calc_Wind_Lastfall) from the project's record b and the eccentricities.
+void Write_KWEX_Windlast(int variant, FILE* file, const Lastfall* lastfall, double factor,
+                         const Basics_Daten& b, const Wind_Ausmitte& faktoren, bool ec);
+// Every load case of the active directions; the eccentricities from the
+// annex's wind tables on the Eurocode.
+void Write_KWEX_Windlasten(FILE* file, double factor, const Basics_Daten& b,
+                           const Wind_Tabellen& tabs);
 // Load kind 1 braking, 2 earthquake, 3 imperfection, 4 earth pressure.
 void Write_KWEX_Geschosslasten(FILE* file, int kind, double factor);
 

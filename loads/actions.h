@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "loads/wind_data.h"
+
 namespace kuvo {
 
 struct Objekt;
@@ -239,8 +241,13 @@ std::array<double, 3> Calc_Einheitslast_Anteil(const Objekt& objekt, const std::
 
 // ---------------------------------------------------------------------------
 // Standard load structure.
-void ReCreate_Loadstructure();
-void Create_Generated_Einwirkungen();
+// The generated actions are built from the project's records (b: wind and
+// plan; the extra loads), the annex's wind tables (the eccentricities on the
+// Eurocode) and the splitting's values k.
+void ReCreate_Loadstructure(const Basics_Daten& b, const Wind_Tabellen& tabs,
+                            const Splitting_Kennwerte& k);
+void Create_Generated_Einwirkungen(const Basics_Daten& b, const Wind_Tabellen& tabs,
+                                   const Splitting_Kennwerte& k);
 // One generated wind load case: code 1..8 the eccentric cases (direction
 // d = 0 links, 1 rechts, 2 vorne, 3 hinten: 2d+1 "- Ausmitte", 2d+2
 // "+ Ausmitte"), 101..104 the centric ones. axis 1 for wind along x (Hx, My,
@@ -249,17 +256,22 @@ void Create_Generated_Einwirkungen();
 // coordinates (m, the building's extent less its offset), forces in kN,
 // moments in kNm. On the Eurocode (ec) the eccentric cases take the
 // resultant reduced by f_red and the eccentricity k·L from the wall
-// coefficients D and E; on DIN 1055-4 f = 1 and k = 0.1. The load cases of
-// the storey and the exchange file both take their wind from here.
-struct Wind_Daten;
+// coefficients D and E; on DIN 1055-4 f = 1 and k = 0.1 (Wind_Ausmitte). The
+// load cases of the storey and the exchange file both take their wind from
+// here: the resultants of the project's wind record b.Wind and the plan's
+// extent b.Lx, b.Ly less its offset b.ox, b.oy.
+struct Basics_Daten;
 struct Wind_Lastfall_Ansatz {
   int axis = 0;
   double Hx = 0, Hy = 0;  // kN
   double x = 0, y = 0;    // m
   double Mx = 0, My = 0;  // kNm
 };
-Wind_Lastfall_Ansatz Calc_Wind_Lastfall(const Wind_Daten& wind, bool ec, int code);
-void Fill_Wind_Lastfall(Lastfall* lastfall, int code);
+Wind_Lastfall_Ansatz Calc_Wind_Lastfall(const Basics_Daten& b, const Wind_Ausmitte& f, int code);
+// The wind load case `code` as per-wall loads: the load of Calc_Wind_Lastfall
+// with its torsion about the shear centre M of the splitting's values k.
+void Fill_Wind_Lastfall(Lastfall* lastfall, int code, const Basics_Daten& b, const Wind_Ausmitte& f,
+                        const Splitting_Kennwerte& k);
 void Fill_Lastfall_from_Geschosslast(Lastfall* lastfall, int table, int row, int sign);
 // Replaces the per-wall loads of a load case by the shares of the load
 // vector L = (Hx, Hy, Vz, Mx, My, Mz) taken from the unit-load results.

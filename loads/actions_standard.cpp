@@ -104,14 +104,9 @@ void Fill_Lastfall_from_Geschosslast(Lastfall* l, int table, int row, int sign) 
   Fill_Lastfall_from_Vector(l, L);
 }
 
-Wind_Lastfall_Ansatz Calc_Wind_Lastfall(const Wind_Daten& w, bool ec, int code) {
-  const Basics_Daten& b = Basics();
-  double k_x = 0.1, k_y = 0.1, fx = 1.0, fy = 1.0;
-  if (ec) {
-    fx = Calc_Wind_Reduktionsfaktor(1);
-    fy = Calc_Wind_Reduktionsfaktor(2);
-    Calc_Wind_Ausmitten(Get_Wind_Gebaeude(), Get_Wind_Tabellen(), k_y, k_x);
-  }
+Wind_Lastfall_Ansatz Calc_Wind_Lastfall(const Basics_Daten& b, const Wind_Ausmitte& f, int code) {
+  const Wind_Daten& w = b.Wind;
+  const double k_x = f.k_x, k_y = f.k_y, fx = f.f_x, fy = f.f_y;
   const double* R = w.Wind_R;
   const double* M = w.Wind_M;
   const double y_minus = (0.5 - k_x) * b.Ly - b.oy;
@@ -140,21 +135,20 @@ Wind_Lastfall_Ansatz Calc_Wind_Lastfall(const Wind_Daten& w, bool ec, int code) 
   return a;
 }
 
-void Fill_Wind_Lastfall(Lastfall* l, int code) {
+void Fill_Wind_Lastfall(Lastfall* l, int code, const Basics_Daten& b, const Wind_Ausmitte& f,
+                        const Splitting_Kennwerte& k) {
   if (l == nullptr) return;
-  const bool ec =
-      Get_Actions_Environment().design_code != nullptr && Get_Actions_Environment().design_code() != 0;
-  const Wind_Lastfall_Ansatz a = Calc_Wind_Lastfall(Get_Wind_Daten(), ec, code);
+  const Wind_Lastfall_Ansatz a = Calc_Wind_Lastfall(b, f, code);
   if (a.axis == 0) return;  // no loads
   // The lever arms about the storey's centre of stiffness.
-  const Splitting_Kennwerte& k = Get_Splitting_Kennwerte();
   const double x = a.axis == 2 ? a.x - k.xM : 0.0;
   const double y = a.axis == 1 ? a.y - k.yM : 0.0;
   const double Mz = x * a.Hy - y * a.Hx;
   Fill_Lastfall_from_Vector(l, {a.Hx, a.Hy, 0.0, a.Mx, a.My, Mz});
 }
 
-void Create_Generated_Einwirkungen() {
+void Create_Generated_Einwirkungen(const Basics_Daten& b, const Wind_Tabellen& tabs,
+                                   const Splitting_Kennwerte& k) {
   const Extraloads_Daten& x = Extraloads();
   Loadstructure& ls = Get_Loadstructure();
   const int code = Get_Actions_Environment().design_code != nullptr ? Get_Actions_Environment().design_code() : 0;
@@ -167,7 +161,7 @@ void Create_Generated_Einwirkungen() {
   }
 
   // 2. Wind.
-  const Wind_Daten& w = Get_Wind_Daten();
+  const Wind_Daten& w = b.Wind;
   bool wind = false;
   for (int d = 0; d < kWindRichtungen; ++d) wind = wind || w.Windrichtung_aktiv[d] != 0;
   if (wind) {
@@ -176,17 +170,18 @@ void Create_Generated_Einwirkungen() {
       e->kled = Get_Default_KLED(EWT_VERAENDERLICH, kKategorie_Wind);
       Set_Einwirkung_Factors(e);
       static const char* const kSeite[4] = {"links", "rechts", "vorne", "hinten"};
+      const Wind_Ausmitte f = Calc_Wind_Ausmitte(Wind_Gebaeude_aus_Basics(b), tabs, code != 0);
       for (int d = 0; d < kWindRichtungen; ++d) {
         if (w.Windrichtung_aktiv[d] == 0) continue;
         char name[80];
         if (code != 0) {
           std::snprintf(name, sizeof name, "Wind von %s (zentrisch)", kSeite[d]);
-          Fill_Wind_Lastfall(New_Named_Lastfall(LFA_WIND, e, name), 101 + d);
+          Fill_Wind_Lastfall(New_Named_Lastfall(LFA_WIND, e, name), 101 + d, b, f, k);
         }
         std::snprintf(name, sizeof name, "Wind von %s (- Ausmitte)", kSeite[d]);
-        Fill_Wind_Lastfall(New_Named_Lastfall(LFA_WIND, e, name), 2 * d + 1);
+        Fill_Wind_Lastfall(New_Named_Lastfall(LFA_WIND, e, name), 2 * d + 1, b, f, k);
         std::snprintf(name, sizeof name, "Wind von %s (+ Ausmitte)", kSeite[d]);
-        Fill_Wind_Lastfall(New_Named_Lastfall(LFA_WIND, e, name), 2 * d + 2);
+        Fill_Wind_Lastfall(New_Named_Lastfall(LFA_WIND, e, name), 2 * d + 2, b, f, k);
       }
     }
   }
@@ -250,7 +245,8 @@ void Create_Generated_Einwirkungen() {
   }
 }
 
-void ReCreate_Loadstructure() {
+void ReCreate_Loadstructure(const Basics_Daten& b, const Wind_Tabellen& tabs,
+                            const Splitting_Kennwerte& k) {
   Loadstructure& ls = Get_Loadstructure();
   if (ls.standard_actions_pending == 1) {
     Einwirkung* g = New_Einwirkung();
@@ -294,7 +290,7 @@ void ReCreate_Loadstructure() {
       }
   }
   Sync_Wandlasten();
-  Create_Generated_Einwirkungen();
+  Create_Generated_Einwirkungen(b, tabs, k);
   Renumber_Loadstructure();
   if (g_rebuilt_fct != nullptr) g_rebuilt_fct();
 }

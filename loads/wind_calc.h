@@ -2,13 +2,13 @@
 // wind on vertical walls, wind on roof surfaces, total force from force
 // coefficients, and the resultant of a direction.
 //
-// The computing functions take their inputs explicitly (wind record,
-// building values, annex tables) and fill the row records of wind_data.h.
-// The process-wide entry points (Calc_All_Wind_Resultant,
-// Calc_Wind_Resultant, Calc_Boeengeschwindigkeitsdruck (z)) work on the
-// process-wide record and the installed sources.
+// Every function takes its inputs explicitly (the project's wind record,
+// building values, annex tables) and fills the row records of wind_data.h;
+// the entry points of a direction (Calc_Wind_Resultant,
+// Calc_All_Wind_Resultant) store R and M in the wind record they are given.
 #pragma once
 
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -35,8 +35,6 @@ void Refresh_Wind_Referenzwerte(Wind_Daten& w);
 double Calc_Wind_q(const Wind_Daten& w, double z);
 // q(z) after refreshing the reference values, kN/m².
 double Calc_Boeengeschwindigkeitsdruck(Wind_Daten& w, double z);
-// The same on the process-wide record.
-double Calc_Boeengeschwindigkeitsdruck(double z);
 
 // ---------------------------------------------------------------------------
 // Wind tables, interpolation, eccentricities and reduction factors.
@@ -69,6 +67,9 @@ double Calc_Wind_Reduktionsfaktor(const Wind_Gebaeude& g, const Wind_Tabellen& t
 void Calc_Wind_Ausmitten(const Wind_Gebaeude& g, const Wind_Tabellen& tabs, double& k_y,
                          double& k_x);
 
+// The factors of the eccentric wind load cases (Wind_Ausmitte, wind_data.h).
+Wind_Ausmitte Calc_Wind_Ausmitte(const Wind_Gebaeude& g, const Wind_Tabellen& tabs, bool ec);
+
 // Values of one row of the reduction-factor table.
 struct Wind_Redfaktor_Zeile {
   double hd = 0.0, D = 0.0, E = 0.0, f_red = 1.0;
@@ -81,12 +82,6 @@ void Print_Wind_Ausmitten_Grafik(FILE* doc, const Wind_Gebaeude& g, const Wind_T
                                  double& k_y, double& k_x);
 void Print_Wind_Reduktionsfaktoren(FILE* doc, const Wind_Gebaeude& g, const Wind_Daten& w,
                                    const Wind_Tabellen& tabs);
-
-// The same on the model and the active annex (as the load structure and the
-// exchange with the plate program ask for them).
-double Calc_Wind_Reduktionsfaktor(int axis);
-void Print_Wind_Ausmitten_Grafik(FILE* doc, double& k_y, double& k_x);
-void Print_Wind_Reduktionsfaktoren(FILE* doc);
 
 // ---------------------------------------------------------------------------
 // Wind on vertical walls (strip table).
@@ -164,20 +159,22 @@ Wind_Richtung_Ergebnis Calc_Wind_Richtung(const Wind_Gebaeude& g, const Wind_Dat
 // Writes the document section of a computed direction.
 void Print_Wind_Richtung(FILE* doc, const Wind_Richtung_Ergebnis& res);
 
-// Process-wide: computes the direction from the installed sources, stores
-// Wind_R and Wind_M, keeps the row record, and with mode 2 writes the
-// section into `target` (nothing without a file). Mode 1 also draws the
-// direction's page into the area set by Set_Wind_Seitenbereich.
-void Calc_Wind_Resultant(int direction, int mode, FILE* target);
-// The view area that mode 1 fills (the shell's main graphic area); -1 none.
-void Set_Wind_Seitenbereich(int area);
-// Calls Calc_Wind_Resultant (k, 0, null) for every active direction in the
-// order 1..4. Answers the number of directions whose wind loads could not
-// be determined: input refused, or an annex table the direction needs
-// missing or damaged. The calculation must not go on without them.
-int Calc_All_Wind_Resultant();
-// The row record of the last calculation of a direction 1..4 (empty record
-// with Verfahren Keines when never computed).
-const Wind_Richtung_Ergebnis& Get_Wind_Richtung_Ergebnis(int direction);
+// Computes direction 1..4 of the project's wind record `w`: refreshes its
+// reference values, computes the direction and stores Wind_R and Wind_M in
+// `w` (0 when the input was refused; a user-defined direction keeps its
+// values). A report of a missing table gets the annex's installation fault
+// appended. An empty record for a direction outside 1..4.
+Wind_Richtung_Ergebnis Calc_Wind_Resultant(Wind_Daten& w, const Wind_Gebaeude& g,
+                                           const Wind_Anhang& anhang, int direction);
+// The row records of the four directions (index direction - 1); a direction
+// not computed has Verfahren Keines.
+using Wind_Ergebnisse = std::array<Wind_Richtung_Ergebnis, kWindRichtungen>;
+// Calc_Wind_Resultant for every active direction in the order 1..4, the
+// row records into `out` when given. Answers the number of directions whose
+// wind loads could not be determined: input refused, or an annex table the
+// direction needs missing or damaged. The calculation must not go on
+// without them.
+int Calc_All_Wind_Resultant(Wind_Daten& w, const Wind_Gebaeude& g, const Wind_Anhang& anhang,
+                            Wind_Ergebnisse* out = nullptr);
 
 }  // namespace kuvo

@@ -15,6 +15,8 @@
 #include "loads/wind_draw.h"
 #include "document/document.h"
 #include "document/printprops.h"
+#include "model/project.h"
+#include "codes/nad.h"
 
 namespace kuvo {
 
@@ -209,35 +211,40 @@ std::vector<int> Wind_Lastfall_Numbers(const Wind_Daten& w, bool ec) {
   return numbers;
 }
 
-void Print_Wind_Ausmitten_Lastfaelle(FILE* doc, const Wind_Gebaeude& g, const Wind_Daten& w,
-                                     const Wind_Tabellen& tabs) {
-  if (!doc) return;
-  const bool ec = g.Design_Code != kCode_DIN;
-  const double Lx = g.Gebaeudelaenge_x, Ly = g.Gebaeudelaenge_y;
-  double k_x = 0.1, k_y = 0.1, f_x = 1.0, f_y = 1.0;
-  if (ec) {
-    Print_Wind_Reduktionsfaktoren(doc, g, w, tabs);
-    Print_Wind_Ausmitten_Grafik(doc, g, tabs, k_y, k_x);
-    f_x = Calc_Wind_Reduktionsfaktor(g, tabs, 1);
-    f_y = Calc_Wind_Reduktionsfaktor(g, tabs, 2);
-  }
-  int n = 0;
-  for (int k = 0; k < kWindRichtungen; ++k)
-    if (w.Windrichtung_aktiv[k]) n += ec ? 3 : 2;
+namespace {
 
-  // Plan rectangle within 17.5/3 × 13/3 with the aspect ratio Lx : Ly.
+// The plan of the alternative load cases in the graphic's units: the
+// rectangle within 17.5/3 × 13/3 with the aspect ratio Lx : Ly and the
+// eccentric points of action (0.5 -/+ k) of its sides.
+struct Ausmitten_Plan {
   double wp = 17.5 / 3.0, hp = 13.0 / 3.0;
+  double x1 = 5.0, y1 = 3.5, x2 = 0.0, y2 = 0.0, cx = 0.0, cy = 0.0;
+  double ax1 = 0.0, ax2 = 0.0;  // wind along y
+  double ay1 = 0.0, ay2 = 0.0;  // wind along x
+};
+
+Ausmitten_Plan Place_Ausmitten_Plan(double Lx, double Ly, const Wind_Ausmitte& f) {
+  Ausmitten_Plan p;
   if (Lx > 0.0 && Ly > 0.0) {
     if (Ly / (13.0 / 3.0) >= Lx / (17.5 / 3.0))
-      wp = (13.0 / 3.0) * Lx / Ly;
+      p.wp = (13.0 / 3.0) * Lx / Ly;
     else
-      hp = (17.5 / 3.0) * Ly / Lx;
+      p.hp = (17.5 / 3.0) * Ly / Lx;
   }
-  const double x1 = 5.0, y1 = 3.5, x2 = x1 + wp, y2 = y1 + hp;
-  const double cx = 0.5 * (x1 + x2), cy = 0.5 * (y1 + y2);
-  const double ax1 = x1 + wp * (0.5 - k_y), ax2 = x1 + wp * (0.5 + k_y);
-  const double ay1 = y1 + hp * (0.5 - k_x), ay2 = y1 + hp * (0.5 + k_x);
+  p.x2 = p.x1 + p.wp, p.y2 = p.y1 + p.hp;
+  p.cx = 0.5 * (p.x1 + p.x2), p.cy = 0.5 * (p.y1 + p.y2);
+  p.ax1 = p.x1 + p.wp * (0.5 - f.k_y), p.ax2 = p.x1 + p.wp * (0.5 + f.k_y);
+  p.ay1 = p.y1 + p.hp * (0.5 - f.k_x), p.ay2 = p.y1 + p.hp * (0.5 + f.k_x);
+  return p;
+}
 
+void Line(FILE* doc, double a, double b, double c, double d) {
+  qdl::Write_Data(doc, "1 %f %f %f %f\n", a, b, c, d);
+}
+
+// The graphic block with its heading (the clause and the number n of load
+// cases), the filled plan and its outline.
+void Print_Ausmitten_Rahmen(FILE* doc, const Ausmitten_Plan& p, bool ec, int n) {
   const int head_counts[3] = {0, 1, 0};
   const std::string head =
       ec ? Format_String("mit den Ausmitten nach EC1-1-4 Abs. 7.1.2 ergeben sich %d alternative "
@@ -247,90 +254,168 @@ void Print_Wind_Ausmitten_Lastfaelle(FILE* doc, const Wind_Gebaeude& g, const Wi
                          "alternative Windlastfälle",
                          n);
   qdl::Begin_Grafic_Block(doc, head_counts, {head}, nullptr, {}, -1,
-                          Format_String("0 %f %f -1.0", wp + 11.0, hp + 9.0));
-  // The plan, filled, and its outline.
+                          Format_String("0 %f %f -1.0", p.wp + 11.0, p.hp + 9.0));
   qdl::Grafic_Record(doc, 61, {});
   qdl::Grafic_Colour(doc, 199, 224, 216);
   qdl::Grafic_Record(doc, 59, {});
   qdl::Grafic_Record(doc, 20, {11});
   qdl::Grafic_Record(doc, 60, {});
-  qdl::Write_Data(doc, "24 %f %f %f %f\n", x1, y1, x2, y2);
+  qdl::Write_Data(doc, "24 %f %f %f %f\n", p.x1, p.y1, p.x2, p.y2);
   qdl::Grafic_Record(doc, 61, {});
   qdl::Grafic_Colour(doc, 0, 0, 0);
   qdl::Grafic_Record(doc, 60, {});
   qdl::Grafic_Record(doc, 4, {3});
-  auto line = [&](double a, double b, double c, double d) { qdl::Write_Data(doc, "1 %f %f %f %f\n", a, b, c, d); };
-  line(x1, y1, x2, y1);
-  line(x2, y1, x2, y2);
-  line(x2, y2, x1, y2);
-  line(x1, y2, x1, y1);
-  // Dimension lines.
+  Line(doc, p.x1, p.y1, p.x2, p.y1);
+  Line(doc, p.x2, p.y1, p.x2, p.y2);
+  Line(doc, p.x2, p.y2, p.x1, p.y2);
+  Line(doc, p.x1, p.y2, p.x1, p.y1);
+}
+
+// The dimension chains of the plan: the building's extent and the parts
+// (0.5 -/+ k) L up to the eccentric points of action, in m.
+void Print_Ausmitten_Bemassung(FILE* doc, const Ausmitten_Plan& p, double Lx, double Ly,
+                               const Wind_Ausmitte& f) {
+  const double x1 = p.x1, y1 = p.y1, x2 = p.x2, y2 = p.y2;
   qdl::Grafic_Record(doc, 4, {1});
-  line(x1 - 1, y1 - 0.2, x1 - 1, y2 + 0.2);
-  line(x2 + 1, y1 - 0.2, x2 + 1, y2 + 0.2);
-  line(x2 + 1.9, y1 - 0.2, x2 + 1.9, y2 + 0.2);
-  line(x1 - 0.2, y1 - 0.8, x2 + 0.2, y1 - 0.8);
-  line(x1 - 0.2, y2 + 0.8, x2 + 0.2, y2 + 0.8);
-  line(x1 - 0.2, y2 + 1.6, x2 + 0.2, y2 + 1.6);
-  line(x1 - 1.2, y1, x1 - 0.4, y1);
-  line(x1 - 1.2, y2, x1 - 0.4, y2);
-  line(x2 + 0.4, y1, x2 + 2.1, y1);
-  line(x2 + 0.4, y2, x2 + 2.1, y2);
-  line(x2 + 0.4, ay1, x2 + 1.2, ay1);
-  line(x2 + 1.4, ay2, x2 + 2.1, ay2);
-  line(x1, y1 - 1, x1, y1 - 0.4);
-  line(x2, y1 - 1, x2, y1 - 0.4);
-  line(x1, y2 + 0.4, x1, y2 + 1.8);
-  line(x2, y2 + 0.4, x2, y2 + 1.8);
-  line(ax1, y2 + 0.4, ax1, y2 + 1);
-  line(ax2, y2 + 1.2, ax2, y2 + 1.8);
-  // Dimension texts.
+  Line(doc, x1 - 1, y1 - 0.2, x1 - 1, y2 + 0.2);
+  Line(doc, x2 + 1, y1 - 0.2, x2 + 1, y2 + 0.2);
+  Line(doc, x2 + 1.9, y1 - 0.2, x2 + 1.9, y2 + 0.2);
+  Line(doc, x1 - 0.2, y1 - 0.8, x2 + 0.2, y1 - 0.8);
+  Line(doc, x1 - 0.2, y2 + 0.8, x2 + 0.2, y2 + 0.8);
+  Line(doc, x1 - 0.2, y2 + 1.6, x2 + 0.2, y2 + 1.6);
+  Line(doc, x1 - 1.2, y1, x1 - 0.4, y1);
+  Line(doc, x1 - 1.2, y2, x1 - 0.4, y2);
+  Line(doc, x2 + 0.4, y1, x2 + 2.1, y1);
+  Line(doc, x2 + 0.4, y2, x2 + 2.1, y2);
+  Line(doc, x2 + 0.4, p.ay1, x2 + 1.2, p.ay1);
+  Line(doc, x2 + 1.4, p.ay2, x2 + 2.1, p.ay2);
+  Line(doc, x1, y1 - 1, x1, y1 - 0.4);
+  Line(doc, x2, y1 - 1, x2, y1 - 0.4);
+  Line(doc, x1, y2 + 0.4, x1, y2 + 1.8);
+  Line(doc, x2, y2 + 0.4, x2, y2 + 1.8);
+  Line(doc, p.ax1, y2 + 0.4, p.ax1, y2 + 1);
+  Line(doc, p.ax2, y2 + 1.2, p.ax2, y2 + 1.8);
   qdl::Write_Data(doc, " 20 0\n");
   qdl::Write_Data(doc, "  7 3\n");
   qdl::Write_Data(doc, " 23 1 15\n");
   auto dim = [&](double x, double y, double v) {
     qdl::Write_Data(doc, "9 %f %f %f %f %d «%.2f»\n", x, y, x, y, 210, v);
   };
-  dim(cx, y1 - 0.8, Lx);
-  dim(x1 - 1, cy, Ly);
-  dim(0.5 * (x1 + ax1), y2 + 0.8, (0.5 - k_y) * Lx);
-  dim(0.5 * (ax1 + x2), y2 + 0.8, (0.5 + k_y) * Lx);
-  dim(0.5 * (x1 + ax2), y2 + 1.6, (0.5 + k_y) * Lx);
-  dim(0.5 * (ax2 + x2), y2 + 1.6, (0.5 - k_y) * Lx);
-  dim(x2 + 1, 0.5 * (y1 + ay1), (0.5 - k_x) * Ly);
-  dim(x2 + 1, 0.5 * (ay1 + y2), (0.5 + k_x) * Ly);
-  dim(x2 + 1.9, 0.5 * (y1 + ay2), (0.5 + k_x) * Ly);
-  dim(x2 + 1.9, 0.5 * (ay2 + y2), (0.5 - k_x) * Ly);
+  const double k_x = f.k_x, k_y = f.k_y;
+  dim(p.cx, y1 - 0.8, Lx);
+  dim(x1 - 1, p.cy, Ly);
+  dim(0.5 * (x1 + p.ax1), y2 + 0.8, (0.5 - k_y) * Lx);
+  dim(0.5 * (p.ax1 + x2), y2 + 0.8, (0.5 + k_y) * Lx);
+  dim(0.5 * (x1 + p.ax2), y2 + 1.6, (0.5 + k_y) * Lx);
+  dim(0.5 * (p.ax2 + x2), y2 + 1.6, (0.5 - k_y) * Lx);
+  dim(x2 + 1, 0.5 * (y1 + p.ay1), (0.5 - k_x) * Ly);
+  dim(x2 + 1, 0.5 * (p.ay1 + y2), (0.5 + k_x) * Ly);
+  dim(x2 + 1.9, 0.5 * (y1 + p.ay2), (0.5 + k_x) * Ly);
+  dim(x2 + 1.9, 0.5 * (p.ay2 + y2), (0.5 - k_x) * Ly);
+}
 
-  // The load cases of the active directions.
-  struct Positions {
-    int along, sense;           // force arrows
-    double fx[3], fy[3];        // tips: centric, eccentric 1, eccentric 2
-    int m_along, m_sense;       // moment arrow
-    double mx, my;
-    double lfx[3], lfy[3];      // "LF" texts
-    double rx[3], ry[3];        // force texts
-    double bx, by, Mx, My;      // bracketed moment, "M ="
-  };
+// Where the arrows and texts of a direction's load cases stand.
+struct Ausmitten_Positionen {
+  int along, sense;           // force arrows
+  double fx[3], fy[3];        // tips: centric, eccentric 1, eccentric 2
+  int m_along, m_sense;       // moment arrow
+  double mx, my;
+  double lfx[3], lfy[3];      // "LF" texts
+  double rx[3], ry[3];        // force texts
+  double bx, by, Mx, My;      // bracketed moment, "M ="
+};
+
+// The positions of direction k (index 0..3) around the plan.
+Ausmitten_Positionen Positionen_der_Richtung(const Ausmitten_Plan& p, int k) {
+  const double x1 = p.x1, y1 = p.y1, x2 = p.x2, y2 = p.y2, cx = p.cx, cy = p.cy;
+  const double ax1 = p.ax1, ax2 = p.ax2, ay1 = p.ay1, ay2 = p.ay2;
   const double mid_y = 0.5 * (ay1 + ay2), mid_x = 0.5 * (ax1 + ax2);
-  const Positions pos[4] = {
-      {1, 1, {x1 - 2, x1 - 2, x1 - 2}, {mid_y, ay1, ay2}, 0, -1, x1 - 1.6, cy - 1,
-       {x1 - 5, x1 - 4.5, x1 - 4.5}, {mid_y + 0.15, ay1 + 0.1, ay2 + 0.2},
-       {x1 - 3.5, x1 - 3.5, x1 - 3.5}, {mid_y - 0.1, ay1 - 0.1, ay2 + 0.3},
-       x1 - 3.8, ay1 - 0.8, x1 - 3.8, ay1 - 1.1},
-      {1, -1, {x2 + 3, x2 + 3, x2 + 3}, {mid_y, ay1, ay2}, 0, 1, x2 + 2.6, cy + 1,
-       {x2 + 5.3, x2 + 4.9, x2 + 4.9}, {mid_y + 0.15, ay1 + 0.1, ay2 + 0.2},
-       {x2 + 3.5, x2 + 3.5, x2 + 3.5}, {mid_y - 0.1, ay1 - 0.1, ay2 + 0.3},
-       x2 + 3, ay2 + 1.3, x2 + 3, ay2 + 1},
-      {0, -1, {mid_x, ax1, ax2}, {y2 + 2.8, y2 + 2.8, y2 + 2.8}, 1, -1, cx - 1, y2 + 2.3,
-       {mid_x - 0.4, ax1 - 1.2, ax2 + 0.5}, {y2 + 5.3, y2 + 4.6, y2 + 4.6},
-       {ax2 + 0.5, ax1 - 1.5, ax2 + 0.5}, {y2 + 3.9, y2 + 3.4, y2 + 3.4},
-       cx - 3.7, y2 + 2.6, cx - 3.7, y2 + 2.3},
-      {0, 1, {mid_x, ax1, ax2}, {y1 - 1.9, y1 - 1.9, y1 - 1.9}, 1, 1, cx + 1, y1 - 1.5,
-       {mid_x - 0.4, ax1 - 1.2, ax2 + 0.5}, {y1 - 4.2, y1 - 3.5, y1 - 3.5},
-       {ax2 + 0.5, ax1 - 1.5, ax2 + 0.5}, {y1 - 2.8, y1 - 2.4, y1 - 2.4},
-       cx + 1.7, y1 - 1.25, cx + 1.7, y1 - 1.55},
-  };
+  switch (k) {
+    case 0:
+      return {1, 1, {x1 - 2, x1 - 2, x1 - 2}, {mid_y, ay1, ay2}, 0, -1, x1 - 1.6, cy - 1,
+              {x1 - 5, x1 - 4.5, x1 - 4.5}, {mid_y + 0.15, ay1 + 0.1, ay2 + 0.2},
+              {x1 - 3.5, x1 - 3.5, x1 - 3.5}, {mid_y - 0.1, ay1 - 0.1, ay2 + 0.3},
+              x1 - 3.8, ay1 - 0.8, x1 - 3.8, ay1 - 1.1};
+    case 1:
+      return {1, -1, {x2 + 3, x2 + 3, x2 + 3}, {mid_y, ay1, ay2}, 0, 1, x2 + 2.6, cy + 1,
+              {x2 + 5.3, x2 + 4.9, x2 + 4.9}, {mid_y + 0.15, ay1 + 0.1, ay2 + 0.2},
+              {x2 + 3.5, x2 + 3.5, x2 + 3.5}, {mid_y - 0.1, ay1 - 0.1, ay2 + 0.3},
+              x2 + 3, ay2 + 1.3, x2 + 3, ay2 + 1};
+    case 2:
+      return {0, -1, {mid_x, ax1, ax2}, {y2 + 2.8, y2 + 2.8, y2 + 2.8}, 1, -1, cx - 1, y2 + 2.3,
+              {mid_x - 0.4, ax1 - 1.2, ax2 + 0.5}, {y2 + 5.3, y2 + 4.6, y2 + 4.6},
+              {ax2 + 0.5, ax1 - 1.5, ax2 + 0.5}, {y2 + 3.9, y2 + 3.4, y2 + 3.4},
+              cx - 3.7, y2 + 2.6, cx - 3.7, y2 + 2.3};
+    default:
+      return {0, 1, {mid_x, ax1, ax2}, {y1 - 1.9, y1 - 1.9, y1 - 1.9}, 1, 1, cx + 1, y1 - 1.5,
+              {mid_x - 0.4, ax1 - 1.2, ax2 + 0.5}, {y1 - 4.2, y1 - 3.5, y1 - 3.5},
+              {ax2 + 0.5, ax1 - 1.5, ax2 + 0.5}, {y1 - 2.8, y1 - 2.4, y1 - 2.4},
+              cx + 1.7, y1 - 1.25, cx + 1.7, y1 - 1.55};
+  }
+}
+
+// The load cases of direction k: under the Eurocodes the centric case with
+// the full R first, then the two eccentric cases with f R (f = 1 on DIN)
+// and the moment vector. next_lf gives the load-case number of each label.
+template <class Next_LF>
+void Print_Ausmitten_Richtung(FILE* doc, int k, const Ausmitten_Plan& plan, double R, double M,
+                              double f, bool ec, Next_LF&& next_lf) {
+  const Ausmitten_Positionen p = Positionen_der_Richtung(plan, k);
+  const double mid_x = 0.5 * (plan.ax1 + plan.ax2);
+  if (ec) {
+    qdl::Write_Data(doc, " 48 255\n");
+    qdl::Write_Data(doc, " 21 1\n");
+    Print_Wind_Pfeil(p.along, p.sense, p.fx[0], p.fy[0], 0, doc, 1);
+    qdl::Write_Data(doc, " 48 0\n");
+    qdl::Write_Data(doc, " 23 1 15\n");
+    qdl::Write_Data(doc, "2 %f %f « LF %d »\n", p.lfx[0], p.lfy[0], next_lf());
+    qdl::Write_Data(doc, " 21 0\n");
+    qdl::Write_Data(doc, " 23 0 0\n");
+    qdl::Write_Data(doc, "2 %f %f «%.2f kN»\n", p.rx[0], p.ry[0], R);
+    qdl::Write_Data(doc, "2 %f %f «   (%.2f kNm)»\n", p.bx, p.by, f * M);
+    if (k == 2) Line(doc, mid_x + 0.05, plan.y2 + 3.8, plan.ax2 + 0.45, plan.y2 + 3.8);
+    if (k == 3) Line(doc, mid_x + 0.05, plan.y1 - 2.9, plan.ax2 + 0.45, plan.y1 - 2.9);
+  }
+  qdl::Write_Data(doc, " 48 255\n");
+  qdl::Write_Data(doc, " 21 1\n");
+  Print_Wind_Pfeil(p.along, p.sense, p.fx[1], p.fy[1], 0, doc, 0);
+  Print_Wind_Pfeil(p.along, p.sense, p.fx[2], p.fy[2], 0, doc, 0);
+  Print_Wind_Pfeil(p.m_along, p.m_sense, p.mx, p.my, 1, doc, 0);
+  qdl::Write_Data(doc, " 48 0\n");
+  qdl::Write_Data(doc, " 23 1 15\n");
+  if (k == 0) qdl::Write_Data(doc, " 23 1 15\n");
+  const int lf1 = next_lf();
+  qdl::Write_Data(doc, "2 %f %f « LF %d »\n", p.lfx[1], p.lfy[1], lf1);
+  const int lf2 = next_lf();
+  qdl::Write_Data(doc, "2 %f %f « LF %d »\n", p.lfx[2], p.lfy[2], lf2);
+  qdl::Write_Data(doc, " 21 0\n");
+  qdl::Write_Data(doc, " 23 0 0\n");
+  const double Re = ec ? f * R : R;
+  qdl::Write_Data(doc, "2 %f %f «%.2f kN»\n", p.rx[1], p.ry[1], Re);
+  qdl::Write_Data(doc, "2 %f %f «%.2f kN»\n", p.rx[2], p.ry[2], Re);
+  qdl::Write_Data(doc, "2 %f %f «M = %.2f kNm»\n", p.Mx, p.My, M);
+}
+
+}  // namespace
+
+void Print_Wind_Ausmitten_Lastfaelle(FILE* doc, const Wind_Gebaeude& g, const Wind_Daten& w,
+                                     const Wind_Tabellen& tabs) {
+  if (!doc) return;
+  const bool ec = g.Design_Code != kCode_DIN;
+  const double Lx = g.Gebaeudelaenge_x, Ly = g.Gebaeudelaenge_y;
+  const Wind_Ausmitte f = Calc_Wind_Ausmitte(g, tabs, ec);
+  if (ec) {
+    // The reduction-factor table and the eccentricity formula.
+    Print_Wind_Reduktionsfaktoren(doc, g, w, tabs);
+    double k_y = 0.1, k_x = 0.1;
+    Print_Wind_Ausmitten_Grafik(doc, g, tabs, k_y, k_x);
+  }
+  int n = 0;
+  for (int k = 0; k < kWindRichtungen; ++k)
+    if (w.Windrichtung_aktiv[k]) n += ec ? 3 : 2;
+  const Ausmitten_Plan plan = Place_Ausmitten_Plan(Lx, Ly, f);
+  Print_Ausmitten_Rahmen(doc, plan, ec, n);
+  Print_Ausmitten_Bemassung(doc, plan, Lx, Ly, f);
   // The labels carry the numbers of the generated wind load cases, under
   // which the document's load-case chapters print them ("Lastfall 3" and
   // so on, after the user's own cases); without those load cases (the
@@ -340,59 +425,24 @@ void Print_Wind_Ausmitten_Lastfaelle(FILE* doc, const Wind_Gebaeude& g, const Wi
   auto next_lf = [&]() { return numbers[next_label++]; };
   for (int k = 0; k < kWindRichtungen; ++k) {
     if (!w.Windrichtung_aktiv[k]) continue;
-    const Positions& p = pos[k];
-    const double R = w.Wind_R[k], M = w.Wind_M[k];
-    const double f = k < 2 ? f_x : f_y;
-    if (ec) {
-      qdl::Write_Data(doc, " 48 255\n");
-      qdl::Write_Data(doc, " 21 1\n");
-      Print_Wind_Pfeil(p.along, p.sense, p.fx[0], p.fy[0], 0, doc, 1);
-      qdl::Write_Data(doc, " 48 0\n");
-      qdl::Write_Data(doc, " 23 1 15\n");
-      qdl::Write_Data(doc, "2 %f %f « LF %d »\n", p.lfx[0], p.lfy[0], next_lf());
-      qdl::Write_Data(doc, " 21 0\n");
-      qdl::Write_Data(doc, " 23 0 0\n");
-      qdl::Write_Data(doc, "2 %f %f «%.2f kN»\n", p.rx[0], p.ry[0], R);
-      qdl::Write_Data(doc, "2 %f %f «   (%.2f kNm)»\n", p.bx, p.by, f * M);
-      if (k == 2) line(mid_x + 0.05, y2 + 3.8, ax2 + 0.45, y2 + 3.8);
-      if (k == 3) line(mid_x + 0.05, y1 - 2.9, ax2 + 0.45, y1 - 2.9);
-    }
-    qdl::Write_Data(doc, " 48 255\n");
-    qdl::Write_Data(doc, " 21 1\n");
-    Print_Wind_Pfeil(p.along, p.sense, p.fx[1], p.fy[1], 0, doc, 0);
-    Print_Wind_Pfeil(p.along, p.sense, p.fx[2], p.fy[2], 0, doc, 0);
-    Print_Wind_Pfeil(p.m_along, p.m_sense, p.mx, p.my, 1, doc, 0);
-    qdl::Write_Data(doc, " 48 0\n");
-    qdl::Write_Data(doc, " 23 1 15\n");
-    if (k == 0) qdl::Write_Data(doc, " 23 1 15\n");
-    qdl::Write_Data(doc, "2 %f %f « LF %d »\n", p.lfx[1], p.lfy[1], next_lf());
-    qdl::Write_Data(doc, "2 %f %f « LF %d »\n", p.lfx[2], p.lfy[2], next_lf());
-    qdl::Write_Data(doc, " 21 0\n");
-    qdl::Write_Data(doc, " 23 0 0\n");
-    const double Re = ec ? f * R : R;
-    qdl::Write_Data(doc, "2 %f %f «%.2f kN»\n", p.rx[1], p.ry[1], Re);
-    qdl::Write_Data(doc, "2 %f %f «%.2f kN»\n", p.rx[2], p.ry[2], Re);
-    qdl::Write_Data(doc, "2 %f %f «M = %.2f kNm»\n", p.Mx, p.My, M);
+    const double fk = k < 2 ? f.f_x : f.f_y;
+    Print_Ausmitten_Richtung(doc, k, plan, w.Wind_R[k], w.Wind_M[k], fk, ec, next_lf);
   }
-  qdl::Write_Data(doc, "2 %f %f «alle Maße in m»\n", x2 + 1, y2 + 2);
+  qdl::Write_Data(doc, "2 %f %f «alle Maße in m»\n", plan.x2 + 1, plan.y2 + 2);
   Wind_Draw_End(doc);
 }
 
 // ---------------------------------------------------------------------------
 // The chapter.
 
-void Print_Windloads(FILE* doc) {
+void Print_Windloads(FILE* doc, Wind_Daten& w, const Wind_Gebaeude& g, const Wind_Anhang& anhang) {
   if (!doc || !Get_Print_Switch(kDS_Windlasten)) return;
   bool any = false;
   for (int s = kDS_Basisdaten; s <= kDS_Zusammenstellung; ++s) any = any || Get_Print_Switch(s);
   if (!any) return;
 
-  Wind_Daten& w = Get_Wind_Daten();
-  Wind_Daten_aus_Modell(w);
-  const Wind_Gebaeude g = Get_Wind_Gebaeude();
   const double q0 = Calc_Boeengeschwindigkeitsdruck(w, 0.0);
   w.q_h = Calc_Boeengeschwindigkeitsdruck(w, Total_Height(g));
-  Wind_Ergebnisse_ins_Modell(w);
 
   Print_Chapter_Heading(doc, "Windlasten", 1);
   Print_Chapter_UserComment(doc, 2);
@@ -406,18 +456,17 @@ void Print_Windloads(FILE* doc) {
   for (int k = 1; k <= kWindRichtungen; ++k) {
     if (!w.Windrichtung_aktiv[k - 1] || !Get_Print_Switch(kDS_Richtung1 + k - 1)) continue;
     Print_Chapter_Heading(doc, Windrichtung_Text[k - 1], 2);
-    Calc_Wind_Resultant(k, 2, doc);
+    Print_Wind_Richtung(doc, Calc_Wind_Resultant(w, g, anhang, k));
   }
   if (Get_Print_Switch(kDS_Zusammenstellung)) {
     Print_Chapter_Heading(doc, "Zusammenstellung", 2);
-    Print_Wind_Ausmitten_Lastfaelle(doc);
+    Print_Wind_Ausmitten_Lastfaelle(doc, g, w, anhang.Tabellen);
   }
 }
 
-void Print_Wind_Ausmitten_Lastfaelle(FILE* doc) {
-  Wind_Daten& w = Get_Wind_Daten();
-  Wind_Daten_aus_Modell(w);
-  Print_Wind_Ausmitten_Lastfaelle(doc, Get_Wind_Gebaeude(), w, Get_Wind_Tabellen());
+void Print_Windloads(FILE* doc) {
+  Basics_Daten& b = Basics();
+  Print_Windloads(doc, b.Wind, Wind_Gebaeude_aus_Basics(b), Wind_Anhang_aus(Get_NAD_EC1_Params()));
 }
 
 void Register_Windloads_Chapter() { Document_Chapters().print_windloads = &Print_Windloads; }

@@ -9,7 +9,12 @@
 namespace kuvo {
 
 // Writes the chapter after the print switches 3 ("Windlasten") and 4 to 9
-// (its parts); nothing unless the chapter and one of its parts are on.
+// (its parts); nothing unless the chapter and one of its parts are on. The
+// directions printed are computed into the project's wind record `w` (its
+// reference values, q_h, R and M refreshed).
+void Print_Windloads(FILE* doc, Wind_Daten& w, const Wind_Gebaeude& g, const Wind_Anhang& anhang);
+// The chapter writer of the document frame: the project's wind record and
+// building values, the tables of the active annex.
 void Print_Windloads(FILE* doc);
 
 // One blue arrow with its tip at (x, y): along 1 along x, 0 along y; sense
@@ -22,9 +27,6 @@ void Print_Wind_Pfeil(int along, int sense, double x, double y, int second_head,
 // reduction-factor table and the eccentricity formula in front of it.
 void Print_Wind_Ausmitten_Lastfaelle(FILE* doc, const Wind_Gebaeude& g, const Wind_Daten& w,
                                      const Wind_Tabellen& tabs);
-
-// The same on the model and the active annex.
-void Print_Wind_Ausmitten_Lastfaelle(FILE* doc);
 
 // Hands Print_Windloads to the document frame (Document_Chapters()).
 void Register_Windloads_Chapter();

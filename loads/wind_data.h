@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-namespace kuvo {
+#include "model/wind_daten.h"
 
-constexpr int kWindRichtungen = 4;
+namespace kuvo {
 
 // Captions of the four wind directions (index direction - 1).
 extern const char* const Windrichtung_Text[kWindRichtungen];
@@ -37,31 +37,6 @@ constexpr int kWind_Benutzerdefiniert = 3;  // R and M typed in
 // Design-code switch as the wind chain reads it.
 constexpr int kCode_DIN = 0;       // DIN 1055-4
 constexpr int kCode_Eurocode = 1;  // EC1-1-4 with national annex
-
-// The wind input and results of the project file section "#BASICS".
-// Initial values are those of a new project.
-struct Wind_Daten {
-  // Wind resultants (per direction 1..4 at index 0..3).
-  int Windrichtung_aktiv[kWindRichtungen] = {1, 1, 1, 1};
-  int Windberechnungsmethode[kWindRichtungen] = {0, 0, 0, 0};
-  // Velocity pressure profile.
-  int Windzone = 1;                 // 0..3 for the zones " 1" .. " 4"
-  int Bodenrauhigkeitsprofil = 3;   // 0..5, see Bodenrauhigkeitsprofil_Name
-  int qref_nach_Windzone = 1;       // q_ref follows the wind zone
-  int Hoehenfaktor_nach_NN = 1;     // Hoehenfaktor follows the altitude
-  int qref_eff_berechnen = 1;       // q_ref_eff = Hoehenfaktor · q_ref
-  double q_ref = 0.39;              // kN/m²
-  double Hoehe_ueber_NN = 60.0;     // m
-  double Hoehenfaktor = 1.0;        // –
-  double q_ref_eff = 0.39;          // kN/m²
-  double q_h = 0.67;                // kN/m², q at the total height (refreshed by page and chapter)
-  int Profil_benutzerdefiniert = 0; // user-defined profile through three points
-  double Profil_z[3] = {5.0, 10.0, 15.0};   // m, in the order typed
-  double Profil_q[3] = {0.8, 1.0, 1.15};    // kN/m²
-  // Results.
-  double Wind_R[kWindRichtungen] = {0.0, 0.0, 0.0, 0.0};  // kN
-  double Wind_M[kWindRichtungen] = {0.0, 0.0, 0.0, 0.0};  // kNm, about the top of the walls, >= 0
-};
 
 // The building-model values that the wind chain reads (owned by the model).
 struct Wind_Gebaeude {
@@ -90,6 +65,16 @@ constexpr int kTab_Waende = 0;      // vertical walls: 3 × 10 (h/d = 5, 1, 0.25
 constexpr int kTab_Pultdach = 2;    // monopitch: 7 × 24
 constexpr int kTab_Satteldach = 4;  // duopitch and troughed: 11 × 20
 constexpr int kTab_Walmdach = 6;    // hipped: 6 × 36
+
+// Eccentricity factors and reduction factors of the eccentric wind load
+// cases: on the Eurocode (ec) from the wall coefficients D and E
+// (EC1-1-4 7.1.2), on DIN 1055-4 k = 0.1 and f = 1.
+struct Wind_Ausmitte {
+  double k_x = 0.1;  // eccentricity of wind along x as a part of the width L_y, –
+  double k_y = 0.1;  // eccentricity of wind along y as a part of the length L_x, –
+  double f_x = 1.0;  // reduction factor of wind along x, –
+  double f_y = 1.0;  // reduction factor of wind along y, –
+};
 
 // ---------------------------------------------------------------------------
 // Row records of one calculated direction.
@@ -204,33 +189,25 @@ struct Wind_Richtung_Ergebnis {
 };
 
 // ---------------------------------------------------------------------------
-// Process-wide wind record (input and results) and the sources of the
-// building values and annex tables.
+// Where the wind chain takes its inputs from. The wind record itself is the
+// project's (Basics_Daten::Wind, model/wind_daten.h); the building values
+// and the annex tables are taken from the project and the annex's EC1 block
+// by the caller and handed down.
 
-Wind_Daten& Get_Wind_Daten();
+struct Basics_Daten;
+struct NAD_EC1_Params;
 
-// The building values of the model and the tables of the active annex. The
-// defaults read the shell's model and the EC1 block of the national annex;
-// tests and the model may install their own sources.
-using Wind_Gebaeude_Quelle = Wind_Gebaeude (*)();
-using Wind_Tabellen_Quelle = Wind_Tabellen (*)();
-void Set_Wind_Gebaeude_Quelle(Wind_Gebaeude_Quelle fn);  // null restores the default
-void Set_Wind_Tabellen_Quelle(Wind_Tabellen_Quelle fn);  // null restores the default
-Wind_Gebaeude Get_Wind_Gebaeude();
-Wind_Tabellen Get_Wind_Tabellen();
-// Empty, or the installation fault of the annex's wind table files (which
-// file and line could not be read); empty while a table source is installed.
-std::string Get_Wind_Tabellen_Fehler();
+// The building values of the project's "#BASICS" record.
+Wind_Gebaeude Wind_Gebaeude_aus_Basics(const Basics_Daten& b);
 
-// The wind input and results are also held in the model's "#BASICS" record,
-// which the project file writes. With the coupling on (the default) every
-// calculation takes the input from there and writes the results and the
-// refreshed reference values back; the calculation methods are held only
-// here. Tests switch the coupling off and work on Get_Wind_Daten() alone.
-void Set_Wind_Modell_Kopplung(bool on);
-void Wind_Daten_aus_Modell(Wind_Daten& w);
-void Wind_Ergebnisse_ins_Modell(const Wind_Daten& w);
-// Input and results back into the model (after an input on a page).
-void Wind_Daten_ins_Modell(const Wind_Daten& w);
+// The wind tables of an annex and, when its table files are damaged, the
+// installation fault (which file and line could not be read; empty else).
+struct Wind_Anhang {
+  Wind_Tabellen Tabellen;
+  std::string Fehler;
+};
+// The tables of the EC1 block whose values were read (loaded flag 1); no
+// tables without a block.
+Wind_Anhang Wind_Anhang_aus(const NAD_EC1_Params* ec1);
 
 }  // namespace kuvo

@@ -125,6 +125,15 @@ void Calc_Wind_Ausmitten(const Wind_Gebaeude& g, const Wind_Tabellen& tabs, doub
   k_y = Calc_Ausmitte_k(zy.D, zy.E);
 }
 
+Wind_Ausmitte Calc_Wind_Ausmitte(const Wind_Gebaeude& g, const Wind_Tabellen& tabs, bool ec) {
+  Wind_Ausmitte a;
+  if (!ec) return a;
+  a.f_x = Calc_Wind_Reduktionsfaktor(g, tabs, 1);
+  a.f_y = Calc_Wind_Reduktionsfaktor(g, tabs, 2);
+  Calc_Wind_Ausmitten(g, tabs, a.k_y, a.k_x);
+  return a;
+}
+
 void Print_Wind_Ausmitten_Grafik(FILE* doc, const Wind_Gebaeude& g, const Wind_Tabellen& tabs,
                                  double& k_y, double& k_x) {
   Calc_Wind_Ausmitten(g, tabs, k_y, k_x);
@@ -169,20 +178,6 @@ void Print_Wind_Reduktionsfaktoren(FILE* doc, const Wind_Gebaeude& g, const Wind
     t.Row({kDirection[k], z.hd, z.D, z.E, z.f_red, R, z.f_red * R, M, z.f_red * M});
   }
   t.End();
-}
-
-double Calc_Wind_Reduktionsfaktor(int axis) {
-  return Calc_Wind_Reduktionsfaktor(Get_Wind_Gebaeude(), Get_Wind_Tabellen(), axis);
-}
-
-void Print_Wind_Ausmitten_Grafik(FILE* doc, double& k_y, double& k_x) {
-  Print_Wind_Ausmitten_Grafik(doc, Get_Wind_Gebaeude(), Get_Wind_Tabellen(), k_y, k_x);
-}
-
-void Print_Wind_Reduktionsfaktoren(FILE* doc) {
-  Wind_Daten& w = Get_Wind_Daten();
-  Wind_Daten_aus_Modell(w);
-  Print_Wind_Reduktionsfaktoren(doc, Get_Wind_Gebaeude(), w, Get_Wind_Tabellen());
 }
 
 }  // namespace kuvo

@@ -323,11 +323,10 @@ void Draw_Wind_Gesamtkraft_Block(int a, int& y, const Wind_Gesamtkraft_Ergebnis&
   }
 }
 
-void Draw_Wind_Richtung_Page(int a, const Wind_Richtung_Ergebnis& r) {
+void Draw_Wind_Richtung_Page(int a, Wind_Daten& w, const Wind_Richtung_Ergebnis& r) {
   if (r.Richtung < 1 || r.Richtung > kWindRichtungen) return;
   const int k = r.Richtung - 1;
   const int black = Black(), teal = Teal();
-  Wind_Daten& w = Get_Wind_Daten();
   Clear_Area_Items(a);
   int y = 22;  // base line of the first row; a choice reaches 13 pixels above it
   T(a, kX, y, "Berechnungsmethode:", kText, black);
@@ -407,13 +406,11 @@ void Draw_Wind_Richtung_Page(int a, const Wind_Richtung_Ergebnis& r) {
         Formula(a, kX, y, "R_{Gesamt} =", kText, black);
         Add_Float_to_Area(a, kX + 100, y, &w.Wind_R[k], "%9.2f", kText, black, nullptr);
         Set_Item_Range(a, &basics_bereich::kWind_Resultante);
-        Set_Item_Callback(a, [](int, double*) { Wind_Daten_ins_Modell(Get_Wind_Daten()); });
         T(a, kX + 180, y, "kN", kText, black);
         y += 25;
         Formula(a, kX, y, "M_{Gesamt} =", kText, black);
         Add_Float_to_Area(a, kX + 100, y, &w.Wind_M[k], "%9.2f", kText, black, nullptr);
         Set_Item_Range(a, &basics_bereich::kWind_Moment);
-        Set_Item_Callback(a, [](int, double*) { Wind_Daten_ins_Modell(Get_Wind_Daten()); });
         T(a, kX + 180, y, "kNm", kText, black);
         break;
       }
@@ -423,9 +420,9 @@ void Draw_Wind_Richtung_Page(int a, const Wind_Richtung_Ergebnis& r) {
   Update_Scrollable_Area(a);
 }
 
-void Fill_Wind_Richtung_Page(int area, int direction) {
-  Calc_Wind_Resultant(direction, 0, nullptr);
-  Draw_Wind_Richtung_Page(area, Get_Wind_Richtung_Ergebnis(direction));
+void Fill_Wind_Richtung_Page(int area, int direction, Wind_Daten& w, const Wind_Gebaeude& g,
+                             const Wind_Anhang& anhang) {
+  Draw_Wind_Richtung_Page(area, w, Calc_Wind_Resultant(w, g, anhang, direction));
 }
 
 // ---------------------------------------------------------------------------
@@ -463,7 +460,7 @@ void Draw_Wind_Profil_Skizze(int x1, int y1, int profil) {
 }
 
 // Modal curve dialog of the user-defined profile; changes nothing.
-void Edit_Wind_Profil() {
+void Edit_Wind_Profil(const Wind_Daten& w) {
   static int cx = -1, cy = -1;  // remembered centre of the dialog
   if (cx < 0) cx = _NPIXEL_X / 2, cy = _NPIXEL_Y / 2;
   int x1 = cx - 200, y1 = cy - 215, x2 = cx + 199, y2 = cy + 214;
@@ -472,7 +469,6 @@ void Edit_Wind_Profil() {
   Set_Windows_Break_Button_(-1);
   int dx = 0, dy = 0;
   Prop_Sheet_Displacement_(&dx, &dy);
-  const Wind_Daten& w = Get_Wind_Daten();
   double zs[3] = {w.Profil_z[0], w.Profil_z[1], w.Profil_z[2]};
   std::sort(zs, zs + 3);
   if (zs[0] == zs[1]) zs[0] -= 0.01;
@@ -516,15 +512,11 @@ void Edit_Wind_Profil() {
   cx += dx, cy += dy;
 }
 
-void Fill_Wind_Page(int a) {
-  Wind_Daten& w = Get_Wind_Daten();
-  Wind_Daten_aus_Modell(w);
-  const Wind_Gebaeude g = Get_Wind_Gebaeude();
+void Fill_Wind_Page(int a, Wind_Daten& w, const Wind_Gebaeude& g) {
   static double q0 = 0.0;  // bound to a read-only field
   q0 = Calc_Boeengeschwindigkeitsdruck(w, 0.0);
   w.q_h = Calc_Boeengeschwindigkeitsdruck(
       w, g.Hoehe_unterhalb + g.Hoehe_Wandscheiben + g.Hoehe_oberhalb);
-  Wind_Daten_ins_Modell(w);
   if (g_zimp_request) {
     g_zimp_request = 0;
     if (g_start_zimp) g_start_zimp();
@@ -536,7 +528,6 @@ void Fill_Wind_Page(int a) {
   const int bg = Nearest_RGB_Color_(255, 251, 240), black = Black();
   Add_Picture_to_Area(a, w.Profil_benutzerdefiniert ? "Wind1.bmp" : "Wind0.bmp", ox, oy,
                       ox + 627, oy + 470, bg);
-  auto write_back = [](int, double*) { Wind_Daten_ins_Modell(Get_Wind_Daten()); };
   // The items stand beside the captions of the page picture
   // (tools/make_wind_bitmaps.py uses the same positions). Direction
   // switches around the plan: 1 left, 2 right, 3 bottom, 4 top.
@@ -544,26 +535,22 @@ void Fill_Wind_Page(int a) {
   for (int k = 0; k < 4; ++k) {
     Add_Check_Box_to_Area(a, ox + pos[k][0], oy + pos[k][1], "", kText, black,
                           &w.Windrichtung_aktiv[k], nullptr);
-    Set_Item_Callback(a, write_back);
   }
   Add_Check_Box_to_Area(a, ox + 40, oy + 268, "benutzerdef. Böengeschwindigkeitsdruck", kText,
                         black, &w.Profil_benutzerdefiniert, nullptr);
-  Set_Item_Callback(a, write_back);
   Add_Hotspot_to_Area(a, ox + 330, oy + 20, ox + 610, oy + 200, 1, &g_zimp_request);
   if (w.Profil_benutzerdefiniert) {
-    if (g_profil_button == 1) Edit_Wind_Profil();
+    if (g_profil_button == 1) Edit_Wind_Profil(w);
     if (g_profil_button == 2) Helpview_("USERDEFWIND");
     g_profil_button = 0;
     for (int i = 0; i < 3; ++i) {
       Add_Float_to_Area(a, ox + 420, oy + 300 + 25 * i, &w.Profil_z[i], "%5.1f", kText, black,
                         nullptr);
       Set_Item_Range(a, &basics_bereich::kBoeen_z);
-      Set_Item_Callback(a, write_back);
-      Add_Float_to_Area(a, ox + 510, oy + 300 + 25 * i, &w.Profil_q[i], "%5.2f", kText, black,
+        Add_Float_to_Area(a, ox + 510, oy + 300 + 25 * i, &w.Profil_q[i], "%5.2f", kText, black,
                         nullptr);
       Set_Item_Range(a, &basics_bereich::kBoeen_q);
-      Set_Item_Callback(a, write_back);
-    }
+      }
     // Tiles of "Load-Buttons.bmp": the top rows of their four cells.
     Add_Button_to_Area(a, ox + 380, oy + 385, 180, 24, "Load-Buttons.bmp", 840, bg, 1,
                        "Funktionsverlauf ansehen", 1, &g_profil_button, nullptr);
@@ -571,35 +558,28 @@ void Fill_Wind_Page(int a) {
                        &g_profil_button, nullptr);
   } else {
     Add_Choice_to_Area(a, ox + 500, oy + 240, Zone_Entries(), kText, 2, 4, &w.Windzone, nullptr);
-    Set_Item_Callback(a, write_back);
     Add_Choice_to_Area(a, ox + 376, oy + 265, Profile_Entries(), kText, 15, 6,
                        &w.Bodenrauhigkeitsprofil, nullptr);
-    Set_Item_Callback(a, write_back);
     // Each switch stands in the row of the value it makes automatic.
     int* sw[3] = {&w.qref_nach_Windzone, &w.Hoehenfaktor_nach_NN, &w.qref_eff_berechnen};
     const int sw_row[3] = {305, 355, 380};
     for (int i = 0; i < 3; ++i) {
       Add_Check_Box_to_Area(a, ox + 600, oy + sw_row[i], "", kText, black, sw[i], nullptr);
-      Set_Item_Callback(a, write_back);
-    }
+      }
     g_qref_editable = !w.qref_nach_Windzone;
     g_factor_editable = !w.Hoehenfaktor_nach_NN;
     g_qeff_editable = !w.qref_eff_berechnen;
     g_never = 0;
     Add_Float_to_Area(a, ox + 500, oy + 305, &w.q_ref, "%5.2f", kText, black, &g_qref_editable);
     Set_Item_Range(a, &basics_bereich::kQ_Basis);
-    Set_Item_Callback(a, write_back);
     Add_Float_to_Area(a, ox + 500, oy + 330, &w.Hoehe_ueber_NN, "%5.0f", kText, black, nullptr);
     Set_Item_Range(a, &basics_bereich::kHoehe_NN);
-    Set_Item_Callback(a, write_back);
     Add_Float_to_Area(a, ox + 500, oy + 355, &w.Hoehenfaktor, "%5.3f", kText, black,
                       &g_factor_editable);
     Set_Item_Range(a, &basics_bereich::kHoehenfaktor);
-    Set_Item_Callback(a, write_back);
     Add_Float_to_Area(a, ox + 500, oy + 380, &w.q_ref_eff, "%5.2f", kText, black,
                       &g_qeff_editable);
     Set_Item_Range(a, &basics_bereich::kQ_ref);
-    Set_Item_Callback(a, write_back);
     Add_Float_to_Area(a, ox + 500, oy + 412, &q0, "%5.2f", kText, black, &g_never);
     Add_Float_to_Area(a, ox + 500, oy + 437, &w.q_h, "%5.2f", kText, black, &g_never);
     // The sketch window of "Windbasics1.bmp" is 278 x 183 pixels.
@@ -652,59 +632,73 @@ void Add_Masszahl_to_Area(int a, int x, int y, double value) {
   Add_Text_to_Area(a, x - w / 2, y + 4, s.c_str(), kText, Black(), 0);
 }
 
-void Fill_Wind_Ausmitten_Page(int a) {
-  Wind_Daten& w = Get_Wind_Daten();
-  Wind_Daten_aus_Modell(w);
-  Clear_Area_Items(a);
-  for (int k = 1; k <= kWindRichtungen; ++k)
-    if (w.Windrichtung_aktiv[k - 1]) Calc_Wind_Resultant(k, 0, nullptr);
-  const Wind_Gebaeude g = Get_Wind_Gebaeude();
-  const Wind_Tabellen tabs = Get_Wind_Tabellen();
-  const bool ec = g.Design_Code != kCode_DIN;
-  const double Lx = g.Gebaeudelaenge_x, Ly = g.Gebaeudelaenge_y;
+namespace {
+
+// What the eccentricity page shows: the wind record's resultants, the
+// eccentricity and reduction factors, the plan's extent.
+struct Ausmitten_Seite {
+  const Wind_Daten& w;
+  bool ec = false;          // Eurocode: centric cases and reduced resultants
+  Wind_Ausmitte faktoren;   // k_x, k_y, f_x, f_y
+  double Lx = 0.0, Ly = 0.0;  // m
+};
+
+// The plan rectangle on the page and the eccentric points of action, pixels.
+struct Ausmitten_Plan {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  int ax1 = 0, ax2 = 0;  // wind along y: "- Ausmitte", "+ Ausmitte"
+  int ay1 = 0, ay2 = 0;  // wind along x: "- Ausmitte", "+ Ausmitte"
+};
+
+// Pixel offset of the eccentric positions (50 -/+ 100 k) % of `size`.
+int At_Minus(double k, int size) { return static_cast<int>((50.0 - 100.0 * k) * size * 0.01 + 0.5); }
+int At_Plus(double k, int size) { return static_cast<int>((50.0 + 100.0 * k) * size * 0.01 + 0.5); }
+
+// The plan in the middle of the area, a third of its size in the building's
+// proportions. The texts left of the plan (wind from the left and the
+// moment of the wind from the front) stay inside the area: when it is too
+// narrow for them the drawing moves right, and the area scrolls.
+Ausmitten_Plan Place_Ausmitten_Plan(int a, const Ausmitten_Seite& s) {
+  const Wind_Daten& w = s.w;
+  const Wind_Ausmitte& f = s.faktoren;
   int W = 0, H = 0;
   Get_Area_View_Size(a, &W, &H);
   const int cx = W / 2 - 15, cy = H / 2 - 15;
   int pw = W / 3, ph = H / 3;
-  if (Lx > 0.0 && Ly > 0.0) {
-    if (Lx / pw >= Ly / ph)
-      ph = static_cast<int>(pw * Ly / Lx + 0.5);
+  if (s.Lx > 0.0 && s.Ly > 0.0) {
+    if (s.Lx / pw >= s.Ly / ph)
+      ph = static_cast<int>(pw * s.Ly / s.Lx + 0.5);
     else
-      pw = static_cast<int>(ph * Lx / Ly + 0.5);
+      pw = static_cast<int>(ph * s.Lx / s.Ly + 0.5);
   }
-  double k_x = 0.1, k_y = 0.1, f_x = 1.0, f_y = 1.0;
-  if (ec) {
-    Print_Wind_Ausmitten_Grafik(nullptr, g, tabs, k_y, k_x);
-    f_x = Calc_Wind_Reduktionsfaktor(g, tabs, 1);
-    f_y = Calc_Wind_Reduktionsfaktor(g, tabs, 2);
-  }
-  auto at = [](double k, int size) { return static_cast<int>((50.0 - 100.0 * k) * size * 0.01 + 0.5); };
-  auto at2 = [](double k, int size) { return static_cast<int>((50.0 + 100.0 * k) * size * 0.01 + 0.5); };
-  // The texts left of the plan (wind from the left and the moment of the
-  // wind from the front) stay inside the area: when it is too narrow for
-  // them the drawing moves right, and the area scrolls.
   int left = cx - pw / 2;
-  {
-    auto width = [](const std::string& s) { return Text_Width(s, kText); };
-    auto moment_width = [&](int k, double f) {
-      return std::max(width(F("M = %.2f kNm", w.Wind_M[k])),
-                      ec ? width(F("    (%.2f kNm)", f * w.Wind_M[k])) : 0);
-    };
-    int reach = left;
-    if (w.Windrichtung_aktiv[0]) {
-      const double f = ec ? f_x : 1.0;
-      int wl = width(F("%.2f kN", f * w.Wind_R[0]) + "  LF 10");
-      if (ec) wl = std::max(wl, width(F("%.2f kN", w.Wind_R[0]) + "  LF 10"));
-      reach = std::min(reach, left - 65 - 100 - 8 - wl);
-      reach = std::min(reach, left - 110 - 10 - moment_width(0, f));
-    }
-    if (w.Windrichtung_aktiv[2])
-      reach = std::min(reach, left + at(k_y, pw) - 240 - 20 - moment_width(2, ec ? f_y : 1.0));
-    if (reach < 2) left += 2 - reach;
+  auto width = [](const std::string& t) { return Text_Width(t, kText); };
+  auto moment_width = [&](int k, double fr) {
+    return std::max(width(F("M = %.2f kNm", w.Wind_M[k])),
+                    s.ec ? width(F("    (%.2f kNm)", fr * w.Wind_M[k])) : 0);
+  };
+  int reach = left;
+  if (w.Windrichtung_aktiv[0]) {
+    const double fr = s.ec ? f.f_x : 1.0;
+    int wl = width(F("%.2f kN", fr * w.Wind_R[0]) + "  LF 10");
+    if (s.ec) wl = std::max(wl, width(F("%.2f kN", w.Wind_R[0]) + "  LF 10"));
+    reach = std::min(reach, left - 65 - 100 - 8 - wl);
+    reach = std::min(reach, left - 110 - 10 - moment_width(0, fr));
   }
-  const int x1 = left, x2 = x1 + pw, y1 = cy - ph / 2, y2 = y1 + ph;
-  const int ax1 = x1 + at(k_y, pw), ax2 = x1 + at2(k_y, pw);
-  const int ay1 = y1 + at(k_x, ph), ay2 = y1 + at2(k_x, ph);
+  if (w.Windrichtung_aktiv[2])
+    reach = std::min(reach, left + At_Minus(f.k_y, pw) - 240 - 20 - moment_width(2, s.ec ? f.f_y : 1.0));
+  if (reach < 2) left += 2 - reach;
+  Ausmitten_Plan p;
+  p.x1 = left, p.x2 = left + pw, p.y1 = cy - ph / 2, p.y2 = p.y1 + ph;
+  p.ax1 = p.x1 + At_Minus(f.k_y, pw), p.ax2 = p.x1 + At_Plus(f.k_y, pw);
+  p.ay1 = p.y1 + At_Minus(f.k_x, ph), p.ay2 = p.y1 + At_Plus(f.k_x, ph);
+  return p;
+}
+
+// The grey plan with its dimension chains 40 and 70 pixels outside: the
+// building's extent and the parts (0.5 -/+ k) L up to the eccentric points.
+void Draw_Ausmitten_Plan(int a, const Ausmitten_Plan& p, const Ausmitten_Seite& s) {
+  const int x1 = p.x1, y1 = p.y1, x2 = p.x2, y2 = p.y2;
   const int grey = Nearest_RGB_Color_(224, 224, 224), dim = Nearest_RGB_Color_(128, 128, 128);
   const int black = Black();
   Add_Box_to_Area(a, x1, y1, x2, y2, grey);
@@ -712,7 +706,6 @@ void Fill_Wind_Ausmitten_Page(int a) {
   L(a, x2, y1, x2, y2, black);
   L(a, x2, y2, x1, y2, black);
   L(a, x1, y2, x1, y1, black);
-  // Dimension lines 40 and 70 pixels outside the plan.
   L(a, x1, y2 + 40, x2, y2 + 40, dim);
   L(a, x1, y1 - 40, x2, y1 - 40, dim);
   L(a, x1, y1 - 70, x2, y1 - 70, dim);
@@ -724,104 +717,111 @@ void Fill_Wind_Ausmitten_Page(int a) {
   auto tick_y = [&](int x, int y) { L(a, x - 5, y, x + 5, y, dim); };
   for (int x : {x1, x2}) tick_x(x, y2 + 40), tick_x(x, y1 - 40), tick_x(x, y1 - 70);
   for (int y : {y1, y2}) tick_y(x1 - 40, y), tick_y(x2 + 40, y), tick_y(x2 + 70, y);
-  tick_x(ax1, y1 - 40);
-  tick_x(ax2, y1 - 70);
-  tick_y(x2 + 40, ay1);
-  tick_y(x2 + 70, ay2);
+  tick_x(p.ax1, y1 - 40);
+  tick_x(p.ax2, y1 - 70);
+  tick_y(x2 + 40, p.ay1);
+  tick_y(x2 + 70, p.ay2);
+  const double Lx = s.Lx, Ly = s.Ly, k_x = s.faktoren.k_x, k_y = s.faktoren.k_y;
   Add_Masszahl_to_Area(a, (x1 + x2) / 2, y2 + 40, Lx);
   Add_Masszahl_to_Area(a, x1 - 40, (y1 + y2) / 2, Ly);
-  Add_Masszahl_to_Area(a, (x1 + ax1) / 2, y1 - 40, (0.5 - k_y) * Lx);
-  Add_Masszahl_to_Area(a, (ax1 + x2) / 2, y1 - 40, (0.5 + k_y) * Lx);
-  Add_Masszahl_to_Area(a, (x1 + ax2) / 2, y1 - 70, (0.5 + k_y) * Lx);
-  Add_Masszahl_to_Area(a, (ax2 + x2) / 2, y1 - 70, (0.5 - k_y) * Lx);
-  Add_Masszahl_to_Area(a, x2 + 40, (y1 + ay1) / 2, (0.5 - k_x) * Ly);
-  Add_Masszahl_to_Area(a, x2 + 40, (ay1 + y2) / 2, (0.5 + k_x) * Ly);
-  Add_Masszahl_to_Area(a, x2 + 70, (y1 + ay2) / 2, (0.5 + k_x) * Ly);
-  Add_Masszahl_to_Area(a, x2 + 70, (ay2 + y2) / 2, (0.5 - k_x) * Ly);
+  Add_Masszahl_to_Area(a, (x1 + p.ax1) / 2, y1 - 40, (0.5 - k_y) * Lx);
+  Add_Masszahl_to_Area(a, (p.ax1 + x2) / 2, y1 - 40, (0.5 + k_y) * Lx);
+  Add_Masszahl_to_Area(a, (x1 + p.ax2) / 2, y1 - 70, (0.5 + k_y) * Lx);
+  Add_Masszahl_to_Area(a, (p.ax2 + x2) / 2, y1 - 70, (0.5 - k_y) * Lx);
+  Add_Masszahl_to_Area(a, x2 + 40, (y1 + p.ay1) / 2, (0.5 - k_x) * Ly);
+  Add_Masszahl_to_Area(a, x2 + 40, (p.ay1 + y2) / 2, (0.5 + k_x) * Ly);
+  Add_Masszahl_to_Area(a, x2 + 70, (y1 + p.ay2) / 2, (0.5 + k_x) * Ly);
+  Add_Masszahl_to_Area(a, x2 + 70, (p.ay2 + y2) / 2, (0.5 - k_x) * Ly);
+}
 
-  // The arrows stand outside the dimension chains and their numbers, the
-  // shafts pointing away from the plan; the load-case texts at the shaft
-  // ends.
-  int lf = 0;
-  for (int k = 0; k < kWindRichtungen; ++k) {
-    if (!w.Windrichtung_aktiv[k]) continue;
-    const double R = w.Wind_R[k], M = w.Wind_M[k];
-    const double f = ec ? (k < 2 ? f_x : f_y) : 1.0;
-    int along, sense, tip, e1, e2, mid;
-    switch (k) {
-      case 0: along = 1, sense = -1, tip = x1 - 65, e1 = ay1, e2 = ay2, mid = (y1 + y2) / 2; break;
-      case 1: along = 1, sense = 1, tip = x2 + 95, e1 = ay1, e2 = ay2, mid = (y1 + y2) / 2; break;
-      case 2: along = 0, sense = 1, tip = y2 + 55, e1 = ax1, e2 = ax2, mid = (x1 + x2) / 2; break;
-      default: along = 0, sense = -1, tip = y1 - 82, e1 = ax1, e2 = ax2, mid = (x1 + x2) / 2; break;
+// The force arrows of direction k (index 0..3) outside the dimension chains,
+// the shafts pointing away from the plan, with the load-case texts at the
+// shaft ends (numbered on from `lf`), then the moment vector beside them.
+void Draw_Ausmitten_Richtung(int a, int k, const Ausmitten_Plan& p, const Ausmitten_Seite& s,
+                             int& lf) {
+  const int x1 = p.x1, y1 = p.y1, x2 = p.x2, y2 = p.y2;
+  const int black = Black();
+  const bool ec = s.ec;
+  const double R = s.w.Wind_R[k], M = s.w.Wind_M[k];
+  const double f = ec ? (k < 2 ? s.faktoren.f_x : s.faktoren.f_y) : 1.0;
+  int along, sense, tip, e1, e2, mid;
+  switch (k) {
+    case 0: along = 1, sense = -1, tip = x1 - 65, e1 = p.ay1, e2 = p.ay2, mid = (y1 + y2) / 2; break;
+    case 1: along = 1, sense = 1, tip = x2 + 95, e1 = p.ay1, e2 = p.ay2, mid = (y1 + y2) / 2; break;
+    case 2: along = 0, sense = 1, tip = y2 + 55, e1 = p.ax1, e2 = p.ax2, mid = (x1 + x2) / 2; break;
+    default: along = 0, sense = -1, tip = y1 - 82, e1 = p.ax1, e2 = p.ax2, mid = (x1 + x2) / 2; break;
+  }
+  // side: -1 the text ends left of (or above) the shaft end, +1 it starts
+  // right of (or below) it, 0 centred on it (vertical arrows only).
+  auto force = [&](int pos, int centric, int side, double value) {
+    const int len = centric ? 100 : 70;
+    const int end = tip + sense * len;  // the shaft end
+    const std::string t = F("%.2f kN", value) + "  LF " + std::to_string(++lf);
+    const int w_t = Text_Width(t, kText);
+    if (along == 1) {
+      Add_Wind_Pfeil_to_Area(a, 1, sense, tip, pos, 0, centric);
+      T(a, sense < 0 ? end - 8 - w_t : end + 8, pos + 4, t, kText, black);
+    } else {
+      Add_Wind_Pfeil_to_Area(a, 0, sense, pos, tip, 0, centric);
+      const int tx = side < 0 ? pos - 6 - w_t : side > 0 ? pos + 6 : pos - w_t / 2;
+      const int ty = side == 0 ? (sense < 0 ? end - 8 : end + 18) : (sense < 0 ? end + 10 : end - 2);
+      T(a, tx, ty, t, kText, black);
     }
-    const int cpos = mid;
-    // side: -1 the text ends left of (or above) the shaft end, +1 it starts
-    // right of (or below) it, 0 centred on it (vertical arrows only).
-    auto force = [&](int pos, int centric, int side, double value) {
-      const int len = centric ? 100 : 70;
-      const int end = tip + sense * len;  // the shaft end
-      const std::string s = F("%.2f kN", value) + "  LF " + std::to_string(++lf);
-      const int w_s = Text_Width(s, kText);
-      if (along == 1) {
-        Add_Wind_Pfeil_to_Area(a, 1, sense, tip, pos, 0, centric);
-        T(a, sense < 0 ? end - 8 - w_s : end + 8, pos + 4, s, kText, black);
-      } else {
-        Add_Wind_Pfeil_to_Area(a, 0, sense, pos, tip, 0, centric);
-        const int tx = side < 0 ? pos - 6 - w_s : side > 0 ? pos + 6 : pos - w_s / 2;
-        const int ty = side == 0 ? (sense < 0 ? end - 8 : end + 18) : (sense < 0 ? end + 10 : end - 2);
-        T(a, tx, ty, s, kText, black);
-      }
-    };
-    if (ec) force(cpos, 1, 0, R);
-    force(e1, 0, -1, f * R);
-    force(e2, 0, 1, f * R);
-    // The moment vector beside the force arrows, its texts beside it.
-    const std::string m1 = F("M = %.2f kNm", M);
-    const std::string m2 = ec ? F("    (%.2f kNm)", f * M) : std::string();
-    const int wm = std::max(Text_Width(m1, kText), Text_Width(m2, kText));
-    switch (k) {
-      case 0: {  // left of the plan, pointing up, texts to its left
-        const int mx = x1 - 110, my = e2 + 22;
-        Add_Wind_Pfeil_to_Area(a, 0, 1, mx, my, 1, 0);
-        T(a, mx - 10 - wm, my + 50, m1, kText, black);
-        if (ec) T(a, mx - 10 - wm, my + 66, m2, kText, black);
-        break;
-      }
-      case 1: {  // right of the plan, pointing down, texts to its right
-        const int mx = x2 + 140, my = e1 - 22;
-        Add_Wind_Pfeil_to_Area(a, 0, -1, mx, my, 1, 0);
-        T(a, mx + 10, my - 60, m1, kText, black);
-        if (ec) T(a, mx + 10, my - 44, m2, kText, black);
-        break;
-      }
-      case 2: {  // below the plan, left of the load-case texts, pointing left
-        const int mx = e1 - 240, my = tip + 40;
-        Add_Wind_Pfeil_to_Area(a, 1, 1, mx, my, 1, 0);
-        T(a, mx - 20 - wm, my + 4, m1, kText, black);
-        if (ec) T(a, mx - 20 - wm, my + 20, m2, kText, black);
-        break;
-      }
-      default: {  // above the plan, right of the load-case texts, pointing right
-        const int mx = e2 + 240, my = tip - 40;
-        Add_Wind_Pfeil_to_Area(a, 1, -1, mx, my, 1, 0);
-        T(a, mx + 20, my + 4, m1, kText, black);
-        if (ec) T(a, mx + 20, my + 20, m2, kText, black);
-        break;
-      }
+  };
+  if (ec) force(mid, 1, 0, R);
+  force(e1, 0, -1, f * R);
+  force(e2, 0, 1, f * R);
+  const std::string m1 = F("M = %.2f kNm", M);
+  const std::string m2 = ec ? F("    (%.2f kNm)", f * M) : std::string();
+  const int wm = std::max(Text_Width(m1, kText), Text_Width(m2, kText));
+  switch (k) {
+    case 0: {  // left of the plan, pointing up, texts to its left
+      const int mx = x1 - 110, my = e2 + 22;
+      Add_Wind_Pfeil_to_Area(a, 0, 1, mx, my, 1, 0);
+      T(a, mx - 10 - wm, my + 50, m1, kText, black);
+      if (ec) T(a, mx - 10 - wm, my + 66, m2, kText, black);
+      break;
+    }
+    case 1: {  // right of the plan, pointing down, texts to its right
+      const int mx = x2 + 140, my = e1 - 22;
+      Add_Wind_Pfeil_to_Area(a, 0, -1, mx, my, 1, 0);
+      T(a, mx + 10, my - 60, m1, kText, black);
+      if (ec) T(a, mx + 10, my - 44, m2, kText, black);
+      break;
+    }
+    case 2: {  // below the plan, left of the load-case texts, pointing left
+      const int mx = e1 - 240, my = tip + 40;
+      Add_Wind_Pfeil_to_Area(a, 1, 1, mx, my, 1, 0);
+      T(a, mx - 20 - wm, my + 4, m1, kText, black);
+      if (ec) T(a, mx - 20 - wm, my + 20, m2, kText, black);
+      break;
+    }
+    default: {  // above the plan, right of the load-case texts, pointing right
+      const int mx = e2 + 240, my = tip - 40;
+      Add_Wind_Pfeil_to_Area(a, 1, -1, mx, my, 1, 0);
+      T(a, mx + 20, my + 4, m1, kText, black);
+      if (ec) T(a, mx + 20, my + 20, m2, kText, black);
+      break;
     }
   }
-  // The explanation below everything the plan may carry.
+}
+
+// The explanation below everything the plan may carry: the clause of the
+// eccentricities, the reduction factors, the number of load cases and the
+// eccentricities in m.
+void Draw_Ausmitten_Erlaeuterung(int a, int y2, const Ausmitten_Seite& s, int lf) {
+  const int black = Black();
   int y = y2 + 200;
   T(a, kX, y, "alle Maße in m", kText, black);
   y += 30;
-  if (ec) {
+  if (s.ec) {
     T(a, kX, y, "mit den Ausmitten nach EC-1-4", kText, black);
     T(a, kX, y + 16, "Absatz 7.1.2 ergeben sich", kText, black);
     Add_Picture_to_Area(a, "ECWindRedFac.bmp", kX + 250, y - 20, kX + 450, y + 30,
                         Get_Area_Background(a));
-    T(a, kX + 470, y, F("R     = %.4f", f_x), kText, black);
+    T(a, kX + 470, y, F("R     = %.4f", s.faktoren.f_x), kText, black);
     T(a, kX + 478, y + 2, "FX", kIndex, black);
-    T(a, kX + 470, y + 16, F("R     = %.4f", f_y), kText, black);
+    T(a, kX + 470, y + 16, F("R     = %.4f", s.faktoren.f_y), kText, black);
     T(a, kX + 478, y + 18, "FY", kIndex, black);
   } else {
     T(a, kX, y, "mit den Ausmitten nach DIN 1055-4", kText, black);
@@ -832,8 +832,26 @@ void Fill_Wind_Ausmitten_Page(int a) {
   std::snprintf(b, sizeof b, "%d alternative Windlastfälle", lf);
   T(a, kX, y, b, kTitle, black);
   y += 18;
-  T(a, kX, y, F("Ausmitten: ex = %.2f m", k_y * Lx), kText, black);
-  T(a, kX + 200, y, F("ey = %.2f m", k_x * Ly), kText, black);
+  T(a, kX, y, F("Ausmitten: ex = %.2f m", s.faktoren.k_y * s.Lx), kText, black);
+  T(a, kX + 200, y, F("ey = %.2f m", s.faktoren.k_x * s.Ly), kText, black);
+}
+
+}  // namespace
+
+void Fill_Wind_Ausmitten_Page(int a, Wind_Daten& w, const Wind_Gebaeude& g,
+                              const Wind_Anhang& anhang) {
+  Clear_Area_Items(a);
+  for (int k = 1; k <= kWindRichtungen; ++k)
+    if (w.Windrichtung_aktiv[k - 1]) Calc_Wind_Resultant(w, g, anhang, k);
+  const bool ec = g.Design_Code != kCode_DIN;
+  const Ausmitten_Seite s{w, ec, Calc_Wind_Ausmitte(g, anhang.Tabellen, ec), g.Gebaeudelaenge_x,
+                          g.Gebaeudelaenge_y};
+  const Ausmitten_Plan p = Place_Ausmitten_Plan(a, s);
+  Draw_Ausmitten_Plan(a, p, s);
+  int lf = 0;
+  for (int k = 0; k < kWindRichtungen; ++k)
+    if (w.Windrichtung_aktiv[k]) Draw_Ausmitten_Richtung(a, k, p, s, lf);
+  Draw_Ausmitten_Erlaeuterung(a, p.y2, s, lf);
   Update_Scrollable_Area(a);
 }
 

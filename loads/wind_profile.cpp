@@ -110,12 +110,4 @@ double Calc_Boeengeschwindigkeitsdruck(Wind_Daten& w, double z) {
   return Calc_Wind_q(w, z);
 }
 
-double Calc_Boeengeschwindigkeitsdruck(double z) {
-  Wind_Daten& w = Get_Wind_Daten();
-  Wind_Daten_aus_Modell(w);
-  const double q = Calc_Boeengeschwindigkeitsdruck(w, z);
-  Wind_Ergebnisse_ins_Modell(w);  // the refreshed reference values
-  return q;
-}
-
 }  // namespace kuvo

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/qdl_block.h"
@@ -12,7 +13,6 @@
 #include "document/doc_table.h"
 #include "loads/wind_draw.h"
 #include "loads/wind_calc.h"
-#include "loads/wind_pages.h"
 
 namespace kuvo {
 
@@ -289,62 +289,33 @@ void Print_Wind_Richtung(FILE* doc, const Wind_Richtung_Ergebnis& r) {
 }
 
 // ---------------------------------------------------------------------------
-// Process-wide entry points.
+// Directions of the project's wind record.
 
-namespace {
-
-Wind_Richtung_Ergebnis g_ergebnis[kWindRichtungen];
-int g_seitenbereich = -1;  // view area of the direction pages (mode 1)
-
-}  // namespace
-
-Wind_Daten& Get_Wind_Daten() {
-  static Wind_Daten daten;
-  return daten;
-}
-
-const Wind_Richtung_Ergebnis& Get_Wind_Richtung_Ergebnis(int direction) {
-  static const Wind_Richtung_Ergebnis leer;
-  if (direction < 1 || direction > kWindRichtungen) return leer;
-  return g_ergebnis[direction - 1];
-}
-
-void Calc_Wind_Resultant(int direction, int mode, FILE* target) {
-  if (direction < 1 || direction > kWindRichtungen) return;
+Wind_Richtung_Ergebnis Calc_Wind_Resultant(Wind_Daten& w, const Wind_Gebaeude& g,
+                                           const Wind_Anhang& anhang, int direction) {
+  if (direction < 1 || direction > kWindRichtungen) return {};
   const int k = direction - 1;
-  Wind_Daten& w = Get_Wind_Daten();
-  Wind_Daten_aus_Modell(w);
   Refresh_Wind_Referenzwerte(w);
-  const Wind_Gebaeude g = Get_Wind_Gebaeude();
-  const Wind_Tabellen tabs = Get_Wind_Tabellen();
-  Wind_Richtung_Ergebnis res = Calc_Wind_Richtung(g, w, tabs, direction);
+  Wind_Richtung_Ergebnis res = Calc_Wind_Richtung(g, w, anhang.Tabellen, direction);
   // A table missing because the annex's table files are damaged: the
   // installation fault says which file and line.
-  if (!res.Meldungen.empty()) {
-    const std::string fehler = Get_Wind_Tabellen_Fehler();
-    if (!fehler.empty()) res.Meldungen.push_back("Installationsfehler: " + fehler);
-  }
+  if (!res.Meldungen.empty() && !anhang.Fehler.empty())
+    res.Meldungen.push_back("Installationsfehler: " + anhang.Fehler);
   if (res.Verfahren != Wind_Verfahren::Keines) {
     w.Wind_R[k] = res.R_Gesamt;  // 0 when the input was refused
     w.Wind_M[k] = res.M_Gesamt;
   }
-  Wind_Ergebnisse_ins_Modell(w);
-  g_ergebnis[k] = std::move(res);
-  if (mode == 1 && g_seitenbereich >= 0) Draw_Wind_Richtung_Page(g_seitenbereich, g_ergebnis[k]);
-  if (mode == 2 && target) Print_Wind_Richtung(target, g_ergebnis[k]);
+  return res;
 }
 
-void Set_Wind_Seitenbereich(int area) { g_seitenbereich = area; }
-
-int Calc_All_Wind_Resultant() {
+int Calc_All_Wind_Resultant(Wind_Daten& w, const Wind_Gebaeude& g, const Wind_Anhang& anhang,
+                            Wind_Ergebnisse* out) {
   int refused = 0;
-  Wind_Daten& w = Get_Wind_Daten();
-  Wind_Daten_aus_Modell(w);
   for (int k = 1; k <= kWindRichtungen; ++k) {
     if (!w.Windrichtung_aktiv[k - 1]) continue;
-    Calc_Wind_Resultant(k, 0, nullptr);
-    const Wind_Richtung_Ergebnis& r = g_ergebnis[k - 1];
+    Wind_Richtung_Ergebnis r = Calc_Wind_Resultant(w, g, anhang, k);
     if (!r.Fehlertext.empty() || !r.Meldungen.empty()) ++refused;
+    if (out) (*out)[static_cast<size_t>(k - 1)] = std::move(r);
   }
   return refused;
 }

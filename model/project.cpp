@@ -375,18 +375,20 @@ void Put(FILE* f, std::initializer_list<double> values, int decimals) {
 
 void Write_Basics(FILE* f) {
   const Basics_Daten& b = g_basics;
+  const Wind_Daten& w = b.Wind;
   std::fprintf(f, "#BASICS\n");
-  // line 1; token 5 is always 0 and token 12 always 1
-  std::fprintf(f, " %d %d %d %d %d %d %d %d %d %d %d %d %d %d %d %d\n", b.Wind_Richtung[0],
-               b.Wind_Richtung[1], b.Wind_Richtung[2], b.Wind_Richtung[3], 0, b.Dachform,
-               b.Windzone, b.Gelaende, b.Wind_Schalter[0], b.Wind_Schalter[1], b.Wind_Schalter[2],
-               1, b.Wand_Bearbeitung, b.Neue_Wand_vertikal, b.Verschieben_Duplikat,
+  // line 1; token 5 is always 0 and token 12 always 1; the direction
+  // switches in the file's order links, rechts, hinten, vorne
+  std::fprintf(f, " %d %d %d %d %d %d %d %d %d %d %d %d %d %d %d %d\n", w.Windrichtung_aktiv[0],
+               w.Windrichtung_aktiv[1], w.Windrichtung_aktiv[3], w.Windrichtung_aktiv[2], 0,
+               b.Dachform, w.Windzone, w.Bodenrauhigkeitsprofil, w.qref_nach_Windzone,
+               w.Hoehenfaktor_nach_NN, w.qref_eff_berechnen, 1, b.Wand_Bearbeitung, b.Neue_Wand_vertikal, b.Verschieben_Duplikat,
                b.Verdrehen_Duplikat);
   Put(f, {b.Hoehe_oben, b.Hoehe_Wand, b.Hoehe_unten, b.ox, b.oy, b.Lx, b.Ly, b.Dachneigung}, 3);
   std::fprintf(f, "\n");
   // q_h is derived (the wind pages compute it): three decimals as always.
-  std::fprintf(f, " %.3f", b.q_h);
-  Put(f, {b.q_Basis, b.Hoehe_NN, b.Hoehenfaktor, b.q_ref, b.Neue_Wand_Laenge, b.Neue_Wand_Breite,
+  std::fprintf(f, " %.3f", w.q_h);
+  Put(f, {w.q_ref, w.Hoehe_ueber_NN, w.Hoehenfaktor, w.q_ref_eff, b.Neue_Wand_Laenge, b.Neue_Wand_Breite,
           b.Verschieben_dx}, 3);
   std::fprintf(f, "\n");
   Put(f, {b.Verschieben_dy, b.Verdrehen_Winkel}, 3);
@@ -401,11 +403,11 @@ void Write_Basics(FILE* f) {
   std::fprintf(f, " 1 %d 1\n", b.Norm);
   // The resultants are mostly derived (the wind pages compute them): six
   // decimals as always.
-  for (double v : b.Wind_Resultante) std::fprintf(f, " %f", v);
-  for (double v : b.Wind_Moment) std::fprintf(f, " %f", v);
+  for (double v : w.Wind_R) std::fprintf(f, " %f", v);
+  for (double v : w.Wind_M) std::fprintf(f, " %f", v);
   std::fprintf(f, " 1\n");
-  std::fprintf(f, " %d", b.Boeen_benutzerdef);
-  Put(f, {b.Boeen_z[0], b.Boeen_z[1], b.Boeen_z[2], b.Boeen_q[0], b.Boeen_q[1], b.Boeen_q[2]}, 6);
+  std::fprintf(f, " %d", w.Profil_benutzerdefiniert);
+  Put(f, {w.Profil_z[0], w.Profil_z[1], w.Profil_z[2], w.Profil_q[0], w.Profil_q[1], w.Profil_q[2]}, 6);
   std::fprintf(f, " 0\n");
 
   const Extraloads_Daten& e = g_extra;
@@ -467,6 +469,7 @@ void Take_Value(double value, const Field_Range& range, double& field, const cha
 bool Read_Basics_Section(FILE* f) {
   if (Find_Section(f, "#BASICS", nullptr) == 0) return true;
   Basics_Daten& b = g_basics;
+  Wind_Daten& w = b.Wind;
   const auto broken = [] {
     Problem("Kapitel BASICS unvollständig - die übrigen Gebäudedaten bleiben unverändert");
     return false;
@@ -477,11 +480,17 @@ bool Read_Basics_Section(FILE* f) {
   std::array<double, 2> l4{};
   if (!Read_Ints(f, l1) || !Read_Doubles(f, l2) || !Read_Doubles(f, l3) || !Read_Doubles(f, l4))
     return broken();
-  for (int i = 0; i < 4; ++i) b.Wind_Richtung[static_cast<std::size_t>(i)] = l1[static_cast<std::size_t>(i)];
+  // The direction switches in the file's order links, rechts, hinten, vorne.
+  w.Windrichtung_aktiv[0] = l1[0];
+  w.Windrichtung_aktiv[1] = l1[1];
+  w.Windrichtung_aktiv[3] = l1[2];
+  w.Windrichtung_aktiv[2] = l1[3];
   Take_Code(l1[5], 0, 10, b.Dachform, "BASICS", "Dachform");
-  Take_Code(l1[6], 0, 3, b.Windzone, "BASICS", "Windzone");
-  Take_Code(l1[7], 0, 5, b.Gelaende, "BASICS", "Geländekategorie");
-  b.Wind_Schalter = {l1[8], l1[9], l1[10]};
+  Take_Code(l1[6], 0, 3, w.Windzone, "BASICS", "Windzone");
+  Take_Code(l1[7], 0, 5, w.Bodenrauhigkeitsprofil, "BASICS", "Geländekategorie");
+  w.qref_nach_Windzone = l1[8];
+  w.Hoehenfaktor_nach_NN = l1[9];
+  w.qref_eff_berechnen = l1[10];
   Take_Code(l1[12], 1, 2, b.Wand_Bearbeitung, "BASICS", "Wandbearbeitung");
   b.Neue_Wand_vertikal = l1[13];
   b.Verschieben_Duplikat = l1[14];
@@ -495,11 +504,11 @@ bool Read_Basics_Section(FILE* f) {
   Take_Value(l2[5], br::kLx, b.Lx, "BASICS");
   Take_Value(l2[6], br::kLy, b.Ly, "BASICS");
   Take_Value(l2[7], br::kDachneigung, b.Dachneigung, "BASICS");
-  b.q_h = l3[0];
-  Take_Value(l3[1], br::kQ_Basis, b.q_Basis, "BASICS");
-  Take_Value(l3[2], br::kHoehe_NN, b.Hoehe_NN, "BASICS");
-  Take_Value(l3[3], br::kHoehenfaktor, b.Hoehenfaktor, "BASICS");
-  Take_Value(l3[4], br::kQ_ref, b.q_ref, "BASICS");
+  w.q_h = l3[0];
+  Take_Value(l3[1], br::kQ_Basis, w.q_ref, "BASICS");
+  Take_Value(l3[2], br::kHoehe_NN, w.Hoehe_ueber_NN, "BASICS");
+  Take_Value(l3[3], br::kHoehenfaktor, w.Hoehenfaktor, "BASICS");
+  Take_Value(l3[4], br::kQ_ref, w.q_ref_eff, "BASICS");
   Take_Value(l3[5], br::kNeue_Wand_Laenge, b.Neue_Wand_Laenge, "BASICS");
   b.Neue_Wand_Breite = l3[6];
   Take_Value(l3[7], br::kVerschieben, b.Verschieben_dx, "BASICS");
@@ -539,18 +548,18 @@ bool Read_Basics_Section(FILE* f) {
   std::array<double, 8> wind{};
   if (!Read_Doubles(f, wind)) return broken();
   for (std::size_t i = 0; i < 4; ++i) {
-    Take_Value(wind[i], br::kWind_Resultante, b.Wind_Resultante[i], "BASICS");
-    Take_Value(wind[i + 4], br::kWind_Moment, b.Wind_Moment[i], "BASICS");
+    Take_Value(wind[i], br::kWind_Resultante, w.Wind_R[i], "BASICS");
+    Take_Value(wind[i + 4], br::kWind_Moment, w.Wind_M[i], "BASICS");
   }
   if ((m = Read_Mark(f)) != Mark::More) return m == Mark::End || broken();
 
   int boeen = 0;
   std::array<double, 6> profil{};
   if (!Read_Int(f, boeen) || !Read_Doubles(f, profil)) return broken();
-  b.Boeen_benutzerdef = boeen;
+  w.Profil_benutzerdefiniert = boeen;
   for (std::size_t i = 0; i < 3; ++i) {
-    Take_Value(profil[i], br::kBoeen_z, b.Boeen_z[i], "BASICS");
-    Take_Value(profil[i + 3], br::kBoeen_q, b.Boeen_q[i], "BASICS");
+    Take_Value(profil[i], br::kBoeen_z, w.Profil_z[i], "BASICS");
+    Take_Value(profil[i + 3], br::kBoeen_q, w.Profil_q[i], "BASICS");
   }
   Read_Mark(f);  // end mark
   return true;

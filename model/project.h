@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "model/wind_daten.h"
+
 namespace kuvo {
 
 // A row of the storey and load-case tables of earthquake, imperfection,
@@ -27,12 +29,13 @@ constexpr int MAX_GESCHOSSLAST_ROWS = 20;
 // design-code switch. Lengths in m; initial values are those of a component
 // without a project file.
 struct Basics_Daten {
+  // The wind input and results. The file holds them in lines 1 (direction
+  // switches in the order links, rechts, hinten, vorne; zone, terrain, the
+  // three switches), 3 (q_h, q_ref, altitude, altitude factor, q_ref_eff),
+  // 6 (R and M: links, rechts, vorne, hinten) and 7 (user-defined profile).
+  Wind_Daten Wind;
   // line 1
-  std::array<int, 4> Wind_Richtung{1, 1, 1, 1};  // links, rechts, hinten, vorne
   int Dachform = 1;   // 0 to 10
-  int Windzone = 1;   // index 0 to 3
-  int Gelaende = 3;   // terrain index
-  std::array<int, 3> Wind_Schalter{1, 1, 1};  // q from zone, altitude factor, q_ref product
   int Wand_Bearbeitung = 1;   // 1 "grafisch", 2 "tabellarisch"
   int Neue_Wand_vertikal = 0; // 0 "horizontal", 1 "vertikal"
   int Verschieben_Duplikat = 0;
@@ -45,11 +48,6 @@ struct Basics_Daten {
   double Lx = 15.0, Ly = 12.0;
   double Dachneigung = 30.0;  // degrees
   // line 3
-  double q_h = 0.67;          // kN/m²
-  double q_Basis = 0.39;      // kN/m²
-  double Hoehe_NN = 60.0;     // m
-  double Hoehenfaktor = 1.0;
-  double q_ref = 0.39;        // kN/m²
   double Neue_Wand_Laenge = 3.75;
   double Neue_Wand_Breite = 0.18;
   double Verschieben_dx = 0.0;
@@ -63,13 +61,6 @@ struct Basics_Daten {
   double Anzahl_Geschosse = 5.0;
   double Hoehe_4 = 3.0;
   int Norm = 1;  // design-code switch: 0 DIN, 1 Eurocode with national annex
-  // line 6: resultants (kN) and moments (kNm): links, rechts, vorne, hinten
-  std::array<double, 4> Wind_Resultante{};
-  std::array<double, 4> Wind_Moment{};
-  // line 7: user-defined gust velocity pressure profile
-  int Boeen_benutzerdef = 0;
-  std::array<double, 3> Boeen_z{5.0, 10.0, 15.0};   // m
-  std::array<double, 3> Boeen_q{0.8, 1.0, 1.15};    // kN/m²
 };
 
 // "#EXTRALOADS": switches and storey tables of earthquake, braking,

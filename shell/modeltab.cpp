@@ -105,13 +105,11 @@ int Roof_Shape_at(int x, int y) {
 }
 
 int Visible_Wind_Sub_Entries(int out[5]) {
-  // Wind_Richtung: links, rechts, hinten, vorne.
-  const auto& r = Basics().Wind_Richtung;
+  // Windrichtung_aktiv: links, rechts, vorne, hinten.
+  const Wind_Daten& w = Basics().Wind;
   int n = 0;
-  if (r[0] != 0) out[n++] = 1;  // "Wind von links"
-  if (r[1] != 0) out[n++] = 2;  // "Wind von rechts"
-  if (r[3] != 0) out[n++] = 3;  // "Wind von vorne"
-  if (r[2] != 0) out[n++] = 4;  // "Wind von hinten"
+  for (int k = 0; k < kWindRichtungen; ++k)
+    if (w.Windrichtung_aktiv[k] != 0) out[n++] = k + 1;
   out[n++] = 5;                 // "Zusammenfassung"
   return n;
 }
@@ -177,15 +175,19 @@ void Fill_Model_Page() {
   const int area = Get_Main_Graphic_Area();
   switch (g_model.page) {
     case MODEL_PAGE_GEBAEUDE: Fill_Model_Data_Page(); break;
-    case MODEL_PAGE_WIND:
-      Set_Wind_Seitenbereich(area);
+    case MODEL_PAGE_WIND: {
+      // The wind pages edit the project's wind record in place.
+      Basics_Daten& b = Basics();
+      const Wind_Gebaeude g = Wind_Gebaeude_aus_Basics(b);
       if (g_model.wind_sub == 0)
-        Fill_Wind_Page(area);
+        Fill_Wind_Page(area, b.Wind, g);
       else if (g_model.wind_sub == 5)
-        Fill_Wind_Ausmitten_Page(area);
+        Fill_Wind_Ausmitten_Page(area, b.Wind, g, Wind_Anhang_aus(Get_NAD_EC1_Params()));
       else
-        Fill_Wind_Richtung_Page(area, g_model.wind_sub);
+        Fill_Wind_Richtung_Page(area, g_model.wind_sub, b.Wind, g,
+                                Wind_Anhang_aus(Get_NAD_EC1_Params()));
       break;
+    }
     case MODEL_PAGE_BREMS: Fill_Bremslasten_Page(); break;
     case MODEL_PAGE_ERDBEBEN: Fill_Erdbeben_Page(); break;
     case MODEL_PAGE_IMPERFEKTION: Fill_Imperfektion_Page(); break;

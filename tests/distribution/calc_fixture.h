@@ -44,7 +44,7 @@ class Calc_Test : public ::testing::Test {
     // The hand values of these tests are worked without wind: the wind
     // directions are switched off (the wind loads have tests of their own,
     // and with a direction on the calculation needs the annex's wind tables).
-    kuvo::Basics().Wind_Richtung = {0, 0, 0, 0};
+    for (int& d : kuvo::Basics().Wind.Windrichtung_aktiv) d = 0;
     kuvo::Reset_Calc_Error();
     kuvo::Sort_Mode() = 0;
     kuvo::Sort_Direction() = 1;

@@ -11,19 +11,8 @@
 namespace kuvo {
 namespace {
 
-Wind_Tabellen No_Tables() { return Wind_Tabellen{}; }
-
-class Calc_Wind_Error : public kuvo_test::Calc_Test {
- protected:
-  void SetUp() override {
-    Calc_Test::SetUp();
-    Set_Wind_Tabellen_Quelle(&No_Tables);
-  }
-  void TearDown() override {
-    Set_Wind_Tabellen_Quelle(nullptr);
-    Calc_Test::TearDown();
-  }
-};
+// The test program has no annex loaded: no wind tables.
+using Calc_Wind_Error = kuvo_test::Calc_Test;
 
 TEST_F(Calc_Wind_Error, DirectionWithoutWindLoadsIsACalculationError) {
   struct Case {
@@ -47,7 +36,7 @@ TEST_F(Calc_Wind_Error, DirectionWithoutWindLoadsIsACalculationError) {
     Reset_Project_Data();
     Hand_Storey();
     Basics().Dachform = 0;
-    Basics().Wind_Richtung = {1, 0, 0, 0};  // links only
+    for (int k = 0; k < 4; ++k) Basics().Wind.Windrichtung_aktiv[k] = k == 0 ? 1 : 0;  // links only
     c.change(Basics());
     testing::internal::CaptureStdout();
     Start_Calculation();
@@ -66,7 +55,7 @@ TEST_F(Calc_Wind_Error, DirectionWithoutWindLoadsIsACalculationError) {
 // With the direction switched off nothing is asked of the wind tables.
 TEST_F(Calc_Wind_Error, SwitchedOffDirectionsNeedNoTables) {
   Hand_Storey();
-  Basics().Wind_Richtung = {0, 0, 0, 0};
+  for (int& d : Basics().Wind.Windrichtung_aktiv) d = 0;
   Start_Calculation();
   EXPECT_EQ(Get_Calc_Error_Code(), CALC_OK);
 }

@@ -42,8 +42,13 @@ class Driver_Test : public Calc_Test {
     Imperfection_Answer() = 0;
     Progress_Seen() = -2;
     Calc_Hooks& h = Get_Calc_Hooks();
-    h.Calc_All_Wind_Resultant = [] { Log().push_back("wind"); return 0; };
-    h.ReCreate_Loadstructure = [] { Log().push_back("loadstructure"); };
+    h.Calc_All_Wind_Resultant = [](Wind_Daten&, const Wind_Gebaeude&, const Wind_Anhang&) {
+      Log().push_back("wind");
+      return 0;
+    };
+    h.ReCreate_Loadstructure = [](const Basics_Daten&, const Wind_Tabellen&, const Splitting_Kennwerte&) {
+      Log().push_back("loadstructure");
+    };
     h.Refresh_Automatic_VLoads = [](int p) { Log().push_back("vloads"); Progress_Seen() = p; };
     h.Calc_Resultants_and_Deformations = [] { Log().push_back("resultants"); };
     h.Refresh_Einwirkung_Factors = [] { Log().push_back("factors"); };

@@ -42,6 +42,24 @@ struct Beta_Case {
 
 }  // namespace
 
+// The splitting fills the record it is handed (the hand values above) and
+// leaves the copy kept for the pages as it was; where it stops early (fewer
+// than three elements) the record keeps what it held.
+TEST_F(Calc_Test, SplittingFillsTheCallersRecord) {
+  Hand_Storey();
+  Splitting_Kennwerte kw;
+  ASSERT_EQ(Calc_ElasticSplitting(kw), 0);
+  EXPECT_NEAR(kw.xS, 5.0, kTol);
+  EXPECT_NEAR(kw.yS, 3.0, kTol);
+  EXPECT_NEAR(kw.xM, 8.0, kTol);
+  EXPECT_NEAR(kw.yM, 4.5, kTol);
+  EXPECT_DOUBLE_EQ(Get_Splitting_Kennwerte().xM, 0.0);
+  Delete_All_Objects();
+  kw.xM = 1.25;
+  EXPECT_EQ(Calc_ElasticSplitting(kw), 1);
+  EXPECT_DOUBLE_EQ(kw.xM, 1.25);
+}
+
 TEST_F(Calc_Test, HandStoreyRigidSlabValues) {
   Hand_Storey();
   ASSERT_EQ(Calc_ElasticSplitting(), 0);

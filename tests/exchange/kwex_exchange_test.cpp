@@ -55,8 +55,10 @@ class Kwex_Exchange_Test : public Kwex_Test {
     b.ox = b.oy = 0.35;
     b.Lx = 15.0;
     b.Ly = 12.0;
-    b.Wind_Richtung = {1, 1, 1, 1};
-    b.Wind_Resultante = {10.0, 20.0, 30.0, 40.0};  // links, rechts, vorne, hinten
+    for (int k = 0; k < 4; ++k) {  // links, rechts, vorne, hinten
+      b.Wind.Windrichtung_aktiv[k] = 1;
+      b.Wind.Wind_R[k] = 10.0 * (k + 1);
+    }
     KWEX_Options() = KWEX_Export_Options{};
   }
   void TearDown() override {
@@ -225,7 +227,8 @@ TEST_F(Kwex_Exchange_Test, EarthPressureLoadCaseFoundByItsCode) {
 TEST_F(Kwex_Exchange_Test, EurocodeSecondAndFourthDirectionGiveSixLines) {
   Make_Position();
   Basics().Norm = 1;
-  Basics().Wind_Richtung = {0, 1, 1, 0};  // links, rechts, hinten, vorne
+  const int aktiv[4] = {0, 1, 0, 1};  // links, rechts, vorne, hinten
+  for (int k = 0; k < 4; ++k) Basics().Wind.Windrichtung_aktiv[k] = aktiv[k];
   Generated_Action(EWT_VERAENDERLICH, kKategorie_Wind, {"A", "B", "C", "D", "E", "F", "G", "H"});
   const std::string file = Exchange_File();
   EXPECT_EQ(file.find("#EUROCODE\n\xAE"), std::string("#CALL\n7R-KUVO\n1\n\n").size());

@@ -47,7 +47,7 @@ class Actions_Test : public ::testing::Test {
     saved_env_ = kuvo::Get_Actions_Environment();
     kuvo::Get_Actions_Environment().design_code = [] { return Test_Design_Code(); };
     kuvo::Get_Actions_Environment().geschossanzahl = [] { return Test_Geschosse(); };
-    for (int& d : kuvo::Get_Wind_Daten().Windrichtung_aktiv) d = 0;
+    for (int& d : kuvo::Basics().Wind.Windrichtung_aktiv) d = 0;
   }
   void TearDown() override {
     kuvo::Reset_Loadstructure();
@@ -56,6 +56,12 @@ class Actions_Test : public ::testing::Test {
     kuvo::Get_VLoad_Hooks() = saved_hooks_;
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
+  }
+
+  // The load structure rebuilt from the project's record, without wind
+  // tables (eccentricities 0.1, no reduction) and with the splitting values.
+  static void ReCreate_Loadstructure() {
+    kuvo::ReCreate_Loadstructure(kuvo::Basics(), kuvo::Wind_Tabellen{}, kuvo::Get_Splitting_Kennwerte());
   }
 
   kuvo::Objekt* Add_Wall(int number, double xa, double ya, double xe, double ye, int material = 4) {

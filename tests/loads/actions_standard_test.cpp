@@ -44,7 +44,7 @@ TEST_F(Actions_Test, NewProjectGetsTheTwoStandardActionsOnce) {
 
 TEST_F(Actions_Test, WindLoadCasesDinTwoEurocodeThreePerDirection) {
   Get_Loadstructure().standard_actions_pending = 0;
-  Get_Wind_Daten().Windrichtung_aktiv[0] = 1;  // "Wind von links"
+  Basics().Wind.Windrichtung_aktiv[0] = 1;  // "Wind von links"
   ReCreate_Loadstructure();
   Einwirkung* w = Get_Loadstructure().head;
   ASSERT_NE(w, nullptr);
@@ -76,8 +76,8 @@ TEST_F(Actions_Test, WindLoadVectorsWithEccentricity) {
   Basics().oy = 0;
   Get_Splitting_Kennwerte().xM = 4;
   Get_Splitting_Kennwerte().yM = 3;
-  Get_Wind_Daten().Wind_R[0] = 20;
-  Get_Wind_Daten().Wind_M[0] = 30;
+  Basics().Wind.Wind_R[0] = 20;
+  Basics().Wind.Wind_M[0] = 30;
   Objekt* o = Add_Wall(1, 0, 0, 4, 0);
   o->Einheitskraefte[0][0] = 1.0;   // H per Hx
   o->Einheitskraefte[0][5] = 0.1;   // H per Mz
@@ -88,7 +88,7 @@ TEST_F(Actions_Test, WindLoadVectorsWithEccentricity) {
   for (const Case& c : {Case{1, 20 - 0.4, -0.3}, Case{2, 20 - 3.6, -0.3}, Case{101, 20 - 2.0, -0.3},
                         Case{0, 0, 0}}) {
     for (Lastfall_Wandlast& w : l->wandlasten) w = Lastfall_Wandlast{o, 0, 0, 0};
-    Fill_Wind_Lastfall(l, c.code);
+    Fill_Wind_Lastfall(l, c.code, Basics(), Wind_Ausmitte{}, Get_Splitting_Kennwerte());
     EXPECT_NEAR(l->wandlasten[0].H, c.H, 1e-9) << c.code;
     EXPECT_NEAR(l->wandlasten[0].qa, c.qa, 1e-9) << c.code;
   }

@@ -27,7 +27,6 @@ class WindAnnex : public testing::Test {
     setenv("JZT_DRAM", (root_ + "/DRAM").c_str(), 1);
     setenv("JZT_DATA", (std::string(KUVO_SOURCE_DIR) + "/data").c_str(), 1);
     Reset_NAD_State();
-    Set_Wind_Tabellen_Quelle(nullptr);  // the annex record
   }
   void TearDown() override {
     Reset_NAD_State();
@@ -39,7 +38,7 @@ class WindAnnex : public testing::Test {
 };
 
 TEST_F(WindAnnex, DeliveredTablesHaveTheLayoutsTheRoutinesRead) {
-  const Wind_Tabellen tabs = Get_Wind_Tabellen();
+  const Wind_Tabellen tabs = Wind_Anhang_aus(Get_NAD_EC1_Params()).Tabellen;
   struct Case {
     int k, rows, columns;
   };
@@ -49,7 +48,7 @@ TEST_F(WindAnnex, DeliveredTablesHaveTheLayoutsTheRoutinesRead) {
 }
 
 TEST_F(WindAnnex, RoofCoefficientsAreThoseOfTheStandard) {
-  const Wind_Tabellen tabs = Get_Wind_Tabellen();
+  const Wind_Tabellen tabs = Wind_Anhang_aus(Get_NAD_EC1_Params()).Tabellen;
   // EN 1991-1-4 Tab. 7.4a, 30°: F +0.7, G +0.7, H +0.4 (pressure), I -0.4, J -0.5.
   Dach_Bereich duo[5];
   ASSERT_TRUE(Get_Satteldach_Beiwerte(tabs, duo, 30.0));
@@ -79,7 +78,7 @@ TEST_F(WindAnnex, RoofCoefficientsAreThoseOfTheStandard) {
 //   H 8.2 × 20 ΔR = -0.170858 · 164 · 0.9  = -25.218664, h0 = h - (r + dh)/2 = 7.419100
 // R = 36.536308 kN, M0 = 11.317644 · 8.758846 + 25.218664 · 7.419100 = 286.229279 kNm.
 TEST_F(WindAnnex, MonopitchFromTheHighEavesOnTheDeliveredTables) {
-  const Wind_Tabellen tabs = Get_Wind_Tabellen();
+  const Wind_Tabellen tabs = Wind_Anhang_aus(Get_NAD_EC1_Params()).Tabellen;
   const Wind_Gebaeude g = wind_test::Building_10x20(10, 15.0, kCode_Eurocode);
   const Wind_Dach_Ergebnis r = Calc_Wind_Pultdach_Werte(g, wind_test::Inland_Zone2(), tabs, 2);
   ASSERT_EQ(r.Status, Dach_Status::Berechnet);
@@ -115,7 +114,7 @@ TEST_F(WindAnnex, WallCoefficientsOfBothCodesAtTheEndsOfTheRange) {
       Load_NAD_EC1_DIN1055();
     else
       Set_Activ_NAD(c.set);
-    const Wind_Tabellen tabs = Get_Wind_Tabellen();
+    const Wind_Tabellen tabs = Wind_Anhang_aus(Get_NAD_EC1_Params()).Tabellen;
     const double* T = Get_Wind_Tab_Checked(tabs, kTab_Waende, 3, 10);
     ASSERT_NE(T, nullptr) << c.set;
     const Wind_Redfaktor_Zeile x = Calc_Wind_Redfaktor_Zeile(g, T, 1);
@@ -133,7 +132,7 @@ TEST_F(WindAnnex, WallCoefficientsOfBothCodesAtTheEndsOfTheRange) {
 
 TEST_F(WindAnnex, FlatRoofExampleOnTheDeliveredTables) {
   // Tab. 7.1 recommended values give the hand results of the 10 × 20 m example.
-  const Wind_Tabellen tabs = Get_Wind_Tabellen();
+  const Wind_Tabellen tabs = Wind_Anhang_aus(Get_NAD_EC1_Params()).Tabellen;
   const Wind_Gebaeude g = wind_test::Building_10x20(0, 0.0, kCode_Eurocode);
   const Wind_Richtung_Ergebnis r = Calc_Wind_Richtung(g, wind_test::Inland_Zone2(), tabs, 1);
   EXPECT_NEAR(r.R_Gesamt, 120.516098, 1e-5);

@@ -213,8 +213,8 @@ TEST(WindChapter, PlanOfTheAlternativeLoadCases) {
 using WindPlanNumbers = kuvo_test::Actions_Test;
 TEST_F(WindPlanNumbers, LabelsCarryTheDocumentsLoadCaseNumbers) {
   kuvo_test::Test_Design_Code() = 1;
-  Get_Wind_Daten().Windrichtung_aktiv[0] = 1;
-  Get_Wind_Daten().Windrichtung_aktiv[2] = 1;
+  Basics().Wind.Windrichtung_aktiv[0] = 1;
+  Basics().Wind.Windrichtung_aktiv[2] = 1;
   ReCreate_Loadstructure();
   const Wind_Gebaeude g = wind_test::Building_10x20(0, 0.0, kCode_Eurocode);
   Wind_Daten w = wind_test::Inland_Zone2();
@@ -281,27 +281,19 @@ TEST(WindChapter, ArrowPolygonFollowsAxisAndSense) {
   EXPECT_EQ(text.rfind(" 61\n 50 0 0 0\n 60\n"), text.size() - 18);
 }
 
-Wind_Gebaeude Chapter_Building() { return wind_test::Building_10x20(0, 0.0, kCode_Eurocode); }
-Wind_Tabellen Chapter_Tables() { return wind_test::All_Tables(); }
-
 class WindChapterSwitches : public testing::Test {
  protected:
-  void SetUp() override {
-    Set_Wind_Modell_Kopplung(false);
-    Set_Wind_Gebaeude_Quelle(&Chapter_Building);
-    Set_Wind_Tabellen_Quelle(&Chapter_Tables);
-    Get_Wind_Daten() = wind_test::Inland_Zone2();
-    Reset_PrintProps();
+  void SetUp() override { Reset_PrintProps(); }
+  void TearDown() override { Reset_PrintProps(); }
+  // The chapter of the fixture's wind record on the 10 × 20 m building with
+  // a flat roof (Eurocode) and all wind tables.
+  std::string Chapter() {
+    return Capture([this](FILE* f) {
+      Print_Windloads(f, w_, wind_test::Building_10x20(0, 0.0, kCode_Eurocode),
+                      Wind_Anhang{wind_test::All_Tables(), ""});
+    });
   }
-  void TearDown() override {
-    Set_Wind_Gebaeude_Quelle(nullptr);
-    Set_Wind_Tabellen_Quelle(nullptr);
-    Set_Wind_Modell_Kopplung(true);
-    Reset_PrintProps();
-  }
-  static std::string Chapter() {
-    return Capture([](FILE* f) { Print_Windloads(f); });
-  }
+  Wind_Daten w_ = wind_test::Inland_Zone2();
 };
 
 TEST_F(WindChapterSwitches, NoPartSwitchedOnWritesNothing) {
@@ -328,7 +320,7 @@ TEST_F(WindChapterSwitches, BasicDataAloneAndDirectionSwitches) {
   Set_Print_Switch(4, 0);
   Set_Print_Switch(7, 0);
   Set_Print_Switch(9, 0);
-  Get_Wind_Daten().Windrichtung_aktiv[1] = 0;
+  w_.Windrichtung_aktiv[1] = 0;
   text = Chapter();
   EXPECT_NE(text.find("Wind von links"), std::string::npos);
   EXPECT_EQ(text.find("Wind von rechts"), std::string::npos);
@@ -359,7 +351,7 @@ TEST_F(WindChapterSwitches, FullChapterInItsOrder) {
 }
 
 TEST_F(WindChapterSwitches, UserProfileListsPointsAsTyped) {
-  Wind_Daten& w = Get_Wind_Daten();
+  Wind_Daten& w = w_;
   w.Profil_benutzerdefiniert = 1;
   const double z[3] = {10.0, 2.0, 5.0}, q[3] = {0.8, 0.5, 0.6};
   for (int i = 0; i < 3; ++i) w.Profil_z[i] = z[i], w.Profil_q[i] = q[i];
@@ -379,7 +371,7 @@ TEST_F(WindChapterSwitches, UserProfileListsPointsAsTyped) {
 }
 
 TEST_F(WindChapterSwitches, UserProfileBasicDataMatchGoldenText) {
-  Wind_Daten& w = Get_Wind_Daten();
+  Wind_Daten& w = w_;
   w.Profil_benutzerdefiniert = 1;
   const double z[3] = {10.0, 2.0, 5.0}, q[3] = {0.8, 0.5, 0.6};
   for (int i = 0; i < 3; ++i) w.Profil_z[i] = z[i], w.Profil_q[i] = q[i];

@@ -33,8 +33,6 @@ void Capture(const char* title, const std::vector<std::string>& lines) {
   Messages().push_back({title, lines});
 }
 
-Wind_Gebaeude Duopitch_Building() { return wind_test::Building_10x20(1, 30.0, kCode_Eurocode); }
-
 class DamagedWindTables : public testing::Test {
  protected:
   void SetUp() override {
@@ -51,14 +49,8 @@ class DamagedWindTables : public testing::Test {
     Messages().clear();
     Set_NAD_Message_Sink(Capture);
     Reset_NAD_State();
-    Set_Wind_Modell_Kopplung(false);
-    Set_Wind_Gebaeude_Quelle(&Duopitch_Building);
-    Set_Wind_Tabellen_Quelle(nullptr);  // the tables of the annex
-    Get_Wind_Daten() = wind_test::Inland_Zone2();
   }
   void TearDown() override {
-    Set_Wind_Gebaeude_Quelle(nullptr);
-    Set_Wind_Modell_Kopplung(true);
     Set_NAD_Message_Sink(nullptr);
     Reset_NAD_State();
     unsetenv("JZT_DRAM");
@@ -89,7 +81,14 @@ class DamagedWindTables : public testing::Test {
     }
     return out;
   }
+  // The directions of the fixture's wind record on the duopitch roof of
+  // 10 × 20 m with the tables of the active annex.
+  int Calc_Wind(Wind_Ergebnisse* results = nullptr) {
+    return Calc_All_Wind_Resultant(w_, g_, Wind_Anhang_aus(Get_NAD_EC1_Params()), results);
+  }
   std::string root_;
+  Wind_Daten w_ = wind_test::Inland_Zone2();
+  const Wind_Gebaeude g_ = wind_test::Building_10x20(1, 30.0, kCode_Eurocode);
 };
 
 // With intact tables the duopitch roof of 10 × 20 m takes the wind of
@@ -97,8 +96,8 @@ class DamagedWindTables : public testing::Test {
 TEST_F(DamagedWindTables, IntactTablesGiveTheWind) {
   Set_Activ_NAD(nullptr);
   EXPECT_TRUE(Messages().empty());
-  EXPECT_EQ(Calc_All_Wind_Resultant(), 0);
-  EXPECT_GT(Get_Wind_Daten().Wind_R[0], 0.0);
+  EXPECT_EQ(Calc_Wind(), 0);
+  EXPECT_GT(w_.Wind_R[0], 0.0);
 }
 
 // The files as delivered: ZIMP-Tabs.def defines slot 1 in lines 1 to 6
@@ -166,13 +165,14 @@ TEST_F(DamagedWindTables, DamagedTableFilesAreAnInstallationFaultAndGiveNoWind) 
 
     // The wind: not 0 as if there were none, but reported as not
     // determinable, with the fault; the calculation is told (1 direction).
-    Wind_Daten& w = Get_Wind_Daten();
+    Wind_Daten& w = w_;
     w.Wind_R[0] = 99.0;
     for (int k = 0; k < 4; ++k) w.Windrichtung_aktiv[k] = k == 0 ? 1 : 0;
     testing::internal::CaptureStdout();
-    EXPECT_EQ(Calc_All_Wind_Resultant(), 1);
+    Wind_Ergebnisse results;
+    EXPECT_EQ(Calc_Wind(&results), 1);
     testing::internal::GetCapturedStdout();
-    const Wind_Richtung_Ergebnis& r = Get_Wind_Richtung_Ergebnis(1);
+    const Wind_Richtung_Ergebnis& r = results[0];
     ASSERT_FALSE(r.Meldungen.empty());
     EXPECT_EQ(r.Meldungen.front(), "Windtabelle 0 des nationalen Anhangs fehlt");
     EXPECT_EQ(r.Meldungen.back().rfind("Installationsfehler: " + c.fault, 0), 0u);
@@ -182,7 +182,7 @@ TEST_F(DamagedWindTables, DamagedTableFilesAreAnInstallationFaultAndGiveNoWind) 
     std::size_t size = 0;
     FILE* doc = open_memstream(&data, &size);
     testing::internal::CaptureStdout();
-    Calc_Wind_Resultant(1, 2, doc);
+    Print_Wind_Richtung(doc, r);
     testing::internal::GetCapturedStdout();
     std::fclose(doc);
     const std::string text(data, size);

@@ -20,8 +20,6 @@ namespace {
 
 int g_code = kCode_Eurocode;
 int g_dachform = 0;
-Wind_Gebaeude Page_Building() { return wind_test::Building_10x20(g_dachform, 30.0, g_code); }
-Wind_Tabellen Page_Tables() { return wind_test::All_Tables(); }
 
 class WindPages : public testing::Test {
  protected:
@@ -33,17 +31,19 @@ class WindPages : public testing::Test {
     ASSERT_GE(area_, 0);
     g_code = kCode_Eurocode;
     g_dachform = 0;
-    Set_Wind_Modell_Kopplung(false);
-    Set_Wind_Gebaeude_Quelle(&Page_Building);
-    Set_Wind_Tabellen_Quelle(&Page_Tables);
-    Get_Wind_Daten() = wind_test::Inland_Zone2();
+    w_ = wind_test::Inland_Zone2();
   }
   void TearDown() override {
     for (int i = 0; i < kMaxViewAreas; ++i) Release_Scrollable_Area(i);
-    Set_Wind_Gebaeude_Quelle(nullptr);
-    Set_Wind_Tabellen_Quelle(nullptr);
-    Set_Wind_Modell_Kopplung(true);
   }
+  // The pages on the fixture's wind record, the 10 × 20 m building of the
+  // design code g_code with roof g_dachform, and all wind tables.
+  static Wind_Gebaeude Building() { return wind_test::Building_10x20(g_dachform, 30.0, g_code); }
+  void Fill_Richtung(int direction) {
+    Fill_Wind_Richtung_Page(area_, direction, w_, Building(), anhang_);
+  }
+  void Fill_Basics() { Fill_Wind_Page(area_, w_, Building()); }
+  void Fill_Ausmitten() { Fill_Wind_Ausmitten_Page(area_, w_, Building(), anhang_); }
   std::vector<const View_Area_Item*> Items(Item_Kind kind) const {
     std::vector<const View_Area_Item*> out;
     for (const auto& it : View_Area_Record(area_)->items)
@@ -89,6 +89,8 @@ class WindPages : public testing::Test {
     return out;
   }
   int area_ = -1;
+  Wind_Daten w_;
+  const Wind_Anhang anhang_{wind_test::All_Tables(), ""};
 };
 
 // Width and height of a BMP file of the data folder (0, 0 when unreadable).
@@ -108,7 +110,7 @@ std::pair<int, int> Bitmap_Size(const std::string& name) {
 }
 
 TEST_F(WindPages, DirectionPageShowsTheCalculatedRows) {
-  Fill_Wind_Richtung_Page(area_, 1);
+  Fill_Richtung(1);
   // Flat roof, hand example: the wall strip 1.5..9 m with 120.52 kN.
   EXPECT_TRUE(Has_Text("   1.50    9.00    7.50    20.00   20.00   0.64   0.50  -0.30    120.52"
                        "    5.25    632.71"));
@@ -117,30 +119,30 @@ TEST_F(WindPages, DirectionPageShowsTheCalculatedRows) {
   EXPECT_FALSE(Has_Text("Trauflinie:"));  // flat roof: ht = h
   EXPECT_TRUE(Has_Text("h/d = 0.90  ¾  5"));
   EXPECT_FALSE(Has_Text("Warnung"));
-  EXPECT_NEAR(Get_Wind_Daten().Wind_R[0], 120.516098, 1e-5);
+  EXPECT_NEAR(w_.Wind_R[0], 120.516098, 1e-5);
   const auto choices = Items(Item_Kind::Choice);
   ASSERT_EQ(choices.size(), 1u);
-  EXPECT_EQ(choices[0]->value, &Get_Wind_Daten().Windberechnungsmethode[0]);
+  EXPECT_EQ(choices[0]->value, &w_.Windberechnungsmethode[0]);
 }
 
 TEST_F(WindPages, DirectionPageWarnsAndShowsEaves) {
   g_dachform = 1;
-  Get_Wind_Daten().Windberechnungsmethode[0] = kWind_Druckbeiwerte;
-  Fill_Wind_Richtung_Page(area_, 1);
+  w_.Windberechnungsmethode[0] = kWind_Druckbeiwerte;
+  Fill_Richtung(1);
   EXPECT_TRUE(Has_Text("Trauflinie:"));
   EXPECT_TRUE(Has_Text("Wind auf Dachflächen"));
   EXPECT_FALSE(Has_Text("Warnung"));  // h/d = 0.9
   // User-defined values are bound to the results of the direction.
-  Get_Wind_Daten().Windberechnungsmethode[2] = kWind_Benutzerdefiniert;
-  Fill_Wind_Richtung_Page(area_, 3);
+  w_.Windberechnungsmethode[2] = kWind_Benutzerdefiniert;
+  Fill_Richtung(3);
   const auto fields = Items(Item_Kind::Number_Field);
   ASSERT_EQ(fields.size(), 2u);
-  EXPECT_EQ(fields[0]->number, &Get_Wind_Daten().Wind_R[2]);
-  EXPECT_EQ(fields[1]->number, &Get_Wind_Daten().Wind_M[2]);
+  EXPECT_EQ(fields[0]->number, &w_.Wind_R[2]);
+  EXPECT_EQ(fields[1]->number, &w_.Wind_M[2]);
 }
 
 TEST_F(WindPages, BasicsPageSwapsInputsForTheUserProfile) {
-  Fill_Wind_Page(area_);
+  Fill_Basics();
   EXPECT_EQ(Items(Item_Kind::Choice).size(), 2u);  // zone and roughness profile
   auto fields = Items(Item_Kind::Number_Field);
   ASSERT_EQ(fields.size(), 6u);
@@ -148,15 +150,15 @@ TEST_F(WindPages, BasicsPageSwapsInputsForTheUserProfile) {
   ASSERT_NE(fields[0]->active, nullptr);
   EXPECT_EQ(*fields[0]->active, 0);
   EXPECT_EQ(fields[1]->active, nullptr);
-  EXPECT_NEAR(Get_Wind_Daten().q_h, 0.637651, 1e-6);
+  EXPECT_NEAR(w_.q_h, 0.637651, 1e-6);
 
-  Get_Wind_Daten().Profil_benutzerdefiniert = 1;
-  Fill_Wind_Page(area_);
+  w_.Profil_benutzerdefiniert = 1;
+  Fill_Basics();
   EXPECT_TRUE(Items(Item_Kind::Choice).empty());
   fields = Items(Item_Kind::Number_Field);
   ASSERT_EQ(fields.size(), 6u);
-  EXPECT_EQ(fields[0]->number, &Get_Wind_Daten().Profil_z[0]);
-  EXPECT_EQ(fields[1]->number, &Get_Wind_Daten().Profil_q[0]);
+  EXPECT_EQ(fields[0]->number, &w_.Profil_z[0]);
+  EXPECT_EQ(fields[1]->number, &w_.Profil_q[0]);
   EXPECT_EQ(Items(Item_Kind::Button).size(), 2u);
   EXPECT_EQ(Items(Item_Kind::Check_Box).size(), 5u);
 }
@@ -174,8 +176,8 @@ TEST_F(WindPages, EccentricityPageCountsTheLoadCases) {
   };
   for (const Case& c : cases) {
     g_code = c.code;
-    for (int k = 0; k < 4; ++k) Get_Wind_Daten().Windrichtung_aktiv[k] = c.active[k];
-    Fill_Wind_Ausmitten_Page(area_);
+    for (int k = 0; k < 4; ++k) w_.Windrichtung_aktiv[k] = c.active[k];
+    Fill_Ausmitten();
     EXPECT_TRUE(Has_Text(c.count)) << c.count;
     if (c.code == kCode_DIN) {
       // A tenth of the plan lengths.
@@ -197,8 +199,8 @@ TEST_F(WindPages, DirectionPageTextsDoNotOverlap) {
       g_code = code;
       g_dachform = roof;
       for (int method : {kWind_Automatisch, kWind_Kraftbeiwerte, kWind_Benutzerdefiniert}) {
-        Get_Wind_Daten().Windberechnungsmethode[0] = method;
-        Fill_Wind_Richtung_Page(area_, 1);
+        w_.Windberechnungsmethode[0] = method;
+        Fill_Richtung(1);
         EXPECT_EQ(Overlapping_Texts(), std::vector<std::string>{})
             << "code " << code << ", roof " << roof << ", method " << method;
       }
@@ -206,7 +208,7 @@ TEST_F(WindPages, DirectionPageTextsDoNotOverlap) {
 }
 
 TEST_F(WindPages, DirectionPageWritesEachSubscriptBehindItsSymbol) {
-  Fill_Wind_Richtung_Page(area_, 1);
+  Fill_Richtung(1);
   // "R" of the wall total, then its subscript "Wände" right behind it (one
   // cell of 7 pixels) and 2 pixels lower.
   const View_Area_Item* r = nullptr;
@@ -224,8 +226,8 @@ TEST_F(WindPages, DirectionPageWritesEachSubscriptBehindItsSymbol) {
 TEST_F(WindPages, EccentricityPageTextsDoNotOverlap) {
   for (int code : {kCode_Eurocode, kCode_DIN}) {
     g_code = code;
-    for (int k = 0; k < 4; ++k) Get_Wind_Daten().Windrichtung_aktiv[k] = 1;
-    Fill_Wind_Ausmitten_Page(area_);
+    for (int k = 0; k < 4; ++k) w_.Windrichtung_aktiv[k] = 1;
+    Fill_Ausmitten();
     EXPECT_EQ(Overlapping_Texts(), std::vector<std::string>{}) << "code " << code;
   }
 }
@@ -236,8 +238,8 @@ TEST_F(WindPages, EccentricityPageKeepsItsTextsInsideANarrowArea) {
   Release_Scrollable_Area(area_);
   area_ = Create_Scrollable_Area(0, 0, 600, 600, 1, 1);
   ASSERT_GE(area_, 0);
-  for (int k = 0; k < 4; ++k) Get_Wind_Daten().Windrichtung_aktiv[k] = 1;
-  Fill_Wind_Ausmitten_Page(area_);
+  for (int k = 0; k < 4; ++k) w_.Windrichtung_aktiv[k] = 1;
+  Fill_Ausmitten();
   for (const auto* it : Items(Item_Kind::Text)) EXPECT_GE(it->x1, 0) << it->text;
   EXPECT_EQ(Overlapping_Texts(), std::vector<std::string>{});
 }
@@ -246,8 +248,8 @@ TEST_F(WindPages, BasicsPageItemsStandOnThePagePicture) {
   // The area is larger than the picture: the picture is centred, and every
   // field, choice and switch lies inside its 628 x 471 pixels.
   for (int user : {0, 1}) {
-    Get_Wind_Daten().Profil_benutzerdefiniert = user;
-    Fill_Wind_Page(area_);
+    w_.Profil_benutzerdefiniert = user;
+    Fill_Basics();
     const auto pictures = Items(Item_Kind::Picture);
     ASSERT_EQ(pictures.size(), 1u);
     const View_Area_Item& p = *pictures[0];
@@ -266,8 +268,8 @@ TEST_F(WindPages, BasicsPageItemsStandOnThePagePicture) {
     }
   }
   // The profile sketch is the 278 x 183 window of "Windbasics1.bmp".
-  Get_Wind_Daten().Profil_benutzerdefiniert = 0;
-  Fill_Wind_Page(area_);
+  w_.Profil_benutzerdefiniert = 0;
+  Fill_Basics();
   const auto custom = Items(Item_Kind::Custom);
   ASSERT_EQ(custom.size(), 1u);
   EXPECT_EQ(custom[0]->x2 - custom[0]->x1 + 1, 278);
@@ -283,8 +285,8 @@ TEST_F(WindPages, PicturesHaveTheSizesThePagesCut) {
   EXPECT_EQ(Bitmap_Size("ECWindRedFac.bmp"), std::make_pair(201, 51));
   // The two buttons of the user-defined profile: four cells of 180 x 24 at
   // the rows the page hands over.
-  Get_Wind_Daten().Profil_benutzerdefiniert = 1;
-  Fill_Wind_Page(area_);
+  w_.Profil_benutzerdefiniert = 1;
+  Fill_Basics();
   const auto buttons = Items(Item_Kind::Button);
   ASSERT_EQ(buttons.size(), 2u);
   const auto strip = Bitmap_Size("Load-Buttons.bmp");

@@ -194,61 +194,48 @@ TEST(WindResultant, InputWithoutMeaningfulWindIsRefused) {
   }
 }
 
-// Process-wide entry points with the model coupling off and the test sources.
-Wind_Gebaeude Test_Building() { return wind_test::Building_10x20(0, 0.0, kCode_Eurocode); }
-Wind_Tabellen Test_Tables() { return wind_test::All_Tables(); }
-Wind_Gebaeude Flat_Building() {
-  Wind_Gebaeude g = Test_Building();
-  g.Gebaeudelaenge_y = 0.0;
-  return g;
-}
-
-class WindProcess : public testing::Test {
+// The entry points of a direction on a wind record of its own.
+class WindEntry : public testing::Test {
  protected:
-  void SetUp() override {
-    Set_Wind_Modell_Kopplung(false);
-    Set_Wind_Gebaeude_Quelle(&Test_Building);
-    Set_Wind_Tabellen_Quelle(&Test_Tables);
-    Get_Wind_Daten() = wind_test::Inland_Zone2();
-  }
-  void TearDown() override {
-    Set_Wind_Gebaeude_Quelle(nullptr);
-    Set_Wind_Tabellen_Quelle(nullptr);
-    Set_Wind_Modell_Kopplung(true);
-  }
+  Wind_Daten w_ = wind_test::Inland_Zone2();
+  Wind_Gebaeude g_ = wind_test::Building_10x20(0, 0.0, kCode_Eurocode);
+  const Wind_Anhang anhang_{wind_test::All_Tables(), ""};
 };
 
-TEST_F(WindProcess, OnlyActiveDirectionsAreComputed) {
-  Wind_Daten& w = Get_Wind_Daten();
+TEST_F(WindEntry, OnlyActiveDirectionsAreComputed) {
+  Wind_Daten& w = w_;
   for (int k = 0; k < 4; ++k) {
     w.Windrichtung_aktiv[k] = 0;
     w.Wind_R[k] = 1.0 + k;
     w.Wind_M[k] = 10.0 + k;
   }
-  EXPECT_EQ(Calc_All_Wind_Resultant(), 0);
+  EXPECT_EQ(Calc_All_Wind_Resultant(w, g_, anhang_), 0);
   for (int k = 0; k < 4; ++k) {
     EXPECT_DOUBLE_EQ(w.Wind_R[k], 1.0 + k);  // switched off: unchanged
     EXPECT_DOUBLE_EQ(w.Wind_M[k], 10.0 + k);
   }
   w.Windrichtung_aktiv[0] = w.Windrichtung_aktiv[2] = 1;
-  EXPECT_EQ(Calc_All_Wind_Resultant(), 0);
+  Wind_Ergebnisse results;
+  EXPECT_EQ(Calc_All_Wind_Resultant(w, g_, anhang_, &results), 0);
   EXPECT_NEAR(w.Wind_R[0], 120.516098, 1e-5);
   EXPECT_NEAR(w.Wind_M[0], 271.161220, 1e-5);
   EXPECT_DOUBLE_EQ(w.Wind_R[1], 2.0);
   EXPECT_NEAR(w.Wind_R[2], 51.649756, 1e-5);
   EXPECT_DOUBLE_EQ(w.Wind_R[3], 4.0);
-  EXPECT_NEAR(Get_Wind_Richtung_Ergebnis(3).R_Gesamt, 51.649756, 1e-5);
+  EXPECT_NEAR(results[2].R_Gesamt, 51.649756, 1e-5);
+  EXPECT_EQ(results[1].Verfahren, Wind_Verfahren::Keines);  // not computed
 }
 
-TEST_F(WindProcess, RefusedDirectionsAreCountedAndCleared) {
-  Set_Wind_Gebaeude_Quelle(&Flat_Building);
-  Wind_Daten& w = Get_Wind_Daten();
+TEST_F(WindEntry, RefusedDirectionsAreCountedAndCleared) {
+  g_.Gebaeudelaenge_y = 0.0;
+  Wind_Daten& w = w_;
   w.Wind_R[0] = 99.0;  // a value of an earlier geometry must not survive
+  Wind_Ergebnisse results;
   testing::internal::CaptureStdout();
-  EXPECT_EQ(Calc_All_Wind_Resultant(), 4);
+  EXPECT_EQ(Calc_All_Wind_Resultant(w, g_, anhang_, &results), 4);
   testing::internal::GetCapturedStdout();
   EXPECT_DOUBLE_EQ(w.Wind_R[0], 0.0);
-  EXPECT_FALSE(Get_Wind_Richtung_Ergebnis(1).Fehlertext.empty());
+  EXPECT_FALSE(results[0].Fehlertext.empty());
 }
 
 }  // namespace

@@ -51,8 +51,8 @@ TEST_F(ProjectTest, LoadThenSaveIsByteIdentical) {
   EXPECT_EQ(o->next->next->Eigenschaften.Frei.V_min_d, -120.0);
   EXPECT_EQ(Default_Eigenschaften().Material, MAT_FREI);
   EXPECT_EQ(Basics().Dachform, 2);
-  EXPECT_EQ(Basics().Wind_Richtung[2], 0);
-  EXPECT_EQ(Basics().Wind_Resultante[0], 12.5);
+  EXPECT_EQ(Basics().Wind.Windrichtung_aktiv[3], 0);  // third switch of the file: "hinten"
+  EXPECT_EQ(Basics().Wind.Wind_R[0], 12.5);
   EXPECT_EQ(Extraloads().Anzahl_EQ, 2.0);
   EXPECT_EQ(Extraloads().EQ_Modus, 1);
   EXPECT_EQ(Extraloads().Brems_Tabelle[0].Wert[2], 3.0);
@@ -102,7 +102,7 @@ TEST_F(ProjectTest, NewComponentWritesDefaultsAndReadsThemBack) {
 TEST_F(ProjectTest, OlderBasicsStopAtZeroMark) {
   Basics().Platten_Steifigkeit = {40.0, 10.0, 5.0};
   Basics().Norm = 0;
-  Basics().Boeen_q = {0.7, 0.9, 1.1};
+  Basics().Wind.Profil_q[2] = 1.1;
   Load_Text(
       "#BASICS\n"
       " 1 0 1 0 0 3 2 4 0 0 0 1 2 1 1 0\n"
@@ -112,12 +112,12 @@ TEST_F(ProjectTest, OlderBasicsStopAtZeroMark) {
       " 0 0 0 0 1 1 0 1 1 1 1 1 1 0 0\n");
   EXPECT_TRUE(Messages().empty());
   const Basics_Daten& b = Basics();
-  EXPECT_EQ(b.Wind_Richtung[1], 0);
+  EXPECT_EQ(b.Wind.Windrichtung_aktiv[1], 0);
   EXPECT_EQ(b.Dachform, 3);
   EXPECT_EQ(b.Wand_Bearbeitung, 2);
   EXPECT_EQ(b.Hoehe_Wand, 2.5);
   EXPECT_EQ(b.Lx, 20.0);
-  EXPECT_EQ(b.Hoehe_NN, 350.0);
+  EXPECT_EQ(b.Wind.Hoehe_ueber_NN, 350.0);
   EXPECT_EQ(b.Verdrehen_Winkel, 45.0);
   EXPECT_EQ(b.Aufteilung_Schalter[1], 0);
   EXPECT_EQ(b.Aufteilung_Schalter[8], 0);
@@ -125,7 +125,7 @@ TEST_F(ProjectTest, OlderBasicsStopAtZeroMark) {
   EXPECT_EQ(b.Norm, 0);
   EXPECT_EQ(Get_Design_Code(), 0);
   EXPECT_EQ(Get_Last_Read_Design_Code(), 0);
-  EXPECT_EQ(b.Boeen_q[2], 1.1);
+  EXPECT_EQ(b.Wind.Profil_q[2], 1.1);
 }
 
 struct Mode_Case {

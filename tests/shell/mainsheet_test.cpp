@@ -45,7 +45,7 @@ namespace {
 using kuvo_test::Messages;
 
 // The first step of every calculation.
-int Count_Calculation() {
+int Count_Calculation(kuvo::Wind_Daten&, const kuvo::Wind_Gebaeude&, const kuvo::Wind_Anhang&) {
   ++g_calculations;
   return 0;
 }
@@ -68,7 +68,7 @@ class MainSheet : public kuvo_test::Model_Test {
     kuvo::Get_Shell_Modules() = kuvo::Shell_Modules{};
     Model_Test::TearDown();
   }
-  int (*wind_step_)() = nullptr;
+  decltype(kuvo::Calc_Hooks::Calc_All_Wind_Resultant) wind_step_ = nullptr;
   // A fresh host with the frame callbacks of start-up.
   void Reset_Host() {
     kuvo::host::Reset_Host(1280, 1024);

@@ -233,7 +233,7 @@ TEST_F(OscillatorPage, GivenMassIsMarkedAndTheHeightsStandOnThePicture) {
   kuvo::Basics().Hoehe_4 = 3.0;
   // Earthquake alone: the fixture has no annex wind tables, and an active
   // wind direction without its table stops the calculation.
-  kuvo::Basics().Wind_Richtung = {0, 0, 0, 0};
+  for (int& d : kuvo::Basics().Wind.Windrichtung_aktiv) d = 0;
   kuvo::Start_Calculation();
   ASSERT_EQ(kuvo::Get_Calc_Error_Code(), 0);
   const int area = kuvo::Create_Scrollable_Area(20, 20, 1260, 1000, 0, 0);

@@ -77,16 +77,16 @@ TEST(RoofShape, PickerStoresTheOrientedShapeAndCloseKeepsIt) {
 
 TEST(ModelTree, WindSubEntriesFollowTheDirectionSwitches) {
   struct Case {
-    std::array<int, 4> switches;  // links, rechts, hinten, vorne
+    std::array<int, 4> switches;  // links, rechts, vorne, hinten
     std::vector<int> entries;     // 1 links, 2 rechts, 3 vorne, 4 hinten, 5 summary
   } cases[] = {
       {{1, 1, 1, 1}, {1, 2, 3, 4, 5}},
-      {{1, 1, 1, 0}, {1, 2, 4, 5}},  // "vorne" off
-      {{1, 1, 0, 1}, {1, 2, 3, 5}},  // "hinten" off
+      {{1, 1, 0, 1}, {1, 2, 4, 5}},  // "vorne" off
+      {{1, 1, 1, 0}, {1, 2, 3, 5}},  // "hinten" off
       {{0, 0, 0, 0}, {5}},
   };
   for (const Case& c : cases) {
-    Basics().Wind_Richtung = c.switches;
+    for (int k = 0; k < 4; ++k) Basics().Wind.Windrichtung_aktiv[k] = c.switches[static_cast<std::size_t>(k)];
     int out[5] = {0, 0, 0, 0, 0};
     const int n = Visible_Wind_Sub_Entries(out);
     EXPECT_EQ(std::vector<int>(out, out + n), c.entries);
