@@ -41,7 +41,8 @@ void BM_Nachweis_Wandpunkt(benchmark::State& state) {
   const int code = static_cast<int>(state.range(0));
   Btn015_Ergebnis r;
   for (auto _ : state) {
-    if (Calc_Btn015_Nachweis(1, code, 0, &wand, 1, lf, &r) != 0) state.SkipWithError("Nachweis fehlgeschlagen");
+    Btn015_Lauf lauf;  // one record per check, as the wall types make it
+    if (Calc_Btn015_Nachweis(lauf, 1, code, 0, &wand, 1, lf, &r) != 0) state.SkipWithError("Nachweis fehlgeschlagen");
     benchmark::DoNotOptimize(r.As_Summe);
   }
   Free_Faltwerk_BemeOps(fw);
@@ -65,7 +66,8 @@ void BM_Nachweis_Stuetze(benchmark::State& state) {
   lf[0].Wert[0] = -1500.0;
   Btn015_Ergebnis r;
   for (auto _ : state) {
-    if (Calc_Btn015_Nachweis(0, 41, 0, &stuetze, 1, lf, &r) != 0) state.SkipWithError("Nachweis fehlgeschlagen");
+    Btn015_Lauf lauf;
+    if (Calc_Btn015_Nachweis(lauf, 0, 41, 0, &stuetze, 1, lf, &r) != 0) state.SkipWithError("Nachweis fehlgeschlagen");
     benchmark::DoNotOptimize(r.As_Summe);
   }
   Free_Stab_BemeOps(st);

@@ -58,25 +58,24 @@ double Calc_Brand_Druckdehnung(double x, double y);
 // ---------------------------------------------------------------------------
 // Temperature-field evaluations
 
-// Process-wide: 1 leaves cells of the damaged zone (aktiv 2) out of the
-// equivalent temperature, the mean strain and the strain plane.
-void Set_Brand_Randzonen_Schalter(int wert);
-void Reset_Brand_Randzonen_Schalter();
-int Get_Brand_Randzonen_Schalter();
-
 // sign(x)·trunc(|x| + 5/9).
 double Round_Brand_Raster(double x);
 double Get_Brand_Temperatur_Punkt(double y, double z, int anzahl, const BetonHeatZelle* zellen);
 double Get_Brand_Mitteltemperatur(double y1, double z1, double y2, double z2, int anzahl,
                                   const BetonHeatZelle* zellen, int ohne_randzone);
+// ohne_randzone 1 leaves the cells of the damaged zone (aktiv 2) out of the
+// equivalent temperature, the mean strain and the strain plane; the fire
+// design counts every cell (0).
 double Get_Brand_Ersatztemperatur(double y1, double z1, double y2, double z2, int anzahl,
-                                  const BetonHeatZelle* zellen, int zuschlag, double* mittlere_dehnung);
+                                  const BetonHeatZelle* zellen, int zuschlag, double* mittlere_dehnung,
+                                  int ohne_randzone = 0);
 // The same over the whole grid (its bounding box widened by 0.01).
 double Get_Brand_Raster_Ersatztemperatur(int anzahl, const BetonHeatZelle* zellen, int zuschlag,
-                                         double* mittlere_dehnung);
-double Calc_Brand_Mittlere_Waermedehnung(int anzahl, const BetonHeatZelle* zellen, int zuschlag);
+                                         double* mittlere_dehnung, int ohne_randzone = 0);
+double Calc_Brand_Mittlere_Waermedehnung(int anzahl, const BetonHeatZelle* zellen, int zuschlag,
+                                         int ohne_randzone = 0);
 void Calc_Brand_Dehnungsebene(int anzahl, const BetonHeatZelle* zellen, int winkel, int zuschlag,
-                              double* dehnung, double* kruemmung, double* richtung);
+                              double* dehnung, double* kruemmung, double* richtung, int ohne_randzone = 0);
 void Calc_Brand_Dehnungsebene_Raster(int anzahl, const BetonHeatZelle* zellen, int winkel, int zuschlag,
                                      int ohne_randzone, double* dehnung, double* kappa_1, double* kappa_2);
 void Transform_Brand_Koordinaten(double* y, double* z, int winkel, int spiegeln, double B, double H);

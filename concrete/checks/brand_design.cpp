@@ -152,8 +152,6 @@ bool Setze_Bereich(BetonBrandRes* r, Bereich* e) {
   }
 }
 
-BetonHeatInput g_heat_input;
-
 double kfc(const BetonBrandRes* r, double T) {
   return Get_Brand_Beton_kfc(T, r->zuschlag, r->hochfest, r->regelwerk);
 }
@@ -371,7 +369,7 @@ int Brand_Beton_Material(BetonBrandRes* r) {
   const int N = (N0 + 1) / 2 * 2;
 
   if (Check_Brand_Beton(r) == 0) {
-    BetonHeatInput& in = g_heat_input;
+    BetonHeatInput in{};  // this design's transport input; its cells move into the result
     Init_BetonHeatInput(&in);
     in.form = r->form;
     in.b1 = 2.0 * e.s[0], in.h1 = 2.0 * e.s[1];
@@ -396,7 +394,10 @@ int Brand_Beton_Material(BetonBrandRes* r) {
     r->profil.dy = in.profil.dy;
     r->profil.dz = in.profil.dz;
     r->profil.dt = in.profil.dt;
-    if (ergebnis <= 0) return ergebnis;
+    if (ergebnis <= 0) {
+      Init_BetonHeatProfil(&in.profil);  // frees the cells a failed transport left
+      return ergebnis;
+    }
     Mem_Free(KUVO_HERE, r->profil.zellen);
     r->profil.status = in.profil.status;
     r->profil.anzahl = in.profil.anzahl;

@@ -11,8 +11,6 @@ namespace kuvo {
 
 namespace {
 
-int g_randzonen_schalter = 0;
-
 bool Im_Rechteck(const BetonHeatZelle& c, double y1, double z1, double y2, double z2) {
   return y1 <= c.y && c.y <= y2 && z1 <= c.z && c.z <= z2;
 }
@@ -90,10 +88,6 @@ void Einzugsflaeche(const BetonHeatZelle* zellen, const BetonHeatZelle& c, doubl
 
 }  // namespace
 
-void Set_Brand_Randzonen_Schalter(int wert) { g_randzonen_schalter = wert; }
-void Reset_Brand_Randzonen_Schalter() { g_randzonen_schalter = 0; }
-int Get_Brand_Randzonen_Schalter() { return g_randzonen_schalter; }
-
 double Round_Brand_Raster(double x) {
   const double r = std::trunc(std::fabs(x) + 5.0 / 9.0);
   return x < 0.0 ? -r : r;
@@ -149,12 +143,13 @@ double Get_Brand_Mitteltemperatur(double y1, double z1, double y2, double z2, in
 }
 
 double Get_Brand_Ersatztemperatur(double y1, double z1, double y2, double z2, int anzahl,
-                                  const BetonHeatZelle* zellen, int zuschlag, double* mittlere_dehnung) {
+                                  const BetonHeatZelle* zellen, int zuschlag, double* mittlere_dehnung,
+                                  int ohne_randzone) {
   double summe = 0.0;
   int n = 0;
   for (int k = 0; k < anzahl; ++k) {
     const BetonHeatZelle& c = zellen[k];
-    if (!Zaehlt(c, g_randzonen_schalter) || !Im_Rechteck(c, y1, z1, y2, z2)) continue;
+    if (!Zaehlt(c, ohne_randzone) || !Im_Rechteck(c, y1, z1, y2, z2)) continue;
     summe += 1000.0 * Calc_Brand_Beton_Waermedehnung(c.temperatur, zuschlag);
     ++n;
   }
@@ -168,19 +163,20 @@ double Get_Brand_Ersatztemperatur(double y1, double z1, double y2, double z2, in
 }
 
 double Get_Brand_Raster_Ersatztemperatur(int anzahl, const BetonHeatZelle* zellen, int zuschlag,
-                                         double* mittlere_dehnung) {
+                                         double* mittlere_dehnung, int ohne_randzone) {
   if (anzahl <= 0 || zellen == nullptr) {
     if (mittlere_dehnung != nullptr) *mittlere_dehnung = 0.0;
     return 0.0;
   }
   double y1, z1, y2, z2;
   Umriss(anzahl, zellen, &y1, &z1, &y2, &z2);
-  return Get_Brand_Ersatztemperatur(y1, z1, y2, z2, anzahl, zellen, zuschlag, mittlere_dehnung);
+  return Get_Brand_Ersatztemperatur(y1, z1, y2, z2, anzahl, zellen, zuschlag, mittlere_dehnung, ohne_randzone);
 }
 
-double Calc_Brand_Mittlere_Waermedehnung(int anzahl, const BetonHeatZelle* zellen, int zuschlag) {
+double Calc_Brand_Mittlere_Waermedehnung(int anzahl, const BetonHeatZelle* zellen, int zuschlag,
+                                         int ohne_randzone) {
   double e = 0.0;
-  Get_Brand_Raster_Ersatztemperatur(anzahl, zellen, zuschlag, &e);
+  Get_Brand_Raster_Ersatztemperatur(anzahl, zellen, zuschlag, &e, ohne_randzone);
   return e;
 }
 
@@ -245,9 +241,9 @@ void Calc_Brand_Dehnungsebene_Raster(int anzahl, const BetonHeatZelle* zellen, i
 }
 
 void Calc_Brand_Dehnungsebene(int anzahl, const BetonHeatZelle* zellen, int winkel, int zuschlag,
-                              double* dehnung, double* kruemmung, double* richtung) {
+                              double* dehnung, double* kruemmung, double* richtung, int ohne_randzone) {
   double e = 0.0, c1 = 0.0, c2 = 0.0;
-  Calc_Brand_Dehnungsebene_Raster(anzahl, zellen, winkel, zuschlag, g_randzonen_schalter, &e, &c1, &c2);
+  Calc_Brand_Dehnungsebene_Raster(anzahl, zellen, winkel, zuschlag, ohne_randzone, &e, &c1, &c2);
   *dehnung = 1000.0 * e;
   const double k = std::hypot(c1, c2);
   if (k < 1e-8) {

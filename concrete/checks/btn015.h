@@ -2,12 +2,12 @@
 // its stores, and the records with which the wall types call the check
 // driver of walls and columns.
 //
-// One static Btn015_Eingabe lives for the process (Get_Btn015_Eingabe): the
-// check driver clears and refills it for every check, the design run writes
-// its results back into it. The three heap stores hanging in it (Last15,
+// The caller of the check driver owns the design input record: a
+// Btn015_Lauf made for one check of an element and handed to
+// Calc_Btn015_Nachweis, which fills it, and the design run writes its
+// results back into it. The three heap stores hanging in it (Last15,
 // Last26, Result15) are allocated through the tagged allocator; an
-// allocation replaces the previous array, nothing frees them at the end of a
-// check.
+// allocation replaces the previous array, the record's end frees them.
 //
 // Units: section lengths in cm, areas in m² (Flaeche) or cm² (reinforcement;
 // walls and stirrups cm²/m), forces in kN (tension positive), moments in kNm
@@ -378,10 +378,23 @@ struct Btn015_Eingabe {
   // The caller's annex block of the running check (Btn015_Bauteil::Annex);
   // the material calculation takes its EC 2 values from it. Null: none.
   const NAD_EC2_Params* Annex = nullptr;
+  // Optional message stream of the check and its run (tests); null: none.
+  FILE* Meldung = nullptr;
 };
 
-// The process's one design input record.
-Btn015_Eingabe* Get_Btn015_Eingabe();
+// The working state of one check of an element: the design input record,
+// whether its material part is made yet (on the first use of the record)
+// and the stores hanging in it, freed when the record ends. The wall types
+// make one for each call of the check driver and hand it down.
+struct Btn015_Lauf {
+  Btn015_Eingabe Eingabe{};
+  bool Material_gemacht = false;
+
+  Btn015_Lauf() = default;
+  ~Btn015_Lauf();
+  Btn015_Lauf(const Btn015_Lauf&) = delete;
+  Btn015_Lauf& operator=(const Btn015_Lauf&) = delete;
+};
 
 // Clears the own load lists (nothing freed) and the text block, then
 // Init0_Btn015_Eingabe.
@@ -420,10 +433,6 @@ void Set_Sicherheitsbeiwerte_NAD(Sicherheitsbeiwerte* f, const NAD_EC2_Params* n
 // Forgets the pairs read from the file (tests: a fresh process).
 void Reset_BOP_Sicherheitsbeiwerte();
 
-// Optional message stream of the check driver and the run (never set by
-// this program); null when none.
-FILE* Get_Btn015_Meldungskanal();
-void Set_Btn015_Meldungskanal(FILE* stream);
 
 }  // namespace kuvo
 
@@ -438,9 +447,10 @@ namespace kuvo {
 // 1 wall (Faltwerk_BemeOps); check code 31/32 DIN 1045-1, 41/42 EN 1992-1-1
 // (units digit 1 ultimate design, 2 crack check); situation 0 persistent,
 // 1 accidental, 2 earthquake. 0 success (also nothing to check), 1 failure,
-// or the code of the failed step.
-int Calc_Btn015_Nachweis(int kind, int check_code, int situation, Btn015_Bauteil* bauteil, int faelle,
-                         Nachweis_Lastfall* lastfaelle, Btn015_Ergebnis* ergebnis);
+// or the code of the failed step. lauf: the caller's working state of this
+// check (its input record keeps the run's values for the caller to read).
+int Calc_Btn015_Nachweis(Btn015_Lauf& lauf, int kind, int check_code, int situation, Btn015_Bauteil* bauteil,
+                         int faelle, Nachweis_Lastfall* lastfaelle, Btn015_Ergebnis* ergebnis);
 
 void Init0_Btn015_Bauteil(Btn015_Bauteil* b);
 // Sets the ten load-case entries (sixty doubles) to zero.

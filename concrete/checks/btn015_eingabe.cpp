@@ -1,19 +1,24 @@
-// The one design input record of the process and its reset functions.
+// The working state of one check (the design input record with its
+// stores) and the reset functions of the input record.
+#include "common/mem.h"
 #include "concrete/checks/btn015.h"
 
 namespace kuvo {
 
-namespace {
-
-Btn015_Eingabe g_eingabe;
-FILE* g_meldungskanal = nullptr;
-
-}  // namespace
-
-Btn015_Eingabe* Get_Btn015_Eingabe() { return &g_eingabe; }
-
-FILE* Get_Btn015_Meldungskanal() { return g_meldungskanal; }
-void Set_Btn015_Meldungskanal(FILE* stream) { g_meldungskanal = stream; }
+Btn015_Lauf::~Btn015_Lauf() {
+  Btn015_Eingabe& e = Eingabe;
+  Init0_Last15_Struct(&e.Lasten);
+  Init0_Result15_Struct(&e.Ergebnis.Result15_Speicher);
+  for (void*& puffer : e.Ergebnis.Heiss_Puffer) {
+    if (puffer != nullptr) Mem_Free(KUVO_HERE, puffer);
+    puffer = nullptr;
+  }
+  // The check's own load lists (crack, fatigue, stress, tightness, fire).
+  Nachweis15_Optionen& o = e.Optionen;
+  for (Lasten15_Kopf* l : {&o.Lasten_Riss, &o.Lasten_Schwing, &o.Lasten_Spann, &o.Lasten_Dicht, &o.Lasten_Heiss})
+    Init0_Last15_Struct(l);
+  if (Material_gemacht) Free_StahlBeton_Struct(&e.Material);
+}
 
 void Init0_Btn015_Eingabe(Btn015_Eingabe* e) {
   if (e == nullptr) return;

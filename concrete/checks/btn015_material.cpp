@@ -100,7 +100,7 @@ int Material_fuellen(Bauteil b, int check_code, const Sicherheitsbeiwerte* f, in
   }
   const int r = Calc_StahlBeton_Materialdaten(&m, e->Annex);
   if (r != 0) {
-    if (FILE* k = Get_Btn015_Meldungskanal()) std::fputs(" Abbruch: Fehler bei den Materialdaten !\n", k);
+    if (e->Meldung != nullptr) std::fputs(" Abbruch: Fehler bei den Materialdaten !\n", e->Meldung);
     return r;
   }
   return -1;

@@ -18,10 +18,9 @@ namespace kuvo {
 namespace {
 
 constexpr double kFehlt = -0.1;  // below: a value that was not found
-int g_erste_Nutzung = 0;         // 1 once the material part is made
 
-void Melde(const char* text) {
-  if (FILE* k = Get_Btn015_Meldungskanal()) std::fputs(text, k);
+void Melde(const Btn015_Eingabe& e, const char* text) {
+  if (e.Meldung != nullptr) std::fputs(text, e.Meldung);
 }
 
 // The per-set option values the driver reads itself. Set 0 the _DIN
@@ -189,7 +188,7 @@ int Lasten(bool wand, int code, const Sicherheitsbeiwerte& f, int faelle, const 
     fehler |= Alloc_Last26_Speicher(&e->Lasten.Last26_Eintraege, faelle) == 1;
   }
   if (fehler) {
-    Melde(" Abbruch: Speicherfehler bei den Lasten !\n");
+    Melde(*e, " Abbruch: Speicherfehler bei den Lasten !\n");
     return 1;
   }
   e->Lasten.Anzahl_Last26 = 0;
@@ -229,7 +228,7 @@ int Stuetze_Bemessung(int anwendung, bool ec, const Stab_BemeOps& st, const Btn0
     const double e2 = Transfer_Stuetze_Schlankheit(e, national, zweite_Ordnung, b.l0, phi_ef, r);
     if ((r->Flags & kBtn015_Schlank) != 0 && zweite_Ordnung && b.ei + e2 > 0.001) {
       Apply_Zusatzausmitte(e, b.ei + e2, h_m);
-      ergebnis = Run_Calc_15(e, Get_Btn015_Meldungskanal());
+      ergebnis = Run_Calc_15(e, e->Meldung);
       if (ergebnis != 0) {
         r->As_1 = r->As_2 = r->As_Summe = -1.0;
         r->Flags |= kBtn015_Versagt;
@@ -262,8 +261,8 @@ int Wand_Bemessung(int anwendung, int ergebnis, Btn015_Eingabe* e, Btn015_Ergebn
 
 }  // namespace
 
-int Calc_Btn015_Nachweis(int kind, int check_code, int situation, Btn015_Bauteil* bauteil, int faelle,
-                         Nachweis_Lastfall* lastfaelle, Btn015_Ergebnis* ergebnis) {
+int Calc_Btn015_Nachweis(Btn015_Lauf& lauf, int kind, int check_code, int situation, Btn015_Bauteil* bauteil,
+                         int faelle, Nachweis_Lastfall* lastfaelle, Btn015_Ergebnis* ergebnis) {
   // Step 1.
   Btn015_Ergebnis leer;
   Btn015_Ergebnis* r = ergebnis != nullptr ? ergebnis : &leer;
@@ -294,20 +293,20 @@ int Calc_Btn015_Nachweis(int kind, int check_code, int situation, Btn015_Bauteil
   Sicherheitsbeiwerte f;
   Get_BOP_Sicherheitsbeiwerte(check_code, &f);
   const int basis = Get_Btn015_Basiscode(check_code);
-  // Step 7: first use.
-  Btn015_Eingabe* e = Get_Btn015_Eingabe();
+  // Step 7: first use of the caller's record.
+  Btn015_Eingabe* e = &lauf.Eingabe;
   e->Annex = nad;
-  if (g_erste_Nutzung == 0) {
+  if (!lauf.Material_gemacht) {
     Clear_StahlBeton_Struct(&e->Material);
     Init0_Last15_Struct(&e->Lasten);
     Init0_Result15_Struct(&e->Ergebnis.Result15_Speicher);
     Init0_Btn015_Listen(e);
     const int rm = Make_StahlBeton_Struct(&e->Material, 1, 2);
+    lauf.Material_gemacht = true;  // what was allocated is freed with the record
     if (rm != 0) {
-      Melde(" Abbruch: Materialdaten - Speicherfehler\n");
+      Melde(*e, " Abbruch: Materialdaten - Speicherfehler\n");
       return rm;
     }
-    g_erste_Nutzung = 1;
   }
   // Step 8: the Eurocode design takes the annex's factors. A file
   // "_EC2.NAD" of the component is left alone: nothing here wrote it.
@@ -330,7 +329,7 @@ int Calc_Btn015_Nachweis(int kind, int check_code, int situation, Btn015_Bauteil
   const int rl = Lasten(wand, check_code, f, faelle, lastfaelle, situation, e);
   if (rl >= 0) return rl;
   // Step 13.
-  int rueck = Run_Calc_15(e, Get_Btn015_Meldungskanal());
+  int rueck = Run_Calc_15(e, e->Meldung);
   if (rueck != 0) {
     // A failed or cancelled run leaves no results to condense: the check
     // shows as failed, never with the zero reinforcement of an empty record.

@@ -15,16 +15,16 @@ namespace {
 
 constexpr const char* kModul = "bemdat";
 
-void Melde(const char* text) {
-  if (FILE* k = Get_Btn015_Meldungskanal()) std::fputs(text, k);
+void Melde(FILE* meldung, const char* text) {
+  if (meldung != nullptr) std::fputs(text, meldung);
 }
 
 // Own load list of a check: count entries, first value 1.0, the others 0.
-bool Eigene_Liste(Lasten15_Kopf* liste, int anzahl, const char* funktion) {
+bool Eigene_Liste(Lasten15_Kopf* liste, int anzahl, const char* funktion, FILE* meldung) {
   void* neu = Mem_Realloc(kModul, __LINE__, funktion, liste->Last15_Eintraege,
                           static_cast<std::size_t>(anzahl) * sizeof(Last15));
   if (neu == nullptr) {
-    Melde(" Abbruch: Speicherfehler bei den Lasten !\n");
+    Melde(meldung, " Abbruch: Speicherfehler bei den Lasten !\n");
     return false;
   }
   liste->Last15_Eintraege = static_cast<Last15*>(neu);
@@ -129,9 +129,9 @@ void Schwing_Faktoren(Nachweis15_Optionen& o, const Sicherheitsbeiwerte* f, cons
 
 // Stress check with absolute limits of the concrete and the first steel.
 bool Spann_Optionen(Nachweis15_Optionen& o, const std::int32_t* s, double sigma_c, double sigma_s,
-                    const char* funktion) {
+                    const char* funktion, FILE* meldung) {
   o.Spann_Lastquelle = 1;
-  if (!Eigene_Liste(&o.Lasten_Spann, 1, funktion)) return false;
+  if (!Eigene_Liste(&o.Lasten_Spann, 1, funktion, meldung)) return false;
   o.Spann_Bemessungsart = 1;
   o.Spann_Stahl = s[1];
   o.Spann_Beton = s[0];
@@ -156,6 +156,7 @@ struct Fwbem_Lauf {
   int k = 0;             // member kind
   const std::int32_t* s = nullptr;  // the check's switches
   int U = 1, E = 0, Z = 0;
+  FILE* meldung = nullptr;  // the check's message stream
   int I(int n) const { return Get_Datensatz_Int_fw(ri, L, n); }
   double R(int n) const { return Get_Datensatz_Real_fw(rr, L, n); }
 };
@@ -284,12 +285,12 @@ void Fwbem_Schub(const Fwbem_Lauf& l, int stahl, double breite, Nachweis15_Optio
 int Fwbem_Unbewehrt(const Fwbem_Lauf& l, Btn015_Eingabe* e) {
   Nachweis15_Optionen& o = e->Optionen;
   if (l.F != 0) {
-    Melde(" Abbruch: unbewehrter Querschnitt kann nicht brandbemessen werden !\n");
+    Melde(l.meldung, " Abbruch: unbewehrter Querschnitt kann nicht brandbemessen werden !\n");
     return 1;
   }
   for (int i = 0; i < 4; ++i)
     if (o.As_vorh[i] > 0.001) {
-      Melde(" Abbruch: unbewehrter Querschnitt mit Bewehrung ?\n");
+      Melde(l.meldung, " Abbruch: unbewehrter Querschnitt mit Bewehrung ?\n");
       return 1;
     }
   o.Bewehrungsart = 4;
@@ -303,7 +304,7 @@ int Fwbem_Unbewehrt(const Fwbem_Lauf& l, Btn015_Eingabe* e) {
 bool Fwbem_Riss(const Fwbem_Lauf& l, Nachweis15_Optionen& o) {
   const std::int32_t* s = l.s;
   o.Riss_Lastquelle = 1;
-  if (!Eigene_Liste(&o.Lasten_Riss, 1, "Fill_Btn015_fwbem")) return false;
+  if (!Eigene_Liste(&o.Lasten_Riss, 1, "Fill_Btn015_fwbem", l.meldung)) return false;
   o.Riss_Bemessungsart = 1;
   o.Riss_Variante = s[0];
   Riss_Zwang_Modus(o, l.I(34), s[2], true, 0);
@@ -330,7 +331,7 @@ bool Fwbem_Schwing(const Fwbem_Lauf& l, const Sicherheitsbeiwerte* faktoren, Btn
   const std::int32_t* s = l.s;
   Nachweis15_Optionen& o = e->Optionen;
   o.Schwing_Lastquelle = 1;
-  if (!Eigene_Liste(&o.Lasten_Schwing, 2, "Fill_Btn015_fwbem")) return false;
+  if (!Eigene_Liste(&o.Lasten_Schwing, 2, "Fill_Btn015_fwbem", l.meldung)) return false;
   o.Schwing_Bemessungsart = 1;
   o.Schwing_Stahl = s[1];
   o.Schwing_vereinfacht = 0;
@@ -347,7 +348,7 @@ bool Fwbem_Schwing(const Fwbem_Lauf& l, const Sicherheitsbeiwerte* faktoren, Btn
 // Step 8 for the tightness check (base code 5); false when its list fails.
 bool Fwbem_Dicht(const Fwbem_Lauf& l, Nachweis15_Optionen& o) {
   o.Dicht_Lastquelle = 1;
-  if (!Eigene_Liste(&o.Lasten_Dicht, 1, "Fill_Btn015_fwbem")) return false;
+  if (!Eigene_Liste(&o.Lasten_Dicht, 1, "Fill_Btn015_fwbem", l.meldung)) return false;
   o.Dicht_Variante = 1;
   o.Dicht_Grenzart = 0;
   o.Dicht_Festigkeitsfaktor = 1.0;
@@ -367,7 +368,8 @@ int Fwbem_Gebrauch(const Fwbem_Lauf& l, const Sicherheitsbeiwerte* faktoren, Btn
   o.Dicht_Lastquelle = 0;
   if (c == 2 && l.I(31) != 0 && !Fwbem_Riss(l, o)) return 1;
   if (c == 3 && l.I(32) != 0 && !Fwbem_Schwing(l, faktoren, e)) return 1;
-  if (c == 4 && l.I(33) != 0 && !Spann_Optionen(o, l.s, l.R(29), l.R(30), "Fill_Btn015_fwbem")) return 1;
+  if (c == 4 && l.I(33) != 0 && !Spann_Optionen(o, l.s, l.R(29), l.R(30), "Fill_Btn015_fwbem", l.meldung))
+    return 1;
   if (c == 5 && l.I(84) != 0 && !Fwbem_Dicht(l, o)) return 1;
   o.Heissbemessung = 0;
   return 0;
@@ -381,6 +383,7 @@ int Fill_Btn015_fwbem(int check_code, const Nachweis_Auswahl* auswahl, const Sic
   float* rr;
   if (e == nullptr || !Get_Btn015_Puffer(&ri, &rr)) return 1;
   Fwbem_Lauf l;
+  l.meldung = e->Meldung;
   l.ri = ri;
   l.rr = rr;
   l.c = check_code;
@@ -438,6 +441,7 @@ struct Stbem_Lauf {
   int k = 0, S = 0, D = 0;  // member kind, section shape (1..4), direction
   const std::int32_t* s = nullptr;  // the check's switches
   int E = 1, U = 1, Z = 0, Q = 0, G = 0;
+  FILE* meldung = nullptr;  // the check's message stream
   double R(int n) const { return Get_Datensatz_Real_st(rr, L, n); }
   int I(int n) const { return static_cast<int>(R(n)); }
 };
@@ -700,7 +704,7 @@ bool Stbem_Riss(const Stbem_Lauf& l, Nachweis15_Optionen& o) {
   const std::int32_t* s = l.s;
   const int k = l.k;
   o.Riss_Lastquelle = 1;
-  if (!Eigene_Liste(&o.Lasten_Riss, 1, "Fill_Btn015_stbem")) return false;
+  if (!Eigene_Liste(&o.Lasten_Riss, 1, "Fill_Btn015_stbem", l.meldung)) return false;
   o.Riss_Bemessungsart = 1;
   o.Riss_Variante = s[0];
   Riss_Zwang_Modus(o, l.I(100), s[2], l.gemappt, static_cast<int>(rr[99]) - 1);
@@ -729,7 +733,7 @@ bool Stbem_Schwing(const Stbem_Lauf& l, const Sicherheitsbeiwerte* faktoren, Btn
   const std::int32_t* s = l.s;
   Nachweis15_Optionen& o = e->Optionen;
   o.Schwing_Lastquelle = 1;
-  if (!Eigene_Liste(&o.Lasten_Schwing, 2, "Fill_Btn015_stbem")) return false;
+  if (!Eigene_Liste(&o.Lasten_Schwing, 2, "Fill_Btn015_stbem", l.meldung)) return false;
   o.Schwing_Bemessungsart = 1;
   o.Schwing_Stahl = s[1];
   o.Schwing_vereinfacht = 0;
@@ -753,7 +757,7 @@ int Stbem_Nachweis(const Stbem_Lauf& l, const Sicherheitsbeiwerte* faktoren, Btn
     o.Spann_Lastquelle = o.Bemessungsmodus = o.Schwing_Lastquelle = o.Riss_Lastquelle = 0;
     if (l.gemappt && l.R(38) < -0.1) {  // an unreinforced section
       if (o.As_vorh[0] > 0.001 || o.As_vorh[1] > 0.001) {
-        Melde(" Abbruch: unbewehrter Querschnitt mit Bewehrung ?\n");
+        Melde(l.meldung, " Abbruch: unbewehrter Querschnitt mit Bewehrung ?\n");
         return 1;
       }
       o.Mindestbewehrung = 0.0;
@@ -770,7 +774,7 @@ int Stbem_Nachweis(const Stbem_Lauf& l, const Sicherheitsbeiwerte* faktoren, Btn
   } else if (c == 3) {
     if (!Stbem_Schwing(l, faktoren, e)) return 1;
   } else if (c == 4) {
-    if (!Spann_Optionen(o, l.s, l.R(57), l.R(58), "Fill_Btn015_stbem")) return 1;
+    if (!Spann_Optionen(o, l.s, l.R(57), l.R(58), "Fill_Btn015_stbem", l.meldung)) return 1;
   }
   return 0;
 }
@@ -783,6 +787,7 @@ int Fill_Btn015_stbem(int check_code, const Nachweis_Auswahl* auswahl, const Sic
   float* rr;
   if (e == nullptr || !Get_Btn015_Puffer(&ri, &rr)) return 1;
   Stbem_Lauf l;
+  l.meldung = e->Meldung;
   l.rr = rr;
   l.c = check_code;
   l.gemappt = Map_Btn015_Code(&l.c, &l.f1, &l.f2, &l.f3, &l.f4) != 0;

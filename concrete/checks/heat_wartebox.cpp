@@ -10,12 +10,18 @@ namespace kuvo {
 
 namespace {
 
-// Geometry of the one open box, fixed when it is opened.
+// The status area of the box, centred on the screen like the box itself:
+// computed from the screen size wherever it is drawn.
 struct Wartebox_Geometrie {
   int status_x1 = 0, status_y1 = 0, status_x2 = 0, status_y2 = 0;
   int text_x = 0, text_y = 0;
 };
-Wartebox_Geometrie g_box;
+
+Wartebox_Geometrie Geometrie() {
+  const int cx = _NPIXEL_X / 2;
+  const int cy = _NPIXEL_Y / 2;
+  return {cx - 149, cy + 20, cx - 19, cy + 32, cx - 22, cy + 28};
+}
 
 }  // namespace
 
@@ -23,12 +29,6 @@ void Open_Wartebox() {
   Init_Message_();
   const int cx = _NPIXEL_X / 2;
   const int cy = _NPIXEL_Y / 2;
-  g_box.status_x1 = cx - 149;
-  g_box.status_y1 = cy + 20;
-  g_box.status_x2 = cx - 19;
-  g_box.status_y2 = cy + 32;
-  g_box.text_x = cx - 22;
-  g_box.text_y = cy + 28;
   Set_Message_Position_(cx - 165, cy - 50);
   Set_Message_Font_(0x1000, 1);
   Set_Message_Symbol_(4);
@@ -42,13 +42,14 @@ void Open_Wartebox() {
 
 void Show_Wartebox_Text(const char* text) {
   if (text != nullptr) {
+    const Wartebox_Geometrie box = Geometrie();
     pxFgc_(GetJZTColor_(-1));
-    pxRect_(g_box.status_x1, g_box.status_y1, g_box.status_x2, g_box.status_y2);
+    pxRect_(box.status_x1, box.status_y1, box.status_x2, box.status_y2);
     pxFgc_(_BLACK_CI);
     pxSFnt_(0x1002);
     // Centred in the status area, its middle on the anchor's line.
-    const int w = g_box.status_x2 - g_box.status_x1;
-    pxBTxt_(g_box.status_x1, g_box.text_y, w, text, static_cast<int>(std::strlen(text)), 0x44);
+    const int w = box.status_x2 - box.status_x1;
+    pxBTxt_(box.status_x1, box.text_y, w, text, static_cast<int>(std::strlen(text)), 0x44);
   }
   pxFlsh_();
   Draw_Sand_Clock();

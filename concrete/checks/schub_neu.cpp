@@ -77,8 +77,8 @@ double v_min_Wert(const Neu_Lauf& L, double k) {
 
 namespace {
 
-NAD_EC2_Params& Vorgabe_Block() {
-  static NAD_EC2_Params block;  // recommended values when the material has none
+const NAD_EC2_Params& Vorgabe_Block() {
+  static const NAD_EC2_Params block;  // recommended values when the material has none
   return block;
 }
 

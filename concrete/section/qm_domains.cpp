@@ -165,65 +165,50 @@ struct Bereiche {
   }
 };
 
-}  // namespace
-
-int Calc_Qm_Bemessung_Bereiche(const Qm* q, const double* z, int n, double N, double M, double gammaErf,
-                               Qm_Ergebnis* e, Qm_Zusatzstaebe& bars) {
-  if (!Qm_Staebe_Zulaessig(q, n)) return kQm_Zu_Viele_Staebe;
-  Bereiche B{q, z, n, N, M, gammaErf};
-  for (int i = 0; i < n; ++i) B.laws[i] = q->StahlZusatz;
-  B.side = M >= 0.0 ? 1 : 0;
-  B.epsLim = q->StahlZusatz.epsUZ;
-  B.epsY = q->StahlZusatz.fyZ / q->StahlZusatz.EZ;
-  const Qm_Beton& b = q->Beton;
-  const double h = q->h;
-  const double eload = N == 0.0 ? kQm_Unendlich : M / N + q->zBezug;
-  const bool inside = 0.0 < eload && eload < h;
-  double r = 0.1;
-  double best_rN = kQm_Unendlich;
-  bool have_best = false;
-  Bereich_Zustand best;
-  int best_side = 1;
-  bool concrete_test = true;
-  const bool gamma_given = std::fabs(gammaErf) >= 1e-5;
-  const int nz = std::max(1, q->nZonen);
-  const int attempts = q->nZonen > 1 ? 6 : 3;
-  int order[6] = {0, 0, 0, 0, 0, 0};
-
-  B.Geometry();
-  if (std::fabs(M) < 1e-5) {
-    M = 0.0;
-    B.M = 0.0;
-    Bereich_Zustand s;
-    int code = 0;
-    if (N == 0.0) {
-      s.eC = s.eT = 0.0;
-      s.A = 0.0;
-      B.Write(s, e);
-      e->gammaVorh = kQm_Unendlich;
-      return 0;
-    }
-    if (N < 0.0) {
-      s.eC = s.eT = b.epsC;
-      B.Eval(s, gamma_given ? gammaErf : 2.1);
-      if (std::fabs(s.rN) >= 1e-5 && s.Fc <= s.g * N) {
-        s.A = 0.0;
-        s.g = s.Fc / N;
-      } else if (std::fabs(s.rN) >= 1e-5) {
-        code = 1;
-      }
-    } else {
-      s.eC = s.eT = B.epsLim;
-      B.Eval(s, gamma_given ? gammaErf : 1.75);
-      if (std::fabs(s.rN) >= 1e-5) code = 1;
-    }
-    if (std::fabs(s.Mi) < 1e-5) {
-      B.Write(s, e);
-      return code;
-    }
+// Moment-free load: zero gives the zero state; compression the concrete at
+// εc2 (with the area the balance needs), tension both layers at their
+// limit. True when that ends the design (*code its answer): the state
+// balances the moment too, or no force at all.
+bool Ohne_Moment(Bereiche& B, double gammaErf, bool gamma_given, Qm_Ergebnis* e, int* code) {
+  const Qm_Beton& b = B.q->Beton;
+  const double N = B.N;
+  Bereich_Zustand s;
+  *code = 0;
+  if (N == 0.0) {
+    s.eC = s.eT = 0.0;
+    s.A = 0.0;
+    B.Write(s, e);
+    e->gammaVorh = kQm_Unendlich;
+    return true;
   }
+  if (N < 0.0) {
+    s.eC = s.eT = b.epsC;
+    B.Eval(s, gamma_given ? gammaErf : 2.1);
+    if (std::fabs(s.rN) >= 1e-5 && s.Fc <= s.g * N) {
+      s.A = 0.0;
+      s.g = s.Fc / N;
+    } else if (std::fabs(s.rN) >= 1e-5) {
+      *code = 1;
+    }
+  } else {
+    s.eC = s.eT = B.epsLim;
+    B.Eval(s, gamma_given ? gammaErf : 1.75);
+    if (std::fabs(s.rN) >= 1e-5) *code = 1;
+  }
+  if (std::fabs(s.Mi) < 1e-5) {
+    B.Write(s, e);
+    return true;
+  }
+  return false;
+}
 
-  // Order of the domains.
+// Order of the start domains (Bereiche::Start), three tried on the side of
+// M and the same three on the other side: by the position eload of the
+// force against the section, the kind of force and its eccentricity.
+void Reihenfolge(Bereiche& B, double eload, double gammaErf, bool gamma_given, int order[6]) {
+  const Qm* q = B.q;
+  const double N = B.N, M = B.M, h = q->h;
+  const int nz = std::max(1, q->nZonen);
   auto set_order = [&](int a, int bb, int cc) {
     const int o[6] = {a, bb, cc, a, bb, cc};
     for (int i = 0; i < 6; ++i) order[i] = o[i];
@@ -244,145 +229,239 @@ int Calc_Qm_Bemessung_Bereiche(const Qm* q, const double* z, int n, double N, do
     set_order(3, 5, 4);
   } else {
     Bereich_Zustand s;
-    s.eC = s.eT = b.epsC;
+    s.eC = s.eT = B.q->Beton.epsC;
     B.Eval(s, gamma_given ? gammaErf : 2.1);
     const bool same = Sgn(s.Mi) == Sgn(M);
     const bool cond = s.rN == 0.0 && std::fabs(s.Mi) >= 1e-5 && (B.side == 1 ? same : !same);
     if (cond) set_order(3, 5, 4);
     else set_order(4, 3, 5);
   }
+}
 
+// Step sizes of an attempt: r the moment factor (kept over the attempts),
+// smax and smaxN the largest moment and force steps, dir the direction of
+// the moment step, and the residuals of the state before the step.
+struct Schritte {
+  double r = 0.1;
+  double smax = 1e-4, smaxN = 1e-4, dir = 1.0;
+  int count = 0;
+  double last_dM = 0.0, last_rN = 0.0;
+};
+
+// The moment search stalls in domain 1 of two bars after 500 steps: the
+// free layout takes over.
+bool Stockt(const Bereiche& B, const Bereich_Zustand& s, const Schritte& t) {
+  return s.region == 1 && B.n == 2 && t.count > 500 && std::fabs(s.dM - t.last_dM) < 1e-5;
+}
+
+// The free design of the section with the larger layer on both: -1, or the
+// free design's failure code.
+int Symmetrisch_aus_Frei(const Qm* q, double N, double M, double gammaErf, Qm_Ergebnis* e, Qm_Zusatzstaebe& bars) {
+  Qm copy = *q;
+  const int code = Calc_Qm_Bemessung(&copy, N, M, gammaErf, 0, e, bars);
+  if (code != 0) return code;
+  const double a = std::max(e->AsOben, e->AsUnten);
+  e->AsOben = e->AsUnten = a;
+  e->AsGesamt = 2.0 * a;
+  return -1;
+}
+
+// Moment step (the area balances N): the free strain moves towards the
+// moment by the curvature ratio, halved where the residual changed its
+// sign, the direction reversed when the residual grew.
+void Momentenschritt(Bereiche& B, Bereich_Zustand& s, Schritte& t) {
+  const double M = B.M, h = B.q->h;
+  if (Sgn(s.dM) != Sgn(t.last_dM) || std::fabs(t.last_rN) >= 1e-5) {
+    t.r *= 0.5;
+    t.smax *= 0.5;
+  }
+  double d, size;
+  if (M != 0.0) {
+    const double k = (s.eT - s.eC) / h;
+    if (std::fabs(s.Mi) >= 1e-5) {
+      d = ((s.g * M / s.Mi) * k - k) * t.r;
+      size = std::clamp(std::fabs(d * h), 0.1 * t.smax, t.smax);
+    } else {
+      d = Sgn(s.dM);
+      size = t.smax;
+    }
+    if (std::fabs(s.dM) > std::fabs(t.last_dM)) {
+      t.smax *= 0.75;
+      t.dir *= -1.0;
+    }
+  } else {
+    if (std::fabs(s.Mi) >= 1e-5) {
+      d = Sgn(s.Mi);
+      size = t.smax;
+    } else {
+      d = 1.0;
+      size = 0.0;
+    }
+    if (std::fabs(s.dM) >= std::fabs(t.last_dM)) {
+      t.smax *= 0.75;
+      t.dir *= -1.0;
+    }
+  }
+  d *= t.dir;
+  // Positive: εC down in regions 1 and 2, εT up in 3 to 5.
+  bool positive = d > 0.0 || (d == 0.0 && s.eT < 0.0);
+  if (s.region <= 2) B.Move(s, !positive, size);
+  else B.Move(s, positive, size);
+}
+
+// Force step (the area was cut to 0): towards the sign of the force
+// residual, halved where it changed its sign.
+void Kraftschritt(Bereiche& B, Bereich_Zustand& s, Schritte& t) {
+  if (Sgn(s.rN) != Sgn(t.last_rN) || std::fabs(t.last_rN) < 1e-5) t.smaxN *= 0.5;
+  B.Move(s, s.rN > 0.0, t.smaxN);
+}
+
+// The state with the least force residual among those whose area came from
+// the moment.
+struct Bester_Zustand {
+  double rN = kQm_Unendlich;
+  bool held = false;
+  Bereich_Zustand s;
+  int side = 1;
+};
+
+// Where the bar stresses cancel and the area was cut to 0, the area follows
+// from the moment; a state that then misses N by half or more is kept as a
+// candidate, else it counts as balanced.
+void Flaeche_aus_Moment(const Bereiche& B, Bereich_Zustand& s, Bester_Zustand& best) {
+  if (!(std::fabs(s.A) < 1e-5 && s.rM >= 1e-5 && std::fabs(s.sumS) < 0.001 * B.q->StahlZusatz.fyZ &&
+        std::fabs(s.S) >= 1e-5))
+    return;
+  s.A = std::fabs(s.g * B.M - s.Mi) / s.S;
+  if (std::fabs(s.rN) >= 0.5) {
+    if (s.rN < best.rN) {
+      best.rN = s.rN;
+      best.s = s;
+      best.side = B.side;
+      best.held = true;
+    }
+  } else {
+    s.rN = 0.0;
+    s.rM = 0.0;
+  }
+}
+
+// The concrete alone carries the factored load: its resultant is larger in
+// both components and within 15° of the load's direction.
+bool Beton_Genuegt(const Bereiche& B, const Bereich_Zustand& s) {
+  const double gN = s.g * B.N, gM = s.g * B.M;
+  const double angle = std::atan2(gM * s.Fc - gN * s.Mc, gN * s.Fc + gM * s.Mc) * 45.0 / std::atan(1.0);
+  return gN < 1e-5 && Sgn(s.Fc) == Sgn(gN) && std::fabs(gN) <= std::fabs(s.Fc) && Sgn(s.Mc) == Sgn(gM) &&
+         std::fabs(gM) <= std::fabs(s.Mc) && std::fabs(angle) < 15.0;
+}
+
+// From step 500 on the steps shrink linearly to 0 at step 1000.
+void Schritte_Begrenzen(Schritte& t) {
+  if (t.count < 500) return;
+  if (t.count == 500) {
+    t.smax = std::max(t.smax, 1e-4);
+    t.smaxN = std::max(t.smaxN, 1e-4);
+  }
+  const double cap = 1e-4 * (1000 - t.count) / 1000.0;
+  t.smax = std::min(t.smax, cap);
+  t.smaxN = std::min(t.smaxN, cap);
+}
+
+// The limit state of the plain concrete section: true with *code when it
+// ends the design (a failure, or a factor that meets the requirement at
+// its steel strain).
+bool Beton_Allein(const Bereiche& B, double gammaErf, Qm_Ergebnis* e, int* code) {
+  double lambda = 0.0, ea = 0.0, eb = 0.0;
+  *code = Calc_Qm_Grenzzustand(B.q, nullptr, nullptr, 0, B.N, B.M, 1, &lambda, &ea, &eb);
+  Bereich_Zustand c;
+  c.eC = B.side == 1 ? ea : eb;
+  c.eT = B.side == 1 ? eb : ea;
+  c.g = lambda;
+  c.A = 0.0;
+  if (*code > 0) {
+    B.Write(c, e);
+    return true;
+  }
+  const double eS = B.Strain_S(c);
+  if (Qm_Erforderlich(gammaErf, eS) <= lambda) {
+    B.Write(c, e);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int Calc_Qm_Bemessung_Bereiche(const Qm* q, const double* z, int n, double N, double M, double gammaErf,
+                               Qm_Ergebnis* e, Qm_Zusatzstaebe& bars) {
+  if (!Qm_Staebe_Zulaessig(q, n)) return kQm_Zu_Viele_Staebe;
+  Bereiche B{q, z, n, N, M, gammaErf};
+  for (int i = 0; i < n; ++i) B.laws[i] = q->StahlZusatz;
+  B.side = M >= 0.0 ? 1 : 0;
+  B.epsLim = q->StahlZusatz.epsUZ;
+  B.epsY = q->StahlZusatz.fyZ / q->StahlZusatz.EZ;
+  const double eload = N == 0.0 ? kQm_Unendlich : M / N + q->zBezug;
+  const bool inside = 0.0 < eload && eload < q->h;
+  const bool gamma_given = std::fabs(gammaErf) >= 1e-5;
+  const int attempts = q->nZonen > 1 ? 6 : 3;
+
+  B.Geometry();
+  if (std::fabs(M) < 1e-5) {
+    M = 0.0;
+    B.M = 0.0;
+    int code = 0;
+    if (Ohne_Moment(B, gammaErf, gamma_given, e, &code)) return code;
+  }
+  int order[6] = {0, 0, 0, 0, 0, 0};
+  Reihenfolge(B, eload, gammaErf, gamma_given, order);
+
+  Schritte t;
+  Bester_Zustand best;
+  bool concrete_test = true;
   for (int attempt = 0; attempt < attempts;) {
     if (attempt == 3) B.side = 1 - B.side;
     B.Geometry();
     Bereich_Zustand s = B.Start(order[attempt]);
     B.Eval_Strain(s);
-    double smax = 1e-4, smaxN = 1e-4, dir = 1.0;
-    int count = 0;
+    t.smax = 1e-4;
+    t.smaxN = 1e-4;
+    t.dir = 1.0;
+    t.count = 0;
     bool stopped = false;
-    double last_dM = s.dM, last_rN = s.rN;
-    while ((s.rM > 0.0025 || std::fabs(s.rN) > 0.0025) && !stopped && count < 1000) {
+    t.last_dM = s.dM;
+    t.last_rN = s.rN;
+    while ((s.rM > 0.0025 || std::fabs(s.rN) > 0.0025) && !stopped && t.count < 1000) {
       if (s.rN == 0.0) {
-        // Moment step: the area balances N.
-        if (s.region == 1 && n == 2 && count > 500 && std::fabs(s.dM - last_dM) < 1e-5) {
-          Qm copy = *q;
-          const int code = Calc_Qm_Bemessung(&copy, N, M, gammaErf, 0, e, bars);
-          if (code != 0) return code;
-          const double a = std::max(e->AsOben, e->AsUnten);
-          e->AsOben = e->AsUnten = a;
-          e->AsGesamt = 2.0 * a;
-          return -1;
-        }
-        if (Sgn(s.dM) != Sgn(last_dM) || std::fabs(last_rN) >= 1e-5) {
-          r *= 0.5;
-          smax *= 0.5;
-        }
-        double d, size;
-        if (M != 0.0) {
-          const double k = (s.eT - s.eC) / h;
-          if (std::fabs(s.Mi) >= 1e-5) {
-            d = ((s.g * M / s.Mi) * k - k) * r;
-            size = std::clamp(std::fabs(d * h), 0.1 * smax, smax);
-          } else {
-            d = Sgn(s.dM);
-            size = smax;
-          }
-          if (std::fabs(s.dM) > std::fabs(last_dM)) {
-            smax *= 0.75;
-            dir *= -1.0;
-          }
-        } else {
-          if (std::fabs(s.Mi) >= 1e-5) {
-            d = Sgn(s.Mi);
-            size = smax;
-          } else {
-            d = 1.0;
-            size = 0.0;
-          }
-          if (std::fabs(s.dM) >= std::fabs(last_dM)) {
-            smax *= 0.75;
-            dir *= -1.0;
-          }
-        }
-        d *= dir;
-        // Positive: εC down in regions 1 and 2, εT up in 3 to 5.
-        bool positive = d > 0.0 || (d == 0.0 && s.eT < 0.0);
-        if (s.region <= 2) B.Move(s, !positive, size);
-        else B.Move(s, positive, size);
+        if (Stockt(B, s, t)) return Symmetrisch_aus_Frei(q, N, M, gammaErf, e, bars);
+        Momentenschritt(B, s, t);
       } else {
-        // Force step: the area was cut to 0.
-        if (Sgn(s.rN) != Sgn(last_rN) || std::fabs(last_rN) < 1e-5) smaxN *= 0.5;
-        B.Move(s, s.rN > 0.0, smaxN);
+        Kraftschritt(B, s, t);
       }
-      last_dM = s.dM;
-      last_rN = s.rN;
+      t.last_dM = s.dM;
+      t.last_rN = s.rN;
       B.Region_Check(s);
       B.Eval_Strain(s);
-      // Area by moment where the bar stresses cancel.
-      if (std::fabs(s.A) < 1e-5 && s.rM >= 1e-5 && std::fabs(s.sumS) < 0.001 * q->StahlZusatz.fyZ &&
-          std::fabs(s.S) >= 1e-5) {
-        s.A = std::fabs(s.g * M - s.Mi) / s.S;
-        if (std::fabs(s.rN) >= 0.5) {
-          if (s.rN < best_rN) {
-            best_rN = s.rN;
-            best = s;
-            best_side = B.side;
-            have_best = true;
-          }
-        } else {
-          s.rN = 0.0;
-          s.rM = 0.0;
-        }
-      }
-      if (concrete_test && inside) {
-        const double gN = s.g * N, gM = s.g * M;
-        const double angle = std::atan2(gM * s.Fc - gN * s.Mc, gN * s.Fc + gM * s.Mc) * 45.0 / std::atan(1.0);
-        if (gN < 1e-5 && Sgn(s.Fc) == Sgn(gN) && std::fabs(gN) <= std::fabs(s.Fc) && Sgn(s.Mc) == Sgn(gM) &&
-            std::fabs(gM) <= std::fabs(s.Mc) && std::fabs(angle) < 15.0) {
-          stopped = true;
-        }
-      }
-      ++count;
-      if (count >= 500) {
-        if (count == 500) {
-          smax = std::max(smax, 1e-4);
-          smaxN = std::max(smaxN, 1e-4);
-        }
-        const double cap = 1e-4 * (1000 - count) / 1000.0;
-        smax = std::min(smax, cap);
-        smaxN = std::min(smaxN, cap);
-      }
+      Flaeche_aus_Moment(B, s, best);
+      if (concrete_test && inside && Beton_Genuegt(B, s)) stopped = true;
+      ++t.count;
+      Schritte_Begrenzen(t);
     }
     if (stopped) {
-      double lambda = 0.0, ea = 0.0, eb = 0.0;
-      const int code = Calc_Qm_Grenzzustand(q, nullptr, nullptr, 0, N, M, 1, &lambda, &ea, &eb);
-      Bereich_Zustand c;
-      c.eC = B.side == 1 ? ea : eb;
-      c.eT = B.side == 1 ? eb : ea;
-      c.g = lambda;
-      c.A = 0.0;
-      if (code > 0) {
-        B.Write(c, e);
-        return code;
-      }
-      const double eS = B.Strain_S(c);
-      if (Qm_Erforderlich(gammaErf, eS) <= lambda) {
-        B.Write(c, e);
-        return code;
-      }
+      int code = 0;
+      if (Beton_Allein(B, gammaErf, e, &code)) return code;
       concrete_test = false;
       continue;  // the same attempt again
     }
-    if (count < 1000) {
+    if (t.count < 1000) {
       B.Write(s, e);
       return 0;
     }
     ++attempt;
   }
-  if (!have_best) return 1;
-  B.side = best_side;
+  if (!best.held) return 1;
+  B.side = best.side;
   B.Geometry();
-  B.Write(best, e);
+  B.Write(best.s, e);
   return -2;
 }
 

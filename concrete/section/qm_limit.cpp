@@ -277,15 +277,241 @@ Einzel_Geometrie Einzel_Side(const Qm* q, int layout, int side) {
 
 double Sign_Of(double v) { return v < 0.0 ? -1.0 : 1.0; }
 
+// The search of one side for the limit state under a single internal force:
+// the free strains e1 (the compressed edge Q) and e2 (edge P), the strain
+// domain, the factors of the last evaluation on N (lamN) and M (lamM), the
+// moment residual D and the resultants Nr, Mr.
+struct Einzel_Suche {
+  const Qm* q;
+  const double* AsZ;
+  const double* zAsZ;
+  int nZ;
+  double N, M;
+  int Bewehrungsart;
+  bool bending;  // N is zero: the factor is taken on M
+  int side;
+  Einzel_Geometrie g;
+  double e1 = 0.0, e2 = 0.0;
+  int domain = 0;
+  double lamN = 0.0, lamM = 0.0, D = kQm_Unendlich, Nr = 0.0, Mr = 0.0;
+  bool flagA = false, flagB = false;  // the search reached domain 1 / the concrete limit
+
+  // ε at P on the plane through (Q, e1) and the tension bar at its limit.
+  double Line_T(double strain_Q) const { return Qm_Dehnung_Linie(g.Q, strain_Q, g.zs, g.epsT, g.P); }
+  // Compressive limit of e1 for e2 (EN 1992-1-1 Fig. 6.1: pivot C in
+  // domain 5); *cc receives e2 raised to εc2.
+  double Limit_Of(double strain_P, double* cc) const {
+    const Qm_Beton& c = q->Beton;
+    *cc = std::max(strain_P, c.epsC);
+    if (strain_P >= 0.0) return c.epsCu;
+    return std::max(Qm_Dehnung_Linie(g.P, *cc, g.pivot, c.epsC, g.Q), c.epsCu);
+  }
+};
+
+// Domain 2 with e1 at half the ultimate compressive strain.
+void Start_Mitte(Einzel_Suche& s) {
+  s.domain = 2;
+  s.e1 = 0.5 * s.q->Beton.epsCu;
+  s.e2 = s.Line_T(s.e1);
+}
+
+// Start state of a pass by the position of the force: outside the section
+// domain 2; tension domain 1 through both bars at their limits; pure
+// compression domain 5; else by the eccentricity |M/N| (pass 2 starts from
+// the yield strain in domain 4).
+void Start_Zustand(Einzel_Suche& s, int pass, bool outside) {
+  const Qm_Beton& c = s.q->Beton;
+  const Einzel_Geometrie& g = s.g;
+  const double N = s.N, M = s.M;
+  if (outside) {
+    Start_Mitte(s);
+  } else if (N > 0.0) {
+    if (pass == 2 && std::fabs(M) < 1e-5) {
+      Start_Mitte(s);
+    } else {
+      s.domain = 1;
+      s.e1 = Qm_Dehnung_Linie(g.zo, g.epsO, g.zs, g.epsT, g.Q);
+      s.e2 = Qm_Dehnung_Linie(g.zo, g.epsO, g.zs, g.epsT, g.P);
+    }
+  } else if (M == 0.0) {
+    s.domain = 5;
+    s.e1 = s.e2 = c.epsC;
+  } else {
+    const double r = std::fabs(M / N);
+    if (r < 0.001) {
+      s.domain = 5;
+      if (pass <= 1) {
+        s.e1 = s.e2 = c.epsC;
+      } else {
+        s.e1 = c.epsCu;
+        s.e2 = 0.0;
+      }
+    } else if (r >= 1.0 || pass == 2) {
+      s.domain = 4;
+      s.e1 = c.epsCu;
+      s.e2 = Qm_Dehnung_Linie(g.Q, c.epsCu, g.zs, g.epsY, g.P);
+    } else {
+      s.domain = 5;
+      s.e1 = c.epsCu;
+      s.e2 = 0.0;
+    }
+  }
+}
+
+// Resultants of the state and the factors: in bending λ = Mr/M and the
+// change of λ as residual; else λ = Nr/N and the moment Mr as residual (the
+// first evaluation of a pass has none).
+void Auswerten(Einzel_Suche& s, bool start) {
+  const double top = s.side == 1 ? s.e1 : s.e2;
+  const double bottom = s.side == 1 ? s.e2 : s.e1;
+  Calc_Qm_Spannungsresultierende(s.q, s.AsZ, s.zAsZ, s.nZ, top, bottom, s.Bewehrungsart, &s.Nr, &s.Mr);
+  if (s.bending) {
+    const double newM = s.Mr / s.M;
+    s.lamN = std::fabs(s.Nr) < 1e-5 ? kQm_Unendlich : -1.0;
+    s.D = start ? kQm_Unendlich : s.lamM - newM;
+    s.lamM = newM;
+  } else {
+    s.lamN = s.Nr / s.N;
+    if (std::fabs(s.Mr) < 1e-5) {
+      s.lamM = s.lamN;
+      s.D = 0.0;
+    } else {
+      s.lamM = kQm_Unendlich;
+      s.D = start ? kQm_Unendlich : s.Mr;
+    }
+  }
+}
+
+// One move of the free strain of the domain by delta: towards more
+// compression, more tension or along the domain's boundary, as the factors
+// and the flags ask.
+void Bewegen(Einzel_Suche& s, double delta) {
+  enum { Compression, Tension, Boundary } move;
+  if (s.lamN < -1e-5 && s.Nr > 0.0) move = Compression;
+  else if (s.lamN < -1e-5) move = Tension;
+  else if (s.lamM < -1e-5) move = Boundary;
+  else if (s.lamN < s.lamM && s.flagA) move = Compression;
+  else if (s.lamN < s.lamM && s.N >= 0.0) move = Tension;
+  else if (s.lamN < s.lamM) move = Compression;
+  else if (s.flagB && s.N >= 0.0) move = Compression;
+  else if (s.flagB) move = Tension;
+  else move = Boundary;
+  const bool upper = s.domain <= 2;
+  double& free_strain = upper ? s.e1 : s.e2;
+  if (move == Compression) free_strain -= delta;
+  else if (move == Tension) free_strain += delta;
+  else if (upper) s.e1 -= delta;
+  else s.e2 += delta;
+  if (upper) s.e2 = s.Line_T(s.e1);
+}
+
+// The domain of the moved state, the strains held to its limits.
+void Bereich_Pruefen(Einzel_Suche& s) {
+  const Einzel_Geometrie& g = s.g;
+  double cc = 0.0;
+  if (s.domain <= 2) {
+    if (s.e1 > g.epsO) {
+      s.e1 = g.epsO;
+      s.e2 = s.Line_T(s.e1);
+      s.domain = 1;
+      s.flagA = true;
+    } else if (s.e1 < 0.0) {
+      s.domain = 2;
+      const double lim = s.Limit_Of(s.e2, &cc);
+      if (s.e1 < lim) {
+        s.e1 = lim;
+        s.e2 = s.Line_T(s.e1);
+        s.domain = 3;
+        s.flagB = true;
+      }
+    }
+  } else {
+    const double es = Qm_Dehnung_Linie(g.Q, s.e1, g.P, s.e2, g.zs);
+    if (es > g.epsT) {
+      s.domain = 2;
+      s.e2 = s.Line_T(s.e1);
+      s.flagB = true;
+    } else if (es >= g.epsY) {
+      s.domain = 3;
+    } else if (s.e2 >= 0.0) {
+      s.domain = 4;
+    } else {
+      s.domain = 5;
+      const double lim = s.Limit_Of(s.e2, &cc);
+      s.e2 = cc;
+      s.e1 = lim;
+    }
+  }
+}
+
+// A state the search may return to: the first in which the residual grew
+// within one domain.
+struct Einzel_Merker {
+  bool held = false;
+  double e1 = 0.0, e2 = 0.0, lamN = 0.0, lamM = 0.0, D = 0.0;
+  int domain = 0;
+};
+
+// The step after an evaluation: halved where the residual changed its sign
+// (reversed as well under a normal force); a residual that grew within the
+// domain reverses the step in the second half of the steps, before it the
+// state is remembered.
+void Schritt_Steuern(const Einzel_Suche& s, double D_prev, int prev_domain, int count, int limit, double& delta,
+                     Einzel_Merker& mem) {
+  if (s.bending) {
+    if (Sign_Of(s.D) != Sign_Of(D_prev)) delta *= 0.5;
+    return;
+  }
+  const double sMr = std::fabs(s.Mr) < 1e-5 ? 1.0 : Sign_Of(s.Mr);
+  if (sMr != Sign_Of(D_prev)) delta = -0.5 * delta;
+  if (std::fabs(s.D) >= std::fabs(D_prev) && s.domain == prev_domain) {
+    if (count >= limit / 2) {
+      delta = -delta;
+    } else if (!mem.held) {
+      mem = Einzel_Merker{true, s.e1, s.e2, s.lamN, s.lamM, s.D, s.domain};
+    }
+  }
+}
+
+// The iteration of one pass from its start state: true when both factors
+// are non-negative and the residual is within the tolerance, false at the
+// step limit. Half-way the search returns to the remembered state with the
+// first step reversed.
+bool Einzel_Iteration(Einzel_Suche& s, double delta0, int limit) {
+  const double tol = 0.0001;
+  double delta = delta0;
+  int count = 0;
+  Einzel_Merker mem;
+  int prev_domain = s.domain;
+  for (;;) {
+    if (s.lamN >= -tol && s.lamM >= -tol && std::fabs(s.D) <= tol) return true;
+    if (count >= limit) return false;
+    Bewegen(s, delta);
+    Bereich_Pruefen(s);
+    const double D_prev = s.D;
+    Auswerten(s, false);
+    Schritt_Steuern(s, D_prev, prev_domain, count, limit, delta, mem);
+    prev_domain = s.domain;
+    ++count;
+    if (count == limit / 2 && mem.held && !s.bending) {
+      s.e1 = mem.e1;
+      s.e2 = mem.e2;
+      s.lamN = mem.lamN;
+      s.lamM = mem.lamM;
+      s.D = mem.D;
+      s.domain = mem.domain;
+      delta = -delta0;
+    }
+  }
+}
+
 }  // namespace
 
 int Calc_Qm_Grenzzustand_Einzelkraft(const Qm* q, const double* AsZ, const double* zAsZ, int nZ, double N,
                                      double M, int Bewehrungsart, double* lambda, double* epsA, double* epsB) {
   *lambda = *epsA = *epsB = 0.0;
   if (!Qm_Staebe_Zulaessig(q, nZ)) return kQm_Zu_Viele_Staebe;
-  const double tol = 0.0001;
   const bool bending = N > -1e-5 && N < 1e-5;
-  const Qm_Beton& c = q->Beton;
   const int first_side = M >= 0.0 ? 1 : 0;
   const double e = N == 0.0 ? kQm_Unendlich : M / N + q->zBezug;
   const int nz = std::max(1, q->nZonen);
@@ -294,191 +520,23 @@ int Calc_Qm_Grenzzustand_Einzelkraft(const Qm* q, const double* AsZ, const doubl
   int limit = 2000;
   bool last_at_limit = false;
 
+  // Four passes: the side of M, then the other side, each with a start
+  // step of 0.1 ‰ and then of 0.01 ‰ with ten times the steps.
   for (int pass = 0; pass < 4; ++pass) {
     if (pass == 1) {
       delta0 = 0.00001;
       limit = 20000;
     }
     const int side = (pass % 2 == 0) ? first_side : 1 - first_side;
-    const Einzel_Geometrie g = Einzel_Side(q, Bewehrungsart, side);
-    auto line_T = [&](double e1) { return Qm_Dehnung_Linie(g.Q, e1, g.zs, g.epsT, g.P); };
-    auto limit_of = [&](double e2, double* cc) {
-      *cc = std::max(e2, c.epsC);
-      if (e2 >= 0.0) return c.epsCu;
-      return std::max(Qm_Dehnung_Linie(g.P, *cc, g.pivot, c.epsC, g.Q), c.epsCu);
-    };
-
-    // Start state.
-    double e1 = 0.0, e2 = 0.0;
-    int domain = 0;
-    auto rule_1 = [&]() {
-      domain = 2;
-      e1 = 0.5 * c.epsCu;
-      e2 = line_T(e1);
-    };
-    if (outside) {
-      rule_1();
-    } else if (N > 0.0) {
-      if (pass == 2 && std::fabs(M) < 1e-5) {
-        rule_1();
-      } else {
-        domain = 1;
-        e1 = Qm_Dehnung_Linie(g.zo, g.epsO, g.zs, g.epsT, g.Q);
-        e2 = Qm_Dehnung_Linie(g.zo, g.epsO, g.zs, g.epsT, g.P);
-      }
-    } else if (M == 0.0) {
-      domain = 5;
-      e1 = e2 = c.epsC;
-    } else {
-      const double r = std::fabs(M / N);
-      if (r < 0.001) {
-        domain = 5;
-        if (pass <= 1) {
-          e1 = e2 = c.epsC;
-        } else {
-          e1 = c.epsCu;
-          e2 = 0.0;
-        }
-      } else if (r >= 1.0 || pass == 2) {
-        domain = 4;
-        e1 = c.epsCu;
-        e2 = Qm_Dehnung_Linie(g.Q, c.epsCu, g.zs, g.epsY, g.P);
-      } else {
-        domain = 5;
-        e1 = c.epsCu;
-        e2 = 0.0;
-      }
-    }
-
-    double lamN = 0.0, lamM = 0.0, D = kQm_Unendlich, Nr = 0.0, Mr = 0.0;
-    auto evaluate = [&](bool start) {
-      const double top = side == 1 ? e1 : e2;
-      const double bottom = side == 1 ? e2 : e1;
-      Calc_Qm_Spannungsresultierende(q, AsZ, zAsZ, nZ, top, bottom, Bewehrungsart, &Nr, &Mr);
-      if (bending) {
-        const double newM = Mr / M;
-        lamN = std::fabs(Nr) < 1e-5 ? kQm_Unendlich : -1.0;
-        D = start ? kQm_Unendlich : lamM - newM;
-        lamM = newM;
-      } else {
-        lamN = Nr / N;
-        if (std::fabs(Mr) < 1e-5) {
-          lamM = lamN;
-          D = 0.0;
-        } else {
-          lamM = kQm_Unendlich;
-          D = start ? kQm_Unendlich : Mr;
-        }
-      }
-    };
-    evaluate(true);
-
-    bool flagA = false, flagB = false;
-    double delta = delta0;
-    int count = 0;
-    bool converged = false;
-    struct Remembered {
-      bool held = false;
-      double e1 = 0.0, e2 = 0.0, lamN = 0.0, lamM = 0.0, D = 0.0;
-      int domain = 0;
-    } mem;
-    int prev_domain = domain;
-    for (;;) {
-      if (lamN >= -tol && lamM >= -tol && std::fabs(D) <= tol) {
-        converged = true;
-        break;
-      }
-      if (count >= limit) break;
-
-      // Move.
-      enum { Compression, Tension, Boundary } move;
-      if (lamN < -1e-5 && Nr > 0.0) move = Compression;
-      else if (lamN < -1e-5) move = Tension;
-      else if (lamM < -1e-5) move = Boundary;
-      else if (lamN < lamM && flagA) move = Compression;
-      else if (lamN < lamM && N >= 0.0) move = Tension;
-      else if (lamN < lamM) move = Compression;
-      else if (flagB && N >= 0.0) move = Compression;
-      else if (flagB) move = Tension;
-      else move = Boundary;
-      const bool upper = domain <= 2;
-      double& free_strain = upper ? e1 : e2;
-      if (move == Compression) free_strain -= delta;
-      else if (move == Tension) free_strain += delta;
-      else if (upper) e1 -= delta;
-      else e2 += delta;
-      if (upper) e2 = line_T(e1);
-
-      // Domain.
-      double cc = 0.0;
-      if (domain <= 2) {
-        if (e1 > g.epsO) {
-          e1 = g.epsO;
-          e2 = line_T(e1);
-          domain = 1;
-          flagA = true;
-        } else if (e1 < 0.0) {
-          domain = 2;
-          const double lim = limit_of(e2, &cc);
-          if (e1 < lim) {
-            e1 = lim;
-            e2 = line_T(e1);
-            domain = 3;
-            flagB = true;
-          }
-        }
-      } else {
-        const double es = Qm_Dehnung_Linie(g.Q, e1, g.P, e2, g.zs);
-        if (es > g.epsT) {
-          domain = 2;
-          e2 = line_T(e1);
-          flagB = true;
-        } else if (es >= g.epsY) {
-          domain = 3;
-        } else if (e2 >= 0.0) {
-          domain = 4;
-        } else {
-          domain = 5;
-          const double lim = limit_of(e2, &cc);
-          e2 = cc;
-          e1 = lim;
-        }
-      }
-
-      const double D_prev = D;
-      evaluate(false);
-
-      // Step control.
-      if (bending) {
-        if (Sign_Of(D) != Sign_Of(D_prev)) delta *= 0.5;
-      } else {
-        const double sMr = std::fabs(Mr) < 1e-5 ? 1.0 : Sign_Of(Mr);
-        if (sMr != Sign_Of(D_prev)) delta = -0.5 * delta;
-        if (std::fabs(D) >= std::fabs(D_prev) && domain == prev_domain) {
-          if (count >= limit / 2) {
-            delta = -delta;
-          } else if (!mem.held) {
-            mem = Remembered{true, e1, e2, lamN, lamM, D, domain};
-          }
-        }
-      }
-      prev_domain = domain;
-      ++count;
-      if (count == limit / 2 && mem.held && !bending) {
-        e1 = mem.e1;
-        e2 = mem.e2;
-        lamN = mem.lamN;
-        lamM = mem.lamM;
-        D = mem.D;
-        domain = mem.domain;
-        delta = -delta0;
-      }
-    }
+    Einzel_Suche s{q, AsZ, zAsZ, nZ, N, M, Bewehrungsart, bending, side, Einzel_Side(q, Bewehrungsart, side)};
+    Start_Zustand(s, pass, outside);
+    Auswerten(s, true);
+    const bool converged = Einzel_Iteration(s, delta0, limit);
     last_at_limit = !converged;
-    if (converged && std::fabs(lamN) >= 1e-5 && std::fabs(lamM) >= 1e-5) {
-      *lambda = uRound_(bending ? lamM : lamN, 5);
-      *epsA = uRound_(side == 1 ? e1 : e2, 10);
-      *epsB = uRound_(side == 1 ? e2 : e1, 10);
+    if (converged && std::fabs(s.lamN) >= 1e-5 && std::fabs(s.lamM) >= 1e-5) {
+      *lambda = uRound_(bending ? s.lamM : s.lamN, 5);
+      *epsA = uRound_(side == 1 ? s.e1 : s.e2, 10);
+      *epsB = uRound_(side == 1 ? s.e2 : s.e1, 10);
       return 0;
     }
   }

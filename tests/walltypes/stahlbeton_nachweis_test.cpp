@@ -42,7 +42,7 @@ std::vector<Aufruf>& Aufrufe() {
 double g_versagen_nyy = -1e9;
 int32_t g_flags = kSb_Bit_Hauptdruck;
 
-int Treiber(int kind, int code, int situation, Btn015_Bauteil* b, int faelle, Nachweis_Lastfall* lf,
+int Treiber(Btn015_Lauf&, int kind, int code, int situation, Btn015_Bauteil* b, int faelle, Nachweis_Lastfall* lf,
             Btn015_Ergebnis* e) {
   EXPECT_EQ(faelle, 1);
   Aufrufe().push_back({kind, code, situation, *b, lf[0]});

@@ -27,7 +27,7 @@ class Stahlbeton_Stuetze_Bemessung : public kuvo_test::Model_Test {
 
 // Test double of the driver: keeps the column's design options as handed over.
 Stab_BemeOps g_optionen;
-int Treiber_merkt(int, int, int, Btn015_Bauteil* b, int, Nachweis_Lastfall*, Btn015_Ergebnis* e) {
+int Treiber_merkt(Btn015_Lauf&, int, int, int, Btn015_Bauteil* b, int, Nachweis_Lastfall*, Btn015_Ergebnis* e) {
   g_optionen = *static_cast<const Stab_BemeOps*>(b->Optionen);
   Init0_Btn015_Ergebnis(e);
   return 0;

@@ -99,8 +99,8 @@ struct Stahlbetonstuetze_Result : Objekt_Result {
 
 // The check driver's calling form (Calc_Btn015_Nachweis); the checks take it
 // as an argument so that a test can hand a double of the driver.
-using Btn015_Treiber = int (*)(int kind, int check_code, int situation, Btn015_Bauteil* bauteil, int faelle,
-                               Nachweis_Lastfall* lastfaelle, Btn015_Ergebnis* ergebnis);
+using Btn015_Treiber = int (*)(Btn015_Lauf& lauf, int kind, int check_code, int situation, Btn015_Bauteil* bauteil,
+                               int faelle, Nachweis_Lastfall* lastfaelle, Btn015_Ergebnis* ergebnis);
 
 // The driver's check code and situation of a call k (+100 Eurocode, 10 the
 // crack check): 31/32 DIN 1045-1, 41/42 EN 1992-1-1, a situation outside 0..2

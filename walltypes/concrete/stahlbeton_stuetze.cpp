@@ -106,7 +106,8 @@ void Check_Stahlbetonstuetze(const Stahlbeton_Daten& rec, double h, int k, doubl
   s.Lastfaelle[0].Wert[0] = -F;  // N, compression negative
 
   Init0_Btn015_Ergebnis(&s.Ergebnis);
-  const int antwort = treiber(0, a.Modus, a.Situation, &b, 1, s.Lastfaelle, &s.Ergebnis);
+  Btn015_Lauf lauf;  // the working state of this one check
+  const int antwort = treiber(lauf, 0, a.Modus, a.Situation, &b, 1, s.Lastfaelle, &s.Ergebnis);
   Stahlbetonstuetze_Auswerten(*res, riss, antwort, s.Ergebnis, basic, F);
 }
 

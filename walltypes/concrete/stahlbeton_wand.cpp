@@ -155,7 +155,8 @@ int Calc_Stahlbetonwand_Punkt(const Stahlbeton_Daten& rec, int k, double nxx, do
   s.Lastfaelle[0].Wert[1] = nyy;
   s.Lastfaelle[0].Wert[2] = nxy;
   Init0_Btn015_Ergebnis(&s.Ergebnis);
-  const int antwort = treiber(1, a.Modus, a.Situation, &b, 1, s.Lastfaelle, &s.Ergebnis);
+  Btn015_Lauf lauf;  // the working state of this one check
+  const int antwort = treiber(lauf, 1, a.Modus, a.Situation, &b, 1, s.Lastfaelle, &s.Ergebnis);
   return Stahlbetonwand_Punkt_Auswerten(antwort, s.Ergebnis, grund_h, grund_v, out);
 }
 

@@ -12,10 +12,6 @@ using kuvo::test::Raster;
 
 namespace {
 
-struct Schalter_Aus {
-  ~Schalter_Aus() { Reset_Brand_Randzonen_Schalter(); }
-};
-
 TEST(BrandFeld, RoundToGrid) {
   EXPECT_DOUBLE_EQ(Round_Brand_Raster(0.45), 1.0);
   EXPECT_DOUBLE_EQ(Round_Brand_Raster(0.44), 0.0);
@@ -96,17 +92,14 @@ TEST(BrandFeld, StrainPlaneOfLinearField) {
 // Cells of the damaged zone at 800 °C, the rest at 20 °C: with the switch set
 // they change neither the mean strain nor the curvature.
 TEST(BrandFeld, DamagedZoneSwitch) {
-  Schalter_Aus aus;
   Raster r(5, 5, 1.0, 1.0, [](double y, double) { return y < 0.5 ? 800.0 : 20.0; });
   for (int j = 0; j < 5; ++j) r.at(0, j).aktiv = 2;
-  Set_Brand_Randzonen_Schalter(1);
   double e, k, d;
-  Calc_Brand_Dehnungsebene(r.n(), r.data(), 0, 0, &e, &k, &d);
+  Calc_Brand_Dehnungsebene(r.n(), r.data(), 0, 0, &e, &k, &d, 1);
   EXPECT_NEAR(e, 1.84e-4, 1e-12);
   EXPECT_DOUBLE_EQ(k, 0.0);
-  EXPECT_NEAR(Calc_Brand_Mittlere_Waermedehnung(r.n(), r.data(), 0), 1.84e-4, 1e-12);
-  Reset_Brand_Randzonen_Schalter();
-  Calc_Brand_Dehnungsebene(r.n(), r.data(), 0, 0, &e, &k, &d);
+  EXPECT_NEAR(Calc_Brand_Mittlere_Waermedehnung(r.n(), r.data(), 0, 1), 1.84e-4, 1e-12);
+  Calc_Brand_Dehnungsebene(r.n(), r.data(), 0, 0, &e, &k, &d, 0);
   EXPECT_GT(e, 1.0);
   EXPECT_GT(k, 0.1);
 }

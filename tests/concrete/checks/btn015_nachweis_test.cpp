@@ -373,6 +373,7 @@ class Treiber : public ::testing::Test {
   Btn015_Bauteil stuetze, wand;
   Nachweis_Lastfall lf[kNachweis_Lastfaelle];
   Btn015_Ergebnis r;
+  Btn015_Lauf lauf;  // the working state the calls of a test share
 };
 
 // Column 30 × 30 cm, l0 = 3 m, N = -1500 kN, under this system's own
@@ -412,8 +413,8 @@ TEST_F(Treiber, SlenderColumnThroughTheDesignRun) {
   st->Kriechzahl_EC2 = 2.2;
   st->Grundbewehrung[0] = 4.0;
   st->Grundbewehrung[1] = 3.0;
-  EXPECT_EQ(Calc_Btn015_Nachweis(0, 41, 0, &stuetze, 1, lf, &r), 0);
-  const Btn015_Eingabe* e = Get_Btn015_Eingabe();
+  EXPECT_EQ(Calc_Btn015_Nachweis(lauf, 0, 41, 0, &stuetze, 1, lf, &r), 0);
+  const Btn015_Eingabe* e = &lauf.Eingabe;
   EXPECT_EQ(e->Querschnittstyp, 0);
   EXPECT_NEAR(e->Hoehe, 30.0, kTol);
   EXPECT_NEAR(e->Breite, 30.0, kTol);
@@ -468,13 +469,13 @@ TEST_F(Treiber, ShortColumnsAgainstHandEquilibrium) {
     Init0_Nachweis_Lastfaelle(lf);
     lf[0].Wert[0] = f.N;
     lf[0].Wert[2] = f.M;  // N, V, M
-    EXPECT_EQ(Calc_Btn015_Nachweis(0, 41, 0, &stuetze, 1, lf, &r), 0) << f.N;
+    EXPECT_EQ(Calc_Btn015_Nachweis(lauf, 0, 41, 0, &stuetze, 1, lf, &r), 0) << f.N;
     EXPECT_EQ(r.Flags & (kBtn015_Schlank | kBtn015_Versagt), 0u) << f.N;
     EXPECT_NEAR(r.N, f.N, kTol);
     EXPECT_NEAR(r.M, f.M, kTol);  // the record keeps the load, not the addition
     EXPECT_NEAR(r.As_1, f.As, 0.01) << f.N;
     EXPECT_NEAR(r.As_2, f.As, 0.01) << f.N;
-    const Result15& d = Get_Btn015_Eingabe()->Ergebnis.Result15_Speicher[0];
+    const Result15& d = lauf.Eingabe.Ergebnis.Result15_Speicher[0];
     EXPECT_EQ((d.Flags[5] & 0x20) != 0, f.M_zusatz > 0.0) << f.N;
   }
 }
@@ -508,8 +509,8 @@ TEST_F(Treiber, WallPointThroughTheDesignRun) {
   fw->Grundbewehrung_1u = 3.0;
   fw->Grundbewehrung_2u = 4.0;
   fw->sigma_Rdmax_Faktor_EC2 = 0.7;
-  EXPECT_EQ(Calc_Btn015_Nachweis(1, 41, 0, &wand, 1, lf, &r), 0);
-  const Btn015_Eingabe* e = Get_Btn015_Eingabe();
+  EXPECT_EQ(Calc_Btn015_Nachweis(lauf, 1, 41, 0, &wand, 1, lf, &r), 0);
+  const Btn015_Eingabe* e = &lauf.Eingabe;
   EXPECT_EQ(e->Querschnittstyp, 6);
   EXPECT_NEAR(e->Hoehe, 20.0, kTol);
   EXPECT_NEAR(e->Breite, 100.0, kTol);
@@ -570,7 +571,7 @@ TEST_F(Treiber, WallPointPrincipalCompressiveStress) {
     lf[0].Wert[0] = f.nxx;
     lf[0].Wert[1] = f.nyy;
     lf[0].Wert[2] = f.nxy;
-    EXPECT_EQ(Calc_Btn015_Nachweis(1, 41, 0, &wand, 1, lf, &r), f.rueck) << f.nyy;
+    EXPECT_EQ(Calc_Btn015_Nachweis(lauf, 1, 41, 0, &wand, 1, lf, &r), f.rueck) << f.nyy;
     EXPECT_NEAR(r.Schub_Ergebnis, f.sigma, 1e-4) << f.nyy;
     EXPECT_NEAR(r.Ausnutzung, f.U, 1e-4) << f.nyy;
     if (f.sigma > 0.0) {
@@ -589,7 +590,7 @@ TEST_F(Treiber, WallPointPrincipalCompressiveStress) {
 TEST_F(Treiber, WallPointPrincipalCompressiveStressDIN) {
   Anwendungsnummer a(851);
   lf[0].Wert[1] = -1400.0;
-  EXPECT_EQ(Calc_Btn015_Nachweis(1, 31, 0, &wand, 1, lf, &r), 0);
+  EXPECT_EQ(Calc_Btn015_Nachweis(lauf, 1, 31, 0, &wand, 1, lf, &r), 0);
   EXPECT_NEAR(r.Schub_Ergebnis, 7.0, 1e-4);
   EXPECT_NEAR(r.Schub_Grenze, 8.5, 1e-4);
   EXPECT_NEAR(r.Ausnutzung, 7.0 / 8.5, 1e-4);
@@ -612,7 +613,7 @@ TEST_F(Treiber, WallPointCrackCheck) {
   lf[0].Wert[0] = 100.0;
   lf[0].Wert[1] = -200.0;
   lf[0].Wert[2] = 50.0;
-  EXPECT_EQ(Calc_Btn015_Nachweis(1, 42, 0, &wand, 1, lf, &r), 0);
+  EXPECT_EQ(Calc_Btn015_Nachweis(lauf, 1, 42, 0, &wand, 1, lf, &r), 0);
   EXPECT_EQ(r.Flags, kBtn015_Risslauf);
   EXPECT_NEAR(r.As_1, 6.0029, 1e-3);
   EXPECT_NEAR(r.As_2, 6.0029, 1e-3);
@@ -651,7 +652,7 @@ TEST_F(Treiber, PartialFactorsFromTheHandedAnnexBlock) {
     Init0_Nachweis_Lastfaelle(lf);
     lf[0].Wert[0] = f.N;
     lf[0].Wert[2] = f.M;
-    EXPECT_EQ(Calc_Btn015_Nachweis(0, 41, 0, &stuetze, 1, lf, &r), 0) << f.N;
+    EXPECT_EQ(Calc_Btn015_Nachweis(lauf, 0, 41, 0, &stuetze, 1, lf, &r), 0) << f.N;
     EXPECT_NEAR(r.As_1, 10.00, 0.01) << f.N;
     EXPECT_NEAR(r.As_2, 10.00, 0.01) << f.N;
   }
@@ -688,7 +689,7 @@ TEST_F(Treiber, RefusedAndNothingToCheck) {
   for (const Fall& f : faelle) {
     Anwendungsnummer a(f.anwendung);
     r.As_1 = 7.0;
-    EXPECT_EQ(Calc_Btn015_Nachweis(f.kind, f.code, 0, f.b, 1, lf, &r), f.rueck)
+    EXPECT_EQ(Calc_Btn015_Nachweis(lauf, f.kind, f.code, 0, f.b, 1, lf, &r), f.rueck)
         << f.anwendung << " " << f.kind << " " << f.code;
     EXPECT_TRUE(Null(r)) << f.anwendung << " " << f.kind << " " << f.code;
   }
@@ -699,16 +700,40 @@ TEST_F(Treiber, RefusedAndNothingToCheck) {
 TEST_F(Treiber, DeclinedFillNeverRunsThePreviousRecord) {
   Anwendungsnummer a(851);
   lf[0].Wert[0] = -500.0;
-  Calc_Btn015_Nachweis(0, 41, 0, &stuetze, 1, lf, &r);
-  const StahlBeton_Beton* beton = Get_Btn015_Eingabe()->Material.Beton;
+  Calc_Btn015_Nachweis(lauf, 0, 41, 0, &stuetze, 1, lf, &r);
+  const StahlBeton_Beton* beton = lauf.Eingabe.Material.Beton;
   st->Bemessung_aktiv = 0;
-  EXPECT_EQ(Calc_Btn015_Nachweis(0, 41, 0, &stuetze, 1, lf, &r), 0);
+  EXPECT_EQ(Calc_Btn015_Nachweis(lauf, 0, 41, 0, &stuetze, 1, lf, &r), 0);
   EXPECT_TRUE(Null(r));
   fw->Bemessung_aktiv = 0;
-  EXPECT_EQ(Calc_Btn015_Nachweis(1, 31, 0, &wand, 1, lf, &r), 0);
+  EXPECT_EQ(Calc_Btn015_Nachweis(lauf, 1, 31, 0, &wand, 1, lf, &r), 0);
   EXPECT_TRUE(Null(r));
-  // the material part is made once per process
-  EXPECT_EQ(Get_Btn015_Eingabe()->Material.Beton, beton);
+  // the material part is made once per record
+  EXPECT_EQ(lauf.Eingabe.Material.Beton, beton);
+}
+
+// Each check works in the record its caller hands it: a wall checked in a
+// second record leaves the first one's column as it was. Column 30 x 30 cm:
+// 0.30 * 0.30 = 0.09 m²; wall strip 20 x 100 cm: 0.20 * 1.00 = 0.2 m².
+TEST_F(Treiber, EachCheckWorksInTheRecordItIsHanded) {
+  Anwendungsnummer a(851);
+  lf[0].Wert[0] = -500.0;
+  ASSERT_EQ(Calc_Btn015_Nachweis(lauf, 0, 41, 0, &stuetze, 1, lf, &r), 0);
+  Btn015_Lauf andere;
+  Init0_Nachweis_Lastfaelle(lf);
+  lf[0].Wert[1] = -200.0;
+  ASSERT_EQ(Calc_Btn015_Nachweis(andere, 1, 41, 0, &wand, 1, lf, &r), 0);
+  struct Fall {
+    const Btn015_Lauf* l;
+    int typ;
+    double hoehe, flaeche;
+  } faelle[] = {{&lauf, 0, 30.0, 0.09}, {&andere, 6, 20.0, 0.2}};
+  for (const Fall& f : faelle) {
+    EXPECT_EQ(f.l->Eingabe.Querschnittstyp, f.typ);
+    EXPECT_NEAR(f.l->Eingabe.Hoehe, f.hoehe, kTol) << f.typ;
+    EXPECT_NEAR(f.l->Eingabe.Flaeche, f.flaeche, kTol) << f.typ;
+    EXPECT_TRUE(f.l->Material_gemacht) << f.typ;
+  }
 }
 
 // Selection switches and their per-code entries (no options read for 31).
