@@ -41,7 +41,7 @@ std::uint32_t Bit(std::uint32_t status, std::uint32_t r_bit, std::uint32_t e_bit
 struct Pruefung {
   const Mwk100_Result& ein;
   const Stab_MwkOps& wand;           // the wall's options
-  const NAD_EC6_Params* annex;       // null: DIN 1053-100
+  const Mwk_Regeln& regeln;          // the rules; annex block null: DIN 1053-100
   bool app851;                       // moments in the wall plane (else perpendicular)
   bool mit_Lasten;                   // check kinds 31, 41 (not the serviceability call)
   Data_Mwk100 basis{};               // geometry and options, no load case
@@ -55,8 +55,8 @@ struct Pruefung {
   bool exz_erster = true;
   std::uint32_t exz_bits = 0;
 
-  bool ec6() const { return annex != nullptr; }
-  Lauf_Mwk100 Lauf(const Data_Mwk100& d, const Mwk100_Nachweise& n) const { return Calc_Mwk100(d, n, annex); }
+  bool ec6() const { return regeln.Annex != nullptr; }
+  Lauf_Mwk100 Lauf(const Data_Mwk100& d, const Mwk100_Nachweise& n) const { return Calc_Mwk100(d, n, regeln); }
   // The input record with one ULS load case: N, the moment where the
   // application puts it and the shear force likewise.
   Data_Mwk100 Mit_Lastfall(double N, double M, double V) const {
@@ -83,7 +83,7 @@ std::uint32_t Keine_Nachweise(int art, const Stab_MwkOps& w) {
 // The input record of every run: support, geometry and the options of the
 // check with the design situation's γ_M and ζ and the buckling factor of
 // the given buckling height.
-Data_Mwk100 Basis(const Mwk100_Result& ein, int situation, bool app851) {
+Data_Mwk100 Basis(const Mwk100_Result& ein, int situation, bool app851, const Mwk_Regeln& regeln) {
   Data_Mwk100 d{};
   Init_Data_Mwk100(&d);
   d.Halterung = ein.freistehend == 0 ? 1 : 0;
@@ -100,8 +100,8 @@ Data_Mwk100 Basis(const Mwk100_Result& ein, int situation, bool app851) {
   o.Knickwert = ein.Hoehe > kNull ? ein.Knickhoehe / ein.Hoehe : 0.0;
   o.Knick_Eingabe = 0;
   o.Bemessungssituation = situation;
-  o.gamma_M = Get_Mwk_GammaM(situation, o.gamma_M);
-  o.zeta = Get_Mwk_Zeta(situation, o.zeta);
+  o.gamma_M = Get_Mwk_GammaM(regeln, situation, o.gamma_M);
+  o.zeta = Get_Mwk_Zeta(regeln, situation, o.zeta);
   // The application reads the results of one direction (851 in the plane,
   // 785 perpendicular to it); a direction switch of the options that leaves
   // that direction out would report a proof that never ran as U = 0. Such a
@@ -340,7 +340,7 @@ void Fill_Mwk100_Sicherheitsbeiwerte(double gamma_M[3], int design_code, const N
 }
 
 int Calc_Mwk100_Nachweis(int art, int situation, const Mwk100_Result* ein, int n_lf,
-                         const Nachweis_Lastfall_Result* lf, const NAD_EC6_Params& annex, int anwendung,
+                         const Nachweis_Lastfall_Result* lf, const Mwk_Regeln& regeln, int anwendung,
                          Mwk100_Ergebnis* erg) {
   if (erg == nullptr) return 1;
   Init0_Mwk100_Ergebnis(erg);
@@ -351,8 +351,10 @@ int Calc_Mwk100_Nachweis(int art, int situation, const Mwk100_Result* ein, int n
   erg->Bits |= Keine_Nachweise(art, *ein->Optionen);
 
   const bool app851 = anwendung == 851;
-  Pruefung P{*ein, *ein->Optionen, art == 41 || art == 42 ? &annex : nullptr, app851, art == 31 || art == 41,
-             Basis(*ein, situation, app851), Grundnachweise(*ein->Optionen), false, *erg};
+  const Mwk_Regeln din = Mwk_Regeln_fuer(nullptr, 1);
+  const Mwk_Regeln& r = art == 41 || art == 42 ? regeln : din;
+  Pruefung P{*ein, *ein->Optionen, r, app851, art == 31 || art == 41,
+             Basis(*ein, situation, app851, r), Grundnachweise(*ein->Optionen), false, *erg};
   // With in-plane forces only there is no buckling perpendicular to the
   // plane (the set-up switches it off); compression takes its place.
   P.knicken = P.wand.Nw_Knicken && P.basis.Optionen.Schnittgroessen_Richtung != 2;

@@ -6,14 +6,15 @@
 // Host application 785 puts the moment of a load case perpendicular to the
 // wall plane (My) and reads the perpendicular results; 851 puts it into the
 // wall plane (Mz) and reads the in-plane results. The caller hands in the
-// application and the EC 6 block of the national annex, and sets the masonry
-// library's design code (Set_Mwk_NAD) first.
+// application and the rules record of the masonry library (Mwk_Regeln) with
+// the EC 6 block of the national annex; the run reads no library state.
 #pragma once
 
 #include <cstdint>
 
 #include "codes/ec6.h"
 #include "masonry/mwbemop.h"
+#include "masonry/mwkmat.h"
 
 namespace kuvo {
 
@@ -73,14 +74,15 @@ struct Mwk100_Ergebnis {
 };
 
 // Check kinds: 31 DIN 1053-100, 41 EN 1996-1-1 with national annex (the
-// rules of `annex`, the EC 6 block of the active annex); 32 and 42 the same
-// codes with the rules of the serviceability call. `anwendung` is the host
+// rules of `regeln`, whose annex block is the EC 6 block of the active
+// annex); 32 and 42 the same codes with the rules of the serviceability
+// call. Kinds 31 and 32 follow DIN 1053-100 whatever `regeln` holds. `anwendung` is the host
 // application. Answers 0 (also for any other kind, which does nothing), 1
 // when nothing could be computed: a host application other than 785 and 851,
 // a missing record, or a wall whose geometry or material the engine cannot
 // use.
 int Calc_Mwk100_Nachweis(int art, int situation, const Mwk100_Result* eingabe, int n_lastfaelle,
-                         const Nachweis_Lastfall_Result* lastfaelle, const NAD_EC6_Params& annex,
+                         const Nachweis_Lastfall_Result* lastfaelle, const Mwk_Regeln& regeln,
                          int anwendung, Mwk100_Ergebnis* ergebnis);
 void Init0_Mwk100_Result(Mwk100_Result* eingabe);
 void Init0_Mwk100_Ergebnis(Mwk100_Ergebnis* ergebnis);

@@ -193,9 +193,11 @@ struct Lauf_Mwk100 {
 };
 
 // One run of the proof engine on a copy of the input: set-up, then every
-// proof asked for, in a fixed order. `annex` is the EC 6 block of the
-// national annex the run follows (EN 1996-1-1); null: DIN 1053-100.
-Lauf_Mwk100 Calc_Mwk100(const Data_Mwk100& data, const Mwk100_Nachweise& proofs, const NAD_EC6_Params* annex);
+// proof asked for, in a fixed order. `regeln` are the rules the run
+// follows: its annex block is the EC 6 block of the national annex
+// (EN 1996-1-1), null for DIN 1053-100; the material library answers after
+// the same record.
+Lauf_Mwk100 Calc_Mwk100(const Data_Mwk100& data, const Mwk100_Nachweise& proofs, const Mwk_Regeln& regeln);
 // 1 when thickness, length or height is below 0.001, else 0.
 int Check_Data_Mwk100(const Data_Mwk100& data);
 // Buckling length h_ef [m] of a wall or pier (EN 1996-1-1 5.5.1.2 with the

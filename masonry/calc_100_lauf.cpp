@@ -195,25 +195,26 @@ int Material(Mwk100_Lauf& L) {
   m.Grenzschlankheit = o->Grenzschlankheit;
   m.k_A = 1.0;
   if (r->Flaeche >= 400.0 && r->Flaeche < 1000.0)
-    m.k_A = o->k_A >= 0.001 ? o->k_A : Get_Mwk_kA(r->Flaeche * 0.0001);
+    m.k_A = o->k_A >= 0.001 ? o->k_A : Get_Mwk_kA(*L.regeln, r->Flaeche * 0.0001);
   m.zeta = o->zeta;
   m.gamma_M = o->gamma_M;
-  return Fill_Mwk_Materialbeschreibung(&m);
+  return Fill_Mwk_Materialbeschreibung(*L.regeln, &m);
 }
 
 // A run on its working copy `d` of the input; the answer of Calc_Mwk100.
-int Lauf(Data_Mwk100& d, const Mwk100_Nachweise& proofs, const NAD_EC6_Params* annex, Result_Mwk100* r) {
+int Lauf(Data_Mwk100& d, const Mwk100_Nachweise& proofs, const Mwk_Regeln& regeln, Result_Mwk100* r) {
   if (Check_Data_Mwk100(d) != 0) return 1;
   Stab_MwkOps* o = &d.Optionen;
-  o->gamma_M = Get_Mwk_GammaM(o->Bemessungssituation, o->gamma_M);
-  o->zeta = Get_Mwk_Zeta(o->Bemessungssituation, o->zeta);
+  o->gamma_M = Get_Mwk_GammaM(regeln, o->Bemessungssituation, o->gamma_M);
+  o->zeta = Get_Mwk_Zeta(regeln, o->Bemessungssituation, o->zeta);
   Clamp_Lasten_Mwk100(&d);
 
   Mwk100_Lauf L;
   L.d = &d;
   L.r = r;
   L.o = o;
-  L.annex = annex;
+  L.regeln = &regeln;
+  L.annex = regeln.Annex;
   L.pfad = Mwk100_Pfad(L.annex);
   L.d_w = d.Dicke * 0.01;
   L.lambda_lim = L.annex != nullptr ? 27.0 : 25.0;
@@ -254,16 +255,16 @@ int Lauf(Data_Mwk100& d, const Mwk100_Nachweise& proofs, const NAD_EC6_Params* a
 
   r->Material.gamma_M = L.o->gamma_M;
   r->Material.zeta = L.o->zeta;
-  return Fill_Mwk_Materialbeschreibung(&r->Material) != 0 ? 1 : 0;
+  return Fill_Mwk_Materialbeschreibung(regeln, &r->Material) != 0 ? 1 : 0;
 }
 
 }  // namespace
 
-Lauf_Mwk100 Calc_Mwk100(const Data_Mwk100& data, const Mwk100_Nachweise& proofs, const NAD_EC6_Params* annex) {
+Lauf_Mwk100 Calc_Mwk100(const Data_Mwk100& data, const Mwk100_Nachweise& proofs, const Mwk_Regeln& regeln) {
   Lauf_Mwk100 lauf;
   Init_Result_Mwk100(&lauf.Ergebnis);
   Data_Mwk100 d = data;  // the run's working record
-  lauf.Antwort = Lauf(d, proofs, annex, &lauf.Ergebnis);
+  lauf.Antwort = Lauf(d, proofs, regeln, &lauf.Ergebnis);
   return lauf;
 }
 

@@ -21,7 +21,8 @@ struct Mwk100_Lauf {
   Data_Mwk100* d = nullptr;   // the run's copy of the input
   Result_Mwk100* r = nullptr;
   Stab_MwkOps* o = nullptr;   // d->Optionen
-  const NAD_EC6_Params* annex = nullptr;  // null: DIN 1053-100
+  const Mwk_Regeln* regeln = nullptr;     // the rules of the run
+  const NAD_EC6_Params* annex = nullptr;  // regeln->Annex; null: DIN 1053-100
   Mwk_Pfad pfad = Mwk_Pfad::DIN;
   Mwk100_Schalter nw{};
   double d_w = 0.0;         // thickness [m]

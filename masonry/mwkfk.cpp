@@ -242,10 +242,13 @@ double Get_Mwk_fk_DIN_Tabelle(int klasse, int moertel) {
   return In_Range(klasse, moertel) ? kFk_DIN[klasse][moertel] : 0.0;
 }
 
-double Get_Mwk_Moertelfestigkeit(int moertel) {
+double Get_Mwk_Moertelfestigkeit(const Mwk_Regeln& regeln, int moertel) {
   static const double kFm[kMwk_Moertel] = {0, 2.5, 5, 10, 20, 10, 5, 5};
-  if (!Mwk_Annex_Tabellen_Erlaubt() || moertel < 0 || moertel >= kMwk_Moertel) return 0.0;
+  if (!regeln.Tabellen_erlaubt() || moertel < 0 || moertel >= kMwk_Moertel) return 0.0;
   return kFm[moertel];
+}
+double Get_Mwk_Moertelfestigkeit(int moertel) {
+  return Get_Mwk_Moertelfestigkeit(Mwk_Regeln{Get_Mwk_NAD_Block(), Get_Mwk_EC6_Tabellen()}, moertel);
 }
 
 double Get_Mwk_fk_Katalogstein(int unit_number, int klasse) {
@@ -285,11 +288,11 @@ double Calc_Mwk_fk_DIN_Sonderfaelle(double fk, int klasse, int moertel, int sort
   return fk;
 }
 
-double Calc_Mwk_fk(int klasse, int moertel, int sorte, int lochbild, int katalogstein, int fk_abminderung,
-                   std::string* text, int* warning, Mwk_Formel format) {
+double Calc_Mwk_fk(const Mwk_Regeln& regeln, int klasse, int moertel, int sorte, int lochbild, int katalogstein,
+                   int fk_abminderung, std::string* text, int* warning, Mwk_Formel format) {
   if (warning != nullptr) *warning = 0;
   if (text != nullptr) text->clear();
-  const NAD_EC6_Params* annex = Get_Mwk_NAD_Block();
+  const NAD_EC6_Params* annex = regeln.Annex;
 
   // DIN 1053-100: the table with its special cases.
   if (annex == nullptr) {
@@ -298,12 +301,12 @@ double Calc_Mwk_fk(int klasse, int moertel, int sorte, int lochbild, int katalog
     return fk;
   }
 
-  const bool ec6_rules = annex->Variant != 0 || Get_Mwk_EC6_Tabellen() == 1;
+  const bool ec6_rules = annex->Variant != 0 || regeln.EC6_Tabellen == 1;
   double fk = 0.0;
   for (int pass = 0; pass < 2; ++pass) {
     if (ec6_rules) {
-      const double fm = Get_Mwk_Moertelfestigkeit(moertel);
-      const double fb_class = Get_Mwk_Steinfestigkeit(klasse);
+      const double fm = Get_Mwk_Moertelfestigkeit(regeln, moertel);
+      const double fb_class = Get_Mwk_Steinfestigkeit(regeln, klasse);
       double fb = fb_class, alpha = 0.0, beta = 0.0;
       double K = Get_Mwk_fk_Parameter(katalogstein, sorte, lochbild, moertel, fm, &fb, &alpha, &beta, pass);
       if (K > 0.001) {
@@ -316,7 +319,7 @@ double Calc_Mwk_fk(int klasse, int moertel, int sorte, int lochbild, int katalog
           if (pass == 1) *text += " Es werden ähnliche Festigkeiten verwendet.\n";
           *text += " Berechnung der charakteristischen Druckfestigkeit von Mauerwerk mit Mörtel:\n";
           Append_Formula(*text, fk, K, alpha, fb, beta, fm, format == Mwk_Formel::Klartext);
-          const int matched = alpha > 0.0 ? Find_Mwk_Festigkeitsklasse(fb) : -1;
+          const int matched = alpha > 0.0 ? Find_Mwk_Festigkeitsklasse(regeln, fb) : -1;
           if (matched >= 0 && matched < klasse)
             *text += Format_String(" Hinweis: fbk(SFK %s) = %.2lf MN/m² > max fbk(SFK %s) = %.2lf MN/m²\n",
                                Mwk_Klassen_Name(klasse), fb_class, Mwk_Klassen_Name(matched), fb);
@@ -343,6 +346,13 @@ double Calc_Mwk_fk(int klasse, int moertel, int sorte, int lochbild, int katalog
     if (warning != nullptr) *warning = 1;
   }
   return fk;
+}
+
+double Calc_Mwk_fk(int klasse, int moertel, int sorte, int lochbild, int katalogstein, int fk_abminderung,
+                   std::string* text, int* warning, Mwk_Formel format) {
+  const Mwk_Regeln bibliothek{Get_Mwk_NAD_Block(), Get_Mwk_EC6_Tabellen()};
+  return Calc_Mwk_fk(bibliothek, klasse, moertel, sorte, lochbild, katalogstein, fk_abminderung, text, warning,
+                     format);
 }
 
 }  // namespace kuvo

@@ -12,12 +12,11 @@ namespace kuvo {
 
 namespace {
 
+// The library's own record, for the getters asked without one.
 const NAD_EC6_Params* Annex = nullptr;  // null: DIN 1053-100
 int EC6_Tabellen = 0;
 
-// Annex block with rules switch 0 (the general rules of EN 1996-1-1).
-bool Annex_Rules_0() { return Annex != nullptr && Annex->Variant == 0; }
-bool Tables() { return Mwk_Annex_Tabellen_Erlaubt() != 0; }
+Mwk_Regeln Bibliothek() { return Mwk_Regeln{Annex, EC6_Tabellen}; }
 
 template <int N>
 double Lookup(const double (&table)[N], int index) {
@@ -50,6 +49,16 @@ const char* Mwk_Steinsorte_Name(int sorte) { return Name_of(kSorten, sorte); }
 const char* Mwk_Lochbild_Name(int lochbild) { return Name_of(kLochbilder, lochbild); }
 const char* Mwk_Rohdichte_Name(int rohdichte) { return Name_of(kRohdichten, rohdichte); }
 
+// ---- Rules ----------------------------------------------------------------
+
+Mwk_Regeln Mwk_Regeln_fuer(const NAD_EC6_Params* annex, int ec6_tabellen) {
+  return Mwk_Regeln{annex, (annex == nullptr || annex->Variant != 0) ? 1 : ec6_tabellen};
+}
+
+Mwk_Regeln Mwk_Regeln_des_Codes(int design_code, const NAD_EC6_Params* annex) {
+  return Mwk_Regeln_fuer(design_code == kNorm_EC6 ? annex : nullptr, 1);
+}
+
 // ---- Library state ---------------------------------------------------------
 
 void Set_Mwk_NAD(int design_code) {
@@ -64,9 +73,7 @@ void Set_Mwk_EC6_Tabellen(int on) {
 }
 int Get_Mwk_EC6_Tabellen() { return EC6_Tabellen; }
 
-int Mwk_Annex_Tabellen_Erlaubt() {
-  return Annex != nullptr && (Annex->Variant != 0 || EC6_Tabellen == 1) ? 1 : 0;
-}
+int Mwk_Annex_Tabellen_Erlaubt() { return Bibliothek().Tabellen_erlaubt() ? 1 : 0; }
 
 // ---- Getters ---------------------------------------------------------------
 
@@ -83,24 +90,26 @@ double Get_Mwk_Wichte(int rohdichte, int moertel) {
 // γ_M of the design situation (EN 1996-1-1, 2.4.3; DIN 1053-100, 8.4.1):
 // 0..2 from the annex block (DIN 1.5, 1.3, 1.2), below 0 the serviceability
 // value (DIN 1.0); 3 and above keep the current value.
-double Get_Mwk_GammaM(int situation, double current) {
+double Get_Mwk_GammaM(const Mwk_Regeln& g, int situation, double current) {
   static const double kDIN[3] = {1.5, 1.3, 1.2};
   if (situation >= 3) return current;
-  if (situation < 0) return Annex != nullptr ? Annex->GammaM_Ser : 1.0;
-  if (Annex == nullptr) return kDIN[situation];
-  const double annex[3] = {Annex->GammaM_PT, Annex->GammaM_Acc, Annex->GammaM_EQ};
+  if (situation < 0) return g.Annex != nullptr ? g.Annex->GammaM_Ser : 1.0;
+  if (g.Annex == nullptr) return kDIN[situation];
+  const double annex[3] = {g.Annex->GammaM_PT, g.Annex->GammaM_Acc, g.Annex->GammaM_EQ};
   return annex[situation];
 }
+double Get_Mwk_GammaM(int situation, double current) { return Get_Mwk_GammaM(Bibliothek(), situation, current); }
 
 // Long-term factor ζ of the compressive strength: 0.85 in the persistent
 // situation under DIN 1053-100 and the German annex (NDP to 6.1.2.1), 1.0
 // otherwise.
-double Get_Mwk_Zeta(int situation, double current) {
+double Get_Mwk_Zeta(const Mwk_Regeln& g, int situation, double current) {
   if (situation < 0 || situation > 2) return current;
-  if (Annex_Rules_0()) return 1.0;
+  if (g.Allgemein()) return 1.0;
   static const double kZeta[3] = {0.85, 1.0, 1.0};
   return kZeta[situation];
 }
+double Get_Mwk_Zeta(int situation, double current) { return Get_Mwk_Zeta(Bibliothek(), situation, current); }
 
 double Get_Mwk_Querdehnzahl(int sorte) {
   static const double kNu[kMwk_Steinsorten] = {0.1, 0.1, 0.2, 0.2, 0.25};
@@ -109,22 +118,26 @@ double Get_Mwk_Querdehnzahl(int sorte) {
 
 // k_A on γ_M for small cross sections: DIN 1053-100, 8.4.1: 1.25; EN 1996-1-1
 // with the German annex: 1/(3·A + 0.7) ≥ 1.0 with A in m².
-double Get_Mwk_kA(double area_m2) {
-  if (Annex == nullptr) return 1.25;
+double Get_Mwk_kA(const Mwk_Regeln& g, double area_m2) {
+  if (g.Annex == nullptr) return 1.25;
   const double k = area_m2 > 0.001 ? 1.0 / (3.0 * area_m2 + 0.7) : 0.0;
   return k < 1.0 ? 1.0 : k;
 }
+double Get_Mwk_kA(double area_m2) { return Get_Mwk_kA(Bibliothek(), area_m2); }
 
 // Calculated unit tensile strength f_bt,cal (DIN 1053-100, 9.9.5; German
 // annex NCI to 3.6.2): a share of f_b by hole pattern; aerated concrete after
 // the annex's own formula.
-double Get_Mwk_Steinzugfestigkeit(int lochbild, double fb, int sorte) {
+double Get_Mwk_Steinzugfestigkeit(const Mwk_Regeln& g, int lochbild, double fb, int sorte) {
   static const double kDIN[kMwk_Lochbilder] = {0.025, 0.033, 0.04};
   static const double kNA[kMwk_Lochbilder] = {0.02, 0.026, 0.032};
-  if (Annex == nullptr) return fb * Lookup(kDIN, lochbild);
-  if (!Tables()) return 0.0;
+  if (g.Annex == nullptr) return fb * Lookup(kDIN, lochbild);
+  if (!g.Tabellen_erlaubt()) return 0.0;
   if (sorte == Mwk_Porenbetonstein) return fb > 0.0 ? 0.0656 * fb / (0.7 + std::sqrt(0.04 * fb)) : 0.0;
   return fb * Lookup(kNA, lochbild);
+}
+double Get_Mwk_Steinzugfestigkeit(int lochbild, double fb, int sorte) {
+  return Get_Mwk_Steinzugfestigkeit(Bibliothek(), lochbild, fb, sorte);
 }
 
 // Flexural strengths f_xk1 and f_xk2 of EN 1996-1-1, 3.6.3 (recommended
@@ -144,24 +157,28 @@ const double kFxk2[kMwk_Steinsorten][kMwk_Moertel] = {
     {0.2, 0.2, 0.2, 0.2, 0.2, 0.3, 0, 0},
     {0.2, 0.2, 0.2, 0.2, 0.2, 0.3, 0.1, 0.15},
 };
-double Flexural(const double (&table)[kMwk_Steinsorten][kMwk_Moertel], int sorte, int moertel) {
-  if (!Annex_Rules_0()) return 0.0;
+double Flexural(const Mwk_Regeln& g, const double (&table)[kMwk_Steinsorten][kMwk_Moertel], int sorte,
+                int moertel) {
+  if (!g.Allgemein()) return 0.0;
   if (sorte < 0 || sorte >= kMwk_Steinsorten || moertel < 0 || moertel >= kMwk_Moertel) return 0.0;
   return table[sorte][moertel];
 }
 }  // namespace
 
-double Get_Mwk_fxk1(int sorte, int moertel) { return Flexural(kFxk1, sorte, moertel); }
-double Get_Mwk_fxk2(int sorte, int moertel) { return Flexural(kFxk2, sorte, moertel); }
+double Get_Mwk_fxk1(const Mwk_Regeln& g, int sorte, int moertel) { return Flexural(g, kFxk1, sorte, moertel); }
+double Get_Mwk_fxk2(const Mwk_Regeln& g, int sorte, int moertel) { return Flexural(g, kFxk2, sorte, moertel); }
+double Get_Mwk_fxk1(int sorte, int moertel) { return Get_Mwk_fxk1(Bibliothek(), sorte, moertel); }
+double Get_Mwk_fxk2(int sorte, int moertel) { return Get_Mwk_fxk2(Bibliothek(), sorte, moertel); }
 
 // Initial shear strength f_vk0 by mortar (DIN 1053-100 Tab. 5; German annex
 // Tab. NA.11, no value for mortar I).
-double Get_Mwk_fvk0(int moertel) {
+double Get_Mwk_fvk0(const Mwk_Regeln& g, int moertel) {
   static const double kDIN[kMwk_Moertel] = {0.02, 0.08, 0.18, 0.22, 0.26, 0.22, 0.18, 0.18};
   static const double kNA[kMwk_Moertel] = {0.0, 0.08, 0.18, 0.22, 0.26, 0.22, 0.18, 0.18};
-  if (Annex == nullptr) return Lookup(kDIN, moertel);
-  return Tables() ? Lookup(kNA, moertel) : 0.0;
+  if (g.Annex == nullptr) return Lookup(kDIN, moertel);
+  return g.Tabellen_erlaubt() ? Lookup(kNA, moertel) : 0.0;
 }
+double Get_Mwk_fvk0(int moertel) { return Get_Mwk_fvk0(Bibliothek(), moertel); }
 
 namespace {
 const double kFb_DIN[kMwk_Klassen] = {2, 4, 6, 8, 10, 12, 16, 20, 28, 36, 48, 60};
@@ -170,44 +187,48 @@ const double kFb_NA[kMwk_Klassen] = {2.5, 5, 7.5, 10, 12.5, 15, 20, 25, 35, 45, 
 
 // Unit compressive strength f_b of a strength class: DIN the class value;
 // German annex the normalised strength of the class (Tab. NA.9).
-double Get_Mwk_Steinfestigkeit(int klasse) {
-  if (Annex == nullptr) return Lookup(kFb_DIN, klasse);
-  return Tables() ? Lookup(kFb_NA, klasse) : 0.0;
+double Get_Mwk_Steinfestigkeit(const Mwk_Regeln& g, int klasse) {
+  if (g.Annex == nullptr) return Lookup(kFb_DIN, klasse);
+  return g.Tabellen_erlaubt() ? Lookup(kFb_NA, klasse) : 0.0;
 }
+double Get_Mwk_Steinfestigkeit(int klasse) { return Get_Mwk_Steinfestigkeit(Bibliothek(), klasse); }
 
-int Find_Mwk_Festigkeitsklasse(double fb) {
+int Find_Mwk_Festigkeitsklasse(const Mwk_Regeln& g, double fb) {
   const double* table = nullptr;
-  if (Annex == nullptr) table = kFb_DIN;
-  else if (Tables()) table = kFb_NA;
+  if (g.Annex == nullptr) table = kFb_DIN;
+  else if (g.Tabellen_erlaubt()) table = kFb_NA;
   if (table == nullptr) return -1;
   for (int i = 0; i < kMwk_Klassen; ++i)
     if (std::fabs(table[i] - fb) < 0.001) return i;
   return -1;
 }
+int Find_Mwk_Festigkeitsklasse(double fb) { return Find_Mwk_Festigkeitsklasse(Bibliothek(), fb); }
 
 // K_E of E = K_E·f_k (DIN 1053-100 Tab. 2; German annex NDP to 3.7.2).
-double Get_Mwk_KE(int sorte) {
+double Get_Mwk_KE(const Mwk_Regeln& g, int sorte) {
   static const double kDIN[kMwk_Steinsorten] = {1100, 950, 1600, 2400, 800};
   static const double kNA[kMwk_Steinsorten] = {1100, 950, 950, 2400, 550};
-  if (Annex == nullptr) return Lookup(kDIN, sorte);
-  return Tables() ? Lookup(kNA, sorte) : 0.0;
+  if (g.Annex == nullptr) return Lookup(kDIN, sorte);
+  return g.Tabellen_erlaubt() ? Lookup(kNA, sorte) : 0.0;
 }
+double Get_Mwk_KE(int sorte) { return Get_Mwk_KE(Bibliothek(), sorte); }
 
-double Calc_Mwk_E_Modul(double fk, int sorte) { return fk * Get_Mwk_KE(sorte); }
+double Calc_Mwk_E_Modul(const Mwk_Regeln& g, double fk, int sorte) { return fk * Get_Mwk_KE(g, sorte); }
+double Calc_Mwk_E_Modul(double fk, int sorte) { return Calc_Mwk_E_Modul(Bibliothek(), fk, sorte); }
 
 // Final creep coefficient φ∞ and the limit slenderness λ_c up to which the
 // creep eccentricity is neglected (DIN 1053-100 Tab. 2 and 9.9.2; EN 1996-1-1
 // 3.7.4 and 5.5.1.4 with the annex).
-double Get_Mwk_Endkriechzahl(int sorte, int moertel, double* lambda_c) {
+double Get_Mwk_Endkriechzahl(const Mwk_Regeln& g, int sorte, int moertel, double* lambda_c) {
   static const double kPhiDIN[kMwk_Steinsorten] = {1.0, 1.5, 2.0, 1.0, 1.5};
   static const double kPhiEC[kMwk_Steinsorten] = {1.0, 1.5, 2.0, 1.0, 0.5};
   static const double kLambdaNA[kMwk_Steinsorten] = {15, 12, 10, 15, 20};
   double phi = 0.0, lambda = 0.0;
   if (sorte >= 0 && sorte < kMwk_Steinsorten) {
-    if (Annex == nullptr) {
+    if (g.Annex == nullptr) {
       phi = kPhiDIN[sorte];
       lambda = 10.0;
-    } else if (Annex->Variant == 0) {
+    } else if (g.Annex->Variant == 0) {
       phi = kPhiEC[sorte];
       lambda = 15.0;
     } else {
@@ -221,6 +242,9 @@ double Get_Mwk_Endkriechzahl(int sorte, int moertel, double* lambda_c) {
   }
   if (lambda_c != nullptr) *lambda_c = lambda;
   return phi;
+}
+double Get_Mwk_Endkriechzahl(int sorte, int moertel, double* lambda_c) {
+  return Get_Mwk_Endkriechzahl(Bibliothek(), sorte, moertel, lambda_c);
 }
 
 // Minimum normal force of basement walls [kN/m] (DIN 1053-100 Tab. 8, German
@@ -268,30 +292,30 @@ int Check_Mwk_Materialbeschreibung(const Mwk_Materialbeschreibung* m) {
   return 0;
 }
 
-int Fill_Mwk_Materialbeschreibung(Mwk_Materialbeschreibung* m) {
+int Fill_Mwk_Materialbeschreibung(const Mwk_Regeln& g, Mwk_Materialbeschreibung* m) {
   if (Check_Mwk_Materialbeschreibung(m) != 0) return 1;
   if (m->Freie_Parameter == 0) {
     Copy_Name(m->Name_Klasse, Mwk_Klassen_Name(m->Festigkeitsklasse));
     Copy_Name(m->Name_Moertel, Mwk_Moertel_Name(m->Moertelgruppe));
     Copy_Name(m->Name_Steinsorte, Mwk_Steinsorte_Name(m->Steinsorte));
     Copy_Name(m->Name_Lochbild, Mwk_Lochbild_Name(m->Lochbild));
-    m->fk = Calc_Mwk_fk(m->Festigkeitsklasse, m->Moertelgruppe, m->Steinsorte, m->Lochbild,
+    m->fk = Calc_Mwk_fk(g, m->Festigkeitsklasse, m->Moertelgruppe, m->Steinsorte, m->Lochbild,
                         m->Katalogstein, m->fk_Abminderung, nullptr, nullptr);
-    m->E = Calc_Mwk_E_Modul(m->fk, m->Steinsorte);
-    m->fb = Get_Mwk_Steinfestigkeit(m->Festigkeitsklasse);
-    m->fbt = Get_Mwk_Steinzugfestigkeit(m->Lochbild, m->fb, m->Steinsorte);
-    m->fvk0 = Get_Mwk_fvk0(m->Moertelgruppe);
-    m->fxk1 = Get_Mwk_fxk1(m->Steinsorte, m->Moertelgruppe);
-    m->fxk2 = Get_Mwk_fxk2(m->Steinsorte, m->Moertelgruppe);
+    m->E = Calc_Mwk_E_Modul(g, m->fk, m->Steinsorte);
+    m->fb = Get_Mwk_Steinfestigkeit(g, m->Festigkeitsklasse);
+    m->fbt = Get_Mwk_Steinzugfestigkeit(g, m->Lochbild, m->fb, m->Steinsorte);
+    m->fvk0 = Get_Mwk_fvk0(g, m->Moertelgruppe);
+    m->fxk1 = Get_Mwk_fxk1(g, m->Steinsorte, m->Moertelgruppe);
+    m->fxk2 = Get_Mwk_fxk2(g, m->Steinsorte, m->Moertelgruppe);
     if (m->phi_Ende < -0.001)
-      m->phi_Ende = Get_Mwk_Endkriechzahl(m->Steinsorte, m->Moertelgruppe, &m->Grenzschlankheit);
+      m->phi_Ende = Get_Mwk_Endkriechzahl(g, m->Steinsorte, m->Moertelgruppe, &m->Grenzschlankheit);
   } else {
     for (char* name : {m->Name_Klasse, m->Name_Moertel, m->Name_Steinsorte, m->Name_Lochbild})
       std::strcpy(name, "---");
     // A free material keeps a typed creep coefficient (0: no creep) and a
     // typed limit slenderness; only a request for the table value (φ∞ below
     // -0.001) or a missing λ_c takes the general values.
-    const double lambda_default = Annex != nullptr ? 15.0 : 10.0;
+    const double lambda_default = g.Annex != nullptr ? 15.0 : 10.0;
     if (m->phi_Ende < -0.001) {
       m->phi_Ende = 1.5;
       m->Grenzschlankheit = lambda_default;
@@ -299,12 +323,13 @@ int Fill_Mwk_Materialbeschreibung(Mwk_Materialbeschreibung* m) {
       m->Grenzschlankheit = lambda_default;
     }
   }
-  if (m->k_A < 0.001) m->k_A = Get_Mwk_kA(0.0);
-  if (m->gamma_M < 0.001) m->gamma_M = Get_Mwk_GammaM(0, 0.0);
-  if (m->zeta < 0.001) m->zeta = Get_Mwk_Zeta(0, 0.0);
+  if (m->k_A < 0.001) m->k_A = Get_Mwk_kA(g, 0.0);
+  if (m->gamma_M < 0.001) m->gamma_M = Get_Mwk_GammaM(g, 0, 0.0);
+  if (m->zeta < 0.001) m->zeta = Get_Mwk_Zeta(g, 0, 0.0);
   m->gamma_M_eff = m->k_A * m->gamma_M;
   m->fd = m->gamma_M_eff > 0.0 ? m->zeta * m->fk / m->gamma_M_eff : 0.0;
   return m->fk == 0.0 ? 1 : 0;
 }
+int Fill_Mwk_Materialbeschreibung(Mwk_Materialbeschreibung* m) { return Fill_Mwk_Materialbeschreibung(Bibliothek(), m); }
 
 }  // namespace kuvo

@@ -4,15 +4,19 @@
 // walls, the characteristic compressive strength f_k and the material record
 // of the masonry check.
 //
-// Two pieces of library state decide which rules answer:
-//   - the annex block (Set_Mwk_NAD): null means DIN 1053-100; otherwise the
-//     EC 6 block of the active national annex (EN 1996-1-1 with its annex);
-//     its first field `Variant` is the rules switch (nonzero: the rules of
-//     the German national annex);
-//   - the EC 6 tables switch (Set_Mwk_EC6_Tabellen): 1 lets the annex tables
-//     answer although the annex block's rules switch is 0.
+// Two values decide which rules answer, held together in a rules record
+// (Mwk_Regeln) that the caller hands to each getter:
+//   - the annex block: null means DIN 1053-100; otherwise the EC 6 block of
+//     the national annex the caller follows (EN 1996-1-1 with its annex); its
+//     first field `Variant` is the rules switch (nonzero: the rules of the
+//     German national annex);
+//   - the EC 6 tables switch: 1 lets the annex tables answer although the
+//     annex block's rules switch is 0.
 // "Annex tables allowed" means: an annex block exists and its rules switch is
 // nonzero or the tables switch is 1.
+// The getters without a rules record answer after the library's own record
+// (Set_Mwk_NAD, Set_Mwk_EC6_Tabellen), for the pages and documents that
+// still set it; the check passes its record instead.
 //
 // Index conventions (shared with Stab_MwkOps):
 //   design situation 0 persistent/transient, 1 accidental, 2 seismic,
@@ -24,7 +28,8 @@
 //   hole pattern     0..2:  Hohlblockstein, Hochlochstein, Vollstein
 //   density class    0..13: 0.4 0.5 0.6 0.7 0.8 0.9 1.0 1.2 1.4 1.6 1.8 2.0 2.2 2.4
 //
-// Process-wide state, one thread; nothing here is reentrant.
+// The library's own record is process-wide state, one thread; the getters
+// with a rules record read nothing else than their arguments.
 #pragma once
 
 #include <cstdint>
@@ -90,6 +95,27 @@ struct Mwk_Materialbeschreibung {
   double fd;                // ζ·f_k / (k_A·γ_M) [N/mm²]
 };
 
+// ---- Rules ----------------------------------------------------------------
+
+// The rules a caller follows: annex block (null: DIN 1053-100) and tables
+// switch. Build it with Mwk_Regeln_fuer, which sets the tables switch as the
+// library does.
+struct Mwk_Regeln {
+  const NAD_EC6_Params* Annex = nullptr;
+  int EC6_Tabellen = 1;
+  // Annex block with rules switch 0 (the general rules of EN 1996-1-1).
+  bool Allgemein() const { return Annex != nullptr && Annex->Variant == 0; }
+  // An annex block exists and its rules switch is nonzero or the tables
+  // switch is 1.
+  bool Tabellen_erlaubt() const { return Annex != nullptr && (Annex->Variant != 0 || EC6_Tabellen == 1); }
+};
+// Tables switch := 1 without annex block or with a nonzero rules switch,
+// else `ec6_tabellen`.
+Mwk_Regeln Mwk_Regeln_fuer(const NAD_EC6_Params* annex, int ec6_tabellen);
+// The rules of a design code: code 22 (EC 6 with national annex) `annex`,
+// any other DIN 1053-100; the tables switch 1, as the program sets it.
+Mwk_Regeln Mwk_Regeln_des_Codes(int design_code, const NAD_EC6_Params* annex);
+
 // ---- Library state ---------------------------------------------------------
 
 // Code 22 (EC 6 with national annex): the annex block becomes the EC 6 block
@@ -108,6 +134,21 @@ int Get_Mwk_EC6_Tabellen();
 int Mwk_Annex_Tabellen_Erlaubt();
 
 // ---- Getters ---------------------------------------------------------------
+// Each getter that depends on the rules has a form with the caller's rules
+// record and one that answers after the library's record.
+
+double Get_Mwk_GammaM(const Mwk_Regeln& regeln, int situation, double current);
+double Get_Mwk_Zeta(const Mwk_Regeln& regeln, int situation, double current);
+double Get_Mwk_kA(const Mwk_Regeln& regeln, double area_m2);
+double Get_Mwk_Steinzugfestigkeit(const Mwk_Regeln& regeln, int lochbild, double fb, int sorte);
+double Get_Mwk_fxk1(const Mwk_Regeln& regeln, int sorte, int moertel);
+double Get_Mwk_fxk2(const Mwk_Regeln& regeln, int sorte, int moertel);
+double Get_Mwk_fvk0(const Mwk_Regeln& regeln, int moertel);
+double Get_Mwk_Steinfestigkeit(const Mwk_Regeln& regeln, int klasse);
+int Find_Mwk_Festigkeitsklasse(const Mwk_Regeln& regeln, double fb);
+double Get_Mwk_KE(const Mwk_Regeln& regeln, int sorte);
+double Calc_Mwk_E_Modul(const Mwk_Regeln& regeln, double fk, int sorte);
+double Get_Mwk_Endkriechzahl(const Mwk_Regeln& regeln, int sorte, int moertel, double* lambda_c);
 
 double Get_Mwk_Wichte(int rohdichte, int moertel);             // [kN/m³]
 double Get_Mwk_GammaM(int situation, double current);
@@ -134,6 +175,9 @@ enum class Mwk_Formel { Dokument, Klartext };
 // f_k [N/mm²]. `text` (may be null) is emptied and receives the derivation
 // under EC 6; `warning` (may be null) becomes 1 when an EC 6 request was
 // answered from the DIN table, else 0.
+double Calc_Mwk_fk(const Mwk_Regeln& regeln, int klasse, int moertel, int sorte, int lochbild,
+                   int katalogstein, int fk_abminderung, std::string* text, int* warning,
+                   Mwk_Formel format = Mwk_Formel::Dokument);
 double Calc_Mwk_fk(int klasse, int moertel, int sorte, int lochbild, int katalogstein,
                    int fk_abminderung, std::string* text, int* warning,
                    Mwk_Formel format = Mwk_Formel::Dokument);
@@ -144,7 +188,8 @@ double Calc_Mwk_fk(int klasse, int moertel, int sorte, int lochbild, int katalog
 double Get_Mwk_fk_Parameter(int katalogstein, int sorte, int lochbild, int moertel, double fm,
                             double* fb, double* alpha, double* beta, int aehnliche);
 double Calc_Mwk_fk_DIN_Sonderfaelle(double fk, int klasse, int moertel, int sorte, int lochbild);
-double Get_Mwk_Moertelfestigkeit(int moertel);                  // f_m [N/mm²]
+double Get_Mwk_Moertelfestigkeit(const Mwk_Regeln& regeln, int moertel);  // f_m [N/mm²]
+double Get_Mwk_Moertelfestigkeit(int moertel);
 // f_k from the approval of a catalogue unit: unit number 17..25 and class
 // index 1..5; 0 otherwise.
 double Get_Mwk_fk_Katalogstein(int unit_number, int klasse);
@@ -155,6 +200,8 @@ double Get_Mwk_fk_DIN_Tabelle(int klasse, int moertel);
 
 void Init_Mwk_Materialbeschreibung(Mwk_Materialbeschreibung* m);
 int Check_Mwk_Materialbeschreibung(const Mwk_Materialbeschreibung* m);  // 0 valid, 1 invalid
-int Fill_Mwk_Materialbeschreibung(Mwk_Materialbeschreibung* m);         // 0 done, 1 failed
+// 0 done, 1 failed.
+int Fill_Mwk_Materialbeschreibung(const Mwk_Regeln& regeln, Mwk_Materialbeschreibung* m);
+int Fill_Mwk_Materialbeschreibung(Mwk_Materialbeschreibung* m);
 
 }  // namespace kuvo

@@ -33,9 +33,9 @@ class Mwk100Treiber : public test::MasonryTest {
   }
   // The host application handed to the driver.
   void Host(int number) { anwendung = number; }
-  // The driver with the fixture's annex block (the EC 6 kinds read it).
+  // The driver with the fixture's rules (the EC 6 kinds read its annex block).
   int Nachweis(int art, const std::vector<Nachweis_Lastfall_Result>& lf, int situation = 0) {
-    return Calc_Mwk100_Nachweis(art, situation, &ein, static_cast<int>(lf.size()), lf.data(), annex_, anwendung,
+    return Calc_Mwk100_Nachweis(art, situation, &ein, static_cast<int>(lf.size()), lf.data(), regeln_, anwendung,
                                 &erg);
   }
   static Nachweis_Lastfall_Result Fall(double N, double V, double M, double Mx = 0.0) {

@@ -35,7 +35,6 @@ class Mwk100Lauf : public test::MasonryTest {
   // EN 1996-1-1 with the fixture's annex block (rules switch as given).
   void EC6(int rules) {
     Use_Annex(rules);
-    annex = &annex_;
   }
   void Last(double N, double My, double Mz = 0.0, double Vy = 0.0, double Vz = 0.0, int art = 0) {
     Add_Last_Mwk100(d, 0, Last_Mwk100{art, N, Mz, Vy, My, Vz});
@@ -45,7 +44,7 @@ class Mwk100Lauf : public test::MasonryTest {
   }
   // A run asked for the proofs switched on in the options.
   int Lauf() {
-    lauf = std::make_unique<Lauf_Mwk100>(Calc_Mwk100(*d, Mwk100_Nachweise_der_Optionen(*o), annex));
+    lauf = std::make_unique<Lauf_Mwk100>(Calc_Mwk100(*d, Mwk100_Nachweise_der_Optionen(*o), regeln_));
     return lauf->Antwort;
   }
   Result_Mwk100& R() { return lauf->Ergebnis; }
@@ -55,7 +54,6 @@ class Mwk100Lauf : public test::MasonryTest {
   std::unique_ptr<Lauf_Mwk100> lauf;
   Data_Mwk100* d = nullptr;
   Stab_MwkOps* o = nullptr;
-  const NAD_EC6_Params* annex = nullptr;  // DIN 1053-100
 };
 
 TEST_F(Mwk100Lauf, UnbrauchbareEingabe) {
@@ -95,7 +93,7 @@ TEST_F(Mwk100Lauf, DruckAnfangsausmitteNachPfad) {
   Last(-100.0, -2.0);
   struct Fall { int pfad; double Phi; };  // 0 DIN, 1 annex rules, 2 general rules
   for (const Fall f : {Fall{0, 0.833333}, Fall{1, 0.833333}, Fall{2, 0.787037}}) {
-    if (f.pfad == 0) { Use_DIN(); annex = nullptr; }
+    if (f.pfad == 0) Use_DIN();
     else EC6(f.pfad == 1 ? 1 : 0);
     ASSERT_EQ(Lauf(), 0);
     EXPECT_NEAR(LF().Druck_Phi_s, f.Phi, 1e-6) << f.pfad;
@@ -599,7 +597,7 @@ TEST_F(Mwk100Lauf, JederLaufEinFrischesErgebnis) {
   EXPECT_EQ(R().LF_GZG[2].Exz_U_y, 0.0);
   {
     const auto frisch = std::make_unique<Data_Mwk100>(*d);
-    const auto ref = std::make_unique<Lauf_Mwk100>(Calc_Mwk100(*frisch, Mwk100_Nachweise_der_Optionen(*o), nullptr));
+    const auto ref = std::make_unique<Lauf_Mwk100>(Calc_Mwk100(*frisch, Mwk100_Nachweise_der_Optionen(*o), Mwk_Regeln{}));
     EXPECT_EQ(std::memcmp(&ref->Ergebnis, &R(), sizeof(Result_Mwk100)), 0);
   }
   const double gamma_M = o->gamma_M;
@@ -620,7 +618,7 @@ TEST_F(Mwk100Lauf, NachweiseAusDemArgument) {
   Last(-100.0, 0.0, 0.0, 0.0, 3.0);
   Mwk100_Nachweise nur_Druck;
   nur_Druck.Druck = true;
-  const auto x = std::make_unique<Lauf_Mwk100>(Calc_Mwk100(*d, nur_Druck, nullptr));
+  const auto x = std::make_unique<Lauf_Mwk100>(Calc_Mwk100(*d, nur_Druck, Mwk_Regeln{}));
   ASSERT_EQ(x->Antwort, 0);
   EXPECT_EQ(x->Ergebnis.Nachweise, kMwk_Nw_Druck);
   EXPECT_NEAR(x->Ergebnis.LF[0].Druck_U_s, 0.163399, 1e-6);

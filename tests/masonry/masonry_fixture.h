@@ -40,18 +40,22 @@ class MasonryTest : public ::testing::Test {
   void TearDown() override {
     Set_Mwk_NAD_Block(nullptr);
   }
-  // DIN 1053-100: no annex block.
+  // DIN 1053-100: no annex block (the library's record and the rules record
+  // handed to the engine).
   void Use_DIN() {
     Set_Mwk_NAD_Block(nullptr);
     Set_Mwk_EC6_Tabellen(1);
+    regeln_ = Mwk_Regeln_fuer(nullptr, 1);
   }
   // EC 6 with the annex block of the test: rules switch and tables switch.
   void Use_Annex(int rules, int tables = 1) {
     annex_.Variant = rules;
     Set_Mwk_NAD_Block(&annex_);
     Set_Mwk_EC6_Tabellen(tables);
+    regeln_ = Mwk_Regeln_fuer(&annex_, tables);
   }
   NAD_EC6_Params annex_;
+  Mwk_Regeln regeln_;
 };
 
 }  // namespace kuvo::test

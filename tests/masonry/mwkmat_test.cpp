@@ -123,6 +123,115 @@ TEST_F(MasonryTest, TablesSwitchFollowsRulesSwitch) {
   EXPECT_EQ(Get_Mwk_EC6_Tabellen(), 0);
 }
 
+// The rules record sets its tables switch as the library does: 1 without
+// annex block or with the German rules, else as asked.
+TEST_F(MasonryTest, RulesRecordTablesSwitch) {
+  NAD_EC6_Params german = annex_, general = annex_;
+  german.Variant = 1;
+  general.Variant = 0;
+  struct Case { const NAD_EC6_Params* annex; int asked, tables; bool allowed, general_rules; } cases[] = {
+      {nullptr, 0, 1, false, false},
+      {&german, 0, 1, true, false},
+      {&general, 0, 0, false, true},
+      {&general, 1, 1, true, true},
+  };
+  for (const Case& c : cases) {
+    const Mwk_Regeln r = Mwk_Regeln_fuer(c.annex, c.asked);
+    EXPECT_EQ(r.Annex, c.annex);
+    EXPECT_EQ(r.EC6_Tabellen, c.tables) << c.asked;
+    EXPECT_EQ(r.Tabellen_erlaubt(), c.allowed) << c.asked;
+    EXPECT_EQ(r.Allgemein(), c.general_rules) << c.asked;
+  }
+  // Code 22 takes the block handed in, every other code DIN 1053-100.
+  EXPECT_EQ(Mwk_Regeln_des_Codes(22, &german).Annex, &german);
+  EXPECT_EQ(Mwk_Regeln_des_Codes(9, &german).Annex, nullptr);
+  EXPECT_EQ(Mwk_Regeln_des_Codes(22, &general).EC6_Tabellen, 1);
+}
+
+// The getters asked with a rules record answer after it, whatever the
+// library's own record holds (here always the other rules). Table values:
+//   f_b of class "12" (index 5): DIN 12; German annex Tab. NA.9 15
+//   K_E of lightweight concrete units: DIN Tab. 2 1600; annex NDP 950
+//   f_vk0 of mortar I: DIN Tab. 5 0.02; annex Tab. NA.11 none (0)
+//   ζ persistent: DIN 0.85; general rules of EN 1996-1-1 1.0
+//   γ_M accidental: DIN 1.3; the annex block's value, here 1.45
+//   k_A for A = 0.05 m²: DIN 1.25; annex 1/(3·0.05 + 0.7) = 1/0.85 = 1.176471
+//   f_xk1 clay with thin-bed mortar: general rules Tab. 3.6 0.15; DIN none
+//   f_b with general rules and tables switch 0: no annex table (0)
+//   f_k class "12", mortar IIIa, DIN Tab. 4: 6.0
+//   f_k solid clay, typed, mortar II (f_m 2.5), class index 7 (f_b 25),
+//   German annex K 0.95, α 0.585, β 0.162:
+//     25^0.585 = e^(0.585·3.218876) = e^1.883042 = 6.573473
+//     2.5^0.162 = e^(0.162·0.916291) = e^0.148439 = 1.160022
+//     f_k = 0.95·6.573473·1.160022 = 7.24411 N/mm²
+TEST_F(MasonryTest, GettersFollowTheRulesHandedIn) {
+  NAD_EC6_Params german = annex_, general = annex_;
+  german.Variant = 1;
+  german.GammaM_Acc = 1.45;
+  general.Variant = 0;
+  const Mwk_Regeln din = Mwk_Regeln_fuer(nullptr, 1);
+  const Mwk_Regeln na = Mwk_Regeln_fuer(&german, 1);
+  const Mwk_Regeln allgemein = Mwk_Regeln_fuer(&general, 1);
+  const Mwk_Regeln ohne_Tabellen = Mwk_Regeln_fuer(&general, 0);
+  enum class Bib { DIN, Annex };
+  struct Case { const char* what; const Mwk_Regeln& rules; Bib library; double (*get)(const Mwk_Regeln&); double value; };
+  const Case cases[] = {
+      {"fb DIN", din, Bib::Annex, [](const Mwk_Regeln& r) { return Get_Mwk_Steinfestigkeit(r, 5); }, 12.0},
+      {"fb NA", na, Bib::DIN, [](const Mwk_Regeln& r) { return Get_Mwk_Steinfestigkeit(r, 5); }, 15.0},
+      {"fb no tables", ohne_Tabellen, Bib::DIN, [](const Mwk_Regeln& r) { return Get_Mwk_Steinfestigkeit(r, 5); }, 0.0},
+      {"KE DIN", din, Bib::Annex, [](const Mwk_Regeln& r) { return Get_Mwk_KE(r, Mwk_Leichtbetonstein); }, 1600.0},
+      {"KE NA", na, Bib::DIN, [](const Mwk_Regeln& r) { return Get_Mwk_KE(r, Mwk_Leichtbetonstein); }, 950.0},
+      {"fvk0 DIN", din, Bib::Annex, [](const Mwk_Regeln& r) { return Get_Mwk_fvk0(r, Mwk_MG_I); }, 0.02},
+      {"fvk0 NA", na, Bib::DIN, [](const Mwk_Regeln& r) { return Get_Mwk_fvk0(r, Mwk_MG_I); }, 0.0},
+      {"zeta DIN", din, Bib::Annex, [](const Mwk_Regeln& r) { return Get_Mwk_Zeta(r, 0, 0.0); }, 0.85},
+      {"zeta general", allgemein, Bib::DIN, [](const Mwk_Regeln& r) { return Get_Mwk_Zeta(r, 0, 0.0); }, 1.0},
+      {"gammaM DIN", din, Bib::Annex, [](const Mwk_Regeln& r) { return Get_Mwk_GammaM(r, 1, 0.0); }, 1.3},
+      {"gammaM NA", na, Bib::DIN, [](const Mwk_Regeln& r) { return Get_Mwk_GammaM(r, 1, 0.0); }, 1.45},
+      {"kA DIN", din, Bib::Annex, [](const Mwk_Regeln& r) { return Get_Mwk_kA(r, 0.05); }, 1.25},
+      {"kA NA", na, Bib::DIN, [](const Mwk_Regeln& r) { return Get_Mwk_kA(r, 0.05); }, 1.176471},
+      {"fxk1 general", allgemein, Bib::DIN, [](const Mwk_Regeln& r) { return Get_Mwk_fxk1(r, Mwk_Mauerziegel, Mwk_MG_DM); }, 0.15},
+      {"fxk1 DIN", din, Bib::Annex, [](const Mwk_Regeln& r) { return Get_Mwk_fxk1(r, Mwk_Mauerziegel, Mwk_MG_DM); }, 0.0},
+      {"fk DIN", din, Bib::Annex,
+       [](const Mwk_Regeln& r) { return Calc_Mwk_fk(r, 5, Mwk_MG_IIIa, Mwk_Mauerziegel, Mwk_Vollstein, -1, 0, nullptr, nullptr); }, 6.0},
+      {"fk NA", na, Bib::DIN,
+       [](const Mwk_Regeln& r) { return Calc_Mwk_fk(r, 7, Mwk_MG_II, Mwk_Mauerziegel, Mwk_Vollstein, -1, 0, nullptr, nullptr); }, 7.24411},
+  };
+  for (const Case& c : cases) {
+    if (c.library == Bib::DIN) Use_DIN();
+    else Use_Annex(0, 0);  // general rules without tables: every annex table empty
+    EXPECT_NEAR(c.get(c.rules), c.value, 1e-5) << c.what;
+  }
+}
+
+// The material record filled with a rules record: typed clay "12" with mortar
+// IIIa under DIN 1053-100, the library holding an annex block without tables:
+//   f_k = 6.0 (Tab. 4), E = K_E·f_k = 1100·6.0 = 6600, f_b = 12,
+//   f_bt,cal = 0.04·12 = 0.48 (solid units), f_vk0 = 0.26 (Tab. 5),
+//   γ_M = 1.5, ζ = 0.85, k_A = 1.25: f_d = 0.85·6.0/(1.25·1.5) = 2.72 N/mm²
+TEST_F(MasonryTest, MaterialRecordFollowsTheRulesHandedIn) {
+  Use_Annex(0, 0);
+  Mwk_Materialbeschreibung m;
+  Init_Mwk_Materialbeschreibung(&m);
+  m.Festigkeitsklasse = 5;
+  m.Moertelgruppe = Mwk_MG_IIIa;
+  m.Steinsorte = Mwk_Mauerziegel;
+  m.Lochbild = Mwk_Vollstein;
+  m.Rohdichteklasse = 9;
+  m.phi_Ende = -1.0;
+  ASSERT_EQ(Fill_Mwk_Materialbeschreibung(Mwk_Regeln_fuer(nullptr, 1), &m), 0);
+  EXPECT_DOUBLE_EQ(m.fk, 6.0);
+  EXPECT_DOUBLE_EQ(m.E, 6600.0);
+  EXPECT_DOUBLE_EQ(m.fb, 12.0);
+  EXPECT_NEAR(m.fbt, 0.48, 1e-12);
+  EXPECT_DOUBLE_EQ(m.fvk0, 0.26);
+  EXPECT_DOUBLE_EQ(m.gamma_M, 1.5);
+  EXPECT_DOUBLE_EQ(m.zeta, 0.85);
+  EXPECT_DOUBLE_EQ(m.k_A, 1.25);
+  EXPECT_NEAR(m.fd, 2.72, 1e-12);
+  // The library's own record is left as it was.
+  EXPECT_EQ(Get_Mwk_NAD_Block(), &annex_);
+}
+
 TEST_F(MasonryTest, CreepCoefficientAndLimitSlenderness) {
   struct Case { int rules; int sorte, moertel; double phi, lambda; } cases[] = {
       {-1, 2, 3, 2.0, 10.0}, {-1, 4, 3, 1.5, 10.0},

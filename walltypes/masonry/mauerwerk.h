@@ -15,6 +15,7 @@
 #include "codes/ec6.h"
 #include "common/pass_memo.h"
 #include "masonry/mwbemop.h"
+#include "masonry/mwkmat.h"
 #include "model/mauerwerk_daten.h"
 #include "model/objresult.h"
 
@@ -57,7 +58,11 @@ void Reset_Mauerwerk_Kennwerte(Mauerwerk_Daten& rec);
 // Repairs (repair 1) or reports (repair 0) bad input of a wall (pier 0) or
 // pier (pier 1), clamps the classification indices, sets the wall or pier
 // switches and derives the material values of typed masonry. 0 valid,
-// 1 invalid; the message (may be null) gets the reason.
+// 1 invalid; the message (may be null) gets the reason. The material values
+// follow `regeln`; the form without them makes the library's record the one
+// of the project's design code first and follows that (readers and pages).
+int Check_Mauerwerk_Eingabe(const Mwk_Regeln& regeln, Mauerwerk_Daten& rec, int pier, int repair,
+                            std::string* message);
 int Check_Mauerwerk_Eingabe(Mauerwerk_Daten& rec, int pier, int repair, std::string* message);
 // The first value of the record outside its field's range
 // (model/mauerwerk_bereiche.h, masonry/mwbemop_bereiche.h), as the reader and
@@ -100,7 +105,10 @@ bool Mauerwerk_nur_NA_DE_entfaellt();
 inline constexpr const char* kMauerwerk_kein_Nachweis_EC6 = "kein Nachweis nach EC 6, nur NA-DE";
 
 // Moduli of typed masonry (kN/m²) from the classification; 1 determined,
-// 0 not (E and G then 0).
+// 0 not (E and G then 0). The form without rules record makes the library's
+// record the one of the project's design code first and follows that.
+int Get_Mauerwerk_Moduln(const Mwk_Regeln& regeln, int klasse, int moertel, int sorte, int lochbild,
+                         int fk_abminderung, double* E, double* G);
 int Get_Mauerwerk_Moduln(int klasse, int moertel, int sorte, int lochbild, int fk_abminderung,
                          double* E, double* G);
 
@@ -174,13 +182,15 @@ const char* Mauerwerk_Grund_ohne_Ergebnis(int pier, const Objekt_Result* r);
 // block of the national annex (read by the Eurocode situations only), the
 // host application and the all-walls option (1 checks in the wall axis).
 struct Mauerwerk_Rahmen {
-  const NAD_EC6_Params& Annex;
+  Mwk_Regeln Regeln;          // the engine's rules for the situation
+  Mwk_Regeln Eingabe_Regeln;  // the input check's rules: the project's design code
   int Anwendung = 851;
   int Wandmittelachse = 0;
 };
 // The values of the current calculation for a check of that situation
-// argument: a Eurocode situation (100 and above) gets the EC 6 block of the
-// active national annex, a DIN situation an empty block it never reads.
+// argument: a Eurocode situation (100 and above) gets the rules with the EC 6
+// block of the active national annex, a DIN situation the DIN rules; the
+// tables switch is 1, as the program always sets it.
 Mauerwerk_Rahmen Mauerwerk_Rahmen_der_Rechnung(int situation);
 
 // One design point of a wall: forces (a, b, c) are Q, N (kN) and M (kNm) of

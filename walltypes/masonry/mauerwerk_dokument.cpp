@@ -48,11 +48,11 @@ int Prozent(double u) { return static_cast<int>(Round_Value_to_Step(u * 100.0, 0
 bool Eurocode() { return Get_Design_Code() != 0; }
 
 // f_k of the classification under EC 6 had to be taken from the DIN
-// 1053-100 tables (the annex gives no formula for the mortar).
-bool fk_aus_DIN_Tabelle(const Stab_MwkOps& ops) {
-  Set_Mwk_NAD(22);
+// 1053-100 tables (the annex gives no formula for the mortar); `ec6` are the
+// rules of EC 6 with the active annex.
+bool fk_aus_DIN_Tabelle(const Mwk_Regeln& ec6, const Stab_MwkOps& ops) {
   int ersatz = 0;
-  Calc_Mwk_fk(ops.Festigkeitsklasse, ops.Moertelgruppe, ops.Steinsorte, ops.Lochbild, -1,
+  Calc_Mwk_fk(ec6, ops.Festigkeitsklasse, ops.Moertelgruppe, ops.Steinsorte, ops.Lochbild, -1,
               ops.fk_Abminderung, nullptr, &ersatz);
   return ersatz != 0;
 }
@@ -249,7 +249,8 @@ doc::Table Material_Tabelle(FILE* f) {
 // DIN tables; entered values (free parameters) were not derived.
 bool Ersatz_markiert(const Mauerwerk_Daten& rec) {
   const Stab_MwkOps ops = Get_Mauerwerk_Optionen(rec);
-  return Eurocode() && ops.Freie_Parameter == 0 && fk_aus_DIN_Tabelle(ops);
+  return Eurocode() && ops.Freie_Parameter == 0 &&
+         fk_aus_DIN_Tabelle(Mwk_Regeln_des_Codes(kNorm_EC6, Get_NAD_EC6_Params()), ops);
 }
 
 void Materialparameter(FILE* f, int phase, int number, const Mauerwerk_Daten* rec) {

@@ -25,10 +25,8 @@ constexpr int kKeine_Stelle = -1;
 int Nachweisart(int& situation) {
   if (situation > 99) {
     situation -= 100;
-    Set_Mwk_NAD(22);
     return 41;
   }
-  Set_Mwk_NAD(9);
   return 31;
 }
 
@@ -74,7 +72,7 @@ double Knickhoehe(const Stab_MwkOps& ops, double h) {
 // repaired here. False when the check rejects the input.
 // Within a pass, by the bytes of everything the check reads: the kind, the
 // record's values (its texts take no part in the check), the library code
-// and, under EN 1996, the annex block and the table switch.
+// and, under EN 1996, the annex block and the table switch of the rules.
 struct Werte_des_Satzes {
   double Dicke, Pfeiler_b, Pfeiler_d, Wichte, G_Modul;
   unsigned char MwkOps[kMauerwerk_Optionen_Bytes];
@@ -102,32 +100,30 @@ Durchgang_Memo<Gepruefte_Eingabe>& Eingabe_Memo() {
   return m;
 }
 
-bool Eingabe_geprueft(Mauerwerk_Daten& rec, int pier) {
+bool Eingabe_geprueft(const Mwk_Regeln& regeln, Mauerwerk_Daten& rec, int pier) {
   Durchgang_Memo<Gepruefte_Eingabe>& m = Eingabe_Memo();
-  if (!m.Aktiv()) return Check_Mauerwerk_Eingabe(rec, pier, 0, nullptr) == 0;
-  const int code = Mauerwerk_Bibliothekscode();
+  if (!m.Aktiv()) return Check_Mauerwerk_Eingabe(regeln, rec, pier, 0, nullptr) == 0;
+  const int code = regeln.Annex != nullptr ? kNorm_EC6 : 9;
   Memo_Schluessel key;
-  if (code == kNorm_EC6)
-    key.Dazu(pier, code, Get_Mwk_EC6_Tabellen(), Werte(rec), *Get_NAD_EC6_Params());
+  if (regeln.Annex != nullptr)
+    key.Dazu(pier, code, regeln.EC6_Tabellen, Werte(rec), *regeln.Annex);
   else
-    key.Dazu(pier, code, Get_Mwk_EC6_Tabellen(), Werte(rec));
+    key.Dazu(pier, code, regeln.EC6_Tabellen, Werte(rec));
   const Gepruefte_Eingabe g = m.Hole(key, [&] {
     Gepruefte_Eingabe neu;
-    neu.Antwort = Check_Mauerwerk_Eingabe(rec, pier, 0, nullptr);
+    neu.Antwort = Check_Mauerwerk_Eingabe(regeln, rec, pier, 0, nullptr);
     neu.Satz = Werte(rec);
     return neu;
   });
   Setze_Werte(rec, g.Satz);
-  // The check makes the library's annex block current for the engine.
-  if (Get_Mauerwerk_Optionen(rec).Freie_Parameter == 0) Set_Mwk_NAD(code);
   return g.Antwort == 0;
 }
 
 // The input check's message for a refused record, without its line feed.
-std::string Eingabefehler_Text(const Mauerwerk_Daten& rec, int pier) {
+std::string Eingabefehler_Text(const Mwk_Regeln& regeln, const Mauerwerk_Daten& rec, int pier) {
   Mauerwerk_Daten copy = rec;
   std::string text;
-  Check_Mauerwerk_Eingabe(copy, pier, 0, &text);
+  Check_Mauerwerk_Eingabe(regeln, copy, pier, 0, &text);
   while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
   return text;
 }
@@ -187,9 +183,10 @@ void Auswerten_Wand(const Mauerwerk_Rahmen& rahmen, Mauerwerkswand_Result* r) {
 }  // namespace
 
 Mauerwerk_Rahmen Mauerwerk_Rahmen_der_Rechnung(int situation) {
-  static const NAD_EC6_Params kOhne_Annex{};
-  const NAD_EC6_Params& annex = situation > 99 ? *Get_NAD_EC6_Params() : kOhne_Annex;
-  return {annex, Bemessungs_Anwendungsnummer(), Get_Mauerwerk_Wandmittelachse()};
+  const NAD_EC6_Params* annex = Get_NAD_EC6_Params();
+  return {Mwk_Regeln_des_Codes(situation > 99 ? kNorm_EC6 : 9, annex),
+          Mwk_Regeln_des_Codes(Mauerwerk_Bibliothekscode(), annex), Bemessungs_Anwendungsnummer(),
+          Get_Mauerwerk_Wandmittelachse()};
 }
 
 int Check_Mauerwerkswand_Schnitt(const Mauerwerk_Rahmen& rahmen, const Mauerwerk_Daten& rec, double l,
@@ -235,7 +232,7 @@ int Check_Mauerwerkswand_Schnitt(const Mauerwerk_Rahmen& rahmen, const Mauerwerk
   }
   Mwk100_Ergebnis erg;
   Init0_Mwk100_Ergebnis(&erg);
-  const int antwort = Calc_Mwk100_Nachweis(art, s, &in, 1, &last, rahmen.Annex, rahmen.Anwendung, &erg);
+  const int antwort = Calc_Mwk100_Nachweis(art, s, &in, 1, &last, rahmen.Regeln, rahmen.Anwendung, &erg);
   out->n_d = erg.N;
   out->v_s = erg.V;
   out->e = erg.e;
@@ -254,12 +251,12 @@ void Check_Mauerwerkswand(Mauerwerk_Daten& w, double l, double h, int situation,
                           double qe, double H, Mauerwerkswand_Result* r) {
   if (r == nullptr) return;
   const Mauerwerk_Rahmen rahmen = Mauerwerk_Rahmen_der_Rechnung(situation);
-  if (!Eingabe_geprueft(w, 0)) {
+  if (!Eingabe_geprueft(rahmen.Eingabe_Regeln, w, 0)) {
     // Input the check rejects: a defined failed result with its reason.
     if (situation < 0) Init_Wand(r);
     r->Zustand = 1;
     r->Umax = -1.0;
-    if (r->Eingabefehler.empty()) r->Eingabefehler = Eingabefehler_Text(w, 0);
+    if (r->Eingabefehler.empty()) r->Eingabefehler = Eingabefehler_Text(rahmen.Eingabe_Regeln, w, 0);
     return;
   }
   if (situation < 0) {
@@ -345,11 +342,11 @@ void Check_Mauerwerkspfeiler(Mauerwerk_Daten& w, double h, int situation, double
                              Mauerwerkspfeiler_Result* r) {
   if (r == nullptr) return;
   const Mauerwerk_Rahmen rahmen = Mauerwerk_Rahmen_der_Rechnung(situation);
-  if (!Eingabe_geprueft(w, 1)) {
+  if (!Eingabe_geprueft(rahmen.Eingabe_Regeln, w, 1)) {
     *r = Mauerwerkspfeiler_Result{};
     r->Zustand = 1;
     r->U = -1.0;
-    r->Eingabefehler = Eingabefehler_Text(w, 1);
+    r->Eingabefehler = Eingabefehler_Text(rahmen.Eingabe_Regeln, w, 1);
     return;
   }
   if (situation < 0) {
@@ -377,7 +374,7 @@ void Check_Mauerwerkspfeiler(Mauerwerk_Daten& w, double h, int situation, double
   last.N = -F;  // engine: compression negative
   Mwk100_Ergebnis erg;
   Init0_Mwk100_Ergebnis(&erg);
-  const int antwort = Calc_Mwk100_Nachweis(art, s, &in, 1, &last, rahmen.Annex, rahmen.Anwendung, &erg);
+  const int antwort = Calc_Mwk100_Nachweis(art, s, &in, 1, &last, rahmen.Regeln, rahmen.Anwendung, &erg);
   if (antwort != 0 || erg.U_Druck < -0.1 || erg.U_Schub < -0.1) {
     r->Zustand = 1;
     r->U = -1.0;

@@ -175,6 +175,13 @@ void Set_Mauerwerk_Objektart(Mauerwerk_Daten& rec, int pier) {
 }
 
 int Check_Mauerwerk_Eingabe(Mauerwerk_Daten& rec, int pier, int repair, std::string* message) {
+  if (Get_Mauerwerk_Optionen(rec).Freie_Parameter == 0) Set_Mwk_NAD(Mauerwerk_Bibliothekscode());
+  return Check_Mauerwerk_Eingabe(Mwk_Regeln{Get_Mwk_NAD_Block(), Get_Mwk_EC6_Tabellen()}, rec, pier, repair,
+                                 message);
+}
+
+int Check_Mauerwerk_Eingabe(const Mwk_Regeln& regeln, Mauerwerk_Daten& rec, int pier, int repair,
+                            std::string* message) {
   const auto say = [&](const std::string& text) {
     if (message != nullptr) *message = text;
   };
@@ -207,21 +214,20 @@ int Check_Mauerwerk_Eingabe(Mauerwerk_Daten& rec, int pier, int repair, std::str
   ops.Lochbild = Clamp_Index(ops.Lochbild, kMwk_Lochbilder - 1);
   ops.Rohdichteklasse = Clamp_Index(ops.Rohdichteklasse, kMwk_Rohdichten - 1);
   if (ops.Freie_Parameter == 0) {
-    Set_Mwk_NAD(Mauerwerk_Bibliothekscode());
     int ersatz = 0;
-    ops.fk = Calc_Mwk_fk(ops.Festigkeitsklasse, ops.Moertelgruppe, ops.Steinsorte, ops.Lochbild, -1,
+    ops.fk = Calc_Mwk_fk(regeln, ops.Festigkeitsklasse, ops.Moertelgruppe, ops.Steinsorte, ops.Lochbild, -1,
                          ops.fk_Abminderung, nullptr, &ersatz);
-    ops.E = Calc_Mwk_E_Modul(ops.fk, ops.Steinsorte);
-    ops.fb = Get_Mwk_Steinfestigkeit(ops.Festigkeitsklasse);
-    ops.fbt = Get_Mwk_Steinzugfestigkeit(ops.Lochbild, ops.fb, ops.Steinsorte);
-    ops.fvk0 = Get_Mwk_fvk0(ops.Moertelgruppe);
-    ops.fxk1 = Get_Mwk_fxk1(ops.Steinsorte, ops.Moertelgruppe);
-    ops.fxk2 = Get_Mwk_fxk2(ops.Steinsorte, ops.Moertelgruppe);
+    ops.E = Calc_Mwk_E_Modul(regeln, ops.fk, ops.Steinsorte);
+    ops.fb = Get_Mwk_Steinfestigkeit(regeln, ops.Festigkeitsklasse);
+    ops.fbt = Get_Mwk_Steinzugfestigkeit(regeln, ops.Lochbild, ops.fb, ops.Steinsorte);
+    ops.fvk0 = Get_Mwk_fvk0(regeln, ops.Moertelgruppe);
+    ops.fxk1 = Get_Mwk_fxk1(regeln, ops.Steinsorte, ops.Moertelgruppe);
+    ops.fxk2 = Get_Mwk_fxk2(regeln, ops.Steinsorte, ops.Moertelgruppe);
     if (ops.phi_Ende < -0.001)
-      ops.phi_Ende = Get_Mwk_Endkriechzahl(ops.Steinsorte, ops.Moertelgruppe, &ops.Grenzschlankheit);
+      ops.phi_Ende = Get_Mwk_Endkriechzahl(regeln, ops.Steinsorte, ops.Moertelgruppe, &ops.Grenzschlankheit);
     rec.Wichte = Get_Mwk_Wichte(ops.Rohdichteklasse, ops.Moertelgruppe);
     double E = 0.0, G = 0.0;
-    Get_Mauerwerk_Moduln(ops.Festigkeitsklasse, ops.Moertelgruppe, ops.Steinsorte, ops.Lochbild,
+    Get_Mauerwerk_Moduln(regeln, ops.Festigkeitsklasse, ops.Moertelgruppe, ops.Steinsorte, ops.Lochbild,
                          ops.fk_Abminderung, &E, &G);
     rec.G_Modul = G * 0.001;
   }

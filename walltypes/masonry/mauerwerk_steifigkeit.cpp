@@ -38,21 +38,33 @@ double Schubnachgiebigkeit(double h_m, double G_kNm2, double A_m2) { return h_m 
 
 }  // namespace
 
-int Get_Mauerwerk_Moduln(int klasse, int moertel, int sorte, int lochbild, int fk_abminderung,
-                         double* E, double* G) {
+int Get_Mauerwerk_Moduln(const Mwk_Regeln& regeln, int klasse, int moertel, int sorte, int lochbild,
+                         int fk_abminderung, double* E, double* G) {
   *E = 0.0;
   *G = 0.0;
   if (klasse < 0 || klasse >= kMwk_Klassen || moertel < 0 || moertel >= kMwk_Moertel || sorte < 0 ||
       sorte >= kMwk_Steinsorten)
     return 0;
-  Set_Mwk_NAD(Mauerwerk_Bibliothekscode());
-  const double fk = Calc_Mwk_fk(klasse, moertel, sorte, lochbild, -1, fk_abminderung, nullptr, nullptr);
-  const double E_MNm2 = Calc_Mwk_E_Modul(fk, sorte);
+  const double fk = Calc_Mwk_fk(regeln, klasse, moertel, sorte, lochbild, -1, fk_abminderung, nullptr, nullptr);
+  const double E_MNm2 = Calc_Mwk_E_Modul(regeln, fk, sorte);
   const double nu = Get_Mwk_Querdehnzahl(sorte);
   // G = E / (2·(1 + ν)), kN/m²
   *E = 1000.0 * E_MNm2;
   *G = 1000.0 * E_MNm2 / (2.0 * (1.0 + nu));
   return 1;
+}
+
+int Get_Mauerwerk_Moduln(int klasse, int moertel, int sorte, int lochbild, int fk_abminderung,
+                         double* E, double* G) {
+  if (klasse < 0 || klasse >= kMwk_Klassen || moertel < 0 || moertel >= kMwk_Moertel || sorte < 0 ||
+      sorte >= kMwk_Steinsorten) {
+    *E = 0.0;
+    *G = 0.0;
+    return 0;
+  }
+  Set_Mwk_NAD(Mauerwerk_Bibliothekscode());
+  return Get_Mauerwerk_Moduln(Mwk_Regeln{Get_Mwk_NAD_Block(), Get_Mwk_EC6_Tabellen()}, klasse, moertel, sorte,
+                              lochbild, fk_abminderung, E, G);
 }
 
 Mauerwerk_Steifigkeit Get_Mauerwerk_Steifigkeit_Wand(const Mauerwerk_Daten& rec, double L,
