@@ -48,10 +48,10 @@ class MasonryCheckTest : public Model_Test {
 TEST_F(MasonryCheckTest, AxisModeForcesAtHeadMidHeightAndFoot) {
   Mauerwerk_Daten r = Wall_Record();
   Mauerwerkswand_Result res;
-  Check_Mauerwerkswand(r, 5.0, 2.75, -1, 0, 0, 0, &res);
+  Check_Mauerwerkswand(r, 5.0, 2.75, -1, 0, 0, 0, &res, kuvo_test::Test_Kontext());
   EXPECT_EQ(res.UD_i, -1);
   EXPECT_EQ(res.Umax_j, -1);
-  Check_Mauerwerkswand(r, 5.0, 2.75, 0, 30.0, 50.0, 40.0, &res);
+  Check_Mauerwerkswand(r, 5.0, 2.75, 0, 30.0, 50.0, 40.0, &res, kuvo_test::Test_Kontext());
   ASSERT_EQ(res.Zustand, 0);
   const double M_expected[3] = {-41.6667, -96.6667, -151.6667};
   for (int j = 0; j < 3; ++j) {
@@ -79,8 +79,8 @@ TEST_F(MasonryCheckTest, ElasticModeMembraneForces) {
   Set_Mauerwerk_Wandmittelachse(0);
   Mauerwerk_Daten r = Wall_Record();
   Mauerwerkswand_Result res;
-  Check_Mauerwerkswand(r, 5.0, 2.75, -1, 0, 0, 0, &res);
-  Check_Mauerwerkswand(r, 5.0, 2.75, 0, 30.0, 50.0, 40.0, &res);
+  Check_Mauerwerkswand(r, 5.0, 2.75, -1, 0, 0, 0, &res, kuvo_test::Test_Kontext());
+  Check_Mauerwerkswand(r, 5.0, 2.75, 0, 30.0, 50.0, 40.0, &res, kuvo_test::Test_Kontext());
   ASSERT_EQ(res.Zustand, 0);
   struct Case { int i, j; double ny, nxy; };
   const Case cases[] = {
@@ -121,8 +121,8 @@ TEST_F(MasonryCheckTest, CheckFollowsItsOwnRulesNotTheLibrary) {
   Set_Mwk_EC6_Tabellen(0);
 
   Mauerwerkswand_Result res;
-  Check_Mauerwerkswand(r, 5.0, 2.75, -1, 0, 0, 0, &res);
-  Check_Mauerwerkswand(r, 5.0, 2.75, 0, 30.0, 50.0, 40.0, &res);
+  Check_Mauerwerkswand(r, 5.0, 2.75, -1, 0, 0, 0, &res, kuvo_test::Test_Kontext());
+  Check_Mauerwerkswand(r, 5.0, 2.75, 0, 30.0, 50.0, 40.0, &res, kuvo_test::Test_Kontext());
   const Stab_MwkOps checked = Get_Mauerwerk_Optionen(r);
   const NAD_EC6_Params* after = Get_Mwk_NAD_Block();
   const int tables_after = Get_Mwk_EC6_Tabellen();
@@ -148,14 +148,14 @@ TEST_F(MasonryCheckTest, TensionIgnoredCountsAsProvedWithZero) {
   ops.Zug_ignorieren = 1;
   Set_Mauerwerk_Optionen(r, ops);
   Mauerwerk_Punkt p;
-  EXPECT_EQ(Check_Mauerwerkswand_Schnitt(Mauerwerk_Rahmen_der_Rechnung(0), r, 5.0, 2.75, 0, 0.0, 10.0, -2.0, 1, &p), 1);
+  EXPECT_EQ(Check_Mauerwerkswand_Schnitt(Mauerwerk_Rahmen_der_Rechnung(0, kuvo_test::Test_Kontext()), r, 5.0, 2.75, 0, 0.0, 10.0, -2.0, 1, &p), 1);
   EXPECT_EQ(p.U_D, 0.0);
   EXPECT_EQ(p.U_S, 0.0);
   EXPECT_EQ(p.Bits, 0u);
   // Without the option the engine cannot prove a tensile point.
   ops.Zug_ignorieren = 0;
   Set_Mauerwerk_Optionen(r, ops);
-  EXPECT_EQ(Check_Mauerwerkswand_Schnitt(Mauerwerk_Rahmen_der_Rechnung(0), r, 5.0, 2.75, 0, 0.0, 10.0, -2.0, 1, &p), 0);
+  EXPECT_EQ(Check_Mauerwerkswand_Schnitt(Mauerwerk_Rahmen_der_Rechnung(0, kuvo_test::Test_Kontext()), r, 5.0, 2.75, 0, 0.0, 10.0, -2.0, 1, &p), 0);
   EXPECT_EQ(p.U_D, -1.0);
   EXPECT_EQ(p.U_S, -1.0);
 }
@@ -163,11 +163,11 @@ TEST_F(MasonryCheckTest, TensionIgnoredCountsAsProvedWithZero) {
 TEST_F(MasonryCheckTest, UnprovablePointKeepsTheWallFailed) {
   Mauerwerk_Daten r = Wall_Record();
   Mauerwerkswand_Result res;
-  Check_Mauerwerkswand(r, 5.0, 2.75, -1, 0, 0, 0, &res);
-  Check_Mauerwerkswand(r, 5.0, 2.75, 0, -10.0, -10.0, 5.0, &res);  // uplift
+  Check_Mauerwerkswand(r, 5.0, 2.75, -1, 0, 0, 0, &res, kuvo_test::Test_Kontext());
+  Check_Mauerwerkswand(r, 5.0, 2.75, 0, -10.0, -10.0, 5.0, &res, kuvo_test::Test_Kontext());  // uplift
   EXPECT_EQ(res.Zustand, 1);
   EXPECT_EQ(res.Umax, -1.0);
-  Check_Mauerwerkswand(r, 5.0, 2.75, 0, 30.0, 50.0, 40.0, &res);
+  Check_Mauerwerkswand(r, 5.0, 2.75, 0, 30.0, 50.0, 40.0, &res, kuvo_test::Test_Kontext());
   EXPECT_EQ(res.Zustand, 1);
   EXPECT_EQ(res.Umax, -1.0);
   EXPECT_EQ(Get_Mauerwerkswand_MaxAusnutzung(&res), -1.0);
@@ -176,10 +176,10 @@ TEST_F(MasonryCheckTest, UnprovablePointKeepsTheWallFailed) {
 TEST_F(MasonryCheckTest, EccentricityPassRaisesTheMaximum) {
   Mauerwerk_Daten r = Wall_Record();
   Mauerwerkswand_Result res;
-  Check_Mauerwerkswand(r, 5.0, 2.75, -1, 0, 0, 0, &res);
-  Check_Mauerwerkswand(r, 5.0, 2.75, 0, 30.0, 30.0, 1.0, &res);
+  Check_Mauerwerkswand(r, 5.0, 2.75, -1, 0, 0, 0, &res, kuvo_test::Test_Kontext());
+  Check_Mauerwerkswand(r, 5.0, 2.75, 0, 30.0, 30.0, 1.0, &res, kuvo_test::Test_Kontext());
   const double before = res.Umax;
-  Check_Mauerwerkswand(r, 5.0, 2.75, 15, 30.0, 30.0, 60.0, &res);
+  Check_Mauerwerkswand(r, 5.0, 2.75, 15, 30.0, 30.0, 60.0, &res, kuvo_test::Test_Kontext());
   EXPECT_NEAR(res.N_E, -150.0, 1e-9);
   EXPECT_NEAR(res.M_Exz, -165.0, 1e-9);  // 0 − 60·2.75
   EXPECT_EQ(res.H_E, 60.0);
@@ -241,8 +241,8 @@ TEST_F(MasonryEccentricityTest, InPlaneEccentricityAtTheFoot) {
     Set_Activ_NAD(c.annex);
     ASSERT_STREQ(Activ_NADName(), c.annex);
     Mauerwerkswand_Result res;
-    Check_Mauerwerkswand(r, c.l, c.h, -1, 0, 0, 0, &res);
-    Check_Mauerwerkswand(r, c.l, c.h, c.situation, c.qa, c.qe, c.H, &res);
+    Check_Mauerwerkswand(r, c.l, c.h, -1, 0, 0, 0, &res, kuvo_test::Test_Kontext());
+    Check_Mauerwerkswand(r, c.l, c.h, c.situation, c.qa, c.qe, c.H, &res, kuvo_test::Test_Kontext());
     SCOPED_TRACE(std::string(c.annex) + " " + std::to_string(c.situation) + " H " + std::to_string(c.H));
     EXPECT_EQ(res.Zustand, 0);
     EXPECT_NEAR(res.N_E, c.N, 1e-9);
@@ -258,7 +258,7 @@ TEST_F(MasonryCheckTest, RejectedInputGivesAFailedResult) {
   Mauerwerk_Daten r = Wall_Record();
   r.Dicke = 0.0;
   Mauerwerkswand_Result wall;
-  Check_Mauerwerkswand(r, 5.0, 2.75, -1, 0, 0, 0, &wall);
+  Check_Mauerwerkswand(r, 5.0, 2.75, -1, 0, 0, 0, &wall, kuvo_test::Test_Kontext());
   EXPECT_EQ(wall.Zustand, 1);
   EXPECT_EQ(wall.Umax, -1.0);
   EXPECT_EQ(wall.UD_i, -1);
@@ -266,7 +266,7 @@ TEST_F(MasonryCheckTest, RejectedInputGivesAFailedResult) {
   Mauerwerk_Daten p = Wall_Record();
   p.Pfeiler_b = 0.0;
   Mauerwerkspfeiler_Result pier;
-  Check_Mauerwerkspfeiler(p, 2.75, -1, 0, &pier);
+  Check_Mauerwerkspfeiler(p, 2.75, -1, 0, &pier, kuvo_test::Test_Kontext());
   EXPECT_EQ(pier.Zustand, 1);
   EXPECT_EQ(pier.U, -1.0);
 }
@@ -275,17 +275,17 @@ TEST_F(MasonryCheckTest, RejectedInputGivesAFailedResult) {
 TEST_F(MasonryCheckTest, PierFailureStands) {
   Mauerwerk_Daten r = Wall_Record();
   Mauerwerkspfeiler_Result res;
-  Check_Mauerwerkspfeiler(r, 2.75, -1, 0, &res);
-  Check_Mauerwerkspfeiler(r, 2.75, 0, 100.0, &res);
+  Check_Mauerwerkspfeiler(r, 2.75, -1, 0, &res, kuvo_test::Test_Kontext());
+  Check_Mauerwerkspfeiler(r, 2.75, 0, 100.0, &res, kuvo_test::Test_Kontext());
   ASSERT_EQ(res.Zustand, 0);
   EXPECT_GT(res.U, 0.0);
   EXPECT_LT(res.U, 1.0);
   EXPECT_EQ(res.N, -100.0);
-  Check_Mauerwerkspfeiler(r, 2.75, 0, -20.0, &res);  // tension
+  Check_Mauerwerkspfeiler(r, 2.75, 0, -20.0, &res, kuvo_test::Test_Kontext());  // tension
   EXPECT_EQ(res.Zustand, 1);
   EXPECT_EQ(res.U, -1.0);
   EXPECT_EQ(res.N, 20.0);
-  Check_Mauerwerkspfeiler(r, 2.75, 0, 100.0, &res);
+  Check_Mauerwerkspfeiler(r, 2.75, 0, 100.0, &res, kuvo_test::Test_Kontext());
   EXPECT_EQ(res.Zustand, 1);
   EXPECT_EQ(res.U, -1.0);
   EXPECT_EQ(Get_Mauerwerkspfeiler_MaxAusnutzung(&res), -1.0);
@@ -350,9 +350,9 @@ TEST_F(MasonryCheckTest, CheckedRecordKeptWithinAPassOnlyForBitIdenticalInput) {
     Set_Mauerwerk_Optionen(r, ops);
   };
   const auto run = [](Mauerwerk_Daten& r, Mauerwerkswand_Result& res) {
-    Check_Mauerwerkswand(r, 5.0, 2.75, -1, 0, 0, 0, &res);
+    Check_Mauerwerkswand(r, 5.0, 2.75, -1, 0, 0, 0, &res, kuvo_test::Test_Kontext());
     for (int load_case = 0; load_case < 6; ++load_case)
-      Check_Mauerwerkswand(r, 5.0, 2.75, load_case % 3, 30.0 + load_case, 50.0, 40.0 - load_case, &res);
+      Check_Mauerwerkswand(r, 5.0, 2.75, load_case % 3, 30.0 + load_case, 50.0, 40.0 - load_case, &res, kuvo_test::Test_Kontext());
   };
   const auto same = [](const Mauerwerkswand_Result& x, const Mauerwerkswand_Result& y) {
     EXPECT_EQ(x.Zustand, y.Zustand);
@@ -383,10 +383,10 @@ TEST_F(MasonryCheckTest, CheckedRecordKeptWithinAPassOnlyForBitIdenticalInput) {
     EXPECT_GE(z.wiederverwendet, 5);
 
     density(kept, 12);
-    Check_Mauerwerkswand(kept, 5.0, 2.75, 0, 30.0, 50.0, 40.0, &kept_res);
+    Check_Mauerwerkswand(kept, 5.0, 2.75, 0, 30.0, 50.0, 40.0, &kept_res, kuvo_test::Test_Kontext());
     EXPECT_NEAR(kept.Wichte, 22.0, 1e-12);
   }
   density(kept, 10);
-  Check_Mauerwerkswand(kept, 5.0, 2.75, 0, 30.0, 50.0, 40.0, &kept_res);
+  Check_Mauerwerkswand(kept, 5.0, 2.75, 0, 30.0, 50.0, 40.0, &kept_res, kuvo_test::Test_Kontext());
   EXPECT_NEAR(kept.Wichte, 18.0, 1e-12);
 }

@@ -20,6 +20,7 @@
 #include "model/project.h"
 #include "walltypes/masonry/mauerwerk.h"
 #include "walltypes/requests.h"
+#include "walltypes/check_context.h"
 
 using namespace kuvo;
 using kuvo_test::Model_Test;
@@ -402,8 +403,8 @@ TEST_F(MasonryDocTest, OptionsTablesShowTheSwitchesOfTheKindAfterReading) {
   EXPECT_EQ(Get_Mauerwerk_Optionen(pier->Eigenschaften.Mauerwerk).Nw_Biegung_Knicken, 0);
   // The record a check works on is the one printed.
   Mauerwerkswand_Result res;
-  Check_Mauerwerkswand(wall->Eigenschaften.Mauerwerk, 5.0, 2.75, -1, 0, 0, 0, &res);
-  Check_Mauerwerkswand(wall->Eigenschaften.Mauerwerk, 5.0, 2.75, 0, 30.0, 50.0, 40.0, &res);
+  Check_Mauerwerkswand(wall->Eigenschaften.Mauerwerk, 5.0, 2.75, -1, 0, 0, 0, &res, kuvo_test::Test_Kontext());
+  Check_Mauerwerkswand(wall->Eigenschaften.Mauerwerk, 5.0, 2.75, 0, 30.0, 50.0, 40.0, &res, kuvo_test::Test_Kontext());
   ASSERT_EQ(res.Zustand, 0);
   EXPECT_EQ(rows(), wall_row + "   14    ja    ja    ja  \n");
 }
@@ -416,7 +417,7 @@ TEST_F(MasonryDocTest, ChecksSetTheSwitchesOfTheirKindInTheRecord) {
   Check_Mauerwerk_Eingabe(wall, 1, 1, nullptr);  // the reader's last call: pier settings
   ASSERT_EQ(Get_Mauerwerk_Optionen(wall).Nw_Biegung_Knicken, 0);
   Mauerwerkswand_Result w;
-  Check_Mauerwerkswand(wall, 5.0, 2.75, -1, 0, 0, 0, &w);
+  Check_Mauerwerkswand(wall, 5.0, 2.75, -1, 0, 0, 0, &w, kuvo_test::Test_Kontext());
   EXPECT_EQ(Get_Mauerwerk_Optionen(wall).Nw_Biegung_Knicken, 1);
   EXPECT_EQ(Get_Mauerwerk_Optionen(wall).Nw_Schiefe_Biegung, 0);
   Capture c;
@@ -424,7 +425,7 @@ TEST_F(MasonryDocTest, ChecksSetTheSwitchesOfTheirKindInTheRecord) {
   EXPECT_EQ(c.text(), std::string("    5 ") + "   ja " + "   ja " + "   ja " + "    ja " + "        ja " + "    \n");
   Mauerwerk_Daten pier = Typed_Record();  // wall settings
   Mauerwerkspfeiler_Result p;
-  Check_Mauerwerkspfeiler(pier, 2.75, -1, 0, &p);
+  Check_Mauerwerkspfeiler(pier, 2.75, -1, 0, &p, kuvo_test::Test_Kontext());
   EXPECT_EQ(Get_Mauerwerk_Optionen(pier).Nw_Biegung_Knicken, 0);
   EXPECT_EQ(Get_Mauerwerk_Optionen(pier).Nw_Schiefe_Biegung, 1);
 }
@@ -550,8 +551,8 @@ TEST_F(MasonryRecommendedValuesTest, ChecksOfTheGermanAnnexOnlyAreMarkedAsNotMad
     EXPECT_EQ(Mauerwerk_nur_NA_DE_entfaellt(), f.entfaellt);
     Mauerwerk_Daten rec = Typed_Record();
     Mauerwerkswand_Result w;
-    Check_Mauerwerkswand(rec, 5.0, 2.75, -1, 0, 0, 0, &w);
-    Check_Mauerwerkswand(rec, 5.0, 2.75, 115, 30.0, 30.0, 40.0, &w);
+    Check_Mauerwerkswand(rec, 5.0, 2.75, -1, 0, 0, 0, &w, kuvo_test::Test_Kontext());
+    Check_Mauerwerkswand(rec, 5.0, 2.75, 115, 30.0, 30.0, 40.0, &w, kuvo_test::Test_Kontext());
     ASSERT_EQ(w.Zustand, 0);
 
     Capture mittel;

@@ -11,6 +11,7 @@
 #include "model/objsections.h"
 #include "model/project.h"
 #include "walltypes/requests.h"
+#include "walltypes/check_context.h"
 
 using namespace kuvo;
 using kuvo_test::Model_Test;
@@ -286,16 +287,16 @@ TEST_F(MasonryTest, CheckOfARecordOutsideItsRangeIsNotProvedAndSaysWhy) {
     EXPECT_EQ(message, std::string(c.says) + "\n");
     if (c.pier == 0) {
       Mauerwerkswand_Result res;
-      Check_Mauerwerkswand(r, 4.0, 2.75, -1, 0, 0, 0, &res);
-      Check_Mauerwerkswand(r, 4.0, 2.75, 0, 50.0, 50.0, 10.0, &res);
+      Check_Mauerwerkswand(r, 4.0, 2.75, -1, 0, 0, 0, &res, kuvo_test::Test_Kontext());
+      Check_Mauerwerkswand(r, 4.0, 2.75, 0, 50.0, 50.0, 10.0, &res, kuvo_test::Test_Kontext());
       EXPECT_EQ(res.Zustand, 1);
       EXPECT_EQ(Get_Mauerwerkswand_MaxAusnutzung(&res), -1.0);
       ASSERT_NE(Mauerwerk_Grund_ohne_Ergebnis(0, &res), nullptr);
       EXPECT_STREQ(Mauerwerk_Grund_ohne_Ergebnis(0, &res), c.says);
     } else {
       Mauerwerkspfeiler_Result res;
-      Check_Mauerwerkspfeiler(r, 2.75, -1, 0, &res);
-      Check_Mauerwerkspfeiler(r, 2.75, 0, 100.0, &res);
+      Check_Mauerwerkspfeiler(r, 2.75, -1, 0, &res, kuvo_test::Test_Kontext());
+      Check_Mauerwerkspfeiler(r, 2.75, 0, 100.0, &res, kuvo_test::Test_Kontext());
       EXPECT_EQ(res.Zustand, 1);
       EXPECT_EQ(Get_Mauerwerkspfeiler_MaxAusnutzung(&res), -1.0);
       ASSERT_NE(Mauerwerk_Grund_ohne_Ergebnis(1, &res), nullptr);
@@ -305,8 +306,8 @@ TEST_F(MasonryTest, CheckOfARecordOutsideItsRangeIsNotProvedAndSaysWhy) {
   // The sound record is proved (a reason only without a result).
   Mauerwerk_Daten r = Free_Record();
   Mauerwerkswand_Result res;
-  Check_Mauerwerkswand(r, 4.0, 2.75, -1, 0, 0, 0, &res);
-  Check_Mauerwerkswand(r, 4.0, 2.75, 0, 50.0, 50.0, 10.0, &res);
+  Check_Mauerwerkswand(r, 4.0, 2.75, -1, 0, 0, 0, &res, kuvo_test::Test_Kontext());
+  Check_Mauerwerkswand(r, 4.0, 2.75, 0, 50.0, 50.0, 10.0, &res, kuvo_test::Test_Kontext());
   EXPECT_EQ(res.Zustand, 0);
   EXPECT_EQ(Mauerwerk_Grund_ohne_Ergebnis(0, &res), nullptr);
 }

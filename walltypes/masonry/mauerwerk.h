@@ -18,6 +18,7 @@
 #include "masonry/mwkmat.h"
 #include "model/mauerwerk_daten.h"
 #include "model/objresult.h"
+#include "walltypes/nachweis_kontext.h"
 
 namespace kuvo {
 
@@ -187,11 +188,12 @@ struct Mauerwerk_Rahmen {
   int Anwendung = 851;
   int Wandmittelachse = 0;
 };
-// The values of the current calculation for a check of that situation
+// The values of the calculation handed in `k` for a check of that situation
 // argument: a Eurocode situation (100 and above) gets the rules with the EC 6
-// block of the active national annex, a DIN situation the DIN rules; the
-// tables switch is 1, as the program always sets it.
-Mauerwerk_Rahmen Mauerwerk_Rahmen_der_Rechnung(int situation);
+// block of the annex in force, a DIN situation the DIN rules; the input check
+// takes the rules of the project's code; the tables switch is 1, as the
+// program always sets it.
+Mauerwerk_Rahmen Mauerwerk_Rahmen_der_Rechnung(int situation, const Nachweis_Kontext& k);
 
 // One design point of a wall: forces (a, b, c) are Q, N (kN) and M (kNm) of
 // the whole wall in axis mode or for the eccentricity pass, else the membrane
@@ -209,12 +211,13 @@ int Check_Mauerwerkswand_Schnitt(const Mauerwerk_Rahmen& rahmen, const Mauerwerk
 // and horizontal force H (kN); situation -1 initialises the result. Both
 // checks run the input check (no repair) on the element's record itself,
 // which so carries the switches of its kind (Set_Mauerwerk_Objektart) and the
-// derived values it was checked with.
+// derived values it was checked with. The code, the EC 6 block and the host
+// application come from the calculation's context `k`.
 void Check_Mauerwerkswand(Mauerwerk_Daten& rec, double l, double h, int situation, double qa,
-                          double qe, double H, Mauerwerkswand_Result* res);
+                          double qe, double H, Mauerwerkswand_Result* res, const Nachweis_Kontext& k);
 // One combination of a pier: F (kN, compression positive).
 void Check_Mauerwerkspfeiler(Mauerwerk_Daten& rec, double h, int situation, double F,
-                             Mauerwerkspfeiler_Result* res);
+                             Mauerwerkspfeiler_Result* res, const Nachweis_Kontext& k);
 
 // Maximum utilisation; -1.0 without a valid result.
 double Get_Mauerwerkswand_MaxAusnutzung(const Mauerwerkswand_Result* res);

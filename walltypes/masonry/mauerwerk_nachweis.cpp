@@ -182,10 +182,10 @@ void Auswerten_Wand(const Mauerwerk_Rahmen& rahmen, Mauerwerkswand_Result* r) {
 
 }  // namespace
 
-Mauerwerk_Rahmen Mauerwerk_Rahmen_der_Rechnung(int situation) {
-  const NAD_EC6_Params* annex = Get_NAD_EC6_Params();
+Mauerwerk_Rahmen Mauerwerk_Rahmen_der_Rechnung(int situation, const Nachweis_Kontext& k) {
+  const NAD_EC6_Params* annex = &k.EC6;
   return {Mwk_Regeln_des_Codes(situation > 99 ? kNorm_EC6 : 9, annex),
-          Mwk_Regeln_des_Codes(Mauerwerk_Bibliothekscode(), annex), Bemessungs_Anwendungsnummer(),
+          Mwk_Regeln_des_Codes(k.Norm != 0 ? kNorm_EC6 : 9, annex), k.Anwendung,
           Get_Mauerwerk_Wandmittelachse()};
 }
 
@@ -248,9 +248,9 @@ int Check_Mauerwerkswand_Schnitt(const Mauerwerk_Rahmen& rahmen, const Mauerwerk
 }
 
 void Check_Mauerwerkswand(Mauerwerk_Daten& w, double l, double h, int situation, double qa,
-                          double qe, double H, Mauerwerkswand_Result* r) {
+                          double qe, double H, Mauerwerkswand_Result* r, const Nachweis_Kontext& k) {
   if (r == nullptr) return;
-  const Mauerwerk_Rahmen rahmen = Mauerwerk_Rahmen_der_Rechnung(situation);
+  const Mauerwerk_Rahmen rahmen = Mauerwerk_Rahmen_der_Rechnung(situation, k);
   if (!Eingabe_geprueft(rahmen.Eingabe_Regeln, w, 0)) {
     // Input the check rejects: a defined failed result with its reason.
     if (situation < 0) Init_Wand(r);
@@ -339,9 +339,9 @@ void Check_Mauerwerkswand(Mauerwerk_Daten& w, double l, double h, int situation,
 }
 
 void Check_Mauerwerkspfeiler(Mauerwerk_Daten& w, double h, int situation, double F,
-                             Mauerwerkspfeiler_Result* r) {
+                             Mauerwerkspfeiler_Result* r, const Nachweis_Kontext& k) {
   if (r == nullptr) return;
-  const Mauerwerk_Rahmen rahmen = Mauerwerk_Rahmen_der_Rechnung(situation);
+  const Mauerwerk_Rahmen rahmen = Mauerwerk_Rahmen_der_Rechnung(situation, k);
   if (!Eingabe_geprueft(rahmen.Eingabe_Regeln, w, 1)) {
     *r = Mauerwerkspfeiler_Result{};
     r->Zustand = 1;
