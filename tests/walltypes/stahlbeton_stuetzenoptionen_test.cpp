@@ -10,6 +10,7 @@
 
 #include "codes/anwendung.h"
 #include "walltypes/concrete/stahlbeton_tafeln.h"
+#include "walltypes/sb_tafel_datei.h"
 
 #include "concrete/materials/bemop_host.h"
 #include "concrete/materials/edbemop.h"
@@ -19,7 +20,7 @@
 namespace kuvo {
 namespace {
 
-class StabOptionstabelle : public ::testing::Test {
+class StabOptionstabelle : public ::testing::Test, protected kuvo_test::Sb_Tafel_Datei {
  protected:
   void SetUp() override {
     Set_Stab_Optionsstufe(2);
@@ -27,8 +28,7 @@ class StabOptionstabelle : public ::testing::Test {
     t.Doku_Modus = 1;
     o = Make_Stab_BemeOps();
     ASSERT_NE(o, nullptr);
-    f = std::tmpfile();
-    t.doc = f;
+    Oeffnen();
   }
   void TearDown() override {
     Print_Stab_BemeOps_Tabelle(t, 0, nullptr, 41);
@@ -36,15 +36,6 @@ class StabOptionstabelle : public ::testing::Test {
     Free_Stab_BemeOps(o);
     Set_Stab_Optionsstufe(0);
     t.Doku_Modus = 1;
-  }
-  std::string Text() {
-    std::string text;
-    std::rewind(f);
-    for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
-    std::fclose(f);
-    f = std::tmpfile();
-    t.doc = f;
-    return text;
   }
   // Position of the concrete grade named name in the columns' list (code 7).
   static int Beton_Position(const std::string& name) {
@@ -63,8 +54,6 @@ class StabOptionstabelle : public ::testing::Test {
     return -1;
   }
   Stab_BemeOps* o = nullptr;
-  FILE* f = nullptr;
-  Sb_Tafel t;  // the table being written, as the chapter hands it down
 };
 
 // EC 2 design table: (M) "ja" for every minimum-reinforcement choice (the

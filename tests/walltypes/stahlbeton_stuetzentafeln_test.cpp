@@ -14,6 +14,7 @@
 
 #include "codes/anwendung.h"
 #include "walltypes/concrete/stahlbeton_tafeln.h"
+#include "walltypes/sb_tafel_datei.h"
 
 #include "concrete/materials/bemop_host.h"
 
@@ -21,7 +22,7 @@
 namespace kuvo {
 namespace {
 
-class StabTabellen : public ::testing::Test {
+class StabTabellen : public ::testing::Test, protected kuvo_test::Sb_Tafel_Datei {
  protected:
   void SetUp() override {
     Set_Stab_Optionsstufe(2);
@@ -32,8 +33,7 @@ class StabTabellen : public ::testing::Test {
     o = Make_Stab_BemeOps();
     ASSERT_NE(o, nullptr);
     Check_Stab_BemeOps(o, 3);  // the material values of both sets from their grades
-    f = std::tmpfile();
-    t.doc = f;
+    Oeffnen();
   }
   void TearDown() override {
     // Leaves no table open for the next test.
@@ -48,18 +48,7 @@ class StabTabellen : public ::testing::Test {
     Set_Stab_Expositionsklasse(0);
     Set_Stab_Nachweismaske(23);
   }
-  std::string Text() {
-    std::string text;
-    std::rewind(f);
-    for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
-    std::fclose(f);
-    f = std::tmpfile();
-    t.doc = f;
-    return text;
-  }
   Stab_BemeOps* o = nullptr;
-  FILE* f = nullptr;
-  Sb_Tafel t;  // the table being written, as the chapter hands it down
 };
 
 // Column 1 the default record without creep; column 2 with creep (phi 2.5,

@@ -11,6 +11,7 @@
 
 #include "codes/anwendung.h"
 #include "walltypes/concrete/stahlbeton_tafeln.h"
+#include "walltypes/sb_tafel_datei.h"
 
 #include "concrete/materials/fwbemop.h"
 
@@ -18,7 +19,7 @@
 namespace kuvo {
 namespace {
 
-class FwMaterial : public ::testing::Test {
+class FwMaterial : public ::testing::Test, protected kuvo_test::Sb_Tafel_Datei {
  protected:
   void SetUp() override {
     Set_Faltwerk_Optionsstufe(2);
@@ -27,8 +28,7 @@ class FwMaterial : public ::testing::Test {
     Set_Faltwerk_Nachweismaske(20);
     t.Doku_Modus = 1;
     Build_Faltwerk_BemeOps_Vorlage(&o);
-    f = std::tmpfile();
-    t.doc = f;
+    Oeffnen();
   }
   void TearDown() override {
     // Leaves no table open for the next test.
@@ -40,18 +40,7 @@ class FwMaterial : public ::testing::Test {
     Set_Faltwerk_Optionsstufe(2);
     Set_Faltwerk_Nachweismaske(20);
   }
-  std::string Text() {
-    std::string text;
-    std::rewind(f);
-    for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
-    std::fclose(f);
-    f = std::tmpfile();
-    t.doc = f;
-    return text;
-  }
   Faltwerk_BemeOps o;
-  FILE* f = nullptr;
-  Sb_Tafel t;  // the table being written, as the chapter hands it down
 };
 
 const std::string kAufbau_Spalten =

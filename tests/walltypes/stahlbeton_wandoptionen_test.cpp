@@ -7,6 +7,7 @@
 
 #include "codes/anwendung.h"
 #include "walltypes/concrete/stahlbeton_tafeln.h"
+#include "walltypes/sb_tafel_datei.h"
 
 #include "concrete/materials/fwbemop.h"
 
@@ -14,7 +15,7 @@
 namespace kuvo {
 namespace {
 
-class FwTabelle : public ::testing::Test {
+class FwTabelle : public ::testing::Test, protected kuvo_test::Sb_Tafel_Datei {
  protected:
   void SetUp() override {
     Set_Faltwerk_Optionsstufe(2);
@@ -23,22 +24,12 @@ class FwTabelle : public ::testing::Test {
     Set_Faltwerk_Nachweismaske(20);
     t.Doku_Modus = 1;
     Build_Faltwerk_BemeOps_Vorlage(&o);
-    f = std::tmpfile();
-    t.doc = f;
+    Oeffnen();
   }
   void TearDown() override {
     Print_Faltwerk_BemeOps_Tabelle(t, 0, nullptr, 41);  // leaves no table open
     std::fclose(f);
     t.Doku_Modus = 1;
-  }
-  std::string Text() {
-    std::string text;
-    std::rewind(f);
-    for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
-    std::fclose(f);
-    f = std::tmpfile();
-    t.doc = f;
-    return text;
   }
   void Tabelle(int check, const std::vector<std::pair<int, Faltwerk_BemeOps>>& zeilen) {
     Print_Faltwerk_BemeOps_Tabelle(t, 1, nullptr, check);
@@ -47,8 +38,6 @@ class FwTabelle : public ::testing::Test {
   }
   static bool Ist_Riss(int check) { return check == 32 || check == 42; }
   Faltwerk_BemeOps o;
-  FILE* f = nullptr;
-  Sb_Tafel t;  // the table being written, as the chapter hands it down
 };
 
 const std::string kKopf_Bemessung_EC2 =
