@@ -220,6 +220,11 @@ int Check_DWQB_Model() {
 }
 
 int Calc_DWQB_Querschnitt() {
+  DWQB_Lauf run;
+  return Calc_DWQB_Querschnitt(run);
+}
+
+int Calc_DWQB_Querschnitt(DWQB_Lauf& run) {
   DWQB_Querschnitt& q = Get_DWQB_Querschnitt();
   g_options = q.options;
   for (int i = 0; i < 20; ++i) q.given[i] = q.values[kGiven_Slots[i]];
@@ -229,10 +234,10 @@ int Calc_DWQB_Querschnitt() {
     return Get_DWQB_Error();
   }
   _Set_All_Line_Outlines();
-  if (!Run_DWQB_Outline_Pipeline()) {
+  if (!Run_DWQB_Outline_Pipeline(run)) {
     // A failed stage must not leave the previous section's values as if valid.
     Clear_DWQB_Section_Values();
-    Set_DWQB_Error(Get_DWQB_Stage_Error());
+    Set_DWQB_Error(run.stage_error);
     return Get_DWQB_Error();
   }
   if (!Transfer_DWQB_Outline_Results()) {

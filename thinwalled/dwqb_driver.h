@@ -18,6 +18,9 @@ constexpr std::int32_t kDWQB_Error_Too_Many = 24;
 // 3 a line of thickness 0, 6 a missing node, 8 topology, 20 to 24 a stage
 // of the analysis that failed. After an error the section values are 0.
 int Calc_DWQB_Querschnitt();
+// The same with a run record the caller owns (and may have set up, e.g.
+// its test hook).
+int Calc_DWQB_Querschnitt(DWQB_Lauf& run);
 int Check_DWQB_Model();
 // The given value of a slot as copied at the start of the last calculation.
 double Get_DWQB_Given_Value(int slot);
