@@ -127,11 +127,13 @@ struct DWQB_Zelle {
   std::uint32_t bits;
 };
 
-// Working record of one run of the outline pipeline. The caller owns it and
-// hands it to the stages: the cells buffer (the cells of the part in hand,
-// their flexibility matrix K, n x n, and three right-hand sides, all in one
-// block that grows and is freed with the record) and the error code of the
-// stage that failed (0 while every stage succeeded).
+// Working record of one run of the section analysis. The caller owns it and
+// hands it to the stages and on to the stress points: the cells buffer (the
+// cells of the part in hand, their flexibility matrix K, n x n, and three
+// right-hand sides, all in one block that grows and is freed with the
+// record), the error code of the stage that failed (0 while every stage
+// succeeded), the section's options as they stood when the run began, and
+// the area values of the transfer with the given values applied.
 struct DWQB_Lauf {
   DWQB_Lauf() = default;
   DWQB_Lauf(const DWQB_Lauf&) = delete;
@@ -147,6 +149,8 @@ struct DWQB_Lauf {
   // Test hook for exhausted memory: while set, every request for cells fails.
   bool cells_refused = false;
   std::int32_t stage_error = 0;
+  std::int32_t options = 0;
+  DWQB_Flaechenwerte transfer_area{};
 };
 
 // ---------------------------------------------------------------------------

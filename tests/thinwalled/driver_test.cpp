@@ -183,8 +183,9 @@ TEST_F(DWQB_Test, ForcedAllocationFailure) {
 // alpha = 0: M_eta = (z - z_s)/I_eta, M_zeta = -(y - y_s)/I_zeta.
 TEST_F(DWQB_Test, StressPointsOfOneLine) {
   Build_Model({{1, 0, 0}, {2, 4, 0}}, {{1, 1, 2, 0.2}});
-  ASSERT_EQ(Calculate(), 0);
-  ASSERT_EQ(Calc_DWQB_Line_Stress_Coefficients(), 0);
+  DWQB_Lauf run;
+  ASSERT_EQ(Calculate(run), 0);
+  ASSERT_EQ(Calc_DWQB_Line_Stress_Coefficients(run), 0);
   const DWQB_Spannungspunkte& L = Get_DWQB_Spannungspunkte();
   EXPECT_EQ(L.point_count, 33);
   EXPECT_EQ(L.station_count, 11);
