@@ -46,8 +46,9 @@ template <void (*Build)()>
 void BM_Analysis(benchmark::State& state) {
   for (auto _ : state) {
     Build();
-    benchmark::DoNotOptimize(Calc_DWQB_Querschnitt());
-    benchmark::DoNotOptimize(Calc_DWQB_Line_Stress_Coefficients());
+    DWQB_Lauf run;
+    benchmark::DoNotOptimize(Calc_DWQB_Querschnitt(run));
+    benchmark::DoNotOptimize(Calc_DWQB_Line_Stress_Coefficients(run));
     benchmark::DoNotOptimize(Init_DWQB_Part_Stress_Points());
   }
 }

@@ -404,9 +404,10 @@ int Build_Section(const RESULTS_DWQB_PARAM& record, int kind, FILE* plav, FILE* 
       Apply_Database_Values(record.values, shift_y, shift_z);
   }
   // Step 9
-  int result = Calc_DWQB_Querschnitt();
+  DWQB_Lauf run;
+  int result = Calc_DWQB_Querschnitt(run);
   if (result > 0) return result;
-  result = Calc_DWQB_Line_Stress_Coefficients();
+  result = Calc_DWQB_Line_Stress_Coefficients(run);
   if (result > 0) return result;
   if (!laid_out) return Init_DWQB_Part_Stress_Points();
   DWQB_Spannungspunkte& L = Get_DWQB_Spannungspunkte();

@@ -11,9 +11,6 @@
 namespace kuvo {
 namespace {
 
-std::int32_t g_options = 0;
-DWQB_Flaechenwerte g_transfer_area;
-
 // Slots of the section values.
 enum Slot : int {
   kA = 0, kYs = 1, kZs = 2, kAys = 3, kAzs = 4, kZ2 = 5, kY2 = 6, kYZ = 7, kIt = 8, kIy = 9, kIz = 10,
@@ -192,8 +189,6 @@ double Rounding_Fraction(const DWQB_Line* line, int orientation, int pass) {
 
 }  // namespace
 
-DWQB_Flaechenwerte* Get_DWQB_Transfer_Area_Values() { return &g_transfer_area; }
-std::int32_t Get_DWQB_Options_Copy() { return g_options; }
 
 int Check_DWQB_Model() {
   if (Get_DWQB_Error() != kDWQB_OK) return 0;
@@ -220,8 +215,13 @@ int Check_DWQB_Model() {
 }
 
 int Calc_DWQB_Querschnitt() {
+  DWQB_Lauf run;
+  return Calc_DWQB_Querschnitt(run);
+}
+
+int Calc_DWQB_Querschnitt(DWQB_Lauf& run) {
   DWQB_Querschnitt& q = Get_DWQB_Querschnitt();
-  g_options = q.options;
+  run.options = q.options;
   for (int i = 0; i < 20; ++i) q.given[i] = q.values[kGiven_Slots[i]];
   if (!Check_DWQB_Model()) return Get_DWQB_Error();
   if (!_Winged_Edge_Structure()) {
@@ -229,13 +229,13 @@ int Calc_DWQB_Querschnitt() {
     return Get_DWQB_Error();
   }
   _Set_All_Line_Outlines();
-  if (!Run_DWQB_Outline_Pipeline()) {
+  if (!Run_DWQB_Outline_Pipeline(run)) {
     // A failed stage must not leave the previous section's values as if valid.
     Clear_DWQB_Section_Values();
-    Set_DWQB_Error(Get_DWQB_Stage_Error());
+    Set_DWQB_Error(run.stage_error);
     return Get_DWQB_Error();
   }
-  if (!Transfer_DWQB_Outline_Results()) {
+  if (!Transfer_DWQB_Outline_Results(run)) {
     Clear_DWQB_Section_Values();
     return Get_DWQB_Error();
   }
@@ -243,24 +243,25 @@ int Calc_DWQB_Querschnitt() {
   return 0;
 }
 
-int Transfer_DWQB_Outline_Results() {
+int Transfer_DWQB_Outline_Results(DWQB_Lauf& run) {
   DWQB_Querschnitt& q = Get_DWQB_Querschnitt();
   if (Fill_DWQB_Arrays()) {
     Set_DWQB_Error(kDWQB_Error_Too_Many);
     return 0;
   }
   q.cell_count = 0;
-  g_transfer_area = *Get_DWQB_Flaechenwerte();
-  DWQB_Flaechenwerte& f = g_transfer_area;
-  if (g_options & kDWQB_Given_Area) Apply_Given_Area(&f);
+  const std::int32_t options = run.options;
+  run.transfer_area = *Get_DWQB_Flaechenwerte();
+  DWQB_Flaechenwerte& f = run.transfer_area;
+  if (options & kDWQB_Given_Area) Apply_Given_Area(&f);
   DWQB_Querschnittswerte r;
   if (!Fill_DWQB_Querschnittswerte(&r, Get_DWQB_Result_Root(), &f, Get_DWQB_Schubmittelpunkt())) return 1;
-  if ((g_options & kDWQB_Given_Torsion) && Given(kIt) > 0.0) r.I_t = Given(kIt);
-  if ((g_options & kDWQB_Given_Warping) && Given(kCM) > 0.0) {
+  if ((options & kDWQB_Given_Torsion) && Given(kIt) > 0.0) r.I_t = Given(kIt);
+  if ((options & kDWQB_Given_Warping) && Given(kCM) > 0.0) {
     r.C_M = Given(kCM);
     r.C_S = std::max(r.C_M, (r.y_M - r.y_s) * r.I_omega1 + r.C_M - (r.z_M - r.z_s) * r.I_omega2);
   }
-  if (g_options & kDWQB_Given_Shear_Centre) {
+  if (options & kDWQB_Given_Shear_Centre) {
     r.y_M = Given(kYM);
     r.z_M = Given(kZM);
     r.r_omega = Given(kROmega);
@@ -326,7 +327,7 @@ int Transfer_DWQB_Outline_Results() {
   v[42] = -v[43];
   v[43] = -v42;
   Calc_DWQB_Plastische_Werte(v[kA], v[kYs], v[kZs]);
-  if ((g_options & kDWQB_Given_Plastic) && Given(kWply) != 0.0 && Given(kWplz) != 0.0) {
+  if ((options & kDWQB_Given_Plastic) && Given(kWply) != 0.0 && Given(kWplz) != 0.0) {
     v[kWply] = Given(kWply);
     v[kWplz] = Given(kWplz);
   }

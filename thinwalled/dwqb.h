@@ -344,12 +344,11 @@ int Visit_DWQB_Cell(DWQB_Teil** children, int child_count, int index, DWQB_Line*
 // Wings, parts and faces of the current model. Answers 1, or 0 after a
 // topology error (more than 100 lines at a node, a broken face walk, or an
 // Euler relation that fails over the nodes in use), which also sets error 8.
-int _Winged_Edge_Structure();
-// The counts of the last structure.
+// The counts of the structure go to `counts` when the caller asks for them.
 struct DWQB_Topology_Counts {
   int nodes, cells, lines, parts, used_nodes;
 };
-DWQB_Topology_Counts Get_DWQB_Topology_Counts();
+int _Winged_Edge_Structure(DWQB_Topology_Counts* counts = nullptr);
 double _Line_Side_Area(const DWQB_Line* line, std::uint32_t flags);
 
 // The outlines of all lines (after _Winged_Edge_Structure).

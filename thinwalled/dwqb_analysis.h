@@ -120,6 +120,39 @@ struct DWQB_Linienwerte {
   double v[5];
 };
 
+// A closed cell of the part in hand: the line that names it and the face
+// bits of the side it lies on.
+struct DWQB_Zelle {
+  const DWQB_Line* face;
+  std::uint32_t bits;
+};
+
+// Working record of one run of the section analysis. The caller owns it and
+// hands it to the stages and on to the stress points: the cells buffer (the
+// cells of the part in hand, their flexibility matrix K, n x n, and three
+// right-hand sides, all in one block that grows and is freed with the
+// record), the error code of the stage that failed (0 while every stage
+// succeeded), the section's options as they stood when the run began, and
+// the area values of the transfer with the given values applied.
+struct DWQB_Lauf {
+  DWQB_Lauf() = default;
+  DWQB_Lauf(const DWQB_Lauf&) = delete;
+  DWQB_Lauf& operator=(const DWQB_Lauf&) = delete;
+  ~DWQB_Lauf();
+
+  void* cells_block = nullptr;
+  int cells_capacity = 0;
+  int cells_n = 0;
+  DWQB_Zelle* cells = nullptr;
+  double* K = nullptr;
+  double* rhs = nullptr;
+  // Test hook for exhausted memory: while set, every request for cells fails.
+  bool cells_refused = false;
+  std::int32_t stage_error = 0;
+  std::int32_t options = 0;
+  DWQB_Flaechenwerte transfer_area{};
+};
+
 // ---------------------------------------------------------------------------
 // Stage 1 and 2: records, shear groups, integration
 
@@ -171,20 +204,17 @@ void Integrate_DWQB_Line_Warping_Flow(DWQB_Line* line, double* out, int count);
 // ---------------------------------------------------------------------------
 // Stages 3 to 5
 
-int Calc_DWQB_Shear_Flows();
+int Calc_DWQB_Shear_Flows(DWQB_Lauf& run);
 int Calc_DWQB_Warping();
-int Calc_DWQB_Warping_Shear_Flows();
+int Calc_DWQB_Warping_Shear_Flows(DWQB_Lauf& run);
 int _Calc_Part_Warping(DWQB_Teil* part);
-int REALLOC_DWQB_CELLS_BUFFER(int n);
-int Get_DWQB_Cell_Capacity();
-void Set_DWQB_Cells_Growth_Refused(bool refused);
+// Sets the run's cell count to n, growing the buffer; answers 0 when it
+// could not grow.
+int REALLOC_DWQB_CELLS_BUFFER(DWQB_Lauf& run, int n);
 void Solve_GLS_Gauss(double* K, double* b1, double* b2, double* b3, int n, int m);
 int Invert_DWQB_Inertia(double* a, double* b, double* c, double* out);
 void Shift_DWQB_Warping_Integrals(double w, const double* source, double* target);
 void Calc_DWQB_Schubmittelpunkt(const DWQB_Teil* part, DWQB_Schubmittelpunkt* record);
-// The error of the last pipeline run (0 when every stage succeeded).
-std::int32_t Get_DWQB_Stage_Error();
-void Set_DWQB_Stage_Error(std::int32_t code);
 
 // ---------------------------------------------------------------------------
 // Section values and point values
@@ -219,8 +249,8 @@ void Get_DWQB_Extreme_Shear_Values(int angle_kind, double angle, int n, DWQB_Lin
 
 // ---------------------------------------------------------------------------
 // The whole outline pipeline after the topology and outlines: stages 1 to 5.
-// Answers 1, or 0 with the stage's error code (Get_DWQB_Stage_Error).
-int Run_DWQB_Outline_Pipeline();
+// Answers 1, or 0 with the stage's error code in run.stage_error.
+int Run_DWQB_Outline_Pipeline(DWQB_Lauf& run);
 
 enum : std::int32_t {
   kDWQB_Stage_Buffer = 20,       // the result buffers could not grow

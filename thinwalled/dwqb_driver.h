@@ -18,13 +18,16 @@ constexpr std::int32_t kDWQB_Error_Too_Many = 24;
 // 3 a line of thickness 0, 6 a missing node, 8 topology, 20 to 24 a stage
 // of the analysis that failed. After an error the section values are 0.
 int Calc_DWQB_Querschnitt();
+// The same with a run record the caller owns (and may have set up, e.g.
+// its test hook).
+int Calc_DWQB_Querschnitt(DWQB_Lauf& run);
 int Check_DWQB_Model();
 // The given value of a slot as copied at the start of the last calculation.
 double Get_DWQB_Given_Value(int slot);
-std::int32_t Get_DWQB_Options_Copy();
-int Transfer_DWQB_Outline_Results();
-// The area values of the last transfer, with the given-value overrides.
-DWQB_Flaechenwerte* Get_DWQB_Transfer_Area_Values();
+// Section values from the pipeline's results into the slots, the given
+// values applied as the run's options ask; keeps the transfer's area values
+// in run.transfer_area.
+int Transfer_DWQB_Outline_Results(DWQB_Lauf& run);
 
 // Plastic neutral axes (slots 30, 31) and moduli (34, 35), thin-wall rule.
 void Calc_DWQB_Plastische_Werte(double A, double y_0, double z_0);

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "thinwalled/dwqb.h"
+#include "thinwalled/dwqb_analysis.h"
 
 namespace kuvo {
 
@@ -40,8 +41,10 @@ struct DWQB_Spannungspunkte {
 
 DWQB_Spannungspunkte& Get_DWQB_Spannungspunkte();
 
-// Answers 0, or 10 when a line of the arrays is not in the model.
-int Calc_DWQB_Line_Stress_Coefficients();
+// The coefficients after the run `run` calculated the section (its options
+// and transfer area values are read). Answers 0, or 10 when a line of the
+// arrays is not in the model.
+int Calc_DWQB_Line_Stress_Coefficients(DWQB_Lauf& run);
 // Answers 0, or 11 when a line of the arrays is not in the model.
 int Init_DWQB_Part_Stress_Points();
 // The point at s along the line and at the fraction f of the half thickness

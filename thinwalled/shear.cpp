@@ -23,63 +23,58 @@ namespace {
 
 // ---- cells buffer --------------------------------------------------------
 
-struct Cell {
-  const DWQB_Line* face;
-  std::uint32_t bits;
-};
+using Cell = DWQB_Zelle;
 
 constexpr int kCell_Rhs = 3;
 constexpr int kCell_Reserve = 10;
-void* g_cells_block = nullptr;
-int g_cells_capacity = 0;
-int g_cells_n = 0;
-Cell* g_cells = nullptr;
-double* g_K = nullptr;
-double* g_rhs = nullptr;
-bool g_cells_refused = false;
-std::int32_t g_stage_error = 0;
 
 std::size_t Cells_Bytes(int c) {
   return c * sizeof(Cell) + (static_cast<std::size_t>(c) * c + kCell_Rhs * c) * sizeof(double);
 }
 
-void Lay_Out_Cells(int n) {
-  auto* bytes = static_cast<unsigned char*>(g_cells_block);
-  g_cells = reinterpret_cast<Cell*>(bytes);
-  g_K = reinterpret_cast<double*>(bytes + g_cells_capacity * sizeof(Cell));
-  g_rhs = g_K + static_cast<std::size_t>(n) * n;
+// The block holds the cells (at full capacity), then K (n x n), then the
+// three right-hand sides.
+void Lay_Out_Cells(DWQB_Lauf& run, int n) {
+  auto* bytes = static_cast<unsigned char*>(run.cells_block);
+  run.cells = reinterpret_cast<Cell*>(bytes);
+  run.K = reinterpret_cast<double*>(bytes + run.cells_capacity * sizeof(Cell));
+  run.rhs = run.K + static_cast<std::size_t>(n) * n;
 }
 
-int Find_DWQB_Cell(const DWQB_Line* face, std::uint32_t side_flags) {
-  for (int i = 0; i < g_cells_n; ++i) {
-    if (g_cells[i].face == face && g_cells[i].bits == (side_flags & kFace_Tags)) return i;
+int Find_DWQB_Cell(const DWQB_Lauf& run, const DWQB_Line* face, std::uint32_t side_flags) {
+  for (int i = 0; i < run.cells_n; ++i) {
+    if (run.cells[i].face == face && run.cells[i].bits == (side_flags & kFace_Tags)) return i;
   }
   return -1;
 }
 
-int Add_DWQB_Cell(const DWQB_Line* face, std::uint32_t side_flags) {
-  const int n = g_cells_n;
-  const int answer = REALLOC_DWQB_CELLS_BUFFER(n + 1);
+int Add_DWQB_Cell(DWQB_Lauf& run, const DWQB_Line* face, std::uint32_t side_flags) {
+  const int n = run.cells_n;
+  const int answer = REALLOC_DWQB_CELLS_BUFFER(run, n + 1);
   if (answer == 0) return 0;
-  g_cells[n] = {face, side_flags & kFace_Tags};
+  run.cells[n] = {face, side_flags & kFace_Tags};
   return 1;
 }
 
-int Collect_Cell(DWQB_Line* cell_line, std::uint32_t cell_flags, void*) {
-  if (Find_DWQB_Cell(cell_line, cell_flags) < 0 && !Add_DWQB_Cell(cell_line, cell_flags)) return 0;
+// Visitor step: the run record comes as the cell datum.
+int Collect_Cell(DWQB_Line* cell_line, std::uint32_t cell_flags, void* datum) {
+  DWQB_Lauf& run = *static_cast<DWQB_Lauf*>(datum);
+  if (Find_DWQB_Cell(run, cell_line, cell_flags) < 0 && !Add_DWQB_Cell(run, cell_line, cell_flags)) return 0;
   return 1;
 }
 
 // The cells of a part; false when the buffer could not hold them.
-bool Collect_Part_Cells(DWQB_Teil* part) {
-  g_cells_n = 0;
-  if (g_cells_block) Lay_Out_Cells(0);
+bool Collect_Part_Cells(DWQB_Lauf& run, DWQB_Teil* part) {
+  run.cells_n = 0;
+  if (run.cells_block) Lay_Out_Cells(run, 0);
   DWQB_Cell_Visitor v{};
   v.cell_before = Collect_Cell;
+  v.cell_datum = &run;
   if (!Visit_DWQB_Part_Cells(part, &v)) return false;
-  if (g_cells_n > 0) {
-    Lay_Out_Cells(g_cells_n);
-    std::memset(g_K, 0, (static_cast<std::size_t>(g_cells_n) * g_cells_n + kCell_Rhs * g_cells_n) * sizeof(double));
+  const int n = run.cells_n;
+  if (n > 0) {
+    Lay_Out_Cells(run, n);
+    std::memset(run.K, 0, (static_cast<std::size_t>(n) * n + kCell_Rhs * n) * sizeof(double));
   }
   return true;
 }
@@ -92,14 +87,14 @@ struct Line_Cells {
   double sigma[2];
 };
 
-Line_Cells Cells_Of(const DWQB_Line* line) {
+Line_Cells Cells_Of(const DWQB_Lauf& run, const DWQB_Line* line) {
   Line_Cells c{};
   const DWQB_Line_Topology& tp = line->topology;
   const DWQB_Line* faces[2] = {tp.left_face, tp.right_face};
   const std::uint32_t flags[2] = {tp.left_flags, tp.right_flags};
   for (int k = 0; k < 2; ++k) {
     if (!(flags[k] & kFace_Cell) || faces[k] == nullptr) continue;
-    const int i = Find_DWQB_Cell(faces[k], flags[k]);
+    const int i = Find_DWQB_Cell(run, faces[k], flags[k]);
     if (i < 0) continue;
     c.index[c.n] = i;
     c.sigma[c.n] = (flags[k] & kFace_Right_Pass) ? 1.0 : -1.0;
@@ -112,69 +107,72 @@ DWQB_Line* Entry_Line(const DWQB_Schublinie& e) { return e.line; }
 
 // Fills the cell system from the lines of a part: f = int ds/t on the
 // diagonal, -+f between neighbouring cells; rhs from the open flows.
-void Fill_Cell_System(DWQB_Teil* part, bool warping) {
-  const int n = g_cells_n;
+void Fill_Cell_System(DWQB_Lauf& run, DWQB_Teil* part, bool warping) {
+  const int n = run.cells_n;
+  double* K = run.K;
+  double* rhs = run.rhs;
   for (int e = 0; e < part->entries; ++e) {
     DWQB_Line* line = Entry_Line(part->entry_list[e]);
     const DWQB_Linienergebnis* r = Line_Result(line);
-    const Line_Cells c = Cells_Of(line);
+    const Line_Cells c = Cells_Of(run, line);
     for (int k = 0; k < c.n; ++k) {
       const int i = c.index[k];
       const double sigma = c.sigma[k];
       if (warping) {
-        g_rhs[i] += sigma * r->Gw;
+        rhs[i] += sigma * r->Gw;
       } else {
-        g_rhs[i] += sigma * r->G1;
-        g_rhs[n + i] += sigma * r->G2;
-        g_rhs[2 * n + i] -= sigma * (r->omega_end - r->omega_start);
+        rhs[i] += sigma * r->G1;
+        rhs[n + i] += sigma * r->G2;
+        rhs[2 * n + i] -= sigma * (r->omega_end - r->omega_start);
       }
-      g_K[i * n + i] += r->F;
+      K[i * n + i] += r->F;
     }
     if (c.n == 2 && c.index[0] != c.index[1]) {
       const double f = c.sigma[0] == c.sigma[1] ? r->F : -r->F;
-      g_K[c.index[0] * n + c.index[1]] += f;
-      g_K[c.index[1] * n + c.index[0]] += f;
+      K[c.index[0] * n + c.index[1]] += f;
+      K[c.index[1] * n + c.index[0]] += f;
     }
   }
 }
 
 // Adds the circulating flows tau x of the solved cells.
-void Add_Cell_Flows(DWQB_Teil* part, bool warping) {
-  const int n = g_cells_n;
+void Add_Cell_Flows(const DWQB_Lauf& run, DWQB_Teil* part, bool warping) {
+  const int n = run.cells_n;
+  const double* rhs = run.rhs;
   for (int e = 0; e < part->entries; ++e) {
     DWQB_Line* line = Entry_Line(part->entry_list[e]);
     DWQB_Linienergebnis* r = Line_Result(line);
-    const Line_Cells c = Cells_Of(line);
+    const Line_Cells c = Cells_Of(run, line);
     for (int k = 0; k < c.n; ++k) {
       const int i = c.index[k];
       const double tau = -c.sigma[k];
       if (warping) {
-        r->qw[0] += tau * g_rhs[i];
-        r->qw[1] += tau * g_rhs[i];
+        r->qw[0] += tau * rhs[i];
+        r->qw[1] += tau * rhs[i];
         continue;
       }
-      r->q1[0] += tau * g_rhs[i];
-      r->q1[1] += tau * g_rhs[i];
-      r->q2[0] += tau * g_rhs[n + i];
-      r->q2[1] += tau * g_rhs[n + i];
-      r->qT_start += tau * g_rhs[2 * n + i];
-      r->qT_end += tau * g_rhs[2 * n + i];
-      r->omega_end -= tau * r->F * g_rhs[2 * n + i];
+      r->q1[0] += tau * rhs[i];
+      r->q1[1] += tau * rhs[i];
+      r->q2[0] += tau * rhs[n + i];
+      r->q2[1] += tau * rhs[n + i];
+      r->qT_start += tau * rhs[2 * n + i];
+      r->qT_end += tau * rhs[2 * n + i];
+      r->omega_end -= tau * r->F * rhs[2 * n + i];
     }
   }
 }
 
-bool Solve_Cells(DWQB_Teil* part, bool warping) {
-  if (!Collect_Part_Cells(part)) {
-    g_stage_error = kDWQB_Stage_Cells;
+bool Solve_Cells(DWQB_Lauf& run, DWQB_Teil* part, bool warping) {
+  if (!Collect_Part_Cells(run, part)) {
+    run.stage_error = kDWQB_Stage_Cells;
     return false;
   }
-  const int n = g_cells_n;
+  const int n = run.cells_n;
   part->cells = n;
   if (n == 0) return true;
-  Fill_Cell_System(part, warping);
-  Solve_GLS_Gauss(g_K, g_rhs, g_rhs + n, g_rhs + 2 * n, n, warping ? 1 : 3);
-  Add_Cell_Flows(part, warping);
+  Fill_Cell_System(run, part, warping);
+  Solve_GLS_Gauss(run.K, run.rhs, run.rhs + n, run.rhs + 2 * n, n, warping ? 1 : 3);
+  Add_Cell_Flows(run, part, warping);
   return true;
 }
 
@@ -217,7 +215,7 @@ void Chain_Distribution(const DWQB_Schublinie& e, double* d, double DWQB_Node::*
   line->end->flags |= kNode_Reached;
 }
 
-bool Finish_Part_Shear(DWQB_Teil* part, Shear_Block* b) {
+bool Finish_Part_Shear(DWQB_Lauf& run, DWQB_Teil* part, Shear_Block* b) {
   // 1. The part's share of a unit shear force of the whole section.
   double I_y = b->whole.I_y, I_z = b->whole.I_z, I_yz = b->whole.I_yz, D = 0.0;
   Invert_DWQB_Inertia(&I_y, &I_z, &I_yz, &D);
@@ -236,9 +234,9 @@ bool Finish_Part_Shear(DWQB_Teil* part, Shear_Block* b) {
     Integrate_DWQB_Line_Shear_Flow(line, nullptr, 0);
   }
   // Ordinates that do not reach every line would leave wrong warping values.
-  if (!_Calc_Part_Warping(part) || !Solve_Cells(part, false) ||
+  if (!_Calc_Part_Warping(part) || !Solve_Cells(run, part, false) ||
       (part->cells > 0 && !_Calc_Part_Warping(part))) {
-    if (g_stage_error == 0) g_stage_error = kDWQB_Stage_Warping;
+    if (run.stage_error == 0) run.stage_error = kDWQB_Stage_Warping;
     return false;
   }
   b->cells += part->cells;
@@ -316,29 +314,28 @@ void Normalise_Part(DWQB_Teil* part, DWQB_Teil* root, double shift, double pole_
 
 // ---------------------------------------------------------------------------
 
-std::int32_t Get_DWQB_Stage_Error() { return g_stage_error; }
-void Set_DWQB_Stage_Error(std::int32_t code) { g_stage_error = code; }
-void Set_DWQB_Cells_Growth_Refused(bool refused) { g_cells_refused = refused; }
-int Get_DWQB_Cell_Capacity() { return g_cells_capacity; }
+DWQB_Lauf::~DWQB_Lauf() {
+  if (cells_block) Mem_Free("dwqb", __LINE__, "~DWQB_Lauf", cells_block);
+}
 
-int REALLOC_DWQB_CELLS_BUFFER(int n) {
+int REALLOC_DWQB_CELLS_BUFFER(DWQB_Lauf& run, int n) {
   if (n < 0) n = 0;
   // The test hook refuses every cell, as if memory were exhausted.
-  if (n > g_cells_capacity || (g_cells_refused && n > 0)) {
-    void* grown = g_cells_refused ? nullptr
-                                  : Mem_Realloc("dwqb", __LINE__, "REALLOC_DWQB_CELLS_BUFFER", g_cells_block,
-                                                Cells_Bytes(n + kCell_Reserve));
+  if (n > run.cells_capacity || (run.cells_refused && n > 0)) {
+    void* grown = run.cells_refused ? nullptr
+                                    : Mem_Realloc("dwqb", __LINE__, "REALLOC_DWQB_CELLS_BUFFER", run.cells_block,
+                                                  Cells_Bytes(n + kCell_Reserve));
     if (grown == nullptr) {
       std::printf("REALLOC_DWQB_CELLS_BUFFER: ncells = %d, Speicherfehler !!!\n", n);
-      g_cells_n = std::min(n, g_cells_capacity);
-      if (g_cells_block) Lay_Out_Cells(g_cells_n);
+      run.cells_n = std::min(n, run.cells_capacity);
+      if (run.cells_block) Lay_Out_Cells(run, run.cells_n);
       return 0;
     }
-    g_cells_block = grown;
-    g_cells_capacity = n + kCell_Reserve;
+    run.cells_block = grown;
+    run.cells_capacity = n + kCell_Reserve;
   }
-  g_cells_n = n;
-  if (g_cells_block) Lay_Out_Cells(n);
+  run.cells_n = n;
+  if (run.cells_block) Lay_Out_Cells(run, n);
   return 1;
 }
 
@@ -499,7 +496,7 @@ int _Calc_Part_Warping(DWQB_Teil* part) {
   return 1;
 }
 
-int Calc_DWQB_Shear_Flows() {
+int Calc_DWQB_Shear_Flows(DWQB_Lauf& run) {
   DWQB_Teil* root = Get_DWQB_Result_Root();
   if (root == nullptr) return 1;
   Shear_Block b{};
@@ -510,7 +507,7 @@ int Calc_DWQB_Shear_Flows() {
     DWQB_Teil* part = parts[p];
     Begin_Part_Shear(part, &b);
     for (int e = 0; e < part->entries; ++e) Add_Entry_Shear(part->entry_list[e], &b);
-    if (!Finish_Part_Shear(part, &b)) return 0;
+    if (!Finish_Part_Shear(run, part, &b)) return 0;
   }
   root->cells = b.cells;
   for (int k = 0; k < 4; ++k) root->P[35 + k] = b.sums[k];
@@ -588,7 +585,7 @@ int Calc_DWQB_Warping() {
   return 1;
 }
 
-int Calc_DWQB_Warping_Shear_Flows() {
+int Calc_DWQB_Warping_Shear_Flows(DWQB_Lauf& run) {
   DWQB_Teil* root = Get_DWQB_Result_Root();
   if (root == nullptr) return 1;
   Reset_Nodes();
@@ -619,7 +616,7 @@ int Calc_DWQB_Warping_Shear_Flows() {
       Scale_DWQB_Line_Warping_Flow(part->entry_list[e].line, g);
       Integrate_DWQB_Line_Warping_Flow(part->entry_list[e].line, nullptr, 0);
     }
-    if (!Solve_Cells(part, true)) return 0;
+    if (!Solve_Cells(run, part, true)) return 0;
     const double before[3] = {sums[0], sums[1], sums[2]};
     const double I_t_part = part->P[45] + part->P[46];
     for (int e = 0; e < part->entries; ++e) {
@@ -652,16 +649,16 @@ int Calc_DWQB_Warping_Shear_Flows() {
   return 1;
 }
 
-int Run_DWQB_Outline_Pipeline() {
-  g_stage_error = 0;
+int Run_DWQB_Outline_Pipeline(DWQB_Lauf& run) {
+  run.stage_error = 0;
   if (!_Init_Result_Buffer()) {
     // Stage 1 fails either for memory (no records) or for the groups.
-    g_stage_error = Get_DWQB_Result_Root() == nullptr ? kDWQB_Stage_Buffer : kDWQB_Stage_Groups;
+    run.stage_error = Get_DWQB_Result_Root() == nullptr ? kDWQB_Stage_Buffer : kDWQB_Stage_Groups;
     Set_DWQB_Result_Root(nullptr);
     return 0;
   }
   Integrate_DWQB_Outline();
-  if (!Calc_DWQB_Shear_Flows() || !Calc_DWQB_Warping_Shear_Flows()) {
+  if (!Calc_DWQB_Shear_Flows(run) || !Calc_DWQB_Warping_Shear_Flows(run)) {
     Set_DWQB_Result_Root(nullptr);
     return 0;
   }

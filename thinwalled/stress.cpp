@@ -29,8 +29,9 @@ void Begin_Layout() {
   L.sin_a = std::sin(L.angle);
 }
 
-// The coefficients of one station of a line.
-void Station_Coefficients(DWQB_Line* line, int i, int k) {
+// The coefficients of one station of a line; the options of the run decide
+// whether a given I_t or C_M replaces the computed one.
+void Station_Coefficients(std::int32_t options, DWQB_Line* line, int i, int k) {
   DWQB_Spannungspunkte& L = g_layout;
   const double s = 0.2 * k - 1.0;
   const int j0 = 33 * i + 3 * k;
@@ -53,7 +54,7 @@ void Station_Coefficients(DWQB_Line* line, int i, int k) {
   Calc_DWQB_Line_Shear_Stress(line, s, 1, 0.0, &stress);
   double f = stress.v[3];
   const double I_t_given = Get_DWQB_Given_Value(8);
-  if ((Get_DWQB_Options_Copy() & kDWQB_Given_Torsion) && I_t_given > 0.0)
+  if ((options & kDWQB_Given_Torsion) && I_t_given > 0.0)
     f = stress.v[4] != 0.0 ? 1.0 / (I_t_given * stress.v[4]) : 0.0;
   for (int p = 0; p < 3; ++p) {
     L.V_eta[j0 + p] = stress.v[0];
@@ -71,7 +72,7 @@ void Station_Coefficients(DWQB_Line* line, int i, int k) {
   Calc_DWQB_Line_Warping_Stress(line, s, 2, 0.0, 0.0, ws);
   double M_omega = ws[0];
   const double C_M_given = Get_DWQB_Given_Value(29);
-  if ((Get_DWQB_Options_Copy() & kDWQB_Given_Warping) && C_M_given > 0.0) M_omega = w[0] / C_M_given;
+  if ((options & kDWQB_Given_Warping) && C_M_given > 0.0) M_omega = w[0] / C_M_given;
   for (int p = 0; p < 3; ++p) {
     L.omega[j0 + p] = w[0];
     L.t[j0 + p] = t;
@@ -119,11 +120,11 @@ void Calc_DWQB_Line_Wall_Point(const DWQB_Line* line, double s, double f, double
   if (z) *z = pz;
 }
 
-int Calc_DWQB_Line_Stress_Coefficients() {
+int Calc_DWQB_Line_Stress_Coefficients(DWQB_Lauf& run) {
   Begin_Layout();
   const DWQB_Querschnitt& q = Get_DWQB_Querschnitt();
   // The point routines read the area values of the transfer, given values included.
-  Set_DWQB_Flaechenwerte_Reference(Get_DWQB_Transfer_Area_Values());
+  Set_DWQB_Flaechenwerte_Reference(&run.transfer_area);
   int answer = 0;
   for (int i = 0; i < q.line_count && i < kDWQB_Array_Capacity; ++i) {
     DWQB_Line* line = Find_DWQB_Line(q.line_number[i]);
@@ -131,7 +132,7 @@ int Calc_DWQB_Line_Stress_Coefficients() {
       answer = kDWQB_Error_Layout_Line;
       break;
     }
-    for (int k = 0; k <= 10; ++k) Station_Coefficients(line, i, k);
+    for (int k = 0; k <= 10; ++k) Station_Coefficients(run.options, line, i, k);
   }
   Set_DWQB_Flaechenwerte_Reference(nullptr);
   return answer;

@@ -25,8 +25,6 @@ constexpr std::uint32_t kWalk_Bits_Mask = 15;  // bits 0x1 to 0x8 of the face fl
 constexpr std::uint32_t kLeft_Walk_Start = kFace_Tag_Left | kFace_Turn_CW | kFace_Left_Pass;     // 0x29
 constexpr std::uint32_t kRight_Walk_Start = kFace_Tag_Right | kFace_Turn_CCW | kFace_Right_Pass;  // 0x16
 
-DWQB_Topology_Counts g_counts{};
-
 void Topology_Error() { Set_DWQB_Error(kDWQB_Error_Topology); }
 
 bool Touches(const DWQB_Line* line, const DWQB_Node* node) { return line->start == node || line->end == node; }
@@ -187,9 +185,7 @@ double _Line_Side_Area(const DWQB_Line* line, std::uint32_t flags) {
   return (flags & kFace_Right_Pass) ? -area : area;
 }
 
-DWQB_Topology_Counts Get_DWQB_Topology_Counts() { return g_counts; }
-
-int _Winged_Edge_Structure() {
+int _Winged_Edge_Structure(DWQB_Topology_Counts* counts) {
   bool sound = true;
   DWQB_Topology_Counts n{};
 
@@ -284,7 +280,7 @@ int _Winged_Edge_Structure() {
   }
   if (n.used_nodes + n.cells - n.lines - n.parts != 0) sound = false;
 
-  g_counts = n;
+  if (counts != nullptr) *counts = n;
   if (!sound) Topology_Error();
   return sound ? 1 : 0;
 }

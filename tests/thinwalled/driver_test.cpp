@@ -22,6 +22,14 @@ using test::DWQB_Test;
 
 const double kPi = 4.0 * std::atan(1.0);
 
+int Calculate(DWQB_Lauf& run) {
+  testing::internal::CaptureStdout();
+  const int answer = Calc_DWQB_Querschnitt(run);
+  std::fflush(stdout);
+  testing::internal::GetCapturedStdout();
+  return answer;
+}
+
 int Calculate() {
   testing::internal::CaptureStdout();
   const int answer = Calc_DWQB_Querschnitt();
@@ -150,9 +158,9 @@ TEST_F(DWQB_Test, ForcedAllocationFailure) {
 
   Init_DWQB_Querschnitt();
   test::Build_Rectangle(0.1);
-  Set_DWQB_Cells_Growth_Refused(true);
-  const int answer = Calculate();
-  Set_DWQB_Cells_Growth_Refused(false);
+  DWQB_Lauf refusing;
+  refusing.cells_refused = true;
+  const int answer = Calculate(refusing);
   EXPECT_EQ(answer, kDWQB_Stage_Cells);
   for (int k = 0; k < kDWQB_Section_Values; ++k) EXPECT_EQ(Slots()[k], 0.0) << k;
 
@@ -175,8 +183,9 @@ TEST_F(DWQB_Test, ForcedAllocationFailure) {
 // alpha = 0: M_eta = (z - z_s)/I_eta, M_zeta = -(y - y_s)/I_zeta.
 TEST_F(DWQB_Test, StressPointsOfOneLine) {
   Build_Model({{1, 0, 0}, {2, 4, 0}}, {{1, 1, 2, 0.2}});
-  ASSERT_EQ(Calculate(), 0);
-  ASSERT_EQ(Calc_DWQB_Line_Stress_Coefficients(), 0);
+  DWQB_Lauf run;
+  ASSERT_EQ(Calculate(run), 0);
+  ASSERT_EQ(Calc_DWQB_Line_Stress_Coefficients(run), 0);
   const DWQB_Spannungspunkte& L = Get_DWQB_Spannungspunkte();
   EXPECT_EQ(L.point_count, 33);
   EXPECT_EQ(L.station_count, 11);

@@ -63,7 +63,8 @@ TEST_F(DWQB_Test, StripShearCoefficient) {
   testing::internal::CaptureStdout();
   _Winged_Edge_Structure();
   _Set_All_Line_Outlines();
-  const int answer = Run_DWQB_Outline_Pipeline();
+  DWQB_Lauf run;
+  const int answer = Run_DWQB_Outline_Pipeline(run);
   testing::internal::GetCapturedStdout();
   ASSERT_EQ(answer, 1);
   DWQB_Querschnittswerte q;

@@ -334,11 +334,11 @@ TEST_F(DWQB_Test, CircleOfTwoArcsIsOneCell) {
   d.rise = -1.0;  // below the chord (0,0)->(2,0); above the chord back
   Add_DWQB_Line(1, 0, 1, 2, &d);
   Add_DWQB_Line(2, 0, 2, 1, &d);
+  DWQB_Topology_Counts n{};
   testing::internal::CaptureStdout();
-  EXPECT_EQ(_Winged_Edge_Structure(), 1);
+  EXPECT_EQ(_Winged_Edge_Structure(&n), 1);
   std::fflush(stdout);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-  const DWQB_Topology_Counts n = Get_DWQB_Topology_Counts();
   EXPECT_EQ(n.cells, 1);
   EXPECT_EQ(n.parts, 1);
   EXPECT_TRUE(Find_DWQB_Line(1)->topology.left_flags & kFace_Cell);

@@ -24,7 +24,8 @@ int Analyse() {
   testing::internal::CaptureStdout();
   _Winged_Edge_Structure();
   _Set_All_Line_Outlines();
-  const int answer = Run_DWQB_Outline_Pipeline();
+  DWQB_Lauf run;
+  const int answer = Run_DWQB_Outline_Pipeline(run);
   std::fflush(stdout);
   const std::string printed = testing::internal::GetCapturedStdout();
   EXPECT_EQ(printed, "") << "messages of the analysis";

@@ -13,15 +13,14 @@ namespace {
 
 using test::DWQB_Test;
 
-std::string Run_Structure(int* answer) {
+std::string Run_Structure(int* answer, DWQB_Topology_Counts* counts = nullptr) {
   testing::internal::CaptureStdout();
-  *answer = _Winged_Edge_Structure();
+  *answer = _Winged_Edge_Structure(counts);
   std::fflush(stdout);
   return testing::internal::GetCapturedStdout();
 }
 
-void Expect_Counts(int nodes, int cells, int lines, int parts) {
-  const DWQB_Topology_Counts n = Get_DWQB_Topology_Counts();
+void Expect_Counts(const DWQB_Topology_Counts& n, int nodes, int cells, int lines, int parts) {
   EXPECT_EQ(n.nodes, nodes);
   EXPECT_EQ(n.cells, cells);
   EXPECT_EQ(n.lines, lines);
@@ -34,10 +33,11 @@ void Expect_Counts(int nodes, int cells, int lines, int parts) {
 TEST_F(DWQB_Test, OneLineIsOneOuterFace) {
   test::Build_Model({{1, 0, 0}, {2, 3, 1}}, {{1, 1, 2, 0.1}});
   int answer = 0;
-  const std::string out = Run_Structure(&answer);
+  DWQB_Topology_Counts counts{};
+  const std::string out = Run_Structure(&answer, &counts);
   EXPECT_EQ(answer, 1);
   EXPECT_EQ(out, "");
-  Expect_Counts(2, 0, 1, 1);
+  Expect_Counts(counts, 2, 0, 1, 1);
   DWQB_Line* line = Find_DWQB_Line(1);
   const DWQB_Line_Topology& tp = line->topology;
   EXPECT_EQ(tp.left_face, line);
@@ -59,9 +59,10 @@ TEST_F(DWQB_Test, OneLineIsOneOuterFace) {
 TEST_F(DWQB_Test, RectangleIsACellAndAnOuterFace) {
   test::Build_Rectangle();
   int answer = 0;
-  EXPECT_EQ(Run_Structure(&answer), "");
+  DWQB_Topology_Counts counts{};
+  EXPECT_EQ(Run_Structure(&answer, &counts), "");
   EXPECT_EQ(answer, 1);
-  Expect_Counts(4, 1, 4, 1);
+  Expect_Counts(counts, 4, 1, 4, 1);
   DWQB_Line* first = Find_DWQB_Line(1);
   for (int k = 1; k <= 4; ++k) {
     const DWQB_Line_Topology& tp = Find_DWQB_Line(k)->topology;
@@ -102,9 +103,10 @@ int Cell_Side(DWQB_Line* line, DWQB_Line*, std::uint32_t flags, void* datum) {
 TEST_F(DWQB_Test, BoxWithMiddleWebHasTwoCells) {
   test::Build_Box_With_Web();
   int answer = 0;
-  EXPECT_EQ(Run_Structure(&answer), "");
+  DWQB_Topology_Counts counts{};
+  EXPECT_EQ(Run_Structure(&answer, &counts), "");
   EXPECT_EQ(answer, 1);
-  Expect_Counts(6, 2, 7, 1);
+  Expect_Counts(counts, 6, 2, 7, 1);
   const DWQB_Line_Topology& web = Find_DWQB_Line(7)->topology;
   EXPECT_TRUE(web.left_flags & kFace_Cell);
   EXPECT_TRUE(web.right_flags & kFace_Cell);
@@ -141,9 +143,10 @@ TEST_F(DWQB_Test, TwoProfilesAreTwoParts) {
   test::Build_Model({{11, 10, 0}, {12, 12, 0}, {13, 12, 2}, {14, 10, 2}},
                     {{11, 11, 12, 0.1}, {12, 12, 13, 0.1}, {13, 13, 14, 0.1}, {14, 14, 11, 0.1}});
   int answer = 0;
-  EXPECT_EQ(Run_Structure(&answer), "");
+  DWQB_Topology_Counts counts{};
+  EXPECT_EQ(Run_Structure(&answer, &counts), "");
   EXPECT_EQ(answer, 1);
-  Expect_Counts(8, 2, 8, 2);
+  Expect_Counts(counts, 8, 2, 8, 2);
   for (int k : {1, 2, 3, 4}) EXPECT_EQ(Find_DWQB_Line(k)->topology.part_leader, Find_DWQB_Line(1));
   for (int k : {11, 12, 13, 14}) EXPECT_EQ(Find_DWQB_Line(k)->topology.part_leader, Find_DWQB_Line(11));
 }
