@@ -186,9 +186,12 @@ int Check_Klassifizierung_Teile(Linie_Teilart_Funktion teilart, std::int32_t lin
   return 1;
 }
 
-int Check_Klassifizierung(std::int32_t norm, std::int32_t /*flags*/, std::int32_t level, double f_y, double E,
+int Check_Klassifizierung(const Profil_Spannungen_Ergebnis& stresses, std::int32_t norm, std::int32_t /*flags*/, std::int32_t level, double f_y, double E,
                           double sigma_Rd, double /*factor*/, double* U_innen, double* U_aussen, double* eps) {
-  return Check_Klassifizierung_Teile(Get_Linie_Teilart, Get_DWQB_Spannungspunkte().line_count, norm, level, f_y, E,
+  const auto teilart = [&stresses](int line, double* c_t, double* sigma_start, double* sigma_end) {
+    return Get_Linie_Teilart(stresses, line, c_t, sigma_start, sigma_end);
+  };
+  return Check_Klassifizierung_Teile(teilart, Get_DWQB_Spannungspunkte().line_count, norm, level, f_y, E,
                                      sigma_Rd, U_innen, U_aussen, eps);
 }
 

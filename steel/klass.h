@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "steel/profil_lader.h"
 
@@ -26,7 +27,7 @@ constexpr std::int32_t kNorm_EN1993 = 1;
 
 // Reads line i of a section: its part kind (kTeil_Keine when none), c/t and
 // the end stresses in N/mm²; outputs may be null.
-using Linie_Teilart_Funktion = int (*)(int line, double* c_t, double* sigma_start, double* sigma_end);
+using Linie_Teilart_Funktion = std::function<int(int line, double* c_t, double* sigma_start, double* sigma_end)>;
 
 struct Klass_Eingabe {
   std::int32_t norm;        // 0 DIN 18800, 1 EN 1993
@@ -71,7 +72,7 @@ int Calc_cd_Grenzwerte(const Klass_Teil* part, Klass_Grenzwerte* limits);
 int Calc_Klassifizierung(const Klass_Eingabe* input, Klass_Ausgabe* output);
 
 // The classification of the current section (parts by Get_Linie_Teilart
-// from the last stress evaluation) for the behaviour level 0 elastic (class 3), 1
+// from the given stress evaluation) for the behaviour level 0 elastic (class 3), 1
 // elastic-plastic (class 2), 2 plastic (class 1): the internal-part and
 // outstand-part utilisation and the ε of that class. The factor is not
 // read (the member check passes 1.0). 1 when it ran, else 0 with all
@@ -80,7 +81,7 @@ int Calc_Klassifizierung(const Klass_Eingabe* input, Klass_Ausgabe* output);
 int Check_Klassifizierung_Teile(Linie_Teilart_Funktion teilart, std::int32_t line_count, std::int32_t norm,
                                 std::int32_t level, double f_y, double E, double sigma_Rd, double* U_innen,
                                 double* U_aussen, double* eps);
-int Check_Klassifizierung(std::int32_t norm, std::int32_t flags, std::int32_t level, double f_y, double E,
+int Check_Klassifizierung(const Profil_Spannungen_Ergebnis& stresses, std::int32_t norm, std::int32_t flags, std::int32_t level, double f_y, double E,
                           double sigma_Rd, double factor, double* U_innen, double* U_aussen, double* eps);
 
 }  // namespace kuvo

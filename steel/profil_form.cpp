@@ -348,9 +348,6 @@ int Build_Profil_Linienmodell(int database_number, const char* name, const float
 
 namespace {
 
-Profil_Spannungen_Ergebnis g_stresses{};
-double g_sigma[kDWQB_Points], g_tau[kDWQB_Points], g_sigma_v[kDWQB_Points];
-
 void Rotate_By(double c, double s, double& M_y, double& M_z, double& V_y, double& V_z) {
   const double my = M_y, mz = M_z, vy = V_y, vz = V_z;
   M_y = mz * s + my * c;
@@ -366,11 +363,6 @@ void Resultant_Shear(double& V_y, double& V_z, double& T) {
 }
 
 }  // namespace
-
-const Profil_Spannungen_Ergebnis& Get_Profil_Spannungen() { return g_stresses; }
-double Get_Profil_Punkt_Sigma(int i) { return i >= 0 && i < kDWQB_Points ? g_sigma[i] : 0.0; }
-double Get_Profil_Punkt_Tau(int i) { return i >= 0 && i < kDWQB_Points ? g_tau[i] : 0.0; }
-double Get_Profil_Punkt_Sigma_V(int i) { return i >= 0 && i < kDWQB_Points ? g_sigma_v[i] : 0.0; }
 
 int Transform_Profil_Schnittgroessen(double& N, double& V_y, double& V_z, double& T, double& M_y, double& M_z,
                                      double& T_w, double& M_w, double angle, int kind) {
@@ -404,13 +396,12 @@ int Transform_Profil_Schnittgroessen(double& N, double& V_y, double& V_z, double
   return 1;
 }
 
-void Calc_Profil_Spannungen(double N, double V_y, double V_z, double T, double M_y, double M_z, double T_w,
-                            double M_w) {
-  Profil_Spannungen_Ergebnis& r = g_stresses;
-  r = Profil_Spannungen_Ergebnis{};
+Profil_Spannungen_Ergebnis Calc_Profil_Spannungen(double N, double V_y, double V_z, double T, double M_y,
+                                                  double M_z, double T_w, double M_w) {
+  Profil_Spannungen_Ergebnis r;
   const DWQB_Spannungspunkte& L = Get_DWQB_Spannungspunkte();
   const int n = std::min(L.point_count, kDWQB_Points);
-  if (n <= 0) return;
+  if (n <= 0) return r;
 
   const double c = L.cos_a, s = L.sin_a;
   switch (L.loaded_kind) {
@@ -431,18 +422,18 @@ void Calc_Profil_Spannungen(double N, double V_y, double V_z, double T, double M
       break;
   }
   for (int i = 0; i < n; ++i) {
-    g_sigma[i] = M_w * L.M_omega[i] + M_z * L.M_zeta[i] + M_y * L.M_eta[i] + N * L.N[i];
-    g_tau[i] = T_w * L.T_omega[i] + T * L.T[i] + V_z * L.V_zeta[i] + V_y * L.V_eta[i];
-    g_sigma_v[i] = std::sqrt(g_sigma[i] * g_sigma[i] + 3.0 * g_tau[i] * g_tau[i]);
+    r.sigma[i] = M_w * L.M_omega[i] + M_z * L.M_zeta[i] + M_y * L.M_eta[i] + N * L.N[i];
+    r.tau[i] = T_w * L.T_omega[i] + T * L.T[i] + V_z * L.V_zeta[i] + V_y * L.V_eta[i];
+    r.sigma_v[i] = std::sqrt(r.sigma[i] * r.sigma[i] + 3.0 * r.tau[i] * r.tau[i]);
   }
   struct Extreme {
     const double* v;
     double *lo, *hi;
     std::int32_t *i_lo, *i_hi;
   };
-  const Extreme extremes[3] = {{g_sigma, &r.sigma_min, &r.sigma_max, &r.i_sigma_min, &r.i_sigma_max},
-                               {g_tau, &r.tau_min, &r.tau_max, &r.i_tau_min, &r.i_tau_max},
-                               {g_sigma_v, &r.sigma_v_min, &r.sigma_v_max, &r.i_sigma_v_min, &r.i_sigma_v_max}};
+  const Extreme extremes[3] = {{r.sigma, &r.sigma_min, &r.sigma_max, &r.i_sigma_min, &r.i_sigma_max},
+                               {r.tau, &r.tau_min, &r.tau_max, &r.i_tau_min, &r.i_tau_max},
+                               {r.sigma_v, &r.sigma_v_min, &r.sigma_v_max, &r.i_sigma_v_min, &r.i_sigma_v_max}};
   double* abs_max[3] = {&r.sigma_abs_max, &r.tau_abs_max, &r.sigma_v_abs_max};
   std::int32_t* i_abs[3] = {&r.i_sigma_abs_max, &r.i_tau_abs_max, &r.i_sigma_v_abs_max};
   for (int e = 0; e < 3; ++e) {
@@ -464,9 +455,10 @@ void Calc_Profil_Spannungen(double N, double V_y, double V_z, double T, double M
       *i_abs[e] = *x.i_lo;
     }
   }
+  return r;
 }
 
-int Get_Linie_Teilart(int line, double* c_t, double* sigma_start, double* sigma_end) {
+int Get_Linie_Teilart(const Profil_Spannungen_Ergebnis& stresses, int line, double* c_t, double* sigma_start, double* sigma_end) {
   const DWQB_Spannungspunkte& L = Get_DWQB_Spannungspunkte();
   if (line < 0 || line >= L.line_count || line >= kDWQB_Array_Capacity || L.part_code[line] == kTeil_Keine) {
     if (c_t) *c_t = 0.0;
@@ -475,8 +467,8 @@ int Get_Linie_Teilart(int line, double* c_t, double* sigma_start, double* sigma_
     return kTeil_Keine;
   }
   const double ratio = L.c_t[line] <= 1.0 ? 1.0 : L.c_t[line];
-  double s0 = 10.0 * Get_Profil_Punkt_Sigma(L.part_points[line][0]);
-  double s1 = 10.0 * Get_Profil_Punkt_Sigma(L.part_points[line][1]);
+  double s0 = 10.0 * stresses.Punkt_Sigma(L.part_points[line][0]);
+  double s1 = 10.0 * stresses.Punkt_Sigma(L.part_points[line][1]);
   const double a = L.part_reduction[line][0], b = L.part_reduction[line][1];
   if (a != 0.0 || b != 0.0) {
     const double old0 = s0, old1 = s1;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "common/pass_memo.h"
 #include "steel/plav.h"
@@ -192,10 +193,11 @@ void Set_Closed_Form(const float* values, int kind) {
 
 // Step 6: the PLAV section of the key into the model.
 int Load_Plav_Section(const char* name, FILE* plav, FILE* messages) {
-  static int kinds[kPlav_Max];
-  static DWQB_Line_Data data[kPlav_Max];
+  // The line kinds and data of this section, read fresh for every request.
+  std::vector<int> kinds(kPlav_Max);
+  std::vector<DWQB_Line_Data> data(kPlav_Max);
   Find_Text_Zeile(plav, name, 1, nullptr);
-  if (Read_Plav_Profil(plav, messages, kinds, data) != 0) return kProfil_Fehler_PLAV;
+  if (Read_Plav_Profil(plav, messages, kinds.data(), data.data()) != 0) return kProfil_Fehler_PLAV;
   const DWQB_Querschnitt& q = Get_DWQB_Querschnitt();
   for (int i = 0; i < q.node_count; ++i) Add_DWQB_Node(q.node_number[i], q.node_y[i], q.node_z[i]);
   for (int j = 0; j < q.line_count; ++j)
@@ -390,7 +392,7 @@ int Build_Section(const RESULTS_DWQB_PARAM& record, int kind, FILE* plav, FILE* 
   }
   bool laid_out = false;
   double shift_y = 0, shift_z = 0;
-  static Profil_Linienmodell model;
+  Profil_Linienmodell model{};  // the line model of this request only
   if (record.profile_type == kProfil_Typ_PLAV) {
     // Step 6
     const int error = Load_Plav_Section(record.name, plav, messages);

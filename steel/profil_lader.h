@@ -18,6 +18,7 @@
 
 #include "common/pass_memo.h"
 #include "thinwalled/dwqb.h"
+#include "thinwalled/dwqb_stress.h"
 
 namespace kuvo {
 
@@ -128,25 +129,30 @@ int Build_Profil_Vorlage(const Sonderquerschnitt* model, const Profil_Vorlage* t
 // ---------------------------------------------------------------------------
 // Stresses
 
+// The stresses of one evaluation: the extremes with their points and the
+// value at every stress point (kN/cm²). Points beyond the section's count
+// are 0.
 struct Profil_Spannungen_Ergebnis {
-  double sigma_min, sigma_max, tau_min, tau_max, sigma_v_min, sigma_v_max;
-  double sigma_abs_max, tau_abs_max, sigma_v_abs_max;
-  std::int32_t i_sigma_min, i_sigma_max, i_tau_min, i_tau_max, i_sigma_v_min, i_sigma_v_max;
-  std::int32_t i_sigma_abs_max, i_tau_abs_max, i_sigma_v_abs_max;
+  double sigma_min = 0.0, sigma_max = 0.0, tau_min = 0.0, tau_max = 0.0, sigma_v_min = 0.0, sigma_v_max = 0.0;
+  double sigma_abs_max = 0.0, tau_abs_max = 0.0, sigma_v_abs_max = 0.0;
+  std::int32_t i_sigma_min = 0, i_sigma_max = 0, i_tau_min = 0, i_tau_max = 0, i_sigma_v_min = 0, i_sigma_v_max = 0;
+  std::int32_t i_sigma_abs_max = 0, i_tau_abs_max = 0, i_sigma_v_abs_max = 0;
+  double sigma[kDWQB_Points] = {}, tau[kDWQB_Points] = {}, sigma_v[kDWQB_Points] = {};
+
+  // The value at a stress point; an index out of range gives 0.
+  double Punkt_Sigma(int point) const { return point >= 0 && point < kDWQB_Points ? sigma[point] : 0.0; }
+  double Punkt_Tau(int point) const { return point >= 0 && point < kDWQB_Points ? tau[point] : 0.0; }
+  double Punkt_Sigma_V(int point) const { return point >= 0 && point < kDWQB_Points ? sigma_v[point] : 0.0; }
 };
 
-const Profil_Spannungen_Ergebnis& Get_Profil_Spannungen();
-// Per stress point of the last evaluation (kN/cm²); null index out of range gives 0.
-double Get_Profil_Punkt_Sigma(int point);
-double Get_Profil_Punkt_Tau(int point);
-double Get_Profil_Punkt_Sigma_V(int point);
-
-// N, V_y, V_z, T, M_y, M_z (kN, kN·cm), T_ω, M_ω.
-void Calc_Profil_Spannungen(double N, double V_y, double V_z, double T, double M_y, double M_z, double T_w,
-                            double M_w);
+// The stresses of the current section's stress points under N, V_y, V_z, T,
+// M_y, M_z (kN, kN·cm), T_ω, M_ω.
+Profil_Spannungen_Ergebnis Calc_Profil_Spannungen(double N, double V_y, double V_z, double T, double M_y,
+                                                  double M_z, double T_w, double M_w);
 int Transform_Profil_Schnittgroessen(double& N, double& V_y, double& V_z, double& T, double& M_y, double& M_z,
                                      double& T_w, double& M_w, double angle, int kind);
-// Support code of line i (or -2) with its c/t and end stresses (N/mm²).
-int Get_Linie_Teilart(int line, double* c_t, double* sigma_start, double* sigma_end);
+// Support code of line i (or -2) with its c/t and end stresses (N/mm²) of
+// the given evaluation.
+int Get_Linie_Teilart(const Profil_Spannungen_Ergebnis& stresses, int line, double* c_t, double* sigma_start, double* sigma_end);
 
 }  // namespace kuvo

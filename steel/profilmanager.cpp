@@ -15,11 +15,6 @@ namespace kuvo {
 namespace {
 
 int g_installed = -1;          // -1 not yet found
-std::string g_default;
-bool g_has_default = false;
-char g_answer[101];
-int g_test_ms = 100;           // tests of the manager's window
-int g_frame_ms = 60;           // frames of the animation
 
 bool File_Exists(const std::string& path) {
   FILE* f = KFile_Open(path, "rb");
@@ -47,22 +42,22 @@ int Is_Profilmanager_Installed() {
 
 void Reset_Profilmanager_Installed() { g_installed = -1; }
 
-void Set_Profilmanager_Takt(int test_ms, int frame_ms) {
-  g_test_ms = test_ms > 0 ? test_ms : 100;
-  g_frame_ms = frame_ms > 0 ? frame_ms : 60;
+void Profilmanager_Dialog::Set_Takt(int test_ms, int frame_ms) {
+  test_ms_ = test_ms > 0 ? test_ms : 100;
+  frame_ms_ = frame_ms > 0 ? frame_ms : 60;
 }
 
-void Set_Profilmanager_Default(const char* name) {
-  g_has_default = name != nullptr;
-  g_default = name != nullptr ? name : "";
-  for (char& c : g_default) {
+void Profilmanager_Dialog::Set_Default(const char* name) {
+  has_default_ = name != nullptr;
+  default_ = name != nullptr ? name : "";
+  for (char& c : default_) {
     if (c == ' ') c = '~';
   }
 }
 
-const char* Get_Profilmanager_Default() { return g_has_default ? g_default.c_str() : nullptr; }
+const char* Profilmanager_Dialog::Default() const { return has_default_ ? default_.c_str() : nullptr; }
 
-const char* Run_Profilmanager(int mode) {
+const char* Profilmanager_Dialog::Run(int mode) {
   const char* exec = JZTGetEnv_("EXEC");
   if (exec == nullptr) return nullptr;
   const bool installed = Is_Profilmanager_Installed() == 1;
@@ -90,8 +85,8 @@ const char* Run_Profilmanager(int mode) {
   const std::string program = std::string(exec) + (installed ? "\\Dorvank" : "\\PROFILE");
   std::string default_argument;
   std::vector<const char*> argv = {program.c_str(), "TRANSFER"};
-  if (installed && g_has_default) {
-    default_argument = "DEFAULT=" + g_default;
+  if (installed && has_default_) {
+    default_argument = "DEFAULT=" + default_;
     argv.push_back(default_argument.c_str());
   }
   argv.push_back(nullptr);
@@ -119,10 +114,10 @@ const char* Run_Profilmanager(int mode) {
   // however long the engineer takes to choose.
   const auto window = [&] { return FindJZTWindow_(title, title_length) != 0; };
   const auto running = [process] { return process > 0 && CheckJZTProcess_(process) != 0; };
-  for (int i = 0; i < 30 && !window() && running(); ++i) JZTSleep_(g_test_ms);
+  for (int i = 0; i < 30 && !window() && running(); ++i) JZTSleep_(test_ms_);
   for (int frame = 0; window() || running(); frame = (frame + 1) % 18) {
     Draw_Animation_Frame(frame, x0, y0);
-    JZTSleep_(g_frame_ms);
+    JZTSleep_(frame_ms_);
   }
   Restore_Screen_Rectangle_(x0, y0, x1 + 10, y1 + 10);
 
@@ -134,8 +129,8 @@ const char* Run_Profilmanager(int mode) {
   std::fclose(file);
   std::remove(Native_Path(answer_file).c_str());
   line[std::strcspn(line, "\r\n")] = '\0';
-  std::snprintf(g_answer, sizeof g_answer, "%s", Trim_String(line));
-  return g_answer;
+  std::snprintf(answer_, sizeof answer_, "%s", Trim_String(line));
+  return answer_;
 }
 
 }  // namespace kuvo

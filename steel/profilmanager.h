@@ -3,6 +3,8 @@
 // window closes; the chosen name comes back in the answer file TEMP\PROFIL.
 #pragma once
 
+#include <string>
+
 namespace kuvo {
 
 // The start-up entry of the profile choice (Init_Profil_Switches) belongs to
@@ -11,17 +13,30 @@ namespace kuvo {
 int Is_Profilmanager_Installed();
 // Forgets the kept answer (tests only: the answer is kept for the process).
 void Reset_Profilmanager_Installed();
-// Keeps a copy of the name with every blank replaced by '~'; null: none.
-void Set_Profilmanager_Default(const char* name);
-const char* Get_Profilmanager_Default();
-// Runs the manager (mode 0: the older program without waiting) and answers
-// the chosen name (a buffer valid until the next run) or null. It waits up
-// to 30 tests for the manager's window, then as long as the window is open
-// or the manager's process runs, without a time limit.
-const char* Run_Profilmanager(int mode);
-// The pauses of that wait in ms: between the tests of the window (100) and
-// between the frames of the animation (60); 0 or less restores them (tests
-// only: shorter pauses keep a test of a late manager short).
-void Set_Profilmanager_Takt(int test_ms, int frame_ms);
+
+// One choice of a profile in the manager, owned by the dialog that asks for
+// it: the default profile offered, the pauses of the wait and the answer.
+class Profilmanager_Dialog {
+ public:
+  // Keeps a copy of the name with every blank replaced by '~'; null: none.
+  void Set_Default(const char* name);
+  const char* Default() const;
+  // The pauses of the wait in ms: between the tests of the window (100) and
+  // between the frames of the animation (60); 0 or less restores them
+  // (shorter pauses keep a test of a late manager short).
+  void Set_Takt(int test_ms, int frame_ms);
+  // Runs the manager (mode 0: the older program without waiting) and answers
+  // the chosen name (valid until the next run of this dialog) or null. It
+  // waits up to 30 tests for the manager's window, then as long as the
+  // window is open or the manager's process runs, without a time limit.
+  const char* Run(int mode);
+
+ private:
+  std::string default_;
+  bool has_default_ = false;
+  char answer_[101] = "";
+  int test_ms_ = 100;  // tests of the manager's window
+  int frame_ms_ = 60;  // frames of the animation
+};
 
 }  // namespace kuvo

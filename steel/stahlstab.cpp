@@ -146,8 +146,8 @@ std::int32_t Check_Stahlstab(const Bemessungsnorm_Record* norm, double N, double
 
   // Stresses (kN, kNcm, kNcm²), extremes in N/mm².
   const double forces[kTSV_Kraefte] = {N, V_y, V_z, T_t * 100.0, M_y * 100.0, M_z * 100.0, T_w * 100.0, B * 1e4};
-  Calc_Profil_Spannungen(forces[0], forces[1], forces[2], forces[3], forces[4], forces[5], forces[6], forces[7]);
-  const Profil_Spannungen_Ergebnis& s = Get_Profil_Spannungen();
+  const Profil_Spannungen_Ergebnis s =
+      Calc_Profil_Spannungen(forces[0], forces[1], forces[2], forces[3], forces[4], forces[5], forces[6], forces[7]);
   const double sigma_max = 10.0 * s.sigma_max, sigma_min = 10.0 * s.sigma_min;
   const double sigma_abs = 10.0 * s.sigma_abs_max, tau = 10.0 * s.tau_abs_max, sigma_v = 10.0 * s.sigma_v_abs_max;
 
@@ -252,7 +252,7 @@ std::int32_t Check_Stahlstab(const Bemessungsnorm_Record* norm, double N, double
   // Classification of the plate parts at the behaviour level.
   if (word & kNW_Klassifizierung) {
     double eps = 0.0;
-    if (Check_Klassifizierung(design, 0, level, f_y, E, sigma_Rd, 1.0, &R[6], &R[7], &eps) != 0)
+    if (Check_Klassifizierung(s, design, 0, level, f_y, E, sigma_Rd, 1.0, &R[6], &R[7], &eps) != 0)
       flags |= kErg_Klassifizierung;
   }
   return answer(flags);

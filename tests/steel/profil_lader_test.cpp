@@ -207,9 +207,9 @@ class Profil_Spannung : public Profil_Test {
 
 TEST_F(Profil_Spannung, Kind7TakesTheResultantMoment) {
   Layout(7);
-  Calc_Profil_Spannungen(0, 0, 0, 0, 3.0, 4.0, 0, 0);
-  EXPECT_DOUBLE_EQ(Get_Profil_Punkt_Sigma(0), 5.0);  // M_y 5, M_z 0
-  EXPECT_DOUBLE_EQ(Get_Profil_Punkt_Sigma(1), -5.0);
+  const Profil_Spannungen_Ergebnis r = Calc_Profil_Spannungen(0, 0, 0, 0, 3.0, 4.0, 0, 0);
+  EXPECT_DOUBLE_EQ(r.Punkt_Sigma(0), 5.0);  // M_y 5, M_z 0
+  EXPECT_DOUBLE_EQ(r.Punkt_Sigma(1), -5.0);
   double N = 0, Vy = 3, Vz = 4, T = -2, My = 3, Mz = 4, Tw = 0, Mw = 0;
   Transform_Profil_Schnittgroessen(N, Vy, Vz, T, My, Mz, Tw, Mw, 0.0, 7);
   EXPECT_DOUBLE_EQ(My, 5.0);
@@ -223,8 +223,8 @@ TEST_F(Profil_Spannung, Kind4SmallAngleUnchanged) {
   Layout(4, 0.0005);
   Get_DWQB_Querschnitt().values[9] = 100.0;
   Get_DWQB_Querschnitt().values[11] = 30.0;
-  Calc_Profil_Spannungen(0, 0, 0, 0, 3.0, 4.0, 0, 0);
-  EXPECT_DOUBLE_EQ(Get_Profil_Punkt_Sigma(0), 7.0);  // 3·1 + 4·1
+  const Profil_Spannungen_Ergebnis r = Calc_Profil_Spannungen(0, 0, 0, 0, 3.0, 4.0, 0, 0);
+  EXPECT_DOUBLE_EQ(r.Punkt_Sigma(0), 7.0);  // 3·1 + 4·1
 }
 
 TEST_F(Profil_Spannung, TiesKeepTheFirstAndNoPointsGiveZeros) {
@@ -234,19 +234,16 @@ TEST_F(Profil_Spannung, TiesKeepTheFirstAndNoPointsGiveZeros) {
   L.N[0] = L.N[1] = L.N[2] = 1.0;
   L.M_eta[0] = L.M_eta[1] = L.M_eta[2] = 0.0;
   L.M_zeta[0] = 0.0;
-  Calc_Profil_Spannungen(2.0, 0, 0, 0, 0, 0, 0, 0);
-  const Profil_Spannungen_Ergebnis& r = Get_Profil_Spannungen();
+  const Profil_Spannungen_Ergebnis r = Calc_Profil_Spannungen(2.0, 0, 0, 0, 0, 0, 0, 0);
   EXPECT_EQ(r.i_sigma_max, 0);
   EXPECT_EQ(r.i_sigma_min, 0);
   EXPECT_EQ(r.i_sigma_abs_max, 0);
   EXPECT_DOUBLE_EQ(r.sigma_v_max, 2.0);
   L.point_count = 0;
-  Calc_Profil_Spannungen(2.0, 0, 0, 0, 0, 0, 0, 0);
-  EXPECT_EQ(Get_Profil_Spannungen().sigma_max, 0.0);
+  EXPECT_EQ(Calc_Profil_Spannungen(2.0, 0, 0, 0, 0, 0, 0, 0).sigma_max, 0.0);
   // no section loaded: all forces 0
   Layout(0);
-  Calc_Profil_Spannungen(2.0, 1, 1, 1, 1, 1, 1, 1);
-  EXPECT_EQ(Get_Profil_Punkt_Sigma(0), 0.0);
+  EXPECT_EQ(Calc_Profil_Spannungen(2.0, 1, 1, 1, 1, 1, 1, 1).Punkt_Sigma(0), 0.0);
 }
 
 TEST_F(Profil_Spannung, PartRatioAtLeastOne) {
@@ -257,15 +254,15 @@ TEST_F(Profil_Spannung, PartRatioAtLeastOne) {
   L.c_t[0] = 0.4;
   L.part_points[0][0] = 0;
   L.part_points[0][1] = 1;
-  Calc_Profil_Spannungen(0, 0, 0, 0, 2.0, 0, 0, 0);
+  const Profil_Spannungen_Ergebnis r = Calc_Profil_Spannungen(0, 0, 0, 0, 2.0, 0, 0, 0);
   double ct = 0, s0 = 0, s1 = 0;
-  EXPECT_EQ(Get_Linie_Teilart(0, &ct, &s0, &s1), kTeil_Frei_Anfang);
+  EXPECT_EQ(Get_Linie_Teilart(r, 0, &ct, &s0, &s1), kTeil_Frei_Anfang);
   EXPECT_EQ(ct, 1.0);
   EXPECT_DOUBLE_EQ(s0, 20.0);   // kN/cm² to N/mm²
   EXPECT_DOUBLE_EQ(s1, -20.0);
-  EXPECT_EQ(Get_Linie_Teilart(1, &ct, &s0, &s1), kTeil_Keine);
+  EXPECT_EQ(Get_Linie_Teilart(r, 1, &ct, &s0, &s1), kTeil_Keine);
   EXPECT_EQ(ct, 0.0);
-  EXPECT_EQ(Get_Linie_Teilart(-1, nullptr, nullptr, nullptr), kTeil_Keine);
+  EXPECT_EQ(Get_Linie_Teilart(r, -1, nullptr, nullptr, nullptr), kTeil_Keine);
 }
 
 // ---------------------------------------------------------------------------
@@ -291,7 +288,7 @@ TEST_F(Profil_Lader, IPE300LoadsWithDatabaseValuesAndRepeatsAtNoCost) {
   EXPECT_EQ(Get_Profil_Datei_Reads(), reads);
   // the classification of the web: c/t 35.01
   double ct = 0;
-  EXPECT_EQ(Get_Linie_Teilart(2, &ct, nullptr, nullptr), kTeil_Innen);
+  EXPECT_EQ(Get_Linie_Teilart(Profil_Spannungen_Ergebnis{}, 2, &ct, nullptr, nullptr), kTeil_Innen);
   EXPECT_NEAR(ct, 35.01, 0.01);
 }
 
@@ -335,11 +332,11 @@ TEST_F(Profil_Lader, FlatBarKindsRemapped) {
   Reset_Profil_Cache();
   ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(&s, "    FL100X10", nullptr, 1, nullptr, nullptr), 0);
   EXPECT_NEAR(Get_DWQB_Querschnitt().values[0], 10.0, 1e-5);
-  Calc_Profil_Spannungen(0, 0, 0, 0, 1.0, 0, 0, 0);
-  EXPECT_NEAR(Get_Profil_Punkt_Sigma(0), 1.0 / (10.0 / 6.0), 1e-5);
-  EXPECT_DOUBLE_EQ(Get_Profil_Punkt_Sigma(0), Get_Profil_Punkt_Sigma(1));
-  EXPECT_DOUBLE_EQ(Get_Profil_Punkt_Sigma(2), Get_Profil_Punkt_Sigma(3));
-  EXPECT_NEAR(Get_Profil_Punkt_Sigma(2), -0.6, 1e-5);
+  const Profil_Spannungen_Ergebnis r = Calc_Profil_Spannungen(0, 0, 0, 0, 1.0, 0, 0, 0);
+  EXPECT_NEAR(r.Punkt_Sigma(0), 1.0 / (10.0 / 6.0), 1e-5);
+  EXPECT_DOUBLE_EQ(r.Punkt_Sigma(0), r.Punkt_Sigma(1));
+  EXPECT_DOUBLE_EQ(r.Punkt_Sigma(2), r.Punkt_Sigma(3));
+  EXPECT_NEAR(r.Punkt_Sigma(2), -0.6, 1e-5);
 }
 
 // A bar asked for with another stress-point kind is laid out anew, not
@@ -414,7 +411,7 @@ TEST_F(Profil_Lader, AlternatingProfilesWithinAPassAreBuiltOnce) {
       EXPECT_NEAR(Get_DWQB_Querschnitt().values[0], area[i], 0.01);
       if (i == 0) {
         double ct = 0;
-        EXPECT_EQ(Get_Linie_Teilart(2, &ct, nullptr, nullptr), kTeil_Innen);
+        EXPECT_EQ(Get_Linie_Teilart(Profil_Spannungen_Ergebnis{}, 2, &ct, nullptr, nullptr), kTeil_Innen);
         EXPECT_NEAR(ct, 35.01, 0.01);
       }
     }
@@ -460,8 +457,8 @@ TEST_F(Profil_Lader, SectionsOfDifferentExtentAlternateWithinAPass) {
       EXPECT_EQ(std::memcmp(&Get_DWQB_Spannungspunkte(), &punkte[i], sizeof(DWQB_Spannungspunkte)), 0) << i;
     }
     if (i == 2) {
-      Calc_Profil_Spannungen(0, 0, 0, 0, 1.0, 0, 0, 0);
-      EXPECT_NEAR(Get_Profil_Punkt_Sigma(2), -0.6, 1e-5);
+      const Profil_Spannungen_Ergebnis r = Calc_Profil_Spannungen(0, 0, 0, 0, 1.0, 0, 0, 0);
+      EXPECT_NEAR(r.Punkt_Sigma(2), -0.6, 1e-5);
     }
   }
   EXPECT_EQ(Get_Profil_Durchgang_Zaehler().berechnet, 3);
@@ -625,7 +622,7 @@ TEST_F(Profil_Lader, TemplateBuilderWithTheCatalogue) {
   EXPECT_NEAR(q.values[0], 53.81, 0.01);
   // the web: a line with both ends at nodes of three lines
   double ct = 0;
-  EXPECT_EQ(Get_Linie_Teilart(4, &ct, nullptr, nullptr), kTeil_Innen);
+  EXPECT_EQ(Get_Linie_Teilart(Profil_Spannungen_Ergebnis{}, 4, &ct, nullptr, nullptr), kTeil_Innen);
 }
 
 }  // namespace

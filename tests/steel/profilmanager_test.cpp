@@ -25,14 +25,11 @@ class Profilmanager_Test : public Profil_Test {
     setenv("JZT_TEMP", temp_.c_str(), 1);
     unsetenv("STANDIN_ANSWER");
     unsetenv("STANDIN_DELAY");
-    Set_Profilmanager_Default(nullptr);
   }
   void TearDown() override {
     unsetenv("JZT_TEMP");
     unsetenv("STANDIN_ANSWER");
     unsetenv("STANDIN_DELAY");
-    Set_Profilmanager_Takt(0, 0);
-    Set_Profilmanager_Default(nullptr);
     Profil_Test::TearDown();
   }
   void Put_Tool(const char* file) {
@@ -49,15 +46,16 @@ class Profilmanager_Test : public Profil_Test {
     return s.str();
   }
   std::filesystem::path temp_;
+  Profilmanager_Dialog manager_;  // one choice per test
 };
 
 TEST_F(Profilmanager_Test, InstalledManagerGetsTheDefaultAndAnswersTrimmed) {
   Put_Tool("Dorvank.exe");
   ASSERT_EQ(Is_Profilmanager_Installed(), 1);
-  Set_Profilmanager_Default("HE 200 A");
-  EXPECT_STREQ(Get_Profilmanager_Default(), "HE~200~A");
+  manager_.Set_Default("HE 200 A");
+  EXPECT_STREQ(manager_.Default(), "HE~200~A");
   setenv("STANDIN_ANSWER", "   HEB 300  ", 1);
-  const char* answer = Run_Profilmanager(1);
+  const char* answer = manager_.Run(1);
   ASSERT_NE(answer, nullptr);
   EXPECT_STREQ(answer, "HEB 300");
   EXPECT_EQ(Arguments(), "TRANSFER\nDEFAULT=HE~200~A\n");
@@ -70,10 +68,10 @@ TEST_F(Profilmanager_Test, InstalledManagerGetsTheDefaultAndAnswersTrimmed) {
 // wrote before ending is taken.
 TEST_F(Profilmanager_Test, LateAnswerIsWaitedFor) {
   Put_Tool("Dorvank.exe");
-  Set_Profilmanager_Takt(1, 10);
+  manager_.Set_Takt(1, 10);
   setenv("STANDIN_ANSWER", "HEA 240", 1);
   setenv("STANDIN_DELAY", "1", 1);
-  const char* answer = Run_Profilmanager(1);
+  const char* answer = manager_.Run(1);
   ASSERT_NE(answer, nullptr);
   EXPECT_STREQ(answer, "HEA 240");
   EXPECT_FALSE(std::filesystem::exists(temp_ / "PROFIL"));
@@ -82,9 +80,9 @@ TEST_F(Profilmanager_Test, LateAnswerIsWaitedFor) {
 TEST_F(Profilmanager_Test, OlderProgramGetsTransferOnly) {
   Put_Tool("PROFILE");
   ASSERT_EQ(Is_Profilmanager_Installed(), 0);
-  Set_Profilmanager_Default("HE 200 A");
+  manager_.Set_Default("HE 200 A");
   setenv("STANDIN_ANSWER", "IPE300", 1);
-  const char* answer = Run_Profilmanager(1);
+  const char* answer = manager_.Run(1);
   ASSERT_NE(answer, nullptr);
   EXPECT_STREQ(answer, "IPE300");
   EXPECT_EQ(Arguments(), "TRANSFER\n");
@@ -93,19 +91,19 @@ TEST_F(Profilmanager_Test, OlderProgramGetsTransferOnly) {
 TEST_F(Profilmanager_Test, StaleAnswerIsNotTaken) {
   Put_Tool("Dorvank.exe");
   std::ofstream(temp_ / "PROFIL") << "OLD\n";
-  EXPECT_EQ(Run_Profilmanager(1), nullptr);  // the tool answered nothing
+  EXPECT_EQ(manager_.Run(1), nullptr);  // the tool answered nothing
 }
 
 TEST_F(Profilmanager_Test, EmptyAnswerAndMissingFolders) {
   Put_Tool("Dorvank.exe");
   setenv("STANDIN_ANSWER", " ", 1);
-  const char* answer = Run_Profilmanager(1);
+  const char* answer = manager_.Run(1);
   ASSERT_NE(answer, nullptr);
   EXPECT_STREQ(answer, "");
   unsetenv("JZT_TEMP");
-  EXPECT_EQ(Run_Profilmanager(1), nullptr);
+  EXPECT_EQ(manager_.Run(1), nullptr);
   unsetenv("JZT_EXEC");
-  EXPECT_EQ(Run_Profilmanager(1), nullptr);
+  EXPECT_EQ(manager_.Run(1), nullptr);
 }
 
 // The installed answer is found once: a manager installed later has no
@@ -120,7 +118,7 @@ TEST_F(Profilmanager_Test, InstalledAnswerKept) {
 
 TEST_F(Profilmanager_Test, ModeZeroStartsTheOlderProgramWithoutWaiting) {
   Put_Tool("PROFILE");
-  EXPECT_EQ(Run_Profilmanager(0), nullptr);
+  EXPECT_EQ(manager_.Run(0), nullptr);
   // the tool runs on its own, started without arguments
   for (int i = 0; i < 100 && Arguments().empty(); ++i) JZTSleep_(20);
   EXPECT_EQ(Arguments(), "\n");

@@ -180,10 +180,11 @@ TEST_F(SteelQListKatalogTest, ChosenAngleEntryHoldsThePrincipalValues) {
                              std::filesystem::copy_options::overwrite_existing);
   std::filesystem::permissions(exec_ / "Dorvank.exe", std::filesystem::perms::owner_all);
   Reset_Profilmanager_Installed();  // the stand-in is the installed manager
-  Set_Profilmanager_Takt(1, 10);
+  Profilmanager_Dialog manager;
+  manager.Set_Takt(1, 10);
   for (const Katalog_Fall& c : kKatalog) {
     setenv("STANDIN_ANSWER", c.name, 1);
-    const int index = Select_QList_Profil(0);
+    const int index = Select_QList_Profil(0, manager);
     ASSERT_GT(index, 0) << c.name;
     EXPECT_STREQ(Get_QList_Name(index), c.name);
     int type = -1;
@@ -196,7 +197,6 @@ TEST_F(SteelQListKatalogTest, ChosenAngleEntryHoldsThePrincipalValues) {
     EXPECT_TRUE(Fuenf_Stellen(In * 1e8, c.In)) << c.name;
   }
   EXPECT_EQ(Get_QList_Count(), 5);
-  Set_Profilmanager_Takt(0, 0);
   unsetenv("STANDIN_ANSWER");
   unsetenv("JZT_TEMP");
 }

@@ -55,7 +55,10 @@ void Profil_Auswahl(int area, int x, int y, int* index) {
 }
 
 void Nimm_Button(int code, int odd, int& index) {
-  if (code == odd) index = Select_QList_Profil(index);
+  if (code == odd) {
+    Profilmanager_Dialog manager;  // one choice of a profile
+    index = Select_QList_Profil(index, manager);
+  }
   if (code == odd + 1) index = Import_QList_PLAV_Profil(index);
 }
 
@@ -135,11 +138,11 @@ void Gamma_Texte(int area, int y, Stahl_Daten& r, bool ec) {
 
 }  // namespace
 
-int Select_QList_Profil(int current) {
+int Select_QList_Profil(int current, Profilmanager_Dialog& manager) {
   Init_QList();
   const char* current_name = Get_QList_Name(current);
-  if (current_name != nullptr) Set_Profilmanager_Default(current_name);
-  const char* chosen = Run_Profilmanager(1);
+  if (current_name != nullptr) manager.Set_Default(current_name);
+  const char* chosen = manager.Run(1);
   if (chosen == nullptr) return current;
   QList_Katalogwerte k;
   if (Get_QList_Katalogwerte(chosen, &k) == 0) return current;

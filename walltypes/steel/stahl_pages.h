@@ -7,6 +7,7 @@
 #include "common/viewarea.h"
 #include "model/objekt.h"
 #include "model/stahl_daten.h"
+#include "steel/profilmanager.h"
 
 namespace kuvo {
 
@@ -22,11 +23,11 @@ void Fill_Stahl_Nachweis_Page(int area, Objekt_Eigenschaften& e);
 // a click sets it; the next build of the page consumes it.
 void Set_Stahl_Page_Button(int kind, int code);
 
-// Runs the profile manager with the current entry preselected; answers the
-// index of the chosen standard profile (an entry of that name is reused), or
-// the current index when nothing was chosen, the profile is unknown or the
-// list is full.
-int Select_QList_Profil(int current);
+// Runs the profile manager of the asking dialog with the current entry
+// preselected; answers the index of the chosen standard profile (an entry of
+// that name is reused), or the current index when nothing was chosen, the
+// profile is unknown or the list is full.
+int Select_QList_Profil(int current, Profilmanager_Dialog& manager);
 // (colour, name) per list entry for a choice: black for standard profiles,
 // green for imported sections; rebuilt on each call.
 const Choice_Entry* Get_QList_StringList(int* count);
