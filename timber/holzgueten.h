@@ -20,6 +20,8 @@
 // materials with a Get_Material_Name of its own.
 #pragma once
 
+#include <string>
+
 namespace kuvo::timber {
 
 // Material type codes (Holz_Materialtyp), -13 to 19.
@@ -99,12 +101,11 @@ struct Holzwerkstoff_Frei {
 // 1 when type or grade marks the free material (type 14 or -999, grade -999).
 int Is_Freies_Material(int typ, int guete);
 
-// Names. The material names answer a text buffer of their own, valid until
-// the same function is asked again; Get_VM_Typname answers a fixed text,
-// valid to the end. Only the low byte of the material type counts, taken as a
-// signed code.
-const char* Get_Material_Name(int typ, int guete);
-const char* Get_Material_Guetename(int typ, int guete);
+// Names. The material names are answered as a text of the caller's own;
+// Get_VM_Typname answers a fixed text, valid to the end. Only the low byte of
+// the material type counts, taken as a signed code.
+std::string Get_Material_Name(int typ, int guete);
+std::string Get_Material_Guetename(int typ, int guete);
 const char* Get_VM_Typname(int vm_typ, int generisch);
 // Board thickness in mm of a Fermacell grade; 0.0 outside 0-4.
 double Get_Fermacell_Dicke(int guete);

@@ -307,22 +307,21 @@ const char* Product_Name(const Steico_Tabelle& tab, int guete) {
 
 }  // namespace
 
-const char* Get_Material_Name(int typ_arg, int guete) {
-  static std::string buffer;
+std::string Get_Material_Name(int typ_arg, int guete) {
   Create_Material_Stringlists();
   const int typ = static_cast<signed char>(typ_arg & 0xFF);
   // Prefix + grade name; a grade outside the list gives the prefix alone.
   auto with = [](const char* prefix, const char* name) {
-    buffer = prefix;
-    if (name) buffer += name;
-    return buffer.c_str();
+    std::string text = prefix;
+    if (name) text += name;
+    return text;
   };
   // Grade-table types: prefix + name, or the bare type word.
   auto table = [&](const char* word) {
     const char* name = Table_Grade_Name(typ, guete);
-    buffer = word;
-    if (name) buffer = buffer + " " + name;
-    return buffer.c_str();
+    std::string text = word;
+    if (name) text = text + " " + name;
+    return text;
   };
   switch (typ) {
     case HMT_Nadelholz: return table("Nadelvollholz");
@@ -332,8 +331,7 @@ const char* Get_Material_Name(int typ_arg, int guete) {
     case HMT_Baubuche_GL75: return table("Baubuche GL75");
     case HMT_OSB: {
       const char* name = List_Grade_Name(typ, guete);
-      buffer = name ? name : "OSB";
-      return buffer.c_str();
+      return std::string(name ? name : "OSB");
     }
     case HMT_Gipskarton: return with("Gipskarton ", List_Grade_Name(typ, guete));
     case HMT_Sperrholz: return with("Sperrholz ", List_Grade_Name(typ, guete));
@@ -359,12 +357,11 @@ const char* Get_Material_Name(int typ_arg, int guete) {
       return with("Aluminiumblech ", guete < 0 ? nullptr : Holz_AlGuete_Name(guete));
     case HMT_Ohne: return with("ohne", nullptr);
     case HMT_Frei: return with("frei ", nullptr);
-    default: return kNicht_Definiert;
+    default: return std::string(kNicht_Definiert);
   }
 }
 
-const char* Get_Material_Guetename(int typ_arg, int guete) {
-  static std::string buffer;
+std::string Get_Material_Guetename(int typ_arg, int guete) {
   Create_Material_Stringlists();
   const int typ = static_cast<signed char>(typ_arg & 0xFF);
   const char* name = nullptr;
@@ -384,9 +381,8 @@ const char* Get_Material_Guetename(int typ_arg, int guete) {
     default: break;
   }
   // A grade outside its list is not a material (never the previous text).
-  if (!name) return kNicht_Definiert;
-  buffer = name;
-  return buffer.c_str();
+  if (!name) return std::string(kNicht_Definiert);
+  return std::string(name);
 }
 
 const char* Get_VM_Typname(int vm_typ, int generisch) {

@@ -25,36 +25,36 @@ TEST_F(Names, MaterialNames) {
       {false, 0x100 + 4, 2, "OSB 4"},          {false, 9, 1, "Fermacell 12,5 mm"}};
   for (const Case& c : cases) {
     if (c.ec) EC(); else DIN();
-    EXPECT_STREQ(Get_Material_Name(c.typ, c.guete), c.name) << c.typ << "/" << c.guete;
+    EXPECT_EQ(Get_Material_Name(c.typ, c.guete), c.name) << c.typ << "/" << c.guete;
   }
 }
 
 // Mend: a grade outside a list gives the type prefix (never past the list).
 TEST_F(Names, GradeOutsideListGivesPrefix) {
-  EXPECT_STREQ(Get_Material_Name(HMT_OSB, 3), "OSB");
-  EXPECT_STREQ(Get_Material_Name(HMT_Sperrholz, 6), "Sperrholz ");
-  EXPECT_STREQ(Get_Material_Name(HMT_Steico_LVL, 3), "Steico LVL ");
-  EXPECT_STREQ(Get_Material_Name(HMT_Fermacell, 99), "Fermacell ");
+  EXPECT_EQ(Get_Material_Name(HMT_OSB, 3), "OSB");
+  EXPECT_EQ(Get_Material_Name(HMT_Sperrholz, 6), "Sperrholz ");
+  EXPECT_EQ(Get_Material_Name(HMT_Steico_LVL, 3), "Steico LVL ");
+  EXPECT_EQ(Get_Material_Name(HMT_Fermacell, 99), "Fermacell ");
 }
 
 TEST_F(Names, GradeNames) {
   EC();
-  EXPECT_STREQ(Get_Material_Guetename(0, 5), "C24");
-  EXPECT_STREQ(Get_Material_Guetename(2, 4), "GL28h");
-  EXPECT_STREQ(Get_Material_Guetename(6, 3), "F40/30");
-  EXPECT_STREQ(Get_Material_Guetename(12, 0), "S235JR (St37-2)");
-  EXPECT_STREQ(Get_Material_Guetename(15, 7), "--- ");
-  EXPECT_STREQ(Get_Material_Guetename(14, 0), "frei ");
-  EXPECT_STREQ(Get_Material_Guetename(16, 0), "nicht definiertes Material");
-  EXPECT_STREQ(Get_Material_Guetename(-13, 0), "nicht definiertes Material");
-  EXPECT_STREQ(Get_Material_Guetename(1, 7), "D70");
+  EXPECT_EQ(Get_Material_Guetename(0, 5), "C24");
+  EXPECT_EQ(Get_Material_Guetename(2, 4), "GL28h");
+  EXPECT_EQ(Get_Material_Guetename(6, 3), "F40/30");
+  EXPECT_EQ(Get_Material_Guetename(12, 0), "S235JR (St37-2)");
+  EXPECT_EQ(Get_Material_Guetename(15, 7), "--- ");
+  EXPECT_EQ(Get_Material_Guetename(14, 0), "frei ");
+  EXPECT_EQ(Get_Material_Guetename(16, 0), "nicht definiertes Material");
+  EXPECT_EQ(Get_Material_Guetename(-13, 0), "nicht definiertes Material");
+  EXPECT_EQ(Get_Material_Guetename(1, 7), "D70");
   // Mend: outside the range "nicht definiertes Material", not the text of
   // the previous call.
-  EXPECT_STREQ(Get_Material_Guetename(0, 5), "C24");
-  EXPECT_STREQ(Get_Material_Guetename(0, 12), "nicht definiertes Material");
+  EXPECT_EQ(Get_Material_Guetename(0, 5), "C24");
+  EXPECT_EQ(Get_Material_Guetename(0, 12), "nicht definiertes Material");
   DIN();
-  EXPECT_STREQ(Get_Material_Guetename(1, 7), "nicht definiertes Material");
-  EXPECT_STREQ(Get_Material_Guetename(4, 3), "nicht definiertes Material");
+  EXPECT_EQ(Get_Material_Guetename(1, 7), "nicht definiertes Material");
+  EXPECT_EQ(Get_Material_Guetename(4, 3), "nicht definiertes Material");
 }
 
 TEST_F(Names, FastenerTypeNames) {

@@ -167,11 +167,11 @@ TEST_F(Tables, TypeCodesAndGradeNames) {
     const std::vector<std::string> grades = Quoted(row[4]);
     if (grades.empty() || code == 12 || code == 16) continue;
     for (std::size_t g = 0; g < grades.size(); ++g)
-      EXPECT_STREQ(Get_Material_Guetename(code, static_cast<int>(g)), grades[g].c_str())
+      EXPECT_EQ(Get_Material_Guetename(code, static_cast<int>(g)), grades[g].c_str())
           << Where(row);
     // Steico GLVL names its grades from the Steico LVL list (3 names).
     if (code == HMT_Steico_GLVL) continue;
-    EXPECT_STREQ(Get_Material_Guetename(code, static_cast<int>(grades.size())),
+    EXPECT_EQ(Get_Material_Guetename(code, static_cast<int>(grades.size())),
                  "nicht definiertes Material") << Where(row);
   }
 }
@@ -284,7 +284,7 @@ TEST_F(Tables, PlywoodStrengths) {
   for (std::size_t r = 1; r < tab.size(); ++r) {
     const Row& row = tab[r];
     const int g = static_cast<int>(r - 1);
-    EXPECT_STREQ(Get_Material_Guetename(HMT_Sperrholz, g), row[0].c_str());
+    EXPECT_EQ(Get_Material_Guetename(HMT_Sperrholz, g), row[0].c_str());
     for (int col = 1; col <= 4; ++col) {
       const std::vector<Expected> v = Values(row[col], "/");
       for (double kd : Nums(tab[0][col])) {

@@ -182,7 +182,7 @@ void Beplankungsspalte(int area, Holz_Daten& r, int s, int y, int grau) {
   const int x = Spalte_x(2 + s) + 5;
   static const int kCodes[] = {kHolz_Ohne_Beplankung, 4, 5, 6, 7, 8, 9, 10, 11};
   for (int code : kCodes) {
-    Add_Option_to_Area(area, x, y, timber::Get_Material_Name(code, -1), kFont, c, code,
+    Add_Option_to_Area(area, x, y, timber::Get_Material_Name(code, -1).c_str(), kFont, c, code,
                        &r.Beplankung_Art[s], nullptr);
     y += 20;
   }

@@ -51,11 +51,11 @@ const Holz_Tab_Spalte kRippen_Gurte[RG_Anzahl] = {
 // "Nadelvollholz C24, 60/160": material, width and the common depth in mm;
 // the laminated veneer lumber products add their position.
 std::string Bauteil_Text(int art, int guete, double b_cm, double h_cm, int lage) {
-  const char* name = timber::Get_Material_Name(art, guete);
+  const std::string name = timber::Get_Material_Name(art, guete);
   if (art == timber::HMT_Steico_GLVL || art == timber::HMT_Steico_LVL)
     // The position choice of the wall page: 0 "liegend", 1 "hochkant".
-    return Format_String("%s, %.0lf/%.0lf, %s", name, b_cm * 10.0, h_cm * 10.0, lage == 0 ? "liegend" : "hochkant");
-  return Format_String("%s, %.0lf/%.0lf", name, b_cm * 10.0, h_cm * 10.0);
+    return Format_String("%s, %.0lf/%.0lf, %s", name.c_str(), b_cm * 10.0, h_cm * 10.0, lage == 0 ? "liegend" : "hochkant");
+  return Format_String("%s, %.0lf/%.0lf", name.c_str(), b_cm * 10.0, h_cm * 10.0);
 }
 
 // "*" when Steico studs stand in half bearing on a wall sheathed on one side.
@@ -329,11 +329,11 @@ const Holz_Tab_Spalte kStuetzen[ST_Anzahl] = {
 
 void Stuetzen_Zeile(int number, const Holz_Daten& r) {
   std::string querschnitt;
-  const char* name = timber::Get_Material_Name(r.Stuetze_Art, r.Stuetze_Guete);
+  const std::string name = timber::Get_Material_Name(r.Stuetze_Art, r.Stuetze_Guete);
   if (r.Stuetze_Form == 0)
-    querschnitt = Format_String("%s, %.0lf/%.0lf", name, r.Stuetze_b * 10.0, r.Stuetze_d * 10.0);
+    querschnitt = Format_String("%s, %.0lf/%.0lf", name.c_str(), r.Stuetze_b * 10.0, r.Stuetze_d * 10.0);
   else if (r.Stuetze_Form == 1)
-    querschnitt = Format_String("%s, %s %.0lf", name, kDurchmesser, r.Stuetze_d * 10.0);
+    querschnitt = Format_String("%s, %s %.0lf", name.c_str(), kDurchmesser, r.Stuetze_d * 10.0);
   const std::string knicken = Format_String("%s %s", r.Check_Stuetze.Knicken_x != 0 ? "Kx" : "  ",
                                      r.Check_Stuetze.Knicken_y != 0 ? "Ky" : "  ");
   double v[ST_Anzahl] = {static_cast<double>(number), 0.0, static_cast<double>(r.Stuetze_Nutzungsklasse), 0.0};
