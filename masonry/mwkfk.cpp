@@ -248,7 +248,7 @@ double Get_Mwk_Moertelfestigkeit(const Mwk_Regeln& regeln, int moertel) {
   return kFm[moertel];
 }
 double Get_Mwk_Moertelfestigkeit(int moertel) {
-  return Get_Mwk_Moertelfestigkeit(Mwk_Regeln{Get_Mwk_NAD_Block(), Get_Mwk_EC6_Tabellen()}, moertel);
+  return Get_Mwk_Moertelfestigkeit(Get_Mwk_Regeln(), moertel);
 }
 
 double Get_Mwk_fk_Katalogstein(int unit_number, int klasse) {
@@ -350,7 +350,7 @@ double Calc_Mwk_fk(const Mwk_Regeln& regeln, int klasse, int moertel, int sorte,
 
 double Calc_Mwk_fk(int klasse, int moertel, int sorte, int lochbild, int katalogstein, int fk_abminderung,
                    std::string* text, int* warning, Mwk_Formel format) {
-  const Mwk_Regeln bibliothek{Get_Mwk_NAD_Block(), Get_Mwk_EC6_Tabellen()};
+  const Mwk_Regeln bibliothek = Get_Mwk_Regeln();
   return Calc_Mwk_fk(bibliothek, klasse, moertel, sorte, lochbild, katalogstein, fk_abminderung, text, warning,
                      format);
 }

@@ -129,9 +129,8 @@ const NAD_EC6_Params* Get_Mwk_NAD_Block();
 // else the argument.
 void Set_Mwk_EC6_Tabellen(int on);
 int Get_Mwk_EC6_Tabellen();
-// 1 when an annex block exists and (its rules switch is nonzero or the
-// tables switch is 1).
-int Mwk_Annex_Tabellen_Erlaubt();
+// The library's own record: its annex block and tables switch.
+Mwk_Regeln Get_Mwk_Regeln();
 
 // ---- Getters ---------------------------------------------------------------
 // Each getter that depends on the rules has a form with the caller's rules

@@ -176,7 +176,7 @@ void Set_Mauerwerk_Objektart(Mauerwerk_Daten& rec, int pier) {
 
 int Check_Mauerwerk_Eingabe(Mauerwerk_Daten& rec, int pier, int repair, std::string* message) {
   if (Get_Mauerwerk_Optionen(rec).Freie_Parameter == 0) Set_Mwk_NAD(Mauerwerk_Bibliothekscode());
-  return Check_Mauerwerk_Eingabe(Mwk_Regeln{Get_Mwk_NAD_Block(), Get_Mwk_EC6_Tabellen()}, rec, pier, repair,
+  return Check_Mauerwerk_Eingabe(Get_Mwk_Regeln(), rec, pier, repair,
                                  message);
 }
 

@@ -63,7 +63,7 @@ int Get_Mauerwerk_Moduln(int klasse, int moertel, int sorte, int lochbild, int f
     return 0;
   }
   Set_Mwk_NAD(Mauerwerk_Bibliothekscode());
-  return Get_Mauerwerk_Moduln(Mwk_Regeln{Get_Mwk_NAD_Block(), Get_Mwk_EC6_Tabellen()}, klasse, moertel, sorte,
+  return Get_Mauerwerk_Moduln(Get_Mwk_Regeln(), klasse, moertel, sorte,
                               lochbild, fk_abminderung, E, G);
 }
 
