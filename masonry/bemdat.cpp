@@ -35,11 +35,10 @@ std::uint32_t Bit(std::uint32_t status, std::uint32_t r_bit, std::uint32_t e_bit
   return (status & r_bit) != 0 ? e_bit : 0u;
 }
 
-// One check of a wall or pier: its input, the input record every run of
+// One check of a wall or pier: the wall's options, the input record every run of
 // the engine starts from, the rules, and the result with what the load
 // cases leave for the basement wall and the eccentricity.
 struct Pruefung {
-  const Mwk100_Result& ein;
   const Stab_MwkOps& wand;           // the wall's options
   const Mwk_Regeln& regeln;          // the rules; annex block null: DIN 1053-100
   bool app851;                       // moments in the wall plane (else perpendicular)
@@ -353,7 +352,7 @@ int Calc_Mwk100_Nachweis(int art, int situation, const Mwk100_Result* ein, int n
   const bool app851 = anwendung == 851;
   const Mwk_Regeln din = Mwk_Regeln_fuer(nullptr, 1);
   const Mwk_Regeln& r = art == 41 || art == 42 ? regeln : din;
-  Pruefung P{*ein, *ein->Optionen, r, app851, art == 31 || art == 41,
+  Pruefung P{*ein->Optionen, r, app851, art == 31 || art == 41,
              Basis(*ein, situation, app851, r), Grundnachweise(*ein->Optionen), false, *erg};
   // With in-plane forces only there is no buckling perpendicular to the
   // plane (the set-up switches it off); compression takes its place.
