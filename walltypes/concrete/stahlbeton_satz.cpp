@@ -386,8 +386,8 @@ bool Read_Stahlbeton_Daten(FILE* file, Stahlbeton_Daten& rec) {
   if (!in.D(r.Stuetze_d, "Stuetze_d", -kCm_max, kCm_max) || !in.ok()) return fail();
   const char* const kOptionen =
       "Bemessungsoptionen nicht lesbar (ein Wert fehlt, ist keine Zahl oder nicht endlich)";
-  // A value of the options outside its field's range: reported as the range
-  // check of the whole record below reports it.
+  // A value outside its field's range, named by the options' reader or by
+  // the range check of the whole record below.
   const auto Bereich_verworfen = [&](const std::string& text) {
     Init_Stahlbeton_Defaults_geprueft(rec);
     rec.Lesefehler = text;
@@ -447,11 +447,7 @@ bool Read_Stahlbeton_Daten(FILE* file, Stahlbeton_Daten& rec) {
   // element is a wall or a column.
   std::string bereich = Stahlbeton_Bereichsfehler(r, 0);
   if (bereich.empty()) bereich = Stahlbeton_Bereichsfehler(r, 1);
-  if (!bereich.empty()) {
-    Init_Stahlbeton_Defaults_geprueft(rec);
-    rec.Lesefehler = bereich;
-    return false;
-  }
+  if (!bereich.empty()) return Bereich_verworfen(bereich);
   Check_Stahlbeton_Eingabe(r, 0, 1, nullptr);
   Check_Stahlbeton_Eingabe(r, 1, 1, nullptr);
   r.Lesefehler.clear();

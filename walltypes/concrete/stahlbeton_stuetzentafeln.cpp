@@ -22,8 +22,7 @@ const char* const kPromille = "ë";
 // row; an inactive one does not.
 bool Zeile_faellig(Sb_Tafel& t, const Stab_BemeOps* ops) {
   if (ops == nullptr) {
-    if (t.offen) doc::Table(t.doc, {}).End();
-    t.offen = false;
+    Sb_Tafel_Ende(t);
     return false;
   }
   return ops->Bemessung_aktiv != 0;
@@ -426,12 +425,11 @@ void Print_Stab_Bemessungseigenschaften(Sb_Tafel& t, int number, int shape, int 
 
 void Print_Stab_BemeOps_Tabelle(Sb_Tafel& t, int number, const Stab_BemeOps* ops, int check) {
   if (t.doc == nullptr) return;
-  doc::Table tab(t.doc, {});
   if (number <= 0) {
-    if (t.offen) tab.End();
-    t.offen = false;
+    Sb_Tafel_Ende(t);
     return;
   }
+  doc::Table tab(t.doc, {});
   const bool bemessung = check == 31 || check == 41;
   const bool riss = check == 32 || check == 42;
   if (!bemessung && !riss) return;

@@ -28,6 +28,9 @@ struct Sb_Tafel {
   bool offen = false;  // the head is written, the end not yet
 };
 
+// Ends the table when it is open (writes its end) and marks it closed.
+void Sb_Tafel_Ende(Sb_Tafel& t);
+
 // The explanation lines of the material tables from the concrete data to the
 // exposure classes (each without its leading blank): the equation references
 // of alpha_c and n_c (may be ""), then, at option level 2, the f_ctm line

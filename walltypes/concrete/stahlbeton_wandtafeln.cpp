@@ -201,8 +201,7 @@ void Material(Sb_Tafel& t, int position, const Faltwerk_BemeOps* ops, bool ec2) 
   if (t.doc == nullptr || !l.Eigene) return;
   if (position <= 0 || ops == nullptr) {
     // An end call, and a heading call without record, close an open table.
-    if (t.offen) doc::Table(t.doc, {}).End();
-    t.offen = false;
+    Sb_Tafel_Ende(t);
     return;
   }
   if (ops->Bemessung_aktiv == 0) return;
@@ -214,6 +213,11 @@ void Material(Sb_Tafel& t, int position, const Faltwerk_BemeOps* ops, bool ec2) 
 }
 
 }  // namespace
+
+void Sb_Tafel_Ende(Sb_Tafel& t) {
+  if (t.offen) doc::Table(t.doc, {}).End();
+  t.offen = false;
+}
 
 std::vector<std::string> Sb_Material_Erlaeuterungen(const char* gl_alpha, const char* gl_n, bool stufe,
                                                     bool kriechen, bool kriech_eff, bool exposition) {
@@ -249,8 +253,7 @@ void Print_Faltwerk_Bemessungseigenschaften(Sb_Tafel& t, int position, const Fal
   // this system's; they write nothing.
   if (t.doc == nullptr || !Get_Faltwerk_Tabellenlage().Eigene) return;
   if (position <= 0) {
-    if (t.offen) doc::Table(t.doc, {}).End();
-    t.offen = false;
+    Sb_Tafel_Ende(t);
     return;
   }
   if (!t.offen) {
@@ -272,8 +275,7 @@ void Print_Faltwerk_BemeOps_Tabelle(Sb_Tafel& t, int position, const Faltwerk_Be
   if (t.doc == nullptr || !Get_Faltwerk_Tabellenlage().Eigene) return;
   if (check_number != 31 && check_number != 32 && check_number != 41 && check_number != 42) return;
   if (position <= 0) {
-    if (t.offen) doc::Table(t.doc, {}).End();
-    t.offen = false;
+    Sb_Tafel_Ende(t);
     return;
   }
   if (!t.offen) {
