@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "common/satzleser.h"
 #include "common/ttool.h"
@@ -279,18 +278,23 @@ int Get_QList_Katalogwerte(const char* name, QList_Katalogwerte* out) {
   return 1;
 }
 
+namespace {
+
+// A standard profile of the list that the profile catalogue does not hold.
 bool Is_QList_Profil_Fehlend(int index) {
   const QList_Entry* e = Entry(index);
   return e != nullptr && e->kind == 1 && Get_Profil_Werte(e->name, nullptr, nullptr) <= 0;
 }
 
+}  // namespace
+
 std::string Get_Stahl_Fehlendes_Profil(const Stahl_Daten& rec, bool column) {
-  std::vector<int> profile = {rec.Stiel_Profil};
-  if (!column) {
-    profile.push_back(rec.Riegel_Profil);
-    if (rec.Diagonale_Art == 2) profile.push_back(rec.Diagonale_Profil);
-  }
-  for (int index : profile) {
+  // The column has its post only; the bracing also its beam and, as a
+  // profile, its diagonal.
+  const int profile[3] = {rec.Stiel_Profil, rec.Riegel_Profil, rec.Diagonale_Profil};
+  const int count = column ? 1 : rec.Diagonale_Art == 2 ? 3 : 2;
+  for (int k = 0; k < count; ++k) {
+    const int index = profile[k];
     if (!Is_QList_Profil_Fehlend(index)) continue;
     std::string name = Get_QList_Name(index);
     name.erase(name.find_last_not_of(' ') + 1);

@@ -39,10 +39,6 @@ void Get_QList_Abmessungen(int index, int* type, double* h_cm, double* b_cm, dou
 // double-T, 2 channel, 3 T, 4 angle, 5 circular tube, 6 rectangular hollow,
 // 7 Z, 0 other) is written for kind 1 only.
 int Get_QList_Kind(int index, int* type);
-// A standard profile of the list whose name the profile catalogue no longer
-// holds (a damaged or changed catalogue): its member cannot be checked.
-// False for every other entry and for an index outside the list.
-bool Is_QList_Profil_Fehlend(int index);
 // The name of the first profile of the record's members (posts, beam,
 // diagonal of kind 2) that the catalogue no longer holds; empty when all
 // are there.

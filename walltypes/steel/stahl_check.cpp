@@ -167,9 +167,10 @@ void Check_Stahlstuetze(const Stahl_Daten& rec, double, int situation, double N,
   }
   const double N_t = -N;  // tension positive
   double U = 0.0;
-  if ((rec.Normalspannungen != 0 || rec.Grenz_ct != 0) && !Get_Stahl_Fehlendes_Profil(rec, true).empty()) {
+  const bool checked = rec.Normalspannungen != 0 || rec.Grenz_ct != 0;
+  if (checked && !Get_Stahl_Fehlendes_Profil(rec, true).empty()) {
     result->Zustand = kStahl_Fehler_Profil;
-  } else if (rec.Normalspannungen != 0 || rec.Grenz_ct != 0) {
+  } else if (checked) {
     const int code = kontext.Norm != 0 ? 1 : 0;
     Stahl_Daten r = rec;
     Calc_Stahl_Knickbeiwert(r, code);
