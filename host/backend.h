@@ -182,6 +182,9 @@ void Short_Text_Tip(int mouse_x, int mouse_y);
 
 // Button pictures and bitmaps (host/bitmap.cpp).
 void Draw_Symbolic_Raster(const char* raster, int x, int y);
+// The regular file `name` (it may name a subfolder) in folder, matched
+// without regard to case when the exact name is not there; "" when none.
+std::string Find_In(const std::string& folder, const std::string& name);
 
 // Tools (host/env.cpp): the full path of an executable found in PATH ("" when
 // none); the process of the tool whose window FindJZTWindow_ found last, 0

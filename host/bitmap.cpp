@@ -101,25 +101,6 @@ std::optional<std::vector<unsigned char>> Read_All(const std::string& path) {
   return data;
 }
 
-// A file name in a folder, matched without regard to case when the exact
-// name is not there.
-std::string Find_In(const std::string& folder, const std::string& name) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  fs::path exact = fs::path(folder) / name;
-  if (fs::is_regular_file(exact, ec)) return exact.string();
-  fs::path sub = fs::path(name).parent_path();
-  fs::path dir = fs::path(folder) / sub;
-  std::string want = fs::path(name).filename().string();
-  std::transform(want.begin(), want.end(), want.begin(), [](unsigned char c) { return std::tolower(c); });
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    std::string have = it->path().filename().string();
-    std::transform(have.begin(), have.end(), have.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (have == want) return it->path().string();
-  }
-  return {};
-}
-
 // Bitmaps are looked up as given, then in the program's data folder.
 std::string Resolve_Bitmap(const std::string& file) {
   const std::string name = Native_Host_Path(file);
@@ -213,6 +194,24 @@ void Blit(const char* file, int sx1, int sy1, int sx2, int sy2, bool whole, int 
 }
 
 }  // namespace
+
+std::string Find_In(const std::string& folder, const std::string& name) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::path exact = fs::path(folder) / name;
+  if (fs::is_regular_file(exact, ec)) return exact.string();
+  fs::path sub = fs::path(name).parent_path();
+  fs::path dir = fs::path(folder) / sub;
+  std::string want = fs::path(name).filename().string();
+  std::transform(want.begin(), want.end(), want.begin(), [](unsigned char c) { return std::tolower(c); });
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string have = it->path().filename().string();
+    std::transform(have.begin(), have.end(), have.begin(), [](unsigned char c) { return std::tolower(c); });
+    std::error_code kind;
+    if (have == want && it->is_regular_file(kind)) return it->path().string();
+  }
+  return {};
+}
 
 // The host's button pictures, 26 x 24 pixels with (x, y) the upper left.
 void Draw_Symbolic_Raster(const char* raster, int x, int y) {

@@ -89,13 +89,6 @@ Started_Tool* Running_Tool(pid_t pid) {
   return nullptr;
 }
 
-bool Same_Text_Ignoring_Case(const std::string& a, const std::string& b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-           return std::tolower(x) == std::tolower(y);
-         });
-}
-
 // "ZIMP.EXE" and "zimp" name the same tool.
 std::string Tool_Stem(const std::string& path) {
   std::string name = Base_Name(path);
@@ -294,7 +287,7 @@ int JZTFindStartedTool_(const char* name) {
   Reap_Finished_Tools();
   const std::string wanted = Tool_Stem(Host_Native_Path(name));
   for (const Started_Tool& t : g_running)
-    if (Same_Text_Ignoring_Case(Tool_Stem(t.name), wanted)) return static_cast<int>(t.pid);
+    if (Same_Name(Tool_Stem(t.name), wanted.c_str())) return static_cast<int>(t.pid);
   return 0;
 }
 

@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -408,19 +407,7 @@ std::string Installed_Help_File() {
   if (wanted.empty()) return {};
   std::string folder = kuvo::host::Help().folder.empty() ? "." : kuvo::host::Help().folder;
   std::replace(folder.begin(), folder.end(), '\\', '/');
-  std::error_code ec;
-  const std::filesystem::path exact = std::filesystem::path(folder) / wanted;
-  if (std::filesystem::is_regular_file(exact, ec)) return exact.string();
-  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-    const std::string name = entry.path().filename().string();
-    if (name.size() == wanted.size() &&
-        std::equal(name.begin(), name.end(), wanted.begin(), [](unsigned char a, unsigned char b) {
-          return std::tolower(a) == std::tolower(b);
-        }) &&
-        entry.is_regular_file(ec))
-      return entry.path().string();
-  }
-  return {};
+  return kuvo::host::Find_In(folder, wanted);
 }
 
 void Help_Warning(const std::string& line) {
