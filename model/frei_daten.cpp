@@ -1,7 +1,7 @@
 #include "model/frei_daten.h"
 
 #include <cstdio>
-#include <tuple>
+#include <string>
 
 #include "common/cformat.h"
 #include "common/satzleser.h"
@@ -65,15 +65,16 @@ bool Read_Frei_Daten(FILE* fp, Frei_Daten& r) {
   // The values wall and column share against their table (the record does
   // not know its kind): one outside is not taken and noted.
   const Frei_Bereiche& b = kFrei_Bereiche;
-  for (auto [bereich, wert, alt] :
-       {std::tuple{&b.E, &r.E, vorher.E}, {&b.H, &r.H_max_d, vorher.H_max_d}, {&b.H, &r.H_min_d, vorher.H_min_d},
-        {&b.q, &r.qa_max_d, vorher.qa_max_d}, {&b.q, &r.qa_min_d, vorher.qa_min_d},
-        {&b.q, &r.qe_max_d, vorher.qe_max_d}, {&b.q, &r.qe_min_d, vorher.qe_min_d},
-        {&b.V, &r.V_max_d, vorher.V_max_d}, {&b.V, &r.V_min_d, vorher.V_min_d}}) {
-    if (In_Range(*bereich, *wert)) continue;
-    if (r.Lesefehler.empty()) r.Lesefehler = Out_Of_Range_Text(*bereich, *wert);
-    *wert = alt;
-  }
+  std::string& f = r.Lesefehler;
+  Keep_In_Range(f, b.E, r.E, vorher.E);
+  Keep_In_Range(f, b.H, r.H_max_d, vorher.H_max_d);
+  Keep_In_Range(f, b.H, r.H_min_d, vorher.H_min_d);
+  Keep_In_Range(f, b.q, r.qa_max_d, vorher.qa_max_d);
+  Keep_In_Range(f, b.q, r.qa_min_d, vorher.qa_min_d);
+  Keep_In_Range(f, b.q, r.qe_max_d, vorher.qe_max_d);
+  Keep_In_Range(f, b.q, r.qe_min_d, vorher.qe_min_d);
+  Keep_In_Range(f, b.V, r.V_max_d, vorher.V_max_d);
+  Keep_In_Range(f, b.V, r.V_min_d, vorher.V_min_d);
   return !in.gestoppt();
 }
 
