@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <vector>
 
 #include "host/velkwin.h"
@@ -59,11 +58,9 @@ struct Label_Oval {
   std::vector<unsigned char> fill, frame;
 };
 
-const Label_Oval& Oval_For(int text_width) {
-  static std::map<int, Label_Oval> made;
+// A few hundred pixel tests: made where it is drawn, no cache kept.
+Label_Oval Oval_For(int text_width) {
   const int w = Label_Oval_Width(text_width);
-  auto it = made.find(w);
-  if (it != made.end()) return it->second;
   Label_Oval o;
   o.w = w;
   o.h = kLabelOvalHeight;
@@ -85,7 +82,7 @@ const Label_Oval& Oval_For(int text_width) {
       if (!inside(col - 1, row) || !inside(col + 1, row) || !inside(col, row - 1) || !inside(col, row + 1))
         o.frame[at] |= bit;
     }
-  return made.emplace(w, std::move(o)).first->second;
+  return o;
 }
 
 // Paints the oval's mask in the current colour, centred on (cx, cy).
@@ -232,7 +229,7 @@ void Draw_Objekt(const Objekt* obj, int mode) {
         const int tri[6] = {a.tx, a.ty, a.hx1, a.hy1, a.hx2, a.hy2};
         pxFill_(3, tri);
       }
-      const Label_Oval& oval = Oval_For(w);
+      const Label_Oval oval = Oval_For(w);
       pxFgc_(hc.label[m]);
       Oval_Mask(oval, oval.fill, cx, cy);
       pxFgc_(hc.frame[m]);
@@ -243,7 +240,7 @@ void Draw_Objekt(const Objekt* obj, int mode) {
       Push_RFont_();
     } else {
       Pop_RFont_(0x1002);
-      const Label_Oval& oval = Oval_For(pxQTxX_(number, static_cast<int>(std::strlen(number))));
+      const Label_Oval oval = Oval_For(pxQTxX_(number, static_cast<int>(std::strlen(number))));
       Push_RFont_();
       pxFgc_(Background());
       Oval_Mask(oval, oval.fill, cx, cy);
