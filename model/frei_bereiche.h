@@ -1,6 +1,6 @@
 // Admissible ranges of the number fields of the user-defined record
-// (Frei_Daten): one table, used by the pages, by the project-file reader and
-// before the check (docs/input-ranges.md).
+// (Frei_Daten): one table, used by the pages and by the project-file reader
+// (a refused value keeps the element from the check; docs/input-ranges.md).
 #pragma once
 
 #include <string>

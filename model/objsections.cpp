@@ -10,6 +10,7 @@
 
 #include "common/satzleser.h"
 #include "common/ttool.h"
+#include "model/frei_bereiche.h"
 #include "model/objekt.h"
 #include "model/project.h"
 
@@ -491,13 +492,15 @@ bool Read_Defaults_Section(FILE* file, std::vector<std::string>* problems) {
   if (!Capture_Record(in, " 4", text)) return fail("Stahl");
   Take_Stahl_Record(text, d.Stahl, "der Voreinstellungen", problems);
   in.Next(line);  // " 4"
+  const Frei_Daten frei_vorher = d.Frei;
   Frei_Daten frei = d.Frei;
   std::string frei_text;
   const bool frei_ok = Read_Frei_Record(in, frei, &frei_text);
   d.Frei = frei;
   if (!frei_ok) return fail("frei");
-  if (!Report_Lesefehler(problems, "Daten frei definierter Elemente", "der Voreinstellungen",
-                         frei.Lesefehler))
+  const bool frei_gemeldet = Report_Lesefehler(problems, "Daten frei definierter Elemente",
+                                               "der Voreinstellungen", frei.Lesefehler);
+  if (!frei_gemeldet)
     Check_Frei_Record(frei_text, d.Frei, "Daten des freien Materials der Voreinstellungen", problems);
   // "99 column material bracing 0"
   if (!in.Next(line)) return fail("Kennungen");
@@ -505,6 +508,11 @@ bool Read_Defaults_Section(FILE* file, std::vector<std::string>* problems) {
   if (std::sscanf(line.c_str(), "%d%d%d%d%d", &m, &col, &mat, &brace, &zero) != 5 || m != 99)
     return fail("Kennungen");
   d.Stuetze = col;
+  // The values of a wall or of a column alone, once the kind is known.
+  if (!frei_gemeldet) {
+    d.Frei.Lesefehler = Frei_Bereiche_Pruefen(d.Frei, frei_vorher, col != 0);
+    Report_Lesefehler(problems, "Daten frei definierter Elemente", "der Voreinstellungen", d.Frei.Lesefehler);
+  }
   d.Material = mat;
   d.Aussteifend = brace;
   if (!in.Next(line) || !Parse_Int_Line(line, marker) || marker != 5) return fail("Vollholz");
@@ -805,7 +813,12 @@ bool Read_Material_Section(FILE* file, std::vector<std::string>* problems) {
     Objekt_Eigenschaften& w = o->Eigenschaften;
     switch (w.Material) {
       case MAT_FREI: {
+        const Frei_Daten vorher = w.Frei;
         const bool ok = Read_Frei_Record(in, w.Frei, &text);
+        // The reader knows no element kind: the values of a wall or of a
+        // column alone are held to their table here.
+        if (ok && w.Frei.Lesefehler.empty())
+          w.Frei.Lesefehler = Frei_Bereiche_Pruefen(w.Frei, vorher, w.Stuetze != 0);
         if (Report_Lesefehler(problems, "Daten frei definierter Elemente",
                               "der Wand " + std::to_string(o->Nummer), w.Frei.Lesefehler)) {
           // named above; the element is not calculated until it is mended

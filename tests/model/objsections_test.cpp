@@ -372,3 +372,79 @@ TEST_F(ObjSectionsTest, RecordKeptAsTheWordsSay) {
   };
   for (const Case& c : cases) EXPECT_EQ(Record_Kept(c.read, c.written), c.kept) << c.read.substr(0, 40) << "|" << c.written.substr(0, 40);
 }
+
+// The record of a user-defined element is held to the table of its kind
+// (model/frei_bereiche.h): a wall's k, A, I, thickness and weight in kN/m,
+// a column's section and weight in kN. A value outside its kind's range is
+// named, not taken (the element keeps the value it had before reading) and
+// the element is not calculated; a value a kind does not use is not looked at.
+TEST_F(ObjSectionsTest, UserDefinedValuesAreHeldToTheRangesOfTheirKind) {
+  const char* kWall = " 1 -1 0 0 0 2.000000 0.200000 0.000000 0.000000 0.000000 2.000000 0.000000 1 0 4 0\n";
+  const char* kColumn = " 1 -1 0 0 0 0.000000 0.000000 0.000000 1.500000 2.250000 0.000000 0.000000 0 1 4 0\n";
+  struct Case {
+    bool column;
+    const char* line1;    // Nachweis k E A I Querschnitt
+    const char* line2;    // Dicke H_max H_min qa_max qa_min qe_max
+    const char* weight;   // Gewicht (kN/m for a wall, kN for a column)
+    const char* named;    // start of the value named, empty when the record is taken
+    double Frei_Daten::*field;
+    double read;          // the value the element holds afterwards (0: the one before reading)
+  };
+  const Case cases[] = {
+      // A wall's area: 0 <= A <= 100 m²; a column carries no area.
+      {false, "1 1000 1000 200 0.1 900", "20 60 -60 100 -100 100", "4", "Fläche A = 200 m²", &Frei_Daten::A, 0},
+      {true, "1 1000 1000 200 0.1 900", "20 60 -60 100 -100 100", "4", "", &Frei_Daten::A, 200},
+      // Weight: a wall's up to 1e4 kN/m, a column's up to 1e5 kN.
+      {false, "1 1000 1000 0.6 0.1 900", "20 60 -60 100 -100 100", "20000", "Gewicht = 20000 kN/m",
+       &Frei_Daten::Gewicht, 0},
+      {true, "1 1000 1000 0.6 0.1 900", "20 60 -60 100 -100 100", "20000", "", &Frei_Daten::Gewicht, 20000},
+      {true, "1 1000 1000 0.6 0.1 900", "20 60 -60 100 -100 100", "200000", "Gewicht = 200000 kN",
+       &Frei_Daten::Gewicht, 0},
+      // A column's section up to 1e6 cm²; a wall's thickness up to 500 cm.
+      {true, "1 1000 1000 0.6 0.1 2000000", "20 60 -60 100 -100 100", "4", "Querschnitt = 2000000 cm²",
+       &Frei_Daten::Querschnitt, 0},
+      {false, "1 1000 1000 0.6 0.1 900", "600 60 -60 100 -100 100", "4", "Wanddicke = 600 cm",
+       &Frei_Daten::Dicke, 0},
+      {true, "1 1000 1000 0.6 0.1 900", "600 60 -60 100 -100 100", "4", "", &Frei_Daten::Dicke, 600},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.column ? "Stütze " : "Wand ") + c.line1 + " / " + c.line2 + " / " + c.weight);
+    Delete_All_Objects();
+    const double before = Default_Eigenschaften().Frei.*c.field;
+    const std::string text = std::string("\n#OBJECTS\n") + (c.column ? kColumn : kWall) + "-1\n\n#MATERIAL\n" +
+                             (c.column ? "1 0 1 4\n" : "1 1 0 4\n") + "    " + c.line1 + "\n    " + c.line2 +
+                             "\n    -100 200 -200 1 " + c.weight + " 0\n";
+    const auto problems = Read_Sections(text);
+    ASSERT_EQ(Get_Objekt_Count(), 1);
+    const Frei_Daten& r = Objekt_List().Kopf->Eigenschaften.Frei;
+    EXPECT_EQ(r.*c.field, std::string(c.named).empty() ? c.read : before);
+    if (std::string(c.named).empty()) {
+      EXPECT_TRUE(problems.empty());
+      EXPECT_TRUE(r.Lesefehler.empty());
+    } else {
+      ASSERT_EQ(problems.size(), 1u);
+      EXPECT_EQ(problems[0].rfind("Daten frei definierter Elemente der Wand 1: " + std::string(c.named) +
+                                      " liegt außerhalb von ",
+                                  0),
+                0u)
+          << problems[0];
+      EXPECT_NE(problems[0].find(" - das Element wird nicht berechnet, bis der Wert berichtigt ist"),
+                std::string::npos);
+    }
+  }
+}
+
+// The defaults' record is held to the table of the kind the defaults name
+// ("99 column material bracing 0", read after the record).
+TEST_F(ObjSectionsTest, UserDefinedDefaultsAreHeldToTheRangesOfTheirKind) {
+  const auto read = [&](const char* kennungen) {
+    return Read_Sections(std::string("\n#DEFAULTS\n 0\n 1\n 2\n 3\n 4\n") +
+                         "    1 1000 1000 200 0.1 900\n    20 60 -60 100 -100 100\n    -100 200 -200 1 4 0\n" +
+                         kennungen + " 5\n8 0 0 0 1 1 100.0 100.0 100.0\n\n#OBJECTS\n-1\n");
+  };
+  const auto wall = read("99 0 4 1 0\n");
+  ASSERT_EQ(wall.size(), 1u);
+  EXPECT_EQ(wall[0].rfind("Daten frei definierter Elemente der Voreinstellungen: Fläche A = 200 m² liegt außerhalb von ", 0), 0u)
+      << wall[0];
+  EXPECT_EQ(read("99 1 4 1 0\n"), std::vector<std::string>{});  // a column carries no area
+}
