@@ -1,6 +1,7 @@
 #include "host/numformat.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -149,4 +150,26 @@ bool Parse_Plain_Number(const std::string& text, double* value) {
   if (!std::isfinite(v)) return false;
   if (value != nullptr) *value = v == 0.0 ? 0.0 : v;
   return true;
+}
+
+std::string Field_Number_Text(const char* format, double value) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, format != nullptr && *format != '\0' ? format : "%g", value);
+  std::string text = buf;
+  const std::size_t minus = text.find_first_not_of(' ');
+  if (minus == std::string::npos || text[minus] != '-') return text;
+  // The mantissa after the minus: digits and the decimal point, up to an
+  // exponent or the end; all its digits '0' is a zero whatever follows.
+  bool digit = false;
+  std::size_t i = minus + 1;
+  for (; i < text.size() && (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '.'); ++i) {
+    if (text[i] >= '1' && text[i] <= '9') return text;
+    if (text[i] == '0') digit = true;
+  }
+  if (!digit) return text;
+  text.erase(minus, 1);
+  // Keep the field's width: padded at the front stays padded at the front.
+  if (minus > 0) text.insert(0, 1, ' ');
+  else if (!text.empty() && text.back() == ' ') text.push_back(' ');
+  return text;
 }

@@ -42,3 +42,10 @@ std::string Format_Fixed(double value, int decimals);
 // anything else ("nan", "inf", "1.234,5", "12x", an empty text) and for a
 // value that is not finite (1e999); -0 is read as 0.
 bool Parse_Plain_Number(const std::string& text, double* value);
+
+// The text of a screen's number field or editor box: `format` (a printf
+// format with one floating conversion; "%g" when null or empty) of the value,
+// and a number that shows as zero at the printed precision is shown without
+// its minus ("%.2f" of -0.001 gives "0.00", "%6.2f" "  0.00"), the same rule
+// as the document's numbers. A value that shows a digit keeps its sign.
+std::string Field_Number_Text(const char* format, double value);

@@ -154,9 +154,7 @@ void Draw_Field_Text(const Element& e) {
   Bevel(e.x1, e.y1, e.x2, e.y2, false);
   std::string text;
   if (e.kind == Element_Kind::Float && e.value) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, e.format.empty() ? "%g" : e.format.c_str(), *e.value);
-    text = buf;
+    text = Field_Number_Text(e.format.c_str(), *e.value);
   } else if (e.kind == Element_Kind::Text && e.buffer) {
     text = e.buffer;
   }
@@ -1302,15 +1300,14 @@ void Set_Scrollable_Area_PS_Frameflag_(int area, int flag) {
 
 int Short_Edit_Float_(int x, int y, const char* format, double* value) {
   if (!value) return 0;
-  char buf[64];
-  std::snprintf(buf, sizeof buf, format && *format ? format : "%g", *value);
-  std::string text = buf;
+  const std::string shown = Field_Number_Text(format, *value);
+  std::string text = shown;
   kuvo::host::Edit_Box(x, y, std::max(60, kuvo::host::Text_Width(text) + 10), text);
   const int r = kuvo::host::Edit_Line(text, "Short_Edit_Float_");
   if (r < 0) return 0;
   // Nothing typed: the value stays exactly as it is (its shown text may be
   // rounded to the field's format).
-  if (text == buf) return r == 1 ? 1 : 0;
+  if (text == shown) return r == 1 ? 1 : 0;
   double v = 0.0;
   if (Parse_Plain_Number(text, &v)) {
     *value = v;

@@ -252,6 +252,17 @@ TEST(Sheets, NumberFieldConfirmedUntypedKeepsTheExactValue) {
   EXPECT_EQ(Edit_Prop_Sheet_(), 8);
   EXPECT_EQ(value, 14.999999);
   Undefine_Prop_Sheet_();
+  // Shown as "0.00" (no minus), confirmed untyped: still exactly -0.001.
+  Reset_Host(800, 600);
+  Set_Event_Script_Text("mouse 110 110 down\nmouse 110 110 up\nkey Enter\nclick 8\n");
+  double small = -0.001;
+  Define_Prop_Sheet_(0, 0, 799, 599, 1, 0, "Felder", 0);
+  Add_Float_to_PS_(104, 100, 6, "%.2f", 1, 0, &small);
+  Add_Single_Button_to_PS_(460, 371, 1, 8, 0, _SYMBOLIC_OK_RASTER, 0);
+  Activate_Prop_Sheet_();
+  EXPECT_EQ(Edit_Prop_Sheet_(), 8);
+  EXPECT_EQ(small, -0.001);
+  Undefine_Prop_Sheet_();
 }
 
 TEST(Sheets, TextFieldKeepsItsCapacityWithoutSplittingCharacters) {

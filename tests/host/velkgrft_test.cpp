@@ -123,3 +123,21 @@ TEST(DocumentLibrary, NullFileWritesNothingAndDoesNotCrash) {
 }
 
 }  // namespace
+
+// A screen field shows a number that is zero at its precision without a
+// minus, as the document does; a digit shown keeps the sign.
+TEST(FieldNumberText, ZeroAtThePrintedPrecisionHasNoMinus) {
+  struct Case {
+    const char* format;
+    double value;
+    const char* shown;
+  } cases[] = {
+      {"%.2f", -0.001, "0.00"},       {"%6.2f", -0.001, "  0.00"},  {"%-6.2f", -0.001, "0.00  "},
+      {"%.2f", -0.005001, "-0.01"},   {"%.1f", -0.0, "0.0"},        {"%g", -0.0, "0"},
+      {"%g", -1e-9, "-1e-09"},        {"%.2e", -0.0, "0.00e+00"},   {"%5.2f", -12.5, "-12.50"},
+      {"%.0f", -0.4, "0"},            {"%.0f", -0.6, "-1"},         {nullptr, -2.5, "-2.5"},
+      {"", 0.25, "0.25"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Field_Number_Text(c.format, c.value), c.shown) << (c.format ? c.format : "null") << " " << c.value;
+}
