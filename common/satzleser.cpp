@@ -1,5 +1,7 @@
 #include "common/satzleser.h"
 
+#include "common/field_range.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -240,5 +242,7 @@ bool Satzleser::Ueberspringen(const char* feld) {
   std::string w;
   return S(w, feld);
 }
+
+bool Satzleser::D(double& v, const Field_Range& range) { return D(v, range.field, range.lower, range.upper); }
 
 }  // namespace kuvo

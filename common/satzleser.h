@@ -23,6 +23,8 @@
 
 namespace kuvo {
 
+struct Field_Range;
+
 // Largest magnitude a value of a data record may have when its field names
 // no narrower range: far beyond every physical value the program handles,
 // small enough that products of two stay finite.
@@ -40,6 +42,9 @@ class Satzleser {
   bool I(int& v, const char* feld, long long min = INT_MIN, long long max = INT_MAX);
   // A real field: a finite number within [min, max].
   bool D(double& v, const char* feld, double min = -kSatz_Grenze, double max = kSatz_Grenze);
+  // A real field within the range of its entry in a field table (the table
+  // the pages use), named as the table names it.
+  bool D(double& v, const Field_Range& range);
   // One word as it stands.
   bool S(std::string& v, const char* feld);
   // A word that is read and dropped (it must be there).

@@ -209,7 +209,7 @@ void Read_EQ_SaPR_Values(FILE* f) {
     }
     d.SaPR_Ort = Pad39(ort);
     // Every number against the range of its field (the page's table).
-    const auto D = [&](double& v, const Field_Range& r) { return in.D(v, r.field, r.lower, r.upper); };
+    const auto D = [&](double& v, const Field_Range& r) { return in.D(v, r); };
     using namespace sapr_bereich;
     return D(d.SaPR_Nord[0], kBreite_Grad) && D(d.SaPR_Nord[1], kMinuten) && D(d.SaPR_Nord[2], kSekunden) &&
            D(d.SaPR_Ost[0], kLaenge_Grad) && D(d.SaPR_Ost[1], kMinuten) && D(d.SaPR_Ost[2], kSekunden) &&

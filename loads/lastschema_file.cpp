@@ -53,9 +53,6 @@ namespace {
 
 // Reads one scheme after its name; false when the file breaks off.
 // Edge distances and opening sizes (m): within a storey plan.
-// A value of the scheme within its field's range (the same table the
-// pages use); one outside is a finding of the reader.
-bool Read_Ranged(Satzleser& in, double& v, const Field_Range& r) { return in.D(v, r.field, r.lower, r.upper); }
 // Openings of one scheme: far beyond any slab.
 constexpr int kMax_Openings = 100000;
 
@@ -64,10 +61,10 @@ constexpr int kMax_Openings = 100000;
 bool Read_One_Scheme(Satzleser& in, Lastschema* s) {
   int n_open = 0, mark = 0;
   if (!in.I(n_open, "Anzahl der Fehlflächen", 0, kMax_Openings) ||
-      !Read_Ranged(in, s->Rand_links, lastschema_bereich::kRand_links) ||
-      !Read_Ranged(in, s->Rand_oben, lastschema_bereich::kRand_oben) ||
-      !Read_Ranged(in, s->Rand_rechts, lastschema_bereich::kRand_rechts) ||
-      !Read_Ranged(in, s->Rand_unten, lastschema_bereich::kRand_unten) ||
+      !in.D(s->Rand_links, lastschema_bereich::kRand_links) ||
+      !in.D(s->Rand_oben, lastschema_bereich::kRand_oben) ||
+      !in.D(s->Rand_rechts, lastschema_bereich::kRand_rechts) ||
+      !in.D(s->Rand_unten, lastschema_bereich::kRand_unten) ||
       !in.I(mark, "Fortsetzungskennung", 0, 1))
     return false;
   s->Direkt = 0;
@@ -88,8 +85,8 @@ bool Read_One_Scheme(Satzleser& in, Lastschema* s) {
       for (int k = 0; k < n; ++k) {
         int nummer = 0;
         double qa = 0, qe = 0;
-        if (!in.I(nummer, "Elementnummer") || !Read_Ranged(in, qa, lastschema_bereich::kOrdinate_qa) ||
-            !Read_Ranged(in, qe, lastschema_bereich::kOrdinate_qe))
+        if (!in.I(nummer, "Elementnummer") || !in.D(qa, lastschema_bereich::kOrdinate_qa) ||
+            !in.D(qe, lastschema_bereich::kOrdinate_qe))
           return false;
         (*arr)[static_cast<std::size_t>(k)] = {Find_Objekt_by_Number(nummer), qa, qe};
       }
@@ -109,10 +106,10 @@ bool Read_One_Scheme(Satzleser& in, Lastschema* s) {
     int form = 0, aktiv = 0, m = 0;
     double x0 = 0, b = 0, y0 = 0, h = 0;
     if (!in.I(form, "Form der Fehlfläche", 0, 12) || !in.I(aktiv, "Fehlfläche aktiv", 0, 1) ||
-        !Read_Ranged(in, x0, lastschema_bereich::kFehlflaeche[0]) ||
-        !Read_Ranged(in, b, lastschema_bereich::kFehlflaeche[1]) ||
-        !Read_Ranged(in, y0, lastschema_bereich::kFehlflaeche[2]) ||
-        !Read_Ranged(in, h, lastschema_bereich::kFehlflaeche[3]) ||
+        !in.D(x0, lastschema_bereich::kFehlflaeche[0]) ||
+        !in.D(b, lastschema_bereich::kFehlflaeche[1]) ||
+        !in.D(y0, lastschema_bereich::kFehlflaeche[2]) ||
+        !in.D(h, lastschema_bereich::kFehlflaeche[3]) ||
         !in.I(m, "Endekennung der Fehlfläche", 0, 0)) {
       ok = false;
       break;
