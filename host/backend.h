@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kuvo::host {
@@ -191,6 +192,13 @@ std::string Find_In(const std::string& folder, const std::string& name);
 // when none or when it has ended.
 std::string Find_On_Path(const std::string& name);
 int Found_Window_Process();
+// Two names equal but for the case of ASCII letters (tool and key names,
+// settings keys).
+bool Same_Name(std::string_view a, std::string_view b);
+
+// A message of one line under its title ("Fehler", "Warnung"), drawn at once
+// (host/messages.cpp).
+void Message_Line(const char* title, const std::string& line);
 
 // Transcript (host/messages.cpp).
 void Transcript_Line(const std::string& line);

@@ -116,17 +116,6 @@ std::string Trim_Blanks(const std::string& s) {
   return s.substr(a, b - a + 1);
 }
 
-bool Same_Name(const std::string& a, const char* b) {
-  const std::size_t n = std::strlen(b);
-  if (a.size() != n) return false;
-  for (std::size_t i = 0; i < n; ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -287,7 +276,7 @@ int JZTFindStartedTool_(const char* name) {
   Reap_Finished_Tools();
   const std::string wanted = Tool_Stem(Host_Native_Path(name));
   for (const Started_Tool& t : g_running)
-    if (Same_Name(Tool_Stem(t.name), wanted.c_str())) return static_cast<int>(t.pid);
+    if (kuvo::host::Same_Name(Tool_Stem(t.name), wanted)) return static_cast<int>(t.pid);
   return 0;
 }
 
@@ -333,6 +322,12 @@ std::string Find_On_Path(const std::string& name) {
     start = end + 1;
   }
   return {};
+}
+
+bool Same_Name(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+           return std::tolower(x) == std::tolower(y);
+         });
 }
 
 int Found_Window_Process() {
@@ -387,7 +382,7 @@ int JZTGetUserString_(const char* name, char* buffer, int size) {
     if (t.empty() || t[0] == '#' || t[0] == ';') continue;
     const std::size_t eq = t.find('=');
     if (eq == std::string::npos) continue;
-    if (!Same_Name(Trim_Blanks(t.substr(0, eq)), wanted.c_str())) continue;
+    if (!kuvo::host::Same_Name(Trim_Blanks(t.substr(0, eq)), wanted)) continue;
     const std::string value = Trim_Blanks(t.substr(eq + 1));
     const std::size_t n = Utf8_Prefix(value, static_cast<std::size_t>(size - 1));
     std::memcpy(buffer, value.data(), n);

@@ -62,13 +62,6 @@ constexpr Key_Name kKeys[] = {
     {"Ctrl+End", 373}, {"Ctrl+Home", 375},
 };
 
-bool Equal_No_Case(const std::string& a, const std::string& b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
-           return std::tolower(x) == std::tolower(y);
-         });
-}
-
 bool Parse_Int(const std::string& s, int& out) {
   if (s.empty()) return false;
   char* end = nullptr;
@@ -82,8 +75,8 @@ int Key_Code(const std::string& s) {
   int v;
   if (Parse_Int(s, v)) return v;
   for (const auto& k : kKeys)
-    if (Equal_No_Case(s, k.name)) return k.code;
-  if (s.size() == 6 && Equal_No_Case(s.substr(0, 5), "Ctrl+") && std::isalpha(static_cast<unsigned char>(s[5])))
+    if (Same_Name(s, k.name)) return k.code;
+  if (s.size() == 6 && Same_Name(s.substr(0, 5), "Ctrl+") && std::isalpha(static_cast<unsigned char>(s[5])))
     return std::toupper(static_cast<unsigned char>(s[5])) - 'A' + 1;
   return -1;
 }

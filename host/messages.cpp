@@ -410,12 +410,6 @@ std::string Installed_Help_File() {
   return kuvo::host::Find_In(folder, wanted);
 }
 
-void Help_Warning(const std::string& line) {
-  Init_Message_();
-  Set_Message_Title_("Warnung");
-  Fill_Message_(line.c_str());
-  Draw_Message_();
-}
 }  // namespace
 
 void Init_Helpview_(const char* folder, const char* file) {
@@ -429,13 +423,13 @@ void Helpview_(const char* topic) {
   const std::string file = Installed_Help_File();
   if (file.empty()) {
     const std::string& name = kuvo::host::Help().file;
-    Help_Warning("Hilfe zum Thema „" + t + "“: Es ist keine Hilfe installiert" +
+    kuvo::host::Message_Line("Warnung", "Hilfe zum Thema „" + t + "“: Es ist keine Hilfe installiert" +
                  (name.empty() ? std::string(".") : " (Hilfedatei " + name + " fehlt)."));
     return;
   }
   kuvo::host::Event_Source* source = kuvo::host::Current_Input();
   if (source != nullptr && source->Show_File(file)) return;
-  Help_Warning("Hilfe zum Thema „" + t + "“: Die Hilfedatei " + file +
+  kuvo::host::Message_Line("Warnung", "Hilfe zum Thema „" + t + "“: Die Hilfedatei " + file +
                " kann hier nicht angezeigt werden (kein Anzeigeprogramm).");
 }
 
@@ -449,4 +443,11 @@ void Quick_QDL_View_(const char* component, const char* document) {
   const std::string tool = std::string(exec) + "/TAMREL";
   const char* argv[] = {tool.c_str(), document, nullptr};
   JZTSpawnv_(2, tool.c_str(), argv);
+}
+
+void kuvo::host::Message_Line(const char* title, const std::string& line) {
+  Init_Message_();
+  Set_Message_Title_(title);
+  Fill_Message_(line.c_str());
+  Draw_Message_();
 }

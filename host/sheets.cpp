@@ -710,10 +710,7 @@ int ShowJZTProcessWindow_(int process, int) {
   const std::string tool = name;
   if (kuvo::host::Event_Source* source = kuvo::host::Current_Input())
     if (source->Raise_Process_Window(process)) return 1;
-  Init_Message_();
-  Set_Message_Title_("Warnung");
-  Fill_Message_((tool + " läuft bereits; sein Fenster lässt sich hier nicht nach vorn holen.").c_str());
-  Draw_Message_();
+  kuvo::host::Message_Line("Warnung", tool + " läuft bereits; sein Fenster lässt sich hier nicht nach vorn holen.");
   return 0;
 }
 
@@ -1313,14 +1310,11 @@ int Short_Edit_Float_(int x, int y, const char* format, double* value) {
     *value = v;
   } else {
     // Not a plain finite number: the value stays, and the user is told.
-    Init_Message_();
-    Set_Message_Title_("Fehler");
     const std::string shown = kuvo::host::Cut_Utf8(text, 40) + (text.size() > 40 ? "…" : "");
     const std::string line = text.find_first_not_of(" \t") == std::string::npos
                                  ? std::string("Kein Wert eingegeben; der bisherige Wert bleibt.")
                                  : "»" + shown + "« ist keine gültige Zahl; der bisherige Wert bleibt.";
-    Fill_Message_(line.c_str());
-    Draw_Message_();
+    kuvo::host::Message_Line("Fehler", line);
   }
   return r == 1 ? 1 : 0;
 }
