@@ -224,6 +224,9 @@ void Set_Item_Callback(int handle, Item_Change_Callback callback);
 // outlives the area): a typed value outside is refused or clamped, with a
 // message naming the field, before the field's callback runs.
 void Set_Item_Range(int handle, const Field_Range* range);
+// The last number field holds a count: a typed value is rounded to a whole
+// number (the file holds a count without decimals). Sets the field's callback.
+void Set_Item_Whole_Number(int handle);
 void Set_Item_Inactive_Text(int handle, const char* text);
 void Set_Text_Field_Length(int handle, int n);
 void Set_Item_State_Images(int handle, int on_image, int off_image);

@@ -2,6 +2,7 @@
 // the adding operations of the items.
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -464,6 +465,12 @@ void Set_Item_Callback(int handle, Item_Change_Callback callback) {
                                               Item_Kind::Number_Field, Item_Kind::Choice,
                                               Item_Kind::Picture_Choice}))
     it->change_callback = std::move(callback);
+}
+
+void Set_Item_Whole_Number(int handle) {
+  Set_Item_Callback(handle, [](int, double* v) {
+    if (v != nullptr) *v = std::round(*v);
+  });
 }
 
 void Set_Item_Range(int handle, const Field_Range* range) {

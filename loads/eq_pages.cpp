@@ -226,10 +226,7 @@ void Draw_Manual_Loads(int area, Extraloads_Daten& e, const Page_Colours& c, int
   Add_Text_to_Area(area, 30, y + 16, "Anzahl:", 4099, c.black, 0);
   Add_Float_to_Area(area, 110, y + 16, &e.Anzahl_EQ, "%2.0f", 4099, c.black, &g_active);
   Set_Item_Range(area, &extraloads_bereich::kAnzahl);
-  // A count is a whole number: the file holds it without decimals.
-  Set_Item_Callback(area, [](int, double* v) {
-    if (v != nullptr) *v = std::round(*v);
-  });
+  Set_Item_Whole_Number(area);
   y += 30;
   if (e.Anzahl_EQ > 1.0) {
     y = Add_Superposition_Box(area, y, &e.Ueberlagerung_EQ, &g_active);

@@ -88,10 +88,7 @@ void Fill_Bremslasten_Page() {
   // The caption of the count stands on the picture.
   Add_Float_to_Area(area, 220, 152, &e.Anzahl_Brems, "%2.0f", 4099, black, &g_page_active);
   Set_Item_Range(area, &extraloads_bereich::kAnzahl);
-  // A count is a whole number: the file holds it without decimals.
-  Set_Item_Callback(area, [](int, double* v) {
-    if (v != nullptr) *v = std::round(*v);
-  });
+  Set_Item_Whole_Number(area);
   int y = 172;
   if (e.Anzahl_Brems > 0.0) {
     Add_Box_to_Area(area, 20, y, 470, y + 48, Optionsbox());
@@ -158,10 +155,7 @@ void Fill_Imperfektion_Page() {
     Add_Text_to_Area(area, 30, y + 16, "Anzahl:", 4099, black, 0);
     Add_Float_to_Area(area, 110, y + 16, &e.Anzahl_Imperf, "%2.0f", 4099, black, &g_page_active);
     Set_Item_Range(area, &extraloads_bereich::kAnzahl);
-    // A count is a whole number: the file holds it without decimals.
-    Set_Item_Callback(area, [](int, double* v) {
-      if (v != nullptr) *v = std::round(*v);
-    });
+    Set_Item_Whole_Number(area);
     y += 30;
     if (e.Anzahl_Imperf > 1.0) y = Add_Superposition_Box(area, y, &e.Ueberlagerung_Imperf, &g_page_active);
     if (e.Anzahl_Imperf > 0.0)

@@ -254,10 +254,7 @@ void Fill_Model_Data_Page() {
   Add_Picture_to_Area(area, "MoreModell.bmp", px, py + 425, px + kPage_W - 1, py + 484, -1);
   Add_Float_to_Area(area, px + 215, py + 460, &b.Anzahl_Geschosse, "%3.0f", 0x1000, black, nullptr);
   Set_Item_Range(area, &basics_bereich::kAnzahl_Geschosse);
-  // A count is a whole number: the file holds it without decimals.
-  Set_Item_Callback(area, [](int, double* v) {
-    if (v != nullptr) *v = std::round(*v);
-  });
+  Set_Item_Whole_Number(area);
   Add_Float_to_Area(area, px + 470, py + 460, &b.Hoehe_4, "%6.3f", 0x1000, black, nullptr);
   Set_Item_Range(area, &basics_bereich::kHoehe_4);
 

@@ -779,5 +779,24 @@ TEST_F(AreaTest, PictureWithNegativeTransparentColourKeepsItsBlackPixels) {
   std::filesystem::remove(file);
 }
 
+// A count field rounds what is typed to a whole number, half away from zero.
+TEST_F(AreaTest, CountFieldRoundsToAWholeNumber) {
+  const int a = Create_Scrollable_Area(0, 0, 500, 500, 0, 0);
+  double count = 0.0;
+  Add_Float_to_Area(a, 0, 10, &count, "%2.0f", 0x1000, 0, nullptr);
+  Set_Item_Whole_Number(a);
+  const auto& callback = View_Area_Record(a)->items.back()->change_callback;
+  ASSERT_TRUE(callback);
+  const struct {
+    double typed, kept;
+  } cases[] = {{2.4, 2.0}, {2.5, 3.0}, {2.6, 3.0}, {7.0, 7.0}, {0.49, 0.0}};
+  for (const auto& c : cases) {
+    count = c.typed;
+    callback(0, &count);
+    EXPECT_EQ(count, c.kept) << c.typed;
+  }
+  callback(0, nullptr);  // no field: nothing happens
+}
+
 }  // namespace
 }  // namespace kuvo
