@@ -15,6 +15,7 @@
 #include "host/velkwin.h"
 
 #include "concrete/materials/anwendung.h"
+#include "concrete/materials/stab_modul.h"
 
 namespace kuvo {
 namespace {
@@ -25,13 +26,10 @@ class FwPage : public ::testing::Test {
     host::Reset_Host(1280, 1024);
     Define_Prop_Sheet_(0, 0, 1279, 1023, 1, 0, "Test", 0);
     area = Create_Scrollable_Area(10, 10, 800, 900, 0, 1);
-    Set_Faltwerk_Optionsstufe(2);
-    Set_Faltwerk_Kriechen_Schwinden(1);
-    Set_Faltwerk_Expositionsklasse(0);
-    Set_Faltwerk_Nachweismaske(20);
+    dialog.Modul = Wand_Modulstart();
     Set_Faltwerk_BemeOps_Breite(dialog, 730);
     Set_Faltwerk_BemeOps_Titel(dialog, "");
-    Build_Faltwerk_BemeOps_Vorlage(&o);
+    Build_Faltwerk_BemeOps_Vorlage(&o, dialog.Modul);
   }
   void TearDown() override {
     for (int i = 0; i < kMaxViewAreas; ++i) Release_Scrollable_Area(i);
@@ -189,7 +187,7 @@ TEST_F(FwPage, OptionLevelOneHidesTheBlocksOfTheFullPage) {
                         "Bewehrungs-", "Verbundfuge", "Dichtigkeitsnachweis", "Schubbemessung", "Ermüdungsnachweis",
                         "Spannungsnachweis", "Betongüte"})
     EXPECT_TRUE(Has_Text(t)) << t;
-  Set_Faltwerk_Optionsstufe(1);
+  dialog.Modul.Optionsstufe = 1;
   Init_Faltwerk_BemeOps_Page(dialog, &o);
   Fill_Faltwerk_BemeOps_Page(dialog, area);
   for (const char* t : {"Kriechen und Schwinden", "Begrenzung der Rissbreite (aus Lastbeanspruchung)", "Hebelarm",
