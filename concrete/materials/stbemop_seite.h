@@ -16,6 +16,7 @@
 
 #include "common/viewarea.h"
 #include "concrete/materials/stbemop.h"
+#include "concrete/materials/stbemop_panels.h"
 
 namespace kuvo {
 
@@ -70,6 +71,8 @@ struct Stab_BemeOps_Dialog {
   // The module switches of the member options as the dialog's owner hands
   // them in; the record checks of Init and Apply may lower them.
   BemeOps_Modul Modul;
+  // The routines of the creep and shrinkage panels, handed in by the owner.
+  Kriech_Schwind_Rechner Rechner;
   // Page geometry (Set_Stab_BemeOps_Breite, Set_Stab_BemeOps_Titel).
   int Breite = 450;
   int Halbbreite = 225;

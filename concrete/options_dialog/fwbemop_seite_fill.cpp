@@ -182,8 +182,8 @@ void Block_Kriechen(Bau& b, Faltwerk_BemeOps& w, Fw_Seite_Satz& p) {
   // DIN 1045-1 forms.
   const double fcm = Calc_Beton_fcm(1, w.fck_DIN, w.Rohdichte_DIN);
   if (p.Kriechzahl_berechnen != 0)
-    w.Kriechzahl_DIN = Fill_Kriechzahl_Eingabe(b.area, b.d.Breite - kRand - 20, kRand + 20, &b.y, fcm, 4, 4,
-                                               b.d.Halbe_Breite);
+    w.Kriechzahl_DIN = Fill_Kriechzahl_Eingabe(b.d.Rechner, b.area, b.d.Breite - kRand - 20, kRand + 20, &b.y, fcm,
+                                               4, 4, b.d.Halbe_Breite);
   b.Zeile();
   b.Text(kRand, "¥");
   b.Index(kRand + 8, "cs,ý");
@@ -191,8 +191,8 @@ void Block_Kriechen(Bau& b, Faltwerk_BemeOps& w, Fw_Seite_Satz& p) {
   b.Text(kRand + kFeld + 70, "ë");
   b.Check(b.d.Halbe_Breite, "¥      berechnen", &p.Schwindmass_berechnen);
   if (p.Schwindmass_berechnen != 0)
-    w.Schwindmass_DIN = Fill_Schwindmass_Eingabe(b.area, b.d.Breite - kRand - 20, kRand + 20, &b.y, fcm, w.fck_DIN,
-                                                 1, 1, p.Kriechzahl_berechnen, b.d.Halbe_Breite);
+    w.Schwindmass_DIN = Fill_Schwindmass_Eingabe(b.d.Rechner, b.area, b.d.Breite - kRand - 20, kRand + 20, &b.y,
+                                                 fcm, w.fck_DIN, 1, 1, p.Kriechzahl_berechnen, b.d.Halbe_Breite);
 }
 
 void Block_Stahl(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w) {

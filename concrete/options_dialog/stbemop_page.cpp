@@ -206,7 +206,7 @@ void Allg_Kriechzahl_Schwindmass(Stab_Bau& b, const Stab_Seitenschalter& s, int 
   const double fck =
       art == 0 && !ohne_guete ? -Get_Beton_Festigkeit_Position(w.Betonguete_DIN, w.fck_DIN, code) : w.fck_DIN;
   const double fcm = Calc_Beton_fcm(1, fck, w.Rohdichte_DIN);
-  if (z.Berechne_phi) w.Kriechzahl_DIN = Fill_Kriechzahl_Eingabe(b.area, W - 20, kStab_X0 + 20, &b.y, fcm, 1, 1, H);
+  if (z.Berechne_phi) w.Kriechzahl_DIN = Fill_Kriechzahl_Eingabe(b.d.Rechner, b.area, W - 20, kStab_X0 + 20, &b.y, fcm, 1, 1, H);
   b.y += 21;
   if (A == 741 || A == 851) Allg_Knickzeilen(b);
   b.Text(kStab_X0 + 20, "¥");
@@ -220,7 +220,7 @@ void Allg_Kriechzahl_Schwindmass(Stab_Bau& b, const Stab_Seitenschalter& s, int 
   b.Index(kStab_X0 + H + 33, "cs,ý");
   if (z.Berechne_eps)
     w.Schwindmass_DIN =
-        Fill_Schwindmass_Eingabe(b.area, W - 20, kStab_X0 + 20, &b.y, fcm, fck, 1, 1, z.Berechne_phi, H);
+        Fill_Schwindmass_Eingabe(b.d.Rechner, b.area, W - 20, kStab_X0 + 20, &b.y, fcm, fck, 1, 1, z.Berechne_phi, H);
   b.y += 21;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/viewarea.h"
+#include "concrete/checks/kriech.h"
 #include "concrete/materials/bemeops_bereiche.h"
 #include "concrete/materials/edbemop.h"
 #include "concrete/options_dialog/fwbemop_seite.h"
@@ -69,6 +70,9 @@ std::shared_ptr<Stahlbeton_Optionsdialog> Neuer_Optionsdialog() {
   auto d = std::make_shared<Stahlbeton_Optionsdialog>();
   d->wand.Modul = Stahlbeton_Optionsmodul();
   d->stuetze.Modul = Stahlbeton_Optionsmodul();
+  // The creep and shrinkage panels compute with the design checks' formulas,
+  // in the forms each page asks for.
+  d->wand.Rechner = d->stuetze.Rechner = Kriech_Schwind_Rechner{&Calc_Kriechzahl, &Calc_Schwindmass};
   Set_Faltwerk_BemeOps_Titel(d->wand, "");
   Set_Faltwerk_BemeOps_Breite(d->wand, 730);
   Set_Stab_BemeOps_Titel(d->stuetze, "");

@@ -200,17 +200,16 @@ double Kriechzahl_2_5(int, double, int, double, double, double, double, FILE*) {
 double Schwindmass_m0_4(int, double, int, double, double, double, double, double, FILE*) { return -0.4; }
 
 // With both "berechnen" boxes on, the creep panel shows the shared inputs
-// and both values come from the formulas handed in at start-up; the
+// and both values come from the formulas the dialog's owner hands in; the
 // shrinkage panel is not drawn a second time.
 TEST_F(FwPage, ComputedCreepAndShrinkageComeFromTheirPanel) {
-  Set_Kriech_Schwind_Rechner(&Kriechzahl_2_5, &Schwindmass_m0_4);
+  dialog.Rechner = Kriech_Schwind_Rechner{&Kriechzahl_2_5, &Schwindmass_m0_4};
   Init_Faltwerk_BemeOps_Page(dialog, &o);
   auto& s = dialog.Seite;
   s.Werte.Kriechen_Schwinden_DIN = 1;
   s.DIN.Kriechzahl_berechnen = 1;
   s.DIN.Schwindmass_berechnen = 1;
   Fill_Faltwerk_BemeOps_Page(dialog, area);
-  Set_Kriech_Schwind_Rechner(nullptr, nullptr);
   EXPECT_DOUBLE_EQ(s.Werte.Kriechzahl_DIN, 2.5);
   EXPECT_DOUBLE_EQ(s.Werte.Schwindmass_DIN, -0.4);
   int zement = 0;
