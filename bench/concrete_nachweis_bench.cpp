@@ -24,7 +24,8 @@ struct Anwendung {
 
 void BM_Nachweis_Wandpunkt(benchmark::State& state) {
   Anwendung a;
-  Faltwerk_BemeOps* fw = Make_Faltwerk_BemeOps();
+  BemeOps_Modul modul;  // the option library's initial switches
+  Faltwerk_BemeOps* fw = Make_Faltwerk_BemeOps(modul);
   Btn015_Bauteil wand;
   Init0_Btn015_Bauteil(&wand);
   wand.Elementart = 8;

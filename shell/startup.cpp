@@ -11,8 +11,6 @@
 #include "common/jztglue.h"
 #include "common/kfile.h"
 #include "distribution/vloadsum.h"
-#include "concrete/checks/kriech.h"
-#include "concrete/materials/stbemop_panels.h"
 #include "exchange/deckentafel.h"
 #include "exchange/kwex_editor.h"
 #include "exchange/kwex_plan.h"
@@ -214,9 +212,6 @@ void Register_Modules() {
   // The fastener dialog takes the annex block of the project's design code.
   timber::Set_VM_Dialog_Normquelle(&Get_Design_Code);
   Register_Walltype_Modules();
-  // The creep and shrinkage panels of the concrete option pages compute with
-  // the design checks' formulas, in the forms each page asks for.
-  Set_Kriech_Schwind_Rechner(&Calc_Kriechzahl, &Calc_Schwindmass);
 
   // Import and export sheets of the plate program.
   Register_ESKO_Exchange();

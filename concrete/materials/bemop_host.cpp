@@ -1,5 +1,4 @@
-// Host hooks of the concrete option tables and the layout switch of the
-// member tables.
+// Host hooks of the concrete option tables.
 #include "concrete/materials/bemop_host.h"
 
 #include <initializer_list>
@@ -10,8 +9,6 @@
 namespace kuvo {
 
 namespace {
-
-int Stab_Doku_Modus = 1;
 
 int Summe(std::initializer_list<int> kinds) {
   int n = 0;
@@ -58,8 +55,5 @@ int Count_Host_Nachweise_30() { return Zaehle_Stab({31, 32, 33, 34, 35, 37, 38, 
 int Count_Host_Nachweise_40() { return Zaehle_Stab({41, 42, 43, 44, 47, 48, 49, 81, 82}); }
 int Count_Host_Nachweise_60() { return Zaehle_Stab({61, 62, 63, 64, 67, 68, 69}); }
 int Count_Host_Nachweise_90() { return Zaehle_Stab({91, 92, 93, 94, 97, 98, 99}); }
-
-void Set_Stab_Doku_Modus(int value) { Stab_Doku_Modus = value; }
-int Get_Stab_Doku_Modus() { return Stab_Doku_Modus; }
 
 }  // namespace kuvo

@@ -1,5 +1,5 @@
 // What the shared concrete option tables ask of their host program, and the
-// layout switch of the member tables.
+// standard layout of the option tables' heads.
 //
 // The option libraries serve several applications of the environment; this
 // system answers their host hooks with fixed values: no host objects carry a
@@ -35,9 +35,10 @@ int Count_Host_Nachweise_40();
 int Count_Host_Nachweise_60();
 int Count_Host_Nachweise_90();
 
-// Layout switch of the member tables: 1 (initially) tables with title and
-// explanation lines, 0 bare tables.
-void Set_Stab_Doku_Modus(int value);
-int Get_Stab_Doku_Modus();
+// Layout of the heads of the option tables of members and walls, chosen by
+// the table writer's caller (the wall type) and handed to the writers:
+// 1 tables with title and explanation lines, 0 bare tables (title and
+// column heads only).
+inline constexpr int kDoku_Modus_Standard = 1;
 
 }  // namespace kuvo

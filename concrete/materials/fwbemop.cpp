@@ -1,6 +1,6 @@
 // Design options of a concrete area member: the field table and what it
-// drives (defaults, group copy, compare, writer, reader), the template, the
-// check and the module switches.
+// drives (defaults, group copy, compare, writer, reader), the template and
+// the check under the module switches its caller hands in.
 #include "concrete/materials/fwbemop.h"
 
 #include <cctype>
@@ -26,18 +26,6 @@
 namespace kuvo {
 
 namespace {
-
-// ---- Module state ------------------------------------------------------------
-
-int Optionsstufe = 0;
-int Kriechen_Schwinden = 1;
-int Expositionsklasse = 0;
-int Nachweismaske = 23;
-
-bool Transformation_gemeldet = false;
-bool Durchbiegung_gemeldet = false;
-bool xd_gefragt = false;
-bool xd_Antwort_ja = false;
 
 // ---- The field table -----------------------------------------------------------
 
@@ -392,17 +380,6 @@ bool Reserviert(const Feld& f) { return std::strncmp(f.name, "Reserve_", 8) == 0
 
 }  // namespace
 
-// ---- Switches ------------------------------------------------------------------
-
-void Set_Faltwerk_Nachweismaske(int value) { Nachweismaske = value; }
-void Set_Faltwerk_Expositionsklasse(int value) { Expositionsklasse = value; }
-void Set_Faltwerk_Kriechen_Schwinden(int value) { Kriechen_Schwinden = value; }
-void Set_Faltwerk_Optionsstufe(int value) { Optionsstufe = value; }
-int Get_Faltwerk_Nachweismaske() { return Nachweismaske; }
-int Get_Faltwerk_Expositionsklasse() { return Expositionsklasse; }
-int Get_Faltwerk_Kriechen_Schwinden() { return Kriechen_Schwinden; }
-int Get_Faltwerk_Optionsstufe() { return Optionsstufe; }
-
 Fw_Anwendung Get_Faltwerk_Anwendung() {
   Fw_Anwendung a;
   a.roh = a.nummer = Bemessungs_Anwendungsnummer();
@@ -417,14 +394,15 @@ Fw_Anwendung Get_Faltwerk_Anwendung() {
   return a;
 }
 
-std::int32_t Get_Faltwerk_Gruppenmaske_Standard() {
+std::int32_t Get_Faltwerk_Gruppenmaske_Standard(const BemeOps_Modul& modul) {
+  const int maske = modul.Nachweismaske;
   std::int32_t mask = 2 + kFwGr_Allgemein + kFwGr_Achsabstand + kFwGr_Grundbewehrung;
-  if (Nachweismaske & 2)
+  if (maske & 2)
     mask |= kFwGr_D1045_Gueten | kFwGr_D1045_Optionen | kFwGr_D1045_Riss | kFwGr_D1045_Zusatz;
-  if (Nachweismaske & 4)
+  if (maske & 4)
     mask |= kFwGr_DIN_Material | kFwGr_DIN_Schub | kFwGr_DIN_Ermuedung | kFwGr_DIN_Riss | kFwGr_DIN_Spannung |
             kFwGr_DIN_Dichtigkeit | kFwGr_DIN_Zusatz;
-  if (Nachweismaske & 16)
+  if (maske & 16)
     mask |= kFwGr_EC2_Material | kFwGr_EC2_Schub | kFwGr_EC2_Ermuedung | kFwGr_EC2_Riss | kFwGr_EC2_Spannung |
             kFwGr_EC2_Dichtigkeit | kFwGr_EC2_Zusatz | kFwGr_Durchbiegung;
   return mask;
@@ -460,11 +438,11 @@ const char* Compare_Faltwerk_BemeOps(const Faltwerk_BemeOps* a, const Faltwerk_B
 
 // ---- Records -------------------------------------------------------------------
 
-Faltwerk_BemeOps* Make_Faltwerk_BemeOps() {
+Faltwerk_BemeOps* Make_Faltwerk_BemeOps(BemeOps_Modul& modul) {
   void* block = Mem_Malloc(KUVO_HERE, sizeof(Faltwerk_BemeOps));
   if (block == nullptr) return nullptr;
   auto* ops = new (block) Faltwerk_BemeOps{};
-  Set_Faltwerk_BemeOps_Defaults(ops);
+  Set_Faltwerk_BemeOps_Defaults(ops, modul);
   return ops;
 }
 
@@ -472,7 +450,7 @@ void Free_Faltwerk_BemeOps(Faltwerk_BemeOps* ops) {
   if (ops != nullptr) Mem_Free(KUVO_HERE, ops);
 }
 
-void Build_Faltwerk_BemeOps_Vorlage(Faltwerk_BemeOps* o) {
+void Build_Faltwerk_BemeOps_Vorlage(Faltwerk_BemeOps* o, BemeOps_Modul& modul) {
   if (o == nullptr) return;
   Fill_Table_Defaults(o, Get_Faltwerk_Anwendung().roh);
   // The check sets the minimum reinforcement of the application and clears
@@ -481,22 +459,22 @@ void Build_Faltwerk_BemeOps_Vorlage(Faltwerk_BemeOps* o) {
   o->dsigma_RskV_DIN = o->dsigma_RskV_EC2 = 80.0;
   o->fct_R = o->fctm_EC2;
   o->Ect_R = Calc_Ect_R(o->fct_R, 0.0);
-  Check_Faltwerk_BemeOps(o);
+  Check_Faltwerk_BemeOps(o, modul);
 }
 
-// The template follows from the application and the module switches in
-// force; it is built for the call.
-void Set_Faltwerk_BemeOps_Defaults(Faltwerk_BemeOps* ops) {
+// The template follows from the application in force and the module
+// switches handed in; it is built for the call.
+void Set_Faltwerk_BemeOps_Defaults(Faltwerk_BemeOps* ops, BemeOps_Modul& modul) {
   if (ops == nullptr) return;
   Faltwerk_BemeOps vorlage;
-  Build_Faltwerk_BemeOps_Vorlage(&vorlage);
-  Copy_Faltwerk_BemeOps(&vorlage, ops);
+  Build_Faltwerk_BemeOps_Vorlage(&vorlage, modul);
+  Copy_Faltwerk_BemeOps(&vorlage, ops, modul);
 }
 
-void Copy_Faltwerk_BemeOps(const Faltwerk_BemeOps* source, Faltwerk_BemeOps* target) {
+void Copy_Faltwerk_BemeOps(const Faltwerk_BemeOps* source, Faltwerk_BemeOps* target, BemeOps_Modul& modul) {
   if (source == nullptr || target == nullptr || source == target) return;
   const std::int32_t mask = source->Gruppenmaske;
-  if (mask == 0) Build_Faltwerk_BemeOps_Vorlage(target);
+  if (mask == 0) Build_Faltwerk_BemeOps_Vorlage(target, modul);
   target->Gruppenmaske = 0;
   for (std::int32_t group : kGruppen_Reihenfolge)
     if (mask == 0 || (mask & group) != 0) Copy_Group(source, target, group);
@@ -571,16 +549,17 @@ void Materialwerte(StahlBeton_Struct& s, Fw_Satz z, int ec2, const Fw_Anwendung&
   }
 }
 
-void Check_Record(Faltwerk_BemeOps& o) {
+void Check_Record(Faltwerk_BemeOps& o, BemeOps_Modul& modul) {
   const Fw_Anwendung a = Get_Faltwerk_Anwendung();
   const int app = a.nummer;
-  const bool erweitert = Optionsstufe > 1 && (app == 206 || app == 897);
+  const int stufe = modul.Optionsstufe;
+  const bool erweitert = stufe > 1 && (app == 206 || app == 897);
   // 1. Reduced option levels.
-  if (Optionsstufe < 2) {
+  if (stufe < 2) {
     o.Verbundfuge_DIN = o.Verbundfuge_EC2 = 0;
     o.Kriechen_Schwinden_DIN = o.Kriechen_Schwinden_EC2 = 0;
-    Expositionsklasse = 0;
-    Kriechen_Schwinden = 0;
+    modul.Expositionsklasse = 0;
+    modul.Kriechen_Schwinden = 0;
     Begrenze_Schubstahl(o, a.gueteliste);
     Setze_Bewehrungswinkel(o, app);
     o.Rissbreite_Last_EC2 = o.Rissbreite_Last_DIN = o.Rissbreite_Last_D1045 = 1;
@@ -589,12 +568,12 @@ void Check_Record(Faltwerk_BemeOps& o) {
     o.xd_Grenze_EC2 = 0.0;
   }
   // 2. Full option level.
-  if (Optionsstufe >= 2) {
+  if (stufe >= 2) {
     if (a.fachbericht != 0) {
       o.Rissbreite_Last_EC2 = o.Rissbreite_Last_DIN = o.Rissbreite_Last_D1045 = 1;
       o.Material_Option_2_DIN = o.Material_Option_2_EC2 = 0;
     }
-    if (Kriechen_Schwinden == 0) o.Kriechen_Schwinden_DIN = o.Kriechen_Schwinden_EC2 = 0;
+    if (modul.Kriechen_Schwinden == 0) o.Kriechen_Schwinden_DIN = o.Kriechen_Schwinden_EC2 = 0;
     if (!erweitert) {
       o.Verbundfuge_DIN = o.Verbundfuge_EC2 = 0;
       Begrenze_Schubstahl(o, a.gueteliste);
@@ -680,9 +659,9 @@ void Check_Record(Faltwerk_BemeOps& o) {
 
 int Get_Host_Faltwerk_Preset(Faltwerk_BemeOps* /*ops*/, double* /*density*/) { return -1; }
 
-int Check_Faltwerk_BemeOps(Faltwerk_BemeOps* ops) {
+int Check_Faltwerk_BemeOps(Faltwerk_BemeOps* ops, BemeOps_Modul& modul) {
   if (ops == nullptr) return 0;
-  Check_Record(*ops);
+  Check_Record(*ops, modul);
   return 0;
 }
 
@@ -745,7 +724,7 @@ bool Frage_xd(double xd) {
 }
 
 // Corrections of records of older versions, in this order.
-void Correct_Old_Version(Faltwerk_BemeOps& o, int version) {
+void Correct_Old_Version(Faltwerk_BemeOps& o, int version, BemeOps_Modul& modul, BemeOps_Lesung& lesung) {
   const Fw_Anwendung a = Get_Faltwerk_Anwendung();
   if (version < 35) o.Strebenwinkel_vereinfacht_DIN = o.Strebenwinkel_vereinfacht_EC2 = 0;
   if (version < 33) o.kzt0_DIN = o.kzt0_EC2 = 1.0;
@@ -757,18 +736,18 @@ void Correct_Old_Version(Faltwerk_BemeOps& o, int version) {
   if (version < 42) {
     if (a.nummer == 206 || a.nummer == 897) {
       o.xd_Grenze_EC2 = xd_Grenze_Alt(o);
-      if (!xd_gefragt) {
-        xd_gefragt = true;
-        xd_Antwort_ja = Frage_xd(o.xd_Grenze_EC2);
+      if (!lesung.xd_gefragt) {
+        lesung.xd_gefragt = true;
+        lesung.xd_Antwort_ja = Frage_xd(o.xd_Grenze_EC2);
       }
-      if (xd_Antwort_ja) o.xd_Grenze_EC2 = 0.0;
+      if (lesung.xd_Antwort_ja) o.xd_Grenze_EC2 = 0.0;
     } else {
       o.xd_Grenze_EC2 = 0.0;
     }
   }
   if (version < 26 && o.Transformationsverfahren == 1 &&
-      (o.Bewehrungsanordnung == 2 || o.Bewehrungsanordnung == 3) && !Transformation_gemeldet) {
-    Transformation_gemeldet = true;
+      (o.Bewehrungsanordnung == 2 || o.Bewehrungsanordnung == 3) && !modul.Transformation_gemeldet) {
+    modul.Transformation_gemeldet = true;
     PrintMessage_(kTransformation_Text);
   }
   if (version <= 33)
@@ -795,8 +774,8 @@ void Correct_Old_Version(Faltwerk_BemeOps& o, int version) {
     o.Ect_R = Calc_Ect_R(o.fct_R, 0.0);
     o.Faktor_Entfestigung = 1.0;
     o.Faktor_Mindestzug = 0.1;
-    if (a.nummer == 206 && !Durchbiegung_gemeldet) {
-      Durchbiegung_gemeldet = true;
+    if (a.nummer == 206 && !modul.Durchbiegung_gemeldet) {
+      modul.Durchbiegung_gemeldet = true;
       PrintMessage_(
           "EC 2 Durchbiegung Z2:\nDie Betonzugfestigkeit wird standardmäßig berücksichtigt.\n"
           "Sie kann bei Bedarf in den Nachweiseinstellungen abgewählt werden.");
@@ -806,9 +785,9 @@ void Correct_Old_Version(Faltwerk_BemeOps& o, int version) {
 
 }  // namespace
 
-void Write_Faltwerk_BemeOps(Faltwerk_BemeOps* ops, int tag, FILE* file) {
+void Write_Faltwerk_BemeOps(Faltwerk_BemeOps* ops, int tag, FILE* file, BemeOps_Modul& modul) {
   if (ops == nullptr || file == nullptr) return;
-  Check_Faltwerk_BemeOps(ops);
+  Check_Faltwerk_BemeOps(ops, modul);
   Print_C(file, "%d %d", tag, kFwOps_Version);
   int line = 1;
   for (const Feld& f : kFelder) {
@@ -838,8 +817,9 @@ std::string Faltwerk_BemeOps_Bereichsfehler(const Faltwerk_BemeOps& o) {
   return std::string();
 }
 
-Faltwerk_BemeOps* Read_Faltwerk_BemeOps(int* tag, FILE* file, std::string* befund) {
-  Faltwerk_BemeOps* ops = Make_Faltwerk_BemeOps();
+Faltwerk_BemeOps* Read_Faltwerk_BemeOps(int* tag, FILE* file, BemeOps_Modul& modul, BemeOps_Lesung& lesung,
+                                        std::string* befund) {
+  Faltwerk_BemeOps* ops = Make_Faltwerk_BemeOps(modul);
   if (ops == nullptr) return nullptr;
   auto fail = [&]() -> Faltwerk_BemeOps* {
     Free_Faltwerk_BemeOps(ops);
@@ -857,7 +837,7 @@ Faltwerk_BemeOps* Read_Faltwerk_BemeOps(int* tag, FILE* file, std::string* befun
   ops->Schub_Option_3_DIN = ops->Schub_Option_3_EC2 = 0;
   ops->Riss_Option_2_DIN = -1;
   ops->Gruppenmaske = 0;
-  Correct_Old_Version(*ops, version);
+  Correct_Old_Version(*ops, version, modul, lesung);
   // A value outside its field's range is not taken (the record is refused).
   const std::string bereich = Faltwerk_BemeOps_Bereichsfehler(*ops);
   if (!bereich.empty()) {

@@ -15,6 +15,8 @@
 #include <cstdio>
 #include <string>
 
+#include "concrete/materials/bemop_modul.h"
+
 namespace kuvo {
 
 constexpr int kFwOps_Version = 42;
@@ -280,24 +282,31 @@ struct Faltwerk_BemeOps {
 
 // Records: make (null when memory is exhausted), free (null ignored), the
 // defaults (a copy of the template, built for the call with the application
-// and module switches in force), the template filler, the group copy.
-Faltwerk_BemeOps* Make_Faltwerk_BemeOps();
+// in force), the template filler, the group copy. The template ends with the
+// record check under the module switches handed in.
+Faltwerk_BemeOps* Make_Faltwerk_BemeOps(BemeOps_Modul& modul);
 void Free_Faltwerk_BemeOps(Faltwerk_BemeOps* ops);
-void Set_Faltwerk_BemeOps_Defaults(Faltwerk_BemeOps* ops);
-void Build_Faltwerk_BemeOps_Vorlage(Faltwerk_BemeOps* ops);
+void Set_Faltwerk_BemeOps_Defaults(Faltwerk_BemeOps* ops, BemeOps_Modul& modul);
+void Build_Faltwerk_BemeOps_Vorlage(Faltwerk_BemeOps* ops, BemeOps_Modul& modul);
 // Copies the groups named by the source's Gruppenmaske (all groups, onto a
 // fresh template, when it is 0); the destination's mask becomes 0.
-void Copy_Faltwerk_BemeOps(const Faltwerk_BemeOps* source, Faltwerk_BemeOps* target);
-// Brings the record into a consistent state; answers 0.
-int Check_Faltwerk_BemeOps(Faltwerk_BemeOps* ops);
+void Copy_Faltwerk_BemeOps(const Faltwerk_BemeOps* source, Faltwerk_BemeOps* target, BemeOps_Modul& modul);
+// Brings the record into a consistent state under the module switches;
+// below option level 2 the module record's creep and exposure switches
+// become 0. Answers 0.
+int Check_Faltwerk_BemeOps(Faltwerk_BemeOps* ops, BemeOps_Modul& modul);
 
 // Project file: 29 lines of version 42; the reader takes every version from
 // 0 on and answers null for a damaged record or a newer version. A value
 // outside the range of its field (concrete/materials/bemeops_bereiche.h) is
 // not taken either: the reader answers null and, with `befund`, names the
-// field, its value and its range.
-void Write_Faltwerk_BemeOps(Faltwerk_BemeOps* ops, int tag, FILE* file);
-Faltwerk_BemeOps* Read_Faltwerk_BemeOps(int* tag, FILE* file, std::string* befund = nullptr);
+// field, its value and its range. The writer checks the record first with the
+// module record. The reader asks its question about old records (the x/d
+// limit, applications 206 and 897) once per reading, and shows its notes
+// about old records once while the module record lives.
+void Write_Faltwerk_BemeOps(Faltwerk_BemeOps* ops, int tag, FILE* file, BemeOps_Modul& modul);
+Faltwerk_BemeOps* Read_Faltwerk_BemeOps(int* tag, FILE* file, BemeOps_Modul& modul, BemeOps_Lesung& lesung,
+                                        std::string* befund = nullptr);
 
 // Field-by-field compare: null when equal (doubles within tolerance), else
 // the name of the first field that differs.
@@ -309,16 +318,6 @@ std::int32_t FwOps_Field_Group(std::size_t offset);
 // Calls back for every field of the record with its offset and its size.
 void FwOps_For_Each_Field(void (*visit)(const char* name, std::size_t offset, std::size_t size, void* user),
                           void* user);
-
-// Module switches.
-void Set_Faltwerk_Nachweismaske(int value);
-void Set_Faltwerk_Expositionsklasse(int value);
-void Set_Faltwerk_Kriechen_Schwinden(int value);
-void Set_Faltwerk_Optionsstufe(int value);
-int Get_Faltwerk_Nachweismaske();
-int Get_Faltwerk_Expositionsklasse();
-int Get_Faltwerk_Kriechen_Schwinden();
-int Get_Faltwerk_Optionsstufe();
 
 // The application class: 902 counts as 206 and 916 as 897, each with the
 // Fachbericht flag; the grade-list code is 7 for 851, 4 with the flag, else 1.
@@ -336,6 +335,6 @@ int Get_Host_Faltwerk_Preset(Faltwerk_BemeOps* ops, double* density);
 
 // Take-back mask of the options page when a record's Gruppenmaske is 0,
 // derived from the module's check-group mask.
-std::int32_t Get_Faltwerk_Gruppenmaske_Standard();
+std::int32_t Get_Faltwerk_Gruppenmaske_Standard(const BemeOps_Modul& modul);
 
 }  // namespace kuvo

@@ -14,13 +14,13 @@ constexpr int kCode = 7;
 
 }  // namespace
 
-Faltwerk_Tabellenlage Get_Faltwerk_Tabellenlage() {
+Faltwerk_Tabellenlage Get_Faltwerk_Tabellenlage(const BemeOps_Modul& modul) {
   Faltwerk_Tabellenlage l;
   l.Eigene = Bemessungs_Anwendungsnummer() == kAnwendung_Kuvo;
-  l.Stufe = Get_Faltwerk_Optionsstufe() > 1;
-  l.Kriechen = l.Stufe && Get_Faltwerk_Kriechen_Schwinden() != 0;
-  l.Exposition = l.Stufe && Get_Faltwerk_Expositionsklasse() != 0;
-  const int maske = Get_Faltwerk_Nachweismaske();
+  l.Stufe = modul.Optionsstufe > 1;
+  l.Kriechen = l.Stufe && modul.Kriechen_Schwinden != 0;
+  l.Exposition = l.Stufe && modul.Expositionsklasse != 0;
+  const int maske = modul.Nachweismaske;
   l.Material_EC2 = (maske & 16) != 0 && Count_Checks_EC2() + Count_Checks_EC2_B() != 0;
   l.Material_DIN = (maske & 4) != 0 && Count_Checks_DIN_B() + Count_Checks_DIN() != 0;
   return l;

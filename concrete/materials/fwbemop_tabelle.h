@@ -11,7 +11,8 @@
 
 namespace kuvo {
 
-// The wall tables under the application and the switches in force.
+// The wall tables under the application in force and the module switches of
+// the wall options.
 struct Faltwerk_Tabellenlage {
   // The tables are this system's (application 851); those of the other
   // area-position applications are not written.
@@ -23,7 +24,7 @@ struct Faltwerk_Tabellenlage {
   bool Material_EC2 = false;
   bool Material_DIN = false;
 };
-Faltwerk_Tabellenlage Get_Faltwerk_Tabellenlage();
+Faltwerk_Tabellenlage Get_Faltwerk_Tabellenlage(const BemeOps_Modul& modul);
 
 // The material values of one set of a wall record (grade list 7).
 struct Faltwerk_Materialwerte {

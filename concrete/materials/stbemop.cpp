@@ -15,11 +15,6 @@ namespace kuvo {
 
 namespace {
 
-int Nachweismaske = 23;
-int Expositionsklasse = 0;
-int Kriechen_Schwinden = 1;
-int Optionsstufe = 0;
-
 int Anzahl_Felder() {
   int n = 0;
   Get_Stab_BemeOps_Felder(&n);
@@ -162,14 +157,5 @@ const char* Compare_Stab_BemeOps(const Stab_BemeOps* a, const Stab_BemeOps* b, d
   }
   return nullptr;
 }
-
-void Set_Stab_Nachweismaske(int value) { Nachweismaske = value; }
-void Set_Stab_Expositionsklasse(int value) { Expositionsklasse = value; }
-void Set_Stab_Kriechen_Schwinden(int value) { Kriechen_Schwinden = value; }
-void Set_Stab_Optionsstufe(int value) { Optionsstufe = value; }
-int Get_Stab_Nachweismaske() { return Nachweismaske; }
-int Get_Stab_Expositionsklasse() { return Expositionsklasse; }
-int Get_Stab_Kriechen_Schwinden() { return Kriechen_Schwinden; }
-int Get_Stab_Optionsstufe() { return Optionsstufe; }
 
 }  // namespace kuvo

@@ -25,6 +25,8 @@
 #include <cstdio>
 #include <string>
 
+#include "concrete/materials/bemop_modul.h"
+
 namespace kuvo {
 
 struct Stab_BemeOps {
@@ -348,23 +350,13 @@ void Copy_Stab_BemeOps_Gruppen(Stab_BemeOps* source, Stab_BemeOps* target, int k
 // than tolerance), or null when they agree.
 const char* Compare_Stab_BemeOps(const Stab_BemeOps* a, const Stab_BemeOps* b, double tolerance);
 
-// Module switches: check-group mask (initially 23), exposure classes
-// (initially 0), creep and shrinkage (initially 1), option level
-// (initially 0). The concrete wall type sets 20, 0, 1 and 2 at its start.
-void Set_Stab_Nachweismaske(int value);
-void Set_Stab_Expositionsklasse(int value);
-void Set_Stab_Kriechen_Schwinden(int value);
-void Set_Stab_Optionsstufe(int value);
-int Get_Stab_Nachweismaske();
-int Get_Stab_Expositionsklasse();
-int Get_Stab_Kriechen_Schwinden();
-int Get_Stab_Optionsstufe();
-
 // Brings the record into the state that the host application, the option
-// level and the element kind allow, and recomputes the material values of
-// both sets from their grades. Kind: 3 rectangular column, 4 circular
-// column, -1 the file record. Always 0; nothing for null.
-int Check_Stab_BemeOps(Stab_BemeOps* ops, int element_kind);
+// level of the module record and the element kind allow, and recomputes the
+// material values of both sets from their grades. Kind: 3 rectangular
+// column, 4 circular column, -1 the file record. Below option level 2 the
+// module record's creep and exposure switches become 0. Always 0; nothing
+// for null.
+int Check_Stab_BemeOps(Stab_BemeOps* ops, int element_kind, BemeOps_Modul& modul);
 
 // Grade-list code of the member options for the current application:
 // 2 for 734 and 785, 7 for 851, 4 for the bridge applications 902 and 916,
@@ -372,17 +364,17 @@ int Check_Stab_BemeOps(Stab_BemeOps* ops, int element_kind);
 int Get_Stab_Gueteliste_Code();
 
 // The project-file record: 48 lines of version 58 headed by the identifier.
-// The writer checks the record first (kind -1); nothing for null. Answers 0,
-// or 1 when the file refused a write.
-int Write_Stab_BemeOps(Stab_BemeOps* ops, int identifier, FILE* file);
+// The writer checks the record first (kind -1, with the module record);
+// nothing for null. Answers 0, or 1 when the file refused a write.
+int Write_Stab_BemeOps(Stab_BemeOps* ops, int identifier, FILE* file, BemeOps_Modul& modul);
 // A new record with the values read (versions 0 to 58, the older ones with
-// their corrections), checked; null for an unreadable record, a version
-// above 58 or exhausted memory. A negative version gives the defaults. A
-// value outside the range of its field (concrete/materials/bemeops_bereiche.h)
-// is not taken either: null, and `befund` names the field, value and range.
-Stab_BemeOps* Read_Stab_BemeOps(int* identifier, FILE* file, std::string* befund = nullptr);
-// The flange-width question of old records (applications 897 and 916) is
-// asked once per run; tests start a new run with this.
-void Reset_Stab_Plattenbreite_Frage();
+// their corrections), checked with the module record; null for an
+// unreadable record, a version above 58 or exhausted memory. A negative
+// version gives the defaults. A value outside the range of its field
+// (concrete/materials/bemeops_bereiche.h) is not taken either: null, and
+// `befund` names the field, value and range. The flange-width question of
+// old records (applications 897 and 916) is asked once per reading.
+Stab_BemeOps* Read_Stab_BemeOps(int* identifier, FILE* file, BemeOps_Modul& modul, BemeOps_Lesung& lesung,
+                                std::string* befund = nullptr);
 
 }  // namespace kuvo

@@ -24,12 +24,11 @@ struct Abgeleitet {
   bool fuge = false;
 };
 
-Abgeleitet Ableiten(int kind) {
+Abgeleitet Ableiten(int kind, int stufe) {
   Abgeleitet d;
   const int raw = Bemessungs_Anwendungsnummer();
   d.bruecke = raw == 902 || raw == 916;
   d.A = raw == 902 ? 206 : raw == 916 ? 897 : raw == 758 ? 741 : raw;
-  const int stufe = Get_Stab_Optionsstufe();
   d.K = kind;
   if (stufe > 1 && kind < 0) {
     if (d.A == 938) d.K = 3;
@@ -145,25 +144,25 @@ void Materialschritt(const Abgeleitet& d, Stab_BemeOps* o) {
 
 }  // namespace
 
-int Get_Stab_Gueteliste_Code() { return Ableiten(-1).code; }
+int Get_Stab_Gueteliste_Code() { return Ableiten(-1, 0).code; }
 
-int Check_Stab_BemeOps(Stab_BemeOps* o, int element_kind) {
+int Check_Stab_BemeOps(Stab_BemeOps* o, int element_kind, BemeOps_Modul& modul) {
   if (o == nullptr) return 0;
-  const Abgeleitet d = Ableiten(element_kind);
+  const int stufe = modul.Optionsstufe;
+  const Abgeleitet d = Ableiten(element_kind, stufe);
   const int A = d.A;
-  const int stufe = Get_Stab_Optionsstufe();
 
   // 1, 2: option level.
   if (stufe < 2) {
     Beide(o->Kriechen_Schwinden_DIN, o->Kriechen_Schwinden_EC2, 0);
-    Set_Stab_Expositionsklasse(0);
-    Set_Stab_Kriechen_Schwinden(0);
+    modul.Expositionsklasse = 0;
+    modul.Kriechen_Schwinden = 0;
     Beide(o->Verbundfuge_DIN, o->Verbundfuge_EC2, 0);
     Begrenze_Schubstahl(o, d.code);
     o->Rissbreite_Last_EC2 = o->Rissbreite_Last_DIN = o->Rissbreite_Last_D1045 = 1;
   } else {
     if (d.bruecke) o->Rissbreite_Last_EC2 = o->Rissbreite_Last_DIN = o->Rissbreite_Last_D1045 = 1;
-    if (Get_Stab_Kriechen_Schwinden() == 0) Beide(o->Kriechen_Schwinden_DIN, o->Kriechen_Schwinden_EC2, 0);
+    if (modul.Kriechen_Schwinden == 0) Beide(o->Kriechen_Schwinden_DIN, o->Kriechen_Schwinden_EC2, 0);
     if (!d.fuge) Beide(o->Verbundfuge_DIN, o->Verbundfuge_EC2, 0);
     if (!d.erweitert) Begrenze_Schubstahl(o, d.code);
     if (o->c_vD_DIN < 0.001) o->c_vD_DIN = 3.0;

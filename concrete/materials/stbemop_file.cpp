@@ -20,10 +20,6 @@ namespace kuvo {
 
 namespace {
 
-// The flange-width question of the reader: still to be asked, and the answer.
-bool Frage_offen = true;
-bool Antwort_beibehalten = false;
-
 // Lines 2 to 23 hold ints (line 23 the group mask), lines 24 to 48 doubles.
 bool Doppelzeile(int line) { return line >= 24; }
 
@@ -62,11 +58,11 @@ void Korrigiere_Stahlpositionen(Stab_BemeOps* o) {
 }
 
 // Until version 57 an effective flange width of 0 meant 100 cm; now it
-// means the web width. The user decides once per run whether old records
-// keep 100 cm.
-void Korrigiere_Plattenbreite(Stab_BemeOps* o) {
+// means the web width. The user decides once per reading whether old
+// records keep 100 cm.
+void Korrigiere_Plattenbreite(Stab_BemeOps* o, BemeOps_Lesung& lesung) {
   if (!(o->beff_1 < 0.1 || o->beff_1 + o->beff_2 < 0.1)) return;
-  if (Frage_offen) {
+  if (!lesung.Plattenbreite_gefragt) {
     Init_Message_();
     Fill_Message_("Werden Stabträger als Unter-/Überzug angeordnet, erfolgt die Bemessung als Plattenbalken.");
     Fill_Message_("Die Breite der Platte ist im DIN-Eigenschaftsblatt als wirksame Plattenbreite beff einzugeben.");
@@ -74,17 +70,17 @@ void Korrigiere_Plattenbreite(Stab_BemeOps* o) {
     Fill_Message_("Nun wird bei beff = 0 die Stegbreite verwendet (Bemessung als Rechteck).");
     Fill_Message_(std::string(55, '-').c_str());
     Fill_Message_("Soll für alle betroffenen Unter-/Überzüge der Wert von beff = 100 cm beibehalten werden?");
-    Antwort_beibehalten = Answer_is_Yes_(0, 0) != 0;
-    Frage_offen = false;
+    lesung.Plattenbreite_beibehalten = Answer_is_Yes_(0, 0) != 0;
+    lesung.Plattenbreite_gefragt = true;
   }
-  if (!Antwort_beibehalten) return;
+  if (!lesung.Plattenbreite_beibehalten) return;
   double summe = o->beff_1 + o->beff_2;
   if (o->beff_1 < 0.1) o->beff_1 = 100.0;
   if (summe < 0.1) summe = 100.0;
   o->beff_2 = summe - o->beff_1;
 }
 
-void Korrekturen(Stab_BemeOps* o, int version) {
+void Korrekturen(Stab_BemeOps* o, int version, BemeOps_Lesung& lesung) {
   int n = 0;
   const Stab_BemeOps_Feld* f = Get_Stab_BemeOps_Felder(&n);
   if (version <= 52) {
@@ -99,7 +95,7 @@ void Korrekturen(Stab_BemeOps* o, int version) {
   if (version < 56) o->Zug_senkrecht_Fuge_DIN = o->Zug_senkrecht_Fuge_EC2 = 1;
   if (version < 57) o->Grundbewehrung_5 = 0.0;
   const int a = Bemessungs_Anwendungsnummer();
-  if (version < 58 && (a == 897 || a == 916)) Korrigiere_Plattenbreite(o);
+  if (version < 58 && (a == 897 || a == 916)) Korrigiere_Plattenbreite(o, lesung);
 }
 
 bool Lies_Wert(Stab_BemeOps* o, const Stab_BemeOps_Feld* f, const Stab_BemeOps_Dateiwert& v, FILE* file) {
@@ -127,14 +123,9 @@ bool Lies_Wert(Stab_BemeOps* o, const Stab_BemeOps_Feld* f, const Stab_BemeOps_D
 
 }  // namespace
 
-void Reset_Stab_Plattenbreite_Frage() {
-  Frage_offen = true;
-  Antwort_beibehalten = false;
-}
-
-int Write_Stab_BemeOps(Stab_BemeOps* ops, int identifier, FILE* file) {
+int Write_Stab_BemeOps(Stab_BemeOps* ops, int identifier, FILE* file, BemeOps_Modul& modul) {
   if (ops == nullptr || file == nullptr) return 0;
-  Check_Stab_BemeOps(ops, -1);
+  Check_Stab_BemeOps(ops, -1, modul);
   int n = 0;
   const Stab_BemeOps_Dateiwert* d = Get_Stab_BemeOps_Datei(&n);
   const Stab_BemeOps_Feld* f = Get_Stab_BemeOps_Felder(nullptr);
@@ -163,7 +154,8 @@ std::string Stab_BemeOps_Bereichsfehler(const Stab_BemeOps& o) {
   return std::string();
 }
 
-Stab_BemeOps* Read_Stab_BemeOps(int* identifier, FILE* file, std::string* befund) {
+Stab_BemeOps* Read_Stab_BemeOps(int* identifier, FILE* file, BemeOps_Modul& modul, BemeOps_Lesung& lesung,
+                                std::string* befund) {
   Stab_BemeOps* o = Make_Stab_BemeOps();
   if (o == nullptr) return nullptr;
   int id = 0, version = 0;
@@ -188,7 +180,7 @@ Stab_BemeOps* Read_Stab_BemeOps(int* identifier, FILE* file, std::string* befund
       }
       if (k + 1 == n || d[k + 1].Zeile != v.Zeile) Nach_Zeile(o, v.Zeile, version);
     }
-    Korrekturen(o, version);
+    Korrekturen(o, version, lesung);
     // A value outside its field's range is not taken (the record is refused).
     const std::string bereich = Stab_BemeOps_Bereichsfehler(*o);
     if (!bereich.empty()) {
@@ -197,7 +189,7 @@ Stab_BemeOps* Read_Stab_BemeOps(int* identifier, FILE* file, std::string* befund
       return nullptr;
     }
   }
-  Check_Stab_BemeOps(o, -1);
+  Check_Stab_BemeOps(o, -1, modul);
   return o;
 }
 

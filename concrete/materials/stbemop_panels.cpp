@@ -8,9 +8,6 @@ namespace kuvo {
 namespace {
 
 Kriech_Schwind_Eingaben g_eingaben;
-Kriechzahl_Fn g_kriechzahl = nullptr;
-Schwindmass_Fn g_schwindmass = nullptr;
-int g_protokoll = 0;
 
 // phi and eps_cs are evaluated at 70 years.
 constexpr double kEndalter_d = 25550.0;
@@ -66,13 +63,6 @@ Stab_BemeOps_Farben Stab_BemeOps_Colors() {
 
 Kriech_Schwind_Eingaben& Get_Kriech_Schwind_Eingaben() { return g_eingaben; }
 
-void Set_Kriech_Schwind_Rechner(Kriechzahl_Fn kriechzahl, Schwindmass_Fn schwindmass) {
-  g_kriechzahl = kriechzahl;
-  g_schwindmass = schwindmass;
-}
-
-int Get_Kriech_Schwind_Panel_Protokoll() { return g_protokoll; }
-
 void Add_Berechnen_Hotspot(int area, int x, int y, int tag, int* click) {
   Add_Box_to_Area(area, x, y - 18, x + 18, y, Nearest_RGB_Color_(255, 255, 255));
   Add_Mask_to_Area(area, x, y - 18, &kRechner, Nearest_RGB_Color_(0, 0, 0));
@@ -80,8 +70,8 @@ void Add_Berechnen_Hotspot(int area, int x, int y, int tag, int* click) {
   Set_Hotspot_State(area, 18);
 }
 
-double Fill_Kriechzahl_Eingabe(int area, int width, int x, int* y, double fcm, int protocol, int norm,
-                               int half_width) {
+double Fill_Kriechzahl_Eingabe(Kriech_Schwind_Rechner& rechner, int area, int width, int x, int* y, double fcm,
+                               int protocol, int norm, int half_width) {
   const int y0 = *y;
   Gemeinsame_Zeilen(area, width, x, y0, 97, "relative Luftfeuchte 40% ¾            %  ¾ 100%", "%3.0f", half_width);
   const Stab_BemeOps_Farben c = Stab_BemeOps_Colors();
@@ -90,25 +80,26 @@ double Fill_Kriechzahl_Eingabe(int area, int width, int x, int* y, double fcm, i
   Add_Text_to_Area(area, x + 113, y0 + 90, "0k", c.Index, 0, 0);
   Add_Float_to_Area(area, x + 168, y0 + 88, &e.t0_d, "%3.0f", c.Schrift, 0, nullptr);
   Add_Text_to_Area(area, x + 205, y0 + 88, "d", c.Schrift, 0, 0);
-  g_protokoll = protocol;
-  const double phi = g_kriechzahl != nullptr
-                         ? g_kriechzahl(norm, e.RH, e.Zementklasse, e.h0_cm * 10.0, e.t0_d, kEndalter_d, fcm, nullptr)
-                         : 0.0;
+  rechner.Protokoll = protocol;
+  const double phi =
+      rechner.Kriechzahl != nullptr
+          ? rechner.Kriechzahl(norm, e.RH, e.Zementklasse, e.h0_cm * 10.0, e.t0_d, kEndalter_d, fcm, nullptr)
+          : 0.0;
   *y = y0 + 92;
   return phi;
 }
 
-double Fill_Schwindmass_Eingabe(int area, int width, int x, int* y, double fcm, double fck, int protocol, int norm,
-                                int no_panel, int half_width) {
+double Fill_Schwindmass_Eingabe(Kriech_Schwind_Rechner& rechner, int area, int width, int x, int* y, double fcm,
+                                double fck, int protocol, int norm, int no_panel, int half_width) {
   if (no_panel == 0) {
     const int y0 = *y;
     Gemeinsame_Zeilen(area, width, x, y0, 73, "relative Luftfeuchte 40% ¾          %  ¾ 100%", "%2.0f", half_width);
     *y = y0 + 71;
   }
-  g_protokoll = protocol;
+  rechner.Protokoll = protocol;
   const Kriech_Schwind_Eingaben& e = g_eingaben;
-  return g_schwindmass != nullptr
-             ? g_schwindmass(norm, e.RH, e.Zementklasse, e.h0_cm * 10.0, 0.0, kEndalter_d, fcm, fck, nullptr)
+  return rechner.Schwindmass != nullptr
+             ? rechner.Schwindmass(norm, e.RH, e.Zementklasse, e.h0_cm * 10.0, 0.0, kEndalter_d, fcm, fck, nullptr)
              : 0.0;
 }
 

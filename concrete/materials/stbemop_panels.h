@@ -4,8 +4,9 @@
 // humidity, the effective thickness and the age at loading.
 //
 // The computing routines belong to the design checks, which lie above this
-// library: whoever links both hands them in with Set_Kriech_Schwind_Rechner
-// (the program does it at start-up). Without them the panels answer 0.
+// library: the owner of an option dialog (the concrete wall type) hands them
+// in with the dialog's Kriech_Schwind_Rechner. Without them the panels
+// answer 0.
 #pragma once
 
 #include <cstdio>
@@ -41,25 +42,30 @@ using Kriechzahl_Fn = double (*)(int norm, double RH, int cement_class, double h
                                  double fcm, FILE* doc);
 using Schwindmass_Fn = double (*)(int norm, double RH, int cement_class, double h0_mm, double ts_d, double t_d,
                                   double fcm, double fck, FILE* doc);
-void Set_Kriech_Schwind_Rechner(Kriechzahl_Fn kriechzahl, Schwindmass_Fn schwindmass);
+// What the panels of one option dialog compute with, and the protocol switch
+// they were given last (kept for the document run).
+struct Kriech_Schwind_Rechner {
+  Kriechzahl_Fn Kriechzahl = nullptr;
+  Schwindmass_Fn Schwindmass = nullptr;
+  int Protokoll = 0;
+};
 
 // The calculate swatch with its lower left corner at (x, y): a white box
 // 18 x 18, the symbol over it and a click area that stores tag into *click.
 void Add_Berechnen_Hotspot(int area, int x, int y, int tag, int* click);
 
 // The creep panel at the running y (advanced by 92); answers phi(70 years,
-// t0). protocol: the caller's protocol switch (kept for the document run);
+// t0) computed with the dialog's routines. protocol: the caller's protocol
+// switch (kept in rechner.Protokoll);
 // half_width: the half width of the page the panel sits in (a page wider
 // than 560 pixels shows the formula of h0 beside the thickness); norm: the forms the value is computed with (see Kriechzahl_Fn), chosen by
 // the page: the wall page computes creep in the Eurocode forms (4), its
 // shrinkage and both values of the column page in the DIN 1045-1 forms (1).
-double Fill_Kriechzahl_Eingabe(int area, int width, int x, int* y, double fcm, int protocol, int norm,
-                               int half_width);
+double Fill_Kriechzahl_Eingabe(Kriech_Schwind_Rechner& rechner, int area, int width, int x, int* y, double fcm,
+                               int protocol, int norm, int half_width);
 // The shrinkage panel (advanced by 71), or nothing with no_panel set (the
 // creep panel shows the shared inputs then); answers eps_cs at 70 years.
-double Fill_Schwindmass_Eingabe(int area, int width, int x, int* y, double fcm, double fck, int protocol, int norm,
-                                int no_panel, int half_width);
-// The protocol switch the panels set last.
-int Get_Kriech_Schwind_Panel_Protokoll();
+double Fill_Schwindmass_Eingabe(Kriech_Schwind_Rechner& rechner, int area, int width, int x, int* y, double fcm,
+                                double fck, int protocol, int norm, int no_panel, int half_width);
 
 }  // namespace kuvo

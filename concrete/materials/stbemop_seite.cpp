@@ -100,12 +100,12 @@ int Get_Stab_Berechne_Zustand(const Stab_BemeOps_Dialog& dialog, int set, int va
 
 void Stab_Spannungsgrenzen(Stab_BemeOps& ops, int set, int code) { Spannungsgrenzen(ops, set, code); }
 
-Stab_Seitenschalter Get_Stab_Seitenschalter(int element_kind) {
+Stab_Seitenschalter Get_Stab_Seitenschalter(int element_kind, const BemeOps_Modul& modul) {
   Stab_Seitenschalter s;
   const int raw = Bemessungs_Anwendungsnummer();
   s.Bruecke = raw == 902 || raw == 916;
   s.A = raw == 902 ? 206 : raw == 916 ? 897 : raw == 758 ? 741 : raw;
-  const int stufe = Get_Stab_Optionsstufe();
+  const int stufe = modul.Optionsstufe;
   if (s.A == 734 || s.A == 785) s.Code = 2;
   else if (s.A == 851) s.Code = 7;
   else s.Code = s.Bruecke ? 4 : 1;
@@ -155,8 +155,8 @@ void Fuelle_Stab_Seitensatz(Stab_BemeOps& o, int set, const Stab_Seitenschalter&
 void Init_Stab_BemeOps_Page(Stab_BemeOps_Dialog& dialog, Stab_BemeOps* ops, int element_kind) {
   if (ops == nullptr) return;
   Stab_BemeOps_Seite& seite = dialog.Seite;
-  Check_Stab_BemeOps(ops, element_kind);
-  const Stab_Seitenschalter s = Get_Stab_Seitenschalter(element_kind);
+  Check_Stab_BemeOps(ops, element_kind, dialog.Modul);
+  const Stab_Seitenschalter s = Get_Stab_Seitenschalter(element_kind, dialog.Modul);
   Stab_BemeOps& w = seite.Werte;
   w = *ops;
   for (int set = 0; set < 2; ++set) {
@@ -184,9 +184,9 @@ void Init_Stab_BemeOps_Page(Stab_BemeOps_Dialog& dialog, Stab_BemeOps* ops, int 
 namespace {
 
 // The groups that Apply writes back (values of the check-group bits).
-std::uint32_t Freigegeben(const Stab_BemeOps& ops) {
+std::uint32_t Freigegeben(const Stab_BemeOps& ops, const BemeOps_Modul& schalter) {
   if (ops.Gruppenmaske != 0) return static_cast<std::uint32_t>(ops.Gruppenmaske);
-  const std::uint32_t modul = static_cast<std::uint32_t>(Get_Stab_Nachweismaske());
+  const std::uint32_t modul = static_cast<std::uint32_t>(schalter.Nachweismaske);
   std::uint32_t g = 2 | 4 | 8 | 16;
   if (modul & 2) g |= 64 | 128 | 256 | 512;
   if (modul & 4) g |= 2048 | 4096 | 8192 | 16384 | 32768 | 4194304 | 16777216;
@@ -241,7 +241,7 @@ void Zurueck_Seitensatz(Stab_BemeOps& w, int set, const Stab_Seitenschalter& s, 
 void Apply_Stab_BemeOps_Page(Stab_BemeOps_Dialog& dialog, Stab_BemeOps* ops, int element_kind) {
   if (ops == nullptr) return;
   const Stab_BemeOps_Seite& seite = dialog.Seite;
-  const Stab_Seitenschalter s = Get_Stab_Seitenschalter(element_kind);
+  const Stab_Seitenschalter s = Get_Stab_Seitenschalter(element_kind, dialog.Modul);
   Stab_BemeOps w = seite.Werte;  // the page form, converted back below
   for (int set = 0; set < 2; ++set) {
     Zurueck_Seitensatz(w, set, s, seite.Satz[set], element_kind);
@@ -273,7 +273,7 @@ void Apply_Stab_BemeOps_Page(Stab_BemeOps_Dialog& dialog, Stab_BemeOps* ops, int
   if (element_kind == 4 && !alle) w.Durchmesser_Layout = 1;
 
   // Group by group into the record.
-  const std::uint32_t g = Freigegeben(*ops);
+  const std::uint32_t g = Freigegeben(*ops, dialog.Modul);
   int n = 0;
   const Stab_BemeOps_Feld* f = Get_Stab_BemeOps_Felder(&n);
   for (int i = 0; i < n; ++i) {
@@ -284,7 +284,7 @@ void Apply_Stab_BemeOps_Page(Stab_BemeOps_Dialog& dialog, Stab_BemeOps* ops, int
     std::memcpy(Stab_BemeOps_Feldadresse(ops, i), Stab_BemeOps_Feldadresse(&w, i),
                 f[i].Double ? sizeof(double) : sizeof(std::int32_t));
   }
-  Check_Stab_BemeOps(ops, element_kind);
+  Check_Stab_BemeOps(ops, element_kind, dialog.Modul);
 }
 
 }  // namespace kuvo

@@ -16,6 +16,7 @@
 
 #include "common/viewarea.h"
 #include "concrete/materials/stbemop.h"
+#include "concrete/materials/stbemop_panels.h"
 
 namespace kuvo {
 
@@ -67,6 +68,11 @@ struct Stab_BemeOps_Aktiv {
 // creates it before Init and keeps it until after Apply.
 struct Stab_BemeOps_Dialog {
   Stab_BemeOps_Seite Seite;
+  // The module switches of the member options as the dialog's owner hands
+  // them in; the record checks of Init and Apply may lower them.
+  BemeOps_Modul Modul;
+  // The routines of the creep and shrinkage panels, handed in by the owner.
+  Kriech_Schwind_Rechner Rechner;
   // Page geometry (Set_Stab_BemeOps_Breite, Set_Stab_BemeOps_Titel).
   int Breite = 450;
   int Halbbreite = 225;
@@ -96,7 +102,7 @@ struct Stab_Seitenschalter {
 // "zul σ" the factors from the stresses; a strength of 0.001 or less keeps
 // the value that would need it.
 void Stab_Spannungsgrenzen(Stab_BemeOps& ops, int set, int code);
-Stab_Seitenschalter Get_Stab_Seitenschalter(int element_kind);
+Stab_Seitenschalter Get_Stab_Seitenschalter(int element_kind, const BemeOps_Modul& modul);
 
 void Init_Stab_BemeOps_Page(Stab_BemeOps_Dialog& dialog, Stab_BemeOps* ops, int element_kind);
 void Apply_Stab_BemeOps_Page(Stab_BemeOps_Dialog& dialog, Stab_BemeOps* ops, int element_kind);

@@ -21,7 +21,7 @@ bool Normalgewicht(int position, int code, int design_code) {
 
 }  // namespace
 
-Stab_Tabellenlage Get_Stab_Tabellenlage() {
+Stab_Tabellenlage Get_Stab_Tabellenlage(const BemeOps_Modul& modul) {
   Stab_Tabellenlage l;
   l.Anwendung = Get_Stab_Anwendungsnummer();
   if (l.Anwendung == 114 || l.Anwendung == 115) {
@@ -31,10 +31,10 @@ Stab_Tabellenlage Get_Stab_Tabellenlage() {
   if (l.Anwendung == 32 || l.Anwendung == 56) l.Gueteliste = 2;
   else if (l.Anwendung == 94) l.Gueteliste = 7;
   else if (l.Fachbericht) l.Gueteliste = 4;
-  l.Stufe = Get_Stab_Optionsstufe() > 1;
-  l.Kriechen = l.Stufe && Get_Stab_Kriechen_Schwinden() != 0;
-  l.Exposition = l.Stufe && Get_Stab_Expositionsklasse() != 0;
-  const int maske = Get_Stab_Nachweismaske();
+  l.Stufe = modul.Optionsstufe > 1;
+  l.Kriechen = l.Stufe && modul.Kriechen_Schwinden != 0;
+  l.Exposition = l.Stufe && modul.Expositionsklasse != 0;
+  const int maske = modul.Nachweismaske;
   l.Material_DIN = (maske & 4) != 0 && Count_Host_Nachweise_30() + Count_Host_Nachweise_60() != 0;
   l.Material_EC2 = (maske & 16) != 0 && Count_Host_Nachweise_40() + Count_Host_Nachweise_90() != 0;
   l.BSt_EC2 = (maske & 16) != 0 && Count_Host_Nachweise_40() != 0;

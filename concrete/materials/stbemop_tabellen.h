@@ -11,7 +11,8 @@
 
 namespace kuvo {
 
-// The member tables under the application in force.
+// The member tables under the application in force and the module switches
+// of the member options.
 struct Stab_Tabellenlage {
   // The application as the tables see it: 114 and 115 are 104 and 105
   // under DIN-Fb 102 (Fachbericht).
@@ -29,7 +30,7 @@ struct Stab_Tabellenlage {
   bool Material_EC2 = false;
   bool BSt_EC2 = false;
 };
-Stab_Tabellenlage Get_Stab_Tabellenlage();
+Stab_Tabellenlage Get_Stab_Tabellenlage(const BemeOps_Modul& modul);
 
 // The material values of one set of a member record.
 struct Stab_Materialwerte {

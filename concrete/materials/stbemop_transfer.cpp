@@ -91,8 +91,8 @@ int Transfer_Params_Stab_BemeOps(Stab_BemeOps_Dialog& dialog, int from, int to, 
   Stab_BemeOps_Seite& seite = dialog.Seite;
   // Switches of the transfer: the joint also for 938 and 206 with the kinds 1
   // and 2, the extended lists also with the bridge flag.
-  Stab_Seitenschalter s = Get_Stab_Seitenschalter(element_kind);
-  const int stufe = Get_Stab_Optionsstufe();
+  Stab_Seitenschalter s = Get_Stab_Seitenschalter(element_kind, dialog.Modul);
+  const int stufe = dialog.Modul.Optionsstufe;
   s.Erweitert = stufe > 1 && (s.A == 734 || (s.A == 938 && element_kind == 3));
   s.Fuge = s.Erweitert || (stufe > 1 && (s.A == 938 || s.A == 206) && (element_kind == 1 || element_kind == 2));
 

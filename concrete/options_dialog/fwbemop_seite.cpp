@@ -20,8 +20,8 @@ namespace {
 Fw_Satz Satz_von(Faltwerk_BemeOps& o, int set) { return set == 4 ? Fw_EC2_Satz(o) : Fw_DIN_Satz(o); }
 Fw_Seite_Satz& Seiten_Satz(Faltwerk_BemeOps_Seite& seite, int set) { return set == 4 ? seite.EC2 : seite.DIN; }
 
-bool Erweitert(const Fw_Anwendung& a) {
-  return Get_Faltwerk_Optionsstufe() > 1 && (a.nummer == 206 || a.nummer == 897);
+bool Erweitert(const Fw_Anwendung& a, const BemeOps_Modul& modul) {
+  return modul.Optionsstufe > 1 && (a.nummer == 206 || a.nummer == 897);
 }
 
 bool Bedient(const Fw_Anwendung& a) {
@@ -33,13 +33,13 @@ bool Bedient(const Fw_Anwendung& a) {
 
 // The page slots of a set's check parameters from the values in the edit
 // copy (Init, and the parameter transfer).
-void Lade_Parameter(Fw_Satz z, Fw_Seite_Satz& p, const Fw_Anwendung& a) {
+void Lade_Parameter(Fw_Satz z, Fw_Seite_Satz& p, const Fw_Anwendung& a, const BemeOps_Modul& modul) {
   p.t0 = z.t0;
   p.Mindestbew_an = z.Mindestbewehrung > 0 ? 1 : 0;
   p.Mindestbew_Wahl = (a.nummer == 889 || a.nummer == 851) ? 3 : (a.nummer == 206 ? 2 : z.Mindestbewehrung);
   if (a.fachbericht != 0) z.Mindestbew_Richtung = 0;
   else if (a.nummer == 925) z.Mindestbew_Richtung = 1;
-  if (!Erweitert(a)) {
+  if (!Erweitert(a, modul)) {
     z.Bewehrungswinkel = 90.0;
     z.Verbundfuge = z.Fugenoberflaeche = z.Schub_Option_4 = 0;
     if (z.Stahlguete_Bue > Get_BSt_Schub_WieLaengs_Index(a.gueteliste, 0)) z.Stahlguete_Bue = 2;
@@ -58,10 +58,10 @@ void Lade_Parameter(Fw_Satz z, Fw_Seite_Satz& p, const Fw_Anwendung& a) {
   Fw_Spannungsabgleich(z, a.gueteliste, p.zul_sigma_c, p.zul_sigma_s);
 }
 
-void Lade_Satz(Fw_Satz z, Fw_Seite_Satz& p, const Fw_Anwendung& a) {
+void Lade_Satz(Fw_Satz z, Fw_Seite_Satz& p, const Fw_Anwendung& a, const BemeOps_Modul& modul) {
   p.eps_c2 = -z.eps_c2;
   p.eps_cu2 = -z.eps_cu2;
-  Lade_Parameter(z, p, a);
+  Lade_Parameter(z, p, a, modul);
   p.Kriechzahl_berechnen = p.Schwindmass_berechnen = 0;
 }
 
@@ -106,7 +106,7 @@ void Zurueck_Satz(Faltwerk_BemeOps_Dialog& dialog, Fw_Satz z, const Fw_Seite_Sat
   }
   // Without the composite joint on the page the joint surface is not shown:
   // the record keeps its own (the page copy holds 0 for it, Lade_Parameter).
-  if (!Erweitert(a)) z.Fugenoberflaeche = alt.Fugenoberflaeche;
+  if (!Erweitert(a, dialog.Modul)) z.Fugenoberflaeche = alt.Fugenoberflaeche;
   if (z.Spannungsvorgabe != 1) {
     z.zul_sigma_c = p.zul_sigma_c;
     z.zul_sigma_s = p.zul_sigma_s;
@@ -117,8 +117,8 @@ void Zurueck_Satz(Faltwerk_BemeOps_Dialog& dialog, Fw_Satz z, const Fw_Seite_Sat
 // The shear group of a set after taking it back: the composite joint only
 // where the application offers it; a shear steel past the free steel becomes
 // the free steel, which takes the longitudinal steel's values.
-void Schub_Nach(Fw_Satz z, int code, const Fw_Anwendung& a) {
-  if (Erweitert(a)) return;
+void Schub_Nach(Fw_Satz z, int code, const Fw_Anwendung& a, const BemeOps_Modul& modul) {
+  if (Erweitert(a, modul)) return;
   z.Verbundfuge = 0;
   if (Get_Stahlguete_Index_Norm(z.Stahlguete_Bue, code) > kStahl_Frei)
     z.Stahlguete_Bue = Get_Stahlguete_Position_Norm(kStahl_Frei, code);
@@ -244,10 +244,10 @@ void Init_Faltwerk_BemeOps_Page(Faltwerk_BemeOps_Dialog& dialog, Faltwerk_BemeOp
   const Fw_Anwendung a = Get_Faltwerk_Anwendung();
   if (ops == nullptr || !Bedient(a)) return;
   Faltwerk_BemeOps_Seite& seite = dialog.Seite;
-  Check_Faltwerk_BemeOps(ops);
+  Check_Faltwerk_BemeOps(ops, dialog.Modul);
   seite.Werte = *ops;
-  Lade_Satz(Fw_DIN_Satz(seite.Werte), seite.DIN, a);
-  Lade_Satz(Fw_EC2_Satz(seite.Werte), seite.EC2, a);
+  Lade_Satz(Fw_DIN_Satz(seite.Werte), seite.DIN, a, dialog.Modul);
+  Lade_Satz(Fw_EC2_Satz(seite.Werte), seite.EC2, a, dialog.Modul);
   double dichte = seite.Werte.Rohdichte_DIN;
   seite.Preset = Get_Host_Faltwerk_Preset(&seite.Werte, &dichte);
   seite.Preset_da = seite.Preset >= 0 ? 1 : 0;
@@ -257,17 +257,17 @@ void Apply_Faltwerk_BemeOps_Page(Faltwerk_BemeOps_Dialog& dialog, Faltwerk_BemeO
   const Fw_Anwendung a = Get_Faltwerk_Anwendung();
   if (ops == nullptr || !Bedient(a)) return;
   const Faltwerk_BemeOps_Seite& seite = dialog.Seite;
-  const std::int32_t maske = ops->Gruppenmaske != 0 ? ops->Gruppenmaske : Get_Faltwerk_Gruppenmaske_Standard();
+  const std::int32_t maske = ops->Gruppenmaske != 0 ? ops->Gruppenmaske : Get_Faltwerk_Gruppenmaske_Standard(dialog.Modul);
   Faltwerk_BemeOps neu = seite.Werte;
   Faltwerk_BemeOps alt = *ops;
   Zurueck_Satz(dialog, Fw_DIN_Satz(neu), seite.DIN, Fw_DIN_Satz(alt), 1, a);
   Zurueck_Satz(dialog, Fw_EC2_Satz(neu), seite.EC2, Fw_EC2_Satz(alt), 4, a);
   neu.Riss_Option_2_DIN = -1;
   Kopiere_Gruppen(&neu, ops, maske);
-  if (maske & kFwGr_DIN_Schub) Schub_Nach(Fw_DIN_Satz(*ops), a.gueteliste, a);
-  if (maske & kFwGr_EC2_Schub) Schub_Nach(Fw_EC2_Satz(*ops), 1, a);
+  if (maske & kFwGr_DIN_Schub) Schub_Nach(Fw_DIN_Satz(*ops), a.gueteliste, a, dialog.Modul);
+  if (maske & kFwGr_EC2_Schub) Schub_Nach(Fw_EC2_Satz(*ops), 1, a, dialog.Modul);
   if ((maske & kFwGr_Allgemein) != 0 && (a.nummer == 897 || a.nummer == 925)) ops->Transformationsverfahren = 2;
-  Check_Faltwerk_BemeOps(ops);
+  Check_Faltwerk_BemeOps(ops, dialog.Modul);
 }
 
 int Transfer_Material_Faltwerk_BemeOps(Faltwerk_BemeOps_Dialog& dialog, int source, int target) {
@@ -337,7 +337,7 @@ int Transfer_Params_Faltwerk_BemeOps(Faltwerk_BemeOps_Dialog& dialog, int source
     else Kopiere_Feld(scratch, t.din, &seite.Werte, t.ec2, t.size);
   }
   Fw_Seite_Satz& pz = Seiten_Satz(seite, target);
-  Lade_Parameter(Satz_von(seite.Werte, target), pz, a);
+  Lade_Parameter(Satz_von(seite.Werte, target), pz, a, dialog.Modul);
   const int i = source == 4 ? 1 : 0;
   pz.Kriechzahl_berechnen = dialog.Kriech_berechnen[i];
   pz.Schwindmass_berechnen = dialog.Schwind_berechnen[i];

@@ -8,6 +8,7 @@
 
 #include "common/viewarea.h"
 #include "concrete/materials/fwbemop.h"
+#include "concrete/materials/stbemop_panels.h"
 
 namespace kuvo {
 
@@ -59,6 +60,11 @@ struct Faltwerk_BemeOps_Aktiv {
 // lists). Its owner creates it before Init and keeps it until after Apply.
 struct Faltwerk_BemeOps_Dialog {
   Faltwerk_BemeOps_Seite Seite;
+  // The module switches of the wall options as the dialog's owner hands them
+  // in; the record checks of Init and Apply may lower them.
+  BemeOps_Modul Modul;
+  // The routines of the creep and shrinkage panels, handed in by the owner.
+  Kriech_Schwind_Rechner Rechner;
   // Page geometry (Set_Faltwerk_BemeOps_Breite, Set_Faltwerk_BemeOps_Titel).
   int Breite = 450;
   int Halbe_Breite = 225;

@@ -152,7 +152,7 @@ void Block_Beton(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Sa
     b.Text(b.d.Halbe_Breite + 57, "berechnen");
   };
   swatch(kKlick_Ecm, "cm");
-  if (Get_Faltwerk_Optionsstufe() >= 2) {
+  if (b.d.Modul.Optionsstufe >= 2) {
     b.Zeile();
     b.Text(kRand, "fctm");
     b.Zahl(kRand + kFeld, &w.fctm_DIN, "%8.2f");
@@ -182,8 +182,8 @@ void Block_Kriechen(Bau& b, Faltwerk_BemeOps& w, Fw_Seite_Satz& p) {
   // DIN 1045-1 forms.
   const double fcm = Calc_Beton_fcm(1, w.fck_DIN, w.Rohdichte_DIN);
   if (p.Kriechzahl_berechnen != 0)
-    w.Kriechzahl_DIN = Fill_Kriechzahl_Eingabe(b.area, b.d.Breite - kRand - 20, kRand + 20, &b.y, fcm, 4, 4,
-                                               b.d.Halbe_Breite);
+    w.Kriechzahl_DIN = Fill_Kriechzahl_Eingabe(b.d.Rechner, b.area, b.d.Breite - kRand - 20, kRand + 20, &b.y, fcm,
+                                               4, 4, b.d.Halbe_Breite);
   b.Zeile();
   b.Text(kRand, "¥");
   b.Index(kRand + 8, "cs,ý");
@@ -191,8 +191,8 @@ void Block_Kriechen(Bau& b, Faltwerk_BemeOps& w, Fw_Seite_Satz& p) {
   b.Text(kRand + kFeld + 70, "ë");
   b.Check(b.d.Halbe_Breite, "¥      berechnen", &p.Schwindmass_berechnen);
   if (p.Schwindmass_berechnen != 0)
-    w.Schwindmass_DIN = Fill_Schwindmass_Eingabe(b.area, b.d.Breite - kRand - 20, kRand + 20, &b.y, fcm, w.fck_DIN,
-                                                 1, 1, p.Kriechzahl_berechnen, b.d.Halbe_Breite);
+    w.Schwindmass_DIN = Fill_Schwindmass_Eingabe(b.d.Rechner, b.area, b.d.Breite - kRand - 20, kRand + 20, &b.y,
+                                                 fcm, w.fck_DIN, 1, 1, p.Kriechzahl_berechnen, b.d.Halbe_Breite);
 }
 
 void Block_Stahl(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w) {
@@ -313,7 +313,7 @@ void Block_Schub(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Sa
   b.Zeile();
   b.Check(kRand + kFeld, "OHNE Mindestbewehrung", &w.Ohne_Mindestschubbew_DIN);
   b.Erklaerung(a.fachbericht != 0 ? "gemäß DIN-Fb 102, 5.4.3.3(2)*P" : "gemäß DIN 1045-1, 13.3.3(2)");
-  const bool stufe2 = Get_Faltwerk_Optionsstufe() >= 2;
+  const bool stufe2 = b.d.Modul.Optionsstufe >= 2;
   if (stufe2) {
     if (w.c_vD_DIN < 0.01) w.c_vD_DIN = 2.0;
     b.Zeile();
@@ -414,7 +414,7 @@ void Block_Riss(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Sat
     b.Text(kRand, "Verbund");
     b.Wahl(kRand + kFeld, kVerbund, 2, 8, &w.Verbund_DIN);
   }
-  const bool last_gezeigt = Get_Faltwerk_Optionsstufe() >= 2 && a.roh != 902 && a.roh != 916;
+  const bool last_gezeigt = b.d.Modul.Optionsstufe >= 2 && a.roh != 902 && a.roh != 916;
   if (last_gezeigt) {
     b.Zeile();
     b.Check(kRand, "Begrenzung der Rissbreite (aus Lastbeanspruchung)", &w.Rissbreite_Last_DIN);
@@ -569,8 +569,8 @@ void Fill_Faltwerk_BemeOps_Page(Faltwerk_BemeOps_Dialog& dialog, int area) {
   Bau b{dialog, area, farben};
   b.farbe = _BLACK_CI;
   const bool voll = Voll(a);
-  const bool stufe2 = Get_Faltwerk_Optionsstufe() >= 2;
-  const bool kriechen = Get_Faltwerk_Kriechen_Schwinden() != 0 && stufe2;
+  const bool stufe2 = b.d.Modul.Optionsstufe >= 2;
+  const bool kriechen = b.d.Modul.Kriechen_Schwinden != 0 && stufe2;
   if (voll) {
     char titel[120];
     std::snprintf(titel, sizeof titel, "Nachweise nach %s", a.fachbericht != 0 ? "DIN-Fb 102" : "DIN 1045-1");
@@ -583,7 +583,7 @@ void Fill_Faltwerk_BemeOps_Page(Faltwerk_BemeOps_Dialog& dialog, int area) {
   }
   if (kriechen) Block_Kriechen(b, w, s.DIN);
   if (voll) Block_Stahl(b, a, w);
-  if (Get_Faltwerk_Expositionsklasse() != 0) Block_Exposition(b, s.DIN);
+  if (b.d.Modul.Expositionsklasse != 0) Block_Exposition(b, s.DIN);
   Block_Biegung(b, a, w, s.DIN);
   if (a.nummer == kAnwendung_Kuvo || a.nummer == 889) Block_Hauptdruck(b, w);
   else Block_Schub(b, a, w, s.DIN);

@@ -154,7 +154,7 @@ void Allg_Freie_Betonwerte(Stab_Bau& b) {
     w.Ecm_DIN = Calc_Beton_Ecm(1, kBeton_Frei, w.fck_DIN, w.Rohdichte_DIN, nullptr);
   Add_Picture_to_Area(b.area, "tools\\bemop_fcd.bmp", kStab_X0 + Get_Stab_BemeOps_Notizspalte(b.d) + 5, b.y - 210,
                       kStab_X0 + W - 5, b.y - 15, _WHITE_CI);
-  if (Get_Stab_Optionsstufe() > 1) {
+  if (b.d.Modul.Optionsstufe > 1) {
     b.y += 23;
     if (Rechenzeile(b, kTag_fctm, "f", "ctm", 30, 5, &w.fctm_DIN, "%8.2f"))
       w.fctm_DIN = Calc_Beton_fctm(1, kBeton_Frei, w.fck_DIN, w.Rohdichte_DIN, 0.0);
@@ -206,7 +206,7 @@ void Allg_Kriechzahl_Schwindmass(Stab_Bau& b, const Stab_Seitenschalter& s, int 
   const double fck =
       art == 0 && !ohne_guete ? -Get_Beton_Festigkeit_Position(w.Betonguete_DIN, w.fck_DIN, code) : w.fck_DIN;
   const double fcm = Calc_Beton_fcm(1, fck, w.Rohdichte_DIN);
-  if (z.Berechne_phi) w.Kriechzahl_DIN = Fill_Kriechzahl_Eingabe(b.area, W - 20, kStab_X0 + 20, &b.y, fcm, 1, 1, H);
+  if (z.Berechne_phi) w.Kriechzahl_DIN = Fill_Kriechzahl_Eingabe(b.d.Rechner, b.area, W - 20, kStab_X0 + 20, &b.y, fcm, 1, 1, H);
   b.y += 21;
   if (A == 741 || A == 851) Allg_Knickzeilen(b);
   b.Text(kStab_X0 + 20, "¥");
@@ -220,13 +220,13 @@ void Allg_Kriechzahl_Schwindmass(Stab_Bau& b, const Stab_Seitenschalter& s, int 
   b.Index(kStab_X0 + H + 33, "cs,ý");
   if (z.Berechne_eps)
     w.Schwindmass_DIN =
-        Fill_Schwindmass_Eingabe(b.area, W - 20, kStab_X0 + 20, &b.y, fcm, fck, 1, 1, z.Berechne_phi, H);
+        Fill_Schwindmass_Eingabe(b.d.Rechner, b.area, W - 20, kStab_X0 + 20, &b.y, fcm, fck, 1, 1, z.Berechne_phi, H);
   b.y += 21;
 }
 
 // 6. Creep and shrinkage (option level 2, where the module offers them).
 void Allg_Kriechen_Schwinden(Stab_Bau& b, const Stab_Seitenschalter& s, int art, bool ohne_guete) {
-  if (!(Get_Stab_Kriechen_Schwinden() && Get_Stab_Optionsstufe() > 1)) return;
+  if (!(b.d.Modul.Kriechen_Schwinden != 0 && b.d.Modul.Optionsstufe > 1)) return;
   Stab_BemeOps& w = b.d.Seite.Werte;
   const int A = s.A;
   b.y += 4;
@@ -276,7 +276,7 @@ void Allg_Freie_Stahlwerte(Stab_Bau& b) {
 // 9. The exposure classes (no influence on the design), where the module
 // shows them.
 void Allg_Expositionsklassen(Stab_Bau& b) {
-  if (!Get_Stab_Expositionsklasse()) return;
+  if (b.d.Modul.Expositionsklasse == 0) return;
   Stab_BemeOps_Seitensatz& z = b.d.Seite.Satz[0];
   const int W = Get_Stab_BemeOps_Breite(b.d), H = Get_Stab_BemeOps_Halbbreite(b.d);
   Add_Box_to_Area(b.area, kStab_X0 - 5, b.y - 13, kStab_X0 + W, b.y + 5, b.f.Notiz);
@@ -352,7 +352,7 @@ void Stab_Bau::Option(int x, const char* t, int wert, std::int32_t* v, int* akti
 }
 
 void Fill_Stab_BemeOps_Page(Stab_BemeOps_Dialog& dialog, int area, int element_kind) {
-  const Stab_Seitenschalter s = Get_Stab_Seitenschalter(element_kind);
+  const Stab_Seitenschalter s = Get_Stab_Seitenschalter(element_kind, dialog.Modul);
   if (s.A != 806) Clear_Area_Items(area);
   int sx = 0, sy = 0;
   Inquire_Area_Scroll_Position(area, &sx, &sy);

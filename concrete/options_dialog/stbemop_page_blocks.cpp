@@ -91,7 +91,7 @@ void Schub_Mitte(Stab_Bau& b, const Stab_Seitenschalter& s) {
     b.Zahl(kStab_X0 + field_x, &b.d.Seite.Werte.c_vD_DIN, " %3.1f");
     b.Text(kStab_X0 + 180, "cm");
   };
-  const bool stufe2 = Get_Stab_Optionsstufe() > 1;
+  const bool stufe2 = b.d.Modul.Optionsstufe > 1;
   if (A == 734 || A == 806) {
     hebelarm();
     b.y = y + 25;
@@ -317,7 +317,7 @@ void Stab_Block_Schub(Stab_Bau& b, const Stab_Seitenschalter& s, int element_kin
   b.Zahl(kStab_X0 + 90, &w.Strebenwinkel_DIN, "  %6.2f", &aktiv.Winkel);
   b.y += 22;
   Schub_Winkel_Fuge(b, s);
-  if (Get_Stab_Optionsstufe() > 1) {
+  if (b.d.Modul.Optionsstufe > 1) {
     if (element_kind == 4) {
       b.y += 6;
       b.Text(kStab_X0, "Wirksamkeits-");

@@ -124,7 +124,7 @@ void Block_Riss(Stab_Bau& b, const Stab_Seitenschalter& s, int kind) {
   Stab_BemeOps& w = seite.Werte;
   Stab_BemeOps_Seitensatz& z = seite.Satz[0];
   const int A = s.A;
-  const int stufe = Get_Stab_Optionsstufe();
+  const int stufe = b.d.Modul.Optionsstufe;
   Kopf_mit_Box(b, "Rissnachweis", &w.Rissnachweis_DIN);
   if (!w.Rissnachweis_DIN) return;
   if (A == 785 || A == 806) {
@@ -227,7 +227,7 @@ void Block_Ermuedung(Stab_Bau& b, const Stab_Seitenschalter& s) {
   if (s.Bruecke) Notiz2(b, "bezogene Spannungsschwingbreite der", "Längsbewehrung (s. Anhang 106)");
   else Notiz2(b, "Spannungsschwingbreite der", "Längsbewehrung");
   b.y += 25;
-  if (Get_Stab_Optionsstufe() > 1 && A != 938) {
+  if (b.d.Modul.Optionsstufe > 1 && A != 938) {
     b.Text(kStab_X0, "ú╠");
     b.Index(kStab_X0 + 17, "RskV");
     b.Zahl(kStab_X0 + 70, &w.dsigma_RskV_DIN, "%5.1f");

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "common/viewarea.h"
-#include "concrete/checks/kriech.h"
 #include "concrete/materials/stbemop_panels.h"
 #include "concrete/options_dialog/fwbemop_seite.h"
 #include "concrete/materials/stbemop_seite.h"
@@ -144,7 +143,7 @@ TEST_F(StahlbetonSeitenTest, CheckPagesAreTheOptionsLibrarysPages) {
 //   (the Eurocode shrinkage form would give −0.48513 ‰: ε_ca = 2.5·10·10⁻⁶ = 0.025 ‰,
 //     ε_cd = 0.85·0.471651·1.35625·(25550/(25550 + 0.04·200^1.5))·0.85 = 0.46013 ‰)
 TEST_F(StahlbetonSeitenTest, ComputedCreepAndShrinkageInTheFormsOfEachPage) {
-  Set_Kriech_Schwind_Rechner(&Calc_Kriechzahl, &Calc_Schwindmass);
+  // The wall type's dialogs compute with the design checks' formulas.
   Get_Kriech_Schwind_Eingaben() = Kriech_Schwind_Eingaben{2, 50.0, 20.0, 28.0};
   Init_Stahlbeton_Props(rec_);
   Faltwerk_BemeOps_Seite& wand = Stahlbeton_Wanddialog(rec_).Seite;
@@ -168,6 +167,5 @@ TEST_F(StahlbetonSeitenTest, ComputedCreepAndShrinkageInTheFormsOfEachPage) {
   EXPECT_NEAR(stuetze.Werte.Kriechzahl_DIN, 3.213, 0.0006);
   EXPECT_NEAR(stuetze.Werte.Schwindmass_DIN, -0.66282, 0.00002);
 
-  Set_Kriech_Schwind_Rechner(nullptr, nullptr);
   Get_Kriech_Schwind_Eingaben() = Kriech_Schwind_Eingaben{};
 }

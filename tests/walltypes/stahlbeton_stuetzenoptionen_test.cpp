@@ -23,8 +23,8 @@ namespace {
 class StabOptionstabelle : public ::testing::Test, protected kuvo_test::Sb_Tafel_Datei {
  protected:
   void SetUp() override {
-    Set_Stab_Optionsstufe(2);
-    Set_Stab_Kriechen_Schwinden(1);
+    t.Modul.Optionsstufe = 2;
+    t.Modul.Kriechen_Schwinden = 1;
     t.Doku_Modus = 1;
     o = Make_Stab_BemeOps();
     ASSERT_NE(o, nullptr);
@@ -34,7 +34,6 @@ class StabOptionstabelle : public ::testing::Test, protected kuvo_test::Sb_Tafel
     Print_Stab_BemeOps_Tabelle(t, 0, nullptr, 41);
     std::fclose(f);
     Free_Stab_BemeOps(o);
-    Set_Stab_Optionsstufe(0);
     t.Doku_Modus = 1;
   }
   // Position of the concrete grade named name in the columns' list (code 7).

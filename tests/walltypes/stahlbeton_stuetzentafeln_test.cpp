@@ -25,14 +25,14 @@ namespace {
 class StabTabellen : public ::testing::Test, protected kuvo_test::Sb_Tafel_Datei {
  protected:
   void SetUp() override {
-    Set_Stab_Optionsstufe(2);
-    Set_Stab_Kriechen_Schwinden(1);
-    Set_Stab_Expositionsklasse(0);
-    Set_Stab_Nachweismaske(20);
+    t.Modul.Optionsstufe = 2;
+    t.Modul.Kriechen_Schwinden = 1;
+    t.Modul.Expositionsklasse = 0;
+    t.Modul.Nachweismaske = 20;
     t.Doku_Modus = 1;
     o = Make_Stab_BemeOps();
     ASSERT_NE(o, nullptr);
-    Check_Stab_BemeOps(o, 3);  // the material values of both sets from their grades
+    Check_Stab_BemeOps(o, 3, t.Modul);  // the material values of both sets from their grades
     Oeffnen();
   }
   void TearDown() override {
@@ -44,9 +44,6 @@ class StabTabellen : public ::testing::Test, protected kuvo_test::Sb_Tafel_Datei
     Print_Stab_Bemessungseigenschaften(t, 0, 3, 0, nullptr, 0, 0, 0);
     std::fclose(f);
     Free_Stab_BemeOps(o);
-    Set_Stab_Optionsstufe(0);
-    Set_Stab_Expositionsklasse(0);
-    Set_Stab_Nachweismaske(23);
   }
   Stab_BemeOps* o = nullptr;
 };
@@ -134,7 +131,7 @@ TEST_F(StabTabellen, DinMaterialTableOfTheColumns) {
 // Exposure classes on: three column positions, the class cells of a
 // column with XC index above 0 (DIN list: XF index 9 is XM2).
 TEST_F(StabTabellen, SteelTablesWithAndWithoutExposureClasses) {
-  Set_Stab_Expositionsklasse(1);
+  t.Modul.Expositionsklasse = 1;
   Stab_BemeOps c5 = *o;
   c5.Expositionsklasse_DIN = 2;
   c5.Exposition_Beton_DIN = 9;
@@ -149,7 +146,7 @@ TEST_F(StabTabellen, SteelTablesWithAndWithoutExposureClasses) {
             "    1     B500   500.0 525.0  25.0 200000.0 \n"
             "    5     B500   500.0 525.0  25.0 200000.0  XC1 XM2 WF \n"
             "#END_OF_TEXT\n");
-  Set_Stab_Expositionsklasse(0);
+  t.Modul.Expositionsklasse = 0;
   Print_Stab_BSt_Tabelle_EC2(t, 5, 3, &c5);
   Print_Stab_BSt_Tabelle_EC2(t, 0, 3, nullptr);
   EXPECT_EQ(Text(),
@@ -163,7 +160,7 @@ TEST_F(StabTabellen, SteelTablesWithAndWithoutExposureClasses) {
 // Without the check group's bit nothing is written; a table whose every
 // member is inactive is never opened, so its end writes nothing either.
 TEST_F(StabTabellen, MaskAndInactiveMembersWriteNothing) {
-  Set_Stab_Nachweismaske(4);
+  t.Modul.Nachweismaske = 4;
   Print_Stab_Material_EC2(t, 1, 3, o);
   Print_Stab_BSt_Tabelle_EC2(t, 1, 3, o);
   Print_Stab_Material_EC2(t, 0, 3, nullptr);

@@ -22,12 +22,12 @@ namespace {
 class FwMaterial : public ::testing::Test, protected kuvo_test::Sb_Tafel_Datei {
  protected:
   void SetUp() override {
-    Set_Faltwerk_Optionsstufe(2);
-    Set_Faltwerk_Kriechen_Schwinden(1);
-    Set_Faltwerk_Expositionsklasse(1);
-    Set_Faltwerk_Nachweismaske(20);
+    t.Modul.Optionsstufe = 2;
+    t.Modul.Kriechen_Schwinden = 1;
+    t.Modul.Expositionsklasse = 1;
+    t.Modul.Nachweismaske = 20;
     t.Doku_Modus = 1;
-    Build_Faltwerk_BemeOps_Vorlage(&o);
+    Build_Faltwerk_BemeOps_Vorlage(&o, t.Modul);
     Oeffnen();
   }
   void TearDown() override {
@@ -37,8 +37,6 @@ class FwMaterial : public ::testing::Test, protected kuvo_test::Sb_Tafel_Datei {
     Print_Faltwerk_Material_DIN(t, 0, nullptr);
     std::fclose(f);
     t.Doku_Modus = 1;
-    Set_Faltwerk_Optionsstufe(2);
-    Set_Faltwerk_Nachweismaske(20);
   }
   Faltwerk_BemeOps o;
 };
@@ -144,7 +142,7 @@ TEST_F(FwMaterial, Ec2TableWithEveryColumn) {
 // columns although both switches are on; layout switch 0 keeps the column
 // heads under a bare title.
 TEST_F(FwMaterial, DinTableAtOptionLevelOne) {
-  Set_Faltwerk_Optionsstufe(1);
+  t.Modul.Optionsstufe = 1;
   Print_Faltwerk_Material_DIN(t, 4, &o);
   Print_Faltwerk_Material_DIN(t, 0, nullptr);
   const std::string columns =
@@ -181,11 +179,11 @@ TEST_F(FwMaterial, DinTableAtOptionLevelOne) {
 // even its end; a heading call closes an open table and opens none; a
 // record not in use writes nothing; other applications write nothing.
 TEST_F(FwMaterial, MaskRecordAndApplicationDecideWhetherATableIsWritten) {
-  Set_Faltwerk_Nachweismaske(4);
+  t.Modul.Nachweismaske = 4;
   Print_Faltwerk_Material_EC2(t, 1, &o);
   Print_Faltwerk_Material_EC2(t, 0, nullptr);
   EXPECT_EQ(Text(), "");
-  Set_Faltwerk_Nachweismaske(16);
+  t.Modul.Nachweismaske = 16;
   Print_Faltwerk_Material_DIN(t, 1, &o);
   EXPECT_EQ(Text(), "");
 

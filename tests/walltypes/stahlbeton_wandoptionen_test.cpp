@@ -18,12 +18,12 @@ namespace {
 class FwTabelle : public ::testing::Test, protected kuvo_test::Sb_Tafel_Datei {
  protected:
   void SetUp() override {
-    Set_Faltwerk_Optionsstufe(2);
-    Set_Faltwerk_Kriechen_Schwinden(1);
-    Set_Faltwerk_Expositionsklasse(0);
-    Set_Faltwerk_Nachweismaske(20);
+    t.Modul.Optionsstufe = 2;
+    t.Modul.Kriechen_Schwinden = 1;
+    t.Modul.Expositionsklasse = 0;
+    t.Modul.Nachweismaske = 20;
     t.Doku_Modus = 1;
-    Build_Faltwerk_BemeOps_Vorlage(&o);
+    Build_Faltwerk_BemeOps_Vorlage(&o, t.Modul);
     Oeffnen();
   }
   void TearDown() override {
@@ -140,7 +140,7 @@ TEST_F(FwTabelle, CrackTableUnderEc2WithTheCreepLine) {
 // DIN 1045-1 without the creep switch; a table of its heading alone when no
 // wall has a crack check; then layout 0.
 TEST_F(FwTabelle, CrackTableUnderDin) {
-  Set_Faltwerk_Kriechen_Schwinden(0);
+  t.Modul.Kriechen_Schwinden = 0;
   Faltwerk_BemeOps ohne = o;
   ohne.Rissnachweis_DIN = 0;
   Tabelle(32, {{1, ohne}});
@@ -153,7 +153,7 @@ TEST_F(FwTabelle, CrackTableUnderDin) {
       "indirekter (außerhalb induzierter) Belastung.\n";
   EXPECT_EQ(Text(), kopf + kKopf_Riss_Spalten + "#END_OF_TEXT\n");
   t.Doku_Modus = 0;
-  Set_Faltwerk_Kriechen_Schwinden(1);
+  t.Modul.Kriechen_Schwinden = 1;
   Tabelle(32, {{3, o}});
   EXPECT_EQ(Text(), "#SHOWTABLE\n0 0 0\n" + kKopf_Riss_Spalten +
                         "    3      8       8       gut       0.30      ja  zentr.Zwang(direkt)\n"

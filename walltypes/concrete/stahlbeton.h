@@ -56,6 +56,12 @@ void Set_Stahlbeton_Max_Bewehrungsgrad(Stahlbeton_Daten& rec, int stuetze, doubl
 // 4 circle (`Stuetze_Form` 1).
 int Stahlbeton_Querschnittscode(const Stahlbeton_Daten& rec);
 
+// The module switches under which this program uses both option libraries
+// (wall and column options): option level 2, creep and shrinkage on, no
+// exposure classes, the check groups DIN 1045-1 (4) and EC 2 (16). Every
+// check, page, table and project-file line of the options gets its own copy.
+BemeOps_Modul Stahlbeton_Optionsmodul();
+
 // Sets up the options library on the first call (never undone); fills the
 // record (if any) with the defaults of a new element.
 void Init_Stahlbeton_Defaults(Stahlbeton_Daten* rec);

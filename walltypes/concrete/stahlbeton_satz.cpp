@@ -135,17 +135,17 @@ double Get_Stahlbeton_Wichte(int position, double density) {
 
 // ---- Defaults and fixed options ------------------------------------------------
 
+BemeOps_Modul Stahlbeton_Optionsmodul() {
+  BemeOps_Modul m;
+  m.Optionsstufe = 2;
+  m.Kriechen_Schwinden = 1;
+  m.Expositionsklasse = 0;
+  m.Nachweismaske = 20;
+  return m;
+}
+
 void Init_Stahlbeton_Defaults(Stahlbeton_Daten* rec) {
   if (!g_eingerichtet) {
-    Set_Faltwerk_Optionsstufe(2);
-    Set_Faltwerk_Kriechen_Schwinden(1);
-    Set_Faltwerk_Expositionsklasse(0);
-    Set_Faltwerk_Nachweismaske(20);
-    Set_Stab_Optionsstufe(2);
-    Set_Stab_Kriechen_Schwinden(1);
-    Set_Stab_Expositionsklasse(0);
-    Set_Stab_Nachweismaske(20);
-    Set_Stab_Doku_Modus(1);
     Init_BemeOps_Colors();
     Set_BemeOps_Pfad(Get_Component_Path().c_str());
     g_eingerichtet = true;
@@ -153,7 +153,8 @@ void Init_Stahlbeton_Defaults(Stahlbeton_Daten* rec) {
   if (rec == nullptr) return;
   *rec = Stahlbeton_Daten{};
   Faltwerk_BemeOps& w = Stahlbeton_Wandoptionen(*rec);
-  Set_Faltwerk_BemeOps_Defaults(&w);
+  BemeOps_Modul wand = Stahlbeton_Optionsmodul();
+  Set_Faltwerk_BemeOps_Defaults(&w, wand);
   w.Max_Bewehrungsgrad = 8.0;
   Set_Stahlbeton_Beton(*rec, 0, kStahlbeton_Beton_Wand);
   Set_Stahlbeton_Betonstahl(*rec, 0, kStahlbeton_Stahl);
@@ -323,10 +324,12 @@ void Write_Stahlbeton_Daten(FILE* file, const Stahlbeton_Daten& rec) {
   Print_C(file, " %d %lf %lf\n", rec.Stuetze_Form, rec.Stuetze_b, rec.Stuetze_d);
   // The library's writers check (and so may tidy) the record they write: they
   // get copies, the record itself stays as it is.
+  BemeOps_Modul wand = Stahlbeton_Optionsmodul();
   Faltwerk_BemeOps w = Stahlbeton_Wandoptionen(rec);
-  Write_Faltwerk_BemeOps(&w, 0, file);
+  Write_Faltwerk_BemeOps(&w, 0, file, wand);
+  BemeOps_Modul stuetze = Stahlbeton_Optionsmodul();
   Stab_BemeOps s = Stahlbeton_Stuetzenoptionen(rec);
-  Write_Stab_BemeOps(&s, 0, file);
+  Write_Stab_BemeOps(&s, 0, file, stuetze);
   Print_C(file, " %lf %lf %lf\n", rec.Stuetze_Achsabstand, rec.Stuetze_Grundbewehrung, 0.0);
   Print_C(file, " %lf %lf %lf %lf\n", rec.Achsabstand_horizontal, rec.Achsabstand_vertikal,
                rec.Grundbewehrung_horizontal, rec.Grundbewehrung_vertikal);
@@ -349,6 +352,7 @@ void Verschiebe_Gueten(Stahlbeton_Daten& rec) {
 void Erneuere_Optionen(Stahlbeton_Daten& rec) {
   Faltwerk_BemeOps& w = Stahlbeton_Wandoptionen(rec);
   Faltwerk_BemeOps_Dialog wand;
+  wand.Modul = Stahlbeton_Optionsmodul();
   Init_Faltwerk_BemeOps_Page(wand, &w);
   Transfer_Params_Faltwerk_BemeOps(wand, 1, 4);
   Transfer_Material_Faltwerk_BemeOps(wand, 1, 4);
@@ -356,6 +360,7 @@ void Erneuere_Optionen(Stahlbeton_Daten& rec) {
   Stab_BemeOps& s = Stahlbeton_Stuetzenoptionen(rec);
   const int code = Stahlbeton_Querschnittscode(rec);
   Stab_BemeOps_Dialog stuetze;
+  stuetze.Modul = Stahlbeton_Optionsmodul();
   Init_Stab_BemeOps_Page(stuetze, &s, code);
   Transfer_Params_Stab_BemeOps(stuetze, 1, 4, code);
   Transfer_Material_Stab_BemeOps(stuetze, 1, 4);
@@ -395,7 +400,12 @@ bool Read_Stahlbeton_Daten(FILE* file, Stahlbeton_Daten& rec) {
   };
   int tag = 0;
   std::string befund;  // a value outside its range, named by the options' reader
-  Faltwerk_BemeOps* w = Read_Faltwerk_BemeOps(&tag, file, &befund);
+  // The questions about old option records are asked once per reading; the
+  // building model hands each element's lines to this reader on its own, so
+  // a reading here is the record of one element.
+  BemeOps_Lesung lesung;
+  BemeOps_Modul wand = Stahlbeton_Optionsmodul();
+  Faltwerk_BemeOps* w = Read_Faltwerk_BemeOps(&tag, file, wand, lesung, &befund);
   if (w == nullptr) {
     if (!befund.empty()) return Bereich_verworfen(befund);
     in.Melden(kOptionen, true);
@@ -403,7 +413,8 @@ bool Read_Stahlbeton_Daten(FILE* file, Stahlbeton_Daten& rec) {
   }
   Stahlbeton_Wandoptionen(r) = *w;
   Free_Faltwerk_BemeOps(w);
-  Stab_BemeOps* s = Read_Stab_BemeOps(&tag, file, &befund);
+  BemeOps_Modul stuetze = Stahlbeton_Optionsmodul();
+  Stab_BemeOps* s = Read_Stab_BemeOps(&tag, file, stuetze, lesung, &befund);
   if (s == nullptr) {
     if (!befund.empty()) return Bereich_verworfen(befund);
     in.Melden(kOptionen, true);

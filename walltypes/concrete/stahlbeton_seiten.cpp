@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/viewarea.h"
+#include "concrete/checks/kriech.h"
 #include "concrete/materials/bemeops_bereiche.h"
 #include "concrete/materials/edbemop.h"
 #include "concrete/options_dialog/fwbemop_seite.h"
@@ -67,6 +68,11 @@ struct Stahlbeton_Optionsdialog {
 
 std::shared_ptr<Stahlbeton_Optionsdialog> Neuer_Optionsdialog() {
   auto d = std::make_shared<Stahlbeton_Optionsdialog>();
+  d->wand.Modul = Stahlbeton_Optionsmodul();
+  d->stuetze.Modul = Stahlbeton_Optionsmodul();
+  // The creep and shrinkage panels compute with the design checks' formulas,
+  // in the forms each page asks for.
+  d->wand.Rechner = d->stuetze.Rechner = Kriech_Schwind_Rechner{&Calc_Kriechzahl, &Calc_Schwindmass};
   Set_Faltwerk_BemeOps_Titel(d->wand, "");
   Set_Faltwerk_BemeOps_Breite(d->wand, 730);
   Set_Stab_BemeOps_Titel(d->stuetze, "");
@@ -253,8 +259,8 @@ void Apply_Stahlbeton_Props(Stahlbeton_Daten& rec) {
   // as the project-file reader sets them (the check of the wall options puts
   // 0 into the second set's αcc, which the reader makes 0.85 again): the
   // record confirmed unchanged is the record read.
-  Check_Faltwerk_BemeOps(&w);
-  Check_Stab_BemeOps(&s, code);
+  Check_Faltwerk_BemeOps(&w, dialog.wand.Modul);
+  Check_Stab_BemeOps(&s, code, dialog.stuetze.Modul);
   Fix_Stahlbeton_BemeOps(rec);
   // 6. The cover of the compression reinforcement for the lever arm
   // cleared, as for the wall; the record's axis distances and basic

@@ -104,7 +104,7 @@ std::string Zeile_Material(int number, bool din, const Stab_Tabellenlage& l, con
 
 void Material(Sb_Tafel& t, int number, const Stab_BemeOps* ops, bool din) {
   if (t.doc == nullptr) return;
-  const Stab_Tabellenlage l = Get_Stab_Tabellenlage();
+  const Stab_Tabellenlage l = Get_Stab_Tabellenlage(t.Modul);
   if (!(din ? l.Material_DIN : l.Material_EC2)) return;
   if (!Zeile_faellig(t, ops)) return;
   if (!t.offen) {
@@ -137,7 +137,7 @@ void Kopf_BSt(Sb_Tafel& t, bool din, const Stab_Tabellenlage& l) {
 
 void BSt_Tabelle(Sb_Tafel& t, int number, const Stab_BemeOps* ops, bool din) {
   if (t.doc == nullptr) return;
-  Stab_Tabellenlage l = Get_Stab_Tabellenlage();
+  Stab_Tabellenlage l = Get_Stab_Tabellenlage(t.Modul);
   if (l.Anwendung == 35) l.Anwendung = 33;
   if (!(din ? l.Material_DIN : l.BSt_EC2)) return;
   if (!Zeile_faellig(t, ops)) return;
@@ -407,7 +407,7 @@ void Print_Stab_Bemessungseigenschaften(Sb_Tafel& t, int number, int shape, int 
                                         const Stab_BemeOps* ops, double dimension1, double dimension2,
                                         double height) {
   if (t.doc == nullptr) return;
-  const int app = Get_Stab_Tabellenlage().Anwendung;
+  const int app = Get_Stab_Tabellenlage(t.Modul).Anwendung;
   if (app != 94 && app != 103 && app != 104 && app != 105 && app != 220 && app != 242) return;
   const char* rho = app == 94 ? "╦" : "ã";
   if (!Zeile_faellig(t, ops)) return;
@@ -438,7 +438,7 @@ void Print_Stab_BemeOps_Tabelle(Sb_Tafel& t, int number, const Stab_BemeOps* ops
     if (bemessung)
       Kopf_Bemessung(t, ec2);
     else
-      Kopf_Riss(t, ec2, Get_Stab_Kriechen_Schwinden() != 0);
+      Kopf_Riss(t, ec2, t.Modul.Kriechen_Schwinden != 0);
     t.offen = true;
     if (Get_Stab_Anwendungsnummer() == kAnwendung_Stuetze && ops == nullptr) return;
   }
@@ -447,13 +447,13 @@ void Print_Stab_BemeOps_Tabelle(Sb_Tafel& t, int number, const Stab_BemeOps* ops
   Stab_BemeOps geprueft;
   if (ops != nullptr) {
     geprueft = *ops;
-    Check_Stab_BemeOps(&geprueft, 3);
+    Check_Stab_BemeOps(&geprueft, 3, t.Modul);
   }
   const bool aktiv = ops != nullptr && geprueft.Bemessung_aktiv != 0;
   const Stab_Optionswerte o = aktiv ? Get_Stab_Optionswerte(geprueft, !ec2) : Stab_Optionswerte{};
   const std::string deaktiviert = Format_String("%5d      --- deaktiviert ---", number);
   if (bemessung)
-    tab.Row_Line(aktiv ? Zeile_Bemessung(number, o, ec2, Get_Stab_Optionsstufe() > 1) : deaktiviert);
+    tab.Row_Line(aktiv ? Zeile_Bemessung(number, o, ec2, t.Modul.Optionsstufe > 1) : deaktiviert);
   else
     tab.Row_Line(aktiv && o.Riss ? Zeile_Riss(number, o) : Format_String("%20s", " ") + deaktiviert);
 }

@@ -603,12 +603,13 @@ void Print_Stahlbeton_Sicherheitsbeiwerte_Tabelle(FILE* file) {
 void Print_Stahlbeton_Beschreibung(FILE* file, int kind, int table, const std::vector<const Objekt*>& elements,
                                    double h) {
   if (file == nullptr || (kind != 0 && kind != 1)) return;
-  // The table's state lives while this call writes it; the walls' tables
-  // always carry their explanation lines, the columns' as the member
-  // tables' layout switch says.
+  // The table's state lives while this call writes it; the tables of walls
+  // and columns carry their explanation lines, under this program's
+  // switches of the option libraries.
   Sb_Tafel t;
   t.doc = file;
-  t.Doku_Modus = kind == 0 ? 1 : Get_Stab_Doku_Modus();
+  t.Doku_Modus = kDoku_Modus_Standard;
+  t.Modul = Stahlbeton_Optionsmodul();
   Beschreibung_Schritt(t, kind, table, 0, 0, 0.0, 0.0, nullptr);
   for (const Objekt* o : elements)
     if (o != nullptr) Beschreibung_Schritt(t, kind, table, 1, o->Nummer, o->Laenge, h, &o->Eigenschaften.Stahlbeton);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "concrete/materials/bemop_host.h"
 #include "concrete/materials/fwbemop.h"
 #include "concrete/materials/stbemop.h"
 #include "common/qdl_block.h"
@@ -24,7 +25,11 @@ struct Sb_Tafel {
   FILE* doc = nullptr;
   // Layout: nonzero the head with title and explanation lines, 0 the column
   // heads only.
-  int Doku_Modus = 1;
+  int Doku_Modus = kDoku_Modus_Standard;
+  // The module switches of the option library whose table this is (wall or
+  // column options), as the wall type hands them in; the check of a row's
+  // record may lower them.
+  BemeOps_Modul Modul;
   bool offen = false;  // the head is written, the end not yet
 };
 

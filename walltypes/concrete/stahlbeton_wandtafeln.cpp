@@ -65,7 +65,7 @@ void Kopf_Bemessung(Sb_Tafel& t, int check) {
 }
 
 void Kopf_Riss(Sb_Tafel& t, int check) {
-  const bool kriechen = Get_Faltwerk_Kriechen_Schwinden() != 0;
+  const bool kriechen = t.Modul.Kriechen_Schwinden != 0;
   doc::Table tab(t.doc, {});
   if (t.Doku_Modus != 0) {
     tab.Begin({1, 0, kriechen ? 3 : 2},
@@ -196,7 +196,7 @@ std::string Zeile_Material(int nr, const Faltwerk_Materialwerte& m, const Faltwe
 }
 
 void Material(Sb_Tafel& t, int position, const Faltwerk_BemeOps* ops, bool ec2) {
-  const Faltwerk_Tabellenlage l = Get_Faltwerk_Tabellenlage();
+  const Faltwerk_Tabellenlage l = Get_Faltwerk_Tabellenlage(t.Modul);
   if (!(ec2 ? l.Material_EC2 : l.Material_DIN)) return;
   if (t.doc == nullptr || !l.Eigene) return;
   if (position <= 0 || ops == nullptr) {
@@ -251,7 +251,7 @@ void Print_Faltwerk_Bemessungseigenschaften(Sb_Tafel& t, int position, const Fal
                                             int anchor_forces) {
   // The build-up tables of the other area-position applications are not
   // this system's; they write nothing.
-  if (t.doc == nullptr || !Get_Faltwerk_Tabellenlage().Eigene) return;
+  if (t.doc == nullptr || !Get_Faltwerk_Tabellenlage(t.Modul).Eigene) return;
   if (position <= 0) {
     Sb_Tafel_Ende(t);
     return;
@@ -272,7 +272,7 @@ void Print_Faltwerk_Bemessungseigenschaften(Sb_Tafel& t, int position, const Fal
 void Print_Faltwerk_BemeOps_Tabelle(Sb_Tafel& t, int position, const Faltwerk_BemeOps* ops, int check_number) {
   // The tables of the other area-position applications are not this
   // system's; they write nothing.
-  if (t.doc == nullptr || !Get_Faltwerk_Tabellenlage().Eigene) return;
+  if (t.doc == nullptr || !Get_Faltwerk_Tabellenlage(t.Modul).Eigene) return;
   if (check_number != 31 && check_number != 32 && check_number != 41 && check_number != 42) return;
   if (position <= 0) {
     Sb_Tafel_Ende(t);

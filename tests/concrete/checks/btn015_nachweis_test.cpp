@@ -53,7 +53,8 @@ TEST(Datensatz_Rollen, GroupOfALayout) {
 class Wand_Datensatz : public ::testing::Test {
  protected:
   void SetUp() override {
-    Set_Faltwerk_BemeOps_Defaults(&o);
+    BemeOps_Modul modul;  // the option library's initial switches
+    Set_Faltwerk_BemeOps_Defaults(&o, modul);
     // Distinct values in both sets, so that a value read shows its group.
     o.Betonguete_DIN = 8;
     o.Betonguete_EC2 = 11;
@@ -341,7 +342,8 @@ class Treiber : public ::testing::Test {
  protected:
   void SetUp() override {
     st = Make_Stab_BemeOps();
-    fw = Make_Faltwerk_BemeOps();
+    BemeOps_Modul modul;  // the option library's initial switches
+    fw = Make_Faltwerk_BemeOps(modul);
     ASSERT_NE(st, nullptr);
     ASSERT_NE(fw, nullptr);
     Init0_Btn015_Bauteil(&stuetze);

@@ -38,12 +38,9 @@ TEST(Hostzaehler, OtherApplicationsAskTheHostObjects) {
   }
 }
 
-TEST(Dokumodus, InitiallyOne) {
-  EXPECT_EQ(Get_Stab_Doku_Modus(), 1);
-  Set_Stab_Doku_Modus(0);
-  EXPECT_EQ(Get_Stab_Doku_Modus(), 0);
-  Set_Stab_Doku_Modus(1);
-}
+// The layout that the table writers get unless their caller chooses the bare
+// heads (0): the full heads with title and explanation lines.
+TEST(Dokumodus, InitiallyOne) { EXPECT_EQ(kDoku_Modus_Standard, 1); }
 
 }  // namespace
 }  // namespace kuvo

@@ -14,6 +14,8 @@
 
 #include "anwendung.h"
 
+#include "stab_modul.h"
+
 namespace kuvo {
 namespace {
 
@@ -30,13 +32,7 @@ std::string Fixture(const char* name) {
 
 class FwDatei : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Set_Faltwerk_Optionsstufe(2);
-    Set_Faltwerk_Kriechen_Schwinden(1);
-    Set_Faltwerk_Expositionsklasse(0);
-    Set_Faltwerk_Nachweismaske(20);
-    Build_Faltwerk_BemeOps_Vorlage(&vorlage);
-  }
+  void SetUp() override { Build_Faltwerk_BemeOps_Vorlage(&vorlage, modul); }
   void TearDown() override {
     host::Set_Transcript_File("");
     Free_Faltwerk_BemeOps(gelesen);
@@ -46,7 +42,7 @@ class FwDatei : public ::testing::Test {
     EXPECT_NE(f, nullptr) << name;
     if (f == nullptr) return nullptr;
     Free_Faltwerk_BemeOps(gelesen);
-    gelesen = Read_Faltwerk_BemeOps(tag, f);
+    gelesen = Read_Faltwerk_BemeOps(tag, f, modul, lesung);
     std::fclose(f);
     return gelesen;
   }
@@ -55,10 +51,13 @@ class FwDatei : public ::testing::Test {
     std::fputs(text.c_str(), f);
     std::rewind(f);
     Free_Faltwerk_BemeOps(gelesen);
-    gelesen = Read_Faltwerk_BemeOps(nullptr, f);
+    gelesen = Read_Faltwerk_BemeOps(nullptr, f, modul, lesung);
     std::fclose(f);
     return gelesen;
   }
+  // The module record of the test and its reading of the records.
+  BemeOps_Modul modul = Wand_Modulstart();
+  BemeOps_Lesung lesung;
   Faltwerk_BemeOps vorlage;
   Faltwerk_BemeOps* gelesen = nullptr;
 };
@@ -99,10 +98,10 @@ TEST_F(FwDatei, RoundTripGivesTheRecordButTheForcedFields) {
   o.wk_DIN = 0.375;
   o.Gruppenmaske = (1 << 26) + 4;
   FILE* f = std::tmpfile();
-  Write_Faltwerk_BemeOps(&o, 7, f);
+  Write_Faltwerk_BemeOps(&o, 7, f, modul);
   std::rewind(f);
   int tag = -1;
-  Faltwerk_BemeOps* r = Read_Faltwerk_BemeOps(&tag, f);
+  Faltwerk_BemeOps* r = Read_Faltwerk_BemeOps(&tag, f, modul, lesung);
   std::fclose(f);
   ASSERT_NE(r, nullptr);
   EXPECT_EQ(tag, 7);
@@ -121,8 +120,8 @@ TEST_F(FwDatei, TheWriterGivesTwentyNineLinesOfVersionFortyTwo) {
   const std::string path = std::string(KUVO_BINARY_DIR) + "/fwbemop_write.txt";
   FILE* f = std::fopen(path.c_str(), "w");
   ASSERT_NE(f, nullptr);
-  Write_Faltwerk_BemeOps(&o, 0, f);
-  Write_Faltwerk_BemeOps(nullptr, 0, f);  // writes nothing
+  Write_Faltwerk_BemeOps(&o, 0, f, modul);
+  Write_Faltwerk_BemeOps(nullptr, 0, f, modul);  // writes nothing
   std::fclose(f);
   const std::string t = Read_Text(path);
   std::istringstream in(t);
@@ -197,7 +196,7 @@ TEST_F(FwDatei, Version35KeepsTheSteelOfThisSystem) {
   EXPECT_EQ(r->Stahlguete_DIN, 2);
   EXPECT_EQ(r->Stahlguete_EC2, 2);
   EXPECT_EQ(r->Stahlguete_Bue_DIN, 4);
-  Check_Faltwerk_BemeOps(r);
+  Check_Faltwerk_BemeOps(r, modul);
   EXPECT_DOUBLE_EQ(r->fyk_DIN, 500.0);  // B500A, not BSt 220/340
   {
     Anwendung app(785);
@@ -218,9 +217,17 @@ TEST_F(FwDatei, Version38TakesAWordThatIsNoNumber) {
   EXPECT_DOUBLE_EQ(r->Grundbewehrung_Buegel, 1.5);  // stored since 27, kept from 38 on
 }
 
+// How often a text holds a part.
+int Zaehle(const std::string& text, const std::string& teil) {
+  int n = 0;
+  for (auto p = text.find(teil); p != std::string::npos; p = text.find(teil, p + 1)) ++n;
+  return n;
+}
+
 // Version 41 under 206: x/d = 0.45 (fck 45 < 54.9, density 2200), the
-// question once per process; yes gives 0 for this and every later record.
-TEST_F(FwDatei, Version41Under206AsksForTheXdLimitOnce) {
+// question once per reading; yes gives 0 for this and every later record of
+// the reading. A second reading asks again: no keeps 0.45.
+TEST_F(FwDatei, Version41Under206AsksForTheXdLimitOncePerReading) {
   {
     Anwendung app(851);
     Faltwerk_BemeOps* r = Lies("fwbemop_v41.txt");
@@ -248,19 +255,28 @@ TEST_F(FwDatei, Version41Under206AsksForTheXdLimitOnce) {
   EXPECT_NE(erste, std::string::npos) << t;
   EXPECT_EQ(t.find("QUESTION", t.find("QUESTION") + 1), std::string::npos) << t;
   EXPECT_NE(t.find("ANSWER ja"), std::string::npos);
+
+  lesung = BemeOps_Lesung{};  // a second reading
+  host::Set_Transcript_File(path);
+  host::Set_Event_Script_Text("answer no\n");
+  r = Lies("fwbemop_v41.txt");
+  ASSERT_NE(r, nullptr);
+  EXPECT_DOUBLE_EQ(r->xd_Grenze_EC2, 0.45);
+  r = Lies("fwbemop_v41.txt");
+  ASSERT_NE(r, nullptr);
+  EXPECT_DOUBLE_EQ(r->xd_Grenze_EC2, 0.45);
+  host::Set_Transcript_File("");
+  const std::string t2 = Read_Text(path);
+  EXPECT_EQ(Zaehle(t2, frage), 1) << t2;
+  EXPECT_EQ(Zaehle(t2, "QUESTION"), 1) << t2;
+  EXPECT_NE(t2.find("ANSWER nein"), std::string::npos) << t2;
 }
 
 // Older records: the message on the transformation of EN 1992-1-1 (6.92)
 // over skew layers (before version 26) and, under 206, the notice on the
 // concrete tension in the deflection check (before version 41) come once
-// per process; the method itself is changed by the check.
-int Zaehle(const std::string& text, const std::string& teil) {
-  int n = 0;
-  for (auto p = text.find(teil); p != std::string::npos; p = text.find(teil, p + 1)) ++n;
-  return n;
-}
-
-TEST_F(FwDatei, OldRecordsShowTheirNoticesOncePerProcess) {
+// while the module record lives; the method itself is changed by the check.
+TEST_F(FwDatei, OldRecordsShowTheirNoticesOncePerModuleRecord) {
   const std::string path = std::string(KUVO_BINARY_DIR) + "/fwbemop_notices.txt";
   host::Reset_Host(800, 600);
   host::Set_Transcript_File(path);
@@ -306,16 +322,16 @@ TEST_F(FwDatei, NewerOrDamagedRecordsFailAndNegativeVersionsGiveTheDefaults) {
   Faltwerk_BemeOps* r = Lies_Text("0 -1\n");
   ASSERT_NE(r, nullptr);
   Faltwerk_BemeOps d;
-  Set_Faltwerk_BemeOps_Defaults(&d);
+  Set_Faltwerk_BemeOps_Defaults(&d, modul);
   EXPECT_EQ(Compare_Faltwerk_BemeOps(r, &d, 0.0), nullptr);
-  EXPECT_EQ(Read_Faltwerk_BemeOps(nullptr, nullptr), nullptr);
+  EXPECT_EQ(Read_Faltwerk_BemeOps(nullptr, nullptr, modul, lesung), nullptr);
 }
 
 // The group mask is a 32-bit integer in the file.
 TEST_F(FwDatei, TheGroupMaskIsRead32Bit) {
   FILE* f = std::tmpfile();
   Faltwerk_BemeOps o = vorlage;
-  Write_Faltwerk_BemeOps(&o, 0, f);
+  Write_Faltwerk_BemeOps(&o, 0, f, modul);
   std::rewind(f);
   std::string text;
   for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
@@ -354,10 +370,10 @@ TEST_F(FwDatei, DamagedRangedFieldIsRefused) {
       Faltwerk_BemeOps o = vorlage;
       o.*c.feld = aussen ? c.aussen : c.innen;
       FILE* f = std::tmpfile();
-      Write_Faltwerk_BemeOps(&o, 3, f);
+      Write_Faltwerk_BemeOps(&o, 3, f, modul);
       std::rewind(f);
       std::string befund;
-      Faltwerk_BemeOps* r = Read_Faltwerk_BemeOps(nullptr, f, &befund);
+      Faltwerk_BemeOps* r = Read_Faltwerk_BemeOps(nullptr, f, modul, lesung, &befund);
       std::fclose(f);
       if (aussen) {
         EXPECT_EQ(r, nullptr) << c.text;

@@ -14,6 +14,7 @@
 #include "host/velkwin.h"
 
 #include "anwendung.h"
+#include "stab_modul.h"
 
 namespace kuvo {
 namespace {
@@ -28,12 +29,7 @@ std::string Read_Text(const std::string& path) {
 // The switches that the concrete wall type sets at start-up.
 class FwOps : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Set_Faltwerk_Optionsstufe(2);
-    Set_Faltwerk_Kriechen_Schwinden(1);
-    Set_Faltwerk_Expositionsklasse(0);
-    Set_Faltwerk_Nachweismaske(20);
-  }
+  BemeOps_Modul modul = Wand_Modulstart();
   void TearDown() override { host::Set_Transcript_File(""); }
   // Starts a transcript of the host's messages and answers.
   std::string Start_Transcript(const char* name, const char* script = "") {
@@ -87,7 +83,7 @@ TEST_F(FwOps, TheFieldTableCoversEachFieldOnce) {
 //   B500A: fyk 500, ftk = 1.05·500 = 525, εuk 25 ‰, Es 200 000.
 TEST_F(FwOps, TheTemplateAfterItsCheckHoldsC20AndB500A) {
   Faltwerk_BemeOps o;
-  Build_Faltwerk_BemeOps_Vorlage(&o);
+  Build_Faltwerk_BemeOps_Vorlage(&o, modul);
   EXPECT_NEAR(o.Ecm_EC2, 29962.0, 0.1);
   EXPECT_NEAR(o.fctm_EC2, 2.2104, 0.0001);
   EXPECT_NEAR(o.Ecm_DIN, 24913.8, 0.1);
@@ -133,7 +129,7 @@ TEST_F(FwOps, TheTemplateTakesTheDefaultsOfTheApplication) {
   for (const Fall& f : faelle) {
     Anwendung app(f.app);
     Faltwerk_BemeOps o;
-    Build_Faltwerk_BemeOps_Vorlage(&o);
+    Build_Faltwerk_BemeOps_Vorlage(&o, modul);
     EXPECT_EQ(o.Transformationsverfahren, f.transformation) << f.app;
     EXPECT_EQ(o.Mindestbewehrung_DIN, f.mindestbew) << f.app;
     EXPECT_EQ(o.Mindestbew_Richtung_EC2, f.richtung) << f.app;
@@ -146,18 +142,18 @@ TEST_F(FwOps, TheTemplateTakesTheDefaultsOfTheApplication) {
 }
 
 TEST_F(FwOps, MakeGivesTheTemplateAndFreeTakesNull) {
-  Faltwerk_BemeOps* o = Make_Faltwerk_BemeOps();
+  Faltwerk_BemeOps* o = Make_Faltwerk_BemeOps(modul);
   ASSERT_NE(o, nullptr);
   Faltwerk_BemeOps t;
-  Build_Faltwerk_BemeOps_Vorlage(&t);
+  Build_Faltwerk_BemeOps_Vorlage(&t, modul);
   EXPECT_EQ(Compare_Faltwerk_BemeOps(o, &t, 0.0), nullptr);
   Free_Faltwerk_BemeOps(o);
   Free_Faltwerk_BemeOps(nullptr);
-  Set_Faltwerk_BemeOps_Defaults(nullptr);
-  Build_Faltwerk_BemeOps_Vorlage(nullptr);
-  Copy_Faltwerk_BemeOps(nullptr, &t);
-  Copy_Faltwerk_BemeOps(&t, nullptr);
-  EXPECT_EQ(Check_Faltwerk_BemeOps(nullptr), 0);
+  Set_Faltwerk_BemeOps_Defaults(nullptr, modul);
+  Build_Faltwerk_BemeOps_Vorlage(nullptr, modul);
+  Copy_Faltwerk_BemeOps(nullptr, &t, modul);
+  Copy_Faltwerk_BemeOps(&t, nullptr, modul);
+  EXPECT_EQ(Check_Faltwerk_BemeOps(nullptr, modul), 0);
 }
 
 // ---- Group copy ------------------------------------------------------------------
@@ -165,7 +161,8 @@ TEST_F(FwOps, MakeGivesTheTemplateAndFreeTakesNull) {
 // A record whose every group differs from the template.
 Faltwerk_BemeOps Anders() {
   Faltwerk_BemeOps o;
-  Build_Faltwerk_BemeOps_Vorlage(&o);
+  BemeOps_Modul modul = Wand_Modulstart();
+  Build_Faltwerk_BemeOps_Vorlage(&o, modul);
   o.Bewehrungsanordnung = 1;           // 4
   o.Max_Bewehrungsgrad = 4.0;          // 4
   o.Achsabstand_1o = 5.0;              // 8
@@ -183,9 +180,9 @@ Faltwerk_BemeOps Anders() {
 TEST_F(FwOps, GroupCopyWithMaskZeroTakesEveryGroup) {
   Faltwerk_BemeOps q = Anders();
   Faltwerk_BemeOps z;
-  Build_Faltwerk_BemeOps_Vorlage(&z);
+  Build_Faltwerk_BemeOps_Vorlage(&z, modul);
   z.Gruppenmaske = 12;
-  Copy_Faltwerk_BemeOps(&q, &z);
+  Copy_Faltwerk_BemeOps(&q, &z, modul);
   EXPECT_EQ(z.Gruppenmaske, 0);
   EXPECT_EQ(z.Bewehrungsanordnung, 1);
   EXPECT_DOUBLE_EQ(z.Achsabstand_1o, 5.0);
@@ -206,9 +203,9 @@ TEST_F(FwOps, GroupCopyOfMaskFourTakesTheNineGeneralFields) {
   q.Bewehrungswinkel_2 = 60.0;
   q.Gruppenmaske = 4;
   Faltwerk_BemeOps z;
-  Build_Faltwerk_BemeOps_Vorlage(&z);
+  Build_Faltwerk_BemeOps_Vorlage(&z, modul);
   const Faltwerk_BemeOps vorher = z;
-  Copy_Faltwerk_BemeOps(&q, &z);
+  Copy_Faltwerk_BemeOps(&q, &z, modul);
   EXPECT_EQ(z.Gruppenmaske, 0);
   EXPECT_EQ(z.Transformationsverfahren, 2);
   EXPECT_EQ(z.Allg_Option_1, 1);
@@ -233,8 +230,8 @@ TEST_F(FwOps, GroupCopyOfMaskTwentyEightLeavesTheCodeSets) {
   Faltwerk_BemeOps q = Anders();
   q.Gruppenmaske = 4 + 8 + 16;
   Faltwerk_BemeOps z;
-  Build_Faltwerk_BemeOps_Vorlage(&z);
-  Copy_Faltwerk_BemeOps(&q, &z);
+  Build_Faltwerk_BemeOps_Vorlage(&z, modul);
+  Copy_Faltwerk_BemeOps(&q, &z, modul);
   EXPECT_EQ(z.Gruppenmaske, 0);
   EXPECT_EQ(z.Bewehrungsanordnung, 1);
   EXPECT_DOUBLE_EQ(z.Achsabstand_1o, 5.0);
@@ -254,7 +251,7 @@ TEST_F(FwOps, TheGroupsOfEachFieldFollowTheSets) {
   EXPECT_EQ(FwOps_Field_Group(offsetof(Faltwerk_BemeOps, Gruppenmaske)), 0);
   EXPECT_EQ(FwOps_Field_Group(offsetof(Faltwerk_BemeOps, Reserve_Dbl_16)), 0);
   // The page's mask of this system: general groups, DIN and EC 2 sets.
-  EXPECT_EQ(Get_Faltwerk_Gruppenmaske_Standard(),
+  EXPECT_EQ(Get_Faltwerk_Gruppenmaske_Standard(modul),
             2 + 4 + 8 + 16 + 2048 + 4096 + 8192 + 16384 + 32768 + (1 << 22) + (1 << 24) + (1 << 17) + (1 << 18) +
                 (1 << 19) + (1 << 20) + (1 << 21) + (1 << 23) + (1 << 25) + (1 << 26));
 }
@@ -270,15 +267,15 @@ TEST_F(FwOps, TransformationOnSkewLayersIsChangedWithAMessage) {
     Anwendung app(f.app);
     const std::string path = Start_Transcript("fwbemop_transformation.txt");
     Faltwerk_BemeOps o;
-    Build_Faltwerk_BemeOps_Vorlage(&o);
+    Build_Faltwerk_BemeOps_Vorlage(&o, modul);
     o.Transformationsverfahren = 1;
     o.Bewehrungsanordnung = 2;
-    Check_Faltwerk_BemeOps(&o);
+    Check_Faltwerk_BemeOps(&o, modul);
     EXPECT_EQ(o.Transformationsverfahren, f.verfahren) << f.app;
     // Shown every time.
     o.Transformationsverfahren = 1;
     o.Bewehrungsanordnung = 3;
-    Check_Faltwerk_BemeOps(&o);
+    Check_Faltwerk_BemeOps(&o, modul);
     host::Set_Transcript_File("");
     const std::string t = Read_Text(path);
     const std::string zeile = "| Die Schnittgrößentransformation nach EC 2 (6.92)\n";
@@ -289,30 +286,30 @@ TEST_F(FwOps, TransformationOnSkewLayersIsChangedWithAMessage) {
   }
   // Orthogonal layers keep the method.
   Faltwerk_BemeOps o;
-  Build_Faltwerk_BemeOps_Vorlage(&o);
+  Build_Faltwerk_BemeOps_Vorlage(&o, modul);
   o.Transformationsverfahren = 1;
   o.Bewehrungsanordnung = 1;
-  Check_Faltwerk_BemeOps(&o);
+  Check_Faltwerk_BemeOps(&o, modul);
   EXPECT_EQ(o.Transformationsverfahren, 1);
 }
 
 TEST_F(FwOps, OptionLevelZeroClearsJointAndCreepAndBothSwitches) {
   Faltwerk_BemeOps o;
-  Build_Faltwerk_BemeOps_Vorlage(&o);
+  Build_Faltwerk_BemeOps_Vorlage(&o, modul);
   o.Verbundfuge_DIN = o.Verbundfuge_EC2 = 1;
   o.Kriechen_Schwinden_DIN = o.Kriechen_Schwinden_EC2 = 1;
   o.Rissbreite_Last_DIN = 0;
   o.Schub_Option_4_EC2 = 0;
   o.Bewehrungswinkel_DIN = 60.0;
-  Set_Faltwerk_Expositionsklasse(1);
-  Set_Faltwerk_Optionsstufe(0);
-  Check_Faltwerk_BemeOps(&o);
+  modul.Expositionsklasse = 1;
+  modul.Optionsstufe = 0;
+  Check_Faltwerk_BemeOps(&o, modul);
   EXPECT_EQ(o.Verbundfuge_DIN, 0);
   EXPECT_EQ(o.Verbundfuge_EC2, 0);
   EXPECT_EQ(o.Kriechen_Schwinden_DIN, 0);
   EXPECT_EQ(o.Kriechen_Schwinden_EC2, 0);
-  EXPECT_EQ(Get_Faltwerk_Kriechen_Schwinden(), 0);
-  EXPECT_EQ(Get_Faltwerk_Expositionsklasse(), 0);
+  EXPECT_EQ(modul.Kriechen_Schwinden, 0);
+  EXPECT_EQ(modul.Expositionsklasse, 0);
   EXPECT_EQ(o.Rissbreite_Last_DIN, 1);
   EXPECT_EQ(o.Schub_Option_4_EC2, 1);
   EXPECT_DOUBLE_EQ(o.Bewehrungswinkel_DIN, 90.0);
@@ -322,11 +319,11 @@ TEST_F(FwOps, FullLevelKeepsTheJointOnlyWhereTheApplicationOffersIt) {
   for (int a : {206, 897, 851}) {
     Anwendung app(a);
     Faltwerk_BemeOps o;
-    Build_Faltwerk_BemeOps_Vorlage(&o);
+    Build_Faltwerk_BemeOps_Vorlage(&o, modul);
     o.Verbundfuge_DIN = 1;
     o.Kriechen_Schwinden_EC2 = 1;
     o.c_vD_DIN = 0.0;
-    Check_Faltwerk_BemeOps(&o);
+    Check_Faltwerk_BemeOps(&o, modul);
     EXPECT_EQ(o.Verbundfuge_DIN, a == 851 ? 0 : 1) << a;
     EXPECT_EQ(o.Kriechen_Schwinden_EC2, 1) << a;
     EXPECT_DOUBLE_EQ(o.c_vD_DIN, 2.0) << a;
@@ -335,14 +332,14 @@ TEST_F(FwOps, FullLevelKeepsTheJointOnlyWhereTheApplicationOffersIt) {
 
 TEST_F(FwOps, UserTensileValuesSurviveWithStandardValuesOff) {
   Faltwerk_BemeOps o;
-  Build_Faltwerk_BemeOps_Vorlage(&o);
+  Build_Faltwerk_BemeOps_Vorlage(&o, modul);
   o.Betonzug_Standardwerte = 0;
   o.fct_R = 1.5;
   o.Ect_R = 18000.0;
   o.Faktor_Entfestigung = 2.0;
   o.Faktor_Mindestzug = 0.2;
   o.Entfestigung = 0;
-  Check_Faltwerk_BemeOps(&o);
+  Check_Faltwerk_BemeOps(&o, modul);
   EXPECT_DOUBLE_EQ(o.fct_R, 1.5);
   EXPECT_DOUBLE_EQ(o.Ect_R, 18000.0);
   EXPECT_DOUBLE_EQ(o.Faktor_Entfestigung, 2.0);
@@ -350,7 +347,7 @@ TEST_F(FwOps, UserTensileValuesSurviveWithStandardValuesOff) {
   EXPECT_EQ(o.Entfestigung, 0);
   // With the standard values on they come back.
   o.Betonzug_Standardwerte = 1;
-  Check_Faltwerk_BemeOps(&o);
+  Check_Faltwerk_BemeOps(&o, modul);
   EXPECT_NEAR(o.fct_R, 2.2104, 0.0001);
   EXPECT_NEAR(o.Ect_R, 22359.4, 0.1);
   EXPECT_EQ(o.Entfestigung, 1);
@@ -360,13 +357,13 @@ TEST_F(FwOps, UserTensileValuesSurviveWithStandardValuesOff) {
 // that the user gave.
 TEST_F(FwOps, FreeAndUnknownGradesKeepTheirValues) {
   Faltwerk_BemeOps o;
-  Build_Faltwerk_BemeOps_Vorlage(&o);
+  Build_Faltwerk_BemeOps_Vorlage(&o, modul);
   o.Betonguete_EC2 = 999;
   o.Stahlguete_EC2 = 999;
   o.fck_EC2 = 33.0;
   o.Ecm_EC2 = 31000.0;
   o.fyk_EC2 = 450.0;
-  Check_Faltwerk_BemeOps(&o);
+  Check_Faltwerk_BemeOps(&o, modul);
   EXPECT_DOUBLE_EQ(o.fck_EC2, 33.0);
   EXPECT_DOUBLE_EQ(o.Ecm_EC2, 31000.0);
   EXPECT_DOUBLE_EQ(o.fyk_EC2, 450.0);
@@ -375,7 +372,7 @@ TEST_F(FwOps, FreeAndUnknownGradesKeepTheirValues) {
 
 TEST_F(FwOps, CrackAndMinimumReinforcementRulesOfThisSystem) {
   Faltwerk_BemeOps o;
-  Build_Faltwerk_BemeOps_Vorlage(&o);
+  Build_Faltwerk_BemeOps_Vorlage(&o, modul);
   o.Erstrissbildung_DIN = 2;
   o.Induzierung_DIN = 1;
   o.Erstrissbildung_EC2 = 3;
@@ -387,7 +384,7 @@ TEST_F(FwOps, CrackAndMinimumReinforcementRulesOfThisSystem) {
   o.Mindestbewehrung_EC2 = 1;
   o.Langsam_erhaertend_DIN = 1;
   o.wk_DIN = 0.2;
-  Check_Faltwerk_BemeOps(&o);
+  Check_Faltwerk_BemeOps(&o, modul);
   EXPECT_EQ(o.Erstrissbildung_DIN, 1);
   EXPECT_EQ(o.Induzierung_DIN, 0);
   EXPECT_EQ(o.Erstrissbildung_EC2, 3);

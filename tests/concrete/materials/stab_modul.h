@@ -1,17 +1,20 @@
-// The module start of the concrete wall type for the member design options:
-// option level 2, creep and shrinkage on, exposure classes off, check-group
-// mask 20.
+// The module switches with which the concrete wall type uses the member and
+// the wall design options: option level 2, creep and shrinkage on, exposure
+// classes off, check-group mask 20.
 #pragma once
 
-#include "concrete/materials/stbemop.h"
+#include "concrete/materials/bemop_modul.h"
 
 namespace kuvo {
 
-inline void Stab_Modulstart() {
-  Set_Stab_Optionsstufe(2);
-  Set_Stab_Kriechen_Schwinden(1);
-  Set_Stab_Expositionsklasse(0);
-  Set_Stab_Nachweismaske(20);
+inline BemeOps_Modul Stab_Modulstart() {
+  BemeOps_Modul m;
+  m.Optionsstufe = 2;
+  m.Kriechen_Schwinden = 1;
+  m.Expositionsklasse = 0;
+  m.Nachweismaske = 20;
+  return m;
 }
+inline BemeOps_Modul Wand_Modulstart() { return Stab_Modulstart(); }
 
 }  // namespace kuvo

@@ -35,7 +35,8 @@ FILE* Datei(const std::string& text) {
 
 std::string Geschrieben(Stab_BemeOps* o, int id = 0) {
   FILE* f = std::tmpfile();
-  EXPECT_EQ(Write_Stab_BemeOps(o, id, f), 0);
+  BemeOps_Modul modul = Stab_Modulstart();
+  EXPECT_EQ(Write_Stab_BemeOps(o, id, f, modul), 0);
   std::rewind(f);
   std::string text;
   for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
@@ -43,11 +44,15 @@ std::string Geschrieben(Stab_BemeOps* o, int id = 0) {
   return text;
 }
 
-// Reads a record from the text; *rest receives the next word after it.
-Stab_BemeOps* Lies(const std::string& text, int* id = nullptr, std::string* rest = nullptr) {
+// Reads a record from the text; *rest receives the next word after it. The
+// record is a reading of its own unless the caller hands one in.
+Stab_BemeOps* Lies(const std::string& text, int* id = nullptr, std::string* rest = nullptr,
+                   BemeOps_Lesung* lesung = nullptr) {
   FILE* f = Datei(text);
   int tag = -99;
-  Stab_BemeOps* o = Read_Stab_BemeOps(&tag, f);
+  BemeOps_Modul modul = Stab_Modulstart();
+  BemeOps_Lesung eigene;
+  Stab_BemeOps* o = Read_Stab_BemeOps(&tag, f, modul, lesung != nullptr ? *lesung : eigene);
   if (id != nullptr) *id = tag;
   if (rest != nullptr) {
     char word[64] = {};
@@ -82,9 +87,7 @@ void Setze(Zeilen& z, int line, int place, const std::string& word) { z.at(line 
 
 class StabDatei : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Stab_Modulstart();
-  }
+  BemeOps_Modul modul = Stab_Modulstart();
   // The written defaults of 851 with another version in the header.
   Zeilen Vorlage(int version) {
     Zeilen z = Zerlege(Fixture("stbemop_v58_defaults.txt"));
@@ -100,7 +103,7 @@ TEST_F(StabDatei, DefaultsAreWrittenInTheRecordLayout) {
   ASSERT_NE(o, nullptr);
   EXPECT_EQ(Geschrieben(o), Fixture("stbemop_v58_defaults.txt"));
   Free_Stab_BemeOps(o);
-  EXPECT_EQ(Write_Stab_BemeOps(nullptr, 0, stdout), 0);  // writes nothing
+  EXPECT_EQ(Write_Stab_BemeOps(nullptr, 0, stdout, modul), 0);  // writes nothing
 }
 
 // Every stored field gets a value of its own; the writer's check has run on
@@ -166,7 +169,7 @@ TEST_F(StabDatei, HeaderErrorsAndNegativeVersion) {
   EXPECT_EQ(id, 3);
   EXPECT_EQ(rest, "NEXT");
   Stab_BemeOps* o = Make_Stab_BemeOps();
-  Check_Stab_BemeOps(o, -1);
+  Check_Stab_BemeOps(o, -1, modul);
   EXPECT_EQ(Compare_Stab_BemeOps(o, r, 0.0), nullptr);
   EXPECT_NEAR(r->Ecm_EC2, 29962.0, 0.05);
   Free_Stab_BemeOps(o);
@@ -311,14 +314,16 @@ TEST_F(StabDatei, SteelPositionsOfOldRecords) {
   }
 }
 
-// Line 24: beff_1 at place 6, beff_2 at place 12.
-TEST_F(StabDatei, FlangeWidthQuestionOncePerRun) {
-  Reset_Stab_Plattenbreite_Frage();
+// Line 24: beff_1 at place 6, beff_2 at place 12. The records of one
+// reading share its question: asked at the first old record with beff = 0,
+// answered for all of them; a second reading asks again.
+TEST_F(StabDatei, FlangeWidthQuestionOncePerReading) {
+  BemeOps_Lesung lesung;
   auto lies = [&](const char* b1, const char* b2, int version) {
     Zeilen z = Vorlage(version);
     Setze(z, 24, 6, b1);
     Setze(z, 24, 12, b2);
-    Stab_BemeOps* r = Lies(Verbinde(z));
+    Stab_BemeOps* r = Lies(Verbinde(z), nullptr, nullptr, &lesung);
     std::pair<double, double> beff{r ? r->beff_1 : -999.0, r ? r->beff_2 : -999.0};
     Free_Stab_BemeOps(r);
     return beff;
@@ -334,10 +339,14 @@ TEST_F(StabDatei, FlangeWidthQuestionOncePerRun) {
   // No second question: the script has no answer left.
   EXPECT_EQ(lies("0", "50", 57), (std::pair{100.0, -50.0}));
   EXPECT_EQ(lies("30", "20", 57), (std::pair{30.0, 20.0}));  // not affected
+  EXPECT_TRUE(lesung.Plattenbreite_gefragt);
+  EXPECT_TRUE(lesung.Plattenbreite_beibehalten);
 
-  Reset_Stab_Plattenbreite_Frage();
+  lesung = BemeOps_Lesung{};  // a second reading
   host::Set_Event_Script_Text("answer no\n");
   EXPECT_EQ(lies("0", "0", 57), (std::pair{0.0, 0.0}));
+  EXPECT_TRUE(lesung.Plattenbreite_gefragt);  // asked again, answered no
+  EXPECT_FALSE(lesung.Plattenbreite_beibehalten);
   EXPECT_EQ(lies("0", "50", 57), (std::pair{0.0, 50.0}));
 }
 
@@ -369,7 +378,8 @@ TEST_F(StabDatei, DamagedRangedFieldIsRefused) {
       FILE* f = Datei(text);
       std::string befund;
       int id = 0;
-      Stab_BemeOps* r = Read_Stab_BemeOps(&id, f, &befund);
+      BemeOps_Lesung lesung;
+      Stab_BemeOps* r = Read_Stab_BemeOps(&id, f, modul, lesung, &befund);
       std::fclose(f);
       if (aussen) {
         EXPECT_EQ(r, nullptr) << c.text;

@@ -39,25 +39,23 @@ class Panels : public ::testing::Test {
     Define_Prop_Sheet_(0, 0, 1279, 1023, 1, 0, "Test", 0);
     area = Create_Scrollable_Area(0, 0, 800, 600, 0, 0);
     Get_Kriech_Schwind_Eingaben() = Kriech_Schwind_Eingaben{};
-    Set_Kriech_Schwind_Rechner(&Kriechzahl_Stub, &Schwindmass_Stub);
   }
-  void TearDown() override {
-    Release_Scrollable_Area(area);
-    Set_Kriech_Schwind_Rechner(nullptr, nullptr);
-  }
+  void TearDown() override { Release_Scrollable_Area(area); }
   bool Has_Text(const std::string& text) const {
     for (const auto& item : View_Area_Record(area)->items)
       if (item->kind == Item_Kind::Text && item->text == text) return true;
     return false;
   }
   int area = -1;
+  // The routines the dialog's owner hands in: the stubs above.
+  Kriech_Schwind_Rechner rechner{&Kriechzahl_Stub, &Schwindmass_Stub};
 };
 
 // Shared inputs RH 50 %, 42.5 N (index 2), h0 15 cm, t0 28 d: the routines
 // get h0 in mm and the age 25550 d (70 years); shrinkage starts at ts = 0.
 TEST_F(Panels, CreepPanelAdvancesBy92AndHandsTheSharedInputsOn) {
   int y = 100;
-  EXPECT_DOUBLE_EQ(Fill_Kriechzahl_Eingabe(area, 400, 20, &y, 38.0, 1, 1, 225), 2.5);
+  EXPECT_DOUBLE_EQ(Fill_Kriechzahl_Eingabe(rechner, area, 400, 20, &y, 38.0, 1, 1, 225), 2.5);
   EXPECT_EQ(y, 192);
   EXPECT_EQ(g_kriech.cement, 2);
   EXPECT_DOUBLE_EQ(g_kriech.RH, 50.0);
@@ -66,16 +64,16 @@ TEST_F(Panels, CreepPanelAdvancesBy92AndHandsTheSharedInputsOn) {
   EXPECT_DOUBLE_EQ(g_kriech.t, 25550.0);
   EXPECT_DOUBLE_EQ(g_kriech.fcm, 38.0);
   EXPECT_EQ(g_kriech.norm, 1);
-  EXPECT_EQ(Get_Kriech_Schwind_Panel_Protokoll(), 1);
+  EXPECT_EQ(rechner.Protokoll, 1);
   EXPECT_TRUE(Has_Text("Belastungsbeginn t"));
 
   y = 100;
-  EXPECT_DOUBLE_EQ(Fill_Schwindmass_Eingabe(area, 400, 20, &y, 38.0, 30.0, 4, 4, 0, 225), -0.42);
+  EXPECT_DOUBLE_EQ(Fill_Schwindmass_Eingabe(rechner, area, 400, 20, &y, 38.0, 30.0, 4, 4, 0, 225), -0.42);
   EXPECT_EQ(y, 171);
   EXPECT_DOUBLE_EQ(g_schwind.t0, 0.0);  // ts
   EXPECT_DOUBLE_EQ(g_schwind.fck, 30.0);
   EXPECT_EQ(g_schwind.norm, 4);  // the forms the caller asks for
-  EXPECT_EQ(Get_Kriech_Schwind_Panel_Protokoll(), 4);
+  EXPECT_EQ(rechner.Protokoll, 4);
 }
 
 // With the creep panel shown, the shrinkage panel adds nothing, keeps y
@@ -83,7 +81,7 @@ TEST_F(Panels, CreepPanelAdvancesBy92AndHandsTheSharedInputsOn) {
 TEST_F(Panels, ShrinkageWithoutPanelAddsNoItem) {
   Get_Kriech_Schwind_Eingaben().h0_cm = 20.0;
   int y = 300;
-  EXPECT_DOUBLE_EQ(Fill_Schwindmass_Eingabe(area, 400, 20, &y, 38.0, 30.0, 1, 1, 1, 225), -0.42);
+  EXPECT_DOUBLE_EQ(Fill_Schwindmass_Eingabe(rechner, area, 400, 20, &y, 38.0, 30.0, 1, 1, 1, 225), -0.42);
   EXPECT_EQ(y, 300);
   EXPECT_TRUE(View_Area_Record(area)->items.empty());
   EXPECT_DOUBLE_EQ(g_schwind.h0, 200.0);
@@ -95,7 +93,7 @@ TEST_F(Panels, HumidityIsKeptWithin40And100) {
   for (const auto& c : cases) {
     Get_Kriech_Schwind_Eingaben().RH = c[0];
     int y = 0;
-    Fill_Kriechzahl_Eingabe(area, 400, 20, &y, 38.0, 1, 1, 225);
+    Fill_Kriechzahl_Eingabe(rechner, area, 400, 20, &y, 38.0, 1, 1, 225);
     EXPECT_DOUBLE_EQ(Get_Kriech_Schwind_Eingaben().RH, c[1]) << c[0];
   }
 }
@@ -104,24 +102,31 @@ TEST_F(Panels, HumidityIsKeptWithin40And100) {
 // (450, half 225) has none, the wall type's 730 (half 365) has it.
 TEST_F(Panels, FormulaNoteOnlyOnAWidePage) {
   int y = 0;
-  Fill_Kriechzahl_Eingabe(area, 400, 20, &y, 38.0, 1, 1, 225);
+  Fill_Kriechzahl_Eingabe(rechner, area, 400, 20, &y, 38.0, 1, 1, 225);
   EXPECT_FALSE(Has_Text("h  = 2 A  / u"));
   // A wide page (checked in a child).
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
-        Fill_Kriechzahl_Eingabe(area, 400, 20, &y, 38.0, 1, 1, 365);  // a page 730 wide
+        Fill_Kriechzahl_Eingabe(rechner, area, 400, 20, &y, 38.0, 1, 1, 365);  // a page 730 wide
         std::exit(Has_Text("h  = 2 A  / u") ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
 }
 
-// Without the computing routines the panels answer 0.
+// Without the computing routines the panels answer 0; another dialog's
+// routines are not touched.
 TEST_F(Panels, WithoutTheDesignChecksThePanelsAnswerZero) {
-  Set_Kriech_Schwind_Rechner(nullptr, nullptr);
+  Kriech_Schwind_Rechner ohne;
   int y = 0;
-  EXPECT_DOUBLE_EQ(Fill_Kriechzahl_Eingabe(area, 400, 20, &y, 38.0, 1, 1, 225), 0.0);
-  EXPECT_DOUBLE_EQ(Fill_Schwindmass_Eingabe(area, 400, 20, &y, 38.0, 30.0, 1, 1, 1, 225), 0.0);
+  EXPECT_DOUBLE_EQ(Fill_Kriechzahl_Eingabe(ohne, area, 400, 20, &y, 38.0, 1, 1, 225), 0.0);
+  EXPECT_DOUBLE_EQ(Fill_Schwindmass_Eingabe(ohne, area, 400, 20, &y, 38.0, 30.0, 1, 1, 1, 225), 0.0);
+  // The routines belong to the record handed in: the fixture's still give
+  // the stubs' values, and only it took the protocol switch 4.
+  y = 0;
+  EXPECT_DOUBLE_EQ(Fill_Kriechzahl_Eingabe(rechner, area, 400, 20, &y, 38.0, 4, 1, 225), 2.5);
+  EXPECT_EQ(rechner.Protokoll, 4);
+  EXPECT_EQ(ohne.Protokoll, 1);
 }
 
 // The swatch: a white box (x, y - 18)-(x + 18, y), the symbol, and a click

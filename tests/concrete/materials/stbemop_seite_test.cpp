@@ -16,7 +16,7 @@ namespace {
 class StabSeite : public ::testing::Test {
  protected:
   void SetUp() override {
-    Stab_Modulstart();
+    dialog.Modul = Stab_Modulstart();
     o = Make_Stab_BemeOps();
     ASSERT_NE(o, nullptr);
   }
@@ -112,10 +112,10 @@ TEST_F(StabSeite, RecordMaskGovernsApply) {
   EXPECT_DOUBLE_EQ(o->wk_DIN, 0.3);
   EXPECT_DOUBLE_EQ(o->Randabstand[0], 4.0);
   o->Gruppenmaske = 0;
-  Set_Stab_Nachweismaske(16);  // the second set only
+  dialog.Modul.Nachweismaske = 16;  // the second set only
   Apply_Stab_BemeOps_Page(dialog, o, 3);
   EXPECT_DOUBLE_EQ(o->wk_DIN, 0.3);
-  Set_Stab_Nachweismaske(20);
+  dialog.Modul.Nachweismaske = 20;
   Apply_Stab_BemeOps_Page(dialog, o, 3);
   EXPECT_DOUBLE_EQ(o->wk_DIN, 0.2);
 }

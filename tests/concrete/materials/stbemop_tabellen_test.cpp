@@ -28,7 +28,7 @@ TEST(StabTabellenlage, ApplicationAndGradeList) {
   for (const auto& f : faelle) {
     SCOPED_TRACE(f.nummer);
     Bemessungs_Anwendung_Scope app(f.nummer);
-    const Stab_Tabellenlage l = Get_Stab_Tabellenlage();
+    const Stab_Tabellenlage l = Get_Stab_Tabellenlage(BemeOps_Modul{});
     EXPECT_EQ(l.Anwendung, f.anwendung);
     EXPECT_EQ(l.Fachbericht, f.fachbericht);
     EXPECT_EQ(l.Gueteliste, f.gueteliste);
@@ -39,29 +39,27 @@ TEST(StabTabellenlage, ApplicationAndGradeList) {
 // level 2; the check-group mask (4 DIN, 16 EC 2) which material tables are
 // written (this system counts one check of each group).
 TEST(StabTabellenlage, SwitchesOfLevelAndMask) {
-  Set_Stab_Optionsstufe(1);
-  Set_Stab_Kriechen_Schwinden(1);
-  Set_Stab_Expositionsklasse(1);
-  Set_Stab_Nachweismaske(4);
-  Stab_Tabellenlage l = Get_Stab_Tabellenlage();
+  BemeOps_Modul modul;
+  modul.Optionsstufe = 1;
+  modul.Kriechen_Schwinden = 1;
+  modul.Expositionsklasse = 1;
+  modul.Nachweismaske = 4;
+  Stab_Tabellenlage l = Get_Stab_Tabellenlage(modul);
   EXPECT_FALSE(l.Stufe);
   EXPECT_FALSE(l.Kriechen);
   EXPECT_FALSE(l.Exposition);
   EXPECT_TRUE(l.Material_DIN);
   EXPECT_FALSE(l.Material_EC2);
   EXPECT_FALSE(l.BSt_EC2);
-  Set_Stab_Optionsstufe(2);
-  Set_Stab_Nachweismaske(16);
-  l = Get_Stab_Tabellenlage();
+  modul.Optionsstufe = 2;
+  modul.Nachweismaske = 16;
+  l = Get_Stab_Tabellenlage(modul);
   EXPECT_TRUE(l.Stufe);
   EXPECT_TRUE(l.Kriechen);
   EXPECT_TRUE(l.Exposition);
   EXPECT_FALSE(l.Material_DIN);
   EXPECT_TRUE(l.Material_EC2);
   EXPECT_TRUE(l.BSt_EC2);
-  Set_Stab_Optionsstufe(0);
-  Set_Stab_Expositionsklasse(0);
-  Set_Stab_Nachweismaske(23);
 }
 
 // A list grade of normal weight shows the density 2200 kg/m³ whatever the
@@ -69,11 +67,12 @@ TEST(StabTabellenlage, SwitchesOfLevelAndMask) {
 TEST(StabMaterialwerte, ListGradeDensityAndTheSetAskedFor) {
   Stab_BemeOps* o = Make_Stab_BemeOps();
   ASSERT_NE(o, nullptr);
-  Check_Stab_BemeOps(o, 3);
+  BemeOps_Modul modul;  // the library's initial switches
+  Check_Stab_BemeOps(o, 3, modul);
   o->Rohdichte_EC2 = 2500.0;
   o->fck_DIN = 30.0;
   o->fck_EC2 = 20.0;
-  const Stab_Tabellenlage l = Get_Stab_Tabellenlage();
+  const Stab_Tabellenlage l = Get_Stab_Tabellenlage(modul);
   const Stab_Materialwerte ec2 = Get_Stab_Materialwerte(*o, false, l);
   const Stab_Materialwerte din = Get_Stab_Materialwerte(*o, true, l);
   EXPECT_EQ(ec2.Beton, "C20/25  ");

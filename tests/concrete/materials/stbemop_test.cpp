@@ -17,9 +17,7 @@ namespace {
 
 class StabOps : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Stab_Modulstart();
-  }
+  BemeOps_Modul modul = Stab_Modulstart();
 };
 
 TEST_F(StabOps, TableCoversEveryFieldOnce) {
@@ -163,7 +161,7 @@ TEST_F(StabOps, CompareNamesTheFirstDifference) {
 TEST_F(StabOps, DefaultsAfterTheCheckHoldC2025AndB500A) {
   Stab_BemeOps* o = Make_Stab_BemeOps();
   ASSERT_NE(o, nullptr);
-  Check_Stab_BemeOps(o, 3);
+  Check_Stab_BemeOps(o, 3, modul);
   EXPECT_STREQ(Get_Beton_Name(o->Betonguete_DIN, 7), "   C20/25");
   EXPECT_DOUBLE_EQ(o->fck_DIN, 20.0);
   EXPECT_NEAR(o->Ecm_DIN, 24913.8, 0.05);
@@ -186,7 +184,7 @@ TEST_F(StabOps, DefaultsAfterTheCheckHoldC2025AndB500A) {
   EXPECT_EQ(o->Knicknachweis_DIN, 1);
   EXPECT_EQ(o->Brandbemessung_DIN, 0);
   Free_Stab_BemeOps(o);
-  EXPECT_EQ(Check_Stab_BemeOps(nullptr, 3), 0);
+  EXPECT_EQ(Check_Stab_BemeOps(nullptr, 3, modul), 0);
 }
 
 // C30/37: fck 30, fcm 38; Ec0m = 9500·38^(1/3) = 31 938.8, αi = 0.8 + 0.2·38/88
@@ -201,34 +199,69 @@ TEST_F(StabOps, FreeGradeKeepsItsValuesAGradeGetsItsOwn) {
   o->fck_DIN = 27.0;
   o->Ecm_DIN = 26000.0;
   o->Stahlguete_Bue_DIN = 1;
-  Check_Stab_BemeOps(o, 3);
+  Check_Stab_BemeOps(o, 3, modul);
   EXPECT_DOUBLE_EQ(o->fck_DIN, 27.0);
   EXPECT_DOUBLE_EQ(o->Ecm_DIN, 26000.0);
   EXPECT_DOUBLE_EQ(o->fyk_Bue_DIN, o->fyk_DIN);
   o->Betonguete_DIN = 10;
   ASSERT_STREQ(Get_Beton_Name(10, 1), "   C30/37");
-  Check_Stab_BemeOps(o, 3);
+  Check_Stab_BemeOps(o, 3, modul);
   EXPECT_DOUBLE_EQ(o->fck_DIN, 30.0);
   EXPECT_NEAR(o->Ecm_DIN, 28309.4, 0.1);
   Free_Stab_BemeOps(o);
 }
 
 TEST_F(StabOps, OptionLevelOneClearsTheModuleSwitches) {
-  Set_Stab_Optionsstufe(1);
-  Set_Stab_Expositionsklasse(1);
+  modul.Optionsstufe = 1;
+  modul.Expositionsklasse = 1;
   Stab_BemeOps* o = Make_Stab_BemeOps();
   ASSERT_NE(o, nullptr);
   o->Kriechen_Schwinden_DIN = 1;
   o->Verbundfuge_EC2 = 1;
   o->Rissbreite_Last_D1045 = 0;
   o->Kurzzeitlast_EC2 = 1;
-  Check_Stab_BemeOps(o, 3);
-  EXPECT_EQ(Get_Stab_Kriechen_Schwinden(), 0);
-  EXPECT_EQ(Get_Stab_Expositionsklasse(), 0);
+  Check_Stab_BemeOps(o, 3, modul);
+  EXPECT_EQ(modul.Kriechen_Schwinden, 0);
+  EXPECT_EQ(modul.Expositionsklasse, 0);
   EXPECT_EQ(o->Kriechen_Schwinden_DIN, 0);
   EXPECT_EQ(o->Verbundfuge_EC2, 0);
   EXPECT_EQ(o->Rissbreite_Last_D1045, 1);
   EXPECT_EQ(o->Kurzzeitlast_EC2, 0);
+  Free_Stab_BemeOps(o);
+}
+
+// Two module records are two libraries' worth of switches: the check lowers
+// the switches of the record it is given and no other. The second record
+// (level 2, creep on, exposure on) keeps its switches, and under it the
+// check keeps the record's creep switch; under the lowered first record the
+// same record loses it (creep 0 clears Kriechen_Schwinden of both sets).
+TEST_F(StabOps, TwoModuleRecordsDoNotShareSwitches) {
+  BemeOps_Modul erste = Stab_Modulstart();
+  erste.Optionsstufe = 1;
+  erste.Expositionsklasse = 1;
+  BemeOps_Modul zweite = Stab_Modulstart();
+  zweite.Expositionsklasse = 1;
+  Stab_BemeOps* o = Make_Stab_BemeOps();
+  ASSERT_NE(o, nullptr);
+  o->Kriechen_Schwinden_DIN = 1;
+  Stab_BemeOps p = *o;
+  Check_Stab_BemeOps(o, 3, erste);
+  EXPECT_EQ(erste.Kriechen_Schwinden, 0);
+  EXPECT_EQ(erste.Expositionsklasse, 0);
+  EXPECT_EQ(zweite.Optionsstufe, 2);
+  EXPECT_EQ(zweite.Kriechen_Schwinden, 1);
+  EXPECT_EQ(zweite.Expositionsklasse, 1);
+  Check_Stab_BemeOps(&p, 3, zweite);
+  EXPECT_EQ(zweite.Kriechen_Schwinden, 1);
+  EXPECT_EQ(zweite.Expositionsklasse, 1);
+  EXPECT_EQ(p.Kriechen_Schwinden_DIN, 1);
+  EXPECT_EQ(o->Kriechen_Schwinden_DIN, 0);
+  // The lowered first record, now at level 2, still clears creep: its
+  // switch stays 0 until its owner sets it again.
+  erste.Optionsstufe = 2;
+  p.Kriechen_Schwinden_DIN = 1;
+  Check_Stab_BemeOps(&p, 3, erste);
+  EXPECT_EQ(p.Kriechen_Schwinden_DIN, 0);
   Free_Stab_BemeOps(o);
 }
 
@@ -239,7 +272,7 @@ TEST_F(StabOps, BridgeApplicationCountsAs206) {
   Init_Stab_BemeOps_Werte(&o);
   o.Rissbreite_Last_DIN = 0;
   o.Mindestbewehrung_EC2 = 1;
-  Check_Stab_BemeOps(&o, 3);
+  Check_Stab_BemeOps(&o, 3, modul);
   EXPECT_EQ(o.Rissbreite_Last_DIN, 1);
   EXPECT_EQ(o.Mindestbewehrung_EC2, 2);
   EXPECT_EQ(o.Knicknachweis_DIN, 0);
@@ -252,7 +285,7 @@ TEST_F(StabOps, Application758AsIn741) {
   o.Brandbemessung_DIN = 1;
   o.Brand_Schalter_EC2 = 1;
   o.Festigkeitsabminderung_DIN = -1;
-  Check_Stab_BemeOps(&o, 3);
+  Check_Stab_BemeOps(&o, 3, modul);
   EXPECT_DOUBLE_EQ(o.Allg_Wert_2, 100.0);
   EXPECT_DOUBLE_EQ(o.Rohdichte_Brand_DIN, 2400.0);
   EXPECT_EQ(o.Brandbemessung_DIN, 1);
@@ -267,10 +300,10 @@ TEST_F(StabOps, Application938KindFromTheFileRecord) {
   Init_Stab_BemeOps_Werte(&o);
   o.Verbundfuge_DIN = o.Verbundfuge_EC2 = 1;
   o.Bewehrungswinkel_DIN = 60.0;
-  Check_Stab_BemeOps(&o, -1);  // K = 3: joint and extended lists on
+  Check_Stab_BemeOps(&o, -1, modul);  // K = 3: joint and extended lists on
   EXPECT_EQ(o.Verbundfuge_DIN, 1);
   EXPECT_DOUBLE_EQ(o.Bewehrungswinkel_DIN, 60.0);
-  Check_Stab_BemeOps(&o, 4);
+  Check_Stab_BemeOps(&o, 4, modul);
   EXPECT_EQ(o.Verbundfuge_DIN, 0);
   EXPECT_EQ(o.Verbundfuge_EC2, 0);
 }
@@ -279,11 +312,11 @@ TEST_F(StabOps, SecondCrackWidthKeptOnlyIn785) {
   Stab_BemeOps o{};
   Init_Stab_BemeOps_Werte(&o);
   o.wk2_DIN = 0.4;
-  Check_Stab_BemeOps(&o, 3);
+  Check_Stab_BemeOps(&o, 3, modul);
   EXPECT_DOUBLE_EQ(o.wk2_DIN, o.wk_DIN);
   Anwendung a(785);
   o.wk2_DIN = 0.4;
-  Check_Stab_BemeOps(&o, 3);
+  Check_Stab_BemeOps(&o, 3, modul);
   EXPECT_DOUBLE_EQ(o.wk2_DIN, 0.4);
 }
 
@@ -295,7 +328,7 @@ TEST_F(StabOps, TimeFactorOfLoadsNotBelowRestraint) {
   o.kzt_EC2 = 0.8;
   o.kzt0_EC2 = 0.5;
   o.Erstrissbildung_EC2 = 3;  // minimum reinforcement off: no rule
-  Check_Stab_BemeOps(&o, 3);
+  Check_Stab_BemeOps(&o, 3, modul);
   EXPECT_DOUBLE_EQ(o.kzt0_DIN, 0.8);
   EXPECT_DOUBLE_EQ(o.kzt0_EC2, 0.5);
 }
@@ -306,7 +339,7 @@ TEST_F(StabOps, Application844WithoutMinimumReinforcement) {
   Init_Stab_BemeOps_Werte(&o);
   o.Erstrissbildung_DIN = 2;
   o.Erstrissbildung_EC2 = 4;
-  Check_Stab_BemeOps(&o, 3);
+  Check_Stab_BemeOps(&o, 3, modul);
   EXPECT_EQ(o.Mindestbewehrung_DIN, 0);
   EXPECT_EQ(o.Erstrissbildung_DIN, 1);
   EXPECT_EQ(o.Erstrissbildung_EC2, 4);

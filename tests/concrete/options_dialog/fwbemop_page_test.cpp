@@ -15,6 +15,7 @@
 #include "host/velkwin.h"
 
 #include "concrete/materials/anwendung.h"
+#include "concrete/materials/stab_modul.h"
 
 namespace kuvo {
 namespace {
@@ -25,13 +26,10 @@ class FwPage : public ::testing::Test {
     host::Reset_Host(1280, 1024);
     Define_Prop_Sheet_(0, 0, 1279, 1023, 1, 0, "Test", 0);
     area = Create_Scrollable_Area(10, 10, 800, 900, 0, 1);
-    Set_Faltwerk_Optionsstufe(2);
-    Set_Faltwerk_Kriechen_Schwinden(1);
-    Set_Faltwerk_Expositionsklasse(0);
-    Set_Faltwerk_Nachweismaske(20);
+    dialog.Modul = Wand_Modulstart();
     Set_Faltwerk_BemeOps_Breite(dialog, 730);
     Set_Faltwerk_BemeOps_Titel(dialog, "");
-    Build_Faltwerk_BemeOps_Vorlage(&o);
+    Build_Faltwerk_BemeOps_Vorlage(&o, dialog.Modul);
   }
   void TearDown() override {
     for (int i = 0; i < kMaxViewAreas; ++i) Release_Scrollable_Area(i);
@@ -189,7 +187,7 @@ TEST_F(FwPage, OptionLevelOneHidesTheBlocksOfTheFullPage) {
                         "Bewehrungs-", "Verbundfuge", "Dichtigkeitsnachweis", "Schubbemessung", "Ermüdungsnachweis",
                         "Spannungsnachweis", "Betongüte"})
     EXPECT_TRUE(Has_Text(t)) << t;
-  Set_Faltwerk_Optionsstufe(1);
+  dialog.Modul.Optionsstufe = 1;
   Init_Faltwerk_BemeOps_Page(dialog, &o);
   Fill_Faltwerk_BemeOps_Page(dialog, area);
   for (const char* t : {"Kriechen und Schwinden", "Begrenzung der Rissbreite (aus Lastbeanspruchung)", "Hebelarm",
@@ -202,17 +200,16 @@ double Kriechzahl_2_5(int, double, int, double, double, double, double, FILE*) {
 double Schwindmass_m0_4(int, double, int, double, double, double, double, double, FILE*) { return -0.4; }
 
 // With both "berechnen" boxes on, the creep panel shows the shared inputs
-// and both values come from the formulas handed in at start-up; the
+// and both values come from the formulas the dialog's owner hands in; the
 // shrinkage panel is not drawn a second time.
 TEST_F(FwPage, ComputedCreepAndShrinkageComeFromTheirPanel) {
-  Set_Kriech_Schwind_Rechner(&Kriechzahl_2_5, &Schwindmass_m0_4);
+  dialog.Rechner = Kriech_Schwind_Rechner{&Kriechzahl_2_5, &Schwindmass_m0_4};
   Init_Faltwerk_BemeOps_Page(dialog, &o);
   auto& s = dialog.Seite;
   s.Werte.Kriechen_Schwinden_DIN = 1;
   s.DIN.Kriechzahl_berechnen = 1;
   s.DIN.Schwindmass_berechnen = 1;
   Fill_Faltwerk_BemeOps_Page(dialog, area);
-  Set_Kriech_Schwind_Rechner(nullptr, nullptr);
   EXPECT_DOUBLE_EQ(s.Werte.Kriechzahl_DIN, 2.5);
   EXPECT_DOUBLE_EQ(s.Werte.Schwindmass_DIN, -0.4);
   int zement = 0;

@@ -6,6 +6,7 @@
 #include "concrete/options_dialog/fwbemop_seite.h"
 
 #include "concrete/materials/anwendung.h"
+#include "concrete/materials/stab_modul.h"
 
 namespace kuvo {
 namespace {
@@ -13,11 +14,8 @@ namespace {
 class FwSeite : public ::testing::Test {
  protected:
   void SetUp() override {
-    Set_Faltwerk_Optionsstufe(2);
-    Set_Faltwerk_Kriechen_Schwinden(1);
-    Set_Faltwerk_Expositionsklasse(0);
-    Set_Faltwerk_Nachweismaske(20);
-    Build_Faltwerk_BemeOps_Vorlage(&o);
+    dialog.Modul = Wand_Modulstart();
+    Build_Faltwerk_BemeOps_Vorlage(&o, dialog.Modul);
   }
   Faltwerk_BemeOps o;
   Faltwerk_BemeOps_Dialog dialog;

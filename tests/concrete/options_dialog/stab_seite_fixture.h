@@ -24,8 +24,8 @@ class StabSeiteFixture : public ::testing::Test {
     host::Reset_Host(1280, 1024);
     Define_Prop_Sheet_(0, 0, 1279, 1023, 1, 0, "Test", 0);
     area = Create_Scrollable_Area(10, 10, 800, 900, 0, 1);
-    Stab_Modulstart();
-    Set_Kriech_Schwind_Rechner(&Kriechzahl_Stub, &Schwindmass_Stub);
+    dialog.Modul = Stab_Modulstart();
+    dialog.Rechner = Kriech_Schwind_Rechner{&Kriechzahl_Stub, &Schwindmass_Stub};
     o = Make_Stab_BemeOps();
     ASSERT_NE(o, nullptr);
   }

@@ -258,14 +258,13 @@ TEST_F(StabPage, EffectivenessFactorOnlyForCircularColumns) {
 
 TEST_F(StabPage, ExposureClassesWhenSwitchedOn) {
   Anwendung a(741);
-  Set_Stab_Expositionsklasse(1);
+  dialog.Modul.Expositionsklasse = 1;
   Build();
   EXPECT_EQ(Count_Text("Expositionsklasse"), 1);
   EXPECT_EQ(Count_Text("für Betonangriff"), 0);
   S().Satz[0].Expositionsklasse_an = 1;
   Rebuild();
   EXPECT_EQ(Count_Text("für Betonangriff"), 1);
-  Set_Stab_Expositionsklasse(0);
 }
 
 // Layout mode 0 on a rectangular column: all four crack-distribution
