@@ -16,15 +16,19 @@ struct Frei_Bereiche {
 
 // Loads within a bound no building reaches; the limits of the check may
 // hold either sign (the page turns a maximum below 0 and a minimum above 0).
+// The sizes must be above 0 and the project file holds them with four
+// decimals: their smallest value is the file's 0.0001, so that what the page
+// takes is read back from the saved file as it was taken.
+inline constexpr double kFrei_Kleinste_Groesse = 0.0001;
 inline constexpr Frei_Bereiche kFrei_Bereiche = {
-    {"Federsteifigkeit k", "MN/m", 0.0, 1.0e7, true, Range_Rule::Refuse},
-    {"E-Modul", "MN/m²", 0.0, 1.0e6, true, Range_Rule::Refuse},
-    {"Fläche A", "m²", 0.0, 100.0, true, Range_Rule::Refuse},
-    {"Trägheitsmoment I", "m⁴", 0.0, 1.0e4, true, Range_Rule::Refuse},
-    {"Querschnitt", "cm²", 0.0, 1.0e6, true, Range_Rule::Refuse},
+    {"Federsteifigkeit k", "MN/m", kFrei_Kleinste_Groesse, 1.0e7, false, Range_Rule::Refuse},
+    {"E-Modul", "MN/m²", kFrei_Kleinste_Groesse, 1.0e6, false, Range_Rule::Refuse},
+    {"Fläche A", "m²", kFrei_Kleinste_Groesse, 100.0, false, Range_Rule::Refuse},
+    {"Trägheitsmoment I", "m⁴", kFrei_Kleinste_Groesse, 1.0e4, false, Range_Rule::Refuse},
+    {"Querschnitt", "cm²", kFrei_Kleinste_Groesse, 1.0e6, false, Range_Rule::Refuse},
     {"Gewicht", "kN/m", 0.0, 1.0e4, false, Range_Rule::Refuse},
     {"Gewicht", "kN", 0.0, 1.0e5, false, Range_Rule::Refuse},
-    {"Wanddicke", "cm", 0.0, 500.0, true, Range_Rule::Refuse},
+    {"Wanddicke", "cm", kFrei_Kleinste_Groesse, 500.0, false, Range_Rule::Refuse},
     {"Horizontalkraft H", "kN", -1.0e5, 1.0e5, false, Range_Rule::Refuse},
     {"Streckenlast q", "kN/m", -1.0e5, 1.0e5, false, Range_Rule::Refuse},
     {"Vertikalkraft V", "kN", -1.0e5, 1.0e5, false, Range_Rule::Refuse},

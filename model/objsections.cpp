@@ -498,9 +498,16 @@ bool Read_Defaults_Section(FILE* file, std::vector<std::string>* problems) {
   const bool frei_ok = Read_Frei_Record(in, frei, &frei_text);
   d.Frei = frei;
   if (!frei_ok) return fail("frei");
-  const bool frei_gemeldet = Report_Lesefehler(problems, "Daten frei definierter Elemente",
-                                               "der Voreinstellungen", frei.Lesefehler);
-  if (!frei_gemeldet)
+  // The defaults' record is the record of every new element and of every
+  // element whose own record is lost, wall or column: it is held to both
+  // kinds' ranges.
+  if (frei.Lesefehler.empty()) {
+    d.Frei.Lesefehler = Frei_Bereiche_Pruefen(d.Frei, frei_vorher, false);
+    const std::string stuetze = Frei_Bereiche_Pruefen(d.Frei, frei_vorher, true);
+    if (d.Frei.Lesefehler.empty()) d.Frei.Lesefehler = stuetze;
+  }
+  if (!Report_Lesefehler(problems, "Daten frei definierter Elemente", "der Voreinstellungen",
+                         d.Frei.Lesefehler))
     Check_Frei_Record(frei_text, d.Frei, "Daten des freien Materials der Voreinstellungen", problems);
   // "99 column material bracing 0"
   if (!in.Next(line)) return fail("Kennungen");
@@ -508,11 +515,6 @@ bool Read_Defaults_Section(FILE* file, std::vector<std::string>* problems) {
   if (std::sscanf(line.c_str(), "%d%d%d%d%d", &m, &col, &mat, &brace, &zero) != 5 || m != 99)
     return fail("Kennungen");
   d.Stuetze = col;
-  // The values of a wall or of a column alone, once the kind is known.
-  if (!frei_gemeldet) {
-    d.Frei.Lesefehler = Frei_Bereiche_Pruefen(d.Frei, frei_vorher, col != 0);
-    Report_Lesefehler(problems, "Daten frei definierter Elemente", "der Voreinstellungen", d.Frei.Lesefehler);
-  }
   d.Material = mat;
   d.Aussteifend = brace;
   if (!in.Next(line) || !Parse_Int_Line(line, marker) || marker != 5) return fail("Vollholz");

@@ -434,17 +434,21 @@ TEST_F(ObjSectionsTest, UserDefinedValuesAreHeldToTheRangesOfTheirKind) {
   }
 }
 
-// The defaults' record is held to the table of the kind the defaults name
-// ("99 column material bracing 0", read after the record).
-TEST_F(ObjSectionsTest, UserDefinedDefaultsAreHeldToTheRangesOfTheirKind) {
+// The defaults' record is the record of new elements and of elements whose
+// own record is lost, walls and columns alike: it is held to both kinds'
+// ranges whatever kind the defaults name ("99 column material bracing 0").
+TEST_F(ObjSectionsTest, UserDefinedDefaultsAreHeldToTheRangesOfBothKinds) {
+  const double area = Default_Eigenschaften().Frei.A;
   const auto read = [&](const char* kennungen) {
     return Read_Sections(std::string("\n#DEFAULTS\n 0\n 1\n 2\n 3\n 4\n") +
                          "    1 1000 1000 200 0.1 900\n    20 60 -60 100 -100 100\n    -100 200 -200 1 4 0\n" +
                          kennungen + " 5\n8 0 0 0 1 1 100.0 100.0 100.0\n\n#OBJECTS\n-1\n");
   };
-  const auto wall = read("99 0 4 1 0\n");
-  ASSERT_EQ(wall.size(), 1u);
-  EXPECT_EQ(wall[0].rfind("Daten frei definierter Elemente der Voreinstellungen: Fläche A = 200 m² liegt außerhalb von ", 0), 0u)
-      << wall[0];
-  EXPECT_EQ(read("99 1 4 1 0\n"), std::vector<std::string>{});  // a column carries no area
+  for (const char* kennungen : {"99 0 4 1 0\n", "99 1 4 1 0\n"}) {
+    const auto problems = read(kennungen);
+    ASSERT_EQ(problems.size(), 1u) << kennungen;
+    EXPECT_EQ(problems[0].rfind("Daten frei definierter Elemente der Voreinstellungen: Fläche A = 200 m² liegt außerhalb von ", 0), 0u)
+        << problems[0];
+    EXPECT_EQ(Default_Eigenschaften().Frei.A, area);  // not taken
+  }
 }

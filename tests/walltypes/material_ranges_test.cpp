@@ -171,7 +171,7 @@ TEST(MaterialRanges, ImpossibleValuesAreNamedWithTheirRange) {
        }),
        "Brettlagendicke d = 0 mm liegt außerhalb von über 0 bis 100 mm"},
       {"user-defined modulus 0", Frei_Befund([](Frei_Daten& r) { r.E = 0.0; }),
-       "E-Modul = 0 MN/m² liegt außerhalb von über 0 bis 1000000 MN/m²"},
+       "E-Modul = 0 MN/m² liegt außerhalb von 0.0001 bis 1000000 MN/m²"},
       {"user-defined load 1e12", Frei_Befund([](Frei_Daten& r) { r.qa_max_d = 1.0e9; }),
        "Streckenlast q = 1000000000 kN/m liegt außerhalb von -100000 bis 100000 kN/m"},
   };
