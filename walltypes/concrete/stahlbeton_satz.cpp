@@ -32,6 +32,14 @@ namespace {
 
 bool g_eingerichtet = false;
 
+// What the options' readers asked and noted about old records this session.
+struct Alte_Saetze {
+  BemeOps_Lesung lesung;
+  bool Transformation_gemeldet = false;
+  bool Durchbiegung_gemeldet = false;
+};
+Alte_Saetze g_alte_saetze;
+
 // Poisson's ratio of concrete, EN 1992-1-1 3.1.3 (4): ν = 0.2 uncracked.
 constexpr double kQuerdehnzahl = 0.2;
 
@@ -400,12 +408,17 @@ bool Read_Stahlbeton_Daten(FILE* file, Stahlbeton_Daten& rec) {
   };
   int tag = 0;
   std::string befund;  // a value outside its range, named by the options' reader
-  // The questions about old option records are asked once per reading; the
-  // building model hands each element's lines to this reader on its own, so
-  // a reading here is the record of one element.
-  BemeOps_Lesung lesung;
+  // The questions and notes about old option records come once per program
+  // session (the building model hands each element's lines to this reader on
+  // its own, so no reading of a whole file reaches it): their state lives in
+  // the wall type and is handed to the options' readers.
+  BemeOps_Lesung& lesung = g_alte_saetze.lesung;
   BemeOps_Modul wand = Stahlbeton_Optionsmodul();
+  wand.Transformation_gemeldet = g_alte_saetze.Transformation_gemeldet;
+  wand.Durchbiegung_gemeldet = g_alte_saetze.Durchbiegung_gemeldet;
   Faltwerk_BemeOps* w = Read_Faltwerk_BemeOps(&tag, file, wand, lesung, &befund);
+  g_alte_saetze.Transformation_gemeldet = wand.Transformation_gemeldet;
+  g_alte_saetze.Durchbiegung_gemeldet = wand.Durchbiegung_gemeldet;
   if (w == nullptr) {
     if (!befund.empty()) return Bereich_verworfen(befund);
     in.Melden(kOptionen, true);
