@@ -368,6 +368,43 @@ TEST_F(Profil_Lader, SameBarWithAnotherKindIsLaidOutAnew) {
   }
 }
 
+// Two section records loaded in turn: each holds the section of its own
+// request and answers a repeated request from what it holds.
+//   FL100X10 (b 10, t 1 cm), kind 3:  A = b t = 10 cm², 2 stress points
+//   round bar D = 2 cm, kind 7:       A = π D²/4 = π cm², 4 stress points
+// A failed request in the second record leaves the first as it was.
+TEST_F(Profil_Lader, TwoRecordsHoldTheirOwnSections) {
+  const auto owned_round = std::make_unique<DWQB_Modell>();
+  DWQB_Modell& flat = dwqb;
+  DWQB_Modell& round = *owned_round;
+  const Profil_Satz_Kopf flat_request = Database(1);
+  Profil_Satz_Kopf round_request = Database(0);
+  round_request.profile_type = kProfil_Typ_Rundstahl;
+  const float d[8] = {2.0f, 0.0f};
+  struct Held {
+    DWQB_Modell* record;
+    int kind;
+    double A;
+    int points;
+  };
+  const Held held[2] = {{&flat, 3, 10.0, 2}, {&round, 7, M_PI, 4}};
+  for (int round_trip = 0; round_trip < 2; ++round_trip) {
+    ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(flat, &flat_request, "    FL100X10", nullptr, 3, nullptr, nullptr), 0);
+    ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(round, &round_request, "    ", d, 7, nullptr, nullptr), 0);
+    for (const Held& h : held) {
+      EXPECT_EQ(Get_Profil_Geladene_Art(*h.record), h.kind) << round_trip;
+      EXPECT_NEAR(Get_DWQB_Querschnitt(*h.record).values[0], h.A, 1e-5) << round_trip;
+      EXPECT_EQ(Get_DWQB_Spannungspunkte(*h.record).point_count, h.points) << round_trip;
+    }
+  }
+  // A name of no shape: an empty model, which the analysis refuses.
+  const Profil_Satz_Kopf unknown = Database(0);
+  EXPECT_GT(Load_DWQB_Profil_Ohne_Versatz(round, &unknown, "    XYZ", nullptr, 4, nullptr, nullptr), 0);
+  EXPECT_EQ(Get_Profil_Geladene_Art(round), 0);
+  EXPECT_EQ(Get_Profil_Geladene_Art(flat), 3);
+  EXPECT_NEAR(Get_DWQB_Querschnitt(flat).values[0], 10.0, 1e-5);
+}
+
 TEST_F(Profil_Lader, RoundBarByDiameterAndUnknownProfileMessage) {
   Profil_Satz_Kopf s = Database(0);
   s.profile_type = kProfil_Typ_Rundstahl;
