@@ -1,5 +1,5 @@
 // Width-to-thickness limits of plate parts (DIN 18800-1, EN 1993-1-1
-// Table 5.2) and the classification of the current section.
+// Table 5.2) and the classification of a loaded section.
 #include "steel/klass.h"
 
 #include <algorithm>
@@ -186,12 +186,12 @@ int Check_Klassifizierung_Teile(Linie_Teilart_Funktion teilart, std::int32_t lin
   return 1;
 }
 
-int Check_Klassifizierung(const Profil_Spannungen_Ergebnis& stresses, std::int32_t norm, std::int32_t /*flags*/, std::int32_t level, double f_y, double E,
+int Check_Klassifizierung(const DWQB_Modell& dwqb, const Profil_Spannungen_Ergebnis& stresses, std::int32_t norm, std::int32_t /*flags*/, std::int32_t level, double f_y, double E,
                           double sigma_Rd, double /*factor*/, double* U_innen, double* U_aussen, double* eps) {
-  const auto teilart = [&stresses](int line, double* c_t, double* sigma_start, double* sigma_end) {
-    return Get_Linie_Teilart(stresses, line, c_t, sigma_start, sigma_end);
+  const auto teilart = [&dwqb, &stresses](int line, double* c_t, double* sigma_start, double* sigma_end) {
+    return Get_Linie_Teilart(dwqb, stresses, line, c_t, sigma_start, sigma_end);
   };
-  return Check_Klassifizierung_Teile(teilart, Get_DWQB_Spannungspunkte().line_count, norm, level, f_y, E,
+  return Check_Klassifizierung_Teile(teilart, Get_DWQB_Spannungspunkte(dwqb).line_count, norm, level, f_y, E,
                                      sigma_Rd, U_innen, U_aussen, eps);
 }
 

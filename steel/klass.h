@@ -71,8 +71,8 @@ int Calc_cd_Grenzwerte(const Klass_Teil* part, Klass_Grenzwerte* limits);
 // All parts of the input. 0 without input or output, else 1.
 int Calc_Klassifizierung(const Klass_Eingabe* input, Klass_Ausgabe* output);
 
-// The classification of the current section (parts by Get_Linie_Teilart
-// from the given stress evaluation) for the behaviour level 0 elastic (class 3), 1
+// The classification of the section loaded in `dwqb` (parts by
+// Get_Linie_Teilart from the given stress evaluation) for the behaviour level 0 elastic (class 3), 1
 // elastic-plastic (class 2), 2 plastic (class 1): the internal-part and
 // outstand-part utilisation and the ε of that class. The factor is not
 // read (the member check passes 1.0). 1 when it ran, else 0 with all
@@ -81,7 +81,7 @@ int Calc_Klassifizierung(const Klass_Eingabe* input, Klass_Ausgabe* output);
 int Check_Klassifizierung_Teile(Linie_Teilart_Funktion teilart, std::int32_t line_count, std::int32_t norm,
                                 std::int32_t level, double f_y, double E, double sigma_Rd, double* U_innen,
                                 double* U_aussen, double* eps);
-int Check_Klassifizierung(const Profil_Spannungen_Ergebnis& stresses, std::int32_t norm, std::int32_t flags, std::int32_t level, double f_y, double E,
+int Check_Klassifizierung(const DWQB_Modell& dwqb, const Profil_Spannungen_Ergebnis& stresses, std::int32_t norm, std::int32_t flags, std::int32_t level, double f_y, double E,
                           double sigma_Rd, double factor, double* U_innen, double* U_aussen, double* eps);
 
 }  // namespace kuvo

@@ -45,8 +45,8 @@ int Find_Text_Zeile(FILE* file, const char* key, int from_start, char* /*buffer*
   }
 }
 
-int Read_Plav_Profil(FILE* file, FILE* messages, int* kinds, DWQB_Line_Data* data) {
-  DWQB_Querschnitt& q = Get_DWQB_Querschnitt();
+int Read_Plav_Profil(DWQB_Modell& dwqb, FILE* file, FILE* messages, int* kinds, DWQB_Line_Data* data) {
+  DWQB_Querschnitt& q = Get_DWQB_Querschnitt(dwqb);
   q.node_count = 0;
   q.line_count = 0;
   q.ident_1 = 1;

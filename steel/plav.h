@@ -1,6 +1,6 @@
 // The PLAV profile file: sections imported from the cross-section program
 // PLAV, one entry per section, written by the steel module before its checks
-// and read here into the arrays of the current thin-walled section.
+// and read here into the arrays of a thin-walled section record.
 //
 // Entry: an empty line, the key "#Q%06d" (1-based position in the list of
 // imported sections), then one field group a line, each ended by " /":
@@ -23,9 +23,9 @@ constexpr int kPlav_Max = 100;
 // the next line); 0 for a null file or key, an empty key, or the end.
 int Find_Text_Zeile(FILE* file, const char* key, int from_start, char* buffer);
 void Skip_Text_Zeile(FILE* file);
-// Reads the entry at the file position into the current section's arrays.
+// Reads the entry at the file position into the section arrays of `dwqb`.
 // kinds and data (100 entries each) may be null. 0 success, 1 failure
 // (node and line counts then 0).
-int Read_Plav_Profil(FILE* file, FILE* messages, int* kinds, DWQB_Line_Data* data);
+int Read_Plav_Profil(DWQB_Modell& dwqb, FILE* file, FILE* messages, int* kinds, DWQB_Line_Data* data);
 
 }  // namespace kuvo

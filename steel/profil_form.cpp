@@ -1,6 +1,6 @@
 // Line models of the profile shapes (template builder from the catalogue
 // model, profile builder from the dimensions) and the stresses of one set
-// of internal forces at the stress points of the current section.
+// of internal forces at the stress points of a loaded section.
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -9,6 +9,7 @@
 #include "steel/profil_lader.h"
 #include "steel/profilmanager.h"
 #include "steel/sonder.h"
+#include "thinwalled/dwqb_modell.h"
 #include "thinwalled/dwqb_stress.h"
 
 namespace kuvo {
@@ -16,6 +17,7 @@ namespace {
 
 // Collects the nodes and lines of the profile builder in local coordinates.
 struct Builder {
+  DWQB_Modell* dwqb;
   Profil_Linienmodell* out;
   double y[kDWQB_Array_Capacity], z[kDWQB_Array_Capacity];
   int nodes = 0;
@@ -40,10 +42,10 @@ struct Builder {
     for (int i = 0; i < nodes; ++i) {
       out->node_y[i] = static_cast<float>(-(y[i] + dy));
       out->node_z[i] = static_cast<float>(-(z[i] + dz));
-      Add_DWQB_Node(i + 1, out->node_y[i], out->node_z[i]);
+      Add_DWQB_Node(*dwqb, i + 1, out->node_y[i], out->node_z[i]);
     }
     for (int j = 0; j < out->line_count; ++j)
-      Add_DWQB_Line_Const(j + 1, out->line_start[j] + 1, out->line_end[j] + 1, out->line_t[j]);
+      Add_DWQB_Line_Const(*dwqb, j + 1, out->line_start[j] + 1, out->line_end[j] + 1, out->line_t[j]);
   }
 };
 
@@ -240,11 +242,13 @@ void Build_Form_Q22(Builder& b, const Masse& p) {
 
 }  // namespace
 
-int Build_Profil_Standard(int database_number, const char* name, const float* values, Profil_Linienmodell* out) {
+int Build_Profil_Standard(DWQB_Modell& dwqb, int database_number, const char* name, const float* values,
+                          Profil_Linienmodell* out) {
   out->part_points_laid_out = 1;
   out->node_count = 0;
   out->line_count = 0;
   Builder b;
+  b.dwqb = &dwqb;
   b.out = out;
   double p[36];
   for (int i = 0; i < 36; ++i) p[i] = values != nullptr ? values[i] : 0.0;
@@ -290,8 +294,8 @@ const Profil_Vorlage* Get_Profil_Vorlage(int type_letter) {
   }
 }
 
-int Build_Profil_Vorlage(const Sonderquerschnitt* model, const Profil_Vorlage* table, double dy, double dz,
-                         Profil_Linienmodell* out) {
+int Build_Profil_Vorlage(DWQB_Modell& dwqb, const Sonderquerschnitt* model, const Profil_Vorlage* table, double dy,
+                         double dz, Profil_Linienmodell* out) {
   if (model == nullptr || table == nullptr) return 0;
   if (model->node_count != table->node_count || model->line_count != table->line_count) return 0;
   out->part_points_laid_out = 0;
@@ -304,7 +308,7 @@ int Build_Profil_Vorlage(const Sonderquerschnitt* model, const Profil_Vorlage* t
     const Sonderquerschnitt_Knoten* node = model->nodes[table->node_map[i]];
     out->node_y[i] = static_cast<float>(node->y + dy);
     out->node_z[i] = static_cast<float>(node->z + dz);
-    Add_DWQB_Node(i + 1, out->node_y[i], out->node_z[i]);
+    Add_DWQB_Node(dwqb, i + 1, out->node_y[i], out->node_z[i]);
   }
   for (int j = 0; j < table->line_count; ++j) {
     const Sonderquerschnitt_Linie* line = model->lines[table->line_map[j]];
@@ -319,13 +323,13 @@ int Build_Profil_Vorlage(const Sonderquerschnitt* model, const Profil_Vorlage* t
     out->line_t[j] = static_cast<float>((line->t_start + line->t_end) / 2);
     out->code[j] = kTeil_Keine;
     out->ratio[j] = 0.0;
-    Add_DWQB_Line(j + 1, 0, start + 1, end + 1, &data);
+    Add_DWQB_Line(dwqb, j + 1, 0, start + 1, end + 1, &data);
   }
   return 1;
 }
 
-int Build_Profil_Linienmodell(int database_number, const char* name, const float* values, Profil_Linienmodell* out,
-                              FILE* /*messages*/) {
+int Build_Profil_Linienmodell(DWQB_Modell& dwqb, int database_number, const char* name, const float* values,
+                              Profil_Linienmodell* out, FILE* /*messages*/) {
   if (database_number > 0 && Is_Profilmanager_Installed() == 1) {
     char key[36];
     Copy_Profil_Name(name, key, sizeof key, kName_Trim_Leading | kName_Trim_Trailing);
@@ -333,14 +337,14 @@ int Build_Profil_Linienmodell(int database_number, const char* name, const float
       if (Sonderquerschnitt* model = Create_Profil_Sonderquerschnitt(record)) {
         const Profil_Vorlage* table = Get_Profil_Vorlage(record->type_letter);
         const int done = table != nullptr
-                             ? Build_Profil_Vorlage(model, table, -record->values[1], -record->values[0], out)
+                             ? Build_Profil_Vorlage(dwqb, model, table, -record->values[1], -record->values[0], out)
                              : 0;
         Free_Sonderquerschnitt(model);
         if (done == 1) return 0;
       }
     }
   }
-  return Build_Profil_Standard(database_number, name, values, out);
+  return Build_Profil_Standard(dwqb, database_number, name, values, out);
 }
 
 // ---------------------------------------------------------------------------
@@ -396,10 +400,10 @@ int Transform_Profil_Schnittgroessen(double& N, double& V_y, double& V_z, double
   return 1;
 }
 
-Profil_Spannungen_Ergebnis Calc_Profil_Spannungen(double N, double V_y, double V_z, double T, double M_y,
-                                                  double M_z, double T_w, double M_w) {
+Profil_Spannungen_Ergebnis Calc_Profil_Spannungen(const DWQB_Modell& dwqb, double N, double V_y, double V_z,
+                                                  double T, double M_y, double M_z, double T_w, double M_w) {
   Profil_Spannungen_Ergebnis r;
-  const DWQB_Spannungspunkte& L = Get_DWQB_Spannungspunkte();
+  const DWQB_Spannungspunkte& L = Get_DWQB_Spannungspunkte(dwqb);
   const int n = std::min(L.point_count, kDWQB_Points);
   if (n <= 0) return r;
 
@@ -407,7 +411,7 @@ Profil_Spannungen_Ergebnis Calc_Profil_Spannungen(double N, double V_y, double V
   switch (L.loaded_kind) {
     case 4:
       if (std::fabs(L.angle) > 0.001) {
-        const double* v = Get_DWQB_Querschnitt().values;
+        const double* v = Get_DWQB_Querschnitt(dwqb).values;
         const double k = v[9] != 0.0 ? v[11] / v[9] : 0.0;  // I_yz / I_y
         const double my = M_y, vz = V_z;
         M_z = -k * my * c - my * s;
@@ -458,8 +462,9 @@ Profil_Spannungen_Ergebnis Calc_Profil_Spannungen(double N, double V_y, double V
   return r;
 }
 
-int Get_Linie_Teilart(const Profil_Spannungen_Ergebnis& stresses, int line, double* c_t, double* sigma_start, double* sigma_end) {
-  const DWQB_Spannungspunkte& L = Get_DWQB_Spannungspunkte();
+int Get_Linie_Teilart(const DWQB_Modell& dwqb, const Profil_Spannungen_Ergebnis& stresses, int line, double* c_t,
+                      double* sigma_start, double* sigma_end) {
+  const DWQB_Spannungspunkte& L = Get_DWQB_Spannungspunkte(dwqb);
   if (line < 0 || line >= L.line_count || line >= kDWQB_Array_Capacity || L.part_code[line] == kTeil_Keine) {
     if (c_t) *c_t = 0.0;
     if (sigma_start) *sigma_start = 0.0;

@@ -1,4 +1,4 @@
-// The profile loader: profile request -> current thin-walled section.
+// The profile loader: profile request -> the caller's thin-walled section record.
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -15,12 +15,13 @@
 #include "steel/profil_lader.h"
 #include "steel/vollquerschnitt.h"
 #include "thinwalled/dwqb_driver.h"
+#include "thinwalled/dwqb_modell.h"
 #include "thinwalled/dwqb_stress.h"
 
 namespace kuvo {
 namespace {
 
-// Section value slots of the current section.
+// Section value slots of the section record.
 enum : int {
   kA = 0, kYs = 1, kZs = 2, kZ2 = 5, kY2 = 6, kIt = 8, kIy = 9, kIz = 10, kAlpha = 13, kIeta = 14, kIzeta = 15,
   kWeta_Max = 16, kWeta_Min = 17, kWzeta_Max = 18, kWzeta_Min = 19, kCM = 29, kWply = 34, kWplz = 35,
@@ -29,35 +30,27 @@ enum : int {
 
 std::int32_t g_switches = 0x1e;
 
-RESULTS_DWQB_PARAM& Kept() {
-  static RESULTS_DWQB_PARAM kept = [] {
-    RESULTS_DWQB_PARAM r;
-    Init_RESULTS_DWQB_PARAM(&r);
-    return r;
-  }();
-  return kept;
-}
+// The request whose section the record holds.
+RESULTS_DWQB_PARAM& Kept(DWQB_Modell& dwqb) { return dwqb.anfrage; }
 
 // The stress-point layout kind (after the remapping of flat and round bars)
 // of the kept request. A closed-form section lays its stress points out by
 // that kind, so the same bar asked for with another kind is another section.
-int& Kept_Kind() {
-  static int kind = 0;
-  return kind;
-}
+int& Kept_Kind(DWQB_Modell& dwqb) { return dwqb.anfrage_art; }
 
 // A section built within the current pass of the checks: what the steel
 // checks read of it (the section block and the stress points), kept by the
 // bytes of the whole request (the profile values read from the database are
 // part of the request, so a changed profile file gives another key), the
-// stress-point kind and the value switches. The two members of a bracing
-// alternate, so the kept request above alone would miss every time.
+// stress-point kind and the value switches. Each member check loads into a
+// section record of its own, so the request a record keeps serves only
+// within that check; the pass serves the members' later load cases.
 //
 // The stress-point record is large (about 350 KB) and a section fills only
 // the first rows of its tables, so a kept section also notes which blocks
-// of its stress points hold a byte other than zero. While the current
-// record holds exactly the stress points of one kept section (the loader is
-// the only writer of that record; the loaded kind, in the first block, is
+// of its stress points hold a byte other than zero. While a section record
+// holds exactly the stress points of one kept section (noted in the record;
+// the loader is the only writer of its stress points; the loaded kind, in the first block, is
 // set after every request), taking another kept section copies only the
 // blocks either of the two uses: every other block is zero in both, so the
 // record then holds exactly the bytes of a full copy.
@@ -77,12 +70,9 @@ Profil_Memo& Memo() {
   return m;
 }
 
-// The kept section whose stress points the current record holds (apart
-// from the loaded kind); null when not known.
-std::shared_ptr<const Geladenes_Profil>& Im_Speicher() {
-  static std::shared_ptr<const Geladenes_Profil> p;
-  return p;
-}
+// The kept section whose stress points the record holds (apart from the
+// loaded kind); null when not known.
+std::shared_ptr<const void>& Im_Speicher(DWQB_Modell& dwqb) { return dwqb.punkte_herkunft; }
 
 std::size_t Block_Laenge(std::size_t block) {
   return std::min(kPunkte_Block, sizeof(DWQB_Spannungspunkte) - block * kPunkte_Block);
@@ -99,17 +89,18 @@ Punkte_Belegung Belegung(const DWQB_Spannungspunkte& punkte) {
   return b;
 }
 
-// The current stress points become those of the kept section.
-void Punkte_Uebernehmen(const std::shared_ptr<const Geladenes_Profil>& section) {
-  DWQB_Spannungspunkte& L = Get_DWQB_Spannungspunkte();
-  std::shared_ptr<const Geladenes_Profil>& vorher = Im_Speicher();
+// The record's stress points become those of the kept section.
+void Punkte_Uebernehmen(DWQB_Modell& dwqb, const std::shared_ptr<const Geladenes_Profil>& section) {
+  DWQB_Spannungspunkte& L = Get_DWQB_Spannungspunkte(dwqb);
+  std::shared_ptr<const void>& vorher = Im_Speicher(dwqb);
   if (vorher == nullptr) {
     L = section->punkte;
   } else if (vorher != section) {
+    const auto* vorher_profil = static_cast<const Geladenes_Profil*>(vorher.get());
     auto* ziel = reinterpret_cast<unsigned char*>(&L);
     const auto* quelle = reinterpret_cast<const unsigned char*>(&section->punkte);
     for (std::size_t w = 0; w < section->belegt.size(); ++w) {
-      std::uint64_t kopieren = vorher->belegt[w] | section->belegt[w];
+      std::uint64_t kopieren = vorher_profil->belegt[w] | section->belegt[w];
       if (w == 0) kopieren |= 1;  // the loaded kind
       for (; kopieren != 0; kopieren &= kopieren - 1) {
         const std::size_t i = 64 * w + static_cast<std::size_t>(std::countr_zero(kopieren));
@@ -136,11 +127,11 @@ void Closed_Form_Values(int shape, double p0, double p1, float* values) {
 }
 
 // Section values, stress points and coefficients of a closed form.
-void Set_Closed_Form(const float* values, int kind) {
+void Set_Closed_Form(DWQB_Modell& dwqb, const float* values, int kind) {
   double k[17];
   for (int i = 0; i < 17; ++i) k[i] = values[i];
-  DWQB_Querschnitt& q = Get_DWQB_Querschnitt();
-  DWQB_Spannungspunkte& L = Get_DWQB_Spannungspunkte();
+  DWQB_Querschnitt& q = Get_DWQB_Querschnitt(dwqb);
+  DWQB_Spannungspunkte& L = Get_DWQB_Spannungspunkte(dwqb);
   double* v = q.values;
   const double extent = std::min(k[14] - k[13], k[16] - k[15]);
   v[kA] = k[0];
@@ -192,25 +183,25 @@ void Set_Closed_Form(const float* values, int kind) {
 }
 
 // Step 6: the PLAV section of the key into the model.
-int Load_Plav_Section(const char* name, FILE* plav, FILE* messages) {
+int Load_Plav_Section(DWQB_Modell& dwqb, const char* name, FILE* plav, FILE* messages) {
   // The line kinds and data of this section, read fresh for every request.
   std::vector<int> kinds(kPlav_Max);
   std::vector<DWQB_Line_Data> data(kPlav_Max);
   Find_Text_Zeile(plav, name, 1, nullptr);
-  if (Read_Plav_Profil(plav, messages, kinds.data(), data.data()) != 0) return kProfil_Fehler_PLAV;
-  const DWQB_Querschnitt& q = Get_DWQB_Querschnitt();
-  for (int i = 0; i < q.node_count; ++i) Add_DWQB_Node(q.node_number[i], q.node_y[i], q.node_z[i]);
+  if (Read_Plav_Profil(dwqb, plav, messages, kinds.data(), data.data()) != 0) return kProfil_Fehler_PLAV;
+  const DWQB_Querschnitt& q = Get_DWQB_Querschnitt(dwqb);
+  for (int i = 0; i < q.node_count; ++i) Add_DWQB_Node(dwqb, q.node_number[i], q.node_y[i], q.node_z[i]);
   for (int j = 0; j < q.line_count; ++j)
-    Add_DWQB_Line(q.line_number[j], kinds[j], q.node_number[q.line_start[j]], q.node_number[q.line_end[j]], &data[j]);
+    Add_DWQB_Line(dwqb, q.line_number[j], kinds[j], q.node_number[q.line_start[j]], q.node_number[q.line_end[j]], &data[j]);
   return 0;
 }
 
 // Step 7: the line model of a database profile, centred on its box.
-int Load_Line_Model(const RESULTS_DWQB_PARAM& record, FILE* messages, double* shift_y, double* shift_z,
-                    bool* laid_out, Profil_Linienmodell* model) {
-  DWQB_Querschnitt& q = Get_DWQB_Querschnitt();
+int Load_Line_Model(DWQB_Modell& dwqb, const RESULTS_DWQB_PARAM& record, FILE* messages, double* shift_y,
+                    double* shift_z, bool* laid_out, Profil_Linienmodell* model) {
+  DWQB_Querschnitt& q = Get_DWQB_Querschnitt(dwqb);
   q.ident_1 = 0;
-  const int error = Build_Profil_Linienmodell(record.database_number, record.name, record.values, model, messages);
+  const int error = Build_Profil_Linienmodell(dwqb, record.database_number, record.name, record.values, model, messages);
   if (error != 0) return error;
   *laid_out = model->part_points_laid_out == 1;
   q.node_count = model->node_count;
@@ -228,12 +219,12 @@ int Load_Line_Model(const RESULTS_DWQB_PARAM& record, FILE* messages, double* sh
   }
   std::snprintf(q.name, sizeof q.name, "%.27s", record.name);
   double y_min = 0, y_max = 0, z_min = 0, z_max = 0;
-  Get_DWQB_Bounding_Box(&y_min, &z_min, &y_max, &z_max);
+  Get_DWQB_Bounding_Box(dwqb, &y_min, &z_min, &y_max, &z_max);
   *shift_y = (y_min + y_max) / 2;
   *shift_z = (z_min + z_max) / 2;
   if (*shift_y != 0.0 || *shift_z != 0.0) {
     const DWQB_Offset offset{-*shift_y, -*shift_z, 0.0};
-    Move_DWQB_Querschnitt(&offset);
+    Move_DWQB_Querschnitt(dwqb, &offset);
     for (int i = 0; i < q.node_count; ++i) {
       q.node_y[i] = static_cast<float>(q.node_y[i] - *shift_y);
       q.node_z[i] = static_cast<float>(q.node_z[i] - *shift_z);
@@ -243,8 +234,8 @@ int Load_Line_Model(const RESULTS_DWQB_PARAM& record, FILE* messages, double* sh
 }
 
 // Step 8: section values of the database record in place of the analysis's.
-void Apply_Database_Values(const float* v, double shift_y, double shift_z) {
-  DWQB_Querschnitt& q = Get_DWQB_Querschnitt();
+void Apply_Database_Values(DWQB_Modell& dwqb, const float* v, double shift_y, double shift_z) {
+  DWQB_Querschnitt& q = Get_DWQB_Querschnitt(dwqb);
   double* s = q.values;
   if (g_switches & 0x2) {
     s[kAlpha] = std::atan(v[8]);
@@ -274,21 +265,21 @@ void Apply_Database_Values(const float* v, double shift_y, double shift_z) {
   }
 }
 
-int Build_Section(const RESULTS_DWQB_PARAM& record, int kind, FILE* plav, FILE* messages);
+int Build_Section(DWQB_Modell& dwqb, const RESULTS_DWQB_PARAM& record, int kind, FILE* plav, FILE* messages);
 
 // The request becomes the kept one (with its stress-point kind) and the
 // model is emptied; false when the copy failed.
-bool Anfrage_Behalten(const RESULTS_DWQB_PARAM& record, int kind) {
-  if (copy_RESULTS_DWQB_PARAM(&Kept(), &record) == 0) {
-    Kept().profile_type = 99999;  // a half copy must not pass for this request
+bool Anfrage_Behalten(DWQB_Modell& dwqb, const RESULTS_DWQB_PARAM& record, int kind) {
+  if (copy_RESULTS_DWQB_PARAM(&Kept(dwqb), &record) == 0) {
+    Kept(dwqb).profile_type = 99999;  // a half copy must not pass for this request
     return false;
   }
-  Kept_Kind() = kind;
-  Init_DWQB_Querschnitt();
+  Kept_Kind(dwqb) = kind;
+  Init_DWQB_Querschnitt(dwqb);
   return true;
 }
 
-int Run_Load(const double* offset, const Profil_Satz_Kopf* section, const char* key_text, const float* dimensions,
+int Run_Load(DWQB_Modell& dwqb, const double* offset, const Profil_Satz_Kopf* section, const char* key_text, const float* dimensions,
              int* kind, FILE* plav, FILE* messages, RESULTS_DWQB_PARAM& record) {
   // Step 1: the record of the request.
   record.profile_type = section != nullptr ? section->profile_type : 0;
@@ -304,7 +295,7 @@ int Run_Load(const double* offset, const Profil_Satz_Kopf* section, const char* 
   }
 
   // Step 2: the profile values.
-  const RESULTS_DWQB_PARAM& kept = Kept();
+  const RESULTS_DWQB_PARAM& kept = Kept(dwqb);
   if (record.profile_type != kProfil_Typ_PLAV) {
     if (record.database_number > 0) record.profile_type = Get_Profil_Typ(record.name);
     if (record.profile_type == kProfil_Typ_Flachstahl || record.profile_type == kProfil_Typ_Rundstahl) {
@@ -346,48 +337,48 @@ int Run_Load(const double* offset, const Profil_Satz_Kopf* section, const char* 
   }
 
   // Step 3: the same request as the kept one.
-  if (Compare_RESULTS_DWQB_PARAM(&record, &kept) == 0 && (record.profile_type >= 0 || *kind == Kept_Kind()))
-    return Get_DWQB_Spannungspunkte().loaded_kind == 0 ? 1 : 0;
+  if (Compare_RESULTS_DWQB_PARAM(&record, &kept) == 0 && (record.profile_type >= 0 || *kind == Kept_Kind(dwqb)))
+    return Get_DWQB_Spannungspunkte(dwqb).loaded_kind == 0 ? 1 : 0;
 
   // A section of the PLAV file depends on that file's text: built each time.
   if (!Memo().Aktiv() || record.profile_type == kProfil_Typ_PLAV || record.length != 0)
-    return Build_Section(record, *kind, plav, messages);
+    return Build_Section(dwqb, record, *kind, plav, messages);
   Memo_Schluessel key;
   key.Bytes().append(reinterpret_cast<const char*>(&record), offsetof(RESULTS_DWQB_PARAM, length));
   key.Dazu(*kind).Dazu(g_switches);
   int built = -1;
   const std::shared_ptr<const Geladenes_Profil> kept_section =
       Memo().Hole(key, [&]() -> std::shared_ptr<const Geladenes_Profil> {
-        built = Build_Section(record, *kind, plav, messages);
+        built = Build_Section(dwqb, record, *kind, plav, messages);
         if (built != 0) return nullptr;
-        const DWQB_Spannungspunkte& punkte = Get_DWQB_Spannungspunkte();
+        const DWQB_Spannungspunkte& punkte = Get_DWQB_Spannungspunkte(dwqb);
         return std::make_shared<const Geladenes_Profil>(
-            Geladenes_Profil{Get_DWQB_Querschnitt(), punkte, Belegung(punkte)});
+            Geladenes_Profil{Get_DWQB_Querschnitt(dwqb), punkte, Belegung(punkte)});
       },
       [](const std::shared_ptr<const Geladenes_Profil>& section) { return section != nullptr; });
   if (built >= 0) {
-    // Built now: the current record holds its stress points.
-    if (built == 0) Im_Speicher() = kept_section;
+    // Built now: the record holds its stress points.
+    if (built == 0) Im_Speicher(dwqb) = kept_section;
     return built;
   }
   // Taken again: the kept request, an empty model (no stage of the analysis
   // runs on it) and the section as it was built.
-  if (!Anfrage_Behalten(record, *kind)) return kProfil_Fehler_Speicher;
-  Get_DWQB_Querschnitt() = kept_section->querschnitt;
-  Punkte_Uebernehmen(kept_section);
+  if (!Anfrage_Behalten(dwqb, record, *kind)) return kProfil_Fehler_Speicher;
+  Get_DWQB_Querschnitt(dwqb) = kept_section->querschnitt;
+  Punkte_Uebernehmen(dwqb, kept_section);
   return 0;
 }
 
 // Steps 4 to 9: the section of the request built anew.
-int Build_Section(const RESULTS_DWQB_PARAM& record, int kind, FILE* plav, FILE* messages) {
-  Im_Speicher() = nullptr;
+int Build_Section(DWQB_Modell& dwqb, const RESULTS_DWQB_PARAM& record, int kind, FILE* plav, FILE* messages) {
+  Im_Speicher(dwqb) = nullptr;
   // Step 4
-  if (!Anfrage_Behalten(record, kind)) return kProfil_Fehler_Speicher;
-  Clear_DWQB_Spannungspunkte();
+  if (!Anfrage_Behalten(dwqb, record, kind)) return kProfil_Fehler_Speicher;
+  Clear_DWQB_Spannungspunkte(dwqb);
 
   // Step 5
   if (record.profile_type < 0) {
-    Set_Closed_Form(record.values, kind);
+    Set_Closed_Form(dwqb, record.values, kind);
     return 0;
   }
   bool laid_out = false;
@@ -395,24 +386,24 @@ int Build_Section(const RESULTS_DWQB_PARAM& record, int kind, FILE* plav, FILE* 
   Profil_Linienmodell model{};  // the line model of this request only
   if (record.profile_type == kProfil_Typ_PLAV) {
     // Step 6
-    const int error = Load_Plav_Section(record.name, plav, messages);
+    const int error = Load_Plav_Section(dwqb, record.name, plav, messages);
     if (error != 0) return error;
   } else {
     // Step 7
-    const int error = Load_Line_Model(record, messages, &shift_y, &shift_z, &laid_out, &model);
+    const int error = Load_Line_Model(dwqb, record, messages, &shift_y, &shift_z, &laid_out, &model);
     if (error != 0) return error;
     // Step 8
     if (record.database_number > 0 && record.profile_type == 0 && (g_switches & 0x1e) != 0)
-      Apply_Database_Values(record.values, shift_y, shift_z);
+      Apply_Database_Values(dwqb, record.values, shift_y, shift_z);
   }
   // Step 9
   DWQB_Lauf run;
-  int result = Calc_DWQB_Querschnitt(run);
+  int result = Calc_DWQB_Querschnitt(dwqb, run);
   if (result > 0) return result;
-  result = Calc_DWQB_Line_Stress_Coefficients(run);
+  result = Calc_DWQB_Line_Stress_Coefficients(dwqb, run);
   if (result > 0) return result;
-  if (!laid_out) return Init_DWQB_Part_Stress_Points();
-  DWQB_Spannungspunkte& L = Get_DWQB_Spannungspunkte();
+  if (!laid_out) return Init_DWQB_Part_Stress_Points(dwqb);
+  DWQB_Spannungspunkte& L = Get_DWQB_Spannungspunkte(dwqb);
   for (int i = 0; i < model.line_count; ++i) {
     L.part_points[i][0] = 33 * i;
     L.part_points[i][1] = 33 * (i + 1) - 3;
@@ -428,23 +419,20 @@ int Build_Section(const RESULTS_DWQB_PARAM& record, int kind, FILE* plav, FILE* 
 std::int32_t Get_Profil_Werte_Schalter() { return g_switches; }
 void Set_Profil_Werte_Schalter(std::int32_t switches) { g_switches = switches; }
 
-void Reset_Profil_Cache() {
-  Kept().profile_type = 99999;
-  Im_Speicher() = nullptr;
+void Reset_Profil_Cache(DWQB_Modell& dwqb) {
+  Kept(dwqb).profile_type = 99999;
+  Im_Speicher(dwqb) = nullptr;
 }
 
 void Begin_Profil_Durchgang() { Memo().Beginn(); }
-void End_Profil_Durchgang() {
-  Memo().Ende();
-  if (!Memo().Aktiv()) Im_Speicher() = nullptr;
-}
+void End_Profil_Durchgang() { Memo().Ende(); }
 Memo_Zaehler Get_Profil_Durchgang_Zaehler() { return Memo().Zaehler(); }
 
-int Get_Profil_Geladene_Art() { return Get_DWQB_Spannungspunkte().loaded_kind; }
+int Get_Profil_Geladene_Art(const DWQB_Modell& dwqb) { return Get_DWQB_Spannungspunkte(dwqb).loaded_kind; }
 
-void Clear_DWQB_Spannungspunkte() {
-  Im_Speicher() = nullptr;
-  DWQB_Spannungspunkte& L = Get_DWQB_Spannungspunkte();
+void Clear_DWQB_Spannungspunkte(DWQB_Modell& dwqb) {
+  Im_Speicher(dwqb) = nullptr;
+  DWQB_Spannungspunkte& L = Get_DWQB_Spannungspunkte(dwqb);
   L.loaded_kind = 0;
   L.point_count = 0;
   L.station_count = 0;
@@ -469,21 +457,21 @@ int Report_Profil_Fehler(FILE* stream, int code, const char* text) {
   return code;
 }
 
-int Load_DWQB_Profil(const double* offset, const Profil_Satz_Kopf* section, const char* key_text,
+int Load_DWQB_Profil(DWQB_Modell& dwqb, const double* offset, const Profil_Satz_Kopf* section, const char* key_text,
                      const float* dimensions, int kind, FILE* plav, FILE* messages) {
   RESULTS_DWQB_PARAM record;
   Init_RESULTS_DWQB_PARAM(&record);
   int request_kind = kind;
-  const int result = Run_Load(offset, section, key_text, dimensions, &request_kind, plav, messages, record);
+  const int result = Run_Load(dwqb, offset, section, key_text, dimensions, &request_kind, plav, messages, record);
   // Step 10
   free_RESULTS_DWQB_PARAM(&record);
-  Get_DWQB_Spannungspunkte().loaded_kind = result > 0 ? 0 : request_kind;
+  Get_DWQB_Spannungspunkte(dwqb).loaded_kind = result > 0 ? 0 : request_kind;
   return result;
 }
 
-int Load_DWQB_Profil_Ohne_Versatz(const Profil_Satz_Kopf* section, const char* key_text, const float* dimensions,
-                                  int kind, FILE* plav, FILE* messages) {
-  return Load_DWQB_Profil(nullptr, section, key_text, dimensions, kind, plav, messages);
+int Load_DWQB_Profil_Ohne_Versatz(DWQB_Modell& dwqb, const Profil_Satz_Kopf* section, const char* key_text,
+                                  const float* dimensions, int kind, FILE* plav, FILE* messages) {
+  return Load_DWQB_Profil(dwqb, nullptr, section, key_text, dimensions, kind, plav, messages);
 }
 
 }  // namespace kuvo

@@ -1,14 +1,14 @@
 // The profile loader: one profile request of the steel checks becomes the
-// current thin-walled section with its section values, stress points and
-// stress coefficients; the line models of the profile shapes; and the
+// thin-walled section in the caller's record (DWQB_Modell) with its section
+// values, stress points and stress coefficients; the line models of the profile shapes; and the
 // stresses of one set of internal forces at the stress points.
 //
 // A request names a database profile (rolled or hollow section of the
 // profile database, flat and round bars included), a solid round bar given
 // by its diameter, or a section of the PLAV profile file. Flat and round
 // bars get their values in closed form; every other profile becomes a line
-// model that the thin-walled analysis evaluates. A request equal to the last
-// one costs one record comparison.
+// model that the thin-walled analysis evaluates. A request equal to the one
+// whose section the record holds costs one record comparison.
 //
 // Units: cm, cm², cm⁴, cm⁶; forces kN, moments kN·cm, stresses kN/cm².
 #pragma once
@@ -57,12 +57,12 @@ constexpr int kProfil_Fehler_PLAV = 99;
 // forms; 5, 6, 7 solid). plav: the open PLAV profile file or null. messages:
 // null or a stream for "Profil nicht bekannt.".
 // Answers 0, or the code of the first failing step.
-int Load_DWQB_Profil(const double* offset, const Profil_Satz_Kopf* section, const char* key_text,
+int Load_DWQB_Profil(DWQB_Modell& dwqb, const double* offset, const Profil_Satz_Kopf* section, const char* key_text,
                      const float* dimensions, int kind, FILE* plav, FILE* messages);
-int Load_DWQB_Profil_Ohne_Versatz(const Profil_Satz_Kopf* section, const char* key_text, const float* dimensions,
-                                  int kind, FILE* plav, FILE* messages);
-// The next request rebuilds the section whatever it asks for.
-void Reset_Profil_Cache();
+int Load_DWQB_Profil_Ohne_Versatz(DWQB_Modell& dwqb, const Profil_Satz_Kopf* section, const char* key_text,
+                                  const float* dimensions, int kind, FILE* plav, FILE* messages);
+// The next request into this record rebuilds the section whatever it asks for.
+void Reset_Profil_Cache(DWQB_Modell& dwqb);
 // One pass of the checks (nesting; emptied when the outermost ends): a
 // section built once is taken again for a later request with the same
 // bytes (profile values included), kind and value switches, even when other
@@ -71,11 +71,11 @@ void Reset_Profil_Cache();
 void Begin_Profil_Durchgang();
 void End_Profil_Durchgang();
 Memo_Zaehler Get_Profil_Durchgang_Zaehler();
-void Clear_DWQB_Spannungspunkte();
+void Clear_DWQB_Spannungspunkte(DWQB_Modell& dwqb);
 // Writes " text\n" to the stream when there is one; answers code.
 int Report_Profil_Fehler(FILE* stream, int code, const char* text);
-// The loaded kind: 0 when no valid section is loaded.
-int Get_Profil_Geladene_Art();
+// The loaded kind: 0 when no valid section is loaded in the record.
+int Get_Profil_Geladene_Art(const DWQB_Modell& dwqb);
 
 // ---------------------------------------------------------------------------
 // Line models
@@ -107,11 +107,12 @@ struct Profil_Linienmodell {
   float line_t[kDWQB_Array_Capacity];
 };
 
-// Fills the model and the current thin-walled section. Answers 0.
-int Build_Profil_Linienmodell(int database_number, const char* name, const float* values, Profil_Linienmodell* out,
-                              FILE* messages);
+// Fills the model and the thin-walled section in `dwqb`. Answers 0.
+int Build_Profil_Linienmodell(DWQB_Modell& dwqb, int database_number, const char* name, const float* values,
+                              Profil_Linienmodell* out, FILE* messages);
 int Get_Profil_Form(int database_number, const char* name);
-int Build_Profil_Standard(int database_number, const char* name, const float* values, Profil_Linienmodell* out);
+int Build_Profil_Standard(DWQB_Modell& dwqb, int database_number, const char* name, const float* values,
+                          Profil_Linienmodell* out);
 
 struct Sonderquerschnitt;
 // Mapping tables of the catalogue type letters D, U, T, L, Z, R.
@@ -123,8 +124,8 @@ struct Profil_Vorlage {
 };
 const Profil_Vorlage* Get_Profil_Vorlage(int type_letter);
 // 1 when the catalogue model matches the table (the model is then built).
-int Build_Profil_Vorlage(const Sonderquerschnitt* model, const Profil_Vorlage* table, double dy, double dz,
-                         Profil_Linienmodell* out);
+int Build_Profil_Vorlage(DWQB_Modell& dwqb, const Sonderquerschnitt* model, const Profil_Vorlage* table, double dy,
+                         double dz, Profil_Linienmodell* out);
 
 // ---------------------------------------------------------------------------
 // Stresses
@@ -145,14 +146,15 @@ struct Profil_Spannungen_Ergebnis {
   double Punkt_Sigma_V(int point) const { return point >= 0 && point < kDWQB_Points ? sigma_v[point] : 0.0; }
 };
 
-// The stresses of the current section's stress points under N, V_y, V_z, T,
-// M_y, M_z (kN, kN·cm), T_ω, M_ω.
-Profil_Spannungen_Ergebnis Calc_Profil_Spannungen(double N, double V_y, double V_z, double T, double M_y,
-                                                  double M_z, double T_w, double M_w);
+// The stresses at the stress points of the section loaded in `dwqb` under N,
+// V_y, V_z, T, M_y, M_z (kN, kN·cm), T_ω, M_ω.
+Profil_Spannungen_Ergebnis Calc_Profil_Spannungen(const DWQB_Modell& dwqb, double N, double V_y, double V_z,
+                                                  double T, double M_y, double M_z, double T_w, double M_w);
 int Transform_Profil_Schnittgroessen(double& N, double& V_y, double& V_z, double& T, double& M_y, double& M_z,
                                      double& T_w, double& M_w, double angle, int kind);
-// Support code of line i (or -2) with its c/t and end stresses (N/mm²) of
-// the given evaluation.
-int Get_Linie_Teilart(const Profil_Spannungen_Ergebnis& stresses, int line, double* c_t, double* sigma_start, double* sigma_end);
+// Support code of line i (or -2) of the section in `dwqb` with its c/t and
+// end stresses (N/mm²) of the given evaluation.
+int Get_Linie_Teilart(const DWQB_Modell& dwqb, const Profil_Spannungen_Ergebnis& stresses, int line, double* c_t,
+                      double* sigma_start, double* sigma_end);
 
 }  // namespace kuvo

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "common/mem.h"
@@ -12,30 +13,27 @@
 #include "thinwalled/dwqb.h"
 #include "thinwalled/dwqb_analysis.h"
 #include "thinwalled/dwqb_driver.h"
+#include "thinwalled/dwqb_modell.h"
 
 namespace kuvo {
 namespace {
 
 bool Counts(const DWQB_Outline_Segment& seg) { return (seg.flags & kSeg_Computed) && !(seg.flags & kSeg_Empty); }
 
-// The section as the current model of the thin-walled analysis: nodes in
+// The section as the model of the thin-walled analysis in `dwqb`: nodes in
 // use by their index, line j as number j. Answers the analysis's result.
-int Load_Into_Analysis(const Sonderquerschnitt* section) {
-  Free_DWQB_Model();
+int Load_Into_Analysis(DWQB_Modell& dwqb, const Sonderquerschnitt* section) {
+  Free_DWQB_Model(dwqb);
   for (int i = 0; i < section->node_count; ++i) {
     const Sonderquerschnitt_Knoten* n = section->nodes[i];
-    if (n->uses != 0) Add_DWQB_Node(i, n->y, n->z);
+    if (n->uses != 0) Add_DWQB_Node(dwqb, i, n->y, n->z);
   }
   for (int j = 0; j < section->line_count; ++j) {
     const Sonderquerschnitt_Linie* l = section->lines[j];
     const DWQB_Line_Data data = Get_Sonderquerschnitt_Line_Data(l);
-    Add_DWQB_Line(j, 0, l->start, l->end, &data);
+    Add_DWQB_Line(dwqb, j, 0, l->start, l->end, &data);
   }
-  const int answer = Calc_DWQB_Querschnitt();
-  // The analysis now holds this section: the profile the loader kept is no
-  // longer the current model.
-  Reset_Profil_Cache();
-  return answer;
+  return Calc_DWQB_Querschnitt(dwqb);
 }
 
 // Points of one segment: 1 straight; a curved one with n > 1 chords takes
@@ -91,7 +89,8 @@ double Distance(const Outline_Point& a, const Outline_Point& b) { return std::hy
 
 void Calc_Sonderquerschnitt_Polygone(Sonderquerschnitt* section) {
   if (section == nullptr) return;
-  Load_Into_Analysis(section);
+  const auto dwqb = std::make_unique<DWQB_Modell>();
+  Load_Into_Analysis(*dwqb, section);
   bool first = true;
   for (int j = 0; j < section->line_count; ++j) {
     Sonderquerschnitt_Linie* l = section->lines[j];
@@ -99,7 +98,7 @@ void Calc_Sonderquerschnitt_Polygone(Sonderquerschnitt* section) {
     Mem_Free("sonder", __LINE__, "Calc_Sonderquerschnitt_Polygone", l->polygon_y);
     Mem_Free("sonder", __LINE__, "Calc_Sonderquerschnitt_Polygone", l->polygon_z);
     l->polygon_y = l->polygon_z = nullptr;
-    const DWQB_Outline_Segment* segments = Get_DWQB_Line_Outline(j);
+    const DWQB_Outline_Segment* segments = Get_DWQB_Line_Outline(*dwqb, j);
     if (segments == nullptr) continue;
     std::vector<Outline_Point> points;
     for (int k = 0; k < 10; ++k) {
@@ -180,9 +179,10 @@ void Draw_Sonderquerschnitt(FILE* stream, Sonderquerschnitt* section, double x0,
 
 int Fill_Outline_Special(Sonderquerschnitt* section, int mode, std::vector<std::vector<Outline_Point>>* pieces) {
   if (section == nullptr || pieces == nullptr) return 0;
-  Load_Into_Analysis(section);
+  const auto dwqb = std::make_unique<DWQB_Modell>();
+  Load_Into_Analysis(*dwqb, section);
   DWQB_Querschnittswerte values{};
-  if (Get_DWQB_Querschnittswerte(&values) == 0) return 0;
+  if (Get_DWQB_Querschnittswerte(*dwqb, &values) == 0) return 0;
   const double dx = -values.y_s, dy = -values.z_s;
   pieces->assign(static_cast<std::size_t>(2 * section->line_count), {});
   auto rule = [mode](int pos, int n) {
@@ -190,7 +190,7 @@ int Fill_Outline_Special(Sonderquerschnitt* section, int mode, std::vector<std::
     return mode == 1 ? n : 2;
   };
   for (int j = 0; j < section->line_count; ++j) {
-    const DWQB_Outline_Segment* segments = Get_DWQB_Line_Outline(j);
+    const DWQB_Outline_Segment* segments = Get_DWQB_Line_Outline(*dwqb, j);
     if (segments == nullptr) continue;
     for (int k = 1; k < 10; ++k) {
       if (k == 5 || !Counts(segments[k])) continue;

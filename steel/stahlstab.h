@@ -1,7 +1,8 @@
 // Check of one steel member cross-section for one set of internal forces:
-// the elastic stresses at the stress points of the current thin-walled
-// section, the partial internal forces method with its load increase
-// (EN 1993-1-1 6.2.1(6), DIN 18800-1 element 757), the elastic stress
+// the elastic stresses at the stress points of the member's thin-walled
+// section (loaded into a section record of the check's own), the partial
+// internal forces method with its load increase (EN 1993-1-1 6.2.1(6),
+// DIN 18800-1 element 757), the elastic stress
 // checks of DIN 18800-1 elements 746 to 750 and EN 1993-1-1 6.2.1(5), and
 // the c/t classification of the plate parts; nine result values and a word
 // of result flags. Before, the plate model of the partial internal forces

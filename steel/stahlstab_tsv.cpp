@@ -3,11 +3,13 @@
 // the section about both principal axes.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "steel/profil.h"
 #include "steel/stahlstab.h"
 #include "steel/tsv.h"
 #include "thinwalled/dwqb.h"
+#include "thinwalled/dwqb_modell.h"
 
 namespace kuvo {
 namespace {
@@ -69,12 +71,12 @@ namespace {
 
 // M_pl/M_el of one axis: the load increase for the elastic moment W·f
 // answers U = M_el/M_pl. 0 when no valid utilisation is reached.
-float Momentfaktor(int slot, double W, double f, const double* material, const Stahl_Querschnitt_Record* section,
-                   const Stahl_Profil_Record* profile) {
+float Momentfaktor(const DWQB_Modell& dwqb, int slot, double W, double f, const double* material,
+                   const Stahl_Querschnitt_Record* section, const Stahl_Profil_Record* profile) {
   double F[kTSV_Kraefte] = {};
   F[slot] = W * f;
   TSV_Result r{};
-  if (Calc_TSV_Profil(F, material, section, profile, &r) != 0 && (r.flags & kTSV_Gerechnet) && r.U > 0.0)
+  if (Calc_TSV_Profil(dwqb, F, material, section, profile, &r) != 0 && (r.flags & kTSV_Gerechnet) && r.U > 0.0)
     return static_cast<float>(1.0 / r.U);
   return 0.0f;
 }
@@ -111,14 +113,16 @@ void Init_TSV_Modell(std::int32_t mode, Stahl_Querschnitt_Record* section, Stahl
   p.z_r = p.z_w;
   Set_Profil_Art(profile, kTSV_Modell_Gesetzt + (mode & 0xFFFFF) * 16 + kind);
 
-  if (Load_DWQB_Profil(nullptr, section, key, profile->d, 1, nullptr, nullptr) > 0) return;
-  const double* v = Get_DWQB_Querschnitt().values;
+  // The section in a record of this set-up, for its values and the moment factors.
+  const auto dwqb = std::make_unique<DWQB_Modell>();
+  if (Load_DWQB_Profil(*dwqb, nullptr, section, key, profile->d, 1, nullptr, nullptr) > 0) return;
+  const double* v = Get_DWQB_Querschnitt(*dwqb).values;
   // Eurocode grade, f_y of the largest wall thickness, in kN/cm².
   const std::int32_t code = Get_Guete_Code(nullptr, section->material);
   const double f = Get_StGuete_fy(code, 10.0 * v[48]) * 1000.0 * 0.0001;
   const double material[2] = {f, f};
-  p.k_pl_y = Momentfaktor(4, std::min(std::fabs(v[16]), std::fabs(v[17])), f, material, section, profile);
-  p.k_pl_z = Momentfaktor(5, std::min(std::fabs(v[18]), std::fabs(v[19])), f, material, section, profile);
+  p.k_pl_y = Momentfaktor(*dwqb, 4, std::min(std::fabs(v[16]), std::fabs(v[17])), f, material, section, profile);
+  p.k_pl_z = Momentfaktor(*dwqb, 5, std::min(std::fabs(v[18]), std::fabs(v[19])), f, material, section, profile);
 }
 
 }  // namespace kuvo

@@ -17,6 +17,7 @@
 #pragma once
 
 #include "common/nonlinear/brent.h"
+#include "thinwalled/dwqb.h"
 
 #include <cstdint>
 
@@ -106,10 +107,10 @@ double Calc_TSV_Ausnutzung_Bereich(double a, double b, double x);
 // Load increase: all forces scaled by λ until the governing utilisation lies
 // in 0.995 … 1.0; 1/λ then enters U.
 
-// The model from the profile record and the current thin-walled section,
-// then the load increase. Answers the last kernel answer (0 for a null
-// result record).
-std::int32_t Calc_TSV_Profil(const double* forces, const double* material, const Stahl_Querschnitt_Record* section,
+// The model from the profile record and the thin-walled section loaded in
+// `dwqb`, then the load increase. Answers the last kernel answer (0 for a
+// null result record).
+std::int32_t Calc_TSV_Profil(const DWQB_Modell& dwqb, const double* forces, const double* material, const Stahl_Querschnitt_Record* section,
                              const Stahl_Profil_Record* profile, TSV_Result* result);
 std::int32_t Calc_TSV_Laststeigerung(const double* forces, const double* material, const TSV_Modell* section,
                                      TSV_Result* result);

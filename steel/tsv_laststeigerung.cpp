@@ -233,11 +233,11 @@ std::int32_t Calc_TSV_Laststeigerung(const double* forces, const double* materia
   return answer;
 }
 
-std::int32_t Calc_TSV_Profil(const double* forces, const double* material, const Stahl_Querschnitt_Record* /*section*/,
+std::int32_t Calc_TSV_Profil(const DWQB_Modell& dwqb, const double* forces, const double* material, const Stahl_Querschnitt_Record* /*section*/,
                              const Stahl_Profil_Record* profile, TSV_Result* result) {
   const TSV_Profil_Block* b = Get_Profil_Block(profile);
   if (b == nullptr) return Calc_TSV_Laststeigerung(forces, material, nullptr, result);
-  const DWQB_Querschnitt& q = Get_DWQB_Querschnitt();
+  const DWQB_Querschnitt& q = Get_DWQB_Querschnitt(dwqb);
   TSV_Modell m{};
   m.kind = Get_Profil_Art(profile) & 0xF;
   m.alpha = q.values[13];

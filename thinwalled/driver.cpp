@@ -26,8 +26,8 @@ constexpr int kGiven_Slots[20] = {kA, kYs, kZs, kAlpha, kIeta, kIzeta, kW16, kW1
 
 }  // namespace
 
-double Get_DWQB_Given_Value(int slot) {
-  const DWQB_Querschnitt& q = Get_DWQB_Querschnitt();
+double Get_DWQB_Given_Value(const DWQB_Modell& model, int slot) {
+  const DWQB_Querschnitt& q = Get_DWQB_Querschnitt(model);
   for (int i = 0; i < 20; ++i) {
     if (kGiven_Slots[i] == slot) return q.given[i];
   }
@@ -36,10 +36,9 @@ double Get_DWQB_Given_Value(int slot) {
 
 namespace {
 
-double Given(int slot) { return Get_DWQB_Given_Value(slot); }
-
 // Area values from the given A, centroid, principal angle and moments.
-void Apply_Given_Area(DWQB_Flaechenwerte* f) {
+void Apply_Given_Area(const DWQB_Modell& model, DWQB_Flaechenwerte* f) {
+  auto Given = [&model](int slot) { return Get_DWQB_Given_Value(model, slot); };
   f->A = Given(kA);
   f->y_s = Given(kYs);
   f->z_s = Given(kZs);
@@ -76,9 +75,9 @@ double Node_Distance(const DWQB_Line* line) {
 double Coordinate(const DWQB_Node* node, bool z) { return z ? node->z : node->y; }
 
 // A_plus - A_minus for the axis w = c (thin walls of mean thickness).
-double Area_Difference(double c, bool z) {
+double Area_Difference(const DWQB_Modell& model, double c, bool z) {
   double plus = 0.0, minus = 0.0;
-  for (const DWQB_Line* line = DWQB_First_Line(); line; line = line->next) {
+  for (const DWQB_Line* line = DWQB_First_Line(model); line; line = line->next) {
     if (!line->start || !line->end) continue;
     const double wa = Coordinate(line->start, z), we = Coordinate(line->end, z);
     const double L = Node_Distance(line), t = line->t_mean, h = t / 2.0;
@@ -100,10 +99,10 @@ double Area_Difference(double c, bool z) {
 }
 
 // The axis that halves the area: false position mixed with bisection.
-double Plastic_Axis(double A, double c, bool z) {
+double Plastic_Axis(const DWQB_Modell& model, double A, double c, bool z) {
   double lo = 0.0, hi = 0.0;
   bool first = true;
-  for (const DWQB_Node* node = DWQB_First_Node(); node; node = node->next) {
+  for (const DWQB_Node* node = DWQB_First_Node(model); node; node = node->next) {
     const double w = Coordinate(node, z);
     lo = first ? w : std::min(lo, w);
     hi = first ? w : std::max(hi, w);
@@ -111,7 +110,7 @@ double Plastic_Axis(double A, double c, bool z) {
   }
   double f_lo = A, f_hi = -A;
   for (int evaluation = 1; evaluation <= 50; ++evaluation) {
-    const double diff = Area_Difference(c, z);
+    const double diff = Area_Difference(model, c, z);
     if (std::fabs(diff) < 0.0001 * A || std::fabs(hi - lo) < 0.001 || evaluation == 50) break;
     if (diff > 0.0) {
       lo = c;
@@ -126,9 +125,9 @@ double Plastic_Axis(double A, double c, bool z) {
 }
 
 // Sum of |mean w of the clipped piece - c| * clipped length * t on both sides.
-double Plastic_Modulus(double c, bool z) {
+double Plastic_Modulus(const DWQB_Modell& model, double c, bool z) {
   double W = 0.0;
-  for (const DWQB_Line* line = DWQB_First_Line(); line; line = line->next) {
+  for (const DWQB_Line* line = DWQB_First_Line(model); line; line = line->next) {
     if (!line->start || !line->end) continue;
     const double wa = Coordinate(line->start, z), we = Coordinate(line->end, z);
     const double L = Node_Distance(line), t = line->t_mean;
@@ -161,9 +160,9 @@ bool Joins_Same_Nodes(const DWQB_Line* a, const DWQB_Line* b) {
   return (a->start == b->start && a->end == b->end) || (a->start == b->end && a->end == b->start);
 }
 
-int Line_Index(const DWQB_Line* target) {
+int Line_Index(const DWQB_Modell& model, const DWQB_Line* target) {
   int i = 0;
-  for (const DWQB_Line* line = DWQB_First_Line(); line; line = line->next, ++i) {
+  for (const DWQB_Line* line = DWQB_First_Line(model); line; line = line->next, ++i) {
     if (line == target) return i;
   }
   return -1;
@@ -190,72 +189,73 @@ double Rounding_Fraction(const DWQB_Line* line, int orientation, int pass) {
 }  // namespace
 
 
-int Check_DWQB_Model() {
-  if (Get_DWQB_Error() != kDWQB_OK) return 0;
-  if (DWQB_First_Node() == nullptr || DWQB_First_Line() == nullptr) {
-    Set_DWQB_Error(kDWQB_Error_No_Model);
+int Check_DWQB_Model(DWQB_Modell& model) {
+  if (Get_DWQB_Error(model) != kDWQB_OK) return 0;
+  if (DWQB_First_Node(model) == nullptr || DWQB_First_Line(model) == nullptr) {
+    Set_DWQB_Error(model, kDWQB_Error_No_Model);
     return 0;
   }
-  for (DWQB_Line* line = DWQB_First_Line(); line; line = line->next) {
+  for (DWQB_Line* line = DWQB_First_Line(model); line; line = line->next) {
     if (!line->start || !line->end) {
-      Set_DWQB_Error(kDWQB_Error_Missing_Node);
+      Set_DWQB_Error(model, kDWQB_Error_Missing_Node);
       return 0;
     }
     line->L = Node_Distance(line);
     if (!(line->L > 0.0)) {
-      Set_DWQB_Error(kDWQB_Error_Zero_Length);
+      Set_DWQB_Error(model, kDWQB_Error_Zero_Length);
       return 0;
     }
     if (!(line->t_mean > 0.0)) {
-      Set_DWQB_Error(kDWQB_Error_Zero_Thickness);
+      Set_DWQB_Error(model, kDWQB_Error_Zero_Thickness);
       return 0;
     }
   }
   return 1;
 }
 
-int Calc_DWQB_Querschnitt() {
+int Calc_DWQB_Querschnitt(DWQB_Modell& model) {
   DWQB_Lauf run;
-  return Calc_DWQB_Querschnitt(run);
+  return Calc_DWQB_Querschnitt(model, run);
 }
 
-int Calc_DWQB_Querschnitt(DWQB_Lauf& run) {
-  DWQB_Querschnitt& q = Get_DWQB_Querschnitt();
+int Calc_DWQB_Querschnitt(DWQB_Modell& model, DWQB_Lauf& run) {
+  DWQB_Querschnitt& q = Get_DWQB_Querschnitt(model);
   run.options = q.options;
   for (int i = 0; i < 20; ++i) q.given[i] = q.values[kGiven_Slots[i]];
-  if (!Check_DWQB_Model()) return Get_DWQB_Error();
-  if (!_Winged_Edge_Structure()) {
-    Clear_DWQB_Section_Values();
-    return Get_DWQB_Error();
+  if (!Check_DWQB_Model(model)) return Get_DWQB_Error(model);
+  if (!_Winged_Edge_Structure(model)) {
+    Clear_DWQB_Section_Values(model);
+    return Get_DWQB_Error(model);
   }
-  _Set_All_Line_Outlines();
-  if (!Run_DWQB_Outline_Pipeline(run)) {
+  _Set_All_Line_Outlines(model);
+  if (!Run_DWQB_Outline_Pipeline(model, run)) {
     // A failed stage must not leave the previous section's values as if valid.
-    Clear_DWQB_Section_Values();
-    Set_DWQB_Error(run.stage_error);
-    return Get_DWQB_Error();
+    Clear_DWQB_Section_Values(model);
+    Set_DWQB_Error(model, run.stage_error);
+    return Get_DWQB_Error(model);
   }
-  if (!Transfer_DWQB_Outline_Results(run)) {
-    Clear_DWQB_Section_Values();
-    return Get_DWQB_Error();
+  if (!Transfer_DWQB_Outline_Results(model, run)) {
+    Clear_DWQB_Section_Values(model);
+    return Get_DWQB_Error(model);
   }
-  Calc_DWQB_Plattenteile();
+  Calc_DWQB_Plattenteile(model);
   return 0;
 }
 
-int Transfer_DWQB_Outline_Results(DWQB_Lauf& run) {
-  DWQB_Querschnitt& q = Get_DWQB_Querschnitt();
-  if (Fill_DWQB_Arrays()) {
-    Set_DWQB_Error(kDWQB_Error_Too_Many);
+int Transfer_DWQB_Outline_Results(DWQB_Modell& model, DWQB_Lauf& run) {
+  auto Given = [&model](int slot) { return Get_DWQB_Given_Value(model, slot); };
+  DWQB_Querschnitt& q = Get_DWQB_Querschnitt(model);
+  if (Fill_DWQB_Arrays(model)) {
+    Set_DWQB_Error(model, kDWQB_Error_Too_Many);
     return 0;
   }
   q.cell_count = 0;
   const std::int32_t options = run.options;
-  run.transfer_area = *Get_DWQB_Flaechenwerte();
+  run.transfer_area = *Get_DWQB_Flaechenwerte(model);
   DWQB_Flaechenwerte& f = run.transfer_area;
-  if (options & kDWQB_Given_Area) Apply_Given_Area(&f);
+  if (options & kDWQB_Given_Area) Apply_Given_Area(model, &f);
   DWQB_Querschnittswerte r;
-  if (!Fill_DWQB_Querschnittswerte(&r, Get_DWQB_Result_Root(), &f, Get_DWQB_Schubmittelpunkt())) return 1;
+  if (!Fill_DWQB_Querschnittswerte(&r, Get_DWQB_Result_Root(model), &f, Get_DWQB_Schubmittelpunkt(model))) return 1;
   if ((options & kDWQB_Given_Torsion) && Given(kIt) > 0.0) r.I_t = Given(kIt);
   if ((options & kDWQB_Given_Warping) && Given(kCM) > 0.0) {
     r.C_M = Given(kCM);
@@ -313,12 +313,12 @@ int Transfer_DWQB_Outline_Results(DWQB_Lauf& run) {
   // Extremes of the line values at 11 stations; the flow and stress pairs
   // are handed out negated and swapped.
   DWQB_Linienwerte lo, hi;
-  Get_DWQB_Extreme_Shear_Values(0, 0.0, 11, &lo, &hi, 1);
+  Get_DWQB_Extreme_Shear_Values(model, 0, 0.0, 11, &lo, &hi, 1);
   v[38] = lo.v[2];
   v[39] = hi.v[2];
   v[42] = std::min(lo.v[0], lo.v[1]);
   v[43] = std::max(hi.v[0], hi.v[1]);
-  Get_DWQB_Extreme_Shear_Values(0, 0.0, 11, &lo, &hi, 0);
+  Get_DWQB_Extreme_Shear_Values(model, 0, 0.0, 11, &lo, &hi, 0);
   v[40] = std::min(lo.v[0], lo.v[1]);
   v[41] = std::max(hi.v[0], hi.v[1]);
   const double v40 = v[40], v42 = v[42];
@@ -326,7 +326,7 @@ int Transfer_DWQB_Outline_Results(DWQB_Lauf& run) {
   v[41] = -v40;
   v[42] = -v[43];
   v[43] = -v42;
-  Calc_DWQB_Plastische_Werte(v[kA], v[kYs], v[kZs]);
+  Calc_DWQB_Plastische_Werte(model, v[kA], v[kYs], v[kZs]);
   if ((options & kDWQB_Given_Plastic) && Given(kWply) != 0.0 && Given(kWplz) != 0.0) {
     v[kWply] = Given(kWply);
     v[kWplz] = Given(kWplz);
@@ -334,20 +334,21 @@ int Transfer_DWQB_Outline_Results(DWQB_Lauf& run) {
   return 1;
 }
 
-void Calc_DWQB_Plastische_Werte(double A, double y_0, double z_0) {
-  double* v = Get_DWQB_Querschnitt().values;
-  v[kYpl] = Plastic_Axis(A, y_0, false);
-  v[kZpl] = Plastic_Axis(A, z_0, true);
-  v[kWplz] = Plastic_Modulus(v[kYpl], false);
-  v[kWply] = Plastic_Modulus(v[kZpl], true);
+void Calc_DWQB_Plastische_Werte(DWQB_Modell& model, double A, double y_0, double z_0) {
+  double* v = Get_DWQB_Querschnitt(model).values;
+  v[kYpl] = Plastic_Axis(model, A, y_0, false);
+  v[kZpl] = Plastic_Axis(model, A, z_0, true);
+  v[kWplz] = Plastic_Modulus(model, v[kYpl], false);
+  v[kWply] = Plastic_Modulus(model, v[kZpl], true);
 }
 
 // --- plate parts ------------------------------------------------------------
 
-DWQB_Line* Find_Collinear_Line(const DWQB_Line* seed, const DWQB_Line* previous, const DWQB_Node* node) {
+DWQB_Line* Find_Collinear_Line(const DWQB_Modell& model, const DWQB_Line* seed, const DWQB_Line* previous,
+                               const DWQB_Node* node) {
   constexpr double kPi = 3.14159265358979323846;
   const double theta = Direction(seed);
-  for (DWQB_Line* m = DWQB_First_Line(); m; m = m->next) {
+  for (DWQB_Line* m = DWQB_First_Line(model); m; m = m->next) {
     if (m == previous || !m->start || !m->end || (m->start != node && m->end != node)) continue;
     if (Joins_Same_Nodes(m, seed)) continue;
     const double d = theta - Direction(m);
@@ -356,10 +357,10 @@ DWQB_Line* Find_Collinear_Line(const DWQB_Line* seed, const DWQB_Line* previous,
   return nullptr;
 }
 
-int Find_DWQB_Plattenteile(int pass) {
-  for (DWQB_Line* line = DWQB_First_Line(); line; line = line->next) line->work_a[kPart_Number] = 0;
+int Find_DWQB_Plattenteile(DWQB_Modell& model, int pass) {
+  for (DWQB_Line* line = DWQB_First_Line(model); line; line = line->next) line->work_a[kPart_Number] = 0;
   int p = 1;
-  for (DWQB_Line* seed = DWQB_First_Line(); seed; seed = seed->next) {
+  for (DWQB_Line* seed = DWQB_First_Line(model); seed; seed = seed->next) {
     if (seed->work_a[kPart_Number] != 0) continue;
     if (seed->kind == 1 || !seed->start || !seed->end) {
       seed->work_a[kPart_Number] = 1;
@@ -374,7 +375,7 @@ int Find_DWQB_Plattenteile(int pass) {
     for (int k = 0; k < 2; ++k) {
       DWQB_Line* last = seed;
       while (ends[k]->uses == 2) {
-        DWQB_Line* m = Find_Collinear_Line(seed, last, ends[k]);
+        DWQB_Line* m = Find_Collinear_Line(model, seed, last, ends[k]);
         if (m == nullptr || m->work_a[kPart_Number] == p) break;
         m->work_a[kPart_Number] = p;
         const double L = Node_Distance(m);
@@ -415,13 +416,13 @@ int Find_DWQB_Plattenteile(int pass) {
     if (c < 0.0) c = 0.0;
     if (thickness < 1e-6) thickness = 1e-6;
     bool first = true;
-    for (DWQB_Line* line = DWQB_First_Line(); line; line = line->next) {
+    for (DWQB_Line* line = DWQB_First_Line(model); line; line = line->next) {
       if (line->work_a[kPart_Number] != p) continue;
       line->work_a[kEnd_Code] = first ? code : -code;
       line->work_a[kStart_Orientation] = orientation[0];
       line->work_a[kEnd_Orientation] = orientation[1];
-      line->work_a[kFirst_Index] = Line_Index(end_lines[0]);
-      line->work_a[kLast_Index] = Line_Index(end_lines[1]);
+      line->work_a[kFirst_Index] = Line_Index(model, end_lines[0]);
+      line->work_a[kLast_Index] = Line_Index(model, end_lines[1]);
       line->cut_start = reduction[0];
       line->cut_end = reduction[1];
       line->c_part = c;
@@ -433,17 +434,17 @@ int Find_DWQB_Plattenteile(int pass) {
   return p - 1;
 }
 
-void Calc_DWQB_Plattenteile() {
-  const int parts = Find_DWQB_Plattenteile(0);
-  const DWQB_Teil* root = Get_DWQB_Result_Root();
-  if (parts == 2 && root != nullptr && root->count == 1) Find_DWQB_Plattenteile(1);
+void Calc_DWQB_Plattenteile(DWQB_Modell& model) {
+  const int parts = Find_DWQB_Plattenteile(model, 0);
+  const DWQB_Teil* root = Get_DWQB_Result_Root(model);
+  if (parts == 2 && root != nullptr && root->count == 1) Find_DWQB_Plattenteile(model, 1);
 }
 
-int Get_DWQB_Plattenteil_Daten(std::int32_t number, std::int32_t* end_code, std::int32_t* first_index,
+int Get_DWQB_Plattenteil_Daten(DWQB_Modell& model, std::int32_t number, std::int32_t* end_code, std::int32_t* first_index,
                                std::int32_t* start_orientation, double* start_reduction, std::int32_t* last_index,
                                std::int32_t* end_orientation, double* end_reduction, double* c,
                                double* thickness) {
-  const DWQB_Line* line = Find_DWQB_Line(number);
+  const DWQB_Line* line = Find_DWQB_Line(model, number);
   if (line == nullptr) return 0;
   if (end_code) *end_code = line->work_a[kEnd_Code];
   if (first_index) *first_index = line->work_a[kFirst_Index];
@@ -459,15 +460,15 @@ int Get_DWQB_Plattenteil_Daten(std::int32_t number, std::int32_t* end_code, std:
 
 // --- moving and bounding box ------------------------------------------------
 
-int Move_DWQB_Querschnitt(const DWQB_Offset* offset) {
+int Move_DWQB_Querschnitt(DWQB_Modell& model, const DWQB_Offset* offset) {
   if (offset == nullptr) return 1;
   const double c = std::cos(offset->angle), s = std::sin(offset->angle);
-  for (DWQB_Node* node = DWQB_First_Node(); node; node = node->next) {
+  for (DWQB_Node* node = DWQB_First_Node(model); node; node = node->next) {
     const double y = node->y + offset->dy, z = node->z + offset->dz;
     node->y = c * y - s * z;
     node->z = s * y + c * z;
   }
-  for (DWQB_Line* line = DWQB_First_Line(); line; line = line->next) {
+  for (DWQB_Line* line = DWQB_First_Line(model); line; line = line->next) {
     if (!line->start || !line->end) continue;
     const DWQB_Line_Geometry& g = line->geometry;
     const double h = g.h;
@@ -507,11 +508,11 @@ int Add_Segment_to_Box(double y1, double z1, double y2, double z2, double, doubl
   return 1;
 }
 
-int Calc_Outline_Bounding_Box(double* y_min, double* z_min, double* y_max, double* z_max) {
-  _Winged_Edge_Structure();
-  _Set_All_Line_Outlines();
+int Calc_Outline_Bounding_Box(DWQB_Modell& model, double* y_min, double* z_min, double* y_max, double* z_max) {
+  _Winged_Edge_Structure(model);
+  _Set_All_Line_Outlines(model);
   Box b{};
-  for (const DWQB_Line* line = DWQB_First_Line(); line; line = line->next) {
+  for (const DWQB_Line* line = DWQB_First_Line(model); line; line = line->next) {
     for (const DWQB_Outline_Segment& seg : line->outline) {
       if (!(seg.flags & kSeg_Computed) || (seg.flags & kSeg_Empty)) continue;
       if (seg.flags & kSeg_Curved) Walk_DWQB_Outline_Segment(&seg, 2 * seg.chord_count, Add_Segment_to_Box, &b);
@@ -525,8 +526,8 @@ int Calc_Outline_Bounding_Box(double* y_min, double* z_min, double* y_max, doubl
   return 1;
 }
 
-int Get_DWQB_Bounding_Box(double* y_min, double* z_min, double* y_max, double* z_max) {
-  const double* v = Get_DWQB_Querschnitt().values;
+int Get_DWQB_Bounding_Box(DWQB_Modell& model, double* y_min, double* z_min, double* y_max, double* z_max) {
+  const double* v = Get_DWQB_Querschnitt(model).values;
   if (v[kBox + 1] > v[kBox + 0] && v[kBox + 3] > v[kBox + 2]) {
     if (y_min) *y_min = v[kBox + 0];
     if (y_max) *y_max = v[kBox + 1];
@@ -534,7 +535,7 @@ int Get_DWQB_Bounding_Box(double* y_min, double* z_min, double* y_max, double* z
     if (z_max) *z_max = v[kBox + 3];
     return 0;
   }
-  Calc_Outline_Bounding_Box(y_min, z_min, y_max, z_max);
+  Calc_Outline_Bounding_Box(model, y_min, z_min, y_max, z_max);
   return 1;
 }
 

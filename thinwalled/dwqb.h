@@ -1,5 +1,5 @@
-// Thin-walled section analysis (module dwqb): the model of one current
-// section, its line geometry and the integration primitives.
+// Thin-walled section analysis (module dwqb): the model of one section, its
+// line geometry and the integration primitives.
 //
 // A section is a model of nodes and lines (wall segments of linearly varying
 // thickness, straight or circular arcs) in the y-z plane. The model has no
@@ -11,17 +11,21 @@
 // face), left being the positive normal (-sin theta, cos theta) of the chord
 // direction theta = atan2(dz, dy).
 //
-// Records are never returned to the allocator: removed nodes and lines go to
-// free lists and are reused by the next section. Everything here is
-// process-wide and not reentrant (one current section, one thread).
+// Every function that reads or changes a section takes the section's record
+// (DWQB_Modell, thinwalled/dwqb_modell.h), which the caller creates and
+// owns: nodes, lines, the section block, the error code, the results and the
+// stress points all live in it. Removed nodes and lines go to the record's
+// free lists and are reused by the next section built in that record.
 //
-// Errors: the analysis keeps its own error code (Get_DWQB_Error). It never
-// touches the calculation error code of the load distribution.
+// Errors: each record keeps its own error code (Get_DWQB_Error). The analysis
+// never touches the calculation error code of the load distribution.
 #pragma once
 
 #include <cstdint>
 
 namespace kuvo {
+
+struct DWQB_Modell;
 
 // ---------------------------------------------------------------------------
 // Error state of the thin-walled analysis
@@ -36,11 +40,11 @@ enum : std::int32_t {
   kDWQB_Error_Topology = 8,         // the lines do not form a sound planar structure
 };
 
-// The current error code; 0 while the model is sound. Cleared by
+// The section's error code; 0 while the model is sound. Cleared by
 // Init_DWQB_Querschnitt and Free_DWQB_Model only.
-std::int32_t Get_DWQB_Error();
+std::int32_t Get_DWQB_Error(const DWQB_Modell& model);
 // Sets the code unless one is already set (the first error stands).
-void Set_DWQB_Error(std::int32_t code);
+void Set_DWQB_Error(DWQB_Modell& model, std::int32_t code);
 
 // ---------------------------------------------------------------------------
 // Line geometry
@@ -171,7 +175,7 @@ struct DWQB_Line {
 };
 
 // ---------------------------------------------------------------------------
-// The current section
+// The section block
 
 constexpr int kDWQB_Array_Capacity = 100;
 constexpr int kDWQB_Section_Values = 49;
@@ -202,38 +206,40 @@ struct DWQB_Querschnitt {
   double values[kDWQB_Section_Values];
 };
 
-DWQB_Querschnitt& Get_DWQB_Querschnitt();
+DWQB_Querschnitt& Get_DWQB_Querschnitt(DWQB_Modell& model);
+const DWQB_Querschnitt& Get_DWQB_Querschnitt(const DWQB_Modell& model);
 
 // Model lists (read only for the stages of the analysis).
-DWQB_Node* DWQB_First_Node();
-DWQB_Line* DWQB_First_Line();
+DWQB_Node* DWQB_First_Node(const DWQB_Modell& model);
+DWQB_Line* DWQB_First_Line(const DWQB_Modell& model);
 
 // Empties the model (Free_DWQB_Model) and resets the block: name " ",
 // identifications -1, counts, options and section values 0. Answers 0.
-int Init_DWQB_Querschnitt();
+int Init_DWQB_Querschnitt(DWQB_Modell& model);
 // Recycles every node and line and clears the error code and the line cache.
-void Free_DWQB_Model();
+void Free_DWQB_Model(DWQB_Modell& model);
 // Null (and error 7) when no record can be obtained. Duplicate numbers are
 // accepted.
-DWQB_Node* Add_DWQB_Node(std::int32_t number, double y, double z);
+DWQB_Node* Add_DWQB_Node(DWQB_Modell& model, std::int32_t number, double y, double z);
 // Null data means the default (all zero). A missing end node: error 6, the
 // line stays in the model without geometry.
-void Add_DWQB_Line(std::int32_t number, std::int32_t kind, std::int32_t start_number, std::int32_t end_number,
-                   const DWQB_Line_Data* data);
-void Add_DWQB_Line_Const(std::int32_t number, std::int32_t start_number, std::int32_t end_number, double t);
-void Free_Line(DWQB_Line* line);
-void Free_Node(DWQB_Node* node);
-DWQB_Line* Find_DWQB_Line(std::int32_t number);
-DWQB_Outline_Segment* Get_DWQB_Line_Outline(std::int32_t number);
+void Add_DWQB_Line(DWQB_Modell& model, std::int32_t number, std::int32_t kind, std::int32_t start_number,
+                   std::int32_t end_number, const DWQB_Line_Data* data);
+void Add_DWQB_Line_Const(DWQB_Modell& model, std::int32_t number, std::int32_t start_number, std::int32_t end_number,
+                         double t);
+void Free_Line(DWQB_Modell& model, DWQB_Line* line);
+void Free_Node(DWQB_Modell& model, DWQB_Node* node);
+DWQB_Line* Find_DWQB_Line(DWQB_Modell& model, std::int32_t number);
+DWQB_Outline_Segment* Get_DWQB_Line_Outline(DWQB_Modell& model, std::int32_t number);
 // The point of an outline segment at tau (-1 start, 1 end); outputs may be null.
 void Calc_DWQB_Line_Point(double tau, const DWQB_Outline_Segment* segment, double* y, double* z);
 // Answers 1 when a 101st node or line would be stored (the arrays keep 100).
-int Fill_DWQB_Arrays();
-void Clear_DWQB_Section_Values();
+int Fill_DWQB_Arrays(DWQB_Modell& model);
+void Clear_DWQB_Section_Values(DWQB_Modell& model);
 
 // The test hook for exhausted memory: while set, Make_Node and Make_Line
-// obtain no new record (free lists still serve).
-void Set_DWQB_Allocation_Refused(bool refused);
+// obtain no new record for this section (its free lists still serve).
+void Set_DWQB_Allocation_Refused(DWQB_Modell& model, bool refused);
 
 // ---------------------------------------------------------------------------
 // The profile loader's cache record
@@ -299,9 +305,10 @@ struct DWQB_Teil {
 
 constexpr std::int32_t kDWQB_Node_Kind = 3;
 
-// The root of the result tree (the whole-section record), null when none.
-DWQB_Teil* Get_DWQB_Result_Root();
-void Set_DWQB_Result_Root(DWQB_Teil* root);
+// The root of the section's result tree (the whole-section record), null
+// when none.
+DWQB_Teil* Get_DWQB_Result_Root(const DWQB_Modell& model);
+void Set_DWQB_Result_Root(DWQB_Modell& model, DWQB_Teil* root);
 
 using DWQB_Node_Callback = int (*)(DWQB_Teil* node, void* datum);
 using DWQB_Line_Entry_Callback = int (*)(DWQB_Line* line, std::int32_t kind, void* datum);
@@ -332,7 +339,7 @@ struct DWQB_Cell_Visitor {
   void* line_datum;
 };
 
-int Visit_DWQB_Result_Tree(const DWQB_Result_Visitor* visitor);
+int Visit_DWQB_Result_Tree(const DWQB_Modell& model, const DWQB_Result_Visitor* visitor);
 int Visit_DWQB_Part(DWQB_Teil* part, const DWQB_Result_Visitor* visitor);
 int Visit_DWQB_Part_Cells(DWQB_Teil* part, const DWQB_Cell_Visitor* visitor);
 int Visit_DWQB_Cell(DWQB_Teil** children, int child_count, int index, DWQB_Line* cell_line, std::uint32_t cell_flags,
@@ -341,18 +348,18 @@ int Visit_DWQB_Cell(DWQB_Teil** children, int child_count, int index, DWQB_Line*
 // ---------------------------------------------------------------------------
 // Winged-edge structure and outlines
 
-// Wings, parts and faces of the current model. Answers 1, or 0 after a
+// Wings, parts and faces of the model. Answers 1, or 0 after a
 // topology error (more than 100 lines at a node, a broken face walk, or an
 // Euler relation that fails over the nodes in use), which also sets error 8.
 // The counts of the structure go to `counts` when the caller asks for them.
 struct DWQB_Topology_Counts {
   int nodes, cells, lines, parts, used_nodes;
 };
-int _Winged_Edge_Structure(DWQB_Topology_Counts* counts = nullptr);
+int _Winged_Edge_Structure(DWQB_Modell& model, DWQB_Topology_Counts* counts = nullptr);
 double _Line_Side_Area(const DWQB_Line* line, std::uint32_t flags);
 
 // The outlines of all lines (after _Winged_Edge_Structure).
-void _Set_All_Line_Outlines();
+void _Set_All_Line_Outlines(DWQB_Modell& model);
 double Calc_Arc_Sagitta(double y1, double z1, double y2, double z2, double r);
 
 }  // namespace kuvo

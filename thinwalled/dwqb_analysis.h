@@ -156,18 +156,20 @@ struct DWQB_Lauf {
 // ---------------------------------------------------------------------------
 // Stage 1 and 2: records, shear groups, integration
 
-int _Init_Result_Buffer();
-int Calc_DWQB_Line_Cut_Rank(const DWQB_Line* line, const DWQB_Schublinie* entries, int entry_count);
-int Integrate_DWQB_Outline();
-DWQB_Teil* Get_DWQB_All_Lines();
+int _Init_Result_Buffer(DWQB_Modell& model);
+int Calc_DWQB_Line_Cut_Rank(const DWQB_Modell& model, const DWQB_Line* line, const DWQB_Schublinie* entries,
+                            int entry_count);
+int Integrate_DWQB_Outline(DWQB_Modell& model);
+DWQB_Teil* Get_DWQB_All_Lines(const DWQB_Modell& model);
 // The area values that the point routines read: the pipeline's own, or a
 // copy set for a while (null restores the pipeline's own).
-DWQB_Flaechenwerte* Get_DWQB_Flaechenwerte();
-void Set_DWQB_Flaechenwerte_Reference(DWQB_Flaechenwerte* values);
-DWQB_Schubmittelpunkt* Get_DWQB_Schubmittelpunkt();
-// Test hook for exhausted memory: while set, every request for the result
-// buffers fails as if they could not grow.
-void Set_DWQB_Result_Growth_Refused(bool refused);
+const DWQB_Flaechenwerte* Get_DWQB_Flaechenwerte(const DWQB_Modell& model);
+void Set_DWQB_Flaechenwerte_Reference(DWQB_Modell& model, const DWQB_Flaechenwerte* values);
+DWQB_Schubmittelpunkt* Get_DWQB_Schubmittelpunkt(DWQB_Modell& model);
+const DWQB_Schubmittelpunkt* Get_DWQB_Schubmittelpunkt(const DWQB_Modell& model);
+// Test hook for exhausted memory: while set, every request of this section
+// for the result buffers fails as if they could not grow.
+void Set_DWQB_Result_Growth_Refused(DWQB_Modell& model, bool refused);
 
 // ---------------------------------------------------------------------------
 // Line integrals
@@ -194,20 +196,20 @@ void Scan_DWQB_Outline(DWQB_Teil* node, DWQB_Flaechenwerte* values);
 // Shear-flow integrals of a line
 void Set_DWQB_Line_Open_Shear_Flows(DWQB_Line* line, double y_c, double z_c, double c, double s_a);
 void Transform_DWQB_Line_Shear_Flows(DWQB_Line* line, double a, double b, double c, double d);
-void Integrate_DWQB_Line_Shear_Flow(DWQB_Line* line, double* out, int count);
-void Set_DWQB_Line_Sector_Moment(DWQB_Line* line, double y_r, double z_r);
-double Calc_DWQB_Line_Sector_Moment(const DWQB_Line* line, double s, int ref_kind, double y_r, double z_r,
-                                    double* out);
+void Integrate_DWQB_Line_Shear_Flow(const DWQB_Modell& model, DWQB_Line* line, double* out, int count);
+void Set_DWQB_Line_Sector_Moment(const DWQB_Modell& model, DWQB_Line* line, double y_r, double z_r);
+double Calc_DWQB_Line_Sector_Moment(const DWQB_Modell& model, const DWQB_Line* line, double s, int ref_kind,
+                                    double y_r, double z_r, double* out);
 void Scale_DWQB_Line_Warping_Flow(DWQB_Line* line, double g);
-void Integrate_DWQB_Line_Warping_Flow(DWQB_Line* line, double* out, int count);
+void Integrate_DWQB_Line_Warping_Flow(const DWQB_Modell& model, DWQB_Line* line, double* out, int count);
 
 // ---------------------------------------------------------------------------
 // Stages 3 to 5
 
-int Calc_DWQB_Shear_Flows(DWQB_Lauf& run);
-int Calc_DWQB_Warping();
-int Calc_DWQB_Warping_Shear_Flows(DWQB_Lauf& run);
-int _Calc_Part_Warping(DWQB_Teil* part);
+int Calc_DWQB_Shear_Flows(DWQB_Modell& model, DWQB_Lauf& run);
+int Calc_DWQB_Warping(DWQB_Modell& model);
+int Calc_DWQB_Warping_Shear_Flows(DWQB_Modell& model, DWQB_Lauf& run);
+int _Calc_Part_Warping(DWQB_Modell& model, DWQB_Teil* part);
 // Sets the run's cell count to n, growing the buffer; answers 0 when it
 // could not grow.
 int REALLOC_DWQB_CELLS_BUFFER(DWQB_Lauf& run, int n);
@@ -222,35 +224,37 @@ void Calc_DWQB_Schubmittelpunkt(const DWQB_Teil* part, DWQB_Schubmittelpunkt* re
 int Calc_DWQB_Flaechenwerte(DWQB_Teil* whole_part, const double* P, DWQB_Flaechenwerte* values);
 // Centroid, principal angle and moments from the centre-line integrals P18..P23.
 void Calc_DWQB_Flaechenwerte_Achse(const double* P, DWQB_Flaechenwerte* values);
-int Get_DWQB_Querschnittswerte(DWQB_Querschnittswerte* record);
+int Get_DWQB_Querschnittswerte(const DWQB_Modell& model, DWQB_Querschnittswerte* record);
 int Fill_DWQB_Querschnittswerte(DWQB_Querschnittswerte* record, const DWQB_Teil* whole_part,
                                 const DWQB_Flaechenwerte* area, const DWQB_Schubmittelpunkt* centre);
-int Convert_DWQB_Point(int kind, double y, double z, double* y_out, double* z_out);
-int Convert_DWQB_Angle(int kind, double angle, double* out);
+int Convert_DWQB_Point(const DWQB_Modell& model, int kind, double y, double z, double* y_out, double* z_out);
+int Convert_DWQB_Angle(const DWQB_Modell& model, int kind, double angle, double* out);
 double Interpolate_DWQB_Line_Value(double f_start, double f_end, const double* d, double t);
-int Calc_DWQB_Normal_Stress_Coeffs(double y, double z, int ref_kind, double ref_y, double ref_z, int angle_kind,
-                                   double angle, double* out);
-int Calc_DWQB_Line_Shear_Values(const DWQB_Line* line, double t, int angle_kind, double angle,
-                                DWQB_Linienwerte* out, int stress);
-int Calc_DWQB_Line_Shear_Stress(const DWQB_Line* line, double t, int angle_kind, double angle,
-                                DWQB_Linienwerte* out);
-int Calc_DWQB_Line_Shear_Flow(const DWQB_Line* line, double t, int angle_kind, double angle, DWQB_Linienwerte* out);
-int Calc_DWQB_Line_Warping(const DWQB_Line* line, double t, int ref_kind, double ref_y, double ref_z, double* out,
-                           int stress);
-int Calc_DWQB_Line_Warping_Stress(const DWQB_Line* line, double t, int ref_kind, double ref_y, double ref_z,
-                                  double* out);
-int Calc_DWQB_Line_Warping_Flow(const DWQB_Line* line, double t, int ref_kind, double ref_y, double ref_z,
-                                double* out);
-double Calc_DWQB_Line_Warping_Ordinate(const DWQB_Line* line, double t, int ref_kind, double ref_y, double ref_z);
-int Get_DWQB_Line_Warping_MinMax(const DWQB_Line* line, int n, int ref_kind, double ref_y, double ref_z,
-                                 double* min_out, double* max_out);
-void Get_DWQB_Extreme_Shear_Values(int angle_kind, double angle, int n, DWQB_Linienwerte* min_out,
-                                   DWQB_Linienwerte* max_out, int stress);
+int Calc_DWQB_Normal_Stress_Coeffs(const DWQB_Modell& model, double y, double z, int ref_kind, double ref_y,
+                                   double ref_z, int angle_kind, double angle, double* out);
+int Calc_DWQB_Line_Shear_Values(const DWQB_Modell& model, const DWQB_Line* line, double t, int angle_kind,
+                                double angle, DWQB_Linienwerte* out, int stress);
+int Calc_DWQB_Line_Shear_Stress(const DWQB_Modell& model, const DWQB_Line* line, double t, int angle_kind,
+                                double angle, DWQB_Linienwerte* out);
+int Calc_DWQB_Line_Shear_Flow(const DWQB_Modell& model, const DWQB_Line* line, double t, int angle_kind,
+                              double angle, DWQB_Linienwerte* out);
+int Calc_DWQB_Line_Warping(const DWQB_Modell& model, const DWQB_Line* line, double t, int ref_kind, double ref_y,
+                           double ref_z, double* out, int stress);
+int Calc_DWQB_Line_Warping_Stress(const DWQB_Modell& model, const DWQB_Line* line, double t, int ref_kind,
+                                  double ref_y, double ref_z, double* out);
+int Calc_DWQB_Line_Warping_Flow(const DWQB_Modell& model, const DWQB_Line* line, double t, int ref_kind,
+                                double ref_y, double ref_z, double* out);
+double Calc_DWQB_Line_Warping_Ordinate(const DWQB_Modell& model, const DWQB_Line* line, double t, int ref_kind,
+                                       double ref_y, double ref_z);
+int Get_DWQB_Line_Warping_MinMax(const DWQB_Modell& model, const DWQB_Line* line, int n, int ref_kind,
+                                 double ref_y, double ref_z, double* min_out, double* max_out);
+void Get_DWQB_Extreme_Shear_Values(const DWQB_Modell& model, int angle_kind, double angle, int n,
+                                   DWQB_Linienwerte* min_out, DWQB_Linienwerte* max_out, int stress);
 
 // ---------------------------------------------------------------------------
 // The whole outline pipeline after the topology and outlines: stages 1 to 5.
 // Answers 1, or 0 with the stage's error code in run.stage_error.
-int Run_DWQB_Outline_Pipeline(DWQB_Lauf& run);
+int Run_DWQB_Outline_Pipeline(DWQB_Modell& model, DWQB_Lauf& run);
 
 enum : std::int32_t {
   kDWQB_Stage_Buffer = 20,       // the result buffers could not grow

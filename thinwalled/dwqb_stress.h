@@ -1,4 +1,4 @@
-// Stress points of the current section with their unit-force coefficients.
+// Stress points of a section with their unit-force coefficients.
 //
 // Point numbering: line i (array order), station k = 0..10 from the start
 // node, point p (0 mid-line, 1 left face, 2 right face): 33 i + 3 k + p; the
@@ -39,14 +39,15 @@ struct DWQB_Spannungspunkte {
   double cos_a, sin_a;
 };
 
-DWQB_Spannungspunkte& Get_DWQB_Spannungspunkte();
+DWQB_Spannungspunkte& Get_DWQB_Spannungspunkte(DWQB_Modell& model);
+const DWQB_Spannungspunkte& Get_DWQB_Spannungspunkte(const DWQB_Modell& model);
 
-// The coefficients after the run `run` calculated the section (its options
-// and transfer area values are read). Answers 0, or 10 when a line of the
-// arrays is not in the model.
-int Calc_DWQB_Line_Stress_Coefficients(DWQB_Lauf& run);
+// The coefficients after the run `run` calculated the section in `model`
+// (its options and transfer area values are read). Answers 0, or 10 when a
+// line of the arrays is not in the model.
+int Calc_DWQB_Line_Stress_Coefficients(DWQB_Modell& model, DWQB_Lauf& run);
 // Answers 0, or 11 when a line of the arrays is not in the model.
-int Init_DWQB_Part_Stress_Points();
+int Init_DWQB_Part_Stress_Points(DWQB_Modell& model);
 // The point at s along the line and at the fraction f of the half thickness
 // across it (0 mid-line, 1 left face, -1 right face); outputs may be null.
 void Calc_DWQB_Line_Wall_Point(const DWQB_Line* line, double s, double f, double* y, double* z);

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "thinwalled/dwqb.h"
+#include "thinwalled/dwqb_modell.h"
 
 namespace kuvo {
 
@@ -27,8 +28,6 @@ constexpr double kBinomial_Rows[6][6] = {
 };
 
 constexpr int kTriangle_Max_Exponent = 20;
-
-DWQB_Teil* g_result_root = nullptr;
 
 // Half thickness at s.
 double Half_Thickness(const DWQB_Line_Geometry* g, double s) { return g->a0 + g->a1 * s; }
@@ -275,16 +274,16 @@ void Integrate_Gauss5(double* results, int count, int intervals, Gauss_Function 
   }
 }
 
-void Clear_DWQB_Section_Values() {
-  DWQB_Querschnitt& q = Get_DWQB_Querschnitt();
+void Clear_DWQB_Section_Values(DWQB_Modell& model) {
+  DWQB_Querschnitt& q = Get_DWQB_Querschnitt(model);
   for (double& v : q.values) v = 0.0;
 }
 
 // ---------------------------------------------------------------------------
 // Result tree visitors
 
-DWQB_Teil* Get_DWQB_Result_Root() { return g_result_root; }
-void Set_DWQB_Result_Root(DWQB_Teil* root) { g_result_root = root; }
+DWQB_Teil* Get_DWQB_Result_Root(const DWQB_Modell& model) { return model.result_root; }
+void Set_DWQB_Result_Root(DWQB_Modell& model, DWQB_Teil* root) { model.result_root = root; }
 
 int Visit_DWQB_Part(DWQB_Teil* part, const DWQB_Result_Visitor* v) {
   if (part == nullptr || v == nullptr || part->kind != kDWQB_Node_Kind) return 0;
@@ -306,8 +305,8 @@ int Visit_DWQB_Part(DWQB_Teil* part, const DWQB_Result_Visitor* v) {
   return 1;
 }
 
-int Visit_DWQB_Result_Tree(const DWQB_Result_Visitor* v) {
-  DWQB_Teil* root = g_result_root;
+int Visit_DWQB_Result_Tree(const DWQB_Modell& model, const DWQB_Result_Visitor* v) {
+  DWQB_Teil* root = model.result_root;
   if (v == nullptr || root == nullptr || root->kind != kDWQB_Node_Kind) return 0;
   if (v->root_before && !v->root_before(root, v->root_datum)) return 0;
   if (v->part_before || v->line_entry || v->shear_entry || v->part_after) {

@@ -171,10 +171,18 @@ void Point_And_Step(const DWQB_Line* line, double s, double* y, double* z, doubl
   *dz = n > 0.0 ? tz * g.length / n : 0.0;
 }
 
+// A line of a section: the datum of the integrands that read the section's
+// results.
+struct Line_Of_Section {
+  const DWQB_Modell* model;
+  const DWQB_Line* line;
+};
+
 void Shear_Flow_Integrand(double s, double* v, int count, void* datum) {
-  const auto* line = static_cast<const DWQB_Line*>(datum);
+  const auto* c = static_cast<const Line_Of_Section*>(datum);
+  const DWQB_Line* line = c->line;
   DWQB_Linienwerte w{};
-  Calc_DWQB_Line_Shear_Flow(line, s, 0, 0.0, &w);
+  Calc_DWQB_Line_Shear_Flow(*c->model, line, s, 0, 0.0, &w);
   const double q1 = w.v[0], q2 = w.v[1], qT = w.v[2], inv_t = w.v[4];
   const double L = line->geometry.length;
   v[0] = L * q1 * inv_t;
@@ -194,9 +202,10 @@ void Shear_Flow_Integrand(double s, double* v, int count, void* datum) {
 }
 
 void Warping_Flow_Integrand(double s, double* v, int count, void* datum) {
-  const auto* line = static_cast<const DWQB_Line*>(datum);
+  const auto* c = static_cast<const Line_Of_Section*>(datum);
+  const DWQB_Line* line = c->line;
   double w[5];
-  Calc_DWQB_Line_Warping_Flow(line, s, 2, 0.0, 0.0, w);
+  Calc_DWQB_Line_Warping_Flow(*c->model, line, s, 2, 0.0, 0.0, w);
   const double q = w[3], inv_t = w[4];
   const double L = line->geometry.length;
   v[0] = L * q * inv_t;
@@ -210,6 +219,7 @@ void Warping_Flow_Integrand(double s, double* v, int count, void* datum) {
 }
 
 struct Sector_Moment_Context {
+  const DWQB_Modell* model;
   const DWQB_Line* line;
   double u;
   int ref_kind;
@@ -221,7 +231,7 @@ void Sector_Moment_Integrand(double x, double* v, int, void* datum) {
   const DWQB_Line_Geometry& g = c->line->geometry;
   const double s = (1.0 + x) * c->u - 1.0;
   double w[5];
-  Calc_DWQB_Line_Warping_Flow(c->line, s, c->ref_kind, c->y_r, c->z_r, w);
+  Calc_DWQB_Line_Warping_Flow(*c->model, c->line, s, c->ref_kind, c->y_r, c->z_r, w);
   v[0] = Wall_Thickness(g, s) * g.length * c->u * w[0];
 }
 
@@ -240,11 +250,12 @@ void Flexibility_Integrand(double x, double* v, int, void* datum) {
 
 // Integrates `kept` quantities for the line record and `count` (0..max)
 // more into out along the whole line; results holds all of them.
-bool Integrate_Line_Quantities(DWQB_Line* line, Gauss_Function integrand, int kept, int max, double* out, int* count,
-                               double* results) {
+bool Integrate_Line_Quantities(const DWQB_Modell& model, DWQB_Line* line, Gauss_Function integrand, int kept, int max,
+                               double* out, int* count, double* results) {
   *count = std::clamp(*count, 0, max);
   double buffer[16];
-  Integrate_Gauss5(results, kept + *count, Intervals(line), integrand, line, buffer);
+  Line_Of_Section datum{&model, line};
+  Integrate_Gauss5(results, kept + *count, Intervals(line), integrand, &datum, buffer);
   for (int k = 0; out && k < *count; ++k) out[k] = results[kept + k];
   return true;
 }
@@ -588,35 +599,37 @@ void Transform_DWQB_Line_Shear_Flows(DWQB_Line* line, double a, double b, double
   }
 }
 
-void Integrate_DWQB_Line_Shear_Flow(DWQB_Line* line, double* out, int count) {
+void Integrate_DWQB_Line_Shear_Flow(const DWQB_Modell& model, DWQB_Line* line, double* out, int count) {
   DWQB_Linienergebnis* r = Line_Result(line);
   double results[11];
-  if (r == nullptr || !Integrate_Line_Quantities(line, Shear_Flow_Integrand, 3, 8, out, &count, results)) return;
+  if (r == nullptr || !Integrate_Line_Quantities(model, line, Shear_Flow_Integrand, 3, 8, out, &count, results))
+    return;
   r->G1 = results[0];
   r->G2 = results[1];
   r->F = results[2];
 }
 
-double Calc_DWQB_Line_Sector_Moment(const DWQB_Line* line, double s, int ref_kind, double y_r, double z_r,
-                                    double* out) {
+double Calc_DWQB_Line_Sector_Moment(const DWQB_Modell& model, const DWQB_Line* line, double s, int ref_kind,
+                                    double y_r, double z_r, double* out) {
   if (line == nullptr) {
     if (out) *out = 0.0;
     return 0.0;
   }
   if (Line_Result(line) == nullptr) return 0.0;
-  Sector_Moment_Context c{line, (1.0 + s) / 2.0, ref_kind, y_r, z_r};
+  Sector_Moment_Context c{&model, line, (1.0 + s) / 2.0, ref_kind, y_r, z_r};
   double result, buffer;
   Integrate_Gauss5(&result, 1, Intervals(line), Sector_Moment_Integrand, &c, &buffer);
   if (out) *out = result;
   return result;
 }
 
-void Set_DWQB_Line_Sector_Moment(DWQB_Line* line, double y_r, double z_r) {
+void Set_DWQB_Line_Sector_Moment(const DWQB_Modell& model, DWQB_Line* line, double y_r, double z_r) {
   DWQB_Linienergebnis* r = Line_Result(line);
   if (r == nullptr) return;
-  const double end = Calc_DWQB_Line_Sector_Moment(line, 1.0, 0, y_r, z_r, nullptr);
+  const double end = Calc_DWQB_Line_Sector_Moment(model, line, 1.0, 0, y_r, z_r, nullptr);
   double at[4];
-  for (int k = 0; k < 4; ++k) at[k] = Calc_DWQB_Line_Sector_Moment(line, kStations[k], 0, y_r, z_r, nullptr);
+  for (int k = 0; k < 4; ++k)
+    at[k] = Calc_DWQB_Line_Sector_Moment(model, line, kStations[k], 0, y_r, z_r, nullptr);
   Set_Distribution(r->qw, end, at);
 }
 
@@ -626,10 +639,11 @@ void Scale_DWQB_Line_Warping_Flow(DWQB_Line* line, double g) {
   for (double& v : r->qw) v *= g;
 }
 
-void Integrate_DWQB_Line_Warping_Flow(DWQB_Line* line, double* out, int count) {
+void Integrate_DWQB_Line_Warping_Flow(const DWQB_Modell& model, DWQB_Line* line, double* out, int count) {
   DWQB_Linienergebnis* r = Line_Result(line);
   double results[5];
-  if (r == nullptr || !Integrate_Line_Quantities(line, Warping_Flow_Integrand, 1, 4, out, &count, results)) return;
+  if (r == nullptr || !Integrate_Line_Quantities(model, line, Warping_Flow_Integrand, 1, 4, out, &count, results))
+    return;
   r->Gw = results[0];
 }
 

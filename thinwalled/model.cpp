@@ -1,6 +1,6 @@
-// The model of the current thin-walled section: node and line records with
-// their lists and free lists, the section block, and the profile loader's
-// cache record.
+// The model of one thin-walled section: node and line records with their
+// lists and free lists in the section's record, the section block, and the
+// profile loader's cache record.
 
 #include <cstddef>
 #include <cstring>
@@ -8,69 +8,53 @@
 
 #include "common/mem.h"
 #include "thinwalled/dwqb.h"
+#include "thinwalled/dwqb_modell.h"
 
 namespace kuvo {
 
 namespace {
 
-// Model lists and free lists. Records leave the lists only for the free
-// lists; they are never returned to the allocator.
-DWQB_Node* g_node_head = nullptr;
-DWQB_Node* g_node_tail = nullptr;
-DWQB_Node* g_node_free = nullptr;
-DWQB_Line* g_line_head = nullptr;
-DWQB_Line* g_line_tail = nullptr;
-DWQB_Line* g_line_free = nullptr;
-
-// One-entry cache of Find_DWQB_Line.
-DWQB_Line* g_cached_line = nullptr;
-std::int32_t g_cached_number = 0;
-
-DWQB_Querschnitt g_querschnitt;
-std::int32_t g_error = kDWQB_OK;
-bool g_allocation_refused = false;
-
-void* Allocate_Record(const char* function, std::size_t size) {
-  if (g_allocation_refused) return nullptr;
+void* Allocate_Record(DWQB_Modell& model, const char* function, std::size_t size) {
+  if (model.allocation_refused) return nullptr;
   return Mem_Malloc("dwqb", __LINE__, function, size);
 }
 
-DWQB_Node* Make_Node() {
-  DWQB_Node* node = g_node_free;
+DWQB_Node* Make_Node(DWQB_Modell& model) {
+  DWQB_Node* node = model.node_free;
   if (node != nullptr) {
-    g_node_free = node->next;
+    model.node_free = node->next;
   } else {
-    node = static_cast<DWQB_Node*>(Allocate_Record("Make_Node", sizeof(DWQB_Node)));
+    node = static_cast<DWQB_Node*>(Allocate_Record(model, "Make_Node", sizeof(DWQB_Node)));
     if (node == nullptr) return nullptr;
     std::memset(node, 0, sizeof *node);
   }
   node->uses = 0;
   node->flags = 0;
   node->omega = node->s_1 = node->s_2 = node->s_omega = 0.0;
-  node->prev = g_node_tail;
+  node->prev = model.node_tail;
   node->next = nullptr;
-  if (g_node_tail) g_node_tail->next = node;
-  else g_node_head = node;
-  g_node_tail = node;
+  if (model.node_tail) model.node_tail->next = node;
+  else model.node_head = node;
+  model.node_tail = node;
   return node;
 }
 
-DWQB_Line* Make_Line() {
-  DWQB_Line* line = g_line_free;
+DWQB_Line* Make_Line(DWQB_Modell& model) {
+  DWQB_Line* line = model.line_free;
   if (line != nullptr) {
-    g_line_free = line->next;
+    model.line_free = line->next;
   } else {
-    line = static_cast<DWQB_Line*>(Allocate_Record("Make_Line", sizeof(DWQB_Line)));
+    line = static_cast<DWQB_Line*>(Allocate_Record(model, "Make_Line", sizeof(DWQB_Line)));
     if (line == nullptr) return nullptr;
   }
   std::memset(line, 0, sizeof *line);
   line->geometry = Default_Line_Geometry();
   for (DWQB_Outline_Segment& seg : line->outline) seg = Default_Outline_Segment();
-  line->prev = g_line_tail;
+  line->prev = model.line_tail;
   line->next = nullptr;
-  if (g_line_tail) g_line_tail->next = line;
-  else g_line_head = line;
-  g_line_tail = line;
+  if (model.line_tail) model.line_tail->next = line;
+  else model.line_head = line;
+  model.line_tail = line;
   return line;
 }
 
@@ -84,21 +68,43 @@ void Splice_Onto_Free_List(Record*& head, Record*& tail, Record*& free_list) {
   tail = nullptr;
 }
 
+// Returns every record of a list linked by `next` to the allocator.
+template <typename Record>
+void Release_List(Record*& head) {
+  while (head != nullptr) {
+    Record* next = head->next;
+    Mem_Free(KUVO_HERE, head);
+    head = next;
+  }
+}
+
 }  // namespace
+
+DWQB_Modell::DWQB_Modell() : area_reference(&area_values) { Init_RESULTS_DWQB_PARAM(&anfrage); }
+
+DWQB_Modell::~DWQB_Modell() {
+  Free_DWQB_Model(*this);
+  Release_List(line_free);
+  Release_List(node_free);
+  if (block != nullptr) Mem_Free(KUVO_HERE, block);
+  if (entries != nullptr) Mem_Free(KUVO_HERE, entries);
+  free_RESULTS_DWQB_PARAM(&anfrage);
+}
 
 // ---------------------------------------------------------------------------
 
-std::int32_t Get_DWQB_Error() { return g_error; }
+std::int32_t Get_DWQB_Error(const DWQB_Modell& model) { return model.error; }
 
-void Set_DWQB_Error(std::int32_t code) {
-  if (g_error == kDWQB_OK) g_error = code;
+void Set_DWQB_Error(DWQB_Modell& model, std::int32_t code) {
+  if (model.error == kDWQB_OK) model.error = code;
 }
 
-void Set_DWQB_Allocation_Refused(bool refused) { g_allocation_refused = refused; }
+void Set_DWQB_Allocation_Refused(DWQB_Modell& model, bool refused) { model.allocation_refused = refused; }
 
-DWQB_Querschnitt& Get_DWQB_Querschnitt() { return g_querschnitt; }
-DWQB_Node* DWQB_First_Node() { return g_node_head; }
-DWQB_Line* DWQB_First_Line() { return g_line_head; }
+DWQB_Querschnitt& Get_DWQB_Querschnitt(DWQB_Modell& model) { return model.querschnitt; }
+const DWQB_Querschnitt& Get_DWQB_Querschnitt(const DWQB_Modell& model) { return model.querschnitt; }
+DWQB_Node* DWQB_First_Node(const DWQB_Modell& model) { return model.node_head; }
+DWQB_Line* DWQB_First_Line(const DWQB_Modell& model) { return model.line_head; }
 
 DWQB_Line_Data Reverse_DWQB_Line_Data(const DWQB_Line_Data& d) {
   DWQB_Line_Data r = d;
@@ -125,9 +131,9 @@ DWQB_Outline_Segment Default_Outline_Segment() {
   return seg;
 }
 
-int Init_DWQB_Querschnitt() {
-  Free_DWQB_Model();
-  DWQB_Querschnitt& q = g_querschnitt;
+int Init_DWQB_Querschnitt(DWQB_Modell& model) {
+  Free_DWQB_Model(model);
+  DWQB_Querschnitt& q = model.querschnitt;
   std::memset(q.name, 0, sizeof q.name);
   q.name[0] = ' ';
   q.ident_1 = q.ident_2 = q.ident_3 = -1;
@@ -135,22 +141,22 @@ int Init_DWQB_Querschnitt() {
   q.line_count = 0;
   q.node_count = 0;
   q.cell_count = 0;
-  Clear_DWQB_Section_Values();
+  Clear_DWQB_Section_Values(model);
   return 0;
 }
 
-void Free_DWQB_Model() {
-  g_error = kDWQB_OK;
-  Splice_Onto_Free_List(g_line_head, g_line_tail, g_line_free);
-  Splice_Onto_Free_List(g_node_head, g_node_tail, g_node_free);
-  g_cached_line = nullptr;
-  g_cached_number = 0;
+void Free_DWQB_Model(DWQB_Modell& model) {
+  model.error = kDWQB_OK;
+  Splice_Onto_Free_List(model.line_head, model.line_tail, model.line_free);
+  Splice_Onto_Free_List(model.node_head, model.node_tail, model.node_free);
+  model.cached_line = nullptr;
+  model.cached_number = 0;
 }
 
-DWQB_Node* Add_DWQB_Node(std::int32_t number, double y, double z) {
-  DWQB_Node* node = Make_Node();
+DWQB_Node* Add_DWQB_Node(DWQB_Modell& model, std::int32_t number, double y, double z) {
+  DWQB_Node* node = Make_Node(model);
   if (node == nullptr) {
-    Set_DWQB_Error(kDWQB_Error_Out_Of_Memory);
+    Set_DWQB_Error(model, kDWQB_Error_Out_Of_Memory);
     return nullptr;
   }
   node->number = number;
@@ -160,18 +166,18 @@ DWQB_Node* Add_DWQB_Node(std::int32_t number, double y, double z) {
   return node;
 }
 
-void Add_DWQB_Line(std::int32_t number, std::int32_t kind, std::int32_t start_number, std::int32_t end_number,
+void Add_DWQB_Line(DWQB_Modell& model, std::int32_t number, std::int32_t kind, std::int32_t start_number, std::int32_t end_number,
                    const DWQB_Line_Data* data) {
-  DWQB_Line* line = Make_Line();
+  DWQB_Line* line = Make_Line(model);
   if (line == nullptr) {
-    Set_DWQB_Error(kDWQB_Error_Out_Of_Memory);
+    Set_DWQB_Error(model, kDWQB_Error_Out_Of_Memory);
     return;
   }
   const DWQB_Line_Data d = data ? *data : DWQB_Line_Data{};
   line->number = number;
   line->t_mean = (d.t_start + d.t_end) * 0.5;
   // With duplicate node numbers the last node wins; each one counts a use.
-  for (DWQB_Node* node = g_node_head; node; node = node->next) {
+  for (DWQB_Node* node = model.node_head; node; node = node->next) {
     if (node->number == start_number) {
       line->start = node;
       ++node->uses;
@@ -191,59 +197,59 @@ void Add_DWQB_Line(std::int32_t number, std::int32_t kind, std::int32_t start_nu
   line->r_end_left = d.r_end_left;
   line->r_end_right = d.r_end_right;
   if (line->start == nullptr || line->end == nullptr) {
-    Set_DWQB_Error(kDWQB_Error_Missing_Node);
+    Set_DWQB_Error(model, kDWQB_Error_Missing_Node);
     return;
   }
   Make_Line_Geometry(line->start->y, line->start->z, line->end->y, line->end->z, d.rise, d.t_start, d.t_end,
                      kDWQB_Tolerance, &line->geometry);
 }
 
-void Add_DWQB_Line_Const(std::int32_t number, std::int32_t start_number, std::int32_t end_number, double t) {
+void Add_DWQB_Line_Const(DWQB_Modell& model, std::int32_t number, std::int32_t start_number, std::int32_t end_number, double t) {
   DWQB_Line_Data d{};
   d.t_start = d.t_end = t;
-  Add_DWQB_Line(number, 0, start_number, end_number, &d);
+  Add_DWQB_Line(model, number, 0, start_number, end_number, &d);
 }
 
-void Free_Node(DWQB_Node* node) {
+void Free_Node(DWQB_Modell& model, DWQB_Node* node) {
   if (node == nullptr) return;
   if (node->prev) node->prev->next = node->next;
-  else g_node_head = node->next;
+  else model.node_head = node->next;
   if (node->next) node->next->prev = node->prev;
-  else g_node_tail = node->prev;
+  else model.node_tail = node->prev;
   node->prev = nullptr;
-  node->next = g_node_free;
-  g_node_free = node;
+  node->next = model.node_free;
+  model.node_free = node;
 }
 
-void Free_Line(DWQB_Line* line) {
+void Free_Line(DWQB_Modell& model, DWQB_Line* line) {
   if (line == nullptr) return;
   for (DWQB_Node* node : {line->start, line->end}) {
-    if (node && --node->uses == 0) Free_Node(node);
+    if (node && --node->uses == 0) Free_Node(model, node);
   }
-  if (g_cached_line == line) g_cached_line = nullptr;
+  if (model.cached_line == line) model.cached_line = nullptr;
   if (line->prev) line->prev->next = line->next;
-  else g_line_head = line->next;
+  else model.line_head = line->next;
   if (line->next) line->next->prev = line->prev;
-  else g_line_tail = line->prev;
+  else model.line_tail = line->prev;
   line->prev = nullptr;
-  line->next = g_line_free;
-  g_line_free = line;
+  line->next = model.line_free;
+  model.line_free = line;
 }
 
-DWQB_Line* Find_DWQB_Line(std::int32_t number) {
-  if (g_cached_line && g_cached_number == number) return g_cached_line;
-  for (DWQB_Line* line = g_line_head; line; line = line->next) {
+DWQB_Line* Find_DWQB_Line(DWQB_Modell& model, std::int32_t number) {
+  if (model.cached_line && model.cached_number == number) return model.cached_line;
+  for (DWQB_Line* line = model.line_head; line; line = line->next) {
     if (line->number == number) {
-      g_cached_line = line;
-      g_cached_number = number;
+      model.cached_line = line;
+      model.cached_number = number;
       return line;
     }
   }
   return nullptr;
 }
 
-DWQB_Outline_Segment* Get_DWQB_Line_Outline(std::int32_t number) {
-  DWQB_Line* line = Find_DWQB_Line(number);
+DWQB_Outline_Segment* Get_DWQB_Line_Outline(DWQB_Modell& model, std::int32_t number) {
+  DWQB_Line* line = Find_DWQB_Line(model, number);
   return line ? &line->outline[0] : nullptr;
 }
 
@@ -270,12 +276,12 @@ void Calc_DWQB_Line_Point(double tau, const DWQB_Outline_Segment* seg, double* y
   Calc_Line_Geometry_Point(tau, 0.0, &arc, y, z);
 }
 
-int Fill_DWQB_Arrays() {
-  DWQB_Querschnitt& q = g_querschnitt;
+int Fill_DWQB_Arrays(DWQB_Modell& model) {
+  DWQB_Querschnitt& q = model.querschnitt;
   q.node_count = 0;
   q.line_count = 0;
   int position = 0;
-  for (DWQB_Node* node = g_node_head; node; node = node->next, ++position) {
+  for (DWQB_Node* node = model.node_head; node; node = node->next, ++position) {
     node->index = position;
     if (q.node_count >= kDWQB_Array_Capacity) return 1;
     q.node_number[q.node_count] = node->number;
@@ -283,7 +289,7 @@ int Fill_DWQB_Arrays() {
     q.node_z[q.node_count] = static_cast<float>(node->z);
     ++q.node_count;
   }
-  for (DWQB_Line* line = g_line_head; line; line = line->next) {
+  for (DWQB_Line* line = model.line_head; line; line = line->next) {
     if (q.line_count >= kDWQB_Array_Capacity) return 1;
     q.line_number[q.line_count] = line->number;
     q.line_start[q.line_count] = line->start ? line->start->index : -1;

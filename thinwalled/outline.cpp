@@ -443,18 +443,18 @@ Neighbour Find_Neighbour(DWQB_Line* line, const DWQB_Node* node, bool clockwise,
   return n;
 }
 
-bool Report_Line_Error(const DWQB_Line* line) {
+bool Report_Line_Error(DWQB_Modell& model, const DWQB_Line* line) {
   std::printf("Fehler in _Set_Line_Outlines: line %d\n", line->number);
-  Set_DWQB_Error(kDWQB_Error_Topology);
+  Set_DWQB_Error(model, kDWQB_Error_Topology);
   return false;
 }
 
-void _Set_Line_Outlines(DWQB_Line* line) {
+void _Set_Line_Outlines(DWQB_Modell& model, DWQB_Line* line) {
   DWQB_Outline_Segment* o = line->outline;
   if (!Computed(o[0])) {
     const Neighbour n = Find_Neighbour(line, line->start, true, true);
     if (n.error) {
-      Report_Line_Error(line);
+      Report_Line_Error(model, line);
       return;
     }
     _Line_Outline(n.line, line->start, n.side, n.a, n.b, line, kSide_Right, &o[0], &o[1]);
@@ -462,14 +462,14 @@ void _Set_Line_Outlines(DWQB_Line* line) {
   if (!Computed(o[3])) {
     const Neighbour n = Find_Neighbour(line, line->end, false, false);
     if (n.error) {
-      Report_Line_Error(line);
+      Report_Line_Error(model, line);
       return;
     }
     _Line_Outline(line, line->end, kSide_Right, &o[3], &o[4], n.line, n.side, n.a, n.b);
   }
   if (!Computed(o[2])) {
     if (!Computed(o[0]) || !Computed(o[1]) || !Computed(o[3]) || !Computed(o[4])) {
-      Report_Line_Error(line);
+      Report_Line_Error(model, line);
       return;
     }
     _Set_Line_Face_Outline(line, &o[1], &o[2], &o[3]);
@@ -477,7 +477,7 @@ void _Set_Line_Outlines(DWQB_Line* line) {
   if (!Computed(o[5])) {
     const Neighbour n = Find_Neighbour(line, line->end, true, true);
     if (n.error) {
-      Report_Line_Error(line);
+      Report_Line_Error(model, line);
       return;
     }
     _Line_Outline(n.line, line->end, n.side, n.a, n.b, line, kSide_Left, &o[5], &o[6]);
@@ -485,14 +485,14 @@ void _Set_Line_Outlines(DWQB_Line* line) {
   if (!Computed(o[8])) {
     const Neighbour n = Find_Neighbour(line, line->start, false, false);
     if (n.error) {
-      Report_Line_Error(line);
+      Report_Line_Error(model, line);
       return;
     }
     _Line_Outline(line, line->start, kSide_Left, &o[8], &o[9], n.line, n.side, n.a, n.b);
   }
   if (!Computed(o[7])) {
     if (!Computed(o[5]) || !Computed(o[6]) || !Computed(o[8]) || !Computed(o[9])) {
-      Report_Line_Error(line);
+      Report_Line_Error(model, line);
       return;
     }
     _Set_Line_Face_Outline(line, &o[6], &o[7], &o[8]);
@@ -543,17 +543,17 @@ double Calc_Arc_Sagitta(double y1, double z1, double y2, double z2, double r) {
   return r < 0.0 ? -h : h;
 }
 
-void _Set_All_Line_Outlines() {
-  for (DWQB_Line* line = DWQB_First_Line(); line; line = line->next) {
+void _Set_All_Line_Outlines(DWQB_Modell& model) {
+  for (DWQB_Line* line = DWQB_First_Line(model); line; line = line->next) {
     for (DWQB_Outline_Segment& seg : line->outline) seg.flags = kSeg_Empty;
   }
-  for (DWQB_Line* line = DWQB_First_Line(); line; line = line->next) {
+  for (DWQB_Line* line = DWQB_First_Line(model); line; line = line->next) {
     if (line->start == nullptr || line->end == nullptr) continue;  // a missing node (error 6)
     bool all = true;
     for (const DWQB_Outline_Segment& seg : line->outline) all = all && Computed(seg);
-    if (!all) _Set_Line_Outlines(line);
+    if (!all) _Set_Line_Outlines(model, line);
   }
-  for (DWQB_Line* line = DWQB_First_Line(); line; line = line->next) {
+  for (DWQB_Line* line = DWQB_First_Line(model); line; line = line->next) {
     for (std::uint32_t k = 0; k < 10; ++k) line->outline[k].flags |= k;
     const DWQB_Line_Topology& tp = line->topology;
     if (tp.wing_start_ccw || tp.wing_start_cw) {
@@ -565,7 +565,7 @@ void _Set_All_Line_Outlines() {
       line->outline[5].flags |= kSeg_Joint;
     }
   }
-  for (DWQB_Line* line = DWQB_First_Line(); line; line = line->next) _Fix_Line_End_Outlines(line);
+  for (DWQB_Line* line = DWQB_First_Line(model); line; line = line->next) _Fix_Line_End_Outlines(line);
 }
 
 }  // namespace kuvo

@@ -14,24 +14,15 @@
 
 #include "common/mem.h"
 #include "thinwalled/dwqb_analysis.h"
+#include "thinwalled/dwqb_modell.h"
 
 namespace kuvo {
 namespace {
 
-void* g_block = nullptr;
-std::size_t g_block_size = 0;
-DWQB_Schublinie* g_entries = nullptr;
-std::size_t g_entries_size = 0;
-bool g_growth_refused = false;
-
-DWQB_Teil* g_all_lines = nullptr;
-DWQB_Flaechenwerte g_area_values;
-DWQB_Flaechenwerte* g_area_reference = &g_area_values;
-DWQB_Schubmittelpunkt g_shear_centre;
-
 // Grows a block to at least `size` bytes; the old block stays on failure.
-bool Grow_Block(void** block, std::size_t* capacity, std::size_t size, const char* function) {
-  if (g_growth_refused) return false;
+bool Grow_Block(const DWQB_Modell& model, void** block, std::size_t* capacity, std::size_t size,
+                const char* function) {
+  if (model.growth_refused) return false;
   if (size <= *capacity && *block != nullptr) return true;
   void* grown = Mem_Realloc("dwqb", __LINE__, function, *block, size == 0 ? 1 : size);
   if (grown == nullptr) return false;
@@ -91,7 +82,7 @@ bool Entries_Have_Face(const DWQB_Line* face, const DWQB_Schublinie* entries, in
 }
 
 // Builds the shear groups of one part; answers false after a failure.
-bool Build_Shear_Groups(DWQB_Teil* part) {
+bool Build_Shear_Groups(const DWQB_Modell& model, DWQB_Teil* part) {
   DWQB_Schublinie* entries = part->entry_list;
   for (;;) {
     DWQB_Line* first = nullptr;
@@ -113,7 +104,7 @@ bool Build_Shear_Groups(DWQB_Teil* part) {
         DWQB_Node* ends[2] = {line->start, line->end};
         for (DWQB_Node* node : ends) {
           if (node->index <= 0) continue;
-          const int rank = Calc_DWQB_Line_Cut_Rank(line, entries, part->entries);
+          const int rank = Calc_DWQB_Line_Cut_Rank(model, line, entries, part->entries);
           if (first == nullptr || rank < best_rank ||
               (rank == best_rank && (node->index < from->index || from->index == 0))) {
             first = line;
@@ -165,21 +156,23 @@ DWQB_Linienergebnis* Line_Result(const DWQB_Line* line) {
   return reinterpret_cast<DWQB_Linienergebnis*>(line->result);
 }
 
-DWQB_Teil* Get_DWQB_All_Lines() { return g_all_lines; }
-DWQB_Flaechenwerte* Get_DWQB_Flaechenwerte() { return g_area_reference; }
-void Set_DWQB_Flaechenwerte_Reference(DWQB_Flaechenwerte* values) {
-  g_area_reference = values ? values : &g_area_values;
+DWQB_Teil* Get_DWQB_All_Lines(const DWQB_Modell& model) { return model.all_lines; }
+const DWQB_Flaechenwerte* Get_DWQB_Flaechenwerte(const DWQB_Modell& model) { return model.area_reference; }
+void Set_DWQB_Flaechenwerte_Reference(DWQB_Modell& model, const DWQB_Flaechenwerte* values) {
+  model.area_reference = values ? values : &model.area_values;
 }
-DWQB_Schubmittelpunkt* Get_DWQB_Schubmittelpunkt() { return &g_shear_centre; }
-void Set_DWQB_Result_Growth_Refused(bool refused) { g_growth_refused = refused; }
+DWQB_Schubmittelpunkt* Get_DWQB_Schubmittelpunkt(DWQB_Modell& model) { return &model.shear_centre; }
+const DWQB_Schubmittelpunkt* Get_DWQB_Schubmittelpunkt(const DWQB_Modell& model) { return &model.shear_centre; }
+void Set_DWQB_Result_Growth_Refused(DWQB_Modell& model, bool refused) { model.growth_refused = refused; }
 
-int Calc_DWQB_Line_Cut_Rank(const DWQB_Line* line, const DWQB_Schublinie* entries, int entry_count) {
+int Calc_DWQB_Line_Cut_Rank(const DWQB_Modell& model, const DWQB_Line* line, const DWQB_Schublinie* entries,
+                            int entry_count) {
   Cell_Side own[2];
   const int own_count = Counted_Sides(line, own);
   if (own_count == 0) return 10000001;
   int n = own_count;
   // Each neighbouring cell side across a line with two counted sides counts once.
-  for (const DWQB_Line* m = DWQB_First_Line(); m; m = m->next) {
+  for (const DWQB_Line* m = DWQB_First_Line(model); m; m = m->next) {
     if (m == line) continue;
     Cell_Side ms[2];
     if (Counted_Sides(m, ms) != 2) continue;
@@ -189,7 +182,7 @@ int Calc_DWQB_Line_Cut_Rank(const DWQB_Line* line, const DWQB_Schublinie* entrie
     else continue;
     if (Among(other, own, own_count)) continue;
     bool counted_before = false;
-    for (const DWQB_Line* e = DWQB_First_Line(); e && e != m; e = e->next) {
+    for (const DWQB_Line* e = DWQB_First_Line(model); e && e != m; e = e->next) {
       if (e != line && Joins(e, other, own, own_count)) {
         counted_before = true;
         break;
@@ -207,20 +200,20 @@ int Calc_DWQB_Line_Cut_Rank(const DWQB_Line* line, const DWQB_Schublinie* entrie
   return rank;
 }
 
-int _Init_Result_Buffer() {
-  g_area_reference = &g_area_values;
-  std::memset(&g_area_values, 0, sizeof g_area_values);
-  std::memset(&g_shear_centre, 0, sizeof g_shear_centre);
-  Set_DWQB_Result_Root(nullptr);
-  g_all_lines = nullptr;
+int _Init_Result_Buffer(DWQB_Modell& model) {
+  model.area_reference = &model.area_values;
+  std::memset(&model.area_values, 0, sizeof model.area_values);
+  std::memset(&model.shear_centre, 0, sizeof model.shear_centre);
+  Set_DWQB_Result_Root(model, nullptr);
+  model.all_lines = nullptr;
 
-  for (DWQB_Node* node = DWQB_First_Node(); node; node = node->next) {
+  for (DWQB_Node* node = DWQB_First_Node(model); node; node = node->next) {
     node->index = node->uses;
     node->flags = 0;
     node->omega = node->s_1 = node->s_2 = node->s_omega = 0.0;
   }
   int line_count = 0, part_count = 0;
-  for (DWQB_Line* line = DWQB_First_Line(); line; line = line->next) {
+  for (DWQB_Line* line = DWQB_First_Line(model); line; line = line->next) {
     line->result = nullptr;
     ++line_count;
     if (line->topology.part_leader == line) ++part_count;
@@ -229,17 +222,18 @@ int _Init_Result_Buffer() {
   const std::size_t head = 2 * sizeof(DWQB_Teil) + part_count * sizeof(DWQB_Teil);
   const std::size_t records = head + line_count * sizeof(DWQB_Linienergebnis);
   const std::size_t size = records + (part_count + line_count) * sizeof(DWQB_Teil*);
-  void* entries_block = g_entries;
-  if (!Grow_Block(&g_block, &g_block_size, size, "_Init_Result_Buffer") ||
-      !Grow_Block(&entries_block, &g_entries_size, line_count * sizeof(DWQB_Schublinie), "_Init_Result_Buffer")) {
-    g_entries = static_cast<DWQB_Schublinie*>(entries_block);
+  void* entries_block = model.entries;
+  if (!Grow_Block(model, &model.block, &model.block_size, size, "_Init_Result_Buffer") ||
+      !Grow_Block(model, &entries_block, &model.entries_size, line_count * sizeof(DWQB_Schublinie),
+                  "_Init_Result_Buffer")) {
+    model.entries = static_cast<DWQB_Schublinie*>(entries_block);
     return 0;
   }
-  g_entries = static_cast<DWQB_Schublinie*>(entries_block);
-  std::memset(g_block, 0, size);
-  if (line_count > 0) std::memset(g_entries, 0, line_count * sizeof(DWQB_Schublinie));
+  model.entries = static_cast<DWQB_Schublinie*>(entries_block);
+  std::memset(model.block, 0, size);
+  if (line_count > 0) std::memset(model.entries, 0, line_count * sizeof(DWQB_Schublinie));
 
-  auto* bytes = static_cast<unsigned char*>(g_block);
+  auto* bytes = static_cast<unsigned char*>(model.block);
   auto* root = reinterpret_cast<DWQB_Teil*>(bytes);
   auto* all = root + 1;
   auto* parts = root + 2;
@@ -251,17 +245,17 @@ int _Init_Result_Buffer() {
   root->children = part_refs;
   all->kind = kDWQB_Node_Kind;
   all->children = line_refs;
-  Set_DWQB_Result_Root(root);
-  g_all_lines = all;
+  Set_DWQB_Result_Root(model, root);
+  model.all_lines = all;
 
   int parts_found = 0, lines_found = 0, entries_found = 0;
-  for (DWQB_Line* leader = DWQB_First_Line(); leader; leader = leader->next) {
+  for (DWQB_Line* leader = DWQB_First_Line(model); leader; leader = leader->next) {
     if (leader->topology.part_leader != leader || parts_found >= part_count) continue;
     DWQB_Teil* part = &parts[parts_found++];
     part->kind = kDWQB_Node_Kind;
     part_refs[root->count++] = part;
     part->children = &line_refs[lines_found];
-    for (DWQB_Line* line = DWQB_First_Line(); line; line = line->next) {
+    for (DWQB_Line* line = DWQB_First_Line(model); line; line = line->next) {
       if (line->topology.part_leader != leader || lines_found >= line_count) continue;
       DWQB_Linienergebnis* record = &lines[lines_found];
       record->head.kind = line->kind == 1 ? 2 : 1;
@@ -271,14 +265,14 @@ int _Init_Result_Buffer() {
       ++part->count;
       line->result = &record->head;
     }
-    part->entry_list = &g_entries[entries_found];
-    const bool built = Build_Shear_Groups(part);
+    part->entry_list = &model.entries[entries_found];
+    const bool built = Build_Shear_Groups(model, part);
     entries_found += part->entries;
     if (!built) return 0;
   }
   all->count = lines_found;
   all->entries = entries_found;
-  all->entry_list = g_entries;
+  all->entry_list = model.entries;
 
   if (parts_found != part_count || lines_found != line_count || entries_found != line_count) {
     std::printf("_Init_Result_Buffer: (%d Teile, %d Linien, %d Schub-Linien) != (%d Teile, %d Linien, %d Schub-Linien)\n",
@@ -288,13 +282,14 @@ int _Init_Result_Buffer() {
   return 1;
 }
 
-int Integrate_DWQB_Outline() {
-  DWQB_Teil* root = Get_DWQB_Result_Root();
-  if (root == nullptr || g_all_lines == nullptr) return 1;
-  auto** children = static_cast<DWQB_Teil**>(g_all_lines->children);
-  for (int i = 0; i < g_all_lines->count; ++i) Integrate_DWQB_Line(children[i]);
+int Integrate_DWQB_Outline(DWQB_Modell& model) {
+  DWQB_Teil* root = Get_DWQB_Result_Root(model);
+  DWQB_Teil* all = model.all_lines;
+  if (root == nullptr || all == nullptr) return 1;
+  auto** children = static_cast<DWQB_Teil**>(all->children);
+  for (int i = 0; i < all->count; ++i) Integrate_DWQB_Line(children[i]);
   Sum_DWQB_Section_Integrals(root);
-  Calc_DWQB_Flaechenwerte(root, root->P, &g_area_values);
+  Calc_DWQB_Flaechenwerte(root, root->P, &model.area_values);
   return 1;
 }
 

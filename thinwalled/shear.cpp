@@ -1,4 +1,4 @@
-// Shear flows, closed cells and warping of the current section.
+// Shear flows, closed cells and warping of a section.
 //
 // Stage 3: open shear flows accumulated along the shear groups, turned into
 // flows for unit shear forces; every closed cell gets circulating flows from
@@ -17,6 +17,7 @@
 
 #include "common/mem.h"
 #include "thinwalled/dwqb_analysis.h"
+#include "thinwalled/dwqb_modell.h"
 
 namespace kuvo {
 namespace {
@@ -187,8 +188,8 @@ struct Shear_Block {
   int cells;
 };
 
-void Reset_Nodes() {
-  for (DWQB_Node* node = DWQB_First_Node(); node; node = node->next) {
+void Reset_Nodes(const DWQB_Modell& model) {
+  for (DWQB_Node* node = DWQB_First_Node(model); node; node = node->next) {
     node->index = node->uses;
     node->flags = 0;
     node->s_1 = node->s_2 = node->s_omega = 0.0;
@@ -215,7 +216,7 @@ void Chain_Distribution(const DWQB_Schublinie& e, double* d, double DWQB_Node::*
   line->end->flags |= kNode_Reached;
 }
 
-bool Finish_Part_Shear(DWQB_Lauf& run, DWQB_Teil* part, Shear_Block* b) {
+bool Finish_Part_Shear(DWQB_Modell& model, DWQB_Lauf& run, DWQB_Teil* part, Shear_Block* b) {
   // 1. The part's share of a unit shear force of the whole section.
   double I_y = b->whole.I_y, I_z = b->whole.I_z, I_yz = b->whole.I_yz, D = 0.0;
   Invert_DWQB_Inertia(&I_y, &I_z, &I_yz, &D);
@@ -231,11 +232,11 @@ bool Finish_Part_Shear(DWQB_Lauf& run, DWQB_Teil* part, Shear_Block* b) {
     DWQB_Line* line = part->entry_list[e].line;
     Transform_DWQB_Line_Shear_Flows(line, (s * k2 + c * k3) * g1, (s * k4 + c * k1) * g1, (c * k2 - s * k3) * g2,
                                     (c * k4 - s * k1) * g2);
-    Integrate_DWQB_Line_Shear_Flow(line, nullptr, 0);
+    Integrate_DWQB_Line_Shear_Flow(model, line, nullptr, 0);
   }
   // Ordinates that do not reach every line would leave wrong warping values.
-  if (!_Calc_Part_Warping(part) || !Solve_Cells(run, part, false) ||
-      (part->cells > 0 && !_Calc_Part_Warping(part))) {
+  if (!_Calc_Part_Warping(model, part) || !Solve_Cells(run, part, false) ||
+      (part->cells > 0 && !_Calc_Part_Warping(model, part))) {
     if (run.stage_error == 0) run.stage_error = kDWQB_Stage_Warping;
     return false;
   }
@@ -243,11 +244,11 @@ bool Finish_Part_Shear(DWQB_Lauf& run, DWQB_Teil* part, Shear_Block* b) {
   const double before[8] = {b->sums[0], b->sums[1], b->sums[2], b->sums[3], b->torsion, b->kappa_y, b->kappa_z,
                             b->kappa_yz};
   // The centre-line area of all lines (the whole section's P18).
-  const double A_all = Get_DWQB_Result_Root() ? Get_DWQB_Result_Root()->P[18] : 0.0;
+  const double A_all = Get_DWQB_Result_Root(model) ? Get_DWQB_Result_Root(model)->P[18] : 0.0;
   for (int e = 0; e < part->entries; ++e) {
     DWQB_Line* line = part->entry_list[e].line;
     double out[8];
-    Integrate_DWQB_Line_Shear_Flow(line, out, 8);
+    Integrate_DWQB_Line_Shear_Flow(model, line, out, 8);
     double* P = Line_Result(line)->head.P;
     for (int k = 0; k < 4; ++k) {
       P[35 + k] = out[k];
@@ -438,8 +439,8 @@ void Calc_DWQB_Schubmittelpunkt(const DWQB_Teil* part, DWQB_Schubmittelpunkt* m)
   m->omega_2 = P[17];
 }
 
-int _Calc_Part_Warping(DWQB_Teil* part) {
-  for (DWQB_Node* node = DWQB_First_Node(); node; node = node->next) {
+int _Calc_Part_Warping(DWQB_Modell& model, DWQB_Teil* part) {
+  for (DWQB_Node* node = DWQB_First_Node(model); node; node = node->next) {
     node->omega = 0.0;
     node->flags &= ~kNode_Omega_Known;
   }
@@ -496,18 +497,18 @@ int _Calc_Part_Warping(DWQB_Teil* part) {
   return 1;
 }
 
-int Calc_DWQB_Shear_Flows(DWQB_Lauf& run) {
-  DWQB_Teil* root = Get_DWQB_Result_Root();
+int Calc_DWQB_Shear_Flows(DWQB_Modell& model, DWQB_Lauf& run) {
+  DWQB_Teil* root = Get_DWQB_Result_Root(model);
   if (root == nullptr) return 1;
   Shear_Block b{};
   Calc_DWQB_Flaechenwerte(nullptr, root->P, &b.whole);
-  Reset_Nodes();
+  Reset_Nodes(model);
   DWQB_Teil** parts = Parts_Of(root);
   for (int p = 0; p < root->count; ++p) {
     DWQB_Teil* part = parts[p];
     Begin_Part_Shear(part, &b);
     for (int e = 0; e < part->entries; ++e) Add_Entry_Shear(part->entry_list[e], &b);
-    if (!Finish_Part_Shear(run, part, &b)) return 0;
+    if (!Finish_Part_Shear(model, run, part, &b)) return 0;
   }
   root->cells = b.cells;
   for (int k = 0; k < 4; ++k) root->P[35 + k] = b.sums[k];
@@ -520,12 +521,12 @@ int Calc_DWQB_Shear_Flows(DWQB_Lauf& run) {
   for (int p = 0; p < root->count; ++p) {
     for (int e = 0; e < parts[p]->entries; ++e) Line_Result(parts[p]->entry_list[e].line)->qT_start *= scale;
   }
-  return Calc_DWQB_Warping();
+  return Calc_DWQB_Warping(model);
 }
 
-int Calc_DWQB_Warping() {
-  DWQB_Teil* root = Get_DWQB_Result_Root();
-  DWQB_Teil* all = Get_DWQB_All_Lines();
+int Calc_DWQB_Warping(DWQB_Modell& model) {
+  DWQB_Teil* root = Get_DWQB_Result_Root(model);
+  DWQB_Teil* all = Get_DWQB_All_Lines(model);
   if (root == nullptr || all == nullptr) return 1;
   auto** lines = static_cast<DWQB_Teil**>(all->children);
   for (int i = 0; i < all->count; ++i) Integrate_DWQB_Line_Warping(lines[i]);
@@ -581,14 +582,14 @@ int Calc_DWQB_Warping() {
       Normalise_Part(part, root, m + (zw - zp) * y_c - (yw - yp) * z_c, yw, zw);
     }
   }
-  Calc_DWQB_Schubmittelpunkt(root, Get_DWQB_Schubmittelpunkt());
+  Calc_DWQB_Schubmittelpunkt(root, Get_DWQB_Schubmittelpunkt(model));
   return 1;
 }
 
-int Calc_DWQB_Warping_Shear_Flows(DWQB_Lauf& run) {
-  DWQB_Teil* root = Get_DWQB_Result_Root();
+int Calc_DWQB_Warping_Shear_Flows(DWQB_Modell& model, DWQB_Lauf& run) {
+  DWQB_Teil* root = Get_DWQB_Result_Root(model);
   if (root == nullptr) return 1;
-  Reset_Nodes();
+  Reset_Nodes(model);
   bool whole_set = false;
   double sums[3] = {0, 0, 0};
   DWQB_Teil** parts = Parts_Of(root);
@@ -601,10 +602,10 @@ int Calc_DWQB_Warping_Shear_Flows(DWQB_Lauf& run) {
     for (int e = 0; e < part->entries; ++e) {
       const DWQB_Schublinie& entry = part->entry_list[e];
       DWQB_Linienergebnis* r = Line_Result(entry.line);
-      Set_DWQB_Line_Sector_Moment(entry.line, own.y_M, own.z_M);
+      Set_DWQB_Line_Sector_Moment(model, entry.line, own.y_M, own.z_M);
       Chain_Distribution(entry, r->qw, &DWQB_Node::s_omega);
       double w_lo, w_hi;
-      Get_DWQB_Line_Warping_MinMax(entry.line, 0, 2, 0.0, 0.0, &w_lo, &w_hi);
+      Get_DWQB_Line_Warping_MinMax(model, entry.line, 0, 2, 0.0, 0.0, &w_lo, &w_hi);
       r->head.P[16] = w_lo;
       r->head.P[17] = w_hi;
       if (!part_set || w_lo < lo) lo = w_lo;
@@ -614,7 +615,7 @@ int Calc_DWQB_Warping_Shear_Flows(DWQB_Lauf& run) {
     const double g = own.C_M != 0.0 ? -1.0 / own.C_M : 0.0;
     for (int e = 0; e < part->entries; ++e) {
       Scale_DWQB_Line_Warping_Flow(part->entry_list[e].line, g);
-      Integrate_DWQB_Line_Warping_Flow(part->entry_list[e].line, nullptr, 0);
+      Integrate_DWQB_Line_Warping_Flow(model, part->entry_list[e].line, nullptr, 0);
     }
     if (!Solve_Cells(run, part, true)) return 0;
     const double before[3] = {sums[0], sums[1], sums[2]};
@@ -622,7 +623,7 @@ int Calc_DWQB_Warping_Shear_Flows(DWQB_Lauf& run) {
     for (int e = 0; e < part->entries; ++e) {
       DWQB_Line* line = part->entry_list[e].line;
       double out[4];
-      Integrate_DWQB_Line_Warping_Flow(line, out, 4);
+      Integrate_DWQB_Line_Warping_Flow(model, line, out, 4);
       double* P = Line_Result(line)->head.P;
       P[39] = out[1];
       P[40] = out[2];
@@ -645,21 +646,21 @@ int Calc_DWQB_Warping_Shear_Flows(DWQB_Lauf& run) {
   root->P[39] = sums[0];
   root->P[40] = sums[1];
   root->P[44] = (root->P[45] + root->P[46]) * sums[2];
-  Calc_DWQB_Schubmittelpunkt(root, Get_DWQB_Schubmittelpunkt());
+  Calc_DWQB_Schubmittelpunkt(root, Get_DWQB_Schubmittelpunkt(model));
   return 1;
 }
 
-int Run_DWQB_Outline_Pipeline(DWQB_Lauf& run) {
+int Run_DWQB_Outline_Pipeline(DWQB_Modell& model, DWQB_Lauf& run) {
   run.stage_error = 0;
-  if (!_Init_Result_Buffer()) {
+  if (!_Init_Result_Buffer(model)) {
     // Stage 1 fails either for memory (no records) or for the groups.
-    run.stage_error = Get_DWQB_Result_Root() == nullptr ? kDWQB_Stage_Buffer : kDWQB_Stage_Groups;
-    Set_DWQB_Result_Root(nullptr);
+    run.stage_error = Get_DWQB_Result_Root(model) == nullptr ? kDWQB_Stage_Buffer : kDWQB_Stage_Groups;
+    Set_DWQB_Result_Root(model, nullptr);
     return 0;
   }
-  Integrate_DWQB_Outline();
-  if (!Calc_DWQB_Shear_Flows(run) || !Calc_DWQB_Warping_Shear_Flows(run)) {
-    Set_DWQB_Result_Root(nullptr);
+  Integrate_DWQB_Outline(model);
+  if (!Calc_DWQB_Shear_Flows(model, run) || !Calc_DWQB_Warping_Shear_Flows(model, run)) {
+    Set_DWQB_Result_Root(model, nullptr);
     return 0;
   }
   return 1;

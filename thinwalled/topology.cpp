@@ -25,8 +25,6 @@ constexpr std::uint32_t kWalk_Bits_Mask = 15;  // bits 0x1 to 0x8 of the face fl
 constexpr std::uint32_t kLeft_Walk_Start = kFace_Tag_Left | kFace_Turn_CW | kFace_Left_Pass;     // 0x29
 constexpr std::uint32_t kRight_Walk_Start = kFace_Tag_Right | kFace_Turn_CCW | kFace_Right_Pass;  // 0x16
 
-void Topology_Error() { Set_DWQB_Error(kDWQB_Error_Topology); }
-
 bool Touches(const DWQB_Line* line, const DWQB_Node* node) { return line->start == node || line->end == node; }
 
 // The first line from `line` onward that has an end at the node.
@@ -62,9 +60,10 @@ double Outgoing_Angle(const DWQB_Line* line, const DWQB_Node* node) {
 }
 
 // The lines at the node sorted counter-clockwise by their outgoing angle.
-int _Sorted_Node_Lines(const DWQB_Node* node, DWQB_Line** lines, int capacity, int* total) {
+int _Sorted_Node_Lines(const DWQB_Modell& model, const DWQB_Node* node, DWQB_Line** lines, int capacity,
+                       int* total) {
   int stored = 0;
-  *total = _Collect_Node_Lines(DWQB_First_Line(), node, lines, capacity, &stored);
+  *total = _Collect_Node_Lines(DWQB_First_Line(model), node, lines, capacity, &stored);
   if (stored > 1) {
     std::stable_sort(lines, lines + stored, [node](const DWQB_Line* a, const DWQB_Line* b) {
       return Outgoing_Angle(a, node) < Outgoing_Angle(b, node);
@@ -185,24 +184,24 @@ double _Line_Side_Area(const DWQB_Line* line, std::uint32_t flags) {
   return (flags & kFace_Right_Pass) ? -area : area;
 }
 
-int _Winged_Edge_Structure(DWQB_Topology_Counts* counts) {
+int _Winged_Edge_Structure(DWQB_Modell& model, DWQB_Topology_Counts* counts) {
   bool sound = true;
   DWQB_Topology_Counts n{};
 
   // 1. Clear the fields.
-  for (DWQB_Line* line = DWQB_First_Line(); line; line = line->next) {
+  for (DWQB_Line* line = DWQB_First_Line(model); line; line = line->next) {
     line->topology = DWQB_Line_Topology{};
     ++n.lines;
   }
 
   // 2. Wings: the neighbours in angular order at every node.
   DWQB_Line* sorted[kNode_Line_Capacity];
-  for (DWQB_Node* node = DWQB_First_Node(); node; node = node->next) {
+  for (DWQB_Node* node = DWQB_First_Node(model); node; node = node->next) {
     ++n.nodes;
-    if (_Find_Node_Line(DWQB_First_Line(), node) != nullptr) ++n.used_nodes;
+    if (_Find_Node_Line(DWQB_First_Line(model), node) != nullptr) ++n.used_nodes;
     if (node->uses <= 1) continue;
     int total = 0;
-    const int k = _Sorted_Node_Lines(node, sorted, kNode_Line_Capacity, &total);
+    const int k = _Sorted_Node_Lines(model, node, sorted, kNode_Line_Capacity, &total);
     if (total > kNode_Line_Capacity) {
       std::printf("_Winged_Edge_Structure: Knoten %d hat %d Linien, mehr als %d\n", node->number, total,
                   kNode_Line_Capacity);
@@ -228,7 +227,7 @@ int _Winged_Edge_Structure(DWQB_Topology_Counts* counts) {
 
   // 3. Parts: every line without a part leads a new one; lines sharing a
   // node with the part join it until a pass adds none.
-  for (DWQB_Line* leader = DWQB_First_Line(); leader; leader = leader->next) {
+  for (DWQB_Line* leader = DWQB_First_Line(model); leader; leader = leader->next) {
     if (leader->topology.part_leader != nullptr) continue;
     leader->topology.part_leader = leader;
     ++n.parts;
@@ -244,7 +243,7 @@ int _Winged_Edge_Structure(DWQB_Topology_Counts* counts) {
   }
 
   // 4. Faces.
-  for (DWQB_Line* line = DWQB_First_Line(); line; line = line->next) {
+  for (DWQB_Line* line = DWQB_First_Line(model); line; line = line->next) {
     if (line->topology.left_face == nullptr) {
       if (!_Winged_Edge_Outline(line, kLeft_Walk_Start)) sound = false;
       if (line->topology.left_flags & kFace_Cell) ++n.cells;
@@ -256,7 +255,7 @@ int _Winged_Edge_Structure(DWQB_Topology_Counts* counts) {
   }
 
   // 5. Every line side takes the classification of its face.
-  for (DWQB_Line* line = DWQB_First_Line(); line; line = line->next) {
+  for (DWQB_Line* line = DWQB_First_Line(model); line; line = line->next) {
     DWQB_Line_Topology& tp = line->topology;
     _Copy_Face_Flags(tp.right_face, &tp.right_flags);
     if (tp.right_face == nullptr) {
@@ -281,7 +280,7 @@ int _Winged_Edge_Structure(DWQB_Topology_Counts* counts) {
   if (n.used_nodes + n.cells - n.lines - n.parts != 0) sound = false;
 
   if (counts != nullptr) *counts = n;
-  if (!sound) Topology_Error();
+  if (!sound) Set_DWQB_Error(model, kDWQB_Error_Topology);
   return sound ? 1 : 0;
 }
 

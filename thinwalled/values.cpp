@@ -1,4 +1,4 @@
-// Section values of the current section and values at a point of a line:
+// Section values of a section record and values at a point of a line:
 // area values and principal axes, the complete section values record,
 // normal-stress coefficients, shear flows and warping values for unit
 // internal forces.
@@ -211,19 +211,19 @@ int Fill_DWQB_Querschnittswerte(DWQB_Querschnittswerte* q, const DWQB_Teil* part
   return 1;
 }
 
-int Get_DWQB_Querschnittswerte(DWQB_Querschnittswerte* record) {
-  return Fill_DWQB_Querschnittswerte(record, Get_DWQB_Result_Root(), Get_DWQB_Flaechenwerte(),
-                                     Get_DWQB_Schubmittelpunkt());
+int Get_DWQB_Querschnittswerte(const DWQB_Modell& model, DWQB_Querschnittswerte* record) {
+  return Fill_DWQB_Querschnittswerte(record, Get_DWQB_Result_Root(model), Get_DWQB_Flaechenwerte(model),
+                                     Get_DWQB_Schubmittelpunkt(model));
 }
 
-int Convert_DWQB_Point(int kind, double y, double z, double* y_out, double* z_out) {
+int Convert_DWQB_Point(const DWQB_Modell& model, int kind, double y, double z, double* y_out, double* z_out) {
   int answer = 1;
   if (kind == 1) {
-    y += Get_DWQB_Flaechenwerte()->y_s;
-    z += Get_DWQB_Flaechenwerte()->z_s;
+    y += Get_DWQB_Flaechenwerte(model)->y_s;
+    z += Get_DWQB_Flaechenwerte(model)->z_s;
   } else if (kind == 2) {
-    y += Get_DWQB_Schubmittelpunkt()->y_M;
-    z += Get_DWQB_Schubmittelpunkt()->z_M;
+    y += Get_DWQB_Schubmittelpunkt(model)->y_M;
+    z += Get_DWQB_Schubmittelpunkt(model)->z_M;
   } else if (kind != 0) {
     answer = 0;
   }
@@ -232,9 +232,9 @@ int Convert_DWQB_Point(int kind, double y, double z, double* y_out, double* z_ou
   return answer;
 }
 
-int Convert_DWQB_Angle(int kind, double angle, double* out) {
+int Convert_DWQB_Angle(const DWQB_Modell& model, int kind, double angle, double* out) {
   int answer = 1;
-  if (kind == 1) angle += Get_DWQB_Flaechenwerte()->alpha;
+  if (kind == 1) angle += Get_DWQB_Flaechenwerte(model)->alpha;
   else if (kind != 0) answer = 0;
   if (out) *out = angle;
   return answer;
@@ -252,14 +252,14 @@ double Interpolate_DWQB_Line_Value(double f_start, double f_end, const double* d
   return chord + (1.0 - t * t) * inner;
 }
 
-int Calc_DWQB_Normal_Stress_Coeffs(double y, double z, int ref_kind, double ref_y, double ref_z, int angle_kind,
-                                   double angle, double* out) {
+int Calc_DWQB_Normal_Stress_Coeffs(const DWQB_Modell& model, double y, double z, int ref_kind, double ref_y,
+                                   double ref_z, int angle_kind, double angle, double* out) {
   if (out == nullptr) return 0;
-  const DWQB_Flaechenwerte* f = Get_DWQB_Flaechenwerte();
+  const DWQB_Flaechenwerte* f = Get_DWQB_Flaechenwerte(model);
   out[0] = out[1] = out[2] = 0.0;
-  if (Get_DWQB_Result_Root() == nullptr) return 1;
-  Convert_DWQB_Point(ref_kind, ref_y, ref_z, &ref_y, &ref_z);
-  Convert_DWQB_Angle(angle_kind, angle, &angle);
+  if (Get_DWQB_Result_Root(model) == nullptr) return 1;
+  Convert_DWQB_Point(model, ref_kind, ref_y, ref_z, &ref_y, &ref_z);
+  Convert_DWQB_Angle(model, angle_kind, angle, &angle);
   double py = y - f->y_s, pz = z - f->z_s, dy = ref_y - f->y_s, dz = ref_z - f->z_s;
   if (f->alpha != 0.0) {
     const double c = std::cos(f->alpha), s = std::sin(f->alpha);
@@ -286,8 +286,8 @@ int Calc_DWQB_Normal_Stress_Coeffs(double y, double z, int ref_kind, double ref_
   return 1;
 }
 
-int Calc_DWQB_Line_Shear_Values(const DWQB_Line* line, double t, int angle_kind, double angle, DWQB_Linienwerte* out,
-                                int stress) {
+int Calc_DWQB_Line_Shear_Values(const DWQB_Modell& model, const DWQB_Line* line, double t, int angle_kind,
+                                double angle, DWQB_Linienwerte* out, int stress) {
   if (out == nullptr || line == nullptr) return 0;
   std::memset(out, 0, sizeof *out);
   const DWQB_Linienergebnis* r = Line_Result(line);
@@ -298,7 +298,7 @@ int Calc_DWQB_Line_Shear_Values(const DWQB_Line* line, double t, int angle_kind,
   const double t_w = 0.5 * ((1.0 - t) * line->t_start + (1.0 + t) * line->t_end);
   const double v5 = t_w != 0.0 ? 1.0 / t_w : 0.0;
   double a;
-  Convert_DWQB_Angle(angle_kind, angle, &a);
+  Convert_DWQB_Angle(model, angle_kind, angle, &a);
   if (a != 0.0) {
     const double c = std::cos(a), s = std::sin(a);
     const double v1r = c * v1 + s * v2;
@@ -311,7 +311,7 @@ int Calc_DWQB_Line_Shear_Values(const DWQB_Line* line, double t, int angle_kind,
     v3 *= v5;
   }
   double v4 = 0.0;
-  const DWQB_Teil* root = Get_DWQB_Result_Root();
+  const DWQB_Teil* root = Get_DWQB_Result_Root(model);
   const double I_t = root ? root->P[45] + root->P[46] : 0.0;
   if (I_t > 0.0) {
     if (stress) v4 = t_w / I_t;
@@ -325,17 +325,18 @@ int Calc_DWQB_Line_Shear_Values(const DWQB_Line* line, double t, int angle_kind,
   return 1;
 }
 
-int Calc_DWQB_Line_Shear_Stress(const DWQB_Line* line, double t, int angle_kind, double angle,
-                                DWQB_Linienwerte* out) {
-  return Calc_DWQB_Line_Shear_Values(line, t, angle_kind, angle, out, 1);
+int Calc_DWQB_Line_Shear_Stress(const DWQB_Modell& model, const DWQB_Line* line, double t, int angle_kind,
+                                double angle, DWQB_Linienwerte* out) {
+  return Calc_DWQB_Line_Shear_Values(model, line, t, angle_kind, angle, out, 1);
 }
 
-int Calc_DWQB_Line_Shear_Flow(const DWQB_Line* line, double t, int angle_kind, double angle, DWQB_Linienwerte* out) {
-  return Calc_DWQB_Line_Shear_Values(line, t, angle_kind, angle, out, 0);
+int Calc_DWQB_Line_Shear_Flow(const DWQB_Modell& model, const DWQB_Line* line, double t, int angle_kind,
+                              double angle, DWQB_Linienwerte* out) {
+  return Calc_DWQB_Line_Shear_Values(model, line, t, angle_kind, angle, out, 0);
 }
 
-int Calc_DWQB_Line_Warping(const DWQB_Line* line, double t, int ref_kind, double ref_y, double ref_z, double* out,
-                           int stress) {
+int Calc_DWQB_Line_Warping(const DWQB_Modell& model, const DWQB_Line* line, double t, int ref_kind, double ref_y,
+                           double ref_z, double* out, int stress) {
   if (out == nullptr || line == nullptr) return 0;
   for (int k = 0; k < 5; ++k) out[k] = 0.0;
   const DWQB_Linienergebnis* r = Line_Result(line);
@@ -348,15 +349,15 @@ int Calc_DWQB_Line_Warping(const DWQB_Line* line, double t, int ref_kind, double
   Calc_Line_Geometry_Point(t, 0.0, &line->geometry, &y, &z);
   double omega = 0.0, pole_y = 0.0, pole_z = 0.0;
   if (stress) {
-    const DWQB_Schubmittelpunkt* m = Get_DWQB_Schubmittelpunkt();
-    if (Get_DWQB_Result_Root() != nullptr && m->C_M > 0.0) {
+    const DWQB_Schubmittelpunkt* m = Get_DWQB_Schubmittelpunkt(model);
+    if (Get_DWQB_Result_Root(model) != nullptr && m->C_M > 0.0) {
       pole_y = m->y_M;
       pole_z = m->z_M;
       omega = (omega_P + (y - r->pole_y) * pole_z - (z - r->pole_z) * pole_y) / m->C_M;
     }
     S *= inv_t;
   } else {
-    Convert_DWQB_Point(ref_kind, ref_y, ref_z, &pole_y, &pole_z);
+    Convert_DWQB_Point(model, ref_kind, ref_y, ref_z, &pole_y, &pole_z);
     omega = omega_P + (y - r->pole_y) * pole_z - (z - r->pole_z) * pole_y;
   }
   out[0] = omega;
@@ -367,29 +368,30 @@ int Calc_DWQB_Line_Warping(const DWQB_Line* line, double t, int ref_kind, double
   return 1;
 }
 
-int Calc_DWQB_Line_Warping_Stress(const DWQB_Line* line, double t, int ref_kind, double ref_y, double ref_z,
-                                  double* out) {
-  return Calc_DWQB_Line_Warping(line, t, ref_kind, ref_y, ref_z, out, 1);
+int Calc_DWQB_Line_Warping_Stress(const DWQB_Modell& model, const DWQB_Line* line, double t, int ref_kind,
+                                  double ref_y, double ref_z, double* out) {
+  return Calc_DWQB_Line_Warping(model, line, t, ref_kind, ref_y, ref_z, out, 1);
 }
 
-int Calc_DWQB_Line_Warping_Flow(const DWQB_Line* line, double t, int ref_kind, double ref_y, double ref_z,
-                                double* out) {
-  return Calc_DWQB_Line_Warping(line, t, ref_kind, ref_y, ref_z, out, 0);
+int Calc_DWQB_Line_Warping_Flow(const DWQB_Modell& model, const DWQB_Line* line, double t, int ref_kind,
+                                double ref_y, double ref_z, double* out) {
+  return Calc_DWQB_Line_Warping(model, line, t, ref_kind, ref_y, ref_z, out, 0);
 }
 
-double Calc_DWQB_Line_Warping_Ordinate(const DWQB_Line* line, double t, int ref_kind, double ref_y, double ref_z) {
+double Calc_DWQB_Line_Warping_Ordinate(const DWQB_Modell& model, const DWQB_Line* line, double t, int ref_kind,
+                                       double ref_y, double ref_z) {
   double out[5];
-  if (!Calc_DWQB_Line_Warping_Flow(line, t, ref_kind, ref_y, ref_z, out)) return 0.0;
+  if (!Calc_DWQB_Line_Warping_Flow(model, line, t, ref_kind, ref_y, ref_z, out)) return 0.0;
   return out[0];
 }
 
-int Get_DWQB_Line_Warping_MinMax(const DWQB_Line* line, int n, int ref_kind, double ref_y, double ref_z,
-                                 double* min_out, double* max_out) {
+int Get_DWQB_Line_Warping_MinMax(const DWQB_Modell& model, const DWQB_Line* line, int n, int ref_kind,
+                                 double ref_y, double ref_z, double* min_out, double* max_out) {
   double lo = 0.0, hi = 0.0;
   if (line != nullptr) {
     if (n < 2) n = 11;
     for (int i = 0; i <= n; ++i) {
-      const double w = Calc_DWQB_Line_Warping_Ordinate(line, -1.0 + 2.0 * i / n, ref_kind, ref_y, ref_z);
+      const double w = Calc_DWQB_Line_Warping_Ordinate(model, line, -1.0 + 2.0 * i / n, ref_kind, ref_y, ref_z);
       if (i == 0 || w < lo) lo = i == 0 ? w : std::min(lo, w);
       if (i == 0 || w > hi) hi = i == 0 ? w : std::max(hi, w);
     }
@@ -399,12 +401,12 @@ int Get_DWQB_Line_Warping_MinMax(const DWQB_Line* line, int n, int ref_kind, dou
   return 1;
 }
 
-void Get_DWQB_Extreme_Shear_Values(int angle_kind, double angle, int n, DWQB_Linienwerte* min_out,
-                                   DWQB_Linienwerte* max_out, int stress) {
+void Get_DWQB_Extreme_Shear_Values(const DWQB_Modell& model, int angle_kind, double angle, int n,
+                                   DWQB_Linienwerte* min_out, DWQB_Linienwerte* max_out, int stress) {
   DWQB_Linienwerte lo{}, hi{};
   if (n < 2) n = 11;
   bool first = true;
-  const DWQB_Teil* root = Get_DWQB_Result_Root();
+  const DWQB_Teil* root = Get_DWQB_Result_Root(model);
   auto** parts = root ? static_cast<DWQB_Teil**>(root->children) : nullptr;
   for (int p = 0; parts && p < root->count; ++p) {
     auto** children = static_cast<DWQB_Teil**>(parts[p]->children);
@@ -412,7 +414,7 @@ void Get_DWQB_Extreme_Shear_Values(int angle_kind, double angle, int n, DWQB_Lin
       const auto* line = static_cast<const DWQB_Line*>(children[i]->children);
       for (int k = 0; k < n; ++k) {
         DWQB_Linienwerte w;
-        Calc_DWQB_Line_Shear_Values(line, -1.0 + 2.0 * k / (n - 1), angle_kind, angle, &w, stress);
+        Calc_DWQB_Line_Shear_Values(model, line, -1.0 + 2.0 * k / (n - 1), angle_kind, angle, &w, stress);
         if (first) {
           lo = hi = w;
           first = false;

@@ -19,11 +19,13 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <memory>
 
 #include "steel/stahlstab_profil.h"
 #include "steel/tsv.h"
 #include "tsv_fixture.h"
 #include "thinwalled/dwqb.h"
+#include "thinwalled/dwqb_modell.h"
 
 namespace kuvo {
 namespace {
@@ -176,9 +178,10 @@ TEST(TSV_Brent, Statuses) {
 }
 
 // The profile entry reads the plate block and the centroid, shear centre and
-// angle of the current thin-walled section.
+// angle of the thin-walled section it is handed.
 TEST(TSV_Laststeigerung, ProfileBlockGivesTheModel) {
-  Init_DWQB_Querschnitt();
+  const auto dwqb = std::make_unique<DWQB_Modell>();
+  Init_DWQB_Querschnitt(*dwqb);
   Stahl_Profil_Record p{};
   p.profil_art = kTSV_Modell_Gesetzt | 0x10 | kTSV_Zwei_Gurte;
   TSV_Profil_Block& b = *Get_Profil_Block(&p);
@@ -192,7 +195,7 @@ TEST(TSV_Laststeigerung, ProfileBlockGivesTheModel) {
   b.t_w = 1.0f;
   const double F[kTSV_Kraefte] = {-0.997 * 1386.5};
   TSV_Result r{};
-  EXPECT_EQ(Calc_TSV_Profil(F, kMaterial, nullptr, &p, &r), 1);
+  EXPECT_EQ(Calc_TSV_Profil(*dwqb, F, kMaterial, nullptr, &p, &r), 1);
   EXPECT_NEAR(r.U, 0.997, 1e-9);
   EXPECT_DOUBLE_EQ(r.N_min, -1386.5);
 }

@@ -1,6 +1,7 @@
 // Host folders for the profile tests: DATA at the repository's data folder,
 // EXEC at an empty temporary folder (no profile manager) unless a test
-// installs one; the caches of the profile area emptied around each test.
+// installs one; the caches of the profile area emptied around each test and
+// a section record of the test's own for the loader.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,11 +9,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "steel/profil.h"
 #include "steel/profil_lader.h"
 #include "steel/profilmanager.h"
+#include "thinwalled/dwqb_modell.h"
 
 namespace kuvo::test {
 
@@ -39,7 +42,6 @@ class Profil_Test : public ::testing::Test {
     Reset_Profilmanager_Installed();
     Reset_Profil_Werte_Cache();
     Reset_NewProfilData_List();
-    Reset_Profil_Cache();
   }
   // Puts the profile manager in place (its installed answer is found anew).
   void Install_Manager() {
@@ -47,6 +49,8 @@ class Profil_Test : public ::testing::Test {
     Reset_Profilmanager_Installed();
   }
   std::filesystem::path exec_;
+  std::unique_ptr<DWQB_Modell> owned_dwqb_ = std::make_unique<DWQB_Modell>();
+  DWQB_Modell& dwqb = *owned_dwqb_;
 };
 
 }  // namespace kuvo::test

@@ -29,9 +29,9 @@ float Ipe300[36] = {30.0f, 15.0f, 0.71f, 1.07f};
 
 TEST_F(Profil_Form, IPE300RatiosAfterTable52) {
   Ipe300[25] = 1.5f;
-  Init_DWQB_Querschnitt();
+  Init_DWQB_Querschnitt(dwqb);
   Profil_Linienmodell m{};
-  Build_Profil_Standard(1, "IPE300", Ipe300, &m);
+  Build_Profil_Standard(dwqb, 1, "IPE300", Ipe300, &m);
   ASSERT_EQ(m.line_count, 5);
   EXPECT_EQ(m.node_count, 6);
   EXPECT_EQ(m.part_points_laid_out, 1);
@@ -39,16 +39,16 @@ TEST_F(Profil_Form, IPE300RatiosAfterTable52) {
   EXPECT_NEAR(m.ratio[2], 35.01, 0.01);
   EXPECT_EQ(m.code[2], kTeil_Innen);
   Ipe300[25] = 0.01f;
-  Init_DWQB_Querschnitt();
-  Build_Profil_Standard(1, "IPE300", Ipe300, &m);
+  Init_DWQB_Querschnitt(dwqb);
+  Build_Profil_Standard(dwqb, 1, "IPE300", Ipe300, &m);
   EXPECT_NEAR(m.ratio[0], (7.5 - 0.355 - 0.71) / 1.07, 1e-4);
 }
 
 TEST_F(Profil_Form, RoundTubeSixteenNodesFromNode9) {
   const float tube[36] = {16.83f, 0.0f, 0.63f};
-  Init_DWQB_Querschnitt();
+  Init_DWQB_Querschnitt(dwqb);
   Profil_Linienmodell m{};
-  Build_Profil_Standard(0, "RO168", tube, &m);
+  Build_Profil_Standard(dwqb, 0, "RO168", tube, &m);
   ASSERT_EQ(m.node_count, 16);
   ASSERT_EQ(m.line_count, 16);
   EXPECT_EQ(m.line_start[0], 8);   // 9 -> 8
@@ -64,7 +64,7 @@ TEST_F(Profil_Form, RoundTubeSixteenNodesFromNode9) {
 TEST_F(Profil_Form, AngleWithoutSecondThickness) {
   const float angle[36] = {10.0f, 8.0f, 1.0f, 0.0f};
   Profil_Linienmodell m{};
-  Build_Profil_Standard(0, "L100", angle, &m);
+  Build_Profil_Standard(dwqb, 0, "L100", angle, &m);
   ASSERT_EQ(m.line_count, 2);
   EXPECT_FLOAT_EQ(m.line_t[1], 1.0f);
   EXPECT_NEAR(m.ratio[0], (10 - 0.5 - 1) / 1.0, 1e-6);
@@ -77,7 +77,7 @@ TEST_F(Profil_Form, AngleWithoutSecondThickness) {
 TEST_F(Profil_Form, Q31WithP2ZeroUsesSmallValue) {
   const float q[36] = {0, 1.0f, 0.0f, 0, 20.0f, 1.5f, 1.2f, 30.0f};
   Profil_Linienmodell m{};
-  Build_Profil_Standard(0, "Q31-A", q, &m);
+  Build_Profil_Standard(dwqb, 0, "Q31-A", q, &m);
   ASSERT_EQ(m.node_count, 10);
   ASSERT_EQ(m.line_count, 10);
   EXPECT_NEAR(m.node_y[1], 10.0 - 0.001, 1e-4);  // turned: −(−(p4/2 − p2))
@@ -190,8 +190,8 @@ class Profil_Spannung : public Profil_Test {
  protected:
   // Two points with unit coefficients of M_eta (point 0 and 1) and N.
   void Layout(int kind, double angle = 0.0) {
-    Clear_DWQB_Spannungspunkte();
-    DWQB_Spannungspunkte& L = Get_DWQB_Spannungspunkte();
+    Clear_DWQB_Spannungspunkte(dwqb);
+    DWQB_Spannungspunkte& L = Get_DWQB_Spannungspunkte(dwqb);
     L.loaded_kind = kind;
     L.point_count = 2;
     L.M_eta[0] = 1.0;
@@ -207,7 +207,7 @@ class Profil_Spannung : public Profil_Test {
 
 TEST_F(Profil_Spannung, Kind7TakesTheResultantMoment) {
   Layout(7);
-  const Profil_Spannungen_Ergebnis r = Calc_Profil_Spannungen(0, 0, 0, 0, 3.0, 4.0, 0, 0);
+  const Profil_Spannungen_Ergebnis r = Calc_Profil_Spannungen(dwqb, 0, 0, 0, 0, 3.0, 4.0, 0, 0);
   EXPECT_DOUBLE_EQ(r.Punkt_Sigma(0), 5.0);  // M_y 5, M_z 0
   EXPECT_DOUBLE_EQ(r.Punkt_Sigma(1), -5.0);
   double N = 0, Vy = 3, Vz = 4, T = -2, My = 3, Mz = 4, Tw = 0, Mw = 0;
@@ -221,48 +221,48 @@ TEST_F(Profil_Spannung, Kind7TakesTheResultantMoment) {
 
 TEST_F(Profil_Spannung, Kind4SmallAngleUnchanged) {
   Layout(4, 0.0005);
-  Get_DWQB_Querschnitt().values[9] = 100.0;
-  Get_DWQB_Querschnitt().values[11] = 30.0;
-  const Profil_Spannungen_Ergebnis r = Calc_Profil_Spannungen(0, 0, 0, 0, 3.0, 4.0, 0, 0);
+  Get_DWQB_Querschnitt(dwqb).values[9] = 100.0;
+  Get_DWQB_Querschnitt(dwqb).values[11] = 30.0;
+  const Profil_Spannungen_Ergebnis r = Calc_Profil_Spannungen(dwqb, 0, 0, 0, 0, 3.0, 4.0, 0, 0);
   EXPECT_DOUBLE_EQ(r.Punkt_Sigma(0), 7.0);  // 3·1 + 4·1
 }
 
 TEST_F(Profil_Spannung, TiesKeepTheFirstAndNoPointsGiveZeros) {
   Layout(1);
-  DWQB_Spannungspunkte& L = Get_DWQB_Spannungspunkte();
+  DWQB_Spannungspunkte& L = Get_DWQB_Spannungspunkte(dwqb);
   L.point_count = 3;
   L.N[0] = L.N[1] = L.N[2] = 1.0;
   L.M_eta[0] = L.M_eta[1] = L.M_eta[2] = 0.0;
   L.M_zeta[0] = 0.0;
-  const Profil_Spannungen_Ergebnis r = Calc_Profil_Spannungen(2.0, 0, 0, 0, 0, 0, 0, 0);
+  const Profil_Spannungen_Ergebnis r = Calc_Profil_Spannungen(dwqb, 2.0, 0, 0, 0, 0, 0, 0, 0);
   EXPECT_EQ(r.i_sigma_max, 0);
   EXPECT_EQ(r.i_sigma_min, 0);
   EXPECT_EQ(r.i_sigma_abs_max, 0);
   EXPECT_DOUBLE_EQ(r.sigma_v_max, 2.0);
   L.point_count = 0;
-  EXPECT_EQ(Calc_Profil_Spannungen(2.0, 0, 0, 0, 0, 0, 0, 0).sigma_max, 0.0);
+  EXPECT_EQ(Calc_Profil_Spannungen(dwqb, 2.0, 0, 0, 0, 0, 0, 0, 0).sigma_max, 0.0);
   // no section loaded: all forces 0
   Layout(0);
-  EXPECT_EQ(Calc_Profil_Spannungen(2.0, 1, 1, 1, 1, 1, 1, 1).Punkt_Sigma(0), 0.0);
+  EXPECT_EQ(Calc_Profil_Spannungen(dwqb, 2.0, 1, 1, 1, 1, 1, 1, 1).Punkt_Sigma(0), 0.0);
 }
 
 TEST_F(Profil_Spannung, PartRatioAtLeastOne) {
   Layout(1);
-  DWQB_Spannungspunkte& L = Get_DWQB_Spannungspunkte();
+  DWQB_Spannungspunkte& L = Get_DWQB_Spannungspunkte(dwqb);
   L.line_count = 1;
   L.part_code[0] = kTeil_Frei_Anfang;
   L.c_t[0] = 0.4;
   L.part_points[0][0] = 0;
   L.part_points[0][1] = 1;
-  const Profil_Spannungen_Ergebnis r = Calc_Profil_Spannungen(0, 0, 0, 0, 2.0, 0, 0, 0);
+  const Profil_Spannungen_Ergebnis r = Calc_Profil_Spannungen(dwqb, 0, 0, 0, 0, 2.0, 0, 0, 0);
   double ct = 0, s0 = 0, s1 = 0;
-  EXPECT_EQ(Get_Linie_Teilart(r, 0, &ct, &s0, &s1), kTeil_Frei_Anfang);
+  EXPECT_EQ(Get_Linie_Teilart(dwqb, r, 0, &ct, &s0, &s1), kTeil_Frei_Anfang);
   EXPECT_EQ(ct, 1.0);
   EXPECT_DOUBLE_EQ(s0, 20.0);   // kN/cm² to N/mm²
   EXPECT_DOUBLE_EQ(s1, -20.0);
-  EXPECT_EQ(Get_Linie_Teilart(r, 1, &ct, &s0, &s1), kTeil_Keine);
+  EXPECT_EQ(Get_Linie_Teilart(dwqb, r, 1, &ct, &s0, &s1), kTeil_Keine);
   EXPECT_EQ(ct, 0.0);
-  EXPECT_EQ(Get_Linie_Teilart(r, -1, nullptr, nullptr, nullptr), kTeil_Keine);
+  EXPECT_EQ(Get_Linie_Teilart(dwqb, r, -1, nullptr, nullptr, nullptr), kTeil_Keine);
 }
 
 // ---------------------------------------------------------------------------
@@ -275,20 +275,20 @@ Profil_Satz_Kopf Database(int number) { return Profil_Satz_Kopf{2, 5, 0, number,
 TEST_F(Profil_Lader, IPE300LoadsWithDatabaseValuesAndRepeatsAtNoCost) {
   const Profil_Satz_Kopf s = Database(1);
   const char* key = "    IPE300                             ";
-  ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(&s, key, nullptr, 4, nullptr, nullptr), 0);
-  EXPECT_EQ(Get_Profil_Geladene_Art(), 4);
-  const double* v = Get_DWQB_Querschnitt().values;
+  ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(dwqb, &s, key, nullptr, 4, nullptr, nullptr), 0);
+  EXPECT_EQ(Get_Profil_Geladene_Art(dwqb), 4);
+  const double* v = Get_DWQB_Querschnitt(dwqb).values;
   EXPECT_NEAR(v[0], 53.81, 0.01);   // A from the database
   EXPECT_NEAR(v[8], 20.12, 0.01);   // I_t
   EXPECT_NEAR(v[14], 8356, 0.6);    // I_eta
-  EXPECT_EQ(Get_DWQB_Querschnitt().line_count, 5);
-  EXPECT_EQ(Get_DWQB_Spannungspunkte().part_points[2][1], 33 * 3 - 3);
+  EXPECT_EQ(Get_DWQB_Querschnitt(dwqb).line_count, 5);
+  EXPECT_EQ(Get_DWQB_Spannungspunkte(dwqb).part_points[2][1], 33 * 3 - 3);
   const int reads = Get_Profil_Datei_Reads();
-  EXPECT_EQ(Load_DWQB_Profil_Ohne_Versatz(&s, key, nullptr, 4, nullptr, nullptr), 0);
+  EXPECT_EQ(Load_DWQB_Profil_Ohne_Versatz(dwqb, &s, key, nullptr, 4, nullptr, nullptr), 0);
   EXPECT_EQ(Get_Profil_Datei_Reads(), reads);
   // the classification of the web: c/t 35.01
   double ct = 0;
-  EXPECT_EQ(Get_Linie_Teilart(Profil_Spannungen_Ergebnis{}, 2, &ct, nullptr, nullptr), kTeil_Innen);
+  EXPECT_EQ(Get_Linie_Teilart(dwqb, Profil_Spannungen_Ergebnis{}, 2, &ct, nullptr, nullptr), kTeil_Innen);
   EXPECT_NEAR(ct, 35.01, 0.01);
 }
 
@@ -296,24 +296,24 @@ TEST_F(Profil_Lader, FailedLoadAnswersOneUntilReset) {
   // A name of no shape builds an empty model: the analysis fails.
   const Profil_Satz_Kopf s = Database(0);
   const char* key = "    XYZ";
-  const int first = Load_DWQB_Profil_Ohne_Versatz(&s, key, nullptr, 4, nullptr, nullptr);
+  const int first = Load_DWQB_Profil_Ohne_Versatz(dwqb, &s, key, nullptr, 4, nullptr, nullptr);
   EXPECT_GT(first, 0);
-  EXPECT_EQ(Get_Profil_Geladene_Art(), 0);
-  EXPECT_EQ(Load_DWQB_Profil_Ohne_Versatz(&s, key, nullptr, 4, nullptr, nullptr), 1);
-  Reset_Profil_Cache();
-  EXPECT_EQ(Load_DWQB_Profil_Ohne_Versatz(&s, key, nullptr, 4, nullptr, nullptr), first);
+  EXPECT_EQ(Get_Profil_Geladene_Art(dwqb), 0);
+  EXPECT_EQ(Load_DWQB_Profil_Ohne_Versatz(dwqb, &s, key, nullptr, 4, nullptr, nullptr), 1);
+  Reset_Profil_Cache(dwqb);
+  EXPECT_EQ(Load_DWQB_Profil_Ohne_Versatz(dwqb, &s, key, nullptr, 4, nullptr, nullptr), first);
 }
 
 TEST_F(Profil_Lader, ResetRebuilds) {
   const Profil_Satz_Kopf s = Database(1);
-  ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(&s, "    HEB200", nullptr, 4, nullptr, nullptr), 0);
-  Init_DWQB_Querschnitt();  // someone else used the analysis
-  EXPECT_EQ(Load_DWQB_Profil_Ohne_Versatz(&s, "    HEB200", nullptr, 4, nullptr, nullptr), 0);
-  EXPECT_EQ(Get_DWQB_Querschnitt().line_count, 0);  // no work done
-  Reset_Profil_Cache();
-  EXPECT_EQ(Load_DWQB_Profil_Ohne_Versatz(&s, "    HEB200", nullptr, 4, nullptr, nullptr), 0);
-  EXPECT_EQ(Get_DWQB_Querschnitt().line_count, 5);
-  EXPECT_NEAR(Get_DWQB_Querschnitt().values[0], 78.08, 0.01);
+  ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(dwqb, &s, "    HEB200", nullptr, 4, nullptr, nullptr), 0);
+  Init_DWQB_Querschnitt(dwqb);  // someone else used the analysis
+  EXPECT_EQ(Load_DWQB_Profil_Ohne_Versatz(dwqb, &s, "    HEB200", nullptr, 4, nullptr, nullptr), 0);
+  EXPECT_EQ(Get_DWQB_Querschnitt(dwqb).line_count, 0);  // no work done
+  Reset_Profil_Cache(dwqb);
+  EXPECT_EQ(Load_DWQB_Profil_Ohne_Versatz(dwqb, &s, "    HEB200", nullptr, 4, nullptr, nullptr), 0);
+  EXPECT_EQ(Get_DWQB_Querschnitt(dwqb).line_count, 5);
+  EXPECT_NEAR(Get_DWQB_Querschnitt(dwqb).values[0], 78.08, 0.01);
 }
 
 // Flat bar FL100X10 (b 10, t 1 cm): A = 10 cm², W_y = 10·1²/6 = 1.667 cm³;
@@ -325,14 +325,14 @@ TEST_F(Profil_Lader, FlatBarKindsRemapped) {
     int kind, loaded;
   };
   for (const Case c : {Case{1, 5}, Case{2, 6}, Case{3, 3}}) {
-    Reset_Profil_Cache();
-    ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(&s, "    FL100X10", nullptr, c.kind, nullptr, nullptr), 0);
-    EXPECT_EQ(Get_Profil_Geladene_Art(), c.loaded);
+    Reset_Profil_Cache(dwqb);
+    ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(dwqb, &s, "    FL100X10", nullptr, c.kind, nullptr, nullptr), 0);
+    EXPECT_EQ(Get_Profil_Geladene_Art(dwqb), c.loaded);
   }
-  Reset_Profil_Cache();
-  ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(&s, "    FL100X10", nullptr, 1, nullptr, nullptr), 0);
-  EXPECT_NEAR(Get_DWQB_Querschnitt().values[0], 10.0, 1e-5);
-  const Profil_Spannungen_Ergebnis r = Calc_Profil_Spannungen(0, 0, 0, 0, 1.0, 0, 0, 0);
+  Reset_Profil_Cache(dwqb);
+  ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(dwqb, &s, "    FL100X10", nullptr, 1, nullptr, nullptr), 0);
+  EXPECT_NEAR(Get_DWQB_Querschnitt(dwqb).values[0], 10.0, 1e-5);
+  const Profil_Spannungen_Ergebnis r = Calc_Profil_Spannungen(dwqb, 0, 0, 0, 0, 1.0, 0, 0, 0);
   EXPECT_NEAR(r.Punkt_Sigma(0), 1.0 / (10.0 / 6.0), 1e-5);
   EXPECT_DOUBLE_EQ(r.Punkt_Sigma(0), r.Punkt_Sigma(1));
   EXPECT_DOUBLE_EQ(r.Punkt_Sigma(2), r.Punkt_Sigma(3));
@@ -346,18 +346,18 @@ TEST_F(Profil_Lader, FlatBarKindsRemapped) {
 // back to kind 3, two points again. The order of the requests must not matter.
 TEST_F(Profil_Lader, SameBarWithAnotherKindIsLaidOutAnew) {
   const Profil_Satz_Kopf s = Database(1);
-  Reset_Profil_Cache();
+  Reset_Profil_Cache(dwqb);
   for (const int kind : {3, 1, 3}) {
-    ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(&s, "    FL100X10", nullptr, kind, nullptr, nullptr), 0) << kind;
-    const DWQB_Spannungspunkte& L = Get_DWQB_Spannungspunkte();
+    ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(dwqb, &s, "    FL100X10", nullptr, kind, nullptr, nullptr), 0) << kind;
+    const DWQB_Spannungspunkte& L = Get_DWQB_Spannungspunkte(dwqb);
     if (kind == 3) {
-      EXPECT_EQ(Get_Profil_Geladene_Art(), 3);
+      EXPECT_EQ(Get_Profil_Geladene_Art(dwqb), 3);
       ASSERT_EQ(L.point_count, 2);
       EXPECT_EQ(L.y[0], 0.0);
       EXPECT_NEAR(L.z[0], 0.5, 1e-6);
       EXPECT_NEAR(L.z[1], -0.5, 1e-6);
     } else {
-      EXPECT_EQ(Get_Profil_Geladene_Art(), 5);
+      EXPECT_EQ(Get_Profil_Geladene_Art(dwqb), 5);
       ASSERT_EQ(L.point_count, 4);
       EXPECT_NEAR(L.y[0], 5.0, 1e-6);
       EXPECT_NEAR(L.z[0], 0.5, 1e-6);
@@ -368,17 +368,54 @@ TEST_F(Profil_Lader, SameBarWithAnotherKindIsLaidOutAnew) {
   }
 }
 
+// Two section records loaded in turn: each holds the section of its own
+// request and answers a repeated request from what it holds.
+//   FL100X10 (b 10, t 1 cm), kind 3:  A = b t = 10 cm², 2 stress points
+//   round bar D = 2 cm, kind 7:       A = π D²/4 = π cm², 4 stress points
+// A failed request in the second record leaves the first as it was.
+TEST_F(Profil_Lader, TwoRecordsHoldTheirOwnSections) {
+  const auto owned_round = std::make_unique<DWQB_Modell>();
+  DWQB_Modell& flat = dwqb;
+  DWQB_Modell& round = *owned_round;
+  const Profil_Satz_Kopf flat_request = Database(1);
+  Profil_Satz_Kopf round_request = Database(0);
+  round_request.profile_type = kProfil_Typ_Rundstahl;
+  const float d[8] = {2.0f, 0.0f};
+  struct Held {
+    DWQB_Modell* record;
+    int kind;
+    double A;
+    int points;
+  };
+  const Held held[2] = {{&flat, 3, 10.0, 2}, {&round, 7, M_PI, 4}};
+  for (int round_trip = 0; round_trip < 2; ++round_trip) {
+    ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(flat, &flat_request, "    FL100X10", nullptr, 3, nullptr, nullptr), 0);
+    ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(round, &round_request, "    ", d, 7, nullptr, nullptr), 0);
+    for (const Held& h : held) {
+      EXPECT_EQ(Get_Profil_Geladene_Art(*h.record), h.kind) << round_trip;
+      EXPECT_NEAR(Get_DWQB_Querschnitt(*h.record).values[0], h.A, 1e-5) << round_trip;
+      EXPECT_EQ(Get_DWQB_Spannungspunkte(*h.record).point_count, h.points) << round_trip;
+    }
+  }
+  // A name of no shape: an empty model, which the analysis refuses.
+  const Profil_Satz_Kopf unknown = Database(0);
+  EXPECT_GT(Load_DWQB_Profil_Ohne_Versatz(round, &unknown, "    XYZ", nullptr, 4, nullptr, nullptr), 0);
+  EXPECT_EQ(Get_Profil_Geladene_Art(round), 0);
+  EXPECT_EQ(Get_Profil_Geladene_Art(flat), 3);
+  EXPECT_NEAR(Get_DWQB_Querschnitt(flat).values[0], 10.0, 1e-5);
+}
+
 TEST_F(Profil_Lader, RoundBarByDiameterAndUnknownProfileMessage) {
   Profil_Satz_Kopf s = Database(0);
   s.profile_type = kProfil_Typ_Rundstahl;
   const float d[8] = {2.0f, 0.0f};
-  ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(&s, "    ", d, 7, nullptr, nullptr), 0);
-  EXPECT_NEAR(Get_DWQB_Querschnitt().values[0], M_PI, 1e-5);
+  ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(dwqb, &s, "    ", d, 7, nullptr, nullptr), 0);
+  EXPECT_NEAR(Get_DWQB_Querschnitt(dwqb).values[0], M_PI, 1e-5);
   // unknown flat bar of the database: message, zero values
   char text[200] = {};
   FILE* messages = fmemopen(text, sizeof text, "w");
   s = Database(1);
-  Load_DWQB_Profil_Ohne_Versatz(&s, "    FL999X99", nullptr, 1, nullptr, messages);
+  Load_DWQB_Profil_Ohne_Versatz(dwqb, &s, "    FL999X99", nullptr, 1, nullptr, messages);
   std::fclose(messages);
   EXPECT_STREQ(text, " Profil nicht bekannt.\n");
 }
@@ -395,23 +432,23 @@ TEST_F(Profil_Lader, AlternatingProfilesWithinAPassAreBuiltOnce) {
   DWQB_Querschnitt fresh_q[2];
   DWQB_Spannungspunkte fresh_L[2];
   for (int i = 0; i < 2; ++i) {
-    ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(&s, keys[i], nullptr, 4, nullptr, nullptr), 0);
-    fresh_q[i] = Get_DWQB_Querschnitt();
-    fresh_L[i] = Get_DWQB_Spannungspunkte();
+    ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(dwqb, &s, keys[i], nullptr, 4, nullptr, nullptr), 0);
+    fresh_q[i] = Get_DWQB_Querschnitt(dwqb);
+    fresh_L[i] = Get_DWQB_Spannungspunkte(dwqb);
   }
   Begin_Profil_Durchgang();
   for (int round = 0; round < 3; ++round)
     for (int i = 0; i < 2; ++i) {
-      ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(&s, keys[i], nullptr, 4, nullptr, nullptr), 0);
-      EXPECT_EQ(Get_Profil_Geladene_Art(), 4);
-      EXPECT_EQ(std::memcmp(&Get_DWQB_Querschnitt(), &fresh_q[i], sizeof fresh_q[i]), 0) << round << i;
-      DWQB_Spannungspunkte L = Get_DWQB_Spannungspunkte();
+      ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(dwqb, &s, keys[i], nullptr, 4, nullptr, nullptr), 0);
+      EXPECT_EQ(Get_Profil_Geladene_Art(dwqb), 4);
+      EXPECT_EQ(std::memcmp(&Get_DWQB_Querschnitt(dwqb), &fresh_q[i], sizeof fresh_q[i]), 0) << round << i;
+      DWQB_Spannungspunkte L = Get_DWQB_Spannungspunkte(dwqb);
       L.loaded_kind = fresh_L[i].loaded_kind;
       EXPECT_EQ(std::memcmp(&L, &fresh_L[i], sizeof L), 0) << round << i;
-      EXPECT_NEAR(Get_DWQB_Querschnitt().values[0], area[i], 0.01);
+      EXPECT_NEAR(Get_DWQB_Querschnitt(dwqb).values[0], area[i], 0.01);
       if (i == 0) {
         double ct = 0;
-        EXPECT_EQ(Get_Linie_Teilart(Profil_Spannungen_Ergebnis{}, 2, &ct, nullptr, nullptr), kTeil_Innen);
+        EXPECT_EQ(Get_Linie_Teilart(dwqb, Profil_Spannungen_Ergebnis{}, 2, &ct, nullptr, nullptr), kTeil_Innen);
         EXPECT_NEAR(ct, 35.01, 0.01);
       }
     }
@@ -448,16 +485,16 @@ TEST_F(Profil_Lader, SectionsOfDifferentExtentAlternateWithinAPass) {
   Begin_Profil_Durchgang();
   for (int i : {0, 1, 2, 0, 2, 1, 0, 1, 2, 2, 0}) {
     const Last& l = lasten[i];
-    ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(l.s, l.key, l.d, l.kind, nullptr, nullptr), 0) << i;
-    EXPECT_NEAR(Get_DWQB_Querschnitt().values[0], l.A, 0.01) << i;
+    ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(dwqb, l.s, l.key, l.d, l.kind, nullptr, nullptr), 0) << i;
+    EXPECT_NEAR(Get_DWQB_Querschnitt(dwqb).values[0], l.A, 0.01) << i;
     if (!gebaut[i]) {
-      punkte[i] = Get_DWQB_Spannungspunkte();
+      punkte[i] = Get_DWQB_Spannungspunkte(dwqb);
       gebaut[i] = true;
     } else {
-      EXPECT_EQ(std::memcmp(&Get_DWQB_Spannungspunkte(), &punkte[i], sizeof(DWQB_Spannungspunkte)), 0) << i;
+      EXPECT_EQ(std::memcmp(&Get_DWQB_Spannungspunkte(dwqb), &punkte[i], sizeof(DWQB_Spannungspunkte)), 0) << i;
     }
     if (i == 2) {
-      const Profil_Spannungen_Ergebnis r = Calc_Profil_Spannungen(0, 0, 0, 0, 1.0, 0, 0, 0);
+      const Profil_Spannungen_Ergebnis r = Calc_Profil_Spannungen(dwqb, 0, 0, 0, 0, 1.0, 0, 0, 0);
       EXPECT_NEAR(r.Punkt_Sigma(2), -0.6, 1e-5);
     }
   }
@@ -479,16 +516,16 @@ TEST_F(Profil_Lader, OtherValuesWithinAPassAreAnotherSection) {
   Begin_Profil_Durchgang();
   for (const Case c : {Case{3.0f, 7.0686}, Case{4.0f, 12.5664}, Case{3.0f, 7.0686}}) {
     const float d[8] = {c.D, 0.0f};
-    ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(&s, "    ", d, 7, nullptr, nullptr), 0);
-    EXPECT_NEAR(Get_DWQB_Querschnitt().values[0], c.A, 1e-4) << c.D;
+    ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(dwqb, &s, "    ", d, 7, nullptr, nullptr), 0);
+    EXPECT_NEAR(Get_DWQB_Querschnitt(dwqb).values[0], c.A, 1e-4) << c.D;
   }
   EXPECT_EQ(Get_Profil_Durchgang_Zaehler().berechnet, 2);
   EXPECT_EQ(Get_Profil_Durchgang_Zaehler().wiederverwendet, 1);
   End_Profil_Durchgang();
   Begin_Profil_Durchgang();
   const float d4[8] = {4.0f, 0.0f};
-  ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(&s, "    ", d4, 7, nullptr, nullptr), 0);
-  EXPECT_NEAR(Get_DWQB_Querschnitt().values[0], 12.5664, 1e-4);
+  ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(dwqb, &s, "    ", d4, 7, nullptr, nullptr), 0);
+  EXPECT_NEAR(Get_DWQB_Querschnitt(dwqb).values[0], 12.5664, 1e-4);
   EXPECT_EQ(Get_Profil_Durchgang_Zaehler().berechnet, 1);  // D 4 was kept by the ended pass only
   End_Profil_Durchgang();
 }
@@ -503,10 +540,10 @@ TEST_F(Profil_Lader, PlavSectionAndMissingKey) {
   FILE* plav = std::fopen(path.c_str(), "r");
   Profil_Satz_Kopf s = Database(0);
   s.profile_type = kProfil_Typ_PLAV;
-  ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(&s, "    #Q000001", nullptr, 3, plav, nullptr), 0);
-  EXPECT_NEAR(Get_DWQB_Querschnitt().values[0], 10.0, 1e-6);
-  EXPECT_STREQ(Get_DWQB_Querschnitt().name, "Blech");
-  EXPECT_EQ(Load_DWQB_Profil_Ohne_Versatz(&s, "    #Q000002", nullptr, 3, plav, nullptr), kProfil_Fehler_PLAV);
+  ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(dwqb, &s, "    #Q000001", nullptr, 3, plav, nullptr), 0);
+  EXPECT_NEAR(Get_DWQB_Querschnitt(dwqb).values[0], 10.0, 1e-6);
+  EXPECT_STREQ(Get_DWQB_Querschnitt(dwqb).name, "Blech");
+  EXPECT_EQ(Load_DWQB_Profil_Ohne_Versatz(dwqb, &s, "    #Q000002", nullptr, 3, plav, nullptr), kProfil_Fehler_PLAV);
   std::fclose(plav);
 }
 
@@ -526,6 +563,8 @@ struct Plav_Fixture : public ::testing::Test {
   }
   std::string buffer_;
   FILE* file_ = nullptr;
+  std::unique_ptr<DWQB_Modell> owned_dwqb_ = std::make_unique<DWQB_Modell>();
+  DWQB_Modell& dwqb = *owned_dwqb_;
 };
 
 std::string Nodes(int n) {
@@ -536,38 +575,38 @@ std::string Nodes(int n) {
 
 TEST_F(Plav_Fixture, HundredNodesReadHundredAndOneRefused) {
   FILE* f = Open(" 1 /\n 'x' /\n" + Nodes(100) + " 1 /\n 1 1 100 1.0 /\n");
-  EXPECT_EQ(Read_Plav_Profil(f, nullptr, nullptr, nullptr), 0);
-  EXPECT_EQ(Get_DWQB_Querschnitt().node_count, 100);
+  EXPECT_EQ(Read_Plav_Profil(dwqb, f, nullptr, nullptr, nullptr), 0);
+  EXPECT_EQ(Get_DWQB_Querschnitt(dwqb).node_count, 100);
   char text[200] = {};
   FILE* messages = fmemopen(text, sizeof text, "w");
   f = Open(" 1 /\n 'x' /\n" + Nodes(101) + " 0 /\n");
-  EXPECT_EQ(Read_Plav_Profil(f, messages, nullptr, nullptr), 1);
+  EXPECT_EQ(Read_Plav_Profil(dwqb, f, messages, nullptr, nullptr), 1);
   std::fclose(messages);
   EXPECT_STREQ(text, " Es sind zuviele Knoten im 7R-PLAV-Profil vorhanden.\n");
-  EXPECT_EQ(Get_DWQB_Querschnitt().node_count, 0);
+  EXPECT_EQ(Get_DWQB_Querschnitt(dwqb).node_count, 0);
 }
 
 TEST_F(Plav_Fixture, UnknownNodeFailsAndLongNameIsCut) {
   FILE* f = Open(" 1 2 /\n 'ABCDEFGHIJKLMNOPQRSTUVWXYZ1234' /\n" + Nodes(2) + " 1 /\n 1 1 3 1.0 /\n");
-  EXPECT_EQ(Read_Plav_Profil(f, nullptr, nullptr, nullptr), 1);
-  EXPECT_STREQ(Get_DWQB_Querschnitt().name, "ABCDEFGHIJKLMNOPQRSTUVWXYZ1");
-  EXPECT_EQ(Get_DWQB_Querschnitt().line_count, 0);
+  EXPECT_EQ(Read_Plav_Profil(dwqb, f, nullptr, nullptr, nullptr), 1);
+  EXPECT_STREQ(Get_DWQB_Querschnitt(dwqb).name, "ABCDEFGHIJKLMNOPQRSTUVWXYZ1");
+  EXPECT_EQ(Get_DWQB_Querschnitt(dwqb).line_count, 0);
 }
 
 TEST_F(Plav_Fixture, MinusOneCountsAndPolygonKind) {
   // no node block: the line after is no count, the entry fails
   FILE* f = Open(" 1 /\n 'x' /\n -1\n");
-  EXPECT_EQ(Read_Plav_Profil(f, nullptr, nullptr, nullptr), 1);
+  EXPECT_EQ(Read_Plav_Profil(dwqb, f, nullptr, nullptr, nullptr), 1);
   // nodes and no line block: read with its nodes
   int kinds[kPlav_Max];
   DWQB_Line_Data data[kPlav_Max];
   f = Open(" 1 /\n 'x' /\n" + Nodes(2) + " -1\n");
-  EXPECT_EQ(Read_Plav_Profil(f, nullptr, kinds, data), 0);
-  EXPECT_EQ(Get_DWQB_Querschnitt().node_count, 2);
-  EXPECT_EQ(Get_DWQB_Querschnitt().line_count, 0);
+  EXPECT_EQ(Read_Plav_Profil(dwqb, f, nullptr, kinds, data), 0);
+  EXPECT_EQ(Get_DWQB_Querschnitt(dwqb).node_count, 2);
+  EXPECT_EQ(Get_DWQB_Querschnitt(dwqb).line_count, 0);
   // kind 2 (polygons): fails at its first node line
   f = Open(" 2 /\n 'x' /\n 1 /\n 4 /\n 0.0 0.0 0.0 /\n");
-  EXPECT_EQ(Read_Plav_Profil(f, nullptr, nullptr, nullptr), 1);
+  EXPECT_EQ(Read_Plav_Profil(dwqb, f, nullptr, nullptr, nullptr), 1);
 }
 
 TEST_F(Plav_Fixture, KeyHits) {
@@ -597,16 +636,16 @@ TEST_F(Profil_Lader, AngleOfTheDatabaseMatchesTheAnalysis) {
   EXPECT_NEAR(v[8], 0.439, 0.002);
   Set_Profil_Werte_Schalter(0);
   const Profil_Satz_Kopf s = Database(1);
-  ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(&s, "    L150X100X10", nullptr, 4, nullptr, nullptr), 0);
-  EXPECT_NEAR(Get_DWQB_Querschnitt().values[13], std::atan(v[8]), 0.01);
+  ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(dwqb, &s, "    L150X100X10", nullptr, 4, nullptr, nullptr), 0);
+  EXPECT_NEAR(Get_DWQB_Querschnitt(dwqb).values[13], std::atan(v[8]), 0.01);
   // and the centroid of the database lies where the line model has it (the
   // fillets of the true outline move it by less than 1 mm)
-  const double y_s = Get_DWQB_Querschnitt().values[1], z_s = Get_DWQB_Querschnitt().values[2];
+  const double y_s = Get_DWQB_Querschnitt(dwqb).values[1], z_s = Get_DWQB_Querschnitt(dwqb).values[2];
   Set_Profil_Werte_Schalter(0x1e);
-  Reset_Profil_Cache();
-  ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(&s, "    L150X100X10", nullptr, 4, nullptr, nullptr), 0);
-  EXPECT_NEAR(Get_DWQB_Querschnitt().values[1], y_s, 0.1);
-  EXPECT_NEAR(Get_DWQB_Querschnitt().values[2], z_s, 0.1);
+  Reset_Profil_Cache(dwqb);
+  ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(dwqb, &s, "    L150X100X10", nullptr, 4, nullptr, nullptr), 0);
+  EXPECT_NEAR(Get_DWQB_Querschnitt(dwqb).values[1], y_s, 0.1);
+  EXPECT_NEAR(Get_DWQB_Querschnitt(dwqb).values[2], z_s, 0.1);
 }
 
 // With the profile manager the catalogue model is copied by the template
@@ -615,14 +654,14 @@ TEST_F(Profil_Lader, AngleOfTheDatabaseMatchesTheAnalysis) {
 TEST_F(Profil_Lader, TemplateBuilderWithTheCatalogue) {
   Install_Manager();
   const Profil_Satz_Kopf s = Database(kProfil_Katalog);
-  ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(&s, "    IPE300", nullptr, 4, nullptr, nullptr), 0);
-  const DWQB_Querschnitt& q = Get_DWQB_Querschnitt();
+  ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(dwqb, &s, "    IPE300", nullptr, 4, nullptr, nullptr), 0);
+  const DWQB_Querschnitt& q = Get_DWQB_Querschnitt(dwqb);
   EXPECT_EQ(q.node_count, 6);
   EXPECT_EQ(q.line_count, 5);
   EXPECT_NEAR(q.values[0], 53.81, 0.01);
   // the web: a line with both ends at nodes of three lines
   double ct = 0;
-  EXPECT_EQ(Get_Linie_Teilart(Profil_Spannungen_Ergebnis{}, 4, &ct, nullptr, nullptr), kTeil_Innen);
+  EXPECT_EQ(Get_Linie_Teilart(dwqb, Profil_Spannungen_Ergebnis{}, 4, &ct, nullptr, nullptr), kTeil_Innen);
 }
 
 }  // namespace
@@ -644,14 +683,14 @@ TEST_F(Profil_Form, TemplateReversesMarkedLines) {
   r.values[27] = 0.6f;
   r.values[28] = 0.3f;
   Sonderquerschnitt* s = Create_Profil_Sonderquerschnitt(&r);
-  Init_DWQB_Querschnitt();
+  Init_DWQB_Querschnitt(dwqb);
   Profil_Linienmodell m{};
-  ASSERT_EQ(Build_Profil_Vorlage(s, Get_Profil_Vorlage('L'), -8.0, -10.0, &m), 1);
+  ASSERT_EQ(Build_Profil_Vorlage(dwqb, s, Get_Profil_Vorlage('L'), -8.0, -10.0, &m), 1);
   EXPECT_EQ(m.part_points_laid_out, 0);
   EXPECT_EQ(m.line_start[1], 2);  // catalogue N1 -> N2 becomes N2 -> N1
   EXPECT_EQ(m.line_end[1], 1);
   EXPECT_FLOAT_EQ(m.node_y[0], static_cast<float>(8.0 - 0.5 - 8.0));
-  const DWQB_Line* line = Find_DWQB_Line(2);
+  const DWQB_Line* line = Find_DWQB_Line(dwqb, 2);
   ASSERT_NE(line, nullptr);
   // catalogue N1 -> N2: start/left r 1.2, end/left r2 0.6, start/right r3 0.3,
   // end/right r2 0.6; walked back: start/left = end/right, end/left = start/right, ...
@@ -660,7 +699,7 @@ TEST_F(Profil_Form, TemplateReversesMarkedLines) {
   EXPECT_FLOAT_EQ(static_cast<float>(line->r_start_right), 0.6f);
   EXPECT_FLOAT_EQ(static_cast<float>(line->r_end_right), 1.2f);
   // a table of other counts falls back
-  EXPECT_EQ(Build_Profil_Vorlage(s, Get_Profil_Vorlage('D'), 0, 0, &m), 0);
+  EXPECT_EQ(Build_Profil_Vorlage(dwqb, s, Get_Profil_Vorlage('D'), 0, 0, &m), 0);
   EXPECT_EQ(Get_Profil_Vorlage('K'), nullptr);
   Free_Sonderquerschnitt(s);
 }

@@ -421,12 +421,14 @@ int Shear_Entry(DWQB_Schublinie* e, void* d) {
 }
 
 TEST(DwqbVisitor, ResultTreeInOrderAndStops) {
+  const auto owned = std::make_unique<DWQB_Modell>();
+  DWQB_Modell& model = *owned;
   Tree tree;
-  Set_DWQB_Result_Root(&tree.root);
+  Set_DWQB_Result_Root(model, &tree.root);
   Visit_Log log;
   DWQB_Result_Visitor v{Root_Before, Part_Before, Line_Entry, Shear_Entry, Part_After, Root_After,
                         &log,        &log,        &log,       &log};
-  EXPECT_EQ(Visit_DWQB_Result_Tree(&v), 1);
+  EXPECT_EQ(Visit_DWQB_Result_Tree(model, &v), 1);
   const std::vector<std::string> want = {"root",   "part3", "line1k1", "line2k1", "shear1", "/part",
                                          "part1",  "line3k2", "shear2", "shear3", "/part", "/root"};
   EXPECT_EQ(log.calls, want);
@@ -434,19 +436,19 @@ TEST(DwqbVisitor, ResultTreeInOrderAndStops) {
   // A callback answering 0 stops the visit.
   log = Visit_Log{};
   log.stop_at = 4;
-  EXPECT_EQ(Visit_DWQB_Result_Tree(&v), 0);
+  EXPECT_EQ(Visit_DWQB_Result_Tree(model, &v), 0);
   EXPECT_EQ(log.calls.size(), 4u);
 
   // Without part-level callbacks the parts are not visited.
   log = Visit_Log{};
   DWQB_Result_Visitor roots_only{Root_Before, nullptr, nullptr, nullptr, nullptr, Root_After,
                                  &log,        nullptr, nullptr, nullptr};
-  EXPECT_EQ(Visit_DWQB_Result_Tree(&roots_only), 1);
+  EXPECT_EQ(Visit_DWQB_Result_Tree(model, &roots_only), 1);
   EXPECT_EQ(log.calls, (std::vector<std::string>{"root", "/root"}));
 
   // A missing root, or a node not of kind 3, answers 0.
-  Set_DWQB_Result_Root(nullptr);
-  EXPECT_EQ(Visit_DWQB_Result_Tree(&v), 0);
+  Set_DWQB_Result_Root(model, nullptr);
+  EXPECT_EQ(Visit_DWQB_Result_Tree(model, &v), 0);
   EXPECT_EQ(Visit_DWQB_Part(&tree.line_records[0], &v), 0);
 }
 

@@ -18,24 +18,24 @@ using test::DWQB_Test;
 const double kPi = 4.0 * std::atan(1.0);
 
 // Topology, outlines and the line records (stage 1) without messages.
-void Prepare() {
+void Prepare(DWQB_Modell& model) {
   testing::internal::CaptureStdout();
-  _Winged_Edge_Structure();
-  _Set_All_Line_Outlines();
-  const int built = _Init_Result_Buffer();
+  _Winged_Edge_Structure(model);
+  _Set_All_Line_Outlines(model);
+  const int built = _Init_Result_Buffer(model);
   std::fflush(stdout);
   EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   ASSERT_EQ(built, 1);
 }
 
-DWQB_Linienergebnis& Record(int number) { return *Line_Result(Find_DWQB_Line(number)); }
+DWQB_Linienergebnis& Record(DWQB_Modell& model, int number) { return *Line_Result(Find_DWQB_Line(model, number)); }
 
 // Strip b x t along y: the outline is the rectangle b x t.
 //   P0 = P18 = b t = 0.8; P45 = P47 = b t^3/3 = 4 * 0.008/3; P48 = 2 (b + t) = 8.4
 TEST_F(DWQB_Test, StripIntegrals) {
-  Build_Model({{1, 0, 0}, {2, 4, 0}}, {{1, 1, 2, 0.2}});
-  Prepare();
-  DWQB_Linienergebnis& r = Record(1);
+  Build_Model(model, {{1, 0, 0}, {2, 4, 0}}, {{1, 1, 2, 0.2}});
+  Prepare(model);
+  DWQB_Linienergebnis& r = Record(model, 1);
   Integrate_DWQB_Line(&r.head);
   const double* P = r.head.P;
   EXPECT_NEAR(P[0], 0.8, 1e-12);
@@ -59,16 +59,16 @@ TEST_F(DWQB_Test, StripIntegrals) {
 // Across the strip the centre line has no moment (no t^3/12 term): kappa
 // holds only rounding noise, and the shear area is the area itself.
 TEST_F(DWQB_Test, StripShearCoefficient) {
-  Build_Model({{1, 0, 0}, {2, 4, 0}}, {{1, 1, 2, 0.2}});
+  Build_Model(model, {{1, 0, 0}, {2, 4, 0}}, {{1, 1, 2, 0.2}});
   testing::internal::CaptureStdout();
-  _Winged_Edge_Structure();
-  _Set_All_Line_Outlines();
+  _Winged_Edge_Structure(model);
+  _Set_All_Line_Outlines(model);
   DWQB_Lauf run;
-  const int answer = Run_DWQB_Outline_Pipeline(run);
+  const int answer = Run_DWQB_Outline_Pipeline(model, run);
   testing::internal::GetCapturedStdout();
   ASSERT_EQ(answer, 1);
   DWQB_Querschnittswerte q;
-  ASSERT_EQ(Get_DWQB_Querschnittswerte(&q), 1);
+  ASSERT_EQ(Get_DWQB_Querschnittswerte(model, &q), 1);
   EXPECT_NEAR(q.kappa_y, 1.2, 1e-12);
   EXPECT_NEAR(q.A_qy, 0.8 / 1.2, 1e-12);
   EXPECT_NEAR(q.kappa_z, 0.0, 1e-20);
@@ -77,22 +77,22 @@ TEST_F(DWQB_Test, StripShearCoefficient) {
 
 // A shear line counts in the centre-line integrals but not in the outline area.
 TEST_F(DWQB_Test, ShearLineHasNoArea) {
-  Add_DWQB_Node(1, 0, 0);
-  Add_DWQB_Node(2, 4, 0);
-  Add_DWQB_Node(3, 10, 0);
-  Add_DWQB_Node(4, 12, 0);
+  Add_DWQB_Node(model, 1, 0, 0);
+  Add_DWQB_Node(model, 2, 4, 0);
+  Add_DWQB_Node(model, 3, 10, 0);
+  Add_DWQB_Node(model, 4, 12, 0);
   DWQB_Line_Data d{};
   d.t_start = d.t_end = 0.2;
-  Add_DWQB_Line(1, 1, 1, 2, &d);
-  Add_DWQB_Line(2, 0, 3, 4, &d);
-  Prepare();
-  EXPECT_EQ(Record(1).head.kind, 2);
-  EXPECT_EQ(Record(2).head.kind, 1);
+  Add_DWQB_Line(model, 1, 1, 1, 2, &d);
+  Add_DWQB_Line(model, 2, 0, 3, 4, &d);
+  Prepare(model);
+  EXPECT_EQ(Record(model, 1).head.kind, 2);
+  EXPECT_EQ(Record(model, 2).head.kind, 1);
   // Two unconnected lines: two parts of one line each.
-  ASSERT_NE(Get_DWQB_Result_Root(), nullptr);
-  EXPECT_EQ(Get_DWQB_Result_Root()->count, 2);
-  Integrate_DWQB_Outline();
-  const double* P = Get_DWQB_Result_Root()->P;
+  ASSERT_NE(Get_DWQB_Result_Root(model), nullptr);
+  EXPECT_EQ(Get_DWQB_Result_Root(model)->count, 2);
+  Integrate_DWQB_Outline(model);
+  const double* P = Get_DWQB_Result_Root(model)->P;
   EXPECT_NEAR(P[0], 0.4, 1e-12);
   EXPECT_NEAR(P[18], 1.2, 1e-12);
   EXPECT_NEAR(P[45], 6.0 * 0.008 / 3.0, 1e-12);
@@ -105,14 +105,14 @@ TEST_F(DWQB_Test, ShearLineHasNoArea) {
 //   int w y t dl = -int (0.1 y^2 + 0.05 y^3) dy                      = -5.333333
 //   int w z t dl = z int w t dl                                      = -1.866667
 TEST_F(DWQB_Test, TaperedStripWarpingByGaussEqualsClosedForm) {
-  Add_DWQB_Node(1, 0, 1);
-  Add_DWQB_Node(2, 4, 1);
+  Add_DWQB_Node(model, 1, 0, 1);
+  Add_DWQB_Node(model, 2, 4, 1);
   DWQB_Line_Data d{};
   d.t_start = 0.1;
   d.t_end = 0.3;
-  Add_DWQB_Line(1, 0, 1, 2, &d);
-  Prepare();
-  DWQB_Linienergebnis& r = Record(1);
+  Add_DWQB_Line(model, 1, 0, 1, 2, &d);
+  Prepare(model);
+  DWQB_Linienergebnis& r = Record(model, 1);
   Integrate_DWQB_Line_Warping(&r.head);
   const double* P = r.head.P;
   EXPECT_NEAR(P[28], -(0.8 + 3.2 / 3.0), 1e-12);
@@ -120,45 +120,45 @@ TEST_F(DWQB_Test, TaperedStripWarpingByGaussEqualsClosedForm) {
   EXPECT_NEAR(P[29], -(6.4 / 3.0 + 3.2), 1e-12);
   EXPECT_NEAR(P[30], -(0.8 + 3.2 / 3.0), 1e-12);
   // Torsion of the tapered wall: (T^2 + D^2/4) T L/3 = (0.04 + 0.01) 0.2 * 4/3
-  EXPECT_NEAR(Calc_DWQB_Line_Torsion_Open(Find_DWQB_Line(1)), 0.05 * 0.2 * 4.0 / 3.0, 1e-15);
+  EXPECT_NEAR(Calc_DWQB_Line_Torsion_Open(Find_DWQB_Line(model, 1)), 0.05 * 0.2 * 4.0 / 3.0, 1e-15);
 }
 
 // L of two lines 4 long, t = 0.2, with a fillet r = 0.5 in the inner corner:
 // each line gets the fillet term on top of its open torsion constant, and
 // the node segments at the joint lie inside the material (no perimeter).
 TEST_F(DWQB_Test, FilletAddsTorsionTerm) {
-  Add_DWQB_Node(1, 0, 0);
-  Add_DWQB_Node(2, 4, 0);
-  Add_DWQB_Node(3, 4, 4);
+  Add_DWQB_Node(model, 1, 0, 0);
+  Add_DWQB_Node(model, 2, 4, 0);
+  Add_DWQB_Node(model, 3, 4, 4);
   DWQB_Line_Data a{};
   a.t_start = a.t_end = 0.2;
   DWQB_Line_Data b = a;
   a.r_end_left = 0.5;
   b.r_start_left = 0.5;
-  Add_DWQB_Line(1, 0, 1, 2, &a);
-  Add_DWQB_Line(2, 0, 2, 3, &b);
-  Prepare();
-  Integrate_DWQB_Outline();
+  Add_DWQB_Line(model, 1, 0, 1, 2, &a);
+  Add_DWQB_Line(model, 2, 0, 2, 3, &b);
+  Prepare(model);
+  Integrate_DWQB_Outline(model);
   for (int line = 1; line <= 2; ++line) {
-    const double* P = Record(line).head.P;
+    const double* P = Record(model, line).head.P;
     EXPECT_GT(P[47], P[45] * 1.01) << line;
   }
   // Perimeter: each line's outer boundary without the joint's node segments,
   // less than the strip's 2 (4 + 0.2) per line.
-  EXPECT_LT(Get_DWQB_Result_Root()->P[48], 2 * 8.4);
-  EXPECT_GT(Get_DWQB_Result_Root()->P[48], 15.0);
+  EXPECT_LT(Get_DWQB_Result_Root(model)->P[48], 2 * 8.4);
+  EXPECT_GT(Get_DWQB_Result_Root(model)->P[48], 15.0);
 }
 
 // Straight line (0,0)-(b,0), uniform t, about (0,0) with c = 1, s = 0:
 //   q1(s) = t b^2 (1 + s)^2/8: end t b^2/2, deviations t b^2 (s^2 - 1)/8
 TEST_F(DWQB_Test, OpenShearFlowOfAStraightLine) {
   const double b = 4.0, t = 0.2;
-  Build_Model({{1, 0, 0}, {2, b, 0}}, {{1, 1, 2, t}});
-  Prepare();
-  DWQB_Line* line = Find_DWQB_Line(1);
+  Build_Model(model, {{1, 0, 0}, {2, b, 0}}, {{1, 1, 2, t}});
+  Prepare(model);
+  DWQB_Line* line = Find_DWQB_Line(model, 1);
   Integrate_DWQB_Line(line->result);
   Set_DWQB_Line_Open_Shear_Flows(line, 0.0, 0.0, 1.0, 0.0);
-  const DWQB_Linienergebnis& r = Record(1);
+  const DWQB_Linienergebnis& r = Record(model, 1);
   EXPECT_EQ(r.q1[0], 0.0);
   EXPECT_NEAR(r.q1[1], t * b * b / 2.0, 1e-12);
   const double deviation[4] = {-0.08, -0.12, -0.12, -0.08};
@@ -176,7 +176,7 @@ TEST_F(DWQB_Test, OpenShearFlowOfAStraightLine) {
   EXPECT_NEAR(r.q2[1], t * b * b / 2.0, 1e-12);
   // Count 0 writes G1, G2, F only: F = L/t.
   double out[8] = {7, 7, 7, 7, 7, 7, 7, 7};
-  Integrate_DWQB_Line_Shear_Flow(line, out, 0);
+  Integrate_DWQB_Line_Shear_Flow(model, line, out, 0);
   EXPECT_NEAR(r.F, b / t, 1e-12);
   EXPECT_EQ(out[0], 7.0);
 }
@@ -185,12 +185,12 @@ TEST_F(DWQB_Test, OpenShearFlowOfAStraightLine) {
 // omega_0, so S(s) = omega_0 t L (1 + s)/2: S_end = omega_0 t L, deviations 0.
 TEST_F(DWQB_Test, ConstantOrdinateSectorMoment) {
   const double b = 4.0, t = 0.2, w0 = 2.5;
-  Build_Model({{1, 0, 0}, {2, b, 0}}, {{1, 1, 2, t}});
-  Prepare();
-  DWQB_Line* line = Find_DWQB_Line(1);
-  DWQB_Linienergebnis& r = Record(1);
+  Build_Model(model, {{1, 0, 0}, {2, b, 0}}, {{1, 1, 2, t}});
+  Prepare(model);
+  DWQB_Line* line = Find_DWQB_Line(model, 1);
+  DWQB_Linienergebnis& r = Record(model, 1);
   r.omega_start = w0;
-  Set_DWQB_Line_Sector_Moment(line, 0.0, 0.0);
+  Set_DWQB_Line_Sector_Moment(model, line, 0.0, 0.0);
   EXPECT_NEAR(r.qw[1], w0 * t * b, 1e-12);
   for (int k = 2; k < 6; ++k) EXPECT_NEAR(r.qw[k], 0.0, 1e-12);
   r.q1[1] = 3.0;
@@ -268,15 +268,17 @@ TEST(DWQB_Values, SmallAreaAndZeroKappa) {
 }
 
 TEST(DWQB_Values, PointConversion) {
+  const auto owned = std::make_unique<DWQB_Modell>();
+  const DWQB_Modell& model = *owned;
   double y = 0, z = 0;
-  EXPECT_EQ(Convert_DWQB_Point(3, 1.5, 2.5, &y, &z), 0);
+  EXPECT_EQ(Convert_DWQB_Point(model, 3, 1.5, 2.5, &y, &z), 0);
   EXPECT_EQ(y, 1.5);
   EXPECT_EQ(z, 2.5);
-  EXPECT_EQ(Convert_DWQB_Point(0, 1.5, 2.5, &y, nullptr), 1);
+  EXPECT_EQ(Convert_DWQB_Point(model, 0, 1.5, 2.5, &y, nullptr), 1);
   double a = 0;
-  EXPECT_EQ(Convert_DWQB_Angle(2, 0.3, &a), 0);
+  EXPECT_EQ(Convert_DWQB_Angle(model, 2, 0.3, &a), 0);
   EXPECT_EQ(a, 0.3);
-  EXPECT_EQ(Calc_DWQB_Normal_Stress_Coeffs(0, 0, 0, 0, 0, 0, 0, nullptr), 0);
+  EXPECT_EQ(Calc_DWQB_Normal_Stress_Coeffs(model, 0, 0, 0, 0, 0, 0, 0, nullptr), 0);
 }
 
 }  // namespace

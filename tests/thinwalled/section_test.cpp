@@ -20,25 +20,25 @@ using test::DWQB_Test;
 const double kPi = 4.0 * std::atan(1.0);
 
 // Topology, outlines and the five stages; answers the pipeline's answer.
-int Analyse() {
+int Analyse(DWQB_Modell& model) {
   testing::internal::CaptureStdout();
-  _Winged_Edge_Structure();
-  _Set_All_Line_Outlines();
+  _Winged_Edge_Structure(model);
+  _Set_All_Line_Outlines(model);
   DWQB_Lauf run;
-  const int answer = Run_DWQB_Outline_Pipeline(run);
+  const int answer = Run_DWQB_Outline_Pipeline(model, run);
   std::fflush(stdout);
   const std::string printed = testing::internal::GetCapturedStdout();
   EXPECT_EQ(printed, "") << "messages of the analysis";
   return answer;
 }
 
-DWQB_Querschnittswerte Values() {
+DWQB_Querschnittswerte Values(DWQB_Modell& model) {
   DWQB_Querschnittswerte q;
-  EXPECT_EQ(Get_DWQB_Querschnittswerte(&q), 1);
+  EXPECT_EQ(Get_DWQB_Querschnittswerte(model, &q), 1);
   return q;
 }
 
-const DWQB_Linienergebnis& Result(int line) { return *Line_Result(Find_DWQB_Line(line)); }
+const DWQB_Linienergebnis& Result(DWQB_Modell& model, int line) { return *Line_Result(Find_DWQB_Line(model, line)); }
 
 // ---------------------------------------------------------------------------
 // Doubly symmetric I, sharp corners: b = 20, h = 30, t_f = 2, t_w = 1.
@@ -52,9 +52,9 @@ const DWQB_Linienergebnis& Result(int line) { return *Line_Result(Find_DWQB_Line
 //   shear centre = centroid = (0, 0); no cells.
 
 TEST_F(DWQB_Test, SharpISectionValuesByHand) {
-  Build_I();
-  ASSERT_EQ(Analyse(), 1);
-  const DWQB_Querschnittswerte q = Values();
+  Build_I(model);
+  ASSERT_EQ(Analyse(model), 1);
+  const DWQB_Querschnittswerte q = Values(model);
   EXPECT_EQ(q.part_count, 1);
   EXPECT_EQ(q.cell_count, 0);
   EXPECT_NEAR(q.A, 106.0, 1e-9);
@@ -77,24 +77,24 @@ TEST_F(DWQB_Test, SharpISectionValuesByHand) {
   // Mid web: S = 20 * 2 * 14 + 14 * 1 * 7 = 658; junction of a flange half:
   // S = 10 * 2 * 14 = 280; flange tip 0.
   DWQB_Linienwerte w;
-  ASSERT_EQ(Calc_DWQB_Line_Shear_Flow(Find_DWQB_Line(3), 0.0, 0, 0.0, &w), 1);
+  ASSERT_EQ(Calc_DWQB_Line_Shear_Flow(model, Find_DWQB_Line(model, 3), 0.0, 0, 0.0, &w), 1);
   EXPECT_NEAR(std::fabs(w.v[1]), 658.0 / q.I_y, 1e-12);
   EXPECT_NEAR(w.v[0], 0.0, 1e-12);
-  Calc_DWQB_Line_Shear_Flow(Find_DWQB_Line(1), 1.0, 0, 0.0, &w);
+  Calc_DWQB_Line_Shear_Flow(model, Find_DWQB_Line(model, 1), 1.0, 0, 0.0, &w);
   EXPECT_NEAR(std::fabs(w.v[1]), 280.0 / q.I_y, 1e-12);
-  Calc_DWQB_Line_Shear_Flow(Find_DWQB_Line(1), -1.0, 0, 0.0, &w);
+  Calc_DWQB_Line_Shear_Flow(model, Find_DWQB_Line(model, 1), -1.0, 0, 0.0, &w);
   EXPECT_NEAR(w.v[1], 0.0, 1e-12);
   // Extremes over the section: n below 2 means 11 stations, which include
   // the middle of the web (658); 12 stations miss it.
   DWQB_Linienwerte lo, hi;
-  Get_DWQB_Extreme_Shear_Values(0, 0.0, 1, &lo, &hi, 0);
+  Get_DWQB_Extreme_Shear_Values(model, 0, 0.0, 1, &lo, &hi, 0);
   EXPECT_NEAR(std::max(-lo.v[1], hi.v[1]), 658.0 / q.I_y, 1e-12);
-  Get_DWQB_Extreme_Shear_Values(0, 0.0, 12, &lo, &hi, 0);
+  Get_DWQB_Extreme_Shear_Values(model, 0, 0.0, 12, &lo, &hi, 0);
   EXPECT_LT(std::max(-lo.v[1], hi.v[1]), 658.0 / q.I_y - 1e-6);
   // n below 2 for the warping ordinates of a line means 11 intervals.
   double w_lo1, w_hi1, w_lo11, w_hi11;
-  Get_DWQB_Line_Warping_MinMax(Find_DWQB_Line(1), 1, 2, 0.0, 0.0, &w_lo1, &w_hi1);
-  Get_DWQB_Line_Warping_MinMax(Find_DWQB_Line(1), 11, 2, 0.0, 0.0, &w_lo11, &w_hi11);
+  Get_DWQB_Line_Warping_MinMax(model, Find_DWQB_Line(model, 1), 1, 2, 0.0, 0.0, &w_lo1, &w_hi1);
+  Get_DWQB_Line_Warping_MinMax(model, Find_DWQB_Line(model, 1), 11, 2, 0.0, 0.0, &w_lo11, &w_hi11);
   EXPECT_EQ(w_lo1, w_lo11);
   EXPECT_EQ(w_hi1, w_hi11);
   // Warping ordinates about the shear centre: +-(b/2)(h - t_f)/2 = +-140 at the tips.
@@ -104,9 +104,9 @@ TEST_F(DWQB_Test, SharpISectionValuesByHand) {
 }
 
 TEST_F(DWQB_Test, ShearGroupsOfTheI) {
-  Build_I();
-  ASSERT_EQ(Analyse(), 1);
-  const DWQB_Teil* all = Get_DWQB_All_Lines();
+  Build_I(model);
+  ASSERT_EQ(Analyse(model), 1);
+  const DWQB_Teil* all = Get_DWQB_All_Lines(model);
   ASSERT_NE(all, nullptr);
   ASSERT_EQ(all->entries, 5);
   const DWQB_Schublinie* e = all->entry_list;
@@ -129,9 +129,9 @@ TEST_F(DWQB_Test, ShearGroupsOfTheI) {
 //   C_M = t_f b^3 h^2/12 (3 b t_f + 2 h t_w)/(6 b t_f + h t_w)
 //       = 1000*400/12 * 70/80 = 29166.667
 TEST_F(DWQB_Test, ChannelShearCentreAndWarpingByHand) {
-  Build_Model({{1, 10, 10}, {2, 0, 10}, {3, 0, -10}, {4, 10, -10}}, {{1, 1, 2, 1.0}, {2, 2, 3, 1.0}, {3, 3, 4, 1.0}});
-  ASSERT_EQ(Analyse(), 1);
-  const DWQB_Querschnittswerte q = Values();
+  Build_Model(model, {{1, 10, 10}, {2, 0, 10}, {3, 0, -10}, {4, 10, -10}}, {{1, 1, 2, 1.0}, {2, 2, 3, 1.0}, {3, 3, 4, 1.0}});
+  ASSERT_EQ(Analyse(model), 1);
+  const DWQB_Querschnittswerte q = Values(model);
   EXPECT_NEAR(q.y_M, -3.75, 1e-9);
   EXPECT_NEAR(q.z_M, 0.0, 1e-9);
   EXPECT_NEAR(q.C_M, 1000.0 * 400.0 / 12.0 * 70.0 / 80.0, 1e-6);
@@ -145,9 +145,9 @@ TEST_F(DWQB_Test, ChannelShearCentreAndWarpingByHand) {
 //   I_t = 4 A_m^2 / int ds/t + sum L t^3/3 = 256/120 + 12*0.001/3 = 2.133333 + 0.004
 //   circulating flow per unit torque on the cell part: 1/(2 A_m) = 0.0625
 TEST_F(DWQB_Test, RectangularTubeBredt) {
-  test::Build_Rectangle(0.1);
-  ASSERT_EQ(Analyse(), 1);
-  const DWQB_Querschnittswerte q = Values();
+  test::Build_Rectangle(model, 0.1);
+  ASSERT_EQ(Analyse(model), 1);
+  const DWQB_Querschnittswerte q = Values(model);
   EXPECT_EQ(q.cell_count, 1);
   EXPECT_NEAR(q.I_t2, 256.0 / 120.0, 1e-9);
   EXPECT_NEAR(q.I_t, 256.0 / 120.0 + 0.004, 1e-9);
@@ -155,15 +155,15 @@ TEST_F(DWQB_Test, RectangularTubeBredt) {
   EXPECT_NEAR(q.z_M, 1.0, 1e-9);
   double G1 = 0.0, G2 = 0.0;
   for (int line = 1; line <= 4; ++line) {
-    EXPECT_NEAR(Result(line).qT_start, 1.0 / 16.0, 1e-12) << line;
-    G1 += Result(line).G1;
-    G2 += Result(line).G2;
+    EXPECT_NEAR(Result(model, line).qT_start, 1.0 / 16.0, 1e-12) << line;
+    G1 += Result(model, line).G1;
+    G2 += Result(model, line).G2;
   }
   // Unit shear: the closed cell is compatible, the integral of q/t around it is 0.
   EXPECT_NEAR(G1, 0.0, 1e-9);
   EXPECT_NEAR(G2, 0.0, 1e-9);
   // The group: one line chosen by its rank, the chain runs around the cell.
-  const DWQB_Teil* all = Get_DWQB_All_Lines();
+  const DWQB_Teil* all = Get_DWQB_All_Lines(model);
   EXPECT_EQ(all->entry_list[0].flags & (kEntry_Group_First | kEntry_Junction_Start),
             kEntry_Group_First | kEntry_Junction_Start);
   EXPECT_EQ(all->entry_list[3].flags & kEntry_Group_Last, kEntry_Group_Last);
@@ -172,14 +172,14 @@ TEST_F(DWQB_Test, RectangularTubeBredt) {
 // A line that runs against the cell's direction (line 2 from node 3 down to
 // node 2): the same Bredt constant, the circulating flow negative on it.
 TEST_F(DWQB_Test, TubeWithAReversedLine) {
-  Build_Model({{1, 0, 0}, {2, 4, 0}, {3, 4, 2}, {4, 0, 2}},
+  Build_Model(model, {{1, 0, 0}, {2, 4, 0}, {3, 4, 2}, {4, 0, 2}},
               {{1, 1, 2, 0.1}, {2, 3, 2, 0.1}, {3, 3, 4, 0.1}, {4, 4, 1, 0.1}});
-  ASSERT_EQ(Analyse(), 1);
-  const DWQB_Querschnittswerte q = Values();
+  ASSERT_EQ(Analyse(model), 1);
+  const DWQB_Querschnittswerte q = Values(model);
   EXPECT_NEAR(q.I_t2, 256.0 / 120.0, 1e-9);
-  EXPECT_NEAR(Result(1).qT_start, 1.0 / 16.0, 1e-12);
-  EXPECT_NEAR(Result(2).qT_start, -1.0 / 16.0, 1e-12);
-  EXPECT_NEAR(Result(1).G1 - Result(2).G1 + Result(3).G1 + Result(4).G1, 0.0, 1e-9);
+  EXPECT_NEAR(Result(model, 1).qT_start, 1.0 / 16.0, 1e-12);
+  EXPECT_NEAR(Result(model, 2).qT_start, -1.0 / 16.0, 1e-12);
+  EXPECT_NEAR(Result(model, 1).G1 - Result(model, 2).G1 + Result(model, 3).G1 + Result(model, 4).G1, 0.0, 1e-9);
 }
 
 // The same tube with two outstanding lips of 1 at the top corners: the open
@@ -187,18 +187,18 @@ TEST_F(DWQB_Test, TubeWithAReversedLine) {
 // the remaining nodes; Bredt is unchanged:
 //   I_t = 256/120 + (12 + 2) * 0.001/3; y_M = 2 on the axis of symmetry
 TEST_F(DWQB_Test, TubeWithOutstandingLips) {
-  test::Build_Rectangle(0.1);
-  Build_Model({{5, -1, 2}, {6, 5, 2}}, {{5, 5, 4, 0.1}, {6, 6, 3, 0.1}});
-  ASSERT_EQ(Analyse(), 1);
-  const DWQB_Querschnittswerte q = Values();
+  test::Build_Rectangle(model, 0.1);
+  Build_Model(model, {{5, -1, 2}, {6, 5, 2}}, {{5, 5, 4, 0.1}, {6, 6, 3, 0.1}});
+  ASSERT_EQ(Analyse(model), 1);
+  const DWQB_Querschnittswerte q = Values(model);
   EXPECT_EQ(q.cell_count, 1);
   EXPECT_NEAR(q.I_t, 256.0 / 120.0 + 0.014 / 3.0, 1e-9);
   EXPECT_NEAR(q.y_M, 2.0, 1e-9);
-  EXPECT_NEAR(Result(5).qT_start, 0.0, 1e-12);
+  EXPECT_NEAR(Result(model, 5).qT_start, 0.0, 1e-12);
   double G1 = 0.0, G2 = 0.0;
   for (int line = 1; line <= 4; ++line) {
-    G1 += Result(line).G1;
-    G2 += Result(line).G2;
+    G1 += Result(model, line).G1;
+    G2 += Result(model, line).G2;
   }
   EXPECT_NEAR(G1, 0.0, 1e-9);
   EXPECT_NEAR(G2, 0.0, 1e-9);
@@ -211,17 +211,17 @@ TEST_F(DWQB_Test, TubeWithOutstandingLips) {
 //   I_t,cells = 2 (A_1 x1 + A_2 x2) = 2 * (4 + 4) * 8/60 = 2.133333
 //   open walls: 14 * 0.001/3 = 0.0046667
 TEST_F(DWQB_Test, TwoCellBoxBredt) {
-  test::Build_Box_With_Web(0.1);
-  ASSERT_EQ(Analyse(), 1);
-  const DWQB_Querschnittswerte q = Values();
+  test::Build_Box_With_Web(model, 0.1);
+  ASSERT_EQ(Analyse(model), 1);
+  const DWQB_Querschnittswerte q = Values(model);
   EXPECT_EQ(q.cell_count, 2);
   EXPECT_NEAR(q.I_t2, 128.0 / 60.0, 1e-9);
   EXPECT_NEAR(q.I_t1, 0.014 / 3.0, 1e-12);
   // The web carries no circulating flow (x1 = x2).
-  EXPECT_NEAR(Result(7).qT_start, 0.0, 1e-12);
+  EXPECT_NEAR(Result(model, 7).qT_start, 0.0, 1e-12);
   // Left cell counter-clockwise: 1, 7, 5, 6; right cell: 2, 3, 4 and the web backwards.
   for (int dir = 0; dir < 2; ++dir) {
-    auto G = [dir](int line) { return dir == 0 ? Result(line).G1 : Result(line).G2; };
+    auto G = [this, dir](int line) { return dir == 0 ? Result(model, line).G1 : Result(model, line).G2; };
     EXPECT_NEAR(G(1) + G(7) + G(5) + G(6), 0.0, 1e-9) << dir;
     EXPECT_NEAR(G(2) + G(3) + G(4) - G(7), 0.0, 1e-9) << dir;
   }
@@ -234,9 +234,9 @@ TEST_F(DWQB_Test, TwoCellBoxBredt) {
 //   I_t = 2 * 4 * 0.2^3/3 = 0.021333
 //   omega about (2, 1.5): +-1.5 (y - 2); C_M = 2 * 2.25 * 0.2 * 16/3 = 4.8
 TEST_F(DWQB_Test, TwoFlatBarsSecondWarpingWalk) {
-  Build_Model({{1, 0, 0}, {2, 4, 0}, {3, 0, 3}, {4, 4, 3}}, {{1, 1, 2, 0.2}, {2, 3, 4, 0.2}});
-  ASSERT_EQ(Analyse(), 1);
-  const DWQB_Querschnittswerte q = Values();
+  Build_Model(model, {{1, 0, 0}, {2, 4, 0}, {3, 0, 3}, {4, 4, 3}}, {{1, 1, 2, 0.2}, {2, 3, 4, 0.2}});
+  ASSERT_EQ(Analyse(model), 1);
+  const DWQB_Querschnittswerte q = Values(model);
   EXPECT_EQ(q.part_count, 2);
   EXPECT_NEAR(q.I_t, 2.0 * 4.0 * 0.008 / 3.0, 1e-12);
   EXPECT_NEAR(q.y_M, 2.0, 1e-9);
@@ -248,15 +248,15 @@ TEST_F(DWQB_Test, TwoFlatBarsSecondWarpingWalk) {
 //   I_t = 4 A^2 / (2 pi r / t) + 2 pi r t^3/3 = 2 pi r^3 t + 2 pi r t^3/3
 TEST_F(DWQB_Test, CircularTubeOfTwoArcs) {
   const double r = 5.0, t = 0.2;
-  Add_DWQB_Node(1, r, 0);
-  Add_DWQB_Node(2, -r, 0);
+  Add_DWQB_Node(model, 1, r, 0);
+  Add_DWQB_Node(model, 2, -r, 0);
   DWQB_Line_Data d{};
   d.t_start = d.t_end = t;
   d.rise = r;
-  Add_DWQB_Line(1, 0, 1, 2, &d);
-  Add_DWQB_Line(2, 0, 2, 1, &d);
-  ASSERT_EQ(Analyse(), 1);
-  const DWQB_Querschnittswerte q = Values();
+  Add_DWQB_Line(model, 1, 0, 1, 2, &d);
+  Add_DWQB_Line(model, 2, 0, 2, 1, &d);
+  ASSERT_EQ(Analyse(model), 1);
+  const DWQB_Querschnittswerte q = Values(model);
   EXPECT_EQ(q.cell_count, 1);
   EXPECT_NEAR(q.I_t, 2 * kPi * r * r * r * t + 2 * kPi * r * t * t * t / 3, 1e-6);
   EXPECT_NEAR(q.y_M, 0.0, 1e-9);
@@ -274,20 +274,20 @@ TEST_F(DWQB_Test, CircularTubeOfTwoArcs) {
 // fillet terms is kept apart in P47).
 TEST_F(DWQB_Test, IPE200WithFilletsAgainstPublishedTable) {
   const double zf = (20.0 - 0.85) / 2.0;
-  Build_Model({{1, -5, zf}, {2, 0, zf}, {3, 5, zf}, {4, 0, -zf}, {5, -5, -zf}, {6, 5, -zf}}, {});
+  Build_Model(model, {{1, -5, zf}, {2, 0, zf}, {3, 5, zf}, {4, 0, -zf}, {5, -5, -zf}, {6, 5, -zf}}, {});
   DWQB_Line_Data flange{};
   flange.t_start = flange.t_end = 0.85;
   flange.r_end_left = flange.r_end_right = 1.2;
   DWQB_Line_Data web{};
   web.t_start = web.t_end = 0.56;
   web.r_start_left = web.r_start_right = web.r_end_left = web.r_end_right = 1.2;
-  Add_DWQB_Line(1, 0, 1, 2, &flange);
-  Add_DWQB_Line(2, 0, 3, 2, &flange);
-  Add_DWQB_Line(3, 0, 2, 4, &web);
-  Add_DWQB_Line(4, 0, 5, 4, &flange);
-  Add_DWQB_Line(5, 0, 6, 4, &flange);
-  ASSERT_EQ(Analyse(), 1);
-  const DWQB_Querschnittswerte q = Values();
+  Add_DWQB_Line(model, 1, 0, 1, 2, &flange);
+  Add_DWQB_Line(model, 2, 0, 3, 2, &flange);
+  Add_DWQB_Line(model, 3, 0, 2, 4, &web);
+  Add_DWQB_Line(model, 4, 0, 5, 4, &flange);
+  Add_DWQB_Line(model, 5, 0, 6, 4, &flange);
+  ASSERT_EQ(Analyse(model), 1);
+  const DWQB_Querschnittswerte q = Values(model);
   // The fillet arcs are integrated as chord polygons (at least 40 chords
   // each): the four fillets together are exact to 3e-4 cm2.
   EXPECT_NEAR(q.A, 17.0 + 18.3 * 0.56 + (4.0 - kPi) * 1.44, 5e-4);
@@ -297,7 +297,7 @@ TEST_F(DWQB_Test, IPE200WithFilletsAgainstPublishedTable) {
   EXPECT_NEAR(q.C_M, 2.0 * 0.85 * 1000.0 / 12.0 * zf * zf, 1e-6);
   EXPECT_NEAR(q.C_M, 12990.0, 5.0);
   EXPECT_NEAR(q.I_t, 2.0 * 10.0 * std::pow(0.85, 3) / 3.0 + 2.0 * zf * std::pow(0.56, 3) / 3.0, 1e-9);
-  EXPECT_GT(Get_DWQB_Result_Root()->P[47], q.I_t);
+  EXPECT_GT(Get_DWQB_Result_Root(model)->P[47], q.I_t);
   EXPECT_NEAR(q.y_M, 0.0, 1e-9);
   EXPECT_NEAR(q.z_M, 0.0, 1e-9);
 }
@@ -311,9 +311,9 @@ TEST_F(DWQB_Test, IPE200WithFilletsAgainstPublishedTable) {
 //   (published with its radii: A 19.2, I 177, I_u 280, I_v 73.0, I_t 6.3)
 //   shear centre at the heel, C_M = 0, I_t = 2 * 9.5 * 1/3 = 6.333
 TEST_F(DWQB_Test, EqualAngleByHand) {
-  Build_Model({{1, 9.5, 0}, {2, 0, 0}, {3, 0, 9.5}}, {{1, 1, 2, 1.0}, {2, 2, 3, 1.0}});
-  ASSERT_EQ(Analyse(), 1);
-  const DWQB_Querschnittswerte q = Values();
+  Build_Model(model, {{1, 9.5, 0}, {2, 0, 0}, {3, 0, 9.5}}, {{1, 1, 2, 1.0}, {2, 2, 3, 1.0}});
+  ASSERT_EQ(Analyse(model), 1);
+  const DWQB_Querschnittswerte q = Values(model);
   const double ys = 45.0 / 19.0;
   const double I = 10.0 / 12.0 + 10.0 * ys * ys + 729.0 / 12.0 + 9.0 * (5.0 - ys) * (5.0 - ys);
   const double Iyz = 10.0 * (4.5 - ys) * (-ys) + 9.0 * (-ys) * (5.0 - ys);

@@ -357,8 +357,6 @@ void Write_PLAV_EIN_File() {
   }
   Querschnittsdatei() = file;
   Set_Stahl_Querschnittsdatei(file);
-  // The sections behind the block names may have changed since the last run.
-  Reset_Profil_Cache();
 }
 
 void Delete_PLAV_EIN_File() {

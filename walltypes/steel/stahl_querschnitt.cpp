@@ -74,10 +74,9 @@ void Set_Stahl_Nachweisoptionen(int method, int ct, int Mpl_limit, int normal, i
   o.gamma_M = gamma_M;
   o.design_code = design_code == 1 ? 1 : 0;
   if (!o.vorbereitet) {
-    // Section values with the plastic moduli of the database; the next
-    // profile request builds its section anew.
+    // Section values with the plastic moduli of the database (each member
+    // check builds its section in a record of its own).
     Set_Profil_Werte_Schalter(0x1e01e);
-    Reset_Profil_Cache();
     o.vorbereitet = true;
   }
 }
