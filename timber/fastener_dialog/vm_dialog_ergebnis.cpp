@@ -34,8 +34,8 @@ std::string Zahl(const char* format, double wert) {
 // Whether a code has a note text of its own: the notes' fallback "Meldung
 // <code>" tells the engineer nothing beside the error text above it.
 bool Hat_VM_Meldung(int code) {
-  const char* text = Get_VM_Meldung(code);
-  return text != nullptr && std::string(text) != "Meldung " + std::to_string(code);
+  const std::string text = Get_VM_Meldung(code);
+  return !text.empty() && text != "Meldung " + std::to_string(code);
 }
 
 }  // namespace
@@ -77,7 +77,7 @@ int Fill_VM_Ergebnis(int area, int breite, int hoehe, VM_Dialogdaten* block, int
     Show_VM_Fehler(area, 0, 0, breite, hoehe, fehler);
     if (area >= 0 && Hat_VM_Meldung(fehler))
       Add_Wrapped_Text_to_Area(area, 12, hoehe - 135, breite - 60, hoehe - 68, kSchrift,
-                               _BLACK_CI, Get_VM_Meldung(fehler), 18);
+                               _BLACK_CI, Get_VM_Meldung(fehler).c_str(), 18);
     return fehler;
   }
 
@@ -126,7 +126,7 @@ int Fill_VM_Ergebnis(int area, int breite, int hoehe, VM_Dialogdaten* block, int
   if (tafel) Add_Text_to_Area(area, 130, y2, "Rippen", kSchrift, _BLACK_CI, 0);
 
   if (code != 0)
-    Add_Text_to_Area(area, 10, hoehe - 93, Get_VM_Fehlermeldung(code), kSchrift, _BLACK_CI, 0);
+    Add_Text_to_Area(area, 10, hoehe - 93, Get_VM_Fehlermeldung(code).c_str(), kSchrift, _BLACK_CI, 0);
 
   // Spacing table: a1, a2, a3,c, a3,t, a4,c, a4,t.
   const double halbe_breite = 5.0 * block->Arbeit.Rippe_b1;  // half the width in mm
@@ -149,7 +149,7 @@ int Fill_VM_Ergebnis(int area, int breite, int hoehe, VM_Dialogdaten* block, int
 
   if (erg.Meldung != 0)
     Add_Wrapped_Text_to_Area(area, 423, hoehe - 153, breite - 63, hoehe - 68, kSchrift, _BLACK_CI,
-                             Get_VM_Meldung(erg.Meldung), 18);
+                             Get_VM_Meldung(erg.Meldung).c_str(), 18);
   return code;
 }
 

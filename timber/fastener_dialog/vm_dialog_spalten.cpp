@@ -175,7 +175,7 @@ int Hinweis(int area, int x_spalte, int x_rechts, int y, int code, bool aktiv) {
   const int zeilen = Add_Wrapped_Text_to_Area(area, x_spalte + 25, y, x_rechts, y + 200,
                                               kHinweisschrift,
                                               aktiv ? _BLACK_CI : Die_Farben().Grau,
-                                              Get_VM_Meldung(code), kHinweiszeile);
+                                              Get_VM_Meldung(code).c_str(), kHinweiszeile);
   return y + kHinweiszeile * zeilen + 3;
 }
 

@@ -141,8 +141,8 @@ void Material_Page_BSTH(int area, Vollholz_Daten& r, int hintergrund) {
   std::snprintf(buf, sizeof buf, "î %.2lf/%.2lf", v.VM_d[0], v.VM_l[0]);
   Add_Text_to_Area(area, 545, 260, buf, kFont, farbe, 0);
   if (code != 0) {
-    const char* text = timber::Get_VM_Fehlermeldung(code);
-    if (text != nullptr) Add_Text_to_Area(area, 25, 545, text, kFont, rot, 0);
+    const std::string text = timber::Get_VM_Fehlermeldung(code);
+    Add_Text_to_Area(area, 25, 545, text.c_str(), kFont, rot, 0);
   }
   if (dialog_fehlt)
     Add_Text_to_Area(area, 25, 565, "Der Dialog \"Verbindungsmittel\" ist in diesem Programm nicht enthalten.",

@@ -159,7 +159,7 @@ TEST_F(DialogScreens, CalculationError) {
   EXPECT_DOUBLE_EQ(w.l, 30.0);
   EXPECT_DOUBLE_EQ(b.Arbeit.Beplankung_t[0], 15.0);
   EXPECT_EQ(code, 8);
-  EXPECT_STREQ(Get_VM_Fehlermeldung(code), "Einschlagtiefe < 4 d ");
+  EXPECT_EQ(Get_VM_Fehlermeldung(code), "Einschlagtiefe < 4 d ");
 }
 
 // A frame wall's nail 3.1 at 60 mm (ec5_nagel.dat record 4: d 3.1, dk 6.2,
@@ -196,7 +196,7 @@ TEST_F(DialogScreens, SpacingBelowTwentyDiameters) {
   EXPECT_DOUBLE_EQ(w.a_v, 60.0);
   EXPECT_EQ(w.Reihen, 1);
   EXPECT_EQ(code, 22);
-  EXPECT_STREQ(Get_VM_Fehlermeldung(code), "Mindestabstand a1 unterschritten ");
+  EXPECT_EQ(Get_VM_Fehlermeldung(code), "Mindestabstand a1 unterschritten ");
 
   const Bildpunkte p = Lies_Png(datei_);
   ASSERT_EQ(p.w, 1280);
