@@ -67,12 +67,13 @@ int Pruefungen(const VM_Dialogdaten& b, const VM_Dialogwerte& w, int typ, const 
   return code;
 }
 
-int Fill_VM_Ergebnis(int area, int breite, int hoehe, VM_Dialogdaten* block, int seite) {
+int Fill_VM_Ergebnis(const VM_Dialog& dialog, int area, int breite, int hoehe,
+                     VM_Dialogdaten* block, int seite) {
   VM_Verbindung vm;
-  Fill_VM_Verbindung(block, seite, &vm);
+  Fill_VM_Verbindung(dialog.Werte, block, seite, &vm);
   VM_Ergebnis erg{};
   const int fehler = Calc_VM_Verbindung(vm, &erg);
-  const Farben& f = Die_Farben();
+  const Farben& f = dialog.Farben;
   if (fehler != 0) {
     Show_VM_Fehler(area, 0, 0, breite, hoehe, fehler);
     if (area >= 0 && Hat_VM_Meldung(fehler))
@@ -81,7 +82,7 @@ int Fill_VM_Ergebnis(int area, int breite, int hoehe, VM_Dialogdaten* block, int
     return fehler;
   }
 
-  const VM_Dialogwerte& w = VM_Arbeitswerte();
+  const VM_Dialogwerte& w = dialog.Werte;
   const bool tafel = block->Arbeit.Reihen_fest == 0;
   const Reihen r = Reihengeometrie(*block, erg.Abstaende1, erg.Abstaende2, w.Reihen);
   double a_1[6], a_2[6];

@@ -1,9 +1,12 @@
 #include "walltypes/timber/holz_vm_dialog.h"
 
+#include "model/history.h"
 #include "timber/holzwerkstoff_frei.h"
 #include "walltypes/timber/holztafel.h"
 
 namespace kuvo {
+
+timber::VM_Dialog_Ort g_holz_vm_dialog_ort;
 
 timber::VM_Dialogdaten Get_Holz_VM_Block(const Holz_Daten& rec) {
   timber::VM_Dialogdaten b{};
@@ -39,7 +42,7 @@ int Edit_Holz_VM(Holz_Daten& rec, int side) {
   const int s = side == 1 ? 1 : 0;
   Sync_Holz_Daten(rec);
   timber::VM_Dialogdaten b = Get_Holz_VM_Block(rec);
-  const int code = timber::Edit_Verbindungsmittel(&b, s);
+  const int code = timber::Edit_Verbindungsmittel(&b, s, Get_Design_Code(), g_holz_vm_dialog_ort);
   // Cancel leaves the block as it was, so the copy back changes nothing.
   Set_Holz_VM_Block(rec, b);
   return code;
