@@ -21,6 +21,7 @@
 #include "walltypes/check_context.h"
 #include "walltypes/solidtimber/vollholz.h"
 #include "walltypes/solidtimber/vollholz_panel.h"
+#include "walltypes/timber/holztafel.h"
 
 using namespace kuvo;
 
@@ -566,7 +567,7 @@ TEST_F(Vollholz, CatalogueFastenerTakesItsDimensions) {
   const char* old = std::getenv("JZT_EXEC");
   const std::string old_exec = old != nullptr ? old : "";
   ::setenv("JZT_EXEC", root.c_str(), 1);
-  timber::Reset_VM_Kataloge();
+  g_holz_vm_kataloge = timber::VM_Kataloge{};
   Vollholz_Daten r = BSTH_Wand();
   r.VM_Einstellungen.VM_Typ[0] = 0;
   r.VM_Einstellungen.VM_Katalogsatz[0] = 1;
@@ -590,7 +591,7 @@ TEST_F(Vollholz, CatalogueFastenerTakesItsDimensions) {
   EXPECT_EQ(R.d, 3.0);
   if (old != nullptr) ::setenv("JZT_EXEC", old_exec.c_str(), 1);
   else ::unsetenv("JZT_EXEC");
-  timber::Reset_VM_Kataloge();
+  g_holz_vm_kataloge = timber::VM_Kataloge{};
   fs::remove_all(root);
 }
 

@@ -188,8 +188,9 @@ int Fill_Verbindungsmittel_Page(VM_Dialog& dialog, int area, int breite, int hoe
   return code;
 }
 
-int Edit_Verbindungsmittel(VM_Dialogdaten* block, int seite, int norm, VM_Dialog_Ort& ort) {
-  VM_Dialog dialog;
+int Edit_Verbindungsmittel(VM_Dialogdaten* block, int seite, int norm, VM_Dialog_Ort& ort,
+                           VM_Kataloge& kataloge) {
+  VM_Dialog dialog(kataloge);
   return Edit_Verbindungsmittel(dialog, block, seite, norm, ort);
 }
 

@@ -19,6 +19,7 @@
 #include <cstdint>
 
 #include "common/viewarea.h"
+#include "timber/fasteners/vm_katalog.h"
 #include "timber/fasteners/vm_verbindung.h"
 #include "timber/holzgueten.h"
 
@@ -158,15 +159,16 @@ struct Aktiv {
 
 // One open dialog: the working values of the edited side, the page's
 // activity flags and colours, and the class and row lists, whose entries
-// are painted at each build. The page's items point into it, so it lives
-// as long as the page is shown: the dialog creates one when it opens, hands
-// it to every build and drops it when it closes. Not copied (the items would
-// point into the original).
+// are painted at each build; the catalogues it lists are the caller's. The
+// page's items point into it, so it lives as long as the page is shown: the
+// dialog creates one when it opens, hands it to every build and drops it
+// when it closes. Not copied (the items would point into the original).
 struct VM_Dialog {
-  VM_Dialog() = default;
+  explicit VM_Dialog(VM_Kataloge& kataloge) : Kataloge(kataloge) {}
   VM_Dialog(const VM_Dialog&) = delete;
   VM_Dialog& operator=(const VM_Dialog&) = delete;
 
+  VM_Kataloge& Kataloge;  // read at the first build of a kind
   VM_Dialogwerte Werte{};
   vm_dialog::Aktiv Aktiv;
   vm_dialog::Farben Farben;
@@ -245,9 +247,11 @@ constexpr int kVM_Norm_wie_gesetzt = -1;
 // the working values into the block and answers the code of the last page
 // build; cancel leaves the block as it was and answers the code of the
 // connection as stored (the first page build). The first form works in a
-// dialog of its own; the second in the one handed in, which keeps the
-// working values of the last build when the dialog has closed.
-int Edit_Verbindungsmittel(VM_Dialogdaten* block, int seite, int norm, VM_Dialog_Ort& ort);
+// dialog of its own on the caller's catalogues; the second in the one
+// handed in, which keeps the working values of the last build when the
+// dialog has closed.
+int Edit_Verbindungsmittel(VM_Dialogdaten* block, int seite, int norm, VM_Dialog_Ort& ort,
+                           VM_Kataloge& kataloge);
 int Edit_Verbindungsmittel(VM_Dialog& dialog, VM_Dialogdaten* block, int seite, int norm,
                            VM_Dialog_Ort& ort);
 

@@ -72,7 +72,7 @@ int Fill_VM_Ergebnis(const VM_Dialog& dialog, int area, int breite, int hoehe,
   VM_Verbindung vm;
   Fill_VM_Verbindung(dialog.Werte, block, seite, &vm);
   VM_Ergebnis erg{};
-  const int fehler = Calc_VM_Verbindung(vm, &erg);
+  const int fehler = Calc_VM_Verbindung(vm, &erg, &dialog.Kataloge);
   const Farben& f = dialog.Farben;
   if (fehler != 0) {
     Show_VM_Fehler(area, 0, 0, breite, hoehe, fehler);

@@ -24,7 +24,7 @@ constexpr int kListenzeilen = 4;  // options per sub-column of a list
 
 struct Art {
   int typ;
-  int (*laden)();
+  int (*laden)(VM_Kataloge&);
   const char* format_d;
   const char* bild;  // null: none
 };
@@ -188,8 +188,8 @@ void Spalte2(VM_Dialog& dialog, int area, int cw, int y_bild, const VM_Dialogdat
   const Art* art = Art_von(w.Typ);
   if (art == nullptr) return;  // a kind the page does not offer: no columns
   const int typ = w.Typ;
-  art->laden();
-  const VM_Katalog* kat = Get_VM_Katalog(typ);
+  art->laden(dialog.Kataloge);
+  const VM_Katalog* kat = Get_VM_Katalog(dialog.Kataloge, typ);
 
   // Forced switches.
   if (typ == VMT_SPAX_Senk_TG || typ == VMT_SPAX_Teller_TG || typ == VMT_SPAX_Senk_VG ||

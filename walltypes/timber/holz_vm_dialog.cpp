@@ -42,7 +42,8 @@ int Edit_Holz_VM(Holz_Daten& rec, int side) {
   const int s = side == 1 ? 1 : 0;
   Sync_Holz_Daten(rec);
   timber::VM_Dialogdaten b = Get_Holz_VM_Block(rec);
-  const int code = timber::Edit_Verbindungsmittel(&b, s, Get_Design_Code(), g_holz_vm_dialog_ort);
+  const int code = timber::Edit_Verbindungsmittel(&b, s, Get_Design_Code(), g_holz_vm_dialog_ort,
+                                                  g_holz_vm_kataloge);
   // Cancel leaves the block as it was, so the copy back changes nothing.
   Set_Holz_VM_Block(rec, b);
   return code;

@@ -102,7 +102,6 @@ class DialogTest : public TimberTest {
     had_exec_ = old != nullptr;
     if (had_exec_) old_exec_ = old;
     ::setenv("JZT_EXEC", root_.c_str(), 1);
-    Reset_VM_Kataloge();
     protokoll_ = (root_ / "transcript.txt").string();
     kuvo::host::Set_Transcript_File(protokoll_);
   }
@@ -110,7 +109,6 @@ class DialogTest : public TimberTest {
     kuvo::host::Set_Transcript_File("");
     if (had_exec_) ::setenv("JZT_EXEC", old_exec_.c_str(), 1);
     else ::unsetenv("JZT_EXEC");
-    Reset_VM_Kataloge();
     fs::remove_all(root_);
     TimberTest::TearDown();
   }
@@ -125,9 +123,11 @@ class DialogTest : public TimberTest {
     ss << in.rdbuf();
     return ss.str();
   }
-  // The dialog the tests open or build pages in, where its sheet stands
-  // (the screen centre at first) and the design code handed to it.
-  VM_Dialog dlg_;
+  // The catalogues of the test's data folder, the dialog the tests open or
+  // build pages in, where its sheet stands (the screen centre at first) and
+  // the design code handed to it.
+  VM_Kataloge kataloge_;
+  VM_Dialog dlg_{kataloge_};
   VM_Dialog_Ort ort_;
   int norm_ = kVM_Norm_wie_gesetzt;
   fs::path root_;
