@@ -19,6 +19,7 @@
 #include <cstdint>
 
 #include "common/viewarea.h"
+#include "timber/holz_blatt.h"
 #include "timber/fasteners/vm_katalog.h"
 #include "timber/fasteners/vm_verbindung.h"
 #include "timber/holzgueten.h"
@@ -230,13 +231,10 @@ double Calc_VM_Reihenabstand(int n, double t, double e1, double e2);
 int Fill_Verbindungsmittel_Page(VM_Dialog& dialog, int area, int breite, int hoehe,
                                 VM_Dialogdaten* block, int seite);
 
-// Where the dialog stands on the screen: its centre, -1, -1 before the first
-// opening (the screen centre). The caller keeps it from one opening to the
-// next; the dialog moves it where the engineer left the sheet.
-struct VM_Dialog_Ort {
-  int Mitte_x = -1;
-  int Mitte_y = -1;
-};
+// Where the dialog stands on the screen (the centre, -1, -1 before the first
+// opening): the caller keeps it from one opening to the next; the dialog
+// moves it where the engineer left the sheet.
+using VM_Dialog_Ort = Holz_Blatt_Ort;
 
 // The design code handed to the dialog: 0 DIN 1052, 1 Eurocodes (the dialog
 // sets the timber annex block from it when it opens), or this value: the

@@ -76,6 +76,8 @@ void Set_Holz_VM_Block(Holz_Daten& rec, const timber::VM_Dialogdaten& b);
 // alike) stands on the screen: the wall types' own, kept from one opening
 // to the next.
 extern timber::VM_Dialog_Ort g_holz_vm_dialog_ort;
+// Where the sheet "Freies Material" of a frame wall's free sheathing stands.
+extern timber::Holz_Blatt_Ort g_holz_frei_material_ort;
 
 // Opens the dialog for side `side` of the wall under the project's design
 // code: OK keeps the edited settings, cancel leaves the record as it was.
