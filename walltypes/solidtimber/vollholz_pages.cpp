@@ -37,6 +37,9 @@ int g_knick_aktiv = 0, g_torsion_aktiv = 0, g_brett_aktiv = 0, g_verf_aktiv = 0,
 int g_bsth_n_aktiv = 0, g_bsth_verf_aktiv = 0, g_bsth_anker_aktiv = 0;
 // Clicks of the free-material field and of the fastener button.
 int g_frei_klick = 0;
+// Where the sheet "Freies Material" of the free build-up stands, from one
+// opening to the next.
+timber::Holz_Blatt_Ort g_frei_ort;
 int g_vm_klick = 0;
 
 Vollholz_VM_Dialog g_vm_dialog = nullptr;
@@ -69,7 +72,7 @@ void Material_Page_BSPH(int area, Vollholz_Daten& r, int hintergrund) {
     if (g_frei_klick != 0) {
       g_frei_klick = 0;
       clt::BSP_Produkt p = Get_Freier_Aufbau(r);
-      clt::Edit_Freies_Material_BSP(p);
+      clt::Edit_Freies_Material_BSP(p, g_frei_ort);
       Set_Freier_Aufbau(r, p);
       // Without a valid build-up the wall goes back to the catalogue; a
       // cancelled sheet over a valid build-up keeps it.
