@@ -131,8 +131,8 @@ TEST_F(Vollholz, StiffnessWithoutThicknessOrProduct) {
 
 TEST_F(Vollholz, CatalogueProductGivesItsSections) {
   // The first product of the first maker: A = t_v / 1000 · L as it holds t_v.
-  clt::Init_BSP_Katalog();
-  const clt::BSP_Produkt* p = clt::Get_BSP_Produkt(0, 0);
+  clt::Init_BSP_Katalog(g_vollholz_bsp_katalog);
+  const clt::BSP_Produkt* p = clt::Get_BSP_Produkt(g_vollholz_bsp_katalog, 0, 0);
   ASSERT_NE(p, nullptr);
   Vollholz_Daten r = BSPH_Wand();
   r.Freies_Material = 0;
@@ -371,10 +371,10 @@ TEST_F(Vollholz, CrossLaminatedNormalStress) {
 //    191 333.3)) = 1.20972 (1.29624 for the wind set): above 1, shown, but
 //    not a utilisation.
 TEST_F(Vollholz, CrossLaminatedBucklingGovernsNotTheAnnexValue) {
-  clt::Init_BSP_Katalog();
+  clt::Init_BSP_Katalog(g_vollholz_bsp_katalog);
   int klh = -1;
-  for (int i = 0; i < clt::Get_BSP_Hersteller(6)->Anzahl_Produkte; ++i)
-    if (std::string(clt::Get_BSP_Produkt(6, i)->Name) == "KLH 5s 160 DL") klh = i;
+  for (int i = 0; i < clt::Get_BSP_Hersteller(g_vollholz_bsp_katalog, 6)->Anzahl_Produkte; ++i)
+    if (std::string(clt::Get_BSP_Produkt(g_vollholz_bsp_katalog, 6, i)->Name) == "KLH 5s 160 DL") klh = i;
   ASSERT_GE(klh, 0);
   struct Fall {
     bool frei;
