@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "clt/bsp_frei_bereiche.h"
@@ -38,17 +39,6 @@ constexpr int kFormatnummer = 1;
 constexpr int kErste_Zeile_y = 180;
 // The note on the directions stands at the foot of the visible area.
 constexpr int kHinweis_y = kHoehe - 42 - 45 - 12;
-
-struct Blatt {
-  BSP_Produkt Arbeitskopie{};
-  int Mitte_x = -1, Mitte_y = -1;  // remembered centre, -1 before the first opening
-  int aktiv = 1;
-};
-
-Blatt& Das_Blatt() {
-  static Blatt* b = new Blatt{};
-  return *b;
-}
 
 int Anzahl(const BSP_Produkt& p) {
   return p.Anzahl_Lagen < 0 ? 0 : p.Anzahl_Lagen > kBSP_Max_Lagen ? kBSP_Max_Lagen : p.Anzahl_Lagen;
@@ -94,7 +84,7 @@ const Choice_Entry kAusrichtungen[2] = {{0, "x-Richtung"}, {0, "z-Richtung"}};
 int Brettlagen_Row_Callback(int mode, int area, int x, int y, void* daten) {
   if (mode != 1) return 1;
   auto* zeile = static_cast<Brettlagen_Zeile*>(daten);
-  int* aktiv = &Das_Blatt().aktiv;
+  int* aktiv = nullptr;  // the row's fields are always active
   // The host measures a choice field by the raster font's widest sign; with
   // 7, 6 and 5 of them the three choices end before the next cell begins,
   // so that a click always reaches the cell under the mouse.
@@ -117,10 +107,9 @@ void Clamp_Freies_Material_Wert(int, double* wert) {
   if (wert && !(*wert > 0.0)) *wert = 0.01;
 }
 
-void Fill_Freies_Material_Sheet(int area, int grid) {
-  Blatt& b = Das_Blatt();
+void Fill_Freies_Material_Sheet(Freies_Material_Blatt& b, int area, int grid) {
   BSP_Produkt& w = b.Arbeitskopie;
-  int* aktiv = &b.aktiv;
+  int* aktiv = nullptr;  // the sheet's fields are always active
   Clear_Area_Items(area);
   Add_Text_to_Area(area, 20, 30, "Name", kSchrift | kFontBold, _BLACK_CI, 0);
   Add_Text_Field_to_Area(area, 76, 30, w.Name, kSchrift, _BLACK_CI, aktiv);
@@ -189,8 +178,6 @@ bool Endlich(double v) { return std::isfinite(v); }
 
 }  // namespace
 
-BSP_Produkt& Freies_Material_Arbeitskopie() { return Das_Blatt().Arbeitskopie; }
-
 const char* Pruefe_Freies_Material_BSP(const BSP_Produkt& p) {
   const int n = p.Anzahl_Lagen;
   bool x = false, z = false;
@@ -211,8 +198,8 @@ const char* Pruefe_Freies_Material_BSP(const BSP_Produkt& p) {
   return nullptr;
 }
 
-void Load_Freies_Material_BSP(const BSP_Produkt& frei) {
-  BSP_Produkt& w = Das_Blatt().Arbeitskopie;
+void Load_Freies_Material_BSP(Freies_Material_Blatt& blatt, const BSP_Produkt& frei) {
+  BSP_Produkt& w = blatt.Arbeitskopie;
   Set_BSP_Name(w.Name, std::strlen(frei.Name) < 2 ? kNeuer_Name : frei.Name);
   Name_auffuellen(w.Name);
   Eingaben_kopieren(w, frei);
@@ -235,9 +222,9 @@ int Create_Brettlagen_Grid(int area, int anzahl, const BSP_Lage* lagen) {
   return grid;
 }
 
-void Take_Brettlagen_Grid(int grid) {
+void Take_Brettlagen_Grid(Freies_Material_Blatt& blatt, int grid) {
   if (!Grid_Record(grid)) return;
-  BSP_Produkt& w = Das_Blatt().Arbeitskopie;
+  BSP_Produkt& w = blatt.Arbeitskopie;
   int n = 0;
   for (void* r = First_Grid_Row(grid); r && n < kBSP_Max_Lagen; r = Next_Grid_Row(grid), ++n) {
     const auto* z = static_cast<const Brettlagen_Zeile*>(r);
@@ -252,9 +239,9 @@ void Take_Brettlagen_Grid(int grid) {
 // The build-up is tested as a candidate: only one that passes every rule
 // replaces the wall's free material, so a refusal leaves it as it was
 // (the message says the entries are ignored).
-int Apply_Freies_Material_BSP(BSP_Produkt& frei, int grid) {
-  Take_Brettlagen_Grid(grid);
-  const BSP_Produkt& w = Das_Blatt().Arbeitskopie;
+int Apply_Freies_Material_BSP(Freies_Material_Blatt& blatt, BSP_Produkt& frei, int grid) {
+  Take_Brettlagen_Grid(blatt, grid);
+  const BSP_Produkt& w = blatt.Arbeitskopie;
   BSP_Produkt kandidat = frei;
   Set_BSP_Name(kandidat.Name, w.Name);
   Fuellung_entfernen(kandidat.Name);
@@ -268,17 +255,22 @@ int Apply_Freies_Material_BSP(BSP_Produkt& frei, int grid) {
   return 1;
 }
 
-int32_t Edit_Freies_Material_BSP(BSP_Produkt& frei) {
-  Blatt& b = Das_Blatt();
-  if (b.Mitte_x < 0) {
-    b.Mitte_x = _NPIXEL_X / 2;
-    b.Mitte_y = _NPIXEL_Y / 2;
+int32_t Edit_Freies_Material_BSP(BSP_Produkt& frei, timber::Holz_Blatt_Ort& ort) {
+  const auto blatt = std::make_unique<Freies_Material_Blatt>();
+  return Edit_Freies_Material_BSP(*blatt, frei, ort);
+}
+
+int32_t Edit_Freies_Material_BSP(Freies_Material_Blatt& b, BSP_Produkt& frei,
+                                 timber::Holz_Blatt_Ort& ort) {
+  if (ort.Mitte_x < 0) {
+    ort.Mitte_x = _NPIXEL_X / 2;
+    ort.Mitte_y = _NPIXEL_Y / 2;
   }
-  int x1 = b.Mitte_x - 255, x2 = b.Mitte_x + 254;
-  int y1 = b.Mitte_y - 270, y2 = b.Mitte_y + 269;
+  int x1 = ort.Mitte_x - 255, x2 = ort.Mitte_x + 254;
+  int y1 = ort.Mitte_y - 270, y2 = ort.Mitte_y + 269;
   Check_Prop_Sheet_Frames_(&x1, &y1, &x2, &y2);
-  b.Mitte_x = x1 + kBreite / 2;
-  b.Mitte_y = y1 + kHoehe / 2;
+  ort.Mitte_x = x1 + kBreite / 2;
+  ort.Mitte_y = y1 + kHoehe / 2;
 
   Define_Prop_Sheet_(x1, y1, x2, y2, 1, 0, "Freies Material", 0);
   Add_Single_Button_to_PS_(x1 + 14, y2 - 29, 0, kEreignis_Abbruch, 0, _SYMBOLIC_BREAK_RASTER, 0);
@@ -295,7 +287,7 @@ int32_t Edit_Freies_Material_BSP(BSP_Produkt& frei) {
   int dx = 0, dy = 0;
   Prop_Sheet_Displacement_(&dx, &dy);
 
-  Load_Freies_Material_BSP(frei);
+  Load_Freies_Material_BSP(b, frei);
   int grid = area >= 0 ? Create_Brettlagen_Grid(area, b.Arbeitskopie.Anzahl_Lagen,
                                                 b.Arbeitskopie.Lagen)
                        : -1;
@@ -305,7 +297,7 @@ int32_t Edit_Freies_Material_BSP(BSP_Produkt& frei) {
   } else {
     int ereignis = -1;
     while (ereignis != kEreignis_OK && ereignis != kEreignis_Abbruch) {
-      Fill_Freies_Material_Sheet(area, grid);
+      Fill_Freies_Material_Sheet(b, area, grid);
       ereignis = Edit_Prop_Sheet_();
       switch (ereignis) {
         case kEreignis_Hilfe:
@@ -315,7 +307,7 @@ int32_t Edit_Freies_Material_BSP(BSP_Produkt& frei) {
           if (Handle_Grid_Mouse(grid) == 0) Edit_Scrollable_Area(area);
           break;
         case kEreignis_Datensatz:
-          Take_Brettlagen_Grid(grid);
+          Take_Brettlagen_Grid(b, grid);
           if (Edit_PSC_Data("BRETTSPERRHOLZ", "Brettsperrholz", &b.Arbeitskopie,
                             Read_Freies_Material_BSP, Write_Freies_Material_BSP)) {
             Name_auffuellen(b.Arbeitskopie.Name);
@@ -328,11 +320,11 @@ int32_t Edit_Freies_Material_BSP(BSP_Produkt& frei) {
           break;
       }
     }
-    if (ereignis == kEreignis_OK) ergebnis = Apply_Freies_Material_BSP(frei, grid);
+    if (ereignis == kEreignis_OK) ergebnis = Apply_Freies_Material_BSP(b, frei, grid);
   }
   Inquire_Prop_Sheet_Displacement_(&dx, &dy);
-  b.Mitte_x += dx;
-  b.Mitte_y += dy;
+  ort.Mitte_x += dx;
+  ort.Mitte_y += dy;
   if (area >= 0) {
     Free_Grid_Tables(area);
     Release_Scrollable_Area(area);

@@ -19,6 +19,7 @@
 #include <cstdio>
 
 #include "clt/bsp_katalog.h"
+#include "timber/holz_blatt.h"
 
 namespace kuvo::clt {
 
@@ -32,11 +33,26 @@ struct Brettlagen_Zeile {
 
 constexpr int kBrettlagen_Max_Zeilen = 12;  // rows the grid offers to add up to
 
-// Runs the sheet on the wall's free material. Answers 1 when the user
-// confirmed and the build-up passed every rule (its section values are then
+// One open sheet: the working copy of the wall's free build-up, which the
+// page's fields point into. The sheet creates one when it opens and drops it
+// when it closes. Not copied.
+struct Freies_Material_Blatt {
+  Freies_Material_Blatt() = default;
+  Freies_Material_Blatt(const Freies_Material_Blatt&) = delete;
+  Freies_Material_Blatt& operator=(const Freies_Material_Blatt&) = delete;
+
+  BSP_Produkt Arbeitskopie{};
+};
+
+// Runs the sheet, opened at `ort` (kept by the caller from one opening to
+// the next), on the wall's free material. Answers 1 when the user confirmed
+// and the build-up passed every rule (its section values are then
 // computed), 0 after cancel or a refusal; in both cases the free material
-// stays exactly as it was.
-int32_t Edit_Freies_Material_BSP(BSP_Produkt& frei);
+// stays exactly as it was. The second form works in the sheet handed in,
+// which keeps the working copy when the sheet has closed.
+int32_t Edit_Freies_Material_BSP(BSP_Produkt& frei, timber::Holz_Blatt_Ort& ort);
+int32_t Edit_Freies_Material_BSP(Freies_Material_Blatt& blatt, BSP_Produkt& frei,
+                                 timber::Holz_Blatt_Ort& ort);
 
 // The first rule a build-up fails, as its message line; null when it passes.
 const char* Pruefe_Freies_Material_BSP(const BSP_Produkt& p);
@@ -54,10 +70,9 @@ int Read_Freies_Material_Zeilen(FILE* datei, BSP_Produkt& p);
 void Freies_Material_nach_Lesen(BSP_Produkt& p);
 
 // Inside the sheet (exposed for the tests).
-BSP_Produkt& Freies_Material_Arbeitskopie();
-void Load_Freies_Material_BSP(const BSP_Produkt& frei);
+void Load_Freies_Material_BSP(Freies_Material_Blatt& blatt, const BSP_Produkt& frei);
 int Create_Brettlagen_Grid(int area, int anzahl, const BSP_Lage* lagen);
-void Take_Brettlagen_Grid(int grid);
-int Apply_Freies_Material_BSP(BSP_Produkt& frei, int grid);
+void Take_Brettlagen_Grid(Freies_Material_Blatt& blatt, int grid);
+int Apply_Freies_Material_BSP(Freies_Material_Blatt& blatt, BSP_Produkt& frei, int grid);
 
 }  // namespace kuvo::clt

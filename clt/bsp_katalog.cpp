@@ -42,31 +42,11 @@ const char* const kPickertexte[kBSP_Anzahl_Hersteller] = {
     "Binderholz BBS 2 XL",
 };
 
-struct Katalog {
-  BSP_Hersteller Hersteller[kBSP_Anzahl_Hersteller];
-  bool aufgebaut = false;
-  int aufbauten = 0;
-  bool listen_aufgebaut = false;
-  BSP_Namensliste Herstellerliste[kBSP_Anzahl_Hersteller];
-  std::string Produkttexte[kBSP_Anzahl_Hersteller][kBSP_Max_Produkte];
-  BSP_Namensliste Produktlisten[kBSP_Anzahl_Hersteller][kBSP_Max_Produkte];
-  char Herstellername[kBSP_Textlaenge];
-  char Produktname[kBSP_Textlaenge];
-  std::string Aufbau;
-};
-
-// Zero at program start like the static records of the series builders.
-Katalog& Der_Katalog() {
-  static Katalog* k = new Katalog{};
-  return *k;
-}
-
 bool Code_gueltig(int32_t code) { return code >= 0 && code < kBSP_Anzahl_Hersteller; }
 
-void Init_BSP_Namenslisten() {
-  Katalog& k = Der_Katalog();
+void Init_BSP_Namenslisten(BSP_Katalog& k) {
   if (k.listen_aufgebaut) return;
-  Init_BSP_Katalog();
+  Init_BSP_Katalog(k);
   for (int c = 0; c < kBSP_Anzahl_Hersteller; ++c) {
     k.Herstellerliste[c] = {0, kPickertexte[c]};
     const BSP_Hersteller& h = k.Hersteller[c];
@@ -91,8 +71,7 @@ void Set_BSP_Name(char (&ziel)[kBSP_Textlaenge], const char* text) {
   ziel[n] = '\0';
 }
 
-void Init_BSP_Katalog() {
-  Katalog& k = Der_Katalog();
+void Init_BSP_Katalog(BSP_Katalog& k) {
   if (k.aufgebaut) return;
   for (int c = 0; c < kBSP_Anzahl_Hersteller; ++c)
     Init_BSP_Serie(c, k.Hersteller[c], kBrettbreite_Standard, kBrettachsabstand_Standard);
@@ -100,77 +79,75 @@ void Init_BSP_Katalog() {
   ++k.aufbauten;
 }
 
-int BSP_Katalog_Aufbauten() { return Der_Katalog().aufbauten; }
+int BSP_Katalog_Aufbauten(const BSP_Katalog& k) { return k.aufbauten; }
 
-const BSP_Hersteller* Get_BSP_Hersteller(int32_t code) {
-  Init_BSP_Katalog();
+const BSP_Hersteller* Get_BSP_Hersteller(BSP_Katalog& k, int32_t code) {
+  Init_BSP_Katalog(k);
   if (!Code_gueltig(code)) return nullptr;
-  return &Der_Katalog().Hersteller[code];
+  return &k.Hersteller[code];
 }
 
-const BSP_Produkt* Get_BSP_Produkt(int32_t code, int32_t index) {
-  const BSP_Hersteller* h = Get_BSP_Hersteller(code);
+const BSP_Produkt* Get_BSP_Produkt(BSP_Katalog& k, int32_t code, int32_t index) {
+  const BSP_Hersteller* h = Get_BSP_Hersteller(k, code);
   if (!h || index < 0 || index >= h->Anzahl_Produkte) return nullptr;
   return &h->Produkte[index];
 }
 
-BSP_Namensliste* Get_BSP_Hersteller_Liste(int32_t* breite, int32_t* anzahl, int32_t farbe) {
-  Init_BSP_Namenslisten();
-  Katalog& k = Der_Katalog();
+BSP_Namensliste* Get_BSP_Hersteller_Liste(BSP_Katalog& k, int32_t* breite, int32_t* anzahl,
+                                          int32_t farbe) {
+  Init_BSP_Namenslisten(k);
   if (breite) *breite = 18;
   if (anzahl) *anzahl = kBSP_Anzahl_Hersteller;
   for (auto& e : k.Herstellerliste) e.colour = farbe;
   return k.Herstellerliste;
 }
 
-BSP_Namensliste* Get_BSP_Produkt_Liste(int32_t code, int32_t* breite, int32_t* anzahl,
-                                       int32_t farbe) {
-  Init_BSP_Namenslisten();
+BSP_Namensliste* Get_BSP_Produkt_Liste(BSP_Katalog& k, int32_t code, int32_t* breite,
+                                       int32_t* anzahl, int32_t farbe) {
+  Init_BSP_Namenslisten(k);
   if (breite) *breite = 13;
   if (!Code_gueltig(code)) {
     if (anzahl) *anzahl = 0;
     return nullptr;
   }
-  Katalog& k = Der_Katalog();
   const int n = k.Hersteller[code].Anzahl_Produkte;
   if (anzahl) *anzahl = n;
   for (int i = 0; i < n; ++i) k.Produktlisten[code][i].colour = farbe;
   return k.Produktlisten[code];
 }
 
-double Get_BSP_Hersteller_Wert_A(int32_t code) {
-  const BSP_Hersteller* h = Get_BSP_Hersteller(code);
+double Get_BSP_Hersteller_Wert_A(BSP_Katalog& k, int32_t code) {
+  const BSP_Hersteller* h = Get_BSP_Hersteller(k, code);
   return h ? h->Brettbreite_min : -1.0;
 }
 
-double Get_BSP_Hersteller_Wert_B(int32_t code) {
-  const BSP_Hersteller* h = Get_BSP_Hersteller(code);
+double Get_BSP_Hersteller_Wert_B(BSP_Katalog& k, int32_t code) {
+  const BSP_Hersteller* h = Get_BSP_Hersteller(k, code);
   return h ? h->Brettbreite_max : -1.0;
 }
 
-const char* Get_BSP_Herstellername(int32_t code) {
-  const BSP_Hersteller* h = Get_BSP_Hersteller(code);
+std::string Get_BSP_Herstellername(BSP_Katalog& k, int32_t code) {
+  const BSP_Hersteller* h = Get_BSP_Hersteller(k, code);
   if (!h) return "nicht definierter Hersteller";
-  Katalog& k = Der_Katalog();
-  Set_BSP_Name(k.Herstellername, h->Name);
-  return k.Herstellername;
+  char name[kBSP_Textlaenge];
+  Set_BSP_Name(name, h->Name);
+  return name;
 }
 
-const char* Get_BSP_Produktname(int32_t code, int32_t index) {
-  const BSP_Produkt* p = Get_BSP_Produkt(code, index);
+std::string Get_BSP_Produktname(BSP_Katalog& k, int32_t code, int32_t index) {
+  const BSP_Produkt* p = Get_BSP_Produkt(k, code, index);
   if (!p) return "nicht definierter Typ";
-  Katalog& k = Der_Katalog();
-  Set_BSP_Name(k.Produktname, p->Name);
-  return k.Produktname;
+  char name[kBSP_Textlaenge];
+  Set_BSP_Name(name, p->Name);
+  return name;
 }
 
 // The document's inline markup "╬b" bold on, "╬r" regular. The
 // text grows as needed, so no layer is ever cut off; a build-up without
 // layers gives an empty text.
-const char* Format_BSP_Aufbau(const BSP_Produkt* produkt, int32_t fett_ausrichtung) {
+std::string Format_BSP_Aufbau(const BSP_Produkt* produkt, int32_t fett_ausrichtung) {
   if (!produkt) return "nicht definierter Typ";
-  std::string& text = Der_Katalog().Aufbau;
-  text.clear();
+  std::string text;
   const int n = produkt->Anzahl_Lagen < 0 ? 0
                 : produkt->Anzahl_Lagen > kBSP_Max_Lagen ? kBSP_Max_Lagen
                                                           : produkt->Anzahl_Lagen;
@@ -184,7 +161,7 @@ const char* Format_BSP_Aufbau(const BSP_Produkt* produkt, int32_t fett_ausrichtu
     else
       text += zahl;
   }
-  return text.c_str();
+  return text;
 }
 
 }  // namespace kuvo::clt

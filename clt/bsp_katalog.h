@@ -1,7 +1,7 @@
 // The cross-laminated timber (CLT, "Brettsperrholz") catalogue: the products
 // of 24 maker series with their layer build-ups, strengths and section
-// values, built in code at the first request and kept, unchanged, until the
-// process ends.
+// values, built in code into a BSP_Katalog object at its first request and
+// kept, unchanged, as long as its owner keeps the object.
 //
 // Units of the records: thicknesses, distances and board values in mm; layer
 // moduli and strengths in kN/m² (1000 × the N/mm² value); the product's
@@ -11,11 +11,12 @@
 // reference face; distances are positive towards the first layer.
 //
 // The library values in the records (moduli, f_v, f_c,90, ...) are those of
-// the design code in force at the first request; a wall check that needs the
-// present code asks the timber library anew.
+// the design code in force at the object's first request; a wall check that
+// needs the present code asks the timber library anew.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "common/viewarea.h"
 
@@ -74,32 +75,51 @@ struct BSP_Hersteller {
 // The pickers' lists: entries of a text colour and a text.
 using BSP_Namensliste = Choice_Entry;
 
+// The catalogue and its pickers' lists, which point into it (their entries
+// are painted at each request). About 4 MB: its owner (the solid timber wall
+// type, a test) keeps one in static storage or on the heap and hands it to
+// the requests below, each of which builds it when it is not built yet. Not
+// copied (the lists would point into the original).
+struct BSP_Katalog {
+  BSP_Katalog() = default;
+  BSP_Katalog(const BSP_Katalog&) = delete;
+  BSP_Katalog& operator=(const BSP_Katalog&) = delete;
+
+  BSP_Hersteller Hersteller[kBSP_Anzahl_Hersteller]{};
+  bool aufgebaut = false;
+  int aufbauten = 0;  // times built: 1 after the first request
+  bool listen_aufgebaut = false;
+  BSP_Namensliste Herstellerliste[kBSP_Anzahl_Hersteller]{};
+  std::string Produkttexte[kBSP_Anzahl_Hersteller][kBSP_Max_Produkte];
+  BSP_Namensliste Produktlisten[kBSP_Anzahl_Hersteller][kBSP_Max_Produkte]{};
+};
+
 // Builds the catalogue at the first call; later calls do nothing.
-void Init_BSP_Katalog();
+void Init_BSP_Katalog(BSP_Katalog& katalog);
 // Number of times the catalogue was built (1 after the first request).
-int BSP_Katalog_Aufbauten();
+int BSP_Katalog_Aufbauten(const BSP_Katalog& katalog);
 
 // Maker record of a code 0..23; null for any other code.
-const BSP_Hersteller* Get_BSP_Hersteller(int32_t code);
+const BSP_Hersteller* Get_BSP_Hersteller(BSP_Katalog& katalog, int32_t code);
 // Product of a maker; null for an unknown code or an index outside the list.
-const BSP_Produkt* Get_BSP_Produkt(int32_t code, int32_t index);
+const BSP_Produkt* Get_BSP_Produkt(BSP_Katalog& katalog, int32_t code, int32_t index);
 // The maker picker: width 18, count 24, every entry painted with the colour.
-BSP_Namensliste* Get_BSP_Hersteller_Liste(int32_t* breite, int32_t* anzahl, int32_t farbe);
+BSP_Namensliste* Get_BSP_Hersteller_Liste(BSP_Katalog& katalog, int32_t* breite,
+                                          int32_t* anzahl, int32_t farbe);
 // The product picker of a maker: width 13; count Anzahl_Produkte, or 0 and
 // null for an unknown code.
-BSP_Namensliste* Get_BSP_Produkt_Liste(int32_t code, int32_t* breite, int32_t* anzahl,
-                                       int32_t farbe);
+BSP_Namensliste* Get_BSP_Produkt_Liste(BSP_Katalog& katalog, int32_t code, int32_t* breite,
+                                       int32_t* anzahl, int32_t farbe);
 // Smallest and largest single-board width of a maker (mm); -1.0 for an
 // unknown code.
-double Get_BSP_Hersteller_Wert_A(int32_t code);
-double Get_BSP_Hersteller_Wert_B(int32_t code);
-// Texts of the system table, each in a buffer of its own that lives until
-// the same function is called again.
-const char* Get_BSP_Herstellername(int32_t code);
-const char* Get_BSP_Produktname(int32_t code, int32_t index);
+double Get_BSP_Hersteller_Wert_A(BSP_Katalog& katalog, int32_t code);
+double Get_BSP_Hersteller_Wert_B(BSP_Katalog& katalog, int32_t code);
+// Texts of the system table (the record's name, cut at 254 bytes).
+std::string Get_BSP_Herstellername(BSP_Katalog& katalog, int32_t code);
+std::string Get_BSP_Produktname(BSP_Katalog& katalog, int32_t code, int32_t index);
 // "40.0-20.0-40.0" with the layers of the bold orientation between the
 // document markup "╬b" and "╬r".
-const char* Format_BSP_Aufbau(const BSP_Produkt* produkt, int32_t fett_ausrichtung);
+std::string Format_BSP_Aufbau(const BSP_Produkt* produkt, int32_t fett_ausrichtung);
 
 // Copies a text into a name field, cut at 254 bytes (never inside a UTF-8
 // character) and terminated.

@@ -24,7 +24,6 @@
 #include "loads/wind_chapter.h"
 #include "loads/wind_pages.h"
 #include "model/history.h"
-#include "timber/fastener_dialog/vm_dialog.h"
 #include "shell/importexport.h"
 #include "shell/mainsheet.h"
 #include "distribution/calc.h"
@@ -209,8 +208,6 @@ void Register_Modules() {
   // Per-wall loads and slab ordinates point at their elements.
   Add_Objekt_Free_Hook(&Drop_Objekt_Wandlasten);
   Add_Objekt_Free_Hook(&Forget_Lastschema_Objekt);
-  // The fastener dialog takes the annex block of the project's design code.
-  timber::Set_VM_Dialog_Normquelle(&Get_Design_Code);
   Register_Walltype_Modules();
 
   // Import and export sheets of the plate program.

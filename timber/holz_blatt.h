@@ -12,6 +12,14 @@ struct Holz_Blatt {
   int dx = 0, dy = 0;                  // the user's displacement, kept by the host
 };
 
+// Where a sheet stands on the screen: its centre, -1, -1 before the first
+// opening (the screen centre). The sheet's caller keeps it from one opening
+// to the next; opening and closing the sheet move it.
+struct Holz_Blatt_Ort {
+  int Mitte_x = -1;
+  int Mitte_y = -1;
+};
+
 // Opens the sheet: the centre (*cx, *cy) becomes the screen's centre when
 // *cx is negative; the frame runs from the centre minus `halb` to that
 // corner plus `spann` and is moved into the screen (the centre follows it).

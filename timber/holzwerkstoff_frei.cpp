@@ -24,18 +24,6 @@ constexpr int kIndex = 2;  // added to a font: subscript
 constexpr int kVersion = 2;
 constexpr const char* kNeuer_Name = "Neues Material          ";
 
-struct Blatt {
-  Holzwerkstoff_Frei Arbeitskopie{};
-  int Mitte_x = -1, Mitte_y = -1;
-  int Grau = -1;  // inactive texts, obtained once
-  int aktiv = 1;
-};
-
-Blatt& Das_Blatt() {
-  static Blatt b;
-  return b;
-}
-
 int Seite(int seite) { return seite == 1 ? 1 : 0; }
 
 int Typ_4_bis_8(int typ) { return typ >= HMT_OSB && typ <= HMT_Faserplatte ? typ : HMT_Faserplatte; }
@@ -59,37 +47,25 @@ void Text_mit_Index(int area, int x, int y, const char* text, const char* index,
 
 }  // namespace
 
-Holzwerkstoff_Frei& Holzwerkstoff_Frei_Arbeitskopie() { return Das_Blatt().Arbeitskopie; }
-
-void Get_Holzwerkstoff_Frei_Mitte(int* x, int* y) {
-  if (x) *x = Das_Blatt().Mitte_x;
-  if (y) *y = Das_Blatt().Mitte_y;
-}
-
-void Set_Holzwerkstoff_Frei_Mitte(int x, int y) {
-  Das_Blatt().Mitte_x = x;
-  Das_Blatt().Mitte_y = y;
-}
-
-void Load_Holzwerkstoff_Frei(const Holzwerkstoff_Frei* frei, int seite) {
-  Holzwerkstoff_Frei& w = Das_Blatt().Arbeitskopie;
+void Load_Holzwerkstoff_Frei(Holzwerkstoff_Frei_Blatt& blatt, const Holzwerkstoff_Frei* frei,
+                             int seite) {
+  Holzwerkstoff_Frei& w = blatt.Arbeitskopie;
   const Holzwerkstoff_Frei& q = frei[Seite(seite)];
   w = q;
   w.Typ = Typ_4_bis_8(q.Typ);
   if (std::strlen(q.Name) < 2) Name_setzen(w.Name, kNeuer_Name);
 }
 
-void Apply_Holzwerkstoff_Frei(Holzwerkstoff_Frei* frei, int seite) {
-  frei[Seite(seite)] = Das_Blatt().Arbeitskopie;
+void Apply_Holzwerkstoff_Frei(const Holzwerkstoff_Frei_Blatt& blatt, Holzwerkstoff_Frei* frei,
+                              int seite) {
+  frei[Seite(seite)] = blatt.Arbeitskopie;
 }
 
-void Init_Holzwerkstoff_Frei_Colors(int /*area*/) {
-  Blatt& b = Das_Blatt();
-  if (b.Grau < 0) b.Grau = Nearest_RGB_Color_(190, 190, 190);
+void Init_Holzwerkstoff_Frei_Colors(Holzwerkstoff_Frei_Blatt& blatt, int /*area*/) {
+  if (blatt.Grau < 0) blatt.Grau = Nearest_RGB_Color_(190, 190, 190);
 }
 
-void Fill_Holzwerkstoff_Frei_Page(int area) {
-  Blatt& b = Das_Blatt();
+void Fill_Holzwerkstoff_Frei_Page(Holzwerkstoff_Frei_Blatt& b, int area) {
   Holzwerkstoff_Frei& w = b.Arbeitskopie;
   int* immer = &b.aktiv;
   int* gesetz = &w.Lochleibung.Aktiv;
@@ -198,18 +174,23 @@ void Fill_Holzwerkstoff_Frei_Page(int area) {
   Update_Scrollable_Area(area);
 }
 
-int Edit_Freies_Material_Holzwerkstoff(Holzwerkstoff_Frei* frei, int seite) {
-  Blatt& b = Das_Blatt();
+int Edit_Freies_Material_Holzwerkstoff(Holzwerkstoff_Frei* frei, int seite, Holz_Blatt_Ort& ort) {
+  Holzwerkstoff_Frei_Blatt b;
+  return Edit_Freies_Material_Holzwerkstoff(b, frei, seite, ort);
+}
+
+int Edit_Freies_Material_Holzwerkstoff(Holzwerkstoff_Frei_Blatt& b, Holzwerkstoff_Frei* frei,
+                                       int seite, Holz_Blatt_Ort& ort) {
   // Frame 709 × 589 pixels (corner to corner), help at x2 - 251.
   Holz_Blatt blatt;
-  Open_Holz_Blatt(blatt, &b.Mitte_x, &b.Mitte_y, 355, 295, 709, 589, "Freies Material",
+  Open_Holz_Blatt(blatt, &ort.Mitte_x, &ort.Mitte_y, 355, 295, 709, 589, "Freies Material",
                   709 - 251, "matfrei", kEreignis_Datensatz, 221);
   const int area = blatt.area;
-  Load_Holzwerkstoff_Frei(frei, seite);
-  Init_Holzwerkstoff_Frei_Colors(area);
+  Load_Holzwerkstoff_Frei(b, frei, seite);
+  Init_Holzwerkstoff_Frei_Colors(b, area);
   int ereignis = -1;
   while (ereignis != kHolz_Blatt_OK && ereignis != kHolz_Blatt_Abbruch) {
-    if (area >= 0) Fill_Holzwerkstoff_Frei_Page(area);
+    if (area >= 0) Fill_Holzwerkstoff_Frei_Page(b, area);
     ereignis = Edit_Prop_Sheet_();
     switch (ereignis) {
       case kHolz_Blatt_Hilfe:
@@ -226,8 +207,8 @@ int Edit_Freies_Material_Holzwerkstoff(Holzwerkstoff_Frei* frei, int seite) {
         break;
     }
   }
-  Close_Holz_Blatt(blatt, &b.Mitte_x, &b.Mitte_y);
-  if (ereignis == kHolz_Blatt_OK) Apply_Holzwerkstoff_Frei(frei, seite);
+  Close_Holz_Blatt(blatt, &ort.Mitte_x, &ort.Mitte_y);
+  if (ereignis == kHolz_Blatt_OK) Apply_Holzwerkstoff_Frei(b, frei, seite);
   return 0;
 }
 

@@ -22,35 +22,51 @@
 
 #include <cstdio>
 
+#include "timber/holz_blatt.h"
 #include "timber/holzgueten.h"
 
 namespace kuvo::timber {
 
-// Runs the sheet on the free panel of side `seite` (0 front, 1 back) of the
-// wall's two records `frei` (frei[0], frei[1]); on OK the working copy is
-// copied into that side's record, on cancel nothing changes. Answers 0.
-int Edit_Freies_Material_Holzwerkstoff(Holzwerkstoff_Frei* frei, int seite);
+// One open sheet: the working copy of the side's record, the grey of
+// inactive texts and the flag of the fields that are always active. The
+// page's items point into it, so it lives as long as the page is shown: the
+// sheet creates one when it opens and drops it when it closes. Not copied.
+struct Holzwerkstoff_Frei_Blatt {
+  Holzwerkstoff_Frei_Blatt() = default;
+  Holzwerkstoff_Frei_Blatt(const Holzwerkstoff_Frei_Blatt&) = delete;
+  Holzwerkstoff_Frei_Blatt& operator=(const Holzwerkstoff_Frei_Blatt&) = delete;
 
-// Copies the side's record into the working copy: a type outside 4-8
-// becomes 8, a name shorter than 2 characters "Neues Material" with ten
+  Holzwerkstoff_Frei Arbeitskopie{};
+  int Grau = -1;  // obtained at the first build
+  int aktiv = 1;
+};
+
+// Runs the sheet, opened at `ort`, on the free panel of side `seite` (0
+// front, 1 back) of the wall's two records `frei` (frei[0], frei[1]); on OK
+// the working copy is copied into that side's record, on cancel nothing
+// changes. Answers 0. The second form works in the sheet handed in, which
+// keeps the working copy when the sheet has closed.
+int Edit_Freies_Material_Holzwerkstoff(Holzwerkstoff_Frei* frei, int seite, Holz_Blatt_Ort& ort);
+int Edit_Freies_Material_Holzwerkstoff(Holzwerkstoff_Frei_Blatt& blatt, Holzwerkstoff_Frei* frei,
+                                       int seite, Holz_Blatt_Ort& ort);
+
+// Copies the side's record into the sheet's working copy: a type outside
+// 4-8 becomes 8, a name shorter than 2 characters "Neues Material" with ten
 // blanks.
-void Load_Holzwerkstoff_Frei(const Holzwerkstoff_Frei* frei, int seite);
-// Copies the working copy into the side's record.
-void Apply_Holzwerkstoff_Frei(Holzwerkstoff_Frei* frei, int seite);
-// Clears the area and adds the page's items bound to the working copy.
-void Fill_Holzwerkstoff_Frei_Page(int area);
-// Obtains the grey of inactive texts once.
-void Init_Holzwerkstoff_Frei_Colors(int area);
+void Load_Holzwerkstoff_Frei(Holzwerkstoff_Frei_Blatt& blatt, const Holzwerkstoff_Frei* frei,
+                             int seite);
+// Copies the sheet's working copy into the side's record.
+void Apply_Holzwerkstoff_Frei(const Holzwerkstoff_Frei_Blatt& blatt, Holzwerkstoff_Frei* frei,
+                              int seite);
+// Clears the area and adds the page's items bound to the sheet's working
+// copy.
+void Fill_Holzwerkstoff_Frei_Page(Holzwerkstoff_Frei_Blatt& blatt, int area);
+// Obtains the grey of inactive texts once per sheet.
+void Init_Holzwerkstoff_Frei_Colors(Holzwerkstoff_Frei_Blatt& blatt, int area);
 
 // The data-set callbacks (user: a Holzwerkstoff_Frei). Both do nothing for a
 // null file; the reader answers 1 when it took a body.
 void Write_Holzwerkstoff_Frei(FILE* datei, void* satz);
 int Read_Holzwerkstoff_Frei(FILE* datei, void* satz);
-
-// The working copy and the sheet centre (-1, -1 before the first opening),
-// for the tests.
-Holzwerkstoff_Frei& Holzwerkstoff_Frei_Arbeitskopie();
-void Get_Holzwerkstoff_Frei_Mitte(int* x, int* y);
-void Set_Holzwerkstoff_Frei_Mitte(int x, int y);
 
 }  // namespace kuvo::timber

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -65,13 +66,16 @@ class FreiesMaterial : public ::testing::Test {
   }
   int Oeffnen(BSP_Produkt& wand, const std::string& skript) {
     kuvo::host::Set_Event_Script_Text(skript);
-    return Edit_Freies_Material_BSP(wand);
+    return Edit_Freies_Material_BSP(*blatt_, wand, ort_);
   }
   static std::string Klick(int cx, int cy) {
     const std::string p = std::to_string(kInhalt_X + cx) + " " + std::to_string(kInhalt_Y + cy);
     return "mouse " + p + " move\nmouse " + p + " down\nmouse " + p + " up\n";
   }
   std::string protokoll_;
+  // The sheet the tests open, and where it stands (the screen centre).
+  std::unique_ptr<Freies_Material_Blatt> blatt_ = std::make_unique<Freies_Material_Blatt>();
+  timber::Holz_Blatt_Ort ort_;
 };
 
 TEST(FreiesMaterialRegeln, FirstFailingRuleInOrder) {
@@ -147,7 +151,7 @@ TEST_F(FreiesMaterial, CancelChangesNothing) {
 TEST_F(FreiesMaterial, EmptyNameOpensAsNewMaterial) {
   BSP_Produkt wand = Aufbau({{40, 0}, {20, 1}, {40, 0}});
   EXPECT_EQ(Oeffnen(wand, "click 9\n"), 0);
-  EXPECT_EQ(std::string(Freies_Material_Arbeitskopie().Name).rfind("Neues Material     ", 0), 0u);
+  EXPECT_EQ(std::string(blatt_->Arbeitskopie.Name).rfind("Neues Material     ", 0), 0u);
   EXPECT_EQ(Oeffnen(wand, "click 8\n"), 1);
   EXPECT_STREQ(wand.Name, "Neues Material");
 }
@@ -186,6 +190,39 @@ TEST_F(FreiesMaterial, ScreenshotForAPerson) {
   EXPECT_TRUE(fs::exists(bild));
 }
 
+// Two sheets (two walls' build-ups) keep their own working copies: the
+// grid taken into the second sheet gives it 5 layers, the first keeps the
+// 3 it loaded, and each applies its own build-up to its wall (thickness
+// 40 + 20 + 40 = 100 mm and 5 × 30 = 150 mm).
+TEST_F(FreiesMaterial, TwoSheetsKeepTheirOwnWorkingCopies) {
+  Define_Prop_Sheet_(0, 0, 1279, 1023, 1, 0, "Test", 0);
+  const int area = Create_Scrollable_Area(100, 100, 700, 900, 0, 0);
+  BSP_Produkt a = Aufbau({{40, 0}, {20, 1}, {40, 0}});
+  BSP_Produkt b = Aufbau({{30, 0}, {30, 1}, {30, 0}});
+  const BSP_Produkt fuenf = Aufbau({{30, 0}, {30, 1}, {30, 0}, {30, 1}, {30, 0}});
+  Freies_Material_Blatt& erstes = *blatt_;
+  const auto zweites = std::make_unique<Freies_Material_Blatt>();
+  Load_Freies_Material_BSP(erstes, a);
+  Load_Freies_Material_BSP(*zweites, b);
+  const int grid_a = Create_Brettlagen_Grid(area, a.Anzahl_Lagen, a.Lagen);
+  const int grid_b = Create_Brettlagen_Grid(area, fuenf.Anzahl_Lagen, fuenf.Lagen);
+  ASSERT_GE(grid_a, 0);
+  ASSERT_GE(grid_b, 0);
+  Take_Brettlagen_Grid(*zweites, grid_b);
+  EXPECT_EQ(zweites->Arbeitskopie.Anzahl_Lagen, 5);
+  EXPECT_EQ(erstes.Arbeitskopie.Anzahl_Lagen, 3);
+  EXPECT_DOUBLE_EQ(erstes.Arbeitskopie.Lagen[1].Dicke, 20.0);
+  EXPECT_EQ(Apply_Freies_Material_BSP(erstes, a, grid_a), 1);
+  EXPECT_EQ(Apply_Freies_Material_BSP(*zweites, b, grid_b), 1);
+  EXPECT_EQ(a.Anzahl_Lagen, 3);
+  EXPECT_DOUBLE_EQ(a.Dicke, 100.0);
+  EXPECT_EQ(b.Anzahl_Lagen, 5);
+  EXPECT_DOUBLE_EQ(b.Dicke, 150.0);
+  Free_Grid_Tables(area);
+  Release_Scrollable_Area(area);
+  Undefine_Prop_Sheet_();
+}
+
 // Twelve rows offer neither "Zeile duplizieren" nor "neue Zeile anfügen";
 // with eleven both are back.
 TEST_F(FreiesMaterial, TwelveRowsOfferNoMoreRows) {
@@ -214,8 +251,8 @@ TEST_F(FreiesMaterial, TwelveRowsOfferNoMoreRows) {
   Free_Grid_Tables(area);
   grid = Create_Brettlagen_Grid(area, 15, lagen);
   EXPECT_EQ(Grid_Record(grid)->row_count, 15);
-  Take_Brettlagen_Grid(grid);
-  EXPECT_EQ(Freies_Material_Arbeitskopie().Anzahl_Lagen, 15);
+  Take_Brettlagen_Grid(*blatt_, grid);
+  EXPECT_EQ(blatt_->Arbeitskopie.Anzahl_Lagen, 15);
   Free_Grid_Tables(area);
   Release_Scrollable_Area(area);
   Undefine_Prop_Sheet_();

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,43 +15,95 @@
 namespace kuvo::clt {
 namespace {
 
+// The catalogue the tests ask, built at its first request.
+BSP_Katalog katalog;
+
 TEST(BSPKatalog, BuiltOnceAtTheFirstRequest) {
-  ASSERT_NE(Get_BSP_Produkt(0, 0), nullptr);
-  Init_BSP_Katalog();
-  Get_BSP_Hersteller(5);
-  EXPECT_EQ(BSP_Katalog_Aufbauten(), 1);
+  const auto k = std::make_unique<BSP_Katalog>();
+  EXPECT_EQ(BSP_Katalog_Aufbauten(*k), 0);
+  ASSERT_NE(Get_BSP_Produkt(*k, 0, 0), nullptr);
+  Init_BSP_Katalog(*k);
+  Get_BSP_Hersteller(*k, 5);
+  EXPECT_EQ(BSP_Katalog_Aufbauten(*k), 1);
 }
 
 TEST(BSPKatalog, AccessByCodeAndIndex) {
-  const BSP_Hersteller* z = Get_BSP_Hersteller(18);
+  const BSP_Hersteller* z = Get_BSP_Hersteller(katalog, 18);
   ASSERT_NE(z, nullptr);
-  EXPECT_EQ(Get_BSP_Produkt(18, 49), &z->Produkte[49]);
-  EXPECT_EQ(Get_BSP_Produkt(18, 50), nullptr);
-  EXPECT_EQ(Get_BSP_Produkt(16, 9), nullptr);
-  EXPECT_EQ(Get_BSP_Produkt(0, -1), nullptr);
-  EXPECT_EQ(Get_BSP_Produkt(24, 0), nullptr);
-  EXPECT_EQ(Get_BSP_Hersteller(-1), nullptr);
-  EXPECT_EQ(Get_BSP_Hersteller(24), nullptr);
-  EXPECT_DOUBLE_EQ(Get_BSP_Hersteller_Wert_A(8), 40.0);
-  EXPECT_DOUBLE_EQ(Get_BSP_Hersteller_Wert_B(0), 220.0);
-  EXPECT_DOUBLE_EQ(Get_BSP_Hersteller_Wert_A(-1), -1.0);
-  EXPECT_DOUBLE_EQ(Get_BSP_Hersteller_Wert_B(-1), -1.0);
-  EXPECT_STREQ(Get_BSP_Herstellername(12), "MMcrosslam");
-  EXPECT_STREQ(Get_BSP_Herstellername(24), "nicht definierter Hersteller");
-  EXPECT_STREQ(Get_BSP_Produktname(3, 12), "127L/5s");
-  EXPECT_STREQ(Get_BSP_Produktname(3, 27), "nicht definierter Typ");
+  EXPECT_EQ(Get_BSP_Produkt(katalog, 18, 49), &z->Produkte[49]);
+  EXPECT_EQ(Get_BSP_Produkt(katalog, 18, 50), nullptr);
+  EXPECT_EQ(Get_BSP_Produkt(katalog, 16, 9), nullptr);
+  EXPECT_EQ(Get_BSP_Produkt(katalog, 0, -1), nullptr);
+  EXPECT_EQ(Get_BSP_Produkt(katalog, 24, 0), nullptr);
+  EXPECT_EQ(Get_BSP_Hersteller(katalog, -1), nullptr);
+  EXPECT_EQ(Get_BSP_Hersteller(katalog, 24), nullptr);
+  EXPECT_DOUBLE_EQ(Get_BSP_Hersteller_Wert_A(katalog, 8), 40.0);
+  EXPECT_DOUBLE_EQ(Get_BSP_Hersteller_Wert_B(katalog, 0), 220.0);
+  EXPECT_DOUBLE_EQ(Get_BSP_Hersteller_Wert_A(katalog, -1), -1.0);
+  EXPECT_DOUBLE_EQ(Get_BSP_Hersteller_Wert_B(katalog, -1), -1.0);
+  EXPECT_EQ(Get_BSP_Herstellername(katalog, 12), "MMcrosslam");
+  EXPECT_EQ(Get_BSP_Herstellername(katalog, 24), "nicht definierter Hersteller");
+  EXPECT_EQ(Get_BSP_Produktname(katalog, 3, 12), "127L/5s");
+  EXPECT_EQ(Get_BSP_Produktname(katalog, 3, 27), "nicht definierter Typ");
+}
+
+// The names as the system table prints them, from the makers' records and
+// products (code 12 is "MMcrosslam"; maker 3's product 12 "127L/5s"; maker
+// 18's first and last of its 50 products "CLT 80a/3s" and "CLT 280/7s"),
+// and the texts of unknown codes. Each answer keeps its text while the
+// next name is asked.
+TEST(BSPKatalog, NamesAsTheSystemTablePrintsThem) {
+  const struct {
+    int code, index;  // index -1: the maker's name
+    const char* text;
+  } faelle[] = {
+      {12, -1, "MMcrosslam"},         {24, -1, "nicht definierter Hersteller"},
+      {-1, -1, "nicht definierter Hersteller"},
+      {3, 12, "127L/5s"},             {3, 27, "nicht definierter Typ"},
+      {18, 0, "CLT 80a/3s"},          {18, 49, "CLT 280/7s"},
+      {18, 50, "nicht definierter Typ"},
+  };
+  std::vector<std::string> antworten;
+  for (const auto& f : faelle)
+    antworten.push_back(f.index < 0 ? Get_BSP_Herstellername(katalog, f.code)
+                                    : Get_BSP_Produktname(katalog, f.code, f.index));
+  for (std::size_t i = 0; i < std::size(faelle); ++i)
+    EXPECT_EQ(antworten[i], faelle[i].text) << faelle[i].code << " " << faelle[i].index;
+}
+
+// Two catalogue objects are built each at its own first request and hold
+// the same records: maker 3's product 12 is 127 mm thick in both (its name
+// "127L/5s"), and a list painted in one keeps its colour in the other.
+TEST(BSPKatalog, TwoCataloguesHoldTheSameRecordsApart) {
+  const auto a = std::make_unique<BSP_Katalog>();
+  const auto b = std::make_unique<BSP_Katalog>();
+  ASSERT_NE(Get_BSP_Produkt(*a, 3, 12), nullptr);
+  EXPECT_EQ(BSP_Katalog_Aufbauten(*b), 0);
+  ASSERT_NE(Get_BSP_Produkt(*b, 3, 12), nullptr);
+  EXPECT_EQ(BSP_Katalog_Aufbauten(*a), 1);
+  EXPECT_EQ(BSP_Katalog_Aufbauten(*b), 1);
+  EXPECT_NE(Get_BSP_Produkt(*a, 3, 12), Get_BSP_Produkt(*b, 3, 12));
+  EXPECT_EQ(Get_BSP_Produkt(*a, 3, 12)->Dicke, 127.0);
+  EXPECT_EQ(Get_BSP_Produkt(*b, 3, 12)->Dicke, 127.0);
+  EXPECT_EQ(Get_BSP_Produktname(*b, 3, 12), "127L/5s");
+  int breite = 0, anzahl = 0;
+  const BSP_Namensliste* la = Get_BSP_Hersteller_Liste(*a, &breite, &anzahl, 7);
+  const BSP_Namensliste* lb = Get_BSP_Hersteller_Liste(*b, &breite, &anzahl, 3);
+  EXPECT_NE(la, lb);
+  EXPECT_EQ(la[0].colour, 7);
+  EXPECT_EQ(lb[0].colour, 3);
 }
 
 TEST(BSPKatalog, NameLists) {
   int breite = 0, anzahl = 0;
-  const BSP_Namensliste* h = Get_BSP_Hersteller_Liste(&breite, &anzahl, 7);
+  const BSP_Namensliste* h = Get_BSP_Hersteller_Liste(katalog, &breite, &anzahl, 7);
   ASSERT_NE(h, nullptr);
   EXPECT_EQ(breite, 18);
   EXPECT_EQ(anzahl, 24);
   EXPECT_STREQ(h[12].text, "Mayr");
   EXPECT_STREQ(h[13].text, "Hasslacher CL26 Großf.");
   for (int i = 0; i < 24; ++i) EXPECT_EQ(h[i].colour, 7);
-  const BSP_Namensliste* p = Get_BSP_Produkt_Liste(18, &breite, &anzahl, 3);
+  const BSP_Namensliste* p = Get_BSP_Produkt_Liste(katalog, 18, &breite, &anzahl, 3);
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(breite, 13);
   EXPECT_EQ(anzahl, 50);
@@ -59,7 +112,7 @@ TEST(BSPKatalog, NameLists) {
   EXPECT_EQ(p[49].colour, 3);
   breite = 0;
   anzahl = 5;
-  EXPECT_EQ(Get_BSP_Produkt_Liste(24, &breite, &anzahl, 0), nullptr);
+  EXPECT_EQ(Get_BSP_Produkt_Liste(katalog, 24, &breite, &anzahl, 0), nullptr);
   EXPECT_EQ(breite, 13);
   EXPECT_EQ(anzahl, 0);
 }
@@ -72,11 +125,11 @@ TEST(BSPKatalog, BuildUpTextMarksTheBoldOrientation) {
     p.Lagen[i].Dicke = t[i];
     p.Lagen[i].Ausrichtung = i % 2;
   }
-  EXPECT_STREQ(Format_BSP_Aufbau(&p, 0), "╬b40.0╬r-20.0-╬b40.0╬r-20.0-╬b40.0╬r");
-  EXPECT_STREQ(Format_BSP_Aufbau(&p, 1), "40.0-╬b20.0╬r-40.0-╬b20.0╬r-40.0");
+  EXPECT_EQ(Format_BSP_Aufbau(&p, 0), "╬b40.0╬r-20.0-╬b40.0╬r-20.0-╬b40.0╬r");
+  EXPECT_EQ(Format_BSP_Aufbau(&p, 1), "40.0-╬b20.0╬r-40.0-╬b20.0╬r-40.0");
   for (int i = 0; i < 5; ++i) p.Lagen[i].Ausrichtung = 0;
-  EXPECT_STREQ(Format_BSP_Aufbau(&p, 1), "40.0-20.0-40.0-20.0-40.0");
-  EXPECT_STREQ(Format_BSP_Aufbau(nullptr, 0), "nicht definierter Typ");
+  EXPECT_EQ(Format_BSP_Aufbau(&p, 1), "40.0-20.0-40.0-20.0-40.0");
+  EXPECT_EQ(Format_BSP_Aufbau(nullptr, 0), "nicht definierter Typ");
   // Twenty layers of 100 000 mm need far more than 254 characters; none
   // is cut off.
   p.Anzahl_Lagen = 20;
@@ -94,7 +147,7 @@ TEST(BSPKatalog, MakerRecords) {
                             20, 27, 16, 17, 9,  27, 50, 11, 28, 34, 16, 16};
   int summe = 0;
   for (int c = 0; c < 24; ++c) {
-    const BSP_Hersteller* h = Get_BSP_Hersteller(c);
+    const BSP_Hersteller* h = Get_BSP_Hersteller(katalog, c);
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(h->Herstellercode, c);
     EXPECT_EQ(h->Anzahl_Produkte, produkte[c]) << c;
@@ -111,7 +164,7 @@ TEST(BSPKatalog, MakerRecords) {
 }
 
 const BSP_Produkt& Produkt(int code, const char* name, int ab = 0) {
-  const BSP_Hersteller* h = Get_BSP_Hersteller(code);
+  const BSP_Hersteller* h = Get_BSP_Hersteller(katalog, code);
   for (int i = ab; i < h->Anzahl_Produkte; ++i)
     if (std::strcmp(h->Produkte[i].Name, name) == 0) return h->Produkte[i];
   ADD_FAILURE() << code << " " << name;
@@ -189,7 +242,7 @@ TEST(BSPKatalog, ProductValuesOfTheSeries) {
   EXPECT_DOUBLE_EQ(k.Dicke, 60.0);
   EXPECT_DOUBLE_EQ(k.Lagen[0].Abstand_Schwerpunkt, 20.0);
   EXPECT_GT(k.Schubkorrektur_x, 0.0);
-  EXPECT_EQ(Get_BSP_Produkt(3, 12)->Dicke, 127.0);
+  EXPECT_EQ(Get_BSP_Produkt(katalog, 3, 12)->Dicke, 127.0);
 }
 
 // ---------------------------------------------------------------- the lists
@@ -246,7 +299,7 @@ TEST(BSPKatalog, EveryListedBuildUpIsInTheCatalogue) {
       code = z.code;
       index = 0;
     }
-    const BSP_Produkt* p = Get_BSP_Produkt(z.code, index);
+    const BSP_Produkt* p = Get_BSP_Produkt(katalog, z.code, index);
     ASSERT_NE(p, nullptr) << z.code << " " << index;
     EXPECT_STREQ(p->Name, z.name);
     std::string lagen_text = z.lagen;
@@ -282,12 +335,12 @@ TEST(BSPKatalog, ThicknessesWhereTheNameSaysOtherwise) {
       {12, 18, 300.0},
   };
   for (const Fall& f : faelle)
-    EXPECT_NEAR(Get_BSP_Produkt(f.code, f.index)->Dicke, f.dicke, 1e-9) << f.code << " " << f.index;
-  EXPECT_EQ(Get_BSP_Produkt(20, 22)->Anzahl_Lagen, 8);
+    EXPECT_NEAR(Get_BSP_Produkt(katalog, f.code, f.index)->Dicke, f.dicke, 1e-9) << f.code << " " << f.index;
+  EXPECT_EQ(Get_BSP_Produkt(katalog, 20, 22)->Anzahl_Lagen, 8);
   // 100/3 is the double nearest a third of 100.
-  EXPECT_EQ(Get_BSP_Produkt(0, 5)->Lagen[0].Dicke, 100.0 / 3.0);
+  EXPECT_EQ(Get_BSP_Produkt(katalog, 0, 5)->Lagen[0].Dicke, 100.0 / 3.0);
   // The completed "300 9ss" is symmetric.
-  const BSP_Produkt* mm = Get_BSP_Produkt(12, 18);
+  const BSP_Produkt* mm = Get_BSP_Produkt(katalog, 12, 18);
   for (int i = 0; i < 9; ++i) {
     EXPECT_EQ(mm->Lagen[i].Dicke, mm->Lagen[8 - i].Dicke);
     EXPECT_EQ(mm->Lagen[i].Ausrichtung, mm->Lagen[8 - i].Ausrichtung);

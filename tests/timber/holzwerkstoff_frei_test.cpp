@@ -22,11 +22,10 @@ class FreiesMaterialHolz : public ::testing::Test {
   void SetUp() override {
     for (int i = 0; i < kMaxViewAreas; ++i) Release_Scrollable_Area(i);
     kuvo::host::Reset_Host(1280, 1024);
-    Set_Holzwerkstoff_Frei_Mitte(-1, -1);
   }
   int Oeffnen(Holzwerkstoff_Frei* frei, int seite, const std::string& skript) {
     kuvo::host::Set_Event_Script_Text(skript);
-    return Edit_Freies_Material_Holzwerkstoff(frei, seite);
+    return Edit_Freies_Material_Holzwerkstoff(blatt_, frei, seite, ort_);
   }
   // The body as the writer leaves it in a file, and a record read from a text.
   static std::string Schreiben(Holzwerkstoff_Frei h) {
@@ -46,6 +45,10 @@ class FreiesMaterialHolz : public ::testing::Test {
     std::fclose(f);
     return ok;
   }
+  // The sheet the tests open or build pages in, and where it stands (the
+  // screen centre at first).
+  Holzwerkstoff_Frei_Blatt blatt_;
+  Holz_Blatt_Ort ort_;
 };
 
 Holzwerkstoff_Frei Beispiel() {
@@ -77,8 +80,8 @@ TEST_F(FreiesMaterialHolz, AllZeroSideOpensAsNewFibreboard) {
   Holzwerkstoff_Frei frei[2]{};
   const Holzwerkstoff_Frei null{};
   EXPECT_EQ(Oeffnen(frei, 1, "click 9\n"), 0);
-  EXPECT_EQ(Holzwerkstoff_Frei_Arbeitskopie().Typ, 8);
-  EXPECT_STREQ(Holzwerkstoff_Frei_Arbeitskopie().Name, "Neues Material          ");
+  EXPECT_EQ(blatt_.Arbeitskopie.Typ, 8);
+  EXPECT_STREQ(blatt_.Arbeitskopie.Name, "Neues Material          ");
   EXPECT_EQ(std::memcmp(&frei[1], &null, sizeof null), 0);
 
   EXPECT_EQ(Oeffnen(frei, 1, "click 8\n"), 0);
@@ -106,8 +109,8 @@ TEST_F(FreiesMaterialHolz, LoadingRules) {
     Holzwerkstoff_Frei frei[2] = {Beispiel(), Beispiel()};
     frei[0].Typ = f.typ;
     std::strcpy(frei[0].Name, f.name);
-    Load_Holzwerkstoff_Frei(frei, 0);
-    const Holzwerkstoff_Frei& w = Holzwerkstoff_Frei_Arbeitskopie();
+    Load_Holzwerkstoff_Frei(blatt_, frei, 0);
+    const Holzwerkstoff_Frei& w = blatt_.Arbeitskopie;
     EXPECT_EQ(w.Typ, f.typ_geladen) << f.typ;
     EXPECT_STREQ(w.Name, f.name_geladen);
     EXPECT_EQ(w.rho_k, 600.0);
@@ -122,9 +125,9 @@ TEST_F(FreiesMaterialHolz, LawFieldsFollowTheirBox) {
   const int area = Create_Scrollable_Area(10, 42, 700, 540, 0, 0);
   Holzwerkstoff_Frei frei[2] = {Beispiel(), Beispiel()};
   frei[0].Lochleibung.Aktiv = 0;
-  Load_Holzwerkstoff_Frei(frei, 0);
-  Init_Holzwerkstoff_Frei_Colors(area);
-  Holzwerkstoff_Frei& w = Holzwerkstoff_Frei_Arbeitskopie();
+  Load_Holzwerkstoff_Frei(blatt_, frei, 0);
+  Init_Holzwerkstoff_Frei_Colors(blatt_, area);
+  Holzwerkstoff_Frei& w = blatt_.Arbeitskopie;
   double* gesetz[4] = {&w.Lochleibung.c0, &w.Lochleibung.c1, &w.Lochleibung.c2,
                        &w.Lochleibung.c3};
   auto aktiv = [&](double* wert) {
@@ -132,14 +135,54 @@ TEST_F(FreiesMaterialHolz, LawFieldsFollowTheirBox) {
       if (it->kind == Item_Kind::Number_Field && it->number == wert) return it->Is_Active() ? 1 : 0;
     return -1;
   };
-  Fill_Holzwerkstoff_Frei_Page(area);
+  Fill_Holzwerkstoff_Frei_Page(blatt_, area);
   for (double* g : gesetz) EXPECT_EQ(aktiv(g), 0);
   EXPECT_EQ(aktiv(&w.rho_k), 1);
   EXPECT_EQ(aktiv(&w.kmod[2][4]), 1);
   w.Lochleibung.Aktiv = 1;
-  Fill_Holzwerkstoff_Frei_Page(area);
+  Fill_Holzwerkstoff_Frei_Page(blatt_, area);
   for (double* g : gesetz) EXPECT_EQ(aktiv(g), 1);
   Release_Scrollable_Area(area);
+  Undefine_Prop_Sheet_();
+}
+
+// Two sheets open at once (the two sides of a wall) keep their own working
+// copies: loading side 1 into the second sheet leaves the first sheet's
+// copy of side 0, and each page's ρ_k field is bound to its own sheet.
+TEST_F(FreiesMaterialHolz, TwoSheetsKeepTheirOwnWorkingCopies) {
+  Define_Prop_Sheet_(0, 0, 1279, 1023, 1, 0, "Test", 0);
+  const int area1 = Create_Scrollable_Area(10, 42, 700, 540, 0, 0);
+  const int area2 = Create_Scrollable_Area(10, 42, 700, 540, 0, 0);
+  Holzwerkstoff_Frei frei[2] = {Beispiel(), Beispiel()};
+  frei[1].Typ = HMT_OSB;
+  frei[1].rho_k = 550.0;
+  Holzwerkstoff_Frei_Blatt zweites;
+  Load_Holzwerkstoff_Frei(blatt_, frei, 0);
+  Load_Holzwerkstoff_Frei(zweites, frei, 1);
+  Init_Holzwerkstoff_Frei_Colors(blatt_, area1);
+  Init_Holzwerkstoff_Frei_Colors(zweites, area2);
+  Fill_Holzwerkstoff_Frei_Page(blatt_, area1);
+  Fill_Holzwerkstoff_Frei_Page(zweites, area2);
+  EXPECT_EQ(blatt_.Arbeitskopie.Typ, HMT_Spanplatte);
+  EXPECT_EQ(blatt_.Arbeitskopie.rho_k, 600.0);
+  EXPECT_EQ(zweites.Arbeitskopie.Typ, HMT_OSB);
+  EXPECT_EQ(zweites.Arbeitskopie.rho_k, 550.0);
+  auto gebunden = [](int area, const double* wert) {
+    for (const auto& it : View_Area_Record(area)->items)
+      if (it->kind == Item_Kind::Number_Field && it->number == wert) return true;
+    return false;
+  };
+  EXPECT_TRUE(gebunden(area1, &blatt_.Arbeitskopie.rho_k));
+  EXPECT_FALSE(gebunden(area1, &zweites.Arbeitskopie.rho_k));
+  EXPECT_TRUE(gebunden(area2, &zweites.Arbeitskopie.rho_k));
+  // Typed into the second sheet and applied: only side 1 changes.
+  zweites.Arbeitskopie.rho_k = 480.0;
+  Apply_Holzwerkstoff_Frei(blatt_, frei, 0);
+  Apply_Holzwerkstoff_Frei(zweites, frei, 1);
+  EXPECT_EQ(frei[0].rho_k, 600.0);
+  EXPECT_EQ(frei[1].rho_k, 480.0);
+  Release_Scrollable_Area(area2);
+  Release_Scrollable_Area(area1);
   Undefine_Prop_Sheet_();
 }
 
@@ -154,10 +197,8 @@ TEST_F(FreiesMaterialHolz, TickingTheBoxInTheSheet) {
                                  " up\nclick 8\n"),
             0);
   EXPECT_EQ(frei[1].Lochleibung.Aktiv, 1);
-  int x = 0, y = 0;
-  Get_Holzwerkstoff_Frei_Mitte(&x, &y);
-  EXPECT_EQ(x, 640);
-  EXPECT_EQ(y, 512);
+  EXPECT_EQ(ort_.Mitte_x, 640);
+  EXPECT_EQ(ort_.Mitte_y, 512);
 }
 
 // The body: name as one word (blanks as U+25A0, the byte 0xFE of the file),

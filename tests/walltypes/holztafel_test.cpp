@@ -312,14 +312,14 @@ class Nagelkatalog {
     had_ = old != nullptr;
     old_ = had_ ? old : "";
     ::setenv("JZT_EXEC", root_.c_str(), 1);
-    timber::Reset_VM_Kataloge();
+    g_holz_vm_kataloge = timber::VM_Kataloge{};
   }
   ~Nagelkatalog() {
     if (had_)
       ::setenv("JZT_EXEC", old_.c_str(), 1);
     else
       ::unsetenv("JZT_EXEC");
-    timber::Reset_VM_Kataloge();
+    g_holz_vm_kataloge = timber::VM_Kataloge{};
     std::filesystem::remove_all(root_);
   }
   Nagelkatalog(const Nagelkatalog&) = delete;

@@ -21,6 +21,7 @@
 #include "walltypes/check_context.h"
 #include "walltypes/solidtimber/vollholz.h"
 #include "walltypes/solidtimber/vollholz_panel.h"
+#include "walltypes/timber/holztafel.h"
 
 using namespace kuvo;
 
@@ -130,8 +131,8 @@ TEST_F(Vollholz, StiffnessWithoutThicknessOrProduct) {
 
 TEST_F(Vollholz, CatalogueProductGivesItsSections) {
   // The first product of the first maker: A = t_v / 1000 · L as it holds t_v.
-  clt::Init_BSP_Katalog();
-  const clt::BSP_Produkt* p = clt::Get_BSP_Produkt(0, 0);
+  clt::Init_BSP_Katalog(g_vollholz_bsp_katalog);
+  const clt::BSP_Produkt* p = clt::Get_BSP_Produkt(g_vollholz_bsp_katalog, 0, 0);
   ASSERT_NE(p, nullptr);
   Vollholz_Daten r = BSPH_Wand();
   r.Freies_Material = 0;
@@ -370,10 +371,10 @@ TEST_F(Vollholz, CrossLaminatedNormalStress) {
 //    191 333.3)) = 1.20972 (1.29624 for the wind set): above 1, shown, but
 //    not a utilisation.
 TEST_F(Vollholz, CrossLaminatedBucklingGovernsNotTheAnnexValue) {
-  clt::Init_BSP_Katalog();
+  clt::Init_BSP_Katalog(g_vollholz_bsp_katalog);
   int klh = -1;
-  for (int i = 0; i < clt::Get_BSP_Hersteller(6)->Anzahl_Produkte; ++i)
-    if (std::string(clt::Get_BSP_Produkt(6, i)->Name) == "KLH 5s 160 DL") klh = i;
+  for (int i = 0; i < clt::Get_BSP_Hersteller(g_vollholz_bsp_katalog, 6)->Anzahl_Produkte; ++i)
+    if (std::string(clt::Get_BSP_Produkt(g_vollholz_bsp_katalog, 6, i)->Name) == "KLH 5s 160 DL") klh = i;
   ASSERT_GE(klh, 0);
   struct Fall {
     bool frei;
@@ -566,7 +567,7 @@ TEST_F(Vollholz, CatalogueFastenerTakesItsDimensions) {
   const char* old = std::getenv("JZT_EXEC");
   const std::string old_exec = old != nullptr ? old : "";
   ::setenv("JZT_EXEC", root.c_str(), 1);
-  timber::Reset_VM_Kataloge();
+  g_holz_vm_kataloge = timber::VM_Kataloge{};
   Vollholz_Daten r = BSTH_Wand();
   r.VM_Einstellungen.VM_Typ[0] = 0;
   r.VM_Einstellungen.VM_Katalogsatz[0] = 1;
@@ -590,7 +591,7 @@ TEST_F(Vollholz, CatalogueFastenerTakesItsDimensions) {
   EXPECT_EQ(R.d, 3.0);
   if (old != nullptr) ::setenv("JZT_EXEC", old_exec.c_str(), 1);
   else ::unsetenv("JZT_EXEC");
-  timber::Reset_VM_Kataloge();
+  g_holz_vm_kataloge = timber::VM_Kataloge{};
   fs::remove_all(root);
 }
 

@@ -59,7 +59,7 @@ TEST(VollholzClamps, FieldsStayInTheirBounds) {
     EXPECT_EQ(e, out) << in;
   }
   // Board width between the maker's bounds.
-  const double lo = clt::Get_BSP_Hersteller_Wert_A(0), hi = clt::Get_BSP_Hersteller_Wert_B(0);
+  const double lo = clt::Get_BSP_Hersteller_Wert_A(g_vollholz_bsp_katalog, 0), hi = clt::Get_BSP_Hersteller_Wert_B(g_vollholz_bsp_katalog, 0);
   double b = lo - 10.0;
   Clamp_Vollholz_Brettbreite(&b);
   EXPECT_EQ(b, lo);
@@ -80,8 +80,8 @@ TEST_F(VollholzPages, LaminatedWallSetsTopLayersVertical) {
 }
 
 TEST_F(VollholzPages, CatalogueProductSetsTheThickness) {
-  clt::Init_BSP_Katalog();
-  const clt::BSP_Produkt* p = clt::Get_BSP_Produkt(0, 1);
+  clt::Init_BSP_Katalog(g_vollholz_bsp_katalog);
+  const clt::BSP_Produkt* p = clt::Get_BSP_Produkt(g_vollholz_bsp_katalog, 0, 1);
   ASSERT_NE(p, nullptr);
   r_.Produkt = 1;
   r_.Wanddicke = 1.0;
@@ -141,12 +141,12 @@ TEST_F(VollholzPages, CheckPageRaisesTheLimitAndFollowsTheSwitches) {
 }
 
 TEST_F(VollholzPages, ProductOutsideTheMakersListFallsBack) {
-  clt::Init_BSP_Katalog();
+  clt::Init_BSP_Katalog(g_vollholz_bsp_katalog);
   r_.Hersteller = 0;
-  r_.Produkt = clt::Get_BSP_Hersteller(0)->Anzahl_Produkte;  // one beyond the list
+  r_.Produkt = clt::Get_BSP_Hersteller(g_vollholz_bsp_katalog, 0)->Anzahl_Produkte;  // one beyond the list
   Fill_Vollholzwand_Material_Page(area_, &r_);
   EXPECT_EQ(r_.Produkt, 0);
-  EXPECT_EQ(r_.Wanddicke, clt::Get_BSP_Produkt(0, 0)->Dicke);
+  EXPECT_EQ(r_.Wanddicke, clt::Get_BSP_Produkt(g_vollholz_bsp_katalog, 0, 0)->Dicke);
   r_.Hersteller = 40;
   Fill_Vollholzwand_Material_Page(area_, &r_);
   EXPECT_EQ(r_.Hersteller, 0);

@@ -524,13 +524,13 @@ TEST(VollholzTabellen, CrossLaminatedCompressionThroughTheCheck) {
     ~Norm_zurueck() { Basics().Norm = alt; }
   } zurueck;
   Basics().Norm = 1;  // Eurocodes with the German annex
-  clt::Init_BSP_Katalog();
+  clt::Init_BSP_Katalog(g_vollholz_bsp_katalog);
   Vollholz_Daten d;
   Init_Vollholz_Defaults(d);
   d.Wandtyp = 0;
   d.Hersteller = 6;
   d.Produkt = -1;
-  const clt::BSP_Hersteller* klh = clt::Get_BSP_Hersteller(6);
+  const clt::BSP_Hersteller* klh = clt::Get_BSP_Hersteller(g_vollholz_bsp_katalog, 6);
   ASSERT_NE(klh, nullptr);
   for (int i = 0; i < klh->Anzahl_Produkte; ++i)
     if (std::string(klh->Produkte[i].Name) == "KLH 5s 160 DL") d.Produkt = i;
@@ -703,7 +703,7 @@ TEST(VollholzTabellen, BuildUpKeepsEveryLayer) {
   k.Decklagen_vertikal = 0;
   k.Hersteller = 6;
   k.Produkt = -1;
-  const clt::BSP_Hersteller* klh = clt::Get_BSP_Hersteller(6);
+  const clt::BSP_Hersteller* klh = clt::Get_BSP_Hersteller(g_vollholz_bsp_katalog, 6);
   ASSERT_NE(klh, nullptr);
   for (int i = 0; i < klh->Anzahl_Produkte; ++i)
     if (std::string(klh->Produkte[i].Name) == "KLH 7s 240 DL") k.Produkt = i;
@@ -769,7 +769,7 @@ TEST(VollholzTabellen, CrossLaminatedSystemTables) {
   EXPECT_TRUE(Contains(t1, "\n    1  Benutzerdef.           Eigenaufbau          40.0-╬b20.0╬r-40.0╬r") &&
               Contains(t1, "   2   100  150  160   50\n"))
       << t1;
-  EXPECT_TRUE(Contains(t1, std::string("\n    2  ") + clt::Get_BSP_Herstellername(0))) << t1;
+  EXPECT_TRUE(Contains(t1, std::string("\n    2  ") + clt::Get_BSP_Herstellername(g_vollholz_bsp_katalog, 0))) << t1;
   // Table 2: only the wall with the user-defined product.
   const std::string t2 = System(2, rows);
   EXPECT_TRUE(Contains(t2, " 0 1 0\n Parameter für benutzerdefinierte Wände\n")) << t2;

@@ -25,10 +25,15 @@ class WandVMDialog : public DialogTest {
     Basics().Norm = 0;  // DIN 1052: the wall's own status calculation too
     Register_Holz_VM_Dialog();
     Register_Vollholz_VM_Dialog();
+    // The wall types' dialog place and catalogues start afresh: the sheet
+    // at the screen centre, the catalogues read from this test's folder.
+    g_holz_vm_dialog_ort = {};
+    g_holz_vm_kataloge = VM_Kataloge{};
     area_ = Create_Scrollable_Area(0, 0, 760, 600, 0, 0);
   }
   void TearDown() override {
     Release_Scrollable_Area(area_);
+    g_holz_vm_kataloge = VM_Kataloge{};
     DialogTest::TearDown();
   }
   // Types `wert` into a_v of the sheet at the screen centre (640, 512).
@@ -122,7 +127,7 @@ TEST_F(WandVMDialog, FreeSheathingOpensItsSheetFromTheWallPage) {
   rec.Vorne_wie_hinten = 0;
   rec.Beplankung_Art[1] = kHolz_Freie_Beplankung;
   rec.Frei[1] = Holz_Freies_Material{};
-  Set_Holzwerkstoff_Frei_Mitte(-1, -1);
+  g_holz_frei_material_ort = {};
   struct Fall {
     const char* knopf;
     int typ;

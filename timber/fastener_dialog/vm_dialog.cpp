@@ -15,18 +15,9 @@ namespace kuvo::timber {
 
 namespace vm_dialog {
 
-Farben& Die_Farben() {
-  static Farben f;
-  return f;
-}
-
-Aktiv& Die_Aktivitaet() {
-  static Aktiv a;
-  return a;
-}
-
-void Bezeichnung(int area, int x, int y, const char* text, const char* index, bool aktiv) {
-  const int farbe = aktiv ? _BLACK_CI : Die_Farben().Grau;
+void Bezeichnung(const VM_Dialog& dialog, int area, int x, int y, const char* text,
+                 const char* index, bool aktiv) {
+  const int farbe = aktiv ? _BLACK_CI : dialog.Farben.Grau;
   Add_Text_to_Area(area, x, y, text, kSchrift, farbe, 0);
   if (index != nullptr) {
     const int breite = Swap_RFont_Style(text, kSchrift) - 3;
@@ -47,31 +38,13 @@ constexpr int kEreignis_Abbruch = kHolz_Blatt_Abbruch;
 
 constexpr int kBreite = 800, kHoehe = 680;  // the sheet
 
-struct Dialogzustand {
-  int Mitte_x = -1, Mitte_y = -1;  // -1 before the first opening
-  int (*Normquelle)() = nullptr;
-};
-
-Dialogzustand& Zustand() {
-  static Dialogzustand z;
-  return z;
+// Paints a list's entries black, or in the dialog's grey while inactive.
+void Malen(const VM_Dialog& dialog, Choice_Entry* liste, int n, bool aktiv) {
+  for (int i = 0; i < n; ++i) liste[i].colour = aktiv ? _BLACK_CI : dialog.Farben.Grau;
 }
 
-// Class lists: the digit "1 " to "3 " and the letter "A " to "C ".
-// Separate tables per list, painted at each build (grey while inactive).
-Choice_Entry g_schraube_ziffer[3] = {{0, "1 "}, {0, "2 "}, {0, "3 "}};
-Choice_Entry g_schraube_buchstabe[3] = {{0, "A "}, {0, "B "}, {0, "C "}};
-Choice_Entry g_sn_ziffer[3] = {{0, "1 "}, {0, "2 "}, {0, "3 "}};
-Choice_Entry g_sn_buchstabe[3] = {{0, "A "}, {0, "B "}, {0, "C "}};
-Choice_Entry g_reihen[9] = {{0, "1 "}, {0, "2 "}, {0, "3 "}, {0, "4 "}, {0, "5 "},
-                            {0, "6 "}, {0, "7 "}, {0, "8 "}, {0, "9 "}};
-
-void Malen(Choice_Entry* liste, int n, bool aktiv) {
-  for (int i = 0; i < n; ++i) liste[i].colour = aktiv ? _BLACK_CI : Die_Farben().Grau;
-}
-
-void Farben_waehlen(int area) {
-  Farben& f = Die_Farben();
+// Picks the page's colours at the dialog's first build.
+void Farben_waehlen(Farben& f, int area) {
   if (f.Hintergrund != 0) return;
   f.Hintergrund = Get_Area_Background(area);
   f.Rot = Nearest_RGB_Color_(250, 80, 20);
@@ -92,9 +65,9 @@ void Mindestabstand(int, double* wert) {
 }
 
 // Column 1; answers the y below its last item (where the picture goes).
-int Spalte1(int area, const VM_Dialogdaten* block, bool schrauben) {
-  VM_Dialogwerte& w = VM_Arbeitswerte();
-  Aktiv& a = Die_Aktivitaet();
+int Spalte1(VM_Dialog& dialog, int area, const VM_Dialogdaten* block, bool schrauben) {
+  VM_Dialogwerte& w = dialog.Werte;
+  Aktiv& a = dialog.Aktiv;
   const int x = 35;
   int y = 75;
   Add_Option_to_Area(area, x, y, "Nagel", kSchrift, _BLACK_CI, VMT_Nagel, &w.Typ, &a.immer);
@@ -106,10 +79,11 @@ int Spalte1(int area, const VM_Dialogdaten* block, bool schrauben) {
   if (schrauben) {
     // A wood screw is always calculated as "Schraube 2A" (column 2 forces
     // the classes at every build): the lists show it but offer no choice.
-    Malen(g_schraube_ziffer, 3, false);
-    Malen(g_schraube_buchstabe, 3, false);
-    Add_Choice_to_Area(area, 160, y, g_schraube_ziffer, kSchrift, 1, 3, &w.Kopf, &a.nie);
-    Add_Choice_to_Area(area, 210, y, g_schraube_buchstabe, kSchrift, 1, 3, &w.Gewinde, &a.nie);
+    Malen(dialog, dialog.Schraube_Ziffer, 3, false);
+    Malen(dialog, dialog.Schraube_Buchstabe, 3, false);
+    Add_Choice_to_Area(area, 160, y, dialog.Schraube_Ziffer, kSchrift, 1, 3, &w.Kopf, &a.nie);
+    Add_Choice_to_Area(area, 210, y, dialog.Schraube_Buchstabe, kSchrift, 1, 3, &w.Gewinde,
+                       &a.nie);
   }
   y += 20;
   const struct {
@@ -129,10 +103,11 @@ int Spalte1(int area, const VM_Dialogdaten* block, bool schrauben) {
                      &a.sondernagel);
   if (a.sondernagel) {
     const bool aktiv = a.sn_klassen != 0;
-    Malen(g_sn_ziffer, 3, aktiv);
-    Malen(g_sn_buchstabe, 3, aktiv);
-    Add_Choice_to_Area(area, 125, y, g_sn_ziffer, kSchrift, 1, 3, &w.Kopf, &a.sn_klassen);
-    Add_Choice_to_Area(area, 175, y, g_sn_buchstabe, kSchrift, 1, 3, &w.Gewinde, &a.sn_klassen);
+    Malen(dialog, dialog.SN_Ziffer, 3, aktiv);
+    Malen(dialog, dialog.SN_Buchstabe, 3, aktiv);
+    Add_Choice_to_Area(area, 125, y, dialog.SN_Ziffer, kSchrift, 1, 3, &w.Kopf, &a.sn_klassen);
+    Add_Choice_to_Area(area, 175, y, dialog.SN_Buchstabe, kSchrift, 1, 3, &w.Gewinde,
+                       &a.sn_klassen);
   }
   y += 30;
 
@@ -158,31 +133,31 @@ int Spalte1(int area, const VM_Dialogdaten* block, bool schrauben) {
 
   // Spacing a_v and the number of rows.
   a.reihen = block->Arbeit.Reihen_fest == 0 ? 1 : 0;
-  Bezeichnung(area, 15, y, "a", "v", true);
+  Bezeichnung(dialog, area, 15, y, "a", "v", true);
   Add_Float_to_Area(area, 40, y, &w.a_v, "%5.1f", kSchrift, _BLACK_CI, &a.immer);
   Set_Item_Callback(area, Mindestabstand);
   Add_Text_to_Area(area, 87, y, "mm", kSchrift, _BLACK_CI, 0);
-  Malen(g_reihen, 9, a.reihen != 0);
-  Add_Choice_to_Area(area, 118, y, g_reihen, kSchrift, 2, 9, &w.Reihen, &a.reihen);
-  Add_Text_to_Area(area, 170, y, "- reihig", kSchrift, a.reihen ? _BLACK_CI : Die_Farben().Grau,
+  Malen(dialog, dialog.Reihen, 9, a.reihen != 0);
+  Add_Choice_to_Area(area, 118, y, dialog.Reihen, kSchrift, 2, 9, &w.Reihen, &a.reihen);
+  Add_Text_to_Area(area, 170, y, "- reihig", kSchrift, a.reihen ? _BLACK_CI : dialog.Farben.Grau,
                    0);
   return y + 15;
 }
 
 }  // namespace
 
-int Fill_Verbindungsmittel_Page(int area, int breite, int hoehe, VM_Dialogdaten* block,
-                                int seite) {
+int Fill_Verbindungsmittel_Page(VM_Dialog& dialog, int area, int breite, int hoehe,
+                                VM_Dialogdaten* block, int seite) {
   seite = seite == 1 ? 1 : 0;
-  VM_Dialogwerte& w = VM_Arbeitswerte();
-  Aktiv& a = Die_Aktivitaet();
+  VM_Dialogwerte& w = dialog.Werte;
+  Aktiv& a = dialog.Aktiv;
   const int material1 = block->Arbeit.Beplankung_Art[seite];
   const bool schrauben = material1 != HMT_Gipskarton && material1 != HMT_Fermacell;
-  if (area < 0) return Fill_VM_Ergebnis(area, breite, hoehe, block, seite);
+  if (area < 0) return Fill_VM_Ergebnis(dialog, area, breite, hoehe, block, seite);
 
   Clear_Area_Items(area);
-  Farben_waehlen(area);
-  const Farben& f = Die_Farben();
+  Farben_waehlen(dialog.Farben, area);
+  const Farben& f = dialog.Farben;
   const int cw = (breite - 35) / 3;
   const int unten = hoehe - 68;
   Add_Box_to_Area(area, 0, 0, cw, kSpaltenkopf, f.Kopf1);
@@ -199,7 +174,7 @@ int Fill_Verbindungsmittel_Page(int area, int breite, int hoehe, VM_Dialogdaten*
   a.schrauben = schrauben ? 1 : 0;
   a.sondernagel = (VM_EC_Modus() && VM_Nationale_Regeln() == 0) ? 0 : 1;
   a.sn_klassen = (a.sondernagel && w.Typ == VMT_Sondernagel_1A) ? 1 : 0;
-  const int y_bild = Spalte1(area, block, schrauben);
+  const int y_bild = Spalte1(dialog, area, block, schrauben);
 
   // Rope-effect permission (staples: column 3 replaces it by "geharzt").
   a.seilwirkung =
@@ -207,33 +182,27 @@ int Fill_Verbindungsmittel_Page(int area, int breite, int hoehe, VM_Dialogdaten*
                                                                                                 : 0;
   if (!a.seilwirkung) w.Seilwirkung = 0;
 
-  Fill_VM_Spalten(area, cw, breite, y_bild, block, seite);
-  const int code = Fill_VM_Ergebnis(area, breite, hoehe, block, seite);
+  Fill_VM_Spalten(dialog, area, cw, breite, y_bild, block, seite);
+  const int code = Fill_VM_Ergebnis(dialog, area, breite, hoehe, block, seite);
   Update_Scrollable_Area(area);
   return code;
 }
 
-void Set_VM_Dialog_Normquelle(int (*get_design_code)()) { Zustand().Normquelle = get_design_code; }
-
-void Get_VM_Dialog_Mitte(int* x, int* y) {
-  if (x) *x = Zustand().Mitte_x;
-  if (y) *y = Zustand().Mitte_y;
+int Edit_Verbindungsmittel(VM_Dialogdaten* block, int seite, int norm, VM_Dialog_Ort& ort,
+                           VM_Kataloge& kataloge) {
+  VM_Dialog dialog(kataloge);
+  return Edit_Verbindungsmittel(dialog, block, seite, norm, ort);
 }
 
-void Set_VM_Dialog_Mitte(int x, int y) {
-  Zustand().Mitte_x = x;
-  Zustand().Mitte_y = y;
-}
-
-int Edit_Verbindungsmittel(VM_Dialogdaten* block, int seite) {
+int Edit_Verbindungsmittel(VM_Dialog& dialog, VM_Dialogdaten* block, int seite, int norm,
+                           VM_Dialog_Ort& ort) {
   if (block == nullptr) return kVM_Fehler_Typ_undefiniert;  // nothing to edit, nothing valid
-  Dialogzustand& z = Zustand();
-  if (z.Normquelle != nullptr)
-    Set_Holz_NAD_Block(z.Normquelle() == 1 ? Get_NAD_EC5_Params() : nullptr);
+  if (norm != kVM_Norm_wie_gesetzt)
+    Set_Holz_NAD_Block(norm == 1 ? Get_NAD_EC5_Params() : nullptr);
 
   // Frame 800 × 680, help in the middle of the foot.
   Holz_Blatt blatt;
-  Open_Holz_Blatt(blatt, &z.Mitte_x, &z.Mitte_y, kBreite / 2, kHoehe / 2, kBreite - 1, kHoehe - 1,
+  Open_Holz_Blatt(blatt, &ort.Mitte_x, &ort.Mitte_y, kBreite / 2, kHoehe / 2, kBreite - 1, kHoehe - 1,
                   "Verbindungsmittel", (kBreite - 1) / 2 - 10, "Verbindungsmittel", -1, 0);
   const int area = blatt.area;
 
@@ -247,13 +216,13 @@ int Edit_Verbindungsmittel(VM_Dialogdaten* block, int seite) {
     seite_hoehe += 68;
   }
 
-  Load_VM_Dialogwerte(block, seite);
+  Load_VM_Dialogwerte(dialog.Werte, block, seite);
   int code = 0;
   int code_gespeichert = 0;
   bool erster = true;
   int ereignis = -1;
   while (ereignis != kEreignis_OK && ereignis != kEreignis_Abbruch) {
-    code = Fill_Verbindungsmittel_Page(area, seite_breite, seite_hoehe, block, seite);
+    code = Fill_Verbindungsmittel_Page(dialog, area, seite_breite, seite_hoehe, block, seite);
     if (erster) {
       code_gespeichert = code;
       erster = false;
@@ -270,9 +239,9 @@ int Edit_Verbindungsmittel(VM_Dialogdaten* block, int seite) {
         break;
     }
   }
-  Close_Holz_Blatt(blatt, &z.Mitte_x, &z.Mitte_y);
+  Close_Holz_Blatt(blatt, &ort.Mitte_x, &ort.Mitte_y);
   if (ereignis == kEreignis_OK) {
-    Store_VM_Dialogwerte(block, seite);
+    Store_VM_Dialogwerte(dialog.Werte, block, seite);
     return code;
   }
   // Cancel: the block keeps the connection as it was stored, and so does

@@ -5,19 +5,22 @@
 // fastener field.
 //
 // The wall records hold the fastener block VM_Dialogdaten (the wall
-// module's fields VM_Wert1 ... VM_Arbeitsdaten, same layout); the dialog
-// works on one process-wide set of working values of one side
+// module's fields VM_Wert1 ... VM_Arbeitsdaten, same layout); the open
+// dialog (VM_Dialog) works on its own working values of one side
 // (VM_Dialogwerte), loaded on opening and stored back on OK. The block is
 // edited in memory only; which fields reach the project file is the wall
 // module's business.
 //
-// Design code: the dialog sets the timber annex block (codes/nad.h) when it
-// opens, from the design-code source registered by the program (see
-// Set_VM_Dialog_Normquelle); without one it keeps the block the caller set.
+// Design code: the caller hands in the program's design code, from which the
+// dialog sets the timber annex block (codes/nad.h) when it opens; with
+// kVM_Norm_wie_gesetzt it keeps the block the caller set.
 #pragma once
 
 #include <cstdint>
 
+#include "common/viewarea.h"
+#include "timber/holz_blatt.h"
+#include "timber/fasteners/vm_katalog.h"
 #include "timber/fasteners/vm_verbindung.h"
 #include "timber/holzgueten.h"
 
@@ -118,23 +121,83 @@ struct VM_Dialogwerte {
   double a_v;
 };
 
-// The process-wide working values.
-VM_Dialogwerte& VM_Arbeitswerte();
+namespace vm_dialog {
+
+// Colour indices of the page, picked on the dialog's first build.
+struct Farben {
+  int Hintergrund = 0;  // the area's background: transparent colour of the pictures
+  int Rot = 0;
+  int Grau = 0;
+  int Kopf1 = 0, Rumpf1 = 0;
+  int Kopf2 = 0, Rumpf2 = 0;
+  int Kopf3 = 0;
+  int Ergebnis = 0;
+  int Reserve = 0;
+  int Gruen = 0;
+};
+
+// Activity flags of the page, recomputed at every build; the page's items
+// keep their addresses.
+struct Aktiv {
+  int immer = 1;
+  int nie = 0;
+  int schrauben = 1;       // SPAX/ASSY options: screws allowed on this sheathing
+  int sondernagel = 1;     // the option "Sondernagel"
+  int sn_klassen = 0;      // the special nail's class lists
+  int reihen = 1;          // the rows list
+  int katalog = 1;         // catalogue lists ("freie Parameter" off)
+  int frei = 0;            // fields typed in ("freie Parameter" on)
+  int frei_oder_ohne_dk = 0;  // d_1, d_k (b_r) of screws and staples
+  int seilwirkung = 1;     // the rope-effect check box
+  int l_ef = 0;            // l_ef of nails
+  int vorgebohrt = 1;
+  int du = 1;              // the washer diameter field
+  int auto_box = 1;        // the check box "automatisch"
+  int scheibe = 0;         // items that follow "mit Unterlegscheibe"
+};
+
+}  // namespace vm_dialog
+
+// One open dialog: the working values of the edited side, the page's
+// activity flags and colours, and the class and row lists, whose entries
+// are painted at each build; the catalogues it lists are the caller's. The
+// page's items point into it, so it lives as long as the page is shown: the
+// dialog creates one when it opens, hands it to every build and drops it
+// when it closes. Not copied (the items would point into the original).
+struct VM_Dialog {
+  explicit VM_Dialog(VM_Kataloge& kataloge) : Kataloge(kataloge) {}
+  VM_Dialog(const VM_Dialog&) = delete;
+  VM_Dialog& operator=(const VM_Dialog&) = delete;
+
+  VM_Kataloge& Kataloge;  // read at the first build of a kind
+  VM_Dialogwerte Werte{};
+  vm_dialog::Aktiv Aktiv;
+  vm_dialog::Farben Farben;
+  // Class lists: the digit "1 " to "3 " and the letter "A " to "C ", one
+  // table per list (grey while inactive); the rows "1 " to "9 ".
+  Choice_Entry Schraube_Ziffer[3] = {{0, "1 "}, {0, "2 "}, {0, "3 "}};
+  Choice_Entry Schraube_Buchstabe[3] = {{0, "A "}, {0, "B "}, {0, "C "}};
+  Choice_Entry SN_Ziffer[3] = {{0, "1 "}, {0, "2 "}, {0, "3 "}};
+  Choice_Entry SN_Buchstabe[3] = {{0, "A "}, {0, "B "}, {0, "C "}};
+  Choice_Entry Reihen[9] = {{0, "1 "}, {0, "2 "}, {0, "3 "}, {0, "4 "}, {0, "5 "},
+                            {0, "6 "}, {0, "7 "}, {0, "8 "}, {0, "9 "}};
+};
 
 // ---- Transfer (block ↔ working values ↔ connection record) ---------------
 
-// Copies side `seite` (0 or 1) into the working values: special-nail codes
+// Copies side `seite` (0 or 1) into the working values w: special-nail codes
 // become kind 16, screw codes kind 2; an effective length of at most 1.0 mm
 // becomes a quarter of the length.
-void Load_VM_Dialogwerte(const VM_Dialogdaten* block, int seite);
-// Copies the working values into side `seite` with the type code of
+void Load_VM_Dialogwerte(VM_Dialogwerte& w, const VM_Dialogdaten* block, int seite);
+// Copies the working values w into side `seite` with the type code of
 // Map_VM_Untertyp; when either side's mirror flag is set, the stored side is
 // then copied onto the other one (effective length, predrilled, method and
 // rope-effect increase stay per side).
-void Store_VM_Dialogwerte(VM_Dialogdaten* block, int seite);
-// Fills a connection record for side `seite` from the working values and
+void Store_VM_Dialogwerte(const VM_Dialogwerte& w, VM_Dialogdaten* block, int seite);
+// Fills a connection record for side `seite` from the working values w and
 // the block; answers 1.
-int Fill_VM_Verbindung(VM_Dialogdaten* block, int seite, VM_Verbindung* vm);
+int Fill_VM_Verbindung(const VM_Dialogwerte& w, VM_Dialogdaten* block, int seite,
+                       VM_Verbindung* vm);
 // Sets the block's first partial-factor slot to the member's γ_M and answers
 // the γ_M of the side's sheathing (0.0 without sheathing, the free panel's
 // own for a free material).
@@ -162,26 +225,32 @@ void Show_VM_Fehler(int area, int x1, int y1, int x2, int y2, int code);
 // (mm): (t - e1 - e2) / (n - 1); 999999.0 for fewer than two rows.
 double Calc_VM_Reihenabstand(int n, double t, double e1, double e2);
 
-// Builds the whole page for the working values into the area (cleared
-// first), calculates the connection and answers its error code (0: the
-// connection holds, including the dialog's own layout checks).
-int Fill_Verbindungsmittel_Page(int area, int breite, int hoehe, VM_Dialogdaten* block,
-                                int seite);
+// Builds the whole page for the dialog's working values into the area
+// (cleared first), calculates the connection and answers its error code (0:
+// the connection holds, including the dialog's own layout checks).
+int Fill_Verbindungsmittel_Page(VM_Dialog& dialog, int area, int breite, int hoehe,
+                                VM_Dialogdaten* block, int seite);
 
-// The modal dialog for side `seite` of the block. OK stores the working
-// values into the block and answers the code of the last page build;
-// cancel leaves the block as it was and answers the code of the connection
-// as stored (the first page build).
-int Edit_Verbindungsmittel(VM_Dialogdaten* block, int seite);
+// Where the dialog stands on the screen (the centre, -1, -1 before the first
+// opening): the caller keeps it from one opening to the next; the dialog
+// moves it where the engineer left the sheet.
+using VM_Dialog_Ort = Holz_Blatt_Ort;
 
-// The program's design code (0 DIN 1052, 1 Eurocodes), asked by the dialog
-// when it opens to set the timber annex block; null: the block stays as the
-// caller set it.
-void Set_VM_Dialog_Normquelle(int (*get_design_code)());
+// The design code handed to the dialog: 0 DIN 1052, 1 Eurocodes (the dialog
+// sets the timber annex block from it when it opens), or this value: the
+// block stays as the caller set it.
+constexpr int kVM_Norm_wie_gesetzt = -1;
 
-// Dialog centre on the screen (-1, -1 before the first opening); the setter
-// serves tests (-1, -1: the next opening starts at the screen centre).
-void Get_VM_Dialog_Mitte(int* x, int* y);
-void Set_VM_Dialog_Mitte(int x, int y);
+// The modal dialog for side `seite` of the block, opened at `ort`. OK stores
+// the working values into the block and answers the code of the last page
+// build; cancel leaves the block as it was and answers the code of the
+// connection as stored (the first page build). The first form works in a
+// dialog of its own on the caller's catalogues; the second in the one
+// handed in, which keeps the working values of the last build when the
+// dialog has closed.
+int Edit_Verbindungsmittel(VM_Dialogdaten* block, int seite, int norm, VM_Dialog_Ort& ort,
+                           VM_Kataloge& kataloge);
+int Edit_Verbindungsmittel(VM_Dialog& dialog, VM_Dialogdaten* block, int seite, int norm,
+                           VM_Dialog_Ort& ort);
 
 }  // namespace kuvo::timber

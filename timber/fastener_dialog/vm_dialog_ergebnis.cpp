@@ -34,8 +34,8 @@ std::string Zahl(const char* format, double wert) {
 // Whether a code has a note text of its own: the notes' fallback "Meldung
 // <code>" tells the engineer nothing beside the error text above it.
 bool Hat_VM_Meldung(int code) {
-  const char* text = Get_VM_Meldung(code);
-  return text != nullptr && std::string(text) != "Meldung " + std::to_string(code);
+  const std::string text = Get_VM_Meldung(code);
+  return !text.empty() && text != "Meldung " + std::to_string(code);
 }
 
 }  // namespace
@@ -67,21 +67,22 @@ int Pruefungen(const VM_Dialogdaten& b, const VM_Dialogwerte& w, int typ, const 
   return code;
 }
 
-int Fill_VM_Ergebnis(int area, int breite, int hoehe, VM_Dialogdaten* block, int seite) {
+int Fill_VM_Ergebnis(const VM_Dialog& dialog, int area, int breite, int hoehe,
+                     VM_Dialogdaten* block, int seite) {
   VM_Verbindung vm;
-  Fill_VM_Verbindung(block, seite, &vm);
+  Fill_VM_Verbindung(dialog.Werte, block, seite, &vm);
   VM_Ergebnis erg{};
-  const int fehler = Calc_VM_Verbindung(vm, &erg);
-  const Farben& f = Die_Farben();
+  const int fehler = Calc_VM_Verbindung(vm, &erg, &dialog.Kataloge);
+  const Farben& f = dialog.Farben;
   if (fehler != 0) {
     Show_VM_Fehler(area, 0, 0, breite, hoehe, fehler);
     if (area >= 0 && Hat_VM_Meldung(fehler))
       Add_Wrapped_Text_to_Area(area, 12, hoehe - 135, breite - 60, hoehe - 68, kSchrift,
-                               _BLACK_CI, Get_VM_Meldung(fehler), 18);
+                               _BLACK_CI, Get_VM_Meldung(fehler).c_str(), 18);
     return fehler;
   }
 
-  const VM_Dialogwerte& w = VM_Arbeitswerte();
+  const VM_Dialogwerte& w = dialog.Werte;
   const bool tafel = block->Arbeit.Reihen_fest == 0;
   const Reihen r = Reihengeometrie(*block, erg.Abstaende1, erg.Abstaende2, w.Reihen);
   double a_1[6], a_2[6];
@@ -126,7 +127,7 @@ int Fill_VM_Ergebnis(int area, int breite, int hoehe, VM_Dialogdaten* block, int
   if (tafel) Add_Text_to_Area(area, 130, y2, "Rippen", kSchrift, _BLACK_CI, 0);
 
   if (code != 0)
-    Add_Text_to_Area(area, 10, hoehe - 93, Get_VM_Fehlermeldung(code), kSchrift, _BLACK_CI, 0);
+    Add_Text_to_Area(area, 10, hoehe - 93, Get_VM_Fehlermeldung(code).c_str(), kSchrift, _BLACK_CI, 0);
 
   // Spacing table: a1, a2, a3,c, a3,t, a4,c, a4,t.
   const double halbe_breite = 5.0 * block->Arbeit.Rippe_b1;  // half the width in mm
@@ -149,7 +150,7 @@ int Fill_VM_Ergebnis(int area, int breite, int hoehe, VM_Dialogdaten* block, int
 
   if (erg.Meldung != 0)
     Add_Wrapped_Text_to_Area(area, 423, hoehe - 153, breite - 63, hoehe - 68, kSchrift, _BLACK_CI,
-                             Get_VM_Meldung(erg.Meldung), 18);
+                             Get_VM_Meldung(erg.Meldung).c_str(), 18);
   return code;
 }
 

@@ -1,5 +1,7 @@
 // The error display of the fastener dialog: a picture and the text of the
 // code inside the page, or a host message when the dialog has no view area.
+#include <string>
+
 #include "common/viewarea.h"
 #include "host/velkwin.h"
 #include "timber/fastener_dialog/vm_dialog.h"
@@ -13,16 +15,16 @@ void Add_VM_Fehlertext(int area, int x, int y, const char* text, int font) {
 
 void Show_VM_Fehler(int area, int x1, int /*y1*/, int x2, int y2, int code) {
   if (code == 0) return;
-  const char* text = Get_VM_Fehlermeldung(code);
+  const std::string text = Get_VM_Fehlermeldung(code);
   if (area >= 0) {
     Add_Picture_to_Area(area, "Errors.bmp", x1, y2 - 190, x2 - 32, y2 - 67,
                         Get_Area_Background(area));
-    Add_VM_Fehlertext(area, x1 + 110, y2 - 157, text, 0x11000);
+    Add_VM_Fehlertext(area, x1 + 110, y2 - 157, text.c_str(), 0x11000);
     return;
   }
   Init_Message_();
   Set_Message_Title_("Fehler");
-  Fill_Message_(text != nullptr ? text : "unbekannter Fehler");
+  Fill_Message_(text.c_str());
   Draw_Message_();
 }
 

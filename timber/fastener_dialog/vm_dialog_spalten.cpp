@@ -24,7 +24,7 @@ constexpr int kListenzeilen = 4;  // options per sub-column of a list
 
 struct Art {
   int typ;
-  int (*laden)();
+  int (*laden)(VM_Kataloge&);
   const char* format_d;
   const char* bild;  // null: none
 };
@@ -52,9 +52,9 @@ bool Schraube_Katalog(int typ) { return typ >= VMT_SPAX_Senk_TG && typ <= VMT_AS
 // One list of options bound to an index: 20 pixels apart, a new sub-column
 // 85 pixels to the right after four entries; from the third sub-column on
 // it continues downwards. Answers the y below the list.
-int Liste(int area, int x, int y, const char* kopf, const std::vector<std::string>& texte,
-          int* index, int* aktiv) {
-  Bezeichnung(area, x - 20, y, kopf, nullptr, *aktiv != 0);
+int Liste(VM_Dialog& dialog, int area, int x, int y, const char* kopf,
+          const std::vector<std::string>& texte, int* index, int* aktiv) {
+  Bezeichnung(dialog, area, x - 20, y, kopf, nullptr, *aktiv != 0);
   const int y0 = y + kZeile;
   int y_max = y0;
   for (std::size_t i = 0; i < texte.size(); ++i) {
@@ -76,12 +76,12 @@ std::string Format(const char* f, double v) {
 }
 
 // One dimension field with label, subscript and "mm".
-void Feld(int area, int x, int y, const char* text, const char* index, double* wert,
-          const char* format, int* aktiv) {
+void Feld(VM_Dialog& dialog, int area, int x, int y, const char* text, const char* index,
+          double* wert, const char* format, int* aktiv) {
   const bool an = *aktiv != 0;
-  Bezeichnung(area, x, y, text, index, an);
+  Bezeichnung(dialog, area, x, y, text, index, an);
   Add_Float_to_Area(area, x + 25, y, wert, format, kSchrift, _BLACK_CI, aktiv);
-  Add_Text_to_Area(area, x + 70, y, "mm", kSchrift, an ? _BLACK_CI : Die_Farben().Grau, 0);
+  Add_Text_to_Area(area, x + 70, y, "mm", kSchrift, an ? _BLACK_CI : dialog.Farben.Grau, 0);
 }
 
 struct Feldangabe {
@@ -94,19 +94,19 @@ struct Feldangabe {
 
 // The check box "freie Parameter" (active by `box`) and below it the
 // dimension fields, two to a line: `links` at xl, `rechts` at xr.
-void Freie_Parameter_und_Felder(int area, int x, int xl, int xr, int y, int* box,
-                                std::initializer_list<Feldangabe> links,
+void Freie_Parameter_und_Felder(VM_Dialog& dialog, int area, int x, int xl, int xr, int y,
+                                int* box, std::initializer_list<Feldangabe> links,
                                 std::initializer_list<Feldangabe> rechts) {
   Add_Check_Box_to_Area(area, x, y, "freie Parameter", kSchrift, _BLACK_CI,
-                        &VM_Arbeitswerte().Frei_Parameter, box);
+                        &dialog.Werte.Frei_Parameter, box);
   y += kZeile + 5;
   int yl = y, yr = y;
   for (const Feldangabe& f : links) {
-    Feld(area, xl, yl, f.text, f.index, f.wert, f.format, f.aktiv);
+    Feld(dialog, area, xl, yl, f.text, f.index, f.wert, f.format, f.aktiv);
     yl += kZeile;
   }
   for (const Feldangabe& f : rechts) {
-    Feld(area, xr, yr, f.text, f.index, f.wert, f.format, f.aktiv);
+    Feld(dialog, area, xr, yr, f.text, f.index, f.wert, f.format, f.aktiv);
     yr += kZeile;
   }
 }
@@ -116,10 +116,10 @@ void Mindestzugfestigkeit(int, double* wert) {
   if (wert != nullptr && *wert <= 100.0) *wert = 100.0;
 }
 
-int Fu_Zeile(int area, int x, int y) {
-  VM_Dialogwerte& w = VM_Arbeitswerte();
-  Bezeichnung(area, x, y, "f", "uk", true);
-  Add_Float_to_Area(area, x + 32, y, &w.fu, "%5.0f", kSchrift, _BLACK_CI, &Die_Aktivitaet().immer);
+int Fu_Zeile(VM_Dialog& dialog, int area, int x, int y) {
+  VM_Dialogwerte& w = dialog.Werte;
+  Bezeichnung(dialog, area, x, y, "f", "uk", true);
+  Add_Float_to_Area(area, x + 32, y, &w.fu, "%5.0f", kSchrift, _BLACK_CI, &dialog.Aktiv.immer);
   Set_Item_Callback(area, Mindestzugfestigkeit);
   Add_Text_to_Area(area, x + 77, y, "N/mm2", kSchrift, _BLACK_CI, 0);
   return y + kZeile + 5;
@@ -129,10 +129,11 @@ int Fu_Zeile(int area, int x, int y) {
 // kind of the countersunk ASSY washer), `auto_fest` the kinds whose
 // "automatisch" is forced on and inactive, `auto_immer` the kinds whose
 // d_u always comes from the table.
-int Scheibe(int area, int x, int y, int art, bool auto_fest, bool auto_immer, bool mit_art) {
-  VM_Dialogwerte& w = VM_Arbeitswerte();
-  Aktiv& a = Die_Aktivitaet();
-  const Farben& f = Die_Farben();
+int Scheibe(VM_Dialog& dialog, int area, int x, int y, int art, bool auto_fest, bool auto_immer,
+            bool mit_art) {
+  VM_Dialogwerte& w = dialog.Werte;
+  Aktiv& a = dialog.Aktiv;
+  const Farben& f = dialog.Farben;
   a.scheibe = w.Scheibe != 0 ? 1 : 0;
   const bool auto_vorher = w.Scheibe_auto != 0;
   if (auto_fest || auto_immer) w.Scheibe_auto = 1;
@@ -152,7 +153,7 @@ int Scheibe(int area, int x, int y, int art, bool auto_fest, bool auto_immer, bo
   // d_u is typed only while "automatisch" is off (and no kind forces it).
   a.du = (!auto_vorher && !auto_fest && !auto_immer) ? 1 : 0;
   a.auto_box = auto_fest ? 0 : (auto_immer ? a.scheibe : 1);
-  Bezeichnung(area, x - 15, y, "d", "u", a.scheibe != 0);
+  Bezeichnung(dialog, area, x - 15, y, "d", "u", a.scheibe != 0);
   Add_Float_to_Area(area, x + 10, y, &w.Scheibe_du, "%5.1f", kSchrift, _BLACK_CI, &a.du);
   Add_Text_to_Area(area, x + 55, y, "mm", kSchrift, a.scheibe ? _BLACK_CI : f.Grau, 0);
   Add_Check_Box_to_Area(area, x + 110, y, "automatisch", kSchrift, _BLACK_CI, &w.Scheibe_auto,
@@ -171,23 +172,24 @@ int Scheibe(int area, int x, int y, int art, bool auto_fest, bool auto_immer, bo
 constexpr int kHinweisschrift = 0x1001;
 constexpr int kHinweiszeile = 13;
 
-int Hinweis(int area, int x_spalte, int x_rechts, int y, int code, bool aktiv) {
+int Hinweis(const VM_Dialog& dialog, int area, int x_spalte, int x_rechts, int y, int code,
+            bool aktiv) {
   const int zeilen = Add_Wrapped_Text_to_Area(area, x_spalte + 25, y, x_rechts, y + 200,
                                               kHinweisschrift,
-                                              aktiv ? _BLACK_CI : Die_Farben().Grau,
-                                              Get_VM_Meldung(code), kHinweiszeile);
+                                              aktiv ? _BLACK_CI : dialog.Farben.Grau,
+                                              Get_VM_Meldung(code).c_str(), kHinweiszeile);
   return y + kHinweiszeile * zeilen + 3;
 }
 
 // Column 2.
-void Spalte2(int area, int cw, int y_bild, const VM_Dialogdaten* /*block*/) {
-  VM_Dialogwerte& w = VM_Arbeitswerte();
-  Aktiv& a = Die_Aktivitaet();
+void Spalte2(VM_Dialog& dialog, int area, int cw, int y_bild, const VM_Dialogdaten* /*block*/) {
+  VM_Dialogwerte& w = dialog.Werte;
+  Aktiv& a = dialog.Aktiv;
   const Art* art = Art_von(w.Typ);
   if (art == nullptr) return;  // a kind the page does not offer: no columns
   const int typ = w.Typ;
-  art->laden();
-  const VM_Katalog* kat = Get_VM_Katalog(typ);
+  art->laden(dialog.Kataloge);
+  const VM_Katalog* kat = Get_VM_Katalog(dialog.Kataloge, typ);
 
   // Forced switches.
   if (typ == VMT_SPAX_Senk_TG || typ == VMT_SPAX_Teller_TG || typ == VMT_SPAX_Senk_VG ||
@@ -211,8 +213,8 @@ void Spalte2(int area, int cw, int y_bild, const VM_Dialogdaten* /*block*/) {
   for (int j = 0; j < satz.n_l; ++j) laengen.push_back(Format("%.0lf mm", satz.l[j]));
   const int x = cw + 35;
   int y = 75;
-  y = Liste(area, x, y, "Durchmesser", durchmesser, &w.Katalogsatz, &a.katalog);
-  y = Liste(area, x, y, "Länge", laengen, &w.Katalogwert, &a.katalog);
+  y = Liste(dialog, area, x, y, "Durchmesser", durchmesser, &w.Katalogsatz, &a.katalog);
+  y = Liste(dialog, area, x, y, "Länge", laengen, &w.Katalogwert, &a.katalog);
 
   // Values of the catalogue.
   const int j = w.Katalogwert;
@@ -247,14 +249,14 @@ void Spalte2(int area, int cw, int y_bild, const VM_Dialogdaten* /*block*/) {
   // The picture in column 1.
   if (art->bild != nullptr)
     Add_Picture_to_Area(area, art->bild, 40, y_bild, 40 + 153, y_bild + 100,
-                        Die_Farben().Hintergrund);
+                        dialog.Farben.Hintergrund);
 
   const int xl = cw + 15;       // left field's label
   const int xr = cw + 135;      // right field's label
   a.frei_oder_ohne_dk = (a.frei || !(satz.dk > 0.0)) ? 1 : 0;
   auto felder = [&](int* box, std::initializer_list<Feldangabe> links,
                     std::initializer_list<Feldangabe> rechts) {
-    Freie_Parameter_und_Felder(area, x, xl, xr, y, box, links, rechts);
+    Freie_Parameter_und_Felder(dialog, area, x, xl, xr, y, box, links, rechts);
   };
   switch (typ) {
     case VMT_Nagel:
@@ -264,20 +266,20 @@ void Spalte2(int area, int cw, int y_bild, const VM_Dialogdaten* /*block*/) {
              {{"d", "k", &w.dk, "%5.1f", &a.frei}, {"l", "ef", &w.l_ef, "%5.1f", &a.l_ef}});
       break;
     case VMT_Klammer:
-      Bezeichnung(area, xl, y, "Klammerrücken-Faserwinkel ╗", nullptr, true);
+      Bezeichnung(dialog, area, xl, y, "Klammerrücken-Faserwinkel ╗", nullptr, true);
       y += kZeile;
       Add_Float_to_Area(area, xl + 25, y, &w.Klammerwinkel, "%4.1f", kSchrift, _BLACK_CI,
                         &a.immer);
       Add_Text_to_Area(area, xl + 65, y, "°", kSchrift, _BLACK_CI, 0);
       y += kZeile + 5;
-      y = Fu_Zeile(area, xl, y);
+      y = Fu_Zeile(dialog, area, xl, y);
       felder(&a.immer, {{"d", nullptr, &w.d, "%5.2f", &a.frei}, {"l", nullptr, &w.l, "%5.1f", &a.frei}},
              {{"b", "r", &w.dk, "%5.1f", &a.frei_oder_ohne_dk},
               {"l", "ef", &w.l_ef, "%5.1f", &a.immer}});
       break;
     case VMT_Schraube_1A:
-      y = Fu_Zeile(area, xl, y);
-      y = Scheibe(area, x, y, 0, false, false, false);
+      y = Fu_Zeile(dialog, area, xl, y);
+      y = Scheibe(dialog, area, x, y, 0, false, false, false);
       felder(&a.immer, {{"d", nullptr, &w.d, "%5.1f", &a.frei}, {"l", nullptr, &w.l, "%5.1f", &a.frei}},
              {{"d", "1", &w.d1, "%5.1f", &a.frei_oder_ohne_dk},
               {"d", "k", &w.dk, "%5.1f", &a.frei_oder_ohne_dk},
@@ -285,7 +287,7 @@ void Spalte2(int area, int cw, int y_bild, const VM_Dialogdaten* /*block*/) {
       break;
     case VMT_SPAX_Senk_TG:
     case VMT_SPAX_Senk_VG:
-      Scheibe(area, x, y, 3, true, false, false);
+      Scheibe(dialog, area, x, y, 3, true, false, false);
       break;
     case VMT_SPAX_Teller_TG:
       felder(&a.nie,
@@ -295,13 +297,13 @@ void Spalte2(int area, int cw, int y_bild, const VM_Dialogdaten* /*block*/) {
              {{"d", "1", &w.d1, "%5.1f", &a.nie}, {"d", "k", &w.dk, "%5.1f", &a.nie}});
       break;
     case VMT_ASSY_VG_Zylinder:
-      Scheibe(area, x, y, 0, false, true, false);
+      Scheibe(dialog, area, x, y, 0, false, true, false);
       break;
     case VMT_ASSY_VG_Senk:
-      Scheibe(area, x, y, -1, false, true, true);
+      Scheibe(dialog, area, x, y, -1, false, true, true);
       break;
     case VMT_Sondernagel_1A:
-      y = Fu_Zeile(area, xl, y);
+      y = Fu_Zeile(dialog, area, xl, y);
       felder(&a.immer, {{"d", nullptr, &w.d, "%5.1f", &a.frei}, {"l", nullptr, &w.l, "%5.1f", &a.frei}},
              {{"d", "k", &w.dk, "%5.1f", &a.frei}, {"l", "ef", &w.l_ef, "%5.1f", &a.frei}});
       break;
@@ -311,9 +313,10 @@ void Spalte2(int area, int cw, int y_bild, const VM_Dialogdaten* /*block*/) {
 }
 
 // Column 3.
-void Spalte3(int area, int cw, int breite, const VM_Dialogdaten* block, int seite) {
-  VM_Dialogwerte& w = VM_Arbeitswerte();
-  Aktiv& a = Die_Aktivitaet();
+void Spalte3(VM_Dialog& dialog, int area, int cw, int breite, const VM_Dialogdaten* block,
+             int seite) {
+  VM_Dialogwerte& w = dialog.Werte;
+  Aktiv& a = dialog.Aktiv;
   const int typ = w.Typ;
   if (Art_von(typ) == nullptr) return;
   const bool ec = VM_EC_Modus() != 0;
@@ -334,11 +337,11 @@ void Spalte3(int area, int cw, int breite, const VM_Dialogdaten* block, int seit
   auto seil = [&](const char* text, int hinweis) {
     Add_Check_Box_to_Area(area, x, y, text, kSchrift, _BLACK_CI, &w.Seilwirkung, &a.seilwirkung);
     y += 17;
-    y = Hinweis(area, xs, breite, y, hinweis, a.seilwirkung != 0);
+    y = Hinweis(dialog, area, xs, breite, y, hinweis, a.seilwirkung != 0);
   };
   auto dicke = [&]() {
     box(mindestdicke, &w.Mindestdicke, &a.immer);
-    y = Hinweis(area, xs, breite, y, 1018, true);
+    y = Hinweis(dialog, area, xs, breite, y, 1018, true);
   };
 
   switch (typ) {
@@ -379,7 +382,7 @@ void Spalte3(int area, int cw, int breite, const VM_Dialogdaten* block, int seit
         if (!a.vorgebohrt) w.Vorgebohrt = 0;
         box("vorgebohrt mit d > d Kern", &w.Vorgebohrt, &a.vorgebohrt);
         box("vorgebohrt mit d ¾ d Kern", &w.Vorgebohrt_Kern, &a.immer);
-        y = Hinweis(area, xs, breite, y, 1012, true);
+        y = Hinweis(dialog, area, xs, breite, y, 1012, true);
       }
       const bool blech = material1 == HMT_Stahlblech;
       const char* text = blech ? (ec ? "Fv,Rk gemäß 8.2.2 erhöhen" : "Rk gemäß 12.5.4 (3) erhöhen")
@@ -395,9 +398,10 @@ void Spalte3(int area, int cw, int breite, const VM_Dialogdaten* block, int seit
 
 }  // namespace
 
-void Fill_VM_Spalten(int area, int cw, int breite, int y_bild, VM_Dialogdaten* block, int seite) {
-  Spalte2(area, cw, y_bild, block);
-  Spalte3(area, cw, breite, block, seite);
+void Fill_VM_Spalten(VM_Dialog& dialog, int area, int cw, int breite, int y_bild,
+                     VM_Dialogdaten* block, int seite) {
+  Spalte2(dialog, area, cw, y_bild, block);
+  Spalte3(dialog, area, cw, breite, block, seite);
 }
 
 }  // namespace kuvo::timber::vm_dialog

@@ -6,11 +6,6 @@
 
 namespace kuvo::timber {
 
-VM_Dialogwerte& VM_Arbeitswerte() {
-  static VM_Dialogwerte werte{};
-  return werte;
-}
-
 namespace {
 
 int Seite(int seite) { return seite == 1 ? 1 : 0; }
@@ -92,8 +87,7 @@ int Map_VM_Untertyp(int typ, int kopf, int gewinde) {
   return kVM_Untertyp_ungueltig;
 }
 
-void Load_VM_Dialogwerte(const VM_Dialogdaten* block, int seite) {
-  VM_Dialogwerte& w = VM_Arbeitswerte();
+void Load_VM_Dialogwerte(VM_Dialogwerte& w, const VM_Dialogdaten* block, int seite) {
   if (block == nullptr) return;
   Felder<false>(*block, w, Seite(seite));
   if (Is_Sondernagel(w.Typ)) w.Typ = VMT_Sondernagel_1A;
@@ -101,10 +95,9 @@ void Load_VM_Dialogwerte(const VM_Dialogdaten* block, int seite) {
   if (w.l_ef <= 1.0) w.l_ef = w.l / 4.0;
 }
 
-void Store_VM_Dialogwerte(VM_Dialogdaten* block, int seite) {
+void Store_VM_Dialogwerte(const VM_Dialogwerte& w, VM_Dialogdaten* block, int seite) {
   if (block == nullptr) return;
   const int s = Seite(seite);
-  VM_Dialogwerte& w = VM_Arbeitswerte();
   Felder<true>(*block, w, s);
   block->Typ[s] = Map_VM_Untertyp(w.Typ, w.Kopf, w.Gewinde);
   // The side just stored wins: copying 0 → 1 and then 1 → 0 would throw
@@ -122,11 +115,11 @@ double Set_VM_gammaM(VM_Dialogdaten* block, int seite) {
   return Get_gammaM_Material(static_cast<signed char>(art), a.Beplankung_Guete[s], 0);
 }
 
-int Fill_VM_Verbindung(VM_Dialogdaten* block, int seite, VM_Verbindung* vm) {
+int Fill_VM_Verbindung(const VM_Dialogwerte& w, VM_Dialogdaten* block, int seite,
+                       VM_Verbindung* vm) {
   std::memset(vm, 0, sizeof *vm);
   const int s = Seite(seite);
   const double gammaM_Beplankung = Set_VM_gammaM(block, s);
-  const VM_Dialogwerte& w = VM_Arbeitswerte();
   const VM_Arbeitsdaten& a = block->Arbeit;
   const bool frei = a.Beplankung_Guete[s] == kHolz_Frei_Code;
 

@@ -31,15 +31,15 @@ void Blechabstaende(double d, int lochspiel, double* a) {
   for (int i = 2; i < 6; ++i) a[i] = e1;
 }
 
-void Mindestabstaende(const VM_Verbindung& vm, const VM_Ergebnis& erg, double* a1, double* a2,
-                      int* regel1, int* regel2) {
+void Mindestabstaende(const VM_Verbindung& vm, const VM_Kataloge* kataloge,
+                      const VM_Ergebnis& erg, double* a1, double* a2, int* regel1, int* regel2) {
   const int m1 = vm.Material1;
   const int m2 = vm.Material2;
   const int m2_kern = Blech(m1) ? HMT_Stahlblech : m2;
   *regel1 = *regel2 = 0;
   if (Is_Duebel_besonderer_Bauart(vm.Typ)) {
     const double dc = vm.Typ == VMT_Scheibenduebel_B1
-                          ? Get_Duebel_Katalog_Wert(VMT_Scheibenduebel_B1, vm.Katalogsatz, "dc")
+                          ? Get_Duebel_Katalog_Wert(kataloge, VMT_Scheibenduebel_B1, vm.Katalogsatz, "dc")
                           : vm.d_Duebelbolzen;
     if (Blech(m1)) {
       Blechabstaende(dc, vm.Lochspiel, a1);
@@ -378,8 +378,8 @@ int Abscheren_Stabduebel(VM_Verbindung* vm, bool nur_blech1, VM_Ergebnis* erg) {
 }
 
 // Ring and shear-plate connectors (EN 1995-1-1 8.9; DIN 1052 13.2).
-void Ringduebel(const VM_Verbindung& v, VM_Ergebnis* erg) {
-  const double he = Get_Duebel_Katalog_Wert(v.Typ, v.Katalogsatz, "he");
+void Ringduebel(const VM_Verbindung& v, const VM_Kataloge* kataloge, VM_Ergebnis* erg) {
+  const double he = Get_Duebel_Katalog_Wert(kataloge, v.Typ, v.Katalogsatz, "he");
   if (v.Typ == VMT_Ringduebel_A1) {
     const double k1 = Calc_kalpha_Duebel(v.d, v.alpha1);
     const double k2 = Calc_kalpha_Duebel(v.d, v.alpha2);
@@ -395,13 +395,13 @@ void Ringduebel(const VM_Verbindung& v, VM_Ergebnis* erg) {
 
 // Toothed-plate connectors with their bolt (EN 1995-1-1 8.10; DIN 1052
 // 13.3): the bolt part as a bolt of the connector bolt diameter.
-int Zahnplatte(const VM_Verbindung& v, VM_Ergebnis* erg) {
-  const double he = Get_Duebel_Katalog_Wert(v.Typ, v.Katalogsatz, "he");
+int Zahnplatte(const VM_Verbindung& v, const VM_Kataloge* kataloge, VM_Ergebnis* erg) {
+  const double he = Get_Duebel_Katalog_Wert(kataloge, v.Typ, v.Katalogsatz, "he");
   VM_Verbindung bolzen = v;
   bolzen.Typ = VMT_Bolzen;
   bolzen.d = v.d_Duebelbolzen;
   const int code = Abscheren_Stabduebel(&bolzen, true, erg);
-  const double dc = Get_VM_Katalog_Erstwert(v.Typ, v.Katalogsatz);
+  const double dc = Get_VM_Katalog_Erstwert(kataloge, v.Typ, v.Katalogsatz);
   if (Blech(v.Material1)) {
     erg->Rk_Duebel =
         Calc_Scheibenduebel_C_Rk_t2(v.Typ, dc, v.d_Duebelbolzen, he, v.t2, erg->rho_k2, erg);
@@ -423,10 +423,10 @@ double Get_gammaM_Verbindung(VM_Verbindung vm, int modus) {
   return block != nullptr ? block->GammaM_Verbindungen : 1.3;
 }
 
-int Calc_VM_Verbindung(VM_Verbindung vm, VM_Ergebnis* erg) {
+int Calc_VM_Verbindung(VM_Verbindung vm, VM_Ergebnis* erg, const VM_Kataloge* kataloge) {
   Copy_VM_ASSY_Benutzer(&vm);
   Copy_VM_SPAX_Benutzer(&vm);
-  if (const int c = Check_VM_Verbindung(vm); c != 0) return c;
+  if (const int c = Check_VM_Verbindung(vm, kataloge); c != 0) return c;
   *erg = VM_Ergebnis{};
   const Holzwerkstoff_Frei frei = VM_Frei_Kopie(vm);
   Get_Material_Rohdichte(vm.Material1, vm.Guete1, vm.t1, &erg->rho_k1, &frei);
@@ -435,7 +435,7 @@ int Calc_VM_Verbindung(VM_Verbindung vm, VM_Ergebnis* erg) {
     vm.Verfahren = 1;
     vm.fu = 600.0;
   }
-  Mindestabstaende(vm, *erg, erg->Abstaende1, erg->Abstaende2, &erg->Abstandsregel1,
+  Mindestabstaende(vm, kataloge, *erg, erg->Abstaende1, erg->Abstaende2, &erg->Abstandsregel1,
                    &erg->Abstandsregel2);
   erg->Kser = Calc_VM_Kser(vm.Typ, vm.Vorgebohrt, vm.d, vm.Material1, vm.Guete1, vm.t1,
                            vm.Material2, vm.Guete2, vm.t2, &frei);
@@ -472,9 +472,9 @@ int Calc_VM_Verbindung(VM_Verbindung vm, VM_Ergebnis* erg) {
   } else if (typ == VMT_Stabduebel || typ == VMT_Bolzen) {
     code = Abscheren_Stabduebel(&vm, false, erg);
   } else if (typ == VMT_Ringduebel_A1 || typ == VMT_Scheibenduebel_B1) {
-    Ringduebel(vm, erg);
+    Ringduebel(vm, kataloge, erg);
   } else if (Is_VM_Zahnplatte(typ)) {
-    code = Zahnplatte(vm, erg);
+    code = Zahnplatte(vm, kataloge, erg);
   }
   if (code > 0) return code;
 

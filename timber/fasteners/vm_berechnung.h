@@ -3,6 +3,7 @@
 // partial factor of the lateral capacity.
 #pragma once
 
+#include "timber/fasteners/vm_katalog.h"
 #include "timber/fasteners/vm_verbindung.h"
 
 namespace kuvo::timber {
@@ -13,8 +14,10 @@ constexpr int kVM_Fehler_Duebel_ohne_Katalog = 84;
 constexpr int kVM_Fehler_Typ_undefiniert = 85;
 
 // 0 when the connection may be calculated, else the error code of the first
-// rule of use that fails (texts: Get_VM_Fehlermeldung).
-int Check_VM_Verbindung(VM_Verbindung vm);
+// rule of use that fails (texts: Get_VM_Fehlermeldung). The connector values
+// come from the catalogues handed in; without them (null) a connector has
+// none and is refused (84).
+int Check_VM_Verbindung(VM_Verbindung vm, const VM_Kataloge* kataloge = nullptr);
 // The rules of the ASSY and SPAX approvals; 0 for every other type.
 int Check_VM_ASSY_Schraube(VM_Verbindung vm);
 int Check_VM_SPAX_Schraube(VM_Verbindung vm);
@@ -27,6 +30,8 @@ double Get_gammaM_Verbindung(VM_Verbindung vm, int modus);
 // lateral capacity, connector capacity, design values and totals). 0 when
 // erg holds a complete calculation; a validation error leaves *erg as it
 // was; the codes 6, 7 and 8 leave it partly written. erg must not be null.
-int Calc_VM_Verbindung(VM_Verbindung vm, VM_Ergebnis* erg);
+// The connector values come from the catalogues handed in (null: none).
+int Calc_VM_Verbindung(VM_Verbindung vm, VM_Ergebnis* erg,
+                       const VM_Kataloge* kataloge = nullptr);
 
 }  // namespace kuvo::timber

@@ -40,16 +40,11 @@ const Datei kDateien[K_Anzahl] = {
     {"\\ec5_sondernagel.dat", 2, Liste::Paare},
 };
 
-VM_Katalog g_kataloge[K_Anzahl];
+static_assert(K_Anzahl == kVM_Katalog_Dateien);
 
-// Connector tables of the codes 25-28, 31-33 (filled only by
-// Set_Duebel_Tabelle) and the dowel and bolt lists (no file gives them: they
-// are empty).
-struct Duebel_Tabelle {
-  std::int32_t Anzahl;
-  Duebel_Katalogsatz Satz[kVM_Katalog_Max];
-};
-Duebel_Tabelle g_duebel[7];
+// The dowel and bolt lists (no file gives them: they are empty). The
+// connector tables of the codes 25-28, 31-33 are the catalogue object's,
+// filled only by Set_Duebel_Tabelle.
 struct Durchmesser_Liste {
   std::int32_t Anzahl;
   double d[kVM_Katalog_Max];
@@ -73,17 +68,23 @@ int Katalog_von(int code) {
   return -1;
 }
 
-Duebel_Tabelle* Duebel_von(int code) {
+// Index of a connector code's table; -1 for other codes.
+int Duebel_Index(int code) {
   switch (code) {
-    case 25: return &g_duebel[0];
-    case 26: return &g_duebel[1];
-    case 27: return &g_duebel[2];
-    case 28: return &g_duebel[3];
-    case 31: return &g_duebel[4];
-    case 32: return &g_duebel[5];
-    case 33: return &g_duebel[6];
-    default: return nullptr;
+    case 25: return 0;
+    case 26: return 1;
+    case 27: return 2;
+    case 28: return 3;
+    case 31: return 4;
+    case 32: return 5;
+    case 33: return 6;
+    default: return -1;
   }
+}
+
+const Duebel_Tabelle* Duebel_von(const VM_Kataloge& kataloge, int code) {
+  const int i = Duebel_Index(code);
+  return i < 0 ? nullptr : &kataloge.Duebel[i];
 }
 
 const Durchmesser_Liste* Liste_von(int code) {
@@ -101,11 +102,10 @@ int Begrenzt(int n, const char* datei) {
 }
 
 // A damaged catalogue file is an installation fault: said once per file and
-// process.
-bool g_gemeldet[K_Anzahl] = {};
-void Katalog_Fehler(int kat, const char* datei, const std::string& was) {
-  if (g_gemeldet[kat]) return;
-  g_gemeldet[kat] = true;
+// catalogue object.
+void Katalog_Fehler(VM_Kataloge& kataloge, int kat, const char* datei, const std::string& was) {
+  if (kataloge.Gemeldet[kat]) return;
+  kataloge.Gemeldet[kat] = true;
   while (*datei == '\\' || *datei == '/') ++datei;  // the name without the folder separator
   std::fprintf(stderr, "%s: %s\n", datei, was.c_str());
   Show_User_Message("Installationsfehler",
@@ -223,8 +223,8 @@ bool Satz_Lesen(FILE* f, const std::string& zeile, const Datei& datei, int forma
   return true;
 }
 
-int Laden(int kat) {
-  VM_Katalog& k = g_kataloge[kat];
+int Laden(VM_Kataloge& kataloge, int kat) {
+  VM_Katalog& k = kataloge.Katalog[kat];
   if (k.Geladen) return 1;
   const Datei& datei = kDateien[kat];
   const std::string pfad = std::string(CurOb_Privat_Datapath_()) + datei.name;
@@ -253,7 +253,7 @@ int Laden(int kat) {
       // The file ends before the records its head announces: the catalogue
       // is damaged. Its indices would point to other fasteners, so it is
       // not taken (the records keep their stored diameter and length).
-      Katalog_Fehler(kat, datei.name,
+      Katalog_Fehler(kataloge, kat, datei.name,
                      std::to_string(k.Anzahl) + " Einträge angekündigt, die Datei endet nach Eintrag " +
                          std::to_string(i));
       k = VM_Katalog{};
@@ -263,7 +263,8 @@ int Laden(int kat) {
     const bool gut = Satz_Lesen(zu.f, satzzeile, datei, k.Format, s);
     k.Satz[i] = s;
     if (!gut) {
-      Katalog_Fehler(kat, datei.name, "Eintrag " + std::to_string(i + 1) + " nicht lesbar");
+      Katalog_Fehler(kataloge, kat, datei.name,
+                     "Eintrag " + std::to_string(i + 1) + " nicht lesbar");
       k = VM_Katalog{};
       return 0;
     }
@@ -272,10 +273,10 @@ int Laden(int kat) {
   return 1;
 }
 
-const VM_Katalogsatz* Satz(int code, int i) {
+const VM_Katalogsatz* Satz(const VM_Kataloge& kataloge, int code, int i) {
   const int kat = Katalog_von(code);
   if (kat < 0) return nullptr;
-  const VM_Katalog& k = g_kataloge[kat];
+  const VM_Katalog& k = kataloge.Katalog[kat];
   if (i < 0 || i >= k.Anzahl || i >= kVM_Katalog_Max) return nullptr;
   return &k.Satz[i];
 }
@@ -300,19 +301,19 @@ int Read_Katalog_Zeile(FILE* file, std::string& line) {
   }
 }
 
-int Read_EC5_Nagel_Dat() { return Laden(K_Nagel); }
-int Read_EC5_Klammer_Dat() { return Laden(K_Klammer); }
-int Read_EC5_Schraube_Dat() { return Laden(K_Schraube); }
-int Read_EC5_Assy_Plus_VG_Z_Dat() { return Laden(K_Assy_Z); }
-int Read_EC5_Assy_Plus_VG_S_Dat() { return Laden(K_Assy_S); }
-int Read_EC5_Spax_S_VG_Dat() { return Laden(K_Spax_S_VG); }
-int Read_EC5_Spax_T_TG_Dat() { return Laden(K_Spax_T_TG); }
-int Read_EC5_Spax_S_TG_Dat() { return Laden(K_Spax_S_TG); }
-int Read_EC5_Sondernagel_Dat() { return Laden(K_Sondernagel); }
+int Read_EC5_Nagel_Dat(VM_Kataloge& k) { return Laden(k, K_Nagel); }
+int Read_EC5_Klammer_Dat(VM_Kataloge& k) { return Laden(k, K_Klammer); }
+int Read_EC5_Schraube_Dat(VM_Kataloge& k) { return Laden(k, K_Schraube); }
+int Read_EC5_Assy_Plus_VG_Z_Dat(VM_Kataloge& k) { return Laden(k, K_Assy_Z); }
+int Read_EC5_Assy_Plus_VG_S_Dat(VM_Kataloge& k) { return Laden(k, K_Assy_S); }
+int Read_EC5_Spax_S_VG_Dat(VM_Kataloge& k) { return Laden(k, K_Spax_S_VG); }
+int Read_EC5_Spax_T_TG_Dat(VM_Kataloge& k) { return Laden(k, K_Spax_T_TG); }
+int Read_EC5_Spax_S_TG_Dat(VM_Kataloge& k) { return Laden(k, K_Spax_S_TG); }
+int Read_EC5_Sondernagel_Dat(VM_Kataloge& k) { return Laden(k, K_Sondernagel); }
 
-double Get_VM_Katalog_Erstwert(int code, int i) {
-  if (const VM_Katalogsatz* s = Satz(code, i)) return s->d;
-  if (const Duebel_Tabelle* t = Duebel_von(code)) {
+double Get_VM_Katalog_Erstwert(const VM_Kataloge& kataloge, int code, int i) {
+  if (const VM_Katalogsatz* s = Satz(kataloge, code, i)) return s->d;
+  if (const Duebel_Tabelle* t = Duebel_von(kataloge, code)) {
     if (i < 0 || i >= t->Anzahl) return 0.0;
     return t->Satz[i].Wert[0];
   }
@@ -323,17 +324,17 @@ double Get_VM_Katalog_Erstwert(int code, int i) {
   return 0.0;
 }
 
-double Get_VM_Katalog_Wert(int code, int i, int j) {
-  const VM_Katalogsatz* s = Satz(code, i);
+double Get_VM_Katalog_Wert(const VM_Kataloge& kataloge, int code, int i, int j) {
+  const VM_Katalogsatz* s = Satz(kataloge, code, i);
   if (s == nullptr || j < 0 || j >= s->n_l) return 0.0;
   return s->l[j];
 }
 
-int Find_VM_Katalog_Satz(int code, double d) {
+int Find_VM_Katalog_Satz(const VM_Kataloge& kataloge, int code, double d) {
   int gefunden = 0;
   const int kat = Katalog_von(code);
   if (kat >= 0) {
-    const VM_Katalog& k = g_kataloge[kat];
+    const VM_Katalog& k = kataloge.Katalog[kat];
     for (int i = 0; i < k.Anzahl; ++i)
       if (std::fabs(k.Satz[i].d - d) < 0.001) gefunden = i;
   } else if (const Durchmesser_Liste* l = Liste_von(code)) {
@@ -343,8 +344,8 @@ int Find_VM_Katalog_Satz(int code, double d) {
   return gefunden;
 }
 
-int Find_VM_Katalog_Wertindex(int code, int i, double l) {
-  const VM_Katalogsatz* s = Satz(code, i);
+int Find_VM_Katalog_Wertindex(const VM_Kataloge& kataloge, int code, int i, double l) {
+  const VM_Katalogsatz* s = Satz(kataloge, code, i);
   if (s == nullptr) return 0;
   int gefunden = 0;
   for (int j = 0; j < s->n_l; ++j)
@@ -352,32 +353,36 @@ int Find_VM_Katalog_Wertindex(int code, int i, double l) {
   return gefunden;
 }
 
-double Get_Duebel_Katalog_Wert(int code, int i, const char* key) {
-  const Duebel_Tabelle* t = Duebel_von(code);
+double Get_Duebel_Katalog_Wert(const VM_Kataloge& kataloge, int code, int i, const char* key) {
+  const Duebel_Tabelle* t = Duebel_von(kataloge, code);
   if (t == nullptr || key == nullptr || i < 0 || i >= t->Anzahl) return 0.0;
   for (int k = 0; k < 19; ++k)
     if (std::strcmp(key, kDuebel_Schluessel[k]) == 0) return t->Satz[i].Wert[k];
   return 0.0;
 }
 
-int Set_Duebel_Tabelle(int code, const Duebel_Katalogsatz* saetze, int anzahl) {
-  Duebel_Tabelle* t = Duebel_von(code);
-  if (t == nullptr) return 0;
+double Get_VM_Katalog_Erstwert(const VM_Kataloge* kataloge, int code, int i) {
+  return kataloge != nullptr ? Get_VM_Katalog_Erstwert(*kataloge, code, i) : 0.0;
+}
+
+double Get_Duebel_Katalog_Wert(const VM_Kataloge* kataloge, int code, int i, const char* key) {
+  return kataloge != nullptr ? Get_Duebel_Katalog_Wert(*kataloge, code, i, key) : 0.0;
+}
+
+int Set_Duebel_Tabelle(VM_Kataloge& kataloge, int code, const Duebel_Katalogsatz* saetze,
+                       int anzahl) {
+  const int index = Duebel_Index(code);
+  if (index < 0) return 0;
+  Duebel_Tabelle* t = &kataloge.Duebel[index];
   if (saetze == nullptr || anzahl < 0) anzahl = 0;
   t->Anzahl = std::min(anzahl, kVM_Katalog_Max);
   for (int i = 0; i < t->Anzahl; ++i) t->Satz[i] = saetze[i];
   return 1;
 }
 
-const VM_Katalog* Get_VM_Katalog(int code) {
+const VM_Katalog* Get_VM_Katalog(const VM_Kataloge& kataloge, int code) {
   const int kat = Katalog_von(code);
-  return kat < 0 ? nullptr : &g_kataloge[kat];
-}
-
-void Reset_VM_Kataloge() {
-  for (VM_Katalog& k : g_kataloge) k = VM_Katalog{};
-  for (bool& g : g_gemeldet) g = false;
-  for (Duebel_Tabelle& t : g_duebel) t = Duebel_Tabelle{};
+  return kat < 0 ? nullptr : &kataloge.Katalog[kat];
 }
 
 }  // namespace kuvo::timber

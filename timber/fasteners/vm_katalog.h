@@ -1,9 +1,9 @@
 // The fastener catalogues: for each family of catalogue fasteners the
-// diameters that can be chosen and the lengths of each, read once per
-// process from nine text files in the private data folder
-// (CurOb_Privat_Datapath_ followed by "\ec5_nagel.dat" ...). Also the
-// connector tables and the dowel and bolt diameter lists, which no file
-// fills (they stay empty).
+// diameters that can be chosen and the lengths of each, read from nine text
+// files in the private data folder (CurOb_Privat_Datapath_ followed by
+// "\ec5_nagel.dat" ...) into a VM_Kataloge object that its owner keeps and
+// hands to the readers and lookups. Also the connector tables, which no
+// file fills, and the dowel and bolt diameter lists (they stay empty).
 //
 // File format (code page 850 text): lines beginning with "#" are comments
 // wherever they stand; the first other line holds the format number, the
@@ -49,18 +49,37 @@ struct Duebel_Katalogsatz {
   double Wert[20];
 };
 
+// The connector table of one connector code.
+struct Duebel_Tabelle {
+  std::int32_t Anzahl;
+  Duebel_Katalogsatz Satz[kVM_Katalog_Max];
+};
+
+constexpr int kVM_Katalog_Dateien = 9;  // catalogue files
+constexpr int kVM_Duebel_Tabellen = 7;  // connector codes 25-28, 31-33
+
+// The catalogues of one data folder and the connector tables. Its owner (the
+// timber wall types, a test) keeps it as long as the folder stands and hands
+// it down; a fresh object reads every file anew. A damaged file is reported
+// once per object.
+struct VM_Kataloge {
+  VM_Katalog Katalog[kVM_Katalog_Dateien]{};
+  bool Gemeldet[kVM_Katalog_Dateien]{};  // the file's damage has been reported
+  Duebel_Tabelle Duebel[kVM_Duebel_Tabellen]{};
+};
+
 // Loaders: 1 when the catalogue is loaded (now or before), 0 when this call
 // failed (a missing file, a line that does not read; the next call tries
 // again).
-int Read_EC5_Nagel_Dat();
-int Read_EC5_Klammer_Dat();
-int Read_EC5_Schraube_Dat();
-int Read_EC5_Assy_Plus_VG_Z_Dat();
-int Read_EC5_Assy_Plus_VG_S_Dat();
-int Read_EC5_Spax_S_VG_Dat();
-int Read_EC5_Spax_T_TG_Dat();
-int Read_EC5_Spax_S_TG_Dat();
-int Read_EC5_Sondernagel_Dat();
+int Read_EC5_Nagel_Dat(VM_Kataloge& kataloge);
+int Read_EC5_Klammer_Dat(VM_Kataloge& kataloge);
+int Read_EC5_Schraube_Dat(VM_Kataloge& kataloge);
+int Read_EC5_Assy_Plus_VG_Z_Dat(VM_Kataloge& kataloge);
+int Read_EC5_Assy_Plus_VG_S_Dat(VM_Kataloge& kataloge);
+int Read_EC5_Spax_S_VG_Dat(VM_Kataloge& kataloge);
+int Read_EC5_Spax_T_TG_Dat(VM_Kataloge& kataloge);
+int Read_EC5_Spax_S_TG_Dat(VM_Kataloge& kataloge);
+int Read_EC5_Sondernagel_Dat(VM_Kataloge& kataloge);
 
 // Reads lines until one does not begin with "#"; 1 with that line, 0 at
 // the end of the file (the line keeps its text).
@@ -68,22 +87,24 @@ int Read_Katalog_Zeile(FILE* file, std::string& line);
 
 // Lookups by fastener type code. Indices outside the loaded records or
 // lengths answer 0.0 or 0.
-double Get_VM_Katalog_Erstwert(int code, int i);
-double Get_VM_Katalog_Wert(int code, int i, int j);
-int Find_VM_Katalog_Satz(int code, double d);
-int Find_VM_Katalog_Wertindex(int code, int i, double l);
-double Get_Duebel_Katalog_Wert(int code, int i, const char* key);
+double Get_VM_Katalog_Erstwert(const VM_Kataloge& kataloge, int code, int i);
+double Get_VM_Katalog_Wert(const VM_Kataloge& kataloge, int code, int i, int j);
+int Find_VM_Katalog_Satz(const VM_Kataloge& kataloge, int code, double d);
+int Find_VM_Katalog_Wertindex(const VM_Kataloge& kataloge, int code, int i, double l);
+double Get_Duebel_Katalog_Wert(const VM_Kataloge& kataloge, int code, int i, const char* key);
+// The same for a connection calculation, which may have been handed no
+// catalogues (null): every connector table is then empty (0.0).
+double Get_VM_Katalog_Erstwert(const VM_Kataloge* kataloge, int code, int i);
+double Get_Duebel_Katalog_Wert(const VM_Kataloge* kataloge, int code, int i, const char* key);
 
 // The connector tables are not delivered with the program (no file): an
 // installation that has the values of its connectors, or a test, hands them
 // in here. At most 30 rows are taken; 0 when the code is not a connector.
-int Set_Duebel_Tabelle(int code, const Duebel_Katalogsatz* saetze, int anzahl);
+int Set_Duebel_Tabelle(VM_Kataloge& kataloge, int code, const Duebel_Katalogsatz* saetze,
+                       int anzahl);
 
 // The catalogue of a type code (null for codes without a file), for the
 // fastener dialog's lists.
-const VM_Katalog* Get_VM_Katalog(int code);
-
-// Forgets every loaded catalogue (a change of the data folder; tests).
-void Reset_VM_Kataloge();
+const VM_Katalog* Get_VM_Katalog(const VM_Kataloge& kataloge, int code);
 
 }  // namespace kuvo::timber

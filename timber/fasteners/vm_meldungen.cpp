@@ -1,7 +1,6 @@
 // Error and note texts of the connection calculation.
 #include "timber/fasteners/vm_meldungen.h"
 
-#include <cstring>
 #include <string>
 
 #include "timber/fasteners/vm_verbindung.h"
@@ -52,19 +51,8 @@ bool Is_Format(const char* text) {
   return false;
 }
 
-// Copies a formatted text into the function's buffer (cut to its size).
-template <std::size_t N>
-const char* Into(char (&puffer)[N], const std::string& text) {
-  const std::size_t n = text.size() < N - 1 ? text.size() : N - 1;
-  std::memcpy(puffer, text.data(), n);
-  puffer[n] = '\0';
-  return puffer;
-}
-
-template <std::size_t N>
-const char* Answer(char (&puffer)[N], const VM_Meldungstext* tabelle, int anzahl, int code,
-                   const char* ersatz) {
-  if (code == 0) return nullptr;
+std::string Answer(const VM_Meldungstext* tabelle, int anzahl, int code, const char* ersatz) {
+  if (code == 0) return {};
   if ((code == 1000 || code == 1001) && VM_EC_Modus() && VM_Nationale_Regeln() == 0)
     return " ";
   const VM_Meldungstext* zeile = Find_Text(tabelle, anzahl, code);
@@ -75,24 +63,20 @@ const char* Answer(char (&puffer)[N], const VM_Meldungstext* tabelle, int anzahl
     // never an earlier message.
     if (text == nullptr) text = VM_EC_Modus() ? zeile->din : zeile->ec;
   }
-  if (text == nullptr) {
-    return Into(puffer, ersatz + std::to_string(code));
-  }
+  if (text == nullptr) return ersatz + std::to_string(code);
   if (!Is_Format(text)) return text;
-  return Into(puffer, Format_Text(text, code));
+  return Format_Text(text, code);
 }
 
 }  // namespace
 
-const char* Get_VM_Fehlermeldung(int code) {
-  static char puffer[1000];
+std::string Get_VM_Fehlermeldung(int code) {
   if (code == 5) return "Verbindungsmittel zu kurz";
-  return Answer(puffer, kVM_Fehlertexte, kVM_Fehlertexte_Anzahl, code, "Fehler ");
+  return Answer(kVM_Fehlertexte, kVM_Fehlertexte_Anzahl, code, "Fehler ");
 }
 
-const char* Get_VM_Meldung(int code) {
-  static char puffer[1000];
-  return Answer(puffer, kVM_Meldungstexte, kVM_Meldungstexte_Anzahl, code, "Meldung ");
+std::string Get_VM_Meldung(int code) {
+  return Answer(kVM_Meldungstexte, kVM_Meldungstexte_Anzahl, code, "Meldung ");
 }
 
 }  // namespace kuvo::timber

@@ -4,21 +4,22 @@
 // the result record). Each text exists in the DIN 1052 wording (annex block
 // null) or the EN 1995-1-1 wording (annex block set), taken at each call.
 //
-// The answers point to a text of the function's own, valid until the same
-// function is asked again. Texts in UTF-8; the signs of the raster font are
-// held as elsewhere in the program ("ú" the increment sign, "î" the diameter
-// sign, "‗" greater-or-equal, "¾" less-or-equal, "╦" the unit sign).
+// Each answer is a text of its own. Texts in UTF-8; the signs of the raster
+// font are held as elsewhere in the program ("ú" the increment sign, "î" the
+// diameter sign, "‗" greater-or-equal, "¾" less-or-equal, "╦" the unit sign).
 #pragma once
+
+#include <string>
 
 namespace kuvo::timber {
 
-// Text of an error code; null for 0. A code without a text in the current
+// Text of an error code; empty for 0. A code without a text in the current
 // wording answers the other wording's text, else "Fehler <code>" (5:
 // "Verbindungsmittel zu kurz").
-const char* Get_VM_Fehlermeldung(int code);
-// Text of a note code; null for 0. A code without a text answers the other
+std::string Get_VM_Fehlermeldung(int code);
+// Text of a note code; empty for 0. A code without a text answers the other
 // wording's text, else "Meldung <code>".
-const char* Get_VM_Meldung(int code);
+std::string Get_VM_Meldung(int code);
 
 // One row of the text tables; null where the code has no text in a wording.
 struct VM_Meldungstext {

@@ -20,7 +20,8 @@ bool Nkl3(const VM_Verbindung& vm) { return vm.Nkl2 == 3 || vm.Nkl1 == 3; }
 
 // Connectors (EN 1995-1-1 8.9, 8.10; DIN 1052 13.2, 13.3): density,
 // materials, service class, catalogue values and member thicknesses.
-int Check_Duebel(const VM_Verbindung& vm, double rho1, double rho2, bool din) {
+int Check_Duebel(const VM_Verbindung& vm, const VM_Kataloge* kataloge, double rho1, double rho2,
+                 bool din) {
   const int typ = vm.Typ;
   const int m1 = vm.Material1;
   const int m2 = vm.Material2;
@@ -33,8 +34,9 @@ int Check_Duebel(const VM_Verbindung& vm, double rho1, double rho2, bool din) {
     return 81;
   // Without catalogue values the connector has no capacity at all: refuse
   // it instead of answering R = 0.
-  const double he = Get_Duebel_Katalog_Wert(typ, vm.Katalogsatz, "he");
-  const double dc = Is_VM_Zahnplatte(typ) ? Get_VM_Katalog_Erstwert(typ, vm.Katalogsatz) : vm.d;
+  const double he = Get_Duebel_Katalog_Wert(kataloge, typ, vm.Katalogsatz, "he");
+  const double dc =
+      Is_VM_Zahnplatte(typ) ? Get_VM_Katalog_Erstwert(kataloge, typ, vm.Katalogsatz) : vm.d;
   if (!(he > 0.0) || !(dc > 0.0)) return kVM_Fehler_Duebel_ohne_Katalog;
   if (!Is_VM_Zahnplatte(typ)) return 0;
   const bool einschnittig = vm.Schnittigkeit == 1;
@@ -153,7 +155,7 @@ int Check_VM_SPAX_Schraube(VM_Verbindung vm) {
   return 0;
 }
 
-int Check_VM_Verbindung(VM_Verbindung vm) {
+int Check_VM_Verbindung(VM_Verbindung vm, const VM_Kataloge* kataloge) {
   const int typ = vm.Typ;
   if (typ < VMT_Ohne_Verbund || typ > VMT_Simpson_CSA) return kVM_Fehler_Typ_undefiniert;
   const Holzwerkstoff_Frei frei = VM_Frei_Kopie(vm);
@@ -167,7 +169,7 @@ int Check_VM_Verbindung(VM_Verbindung vm) {
   if (int c = Check_VM_SPAX_Schraube(vm); Is_SPAX_Schraube(typ) && c != 0) return c;
   if (int c = Check_VM_ASSY_Schraube(vm); Is_ASSY_Schraube(typ) && c != 0) return c;
   if (Is_Duebel_besonderer_Bauart(typ)) {
-    if (int c = Check_Duebel(vm, rho1, rho2, din); c != 0) return c;
+    if (int c = Check_Duebel(vm, kataloge, rho1, rho2, din); c != 0) return c;
   }
   if (Is_Sondernagel(typ) && VM_EC_Modus() && VM_Nationale_Regeln() == 0) return 89;
   int offen = 0;

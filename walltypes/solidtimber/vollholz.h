@@ -26,6 +26,11 @@ namespace kuvo {
 
 constexpr int kVollholz_Version = 8;
 
+// The CLT catalogue of the solid timber wall type: the wall type's own,
+// built at its first request and kept for the session; the pages, the
+// build-up of a wall, its check and its document tables take it from here.
+extern clt::BSP_Katalog g_vollholz_bsp_katalog;
+
 // ---- Record -----------------------------------------------------------------
 
 // The free build-up and the result area of the fastener calculation, kept

@@ -13,6 +13,7 @@
 #include "timber/holzformeln.h"
 #include "timber/holzgueten.h"
 #include "walltypes/solidtimber/vollholz.h"
+#include "walltypes/timber/holztafel.h"
 
 namespace kuvo {
 
@@ -31,18 +32,20 @@ double Knicklast_Scheibe_N(double h_mm, double E, double G, double kappa, double
   return 1.0 / kehrwert;
 }
 
-// Loads the fastener catalogue of a type code (once).
+// Loads the fastener catalogue of a type code (once) into the timber wall
+// types' catalogues.
 void Lade_VM_Katalog(int typ) {
   using namespace timber;
-  if (typ == VMT_Nagel) Read_EC5_Nagel_Dat();
-  else if (typ == VMT_Klammer) Read_EC5_Klammer_Dat();
-  else if (typ >= VMT_Schraube_1A && typ <= VMT_Schraube_3C) Read_EC5_Schraube_Dat();
-  else if (typ == VMT_SPAX_Senk_TG) Read_EC5_Spax_S_TG_Dat();
-  else if (typ == VMT_SPAX_Teller_TG) Read_EC5_Spax_T_TG_Dat();
-  else if (typ == VMT_SPAX_Senk_VG) Read_EC5_Spax_S_VG_Dat();
-  else if (typ == VMT_ASSY_VG_Zylinder) Read_EC5_Assy_Plus_VG_Z_Dat();
-  else if (typ == VMT_ASSY_VG_Senk) Read_EC5_Assy_Plus_VG_S_Dat();
-  else if (Is_Sondernagel(typ)) Read_EC5_Sondernagel_Dat();
+  VM_Kataloge& k = g_holz_vm_kataloge;
+  if (typ == VMT_Nagel) Read_EC5_Nagel_Dat(k);
+  else if (typ == VMT_Klammer) Read_EC5_Klammer_Dat(k);
+  else if (typ >= VMT_Schraube_1A && typ <= VMT_Schraube_3C) Read_EC5_Schraube_Dat(k);
+  else if (typ == VMT_SPAX_Senk_TG) Read_EC5_Spax_S_TG_Dat(k);
+  else if (typ == VMT_SPAX_Teller_TG) Read_EC5_Spax_T_TG_Dat(k);
+  else if (typ == VMT_SPAX_Senk_VG) Read_EC5_Spax_S_VG_Dat(k);
+  else if (typ == VMT_ASSY_VG_Zylinder) Read_EC5_Assy_Plus_VG_Z_Dat(k);
+  else if (typ == VMT_ASSY_VG_Senk) Read_EC5_Assy_Plus_VG_S_Dat(k);
+  else if (Is_Sondernagel(typ)) Read_EC5_Sondernagel_Dat(k);
 }
 
 }  // namespace
@@ -117,8 +120,9 @@ int Fill_Vollholz_VM_Verbindung(timber::VM_Verbindung& R, int seite, int kled, V
     // Catalogue fastener: diameter and length from its record. A catalogue
     // that cannot be read leaves the record's values.
     Lade_VM_Katalog(v.VM_Typ[s]);
-    const double d = Get_VM_Katalog_Erstwert(v.VM_Typ[s], v.VM_Katalogsatz[s]);
-    const double len = Get_VM_Katalog_Wert(v.VM_Typ[s], v.VM_Katalogsatz[s], v.VM_Katalogwert[s]);
+    const VM_Kataloge& k = g_holz_vm_kataloge;
+    const double d = Get_VM_Katalog_Erstwert(k, v.VM_Typ[s], v.VM_Katalogsatz[s]);
+    const double len = Get_VM_Katalog_Wert(k, v.VM_Typ[s], v.VM_Katalogsatz[s], v.VM_Katalogwert[s]);
     if (d > 0.0) v.VM_d[s] = d;
     if (len > 0.0) v.VM_l[s] = len;
   }

@@ -76,7 +76,7 @@ void Check_Vollholzwand(Vollholz_Daten* rec, double l, double h, int k, double q
   if (c < 0) {
     *res = Vollholzwand_Result{};  // error 0, utilisations 0, minima 1e100
     Reset_Blocks(*rec);
-    clt::Init_BSP_Katalog();
+    clt::Init_BSP_Katalog(g_vollholz_bsp_katalog);
     return;
   }
   if (rec->Wandtyp == 0) {

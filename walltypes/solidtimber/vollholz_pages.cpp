@@ -37,6 +37,9 @@ int g_knick_aktiv = 0, g_torsion_aktiv = 0, g_brett_aktiv = 0, g_verf_aktiv = 0,
 int g_bsth_n_aktiv = 0, g_bsth_verf_aktiv = 0, g_bsth_anker_aktiv = 0;
 // Clicks of the free-material field and of the fastener button.
 int g_frei_klick = 0;
+// Where the sheet "Freies Material" of the free build-up stands, from one
+// opening to the next.
+timber::Holz_Blatt_Ort g_frei_ort;
 int g_vm_klick = 0;
 
 Vollholz_VM_Dialog g_vm_dialog = nullptr;
@@ -53,15 +56,17 @@ void Material_Page_BSPH(int area, Vollholz_Daten& r, int hintergrund) {
   // A maker or product outside the catalogue (an old file, another maker
   // chosen) falls back to the first entry, so that the lists show a choice.
   if (r.Hersteller < 0 || r.Hersteller >= clt::kBSP_Anzahl_Hersteller) r.Hersteller = 0;
-  const clt::BSP_Hersteller* h = clt::Get_BSP_Hersteller(r.Hersteller);
+  const clt::BSP_Hersteller* h = clt::Get_BSP_Hersteller(g_vollholz_bsp_katalog, r.Hersteller);
   if (h != nullptr && (r.Produkt < 0 || r.Produkt >= h->Anzahl_Produkte)) r.Produkt = 0;
   const int label = r.Freies_Material != 0 ? grau : schwarz;
   int breite = 0, anzahl = 0;
   Add_Text_to_Area(area, 545, 25, "Hersteller", kBold, label, 0);
-  if (const Choice_Entry* l = clt::Get_BSP_Hersteller_Liste(&breite, &anzahl, schwarz))
+  if (const Choice_Entry* l =
+          clt::Get_BSP_Hersteller_Liste(g_vollholz_bsp_katalog, &breite, &anzahl, schwarz))
     Add_Choice_to_Area(area, 545, 47, l, kFont, breite, anzahl, &r.Hersteller, &g_frei_aus);
   Add_Text_to_Area(area, 545, 77, "Typ", kBold, label, 0);
-  if (const Choice_Entry* l = clt::Get_BSP_Produkt_Liste(r.Hersteller, &breite, &anzahl, schwarz))
+  if (const Choice_Entry* l = clt::Get_BSP_Produkt_Liste(g_vollholz_bsp_katalog, r.Hersteller,
+                                                         &breite, &anzahl, schwarz))
     Add_Choice_to_Area(area, 545, 99, l, kFont, breite, anzahl, &r.Produkt, &g_frei_aus);
   Add_Check_Box_to_Area(area, 560, 129, "Freies Material", r.Freies_Material != 0 ? kBold : kFont, schwarz,
                         &r.Freies_Material, nullptr);
@@ -69,7 +74,7 @@ void Material_Page_BSPH(int area, Vollholz_Daten& r, int hintergrund) {
     if (g_frei_klick != 0) {
       g_frei_klick = 0;
       clt::BSP_Produkt p = Get_Freier_Aufbau(r);
-      clt::Edit_Freies_Material_BSP(p);
+      clt::Edit_Freies_Material_BSP(p, g_frei_ort);
       Set_Freier_Aufbau(r, p);
       // Without a valid build-up the wall goes back to the catalogue; a
       // cancelled sheet over a valid build-up keeps it.
@@ -141,8 +146,8 @@ void Material_Page_BSTH(int area, Vollholz_Daten& r, int hintergrund) {
   std::snprintf(buf, sizeof buf, "î %.2lf/%.2lf", v.VM_d[0], v.VM_l[0]);
   Add_Text_to_Area(area, 545, 260, buf, kFont, farbe, 0);
   if (code != 0) {
-    const char* text = timber::Get_VM_Fehlermeldung(code);
-    if (text != nullptr) Add_Text_to_Area(area, 25, 545, text, kFont, rot, 0);
+    const std::string text = timber::Get_VM_Fehlermeldung(code);
+    Add_Text_to_Area(area, 25, 545, text.c_str(), kFont, rot, 0);
   }
   if (dialog_fehlt)
     Add_Text_to_Area(area, 25, 565, "Der Dialog \"Verbindungsmittel\" ist in diesem Programm nicht enthalten.",
@@ -174,14 +179,14 @@ void Clamp_Vollholz_Lamellendicke(double* b) {
   if (*b > 99.0) *b = 99.0;
 }
 void Set_Vollholz_Brett_Grenzen(int hersteller, double brett_b) {
-  g_brett_min = clt::Get_BSP_Hersteller_Wert_A(hersteller);
-  g_brett_max = clt::Get_BSP_Hersteller_Wert_B(hersteller);
+  g_brett_min = clt::Get_BSP_Hersteller_Wert_A(g_vollholz_bsp_katalog, hersteller);
+  g_brett_max = clt::Get_BSP_Hersteller_Wert_B(g_vollholz_bsp_katalog, hersteller);
   g_brett_b = brett_b;
 }
 
 void Fill_Vollholzwand_Material_Page(int area, Vollholz_Daten* rec) {
   if (rec == nullptr) return;
-  clt::Init_BSP_Katalog();
+  clt::Init_BSP_Katalog(g_vollholz_bsp_katalog);
   const int hintergrund = Get_Area_Background(area);
   Clear_Area_Items(area);
   const int schwarz = Schwarz();

@@ -21,8 +21,8 @@ bool Get_Vollholz_Aufbau(const Vollholz_Daten& rec, clt::BSP_Produkt& p) {
     p = Get_Freier_Aufbau(rec);
     clt::Calc_BSP_Produkt(&p);
   } else {
-    clt::Init_BSP_Katalog();
-    const clt::BSP_Produkt* k = clt::Get_BSP_Produkt(rec.Hersteller, rec.Produkt);
+    clt::Init_BSP_Katalog(g_vollholz_bsp_katalog);
+    const clt::BSP_Produkt* k = clt::Get_BSP_Produkt(g_vollholz_bsp_katalog, rec.Hersteller, rec.Produkt);
     if (k == nullptr) return false;
     p = *k;
   }
@@ -59,7 +59,7 @@ double Nachgiebigkeit_Schub(double h_m, double L_m, double S_kNm) { return h_m /
 
 Vollholz_Steifigkeit Get_Vollholz_Steifigkeit_Wand(Vollholz_Daten& rec, double L, double h,
                                                    int biegung, int schub) {
-  clt::Init_BSP_Katalog();
+  clt::Init_BSP_Katalog(g_vollholz_bsp_katalog);
   Set_Vollholz_NAD_Block();
   Set_Vollholz_GammaM(rec);
   Vollholz_Steifigkeit s;

@@ -78,7 +78,7 @@ bool Produkt_der_Wand(const Vollholz_Daten& rec, clt::BSP_Produkt& p) {
     p = Get_Freier_Aufbau(rec);
     return true;
   }
-  const clt::BSP_Produkt* k = clt::Get_BSP_Produkt(rec.Hersteller, rec.Produkt);
+  const clt::BSP_Produkt* k = clt::Get_BSP_Produkt(g_vollholz_bsp_katalog, rec.Hersteller, rec.Produkt);
   if (k == nullptr) return false;
   p = *k;
   return true;
@@ -175,8 +175,8 @@ bool BSPH_System_Zeile(int table, const Vollholz_Daten& r, double* v, std::strin
         strpad(name, 19);
         txt[BS_Typ] = name;
       } else {
-        txt[BS_Hersteller] = clt::Get_BSP_Herstellername(r.Hersteller);
-        txt[BS_Typ] = clt::Get_BSP_Produktname(r.Hersteller, r.Produkt);
+        txt[BS_Hersteller] = clt::Get_BSP_Herstellername(g_vollholz_bsp_katalog, r.Hersteller);
+        txt[BS_Typ] = clt::Get_BSP_Produktname(g_vollholz_bsp_katalog, r.Hersteller, r.Produkt);
       }
       txt[BS_Aufbau] = VollHolz_Aufbau_Text(r);
       v[BS_NKL] = r.Nutzungsklasse;

@@ -1,7 +1,9 @@
 #include "walltypes/solidtimber/vollholz_vm_dialog.h"
 
+#include "model/history.h"
 #include "walltypes/solidtimber/vollholz.h"
 #include "walltypes/timber/holz_vm_dialog.h"
+#include "walltypes/timber/holztafel.h"
 
 namespace kuvo {
 
@@ -37,7 +39,8 @@ int Edit_Vollholz_VM(Vollholz_Daten& rec, int seite) {
   const int s = seite == 1 ? 1 : 0;
   Set_Vollholz_GammaM(rec);
   timber::VM_Dialogdaten b = Get_Vollholz_VM_Block(rec);
-  const int code = timber::Edit_Verbindungsmittel(&b, s);
+  const int code = timber::Edit_Verbindungsmittel(&b, s, Get_Design_Code(), g_holz_vm_dialog_ort,
+                                                  g_holz_vm_kataloge);
   // Cancel leaves the block as it was, so the copy back changes nothing.
   VM_Block_in_Satz(b, rec.VM_Einstellungen);
   return code;

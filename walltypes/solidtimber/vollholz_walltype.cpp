@@ -60,6 +60,8 @@ const char* Grund_ohne_Ergebnis(int column_flag, const Objekt_Result*) {
 
 }  // namespace
 
+clt::BSP_Katalog g_vollholz_bsp_katalog;
+
 void Register_Vollholz() {
   Vollholz_Satzfunktionen f;
   f.Voreinstellungen = [](Vollholz_Daten& rec) { Init_Vollholz_Defaults(rec); };

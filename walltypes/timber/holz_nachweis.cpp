@@ -45,7 +45,7 @@ void Init_Holztafel(Holz_Daten& r, Holztafel_Result& res) {
 
 }  // namespace
 
-const char* Get_Holz_Fehlermeldung(int code) {
+std::string Get_Holz_Fehlermeldung(int code) {
   if (code == kHolz_Fehler_keine_Beplankung) return "keine Beplankung: die Wand trägt keine Horizontallast";
   return timber::Get_VM_Fehlermeldung(code);
 }

@@ -8,6 +8,8 @@
 // compression positive. L and H in m.
 #pragma once
 
+#include <string>
+
 #include "model/holz_daten.h"
 #include "walltypes/nachweis_kontext.h"
 #include "walltypes/timber/holz_result.h"
@@ -21,7 +23,7 @@ inline constexpr int kHolz_Fehler_Querschnitt = 83;
 
 // Text of an error code of a timber result: the wall module's own codes,
 // else the fastener library's messages.
-const char* Get_Holz_Fehlermeldung(int code);
+std::string Get_Holz_Fehlermeldung(int code);
 
 // One load group k (-1 initialises) of a wall; kontext: the calculation's
 // code and EC 5 block, which the timber library is given for the check.

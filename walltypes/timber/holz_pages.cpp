@@ -333,9 +333,9 @@ void Fill_Holztafel_Nachweis_Page(int area, Holz_Daten& r) {
       Add_Text_to_Area(area, x + 30, y + 36, masse, kFont, farbe, 0);
       y += 58;
       if (status != 0) {
-        const char* text = timber::Get_VM_Fehlermeldung(status);
+        const std::string text = timber::Get_VM_Fehlermeldung(status);
         const int zeilen = Add_Wrapped_Text_to_Area(area, x - 5, y, x + kNachweisSpalte - 10, y + 90,
-                                                    kFont, rot, text != nullptr ? text : "", 18);
+                                                    kFont, rot, text.c_str(), 18);
         y += 18 * zeilen + 4;
       }
     } else {
@@ -374,15 +374,13 @@ void Fill_Holztafel_Nachweis_Page(int area, Holz_Daten& r) {
   y += 24;
   Add_Check_Box_to_Area(area, x, y, "Fichte, Tanne, Kiefer", kFont, c, &r.Holzart_Nadelholz, nullptr);
   y += 20;
-  if (const char* note = timber::Get_VM_Meldung(1006))
-    y += 18 * Add_Wrapped_Text_to_Area(area, x + 15, y, x + kNachweisSpalte + 120, y + 90, kFont, f.grau,
-                                       note, 18);
+  y += 18 * Add_Wrapped_Text_to_Area(area, x + 15, y, x + kNachweisSpalte + 120, y + 90, kFont, f.grau,
+                                     timber::Get_VM_Meldung(1006).c_str(), 18);
   y += 4;
   Add_Check_Box_to_Area(area, x, y, "Douglasie", kFont, c, &r.Holzart_Douglasie, nullptr);
   y += 20;
-  if (const char* note = timber::Get_VM_Meldung(1005))
-    y += 18 * Add_Wrapped_Text_to_Area(area, x + 15, y, x + kNachweisSpalte + 120, y + 90, kFont, f.grau,
-                                       note, 18);
+  y += 18 * Add_Wrapped_Text_to_Area(area, x + 15, y, x + kNachweisSpalte + 120, y + 90, kFont, f.grau,
+                                     timber::Get_VM_Meldung(1005).c_str(), 18);
   y += 10;
   Add_Text_to_Area(area, x, y, "Nachweise", kBold, c, 0);
   Add_Line_to_Area(area, x, y + 4, x + kNachweisSpalte + 100, y + 4, c);

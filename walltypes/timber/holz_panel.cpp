@@ -25,7 +25,7 @@ void Zeile(std::vector<Holz_Panel_Zeile>& z, const char* text, double eta) {
 
 void Draw_Fehler(int x, int y, int code, int black) {
   pxText_(x + 5, y + 40, "Fehler!", -1);
-  Add_Wrapped_Text_to_Area(0, x + 5, y + 70, x + 305, y + 500, kPanel_Font, black, Get_Holz_Fehlermeldung(code), 18);
+  Add_Wrapped_Text_to_Area(0, x + 5, y + 70, x + 305, y + 500, kPanel_Font, black, Get_Holz_Fehlermeldung(code).c_str(), 18);
 }
 
 // A card of the result tab: the record's error state, or its lines drawn by

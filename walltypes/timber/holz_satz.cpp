@@ -37,18 +37,20 @@ void Init_Holz_Farben() {
 
 }  // namespace
 
+timber::VM_Kataloge g_holz_vm_kataloge;
+
 // Loads the fastener catalogues once, so that the catalogue indices of a
 // record can be compared.
 void Load_Holz_Kataloge() {
-  timber::Read_EC5_Nagel_Dat();
-  timber::Read_EC5_Klammer_Dat();
-  timber::Read_EC5_Schraube_Dat();
-  timber::Read_EC5_Assy_Plus_VG_Z_Dat();
-  timber::Read_EC5_Assy_Plus_VG_S_Dat();
-  timber::Read_EC5_Spax_S_VG_Dat();
-  timber::Read_EC5_Spax_T_TG_Dat();
-  timber::Read_EC5_Spax_S_TG_Dat();
-  timber::Read_EC5_Sondernagel_Dat();
+  timber::Read_EC5_Nagel_Dat(g_holz_vm_kataloge);
+  timber::Read_EC5_Klammer_Dat(g_holz_vm_kataloge);
+  timber::Read_EC5_Schraube_Dat(g_holz_vm_kataloge);
+  timber::Read_EC5_Assy_Plus_VG_Z_Dat(g_holz_vm_kataloge);
+  timber::Read_EC5_Assy_Plus_VG_S_Dat(g_holz_vm_kataloge);
+  timber::Read_EC5_Spax_S_VG_Dat(g_holz_vm_kataloge);
+  timber::Read_EC5_Spax_T_TG_Dat(g_holz_vm_kataloge);
+  timber::Read_EC5_Spax_S_TG_Dat(g_holz_vm_kataloge);
+  timber::Read_EC5_Sondernagel_Dat(g_holz_vm_kataloge);
 }
 
 namespace {
@@ -56,7 +58,7 @@ namespace {
 // True when the catalogue of the fastener type is loaded and holds records:
 // without it every index would be "found" anew as 0.
 bool Katalog_geladen(int typ) {
-  const timber::VM_Katalog* k = timber::Get_VM_Katalog(typ);
+  const timber::VM_Katalog* k = timber::Get_VM_Katalog(g_holz_vm_kataloge, typ);
   return k != nullptr && k->Geladen != 0 && k->Anzahl > 0;
 }
 
@@ -67,11 +69,12 @@ void Sync_Holz_VM_Katalog(Holz_Daten& r) {
     const int typ = r.VM_Typ[s];
     if (r.VM_frei[s] != 0 || timber::Is_Nagel_Klammer_Schraube(typ) == 0 || !Katalog_geladen(typ))
       continue;
-    if (std::abs(timber::Get_VM_Katalog_Erstwert(typ, r.VM_Katalogsatz[s]) - r.VM_d[s]) > 0.01)
-      r.VM_Katalogsatz[s] = timber::Find_VM_Katalog_Satz(typ, r.VM_d[s]);
-    if (std::abs(timber::Get_VM_Katalog_Wert(typ, r.VM_Katalogsatz[s], r.VM_Katalogwert[s]) -
+    const timber::VM_Kataloge& k = g_holz_vm_kataloge;
+    if (std::abs(timber::Get_VM_Katalog_Erstwert(k, typ, r.VM_Katalogsatz[s]) - r.VM_d[s]) > 0.01)
+      r.VM_Katalogsatz[s] = timber::Find_VM_Katalog_Satz(k, typ, r.VM_d[s]);
+    if (std::abs(timber::Get_VM_Katalog_Wert(k, typ, r.VM_Katalogsatz[s], r.VM_Katalogwert[s]) -
                  r.VM_l[s]) > 0.01)
-      r.VM_Katalogwert[s] = timber::Find_VM_Katalog_Wertindex(typ, r.VM_Katalogsatz[s], r.VM_l[s]);
+      r.VM_Katalogwert[s] = timber::Find_VM_Katalog_Wertindex(k, typ, r.VM_Katalogsatz[s], r.VM_l[s]);
   }
 }
 

@@ -72,8 +72,16 @@ timber::VM_Dialogdaten Get_Holz_VM_Block(const Holz_Daten& rec);
 // The fastener settings of the block back into the record.
 void Set_Holz_VM_Block(Holz_Daten& rec, const timber::VM_Dialogdaten& b);
 
-// Opens the dialog for side `side` of the wall: OK keeps the edited
-// settings, cancel leaves the record as it was. Answers the dialog's code.
+// Where the fastener dialog of the timber wall types (frame and solid walls
+// alike) stands on the screen: the wall types' own, kept from one opening
+// to the next.
+extern timber::VM_Dialog_Ort g_holz_vm_dialog_ort;
+// Where the sheet "Freies Material" of a frame wall's free sheathing stands.
+extern timber::Holz_Blatt_Ort g_holz_frei_material_ort;
+
+// Opens the dialog for side `side` of the wall under the project's design
+// code: OK keeps the edited settings, cancel leaves the record as it was.
+// Answers the dialog's code.
 int Edit_Holz_VM(Holz_Daten& rec, int side);
 // Opens "Freies Material" on the free sheathing panel of side `side`.
 void Edit_Holz_Freies_Material(Holz_Daten& rec, int side);

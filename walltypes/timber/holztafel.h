@@ -13,6 +13,7 @@
 #include <string>
 
 #include "model/holz_daten.h"
+#include "timber/fasteners/vm_katalog.h"
 #include "timber/fasteners/vm_verbindung.h"
 #include "timber/steico.h"
 
@@ -29,6 +30,12 @@ constexpr int kHolz_Freie_Beplankung = 14; // sheathing code: free material
 void Init_Holz_Defaults(Holz_Daten& rec);
 // Colour index k (0..5) of the timber pages (after Init_Holz_Defaults).
 int Get_Holz_Farbe(int k);
+
+// The fastener catalogues of the timber wall types (frame and solid walls
+// alike): the wall types' own, each file read from the data folder at its
+// first need and kept for the session; the record syncs, the solid wall's
+// connection and the fastener dialog take them from here.
+extern timber::VM_Kataloge g_holz_vm_kataloge;
 
 // Loads the fastener catalogues and the Steico product tables (once).
 void Load_Holz_Kataloge();

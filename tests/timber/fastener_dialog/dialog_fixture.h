@@ -102,8 +102,6 @@ class DialogTest : public TimberTest {
     had_exec_ = old != nullptr;
     if (had_exec_) old_exec_ = old;
     ::setenv("JZT_EXEC", root_.c_str(), 1);
-    Reset_VM_Kataloge();
-    Set_VM_Dialog_Mitte(-1, -1);
     protokoll_ = (root_ / "transcript.txt").string();
     kuvo::host::Set_Transcript_File(protokoll_);
   }
@@ -111,7 +109,6 @@ class DialogTest : public TimberTest {
     kuvo::host::Set_Transcript_File("");
     if (had_exec_) ::setenv("JZT_EXEC", old_exec_.c_str(), 1);
     else ::unsetenv("JZT_EXEC");
-    Reset_VM_Kataloge();
     fs::remove_all(root_);
     TimberTest::TearDown();
   }
@@ -126,6 +123,13 @@ class DialogTest : public TimberTest {
     ss << in.rdbuf();
     return ss.str();
   }
+  // The catalogues of the test's data folder, the dialog the tests open or
+  // build pages in, where its sheet stands (the screen centre at first) and
+  // the design code handed to it.
+  VM_Kataloge kataloge_;
+  VM_Dialog dlg_{kataloge_};
+  VM_Dialog_Ort ort_;
+  int norm_ = kVM_Norm_wie_gesetzt;
   fs::path root_;
   std::string protokoll_;
   bool had_exec_ = false;
@@ -154,15 +158,15 @@ class PageTest : public DialogTest {
   // Loads side `seite`, lets `vorher` change the working values, builds.
   template <class F>
   int Bauen(VM_Dialogdaten& b, int seite, F vorher) {
-    Load_VM_Dialogwerte(&b, seite);
-    vorher(VM_Arbeitswerte());
-    return Fill_Verbindungsmittel_Page(area_, kBreite, kHoehe, &b, seite);
+    Load_VM_Dialogwerte(dlg_.Werte, &b, seite);
+    vorher(dlg_.Werte);
+    return Fill_Verbindungsmittel_Page(dlg_, area_, kBreite, kHoehe, &b, seite);
   }
   int Bauen(VM_Dialogdaten& b, int seite = 0) {
     return Bauen(b, seite, [](VM_Dialogwerte&) {});
   }
   int Neu_bauen(VM_Dialogdaten& b, int seite = 0) {
-    return Fill_Verbindungsmittel_Page(area_, kBreite, kHoehe, &b, seite);
+    return Fill_Verbindungsmittel_Page(dlg_, area_, kBreite, kHoehe, &b, seite);
   }
   const std::vector<std::unique_ptr<View_Area_Item>>& Items() const {
     return View_Area_Record(area_)->items;

@@ -16,7 +16,7 @@ class DialogLoop : public DialogTest {
   }
   int Oeffnen(VM_Dialogdaten& b, int seite, const std::string& skript) {
     kuvo::host::Set_Event_Script_Text(skript);
-    return Edit_Verbindungsmittel(&b, seite);
+    return Edit_Verbindungsmittel(dlg_, &b, seite, norm_, ort_);
   }
 };
 
@@ -73,43 +73,42 @@ TEST_F(DialogLoop, SheetReopensWhereItWasLeft) {
   DIN();
   VM_Dialogdaten b = Tafel_Block();
   Oeffnen(b, 0, "click 9\n");
-  int x = 0, y = 0;
-  Get_VM_Dialog_Mitte(&x, &y);
-  EXPECT_EQ(x, 640);
-  EXPECT_EQ(y, 512);
+  EXPECT_EQ(ort_.Mitte_x, 640);
+  EXPECT_EQ(ort_.Mitte_y, 512);
 
-  Set_VM_Dialog_Mitte(500, 400);
+  ort_ = {500, 400};
   Oeffnen(b, 0, Abstand_tippen(500, 400, "55") + "click 8\n");
   EXPECT_DOUBLE_EQ(b.a_v[0], 55.0);
-  Get_VM_Dialog_Mitte(&x, &y);
-  EXPECT_EQ(x, 500);
-  EXPECT_EQ(y, 400);
+  EXPECT_EQ(ort_.Mitte_x, 500);
+  EXPECT_EQ(ort_.Mitte_y, 400);
 
   kuvo::host::Reset_Host(1000, 800);
-  Set_VM_Dialog_Mitte(900, 700);
+  ort_ = {900, 700};
   Oeffnen(b, 0, "click 9\n");
-  Get_VM_Dialog_Mitte(&x, &y);
-  EXPECT_LE(x + 399, 999);
-  EXPECT_LE(y + 339, 799);
-  const int x_neu = x, y_neu = y;
+  EXPECT_LE(ort_.Mitte_x + 399, 999);
+  EXPECT_LE(ort_.Mitte_y + 339, 799);
+  const int x_neu = ort_.Mitte_x, y_neu = ort_.Mitte_y;
   Oeffnen(b, 0, Abstand_tippen(x_neu, y_neu, "65") + "click 8\n");
   EXPECT_DOUBLE_EQ(b.a_v[0], 65.0);
-  Get_VM_Dialog_Mitte(&x, &y);
-  EXPECT_EQ(x, x_neu);
-  EXPECT_EQ(y, y_neu);
+  EXPECT_EQ(ort_.Mitte_x, x_neu);
+  EXPECT_EQ(ort_.Mitte_y, y_neu);
 }
 
-// The program's design code sets the annex block when the dialog opens.
-TEST_F(DialogLoop, DesignCodeSourceSetsTheAnnexBlock) {
+// The design code handed in sets the annex block when the dialog opens;
+// without one the block stays as the caller set it.
+TEST_F(DialogLoop, DesignCodeHandedInSetsTheAnnexBlock) {
   EC();
-  Set_VM_Dialog_Normquelle([] { return 0; });
+  norm_ = 0;
   VM_Dialogdaten b = Tafel_Block();
   Oeffnen(b, 0, "click 9\n");
   EXPECT_EQ(Get_Holz_NAD_Block(), nullptr);
-  Set_VM_Dialog_Normquelle([] { return 1; });
+  norm_ = 1;
   Oeffnen(b, 0, "click 9\n");
   EXPECT_NE(Get_Holz_NAD_Block(), nullptr);
-  Set_VM_Dialog_Normquelle(nullptr);
+  norm_ = kVM_Norm_wie_gesetzt;
+  DIN();
+  Oeffnen(b, 0, "click 9\n");
+  EXPECT_EQ(Get_Holz_NAD_Block(), nullptr);
 }
 
 }  // namespace

@@ -46,10 +46,10 @@ TEST_F(PageTest, ScrewClassListsOfferNoChoice) {
       EXPECT_FALSE(it->Is_Active());
     }
   }
-  const VM_Dialogwerte& w = VM_Arbeitswerte();
+  const VM_Dialogwerte& w = dlg_.Werte;
   EXPECT_EQ(w.Kopf, 1);
   EXPECT_EQ(w.Gewinde, 0);
-  Store_VM_Dialogwerte(&b, 0);
+  Store_VM_Dialogwerte(dlg_.Werte, &b, 0);
   EXPECT_EQ(b.Typ[0], 5);  // "Schraube 2A"
 }
 
@@ -80,7 +80,7 @@ TEST_F(PageTest, SpecialNailAndMethodsFollowTheAnnex) {
     for (const auto& it : Items())
       if (it->kind == Item_Kind::Choice && (it->x1 == 125 || it->x1 == 175)) ++listen;
     EXPECT_EQ(listen, f.sondernagel ? 2 : 0) << f.modus;
-    const auto methoden = Gebunden(Item_Kind::Option, &VM_Arbeitswerte().Verfahren);
+    const auto methoden = Gebunden(Item_Kind::Option, &dlg_.Werte.Verfahren);
     ASSERT_FALSE(methoden.empty());
     EXPECT_EQ(methoden.front()->text, f.erste_methode) << f.modus;
     EXPECT_EQ(methoden.size(), f.sondernagel ? 3u : 2u);
@@ -93,17 +93,63 @@ TEST_F(PageTest, RowsListInactiveWhenRowsAreFixed) {
   for (int fest = 0; fest < 2; ++fest) {
     VM_Dialogdaten b = fest ? Vollholz_Block() : Tafel_Block();
     Bauen(b);
-    const auto listen = Gebunden(Item_Kind::Choice, &VM_Arbeitswerte().Reihen);
+    const auto listen = Gebunden(Item_Kind::Choice, &dlg_.Werte.Reihen);
     ASSERT_EQ(listen.size(), 1u);
     EXPECT_EQ(listen[0]->Is_Active(), fest == 0);
   }
+}
+
+// Two dialogs with pages at once (a solid timber wall's and a frame wall's)
+// keep their own working values and lists: each rows list is bound to its
+// own dialog's row choice and shows its own entries; the frame wall's page,
+// built second, leaves the solid wall's rows list grey (rows fixed) and its
+// choice "2 rows" (index 1) where it was, and a choice typed into one
+// reaches only its own block side.
+TEST_F(PageTest, TwoDialogsDoNotShareTheirRowSelection) {
+  VM_Dialogdaten voll = Vollholz_Block();
+  voll.Reihen[0] = 1;
+  VM_Dialogdaten tafel = Tafel_Block();
+  tafel.Reihen[0] = 3;
+  VM_Dialog zweiter(kataloge_);
+  const int area2 = Create_Scrollable_Area(10, 42, 10 + kBreite, 42 + 593, 0, 0);
+  ASSERT_GE(area2, 0);
+  Bauen(voll);
+  Load_VM_Dialogwerte(zweiter.Werte, &tafel, 0);
+  Fill_Verbindungsmittel_Page(zweiter, area2, kBreite, kHoehe, &tafel, 0);
+
+  const auto erste = Gebunden(Item_Kind::Choice, &dlg_.Werte.Reihen);
+  ASSERT_EQ(erste.size(), 1u);
+  EXPECT_EQ(erste[0]->entries, dlg_.Reihen);
+  EXPECT_FALSE(erste[0]->Is_Active());
+  int zweite_listen = 0;
+  for (const auto& it : View_Area_Record(area2)->items)
+    if (it->kind == Item_Kind::Choice && it->value == &zweiter.Werte.Reihen) {
+      ++zweite_listen;
+      EXPECT_EQ(it->entries, zweiter.Reihen);
+      EXPECT_TRUE(it->Is_Active());
+    }
+  EXPECT_EQ(zweite_listen, 1);
+  ASSERT_NE(dlg_.Farben.Grau, _BLACK_CI);
+  for (int i = 0; i < 9; ++i) {
+    EXPECT_EQ(dlg_.Reihen[i].colour, dlg_.Farben.Grau) << i;
+    EXPECT_EQ(zweiter.Reihen[i].colour, _BLACK_CI) << i;
+  }
+  EXPECT_EQ(dlg_.Werte.Reihen, 1);
+  EXPECT_EQ(zweiter.Werte.Reihen, 3);
+
+  zweiter.Werte.Reihen = 5;  // the engineer picks "6" in the frame wall's list
+  Store_VM_Dialogwerte(dlg_.Werte, &voll, 0);
+  Store_VM_Dialogwerte(zweiter.Werte, &tafel, 0);
+  EXPECT_EQ(voll.Reihen[0], 1);
+  EXPECT_EQ(tafel.Reihen[0], 5);
+  Release_Scrollable_Area(area2);
 }
 
 // The spacing field's callback raises 10 mm or less to 10.0 mm.
 TEST_F(PageTest, SpacingOfTenOrLessBecomesTen) {
   VM_Dialogdaten b = Tafel_Block();
   Bauen(b);
-  const View_Area_Item* feld = Feld(&VM_Arbeitswerte().a_v);
+  const View_Area_Item* feld = Feld(&dlg_.Werte.a_v);
   ASSERT_NE(feld, nullptr);
   ASSERT_TRUE(feld->change_callback);
   for (const auto& [getippt, erwartet] :
@@ -125,7 +171,7 @@ TEST_F(PageTest, NailCatalogueAndFreeParameters) {
     w.d = 9.0;
     w.l_ef = 12.0;
   });
-  VM_Dialogwerte& w = VM_Arbeitswerte();
+  VM_Dialogwerte& w = dlg_.Werte;
   EXPECT_DOUBLE_EQ(w.d, 2.8);
   EXPECT_DOUBLE_EQ(w.dk, 5.6);
   EXPECT_DOUBLE_EQ(w.l, 65.0);
@@ -169,7 +215,7 @@ TEST_F(PageTest, ThickScrewIsAlwaysPredrilled) {
     b.Katalogsatz[0] = f.satz;
     b.Vorgebohrt[0] = 0;
     Bauen(b);
-    const VM_Dialogwerte& w = VM_Arbeitswerte();
+    const VM_Dialogwerte& w = dlg_.Werte;
     EXPECT_DOUBLE_EQ(w.d, f.d);
     ASSERT_NE(Text("vorgebohrt"), nullptr);
     EXPECT_EQ(Text("vorgebohrt")->Is_Active(), f.aktiv) << f.d;
@@ -195,7 +241,7 @@ TEST_F(PageTest, SpaxWasherIsAlwaysAutomatic) {
     b.Scheibe_du[0] = 99.0;
     b.Frei_Parameter[0] = 1;
     Bauen(b);
-    const VM_Dialogwerte& w = VM_Arbeitswerte();
+    const VM_Dialogwerte& w = dlg_.Werte;
     EXPECT_EQ(w.Scheibe_auto, 1);
     EXPECT_EQ(w.Frei_Parameter, 0);
     ASSERT_NE(Text("automatisch"), nullptr);
@@ -215,7 +261,7 @@ TEST_F(PageTest, SpecialNailOptions) {
   b.Vorgebohrt[0] = 1;
   b.Vorgebohrt_Kern[0] = 1;
   Bauen(b);
-  EXPECT_EQ(VM_Arbeitswerte().Vorgebohrt, 0);
+  EXPECT_EQ(dlg_.Werte.Vorgebohrt, 0);
   ASSERT_NE(Text("vorgebohrt mit d > d Kern"), nullptr);
   EXPECT_FALSE(Text("vorgebohrt mit d > d Kern")->Is_Active());
   EXPECT_NE(Text("vorgebohrt mit d ¾ d Kern"), nullptr);
@@ -244,10 +290,10 @@ TEST_F(PageTest, StapleRopeEffectNeedsResin) {
     b.Geharzt[0] = geharzt;
     b.Seilwirkung[0] = 1;
     Bauen(b);
-    const auto boxen = Gebunden(Item_Kind::Check_Box, &VM_Arbeitswerte().Seilwirkung);
+    const auto boxen = Gebunden(Item_Kind::Check_Box, &dlg_.Werte.Seilwirkung);
     ASSERT_EQ(boxen.size(), 1u);
     EXPECT_EQ(boxen[0]->Is_Active(), geharzt == 1);
-    EXPECT_EQ(VM_Arbeitswerte().Seilwirkung, geharzt);
+    EXPECT_EQ(dlg_.Werte.Seilwirkung, geharzt);
   }
 }
 

@@ -112,14 +112,14 @@ TEST_F(ResultTest, FrameWallNailBelowTwentyDiameters) {
   const View_Area_Item* a1 = Wert(200, kHoehe - 137);
   ASSERT_NE(a1, nullptr);
   EXPECT_EQ(a1->text, "    62");
-  EXPECT_EQ(a1->colour, vm_dialog::Die_Farben().Rot);
+  EXPECT_EQ(a1->colour, dlg_.Farben.Rot);
   const View_Area_Item* fehler = Text(Get_VM_Fehlermeldung(22));
   ASSERT_NE(fehler, nullptr);
   EXPECT_EQ(fehler->y1, kHoehe - 93);
   // With a_v 62 the same value is met: green, no code.
   b.a_v[0] = 62.0;
   EXPECT_EQ(Bauen(b), 0);
-  EXPECT_EQ(Wert(200, kHoehe - 137)->colour, vm_dialog::Die_Farben().Gruen);
+  EXPECT_EQ(Wert(200, kHoehe - 137)->colour, dlg_.Farben.Gruen);
 }
 
 // Capacities: a frame wall shows n × R per line with the labels

@@ -77,7 +77,7 @@ class DialogScreens : public DialogTest {
   int Bild(VM_Dialogdaten& b, int seite, const std::string& name) {
     datei_ = (fs::path(KUVO_BINARY_DIR) / ("vm_dialog_" + name + ".png")).string();
     kuvo::host::Set_Event_Script_Text("screenshot " + datei_ + "\nclick 9\n");
-    const int code = Edit_Verbindungsmittel(&b, seite);
+    const int code = Edit_Verbindungsmittel(dlg_, &b, seite, norm_, ort_);
     EXPECT_TRUE(fs::exists(datei_)) << datei_;
     return code;
   }
@@ -125,7 +125,7 @@ TEST_F(DialogScreens, EachKind) {
     b.Katalogsatz[0] = 0;
     if (a.typ == 1) b.Arbeit.Beplankung_Art[0] = HMT_Spanplatte;
     Bild(b, 0, a.name);
-    const VM_Dialogwerte& w = VM_Arbeitswerte();
+    const VM_Dialogwerte& w = dlg_.Werte;
     EXPECT_EQ(w.Typ, a.art) << a.name;
     EXPECT_DOUBLE_EQ(w.d, a.d) << a.name;
     EXPECT_DOUBLE_EQ(w.l, a.l) << a.name;
@@ -154,12 +154,12 @@ TEST_F(DialogScreens, CalculationError) {
   b.Typ[0] = 5;
   b.Katalogsatz[0] = 0;
   const int code = Bild(b, 0, "fehler");
-  const VM_Dialogwerte& w = VM_Arbeitswerte();
+  const VM_Dialogwerte& w = dlg_.Werte;
   EXPECT_DOUBLE_EQ(w.d, 4.0);
   EXPECT_DOUBLE_EQ(w.l, 30.0);
   EXPECT_DOUBLE_EQ(b.Arbeit.Beplankung_t[0], 15.0);
   EXPECT_EQ(code, 8);
-  EXPECT_STREQ(Get_VM_Fehlermeldung(code), "Einschlagtiefe < 4 d ");
+  EXPECT_EQ(Get_VM_Fehlermeldung(code), "Einschlagtiefe < 4 d ");
 }
 
 // A frame wall's nail 3.1 at 60 mm (ec5_nagel.dat record 4: d 3.1, dk 6.2,
@@ -189,14 +189,14 @@ TEST_F(DialogScreens, SpacingBelowTwentyDiameters) {
   b.a_v[0] = 60.0;
   b.Reihen[0] = 1;
   const int code = Bild(b, 0, "abstand_din");
-  const VM_Dialogwerte& w = VM_Arbeitswerte();
+  const VM_Dialogwerte& w = dlg_.Werte;
   EXPECT_DOUBLE_EQ(w.d, 3.1);
   EXPECT_DOUBLE_EQ(w.dk, 6.2);
   EXPECT_DOUBLE_EQ(w.l, 70.0);
   EXPECT_DOUBLE_EQ(w.a_v, 60.0);
   EXPECT_EQ(w.Reihen, 1);
   EXPECT_EQ(code, 22);
-  EXPECT_STREQ(Get_VM_Fehlermeldung(code), "Mindestabstand a1 unterschritten ");
+  EXPECT_EQ(Get_VM_Fehlermeldung(code), "Mindestabstand a1 unterschritten ");
 
   const Bildpunkte p = Lies_Png(datei_);
   ASSERT_EQ(p.w, 1280);

@@ -34,9 +34,9 @@ TEST_F(DialogTest, InvalidClassPairIsRefusedByTheCalculation) {
   b.Typ[0] = VMT_Schraube_1A;
   b.Kopf[0] = 1;
   b.Gewinde[0] = 4;
-  Load_VM_Dialogwerte(&b, 0);
+  Load_VM_Dialogwerte(dlg_.Werte, &b, 0);
   VM_Verbindung vm;
-  Fill_VM_Verbindung(&b, 0, &vm);
+  Fill_VM_Verbindung(dlg_.Werte, &b, 0, &vm);
   EXPECT_EQ(vm.Typ, kVM_Untertyp_ungueltig);
   EXPECT_EQ(Check_VM_Verbindung(vm), kVM_Fehler_Typ_undefiniert);
 }
@@ -46,21 +46,21 @@ TEST_F(DialogTest, LoadTakesTheGenericKindAndStoresTheSpecificCode) {
   b.Typ[1] = 10;  // "Schraube 3C"
   b.Kopf[1] = 2;
   b.Gewinde[1] = 2;
-  Load_VM_Dialogwerte(&b, 1);
-  const VM_Dialogwerte& w = VM_Arbeitswerte();
+  Load_VM_Dialogwerte(dlg_.Werte, &b, 1);
+  const VM_Dialogwerte& w = dlg_.Werte;
   EXPECT_EQ(w.Typ, 2);
   EXPECT_EQ(w.Kopf, 2);
   EXPECT_EQ(w.Gewinde, 2);
   b.Typ[1] = 0;
-  Store_VM_Dialogwerte(&b, 1);
+  Store_VM_Dialogwerte(dlg_.Werte, &b, 1);
   EXPECT_EQ(b.Typ[1], 10);
 
   b.Typ[0] = 38;  // special nail "2E"
   b.Kopf[0] = 2;
   b.Gewinde[0] = 4;
-  Load_VM_Dialogwerte(&b, 0);
+  Load_VM_Dialogwerte(dlg_.Werte, &b, 0);
   EXPECT_EQ(w.Typ, 16);
-  Store_VM_Dialogwerte(&b, 0);
+  Store_VM_Dialogwerte(dlg_.Werte, &b, 0);
   EXPECT_EQ(b.Typ[0], 38);
 }
 
@@ -74,8 +74,8 @@ TEST_F(DialogTest, ShortEffectiveLengthBecomesAQuarterOfTheLength) {
     VM_Dialogdaten b = Tafel_Block();
     b.l[0] = f.l;
     b.l_ef[0] = f.l_ef;
-    Load_VM_Dialogwerte(&b, 0);
-    EXPECT_DOUBLE_EQ(VM_Arbeitswerte().l_ef, f.erwartet) << f.l << " " << f.l_ef;
+    Load_VM_Dialogwerte(dlg_.Werte, &b, 0);
+    EXPECT_DOUBLE_EQ(dlg_.Werte.l_ef, f.erwartet) << f.l << " " << f.l_ef;
   }
 }
 
@@ -93,8 +93,8 @@ TEST_F(DialogTest, MirrorCopiesTheStoredSideOntoTheOther) {
       b.Vorgebohrt[andere] = 0;
       b.Verfahren[andere] = 0;
       b.Seilwirkung[andere] = 0;
-      Load_VM_Dialogwerte(&b, seite);
-      VM_Dialogwerte& w = VM_Arbeitswerte();
+      Load_VM_Dialogwerte(dlg_.Werte, &b, seite);
+      VM_Dialogwerte& w = dlg_.Werte;
       w.Typ = VMT_Sondernagel_1A;
       w.Kopf = 1;
       w.Gewinde = 2;
@@ -107,7 +107,7 @@ TEST_F(DialogTest, MirrorCopiesTheStoredSideOntoTheOther) {
       w.Verfahren = 2;
       w.Seilwirkung = 1;
       w.Scheibe_du = 12.0;
-      Store_VM_Dialogwerte(&b, seite);
+      Store_VM_Dialogwerte(dlg_.Werte, &b, seite);
       const std::string fall = std::to_string(flag_seite) + "/" + std::to_string(seite);
       for (int s = 0; s < 2; ++s) {
         EXPECT_EQ(b.Typ[s], 21) << fall;  // special nail "2C"
@@ -130,9 +130,9 @@ TEST_F(DialogTest, MirrorCopiesTheStoredSideOntoTheOther) {
 TEST_F(DialogTest, WithoutMirrorTheOtherSideStaysAsItWas) {
   VM_Dialogdaten b = Tafel_Block();
   const VM_Dialogdaten vorher = b;
-  Load_VM_Dialogwerte(&b, 0);
-  VM_Arbeitswerte().a_v = 40.0;
-  Store_VM_Dialogwerte(&b, 0);
+  Load_VM_Dialogwerte(dlg_.Werte, &b, 0);
+  dlg_.Werte.a_v = 40.0;
+  Store_VM_Dialogwerte(dlg_.Werte, &b, 0);
   EXPECT_DOUBLE_EQ(b.a_v[0], 40.0);
   EXPECT_DOUBLE_EQ(b.a_v[1], vorher.a_v[1]);
   EXPECT_EQ(b.Typ[1], vorher.Typ[1]);
@@ -152,14 +152,14 @@ TEST_F(DialogTest, RecordTakesTensileStrengthAndWasherByKind) {
   };
   for (const auto& f : faelle) {
     VM_Dialogdaten b = Tafel_Block();
-    Load_VM_Dialogwerte(&b, 0);
-    VM_Dialogwerte& w = VM_Arbeitswerte();
+    Load_VM_Dialogwerte(dlg_.Werte, &b, 0);
+    VM_Dialogwerte& w = dlg_.Werte;
     w.Typ = f.typ;
     w.fu = 450.0;
     w.Scheibe = f.scheibe;
     w.Scheibe_du = 20.0;
     VM_Verbindung vm;
-    EXPECT_EQ(Fill_VM_Verbindung(&b, 0, &vm), 1);
+    EXPECT_EQ(Fill_VM_Verbindung(dlg_.Werte, &b, 0, &vm), 1);
     EXPECT_DOUBLE_EQ(vm.fu, f.fu) << f.typ;
     EXPECT_DOUBLE_EQ(vm.d_Scheibe, f.du) << f.typ;
   }
@@ -175,10 +175,10 @@ TEST_F(DialogTest, RecordOfASide) {
   b.Randerhoehung = 1;
   b.Fichte_Tanne_Kiefer = 1;
   b.Fasersaettigung = 1;
-  Load_VM_Dialogwerte(&b, 1);
-  VM_Arbeitswerte().Klammerwinkel = 30.0;
+  Load_VM_Dialogwerte(dlg_.Werte, &b, 1);
+  dlg_.Werte.Klammerwinkel = 30.0;
   VM_Verbindung vm;
-  Fill_VM_Verbindung(&b, 1, &vm);
+  Fill_VM_Verbindung(dlg_.Werte, &b, 1, &vm);
   EXPECT_EQ(vm.Typ, VMT_Nagel);
   EXPECT_EQ(vm.Material1, HMT_Sperrholz);
   EXPECT_EQ(vm.Guete1, 0);
@@ -200,7 +200,7 @@ TEST_F(DialogTest, RecordOfASide) {
   EXPECT_EQ(vm.Fasersaettigung, 1);
   EXPECT_DOUBLE_EQ(vm.gamma_Ms, 1.1);
   b.Arbeit.Randerhoehung_frei = 0;
-  Fill_VM_Verbindung(&b, 1, &vm);
+  Fill_VM_Verbindung(dlg_.Werte, &b, 1, &vm);
   EXPECT_EQ(vm.Randerhoehung, 0);
 }
 
@@ -213,9 +213,9 @@ TEST_F(DialogTest, FreePanelGoesInWithItsTypeAndValues) {
   b.Arbeit.Frei[0].Typ = HMT_Spanplatte;
   b.Arbeit.Frei[0].rho_k = 420.0;
   b.Arbeit.Frei[0].gamma_M = 1.37;
-  Load_VM_Dialogwerte(&b, 0);
+  Load_VM_Dialogwerte(dlg_.Werte, &b, 0);
   VM_Verbindung vm;
-  Fill_VM_Verbindung(&b, 0, &vm);
+  Fill_VM_Verbindung(dlg_.Werte, &b, 0, &vm);
   EXPECT_EQ(vm.Material1, HMT_Spanplatte);
   EXPECT_EQ(vm.Guete1, kHolz_Frei_Code);
   EXPECT_DOUBLE_EQ(vm.Frei.rho_k, 420.0);
@@ -244,9 +244,9 @@ TEST_F(DialogTest, PartialFactorsFollowTheEditedSide) {
     b.Arbeit.gammaM[0] = 0.0;
     EXPECT_DOUBLE_EQ(Set_VM_gammaM(&b, f.seite), f.beplankung) << f.seite << " " << f.art;
     EXPECT_DOUBLE_EQ(b.Arbeit.gammaM[0], 1.31);
-    Load_VM_Dialogwerte(&b, f.seite);
+    Load_VM_Dialogwerte(dlg_.Werte, &b, f.seite);
     VM_Verbindung vm;
-    Fill_VM_Verbindung(&b, f.seite, &vm);
+    Fill_VM_Verbindung(dlg_.Werte, &b, f.seite, &vm);
     EXPECT_DOUBLE_EQ(vm.gamma_M1, f.beplankung);
     EXPECT_DOUBLE_EQ(vm.gamma_M2, 1.31);
   }

@@ -5,6 +5,7 @@
 #include <random>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "tests/timber/fasteners/fastener_fixture.h"
@@ -31,18 +32,17 @@ class CatalogueTest : public FastenerTest {
     had_exec = old != nullptr;
     if (had_exec) old_exec = old;
     ::setenv("JZT_EXEC", root.c_str(), 1);
-    Reset_VM_Kataloge();
   }
   void TearDown() override {
     if (had_exec) ::setenv("JZT_EXEC", old_exec.c_str(), 1);
     else ::unsetenv("JZT_EXEC");
-    Reset_VM_Kataloge();
     fs::remove_all(root);
     FastenerTest::TearDown();
   }
   void Write(const char* name, const std::string& text) {
     std::ofstream(data / name) << text;
   }
+  VM_Kataloge kataloge;  // the catalogues of the test's data folder
   fs::path root, data;
   bool had_exec = false;
   std::string old_exec;
@@ -51,43 +51,43 @@ class CatalogueTest : public FastenerTest {
 TEST_F(CatalogueTest, NailsWithCommentsAnywhere) {
   Write("ec5_nagel.dat",
         "# head\n0\n# between\n2\n3.1 6.2 70 80 90\n# inside\n4.2 8.4 110 120\n");
-  EXPECT_EQ(Read_EC5_Nagel_Dat(), 1);
-  EXPECT_EQ(Get_VM_Katalog_Erstwert(0, 1), 4.2);
-  EXPECT_EQ(Get_VM_Katalog_Wert(0, 0, 2), 90.0);
-  EXPECT_EQ(Get_VM_Katalog(0)->Satz[0].n_l, 3);
-  EXPECT_EQ(Get_VM_Katalog(0)->Satz[0].dk, 6.2);
-  EXPECT_EQ(Find_VM_Katalog_Satz(0, 4.2), 1);
-  EXPECT_EQ(Find_VM_Katalog_Satz(0, 5.0), 0);
-  EXPECT_EQ(Find_VM_Katalog_Wertindex(0, 1, 120.005), 1);
+  EXPECT_EQ(Read_EC5_Nagel_Dat(kataloge), 1);
+  EXPECT_EQ(Get_VM_Katalog_Erstwert(kataloge, 0, 1), 4.2);
+  EXPECT_EQ(Get_VM_Katalog_Wert(kataloge, 0, 0, 2), 90.0);
+  EXPECT_EQ(Get_VM_Katalog(kataloge, 0)->Satz[0].n_l, 3);
+  EXPECT_EQ(Get_VM_Katalog(kataloge, 0)->Satz[0].dk, 6.2);
+  EXPECT_EQ(Find_VM_Katalog_Satz(kataloge, 0, 4.2), 1);
+  EXPECT_EQ(Find_VM_Katalog_Satz(kataloge, 0, 5.0), 0);
+  EXPECT_EQ(Find_VM_Katalog_Wertindex(kataloge, 0, 1, 120.005), 1);
   // Out of range: 0.0 and 0.
-  EXPECT_EQ(Get_VM_Katalog_Erstwert(0, 2), 0.0);
-  EXPECT_EQ(Get_VM_Katalog_Wert(0, 0, 3), 0.0);
-  EXPECT_EQ(Get_VM_Katalog_Wert(0, -1, 0), 0.0);
-  EXPECT_EQ(Find_VM_Katalog_Wertindex(0, 7, 70), 0);
+  EXPECT_EQ(Get_VM_Katalog_Erstwert(kataloge, 0, 2), 0.0);
+  EXPECT_EQ(Get_VM_Katalog_Wert(kataloge, 0, 0, 3), 0.0);
+  EXPECT_EQ(Get_VM_Katalog_Wert(kataloge, 0, -1, 0), 0.0);
+  EXPECT_EQ(Find_VM_Katalog_Wertindex(kataloge, 0, 7, 70), 0);
   // Loaded once: a changed file is not read again.
   Write("ec5_nagel.dat", "0\n1\n9 9 9\n");
-  EXPECT_EQ(Read_EC5_Nagel_Dat(), 1);
-  EXPECT_EQ(Get_VM_Katalog_Erstwert(0, 0), 3.1);
+  EXPECT_EQ(Read_EC5_Nagel_Dat(kataloge), 1);
+  EXPECT_EQ(Get_VM_Katalog_Erstwert(kataloge, 0, 0), 3.1);
 }
 
 TEST_F(CatalogueTest, StaplesReadTheirSecondLine) {
   Write("ec5_klammer.dat", "0\n1\n1.53 11.2 45 50\n# comment between\n35 40\n");
-  EXPECT_EQ(Read_EC5_Klammer_Dat(), 1);
-  EXPECT_EQ(Get_VM_Katalog(1)->Satz[0].l_ef[1], 40.0);
+  EXPECT_EQ(Read_EC5_Klammer_Dat(kataloge), 1);
+  EXPECT_EQ(Get_VM_Katalog(kataloge, 1)->Satz[0].l_ef[1], 40.0);
   // A second line with fewer words than lengths is a failure.
-  Reset_VM_Kataloge();
+  kataloge = VM_Kataloge{};
   Write("ec5_klammer.dat", "0\n1\n1.53 11.2 45 50\n35\n");
-  EXPECT_EQ(Read_EC5_Klammer_Dat(), 0);
-  EXPECT_EQ(Get_VM_Katalog(1)->Geladen, 0);
+  EXPECT_EQ(Read_EC5_Klammer_Dat(kataloge), 0);
+  EXPECT_EQ(Get_VM_Katalog(kataloge, 1)->Geladen, 0);
   Write("ec5_klammer.dat", "0\n1\n1.53 11.2 45 50\n");
-  EXPECT_EQ(Read_EC5_Klammer_Dat(), 0);
+  EXPECT_EQ(Read_EC5_Klammer_Dat(kataloge), 0);
 }
 
 // SPAX full thread: 99.9 takes xLE100 (10), 100 xLE200 (12), 200 xGT200 (15).
 TEST_F(CatalogueTest, FullThreadDeductions) {
   Write("ec5_spax_s_vg.dat", "0\n1\n6 3.9 12 0 10 12 15 99.9 100 200\n");
-  EXPECT_EQ(Read_EC5_Spax_S_VG_Dat(), 1);
-  const VM_Katalogsatz& s = Get_VM_Katalog(13)->Satz[0];
+  EXPECT_EQ(Read_EC5_Spax_S_VG_Dat(kataloge), 1);
+  const VM_Katalogsatz& s = Get_VM_Katalog(kataloge, 13)->Satz[0];
   EXPECT_EQ(s.n_l, 3);
   EXPECT_NEAR(s.l_ef[0], 89.9, 1e-12);
   EXPECT_NEAR(s.l_ef[1], 88.0, 1e-12);
@@ -102,43 +102,43 @@ TEST_F(CatalogueTest, OddPairCounts) {
   Write("ec5_sondernagel.dat", "0\n1\n3.1 6.2 70 50 80\n");
   Write("ec5_assy_plus_vg_s.dat", "2\n1\n6 4 12 0 0 120 160 108 144 999\n");
   Write("ec5_assy_plus_vg_z.dat", "1\n1\n6 4 8 0 0.9 100 200\n");
-  EXPECT_EQ(Read_EC5_Spax_S_TG_Dat(), 1);
-  EXPECT_EQ(Read_EC5_Sondernagel_Dat(), 1);
-  EXPECT_EQ(Read_EC5_Assy_Plus_VG_S_Dat(), 1);
-  EXPECT_EQ(Read_EC5_Assy_Plus_VG_Z_Dat(), 1);
-  EXPECT_EQ(Get_VM_Katalog(11)->Satz[0].n_l, 2);
-  EXPECT_EQ(Get_VM_Katalog(11)->Satz[0].l_ef[1], 30.0);
-  EXPECT_EQ(Get_VM_Katalog(16)->Satz[0].n_l, 1);
-  EXPECT_EQ(Get_VM_Katalog(40)->Satz[0].l_ef[0], 50.0);
-  const VM_Katalogsatz& a = Get_VM_Katalog(15)->Satz[0];
+  EXPECT_EQ(Read_EC5_Spax_S_TG_Dat(kataloge), 1);
+  EXPECT_EQ(Read_EC5_Sondernagel_Dat(kataloge), 1);
+  EXPECT_EQ(Read_EC5_Assy_Plus_VG_S_Dat(kataloge), 1);
+  EXPECT_EQ(Read_EC5_Assy_Plus_VG_Z_Dat(kataloge), 1);
+  EXPECT_EQ(Get_VM_Katalog(kataloge, 11)->Satz[0].n_l, 2);
+  EXPECT_EQ(Get_VM_Katalog(kataloge, 11)->Satz[0].l_ef[1], 30.0);
+  EXPECT_EQ(Get_VM_Katalog(kataloge, 16)->Satz[0].n_l, 1);
+  EXPECT_EQ(Get_VM_Katalog(kataloge, 40)->Satz[0].l_ef[0], 50.0);
+  const VM_Katalogsatz& a = Get_VM_Katalog(kataloge, 15)->Satz[0];
   EXPECT_EQ(a.n_l, 2);
   EXPECT_EQ(a.l[1], 160.0);
   EXPECT_EQ(a.l_ef[0], 108.0);  // word 5 + n_l
   EXPECT_EQ(a.l_ef[1], 144.0);
-  const VM_Katalogsatz& z = Get_VM_Katalog(14)->Satz[0];
+  const VM_Katalogsatz& z = Get_VM_Katalog(kataloge, 14)->Satz[0];
   EXPECT_NEAR(z.l_ef[1], 180.0, 1e-12);
 }
 
 TEST_F(CatalogueTest, FailuresAndShortFiles) {
-  EXPECT_EQ(Read_EC5_Schraube_Dat(), 0);  // missing
+  EXPECT_EQ(Read_EC5_Schraube_Dat(kataloge), 0);  // missing
   Write("ec5_schraube.dat", "# only comments\n");
-  EXPECT_EQ(Read_EC5_Schraube_Dat(), 1);
-  EXPECT_EQ(Get_VM_Katalog(2)->Anzahl, 0);
-  EXPECT_EQ(Get_VM_Katalog_Erstwert(5, 0), 0.0);
-  Reset_VM_Kataloge();
+  EXPECT_EQ(Read_EC5_Schraube_Dat(kataloge), 1);
+  EXPECT_EQ(Get_VM_Katalog(kataloge, 2)->Anzahl, 0);
+  EXPECT_EQ(Get_VM_Katalog_Erstwert(kataloge, 5, 0), 0.0);
+  kataloge = VM_Kataloge{};
   Write("ec5_schraube.dat", "x\n1\n");
-  EXPECT_EQ(Read_EC5_Schraube_Dat(), 0);
+  EXPECT_EQ(Read_EC5_Schraube_Dat(kataloge), 0);
   Write("ec5_schraube.dat", "0\n1\n6 4.2 11.5 4.2\n");  // four of five fixed values
-  EXPECT_EQ(Read_EC5_Schraube_Dat(), 0);
+  EXPECT_EQ(Read_EC5_Schraube_Dat(kataloge), 0);
   Write("ec5_schraube.dat", "0\n1\n6 4.2 11.5 4.2 0.6 50 x\n");
-  EXPECT_EQ(Read_EC5_Schraube_Dat(), 0);
+  EXPECT_EQ(Read_EC5_Schraube_Dat(kataloge), 0);
   // Ending before the records its head announces: the catalogue is damaged
   // and not taken, and the file is named (once) as an installation fault;
   // otherwise a stored index would point to another fastener.
   Write("ec5_schraube.dat", "0\n3\n6 4.2 11.5 4.2 0.6 50 60\n");
-  EXPECT_EQ(Read_EC5_Schraube_Dat(), 0);
-  EXPECT_EQ(Get_VM_Katalog(2)->Anzahl, 0);
-  EXPECT_EQ(Get_VM_Katalog(2)->Geladen, 0);
+  EXPECT_EQ(Read_EC5_Schraube_Dat(kataloge), 0);
+  EXPECT_EQ(Get_VM_Katalog(kataloge, 2)->Anzahl, 0);
+  EXPECT_EQ(Get_VM_Katalog(kataloge, 2)->Geladen, 0);
 }
 
 namespace {
@@ -174,15 +174,15 @@ TEST_F(CatalogueTest, DamagedCatalogueIsNamedAndNotUsed) {
        "nicht lesbar|Der Katalog wird nicht verwendet."},
   };
   for (const Case& c : cases) {
-    Reset_VM_Kataloge();
+    kataloge = VM_Kataloge{};
     Gezeigt().clear();
     Write("ec5_nagel.dat", c.text);
-    EXPECT_EQ(Read_EC5_Nagel_Dat(), 0) << c.text;
-    EXPECT_EQ(Read_EC5_Nagel_Dat(), 0) << c.text;  // asked again: said once
+    EXPECT_EQ(Read_EC5_Nagel_Dat(kataloge), 0) << c.text;
+    EXPECT_EQ(Read_EC5_Nagel_Dat(kataloge), 0) << c.text;  // asked again: said once
     ASSERT_EQ(Gezeigt().size(), 1u) << c.text;
     EXPECT_EQ(Gezeigt()[0], c.says);
-    EXPECT_EQ(Get_VM_Katalog(0)->Anzahl, 0);
-    EXPECT_EQ(Get_VM_Katalog_Erstwert(0, 1), 0.0);
+    EXPECT_EQ(Get_VM_Katalog(kataloge, 0)->Anzahl, 0);
+    EXPECT_EQ(Get_VM_Katalog_Erstwert(kataloge, 0, 1), 0.0);
   }
   Set_User_Message_Hook(nullptr);
 }
@@ -195,44 +195,105 @@ TEST_F(CatalogueTest, MoreThanThirtyAreCut) {
     text += "\n";
   }
   Write("ec5_nagel.dat", text);
-  EXPECT_EQ(Read_EC5_Nagel_Dat(), 1);
-  EXPECT_EQ(Get_VM_Katalog(0)->Anzahl, 30);
-  EXPECT_EQ(Get_VM_Katalog(0)->Satz[29].n_l, 30);
-  EXPECT_EQ(Get_VM_Katalog_Wert(0, 29, 29), 39.0);
+  EXPECT_EQ(Read_EC5_Nagel_Dat(kataloge), 1);
+  EXPECT_EQ(Get_VM_Katalog(kataloge, 0)->Anzahl, 30);
+  EXPECT_EQ(Get_VM_Katalog(kataloge, 0)->Satz[29].n_l, 30);
+  EXPECT_EQ(Get_VM_Katalog_Wert(kataloge, 0, 29, 29), 39.0);
 }
 
 TEST_F(CatalogueTest, ConnectorTablesStayEmpty) {
-  EXPECT_EQ(Get_Duebel_Katalog_Wert(25, 0, "he"), 0.0);
-  EXPECT_EQ(Get_Duebel_Katalog_Wert(25, 0, "DC"), 0.0);
-  EXPECT_EQ(Get_Duebel_Katalog_Wert(29, 0, "dc"), 0.0);
-  EXPECT_EQ(Get_VM_Katalog_Erstwert(26, 0), 0.0);
-  EXPECT_EQ(Get_VM_Katalog_Erstwert(30, 0), 0.0);
-  EXPECT_EQ(Find_VM_Katalog_Satz(29, 12.0), 0);
-  EXPECT_EQ(Get_VM_Katalog_Wert(25, 0, 0), 0.0);
-  EXPECT_EQ(Get_VM_Katalog(29), nullptr);
+  EXPECT_EQ(Get_Duebel_Katalog_Wert(kataloge, 25, 0, "he"), 0.0);
+  EXPECT_EQ(Get_Duebel_Katalog_Wert(kataloge, 25, 0, "DC"), 0.0);
+  EXPECT_EQ(Get_Duebel_Katalog_Wert(kataloge, 29, 0, "dc"), 0.0);
+  EXPECT_EQ(Get_VM_Katalog_Erstwert(kataloge, 26, 0), 0.0);
+  EXPECT_EQ(Get_VM_Katalog_Erstwert(kataloge, 30, 0), 0.0);
+  EXPECT_EQ(Find_VM_Katalog_Satz(kataloge, 29, 12.0), 0);
+  EXPECT_EQ(Get_VM_Katalog_Wert(kataloge, 25, 0, 0), 0.0);
+  EXPECT_EQ(Get_VM_Katalog(kataloge, 29), nullptr);
 }
 
 // The sample files of data/ load whole.
 TEST_F(CatalogueTest, SampleFilesLoad) {
   fs::remove_all(data);
   fs::create_directory_symlink(fs::path(KUVO_SOURCE_DIR) / "data", data);
-  EXPECT_EQ(Read_EC5_Nagel_Dat(), 1);
-  EXPECT_EQ(Read_EC5_Klammer_Dat(), 1);
-  EXPECT_EQ(Read_EC5_Schraube_Dat(), 1);
-  EXPECT_EQ(Read_EC5_Assy_Plus_VG_Z_Dat(), 1);
-  EXPECT_EQ(Read_EC5_Assy_Plus_VG_S_Dat(), 1);
-  EXPECT_EQ(Read_EC5_Spax_S_VG_Dat(), 1);
-  EXPECT_EQ(Read_EC5_Spax_T_TG_Dat(), 1);
-  EXPECT_EQ(Read_EC5_Spax_S_TG_Dat(), 1);
-  EXPECT_EQ(Read_EC5_Sondernagel_Dat(), 1);
-  EXPECT_EQ(Get_VM_Katalog(0)->Anzahl, 13);
-  EXPECT_EQ(Find_VM_Katalog_Satz(0, 3.1), 4);
-  EXPECT_EQ(Get_VM_Katalog_Wert(0, 4, 1), 80.0);
+  EXPECT_EQ(Read_EC5_Nagel_Dat(kataloge), 1);
+  EXPECT_EQ(Read_EC5_Klammer_Dat(kataloge), 1);
+  EXPECT_EQ(Read_EC5_Schraube_Dat(kataloge), 1);
+  EXPECT_EQ(Read_EC5_Assy_Plus_VG_Z_Dat(kataloge), 1);
+  EXPECT_EQ(Read_EC5_Assy_Plus_VG_S_Dat(kataloge), 1);
+  EXPECT_EQ(Read_EC5_Spax_S_VG_Dat(kataloge), 1);
+  EXPECT_EQ(Read_EC5_Spax_T_TG_Dat(kataloge), 1);
+  EXPECT_EQ(Read_EC5_Spax_S_TG_Dat(kataloge), 1);
+  EXPECT_EQ(Read_EC5_Sondernagel_Dat(kataloge), 1);
+  EXPECT_EQ(Get_VM_Katalog(kataloge, 0)->Anzahl, 13);
+  EXPECT_EQ(Find_VM_Katalog_Satz(kataloge, 0, 3.1), 4);
+  EXPECT_EQ(Get_VM_Katalog_Wert(kataloge, 0, 4, 1), 80.0);
   for (int code : {0, 1, 2, 11, 12, 13, 14, 15, 16}) {
-    const VM_Katalog* k = Get_VM_Katalog(code);
+    const VM_Katalog* k = Get_VM_Katalog(kataloge, code);
     ASSERT_GT(k->Anzahl, 0) << code;
     for (int i = 0; i < k->Anzahl; ++i) EXPECT_GT(k->Satz[i].n_l, 0) << code << " " << i;
   }
+}
+
+// A catalogue object read twice holds what one read gives, and two objects
+// of two data folders hold each their own. Values from data/ec5_nagel.dat
+// (format 0, 13 records; record 4 "3.1  6.2   70  80": d 3.1, d_k 6.2,
+// lengths 70 and 80 mm) and data/ec5_schraube.dat (record 1 "5.0  3.5  9.5
+// 3.5  0.6   40  50  60  70": d 5.0, d_1 3.5, d_k 9.5, lengths 40 to 70 mm).
+TEST_F(CatalogueTest, ReadTwiceEqualsReadOnce) {
+  // The test's own folder first holds a nail file of one record.
+  Write("ec5_nagel.dat", "0\n1\n2.8 6.0 50 65\n");
+  const auto eigene = std::make_unique<VM_Kataloge>();
+  ASSERT_EQ(Read_EC5_Nagel_Dat(*eigene), 1);
+
+  fs::remove_all(data);
+  fs::create_directory_symlink(fs::path(KUVO_SOURCE_DIR) / "data", data);
+  const auto einmal = std::make_unique<VM_Kataloge>();
+  const auto zweimal = std::make_unique<VM_Kataloge>();
+  ASSERT_EQ(Read_EC5_Nagel_Dat(*einmal), 1);
+  ASSERT_EQ(Read_EC5_Schraube_Dat(*einmal), 1);
+  for (int mal = 0; mal < 2; ++mal) {
+    ASSERT_EQ(Read_EC5_Nagel_Dat(*zweimal), 1);
+    ASSERT_EQ(Read_EC5_Schraube_Dat(*zweimal), 1);
+  }
+  for (const VM_Kataloge* k : {einmal.get(), zweimal.get()}) {
+    const VM_Katalog* nagel = Get_VM_Katalog(*k, VMT_Nagel);
+    ASSERT_NE(nagel, nullptr);
+    EXPECT_EQ(nagel->Format, 0);
+    EXPECT_EQ(nagel->Anzahl, 13);
+    EXPECT_EQ(nagel->Satz[4].d, 3.1);
+    EXPECT_EQ(nagel->Satz[4].dk, 6.2);
+    ASSERT_EQ(nagel->Satz[4].n_l, 2);
+    EXPECT_EQ(nagel->Satz[4].l[0], 70.0);
+    EXPECT_EQ(nagel->Satz[4].l[1], 80.0);
+    EXPECT_EQ(Find_VM_Katalog_Satz(*k, VMT_Nagel, 3.1), 4);
+    EXPECT_EQ(Find_VM_Katalog_Wertindex(*k, VMT_Nagel, 4, 80.0), 1);
+    const VM_Katalogsatz& schraube = Get_VM_Katalog(*k, VMT_Schraube_1A)->Satz[1];
+    EXPECT_EQ(schraube.d, 5.0);
+    EXPECT_EQ(schraube.d1, 3.5);
+    EXPECT_EQ(schraube.dk, 9.5);
+    EXPECT_EQ(schraube.fak_lef, 0.6);
+    ASSERT_EQ(schraube.n_l, 4);
+    EXPECT_EQ(schraube.l[0], 40.0);
+    EXPECT_EQ(schraube.l[3], 70.0);
+  }
+  // Record by record, the twice-read object equals the once-read one.
+  for (int code : {VMT_Nagel, VMT_Schraube_1A}) {
+    const VM_Katalog& a = *Get_VM_Katalog(*einmal, code);
+    const VM_Katalog& b = *Get_VM_Katalog(*zweimal, code);
+    ASSERT_EQ(a.Anzahl, b.Anzahl) << code;
+    for (int i = 0; i < a.Anzahl; ++i) {
+      EXPECT_EQ(a.Satz[i].d, b.Satz[i].d) << code << " " << i;
+      EXPECT_EQ(a.Satz[i].dk, b.Satz[i].dk) << code << " " << i;
+      ASSERT_EQ(a.Satz[i].n_l, b.Satz[i].n_l) << code << " " << i;
+      for (int j = 0; j < a.Satz[i].n_l; ++j) EXPECT_EQ(a.Satz[i].l[j], b.Satz[i].l[j]);
+    }
+  }
+  // The object of the first folder keeps its one record; the screw file it
+  // never read stays unread there.
+  EXPECT_EQ(Get_VM_Katalog(*eigene, VMT_Nagel)->Anzahl, 1);
+  EXPECT_EQ(Get_VM_Katalog_Erstwert(*eigene, VMT_Nagel, 0), 2.8);
+  EXPECT_EQ(Get_VM_Katalog(*eigene, VMT_Schraube_1A)->Geladen, 0);
 }
 
 }  // namespace
@@ -259,15 +320,15 @@ TEST_F(CatalogueTest, FuzzedCataloguesAreReadOrRefused) {
       case 2: t.insert(at, t.substr(at, rng() % 12)); break;
       default: t.insert(at, std::string(" ") + kWords[rng() % std::size(kWords)] + " "); break;
     }
-    Reset_VM_Kataloge();
+    kataloge = VM_Kataloge{};
     Write("ec5_nagel.dat", t);
     ++faelle;
-    if (Read_EC5_Nagel_Dat() == 0) {
+    if (Read_EC5_Nagel_Dat(kataloge) == 0) {
       ++verweigert;
-      EXPECT_EQ(Get_VM_Katalog(0)->Anzahl, 0) << t;
+      EXPECT_EQ(Get_VM_Katalog(kataloge, 0)->Anzahl, 0) << t;
       continue;
     }
-    const VM_Katalog* kat = Get_VM_Katalog(0);
+    const VM_Katalog* kat = Get_VM_Katalog(kataloge, 0);
     ASSERT_NE(kat, nullptr);
     for (int i = 0; i < kat->Anzahl; ++i) {
       EXPECT_TRUE(std::isfinite(kat->Satz[i].d)) << t;

@@ -173,9 +173,9 @@ TEST_F(CheckTest, TypeCodes) {
     vm.Typ = typ;
     EXPECT_EQ(Check_VM_Verbindung(vm), 85) << typ;
   }
-  EXPECT_STREQ(Get_VM_Fehlermeldung(85), "Verbindungsmittel nicht definiert");
+  EXPECT_EQ(Get_VM_Fehlermeldung(85), "Verbindungsmittel nicht definiert");
   EC();
-  EXPECT_STREQ(Get_VM_Fehlermeldung(84),
+  EXPECT_EQ(Get_VM_Fehlermeldung(84),
                "Für diesen Dübel besonderer Bauart liegen keine Katalogwerte vor");
 }
 

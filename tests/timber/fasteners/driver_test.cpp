@@ -1,6 +1,7 @@
 // The connection calculation end to end.
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 #include "tests/timber/fasteners/fastener_fixture.h"
 #include "timber/fasteners/vm_axial.h"
@@ -203,7 +204,8 @@ TEST_F(DriverTest, ToothedPlateInDoubleShear) {
   c1.Wert[1] = 16.0;  // hc
   c1.Wert[2] = 7.4;   // he
   c1.Wert[3] = 1.2;   // t
-  ASSERT_EQ(Set_Duebel_Tabelle(VMT_Scheibenduebel_C1, &c1, 1), 1);
+  const auto kataloge = std::make_unique<VM_Kataloge>();
+  ASSERT_EQ(Set_Duebel_Tabelle(*kataloge, VMT_Scheibenduebel_C1, &c1, 1), 1);
   VM_Verbindung vm = Nagel();
   vm.Typ = VMT_Scheibenduebel_C1;
   vm.Katalogsatz = 0;
@@ -216,7 +218,7 @@ TEST_F(DriverTest, ToothedPlateInDoubleShear) {
   vm.t2 = 60.0;
   vm.Verfahren = 1;
   VM_Ergebnis erg{};
-  ASSERT_EQ(Calc_VM_Verbindung(vm, &erg), 0);
+  ASSERT_EQ(Calc_VM_Verbindung(vm, &erg, kataloge.get()), 0);
   EXPECT_EQ(erg.Scherfugen, 2);
   EXPECT_NEAR(erg.k2, 0.90323, 5e-6);
   EXPECT_NEAR(erg.Rk_Duebel, 7937.0, 0.05);
@@ -225,7 +227,7 @@ TEST_F(DriverTest, ToothedPlateInDoubleShear) {
   VM_Verbindung bolzen = vm;
   bolzen.Typ = VMT_Bolzen;
   VM_Ergebnis b{};
-  ASSERT_EQ(Calc_VM_Verbindung(bolzen, &b), 0);
+  ASSERT_EQ(Calc_VM_Verbindung(bolzen, &b, kataloge.get()), 0);
   EXPECT_NEAR(erg.Rk, b.Rk, 1e-9);
   EXPECT_NEAR(erg.Rk_Gesamt, b.Rk + 7937.0, 0.05);
 
@@ -233,13 +235,16 @@ TEST_F(DriverTest, ToothedPlateInDoubleShear) {
   // members below 3 h_e = 22.2 mm give 25, a middle member below 3.75 h_e =
   // 27.75 mm in double shear 26.
   vm.t1 = 20.0;
-  EXPECT_EQ(Check_VM_Verbindung(vm), 25);
+  EXPECT_EQ(Check_VM_Verbindung(vm, kataloge.get()), 25);
   vm.t1 = 40.0;
   vm.t2 = 25.0;
-  EXPECT_EQ(Check_VM_Verbindung(vm), 26);
-  Reset_VM_Kataloge();
+  EXPECT_EQ(Check_VM_Verbindung(vm, kataloge.get()), 26);
+  // Without the table the connector has no values: refused, whether no
+  // catalogues are handed in or fresh ones.
   vm.t2 = 60.0;
   EXPECT_EQ(Check_VM_Verbindung(vm), 84);
+  const auto leer = std::make_unique<VM_Kataloge>();
+  EXPECT_EQ(Check_VM_Verbindung(vm, leer.get()), 84);
 }
 
 }  // namespace

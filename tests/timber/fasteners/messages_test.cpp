@@ -71,16 +71,16 @@ class MessagesTest : public FastenerTest {
     FastenerTest::SetUp();
     Load(fehler, meldung);
   }
-  void Check(const List& list, const char* (*fn)(int), const char* ersatz) {
+  void Check(const List& list, std::string (*fn)(int), const char* ersatz) {
     for (const auto& [code, row] : list) {
       for (int ec = 0; ec < 2; ++ec) {
         ec ? EC() : DIN();
         std::string expected;
         if (ec ? row.has_ec : row.has_din) expected = Printed(ec ? row.ec : row.din, code);
         else expected = Printed(ec ? row.din : row.ec, code);  // the other wording
-        const char* text = fn(code);
-        ASSERT_NE(text, nullptr) << code;
-        EXPECT_EQ(std::string(text), expected) << ersatz << code << (ec ? " EC" : " DIN");
+        const std::string text = fn(code);
+        ASSERT_FALSE(text.empty()) << code;
+        EXPECT_EQ(text, expected) << ersatz << code << (ec ? " EC" : " DIN");
       }
     }
   }
@@ -94,19 +94,19 @@ TEST_F(MessagesTest, EveryRowInBothModes) {
   Check(meldung, Get_VM_Meldung, "Meldung ");
 }
 
-TEST_F(MessagesTest, CodeZeroIsNull) {
+TEST_F(MessagesTest, CodeZeroHasNoText) {
   for (int ec = 0; ec < 2; ++ec) {
     ec ? EC() : DIN();
-    EXPECT_EQ(Get_VM_Fehlermeldung(0), nullptr);
-    EXPECT_EQ(Get_VM_Meldung(0), nullptr);
+    EXPECT_EQ(Get_VM_Fehlermeldung(0), "");
+    EXPECT_EQ(Get_VM_Meldung(0), "");
   }
 }
 
 TEST_F(MessagesTest, WithoutNationalRulesTheFermacellAndSpecialNailNotesAreBlank) {
   EC_Standard();
   for (int code : {1000, 1001}) {
-    EXPECT_STREQ(Get_VM_Fehlermeldung(code), " ");
-    EXPECT_STREQ(Get_VM_Meldung(code), " ");
+    EXPECT_EQ(Get_VM_Fehlermeldung(code), " ");
+    EXPECT_EQ(Get_VM_Meldung(code), " ");
   }
   EXPECT_NE(std::string(Get_VM_Meldung(1002)), " ");
   EXPECT_NE(std::string(Get_VM_Meldung(1003)), " ");
@@ -138,11 +138,52 @@ TEST_F(MessagesTest, TheWordingFollowsTheAnnexAtEachCall) {
   EXPECT_NE(std::string(Get_VM_Meldung(14)).find("Gl. (8.19)"), std::string::npos);
 }
 
-TEST_F(MessagesTest, AFormattedTextReplacesTheEarlierOneInTheBuffer) {
+// Each answer is a text of its own: a text held while another code is
+// asked keeps its words (formatted texts and plain ones alike).
+TEST_F(MessagesTest, AnAnswerKeepsItsTextWhenAnotherCodeIsAsked) {
   EC();
-  const char* first = Get_VM_Meldung(1005);
+  const std::string first = Get_VM_Meldung(1005);
   const std::string text_1010 = Get_VM_Meldung(1010);
-  EXPECT_EQ(std::string(first), text_1010);
+  const std::string fehler_85 = Get_VM_Fehlermeldung(85);
+  const std::string fehler_57 = Get_VM_Fehlermeldung(57);
+  EXPECT_NE(first, text_1010);
+  EXPECT_NE(first.find("um 50% erhöht"), std::string::npos);
+  EXPECT_NE(text_1010.find("auf 70% gemäß"), std::string::npos);
+  EXPECT_EQ(fehler_85, "Verbindungsmittel nicht definiert");
+  EXPECT_NE(fehler_57.find("Schrauben î ‗ 8 mm"), std::string::npos);
+}
+
+// The texts written out in full, as the program showed them before its
+// answers became texts of their own: "%%" printed as one percent sign, the
+// first "%s" of a code below 1000 as the diameter sign "î", the second as
+// "‗"; codes without a row name themselves.
+TEST_F(MessagesTest, TheTextsAsWrittenOut) {
+  const struct {
+    bool ec;
+    bool fehler;  // error text, else note text
+    int code;
+    const char* text;
+  } faelle[] = {
+      {false, true, 8, "Einschlagtiefe < 4 d "},
+      {true, true, 22, "Mindestabstand a1 unterschritten "},
+      {true, true, 57,
+       "gemäß ETA-11/0190, 4.2 dürfen Schrauben î ‗ 8 mm nur in die Holzarten Fichte, Tanne oder "
+       "Kiefer eingeschraubt werden"},
+      {false, true, 5, "Verbindungsmittel zu kurz"},
+      {false, true, 4711, "Fehler 4711"},
+      {false, false, 1005,
+       "gemäß ETA-11/0190, A.1.4.1 müssen bei Douglasien und bei nicht vorgebohrten Schrauben die "
+       "Mindestabstände in Faserrichtung um 50% erhöht werden "},
+      {false, false, 1010, "Abminderung von Rax auf 70% gemäß DIN 1052, 12.8.3(3) "},
+      {true, false, 1010, "Abminderung von Rax auf 70% gemäß 8.4.5(5) "},
+      {false, false, 4711, "Meldung 4711"},
+  };
+  for (const auto& f : faelle) {
+    f.ec ? EC() : DIN();
+    const std::string text = f.fehler ? Get_VM_Fehlermeldung(f.code) : Get_VM_Meldung(f.code);
+    EXPECT_EQ(text, f.text) << (f.fehler ? "Fehler " : "Meldung ") << f.code
+                            << (f.ec ? " EC" : " DIN");
+  }
 }
 
 // A code without a text in the current wording: the other wording, else a
@@ -150,20 +191,20 @@ TEST_F(MessagesTest, AFormattedTextReplacesTheEarlierOneInTheBuffer) {
 TEST_F(MessagesTest, CodesWithoutTextAnswerAText) {
   DIN();
   Get_VM_Fehlermeldung(1006);  // fills the buffer
-  EXPECT_STREQ(Get_VM_Fehlermeldung(5), "Verbindungsmittel zu kurz");
-  EXPECT_STREQ(Get_VM_Fehlermeldung(45),
+  EXPECT_EQ(Get_VM_Fehlermeldung(5), "Verbindungsmittel zu kurz");
+  EXPECT_EQ(Get_VM_Fehlermeldung(45),
                "Bei Dübeln besonderer Bauart sind nur fär Vollholz, Brett- oder Balkenschichtholz "
                "oder Furnierschichtholz zugelassen. ");
   for (int code : {47, 48, 59, 60, 64, 65}) {
-    const char* t = Get_VM_Fehlermeldung(code);
-    ASSERT_NE(t, nullptr);
-    EXPECT_EQ(std::string(t).find("8 mm"), std::string::npos) << code;
+    const std::string t = Get_VM_Fehlermeldung(code);
+    ASSERT_FALSE(t.empty());
+    EXPECT_EQ(t.find("8 mm"), std::string::npos) << code;
   }
-  EXPECT_STREQ(Get_VM_Fehlermeldung(4711), "Fehler 4711");
-  EXPECT_STREQ(Get_VM_Meldung(4711), "Meldung 4711");
+  EXPECT_EQ(Get_VM_Fehlermeldung(4711), "Fehler 4711");
+  EXPECT_EQ(Get_VM_Meldung(4711), "Meldung 4711");
   EC();
-  EXPECT_STREQ(Get_VM_Fehlermeldung(5), "Verbindungsmittel zu kurz");
-  EXPECT_STREQ(Get_VM_Meldung(-3), "Meldung -3");
+  EXPECT_EQ(Get_VM_Fehlermeldung(5), "Verbindungsmittel zu kurz");
+  EXPECT_EQ(Get_VM_Meldung(-3), "Meldung -3");
 }
 
 }  // namespace
