@@ -146,7 +146,6 @@ void Init_Stahlbeton_Defaults(Stahlbeton_Daten* rec) {
     Set_Stab_Expositionsklasse(0);
     Set_Stab_Nachweismaske(20);
     Set_Stab_Doku_Modus(1);
-    Init_BemeOps_Colors();
     Set_BemeOps_Pfad(Get_Component_Path().c_str());
     g_eingerichtet = true;
   }

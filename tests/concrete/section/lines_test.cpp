@@ -76,7 +76,7 @@ TEST(BtnLinien, RigidPlasticLaw) {
 TEST(BtnLinien, LookupIsExactAndCaseSensitive) {
   EXPECT_EQ(Find_BTN_Standard_Spannungsdehnungslinie("bst 500 s"), nullptr);
   EXPECT_EQ(Find_BTN_Standard_Spannungsdehnungslinie(nullptr), nullptr);
-  Spannungsdehnungslinie* l = Get_Standard_Spannungsdehnungslinie("C25/30");
+  const Spannungsdehnungslinie* l = Get_Standard_Spannungsdehnungslinie("C25/30");
   ASSERT_NE(l, nullptr);
   EXPECT_EQ(GetObjectId(l), -2530);
   EXPECT_EQ(l->typ, 0x8001u);
@@ -87,10 +87,12 @@ TEST(BtnLinien, LookupIsExactAndCaseSensitive) {
   EXPECT_NE(c->name, l->name);
   EXPECT_STREQ(c->name, "C25/30");
   Destroy_BTN_Spannungsdehnungslinie(c);
-  // The shared built-in record is never destroyed nor overwritten.
-  Destroy_BTN_Spannungsdehnungslinie(l);
+  // The shared built-in record is never destroyed nor overwritten, not even
+  // by a caller that casts its constness away.
+  Spannungsdehnungslinie* gecastet = const_cast<Spannungsdehnungslinie*>(l);
+  Destroy_BTN_Spannungsdehnungslinie(gecastet);
   double w[10] = {1, 1, -1, 1, 1, 0, 1, 0, 0, 0};
-  EXPECT_EQ(Set_BTN_Spannungsdehnungslinie(nullptr, l, w), 0);
+  EXPECT_EQ(Set_BTN_Spannungsdehnungslinie(nullptr, gecastet, w), 0);
   EXPECT_EQ(Get_Standard_Spannungsdehnungslinie("C25/30")->p[0], 17500.0);
 }
 
