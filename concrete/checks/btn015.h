@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "concrete/checks/btn015_datensatz.h"
 #include "concrete/materials/stbmat.h"
 
 namespace kuvo {
@@ -380,6 +381,10 @@ struct Btn015_Eingabe {
   const NAD_EC2_Params* Annex = nullptr;
   // Optional message stream of the check and its run (tests); null: none.
   FILE* Meldung = nullptr;
+  // The design data set of the check (Make_Datensatz_fwbem/_stbem build it
+  // from the element and its options), which the section, material and load
+  // fills of this record read.
+  Btn015_Datensatz Datensatz;
 };
 
 // The working state of one check of an element: the design input record,
