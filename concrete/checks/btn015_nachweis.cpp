@@ -291,7 +291,7 @@ int Calc_Btn015_Nachweis(Btn015_Lauf& lauf, int kind, int check_code, int situat
   Auswahl(check_code, wand, anwendung, s, &auswahl);
   // Step 6.
   Sicherheitsbeiwerte f;
-  Get_BOP_Sicherheitsbeiwerte(check_code, &f);
+  Get_BOP_Sicherheitsbeiwerte(lauf.BOP, check_code, &f);
   const int basis = Get_Btn015_Basiscode(check_code);
   // Step 7: first use of the caller's record.
   Btn015_Eingabe* e = &lauf.Eingabe;
