@@ -23,7 +23,6 @@ BemeOps_Farben Baue_Farben() {
   return f;
 }
 
-const BemeOps_Farben kFarben = Baue_Farben();
 
 struct Pfad {
   char text[kBemeOps_Pfad_Groesse] = {};
@@ -38,7 +37,11 @@ Pfad& Praefix() {
 
 }  // namespace
 
-const BemeOps_Farben& Get_BemeOps_Colors() { return kFarben; }
+const BemeOps_Farben& Get_BemeOps_Colors() {
+  // Made on the first request (whatever the order of start-up), never written.
+  static const BemeOps_Farben kFarben = Baue_Farben();
+  return kFarben;
+}
 
 const char* Set_BemeOps_Pfad(const char* path) {
   Pfad& p = Praefix();

@@ -73,10 +73,14 @@ std::array<Spannungsdehnungslinie, kBTN_Anzahl_Standardlinien> Baue_Standardlini
   return lines;
 }
 
-const std::array<Spannungsdehnungslinie, kBTN_Anzahl_Standardlinien> kStandardlinien = Baue_Standardlinien();
+// Made on the first request (whatever the order of start-up), never written.
+const std::array<Spannungsdehnungslinie, kBTN_Anzahl_Standardlinien>& Standardlinien() {
+  static const std::array<Spannungsdehnungslinie, kBTN_Anzahl_Standardlinien> kLinien = Baue_Standardlinien();
+  return kLinien;
+}
 
 bool Ist_Standardlinie(const Spannungsdehnungslinie* l) {
-  const Spannungsdehnungslinie* s = kStandardlinien.data();
+  const Spannungsdehnungslinie* s = Standardlinien().data();
   return l >= s && l < s + kBTN_Anzahl_Standardlinien;
 }
 
@@ -418,7 +422,7 @@ void Destroy_BTN_Spannungsdehnungslinie(Spannungsdehnungslinie* l) {
 
 const Spannungsdehnungslinie* Find_BTN_Standard_Spannungsdehnungslinie(const char* name) {
   if (name == nullptr) return nullptr;
-  for (const Spannungsdehnungslinie& l : kStandardlinien) {
+  for (const Spannungsdehnungslinie& l : Standardlinien()) {
     if (std::strcmp(l.name, name) == 0) return &l;
   }
   return nullptr;
@@ -430,13 +434,13 @@ const Spannungsdehnungslinie* Get_Standard_Spannungsdehnungslinie(const char* na
 
 const Spannungsdehnungslinie* Get_BTN_Standardlinie(std::int32_t index) {
   if (index < 0 || index >= kBTN_Anzahl_Standardlinien) return nullptr;
-  return &kStandardlinien[static_cast<std::size_t>(index)];
+  return &Standardlinien()[static_cast<std::size_t>(index)];
 }
 
 BTN_Linienparameter Get_BTN_Spannungsdehnungsparameter(const Querschnittsgruppe* g) {
+  // Without a group line the words of the built-in "B35" (index 2).
+  const Spannungsdehnungslinie* l = (g != nullptr && g->linie != nullptr) ? g->linie : &Standardlinien()[2];
   BTN_Linienparameter out;
-  const Spannungsdehnungslinie* l = (g != nullptr && g->linie != nullptr) ? g->linie
-                                                                          : Find_BTN_Standard_Spannungsdehnungslinie("B35");
   std::memcpy(out.p, l->p, sizeof out.p);
   return out;
 }

@@ -96,6 +96,16 @@ TEST(BtnLinien, LookupIsExactAndCaseSensitive) {
   EXPECT_EQ(Get_Standard_Spannungsdehnungslinie("C25/30")->p[0], 17500.0);
 }
 
+// Without a group (or a group without a line) the words are those of the
+// built-in "B35": betaD = betaZ = 23 000 kN/m² (DIN 1045 design strength),
+// epsD -2 ‰, epsZ 0, epsu -3.5 ‰, exponent 2 of the parabola.
+TEST(BtnLinien, ParametersWithoutAGroupAreThoseOfB35) {
+  const BTN_Linienparameter w = Get_BTN_Spannungsdehnungsparameter(nullptr);
+  const double erwartet[10] = {23000, 23000, -2, 0, -3.5, 0, 2, 0, 0, 0};
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(w.p[i], erwartet[i]) << i;
+  EXPECT_EQ(Get_BTN_Standardlinie(2), Find_BTN_Standard_Spannungsdehnungslinie("B35"));
+}
+
 // Bilinear steel words: E 200 000, f 500 MN/m², epsu 0 -> 150 ‰, Eh 0:
 // epsY = 500000 / 200000 = 2.5 ‰, betaD = 500 000.
 TEST(BtnLinien, SteelWordsFromModulusAndStrength) {
