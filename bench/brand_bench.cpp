@@ -34,10 +34,11 @@ void Rechteck(BetonBrandRes* r, int form, double b, double h, int genauigkeit) {
 void Miss(benchmark::State& state, BetonBrandRes* r, const std::function<void(BetonBrandRes*)>& fuellen) {
   kuvo::host::Reset_Host(1280, 1024);
   double zellen = 0.0, schritte = 0.0;
+  Brand_Profil_Cache cache;
   for (auto _ : state) {
-    Clear_Brand_Beton_Cache();
+    Clear_Brand_Beton_Cache(cache);
     fuellen(r);
-    if (Brand_Beton_Material(r) != 1) state.SkipWithError("Brandbemessung fehlgeschlagen");
+    if (Brand_Beton_Material(r, &cache) != 1) state.SkipWithError("Brandbemessung fehlgeschlagen");
     zellen = r->profil.anzahl;
     schritte = r->branddauer / r->profil.dt;
   }
@@ -46,7 +47,6 @@ void Miss(benchmark::State& state, BetonBrandRes* r, const std::function<void(Be
   state.counters["s_per_cell_step"] =
       benchmark::Counter(zellen * schritte, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   Init0_BetonBrandRes(r);
-  Clear_Brand_Beton_Cache();
 }
 
 void BM_Brand_Rechteck_30x50(benchmark::State& state) {
@@ -75,16 +75,15 @@ BENCHMARK(BM_Brand_T)->Unit(benchmark::kMillisecond);
 
 void BM_Brand_Cache_Treffer(benchmark::State& state) {
   kuvo::host::Reset_Host(1280, 1024);
-  Clear_Brand_Beton_Cache();
+  Brand_Profil_Cache cache;
   BetonBrandRes r{};
   Rechteck(&r, 0, 30.0, 50.0, 1);
-  Brand_Beton_Material(&r);
+  Brand_Beton_Material(&r, &cache);
   for (auto _ : state) {
     Rechteck(&r, 0, 30.0, 50.0, 1);
-    if (Brand_Beton_Material(&r) != 1) state.SkipWithError("Brandbemessung fehlgeschlagen");
+    if (Brand_Beton_Material(&r, &cache) != 1) state.SkipWithError("Brandbemessung fehlgeschlagen");
   }
   Init0_BetonBrandRes(&r);
-  Clear_Brand_Beton_Cache();
 }
 BENCHMARK(BM_Brand_Cache_Treffer)->Unit(benchmark::kMicrosecond);
 

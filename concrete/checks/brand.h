@@ -137,7 +137,11 @@ struct BetonBrandRes {
 
 void Init0_BetonBrandRes(BetonBrandRes* r);
 void Init_BetonBrandRes(BetonBrandRes* r);
-int Brand_Beton_Material(BetonBrandRes* r);
+struct Brand_Profil_Cache;
+// The temperature grid of the record's fire input (taken from the cache
+// when it holds one, else computed and stored there; null: none kept) and
+// the damaged zone and temperatures of its method.
+int Brand_Beton_Material(BetonBrandRes* r, Brand_Profil_Cache* cache);
 
 // ---------------------------------------------------------------------------
 // Tabulated data (EN 1992-1-2 Tables 5.2a, 5.4 and older tables) and the

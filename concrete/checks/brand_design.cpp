@@ -351,7 +351,7 @@ void Init0_BetonBrandRes(BetonBrandRes* r) {
   Init_BetonBrandRes(r);
 }
 
-int Brand_Beton_Material(BetonBrandRes* r) {
+int Brand_Beton_Material(BetonBrandRes* r, Brand_Profil_Cache* cache) {
   if (r == nullptr) return 0;
   if (r->zonen < 3) r->zonen = 3;
   Bereich e;
@@ -368,7 +368,7 @@ int Brand_Beton_Material(BetonBrandRes* r) {
   const int N0 = static_cast<int>(L / c + 0.9);
   const int N = (N0 + 1) / 2 * 2;
 
-  if (Check_Brand_Beton(r) == 0) {
+  if (cache == nullptr || Check_Brand_Beton(*cache, r) == 0) {
     BetonHeatInput in{};  // this design's transport input; its cells move into the result
     Init_BetonHeatInput(&in);
     in.form = r->form;
@@ -404,7 +404,7 @@ int Brand_Beton_Material(BetonBrandRes* r) {
     r->profil.zellen = in.profil.zellen;
     in.profil.anzahl = 0;
     in.profil.zellen = nullptr;
-    Save_Brand_Beton(r);
+    if (cache != nullptr) Save_Brand_Beton(*cache, r);
   }
 
   const double dz = r->profil.dz;

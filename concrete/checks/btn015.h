@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "concrete/checks/btn015_datensatz.h"
+#include "concrete/checks/dru_brand.h"
 #include "concrete/materials/stbmat.h"
 
 namespace kuvo {
@@ -380,17 +382,36 @@ struct Btn015_Eingabe {
   const NAD_EC2_Params* Annex = nullptr;
   // Optional message stream of the check and its run (tests); null: none.
   FILE* Meldung = nullptr;
+  // The design data set of the check (Make_Datensatz_fwbem/_stbem build it
+  // from the element and its options), which the section, material and load
+  // fills of this record read.
+  Btn015_Datensatz Datensatz;
+  // The cache of temperature grids the fire design of this record's runs
+  // shares (the run record's own); null: every grid is computed.
+  Brand_Profil_Cache* Brand_Cache = nullptr;
+};
+
+// The four pairs γc, γs of the side file "_BOP.EIN" of the component
+// (persistent and transient, accidental, fatigue, earthquake situation):
+// the built-in values until the record's first request reads the file.
+struct BOP_Sicherheitsbeiwerte {
+  double Paare[8] = {1.5, 1.15, 1.3, 1.0, 1.5, 1.15, 1.5, 1.15};
+  bool Gelesen = false;
 };
 
 // The working state of one check of an element: the design input record,
-// whether its material part is made yet (on the first use of the record)
-// and the stores hanging in it, freed when the record ends. The wall types
-// make one for each call of the check driver and hand it down.
+// whether its material part is made yet (on the first use of the record),
+// the cache of temperature grids its runs share, the partial factors of the
+// side file (read on its first check) and the stores hanging in it, freed
+// when the record ends. The wall types make one for each call of the check
+// driver and hand it down.
 struct Btn015_Lauf {
   Btn015_Eingabe Eingabe{};
   bool Material_gemacht = false;
+  Brand_Profil_Cache Brand_Cache;  // handed down through Eingabe.Brand_Cache
+  BOP_Sicherheitsbeiwerte BOP;     // the pairs of "_BOP.EIN", read on the first check
 
-  Btn015_Lauf() = default;
+  Btn015_Lauf() { Eingabe.Brand_Cache = &Brand_Cache; }
   ~Btn015_Lauf();
   Btn015_Lauf(const Btn015_Lauf&) = delete;
   Btn015_Lauf& operator=(const Btn015_Lauf&) = delete;
@@ -422,16 +443,15 @@ void Init0_Result15_Eintrag(Result15* r);
 // ---------------------------------------------------------------------------
 // Partial safety factors
 
-// Reads "_BOP.EIN" of the component once per process; then, for a check code
-// above 30, writes 1.0, 1.0 and the four pairs into *f (f may be null).
-void Get_BOP_Sicherheitsbeiwerte(int check_code, Sicherheitsbeiwerte* f);
+// Reads "_BOP.EIN" into the record on its first request; then, for a check
+// code above 30, writes 1.0, 1.0 and the four pairs into *f (f may be null).
+void Get_BOP_Sicherheitsbeiwerte(BOP_Sicherheitsbeiwerte& bop, int check_code, Sicherheitsbeiwerte* f);
 // With an annex block: values 3 to 10 from it (values 1 and 2 untouched);
-// without one: Get_BOP_Sicherheitsbeiwerte(31, f).
+// without one: the pairs of the file (read for this call), as
+// Get_BOP_Sicherheitsbeiwerte(bop, 31, f).
 void Fill_Btn015_Sicherheitsbeiwerte(Sicherheitsbeiwerte* f, const NAD_EC2_Params* annex);
 // Writes the four pairs of an EC 2 block into values 3 to 10.
 void Set_Sicherheitsbeiwerte_NAD(Sicherheitsbeiwerte* f, const NAD_EC2_Params* nad);
-// Forgets the pairs read from the file (tests: a fresh process).
-void Reset_BOP_Sicherheitsbeiwerte();
 
 
 }  // namespace kuvo

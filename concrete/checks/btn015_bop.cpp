@@ -1,7 +1,7 @@
 // Partial safety factors of the reinforced-concrete checks of walls and
-// columns: the side file "_BOP.EIN" of the component (read once per
-// process, never written) with built-in defaults, or the EC 2 block of the
-// active national annex.
+// columns: the side file "_BOP.EIN" of the component (read once into the
+// caller's record, never written) with built-in defaults, or the EC 2 block
+// of the active national annex.
 //
 // File: a version line "V<n>", then γc γs of the persistent and transient,
 // the accidental and the fatigue situation, and for versions above 1 of the
@@ -18,21 +18,14 @@ namespace kuvo {
 
 namespace {
 
-// γc, γs of the persistent and transient, accidental, fatigue and
-// earthquake situations.
-constexpr double kPaare_Vorgabe[8] = {1.5, 1.15, 1.3, 1.0, 1.5, 1.15, 1.5, 1.15};
-
-double g_paare[8] = {1.5, 1.15, 1.3, 1.0, 1.5, 1.15, 1.5, 1.15};
-int g_gelesen = 0;
-
-void Lies_BOP_Datei() {
+void Lies_BOP_Datei(double (&paare)[8]) {
   FILE* f = Open_BemeOps_File("_BOP.EIN", "r");
   if (f == nullptr) return;
   int version = 0;
   if (std::fscanf(f, "V%d\n", &version) == 1) {
-    const int paare = version > 1 ? 4 : 3;
-    for (int i = 0; i < paare; ++i) {
-      if (std::fscanf(f, " %lf%lf", &g_paare[2 * i], &g_paare[2 * i + 1]) != 2) break;
+    const int anzahl = version > 1 ? 4 : 3;
+    for (int i = 0; i < anzahl; ++i) {
+      if (std::fscanf(f, " %lf%lf", &paare[2 * i], &paare[2 * i + 1]) != 2) break;
     }
   }
   std::fclose(f);
@@ -40,20 +33,15 @@ void Lies_BOP_Datei() {
 
 }  // namespace
 
-void Reset_BOP_Sicherheitsbeiwerte() {
-  for (int i = 0; i < 8; ++i) g_paare[i] = kPaare_Vorgabe[i];
-  g_gelesen = 0;
-}
-
-void Get_BOP_Sicherheitsbeiwerte(int check_code, Sicherheitsbeiwerte* f) {
-  if (g_gelesen == 0) {
-    Lies_BOP_Datei();
-    g_gelesen = 1;
+void Get_BOP_Sicherheitsbeiwerte(BOP_Sicherheitsbeiwerte& bop, int check_code, Sicherheitsbeiwerte* f) {
+  if (!bop.Gelesen) {
+    Lies_BOP_Datei(bop.Paare);
+    bop.Gelesen = true;
   }
   if (f == nullptr || check_code <= 30) return;
   f->Wert[0] = 1.0;
   f->Wert[1] = 1.0;
-  for (int i = 0; i < 8; ++i) f->Wert[2 + i] = g_paare[i];
+  for (int i = 0; i < 8; ++i) f->Wert[2 + i] = bop.Paare[i];
 }
 
 void Set_Sicherheitsbeiwerte_NAD(Sicherheitsbeiwerte* f, const NAD_EC2_Params* nad) {
@@ -75,7 +63,8 @@ void Fill_Btn015_Sicherheitsbeiwerte(Sicherheitsbeiwerte* f, const NAD_EC2_Param
     Set_Sicherheitsbeiwerte_NAD(f, annex);
     return;
   }
-  Get_BOP_Sicherheitsbeiwerte(31, f);
+  BOP_Sicherheitsbeiwerte bop;
+  Get_BOP_Sicherheitsbeiwerte(bop, 31, f);
 }
 
 }  // namespace kuvo

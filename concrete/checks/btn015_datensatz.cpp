@@ -7,9 +7,6 @@ namespace kuvo {
 
 namespace {
 
-Btn015_Datensatz g_datensatz;
-Buffer_Provider_Fn g_provider = nullptr;
-
 // Lookup table: common field numbers and their positions in layout 0 (a
 // shorter list) and in layouts 4 and 21; -1 = none.
 struct Lookup {
@@ -88,27 +85,11 @@ int Get_Datensatz_Gruppe(int layout) {
   }
 }
 
-Btn015_Datensatz* Get_Btn015_Datensatz() { return &g_datensatz; }
-
-void Set_Buffer_Provider(Buffer_Provider_Fn provider) { g_provider = provider; }
-
-int Call_Buffer_Provider(int unused, std::int32_t** ints, float** reals, void** extra) {
-  if (g_provider == nullptr) return 0;
-  return g_provider(unused, ints, reals, extra);
-}
-
-int Provide_Btn015_Puffer(int /*unused*/, std::int32_t** ints, float** reals, void** /*extra*/) {
-  if (ints != nullptr) *ints = g_datensatz.Int;
-  if (reals != nullptr) *reals = g_datensatz.Real;
+int Provide_Btn015_Puffer(Btn015_Datensatz* d, std::int32_t** ints, float** reals) {
+  if (d == nullptr) return 0;
+  if (ints != nullptr) *ints = d->Int;
+  if (reals != nullptr) *reals = d->Real;
   return 1;
-}
-
-bool Get_Btn015_Puffer(std::int32_t** ints, float** reals) {
-  Set_Buffer_Provider(Provide_Btn015_Puffer);
-  *ints = nullptr;
-  *reals = nullptr;
-  Call_Buffer_Provider(0, ints, reals, nullptr);
-  return *ints != nullptr && *reals != nullptr;
 }
 
 int Map_Btn015_Code(int* code, int* flag1, int* flag2, int* flag3, int* flag4) {

@@ -31,20 +31,9 @@ enum Datensatz_Layout : int {
   kLayout_D = 21,
 };
 
-// Provider slot of the two work buffers: (ignored, out integer part, out
-// real part, ignored) → int.
-using Buffer_Provider_Fn = int (*)(int, std::int32_t**, float**, void**);
-void Set_Buffer_Provider(Buffer_Provider_Fn provider);
-// 0 when the slot is null; else the provider's answer.
-int Call_Buffer_Provider(int unused, std::int32_t** ints, float** reals, void** extra);
-// Hands out the module's two work buffers; answers 1.
-int Provide_Btn015_Puffer(int unused, std::int32_t** ints, float** reals, void** extra);
-// Installs Provide_Btn015_Puffer and fetches the two buffers through the
-// slot, as every function of the input assembly does; false when either is
-// missing.
-bool Get_Btn015_Puffer(std::int32_t** ints, float** reals);
-// The module's data set (the buffers Provide_Btn015_Puffer hands out).
-Btn015_Datensatz* Get_Btn015_Datensatz();
+// Hands out the two work buffers of the data set d (the data set of the
+// caller's design input record): 1, or 0 for a null d (nothing handed out).
+int Provide_Btn015_Puffer(Btn015_Datensatz* d, std::int32_t** ints, float** reals);
 
 // Replaces *code by its base code and sets the family flags (all cleared
 // first; flag 3 is never set); 1 mapped, 0 not mapped.
@@ -79,9 +68,11 @@ int Get_Datensatz_Gruppe(int layout);
 
 // Data set of a wall (first dimension = thickness, options Faltwerk_BemeOps)
 // or a column (shape 1 to 5, dimensions, options Stab_BemeOps) for a check
-// code: 0 built, 1 buffers or options missing or an unknown shape.
-int Make_Datensatz_fwbem(int unused, int check_code, const Btn015_Bauteil* b);
-int Make_Datensatz_stbem(int unused, int check_code, const Btn015_Bauteil* b);
+// code, built into d (the caller's, normally the data set of the check's
+// design input record): 0 built, 1 data set or options missing or an
+// unknown shape.
+int Make_Datensatz_fwbem(Btn015_Datensatz* d, int check_code, const Btn015_Bauteil* b);
+int Make_Datensatz_stbem(Btn015_Datensatz* d, int check_code, const Btn015_Bauteil* b);
 // While a scope lives (one pass of the checks over every element, in which
 // the option tables do not change), a data set whose input is bit-identical
 // (wall or column, check code, element record, options) is built once and

@@ -190,8 +190,9 @@ constexpr Stab_Datensatz_Rolle kSt[] = {
 
 constexpr float kInt_Marke = 0.1f;  // an integer option stored in the real part
 
-bool Puffer(std::int32_t** ri, float** rr) {
-  if (!Get_Btn015_Puffer(ri, rr)) return false;
+// The two buffers of the data set d, cleared.
+bool Puffer(Btn015_Datensatz* d, std::int32_t** ri, float** rr) {
+  if (Provide_Btn015_Puffer(d, ri, rr) == 0) return false;
   for (int i = 0; i < kDatensatz_Int; ++i) (*ri)[i] = 0;
   for (int i = 0; i < kDatensatz_Real; ++i) (*rr)[i] = 0.0f;
   return true;
@@ -255,10 +256,10 @@ int Fill_Datensatz_fwbem_Optionen(std::int32_t* ri, float* rr, const Faltwerk_Be
 
 namespace {
 
-int Baue_Datensatz_fwbem(int check_code, const Btn015_Bauteil* b) {
+int Baue_Datensatz_fwbem(Btn015_Datensatz* d, int check_code, const Btn015_Bauteil* b) {
   std::int32_t* ri;
   float* rr;
-  if (!Puffer(&ri, &rr)) return 1;
+  if (!Puffer(d, &ri, &rr)) return 1;
   if (b == nullptr || b->Optionen == nullptr) return 1;
   const Faltwerk_BemeOps& o = *static_cast<const Faltwerk_BemeOps*>(b->Optionen);
   ri[0] = 3;
@@ -321,10 +322,10 @@ int Fill_Datensatz_stbem_Optionen(float* rr, const Stab_BemeOps* ops, int layout
 
 namespace {
 
-int Baue_Datensatz_stbem(int check_code, const Btn015_Bauteil* b) {
+int Baue_Datensatz_stbem(Btn015_Datensatz* satz, int check_code, const Btn015_Bauteil* b) {
   std::int32_t* ri;
   float* rr;
-  if (!Puffer(&ri, &rr)) return 1;
+  if (!Puffer(satz, &ri, &rr)) return 1;
   if (b == nullptr || b->Optionen == nullptr) return 1;
   const Stab_BemeOps& o = *static_cast<const Stab_BemeOps*>(b->Optionen);
   ri[0] = 3;
@@ -372,17 +373,18 @@ Durchgang_Memo<Gemerkter_Datensatz>& Datensatz_Memo() {
 }
 
 template <typename Optionen>
-int Datensatz_gemerkt(int check_code, const Btn015_Bauteil* b, int (*baue)(int, const Btn015_Bauteil*)) {
+int Datensatz_gemerkt(Btn015_Datensatz* d, int check_code, const Btn015_Bauteil* b,
+                      int (*baue)(Btn015_Datensatz*, int, const Btn015_Bauteil*)) {
   Durchgang_Memo<Gemerkter_Datensatz>& m = Datensatz_Memo();
   std::int32_t* ri;
   float* rr;
-  if (!m.Aktiv() || b == nullptr || b->Optionen == nullptr || !Get_Btn015_Puffer(&ri, &rr))
-    return baue(check_code, b);
+  if (!m.Aktiv() || b == nullptr || b->Optionen == nullptr || Provide_Btn015_Puffer(d, &ri, &rr) == 0)
+    return baue(d, check_code, b);
   Memo_Schluessel key;
   key.Dazu(std::is_same_v<Optionen, Faltwerk_BemeOps>, check_code, *b, *static_cast<const Optionen*>(b->Optionen));
   const Gemerkter_Datensatz g = m.Hole(key, [&] {
     Gemerkter_Datensatz neu;
-    neu.Antwort = baue(check_code, b);
+    neu.Antwort = baue(d, check_code, b);
     std::memcpy(neu.Satz.Int, ri, sizeof neu.Satz.Int);
     std::memcpy(neu.Satz.Real, rr, sizeof neu.Satz.Real);
     return neu;
@@ -394,12 +396,12 @@ int Datensatz_gemerkt(int check_code, const Btn015_Bauteil* b, int (*baue)(int, 
 
 }  // namespace
 
-int Make_Datensatz_fwbem(int, int check_code, const Btn015_Bauteil* b) {
-  return Datensatz_gemerkt<Faltwerk_BemeOps>(check_code, b, &Baue_Datensatz_fwbem);
+int Make_Datensatz_fwbem(Btn015_Datensatz* d, int check_code, const Btn015_Bauteil* b) {
+  return Datensatz_gemerkt<Faltwerk_BemeOps>(d, check_code, b, &Baue_Datensatz_fwbem);
 }
 
-int Make_Datensatz_stbem(int, int check_code, const Btn015_Bauteil* b) {
-  return Datensatz_gemerkt<Stab_BemeOps>(check_code, b, &Baue_Datensatz_stbem);
+int Make_Datensatz_stbem(Btn015_Datensatz* d, int check_code, const Btn015_Bauteil* b) {
+  return Datensatz_gemerkt<Stab_BemeOps>(d, check_code, b, &Baue_Datensatz_stbem);
 }
 
 Btn015_Datensatz_Memo_Scope::Btn015_Datensatz_Memo_Scope() { Datensatz_Memo().Beginn(); }

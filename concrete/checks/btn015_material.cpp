@@ -123,7 +123,7 @@ int Fill_Btn015_stbem_Material_Lasten(int check_code, const Sicherheitsbeiwerte*
                                       const Nachweis_Lastfall* faelle, int situation, Btn015_Eingabe* e) {
   std::int32_t* ints;
   float* reals;
-  if (e == nullptr || !Get_Btn015_Puffer(&ints, &reals)) return 1;
+  if (e == nullptr || Provide_Btn015_Puffer(&e->Datensatz, &ints, &reals) == 0) return 1;
   bool gemappt = false;
   int c = 0;
   const int r = Material_fuellen(Bauteil::Stuetze, check_code, faktoren, situation, false, e, reals, &gemappt, &c);
@@ -162,7 +162,7 @@ int Fill_Btn015_fwbem_Material_Lasten(int check_code, const Sicherheitsbeiwerte*
   const int anwendung = Get_Stab_Anwendungsnummer();
   std::int32_t* ints;
   float* reals;
-  if (e == nullptr || !Get_Btn015_Puffer(&ints, &reals)) return 1;
+  if (e == nullptr || Provide_Btn015_Puffer(&e->Datensatz, &ints, &reals) == 0) return 1;
   int P;
   if (anwendung == 94) P = 8;
   else if (anwendung == 58) P = 0;

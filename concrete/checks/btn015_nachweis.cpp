@@ -291,7 +291,7 @@ int Calc_Btn015_Nachweis(Btn015_Lauf& lauf, int kind, int check_code, int situat
   Auswahl(check_code, wand, anwendung, s, &auswahl);
   // Step 6.
   Sicherheitsbeiwerte f;
-  Get_BOP_Sicherheitsbeiwerte(check_code, &f);
+  Get_BOP_Sicherheitsbeiwerte(lauf.BOP, check_code, &f);
   const int basis = Get_Btn015_Basiscode(check_code);
   // Step 7: first use of the caller's record.
   Btn015_Eingabe* e = &lauf.Eingabe;
@@ -312,7 +312,8 @@ int Calc_Btn015_Nachweis(Btn015_Lauf& lauf, int kind, int check_code, int situat
   // "_EC2.NAD" of the component is left alone: nothing here wrote it.
   if (ec && basis == 1) Set_Sicherheitsbeiwerte_NAD(&f, nad);
   // Step 9.
-  const int rd = wand ? Make_Datensatz_fwbem(0, check_code, bauteil) : Make_Datensatz_stbem(0, check_code, bauteil);
+  const int rd = wand ? Make_Datensatz_fwbem(&e->Datensatz, check_code, bauteil)
+                      : Make_Datensatz_stbem(&e->Datensatz, check_code, bauteil);
   if (rd != 0) return rd;
   // Step 10.
   const Vorh_Bewehrung vorh = Vorhanden(basis, wand, anwendung, *bauteil);

@@ -381,7 +381,7 @@ int Fill_Btn015_fwbem(int check_code, const Nachweis_Auswahl* auswahl, const Sic
                       const Vorh_Bewehrung* vorh, int, int, Btn015_Eingabe* e) {
   std::int32_t* ri;
   float* rr;
-  if (e == nullptr || !Get_Btn015_Puffer(&ri, &rr)) return 1;
+  if (e == nullptr || Provide_Btn015_Puffer(&e->Datensatz, &ri, &rr) == 0) return 1;
   Fwbem_Lauf l;
   l.meldung = e->Meldung;
   l.ri = ri;
@@ -785,7 +785,7 @@ int Fill_Btn015_stbem(int check_code, const Nachweis_Auswahl* auswahl, const Sic
                       const Vorh_Bewehrung* vorh, int, int D, Btn015_Eingabe* e) {
   std::int32_t* ri;
   float* rr;
-  if (e == nullptr || !Get_Btn015_Puffer(&ri, &rr)) return 1;
+  if (e == nullptr || Provide_Btn015_Puffer(&e->Datensatz, &ri, &rr) == 0) return 1;
   Stbem_Lauf l;
   l.meldung = e->Meldung;
   l.rr = rr;

@@ -298,7 +298,7 @@ int Calc_Temperaturfeld(Heisslauf& h) {
   Btn015_Eingabe& e = h.e;
   const Nachweis15_Optionen& o = e.Optionen;
   Btn015_Resultate& res = e.Ergebnis;
-  const int feld = o.Heiss_Dauer > kNull ? Brand_Beton_Material(&h.r) : 0;
+  const int feld = o.Heiss_Dauer > kNull ? Brand_Beton_Material(&h.r, e.Brand_Cache) : 0;
   if (feld < 1) return feld == -1 ? kStatus_Abbruch : kStatus_Versagt;
   res.Heiss_Werte[kHeiss_Dauer_Ergebnis] = o.Heiss_Dauer;
   // The variants 2 and 3 of the zone method take the strength at the

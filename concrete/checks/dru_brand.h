@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "concrete/checks/brand.h"
 
@@ -14,16 +15,28 @@ struct Spannungsdehnungslinie;
 struct BTN_Modusergebnis;
 
 // ---------------------------------------------------------------------------
-// Temperature grid cache: 100 slots for the life of the process.
+// Temperature grid cache: a ring of 100 slots owned by its caller (a check's
+// run record hands its own down to the fire design); the stored grids are
+// freed with it.
 
 inline constexpr int kBrand_Cache_Plaetze = 100;
 
+struct Brand_Profil_Cache {
+  std::vector<BetonBrandRes> platz;  // grows to kBrand_Cache_Plaetze slots
+  int zaehler = 0;                   // slots searched; the next save goes to slot zaehler (0 after the last)
+
+  Brand_Profil_Cache() = default;
+  ~Brand_Profil_Cache();
+  Brand_Profil_Cache(const Brand_Profil_Cache&) = delete;
+  Brand_Profil_Cache& operator=(const Brand_Profil_Cache&) = delete;
+};
+
 // Stores the record's grid with its fire input; 0 when it has no grid.
-int Save_Brand_Beton(const BetonBrandRes* r);
+int Save_Brand_Beton(Brand_Profil_Cache& cache, const BetonBrandRes* r);
 // Copies a stored grid of the same fire input into the record; 1 on a hit.
-int Check_Brand_Beton(BetonBrandRes* r);
-// Empties the cache (tests, and the end of a process).
-void Clear_Brand_Beton_Cache();
+int Check_Brand_Beton(const Brand_Profil_Cache& cache, BetonBrandRes* r);
+// Empties the cache.
+void Clear_Brand_Beton_Cache(Brand_Profil_Cache& cache);
 
 // ---------------------------------------------------------------------------
 // Hot cross-section

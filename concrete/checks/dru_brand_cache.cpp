@@ -1,6 +1,7 @@
-// Cache of the temperature grids computed in this process, keyed by the fire
-// input: the heat transport is the slow step of a fire design, and many
-// sections of one building share their fire input.
+// Cache of computed temperature grids, keyed by the fire input: the heat
+// transport is the slow step of a fire design, and the runs of one check
+// (a slender column is designed twice) share their fire input. The caller
+// owns the cache.
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -12,20 +13,6 @@
 namespace kuvo {
 
 namespace {
-
-struct Brand_Profil_Cache {
-  BetonBrandRes platz[kBrand_Cache_Plaetze];
-  int zaehler;
-};
-
-Brand_Profil_Cache& Cache() {
-  static Brand_Profil_Cache cache = [] {
-    Brand_Profil_Cache c;
-    std::memset(&c, 0, sizeof c);
-    return c;
-  }();
-  return cache;
-}
 
 bool Gleicher_Schluessel(const BetonBrandRes& a, const BetonBrandRes& s) {
   if (a.form != s.form || a.brandseiten != s.brandseiten || a.branddauer != s.branddauer || a.zonen != s.zonen ||
@@ -48,11 +35,13 @@ bool Gleicher_Schluessel(const BetonBrandRes& a, const BetonBrandRes& s) {
 
 }  // namespace
 
-int Save_Brand_Beton(const BetonBrandRes* r) {
+Brand_Profil_Cache::~Brand_Profil_Cache() { Clear_Brand_Beton_Cache(*this); }
+
+int Save_Brand_Beton(Brand_Profil_Cache& c, const BetonBrandRes* r) {
   if (r == nullptr || r->profil.anzahl <= 0 || r->profil.zellen == nullptr) return 0;
-  Brand_Profil_Cache& c = Cache();
   if (c.zaehler >= kBrand_Cache_Plaetze) c.zaehler = 0;
-  BetonBrandRes& p = c.platz[c.zaehler];
+  if (c.zaehler >= static_cast<int>(c.platz.size())) c.platz.push_back(BetonBrandRes{});  // a new, empty slot
+  BetonBrandRes& p = c.platz[static_cast<std::size_t>(c.zaehler)];
   Init_BetonBrandRes(&p);
   p.form = r->form;
   p.brandseiten = r->brandseiten;
@@ -89,11 +78,10 @@ int Save_Brand_Beton(const BetonBrandRes* r) {
   return 1;
 }
 
-int Check_Brand_Beton(BetonBrandRes* r) {
+int Check_Brand_Beton(const Brand_Profil_Cache& c, BetonBrandRes* r) {
   if (r == nullptr) return 0;
-  Brand_Profil_Cache& c = Cache();
   for (int i = 0; i < c.zaehler; ++i) {
-    const BetonBrandRes& s = c.platz[i];
+    const BetonBrandRes& s = c.platz[static_cast<std::size_t>(i)];
     if (!Gleicher_Schluessel(*r, s)) continue;
     const auto n = static_cast<std::size_t>(s.profil.anzahl);
     void* neu = Mem_Realloc(KUVO_HERE, r->profil.zellen, n * sizeof(BetonHeatZelle));
@@ -116,8 +104,7 @@ int Check_Brand_Beton(BetonBrandRes* r) {
   return 0;
 }
 
-void Clear_Brand_Beton_Cache() {
-  Brand_Profil_Cache& c = Cache();
+void Clear_Brand_Beton_Cache(Brand_Profil_Cache& c) {
   for (BetonBrandRes& p : c.platz) Init_BetonBrandRes(&p);
   c.zaehler = 0;
 }

@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "common/mem.h"
@@ -28,29 +30,24 @@ const char* const kGittertraeger = "Gitterträger ";
 
 enum Farbe { Gruen, Schwarz, Braun, Orange, Rot, Blau };
 
-int Farbindex(Farbe f) {
-  const BemeOps_Farben& c = Get_BemeOps_Colors();
-  switch (f) {
-    case Gruen: return c.gruen;
-    case Schwarz: return c.schwarz;
-    case Braun: return c.braun;
-    case Orange: return c.orange;
-    case Rot: return c.rot;
-    case Blau: return c.blau;
-  }
-  return 0;
-}
-
-// One picker list of a list kind with the code it was last built for.
+// One picker list under construction: the slots of the list kind and the
+// colours of the grade families.
 struct Liste {
   std::vector<Gueteliste_Eintrag> slots;
   int count = 0;
-  int code = -1;
+  const BemeOps_Farben& farben = Get_BemeOps_Colors();
 
   explicit Liste(int n) : slots(static_cast<std::size_t>(n)) {}
-  void Beginne(int c) {
-    code = c;
-    count = 0;
+  int Farbindex(Farbe f) const {
+    switch (f) {
+      case Gruen: return farben.gruen;
+      case Schwarz: return farben.schwarz;
+      case Braun: return farben.braun;
+      case Orange: return farben.orange;
+      case Rot: return farben.rot;
+      case Blau: return farben.blau;
+    }
+    return 0;
   }
   void Add(Farbe f, const char* name) {
     if (count < static_cast<int>(slots.size())) slots[static_cast<std::size_t>(count++)] = {Farbindex(f), name};
@@ -61,34 +58,18 @@ struct Liste {
   }
   // Two blanks and the name of a position; the filler for a position at or
   // past the count (a damaged stored position), "" for a negative one.
-  const char* Name(int position, char (&buffer)[100]) const {
-    if (position < 0) {
-      buffer[0] = '\0';
-      return buffer;
-    }
+  std::string Name(int position) const {
+    if (position < 0) return "";
     const char* name = position < count ? slots[static_cast<std::size_t>(position)].Name : kFueller;
-    std::snprintf(buffer, sizeof buffer, "  %s", name);
-    return buffer;
+    return std::string("  ") + name;
   }
   int Find(const char* name) const {
     for (int i = 0; i < count; ++i)
       if (std::strcmp(slots[static_cast<std::size_t>(i)].Name, name) == 0) return i;
     return -1;
   }
+  Gueteliste Ergebnis() && { return Gueteliste{std::move(slots), count}; }
 };
-
-Liste& Beton_Liste() {
-  static Liste l(kBeton_Slots);
-  return l;
-}
-Liste& BSt_Liste() {
-  static Liste l(kBSt_Slots);
-  return l;
-}
-Liste& Schub_Liste() {
-  static Liste l(kBSt_Slots);
-  return l;
-}
 
 void Add_B(Liste& l) {
   for (int i = 0; i < 5; ++i) l.Add(Gruen, Get_Beton_Gueten_Name(i));
@@ -104,7 +85,6 @@ void Add_Oe(Liste& l) {
 }
 
 void Baue_Beton(Liste& l, int code) {
-  l.Beginne(code);
   switch (code) {
     case 0: Add_B(l); break;
     case 1: case 2:
@@ -134,7 +114,6 @@ void Add_Alt_BSt(Liste& l, bool bst500) {
 // " frei", the shear list with "wie Längsbew.".
 void Baue_Stahl(Liste& l, int code, bool schub, int with_lattice_girder) {
   const bool e = Get_Gueteliste_Erweiterung() != 0;
-  l.Beginne(code);
   bool ende = true, gitter = with_lattice_girder != 0;
   auto b550_b600 = [&] { l.Sep(); l.Add(Orange, " B550        "); l.Add(Orange, " B600         "); };
   auto b550ab_b600ab = [&] {
@@ -242,47 +221,43 @@ int Get_Gueteliste_Erweiterung() {
   }
 }
 
-const Gueteliste_Eintrag* Make_Beton_Stringlist(int code, int* count, int /*extended_lists*/) {
-  Liste& l = Beton_Liste();
+Gueteliste Make_Beton_Stringlist(int code, int /*extended_lists*/) {
+  Liste l(kBeton_Slots);
   Baue_Beton(l, code);
-  if (count != nullptr) *count = l.count;
-  return l.slots.data();
+  return std::move(l).Ergebnis();
 }
 
-const Gueteliste_Eintrag* Make_BSt_Stringlist(int code, int* count, int with_lattice_girder) {
-  Liste& l = BSt_Liste();
+Gueteliste Make_BSt_Stringlist(int code, int with_lattice_girder) {
+  Liste l(kBSt_Slots);
   Baue_Stahl(l, code, false, with_lattice_girder);
-  if (count != nullptr) *count = l.count;
-  return l.slots.data();
+  return std::move(l).Ergebnis();
 }
 
-const Gueteliste_Eintrag* Make_BSt_Schub_Stringlist(int code, int* count, int with_lattice_girder) {
-  Liste& l = Schub_Liste();
+Gueteliste Make_BSt_Schub_Stringlist(int code, int with_lattice_girder) {
+  Liste l(kBSt_Slots);
   Baue_Stahl(l, code, true, with_lattice_girder);
-  if (count != nullptr) *count = l.count;
-  return l.slots.data();
+  return std::move(l).Ergebnis();
 }
 
-const char* Get_Beton_Name(int position, int code) {
-  static char buffer[100];
-  if (Beton_Liste().code != code) Make_Beton_Stringlist(code, nullptr);
-  return Beton_Liste().Name(position, buffer);
+std::string Get_Beton_Name(int position, int code) {
+  Liste l(kBeton_Slots);
+  Baue_Beton(l, code);
+  return l.Name(position);
 }
 
-const char* Get_BSt_Name(int position, int code, int with_lattice_girder) {
-  static char buffer[100];
-  if (BSt_Liste().code != code) Make_BSt_Stringlist(code, nullptr, with_lattice_girder);
-  return BSt_Liste().Name(position, buffer);
+std::string Get_BSt_Name(int position, int code, int with_lattice_girder) {
+  Liste l(kBSt_Slots);
+  Baue_Stahl(l, code, false, with_lattice_girder);
+  return l.Name(position);
 }
 
-const char* Get_BSt_Schub_Name(int position, int code, int with_lattice_girder) {
-  static char buffer[100];
-  if (Schub_Liste().code != code) Make_BSt_Schub_Stringlist(code, nullptr, with_lattice_girder);
-  return Schub_Liste().Name(position, buffer);
+std::string Get_BSt_Schub_Name(int position, int code, int with_lattice_girder) {
+  Liste l(kBSt_Slots);
+  Baue_Stahl(l, code, true, with_lattice_girder);
+  return l.Name(position);
 }
 
-// The special entries are found in a list built for the call: the lists
-// that the pickers and the name tools share stay as their last user left them.
+// The special entries are found in a list built for the call.
 int Get_Beton_Frei_Index(int code) {
   if (code < 0 || code >= kCodes) return -1;
   Liste l(kBeton_Slots);
@@ -401,7 +376,7 @@ double Get_Beton_Festigkeit_Position(int position, double value, int code) {
 std::string Beton_Namenszelle(int position, int code) {
   constexpr std::size_t kBreite = 8;
   if (position == Get_Beton_Frei_Index(code)) return " frei   ";
-  std::string name = Trim_String(Get_Beton_Name(position, code));
+  std::string name = Trim_String(Get_Beton_Name(position, code).c_str());
   name.resize(Bytes_der_Zeichen(name, kBreite));
   const std::size_t n = Zeichenlaenge(name.c_str());
   if (n < kBreite) name.append(kBreite - n, ' ');

@@ -12,7 +12,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace kuvo {
 
@@ -36,18 +38,26 @@ constexpr int kBSt_Slots = 20;
 // (32, 50, 56, 58), else 0.
 int Get_Gueteliste_Erweiterung();
 
-// The option pages pass their extended-lists flag as a third argument; the
-// concrete list does not depend on it.
-const Gueteliste_Eintrag* Make_Beton_Stringlist(int code, int* count, int extended_lists = 0);
-const Gueteliste_Eintrag* Make_BSt_Stringlist(int code, int* count, int with_lattice_girder);
-const Gueteliste_Eintrag* Make_BSt_Schub_Stringlist(int code, int* count, int with_lattice_girder);
+// A picker list built for its caller: Anzahl valid entries, then the filler
+// " ???" (colour 0) up to the slot count of the list kind (50 concrete, 20
+// steel). The names point into constant tables.
+struct Gueteliste {
+  std::vector<Gueteliste_Eintrag> Plaetze;
+  int Anzahl = 0;
+};
 
-// The name of a list position preceded by two blanks (static buffer of the
-// list kind, valid until the next call); "" for a negative position; the
+// The option pages pass their extended-lists flag as a second argument; the
+// concrete list does not depend on it.
+Gueteliste Make_Beton_Stringlist(int code, int extended_lists = 0);
+Gueteliste Make_BSt_Stringlist(int code, int with_lattice_girder);
+Gueteliste Make_BSt_Schub_Stringlist(int code, int with_lattice_girder);
+
+// The name of a list position preceded by two blanks, from the list of the
+// code (and lattice-girder switch) given; "" for a negative position; the
 // filler "   ???" for a position at or past the list's count.
-const char* Get_Beton_Name(int position, int code);
-const char* Get_BSt_Name(int position, int code, int with_lattice_girder = 0);
-const char* Get_BSt_Schub_Name(int position, int code, int with_lattice_girder = 0);
+std::string Get_Beton_Name(int position, int code);
+std::string Get_BSt_Name(int position, int code, int with_lattice_girder = 0);
+std::string Get_BSt_Schub_Name(int position, int code, int with_lattice_girder = 0);
 
 int Get_Beton_Frei_Index(int code);
 int Get_BSt_Frei_Index(int code, int with_lattice_girder = 0);
@@ -79,6 +89,7 @@ char* Expand_Name_Center(const char* text, int width);
 // "G" ("Gitterträger" gives "Gitter"), every blank removed, centred in 8.
 std::string Beton_Namenszelle(int position, int code);
 std::string BSt_Namenszelle(const char* name);
+inline std::string BSt_Namenszelle(const std::string& name) { return BSt_Namenszelle(name.c_str()); }
 
 // ---------------------------------------------------------------------------
 // Colours and path
@@ -86,7 +97,8 @@ std::string BSt_Namenszelle(const char* name);
 struct BemeOps_Farben {
   int gruen = 0, schwarz = 0, braun = 0, orange = 0, rot = 0, blau = 0;
 };
-void Init_BemeOps_Colors();
+// The colours of the grade families (constant: made once from their RGB
+// values).
 const BemeOps_Farben& Get_BemeOps_Colors();
 
 constexpr std::size_t kBemeOps_Pfad_Groesse = 260;
@@ -98,6 +110,8 @@ char* Build_BemeOps_Dateiname(char* buffer, const char* suffix, int size);
 // Opens the side file through KFile_Open (code page 850 on disk); null when
 // the name does not fit or the file cannot be opened.
 FILE* Open_BemeOps_File(const char* suffix, const char* mode);
-const char* Get_BemeOps_Dateiname(const char* suffix);
+// The side file's name; none when it does not fit (see
+// Build_BemeOps_Dateiname).
+std::optional<std::string> Get_BemeOps_Dateiname(const char* suffix);
 
 }  // namespace kuvo

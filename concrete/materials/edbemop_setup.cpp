@@ -12,10 +12,17 @@ namespace kuvo {
 
 namespace {
 
-BemeOps_Farben& Farben() {
-  static BemeOps_Farben f;
+BemeOps_Farben Baue_Farben() {
+  BemeOps_Farben f;
+  f.gruen = Nearest_RGB_Color_(0, 164, 0);      // old DIN 1045 grades
+  f.schwarz = Nearest_RGB_Color_(0, 0, 0);      // C12/15 to C100/115, B500
+  f.braun = Nearest_RGB_Color_(155, 126, 66);   // lightweight grades, lattice girder
+  f.rot = Nearest_RGB_Color_(234, 0, 0);        // separator rows
+  f.blau = Nearest_RGB_Color_(0, 0, 255);       // " frei", "wie Längsbew."
+  f.orange = Nearest_RGB_Color_(230, 110, 0);   // Austrian grades, B550/B600
   return f;
 }
+
 
 struct Pfad {
   char text[kBemeOps_Pfad_Groesse] = {};
@@ -30,17 +37,11 @@ Pfad& Praefix() {
 
 }  // namespace
 
-void Init_BemeOps_Colors() {
-  BemeOps_Farben& f = Farben();
-  f.gruen = Nearest_RGB_Color_(0, 164, 0);      // old DIN 1045 grades
-  f.schwarz = Nearest_RGB_Color_(0, 0, 0);      // C12/15 to C100/115, B500
-  f.braun = Nearest_RGB_Color_(155, 126, 66);   // lightweight grades, lattice girder
-  f.rot = Nearest_RGB_Color_(234, 0, 0);        // separator rows
-  f.blau = Nearest_RGB_Color_(0, 0, 255);       // " frei", "wie Längsbew."
-  f.orange = Nearest_RGB_Color_(230, 110, 0);   // Austrian grades, B550/B600
+const BemeOps_Farben& Get_BemeOps_Colors() {
+  // Made on the first request (whatever the order of start-up), never written.
+  static const BemeOps_Farben kFarben = Baue_Farben();
+  return kFarben;
 }
-
-const BemeOps_Farben& Get_BemeOps_Colors() { return Farben(); }
 
 const char* Set_BemeOps_Pfad(const char* path) {
   Pfad& p = Praefix();
@@ -80,9 +81,11 @@ FILE* Open_BemeOps_File(const char* suffix, const char* mode) {
   return KFile_Open(name, mode != nullptr ? mode : "r");
 }
 
-const char* Get_BemeOps_Dateiname(const char* suffix) {
-  static char name[kBemeOps_Pfad_Groesse];
-  return Build_BemeOps_Dateiname(name, suffix, static_cast<int>(sizeof name));
+std::optional<std::string> Get_BemeOps_Dateiname(const char* suffix) {
+  char name[kBemeOps_Pfad_Groesse];
+  const char* n = Build_BemeOps_Dateiname(name, suffix, static_cast<int>(sizeof name));
+  if (n == nullptr) return std::nullopt;
+  return std::string(n);
 }
 
 }  // namespace kuvo

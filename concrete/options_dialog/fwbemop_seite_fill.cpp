@@ -56,9 +56,12 @@ const Choice_Entry kFuge[] = {{0, "verzahnt  "}, {0, "rau       "}, {0, "glatt  
 // variable.
 constexpr int kKlick_Ecm = 1, kKlick_fctm = 2;
 
-std::vector<Choice_Entry> Liste(const Gueteliste_Eintrag* e, int n) {
+std::vector<Choice_Entry> Liste(const Gueteliste& g) {
   std::vector<Choice_Entry> l;
-  for (int i = 0; i < n && e != nullptr; ++i) l.push_back({e[i].Farbe, e[i].Name});
+  for (int i = 0; i < g.Anzahl; ++i) {
+    const Gueteliste_Eintrag& e = g.Plaetze[static_cast<std::size_t>(i)];
+    l.push_back({e.Farbe, e.Name});
+  }
   return l;
 }
 
@@ -100,9 +103,9 @@ struct Bau {
 bool Voll(const Fw_Anwendung& a) { return a.nummer != kAnwendung_Kuvo; }
 
 void Block_Beton(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Satz& p) {
-  int n = 0;
   std::vector<Choice_Entry>& beton = b.d.Beton;  // kept while the page shows it
-  beton = Liste(Make_Beton_Stringlist(a.gueteliste, &n, 0), n);
+  beton = Liste(Make_Beton_Stringlist(a.gueteliste, 0));
+  const int n = static_cast<int>(beton.size());
   b.Zeile();
   b.Text(kRand, "Betongüte");
   b.Wahl(kRand + kFeld, beton.data(), n, 12, &w.Betonguete_DIN);
@@ -196,9 +199,9 @@ void Block_Kriechen(Bau& b, Faltwerk_BemeOps& w, Fw_Seite_Satz& p) {
 }
 
 void Block_Stahl(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w) {
-  int n = 0;
   std::vector<Choice_Entry>& stahl = b.d.Stahl;  // kept while the page shows it
-  stahl = Liste(Make_BSt_Stringlist(a.gueteliste, &n, 0), n);
+  stahl = Liste(Make_BSt_Stringlist(a.gueteliste, 0));
+  const int n = static_cast<int>(stahl.size());
   b.Zeile();
   b.Text(kRand, "Längs-");
   b.Wahl(kRand + kFeld, stahl.data(), n, 12, &w.Stahlguete_DIN);
@@ -300,9 +303,9 @@ void Block_Schub(Bau& b, const Fw_Anwendung& a, Faltwerk_BemeOps& w, Fw_Seite_Sa
   b.Zeile();
   b.Check(kRand, "Schubbemessung", &w.Schubbemessung_DIN);
   if (w.Schubbemessung_DIN == 0) return;
-  int n = 0;
   std::vector<Choice_Entry>& bue = b.d.Schubstahl;  // kept while the page shows it
-  bue = Liste(Make_BSt_Schub_Stringlist(a.gueteliste, &n, 0), n);
+  bue = Liste(Make_BSt_Schub_Stringlist(a.gueteliste, 0));
+  const int n = static_cast<int>(bue.size());
   if (w.Stahlguete_Bue_DIN < 0 || w.Stahlguete_Bue_DIN >= n) w.Stahlguete_Bue_DIN = 0;
   w.Stahlguete_Bue_DIN = Skip_BSt_Trennzeile(w.Stahlguete_Bue_DIN, a.gueteliste);
   b.Zeile();
@@ -557,12 +560,11 @@ void Fill_Faltwerk_BemeOps_Page(Faltwerk_BemeOps_Dialog& dialog, int area) {
   Faltwerk_BemeOps_Seite& s = dialog.Seite;
   Faltwerk_BemeOps& w = s.Werte;
   if (Faltwerk_Seite_Bedient() == 0 || w.Bemessung_aktiv == 0) return;
-  int n = 0;
-  Make_Beton_Stringlist(a.gueteliste, &n, 0);
-  if (w.Betonguete_DIN < 0 || w.Betonguete_DIN >= n) w.Betonguete_DIN = 0;
+  const int n_beton = Make_Beton_Stringlist(a.gueteliste, 0).Anzahl;
+  if (w.Betonguete_DIN < 0 || w.Betonguete_DIN >= n_beton) w.Betonguete_DIN = 0;
   w.Betonguete_DIN = Skip_Beton_Trennzeile(w.Betonguete_DIN, a.gueteliste);
-  Make_BSt_Stringlist(a.gueteliste, &n, 0);
-  if (w.Stahlguete_DIN < 0 || w.Stahlguete_DIN >= n) w.Stahlguete_DIN = 0;
+  const int n_stahl = Make_BSt_Stringlist(a.gueteliste, 0).Anzahl;
+  if (w.Stahlguete_DIN < 0 || w.Stahlguete_DIN >= n_stahl) w.Stahlguete_DIN = 0;
   w.Stahlguete_DIN = Skip_BSt_Trennzeile(w.Stahlguete_DIN, a.gueteliste);
   w.Guete_aus_Material_DIN = 0;
 

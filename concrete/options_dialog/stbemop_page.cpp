@@ -31,9 +31,12 @@ const Choice_Entry kExpo_Beton[] = {{0, "XF1"}, {0, "XF2"}, {0, "XF3"}, {0, "XF4
                                     {0, "XA3"}, {0, "XM1"}, {0, "XM2"}, {0, "XM3"}, {0, "---"}};
 const Choice_Entry kExpo_Korrosion[] = {{0, "WO "}, {0, "WF "}, {0, "WA "}, {0, "WS "}, {0, "---"}};
 
-std::vector<Choice_Entry> Liste(const Gueteliste_Eintrag* e, int n) {
+std::vector<Choice_Entry> Liste(const Gueteliste& g) {
   std::vector<Choice_Entry> l;
-  for (int i = 0; i < n && e != nullptr; ++i) l.push_back({e[i].Farbe, e[i].Name});
+  for (int i = 0; i < g.Anzahl; ++i) {
+    const Gueteliste_Eintrag& e = g.Plaetze[static_cast<std::size_t>(i)];
+    l.push_back({e.Farbe, e.Name});
+  }
   return l;
 }
 
@@ -367,10 +370,9 @@ void Fill_Stab_BemeOps_Page(Stab_BemeOps_Dialog& dialog, int area, int element_k
     Add_Text_to_Area(area, kStab_X0, kStab_Y0, t, b.f.Kopf, _WHITE_CI, 0);
     b.y = kStab_Y0 + 25;
   }
-  int nb = 0, ns = 0;
   // The grade lists stay in the dialog while the page's choices show them.
-  dialog.Beton = Liste(Make_Beton_Stringlist(s.Code, &nb, s.Erweitert ? 1 : 0), nb);
-  dialog.Stahl = Liste(Make_BSt_Stringlist(s.Code, &ns, s.Erweitert ? 1 : 0), ns);
+  dialog.Beton = Liste(Make_Beton_Stringlist(s.Code, s.Erweitert ? 1 : 0));
+  dialog.Stahl = Liste(Make_BSt_Stringlist(s.Code, s.Erweitert ? 1 : 0));
   Stab_BemeOps& w = seite.Werte;
   w.Betonguete_DIN = Skip_Beton_Trennzeile(w.Betonguete_DIN, s.Code);
   w.Stahlguete_DIN = Skip_BSt_Trennzeile(w.Stahlguete_DIN, s.Code);

@@ -267,11 +267,14 @@ void Stab_Block_Schub(Stab_Bau& b, const Stab_Seitenschalter& s, int element_kin
   if (w.Schubbemessung_DIN == 0 || w.Details_verbergen_DIN != 0) return;
   const int y0 = b.y;
   if (A != 734) {
-    int n = 0;
     std::vector<Choice_Entry>& liste = b.d.Schubstahl;  // kept while the page shows it
     liste.clear();
-    const Gueteliste_Eintrag* e = Make_BSt_Schub_Stringlist(s.Code, &n, s.Erweitert ? 1 : 0);
-    for (int i = 0; i < n && e != nullptr; ++i) liste.push_back({e[i].Farbe, e[i].Name});
+    const Gueteliste g = Make_BSt_Schub_Stringlist(s.Code, s.Erweitert ? 1 : 0);
+    const int n = g.Anzahl;
+    for (int i = 0; i < n; ++i) {
+      const Gueteliste_Eintrag& e = g.Plaetze[static_cast<std::size_t>(i)];
+      liste.push_back({e.Farbe, e.Name});
+    }
     w.Stahlguete_Bue_DIN = Skip_BSt_Trennzeile(w.Stahlguete_Bue_DIN, s.Code);
     b.y = y0 + 33;
     b.Text2(kStab_X0, "Schub-", "bewehrung", b.f.Kopf);

@@ -177,16 +177,15 @@ int Build_BTN_Alle_Segmente(BTN_Querschnitt* q) {
 int Test_BTN_Vordehnungen(BTN_Querschnitt* q) {
   if (q == nullptr) return 0;
   q->state &= ~kBTN_Vordehnung_aktiv;
-  const std::int32_t saved = Get_BTN_Berechnungsschalter();
-  Set_BTN_Berechnungsschalter(0x10000);
+  // The blocks are tested as if the switch word let them act; the section's
+  // own switch word is left as it is.
   for (std::int32_t i = 0; i < GetPtrArrayCount(q->gruppen); ++i) {
     auto* g = static_cast<const Querschnittsgruppe*>(GetPtrArrayItem(q->gruppen, i));
-    if (g != nullptr && Check_BTN_Vordehnung(&g->vordehnung)) {
+    if (g != nullptr && Check_BTN_Vordehnungsblock(&g->vordehnung)) {
       q->state |= kBTN_Vordehnung_aktiv;
       break;
     }
   }
-  Set_BTN_Berechnungsschalter(saved);
   q->state |= kBTN_Vordehnung_getestet;
   return 1;
 }

@@ -49,7 +49,8 @@ void Addiere(const Summen& S, double d, const BTN_Vordehnung* v, BTN_Spannungsre
     r[3][1] += d * S.Jzz;
     r[3][2] -= d * S.Jyz;
   }
-  if (!Check_BTN_Vordehnung(v)) return;
+  // The caller hands a block only where it acts in its section.
+  if (!Check_BTN_Vordehnungsblock(v)) return;
   const double p0 = v->p0, p1 = v->p1, p2 = v->p2;
   if (mode & 1) r[0][3] += d * (p0 * S.I + p1 * S.Iy + p2 * S.Iz);
   if (mode & 2) {

@@ -69,7 +69,7 @@ bool Gruppe_Extreme(BTN_Querschnitt* q, const Querschnittsgruppe* g, const BTN_D
   if (k != 1 && k != 2) return false;
   BTN_Dehnungsebene eff = {0.0, plane.eps0, plane.kappa, 0.0};
   double angle = 0.0;
-  if ((q->begrenzung.flags & 0x2000) && Check_BTN_Vordehnung(&g->vordehnung) && plane.w != 0.0) {
+  if ((q->begrenzung.flags & 0x2000) && Check_BTN_Vordehnung(q, &g->vordehnung) && plane.w != 0.0) {
     BTN_Vordehnung v;
     Transform_BTN_Vordehnung(&g->vordehnung, q->frame.y0, q->frame.z0, q->frame.alpha, &v);
     BTN_Dehnungsebene V;

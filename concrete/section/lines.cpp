@@ -1,6 +1,7 @@
 // Stress-strain lines: the built-in lines, parameter words, limit types and
 // the segment builder that turns the words into a piecewise law.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
@@ -53,28 +54,33 @@ const Standard kStandard[kBTN_Anzahl_Standardlinien] = {
     {"BSt 500 SB", -5002, 0x8002, 500000, 500000, -2.5, 2.5, 25, 1},
 };
 
-Spannungsdehnungslinie* Standardlinien() {
-  static Spannungsdehnungslinie lines[kBTN_Anzahl_Standardlinien];
-  static bool ready = false;
-  if (!ready) {
-    for (int i = 0; i < kBTN_Anzahl_Standardlinien; ++i) {
-      const Standard& s = kStandard[i];
-      Spannungsdehnungslinie& l = lines[i];
-      std::memset(&l, 0, sizeof l);
-      InitObjectHeader(&l.header, &kTypLinie, nullptr, 1);
-      l.id = s.id;
-      l.typ = s.typ;
-      l.name = const_cast<char*>(s.name);
-      double words[10] = {s.betaD, s.betaZ, s.epsD, s.epsZ, s.epsu, 0.0, s.exponent, 0.0, 0.0, 0.0};
-      std::memcpy(l.p, words, sizeof words);
-    }
-    ready = true;
+// The built-in line records, made once from the table above. They are never
+// written: a section takes a copy of a built-in line (its segments and the
+// plane in effect are written by the section's solves).
+std::array<Spannungsdehnungslinie, kBTN_Anzahl_Standardlinien> Baue_Standardlinien() {
+  std::array<Spannungsdehnungslinie, kBTN_Anzahl_Standardlinien> lines;
+  for (int i = 0; i < kBTN_Anzahl_Standardlinien; ++i) {
+    const Standard& s = kStandard[i];
+    Spannungsdehnungslinie& l = lines[static_cast<std::size_t>(i)];
+    std::memset(&l, 0, sizeof l);
+    InitObjectHeader(&l.header, &kTypLinie, nullptr, 1);
+    l.id = s.id;
+    l.typ = s.typ;
+    l.name = const_cast<char*>(s.name);  // a literal of the table, never written nor freed
+    double words[10] = {s.betaD, s.betaZ, s.epsD, s.epsZ, s.epsu, 0.0, s.exponent, 0.0, 0.0, 0.0};
+    std::memcpy(l.p, words, sizeof words);
   }
   return lines;
 }
 
+// Made on the first request (whatever the order of start-up), never written.
+const std::array<Spannungsdehnungslinie, kBTN_Anzahl_Standardlinien>& Standardlinien() {
+  static const std::array<Spannungsdehnungslinie, kBTN_Anzahl_Standardlinien> kLinien = Baue_Standardlinien();
+  return kLinien;
+}
+
 bool Ist_Standardlinie(const Spannungsdehnungslinie* l) {
-  const Spannungsdehnungslinie* s = Standardlinien();
+  const Spannungsdehnungslinie* s = Standardlinien().data();
   return l >= s && l < s + kBTN_Anzahl_Standardlinien;
 }
 
@@ -414,28 +420,27 @@ void Destroy_BTN_Spannungsdehnungslinie(Spannungsdehnungslinie* l) {
   Mem_Free(KUVO_HERE, l);
 }
 
-Spannungsdehnungslinie* Find_BTN_Standard_Spannungsdehnungslinie(const char* name) {
+const Spannungsdehnungslinie* Find_BTN_Standard_Spannungsdehnungslinie(const char* name) {
   if (name == nullptr) return nullptr;
-  Spannungsdehnungslinie* lines = Standardlinien();
-  for (int i = 0; i < kBTN_Anzahl_Standardlinien; ++i) {
-    if (std::strcmp(lines[i].name, name) == 0) return &lines[i];
+  for (const Spannungsdehnungslinie& l : Standardlinien()) {
+    if (std::strcmp(l.name, name) == 0) return &l;
   }
   return nullptr;
 }
 
-Spannungsdehnungslinie* Get_Standard_Spannungsdehnungslinie(const char* name) {
+const Spannungsdehnungslinie* Get_Standard_Spannungsdehnungslinie(const char* name) {
   return Find_BTN_Standard_Spannungsdehnungslinie(name);
 }
 
-Spannungsdehnungslinie* Get_BTN_Standardlinie(std::int32_t index) {
+const Spannungsdehnungslinie* Get_BTN_Standardlinie(std::int32_t index) {
   if (index < 0 || index >= kBTN_Anzahl_Standardlinien) return nullptr;
-  return &Standardlinien()[index];
+  return &Standardlinien()[static_cast<std::size_t>(index)];
 }
 
 BTN_Linienparameter Get_BTN_Spannungsdehnungsparameter(const Querschnittsgruppe* g) {
+  // Without a group line the words of the built-in "B35" (index 2).
+  const Spannungsdehnungslinie* l = (g != nullptr && g->linie != nullptr) ? g->linie : &Standardlinien()[2];
   BTN_Linienparameter out;
-  const Spannungsdehnungslinie* l = (g != nullptr && g->linie != nullptr) ? g->linie
-                                                                          : Find_BTN_Standard_Spannungsdehnungslinie("B35");
   std::memcpy(out.p, l->p, sizeof out.p);
   return out;
 }

@@ -15,8 +15,6 @@ const ObjectTypeInfo kTypGruppe = {"Querschnittsgruppe", "G", 3};
 const ObjectTypeInfo kTypKante = {"Querschnittskante", "E", 2};
 const ObjectTypeInfo kTypKnoten = {"Querschnittsknoten", "N", 1};
 
-std::int32_t g_schalter = 0;
-
 ObjectHeader* H(void* object) { return static_cast<ObjectHeader*>(object); }
 
 // Header and identifier of a new object of the model.
@@ -264,9 +262,9 @@ BTN_Gruppenfaktor Set_BTN_Gruppe_Faktor(Querschnittsgruppe* g, const BTN_Gruppen
   return alt;
 }
 
-int Set_BTN_Gruppe_Vordehnung(Querschnittsgruppe* g, const BTN_Vordehnung* block) {
+int Set_BTN_Gruppe_Vordehnung(const BTN_Querschnitt* q, Querschnittsgruppe* g, const BTN_Vordehnung* block) {
   if (g == nullptr) return 0;
-  if (Check_BTN_Vordehnung(block)) {
+  if (Check_BTN_Vordehnung(q, block)) {
     g->vordehnung = *block;
   } else {
     g->vordehnung = {0.0, 0.0, 0.0, 0};
@@ -331,20 +329,26 @@ void Destroy_BTN_Querschnitt(BTN_Querschnitt* q) {
 // ---------------------------------------------------------------------------
 // Switch word and pre-strain queries
 
-void Set_BTN_Berechnungsschalter(std::int32_t word) { g_schalter = word; }
-std::int32_t Get_BTN_Berechnungsschalter() { return g_schalter; }
+void Set_BTN_Berechnungsschalter(BTN_Querschnitt* q, std::int32_t word) {
+  if (q != nullptr) q->schalter = word;
+}
+std::int32_t Get_BTN_Berechnungsschalter(const BTN_Querschnitt* q) { return q != nullptr ? q->schalter : 0; }
 
 int Check_BTN_Querschnitt_Vordehnung(const BTN_Querschnitt* q) {
-  return (g_schalter & 0x10000) != 0 && q != nullptr && (q->state & kBTN_Vordehnung_aktiv) != 0;
+  return (Get_BTN_Berechnungsschalter(q) & 0x10000) != 0 && (q->state & kBTN_Vordehnung_aktiv) != 0;
 }
 
-int Check_BTN_Vordehnung(const BTN_Vordehnung* block) {
-  if ((g_schalter & 0x10000) == 0 || block == nullptr || (block->flags & 0x10000) == 0) return 0;
+int Check_BTN_Vordehnungsblock(const BTN_Vordehnung* block) {
+  if (block == nullptr || (block->flags & 0x10000) == 0) return 0;
   return block->p0 != 0.0 || block->p1 != 0.0 || block->p2 != 0.0;
 }
 
-double Calc_BTN_Vordehnung(const BTN_Vordehnung* block, double y, double z) {
-  if (!Check_BTN_Vordehnung(block)) return 0.0;
+int Check_BTN_Vordehnung(const BTN_Querschnitt* q, const BTN_Vordehnung* block) {
+  return (Get_BTN_Berechnungsschalter(q) & 0x10000) != 0 && Check_BTN_Vordehnungsblock(block);
+}
+
+double Calc_BTN_Vordehnung(const BTN_Querschnitt* q, const BTN_Vordehnung* block, double y, double z) {
+  if (!Check_BTN_Vordehnung(q, block)) return 0.0;
   return block->p0 + block->p1 * y + block->p2 * z;
 }
 

@@ -63,7 +63,7 @@ int Integrate_BTN_Gruppe_Ebene(BTN_Querschnitt* q, Spannungsdehnungslinie* l, co
   const BTN_Dehnungsebene p = plane ? *plane : BTN_Dehnungsebene{0.0, 0.0, 0.0, 0.0};
   const BTN_Bezugssystem saved = q->frame;
   const bool own = l->eigen.eps0 != 0.0 || l->eigen.kappa != 0.0;
-  const bool pre = Vordehnungsbit(q) && Check_BTN_Vordehnung(&g->vordehnung);
+  const bool pre = Vordehnungsbit(q) && Check_BTN_Vordehnung(q, &g->vordehnung);
   BTN_Vordehnung v = {0.0, 0.0, 0.0, 0};
   if (pre) Transform_BTN_Vordehnung(&g->vordehnung, saved.y0, saved.z0, saved.alpha, &v);
 

@@ -73,7 +73,7 @@ int Calc_BTN_Gruppe_Querschnittswerte(BTN_Querschnitt* q, const Querschnittsgrup
     if (!r) return 0;
     v[3] -= T.r[0][2];
   }
-  if (level >= 3 && Check_BTN_Vordehnung(&g->vordehnung)) {
+  if (level >= 3 && Check_BTN_Vordehnung(q, &g->vordehnung)) {
     BTN_Vordehnung p;
     Transform_BTN_Vordehnung(&g->vordehnung, q->frame.y0, q->frame.z0, q->frame.alpha, &p);
     BTN_Dehnungsebene e;

@@ -146,6 +146,9 @@ struct BTN_Querschnitt {
   // their products on the tangent rows) while active; 1 when created.
   double resultantenfaktoren[4];
   std::int32_t resultantenfaktoren_aktiv;
+  // Analysis switch word of this section (0 when created): bit 0x10000 lets
+  // the groups' pre-strain blocks act.
+  std::int32_t schalter;
 };
 // The creator's user bytes that follow the record.
 unsigned char* Get_BTN_Querschnitt_Benutzerdaten(BTN_Querschnitt* q);
@@ -184,7 +187,9 @@ std::int32_t Get_BTN_Anzahl_Querschnittslinien(const Querschnittsgruppe* g);
 
 int Set_BTN_Querschnittsknoten(Querschnittsknoten* k, double y, double z);
 BTN_Gruppenfaktor Set_BTN_Gruppe_Faktor(Querschnittsgruppe* g, const BTN_Gruppenfaktor* neu);
-int Set_BTN_Gruppe_Vordehnung(Querschnittsgruppe* g, const BTN_Vordehnung* block);
+// Stores the block when it acts under the switch word of the section q the
+// group is built for, else a cleared block.
+int Set_BTN_Gruppe_Vordehnung(const BTN_Querschnitt* q, Querschnittsgruppe* g, const BTN_Vordehnung* block);
 
 void Destroy_BTN_Querschnitt(BTN_Querschnitt* q);
 void Destroy_BTN_Querschnittsgruppe(Querschnittsgruppe* g);
@@ -202,10 +207,12 @@ Spannungsdehnungslinie* Create_BTN_Spannungsdehnungslinie(std::int32_t id, std::
                                                           const double* words);
 Spannungsdehnungslinie* Copy_BTN_Spannungsdehnungslinie(const Spannungsdehnungslinie* l);
 void Destroy_BTN_Spannungsdehnungslinie(Spannungsdehnungslinie* l);
-Spannungsdehnungslinie* Find_BTN_Standard_Spannungsdehnungslinie(const char* name);
-Spannungsdehnungslinie* Get_Standard_Spannungsdehnungslinie(const char* name);
+// The built-in lines (shared, never written): a section takes a copy
+// (Copy_BTN_Spannungsdehnungslinie), as its solves write into its lines.
+const Spannungsdehnungslinie* Find_BTN_Standard_Spannungsdehnungslinie(const char* name);
+const Spannungsdehnungslinie* Get_Standard_Spannungsdehnungslinie(const char* name);
 // The 25 built-in lines in table order.
-Spannungsdehnungslinie* Get_BTN_Standardlinie(std::int32_t index);
+const Spannungsdehnungslinie* Get_BTN_Standardlinie(std::int32_t index);
 inline constexpr int kBTN_Anzahl_Standardlinien = 25;
 BTN_Linienparameter Get_BTN_Spannungsdehnungsparameter(const Querschnittsgruppe* g);
 BTN_Linienparameter Set_BTN_Spannungsdehnungsparameter(Querschnittsgruppe* g, const double* words);
@@ -243,12 +250,17 @@ int Calc_BTN_Dehnungsgrenzen(BTN_Querschnitt* q);
 int Build_BTN_Alle_Segmente(BTN_Querschnitt* q);
 int Test_BTN_Vordehnungen(BTN_Querschnitt* q);
 
-// Analysis switch word and pre-strain queries.
-void Set_BTN_Berechnungsschalter(std::int32_t word);
-std::int32_t Get_BTN_Berechnungsschalter();
+// Analysis switch word of a section and the pre-strain queries. A block
+// acts in a section whose switch word has 0x10000 when it carries the flag
+// 0x10000 and a non-zero value; a null section has the switch word 0.
+void Set_BTN_Berechnungsschalter(BTN_Querschnitt* q, std::int32_t word);
+std::int32_t Get_BTN_Berechnungsschalter(const BTN_Querschnitt* q);
 int Check_BTN_Querschnitt_Vordehnung(const BTN_Querschnitt* q);
-int Check_BTN_Vordehnung(const BTN_Vordehnung* block);
-double Calc_BTN_Vordehnung(const BTN_Vordehnung* block, double y, double z);
+int Check_BTN_Vordehnung(const BTN_Querschnitt* q, const BTN_Vordehnung* block);
+double Calc_BTN_Vordehnung(const BTN_Querschnitt* q, const BTN_Vordehnung* block, double y, double z);
+// The block alone: the flag 0x10000 and a non-zero value (-0.0 counts as
+// zero), whatever a switch word says.
+int Check_BTN_Vordehnungsblock(const BTN_Vordehnung* block);
 
 // ---------------------------------------------------------------------------
 // Planes, resultants, kernels

@@ -21,7 +21,6 @@ class Stahlbeton_Stuetze_Bemessung : public kuvo_test::Model_Test {
   void SetUp() override {
     Model_Test::SetUp();
     Basics().Norm = 0;  // DIN 1045-1
-    Reset_BOP_Sicherheitsbeiwerte();
   }
 };
 

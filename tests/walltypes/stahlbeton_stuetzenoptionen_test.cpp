@@ -38,18 +38,16 @@ class StabOptionstabelle : public ::testing::Test, protected kuvo_test::Sb_Tafel
   }
   // Position of the concrete grade named name in the columns' list (code 7).
   static int Beton_Position(const std::string& name) {
-    int n = 0;
-    Make_Beton_Stringlist(7, &n, 0);
+    const int n = Make_Beton_Stringlist(7, 0).Anzahl;
     for (int p = 0; p < n; ++p)
-      if (std::string(Get_Beton_Name(p, 7)).find(" " + name) != std::string::npos) return p;
+      if (Get_Beton_Name(p, 7).find(" " + name) != std::string::npos) return p;
     return -1;
   }
   // A shear-steel position named B500 other than "as the longitudinal steel".
   static int B500_Buegel(int wie_laengs) {
-    int n = 0;
-    Make_BSt_Schub_Stringlist(7, &n, 0);
+    const int n = Make_BSt_Schub_Stringlist(7, 0).Anzahl;
     for (int p = 0; p < n; ++p)
-      if (p != wie_laengs && std::string(Get_BSt_Schub_Name(p, 7, 0)).find("B500") != std::string::npos) return p;
+      if (p != wie_laengs && Get_BSt_Schub_Name(p, 7, 0).find("B500") != std::string::npos) return p;
     return -1;
   }
   Stab_BemeOps* o = nullptr;

@@ -154,7 +154,6 @@ BemeOps_Modul Stahlbeton_Optionsmodul() {
 
 void Init_Stahlbeton_Defaults(Stahlbeton_Daten* rec) {
   if (!g_eingerichtet) {
-    Init_BemeOps_Colors();
     Set_BemeOps_Pfad(Get_Component_Path().c_str());
     g_eingerichtet = true;
   }

@@ -38,15 +38,15 @@ Gueten& Listen() {
   return g;
 }
 void Baue_Listen() {
-  const auto umsetzen = [](const Gueteliste_Eintrag* e, int n, std::vector<Choice_Entry>& out) {
+  const auto umsetzen = [](const Gueteliste& g, std::vector<Choice_Entry>& out) {
     out.clear();
-    for (int k = 0; k < n && e != nullptr; ++k) out.push_back({e[k].Farbe, e[k].Name});
+    for (int k = 0; k < g.Anzahl; ++k) {
+      const Gueteliste_Eintrag& e = g.Plaetze[static_cast<std::size_t>(k)];
+      out.push_back({e.Farbe, e.Name});
+    }
   };
-  int n = 0;
-  const Gueteliste_Eintrag* b = Make_Beton_Stringlist(kStahlbeton_Gueteliste, &n, 0);
-  umsetzen(b, n, Listen().beton);
-  const Gueteliste_Eintrag* s = Make_BSt_Stringlist(kStahlbeton_Gueteliste, &n, 0);
-  umsetzen(s, n, Listen().stahl);
+  umsetzen(Make_Beton_Stringlist(kStahlbeton_Gueteliste, 0), Listen().beton);
+  umsetzen(Make_BSt_Stringlist(kStahlbeton_Gueteliste, 0), Listen().stahl);
 }
 
 // Activity flag of the steel list: inactive with a single entry.

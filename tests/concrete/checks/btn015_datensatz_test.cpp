@@ -38,16 +38,21 @@ TEST(Datensatz, CodeMapping) {
   EXPECT_EQ(Get_Datensatz_Familie(3, 94), 0);
 }
 
-TEST(Datensatz, ProviderSlot) {
+// The buffers handed out are those of the data set the caller names: none
+// without one, and two data sets never share their buffers.
+TEST(Datensatz, BuffersOfTheCallersDataSet) {
   std::int32_t* ints = nullptr;
   float* reals = nullptr;
-  Set_Buffer_Provider(nullptr);
-  EXPECT_EQ(Call_Buffer_Provider(0, &ints, &reals, nullptr), 0);
+  EXPECT_EQ(Provide_Btn015_Puffer(nullptr, &ints, &reals), 0);
   EXPECT_EQ(ints, nullptr);
-  Set_Buffer_Provider(Provide_Btn015_Puffer);
-  EXPECT_EQ(Call_Buffer_Provider(0, &ints, &reals, nullptr), 1);
-  EXPECT_EQ(ints, Get_Btn015_Datensatz()->Int);
-  EXPECT_EQ(reals, Get_Btn015_Datensatz()->Real);
+  EXPECT_EQ(reals, nullptr);
+  Btn015_Datensatz a, b;
+  EXPECT_EQ(Provide_Btn015_Puffer(&a, &ints, &reals), 1);
+  EXPECT_EQ(ints, a.Int);
+  EXPECT_EQ(reals, a.Real);
+  EXPECT_EQ(Provide_Btn015_Puffer(&b, &ints, &reals), 1);
+  EXPECT_EQ(ints, b.Int);
+  EXPECT_EQ(reals, b.Real);
 }
 
 // Positions from the tables: wall real 32 → layout 0 position 21, layout 4

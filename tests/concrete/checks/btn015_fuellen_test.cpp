@@ -22,7 +22,7 @@ class Anwendungsnummer {
 class Fuellen : public ::testing::Test {
  protected:
   void SetUp() override {
-    *Get_Btn015_Datensatz() = Btn015_Datensatz{};
+    e.Datensatz = Btn015_Datensatz{};
     ASSERT_EQ(Make_StahlBeton_Struct(&e.Material, 1, 2), 0);
     faktoren.Wert[0] = faktoren.Wert[1] = 1.0;
     const double paare[8] = {1.5, 1.15, 1.3, 1.0, 1.5, 1.15, 1.5, 1.15};
@@ -35,8 +35,8 @@ class Fuellen : public ::testing::Test {
       Init0_Last15_Struct(l);
     Free_StahlBeton_Struct(&e.Material);
   }
-  std::int32_t* I() { return Get_Btn015_Datensatz()->Int; }
-  float* R() { return Get_Btn015_Datensatz()->Real; }
+  std::int32_t* I() { return e.Datensatz.Int; }
+  float* R() { return e.Datensatz.Real; }
   // A wall of 20 cm in the common numbering (layout 1): designed, kind 8.
   void Wand() {
     I()[3] = 8;

@@ -100,15 +100,16 @@ class Wand_Datensatz : public ::testing::Test {
     b.Abmessung[1] = 100.0;
     b.Optionen = &o;
   }
-  int I(int layout, int feld) { return Get_Datensatz_Int_fw(Get_Btn015_Datensatz()->Int, layout, feld); }
-  double R(int layout, int feld) { return Get_Datensatz_Real_fw(Get_Btn015_Datensatz()->Real, layout, feld); }
+  int I(int layout, int feld) { return Get_Datensatz_Int_fw(d_.Int, layout, feld); }
+  double R(int layout, int feld) { return Get_Datensatz_Real_fw(d_.Real, layout, feld); }
   Faltwerk_BemeOps o;
   Btn015_Bauteil b;
+  Btn015_Datensatz d_;  // the data set the fixture's builds write into
 };
 
 TEST_F(Wand_Datensatz, HeadFieldsAndTheDinSetForCode31) {
-  ASSERT_EQ(Make_Datensatz_fwbem(0, 31, &b), 0);
-  const Btn015_Datensatz& d = *Get_Btn015_Datensatz();
+  ASSERT_EQ(Make_Datensatz_fwbem(&d_, 31, &b), 0);
+  const Btn015_Datensatz& d = d_;
   EXPECT_EQ(d.Int[0], 3);
   EXPECT_EQ(d.Int[3], 8);
   EXPECT_EQ(d.Int[39], 2);
@@ -145,7 +146,7 @@ TEST_F(Wand_Datensatz, HeadFieldsAndTheDinSetForCode31) {
 }
 
 TEST_F(Wand_Datensatz, EurocodeSetAtItsOwnPositionsForCode41) {
-  ASSERT_EQ(Make_Datensatz_fwbem(0, 41, &b), 0);
+  ASSERT_EQ(Make_Datensatz_fwbem(&d_, 41, &b), 0);
   EXPECT_EQ(I(4, 27), 11);
   EXPECT_EQ(I(4, 28), 3);
   EXPECT_EQ(I(4, 30), 0);
@@ -153,20 +154,22 @@ TEST_F(Wand_Datensatz, EurocodeSetAtItsOwnPositionsForCode41) {
   EXPECT_EQ(I(4, 34), 11);  // central restraint induced from outside
   EXPECT_EQ(I(4, 38), -1);  // unreinforced wall
   EXPECT_EQ(I(4, 84), 1);   // water tightness at position 83
-  EXPECT_EQ(Get_Btn015_Datensatz()->Int[83], 1);
+  EXPECT_EQ(d_.Int[83], 1);
   EXPECT_NEAR(R(4, 36), 35.0, kTol);
   EXPECT_NEAR(R(4, 31), 0.2, kTol);
   // nothing of the DIN set in the common positions
-  EXPECT_EQ(Get_Btn015_Datensatz()->Int[27], 0);
-  EXPECT_NEAR(Get_Btn015_Datensatz()->Real[36], 0.0, kTol);
+  EXPECT_EQ(d_.Int[27], 0);
+  EXPECT_NEAR(d_.Real[36], 0.0, kTol);
 }
 
 TEST_F(Wand_Datensatz, MissingOptionsOrBuffersFail) {
   b.Optionen = nullptr;
-  EXPECT_EQ(Make_Datensatz_fwbem(0, 31, &b), 1);
-  EXPECT_EQ(Make_Datensatz_fwbem(0, 31, nullptr), 1);
-  EXPECT_EQ(Fill_Datensatz_fwbem_Optionen(nullptr, Get_Btn015_Datensatz()->Real, &o, 1), 1);
-  EXPECT_EQ(Fill_Datensatz_fwbem_Optionen(Get_Btn015_Datensatz()->Int, Get_Btn015_Datensatz()->Real, nullptr, 1), 1);
+  EXPECT_EQ(Make_Datensatz_fwbem(&d_, 31, &b), 1);
+  EXPECT_EQ(Make_Datensatz_fwbem(&d_, 31, nullptr), 1);
+  b.Optionen = &o;
+  EXPECT_EQ(Make_Datensatz_fwbem(nullptr, 31, &b), 1);  // no data set to build into
+  EXPECT_EQ(Fill_Datensatz_fwbem_Optionen(nullptr, d_.Real, &o, 1), 1);
+  EXPECT_EQ(Fill_Datensatz_fwbem_Optionen(d_.Int, d_.Real, nullptr, 1), 1);
 }
 
 // Within a pass of the checks the data set of a wall is built once per
@@ -178,8 +181,8 @@ TEST_F(Wand_Datensatz, MissingOptionsOrBuffersFail) {
 // pass every call builds again.
 TEST_F(Wand_Datensatz, KeptWithinAPassOnlyForBitIdenticalInput) {
   const auto build = [&] {
-    EXPECT_EQ(Make_Datensatz_fwbem(0, 31, &b), 0);
-    return *Get_Btn015_Datensatz();
+    EXPECT_EQ(Make_Datensatz_fwbem(&d_, 31, &b), 0);
+    return d_;
   };
   const auto same = [](const Btn015_Datensatz& x, const Btn015_Datensatz& y) {
     EXPECT_EQ(std::memcmp(x.Int, y.Int, sizeof x.Int), 0);
@@ -192,22 +195,22 @@ TEST_F(Wand_Datensatz, KeptWithinAPassOnlyForBitIdenticalInput) {
   {
     const Btn015_Datensatz_Memo_Scope pass;
     for (int call = 0; call < 6; ++call) {
-      Get_Btn015_Datensatz()->Real[0] = -1.0f;
-      Get_Btn015_Datensatz()->Int[3] = -1;
+      d_.Real[0] = -1.0f;
+      d_.Int[3] = -1;
       same(build(), fresh);
     }
     EXPECT_EQ(Get_Btn015_Datensatz_Memo_Zaehler().berechnet, 1);
     EXPECT_EQ(Get_Btn015_Datensatz_Memo_Zaehler().wiederverwendet, 5);
     b.Abmessung[0] = 25.0;
     same(build(), thicker);
-    EXPECT_NEAR(Get_Btn015_Datensatz()->Real[0], 25.0, kTol);
+    EXPECT_NEAR(d_.Real[0], 25.0, kTol);
     o.Max_Bewehrungsgrad = 3.0;
     build();
-    EXPECT_NEAR(Get_Btn015_Datensatz()->Real[55], 3.0, kTol);
+    EXPECT_NEAR(d_.Real[55], 3.0, kTol);
     EXPECT_EQ(Get_Btn015_Datensatz_Memo_Zaehler().berechnet, 3);
     // A missing options record is refused as without the memory.
     b.Optionen = nullptr;
-    EXPECT_EQ(Make_Datensatz_fwbem(0, 31, &b), 1);
+    EXPECT_EQ(Make_Datensatz_fwbem(&d_, 31, &b), 1);
     b.Optionen = &o;
   }
   o.Max_Bewehrungsgrad = 4.0;
@@ -249,14 +252,15 @@ class Stuetze_Datensatz : public ::testing::Test {
     b.Optionen = o;
   }
   void TearDown() override { Free_Stab_BemeOps(o); }
-  double R(int layout, int feld) { return Get_Datensatz_Real_st(Get_Btn015_Datensatz()->Real, layout, feld); }
+  double R(int layout, int feld) { return Get_Datensatz_Real_st(d_.Real, layout, feld); }
   Stab_BemeOps* o = nullptr;
   Btn015_Bauteil b;
+  Btn015_Datensatz d_;  // the data set the fixture's builds write into
 };
 
 TEST_F(Stuetze_Datensatz, RectangleWithTheDinSet) {
-  ASSERT_EQ(Make_Datensatz_stbem(0, 31, &b), 0);
-  const Btn015_Datensatz& d = *Get_Btn015_Datensatz();
+  ASSERT_EQ(Make_Datensatz_stbem(&d_, 31, &b), 0);
+  const Btn015_Datensatz& d = d_;
   EXPECT_EQ(d.Int[0], 3);
   EXPECT_EQ(d.Int[5], 1);
   EXPECT_EQ(d.Int[7], 8);
@@ -281,8 +285,8 @@ TEST_F(Stuetze_Datensatz, RectangleWithTheDinSet) {
 }
 
 TEST_F(Stuetze_Datensatz, EurocodeSetWithItsShearIndexTwice) {
-  ASSERT_EQ(Make_Datensatz_stbem(0, 41, &b), 0);
-  const Btn015_Datensatz& d = *Get_Btn015_Datensatz();
+  ASSERT_EQ(Make_Datensatz_stbem(&d_, 41, &b), 0);
+  const Btn015_Datensatz& d = d_;
   EXPECT_EQ(static_cast<int>(R(4, 35)), 12);
   EXPECT_NEAR(R(4, 20), 2.1, kTol);  // position 122: index 1 + 1.1
   EXPECT_NEAR(d.Real[122], 2.1, kTol);
@@ -299,7 +303,7 @@ TEST_F(Stuetze_Datensatz, EurocodeSetWithItsShearIndexTwice) {
 TEST_F(Stuetze_Datensatz, NoGivenStrutAngle) {
   for (int code : {31, 41}) {
     const int layout = code == 31 ? 1 : 4;
-    ASSERT_EQ(Make_Datensatz_stbem(0, code, &b), 0);
+    ASSERT_EQ(Make_Datensatz_stbem(&d_, code, &b), 0);
     EXPECT_EQ(R(layout, 104), 0.0) << code;
     for (int feld : {107, 113, 114, 134}) EXPECT_EQ(static_cast<int>(R(layout, feld)), 0) << code << " " << feld;
   }
@@ -309,24 +313,24 @@ TEST_F(Stuetze_Datensatz, SolidCircleAndRing) {
   b.Querschnittsform = 4;
   b.Abmessung[0] = 40.0;
   b.Abmessung[1] = 0.0;
-  ASSERT_EQ(Make_Datensatz_stbem(0, 31, &b), 0);
-  const Btn015_Datensatz& d = *Get_Btn015_Datensatz();
+  ASSERT_EQ(Make_Datensatz_stbem(&d_, 31, &b), 0);
+  const Btn015_Datensatz& d = d_;
   EXPECT_NEAR(d.Real[0], 20.0, kTol);  // outer radius
   EXPECT_NEAR(d.Real[1], 0.0, kTol);
   EXPECT_NEAR(d.Real[42], 4.0, kTol);  // first distance
   EXPECT_NEAR(d.Real[41], 0.0, kTol);  // solid: no inner layer
   b.Abmessung[1] = 0.5;
-  ASSERT_EQ(Make_Datensatz_stbem(0, 31, &b), 0);
+  ASSERT_EQ(Make_Datensatz_stbem(&d_, 31, &b), 0);
   EXPECT_NEAR(d.Real[1], 10.0, kTol);  // inner radius 0.5·40/2
   EXPECT_NEAR(d.Real[41], 6.0, kTol);  // ring: third distance
 }
 
 TEST_F(Stuetze_Datensatz, UnknownShapeFailsAfterClearing) {
-  Get_Btn015_Datensatz()->Real[30] = 5.0f;
+  d_.Real[30] = 5.0f;
   b.Querschnittsform = 6;
-  EXPECT_EQ(Make_Datensatz_stbem(0, 31, &b), 1);
-  EXPECT_NEAR(Get_Btn015_Datensatz()->Real[30], 0.0, kTol);
-  EXPECT_EQ(Fill_Datensatz_stbem_Optionen(Get_Btn015_Datensatz()->Real, nullptr, 1), 1);
+  EXPECT_EQ(Make_Datensatz_stbem(&d_, 31, &b), 1);
+  EXPECT_NEAR(d_.Real[30], 0.0, kTol);
+  EXPECT_EQ(Fill_Datensatz_stbem_Optionen(d_.Real, nullptr, 1), 1);
 }
 
 }  // namespace
@@ -717,6 +721,10 @@ TEST_F(Treiber, DeclinedFillNeverRunsThePreviousRecord) {
 // Each check works in the record its caller hands it: a wall checked in a
 // second record leaves the first one's column as it was. Column 30 x 30 cm:
 // 0.30 * 0.30 = 0.09 m²; wall strip 20 x 100 cm: 0.20 * 1.00 = 0.2 m².
+// The design data set is the record's own too: the column's head fields
+// are the shape 1 in Int[5] and the width 30 cm in Real[0] (element kind
+// in Int[7], Int[3] stays 0); the wall's are the element kind 8 in Int[3]
+// and the thickness 20 cm in Real[0] (Int[5] stays 0).
 TEST_F(Treiber, EachCheckWorksInTheRecordItIsHanded) {
   Anwendungsnummer a(851);
   lf[0].Wert[0] = -500.0;
@@ -729,12 +737,19 @@ TEST_F(Treiber, EachCheckWorksInTheRecordItIsHanded) {
     const Btn015_Lauf* l;
     int typ;
     double hoehe, flaeche;
-  } faelle[] = {{&lauf, 0, 30.0, 0.09}, {&andere, 6, 20.0, 0.2}};
+    int int3, int5;
+    double real0;
+  } faelle[] = {{&lauf, 0, 30.0, 0.09, 0, 1, 30.0}, {&andere, 6, 20.0, 0.2, 8, 0, 20.0}};
   for (const Fall& f : faelle) {
     EXPECT_EQ(f.l->Eingabe.Querschnittstyp, f.typ);
     EXPECT_NEAR(f.l->Eingabe.Hoehe, f.hoehe, kTol) << f.typ;
     EXPECT_NEAR(f.l->Eingabe.Flaeche, f.flaeche, kTol) << f.typ;
     EXPECT_TRUE(f.l->Material_gemacht) << f.typ;
+    const Btn015_Datensatz& d = f.l->Eingabe.Datensatz;
+    EXPECT_EQ(d.Int[0], 3) << f.typ;
+    EXPECT_EQ(d.Int[3], f.int3) << f.typ;
+    EXPECT_EQ(d.Int[5], f.int5) << f.typ;
+    EXPECT_NEAR(d.Real[0], f.real0, kTol) << f.typ;
   }
 }
 

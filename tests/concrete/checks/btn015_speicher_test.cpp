@@ -146,22 +146,18 @@ class BopDatei : public ::testing::Test {
     dir_ = std::filesystem::temp_directory_path() / ("kuvo_bop_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir_);
     Set_BemeOps_Pfad((dir_ / "HAUS").string().c_str());
-    Reset_BOP_Sicherheitsbeiwerte();
   }
-  void TearDown() override {
-    std::filesystem::remove_all(dir_);
-    Reset_BOP_Sicherheitsbeiwerte();
-  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
   void Schreibe(const char* text) {
     FILE* f = std::fopen((dir_ / "HAUS_BOP.EIN").string().c_str(), "w");
     ASSERT_NE(f, nullptr);
     std::fputs(text, f);
     std::fclose(f);
   }
-  static Sicherheitsbeiwerte Hole(int code) {
+  static Sicherheitsbeiwerte Hole(BOP_Sicherheitsbeiwerte& bop, int code) {
     Sicherheitsbeiwerte s;
     for (double& w : s.Wert) w = -9.0;
-    Get_BOP_Sicherheitsbeiwerte(code, &s);
+    Get_BOP_Sicherheitsbeiwerte(bop, code, &s);
     return s;
   }
   std::filesystem::path dir_;
@@ -187,24 +183,31 @@ TEST_F(BopDatei, FactorsByFile) {
       {"V2\n1.4 1.1\nx 1.0\n1.4 1.1\n", {1.0, 1.0, 1.4, 1.1, 1.3, 1.0, 1.5, 1.15, 1.5, 1.15}},
   };
   for (const Fall& f : faelle) {
-    Reset_BOP_Sicherheitsbeiwerte();
+    BOP_Sicherheitsbeiwerte bop;  // a fresh record reads the file
     std::filesystem::remove(dir_ / "HAUS_BOP.EIN");
     if (f.datei != nullptr) Schreibe(f.datei);
-    const Sicherheitsbeiwerte s = Hole(41);
+    const Sicherheitsbeiwerte s = Hole(bop, 41);
     for (int i = 0; i < 10; ++i)
       EXPECT_DOUBLE_EQ(s.Wert[i], f.erwartet[i]) << (f.datei ? f.datei : "(keine Datei)") << " Wert " << i + 1;
   }
 }
 
-TEST_F(BopDatei, ReadOncePerProcess) {
+// The file is read once per record (a check's run record holds one): later
+// requests of the record keep what it read, another record reads anew.
+TEST_F(BopDatei, ReadOncePerRecord) {
+  BOP_Sicherheitsbeiwerte bop;
   Schreibe("V1\n1.4 1.1\n1.2 1.0\n1.4 1.1\n");
-  Get_BOP_Sicherheitsbeiwerte(31, nullptr);  // a null record only reads the file
+  Get_BOP_Sicherheitsbeiwerte(bop, 31, nullptr);  // a null factor record only reads the file
   std::filesystem::remove(dir_ / "HAUS_BOP.EIN");
-  EXPECT_DOUBLE_EQ(Hole(32).Wert[2], 1.4);
+  EXPECT_DOUBLE_EQ(Hole(bop, 32).Wert[2], 1.4);
   Schreibe("V1\n1.7 1.3\n1.2 1.0\n1.4 1.1\n");
-  EXPECT_DOUBLE_EQ(Hole(31).Wert[2], 1.4);
+  EXPECT_DOUBLE_EQ(Hole(bop, 31).Wert[2], 1.4);
   // Codes up to 30 get nothing.
-  EXPECT_DOUBLE_EQ(Hole(3).Wert[2], -9.0);
+  EXPECT_DOUBLE_EQ(Hole(bop, 3).Wert[2], -9.0);
+  BOP_Sicherheitsbeiwerte andere;
+  EXPECT_DOUBLE_EQ(Hole(andere, 31).Wert[2], 1.7);
+  EXPECT_DOUBLE_EQ(Hole(andere, 31).Wert[3], 1.3);
+  EXPECT_DOUBLE_EQ(Hole(bop, 31).Wert[2], 1.4);
 }
 
 // The annex lists persistent, fatigue, earthquake, accidental; the record

@@ -26,11 +26,11 @@ class Heissbemessung : public ::testing::Test {
  protected:
   void SetUp() override {
     kuvo::host::Reset_Host(1280, 1024);
-    Clear_Brand_Beton_Cache();
     transcript_ = (fs::temp_directory_path() / ("kuvo_heiss_" + std::to_string(::getpid()) + ".txt")).string();
     kuvo::host::Set_Transcript_File(transcript_);
     e_ = std::make_unique<Btn015_Eingabe>();
     Btn015_Eingabe& e = *e_;
+    e.Brand_Cache = &cache_;  // the runs of a test share their grids, as a run record's do
     Fill_Gzt_Material(&e.Material);
     e.Querschnittstyp = 0;
     e.Breite = 30.0;
@@ -55,7 +55,6 @@ class Heissbemessung : public ::testing::Test {
     Init0_Result15_Struct(&e_->Ergebnis.Result15_Speicher);
     Init_Result_15(e_.get());
     Free_StahlBeton_Struct(&e_->Material);
-    Clear_Brand_Beton_Cache();
     kuvo::host::Set_Transcript_File("");
     kuvo::host::Set_Event_Script_Text("");
     fs::remove(transcript_);
@@ -73,6 +72,7 @@ class Heissbemessung : public ::testing::Test {
     EXPECT_DOUBLE_EQ(r.As_gesamt[0], -1.0);
     EXPECT_DOUBLE_EQ(r.As_Summe, -1.0);
   }
+  Brand_Profil_Cache cache_;  // the grids of this test's runs
   std::unique_ptr<Btn015_Eingabe> e_;
   std::string transcript_;
 };

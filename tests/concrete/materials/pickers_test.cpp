@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "common/mem.h"
@@ -19,24 +20,16 @@ namespace kuvo {
 namespace {
 
 
-std::string Liste(const Gueteliste_Eintrag* l, int n) {
+std::string Liste(const Gueteliste& l) {
   std::string text;
-  for (int i = 0; i < n; ++i) text += std::string(l[i].Name) + "|";
+  for (int i = 0; i < l.Anzahl; ++i) text += std::string(l.Plaetze[static_cast<std::size_t>(i)].Name) + "|";
   return text;
 }
 
 // The names of a built steel list, "|" after each.
-std::string BSt(int code, int lattice) {
-  int n = 0;
-  const Gueteliste_Eintrag* l = Make_BSt_Stringlist(code, &n, lattice);
-  return Liste(l, n);
-}
+std::string BSt(int code, int lattice) { return Liste(Make_BSt_Stringlist(code, lattice)); }
 
-std::string Schub(int code, int lattice) {
-  int n = 0;
-  const Gueteliste_Eintrag* l = Make_BSt_Schub_Stringlist(code, &n, lattice);
-  return Liste(l, n);
-}
+std::string Schub(int code, int lattice) { return Liste(Make_BSt_Schub_Stringlist(code, lattice)); }
 
 TEST(Anwendungsnummer, OwnComponentCountsAsConcreteColumn) {
   EXPECT_EQ(Get_Stab_Anwendungsnummer(), 94);  // the host answers 851
@@ -65,9 +58,9 @@ TEST(Betonliste, CountsAndFreeEntry) {
   const ListenFall faelle[] = {{0, 5, -1},   {1, 35, 34}, {2, 35, 34}, {3, 28, 27}, {4, 23, 22}, {5, 15, -1},
                                {6, 17, 16},  {7, 33, -1}, {8, 23, 22}, {9, 23, 22}, {10, 46, 45}};
   for (const ListenFall& f : faelle) {
-    int n = -1;
-    const Gueteliste_Eintrag* l = Make_Beton_Stringlist(f.code, &n);
-    EXPECT_EQ(n, f.count) << f.code;
+    const Gueteliste g = Make_Beton_Stringlist(f.code);
+    const Gueteliste_Eintrag* l = g.Plaetze.data();
+    EXPECT_EQ(g.Anzahl, f.count) << f.code;
     EXPECT_EQ(Get_Beton_Frei_Index(f.code), f.frei) << f.code;
     if (f.frei >= 0) {
       EXPECT_STREQ(l[f.frei].Name, " frei");
@@ -78,12 +71,12 @@ TEST(Betonliste, CountsAndFreeEntry) {
 }
 
 TEST(Betonliste, ContentsAndColours) {
-  Init_BemeOps_Colors();
   const BemeOps_Farben& c = Get_BemeOps_Colors();
   EXPECT_EQ(c.gruen, Nearest_RGB_Color_(0, 164, 0));
   EXPECT_EQ(c.orange, Nearest_RGB_Color_(230, 110, 0));
-  int n = 0;
-  const Gueteliste_Eintrag* l = Make_Beton_Stringlist(10, &n);
+  const Gueteliste g = Make_Beton_Stringlist(10);
+  ASSERT_EQ(g.Plaetze.size(), 50u);  // the concrete list's slots
+  const Gueteliste_Eintrag* l = g.Plaetze.data();
   EXPECT_STREQ(l[0].Name, " B15");
   EXPECT_EQ(l[0].Farbe, c.gruen);
   EXPECT_STREQ(l[5].Name, " ------------");
@@ -107,7 +100,6 @@ TEST(Betonliste, ContentsAndColours) {
 }
 
 TEST(Stahlliste, ContentsPerCode) {
-  int n = 0;
   EXPECT_EQ(BSt(1, 0), " BSt 220/340 | BSt 420     | B500        | ------------| frei|");
   EXPECT_EQ(BSt(1, 1),
             " BSt 220/340 | BSt 420     | B500        | ------------| frei| ------------|Gitterträger |");
@@ -119,30 +111,28 @@ TEST(Stahlliste, ContentsPerCode) {
   EXPECT_EQ(Schub(0, 1), " BSt 220/340 | BSt 420     | BSt 500     |");
   EXPECT_EQ(BSt(7, 1), " BSt 220/340 | BSt 420     | B500        |");
   EXPECT_EQ(BSt(5, 0), " B500        |");
-  Make_BSt_Stringlist(10, &n, 1);
-  EXPECT_EQ(n, 13);
+  EXPECT_EQ(Make_BSt_Stringlist(10, 1).Anzahl, 13);
   // Each steel position of code 2 and 10 is the steel the conversion names.
-  const Gueteliste_Eintrag* l = Make_BSt_Stringlist(2, &n, 1);
+  const Gueteliste g2 = Make_BSt_Stringlist(2, 1);
+  ASSERT_EQ(g2.Plaetze.size(), 20u);  // the steel lists' slots
+  const Gueteliste_Eintrag* l = g2.Plaetze.data();
   EXPECT_STREQ(l[4].Name, " B500A       ");
   EXPECT_EQ(Get_Stahlguete_Index_Norm(4, 2), 3);
   EXPECT_STREQ(l[9].Name, "Gitterträger ");
   EXPECT_EQ(Get_Stahlguete_Index_Norm(9, 2), 6);
-  l = Make_BSt_Stringlist(10, &n, 1);
+  const Gueteliste g10 = Make_BSt_Stringlist(10, 1);
+  l = g10.Plaetze.data();
   EXPECT_STREQ(l[8].Name, " Ö-BSt 600    ");
   EXPECT_EQ(Get_Stahlguete_Index_Norm(8, 10), 12);
 }
 
 TEST(Stahlliste, ExtendedSetOfItsApplications) {
   Anwendung a(32);
-  int n = 0;
   EXPECT_EQ(BSt(1, 0),
             " BSt 220/340 | BSt 420     | B500        | ------------| B550        | B600         | ------------| frei|");
-  Make_BSt_Stringlist(4, &n, 0);
-  EXPECT_EQ(n, 5);  // code 4: the extended set only in the shear list
-  Make_BSt_Schub_Stringlist(4, &n, 0);
-  EXPECT_EQ(n, 8);
-  Make_BSt_Stringlist(10, &n, 1);
-  EXPECT_EQ(n, 18);
+  EXPECT_EQ(Make_BSt_Stringlist(4, 0).Anzahl, 5);  // code 4: the extended set only in the shear list
+  EXPECT_EQ(Make_BSt_Schub_Stringlist(4, 0).Anzahl, 8);
+  EXPECT_EQ(Make_BSt_Stringlist(10, 1).Anzahl, 18);
   EXPECT_EQ(Skip_BSt_Trennzeile(14, 10), 13);
   EXPECT_EQ(Skip_BSt_Trennzeile(11, 10), 11);
 }
@@ -160,20 +150,45 @@ TEST(Stahlliste, SpecialEntries) {
 }
 
 TEST(Namen, PositionNames) {
-  EXPECT_STREQ(Get_Beton_Name(0, 7), "   B15");
-  EXPECT_STREQ(Get_Beton_Name(8, 4), "   C20/25");
-  EXPECT_STREQ(Get_Beton_Name(-1, 4), "");
-  EXPECT_STREQ(Get_BSt_Name(2, 7), "   B500        ");
-  EXPECT_STREQ(Get_BSt_Schub_Name(4, 7), "  wie Längsbew.");
+  EXPECT_EQ(Get_Beton_Name(0, 7), "   B15");
+  EXPECT_EQ(Get_Beton_Name(8, 4), "   C20/25");
+  EXPECT_EQ(Get_Beton_Name(-1, 4), "");
+  EXPECT_EQ(Get_BSt_Name(2, 7), "   B500        ");
+  EXPECT_EQ(Get_BSt_Schub_Name(4, 7), "  wie Längsbew.");
   // A stored position past the list (damaged file): the filler, no read
   // past the list.
-  EXPECT_STREQ(Get_Beton_Name(33, 7), "   ???");
-  EXPECT_STREQ(Get_Beton_Name(50, 7), "   ???");
-  EXPECT_STREQ(Get_Beton_Name(100000, 7), "   ???");
-  EXPECT_STREQ(Get_BSt_Name(20, 7), "   ???");
-  EXPECT_STREQ(Get_BSt_Schub_Name(999, 7), "   ???");
+  EXPECT_EQ(Get_Beton_Name(33, 7), "   ???");
+  EXPECT_EQ(Get_Beton_Name(50, 7), "   ???");
+  EXPECT_EQ(Get_Beton_Name(100000, 7), "   ???");
+  EXPECT_EQ(Get_BSt_Name(20, 7), "   ???");
+  EXPECT_EQ(Get_BSt_Schub_Name(999, 7), "   ???");
   // A code outside 0 to 10 builds an empty list.
-  EXPECT_STREQ(Get_Beton_Name(0, 12), "   ???");
+  EXPECT_EQ(Get_Beton_Name(0, 12), "   ???");
+}
+
+// Every list and name is built for its caller from the arguments alone: a
+// list held by one caller stays as built while others are built, and a
+// name does not depend on the list built last. Code 10 with the lattice
+// girder: 3 old steels, separator, B500A, B500B, separator, the two
+// Austrian steels, separator, " frei", separator, "Gitterträger " at
+// position 12 (13 entries); without the lattice girder position 12 is past
+// the list (the filler).
+TEST(Namen, ListsAndNamesShareNothing) {
+  const Gueteliste beton7 = Make_Beton_Stringlist(7);
+  const Gueteliste beton0 = Make_Beton_Stringlist(0);
+  EXPECT_EQ(beton7.Anzahl, 33);
+  EXPECT_EQ(beton0.Anzahl, 5);
+  EXPECT_STREQ(beton7.Plaetze[5].Name, " ------------");
+  EXPECT_STREQ(beton7.Plaetze[6].Name, " C12/15");
+  EXPECT_STREQ(beton0.Plaetze[5].Name, " ???");
+  const Gueteliste mit = Make_BSt_Stringlist(10, 1);
+  EXPECT_EQ(mit.Anzahl, 13);
+  EXPECT_EQ(Get_BSt_Name(12, 10, 0), "   ???");
+  EXPECT_EQ(Get_BSt_Name(12, 10, 1), "  Gitterträger ");
+  EXPECT_STREQ(mit.Plaetze[12].Name, "Gitterträger ");
+  EXPECT_EQ(Get_Beton_Name(6, 7), "   C12/15");
+  EXPECT_EQ(Get_Beton_Name(6, 0), "   ???");
+  EXPECT_EQ(Get_Beton_Name(6, 7), "   C12/15");
 }
 
 TEST(Trennzeilen, SkipBack) {
@@ -262,20 +277,20 @@ TEST(Namenswerkzeuge, StripAndCenter) {
 TEST(Dateipfad, PrefixAndNames) {
   const std::string p255(255, 'p'), p251(251, 'p'), p259(259, 'p'), p300(300, 'q');
   Set_BemeOps_Pfad(p251.c_str());
-  const char* name = Get_BemeOps_Dateiname("_BOP.EIN");
-  ASSERT_NE(name, nullptr);
-  EXPECT_EQ(std::string(name), p251 + "_BOP.EIN");  // 259 characters fit
+  const std::optional<std::string> name = Get_BemeOps_Dateiname("_BOP.EIN");
+  ASSERT_NE(name, std::nullopt);
+  EXPECT_EQ(*name, p251 + "_BOP.EIN");  // 259 characters fit
   Set_BemeOps_Pfad(p255.c_str());
-  EXPECT_EQ(Get_BemeOps_Dateiname("_BOP.EIN"), nullptr);  // 263 do not
+  EXPECT_EQ(Get_BemeOps_Dateiname("_BOP.EIN"), std::nullopt);  // 263 do not
   Set_BemeOps_Pfad(p259.c_str());
-  EXPECT_EQ(Get_BemeOps_Dateiname("x"), nullptr);
-  ASSERT_NE(Get_BemeOps_Dateiname(nullptr), nullptr);  // the prefix alone
-  EXPECT_EQ(std::string(Get_BemeOps_Dateiname(nullptr)), p259);
+  EXPECT_EQ(Get_BemeOps_Dateiname("x"), std::nullopt);
+  ASSERT_NE(Get_BemeOps_Dateiname(nullptr), std::nullopt);  // the prefix alone
+  EXPECT_EQ(*Get_BemeOps_Dateiname(nullptr), p259);
   // A longer path is cut to 259 characters; a name built from the cut
   // prefix would name another file and is never answered.
   EXPECT_EQ(std::string(Set_BemeOps_Pfad(p300.c_str())), p300.substr(0, 259));
-  EXPECT_EQ(Get_BemeOps_Dateiname(nullptr), nullptr);
-  EXPECT_EQ(Get_BemeOps_Dateiname("_EC2.NAD"), nullptr);
+  EXPECT_EQ(Get_BemeOps_Dateiname(nullptr), std::nullopt);
+  EXPECT_EQ(Get_BemeOps_Dateiname("_EC2.NAD"), std::nullopt);
   EXPECT_EQ(Open_BemeOps_File("_BOP.EIN", "r"), nullptr);
   char buffer[16];
   Set_BemeOps_Pfad("abc");
@@ -286,7 +301,7 @@ TEST(Dateipfad, PrefixAndNames) {
   EXPECT_EQ(Build_BemeOps_Dateiname(buffer, "_0123456789ABC", 16), nullptr);
   EXPECT_EQ(std::string(buffer).size(), 15u);
   Set_BemeOps_Pfad(nullptr);
-  EXPECT_STREQ(Get_BemeOps_Dateiname("_BOP.EIN"), "_BOP.EIN");
+  EXPECT_EQ(Get_BemeOps_Dateiname("_BOP.EIN"), "_BOP.EIN");
 }
 
 TEST(Dateipfad, OpensSideFile) {

@@ -124,7 +124,7 @@ TEST_F(StabSeite, RecordMaskGovernsApply) {
 // C30/37; σs 400 on B500: 400/500 = 0.8. Factor given (option 1): 0.6·30 = 18.
 TEST_F(StabSeite, StressLimitsFromTheGradeStrength) {
   o->Betonguete_DIN = 10;
-  ASSERT_STREQ(Get_Beton_Name(10, 7), "   C30/37");
+  ASSERT_EQ(Get_Beton_Name(10, 7), "   C30/37");
   o->Spannungsvorgabe_DIN = 2;
   o->zul_sigma_c_DIN = -12.0;
   o->zul_sigma_s_DIN = 400.0;

@@ -162,7 +162,7 @@ TEST_F(StabOps, DefaultsAfterTheCheckHoldC2025AndB500A) {
   Stab_BemeOps* o = Make_Stab_BemeOps();
   ASSERT_NE(o, nullptr);
   Check_Stab_BemeOps(o, 3, modul);
-  EXPECT_STREQ(Get_Beton_Name(o->Betonguete_DIN, 7), "   C20/25");
+  EXPECT_EQ(Get_Beton_Name(o->Betonguete_DIN, 7), "   C20/25");
   EXPECT_DOUBLE_EQ(o->fck_DIN, 20.0);
   EXPECT_NEAR(o->Ecm_DIN, 24913.8, 0.05);
   EXPECT_NEAR(o->Ecm_EC2, 29962.0, 0.05);
@@ -204,7 +204,7 @@ TEST_F(StabOps, FreeGradeKeepsItsValuesAGradeGetsItsOwn) {
   EXPECT_DOUBLE_EQ(o->Ecm_DIN, 26000.0);
   EXPECT_DOUBLE_EQ(o->fyk_Bue_DIN, o->fyk_DIN);
   o->Betonguete_DIN = 10;
-  ASSERT_STREQ(Get_Beton_Name(10, 1), "   C30/37");
+  ASSERT_EQ(Get_Beton_Name(10, 1), "   C30/37");
   Check_Stab_BemeOps(o, 3, modul);
   EXPECT_DOUBLE_EQ(o->fck_DIN, 30.0);
   EXPECT_NEAR(o->Ecm_DIN, 28309.4, 0.1);

@@ -39,8 +39,7 @@ class StabPage : public StabSeiteFixture {
   // First position of the grade code's concrete list of the given kind
   // (0 normal, 1 lightweight, 2 free).
   static int Position_of_Kind(int code, int kind) {
-    int n = 0;
-    Make_Beton_Stringlist(code, &n, 0);
+    const int n = Make_Beton_Stringlist(code, 0).Anzahl;
     for (int p = 0; p < n; ++p) {
       int state = -1;
       double m = 0, q = 0, f = 0;
@@ -351,10 +350,10 @@ TEST_F(StabPage, FatigueSwitchedOffWhereNotOffered) {
 // σs = 400 on B500 (fyk = 500): factor = 0.8.
 TEST_F(StabPage, PermissibleStressGivesTheFactor) {
   Anwendung a(741);
-  int c30 = -1, n = 0;
-  Make_Beton_Stringlist(1, &n, 0);
+  int c30 = -1;
+  const int n = Make_Beton_Stringlist(1, 0).Anzahl;
   for (int p = 0; p < n && c30 < 0; ++p)
-    if (std::string(Get_Beton_Name(p, 1)).find("C30/37") != std::string::npos) c30 = p;
+    if (Get_Beton_Name(p, 1).find("C30/37") != std::string::npos) c30 = p;
   ASSERT_GE(c30, 0);
   o->Spannungsnachweis_DIN = 1;
   Build();

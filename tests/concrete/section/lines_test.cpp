@@ -76,7 +76,7 @@ TEST(BtnLinien, RigidPlasticLaw) {
 TEST(BtnLinien, LookupIsExactAndCaseSensitive) {
   EXPECT_EQ(Find_BTN_Standard_Spannungsdehnungslinie("bst 500 s"), nullptr);
   EXPECT_EQ(Find_BTN_Standard_Spannungsdehnungslinie(nullptr), nullptr);
-  Spannungsdehnungslinie* l = Get_Standard_Spannungsdehnungslinie("C25/30");
+  const Spannungsdehnungslinie* l = Get_Standard_Spannungsdehnungslinie("C25/30");
   ASSERT_NE(l, nullptr);
   EXPECT_EQ(GetObjectId(l), -2530);
   EXPECT_EQ(l->typ, 0x8001u);
@@ -87,11 +87,23 @@ TEST(BtnLinien, LookupIsExactAndCaseSensitive) {
   EXPECT_NE(c->name, l->name);
   EXPECT_STREQ(c->name, "C25/30");
   Destroy_BTN_Spannungsdehnungslinie(c);
-  // The shared built-in record is never destroyed nor overwritten.
-  Destroy_BTN_Spannungsdehnungslinie(l);
+  // The shared built-in record is never destroyed nor overwritten, not even
+  // by a caller that casts its constness away.
+  Spannungsdehnungslinie* gecastet = const_cast<Spannungsdehnungslinie*>(l);
+  Destroy_BTN_Spannungsdehnungslinie(gecastet);
   double w[10] = {1, 1, -1, 1, 1, 0, 1, 0, 0, 0};
-  EXPECT_EQ(Set_BTN_Spannungsdehnungslinie(nullptr, l, w), 0);
+  EXPECT_EQ(Set_BTN_Spannungsdehnungslinie(nullptr, gecastet, w), 0);
   EXPECT_EQ(Get_Standard_Spannungsdehnungslinie("C25/30")->p[0], 17500.0);
+}
+
+// Without a group (or a group without a line) the words are those of the
+// built-in "B35": betaD = betaZ = 23 000 kN/m² (DIN 1045 design strength),
+// epsD -2 ‰, epsZ 0, epsu -3.5 ‰, exponent 2 of the parabola.
+TEST(BtnLinien, ParametersWithoutAGroupAreThoseOfB35) {
+  const BTN_Linienparameter w = Get_BTN_Spannungsdehnungsparameter(nullptr);
+  const double erwartet[10] = {23000, 23000, -2, 0, -3.5, 0, 2, 0, 0, 0};
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(w.p[i], erwartet[i]) << i;
+  EXPECT_EQ(Get_BTN_Standardlinie(2), Find_BTN_Standard_Spannungsdehnungslinie("B35"));
 }
 
 // Bilinear steel words: E 200 000, f 500 MN/m², epsu 0 -> 150 ‰, Eh 0:

@@ -100,30 +100,49 @@ TEST(BtnModell, FactorAndPreStrainBlocks) {
   EXPECT_EQ(none.factor, 1.0);
   EXPECT_EQ(g->faktor.factor, 0.5);
 
-  // A pre-strain block is stored only while the switch word has 0x10000.
-  const std::int32_t saved = Get_BTN_Berechnungsschalter();
+  // A pre-strain block is stored only while the section's switch word has
+  // 0x10000 (a new section has 0).
+  EXPECT_EQ(Get_BTN_Berechnungsschalter(s.q), 0);
   BTN_Vordehnung v = {1.0, 0.0, 0.0, 0x10000};
-  Set_BTN_Berechnungsschalter(0x10000);
-  EXPECT_EQ(Set_BTN_Gruppe_Vordehnung(g, &v), 1);
+  Set_BTN_Berechnungsschalter(s.q, 0x10000);
+  EXPECT_EQ(Set_BTN_Gruppe_Vordehnung(s.q, g, &v), 1);
   EXPECT_EQ(g->vordehnung.p0, 1.0);
-  Set_BTN_Berechnungsschalter(0);
-  EXPECT_EQ(Set_BTN_Gruppe_Vordehnung(g, &v), 1);
+  Set_BTN_Berechnungsschalter(s.q, 0);
+  EXPECT_EQ(Set_BTN_Gruppe_Vordehnung(s.q, g, &v), 1);
   EXPECT_EQ(g->vordehnung.p0, 0.0);
   EXPECT_EQ(g->vordehnung.flags, 0);
-  EXPECT_EQ(Set_BTN_Gruppe_Vordehnung(nullptr, &v), 0);
+  EXPECT_EQ(Set_BTN_Gruppe_Vordehnung(s.q, nullptr, &v), 0);
   // Activity: the flag, a non-zero value (-0.0 counts as zero) and the bit.
-  Set_BTN_Berechnungsschalter(0x10000);
+  // Calc: p0 + p1 y + p2 z = 1 + 2·1 + 3·1 = 6.
+  Set_BTN_Berechnungsschalter(s.q, 0x10000);
   BTN_Vordehnung z = {-0.0, 0.0, -0.0, 0x10000};
-  EXPECT_EQ(Check_BTN_Vordehnung(&z), 0);
+  EXPECT_EQ(Check_BTN_Vordehnung(s.q, &z), 0);
   BTN_Vordehnung off = {1.0, 2.0, 3.0, 0};
-  EXPECT_EQ(Calc_BTN_Vordehnung(&off, 1, 1), 0.0);
+  EXPECT_EQ(Calc_BTN_Vordehnung(s.q, &off, 1, 1), 0.0);
   BTN_Vordehnung on = {1.0, 2.0, 3.0, 0x10000};
-  EXPECT_EQ(Calc_BTN_Vordehnung(&on, 1, 1), 6.0);
+  EXPECT_EQ(Calc_BTN_Vordehnung(s.q, &on, 1, 1), 6.0);
   s.q->state |= kBTN_Vordehnung_aktiv;
   EXPECT_EQ(Check_BTN_Querschnitt_Vordehnung(s.q), 1);
-  Set_BTN_Berechnungsschalter(0);
+  Set_BTN_Berechnungsschalter(s.q, 0);
   EXPECT_EQ(Check_BTN_Querschnitt_Vordehnung(s.q), 0);
-  Set_BTN_Berechnungsschalter(saved);
+}
+
+// The switch word belongs to its section: switching it on in one section
+// leaves another section's blocks without effect (1 + 2·1 + 3·1 = 6 in the
+// first, 0 in the second) and a null section has none.
+TEST(BtnModell, SwitchWordOfOneSectionOnly) {
+  Querschnitt a, b;
+  Set_BTN_Berechnungsschalter(a.q, 0x10000);
+  const BTN_Vordehnung on = {1.0, 2.0, 3.0, 0x10000};
+  EXPECT_EQ(Calc_BTN_Vordehnung(a.q, &on, 1, 1), 6.0);
+  EXPECT_EQ(Get_BTN_Berechnungsschalter(b.q), 0);
+  EXPECT_EQ(Calc_BTN_Vordehnung(b.q, &on, 1, 1), 0.0);
+  EXPECT_EQ(Check_BTN_Vordehnung(nullptr, &on), 0);
+  EXPECT_EQ(Check_BTN_Vordehnungsblock(&on), 1);
+  Querschnittsgruppe* g = b.Punkte(b.Linie("BSt 500 S"), {{0, 0}}, 1.0);
+  EXPECT_EQ(Set_BTN_Gruppe_Vordehnung(b.q, g, &on), 1);
+  EXPECT_EQ(g->vordehnung.p0, 0.0);  // cleared: section b does not let blocks act
+  EXPECT_EQ(Check_BTN_Querschnitt_Vordehnung(nullptr), 0);
 }
 
 TEST(BtnModell, UserDataBehindTheSection) {
@@ -135,12 +154,14 @@ TEST(BtnModell, UserDataBehindTheSection) {
   EXPECT_EQ(Get_BTN_Querschnitt_Benutzerdaten(s.q), nullptr);
 }
 
+// A section holds a copy of a built-in line (the built-in records are
+// constant): the copy goes with the section, the built-in line stays.
 TEST(BtnModell, BuiltInLineInASectionSurvivesItsDestruction) {
   {
     Querschnitt s;
-    Add_BTN_Spannungsdehnungslinie(s.q, Find_BTN_Standard_Spannungsdehnungslinie("B25"));
+    Add_BTN_Spannungsdehnungslinie(s.q, Copy_BTN_Spannungsdehnungslinie(Find_BTN_Standard_Spannungsdehnungslinie("B25")));
   }
-  Spannungsdehnungslinie* l = Find_BTN_Standard_Spannungsdehnungslinie("B25");
+  const Spannungsdehnungslinie* l = Find_BTN_Standard_Spannungsdehnungslinie("B25");
   ASSERT_NE(l, nullptr);
   EXPECT_STREQ(l->name, "B25");
 }
@@ -221,14 +242,13 @@ TEST(BtnAbgeleitet, FramesAndTheirInverse) {
 TEST(BtnAbgeleitet, PreStrainTestRestoresTheSwitchWord) {
   Querschnitt s;
   Querschnittsgruppe* g = s.Punkte(s.Linie("BSt 500 S"), {{0, 0}}, 1.0);
-  Set_BTN_Berechnungsschalter(0x10000);
+  Set_BTN_Berechnungsschalter(s.q, 0x10000);
   BTN_Vordehnung v = {0.5, 0.0, 0.0, 0x10000};
-  Set_BTN_Gruppe_Vordehnung(g, &v);
-  Set_BTN_Berechnungsschalter(0x4);
+  Set_BTN_Gruppe_Vordehnung(s.q, g, &v);
+  Set_BTN_Berechnungsschalter(s.q, 0x4);
   Update_BTN_Querschnitt(s.q, 0);
   EXPECT_NE(s.q->state & kBTN_Vordehnung_aktiv, 0u);
-  EXPECT_EQ(Get_BTN_Berechnungsschalter(), 0x4);
-  Set_BTN_Berechnungsschalter(0);
+  EXPECT_EQ(Get_BTN_Berechnungsschalter(s.q), 0x4);
   // The transformed block: p0 + p1 u + p2 v, gradient turned.
   BTN_Vordehnung b = {1.0, 2.0, 3.0, 7}, out;
   Transform_BTN_Vordehnung(&b, 1.0, 1.0, kPi / 2, &out);

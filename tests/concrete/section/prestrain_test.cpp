@@ -8,24 +8,17 @@
 namespace kuvo {
 namespace {
 
-// Keeps the switch word and restores it.
-struct Schalter {
-  std::int32_t saved = Get_BTN_Berechnungsschalter();
-  explicit Schalter(std::int32_t word) { Set_BTN_Berechnungsschalter(word); }
-  ~Schalter() { Set_BTN_Berechnungsschalter(saved); }
-};
-
 // Two bars of 1 m² at y = -1 and y = +1 with an active pre-strain block
 // e = 2 + 1 y (p0 2, p1 1). Plane eps0 = 1 ‰ (all elastic, E = 209 995.8):
 //   w = 0: stresses of the plane alone, N = 2 * 209995.8
 //   W = ∫ sigma e dA = 209995.8 * (e(-1) + e(1)) = 209995.8 * 4
 //   dN/dw = -∫ Et e dA = -209995.8 * 4, dW/dw = -∫ Et e² dA = -209995.8 * 10
 TEST(BtnVordehnung, WTermsOfAPointGroup) {
-  Schalter on(0x10000);
   Querschnitt s;
+  Set_BTN_Berechnungsschalter(s.q, 0x10000);
   Querschnittsgruppe* g = s.Punkte(s.Linie("BSt 500 S"), {{-1.0, 0.0}, {1.0, 0.0}}, 1.0);
   BTN_Vordehnung v = {2.0, 1.0, 0.0, 0x10000};
-  ASSERT_EQ(Set_BTN_Gruppe_Vordehnung(g, &v), 1);
+  ASSERT_EQ(Set_BTN_Gruppe_Vordehnung(s.q, g, &v), 1);
   Update_BTN_Querschnitt(s.q, 0);
   EXPECT_EQ(Check_BTN_Querschnitt_Vordehnung(s.q), 1);
   const double E = 500000.0 / 2.381;
@@ -52,7 +45,7 @@ TEST(BtnVordehnung, WTermsOfAPointGroup) {
   BTN_Querschnittswerte qv;
   Calc_BTN_Querschnittswerte(s.q, 0x0fffffff, 3, &qv);
   EXPECT_NEAR(qv.v[9], 10.0, 1e-12);
-  Set_BTN_Berechnungsschalter(0);
+  Set_BTN_Berechnungsschalter(s.q, 0);
   Calc_BTN_Querschnittswerte(s.q, 0x0fffffff, 3, &qv);
   EXPECT_EQ(qv.v[9], 0.0);
 }
