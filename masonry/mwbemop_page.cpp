@@ -156,9 +156,10 @@ void Update_MwkOps_Material() {
     //    from the mortar kind and index.
     if (s.Katalogposition < 0 || s.Katalogposition >= Mwk_Katalog_Gruppengroesse(w.Steinsorte))
       s.Katalogposition = 0;
-    const Mwk_Katalogstein* unit = Get_Mwk_Katalogstein(w.Steinsorte, s.Katalogposition);
-    w.Lochbild = unit->Lochbild;
-    zulassung = unit->Zulassung;
+    Mwk_Katalogstein unit{};
+    Get_Mwk_Katalogstein(w.Steinsorte, s.Katalogposition, unit);
+    w.Lochbild = unit.Lochbild;
+    zulassung = unit.Zulassung;
     if (s.Moertelart == 0) {
       w.Moertelgruppe = s.Moertelindex > 4 ? 1 : s.Moertelindex;
     } else if (s.Moertelart == 1) {
