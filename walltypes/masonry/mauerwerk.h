@@ -227,9 +227,10 @@ double Get_Mauerwerkspfeiler_MaxAusnutzung(const Mauerwerkspfeiler_Result* res);
 //
 // The material page and the check-options page of a wall and of a pier. The
 // material pages edit the record directly; the check options are edited in
-// the masonry library's page copy between Init_Mauerwerk_Props (before the
-// sheet) and Apply_Mauerwerk_Props (after "bestätigen"), which also takes
-// over the all-walls option of the wall page.
+// the page copy of a dialog object of the masonry library that the working
+// copy's record holds from Init_Mauerwerk_Props (before the sheet) to
+// Apply_Mauerwerk_Props (after "bestätigen"), which also takes over the
+// all-walls option of the wall page.
 void Fill_Mauerwerkswand_Material_Page(int area, Mauerwerk_Daten& rec);
 void Fill_Mauerwerkspfeiler_Material_Page(int area, Mauerwerk_Daten& rec);
 void Fill_Mauerwerkswand_Nachweis_Page(int area, Mauerwerk_Daten& rec);

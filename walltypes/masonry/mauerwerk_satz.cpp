@@ -47,17 +47,14 @@ void Reset_Mauerwerk_Einrichtung() { g_eingerichtet = false; }
 
 void Init_Mauerwerk_Defaults(Mauerwerk_Daten* rec) {
   if (!g_eingerichtet) {
-    Set_MwkOps_Textfarbe(_BLACK_CI);
-    Set_MwkOps_Titel("");
     g_wandmittelachse = 1;
-    Set_MwkOps_Norm(Mauerwerk_Bibliothekscode());
     Set_Mwk_EC6_Tabellen(1);
     g_eingerichtet = true;
   }
   if (rec == nullptr) return;
   *rec = Mauerwerk_Daten{};
   Stab_MwkOps ops;
-  Set_Stab_MwkOps_Defaults(&ops);
+  Set_Stab_MwkOps_Defaults(&ops, Mauerwerk_Bibliothekscode());
   ops.Steinsorte = Mwk_Mauerziegel;
   ops.Lochbild = Mwk_Vollstein;
   ops.Festigkeitsklasse = 6;  // "16"
@@ -92,7 +89,7 @@ void Write_Mauerwerk_Daten(FILE* file, const Mauerwerk_Daten& rec) {
   Print_C(file, " %lf %lf", rec.Pfeiler_b, rec.Pfeiler_d);
   Print_C(file, " %d\n", g_wandmittelachse);
   Stab_MwkOps ops = Get_Mauerwerk_Optionen(rec);
-  Write_Stab_MwkOps(&ops, 0, file);
+  Write_Stab_MwkOps(&ops, 0, file, Mauerwerk_Bibliothekscode());
   Print_C(file, " %lf", rec.Wichte);
   Print_C(file, " %lf\n", rec.G_Modul);
 }
@@ -125,7 +122,7 @@ bool Read_Mauerwerk_Daten(FILE* file, Mauerwerk_Daten& rec) {
   if (version >= 1 && !in.I(axis, "Wandmittelachse")) return fail();
   g_wandmittelachse = axis;
   int tag = 0;
-  Stab_MwkOps* ops = Read_Stab_MwkOps(&tag, file);
+  Stab_MwkOps* ops = Read_Stab_MwkOps(&tag, file, Mauerwerk_Bibliothekscode());
   if (ops == nullptr) {
     in.Melden("Mauerwerksoptionen nicht lesbar (ein Wert fehlt, ist keine Zahl oder nicht endlich)",
               true);
