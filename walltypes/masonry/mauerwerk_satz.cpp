@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "codes/nad.h"
 #include "common/cformat.h"
 #include "common/satzleser.h"
 #include "host/velkwin.h"
@@ -48,7 +49,6 @@ void Reset_Mauerwerk_Einrichtung() { g_eingerichtet = false; }
 void Init_Mauerwerk_Defaults(Mauerwerk_Daten* rec) {
   if (!g_eingerichtet) {
     g_wandmittelachse = 1;
-    Set_Mwk_EC6_Tabellen(1);
     g_eingerichtet = true;
   }
   if (rec == nullptr) return;
@@ -172,9 +172,8 @@ void Set_Mauerwerk_Objektart(Mauerwerk_Daten& rec, int pier) {
 }
 
 int Check_Mauerwerk_Eingabe(Mauerwerk_Daten& rec, int pier, int repair, std::string* message) {
-  if (Get_Mauerwerk_Optionen(rec).Freie_Parameter == 0) Set_Mwk_NAD(Mauerwerk_Bibliothekscode());
-  return Check_Mauerwerk_Eingabe(Get_Mwk_Regeln(), rec, pier, repair,
-                                 message);
+  return Check_Mauerwerk_Eingabe(Mwk_Regeln_des_Codes(Mauerwerk_Bibliothekscode(), Get_NAD_EC6_Params()), rec, pier,
+                                 repair, message);
 }
 
 int Check_Mauerwerk_Eingabe(const Mwk_Regeln& regeln, Mauerwerk_Daten& rec, int pier, int repair,
