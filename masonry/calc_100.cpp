@@ -29,7 +29,9 @@ void Init_Data_Mwk100(Data_Mwk100* d) {
   d->e_t = 0.0;
   d->e_Kopf = -1.0;
   d->Faktor_Knicklaenge = -1.0;
-  Set_Stab_MwkOps_Defaults(&d->Optionen);
+  // The options' defaults as DIN 1053-100 checks them; the caller copies the
+  // element's own options over them.
+  Set_Stab_MwkOps_Defaults(&d->Optionen, 9);
 }
 
 Mwk100_Nachweise Mwk100_Nachweise_der_Optionen(const Stab_MwkOps& o) {

@@ -16,8 +16,6 @@ namespace kuvo {
 
 namespace {
 
-int Norm = 0;  // design code of the masonry library
-
 enum class Kind { Int, Double, Discarded_Int, Version9_Rest };
 
 // One value of the project-file record: the field (by offset) or a constant,
@@ -94,17 +92,18 @@ double& Double_of(Stab_MwkOps* ops, const Field& f) {
 std::int32_t Int_of(const Stab_MwkOps* ops, const Field& f) { return Int_of(const_cast<Stab_MwkOps*>(ops), f); }
 double Double_of(const Stab_MwkOps* ops, const Field& f) { return Double_of(const_cast<Stab_MwkOps*>(ops), f); }
 
-Stab_MwkOps Vorlage;
-bool Vorlage_gebaut = false;
-
 // The record of the field table's defaults (the template before its check).
-void Fill_Defaults(Stab_MwkOps* ops) {
-  std::memset(ops, 0, sizeof *ops);
+Stab_MwkOps Defaults_of_the_Table() {
+  Stab_MwkOps ops;
+  std::memset(&ops, 0, sizeof ops);
   for (const Field& f : kFields) {
-    if (f.kind == Kind::Int) Int_of(ops, f) = static_cast<std::int32_t>(f.default_value);
-    else if (f.kind == Kind::Double) Double_of(ops, f) = f.default_value;
+    if (f.kind == Kind::Int) Int_of(&ops, f) = static_cast<std::int32_t>(f.default_value);
+    else if (f.kind == Kind::Double) Double_of(&ops, f) = f.default_value;
   }
+  return ops;
 }
+// Built once from the constant field table; never written.
+const Stab_MwkOps kVorlage = Defaults_of_the_Table();
 
 // The proof switches and parameters that a host application fixes.
 void Apply_Host_Rules(Stab_MwkOps* o, int host) {
@@ -140,17 +139,12 @@ void Apply_Host_Rules(Stab_MwkOps* o, int host) {
 
 }  // namespace
 
-// ---- Library state ---------------------------------------------------------
-
-void Set_MwkOps_Norm(int design_code) { Norm = design_code; }
-int Get_MwkOps_Norm() { return Norm; }
-
 // ---- Record ----------------------------------------------------------------
 
-Stab_MwkOps* Make_Stab_MwkOps() {
+Stab_MwkOps* Make_Stab_MwkOps(int design_code) {
   auto* ops = static_cast<Stab_MwkOps*>(Mem_Malloc(__FILE__, __LINE__, "Make_Stab_MwkOps", sizeof(Stab_MwkOps)));
   if (ops == nullptr) return nullptr;
-  Set_Stab_MwkOps_Defaults(ops);
+  Set_Stab_MwkOps_Defaults(ops, design_code);
   return ops;
 }
 
@@ -158,16 +152,11 @@ void Free_Stab_MwkOps(Stab_MwkOps* ops) {
   if (ops != nullptr) Mem_Free(__FILE__, __LINE__, "Free_Stab_MwkOps", ops);
 }
 
-void Set_Stab_MwkOps_Defaults(Stab_MwkOps* ops) {
-  if (!Vorlage_gebaut) {
-    Fill_Defaults(&Vorlage);
-    Check_Stab_MwkOps(&Vorlage);
-    Vorlage_gebaut = true;
-  }
-  Copy_Stab_MwkOps(&Vorlage, ops);
+void Set_Stab_MwkOps_Defaults(Stab_MwkOps* ops, int design_code) {
+  if (ops == nullptr) return;
+  Copy_Stab_MwkOps(&kVorlage, ops);
+  Check_Stab_MwkOps(ops, design_code);
 }
-
-void Reset_Stab_MwkOps_Template() { Vorlage_gebaut = false; }
 
 void Copy_Stab_MwkOps(const Stab_MwkOps* source, Stab_MwkOps* target) {
   if (source == nullptr || target == nullptr || source == target) return;
@@ -186,7 +175,7 @@ int Compare_Stab_MwkOps(const Stab_MwkOps* a, const Stab_MwkOps* b, double toler
   return 1;
 }
 
-int Check_Stab_MwkOps(Stab_MwkOps* o) {
+int Check_Stab_MwkOps(Stab_MwkOps* o, int design_code) {
   if (o == nullptr) return 0;
   // 1. Unit dimensions: the 2DF format (240 × 115 × 113 mm); the overlap
   //    0.4 × unit height (DIN 1053-100, 9.3; EN 1996-1-1, 8.1.4.1).
@@ -196,7 +185,7 @@ int Check_Stab_MwkOps(Stab_MwkOps* o) {
   if (o->Ueberbindemass < 0.001) o->Ueberbindemass = 0.4 * o->Steinhoehe;
   // 2. The reduction of f_k applies to typed masonry with general-purpose
   //    mortar under EC 6 only.
-  if (!(o->Freie_Parameter == 0 && Norm == 22 && o->Moertelgruppe < 5)) o->fk_Abminderung = 0;
+  if (!(o->Freie_Parameter == 0 && design_code == 22 && o->Moertelgruppe < 5)) o->fk_Abminderung = 0;
   // 3. The host application fixes some proofs.
   Apply_Host_Rules(o, Bemessungs_Anwendungsnummer());
   // 4.
@@ -206,7 +195,7 @@ int Check_Stab_MwkOps(Stab_MwkOps* o) {
   if (o->Schnittgroessen_Richtung > 0) o->Nw_Schiefe_Biegung = 0;
   // 6. EC 6: no 5 % rule for node moments, k_A from the engine, no
   //    unintended horizontal load (a DIN 1053-100 proof).
-  if (Norm == 22) {
+  if (design_code == 22) {
     o->Knotenmomente_5Prozent = 0;
     o->k_A = 0.0;
     o->Nw_Horizontallast = 0;
@@ -216,9 +205,9 @@ int Check_Stab_MwkOps(Stab_MwkOps* o) {
 
 // ---- Project file ----------------------------------------------------------
 
-int Write_Stab_MwkOps(Stab_MwkOps* ops, int tag, FILE* file) {
+int Write_Stab_MwkOps(Stab_MwkOps* ops, int tag, FILE* file, int design_code) {
   if (ops == nullptr || file == nullptr) return 0;
-  Check_Stab_MwkOps(ops);
+  Check_Stab_MwkOps(ops, design_code);
   bool ok = Print_C(file, " %d %d\n", tag, kMwkOps_Version) > 0;
   int line = 2;
   for (const Field& f : kFields) {
@@ -238,8 +227,8 @@ int Write_Stab_MwkOps(Stab_MwkOps* ops, int tag, FILE* file) {
   return ok ? 1 : 0;
 }
 
-Stab_MwkOps* Read_Stab_MwkOps(int* tag, FILE* file) {
-  Stab_MwkOps* ops = Make_Stab_MwkOps();
+Stab_MwkOps* Read_Stab_MwkOps(int* tag, FILE* file, int design_code) {
+  Stab_MwkOps* ops = Make_Stab_MwkOps(design_code);
   if (ops == nullptr) return nullptr;
   auto fail = [&]() -> Stab_MwkOps* {
     Free_Stab_MwkOps(ops);
@@ -288,7 +277,7 @@ Stab_MwkOps* Read_Stab_MwkOps(int* tag, FILE* file) {
   // Records before version 21 reduced f_k of typed masonry with
   // general-purpose mortar; the check keeps it only where it applies.
   if (version < 21) ops->fk_Abminderung = 1;
-  Check_Stab_MwkOps(ops);
+  Check_Stab_MwkOps(ops, design_code);
   return ops;
 }
 

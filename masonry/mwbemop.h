@@ -1,6 +1,8 @@
 // Masonry design options of one wall or pier (`Stab_MwkOps`): the record, its
 // defaults, its normalising check, copy and compare, its record in the
-// project file; the design code of the masonry library; the input page of the options.
+// project file; the input page of the options. The library keeps no state:
+// the design code comes from the caller, the page's state lives in the
+// caller's dialog object.
 //
 // Project file: a head line with the caller's tag and the record version 27,
 // then ten lines of formatted numbers (doubles with "%lf"). Every value is
@@ -15,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 namespace kuvo {
 
@@ -103,52 +106,35 @@ static_assert(sizeof(Stab_MwkOps) == 44 * 4 + 33 * 8, "44 ints and 33 doubles, p
 
 constexpr int kMwkOps_Version = 27;
 
-// ---- Library state ---------------------------------------------------------
-
-// Design code of the masonry library: 9 DIN 1053-100, 22 EC 6 with national
-// annex; 0 before anybody sets it.
-void Set_MwkOps_Norm(int design_code);
-int Get_MwkOps_Norm();
-
 // ---- Record ----------------------------------------------------------------
+// `design_code` is the caller's masonry code: 22 EC 6 with national annex,
+// any other DIN 1053-100 (the check applies the EC 6 rules under 22 only).
 
-Stab_MwkOps* Make_Stab_MwkOps();                  // null when memory is exhausted
+Stab_MwkOps* Make_Stab_MwkOps(int design_code);   // null when memory is exhausted
 void Free_Stab_MwkOps(Stab_MwkOps* ops);          // null is ignored
-void Set_Stab_MwkOps_Defaults(Stab_MwkOps* ops);  // the template, built at first use
+// The field table's defaults (a constant template), checked under the code.
+void Set_Stab_MwkOps_Defaults(Stab_MwkOps* ops, int design_code);
 void Copy_Stab_MwkOps(const Stab_MwkOps* source, Stab_MwkOps* target);
 // 1 when every field agrees (doubles within the tolerance), else 0; 0 for a
 // null record.
 int Compare_Stab_MwkOps(const Stab_MwkOps* a, const Stab_MwkOps* b, double tolerance);
-int Check_Stab_MwkOps(Stab_MwkOps* ops);          // normalises in place, answers 0
+// Normalises in place under the code and the host application; answers 0.
+int Check_Stab_MwkOps(Stab_MwkOps* ops, int design_code);
 
-// Reads one record at the current position; null when the record is short,
-// has no head line or a version above 27. `tag` gets the record's first
-// number.
-Stab_MwkOps* Read_Stab_MwkOps(int* tag, FILE* file);
-// Checks the record, then writes it with the tag. Answers 1, or 0 when the
-// write failed (or a null record or file).
-int Write_Stab_MwkOps(Stab_MwkOps* ops, int tag, FILE* file);
+// Reads one record at the current position and checks it under the code;
+// null when the record is short, has no head line or a version above 27.
+// `tag` gets the record's first number.
+Stab_MwkOps* Read_Stab_MwkOps(int* tag, FILE* file, int design_code);
+// Checks the record under the code, then writes it with the tag. Answers 1,
+// or 0 when the write failed (or a null record or file).
+int Write_Stab_MwkOps(Stab_MwkOps* ops, int tag, FILE* file, int design_code);
 
-// Forgets the template (tests: the template is otherwise built once per
-// process).
-void Reset_Stab_MwkOps_Template();
 // Bytes of the record that the field table describes (= sizeof the record).
 int MwkOps_Field_Bytes();
 // Name of the field at that byte offset of the record, null for none.
 const char* MwkOps_Field_Name(std::size_t offset);
 
 // ---- Page ------------------------------------------------------------------
-
-void Set_MwkOps_Pfeiler(int pier);
-void Set_MwkOps_Wandmittelachse(int axis);
-void Set_MwkOps_Textfarbe(int colour);
-void Set_MwkOps_Titel(const char* title);
-const char* Get_MwkOps_Titel();
-void Init_Stab_MwkOps_Page(Stab_MwkOps* ops);
-void Fill_Stab_MwkOps_Page(int area, int* x, int* y, int width);
-void Apply_Stab_MwkOps_Page(Stab_MwkOps* ops);
-// The derivation of the material values of the edit copy (run by Init).
-void Update_MwkOps_Material();
 
 // The edit copy of the page: the record's fields (a1, l1, d1, the
 // restraints, the head-load share and the creep values held apart in the
@@ -179,9 +165,50 @@ struct MwkOps_Seite {
   double l1_mm;                // mm
   double d1_mm;                // mm
 };
-MwkOps_Seite* Get_MwkOps_Seite();
-// Name of the page value at that address ("Nw_Druck", "Kriechen", ...), null
-// for none; for item lists of the page.
-const char* MwkOps_Seite_Name(const void* address);
+
+// One open options page: made by its owner where the page opens (the
+// property sheet of one wall or pier), handed to every function of the page,
+// dropped when the sheet is done. Two dialogs share nothing. The items of a
+// filled page point into this object, which must outlive them.
+struct Mwk_BemeOps_Dialog {
+  MwkOps_Seite Seite{};
+  // The design code the caller opened or last filled the page with: 9 DIN
+  // 1053-100, 22 EC 6 with national annex.
+  int Norm = 9;
+  int Textfarbe = 0;  // colour index of the texts (0 black)
+  std::string Titel = "Stabbezogene Bemessungsoptionen";
+  // What the last material derivation of this page worked with: a new code
+  // forgets the situation and the unit; a new catalogue unit with approval
+  // strengths gets its default class.
+  int Letzte_Norm = -1;
+  int Letzte_Situation = -1;
+  int Letzte_Position = -1;
+  // Activity flags of the items of the current build (the page is rebuilt
+  // after every change).
+  int Aktiv_Knicklaenge = 0;
+  int Aktiv_Knickbeiwert = 0;
+  int Aktiv_Grenzschlankheit = 0;
+  int Aktiv_Einspannung = 0;
+};
+
+void Set_MwkOps_Titel(Mwk_BemeOps_Dialog& dialog, const char* title);  // up to 79 characters
+const char* Get_MwkOps_Titel(const Mwk_BemeOps_Dialog& dialog);
+// Record to page under the caller's code (9 or 22; any other becomes 9);
+// the record is checked under it first.
+void Init_Stab_MwkOps_Page(Mwk_BemeOps_Dialog& dialog, Stab_MwkOps* ops, int design_code);
+// The items of the page from (x, y) downwards, `y` left below the last row.
+// The caller hands its code (kept as the page's code; 9 or 22, any other
+// becomes 9), whether the element is a pier and the project's option "checks
+// in the vertical wall axis".
+void Fill_Stab_MwkOps_Page(Mwk_BemeOps_Dialog& dialog, int area, int* x, int* y, int width, int design_code,
+                           int pier, int wall_axis);
+// Page to record under the page's code; the record is checked.
+void Apply_Stab_MwkOps_Page(Mwk_BemeOps_Dialog& dialog, Stab_MwkOps* ops);
+// The derivation of the material values of the edit copy (run by Init).
+void Update_MwkOps_Material(Mwk_BemeOps_Dialog& dialog);
+
+// Name of the page value of this dialog at that address ("Nw_Druck",
+// "Kriechen", ...), null for none; for item lists of the page.
+const char* MwkOps_Seite_Name(const Mwk_BemeOps_Dialog& dialog, const void* address);
 
 }  // namespace kuvo

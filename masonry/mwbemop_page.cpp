@@ -3,7 +3,9 @@
 //
 // The page is rebuilt completely after every change; every fill starts from
 // the current page values. Proof switches that the page does not show for
-// the current host get their fixed values while the page is filled.
+// the current host get their fixed values while the page is filled. All the
+// page's state is the caller's dialog object (Mwk_BemeOps_Dialog); the
+// design code, pier mode and wall-axis option come from the caller.
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -23,37 +25,25 @@ namespace kuvo {
 
 namespace {
 
-int Pfeilermodus = 0;
-int Wandmittelachse = 1;
-int Textfarbe = 0;
-std::string Titel = "Stabbezogene Bemessungsoptionen";
-
-MwkOps_Seite Seite{};
-
-// The values of the last material derivation.
-int Letzte_Norm = -1;
-int Letzte_Situation = -1;
-int Letzte_Position = -1;
-
 constexpr int kFontText = 0x1000;
 constexpr int kFontIndex = 0x1002;
 constexpr int kFontHeading = 0x1000 | 0x10000;
 
+// The rules of the masonry library under the page's code: EC 6 with the
+// active national annex, any other code DIN 1053-100.
+Mwk_Regeln Regeln_der_Seite(int norm) { return Mwk_Regeln_des_Codes(norm, Get_NAD_EC6_Params()); }
 
 }  // namespace
 
 // ---- Settings ----------------------------------------------------------------
 
-void Set_MwkOps_Pfeiler(int pier) { Pfeilermodus = pier; }
-void Set_MwkOps_Wandmittelachse(int axis) { Wandmittelachse = axis; }
-void Set_MwkOps_Textfarbe(int colour) { Textfarbe = colour; }
-void Set_MwkOps_Titel(const char* title) {
-  if (title != nullptr && std::strlen(title) <= 79) Titel = title;
+void Set_MwkOps_Titel(Mwk_BemeOps_Dialog& dialog, const char* title) {
+  if (title != nullptr && std::strlen(title) <= 79) dialog.Titel = title;
 }
-const char* Get_MwkOps_Titel() { return Titel.c_str(); }
-MwkOps_Seite* Get_MwkOps_Seite() { return &Seite; }
+const char* Get_MwkOps_Titel(const Mwk_BemeOps_Dialog& dialog) { return dialog.Titel.c_str(); }
 
-const char* MwkOps_Seite_Name(const void* address) {
+const char* MwkOps_Seite_Name(const Mwk_BemeOps_Dialog& dialog, const void* address) {
+  const MwkOps_Seite& Seite = dialog.Seite;
   const char* base = reinterpret_cast<const char*>(&Seite.Werte);
   const char* p = static_cast<const char*>(address);
   if (p >= base && p < base + sizeof(Stab_MwkOps)) return MwkOps_Field_Name(static_cast<std::size_t>(p - base));
@@ -78,11 +68,11 @@ const char* MwkOps_Seite_Name(const void* address) {
 
 // ---- Record to page ------------------------------------------------------------
 
-void Init_Stab_MwkOps_Page(Stab_MwkOps* ops) {
+void Init_Stab_MwkOps_Page(Mwk_BemeOps_Dialog& dialog, Stab_MwkOps* ops, int design_code) {
   if (ops == nullptr) return;
-  if (Get_MwkOps_Norm() != 9 && Get_MwkOps_Norm() != 22) Set_MwkOps_Norm(9);
-  Check_Stab_MwkOps(ops);
-  MwkOps_Seite& s = Seite;
+  dialog.Norm = design_code == 22 ? 22 : 9;
+  Check_Stab_MwkOps(ops, dialog.Norm);
+  MwkOps_Seite& s = dialog.Seite;
   s = MwkOps_Seite{};
   Stab_MwkOps& w = s.Werte;
   Copy_Stab_MwkOps(ops, &w);
@@ -102,8 +92,7 @@ void Init_Stab_MwkOps_Page(Stab_MwkOps* ops) {
   if (ops->phi_Ende >= 0.001 && ops->Grenzschlankheit >= 0.001) {
     s.Grenzschlankheit = ops->Grenzschlankheit;
   } else {
-    Set_Mwk_NAD(Get_MwkOps_Norm());
-    Get_Mwk_Endkriechzahl(ops->Steinsorte, ops->Moertelgruppe, &s.Grenzschlankheit);
+    Get_Mwk_Endkriechzahl(Regeln_der_Seite(dialog.Norm), ops->Steinsorte, ops->Moertelgruppe, &s.Grenzschlankheit);
   }
   s.Windscheibe_an = ops->Windscheibe < -0.001 ? 1 : 0;
   s.Einspannung_gegeben = ops->Einspannung_oben > 0 || ops->Einspannung_unten > 0 ? 1 : 0;
@@ -125,23 +114,23 @@ void Init_Stab_MwkOps_Page(Stab_MwkOps* ops) {
   s.a1_m = ops->a1 / 100.0;
   s.l1_mm = ops->l1 * 10.0;
   s.d1_mm = ops->d1 * 10.0;
-  Update_MwkOps_Material();
+  Update_MwkOps_Material(dialog);
 }
 
-void Update_MwkOps_Material() {
-  MwkOps_Seite& s = Seite;
+void Update_MwkOps_Material(Mwk_BemeOps_Dialog& dialog) {
+  MwkOps_Seite& s = dialog.Seite;
   Stab_MwkOps& w = s.Werte;
-  const int norm = Get_MwkOps_Norm();
-  Set_Mwk_NAD(norm);
+  const int norm = dialog.Norm;
+  const Mwk_Regeln regeln = Regeln_der_Seite(norm);
   // 1. A new design code forgets the situation and the unit derived last.
-  if (norm != Letzte_Norm) {
-    Letzte_Norm = norm;
-    Letzte_Situation = -1;
-    Letzte_Position = -1;
+  if (norm != dialog.Letzte_Norm) {
+    dialog.Letzte_Norm = norm;
+    dialog.Letzte_Situation = -1;
+    dialog.Letzte_Position = -1;
   }
   auto flexural = [&]() {
-    w.fxk1 = Get_Mwk_fxk1(w.Steinsorte, w.Moertelgruppe);
-    w.fxk2 = Get_Mwk_fxk2(w.Steinsorte, w.Moertelgruppe);
+    w.fxk1 = Get_Mwk_fxk1(regeln, w.Steinsorte, w.Moertelgruppe);
+    w.fxk2 = Get_Mwk_fxk2(regeln, w.Steinsorte, w.Moertelgruppe);
   };
   bool derive = true;
   // 2. EC 6 without the rules of the German annex: free parameters.
@@ -156,9 +145,10 @@ void Update_MwkOps_Material() {
     //    from the mortar kind and index.
     if (s.Katalogposition < 0 || s.Katalogposition >= Mwk_Katalog_Gruppengroesse(w.Steinsorte))
       s.Katalogposition = 0;
-    const Mwk_Katalogstein* unit = Get_Mwk_Katalogstein(w.Steinsorte, s.Katalogposition);
-    w.Lochbild = unit->Lochbild;
-    zulassung = unit->Zulassung;
+    Mwk_Katalogstein unit{};
+    Get_Mwk_Katalogstein(w.Steinsorte, s.Katalogposition, unit);
+    w.Lochbild = unit.Lochbild;
+    zulassung = unit.Zulassung;
     if (s.Moertelart == 0) {
       w.Moertelgruppe = s.Moertelindex > 4 ? 1 : s.Moertelindex;
     } else if (s.Moertelart == 1) {
@@ -180,41 +170,41 @@ void Update_MwkOps_Material() {
       w.Moertelgruppe = 5;
       w.Steinsorte = 0;
       const int number = Map_Mwk_Katalognummer(0, s.Katalogposition);
-      if (s.Katalogposition != Letzte_Position && Letzte_Position >= 0) {
+      if (s.Katalogposition != dialog.Letzte_Position && dialog.Letzte_Position >= 0) {
         // A new unit: its default class, "6" for Plan-T to T16, "8" for S9 to S11.
         w.Festigkeitsklasse = number >= 23 ? 3 : 2;
       }
       w.fk = Get_Mwk_fk_Katalogstein(number, w.Festigkeitsklasse);
     } else {
       // 6. Typed masonry and units without approval.
-      w.fk = Calc_Mwk_fk(w.Festigkeitsklasse, w.Moertelgruppe, w.Steinsorte, w.Lochbild,
+      w.fk = Calc_Mwk_fk(regeln, w.Festigkeitsklasse, w.Moertelgruppe, w.Steinsorte, w.Lochbild,
                          s.Materialart == 1 ? s.Katalogposition : -1, w.fk_Abminderung, nullptr, nullptr);
     }
-    w.E = Calc_Mwk_E_Modul(w.fk, w.Steinsorte);
-    w.fvk0 = Get_Mwk_fvk0(w.Moertelgruppe);
+    w.E = Calc_Mwk_E_Modul(regeln, w.fk, w.Steinsorte);
+    w.fvk0 = Get_Mwk_fvk0(regeln, w.Moertelgruppe);
     // 7.
-    w.fb = Get_Mwk_Steinfestigkeit(w.Festigkeitsklasse);
-    w.fbt = Get_Mwk_Steinzugfestigkeit(w.Lochbild, w.fb, w.Steinsorte);
+    w.fb = Get_Mwk_Steinfestigkeit(regeln, w.Festigkeitsklasse);
+    w.fbt = Get_Mwk_Steinzugfestigkeit(regeln, w.Lochbild, w.fb, w.Steinsorte);
     flexural();
-    Letzte_Position = s.Katalogposition;
+    dialog.Letzte_Position = s.Katalogposition;
     const int g = w.Moertelgruppe;
     if (g >= 0 && g <= 4) { s.Moertelart = 0; s.Moertelindex = g; }
     else if (g == 6 || g == 7) { s.Moertelart = 1; s.Moertelindex = g - 6; }
     else { s.Moertelart = 2; s.Moertelindex = g - 5; }
   }
   // 8. The factors of a design situation of the code.
-  if (w.Bemessungssituation < 3 && w.Bemessungssituation != Letzte_Situation) {
-    w.gamma_M = Get_Mwk_GammaM(w.Bemessungssituation, w.gamma_M);
-    w.zeta = Get_Mwk_Zeta(w.Bemessungssituation, w.zeta);
-    Letzte_Situation = w.Bemessungssituation;
+  if (w.Bemessungssituation < 3 && w.Bemessungssituation != dialog.Letzte_Situation) {
+    w.gamma_M = Get_Mwk_GammaM(regeln, w.Bemessungssituation, w.gamma_M);
+    w.zeta = Get_Mwk_Zeta(regeln, w.Bemessungssituation, w.zeta);
+    dialog.Letzte_Situation = w.Bemessungssituation;
   }
 }
 
 // ---- Page to record ------------------------------------------------------------
 
-void Apply_Stab_MwkOps_Page(Stab_MwkOps* ops) {
+void Apply_Stab_MwkOps_Page(Mwk_BemeOps_Dialog& dialog, Stab_MwkOps* ops) {
   if (ops == nullptr) return;
-  const MwkOps_Seite& s = Seite;
+  const MwkOps_Seite& s = dialog.Seite;
   const Stab_MwkOps& w = s.Werte;
   // 1.
   Copy_Stab_MwkOps(&w, ops);
@@ -223,9 +213,9 @@ void Apply_Stab_MwkOps_Page(Stab_MwkOps* ops) {
   ops->Freie_Parameter = s.Materialart == 2 ? 1 : 0;
   ops->Reserve_3 = w.Reserve_3 + 1;
   // 3.
-  Set_Mwk_NAD(Get_MwkOps_Norm());
-  ops->gamma_M = Get_Mwk_GammaM(w.Bemessungssituation, w.gamma_M);
-  ops->zeta = Get_Mwk_Zeta(w.Bemessungssituation, w.zeta);
+  const Mwk_Regeln regeln = Regeln_der_Seite(dialog.Norm);
+  ops->gamma_M = Get_Mwk_GammaM(regeln, w.Bemessungssituation, w.gamma_M);
+  ops->zeta = Get_Mwk_Zeta(regeln, w.Bemessungssituation, w.zeta);
   // 4. Creep: off 0.0; on with a coefficient of 0: by the code's table.
   ops->phi_Ende = !s.Kriechen ? 0.0 : s.Endkriechzahl >= 0.001 ? s.Endkriechzahl : -1.0;
   ops->Grenzschlankheit = s.Grenzschlankheit;
@@ -253,9 +243,9 @@ void Apply_Stab_MwkOps_Page(Stab_MwkOps* ops) {
   ops->l1 = s.l1_mm / 10.0;
   ops->d1 = s.d1_mm / 10.0;
   // 12.
-  ops->Dehnung_Kombination = Get_MwkOps_Norm() == 22 ? 0 : w.Dehnung_Kombination;
+  ops->Dehnung_Kombination = dialog.Norm == 22 ? 0 : w.Dehnung_Kombination;
   // 13.
-  Check_Stab_MwkOps(ops);
+  Check_Stab_MwkOps(ops, dialog.Norm);
 }
 
 
@@ -272,8 +262,8 @@ void Set_Range(int area, const Field_Range* range) {
 // The rows of the page from (x, y) downwards.
 class Page_Builder {
  public:
-  Page_Builder(int area, int x, int y, int width)
-      : area_(area), x_(x), y_(y), width_(width), field_x_(width > 450 ? x + width / 2 : x + 225) {
+  Page_Builder(int area, int x, int y, int width, int colour)
+      : area_(area), x_(x), y_(y), width_(width), field_x_(width > 450 ? x + width / 2 : x + 225), farbe_(colour) {
     section_bg_ = Nearest_RGB_Color_(203, 248, 235);
     top_bg_ = Nearest_RGB_Color_(26, 187, 196);
     box_bg_ = Nearest_RGB_Color_(234, 244, 215);
@@ -281,20 +271,20 @@ class Page_Builder {
   int y() const { return y_; }
 
   void Heading(const std::string& text, bool top) {
-    if (Textfarbe == _BLACK_CI) Add_Box_to_Area(area_, x_, y_, x_ + width_, y_ + 20, top ? top_bg_ : section_bg_);
-    Add_Text_to_Area(area_, x_ + 4, y_ + 3, text.c_str(), kFontHeading, Textfarbe, 0);
+    if (farbe_ == _BLACK_CI) Add_Box_to_Area(area_, x_, y_, x_ + width_, y_ + 20, top ? top_bg_ : section_bg_);
+    Add_Text_to_Area(area_, x_ + 4, y_ + 3, text.c_str(), kFontHeading, farbe_, 0);
     y_ += 23;
   }
   void End_Section(int extra = 0) { y_ += 30 + extra - 23; }
 
   // A check box row; `note` in black on a description box at the row's end.
   void Check(const char* label, int* value, int* active = nullptr, const char* note = nullptr) {
-    Add_Check_Box_to_Area(area_, x_ + 10, y_, label, kFontText, Textfarbe, value, active);
+    Add_Check_Box_to_Area(area_, x_ + 10, y_, label, kFontText, farbe_, value, active);
     if (note != nullptr) Note(note);
     y_ += 23;
   }
   void Option(const char* label, int own, int* value, int indent = 10, const char* note = nullptr) {
-    Add_Option_to_Area(area_, x_ + indent, y_, label, kFontText, Textfarbe, own, value, nullptr);
+    Add_Option_to_Area(area_, x_ + indent, y_, label, kFontText, farbe_, own, value, nullptr);
     if (note != nullptr) Note(note);
     y_ += 23;
   }
@@ -305,14 +295,14 @@ class Page_Builder {
   }
   // Text beside the item of the row above.
   void Beside(const char* text, int dx) {
-    Add_Text_to_Area(area_, x_ + dx, y_ - 23, text, kFontText, Textfarbe, 0);
+    Add_Text_to_Area(area_, x_ + dx, y_ - 23, text, kFontText, farbe_, 0);
   }
   void Explanation(const std::vector<const char*>& lines) {
     const int h = static_cast<int>(lines.size()) * 17 + 4;
     Add_Box_to_Area(area_, x_ + 30, y_, x_ + width_, y_ + h, box_bg_);
     int yy = y_ + 2;
     for (const char* line : lines) {
-      Add_Text_to_Area(area_, x_ + 34, yy, line, kFontIndex, Textfarbe, 0);
+      Add_Text_to_Area(area_, x_ + 34, yy, line, kFontIndex, farbe_, 0);
       yy += 17;
     }
     y_ += h + 4;
@@ -321,23 +311,23 @@ class Page_Builder {
   void Number(const char* symbol, const char* index, const char* unit, double* value, const char* format,
               const Field_Range* range, const char* description, int* active = nullptr, int indent = 10) {
     Symbol(symbol, index, x_ + indent);
-    if (unit != nullptr) Add_Text_to_Area(area_, field_x_ - 8, y_, unit, kFontText, Textfarbe, 1);
-    Add_Float_to_Area(area_, field_x_, y_, value, format, kFontText, Textfarbe, active);
+    if (unit != nullptr) Add_Text_to_Area(area_, field_x_ - 8, y_, unit, kFontText, farbe_, 1);
+    Add_Float_to_Area(area_, field_x_, y_, value, format, kFontText, farbe_, active);
     Set_Range(area_, range);
     if (description != nullptr) Description(description);
     y_ += 21;
   }
   void Symbol(const char* symbol, const char* index, int x) {
-    Add_Text_to_Area(area_, x, y_, symbol, kFontText, Textfarbe, 0);
+    Add_Text_to_Area(area_, x, y_, symbol, kFontText, farbe_, 0);
     if (index != nullptr)
-      Add_Text_to_Area(area_, x + 7 * static_cast<int>(std::strlen(symbol)), y_ + 2, index, kFontIndex, Textfarbe, 0);
+      Add_Text_to_Area(area_, x + 7 * static_cast<int>(std::strlen(symbol)), y_ + 2, index, kFontIndex, farbe_, 0);
   }
   void Description(const char* text) {
     Add_Box_to_Area(area_, field_x_ + 80, y_, x_ + width_, y_ + 18, box_bg_);
-    Add_Text_to_Area(area_, field_x_ + 84, y_ + 2, text, kFontText, Textfarbe, 0);
+    Add_Text_to_Area(area_, field_x_ + 84, y_ + 2, text, kFontText, farbe_, 0);
   }
   void Text(const char* text, int indent = 10, int colour = -1) {
-    Add_Text_to_Area(area_, x_ + indent, y_, text, kFontText, colour < 0 ? Textfarbe : colour, 0);
+    Add_Text_to_Area(area_, x_ + indent, y_, text, kFontText, colour < 0 ? farbe_ : colour, 0);
   }
   void Field_At(int dx, double* value, const char* format, const Field_Range* range, int* active, int colour) {
     Add_Float_to_Area(area_, x_ + dx, y_, value, format, kFontText, colour, active);
@@ -351,34 +341,34 @@ class Page_Builder {
     if (!*on) return;
     Beside(text, text_dx);
     y_ -= 23;
-    Field_At(field_dx, value, format, range, nullptr, Textfarbe);
+    Field_At(field_dx, value, format, range, nullptr, farbe_);
     y_ += 23;
   }
   int Field_X() const { return field_x_ - x_; }
+  int Farbe() const { return farbe_; }
 
  private:
   int area_, x_, y_, width_, field_x_;
+  int farbe_;  // colour index of the texts
   int section_bg_, top_bg_, box_bg_;
 };
-
-// Activity flags of the items; the page is rebuilt after every change, so
-// they hold the state of the current build.
-int Aktiv_Knicklaenge = 0, Aktiv_Knickbeiwert = 0, Aktiv_Grenzschlankheit = 0, Aktiv_Einspannung = 0;
 
 }  // namespace
 
 namespace {
 
-// What the sections of the page depend on: the edit copy, the place of the
-// page, the host application, pier and axis mode, the code and whether the
-// active annex holds the German rules.
+// What the sections of the page depend on: the dialog with its edit copy,
+// the place of the page, the host application, pier and axis mode, the code,
+// its rules and whether the active annex holds the German rules.
 struct Seitenlage {
+  Mwk_BemeOps_Dialog& d;
   MwkOps_Seite& s;
   Stab_MwkOps& w;
   int area, px;
   bool P, A, EC, R;
   bool h851, h873, h785, h960;
   std::string code;  // "(DIN 1053-100)" and the like
+  Mwk_Regeln regeln;
 };
 
 // Section "Nachweis". The proofs: one switch each, as the host application and
@@ -478,12 +468,12 @@ void Abschnitt_Knicken(Page_Builder& b, const Seitenlage& L) {
       if (w.Knickwert < 0.001 && w.Auflager_zentrieren == 0)
         b.Check(L.EC ? "flächig aufgelagerte Massivdecke/Stahlbetondecke" : "flächig aufgelagerte Massivdecke",
                 &w.Massivdecke);
-      Aktiv_Knicklaenge = w.Knick_Eingabe == 0 ? 1 : 0;
-      Aktiv_Knickbeiwert = w.Knick_Eingabe == 1 ? 1 : 0;
+      L.d.Aktiv_Knicklaenge = w.Knick_Eingabe == 0 ? 1 : 0;
+      L.d.Aktiv_Knickbeiwert = w.Knick_Eingabe == 1 ? 1 : 0;
       b.Option("Knicklänge", 0, &w.Knick_Eingabe);
       b.Next_Row(-23);
       b.Number("h", "k", nullptr, &w.Knickwert, "%8.3f", &kMwk_Knicklaenge, "Knicklänge (h  = 0  ê  h   nach Norm)",
-               &Aktiv_Knicklaenge, 130);
+               &L.d.Aktiv_Knicklaenge, 130);
       b.Next_Row(-21);
       b.Text(".", b.Field_X() + 70);
       b.Symbol("h", "w", L.px + b.Field_X() + 76);
@@ -491,17 +481,17 @@ void Abschnitt_Knicken(Page_Builder& b, const Seitenlage& L) {
       b.Option("Knickbeiwert", 1, &w.Knick_Eingabe);
       b.Next_Row(-23);
       b.Number("╗", nullptr, nullptr, &w.Knickwert, "%8.3f", &kMwk_Knickbeiwert, "Knickbeiwert (╗  = 0  ê  ╗  nach Norm)",
-               &Aktiv_Knickbeiwert, 130);
+               &L.d.Aktiv_Knickbeiwert, 130);
       b.Next_Row(2);
     }
     b.Check("Kriechen", &s.Kriechen);
     if (s.Kriechen) {
       b.Number("┌", "ý", nullptr, &s.Endkriechzahl, "%8.3f", &kMwk_Endkriechzahl, "Endkriechzahl (┌  = 0  ê  ┌   nach Norm)");
-      Aktiv_Grenzschlankheit = s.Endkriechzahl >= 0.001 ? 1 : 0;
-      if (!Aktiv_Grenzschlankheit) Get_Mwk_Endkriechzahl(w.Steinsorte, w.Moertelgruppe, &s.Grenzschlankheit);
+      L.d.Aktiv_Grenzschlankheit = s.Endkriechzahl >= 0.001 ? 1 : 0;
+      if (!L.d.Aktiv_Grenzschlankheit) Get_Mwk_Endkriechzahl(L.regeln, w.Steinsorte, w.Moertelgruppe, &s.Grenzschlankheit);
       b.Text("Grenzschlankheit");
       b.Number("┼", "c", nullptr, &s.Grenzschlankheit, "%8.0f", &kMwk_Grenzschlankheit,
-               Aktiv_Grenzschlankheit ? "(┼   ‗ 10)" : "(┼   nach Norm)", &Aktiv_Grenzschlankheit, 130);
+               L.d.Aktiv_Grenzschlankheit ? "(┼   ‗ 10)" : "(┼   nach Norm)", &L.d.Aktiv_Grenzschlankheit, 130);
     }
     b.End_Section();
   }
@@ -622,9 +612,9 @@ void Abschnitt_Schnittgroessen(Page_Builder& b, const Seitenlage& L) {
     if (L.h873) {
       b.Text("Berechnung");
       b.Next_Row(-23);
-      Add_Check_Box_to_Area(L.area, L.px + 110, b.y(), "senkrecht", kFontText, Textfarbe, &s.Berechnung_senkrecht, nullptr);
-      Add_Check_Box_to_Area(L.area, L.px + 220, b.y(), "parallel", kFontText, Textfarbe, &s.Berechnung_parallel, nullptr);
-      Add_Text_to_Area(L.area, L.px + 320, b.y(), "zur Wandebene", kFontText, Textfarbe, 0);
+      Add_Check_Box_to_Area(L.area, L.px + 110, b.y(), "senkrecht", kFontText, b.Farbe(), &s.Berechnung_senkrecht, nullptr);
+      Add_Check_Box_to_Area(L.area, L.px + 220, b.y(), "parallel", kFontText, b.Farbe(), &s.Berechnung_parallel, nullptr);
+      Add_Text_to_Area(L.area, L.px + 320, b.y(), "zur Wandebene", kFontText, b.Farbe(), 0);
       b.Next_Row(23);
       if (!L.EC) {
         b.Option("Vereinfachte Berechnung der Knotenmomente (5%-Regel)", 1, &w.Knotenmomente_5Prozent, 10, "nicht EC 6");
@@ -659,12 +649,12 @@ void Abschnitt_Schnittgroessen(Page_Builder& b, const Seitenlage& L) {
       b.Next_Row();
       b.Option("standard (oben und unten gelenkig gelagert)", 0, &s.Einspannung_gegeben);
       b.Option("", 1, &s.Einspannung_gegeben);
-      Aktiv_Einspannung = s.Einspannung_gegeben == 1 ? 1 : 0;
-      const int colour = Aktiv_Einspannung ? Textfarbe : _DGREY_CI;
+      L.d.Aktiv_Einspannung = s.Einspannung_gegeben == 1 ? 1 : 0;
+      const int colour = L.d.Aktiv_Einspannung ? b.Farbe() : _DGREY_CI;
       b.Next_Row(-23);
       b.Text("oben            %      unten            %  eingespannt", 40, colour);
-      b.Field_At(80, &s.Einspannung_oben, "%3.0lf", &kMwk_Einspannung, &Aktiv_Einspannung, colour);
-      b.Field_At(200, &s.Einspannung_unten, "%3.0lf", &kMwk_Einspannung, &Aktiv_Einspannung, colour);
+      b.Field_At(80, &s.Einspannung_oben, "%3.0lf", &kMwk_Einspannung, &L.d.Aktiv_Einspannung, colour);
+      b.Field_At(200, &s.Einspannung_unten, "%3.0lf", &kMwk_Einspannung, &L.d.Aktiv_Einspannung, colour);
       b.Next_Row();
       if (L.EC) {
         s.Reserve_5_an = 0;
@@ -683,16 +673,17 @@ void Abschnitt_Schnittgroessen(Page_Builder& b, const Seitenlage& L) {
 
 }  // namespace
 
-void Fill_Stab_MwkOps_Page(int area, int* px, int* py, int width) {
+void Fill_Stab_MwkOps_Page(Mwk_BemeOps_Dialog& dialog, int area, int* px, int* py, int width, int design_code,
+                           int pier, int wall_axis) {
   if (px == nullptr || py == nullptr) return;
+  dialog.Norm = design_code == 22 ? 22 : 9;
   const int H = Bemessungs_Anwendungsnummer();
-  const int norm = Get_MwkOps_Norm();
+  const int norm = dialog.Norm;
   const bool EC = norm == 22;
-  Set_Mwk_NAD(norm);
-  const Seitenlage L{Seite, Seite.Werte, area, *px, Pfeilermodus != 0, Wandmittelachse != 0, EC,
+  const Seitenlage L{dialog, dialog.Seite, dialog.Seite.Werte, area, *px, pier != 0, wall_axis != 0, EC,
                      EC && Get_NAD_EC6_Params()->Variant != 0, H == 851, H == 873, H == 785, H == 960,
-                     std::string("(") + Get_Norm_Name(norm, 0, 1) + ")"};
-  Page_Builder b(area, *px, *py, width);
+                     std::string("(") + Get_Norm_Name(norm, 0, 1) + ")", Regeln_der_Seite(norm)};
+  Page_Builder b(area, *px, *py, width, dialog.Textfarbe);
   for (void (*abschnitt)(Page_Builder&, const Seitenlage&) :
        {Abschnitt_Nachweis, Abschnitt_Steinmasse, Abschnitt_Knicken, Abschnitt_Teilflaeche, Abschnitt_Schub,
         Abschnitt_Grenzlast, Abschnitt_Mindestauflast, Abschnitt_Dehnung, Abschnitt_Schnittgroessen})

@@ -247,9 +247,6 @@ double Get_Mwk_Moertelfestigkeit(const Mwk_Regeln& regeln, int moertel) {
   if (!regeln.Tabellen_erlaubt() || moertel < 0 || moertel >= kMwk_Moertel) return 0.0;
   return kFm[moertel];
 }
-double Get_Mwk_Moertelfestigkeit(int moertel) {
-  return Get_Mwk_Moertelfestigkeit(Get_Mwk_Regeln(), moertel);
-}
 
 double Get_Mwk_fk_Katalogstein(int unit_number, int klasse) {
   if (unit_number < 17 || unit_number > 25 || klasse < 1 || klasse > 5) return 0.0;
@@ -346,13 +343,6 @@ double Calc_Mwk_fk(const Mwk_Regeln& regeln, int klasse, int moertel, int sorte,
     if (warning != nullptr) *warning = 1;
   }
   return fk;
-}
-
-double Calc_Mwk_fk(int klasse, int moertel, int sorte, int lochbild, int katalogstein, int fk_abminderung,
-                   std::string* text, int* warning, Mwk_Formel format) {
-  const Mwk_Regeln bibliothek = Get_Mwk_Regeln();
-  return Calc_Mwk_fk(bibliothek, klasse, moertel, sorte, lochbild, katalogstein, fk_abminderung, text, warning,
-                     format);
 }
 
 }  // namespace kuvo

@@ -114,10 +114,6 @@ const Group_Constants kGroups[kMwk_Katalog_Gruppen] = {
     Group(kClay), Group(kCalciumSilicate), Group(kLightweightConcrete), Group(kConcrete),
     Group(kAeratedConcrete)};
 
-// The answer of a lookup outside the catalogue's units, overwritten by every
-// lookup (see the header).
-Mwk_Katalogstein Answer{};
-
 void Copy_Text(char* target, std::size_t size, const char* text) {
   std::strncpy(target, text, size - 1);
   target[size - 1] = '\0';
@@ -166,19 +162,20 @@ int Map_Mwk_Katalognummer(int sorte, int position) {
   return position - 2;                      // PHLzT .. S11: 15 .. 25
 }
 
-const Mwk_Katalogstein* Get_Mwk_Katalogstein(int sorte, int position) {
-  if (sorte < 0 || sorte >= kMwk_Katalog_Gruppen) return &Answer;
+void Get_Mwk_Katalogstein(int sorte, int position, Mwk_Katalogstein& answer) {
+  if (sorte < 0 || sorte >= kMwk_Katalog_Gruppen) return;
   if (position >= 0 && position < kGroupSize[sorte]) {
-    Answer = kCatalogue[sorte][position];
+    answer = kCatalogue[sorte][position];
   } else {
-    Answer = Mwk_Katalogstein{};
-    Copy_Text(Answer.Bezeichnung, sizeof Answer.Bezeichnung, "???");
+    answer = Mwk_Katalogstein{};
+    Copy_Text(answer.Bezeichnung, sizeof answer.Bezeichnung, "???");
   }
-  return &Answer;
 }
 
 int Get_Mwk_Katalogstein_Zulassung(int sorte, int position) {
-  return Get_Mwk_Katalogstein(sorte, position)->Zulassung;
+  Mwk_Katalogstein unit{};
+  Get_Mwk_Katalogstein(sorte, position, unit);
+  return unit.Zulassung;
 }
 
 int Is_Mwk_Planelement(int sorte, int position) {

@@ -27,10 +27,10 @@ struct Mwk_Katalogstein {
 // Number of units in the group of a unit kind (0 outside 0..4).
 int Mwk_Katalog_Gruppengroesse(int sorte);
 
-// The catalogue's one answer record, overwritten by every lookup. Unit kind
-// 0..4 with a position outside the group answers the unit "???"; any other
-// unit kind leaves the record as it was.
-const Mwk_Katalogstein* Get_Mwk_Katalogstein(int sorte, int position);
+// Fills the caller's record with the unit at the position. Unit kind 0..4
+// with a position outside the group gives the unit "???"; any other unit kind
+// leaves the record as it was.
+void Get_Mwk_Katalogstein(int sorte, int position, Mwk_Katalogstein& answer);
 int Get_Mwk_Katalogstein_Zulassung(int sorte, int position);
 // 1 for the clay plan elements (unit numbers 12 to 24 and 39).
 int Is_Mwk_Planelement(int sorte, int position);

@@ -12,10 +12,6 @@ namespace kuvo {
 
 namespace {
 
-// The library's own record, for the getters asked without one.
-const NAD_EC6_Params* Annex = nullptr;  // null: DIN 1053-100
-int EC6_Tabellen = 0;
-
 template <int N>
 double Lookup(const double (&table)[N], int index) {
   return index >= 0 && index < N ? table[index] : 0.0;
@@ -57,22 +53,6 @@ Mwk_Regeln Mwk_Regeln_des_Codes(int design_code, const NAD_EC6_Params* annex) {
   return Mwk_Regeln_fuer(design_code == kNorm_EC6 ? annex : nullptr, 1);
 }
 
-// ---- Library state ---------------------------------------------------------
-
-void Set_Mwk_NAD(int design_code) {
-  Annex = design_code == kNorm_EC6 ? Get_NAD_EC6_Params() : nullptr;
-}
-
-void Set_Mwk_NAD_Block(const NAD_EC6_Params* block) { Annex = block; }
-const NAD_EC6_Params* Get_Mwk_NAD_Block() { return Annex; }
-
-void Set_Mwk_EC6_Tabellen(int on) {
-  EC6_Tabellen = (Annex == nullptr || Annex->Variant != 0) ? 1 : on;
-}
-int Get_Mwk_EC6_Tabellen() { return EC6_Tabellen; }
-
-Mwk_Regeln Get_Mwk_Regeln() { return Mwk_Regeln{Annex, EC6_Tabellen}; }
-
 // ---- Getters ---------------------------------------------------------------
 
 // Unit weight of masonry [kN/m³] by density class (DIN 1053-100 Tab. A.1,
@@ -96,7 +76,6 @@ double Get_Mwk_GammaM(const Mwk_Regeln& g, int situation, double current) {
   const double annex[3] = {g.Annex->GammaM_PT, g.Annex->GammaM_Acc, g.Annex->GammaM_EQ};
   return annex[situation];
 }
-double Get_Mwk_GammaM(int situation, double current) { return Get_Mwk_GammaM(Get_Mwk_Regeln(), situation, current); }
 
 // Long-term factor ζ of the compressive strength: 0.85 in the persistent
 // situation under DIN 1053-100 and the German annex (NDP to 6.1.2.1), 1.0
@@ -107,7 +86,6 @@ double Get_Mwk_Zeta(const Mwk_Regeln& g, int situation, double current) {
   static const double kZeta[3] = {0.85, 1.0, 1.0};
   return kZeta[situation];
 }
-double Get_Mwk_Zeta(int situation, double current) { return Get_Mwk_Zeta(Get_Mwk_Regeln(), situation, current); }
 
 double Get_Mwk_Querdehnzahl(int sorte) {
   static const double kNu[kMwk_Steinsorten] = {0.1, 0.1, 0.2, 0.2, 0.25};
@@ -121,7 +99,6 @@ double Get_Mwk_kA(const Mwk_Regeln& g, double area_m2) {
   const double k = area_m2 > 0.001 ? 1.0 / (3.0 * area_m2 + 0.7) : 0.0;
   return k < 1.0 ? 1.0 : k;
 }
-double Get_Mwk_kA(double area_m2) { return Get_Mwk_kA(Get_Mwk_Regeln(), area_m2); }
 
 // Calculated unit tensile strength f_bt,cal (DIN 1053-100, 9.9.5; German
 // annex NCI to 3.6.2): a share of f_b by hole pattern; aerated concrete after
@@ -133,9 +110,6 @@ double Get_Mwk_Steinzugfestigkeit(const Mwk_Regeln& g, int lochbild, double fb, 
   if (!g.Tabellen_erlaubt()) return 0.0;
   if (sorte == Mwk_Porenbetonstein) return fb > 0.0 ? 0.0656 * fb / (0.7 + std::sqrt(0.04 * fb)) : 0.0;
   return fb * Lookup(kNA, lochbild);
-}
-double Get_Mwk_Steinzugfestigkeit(int lochbild, double fb, int sorte) {
-  return Get_Mwk_Steinzugfestigkeit(Get_Mwk_Regeln(), lochbild, fb, sorte);
 }
 
 // Flexural strengths f_xk1 and f_xk2 of EN 1996-1-1, 3.6.3 (recommended
@@ -165,8 +139,6 @@ double Flexural(const Mwk_Regeln& g, const double (&table)[kMwk_Steinsorten][kMw
 
 double Get_Mwk_fxk1(const Mwk_Regeln& g, int sorte, int moertel) { return Flexural(g, kFxk1, sorte, moertel); }
 double Get_Mwk_fxk2(const Mwk_Regeln& g, int sorte, int moertel) { return Flexural(g, kFxk2, sorte, moertel); }
-double Get_Mwk_fxk1(int sorte, int moertel) { return Get_Mwk_fxk1(Get_Mwk_Regeln(), sorte, moertel); }
-double Get_Mwk_fxk2(int sorte, int moertel) { return Get_Mwk_fxk2(Get_Mwk_Regeln(), sorte, moertel); }
 
 // Initial shear strength f_vk0 by mortar (DIN 1053-100 Tab. 5; German annex
 // Tab. NA.11, no value for mortar I).
@@ -176,7 +148,6 @@ double Get_Mwk_fvk0(const Mwk_Regeln& g, int moertel) {
   if (g.Annex == nullptr) return Lookup(kDIN, moertel);
   return g.Tabellen_erlaubt() ? Lookup(kNA, moertel) : 0.0;
 }
-double Get_Mwk_fvk0(int moertel) { return Get_Mwk_fvk0(Get_Mwk_Regeln(), moertel); }
 
 namespace {
 const double kFb_DIN[kMwk_Klassen] = {2, 4, 6, 8, 10, 12, 16, 20, 28, 36, 48, 60};
@@ -189,7 +160,6 @@ double Get_Mwk_Steinfestigkeit(const Mwk_Regeln& g, int klasse) {
   if (g.Annex == nullptr) return Lookup(kFb_DIN, klasse);
   return g.Tabellen_erlaubt() ? Lookup(kFb_NA, klasse) : 0.0;
 }
-double Get_Mwk_Steinfestigkeit(int klasse) { return Get_Mwk_Steinfestigkeit(Get_Mwk_Regeln(), klasse); }
 
 int Find_Mwk_Festigkeitsklasse(const Mwk_Regeln& g, double fb) {
   const double* table = nullptr;
@@ -200,7 +170,6 @@ int Find_Mwk_Festigkeitsklasse(const Mwk_Regeln& g, double fb) {
     if (std::fabs(table[i] - fb) < 0.001) return i;
   return -1;
 }
-int Find_Mwk_Festigkeitsklasse(double fb) { return Find_Mwk_Festigkeitsklasse(Get_Mwk_Regeln(), fb); }
 
 // K_E of E = K_E·f_k (DIN 1053-100 Tab. 2; German annex NDP to 3.7.2).
 double Get_Mwk_KE(const Mwk_Regeln& g, int sorte) {
@@ -209,10 +178,8 @@ double Get_Mwk_KE(const Mwk_Regeln& g, int sorte) {
   if (g.Annex == nullptr) return Lookup(kDIN, sorte);
   return g.Tabellen_erlaubt() ? Lookup(kNA, sorte) : 0.0;
 }
-double Get_Mwk_KE(int sorte) { return Get_Mwk_KE(Get_Mwk_Regeln(), sorte); }
 
 double Calc_Mwk_E_Modul(const Mwk_Regeln& g, double fk, int sorte) { return fk * Get_Mwk_KE(g, sorte); }
-double Calc_Mwk_E_Modul(double fk, int sorte) { return Calc_Mwk_E_Modul(Get_Mwk_Regeln(), fk, sorte); }
 
 // Final creep coefficient φ∞ and the limit slenderness λ_c up to which the
 // creep eccentricity is neglected (DIN 1053-100 Tab. 2 and 9.9.2; EN 1996-1-1
@@ -240,9 +207,6 @@ double Get_Mwk_Endkriechzahl(const Mwk_Regeln& g, int sorte, int moertel, double
   }
   if (lambda_c != nullptr) *lambda_c = lambda;
   return phi;
-}
-double Get_Mwk_Endkriechzahl(int sorte, int moertel, double* lambda_c) {
-  return Get_Mwk_Endkriechzahl(Get_Mwk_Regeln(), sorte, moertel, lambda_c);
 }
 
 // Minimum normal force of basement walls [kN/m] (DIN 1053-100 Tab. 8, German
@@ -328,6 +292,5 @@ int Fill_Mwk_Materialbeschreibung(const Mwk_Regeln& g, Mwk_Materialbeschreibung*
   m->fd = m->gamma_M_eff > 0.0 ? m->zeta * m->fk / m->gamma_M_eff : 0.0;
   return m->fk == 0.0 ? 1 : 0;
 }
-int Fill_Mwk_Materialbeschreibung(Mwk_Materialbeschreibung* m) { return Fill_Mwk_Materialbeschreibung(Get_Mwk_Regeln(), m); }
 
 }  // namespace kuvo

@@ -5,7 +5,7 @@
 // of the masonry check.
 //
 // Two values decide which rules answer, held together in a rules record
-// (Mwk_Regeln) that the caller hands to each getter:
+// (Mwk_Regeln) that the caller hands to each getter that depends on them:
 //   - the annex block: null means DIN 1053-100; otherwise the EC 6 block of
 //     the national annex the caller follows (EN 1996-1-1 with its annex); its
 //     first field `Variant` is the rules switch (nonzero: the rules of the
@@ -14,9 +14,6 @@
 //     annex block's rules switch is 0.
 // "Annex tables allowed" means: an annex block exists and its rules switch is
 // nonzero or the tables switch is 1.
-// The getters without a rules record answer after the library's own record
-// (Set_Mwk_NAD, Set_Mwk_EC6_Tabellen), for the pages and documents that
-// still set it; the check passes its record instead.
 //
 // Index conventions (shared with Stab_MwkOps):
 //   design situation 0 persistent/transient, 1 accidental, 2 seismic,
@@ -28,8 +25,8 @@
 //   hole pattern     0..2:  Hohlblockstein, Hochlochstein, Vollstein
 //   density class    0..13: 0.4 0.5 0.6 0.7 0.8 0.9 1.0 1.2 1.4 1.6 1.8 2.0 2.2 2.4
 //
-// The library's own record is process-wide state, one thread; the getters
-// with a rules record read nothing else than their arguments.
+// The library keeps no state: every getter reads nothing else than its
+// arguments and constant tables.
 #pragma once
 
 #include <cstdint>
@@ -116,53 +113,23 @@ Mwk_Regeln Mwk_Regeln_fuer(const NAD_EC6_Params* annex, int ec6_tabellen);
 // any other DIN 1053-100; the tables switch 1, as the program sets it.
 Mwk_Regeln Mwk_Regeln_des_Codes(int design_code, const NAD_EC6_Params* annex);
 
-// ---- Library state ---------------------------------------------------------
-
-// Code 22 (EC 6 with national annex): the annex block becomes the EC 6 block
-// of the active national annex; any other code: no annex block (DIN).
-void Set_Mwk_NAD(int design_code);
-// Sets the annex block directly (null: DIN 1053-100); for callers that hold a
-// block of their own and for the tests.
-void Set_Mwk_NAD_Block(const NAD_EC6_Params* block);
-const NAD_EC6_Params* Get_Mwk_NAD_Block();
-// Tables switch := 1 without annex block or with a nonzero rules switch,
-// else the argument.
-void Set_Mwk_EC6_Tabellen(int on);
-int Get_Mwk_EC6_Tabellen();
-// The library's own record: its annex block and tables switch.
-Mwk_Regeln Get_Mwk_Regeln();
-
 // ---- Getters ---------------------------------------------------------------
-// Each getter that depends on the rules has a form with the caller's rules
-// record and one that answers after the library's record.
 
 double Get_Mwk_GammaM(const Mwk_Regeln& regeln, int situation, double current);
 double Get_Mwk_Zeta(const Mwk_Regeln& regeln, int situation, double current);
 double Get_Mwk_kA(const Mwk_Regeln& regeln, double area_m2);
-double Get_Mwk_Steinzugfestigkeit(const Mwk_Regeln& regeln, int lochbild, double fb, int sorte);
+double Get_Mwk_Steinzugfestigkeit(const Mwk_Regeln& regeln, int lochbild, double fb, int sorte);  // f_bt,cal
 double Get_Mwk_fxk1(const Mwk_Regeln& regeln, int sorte, int moertel);
 double Get_Mwk_fxk2(const Mwk_Regeln& regeln, int sorte, int moertel);
 double Get_Mwk_fvk0(const Mwk_Regeln& regeln, int moertel);
-double Get_Mwk_Steinfestigkeit(const Mwk_Regeln& regeln, int klasse);
-int Find_Mwk_Festigkeitsklasse(const Mwk_Regeln& regeln, double fb);
+double Get_Mwk_Steinfestigkeit(const Mwk_Regeln& regeln, int klasse);  // f_b
+int Find_Mwk_Festigkeitsklasse(const Mwk_Regeln& regeln, double fb);  // index or -1
 double Get_Mwk_KE(const Mwk_Regeln& regeln, int sorte);
 double Calc_Mwk_E_Modul(const Mwk_Regeln& regeln, double fk, int sorte);
 double Get_Mwk_Endkriechzahl(const Mwk_Regeln& regeln, int sorte, int moertel, double* lambda_c);
 
 double Get_Mwk_Wichte(int rohdichte, int moertel);             // [kN/m³]
-double Get_Mwk_GammaM(int situation, double current);
-double Get_Mwk_Zeta(int situation, double current);
 double Get_Mwk_Querdehnzahl(int sorte);
-double Get_Mwk_kA(double area_m2);
-double Get_Mwk_Steinzugfestigkeit(int lochbild, double fb, int sorte);  // f_bt,cal
-double Get_Mwk_fxk1(int sorte, int moertel);
-double Get_Mwk_fxk2(int sorte, int moertel);
-double Get_Mwk_fvk0(int moertel);
-double Get_Mwk_Steinfestigkeit(int klasse);                     // f_b
-int Find_Mwk_Festigkeitsklasse(double fb);                      // index or -1
-double Get_Mwk_KE(int sorte);
-double Calc_Mwk_E_Modul(double fk, int sorte);
-double Get_Mwk_Endkriechzahl(int sorte, int moertel, double* lambda_c);
 double Get_Mwk_Mindestauflast_Kellerwand(double dicke_mm, double hoehe_m);  // [kN/m]
 
 // ---- Characteristic compressive strength ----------------------------------
@@ -177,9 +144,6 @@ enum class Mwk_Formel { Dokument, Klartext };
 double Calc_Mwk_fk(const Mwk_Regeln& regeln, int klasse, int moertel, int sorte, int lochbild,
                    int katalogstein, int fk_abminderung, std::string* text, int* warning,
                    Mwk_Formel format = Mwk_Formel::Dokument);
-double Calc_Mwk_fk(int klasse, int moertel, int sorte, int lochbild, int katalogstein,
-                   int fk_abminderung, std::string* text, int* warning,
-                   Mwk_Formel format = Mwk_Formel::Dokument);
 // K of f_k = K·f_b^α·f_m^β (EN 1996-1-1, Eq. 3.1, with the parameters of the
 // German national annex, NCI to 3.6.1.2); 0 with α = β = 0 when no
 // rule applies. `fb` comes back bounded. `katalogstein` is the list
@@ -188,7 +152,6 @@ double Get_Mwk_fk_Parameter(int katalogstein, int sorte, int lochbild, int moert
                             double* fb, double* alpha, double* beta, int aehnliche);
 double Calc_Mwk_fk_DIN_Sonderfaelle(double fk, int klasse, int moertel, int sorte, int lochbild);
 double Get_Mwk_Moertelfestigkeit(const Mwk_Regeln& regeln, int moertel);  // f_m [N/mm²]
-double Get_Mwk_Moertelfestigkeit(int moertel);
 // f_k from the approval of a catalogue unit: unit number 17..25 and class
 // index 1..5; 0 otherwise.
 double Get_Mwk_fk_Katalogstein(int unit_number, int klasse);
@@ -201,6 +164,5 @@ void Init_Mwk_Materialbeschreibung(Mwk_Materialbeschreibung* m);
 int Check_Mwk_Materialbeschreibung(const Mwk_Materialbeschreibung* m);  // 0 valid, 1 invalid
 // 0 done, 1 failed.
 int Fill_Mwk_Materialbeschreibung(const Mwk_Regeln& regeln, Mwk_Materialbeschreibung* m);
-int Fill_Mwk_Materialbeschreibung(Mwk_Materialbeschreibung* m);
 
 }  // namespace kuvo

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace kuvo {
@@ -33,6 +34,11 @@ struct Mauerwerk_Daten {
   // finite number or lies outside its field's range; the field kept its
   // value): the element is then not calculated. Empty for a sound record.
   std::string Lesefehler;
+  // The open check-options page of the property sheet while it edits this
+  // record as its working copy (the masonry wall type's dialog, opaque
+  // here): made by the sheet's preparation, released by its completion;
+  // null otherwise.
+  std::shared_ptr<void> Optionsdialog;
 };
 
 // The record functions of the masonry wall type.

@@ -20,7 +20,7 @@ class Mwk100Treiber : public test::MasonryTest {
   void SetUp() override {
     MasonryTest::SetUp();
     Host(785);
-    o = Make_Stab_MwkOps();
+    o = Make_Stab_MwkOps(9);
     ASSERT_NE(o, nullptr);
     test::Pruef_Optionen(o, 0.22);
     Init0_Mwk100_Result(&ein);

@@ -1,5 +1,6 @@
-// Shared fixture of the masonry tests: the library's annex block is a block of
-// the test's own, so that every rule set can be chosen without annex files.
+// Shared fixture of the masonry tests: the rules record handed to the library
+// and the engine holds an annex block of the test's own, so that every rule
+// set can be chosen without annex files.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -37,21 +38,11 @@ class MasonryTest : public ::testing::Test {
     Init_NAD_EC6_Params(&annex_);
     Use_DIN();
   }
-  void TearDown() override {
-    Set_Mwk_NAD_Block(nullptr);
-  }
-  // DIN 1053-100: no annex block (the library's record and the rules record
-  // handed to the engine).
-  void Use_DIN() {
-    Set_Mwk_NAD_Block(nullptr);
-    Set_Mwk_EC6_Tabellen(1);
-    regeln_ = Mwk_Regeln_fuer(nullptr, 1);
-  }
+  // DIN 1053-100: no annex block.
+  void Use_DIN() { regeln_ = Mwk_Regeln_fuer(nullptr, 1); }
   // EC 6 with the annex block of the test: rules switch and tables switch.
   void Use_Annex(int rules, int tables = 1) {
     annex_.Variant = rules;
-    Set_Mwk_NAD_Block(&annex_);
-    Set_Mwk_EC6_Tabellen(tables);
     regeln_ = Mwk_Regeln_fuer(&annex_, tables);
   }
   NAD_EC6_Params annex_;

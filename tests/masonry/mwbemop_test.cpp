@@ -16,30 +16,24 @@ class MwkOpsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Setze_Bemessungs_Anwendung(851);  // host 851
-    Set_MwkOps_Norm(9);
-    Reset_Stab_MwkOps_Template();
   }
-  void TearDown() override {
-    Setze_Bemessungs_Anwendung(851);
-    Set_MwkOps_Norm(0);
-    Reset_Stab_MwkOps_Template();
-  }
+  void TearDown() override { Setze_Bemessungs_Anwendung(851); }
   static void Host(int number) { Setze_Bemessungs_Anwendung(number); }
-  static Stab_MwkOps* Read_Fixture(const char* name, int* tag) {
+  static Stab_MwkOps* Read_Fixture(const char* name, int* tag, int norm) {
     const std::string path = std::string(KUVO_SOURCE_DIR) + "/tests/masonry/fixtures/" + name;
     FILE* file = std::fopen(path.c_str(), "r");
     EXPECT_NE(file, nullptr) << path;
     if (file == nullptr) return nullptr;
-    Stab_MwkOps* ops = Read_Stab_MwkOps(tag, file);
+    Stab_MwkOps* ops = Read_Stab_MwkOps(tag, file, norm);
     std::fclose(file);
     return ops;
   }
-  static Stab_MwkOps* Read_Text(const std::string& text, int* tag = nullptr) {
+  static Stab_MwkOps* Read_Text(const std::string& text, int* tag = nullptr, int norm = 9) {
     FILE* file = std::tmpfile();
     std::fputs(text.c_str(), file);
     std::rewind(file);
     int t = 0;
-    Stab_MwkOps* ops = Read_Stab_MwkOps(tag ? tag : &t, file);
+    Stab_MwkOps* ops = Read_Stab_MwkOps(tag ? tag : &t, file, norm);
     std::fclose(file);
     return ops;
   }
@@ -52,9 +46,9 @@ class MwkOpsTest : public ::testing::Test {
     std::fclose(file);
     return text;
   }
-  static std::string Written(Stab_MwkOps* ops, int tag) {
+  static std::string Written(Stab_MwkOps* ops, int tag, int norm = 9) {
     FILE* file = std::tmpfile();
-    EXPECT_EQ(Write_Stab_MwkOps(ops, tag, file), 1);
+    EXPECT_EQ(Write_Stab_MwkOps(ops, tag, file, norm), 1);
     return Content(file);
   }
 };
@@ -64,7 +58,7 @@ TEST_F(MwkOpsTest, FieldTableCoversTheRecord) {
 }
 
 TEST_F(MwkOpsTest, DefaultsAfterTheCheckOfHost851) {
-  Stab_MwkOps* ops = Make_Stab_MwkOps();
+  Stab_MwkOps* ops = Make_Stab_MwkOps(9);
   ASSERT_NE(ops, nullptr);
   EXPECT_EQ(ops->Reserve_1, 1);
   EXPECT_EQ(ops->Festigkeitsklasse, 7);
@@ -95,60 +89,63 @@ TEST_F(MwkOpsTest, DefaultsAfterTheCheckOfHost851) {
   Free_Stab_MwkOps(nullptr);
 }
 
-// The template is built once, with the design code in force at its first
-// use: built under code 0 it has no code-22 adjustments, and later calls copy it.
-TEST_F(MwkOpsTest, TemplateIsBuiltOnce) {
-  Set_MwkOps_Norm(0);
-  Stab_MwkOps a, b;
-  Set_Stab_MwkOps_Defaults(&a);
-  Set_MwkOps_Norm(22);
-  Set_Stab_MwkOps_Defaults(&b);
-  EXPECT_DOUBLE_EQ(b.k_A, 1.25);
-  EXPECT_EQ(Compare_Stab_MwkOps(&a, &b, 0.0), 1);
+// The defaults are the constant template checked under the caller's code:
+// code 0 has no code-22 adjustments (k_A 1.25 as the table gives it), code 22
+// takes k_A from the engine (0), and asking under 22 in between leaves the
+// next answer under code 9 as it was (equal to the one under code 0).
+TEST_F(MwkOpsTest, DefaultsFollowTheCallersCode) {
+  Stab_MwkOps a, b, c;
+  Set_Stab_MwkOps_Defaults(&a, 0);
+  Set_Stab_MwkOps_Defaults(&b, 22);
+  Set_Stab_MwkOps_Defaults(&c, 9);
+  EXPECT_DOUBLE_EQ(a.k_A, 1.25);
+  EXPECT_DOUBLE_EQ(b.k_A, 0.0);
+  EXPECT_DOUBLE_EQ(c.k_A, 1.25);
+  EXPECT_EQ(Compare_Stab_MwkOps(&a, &c, 0.0), 1);
+  EXPECT_EQ(Compare_Stab_MwkOps(&a, &b, 0.0), 0);
+  Set_Stab_MwkOps_Defaults(nullptr, 9);  // ignored
 }
 
 // Unit height 0 becomes 113 mm (2DF), an overlap of 0 then 0.4·113 = 45.2 mm.
 TEST_F(MwkOpsTest, CheckUnitDimensions) {
   Stab_MwkOps ops;
-  Set_Stab_MwkOps_Defaults(&ops);
+  Set_Stab_MwkOps_Defaults(&ops, 9);
   ops.Steinlaenge = ops.Steinbreite = ops.Steinhoehe = ops.Ueberbindemass = 0.0;
-  Check_Stab_MwkOps(&ops);
+  Check_Stab_MwkOps(&ops, 9);
   EXPECT_DOUBLE_EQ(ops.Steinlaenge, 240.0);
   EXPECT_DOUBLE_EQ(ops.Steinbreite, 115.0);
   EXPECT_DOUBLE_EQ(ops.Steinhoehe, 113.0);
   EXPECT_NEAR(ops.Ueberbindemass, 45.2, 1e-12);
-  Check_Stab_MwkOps(nullptr);
+  Check_Stab_MwkOps(nullptr, 9);
 }
 
 TEST_F(MwkOpsTest, CheckReductionHostsAndCode22) {
   Stab_MwkOps ops;
-  Set_Stab_MwkOps_Defaults(&ops);
+  Set_Stab_MwkOps_Defaults(&ops, 9);
   struct Case { int norm, freie, moertel, result; } cases[] = {
       {22, 0, 3, 1}, {22, 0, 5, 0}, {22, 1, 3, 0}, {9, 0, 3, 0},
   };
   for (const auto& c : cases) {
-    Set_MwkOps_Norm(c.norm);
     ops.fk_Abminderung = 1; ops.Freie_Parameter = c.freie; ops.Moertelgruppe = c.moertel;
-    Check_Stab_MwkOps(&ops);
+    Check_Stab_MwkOps(&ops, c.norm);
     EXPECT_EQ(ops.fk_Abminderung, c.result) << c.norm << " " << c.freie << " " << c.moertel;
   }
 
   // Code 22: k_A 0, no 5 % rule, no unintended horizontal load, whatever the host.
   for (int host : {851, 873, 785, 960, 100}) {
     Host(host);
-    Set_MwkOps_Norm(22);
     ops.k_A = 1.25; ops.Knotenmomente_5Prozent = 1; ops.Nw_Horizontallast = 1;
-    Check_Stab_MwkOps(&ops);
+    Check_Stab_MwkOps(&ops, 22);
     EXPECT_DOUBLE_EQ(ops.k_A, 0.0) << host;
     EXPECT_EQ(ops.Knotenmomente_5Prozent, 0);
     EXPECT_EQ(ops.Nw_Horizontallast, 0);
   }
 
-  Set_MwkOps_Norm(9);
+  // Code 9 from here on.
   // 785: direction 1, so no biaxial bending.
   Host(785);
   ops.Schnittgroessen_Richtung = 0; ops.Nw_Schiefe_Biegung = 1; ops.k_A = 1.25; ops.c_Schub = 0.5;
-  Check_Stab_MwkOps(&ops);
+  Check_Stab_MwkOps(&ops, 9);
   EXPECT_EQ(ops.Schnittgroessen_Richtung, 1);
   EXPECT_EQ(ops.Nw_Schiefe_Biegung, 0);
   EXPECT_DOUBLE_EQ(ops.k_A, 1.0);
@@ -156,28 +153,28 @@ TEST_F(MwkOpsTest, CheckReductionHostsAndCode22) {
   // 873: biaxial bending stays on only with direction 0.
   Host(873);
   ops.Schnittgroessen_Richtung = 0;
-  Check_Stab_MwkOps(&ops);
+  Check_Stab_MwkOps(&ops, 9);
   EXPECT_EQ(ops.Nw_Schiefe_Biegung, 1);
   ops.Schnittgroessen_Richtung = 2;
-  Check_Stab_MwkOps(&ops);
+  Check_Stab_MwkOps(&ops, 9);
   EXPECT_EQ(ops.Nw_Schiefe_Biegung, 0);
   // Any other host: direction 1 and the basement proof off.
   Host(206);
   ops.Schnittgroessen_Richtung = 0; ops.Nw_Kellerwand = 1;
-  Check_Stab_MwkOps(&ops);
+  Check_Stab_MwkOps(&ops, 9);
   EXPECT_EQ(ops.Schnittgroessen_Richtung, 1);
   EXPECT_EQ(ops.Nw_Kellerwand, 0);
   // 960 keeps the switches.
   Host(960);
   ops.Nw_Kellerwand = 1; ops.Nw_Zug = 1;
-  Check_Stab_MwkOps(&ops);
+  Check_Stab_MwkOps(&ops, 9);
   EXPECT_EQ(ops.Nw_Kellerwand, 1);
   EXPECT_EQ(ops.Nw_Zug, 1);
 }
 
 TEST_F(MwkOpsTest, WriteFormatOfVersion27) {
   Stab_MwkOps ops;
-  Set_Stab_MwkOps_Defaults(&ops);
+  Set_Stab_MwkOps_Defaults(&ops, 9);
   ops.Reserve_2 = 5; ops.Reserve_4 = 6;
   EXPECT_EQ(Written(&ops, 3),
             " 3 27\n"
@@ -193,14 +190,13 @@ TEST_F(MwkOpsTest, WriteFormatOfVersion27) {
             " 0 0.000000 0\n");
   EXPECT_EQ(ops.Reserve_2, 0);  // the writer checks first
   EXPECT_EQ(ops.Reserve_4, 0);
-  EXPECT_EQ(Write_Stab_MwkOps(nullptr, 0, stdout), 0);
+  EXPECT_EQ(Write_Stab_MwkOps(nullptr, 0, stdout, 9), 0);
 }
 
 TEST_F(MwkOpsTest, RoundTripGivesTheSameRecord) {
   for (int norm : {9, 22}) {
-    Set_MwkOps_Norm(norm);
     Stab_MwkOps ops;
-    Set_Stab_MwkOps_Defaults(&ops);
+    Set_Stab_MwkOps_Defaults(&ops, norm);
     ops.Festigkeitsklasse = 4; ops.Moertelgruppe = 3; ops.Steinsorte = 0; ops.Lochbild = 1;
     ops.Katalogstein = 22; ops.fk_Abminderung = 1; ops.Einspannung_oben = 30; ops.Auflager_zentrieren = 2;
     ops.Gelenkig_aussen = 3; ops.Elementmauerwerk = 1; ops.Giebelwand = 1; ops.Knotenmomente_unreduziert = 1;
@@ -209,9 +205,9 @@ TEST_F(MwkOpsTest, RoundTripGivesTheSameRecord) {
     ops.Pressungsfaktor = 1.3; ops.w_Ed = 0.55; ops.Deckenauflagertiefe = 12.0; ops.Reserve_5 = 3.5;
     ops.Daemmstreifen = 2.5; ops.Grenzschlankheit = 12.0; ops.Reserve_1 = 4; ops.Reserve_3 = 8;
     ops.Schnittgroessen_Richtung = 2; ops.Reserve_2 = 9; ops.Reserve_4 = 9;
-    const std::string text = Written(&ops, 17);
+    const std::string text = Written(&ops, 17, norm);
     int tag = 0;
-    Stab_MwkOps* back = Read_Text(text, &tag);
+    Stab_MwkOps* back = Read_Text(text, &tag, norm);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(tag, 17);
     EXPECT_EQ(Compare_Stab_MwkOps(&ops, back, 0.5e-6), 1) << text;
@@ -227,8 +223,7 @@ TEST_F(MwkOpsTest, OlderVersionsReadWithTheirConversions) {
   int tag = -1;
   // Version 4: the overlap ratio 0.5 × the default unit height 248 = 124 mm;
   // below version 21 fk_Abminderung 1, kept under code 22 (typed, mortar III).
-  Set_MwkOps_Norm(22);
-  Stab_MwkOps* v4 = Read_Fixture("MWKOPS_V04.TXT", &tag);
+  Stab_MwkOps* v4 = Read_Fixture("MWKOPS_V04.TXT", &tag, 22);
   ASSERT_NE(v4, nullptr);
   EXPECT_EQ(tag, 3);
   EXPECT_EQ(v4->Festigkeitsklasse, 5);
@@ -241,8 +236,7 @@ TEST_F(MwkOpsTest, OlderVersionsReadWithTheirConversions) {
   Free_Stab_MwkOps(v4);
 
   // Version 9: the rest of the line "1 0" sets both node-moment switches.
-  Set_MwkOps_Norm(9);
-  Stab_MwkOps* v9 = Read_Fixture("MWKOPS_V09.TXT", &tag);
+  Stab_MwkOps* v9 = Read_Fixture("MWKOPS_V09.TXT", &tag, 9);
   ASSERT_NE(v9, nullptr);
   EXPECT_EQ(v9->Knotenmomente_5Prozent, 1);
   EXPECT_EQ(v9->Halbe_Nutzlast, 1);
@@ -251,7 +245,7 @@ TEST_F(MwkOpsTest, OlderVersionsReadWithTheirConversions) {
 
   // Version 10: ratio 0.4 × unit height 249 = 99.6 mm; the 5 % switch and
   // the half imposed load stored apart.
-  Stab_MwkOps* v10 = Read_Fixture("MWKOPS_V10.TXT", &tag);
+  Stab_MwkOps* v10 = Read_Fixture("MWKOPS_V10.TXT", &tag, 9);
   ASSERT_NE(v10, nullptr);
   EXPECT_NEAR(v10->Ueberbindemass, 99.6, 1e-9);
   EXPECT_EQ(v10->Knotenmomente_5Prozent, 0);
@@ -262,7 +256,7 @@ TEST_F(MwkOpsTest, OlderVersionsReadWithTheirConversions) {
 
   // Version 20: fk_Abminderung 1, cleared by the check under code 9, kept
   // under code 22 for typed masonry with mortar III.
-  Stab_MwkOps* v20 = Read_Fixture("MWKOPS_V20.TXT", &tag);
+  Stab_MwkOps* v20 = Read_Fixture("MWKOPS_V20.TXT", &tag, 9);
   ASSERT_NE(v20, nullptr);
   EXPECT_EQ(tag, 5);
   EXPECT_EQ(v20->fk_Abminderung, 0);
@@ -270,15 +264,14 @@ TEST_F(MwkOpsTest, OlderVersionsReadWithTheirConversions) {
   EXPECT_EQ(v20->Knotenmomente_unreduziert, 1);
   EXPECT_NEAR(v20->Ueberbindemass, 45.2, 1e-9);
   Free_Stab_MwkOps(v20);
-  Set_MwkOps_Norm(22);
-  v20 = Read_Fixture("MWKOPS_V20.TXT", &tag);
+  v20 = Read_Fixture("MWKOPS_V20.TXT", &tag, 22);
   ASSERT_NE(v20, nullptr);
   EXPECT_EQ(v20->fk_Abminderung, 1);
   Free_Stab_MwkOps(v20);
 
   // Versions 26 (without Reserve_4) and 27 store the overlap in mm.
   for (const char* name : {"MWKOPS_V26.TXT", "MWKOPS_V27.TXT"}) {
-    Stab_MwkOps* ops = Read_Fixture(name, &tag);
+    Stab_MwkOps* ops = Read_Fixture(name, &tag, 22);
     ASSERT_NE(ops, nullptr) << name;
     EXPECT_DOUBLE_EQ(ops->Ueberbindemass, 120.0);
     EXPECT_EQ(ops->Katalogstein, 7);
@@ -300,7 +293,7 @@ TEST_F(MwkOpsTest, OlderVersionsReadWithTheirConversions) {
 
 TEST_F(MwkOpsTest, FailingAndEmptyRecords) {
   int tag = -1;
-  EXPECT_EQ(Read_Fixture("MWKOPS_V28.TXT", &tag), nullptr);
+  EXPECT_EQ(Read_Fixture("MWKOPS_V28.TXT", &tag, 9), nullptr);
   EXPECT_EQ(tag, 1);
   EXPECT_EQ(Read_Text(" 7\n"), nullptr);                    // no version
   EXPECT_EQ(Read_Text(" 0 27\n 1 7 5\n"), nullptr);          // short record
@@ -311,7 +304,7 @@ TEST_F(MwkOpsTest, FailingAndEmptyRecords) {
   Stab_MwkOps* ops = Read_Text(" 0 -1\n");
   ASSERT_NE(ops, nullptr);
   Stab_MwkOps defaults;
-  Set_Stab_MwkOps_Defaults(&defaults);
+  Set_Stab_MwkOps_Defaults(&defaults, 9);
   EXPECT_EQ(Compare_Stab_MwkOps(ops, &defaults, 0.0), 1);
   Free_Stab_MwkOps(ops);
 

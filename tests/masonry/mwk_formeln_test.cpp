@@ -150,7 +150,7 @@ class MwkKnicklaenge : public test::MasonryTest {
  protected:
   void SetUp() override {
     MasonryTest::SetUp();
-    o = Make_Stab_MwkOps();
+    o = Make_Stab_MwkOps(9);
     ASSERT_NE(o, nullptr);
     o->Knickwert = 0.0;
     o->Massivdecke = 0;

@@ -34,7 +34,7 @@ TEST_F(MasonryTest, CharacteristicStrengthDIN) {
   for (const auto& c : cases) {
     std::string text = "alt";
     int warning = 7;
-    EXPECT_DOUBLE_EQ(Calc_Mwk_fk(c.klasse, c.moertel, c.sorte, c.lochbild, -1, 0, &text, &warning), c.fk)
+    EXPECT_DOUBLE_EQ(Calc_Mwk_fk(regeln_, c.klasse, c.moertel, c.sorte, c.lochbild, -1, 0, &text, &warning), c.fk)
         << c.klasse << " " << c.moertel << " " << c.sorte << " " << c.lochbild;
     EXPECT_EQ(text, "");
     EXPECT_EQ(warning, 0);
@@ -72,36 +72,36 @@ TEST_F(MasonryTest, CharacteristicStrengthEC6ByHand) {
   };
   for (const auto& c : cases) {
     int warning = 7;
-    EXPECT_NEAR(Calc_Mwk_fk(c.klasse, c.moertel, c.sorte, c.lochbild, c.katalog, c.abminderung, nullptr, &warning),
+    EXPECT_NEAR(Calc_Mwk_fk(regeln_, c.klasse, c.moertel, c.sorte, c.lochbild, c.katalog, c.abminderung, nullptr, &warning),
                 c.fk, 0.00051)
         << c.klasse << " " << c.moertel << " " << c.katalog;
     EXPECT_EQ(warning, 0);
   }
   // The reduction acts on general-purpose mortar only: thin-bed calcium
   // silicate, unit 5: K 0.8, α 0.8, f_b 20 → 0.8·20^0.8 = 8.7885 either way.
-  EXPECT_NEAR(Calc_Mwk_fk(6, Mwk_MG_DM, 1, 2, 5, 1, nullptr, nullptr), 0.8 * std::pow(20.0, 0.8), 1e-9);
-  EXPECT_NEAR(Calc_Mwk_fk(6, Mwk_MG_DM, 1, 2, 5, 0, nullptr, nullptr), 0.8 * std::pow(20.0, 0.8), 1e-9);
+  EXPECT_NEAR(Calc_Mwk_fk(regeln_, 6, Mwk_MG_DM, 1, 2, 5, 1, nullptr, nullptr), 0.8 * std::pow(20.0, 0.8), 1e-9);
+  EXPECT_NEAR(Calc_Mwk_fk(regeln_, 6, Mwk_MG_DM, 1, 2, 5, 0, nullptr, nullptr), 0.8 * std::pow(20.0, 0.8), 1e-9);
   // Ratio of (e) to the unreduced value with IIIa: exactly 0.8.
-  EXPECT_NEAR(Calc_Mwk_fk(4, Mwk_MG_IIIa, 0, 1, 2, 1, nullptr, nullptr) /
-                  Calc_Mwk_fk(4, Mwk_MG_IIIa, 0, 1, 2, 0, nullptr, nullptr),
+  EXPECT_NEAR(Calc_Mwk_fk(regeln_, 4, Mwk_MG_IIIa, 0, 1, 2, 1, nullptr, nullptr) /
+                  Calc_Mwk_fk(regeln_, 4, Mwk_MG_IIIa, 0, 1, 2, 0, nullptr, nullptr),
               0.8, 1e-12);
 }
 
 TEST_F(MasonryTest, DerivationTextInMarkupAndPlainText) {
   Use_Annex(1);
   std::string text;
-  Calc_Mwk_fk(4, Mwk_MG_III, 0, 1, 2, 0, &text, nullptr);
+  Calc_Mwk_fk(regeln_, 4, Mwk_MG_III, 0, 1, 2, 0, &text, nullptr);
   EXPECT_EQ(text,
             " Berechnung der charakteristischen Druckfestigkeit von Mauerwerk mit Mörtel:\n"
             " f╬\\k╬r = K╬/.╬rf╬\\bk╬r╬/║╬r╬/.╬rf╬\\m╬r╬/╗╬r = 5.03 MN/m², K = 0.79, ║ = 0.585, "
             "f╬\\bk╬r = 12.50 MN/m², ╗ = 0.162, f╬\\m╬r = 10.00 MN/m²\n");
-  Calc_Mwk_fk(4, Mwk_MG_III, 0, 1, 2, 0, &text, nullptr, Mwk_Formel::Klartext);
+  Calc_Mwk_fk(regeln_, 4, Mwk_MG_III, 0, 1, 2, 0, &text, nullptr, Mwk_Formel::Klartext);
   EXPECT_EQ(text,
             " Berechnung der charakteristischen Druckfestigkeit von Mauerwerk mit Mörtel:\n"
             " fk = K*fbk^║*fm^╗ = 5.03 MN/m², K = 0.79, ║ = 0.585, fbk = 12.50 MN/m², ╗ = 0.162, fm = 10.00 MN/m²\n");
   // Thin-bed mortar, calcium-silicate unit 5: no f_m term;
   // f_k = 0.8·20^0.8 = 0.8·e^(0.8·2.995732) = 0.8·10.98561 = 8.79 N/mm².
-  Calc_Mwk_fk(6, Mwk_MG_DM, 1, 2, 5, 0, &text, nullptr, Mwk_Formel::Klartext);
+  Calc_Mwk_fk(regeln_, 6, Mwk_MG_DM, 1, 2, 5, 0, &text, nullptr, Mwk_Formel::Klartext);
   EXPECT_EQ(text,
             " Berechnung der charakteristischen Druckfestigkeit von Mauerwerk mit Mörtel:\n"
             " fk = K*fbk^║ = 8.79 MN/m², K = 0.80, ║ = 0.800, fbk = 20.00 MN/m²\n");
@@ -110,10 +110,10 @@ TEST_F(MasonryTest, DerivationTextInMarkupAndPlainText) {
 TEST_F(MasonryTest, BoundedUnitStrengthNotes) {
   Use_Annex(1);
   std::string text;
-  Calc_Mwk_fk(6, Mwk_MG_III, 0, 1, 5, 0, &text, nullptr, Mwk_Formel::Klartext);
+  Calc_Mwk_fk(regeln_, 6, Mwk_MG_III, 0, 1, 5, 0, &text, nullptr, Mwk_Formel::Klartext);
   EXPECT_NE(text.find(" Hinweis: fbk(SFK 16) = 20.00 MN/m² > max fbk(SFK 12) = 15.00 MN/m²\n"), std::string::npos)
       << text;
-  Calc_Mwk_fk(2, Mwk_MG_III, 0, 1, 4, 0, &text, nullptr, Mwk_Formel::Klartext);
+  Calc_Mwk_fk(regeln_, 2, Mwk_MG_III, 0, 1, 4, 0, &text, nullptr, Mwk_Formel::Klartext);
   EXPECT_NE(text.find(" Achtung: fbk(SFK 6) = 7.50 MN/m² < min fbk(SFK 8) = 10.00 MN/m² !!\n"), std::string::npos)
       << text;
 }
@@ -125,7 +125,7 @@ TEST_F(MasonryTest, MortarIFallsBackToDIN) {
   Use_Annex(1);
   std::string text;
   int warning = 0;
-  EXPECT_DOUBLE_EQ(Calc_Mwk_fk(5, Mwk_MG_I, 0, 1, -1, 0, &text, &warning), 2.5);
+  EXPECT_DOUBLE_EQ(Calc_Mwk_fk(regeln_, 5, Mwk_MG_I, 0, 1, -1, 0, &text, &warning), 2.5);
   EXPECT_EQ(warning, 1);
   EXPECT_EQ(text,
             " Die Druckfestigkeit von Mauerwerk kann nach EC 6 nicht bestimmt werden, da\n"
@@ -147,7 +147,7 @@ TEST_F(MasonryTest, ReasonLinesOfCombinationsWithoutRules) {
   for (const auto& c : cases) {
     std::string text;
     int warning = 0;
-    Calc_Mwk_fk(5, c.moertel, c.sorte, c.lochbild, -1, 0, &text, &warning);
+    Calc_Mwk_fk(regeln_, 5, c.moertel, c.sorte, c.lochbild, -1, 0, &text, &warning);
     const std::string expected = std::string(" Die Druckfestigkeit von Mauerwerk kann nach EC 6 nicht bestimmt werden, da\n") +
                                  c.reasons + " nicht vorgesehen ist.\n";
     EXPECT_EQ(text.substr(0, expected.size()), expected) << text;
@@ -160,7 +160,7 @@ TEST_F(MasonryTest, SimilarUnitsPass) {
   Use_Annex(1);
   std::string text;
   int warning = 7;
-  EXPECT_NEAR(Calc_Mwk_fk(4, Mwk_MG_III, 0, 1, -1, 0, &text, &warning, Mwk_Formel::Klartext), 5.0270, 0.00051);
+  EXPECT_NEAR(Calc_Mwk_fk(regeln_, 4, Mwk_MG_III, 0, 1, -1, 0, &text, &warning, Mwk_Formel::Klartext), 5.0270, 0.00051);
   EXPECT_EQ(warning, 0);
   EXPECT_EQ(text,
             " Die Druckfestigkeit von Mauerwerk kann nach EC 6 nicht bestimmt werden, da\n"
@@ -173,13 +173,13 @@ TEST_F(MasonryTest, AnnexWithoutRulesTakesDINValue) {
   Use_Annex(0, 0);
   std::string text;
   int warning = 0;
-  EXPECT_DOUBLE_EQ(Calc_Mwk_fk(5, Mwk_MG_IIIa, 1, 2, -1, 0, &text, &warning), 6.0);
+  EXPECT_DOUBLE_EQ(Calc_Mwk_fk(regeln_, 5, Mwk_MG_IIIa, 1, 2, -1, 0, &text, &warning), 6.0);
   EXPECT_EQ(warning, 1);
   EXPECT_EQ(text,
             " Die Druckfestigkeit von Mauerwerk kann nach EC 6 nicht bestimmt werden, da\n"
             " kein entsprechender nationaler Anhang vorgegeben ist.\n"
             " Die Druckfestigkeit wird daher ╬uDIN 1053-100, Tab. 4 bzw. Tab. 5╬r entnommen.\n");
-  EXPECT_DOUBLE_EQ(Get_Mwk_Moertelfestigkeit(3), 0.0);
+  EXPECT_DOUBLE_EQ(Get_Mwk_Moertelfestigkeit(regeln_, 3), 0.0);
 }
 
 TEST_F(MasonryTest, ParameterSetsOfOtherMortars) {
@@ -213,7 +213,7 @@ TEST_F(MasonryTest, ParameterSetsOfOtherMortars) {
   };
   for (const auto& c : cases) {
     double fb = c.fb_in, alpha = -1, beta = -1;
-    const double fm = Get_Mwk_Moertelfestigkeit(c.moertel);
+    const double fm = Get_Mwk_Moertelfestigkeit(regeln_, c.moertel);
     const double K = Get_Mwk_fk_Parameter(c.katalog, c.sorte, c.lochbild, c.moertel, fm, &fb, &alpha, &beta, 0);
     EXPECT_DOUBLE_EQ(K, c.K) << c.katalog << " " << c.sorte << " " << c.moertel << " " << c.fb_in;
     EXPECT_DOUBLE_EQ(alpha, c.alpha) << c.katalog << " " << c.sorte;

@@ -6,22 +6,29 @@
 namespace kuvo {
 namespace {
 
+// The unit at the position, read into a record of its own.
+Mwk_Katalogstein Stein(int sorte, int position) {
+  Mwk_Katalogstein unit{};
+  Get_Mwk_Katalogstein(sorte, position, unit);
+  return unit;
+}
+
 TEST(MwkKatalog, FirstLookupBuildsTheWholeCatalogue) {
   // The first lookup of this program may be of any group.
-  EXPECT_STREQ(Get_Mwk_Katalogstein(4, 6)->Bezeichnung, "Porenbeton-Systemwandelemente");
-  const Mwk_Katalogstein* unit = Get_Mwk_Katalogstein(0, 4);
-  EXPECT_STREQ(unit->Bezeichnung, "Hochlochziegel mit Lochung E");
-  EXPECT_STREQ(unit->Kurzzeichen, "HLzE");
-  EXPECT_STREQ(unit->Norm, "DIN 20000-401");
-  EXPECT_EQ(unit->Lochbild, 1);
-  EXPECT_STREQ(Get_Mwk_Katalogstein(0, 16)->Kurzzeichen, "PHLzE");
-  EXPECT_STREQ(Get_Mwk_Katalogstein(0, 5)->Kurzzeichen, "HLzW");
-  EXPECT_STREQ(Get_Mwk_Katalogstein(0, 27)->Bezeichnung, "Poroton-S11-0,9");
-  EXPECT_STREQ(Get_Mwk_Katalogstein(1, 3)->Bezeichnung, "KS-R-Blocksteine (123 mm < h ¾ 238 mm)");
-  EXPECT_STREQ(Get_Mwk_Katalogstein(2, 4)->Bezeichnung, "Vollblöcke aus Leichtbeton mit Schlitzen und Wärmedämmung");
-  EXPECT_STREQ(Get_Mwk_Katalogstein(3, 1)->Bezeichnung, "T-Hohlblöcke aus Beton (T-förmig)");
+  EXPECT_STREQ(Stein(4, 6).Bezeichnung, "Porenbeton-Systemwandelemente");
+  const Mwk_Katalogstein unit = Stein(0, 4);
+  EXPECT_STREQ(unit.Bezeichnung, "Hochlochziegel mit Lochung E");
+  EXPECT_STREQ(unit.Kurzzeichen, "HLzE");
+  EXPECT_STREQ(unit.Norm, "DIN 20000-401");
+  EXPECT_EQ(unit.Lochbild, 1);
+  EXPECT_STREQ(Stein(0, 16).Kurzzeichen, "PHLzE");
+  EXPECT_STREQ(Stein(0, 5).Kurzzeichen, "HLzW");
+  EXPECT_STREQ(Stein(0, 27).Bezeichnung, "Poroton-S11-0,9");
+  EXPECT_STREQ(Stein(1, 3).Bezeichnung, "KS-R-Blocksteine (123 mm < h ¾ 238 mm)");
+  EXPECT_STREQ(Stein(2, 4).Bezeichnung, "Vollblöcke aus Leichtbeton mit Schlitzen und Wärmedämmung");
+  EXPECT_STREQ(Stein(3, 1).Bezeichnung, "T-Hohlblöcke aus Beton (T-förmig)");
   // The approval numbers of T8/T9 are kept whole.
-  EXPECT_STREQ(Get_Mwk_Katalogstein(0, 20)->Norm, "Z-17.1-982/Z-17.1-674");
+  EXPECT_STREQ(Stein(0, 20).Norm, "Z-17.1-982/Z-17.1-674");
 }
 
 TEST(MwkKatalog, HolePatternsByGroup) {
@@ -30,24 +37,35 @@ TEST(MwkKatalog, HolePatternsByGroup) {
       {1, 4, 0}, {1, 1, 1}, {1, 13, 1}, {1, 0, 2}, {1, 15, 2},
       {2, 0, 0}, {2, 3, 2}, {3, 1, 0}, {3, 5, 2}, {4, 0, 2},
   };
-  for (const auto& c : cases) EXPECT_EQ(Get_Mwk_Katalogstein(c.sorte, c.position)->Lochbild, c.lochbild)
+  for (const auto& c : cases) EXPECT_EQ(Stein(c.sorte, c.position).Lochbild, c.lochbild)
       << c.sorte << " " << c.position;
 }
 
 TEST(MwkKatalog, PositionsOutsideTheGroupAndOtherKinds) {
   for (auto [sorte, position] : {std::pair{0, 28}, std::pair{0, -1}, std::pair{1, 16}}) {
-    const Mwk_Katalogstein* unit = Get_Mwk_Katalogstein(sorte, position);
-    EXPECT_STREQ(unit->Bezeichnung, "???");
-    EXPECT_STREQ(unit->Kurzzeichen, "");
-    EXPECT_STREQ(unit->Norm, "");
-    EXPECT_EQ(unit->Lochbild, 0);
-    EXPECT_EQ(unit->Zulassung, 0);
+    Mwk_Katalogstein unit{};
+    Get_Mwk_Katalogstein(0, 0, unit);  // a unit read before: the lookup replaces it whole
+    Get_Mwk_Katalogstein(sorte, position, unit);
+    EXPECT_STREQ(unit.Bezeichnung, "???");
+    EXPECT_STREQ(unit.Kurzzeichen, "");
+    EXPECT_STREQ(unit.Norm, "");
+    EXPECT_EQ(unit.Lochbild, 0);
+    EXPECT_EQ(unit.Zulassung, 0);
   }
-  // Unit kind 5 leaves the previous answer unchanged.
-  Get_Mwk_Katalogstein(3, 2);
-  const Mwk_Katalogstein* unit = Get_Mwk_Katalogstein(5, 0);
-  EXPECT_STREQ(unit->Bezeichnung, "Vollblöcke aus Beton");
-  EXPECT_EQ(unit->Lochbild, 2);
+  // Unit kind 5 leaves the caller's record unchanged.
+  Mwk_Katalogstein unit{};
+  Get_Mwk_Katalogstein(3, 2, unit);
+  Get_Mwk_Katalogstein(5, 0, unit);
+  EXPECT_STREQ(unit.Bezeichnung, "Vollblöcke aus Beton");
+  EXPECT_EQ(unit.Lochbild, 2);
+  // Two readers keep their own answers: a lookup into one record leaves the
+  // other as it was.
+  Mwk_Katalogstein first{}, second{};
+  Get_Mwk_Katalogstein(0, 4, first);
+  Get_Mwk_Katalogstein(4, 6, second);
+  EXPECT_STREQ(first.Kurzzeichen, "HLzE");
+  EXPECT_STREQ(second.Bezeichnung, "Porenbeton-Systemwandelemente");
+  EXPECT_EQ(Get_Mwk_Katalogstein_Zulassung(5, 0), 0);  // no unit kind 5: no approval
 }
 
 TEST(MwkKatalog, ApprovalsPlanElementsAndUnitNumbers) {

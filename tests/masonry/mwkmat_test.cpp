@@ -32,22 +32,22 @@ TEST_F(MasonryTest, UnitWeightByDensityClassAndMortar) {
 
 TEST_F(MasonryTest, PartialFactorAndLongTermFactor) {
   Use_DIN();
-  EXPECT_DOUBLE_EQ(Get_Mwk_GammaM(0, 0.0), 1.5);
-  EXPECT_DOUBLE_EQ(Get_Mwk_GammaM(1, 0.0), 1.3);
-  EXPECT_DOUBLE_EQ(Get_Mwk_GammaM(2, 0.0), 1.2);
-  EXPECT_DOUBLE_EQ(Get_Mwk_GammaM(3, 1.4), 1.4);   // user-defined keeps its value
-  EXPECT_DOUBLE_EQ(Get_Mwk_GammaM(-1, 7.0), 1.0);  // serviceability under DIN
-  EXPECT_DOUBLE_EQ(Get_Mwk_Zeta(0, 0.0), 0.85);
-  EXPECT_DOUBLE_EQ(Get_Mwk_Zeta(1, 0.0), 1.0);
-  EXPECT_DOUBLE_EQ(Get_Mwk_Zeta(4, 0.7), 0.7);
+  EXPECT_DOUBLE_EQ(Get_Mwk_GammaM(regeln_, 0, 0.0), 1.5);
+  EXPECT_DOUBLE_EQ(Get_Mwk_GammaM(regeln_, 1, 0.0), 1.3);
+  EXPECT_DOUBLE_EQ(Get_Mwk_GammaM(regeln_, 2, 0.0), 1.2);
+  EXPECT_DOUBLE_EQ(Get_Mwk_GammaM(regeln_, 3, 1.4), 1.4);   // user-defined keeps its value
+  EXPECT_DOUBLE_EQ(Get_Mwk_GammaM(regeln_, -1, 7.0), 1.0);  // serviceability under DIN
+  EXPECT_DOUBLE_EQ(Get_Mwk_Zeta(regeln_, 0, 0.0), 0.85);
+  EXPECT_DOUBLE_EQ(Get_Mwk_Zeta(regeln_, 1, 0.0), 1.0);
+  EXPECT_DOUBLE_EQ(Get_Mwk_Zeta(regeln_, 4, 0.7), 0.7);
 
   Use_Annex(1);
   annex_.GammaM_PT = 1.5; annex_.GammaM_Acc = 1.3; annex_.GammaM_EQ = 1.2; annex_.GammaM_Ser = 1.1;
-  EXPECT_DOUBLE_EQ(Get_Mwk_GammaM(1, 0.0), 1.3);
-  EXPECT_DOUBLE_EQ(Get_Mwk_GammaM(-1, 0.0), 1.1);
-  EXPECT_DOUBLE_EQ(Get_Mwk_Zeta(0, 0.0), 0.85);
+  EXPECT_DOUBLE_EQ(Get_Mwk_GammaM(regeln_, 1, 0.0), 1.3);
+  EXPECT_DOUBLE_EQ(Get_Mwk_GammaM(regeln_, -1, 0.0), 1.1);
+  EXPECT_DOUBLE_EQ(Get_Mwk_Zeta(regeln_, 0, 0.0), 0.85);
   Use_Annex(0);
-  EXPECT_DOUBLE_EQ(Get_Mwk_Zeta(0, 0.0), 1.0);
+  EXPECT_DOUBLE_EQ(Get_Mwk_Zeta(regeln_, 0, 0.0), 1.0);
 }
 
 // k_A = 1/(3·A + 0.7) ≥ 1 with the annex:
@@ -55,72 +55,68 @@ TEST_F(MasonryTest, PartialFactorAndLongTermFactor) {
 //   A = 0.2 m²:  1/(0.6 + 0.7) = 0.769 → 1.0
 TEST_F(MasonryTest, SmallCrossSectionFactor) {
   Use_DIN();
-  EXPECT_DOUBLE_EQ(Get_Mwk_kA(0.05), 1.25);
+  EXPECT_DOUBLE_EQ(Get_Mwk_kA(regeln_, 0.05), 1.25);
   Use_Annex(1);
-  EXPECT_NEAR(Get_Mwk_kA(0.05), 1.0 / 0.85, 1e-12);
-  EXPECT_NEAR(Get_Mwk_kA(0.05), 1.176, 0.0005);
-  EXPECT_DOUBLE_EQ(Get_Mwk_kA(0.2), 1.0);
-  EXPECT_DOUBLE_EQ(Get_Mwk_kA(0.0), 1.0);  // 0 raised to 1.0
+  EXPECT_NEAR(Get_Mwk_kA(regeln_, 0.05), 1.0 / 0.85, 1e-12);
+  EXPECT_NEAR(Get_Mwk_kA(regeln_, 0.05), 1.176, 0.0005);
+  EXPECT_DOUBLE_EQ(Get_Mwk_kA(regeln_, 0.2), 1.0);
+  EXPECT_DOUBLE_EQ(Get_Mwk_kA(regeln_, 0.0), 1.0);  // 0 raised to 1.0
 }
 
 TEST_F(MasonryTest, StrengthTablesByRuleSet) {
   Use_DIN();
-  EXPECT_DOUBLE_EQ(Get_Mwk_Steinfestigkeit(5), 12.0);
-  EXPECT_DOUBLE_EQ(Get_Mwk_Steinzugfestigkeit(2, 12.0, Mwk_Kalksandstein), 0.48);
-  EXPECT_DOUBLE_EQ(Get_Mwk_fvk0(0), 0.02);
-  EXPECT_DOUBLE_EQ(Get_Mwk_KE(4), 800.0);
-  EXPECT_DOUBLE_EQ(Get_Mwk_fxk1(0, 5), 0.0);
-  EXPECT_EQ(Find_Mwk_Festigkeitsklasse(16.0), 6);
-  EXPECT_EQ(Find_Mwk_Festigkeitsklasse(15.0), -1);
+  EXPECT_DOUBLE_EQ(Get_Mwk_Steinfestigkeit(regeln_, 5), 12.0);
+  EXPECT_DOUBLE_EQ(Get_Mwk_Steinzugfestigkeit(regeln_, 2, 12.0, Mwk_Kalksandstein), 0.48);
+  EXPECT_DOUBLE_EQ(Get_Mwk_fvk0(regeln_, 0), 0.02);
+  EXPECT_DOUBLE_EQ(Get_Mwk_KE(regeln_, 4), 800.0);
+  EXPECT_DOUBLE_EQ(Get_Mwk_fxk1(regeln_, 0, 5), 0.0);
+  EXPECT_EQ(Find_Mwk_Festigkeitsklasse(regeln_, 16.0), 6);
+  EXPECT_EQ(Find_Mwk_Festigkeitsklasse(regeln_, 15.0), -1);
 
   // Annex with rules switch 0, tables switch 0: no annex tables, but the
   // flexural strengths of EN 1996-1-1 Tables 3.6/3.7.
   Use_Annex(0, 0);
-  EXPECT_DOUBLE_EQ(Get_Mwk_Steinfestigkeit(5), 0.0);
-  EXPECT_DOUBLE_EQ(Get_Mwk_Steinzugfestigkeit(1, 12.5, 0), 0.0);
-  EXPECT_DOUBLE_EQ(Get_Mwk_fvk0(3), 0.0);
-  EXPECT_DOUBLE_EQ(Get_Mwk_KE(0), 0.0);
-  EXPECT_EQ(Find_Mwk_Festigkeitsklasse(12.5), -1);
-  EXPECT_DOUBLE_EQ(Get_Mwk_fxk1(0, 5), 0.15);
-  EXPECT_DOUBLE_EQ(Get_Mwk_fxk2(1, 5), 0.3);
-  EXPECT_DOUBLE_EQ(Get_Mwk_fxk2(2, 7), 0.15);
+  EXPECT_DOUBLE_EQ(Get_Mwk_Steinfestigkeit(regeln_, 5), 0.0);
+  EXPECT_DOUBLE_EQ(Get_Mwk_Steinzugfestigkeit(regeln_, 1, 12.5, 0), 0.0);
+  EXPECT_DOUBLE_EQ(Get_Mwk_fvk0(regeln_, 3), 0.0);
+  EXPECT_DOUBLE_EQ(Get_Mwk_KE(regeln_, 0), 0.0);
+  EXPECT_EQ(Find_Mwk_Festigkeitsklasse(regeln_, 12.5), -1);
+  EXPECT_DOUBLE_EQ(Get_Mwk_fxk1(regeln_, 0, 5), 0.15);
+  EXPECT_DOUBLE_EQ(Get_Mwk_fxk2(regeln_, 1, 5), 0.3);
+  EXPECT_DOUBLE_EQ(Get_Mwk_fxk2(regeln_, 2, 7), 0.15);
 
   // Rules switch set: annex tables, no flexural strengths.
   Use_Annex(1);
-  EXPECT_DOUBLE_EQ(Get_Mwk_Steinfestigkeit(4), 12.5);
-  EXPECT_DOUBLE_EQ(Get_Mwk_Steinzugfestigkeit(1, 12.5, 0), 12.5 * 0.026);
+  EXPECT_DOUBLE_EQ(Get_Mwk_Steinfestigkeit(regeln_, 4), 12.5);
+  EXPECT_DOUBLE_EQ(Get_Mwk_Steinzugfestigkeit(regeln_, 1, 12.5, 0), 12.5 * 0.026);
   // Aerated concrete: 0.0656·4/(0.7 + √0.16) = 0.2624/1.1 = 0.238545
-  EXPECT_NEAR(Get_Mwk_Steinzugfestigkeit(2, 4.0, 4), 0.238545, 1e-6);
-  EXPECT_DOUBLE_EQ(Get_Mwk_fvk0(0), 0.0);
-  EXPECT_DOUBLE_EQ(Get_Mwk_KE(4), 550.0);
-  EXPECT_EQ(Find_Mwk_Festigkeitsklasse(15.0), 5);
-  EXPECT_DOUBLE_EQ(Get_Mwk_fxk1(0, 5), 0.0);
-  EXPECT_DOUBLE_EQ(Calc_Mwk_E_Modul(5.0, 1), 4750.0);
+  EXPECT_NEAR(Get_Mwk_Steinzugfestigkeit(regeln_, 2, 4.0, 4), 0.238545, 1e-6);
+  EXPECT_DOUBLE_EQ(Get_Mwk_fvk0(regeln_, 0), 0.0);
+  EXPECT_DOUBLE_EQ(Get_Mwk_KE(regeln_, 4), 550.0);
+  EXPECT_EQ(Find_Mwk_Festigkeitsklasse(regeln_, 15.0), 5);
+  EXPECT_DOUBLE_EQ(Get_Mwk_fxk1(regeln_, 0, 5), 0.0);
+  EXPECT_DOUBLE_EQ(Calc_Mwk_E_Modul(regeln_, 5.0, 1), 4750.0);
 
   // Rules switch 0 with the tables switch: the annex tables answer.
   Use_Annex(0, 1);
-  EXPECT_DOUBLE_EQ(Get_Mwk_Steinfestigkeit(4), 12.5);
+  EXPECT_DOUBLE_EQ(Get_Mwk_Steinfestigkeit(regeln_, 4), 12.5);
 }
 
 // Code 22 takes the EC 6 block of the active annex, every other code none.
 TEST_F(MasonryTest, DesignCodeChoosesTheAnnexBlock) {
-  Set_Mwk_NAD(22);
-  EXPECT_EQ(Get_Mwk_NAD_Block(), Get_NAD_EC6_Params());
-  Set_Mwk_NAD(9);
-  EXPECT_EQ(Get_Mwk_NAD_Block(), nullptr);
-  EXPECT_DOUBLE_EQ(Get_Mwk_kA(0.05), 1.25);
+  EXPECT_EQ(Mwk_Regeln_des_Codes(22, Get_NAD_EC6_Params()).Annex, Get_NAD_EC6_Params());
+  const Mwk_Regeln din = Mwk_Regeln_des_Codes(9, Get_NAD_EC6_Params());
+  EXPECT_EQ(din.Annex, nullptr);
+  EXPECT_DOUBLE_EQ(Get_Mwk_kA(din, 0.05), 1.25);
 }
 
 TEST_F(MasonryTest, TablesSwitchFollowsRulesSwitch) {
   Use_DIN();
-  Set_Mwk_EC6_Tabellen(0);
-  EXPECT_EQ(Get_Mwk_EC6_Tabellen(), 1);  // no annex block: 1 whatever is asked
-  Use_Annex(1);
-  Set_Mwk_EC6_Tabellen(0);
-  EXPECT_EQ(Get_Mwk_EC6_Tabellen(), 1);
-  Use_Annex(0);
-  Set_Mwk_EC6_Tabellen(0);
-  EXPECT_EQ(Get_Mwk_EC6_Tabellen(), 0);
+  EXPECT_EQ(Mwk_Regeln_fuer(nullptr, 0).EC6_Tabellen, 1);  // no annex block: 1 whatever is asked
+  annex_.Variant = 1;
+  EXPECT_EQ(Mwk_Regeln_fuer(&annex_, 0).EC6_Tabellen, 1);
+  annex_.Variant = 0;
+  EXPECT_EQ(Mwk_Regeln_fuer(&annex_, 0).EC6_Tabellen, 0);
 }
 
 // The rules record sets its tables switch as the library does: 1 without
@@ -148,8 +144,8 @@ TEST_F(MasonryTest, RulesRecordTablesSwitch) {
   EXPECT_EQ(Mwk_Regeln_des_Codes(22, &general).EC6_Tabellen, 1);
 }
 
-// The getters asked with a rules record answer after it, whatever the
-// library's own record holds (here always the other rules). Table values:
+// The getters asked with a rules record answer after it, whatever rules the
+// fixture holds (here always the other rules). Table values:
 //   f_b of class "12" (index 5): DIN 12; German annex Tab. NA.9 15
 //   K_E of lightweight concrete units: DIN Tab. 2 1600; annex NDP 950
 //   f_vk0 of mortar I: DIN Tab. 5 0.02; annex Tab. NA.11 none (0)
@@ -204,7 +200,7 @@ TEST_F(MasonryTest, GettersFollowTheRulesHandedIn) {
 }
 
 // The material record filled with a rules record: typed clay "12" with mortar
-// IIIa under DIN 1053-100, the library holding an annex block without tables:
+// IIIa under DIN 1053-100, the fixture holding an annex block without tables:
 //   f_k = 6.0 (Tab. 4), E = K_E·f_k = 1100·6.0 = 6600, f_b = 12,
 //   f_bt,cal = 0.04·12 = 0.48 (solid units), f_vk0 = 0.26 (Tab. 5),
 //   γ_M = 1.5, ζ = 0.85, k_A = 1.25: f_d = 0.85·6.0/(1.25·1.5) = 2.72 N/mm²
@@ -228,8 +224,6 @@ TEST_F(MasonryTest, MaterialRecordFollowsTheRulesHandedIn) {
   EXPECT_DOUBLE_EQ(m.zeta, 0.85);
   EXPECT_DOUBLE_EQ(m.k_A, 1.25);
   EXPECT_NEAR(m.fd, 2.72, 1e-12);
-  // The library's own record is left as it was.
-  EXPECT_EQ(Get_Mwk_NAD_Block(), &annex_);
 }
 
 TEST_F(MasonryTest, CreepCoefficientAndLimitSlenderness) {
@@ -242,7 +236,7 @@ TEST_F(MasonryTest, CreepCoefficientAndLimitSlenderness) {
   for (const auto& c : cases) {
     if (c.rules < 0) Use_DIN(); else Use_Annex(c.rules);
     double lambda = -9.0;
-    EXPECT_DOUBLE_EQ(Get_Mwk_Endkriechzahl(c.sorte, c.moertel, &lambda), c.phi);
+    EXPECT_DOUBLE_EQ(Get_Mwk_Endkriechzahl(regeln_, c.sorte, c.moertel, &lambda), c.phi);
     EXPECT_DOUBLE_EQ(lambda, c.lambda);
   }
 }
@@ -273,7 +267,7 @@ TEST_F(MasonryTest, MaterialRecordInitAndCheck) {
   m.Moertelgruppe = 0;
   m.Rohdichteklasse = 14;
   EXPECT_EQ(Check_Mwk_Materialbeschreibung(&m), 1);
-  EXPECT_EQ(Fill_Mwk_Materialbeschreibung(&m), 1);
+  EXPECT_EQ(Fill_Mwk_Materialbeschreibung(regeln_, &m), 1);
   EXPECT_STREQ(m.Name_Klasse, "");  // a failed check changes nothing
 
   Init_Mwk_Materialbeschreibung(&m);
@@ -291,7 +285,7 @@ TEST_F(MasonryTest, FillTypedMaterialUnderDIN) {
   Init_Mwk_Materialbeschreibung(&m);
   m.Festigkeitsklasse = 5; m.Moertelgruppe = 4; m.Steinsorte = 1; m.Lochbild = 2; m.Rohdichteklasse = 10;
   m.phi_Ende = -1.0;
-  ASSERT_EQ(Fill_Mwk_Materialbeschreibung(&m), 0);
+  ASSERT_EQ(Fill_Mwk_Materialbeschreibung(regeln_, &m), 0);
   EXPECT_STREQ(m.Name_Klasse, "12");
   EXPECT_STREQ(m.Name_Moertel, "IIIa");
   EXPECT_STREQ(m.Name_Steinsorte, "Kalksandstein");
@@ -312,7 +306,7 @@ TEST_F(MasonryTest, FillTypedMaterialUnderDIN) {
   // No table value (class 2, mortar III): f_k 0, the fill fails.
   Init_Mwk_Materialbeschreibung(&m);
   m.Moertelgruppe = 3;
-  EXPECT_EQ(Fill_Mwk_Materialbeschreibung(&m), 1);
+  EXPECT_EQ(Fill_Mwk_Materialbeschreibung(regeln_, &m), 1);
 }
 
 // A free material keeps its strengths; φ∞ and λ_c take the general values
@@ -333,7 +327,7 @@ TEST_F(MasonryTest, FreeMaterialKeepsTypedCreep) {
     m.Freie_Parameter = 1;
     m.fk = 4.2; m.E = 4000; m.fb = 10;
     m.phi_Ende = c.phi_in; m.Grenzschlankheit = c.lambda_in;
-    ASSERT_EQ(Fill_Mwk_Materialbeschreibung(&m), 0);
+    ASSERT_EQ(Fill_Mwk_Materialbeschreibung(regeln_, &m), 0);
     EXPECT_STREQ(m.Name_Moertel, "---");
     EXPECT_DOUBLE_EQ(m.fk, 4.2);
     EXPECT_DOUBLE_EQ(m.E, 4000);

@@ -6,6 +6,7 @@
 #include <stdlib.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "codes/nad.h"
@@ -145,8 +146,8 @@ TEST_F(Registration, AMaterialWhoseModuleIsNotRegisteredAnswersNothing) {
 }
 
 // The shell holds one pair of hooks around the property sheet: after a
-// confirmed sheet of a concrete wall both the masonry preparation (it sets
-// the masonry library's design code) and the concrete completion (it keeps
+// confirmed sheet of a concrete wall both the masonry preparation (it opens
+// the masonry options page under the project's design code) and the concrete completion (it keeps
 // the density in whole kg/m³) have run.
 TEST_F(Registration, OneHookPairRunsTheMasonryAndTheConcreteHooks) {
   Basics().Norm = 1;
@@ -155,10 +156,16 @@ TEST_F(Registration, OneHookPairRunsTheMasonryAndTheConcreteHooks) {
   Init_Stahlbeton_Defaults_geprueft(w->Eigenschaften.Stahlbeton);
   Set_Stahlbeton_Beton(w->Eigenschaften.Stahlbeton, 0, 25);  // LC25/28
   Set_Stahlbeton_Rohdichte(w->Eigenschaften.Stahlbeton, 0, 1850.7);
-  Set_MwkOps_Norm(9);
+  // The masonry part of the wall's record as a DIN check leaves it (k_A 1.25).
+  Stab_MwkOps mw;
+  Set_Stab_MwkOps_Defaults(&mw, 9);
+  std::memcpy(w->Eigenschaften.Mauerwerk.MwkOps, &mw, sizeof mw);
   host::Set_Event_Script_Text("key Enter\n");
   Edit_Object_Properties(w, 3);
-  EXPECT_EQ(Get_MwkOps_Norm(), 22);
+  // The masonry preparation opened its page under the project's code 22
+  // (EC 6): its check takes k_A from the engine (0).
+  std::memcpy(&mw, w->Eigenschaften.Mauerwerk.MwkOps, sizeof mw);
+  EXPECT_DOUBLE_EQ(mw.k_A, 0.0);
   EXPECT_EQ(Get_Stahlbeton_Rohdichte(w->Eigenschaften.Stahlbeton, 0), 1850.0);
   EXPECT_NE(Get_Properties_Page(2, 1, MAT_STAHLBETON), nullptr);
   EXPECT_NE(Get_Properties_Page(3, 0, MAT_STAHLBETON), nullptr);

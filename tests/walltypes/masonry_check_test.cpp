@@ -99,38 +99,29 @@ TEST_F(MasonryCheckTest, ElasticModeMembraneForces) {
 }
 
 // The check follows the rules of its situation and of the project's design
-// code (DIN 1053-100 here), not what the material library was last left with
-// by a page or a document. With the library holding an annex block with the
-// general rules and no tables (every annex table empty: typed masonry would
-// get no strength), the input check of the default wall (clay "16", mortar
-// IIIa) derives the DIN values again:
+// code (DIN 1053-100 here), handed to it in its context; the material library
+// keeps no rules of its own that a page or a document could have left behind.
+// With the active annex holding the general rules (under which every annex
+// table is empty: typed masonry would get no strength), the input check of
+// the default wall (clay "16", mortar IIIa) derives the DIN values again:
 //   f_b = 16 (class "16"), f_vk0 = 0.26 (Tab. 5), E/f_k = K_E = 1100 (Tab. 2),
 //   f_bt,cal = 0.04·16 = 0.64 (solid units)
-// and the wall is proved; the library's record is left as it was.
+// and the wall is proved.
 TEST_F(MasonryCheckTest, CheckFollowsItsOwnRulesNotTheLibrary) {
   Mauerwerk_Daten r = Wall_Record();
   Stab_MwkOps ops = Get_Mauerwerk_Optionen(r);
   ops.fk = ops.E = ops.fb = ops.fbt = ops.fvk0 = 0.0;
   Set_Mauerwerk_Optionen(r, ops);
-  const NAD_EC6_Params* before = Get_Mwk_NAD_Block();
-  const int tables_before = Get_Mwk_EC6_Tabellen();
-  NAD_EC6_Params general;
-  Init_NAD_EC6_Params(&general);
-  general.Variant = 0;
-  Set_Mwk_NAD_Block(&general);
-  Set_Mwk_EC6_Tabellen(0);
+  NAD_EC6_Params* annex = Get_NAD_EC6_Params();
+  const int rules_before = annex->Variant;
+  annex->Variant = 0;
 
   Mauerwerkswand_Result res;
   Check_Mauerwerkswand(r, 5.0, 2.75, -1, 0, 0, 0, &res, kuvo_test::Test_Kontext());
   Check_Mauerwerkswand(r, 5.0, 2.75, 0, 30.0, 50.0, 40.0, &res, kuvo_test::Test_Kontext());
   const Stab_MwkOps checked = Get_Mauerwerk_Optionen(r);
-  const NAD_EC6_Params* after = Get_Mwk_NAD_Block();
-  const int tables_after = Get_Mwk_EC6_Tabellen();
-  Set_Mwk_NAD_Block(before);
-  Set_Mwk_EC6_Tabellen(tables_before);
+  annex->Variant = rules_before;
 
-  EXPECT_EQ(after, &general);
-  EXPECT_EQ(tables_after, 0);
   EXPECT_DOUBLE_EQ(checked.fb, 16.0);
   EXPECT_DOUBLE_EQ(checked.fvk0, 0.26);
   EXPECT_NEAR(checked.fbt, 0.64, 1e-12);

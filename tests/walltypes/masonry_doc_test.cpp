@@ -599,15 +599,13 @@ TEST_F(MasonryDocTest, MaterialTableRowsAndSubstitutionMark) {
   // Find a mortar group for which EC 6 gives no f_k (the library's rule).
   Basics().Norm = 1;
   Get_NAD_EC6_Params()->Variant = 0;
-  Set_Mwk_NAD(22);
-  Set_Mwk_EC6_Tabellen(1);
+  const Mwk_Regeln ec6 = Mwk_Regeln_des_Codes(22, Get_NAD_EC6_Params());
   Mauerwerk_Daten ersatz = Typed_Record();
   bool found = false;
   for (int m = 0; m < kMwk_Moertel && !found; ++m) {
     Stab_MwkOps ops = Get_Mauerwerk_Optionen(ersatz);
     int w = 0;
-    Set_Mwk_NAD(22);
-    Calc_Mwk_fk(ops.Festigkeitsklasse, m, ops.Steinsorte, ops.Lochbild, -1, ops.fk_Abminderung, nullptr, &w);
+    Calc_Mwk_fk(ec6, ops.Festigkeitsklasse, m, ops.Steinsorte, ops.Lochbild, -1, ops.fk_Abminderung, nullptr, &w);
     if (w != 0) {
       ops.Moertelgruppe = m;
       Set_Mauerwerk_Optionen(ersatz, ops);

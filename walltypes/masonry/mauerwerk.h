@@ -60,8 +60,8 @@ void Reset_Mauerwerk_Kennwerte(Mauerwerk_Daten& rec);
 // pier (pier 1), clamps the classification indices, sets the wall or pier
 // switches and derives the material values of typed masonry. 0 valid,
 // 1 invalid; the message (may be null) gets the reason. The material values
-// follow `regeln`; the form without them makes the library's record the one
-// of the project's design code first and follows that (readers and pages).
+// follow `regeln`; the form without them follows the rules of the project's
+// design code (EC 6 with the active annex, or DIN 1053-100; readers and pages).
 int Check_Mauerwerk_Eingabe(const Mwk_Regeln& regeln, Mauerwerk_Daten& rec, int pier, int repair,
                             std::string* message);
 int Check_Mauerwerk_Eingabe(Mauerwerk_Daten& rec, int pier, int repair, std::string* message);
@@ -106,8 +106,8 @@ bool Mauerwerk_nur_NA_DE_entfaellt();
 inline constexpr const char* kMauerwerk_kein_Nachweis_EC6 = "kein Nachweis nach EC 6, nur NA-DE";
 
 // Moduli of typed masonry (kN/m²) from the classification; 1 determined,
-// 0 not (E and G then 0). The form without rules record makes the library's
-// record the one of the project's design code first and follows that.
+// 0 not (E and G then 0). The form without rules record follows the rules of
+// the project's design code.
 int Get_Mauerwerk_Moduln(const Mwk_Regeln& regeln, int klasse, int moertel, int sorte, int lochbild,
                          int fk_abminderung, double* E, double* G);
 int Get_Mauerwerk_Moduln(int klasse, int moertel, int sorte, int lochbild, int fk_abminderung,
@@ -227,9 +227,10 @@ double Get_Mauerwerkspfeiler_MaxAusnutzung(const Mauerwerkspfeiler_Result* res);
 //
 // The material page and the check-options page of a wall and of a pier. The
 // material pages edit the record directly; the check options are edited in
-// the masonry library's page copy between Init_Mauerwerk_Props (before the
-// sheet) and Apply_Mauerwerk_Props (after "bestätigen"), which also takes
-// over the all-walls option of the wall page.
+// the page copy of a dialog object of the masonry library that the working
+// copy's record holds from Init_Mauerwerk_Props (before the sheet) to
+// Apply_Mauerwerk_Props (after "bestätigen"), which also takes over the
+// all-walls option of the wall page.
 void Fill_Mauerwerkswand_Material_Page(int area, Mauerwerk_Daten& rec);
 void Fill_Mauerwerkspfeiler_Material_Page(int area, Mauerwerk_Daten& rec);
 void Fill_Mauerwerkswand_Nachweis_Page(int area, Mauerwerk_Daten& rec);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "codes/nad.h"
 #include "common/cformat.h"
 #include "common/satzleser.h"
 #include "host/velkwin.h"
@@ -47,17 +48,13 @@ void Reset_Mauerwerk_Einrichtung() { g_eingerichtet = false; }
 
 void Init_Mauerwerk_Defaults(Mauerwerk_Daten* rec) {
   if (!g_eingerichtet) {
-    Set_MwkOps_Textfarbe(_BLACK_CI);
-    Set_MwkOps_Titel("");
     g_wandmittelachse = 1;
-    Set_MwkOps_Norm(Mauerwerk_Bibliothekscode());
-    Set_Mwk_EC6_Tabellen(1);
     g_eingerichtet = true;
   }
   if (rec == nullptr) return;
   *rec = Mauerwerk_Daten{};
   Stab_MwkOps ops;
-  Set_Stab_MwkOps_Defaults(&ops);
+  Set_Stab_MwkOps_Defaults(&ops, Mauerwerk_Bibliothekscode());
   ops.Steinsorte = Mwk_Mauerziegel;
   ops.Lochbild = Mwk_Vollstein;
   ops.Festigkeitsklasse = 6;  // "16"
@@ -92,7 +89,7 @@ void Write_Mauerwerk_Daten(FILE* file, const Mauerwerk_Daten& rec) {
   Print_C(file, " %lf %lf", rec.Pfeiler_b, rec.Pfeiler_d);
   Print_C(file, " %d\n", g_wandmittelachse);
   Stab_MwkOps ops = Get_Mauerwerk_Optionen(rec);
-  Write_Stab_MwkOps(&ops, 0, file);
+  Write_Stab_MwkOps(&ops, 0, file, Mauerwerk_Bibliothekscode());
   Print_C(file, " %lf", rec.Wichte);
   Print_C(file, " %lf\n", rec.G_Modul);
 }
@@ -125,7 +122,7 @@ bool Read_Mauerwerk_Daten(FILE* file, Mauerwerk_Daten& rec) {
   if (version >= 1 && !in.I(axis, "Wandmittelachse")) return fail();
   g_wandmittelachse = axis;
   int tag = 0;
-  Stab_MwkOps* ops = Read_Stab_MwkOps(&tag, file);
+  Stab_MwkOps* ops = Read_Stab_MwkOps(&tag, file, Mauerwerk_Bibliothekscode());
   if (ops == nullptr) {
     in.Melden("Mauerwerksoptionen nicht lesbar (ein Wert fehlt, ist keine Zahl oder nicht endlich)",
               true);
@@ -175,9 +172,8 @@ void Set_Mauerwerk_Objektart(Mauerwerk_Daten& rec, int pier) {
 }
 
 int Check_Mauerwerk_Eingabe(Mauerwerk_Daten& rec, int pier, int repair, std::string* message) {
-  if (Get_Mauerwerk_Optionen(rec).Freie_Parameter == 0) Set_Mwk_NAD(Mauerwerk_Bibliothekscode());
-  return Check_Mauerwerk_Eingabe(Get_Mwk_Regeln(), rec, pier, repair,
-                                 message);
+  return Check_Mauerwerk_Eingabe(Mwk_Regeln_des_Codes(Mauerwerk_Bibliothekscode(), Get_NAD_EC6_Params()), rec, pier,
+                                 repair, message);
 }
 
 int Check_Mauerwerk_Eingabe(const Mwk_Regeln& regeln, Mauerwerk_Daten& rec, int pier, int repair,

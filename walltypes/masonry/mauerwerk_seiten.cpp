@@ -4,6 +4,7 @@
 // option valid for all masonry walls).
 #include <cstddef>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,19 @@ int Rot() { return Nearest_RGB_Color_(200, 0, 0); }
 // The options record inside the model's record, for the page items that
 // bind its fields (the bytes are the record, kept aligned by the model).
 Stab_MwkOps& Optionen(Mauerwerk_Daten& rec) { return *reinterpret_cast<Stab_MwkOps*>(rec.MwkOps); }
+
+// The check-options page of a working copy: made by the preparation of the
+// property sheet, reached by its pages through the record, released by the
+// completion. The page has no title of its own and black texts.
+Mwk_BemeOps_Dialog& Optionsdialog(Mauerwerk_Daten& rec) {
+  if (rec.Optionsdialog == nullptr) {
+    auto d = std::make_shared<Mwk_BemeOps_Dialog>();
+    Set_MwkOps_Titel(*d, "");
+    d->Textfarbe = _BLACK_CI;
+    rec.Optionsdialog = d;
+  }
+  return *static_cast<Mwk_BemeOps_Dialog*>(rec.Optionsdialog.get());
+}
 
 struct Auswahl {
   std::vector<Choice_Entry> eintraege;
@@ -173,8 +187,8 @@ std::vector<std::string> Mauerwerk_Fehlerzeilen(const std::string& meldung) {
 int& Mauerwerk_Seite_Wandmittelachse() { return g_seite_achse; }
 
 void Init_Mauerwerk_Props(Mauerwerk_Daten& rec) {
-  Set_MwkOps_Norm(Mauerwerk_Bibliothekscode());
-  Init_Stab_MwkOps_Page(&Optionen(rec));
+  rec.Optionsdialog.reset();
+  Init_Stab_MwkOps_Page(Optionsdialog(rec), &Optionen(rec), Mauerwerk_Bibliothekscode());
   g_seite_achse = Get_Mauerwerk_Wandmittelachse();
   g_seite_pfeiler = false;
 }
@@ -184,7 +198,7 @@ void Apply_Mauerwerk_Props(Mauerwerk_Daten& rec) {
   // The material page edited the record itself: its values win over the
   // library's page copy, which holds them as they were before the sheet.
   const Stab_MwkOps material = ops;
-  Apply_Stab_MwkOps_Page(&ops);
+  Apply_Stab_MwkOps_Page(Optionsdialog(rec), &ops);
   ops.Festigkeitsklasse = material.Festigkeitsklasse;
   ops.Moertelgruppe = material.Moertelgruppe;
   ops.Steinsorte = material.Steinsorte;
@@ -215,9 +229,11 @@ void Apply_Mauerwerk_Props(Mauerwerk_Daten& rec) {
     ops.Nw_Exzentrizitaet = material.Nw_Exzentrizitaet;
   }
   Set_Mauerwerk_Wandmittelachse(g_seite_achse);
+  // The sheet is done with its page.
+  rec.Optionsdialog.reset();
 }
 
-void Fill_Mauerwerkswand_Nachweis_Page(int area, Mauerwerk_Daten&) {
+void Fill_Mauerwerkswand_Nachweis_Page(int area, Mauerwerk_Daten& rec) {
   int x = 10, y = 30;
   const int breite = 730;
   Clear_Area_Items(area);
@@ -230,20 +246,15 @@ void Fill_Mauerwerkswand_Nachweis_Page(int area, Mauerwerk_Daten&) {
   Add_Option_to_Area(area, x + 20, y + 18, "Nachweise in vertikaler Wandmittelachse", kFont, Schwarz(), 1,
                      &g_seite_achse, nullptr);
   y += 18 + 40;
-  Set_MwkOps_Pfeiler(0);
-  Set_MwkOps_Wandmittelachse(g_seite_achse);
-  Set_MwkOps_Norm(Mauerwerk_Bibliothekscode());
-  Fill_Stab_MwkOps_Page(area, &x, &y, breite);
+  Fill_Stab_MwkOps_Page(Optionsdialog(rec), area, &x, &y, breite, Mauerwerk_Bibliothekscode(), 0, g_seite_achse);
   Update_Scrollable_Area(area);
 }
 
-void Fill_Mauerwerkspfeiler_Nachweis_Page(int area, Mauerwerk_Daten&) {
+void Fill_Mauerwerkspfeiler_Nachweis_Page(int area, Mauerwerk_Daten& rec) {
   int x = 10, y = 30;
   Clear_Area_Items(area);
   g_seite_pfeiler = true;
-  Set_MwkOps_Pfeiler(1);
-  Set_MwkOps_Norm(Mauerwerk_Bibliothekscode());
-  Fill_Stab_MwkOps_Page(area, &x, &y, 730);
+  Fill_Stab_MwkOps_Page(Optionsdialog(rec), area, &x, &y, 730, Mauerwerk_Bibliothekscode(), 1, g_seite_achse);
   Update_Scrollable_Area(area);
 }
 

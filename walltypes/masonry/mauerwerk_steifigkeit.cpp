@@ -1,5 +1,6 @@
 // Moduli, spring stiffness, dead weight and thickness of masonry walls and
 // piers.
+#include "codes/nad.h"
 #include "common/qdl_scene.h"
 #include "masonry/mwkmat.h"
 #include "walltypes/masonry/mauerwerk.h"
@@ -62,9 +63,8 @@ int Get_Mauerwerk_Moduln(int klasse, int moertel, int sorte, int lochbild, int f
     *G = 0.0;
     return 0;
   }
-  Set_Mwk_NAD(Mauerwerk_Bibliothekscode());
-  return Get_Mauerwerk_Moduln(Get_Mwk_Regeln(), klasse, moertel, sorte,
-                              lochbild, fk_abminderung, E, G);
+  return Get_Mauerwerk_Moduln(Mwk_Regeln_des_Codes(Mauerwerk_Bibliothekscode(), Get_NAD_EC6_Params()), klasse,
+                              moertel, sorte, lochbild, fk_abminderung, E, G);
 }
 
 Mauerwerk_Steifigkeit Get_Mauerwerk_Steifigkeit_Wand(const Mauerwerk_Daten& rec, double L,
