@@ -14,6 +14,7 @@
 #include "masonry/mwkmat.h"
 #include "model/history.h"
 #include "model/mauerwerk_bereiche.h"
+#include "model/project.h"
 #include "walltypes/masonry/mauerwerk.h"
 
 namespace kuvo {
@@ -175,7 +176,7 @@ int& Mauerwerk_Seite_Wandmittelachse() { return g_seite_achse; }
 void Init_Mauerwerk_Props(Mauerwerk_Daten& rec) {
   Set_MwkOps_Norm(Mauerwerk_Bibliothekscode());
   Init_Stab_MwkOps_Page(&Optionen(rec));
-  g_seite_achse = Get_Mauerwerk_Wandmittelachse();
+  g_seite_achse = Basics().Mauerwerk_Wandmittelachse;
   g_seite_pfeiler = false;
 }
 
@@ -214,7 +215,7 @@ void Apply_Mauerwerk_Props(Mauerwerk_Daten& rec) {
     ops.Nw_Schub = material.Nw_Schub;
     ops.Nw_Exzentrizitaet = material.Nw_Exzentrizitaet;
   }
-  Set_Mauerwerk_Wandmittelachse(g_seite_achse);
+  Basics().Mauerwerk_Wandmittelachse = g_seite_achse;
 }
 
 void Fill_Mauerwerkswand_Nachweis_Page(int area, Mauerwerk_Daten&) {
