@@ -61,8 +61,10 @@ void Start_Calculation();
 // handle of the progress window, negative for none). Sets code 5 on failure.
 void Calc_Extremes(int progress);
 void Calc_Results_of_All(int progress);
-// The project's code, the annex blocks in force and the host application:
-// what every check of a pass is handed (read once per pass).
+// The project's code, the annex blocks in force, the host application and
+// the masonry all-walls option: what every check of a pass and every printer
+// of the document's material tables is handed (read once per pass or
+// chapter).
 Nachweis_Kontext Nachweis_Kontext_des_Projekts();
 
 // Draws the explanation of the current code into the main sheet's graphic

@@ -9,6 +9,7 @@
 
 #include "common/qdl_block.h"
 #include "common/ttool.h"
+#include "distribution/calc.h"
 #include "distribution/chapter_otherloads.h"
 #include "distribution/chapter_results.h"
 #include "distribution/extremes.h"
@@ -33,6 +34,9 @@ constexpr int kDS_Protokoll = 78;          // "Protokoll der geführten Nachweis
 // columns), each as its module describes them.
 void Print_Protokoll(FILE* doc, const std::vector<Objekt*>& sorted) {
   const int level = Get_Print_Switch(kDS_Detaillierung);
+  // The code, the annex blocks and the materials' project-wide options, as
+  // the checks of the calculation were handed them.
+  const Nachweis_Kontext k = Nachweis_Kontext_des_Projekts();
   for (int material : kMaterial_Reihenfolge) {
     const Walltype_Module* m = Get_Walltype_Module(material);
     if (m == nullptr || m->Ergebnisse.Anzahl == nullptr || m->Ergebnisse.Tabelle == nullptr) continue;
@@ -45,11 +49,11 @@ void Print_Protokoll(FILE* doc, const std::vector<Objekt*>& sorted) {
       const int tables = e.Anzahl(kind, counts, level);
       const double h = Basics().Hoehe_Wand;
       for (int t = 1; t <= tables; ++t) {
-        e.Tabelle(doc, kind, t, 0, nullptr, h, level);
+        e.Tabelle(k, doc, kind, t, 0, nullptr, h, level);
         for (const Objekt* o : sorted)
           if (o->Eigenschaften.Material == material && (o->Eigenschaften.Stuetze != 0) == (kind != 0))
-            e.Tabelle(doc, kind, t, 1, o, h, level);
-        e.Tabelle(doc, kind, t, 2, nullptr, h, level);
+            e.Tabelle(k, doc, kind, t, 1, o, h, level);
+        e.Tabelle(k, doc, kind, t, 2, nullptr, h, level);
       }
     }
   }

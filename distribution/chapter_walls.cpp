@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/qdl_block.h"
+#include "distribution/calc.h"
 #include "distribution/chapter_otherloads.h"
 #include "distribution/extremes.h"
 #include "distribution/splitting.h"
@@ -233,7 +234,7 @@ namespace {
 
 // The material tables of the options part, one material after the other
 // (kMaterial_Reihenfolge), each as its module describes them.
-void Print_Material_Tafeln(FILE* doc, int material, const std::vector<Objekt*>& objects) {
+void Print_Material_Tafeln(FILE* doc, int material, const std::vector<Objekt*>& objects, const Nachweis_Kontext& k) {
   const Walltype_Module* m = Get_Walltype_Module(material);
   if (m == nullptr || m->Tafeln.Vorbereiten == nullptr || (m->Tafeln.Tabelle == nullptr && m->Tafeln.Tafel == nullptr))
     return;
@@ -256,16 +257,17 @@ void Print_Material_Tafeln(FILE* doc, int material, const std::vector<Objekt*>& 
         w.Tafel(doc, kind, t, elements, h);
         continue;
       }
-      w.Tabelle(doc, kind, t, 0, nullptr, h);
+      w.Tabelle(k, doc, kind, t, 0, nullptr, h);
       for (const Objekt* o : objects)
-        if (o->Eigenschaften.Material == material && o->Eigenschaften.Stuetze == kind) w.Tabelle(doc, kind, t, 1, o, h);
-      w.Tabelle(doc, kind, t, 2, nullptr, h);
+        if (o->Eigenschaften.Material == material && o->Eigenschaften.Stuetze == kind)
+          w.Tabelle(k, doc, kind, t, 1, o, h);
+      w.Tabelle(k, doc, kind, t, 2, nullptr, h);
     }
     if (w.Nach_Art != nullptr)
       for (const Objekt* o : objects)
         if (o->Eigenschaften.Material == material && o->Eigenschaften.Stuetze == kind) w.Nach_Art(kind, *o);
   }
-  if (w.Abschluss != nullptr) w.Abschluss(doc, counts, printed, objects, h);
+  if (w.Abschluss != nullptr) w.Abschluss(k, doc, counts, printed, objects, h);
 }
 
 }  // namespace
@@ -287,7 +289,10 @@ void Print_Tafeln(FILE* doc) {
   const std::vector<Objekt*> objects = Get_Sorted_Objects();
   if (objects.empty() || !optionen) return;
 
-  for (int material : kMaterial_Reihenfolge) Print_Material_Tafeln(doc, material, objects);
+  // The code, the annex blocks and the materials' project-wide options, as
+  // the checks of the calculation are handed them.
+  const Nachweis_Kontext k = Nachweis_Kontext_des_Projekts();
+  for (int material : kMaterial_Reihenfolge) Print_Material_Tafeln(doc, material, objects, k);
 }
 
 }  // namespace kuvo

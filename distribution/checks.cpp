@@ -49,8 +49,10 @@ void Check_Flagged_Rows(const Nachweis_Kontext& k, const Objekt_Extremes& rec, i
 }  // namespace
 
 Nachweis_Kontext Nachweis_Kontext_des_Projekts() {
-  return Nachweis_Kontext{Get_Design_Code(), Bemessungs_Anwendungsnummer(), *Get_NAD_EC2_Params(),
-                          *Get_NAD_EC3_Params(), *Get_NAD_EC5_Params(), *Get_NAD_EC6_Params()};
+  return Nachweis_Kontext{Get_Design_Code(),     Bemessungs_Anwendungsnummer(),
+                          *Get_NAD_EC2_Params(), *Get_NAD_EC3_Params(),
+                          *Get_NAD_EC5_Params(), *Get_NAD_EC6_Params(),
+                          Basics().Mauerwerk_Wandmittelachse};
 }
 
 void Calc_Results_of_All(int progress) {

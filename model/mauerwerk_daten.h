@@ -45,9 +45,12 @@ struct Mauerwerk_Daten {
 struct Mauerwerk_Satzfunktionen {
   void (*Voreinstellungen)(Mauerwerk_Daten& rec) = nullptr;
   // The record's lines as captured from the project file; false when they
-  // could not be read (the record then holds the defaults).
-  bool (*Lesen)(const std::string& text, Mauerwerk_Daten& rec) = nullptr;
-  void (*Schreiben)(FILE* file, const Mauerwerk_Daten& rec) = nullptr;
+  // could not be read (the record then holds the defaults). The record's
+  // lines carry the project's all-walls option (Basics_Daten::
+  // Mauerwerk_Wandmittelachse): the reader sets `wandmittelachse` to the
+  // value read, the writer writes the value handed.
+  bool (*Lesen)(const std::string& text, Mauerwerk_Daten& rec, int& wandmittelachse) = nullptr;
+  void (*Schreiben)(FILE* file, const Mauerwerk_Daten& rec, int wandmittelachse) = nullptr;
   // Sets the switches that follow from the element's kind (pier 0 wall,
   // 1 pier) and are no user input; called for every element's record read.
   void (*Objektart)(Mauerwerk_Daten& rec, int pier) = nullptr;

@@ -264,7 +264,7 @@ void Check_Frei_Record(const std::string& read, const Frei_Daten& rec, const std
 void Write_Mauerwerk_Record(FILE* file, const Mauerwerk_Daten& rec) {
   const Mauerwerk_Satzfunktionen& f = Get_Mauerwerk_Satzfunktionen();
   if (f.Schreiben != nullptr && rec.Satztext.empty())
-    f.Schreiben(file, rec);
+    f.Schreiben(file, rec, Basics().Mauerwerk_Wandmittelachse);
   else
     Write_Verbatim(file, rec.Satztext);
 }
@@ -281,13 +281,14 @@ void Take_Mauerwerk_Record(const std::string& text, Mauerwerk_Daten& rec, const 
     return;
   }
   rec.Satztext.clear();
-  const bool ok = f.Lesen(text, rec);
+  int& achse = Basics().Mauerwerk_Wandmittelachse;  // the record read last sets it
+  const bool ok = f.Lesen(text, rec, achse);
   if (Report_Lesefehler(problems, "Mauerwerksdaten", who, rec.Lesefehler)) return;
   if (!ok)
     Problem(problems, "Mauerwerksdaten " + who +
                           " nicht lesbar - die Voreinstellungen für Mauerwerk werden verwendet");
   else if (f.Schreiben != nullptr)
-    Report_Changed_Record(text, Written_Text([&](FILE* m) { f.Schreiben(m, rec); }), "Mauerwerksdaten " + who,
+    Report_Changed_Record(text, Written_Text([&](FILE* m) { f.Schreiben(m, rec, achse); }), "Mauerwerksdaten " + who,
                           problems);
   // The wall/pier switches follow the element's column flag (after the
   // comparison above: they are set, not read).

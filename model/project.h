@@ -61,6 +61,11 @@ struct Basics_Daten {
   double Anzahl_Geschosse = 5.0;
   double Hoehe_4 = 3.0;
   int Norm = 1;  // design-code switch: 0 DIN, 1 Eurocode with national annex
+  // The option of all masonry walls: 1 checks in the vertical wall axis
+  // (head, mid-height, foot), 0 elastic checks at all design points. Not a
+  // line of "#BASICS": the file keeps it in every masonry record, and the
+  // last record read sets it.
+  int Mauerwerk_Wandmittelachse = 1;
 };
 
 // "#EXTRALOADS": switches and storey tables of earthquake, braking,

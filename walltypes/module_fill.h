@@ -271,6 +271,19 @@ int Ergebnisse_Anzahl(int kind, const int[2], int level) {
   return tables[kind != 0 ? 1 : 0];
 }
 
+// A table printer of the entries' form that needs no context of the
+// calculation: it is handed everything else.
+template <auto F>
+void Tabelle_ohne_Kontext(const Nachweis_Kontext&, FILE* doc, int kind, int table, int part, const Objekt* o,
+                          double h) {
+  F(doc, kind, table, part, o, h);
+}
+template <auto F>
+void Ergebnis_ohne_Kontext(const Nachweis_Kontext&, FILE* doc, int kind, int table, int phase, const Objekt* o,
+                           double h, int level) {
+  F(doc, kind, table, phase, o, h, level);
+}
+
 // The tables of a material in the walls chapter and the check chapter:
 // the headings of walls and columns (the check chapter's titles the same
 // unless given; null: the kind is not printed), the table counters and the
@@ -289,6 +302,8 @@ void Setze_Kapitel(Walltype_Module& m, const char* wand, const char* stuetze, co
   if constexpr (Eintrag_selbst<Tafel_Anzahl, decltype(t.Vorbereiten)>) t.Vorbereiten = Tafel_Anzahl;
   else t.Vorbereiten = &Tafeln_Anzahl<Tafel_Anzahl>;
   if constexpr (Eintrag_selbst<Tafel_Druck, decltype(t.Tabelle)>) t.Tabelle = Tafel_Druck;
+  else if constexpr (std::is_invocable_v<decltype(Tafel_Druck), FILE*, int, int, int, const Objekt*, double>)
+    t.Tabelle = &Tabelle_ohne_Kontext<Tafel_Druck>;
   else t.Tabelle = &Tafel_Zeile<Rec, Tafel_Druck, Feld>;
   Ergebnis_Tafeln& e = m.Ergebnisse;
   e.Titel[0] = titel_wand != nullptr ? titel_wand : wand;
@@ -296,6 +311,8 @@ void Setze_Kapitel(Walltype_Module& m, const char* wand, const char* stuetze, co
   if constexpr (Eintrag_selbst<Ergebnis_Anzahl, decltype(e.Anzahl)>) e.Anzahl = Ergebnis_Anzahl;
   else e.Anzahl = &Ergebnisse_Anzahl<Ergebnis_Anzahl>;
   if constexpr (Eintrag_selbst<Ergebnis_Druck, decltype(e.Tabelle)>) e.Tabelle = Ergebnis_Druck;
+  else if constexpr (std::is_invocable_v<decltype(Ergebnis_Druck), FILE*, int, int, int, const Objekt*, double, int>)
+    e.Tabelle = &Ergebnis_ohne_Kontext<Ergebnis_Druck>;
   else e.Tabelle = &Ergebnis_Zeile<Rec, Ergebnis_Druck, Feld, Hoehe_immer>;
 }
 

@@ -1,8 +1,10 @@
 // What the design checks of one calculation take beyond the element and its
 // forces: the code the project is designed after, the annex blocks of the
-// Eurocodes and the host application. The calculation (distribution/) sets
-// it up once from the project and hands it to every module's check, so that
-// no check asks the project or the host for them on its own.
+// Eurocodes, the host application and the project's options of a material
+// that hold for all its elements. The calculation (distribution/) sets
+// it up once from the project and hands it to every module's check and to
+// the printers of the document, so that none of them asks the project or the
+// host for them on its own.
 #pragma once
 
 #include "codes/nad.h"
@@ -18,6 +20,10 @@ struct Nachweis_Kontext {
   const NAD_EC3_Params& EC3;
   const NAD_EC5_Params& EC5;
   const NAD_EC6_Params& EC6;
+  // The project's option of all masonry walls: 1 checks in the vertical
+  // wall axis (head, mid-height, foot), 0 elastic checks at all design
+  // points.
+  int Mauerwerk_Wandmittelachse = 1;
 
   // The EC 3 block under the Eurocodes (any code but 0), null under
   // DIN 18800.

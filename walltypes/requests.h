@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "model/objekt.h"
@@ -49,13 +50,16 @@ struct Steifigkeit_Werte {
 // order: Vorbereiten once, then per kind with elements and a heading the
 // heading, and for each table the head (part 0, no element), one row per
 // element of the kind (part 1) and the end (part 2); Nach_Art for each
-// element of a kind after its tables; Abschluss after both kinds.
+// element of a kind after its tables; Abschluss after both kinds. The
+// chapter hands Tabelle and Abschluss the calculation's context k (code,
+// annex blocks, the materials' project-wide options).
 struct Wand_Tafeln {
   const char* Ueberschrift[2] = {nullptr, nullptr};  // null: the kind is not printed
   // counts: elements per kind; answers the number of tables per kind.
   void (*Vorbereiten)(const int counts[2], int tables[2]) = nullptr;
   // h: storey height (m).
-  void (*Tabelle)(FILE* doc, int kind, int table, int part, const Objekt* o, double h) = nullptr;
+  void (*Tabelle)(const Nachweis_Kontext& k, FILE* doc, int kind, int table, int part, const Objekt* o,
+                  double h) = nullptr;
   // A table written whole in one call instead (its state then lives in that
   // call): the elements of the kind in number order; h: storey height (m).
   // When given, Tabelle is not called.
@@ -63,22 +67,24 @@ struct Wand_Tafeln {
   void (*Nach_Art)(int kind, const Objekt& o) = nullptr;
   // printed: the kinds whose heading was printed; objects: all elements
   // sorted by number.
-  void (*Abschluss)(FILE* doc, const int counts[2], const bool printed[2], const std::vector<Objekt*>& objects,
-                    double h) = nullptr;
+  void (*Abschluss)(const Nachweis_Kontext& k, FILE* doc, const int counts[2], const bool printed[2],
+                    const std::vector<Objekt*>& objects, double h) = nullptr;
 };
 
 // The material's result tables in the protocol of the check chapter, for
 // kind 0 walls and 1 columns: per kind with elements (and with its print
 // switch set, where one is named) the title, then for each of Anzahl's
 // tables the head (phase 0, no element), one row per element of the kind
-// (phase 1) and the end (phase 2).
+// (phase 1) and the end (phase 2). The chapter hands Tabelle the
+// calculation's context k.
 struct Ergebnis_Tafeln {
   const char* Titel[2] = {nullptr, nullptr};  // null: the kind is not printed
   int Schalter[2] = {0, 0};                   // print switch that must be set too; 0 none
   // counts: elements per kind; level: the print list's detail level.
   int (*Anzahl)(int kind, const int counts[2], int level) = nullptr;
   // h: storey height (m).
-  void (*Tabelle)(FILE* doc, int kind, int table, int phase, const Objekt* o, double h, int level) = nullptr;
+  void (*Tabelle)(const Nachweis_Kontext& k, FILE* doc, int kind, int table, int phase, const Objekt* o, double h,
+                  int level) = nullptr;
 };
 
 // Panel user data of the result pages: one element's card.
@@ -127,24 +133,30 @@ const Rec& Satz_der_Rechnung(const Objekt_Eigenschaften& e, Rec Objekt_Eigenscha
 // Tabelle entries: head and end calls pass no element (number 0, lengths 0,
 // no record); a row passes the element's number, length, the storey height
 // and its sub-record `Feld` as the last calculation left it. A printer that takes the storey height in its
-// head and end calls too sets `Hoehe_immer`.
-template <class Rec, void (*Print)(FILE*, int, int, int, int, double, double, const Rec*),
-          Rec Objekt_Eigenschaften::*Feld>
-void Tafel_Zeile(FILE* doc, int kind, int table, int part, const Objekt* o, double h) {
-  if (o == nullptr)
-    Print(doc, kind, table, part, 0, 0.0, 0.0, nullptr);
-  else
-    Print(doc, kind, table, part, o->Nummer, o->Laenge, h, &Satz_der_Rechnung(o->Eigenschaften, Feld));
+// head and end calls too sets `Hoehe_immer`. A printer that takes the
+// calculation's context as its last argument is handed it.
+template <auto Print, class... A>
+void Drucke_im_Kontext(const Nachweis_Kontext& k, A... a) {
+  if constexpr (std::is_invocable_v<decltype(Print), A..., const Nachweis_Kontext&>) Print(a..., k);
+  else Print(a...);
 }
-template <class Rec,
-          void (*Print)(FILE*, int, int, int, int, double, double, const Rec*, int, const Objekt_Result*),
-          Rec Objekt_Eigenschaften::*Feld, bool Hoehe_immer = false>
-void Ergebnis_Zeile(FILE* doc, int kind, int table, int phase, const Objekt* o, double h, int level) {
+template <class Rec, auto Print, Rec Objekt_Eigenschaften::*Feld>
+void Tafel_Zeile(const Nachweis_Kontext& k, FILE* doc, int kind, int table, int part, const Objekt* o, double h) {
   if (o == nullptr)
-    Print(doc, kind, table, phase, 0, 0.0, Hoehe_immer ? h : 0.0, nullptr, level, nullptr);
+    Drucke_im_Kontext<Print>(k, doc, kind, table, part, 0, 0.0, 0.0, static_cast<const Rec*>(nullptr));
   else
-    Print(doc, kind, table, phase, o->Nummer, o->Laenge, h, &Satz_der_Rechnung(o->Eigenschaften, Feld), level,
-          o->Eigenschaften.Result.get());
+    Drucke_im_Kontext<Print>(k, doc, kind, table, part, o->Nummer, o->Laenge, h,
+                             &Satz_der_Rechnung(o->Eigenschaften, Feld));
+}
+template <class Rec, auto Print, Rec Objekt_Eigenschaften::*Feld, bool Hoehe_immer = false>
+void Ergebnis_Zeile(const Nachweis_Kontext& k, FILE* doc, int kind, int table, int phase, const Objekt* o, double h,
+                    int level) {
+  if (o == nullptr)
+    Drucke_im_Kontext<Print>(k, doc, kind, table, phase, 0, 0.0, Hoehe_immer ? h : 0.0,
+                             static_cast<const Rec*>(nullptr), level, static_cast<const Objekt_Result*>(nullptr));
+  else
+    Drucke_im_Kontext<Print>(k, doc, kind, table, phase, o->Nummer, o->Laenge, h,
+                             &Satz_der_Rechnung(o->Eigenschaften, Feld), level, o->Eigenschaften.Result.get());
 }
 
 // Operations of one material module. Every entry may be null (not linked).

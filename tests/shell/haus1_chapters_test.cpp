@@ -369,7 +369,7 @@ class Haus1_Mauerwerk_Test : public Haus1_Test {
  protected:
   const char* Source_File() const override { return "/tests/shell/masonry/HAUS1_MWK.INP"; }
   void TearDown() override {
-    Set_Mauerwerk_Wandmittelachse(1);
+    Basics().Mauerwerk_Wandmittelachse = 1;
     Haus1_Test::TearDown();
   }
   static const Mauerwerkswand_Result* Wand(int n) {
@@ -390,7 +390,7 @@ class Haus1_Mauerwerk_Test : public Haus1_Test {
 TEST_F(Haus1_Mauerwerk_Test, MasonryElementsCalculateInBothModes) {
   ASSERT_EQ(Get_Calc_Error_Code(), 0);
   for (const std::string& s : Shown()) ADD_FAILURE() << "message shown: " << s;
-  ASSERT_EQ(Get_Mauerwerk_Wandmittelachse(), 1);
+  ASSERT_EQ(Basics().Mauerwerk_Wandmittelachse, 1);
   const auto proved = [](const Mauerwerkswand_Result* r, int n) {
     ASSERT_NE(r, nullptr) << n;
     EXPECT_EQ(r->Zustand, 0) << n;
@@ -407,7 +407,7 @@ TEST_F(Haus1_Mauerwerk_Test, MasonryElementsCalculateInBothModes) {
   EXPECT_GT(p->U, 0.0);
   EXPECT_LT(p->N, 0.0);  // compression, the engine's sign
 
-  Set_Mauerwerk_Wandmittelachse(0);
+  Basics().Mauerwerk_Wandmittelachse = 0;
   Start_Calculation();
   ASSERT_EQ(Get_Calc_Error_Code(), 0);
   proved(Wand(13), 13);

@@ -33,10 +33,10 @@ class MasonryCheckTest : public Model_Test {
   void SetUp() override {
     Model_Test::SetUp();
     Basics().Norm = 0;  // DIN 1053-100
-    Set_Mauerwerk_Wandmittelachse(1);
+    Basics().Mauerwerk_Wandmittelachse = 1;
   }
   void TearDown() override {
-    Set_Mauerwerk_Wandmittelachse(1);
+    Basics().Mauerwerk_Wandmittelachse = 1;
     Model_Test::TearDown();
   }
 };
@@ -76,7 +76,7 @@ TEST_F(MasonryCheckTest, AxisModeForcesAtHeadMidHeightAndFoot) {
 //   ξ = 0.5:  n_y = −40 at every height;                    n_xy = 8·(0 − 1.5) = −12
 //   ξ = 0.25: n_xy = 8·(6·0.0625 − 1.5) = −9 kN/m
 TEST_F(MasonryCheckTest, ElasticModeMembraneForces) {
-  Set_Mauerwerk_Wandmittelachse(0);
+  Basics().Mauerwerk_Wandmittelachse = 0;
   Mauerwerk_Daten r = Wall_Record();
   Mauerwerkswand_Result res;
   Check_Mauerwerkswand(r, 5.0, 2.75, -1, 0, 0, 0, &res, kuvo_test::Test_Kontext());
@@ -133,7 +133,7 @@ TEST_F(MasonryCheckTest, CheckFollowsItsOwnRulesNotTheLibrary) {
 }
 
 TEST_F(MasonryCheckTest, TensionIgnoredCountsAsProvedWithZero) {
-  Set_Mauerwerk_Wandmittelachse(0);
+  Basics().Mauerwerk_Wandmittelachse = 0;
   Mauerwerk_Daten r = Wall_Record();
   Stab_MwkOps ops = Get_Mauerwerk_Optionen(r);
   ops.Zug_ignorieren = 1;
@@ -244,6 +244,57 @@ TEST_F(MasonryEccentricityTest, InPlaneEccentricityAtTheFoot) {
   }
 }
 
+// The all-walls option comes with the calculation's context, not from the
+// project: the project says the opposite of each context below. Wall A of
+// the eccentricity test (l = 5 m, h = 2.75 m, qa = 30, qe = 50 kN/m,
+// H = 40 kN), by hand:
+//   N = −(30 + 50)/2 · 5 = −200 kN
+//   M = (−50 + 30) · 5²/12 = −41.667 kNm at the head; −41.667 − 40·2.75/2
+//     = −96.667 kNm at mid-height; −41.667 − 40·2.75 = −151.667 kNm at the foot
+//   planned eccentricity at the foot, on the wall axis in both modes:
+//     e = 151.667/200 = 0.75833 m, l/3 = 1.66667 m, U_E = 0.455
+// Option 1 (wall axis): N and M above at head, mid-height and foot; the
+// plate's points stay empty. Option 0 (elastic plate), c = 6·40·2.75/5²
+// = 26.4 kN/m: at ξ = 0.5, n_y = −(30 + 50)/2 = −40 kN/m and
+// n_xy = (40/5)·(0 − 1.5) = −12 kN/m at every height; the axis values stay
+// empty.
+TEST_F(MasonryEccentricityTest, TheContextsOptionChoosesAxisOrPlate) {
+  Set_Activ_NAD("Deutschland");
+  ASSERT_STREQ(Activ_NADName(), "Deutschland");
+  struct Fall {
+    int achse;
+    double N_D, M_D[3];           // axis values (kN, kNm)
+    double ny_mitte, nxy_mitte;   // plate values at ξ = 0.5 (kN/m)
+  };
+  const Fall faelle[] = {
+      {1, -200.0, {-41.6667, -96.6667, -151.6667}, 0.0, 0.0},
+      {0, 0.0, {0.0, 0.0, 0.0}, -40.0, -12.0},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.achse);
+    Basics().Mauerwerk_Wandmittelachse = 1 - f.achse;
+    Nachweis_Kontext k = kuvo_test::Test_Kontext();
+    k.Mauerwerk_Wandmittelachse = f.achse;
+    Mauerwerk_Daten r = Wall_Record();
+    Mauerwerkswand_Result res;
+    Check_Mauerwerkswand(r, 5.0, 2.75, -1, 0, 0, 0, &res, k);
+    Check_Mauerwerkswand(r, 5.0, 2.75, 0, 30.0, 50.0, 40.0, &res, k);
+    Check_Mauerwerkswand(r, 5.0, 2.75, 15, 30.0, 50.0, 40.0, &res, k);
+    ASSERT_EQ(res.Zustand, 0);
+    EXPECT_EQ(res.Wandmittelachse, f.achse);
+    for (int j = 0; j < 3; ++j) {
+      EXPECT_NEAR(res.N_D[j], f.N_D, 1e-9) << j;
+      EXPECT_NEAR(res.M_D[j], f.M_D[j], 1e-3) << j;
+      EXPECT_NEAR(res.ny_D[2][j], f.ny_mitte, 1e-9) << j;
+      EXPECT_NEAR(res.nxy_D[2][j], f.nxy_mitte, 1e-9) << j;
+    }
+    EXPECT_NEAR(res.N_E, -200.0, 1e-9);
+    EXPECT_NEAR(res.M_Exz, -151.6667, 1e-3);
+    EXPECT_NEAR(res.e_E, 0.758333, 1e-5);
+    EXPECT_NEAR(res.U_E, 0.455, 1e-5);
+  }
+}
+
 // Mend: an input record the check rejects gives a defined failed result.
 TEST_F(MasonryCheckTest, RejectedInputGivesAFailedResult) {
   Mauerwerk_Daten r = Wall_Record();
@@ -328,12 +379,12 @@ TEST_F(MasonryCheckTest, WallCalculatesThroughTheRequests) {
   EXPECT_GT(Request_MaxAusnutzung(*w), 0.0);
 }
 
-// Within a pass of the checks the input check of a wall runs once per
-// record: six load cases give the results and the record of a calculation
-// without the memory, bit for bit. An edit inside the pass is checked anew:
-// density class index 10 → 12 gives the unit weight of DIN 1053-100
-// Tab. A.1, 18 → 22 kN/m³ (mortar IIIa: no reduction); after the pass
-// nothing is kept.
+// Within a calculation the input check of a wall runs once per record, kept
+// in the wall's result record: six load cases give the results and the
+// record of a calculation without the memory, bit for bit. An edit is
+// checked anew: density class index 10 → 12 gives the unit weight of
+// DIN 1053-100 Tab. A.1, 18 → 22 kN/m³ (mortar IIIa: no reduction), and
+// back to 10 gives 18 kN/m³ again.
 TEST_F(MasonryCheckTest, CheckedRecordKeptWithinAPassOnlyForBitIdenticalInput) {
   const auto density = [](Mauerwerk_Daten& r, int index) {
     Stab_MwkOps ops = Get_Mauerwerk_Optionen(r);
@@ -363,13 +414,12 @@ TEST_F(MasonryCheckTest, CheckedRecordKeptWithinAPassOnlyForBitIdenticalInput) {
   ASSERT_EQ(fresh_res.Zustand, 0);
   EXPECT_NEAR(fresh.Wichte, 18.0, 1e-12);
   {
-    const Mauerwerk_Memo_Scope pass;
     run(kept, kept_res);
     same(kept_res, fresh_res);
     EXPECT_EQ(std::memcmp(kept.MwkOps, fresh.MwkOps, sizeof kept.MwkOps), 0);
     EXPECT_EQ(kept.Wichte, fresh.Wichte);
     EXPECT_EQ(kept.G_Modul, fresh.G_Modul);
-    const Memo_Zaehler z = Get_Mauerwerk_Memo_Zaehler();
+    const Memo_Zaehler z = kept_res.Eingabe.Zaehler;
     EXPECT_LE(z.berechnet, 2);  // the first call may change the record: its checked form is checked once more
     EXPECT_GE(z.wiederverwendet, 5);
 

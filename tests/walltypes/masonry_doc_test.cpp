@@ -88,10 +88,10 @@ class MasonryDocTest : public Model_Test {
   void SetUp() override {
     Model_Test::SetUp();
     Basics().Norm = 0;
-    Set_Mauerwerk_Wandmittelachse(1);
+    Basics().Mauerwerk_Wandmittelachse = 1;
   }
   void TearDown() override {
-    Set_Mauerwerk_Wandmittelachse(1);
+    Basics().Mauerwerk_Wandmittelachse = 1;
     Basics().Norm = 0;
     Model_Test::TearDown();
   }
@@ -123,9 +123,9 @@ TEST_F(MasonryDocTest, WallOption1RowsAndMaximumBlock) {
   const Mauerwerk_Daten rec = Typed_Record();
   const Mauerwerkswand_Result a = Wall_With_Umax(0.5), b = Wall_With_Umax(0.25);
   Capture c;
-  Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 0, 0, 0, 0, nullptr, 1, nullptr);
-  Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 3, 5.0, 2.75, &rec, 1, &a);
-  Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 12, 4.0, 2.75, &rec, 1, &b);
+  Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 0, 0, 0, 0, nullptr, 1, nullptr, kuvo_test::Test_Kontext());
+  Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 3, 5.0, 2.75, &rec, 1, &a, kuvo_test::Test_Kontext());
+  Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 12, 4.0, 2.75, &rec, 1, &b, kuvo_test::Test_Kontext());
   Print_Mauerwerk_Ergebnisse_Ende(c.file(), 0, 1, 1, {&a, &b});
   const std::string t = c.text();
   EXPECT_TRUE(Contains(t, "   Nr.    U  \n    -     %  \n    3     50 \n   12     25 \n#END_OF_TEXT\n")) << t;
@@ -141,9 +141,9 @@ TEST_F(MasonryDocTest, FailedWallRemovesMaximumBlock) {
   const Mauerwerkswand_Result ok = Wall_With_Umax(1.2), failed = Wall_With_Umax(-1.0);
   for (int option : {1, 2}) {
     Capture c;
-    Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 0, 0, 0, 0, nullptr, option, nullptr);
-    Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 1, 5.0, 2.75, &rec, option, &failed);
-    Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 2, 5.0, 2.75, &rec, option, &ok);
+    Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 0, 0, 0, 0, nullptr, option, nullptr, kuvo_test::Test_Kontext());
+    Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 1, 5.0, 2.75, &rec, option, &failed, kuvo_test::Test_Kontext());
+    Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 2, 5.0, 2.75, &rec, option, &ok, kuvo_test::Test_Kontext());
     Print_Mauerwerk_Ergebnisse_Ende(c.file(), 0, 1, option, {&failed, &ok});
     const std::string t = c.text();
     EXPECT_FALSE(Contains(t, "maximale Ausnutzung")) << option;
@@ -153,8 +153,8 @@ TEST_F(MasonryDocTest, FailedWallRemovesMaximumBlock) {
   }
   // Alone, the wall of 120 % is reported as not fulfilled.
   Capture c;
-  Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 0, 0, 0, 0, nullptr, 1, nullptr);
-  Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 2, 5.0, 2.75, &rec, 1, &ok);
+  Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 0, 0, 0, 0, nullptr, 1, nullptr, kuvo_test::Test_Kontext());
+  Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 2, 5.0, 2.75, &rec, 1, &ok, kuvo_test::Test_Kontext());
   Print_Mauerwerk_Ergebnisse_Ende(c.file(), 0, 1, 1, {&ok});
   EXPECT_TRUE(Contains(c.text(), "╬Hmax U = 120 %╬r  > 100 %  ê  Nachweis ╬Hnicht╬r erfüllt\n"));
 }
@@ -168,12 +168,12 @@ TEST_F(MasonryDocTest, Option2RowsOfAWallWithoutDesignCall) {
   ASSERT_EQ(fresh.UD_j, -1);
   {
     Capture c;
-    Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 4, 5.0, 2.75, &rec, 2, &fresh);
+    Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 4, 5.0, 2.75, &rec, 2, &fresh, kuvo_test::Test_Kontext());
     EXPECT_EQ(c.text(), "    4    ---   ---    0.0  --- \n");
   }
-  Set_Mauerwerk_Wandmittelachse(0);
+  Basics().Mauerwerk_Wandmittelachse = 0;
   Capture c;
-  Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 4, 5.0, 2.75, &rec, 2, &fresh);
+  Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 4, 5.0, 2.75, &rec, 2, &fresh, kuvo_test::Test_Kontext());
   // Coordinates "   ---   ---", two number cells, three percentage cells.
   const std::string none = std::string("   ---   ---") + "    --- " + "    --- " + "  --- " + "  --- " + "  --- ";
   EXPECT_EQ(c.text(), "    4  " + none + "  max U╬\\D╬r " + "   0.0" + "  --- " + "\n" +
@@ -185,7 +185,7 @@ TEST_F(MasonryDocTest, Option2RowsOfAWallWithoutDesignCall) {
 // x = 0, z = 2/2 · 2.75 = 2.75 m. The shear cell of a point without bit
 // 0x40 (no shear check made) stays blank.
 TEST_F(MasonryDocTest, Option2ElasticRowsShowTheGoverningPoints) {
-  Set_Mauerwerk_Wandmittelachse(0);
+  Basics().Mauerwerk_Wandmittelachse = 0;
   const Mauerwerk_Daten rec = Typed_Record();
   Mauerwerkswand_Result w;
   w.UD_i = 2, w.UD_j = 0, w.US_i = 0, w.US_j = 2;
@@ -193,7 +193,7 @@ TEST_F(MasonryDocTest, Option2ElasticRowsShowTheGoverningPoints) {
   w.ny_S[0][2] = -3.6, w.U_S[0][2] = 0.3, w.U[0][2] = 0.3, w.Flags[0][2] = 0x40;
   w.Umax = 0.4;
   Capture c;
-  Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 7, 5.0, 2.75, &rec, 2, &w);
+  Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 7, 5.0, 2.75, &rec, 2, &w, kuvo_test::Test_Kontext());
   // Row 1: number, x z, n_yy n_xy, U_D, U_S (blank: no bit 0x40 at (2, 0)), U, e, U_E.
   // Row 2: x z, n_yy n_xy, U_D, U_S, U of (0, 2).
   EXPECT_EQ(c.text(), std::string("    7  ") + "  2.50  0.00" + "   -40.0" + "   -12.0" + "   40 " + "      " +
@@ -212,9 +212,9 @@ TEST_F(MasonryDocTest, PierTableMaximumAndFailedPier) {
   failed.Zustand = 1, failed.U = -1.0, failed.N = -90.0;
   const auto run = [&](const std::vector<const Mauerwerkspfeiler_Result*>& piers, int option) {
     Capture c;
-    Print_Mauerwerk_Ergebnisse(c.file(), 1, 1, 0, 0, 0, 0, nullptr, option, nullptr);
+    Print_Mauerwerk_Ergebnisse(c.file(), 1, 1, 0, 0, 0, 0, nullptr, option, nullptr, kuvo_test::Test_Kontext());
     int n = 20;
-    for (const auto* p : piers) Print_Mauerwerk_Ergebnisse(c.file(), 1, 1, 1, n++, 0, 2.75, &rec, option, p);
+    for (const auto* p : piers) Print_Mauerwerk_Ergebnisse(c.file(), 1, 1, 1, n++, 0, 2.75, &rec, option, p, kuvo_test::Test_Kontext());
     Print_Mauerwerk_Ergebnisse_Ende(c.file(), 1, 1, option, {piers.begin(), piers.end()});
     return c.text();
   };
@@ -255,7 +255,7 @@ TEST_F(MasonryDocTest, Option3AxisDetailBlocks) {
   w.U_E = 0.1, w.e_E = 0.052, w.N_E = -200.0, w.M_Exz = -151.667;
   w.Zustand = 1, w.Umax = -1.0;
   Capture c;
-  Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 5, 5.0, 2.75, &rec, 3, &w);
+  Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 5, 5.0, 2.75, &rec, 3, &w, kuvo_test::Test_Kontext());
   const std::string t = c.text();
   const std::string blanks29(29, ' ');
   EXPECT_TRUE(Contains(t, " Mauerwerkswandergebnisse (Wand 5)\n")) << t;
@@ -285,10 +285,10 @@ TEST_F(MasonryDocTest, DescriptionAndOptionsRows) {
   Set_Mauerwerk_Optionen(rec, ops);
   const std::string dichte = Mwk_Rohdichte_Name(ops.Rohdichteklasse);
   Capture c;
-  Print_Mauerwerk_Beschreibung(c.file(), 0, 1, 1, 3, 5.0, 2.75, &rec);
-  Print_Mauerwerk_Beschreibung(c.file(), 0, 2, 0, 0, 0.0, 0.0, nullptr);
-  Print_Mauerwerk_Beschreibung(c.file(), 0, 2, 1, 3, 5.0, 2.75, &rec);
-  Print_Mauerwerk_Beschreibung(c.file(), 1, 1, 1, 9, 0.0, 2.75, &rec);
+  Print_Mauerwerk_Beschreibung(c.file(), 0, 1, 1, 3, 5.0, 2.75, &rec, kuvo_test::Test_Kontext());
+  Print_Mauerwerk_Beschreibung(c.file(), 0, 2, 0, 0, 0.0, 0.0, nullptr, kuvo_test::Test_Kontext());
+  Print_Mauerwerk_Beschreibung(c.file(), 0, 2, 1, 3, 5.0, 2.75, &rec, kuvo_test::Test_Kontext());
+  Print_Mauerwerk_Beschreibung(c.file(), 1, 1, 1, 9, 0.0, 2.75, &rec, kuvo_test::Test_Kontext());
   char row[200];
   std::snprintf(row, sizeof row, "    3   5.000 2.750  24.0 Mauerziegel      Vollstein      %-3s     16     IIIa   "
                                  "vermörtelt \n", dichte.c_str());
@@ -303,7 +303,7 @@ TEST_F(MasonryDocTest, DescriptionAndOptionsRows) {
   EXPECT_TRUE(Contains(t, " Schubnachweis: 'Wind'belastete Außenwände sind entsprechend gekennzeichnet.\n")) << t;
   const Mauerwerk_Daten frei = Free_Record();
   Capture f;
-  Print_Mauerwerk_Beschreibung(f.file(), 0, 1, 1, 4, 5.0, 2.75, &frei);
+  Print_Mauerwerk_Beschreibung(f.file(), 0, 1, 1, 4, 5.0, 2.75, &frei, kuvo_test::Test_Kontext());
   EXPECT_EQ(f.text(), "    4   5.000 2.750  24.0 ------ frei, s. Materialparameter ------\n");
 }
 
@@ -336,6 +336,55 @@ TEST(MasonrySafetyFactorTable, BlockAsWritten) {
   }
 }
 
+// The walls chapter's printers take the code, the EC 6 block and the
+// all-walls option from the context the chapter hands them; the project
+// says the opposite of each context. The EC 6 block is set by hand:
+// recommended values (variant 0), γ_M = 1.7, 1.4, 1.1.
+//   DIN 1053-100: γ_M = 1.5, 1.3, 1.2 (fixed), no annex notes.
+//   EC 6: γ_M of the block; with the recommended values the material
+//   table's note that typed masonry follows EC 6/NA-DE, and the options
+//   table's note that the two checks of the German annex only are not made.
+//   Option 0 (elastic) adds the column "Zugkräfte ignorieren" to the options
+//   table, option 1 (wall axis) has none.
+TEST_F(MasonryDocTest, PrintersFollowTheContextHandedDinOrEc6) {
+  NAD_EC6_Params ec6;
+  Init_NAD_EC6_Params(&ec6);
+  ec6.Variant = 0;
+  ec6.GammaM_PT = 1.7, ec6.GammaM_Acc = 1.4, ec6.GammaM_EQ = 1.1;
+  struct Fall {
+    int norm, achse;
+    const char* gamma_zeile;
+    bool na_de;
+  };
+  const Fall faelle[] = {
+      {0, 1, "         1.50             1.30             1.20     \n", false},
+      {1, 0, "         1.70             1.40             1.10     \n", true},
+  };
+  const Mauerwerk_Daten rec = Typed_Record();
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.norm);
+    Basics().Norm = 1 - f.norm;
+    Basics().Mauerwerk_Wandmittelachse = 1 - f.achse;
+    const Nachweis_Kontext k{f.norm,  851, *Get_NAD_EC2_Params(), *Get_NAD_EC3_Params(), *Get_NAD_EC5_Params(),
+                             ec6,     f.achse};
+    Capture c;
+    Print_Mauerwerk_Beschreibung(c.file(), -1, 6, 0, 0, 0.0, 0.0, nullptr, k);
+    Print_Mauerwerk_Beschreibung(c.file(), -1, 7, 0, 0, 0.0, 0.0, nullptr, k);
+    Print_Mauerwerk_Beschreibung(c.file(), -1, 7, 1, 5, 5.0, 2.75, &rec, k);
+    Print_Mauerwerk_Materialtafel_Ende(c.file(), {&rec}, k);
+    Print_Mauerwerk_Beschreibung(c.file(), 0, 2, 0, 0, 0.0, 0.0, nullptr, k);
+    const std::string t = c.text();
+    EXPECT_TRUE(Contains(t, f.gamma_zeile)) << t;
+    EXPECT_EQ(Contains(t, "Die Materialparameter für typisiertes Mauerwerk sind nach EC 6/NA-DE (Deutschland) "
+                          "ermittelt worden."),
+              f.na_de)
+        << t;
+    EXPECT_EQ(Contains(t, "Druck/Knicken, planmäßige Exzentrizität: kein Nachweis nach EC 6, nur NA-DE"), f.na_de)
+        << t;
+    EXPECT_EQ(Contains(t, "Zugkräfte"), f.achse == 0) << t;
+  }
+}
+
 // The check chapter ends a result table through the module's entry: the
 // maximum block comes from the results of the project's masonry elements of
 // the table's kind. Walls of 40 % and 70 % give "max U = 70 %" (the failed
@@ -355,12 +404,12 @@ TEST_F(MasonryDocTest, ChapterEndTakesTheMaximumFromTheResults) {
   ASSERT_NE(m, nullptr);
   ASSERT_NE(m->Ergebnisse.Tabelle, nullptr);
   Capture walls;
-  m->Ergebnisse.Tabelle(walls.file(), 0, 1, 2, nullptr, 2.75, 1);
+  m->Ergebnisse.Tabelle(kuvo_test::Test_Kontext(), walls.file(), 0, 1, 2, nullptr, 2.75, 1);
   EXPECT_TRUE(Contains(walls.text(), std::string(kMaxBlockHead) +
                                          "╬Hmax U = 70 %╬r  ¾ 100 %  ê  Nachweis erfüllt\n#END_OF_TEXT\n"))
       << walls.text();
   Capture piers;
-  m->Ergebnisse.Tabelle(piers.file(), 1, 1, 2, nullptr, 2.75, 1);
+  m->Ergebnisse.Tabelle(kuvo_test::Test_Kontext(), piers.file(), 1, 1, 2, nullptr, 2.75, 1);
   EXPECT_FALSE(Contains(piers.text(), "maximale Ausnutzung")) << piers.text();
 }
 
@@ -395,8 +444,8 @@ TEST_F(MasonryDocTest, OptionsTablesShowTheSwitchesOfTheKindAfterReading) {
   const std::string wall_row = std::string("   12 ") + "   ja " + "   ja " + "   ja " + "    ja " + "        ja " + "    \n";
   const auto rows = [&] {
     Capture c;
-    Print_Mauerwerk_Beschreibung(c.file(), 0, 2, 1, 12, 5.0, 2.75, &wall->Eigenschaften.Mauerwerk);
-    Print_Mauerwerk_Beschreibung(c.file(), 1, 2, 1, 14, 0.0, 2.75, &pier->Eigenschaften.Mauerwerk);
+    Print_Mauerwerk_Beschreibung(c.file(), 0, 2, 1, 12, 5.0, 2.75, &wall->Eigenschaften.Mauerwerk, kuvo_test::Test_Kontext());
+    Print_Mauerwerk_Beschreibung(c.file(), 1, 2, 1, 14, 0.0, 2.75, &pier->Eigenschaften.Mauerwerk, kuvo_test::Test_Kontext());
     return c.text();
   };
   EXPECT_EQ(rows(), wall_row + "   14    ja    ja    ja  \n");
@@ -421,7 +470,7 @@ TEST_F(MasonryDocTest, ChecksSetTheSwitchesOfTheirKindInTheRecord) {
   EXPECT_EQ(Get_Mauerwerk_Optionen(wall).Nw_Biegung_Knicken, 1);
   EXPECT_EQ(Get_Mauerwerk_Optionen(wall).Nw_Schiefe_Biegung, 0);
   Capture c;
-  Print_Mauerwerk_Beschreibung(c.file(), 0, 2, 1, 5, 5.0, 2.75, &wall);
+  Print_Mauerwerk_Beschreibung(c.file(), 0, 2, 1, 5, 5.0, 2.75, &wall, kuvo_test::Test_Kontext());
   EXPECT_EQ(c.text(), std::string("    5 ") + "   ja " + "   ja " + "   ja " + "    ja " + "        ja " + "    \n");
   Mauerwerk_Daten pier = Typed_Record();  // wall settings
   Mauerwerkspfeiler_Result p;
@@ -448,12 +497,12 @@ TEST_F(MasonryDocTest, NewAndImportedElementsCarryTheSwitchesOfTheirKind) {
   const std::string pier_row = "    6    ja    ja    ja  \n";
   const auto wall_options = [&](const Objekt& o) {
     Capture c;
-    Print_Mauerwerk_Beschreibung(c.file(), 0, 2, 1, 5, 5.0, 2.75, &o.Eigenschaften.Mauerwerk);
+    Print_Mauerwerk_Beschreibung(c.file(), 0, 2, 1, 5, 5.0, 2.75, &o.Eigenschaften.Mauerwerk, kuvo_test::Test_Kontext());
     return c.text();
   };
   const auto pier_options = [&](const Objekt& o) {
     Capture c;
-    Print_Mauerwerk_Beschreibung(c.file(), 1, 2, 1, 6, 0.0, 2.75, &o.Eigenschaften.Mauerwerk);
+    Print_Mauerwerk_Beschreibung(c.file(), 1, 2, 1, 6, 0.0, 2.75, &o.Eigenschaften.Mauerwerk, kuvo_test::Test_Kontext());
     return c.text();
   };
   struct Fall {
@@ -548,7 +597,7 @@ TEST_F(MasonryRecommendedValuesTest, ChecksOfTheGermanAnnexOnlyAreMarkedAsNotMad
     SCOPED_TRACE(f.annex);
     Set_Activ_NAD(f.annex);
     ASSERT_STREQ(Activ_NADName(), f.annex);
-    EXPECT_EQ(Mauerwerk_nur_NA_DE_entfaellt(), f.entfaellt);
+    EXPECT_EQ(Mauerwerk_nur_NA_DE_entfaellt(kuvo_test::Test_Kontext()), f.entfaellt);
     Mauerwerk_Daten rec = Typed_Record();
     Mauerwerkswand_Result w;
     Check_Mauerwerkswand(rec, 5.0, 2.75, -1, 0, 0, 0, &w, kuvo_test::Test_Kontext());
@@ -556,15 +605,15 @@ TEST_F(MasonryRecommendedValuesTest, ChecksOfTheGermanAnnexOnlyAreMarkedAsNotMad
     ASSERT_EQ(w.Zustand, 0);
 
     Capture mittel;
-    Print_Mauerwerk_Ergebnisse(mittel.file(), 0, 1, 0, 0, 0, 0, nullptr, 2, nullptr);
-    Print_Mauerwerk_Ergebnisse(mittel.file(), 0, 1, 1, 5, 5.0, 2.75, &rec, 2, &w);
+    Print_Mauerwerk_Ergebnisse(mittel.file(), 0, 1, 0, 0, 0, 0, nullptr, 2, nullptr, kuvo_test::Test_Kontext());
+    Print_Mauerwerk_Ergebnisse(mittel.file(), 0, 1, 1, 5, 5.0, 2.75, &rec, 2, &w, kuvo_test::Test_Kontext());
     const std::string t2 = mittel.text();
     EXPECT_TRUE(Contains(t2, f.option2_tail)) << t2;
     EXPECT_EQ(Contains(t2, "(" + note + ")"), f.entfaellt) << t2;
     EXPECT_FALSE(Contains(t2, "    0.0  --- \n")) << t2;
 
     Capture detail;
-    Print_Mauerwerk_Ergebnisse(detail.file(), 0, 1, 1, 5, 5.0, 2.75, &rec, 3, &w);
+    Print_Mauerwerk_Ergebnisse(detail.file(), 0, 1, 1, 5, 5.0, 2.75, &rec, 3, &w, kuvo_test::Test_Kontext());
     const std::string t3 = detail.text();
     EXPECT_TRUE(Contains(t3, f.detail)) << t3;
     EXPECT_FALSE(Contains(t3, "e = 0.0 cm")) << t3;
@@ -574,8 +623,8 @@ TEST_F(MasonryRecommendedValuesTest, ChecksOfTheGermanAnnexOnlyAreMarkedAsNotMad
         << t3;
 
     Capture optionen;
-    Print_Mauerwerk_Beschreibung(optionen.file(), 0, 2, 0, 0, 0, 0, nullptr);
-    Print_Mauerwerk_Beschreibung(optionen.file(), 0, 2, 1, 5, 5.0, 2.75, &rec);
+    Print_Mauerwerk_Beschreibung(optionen.file(), 0, 2, 0, 0, 0, 0, nullptr, kuvo_test::Test_Kontext());
+    Print_Mauerwerk_Beschreibung(optionen.file(), 0, 2, 1, 5, 5.0, 2.75, &rec, kuvo_test::Test_Kontext());
     const std::string t4 = optionen.text();
     EXPECT_TRUE(Contains(t4, f.options_row)) << t4;
     EXPECT_EQ(Contains(t4, " Druck/Knicken, planmäßige Exzentrizität: " + note + "\n"), f.entfaellt) << t4;
@@ -590,10 +639,10 @@ TEST_F(MasonryDocTest, MaterialTableRowsAndSubstitutionMark) {
   const Mauerwerk_Daten frei = Free_Record();
   const auto table = [&](const std::vector<const Mauerwerk_Daten*>& recs) {
     Capture c;
-    Print_Mauerwerk_Beschreibung(c.file(), -1, 7, 0, 0, 0, 0, nullptr);
+    Print_Mauerwerk_Beschreibung(c.file(), -1, 7, 0, 0, 0, 0, nullptr, kuvo_test::Test_Kontext());
     int n = 1;
-    for (const auto* r : recs) Print_Mauerwerk_Beschreibung(c.file(), -1, 7, 1, n++, 5.0, 2.75, r);
-    Print_Mauerwerk_Materialtafel_Ende(c.file(), recs);
+    for (const auto* r : recs) Print_Mauerwerk_Beschreibung(c.file(), -1, 7, 1, n++, 5.0, 2.75, r, kuvo_test::Test_Kontext());
+    Print_Mauerwerk_Materialtafel_Ende(c.file(), recs, kuvo_test::Test_Kontext());
     return c.text();
   };
   // Find a mortar group for which EC 6 gives no f_k (the library's rule).
@@ -679,9 +728,9 @@ TEST_F(MasonryDocTest, AxisPanelTexts) {
 // Elastic mode: 5 × 3 cells of compression and shear; the governing points
 // underlined; only the buckling check on: head and foot rows empty.
 TEST_F(MasonryDocTest, ElasticPanelTexts) {
-  Set_Mauerwerk_Wandmittelachse(0);
   Mauerwerk_Daten rec = Typed_Record();
   Mauerwerkswand_Result w;
+  w.Wandmittelachse = 0;  // the result of elastic checks
   w.U_D[1][2] = 0.35, w.UD_i = 1, w.UD_j = 2;
   w.U_S[3][0] = -1.0, w.US_i = 3, w.US_j = 0;
   Mauerwerk_Panel_Daten p{2.75, &rec, &w};
@@ -747,7 +796,7 @@ class MasonryPagesTest : public Model_Test {
   }
   void TearDown() override {
     for (int i = 0; i < kMaxViewAreas; ++i) Release_Scrollable_Area(i);
-    Set_Mauerwerk_Wandmittelachse(1);
+    Basics().Mauerwerk_Wandmittelachse = 1;
     Model_Test::TearDown();
   }
   std::vector<std::string> Texts() const {
@@ -791,7 +840,7 @@ TEST_F(MasonryPagesTest, WallMaterialPageShowsThicknessError) {
 // copy of the check options; the all-walls option is taken on OK.
 TEST_F(MasonryPagesTest, ApplyKeepsTheMaterialPageAndTakesTheAxisOption) {
   Mauerwerk_Daten rec = Typed_Record();
-  Set_Mauerwerk_Wandmittelachse(1);
+  Basics().Mauerwerk_Wandmittelachse = 1;
   Init_Mauerwerk_Props(rec);
   Stab_MwkOps ops = Get_Mauerwerk_Optionen(rec);
   ops.Steinsorte = 1;        // Kalksandstein, chosen on the material page
@@ -800,14 +849,14 @@ TEST_F(MasonryPagesTest, ApplyKeepsTheMaterialPageAndTakesTheAxisOption) {
   ops.fk = 7.5;
   Set_Mauerwerk_Optionen(rec, ops);
   Mauerwerk_Seite_Wandmittelachse() = 0;
-  EXPECT_EQ(Get_Mauerwerk_Wandmittelachse(), 1);  // not before OK
+  EXPECT_EQ(Basics().Mauerwerk_Wandmittelachse, 1);  // not before OK
   Apply_Mauerwerk_Props(rec);
   const Stab_MwkOps after = Get_Mauerwerk_Optionen(rec);
   EXPECT_EQ(after.Steinsorte, 1);
   EXPECT_EQ(after.Festigkeitsklasse, 3);
   EXPECT_EQ(after.Freie_Parameter, 1);
   EXPECT_EQ(after.fk, 7.5);
-  EXPECT_EQ(Get_Mauerwerk_Wandmittelachse(), 0);
+  EXPECT_EQ(Basics().Mauerwerk_Wandmittelachse, 0);
 }
 
 // The detailed result tables (print option 3) as one golden file: a wall
@@ -835,16 +884,16 @@ TEST_F(MasonryDocTest, Option3TablesMatchGoldenFile) {
   b.N = -80.0, b.U = 0.3, b.Flags = 0x1000;
   std::string text;
   for (int achse : {1, 0}) {
-    Set_Mauerwerk_Wandmittelachse(achse);
+    Basics().Mauerwerk_Wandmittelachse = achse;
     Capture c;
     for (int phase = 0; phase <= 1; ++phase) {
-      Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, phase, 5, 5.0, 2.75, &rec, 3, phase == 1 ? &w : nullptr);
-      if (phase == 1) Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 6, 5.0, 2.75, &rec, 3, &failed);
+      Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, phase, 5, 5.0, 2.75, &rec, 3, phase == 1 ? &w : nullptr, kuvo_test::Test_Kontext());
+      if (phase == 1) Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 6, 5.0, 2.75, &rec, 3, &failed, kuvo_test::Test_Kontext());
     }
     Print_Mauerwerk_Ergebnisse_Ende(c.file(), 0, 1, 3, {&w, &failed});
-    Print_Mauerwerk_Ergebnisse(c.file(), 1, 1, 0, 0, 0.0, 2.75, &rec, 3, nullptr);
-    Print_Mauerwerk_Ergebnisse(c.file(), 1, 1, 1, 8, 0.0, 2.75, &rec, 3, &a);
-    Print_Mauerwerk_Ergebnisse(c.file(), 1, 1, 1, 9, 0.0, 2.75, &rec, 3, &b);
+    Print_Mauerwerk_Ergebnisse(c.file(), 1, 1, 0, 0, 0.0, 2.75, &rec, 3, nullptr, kuvo_test::Test_Kontext());
+    Print_Mauerwerk_Ergebnisse(c.file(), 1, 1, 1, 8, 0.0, 2.75, &rec, 3, &a, kuvo_test::Test_Kontext());
+    Print_Mauerwerk_Ergebnisse(c.file(), 1, 1, 1, 9, 0.0, 2.75, &rec, 3, &b, kuvo_test::Test_Kontext());
     Print_Mauerwerk_Ergebnisse_Ende(c.file(), 1, 1, 3, {&a, &b});
     text += c.text();
   }
@@ -858,6 +907,9 @@ TEST_F(MasonryRecommendedValuesTest, AxisPanelMarksTheEccentricityAsNotMade) {
   Set_Activ_NAD("EC-Standardparameter");
   const Mauerwerk_Daten rec = Typed_Record();
   Mauerwerkswand_Result w;
+  // The result of checks under these values.
+  w.nur_NA_DE_entfaellt = Mauerwerk_nur_NA_DE_entfaellt(kuvo_test::Test_Kontext());
+  EXPECT_TRUE(w.nur_NA_DE_entfaellt);
   w.Flags_Achse[0] = 0x10;
   w.U_D_Achse[0] = 0.42;
   w.Umax = 0.42;

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "common/kfile.h"
 #include "common/qdl_scene.h"
@@ -18,11 +20,12 @@ using kuvo_test::Model_Test;
 
 namespace {
 
-// The record's lines as the writer puts them.
+// The record's lines as the writer puts them, with the project's all-walls
+// option as the model hands it.
 std::string Record_Text(const Mauerwerk_Daten& rec) {
   char buffer[8192] = {};
   FILE* f = fmemopen(buffer, sizeof buffer, "w");
-  Write_Mauerwerk_Daten(f, rec);
+  Write_Mauerwerk_Daten(f, rec, Basics().Mauerwerk_Wandmittelachse);
   std::fclose(f);
   return buffer;
 }
@@ -30,7 +33,7 @@ std::string Record_Text(const Mauerwerk_Daten& rec) {
 bool Read_Text(const std::string& text, Mauerwerk_Daten& rec) {
   std::string copy = text;
   FILE* f = fmemopen(copy.data(), copy.size(), "r");
-  const bool ok = Read_Mauerwerk_Daten(f, rec);
+  const bool ok = Read_Mauerwerk_Daten(f, rec, Basics().Mauerwerk_Wandmittelachse);
   std::fclose(f);
   return ok;
 }
@@ -70,7 +73,7 @@ class MasonryTest : public Model_Test {
     Model_Test::SetUp();
     Basics().Norm = 0;  // DIN 1053-100: no annex block needed
     Init_Default_Eigenschaften();  // derived under the design code of the test
-    Set_Mauerwerk_Wandmittelachse(1);
+    Basics().Mauerwerk_Wandmittelachse = 1;
   }
 };
 
@@ -112,12 +115,12 @@ TEST_F(MasonryTest, RecordReadAndWrittenStaysByteIdentical) {
   Mauerwerk_Daten r = Free_Record();
   r.Dicke = 17.5;
   r.Pfeiler_b = 49.0;
-  Set_Mauerwerk_Wandmittelachse(0);
+  Basics().Mauerwerk_Wandmittelachse = 0;
   const std::string first = Record_Text(r);
   Mauerwerk_Daten back;
-  Set_Mauerwerk_Wandmittelachse(1);
+  Basics().Mauerwerk_Wandmittelachse = 1;
   ASSERT_TRUE(Read_Text(first, back));
-  EXPECT_EQ(Get_Mauerwerk_Wandmittelachse(), 0);
+  EXPECT_EQ(Basics().Mauerwerk_Wandmittelachse, 0);
   EXPECT_EQ(back.Dicke, 17.5);
   EXPECT_EQ(back.Pfeiler_b, 49.0);
   EXPECT_EQ(Record_Text(back), first);
@@ -148,6 +151,48 @@ TEST_F(MasonryTest, ProjectFileSectionsPassThroughUnchanged) {
   EXPECT_DOUBLE_EQ(Get_Eigenschaften_Wanddicke(Objekt_List().Kopf->Eigenschaften), 0.175);
 }
 
+// The all-walls option belongs to the project and is written in every
+// masonry record: the defaults' (24 cm), wall 1's (17.5 cm) and wall 2's
+// (30 cm), in that order in the file. A file whose records disagree (wall 2
+// "0", the others "1") gives the option of the record read last, wall 2's
+// 0; the file written back holds 0 in every record and is otherwise the file
+// read, and it reads and writes again byte for byte.
+TEST_F(MasonryTest, AllWallsOptionIsTheLastRecordReadAndIsWrittenBack) {
+  Objekt* a = Add_Wall(1, 0, 0, 5, 0, MAT_MAUERWERK, 0.175);
+  a->Eigenschaften.Mauerwerk = Free_Record();
+  a->Eigenschaften.Mauerwerk.Dicke = 17.5;
+  Objekt* b = Add_Wall(2, 0, 3, 5, 3, MAT_MAUERWERK, 0.30);
+  b->Eigenschaften.Mauerwerk = Free_Record();
+  b->Eigenschaften.Mauerwerk.Dicke = 30.0;
+  Basics().Mauerwerk_Wandmittelachse = 1;
+  const std::string all_1 = Write_Sections();
+  // The geometry lines: thickness, pier width and depth, then the option.
+  std::vector<size_t> option_at;
+  for (const char* dicke : {" 24.000000", " 17.500000", " 30.000000"}) {
+    const std::string line = std::string(dicke) + " 36.000000 36.000000 ";
+    const size_t at = all_1.find(line + "1\n");
+    ASSERT_NE(at, std::string::npos) << dicke << all_1;
+    option_at.push_back(at + line.size());
+  }
+  ASSERT_TRUE(std::is_sorted(option_at.begin(), option_at.end()));  // wall 2's record is read last
+  std::string mixed = all_1;
+  mixed[option_at[2]] = '0';
+  std::string all_0 = mixed;
+  for (size_t at : option_at) all_0[at] = '0';
+
+  Delete_All_Objects();
+  Basics().Mauerwerk_Wandmittelachse = 1;
+  EXPECT_TRUE(Read_Sections(mixed).empty());
+  EXPECT_EQ(Basics().Mauerwerk_Wandmittelachse, 0);
+  EXPECT_EQ(Write_Sections(), all_0);
+
+  Delete_All_Objects();
+  Basics().Mauerwerk_Wandmittelachse = 1;
+  EXPECT_TRUE(Read_Sections(all_0).empty());
+  EXPECT_EQ(Basics().Mauerwerk_Wandmittelachse, 0);
+  EXPECT_EQ(Write_Sections(), all_0);
+}
+
 TEST_F(MasonryTest, DamagedRecordFallsBackToTheDefaultsAndIsNamed) {
   Objekt* w = Add_Wall(7, 0, 0, 5, 0, MAT_MAUERWERK, 0.24);
   Init_Mauerwerk_Defaults(&w->Eigenschaften.Mauerwerk);
@@ -171,13 +216,13 @@ TEST_F(MasonryTest, OlderVersionsFillWhatTheyLack) {
   const std::string v0 = " 0\n 24.000000 36.000000 36.000000\n" + Options_Lines(r);
   Mauerwerk_Daten back;
   ASSERT_TRUE(Read_Text(v0, back));
-  EXPECT_EQ(Get_Mauerwerk_Wandmittelachse(), 0);
+  EXPECT_EQ(Basics().Mauerwerk_Wandmittelachse, 0);
   EXPECT_EQ(back.Wichte, 18.0);
   EXPECT_DOUBLE_EQ(back.G_Modul, 5100.0 / 2.4);
   // Version 2: unit weight read, G from E.
   const std::string v2 = " 2\n 24.000000 36.000000 36.000000 1\n" + Options_Lines(r) + " 11.000000\n";
   ASSERT_TRUE(Read_Text(v2, back));
-  EXPECT_EQ(Get_Mauerwerk_Wandmittelachse(), 1);
+  EXPECT_EQ(Basics().Mauerwerk_Wandmittelachse, 1);
   EXPECT_EQ(back.Wichte, 11.0);
   EXPECT_DOUBLE_EQ(back.G_Modul, 5100.0 / 2.4);
 }
@@ -188,7 +233,7 @@ TEST_F(MasonryTest, UnreadableOptionsGiveTheDefaultsButKeepTheAxisOption) {
   EXPECT_FALSE(Read_Text(" 3\n 17.5 30 30 0\n x y\n", back));
   EXPECT_EQ(back.Dicke, 24.0);
   EXPECT_EQ(Get_Mauerwerk_Optionen(back).Freie_Parameter, 0);
-  EXPECT_EQ(Get_Mauerwerk_Wandmittelachse(), 0);
+  EXPECT_EQ(Basics().Mauerwerk_Wandmittelachse, 0);
   // Too short or above version 3.
   EXPECT_FALSE(Read_Text(" 3\n 17.5 30\n", back));
   EXPECT_FALSE(Read_Text(" 4\n" + Record_Text(Free_Record()).substr(3), back));

@@ -120,16 +120,17 @@ std::vector<Material> Materialien() {
                [] {
                  Mauerwerk_Daten r;
                  Init_Mauerwerk_Defaults_geprueft(r);
-                 return Text_of([&](FILE* f) { Write_Mauerwerk_Daten(f, r); });
+                 return Text_of([&](FILE* f) { Write_Mauerwerk_Daten(f, r, 1); });
                },
                [](const std::string& t, bool again) {
                  Mauerwerk_Daten r;
                  Init_Mauerwerk_Defaults_geprueft(r);
-                 Read_from(t, [&](FILE* f) { return Read_Mauerwerk_Daten(f, r); });
+                 int achse = 1;  // the project's all-walls option the record carries
+                 Read_from(t, [&](FILE* f) { return Read_Mauerwerk_Daten(f, r, achse); });
                  if (again && r.Lesefehler.empty()) {
                    Mauerwerk_Daten b;
-                   const std::string u = Text_of([&](FILE* f) { Write_Mauerwerk_Daten(f, r); });
-                   Read_from(u, [&](FILE* f) { return Read_Mauerwerk_Daten(f, b); });
+                   const std::string u = Text_of([&](FILE* f) { Write_Mauerwerk_Daten(f, r, achse); });
+                   Read_from(u, [&](FILE* f) { return Read_Mauerwerk_Daten(f, b, achse); });
                    return b.Lesefehler;
                  }
                  return r.Lesefehler;

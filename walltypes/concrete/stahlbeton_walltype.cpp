@@ -43,7 +43,8 @@ double Max_Stuetze_Op(const Stahlbetonstuetze_Result* r) { return Get_Stahlbeton
 
 // Walls chapter: description tables of walls and columns, then the partial
 // safety factors (kind -1, table 6) when a kind was printed.
-void Tafeln_Abschluss(FILE* doc, const int[2], const bool printed[2], const std::vector<Objekt*>&, double) {
+void Tafeln_Abschluss(const Nachweis_Kontext&, FILE* doc, const int[2], const bool printed[2], const std::vector<Objekt*>&,
+                      double) {
   if (printed[0] || printed[1]) Print_Stahlbeton_Sicherheitsbeiwerte_Tabelle(doc);
 }
 

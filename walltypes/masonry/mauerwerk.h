@@ -28,12 +28,6 @@ constexpr int kMauerwerk_Version = 3;
 Stab_MwkOps Get_Mauerwerk_Optionen(const Mauerwerk_Daten& rec);
 void Set_Mauerwerk_Optionen(Mauerwerk_Daten& rec, const Stab_MwkOps& ops);
 
-// The all-walls option: 1 checks in the vertical wall axis (head,
-// mid-height, foot), 0 elastic checks at all design points. Written with
-// every record; the last record read sets it.
-int Get_Mauerwerk_Wandmittelachse();
-void Set_Mauerwerk_Wandmittelachse(int axis);
-
 // The masonry library's code of the current design code: 22 EC 6 with
 // national annex, 9 DIN 1053-100.
 int Mauerwerk_Bibliothekscode();
@@ -44,13 +38,16 @@ void Init_Mauerwerk_Defaults(Mauerwerk_Daten* rec);
 // The defaults with their derived values and the wall and pier settings, as
 // the reader leaves a record (new elements, unreadable records).
 void Init_Mauerwerk_Defaults_geprueft(Mauerwerk_Daten& rec);
-// Forgets the one-time set-up (tests).
-void Reset_Mauerwerk_Einrichtung();
 
 // Record version 3 in the project file. Read answers false when a value is
 // missing or the version is above 3; the record then holds the defaults.
-void Write_Mauerwerk_Daten(FILE* file, const Mauerwerk_Daten& rec);
-bool Read_Mauerwerk_Daten(FILE* file, Mauerwerk_Daten& rec);
+// The record's lines carry the project's all-walls option (1 checks in the
+// vertical wall axis, 0 elastic checks at all design points): the writer
+// writes `wandmittelachse` as handed, the reader sets it to the value read
+// (from version 1 on; 0 in a version-0 record), so that the record read last
+// sets it.
+void Write_Mauerwerk_Daten(FILE* file, const Mauerwerk_Daten& rec, int wandmittelachse);
+bool Read_Mauerwerk_Daten(FILE* file, Mauerwerk_Daten& rec, int& wandmittelachse);
 
 // Clears the creep values of the options record so that they are derived
 // anew from the unit kind.
@@ -73,19 +70,6 @@ int Check_Mauerwerk_Eingabe(Mauerwerk_Daten& rec, int pier, int repair, std::str
 // and pier section); the strengths and the unit weight of free parameters
 // for every kind (typed masonry derives them).
 std::string Mauerwerk_Bereichsfehler(const Mauerwerk_Daten& rec, int pier);
-// While a scope lives (one pass of the checks over every element, in which
-// the design code, the annex and the tables do not change), the input check
-// of the checks (no repair, no message) runs once per bit-identical record
-// and kind of element: every further load case and point takes the checked
-// record and the answer kept from the first. Outside a scope every call
-// checks. Scopes may nest; the memory is emptied when the outermost one ends.
-class Mauerwerk_Memo_Scope : Durchgang_Bereich {
- public:
-  Mauerwerk_Memo_Scope();
-  ~Mauerwerk_Memo_Scope();
-};
-// Input checks run and taken again since the outermost scope began.
-Memo_Zaehler Get_Mauerwerk_Memo_Zaehler();
 
 // The switches that follow from the kind of element and are no user input,
 // as the input check sets them: walls get the combined check of bending and
@@ -101,8 +85,8 @@ void Set_Mauerwerk_Objektart(Mauerwerk_Daten& rec, int pier);
 // rules of the German national annex only. True then; the tables and panels
 // mark the two checks as not made (kMauerwerk_kein_Nachweis_EC6) instead of
 // showing values that were never computed. False under DIN 1053-100 and
-// with the German rules.
-bool Mauerwerk_nur_NA_DE_entfaellt();
+// with the German rules. `k` the calculation's code and annex blocks.
+bool Mauerwerk_nur_NA_DE_entfaellt(const Nachweis_Kontext& k);
 inline constexpr const char* kMauerwerk_kein_Nachweis_EC6 = "kein Nachweis nach EC 6, nur NA-DE";
 
 // Moduli of typed masonry (kN/m²) from the classification; 1 determined,
@@ -149,6 +133,23 @@ void Write_Mauerwerkspfeiler_Foto(FILE* file, const Mauerwerk_Daten& rec, double
 // ratios; -1.0 marks a point the engine could not prove. Forces keep the
 // engine's sign (compression negative) unless noted. `Zustand` is the error
 // code: 0 valid, 1 not provable or invalid input.
+//
+// The input check of the checks (no repair, no message) as the element's
+// result record keeps it for the calculation: the bytes of everything the
+// check reads (the kind, the record's values without its texts, the library
+// code and, under EN 1996, the annex block and the table switch), its answer
+// and the record's values as checked. A further load case or point whose
+// input is bit-identical takes the checked values and the answer kept; any
+// other input is checked anew. The result records live for one calculation,
+// so nothing outlives an edit between two calculations.
+struct Mauerwerk_Eingabe_Memo {
+  std::string Schluessel;  // empty: nothing kept
+  int Antwort = 0;         // 0 valid, 1 refused
+  double Dicke = 0, Pfeiler_b = 0, Pfeiler_d = 0, Wichte = 0, G_Modul = 0;
+  alignas(8) unsigned char MwkOps[kMauerwerk_Optionen_Bytes] = {};
+  Memo_Zaehler Zaehler;  // input checks run and taken again
+};
+
 struct Mauerwerkswand_Result : Objekt_Result {
   int Flags[5][3] = {};
   double ny_D[5][3] = {}, nxy_D[5][3] = {}, ny_S[5][3] = {}, nxy_S[5][3] = {};
@@ -166,6 +167,12 @@ struct Mauerwerkswand_Result : Objekt_Result {
   // Why the input check refused the record (Zustand 1 before any check):
   // its message, naming the field; empty otherwise.
   std::string Eingabefehler;
+  // What the checks ran under, for the panel that shows the result: the
+  // all-walls option (1 wall axis, 0 elastic) and whether the two checks of
+  // the German annex only were not made (Mauerwerk_nur_NA_DE_entfaellt).
+  int Wandmittelachse = 1;
+  bool nur_NA_DE_entfaellt = false;
+  Mauerwerk_Eingabe_Memo Eingabe;
 };
 
 struct Mauerwerkspfeiler_Result : Objekt_Result {
@@ -173,6 +180,7 @@ struct Mauerwerkspfeiler_Result : Objekt_Result {
   double N = 0;   // kN, -F of the governing combination
   double U = 0;   // compression / buckling; -1.0 not provable
   std::string Eingabefehler;  // as for walls
+  Mauerwerk_Eingabe_Memo Eingabe;  // as for walls
 };
 // The reason of a result without utilisation that the document names
 // ("nicht nachgewiesen: …"): the refusal of the input check; null otherwise.
@@ -229,8 +237,10 @@ double Get_Mauerwerkspfeiler_MaxAusnutzung(const Mauerwerkspfeiler_Result* res);
 // material pages edit the record directly; the check options are edited in
 // the page copy of a dialog object of the masonry library that the working
 // copy's record holds from Init_Mauerwerk_Props (before the sheet) to
-// Apply_Mauerwerk_Props (after "bestätigen"), which also takes over the
-// all-walls option of the wall page.
+// Apply_Mauerwerk_Props (after "bestätigen"). The all-walls option of the
+// wall page is the project's (Basics_Daten::Mauerwerk_Wandmittelachse):
+// Init_Mauerwerk_Props takes it into the page copy, Apply_Mauerwerk_Props
+// puts the page copy back.
 void Fill_Mauerwerkswand_Material_Page(int area, Mauerwerk_Daten& rec);
 void Fill_Mauerwerkspfeiler_Material_Page(int area, Mauerwerk_Daten& rec);
 void Fill_Mauerwerkswand_Nachweis_Page(int area, Mauerwerk_Daten& rec);
@@ -282,17 +292,20 @@ void Draw_Mauerwerkspfeiler_Panel(int x1, int y1, int x2, int y2, void* user_dat
 // for them).
 void Get_Mauerwerk_Protocol_TableCounts(int* walls, int* piers);
 void Get_Mauerwerk_Result_TableCounts(int* walls, int* piers, int option);
+// The printers take the code, the EC 6 block of the annex and the all-walls
+// option from the calculation's context `k` the chapter hands them.
 void Print_Mauerwerk_Beschreibung(FILE* file, int kind, int table, int phase, int number, double length,
-                                  double height, const Mauerwerk_Daten* rec);
+                                  double height, const Mauerwerk_Daten* rec, const Nachweis_Kontext& k);
 // The table "Materialsicherheitsbeiwerte für Mauerwerk" with γ_M of the
 // persistent/transient, accidental and earthquake situations (table 6).
 void Print_Mauerwerk_Sicherheitsbeiwerte(FILE* file, const double gamma_M[3]);
 // The end of the material table: the footnote of the "*" when a row's f_k
 // under EC 6 came from the DIN tables.
-void Print_Mauerwerk_Materialtafel_Ende(FILE* file, const std::vector<const Mauerwerk_Daten*>& rows);
+void Print_Mauerwerk_Materialtafel_Ende(FILE* file, const std::vector<const Mauerwerk_Daten*>& rows,
+                                        const Nachweis_Kontext& k);
 void Print_Mauerwerk_Ergebnisse(FILE* file, int kind, int table, int phase, int number, double length,
                                 double height, const Mauerwerk_Daten* rec, int option,
-                                const Objekt_Result* result);
+                                const Objekt_Result* result, const Nachweis_Kontext& k);
 // The end of a result table (walls options 1 and 2, piers every option):
 // the maximum block with the largest utilisation of the rows' results; left
 // out when a row failed or has no result.

@@ -45,7 +45,7 @@ constexpr const char* kStrich_Prozent = "    - ";
 // Utilisation in per cent, rounded as the tables round: 5/9 of a step up.
 int Prozent(double u) { return static_cast<int>(Round_Value_to_Step(u * 100.0, 0.0)); }
 
-bool Eurocode() { return Get_Design_Code() != 0; }
+bool Eurocode(const Nachweis_Kontext& k) { return k.Norm != 0; }
 
 // f_k of the classification under EC 6 had to be taken from the DIN
 // 1053-100 tables (the annex gives no formula for the mortar); `ec6` are the
@@ -60,11 +60,7 @@ bool fk_aus_DIN_Tabelle(const Mwk_Regeln& ec6, const Stab_MwkOps& ops) {
 // The national-annex note of typed masonry: under the Eurocodes, when the
 // active EC 6 block holds the recommended values (variant 0), the German
 // tables answered for the library all the same.
-bool NA_DE_Hinweis() {
-  if (!Eurocode()) return false;
-  const NAD_EC6_Params* p = Get_NAD_EC6_Params();
-  return p != nullptr && p->Variant == 0;
-}
+bool NA_DE_Hinweis(const Nachweis_Kontext& k) { return Eurocode(k) && k.EC6.Variant == 0; }
 
 // ---- Protocol tables --------------------------------------------------------
 
@@ -132,9 +128,9 @@ void Beschreibung_Schritt(FILE* f, int phase, std::vector<doc::Column> leading, 
 }
 
 void Beschreibung_Wand(FILE* f, int table, int phase, int number, double length, double height,
-                       const Mauerwerk_Daten* rec) {
+                       const Mauerwerk_Daten* rec, const Nachweis_Kontext& k) {
   using doc::Align;
-  const int achse = Get_Mauerwerk_Wandmittelachse();
+  const int achse = k.Mauerwerk_Wandmittelachse;
   if (table == 1) {
     // Number, length, height, thickness, then the classification.
     Beschreibung_Schritt(
@@ -168,7 +164,7 @@ void Beschreibung_Wand(FILE* f, int table, int phase, int number, double length,
           "╬HErläuterungen╬r:  Druck/Knicken: Nachweis für kombinierte Beanspruchung (Biegung und Knicken "
           "in verschiedene Richtungen).",
           "Schubnachweis: 'Wind'belastete Außenwände sind entsprechend gekennzeichnet."};
-      if (Mauerwerk_nur_NA_DE_entfaellt())
+      if (Mauerwerk_nur_NA_DE_entfaellt(k))
         notes.push_back(std::string("Druck/Knicken, planmäßige Exzentrizität: ") + kMauerwerk_kein_Nachweis_EC6);
       t.Write_Head({"Nachweisoptionen der Mauerwerkswände", notes, "5.5 23.5 31.5 45.5", heads});
     } else if (phase == 1 && rec != nullptr) {
@@ -176,7 +172,7 @@ void Beschreibung_Wand(FILE* f, int table, int phase, int number, double length,
       const char* schub = ops.Nw_Schub != 0 && ops.Windscheibe < -0.1 ? "Wind" : Ja_Nein(ops.Nw_Schub);
       // The switches as the checks follow them: the two checks of the German
       // annex only are not made under EC 6 with the recommended values.
-      const bool entfaellt = Mauerwerk_nur_NA_DE_entfaellt();
+      const bool entfaellt = Mauerwerk_nur_NA_DE_entfaellt(k);
       t.Row({number, Ja_Nein(ops.Nw_Druck), Ja_Nein(ops.Nw_Knicken), schub,
              Ja_Nein(entfaellt ? 0 : ops.Nw_Biegung_Knicken), Ja_Nein(entfaellt ? 0 : ops.Nw_Exzentrizitaet),
              Ja_Nein(ops.Zug_ignorieren)});
@@ -221,9 +217,11 @@ void Beschreibung_Pfeiler(FILE* f, int table, int phase, int number, double heig
   }
 }
 
-void Sicherheitsbeiwerte(FILE* f) {
+// γ_M of the library's code of the calculation: 22 EC 6 with the annex's
+// EC 6 block, 9 DIN 1053-100.
+void Sicherheitsbeiwerte(FILE* f, const Nachweis_Kontext& k) {
   double gamma_M[3] = {0.0, 0.0, 0.0};
-  Fill_Mwk100_Sicherheitsbeiwerte(gamma_M, Mauerwerk_Bibliothekscode(), *Get_NAD_EC6_Params());
+  Fill_Mwk100_Sicherheitsbeiwerte(gamma_M, Eurocode(k) ? 22 : 9, k.EC6);
   Print_Mauerwerk_Sicherheitsbeiwerte(f, gamma_M);
 }
 
@@ -247,16 +245,15 @@ doc::Table Material_Tabelle(FILE* f) {
 
 // The "*" of a row: f_k of a typed classification under EC 6 taken from the
 // DIN tables; entered values (free parameters) were not derived.
-bool Ersatz_markiert(const Mauerwerk_Daten& rec) {
+bool Ersatz_markiert(const Mauerwerk_Daten& rec, const Nachweis_Kontext& k) {
   const Stab_MwkOps ops = Get_Mauerwerk_Optionen(rec);
-  return Eurocode() && ops.Freie_Parameter == 0 &&
-         fk_aus_DIN_Tabelle(Mwk_Regeln_des_Codes(kNorm_EC6, Get_NAD_EC6_Params()), ops);
+  return Eurocode(k) && ops.Freie_Parameter == 0 && fk_aus_DIN_Tabelle(Mwk_Regeln_des_Codes(kNorm_EC6, &k.EC6), ops);
 }
 
-void Materialparameter(FILE* f, int phase, int number, const Mauerwerk_Daten* rec) {
+void Materialparameter(FILE* f, int phase, int number, const Mauerwerk_Daten* rec, const Nachweis_Kontext& k) {
   doc::Table t = Material_Tabelle(f);
   if (phase == 0) {
-    const bool hinweis = NA_DE_Hinweis();
+    const bool hinweis = NA_DE_Hinweis(k);
     std::vector<std::string> notes = {
         "╬HErläuterungen╬r:  f╬\\k╬r: charakteristische Mauerwerksdruckfestigkeit,  E╬\\m╬r: "
         "Elastizitätsmodul,  G╬\\m╬r: Schubmodul",
@@ -271,7 +268,7 @@ void Materialparameter(FILE* f, int phase, int number, const Mauerwerk_Daten* re
                    "   -     MN/m²   MN/m²   MN/m²   MN/m²   MN/m²   MN/m²                kN/m·"}});
   } else if (phase == 1 && rec != nullptr) {
     const Stab_MwkOps ops = Get_Mauerwerk_Optionen(*rec);
-    const bool mark = Ersatz_markiert(*rec);
+    const bool mark = Ersatz_markiert(*rec, k);
     t.Row({number, ops.fk, ops.E, rec->G_Modul, ops.fb, ops.fbt, ops.fvk0,
            ops.Stossfuge_unvermoertelt != 0 ? "unvermörtelt" : "  vermörtelt", rec->Wichte, mark ? "  *" : ""});
   }
@@ -394,9 +391,10 @@ void Detail_Hoehe(FILE* f, const Mauerwerkswand_Result& r, int j) {
   Textblock(f, text, false);
 }
 
-void Exzentrizitaet_Block(FILE* f, const Mauerwerkswand_Result& r) {
+// ohne_e: the check was not made (Mauerwerk_nur_NA_DE_entfaellt).
+void Exzentrizitaet_Block(FILE* f, const Mauerwerkswand_Result& r, bool ohne_e) {
   std::string text = "  planmäßige Exzentrizität am Wandfuß:";
-  if (Mauerwerk_nur_NA_DE_entfaellt()) {
+  if (ohne_e) {
     // Not made: no values, no forces.
     Textblock(f, text + "  " + kMauerwerk_kein_Nachweis_EC6 + "\n", false);
     return;
@@ -442,9 +440,10 @@ void Wand_Option1(FILE* f, int phase, int number, const Mauerwerkswand_Result* r
   }
 }
 
-void Wand_Option2(FILE* f, int phase, int number, double length, double height, const Mauerwerkswand_Result* r) {
-  const bool achse = Get_Mauerwerk_Wandmittelachse() == 1;
-  const bool ohne_e = Mauerwerk_nur_NA_DE_entfaellt();
+void Wand_Option2(FILE* f, int phase, int number, double length, double height, const Mauerwerkswand_Result* r,
+                  const Nachweis_Kontext& k) {
+  const bool achse = k.Mauerwerk_Wandmittelachse == 1;
+  const bool ohne_e = Mauerwerk_nur_NA_DE_entfaellt(k);
   const std::string e_zeile =
       std::string("e: planmäßige Exzentrizität am Wandfuß,  U╬\\E╬r: Querschnittsausnutzung aus planmäßiger "
                   "Exzentrizität") +
@@ -512,7 +511,7 @@ void Wand_Option2(FILE* f, int phase, int number, double length, double height, 
 }
 
 void Wand_Option3(FILE* f, int phase, int number, double length, double height, const Mauerwerk_Daten* rec,
-                  const Mauerwerkswand_Result* r) {
+                  const Mauerwerkswand_Result* r, const Nachweis_Kontext& k) {
   if (phase != 1) return;
   static const Mauerwerkswand_Result kOhne = [] {
     Mauerwerkswand_Result o;
@@ -525,7 +524,7 @@ void Wand_Option3(FILE* f, int phase, int number, double length, double height, 
   const double U = w.Zustand == 0 ? w.Umax : -1.0;
   const std::string titel = Format_String("Mauerwerkswandergebnisse (Wand %d)", number);
   doc::Table t(f, {});
-  if (Get_Mauerwerk_Wandmittelachse() == 1) {
+  if (k.Mauerwerk_Wandmittelachse == 1) {
     // A title of its own, the detail blocks of the three heights below it.
     t.Begin({1, 0, 0}, {titel}, false);
     t.Text_Layout(false);
@@ -563,7 +562,7 @@ void Wand_Option3(FILE* f, int phase, int number, double length, double height, 
     }
     t.End();
   }
-  if (exz) Exzentrizitaet_Block(f, w);
+  if (exz) Exzentrizitaet_Block(f, w, Mauerwerk_nur_NA_DE_entfaellt(k));
   Maximum_Block(f, U);
 }
 
@@ -642,22 +641,24 @@ void Get_Mauerwerk_Result_TableCounts(int* walls, int* piers, int option) {
 }
 
 void Print_Mauerwerk_Beschreibung(FILE* f, int kind, int table, int phase, int number, double length,
-                                  double height, const Mauerwerk_Daten* rec) {
+                                  double height, const Mauerwerk_Daten* rec, const Nachweis_Kontext& k) {
   if (f == nullptr) return;
   if (kind == 0) {
-    Beschreibung_Wand(f, table, phase, number, length, height, rec);
+    Beschreibung_Wand(f, table, phase, number, length, height, rec, k);
   } else if (kind == 1) {
     Beschreibung_Pfeiler(f, table, phase, number, height, rec);
   } else if (kind == -1) {
-    if (table == 6 && phase == 0) Sicherheitsbeiwerte(f);
-    if (table == 7 && phase != 2) Materialparameter(f, phase, number, rec);
+    if (table == 6 && phase == 0) Sicherheitsbeiwerte(f, k);
+    if (table == 7 && phase != 2) Materialparameter(f, phase, number, rec, k);
   }
 }
 
-void Print_Mauerwerk_Materialtafel_Ende(FILE* f, const std::vector<const Mauerwerk_Daten*>& rows) {
+void Print_Mauerwerk_Materialtafel_Ende(FILE* f, const std::vector<const Mauerwerk_Daten*>& rows,
+                                        const Nachweis_Kontext& k) {
   if (f == nullptr) return;
   Material_Tabelle(f).End();
-  if (std::none_of(rows.begin(), rows.end(), [](const Mauerwerk_Daten* r) { return r != nullptr && Ersatz_markiert(*r); }))
+  if (std::none_of(rows.begin(), rows.end(),
+                   [&](const Mauerwerk_Daten* r) { return r != nullptr && Ersatz_markiert(*r, k); }))
     return;
   doc::Table note(f, {});
   note.Begin({0, 0, 0}, {});
@@ -669,7 +670,7 @@ void Print_Mauerwerk_Materialtafel_Ende(FILE* f, const std::vector<const Mauerwe
 
 void Print_Mauerwerk_Ergebnisse(FILE* f, int kind, int table, int phase, int number, double length,
                                 double height, const Mauerwerk_Daten* rec, int option,
-                                const Objekt_Result* result) {
+                                const Objekt_Result* result, const Nachweis_Kontext& k) {
   if (f == nullptr || table != 1 || option < 1 || option > 3) return;
   if (kind == 1) {
     Ergebnisse_Pfeiler(f, phase, number, option, dynamic_cast<const Mauerwerkspfeiler_Result*>(result));
@@ -678,11 +679,11 @@ void Print_Mauerwerk_Ergebnisse(FILE* f, int kind, int table, int phase, int num
   if (kind != 0) return;
   const auto* r = dynamic_cast<const Mauerwerkswand_Result*>(result);
   if (option == 3) {
-    Wand_Option3(f, phase, number, length, height, rec, r);
+    Wand_Option3(f, phase, number, length, height, rec, r, k);
     return;
   }
   if (option == 1) Wand_Option1(f, phase, number, r);
-  else Wand_Option2(f, phase, number, length, height, r);
+  else Wand_Option2(f, phase, number, length, height, r, k);
 }
 
 void Print_Mauerwerk_Ergebnisse_Ende(FILE* f, int kind, int table, int option,

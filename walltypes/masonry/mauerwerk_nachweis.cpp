@@ -65,14 +65,8 @@ double Knickhoehe(const Stab_MwkOps& ops, double h) {
   return h;
 }
 
-// The input check of a wall (pier 0) or pier (pier 1) on the element's own
-// record: it sets the switches that follow from the kind of element and
-// derives the values of typed masonry, so that the record (and the document
-// that prints it) holds what the check works with. User inputs are not
-// repaired here. False when the check rejects the input.
-// Within a pass, by the bytes of everything the check reads: the kind, the
-// record's values (its texts take no part in the check), the library code
-// and, under EN 1996, the annex block and the table switch of the rules.
+// The values of a record the input check reads and writes (its texts take
+// no part in the check).
 struct Werte_des_Satzes {
   double Dicke, Pfeiler_b, Pfeiler_d, Wichte, G_Modul;
   unsigned char MwkOps[kMauerwerk_Optionen_Bytes];
@@ -82,41 +76,55 @@ Werte_des_Satzes Werte(const Mauerwerk_Daten& rec) {
   std::memcpy(w.MwkOps, rec.MwkOps, sizeof w.MwkOps);
   return w;
 }
-void Setze_Werte(Mauerwerk_Daten& rec, const Werte_des_Satzes& w) {
-  rec.Dicke = w.Dicke;
-  rec.Pfeiler_b = w.Pfeiler_b;
-  rec.Pfeiler_d = w.Pfeiler_d;
-  rec.Wichte = w.Wichte;
-  rec.G_Modul = w.G_Modul;
-  std::memcpy(rec.MwkOps, w.MwkOps, sizeof w.MwkOps);
-}
 
-struct Gepruefte_Eingabe {
-  int Antwort = 0;
-  Werte_des_Satzes Satz;
-};
-Durchgang_Memo<Gepruefte_Eingabe>& Eingabe_Memo() {
-  static Durchgang_Memo<Gepruefte_Eingabe> m;
-  return m;
-}
-
-bool Eingabe_geprueft(const Mwk_Regeln& regeln, Mauerwerk_Daten& rec, int pier) {
-  Durchgang_Memo<Gepruefte_Eingabe>& m = Eingabe_Memo();
-  if (!m.Aktiv()) return Check_Mauerwerk_Eingabe(regeln, rec, pier, 0, nullptr) == 0;
+// The key of the input check: the kind, the library code, the table switch
+// and the record's values, under EN 1996 with the annex block.
+std::string Eingabe_Schluessel(const Mwk_Regeln& regeln, const Mauerwerk_Daten& rec, int pier) {
   const int code = regeln.Annex != nullptr ? kNorm_EC6 : 9;
   Memo_Schluessel key;
   if (regeln.Annex != nullptr)
     key.Dazu(pier, code, regeln.EC6_Tabellen, Werte(rec), *regeln.Annex);
   else
     key.Dazu(pier, code, regeln.EC6_Tabellen, Werte(rec));
-  const Gepruefte_Eingabe g = m.Hole(key, [&] {
-    Gepruefte_Eingabe neu;
-    neu.Antwort = Check_Mauerwerk_Eingabe(regeln, rec, pier, 0, nullptr);
-    neu.Satz = Werte(rec);
-    return neu;
-  });
-  Setze_Werte(rec, g.Satz);
-  return g.Antwort == 0;
+  return std::move(key.Bytes());
+}
+
+void Merke_Werte(Mauerwerk_Eingabe_Memo& m, const Mauerwerk_Daten& rec) {
+  m.Dicke = rec.Dicke;
+  m.Pfeiler_b = rec.Pfeiler_b;
+  m.Pfeiler_d = rec.Pfeiler_d;
+  m.Wichte = rec.Wichte;
+  m.G_Modul = rec.G_Modul;
+  std::memcpy(m.MwkOps, rec.MwkOps, sizeof m.MwkOps);
+}
+void Setze_Werte(Mauerwerk_Daten& rec, const Mauerwerk_Eingabe_Memo& m) {
+  rec.Dicke = m.Dicke;
+  rec.Pfeiler_b = m.Pfeiler_b;
+  rec.Pfeiler_d = m.Pfeiler_d;
+  rec.Wichte = m.Wichte;
+  rec.G_Modul = m.G_Modul;
+  std::memcpy(rec.MwkOps, m.MwkOps, sizeof m.MwkOps);
+}
+
+// The input check of a wall (pier 0) or pier (pier 1) on the element's own
+// record: it sets the switches that follow from the kind of element and
+// derives the values of typed masonry, so that the record (and the document
+// that prints it) holds what the check works with. User inputs are not
+// repaired here. False when the check rejects the input. The result
+// record's memo `m` keeps the check of the input met last: a bit-identical
+// input takes the checked values and the answer kept.
+bool Eingabe_geprueft(const Mwk_Regeln& regeln, Mauerwerk_Daten& rec, int pier, Mauerwerk_Eingabe_Memo& m) {
+  std::string key = Eingabe_Schluessel(regeln, rec, pier);
+  if (!m.Schluessel.empty() && m.Schluessel == key) {
+    ++m.Zaehler.wiederverwendet;
+  } else {
+    m.Antwort = Check_Mauerwerk_Eingabe(regeln, rec, pier, 0, nullptr);
+    Merke_Werte(m, rec);
+    m.Schluessel = std::move(key);
+    ++m.Zaehler.berechnet;
+  }
+  Setze_Werte(rec, m);
+  return m.Antwort == 0;
 }
 
 // The input check's message for a refused record, without its line feed.
@@ -128,8 +136,17 @@ std::string Eingabefehler_Text(const Mwk_Regeln& regeln, const Mauerwerk_Daten& 
   return text;
 }
 
+// A fresh wall result; the input check kept stays (it depends on the
+// record only).
 void Init_Wand(Mauerwerkswand_Result* r) {
+  Mauerwerk_Eingabe_Memo memo = std::move(r->Eingabe);
   *r = Mauerwerkswand_Result{};
+  r->Eingabe = std::move(memo);
+}
+void Init_Pfeiler(Mauerwerkspfeiler_Result* r) {
+  Mauerwerk_Eingabe_Memo memo = std::move(r->Eingabe);
+  *r = Mauerwerkspfeiler_Result{};
+  r->Eingabe = std::move(memo);
 }
 
 // The final evaluation of a wall after every call.
@@ -186,7 +203,7 @@ Mauerwerk_Rahmen Mauerwerk_Rahmen_der_Rechnung(int situation, const Nachweis_Kon
   const NAD_EC6_Params* annex = &k.EC6;
   return {Mwk_Regeln_des_Codes(situation > 99 ? kNorm_EC6 : 9, annex),
           Mwk_Regeln_des_Codes(k.Norm != 0 ? kNorm_EC6 : 9, annex), k.Anwendung,
-          Get_Mauerwerk_Wandmittelachse()};
+          k.Mauerwerk_Wandmittelachse};
 }
 
 int Check_Mauerwerkswand_Schnitt(const Mauerwerk_Rahmen& rahmen, const Mauerwerk_Daten& rec, double l,
@@ -251,16 +268,23 @@ void Check_Mauerwerkswand(Mauerwerk_Daten& w, double l, double h, int situation,
                           double qe, double H, Mauerwerkswand_Result* r, const Nachweis_Kontext& k) {
   if (r == nullptr) return;
   const Mauerwerk_Rahmen rahmen = Mauerwerk_Rahmen_der_Rechnung(situation, k);
-  if (!Eingabe_geprueft(rahmen.Eingabe_Regeln, w, 0)) {
+  const auto rahmen_merken = [&] {
+    r->Wandmittelachse = rahmen.Wandmittelachse;
+    r->nur_NA_DE_entfaellt = Mauerwerk_nur_NA_DE_entfaellt(k);
+  };
+  if (!Eingabe_geprueft(rahmen.Eingabe_Regeln, w, 0, r->Eingabe)) {
     // Input the check rejects: a defined failed result with its reason.
     if (situation < 0) Init_Wand(r);
+    rahmen_merken();
     r->Zustand = 1;
     r->Umax = -1.0;
     if (r->Eingabefehler.empty()) r->Eingabefehler = Eingabefehler_Text(rahmen.Eingabe_Regeln, w, 0);
     return;
   }
+  rahmen_merken();
   if (situation < 0) {
     Init_Wand(r);
+    rahmen_merken();
     return;
   }
   const int fall = situation > 99 ? situation - 100 : situation;
@@ -342,15 +366,15 @@ void Check_Mauerwerkspfeiler(Mauerwerk_Daten& w, double h, int situation, double
                              Mauerwerkspfeiler_Result* r, const Nachweis_Kontext& k) {
   if (r == nullptr) return;
   const Mauerwerk_Rahmen rahmen = Mauerwerk_Rahmen_der_Rechnung(situation, k);
-  if (!Eingabe_geprueft(rahmen.Eingabe_Regeln, w, 1)) {
-    *r = Mauerwerkspfeiler_Result{};
+  if (!Eingabe_geprueft(rahmen.Eingabe_Regeln, w, 1, r->Eingabe)) {
+    Init_Pfeiler(r);
     r->Zustand = 1;
     r->U = -1.0;
     r->Eingabefehler = Eingabefehler_Text(rahmen.Eingabe_Regeln, w, 1);
     return;
   }
   if (situation < 0) {
-    *r = Mauerwerkspfeiler_Result{};
+    Init_Pfeiler(r);
     return;
   }
   int s = situation;
@@ -387,11 +411,7 @@ void Check_Mauerwerkspfeiler(Mauerwerk_Daten& w, double h, int situation, double
   r->Flags |= static_cast<int>(erg.Bits);
 }
 
-bool Mauerwerk_nur_NA_DE_entfaellt() {
-  if (Get_Design_Code() == 0) return false;
-  const NAD_EC6_Params* p = Get_NAD_EC6_Params();
-  return p != nullptr && p->Variant == 0;
-}
+bool Mauerwerk_nur_NA_DE_entfaellt(const Nachweis_Kontext& k) { return k.Norm != 0 && k.EC6.Variant == 0; }
 
 const char* Mauerwerk_Grund_ohne_Ergebnis(int pier, const Objekt_Result* r) {
   if (r == nullptr || r->Zustand == 0) return nullptr;
@@ -409,9 +429,5 @@ double Get_Mauerwerkspfeiler_MaxAusnutzung(const Mauerwerkspfeiler_Result* r) {
   if (r == nullptr || r->Zustand != 0) return -1.0;
   return r->U;
 }
-
-Mauerwerk_Memo_Scope::Mauerwerk_Memo_Scope() { Eingabe_Memo().Beginn(); }
-Mauerwerk_Memo_Scope::~Mauerwerk_Memo_Scope() { Eingabe_Memo().Ende(); }
-Memo_Zaehler Get_Mauerwerk_Memo_Zaehler() { return Eingabe_Memo().Zaehler(); }
 
 }  // namespace kuvo

@@ -112,7 +112,7 @@ void Achse(Liste& l, const Mauerwerkswand_Result& r, const Stab_MwkOps& ops) {
   }
   if (ops.Nw_Exzentrizitaet != 0) {
     l.add(x, y, "planmäßige Exzentrizität am Wandfuß:");
-    if (Mauerwerk_nur_NA_DE_entfaellt()) {
+    if (r.nur_NA_DE_entfaellt) {
       l.add(x + 10, y + 18, kMauerwerk_kein_Nachweis_EC6);  // not made: no values
     } else if (r.U_E >= -0.1) {
       if (r.U_E <= 0.001) {
@@ -178,7 +178,8 @@ std::vector<Mauerwerk_Panel_Text> Mauerwerkswand_Panel_Texte(const Mauerwerk_Pan
   const auto* r = dynamic_cast<const Mauerwerkswand_Result*>(p.Result);
   if (p.Daten == nullptr || r == nullptr) return l.t;
   const Stab_MwkOps ops = Get_Mauerwerk_Optionen(*p.Daten);
-  if (Get_Mauerwerk_Wandmittelachse() == 1) Achse(l, *r, ops);
+  // The result shows what its checks ran under.
+  if (r->Wandmittelachse == 1) Achse(l, *r, ops);
   else Elastisch(l, *r, ops);
   return l.t;
 }
@@ -196,7 +197,7 @@ void Draw_Mauerwerkswand_Panel(int x1, int y1, int, int, void* user_data) {
   if (p == nullptr) return;
   const auto* r = dynamic_cast<const Mauerwerkswand_Result*>(p->Result);
   if (p->Daten == nullptr || r == nullptr) return;
-  const bool achse = Get_Mauerwerk_Wandmittelachse() == 1;
+  const bool achse = r->Wandmittelachse == 1;
   if (achse) {
     Bild("Mauer-Mitte-Results.bmp", x1, y1, x1 + kAchse_Bild_Breite, y1 + kBild_Hoehe);
     Draw_Ausnutzung_Bar(x1 + kTexte_x0, y1 + kAchse_Balken_y, r->Umax);

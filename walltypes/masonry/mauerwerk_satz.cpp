@@ -21,9 +21,6 @@ static_assert(sizeof(Stab_MwkOps) == kMauerwerk_Optionen_Bytes,
 
 namespace {
 
-int g_wandmittelachse = 1;
-bool g_eingerichtet = false;
-
 // Index clamped into 0..top.
 std::int32_t Clamp_Index(std::int32_t value, std::int32_t top) { return std::clamp(value, 0, top); }
 
@@ -39,18 +36,9 @@ void Set_Mauerwerk_Optionen(Mauerwerk_Daten& rec, const Stab_MwkOps& ops) {
   std::memcpy(rec.MwkOps, &ops, sizeof ops);
 }
 
-int Get_Mauerwerk_Wandmittelachse() { return g_wandmittelachse; }
-void Set_Mauerwerk_Wandmittelachse(int axis) { g_wandmittelachse = axis; }
-
 int Mauerwerk_Bibliothekscode() { return Get_Design_Code() != 0 ? 22 : 9; }
 
-void Reset_Mauerwerk_Einrichtung() { g_eingerichtet = false; }
-
 void Init_Mauerwerk_Defaults(Mauerwerk_Daten* rec) {
-  if (!g_eingerichtet) {
-    g_wandmittelachse = 1;
-    g_eingerichtet = true;
-  }
   if (rec == nullptr) return;
   *rec = Mauerwerk_Daten{};
   Stab_MwkOps ops;
@@ -83,11 +71,11 @@ void Reset_Mauerwerk_Kennwerte(Mauerwerk_Daten& rec) {
   Set_Mauerwerk_Optionen(rec, ops);
 }
 
-void Write_Mauerwerk_Daten(FILE* file, const Mauerwerk_Daten& rec) {
+void Write_Mauerwerk_Daten(FILE* file, const Mauerwerk_Daten& rec, int wandmittelachse) {
   Print_C(file, " %d\n", kMauerwerk_Version);
   Print_C(file, " %lf", rec.Dicke);
   Print_C(file, " %lf %lf", rec.Pfeiler_b, rec.Pfeiler_d);
-  Print_C(file, " %d\n", g_wandmittelachse);
+  Print_C(file, " %d\n", wandmittelachse);
   Stab_MwkOps ops = Get_Mauerwerk_Optionen(rec);
   Write_Stab_MwkOps(&ops, 0, file, Mauerwerk_Bibliothekscode());
   Print_C(file, " %lf", rec.Wichte);
@@ -100,7 +88,7 @@ void Init_Mauerwerk_Defaults_geprueft(Mauerwerk_Daten& rec) {
   Check_Mauerwerk_Eingabe(rec, 1, 1, nullptr);
 }
 
-bool Read_Mauerwerk_Daten(FILE* file, Mauerwerk_Daten& rec) {
+bool Read_Mauerwerk_Daten(FILE* file, Mauerwerk_Daten& rec, int& wandmittelachse) {
   Satzleser in(file);
   // The defaults as a read record holds them, so that saving and reading
   // again gives the same lines; the record is marked as refused (its element
@@ -120,7 +108,7 @@ bool Read_Mauerwerk_Daten(FILE* file, Mauerwerk_Daten& rec) {
   if (!in.D(r.Pfeiler_d, "Pfeiler_d", -kCm_max, kCm_max) || !in.ok()) return fail();
   int axis = 0;
   if (version >= 1 && !in.I(axis, "Wandmittelachse")) return fail();
-  g_wandmittelachse = axis;
+  wandmittelachse = axis;
   int tag = 0;
   Stab_MwkOps* ops = Read_Stab_MwkOps(&tag, file, Mauerwerk_Bibliothekscode());
   if (ops == nullptr) {

@@ -15,6 +15,7 @@
 #include "masonry/mwkmat.h"
 #include "model/history.h"
 #include "model/mauerwerk_bereiche.h"
+#include "model/project.h"
 #include "walltypes/masonry/mauerwerk.h"
 
 namespace kuvo {
@@ -189,7 +190,7 @@ int& Mauerwerk_Seite_Wandmittelachse() { return g_seite_achse; }
 void Init_Mauerwerk_Props(Mauerwerk_Daten& rec) {
   rec.Optionsdialog.reset();
   Init_Stab_MwkOps_Page(Optionsdialog(rec), &Optionen(rec), Mauerwerk_Bibliothekscode());
-  g_seite_achse = Get_Mauerwerk_Wandmittelachse();
+  g_seite_achse = Basics().Mauerwerk_Wandmittelachse;
   g_seite_pfeiler = false;
 }
 
@@ -228,7 +229,7 @@ void Apply_Mauerwerk_Props(Mauerwerk_Daten& rec) {
     ops.Nw_Schub = material.Nw_Schub;
     ops.Nw_Exzentrizitaet = material.Nw_Exzentrizitaet;
   }
-  Set_Mauerwerk_Wandmittelachse(g_seite_achse);
+  Basics().Mauerwerk_Wandmittelachse = g_seite_achse;
   // The sheet is done with its page.
   rec.Optionsdialog.reset();
 }

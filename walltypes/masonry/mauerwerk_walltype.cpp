@@ -1,6 +1,7 @@
 // The masonry walls and piers as a wall-type module: the record functions of
 // the building model and the answers to the requests of the calculation.
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "codes/anwendung.h"
@@ -28,26 +29,28 @@ void Steifigkeit_Stuetze_Op(const Objekt& o, Steifigkeit_Werte& out) {
 // Walls chapter: after the description and options tables of walls and
 // piers, the material parameters of every masonry element as its check
 // derived them (table 7) and the partial safety factors (table 6).
-void Tafeln_Abschluss(FILE* doc, const int counts[2], const bool[2], const std::vector<Objekt*>& objects, double h) {
+void Tafeln_Abschluss(const Nachweis_Kontext& k, FILE* doc, const int counts[2], const bool[2],
+                      const std::vector<Objekt*>& objects, double h) {
   if (counts[0] + counts[1] == 0) return;
-  Print_Mauerwerk_Beschreibung(doc, -1, 7, 0, 0, 0.0, 0.0, nullptr);
+  Print_Mauerwerk_Beschreibung(doc, -1, 7, 0, 0, 0.0, 0.0, nullptr, k);
   std::vector<const Mauerwerk_Daten*> rows;
   for (const Objekt* o : objects)
     if (o->Eigenschaften.Material == MAT_MAUERWERK) {
       const Mauerwerk_Daten& m = Satz_der_Rechnung(o->Eigenschaften, kSatz);
-      Print_Mauerwerk_Beschreibung(doc, -1, 7, 1, o->Nummer, o->Laenge, h, &m);
+      Print_Mauerwerk_Beschreibung(doc, -1, 7, 1, o->Nummer, o->Laenge, h, &m, k);
       rows.push_back(&m);
     }
-  Print_Mauerwerk_Materialtafel_Ende(doc, rows);
-  Print_Mauerwerk_Beschreibung(doc, -1, 6, 0, 0, 0.0, 0.0, nullptr);
+  Print_Mauerwerk_Materialtafel_Ende(doc, rows, k);
+  Print_Mauerwerk_Beschreibung(doc, -1, 6, 0, 0, 0.0, 0.0, nullptr, k);
 }
 
 // The check chapter's result tables: head and rows in the common form; the
 // end gets the results of the table's rows (the chapter prints a row for
 // every masonry element of the kind) for its maximum block.
-void Ergebnis_Tabelle(FILE* doc, int kind, int table, int phase, const Objekt* o, double h, int level) {
+void Ergebnis_Tabelle(const Nachweis_Kontext& k, FILE* doc, int kind, int table, int phase, const Objekt* o, double h,
+                      int level) {
   if (phase != 2) {
-    Ergebnis_Zeile<Mauerwerk_Daten, &Print_Mauerwerk_Ergebnisse, kSatz, false>(doc, kind, table, phase, o, h, level);
+    Ergebnis_Zeile<Mauerwerk_Daten, &Print_Mauerwerk_Ergebnisse, kSatz, false>(k, doc, kind, table, phase, o, h, level);
     return;
   }
   std::vector<const Objekt_Result*> rows;
@@ -57,17 +60,30 @@ void Ergebnis_Tabelle(FILE* doc, int kind, int table, int phase, const Objekt* o
   Print_Mauerwerk_Ergebnisse_Ende(doc, kind, table, level, rows);
 }
 
+// The record functions of the building model: the record's lines carry the
+// project's all-walls option, which the model hands in and takes back.
+Mauerwerk_Satzfunktionen Satzfunktionen() {
+  Mauerwerk_Satzfunktionen f;
+  f.Voreinstellungen = [](Mauerwerk_Daten& rec) { Init_Mauerwerk_Defaults_geprueft(rec); };
+  f.Lesen = [](const std::string& text, Mauerwerk_Daten& rec, int& wandmittelachse) {
+    return Read_Record_Text(
+        text, [&](FILE* file) { return Read_Mauerwerk_Daten(file, rec, wandmittelachse); },
+        [&] { Init_Mauerwerk_Defaults_geprueft(rec); });
+  };
+  f.Schreiben = [](FILE* file, const Mauerwerk_Daten& rec, int wandmittelachse) {
+    Write_Mauerwerk_Daten(file, rec, wandmittelachse);
+  };
+  f.Objektart = [](Mauerwerk_Daten& rec, int pier) { Set_Mauerwerk_Objektart(rec, pier); };
+  return f;
+}
+
 }  // namespace
 
 void Register_Mauerwerk() {
   // The engine takes the host application from its caller, never from the host.
   Setze_Bemessungs_Anwendung(CurOb_Application_Number_());
-  auto f = modul::Satzfunktionen<Mauerwerk_Satzfunktionen, Mauerwerk_Daten, &Init_Mauerwerk_Defaults_geprueft,
-                                 &Read_Mauerwerk_Daten, &Write_Mauerwerk_Daten>();
-  f.Objektart = [](Mauerwerk_Daten& rec, int pier) { Set_Mauerwerk_Objektart(rec, pier); };
-  Set_Mauerwerk_Satzfunktionen(f);
+  Set_Mauerwerk_Satzfunktionen(Satzfunktionen());
   Walltype_Module& m = *Get_Walltype_Module(MAT_MAUERWERK);
-  modul::Setze_Durchgang<Mauerwerk_Memo_Scope>(m);
   m.Grund_ohne_Ergebnis = &Mauerwerk_Grund_ohne_Ergebnis;
   modul::Setze_Wand<kSatz, Mauerwerkswand_Result, &Steifigkeit_Wand_Op, &Get_Mauerwerkswand_Eigengewicht,
                     &Check_Mauerwerkswand, &Get_Mauerwerkswand_MaxAusnutzung, &Write_Mauerwerkswand_Foto>(m);

@@ -46,7 +46,8 @@ void Tafeln_Vorbereiten(const int counts[2], int tables[2]) {
   Reset_Sonderquerschnitt_PrintFlags();
 }
 void Tafeln_Nach_Art(int kind, const Objekt& o) { Mark_Stahl_Sonderquerschnitte(o.Eigenschaften.Stahl, kind != 0); }
-void Tafeln_Abschluss(FILE* doc, const int counts[2], const bool[2], const std::vector<Objekt*>&, double) {
+void Tafeln_Abschluss(const Nachweis_Kontext&, FILE* doc, const int counts[2], const bool[2], const std::vector<Objekt*>&,
+                      double) {
   if (counts[0] + counts[1] == 0) return;
   Print_Sonderquerschnitte(doc);
   qdl::Write_Raw(doc, "#SETFLAGS\n 0\n\n");
