@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "distribution/calc.h"
 #include "common/qdl_block.h"
 #include "common/ttool.h"
 #include "distribution/chapter_otherloads.h"
@@ -85,7 +86,7 @@ void Print_OtherHLoads(FILE* doc) {
     if (x.EQ_Modus != 2) {
       t.Begin({0, 0, 0}, {});
     } else {
-      Print_Bemessungsspektrum(doc);
+      Print_Bemessungsspektrum(doc, Get_Calc_Ergebnisse().kennwerte);
       const char* const title = "╬HTabellarische Zusammenstellung der Erdbebenlasten auf der Kopfplatte╬r";
       if (x.EQ_Kombination == 1) {
         t.Begin({0, 1, 2}, {title, "Die Horizontalkomponenten werden nach DIN 4149 Abs. 6.2.4.1 (3) kombiniert.",
@@ -102,7 +103,7 @@ void Print_OtherHLoads(FILE* doc) {
     Print_Geschosslast_Table(t, x.EQ_Tabelle.data(), n_eq);
   } else if (eq_notice) {
     Print_Chapter_Heading(doc, "Erdbeben", 2);
-    Print_Bemessungsspektrum(doc);
+    Print_Bemessungsspektrum(doc, Get_Calc_Ergebnisse().kennwerte);
   }
   if (imperf) {
     Print_Chapter_Heading(doc, "Imperfektions-Ersatzlasten", 2);
