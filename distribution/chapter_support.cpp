@@ -112,7 +112,7 @@ void Register_Result_Chapters() {
   w.print_lability_values = [](FILE* doc) { Print_LabilityValues(doc, Get_Calc_Ergebnisse().kennwerte); };
   w.print_nachweis_results = &Print_NachweisResults;
   w.print_system = &Print_System;
-  w.print_other_hloads = &Print_OtherHLoads;
+  w.print_other_hloads = [](FILE* doc) { Print_OtherHLoads(doc, Get_Calc_Ergebnisse().kennwerte); };
   w.print_tafeln = &Print_Tafeln;
 }
 

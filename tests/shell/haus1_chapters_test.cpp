@@ -50,6 +50,7 @@ using kuvo_test::Write_Chapter;
 // the document writes them.
 void Load_Distribution(FILE* doc) { Print_Load_Distribution(doc, Get_Calc_Ergebnisse().kennwerte); }
 void Non_Sway_Check(FILE* doc) { Print_LabilityValues(doc, Get_Calc_Ergebnisse().kennwerte); }
+void Other_Horizontal_Loads(FILE* doc) { Print_OtherHLoads(doc, Get_Calc_Ergebnisse().kennwerte); }
 
 std::vector<std::string>& Shown() {
   static std::vector<std::string> shown;
@@ -162,7 +163,7 @@ TEST_F(Haus1_Test, ChaptersMatchGoldenFiles) {
   };
   const Chapter chapters[] = {
       {&Print_System, "haus1/building_model.qdl"},
-      {&Print_OtherHLoads, "haus1/other_horizontal_loads.qdl"},
+      {&Other_Horizontal_Loads, "haus1/other_horizontal_loads.qdl"},
       {&Print_Tafeln, "haus1/walls_and_columns.qdl"},
       {&Load_Distribution, "haus1/load_distribution.qdl"},
       {&Print_Total_VLoads, "haus1/vertical_load_sums.qdl"},
