@@ -150,7 +150,8 @@ void Create_Generated_Einwirkungen(const Basics_Daten& b, const Wind_Tabellen& t
                                    const Splitting_Kennwerte& k) {
   const Extraloads_Daten& x = Extraloads();
   Loadstructure& ls = Get_Loadstructure();
-  const int code = Get_Actions_Environment().design_code != nullptr ? Get_Actions_Environment().design_code() : 0;
+  // The design code of the project record handed down (0 DIN, 1 Eurocode).
+  const int code = b.Norm;
 
   // 1. Earth pressure: a load case in the first permanent (user) action.
   if (x.Erddruck_aktiv == 1) {

@@ -42,9 +42,12 @@ TEST_F(Actions_Test, NewProjectGetsTheTwoStandardActionsOnce) {
   EXPECT_EQ(Action_Texts(), std::vector<std::string>{"1: ständige Lasten"});
 }
 
+// The load cases follow the design code of the project record handed to the
+// rebuild (the factors follow the actions' environment, set alike).
 TEST_F(Actions_Test, WindLoadCasesDinTwoEurocodeThreePerDirection) {
   Get_Loadstructure().standard_actions_pending = 0;
   Basics().Wind.Windrichtung_aktiv[0] = 1;  // "Wind von links"
+  Basics().Norm = 0;
   ReCreate_Loadstructure();
   Einwirkung* w = Get_Loadstructure().head;
   ASSERT_NE(w, nullptr);
@@ -55,6 +58,7 @@ TEST_F(Actions_Test, WindLoadCasesDinTwoEurocodeThreePerDirection) {
   EXPECT_EQ(w->kled, 3);
   EXPECT_EQ(Case_Texts(w), (std::vector<std::string>{"1: Wind von links (- Ausmitte)",
                                                       "2: Wind von links (+ Ausmitte)"}));
+  Basics().Norm = 1;
   kuvo_test::Test_Design_Code() = 1;
   ReCreate_Loadstructure();
   w = Get_Loadstructure().head;
