@@ -124,7 +124,7 @@ void Start_Calculation(Calc_Ergebnisse& ergebnisse) {
     Set_Progress(progress, 0.20);
     if (hk.Refresh_Automatic_VLoads != nullptr) hk.Refresh_Automatic_VLoads(progress, kennwerte);
     Set_Progress(progress, 0.55);
-    if (hk.Calc_Resultants_and_Deformations != nullptr) hk.Calc_Resultants_and_Deformations(kennwerte);
+    if (hk.Calc_Resultants_and_Deformations != nullptr) hk.Calc_Resultants_and_Deformations(basics, kennwerte);
     Set_Progress(progress, 0.65);
     if (hk.Refresh_Einwirkung_Factors != nullptr) hk.Refresh_Einwirkung_Factors();
     Calc_Sum_of_VLoads(kennwerte);
@@ -133,7 +133,7 @@ void Start_Calculation(Calc_Ergebnisse& ergebnisse) {
         hk.Refresh_Automatic_Imperfections != nullptr ? hk.Refresh_Automatic_Imperfections(kennwerte) : 0;
     const int eq = hk.Refresh_Automatic_EQLoads != nullptr ? hk.Refresh_Automatic_EQLoads(kennwerte) : 0;
     if ((imp == 1 || eq == 1) && hk.Calc_Resultants_and_Deformations != nullptr)
-      hk.Calc_Resultants_and_Deformations(kennwerte);
+      hk.Calc_Resultants_and_Deformations(basics, kennwerte);
     Calc_Extremes(progress);
     Set_Progress(progress, 1.0);
   }

@@ -41,7 +41,7 @@ struct Calc_Hooks {
   void (*ReCreate_Loadstructure)(const Basics_Daten& basics, const Wind_Tabellen& tables,
                                  const Splitting_Kennwerte& kennwerte) = nullptr;
   void (*Refresh_Automatic_VLoads)(int progress, const Splitting_Kennwerte& kennwerte) = nullptr;
-  void (*Calc_Resultants_and_Deformations)(const Splitting_Kennwerte& kennwerte) = nullptr;
+  void (*Calc_Resultants_and_Deformations)(const Basics_Daten& basics, const Splitting_Kennwerte& kennwerte) = nullptr;
   void (*Refresh_Einwirkung_Factors)() = nullptr;
   // 1 when recomputed
   int (*Refresh_Automatic_Imperfections)(const Splitting_Kennwerte& kennwerte) = nullptr;

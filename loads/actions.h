@@ -327,8 +327,9 @@ const std::vector<std::string>& Get_VLoad_Problems();
 // Resultants of one load case's per-wall loads about S and M.
 std::array<double, 6> Calc_Lastfall_Resultants(const Lastfall& lastfall, const Splitting_Kennwerte& k);
 // Resultants and slab deformations of every load case with per-wall loads,
-// from the splitting's values k (S, M and the compliance matrix F).
-void Calc_Resultants_and_Deformations(const Splitting_Kennwerte& k);
+// from the splitting's values k (S, M and the compliance matrix F); the
+// corners are those of the building rectangle of the project record b.
+void Calc_Resultants_and_Deformations(const Basics_Daten& b, const Splitting_Kennwerte& k);
 
 // ---------------------------------------------------------------------------
 // Document chapter "Einwirkungen und Lastfälle".

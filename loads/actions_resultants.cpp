@@ -48,8 +48,7 @@ std::array<double, 6> Calc_Lastfall_Resultants(const Lastfall& l, const Splittin
   return {Hx, Hy, V, Mx, My, Mz};
 }
 
-void Calc_Resultants_and_Deformations(const Splitting_Kennwerte& k) {
-  const Basics_Daten& b = Basics();
+void Calc_Resultants_and_Deformations(const Basics_Daten& b, const Splitting_Kennwerte& k) {
   const double corner_x[4] = {-b.ox, b.Lx - b.ox, -b.ox, b.Lx - b.ox};
   const double corner_y[4] = {-b.oy, -b.oy, b.Ly - b.oy, b.Ly - b.oy};
   for (Einwirkung* e = Get_Loadstructure().head; e != nullptr; e = e->next) {

@@ -239,11 +239,11 @@ void Fill_Loads_Tab(int area, const Splitting_Kennwerte& kennwerte) {
         (type == EWT_ERDBEBEN && Is_Erdbebennachweis_Automatic() != 0)) {
       if (g_tab.panel_event == 3) {
         const Splitting_Kennwerte& k = g_tab.kennwerte;
-        Calc_Resultants_and_Deformations(k);
+        Calc_Resultants_and_Deformations(Basics(), k);
         Calc_Sum_of_VLoads(k);
         Refresh_Automatic_Imperfections(k);
         Refresh_Automatic_EQLoads(k);
-        Calc_Resultants_and_Deformations(k);
+        Calc_Resultants_and_Deformations(Basics(), k);
         Show_User_Message("", {"Datenzustand aktualisiert"});
       }
       if (g_tab.panel_event == 4) Show_Erlaeuterungen(5);

@@ -53,7 +53,9 @@ class Driver_Test : public Calc_Test {
       Log().push_back("vloads");
       Progress_Seen() = p;
     };
-    h.Calc_Resultants_and_Deformations = [](const Splitting_Kennwerte&) { Log().push_back("resultants"); };
+    h.Calc_Resultants_and_Deformations = [](const Basics_Daten&, const Splitting_Kennwerte&) {
+      Log().push_back("resultants");
+    };
     h.Refresh_Einwirkung_Factors = [] { Log().push_back("factors"); };
     h.Refresh_Automatic_Imperfections = [](const Splitting_Kennwerte&) {
       Log().push_back("imperfections");

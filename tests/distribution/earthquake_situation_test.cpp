@@ -96,7 +96,7 @@ class Earthquake_Storey_Test : public kuvo_test::Calc_Test {
     Auto_Action(EWT_ERDBEBEN, kKategorie_A, 5, 0.010);
     Renumber_Loadstructure();
     Refresh_Einwirkung_Factors();
-    Calc_Resultants_and_Deformations(kennwerte_);
+    Calc_Resultants_and_Deformations(Basics(), kennwerte_);
     // The slab of this storey has no compliance: the corner displacements
     // are given instead of computed.
     for (const auto& [l, ux] : corner_ux_) l->corner_deformations[0] = {ux, 0, 0};

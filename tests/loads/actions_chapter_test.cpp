@@ -34,7 +34,7 @@ class Chapter_Test : public Actions_Test {
     Set_Einwirkung_Name(q, "Verkehr");
     Set_Einwirkung_Factors(q);
     kennwerte_.xS = 2;
-    Calc_Resultants_and_Deformations(kennwerte_);
+    Calc_Resultants_and_Deformations(Basics(), kennwerte_);
   }
   void TearDown() override {
     for (int s = 46; s <= 52; ++s) Set_Print_Switch(s, 1);

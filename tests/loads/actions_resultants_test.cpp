@@ -94,7 +94,7 @@ TEST_F(Resultants_Test, DeformationsAndCornerDisplacements) {
     if (x.objekt == w) x.H = 10;
     if (x.objekt == c) x.qa = 10;
   }
-  Calc_Resultants_and_Deformations(k);
+  Calc_Resultants_and_Deformations(Basics(), k);
   const double R[6] = {0, 10, 10, 20, 0, 30};
   const double u[6] = {0, 0.01, 0.01, 0.002, 0, 0.003};
   // The degree factor 0.0174532919 leaves cos 90° at about 6e-8: tolerances
@@ -162,7 +162,7 @@ TEST_F(Resultants_Test, EachRecordGivesItsOwnResult) {
   // cos 90° with the splitting's degree factor is about 6e-8 (Hx ≈ 6e-7 kN,
   // ux ≈ 1e-9 m): the tolerances lie far below anything printed.
   for (const Record_Case& c : cases) {
-    Calc_Resultants_and_Deformations(*c.k);
+    Calc_Resultants_and_Deformations(Basics(), *c.k);
     for (int i = 0; i < 6; ++i) {
       EXPECT_NEAR(l->resultants[i], c.R[i], 1e-5) << c.what << " R" << i;
       EXPECT_NEAR(l->deformations[i], c.u[i], 1e-8) << c.what << " u" << i;
