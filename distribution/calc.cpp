@@ -26,6 +26,8 @@ namespace kuvo {
 
 namespace {
 int g_calc_error = 0;
+// The record of the program's last pass, which the pages and chapters show.
+Calc_Ergebnisse g_ergebnisse;
 
 // The heights of the building data that every load and check uses, each
 // outside its range named (an older file or an import may still hold one;
@@ -49,7 +51,12 @@ void Set_Progress(int handle, double fraction) {
 }  // namespace
 
 int Get_Calc_Error_Code() { return g_calc_error; }
-void Reset_Calc_Error() { g_calc_error = 0; }
+void Reset_Calc_Error() {
+  g_calc_error = 0;
+  g_ergebnisse = Calc_Ergebnisse{};
+}
+const Calc_Ergebnisse& Get_Calc_Ergebnisse() { return g_ergebnisse; }
+int Calc_ElasticSplitting_of_Program() { return Calc_ElasticSplitting(g_ergebnisse.kennwerte); }
 const int* Design_Situation_Flags() {
   static int flags[3] = {0, 0, 0};
   flags[0] = Get_Situation_Extremes(SIT_AG) != nullptr ? 1 : 0;
@@ -82,7 +89,9 @@ Calc_Hooks& Get_Calc_Hooks() {
   return hooks;
 }
 
-void Start_Calculation() {
+void Start_Calculation() { Start_Calculation(g_ergebnisse); }
+
+void Start_Calculation(Calc_Ergebnisse& ergebnisse) {
   Register_Calculation_Module();
   Calc_Hooks& hk = Get_Calc_Hooks();
   // The project's record and the annex's wind tables, handed to the steps.
@@ -104,29 +113,27 @@ void Start_Calculation() {
       hk.Calc_All_Wind_Resultant(basics.Wind, Wind_Gebaeude_aus_Basics(basics), anhang) > 0)
     g_calc_error = CALC_WINDLASTEN;
   Set_Progress(progress, 0.10);
-  // The splitting's values of this run, handed to the load structure; the
-  // pages and chapters show the copy kept in Get_Splitting_Kennwerte.
-  Splitting_Kennwerte kennwerte = Get_Splitting_Kennwerte();
-  if (g_calc_error == CALC_OK) {
-    g_calc_error = Calc_ElasticSplitting(kennwerte);
-    Get_Splitting_Kennwerte() = kennwerte;
-  }
+  // The splitting's values of this pass, handed to every step of the load
+  // structure.
+  Splitting_Kennwerte& kennwerte = ergebnisse.kennwerte;
+  if (g_calc_error == CALC_OK) g_calc_error = Calc_ElasticSplitting(kennwerte);
   Set_Progress(progress, 0.15);
   if (g_calc_error == CALC_OK) {
     if (hk.ReCreate_Loadstructure != nullptr)
       hk.ReCreate_Loadstructure(basics, anhang.Tabellen, kennwerte);
     Set_Progress(progress, 0.20);
-    if (hk.Refresh_Automatic_VLoads != nullptr) hk.Refresh_Automatic_VLoads(progress);
+    if (hk.Refresh_Automatic_VLoads != nullptr) hk.Refresh_Automatic_VLoads(progress, kennwerte);
     Set_Progress(progress, 0.55);
-    if (hk.Calc_Resultants_and_Deformations != nullptr) hk.Calc_Resultants_and_Deformations();
+    if (hk.Calc_Resultants_and_Deformations != nullptr) hk.Calc_Resultants_and_Deformations(basics, kennwerte);
     Set_Progress(progress, 0.65);
     if (hk.Refresh_Einwirkung_Factors != nullptr) hk.Refresh_Einwirkung_Factors();
-    Calc_Sum_of_VLoads();
+    Calc_Sum_of_VLoads(kennwerte);
     // Both refreshes always run; the resultants follow once when either changed.
-    const int imp = hk.Refresh_Automatic_Imperfections != nullptr ? hk.Refresh_Automatic_Imperfections() : 0;
-    const int eq = hk.Refresh_Automatic_EQLoads != nullptr ? hk.Refresh_Automatic_EQLoads() : 0;
+    const int imp =
+        hk.Refresh_Automatic_Imperfections != nullptr ? hk.Refresh_Automatic_Imperfections(kennwerte) : 0;
+    const int eq = hk.Refresh_Automatic_EQLoads != nullptr ? hk.Refresh_Automatic_EQLoads(kennwerte) : 0;
     if ((imp == 1 || eq == 1) && hk.Calc_Resultants_and_Deformations != nullptr)
-      hk.Calc_Resultants_and_Deformations();
+      hk.Calc_Resultants_and_Deformations(basics, kennwerte);
     Calc_Extremes(progress);
     Set_Progress(progress, 1.0);
   }

@@ -40,11 +40,12 @@ struct Calc_Hooks {
                                  const Wind_Anhang& annex) = nullptr;
   void (*ReCreate_Loadstructure)(const Basics_Daten& basics, const Wind_Tabellen& tables,
                                  const Splitting_Kennwerte& kennwerte) = nullptr;
-  void (*Refresh_Automatic_VLoads)(int progress) = nullptr;
-  void (*Calc_Resultants_and_Deformations)() = nullptr;
+  void (*Refresh_Automatic_VLoads)(int progress, const Splitting_Kennwerte& kennwerte) = nullptr;
+  void (*Calc_Resultants_and_Deformations)(const Basics_Daten& basics, const Splitting_Kennwerte& kennwerte) = nullptr;
   void (*Refresh_Einwirkung_Factors)() = nullptr;
-  int (*Refresh_Automatic_Imperfections)() = nullptr;  // 1 when recomputed
-  int (*Refresh_Automatic_EQLoads)() = nullptr;        // 1 when recomputed
+  // 1 when recomputed
+  int (*Refresh_Automatic_Imperfections)(const Splitting_Kennwerte& kennwerte) = nullptr;
+  int (*Refresh_Automatic_EQLoads)(const Splitting_Kennwerte& kennwerte) = nullptr;
   void (*Write_PLAV_EIN_File)() = nullptr;             // steel checks' section file
   void (*Delete_PLAV_EIN_File)() = nullptr;
 };
@@ -55,7 +56,25 @@ Calc_Hooks& Get_Calc_Hooks();
 // Objects from which a progress window is shown.
 inline constexpr int kProgressAbObjekten = 31;
 
+// What a calculation pass computes for the whole storey besides the
+// per-object results: the splitting's values (centre S, shear centre M, the
+// slab's compliance matrix F). The pass writes them into the caller's record
+// and hands them down to every step of the load structure; the pages and
+// chapters that print them are handed the record of the last pass.
+struct Calc_Ergebnisse {
+  Splitting_Kennwerte kennwerte;
+};
+
+// One calculation pass into `ergebnisse`. The splitting's values stay as they
+// were when the pass stops before the splitting (building data, wind loads).
+void Start_Calculation(Calc_Ergebnisse& ergebnisse);
+// The pass of the program (main sheet, print menu, export): its record is the
+// one the pages and the document show (Get_Calc_Ergebnisse).
 void Start_Calculation();
+const Calc_Ergebnisse& Get_Calc_Ergebnisse();
+// The splitting alone into the program's record, for the building-model
+// graphic that asks for the rigid-slab forces; answers the code 0..4.
+int Calc_ElasticSplitting_of_Program();
 
 // Extremes per action, over all actions, then the design checks (progress:
 // handle of the progress window, negative for none). Sets code 5 on failure.

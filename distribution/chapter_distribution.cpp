@@ -44,9 +44,8 @@ constexpr const char* kEinheitslast_Label[6] = {"Hx = 1 kN",  "Hy = 1 kN",  "Vz 
 constexpr const char* kZeilen_Anfang[6] = {" Hx = 1 kN  ", " Hy = 1 kN  ", " Vz = 1 kN  ",
                                            " Mx = 1 kNm ", " My = 1 kNm ", " Mz = 1 kNm "};
 
-void Print_Kennwerte(FILE* doc) {
+void Print_Kennwerte(FILE* doc, const Splitting_Kennwerte& k) {
   const Basics_Daten& b = Basics();
-  const Splitting_Kennwerte& k = Get_Splitting_Kennwerte();
   Print_Chapter_Heading(doc, "Kennwerte", 2);
   using doc::Align;
   doc::Table t(doc, {{23, Align::Left, "%s", "Kennwerte"},
@@ -131,7 +130,7 @@ std::string Format_Compliance_Cell(double value) {
   return buf;
 }
 
-void Print_Load_Distribution(FILE* doc) {
+void Print_Load_Distribution(FILE* doc, const Splitting_Kennwerte& k) {
   if (doc == nullptr || Get_Print_Switch(kDS_Lastverteilung) == 0) return;
   bool any_part = Get_Print_Switch(kDS_Kennwerte) != 0;
   for (int j = 0; j < 6; ++j) any_part = any_part || Wall_Table_On(j) || Column_Table_On(j);
@@ -143,7 +142,7 @@ void Print_Load_Distribution(FILE* doc) {
   for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next)
     if (o->Eigenschaften.Stuetze == 1) ++columns;
 
-  if (Get_Print_Switch(kDS_Kennwerte) != 0) Print_Kennwerte(doc);
+  if (Get_Print_Switch(kDS_Kennwerte) != 0) Print_Kennwerte(doc, k);
 
   bool any_table = false;
   for (int j = 0; j < 6; ++j) any_table = any_table || Wall_Table_On(j) || (columns > 0 && Column_Table_On(j));

@@ -89,9 +89,9 @@ void Sum_Table(FILE* doc, std::vector<doc::Column> columns, const Sum_Table_Head
 
 }  // namespace
 
-void Print_LabilityValues(FILE* doc) {
+void Print_LabilityValues(FILE* doc, const Splitting_Kennwerte& kw) {
   if (doc == nullptr || Get_Print_Switch(kDS_Labilitaet) == 0) return;
-  const Lability_Werte w = Calc_Lability_Values();
+  const Lability_Werte w = Calc_Lability_Values(kw);
   Print_Chapter_Heading(doc, "Nachweis der Unverschieblichkeit", 1);
   Print_Chapter_UserComment(doc, 13);
 

@@ -47,7 +47,7 @@ void Print_Geschosslast_Table(doc::Table& t, const Geschosslast* rows, int count
 
 }  // namespace
 
-void Print_OtherHLoads(FILE* doc) {
+void Print_OtherHLoads(FILE* doc, const Splitting_Kennwerte& k) {
   if (doc == nullptr) return;
   const Extraloads_Daten& x = Extraloads();
   const int n_brems = Geschosslast_Rows_in_Use(x.Anzahl_Brems);
@@ -85,7 +85,7 @@ void Print_OtherHLoads(FILE* doc) {
     if (x.EQ_Modus != 2) {
       t.Begin({0, 0, 0}, {});
     } else {
-      Print_Bemessungsspektrum(doc);
+      Print_Bemessungsspektrum(doc, k);
       const char* const title = "╬HTabellarische Zusammenstellung der Erdbebenlasten auf der Kopfplatte╬r";
       if (x.EQ_Kombination == 1) {
         t.Begin({0, 1, 2}, {title, "Die Horizontalkomponenten werden nach DIN 4149 Abs. 6.2.4.1 (3) kombiniert.",
@@ -102,7 +102,7 @@ void Print_OtherHLoads(FILE* doc) {
     Print_Geschosslast_Table(t, x.EQ_Tabelle.data(), n_eq);
   } else if (eq_notice) {
     Print_Chapter_Heading(doc, "Erdbeben", 2);
-    Print_Bemessungsspektrum(doc);
+    Print_Bemessungsspektrum(doc, k);
   }
   if (imperf) {
     Print_Chapter_Heading(doc, "Imperfektions-Ersatzlasten", 2);

@@ -8,8 +8,11 @@
 
 namespace kuvo {
 
-// Braking, earth-pressure, earthquake and imperfection loads of the storey.
-void Print_OtherHLoads(FILE* doc);
+struct Splitting_Kennwerte;
+// Braking, earth-pressure, earthquake and imperfection loads of the storey;
+// the earthquake oscillator takes the shear centre and the slab's tilts of
+// the splitting's values k.
+void Print_OtherHLoads(FILE* doc, const Splitting_Kennwerte& k);
 
 // Principle sketch, stiffness-model options and the codes the calculation
 // rests on.

@@ -13,9 +13,12 @@
 
 namespace kuvo {
 
+struct Splitting_Kennwerte;
+
 // "Ergebnis der Lastverteilung": assumptions, S and M, the unit deformations
 // of the slab and the loads of walls and columns under the six unit loads.
-void Print_Load_Distribution(FILE* doc);
+// S, M and F from the splitting's values k.
+void Print_Load_Distribution(FILE* doc, const Splitting_Kennwerte& k);
 
 // Scaling of the compliance matrix for printing, as the info panel of the
 // load-distribution tab scales it: m the largest magnitude of the entries;
@@ -47,8 +50,9 @@ void Print_Deformations(FILE* doc);
 // load-case numbers "[n]" in bold.
 std::string Format_LoadCase_Text(const std::string& text);
 
-// "Nachweis der Unverschieblichkeit" (non-sway check, lability numbers).
-void Print_LabilityValues(FILE* doc);
+// "Nachweis der Unverschieblichkeit" (non-sway check, lability numbers),
+// the bending stiffnesses from the splitting's values kw.
+void Print_LabilityValues(FILE* doc, const Splitting_Kennwerte& kw);
 
 // "materialabhängige Nachweisergebnisse": the protocol tables of the
 // material printers and the summary of the utilisations.

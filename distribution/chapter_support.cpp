@@ -10,6 +10,7 @@
 #include "distribution/chapter_results.h"
 #include "distribution/extremes.h"
 #include "distribution/lager.h"
+#include "distribution/calc.h"
 #include "loads/actions.h"
 #include "document/doc_table.h"
 #include "document/document.h"
@@ -102,15 +103,16 @@ void Print_LagerValues(FILE* doc) {
 
 void Register_Result_Chapters() {
   Document_Chapter_Writers& w = Document_Chapters();
-  w.print_load_distribution = &Print_Load_Distribution;
+  // The chapters of the splitting print the record of the program's last pass.
+  w.print_load_distribution = [](FILE* doc) { Print_Load_Distribution(doc, Get_Calc_Ergebnisse().kennwerte); };
   w.print_lagervalues = &Print_LagerValues;
   w.print_extremes_of_einwirk = &Print_Extremes_of_Einwirk;
   w.print_extremes = &Print_Extremes;
   w.print_deformations = &Print_Deformations;
-  w.print_lability_values = &Print_LabilityValues;
+  w.print_lability_values = [](FILE* doc) { Print_LabilityValues(doc, Get_Calc_Ergebnisse().kennwerte); };
   w.print_nachweis_results = &Print_NachweisResults;
   w.print_system = &Print_System;
-  w.print_other_hloads = &Print_OtherHLoads;
+  w.print_other_hloads = [](FILE* doc) { Print_OtherHLoads(doc, Get_Calc_Ergebnisse().kennwerte); };
   w.print_tafeln = &Print_Tafeln;
 }
 

@@ -41,7 +41,7 @@ double Lability_Value_EC(double n, double EI, double h_ges) {
 
 double Lability_Limit_Torsion_EC(double n) { return std::sqrt((n + 1.6) / (0.31 * n)); }
 
-Lability_Werte Calc_Lability_Values() {
+Lability_Werte Calc_Lability_Values(const Splitting_Kennwerte& kw) {
   Lability_Werte w;
   const Basics_Daten& b = Basics();
   w.eurocode = Get_Design_Code() != 0 ? 1 : 0;
@@ -53,7 +53,6 @@ Lability_Werte Calc_Lability_Values() {
   w.limit_DIN = Lability_Limit_DIN(w.n);
   const bool loaded = Finite_Positive(w.F_ED);
 
-  const Splitting_Kennwerte& kw = Get_Splitting_Kennwerte();
   const double phi[2] = {kw.F[4][4], kw.F[3][3]};
   for (int d = 0; d < 2; ++d) {
     Lability_Richtung& r = w.richtung[d];

@@ -8,6 +8,8 @@
 
 namespace kuvo {
 
+struct Splitting_Kennwerte;
+
 enum class Nachweis_Status {
   Erbracht,
   Nicht_Erbracht,
@@ -65,6 +67,8 @@ double Lability_Value_EC(double n, double EI_MNm2, double h_ges);
 // Eurocode limit of the torsion number √((n + 1.6)/(0.31·n)).
 double Lability_Limit_Torsion_EC(double n);
 
-Lability_Werte Calc_Lability_Values();
+// The values of both bending directions from the unit tilts of the slab
+// (F[4][4], F[3][3]) of the splitting's values kw.
+Lability_Werte Calc_Lability_Values(const Splitting_Kennwerte& kw);
 
 }  // namespace kuvo

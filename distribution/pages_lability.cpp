@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "distribution/calc.h"
 #include "common/viewarea.h"
 #include "common/cformat.h"
 #include "distribution/lability.h"
@@ -32,7 +33,7 @@ void Fill_Lability_Page() {
   const int grey = Nearest_RGB_Color_(192, 192, 192);
   const int black = Nearest_RGB_Color_(0, 0, 0);
   const int bg = Get_Area_Background(area);
-  const Lability_Werte w = Calc_Lability_Values();
+  const Lability_Werte w = Calc_Lability_Values(Get_Calc_Ergebnisse().kennwerte);
   const bool ec = w.eurocode != 0;
   auto text = [&](int x, int y, const std::string& s, int colour, bool right) {
     Add_Text_to_Area(area, x, y, s.c_str(), kStyleValue, colour, right ? 1 : 0);

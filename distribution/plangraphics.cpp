@@ -131,10 +131,9 @@ double Shown_Force(const Objekt& o, int mode, int j) {
   return o.Einheitskraefte[0][static_cast<size_t>(j)];
 }
 
-void Draw_Plan(int X1, int Y1, int X2, int Y2, int mode) {
+void Draw_Plan(int X1, int Y1, int X2, int Y2, int mode, const Splitting_Kennwerte& kw) {
   const int j = mode >= 100 ? (mode - 100) / 10 : -1;
   const Splitting_Plan& plan = Get_Splitting_Plan();
-  const Splitting_Kennwerte& kw = Get_Splitting_Kennwerte();
   const Fit fit = Make_Fit(X1, Y1, X2, Y2, plan.x_min, plan.x_max, plan.y_min, plan.y_max, 0);
   int vx1, vy1, vx2, vy2;
   pxQVwp_(&vx1, &vy1, &vx2, &vy2);
@@ -259,12 +258,11 @@ void Arrow_Head(int x, int y_wide, int dir, const int* widths, int n) {
   }
 }
 
-void Draw_Perspective(int X1, int Y1, int X2, int Y2, int mode) {
+void Draw_Perspective(int X1, int Y1, int X2, int Y2, int mode, const Splitting_Kennwerte& kw) {
   const int j = mode >= 100 ? (mode - 100) / 10 : -1;
   const int blue = Rgb(0, 0, 255), red = Rgb(255, 0, 0), white = Rgb(255, 255, 255);
   const int light = Rgb(234, 234, 234), black = Rgb(0, 0, 0);
   Turn_Results_View(0);
-  const Splitting_Kennwerte& kw = Get_Splitting_Kennwerte();
   const Splitting_Plan& plan = Get_Splitting_Plan();
   double umin = 1e300, umax = -1e300, vmin = 1e300, vmax = -1e300, Fmax = 0;
   for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
@@ -365,7 +363,7 @@ void Draw_Perspective(int X1, int Y1, int X2, int Y2, int mode) {
     pxQVwp_(&vx1, &vy1, &vx2, &vy2);
     Deformation_Legend(mode, plan, kw);
     pxView_(vx1, vy1, vx2, vy2);
-    Draw_Axis_Symbol(180);
+    Draw_Axis_Symbol(180, kw);
   }
   if (mode == 120) {
     pxFgc_(black);
@@ -374,7 +372,7 @@ void Draw_Perspective(int X1, int Y1, int X2, int Y2, int mode) {
     // 275 pixels from the right edge, moved left where the font is wider.
     pxText_(std::min(X2 - 275, X2 - pxQTxX_(note, -1) - 5), Y2 - 10, note, -1);
   }
-  if (mode >= 100) Draw_Axis_Symbol(0);
+  if (mode >= 100) Draw_Axis_Symbol(0, kw);
 }
 
 // The error panel of Draw_Calc_Error for the answer of a splitting run here.
@@ -410,8 +408,10 @@ void Show_Graphic_Item(int mode, bool perspective) {
                             const int m = *static_cast<int*>(user);
                             g_ox = x1;
                             g_oy = y1;
-                            if (perspective) Draw_Perspective(x1, y1, x2, y2, m);
-                            else Draw_Plan(x1, y1, x2, y2, m);
+                            // The splitting's values of the program's last pass.
+                            const Splitting_Kennwerte& kw = Get_Calc_Ergebnisse().kennwerte;
+                            if (perspective) Draw_Perspective(x1, y1, x2, y2, m, kw);
+                            else Draw_Plan(x1, y1, x2, y2, m, kw);
                           });
   Update_Scrollable_Area(area);
 }
@@ -489,10 +489,9 @@ void Draw_Label_Box(int x, int y, const char* text, int colour) {
   pxText_(x, y, text, -1);
 }
 
-void Draw_Axis_Symbol(int offset) {
+void Draw_Axis_Symbol(int offset, const Splitting_Kennwerte& kw) {
   static const int kPts[13][2] = {{-3, -3}, {-3, 30}, {-8, 30}, {0, 47},  {8, 30},  {3, 30}, {3, 3},
                                   {30, 3},  {30, 8},  {47, 0},  {30, -8}, {30, -3}, {0, 0}};
-  const Splitting_Kennwerte& kw = Get_Splitting_Kennwerte();
   double u[13], v[13];
   double umin = 1e300, umax = -1e300, vmin = 1e300, vmax = -1e300;
   for (int i = 0; i < 13; ++i) {
@@ -541,7 +540,7 @@ void Draw_Results_Graphic(int mode) {
   if (mode < 100) {
     // The building-model page asks for the rigid-slab forces: the splitting
     // runs here, and a failure shows its explanation instead of a plan.
-    const int code = Calc_ElasticSplitting();
+    const int code = Calc_ElasticSplitting_of_Program();
     if (code != 0) {
       Draw_Splitting_Error(code);
       return;

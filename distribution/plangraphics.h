@@ -10,6 +10,8 @@
 
 namespace kuvo {
 
+struct Splitting_Kennwerte;
+
 // View of the perspective drawings: angles in radians and the viewing
 // vector (from the target, the centre S at height 0, to the eye), m.
 struct Results_View {
@@ -39,7 +41,8 @@ void Draw_Results_Graphic(int mode);
 void Draw_Vertical_Forces(int mode);
 // Label in a light yellow box with a grey frame (font 4096).
 void Draw_Label_Box(int x, int y, const char* text, int colour);
-void Draw_Axis_Symbol(int offset);
+// The axes at the centre S of the splitting's values kw.
+void Draw_Axis_Symbol(int offset, const Splitting_Kennwerte& kw);
 
 // Fill intensity of a wall in the plan: c = 220 − 220·|F|/Fmax, truncated.
 int Plan_Force_Shade(double F, double Fmax);

@@ -288,7 +288,6 @@ int Calc_ElasticSplitting(Splitting_Kennwerte& kw) {
   return Calc_Slab_System(kw);
 }
 
-int Calc_ElasticSplitting() { return Calc_ElasticSplitting(Get_Splitting_Kennwerte()); }
 
 void Get_Element_Matrix(const Objekt& o, double alpha, Matrix3x3& k) {
   k = {};

@@ -58,9 +58,6 @@ Splitting_Plan& Get_Splitting_Plan();
 // cannot be used at all: wall height h ≤ 0, a slab share outside 0 … 100 %,
 // or a material whose module is not part of this build.
 int Calc_ElasticSplitting(Splitting_Kennwerte& kw);
-// The same into the values kept for the pages and chapters
-// (Get_Splitting_Kennwerte), as the building-model page asks for them.
-int Calc_ElasticSplitting();
 // The reason of the last code 3 or 4 in German; empty when there is none
 // beyond the standard explanation.
 const std::string& Get_Splitting_Detail();

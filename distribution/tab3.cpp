@@ -134,7 +134,7 @@ void Draw_Results_Info_Panel() {
   Get_Area_View_Size(area, &w, &h);
   const int x0 = (w - 710) / 2, y0 = (h - 434) / 2;
   Add_Picture_to_Area(area, "InfoResults.bmp", x0, y0, x0 + 710, y0 + 434, bg);
-  const Splitting_Kennwerte& k = Get_Splitting_Kennwerte();
+  const Splitting_Kennwerte& k = Get_Calc_Ergebnisse().kennwerte;
   char buf[48];
   const struct {
     double v;

@@ -247,7 +247,7 @@ void Show_Extremes_Tab_Page() {
     case Extremes_Page::Eckpunkte: Fill_Eckpunkt_Verschiebungen_Page(); return;
     case Extremes_Page::Labilitaet: Fill_Lability_Page(); return;
     case Extremes_Page::Imperfektion: Fill_Imperfektion_Result_Page(area); return;
-    case Extremes_Page::Erdbeben: Fill_Erdbeben_Result_Page(area); return;
+    case Extremes_Page::Erdbeben: Fill_Erdbeben_Result_Page(area, Get_Calc_Ergebnisse().kennwerte); return;
     case Extremes_Page::Deckentafel:
       if (g_deckentafel_page != nullptr) {
         g_deckentafel_page(area);

@@ -112,7 +112,7 @@ void Register_Calculation_Module() {
   // The slab chapter takes its moments about the centre S that the elastic
   // splitting sets on every run.
   Set_Lastschema_Reference_Point_Fct([](double* xc, double* yc) {
-    const Splitting_Kennwerte& k = Get_Splitting_Kennwerte();
+    const Splitting_Kennwerte& k = Get_Calc_Ergebnisse().kennwerte;
     if (xc) *xc = k.xS;
     if (yc) *yc = k.yS;
   });

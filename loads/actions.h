@@ -227,13 +227,13 @@ double Calc_PsiE_Storey_Factor(double n);
 // Results of the elastic splitting that the load structure reads: the centre
 // S, the shear centre M and the 6 × 6 compliance matrix F of the slab (slab
 // freedoms ux, uy at M, uz at S, rx, ry at S, rz at M). The splitting writes
-// them; the per-object unit-load shares are Objekt::Einheitskraefte.
+// them into the calculation's results; every function here that needs them
+// is handed them. The per-object unit-load shares are Objekt::Einheitskraefte.
 struct Splitting_Kennwerte {
   double xS = 0, yS = 0;  // m
   double xM = 0, yM = 0;  // m
   std::array<std::array<double, 6>, 6> F{};
 };
-Splitting_Kennwerte& Get_Splitting_Kennwerte();
 
 // Per-wall loads of a load vector L = (Hx, Hy, Vz, Mx, My, Mz) from the
 // unit-load shares of an object: (H, qa, qe).
@@ -272,7 +272,11 @@ Wind_Lastfall_Ansatz Calc_Wind_Lastfall(const Basics_Daten& b, const Wind_Ausmit
 // with its torsion about the shear centre M of the splitting's values k.
 void Fill_Wind_Lastfall(Lastfall* lastfall, int code, const Basics_Daten& b, const Wind_Ausmitte& f,
                         const Splitting_Kennwerte& k);
-void Fill_Lastfall_from_Geschosslast(Lastfall* lastfall, int table, int row, int sign);
+// A row of a storey load table (1 braking, 2 earthquake, 3 imperfection, 4
+// earth pressure with row 0) as per-wall loads, its torsion about the shear
+// centre M and its moments about the centre S of the splitting's values k.
+void Fill_Lastfall_from_Geschosslast(Lastfall* lastfall, int table, int row, int sign,
+                                     const Splitting_Kennwerte& k);
 // Replaces the per-wall loads of a load case by the shares of the load
 // vector L = (Hx, Hy, Vz, Mx, My, Mz) taken from the unit-load results.
 void Fill_Lastfall_from_Vector(Lastfall* l, const std::array<double, 6>& L);
@@ -293,8 +297,10 @@ void Register_Actions_Module();
 // Automatic vertical loads.
 std::unique_ptr<Lastfall_Automatik> New_Lastfall_Automatik();
 void Copy_Lastfall_Automatik(const Lastfall_Automatik& from, Lastfall_Automatik& to);
-void Refresh_Automatic_VLoads(int progress);
-void Calc_Automatic_VLoads(Lastfall* lastfall);
+// The slab's share takes its moments about the centre S of the splitting's
+// values k.
+void Refresh_Automatic_VLoads(int progress, const Splitting_Kennwerte& k);
+void Calc_Automatic_VLoads(Lastfall* lastfall, const Splitting_Kennwerte& k);
 
 // What the automatic vertical loads need of the slab load schemes and of the
 // materials. Unset entries: a scheme cannot be selected (slab loads are then
@@ -320,7 +326,10 @@ const std::vector<std::string>& Get_VLoad_Problems();
 // Resultants and slab deformations.
 // Resultants of one load case's per-wall loads about S and M.
 std::array<double, 6> Calc_Lastfall_Resultants(const Lastfall& lastfall, const Splitting_Kennwerte& k);
-void Calc_Resultants_and_Deformations();
+// Resultants and slab deformations of every load case with per-wall loads,
+// from the splitting's values k (S, M and the compliance matrix F); the
+// corners are those of the building rectangle of the project record b.
+void Calc_Resultants_and_Deformations(const Basics_Daten& b, const Splitting_Kennwerte& k);
 
 // ---------------------------------------------------------------------------
 // Document chapter "Einwirkungen und Lastfälle".

@@ -9,11 +9,8 @@
 namespace kuvo {
 
 namespace {
-Splitting_Kennwerte g_kennwerte;
 constexpr double kGrad = 0.0174532919;  // π/180 as the splitting uses it
 }  // namespace
-
-Splitting_Kennwerte& Get_Splitting_Kennwerte() { return g_kennwerte; }
 
 std::array<double, 3> Calc_Einheitslast_Anteil(const Objekt& o, const std::array<double, 6>& L) {
   std::array<double, 3> r{};
@@ -51,9 +48,7 @@ std::array<double, 6> Calc_Lastfall_Resultants(const Lastfall& l, const Splittin
   return {Hx, Hy, V, Mx, My, Mz};
 }
 
-void Calc_Resultants_and_Deformations() {
-  const Splitting_Kennwerte& k = g_kennwerte;
-  const Basics_Daten& b = Basics();
+void Calc_Resultants_and_Deformations(const Basics_Daten& b, const Splitting_Kennwerte& k) {
   const double corner_x[4] = {-b.ox, b.Lx - b.ox, -b.ox, b.Lx - b.ox};
   const double corner_y[4] = {-b.oy, -b.oy, b.Ly - b.oy, b.Ly - b.oy};
   for (Einwirkung* e = Get_Loadstructure().head; e != nullptr; e = e->next) {

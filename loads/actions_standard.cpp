@@ -68,7 +68,7 @@ void Fill_Lastfall_from_Vector(Lastfall* l, const std::array<double, 6>& L) {
 
 void Set_Loadstructure_Rebuilt_Fct(void (*fct)()) { g_rebuilt_fct = fct; }
 
-void Fill_Lastfall_from_Geschosslast(Lastfall* l, int table, int row, int sign) {
+void Fill_Lastfall_from_Geschosslast(Lastfall* l, int table, int row, int sign, const Splitting_Kennwerte& k) {
   const Extraloads_Daten& x = Extraloads();
   const Geschosslast* g = nullptr;
   switch (table) {
@@ -91,7 +91,6 @@ void Fill_Lastfall_from_Geschosslast(Lastfall* l, int table, int row, int sign) 
       return;
   }
   const double xp = g->Wert[0], yp = g->Wert[1], Px = g->Wert[2], Py = g->Wert[3], h = g->Wert[4];
-  const Splitting_Kennwerte& k = Get_Splitting_Kennwerte();
   const Basics_Daten& b = Basics();
   // Height of the load above the top of the storey's wall diaphragms. The
   // automatic earthquake rows act with a lever arm of at least 0, as
@@ -151,13 +150,14 @@ void Create_Generated_Einwirkungen(const Basics_Daten& b, const Wind_Tabellen& t
                                    const Splitting_Kennwerte& k) {
   const Extraloads_Daten& x = Extraloads();
   Loadstructure& ls = Get_Loadstructure();
-  const int code = Get_Actions_Environment().design_code != nullptr ? Get_Actions_Environment().design_code() : 0;
+  // The design code of the project record handed down (0 DIN, 1 Eurocode).
+  const int code = b.Norm;
 
   // 1. Earth pressure: a load case in the first permanent (user) action.
   if (x.Erddruck_aktiv == 1) {
     Einwirkung* perm = Get_Permanent_Einwirkung();
     Lastfall* l = New_Named_Lastfall(LFA_ERDDRUCK, perm, "Erddruck");
-    if (l != nullptr) Fill_Lastfall_from_Geschosslast(l, 4, 0, 1);
+    if (l != nullptr) Fill_Lastfall_from_Geschosslast(l, 4, 0, 1, k);
   }
 
   // 2. Wind.
@@ -197,7 +197,7 @@ void Create_Generated_Einwirkungen(const Basics_Daten& b, const Wind_Tabellen& t
         char name[40];
         std::snprintf(name, sizeof name, "Bremslast (%d)", i + 1);
         Lastfall* l = New_Named_Lastfall(LFA_BREMS, e, name);
-        if (l != nullptr) Fill_Lastfall_from_Geschosslast(l, 1, i, 1);
+        if (l != nullptr) Fill_Lastfall_from_Geschosslast(l, 1, i, 1, k);
       }
     }
   }
@@ -213,11 +213,11 @@ void Create_Generated_Einwirkungen(const Basics_Daten& b, const Wind_Tabellen& t
         char name[40];
         std::snprintf(name, sizeof name, "Erdbebenlast (%d)", i + 1);
         Lastfall* l = New_Named_Lastfall(LFA_ERDBEBEN, e, name);
-        if (l != nullptr) Fill_Lastfall_from_Geschosslast(l, 2, i, 1);
+        if (l != nullptr) Fill_Lastfall_from_Geschosslast(l, 2, i, 1, k);
         if (x.EQ_alternierend == 1) {
           std::snprintf(name, sizeof name, "Erdbebenlast (%d alt.)", i + 1);
           l = New_Named_Lastfall(LFA_ERDBEBEN, e, name);
-          if (l != nullptr) Fill_Lastfall_from_Geschosslast(l, 2, i, -1);
+          if (l != nullptr) Fill_Lastfall_from_Geschosslast(l, 2, i, -1, k);
         }
       }
     }
@@ -239,7 +239,7 @@ void Create_Generated_Einwirkungen(const Basics_Daten& b, const Wind_Tabellen& t
         char name[40];
         std::snprintf(name, sizeof name, "Imperfektion (%d)", i + 1);
         Lastfall* l = New_Named_Lastfall(LFA_IMPERFEKTION, e, name);
-        if (l != nullptr) Fill_Lastfall_from_Geschosslast(l, 3, i, 1);
+        if (l != nullptr) Fill_Lastfall_from_Geschosslast(l, 3, i, 1, k);
       }
     }
   }

@@ -52,6 +52,9 @@ struct Tab_State {
   int colours_made = 0;
   int c_black = 0, c_highlight = 0, c_background = 0, c_selection = 0, c_generated = 0,
       c_grey = 0, c_warning = 0;
+  // The splitting's values the tab was filled with (the calculation runs
+  // before the tab is shown); the resultants and refreshes of the panel use them.
+  Splitting_Kennwerte kennwerte;
 };
 
 Tab_State g_tab;
@@ -186,7 +189,8 @@ void Redraw_Loads_Page() {
     Fill_Laststruktur_Page(area);
 }
 
-void Fill_Loads_Tab(int area) {
+void Fill_Loads_Tab(int area, const Splitting_Kennwerte& kennwerte) {
+  if (&kennwerte != &g_tab.kennwerte) g_tab.kennwerte = kennwerte;
   Make_Colours();
   Set_Loadstructure_Rebuilt_Fct(&Clear_Loads_Tab_Selection);
   bool from_lasten = false;
@@ -217,7 +221,7 @@ void Fill_Loads_Tab(int area) {
     int y = 70;
     if (L->einwirkung->generated == 0 && L->kind != LFA_ERDDRUCK) {
       if (g_tab.panel_event == 1) L->automatic = L->automatic != 0 ? 0 : 1;
-      if (g_tab.panel_event == 2 && L->automatic != 0) Edit_Lastfall_Automatik();
+      if (g_tab.panel_event == 2 && L->automatic != 0) Edit_Lastfall_Automatik(g_tab.kennwerte);
       g_tab.panel_event = 0;
       static int active_edit = 0;
       active_edit = L->automatic != 0 ? 1 : 0;
@@ -234,11 +238,12 @@ void Fill_Loads_Tab(int area) {
     if ((type == EWT_IMPERFEKTION && Is_Imperfektion_Automatic() != 0) ||
         (type == EWT_ERDBEBEN && Is_Erdbebennachweis_Automatic() != 0)) {
       if (g_tab.panel_event == 3) {
-        Calc_Resultants_and_Deformations();
-        Calc_Sum_of_VLoads();
-        Refresh_Automatic_Imperfections();
-        Refresh_Automatic_EQLoads();
-        Calc_Resultants_and_Deformations();
+        const Splitting_Kennwerte& k = g_tab.kennwerte;
+        Calc_Resultants_and_Deformations(Basics(), k);
+        Calc_Sum_of_VLoads(k);
+        Refresh_Automatic_Imperfections(k);
+        Refresh_Automatic_EQLoads(k);
+        Calc_Resultants_and_Deformations(Basics(), k);
         Show_User_Message("", {"Datenzustand aktualisiert"});
       }
       if (g_tab.panel_event == 4) Show_Erlaeuterungen(5);
@@ -694,7 +699,7 @@ void Fill_Lasten_Page(int area) {
       y += 20;
     }
   }
-  if (t.lasten_selection != nullptr) Fill_Loads_Tab(-1);
+  if (t.lasten_selection != nullptr) Fill_Loads_Tab(-1, t.kennwerte);
   Lastfall* L = t.lasten_selection;
   if (L != nullptr) {
     static int active = 0;
@@ -739,7 +744,7 @@ void Fill_Lasten_Page(int area) {
       }
     }
     if (!L->wandlasten.empty()) {
-      const std::array<double, 6> R = Calc_Lastfall_Resultants(*L, Get_Splitting_Kennwerte());
+      const std::array<double, 6> R = Calc_Lastfall_Resultants(*L, t.kennwerte);
       static const char* const labels[5] = {"▓Hx = ", "▓Hy = ", "▓V  = ", "▓Mx = ", "▓My = "};
       ty += 14;
       for (int i = 0; i < 5; ++i) {

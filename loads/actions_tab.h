@@ -6,8 +6,10 @@
 
 namespace kuvo {
 
-// The left list of tab 4 in `area`.
-void Fill_Loads_Tab(int area);
+// The left list of tab 4 in `area`; the tab keeps the splitting's values of
+// the calculation run before it is shown for the resultants of its pages.
+// area < 0 fills the tab's own area again.
+void Fill_Loads_Tab(int area, const Splitting_Kennwerte& kennwerte);
 // 1 while the structure page (the load-structure graphic) is shown.
 int Is_Laststruktur_Page();
 void Show_Loads_Help();
@@ -63,8 +65,9 @@ Lastfall* Get_Lasten_Selection();
 void Set_Loads_Panel_Event(int event);
 // The sheet of the automatic vertical loads of the load case selected on
 // the page "Lasten", and its items in a view area (answers the button
-// pressed: 1 confirm, 2 cancel, else 0).
-void Edit_Lastfall_Automatik();
+// pressed: 1 confirm, 2 cancel, else 0). A confirmed sheet recomputes the
+// load case with the splitting's values k.
+void Edit_Lastfall_Automatik(const Splitting_Kennwerte& k);
 int Fill_AutoVLoads_Area(int area, int permanent, Lastfall_Automatik* record);
 
 }  // namespace kuvo

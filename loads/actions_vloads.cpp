@@ -81,7 +81,7 @@ std::unique_ptr<Lastfall_Automatik> New_Lastfall_Automatik() {
 
 void Copy_Lastfall_Automatik(const Lastfall_Automatik& from, Lastfall_Automatik& to) { to = from; }
 
-void Calc_Automatic_VLoads(Lastfall* l) {
+void Calc_Automatic_VLoads(Lastfall* l, const Splitting_Kennwerte& k) {
   if (l == nullptr || !l->automatik || l->einwirkung == nullptr) return;
   const Lastfall_Automatik& R = *l->automatik;
   const bool permanent = l->einwirkung->type == EWT_STAENDIG;
@@ -113,7 +113,6 @@ void Calc_Automatic_VLoads(Lastfall* l) {
     } else {
       double xc = 0, yc = 0, A = 0;
       g_hooks.scheme_area(&xc, &yc, &A);
-      const Splitting_Kennwerte& k = Get_Splitting_Kennwerte();
       // Rigid-slab load vector of 1 kN/m² on that slab (Hx, Hy, Vz, Mx, My, Mz).
       L = {0.0, 0.0, A, A * (yc - k.yS), -A * (xc - k.xS), 0.0};
     }
@@ -142,7 +141,7 @@ void Calc_Automatic_VLoads(Lastfall* l) {
   }
 }
 
-void Refresh_Automatic_VLoads(int progress) {
+void Refresh_Automatic_VLoads(int progress, const Splitting_Kennwerte& k) {
   g_problems.clear();
   int n = 0;
   for (Einwirkung* e = Get_Loadstructure().head; e != nullptr && e->generated == 0; e = e->next)
@@ -153,7 +152,7 @@ void Refresh_Automatic_VLoads(int progress) {
   for (Einwirkung* e = Get_Loadstructure().head; e != nullptr && e->generated == 0; e = e->next)
     for (Lastfall* l = e->first_lastfall; l != nullptr; l = l->next) {
       if (l->automatic == 0 || !l->automatik) continue;
-      Calc_Automatic_VLoads(l);
+      Calc_Automatic_VLoads(l, k);
       ++i;
       if (progress >= 0) Set_Progress_Window(progress, 0.2 + i * step);
     }

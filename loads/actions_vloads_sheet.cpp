@@ -117,7 +117,7 @@ int Fill_AutoVLoads_Area(int area, int permanent, Lastfall_Automatik* R) {
   return pressed;
 }
 
-void Edit_Lastfall_Automatik() {
+void Edit_Lastfall_Automatik(const Splitting_Kennwerte& k) {
   Lastfall* L = Get_Lasten_Selection();
   if (L == nullptr || L->einwirkung == nullptr) return;
   if (!L->automatik) {
@@ -164,7 +164,7 @@ void Edit_Lastfall_Automatik() {
   pxBuff_(old_buffer);
   if (result == 1) {
     Copy_Lastfall_Automatik(work, *L->automatik);
-    Calc_Automatic_VLoads(L);
+    Calc_Automatic_VLoads(L, k);
   }
 }
 

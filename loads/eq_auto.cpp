@@ -142,7 +142,7 @@ EQ_Schwinger_Werte Calc_EQ_Schwinger(const EQ_Schwinger_Eingabe& in, bool page_m
   return w;
 }
 
-EQ_Schwinger_Eingabe Get_EQ_Schwinger_Eingabe() {
+EQ_Schwinger_Eingabe Get_EQ_Schwinger_Eingabe(const Splitting_Kennwerte& k) {
   const Basics_Daten& b = Basics();
   const Extraloads_Daten& e = Extraloads();
   EQ_Schwinger_Eingabe in;
@@ -153,7 +153,6 @@ EQ_Schwinger_Eingabe Get_EQ_Schwinger_Eingabe() {
   in.n = b.Anzahl_Geschosse;
   in.L_x = b.Lx;
   in.L_y = b.Ly;
-  const Splitting_Kennwerte& k = Get_Splitting_Kennwerte();
   const Storey_Load_Hooks& hooks = Get_Storey_Load_Hooks();
   if (hooks.unit_deformations != nullptr) {
     if (!hooks.unit_deformations(&in.delta_x, &in.delta_y)) in.delta_x = in.delta_y = 0.0;
@@ -219,12 +218,12 @@ void Set_EQ_Table_Rows(const EQ_Schwinger_Werte& w, bool kombinieren) {
   }
 }
 
-int Refresh_Automatic_EQLoads() {
+int Refresh_Automatic_EQLoads(const Splitting_Kennwerte& k) {
   Extraloads_Daten& e = Extraloads();
   g_letzter_fehler = EQF_OK;
   if (e.EQ_Modus != 2) return 0;
   Set_EQ_Spektrum_Parameter();
-  const EQ_Schwinger_Eingabe in = Get_EQ_Schwinger_Eingabe();
+  const EQ_Schwinger_Eingabe in = Get_EQ_Schwinger_Eingabe(k);
   const EQ_Schwinger_Werte w = Calc_EQ_Schwinger(in, false);
   // Derived values go back into the earthquake input.
   e.Gesamthoehe = w.h;
@@ -242,7 +241,7 @@ int Refresh_Automatic_EQLoads() {
     return 0;
   }
   Set_EQ_Table_Rows(w, e.EQ_Kombination == 1);
-  Apply_EQ_Table();
+  Apply_EQ_Table(k);
   return 1;
 }
 
@@ -277,13 +276,12 @@ std::array<const char*, 5> EQ_Fehler_Text(int fehler) {
   }
 }
 
-void Set_Erdbeben_Wandlasten() {
+void Set_Erdbeben_Wandlasten(const Splitting_Kennwerte& k) {
   const Extraloads_Daten& e = Extraloads();
   Einwirkung* action = Get_Loadstructure().earthquake_action;
   const double n_soll = e.EQ_Kombination == 1 ? 16.0 : 4.0;
   if (e.EQ_Modus != 2 || e.Ueberlagerung_EQ != 2 || e.Anzahl_EQ != n_soll || action == nullptr) return;
   const Basics_Daten& b = Basics();
-  const Splitting_Kennwerte& k = Get_Splitting_Kennwerte();
   const int n = static_cast<int>(n_soll);
   Lastfall* l = action->first_lastfall;
   for (int row = 0; row < n && l != nullptr; ++row) {
@@ -298,10 +296,10 @@ void Set_Erdbeben_Wandlasten() {
   }
 }
 
-void Apply_EQ_Table() {
+void Apply_EQ_Table(const Splitting_Kennwerte& k) {
   const Extraloads_Daten& e = Extraloads();
   if (e.EQ_alternierend != 1) return;
-  Set_Erdbeben_Wandlasten();
+  Set_Erdbeben_Wandlasten(k);
 }
 
 void Register_EQ_Module() { Register_EQ_SaPR_Section(); }

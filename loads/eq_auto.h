@@ -73,9 +73,11 @@ double Calc_EQ_Resultantenhoehe(double h, double a, double h_4);  // 2/3·(h³�
 void Calc_EQ_Ausmitten(double m, double s, double L, double L_other, double* e0, double* e1,
                        double* e2, double* emin, double* emax);
 
+struct Splitting_Kennwerte;
 // The input of the current project (building data, earthquake input,
-// splitting, vertical loads).
-EQ_Schwinger_Eingabe Get_EQ_Schwinger_Eingabe();
+// vertical loads) with the splitting's values k (the shear centre M and the
+// unit tilts of the slab).
+EQ_Schwinger_Eingabe Get_EQ_Schwinger_Eingabe(const Splitting_Kennwerte& k);
 
 // Rows of the earthquake load table. Both take the values in the column
 // order of the pages (x, P_y, y, P_x, h); a row outside 0..19 is ignored.
@@ -87,23 +89,25 @@ void Set_EQ_Table_Rows(const EQ_Schwinger_Werte& w, bool kombinieren);
 
 // Computes the loads and stores them in the table; then fills the earthquake
 // load cases. 1 when the rows were written, else 0 (rows unchanged).
-int Refresh_Automatic_EQLoads();
+int Refresh_Automatic_EQLoads(const Splitting_Kennwerte& k);
 // Code of the last refusal of Refresh_Automatic_EQLoads (EQ_Fehler) and its
 // German text lines (empty for EQF_OK).
 int Get_EQ_Letzter_Fehler();
 std::array<const char*, 5> EQ_Fehler_Text(int fehler);
 
 // Per-wall loads of the earthquake load cases: two per row (+1, −1) with the
-// lever arm max(0, h − h_u − h_G); stops at the end of the action's load cases.
-void Set_Erdbeben_Wandlasten();
-void Apply_EQ_Table();
+// lever arm max(0, h − h_u − h_G) and the torsion about the shear centre M of
+// the splitting's values k; stops at the end of the action's load cases.
+void Set_Erdbeben_Wandlasten(const Splitting_Kennwerte& k);
+void Apply_EQ_Table(const Splitting_Kennwerte& k);
 
-// The earthquake part of the chapter of other horizontal loads.
-void Print_Bemessungsspektrum(FILE* doc);
+// The earthquake part of the chapter of other horizontal loads (the
+// oscillator from the splitting's values k).
+void Print_Bemessungsspektrum(FILE* doc, const Splitting_Kennwerte& k);
 
 // Pages and sheets of the earthquake input.
 void Fill_Erdbeben_Page();
-void Fill_Erdbeben_Result_Page(int area);
+void Fill_Erdbeben_Result_Page(int area, const Splitting_Kennwerte& k);
 void Show_Erlaeuterungen(int topic);
 void Edit_SaPR();
 int Run_SaPR_Sheet();

@@ -246,12 +246,12 @@ void Print_Ausmitten_Tabelle(FILE* f, const EQ_Schwinger_Eingabe& in, const EQ_S
 
 }  // namespace
 
-void Print_Bemessungsspektrum(FILE* f) {
+void Print_Bemessungsspektrum(FILE* f, const Splitting_Kennwerte& k) {
   if (f == nullptr) return;
   Extraloads_Daten& e = Extraloads();
   const int code = Get_Design_Code();
   // Step 1: total height, storeys, spectrum.
-  const EQ_Schwinger_Eingabe in = Get_EQ_Schwinger_Eingabe();
+  const EQ_Schwinger_Eingabe in = Get_EQ_Schwinger_Eingabe(k);
   e.Gesamthoehe = in.h_o + in.h_G + in.h_u + in.h_4;
   e.Geschosse = in.n;
   Set_EQ_Spektrum_Parameter();

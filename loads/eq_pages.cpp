@@ -433,7 +433,7 @@ void Fill_Erdbeben_Page() {
 // ---------------------------------------------------------------------------
 // Results page "Nachtrag"
 
-void Fill_Erdbeben_Result_Page(int area) {
+void Fill_Erdbeben_Result_Page(int area, const Splitting_Kennwerte& k) {
   Extraloads_Daten& e = Extraloads();
   Clear_Area_Items(area);
   if (e.EQ_Modus != 2) {
@@ -441,7 +441,7 @@ void Fill_Erdbeben_Result_Page(int area) {
     return;
   }
   Set_EQ_Spektrum_Parameter();
-  const EQ_Schwinger_Eingabe in = Get_EQ_Schwinger_Eingabe();
+  const EQ_Schwinger_Eingabe in = Get_EQ_Schwinger_Eingabe(k);
   const EQ_Schwinger_Werte w = Calc_EQ_Schwinger(in, true);
   const int black = Schwarz();
   if (w.fehler != EQF_OK) {

@@ -51,7 +51,7 @@ std::array<Geschosslast, 4> Calc_Imperfektion_Rows(double G, double xg, double y
   return r;
 }
 
-int Refresh_Automatic_Imperfections() {
+int Refresh_Automatic_Imperfections(const Splitting_Kennwerte& k) {
   Extraloads_Daten& e = Extraloads();
   Einwirkung* action = Get_Loadstructure().imperfection_action;
   if (e.Imperf_Modus != 2 || e.Anzahl_Imperf != 4.0 || action == nullptr) return 0;
@@ -66,7 +66,7 @@ int Refresh_Automatic_Imperfections() {
   for (int i = 0; i < 4; ++i) e.Imperf_Tabelle[static_cast<std::size_t>(i)] = rows[static_cast<std::size_t>(i)];
   action->superposition = e.Imperf_Option != 2 ? 1 : 0;
   Lastfall* l = action->first_lastfall;
-  for (int i = 0; i < 4 && l != nullptr; ++i, l = l->next) Fill_Lastfall_from_Geschosslast(l, 3, i, 1);
+  for (int i = 0; i < 4 && l != nullptr; ++i, l = l->next) Fill_Lastfall_from_Geschosslast(l, 3, i, 1, k);
   return 1;
 }
 

@@ -49,8 +49,10 @@ double Calc_Imperfektion_Hoehe(double h_u, double h_G, double h_o);
 // Recomputes the four automatic imperfection rows and the per-wall loads of
 // the generated imperfection action. 1 when it did, 0 when the mode is not
 // automatic, the count is not 4, the action does not exist or the vertical
-// load of the chosen basis is not available.
-int Refresh_Automatic_Imperfections();
+// load of the chosen basis is not available. The per-wall loads take their
+// torsion and moments from the splitting's values k.
+struct Splitting_Kennwerte;
+int Refresh_Automatic_Imperfections(const Splitting_Kennwerte& k);
 
 // Closing text of the imperfection result page by Imperf_Option.
 const char* Imperfektion_Ueberlagerung_Text(int gleichzeitig);

@@ -35,8 +35,7 @@ bool Counts(const Einwirkung& e) {
 VLoad_Tabelle& VLoad_Sum_Char() { return g_char; }
 VLoad_Tabelle& VLoad_Sum_Design() { return g_design; }
 
-void Calc_Sum_of_VLoads() {
-  const Splitting_Kennwerte& kw = Get_Splitting_Kennwerte();
+void Calc_Sum_of_VLoads(const Splitting_Kennwerte& kw) {
   for (int r = 0; r < 6; ++r) {
     auto& rc = g_char[static_cast<size_t>(r)];
     auto& rd = g_design[static_cast<size_t>(r)];

@@ -12,7 +12,9 @@ using VLoad_Tabelle = std::array<std::array<double, 3>, 6>;
 VLoad_Tabelle& VLoad_Sum_Char();
 VLoad_Tabelle& VLoad_Sum_Design();
 
-// Rewrites both tables and every action's vload_sum.
-void Calc_Sum_of_VLoads();
+struct Splitting_Kennwerte;
+// Rewrites both tables and every action's vload_sum; the points of action
+// from the moments about the centre S of the splitting's values k.
+void Calc_Sum_of_VLoads(const Splitting_Kennwerte& k);
 
 }  // namespace kuvo

@@ -169,8 +169,9 @@ Wind_Richtung_Ergebnis Calc_Wind_Resultant(Wind_Daten& w, const Wind_Gebaeude& g
 // The row records of the four directions (index direction - 1); a direction
 // not computed has Verfahren Keines.
 using Wind_Ergebnisse = std::array<Wind_Richtung_Ergebnis, kWindRichtungen>;
-// Calc_Wind_Resultant for every active direction in the order 1..4, the
-// row records into `out` when given. Answers the number of directions whose
+// Calc_Wind_Resultant for every active direction in the order 1..4 (the
+// reference values refreshed once before the first), the row records into
+// `out` when given. Answers the number of directions whose
 // wind loads could not be determined: input refused, or an annex table the
 // direction needs missing or damaged. The calculation must not go on
 // without them.

@@ -841,8 +841,7 @@ void Draw_Ausmitten_Erlaeuterung(int a, int y2, const Ausmitten_Seite& s, int lf
 void Fill_Wind_Ausmitten_Page(int a, Wind_Daten& w, const Wind_Gebaeude& g,
                               const Wind_Anhang& anhang) {
   Clear_Area_Items(a);
-  for (int k = 1; k <= kWindRichtungen; ++k)
-    if (w.Windrichtung_aktiv[k - 1]) Calc_Wind_Resultant(w, g, anhang, k);
+  Calc_All_Wind_Resultant(w, g, anhang);
   const bool ec = g.Design_Code != kCode_DIN;
   const Ausmitten_Seite s{w, ec, Calc_Wind_Ausmitte(g, anhang.Tabellen, ec), g.Gebaeudelaenge_x,
                           g.Gebaeudelaenge_y};

@@ -291,11 +291,14 @@ void Print_Wind_Richtung(FILE* doc, const Wind_Richtung_Ergebnis& r) {
 // ---------------------------------------------------------------------------
 // Directions of the project's wind record.
 
-Wind_Richtung_Ergebnis Calc_Wind_Resultant(Wind_Daten& w, const Wind_Gebaeude& g,
-                                           const Wind_Anhang& anhang, int direction) {
+namespace {
+
+// One direction of a record whose reference values are already refreshed:
+// computes it and stores Wind_R and Wind_M.
+Wind_Richtung_Ergebnis Calc_Refreshed_Wind_Resultant(Wind_Daten& w, const Wind_Gebaeude& g,
+                                                     const Wind_Anhang& anhang, int direction) {
   if (direction < 1 || direction > kWindRichtungen) return {};
   const int k = direction - 1;
-  Refresh_Wind_Referenzwerte(w);
   Wind_Richtung_Ergebnis res = Calc_Wind_Richtung(g, w, anhang.Tabellen, direction);
   // A table missing because the annex's table files are damaged: the
   // installation fault says which file and line.
@@ -308,12 +311,27 @@ Wind_Richtung_Ergebnis Calc_Wind_Resultant(Wind_Daten& w, const Wind_Gebaeude& g
   return res;
 }
 
+}  // namespace
+
+Wind_Richtung_Ergebnis Calc_Wind_Resultant(Wind_Daten& w, const Wind_Gebaeude& g,
+                                           const Wind_Anhang& anhang, int direction) {
+  if (direction < 1 || direction > kWindRichtungen) return {};
+  Refresh_Wind_Referenzwerte(w);
+  return Calc_Refreshed_Wind_Resultant(w, g, anhang, direction);
+}
+
 int Calc_All_Wind_Resultant(Wind_Daten& w, const Wind_Gebaeude& g, const Wind_Anhang& anhang,
                             Wind_Ergebnisse* out) {
+  // The reference values depend on the record alone (zone, altitude and
+  // their switches), not on the direction: refreshed once for all active
+  // directions, and not at all when none is active.
+  bool any_active = false;
+  for (int k = 0; k < kWindRichtungen; ++k) any_active = any_active || w.Windrichtung_aktiv[k] != 0;
+  if (any_active) Refresh_Wind_Referenzwerte(w);
   int refused = 0;
   for (int k = 1; k <= kWindRichtungen; ++k) {
     if (!w.Windrichtung_aktiv[k - 1]) continue;
-    Wind_Richtung_Ergebnis r = Calc_Wind_Resultant(w, g, anhang, k);
+    Wind_Richtung_Ergebnis r = Calc_Refreshed_Wind_Resultant(w, g, anhang, k);
     if (!r.Fehlertext.empty() || !r.Meldungen.empty()) ++refused;
     if (out) (*out)[static_cast<size_t>(k - 1)] = std::move(r);
   }

@@ -205,7 +205,7 @@ void Fill_Main_Tab(int area, int tab) {
     case 1: Fill_Model_Tab(area); break;
     case 2: Fill_Walls_Tab(area); break;
     case 3: Fill_Results_Tab(area); break;
-    case 4: Fill_Loads_Tab(area); break;
+    case 4: Fill_Loads_Tab(area, Get_Calc_Ergebnisse().kennwerte); break;
     case 5: Fill_Extremes_Tab(area); break;
     default: break;
   }

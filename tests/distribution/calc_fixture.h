@@ -48,7 +48,7 @@ class Calc_Test : public ::testing::Test {
     kuvo::Reset_Calc_Error();
     kuvo::Sort_Mode() = 0;
     kuvo::Sort_Direction() = 1;
-    kuvo::Get_Splitting_Kennwerte() = kuvo::Splitting_Kennwerte{};
+    kennwerte_ = kuvo::Splitting_Kennwerte{};
   }
   void TearDown() override {
     kuvo::Release_All_Extremes();
@@ -56,6 +56,10 @@ class Calc_Test : public ::testing::Test {
     kuvo::Delete_All_Objects();
     kuvo::Reset_Project_Data();
   }
+
+  // The splitting's values of the test: the splitting is run into them and
+  // they are handed to the load functions (all zero after SetUp).
+  kuvo::Splitting_Kennwerte kennwerte_;
 
   // User-defined wall: k in MN/m, E in MN/m², A in m², I in m⁴.
   kuvo::Objekt* Wall(int number, double xa, double ya, double xe, double ye, double k = 1.0, double E = 10.0,

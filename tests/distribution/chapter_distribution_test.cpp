@@ -43,7 +43,7 @@ class Chapter_Distribution_Test : public kuvo_test::Calc_Test {
                             {0.0, 0.0, 0.0625, 0.0340909, -0.0375, 0.0},
                             {0.0, 0.0, 0.0625, 0.0340909, 0.0, 0.0}}};
     c3->Einheitskraefte = {{{0, 0, 0, 0, 0, 0}, {0.0, 0.0, 0.25, 0.0454545, 0.0, 0.0}, {0, 0, 0, 0, 0, 0}}};
-    Splitting_Kennwerte& k = Get_Splitting_Kennwerte();
+    Splitting_Kennwerte& k = kennwerte_;
     k = Splitting_Kennwerte{};
     k.xS = 5.0;
     k.yS = 3.0;
@@ -56,6 +56,10 @@ class Chapter_Distribution_Test : public kuvo_test::Calc_Test {
     k.F[4][4] = -5e-6;
     k.F[5][5] = 1.0 / 27000;
     k.F[0][5] = 1e-9;  // prints as 0.0000 after scaling
+  }
+  // The chapter with the test's splitting values.
+  std::string Chapter() {
+    return Write_Chapter([this](FILE* doc) { Print_Load_Distribution(doc, kennwerte_); });
   }
 };
 
@@ -98,7 +102,7 @@ TEST_F(Chapter_Distribution_Test, NoNegativeZeroInTheUnitLoadTables) {
   Storey();
   Objekt_List().Kopf->Einheitskraefte[0][0] = -1e-17;
   Objekt_List().Kopf->Einheitskraefte[1][0] = -4e-6;
-  const std::string text = Write_Chapter(&Print_Load_Distribution);
+  const std::string text = Chapter();
   EXPECT_EQ(text.find("-0.00 "), std::string::npos);
   EXPECT_EQ(text.find("-0.00\n"), std::string::npos);
 }
@@ -109,7 +113,7 @@ TEST_F(Chapter_Distribution_Test, NoNegativeZeroInTheUnitLoadTables) {
 // 1/6 → 166.67 N, 0.0340909 → 34.09 N/m, column 0.25 → 250.00 N.
 TEST_F(Chapter_Distribution_Test, AllPartsGolden) {
   Storey();
-  kuvo_test::Expect_Golden(Write_Chapter(&Print_Load_Distribution), "load_distribution_all.qdl");
+  kuvo_test::Expect_Golden(Chapter(), "load_distribution_all.qdl");
 }
 
 TEST_F(Chapter_Distribution_Test, OnlyWallTableOfMz) {
@@ -117,7 +121,7 @@ TEST_F(Chapter_Distribution_Test, OnlyWallTableOfMz) {
   Set_Print_Switch(23, 0);
   for (int s = 30; s <= 41; ++s) Set_Print_Switch(s, 0);
   Set_Print_Switch(40, 1);  // "Wandscheibenlasten" of Mz
-  const std::string text = Write_Chapter(&Print_Load_Distribution);
+  const std::string text = Chapter();
   EXPECT_NE(text.find("Belastungen der Wände und Stützen infolge globaler Einheitslasten"), std::string::npos);
   EXPECT_NE(text.find(" Scheibenlasten infolge Mz = 1 kNm\n"), std::string::npos);
   EXPECT_NE(text.find("    1     166.67       0.00       0.00\n    2    -166.67       0.00       0.00\n"),
@@ -152,7 +156,7 @@ TEST_F(Chapter_Distribution_Test, SwitchCombinations) {
     for (int s = 24; s <= 41; ++s) Set_Print_Switch(s, 0);
     if (c.section != 0) Set_Print_Switch(c.section, 1);
     if (c.sub != 0) Set_Print_Switch(c.sub, 1);
-    const std::string text = Write_Chapter(&Print_Load_Distribution);
+    const std::string text = Chapter();
     EXPECT_EQ(text.find("Ergebnis der Lastverteilung") != std::string::npos, c.heading) << c.what;
     EXPECT_EQ(text.find("globaler Einheitslasten") != std::string::npos, c.unit_heading) << c.what;
     if (!c.heading) {

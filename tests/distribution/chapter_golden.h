@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "common/cp850.h"
@@ -15,8 +16,9 @@
 namespace kuvo_test {
 
 // Runs a chapter writer on a memory file and answers its UTF-8 text. The
-// chapter numbering starts afresh.
-inline std::string Write_Chapter(void (*writer)(FILE*)) {
+// chapter numbering starts afresh. A writer that needs more than the file
+// (the splitting's values) is handed as a lambda that passes them.
+inline std::string Write_Chapter(const std::function<void(FILE*)>& writer) {
   char* buf = nullptr;
   size_t len = 0;
   FILE* f = open_memstream(&buf, &len);

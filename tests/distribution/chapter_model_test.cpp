@@ -36,6 +36,10 @@ class Chapter_Model_Test : public kuvo_test::Calc_Test {
     Wall(1, 0, 0, 4, 0)->Eigenschaften.Material = MAT_MAUERWERK;
     Wall(2, 0, 5, 0, 9)->Eigenschaften.Material = MAT_MAUERWERK;
   }
+  // The chapter of other horizontal loads with the test's splitting values.
+  std::string Other_Loads() {
+    return Write_Chapter([this](FILE* doc) { Print_OtherHLoads(doc, kennwerte_); });
+  }
 };
 
 TEST_F(Chapter_Model_Test, MasonryOnlyUnderDin) {
@@ -93,7 +97,7 @@ TEST_F(Chapter_Model_Test, GeometrySwitchOffWritesNothing) {
 
 TEST_F(Chapter_Model_Test, OtherLoadsNothingDue) {
   Extraloads() = Extraloads_Daten{};
-  EXPECT_TRUE(Write_Chapter(&Print_OtherHLoads).empty());
+  EXPECT_TRUE(Other_Loads().empty());
 }
 
 TEST_F(Chapter_Model_Test, OtherLoadsBrakingAndManualImperfections) {
@@ -104,7 +108,7 @@ TEST_F(Chapter_Model_Test, OtherLoadsBrakingAndManualImperfections) {
   x.Anzahl_Imperf = 1;
   x.Imperf_Modus = 1;
   x.Imperf_Tabelle[0].Wert = {1.0, 2.0, 0.5, 0.0, 3.0};
-  const std::string text = Write_Chapter(&Print_OtherHLoads);
+  const std::string text = Other_Loads();
   EXPECT_TRUE(Has(text, "27 50 0 %FONT%\\OtherHLoads.ocm\n-1\n"));
   // Row order x, Py, y, Px, h.
   EXPECT_TRUE(Has(text, "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 3\n9 26.5 44.5\n"
@@ -130,7 +134,7 @@ TEST_F(Chapter_Model_Test, OtherLoadsAutomaticImperfectionText) {
   x.phi_y = 3.0;
   x.Ueberlagerung_Imperf = 1;
   VLoad_Sum_Design()[4][0] = 1000.0;
-  const std::string text = Write_Chapter(&Print_OtherHLoads);
+  const std::string text = Other_Loads();
   EXPECT_TRUE(Has(text, "#SHOWTABLE\n 0 0 5\n \n"));
   EXPECT_TRUE(Has(text, "║╬\\x╬r = 2.00ë und ║╬\\y╬r = 3.00ë \n"));
   EXPECT_TRUE(Has(text, " und der vertikalen Gesamtlast G = 1000 kN ( vgl."));

@@ -61,7 +61,7 @@ TEST_F(Chapter_OtherLoads_Test, AllTablesGolden) {
   x.phi_y = 3.0;
   x.Ueberlagerung_Imperf = 1;
   x.Imperf_Tabelle[0] = Row(6.0, 0.0, 4.0, 0.0, 2.75);
-  kuvo_test::Expect_Golden(Write_Chapter(&Print_OtherHLoads), "other_loads_all.qdl");
+  kuvo_test::Expect_Golden(Write_Chapter([this](FILE* doc) { Print_OtherHLoads(doc, kennwerte_); }), "other_loads_all.qdl");
 }
 
 }  // namespace

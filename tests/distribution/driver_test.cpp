@@ -49,11 +49,22 @@ class Driver_Test : public Calc_Test {
     h.ReCreate_Loadstructure = [](const Basics_Daten&, const Wind_Tabellen&, const Splitting_Kennwerte&) {
       Log().push_back("loadstructure");
     };
-    h.Refresh_Automatic_VLoads = [](int p) { Log().push_back("vloads"); Progress_Seen() = p; };
-    h.Calc_Resultants_and_Deformations = [] { Log().push_back("resultants"); };
+    h.Refresh_Automatic_VLoads = [](int p, const Splitting_Kennwerte&) {
+      Log().push_back("vloads");
+      Progress_Seen() = p;
+    };
+    h.Calc_Resultants_and_Deformations = [](const Basics_Daten&, const Splitting_Kennwerte&) {
+      Log().push_back("resultants");
+    };
     h.Refresh_Einwirkung_Factors = [] { Log().push_back("factors"); };
-    h.Refresh_Automatic_Imperfections = [] { Log().push_back("imperfections"); return Imperfection_Answer(); };
-    h.Refresh_Automatic_EQLoads = [] { Log().push_back("earthquake"); return 0; };
+    h.Refresh_Automatic_Imperfections = [](const Splitting_Kennwerte&) {
+      Log().push_back("imperfections");
+      return Imperfection_Answer();
+    };
+    h.Refresh_Automatic_EQLoads = [](const Splitting_Kennwerte&) {
+      Log().push_back("earthquake");
+      return 0;
+    };
   }
   void TearDown() override {
     Get_Calc_Hooks() = saved_;

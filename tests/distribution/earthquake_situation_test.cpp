@@ -96,11 +96,11 @@ class Earthquake_Storey_Test : public kuvo_test::Calc_Test {
     Auto_Action(EWT_ERDBEBEN, kKategorie_A, 5, 0.010);
     Renumber_Loadstructure();
     Refresh_Einwirkung_Factors();
-    Calc_Resultants_and_Deformations();
+    Calc_Resultants_and_Deformations(Basics(), kennwerte_);
     // The slab of this storey has no compliance: the corner displacements
     // are given instead of computed.
     for (const auto& [l, ux] : corner_ux_) l->corner_deformations[0] = {ux, 0, 0};
-    Calc_Sum_of_VLoads();
+    Calc_Sum_of_VLoads(kennwerte_);
     ASSERT_EQ(Calc_Extremes_of_Einwirkung(), 1);
     ASSERT_EQ(Calc_Extremes_of_All(), 1);
   }

@@ -46,8 +46,8 @@ TEST_F(Resultants_Test, UnitLoadSharesOfTheSplittingAddUpToTheUnitLoad) {
   Objekt* c = Add_Column(6, 8, 5);
   c->Eigenschaften.Frei.E = 10.0;
   c->Eigenschaften.Frei.Querschnitt = 10000.0;
-  ASSERT_EQ(Calc_ElasticSplitting(), 0);
-  const Splitting_Kennwerte& k = Get_Splitting_Kennwerte();
+  ASSERT_EQ(Calc_ElasticSplitting(kennwerte_), 0);
+  const Splitting_Kennwerte& k = kennwerte_;
   Einwirkung* e = New_Einwirkung();
   for (int j = 0; j < 6; ++j) {
     Lastfall* l = New_Lastfall(LFA_NORMAL, e);
@@ -113,9 +113,9 @@ TEST_F(VLoads_Chain_Test, SlabLoadThroughSchemeAndRigidSlabKeepsTheTotal) {
     SCOPED_TRACE(c.beta_percent);
     Reset_Loadstructure();
     Basics().Platten_Steifigkeit = {100.0, c.beta_percent, 0.0};
-    ASSERT_EQ(Calc_ElasticSplitting(), 0);
-    ASSERT_NEAR(Get_Splitting_Kennwerte().xS, 5.0, 1e-9);
-    ASSERT_NEAR(Get_Splitting_Kennwerte().yS, 3.0, 1e-9);
+    ASSERT_EQ(Calc_ElasticSplitting(kennwerte_), 0);
+    ASSERT_NEAR(kennwerte_.xS, 5.0, 1e-9);
+    ASSERT_NEAR(kennwerte_.yS, 3.0, 1e-9);
     Einwirkung* e = New_Einwirkung();
     e->type = EWT_VERAENDERLICH;
     Lastfall* l = New_Lastfall(LFA_NORMAL, e);
@@ -123,10 +123,10 @@ TEST_F(VLoads_Chain_Test, SlabLoadThroughSchemeAndRigidSlabKeepsTheTotal) {
     l->automatik = New_Lastfall_Automatik();
     l->automatik->Lastordinate = 2.5;
     l->automatik->Lastordinate_Multiplikator = 2;
-    Refresh_Automatic_VLoads(-1);
+    Refresh_Automatic_VLoads(-1, kennwerte_);
     EXPECT_TRUE(Get_VLoad_Problems().empty());
     EXPECT_NEAR(Get_Lastschema_Resultant().A, 54.0, 1e-6);
-    const std::array<double, 6> R = Calc_Lastfall_Resultants(*l, Get_Splitting_Kennwerte());
+    const std::array<double, 6> R = Calc_Lastfall_Resultants(*l, kennwerte_);
     EXPECT_NEAR(R[2], 270.0, 1e-6);
     if (c.moments) {
       EXPECT_NEAR(R[3], -135.0, 1e-3);
@@ -148,7 +148,7 @@ TEST_F(VLoads_Chain_Test, SchemeNumberPastTheListIsRefusedAndShown) {
   Sync_Current_Lastschema();
   ASSERT_EQ(Lastschema_List().Anzahl, 1);
   Basics().Platten_Steifigkeit = {100.0, 0.0, 0.0};
-  ASSERT_EQ(Calc_ElasticSplitting(), 0);
+  ASSERT_EQ(Calc_ElasticSplitting(kennwerte_), 0);
   Einwirkung* e = New_Einwirkung();
   e->type = EWT_VERAENDERLICH;
   Lastfall* l = New_Lastfall(LFA_NORMAL, e);
@@ -159,7 +159,7 @@ TEST_F(VLoads_Chain_Test, SchemeNumberPastTheListIsRefusedAndShown) {
   l->automatik->Lastschema_Q = 2;  // the third scheme
   const std::string transcript = dir_ + "/transcript.txt";
   kuvo::host::Set_Transcript_File(transcript);
-  Refresh_Automatic_VLoads(-1);
+  Refresh_Automatic_VLoads(-1, kennwerte_);
   kuvo::host::Set_Transcript_File("");
   ASSERT_EQ(Get_VLoad_Problems().size(), 1u);
   EXPECT_NE(Get_VLoad_Problems()[0].find("Lastschema 3 nicht verfügbar"), std::string::npos);
@@ -199,7 +199,7 @@ TEST_F(VLoads_Chain_Test, UserDefinedDeadWeightComesFromItsWallType) {
   R.Stuetzen_automatisch = 1;
   R.Stuetzen_zusaetzlich = 3.0;
   R.Stuetzen_Multiplikator = 2.0;
-  Calc_Automatic_VLoads(l);
+  Calc_Automatic_VLoads(l, kennwerte_);
   ASSERT_EQ(l->wandlasten.size(), 2u);
   for (const Lastfall_Wandlast& w : l->wandlasten) {
     const double expected = w.objekt == wall ? 8.0 : 30.0;

@@ -53,17 +53,43 @@ TEST_F(Calc_Test, SplittingFillsTheCallersRecord) {
   EXPECT_NEAR(kw.yS, 3.0, kTol);
   EXPECT_NEAR(kw.xM, 8.0, kTol);
   EXPECT_NEAR(kw.yM, 4.5, kTol);
-  EXPECT_DOUBLE_EQ(Get_Splitting_Kennwerte().xM, 0.0);
+  EXPECT_DOUBLE_EQ(Get_Calc_Ergebnisse().kennwerte.xM, 0.0);
   Delete_All_Objects();
   kw.xM = 1.25;
   EXPECT_EQ(Calc_ElasticSplitting(kw), 1);
   EXPECT_DOUBLE_EQ(kw.xM, 1.25);
 }
 
+// A whole pass into the caller's record fills that record (S = (5, 3),
+// M = (8, 4.5) of the hand storey) and leaves the program's record, which the
+// pages and the document show, as it was; the program's pass then fills its
+// own record with the same values and leaves the caller's alone.
+TEST_F(Calc_Test, PassFillsTheCallersRecord) {
+  Hand_Storey();
+  Calc_Ergebnisse mine;
+  Start_Calculation(mine);
+  ASSERT_EQ(Get_Calc_Error_Code(), 0);
+  const Splitting_Kennwerte& k = mine.kennwerte;
+  EXPECT_NEAR(k.xS, 5.0, kTol);
+  EXPECT_NEAR(k.yS, 3.0, kTol);
+  EXPECT_NEAR(k.xM, 8.0, kTol);
+  EXPECT_NEAR(k.yM, 4.5, kTol);
+  EXPECT_NEAR(k.F[0][0], 2.5e-4, 1e-12);
+  EXPECT_DOUBLE_EQ(Get_Calc_Ergebnisse().kennwerte.xM, 0.0);
+  EXPECT_DOUBLE_EQ(Get_Calc_Ergebnisse().kennwerte.F[0][0], 0.0);
+
+  mine.kennwerte.xM = 1.25;
+  Start_Calculation();
+  ASSERT_EQ(Get_Calc_Error_Code(), 0);
+  EXPECT_NEAR(Get_Calc_Ergebnisse().kennwerte.xM, 8.0, kTol);
+  EXPECT_NEAR(Get_Calc_Ergebnisse().kennwerte.yM, 4.5, kTol);
+  EXPECT_DOUBLE_EQ(mine.kennwerte.xM, 1.25);
+}
+
 TEST_F(Calc_Test, HandStoreyRigidSlabValues) {
   Hand_Storey();
-  ASSERT_EQ(Calc_ElasticSplitting(), 0);
-  const Splitting_Kennwerte& k = Get_Splitting_Kennwerte();
+  ASSERT_EQ(Calc_ElasticSplitting(kennwerte_), 0);
+  const Splitting_Kennwerte& k = kennwerte_;
   EXPECT_NEAR(k.xS, 5.0, kTol);
   EXPECT_NEAR(k.yS, 3.0, kTol);
   EXPECT_NEAR(k.xM, 8.0, kTol);
@@ -113,8 +139,8 @@ TEST_F(Calc_Test, HandStoreyUnitLoadsForBetaShares) {
     SetUp();
     Hand_Storey();
     Basics().Platten_Steifigkeit = {c.beta_percent, 0.0, 0.0};
-    ASSERT_EQ(Calc_ElasticSplitting(), 0);
-    const Splitting_Kennwerte& k = Get_Splitting_Kennwerte();
+    ASSERT_EQ(Calc_ElasticSplitting(kennwerte_), 0);
+    const Splitting_Kennwerte& k = kennwerte_;
     EXPECT_NEAR(k.F[0][0], 2.5e-4, 1e-12);
     EXPECT_NEAR(k.F[1][1], 5e-4, 1e-12);
     EXPECT_NEAR(k.F[2][2], 5e-5, 1e-12);
@@ -150,7 +176,7 @@ TEST_F(Calc_Test, ElementMatrixWithWarpingShare) {
   // f_uθ = -0.5·4/(2·2e4) = -5e-5, D = 1e-7 - 2.5e-9 = 9.75e-8:
   // k_uu = 1025.641, k_θθ = 10256.41, k_uθ = 512.8205; k_ww = EA/h = 5000.
   Hand_Storey();
-  ASSERT_EQ(Calc_ElasticSplitting(), 0);
+  ASSERT_EQ(Calc_ElasticSplitting(kennwerte_), 0);
   Matrix3x3 k;
   Get_Element_Matrix(*Objekt_List().Kopf, 0.5, k);
   EXPECT_NEAR(k[0][0], 1025.641026, 1e-5);
@@ -195,8 +221,8 @@ TEST_F(Calc_Test, UnitLoadsAreInEquilibriumAndComplianceSymmetric) {
           Column(5, 3, 4, 30000, 900);
         }
         Basics().Platten_Steifigkeit = {beta, 0.0, alpha};
-        ASSERT_EQ(Calc_ElasticSplitting(), 0);
-        const Splitting_Kennwerte& k = Get_Splitting_Kennwerte();
+        ASSERT_EQ(Calc_ElasticSplitting(kennwerte_), 0);
+        const Splitting_Kennwerte& k = kennwerte_;
         for (int j = 0; j < 6; ++j) {
           double R[6] = {};
           for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
@@ -286,7 +312,7 @@ TEST_F(Calc_Test, SplittingErrorCodesAndPrecedence) {
     SetUp();
     c.build();
     if (c.detail == std::string("nicht berechenbar")) *Get_Walltype_Module(MAT_STAHLBETON) = Walltype_Module{};
-    EXPECT_EQ(Calc_ElasticSplitting(), c.code);
+    EXPECT_EQ(Calc_ElasticSplitting(kennwerte_), c.code);
     *Get_Walltype_Module(MAT_STAHLBETON) = concrete;
     EXPECT_NE(Get_Splitting_Detail().find(c.detail), std::string::npos) << Get_Splitting_Detail();
   }
@@ -337,8 +363,8 @@ TEST_F(Calc_Test, ObliqueAndReversedWallsShareHorizontalLoads) {
   Objekt* w2 = Wall(2, 0, 4, 0, 0, 1.0);
   Objekt* w3 = Wall(3, 6, 0, 9, 4, 2.0);
   Basics().Platten_Steifigkeit = {100.0, 0.0, 0.0};
-  ASSERT_EQ(Calc_ElasticSplitting(), 0);
-  const Splitting_Kennwerte& k = Get_Splitting_Kennwerte();
+  ASSERT_EQ(Calc_ElasticSplitting(kennwerte_), 0);
+  const Splitting_Kennwerte& k = kennwerte_;
   EXPECT_NEAR(k.xS, 9.5 / 3, kTol);
   EXPECT_NEAR(k.yS, 4.0 / 3, kTol);
   EXPECT_NEAR(k.xM, 2.56, kTol);

@@ -51,8 +51,8 @@ Lastfall* VCase(Einwirkung* e, double V, double x = 2.0, double y = 3.0) {
 
 TEST_F(Calc_Test, VerticalLoadRows) {
   Wall(1, 0, 0, 4, 0);
-  Get_Splitting_Kennwerte().xS = 2.0;
-  Get_Splitting_Kennwerte().yS = 3.0;
+  kennwerte_.xS = 2.0;
+  kennwerte_.yS = 3.0;
   // G 100 kN at (5, 4), γ 1.35; Q1 30 kN and Q2 20 kN at S, γ 1.5, ψ 0.7/0.5/0.3, ψE 0.3.
   VCase(VAction(EWT_STAENDIG, 1, 1.35, 1, 1, 1), 100.0, 5.0, 4.0);
   VCase(VAction(EWT_VERAENDERLICH, 1, 1.5, 0.7, 0.5, 0.3, 0.3), 30.0);
@@ -64,7 +64,7 @@ TEST_F(Calc_Test, VerticalLoadRows) {
   VCase(alt, -5.0);
   VCase(alt, 0.0);
   VCase(VAction(EWT_ERDBEBEN, 1, 1.0, 1, 1, 1), 500.0);
-  Calc_Sum_of_VLoads();
+  Calc_Sum_of_VLoads(kennwerte_);
   struct Row {
     int r;
     double V_char, V_design;
@@ -99,7 +99,7 @@ TEST_F(Calc_Test, VerticalLoadRows) {
 TEST_F(Calc_Test, VerticalLoadRowsWithoutLoadsAreZero) {
   Wall(1, 0, 0, 4, 0);
   VCase(VAction(EWT_STAENDIG, 1, 1.35, 1, 1, 1), 0.0);
-  Calc_Sum_of_VLoads();
+  Calc_Sum_of_VLoads(kennwerte_);
   for (int r = 0; r < 6; ++r)
     for (int c = 0; c < 3; ++c) EXPECT_EQ(VLoad_Sum_Char()[r][c], 0.0);
 }
@@ -145,11 +145,11 @@ TEST_F(Calc_Test, LabilityNumbersOfBothCodes) {
   // DIN: √(27500/7.96296)/10.75 = 5.46664 ≥ 1/0.6. EC: EI/1.2 = 22916.7,
   // 0.31·5·22916.7/(6.6·10.75²) = 46.5717 ≥ 7.963.
   Wall(1, 0, 0, 4, 0);
-  Get_Splitting_Kennwerte().F[4][4] = 1e-7;
-  Get_Splitting_Kennwerte().F[3][3] = 1e-7;
+  kennwerte_.F[4][4] = 1e-7;
+  kennwerte_.F[3][3] = 1e-7;
   VLoad_Sum_Char()[3][0] = 5000.0;
   Basics().Norm = 0;
-  Lability_Werte w = Calc_Lability_Values();
+  Lability_Werte w = Calc_Lability_Values(kennwerte_);
   EXPECT_NEAR(w.h_ges, 10.75, 1e-12);
   EXPECT_NEAR(w.alpha, 1.5925926, 1e-6);
   EXPECT_NEAR(w.F_ED, 7.9629630, 1e-6);
@@ -157,21 +157,21 @@ TEST_F(Calc_Test, LabilityNumbersOfBothCodes) {
   EXPECT_NEAR(w.richtung[0].value, 5.4666408, 1e-6);
   EXPECT_EQ(w.richtung[0].status, Nachweis_Status::Erbracht);
   Basics().Norm = 1;
-  w = Calc_Lability_Values();
+  w = Calc_Lability_Values(kennwerte_);
   EXPECT_NEAR(w.richtung[1].EI, 27500.0 / 1.2, 1e-6);
   EXPECT_NEAR(w.richtung[1].value, 46.571720, 1e-5);
   EXPECT_EQ(w.richtung[1].status, Nachweis_Status::Erbracht);
   // A very soft slab: φ 1e-4 → EI 27.5, DIN √(27.5/7.963)/10.75 = 0.1729 < 1.667.
   Basics().Norm = 0;
-  Get_Splitting_Kennwerte().F[4][4] = 1e-4;
-  w = Calc_Lability_Values();
+  kennwerte_.F[4][4] = 1e-4;
+  w = Calc_Lability_Values(kennwerte_);
   EXPECT_NEAR(w.richtung[0].value, 0.172871, 1e-5);
   EXPECT_EQ(w.richtung[0].status, Nachweis_Status::Nicht_Erbracht);
   // Without vertical load the check is not possible under either code, never "erbracht".
   VLoad_Sum_Char()[3][0] = 0.0;
   for (int norm : {0, 1}) {
     Basics().Norm = norm;
-    w = Calc_Lability_Values();
+    w = Calc_Lability_Values(kennwerte_);
     for (const auto& r : w.richtung) EXPECT_EQ(r.status, Nachweis_Status::Nicht_Moeglich) << norm;
   }
   EXPECT_STRNE(Nachweis_Status_Text(Nachweis_Status::Nicht_Moeglich), "Nachweis erbracht");
@@ -269,15 +269,15 @@ TEST_F(Calc_Test, VerticalLoadRowsWithALaterLeadingAction) {
   // leads (40 > 20) although it stands after Q1; a type-2 action of 5 kN at S
   // (γ 1.35, ψ 1) counts in rows 1 to 5 but never leads.
   Wall(1, 0, 0, 4, 0);
-  Get_Splitting_Kennwerte().xS = 2.0;
-  Get_Splitting_Kennwerte().yS = 3.0;
+  kennwerte_.xS = 2.0;
+  kennwerte_.yS = 3.0;
   VCase(VAction(EWT_STAENDIG, 1, 1.35, 1, 1, 1), 100.0);
   VCase(VAction(EWT_VERAENDERLICH, 1, 1.5, 0.7, 0.5, 0.3, 0.15), 20.0);
   Einwirkung* q2 = VAction(EWT_VERAENDERLICH, 11, 1.5, 0.6, 0.2, 0.0, 0.0, 1);
   VCase(q2, 10.0, 0.0, 0.0);
   VCase(q2, 40.0, 6.0, 1.0);
   VCase(VAction(EWT_FLUESSIGKEIT, 16, 1.35, 1, 1, 1), 5.0);
-  Calc_Sum_of_VLoads();
+  Calc_Sum_of_VLoads(kennwerte_);
   struct Row {
     int r;
     double V_char, V_design;
@@ -340,7 +340,7 @@ TEST_F(Calc_Test, LabilityBendingDirectionsAndTorsion) {
     o->Steifigkeit[ST_E] = 1e7;
     o->Steifigkeit[ST_I] = 0.002;
   }
-  Splitting_Kennwerte& kw = Get_Splitting_Kennwerte();
+  Splitting_Kennwerte& kw = kennwerte_;
   kw.F[4][4] = 1e-7;
   kw.F[3][3] = 2e-7;
   kw.xM = 3.0;
@@ -372,7 +372,7 @@ TEST_F(Calc_Test, LabilityBendingDirectionsAndTorsion) {
   for (const Code_Case& c : cases) {
     SCOPED_TRACE(c.norm);
     Basics().Norm = c.norm;
-    const Lability_Werte w = Calc_Lability_Values();
+    const Lability_Werte w = Calc_Lability_Values(kennwerte_);
     EXPECT_NEAR(w.h_ges, 3.0, 1e-12);
     EXPECT_NEAR(w.alpha, 1.0, 1e-12);
     EXPECT_NEAR(w.F_ED, 0.2, 1e-12);

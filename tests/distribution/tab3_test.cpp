@@ -173,7 +173,7 @@ TEST_F(Tab3_Page, FirstVisitShowsTheInfoPanelWithEntryOneHighlighted) {
   EXPECT_EQ(Count(list_, Item_Kind::Hotspot), 10);
   // The centre S of the hand storey is printed with "%.3f m".
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%.3f m", Get_Splitting_Kennwerte().xS);
+  std::snprintf(buf, sizeof buf, "%.3f m", Get_Calc_Ergebnisse().kennwerte.xS);
   EXPECT_TRUE(Has_Text(page_, buf));
 }
 

@@ -33,8 +33,8 @@ class Chapter_Test : public Actions_Test {
     Einwirkung* q = New_Einwirkung();
     Set_Einwirkung_Name(q, "Verkehr");
     Set_Einwirkung_Factors(q);
-    Get_Splitting_Kennwerte().xS = 2;
-    Calc_Resultants_and_Deformations();
+    kennwerte_.xS = 2;
+    Calc_Resultants_and_Deformations(Basics(), kennwerte_);
   }
   void TearDown() override {
     for (int s = 46; s <= 52; ++s) Set_Print_Switch(s, 1);

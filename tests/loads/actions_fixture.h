@@ -37,7 +37,6 @@ class Actions_Test : public ::testing::Test {
     kuvo::Reset_Loadstructure();
     kuvo::Sort_Mode() = 0;
     kuvo::Sort_Direction() = 1;
-    kuvo::Get_Splitting_Kennwerte() = kuvo::Splitting_Kennwerte{};
     saved_hooks_ = kuvo::Get_VLoad_Hooks();
     kuvo::Get_VLoad_Hooks().select_scheme_and_ordinates = nullptr;
     kuvo::Get_VLoad_Hooks().scheme_area = nullptr;
@@ -59,9 +58,10 @@ class Actions_Test : public ::testing::Test {
   }
 
   // The load structure rebuilt from the project's record, without wind
-  // tables (eccentricities 0.1, no reduction) and with the splitting values.
-  static void ReCreate_Loadstructure() {
-    kuvo::ReCreate_Loadstructure(kuvo::Basics(), kuvo::Wind_Tabellen{}, kuvo::Get_Splitting_Kennwerte());
+  // tables (eccentricities 0.1, no reduction) and with the test's splitting
+  // values kennwerte_.
+  void ReCreate_Loadstructure() {
+    kuvo::ReCreate_Loadstructure(kuvo::Basics(), kuvo::Wind_Tabellen{}, kennwerte_);
   }
 
   kuvo::Objekt* Add_Wall(int number, double xa, double ya, double xe, double ye, int material = 4) {
@@ -88,6 +88,9 @@ class Actions_Test : public ::testing::Test {
   }
 
   std::string dir_;
+  // The splitting's values the test hands to the load functions (all zero
+  // unless the test sets them).
+  kuvo::Splitting_Kennwerte kennwerte_;
   kuvo::Actions_Environment saved_env_;
   kuvo::VLoad_Hooks saved_hooks_;
 };

@@ -77,7 +77,7 @@ TEST_F(Resultants_Test, DeformationsAndCornerDisplacements) {
   Basics().Ly = 8;
   Basics().ox = 0;
   Basics().oy = 0;
-  Splitting_Kennwerte& k = Get_Splitting_Kennwerte();
+  Splitting_Kennwerte& k = kennwerte_;
   k.xS = k.xM = 5;
   k.yS = k.yM = 4;
   for (int i = 0; i < 3; ++i) k.F[i][i] = 1e-3;
@@ -94,7 +94,7 @@ TEST_F(Resultants_Test, DeformationsAndCornerDisplacements) {
     if (x.objekt == w) x.H = 10;
     if (x.objekt == c) x.qa = 10;
   }
-  Calc_Resultants_and_Deformations();
+  Calc_Resultants_and_Deformations(Basics(), k);
   const double R[6] = {0, 10, 10, 20, 0, 30};
   const double u[6] = {0, 0.01, 0.01, 0.002, 0, 0.003};
   // The degree factor 0.0174532919 leaves cos 90° at about 6e-8: tolerances
@@ -113,6 +113,63 @@ TEST_F(Resultants_Test, DeformationsAndCornerDisplacements) {
   for (int c4 = 0; c4 < 4; ++c4)
     for (int j = 0; j < 3; ++j) EXPECT_NEAR(l->corner_deformations[c4][j], corner[c4][j], 1e-9) << c4 << "/" << j;
   EXPECT_DOUBLE_EQ(empty->resultants[0], 99);
+}
+
+// Two splitting records handed to the same function: each gives its own
+// resultants, deformations and corner displacements, and the first record
+// handed again gives its values again (nothing is kept between the calls).
+// Building 10 m × 6 m, origin at the lower left corner. One wall along y
+// from (10, 0) to (10, 6) (L = 6 m, mid point (10, 3), c = cos 90° = 0,
+// s = 1) with H = 10 kN and qa = qe = 2 kN/m: Hx = 0, Hy = 10, V = 2·6 = 12,
+// no trapezoid share (t = 0).
+// Record A: S = (5, 3), M = (8, 4.5), F = 1e-3 m/kN on the translations,
+// 1e-4 rad/kNm on the rotations.
+//   Mx = V·(ym − yS) = 12·0 = 0; My = −V·(xm − xS) = −12·5 = −60;
+//   Mz = s·H·(xm − xM) = 10·2 = 20.
+//   u = F·R = (0, 0.01, 0.012, 0, −0.006, 0.002).
+//   Corner (0, 0): ux = u0 − (0 − 4.5)·u5 = 0.009; uy = u1 + (0 − 8)·u5 =
+//   0.01 − 0.016 = −0.006; uz = u2 + (0 − 3)·u3 − (0 − 5)·u4 = 0.012 − 0.03 = −0.018.
+// Record B: S = M = (0, 0), F = 2e-3 and 2e-4.
+//   Mx = 12·3 = 36; My = −12·10 = −120; Mz = 10·10 = 100.
+//   u = (0, 0.02, 0.024, 0.0072, −0.024, 0.02).
+//   Corner (0, 0): ux = 0, uy = 0.02, uz = 0.024.
+TEST_F(Resultants_Test, EachRecordGivesItsOwnResult) {
+  Basics().Lx = 10;
+  Basics().Ly = 6;
+  Basics().ox = 0;
+  Basics().oy = 0;
+  auto record = [](double xS, double yS, double xM, double yM, double f_u, double f_r) {
+    Splitting_Kennwerte k;
+    k.xS = xS, k.yS = yS, k.xM = xM, k.yM = yM;
+    for (int i = 0; i < 3; ++i) k.F[i][i] = f_u;
+    for (int i = 3; i < 6; ++i) k.F[i][i] = f_r;
+    return k;
+  };
+  const Splitting_Kennwerte a = record(5, 3, 8, 4.5, 1e-3, 1e-4);
+  const Splitting_Kennwerte b = record(0, 0, 0, 0, 2e-3, 2e-4);
+  Objekt* w = Add_Wall(1, 10, 0, 10, 6);
+  Lastfall* l = One_Load(w, 10, 2, 2);
+  struct Record_Case {
+    const char* what;
+    const Splitting_Kennwerte* k;
+    double R[6], u[6], corner0[3];
+  };
+  const Record_Case cases[] = {
+      {"A", &a, {0, 10, 12, 0, -60, 20}, {0, 0.01, 0.012, 0, -0.006, 0.002}, {0.009, -0.006, -0.018}},
+      {"B", &b, {0, 10, 12, 36, -120, 100}, {0, 0.02, 0.024, 0.0072, -0.024, 0.02}, {0, 0.02, 0.024}},
+      {"A again", &a, {0, 10, 12, 0, -60, 20}, {0, 0.01, 0.012, 0, -0.006, 0.002}, {0.009, -0.006, -0.018}},
+  };
+  // cos 90° with the splitting's degree factor is about 6e-8 (Hx ≈ 6e-7 kN,
+  // ux ≈ 1e-9 m): the tolerances lie far below anything printed.
+  for (const Record_Case& c : cases) {
+    Calc_Resultants_and_Deformations(Basics(), *c.k);
+    for (int i = 0; i < 6; ++i) {
+      EXPECT_NEAR(l->resultants[i], c.R[i], 1e-5) << c.what << " R" << i;
+      EXPECT_NEAR(l->deformations[i], c.u[i], 1e-8) << c.what << " u" << i;
+    }
+    for (int j = 0; j < 3; ++j)
+      EXPECT_NEAR(l->corner_deformations[0][j], c.corner0[j], 1e-8) << c.what << " corner " << j;
+  }
 }
 
 }  // namespace

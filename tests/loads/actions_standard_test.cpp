@@ -42,9 +42,12 @@ TEST_F(Actions_Test, NewProjectGetsTheTwoStandardActionsOnce) {
   EXPECT_EQ(Action_Texts(), std::vector<std::string>{"1: ständige Lasten"});
 }
 
+// The load cases follow the design code of the project record handed to the
+// rebuild (the factors follow the actions' environment, set alike).
 TEST_F(Actions_Test, WindLoadCasesDinTwoEurocodeThreePerDirection) {
   Get_Loadstructure().standard_actions_pending = 0;
   Basics().Wind.Windrichtung_aktiv[0] = 1;  // "Wind von links"
+  Basics().Norm = 0;
   ReCreate_Loadstructure();
   Einwirkung* w = Get_Loadstructure().head;
   ASSERT_NE(w, nullptr);
@@ -55,6 +58,7 @@ TEST_F(Actions_Test, WindLoadCasesDinTwoEurocodeThreePerDirection) {
   EXPECT_EQ(w->kled, 3);
   EXPECT_EQ(Case_Texts(w), (std::vector<std::string>{"1: Wind von links (- Ausmitte)",
                                                       "2: Wind von links (+ Ausmitte)"}));
+  Basics().Norm = 1;
   kuvo_test::Test_Design_Code() = 1;
   ReCreate_Loadstructure();
   w = Get_Loadstructure().head;
@@ -74,8 +78,8 @@ TEST_F(Actions_Test, WindLoadVectorsWithEccentricity) {
   Basics().Ly = 8;
   Basics().ox = 0;
   Basics().oy = 0;
-  Get_Splitting_Kennwerte().xM = 4;
-  Get_Splitting_Kennwerte().yM = 3;
+  kennwerte_.xM = 4;
+  kennwerte_.yM = 3;
   Basics().Wind.Wind_R[0] = 20;
   Basics().Wind.Wind_M[0] = 30;
   Objekt* o = Add_Wall(1, 0, 0, 4, 0);
@@ -88,7 +92,7 @@ TEST_F(Actions_Test, WindLoadVectorsWithEccentricity) {
   for (const Case& c : {Case{1, 20 - 0.4, -0.3}, Case{2, 20 - 3.6, -0.3}, Case{101, 20 - 2.0, -0.3},
                         Case{0, 0, 0}}) {
     for (Lastfall_Wandlast& w : l->wandlasten) w = Lastfall_Wandlast{o, 0, 0, 0};
-    Fill_Wind_Lastfall(l, c.code, Basics(), Wind_Ausmitte{}, Get_Splitting_Kennwerte());
+    Fill_Wind_Lastfall(l, c.code, Basics(), Wind_Ausmitte{}, kennwerte_);
     EXPECT_NEAR(l->wandlasten[0].H, c.H, 1e-9) << c.code;
     EXPECT_NEAR(l->wandlasten[0].qa, c.qa, 1e-9) << c.code;
   }
@@ -101,8 +105,8 @@ TEST_F(Actions_Test, EarthquakeRowsWithAlternatingSignsInOrder) {
   Get_Loadstructure().standard_actions_pending = 0;
   Basics().Hoehe_Wand = 2.75;
   Basics().Hoehe_unten = 1.0;
-  Get_Splitting_Kennwerte().xM = 4;
-  Get_Splitting_Kennwerte().yM = 3;
+  kennwerte_.xM = 4;
+  kennwerte_.yM = 3;
   Extraloads_Daten& x = Extraloads();
   x.Anzahl_EQ = 4;
   x.EQ_alternierend = 1;

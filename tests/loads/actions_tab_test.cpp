@@ -160,21 +160,21 @@ TEST_F(Tab_Test, PanelOfThePageLastenSwitchesTheAutomaticLoads) {
   Einwirkung* a = New_Einwirkung();
   Lastfall* l = New_Lastfall(LFA_NORMAL, a);
   Set_Loads_Tab_Selection(nullptr, l);
-  Fill_Loads_Tab(area_);
+  Fill_Loads_Tab(area_, kennwerte_);
   ASSERT_EQ(Is_Laststruktur_Page(), 1);
   // "Lasten" is the second page entry (its text on y 32 + 13).
   host::Set_Event_Script_Text("mouse 60 40 down\nmouse 60 40 up\n");
   ASSERT_NE(Edit_Scrollable_Area(area_), 0);
-  Fill_Loads_Tab(area_);
+  Fill_Loads_Tab(area_, kennwerte_);
   EXPECT_EQ(Is_Laststruktur_Page(), 0);
   EXPECT_EQ(Get_Lasten_Selection(), l);
   EXPECT_EQ(Button_Rows(area_), (std::vector<int>{LB_AUTOMATIK_AN, LB_BEARBEITEN}));
   Set_Loads_Panel_Event(1);
-  Fill_Loads_Tab(area_);
+  Fill_Loads_Tab(area_, kennwerte_);
   EXPECT_EQ(l->automatic, 1);
   EXPECT_EQ(Button_Rows(area_), (std::vector<int>{LB_AUTOMATIK_AUS, LB_BEARBEITEN}));
   Set_Loads_Panel_Event(1);
-  Fill_Loads_Tab(area_);
+  Fill_Loads_Tab(area_, kennwerte_);
   EXPECT_EQ(l->automatic, 0);
 
   // A generated imperfection load case: no automatic switch, the update
@@ -188,12 +188,12 @@ TEST_F(Tab_Test, PanelOfThePageLastenSwitchesTheAutomaticLoads) {
   Set_Loads_Tab_Selection(nullptr, li);
   const int saved_mode = Extraloads().Imperf_Modus;
   Extraloads().Imperf_Modus = 1;  // "manuell"
-  Fill_Loads_Tab(area_);
-  Fill_Loads_Tab(area_);
+  Fill_Loads_Tab(area_, kennwerte_);
+  Fill_Loads_Tab(area_, kennwerte_);
   EXPECT_EQ(Get_Lasten_Selection(), li);
   EXPECT_TRUE(Button_Rows(area_).empty());
   Extraloads().Imperf_Modus = 2;  // "automatisch"
-  Fill_Loads_Tab(area_);
+  Fill_Loads_Tab(area_, kennwerte_);
   EXPECT_EQ(Button_Rows(area_), (std::vector<int>{LB_IMPERFEKTION_AKTUELL, LB_WANN_AKTUALISIEREN}));
   static std::vector<std::string> shown;
   shown.clear();
@@ -202,7 +202,7 @@ TEST_F(Tab_Test, PanelOfThePageLastenSwitchesTheAutomaticLoads) {
     return true;
   });
   Set_Loads_Panel_Event(3);
-  Fill_Loads_Tab(area_);
+  Fill_Loads_Tab(area_, kennwerte_);
   Set_User_Message_Hook(nullptr);
   Extraloads().Imperf_Modus = saved_mode;
   EXPECT_EQ(shown, (std::vector<std::string>{"Datenzustand aktualisiert"}));

@@ -91,7 +91,7 @@ TEST_F(VLoad_Sheet_Test, ConfirmTakesTheTypedValueAndRecomputes) {
   Pick(l);
   host::Set_Event_Script_Text(Type_Into(380, 24 + 26 + 48, true, "2") +
                               Press(kConfirmX, kButtonsY_Permanent, true));
-  Edit_Lastfall_Automatik();
+  Edit_Lastfall_Automatik(kennwerte_);
   EXPECT_DOUBLE_EQ(l->automatik->Waende_Multiplikator, 2.0);
   EXPECT_DOUBLE_EQ(l->automatik->Waende_Eigengewicht, 3.5);
   EXPECT_DOUBLE_EQ(Qa(l, wall1_), 7.0);
@@ -112,12 +112,12 @@ TEST_F(VLoad_Sheet_Test, CancelAndCloseLeaveTheLoadCaseAlone) {
   Pick(l);
   host::Set_Event_Script_Text(Type_Into(380, 24 + 26 + 48, true, "2") +
                               Press(kCancelX, kButtonsY_Permanent, true));
-  Edit_Lastfall_Automatik();
+  Edit_Lastfall_Automatik(kennwerte_);
   EXPECT_DOUBLE_EQ(l->automatik->Waende_Multiplikator, 0.0);
   EXPECT_DOUBLE_EQ(l->wandlasten[0].qa, 1.25);
 
   host::Set_Event_Script_Text(Type_Into(380, 24 + 26 + 48, true, "4") + "close\n");
-  Edit_Lastfall_Automatik();
+  Edit_Lastfall_Automatik(kennwerte_);
   EXPECT_DOUBLE_EQ(l->automatik->Waende_Multiplikator, 0.0);
   EXPECT_DOUBLE_EQ(l->wandlasten[0].qa, 1.25);
 }
@@ -139,7 +139,7 @@ TEST_F(VLoad_Sheet_Test, AreaLoadOfAVariableActionThroughTheScheme) {
   Pick(l);
   host::Set_Event_Script_Text(Type_Into(380, 52, false, "2,5") + Type_Into(380, 76, false, "2") +
                               Press(kConfirmX, kButtonsY_Other, false));
-  Edit_Lastfall_Automatik();
+  Edit_Lastfall_Automatik(kennwerte_);
   ASSERT_TRUE(l->automatik);
   EXPECT_DOUBLE_EQ(l->automatik->Lastordinate, 2.5);
   EXPECT_DOUBLE_EQ(l->automatik->Lastordinate_Multiplikator, 2.0);
@@ -153,7 +153,7 @@ TEST_F(VLoad_Sheet_Test, AreaLoadOfAVariableActionThroughTheScheme) {
 // Without a load case picked on the page the sheet does not open (the
 // script stays untouched: an opened sheet would wait for it).
 TEST_F(VLoad_Sheet_Test, NothingWithoutAPickedLoadCase) {
-  Edit_Lastfall_Automatik();
+  Edit_Lastfall_Automatik(kennwerte_);
   EXPECT_EQ(Get_Lasten_Selection(), nullptr);
 }
 

@@ -27,8 +27,8 @@ class VLoads_Test : public Actions_Test {
       o->Einheitskraefte[1][2] = 0.125;
       o->Einheitskraefte[2][2] = 0.125;
     }
-    Get_Splitting_Kennwerte().xS = 2;
-    Get_Splitting_Kennwerte().yS = 3;
+    kennwerte_.xS = 2;
+    kennwerte_.yS = 3;
     Get_VLoad_Hooks().select_scheme_and_ordinates = [](int index) {
       Selected() = index;
       for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
@@ -73,7 +73,7 @@ TEST_F(VLoads_Test, SlabLoadByOrdinatesAndRigidSlab) {
     l->automatik->Lastordinate_Multiplikator = 2;
     l->automatik->Lastschema_Q = 3;
     l->wandlasten[0].H = 7;  // automatic loads have H = 0
-    Refresh_Automatic_VLoads(-1);
+    Refresh_Automatic_VLoads(-1, kennwerte_);
     EXPECT_EQ(Selected(), 3);
     for (const Lastfall_Wandlast& w : l->wandlasten) {
       EXPECT_NEAR(w.qa, c.qa, 1e-9) << "beta " << c.beta_percent;
@@ -106,7 +106,7 @@ TEST_F(VLoads_Test, PermanentCaseAddsWeightsToTheBlendedSlabLoad) {
   R.Decke_zusaetzlich = 1;
   R.Decke_Multiplikator = 1;
   R.Lastschema_G = 1;
-  Calc_Automatic_VLoads(l);
+  Calc_Automatic_VLoads(l, kennwerte_);
   EXPECT_EQ(Selected(), 1);
   for (const Lastfall_Wandlast& w : l->wandlasten) {
     if (w.objekt == c) {
@@ -121,7 +121,7 @@ TEST_F(VLoads_Test, PermanentCaseAddsWeightsToTheBlendedSlabLoad) {
 TEST_F(VLoads_Test, NewRecordGivesZeroLoads) {
   Lastfall* l = Automatic_Case(EWT_STAENDIG);
   l->wandlasten[1].qa = 3;
-  Calc_Automatic_VLoads(l);
+  Calc_Automatic_VLoads(l, kennwerte_);
   for (const Lastfall_Wandlast& w : l->wandlasten) {
     EXPECT_DOUBLE_EQ(w.qa, 0.0);
     EXPECT_DOUBLE_EQ(w.qe, 0.0);
@@ -142,7 +142,7 @@ TEST_F(VLoads_Test, DeadWeightsOfWallsAndColumns) {
   R.Waende_Eigengewicht = 3.5;
   R.Waende_zusaetzlich = 0.5;
   R.Waende_Multiplikator = 1;
-  Calc_Automatic_VLoads(l);
+  Calc_Automatic_VLoads(l, kennwerte_);
   for (const Lastfall_Wandlast& w : l->wandlasten) {
     const double expected = w.objekt->Eigenschaften.Stuetze == 1 ? 0.0 : 4.0;
     EXPECT_DOUBLE_EQ(w.qa, expected) << w.objekt->Nummer;
@@ -152,7 +152,7 @@ TEST_F(VLoads_Test, DeadWeightsOfWallsAndColumns) {
   R.Stuetzen_automatisch = 1;
   R.Stuetzen_zusaetzlich = 0.5;
   R.Stuetzen_Multiplikator = 2;
-  Calc_Automatic_VLoads(l);
+  Calc_Automatic_VLoads(l, kennwerte_);
   for (const Lastfall_Wandlast& w : l->wandlasten) {
     if (w.objekt == c1 || w.objekt == c2)
       EXPECT_DOUBLE_EQ(w.qa, 5.0) << w.objekt->Nummer;
@@ -167,7 +167,7 @@ TEST_F(VLoads_Test, GeneratedActionsAreNotRecomputed) {
   l->einwirkung->generated = 1;
   l->automatik->Lastordinate = 1;
   l->automatik->Lastordinate_Multiplikator = 1;
-  Refresh_Automatic_VLoads(-1);
+  Refresh_Automatic_VLoads(-1, kennwerte_);
   EXPECT_DOUBLE_EQ(l->wandlasten[0].qa, 0.0);
 }
 
@@ -176,7 +176,7 @@ TEST_F(VLoads_Test, MissingSchemeIsReportedNotSilentlyDropped) {
   Lastfall* l = Automatic_Case(EWT_VERAENDERLICH);
   l->automatik->Lastordinate = 1;
   l->automatik->Lastordinate_Multiplikator = 1;
-  Refresh_Automatic_VLoads(-1);
+  Refresh_Automatic_VLoads(-1, kennwerte_);
   ASSERT_EQ(Get_VLoad_Problems().size(), 1u);
   EXPECT_NE(Get_VLoad_Problems()[0].find("Lastschema 1 nicht verfügbar"), std::string::npos);
 }

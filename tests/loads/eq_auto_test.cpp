@@ -283,9 +283,9 @@ TEST(EQ_Refresh, WritesRowsValuesAndLoadCases) {
   b.Anzahl_Geschosse = 3, b.Lx = 10, b.Ly = 8;
   kuvo::Extraloads_Daten& e = kuvo::Extraloads();
   e.EQ_Modus = 2, e.EQ_Bedeutung = 1, e.EQ_Kombination = 2, e.Anzahl_EQ = 4;
-  kuvo::Get_Splitting_Kennwerte() = kuvo::Splitting_Kennwerte{};
-  kuvo::Get_Splitting_Kennwerte().xM = 5.0;
-  kuvo::Get_Splitting_Kennwerte().yM = 4.0;
+  kuvo::Splitting_Kennwerte k;
+  k.xM = 5.0;
+  k.yM = 4.0;
   kuvo::Get_Storey_Load_Hooks().unit_deformations = &Verformungen;
   kuvo::Get_Storey_Load_Hooks().vload_sum_design = &VLoads_Design;
   Set_Char_Sums();
@@ -297,7 +297,7 @@ TEST(EQ_Refresh, WritesRowsValuesAndLoadCases) {
   for (int i = 0; i < 8; ++i) kuvo::New_Lastfall(kuvo::LFA_ERDBEBEN, a);
   kuvo::Get_Loadstructure().earthquake_action = a;
 
-  ASSERT_EQ(kuvo::Refresh_Automatic_EQLoads(), 1);
+  ASSERT_EQ(kuvo::Refresh_Automatic_EQLoads(k), 1);
   EXPECT_NEAR(e.Gesamthoehe, 9.0, 1e-12);
   // M = 1000 kN / 10 · 9 / (3 + 3) = 150 t from the characteristic
   // earthquake combination (the design row would give 1351/10·1.5 = 202.65 t).
@@ -316,13 +316,13 @@ TEST(EQ_Refresh, WritesRowsValuesAndLoadCases) {
   // q = 0 is refused; the rows stay as they were.
   e.q_x = 0.0;
   e.EQ_Tabelle[0].Wert[2] = 77.0;
-  EXPECT_EQ(kuvo::Refresh_Automatic_EQLoads(), 0);
+  EXPECT_EQ(kuvo::Refresh_Automatic_EQLoads(k), 0);
   EXPECT_EQ(kuvo::Get_EQ_Letzter_Fehler(), kuvo::EQF_VERHALTEN);
   EXPECT_EQ(e.EQ_Tabelle[0].Wert[2], 77.0);
   // Manual mode: nothing.
   e.q_x = 1.0;
   e.EQ_Modus = 1;
-  EXPECT_EQ(kuvo::Refresh_Automatic_EQLoads(), 0);
+  EXPECT_EQ(kuvo::Refresh_Automatic_EQLoads(k), 0);
   EXPECT_EQ(e.EQ_Tabelle[0].Wert[2], 77.0);
 
   kuvo::Get_Storey_Load_Hooks() = kuvo::Storey_Load_Hooks{};
@@ -342,16 +342,14 @@ TEST(EQ_Schwinger, BendingStiffnessFromTheTiltsOfTheTopPlate) {
   kuvo::Reset_Project_Data();
   kuvo::Basics().Hoehe_Wand = 3.0;
   kuvo::Get_Storey_Load_Hooks().unit_deformations = nullptr;
-  kuvo::Splitting_Kennwerte& k = kuvo::Get_Splitting_Kennwerte();
-  k = kuvo::Splitting_Kennwerte{};
+  kuvo::Splitting_Kennwerte k;
   k.F[0][0] = 1e-5;
   k.F[1][1] = 3e-5;
   k.F[4][4] = 2e-7;
   k.F[3][3] = 5e-7;
-  const kuvo::EQ_Schwinger_Eingabe in = kuvo::Get_EQ_Schwinger_Eingabe();
+  const kuvo::EQ_Schwinger_Eingabe in = kuvo::Get_EQ_Schwinger_Eingabe(k);
   EXPECT_DOUBLE_EQ(in.delta_x, 2e-7);
   EXPECT_DOUBLE_EQ(in.delta_y, 5e-7);
   EXPECT_NEAR(kuvo::Calc_EQ_EI_aus_Verformung(in.h_G, in.delta_x) / 1000.0, 15000.0, 1e-6);
   EXPECT_NEAR(kuvo::Calc_EQ_EI_aus_Verformung(in.h_G, in.delta_y) / 1000.0, 6000.0, 1e-6);
-  k = kuvo::Splitting_Kennwerte{};
 }

@@ -39,9 +39,8 @@ class EQ_Chapter : public ::testing::Test {
     e.EQ_Modus = 2, e.EQ_Zone = 0, e.EQ_Untergrund = 0, e.EQ_Baugrund = 0, e.EQ_Bedeutung = 1;
     e.q_x = e.q_y = 1.0;
     e.EQ_nicht_erforderlich = 1;
-    kuvo::Get_Splitting_Kennwerte() = kuvo::Splitting_Kennwerte{};
-    kuvo::Get_Splitting_Kennwerte().xM = 5.0;
-    kuvo::Get_Splitting_Kennwerte().yM = 4.0;
+    kennwerte_.xM = 5.0;
+    kennwerte_.yM = 4.0;
     kuvo::Get_Storey_Load_Hooks().unit_deformations = &Verformungen;
     // Characteristic vertical loads of the earthquake combination.
     kuvo::VLoad_Sum_Char() = kuvo::VLoad_Tabelle{};
@@ -56,7 +55,7 @@ class EQ_Chapter : public ::testing::Test {
     const std::string p = dir_ + "/doc.qdl";
     FILE* f = kuvo::KFile_Open(p, "w");
     EXPECT_NE(f, nullptr);
-    kuvo::Print_Bemessungsspektrum(f);
+    kuvo::Print_Bemessungsspektrum(f, kennwerte_);
     std::fclose(f);
     std::string text;
     EXPECT_TRUE(kuvo::Read_Text_File(p, text));
@@ -70,6 +69,7 @@ class EQ_Chapter : public ::testing::Test {
     EXPECT_EQ(text, expected);
   }
   std::string dir_;
+  kuvo::Splitting_Kennwerte kennwerte_;  // shear centre M of the building
 };
 
 TEST_F(EQ_Chapter, DinFull) {

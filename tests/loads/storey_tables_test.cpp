@@ -30,7 +30,6 @@ class Storey_Tables : public ::testing::Test {
     kuvo::Delete_All_Objects();
     kuvo::Reset_Project_Data();
     kuvo::Reset_Loadstructure();
-    kuvo::Get_Splitting_Kennwerte() = kuvo::Splitting_Kennwerte{};
     kuvo::Get_Storey_Load_Hooks() = kuvo::Storey_Load_Hooks{};
     kuvo::Get_SaPR_Daten() = kuvo::SaPR_Daten{};
     // One wall whose unit-load shares pick out single load components:
@@ -54,6 +53,8 @@ class Storey_Tables : public ::testing::Test {
     return e;
   }
   kuvo::Objekt* wand_ = nullptr;
+  // The splitting's values handed to the fills: S = M = (0, 0).
+  kuvo::Splitting_Kennwerte kennwerte_;
 };
 
 TEST_F(Storey_Tables, AutomaticImperfections) {
@@ -68,12 +69,12 @@ TEST_F(Storey_Tables, AutomaticImperfections) {
   EXPECT_EQ(e.Anzahl_Imperf, 4.0);
   EXPECT_EQ(e.Ueberlagerung_Imperf, 2);
   // No action yet, or no vertical load: nothing happens.
-  EXPECT_EQ(kuvo::Refresh_Automatic_Imperfections(), 0);
+  EXPECT_EQ(kuvo::Refresh_Automatic_Imperfections(kennwerte_), 0);
   kuvo::Einwirkung* a = Action_With_Cases(4, kuvo::LFA_IMPERFEKTION);
   kuvo::Get_Loadstructure().imperfection_action = a;
-  EXPECT_EQ(kuvo::Refresh_Automatic_Imperfections(), 0);
+  EXPECT_EQ(kuvo::Refresh_Automatic_Imperfections(kennwerte_), 0);
   kuvo::Get_Storey_Load_Hooks().vload_sum_design = &VLoad_1000;
-  ASSERT_EQ(kuvo::Refresh_Automatic_Imperfections(), 1);
+  ASSERT_EQ(kuvo::Refresh_Automatic_Imperfections(kennwerte_), 1);
   // G = 1000 kN: Px = ±0.002·1000 = ±2 kN, Py = ±0.003·1000 = ±3 kN at
   // (6, 4) and h = 1.0 + 2.75 + 0.5·4.0 = 5.75 m.
   const double soll[4][5] = {{6, 4, 2, 0, 5.75}, {6, 4, -2, 0, 5.75}, {6, 4, 0, 3, 5.75}, {6, 4, 0, -3, 5.75}};
@@ -96,7 +97,7 @@ TEST_F(Storey_Tables, AutomaticImperfections) {
   e.Imperf_Option = 2;
   kuvo::Apply_Imperfektion_Page_Rules();
   EXPECT_EQ(e.Ueberlagerung_Imperf, 1);
-  ASSERT_EQ(kuvo::Refresh_Automatic_Imperfections(), 1);
+  ASSERT_EQ(kuvo::Refresh_Automatic_Imperfections(kennwerte_), 1);
   EXPECT_EQ(a->superposition, 0);
   EXPECT_STREQ(kuvo::Imperfektion_Ueberlagerung_Text(2),
                "auf die Wände (und Stützen) verteilt additiv überlagert.");
@@ -104,7 +105,7 @@ TEST_F(Storey_Tables, AutomaticImperfections) {
   e.Imperf_Modus = 0;
   kuvo::Apply_Imperfektion_Page_Rules();
   EXPECT_EQ(e.Anzahl_Imperf, 0.0);
-  EXPECT_EQ(kuvo::Refresh_Automatic_Imperfections(), 0);
+  EXPECT_EQ(kuvo::Refresh_Automatic_Imperfections(kennwerte_), 0);
   EXPECT_NEAR(e.Imperf_Tabelle[0].Wert[2], 2.0, 1e-12);
 }
 
@@ -120,7 +121,7 @@ TEST_F(Storey_Tables, EarthquakeLoadCasesStopAtTheEndOfTheAction) {
   // Only five load cases instead of eight: the walk ends there.
   kuvo::Einwirkung* a = Action_With_Cases(5, kuvo::LFA_ERDBEBEN);
   kuvo::Get_Loadstructure().earthquake_action = a;
-  kuvo::Apply_EQ_Table();
+  kuvo::Apply_EQ_Table(kennwerte_);
   const double soll[5][3] = {
       {10, 0, 3 * 5 - 1 * 10},  // H = Px, Mx = 0 (z = 0), Mz = 5
       {-10, 0, -5},
@@ -141,7 +142,7 @@ TEST_F(Storey_Tables, EarthquakeLoadCasesStopAtTheEndOfTheAction) {
   kuvo::Get_Loadstructure().earthquake_action = a;
   e.Anzahl_EQ = 16;
   a->first_lastfall->wandlasten.assign(1, kuvo::Lastfall_Wandlast{wand_, 99.0, 0.0, 0.0});
-  kuvo::Apply_EQ_Table();
+  kuvo::Apply_EQ_Table(kennwerte_);
   EXPECT_EQ(a->first_lastfall->wandlasten[0].H, 99.0);
 }
 
@@ -167,7 +168,7 @@ TEST_F(Storey_Tables, LeverArmOfTheLoadStructureFill) {
     kuvo::Einwirkung* a = Action_With_Cases(1, f.table == 2 ? kuvo::LFA_ERDBEBEN : kuvo::LFA_BREMS);
     kuvo::Lastfall* l = a->first_lastfall;
     l->wandlasten.assign(1, kuvo::Lastfall_Wandlast{wand_, 0.0, 0.0, 0.0});
-    kuvo::Fill_Lastfall_from_Geschosslast(l, f.table, 0, 1);
+    kuvo::Fill_Lastfall_from_Geschosslast(l, f.table, 0, 1, kennwerte_);
     ASSERT_EQ(l->wandlasten.size(), 1u);
     EXPECT_NEAR(l->wandlasten[0].qa, f.qa, 1e-12) << f.table << " " << f.modus;
     EXPECT_NEAR(l->wandlasten[0].H, 0.0, 1e-12);

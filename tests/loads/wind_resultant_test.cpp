@@ -226,6 +226,32 @@ TEST_F(WindEntry, OnlyActiveDirectionsAreComputed) {
   EXPECT_EQ(results[1].Verfahren, Wind_Verfahren::Keines);  // not computed
 }
 
+// The reference values follow the record's zone and altitude before the
+// active directions are computed, and stay as they are when no direction is
+// active. The record is changed to zone 3 (index 2: q_ref = 0.47 kN/m²) at
+// 1000 m (altitude factor 0.2 + 1000/1000 = 1.2) without refreshing:
+// q_ref_eff = 1.2 · 0.47 = 0.564 kN/m² instead of 0.39. The profile is
+// proportional to q_ref_eff, so direction 1 gives the resultant and moment of
+// the zone-2 record (R = 120.516098 kN, M = 271.161220 kNm, above) times
+// 0.564 / 0.39: R = 174.284819 kN, M = 392.140841 kNm.
+TEST_F(WindEntry, ReferenceValuesRefreshedBeforeTheActiveDirections) {
+  Wind_Daten& w = w_;
+  w.Windzone = 2;
+  w.Hoehe_ueber_NN = 1000.0;
+  for (int& a : w.Windrichtung_aktiv) a = 0;
+  EXPECT_EQ(Calc_All_Wind_Resultant(w, g_, anhang_), 0);
+  EXPECT_DOUBLE_EQ(w.q_ref, 0.39);
+  EXPECT_DOUBLE_EQ(w.Hoehenfaktor, 1.0);
+  EXPECT_DOUBLE_EQ(w.q_ref_eff, 0.39);
+  w.Windrichtung_aktiv[0] = 1;
+  EXPECT_EQ(Calc_All_Wind_Resultant(w, g_, anhang_), 0);
+  EXPECT_DOUBLE_EQ(w.q_ref, 0.47);
+  EXPECT_NEAR(w.Hoehenfaktor, 1.2, 1e-12);
+  EXPECT_NEAR(w.q_ref_eff, 0.564, 1e-12);
+  EXPECT_NEAR(w.Wind_R[0], 174.284819, 1e-5);
+  EXPECT_NEAR(w.Wind_M[0], 392.140841, 1e-5);
+}
+
 TEST_F(WindEntry, RefusedDirectionsAreCountedAndCleared) {
   g_.Gebaeudelaenge_y = 0.0;
   Wind_Daten& w = w_;

@@ -46,6 +46,12 @@ namespace {
 using namespace kuvo;
 using kuvo_test::Write_Chapter;
 
+// The chapters of the splitting with the values of the program's pass, as
+// the document writes them.
+void Load_Distribution(FILE* doc) { Print_Load_Distribution(doc, Get_Calc_Ergebnisse().kennwerte); }
+void Non_Sway_Check(FILE* doc) { Print_LabilityValues(doc, Get_Calc_Ergebnisse().kennwerte); }
+void Other_Horizontal_Loads(FILE* doc) { Print_OtherHLoads(doc, Get_Calc_Ergebnisse().kennwerte); }
+
 std::vector<std::string>& Shown() {
   static std::vector<std::string> shown;
   return shown;
@@ -157,15 +163,15 @@ TEST_F(Haus1_Test, ChaptersMatchGoldenFiles) {
   };
   const Chapter chapters[] = {
       {&Print_System, "haus1/building_model.qdl"},
-      {&Print_OtherHLoads, "haus1/other_horizontal_loads.qdl"},
+      {&Other_Horizontal_Loads, "haus1/other_horizontal_loads.qdl"},
       {&Print_Tafeln, "haus1/walls_and_columns.qdl"},
-      {&Print_Load_Distribution, "haus1/load_distribution.qdl"},
+      {&Load_Distribution, "haus1/load_distribution.qdl"},
       {&Print_Total_VLoads, "haus1/vertical_load_sums.qdl"},
       {&Print_LagerValues, "haus1/support_forces.qdl"},
       {&Print_Extremes_of_Einwirk, "haus1/extremes_of_actions.qdl"},
       {&Print_Extremes, "haus1/extreme_design_loads.qdl"},
       {&Print_Deformations, "haus1/extreme_deformations.qdl"},
-      {&Print_LabilityValues, "haus1/non_sway_check.qdl"},
+      {&Non_Sway_Check, "haus1/non_sway_check.qdl"},
       {&Print_NachweisResults, "haus1/material_results.qdl"},
   };
   for (const Chapter& c : chapters) {
@@ -182,12 +188,12 @@ TEST_F(Haus1_Test, ChaptersMatchGoldenFiles) {
 // yM = Σ C·y of the x walls / Σ C = 9718.7 / 1986.33 = 4.8928 m.
 TEST_F(Haus1_Test, CentresOfTheSplitting) {
   ASSERT_EQ(Get_Calc_Error_Code(), 0);
-  const Splitting_Kennwerte& k = Get_Splitting_Kennwerte();
+  const Splitting_Kennwerte& k = Get_Calc_Ergebnisse().kennwerte;
   EXPECT_NEAR(k.xS, 5.90876, 1e-4);
   EXPECT_NEAR(k.yS, 5.03562, 1e-4);
   EXPECT_NEAR(k.xM, 6.53358, 1e-4);
   EXPECT_NEAR(k.yM, 4.89279, 1e-4);
-  const std::string text = Write_Chapter(&Print_Load_Distribution);
+  const std::string text = Write_Chapter(&Load_Distribution);
   EXPECT_NE(text.find(" Schwerpunkt (S)           5.909 m      5.036 m\n"), std::string::npos);
   EXPECT_NE(text.find(" Schubmittelpunkt (M)      6.534 m      4.893 m\n"), std::string::npos);
 }
@@ -205,8 +211,8 @@ TEST_F(Haus1_Test, ShareOfHxAndCompliance) {
   ASSERT_NE(w8, nullptr);
   EXPECT_NEAR(w1->Einheitskraefte[0][0], 0.197715, 1e-6);
   EXPECT_NEAR(w8->Einheitskraefte[0][0], 0.0, 1e-12);
-  EXPECT_NEAR(Get_Splitting_Kennwerte().F[0][0], 5.03443e-7, 1e-11);
-  const std::string text = Write_Chapter(&Print_Load_Distribution);
+  EXPECT_NEAR(Get_Calc_Ergebnisse().kennwerte.F[0][0], 5.03443e-7, 1e-11);
+  const std::string text = Write_Chapter(&Load_Distribution);
   EXPECT_NE(text.find(" die Tabellenwerte sind mit 10╬/-4╬r zu multiplizieren\n"), std::string::npos);
   EXPECT_NE(text.find(" Hx = 1 kN      5.0344"), std::string::npos);
   EXPECT_NE(text.find("    1     197.72 "), std::string::npos);
@@ -225,7 +231,7 @@ TEST_F(Haus1_Test, ShareOfVz) {
     EXPECT_NEAR(w->Einheitskraefte[2][2], 0.0199275, 1e-6) << n;
   }
   EXPECT_NEAR(Find(10)->Einheitskraefte[1][2], 0.0536243, 1e-6);
-  const std::string text = Write_Chapter(&Print_Load_Distribution);
+  const std::string text = Write_Chapter(&Load_Distribution);
   EXPECT_NE(text.find("   10       53.62\n"), std::string::npos);
 }
 
@@ -341,7 +347,7 @@ TEST_F(Haus1_Test, UtilisationOfAWall) {
 // MNm⁴; I_T = 4.5·0.24³/3 = 0.0207 m⁴, GI_T = 1250·0.020736 = 25.9 MNm².
 TEST_F(Haus1_Test, NonSwayCheck) {
   ASSERT_EQ(Get_Calc_Error_Code(), 0);
-  const std::string text = Write_Chapter(&Print_LabilityValues);
+  const std::string text = Write_Chapter(&Non_Sway_Check);
   EXPECT_NE(text.find("h╬\\ges╬r = 15.00 m;     ı = h╬\\ges╬r/(h╬\\o╬r+h╬\\G╬r) = 1.62;     Anzahl Geschosse: n╬\\s╬r = 3"),
             std::string::npos);
   EXPECT_NE(text.find("▓V = 1.561 MN (vgl. Summe der V-Lasten);     F╬\\ED╬r = ı▓V = 2.531 MN;"), std::string::npos);
@@ -622,7 +628,7 @@ TEST_F(Haus1_Beispiel_Test, ChaptersMatchGoldenFiles) {
   const Chapter chapters[] = {
       {&Print_System, "haus1_beispiel/building_model.qdl"},
       {&Print_Tafeln, "haus1_beispiel/walls_and_columns.qdl"},
-      {&Print_Load_Distribution, "haus1_beispiel/load_distribution.qdl"},
+      {&Load_Distribution, "haus1_beispiel/load_distribution.qdl"},
       {&Print_Total_VLoads, "haus1_beispiel/vertical_load_sums.qdl"},
       {&Print_LagerValues, "haus1_beispiel/support_forces.qdl"},
       {&Print_Extremes, "haus1_beispiel/extreme_design_loads.qdl"},

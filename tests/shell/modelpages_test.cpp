@@ -237,7 +237,7 @@ TEST_F(OscillatorPage, GivenMassIsMarkedAndTheHeightsStandOnThePicture) {
   kuvo::Start_Calculation();
   ASSERT_EQ(kuvo::Get_Calc_Error_Code(), 0);
   const int area = kuvo::Create_Scrollable_Area(20, 20, 1260, 1000, 0, 0);
-  kuvo::Fill_Erdbeben_Result_Page(area);
+  kuvo::Fill_Erdbeben_Result_Page(area, kuvo::Get_Calc_Ergebnisse().kennwerte);
   kuvo::Redraw_Scrollable_Area(area);
   kuvo::host::Write_Screenshot_PNG(std::string(KUVO_BINARY_DIR) + "/modelpages_nachtrag.png");
   // h = 4.0 + 2.75 + 1.0 + 3.0 = 10.75 m; below the storey h − h_o − h_G = 4.00 m.
