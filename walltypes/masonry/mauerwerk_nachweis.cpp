@@ -89,22 +89,20 @@ std::string Eingabe_Schluessel(const Mwk_Regeln& regeln, const Mauerwerk_Daten& 
   return std::move(key.Bytes());
 }
 
-void Merke_Werte(Mauerwerk_Eingabe_Memo& m, const Mauerwerk_Daten& rec) {
-  m.Dicke = rec.Dicke;
-  m.Pfeiler_b = rec.Pfeiler_b;
-  m.Pfeiler_d = rec.Pfeiler_d;
-  m.Wichte = rec.Wichte;
-  m.G_Modul = rec.G_Modul;
-  std::memcpy(m.MwkOps, rec.MwkOps, sizeof m.MwkOps);
+// The values the input check may change, from a record into the memo and
+// back (both hold the same fields).
+template <typename Nach, typename Von>
+void Kopiere_Werte(Nach& nach, const Von& von) {
+  static_assert(sizeof nach.MwkOps == sizeof von.MwkOps);
+  nach.Dicke = von.Dicke;
+  nach.Pfeiler_b = von.Pfeiler_b;
+  nach.Pfeiler_d = von.Pfeiler_d;
+  nach.Wichte = von.Wichte;
+  nach.G_Modul = von.G_Modul;
+  std::memcpy(nach.MwkOps, von.MwkOps, sizeof nach.MwkOps);
 }
-void Setze_Werte(Mauerwerk_Daten& rec, const Mauerwerk_Eingabe_Memo& m) {
-  rec.Dicke = m.Dicke;
-  rec.Pfeiler_b = m.Pfeiler_b;
-  rec.Pfeiler_d = m.Pfeiler_d;
-  rec.Wichte = m.Wichte;
-  rec.G_Modul = m.G_Modul;
-  std::memcpy(rec.MwkOps, m.MwkOps, sizeof m.MwkOps);
-}
+void Merke_Werte(Mauerwerk_Eingabe_Memo& m, const Mauerwerk_Daten& rec) { Kopiere_Werte(m, rec); }
+void Setze_Werte(Mauerwerk_Daten& rec, const Mauerwerk_Eingabe_Memo& m) { Kopiere_Werte(rec, m); }
 
 // The input check of a wall (pier 0) or pier (pier 1) on the element's own
 // record: it sets the switches that follow from the kind of element and
