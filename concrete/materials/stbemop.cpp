@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -53,16 +54,20 @@ int Find_Stab_Satz_Feld(const char* base, int set) {
   return Find_Stab_BemeOps_Feld(name.c_str());
 }
 
-double& Stab_Satz_Dbl(Stab_BemeOps& ops, const char* base, int set) {
-  static double unbekannt = 0.0;
+// The field of a name the code names itself: an unknown name is a fault of
+// the program, not of input, and is not answered with a stand-in field.
+static void* Bekannte_Adresse(Stab_BemeOps& ops, const char* base, int set) {
   void* p = Adresse(ops, base, set);
-  return p != nullptr ? *static_cast<double*>(p) : unbekannt;
+  if (p == nullptr) throw std::logic_error(std::string("Stab_BemeOps: kein Feld ") + (base != nullptr ? base : "(null)"));
+  return p;
+}
+
+double& Stab_Satz_Dbl(Stab_BemeOps& ops, const char* base, int set) {
+  return *static_cast<double*>(Bekannte_Adresse(ops, base, set));
 }
 
 std::int32_t& Stab_Satz_Int(Stab_BemeOps& ops, const char* base, int set) {
-  static std::int32_t unbekannt = 0;
-  void* p = Adresse(ops, base, set);
-  return p != nullptr ? *static_cast<std::int32_t*>(p) : unbekannt;
+  return *static_cast<std::int32_t*>(Bekannte_Adresse(ops, base, set));
 }
 
 int Find_Stab_BemeOps_Feld(const char* name) {

@@ -330,6 +330,8 @@ void* Stab_BemeOps_Feldadresse(Stab_BemeOps* ops, int feld);
 double Get_Stab_BemeOps_Wert(const Stab_BemeOps* ops, int feld);
 
 // Field access by the name without the set suffix: set 0 "_DIN", 1 "_EC2".
+// The names are the program's own: one the table does not hold throws
+// std::logic_error (a fault of the program, never of input).
 int Find_Stab_Satz_Feld(const char* base, int set);
 double& Stab_Satz_Dbl(Stab_BemeOps& ops, const char* base, int set);
 std::int32_t& Stab_Satz_Int(Stab_BemeOps& ops, const char* base, int set);

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "concrete/materials/stbemop.h"
@@ -344,6 +345,22 @@ TEST_F(StabOps, Application844WithoutMinimumReinforcement) {
   EXPECT_EQ(o.Erstrissbildung_DIN, 1);
   EXPECT_EQ(o.Erstrissbildung_EC2, 4);
   EXPECT_EQ(o.Erstrissbildung_D1045, 1);
+}
+
+}  // namespace
+}  // namespace kuvo
+
+namespace kuvo {
+namespace {
+
+// A twin field by its name without the set suffix: set 0 is the DIN field,
+// set 1 the EC 2 field; a name the table does not hold is a program fault.
+TEST(StabSatz, TwinFieldsByNameAndUnknownNamesRefused) {
+  Stab_BemeOps o{};
+  EXPECT_EQ(&Stab_Satz_Dbl(o, "Ecm", 0), &o.Ecm_DIN);
+  EXPECT_EQ(&Stab_Satz_Dbl(o, "Ecm", 1), &o.Ecm_EC2);
+  EXPECT_THROW(Stab_Satz_Dbl(o, "Keinfeld", 0), std::logic_error);
+  EXPECT_THROW(Stab_Satz_Int(o, "Keinfeld", 1), std::logic_error);
 }
 
 }  // namespace
