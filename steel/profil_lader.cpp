@@ -27,8 +27,6 @@ enum : int {
   kBox = 44, kExtent = 48,
 };
 
-std::int32_t g_switches = 0x1e;
-
 RESULTS_DWQB_PARAM& Kept() {
   static RESULTS_DWQB_PARAM kept = [] {
     RESULTS_DWQB_PARAM r;
@@ -206,11 +204,12 @@ int Load_Plav_Section(const char* name, FILE* plav, FILE* messages) {
 }
 
 // Step 7: the line model of a database profile, centred on its box.
-int Load_Line_Model(const RESULTS_DWQB_PARAM& record, FILE* messages, double* shift_y, double* shift_z,
-                    bool* laid_out, Profil_Linienmodell* model) {
+int Load_Line_Model(Profil_Bibliothek& library, const RESULTS_DWQB_PARAM& record, FILE* messages, double* shift_y,
+                    double* shift_z, bool* laid_out, Profil_Linienmodell* model) {
   DWQB_Querschnitt& q = Get_DWQB_Querschnitt();
   q.ident_1 = 0;
-  const int error = Build_Profil_Linienmodell(record.database_number, record.name, record.values, model, messages);
+  const int error =
+      Build_Profil_Linienmodell(library, record.database_number, record.name, record.values, model, messages);
   if (error != 0) return error;
   *laid_out = model->part_points_laid_out == 1;
   q.node_count = model->node_count;
@@ -243,10 +242,10 @@ int Load_Line_Model(const RESULTS_DWQB_PARAM& record, FILE* messages, double* sh
 }
 
 // Step 8: section values of the database record in place of the analysis's.
-void Apply_Database_Values(const float* v, double shift_y, double shift_z) {
+void Apply_Database_Values(std::int32_t switches, const float* v, double shift_y, double shift_z) {
   DWQB_Querschnitt& q = Get_DWQB_Querschnitt();
   double* s = q.values;
-  if (g_switches & 0x2) {
+  if (switches & 0x2) {
     s[kAlpha] = std::atan(v[8]);
     s[kIeta] = v[13];
     s[kIzeta] = v[18];
@@ -259,22 +258,23 @@ void Apply_Database_Values(const float* v, double shift_y, double shift_z) {
     s[kZs] = -v[6] - shift_z;
     q.options |= kDWQB_Given_Area;
   }
-  if ((g_switches & 0x10) && v[17] > 0.0f && v[22] > 0.0f) {
+  if ((switches & 0x10) && v[17] > 0.0f && v[22] > 0.0f) {
     s[kWply] = v[17];
     s[kWplz] = v[22];
     q.options |= kDWQB_Given_Plastic;
   }
-  if ((g_switches & 0x4) && v[23] > 0.0f) {
+  if ((switches & 0x4) && v[23] > 0.0f) {
     s[kIt] = v[23];
     q.options |= kDWQB_Given_Torsion;
   }
-  if ((g_switches & 0x8) && v[24] > 0.0f) {
+  if ((switches & 0x8) && v[24] > 0.0f) {
     s[kCM] = v[24];
     q.options |= kDWQB_Given_Warping;
   }
 }
 
-int Build_Section(const RESULTS_DWQB_PARAM& record, int kind, FILE* plav, FILE* messages);
+int Build_Section(Profil_Bibliothek& library, const RESULTS_DWQB_PARAM& record, int kind, FILE* plav,
+                  FILE* messages);
 
 // The request becomes the kept one (with its stress-point kind) and the
 // model is emptied; false when the copy failed.
@@ -288,8 +288,8 @@ bool Anfrage_Behalten(const RESULTS_DWQB_PARAM& record, int kind) {
   return true;
 }
 
-int Run_Load(const double* offset, const Profil_Satz_Kopf* section, const char* key_text, const float* dimensions,
-             int* kind, FILE* plav, FILE* messages, RESULTS_DWQB_PARAM& record) {
+int Run_Load(Profil_Bibliothek& library, const double* offset, const Profil_Satz_Kopf* section, const char* key_text,
+             const float* dimensions, int* kind, FILE* plav, FILE* messages, RESULTS_DWQB_PARAM& record) {
   // Step 1: the record of the request.
   record.profile_type = section != nullptr ? section->profile_type : 0;
   record.database_number = section != nullptr ? section->database_number : 0;
@@ -306,14 +306,14 @@ int Run_Load(const double* offset, const Profil_Satz_Kopf* section, const char* 
   // Step 2: the profile values.
   const RESULTS_DWQB_PARAM& kept = Kept();
   if (record.profile_type != kProfil_Typ_PLAV) {
-    if (record.database_number > 0) record.profile_type = Get_Profil_Typ(record.name);
+    if (record.database_number > 0) record.profile_type = Get_Profil_Typ(library, record.name);
     if (record.profile_type == kProfil_Typ_Flachstahl || record.profile_type == kProfil_Typ_Rundstahl) {
       float db[kProfil_Werte + 1] = {};
       double p0 = 0, p1 = 0;
       int shape = kVoll_Kreis;
       if (record.database_number > 0) {
         char code[5];
-        if (Get_Profil_Werte(record.name, db, code) == 0 || code[0] == 'E')
+        if (Get_Profil_Werte(library, record.name, db, code) == 0 || code[0] == 'E')
           Report_Profil_Fehler(messages, 0, "Profil nicht bekannt.");
         if (record.profile_type == kProfil_Typ_Flachstahl) {
           shape = kVoll_Rechteck;
@@ -339,7 +339,7 @@ int Run_Load(const double* offset, const Profil_Satz_Kopf* section, const char* 
       } else {
         std::memset(record.values, 0, sizeof record.values);
         char code[5];
-        if (Get_Profil_Werte(record.name, record.values, code) == 0 || code[0] == 'E')
+        if (Get_Profil_Werte(library, record.name, record.values, code) == 0 || code[0] == 'E')
           Report_Profil_Fehler(messages, 0, "Profil nicht bekannt.");
       }
     }
@@ -351,14 +351,14 @@ int Run_Load(const double* offset, const Profil_Satz_Kopf* section, const char* 
 
   // A section of the PLAV file depends on that file's text: built each time.
   if (!Memo().Aktiv() || record.profile_type == kProfil_Typ_PLAV || record.length != 0)
-    return Build_Section(record, *kind, plav, messages);
+    return Build_Section(library, record, *kind, plav, messages);
   Memo_Schluessel key;
   key.Bytes().append(reinterpret_cast<const char*>(&record), offsetof(RESULTS_DWQB_PARAM, length));
-  key.Dazu(*kind).Dazu(g_switches);
+  key.Dazu(*kind).Dazu(library.Werte_Schalter());
   int built = -1;
   const std::shared_ptr<const Geladenes_Profil> kept_section =
       Memo().Hole(key, [&]() -> std::shared_ptr<const Geladenes_Profil> {
-        built = Build_Section(record, *kind, plav, messages);
+        built = Build_Section(library, record, *kind, plav, messages);
         if (built != 0) return nullptr;
         const DWQB_Spannungspunkte& punkte = Get_DWQB_Spannungspunkte();
         return std::make_shared<const Geladenes_Profil>(
@@ -379,7 +379,8 @@ int Run_Load(const double* offset, const Profil_Satz_Kopf* section, const char* 
 }
 
 // Steps 4 to 9: the section of the request built anew.
-int Build_Section(const RESULTS_DWQB_PARAM& record, int kind, FILE* plav, FILE* messages) {
+int Build_Section(Profil_Bibliothek& library, const RESULTS_DWQB_PARAM& record, int kind, FILE* plav,
+                  FILE* messages) {
   Im_Speicher() = nullptr;
   // Step 4
   if (!Anfrage_Behalten(record, kind)) return kProfil_Fehler_Speicher;
@@ -399,11 +400,12 @@ int Build_Section(const RESULTS_DWQB_PARAM& record, int kind, FILE* plav, FILE* 
     if (error != 0) return error;
   } else {
     // Step 7
-    const int error = Load_Line_Model(record, messages, &shift_y, &shift_z, &laid_out, &model);
+    const int error = Load_Line_Model(library, record, messages, &shift_y, &shift_z, &laid_out, &model);
     if (error != 0) return error;
     // Step 8
-    if (record.database_number > 0 && record.profile_type == 0 && (g_switches & 0x1e) != 0)
-      Apply_Database_Values(record.values, shift_y, shift_z);
+    const std::int32_t switches = library.Werte_Schalter();
+    if (record.database_number > 0 && record.profile_type == 0 && (switches & 0x1e) != 0)
+      Apply_Database_Values(switches, record.values, shift_y, shift_z);
   }
   // Step 9
   DWQB_Lauf run;
@@ -424,9 +426,6 @@ int Build_Section(const RESULTS_DWQB_PARAM& record, int kind, FILE* plav, FILE* 
 }
 
 }  // namespace
-
-std::int32_t Get_Profil_Werte_Schalter() { return g_switches; }
-void Set_Profil_Werte_Schalter(std::int32_t switches) { g_switches = switches; }
 
 void Reset_Profil_Cache() {
   Kept().profile_type = 99999;
@@ -469,21 +468,21 @@ int Report_Profil_Fehler(FILE* stream, int code, const char* text) {
   return code;
 }
 
-int Load_DWQB_Profil(const double* offset, const Profil_Satz_Kopf* section, const char* key_text,
-                     const float* dimensions, int kind, FILE* plav, FILE* messages) {
+int Load_DWQB_Profil(Profil_Bibliothek& library, const double* offset, const Profil_Satz_Kopf* section,
+                     const char* key_text, const float* dimensions, int kind, FILE* plav, FILE* messages) {
   RESULTS_DWQB_PARAM record;
   Init_RESULTS_DWQB_PARAM(&record);
   int request_kind = kind;
-  const int result = Run_Load(offset, section, key_text, dimensions, &request_kind, plav, messages, record);
+  const int result = Run_Load(library, offset, section, key_text, dimensions, &request_kind, plav, messages, record);
   // Step 10
   free_RESULTS_DWQB_PARAM(&record);
   Get_DWQB_Spannungspunkte().loaded_kind = result > 0 ? 0 : request_kind;
   return result;
 }
 
-int Load_DWQB_Profil_Ohne_Versatz(const Profil_Satz_Kopf* section, const char* key_text, const float* dimensions,
-                                  int kind, FILE* plav, FILE* messages) {
-  return Load_DWQB_Profil(nullptr, section, key_text, dimensions, kind, plav, messages);
+int Load_DWQB_Profil_Ohne_Versatz(Profil_Bibliothek& library, const Profil_Satz_Kopf* section, const char* key_text,
+                                  const float* dimensions, int kind, FILE* plav, FILE* messages) {
+  return Load_DWQB_Profil(library, nullptr, section, key_text, dimensions, kind, plav, messages);
 }
 
 }  // namespace kuvo

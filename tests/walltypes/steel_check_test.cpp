@@ -21,12 +21,14 @@ class SteelCheckTest : public test::Profil_Test {
  protected:
   void SetUp() override {
     Profil_Test::SetUp();
+    Get_Stahl_Profile().Vergessen();
     Reset_QList();
     Basics().Norm = 0;  // DIN 18800
   }
   void TearDown() override {
     Basics().Norm = 0;
     Reset_QList();
+    Get_Stahl_Profile().Vergessen();
     Profil_Test::TearDown();
   }
   // The elastic check of the normal stresses alone.

@@ -202,10 +202,6 @@ std::string PLAV_EIN_Text() {
   return out;
 }
 
-int Import_Position(const void* import) {
-  return Get_Sonderquerschnitt_Number(static_cast<const Sonderquerschnitt_Import*>(import));
-}
-
 }  // namespace
 
 std::string KXQ_File_Path(int slot) {
@@ -374,7 +370,6 @@ void Register_Sonderquerschnitt_Hooks() {
   h.Read_KXQ_File = &Read_KXQ_File;
   h.Delete_KXQ_Undo_Files = &Delete_KXQ_Undo_Files;
   h.Recover_KXQ_File = &Recover_KXQ_File;
-  Set_Profil_Import_Position(&Import_Position);
 }
 
 }  // namespace kuvo

@@ -17,6 +17,15 @@
 
 namespace kuvo {
 
+class Profil_Bibliothek;
+
+// The profile library of the steel module for the program session, kept
+// with the cross-section list: every profile lookup of the module (the list,
+// the checks, the scene) hands it down to steel/. It keeps what it read
+// (the files are read again only after its own reset) and reports a damaged
+// profile file once.
+Profil_Bibliothek& Get_Stahl_Profile();
+
 // ---------------------------------------------------------------------------
 // Cross-section list: process-wide, made once with the default entry
 // (index 0, "IPE400"); entries are only added, never removed.

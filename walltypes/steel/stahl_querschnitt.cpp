@@ -10,6 +10,7 @@
 #include "steel/profil_lader.h"
 #include "steel/profil_quelle.h"
 #include "steel/stahlstab.h"
+#include "walltypes/steel/sonderquerschnitt.h"
 #include "walltypes/steel/stahl.h"
 
 namespace kuvo {
@@ -76,7 +77,7 @@ void Set_Stahl_Nachweisoptionen(int method, int ct, int Mpl_limit, int normal, i
   if (!o.vorbereitet) {
     // Section values with the plastic moduli of the database; the next
     // profile request builds its section anew.
-    Set_Profil_Werte_Schalter(0x1e01e);
+    Get_Stahl_Profile().Set_Werte_Schalter(0x1e01e);
     Reset_Profil_Cache();
     o.vorbereitet = true;
   }
@@ -128,7 +129,7 @@ void Set_Stahl_Stab(int grade_index, int list_index, double area_cm2) {
   }
   Memo_Schluessel key;
   key.Dazu(grade_index).Dazu(list_index).Dazu(area_cm2).Dazu(Optionen().plastisch).Dazu(Optionen().design_code);
-  key.Dazu(Get_Profil_Werte_Schalter());
+  key.Dazu(Get_Stahl_Profile().Werte_Schalter());
   // A member without a section is looked for again at its next load case.
   Stab() = m.Hole(
       key,
@@ -140,6 +141,12 @@ void Set_Stahl_Stab(int grade_index, int list_index, double area_cm2) {
 }
 
 namespace {
+// The position of an imported section in the section file (its block "#Q"
+// number).
+int Import_Position(const void* import) {
+  return Get_Sonderquerschnitt_Number(static_cast<const Sonderquerschnitt_Import*>(import));
+}
+
 void Baue_Stahl_Stab(int grade_index, int list_index, double area_cm2) {
   Aktueller_Stab& st = Stab();
   st = Aktueller_Stab{};
@@ -161,12 +168,12 @@ void Baue_Stahl_Stab(int grade_index, int list_index, double area_cm2) {
       source.material = r.material;
       source.plav = Get_QList_Sonderquerschnitt(list_index);
       char key[48] = "";
-      if (Get_Profil_Beschreibung(&source, 0.0, &r, r.profil.d, key) == 0) return;
+      if (Get_Profil_Beschreibung(&source, 0.0, &r, r.profil.d, key, &Import_Position) == 0) return;
       std::snprintf(r.key, sizeof r.key, "%s", key);
     } else {
       if (kind != 1 || name == nullptr) return;  // beyond the list
       r.profile_type = kProfil_Typ_Datenbank;
-      r.database_number = Get_Profil_Werte(name, nullptr, nullptr);
+      r.database_number = Get_Profil_Werte(Get_Stahl_Profile(), name, nullptr, nullptr);
       std::snprintf(r.key, sizeof r.key, "    %s", name);
     }
   } else {
@@ -179,7 +186,7 @@ void Baue_Stahl_Stab(int grade_index, int list_index, double area_cm2) {
   }
   st.gesetzt = true;
   // The plate model of the partial internal forces method.
-  if (Optionen().plastisch) Init_TSV_Modell(1, &r, &r.profil, r.key);
+  if (Optionen().plastisch) Init_TSV_Modell(Get_Stahl_Profile(), 1, &r, &r.profil, r.key);
 }
 }  // namespace
 
@@ -194,9 +201,9 @@ double Get_Stahl_Ausnutzung(double N, double M, double Q) {
   double U = 0.0;
   Stahlstab_Ergebnis out{};
   out.R[8] = &U;
-  const int32_t flags = Check_Stahlstab_Protokoll(&norm, N, 0.0, Q, 0.0, M, 0.0, 0.0, 0.0, &st.record,
-                                                  st.record.key, &st.record.profil, o.gamma_M, out, 0, 1,
-                                                  Querschnittsdatei(), nullptr);
+  const int32_t flags =
+      Check_Stahlstab_Protokoll(Get_Stahl_Profile(), &norm, N, 0.0, Q, 0.0, M, 0.0, 0.0, 0.0, &st.record, st.record.key,
+                                &st.record.profil, o.gamma_M, out, 0, 1, Querschnittsdatei(), nullptr);
   if ((flags & kErg_Ausnutzung) == 0) return -1.0;
   return U;
 }
