@@ -219,6 +219,11 @@ void Get_Stahl_Optionszahlen(float optionen[4]);
 // -1 for a solid round bar of area_cm2. An index beyond the list, or a bar
 // without area, leaves no section.
 void Set_Stahl_Stab(int grade_index, int list_index, double area_cm2);
+// True when the current member's section is a standard profile of the list
+// that the profile library does not hold: its check would take another
+// section's values. Found when the section is made, so within a pass once
+// per member and not per load case.
+bool Is_Stahl_Stab_Profil_Fehlend();
 // While a scope lives (one pass of the checks over every element, in which
 // the section list, the profile files and the design code do not change),
 // a member section made current once is taken again for a further load

@@ -30,6 +30,9 @@ struct Nachweisoptionen {
 struct Aktueller_Stab {
   Stahl_Querschnitt_Record record{};
   bool gesetzt = false;
+  // A standard profile of the list that the profile library does not hold
+  // (looked up when the section is made).
+  bool profil_fehlt = false;
 };
 
 Nachweisoptionen& Optionen() {
@@ -174,6 +177,7 @@ void Baue_Stahl_Stab(int grade_index, int list_index, double area_cm2) {
       if (kind != 1 || name == nullptr) return;  // beyond the list
       r.profile_type = kProfil_Typ_Datenbank;
       r.database_number = Get_Profil_Werte(Get_Stahl_Profile(), name, nullptr, nullptr);
+      st.profil_fehlt = r.database_number <= 0;
       std::snprintf(r.key, sizeof r.key, "    %s", name);
     }
   } else {
@@ -207,6 +211,8 @@ double Get_Stahl_Ausnutzung(double N, double M, double Q) {
   if ((flags & kErg_Ausnutzung) == 0) return -1.0;
   return U;
 }
+
+bool Is_Stahl_Stab_Profil_Fehlend() { return Stab().profil_fehlt; }
 
 void Set_Stahl_Querschnittsdatei(FILE* file) { Querschnittsdatei() = file; }
 
