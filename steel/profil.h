@@ -92,6 +92,10 @@ class Profil_Bibliothek {
   // taken from the database record. 0x1e at start.
   std::int32_t Werte_Schalter() const { return switches_; }
   void Set_Werte_Schalter(std::int32_t switches) { switches_ = switches; }
+  // An installation fault of a profile file (the file and what is wrong):
+  // true the first time it is named to this library, so that it is shown
+  // once per library, that is once per run.
+  bool Erstmals_Gemeldet(const std::string& fault) { return gemeldet_.insert(fault).second; }
 
  private:
   friend int Get_Profil_Werte(Profil_Bibliothek&, const char*, float*, char*);
@@ -99,7 +103,6 @@ class Profil_Bibliothek {
   friend NewProfilData* Find_NewProfilData(Profil_Bibliothek&, const char*);
   friend NewProfilData* Search_ProfilData(Profil_Bibliothek&, const char*);
   friend OldProfilStruct* Get_Profil(Profil_Bibliothek&, const char*);
-  friend void Melde_Profildatei(Profil_Bibliothek&, const std::string&, const std::string&);
 
   // The one-entry cache of Get_Profil_Werte.
   struct Werte_Cache {
@@ -121,11 +124,6 @@ class Profil_Bibliothek {
   // Installation faults already reported: file and what is wrong.
   std::set<std::string> gemeldet_;
 };
-
-// A profile file that is there but empty, cut inside a record or holding
-// values that are not finite numbers is an installation fault: said once per
-// file and library, naming the file (its profiles cannot be checked).
-void Melde_Profildatei(Profil_Bibliothek& library, const std::string& path, const std::string& was);
 
 // ---------------------------------------------------------------------------
 // Name operations

@@ -47,6 +47,19 @@ std::string Data_File(const char* file_name) {
   return std::string(data) + file_name;
 }
 
+// A profile file that is there but empty, cut inside a record or holding
+// values that are not finite numbers is an installation fault: said once per
+// file and library, naming the file (its profiles cannot be checked).
+void Melde_Profildatei(Profil_Bibliothek& library, const std::string& path, const std::string& was) {
+  if (!library.Erstmals_Gemeldet(path + "|" + was)) return;
+  std::string name = path;
+  const std::size_t slash = name.find_last_of("\\/");
+  if (slash != std::string::npos) name.erase(0, slash + 1);
+  std::fprintf(stderr, "%s: %s\n", path.c_str(), was.c_str());
+  Show_User_Message("Installationsfehler", {"Die Profildatei " + name + " ist fehlerhaft:", was,
+                                            "Profile aus dieser Datei werden nicht nachgewiesen."});
+}
+
 long File_Size(FILE* file) {
   if (std::fseek(file, 0, SEEK_END) != 0) return 0;
   const long size = std::ftell(file);
@@ -116,15 +129,6 @@ int Profil_Bibliothek::Profilmanager_Installiert() {
   return installed_;
 }
 
-void Melde_Profildatei(Profil_Bibliothek& library, const std::string& path, const std::string& was) {
-  if (!library.gemeldet_.insert(path + "|" + was).second) return;
-  std::string name = path;
-  const std::size_t slash = name.find_last_of("\\/");
-  if (slash != std::string::npos) name.erase(0, slash + 1);
-  std::fprintf(stderr, "%s: %s\n", path.c_str(), was.c_str());
-  Show_User_Message("Installationsfehler", {"Die Profildatei " + name + " ist fehlerhaft:", was,
-                                            "Profile aus dieser Datei werden nicht nachgewiesen."});
-}
 
 // ---------------------------------------------------------------------------
 // Name operations

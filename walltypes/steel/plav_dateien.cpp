@@ -12,7 +12,6 @@
 #include "host/velkwin.h"
 #include "model/project.h"
 #include "steel/profil_lader.h"
-#include "steel/profil_quelle.h"
 #include "walltypes/steel/sonderquerschnitt.h"
 #include "walltypes/steel/stahl.h"
 
