@@ -18,11 +18,19 @@
 //     tools/make_profiles.py writes both files from data/profiles/.
 //
 // The catalogue is used when the profile manager is installed
-// (Is_Profilmanager_Installed), else the older file.
+// (Profil_Bibliothek::Profilmanager_Installiert), else the older file.
+//
+// Every lookup takes the profile library of the caller: the object that
+// keeps what the lookups found (the last profile's values, the catalogue
+// records read, whether the profile manager is installed), counts the file
+// reads and remembers the installation faults it has reported. The steel
+// module owns one for the program session; two libraries share nothing.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
+#include <set>
+#include <string>
 
 namespace kuvo {
 
@@ -32,46 +40,11 @@ constexpr int kProfilData_Bytes = 200;   // record of ProfilData.bin
 constexpr int kProfilData_Werte = 39;
 constexpr int kProfil_Katalog = 65536;   // lookup result of a catalogue profile
 
-// ---------------------------------------------------------------------------
-// Name operations
-
-enum : int { kName_Trim_Leading = 1, kName_Trim_Trailing = 2, kName_Pad = 4 };
-
-// Copies at most size - 1 characters (null source: empty), then trims
-// (flags 1, 2) and pads with blanks to size - 1 (flag 4). Answers the final
-// length; a null target or size <= 0 does nothing and answers 0.
-int Copy_Profil_Name(const char* source, char* target, int size, int flags);
-// In place: flag 2 trailing, flag 1 leading white space removed.
-int Trim_Profil_Name(char* text, int flags);
-
-// Profile type of a name: 1 I, 2 T, 3 U, 4 box, 5 L, 6 Z, 7 round tube,
-// 11 flat bar, 12 round bar; 0 when none applies (see the .cpp for the rules).
-int Get_Profil_Typ(const char* name);
-
-// The 35 values of a profile (zeros when unknown) and its 5-byte code:
-// answers the record number of PROFIL, 65536 for a catalogue profile, or 0
-// with the code "ERR". One-entry cache; a failed lookup clears it.
-int Get_Profil_Werte(const char* name, float* values, char* code);
-// Drops the cached entry (tests and the reload of the files).
-void Reset_Profil_Werte_Cache();
-
-// The older file: record number or 0 (values 0, code "ERR").
-int Read_Profil_Datei(const char* name, float* values, char* code);
-int Find_Profil_Satz(const char* name, FILE* file, float* values, int count, char* code);
-// The 16 name bytes of record number (1-based), ended at the first blank;
-// buffer of 17 bytes. Answers 0 when the record cannot be read.
-int Read_Profil_Satz_Name(FILE* file, int number, char* buffer);
-// 1 when name (upper-cased) sorts before or equal to file_name.
-int Is_Profil_Name_Kleiner(const char* name, const char* file_name);
-
-// How many times the older file was opened (the cache test).
-int Get_Profil_Datei_Reads();
+struct NewProfilData;
+struct OldProfilStruct;
 
 // ---------------------------------------------------------------------------
-// Catalogue
-
-unsigned char Scramble_Profil_Name_Byte(unsigned char plain, int key);
-unsigned char Unscramble_Profil_Name_Byte(unsigned char stored, int key);
+// Catalogue records (defined before the library, which keeps them)
 
 struct NewProfilData {
   char* primary_name;   // null when n1 = 0
@@ -90,20 +63,117 @@ struct OldProfilStruct {
   float values[27];
 };
 
-// The list first, then the file; a record found is kept for the process.
-NewProfilData* Find_NewProfilData(const char* name);
-// A new record from the file, or null.
-NewProfilData* Search_ProfilData(const char* name);
+// ---------------------------------------------------------------------------
+// The profile library
+
+class Profil_Bibliothek {
+ public:
+  Profil_Bibliothek() = default;
+  ~Profil_Bibliothek();
+  Profil_Bibliothek(const Profil_Bibliothek&) = delete;
+  Profil_Bibliothek& operator=(const Profil_Bibliothek&) = delete;
+
+  // Drops the cached entry of Get_Profil_Werte (the reload of the files).
+  void Reset_Werte_Cache();
+  // Empties the list of catalogue records read (the reload of the files).
+  void Reset_Katalog();
+  // Both, and the profile manager is looked for again (a new installation
+  // of the profile files). The counters and the faults reported stay.
+  void Vergessen();
+  // How many times the older file was opened, how many records were read
+  // from the catalogue file.
+  int Datei_Reads() const { return file_reads_; }
+  int Katalog_Reads() const { return record_reads_; }
+  // 1 when the profile manager is installed (EXEC\Dorvank.exe exists):
+  // found at the first call and kept for the library's life.
+  int Profilmanager_Installiert();
+  // The profile value switches of the steel module: bits 0x2 area and
+  // principal values, 0x4 I_t, 0x8 warping constant, 0x10 plastic moduli
+  // taken from the database record. 0x1e at start.
+  std::int32_t Werte_Schalter() const { return switches_; }
+  void Set_Werte_Schalter(std::int32_t switches) { switches_ = switches; }
+  // An installation fault of a profile file (the file and what is wrong):
+  // true the first time it is named to this library, so that it is shown
+  // once per library, that is once per run.
+  bool Erstmals_Gemeldet(const std::string& fault) { return gemeldet_.insert(fault).second; }
+
+ private:
+  friend int Get_Profil_Werte(Profil_Bibliothek&, const char*, float*, char*);
+  friend int Read_Profil_Datei(Profil_Bibliothek&, const char*, float*, char*);
+  friend NewProfilData* Find_NewProfilData(Profil_Bibliothek&, const char*);
+  friend NewProfilData* Search_ProfilData(Profil_Bibliothek&, const char*);
+  friend OldProfilStruct* Get_Profil(Profil_Bibliothek&, const char*);
+
+  // The one-entry cache of Get_Profil_Werte.
+  struct Werte_Cache {
+    char name[37];
+    float values[kProfil_Werte];
+    char code[5];
+    int result;
+  };
+  Werte_Cache cache_{};
+  int file_reads_ = 0;
+  int record_reads_ = 0;
+  // The catalogue records read, in the order they were found.
+  NewProfilData* list_head_ = nullptr;
+  NewProfilData* list_tail_ = nullptr;
+  // The answer of Get_Profil (valid until its next call).
+  OldProfilStruct profil_{};
+  int installed_ = -1;  // -1 not yet found
+  std::int32_t switches_ = 0x1e;
+  // Installation faults already reported: file and what is wrong.
+  std::set<std::string> gemeldet_;
+};
+
+// ---------------------------------------------------------------------------
+// Name operations
+
+enum : int { kName_Trim_Leading = 1, kName_Trim_Trailing = 2, kName_Pad = 4 };
+
+// Copies at most size - 1 characters (null source: empty), then trims
+// (flags 1, 2) and pads with blanks to size - 1 (flag 4). Answers the final
+// length; a null target or size <= 0 does nothing and answers 0.
+int Copy_Profil_Name(const char* source, char* target, int size, int flags);
+// In place: flag 2 trailing, flag 1 leading white space removed.
+int Trim_Profil_Name(char* text, int flags);
+
+// Profile type of a name: 1 I, 2 T, 3 U, 4 box, 5 L, 6 Z, 7 round tube,
+// 11 flat bar, 12 round bar; 0 when none applies (see the .cpp for the rules).
+int Get_Profil_Typ(Profil_Bibliothek& library, const char* name);
+
+// The 35 values of a profile (zeros when unknown) and its 5-byte code:
+// answers the record number of PROFIL, 65536 for a catalogue profile, or 0
+// with the code "ERR". One-entry cache in the library; a failed lookup
+// clears it.
+int Get_Profil_Werte(Profil_Bibliothek& library, const char* name, float* values, char* code);
+
+// The older file: record number or 0 (values 0, code "ERR").
+int Read_Profil_Datei(Profil_Bibliothek& library, const char* name, float* values, char* code);
+int Find_Profil_Satz(const char* name, FILE* file, float* values, int count, char* code);
+// The 16 name bytes of record number (1-based), ended at the first blank;
+// buffer of 17 bytes. Answers 0 when the record cannot be read.
+int Read_Profil_Satz_Name(FILE* file, int number, char* buffer);
+// 1 when name (upper-cased) sorts before or equal to file_name.
+int Is_Profil_Name_Kleiner(const char* name, const char* file_name);
+
+// ---------------------------------------------------------------------------
+// Catalogue
+
+unsigned char Scramble_Profil_Name_Byte(unsigned char plain, int key);
+unsigned char Unscramble_Profil_Name_Byte(unsigned char stored, int key);
+
+// The library's list first, then the file; a record found is kept in the
+// library for its life.
+NewProfilData* Find_NewProfilData(Profil_Bibliothek& library, const char* name);
+// A new record from the file (the caller owns it), or null.
+NewProfilData* Search_ProfilData(Profil_Bibliothek& library, const char* name);
 // 1 when a whole record was read and is sound; 0 at the end of the file, for
 // a record cut short, names longer than the 39 bytes, or exhausted memory.
 int Read_ProfilData_Record(FILE* stream, NewProfilData* record);
 void Free_NewProfilData(NewProfilData* record);
-int Fill_NewProfilData_to_OldProfilStruct(const char* name, OldProfilStruct* structure);
-OldProfilStruct* Get_Profil(const char* name);
-
-// Empties the in-memory list (tests and the reload of the files).
-void Reset_NewProfilData_List();
-// How many records were read from the catalogue file (the list test).
-int Get_ProfilData_Record_Reads();
+int Fill_NewProfilData_to_OldProfilStruct(Profil_Bibliothek& library, const char* name, OldProfilStruct* structure);
+// The profile in the older record layout, kept in the library until the
+// next call; null when not found.
+OldProfilStruct* Get_Profil(Profil_Bibliothek& library, const char* name);
 
 }  // namespace kuvo

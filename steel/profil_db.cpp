@@ -47,19 +47,11 @@ std::string Data_File(const char* file_name) {
   return std::string(data) + file_name;
 }
 
-long File_Size(FILE* file) {
-  if (std::fseek(file, 0, SEEK_END) != 0) return 0;
-  const long size = std::ftell(file);
-  std::rewind(file);
-  return size < 0 ? 0 : size;
-}
-
 // A profile file that is there but empty, cut inside a record or holding
-// values that are not finite numbers is an installation fault: said once
-// per file and process, naming the file (its profiles cannot be checked).
-void Melde_Profildatei(const std::string& path, const std::string& was) {
-  static std::set<std::string> gemeldet;
-  if (!gemeldet.insert(path + "|" + was).second) return;
+// values that are not finite numbers is an installation fault: said once per
+// file and library, naming the file (its profiles cannot be checked).
+void Melde_Profildatei(Profil_Bibliothek& library, const std::string& path, const std::string& was) {
+  if (!library.Erstmals_Gemeldet(path + "|" + was)) return;
   std::string name = path;
   const std::size_t slash = name.find_last_of("\\/");
   if (slash != std::string::npos) name.erase(0, slash + 1);
@@ -68,13 +60,20 @@ void Melde_Profildatei(const std::string& path, const std::string& was) {
                                             "Profile aus dieser Datei werden nicht nachgewiesen."});
 }
 
+long File_Size(FILE* file) {
+  if (std::fseek(file, 0, SEEK_END) != 0) return 0;
+  const long size = std::ftell(file);
+  std::rewind(file);
+  return size < 0 ? 0 : size;
+}
+
 // The record count of a profile file; a file that is empty or not a whole
 // number of records is reported.
-long Satzanzahl(FILE* file, long satz_bytes, const std::string& path) {
+long Satzanzahl(Profil_Bibliothek& library, FILE* file, long satz_bytes, const std::string& path) {
   const long size = File_Size(file);
-  if (size == 0) Melde_Profildatei(path, "die Datei ist leer");
+  if (size == 0) Melde_Profildatei(library, path, "die Datei ist leer");
   else if (size % satz_bytes != 0)
-    Melde_Profildatei(path, "die Datei endet innerhalb des Eintrags " + std::to_string(size / satz_bytes + 1));
+    Melde_Profildatei(library, path, "die Datei endet innerhalb des Eintrags " + std::to_string(size / satz_bytes + 1));
   return size / satz_bytes;
 }
 
@@ -86,29 +85,50 @@ void Set_Not_Found(float* values, char* code) {
 // A record whose values are not all finite numbers is not a profile: it is
 // reported (the data file `datei` and the entry) and answered as not found.
 // True for a sound one.
-bool Werte_Endlich(float* values, char* code, const char* datei, const char* name) {
+bool Werte_Endlich(Profil_Bibliothek& library, float* values, char* code, const char* datei, const char* name) {
   for (int i = 0; i < kProfil_Werte; ++i)
     if (!std::isfinite(values[i])) {
-      Melde_Profildatei(Data_File(datei), std::string("Eintrag ") + name + ": Werte ungültig");
+      Melde_Profildatei(library, Data_File(datei), std::string("Eintrag ") + name + ": Werte ungültig");
       Set_Not_Found(values, code);
       return false;
     }
   return true;
 }
 
-int g_file_reads = 0;
-int g_record_reads = 0;
-
-// The cache of Get_Profil_Werte.
-struct Profil_Cache {
-  char name[37];
-  float values[kProfil_Werte];
-  char code[5];
-  int result;
-};
-Profil_Cache g_cache{};
+// Database order of the values from the catalogue values c0 ... c38.
+constexpr int kFrom_Katalog[kProfil_Werte] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  10, 11, 12,
+                                              13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
+                                              25, 26, 27, 29, -1, 30, 31, 32, 33, 34, -1};
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// The library
+
+Profil_Bibliothek::~Profil_Bibliothek() { Reset_Katalog(); }
+
+void Profil_Bibliothek::Reset_Werte_Cache() { cache_ = Werte_Cache{}; }
+
+void Profil_Bibliothek::Reset_Katalog() {
+  while (list_head_ != nullptr) {
+    NewProfilData* next = list_head_->next;
+    Free_NewProfilData(list_head_);
+    list_head_ = next;
+  }
+  list_tail_ = nullptr;
+}
+
+void Profil_Bibliothek::Vergessen() {
+  Reset_Werte_Cache();
+  Reset_Katalog();
+  installed_ = -1;
+}
+
+int Profil_Bibliothek::Profilmanager_Installiert() {
+  if (installed_ < 0) installed_ = Find_Profilmanager();
+  return installed_;
+}
+
 
 // ---------------------------------------------------------------------------
 // Name operations
@@ -152,12 +172,12 @@ int Copy_Profil_Name(const char* source, char* target, int size, int flags) {
 // ---------------------------------------------------------------------------
 // Shape family
 
-int Get_Profil_Typ(const char* name) {
+int Get_Profil_Typ(Profil_Bibliothek& library, const char* name) {
   if (name == nullptr) return 0;
-  if (Is_Profilmanager_Installed() == 1) {
+  if (library.Profilmanager_Installiert() == 1) {
     char key[36];
     Copy_Profil_Name(name, key, sizeof key, kName_Trim_Leading | kName_Trim_Trailing);
-    if (const NewProfilData* record = Find_NewProfilData(key)) {
+    if (const NewProfilData* record = Find_NewProfilData(library, key)) {
       switch (record->type_letter) {
         case 'D': return 1;
         case 'T': return 2;
@@ -198,10 +218,7 @@ int Get_Profil_Typ(const char* name) {
 // ---------------------------------------------------------------------------
 // Profile values
 
-void Reset_Profil_Werte_Cache() { g_cache = Profil_Cache{}; }
-int Get_Profil_Datei_Reads() { return g_file_reads; }
-
-int Get_Profil_Werte(const char* name, float* values, char* code) {
+int Get_Profil_Werte(Profil_Bibliothek& library, const char* name, float* values, char* code) {
   char key[37];
   Copy_Profil_Name(name, key, sizeof key, kName_Trim_Leading | kName_Trim_Trailing);
   float local_values[kProfil_Werte];
@@ -209,57 +226,54 @@ int Get_Profil_Werte(const char* name, float* values, char* code) {
   if (values == nullptr) values = local_values;
   if (code == nullptr) code = local_code;
 
-  if (g_cache.name[0] != '\0' && std::strcmp(key, g_cache.name) == 0) {
-    std::memcpy(values, g_cache.values, sizeof g_cache.values);
-    std::memcpy(code, g_cache.code, sizeof g_cache.code);
-    return g_cache.result;
+  Profil_Bibliothek::Werte_Cache& cache = library.cache_;
+  if (cache.name[0] != '\0' && std::strcmp(key, cache.name) == 0) {
+    std::memcpy(values, cache.values, sizeof cache.values);
+    std::memcpy(code, cache.code, sizeof cache.code);
+    return cache.result;
   }
   int result = 0;
-  if (Is_Profilmanager_Installed() == 0) {
-    result = Read_Profil_Datei(key, values, code);
+  if (library.Profilmanager_Installiert() == 0) {
+    result = Read_Profil_Datei(library, key, values, code);
   } else {
-    const NewProfilData* record = Find_NewProfilData(key);
+    const NewProfilData* record = Find_NewProfilData(library, key);
     if (record == nullptr) {
       Set_Not_Found(values, code);
     } else {
-      // Database order of the values from the catalogue values c0 ... c38.
-      static constexpr int kFrom[kProfil_Werte] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  10, 11, 12,
-                                                   13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
-                                                   25, 26, 27, 29, -1, 30, 31, 32, 33, 34, -1};
       for (int i = 0; i < kProfil_Werte; ++i) {
-        float v = kFrom[i] < 0 ? 0.0f : record->values[kFrom[i]];
+        float v = kFrom_Katalog[i] < 0 ? 0.0f : record->values[kFrom_Katalog[i]];
         if (i >= 24 && i <= 33 && v < 0.0f) v = 0.0f;
         values[i] = v;
       }
       std::strcpy(code, "0   ");
       result = kProfil_Katalog;
-      if (!Werte_Endlich(values, code, "\\ProfilData.bin", key)) result = 0;
+      if (!Werte_Endlich(library, values, code, "\\ProfilData.bin", key)) result = 0;
     }
   }
   if (result > 0) {
-    std::memcpy(g_cache.name, key, sizeof key);
-    std::memcpy(g_cache.values, values, sizeof g_cache.values);
-    std::memcpy(g_cache.code, code, sizeof g_cache.code);
-    g_cache.result = result;
+    std::memcpy(cache.name, key, sizeof key);
+    std::memcpy(cache.values, values, sizeof cache.values);
+    std::memcpy(cache.code, code, sizeof cache.code);
+    cache.result = result;
   } else {
-    g_cache.name[0] = '\0';
+    cache.name[0] = '\0';
   }
   return result;
 }
 
-int Read_Profil_Datei(const char* name, float* values, char* code) {
+int Read_Profil_Datei(Profil_Bibliothek& library, const char* name, float* values, char* code) {
   const std::string path = Data_File("\\PROFIL");
   FILE* file = path.empty() ? nullptr : KFile_Open(path, "rb");
   if (file == nullptr) {
     Set_Not_Found(values, code);
     return 0;
   }
-  ++g_file_reads;
+  ++library.file_reads_;
   // The record count follows the file (a fixed count would leave records
   // of a longer file unread or read past the end of a shorter one).
-  const int count = static_cast<int>(Satzanzahl(file, kProfil_Satz_Bytes, path));
+  const int count = static_cast<int>(Satzanzahl(library, file, kProfil_Satz_Bytes, path));
   int result = Find_Profil_Satz(name, file, values, count, code);
-  if (result > 0 && values != nullptr && !Werte_Endlich(values, code, "\\PROFIL", name)) result = 0;
+  if (result > 0 && values != nullptr && !Werte_Endlich(library, values, code, "\\PROFIL", name)) result = 0;
   std::fclose(file);
   return result;
 }
@@ -374,9 +388,6 @@ unsigned char Unscramble_Profil_Name_Byte(unsigned char stored, int key) {
 
 namespace {
 
-NewProfilData* g_list_head = nullptr;
-NewProfilData* g_list_tail = nullptr;
-
 char* New_Name(const unsigned char* bytes, int n) {
   char* text = static_cast<char*>(Mem_Malloc(kModule, __LINE__, "New_Name", static_cast<std::size_t>(n) + 1));
   if (text == nullptr) return nullptr;
@@ -397,9 +408,15 @@ NewProfilData* New_Record() {
   return record;
 }
 
-bool Read_Record_At(FILE* file, long index, NewProfilData* record) {
-  if (std::fseek(file, index * kProfilData_Bytes, SEEK_SET) != 0) return false;
+// One record read for the library (counted).
+bool Read_Record(int& reads, FILE* file, NewProfilData* record) {
+  ++reads;
   return Read_ProfilData_Record(file, record) == 1;
+}
+
+bool Read_Record_At(int& reads, FILE* file, long index, NewProfilData* record) {
+  if (std::fseek(file, index * kProfilData_Bytes, SEEK_SET) != 0) return false;
+  return Read_Record(reads, file, record);
 }
 
 }  // namespace
@@ -410,7 +427,6 @@ int Read_ProfilData_Record(FILE* stream, NewProfilData* record) {
   unsigned char head[5];
   unsigned char names[39];
   unsigned char raw[kProfilData_Werte * 4];
-  ++g_record_reads;
   if (std::fread(head, 1, 5, stream) != 5) return 0;
   if (std::fread(names, 1, 39, stream) != 39) return 0;
   // A record cut short or with names beyond their 39 bytes is not read.
@@ -453,7 +469,7 @@ void Free_NewProfilData(NewProfilData* record) {
   Mem_Free(kModule, __LINE__, "Free_NewProfilData", record);
 }
 
-NewProfilData* Search_ProfilData(const char* name) {
+NewProfilData* Search_ProfilData(Profil_Bibliothek& library, const char* name) {
   if (name == nullptr) return nullptr;
   const std::string path = Data_File("\\ProfilData.bin");
   FILE* file = path.empty() ? nullptr : KFile_Open(path, "rb");
@@ -463,7 +479,8 @@ NewProfilData* Search_ProfilData(const char* name) {
     std::fclose(file);
     return nullptr;
   }
-  const long count = Satzanzahl(file, kProfilData_Bytes, path);
+  const long count = Satzanzahl(library, file, kProfilData_Bytes, path);
+  int& reads = library.record_reads_;
   auto primary_is = [&](int* order) {
     if (record->primary_name == nullptr) {
       *order = -1;
@@ -475,14 +492,14 @@ NewProfilData* Search_ProfilData(const char* name) {
   int order = 0;
   bool found = false;
   if (count > 0) {
-    found = Read_Record_At(file, 0, record) && primary_is(&order);
-    if (!found && count > 1) found = Read_Record_At(file, count - 1, record) && primary_is(&order);
+    found = Read_Record_At(reads, file, 0, record) && primary_is(&order);
+    if (!found && count > 1) found = Read_Record_At(reads, file, count - 1, record) && primary_is(&order);
     long low = 0, high = count - 1, previous = 0;
     while (!found) {
       const long middle = (low + high) / 2;
       if (middle == previous) break;
       previous = middle;
-      if (!Read_Record_At(file, middle, record)) break;
+      if (!Read_Record_At(reads, file, middle, record)) break;
       if (primary_is(&order)) {
         found = true;
       } else if (order < 0) {
@@ -494,7 +511,7 @@ NewProfilData* Search_ProfilData(const char* name) {
     // Second names are not sorted: one pass over the file.
     if (!found) {
       std::rewind(file);
-      while (Read_ProfilData_Record(file, record) == 1) {
+      while (Read_Record(reads, file, record)) {
         if (record->second_name != nullptr && Compare_Catalogue_Names(record->second_name, name) == 0) {
           found = true;
           break;
@@ -511,36 +528,25 @@ NewProfilData* Search_ProfilData(const char* name) {
   return record;
 }
 
-NewProfilData* Find_NewProfilData(const char* name) {
+NewProfilData* Find_NewProfilData(Profil_Bibliothek& library, const char* name) {
   if (name == nullptr) return nullptr;
-  for (NewProfilData* r = g_list_head; r != nullptr; r = r->next) {
+  for (NewProfilData* r = library.list_head_; r != nullptr; r = r->next) {
     if (r->primary_name != nullptr && Compare_Catalogue_Names(r->primary_name, name) == 0) return r;
     if (r->second_name != nullptr && Compare_Catalogue_Names(r->second_name, name) == 0) return r;
   }
-  NewProfilData* record = Search_ProfilData(name);
+  NewProfilData* record = Search_ProfilData(library, name);
   if (record == nullptr) return nullptr;
-  if (g_list_tail == nullptr) {
-    g_list_head = record;
+  if (library.list_tail_ == nullptr) {
+    library.list_head_ = record;
   } else {
-    g_list_tail->next = record;
+    library.list_tail_->next = record;
   }
-  g_list_tail = record;
+  library.list_tail_ = record;
   return record;
 }
 
-void Reset_NewProfilData_List() {
-  while (g_list_head != nullptr) {
-    NewProfilData* next = g_list_head->next;
-    Free_NewProfilData(g_list_head);
-    g_list_head = next;
-  }
-  g_list_tail = nullptr;
-}
-
-int Get_ProfilData_Record_Reads() { return g_record_reads; }
-
-int Fill_NewProfilData_to_OldProfilStruct(const char* name, OldProfilStruct* structure) {
-  const NewProfilData* record = Find_NewProfilData(name);
+int Fill_NewProfilData_to_OldProfilStruct(Profil_Bibliothek& library, const char* name, OldProfilStruct* structure) {
+  const NewProfilData* record = Find_NewProfilData(library, name);
   if (record == nullptr || structure == nullptr) return 0;
   structure->type_letter = static_cast<char>(record->type_letter);
   for (int i = 0; i <= 8; ++i) structure->values[i] = record->values[i];
@@ -553,11 +559,11 @@ int Fill_NewProfilData_to_OldProfilStruct(const char* name, OldProfilStruct* str
   return 1;
 }
 
-OldProfilStruct* Get_Profil(const char* name) {
-  static OldProfilStruct structure;
+OldProfilStruct* Get_Profil(Profil_Bibliothek& library, const char* name) {
+  OldProfilStruct& structure = library.profil_;
   if (name == nullptr) return nullptr;
-  if (Is_Profilmanager_Installed() == 1) {
-    return Fill_NewProfilData_to_OldProfilStruct(name, &structure) == 1 ? &structure : nullptr;
+  if (library.Profilmanager_Installiert() == 1) {
+    return Fill_NewProfilData_to_OldProfilStruct(library, name, &structure) == 1 ? &structure : nullptr;
   }
   // The older file, read from the start; the trimmed name must be a whole
   // record name ("IPE30" does not answer IPE300).

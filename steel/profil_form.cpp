@@ -7,7 +7,6 @@
 
 #include "steel/profil.h"
 #include "steel/profil_lader.h"
-#include "steel/profilmanager.h"
 #include "steel/sonder.h"
 #include "thinwalled/dwqb_modell.h"
 #include "thinwalled/dwqb_stress.h"
@@ -59,9 +58,9 @@ void Repeat_Ratios(Builder& b, const double ratio[5]) {
 
 }  // namespace
 
-int Get_Profil_Form(int database_number, const char* name) {
+int Get_Profil_Form(Profil_Bibliothek& library, int database_number, const char* name) {
   if (database_number > 0) {
-    const int type = Get_Profil_Typ(name);
+    const int type = Get_Profil_Typ(library, name);
     if (type != 0) return type;
   }
   if (name == nullptr) return kForm_Unbekannt;
@@ -242,8 +241,8 @@ void Build_Form_Q22(Builder& b, const Masse& p) {
 
 }  // namespace
 
-int Build_Profil_Standard(DWQB_Modell& dwqb, int database_number, const char* name, const float* values,
-                          Profil_Linienmodell* out) {
+int Build_Profil_Standard(Profil_Bibliothek& library, DWQB_Modell& dwqb, int database_number, const char* name,
+                          const float* values, Profil_Linienmodell* out) {
   out->part_points_laid_out = 1;
   out->node_count = 0;
   out->line_count = 0;
@@ -253,7 +252,7 @@ int Build_Profil_Standard(DWQB_Modell& dwqb, int database_number, const char* na
   double p[36];
   for (int i = 0; i < 36; ++i) p[i] = values != nullptr ? values[i] : 0.0;
   Verschiebung v;
-  const int form = Get_Profil_Form(database_number, name);
+  const int form = Get_Profil_Form(library, database_number, name);
   switch (form) {
     case kForm_I: v = Build_Form_I(b, p, database_number); break;
     case kForm_T: v = Build_Form_T(b, p); break;
@@ -328,12 +327,12 @@ int Build_Profil_Vorlage(DWQB_Modell& dwqb, const Sonderquerschnitt* model, cons
   return 1;
 }
 
-int Build_Profil_Linienmodell(DWQB_Modell& dwqb, int database_number, const char* name, const float* values,
-                              Profil_Linienmodell* out, FILE* /*messages*/) {
-  if (database_number > 0 && Is_Profilmanager_Installed() == 1) {
+int Build_Profil_Linienmodell(Profil_Bibliothek& library, DWQB_Modell& dwqb, int database_number, const char* name,
+                              const float* values, Profil_Linienmodell* out, FILE* /*messages*/) {
+  if (database_number > 0 && library.Profilmanager_Installiert() == 1) {
     char key[36];
     Copy_Profil_Name(name, key, sizeof key, kName_Trim_Leading | kName_Trim_Trailing);
-    if (const NewProfilData* record = Find_NewProfilData(key)) {
+    if (const NewProfilData* record = Find_NewProfilData(library, key)) {
       if (Sonderquerschnitt* model = Create_Profil_Sonderquerschnitt(record)) {
         const Profil_Vorlage* table = Get_Profil_Vorlage(record->type_letter);
         const int done = table != nullptr
@@ -344,7 +343,7 @@ int Build_Profil_Linienmodell(DWQB_Modell& dwqb, int database_number, const char
       }
     }
   }
-  return Build_Profil_Standard(dwqb, database_number, name, values, out);
+  return Build_Profil_Standard(library, dwqb, database_number, name, values, out);
 }
 
 // ---------------------------------------------------------------------------

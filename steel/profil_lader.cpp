@@ -28,8 +28,6 @@ enum : int {
   kBox = 44, kExtent = 48,
 };
 
-std::int32_t g_switches = 0x1e;
-
 // The request whose section the record holds.
 RESULTS_DWQB_PARAM& Kept(DWQB_Modell& dwqb) { return dwqb.anfrage; }
 
@@ -197,11 +195,12 @@ int Load_Plav_Section(DWQB_Modell& dwqb, const char* name, FILE* plav, FILE* mes
 }
 
 // Step 7: the line model of a database profile, centred on its box.
-int Load_Line_Model(DWQB_Modell& dwqb, const RESULTS_DWQB_PARAM& record, FILE* messages, double* shift_y,
-                    double* shift_z, bool* laid_out, Profil_Linienmodell* model) {
+int Load_Line_Model(Profil_Bibliothek& library, DWQB_Modell& dwqb, const RESULTS_DWQB_PARAM& record, FILE* messages,
+                    double* shift_y, double* shift_z, bool* laid_out, Profil_Linienmodell* model) {
   DWQB_Querschnitt& q = Get_DWQB_Querschnitt(dwqb);
   q.ident_1 = 0;
-  const int error = Build_Profil_Linienmodell(dwqb, record.database_number, record.name, record.values, model, messages);
+  const int error =
+      Build_Profil_Linienmodell(library, dwqb, record.database_number, record.name, record.values, model, messages);
   if (error != 0) return error;
   *laid_out = model->part_points_laid_out == 1;
   q.node_count = model->node_count;
@@ -234,10 +233,10 @@ int Load_Line_Model(DWQB_Modell& dwqb, const RESULTS_DWQB_PARAM& record, FILE* m
 }
 
 // Step 8: section values of the database record in place of the analysis's.
-void Apply_Database_Values(DWQB_Modell& dwqb, const float* v, double shift_y, double shift_z) {
+void Apply_Database_Values(DWQB_Modell& dwqb, std::int32_t switches, const float* v, double shift_y, double shift_z) {
   DWQB_Querschnitt& q = Get_DWQB_Querschnitt(dwqb);
   double* s = q.values;
-  if (g_switches & 0x2) {
+  if (switches & 0x2) {
     s[kAlpha] = std::atan(v[8]);
     s[kIeta] = v[13];
     s[kIzeta] = v[18];
@@ -250,22 +249,23 @@ void Apply_Database_Values(DWQB_Modell& dwqb, const float* v, double shift_y, do
     s[kZs] = -v[6] - shift_z;
     q.options |= kDWQB_Given_Area;
   }
-  if ((g_switches & 0x10) && v[17] > 0.0f && v[22] > 0.0f) {
+  if ((switches & 0x10) && v[17] > 0.0f && v[22] > 0.0f) {
     s[kWply] = v[17];
     s[kWplz] = v[22];
     q.options |= kDWQB_Given_Plastic;
   }
-  if ((g_switches & 0x4) && v[23] > 0.0f) {
+  if ((switches & 0x4) && v[23] > 0.0f) {
     s[kIt] = v[23];
     q.options |= kDWQB_Given_Torsion;
   }
-  if ((g_switches & 0x8) && v[24] > 0.0f) {
+  if ((switches & 0x8) && v[24] > 0.0f) {
     s[kCM] = v[24];
     q.options |= kDWQB_Given_Warping;
   }
 }
 
-int Build_Section(DWQB_Modell& dwqb, const RESULTS_DWQB_PARAM& record, int kind, FILE* plav, FILE* messages);
+int Build_Section(Profil_Bibliothek& library, DWQB_Modell& dwqb, const RESULTS_DWQB_PARAM& record, int kind,
+                  FILE* plav, FILE* messages);
 
 // The request becomes the kept one (with its stress-point kind) and the
 // model is emptied; false when the copy failed.
@@ -279,8 +279,9 @@ bool Anfrage_Behalten(DWQB_Modell& dwqb, const RESULTS_DWQB_PARAM& record, int k
   return true;
 }
 
-int Run_Load(DWQB_Modell& dwqb, const double* offset, const Profil_Satz_Kopf* section, const char* key_text, const float* dimensions,
-             int* kind, FILE* plav, FILE* messages, RESULTS_DWQB_PARAM& record) {
+int Run_Load(Profil_Bibliothek& library, DWQB_Modell& dwqb, const double* offset, const Profil_Satz_Kopf* section,
+             const char* key_text, const float* dimensions, int* kind, FILE* plav, FILE* messages,
+             RESULTS_DWQB_PARAM& record) {
   // Step 1: the record of the request.
   record.profile_type = section != nullptr ? section->profile_type : 0;
   record.database_number = section != nullptr ? section->database_number : 0;
@@ -297,14 +298,14 @@ int Run_Load(DWQB_Modell& dwqb, const double* offset, const Profil_Satz_Kopf* se
   // Step 2: the profile values.
   const RESULTS_DWQB_PARAM& kept = Kept(dwqb);
   if (record.profile_type != kProfil_Typ_PLAV) {
-    if (record.database_number > 0) record.profile_type = Get_Profil_Typ(record.name);
+    if (record.database_number > 0) record.profile_type = Get_Profil_Typ(library, record.name);
     if (record.profile_type == kProfil_Typ_Flachstahl || record.profile_type == kProfil_Typ_Rundstahl) {
       float db[kProfil_Werte + 1] = {};
       double p0 = 0, p1 = 0;
       int shape = kVoll_Kreis;
       if (record.database_number > 0) {
         char code[5];
-        if (Get_Profil_Werte(record.name, db, code) == 0 || code[0] == 'E')
+        if (Get_Profil_Werte(library, record.name, db, code) == 0 || code[0] == 'E')
           Report_Profil_Fehler(messages, 0, "Profil nicht bekannt.");
         if (record.profile_type == kProfil_Typ_Flachstahl) {
           shape = kVoll_Rechteck;
@@ -330,7 +331,7 @@ int Run_Load(DWQB_Modell& dwqb, const double* offset, const Profil_Satz_Kopf* se
       } else {
         std::memset(record.values, 0, sizeof record.values);
         char code[5];
-        if (Get_Profil_Werte(record.name, record.values, code) == 0 || code[0] == 'E')
+        if (Get_Profil_Werte(library, record.name, record.values, code) == 0 || code[0] == 'E')
           Report_Profil_Fehler(messages, 0, "Profil nicht bekannt.");
       }
     }
@@ -342,14 +343,14 @@ int Run_Load(DWQB_Modell& dwqb, const double* offset, const Profil_Satz_Kopf* se
 
   // A section of the PLAV file depends on that file's text: built each time.
   if (!Memo().Aktiv() || record.profile_type == kProfil_Typ_PLAV || record.length != 0)
-    return Build_Section(dwqb, record, *kind, plav, messages);
+    return Build_Section(library, dwqb, record, *kind, plav, messages);
   Memo_Schluessel key;
   key.Bytes().append(reinterpret_cast<const char*>(&record), offsetof(RESULTS_DWQB_PARAM, length));
-  key.Dazu(*kind).Dazu(g_switches);
+  key.Dazu(*kind).Dazu(library.Werte_Schalter());
   int built = -1;
   const std::shared_ptr<const Geladenes_Profil> kept_section =
       Memo().Hole(key, [&]() -> std::shared_ptr<const Geladenes_Profil> {
-        built = Build_Section(dwqb, record, *kind, plav, messages);
+        built = Build_Section(library, dwqb, record, *kind, plav, messages);
         if (built != 0) return nullptr;
         const DWQB_Spannungspunkte& punkte = Get_DWQB_Spannungspunkte(dwqb);
         return std::make_shared<const Geladenes_Profil>(
@@ -370,7 +371,8 @@ int Run_Load(DWQB_Modell& dwqb, const double* offset, const Profil_Satz_Kopf* se
 }
 
 // Steps 4 to 9: the section of the request built anew.
-int Build_Section(DWQB_Modell& dwqb, const RESULTS_DWQB_PARAM& record, int kind, FILE* plav, FILE* messages) {
+int Build_Section(Profil_Bibliothek& library, DWQB_Modell& dwqb, const RESULTS_DWQB_PARAM& record, int kind,
+                  FILE* plav, FILE* messages) {
   Im_Speicher(dwqb) = nullptr;
   // Step 4
   if (!Anfrage_Behalten(dwqb, record, kind)) return kProfil_Fehler_Speicher;
@@ -390,11 +392,12 @@ int Build_Section(DWQB_Modell& dwqb, const RESULTS_DWQB_PARAM& record, int kind,
     if (error != 0) return error;
   } else {
     // Step 7
-    const int error = Load_Line_Model(dwqb, record, messages, &shift_y, &shift_z, &laid_out, &model);
+    const int error = Load_Line_Model(library, dwqb, record, messages, &shift_y, &shift_z, &laid_out, &model);
     if (error != 0) return error;
     // Step 8
-    if (record.database_number > 0 && record.profile_type == 0 && (g_switches & 0x1e) != 0)
-      Apply_Database_Values(dwqb, record.values, shift_y, shift_z);
+    const std::int32_t switches = library.Werte_Schalter();
+    if (record.database_number > 0 && record.profile_type == 0 && (switches & 0x1e) != 0)
+      Apply_Database_Values(dwqb, switches, record.values, shift_y, shift_z);
   }
   // Step 9
   DWQB_Lauf run;
@@ -415,9 +418,6 @@ int Build_Section(DWQB_Modell& dwqb, const RESULTS_DWQB_PARAM& record, int kind,
 }
 
 }  // namespace
-
-std::int32_t Get_Profil_Werte_Schalter() { return g_switches; }
-void Set_Profil_Werte_Schalter(std::int32_t switches) { g_switches = switches; }
 
 void Reset_Profil_Cache(DWQB_Modell& dwqb) {
   Kept(dwqb).profile_type = 99999;
@@ -457,21 +457,24 @@ int Report_Profil_Fehler(FILE* stream, int code, const char* text) {
   return code;
 }
 
-int Load_DWQB_Profil(DWQB_Modell& dwqb, const double* offset, const Profil_Satz_Kopf* section, const char* key_text,
-                     const float* dimensions, int kind, FILE* plav, FILE* messages) {
+int Load_DWQB_Profil(Profil_Bibliothek& library, DWQB_Modell& dwqb, const double* offset,
+                     const Profil_Satz_Kopf* section, const char* key_text, const float* dimensions, int kind,
+                     FILE* plav, FILE* messages) {
   RESULTS_DWQB_PARAM record;
   Init_RESULTS_DWQB_PARAM(&record);
   int request_kind = kind;
-  const int result = Run_Load(dwqb, offset, section, key_text, dimensions, &request_kind, plav, messages, record);
+  const int result =
+      Run_Load(library, dwqb, offset, section, key_text, dimensions, &request_kind, plav, messages, record);
   // Step 10
   free_RESULTS_DWQB_PARAM(&record);
   Get_DWQB_Spannungspunkte(dwqb).loaded_kind = result > 0 ? 0 : request_kind;
   return result;
 }
 
-int Load_DWQB_Profil_Ohne_Versatz(DWQB_Modell& dwqb, const Profil_Satz_Kopf* section, const char* key_text,
-                                  const float* dimensions, int kind, FILE* plav, FILE* messages) {
-  return Load_DWQB_Profil(dwqb, nullptr, section, key_text, dimensions, kind, plav, messages);
+int Load_DWQB_Profil_Ohne_Versatz(Profil_Bibliothek& library, DWQB_Modell& dwqb, const Profil_Satz_Kopf* section,
+                                  const char* key_text, const float* dimensions, int kind, FILE* plav,
+                                  FILE* messages) {
+  return Load_DWQB_Profil(library, dwqb, nullptr, section, key_text, dimensions, kind, plav, messages);
 }
 
 }  // namespace kuvo

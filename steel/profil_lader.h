@@ -22,6 +22,8 @@
 
 namespace kuvo {
 
+class Profil_Bibliothek;
+
 // Profile types of the section record (sixth int).
 constexpr std::int32_t kProfil_Typ_Datenbank = 0;
 constexpr std::int32_t kProfil_Typ_Flachstahl = 11;
@@ -40,27 +42,26 @@ struct Profil_Satz_Kopf {
   std::int32_t seventh;
 };
 
-// The profile value switches of the steel module: bits 0x2 area and
-// principal values, 0x4 I_t, 0x8 warping constant, 0x10 plastic moduli
-// taken from the database record. 0x1e at start.
-std::int32_t Get_Profil_Werte_Schalter();
-void Set_Profil_Werte_Schalter(std::int32_t switches);
-
 // Error answers of the loader.
 constexpr int kProfil_Fehler_Speicher = 1;  // also: the same failed request again
 constexpr int kProfil_Fehler_PLAV = 99;
 
-// offset: null or dy, dz (cm) and an angle (rad). key_text: the profile name
-// from its fifth character. dimensions: d0 ... d7 of the profile record (a
+// library: the profile library that answers the profile values, with its
+// value switches (Profil_Bibliothek::Werte_Schalter) saying which values of
+// the database record replace the analysis's. dwqb: the section record
+// that receives the section. offset: null or dy, dz (cm) and an angle
+// (rad). key_text: the profile name from its fifth character. dimensions: d0 ... d7 of the profile record (a
 // round bar without database number reads d0 = D, d1 = d). kind 0 ... 7:
 // the stress-point layout (1, 2, 5, 6, 7: four corner points for closed
 // forms; 5, 6, 7 solid). plav: the open PLAV profile file or null. messages:
 // null or a stream for "Profil nicht bekannt.".
 // Answers 0, or the code of the first failing step.
-int Load_DWQB_Profil(DWQB_Modell& dwqb, const double* offset, const Profil_Satz_Kopf* section, const char* key_text,
-                     const float* dimensions, int kind, FILE* plav, FILE* messages);
-int Load_DWQB_Profil_Ohne_Versatz(DWQB_Modell& dwqb, const Profil_Satz_Kopf* section, const char* key_text,
-                                  const float* dimensions, int kind, FILE* plav, FILE* messages);
+int Load_DWQB_Profil(Profil_Bibliothek& library, DWQB_Modell& dwqb, const double* offset,
+                     const Profil_Satz_Kopf* section, const char* key_text, const float* dimensions, int kind,
+                     FILE* plav, FILE* messages);
+int Load_DWQB_Profil_Ohne_Versatz(Profil_Bibliothek& library, DWQB_Modell& dwqb, const Profil_Satz_Kopf* section,
+                                  const char* key_text, const float* dimensions, int kind, FILE* plav,
+                                  FILE* messages);
 // The next request into this record rebuilds the section whatever it asks for.
 void Reset_Profil_Cache(DWQB_Modell& dwqb);
 // One pass of the checks (nesting; emptied when the outermost ends): a
@@ -108,11 +109,11 @@ struct Profil_Linienmodell {
 };
 
 // Fills the model and the thin-walled section in `dwqb`. Answers 0.
-int Build_Profil_Linienmodell(DWQB_Modell& dwqb, int database_number, const char* name, const float* values,
-                              Profil_Linienmodell* out, FILE* messages);
-int Get_Profil_Form(int database_number, const char* name);
-int Build_Profil_Standard(DWQB_Modell& dwqb, int database_number, const char* name, const float* values,
-                          Profil_Linienmodell* out);
+int Build_Profil_Linienmodell(Profil_Bibliothek& library, DWQB_Modell& dwqb, int database_number, const char* name,
+                              const float* values, Profil_Linienmodell* out, FILE* messages);
+int Get_Profil_Form(Profil_Bibliothek& library, int database_number, const char* name);
+int Build_Profil_Standard(Profil_Bibliothek& library, DWQB_Modell& dwqb, int database_number, const char* name,
+                          const float* values, Profil_Linienmodell* out);
 
 struct Sonderquerschnitt;
 // Mapping tables of the catalogue type letters D, U, T, L, Z, R.

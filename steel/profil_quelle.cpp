@@ -6,13 +6,6 @@
 #include "steel/profil_quelle.h"
 
 namespace kuvo {
-namespace {
-
-Profil_Import_Position g_position = nullptr;
-
-}  // namespace
-
-void Set_Profil_Import_Position(Profil_Import_Position position) { g_position = position; }
 
 int Init_Profil_Quelle(Profil_Quelle* record) {
   if (record == nullptr) return 0;
@@ -59,12 +52,12 @@ void Set_Profil_Quelle_Masse(Profil_Quelle* record, const double* o) {
   std::memcpy(record->B, record->A, sizeof record->A);
 }
 
-int Update_Profil_Quelle(Profil_Quelle* record) {
+int Update_Profil_Quelle(Profil_Bibliothek& library, Profil_Quelle* record) {
   if (record == nullptr) return 0;
   if (record->shape == kQuelle_PLAV || record->parametric != 0) return 1;
   float values[kProfil_Werte] = {};
   char code[5];
-  record->database_number = Get_Profil_Werte(record->name, values, code);
+  record->database_number = Get_Profil_Werte(library, record->name, values, code);
   double o[10];
   Get_Profil_Umriss_Masse(record->name, record->database_number, values, o);
   Set_Profil_Quelle_Masse(record, o);
@@ -72,14 +65,14 @@ int Update_Profil_Quelle(Profil_Quelle* record) {
 }
 
 int Get_Profil_Beschreibung(const Profil_Quelle* record, double /*t*/, Profil_Satz_Kopf* section, float* dimensions,
-                            char* key_text) {
+                            char* key_text, Profil_Import_Position position) {
   if (record == nullptr || section == nullptr || dimensions == nullptr || key_text == nullptr) return 0;
   section->material = record->material;
   section->database_number = 0;
   section->profile_type = -1;
   section->seventh = 0;
   if (record->shape == kQuelle_PLAV) {
-    const int n = (g_position != nullptr && record->plav != nullptr) ? g_position(record->plav) : 0;
+    const int n = (position != nullptr && record->plav != nullptr) ? position(record->plav) : 0;
     if (n <= 0) return 0;
     std::snprintf(key_text, 40, "    #Q%06d", n);
     section->profile_type = kProfil_Typ_PLAV;

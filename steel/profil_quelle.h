@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "steel/profil.h"
 #include "steel/profil_lader.h"
 
 namespace kuvo {
@@ -30,16 +31,18 @@ struct Profil_Quelle {
 // The steel module tells the position (1-based) of an imported section in
 // its list of imported sections; 0 when the import is not in the list.
 using Profil_Import_Position = int (*)(const void* import);
-void Set_Profil_Import_Position(Profil_Import_Position position);
 
 int Init_Profil_Quelle(Profil_Quelle* record);
-int Update_Profil_Quelle(Profil_Quelle* record);
+// The outline dimensions of a database profile from the library.
+int Update_Profil_Quelle(Profil_Bibliothek& library, Profil_Quelle* record);
 // Outline dimensions o0 ... o9 of a database profile from its values
 // (found = 0: the stand-in dimensions 20, 10, 1, 1).
 void Get_Profil_Umriss_Masse(const char* name, int found, const float* values, double* o);
 void Set_Profil_Quelle_Masse(Profil_Quelle* record, const double* o);
-// key_text: at least 40 characters. Answers 1, or 0 on failure.
+// key_text: at least 40 characters. position: the caller's answer for an
+// imported section (null: no import has a position). Answers 1, or 0 on
+// failure.
 int Get_Profil_Beschreibung(const Profil_Quelle* record, double t, Profil_Satz_Kopf* section, float* dimensions,
-                            char* key_text);
+                            char* key_text, Profil_Import_Position position);
 
 }  // namespace kuvo

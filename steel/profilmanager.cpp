@@ -14,8 +14,6 @@
 namespace kuvo {
 namespace {
 
-int g_installed = -1;          // -1 not yet found
-
 bool File_Exists(const std::string& path) {
   FILE* f = KFile_Open(path, "rb");
   if (f == nullptr) return false;
@@ -32,15 +30,10 @@ void Draw_Animation_Frame(int frame, int x0, int y0) {
 
 }  // namespace
 
-int Is_Profilmanager_Installed() {
-  if (g_installed < 0) {
-    const char* exec = JZTGetEnv_("EXEC");
-    g_installed = (exec != nullptr && File_Exists(std::string(exec) + "\\Dorvank.exe")) ? 1 : 0;
-  }
-  return g_installed;
+int Find_Profilmanager() {
+  const char* exec = JZTGetEnv_("EXEC");
+  return (exec != nullptr && File_Exists(std::string(exec) + "\\Dorvank.exe")) ? 1 : 0;
 }
-
-void Reset_Profilmanager_Installed() { g_installed = -1; }
 
 void Profilmanager_Dialog::Set_Takt(int test_ms, int frame_ms) {
   test_ms_ = test_ms > 0 ? test_ms : 100;
@@ -60,7 +53,7 @@ const char* Profilmanager_Dialog::Default() const { return has_default_ ? defaul
 const char* Profilmanager_Dialog::Run(int mode) {
   const char* exec = JZTGetEnv_("EXEC");
   if (exec == nullptr) return nullptr;
-  const bool installed = Is_Profilmanager_Installed() == 1;
+  const bool installed = Find_Profilmanager() == 1;
   const char* title = installed ? "JZT - Profilmanager 2.0" : "JZT - Profilmanager";
   const int title_length = installed ? 23 : 19;
   if (FindJZTWindow_(title, title_length)) {

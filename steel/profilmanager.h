@@ -9,10 +9,9 @@ namespace kuvo {
 
 // The start-up entry of the profile choice (Init_Profil_Switches) belongs to
 // the shell's module registry; it changes no state here.
-// 1 when EXEC\Dorvank.exe exists; found at the first call and kept.
-int Is_Profilmanager_Installed();
-// Forgets the kept answer (tests only: the answer is kept for the process).
-void Reset_Profilmanager_Installed();
+// 1 when EXEC\Dorvank.exe exists, looked for at each call (the profile
+// library keeps its first answer: Profil_Bibliothek::Profilmanager_Installiert).
+int Find_Profilmanager();
 
 // One choice of a profile in the manager, owned by the dialog that asks for
 // it: the default profile offered, the pauses of the wait and the answer.

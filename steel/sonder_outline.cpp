@@ -50,32 +50,15 @@ void Segment_Points(const DWQB_Outline_Segment& seg, int position, Rule rule, st
   }
 }
 
-struct Edge {
-  std::vector<Outline_Point> points;  // the last repeats the first
-  double area = 0.0;
-};
+using Edge = Overall_Outline::Edge;
+using Part = Overall_Outline::Part;
 
-struct Part {
-  int outer = -1;
-  std::vector<int> holes;
-  double area = 0.0;
-};
-
-struct Overall {
-  std::vector<Edge> edges;
-  std::vector<Part> parts;
-  double area = 0.0;
-  double x_min = 0, x_max = 0, y_min = 0, y_max = 0;
-};
-
-Overall g_outline;
-
-const Edge* Find_Edge(int part, int edge) {
-  if (part < 0 || part >= static_cast<int>(g_outline.parts.size())) return nullptr;
-  const Part& p = g_outline.parts[static_cast<std::size_t>(part)];
+const Edge* Find_Edge(const Overall_Outline& outline, int part, int edge) {
+  if (part < 0 || part >= static_cast<int>(outline.parts.size())) return nullptr;
+  const Part& p = outline.parts[static_cast<std::size_t>(part)];
   if (edge < 0 || edge > static_cast<int>(p.holes.size())) return nullptr;
   const int index = edge == 0 ? p.outer : p.holes[static_cast<std::size_t>(edge - 1)];
-  return &g_outline.edges[static_cast<std::size_t>(index)];
+  return &outline.edges[static_cast<std::size_t>(index)];
 }
 
 int Segment_Count(const Edge& e) { return e.points.empty() ? 0 : static_cast<int>(e.points.size()) - 1; }
@@ -282,10 +265,10 @@ int Is_Point_in_Outline(double x, double y, const std::vector<Outline_Point>& po
   return crossings % 2;
 }
 
-void Free_OverAll_Outline() { g_outline = Overall{}; }
+void Free_OverAll_Outline(Overall_Outline& outline) { outline = Overall_Outline{}; }
 
-int Create_OverAll_Outline(Sonderquerschnitt* section, int mode) {
-  Free_OverAll_Outline();
+int Create_OverAll_Outline(Sonderquerschnitt* section, int mode, Overall_Outline& outline) {
+  Free_OverAll_Outline(outline);
   std::vector<std::vector<Outline_Point>> pieces;
   const int count = Fill_Outline_Special(section, mode, &pieces);
   if (count == 0) return 0;
@@ -330,7 +313,7 @@ int Create_OverAll_Outline(Sonderquerschnitt* section, int mode) {
     chains.push_back(std::move(filtered));
   }
 
-  Overall& o = g_outline;
+  Overall_Outline& o = outline;
   bool first = true;
   for (auto& chain : chains) {
     // 4. Arc middles become rises (mode 2).
@@ -396,8 +379,8 @@ int Create_OverAll_Outline(Sonderquerschnitt* section, int mode) {
   return static_cast<int>(o.parts.size());
 }
 
-void Create_Circle_Outline(double d, int mode) {
-  Free_OverAll_Outline();
+void Create_Circle_Outline(double d, int mode, Overall_Outline& outline) {
+  Free_OverAll_Outline(outline);
   const double r = d / 2;
   const int n = mode == 0 ? 24 : mode == 1 ? 60 : mode == 2 ? 2 : 24;
   Edge edge;
@@ -407,34 +390,35 @@ void Create_Circle_Outline(double d, int mode) {
   }
   edge.points.push_back(Outline_Point{r, 0.0, 0.0});
   edge.area = 0.785398 * d * d;
-  g_outline.edges.push_back(edge);
+  outline.edges.push_back(edge);
   Part part;
   part.outer = 0;
   part.area = edge.area;
-  g_outline.parts.push_back(part);
-  g_outline.area = edge.area;
-  g_outline.x_min = g_outline.y_min = -r;
-  g_outline.x_max = g_outline.y_max = r;
+  outline.parts.push_back(part);
+  outline.area = edge.area;
+  outline.x_min = outline.y_min = -r;
+  outline.x_max = outline.y_max = r;
 }
 
-int Get_Outline_Part_Count() { return static_cast<int>(g_outline.parts.size()); }
-double Get_Outline_Area() { return g_outline.area; }
-double Get_Outline_Part_Area(int part) {
-  return part >= 0 && part < Get_Outline_Part_Count() ? g_outline.parts[static_cast<std::size_t>(part)].area : 0.0;
+int Get_Outline_Part_Count(const Overall_Outline& outline) { return static_cast<int>(outline.parts.size()); }
+double Get_Outline_Area(const Overall_Outline& outline) { return outline.area; }
+double Get_Outline_Part_Area(const Overall_Outline& outline, int part) {
+  return part >= 0 && part < Get_Outline_Part_Count(outline) ? outline.parts[static_cast<std::size_t>(part)].area
+                                                              : 0.0;
 }
 
-int Get_Outline_Hole_Count(int part) {
-  if (part < 0 || part >= Get_Outline_Part_Count()) return 0;
-  return static_cast<int>(g_outline.parts[static_cast<std::size_t>(part)].holes.size());
+int Get_Outline_Hole_Count(const Overall_Outline& outline, int part) {
+  if (part < 0 || part >= Get_Outline_Part_Count(outline)) return 0;
+  return static_cast<int>(outline.parts[static_cast<std::size_t>(part)].holes.size());
 }
 
-int Get_Outline_Point_Count(int part, int edge) {
-  const Edge* e = Find_Edge(part, edge);
+int Get_Outline_Point_Count(const Overall_Outline& outline, int part, int edge) {
+  const Edge* e = Find_Edge(outline, part, edge);
   return e != nullptr ? Segment_Count(*e) : 0;
 }
 
-int Get_Outline_Point(int part, int edge, int k, double* x, double* y, double* s) {
-  const Edge* e = Find_Edge(part, edge);
+int Get_Outline_Point(const Overall_Outline& outline, int part, int edge, int k, double* x, double* y, double* s) {
+  const Edge* e = Find_Edge(outline, part, edge);
   if (e == nullptr || k < 0 || k >= static_cast<int>(e->points.size())) return 0;
   const Outline_Point& p = e->points[static_cast<std::size_t>(k)];
   if (x) *x = p.x;
@@ -475,21 +459,22 @@ void Side_Normal(const Outline_Point& P, const Outline_Point& Q, double* n) {
   Normalize_Vector(n);
 }
 
-void Write_Cap(FILE* f, const Part& part, int colour, const double* origin, const double* M, double direction) {
+void Write_Cap(FILE* f, const Overall_Outline& outline, const Part& part, int colour, const double* origin,
+               const double* M, double direction) {
   const bool holes = !part.holes.empty();
   std::vector<int> edges = {part.outer};
   edges.insert(edges.end(), part.holes.begin(), part.holes.end());
   int corners = 0;
-  for (int e : edges) corners += Segment_Count(g_outline.edges[static_cast<std::size_t>(e)]);
+  for (int e : edges) corners += Segment_Count(outline.edges[static_cast<std::size_t>(e)]);
   if (holes) corners += 2 * static_cast<int>(part.holes.size()) + 1;
   std::fprintf(f, "%d %d 0\n", corners, colour);
   const double face[3] = {direction, 0.0, 0.0};
   double normal[3];
   Map(M, face, normal);
   std::fprintf(f, "%.5f %.5f %.5f\n", normal[0], normal[1], normal[2]);
-  const Edge& outer = g_outline.edges[static_cast<std::size_t>(part.outer)];
+  const Edge& outer = outline.edges[static_cast<std::size_t>(part.outer)];
   for (std::size_t j = 0; j < edges.size(); ++j) {
-    const Edge& edge = g_outline.edges[static_cast<std::size_t>(edges[j])];
+    const Edge& edge = outline.edges[static_cast<std::size_t>(edges[j])];
     const int n = Segment_Count(edge);
     for (int k = 0; k < n; ++k) {
       double side[3];
@@ -513,18 +498,18 @@ void Transform_Foto_Point(const double* origin, const double* M, const double* l
   for (int i = 0; i < 3; ++i) out[i] = origin[i] + 0.01 * v[i];
 }
 
-void Write_Foto_Querschnitt(Sonderquerschnitt* section, FILE* stream, int colour, int mode, const double* A,
-                            const double* B, const double* M) {
-  if (section != nullptr) Create_OverAll_Outline(section, mode);
+void Write_Foto_Querschnitt(Sonderquerschnitt* section, Overall_Outline& outline, FILE* stream, int colour, int mode,
+                            const double* A, const double* B, const double* M) {
+  if (section != nullptr) Create_OverAll_Outline(section, mode, outline);
   if (stream == nullptr || A == nullptr || B == nullptr || M == nullptr) {
-    Free_OverAll_Outline();
+    Free_OverAll_Outline(outline);
     return;
   }
-  for (const Part& part : g_outline.parts) {
+  for (const Part& part : outline.parts) {
     std::vector<int> edges = {part.outer};
     edges.insert(edges.end(), part.holes.begin(), part.holes.end());
     for (int e : edges) {
-      const Edge& edge = g_outline.edges[static_cast<std::size_t>(e)];
+      const Edge& edge = outline.edges[static_cast<std::size_t>(e)];
       const int n = Segment_Count(edge);
       for (int k = 0; k < n; ++k) {
         const Outline_Point& P = edge.points[static_cast<std::size_t>(k)];
@@ -541,9 +526,9 @@ void Write_Foto_Querschnitt(Sonderquerschnitt* section, FILE* stream, int colour
       }
     }
   }
-  for (const Part& part : g_outline.parts) Write_Cap(stream, part, colour, A, M, -1.0);
-  for (const Part& part : g_outline.parts) Write_Cap(stream, part, colour, B, M, 1.0);
-  Free_OverAll_Outline();
+  for (const Part& part : outline.parts) Write_Cap(stream, outline, part, colour, A, M, -1.0);
+  for (const Part& part : outline.parts) Write_Cap(stream, outline, part, colour, B, M, 1.0);
+  Free_OverAll_Outline(outline);
 }
 
 }  // namespace kuvo

@@ -24,17 +24,37 @@ struct Outline_Point {
   double s;  // rise of the arc to the next point; 0 straight
 };
 
-// Arc treatment: 0 coarse, 1 fine, 2 arcs kept as arcs.
-int Create_OverAll_Outline(Sonderquerschnitt* section, int mode);
-void Create_Circle_Outline(double diameter, int mode);
-void Free_OverAll_Outline();
-int Get_Outline_Part_Count();
-double Get_Outline_Area();
-double Get_Outline_Part_Area(int part);
-int Get_Outline_Hole_Count(int part);
+// The overall outline of a section: its parts, each an outer contour with
+// its holes (closed point lists), their net areas and the extents. The
+// caller owns it; the functions below fill, read and empty it.
+struct Overall_Outline {
+  struct Edge {
+    std::vector<Outline_Point> points;  // the last repeats the first
+    double area = 0.0;
+  };
+  struct Part {
+    int outer = -1;  // index of the outer contour in edges
+    std::vector<int> holes;
+    double area = 0.0;
+  };
+  std::vector<Edge> edges;
+  std::vector<Part> parts;
+  double area = 0.0;
+  double x_min = 0, x_max = 0, y_min = 0, y_max = 0;
+};
+
+// Arc treatment: 0 coarse, 1 fine, 2 arcs kept as arcs. The outline is
+// emptied first; answers the number of parts.
+int Create_OverAll_Outline(Sonderquerschnitt* section, int mode, Overall_Outline& outline);
+void Create_Circle_Outline(double diameter, int mode, Overall_Outline& outline);
+void Free_OverAll_Outline(Overall_Outline& outline);
+int Get_Outline_Part_Count(const Overall_Outline& outline);
+double Get_Outline_Area(const Overall_Outline& outline);
+double Get_Outline_Part_Area(const Overall_Outline& outline, int part);
+int Get_Outline_Hole_Count(const Overall_Outline& outline, int part);
 // edge 0 the outer contour, 1 ... hole count the holes.
-int Get_Outline_Point_Count(int part, int edge);
-int Get_Outline_Point(int part, int edge, int k, double* x, double* y, double* s);
+int Get_Outline_Point_Count(const Overall_Outline& outline, int part, int edge);
+int Get_Outline_Point(const Overall_Outline& outline, int part, int edge, int k, double* x, double* y, double* s);
 
 // Step 0: the pieces of the faces of every line (2 per line). Answers the
 // number of piece slots, 0 on failure.
@@ -47,9 +67,10 @@ double Calc_Arc_Segment_Area(double x1, double y1, double x2, double y2, double 
 // Scene records of foto.inp.
 void Transform_Foto_Point(const double* origin, const double* M, const double* local, double* out);
 void Normalize_Vector(double* v);
-// Writes the prism of the section (its overall outline; with a null section
-// the outline that exists) from A to B (m) with the axes M (column-major).
-void Write_Foto_Querschnitt(Sonderquerschnitt* section, FILE* stream, int colour, int mode, const double* A,
-                            const double* B, const double* M);
+// Writes the prism of the section (its overall outline, made into
+// `outline`; with a null section the outline given) from A to B (m) with the
+// axes M (column-major). The outline is empty afterwards.
+void Write_Foto_Querschnitt(Sonderquerschnitt* section, Overall_Outline& outline, FILE* stream, int colour, int mode,
+                            const double* A, const double* B, const double* M);
 
 }  // namespace kuvo

@@ -35,7 +35,9 @@ std::int32_t Datenbanknummer(const Stahl_Querschnitt_Record& s) {
   return s.profile_type == kProfil_Typ_PLAV ? 0 : s.database_number;
 }
 
-std::int32_t Profil_Typ(const char* key) { return key != nullptr ? Get_Profil_Typ(Stahlstab_Profil_Name(key)) : 0; }
+std::int32_t Profil_Typ(Profil_Bibliothek& library, const char* key) {
+  return key != nullptr ? Get_Profil_Typ(library, Stahlstab_Profil_Name(key)) : 0;
+}
 
 double Kehrwert(double scale, double value) { return value != 0.0 ? scale / value : 0.0; }
 
@@ -64,8 +66,9 @@ bool Calc_Vereinfachte_Moduln(const double* v, Vereinfachte_Moduln* out) {
 
 std::int32_t Get_Fallback_Maske(std::int32_t norm) { return norm == kNorm_EN1993 ? 0x10 : 0x3FC; }
 
-std::int32_t Get_Nachweis_Optionen(const Bemessungsnorm_Record* norm, const Stahl_Querschnitt_Record* section,
-                                   const char* key, const Stahl_Profil_Record* profile, std::int32_t /*spatial*/) {
+std::int32_t Get_Nachweis_Optionen(Profil_Bibliothek& library, const Bemessungsnorm_Record* norm,
+                                   const Stahl_Querschnitt_Record* section, const char* key,
+                                   const Stahl_Profil_Record* profile, std::int32_t /*spatial*/) {
   if (section == nullptr || profile == nullptr) return 0;
   const bool en = Ist_EN(norm);
   const std::int32_t O0 = Option(profile->optionen[0], en);
@@ -96,9 +99,9 @@ std::int32_t Get_Nachweis_Optionen(const Bemessungsnorm_Record* norm, const Stah
     const bool simplified = (word & kNW_750) != 0;
     word |= 0x31C;
     word &= ~kNW_750;
-    if (simplified && db > 0 && Profil_Typ(key) == 1) word |= kNW_750;
+    if (simplified && db > 0 && Profil_Typ(library, key) == 1) word |= kNW_750;
   }
-  const std::int32_t typ = db > 0 ? Profil_Typ(key) : section->profile_type;
+  const std::int32_t typ = db > 0 ? Profil_Typ(library, key) : section->profile_type;
   if (typ == 11 || typ == 12) word &= ~kNW_Klassifizierung;
   return word;
 }
@@ -123,11 +126,12 @@ std::int32_t Get_Verhaltensstufe(double U_pl, double sigma_v, double sigma_Rd) {
   return sigma_v > 1.001 * sigma_Rd ? 1 : 0;
 }
 
-std::int32_t Check_Stahlstab(const Bemessungsnorm_Record* norm, double N, double V_y, double V_z, double T_t,
-                             double M_y, double M_z, double T_w, double B, const Stahl_Querschnitt_Record* section,
-                             const char* key, const Stahl_Profil_Record* profile, double gamma_M,
-                             const Stahlstab_Ergebnis& results, std::int32_t /*option_flags*/, std::int32_t spatial,
-                             std::FILE* plav, std::FILE* messages) {
+std::int32_t Check_Stahlstab(Profil_Bibliothek& library, const Bemessungsnorm_Record* norm, double N, double V_y,
+                             double V_z, double T_t, double M_y, double M_z, double T_w, double B,
+                             const Stahl_Querschnitt_Record* section, const char* key,
+                             const Stahl_Profil_Record* profile, double gamma_M, const Stahlstab_Ergebnis& results,
+                             std::int32_t /*option_flags*/, std::int32_t spatial, std::FILE* plav,
+                             std::FILE* messages) {
   double R[9] = {};
   std::int32_t flags = 0;
   auto answer = [&](std::int32_t f) {
@@ -136,14 +140,14 @@ std::int32_t Check_Stahlstab(const Bemessungsnorm_Record* norm, double N, double
     return f;
   };
   answer(0);
-  std::int32_t word = Get_Nachweis_Optionen(norm, section, key, profile, spatial);
+  std::int32_t word = Get_Nachweis_Optionen(library, norm, section, key, profile, spatial);
   const std::int32_t design = Ist_EN(norm) ? kNorm_EN1993 : kNorm_DIN18800;
 
   // The thin-walled section of the profile, in a record of this check.
   if (section == nullptr || profile == nullptr) return answer(kErg_Kein_Querschnitt);
   const auto dwqb = std::make_unique<DWQB_Modell>();
-  if (Load_DWQB_Profil_Ohne_Versatz(*dwqb, section, key, profile->d, Get_DWQB_Modus(section->profile_type, spatial),
-                                    plav, messages) != 0)
+  if (Load_DWQB_Profil_Ohne_Versatz(library, *dwqb, section, key, profile->d,
+                                    Get_DWQB_Modus(section->profile_type, spatial), plav, messages) != 0)
     return answer(kErg_Kein_Querschnitt);
   const double* v = Get_DWQB_Querschnitt(*dwqb).values;
 
@@ -163,7 +167,7 @@ std::int32_t Check_Stahlstab(const Bemessungsnorm_Record* norm, double N, double
 
   Vereinfachte_Moduln simple;
   if ((word & kNW_750) &&
-      !(Datenbanknummer(*section) > 0 && Profil_Typ(key) == 1 && Calc_Vereinfachte_Moduln(v, &simple)))
+      !(Datenbanknummer(*section) > 0 && Profil_Typ(library, key) == 1 && Calc_Vereinfachte_Moduln(v, &simple)))
     word &= ~kNW_750;
 
   R[0] = sigma_max;
@@ -261,13 +265,13 @@ std::int32_t Check_Stahlstab(const Bemessungsnorm_Record* norm, double N, double
   return answer(flags);
 }
 
-std::int32_t Check_Stahlstab_Protokoll(const Bemessungsnorm_Record* norm, double N, double V_y, double V_z,
-                                       double T_t, double M_y, double M_z, double T_w, double B,
+std::int32_t Check_Stahlstab_Protokoll(Profil_Bibliothek& library, const Bemessungsnorm_Record* norm, double N,
+                                       double V_y, double V_z, double T_t, double M_y, double M_z, double T_w, double B,
                                        const Stahl_Querschnitt_Record* section, const char* key,
                                        const Stahl_Profil_Record* profile, double gamma_M,
                                        const Stahlstab_Ergebnis& results, std::int32_t option_flags,
                                        std::int32_t spatial, std::FILE* plav, std::FILE* messages) {
-  return Check_Stahlstab(norm, N, V_y, V_z, T_t, M_y, M_z, T_w, B, section, key, profile, gamma_M, results,
+  return Check_Stahlstab(library, norm, N, V_y, V_z, T_t, M_y, M_z, T_w, B, section, key, profile, gamma_M, results,
                          option_flags, spatial, plav, messages);
 }
 

@@ -20,6 +20,9 @@
 
 namespace kuvo {
 
+// The profile library that answers the profile lookups of the checks.
+class Profil_Bibliothek;
+
 // Option word of the member check.
 enum : std::int32_t {
   kNW_Normalspannung = 0x4,
@@ -49,8 +52,9 @@ enum : std::int32_t {
 // internal forces method.
 std::int32_t Get_Fallback_Maske(std::int32_t norm);
 
-std::int32_t Get_Nachweis_Optionen(const Bemessungsnorm_Record* norm, const Stahl_Querschnitt_Record* section,
-                                   const char* key, const Stahl_Profil_Record* profile, std::int32_t spatial);
+std::int32_t Get_Nachweis_Optionen(Profil_Bibliothek& library, const Bemessungsnorm_Record* norm,
+                                   const Stahl_Querschnitt_Record* section, const char* key,
+                                   const Stahl_Profil_Record* profile, std::int32_t spatial);
 // Analysis mode of the profile loader: 7 for a round bar, else 1.
 std::int32_t Get_DWQB_Modus(std::int32_t shape, std::int32_t spatial);
 // E of the grade in N/mm², G into *G_out; 210000 and 81000 without a record.
@@ -65,14 +69,14 @@ struct Stahlstab_Ergebnis {
   double* R[9];  // R1 … R9, any may be null
 };
 
-std::int32_t Check_Stahlstab(const Bemessungsnorm_Record* norm, double N, double V_y, double V_z, double T_t,
-                             double M_y, double M_z, double T_w, double B, const Stahl_Querschnitt_Record* section,
-                             const char* key, const Stahl_Profil_Record* profile, double gamma_M,
-                             const Stahlstab_Ergebnis& results, std::int32_t option_flags, std::int32_t spatial,
-                             std::FILE* plav, std::FILE* messages);
+std::int32_t Check_Stahlstab(Profil_Bibliothek& library, const Bemessungsnorm_Record* norm, double N, double V_y,
+                             double V_z, double T_t, double M_y, double M_z, double T_w, double B,
+                             const Stahl_Querschnitt_Record* section, const char* key,
+                             const Stahl_Profil_Record* profile, double gamma_M, const Stahlstab_Ergebnis& results,
+                             std::int32_t option_flags, std::int32_t spatial, std::FILE* plav, std::FILE* messages);
 // The entry of the steel module: Check_Stahlstab.
-std::int32_t Check_Stahlstab_Protokoll(const Bemessungsnorm_Record* norm, double N, double V_y, double V_z,
-                                       double T_t, double M_y, double M_z, double T_w, double B,
+std::int32_t Check_Stahlstab_Protokoll(Profil_Bibliothek& library, const Bemessungsnorm_Record* norm, double N,
+                                       double V_y, double V_z, double T_t, double M_y, double M_z, double T_w, double B,
                                        const Stahl_Querschnitt_Record* section, const char* key,
                                        const Stahl_Profil_Record* profile, double gamma_M,
                                        const Stahlstab_Ergebnis& results, std::int32_t option_flags,
@@ -90,7 +94,7 @@ std::int32_t Calc_TSV_Platten(std::int32_t T, double h, double b, double s, doub
 // Sets up the plate block and the kind word of the profile record inside
 // the section record, loads the section and measures the two plastic
 // moment factors. Nothing happens for null arguments.
-void Init_TSV_Modell(std::int32_t mode, Stahl_Querschnitt_Record* section, Stahl_Profil_Record* profile,
-                     const char* key);
+void Init_TSV_Modell(Profil_Bibliothek& library, std::int32_t mode, Stahl_Querschnitt_Record* section,
+                     Stahl_Profil_Record* profile, const char* key);
 
 }  // namespace kuvo

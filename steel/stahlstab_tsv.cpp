@@ -83,8 +83,8 @@ float Momentfaktor(const DWQB_Modell& dwqb, int slot, double W, double f, const 
 
 }  // namespace
 
-void Init_TSV_Modell(std::int32_t mode, Stahl_Querschnitt_Record* section, Stahl_Profil_Record* profile,
-                     const char* key) {
+void Init_TSV_Modell(Profil_Bibliothek& library, std::int32_t mode, Stahl_Querschnitt_Record* section,
+                     Stahl_Profil_Record* profile, const char* key) {
   if (section == nullptr || profile == nullptr || key == nullptr) return;
   Set_Profil_Art(profile, 0);
   TSV_Profil_Block& p = *Get_Profil_Block(profile);
@@ -93,10 +93,10 @@ void Init_TSV_Modell(std::int32_t mode, Stahl_Querschnitt_Record* section, Stahl
   std::int32_t kind = 0;
   if (section->database_number > 0) {
     const char* name = Stahlstab_Profil_Name(key);
-    const std::int32_t T = Get_Profil_Typ(name);
+    const std::int32_t T = Get_Profil_Typ(library, name);
     float values[kProfil_Werte + 1] = {};
     char code[8] = {};
-    if (Get_Profil_Werte(name, values, code) != section->database_number) return;
+    if (Get_Profil_Werte(library, name, values, code) != section->database_number) return;
     kind = Calc_TSV_Platten(T, values[0], values[1], values[2], values[3], key[0], p);
     if (kind == 0) {
       p = TSV_Profil_Block{};
@@ -115,7 +115,7 @@ void Init_TSV_Modell(std::int32_t mode, Stahl_Querschnitt_Record* section, Stahl
 
   // The section in a record of this set-up, for its values and the moment factors.
   const auto dwqb = std::make_unique<DWQB_Modell>();
-  if (Load_DWQB_Profil(*dwqb, nullptr, section, key, profile->d, 1, nullptr, nullptr) > 0) return;
+  if (Load_DWQB_Profil(library, *dwqb, nullptr, section, key, profile->d, 1, nullptr, nullptr) > 0) return;
   const double* v = Get_DWQB_Querschnitt(*dwqb).values;
   // Eurocode grade, f_y of the largest wall thickness, in kN/cm².
   const std::int32_t code = Get_Guete_Code(nullptr, section->material);

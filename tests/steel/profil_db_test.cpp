@@ -51,7 +51,7 @@ TEST_F(Profil_Datei, PublishedValuesFromTheOlderFile) {
   for (const Published& p : kPublished) {
     float v[kProfil_Werte];
     char code[5];
-    EXPECT_GT(Read_Profil_Datei(p.name, v, code), 0) << p.name;
+    EXPECT_GT(Read_Profil_Datei(Bib(), p.name, v, code), 0) << p.name;
     EXPECT_EQ(code[3], 'D');
     Expect_Published(v, p);
   }
@@ -62,7 +62,7 @@ TEST_F(Profil_Datei, PublishedValuesFromTheCatalogue) {
   for (const Published& p : kPublished) {
     float v[kProfil_Werte];
     char code[5];
-    EXPECT_EQ(Get_Profil_Werte(p.name, v, code), kProfil_Katalog) << p.name;
+    EXPECT_EQ(Get_Profil_Werte(Bib(), p.name, v, code), kProfil_Katalog) << p.name;
     EXPECT_STREQ(code, "0   ");
     Expect_Published(v, p);
   }
@@ -128,16 +128,44 @@ TEST_F(Profil_Datei, LongFileEveryRecordFound) {
 TEST_F(Profil_Datei, CacheReadsTheFileOnceAndAFailureClearsIt) {
   float v[kProfil_Werte];
   char code[5];
-  const int before = Get_Profil_Datei_Reads();
-  const int k = Get_Profil_Werte("IPE300", v, code);
+  const int before = Bib().Datei_Reads();
+  const int k = Get_Profil_Werte(Bib(), "IPE300", v, code);
   EXPECT_GT(k, 0);
-  EXPECT_EQ(Get_Profil_Werte(" IPE300 ", v, code), k);
-  EXPECT_EQ(Get_Profil_Datei_Reads(), before + 1);
-  EXPECT_EQ(Get_Profil_Werte("XYZ999", v, code), 0);
+  EXPECT_EQ(Get_Profil_Werte(Bib(), " IPE300 ", v, code), k);
+  EXPECT_EQ(Bib().Datei_Reads(), before + 1);
+  EXPECT_EQ(Get_Profil_Werte(Bib(), "XYZ999", v, code), 0);
   EXPECT_STREQ(code, "ERR");
   EXPECT_EQ(v[4], 0.0f);
-  EXPECT_EQ(Get_Profil_Werte("IPE300", v, code), k);
-  EXPECT_EQ(Get_Profil_Datei_Reads(), before + 3);
+  EXPECT_EQ(Get_Profil_Werte(Bib(), "IPE300", v, code), k);
+  EXPECT_EQ(Bib().Datei_Reads(), before + 3);
+}
+
+// Two libraries share nothing: each opens the older file for itself, keeps
+// its own last profile and counts its own reads. A second lookup of the same
+// profile opens no file again, also after the other library looked up
+// another profile. A (IPE 300) = 53.81 cm², A (HEB 200) = 78.08 cm² (the
+// published values above).
+TEST_F(Profil_Datei, TwoLibrariesShareNoCacheNorCounters) {
+  Profil_Bibliothek a, b;
+  float v[kProfil_Werte];
+  char code[5];
+  const int k = Get_Profil_Werte(a, "IPE300", v, code);
+  ASSERT_GT(k, 0);
+  EXPECT_NEAR(v[4], 53.81, 0.01);
+  EXPECT_EQ(a.Datei_Reads(), 1);
+  EXPECT_EQ(b.Datei_Reads(), 0);
+  EXPECT_EQ(Get_Profil_Werte(a, "IPE300", v, code), k);
+  EXPECT_EQ(a.Datei_Reads(), 1);  // the second lookup reads no file
+  ASSERT_GT(Get_Profil_Werte(b, "HEB200", v, code), 0);
+  EXPECT_NEAR(v[4], 78.08, 0.01);
+  EXPECT_EQ(b.Datei_Reads(), 1);
+  EXPECT_EQ(Get_Profil_Werte(a, "IPE300", v, code), k);  // a still holds IPE 300
+  EXPECT_NEAR(v[4], 53.81, 0.01);
+  EXPECT_EQ(a.Datei_Reads(), 1);
+  b.Reset_Werte_Cache();
+  EXPECT_EQ(Get_Profil_Werte(a, "IPE300", v, code), k);
+  EXPECT_EQ(a.Datei_Reads(), 1);
+  EXPECT_EQ(b.Datei_Reads(), 1);
 }
 
 TEST_F(Profil_Datei, NoDataFolderAnswersErr) {
@@ -145,7 +173,7 @@ TEST_F(Profil_Datei, NoDataFolderAnswersErr) {
   unsetenv("JZT_EXEC");
   float v[kProfil_Werte] = {1.0f};
   char code[5];
-  EXPECT_EQ(Read_Profil_Datei("IPE300", v, code), 0);
+  EXPECT_EQ(Read_Profil_Datei(Bib(), "IPE300", v, code), 0);
   EXPECT_STREQ(code, "ERR");
   EXPECT_EQ(v[0], 0.0f);
 }
@@ -159,15 +187,15 @@ TEST_F(Profil_Datei, TypeRulesOfTheName) {
                         {"FL100X10", 11},   {"HEB200", 1},      {"\xAB" "IPE300", 2}, {"IPE300", 1},
                         {"UPN200", 3},      {"L100X100X10", 5}, {"Z100", 6},          {"QX", 0},
                         {"1/2IPE", 2},      {"", 0},            {"?", 0}};
-  for (const Case& c : cases) EXPECT_EQ(Get_Profil_Typ(c.name), c.type) << c.name;
-  EXPECT_EQ(Get_Profil_Typ(nullptr), 0);
+  for (const Case& c : cases) EXPECT_EQ(Get_Profil_Typ(Bib(), c.name), c.type) << c.name;
+  EXPECT_EQ(Get_Profil_Typ(Bib(), nullptr), 0);
 }
 
 TEST_F(Profil_Datei, CatalogueTypeLetterDecides) {
   Install_Manager();
-  EXPECT_EQ(Get_Profil_Typ("RD20"), 12);  // letter O: round bar (the name rule would say tube)
-  EXPECT_EQ(Get_Profil_Typ("HE 200 B"), 1);
-  EXPECT_EQ(Get_Profil_Typ("CHS 168.3x6.3"), 7);
+  EXPECT_EQ(Get_Profil_Typ(Bib(), "RD20"), 12);  // letter O: round bar (the name rule would say tube)
+  EXPECT_EQ(Get_Profil_Typ(Bib(), "HE 200 B"), 1);
+  EXPECT_EQ(Get_Profil_Typ(Bib(), "CHS 168.3x6.3"), 7);
 }
 
 TEST_F(Profil_Datei, CopyProfilName) {
@@ -216,25 +244,47 @@ TEST_F(Profil_Katalog, EveryRecordByPrimaryAndSecondNameReadOnce) {
   for (const auto& [primary, second] : names) {
     std::string lower = primary;
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    NewProfilData* a = Find_NewProfilData(lower.c_str());
+    NewProfilData* a = Find_NewProfilData(Bib(), lower.c_str());
     ASSERT_NE(a, nullptr) << primary;
     EXPECT_STREQ(a->primary_name, primary.c_str());
-    Reset_NewProfilData_List();
-    NewProfilData* b = Find_NewProfilData(second.c_str());
+    Bib().Reset_Katalog();
+    NewProfilData* b = Find_NewProfilData(Bib(), second.c_str());
     ASSERT_NE(b, nullptr) << second;
     EXPECT_STREQ(b->primary_name, primary.c_str());
   }
   // first and last before the bisection: one and two record reads
-  Reset_NewProfilData_List();
-  const int reads = Get_ProfilData_Record_Reads();
-  EXPECT_NE(Find_NewProfilData(names.front().first.c_str()), nullptr);
-  EXPECT_EQ(Get_ProfilData_Record_Reads(), reads + 1);
-  EXPECT_NE(Find_NewProfilData(names.back().first.c_str()), nullptr);
-  EXPECT_EQ(Get_ProfilData_Record_Reads(), reads + 3);
+  Bib().Reset_Katalog();
+  const int reads = Bib().Katalog_Reads();
+  EXPECT_NE(Find_NewProfilData(Bib(), names.front().first.c_str()), nullptr);
+  EXPECT_EQ(Bib().Katalog_Reads(), reads + 1);
+  EXPECT_NE(Find_NewProfilData(Bib(), names.back().first.c_str()), nullptr);
+  EXPECT_EQ(Bib().Katalog_Reads(), reads + 3);
   // read once however often asked
-  EXPECT_NE(Find_NewProfilData(names.back().first.c_str()), nullptr);
-  EXPECT_EQ(Get_ProfilData_Record_Reads(), reads + 3);
-  EXPECT_EQ(Find_NewProfilData("NOPE"), nullptr);
+  EXPECT_NE(Find_NewProfilData(Bib(), names.back().first.c_str()), nullptr);
+  EXPECT_EQ(Bib().Katalog_Reads(), reads + 3);
+  EXPECT_EQ(Find_NewProfilData(Bib(), "NOPE"), nullptr);
+}
+
+// The catalogue records read are kept per library: a second library reads
+// the file again, a record kept by one is not found in the other's list.
+TEST_F(Profil_Katalog, CatalogueRecordsAreKeptPerLibrary) {
+  Install_Manager();
+  Profil_Bibliothek a, b;
+  ASSERT_EQ(a.Profilmanager_Installiert(), 1);
+  NewProfilData* ra = Find_NewProfilData(a, "HE 200 B");
+  ASSERT_NE(ra, nullptr);
+  const int reads = a.Katalog_Reads();
+  EXPECT_GT(reads, 0);
+  EXPECT_EQ(Find_NewProfilData(a, "HE 200 B"), ra);
+  EXPECT_EQ(a.Katalog_Reads(), reads);  // the second lookup reads no record
+  EXPECT_EQ(b.Katalog_Reads(), 0);
+  NewProfilData* rb = Find_NewProfilData(b, "HE 200 B");
+  ASSERT_NE(rb, nullptr);
+  EXPECT_NE(rb, ra);
+  EXPECT_EQ(b.Katalog_Reads(), reads);  // the same search in the same file
+  EXPECT_STREQ(rb->primary_name, ra->primary_name);
+  a.Reset_Katalog();
+  EXPECT_STREQ(rb->primary_name, "HEB200");  // b keeps its record
 }
 
 // A record whose name lengths exceed the 39 name bytes, and a record cut
@@ -259,20 +309,20 @@ TEST_F(Profil_Katalog, UnsoundRecordsRefused) {
 }
 
 TEST_F(Profil_Katalog, GetProfilFromCatalogueAndOlderFile) {
-  OldProfilStruct* s = Get_Profil("IPE300");
+  OldProfilStruct* s = Get_Profil(Bib(), "IPE300");
   ASSERT_NE(s, nullptr);
   EXPECT_EQ(s->type_letter, 'D');
   EXPECT_STREQ(s->name, "IPE300         ");
   EXPECT_NEAR(s->values[4], 53.81, 0.01);
   // whole names only: IPE30 is no IPE 300
-  EXPECT_EQ(Get_Profil("IPE30"), nullptr);
-  EXPECT_EQ(Get_Profil("   "), nullptr);
+  EXPECT_EQ(Get_Profil(Bib(), "IPE30"), nullptr);
+  EXPECT_EQ(Get_Profil(Bib(), "   "), nullptr);
   Install_Manager();
-  s = Get_Profil("HE 200 B");
+  s = Get_Profil(Bib(), "HE 200 B");
   ASSERT_NE(s, nullptr);
   EXPECT_STREQ(s->name, "HEB200");
   EXPECT_NEAR(s->values[9], 5696, 0.6);  // c10 I_y (c9 skipped)
-  EXPECT_EQ(Get_Profil("IPE30"), nullptr);
+  EXPECT_EQ(Get_Profil(Bib(), "IPE30"), nullptr);
 }
 
 }  // namespace
@@ -329,22 +379,50 @@ TEST_F(Profil_Datei, DamagedProfileFileIsNamedAndItsProfileNotFound) {
     std::filesystem::create_directories(data);
     std::ofstream(data / "PROFIL", std::ios::binary) << c.bytes;
     setenv("JZT_DATA", data.c_str(), 1);
-    Reset_Profil_Werte_Cache();
+    Bib().Reset_Werte_Cache();
     Gezeigt().clear();
     float v[kProfil_Werte];
     char code[5];
     if (c.bytes.size() != sound.size() - 7) {
-      EXPECT_EQ(Get_Profil_Werte("IPE300", v, code), 0) << c.says;
+      EXPECT_EQ(Get_Profil_Werte(Bib(), "IPE300", v, code), 0) << c.says;
       EXPECT_STREQ(code, "ERR");
       EXPECT_EQ(v[4], 0.0f);
     } else {
-      Get_Profil_Werte("IPE300", v, code);  // the whole records are still found
+      Get_Profil_Werte(Bib(), "IPE300", v, code);  // the whole records are still found
     }
-    Reset_Profil_Werte_Cache();
-    Get_Profil_Werte("IPE300", v, code);
+    Bib().Reset_Werte_Cache();
+    Get_Profil_Werte(Bib(), "IPE300", v, code);
     ASSERT_EQ(Gezeigt().size(), 1u) << c.says;
     EXPECT_EQ(Gezeigt()[0], c.says);
   }
+  Set_User_Message_Hook(nullptr);
+}
+
+// A damaged profile file is reported once per library, that is once per
+// run of the program however often its profiles are asked for; the next
+// library (the next run) reports it again, with the same text.
+TEST_F(Profil_Datei, DamagedFileReportedOncePerLibrary) {
+  const std::filesystem::path data = exec_ / "leer";
+  std::filesystem::create_directories(data);
+  std::ofstream(data / "PROFIL", std::ios::binary) << "";
+  setenv("JZT_DATA", data.c_str(), 1);
+  const std::string says =
+      "Installationsfehler|Die Profildatei PROFIL ist fehlerhaft:|die Datei ist leer|Profile aus dieser Datei "
+      "werden nicht nachgewiesen.";
+  Set_User_Message_Hook(&Merken);
+  Gezeigt().clear();
+  {
+    Profil_Bibliothek lauf;
+    for (const char* name : {"IPE300", "HEB200", "IPE300"})
+      EXPECT_EQ(Get_Profil_Werte(lauf, name, nullptr, nullptr), 0);
+    EXPECT_EQ(lauf.Datei_Reads(), 3);  // a failed lookup is not kept
+  }
+  ASSERT_EQ(Gezeigt().size(), 1u);
+  EXPECT_EQ(Gezeigt()[0], says);
+  Profil_Bibliothek naechster_lauf;
+  EXPECT_EQ(Get_Profil_Werte(naechster_lauf, "IPE300", nullptr, nullptr), 0);
+  ASSERT_EQ(Gezeigt().size(), 2u);
+  EXPECT_EQ(Gezeigt()[1], says);
   Set_User_Message_Hook(nullptr);
 }
 
@@ -376,11 +454,11 @@ TEST_F(Profil_Datei, FuzzedProfileFilesAreReadOrReported) {
     std::filesystem::create_directories(data);
     std::ofstream(data / "PROFIL", std::ios::binary) << t;
     setenv("JZT_DATA", data.c_str(), 1);
-    Reset_Profil_Werte_Cache();
+    Bib().Reset_Werte_Cache();
     Gezeigt().clear();
     float v[kProfil_Werte];
     char code[5];
-    const int r = Get_Profil_Werte("IPE300", v, code);
+    const int r = Get_Profil_Werte(Bib(), "IPE300", v, code);
     ++faelle;
     if (!Gezeigt().empty()) ++gemeldet;
     if (r > 0) {

@@ -1,7 +1,7 @@
 // Host folders for the profile tests: DATA at the repository's data folder,
 // EXEC at an empty temporary folder (no profile manager) unless a test
-// installs one; the caches of the profile area emptied around each test and
-// a section record of the test's own for the loader.
+// installs one; each test has its own profile library and its own section
+// record for the loader.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -28,27 +28,23 @@ class Profil_Test : public ::testing::Test {
     std::filesystem::create_directories(exec_);
     setenv("JZT_EXEC", exec_.c_str(), 1);
     setenv("JZT_DATA", KUVO_SOURCE_DIR "/data", 1);
-    Reset_All();
   }
   void TearDown() override {
-    Reset_All();
     std::error_code ec;
     std::filesystem::remove_all(exec_, ec);
     unsetenv("JZT_EXEC");
     unsetenv("JZT_DATA");
-    Set_Profil_Werte_Schalter(0x1e);
   }
-  static void Reset_All() {
-    Reset_Profilmanager_Installed();
-    Reset_Profil_Werte_Cache();
-    Reset_NewProfilData_List();
-  }
-  // Puts the profile manager in place (its installed answer is found anew).
+  // Puts the profile manager in place; the test goes on with a new library,
+  // which finds the manager installed.
   void Install_Manager() {
     std::ofstream(exec_ / "Dorvank.exe") << "";
-    Reset_Profilmanager_Installed();
+    bib_ = std::make_unique<Profil_Bibliothek>();
   }
+  // The profile library of the test.
+  Profil_Bibliothek& Bib() { return *bib_; }
   std::filesystem::path exec_;
+  std::unique_ptr<Profil_Bibliothek> bib_ = std::make_unique<Profil_Bibliothek>();
   std::unique_ptr<DWQB_Modell> owned_dwqb_ = std::make_unique<DWQB_Modell>();
   DWQB_Modell& dwqb = *owned_dwqb_;
 };

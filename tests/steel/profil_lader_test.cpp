@@ -31,7 +31,7 @@ TEST_F(Profil_Form, IPE300RatiosAfterTable52) {
   Ipe300[25] = 1.5f;
   Init_DWQB_Querschnitt(dwqb);
   Profil_Linienmodell m{};
-  Build_Profil_Standard(dwqb, 1, "IPE300", Ipe300, &m);
+  Build_Profil_Standard(Bib(), dwqb, 1, "IPE300", Ipe300, &m);
   ASSERT_EQ(m.line_count, 5);
   EXPECT_EQ(m.node_count, 6);
   EXPECT_EQ(m.part_points_laid_out, 1);
@@ -40,7 +40,7 @@ TEST_F(Profil_Form, IPE300RatiosAfterTable52) {
   EXPECT_EQ(m.code[2], kTeil_Innen);
   Ipe300[25] = 0.01f;
   Init_DWQB_Querschnitt(dwqb);
-  Build_Profil_Standard(dwqb, 1, "IPE300", Ipe300, &m);
+  Build_Profil_Standard(Bib(), dwqb, 1, "IPE300", Ipe300, &m);
   EXPECT_NEAR(m.ratio[0], (7.5 - 0.355 - 0.71) / 1.07, 1e-4);
 }
 
@@ -48,7 +48,7 @@ TEST_F(Profil_Form, RoundTubeSixteenNodesFromNode9) {
   const float tube[36] = {16.83f, 0.0f, 0.63f};
   Init_DWQB_Querschnitt(dwqb);
   Profil_Linienmodell m{};
-  Build_Profil_Standard(dwqb, 0, "RO168", tube, &m);
+  Build_Profil_Standard(Bib(), dwqb, 0, "RO168", tube, &m);
   ASSERT_EQ(m.node_count, 16);
   ASSERT_EQ(m.line_count, 16);
   EXPECT_EQ(m.line_start[0], 8);   // 9 -> 8
@@ -64,7 +64,7 @@ TEST_F(Profil_Form, RoundTubeSixteenNodesFromNode9) {
 TEST_F(Profil_Form, AngleWithoutSecondThickness) {
   const float angle[36] = {10.0f, 8.0f, 1.0f, 0.0f};
   Profil_Linienmodell m{};
-  Build_Profil_Standard(dwqb, 0, "L100", angle, &m);
+  Build_Profil_Standard(Bib(), dwqb, 0, "L100", angle, &m);
   ASSERT_EQ(m.line_count, 2);
   EXPECT_FLOAT_EQ(m.line_t[1], 1.0f);
   EXPECT_NEAR(m.ratio[0], (10 - 0.5 - 1) / 1.0, 1e-6);
@@ -77,7 +77,7 @@ TEST_F(Profil_Form, AngleWithoutSecondThickness) {
 TEST_F(Profil_Form, Q31WithP2ZeroUsesSmallValue) {
   const float q[36] = {0, 1.0f, 0.0f, 0, 20.0f, 1.5f, 1.2f, 30.0f};
   Profil_Linienmodell m{};
-  Build_Profil_Standard(dwqb, 0, "Q31-A", q, &m);
+  Build_Profil_Standard(Bib(), dwqb, 0, "Q31-A", q, &m);
   ASSERT_EQ(m.node_count, 10);
   ASSERT_EQ(m.line_count, 10);
   EXPECT_NEAR(m.node_y[1], 10.0 - 0.001, 1e-4);  // turned: −(−(p4/2 − p2))
@@ -93,7 +93,7 @@ TEST_F(Profil_Form, ShapeOfTheName) {
   const Case cases[] = {{"IPE300", 1}, {"DIL", 1},  {"1/2IPE", 2}, {"\xAB" "HEA", 2}, {"TB20", 2},
                         {"MSH", 4},    {"QR10", 4}, {"RR10", 4},   {"RO10", 7},       {"Q23x", 9},
                         {"Q24", 10},   {"Q22", 13}, {"Q31", 8},    {"XYZ", -1},       {"UPN", 3}};
-  for (const Case& c : cases) EXPECT_EQ(Get_Profil_Form(0, c.name), c.form) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(Get_Profil_Form(Bib(), 0, c.name), c.form) << c.name;
 }
 
 // ---------------------------------------------------------------------------
@@ -275,7 +275,7 @@ Profil_Satz_Kopf Database(int number) { return Profil_Satz_Kopf{2, 5, 0, number,
 TEST_F(Profil_Lader, IPE300LoadsWithDatabaseValuesAndRepeatsAtNoCost) {
   const Profil_Satz_Kopf s = Database(1);
   const char* key = "    IPE300                             ";
-  ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(dwqb, &s, key, nullptr, 4, nullptr, nullptr), 0);
+  ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(Bib(), dwqb, &s, key, nullptr, 4, nullptr, nullptr), 0);
   EXPECT_EQ(Get_Profil_Geladene_Art(dwqb), 4);
   const double* v = Get_DWQB_Querschnitt(dwqb).values;
   EXPECT_NEAR(v[0], 53.81, 0.01);   // A from the database
@@ -283,9 +283,9 @@ TEST_F(Profil_Lader, IPE300LoadsWithDatabaseValuesAndRepeatsAtNoCost) {
   EXPECT_NEAR(v[14], 8356, 0.6);    // I_eta
   EXPECT_EQ(Get_DWQB_Querschnitt(dwqb).line_count, 5);
   EXPECT_EQ(Get_DWQB_Spannungspunkte(dwqb).part_points[2][1], 33 * 3 - 3);
-  const int reads = Get_Profil_Datei_Reads();
-  EXPECT_EQ(Load_DWQB_Profil_Ohne_Versatz(dwqb, &s, key, nullptr, 4, nullptr, nullptr), 0);
-  EXPECT_EQ(Get_Profil_Datei_Reads(), reads);
+  const int reads = Bib().Datei_Reads();
+  EXPECT_EQ(Load_DWQB_Profil_Ohne_Versatz(Bib(), dwqb, &s, key, nullptr, 4, nullptr, nullptr), 0);
+  EXPECT_EQ(Bib().Datei_Reads(), reads);
   // the classification of the web: c/t 35.01
   double ct = 0;
   EXPECT_EQ(Get_Linie_Teilart(dwqb, Profil_Spannungen_Ergebnis{}, 2, &ct, nullptr, nullptr), kTeil_Innen);
@@ -296,22 +296,22 @@ TEST_F(Profil_Lader, FailedLoadAnswersOneUntilReset) {
   // A name of no shape builds an empty model: the analysis fails.
   const Profil_Satz_Kopf s = Database(0);
   const char* key = "    XYZ";
-  const int first = Load_DWQB_Profil_Ohne_Versatz(dwqb, &s, key, nullptr, 4, nullptr, nullptr);
+  const int first = Load_DWQB_Profil_Ohne_Versatz(Bib(), dwqb, &s, key, nullptr, 4, nullptr, nullptr);
   EXPECT_GT(first, 0);
   EXPECT_EQ(Get_Profil_Geladene_Art(dwqb), 0);
-  EXPECT_EQ(Load_DWQB_Profil_Ohne_Versatz(dwqb, &s, key, nullptr, 4, nullptr, nullptr), 1);
+  EXPECT_EQ(Load_DWQB_Profil_Ohne_Versatz(Bib(), dwqb, &s, key, nullptr, 4, nullptr, nullptr), 1);
   Reset_Profil_Cache(dwqb);
-  EXPECT_EQ(Load_DWQB_Profil_Ohne_Versatz(dwqb, &s, key, nullptr, 4, nullptr, nullptr), first);
+  EXPECT_EQ(Load_DWQB_Profil_Ohne_Versatz(Bib(), dwqb, &s, key, nullptr, 4, nullptr, nullptr), first);
 }
 
 TEST_F(Profil_Lader, ResetRebuilds) {
   const Profil_Satz_Kopf s = Database(1);
-  ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(dwqb, &s, "    HEB200", nullptr, 4, nullptr, nullptr), 0);
+  ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(Bib(), dwqb, &s, "    HEB200", nullptr, 4, nullptr, nullptr), 0);
   Init_DWQB_Querschnitt(dwqb);  // someone else used the analysis
-  EXPECT_EQ(Load_DWQB_Profil_Ohne_Versatz(dwqb, &s, "    HEB200", nullptr, 4, nullptr, nullptr), 0);
+  EXPECT_EQ(Load_DWQB_Profil_Ohne_Versatz(Bib(), dwqb, &s, "    HEB200", nullptr, 4, nullptr, nullptr), 0);
   EXPECT_EQ(Get_DWQB_Querschnitt(dwqb).line_count, 0);  // no work done
   Reset_Profil_Cache(dwqb);
-  EXPECT_EQ(Load_DWQB_Profil_Ohne_Versatz(dwqb, &s, "    HEB200", nullptr, 4, nullptr, nullptr), 0);
+  EXPECT_EQ(Load_DWQB_Profil_Ohne_Versatz(Bib(), dwqb, &s, "    HEB200", nullptr, 4, nullptr, nullptr), 0);
   EXPECT_EQ(Get_DWQB_Querschnitt(dwqb).line_count, 5);
   EXPECT_NEAR(Get_DWQB_Querschnitt(dwqb).values[0], 78.08, 0.01);
 }
@@ -326,11 +326,11 @@ TEST_F(Profil_Lader, FlatBarKindsRemapped) {
   };
   for (const Case c : {Case{1, 5}, Case{2, 6}, Case{3, 3}}) {
     Reset_Profil_Cache(dwqb);
-    ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(dwqb, &s, "    FL100X10", nullptr, c.kind, nullptr, nullptr), 0);
+    ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(Bib(), dwqb, &s, "    FL100X10", nullptr, c.kind, nullptr, nullptr), 0);
     EXPECT_EQ(Get_Profil_Geladene_Art(dwqb), c.loaded);
   }
   Reset_Profil_Cache(dwqb);
-  ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(dwqb, &s, "    FL100X10", nullptr, 1, nullptr, nullptr), 0);
+  ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(Bib(), dwqb, &s, "    FL100X10", nullptr, 1, nullptr, nullptr), 0);
   EXPECT_NEAR(Get_DWQB_Querschnitt(dwqb).values[0], 10.0, 1e-5);
   const Profil_Spannungen_Ergebnis r = Calc_Profil_Spannungen(dwqb, 0, 0, 0, 0, 1.0, 0, 0, 0);
   EXPECT_NEAR(r.Punkt_Sigma(0), 1.0 / (10.0 / 6.0), 1e-5);
@@ -348,7 +348,8 @@ TEST_F(Profil_Lader, SameBarWithAnotherKindIsLaidOutAnew) {
   const Profil_Satz_Kopf s = Database(1);
   Reset_Profil_Cache(dwqb);
   for (const int kind : {3, 1, 3}) {
-    ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(dwqb, &s, "    FL100X10", nullptr, kind, nullptr, nullptr), 0) << kind;
+    ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(Bib(), dwqb, &s, "    FL100X10", nullptr, kind, nullptr, nullptr), 0)
+        << kind;
     const DWQB_Spannungspunkte& L = Get_DWQB_Spannungspunkte(dwqb);
     if (kind == 3) {
       EXPECT_EQ(Get_Profil_Geladene_Art(dwqb), 3);
@@ -389,8 +390,9 @@ TEST_F(Profil_Lader, TwoRecordsHoldTheirOwnSections) {
   };
   const Held held[2] = {{&flat, 3, 10.0, 2}, {&round, 7, M_PI, 4}};
   for (int round_trip = 0; round_trip < 2; ++round_trip) {
-    ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(flat, &flat_request, "    FL100X10", nullptr, 3, nullptr, nullptr), 0);
-    ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(round, &round_request, "    ", d, 7, nullptr, nullptr), 0);
+    ASSERT_EQ(
+        Load_DWQB_Profil_Ohne_Versatz(Bib(), flat, &flat_request, "    FL100X10", nullptr, 3, nullptr, nullptr), 0);
+    ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(Bib(), round, &round_request, "    ", d, 7, nullptr, nullptr), 0);
     for (const Held& h : held) {
       EXPECT_EQ(Get_Profil_Geladene_Art(*h.record), h.kind) << round_trip;
       EXPECT_NEAR(Get_DWQB_Querschnitt(*h.record).values[0], h.A, 1e-5) << round_trip;
@@ -399,7 +401,7 @@ TEST_F(Profil_Lader, TwoRecordsHoldTheirOwnSections) {
   }
   // A name of no shape: an empty model, which the analysis refuses.
   const Profil_Satz_Kopf unknown = Database(0);
-  EXPECT_GT(Load_DWQB_Profil_Ohne_Versatz(round, &unknown, "    XYZ", nullptr, 4, nullptr, nullptr), 0);
+  EXPECT_GT(Load_DWQB_Profil_Ohne_Versatz(Bib(), round, &unknown, "    XYZ", nullptr, 4, nullptr, nullptr), 0);
   EXPECT_EQ(Get_Profil_Geladene_Art(round), 0);
   EXPECT_EQ(Get_Profil_Geladene_Art(flat), 3);
   EXPECT_NEAR(Get_DWQB_Querschnitt(flat).values[0], 10.0, 1e-5);
@@ -409,13 +411,13 @@ TEST_F(Profil_Lader, RoundBarByDiameterAndUnknownProfileMessage) {
   Profil_Satz_Kopf s = Database(0);
   s.profile_type = kProfil_Typ_Rundstahl;
   const float d[8] = {2.0f, 0.0f};
-  ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(dwqb, &s, "    ", d, 7, nullptr, nullptr), 0);
+  ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(Bib(), dwqb, &s, "    ", d, 7, nullptr, nullptr), 0);
   EXPECT_NEAR(Get_DWQB_Querschnitt(dwqb).values[0], M_PI, 1e-5);
   // unknown flat bar of the database: message, zero values
   char text[200] = {};
   FILE* messages = fmemopen(text, sizeof text, "w");
   s = Database(1);
-  Load_DWQB_Profil_Ohne_Versatz(dwqb, &s, "    FL999X99", nullptr, 1, nullptr, messages);
+  Load_DWQB_Profil_Ohne_Versatz(Bib(), dwqb, &s, "    FL999X99", nullptr, 1, nullptr, messages);
   std::fclose(messages);
   EXPECT_STREQ(text, " Profil nicht bekannt.\n");
 }
@@ -432,14 +434,14 @@ TEST_F(Profil_Lader, AlternatingProfilesWithinAPassAreBuiltOnce) {
   DWQB_Querschnitt fresh_q[2];
   DWQB_Spannungspunkte fresh_L[2];
   for (int i = 0; i < 2; ++i) {
-    ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(dwqb, &s, keys[i], nullptr, 4, nullptr, nullptr), 0);
+    ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(Bib(), dwqb, &s, keys[i], nullptr, 4, nullptr, nullptr), 0);
     fresh_q[i] = Get_DWQB_Querschnitt(dwqb);
     fresh_L[i] = Get_DWQB_Spannungspunkte(dwqb);
   }
   Begin_Profil_Durchgang();
   for (int round = 0; round < 3; ++round)
     for (int i = 0; i < 2; ++i) {
-      ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(dwqb, &s, keys[i], nullptr, 4, nullptr, nullptr), 0);
+      ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(Bib(), dwqb, &s, keys[i], nullptr, 4, nullptr, nullptr), 0);
       EXPECT_EQ(Get_Profil_Geladene_Art(dwqb), 4);
       EXPECT_EQ(std::memcmp(&Get_DWQB_Querschnitt(dwqb), &fresh_q[i], sizeof fresh_q[i]), 0) << round << i;
       DWQB_Spannungspunkte L = Get_DWQB_Spannungspunkte(dwqb);
@@ -485,7 +487,7 @@ TEST_F(Profil_Lader, SectionsOfDifferentExtentAlternateWithinAPass) {
   Begin_Profil_Durchgang();
   for (int i : {0, 1, 2, 0, 2, 1, 0, 1, 2, 2, 0}) {
     const Last& l = lasten[i];
-    ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(dwqb, l.s, l.key, l.d, l.kind, nullptr, nullptr), 0) << i;
+    ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(Bib(), dwqb, l.s, l.key, l.d, l.kind, nullptr, nullptr), 0) << i;
     EXPECT_NEAR(Get_DWQB_Querschnitt(dwqb).values[0], l.A, 0.01) << i;
     if (!gebaut[i]) {
       punkte[i] = Get_DWQB_Spannungspunkte(dwqb);
@@ -516,7 +518,7 @@ TEST_F(Profil_Lader, OtherValuesWithinAPassAreAnotherSection) {
   Begin_Profil_Durchgang();
   for (const Case c : {Case{3.0f, 7.0686}, Case{4.0f, 12.5664}, Case{3.0f, 7.0686}}) {
     const float d[8] = {c.D, 0.0f};
-    ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(dwqb, &s, "    ", d, 7, nullptr, nullptr), 0);
+    ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(Bib(), dwqb, &s, "    ", d, 7, nullptr, nullptr), 0);
     EXPECT_NEAR(Get_DWQB_Querschnitt(dwqb).values[0], c.A, 1e-4) << c.D;
   }
   EXPECT_EQ(Get_Profil_Durchgang_Zaehler().berechnet, 2);
@@ -524,7 +526,7 @@ TEST_F(Profil_Lader, OtherValuesWithinAPassAreAnotherSection) {
   End_Profil_Durchgang();
   Begin_Profil_Durchgang();
   const float d4[8] = {4.0f, 0.0f};
-  ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(dwqb, &s, "    ", d4, 7, nullptr, nullptr), 0);
+  ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(Bib(), dwqb, &s, "    ", d4, 7, nullptr, nullptr), 0);
   EXPECT_NEAR(Get_DWQB_Querschnitt(dwqb).values[0], 12.5664, 1e-4);
   EXPECT_EQ(Get_Profil_Durchgang_Zaehler().berechnet, 1);  // D 4 was kept by the ended pass only
   End_Profil_Durchgang();
@@ -540,10 +542,11 @@ TEST_F(Profil_Lader, PlavSectionAndMissingKey) {
   FILE* plav = std::fopen(path.c_str(), "r");
   Profil_Satz_Kopf s = Database(0);
   s.profile_type = kProfil_Typ_PLAV;
-  ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(dwqb, &s, "    #Q000001", nullptr, 3, plav, nullptr), 0);
+  ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(Bib(), dwqb, &s, "    #Q000001", nullptr, 3, plav, nullptr), 0);
   EXPECT_NEAR(Get_DWQB_Querschnitt(dwqb).values[0], 10.0, 1e-6);
   EXPECT_STREQ(Get_DWQB_Querschnitt(dwqb).name, "Blech");
-  EXPECT_EQ(Load_DWQB_Profil_Ohne_Versatz(dwqb, &s, "    #Q000002", nullptr, 3, plav, nullptr), kProfil_Fehler_PLAV);
+  EXPECT_EQ(Load_DWQB_Profil_Ohne_Versatz(Bib(), dwqb, &s, "    #Q000002", nullptr, 3, plav, nullptr),
+            kProfil_Fehler_PLAV);
   std::fclose(plav);
 }
 
@@ -632,18 +635,18 @@ namespace {
 TEST_F(Profil_Lader, AngleOfTheDatabaseMatchesTheAnalysis) {
   float v[kProfil_Werte];
   char code[5];
-  ASSERT_GT(Get_Profil_Werte("L150X100X10", v, code), 0);
+  ASSERT_GT(Get_Profil_Werte(Bib(), "L150X100X10", v, code), 0);
   EXPECT_NEAR(v[8], 0.439, 0.002);
-  Set_Profil_Werte_Schalter(0);
+  Bib().Set_Werte_Schalter(0);
   const Profil_Satz_Kopf s = Database(1);
-  ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(dwqb, &s, "    L150X100X10", nullptr, 4, nullptr, nullptr), 0);
+  ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(Bib(), dwqb, &s, "    L150X100X10", nullptr, 4, nullptr, nullptr), 0);
   EXPECT_NEAR(Get_DWQB_Querschnitt(dwqb).values[13], std::atan(v[8]), 0.01);
   // and the centroid of the database lies where the line model has it (the
   // fillets of the true outline move it by less than 1 mm)
   const double y_s = Get_DWQB_Querschnitt(dwqb).values[1], z_s = Get_DWQB_Querschnitt(dwqb).values[2];
-  Set_Profil_Werte_Schalter(0x1e);
+  Bib().Set_Werte_Schalter(0x1e);
   Reset_Profil_Cache(dwqb);
-  ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(dwqb, &s, "    L150X100X10", nullptr, 4, nullptr, nullptr), 0);
+  ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(Bib(), dwqb, &s, "    L150X100X10", nullptr, 4, nullptr, nullptr), 0);
   EXPECT_NEAR(Get_DWQB_Querschnitt(dwqb).values[1], y_s, 0.1);
   EXPECT_NEAR(Get_DWQB_Querschnitt(dwqb).values[2], z_s, 0.1);
 }
@@ -654,7 +657,7 @@ TEST_F(Profil_Lader, AngleOfTheDatabaseMatchesTheAnalysis) {
 TEST_F(Profil_Lader, TemplateBuilderWithTheCatalogue) {
   Install_Manager();
   const Profil_Satz_Kopf s = Database(kProfil_Katalog);
-  ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(dwqb, &s, "    IPE300", nullptr, 4, nullptr, nullptr), 0);
+  ASSERT_EQ(Load_DWQB_Profil_Ohne_Versatz(Bib(), dwqb, &s, "    IPE300", nullptr, 4, nullptr, nullptr), 0);
   const DWQB_Querschnitt& q = Get_DWQB_Querschnitt(dwqb);
   EXPECT_EQ(q.node_count, 6);
   EXPECT_EQ(q.line_count, 5);

@@ -37,7 +37,7 @@ class Profilmanager_Test : public Profil_Test {
     std::filesystem::copy_file(KUVO_SOURCE_DIR "/tests/steel/standin/profilmanager.sh", target,
                                std::filesystem::copy_options::overwrite_existing);
     std::filesystem::permissions(target, std::filesystem::perms::owner_all);
-    Reset_Profilmanager_Installed();
+    bib_ = std::make_unique<Profil_Bibliothek>();  // finds the tool anew
   }
   std::string Arguments() {
     std::ifstream in(temp_ / "standin_args.txt");
@@ -51,7 +51,7 @@ class Profilmanager_Test : public Profil_Test {
 
 TEST_F(Profilmanager_Test, InstalledManagerGetsTheDefaultAndAnswersTrimmed) {
   Put_Tool("Dorvank.exe");
-  ASSERT_EQ(Is_Profilmanager_Installed(), 1);
+  ASSERT_EQ(Bib().Profilmanager_Installiert(), 1);
   manager_.Set_Default("HE 200 A");
   EXPECT_STREQ(manager_.Default(), "HE~200~A");
   setenv("STANDIN_ANSWER", "   HEB 300  ", 1);
@@ -79,7 +79,7 @@ TEST_F(Profilmanager_Test, LateAnswerIsWaitedFor) {
 
 TEST_F(Profilmanager_Test, OlderProgramGetsTransferOnly) {
   Put_Tool("PROFILE");
-  ASSERT_EQ(Is_Profilmanager_Installed(), 0);
+  ASSERT_EQ(Bib().Profilmanager_Installiert(), 0);
   manager_.Set_Default("HE 200 A");
   setenv("STANDIN_ANSWER", "IPE300", 1);
   const char* answer = manager_.Run(1);
@@ -106,14 +106,16 @@ TEST_F(Profilmanager_Test, EmptyAnswerAndMissingFolders) {
   EXPECT_EQ(manager_.Run(1), nullptr);
 }
 
-// The installed answer is found once: a manager installed later has no
-// effect until the answer is found anew.
+// The installed answer is found once per library: a manager installed later
+// has no effect on a library that has answered; a new library (the next
+// session) finds it, and so does the look without keeping.
 TEST_F(Profilmanager_Test, InstalledAnswerKept) {
-  EXPECT_EQ(Is_Profilmanager_Installed(), 0);
+  EXPECT_EQ(Bib().Profilmanager_Installiert(), 0);
   std::ofstream(exec_ / "Dorvank.exe") << "";
-  EXPECT_EQ(Is_Profilmanager_Installed(), 0);
-  Reset_Profilmanager_Installed();
-  EXPECT_EQ(Is_Profilmanager_Installed(), 1);
+  EXPECT_EQ(Bib().Profilmanager_Installiert(), 0);
+  Profil_Bibliothek neue;
+  EXPECT_EQ(neue.Profilmanager_Installiert(), 1);
+  EXPECT_EQ(Find_Profilmanager(), 1);
 }
 
 TEST_F(Profilmanager_Test, ModeZeroStartsTheOlderProgramWithoutWaiting) {

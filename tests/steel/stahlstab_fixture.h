@@ -10,12 +10,13 @@
 namespace kuvo::test {
 
 // The section record of a database profile (database number from the
-// profile database, 0 when the name is unknown).
-inline Stahl_Querschnitt_Record Datenbank_Querschnitt(const char* name, std::int32_t material, char sign = ' ') {
+// profile library, 0 when the name is unknown).
+inline Stahl_Querschnitt_Record Datenbank_Querschnitt(Profil_Bibliothek& bib, const char* name, std::int32_t material,
+                                                      char sign = ' ') {
   Stahl_Querschnitt_Record s{};
   s.state = 2;
   s.material = material;
-  s.database_number = Get_Profil_Werte(name, nullptr, nullptr);
+  s.database_number = Get_Profil_Werte(bib, name, nullptr, nullptr);
   s.profile_type = kProfil_Typ_Datenbank;
   std::snprintf(s.key, sizeof s.key, "%c   %-35s", sign, name);
   return s;

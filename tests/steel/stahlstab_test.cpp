@@ -67,15 +67,15 @@ class Stahlstab : public test::Profil_Test {
     Stahlstab_Ergebnis out{};
     for (int i = 0; i < 9; ++i) out.R[i] = &e.R[i];
     testing::internal::CaptureStdout();
-    e.flags = Check_Stahlstab_Protokoll(norm, N, 0, 0, 0, M_y, M_z, 0, 0, &s, s.key, &s.profil, gamma_M, out, 0, 1,
-                                        nullptr, nullptr);
+    e.flags = Check_Stahlstab_Protokoll(Bib(), norm, N, 0, 0, 0, M_y, M_z, 0, 0, &s, s.key, &s.profil, gamma_M, out, 0,
+                                        1, nullptr, nullptr);
     testing::internal::GetCapturedStdout();
     return e;
   }
 
   void Setup_Run(Stahl_Querschnitt_Record& s) {
     testing::internal::CaptureStdout();
-    Init_TSV_Modell(1, &s, &s.profil, s.key);
+    Init_TSV_Modell(Bib(), 1, &s, &s.profil, s.key);
     testing::internal::GetCapturedStdout();
   }
 
@@ -84,7 +84,7 @@ class Stahlstab : public test::Profil_Test {
 };
 
 TEST_F(Stahlstab, SetUpOfIPE300) {
-  Stahl_Querschnitt_Record s = Datenbank_Querschnitt("IPE300", kS235);
+  Stahl_Querschnitt_Record s = Datenbank_Querschnitt(Bib(), "IPE300", kS235);
   ASSERT_GT(s.database_number, 0);
   Setup_Run(s);
   const TSV_Profil_Block& b = *Get_Profil_Block(&s.profil);
@@ -142,13 +142,13 @@ TEST(Stahlstab_Platten, PlatesOfTheShapes) {
 
 TEST_F(Stahlstab, FlatBarsAndRoundBars) {
   // FL100X10: values 0 and 1 are 1 and 10 cm.
-  Stahl_Querschnitt_Record f = Datenbank_Querschnitt("FL100X10", kS235);
+  Stahl_Querschnitt_Record f = Datenbank_Querschnitt(Bib(), "FL100X10", kS235);
   ASSERT_GT(f.database_number, 0);
   Setup_Run(f);
   EXPECT_EQ(Get_Profil_Art(&f.profil), 0x1000000 + 16 + 15);
   EXPECT_NEAR(f.profil.tsv.h_w, 1.0, 1e-6);
   EXPECT_NEAR(f.profil.tsv.t_w, 10.0, 1e-6);
-  Stahl_Querschnitt_Record g = Datenbank_Querschnitt("FL100X10", kS235, '-');
+  Stahl_Querschnitt_Record g = Datenbank_Querschnitt(Bib(), "FL100X10", kS235, '-');
   Setup_Run(g);
   EXPECT_NEAR(g.profil.tsv.h_w, 10.0, 1e-6);
   EXPECT_NEAR(g.profil.tsv.t_w, 1.0, 1e-6);
@@ -169,7 +169,7 @@ TEST_F(Stahlstab, FlatBarsAndRoundBars) {
 
 TEST_F(Stahlstab, SectionsWithoutPlateModel) {
   for (const char* name : {"RR100X50X4", "XYZ999"}) {
-    Stahl_Querschnitt_Record s = Datenbank_Querschnitt(name, kS235);
+    Stahl_Querschnitt_Record s = Datenbank_Querschnitt(Bib(), name, kS235);
     if (s.database_number == 0) s.database_number = 1;
     s.profil.profil_art = 77;
     s.profil.tsv.h_w = 5.0f;
@@ -178,25 +178,25 @@ TEST_F(Stahlstab, SectionsWithoutPlateModel) {
     EXPECT_EQ(s.profil.tsv.h_w, 0.0f) << name;
   }
   // A database number that the database does not confirm.
-  Stahl_Querschnitt_Record other = Datenbank_Querschnitt("IPE300", kS235);
+  Stahl_Querschnitt_Record other = Datenbank_Querschnitt(Bib(), "IPE300", kS235);
   other.database_number += 1;
   Setup_Run(other);
   EXPECT_EQ(Get_Profil_Art(&other.profil), 0);
-  Stahl_Querschnitt_Record plav = Datenbank_Querschnitt("IPE300", kS235);
+  Stahl_Querschnitt_Record plav = Datenbank_Querschnitt(Bib(), "IPE300", kS235);
   plav.profile_type = kProfil_Typ_PLAV;
   Setup_Run(plav);
   EXPECT_EQ(Get_Profil_Art(&plav.profil), 0);
   // Null arguments change nothing.
   plav.profil.profil_art = 5;
-  Init_TSV_Modell(1, nullptr, &plav.profil, plav.key);
-  Init_TSV_Modell(1, &plav, &plav.profil, nullptr);
+  Init_TSV_Modell(Bib(), 1, nullptr, &plav.profil, plav.key);
+  Init_TSV_Modell(Bib(), 1, &plav, &plav.profil, nullptr);
   EXPECT_EQ(Get_Profil_Art(&plav.profil), 5);
 }
 
 TEST_F(Stahlstab, ElasticCheckWhenTheSetUpDidNotRun) {
-  Stahl_Querschnitt_Record s = Datenbank_Querschnitt("IPE300", kS235);
+  Stahl_Querschnitt_Record s = Datenbank_Querschnitt(Bib(), "IPE300", kS235);
   Setze_Optionen(s.profil, 3 * 65536 + 3, 0, 4 * 65536 + 7, 0x1000 * 65536);
-  EXPECT_EQ(Get_Nachweis_Optionen(&en_, &s, s.key, &s.profil, 1), 0x10);
+  EXPECT_EQ(Get_Nachweis_Optionen(Bib(), &en_, &s, s.key, &s.profil, 1), 0x10);
   const Ergebnis e = Pruefe(&en_, s, 1.0, -100.0, 50.0);
   EXPECT_EQ(e.flags, 0x700 | 0x800 | 0x2000);
   EXPECT_NEAR(e.R[0], 71.170, 0.005 * 71.2);
@@ -210,10 +210,10 @@ TEST_F(Stahlstab, ElasticCheckWhenTheSetUpDidNotRun) {
 }
 
 TEST_F(Stahlstab, PartialInternalForcesMethod) {
-  Stahl_Querschnitt_Record s = Datenbank_Querschnitt("IPE300", kS235);
+  Stahl_Querschnitt_Record s = Datenbank_Querschnitt(Bib(), "IPE300", kS235);
   Setup_Run(s);
   Setze_Optionen(s.profil, 3 * 65536 + 3, 65537, 4 * 65536 + 7, 0x1000 * 65536);
-  EXPECT_EQ(Get_Nachweis_Optionen(&en_, &s, s.key, &s.profil, 1), 0x100000 | 0x200000 | 0x1000);
+  EXPECT_EQ(Get_Nachweis_Optionen(Bib(), &en_, &s, s.key, &s.profil, 1), 0x100000 | 0x200000 | 0x1000);
   const Ergebnis e = Pruefe(&en_, s, 1.0, -100.0, 50.0);
   EXPECT_EQ(e.flags, 0x700 | 0x800 | 0x4000 | 0x1000);
   EXPECT_NEAR(e.R[5], 142.53, 0.01);
@@ -228,13 +228,13 @@ TEST_F(Stahlstab, PartialInternalForcesMethod) {
 // minor-axis factor of 1.5 (> 1.25) M_z is raised by 0.8·1.5 = 1.2 only
 // without that bit.
 TEST_F(Stahlstab, MomentFactorsAndTheirSwitch) {
-  Stahl_Querschnitt_Record s = Datenbank_Querschnitt("IPE300", kS235);
+  Stahl_Querschnitt_Record s = Datenbank_Querschnitt(Bib(), "IPE300", kS235);
   Setup_Run(s);
   s.profil.tsv.k_pl_z = 1.5f;
   Setze_Optionen(s.profil, 3 * 65536 + 3, 0, 4 * 65536, 0x1000 * 65536);
   const Ergebnis ignored = Pruefe(&en_, s, 1.0, 0.0, 0.0, 10.0);
   Setze_Optionen(s.profil, 3 * 65536 + 3, 0, 4 * 65536, 0);
-  EXPECT_EQ(Get_Nachweis_Optionen(&en_, &s, s.key, &s.profil, 1), 0x100000);
+  EXPECT_EQ(Get_Nachweis_Optionen(Bib(), &en_, &s, s.key, &s.profil, 1), 0x100000);
   const Ergebnis applied = Pruefe(&en_, s, 1.0, 0.0, 0.0, 10.0);
   EXPECT_EQ(applied.flags & 0x4800, 0x4800);
   // M_z = 10 kNm on the flanges alone: U = 1000/(2·1414.41) = 0.35350; the
@@ -245,7 +245,7 @@ TEST_F(Stahlstab, MomentFactorsAndTheirSwitch) {
 }
 
 TEST_F(Stahlstab, FailedPlasticMethodFallsBackToTheElasticChecks) {
-  Stahl_Querschnitt_Record s = Datenbank_Querschnitt("IPE300", kS235);
+  Stahl_Querschnitt_Record s = Datenbank_Querschnitt(Bib(), "IPE300", kS235);
   Setup_Run(s);
   s.profil.tsv.t_w = 0.0f;  // no web: the kernel checks nothing
   Setze_Optionen(s.profil, 3 * 65536 + 3, 0, 4 * 65536, 0x1000 * 65536);
@@ -265,9 +265,9 @@ TEST_F(Stahlstab, SectionThatCannotBeLoaded) {
 }
 
 TEST_F(Stahlstab, SimplifiedModuliOfDIN) {
-  Stahl_Querschnitt_Record s = Datenbank_Querschnitt("IPE300", kS235);
+  Stahl_Querschnitt_Record s = Datenbank_Querschnitt(Bib(), "IPE300", kS235);
   Setze_Optionen(s.profil, 2 * 65536 + 2, 0, 4 * 65536 + 1, 4);
-  EXPECT_EQ(Get_Nachweis_Optionen(&din_, &s, s.key, &s.profil, 1), 0x31C | 0x80);
+  EXPECT_EQ(Get_Nachweis_Optionen(Bib(), &din_, &s, s.key, &s.profil, 1), 0x31C | 0x80);
   const Ergebnis e = Pruefe(&din_, s, 1.1, 0.0, 140.0);
   EXPECT_NEAR(e.R[0], 251.31, 0.005 * 251.3);
   EXPECT_NEAR(e.R[8], 1.02117, 0.0005);
@@ -275,29 +275,29 @@ TEST_F(Stahlstab, SimplifiedModuliOfDIN) {
 }
 
 TEST_F(Stahlstab, OptionWord) {
-  Stahl_Querschnitt_Record s = Datenbank_Querschnitt("IPE300", kS235);
+  Stahl_Querschnitt_Record s = Datenbank_Querschnitt(Bib(), "IPE300", kS235);
   // Element 750 only for database I profiles: not for a PLAV section (its
   // database number counts as 0).
   Setze_Optionen(s.profil, 2, 1, 1, 4);
-  EXPECT_EQ(Get_Nachweis_Optionen(&din_, &s, s.key, &s.profil, 1), 0x31C | 0x80 | 0x1000);
+  EXPECT_EQ(Get_Nachweis_Optionen(Bib(), &din_, &s, s.key, &s.profil, 1), 0x31C | 0x80 | 0x1000);
   Stahl_Querschnitt_Record plav = s;
   plav.profile_type = kProfil_Typ_PLAV;
-  EXPECT_EQ(Get_Nachweis_Optionen(&din_, &plav, plav.key, &plav.profil, 1), 0x31C | 0x1000);
-  Stahl_Querschnitt_Record upn = Datenbank_Querschnitt("UPN200", kS235);
+  EXPECT_EQ(Get_Nachweis_Optionen(Bib(), &din_, &plav, plav.key, &plav.profil, 1), 0x31C | 0x1000);
+  Stahl_Querschnitt_Record upn = Datenbank_Querschnitt(Bib(), "UPN200", kS235);
   Setze_Optionen(upn.profil, 2, 1, 1, 4);
-  EXPECT_EQ(Get_Nachweis_Optionen(&din_, &upn, upn.key, &upn.profil, 1), 0x31C | 0x1000);
+  EXPECT_EQ(Get_Nachweis_Optionen(Bib(), &din_, &upn, upn.key, &upn.profil, 1), 0x31C | 0x1000);
   // Flat and round bars get no classification.
-  Stahl_Querschnitt_Record flach = Datenbank_Querschnitt("FL100X10", kS235);
+  Stahl_Querschnitt_Record flach = Datenbank_Querschnitt(Bib(), "FL100X10", kS235);
   Setze_Optionen(flach.profil, 2, 1, 1, 0);
-  EXPECT_EQ(Get_Nachweis_Optionen(&din_, &flach, flach.key, &flach.profil, 1), 0x4);
+  EXPECT_EQ(Get_Nachweis_Optionen(Bib(), &din_, &flach, flach.key, &flach.profil, 1), 0x4);
   Stahl_Querschnitt_Record rund{};
   rund.profile_type = kProfil_Typ_Rundstahl;
   Setze_Optionen(rund.profil, 2, 1, 1, 0);
-  EXPECT_EQ(Get_Nachweis_Optionen(&din_, &rund, rund.key, &rund.profil, 1), 0x4);
+  EXPECT_EQ(Get_Nachweis_Optionen(Bib(), &din_, &rund, rund.key, &rund.profil, 1), 0x4);
   // DIN with the plastic method selected but no plate model: the fallback
   // mask 0x3FC.
   Setze_Optionen(s.profil, 3, 0, 0, 0);
-  EXPECT_EQ(Get_Nachweis_Optionen(&din_, &s, s.key, &s.profil, 1), 0x3FC);
+  EXPECT_EQ(Get_Nachweis_Optionen(Bib(), &din_, &s, s.key, &s.profil, 1), 0x3FC);
 }
 
 TEST(Stahlstab_Hilfen, SmallHelpers) {

@@ -21,12 +21,14 @@ class SteelCheckTest : public test::Profil_Test {
  protected:
   void SetUp() override {
     Profil_Test::SetUp();
+    Get_Stahl_Profile().Vergessen();
     Reset_QList();
     Basics().Norm = 0;  // DIN 18800
   }
   void TearDown() override {
     Basics().Norm = 0;
     Reset_QList();
+    Get_Stahl_Profile().Vergessen();
     Profil_Test::TearDown();
   }
   // The elastic check of the normal stresses alone.
@@ -277,6 +279,45 @@ TEST_F(SteelCheckTest, FailedMemberCheckMarksTheResult) {
   // The next calculation starts valid.
   Check_Stahlstuetze(posts, 2.8, -1, 0, &c, kuvo_test::Test_Kontext());
   EXPECT_EQ(c.Zustand, 0);
+}
+
+// A profile the profile library does not hold (a bracing's beam, a column's
+// post) is looked up once in a pass of the checks, when the member's section
+// is made, not again for each load case: the older profile file is opened
+// for the first load case only. The element is not proved, with the
+// system's text, and its row names the profile.
+TEST_F(SteelCheckTest, MissingProfileLookedUpOncePerPass) {
+  const int unknown = Add_QList_Standard("XYZ999", 1, 50, 5000, 500, 30, 15, 1.0, 0.7);
+  Stahl_Daten beam;
+  beam.Riegel_Profil = unknown;
+  Stahl_Daten column;
+  column.Stiel_Profil = unknown;
+  column.Normalspannungen = 1;
+  struct Fall {
+    const Stahl_Daten* rec;
+    bool stuetze;
+  };
+  for (const Fall& f : {Fall{&beam, false}, Fall{&column, true}}) {
+    const Stahl_Stab_Memo_Scope pass;
+    Stahlverband_Result v;
+    Stahlstuetze_Result c;
+    const auto lastfall = [&](int situation, double last) {
+      if (f.stuetze)
+        Check_Stahlstuetze(*f.rec, 2.8, situation, last, &c, kuvo_test::Test_Kontext());
+      else
+        Check_Stahlverband(*f.rec, 4.0, 2.8, situation, last, last, 2.0 * last, &v, kuvo_test::Test_Kontext());
+    };
+    lastfall(-1, 0.0);
+    lastfall(0, 10.0);
+    const int reads = Get_Stahl_Profile().Datei_Reads();
+    EXPECT_GT(reads, 0) << f.stuetze;
+    for (int k = 1; k <= 4; ++k) lastfall(0, 10.0 + k);
+    EXPECT_EQ(Get_Stahl_Profile().Datei_Reads(), reads) << f.stuetze;
+    const int zustand = f.stuetze ? c.Zustand : v.Zustand;
+    EXPECT_EQ(zustand, kStahl_Fehler_Profil) << f.stuetze;
+    EXPECT_STREQ(Get_Stahl_Fehlertext(zustand), "nicht nachgewiesen: Profil nicht im Profilkatalog gefunden");
+    EXPECT_EQ(Get_Stahl_Fehlendes_Profil(*f.rec, f.stuetze), "XYZ999");
+  }
 }
 
 // Column IPE400 S235, L 3.2, elastic check of the normal stresses:

@@ -118,17 +118,19 @@ class SteelQListKatalogTest : public test::Profil_Test {
  protected:
   void SetUp() override {
     Profil_Test::SetUp();
+    Get_Stahl_Profile().Vergessen();
     Reset_QList();
   }
   void TearDown() override {
     Reset_QList();
+    Get_Stahl_Profile().Vergessen();
     Profil_Test::TearDown();
   }
-  // The catalogue through the profile manager, or the older file.
+  // The catalogue through the profile manager, or the older file: the steel
+  // module's library reads the files and looks for the manager anew.
   void Quelle(bool manager) {
     if (manager) Install_Manager();
-    Reset_Profil_Werte_Cache();
-    Reset_NewProfilData_List();
+    Get_Stahl_Profile().Vergessen();
   }
 };
 
@@ -179,7 +181,7 @@ TEST_F(SteelQListKatalogTest, ChosenAngleEntryHoldsThePrincipalValues) {
   std::filesystem::copy_file(KUVO_SOURCE_DIR "/tests/steel/standin/profilmanager.sh", exec_ / "Dorvank.exe",
                              std::filesystem::copy_options::overwrite_existing);
   std::filesystem::permissions(exec_ / "Dorvank.exe", std::filesystem::perms::owner_all);
-  Reset_Profilmanager_Installed();  // the stand-in is the installed manager
+  Get_Stahl_Profile().Vergessen();  // the stand-in is the installed manager
   Profilmanager_Dialog manager;
   manager.Set_Takt(1, 10);
   for (const Katalog_Fall& c : kKatalog) {

@@ -12,7 +12,6 @@
 #include "host/velkwin.h"
 #include "model/project.h"
 #include "steel/profil_lader.h"
-#include "steel/profil_quelle.h"
 #include "walltypes/steel/sonderquerschnitt.h"
 #include "walltypes/steel/stahl.h"
 
@@ -202,10 +201,6 @@ std::string PLAV_EIN_Text() {
   return out;
 }
 
-int Import_Position(const void* import) {
-  return Get_Sonderquerschnitt_Number(static_cast<const Sonderquerschnitt_Import*>(import));
-}
-
 }  // namespace
 
 std::string KXQ_File_Path(int slot) {
@@ -372,7 +367,6 @@ void Register_Sonderquerschnitt_Hooks() {
   h.Read_KXQ_File = &Read_KXQ_File;
   h.Delete_KXQ_Undo_Files = &Delete_KXQ_Undo_Files;
   h.Recover_KXQ_File = &Recover_KXQ_File;
-  Set_Profil_Import_Position(&Import_Position);
 }
 
 }  // namespace kuvo

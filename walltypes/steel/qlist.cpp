@@ -34,10 +34,20 @@ struct QList {
   bool made = false;
 };
 
-QList& List() {
-  static QList list;
-  return list;
+// The steel module's session: the cross-section list and the profile
+// library its entries are looked up in. A new list (Reset_QList) keeps the
+// library, as the profile files do not change with the project.
+struct Stahl_Sitzung {
+  QList list;
+  Profil_Bibliothek profile;
+};
+
+Stahl_Sitzung& Sitzung() {
+  static Stahl_Sitzung s;
+  return s;
 }
+
+QList& List() { return Sitzung().list; }
 
 void Set_Entry(QList_Entry& e, int kind, int type, const char* name, double A, double Im, double In,
                double h, double b, double t, double s) {
@@ -109,6 +119,8 @@ void Init_QList() {
   l.count = 1;
   l.made = true;
 }
+
+Profil_Bibliothek& Get_Stahl_Profile() { return Sitzung().profile; }
 
 void Reset_QList() {
   for (QList_Entry& e : List().entries) Point_At(e, nullptr);
@@ -252,7 +264,7 @@ int Add_QList_Standard(const char* name, int type, double A_cm2, double Im_cm4, 
 
 int Get_QList_Katalogwerte(const char* name, QList_Katalogwerte* out) {
   if (name == nullptr || out == nullptr) return 0;
-  const OldProfilStruct* p = Get_Profil(name);
+  const OldProfilStruct* p = Get_Profil(Get_Stahl_Profile(), name);
   if (p == nullptr) return 0;
   // Catalogue values (cm, cm², cm⁴): 0 h, 1 b, 2 web s, 3 flange t, 4 A;
   // 9 and 10 I_y and I_z about the axes parallel to the legs or flanges;
@@ -283,7 +295,7 @@ namespace {
 // A standard profile of the list that the profile catalogue does not hold.
 bool Is_QList_Profil_Fehlend(int index) {
   const QList_Entry* e = Entry(index);
-  return e != nullptr && e->kind == 1 && Get_Profil_Werte(e->name, nullptr, nullptr) <= 0;
+  return e != nullptr && e->kind == 1 && Get_Profil_Werte(Get_Stahl_Profile(), e->name, nullptr, nullptr) <= 0;
 }
 
 }  // namespace

@@ -339,10 +339,11 @@ void Write_QList_Foto(FILE* scene, int index, int colour, const double* A, const
     return;
   }
   if (kind != 1) return;
-  const NewProfilData* record = Find_NewProfilData(Get_QList_Name(index));
+  const NewProfilData* record = Find_NewProfilData(Get_Stahl_Profile(), Get_QList_Name(index));
   Sonderquerschnitt* outline = record != nullptr ? Create_Profil_Sonderquerschnitt(record) : nullptr;
   if (outline == nullptr) return;  // no catalogue outline: nothing is drawn
-  Write_Foto_Querschnitt(outline, scene, colour, 1, A, B, M);
+  Overall_Outline umriss;
+  Write_Foto_Querschnitt(outline, umriss, scene, colour, 1, A, B, M);
   Free_Sonderquerschnitt(outline);
 }
 

@@ -273,7 +273,8 @@ int Write_Sonderquerschnitt_Foto(FILE* scene, const Sonderquerschnitt_Import* re
   if (rec->kind != kSQ_Duennwandig) return 1;  // thick-walled sections are not drawn
   Sonderquerschnitt* outline = Build_Sonderquerschnitt_Outline(rec);
   if (outline == nullptr) return 0;
-  Write_Foto_Querschnitt(outline, scene, colour, mode, A, B, M);
+  Overall_Outline umriss;
+  Write_Foto_Querschnitt(outline, umriss, scene, colour, mode, A, B, M);
   Free_Sonderquerschnitt(outline);
   return 1;
 }

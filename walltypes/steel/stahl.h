@@ -17,6 +17,15 @@
 
 namespace kuvo {
 
+class Profil_Bibliothek;
+
+// The profile library of the steel module for the program session, kept
+// with the cross-section list: every profile lookup of the module (the list,
+// the checks, the scene) hands it down to steel/. It keeps what it read
+// (the files are read again only after its own reset) and reports a damaged
+// profile file once.
+Profil_Bibliothek& Get_Stahl_Profile();
+
 // ---------------------------------------------------------------------------
 // Cross-section list: process-wide, made once with the default entry
 // (index 0, "IPE400"); entries are only added, never removed.
@@ -210,6 +219,11 @@ void Get_Stahl_Optionszahlen(float optionen[4]);
 // -1 for a solid round bar of area_cm2. An index beyond the list, or a bar
 // without area, leaves no section.
 void Set_Stahl_Stab(int grade_index, int list_index, double area_cm2);
+// True when the current member's section is a standard profile of the list
+// that the profile library does not hold: its check would take another
+// section's values. Found when the section is made, so within a pass once
+// per member and not per load case.
+bool Is_Stahl_Stab_Profil_Fehlend();
 // While a scope lives (one pass of the checks over every element, in which
 // the section list, the profile files and the design code do not change),
 // a member section made current once is taken again for a further load

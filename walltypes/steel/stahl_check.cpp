@@ -53,27 +53,43 @@ struct Verband_Ausnutzungen {
   double Riegel[kStahl_Stationen] = {};
 };
 
+// The sections of the bracing's members (posts, beam and, as a profile, the
+// diagonal) made current in turn: true when one is a profile that the
+// profile library does not hold.
+bool Verband_Profil_Fehlt(const Stahl_Daten& r) {
+  Set_Stahl_Stab(r.Stiel_Guete, r.Stiel_Profil, 0.0);
+  if (Is_Stahl_Stab_Profil_Fehlend()) return true;
+  Set_Stahl_Stab(r.Riegel_Guete, r.Riegel_Profil, 0.0);
+  if (Is_Stahl_Stab_Profil_Fehlend()) return true;
+  if (r.Diagonale_Art != 2) return false;
+  Set_Diagonale(r);
+  return Is_Stahl_Stab_Profil_Fehlend();
+}
+
 Verband_Ausnutzungen Pruefe_Verband(const Stahl_Daten& rec, int situation, const Stahlverband_Kraefte& k,
                                     Stahlverband_Result& result, const Nachweis_Kontext& kontext) {
   Verband_Ausnutzungen u;
   const int code = kontext.Norm != 0 ? 1 : 0;
-  // A profile the catalogue no longer holds would be checked with another
-  // section's values: the element is not proved.
-  if (!Get_Stahl_Fehlendes_Profil(rec, false).empty()) {
-    result.Zustand = kStahl_Fehler_Profil;
-    return u;
-  }
   Stahl_Daten r = rec;  // λ̄ and χ of this calculation
   Calc_Stahl_Knickbeiwert(r, code);
   const double chi = r.Abminderungsfaktor;
   const NAD_EC3_Params* block = kontext.EC3_Block();
   double gamma_Stiel = 0.0, gamma = 0.0;
-  if (!Get_Stahl_Gamma(block, code, r.Gamma_M, situation, chi < 1.0, &gamma_Stiel) ||
-      !Get_Stahl_Gamma(block, code, r.Gamma_M, situation, false, &gamma)) {
+  const bool gamma_da = Get_Stahl_Gamma(block, code, r.Gamma_M, situation, chi < 1.0, &gamma_Stiel) &&
+                        Get_Stahl_Gamma(block, code, r.Gamma_M, situation, false, &gamma);
+  // A profile the catalogue no longer holds would be checked with another
+  // section's values: the element is not proved. The members' sections are
+  // made under the element's options (method and code; γM is not part of
+  // a section).
+  Set_Optionen(r, gamma_Stiel, code);
+  if (Verband_Profil_Fehlt(r)) {
+    result.Zustand = kStahl_Fehler_Profil;
+    return u;
+  }
+  if (!gamma_da) {
     result.Zustand = kStahl_Fehler_EC3;
     return u;
   }
-  Set_Optionen(r, gamma_Stiel, code);
   Set_Stahl_Stab(r.Stiel_Guete, r.Stiel_Profil, 0.0);
   u.Stiel_links = Stiel_Ausnutzung(k.N_Stiel_links, chi, result);
   u.Stiel_rechts = Stiel_Ausnutzung(k.N_Stiel_rechts, chi, result);
@@ -168,23 +184,25 @@ void Check_Stahlstuetze(const Stahl_Daten& rec, double, int situation, double N,
   const double N_t = -N;  // tension positive
   double U = 0.0;
   const bool checked = rec.Normalspannungen != 0 || rec.Grenz_ct != 0;
-  if (checked && !Get_Stahl_Fehlendes_Profil(rec, true).empty()) {
-    result->Zustand = kStahl_Fehler_Profil;
-  } else if (checked) {
+  if (checked) {
     const int code = kontext.Norm != 0 ? 1 : 0;
     Stahl_Daten r = rec;
     Calc_Stahl_Knickbeiwert(r, code);
     const double chi = r.Abminderungsfaktor;
     const NAD_EC3_Params* block = kontext.EC3_Block();
     double gamma = 0.0;
-    if (!Get_Stahl_Gamma(block, code, r.Gamma_M, situation, chi < 1.0, &gamma)) {
+    const bool gamma_da = Get_Stahl_Gamma(block, code, r.Gamma_M, situation, chi < 1.0, &gamma);
+    // The elastic section check of the normal stress. A post profile the
+    // catalogue no longer holds is not proved (found when its section is
+    // made).
+    Set_Stahl_Nachweisoptionen(2, r.Grenz_ct, 0, r.Normalspannungen, 0, 0, 0, 0, 0, 0, gamma, code);
+    Set_Stahl_Stab(r.Stiel_Guete, r.Stiel_Profil, 0.0);
+    if (Is_Stahl_Stab_Profil_Fehlend())
+      result->Zustand = kStahl_Fehler_Profil;
+    else if (!gamma_da)
       result->Zustand = kStahl_Fehler_EC3;
-    } else {
-      // The elastic section check of the normal stress.
-      Set_Stahl_Nachweisoptionen(2, r.Grenz_ct, 0, r.Normalspannungen, 0, 0, 0, 0, 0, 0, gamma, code);
-      Set_Stahl_Stab(r.Stiel_Guete, r.Stiel_Profil, 0.0);
+    else
       U = Stiel_Ausnutzung(N_t, chi, *result);
-    }
   }
   Merge_Stahlstuetze(*result, situation, N, U);
 }

@@ -10,6 +10,7 @@
 #include "steel/profil_lader.h"
 #include "steel/profil_quelle.h"
 #include "steel/stahlstab.h"
+#include "walltypes/steel/sonderquerschnitt.h"
 #include "walltypes/steel/stahl.h"
 
 namespace kuvo {
@@ -29,6 +30,9 @@ struct Nachweisoptionen {
 struct Aktueller_Stab {
   Stahl_Querschnitt_Record record{};
   bool gesetzt = false;
+  // A standard profile of the list that the profile library does not hold
+  // (looked up when the section is made).
+  bool profil_fehlt = false;
 };
 
 Nachweisoptionen& Optionen() {
@@ -76,7 +80,7 @@ void Set_Stahl_Nachweisoptionen(int method, int ct, int Mpl_limit, int normal, i
   if (!o.vorbereitet) {
     // Section values with the plastic moduli of the database (each member
     // check builds its section in a record of its own).
-    Set_Profil_Werte_Schalter(0x1e01e);
+    Get_Stahl_Profile().Set_Werte_Schalter(0x1e01e);
     o.vorbereitet = true;
   }
 }
@@ -127,7 +131,7 @@ void Set_Stahl_Stab(int grade_index, int list_index, double area_cm2) {
   }
   Memo_Schluessel key;
   key.Dazu(grade_index).Dazu(list_index).Dazu(area_cm2).Dazu(Optionen().plastisch).Dazu(Optionen().design_code);
-  key.Dazu(Get_Profil_Werte_Schalter());
+  key.Dazu(Get_Stahl_Profile().Werte_Schalter());
   // A member without a section is looked for again at its next load case.
   Stab() = m.Hole(
       key,
@@ -139,6 +143,12 @@ void Set_Stahl_Stab(int grade_index, int list_index, double area_cm2) {
 }
 
 namespace {
+// The position of an imported section in the section file (its block "#Q"
+// number).
+int Import_Position(const void* import) {
+  return Get_Sonderquerschnitt_Number(static_cast<const Sonderquerschnitt_Import*>(import));
+}
+
 void Baue_Stahl_Stab(int grade_index, int list_index, double area_cm2) {
   Aktueller_Stab& st = Stab();
   st = Aktueller_Stab{};
@@ -160,12 +170,13 @@ void Baue_Stahl_Stab(int grade_index, int list_index, double area_cm2) {
       source.material = r.material;
       source.plav = Get_QList_Sonderquerschnitt(list_index);
       char key[48] = "";
-      if (Get_Profil_Beschreibung(&source, 0.0, &r, r.profil.d, key) == 0) return;
+      if (Get_Profil_Beschreibung(&source, 0.0, &r, r.profil.d, key, &Import_Position) == 0) return;
       std::snprintf(r.key, sizeof r.key, "%s", key);
     } else {
       if (kind != 1 || name == nullptr) return;  // beyond the list
       r.profile_type = kProfil_Typ_Datenbank;
-      r.database_number = Get_Profil_Werte(name, nullptr, nullptr);
+      r.database_number = Get_Profil_Werte(Get_Stahl_Profile(), name, nullptr, nullptr);
+      st.profil_fehlt = r.database_number <= 0;
       std::snprintf(r.key, sizeof r.key, "    %s", name);
     }
   } else {
@@ -178,7 +189,7 @@ void Baue_Stahl_Stab(int grade_index, int list_index, double area_cm2) {
   }
   st.gesetzt = true;
   // The plate model of the partial internal forces method.
-  if (Optionen().plastisch) Init_TSV_Modell(1, &r, &r.profil, r.key);
+  if (Optionen().plastisch) Init_TSV_Modell(Get_Stahl_Profile(), 1, &r, &r.profil, r.key);
 }
 }  // namespace
 
@@ -193,12 +204,14 @@ double Get_Stahl_Ausnutzung(double N, double M, double Q) {
   double U = 0.0;
   Stahlstab_Ergebnis out{};
   out.R[8] = &U;
-  const int32_t flags = Check_Stahlstab_Protokoll(&norm, N, 0.0, Q, 0.0, M, 0.0, 0.0, 0.0, &st.record,
-                                                  st.record.key, &st.record.profil, o.gamma_M, out, 0, 1,
-                                                  Querschnittsdatei(), nullptr);
+  const int32_t flags =
+      Check_Stahlstab_Protokoll(Get_Stahl_Profile(), &norm, N, 0.0, Q, 0.0, M, 0.0, 0.0, 0.0, &st.record, st.record.key,
+                                &st.record.profil, o.gamma_M, out, 0, 1, Querschnittsdatei(), nullptr);
   if ((flags & kErg_Ausnutzung) == 0) return -1.0;
   return U;
 }
+
+bool Is_Stahl_Stab_Profil_Fehlend() { return Stab().profil_fehlt; }
 
 void Set_Stahl_Querschnittsdatei(FILE* file) { Querschnittsdatei() = file; }
 
