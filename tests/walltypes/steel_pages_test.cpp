@@ -105,15 +105,27 @@ TEST_F(SteelPagesTest, DinVariantsNeedTheElasticChecks) {
 }
 
 // The buckling block: IPE400 S235 after EN 1993 (λ̄ 0.862, χ 0.685, curve b
-// α 0.34); an imported section switches the curve to user-defined.
+// α 0.34); an imported section switches the curve to user-defined. The
+// factor is named χ (byte 0xBC, "╝") under the Eurocode and κ (0xD5, "ı")
+// under DIN 18800-2: there λ_a = π·√(210000/240) = 92.93 instead of
+// π·√(210000/235) = 93.91, so λ̄_K = 0.862·93.91/92.93 = 0.8711,
+// k = 0.5·(1 + 0.34·(0.8711 − 0.2) + 0.8711²) = 0.9935,
+// κ = 1/(k + √(k² − λ̄_K²)) = 1/(0.9935 + 0.4777) = 0.680.
 TEST_F(SteelPagesTest, BucklingBlock) {
+  Basics().Norm = 0;
+  Stahl_Daten din;
+  din.Stiel_Guete = 0;
+  Fill_Stahlstuetze_Nachweis_Page(area_, din);
+  EXPECT_TRUE(Has_Text("ê ı = 0.680"));
+  EXPECT_FALSE(Has_Text("ê ╝ = 0.680"));
   Basics().Norm = 1;
   Stahl_Daten r;
   r.Stiel_Guete = 0;
   Fill_Stahlstuetze_Nachweis_Page(area_, r);
   EXPECT_TRUE(Has_Text("┼    = 0.862"));
   EXPECT_TRUE(Has_Text("ê Ó = 0.34"));
-  EXPECT_TRUE(Has_Text("ê ı = 0.685"));
+  EXPECT_TRUE(Has_Text("ê ╝ = 0.685"));
+  EXPECT_FALSE(Has_Text("ê ı = 0.685"));
   EXPECT_TRUE(Has_Text("mit h/b > 1.2;  t ¾ 40 mm"));
   FILE* f = std::tmpfile();
   std::fputs("#QLISTS\n «IPE400» 1 1 84.5 23130 1320 40 18 1.35 0.86\n «Kasten» 2 0 100 5000 2000 30 20 0 0\n 1\n", f);

@@ -308,20 +308,29 @@ const Stahl_Kopf kKopf_Riegel = Titel_Kopf(
     {"  Nr.     x       max M      min M      max N      min N      max Q      min Q    max U",
      "   -      m        kNm        kNm        kN         kN         kN         kN        %"});
 
-const Stahl_Kopf kKopf_Stiele = Titel_Kopf(
-    "max. Ausnutzungsgrade der Stiele und Diagonalen in den Stahlverbänden", {}, "5.5 55.5 55.6",
-    {"                       - Stiele -                           - Diagonalen -",
-     "  Nr.   Ort        max N      min N     ı       max U       max N     max U",
-     "   -     -           kN        kN       -         %          kN         %"});
+// The buckling factor's symbol in the result heads: χ under the Eurocode
+// (EN 1993-1-1, 6.3.1.2), κ under DIN 18800-2, as the option tables name it.
+Stahl_Kopf Kopf_Stiele(const char* symbol) {
+  return Titel_Kopf("max. Ausnutzungsgrade der Stiele und Diagonalen in den Stahlverbänden", {}, "5.5 55.5 55.6",
+                    {"                       - Stiele -                           - Diagonalen -",
+                     std::string("  Nr.   Ort        max N      min N     ") + symbol + "       max U       max N     max U",
+                     "   -     -           kN        kN       -         %          kN         %"});
+}
+const Stahl_Kopf kKopf_Stiele_EC = Kopf_Stiele("╝");
+const Stahl_Kopf kKopf_Stiele_DIN = Kopf_Stiele("ı");
 
 const Stahl_Kopf kKopf_Zusammenfassung = Titel_Kopf(
     "max. Ausnutzungsgrade in den Stahlverbänden", {}, "5.5 62.0",
     {"  Nr.  Stiel(links)  Stiel(rechts)   Riegel      Diagonale      Maximum",
      "   -         %             %            %            %             %"});
 
-const Stahl_Kopf kKopf_Stuetzen_Ergebnisse =
-    Titel_Kopf("max. Ausnutzungsgrade der Stahlstützen", {}, "5.5 37.0",
-                  {"  Nr.     max N      min N      ı       max U", "   -        kN        kN        -         %"});
+Stahl_Kopf Kopf_Stuetzen_Ergebnisse(const char* symbol) {
+  return Titel_Kopf("max. Ausnutzungsgrade der Stahlstützen", {}, "5.5 37.0",
+                    {std::string("  Nr.     max N      min N      ") + symbol + "       max U",
+                     "   -        kN        kN        -         %"});
+}
+const Stahl_Kopf kKopf_Stuetzen_Ergebnisse_EC = Kopf_Stuetzen_Ergebnisse("╝");
+const Stahl_Kopf kKopf_Stuetzen_Ergebnisse_DIN = Kopf_Stuetzen_Ergebnisse("ı");
 
 // The columns of the result rows; a utilisation in the markup of the maximum.
 const doc::Column kNummer = {5, Align::Right, "%d"};
@@ -333,7 +342,9 @@ void Kopf_Verband(FILE* doc, Verband_Tabelle t) {
   switch (t) {
     case Verband_Tabelle::Lager: Kopf_Schreiben(doc, kKopf_Lager); return;
     case Verband_Tabelle::Riegel: Kopf_Schreiben(doc, kKopf_Riegel); return;
-    case Verband_Tabelle::Stiele: Kopf_Schreiben(doc, kKopf_Stiele); return;
+    case Verband_Tabelle::Stiele:
+      Kopf_Schreiben(doc, Get_Design_Code() != 0 ? kKopf_Stiele_EC : kKopf_Stiele_DIN);
+      return;
     case Verband_Tabelle::Zusammenfassung: Kopf_Schreiben(doc, kKopf_Zusammenfassung); return;
     case Verband_Tabelle::Zeichnung: {
       // A title only: each bracing's drawing follows as a block of its own.
@@ -473,7 +484,7 @@ void Print_Stahlverband_Ergebnisse(FILE* doc, int kind, int table, int phase, in
   }
   if (table != 1 || level < 1 || level > 3) return;
   if (phase == 0) {
-    Kopf_Schreiben(doc, kKopf_Stuetzen_Ergebnisse);
+    Kopf_Schreiben(doc, Get_Design_Code() != 0 ? kKopf_Stuetzen_Ergebnisse_EC : kKopf_Stuetzen_Ergebnisse_DIN);
   } else if (phase == 2) {
     doc::Table(doc, {}).End();
   } else {

@@ -108,7 +108,8 @@ void Knick_Block(int area, int y, Stahl_Daten& r, bool ec) {
   const int k = r.Knicklinie >= 0 && r.Knicklinie <= 4 ? r.Knicklinie : 0;
   std::snprintf(text, sizeof text, "ê Ó = %.2f", kAlpha[k]);
   Add_Text_to_Area(area, 230, y, text, kFont, c, 0);
-  std::snprintf(text, sizeof text, ec ? "ê ı = %.3f" : "ê ╝ = %.3f", r.Abminderungsfaktor);
+  // χ under EN 1993-1-1, κ under DIN 18800-2.
+  std::snprintf(text, sizeof text, ec ? "ê ╝ = %.3f" : "ê ı = %.3f", r.Abminderungsfaktor);
   Add_Text_to_Area(area, 340, y, text, kFont, c, 0);
   if (ec) Add_Text_to_Area(area, 30, y + 20, "(nur für Querschnittsklassen QK 1, 2 und 3)", kFont, c, 0);
 }

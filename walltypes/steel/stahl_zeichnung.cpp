@@ -188,9 +188,12 @@ void Print_Stahlverband_Zeichnung(FILE* doc, int number, double L, const Stahl_D
   Write_Data(doc, "2 %f %f «%.0f%%»\n", x_b - 1.5, y_b - 1.0, 100.0 * r.U_Diagonale_2);
   Titelmodus(doc);
   Write_Data(doc, "2 %f %f «Ausnutzung»\n", (x_a + x_b) / 2.0 - 0.8, y_b);
-  const double chi = Get_Stahl_Chi(*rec, Get_Design_Code() != 0 ? 1 : 0);
+  const bool ec = Get_Design_Code() != 0;
+  const double chi = Get_Stahl_Chi(*rec, ec ? 1 : 0);
   if (chi < 0.999) {
-    Write_Data(doc, "2 %f %f «Die Stiele werden mit ı = %.4f»\n", x_a, y_b + 1.5, chi);
+    // χ under the Eurocode, κ under DIN 18800-2.
+    Write_Data(doc, ec ? "2 %f %f «Die Stiele werden mit ╝ = %.4f»\n" : "2 %f %f «Die Stiele werden mit ı = %.4f»\n",
+               x_a, y_b + 1.5, chi);
     Write_Data(doc, "2 %f %f «gegen Biegeknicken nachgewiesen»\n", x_a, y_b + 1.9);
   }
   Write_Data(doc, "2 %f %f «maximale Ausnutzung:»\n", x_a, y_b + 3.0);
