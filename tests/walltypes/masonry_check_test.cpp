@@ -391,10 +391,18 @@ TEST_F(MasonryCheckTest, CheckedRecordKeptWithinAPassOnlyForBitIdenticalInput) {
     ops.Rohdichteklasse = index;
     Set_Mauerwerk_Optionen(r, ops);
   };
-  const auto run = [](Mauerwerk_Daten& r, Mauerwerkswand_Result& res) {
+  // With `memo` false every call finds its result record's memory empty:
+  // the calculation without the memory that the kept one must equal.
+  const auto run = [](Mauerwerk_Daten& r, Mauerwerkswand_Result& res, bool memo) {
+    const auto forget = [&] {
+      if (!memo) res.Eingabe = Mauerwerk_Eingabe_Memo{};
+    };
+    forget();
     Check_Mauerwerkswand(r, 5.0, 2.75, -1, 0, 0, 0, &res, kuvo_test::Test_Kontext());
-    for (int load_case = 0; load_case < 6; ++load_case)
+    for (int load_case = 0; load_case < 6; ++load_case) {
+      forget();
       Check_Mauerwerkswand(r, 5.0, 2.75, load_case % 3, 30.0 + load_case, 50.0, 40.0 - load_case, &res, kuvo_test::Test_Kontext());
+    }
   };
   const auto same = [](const Mauerwerkswand_Result& x, const Mauerwerkswand_Result& y) {
     EXPECT_EQ(x.Zustand, y.Zustand);
@@ -410,11 +418,13 @@ TEST_F(MasonryCheckTest, CheckedRecordKeptWithinAPassOnlyForBitIdenticalInput) {
   density(fresh, 10);
   density(kept, 10);
   Mauerwerkswand_Result fresh_res, kept_res;
-  run(fresh, fresh_res);
+  run(fresh, fresh_res, false);
   ASSERT_EQ(fresh_res.Zustand, 0);
+  EXPECT_EQ(fresh_res.Eingabe.Zaehler.berechnet, 1);  // the last call checked anew
+  EXPECT_EQ(fresh_res.Eingabe.Zaehler.wiederverwendet, 0);
   EXPECT_NEAR(fresh.Wichte, 18.0, 1e-12);
   {
-    run(kept, kept_res);
+    run(kept, kept_res, true);
     same(kept_res, fresh_res);
     EXPECT_EQ(std::memcmp(kept.MwkOps, fresh.MwkOps, sizeof kept.MwkOps), 0);
     EXPECT_EQ(kept.Wichte, fresh.Wichte);

@@ -193,6 +193,37 @@ TEST_F(MasonryTest, AllWallsOptionIsTheLastRecordReadAndIsWrittenBack) {
   EXPECT_EQ(Write_Sections(), all_0);
 }
 
+// The options of a record are read under the project's code as #BASICS
+// set it before the records, not under the code of an earlier project or of
+// the program's start. A record with the DIN 1053-100 switches k_A = 1.1 and
+// the 5 % rule for node moments on keeps them in a DIN project; in a
+// Eurocode project they are cleared (EN 1996: k_A from the engine, no 5 %
+// rule): k_A = 0, rule 0.
+TEST_F(MasonryTest, OptionsAreReadUnderTheProjectsCode) {
+  Mauerwerk_Daten written;
+  Init_Mauerwerk_Defaults_geprueft(written);
+  Stab_MwkOps ops = Get_Mauerwerk_Optionen(written);
+  ops.k_A = 1.1;
+  ops.Knotenmomente_5Prozent = 1;
+  Set_Mauerwerk_Optionen(written, ops);
+  const std::string text = Record_Text(written);  // written under DIN
+
+  struct Fall {
+    int norm;
+    double k_A;
+    int regel;
+  };
+  for (const Fall& f : {Fall{0, 1.1, 1}, Fall{1, 0.0, 0}, Fall{0, 1.1, 1}}) {
+    SCOPED_TRACE(f.norm);
+    Basics().Norm = f.norm;
+    Mauerwerk_Daten rec;
+    ASSERT_TRUE(Read_Text(text, rec));
+    const Stab_MwkOps read = Get_Mauerwerk_Optionen(rec);
+    EXPECT_DOUBLE_EQ(read.k_A, f.k_A);
+    EXPECT_EQ(read.Knotenmomente_5Prozent, f.regel);
+  }
+}
+
 TEST_F(MasonryTest, DamagedRecordFallsBackToTheDefaultsAndIsNamed) {
   Objekt* w = Add_Wall(7, 0, 0, 5, 0, MAT_MAUERWERK, 0.24);
   Init_Mauerwerk_Defaults(&w->Eigenschaften.Mauerwerk);
