@@ -75,6 +75,7 @@ class Stahlbeton_Nachweis : public Model_Test {
   void SetUp() override {
     Model_Test::SetUp();
     Basics().Norm = 0;  // DIN: γs 1.15 / 1.0 from the library's defaults
+    Stahlbeton_BOP() = BOP_Sicherheitsbeiwerte{};  // a new session: the side file not read yet
     Aufrufe().clear();
     g_versagen_nyy = -1e9;
     g_flags = kSb_Bit_Hauptdruck;
