@@ -6,11 +6,17 @@
 // these tests do not depend on the section design.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "concrete/checks/btn015.h"
+#include "concrete/materials/edbemop.h"
 #include "model/model_fixture.h"
 #include "tests/walltypes/stahlbeton_test_satz.h"
 #include "model/project.h"
@@ -69,6 +75,7 @@ class Stahlbeton_Nachweis : public Model_Test {
   void SetUp() override {
     Model_Test::SetUp();
     Basics().Norm = 0;  // DIN: γs 1.15 / 1.0 from the library's defaults
+    Stahlbeton_BOP() = BOP_Sicherheitsbeiwerte{};  // a new session: the side file not read yet
     Aufrufe().clear();
     g_versagen_nyy = -1e9;
     g_flags = kSb_Bit_Hauptdruck;
@@ -502,4 +509,66 @@ TEST_F(Stahlbeton_Nachweis, RequestsOfTheCalculation) {
   ASSERT_NE(dynamic_cast<Stahlbetonstuetze_Result*>(c->Eigenschaften.Result.get()), nullptr);
   Request_Check_Stuetze(kuvo_test::Test_Kontext(), *c, 3.0, kSb_Init, 0, c->Eigenschaften.Result.get());
   EXPECT_DOUBLE_EQ(Request_MaxAusnutzung(*c), 0.0);
+}
+
+// ---- The side file of partial factors, read once per session -------------------
+
+namespace {
+
+// Test double that takes the factors as the driver does (check code 31)
+// and keeps γc and γs of the persistent and transient situation.
+std::vector<double>& Gesehen() {
+  static std::vector<double> g;
+  return g;
+}
+int BOP_Treiber(Btn015_Lauf& lauf, int kind, int code, int situation, Btn015_Bauteil* b, int faelle,
+                Nachweis_Lastfall* lf, Btn015_Ergebnis* e) {
+  Sicherheitsbeiwerte f;
+  Get_BOP_Sicherheitsbeiwerte(lauf.BOP, 31, &f);
+  Gesehen().push_back(f.Wert[2]);
+  Gesehen().push_back(f.Wert[3]);
+  return Treiber(lauf, kind, code, situation, b, faelle, lf, e);
+}
+
+}  // namespace
+
+// The project's "_BOP.EIN" gives γc = 1.4, γs = 1.1 (persistent and
+// transient). It is read on the first check of the session; a later change of
+// the file does not reach the later checks of walls and columns nor the
+// anchor: Z = 112.5 kN, B500: As = 112.5 / (500 / 1.1) · 10 = 2.475 cm²
+// (2.5875 with the built-in 1.15, 2.25 with the changed file's 1.0).
+TEST_F(Stahlbeton_Nachweis, SideFileFactorsReadOncePerSession) {
+  const Stahlbeton_Daten rec = Stahlbeton_Record();  // sets the library up first
+  Stahlbeton_Daten geprueft = rec;
+  ASSERT_EQ(Check_Stahlbeton_Eingabe(geprueft, 0, 0, nullptr), 0);
+  const std::string alt = Get_BemeOps_Dateiname("").value_or("");
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("kuvo_sb_bop_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  Set_BemeOps_Pfad((dir / "HAUS").string().c_str());
+  auto schreibe = [&](const char* text) {
+    FILE* f = std::fopen((dir / "HAUS_BOP.EIN").string().c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs(text, f);
+    std::fclose(f);
+  };
+  Stahlbeton_BOP() = BOP_Sicherheitsbeiwerte{};  // a new session
+  Gesehen().clear();
+  schreibe("V1\n1.4 1.1\n1.2 1.0\n1.4 1.1\n");
+  Sb_Punktwerte p;
+  Calc_Stahlbetonwand_Punkt(geprueft, 0, 0.0, -40.0, 10.0, &p, *Get_NAD_EC2_Params(), &BOP_Treiber);
+  schreibe("V1\n1.7 1.0\n1.2 1.0\n1.4 1.1\n");
+  Calc_Stahlbetonwand_Punkt(geprueft, 0, 0.0, -50.0, 10.0, &p, *Get_NAD_EC2_Params(), &BOP_Treiber);
+  Stahlbetonstuetze_Result r;
+  Check_Stahlbetonstuetze(rec, 4.0, kSb_Init, 0.0, &r, kuvo_test::Test_Kontext(), &BOP_Treiber);
+  Check_Stahlbetonstuetze(rec, 4.0, 0, 500.0, &r, kuvo_test::Test_Kontext(), &BOP_Treiber);
+  ASSERT_GE(Gesehen().size(), 6u);
+  for (std::size_t i = 0; i + 1 < Gesehen().size(); i += 2) {
+    EXPECT_DOUBLE_EQ(Gesehen()[i], 1.4) << "call " << i / 2;
+    EXPECT_DOUBLE_EQ(Gesehen()[i + 1], 1.1) << "call " << i / 2;
+  }
+  EXPECT_NEAR(Calc_Anker_Bewehrung(rec, 112.5, 0, kuvo_test::Test_Kontext()), 2.475, 1e-9);
+  Set_BemeOps_Pfad(alt.c_str());
+  std::filesystem::remove_all(dir);
+  Stahlbeton_BOP() = BOP_Sicherheitsbeiwerte{};
 }

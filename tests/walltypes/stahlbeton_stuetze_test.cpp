@@ -21,6 +21,7 @@ class Stahlbeton_Stuetze_Bemessung : public kuvo_test::Model_Test {
   void SetUp() override {
     Model_Test::SetUp();
     Basics().Norm = 0;  // DIN 1045-1
+    Stahlbeton_BOP() = BOP_Sicherheitsbeiwerte{};  // a new session: the side file not read yet
   }
 };
 

@@ -120,6 +120,12 @@ Sb_Aufruf Sb_Aufruf_vorbereiten(int k, const NAD_EC2_Params& annex);
 // partial factors (Fill_Btn015_Sicherheitsbeiwerte).
 const NAD_EC2_Params* Stahlbeton_Annex(bool eurocode);
 
+// The partial factors of the project's side file "_BOP.EIN" as the checks of
+// walls and columns, the anchors and the factors' table use them: read on the
+// first request of the program session and kept since (a check's run record
+// takes a copy and hands back what it read).
+BOP_Sicherheitsbeiwerte& Stahlbeton_BOP();
+
 // Values of one design point.
 struct Sb_Punktwerte {
   double ash = 0, asv = 0;  // cm²/m per face; -1.0 no design

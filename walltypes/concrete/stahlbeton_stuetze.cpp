@@ -107,7 +107,9 @@ void Check_Stahlbetonstuetze(const Stahlbeton_Daten& rec, double h, int k, doubl
 
   Init0_Btn015_Ergebnis(&s.Ergebnis);
   Btn015_Lauf lauf;  // the working state of this one check
+  lauf.BOP = Stahlbeton_BOP();
   const int antwort = treiber(lauf, 0, a.Modus, a.Situation, &b, 1, s.Lastfaelle, &s.Ergebnis);
+  Stahlbeton_BOP() = lauf.BOP;
   Stahlbetonstuetze_Auswerten(*res, riss, antwort, s.Ergebnis, basic, F);
 }
 

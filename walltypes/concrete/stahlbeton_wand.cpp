@@ -86,6 +86,11 @@ Sb_Aufruf Sb_Aufruf_vorbereiten(int k, const NAD_EC2_Params& annex) {
 
 const NAD_EC2_Params* Stahlbeton_Annex(bool eurocode) { return eurocode ? Get_NAD_EC2_Params() : nullptr; }
 
+BOP_Sicherheitsbeiwerte& Stahlbeton_BOP() {
+  static BOP_Sicherheitsbeiwerte bop;
+  return bop;
+}
+
 double Stahlbetonwand_Biegebeiwert(double L, double h, double H) {
   // Edge line load of the moment H·h on the section of length L:
   // n = M / W with W = L²/6 per unit thickness.
@@ -156,7 +161,9 @@ int Calc_Stahlbetonwand_Punkt(const Stahlbeton_Daten& rec, int k, double nxx, do
   s.Lastfaelle[0].Wert[2] = nxy;
   Init0_Btn015_Ergebnis(&s.Ergebnis);
   Btn015_Lauf lauf;  // the working state of this one check
+  lauf.BOP = Stahlbeton_BOP();
   const int antwort = treiber(lauf, 1, a.Modus, a.Situation, &b, 1, s.Lastfaelle, &s.Ergebnis);
+  Stahlbeton_BOP() = lauf.BOP;
   return Stahlbetonwand_Punkt_Auswerten(antwort, s.Ergebnis, grund_h, grund_v, out);
 }
 
