@@ -126,7 +126,7 @@ std::int32_t Get_Verhaltensstufe(double U_pl, double sigma_v, double sigma_Rd) {
   return sigma_v > 1.001 * sigma_Rd ? 1 : 0;
 }
 
-std::int32_t Check_Stahlstab(Profil_Bibliothek& library, const Bemessungsnorm_Record* norm, double N, double V_y,
+std::int32_t Check_Stahlstab(Profil_Bibliothek& library, DWQB_Modell& dwqb_record, const Bemessungsnorm_Record* norm, double N, double V_y,
                              double V_z, double T_t, double M_y, double M_z, double T_w, double B,
                              const Stahl_Querschnitt_Record* section, const char* key,
                              const Stahl_Profil_Record* profile, double gamma_M, const Stahlstab_Ergebnis& results,
@@ -143,9 +143,9 @@ std::int32_t Check_Stahlstab(Profil_Bibliothek& library, const Bemessungsnorm_Re
   std::int32_t word = Get_Nachweis_Optionen(library, norm, section, key, profile, spatial);
   const std::int32_t design = Ist_EN(norm) ? kNorm_EN1993 : kNorm_DIN18800;
 
-  // The thin-walled section of the profile, in a record of this check.
+  // The thin-walled section of the profile, in the caller's section record.
   if (section == nullptr || profile == nullptr) return answer(kErg_Kein_Querschnitt);
-  const auto dwqb = std::make_unique<DWQB_Modell>();
+  DWQB_Modell* const dwqb = &dwqb_record;
   if (Load_DWQB_Profil_Ohne_Versatz(library, *dwqb, section, key, profile->d,
                                     Get_DWQB_Modus(section->profile_type, spatial), plav, messages) != 0)
     return answer(kErg_Kein_Querschnitt);
@@ -274,5 +274,17 @@ std::int32_t Check_Stahlstab_Protokoll(Profil_Bibliothek& library, const Bemessu
   return Check_Stahlstab(library, norm, N, V_y, V_z, T_t, M_y, M_z, T_w, B, section, key, profile, gamma_M, results,
                          option_flags, spatial, plav, messages);
 }
+
+std::int32_t Check_Stahlstab(Profil_Bibliothek& library, const Bemessungsnorm_Record* norm, double N, double V_y,
+                             double V_z, double T_t, double M_y, double M_z, double T_w, double B,
+                             const Stahl_Querschnitt_Record* section, const char* key,
+                             const Stahl_Profil_Record* profile, double gamma_M, const Stahlstab_Ergebnis& results,
+                             std::int32_t option_flags, std::int32_t spatial, std::FILE* plav, std::FILE* messages) {
+  const auto dwqb = std::make_unique<DWQB_Modell>();
+  return Check_Stahlstab(library, *dwqb, norm, N, V_y, V_z, T_t, M_y, M_z, T_w, B, section, key, profile, gamma_M,
+                         results, option_flags, spatial, plav, messages);
+}
+
+std::shared_ptr<DWQB_Modell> New_Stahlstab_Abschnitt() { return std::make_shared<DWQB_Modell>(); }
 
 }  // namespace kuvo

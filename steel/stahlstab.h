@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 
 #include "codes/stguete.h"
 #include "steel/stahlstab_profil.h"
@@ -22,6 +23,7 @@ namespace kuvo {
 
 // The profile library that answers the profile lookups of the checks.
 class Profil_Bibliothek;
+struct DWQB_Modell;
 
 // Option word of the member check.
 enum : std::int32_t {
@@ -74,6 +76,18 @@ std::int32_t Check_Stahlstab(Profil_Bibliothek& library, const Bemessungsnorm_Re
                              const Stahl_Querschnitt_Record* section, const char* key,
                              const Stahl_Profil_Record* profile, double gamma_M, const Stahlstab_Ergebnis& results,
                              std::int32_t option_flags, std::int32_t spatial, std::FILE* plav, std::FILE* messages);
+// The same in the caller's section record: a record that already holds the
+// member's section (the same request as before) is not loaded again, so a
+// caller that checks one member under many sets of forces keeps one record
+// for it.
+std::int32_t Check_Stahlstab(Profil_Bibliothek& library, DWQB_Modell& dwqb, const Bemessungsnorm_Record* norm,
+                             double N, double V_y, double V_z, double T_t, double M_y, double M_z, double T_w,
+                             double B, const Stahl_Querschnitt_Record* section, const char* key,
+                             const Stahl_Profil_Record* profile, double gamma_M, const Stahlstab_Ergebnis& results,
+                             std::int32_t option_flags, std::int32_t spatial, std::FILE* plav, std::FILE* messages);
+// A new, empty section record for the overload above, for a caller that
+// does not see the thin-walled analysis.
+std::shared_ptr<DWQB_Modell> New_Stahlstab_Abschnitt();
 // The entry of the steel module: Check_Stahlstab.
 std::int32_t Check_Stahlstab_Protokoll(Profil_Bibliothek& library, const Bemessungsnorm_Record* norm, double N,
                                        double V_y, double V_z, double T_t, double M_y, double M_z, double T_w, double B,

@@ -9,6 +9,7 @@
 
 #include "codes/nad.h"
 #include "model/project.h"
+#include "steel/profil_lader.h"
 #include "steel/profil_fixture.h"
 #include "walltypes/check_context.h"
 #include "walltypes/steel/stahl.h"
@@ -109,6 +110,31 @@ TEST_F(SteelCheckTest, RememberedSectionsGiveTheHandValues) {
   // Six different sections, each built once and taken once more.
   EXPECT_EQ(Get_Stahl_Stab_Memo_Zaehler().berechnet, 6);
   EXPECT_EQ(Get_Stahl_Stab_Memo_Zaehler().wiederverwendet, 6);
+}
+
+// One member checked under several forces within a pass (the load cases of
+// an element, the stations of a beam): its section is loaded once and every
+// further check finds it loaded, without a lookup in the pass's sections.
+// Round bar of 10 cm², EN 1993 (f_y 235, γM0 1.0), elastic method:
+//   N 100 kN: U = 100/(10·23.5) = 0.42553
+//   N  50 kN: U =  50/235       = 0.21277
+//   N 150 kN: U = 150/235       = 0.63830
+TEST_F(SteelCheckTest, OneMemberUnderSeveralForcesLoadsItsSectionOnce) {
+  const Stahl_Stab_Memo_Scope pass;
+  Set_Stahl_Nachweisoptionen(2, 0, 1, 1, 0, 1, 0, 0, 0, 0, 1.0, 1);
+  Set_Stahl_Stab(0, -1, 10.0);
+  EXPECT_NEAR(Get_Stahl_Ausnutzung(100.0, 0.0, 0.0), 0.42553, 5e-5);
+  // Loaded now (or found loaded from before the pass): nothing more is
+  // built or looked up for this member.
+  const Memo_Zaehler geladen = Get_Profil_Durchgang_Zaehler();
+  EXPECT_LE(geladen.berechnet + geladen.wiederverwendet, 1);
+  const std::pair<double, double> cases[] = {{50.0, 0.21277}, {150.0, 0.63830}, {100.0, 0.42553}};
+  for (const auto& [N, U] : cases) EXPECT_NEAR(Get_Stahl_Ausnutzung(N, 0.0, 0.0), U, 5e-5) << N;
+  // The same member made current again (the next load case) keeps its record.
+  Set_Stahl_Stab(0, -1, 10.0);
+  EXPECT_NEAR(Get_Stahl_Ausnutzung(100.0, 0.0, 0.0), 0.42553, 5e-5);
+  EXPECT_EQ(Get_Profil_Durchgang_Zaehler().berechnet, geladen.berechnet);
+  EXPECT_EQ(Get_Profil_Durchgang_Zaehler().wiederverwendet, geladen.wiederverwendet);
 }
 
 TEST_F(SteelCheckTest, NoSectionAndFailedChecks) {

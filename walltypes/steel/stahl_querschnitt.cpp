@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "steel/profil.h"
 #include "steel/profil_lader.h"
@@ -33,6 +34,11 @@ struct Aktueller_Stab {
   // A standard profile of the list that the profile library does not hold
   // (looked up when the section is made).
   bool profil_fehlt = false;
+  // The thin-walled section record of this member: its checks under further
+  // forces (other load cases, stations, the second diagonal) find the
+  // section loaded and do not load it again. Shared by the copies the pass
+  // keeps of the member.
+  std::shared_ptr<DWQB_Modell> abschnitt;
 };
 
 Nachweisoptionen& Optionen() {
@@ -151,6 +157,9 @@ int Import_Position(const void* import) {
 
 void Baue_Stahl_Stab(int grade_index, int list_index, double area_cm2) {
   Aktueller_Stab& st = Stab();
+  // A section record no kept member shares serves the new member (the
+  // request it keeps tells whether its section must be built anew).
+  std::shared_ptr<DWQB_Modell> frei = st.abschnitt.use_count() == 1 ? std::move(st.abschnitt) : nullptr;
   st = Aktueller_Stab{};
   Stahl_Querschnitt_Record& r = st.record;
   r.state = 2;
@@ -188,6 +197,7 @@ void Baue_Stahl_Stab(int grade_index, int list_index, double area_cm2) {
     std::snprintf(r.key, sizeof r.key, "    ");
   }
   st.gesetzt = true;
+  st.abschnitt = frei != nullptr ? std::move(frei) : New_Stahlstab_Abschnitt();
   // The plate model of the partial internal forces method.
   if (Optionen().plastisch) Init_TSV_Modell(Get_Stahl_Profile(), 1, &r, &r.profil, r.key);
 }
@@ -204,9 +214,9 @@ double Get_Stahl_Ausnutzung(double N, double M, double Q) {
   double U = 0.0;
   Stahlstab_Ergebnis out{};
   out.R[8] = &U;
-  const int32_t flags =
-      Check_Stahlstab_Protokoll(Get_Stahl_Profile(), &norm, N, 0.0, Q, 0.0, M, 0.0, 0.0, 0.0, &st.record, st.record.key,
-                                &st.record.profil, o.gamma_M, out, 0, 1, Querschnittsdatei(), nullptr);
+  const int32_t flags = Check_Stahlstab(Get_Stahl_Profile(), *st.abschnitt, &norm, N, 0.0, Q, 0.0, M, 0.0, 0.0, 0.0,
+                                        &st.record, st.record.key, &st.record.profil, o.gamma_M, out, 0, 1,
+                                        Querschnittsdatei(), nullptr);
   if ((flags & kErg_Ausnutzung) == 0) return -1.0;
   return U;
 }
