@@ -184,7 +184,7 @@ int Check_BSTH_Schubfluss(Vollholz_Daten& rec, int kled, double kmod, double l, 
   timber::VM_Verbindung R;
   Fill_Vollholz_VM_Verbindung(R, 0, kled, rec);
   timber::VM_Ergebnis erg = Get_BSTH_VM_Ergebnis(rec);
-  const int fehler = timber::Calc_VM_Verbindung(R, &erg);
+  const int fehler = timber::Calc_VM_Verbindung(R, &erg, &g_holz_vm_kataloge);
   Set_BSTH_VM_Ergebnis(rec, erg);
   if (fehler != 0) return fehler;
   const double e_vbm = rec.VM_Einstellungen.VM_Abstand[0] / 1000.0;  // m
@@ -239,7 +239,7 @@ int Get_Vollholz_VM_Status(Vollholz_Daten& rec) {
   timber::VM_Verbindung R;
   Fill_Vollholz_VM_Verbindung(R, 0, 0, rec);
   timber::VM_Ergebnis erg = Get_BSTH_VM_Ergebnis(rec);
-  int code = timber::Calc_VM_Verbindung(R, &erg);
+  int code = timber::Calc_VM_Verbindung(R, &erg, &g_holz_vm_kataloge);
   Set_BSTH_VM_Ergebnis(rec, erg);
   const Vollholz_VM_Einstellungen& v = rec.VM_Einstellungen;
   if (v.VM_Typ[0] == timber::VMT_Klammer && (v.VM_d[0] < 1.0 || v.VM_d[0] > 2.0)) code = 66;

@@ -11,6 +11,7 @@
 #include "timber/fasteners/vm_berechnung.h"
 #include "timber/holzgueten.h"
 #include "timber/steico.h"
+#include "walltypes/timber/holztafel.h"
 
 namespace kuvo {
 
@@ -78,13 +79,13 @@ VM_Memo& Memo() {
 
 int Calc_VM_Gemerkt(const timber::VM_Verbindung& vm, timber::VM_Ergebnis* erg) {
   VM_Memo& m = Memo();
-  if (!m.Aktiv()) return timber::Calc_VM_Verbindung(vm, erg);
+  if (!m.Aktiv()) return timber::Calc_VM_Verbindung(vm, erg, &g_holz_vm_kataloge);
   const void* block = Get_Holz_NAD_Block();
   Memo_Schluessel key;
   key.Dazu(vm, *erg, block);
   const auto kept = m.Hole(key, [&] {
     timber::VM_Ergebnis result = *erg;
-    const int code = timber::Calc_VM_Verbindung(vm, &result);
+    const int code = timber::Calc_VM_Verbindung(vm, &result, &g_holz_vm_kataloge);
     return std::make_pair(code, result);
   });
   *erg = kept.second;
