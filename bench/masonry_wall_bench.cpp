@@ -4,7 +4,8 @@
 // of the elastic plate) with several runs of the masonry engine per point.
 // DIN 1053-100 and EN 1996-1-1; the time per wall is "us_per_wall". A
 // second benchmark times one run of the engine alone (compression and
-// buckling of one load case), reported as "us_per_run".
+// buckling of one load case), reported as "us_per_run", and the same run
+// in a series on one result record.
 #include <benchmark/benchmark.h>
 
 #include "codes/nad.h"
@@ -81,7 +82,34 @@ void BM_Calc_Mwk100(benchmark::State& state) {
   Per_unit(state, "us_per_run");
 }
 
+// The same run in a series on one result record, as the wall check makes
+// its runs: the working record is copied from the input once per run.
+void BM_Mwk100_Serie(benchmark::State& state) {
+  Basics().Norm = 0;
+  const Mauerwerk_Daten w = Wand();
+  Data_Mwk100 d{};
+  Init_Data_Mwk100(&d);
+  d.Halterung = 1;
+  d.Hoehe = 2.75;
+  d.Laenge = 4.0;
+  d.Dicke = 24.0;
+  d.Optionen = Get_Mauerwerk_Optionen(w);
+  d.n_Lasten = 1;
+  d.Lasten[0] = Last_Mwk100{0, -150.0, 12.0, 0.0, 0.0, 0.0};
+  Mwk100_Nachweise n;
+  n.Druck = n.Knicken = true;
+  const Mwk_Regeln regeln = Mwk_Regeln_fuer(nullptr, 1);
+  Mwk100_Serie serie;
+  for (auto _ : state) {
+    Data_Mwk100 arbeit = d;
+    benchmark::DoNotOptimize(serie.Lauf(arbeit, n, regeln));
+    benchmark::DoNotOptimize(serie.Ergebnis().LF[0].Knick_U_s);
+  }
+  Per_unit(state, "us_per_run");
+}
+
 }  // namespace
 
 BENCHMARK(BM_Mauerwerkswand_Nachweis)->Args({0, 1})->Args({0, 0})->Args({1, 1})->Args({1, 0});
 BENCHMARK(BM_Calc_Mwk100);
+BENCHMARK(BM_Mwk100_Serie);
