@@ -35,9 +35,17 @@ std::uint32_t Bit(std::uint32_t status, std::uint32_t r_bit, std::uint32_t e_bit
   return (status & r_bit) != 0 ? e_bit : 0u;
 }
 
+// The values of one run of the engine: its answer and its result record
+// (that of the check's series, valid until the next run).
+struct Laufwerte {
+  int Antwort;
+  const Result_Mwk100& Ergebnis;
+};
+
 // One check of a wall or pier: the wall's options, the input record every run of
 // the engine starts from, the rules, and the result with what the load
-// cases leave for the basement wall and the eccentricity.
+// cases leave for the basement wall and the eccentricity; the runs of the
+// check share one result record.
 struct Pruefung {
   const Stab_MwkOps& wand;           // the wall's options
   const Mwk_Regeln& regeln;          // the rules; annex block null: DIN 1053-100
@@ -53,9 +61,15 @@ struct Pruefung {
   // The governing case of the eccentricity limit and its bits.
   bool exz_erster = true;
   std::uint32_t exz_bits = 0;
+  Mwk100_Serie serie{};              // the result record of the runs
 
   bool ec6() const { return regeln.Annex != nullptr; }
-  Lauf_Mwk100 Lauf(const Data_Mwk100& d, const Mwk100_Nachweise& n) const { return Calc_Mwk100(d, n, regeln); }
+  // One run on the working record `d`, which the run changes (a record for
+  // one run only).
+  Laufwerte Lauf(Data_Mwk100& d, const Mwk100_Nachweise& n) {
+    const int antwort = serie.Lauf(d, n, regeln);
+    return {antwort, serie.Ergebnis()};
+  }
   // The input record with one ULS load case: N, the moment where the
   // application puts it and the shear force likewise.
   Data_Mwk100 Mit_Lastfall(double N, double M, double V) const {
@@ -127,7 +141,7 @@ struct Druckwerte {
 // Buckling at mid-height, with compression and the combined proof where
 // the wall's options ask for both: the combined values when that proof gave
 // a utilisation, else the buckling values perpendicular to the plane.
-Druckwerte Knicken_Lauf(Pruefung& P, const Data_Mwk100& d) {
+Druckwerte Knicken_Lauf(Pruefung& P, Data_Mwk100& d) {
   Mwk100_Nachweise n = P.grund;
   P.erg.Bits |= kMwkE_Knicken;
   if (P.wand.Nw_Druck && P.wand.Nw_Biegung_Knicken) {
@@ -135,7 +149,7 @@ Druckwerte Knicken_Lauf(Pruefung& P, const Data_Mwk100& d) {
     P.erg.Bits |= kMwkE_Druck;
   }
   n.Knicken = true;
-  const Lauf_Mwk100 lauf = P.Lauf(d, n);
+  const Laufwerte lauf = P.Lauf(d, n);
   const Nachweis_LF_Mwk100& x = lauf.Ergebnis.LF[0];
   if (n.Druck && x.Komb_U > 0.001) {
     P.erg.Bits |= kMwkE_Kombiniert;
@@ -145,11 +159,11 @@ Druckwerte Knicken_Lauf(Pruefung& P, const Data_Mwk100& d) {
 }
 
 // Compression alone, in the direction the application reads.
-Druckwerte Druck_Lauf(Pruefung& P, const Data_Mwk100& d) {
+Druckwerte Druck_Lauf(Pruefung& P, Data_Mwk100& d) {
   Mwk100_Nachweise n = P.grund;
   P.erg.Bits |= kMwkE_Druck;
   n.Druck = true;
-  const Lauf_Mwk100 lauf = P.Lauf(d, n);
+  const Laufwerte lauf = P.Lauf(d, n);
   const Nachweis_LF_Mwk100& x = lauf.Ergebnis.LF[0];
   if (P.app851) return {x.Druck_U_p, x.Druck_e_p, x.Druck_Phi_p, x.Druck_NRd_p, lauf.Ergebnis.Status};
   return {x.Druck_U_s, x.Druck_e_s, x.Druck_Phi_s, x.Druck_NRd_s, lauf.Ergebnis.Status};
@@ -168,7 +182,7 @@ void Exzentrizitaet_Fall(Pruefung& P, double N, double M) {
   else { d.n_Lasten_Selten = 1; d.Lasten_Selten[0] = l; }
   Mwk100_Nachweise n = P.grund;
   n.Exzentrizitaet = true;
-  const Lauf_Mwk100 lauf = P.Lauf(d, n);
+  const Laufwerte lauf = P.Lauf(d, n);
   const Result_Mwk100& R = lauf.Ergebnis;
   const GZG_LF_Mwk100& g = R.LF_GZG[0];
   const double e = P.app851 ? g.Exz_e_z : g.Exz_e_y;
@@ -189,7 +203,7 @@ void Exzentrizitaet_Fall(Pruefung& P, double N, double M) {
 // Compression, buckling and the combined proof of one load case; the case
 // with the largest utilisation governs (a failed one always).
 void Druck_Fall(Pruefung& P, double N, double M) {
-  const Data_Mwk100 d = P.Mit_Lastfall(N, M, 0.0);
+  Data_Mwk100 d = P.Mit_Lastfall(N, M, 0.0);
   Druckwerte x = P.knicken && P.erg.Schlankheit > kNull ? Knicken_Lauf(P, d) : Druck_Lauf(P, d);
   Mwk100_Ergebnis& erg = P.erg;
   erg.Bits |= Bit(x.Status, kMwk_Zug, kMwkE_Zug) | Bit(x.Status, kMwk_Abminderung_null, kMwkE_Abminderung_null) |
@@ -211,7 +225,7 @@ void Platte_Fall(Pruefung& P, double N, double M, double Mx) {
   d.Mx_Platte = Mx;
   Mwk100_Nachweise n = P.grund;
   n.Zug = true;
-  const Lauf_Mwk100 lauf = P.Lauf(d, n);
+  const Laufwerte lauf = P.Lauf(d, n);
   const Result_Mwk100& R = lauf.Ergebnis;
   Mwk100_Ergebnis& erg = P.erg;
   double U = R.Platte_U_n;
@@ -237,7 +251,8 @@ void Schub_Fall(Pruefung& P, double N, double M, double V) {
   Mwk100_Nachweise n = P.grund;
   n.Schub = true;
   n.Kellerwand = P.wand.Nw_Kellerwand != 0;
-  const Lauf_Mwk100 lauf = P.Lauf(P.Mit_Lastfall(N, M, V), n);
+  Data_Mwk100 d = P.Mit_Lastfall(N, M, V);
+  const Laufwerte lauf = P.Lauf(d, n);
   const Result_Mwk100& R = lauf.Ergebnis;
   const Nachweis_LF_Mwk100& x = R.LF[0];
   double U, e, Ac, VRd, fvk;
@@ -281,10 +296,14 @@ void Lastfall(Pruefung& P, int i, const Nachweis_Lastfall_Result& lf) {
 // largest N. Under DIN a second run without the soil's weight gives the
 // limit without soil; the design forces are those of the last run.
 void Kellerwand(Pruefung& P) {
-  Data_Mwk100 d = P.basis;
-  d.n_Lasten = 2;
-  d.Lasten[0] = Last_Mwk100{0, P.N_min, 0.0, 0.0, 0.0, 0.0};
-  d.Lasten[1] = Last_Mwk100{0, P.N_max, 0.0, 0.0, 0.0, 0.0};
+  // The input of both runs (each run changes its own record).
+  const auto Daten = [&P] {
+    Data_Mwk100 d = P.basis;
+    d.n_Lasten = 2;
+    d.Lasten[0] = Last_Mwk100{0, P.N_min, 0.0, 0.0, 0.0, 0.0};
+    d.Lasten[1] = Last_Mwk100{0, P.N_max, 0.0, 0.0, 0.0, 0.0};
+    return d;
+  };
   Mwk100_Nachweise n = P.grund;
   n.Kellerwand = true;
   Mwk100_Ergebnis& erg = P.erg;
@@ -292,7 +311,8 @@ void Kellerwand(Pruefung& P) {
     erg.Bits |= Bit(s, kMwk_Zug, kMwkE_Keller_Zug) | Bit(s, kMwk_Keller_unzulaessig, kMwkE_Keller_unzulaessig) |
                 Bit(s, kMwk_Mindestnormalkraft, kMwkE_Keller_Mindestlast) | Bit(s, kMwk_Versagen, kMwkE_Versagen);
   };
-  const Lauf_Mwk100 mit_Boden = P.Lauf(d, n);
+  Data_Mwk100 d = Daten();
+  const Laufwerte mit_Boden = P.Lauf(d, n);
   Bits(mit_Boden.Ergebnis.Status);
   erg.Bits |= Bit(mit_Boden.Ergebnis.Status, 0x2000, kMwkE_Ueberschritten);
   erg.Nlim = mit_Boden.Ergebnis.Keller_N_lim;
@@ -300,8 +320,9 @@ void Kellerwand(Pruefung& P) {
   erg.NEd_inf = mit_Boden.Ergebnis.Keller_NEd_inf;
   erg.NEd_sup = mit_Boden.Ergebnis.Keller_NEd_sup;
   if (!P.ec6()) {
+    d = Daten();
     d.Optionen.Bodenwichte = 0.0;
-    const Lauf_Mwk100 ohne_Boden = P.Lauf(d, n);
+    const Laufwerte ohne_Boden = P.Lauf(d, n);
     Bits(ohne_Boden.Ergebnis.Status);
     erg.Bits |= Bit(ohne_Boden.Ergebnis.Status, kMwk_Abminderung_null, kMwkE_Keller_ohne_Boden_null);
     erg.Nlim_ohne_Boden = ohne_Boden.Ergebnis.Keller_N_lim;
@@ -359,7 +380,8 @@ int Calc_Mwk100_Nachweis(int art, int situation, const Mwk100_Result* ein, int n
   P.knicken = P.wand.Nw_Knicken && P.basis.Optionen.Schnittgroessen_Richtung != 2;
 
   // First run: geometry and the proofs that need no load case.
-  const Lauf_Mwk100 geometrie = P.Lauf(P.basis, P.grund);
+  Data_Mwk100 d = P.basis;
+  const Laufwerte geometrie = P.Lauf(d, P.grund);
   if (geometrie.Antwort != 0) {
     Init0_Mwk100_Ergebnis(erg);
     return 1;

@@ -12,6 +12,23 @@ void Init_Result_Mwk100(Result_Mwk100* r) {
   Init_Mwk_Materialbeschreibung(&r->Material);
 }
 
+void Init_Result_Mwk100_Zeilen(Result_Mwk100* r, int n_lf, int n_gzg) {
+  if (r == nullptr) return;
+  n_lf = std::clamp(n_lf, 0, kMwk100_Max_Lasten);
+  n_gzg = std::clamp(n_gzg, 0, kMwk100_Max_Lasten);
+  // The record in four spans: the fixed part before the rows, the used LF
+  // rows, the used LF_GZG rows, the fixed part after the rows.
+  unsigned char* anfang = reinterpret_cast<unsigned char*>(r);
+  unsigned char* lf = reinterpret_cast<unsigned char*>(r->LF);
+  unsigned char* gzg = reinterpret_cast<unsigned char*>(r->LF_GZG);
+  unsigned char* nach_gzg = reinterpret_cast<unsigned char*>(r->LF_GZG + kMwk100_Max_Lasten);
+  std::memset(anfang, 0, static_cast<std::size_t>(lf - anfang));
+  std::memset(lf, 0, sizeof(Nachweis_LF_Mwk100) * static_cast<std::size_t>(n_lf));
+  std::memset(gzg, 0, sizeof(GZG_LF_Mwk100) * static_cast<std::size_t>(n_gzg));
+  std::memset(nach_gzg, 0, sizeof *r - static_cast<std::size_t>(nach_gzg - anfang));
+  Init_Mwk_Materialbeschreibung(&r->Material);
+}
+
 void Init_Data_Mwk100(Data_Mwk100* d) {
   if (d == nullptr) return;
   d->Halterung = 0;

@@ -161,6 +161,10 @@ struct Data_Mwk100 {
 // factor, the options' defaults.
 void Init_Data_Mwk100(Data_Mwk100* data);
 void Init_Result_Mwk100(Result_Mwk100* result);
+// Clears the result as Init_Result_Mwk100 does, of the load-case rows only
+// the first `n_lf` of LF and the first `n_gzg` of LF_GZG (the others keep
+// whatever they held).
+void Init_Result_Mwk100_Zeilen(Result_Mwk100* result, int n_lf, int n_gzg);
 
 // ---- Proof engine ------------------------------------------------------------
 
@@ -198,6 +202,30 @@ struct Lauf_Mwk100 {
 // (EN 1996-1-1), null for DIN 1053-100; the material library answers after
 // the same record.
 Lauf_Mwk100 Calc_Mwk100(const Data_Mwk100& data, const Mwk100_Nachweise& proofs, const Mwk_Regeln& regeln);
+
+// A series of runs of the proof engine on one result record owned by the
+// caller (a check makes several runs per load case; clearing and handing
+// back the whole record each time would cost more than most runs). Each run
+// clears the fixed part of the record and the load-case rows up to its own
+// counts and those of the run before, so every row below the counts of the
+// last run holds what a run on a freshly cleared record gives; the rows at
+// and above those counts are not defined and must not be read.
+class Mwk100_Serie {
+ public:
+  Mwk100_Serie() {}  // user-provided: the record is cleared run by run, not here
+  // One run as Calc_Mwk100, on the working record `d` itself: the run bounds
+  // its load counts and puts the design situation's γ_M and ζ into its
+  // options. Answers as Lauf_Mwk100::Antwort.
+  int Lauf(Data_Mwk100& d, const Mwk100_Nachweise& proofs, const Mwk_Regeln& regeln);
+  // The values of the last run.
+  const Result_Mwk100& Ergebnis() const { return r_; }
+
+ private:
+  Result_Mwk100 r_;
+  int n_lf_ = 0;   // LF rows the last run may have filled
+  int n_gzg_ = 0;  // LF_GZG rows likewise
+};
+
 // 1 when thickness, length or height is below 0.001, else 0.
 int Check_Data_Mwk100(const Data_Mwk100& data);
 // Buckling length h_ef [m] of a wall or pier (EN 1996-1-1 5.5.1.2 with the

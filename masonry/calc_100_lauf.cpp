@@ -202,7 +202,7 @@ int Material(Mwk100_Lauf& L) {
 }
 
 // A run on its working copy `d` of the input; the answer of Calc_Mwk100.
-int Lauf(Data_Mwk100& d, const Mwk100_Nachweise& proofs, const Mwk_Regeln& regeln, Result_Mwk100* r) {
+int Ein_Lauf(Data_Mwk100& d, const Mwk100_Nachweise& proofs, const Mwk_Regeln& regeln, Result_Mwk100* r) {
   if (Check_Data_Mwk100(d) != 0) return 1;
   Stab_MwkOps* o = &d.Optionen;
   o->gamma_M = Get_Mwk_GammaM(regeln, o->Bemessungssituation, o->gamma_M);
@@ -264,8 +264,20 @@ Lauf_Mwk100 Calc_Mwk100(const Data_Mwk100& data, const Mwk100_Nachweise& proofs,
   Lauf_Mwk100 lauf;
   Init_Result_Mwk100(&lauf.Ergebnis);
   Data_Mwk100 d = data;  // the run's working record
-  lauf.Antwort = Lauf(d, proofs, regeln, &lauf.Ergebnis);
+  lauf.Antwort = Ein_Lauf(d, proofs, regeln, &lauf.Ergebnis);
   return lauf;
+}
+
+int Mwk100_Serie::Lauf(Data_Mwk100& d, const Mwk100_Nachweise& proofs, const Mwk_Regeln& regeln) {
+  // The rows this run may fill: below its bounded counts (the proofs on the
+  // ULS cases fill LF, those on the rare or frequent cases LF_GZG).
+  const int n_lf = std::clamp(d.n_Lasten, 0, kMwk100_Max_Lasten);
+  const int n_gzg = std::max(std::clamp(d.n_Lasten_Selten, 0, kMwk100_Max_Lasten),
+                             std::clamp(d.n_Lasten_Haeufig, 0, kMwk100_Max_Lasten));
+  Init_Result_Mwk100_Zeilen(&r_, std::max(n_lf, n_lf_), std::max(n_gzg, n_gzg_));
+  n_lf_ = n_lf;
+  n_gzg_ = n_gzg;
+  return Ein_Lauf(d, proofs, regeln, &r_);
 }
 
 }  // namespace kuvo

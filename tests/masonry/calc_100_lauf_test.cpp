@@ -626,5 +626,45 @@ TEST_F(Mwk100Lauf, NachweiseAusDemArgument) {
   EXPECT_EQ(x->Ergebnis.LF[0].Schub_U_s, 0.0);
 }
 
+// A series of runs on one result record: each run leaves what a run on a
+// fresh record gives, below its own counts. Compression only, three ULS
+// cases, then one; with Φ_s = 0.9 and N_Rd = 1224 kN (as above):
+//   N = −100 kN/m: N_Ed = 200 kN, U = 200/1224 = 0.163399
+//   N = −150 kN/m: N_Ed = 300 kN, U = 300/1224 = 0.245098
+//   N = −200 kN/m: N_Ed = 400 kN, U = 400/1224 = 0.326797
+// A second run with only N = −50 kN/m: U = 100/1224 = 0.081699, and no
+// failure bit left over from a failed run before it (d = 0: answer 1).
+TEST_F(Mwk100Lauf, SerieVonLaeufen) {
+  Mwk100_Nachweise nur_Druck;
+  nur_Druck.Druck = true;
+  const auto serie = std::make_unique<Mwk100_Serie>();
+  Last(-100.0, 0.0);
+  Last(-150.0, 0.0);
+  Last(-200.0, 0.0);
+  auto w = std::make_unique<Data_Mwk100>(*d);
+  ASSERT_EQ(serie->Lauf(*w, nur_Druck, Mwk_Regeln{}), 0);
+  const double U3[3] = {0.163399, 0.245098, 0.326797};
+  for (int k = 0; k < 3; ++k) EXPECT_NEAR(serie->Ergebnis().LF[k].Druck_U_s, U3[k], 1e-6) << k;
+  EXPECT_EQ(serie->Ergebnis().Nachweise, kMwk_Nw_Druck);
+
+  *w = *d;
+  w->Dicke = 0.0;
+  ASSERT_EQ(serie->Lauf(*w, nur_Druck, Mwk_Regeln{}), 1);
+  EXPECT_EQ(serie->Ergebnis().LF[0].Druck_U_s, 0.0);
+  EXPECT_EQ(serie->Ergebnis().Nachweise, 0u);
+
+  *w = *d;
+  w->n_Lasten = 1;
+  w->Lasten[0].N = -50.0;
+  o->Nw_Schub = 1;  // the switches of the options are not read
+  ASSERT_EQ(serie->Lauf(*w, nur_Druck, Mwk_Regeln{}), 0);
+  EXPECT_NEAR(serie->Ergebnis().LF[0].Druck_U_s, 0.081699, 1e-6);
+  EXPECT_NEAR(serie->Ergebnis().LF[0].Druck_NEd, 100.0, 1e-9);
+  EXPECT_EQ(serie->Ergebnis().LF[0].Schub_U_s, 0.0);
+  EXPECT_EQ(serie->Ergebnis().Status & kMwk_Versagen, 0u);
+  // The run worked on the record it was handed: γ_M of the situation set.
+  EXPECT_EQ(w->Optionen.gamma_M, 1.5);
+}
+
 }  // namespace
 }  // namespace kuvo

@@ -56,5 +56,38 @@ TEST(Mwk100Data, ResultClearing) {
   EXPECT_STREQ(r.Material.Name_Moertel, "");
 }
 
+// Clearing with the rows bounded: the fixed parts before and after the
+// rows and the first n rows of each list are cleared as by
+// Init_Result_Mwk100; rows from n on keep their values.
+TEST(Mwk100Data, ResultClearingOfTheUsedRows) {
+  auto ergebnis = std::make_unique<Result_Mwk100>();
+  Result_Mwk100& r = *ergebnis;
+  r.Status = kMwk_Versagen;
+  r.Schlankheit = 12.5;
+  r.Material.Katalogstein = 3;
+  r.LF[0].Druck_U_s = 0.4;
+  r.LF[1].Druck_U_s = 0.5;
+  r.LF[2].Druck_U_s = 0.6;
+  r.LF_GZG[0].Exz_U_y = 0.3;
+  r.LF_GZG[1].Exz_U_y = 0.2;
+  r.Auflast_Verhaeltnis = 1.7;
+  Init_Result_Mwk100_Zeilen(&r, 2, 1);
+  EXPECT_EQ(r.Status, 0u);
+  EXPECT_EQ(r.Schlankheit, 0.0);
+  EXPECT_EQ(r.Material.Katalogstein, -1);
+  EXPECT_EQ(r.LF[0].Druck_U_s, 0.0);
+  EXPECT_EQ(r.LF[1].Druck_U_s, 0.0);
+  EXPECT_EQ(r.LF[2].Druck_U_s, 0.6);
+  EXPECT_EQ(r.LF_GZG[0].Exz_U_y, 0.0);
+  EXPECT_EQ(r.LF_GZG[1].Exz_U_y, 0.2);
+  EXPECT_EQ(r.Auflast_Verhaeltnis, 0.0);
+  // Counts beyond 0..100 are bounded.
+  r.LF[99].Schub_U_p = 0.7;
+  r.LF_GZG[0].Exz_U_y = 0.3;
+  Init_Result_Mwk100_Zeilen(&r, 250, -4);
+  EXPECT_EQ(r.LF[99].Schub_U_p, 0.0);
+  EXPECT_EQ(r.LF_GZG[0].Exz_U_y, 0.3);
+}
+
 }  // namespace
 }  // namespace kuvo
