@@ -60,7 +60,7 @@ void BM_Mauerwerkswand_Nachweis(benchmark::State& state) {
 
 // One engine run: a 24 cm wall 4 m long and 2.75 m high, one load case
 // N = -150 kN/m, M_z = 12 kNm/m, compression and buckling under DIN 1053-100.
-void BM_Calc_Mwk100(benchmark::State& state) {
+Data_Mwk100 Ein_Lauf() {
   Basics().Norm = 0;
   const Mauerwerk_Daten w = Wand();
   Data_Mwk100 d{};
@@ -72,8 +72,18 @@ void BM_Calc_Mwk100(benchmark::State& state) {
   d.Optionen = Get_Mauerwerk_Optionen(w);
   d.n_Lasten = 1;
   d.Lasten[0] = Last_Mwk100{0, -150.0, 12.0, 0.0, 0.0, 0.0};
+  return d;
+}
+
+Mwk100_Nachweise Druck_und_Knicken() {
   Mwk100_Nachweise n;
   n.Druck = n.Knicken = true;
+  return n;
+}
+
+void BM_Calc_Mwk100(benchmark::State& state) {
+  const Data_Mwk100 d = Ein_Lauf();
+  const Mwk100_Nachweise n = Druck_und_Knicken();
   const Mwk_Regeln regeln = Mwk_Regeln_fuer(nullptr, 1);
   for (auto _ : state) {
     const Lauf_Mwk100 lauf = Calc_Mwk100(d, n, regeln);
@@ -85,19 +95,8 @@ void BM_Calc_Mwk100(benchmark::State& state) {
 // The same run in a series on one result record, as the wall check makes
 // its runs: the working record is copied from the input once per run.
 void BM_Mwk100_Serie(benchmark::State& state) {
-  Basics().Norm = 0;
-  const Mauerwerk_Daten w = Wand();
-  Data_Mwk100 d{};
-  Init_Data_Mwk100(&d);
-  d.Halterung = 1;
-  d.Hoehe = 2.75;
-  d.Laenge = 4.0;
-  d.Dicke = 24.0;
-  d.Optionen = Get_Mauerwerk_Optionen(w);
-  d.n_Lasten = 1;
-  d.Lasten[0] = Last_Mwk100{0, -150.0, 12.0, 0.0, 0.0, 0.0};
-  Mwk100_Nachweise n;
-  n.Druck = n.Knicken = true;
+  const Data_Mwk100 d = Ein_Lauf();
+  const Mwk100_Nachweise n = Druck_und_Knicken();
   const Mwk_Regeln regeln = Mwk_Regeln_fuer(nullptr, 1);
   Mwk100_Serie serie;
   for (auto _ : state) {
