@@ -180,6 +180,36 @@ TEST_F(MasonryDocTest, Option2RowsOfAWallWithoutDesignCall) {
                           " ╬{╬L 0 -1 -1 1 1}      " + none + "  max U╬\\S╬r\n");
 }
 
+// A wall whose eccentricity check is switched off has no e and no U_E: its
+// option 2 cells show the dash (as for a check not made under EC 6), never
+// the zeros of a result that was not computed; with the check on, the
+// computed e = 5.2 cm and U_E = 10 % stand there.
+TEST_F(MasonryDocTest, Option2WithoutEccentricityCheckShowsDashes) {
+  Mauerwerk_Daten rec = Typed_Record();
+  Stab_MwkOps ops = Get_Mauerwerk_Optionen(rec);
+  ops.Nw_Exzentrizitaet = 0;
+  Set_Mauerwerk_Optionen(rec, ops);
+  Mauerwerkswand_Result w;
+  w.e_E = 0.052;
+  w.U_E = 0.10;
+  for (int achse : {1, 0}) {
+    Basics().Mauerwerk_Wandmittelachse = achse;
+    Capture c;
+    Print_Mauerwerk_Ergebnisse(c.file(), 0, 1, 1, 4, 5.0, 2.75, &rec, 2, &w, kuvo_test::Test_Kontext());
+    const std::string t = c.text();
+    EXPECT_FALSE(Contains(t, "   5.2")) << t;
+    EXPECT_TRUE(Contains(t, std::string("     -") + "    - ")) << t;
+    Mauerwerk_Daten mit = Typed_Record();
+    Stab_MwkOps ein = Get_Mauerwerk_Optionen(mit);
+    ein.Nw_Exzentrizitaet = 1;
+    Set_Mauerwerk_Optionen(mit, ein);
+    Capture d;
+    Print_Mauerwerk_Ergebnisse(d.file(), 0, 1, 1, 4, 5.0, 2.75, &mit, 2, &w, kuvo_test::Test_Kontext());
+    EXPECT_TRUE(Contains(d.text(), "   5.2   10 ")) << d.text();
+  }
+  Basics().Mauerwerk_Wandmittelachse = 1;
+}
+
 // Option 2, elastic mode, governing points (i, j) = (2, 0) for U_D and
 // (0, 2) for U_S of a wall 5 m × 2.75 m: x = i/4 · 5 = 2.50 m, z = 0;
 // x = 0, z = 2/2 · 2.75 = 2.75 m. The shear cell of a point without bit

@@ -440,10 +440,13 @@ void Wand_Option1(FILE* f, int phase, int number, const Mauerwerkswand_Result* r
   }
 }
 
-void Wand_Option2(FILE* f, int phase, int number, double length, double height, const Mauerwerkswand_Result* r,
-                  const Nachweis_Kontext& k) {
+void Wand_Option2(FILE* f, int phase, int number, double length, double height, const Mauerwerk_Daten* rec,
+                  const Mauerwerkswand_Result* r, const Nachweis_Kontext& k) {
   const bool achse = k.Mauerwerk_Wandmittelachse == 1;
   const bool ohne_e = Mauerwerk_nur_NA_DE_entfaellt(k);
+  // A wall whose eccentricity check is switched off has no e and no U_E:
+  // its cells get the dash, not the zeros of a result never computed.
+  const bool e_fehlt = ohne_e || (rec != nullptr && Get_Mauerwerk_Optionen(*rec).Nw_Exzentrizitaet == 0);
   const std::string e_zeile =
       std::string("e: planmäßige Exzentrizität am Wandfuß,  U╬\\E╬r: Querschnittsausnutzung aus planmäßiger "
                   "Exzentrizität") +
@@ -481,7 +484,7 @@ void Wand_Option2(FILE* f, int phase, int number, double length, double height, 
     const std::string UD = Mwk_Prozent_Zelle(d ? w.U_D_Achse[w.UD_j] : kKein_Wert, false);
     const std::string US =
         Mwk_Prozent_Zelle(s ? w.U_S_Achse[w.US_j] : kKein_Wert, s && !Schub_gezeigt(w.Flags_Achse[w.US_j]));
-    if (ohne_e) {
+    if (e_fehlt) {
       doc::Table t(f, {kNr, kZelle, kZelle, kZelle, kZelle});
       t.Text_Rows();
       t.Row({number, UD, US, kStrich_e, kStrich_Prozent});
@@ -503,7 +506,7 @@ void Wand_Option2(FILE* f, int phase, int number, double length, double height, 
     doc::Table t(f, {});
     t.Row_Line(Format_String(" %4d  ", number) + Koordinaten(w.UD_i, w.UD_j, length, height) +
                zellen(w.UD_i, w.UD_j, true) + "  max U╬\\D╬r " +
-               (ohne_e ? std::string(kStrich_e) + kStrich_Prozent
+               (e_fehlt ? std::string(kStrich_e) + kStrich_Prozent
                        : Format_String("%6.1f", w.e_E * 100.0) + Mwk_Prozent_Zelle(w.U_E, false)));
     t.Row_Line(" ╬{╬L 0 -1 -1 1 1}      " + Koordinaten(w.US_i, w.US_j, length, height) + zellen(w.US_i, w.US_j, false) +
                "  max U╬\\S╬r");
@@ -683,7 +686,7 @@ void Print_Mauerwerk_Ergebnisse(FILE* f, int kind, int table, int phase, int num
     return;
   }
   if (option == 1) Wand_Option1(f, phase, number, r);
-  else Wand_Option2(f, phase, number, length, height, r, k);
+  else Wand_Option2(f, phase, number, length, height, rec, r, k);
 }
 
 void Print_Mauerwerk_Ergebnisse_Ende(FILE* f, int kind, int table, int option,
