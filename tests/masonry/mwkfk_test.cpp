@@ -44,36 +44,36 @@ TEST_F(MasonryTest, CharacteristicStrengthDIN) {
 // EN 1996-1-1 Eq. (3.1), f_k = K·f_b^α·f_m^β, German annex parameters:
 //   (a) perforated clay, unit number 2 (list position 2), mortar III (f_m 10),
 //       class index 4 (f_b 12.5): set "high" K 0.79, α 0.585, β 0.162
-//       12.5^0.585 = e^(0.585·2.525729) = e^1.477551 = 4.382130
+//       12.5^0.585 = e^(0.585·2.525729) = e^1.477551 = 4.382202
 //       10^0.162 = 1.452112
-//       f_k = 0.79·4.382130·1.452112 = 5.0270 N/mm²
+//       f_k = 0.79·4.382202·1.452112 = 5.0271 N/mm²
 //   (b) solid clay, typed (no catalogue unit), mortar II (f_m 2.5), class
 //       index 7 (f_b 25): set "solid" K 0.95, α 0.585, β 0.162
-//       25^0.585 = e^(0.585·3.218876) = e^1.883042 = 6.573636
-//       2.5^0.162 = e^(0.162·0.916291) = e^0.148439 = 1.160017
-//       f_k = 0.95·6.573636·1.160017 = 7.2443 N/mm²
+//       25^0.585 = e^(0.585·3.218876) = e^1.883042 = 6.573473
+//       2.5^0.162 = e^(0.162·0.916291) = e^0.148439 = 1.160022
+//       f_k = 0.95·6.573473·1.160022 = 7.2441 N/mm²
 //   (c) unit number 4 (list position 5, HLzW), mortar III, class index 6
 //       (f_b 20): K 0.63, α 0.585, β 0.162, f_b bounded to 15
-//       15^0.585 = e^(0.585·2.708050) = e^1.584209 = 4.875321
-//       f_k = 0.63·4.875321·1.452112 = 4.4601 N/mm²
+//       15^0.585 = e^(0.585·2.708050) = e^1.584209 = 4.875435
+//       f_k = 0.63·4.875435·1.452112 = 4.4602 N/mm²
 //   (d) unit number 38 (list position 4, HLzE), mortar III, class index 2
 //       (f_b 7.5 raised to 10): K 0.79, f_k = 0.79·10^(0.585 + 0.162)
 //       = 0.79·5.584702 = 4.4119 N/mm²
 //   (e) (a) with fk_Abminderung and mortar IIIa (f_m 20): K 0.8·0.79 = 0.632
-//       f_k = 0.632·4.382130·20^0.162 = 0.632·4.382130·1.624745 = 4.4997
+//       f_k = 0.632·4.382202·20^0.162 = 0.632·4.382202·1.624676 = 4.4996
 TEST_F(MasonryTest, CharacteristicStrengthEC6ByHand) {
   Use_Annex(1);
   struct Case { int klasse, moertel, sorte, lochbild, katalog, abminderung; double fk; } cases[] = {
-      {4, Mwk_MG_III, 0, 1, 2, 0, 5.0270},
-      {7, Mwk_MG_II, 0, 2, -1, 0, 7.2443},
-      {6, Mwk_MG_III, 0, 1, 5, 0, 4.4601},
+      {4, Mwk_MG_III, 0, 1, 2, 0, 5.0271},
+      {7, Mwk_MG_II, 0, 2, -1, 0, 7.2441},
+      {6, Mwk_MG_III, 0, 1, 5, 0, 4.4602},
       {2, Mwk_MG_III, 0, 1, 4, 0, 4.4119},
-      {4, Mwk_MG_IIIa, 0, 1, 2, 1, 4.4997},
+      {4, Mwk_MG_IIIa, 0, 1, 2, 1, 4.4996},
   };
   for (const auto& c : cases) {
     int warning = 7;
     EXPECT_NEAR(Calc_Mwk_fk(regeln_, c.klasse, c.moertel, c.sorte, c.lochbild, c.katalog, c.abminderung, nullptr, &warning),
-                c.fk, 0.00051)
+                c.fk, 0.0001)
         << c.klasse << " " << c.moertel << " " << c.katalog;
     EXPECT_EQ(warning, 0);
   }
