@@ -126,9 +126,9 @@ std::int32_t Get_Verhaltensstufe(double U_pl, double sigma_v, double sigma_Rd) {
   return sigma_v > 1.001 * sigma_Rd ? 1 : 0;
 }
 
-std::int32_t Check_Stahlstab(Profil_Bibliothek& library, DWQB_Modell& dwqb_record, const Bemessungsnorm_Record* norm, double N, double V_y,
-                             double V_z, double T_t, double M_y, double M_z, double T_w, double B,
-                             const Stahl_Querschnitt_Record* section, const char* key,
+std::int32_t Check_Stahlstab(Profil_Bibliothek& library, DWQB_Modell& dwqb, const Bemessungsnorm_Record* norm,
+                             double N, double V_y, double V_z, double T_t, double M_y, double M_z, double T_w,
+                             double B, const Stahl_Querschnitt_Record* section, const char* key,
                              const Stahl_Profil_Record* profile, double gamma_M, const Stahlstab_Ergebnis& results,
                              std::int32_t /*option_flags*/, std::int32_t spatial, std::FILE* plav,
                              std::FILE* messages) {
@@ -145,16 +145,15 @@ std::int32_t Check_Stahlstab(Profil_Bibliothek& library, DWQB_Modell& dwqb_recor
 
   // The thin-walled section of the profile, in the caller's section record.
   if (section == nullptr || profile == nullptr) return answer(kErg_Kein_Querschnitt);
-  DWQB_Modell* const dwqb = &dwqb_record;
-  if (Load_DWQB_Profil_Ohne_Versatz(library, *dwqb, section, key, profile->d,
+  if (Load_DWQB_Profil_Ohne_Versatz(library, dwqb, section, key, profile->d,
                                     Get_DWQB_Modus(section->profile_type, spatial), plav, messages) != 0)
     return answer(kErg_Kein_Querschnitt);
-  const double* v = Get_DWQB_Querschnitt(*dwqb).values;
+  const double* v = Get_DWQB_Querschnitt(dwqb).values;
 
   // Stresses (kN, kNcm, kNcm²), extremes in N/mm².
   const double forces[kTSV_Kraefte] = {N, V_y, V_z, T_t * 100.0, M_y * 100.0, M_z * 100.0, T_w * 100.0, B * 1e4};
-  const Profil_Spannungen_Ergebnis s =
-      Calc_Profil_Spannungen(*dwqb, forces[0], forces[1], forces[2], forces[3], forces[4], forces[5], forces[6], forces[7]);
+  const Profil_Spannungen_Ergebnis s = Calc_Profil_Spannungen(dwqb, forces[0], forces[1], forces[2], forces[3],
+                                                              forces[4], forces[5], forces[6], forces[7]);
   const double sigma_max = 10.0 * s.sigma_max, sigma_min = 10.0 * s.sigma_min;
   const double sigma_abs = 10.0 * s.sigma_abs_max, tau = 10.0 * s.tau_abs_max, sigma_v = 10.0 * s.sigma_v_abs_max;
 
@@ -182,7 +181,7 @@ std::int32_t Check_Stahlstab(Profil_Bibliothek& library, DWQB_Modell& dwqb_recor
   if (word & kNW_TSV) {
     double F[kTSV_Kraefte];
     std::copy(forces, forces + kTSV_Kraefte, F);
-    const int loaded = Get_Profil_Geladene_Art(*dwqb);
+    const int loaded = Get_Profil_Geladene_Art(dwqb);
     if (loaded != 1) Transform_Profil_Schnittgroessen(F[0], F[1], F[2], F[3], F[4], F[5], F[6], F[7], v[13], loaded);
     if (!(word & kNW_Ohne_Momentfaktoren)) {
       const TSV_Profil_Block* b = Get_Profil_Block(profile);
@@ -195,7 +194,7 @@ std::int32_t Check_Stahlstab(Profil_Bibliothek& library, DWQB_Modell& dwqb_recor
     // Design strength f_y/γM (DIN 18800-1 El. 757, EN 1993-1-1 6.2.1 (6)), kN/cm².
     const double material[2] = {sigma_Rd / 10.0, sigma_Rd / 10.0};
     TSV_Result r{};
-    if (Calc_TSV_Profil(*dwqb, F, material, section, profile, &r) != 0 && (r.flags & kTSV_U_Gueltig)) {
+    if (Calc_TSV_Profil(dwqb, F, material, section, profile, &r) != 0 && (r.flags & kTSV_U_Gueltig)) {
       U_pl = Get_TSV_Ausnutzung(&r);
       level = Get_Verhaltensstufe(U_pl, sigma_v, sigma_Rd);
       R[5] = std::fabs(r.My_s >= 0.0 ? r.My_max : r.My_min) / 100.0;
@@ -259,7 +258,7 @@ std::int32_t Check_Stahlstab(Profil_Bibliothek& library, DWQB_Modell& dwqb_recor
   // Classification of the plate parts at the behaviour level.
   if (word & kNW_Klassifizierung) {
     double eps = 0.0;
-    if (Check_Klassifizierung(*dwqb, s, design, 0, level, f_y, E, sigma_Rd, 1.0, &R[6], &R[7], &eps) != 0)
+    if (Check_Klassifizierung(dwqb, s, design, 0, level, f_y, E, sigma_Rd, 1.0, &R[6], &R[7], &eps) != 0)
       flags |= kErg_Klassifizierung;
   }
   return answer(flags);
