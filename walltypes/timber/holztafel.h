@@ -37,7 +37,7 @@ int Get_Holz_Farbe(int k);
 // connection and the fastener dialog take them from here.
 extern timber::VM_Kataloge g_holz_vm_kataloge;
 
-// Loads the fastener catalogues and the Steico product tables (once).
+// Loads the fastener catalogues into g_holz_vm_kataloge (each file once).
 void Load_Holz_Kataloge();
 
 // The 25 lines of record version 301.
