@@ -264,16 +264,6 @@ std::int32_t Check_Stahlstab(Profil_Bibliothek& library, DWQB_Modell& dwqb, cons
   return answer(flags);
 }
 
-std::int32_t Check_Stahlstab_Protokoll(Profil_Bibliothek& library, const Bemessungsnorm_Record* norm, double N,
-                                       double V_y, double V_z, double T_t, double M_y, double M_z, double T_w, double B,
-                                       const Stahl_Querschnitt_Record* section, const char* key,
-                                       const Stahl_Profil_Record* profile, double gamma_M,
-                                       const Stahlstab_Ergebnis& results, std::int32_t option_flags,
-                                       std::int32_t spatial, std::FILE* plav, std::FILE* messages) {
-  return Check_Stahlstab(library, norm, N, V_y, V_z, T_t, M_y, M_z, T_w, B, section, key, profile, gamma_M, results,
-                         option_flags, spatial, plav, messages);
-}
-
 std::int32_t Check_Stahlstab(Profil_Bibliothek& library, const Bemessungsnorm_Record* norm, double N, double V_y,
                              double V_z, double T_t, double M_y, double M_z, double T_w, double B,
                              const Stahl_Querschnitt_Record* section, const char* key,

@@ -88,13 +88,6 @@ std::int32_t Check_Stahlstab(Profil_Bibliothek& library, DWQB_Modell& dwqb, cons
 // A new, empty section record for the overload above, for a caller that
 // does not see the thin-walled analysis.
 std::shared_ptr<DWQB_Modell> New_Stahlstab_Abschnitt();
-// The entry of the steel module: Check_Stahlstab.
-std::int32_t Check_Stahlstab_Protokoll(Profil_Bibliothek& library, const Bemessungsnorm_Record* norm, double N,
-                                       double V_y, double V_z, double T_t, double M_y, double M_z, double T_w, double B,
-                                       const Stahl_Querschnitt_Record* section, const char* key,
-                                       const Stahl_Profil_Record* profile, double gamma_M,
-                                       const Stahlstab_Ergebnis& results, std::int32_t option_flags,
-                                       std::int32_t spatial, std::FILE* plav, std::FILE* messages);
 
 // Plates of a database profile of type T (1 I, 2 T, 3 U, 5 L, 6 Z, 7 tube,
 // 11 flat bar, 12 round bar) with h, b, s (web) and t (flange), each as

@@ -67,8 +67,8 @@ class Stahlstab : public test::Profil_Test {
     Stahlstab_Ergebnis out{};
     for (int i = 0; i < 9; ++i) out.R[i] = &e.R[i];
     testing::internal::CaptureStdout();
-    e.flags = Check_Stahlstab_Protokoll(Bib(), norm, N, 0, 0, 0, M_y, M_z, 0, 0, &s, s.key, &s.profil, gamma_M, out, 0,
-                                        1, nullptr, nullptr);
+    e.flags = Check_Stahlstab(Bib(), norm, N, 0, 0, 0, M_y, M_z, 0, 0, &s, s.key, &s.profil, gamma_M, out, 0, 1,
+                              nullptr, nullptr);
     testing::internal::GetCapturedStdout();
     return e;
   }
