@@ -424,6 +424,7 @@ Profil_Spannungen_Ergebnis Calc_Profil_Spannungen(const DWQB_Modell& dwqb, doubl
       Transform_Profil_Schnittgroessen(N, V_y, V_z, T, M_y, M_z, T_w, M_w, std::atan2(s, c), L.loaded_kind);
       break;
   }
+  r.count = n;
   for (int i = 0; i < n; ++i) {
     r.sigma[i] = M_w * L.M_omega[i] + M_z * L.M_zeta[i] + M_y * L.M_eta[i] + N * L.N[i];
     r.tau[i] = T_w * L.T_omega[i] + T * L.T[i] + V_z * L.V_zeta[i] + V_y * L.V_eta[i];

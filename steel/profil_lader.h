@@ -133,18 +133,21 @@ int Build_Profil_Vorlage(DWQB_Modell& dwqb, const Sonderquerschnitt* model, cons
 
 // The stresses of one evaluation: the extremes with their points and the
 // value at every stress point (kN/cm²). Points beyond the section's count
-// are 0.
+// are 0. Only the first `count` entries of the arrays are written: the
+// evaluation runs per member and set of forces, and clearing the whole
+// capacity each time would cost more than the stresses themselves.
 struct Profil_Spannungen_Ergebnis {
   double sigma_min = 0.0, sigma_max = 0.0, tau_min = 0.0, tau_max = 0.0, sigma_v_min = 0.0, sigma_v_max = 0.0;
   double sigma_abs_max = 0.0, tau_abs_max = 0.0, sigma_v_abs_max = 0.0;
   std::int32_t i_sigma_min = 0, i_sigma_max = 0, i_tau_min = 0, i_tau_max = 0, i_sigma_v_min = 0, i_sigma_v_max = 0;
   std::int32_t i_sigma_abs_max = 0, i_tau_abs_max = 0, i_sigma_v_abs_max = 0;
-  double sigma[kDWQB_Points] = {}, tau[kDWQB_Points] = {}, sigma_v[kDWQB_Points] = {};
+  std::int32_t count = 0;  // stress points evaluated (at most kDWQB_Points)
+  double sigma[kDWQB_Points], tau[kDWQB_Points], sigma_v[kDWQB_Points];
 
   // The value at a stress point; an index out of range gives 0.
-  double Punkt_Sigma(int point) const { return point >= 0 && point < kDWQB_Points ? sigma[point] : 0.0; }
-  double Punkt_Tau(int point) const { return point >= 0 && point < kDWQB_Points ? tau[point] : 0.0; }
-  double Punkt_Sigma_V(int point) const { return point >= 0 && point < kDWQB_Points ? sigma_v[point] : 0.0; }
+  double Punkt_Sigma(int point) const { return point >= 0 && point < count ? sigma[point] : 0.0; }
+  double Punkt_Tau(int point) const { return point >= 0 && point < count ? tau[point] : 0.0; }
+  double Punkt_Sigma_V(int point) const { return point >= 0 && point < count ? sigma_v[point] : 0.0; }
 };
 
 // The stresses at the stress points of the section loaded in `dwqb` under N,
