@@ -144,10 +144,8 @@ struct Profil_Spannungen_Ergebnis {
   std::int32_t count = 0;  // stress points evaluated (at most kDWQB_Points)
   double sigma[kDWQB_Points], tau[kDWQB_Points], sigma_v[kDWQB_Points];
 
-  // The value at a stress point; an index out of range gives 0.
+  // The normal stress at a stress point; an index out of range gives 0.
   double Punkt_Sigma(int point) const { return point >= 0 && point < count ? sigma[point] : 0.0; }
-  double Punkt_Tau(int point) const { return point >= 0 && point < count ? tau[point] : 0.0; }
-  double Punkt_Sigma_V(int point) const { return point >= 0 && point < count ? sigma_v[point] : 0.0; }
 };
 
 // The stresses at the stress points of the section loaded in `dwqb` under N,
