@@ -591,11 +591,7 @@ void Get_Stahlbeton_Result_TableCounts(int* walls, int* columns, int option) {
 void Print_Stahlbeton_Sicherheitsbeiwerte_Tabelle(FILE* file) {
   if (file == nullptr) return;
   Sicherheitsbeiwerte s;
-  const NAD_EC2_Params* annex = Stahlbeton_Annex(Eurocode());
-  if (annex != nullptr)
-    Fill_Btn015_Sicherheitsbeiwerte(&s, annex);
-  else
-    Get_BOP_Sicherheitsbeiwerte(Stahlbeton_BOP(), 31, &s);
+  Fill_Btn015_Sicherheitsbeiwerte(&s, Stahlbeton_Annex(Eurocode()), Stahlbeton_BOP());
   // The record holds persistent and transient, accidental, fatigue,
   // earthquake; the table shows persistent and transient, fatigue,
   // earthquake, accidental.
