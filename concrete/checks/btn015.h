@@ -447,9 +447,10 @@ void Init0_Result15_Eintrag(Result15* r);
 // code above 30, writes 1.0, 1.0 and the four pairs into *f (f may be null).
 void Get_BOP_Sicherheitsbeiwerte(BOP_Sicherheitsbeiwerte& bop, int check_code, Sicherheitsbeiwerte* f);
 // With an annex block: values 3 to 10 from it (values 1 and 2 untouched);
-// without one: the pairs of the file (read for this call), as
-// Get_BOP_Sicherheitsbeiwerte(bop, 31, f).
-void Fill_Btn015_Sicherheitsbeiwerte(Sicherheitsbeiwerte* f, const NAD_EC2_Params* annex);
+// without one: the pairs of the file held in bop (read on its first
+// request), as Get_BOP_Sicherheitsbeiwerte(bop, 31, f).
+void Fill_Btn015_Sicherheitsbeiwerte(Sicherheitsbeiwerte* f, const NAD_EC2_Params* annex,
+                                     BOP_Sicherheitsbeiwerte& bop);
 // Writes the four pairs of an EC 2 block into values 3 to 10.
 void Set_Sicherheitsbeiwerte_NAD(Sicherheitsbeiwerte* f, const NAD_EC2_Params* nad);
 

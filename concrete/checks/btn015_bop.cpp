@@ -58,12 +58,12 @@ void Set_Sicherheitsbeiwerte_NAD(Sicherheitsbeiwerte* f, const NAD_EC2_Params* n
   f->Wert[9] = nad->gamma_s[2];
 }
 
-void Fill_Btn015_Sicherheitsbeiwerte(Sicherheitsbeiwerte* f, const NAD_EC2_Params* annex) {
+void Fill_Btn015_Sicherheitsbeiwerte(Sicherheitsbeiwerte* f, const NAD_EC2_Params* annex,
+                                     BOP_Sicherheitsbeiwerte& bop) {
   if (annex != nullptr) {
     Set_Sicherheitsbeiwerte_NAD(f, annex);
     return;
   }
-  BOP_Sicherheitsbeiwerte bop;
   Get_BOP_Sicherheitsbeiwerte(bop, 31, f);
 }
 

@@ -115,11 +115,6 @@ struct Sb_Aufruf {
 };
 Sb_Aufruf Sb_Aufruf_vorbereiten(int k, const NAD_EC2_Params& annex);
 
-// The EC 2 block of the active annex under the Eurocodes, null under the
-// national codes: what the tables and the anchor hand to the engine's
-// partial factors (Fill_Btn015_Sicherheitsbeiwerte).
-const NAD_EC2_Params* Stahlbeton_Annex(bool eurocode);
-
 // The partial factors of the project's side file "_BOP.EIN" as the checks of
 // walls and columns, the anchors and the factors' table use them: read on the
 // first request of the program session and kept since (a check's run record
@@ -250,8 +245,8 @@ void Get_Stahlbeton_Result_TableCounts(int* walls, int* columns, int option);
 void Print_Stahlbeton_Beschreibung(FILE* file, int kind, int table, const std::vector<const Objekt*>& elements,
                                    double h);
 // The closing table of the walls chapter: the partial safety factors of the
-// annex in force.
-void Print_Stahlbeton_Sicherheitsbeiwerte_Tabelle(FILE* file);
+// calculation's code and EC 2 block (kontext).
+void Print_Stahlbeton_Sicherheitsbeiwerte_Tabelle(FILE* file, const Nachweis_Kontext& kontext);
 void Print_Stahlbeton_Ergebnisse(FILE* file, int kind, int table, int part, int number, double L, double h,
                                  const Stahlbeton_Daten* rec, int option, const Objekt_Result* result);
 

@@ -32,11 +32,12 @@ namespace {
 
 bool g_eingerichtet = false;
 
-// What the options' readers asked and noted about old records this session.
+// What the options' readers asked and noted about old records this session:
+// the questions of the readings and the wall options' module record, whose
+// notes are shown once while it lives.
 struct Alte_Saetze {
   BemeOps_Lesung lesung;
-  bool Transformation_gemeldet = false;
-  bool Durchbiegung_gemeldet = false;
+  BemeOps_Modul wand = Stahlbeton_Optionsmodul();
 };
 Alte_Saetze g_alte_saetze;
 
@@ -412,12 +413,7 @@ bool Read_Stahlbeton_Daten(FILE* file, Stahlbeton_Daten& rec) {
   // its own, so no reading of a whole file reaches it): their state lives in
   // the wall type and is handed to the options' readers.
   BemeOps_Lesung& lesung = g_alte_saetze.lesung;
-  BemeOps_Modul wand = Stahlbeton_Optionsmodul();
-  wand.Transformation_gemeldet = g_alte_saetze.Transformation_gemeldet;
-  wand.Durchbiegung_gemeldet = g_alte_saetze.Durchbiegung_gemeldet;
-  Faltwerk_BemeOps* w = Read_Faltwerk_BemeOps(&tag, file, wand, lesung, &befund);
-  g_alte_saetze.Transformation_gemeldet = wand.Transformation_gemeldet;
-  g_alte_saetze.Durchbiegung_gemeldet = wand.Durchbiegung_gemeldet;
+  Faltwerk_BemeOps* w = Read_Faltwerk_BemeOps(&tag, file, g_alte_saetze.wand, lesung, &befund);
   if (w == nullptr) {
     if (!befund.empty()) return Bereich_verworfen(befund);
     in.Melden(kOptionen, true);

@@ -588,14 +588,10 @@ void Get_Stahlbeton_Result_TableCounts(int* walls, int* columns, int option) {
   if (columns != nullptr) *columns = 1;
 }
 
-void Print_Stahlbeton_Sicherheitsbeiwerte_Tabelle(FILE* file) {
+void Print_Stahlbeton_Sicherheitsbeiwerte_Tabelle(FILE* file, const Nachweis_Kontext& kontext) {
   if (file == nullptr) return;
   Sicherheitsbeiwerte s;
-  const NAD_EC2_Params* annex = Stahlbeton_Annex(Eurocode());
-  if (annex != nullptr)
-    Fill_Btn015_Sicherheitsbeiwerte(&s, annex);
-  else
-    Get_BOP_Sicherheitsbeiwerte(Stahlbeton_BOP(), 31, &s);
+  Fill_Btn015_Sicherheitsbeiwerte(&s, kontext.Norm != 0 ? &kontext.EC2 : nullptr, Stahlbeton_BOP());
   // The record holds persistent and transient, accidental, fatigue,
   // earthquake; the table shows persistent and transient, fatigue,
   // earthquake, accidental.

@@ -42,10 +42,10 @@ double Max_Wand_Op(const Stahlbetonwand_Result* r) {
 double Max_Stuetze_Op(const Stahlbetonstuetze_Result* r) { return Get_Stahlbetonstuetze_Bewehrung(r, nullptr); }
 
 // Walls chapter: description tables of walls and columns, then the partial
-// safety factors (kind -1, table 6) when a kind was printed.
-void Tafeln_Abschluss(const Nachweis_Kontext&, FILE* doc, const int[2], const bool printed[2], const std::vector<Objekt*>&,
-                      double) {
-  if (printed[0] || printed[1]) Print_Stahlbeton_Sicherheitsbeiwerte_Tabelle(doc);
+// safety factors of the calculation's code when a kind was printed.
+void Tafeln_Abschluss(const Nachweis_Kontext& kontext, FILE* doc, const int[2], const bool printed[2],
+                      const std::vector<Objekt*>&, double) {
+  if (printed[0] || printed[1]) Print_Stahlbeton_Sicherheitsbeiwerte_Tabelle(doc, kontext);
 }
 
 // Result tab: the overview shows the required reinforcement beside the

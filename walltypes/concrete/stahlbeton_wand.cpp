@@ -84,8 +84,6 @@ Sb_Aufruf Sb_Aufruf_vorbereiten(int k, const NAD_EC2_Params& annex) {
   return a;
 }
 
-const NAD_EC2_Params* Stahlbeton_Annex(bool eurocode) { return eurocode ? Get_NAD_EC2_Params() : nullptr; }
-
 BOP_Sicherheitsbeiwerte& Stahlbeton_BOP() {
   static BOP_Sicherheitsbeiwerte bop;
   return bop;

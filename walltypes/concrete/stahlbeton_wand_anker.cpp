@@ -102,10 +102,7 @@ double Calc_Anker_Bewehrung(const Stahlbeton_Daten& rec, double Z, int k, const 
   const int position = Get_Stahlbeton_Betonstahl(rec, 0);
   const double fyk = Get_BSt_fyk(Get_Stahlguete_Index_Norm(position, 1));
   Sicherheitsbeiwerte f;
-  if (kontext.Norm != 0)
-    Fill_Btn015_Sicherheitsbeiwerte(&f, &kontext.EC2);
-  else
-    Get_BOP_Sicherheitsbeiwerte(Stahlbeton_BOP(), 31, &f);
+  Fill_Btn015_Sicherheitsbeiwerte(&f, kontext.Norm != 0 ? &kontext.EC2 : nullptr, Stahlbeton_BOP());
   // γs of the pairs: persistent and transient, accidental, fatigue, earthquake.
   const double gamma_s = k == 1 ? f.Wert[5] : k == 2 ? f.Wert[9] : f.Wert[3];
   return Anker_Bewehrung_cm2(Z, fyk, gamma_s);

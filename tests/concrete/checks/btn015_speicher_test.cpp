@@ -229,7 +229,8 @@ TEST_F(BopDatei, AnnexPairsInRecordOrder) {
 
   Sicherheitsbeiwerte t;
   t.Wert[0] = 7.0;
-  Fill_Btn015_Sicherheitsbeiwerte(&t, 0);  // from the (missing) file
+  BOP_Sicherheitsbeiwerte bop;  // the side file not read yet
+  Fill_Btn015_Sicherheitsbeiwerte(&t, 0, bop);  // from the (missing) file
   EXPECT_DOUBLE_EQ(t.Wert[0], 1.0);
   EXPECT_DOUBLE_EQ(t.Wert[4], 1.3);
 }
