@@ -134,16 +134,12 @@ std::string Eingabefehler_Text(const Mwk_Regeln& regeln, const Mauerwerk_Daten& 
   return text;
 }
 
-// A fresh wall result; the input check kept stays (it depends on the
-// record only).
-void Init_Wand(Mauerwerkswand_Result* r) {
+// A fresh wall or pier result; the input check kept stays (it depends on
+// the record only).
+template <class Result>
+void Init_Result(Result* r) {
   Mauerwerk_Eingabe_Memo memo = std::move(r->Eingabe);
-  *r = Mauerwerkswand_Result{};
-  r->Eingabe = std::move(memo);
-}
-void Init_Pfeiler(Mauerwerkspfeiler_Result* r) {
-  Mauerwerk_Eingabe_Memo memo = std::move(r->Eingabe);
-  *r = Mauerwerkspfeiler_Result{};
+  *r = Result{};
   r->Eingabe = std::move(memo);
 }
 
@@ -272,7 +268,7 @@ void Check_Mauerwerkswand(Mauerwerk_Daten& w, double l, double h, int situation,
   };
   if (!Eingabe_geprueft(rahmen.Eingabe_Regeln, w, 0, r->Eingabe)) {
     // Input the check rejects: a defined failed result with its reason.
-    if (situation < 0) Init_Wand(r);
+    if (situation < 0) Init_Result(r);
     rahmen_merken();
     r->Zustand = 1;
     r->Umax = -1.0;
@@ -281,7 +277,7 @@ void Check_Mauerwerkswand(Mauerwerk_Daten& w, double l, double h, int situation,
   }
   rahmen_merken();
   if (situation < 0) {
-    Init_Wand(r);
+    Init_Result(r);
     rahmen_merken();
     return;
   }
@@ -365,14 +361,14 @@ void Check_Mauerwerkspfeiler(Mauerwerk_Daten& w, double h, int situation, double
   if (r == nullptr) return;
   const Mauerwerk_Rahmen rahmen = Mauerwerk_Rahmen_der_Rechnung(situation, k);
   if (!Eingabe_geprueft(rahmen.Eingabe_Regeln, w, 1, r->Eingabe)) {
-    Init_Pfeiler(r);
+    Init_Result(r);
     r->Zustand = 1;
     r->U = -1.0;
     r->Eingabefehler = Eingabefehler_Text(rahmen.Eingabe_Regeln, w, 1);
     return;
   }
   if (situation < 0) {
-    Init_Pfeiler(r);
+    Init_Result(r);
     return;
   }
   int s = situation;
