@@ -57,12 +57,6 @@ int Get_Mauerwerk_Moduln(const Mwk_Regeln& regeln, int klasse, int moertel, int 
 
 int Get_Mauerwerk_Moduln(int klasse, int moertel, int sorte, int lochbild, int fk_abminderung,
                          double* E, double* G) {
-  if (klasse < 0 || klasse >= kMwk_Klassen || moertel < 0 || moertel >= kMwk_Moertel || sorte < 0 ||
-      sorte >= kMwk_Steinsorten) {
-    *E = 0.0;
-    *G = 0.0;
-    return 0;
-  }
   return Get_Mauerwerk_Moduln(Mwk_Regeln_des_Codes(Mauerwerk_Bibliothekscode(), Get_NAD_EC6_Params()), klasse,
                               moertel, sorte, lochbild, fk_abminderung, E, G);
 }
