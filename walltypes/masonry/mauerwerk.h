@@ -31,6 +31,9 @@ void Set_Mauerwerk_Optionen(Mauerwerk_Daten& rec, const Stab_MwkOps& ops);
 // The masonry library's code of the current design code: 22 EC 6 with
 // national annex, 9 DIN 1053-100.
 int Mauerwerk_Bibliothekscode();
+// The masonry library's rules of the current design code: EC 6 with the
+// active annex's EC 6 block, or DIN 1053-100.
+Mwk_Regeln Mauerwerk_Regeln_des_Projekts();
 
 // Sets up the masonry library on the first call; fills the record (if any)
 // with the defaults of a new wall.
