@@ -35,8 +35,7 @@ int Mauerwerk_Bibliothekscode();
 // active annex's EC 6 block, or DIN 1053-100.
 Mwk_Regeln Mauerwerk_Regeln_des_Projekts();
 
-// Sets up the masonry library on the first call; fills the record (if any)
-// with the defaults of a new wall.
+// Fills the record (if any) with the defaults of a new wall.
 void Init_Mauerwerk_Defaults(Mauerwerk_Daten* rec);
 // The defaults with their derived values and the wall and pier settings, as
 // the reader leaves a record (new elements, unreadable records).
