@@ -65,16 +65,19 @@ double Knickhoehe(const Stab_MwkOps& ops, double h) {
   return h;
 }
 
-// The values of a record the input check reads and writes (its texts take
-// no part in the check).
-struct Werte_des_Satzes {
-  double Dicke, Pfeiler_b, Pfeiler_d, Wichte, G_Modul;
-  unsigned char MwkOps[kMauerwerk_Optionen_Bytes];
-};
-Werte_des_Satzes Werte(const Mauerwerk_Daten& rec) {
-  Werte_des_Satzes w{rec.Dicke, rec.Pfeiler_b, rec.Pfeiler_d, rec.Wichte, rec.G_Modul, {}};
+// The values of a record the input check reads and writes, and back.
+Mauerwerk_Eingabewerte Werte(const Mauerwerk_Daten& rec) {
+  Mauerwerk_Eingabewerte w{rec.Dicke, rec.Pfeiler_b, rec.Pfeiler_d, rec.Wichte, rec.G_Modul, {}};
   std::memcpy(w.MwkOps, rec.MwkOps, sizeof w.MwkOps);
   return w;
+}
+void Setze_Werte(Mauerwerk_Daten& rec, const Mauerwerk_Eingabewerte& w) {
+  rec.Dicke = w.Dicke;
+  rec.Pfeiler_b = w.Pfeiler_b;
+  rec.Pfeiler_d = w.Pfeiler_d;
+  rec.Wichte = w.Wichte;
+  rec.G_Modul = w.G_Modul;
+  std::memcpy(rec.MwkOps, w.MwkOps, sizeof w.MwkOps);
 }
 
 // The key of the input check: the kind, the library code, the table switch
@@ -89,21 +92,6 @@ std::string Eingabe_Schluessel(const Mwk_Regeln& regeln, const Mauerwerk_Daten& 
   return std::move(key.Bytes());
 }
 
-// The values the input check may change, from a record into the memo and
-// back (both hold the same fields).
-template <typename Nach, typename Von>
-void Kopiere_Werte(Nach& nach, const Von& von) {
-  static_assert(sizeof nach.MwkOps == sizeof von.MwkOps);
-  nach.Dicke = von.Dicke;
-  nach.Pfeiler_b = von.Pfeiler_b;
-  nach.Pfeiler_d = von.Pfeiler_d;
-  nach.Wichte = von.Wichte;
-  nach.G_Modul = von.G_Modul;
-  std::memcpy(nach.MwkOps, von.MwkOps, sizeof nach.MwkOps);
-}
-void Merke_Werte(Mauerwerk_Eingabe_Memo& m, const Mauerwerk_Daten& rec) { Kopiere_Werte(m, rec); }
-void Setze_Werte(Mauerwerk_Daten& rec, const Mauerwerk_Eingabe_Memo& m) { Kopiere_Werte(rec, m); }
-
 // The input check of a wall (pier 0) or pier (pier 1) on the element's own
 // record: it sets the switches that follow from the kind of element and
 // derives the values of typed masonry, so that the record (and the document
@@ -117,11 +105,11 @@ bool Eingabe_geprueft(const Mwk_Regeln& regeln, Mauerwerk_Daten& rec, int pier, 
     ++m.Zaehler.wiederverwendet;
   } else {
     m.Antwort = Check_Mauerwerk_Eingabe(regeln, rec, pier, 0, nullptr);
-    Merke_Werte(m, rec);
+    m.Werte = Werte(rec);
     m.Schluessel = std::move(key);
     ++m.Zaehler.berechnet;
   }
-  Setze_Werte(rec, m);
+  Setze_Werte(rec, m.Werte);
   return m.Antwort == 0;
 }
 
