@@ -263,12 +263,9 @@ void Check_Mauerwerkswand(Mauerwerk_Daten& w, double l, double h, int situation,
     if (r->Eingabefehler.empty()) r->Eingabefehler = Eingabefehler_Text(rahmen.Eingabe_Regeln, w, 0);
     return;
   }
+  if (situation < 0) Init_Result(r);
   rahmen_merken();
-  if (situation < 0) {
-    Init_Result(r);
-    rahmen_merken();
-    return;
-  }
+  if (situation < 0) return;
   const int fall = situation > 99 ? situation - 100 : situation;
   const double qa_n = -qa, qe_n = -qe;
   const double N = Normalkraft_Kopf(qa_n, qe_n, l);
