@@ -348,15 +348,9 @@ void Init0_Mwk100_Ergebnis(Mwk100_Ergebnis* e) {
 
 void Fill_Mwk100_Sicherheitsbeiwerte(double gamma_M[3], int design_code, const NAD_EC6_Params& annex) {
   if (gamma_M == nullptr) return;
-  if (design_code == kNorm_EC6) {
-    gamma_M[0] = annex.GammaM_PT;
-    gamma_M[1] = annex.GammaM_Acc;
-    gamma_M[2] = annex.GammaM_EQ;
-    return;
-  }
-  gamma_M[0] = 1.5;
-  gamma_M[1] = 1.3;
-  gamma_M[2] = 1.2;
+  // The library's γ_M of the three situations under the code's rules.
+  const Mwk_Regeln regeln = Mwk_Regeln_des_Codes(design_code, &annex);
+  for (int situation = 0; situation < 3; ++situation) gamma_M[situation] = Get_Mwk_GammaM(regeln, situation, 0.0);
 }
 
 int Calc_Mwk100_Nachweis(int art, int situation, const Mwk100_Result* ein, int n_lf,

@@ -79,9 +79,9 @@ void Schalter(Mwk100_Lauf& L, const Mwk100_Nachweise& p) {
         p.Horizontallast, p.Kellerwand, p.Teilflaeche, p.Mindestauflast};
   if (L.d->Pfeiler != 0)
     nw.Randdehnung = nw.Horizontallast = nw.Kellerwand = nw.Zug = nw.Teilflaeche = nw.Mindestauflast = 0;
-  if (L.annex != nullptr) {
+  if (L.annex() != nullptr) {
     nw.Horizontallast = 0;
-    if (L.annex->Variant == 0) nw.Randdehnung = nw.Exzentrizitaet = nw.Biegung_Knicken = 0;
+    if (L.annex()->Variant == 0) nw.Randdehnung = nw.Exzentrizitaet = nw.Biegung_Knicken = 0;
   }
   if (o->Schnittgroessen_Richtung == 2) nw.Knicken = nw.Biegung_Knicken = 0;
 
@@ -144,7 +144,7 @@ void Geometrie(Mwk100_Lauf& L) {
 
   if (o->Knickwert >= 0.001) {
     if (r->Halterung > 0 && o->Knick_Eingabe == 1) {
-      r->hk = Calc_Mwk_Knicklaenge(r->Halterung, dw, r->Hoehe, r->Laenge, 1.0, 0.0, o, L.annex);
+      r->hk = Calc_Mwk_Knicklaenge(r->Halterung, dw, r->Hoehe, r->Laenge, 1.0, 0.0, o, L.annex());
       r->Status |= kMwk_Knicklaenge_berechnet;
     } else {
       r->hk = o->Knickwert * r->Hoehe;
@@ -153,7 +153,7 @@ void Geometrie(Mwk100_Lauf& L) {
     const double e_d = d->e_Kopf < -0.001 ? Kopf_Exzentrizitaet(d) : d->e_Kopf;
     const double rr = d->Faktor_Knicklaenge < -0.001 ? 1.0 : d->Faktor_Knicklaenge;
     if (o->Auflager_zentrieren > 0) o->Massivdecke = 0;
-    r->hk = Calc_Mwk_Knicklaenge(r->Halterung, dw, r->Hoehe, r->Laenge, rr, e_d, o, L.annex);
+    r->hk = Calc_Mwk_Knicklaenge(r->Halterung, dw, r->Hoehe, r->Laenge, rr, e_d, o, L.annex());
     r->Status |= kMwk_Knicklaenge_berechnet;
   }
   r->hk_l = r->hk / r->Laenge;
@@ -214,10 +214,9 @@ int Ein_Lauf(Data_Mwk100& d, const Mwk100_Nachweise& proofs, const Mwk_Regeln& r
   L.r = r;
   L.o = o;
   L.regeln = &regeln;
-  L.annex = regeln.Annex;
-  L.pfad = Mwk100_Pfad(L.annex);
+  L.pfad = Mwk100_Pfad(L.annex());
   L.d_w = d.Dicke * 0.01;
-  L.lambda_lim = L.annex != nullptr ? 27.0 : 25.0;
+  L.lambda_lim = L.annex() != nullptr ? 27.0 : 25.0;
   L.e_t = 0.0;
   Schalter(L, proofs);
   Geometrie(L);

@@ -21,15 +21,16 @@ struct Mwk100_Lauf {
   Data_Mwk100* d = nullptr;   // the run's copy of the input
   Result_Mwk100* r = nullptr;
   Stab_MwkOps* o = nullptr;   // d->Optionen
-  const Mwk_Regeln* regeln = nullptr;     // the rules of the run
-  const NAD_EC6_Params* annex = nullptr;  // regeln->Annex; null: DIN 1053-100
+  const Mwk_Regeln* regeln = nullptr;  // the rules of the run
   Mwk_Pfad pfad = Mwk_Pfad::DIN;
   Mwk100_Schalter nw{};
   double d_w = 0.0;         // thickness [m]
   double e_t = 0.0;         // additional eccentricity of walls [m]
   double lambda_lim = 25.0; // slenderness limit
 
-  bool ec6() const { return annex != nullptr; }
+  // The annex block of the rules; null: DIN 1053-100.
+  const NAD_EC6_Params* annex() const { return regeln->Annex; }
+  bool ec6() const { return annex() != nullptr; }
   // Factor from the values of a load case to totals: l_w for a wall whose
   // loads are per metre, else 1.
   double je_Meter() const { return d->Pfeiler == 0 && d->Lasten_absolut == 0 ? r->Laenge : 1.0; }

@@ -134,7 +134,7 @@ void Update_MwkOps_Material(Mwk_BemeOps_Dialog& dialog) {
   };
   bool derive = true;
   // 2. EC 6 without the rules of the German annex: free parameters.
-  if (norm == 22 && Get_NAD_EC6_Params()->Variant == 0) {
+  if (regeln.Allgemein()) {
     s.Materialart = 2;
     flexural();
     derive = false;
@@ -680,9 +680,10 @@ void Fill_Stab_MwkOps_Page(Mwk_BemeOps_Dialog& dialog, int area, int* px, int* p
   const int H = Bemessungs_Anwendungsnummer();
   const int norm = dialog.Norm;
   const bool EC = norm == 22;
+  const Mwk_Regeln regeln = Regeln_der_Seite(norm);
   const Seitenlage L{dialog, dialog.Seite, dialog.Seite.Werte, area, *px, pier != 0, wall_axis != 0, EC,
-                     EC && Get_NAD_EC6_Params()->Variant != 0, H == 851, H == 873, H == 785, H == 960,
-                     std::string("(") + Get_Norm_Name(norm, 0, 1) + ")", Regeln_der_Seite(norm)};
+                     EC && !regeln.Allgemein(), H == 851, H == 873, H == 785, H == 960,
+                     std::string("(") + Get_Norm_Name(norm, 0, 1) + ")", regeln};
   Page_Builder b(area, *px, *py, width, dialog.Textfarbe);
   for (void (*abschnitt)(Page_Builder&, const Seitenlage&) :
        {Abschnitt_Nachweis, Abschnitt_Steinmasse, Abschnitt_Knicken, Abschnitt_Teilflaeche, Abschnitt_Schub,

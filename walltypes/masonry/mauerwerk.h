@@ -31,9 +31,11 @@ void Set_Mauerwerk_Optionen(Mauerwerk_Daten& rec, const Stab_MwkOps& ops);
 // The masonry library's code of the current design code: 22 EC 6 with
 // national annex, 9 DIN 1053-100.
 int Mauerwerk_Bibliothekscode();
+// The masonry library's rules of the current design code: EC 6 with the
+// active annex's EC 6 block, or DIN 1053-100.
+Mwk_Regeln Mauerwerk_Regeln_des_Projekts();
 
-// Sets up the masonry library on the first call; fills the record (if any)
-// with the defaults of a new wall.
+// Fills the record (if any) with the defaults of a new wall.
 void Init_Mauerwerk_Defaults(Mauerwerk_Daten* rec);
 // The defaults with their derived values and the wall and pier settings, as
 // the reader leaves a record (new elements, unreadable records).
@@ -142,12 +144,17 @@ void Write_Mauerwerkspfeiler_Foto(FILE* file, const Mauerwerk_Daten& rec, double
 // input is bit-identical takes the checked values and the answer kept; any
 // other input is checked anew. The result records live for one calculation,
 // so nothing outlives an edit between two calculations.
-struct Mauerwerk_Eingabe_Memo {
-  std::string Schluessel;  // empty: nothing kept
-  int Antwort = 0;         // 0 valid, 1 refused
+// The values of a record the input check reads and writes (its texts take
+// no part in the check).
+struct Mauerwerk_Eingabewerte {
   double Dicke = 0, Pfeiler_b = 0, Pfeiler_d = 0, Wichte = 0, G_Modul = 0;
   alignas(8) unsigned char MwkOps[kMauerwerk_Optionen_Bytes] = {};
-  Memo_Zaehler Zaehler;  // input checks run and taken again
+};
+struct Mauerwerk_Eingabe_Memo {
+  std::string Schluessel;        // empty: nothing kept
+  int Antwort = 0;               // 0 valid, 1 refused
+  Mauerwerk_Eingabewerte Werte;  // the record's values as checked
+  Memo_Zaehler Zaehler;          // input checks run and taken again
 };
 
 struct Mauerwerkswand_Result : Objekt_Result {

@@ -59,8 +59,9 @@ bool fk_aus_DIN_Tabelle(const Mwk_Regeln& ec6, const Stab_MwkOps& ops) {
 
 // The national-annex note of typed masonry: under the Eurocodes, when the
 // active EC 6 block holds the recommended values (variant 0), the German
-// tables answered for the library all the same.
-bool NA_DE_Hinweis(const Nachweis_Kontext& k) { return Eurocode(k) && k.EC6.Variant == 0; }
+// tables answered for the library all the same: the case in which the
+// checks of the German annex only are not made.
+bool NA_DE_Hinweis(const Nachweis_Kontext& k) { return Mauerwerk_nur_NA_DE_entfaellt(k); }
 
 // ---- Protocol tables --------------------------------------------------------
 

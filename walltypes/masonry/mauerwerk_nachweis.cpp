@@ -65,16 +65,19 @@ double Knickhoehe(const Stab_MwkOps& ops, double h) {
   return h;
 }
 
-// The values of a record the input check reads and writes (its texts take
-// no part in the check).
-struct Werte_des_Satzes {
-  double Dicke, Pfeiler_b, Pfeiler_d, Wichte, G_Modul;
-  unsigned char MwkOps[kMauerwerk_Optionen_Bytes];
-};
-Werte_des_Satzes Werte(const Mauerwerk_Daten& rec) {
-  Werte_des_Satzes w{rec.Dicke, rec.Pfeiler_b, rec.Pfeiler_d, rec.Wichte, rec.G_Modul, {}};
+// The values of a record the input check reads and writes, and back.
+Mauerwerk_Eingabewerte Werte(const Mauerwerk_Daten& rec) {
+  Mauerwerk_Eingabewerte w{rec.Dicke, rec.Pfeiler_b, rec.Pfeiler_d, rec.Wichte, rec.G_Modul, {}};
   std::memcpy(w.MwkOps, rec.MwkOps, sizeof w.MwkOps);
   return w;
+}
+void Setze_Werte(Mauerwerk_Daten& rec, const Mauerwerk_Eingabewerte& w) {
+  rec.Dicke = w.Dicke;
+  rec.Pfeiler_b = w.Pfeiler_b;
+  rec.Pfeiler_d = w.Pfeiler_d;
+  rec.Wichte = w.Wichte;
+  rec.G_Modul = w.G_Modul;
+  std::memcpy(rec.MwkOps, w.MwkOps, sizeof w.MwkOps);
 }
 
 // The key of the input check: the kind, the library code, the table switch
@@ -89,21 +92,6 @@ std::string Eingabe_Schluessel(const Mwk_Regeln& regeln, const Mauerwerk_Daten& 
   return std::move(key.Bytes());
 }
 
-// The values the input check may change, from a record into the memo and
-// back (both hold the same fields).
-template <typename Nach, typename Von>
-void Kopiere_Werte(Nach& nach, const Von& von) {
-  static_assert(sizeof nach.MwkOps == sizeof von.MwkOps);
-  nach.Dicke = von.Dicke;
-  nach.Pfeiler_b = von.Pfeiler_b;
-  nach.Pfeiler_d = von.Pfeiler_d;
-  nach.Wichte = von.Wichte;
-  nach.G_Modul = von.G_Modul;
-  std::memcpy(nach.MwkOps, von.MwkOps, sizeof nach.MwkOps);
-}
-void Merke_Werte(Mauerwerk_Eingabe_Memo& m, const Mauerwerk_Daten& rec) { Kopiere_Werte(m, rec); }
-void Setze_Werte(Mauerwerk_Daten& rec, const Mauerwerk_Eingabe_Memo& m) { Kopiere_Werte(rec, m); }
-
 // The input check of a wall (pier 0) or pier (pier 1) on the element's own
 // record: it sets the switches that follow from the kind of element and
 // derives the values of typed masonry, so that the record (and the document
@@ -117,11 +105,11 @@ bool Eingabe_geprueft(const Mwk_Regeln& regeln, Mauerwerk_Daten& rec, int pier, 
     ++m.Zaehler.wiederverwendet;
   } else {
     m.Antwort = Check_Mauerwerk_Eingabe(regeln, rec, pier, 0, nullptr);
-    Merke_Werte(m, rec);
+    m.Werte = Werte(rec);
     m.Schluessel = std::move(key);
     ++m.Zaehler.berechnet;
   }
-  Setze_Werte(rec, m);
+  Setze_Werte(rec, m.Werte);
   return m.Antwort == 0;
 }
 
@@ -134,16 +122,12 @@ std::string Eingabefehler_Text(const Mwk_Regeln& regeln, const Mauerwerk_Daten& 
   return text;
 }
 
-// A fresh wall result; the input check kept stays (it depends on the
-// record only).
-void Init_Wand(Mauerwerkswand_Result* r) {
+// A fresh wall or pier result; the input check kept stays (it depends on
+// the record only).
+template <class Result>
+void Init_Result(Result* r) {
   Mauerwerk_Eingabe_Memo memo = std::move(r->Eingabe);
-  *r = Mauerwerkswand_Result{};
-  r->Eingabe = std::move(memo);
-}
-void Init_Pfeiler(Mauerwerkspfeiler_Result* r) {
-  Mauerwerk_Eingabe_Memo memo = std::move(r->Eingabe);
-  *r = Mauerwerkspfeiler_Result{};
+  *r = Result{};
   r->Eingabe = std::move(memo);
 }
 
@@ -272,19 +256,16 @@ void Check_Mauerwerkswand(Mauerwerk_Daten& w, double l, double h, int situation,
   };
   if (!Eingabe_geprueft(rahmen.Eingabe_Regeln, w, 0, r->Eingabe)) {
     // Input the check rejects: a defined failed result with its reason.
-    if (situation < 0) Init_Wand(r);
+    if (situation < 0) Init_Result(r);
     rahmen_merken();
     r->Zustand = 1;
     r->Umax = -1.0;
     if (r->Eingabefehler.empty()) r->Eingabefehler = Eingabefehler_Text(rahmen.Eingabe_Regeln, w, 0);
     return;
   }
+  if (situation < 0) Init_Result(r);
   rahmen_merken();
-  if (situation < 0) {
-    Init_Wand(r);
-    rahmen_merken();
-    return;
-  }
+  if (situation < 0) return;
   const int fall = situation > 99 ? situation - 100 : situation;
   const double qa_n = -qa, qe_n = -qe;
   const double N = Normalkraft_Kopf(qa_n, qe_n, l);
@@ -365,14 +346,14 @@ void Check_Mauerwerkspfeiler(Mauerwerk_Daten& w, double h, int situation, double
   if (r == nullptr) return;
   const Mauerwerk_Rahmen rahmen = Mauerwerk_Rahmen_der_Rechnung(situation, k);
   if (!Eingabe_geprueft(rahmen.Eingabe_Regeln, w, 1, r->Eingabe)) {
-    Init_Pfeiler(r);
+    Init_Result(r);
     r->Zustand = 1;
     r->U = -1.0;
     r->Eingabefehler = Eingabefehler_Text(rahmen.Eingabe_Regeln, w, 1);
     return;
   }
   if (situation < 0) {
-    Init_Pfeiler(r);
+    Init_Result(r);
     return;
   }
   int s = situation;

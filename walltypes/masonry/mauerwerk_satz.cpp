@@ -37,6 +37,9 @@ void Set_Mauerwerk_Optionen(Mauerwerk_Daten& rec, const Stab_MwkOps& ops) {
 }
 
 int Mauerwerk_Bibliothekscode() { return Get_Design_Code() != 0 ? 22 : 9; }
+Mwk_Regeln Mauerwerk_Regeln_des_Projekts() {
+  return Mwk_Regeln_des_Codes(Mauerwerk_Bibliothekscode(), Get_NAD_EC6_Params());
+}
 
 void Init_Mauerwerk_Defaults(Mauerwerk_Daten* rec) {
   if (rec == nullptr) return;
@@ -160,8 +163,7 @@ void Set_Mauerwerk_Objektart(Mauerwerk_Daten& rec, int pier) {
 }
 
 int Check_Mauerwerk_Eingabe(Mauerwerk_Daten& rec, int pier, int repair, std::string* message) {
-  return Check_Mauerwerk_Eingabe(Mwk_Regeln_des_Codes(Mauerwerk_Bibliothekscode(), Get_NAD_EC6_Params()), rec, pier,
-                                 repair, message);
+  return Check_Mauerwerk_Eingabe(Mauerwerk_Regeln_des_Projekts(), rec, pier, repair, message);
 }
 
 int Check_Mauerwerk_Eingabe(const Mwk_Regeln& regeln, Mauerwerk_Daten& rec, int pier, int repair,

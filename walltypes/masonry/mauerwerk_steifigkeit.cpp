@@ -1,6 +1,5 @@
 // Moduli, spring stiffness, dead weight and thickness of masonry walls and
 // piers.
-#include "codes/nad.h"
 #include "common/qdl_scene.h"
 #include "masonry/mwkmat.h"
 #include "walltypes/masonry/mauerwerk.h"
@@ -57,14 +56,8 @@ int Get_Mauerwerk_Moduln(const Mwk_Regeln& regeln, int klasse, int moertel, int 
 
 int Get_Mauerwerk_Moduln(int klasse, int moertel, int sorte, int lochbild, int fk_abminderung,
                          double* E, double* G) {
-  if (klasse < 0 || klasse >= kMwk_Klassen || moertel < 0 || moertel >= kMwk_Moertel || sorte < 0 ||
-      sorte >= kMwk_Steinsorten) {
-    *E = 0.0;
-    *G = 0.0;
-    return 0;
-  }
-  return Get_Mauerwerk_Moduln(Mwk_Regeln_des_Codes(Mauerwerk_Bibliothekscode(), Get_NAD_EC6_Params()), klasse,
-                              moertel, sorte, lochbild, fk_abminderung, E, G);
+  return Get_Mauerwerk_Moduln(Mauerwerk_Regeln_des_Projekts(), klasse, moertel, sorte, lochbild, fk_abminderung, E,
+                              G);
 }
 
 Mauerwerk_Steifigkeit Get_Mauerwerk_Steifigkeit_Wand(const Mauerwerk_Daten& rec, double L,
