@@ -249,6 +249,7 @@ void Print_Material_Tafeln(FILE* doc, int material, const std::vector<Objekt*>& 
     if (w.Ueberschrift[kind] == nullptr || counts[kind] == 0 || !On(schalter[kind])) continue;
     printed[kind] = true;
     Print_Chapter_Heading(doc, w.Ueberschrift[kind], 2);
+    // The elements of this material and kind, in the document's order.
     std::vector<const Objekt*> elements;
     for (const Objekt* o : objects)
       if (o->Eigenschaften.Material == material && o->Eigenschaften.Stuetze == kind) elements.push_back(o);
@@ -258,14 +259,11 @@ void Print_Material_Tafeln(FILE* doc, int material, const std::vector<Objekt*>& 
         continue;
       }
       w.Tabelle(k, doc, kind, t, 0, nullptr, h);
-      for (const Objekt* o : objects)
-        if (o->Eigenschaften.Material == material && o->Eigenschaften.Stuetze == kind)
-          w.Tabelle(k, doc, kind, t, 1, o, h);
+      for (const Objekt* o : elements) w.Tabelle(k, doc, kind, t, 1, o, h);
       w.Tabelle(k, doc, kind, t, 2, nullptr, h);
     }
     if (w.Nach_Art != nullptr)
-      for (const Objekt* o : objects)
-        if (o->Eigenschaften.Material == material && o->Eigenschaften.Stuetze == kind) w.Nach_Art(kind, *o);
+      for (const Objekt* o : elements) w.Nach_Art(kind, *o);
   }
   if (w.Abschluss != nullptr) w.Abschluss(k, doc, counts, printed, objects, h);
 }

@@ -157,8 +157,9 @@ Lastfall* Get_Export_Lastfall(int kind) {
 }
 
 void Write_KWEX_Windlast(int variant, FILE* f, const Lastfall* lf, double factor,
-                         const Basics_Daten& b, const Wind_Ausmitte& faktoren, bool ec) {
+                         const Basics_Daten& b, const Wind_Ausmitte& faktoren) {
   if (f == nullptr || variant < 0 || variant > 11) return;
+  const bool ec = b.Norm != 0;
   // The same load as the generated wind load case of this direction and
   // kind (0 centric, 1 minus, 2 plus eccentricity), in the plan's
   // coordinates; only the resultant goes into the file.
@@ -179,7 +180,7 @@ void Write_KWEX_Windlasten(FILE* f, double factor, const Basics_Daten& b,
   for (int direction = 0; direction < 4; ++direction) {
     if (w.Windrichtung_aktiv[direction] == 0) continue;
     for (int kind = ec ? 0 : 1; kind < 3; ++kind) {
-      Write_KWEX_Windlast(direction * 3 + kind, f, lf, factor, b, faktoren, ec);
+      Write_KWEX_Windlast(direction * 3 + kind, f, lf, factor, b, faktoren);
       lf = Next_Lastfall(lf);
     }
   }

@@ -34,9 +34,10 @@ Lastfall* Get_Export_Lastfall(int kind);
 
 // Wind variants: 0..11 = direction (0 first .. 3 fourth) * 3 + (0 centric,
 // 1 minus, 2 plus eccentricity): the load of the generated wind load case
-// (Calc_Wind_Lastfall) from the project's record b and the eccentricities.
+// (Calc_Wind_Lastfall) from the project's record b (its code b.Norm) and the
+// eccentricities.
 void Write_KWEX_Windlast(int variant, FILE* file, const Lastfall* lastfall, double factor,
-                         const Basics_Daten& b, const Wind_Ausmitte& faktoren, bool ec);
+                         const Basics_Daten& b, const Wind_Ausmitte& faktoren);
 // Every load case of the active directions; the eccentricities from the
 // annex's wind tables on the Eurocode.
 void Write_KWEX_Windlasten(FILE* file, double factor, const Basics_Daten& b,

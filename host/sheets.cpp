@@ -2,7 +2,6 @@
 // the next event, the frame callbacks, the small editors and the context
 // menu. Events come through the back-end seam (host/backend.h).
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -345,12 +344,7 @@ void Draw_Sheet_Frame(const Sheet& s) {
 
 bool Label_Match(const std::string& want, const std::string& have, bool exact) {
   if (have.empty()) return false;
-  if (exact) return want == have;
-  if (want.size() != have.size()) return false;
-  for (std::size_t i = 0; i < want.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(want[i])) != std::tolower(static_cast<unsigned char>(have[i])))
-      return false;
-  return true;
+  return exact ? want == have : Same_Name(want, have);
 }
 
 // Where a click of the script lands: the centre of the element (or of the

@@ -547,10 +547,10 @@ void Fill_Wind_Page(int a, Wind_Daten& w, const Wind_Gebaeude& g) {
       Add_Float_to_Area(a, ox + 420, oy + 300 + 25 * i, &w.Profil_z[i], "%5.1f", kText, black,
                         nullptr);
       Set_Item_Range(a, &basics_bereich::kBoeen_z);
-        Add_Float_to_Area(a, ox + 510, oy + 300 + 25 * i, &w.Profil_q[i], "%5.2f", kText, black,
+      Add_Float_to_Area(a, ox + 510, oy + 300 + 25 * i, &w.Profil_q[i], "%5.2f", kText, black,
                         nullptr);
       Set_Item_Range(a, &basics_bereich::kBoeen_q);
-      }
+    }
     // Tiles of "Load-Buttons.bmp": the top rows of their four cells.
     Add_Button_to_Area(a, ox + 380, oy + 385, 180, 24, "Load-Buttons.bmp", 840, bg, 1,
                        "Funktionsverlauf ansehen", 1, &g_profil_button, nullptr);
@@ -563,9 +563,8 @@ void Fill_Wind_Page(int a, Wind_Daten& w, const Wind_Gebaeude& g) {
     // Each switch stands in the row of the value it makes automatic.
     int* sw[3] = {&w.qref_nach_Windzone, &w.Hoehenfaktor_nach_NN, &w.qref_eff_berechnen};
     const int sw_row[3] = {305, 355, 380};
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3; ++i)
       Add_Check_Box_to_Area(a, ox + 600, oy + sw_row[i], "", kText, black, sw[i], nullptr);
-      }
     g_qref_editable = !w.qref_nach_Windzone;
     g_factor_editable = !w.Hoehenfaktor_nach_NN;
     g_qeff_editable = !w.qref_eff_berechnen;
