@@ -209,11 +209,10 @@ void Read_EQ_SaPR_Values(FILE* f) {
     }
     d.SaPR_Ort = Pad39(ort);
     // Every number against the range of its field (the page's table).
-    const auto D = [&](double& v, const Field_Range& r) { return in.D(v, r); };
     using namespace sapr_bereich;
-    return D(d.SaPR_Nord[0], kBreite_Grad) && D(d.SaPR_Nord[1], kMinuten) && D(d.SaPR_Nord[2], kSekunden) &&
-           D(d.SaPR_Ost[0], kLaenge_Grad) && D(d.SaPR_Ost[1], kMinuten) && D(d.SaPR_Ost[2], kSekunden) &&
-           D(d.SaPR_x, kX) && D(d.SaPR_y, kY) && D(d.SaPR, kSaPR);
+    return in.D(d.SaPR_Nord[0], kBreite_Grad) && in.D(d.SaPR_Nord[1], kMinuten) &&
+           in.D(d.SaPR_Nord[2], kSekunden) && in.D(d.SaPR_Ost[0], kLaenge_Grad) && in.D(d.SaPR_Ost[1], kMinuten) &&
+           in.D(d.SaPR_Ost[2], kSekunden) && in.D(d.SaPR_x, kX) && in.D(d.SaPR_y, kY) && in.D(d.SaPR, kSaPR);
   };
   if (read()) {
     g_sapr = d;
