@@ -83,22 +83,32 @@ const Field kFields[] = {
 #undef KUVO_I
 #undef KUVO_D
 
-std::int32_t& Int_of(Stab_MwkOps* ops, const Field& f) {
-  return *reinterpret_cast<std::int32_t*>(reinterpret_cast<char*>(ops) + f.offset);
+// A field's value by its offset, copied in and out: no pointer or reference
+// of the field's type is formed from the byte offset.
+std::int32_t Int_of(const Stab_MwkOps* ops, const Field& f) {
+  std::int32_t v;
+  std::memcpy(&v, reinterpret_cast<const unsigned char*>(ops) + f.offset, sizeof v);
+  return v;
 }
-double& Double_of(Stab_MwkOps* ops, const Field& f) {
-  return *reinterpret_cast<double*>(reinterpret_cast<char*>(ops) + f.offset);
+double Double_of(const Stab_MwkOps* ops, const Field& f) {
+  double v;
+  std::memcpy(&v, reinterpret_cast<const unsigned char*>(ops) + f.offset, sizeof v);
+  return v;
 }
-std::int32_t Int_of(const Stab_MwkOps* ops, const Field& f) { return Int_of(const_cast<Stab_MwkOps*>(ops), f); }
-double Double_of(const Stab_MwkOps* ops, const Field& f) { return Double_of(const_cast<Stab_MwkOps*>(ops), f); }
+void Set_Int(Stab_MwkOps* ops, const Field& f, std::int32_t v) {
+  std::memcpy(reinterpret_cast<unsigned char*>(ops) + f.offset, &v, sizeof v);
+}
+void Set_Double(Stab_MwkOps* ops, const Field& f, double v) {
+  std::memcpy(reinterpret_cast<unsigned char*>(ops) + f.offset, &v, sizeof v);
+}
 
 // The record of the field table's defaults (the template before its check).
 Stab_MwkOps Defaults_of_the_Table() {
   Stab_MwkOps ops;
   std::memset(&ops, 0, sizeof ops);
   for (const Field& f : kFields) {
-    if (f.kind == Kind::Int) Int_of(&ops, f) = static_cast<std::int32_t>(f.default_value);
-    else if (f.kind == Kind::Double) Double_of(&ops, f) = f.default_value;
+    if (f.kind == Kind::Int) Set_Int(&ops, f, static_cast<std::int32_t>(f.default_value));
+    else if (f.kind == Kind::Double) Set_Double(&ops, f, f.default_value);
   }
   return ops;
 }
@@ -161,8 +171,8 @@ void Set_Stab_MwkOps_Defaults(Stab_MwkOps* ops, int design_code) {
 void Copy_Stab_MwkOps(const Stab_MwkOps* source, Stab_MwkOps* target) {
   if (source == nullptr || target == nullptr || source == target) return;
   for (const Field& f : kFields) {
-    if (f.kind == Kind::Int) Int_of(target, f) = Int_of(source, f);
-    else if (f.kind == Kind::Double) Double_of(target, f) = Double_of(source, f);
+    if (f.kind == Kind::Int) Set_Int(target, f, Int_of(source, f));
+    else if (f.kind == Kind::Double) Set_Double(target, f, Double_of(source, f));
   }
 }
 
@@ -254,12 +264,17 @@ Stab_MwkOps* Read_Stab_MwkOps(int* tag, FILE* file, int design_code) {
       if (version < f.from_version) continue;
       int ok = 0;
       switch (f.kind) {
-        case Kind::Int: ok = std::fscanf(file, "%d", &Int_of(ops, f)); break;
+        case Kind::Int: {
+          int x = 0;
+          ok = std::fscanf(file, "%d", &x);
+          if (ok == 1) Set_Int(ops, f, x);
+          break;
+        }
         case Kind::Double: {
           // Every real must be a finite number.
           double x = 0.0;
           ok = Lies_Endliche_Zahl(file, x) ? 1 : 0;
-          if (ok == 1) Double_of(ops, f) = x;
+          if (ok == 1) Set_Double(ops, f, x);
           break;
         }
         case Kind::Discarded_Int: {

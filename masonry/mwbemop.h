@@ -21,7 +21,9 @@
 
 namespace kuvo {
 
-#pragma pack(push, 4)
+// Not packed: the 44 ints fill 176 bytes, so the doubles follow them without
+// a gap, each on an 8-byte boundary, and the record keeps the alignment of a
+// double wherever it is embedded. The model keeps these bytes as they stand.
 struct Stab_MwkOps {
   std::int32_t Reserve_1;
   std::int32_t Festigkeitsklasse;
@@ -101,8 +103,9 @@ struct Stab_MwkOps {
   double Reserve_5;
   double Daemmstreifen;        // cm
 };
-#pragma pack(pop)
-static_assert(sizeof(Stab_MwkOps) == 44 * 4 + 33 * 8, "44 ints and 33 doubles, packed");
+static_assert(sizeof(Stab_MwkOps) == 44 * 4 + 33 * 8, "44 ints and 33 doubles without a gap");
+static_assert(offsetof(Stab_MwkOps, k_A) == 44 * 4 && alignof(Stab_MwkOps) == alignof(double),
+              "the doubles follow the ints directly, each on its own alignment");
 
 constexpr int kMwkOps_Version = 27;
 

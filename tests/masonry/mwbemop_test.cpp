@@ -1,12 +1,16 @@
 // Masonry design options: defaults, check, copy and compare, the project-file
 // record with its older versions, and the table of partial safety factors.
 #include "codes/anwendung.h"
+#include "masonry/calc_100.h"
 #include "masonry/mwbemop.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 
 namespace kuvo {
@@ -217,6 +221,46 @@ TEST_F(MwkOpsTest, RoundTripGivesTheSameRecord) {
     EXPECT_NEAR(back->fk, 4.123457, 1e-9);  // six decimals
     Free_Stab_MwkOps(back);
   }
+}
+
+// The check's input keeps the options right behind a 32-bit integer
+// (Data_Mwk100::Optionen after Lasten_absolut). There every double of the
+// record must still sit on an 8-byte boundary, and the field table's copy,
+// check, write and read work on the record in place.
+//   Defaults (DIN 1053-100): k_A = 1.25, overlap 100 mm.
+//   Copied in: unit height 0, overlap 0, f_k = 3.7 MN/m².
+//   Check: unit height 113 mm (2DF), overlap 0.4 · 113 = 45.2 mm.
+//   Written and read back: the same record; copied out again: the same.
+TEST_F(MwkOpsTest, OptionsInsideTheCheckInputStayAligned) {
+  auto d = std::make_unique<Data_Mwk100>();
+  Init_Data_Mwk100(d.get());
+  Stab_MwkOps& o = d->Optionen;
+  const auto base = reinterpret_cast<std::uintptr_t>(&o);
+  for (std::size_t offset : {offsetof(Stab_MwkOps, k_A), offsetof(Stab_MwkOps, Ueberbindemass),
+                             offsetof(Stab_MwkOps, Daemmstreifen)})
+    EXPECT_EQ((base + offset) % alignof(double), 0u) << MwkOps_Field_Name(offset);
+  EXPECT_DOUBLE_EQ(o.k_A, 1.25);
+  EXPECT_DOUBLE_EQ(o.Ueberbindemass, 100.0);
+
+  Stab_MwkOps given;
+  Set_Stab_MwkOps_Defaults(&given, 9);
+  given.Steinhoehe = 0.0;
+  given.Ueberbindemass = 0.0;
+  given.fk = 3.7;
+  Copy_Stab_MwkOps(&given, &o);
+  EXPECT_EQ(Compare_Stab_MwkOps(&given, &o, 0.0), 1);
+  Check_Stab_MwkOps(&o, 9);
+  EXPECT_DOUBLE_EQ(o.Steinhoehe, 113.0);
+  EXPECT_NEAR(o.Ueberbindemass, 45.2, 1e-12);
+  EXPECT_DOUBLE_EQ(o.fk, 3.7);
+
+  Stab_MwkOps* back = Read_Text(Written(&o, 3), nullptr, 9);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(Compare_Stab_MwkOps(back, &o, 0.5e-6), 1);
+  EXPECT_NEAR(back->Ueberbindemass, 45.2, 0.5e-6);
+  Copy_Stab_MwkOps(back, &given);
+  EXPECT_EQ(Compare_Stab_MwkOps(&given, &o, 0.5e-6), 1);
+  Free_Stab_MwkOps(back);
 }
 
 TEST_F(MwkOpsTest, OlderVersionsReadWithTheirConversions) {

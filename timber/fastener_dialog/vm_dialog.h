@@ -26,8 +26,6 @@
 
 namespace kuvo::timber {
 
-#pragma pack(push, 1)
-
 // The working copy of the wall that the wall module fills before it opens
 // the dialog (and before each of its own connection calculations): the
 // member and sheathing data of the two sides. The dialog only reads it,
@@ -87,8 +85,6 @@ struct VM_Dialogdaten {
   std::int32_t Scheibe_auto[2];      // VM_Option10: "automatisch": d_u from the washer table
   VM_Arbeitsdaten Arbeit;            // VM_Arbeitsdaten
 };
-
-#pragma pack(pop)
 
 // The working values of the open dialog: the fields of one side. The kind
 // holds only 0 nail, 1 staple, 2 wood screw, 11-15 SPAX/ASSY and 16 special

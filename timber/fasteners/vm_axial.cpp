@@ -149,7 +149,7 @@ int Druck(const VM_Verbindung& vm, double t_pen, bool spax, VM_Ergebnis* erg) {
   w.gamma_M1 = 1.1;
   const double a = Bogenmass(vm.Einschraubwinkel);
   const double l = std::fmin(vm.l_ef, t_pen / std::sin(a));
-  const Holzwerkstoff_Frei frei = VM_Frei_Kopie(vm);
+  const Holzwerkstoff_Frei& frei = vm.Frei;
   const double rho = Rohdichte(vm.Material1, vm.Guete1, vm.t1, &frei);
   w.f_ax_k = spax ? Get_VM_fax_SPAX(vm.d) : Get_VM_fax_ASSY(vm.d);
   w.f_ax_d = Calc_Wurzelterm(w.f_ax_k, erg->kmod1, erg->kmod2,
@@ -225,7 +225,7 @@ Rax_EC5_Lage EC5_Lage(const VM_Verbindung& vm, double t_pen, double fc90) {
   L.alpha = vm.Einschraubwinkel;
   L.a_r = Bogenmass(L.alpha);
   L.sin_a = std::sin(L.a_r);
-  const Holzwerkstoff_Frei frei = VM_Frei_Kopie(vm);
+  const Holzwerkstoff_Frei& frei = vm.Frei;
   L.rho1 = Rohdichte(L.m1, vm.Guete1, vm.t1, &frei);
   L.rho2 = Rohdichte(L.m2, vm.Guete2, vm.t2, &frei);
   L.u = vm.Holzfeuchte;
@@ -570,7 +570,7 @@ Rax_DIN_Lage DIN_Lage(VM_Verbindung& vm, double t_pen, const VM_Ergebnis* erg) {
   L.simpson = L.typ == VMT_Simpson_CNA || L.typ == VMT_Simpson_CSA;
   L.sondernagel = Is_Sondernagel(L.typ) && !L.simpson;
   L.u = vm.Holzfeuchte;
-  const Holzwerkstoff_Frei frei = VM_Frei_Kopie(vm);
+  const Holzwerkstoff_Frei& frei = vm.Frei;
   L.rho1 = erg != nullptr ? erg->rho_k1 : Rohdichte(L.m1, vm.Guete1, vm.t1, &frei);
   L.rho2 = erg != nullptr ? erg->rho_k2 : Rohdichte(vm.Material2, vm.Guete2, vm.t2, &frei);
   if (Is_VM_Zahnplatte(L.typ)) vm.d = vm.d_Duebelbolzen;

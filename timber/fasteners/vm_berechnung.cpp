@@ -114,10 +114,9 @@ Axialbasis Axial_Vorbereitung(const VM_Verbindung& vm, const VM_Ergebnis& erg) {
   Axialbasis b{vm.t2, y / 1000.0};
   if (Is_Nagel_Klammer_Schraube(vm.Typ)) {
     double p = 0.0;
-    const VM_Lochleibungsansatz an = VM_Lochleibung_Kopie(vm);
     Calc_VM_Rk_Abscheren(vm.Typ, vm.fu, vm.Schnittigkeit, vm.d, vm.l, vm.Einschraubwinkel, 0,
                          vm.Zulassung, vm.Bolzen_Gewinde, vm.t1, vm.t2, erg.rho_k1, erg.rho_k2,
-                         m1, m2, vm.Guete1, vm.Guete2, &an, nullptr, &p, nullptr,
+                         m1, m2, vm.Guete1, vm.Guete2, &vm.Frei.Lochleibung, nullptr, &p, nullptr,
                          nullptr, nullptr, nullptr);
     b.X = p;
   }
@@ -169,8 +168,7 @@ double Stahl_fu(const VM_Verbindung& vm) {
 
 int Holz_exakt(const VM_Verbindung& v, int vorgebohrt, int bolzen, double t1, double t2,
                VM_Ergebnis* erg) {
-  const VM_Lochleibungsansatz ansatz = VM_Lochleibung_Kopie(v);
-  const VM_Lochleibungsansatz* an = &ansatz;
+  const VM_Lochleibungsansatz* an = &v.Frei.Lochleibung;
   const double a1 = Bogenmass(v.alpha1);
   const double a2 = Bogenmass(v.alpha2);
   Calc_VM_Abscheren_Holz(v.Verfahren, v.Schnittigkeit, v.d, v.l, v.Einschraubwinkel, vorgebohrt,
@@ -214,11 +212,10 @@ int Abscheren_Nagel_Schraube(VM_Verbindung* vm, VM_Ergebnis* erg) {
   if (v.d <= 0.0 || v.l <= 0.0) return 0;
   double p = 0.0;
   int n = 0;
-  const VM_Lochleibungsansatz ansatz_p = VM_Lochleibung_Kopie(v);
   const int ns = Calc_VM_Rk_Abscheren(
       v.Typ, v.fu, v.Schnittigkeit, v.d, v.l, v.Einschraubwinkel, v.Vorgebohrt, v.Zulassung, 0,
       v.t1, v.t2, erg->rho_k1, erg->rho_k2, v.Material1, v.Material2, v.Guete1, v.Guete2,
-      &ansatz_p, nullptr, &p, &n, nullptr, &erg->t1_erf, &erg->t2_erf);
+      &v.Frei.Lochleibung, nullptr, &p, &n, nullptr, &erg->t1_erf, &erg->t2_erf);
   erg->Eindringtiefe = p;
   erg->Scherfugen = n;
   v.d_Bezug = v.d;
@@ -251,8 +248,7 @@ int Abscheren_Nagel_Schraube(VM_Verbindung* vm, VM_Ergebnis* erg) {
   const int m2 = v.Material2;
   const double a1 = Bogenmass(v.alpha1);
   const double a2 = Bogenmass(v.alpha2);
-  const VM_Lochleibungsansatz ansatz = VM_Lochleibung_Kopie(v);
-  const VM_Lochleibungsansatz* an = &ansatz;
+  const VM_Lochleibungsansatz* an = &v.Frei.Lochleibung;
   const bool klammer = v.Typ == VMT_Klammer;
   int code = 0;
   bool blech2_zeile = false;
@@ -333,8 +329,7 @@ int Abscheren_Stabduebel(VM_Verbindung* vm, bool nur_blech1, VM_Ergebnis* erg) {
   const int m2 = v.Material2;
   const double a1 = Bogenmass(v.alpha1);
   const double a2 = Bogenmass(v.alpha2);
-  const VM_Lochleibungsansatz ansatz = VM_Lochleibung_Kopie(v);
-  const VM_Lochleibungsansatz* an = &ansatz;
+  const VM_Lochleibungsansatz* an = &v.Frei.Lochleibung;
   const bool exakt = v.Verfahren != 0;
   int code = 0;
   if (Blech(m1)) {
@@ -428,7 +423,7 @@ int Calc_VM_Verbindung(VM_Verbindung vm, VM_Ergebnis* erg, const VM_Kataloge* ka
   Copy_VM_SPAX_Benutzer(&vm);
   if (const int c = Check_VM_Verbindung(vm, kataloge); c != 0) return c;
   *erg = VM_Ergebnis{};
-  const Holzwerkstoff_Frei frei = VM_Frei_Kopie(vm);
+  const Holzwerkstoff_Frei& frei = vm.Frei;
   Get_Material_Rohdichte(vm.Material1, vm.Guete1, vm.t1, &erg->rho_k1, &frei);
   Get_Material_Rohdichte(vm.Material2, vm.Guete2, vm.t2, &erg->rho_k2, &frei);
   if (vm.Typ == VMT_Simpson_CNA || vm.Typ == VMT_Simpson_CSA) {

@@ -158,7 +158,7 @@ int Check_VM_SPAX_Schraube(VM_Verbindung vm) {
 int Check_VM_Verbindung(VM_Verbindung vm, const VM_Kataloge* kataloge) {
   const int typ = vm.Typ;
   if (typ < VMT_Ohne_Verbund || typ > VMT_Simpson_CSA) return kVM_Fehler_Typ_undefiniert;
-  const Holzwerkstoff_Frei frei = VM_Frei_Kopie(vm);
+  const Holzwerkstoff_Frei& frei = vm.Frei;
   const double rho1 = Rohdichte(vm.Material1, vm.Guete1, vm.t1, &frei);
   const double rho2 = Rohdichte(vm.Material2, vm.Guete2, vm.t2, &frei);
   if (typ == VMT_Klebeverbindung || typ == VMT_Ohne_Verbund) return 0;

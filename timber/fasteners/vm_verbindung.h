@@ -16,9 +16,7 @@
 // national annex.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #include "timber/holzgueten.h"
 
@@ -57,7 +55,10 @@ enum VM_Typ : int {
   VMT_Simpson_CSA = 46,
 };
 
-#pragma pack(push, 1)
+// The records below keep the natural alignment of their members: they live
+// in memory only (builders fill them field by field, the calculation works
+// on a copy) and mirror no file, so any member may be handed on by pointer
+// or reference.
 
 // The user-defined SPAX or ASSY screw.
 struct VM_Benutzerschraube {
@@ -135,25 +136,6 @@ struct VM_Verbindung {
   VM_Benutzerschraube SPAX_Benutzer;  // type 44
   Holzwerkstoff_Frei Frei;          // free panel of a member of type 14 or grade -999
 };
-
-#pragma pack(pop)
-
-// The free panel of the packed record and its embedding law as aligned
-// copies: a pointer into the packed record would be misaligned, so the
-// kernels that take these by pointer get a copy.
-inline Holzwerkstoff_Frei VM_Frei_Kopie(const VM_Verbindung& v) {
-  Holzwerkstoff_Frei f;
-  std::memcpy(&f, reinterpret_cast<const unsigned char*>(&v) + offsetof(VM_Verbindung, Frei), sizeof f);
-  return f;
-}
-inline VM_Lochleibungsansatz VM_Lochleibung_Kopie(const VM_Verbindung& v) {
-  VM_Lochleibungsansatz a;
-  std::memcpy(&a,
-              reinterpret_cast<const unsigned char*>(&v) + offsetof(VM_Verbindung, Frei) +
-                  offsetof(Holzwerkstoff_Frei, Lochleibung),
-              sizeof a);
-  return a;
-}
 
 // The axial values of a fastener (EN 1995-1-1 8.3.2, 8.7.2; DIN 1052 12.8).
 struct VM_Axialwerte {

@@ -1,5 +1,9 @@
 // The result strip of the fastener dialog: row geometry, the dialog's own
 // checks, the spacing marks, the capacity lines and the error display.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
 #include "tests/timber/fastener_dialog/dialog_fixture.h"
 #include "timber/fastener_dialog/vm_dialog_intern.h"
 #include "timber/fasteners/vm_meldungen.h"
@@ -38,6 +42,43 @@ TEST(VM_Reihengeometrie, ThreeRowsInSixtyMillimetres) {
   w.d = 2.5;
   w.a_v = 60.0;
   EXPECT_EQ(vm_dialog::Pruefungen(b, w, VMT_Nagel, r, a, a, HMT_OSB), 0);
+}
+
+// The block on its own (on the heap) and behind a 32-bit integer of a
+// surrounding record, members of unequal width 8 and 6 cm; member 1
+// a4,t = 15, a2 = 10 mm, member 2 a4,t = 20, a2 = 12 mm; three rows:
+//   t = 10 · min(8, 6) = 60 mm
+//   s = (60 - max(15, 20) - 15) / (3 - 1) = 12.5 mm ≥ a2 of both members
+//   w = max(15 + 20 + 2 · 10, 2 · 20 + 2 · 12) = max(55, 64) = 64 mm > t → 79.
+// In both places the member values lie on their 8-byte boundaries.
+TEST(VM_Reihengeometrie, UnequalMembersWhereverTheBlockLies) {
+  struct Satz {
+    std::int32_t davor;
+    VM_Dialogdaten b;
+  };
+  auto allein = std::make_unique<VM_Dialogdaten>();
+  auto satz = std::make_unique<Satz>();
+  const double a_1[6] = {50.0, 10.0, 40.0, 30.0, 15.0, 8.0};
+  const double a_2[6] = {60.0, 12.0, 40.0, 30.0, 20.0, 8.0};
+  for (VM_Dialogdaten* b : {allein.get(), &satz->b}) {
+    *b = Tafel_Block();
+    b->Arbeit.Rippe_b1 = 8.0;
+    b->Arbeit.Rippe_b2 = 6.0;
+    const auto arbeit = reinterpret_cast<std::uintptr_t>(b) + offsetof(VM_Dialogdaten, Arbeit);
+    for (std::size_t offset : {offsetof(VM_Arbeitsdaten, gammaM), offsetof(VM_Arbeitsdaten, Rippe_b1),
+                               offsetof(VM_Arbeitsdaten, Rippe_b2), offsetof(VM_Arbeitsdaten, Frei)})
+      EXPECT_EQ((arbeit + offset) % alignof(double), 0u) << offset;
+    const Reihen r = vm_dialog::Reihengeometrie(*b, a_1, a_2, 2);
+    EXPECT_DOUBLE_EQ(r.t, 60.0);
+    EXPECT_EQ(r.n, 3);
+    EXPECT_DOUBLE_EQ(r.s, 12.5);
+    EXPECT_DOUBLE_EQ(r.w, 64.0);
+    VM_Dialogwerte w{};
+    w.Typ = VMT_Nagel;
+    w.d = 2.5;
+    w.a_v = 60.0;
+    EXPECT_EQ(vm_dialog::Pruefungen(*b, w, VMT_Nagel, r, a_1, a_2, HMT_OSB), 79);
+  }
 }
 
 // The checks, each case worked by hand against its limit; a later check

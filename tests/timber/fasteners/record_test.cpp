@@ -1,5 +1,6 @@
 // Type codes, code sets and helpers of the connection record.
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "tests/timber/fasteners/fastener_fixture.h"
@@ -106,11 +107,24 @@ TEST_F(RecordTest, UserScrewsAreCopiedOnlyForTheirType) {
   EXPECT_EQ(Is_ASSY_Schraube(vm.Typ), 1);
 }
 
-TEST_F(RecordTest, TheConnectionRecordIsPacked) {
-  // The byte fields sit without padding: service classes and load duration
-  // follow the steel grade directly.
+// The record keeps the natural alignment of its members: the kernels hand
+// its doubles and its free panel on by reference and pointer, which a packed
+// record would misalign (the service classes follow the ten integers
+// directly; padding then brings the next integer to its boundary).
+TEST_F(RecordTest, TheConnectionRecordKeepsItsMembersAligned) {
+  EXPECT_EQ(alignof(VM_Verbindung), alignof(double));
   EXPECT_EQ(offsetof(VM_Verbindung, Nkl1), 10 * 4u);
-  EXPECT_EQ(offsetof(VM_Verbindung, Vorgebohrt_Kern), 10 * 4u + 3u);
+  EXPECT_EQ(offsetof(VM_Verbindung, Vorgebohrt_Kern) % alignof(std::int32_t), 0u);
+  const std::size_t doubles[] = {
+      offsetof(VM_Verbindung, d),
+      offsetof(VM_Verbindung, d_Duebelbolzen),
+      offsetof(VM_Verbindung, t1),
+      offsetof(VM_Verbindung, kmod_Vorgabe),
+      offsetof(VM_Verbindung, ASSY_Benutzer) + offsetof(VM_Benutzerschraube, d),
+      offsetof(VM_Verbindung, SPAX_Benutzer) + offsetof(VM_Benutzerschraube, Einschraubwinkel),
+      offsetof(VM_Verbindung, Frei) + offsetof(Holzwerkstoff_Frei, Lochleibung),
+  };
+  for (std::size_t offset : doubles) EXPECT_EQ(offset % alignof(double), 0u) << offset;
 }
 
 }  // namespace
