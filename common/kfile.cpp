@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <memory>
 
+#include "common/component_files.h"
 #include "common/cp850.h"
 #include "common/large_block.h"
 
@@ -65,20 +67,57 @@ std::string Cp850_Text_To_Utf8(std::string_view cp850) {
 }
 
 // A temporary file beside the target, created at once so that an unusable
-// folder is reported when the file is opened, not when it is closed.
+// folder is reported when the file is opened, not when it is closed. Named
+// by the one rule of the component's files (common/component_files.h); its
+// writer holds an exclusive flock on it until it is renamed or removed
+// (through a second descriptor, so that closing the written one before the
+// rename keeps the lock), which tells the start-up clean-up of another
+// process to leave it alone.
 struct Temp_File {
   std::string path;
   int fd = -1;
+  int lock_fd = -1;
 };
 
+void Release_Temp_Lock(Temp_File& tmp) {
+  if (tmp.lock_fd >= 0) ::close(tmp.lock_fd);
+  tmp.lock_fd = -1;
+}
+
 bool Create_Temp_Beside(const std::string& target, Temp_File& tmp) {
-  std::string templ = target + ".tmpXXXXXX";
-  std::unique_ptr<char[]> name(new char[templ.size() + 1]);
-  std::memcpy(name.get(), templ.c_str(), templ.size() + 1);
-  const int fd = mkstemp(name.get());
-  if (fd < 0) return false;
-  tmp.path = name.get();
-  tmp.fd = fd;
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    std::string templ = Temporary_Path_Template(target);
+    std::unique_ptr<char[]> name(new char[templ.size() + 1]);
+    std::memcpy(name.get(), templ.c_str(), templ.size() + 1);
+    const int fd = mkostemp(name.get(), O_CLOEXEC);
+    if (fd < 0) return false;
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    // A clean-up that took the new file for a leftover before it was
+    // locked has removed it: another name.
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_nlink == 0) {
+      ::close(fd);
+      continue;
+    }
+    tmp.path = name.get();
+    tmp.fd = fd;
+    tmp.lock_fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    return true;
+  }
+  errno = EEXIST;
+  return false;
+}
+
+// The target a write replaces: the file a link names (the link stays), and
+// none that is write-protected (errno EACCES).
+bool Writable_Target(const std::string& path, std::string& target) {
+  target = Resolve_Link_Target(path);
+  if (target.empty()) return false;
+  if (Is_Write_Protected(target)) {
+    errno = EACCES;
+    return false;
+  }
   return true;
 }
 
@@ -110,24 +149,49 @@ bool Write_All_Cp850(int fd, std::string_view utf8) {
   return true;
 }
 
+// The mode of the file a save replaces is kept (and its owner, where the
+// process may give it); a new file gets ordinary permissions, not the 0600
+// of mkstemp: files of the host are shared between users of the desk.
+void Take_Mode_Of_Target(int fd, const std::string& target) {
+  struct stat st {};
+  if (::stat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::fchmod(fd, 0644);
+    return;
+  }
+  if (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) {
+    if (::fchown(fd, st.st_uid, st.st_gid) != 0) {
+      const int ignored = ::fchown(fd, static_cast<uid_t>(-1), st.st_gid);
+      (void)ignored;
+    }
+  }
+  ::fchmod(fd, st.st_mode & 07777);
+}
+
 // Finishes a temporary file and renames it over the target; the bytes are
-// the text converted to code page 850 when `text` is set.
+// the text converted to code page 850 when `text` is set. A target that
+// became write-protected meanwhile is not replaced.
 bool Commit_Temp(Temp_File& tmp, const std::string& target, std::string_view bytes, bool text = false) {
   bool ok = text ? Write_All_Cp850(tmp.fd, bytes) : Write_All(tmp.fd, bytes);
   ok = ok && ::fsync(tmp.fd) == 0;
-  // Files of the host are shared between users of the desk: ordinary
-  // permissions, not the 0600 of mkstemp.
-  ok = ok && ::fchmod(tmp.fd, 0644) == 0;
+  if (ok) Take_Mode_Of_Target(tmp.fd, target);
   if (::close(tmp.fd) != 0) ok = false;
   tmp.fd = -1;
+  if (ok && Is_Write_Protected(target)) {
+    ok = false;
+    errno = EACCES;
+  }
   ok = ok && ::rename(tmp.path.c_str(), target.c_str()) == 0;
+  const int saved = errno;
   if (!ok) ::unlink(tmp.path.c_str());
+  Release_Temp_Lock(tmp);
+  errno = saved;
   return ok;
 }
 
 void Discard_Temp(Temp_File& tmp) {
   if (tmp.fd >= 0) ::close(tmp.fd);
   if (!tmp.path.empty()) ::unlink(tmp.path.c_str());
+  Release_Temp_Lock(tmp);
   tmp.fd = -1;
 }
 
@@ -333,7 +397,8 @@ bool Read_File_Bytes(const std::string& path, std::string& bytes) {
 }
 
 bool Write_File_Atomic(const std::string& path, std::string_view bytes) {
-  const std::string target = Native_Path(path);
+  std::string target;
+  if (!Writable_Target(path, target)) return false;
   Temp_File tmp;
   if (!Create_Temp_Beside(target, tmp)) return false;
   if (!Commit_Temp(tmp, target, bytes)) {
@@ -400,6 +465,9 @@ FILE* KFile_Open(const std::string& path, const char* mode) {
 
   auto k = std::make_unique<Cookie>();
   k->target = target;
+  if (kind != 'r' || plus) {
+    if (!Writable_Target(target, k->target)) return nullptr;
+  }
   k->text = !binary;
   k->writable = kind != 'r' || plus;
   k->append = kind == 'a';

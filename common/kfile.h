@@ -10,8 +10,11 @@
 //   - binary modes (a "b" in the mode) pass the bytes unchanged;
 //   - every writing mode collects the content in memory and replaces the file
 //     at fclose in one step: a temporary file beside the target is written,
-//     flushed and renamed over it. A failed write leaves the old file as it
-//     was and makes fclose answer EOF.
+//     flushed and renamed over it (common/component_files.h names it). A
+//     failed write leaves the old file as it was and makes fclose answer EOF.
+//     The replaced file keeps its mode; a symbolic link stays and the file
+//     it names is replaced, in its own folder; a write-protected file
+//     (Is_Write_Protected) is never replaced (errno EACCES).
 // Paths may use "\\" as separator; it becomes "/".
 #pragma once
 

@@ -2,30 +2,13 @@
 
 #include <cstdio>
 
-#include "common/kfile.h"
+#include "common/component_files.h"
 #include "host/velkwin.h"
 #include "model/project.h"
 
 namespace kuvo {
 
-std::string Format_History_Line(const std::tm& t, const std::string& text) {
-  static const char* const kDays[7] = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
-  const int wd = (t.tm_wday >= 0 && t.tm_wday < 7) ? t.tm_wday : 0;
-  char head[64];
-  std::snprintf(head, sizeof head, "%s %02d.%02d.%4d (%02d:%02d) - ", kDays[wd], t.tm_mday,
-                t.tm_mon + 1, t.tm_year + 1900, t.tm_hour, t.tm_min);
-  return head + text + "\n";
-}
-
-void Write_History(const std::string& text) {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  FILE* f = KFile_Open(Get_Project_Component() + ".HIS", "a");
-  if (f == nullptr) return;
-  std::fputs(Format_History_Line(local, text).c_str(), f);
-  std::fclose(f);
-}
+void Write_History(const std::string& text) { Append_History_Line(Get_Project_Component(), text); }
 
 std::string Get_Model_Help_Topic(int page) {
   switch (page) {

@@ -3,15 +3,15 @@
 // earthquake and imperfection settings of the project file.
 #pragma once
 
-#include <ctime>
 #include <string>
+
+#include "common/component_files.h"
 
 namespace kuvo {
 
-// Appends one line with the local time; nothing when the file cannot be opened.
+// Appends one line with the local time (Format_History_Line); nothing when
+// the file cannot be opened.
 void Write_History(const std::string& text);
-// The line for a given local time: "Mo 07.12.2026 (14:05) - text\n".
-std::string Format_History_Line(const std::tm& local, const std::string& text);
 
 // Help topic by the shown tab and page: tab 1 by the model page (1 "MODELL",
 // 2 "WIND", 3-5 "HLOADS", 6 "STEIF", else "Index"), tab 2 by the walls page

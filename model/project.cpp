@@ -15,6 +15,8 @@
 #include <string_view>
 
 #include "codes/nad.h"
+#include "common/component_files.h"
+#include "common/cp850.h"
 #include "common/kfile.h"
 #include "common/satzleser.h"
 #include "common/ttool.h"
@@ -37,6 +39,10 @@ std::vector<std::string> g_problems;
 Project_Read_State g_read_state = Project_Read_State::Complete;
 // The copy kept by a save after an incomplete read (empty: none yet).
 std::string g_backup_made;
+// What the project file held when it was last read or written; a save
+// compares the file with it first. Not known before the first read.
+File_Stamp g_known_file;
+bool g_known_file_set = false;
 
 // A section of another module. Until its owner registers a reader and a
 // writer, the section's text is kept as read.
@@ -347,6 +353,8 @@ void Reset_Project_Data() {
   g_problems.clear();
   g_read_state = Project_Read_State::Complete;
   g_backup_made.clear();
+  g_known_file = File_Stamp{};
+  g_known_file_set = false;
 }
 
 // ---------------------------------------------------------------------------
@@ -852,6 +860,30 @@ bool Is_Recognisable_Project_Text(const std::string& bytes) {
   return found;
 }
 
+// The problem of a file whose first line (the first one that is not
+// blank) is not a section keyword; empty when it is one.
+std::string First_Line_Unless_Keyword(std::string_view bytes) {
+  int number = 0;
+  for (std::size_t pos = 0; pos < bytes.size();) {
+    ++number;
+    std::size_t eol = bytes.find('\n', pos);
+    if (eol == std::string_view::npos) eol = bytes.size();
+    std::string line(bytes.substr(pos, eol - pos));
+    pos = eol + 1;
+    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+    if (Is_Project_Keyword_Line(line.substr(0, 32))) return std::string();
+    while (!line.empty() && line.back() == '\r') line.pop_back();
+    line = line.substr(0, 24 + 1);
+    for (char& c : line)
+      if (static_cast<unsigned char>(c) < 0x20) c = '?';
+    std::string shown = Cp850_To_Utf8(line.substr(0, 24));
+    if (line.size() > 24) shown += "...";
+    return "Zeile " + std::to_string(number) + ": \"" + shown +
+           "\" ist keine Kennung - die Datei beginnt nicht mit einem Kapitel";
+  }
+  return std::string();
+}
+
 // The first save after an incomplete read: asks, and keeps the file as it
 // was. Answers true when the save may go on.
 bool Confirm_Overwrite_Keeping_Backup(const std::string& path) {
@@ -886,6 +918,43 @@ bool Confirm_Overwrite_Keeping_Backup(const std::string& path) {
   return true;
 }
 
+void Report_Write_Protected(const std::string& path) {
+  Show_User_Message("Fehler", {"Die Projektdatei " + path,
+                               "ist schreibgeschützt und wird nicht überschrieben!",
+                               "Der bisherige Stand der Datei bleibt erhalten; zum Speichern",
+                               "den Schreibschutz der Datei aufheben."});
+}
+
+// The file was changed by another program since it was read or written
+// here: asks, and keeps the other state beside it. Answers true when the
+// save may go on.
+bool Confirm_Overwrite_Changed_File(const std::string& path) {
+  const std::string backup = Project_Backup_Path();
+  if (backup.empty()) {
+    Show_User_Message("Fehler", {"Die Projektdatei " + path,
+                                 "wurde von einem anderen Programm geändert und wird nicht",
+                                 "überschrieben: es ist kein Name für eine Sicherungskopie",
+                                 "frei (" + path + ".bak bis .bak99)."});
+    return false;
+  }
+  const bool yes = Ask_User_Yes_No(
+      "Nachfrage",
+      {"Die Projektdatei " + path,
+       "wurde seit dem letzten Lesen oder Speichern von einem anderen",
+       "Programm geändert (z.B. einer zweiten Bearbeitung des Bauteils).",
+       "Soll sie mit dem aktuellen Datenzustand überschrieben werden?", " ",
+       "Der geänderte Inhalt bleibt als " + backup + " erhalten."});
+  if (!yes) return false;
+  std::string bytes;
+  if (!Read_File_Bytes(path, bytes) || !Write_File_Atomic(backup, bytes)) {
+    Show_User_Message("Fehler", {"Die Sicherungskopie " + backup,
+                                 "konnte nicht angelegt werden!",
+                                 "Die Projektdatei " + path + " wird nicht überschrieben."});
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 Project_Read_State Get_Project_Read_State() { return g_read_state; }
@@ -902,33 +971,25 @@ std::string Backup_Path_For(const std::string& path) {
 }
 
 std::vector<std::string> Remove_Interrupted_Save_Files() {
-  namespace fs = std::filesystem;
-  std::vector<std::string> removed;
-  const fs::path component(Native_Path(Get_Project_Component()));
-  const std::string base = component.filename().string();
-  if (base.empty()) return removed;
-  const fs::path folder = component.has_parent_path() ? component.parent_path() : fs::path(".");
-  // The files that the program writes for a component through a temporary
-  // file beside them: project file, undo snapshots and redo state with their
-  // cross-section files, document, plan picture, history, 3D scene.
-  static const std::regex kSuffix(
-      R"(((_RDO|_[0-9]{3})?\.(INP|KXQ)|_DOC\.QDL|\.msk|\.HIS|foto\.inp)\.tmp[A-Za-z0-9]{6})");
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::string name = it->path().filename().string();
-    if (name.size() <= base.size() || name.compare(0, base.size(), base) != 0) continue;
-    if (!std::regex_match(name.substr(base.size()), kSuffix)) continue;
-    std::error_code type_ec;
-    if (!it->is_regular_file(type_ec)) continue;
-    std::error_code rm_ec;
-    if (fs::remove(it->path(), rm_ec)) removed.push_back(component.has_parent_path() ? it->path().string() : name);
-  }
-  return removed;
+  return Remove_Leftover_Temporaries(Get_Project_Component());
 }
 
 bool Save_Project(bool show_message) {
   const std::string path = Project_File_Path();
-  if (g_read_state != Project_Read_State::Complete && !Confirm_Overwrite_Keeping_Backup(path)) {
+  // A file the user protected is not replaced.
+  if (Is_Write_Protected(path)) {
+    Report_Write_Protected(path);
+    Write_Model_Plan_Mask(Get_Project_Component());
+    return false;
+  }
+  // Another program changed the file since it was read or written here:
+  // its state is not lost without asking, and stays as ".bak".
+  const File_Stamp now = Take_File_Stamp(path);
+  const bool changed = g_known_file_set && now.exists && !Same_Content(g_known_file, now);
+  const bool may_write = changed ? Confirm_Overwrite_Changed_File(path)
+                                 : g_read_state == Project_Read_State::Complete ||
+                                       Confirm_Overwrite_Keeping_Backup(path);
+  if (!may_write) {
     Write_Model_Plan_Mask(Get_Project_Component());
     return false;
   }
@@ -941,13 +1002,17 @@ bool Save_Project(bool show_message) {
     // The old file is replaced only here, when the new one is complete.
     saved = std::fclose(f) == 0 && stream_ok;
   }
-  if (!saved) {
+  if (!saved && Is_Write_Protected(path)) {
+    Report_Write_Protected(path);
+  } else if (!saved) {
     Show_User_Message("Fehler", {"Die Projektdatei " + path,
                                  "konnte nicht gespeichert werden!",
                                  "Der bisherige Stand der Datei bleibt erhalten."});
   } else {
     // The file now holds the model: later saves need not ask.
     g_read_state = Project_Read_State::Complete;
+    g_known_file = Take_File_Stamp(path);
+    g_known_file_set = true;
     if (show_message) Show_User_Message("", {"Der aktuelle Datenzustand wurde gesichert."});
   }
   // The plan picture with more than two walls and columns, whatever happened.
@@ -963,10 +1028,16 @@ void Read_Project_File() {
   FILE* f = nullptr;
   // The file is read once: its bytes are recognised and read as text.
   std::string bytes;
+  g_known_file = File_Stamp{};
+  g_known_file_set = true;
   try {
     if (!Read_File_Bytes(path, bytes)) {
       if (errno == 0) errno = ENOENT;
     } else {
+      g_known_file = Stamp_Of_Bytes(path, bytes);
+      // The file is code page 850; a UTF-8 byte-order mark that an editor
+      // put in front of it is no part of the first line.
+      if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) bytes.erase(0, 3);
       f = KFile_Open_Read_Bytes(bytes);
     }
   } catch (const std::exception&) {  // e.g. a folder in the file's place
@@ -997,6 +1068,10 @@ void Read_Project_File() {
   if (g_hooks.Read_KXQ_File != nullptr) g_hooks.Read_KXQ_File(-1);
   Read_Project_Sections(f);
   std::fclose(f);
+  // Every project file begins with a section keyword: anything in front of
+  // the first one is not read by any section.
+  if (const std::string first = First_Line_Unless_Keyword(bytes); !first.empty())
+    g_problems.insert(g_problems.begin(), first);
   if (!g_problems.empty()) {
     g_read_state = Project_Read_State::Partial;
     std::vector<std::string> lines{"Die Projektdatei " + path,

@@ -92,6 +92,16 @@ bool Can_Open(const std::string& path) {
   return true;
 }
 
+// The snapshot replaces the project file in one step, as a save does: a
+// project file that is a link stays one, a write-protected one is not
+// replaced, the file's mode is kept. The snapshot goes once it is in place.
+bool Take_Snapshot_As_Project(const std::string& snap, const std::string& project) {
+  std::string bytes;
+  if (!Read_File_Bytes(snap, bytes) || !Write_File_Atomic(project, bytes)) return false;
+  std::remove(Native_Path(snap).c_str());
+  return true;
+}
+
 }  // namespace
 
 std::string Undo_Snapshot_Path(int slot) {
@@ -268,7 +278,7 @@ void Check_Crash_Recovery() {
         Show_User_Message("Fehler", {"Die bisherige Projektdatei konnte nicht gesichert werden.",
                                      "Die Projektdatei bleibt unverändert; die temporäre",
                                      "Sicherung bleibt erhalten als " + snap});
-      } else if (std::rename(Native_Path(snap).c_str(), Native_Path(project).c_str()) != 0) {
+      } else if (!Take_Snapshot_As_Project(snap, project)) {
         keep_snapshots = true;
         Show_User_Message("Fehler", {"Die temporäre Sicherung konnte nicht übernommen werden.",
                                      "Die Projektdatei bleibt unverändert; die Sicherung",

@@ -8,8 +8,10 @@
 #include "document/nadprint.h"
 #include "codes/alguete.h"
 #include "codes/stguete.h"
+#include "common/component_files.h"
 #include "common/jztglue.h"
 #include "common/kfile.h"
+#include "common/usermsg.h"
 #include "distribution/vloadsum.h"
 #include "exchange/deckentafel.h"
 #include "exchange/kwex_editor.h"
@@ -65,6 +67,32 @@ void Print_Usage(const char* argv0) {
   std::fflush(stdout);
 }
 
+// The program's name for messages on standard error.
+std::string g_program_name = "kuvo";
+// The lock of the component as start-up found it.
+Lock_Result g_lock;
+
+// The component is open in another copy of the program: says who holds it,
+// on the screen and on standard error.
+void Report_Component_Held(const Lock_Holder& holder) {
+  const std::string& name = g_program_name;
+  std::string who = holder.Known() ? "Prozess " + std::to_string(holder.pid) : std::string("unbekanntes Programm");
+  if (!holder.host.empty()) who += " auf dem Rechner " + holder.host;
+  if (!holder.since.empty()) who += ", seit " + holder.since;
+  std::vector<std::string> lines{"Das Bauteil " + g_paths.component + " wird bereits bearbeitet:", who + ".",
+                                 " ", "Diese zweite Bearbeitung wird beendet, ohne etwas zu lesen",
+                                 "oder zu ändern."};
+  if (!holder.Known() || holder.elsewhere) {
+    lines.push_back(" ");
+    lines.push_back("Läuft dort keine Bearbeitung mehr, kann die Sperrdatei");
+    lines.push_back(Component_Lock_Path(g_paths.component) + " gelöscht werden.");
+  }
+  Show_User_Message("Fehler", lines);
+  std::fprintf(stderr, "%s: Das Bauteil %s wird bereits bearbeitet (%s)\n", name.c_str(), g_paths.component.c_str(),
+               who.c_str());
+  std::fflush(stderr);
+}
+
 // Characters of a UTF-8 text: bytes that do not continue a sequence.
 int Utf8_Chars(std::string_view text) {
   int n = 0;
@@ -104,6 +132,7 @@ bool Is_Valid_Component_Id(std::string_view id) { return Component_Id_Problem(id
 
 bool Startup_Begin(int argc, const char* const* argv, int& exit_code) {
   const char* argv0 = argc > 0 ? argv[0] : nullptr;
+  g_program_name = Program_Name(argv0);
 
   // Step 1: the component identifier.
   if (argc < 2) {
@@ -238,6 +267,18 @@ int Startup_Continue() {
   Set_Prop_Sheet_Shadow_(3, 3, 14, 28);
   const int W = _NPIXEL_X, H = _NPIXEL_Y;
 
+  // The component is taken for this copy before anything of it is read or
+  // written: a component open in another copy is left to it, its undo
+  // snapshots and the files it is writing included. The lock goes at every
+  // end (an exit handler removes it).
+  g_lock = Lock_Component(g_paths.component);
+  if (g_lock.state == Lock_State::Held) {
+    Report_Component_Held(g_lock.holder);
+    Exit_Prop_Sheets_();
+    Exit_Grafik_Mode_();
+    return 1;
+  }
+
   // Step 5: frame callbacks and sizes.
   JZTSetCloseFct_(&Main_Close_Fct);
   JZTSetSizeFct_(&Main_Size_Fct);
@@ -268,6 +309,11 @@ int Startup_Continue() {
 
   // Step 12: history.
   Write_History("Start der Bearbeitung");
+  if (g_lock.state == Lock_State::Taken_Over) {
+    const Lock_Holder& h = g_lock.holder;
+    Write_History("Sperre eines beendeten Programms übernommen: Prozess " + std::to_string(h.pid) + " auf " +
+                  h.host + (h.since.empty() ? std::string() : ", seit " + h.since));
+  }
 
   // Step 13: defaults record of new walls (masonry), each material's part.
   Init_Default_Eigenschaften();
@@ -275,8 +321,7 @@ int Startup_Continue() {
   // Step 14: crash recovery; step 15: the project file. Temporary files of
   // a save that was interrupted are removed first (the files they were to
   // replace are whole, old or new) and named in the history.
-  for (const std::string& name : Remove_Interrupted_Save_Files())
-    Write_History("Rest einer unterbrochenen Speicherung entfernt: " + name);
+  for (const std::string& name : Remove_Interrupted_Save_Files()) Write_History(Leftover_History_Text(name));
   Check_Crash_Recovery();
   Read_Project_File();
 
@@ -289,6 +334,7 @@ int Startup_Continue() {
 
   // Step 17.
   Write_History("Bearbeitung beendet");
+  Unlock_Component();
   return 0;
 }
 

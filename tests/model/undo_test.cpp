@@ -243,6 +243,32 @@ TEST_F(CrashRecoveryTest, FailedMoveKeepsProjectAndSnapshot) {
   EXPECT_EQ(Read_Bytes(Undo_Snapshot_Path(1)), "#BASICS\nslot1\n");
 }
 
+// The snapshot takes the project file's place as a save does: a project
+// file that is a link stays one and its target gets the snapshot; a
+// write-protected one is not replaced, and the snapshot stays.
+TEST_F(CrashRecoveryTest, TheSnapshotReplacesALinkedFilesTargetAndNoProtectedFile) {
+  const std::string real = dir_ + "/REAL.INP";
+  std::filesystem::rename(Project(), real);
+  std::filesystem::create_symlink("REAL.INP", Project());
+  Set_Mtime(real, 1000000);
+  Snapshot(4, "#BASICS\nslot4\n", 1000100);
+  Answer_Yes() = true;
+  Check_Crash_Recovery();
+  EXPECT_TRUE(std::filesystem::is_symlink(Project()));
+  EXPECT_EQ(Read_Bytes(real), "#BASICS\nslot4\n");
+  EXPECT_FALSE(Any_Snapshot());
+
+  Messages().clear();
+  ASSERT_EQ(::chmod(real.c_str(), 0444), 0);
+  Set_Mtime(real, 1000000);
+  Snapshot(5, "#BASICS\nslot5\n", 1000200);
+  Check_Crash_Recovery();
+  ASSERT_EQ(Messages().size(), 2u);
+  EXPECT_EQ(Messages()[1].title, "Fehler");
+  EXPECT_EQ(Read_Bytes(real), "#BASICS\nslot4\n");
+  EXPECT_EQ(Read_Bytes(Undo_Snapshot_Path(5)), "#BASICS\nslot5\n");
+}
+
 TEST_F(CrashRecoveryTest, NoSnapshotsNothingHappens) {
   Check_Crash_Recovery();
   EXPECT_TRUE(Messages().empty());

@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/model_fixture.h"
-#include "tests/headless_run.h"
+#include "shell/kuvo_run_fixture.h"
 
 namespace fs = std::filesystem;
 
@@ -18,36 +17,7 @@ namespace {
 using kuvo_test::Read_Bytes;
 using kuvo_test::Write_Bytes;
 
-class Damaged_Project_Run : public kuvo_test::Model_Test {
- protected:
-  void SetUp() override {
-    Model_Test::SetUp();
-    for (const char* d : {"exec/7R-KUVO", "dram", "temp", "work"}) fs::create_directories(fs::path(dir_) / d);
-    fs::create_directory_symlink(std::string(KUVO_SOURCE_DIR) + "/data", dir_ + "/exec/7R-KUVO/DATA");
-    example_ = Read_Bytes(std::string(KUVO_SOURCE_DIR) + "/examples/haus1/HAUS1.INP");
-    ASSERT_FALSE(example_.empty());
-  }
-  // Runs kuvo HAUS1 in dir_/work with the events; answers the exit code.
-  int Run(const std::string& script) {
-    fs::remove(Work("transcript.txt"));
-    Write_Bytes(Work("run.script"), script);
-    const int code = kuvo::test::Run_Kuvo_Headless(dir_, "HAUS1", {{"JZT_DATA", std::string(KUVO_SOURCE_DIR) + "/data"}});
-    transcript_ = Read_Bytes(Work("transcript.txt"));
-    return code;
-  }
-  std::string Work(const std::string& name) const { return dir_ + "/work/" + name; }
-  bool Shown(const std::string& text) const { return transcript_.find(text) != std::string::npos; }
-  int Questions() const {
-    int n = 0;
-    for (std::size_t at = transcript_.find("QUESTION Nachfrage"); at != std::string::npos;
-         at = transcript_.find("QUESTION Nachfrage", at + 1))
-      ++n;
-    return n;
-  }
-
-  std::string example_;
-  std::string transcript_;
-};
+using Damaged_Project_Run = kuvo_test::Kuvo_Run_Test;
 
 // Files that are not recognisable as a project file, and one whose element
 // list lost its keyword: each is named at the start; "Ende" asks before it

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -500,6 +502,49 @@ TEST(Tamrel, MissingDocumentAndWrongCall) {
   EXPECT_EQ(Run_Tamrel({"tamrel"}, out, err), 2);
   EXPECT_EQ(Document_Path_For("C:\\PROJ\\HAUS1"), "C:/PROJ/HAUS1_DOC.QDL");
   EXPECT_EQ(Pdf_Path_For("a/HAUS1_DOC.QDL"), "a/HAUS1_DOC.pdf");
+}
+
+// Temporary files that an interrupted run of the tool or of the program
+// left beside the component go when the tool starts, named in the
+// component's history; one being written (its writer holds its flock, here
+// through a descriptor of its own) stays. The leftovers of another output
+// file go too; for a document of no component they are named on standard
+// error.
+TEST(Tamrel, LeftoversAreRemovedWhenTheToolStarts) {
+  const fs::path dir = Work_Dir("leftovers");
+  Write_Test_Document(dir / "HAUS1_DOC.QDL");
+  const char* const removed[] = {"HAUS1_DOC.pdf.tmpAbCdEf", "HAUS1PLAV.EIN.tmp123456", "HAUS1.INP.tmpQwErTy",
+                                 "OUT.pdf.tmpZzZzZz"};
+  for (const char* name : removed) ASSERT_TRUE(Write_File_Atomic((dir / name).string(), "x"));
+  const fs::path held = dir / "HAUS1_DOC.QDL.tmpHeLd01";
+  ASSERT_TRUE(Write_File_Atomic(held.string(), "x"));
+  const int writer = ::open(held.c_str(), O_RDONLY);
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(::flock(writer, LOCK_EX), 0);
+
+  std::ostringstream out, err;
+  EXPECT_EQ(Run_Tamrel({"tamrel", (dir / "HAUS1").string(), "-o", (dir / "OUT.pdf").string()}, out, err), 0)
+      << err.str();
+  ::close(writer);
+  const std::string history = Read_All(dir / "HAUS1.HIS");
+  for (const char* name : removed) {
+    EXPECT_FALSE(fs::exists(dir / name)) << name;
+    EXPECT_NE(history.find("Rest einer unterbrochenen Speicherung entfernt: " + (dir / name).string() + "\n"),
+              std::string::npos)
+        << name << "\n" << history;
+  }
+  EXPECT_TRUE(fs::exists(held));
+  EXPECT_TRUE(fs::exists(dir / "OUT.pdf"));
+
+  fs::copy_file(dir / "HAUS1_DOC.QDL", dir / "PLAN.QDL");
+  ASSERT_TRUE(Write_File_Atomic((dir / "PLAN.pdf.tmpAaAaAa").string(), "x"));
+  std::ostringstream out2, err2;
+  EXPECT_EQ(Run_Tamrel({"tamrel", (dir / "PLAN.QDL").string()}, out2, err2), 0) << err2.str();
+  EXPECT_FALSE(fs::exists(dir / "PLAN.pdf.tmpAaAaAa"));
+  EXPECT_NE(err2.str().find("tamrel: Rest einer unterbrochenen Speicherung entfernt: " +
+                            (dir / "PLAN.pdf.tmpAaAaAa").string()),
+            std::string::npos)
+      << err2.str();
 }
 
 TEST(Tamrel, RandomMutationsNeverCrash) {

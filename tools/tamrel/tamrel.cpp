@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "common/component_files.h"
 #include "common/kfile.h"
 #include "tools/tamrel/pdf_render.h"
 #include "tools/tamrel/pictures.h"
@@ -22,6 +23,34 @@ bool Ends_With_Qdl(const std::string& path) {
 std::string File_Name(const std::string& path) {
   const std::size_t slash = path.find_last_of('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The component a document belongs to: its path without "_DOC.QDL"; empty
+// for a document named otherwise.
+std::string Component_Of(const std::string& document) {
+  static const std::string kSuffix = "_DOC.QDL";
+  if (document.size() <= kSuffix.size() || document.compare(document.size() - kSuffix.size(), kSuffix.size(), kSuffix) != 0)
+    return std::string();
+  const std::string component = document.substr(0, document.size() - kSuffix.size());
+  return component.back() == '/' ? std::string() : component;
+}
+
+// Temporary files that an interrupted run of the tool or of the program left
+// beside the component (and beside another output file) are removed, and
+// named in the component's history (on standard error for a document of no
+// component). Those that a running process is writing stay.
+void Remove_Leftovers(const std::string& document, const std::string& output, std::ostream& err) {
+  const std::string component = Component_Of(document);
+  std::vector<std::string> removed;
+  if (!component.empty()) removed = Remove_Leftover_Temporaries(component);
+  if (component.empty() || output != Pdf_Path_For(document))
+    for (std::string& name : Remove_Leftover_Temporaries_Of(output)) removed.push_back(name);
+  for (const std::string& name : removed) {
+    if (component.empty())
+      err << "tamrel: " << Leftover_History_Text(name) << "\n";
+    else
+      Append_History_Line(component, Leftover_History_Text(name));
+  }
 }
 
 }  // namespace
@@ -55,6 +84,7 @@ int Run_Tamrel(const std::vector<std::string>& args, std::ostream& out, std::ost
   }
   const std::string document = Document_Path_For(input);
   if (output.empty()) output = Pdf_Path_For(document);
+  Remove_Leftovers(document, output, err);
 
   Qdl_Document doc;
   if (!Read_Qdl_File(document, doc)) {

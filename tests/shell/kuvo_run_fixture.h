@@ -1,0 +1,51 @@
+// Fixture of the tests that run the built program headless on the example
+// building in a folder of their own: host folders, the example's project
+// file, a run with an event script, the transcript and its questions.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/model_fixture.h"
+#include "tests/headless_run.h"
+
+namespace kuvo_test {
+
+class Kuvo_Run_Test : public Model_Test {
+ protected:
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    Model_Test::SetUp();
+    for (const char* d : {"exec/7R-KUVO", "dram", "temp", "work"}) fs::create_directories(fs::path(dir_) / d);
+    fs::create_directory_symlink(std::string(KUVO_SOURCE_DIR) + "/data", dir_ + "/exec/7R-KUVO/DATA");
+    example_ = Read_Bytes(std::string(KUVO_SOURCE_DIR) + "/examples/haus1/HAUS1.INP");
+    ASSERT_FALSE(example_.empty());
+  }
+  // Runs kuvo HAUS1 in dir_/work with the events; answers the exit code.
+  int Run(const std::string& script, std::vector<std::pair<std::string, std::string>> extra = {}) {
+    std::filesystem::remove(Work("transcript.txt"));
+    Write_Bytes(Work("run.script"), script);
+    extra.emplace_back("JZT_DATA", std::string(KUVO_SOURCE_DIR) + "/data");
+    const int code = kuvo::test::Run_Kuvo_Headless(dir_, "HAUS1", extra);
+    transcript_ = Read_Bytes(Work("transcript.txt"));
+    return code;
+  }
+  std::string Work(const std::string& name) const { return dir_ + "/work/" + name; }
+  bool Shown(const std::string& text) const { return transcript_.find(text) != std::string::npos; }
+  int Questions() const {
+    int n = 0;
+    for (std::size_t at = transcript_.find("QUESTION Nachfrage"); at != std::string::npos;
+         at = transcript_.find("QUESTION Nachfrage", at + 1))
+      ++n;
+    return n;
+  }
+
+  std::string example_;
+  std::string transcript_;
+};
+
+}  // namespace kuvo_test
