@@ -64,6 +64,11 @@ enum class Item_Kind : int {
 // the double of a number field (null for the other kinds). A number field's
 // callback may correct the value in place.
 using Item_Change_Callback = std::function<void(int value, double* number)>;
+// A rule between a number field and other fields of its record (twice the
+// axis distance below the thickness, two edge distances below the plan's
+// extent): asked with the typed value in place; a non-empty answer is the
+// message that refuses it.
+using Item_Rule = std::function<std::string()>;
 
 // Draws a caller-drawn item inside its scrolled screen rectangle, with the
 // host viewport set to the area.
@@ -104,6 +109,7 @@ struct View_Area_Item {
   Item_Draw_Callback draw_callback;
   Item_Change_Callback change_callback;
   const Field_Range* range = nullptr;  // number field: admissible values (null: any finite)
+  Item_Rule rule;                      // number field: rule with other fields (empty: none)
   // Per-kind slots:
   void* user_data = nullptr;            // caller-drawn item
   const Mask_Record* mask = nullptr;    // mask
@@ -224,6 +230,10 @@ void Set_Item_Callback(int handle, Item_Change_Callback callback);
 // outlives the area): a typed value outside is refused or clamped, with a
 // message naming the field, before the field's callback runs.
 void Set_Item_Range(int handle, const Field_Range* range);
+// Binds the last number field to a rule with other fields of its record: a
+// typed value that the range took but the rule refuses is not taken (the
+// old value stays), and the rule's message is shown.
+void Set_Item_Rule(int handle, Item_Rule rule);
 // The last number field holds a count: a typed value is rounded to a whole
 // number (the file holds a count without decimals). Sets the field's callback.
 void Set_Item_Whole_Number(int handle);

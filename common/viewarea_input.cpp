@@ -118,6 +118,16 @@ int Edit_Field(Scrollable_View_Area& a, View_Area_Item& it, const Screen_Rect& r
           if (Apply_Range(*it.range, typed, it.number, &message) != Range_Result::Taken)
             Show_User_Message("Fehler", {message});
         }
+        // The value the range took (or clamped), held to the rule with the
+        // record's other fields: refused, the old value stays.
+        const bool taken = std::memcmp(it.number, &before, sizeof before) != 0;
+        if (taken && it.rule) {
+          const std::string message = it.rule();
+          if (!message.empty()) {
+            *it.number = before;
+            Show_User_Message("Fehler", {message + "; der bisherige Wert bleibt."});
+          }
+        }
       }
       break;
     case Item_Kind::Text_Field: {

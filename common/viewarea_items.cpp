@@ -477,6 +477,10 @@ void Set_Item_Range(int handle, const Field_Range* range) {
   if (View_Area_Item* it = Last_Item(handle, {Item_Kind::Number_Field})) it->range = range;
 }
 
+void Set_Item_Rule(int handle, Item_Rule rule) {
+  if (View_Area_Item* it = Last_Item(handle, {Item_Kind::Number_Field})) it->rule = std::move(rule);
+}
+
 void Set_Item_Inactive_Text(int handle, const char* text) {
   if (View_Area_Item* it = Last_Item(handle, {Item_Kind::Number_Field, Item_Kind::Text_Field})) {
     it->second_text = text != nullptr ? text : "";

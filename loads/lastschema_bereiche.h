@@ -6,16 +6,20 @@
 // the openings (Check_Fehlflaechen), which switches it off with a message.
 #pragma once
 
+#include <string>
+
 #include "common/field_range.h"
 
 namespace kuvo {
 
 namespace lastschema_bereich {
-// Edge distances in m, positive inwards: no plan reaches 1 km.
-inline constexpr Field_Range kRand_links{"Rand links", "m", -1000.0, 1000.0};
-inline constexpr Field_Range kRand_oben{"Rand oben", "m", -1000.0, 1000.0};
-inline constexpr Field_Range kRand_rechts{"Rand rechts", "m", -1000.0, 1000.0};
-inline constexpr Field_Range kRand_unten{"Rand unten", "m", -1000.0, 1000.0};
+// Edge distances in m: each moves the slab's edge inwards from the
+// building's outer skin, so none is negative; no plan reaches 1 km. The two
+// of one direction together stay below the plan's extent (the rule below).
+inline constexpr Field_Range kRand_links{"Rand links", "m", 0.0, 1000.0};
+inline constexpr Field_Range kRand_oben{"Rand oben", "m", 0.0, 1000.0};
+inline constexpr Field_Range kRand_rechts{"Rand rechts", "m", 0.0, 1000.0};
+inline constexpr Field_Range kRand_unten{"Rand unten", "m", 0.0, 1000.0};
 // The four parameters of an opening (x0, b, y0, h) in m.
 inline constexpr Field_Range kFehlflaeche[4] = {{"Fehlfläche x0", "m", -1000.0, 1000.0},
                                                 {"Fehlfläche b", "m", -1000.0, 1000.0},
@@ -25,5 +29,16 @@ inline constexpr Field_Range kFehlflaeche[4] = {{"Fehlfläche x0", "m", -1000.0,
 inline constexpr Field_Range kOrdinate_qa{"Ordinate qa", "kN/m", -1.0e5, 1.0e5};
 inline constexpr Field_Range kOrdinate_qe{"Ordinate qe", "kN/m", -1.0e5, 1.0e5};
 }  // namespace lastschema_bereich
+
+// The two edge distances of one direction leave a slab: together they are
+// less than the building's extent in that direction (Rand links + Rand
+// rechts < Lx, Rand oben + Rand unten < Ly). Empty when they do; else the
+// message naming both edges and the extent, e.g.
+//   "Rand oben + Rand unten = 2 + 8 = 10 m muss kleiner sein als die Gebäudebreite Ly = 10 m"
+std::string Lastschema_Randpaar_Fehler(double links, double oben, double rechts, double unten, double Lx, double Ly);
+
+// Everything the slab rectangle of a scheme needs, for the calculation: each
+// edge within its range, then both pairs. Empty, or the first finding.
+std::string Lastschema_Rand_Fehler(double links, double oben, double rechts, double unten, double Lx, double Ly);
 
 }  // namespace kuvo

@@ -60,13 +60,25 @@ constexpr int kMax_Openings = 100000;
 // value is not sound (`in` holds the finding).
 bool Read_One_Scheme(Satzleser& in, Lastschema* s) {
   int n_open = 0, mark = 0;
+  double links = 0.0, oben = 0.0, rechts = 0.0, unten = 0.0;
   if (!in.I(n_open, "Anzahl der Fehlflächen", 0, kMax_Openings) ||
-      !in.D(s->Rand_links, lastschema_bereich::kRand_links) ||
-      !in.D(s->Rand_oben, lastschema_bereich::kRand_oben) ||
-      !in.D(s->Rand_rechts, lastschema_bereich::kRand_rechts) ||
-      !in.D(s->Rand_unten, lastschema_bereich::kRand_unten) ||
-      !in.I(mark, "Fortsetzungskennung", 0, 1))
+      !in.D(links, lastschema_bereich::kRand_links) || !in.D(oben, lastschema_bereich::kRand_oben) ||
+      !in.D(rechts, lastschema_bereich::kRand_rechts) || !in.D(unten, lastschema_bereich::kRand_unten))
     return false;
+  // Two edges that together leave no slab of the plan read in "#BASICS" are
+  // not taken either: reported like a value outside its range, the scheme
+  // keeps edges 0 and the reading stops here.
+  const Basics_Daten& b = Basics();
+  const std::string paar = Lastschema_Randpaar_Fehler(links, oben, rechts, unten, b.Lx, b.Ly);
+  if (!paar.empty()) {
+    in.Melden(paar, true);
+    return false;
+  }
+  s->Rand_links = links;
+  s->Rand_oben = oben;
+  s->Rand_rechts = rechts;
+  s->Rand_unten = unten;
+  if (!in.I(mark, "Fortsetzungskennung", 0, 1)) return false;
   s->Direkt = 0;
   s->Direktwerte.reset();
   s->Anzahl_Direkt = 0;

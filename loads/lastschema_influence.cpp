@@ -34,6 +34,7 @@
 
 #include "common/cformat.h"
 #include "loads/lastschema.h"
+#include "loads/lastschema_bereiche.h"
 #include "model/objekt.h"
 #include "model/project.h"
 #include "common/usermsg.h"
@@ -832,10 +833,15 @@ int Calc_Lasteinflussflaechen(int draw) {
 
   Set_Deckenplatte_from_Working();
   const Deckenplatte_Rechteck P = Deckenplatte();
-  if (!(P.xL < P.xR && P.yO < P.yU)) {
+  // The edges as the page and the reader hold them: each within its range,
+  // the two of one direction less than the plan's extent (a plan made
+  // smaller since they were typed can break that).
+  const Basics_Daten& b = Basics();
+  const std::string rand = Lastschema_Rand_Fehler(w.Rand_links, w.Rand_oben, w.Rand_rechts, w.Rand_unten, b.Lx, b.Ly);
+  if (!rand.empty() || !(P.xL < P.xR && P.yO < P.yU)) {
     Show_User_Message("Deckenplatten - Lastschematas",
                       {"Die Deckenplatte des Lastschemas hat keine Fläche:",
-                       "die Randabstände lassen keine belastete Fläche übrig."});
+                       rand.empty() ? "die Randabstände lassen keine belastete Fläche übrig." : rand});
     return 0;
   }
   // The openings are anchored to the slab's corners and edges: their

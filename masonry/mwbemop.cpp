@@ -2,6 +2,7 @@
 // copy, compare, write, read), the normalising check and the document table
 // of the partial safety factors.
 #include "masonry/mwbemop.h"
+#include "masonry/mwbemop_bereiche.h"
 
 #include <cmath>
 #include <cstddef>
@@ -185,14 +186,32 @@ int Compare_Stab_MwkOps(const Stab_MwkOps* a, const Stab_MwkOps* b, double toler
   return 1;
 }
 
+namespace {
+// The unit dimensions a 0 stands for: the 2DF format (240 × 115 × 113 mm).
+constexpr double k2DF_Laenge = 240.0, k2DF_Breite = 115.0, k2DF_Hoehe = 113.0;
+// The overlap a 0 stands for: 0.4 × unit height (DIN 1053-100, 9.3;
+// EN 1996-1-1, 8.1.4.1).
+constexpr double kUeberbindung_je_Hoehe = 0.4;
+}  // namespace
+
+std::string Mwk_Ueberbindemass_Fehler(const Stab_MwkOps& o) {
+  const double l = o.Steinlaenge < 0.001 ? k2DF_Laenge : o.Steinlaenge;
+  const double h = o.Steinhoehe < 0.001 ? k2DF_Hoehe : o.Steinhoehe;
+  const double ue = o.Ueberbindemass < 0.001 ? kUeberbindung_je_Hoehe * h : o.Ueberbindemass;
+  if (ue <= 0.5 * l) return std::string();
+  return std::string(kMwk_Ueberbindemass.field) + " = " + Range_Number_Text(ue) +
+         " mm darf höchstens die halbe " + kMwk_Steinlaenge.field + " / 2 = " + Range_Number_Text(0.5 * l) +
+         " mm betragen";
+}
+
 int Check_Stab_MwkOps(Stab_MwkOps* o, int design_code) {
   if (o == nullptr) return 0;
   // 1. Unit dimensions: the 2DF format (240 × 115 × 113 mm); the overlap
   //    0.4 × unit height (DIN 1053-100, 9.3; EN 1996-1-1, 8.1.4.1).
-  if (o->Steinlaenge < 0.001) o->Steinlaenge = 240.0;
-  if (o->Steinbreite < 0.001) o->Steinbreite = 115.0;
-  if (o->Steinhoehe < 0.001) o->Steinhoehe = 113.0;
-  if (o->Ueberbindemass < 0.001) o->Ueberbindemass = 0.4 * o->Steinhoehe;
+  if (o->Steinlaenge < 0.001) o->Steinlaenge = k2DF_Laenge;
+  if (o->Steinbreite < 0.001) o->Steinbreite = k2DF_Breite;
+  if (o->Steinhoehe < 0.001) o->Steinhoehe = k2DF_Hoehe;
+  if (o->Ueberbindemass < 0.001) o->Ueberbindemass = kUeberbindung_je_Hoehe * o->Steinhoehe;
   // 2. The reduction of f_k applies to typed masonry with general-purpose
   //    mortar under EC 6 only.
   if (!(o->Freie_Parameter == 0 && design_code == 22 && o->Moertelgruppe < 5)) o->fk_Abminderung = 0;

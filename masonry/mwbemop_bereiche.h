@@ -5,6 +5,8 @@
 // against the same entries (docs/input-ranges.md).
 #pragma once
 
+#include <string>
+
 #include "common/field_range.h"
 
 namespace kuvo {
@@ -46,5 +48,21 @@ inline constexpr Field_Range kMwk_Fuss_Exzentrizitaet{"Exzentrizität des Wandfu
                                                       Range_Rule::Refuse};
 inline constexpr Field_Range kMwk_Kopflast_Anteil{"Anteil der Wandkopflasten", "%", -100.0, 100.0, false,
                                                   Range_Rule::Refuse};
+
+// The shear factor c of the German rules that the options carry (no page
+// field: the page stores -1, "by the formula of h / l"): -1 up to 1.5, the
+// largest factor of the rules; 0 stands for 1.5.
+inline constexpr Field_Range kMwk_c_Schub{"Schubspannungsfaktor c", "", -1.0, 1.5, false, Range_Rule::Refuse};
+
+struct Stab_MwkOps;
+
+// A rule between two fields of the unit dimensions, held by the options
+// page, the project-file reader and the input check alike: the overlap of
+// the units is at most half the unit length, üst ≤ lst / 2 (a longer overlap
+// leaves less than üst on the unit's other side). Each with its meaning of 0
+// (lst: the 2DF unit, 240 mm; üst: 0.4 hst). Empty when the options keep it,
+// else the message naming both fields, e.g.
+//   "Überbindemaß üst = 300 mm darf höchstens die halbe Steinlänge lst / 2 = 249 mm betragen"
+std::string Mwk_Ueberbindemass_Fehler(const Stab_MwkOps& ops);
 
 }  // namespace kuvo

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "codes/codenames.h"
@@ -317,6 +318,8 @@ class Page_Builder {
     if (description != nullptr) Description(description);
     y_ += 21;
   }
+  // The last number row held to a rule with other fields of the options.
+  void Rule(Item_Rule rule) { Set_Item_Rule(area_, std::move(rule)); }
   void Symbol(const char* symbol, const char* index, int x) {
     Add_Text_to_Area(area_, x, y_, symbol, kFontText, farbe_, 0);
     if (index != nullptr)
@@ -450,9 +453,14 @@ void Abschnitt_Steinmasse(Page_Builder& b, const Seitenlage& L) {
   Stab_MwkOps& w = L.w;
   if ((w.Nw_Zug && !L.h785) || (L.EC && L.R && (w.Nw_Knicken || (w.Nw_Schub && !L.P && !L.h785 && !L.h851)))) {
     b.Heading("Abmessungen der Mauersteine", false);
+    // The overlap stays within half the unit length, whichever of the three is typed.
+    const auto regel = [ops = &w] { return Mwk_Ueberbindemass_Fehler(*ops); };
     b.Number("l", "St", "mm", &w.Steinlaenge, "%8.0f", &kMwk_Steinlaenge, "Steinlänge (lst = 0  ê  lst für 2DF)");
+    b.Rule(regel);
     b.Number("h", "St", "mm", &w.Steinhoehe, "%8.0f", &kMwk_Steinhoehe, "Steinhöhe (hst = 0  ê  hst für 2DF)");
+    b.Rule(regel);
     b.Number("ü", "St", "mm", &w.Ueberbindemass, "%8.0f", &kMwk_Ueberbindemass, "Überbindemaß (üst = 0  ê  üst = 0.4 hst)");
+    b.Rule(regel);
     b.End_Section();
   }
 }

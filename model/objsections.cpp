@@ -499,25 +499,24 @@ bool Read_Defaults_Section(FILE* file, std::vector<std::string>* problems) {
   const bool frei_ok = Read_Frei_Record(in, frei, &frei_text);
   d.Frei = frei;
   if (!frei_ok) return fail("frei");
-  // The defaults' record is the record of every new element and of every
-  // element whose own record is lost, wall or column: it is held to both
-  // kinds' ranges.
-  if (frei.Lesefehler.empty()) {
-    d.Frei.Lesefehler = Frei_Bereiche_Pruefen(d.Frei, frei_vorher, false);
-    const std::string stuetze = Frei_Bereiche_Pruefen(d.Frei, frei_vorher, true);
-    if (d.Frei.Lesefehler.empty()) d.Frei.Lesefehler = stuetze;
+  // "99 column material bracing 0": the kind of element the defaults make.
+  int m = 0, col = 0, mat = 0, brace = 0, zero = 0;
+  const bool kennungen = in.Next(line) &&
+                         std::sscanf(line.c_str(), "%d%d%d%d%d", &m, &col, &mat, &brace, &zero) == 5 && m == 99;
+  if (kennungen) {
+    d.Stuetze = col;
+    d.Material = mat;
+    d.Aussteifend = brace;
   }
+  // The defaults' record is held to the table of the kind it makes: a
+  // column's weight in kN, a wall's in kN/m (a column's 20000 kN is no
+  // wall's 20000 kN/m). Switching the defaults to the other kind shows the
+  // values on that kind's page, and the check holds each element to its own.
+  if (frei.Lesefehler.empty()) d.Frei.Lesefehler = Frei_Bereiche_Pruefen(d.Frei, frei_vorher, d.Stuetze != 0);
   if (!Report_Lesefehler(problems, "Daten frei definierter Elemente", "der Voreinstellungen",
                          d.Frei.Lesefehler))
     Check_Frei_Record(frei_text, d.Frei, "Daten des freien Materials der Voreinstellungen", problems);
-  // "99 column material bracing 0"
-  if (!in.Next(line)) return fail("Kennungen");
-  int m = 0, col = 0, mat = 0, brace = 0, zero = 0;
-  if (std::sscanf(line.c_str(), "%d%d%d%d%d", &m, &col, &mat, &brace, &zero) != 5 || m != 99)
-    return fail("Kennungen");
-  d.Stuetze = col;
-  d.Material = mat;
-  d.Aussteifend = brace;
+  if (!kennungen) return fail("Kennungen");
   if (!in.Next(line) || !Parse_Int_Line(line, marker) || marker != 5) return fail("Vollholz");
   Capture_Record(in, "", text);
   Take_Vollholz_Record(text, d.Vollholz, "der Voreinstellungen", problems);

@@ -88,6 +88,14 @@ void Update_Button_Areas() {
 
 void Rebuild_Plan_Area() { Fill_Plan_Area(Get_Main_Graphic_Area()); }
 
+// The edge distances of the slab page: the two of one direction leave a
+// slab of the building's plan.
+std::string Randpaar_Regel() {
+  const Lastschema_Arbeitskopie& w = Lastschema_Working();
+  const Basics_Daten& b = Basics();
+  return Lastschema_Randpaar_Fehler(w.Rand_links, w.Rand_oben, w.Rand_rechts, w.Rand_unten, b.Lx, b.Ly);
+}
+
 void Add_Frame(int area, int x1, int y1, int x2, int y2, int colour) {
   Add_Line_to_Area(area, x1, y1, x2, y1, colour);
   Add_Line_to_Area(area, x2, y1, x2, y2, colour);
@@ -143,12 +151,16 @@ int Fill_Slab_Settings(int area, int y) {
   Add_Picture_to_Area(area, "Plate-Tools.bmp", 8, y, 157, y + 119, -1);
   Add_Float_to_Area(area, 14, y + 66, &w.Rand_links, "%6.3f", 0x1000, black, nullptr);
   Set_Item_Range(area, &lastschema_bereich::kRand_links);
+  Set_Item_Rule(area, Randpaar_Regel);
   Add_Float_to_Area(area, 60, y + 20, &w.Rand_oben, "%6.3f", 0x1000, black, nullptr);
   Set_Item_Range(area, &lastschema_bereich::kRand_oben);
+  Set_Item_Rule(area, Randpaar_Regel);
   Add_Float_to_Area(area, 106, y + 66, &w.Rand_rechts, "%6.3f", 0x1000, black, nullptr);
   Set_Item_Range(area, &lastschema_bereich::kRand_rechts);
+  Set_Item_Rule(area, Randpaar_Regel);
   Add_Float_to_Area(area, 60, y + 112, &w.Rand_unten, "%6.3f", 0x1000, black, nullptr);
   Set_Item_Range(area, &lastschema_bereich::kRand_unten);
+  Set_Item_Rule(area, Randpaar_Regel);
   y += 128;
   Add_Button_to_Area(area, 10, y, 140, 24, "Kaspo-Tools.bmp", kTools_Aussparungen,
                      g_walls.transparent, 0, "Aussparungen", 1, &g_walls.list_button, nullptr);

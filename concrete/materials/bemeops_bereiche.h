@@ -17,6 +17,11 @@ inline constexpr Field_Range kStb_Max_Bewehrungsgrad{"maximaler Bewehrungsgrad",
 // up to about 2600 kg/m³; the bounds leave room on both sides.
 inline constexpr Field_Range kStb_Rohdichte{"Rohdichte", "kg/m³", 400.0, 3000.0, false, Range_Rule::Refuse};
 
+// The yield strength of the reinforcing steel that the options carry with
+// their steel grade (longitudinal and shear bars): a strength is above 0;
+// reinforcing steels reach about 670 N/mm² (B670), 1000 leaves room.
+inline constexpr Field_Range kStb_fyk{"Streckgrenze fyk des Betonstahls", "N/mm²", 0.0, 1000.0, true,
+                                      Range_Rule::Refuse};
 // The check-options pages (the fields this program shows):
 // the transverse reinforcement as a share of the main reinforcement (0..1);
 inline constexpr Field_Range kStb_Querbew_Anteil{"Querbewehrung (Anteil an As,Hauptbewehrung)", "", 0.0, 1.0, false,

@@ -811,7 +811,9 @@ std::string Faltwerk_BemeOps_Bereichsfehler(const Faltwerk_BemeOps& o) {
       {&kStb_Querbew_Anteil, o.Querbew_Anteil_DIN},      {&kStb_sigma_Rdmax_Faktor, o.sigma_Rdmax_Faktor_DIN},
       {&kStb_Stabdurchmesser, o.Stabdurchmesser_1o_DIN}, {&kStb_Stabdurchmesser, o.Stabdurchmesser_2o_DIN},
       {&kStb_Stabdurchmesser, o.Stabdurchmesser_1u_DIN}, {&kStb_Stabdurchmesser, o.Stabdurchmesser_2u_DIN},
-      {&kStb_wk, o.wk_DIN}};
+      {&kStb_wk, o.wk_DIN},
+      {&kStb_fyk, o.fyk_DIN},                            {&kStb_fyk, o.fyk_Bue_DIN},
+      {&kStb_fyk, o.fyk_EC2},                            {&kStb_fyk, o.fyk_Bue_EC2}};
   for (const auto& [bereich, wert] : werte)
     if (!In_Range(*bereich, wert)) return Out_Of_Range_Text(*bereich, wert);
   return std::string();

@@ -148,7 +148,9 @@ int Write_Stab_BemeOps(Stab_BemeOps* ops, int identifier, FILE* file, BemeOps_Mo
 // the pages edit), as the readers name it; empty when all lie within.
 std::string Stab_BemeOps_Bereichsfehler(const Stab_BemeOps& o) {
   const std::pair<const Field_Range*, double> werte[] = {
-      {&kStb_Max_Bewehrungsgrad, o.Allg_Wert_2}, {&kStb_Rohdichte, o.Rohdichte_DIN}, {&kStb_wk, o.wk_DIN}};
+      {&kStb_Max_Bewehrungsgrad, o.Allg_Wert_2}, {&kStb_Rohdichte, o.Rohdichte_DIN}, {&kStb_wk, o.wk_DIN},
+      {&kStb_fyk, o.fyk_DIN},                    {&kStb_fyk, o.fyk_Bue_DIN},         {&kStb_fyk, o.fyk_EC2},
+      {&kStb_fyk, o.fyk_Bue_EC2}};
   for (const auto& [bereich, wert] : werte)
     if (!In_Range(*bereich, wert)) return Out_Of_Range_Text(*bereich, wert);
   return std::string();

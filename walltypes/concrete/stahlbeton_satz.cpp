@@ -243,6 +243,7 @@ std::string Stahlbeton_Bereichsfehler(const Stahlbeton_Daten& rec, int kind) {
     werte.push_back({kStb_Grundbewehrung_vertikal, rec.Grundbewehrung_vertikal});
     werte.push_back({kStb_Max_Bewehrungsgrad, w.Max_Bewehrungsgrad});
     werte.push_back({kStb_Rohdichte, w.Rohdichte_DIN});
+    for (double fyk : {w.fyk_DIN, w.fyk_Bue_DIN, w.fyk_EC2, w.fyk_Bue_EC2}) werte.push_back({kStb_fyk, fyk});
   }
   if (kind != 0) {
     const Stab_BemeOps& s = Stahlbeton_Stuetzenoptionen(rec);
@@ -252,6 +253,7 @@ std::string Stahlbeton_Bereichsfehler(const Stahlbeton_Daten& rec, int kind) {
     werte.push_back({kStb_Stuetze_Grundbewehrung, rec.Stuetze_Grundbewehrung});
     werte.push_back({kStb_Max_Bewehrungsgrad, s.Allg_Wert_2});
     werte.push_back({kStb_Rohdichte, s.Rohdichte_DIN});
+    for (double fyk : {s.fyk_DIN, s.fyk_Bue_DIN, s.fyk_EC2, s.fyk_Bue_EC2}) werte.push_back({kStb_fyk, fyk});
   }
   return First_Out_Of_Range(werte);
 }
@@ -272,8 +274,10 @@ int Check_Stahlbeton_Eingabe(Stahlbeton_Daten& rec, int kind, int correct, std::
       if (rec.Achsabstand_horizontal < 0.01) rec.Achsabstand_horizontal = 3.0;
       if (rec.Achsabstand_vertikal < 0.01) rec.Achsabstand_vertikal = 4.0;
     }
-    if ((2.0 * rec.Achsabstand_horizontal > rec.Dicke || 2.0 * rec.Achsabstand_vertikal > rec.Dicke) &&
-        finding("Wand: Eingabedaten überprüfen- Randabstände größer als Wanddicke\n")) {
+    // The bars lie inside the wall (the rule the page and the reader hold).
+    const std::string regel = Stahlbeton_Wand_Achsabstand_Fehler(rec);
+    const std::string regel_text = "Wand: Eingabedaten überprüfen - " + regel + "\n";
+    if (!regel.empty() && finding(regel_text.c_str())) {
       if (2.0 * rec.Achsabstand_horizontal > rec.Dicke) rec.Achsabstand_horizontal = 0.5 * rec.Dicke;
       if (2.0 * rec.Achsabstand_vertikal > rec.Dicke) rec.Achsabstand_vertikal = 0.5 * rec.Dicke;
     }
@@ -288,14 +292,19 @@ int Check_Stahlbeton_Eingabe(Stahlbeton_Daten& rec, int kind, int correct, std::
     }
     if (rec.Stuetze_Achsabstand < 0.01 && finding("Stütze: Eingabedaten überprüfen - Randabstände\n"))
       rec.Stuetze_Achsabstand = 3.0;
-    if ((2.0 * rec.Stuetze_Achsabstand > rec.Stuetze_d ||
-         (rechteck && 2.0 * rec.Stuetze_Achsabstand > rec.Stuetze_b)) &&
-        finding("Stütze: Eingabedaten überprüfen - Randabstände größer als Querschnittsabmessungen\n")) {
+    // The bars lie inside the section, the reinforcement is part of it (the
+    // rules the page and the reader hold).
+    const std::string regel = Stahlbeton_Stuetze_Achsabstand_Fehler(rec);
+    const std::string regel_text = "Stütze: Eingabedaten überprüfen - " + regel + "\n";
+    if (!regel.empty() && finding(regel_text.c_str())) {
       if (2.0 * rec.Stuetze_Achsabstand > rec.Stuetze_d) rec.Stuetze_Achsabstand = 0.5 * rec.Stuetze_d;
       if (rechteck && 2.0 * rec.Stuetze_Achsabstand > rec.Stuetze_b)
         rec.Stuetze_Achsabstand = 0.5 * rec.Stuetze_b;
     }
     if (rec.Stuetze_Grundbewehrung < 0.0) rec.Stuetze_Grundbewehrung = 0.0;
+    const std::string flaeche = Stahlbeton_Stuetze_Grundbewehrung_Fehler(rec);
+    const std::string flaeche_text = "Stütze: Eingabedaten überprüfen - " + flaeche + "\n";
+    if (!flaeche.empty() && finding(flaeche_text.c_str())) rec.Stuetze_Grundbewehrung = 0.0;
   }
   // Maximum reinforcement ratio and modulus of the wall (0) or the column (1).
   const int art = kind == 0 ? 0 : 1;
@@ -466,6 +475,11 @@ bool Read_Stahlbeton_Daten(FILE* file, Stahlbeton_Daten& rec) {
   // element is a wall or a column.
   std::string bereich = Stahlbeton_Bereichsfehler(r, 0);
   if (bereich.empty()) bereich = Stahlbeton_Bereichsfehler(r, 1);
+  // Two values that are impossible together (twice the axis distance not
+  // below the thickness, the basic reinforcement not below the section) are
+  // reported the same way, never repaired into other values.
+  if (bereich.empty()) bereich = Stahlbeton_Regel_Fehler(r, 0);
+  if (bereich.empty()) bereich = Stahlbeton_Regel_Fehler(r, 1);
   if (!bereich.empty()) return Bereich_verworfen(bereich);
   Check_Stahlbeton_Eingabe(r, 0, 1, nullptr);
   Check_Stahlbeton_Eingabe(r, 1, 1, nullptr);

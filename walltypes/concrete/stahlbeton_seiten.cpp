@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "common/viewarea.h"
@@ -87,13 +88,14 @@ Stahlbeton_Optionsdialog& Optionsdialog(Stahlbeton_Daten& rec) {
 
 // One row of the column page: symbol (with its index), number field, unit.
 void Feldzeile(int area, int y, const char* symbol, const char* index, double* value, const char* format,
-               const char* unit, const Field_Range* range) {
+               const char* unit, const Field_Range* range, Item_Rule regel = {}) {
   constexpr int x = 30, xf = 150, xe = 230;
   const int c = Schwarz();
   Add_Text_to_Area(area, x, y, symbol, kFont, c, 0);
   if (index != nullptr) Add_Text_to_Area(area, x + 9, y + 4, index, kIndex, c, 0);
   Add_Float_to_Area(area, xf, y, value, format, kFont, c, nullptr);
   Set_Item_Range(area, range);
+  if (regel) Set_Item_Rule(area, std::move(regel));
   Add_Text_to_Area(area, xe, y, unit, kFont, c, 0);
 }
 
@@ -124,16 +126,21 @@ void Fill_Stahlbetonwand_Material_Page(int area, Stahlbeton_Daten& rec) {
   Add_Choice_to_Area(area, 509, 227, g.stahl.data(), kFont, 11, static_cast<int>(g.stahl.size()),
                      &w.Stahlguete_DIN, &g_stahl_aktiv);
   if (w.Stahlguete_DIN == 2) Add_Text_to_Area(area, 639, 227, "= B500A", kFont, c, 0);
+  // The axis distances and the thickness are held to their rule together.
+  const auto wand_regel = [r = &rec] { return Stahlbeton_Wand_Achsabstand_Fehler(*r); };
   Add_Float_to_Area(area, 565, 279, &rec.Achsabstand_horizontal, "%5.1f", kFont, c, nullptr);
   Set_Item_Range(area, &kStb_Achsabstand_horizontal);
+  Set_Item_Rule(area, wand_regel);
   Add_Float_to_Area(area, 565, 300, &rec.Achsabstand_vertikal, "%5.1f", kFont, c, nullptr);
   Set_Item_Range(area, &kStb_Achsabstand_vertikal);
+  Set_Item_Rule(area, wand_regel);
   Add_Float_to_Area(area, 565, 348, &rec.Grundbewehrung_horizontal, "%5.2f", kFont, c, nullptr);
   Set_Item_Range(area, &kStb_Grundbewehrung_horizontal);
   Add_Float_to_Area(area, 565, 369, &rec.Grundbewehrung_vertikal, "%5.2f", kFont, c, nullptr);
   Set_Item_Range(area, &kStb_Grundbewehrung_vertikal);
   Add_Float_to_Area(area, 37, 311, &rec.Dicke, "%4.1f", kFont, c, nullptr);
   Set_Item_Range(area, &kStb_Dicke);
+  Set_Item_Rule(area, wand_regel);
   Add_Float_to_Area(area, 565, 417, &w.Max_Bewehrungsgrad, "%5.1f", kFont, c, nullptr);
   Set_Item_Range(area, &kStb_Max_Bewehrungsgrad);
   Add_Check_Box_to_Area(area, 522, 450, "Ankerkraft berechnen", kFont, c, &rec.Ankerkraft_berechnen, nullptr);
@@ -166,14 +173,17 @@ void Fill_Stahlbetonstuetze_Material_Page(int area, Stahlbeton_Daten& rec) {
   static const Choice_Entry kForm[] = {{0, "Rechteck"}, {0, "Kreis   "}};
   Add_Text_to_Area(area, x, y, "Querschnitt", kLabel, c, 0);
   Add_Choice_to_Area(area, xf, y, kForm, kFont, 9, 2, &rec.Stuetze_Form, nullptr);
+  // The section, the axis distance and the basic reinforcement are held to
+  // their rules together.
+  const auto stuetze_regel = [r = &rec] { return Stahlbeton_Regel_Fehler(*r, 1); };
   if (rec.Stuetze_Form == 0) {
     y += 22;
-    Feldzeile(area, y, "b", nullptr, &rec.Stuetze_b, "%5.1f", "cm", &kStb_Stuetze_b);
+    Feldzeile(area, y, "b", nullptr, &rec.Stuetze_b, "%5.1f", "cm", &kStb_Stuetze_b, stuetze_regel);
     y += 22;
-    Feldzeile(area, y, "d", nullptr, &rec.Stuetze_d, "%5.1f", "cm", &kStb_Stuetze_d);
+    Feldzeile(area, y, "d", nullptr, &rec.Stuetze_d, "%5.1f", "cm", &kStb_Stuetze_d, stuetze_regel);
   } else {
     y += 22;
-    Feldzeile(area, y, "Ø", nullptr, &rec.Stuetze_d, "%5.1f", "cm", &kStb_Stuetze_d);
+    Feldzeile(area, y, "Ø", nullptr, &rec.Stuetze_d, "%5.1f", "cm", &kStb_Stuetze_d, stuetze_regel);
   }
   y += 26;
   std::snprintf(g_ea_text, sizeof g_ea_text, "EA = %.3f MN", Stahlbetonstuetze_EA_MN(rec));
@@ -181,11 +191,12 @@ void Fill_Stahlbetonstuetze_Material_Page(int area, Stahlbeton_Daten& rec) {
   y += 34;
   Add_Text_to_Area(area, x, y, "Achsabstand", kLabel, c, 0);
   y += 22;
-  Feldzeile(area, y, "d", "1", &rec.Stuetze_Achsabstand, "%5.1f", "cm", &kStb_Stuetze_Achsabstand);
+  Feldzeile(area, y, "d", "1", &rec.Stuetze_Achsabstand, "%5.1f", "cm", &kStb_Stuetze_Achsabstand, stuetze_regel);
   y += 34;
   Add_Text_to_Area(area, x, y, "Grundbewehrung", kLabel, c, 0);
   y += 22;
-  Feldzeile(area, y, "A", "s0", &rec.Stuetze_Grundbewehrung, "%5.2f", "cm²", &kStb_Stuetze_Grundbewehrung);
+  Feldzeile(area, y, "A", "s0", &rec.Stuetze_Grundbewehrung, "%5.2f", "cm²", &kStb_Stuetze_Grundbewehrung,
+            stuetze_regel);
   y += 34;
   Add_Text_to_Area(area, x, y, "maximaler Bewehrungsgrad", kLabel, c, 0);
   y += 22;

@@ -242,6 +242,12 @@ std::string Mauerwerk_Bereichsfehler(const Mauerwerk_Daten& rec, int pier) {
     werte.push_back({kMwk_Pfeiler_b, rec.Pfeiler_b});
     werte.push_back({kMwk_Pfeiler_d, rec.Pfeiler_d});
   }
+  // The unit dimensions and the shear factor, also where no page shows them:
+  // a value of a file is calculated with.
+  werte.push_back({kMwk_Steinlaenge, ops.Steinlaenge});
+  werte.push_back({kMwk_Steinhoehe, ops.Steinhoehe});
+  werte.push_back({kMwk_Ueberbindemass, ops.Ueberbindemass});
+  werte.push_back({kMwk_c_Schub, ops.c_Schub});
   if (ops.Freie_Parameter != 0) {
     werte.push_back({kMwk_fk, ops.fk});
     werte.push_back({kMwk_E, ops.E});
@@ -251,7 +257,10 @@ std::string Mauerwerk_Bereichsfehler(const Mauerwerk_Daten& rec, int pier) {
     werte.push_back({kMwk_fvk0, ops.fvk0});
     werte.push_back({kMwk_Wichte, rec.Wichte});
   }
-  return First_Out_Of_Range(werte);
+  std::string f = First_Out_Of_Range(werte);
+  // The overlap within half the unit length (the rule the page holds).
+  if (f.empty()) f = Mwk_Ueberbindemass_Fehler(ops);
+  return f;
 }
 
 }  // namespace kuvo
