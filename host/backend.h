@@ -166,6 +166,10 @@ std::uint32_t Colour_RGB(int colour);
 void Put_Pixel(int x, int y, std::uint32_t rgb);     // clipped, raster operation
 void Put_Pixel_Copy(int x, int y, std::uint32_t rgb);  // clipped, always copy
 void Set_Frame_Pixel(int x, int y, std::uint32_t rgb);  // not clipped, copy
+// Filled rectangles and polygons in a plain colour fill whole rows of the
+// frame buffer at once (on by default); off, every pixel is set on its own
+// as with a pattern or exclusive or (tests compare the two).
+void Set_Row_Fill(bool on);
 int Foreground();
 std::string Native_Host_Path(const std::string& path);
 

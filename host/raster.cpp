@@ -174,6 +174,20 @@ bool Fill_Bit(int x, int y) {
   return (row >> (15 - (((x % 16) + 16) % 16))) & 1u;
 }
 
+bool g_row_fill = true;
+
+// A row of pixels xa..xb (already inside the visible part) in one plain
+// colour: the frame buffer's row is filled in one call. With a fill pattern
+// or exclusive or every pixel goes its own way.
+bool Fill_Row(int xa, int xb, int y, std::uint32_t rgb) {
+  Raster_State& r = R();
+  if (!g_row_fill || r.fill_pattern_on || r.bop == 3) return false;
+  if (xa > xb) return true;
+  const auto row = r.frame.begin() + static_cast<std::ptrdiff_t>(y) * r.width;
+  std::fill(row + xa, row + xb + 1, rgb);
+  return true;
+}
+
 void Span(int xa, int xb, int y, std::uint32_t rgb) {
   if (xa > xb) std::swap(xa, xb);
   int vx1, vy1, vx2, vy2;
@@ -181,11 +195,14 @@ void Span(int xa, int xb, int y, std::uint32_t rgb) {
   if (y < vy1 || y > vy2) return;
   xa = std::max(xa, vx1);
   xb = std::min(xb, vx2);
+  if (Fill_Row(xa, xb, y, rgb)) return;
   for (int x = xa; x <= xb; ++x)
     if (Fill_Bit(x, y)) Plot(x, y, rgb);
 }
 
 }  // namespace
+
+void Set_Row_Fill(bool on) { g_row_fill = on; }
 
 namespace {
 Frame_Presenter g_presenter = nullptr;
@@ -500,8 +517,15 @@ void pxFill_(int n, const int* xy) {
     auto& row = rows[static_cast<std::size_t>(y - ymin)];
     std::sort(row.begin(), row.end());
     row.erase(std::unique(row.begin(), row.end()), row.end());
-    for (int x : row)
-      if (kuvo::host::Fill_Bit(x, y)) kuvo::host::Plot(x, y, rgb);
+    for (std::size_t i = 0; i < row.size();) {
+      // A run of neighbouring pixels (all inside the visible part).
+      std::size_t j = i + 1;
+      while (j < row.size() && row[j] == row[j - 1] + 1) ++j;
+      if (!kuvo::host::Fill_Row(row[i], row[j - 1], y, rgb))
+        for (std::size_t k = i; k < j; ++k)
+          if (kuvo::host::Fill_Bit(row[k], y)) kuvo::host::Plot(row[k], y, rgb);
+      i = j;
+    }
   }
 }
 
@@ -560,8 +584,12 @@ void pxMask_(int x1, int y1, int x2, int y2, const unsigned char* bits, int byte
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
   const std::uint32_t rgb = Colour_RGB(R().fg);
-  for (int row = 0; row <= y2 - y1; ++row) {
-    for (int col = 0; col <= x2 - x1 && col < 8 * bytes_per_row; ++col) {
+  // Only the rows and columns inside the visible part can show a pixel.
+  int vx1, vy1, vx2, vy2;
+  kuvo::host::Visible(vx1, vy1, vx2, vy2);
+  const int row_end = std::min(y2, vy2) - y1, col_end = std::min(x2, vx2) - x1;
+  for (int row = std::max(0, vy1 - y1); row <= row_end; ++row) {
+    for (int col = std::max(0, vx1 - x1); col <= col_end && col < 8 * bytes_per_row; ++col) {
       unsigned char byte = bits[row * bytes_per_row + col / 8];
       if (byte & (0x80 >> (col % 8))) kuvo::host::Plot(x1 + col, y1 + row, rgb);
     }

@@ -173,6 +173,63 @@ TEST(Raster, HatchedRectangleUsesTheFillPattern) {
   for (int x = 0; x <= 3; ++x) EXPECT_EQ(Frame_Pixel(x, 10), 0);
 }
 
+// Filled rectangles and polygons set whole rows at once where the colour is
+// plain; the picture must be the one that setting every pixel on its own
+// gives. The same table of shapes is drawn both ways over a striped
+// background (so that exclusive or shows) and compared pixel by pixel: in
+// a palette colour and in an RGB colour, in a viewport that cuts the shapes
+// and on the whole screen, plain, hatched and exclusive or.
+TEST(Raster, RowFillSetsTheSamePixelsAsSinglePixels) {
+  constexpr int W = 64, H = 48;
+  std::uint32_t hatch[16];
+  for (int i = 0; i < 16; ++i) hatch[i] = 0xF0F0u >> (i % 8);
+  const int colours[] = {99, Nearest_RGB_Color_(12, 200, 77)};
+  struct Viewport {
+    int x1, y1, x2, y2;
+  } viewports[] = {{0, 0, W - 1, H - 1}, {9, 7, 40, 33}, {-20, -20, 200, 200}};
+  auto draw = [&](int colour, const Viewport& v, int mode) {
+    Clear_White();
+    for (int i = 0; i < 8; ++i) {  // stripes under the shapes
+      pxFgc_(16 + 29 * i);
+      pxRect_(0, 6 * i, W - 1, 6 * i + 5);
+    }
+    pxView_(v.x1, v.y1, v.x2, v.y2);
+    if (mode == 1) pxSUFA_(hatch);
+    if (mode == 2) pxSBop_(3);
+    pxFgc_(colour);
+    pxRect_(2, 3, 20, 12);          // inside
+    pxRect_(30, 40, 5, 30);         // corners in the other order
+    pxRect_(-15, 20, 12, 25);       // beyond the left edge of the screen
+    pxRect_(50, -4, 90, 6);         // beyond the top and right edges
+    pxRect_(33, 17, 33, 17);        // one pixel
+    pxRect_(100, 100, 120, 120);    // off the screen
+    const int quad[] = {25, 2, 60, 10, 52, 44, 20, 36};
+    pxFill_(4, quad);                // cut by the viewport
+    const int tri[] = {-10, 45, 30, 20, 70, 47};
+    pxFill_(3, tri);                 // beyond the screen on both sides
+    const int sliver[] = {3, 40, 40, 41, 40, 42, 3, 41};
+    pxFill_(4, sliver);              // two rows thin
+    const int bow[] = {5, 15, 25, 30, 25, 15, 5, 30};
+    pxFill_(4, bow);                 // crossing edges: two runs per row
+    pxSBop_(0);
+    pxSFA_(0);
+    pxView_(0, 0, W - 1, H - 1);
+    return Snapshot(W, H);
+  };
+  Reset_Host(W, H);
+  for (int colour : colours)
+    for (const Viewport& v : viewports)
+      for (int mode = 0; mode < 3; ++mode) {
+        kuvo::host::Set_Row_Fill(true);
+        const std::vector<int> rows = draw(colour, v, mode);
+        kuvo::host::Set_Row_Fill(false);
+        const std::vector<int> pixels = draw(colour, v, mode);
+        kuvo::host::Set_Row_Fill(true);
+        EXPECT_EQ(rows, pixels) << "colour " << colour << ", viewport " << v.x1 << "," << v.y1
+                                << ", mode " << mode;
+      }
+}
+
 TEST(Raster, MaskDrawsSetBitsOnly) {
   Reset_Host(20, 20);
   Clear_White();
