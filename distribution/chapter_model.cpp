@@ -100,7 +100,7 @@ void Print_Sketch(FILE* doc) {
     Text(doc, kProzent_x, y, buf);
   }
   y += 2 * kZeile;
-  Text(doc, kText_x, y, "Die Steifigkeiten der Wandscheiben gegenüber eine hori-");
+  Text(doc, kText_x, y, "Die Steifigkeiten der Wandscheiben gegenüber einer hori-");
   y += kZeile;
   Text(doc, kText_x, y, "zontale Scheibenbeanspruchung werden ermittelt aus:");
   if (Count_Objects_with_Material(MAT_HOLZ) > 0) {

@@ -40,7 +40,7 @@ void Print_Total_VLoads_Table(FILE* doc) {
            "Einwirkungen vom Typ veränderliche Lasten werden",
            "voll angesetzt (©╬\\i╬r = 1). Alle anderen Zeilen nach DIN 1055-100 bzw. Eurocode. xg und yg "
            "beschreiben die Lage des Massenschwerpunktes. Die Ermittlung",
-           "erfolgt aus allen Einwirkungen außer Zwang, Vorspannung, Sonderlasten und Erdbeben. Darüberhinaus "
+           "erfolgt aus allen Einwirkungen außer Zwang, Vorspannung, Sonderlasten und Erdbeben. Darüber hinaus "
            "werden bei den veränderlichen Lasten die",
            "Kategorien Windlasten, Temperaturlasten und Baugrundsetzungen ignoriert."});
   t.Layout(2, 1, 2);

@@ -279,7 +279,7 @@ void Print_Shear_Torsion_Rows(const EC2_Table_Rows& t) {
     for (int i = 0; i < 4; ++i)
       NAD_Print_Row(doc, i == 0 ? "6.2.5(1)" : "",
           Format_String("c = %-4.2lf Ò = %-4.2lf ├ = %-4.2lf", p->Fuge_c[i], p->Fuge_mu[i], p->Fuge_nu[i]),
-          Format_String("Fugen: Rauhigkeitsbeiwerte für %se Fugen", p->Fuge_Name[i].c_str()).c_str());
+          Format_String("Fugen: Rauigkeitsbeiwerte für %se Fugen", p->Fuge_Name[i].c_str()).c_str());
   }
 }
 

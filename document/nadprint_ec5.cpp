@@ -126,7 +126,7 @@ void Print_Parameter_Notes(FILE* doc, const NAD_EC5_Params* p, NAD_Print_Items i
     Print_Title_Block(doc, {0, 3, 1},
                       {"Ermittlung der Netto-Enddurchbiegung nach EC5 (7.2): ",
                        "w╬\\net,fin╬r = w╬\\inst╬r + w╬\\creep╬r - w╬\\c╬r mit w╬\\inst╬r aus der",
-                       characteristic ? "charakteristischer Kombination" : "quasiständiger Kombination",
+                       characteristic ? "charakteristischen Kombination" : "quasiständigen Kombination",
                        characteristic ? "gemäß EC5 (7.2) (2.2)...(2.5)"
                                       : "gemäß NAD Deutschland Änderung A1, (NA.A1)"});
   }

@@ -312,7 +312,7 @@ void Print_AutoVLoad_Table(FILE* doc, const Lastfall* l) {
       t.Text("");
     };
     if (R.aus_Waende != 0)
-      weight_block("aus Wände", "Summe (Wände):", "kN/m", R.Waende_automatisch, R.Waende_Eigengewicht,
+      weight_block("aus Wänden", "Summe (Wände):", "kN/m", R.Waende_automatisch, R.Waende_Eigengewicht,
                    R.Waende_zusaetzlich, R.Waende_Multiplikator);
     if (R.aus_Stuetzen != 0)
       weight_block("aus Stützen", "Summe (Stützen):", "kN", R.Stuetzen_automatisch, R.Stuetzen_Eigengewicht,

@@ -50,7 +50,7 @@ void Print_Basisdaten_Standard(FILE* doc, const Wind_Daten& w, double q0) {
   qdl::Write_Data(doc, " 2 %f %f «%.2f kN/m²»\n", xv, y, w.q_ref_eff);
   y += 0.5;
   const int p = w.Bodenrauhigkeitsprofil;
-  qdl::Write_Data(doc, " 2 %f %f «Bodenrauhigkeitsprofil:»\n", xl, y);
+  qdl::Write_Data(doc, " 2 %f %f «Bodenrauigkeitsprofil:»\n", xl, y);
   qdl::Write_Data(doc, " 2 %f %f «%s»\n", xv, y, p >= 0 && p < 6 ? Bodenrauhigkeitsprofil_Name[p] : "");
   y += 0.4;
   qdl::Write_Data(doc, "27 %f %f %%FONT%%\\W_Formeln%d.ocm\n", xl, y, p);

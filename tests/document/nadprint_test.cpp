@@ -223,7 +223,7 @@ TEST_F(NadPrintTest, TimberChapterWithEveryTable) {
         " sehr kurz  1.10  1.10  0.90\n#END_OF_TEXT\n", " k╬\\def╬r =     0.60  0.80  2.00\n",
         " w╬\\net,fin╬r    l/300     l/150\n#END_OF_TEXT\n#SETMARGINSCM\n1 0.0000 0.0000\n"
         "#MOVEYPOS\n1 -6.2000\n",
-        " quasiständiger Kombination\n", " Faktor gemäß NCI Zu 6.3.3(2) = 1.00\n0 0 0 0 0\n"})
+        " quasiständigen Kombination\n", " Faktor gemäß NCI Zu 6.3.3(2) = 1.00\n0 0 0 0 0\n"})
     EXPECT_NE(text.find(part), std::string::npos) << part;
 }
 

@@ -268,7 +268,7 @@ TEST_F(Chapter_Test, PermanentAssumptionsWithOwnWeights) {
       " \n"
       " 0 0 -1 -1 1\n"
       "44\n"
-      " ╬Haus Wände╬r\n"
+      " ╬Haus Wänden╬r\n"
       " ╬{╬L}\n" +
       Label(" Eigengewicht:", 45) + "       2.50 kN/m\n" +
       Label("  zusätzlich (Putz o.ä. ):", 46) + "       0.50 kN/m\n" +

@@ -876,6 +876,49 @@ TEST(PageMakeUp, ClosingRowsGoOnWithTheLastRow) {
   EXPECT_GT(broken, 0);
 }
 
+// A table continued on a new page repeats its head there, and its last row
+// never stands alone under that head. Tables of 55 to 70 plain rows: for
+// every length the last row prints on the page of the row before it, and
+// wherever the table goes on to a second page, that page opens with the
+// head ("Wert", "kN") again.
+TEST(PageMakeUp, LastRowNeverStandsAloneUnderARepeatedHead) {
+  const fs::path dir = Fresh_Dir("last_row");
+  int broken = 0;
+  for (int n = 55; n <= 70; ++n) {
+    const fs::path qdl = dir / "L_DOC.QDL";
+    {
+      std::ofstream out(qdl, std::ios::binary);
+      out << "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 1\n 8\n  Nr.    Wert\n    -     kN\n";
+      for (int i = 1; i <= n; ++i) {
+        char row[40];
+        std::snprintf(row, sizeof row, "   Z%02d   1.00\n", i);
+        out << row;
+      }
+      out << "#END_OF_TEXT\n";
+    }
+    const Printed p = Print(qdl, dir);
+    EXPECT_TRUE(p.problems.empty()) << ::testing::PrintToString(p.problems);
+    const std::vector<Word> words = Pdf_Words(p.pdf);
+    char last[16], before[16];
+    std::snprintf(last, sizeof last, "Z%02d", n);
+    std::snprintf(before, sizeof before, "Z%02d", n - 1);
+    int page_last = 0, page_before = 0;
+    std::map<int, int> heads;  // page → head words "Wert"
+    for (const Word& w : words) {
+      if (w.text == last) page_last = w.page;
+      if (w.text == before) page_before = w.page;
+      if (w.text == "Wert") ++heads[w.page];
+    }
+    ASSERT_GT(page_last, 0) << n;
+    EXPECT_EQ(page_last, page_before) << n << " Zeilen";
+    if (page_last == 2) {
+      ++broken;
+      EXPECT_EQ(heads[2], 1) << n << " Zeilen";
+    }
+  }
+  EXPECT_GT(broken, 0);
+}
+
 // The lines of a paragraph end where the writer ended them. Liberation Sans
 // advances "m" 1706/2048 em and the blank 569/2048 em: at 9 pt a line of 16
 // words "mmmm" is 16 × 4 × 0.833 + 15 × 0.278 = 57.48 em = 517.3 pt, 1.043

@@ -478,6 +478,19 @@ TEST(HolzTabellen, SillTables) {
   EXPECT_EQ(Print_Walls(1, 2, {{2, Sill_Wall(0)}}), "");
 }
 
+// f_v90d of the sill tables is the sheathing's shear flow capacity: the
+// sheathing's share of a stud force is R / (L · f_v90d + R) with L in mm and
+// R in N, so L · f_v90d is a force and f_v90d a force per length, N/mm
+// (3.2 N/mm = 3.2 kN/m). f_c90d beside it is a stress, N/mm².
+TEST(HolzTabellen, SillTableStatesTheShearFlowCapacityPerLength) {
+  const std::vector<std::pair<int, Holz_Daten>> rows = {{1, Sill_Wall(1)}};
+  const std::string kurz = Print_Walls(1, 2, rows);
+  EXPECT_TRUE(Contains(kurz, "   ╬r-   ╬rN/mm   ╬rN/mm╬/2╬r  ╬rN/mm╬/2╬r")) << kurz;
+  EXPECT_TRUE(Contains(kurz, "\n    1   3.20   1.54 ")) << kurz;
+  const std::string sys = Print_Walls(3, 4, rows);
+  EXPECT_TRUE(Contains(sys, "╬rN/mm   ╬rN/mm╬/2╬r")) << sys;
+}
+
 Holz_Daten Diaphragm_Wall(int on) {
   Holz_Daten d;
   Holz_Check_Scheibe& b = d.Check_Scheibe;

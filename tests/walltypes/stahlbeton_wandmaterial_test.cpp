@@ -41,15 +41,19 @@ class FwMaterial : public ::testing::Test, protected kuvo_test::Sb_Tafel_Datei {
   Faltwerk_BemeOps o;
 };
 
+// The base reinforcement is an area per face and per metre of wall: its
+// unit "cm²/m" ends where its numbers end, clear of the rule at 63.5.
 const std::string kAufbau_Spalten =
     "2 1 -1 -1 6\n"
     "5.5 23.5 43.5 63.5 69.9 70.1\n"
     "   Nr. Länge  Höhe Dicke     Achsabstände      Grundbewehrung    max ╦  Anker-\n"
     "                         horizontal vertikal horizontal vertikal        kräfte\n"
-    "    -    m     m     cm      cm        cm        cm╬/2╬r       cm╬/2╬r     %         \n";
+    "    -    m     m     cm      cm        cm       cm╬/2╬r/m     cm╬/2╬r/m    %         \n";
 
 // Wall 1: L 5, h 2.75, 20 cm, anchor forces; wall 2 not in use; wall 3:
-// 12.5 m, 25 cm, basic reinforcement 1.88 / 2.51 cm², max 4 %, no anchor.
+// 12.5 m, 25 cm, basic reinforcement per face ⌀6/15 horizontal and ⌀8/20
+// vertical: 0.283 cm² · 100/15 = 1.88 cm²/m and 0.503 cm² · 100/20 =
+// 2.51 cm²/m, max 4 %, no anchor.
 TEST_F(FwMaterial, BuildUpTable) {
   Faltwerk_BemeOps w2 = o, w3 = o;
   w2.Bemessung_aktiv = 0;

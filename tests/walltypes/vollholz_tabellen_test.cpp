@@ -1008,3 +1008,47 @@ TEST(VollholzTabellen, SystemPrintStateAndColumns) {
 }
 
 }  // namespace
+
+// The shear and torsion tables of a cross-laminated wall state each
+// quantity in its own unit, and the value printed is in that unit. A wall
+// l = 3.5 m long taking H = 17.5 kN; boards b = e = 150 mm, 5 layers (4
+// glued joints), f_v,k = 2.5, f_tor,k = 2.0 N/mm², k_mod = 0.9, γ_M = 1.25:
+//   n_xy,d = H / l = 17.5 kN / 3.5 m = 5.0 kN/m = 5.0 N/mm (a shear flow)
+//   M_φ,d  = n_xy,d · e² = 5.0 N/mm · 150² mm² = 112500 Nmm
+//   I_p    = 2 · 150⁴ / 12 = 84375000 mm⁴
+//   τ_tor,d = 112500 / 84375000 · 150 / 2 / 4 = 0.025 N/mm²
+//   f_tor,d = 0.9 · 2.0 / 1.25 = 1.44 N/mm² (a strength, not a ratio)
+TEST(VollholzTabellen, CrossLaminatedShearFlowAndTorsionUnits) {
+  Vollholz_Daten d = Wand(0);
+  d.BSPH_Schub.Schalter = 1;
+  d.BSPH_Torsion.Schalter = 1;
+  d.Brett_b = 150.0;
+  d.Brett_e = 150.0;
+  d.GammaM = 1.25;
+  clt::BSP_Produkt p{};
+  p.Anzahl_Lagen = 5;
+  for (int i = 0; i < 5; ++i) {
+    p.Lagen[i].Dicke = 20.0;
+    p.Lagen[i].Ausrichtung = i % 2;
+  }
+  p.Schubfestigkeit = 2.5;
+  p.Torsionsschubfestigkeit = 2.0;
+  Check_BSPH_Torsion(d, p, 0.9, 3.5, 2.75, 17.5);
+  EXPECT_NEAR(d.BSPH_Torsion.n_xyd, 5.0, 1e-12);
+  EXPECT_NEAR(d.BSPH_Torsion.M_Td, 112500.0, 1e-6);
+  EXPECT_NEAR(d.BSPH_Torsion.tau_tord, 0.025, 1e-12);
+  EXPECT_NEAR(d.BSPH_Torsion.f_tord, 1.44, 1e-12);
+  const Waende rows = {{4, d}};
+  // Torsion, extent 3: n_xy,d N/mm, a mm, I_p mm⁴, M_φ,d Nmm, τ_tor,d,
+  // f_tor,k and f_tor,d N/mm², u.
+  const std::string torsion = Ergebnis(3, 4, rows);
+  EXPECT_TRUE(Contains(torsion, "   ╬r-    ╬rN/mm      ╬rmm      ╬rmm╬/4╬r        ╬rNmm     ╬rN/mm╬/2╬r   ╬rN/mm╬/2╬r  "
+                                "╬rN/mm╬/2╬r    ╬r-    \n"))
+      << torsion;
+  EXPECT_TRUE(Contains(torsion, "\n    4    5.00   150.0    84375000    112500   0.025   2.00  1.440 ")) << torsion;
+  // Shear, extent 3: the same shear flow n_xy,d in N/mm, the stresses and
+  // strengths in N/mm².
+  const std::string schub = Ergebnis(3, 3, rows);
+  EXPECT_TRUE(Contains(schub, "   ╬r-    ╬rN/mm   ╬rN/mm╬/2╬r   ╬rN/mm╬/2╬r   ╬rN/mm╬/2╬r   ╬rN/mm╬/2╬r     ╬r-"))
+      << schub;
+}

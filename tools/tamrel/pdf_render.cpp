@@ -886,6 +886,17 @@ class Layout {
       for (std::size_t i = from; i < to; ++i) h += rule_only(rows[i]) ? 0 : lh;
       return h;
     };
+    // The last row never stands alone under a repeated head: when the rows
+    // after the last place a page may end hold one line of words (blank
+    // rows and rules aside), the page ends one place earlier, and that line
+    // goes on with the one before it.
+    for (std::size_t k = n; k-- > 1;) {
+      if (!may_break[k]) continue;
+      if (std::count_if(rows.begin() + std::ptrdiff_t(k), rows.end(),
+                        [](const Grid_Row& r) { return r.text.has_text(); }) <= 1)
+        may_break[k] = false;
+      break;
+    }
     const double page_room = kContentBottom - kContentTop;
 
     open_segment();

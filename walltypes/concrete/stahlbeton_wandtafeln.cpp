@@ -33,7 +33,8 @@ void Kopf_Aufbau(Sb_Tafel& t) {
   tab.Rules("5.5 23.5 43.5 63.5 69.9 70.1", false);
   tab.Row_Line("   Nr. Länge  Höhe Dicke     Achsabstände      Grundbewehrung    max ╦  Anker-");
   tab.Row_Line("                         horizontal vertikal horizontal vertikal        kräfte");
-  tab.Row_Line("    -    m     m     cm      cm        cm        cm╬/2╬r       cm╬/2╬r     %         ");
+  // The base reinforcement is given per face and per metre of wall.
+  tab.Row_Line("    -    m     m     cm      cm        cm       cm╬/2╬r/m     cm╬/2╬r/m    %         ");
 }
 
 // ---- Design-options tables --------------------------------------------------------

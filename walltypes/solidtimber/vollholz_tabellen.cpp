@@ -420,15 +420,18 @@ namespace {
 
 enum Torsion_Key { PT_Nr, PT_n, PT_a, PT_Ip, PT_M, PT_tau, PT_fk, PT_fd, PT_U, PT_Anzahl };
 
+// n_xy,d is the wall's shear flow H/l (kN/m = N/mm), M_φ,d = n_xy,d · e² the
+// torsional moment of one crossing (N·mm, written "Nmm" as the timber tables
+// write M_y,k), f_tor,d a strength.
 const Holz_Tab_Spalte kTorsion[PT_Anzahl] = {
     {"Nr.", "-", 4, 0, 0},
-    {"n╬\\xy,d╬r", "N/mm╬/2╬r", 7, 2, 0},
+    {"n╬\\xy,d╬r", "N/mm", 7, 2, 0},
     {"a", "mm", 7, 1, 0},
     {"I╬\\p╬r", "mm╬/4╬r", 11, 0, 0},
-    {"M╬\\┌,d╬r", "N", 9, 0, 0},
+    {"M╬\\┌,d╬r", "Nmm", 9, 0, 0},
     {"Í╬\\tor,d╬r", "N/mm╬/2╬r", 7, 3, 0},
     {"f╬\\tor,k╬r", "N/mm╬/2╬r", 6, 2, 0},
-    {"f╬\\tor,d╬r", "-", 6, 3, 0},
+    {"f╬\\tor,d╬r", "N/mm╬/2╬r", 6, 3, 0},
     {"u", "-", 7, 3, 0},
 };
 const int kTorsion_Ab[PT_Anzahl] = {1, 1, 3, 3, 1, 1, 2, 1, 1};
@@ -437,7 +440,7 @@ enum Schub_Key { PS_Nr, PS_n, PS_tauxy, PS_tauyx, PS_fk, PS_fd, PS_Uxy, PS_Uyx, 
 
 const Holz_Tab_Spalte kSchub[PS_Anzahl] = {
     {"Nr.", "-", 4, 0, 0},
-    {"n╬\\xy,d╬r", "N/mm╬/2╬r", 7, 2, 0},
+    {"n╬\\xy,d╬r", "N/mm", 7, 2, 0},
     {"Í╬\\xy,d╬r", "N/mm╬/2╬r", 7, 2, 0},
     {"Í╬\\yx,d╬r", "N/mm╬/2╬r", 7, 2, 0},
     {"f╬\\v,k╬r", "N/mm╬/2╬r", 7, 2, 0},

@@ -776,7 +776,7 @@ const Holz_Tab_Spalte kSchwelle[P_Anzahl] = {
     {"A╬\\ef,in╬r", "mm╬/2╬r", 7, 0, 0},
     {"x╬\\1╬r", "-", 5, 2, 0},
     {"k╬\\c90╬r", "-", 5, 2, 0},
-    {"f╬\\v90d╬r", "N/mm╬/2╬r", 6, 2, 0},
+    {"f╬\\v90d╬r", "N/mm", 6, 2, 0},  // shear flow capacity of the sheathing
     {"f╬\\c90d╬r", "N/mm╬/2╬r", 6, 2, 0},
     {"f╬\\Rippe╬r", "-", 6, 3, 0},
     {"F╬\\c,d Rand ╬r", "N", 7, 0, 0},
