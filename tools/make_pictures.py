@@ -593,7 +593,7 @@ def labil1(ec):
     p.font(4)
     p.text(10, 47, "Verdrehung " + PHI + " =")
     if ec:
-        p.text(10, 141, "EI = h" + sub("W") + "/(" + PHI + " " + GAMMA + sub("CE") + ") =")
+        p.text(10, 141, "EI = h" + sub("W") + "/(" + PHI + " " + GAMMA + sub("cE") + ") =")
     else:
         p.text(10, 141, "EI = h" + sub("W") + " / " + PHI + " =")
     p.text(440, 94, "Richtung x", 3)
