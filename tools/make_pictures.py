@@ -516,26 +516,31 @@ def ausmitte_formel():
 
 
 def ec_wind_red_fac():
-    """Lack of correlation of the pressures on windward and leeward face,
-    EN 1991-1-4 7.2.2 (3); graphic "0 1837 364 0", the table follows."""
+    """Reduction of the wind resultant in the eccentric load cases (the
+    torsion cases of EN 1991-1-4, 7.1.2): the windward pressure (zone D)
+    falls linearly to zero across the face while the full leeward suction
+    (zone E) acts, which leaves (0.5 D - E)/(D - E) of the full resultant;
+    graphic "0 1837 364 0", the table follows."""
     p = Pic(0, 0, 1837, 364)
     p.font(4)
-    p.text(10, 40, bold("Fehlende Korrelation des Winddrucks zwischen Luv- und Leeseite") +
-           " (vgl. EN 1991-1-4, 7.2.2 (3))")
-    p.text(10, 100, "Die resultierende Kraft und ihr Moment werden mit f" + sub("red") +
-           " abgemindert:")
+    p.text(10, 40, bold("Abminderung der Windresultierenden für die Lastfälle mit Ausmitte") +
+           " (vgl. EN 1991-1-4, 7.1.2)")
+    p.text(10, 100, "Winddruck der Luvseite linear über die Breite auf null abfallend, Sog der "
+           "Leeseite voll; R und M werden mit f" + sub("red") + " abgemindert:")
     p.text(60, 170, "f" + sub("red") + " = (0.5 c" + sub("pe") + "(D) - c" + sub("pe") +
            "(E)) / (c" + sub("pe") + "(D) - c" + sub("pe") + "(E))      für c" + sub("pe") +
            "(D) > 0 und c" + sub("pe") + "(E) < 0,   sonst f" + sub("red") + " = 1")
     p.text(60, 230, "R" + sub("red") + " = f" + sub("red") + " " + DOT + " R,      M" + sub("red") +
            " = f" + sub("red") + " " + DOT + " M")
     p.text(10, 300, "D: Luvseite,  E: Leeseite;  c" + sub("pe") + " nach EN 1991-1-4, Tabelle 7.1")
-    # a small plan: wind on face D, suction on face E
+    # a small plan: on face D the pressure falls linearly to zero across
+    # the face (its envelope drawn), on face E the full suction
     p.width(0.02)
     p.rect(1450, 150, 1700, 300)
     p.width(0.015)
+    p.line(1330, 150, 1440, 300)
     for y in (175, 225, 275):
-        p.arrow(1330, y, 1440, y, 18)
+        p.arrow(1440 - 110 * (300 - y) / 150, y, 1440, y, 14)
         p.arrow(1710, y, 1800, y, 18)
     p.text(1420, 330, "D", 3)
     p.text(1705, 330, "E")
