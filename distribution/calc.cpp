@@ -37,7 +37,7 @@ std::vector<std::string> Building_Data_Outside() {
   namespace br = basics_bereich;
   const std::pair<double, const Field_Range*> checked[] = {
       {b.Hoehe_oben, &br::kHoehe_oben},   {b.Hoehe_Wand, &br::kHoehe_Wand},
-      {b.Hoehe_unten, &br::kHoehe_unten}, {b.Hoehe_4, &br::kHoehe_4},
+      {b.Hoehe_unten, &br::kHoehe_unten}, {b.Hoehe_Fundament, &br::kHoehe_Fundament},
       {b.Anzahl_Geschosse, &br::kAnzahl_Geschosse}};
   std::vector<std::string> out;
   for (const auto& [v, r] : checked)

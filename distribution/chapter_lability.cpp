@@ -21,7 +21,6 @@ namespace kuvo {
 namespace {
 
 constexpr int kDS_Labilitaet = 85;
-constexpr double kGammaCE = 1.2;  // shown in the head under the Eurocodes
 
 // A value with six significant digits as "%.6g" gives it, in the
 // document's notation: where printf would write an exponent ("2.47904e-05")
@@ -36,7 +35,8 @@ std::string Significant_Text(double v) {
 
 // Result lines of one bending direction at the x position of its column of
 // the drawing: the rotation φ under a unit moment (1/MNm), the stiffness EI
-// and the comparison. Under the Eurocodes the comparison is that of
+// (under the Eurocodes E_cd·I with the annex's γ_cE) and the comparison.
+// Under the Eurocodes the comparison is that of
 // EN 1992-1-1, 5.8.3.3 (1), 0.31·n_s/(n_s + 1.6)·EI/h² (MN) against F_ED
 // (MN), both with their values; after DIN 1045-1 the number against the
 // limit. "Nachweis nicht möglich" (no vertical load) keeps the value without
@@ -95,22 +95,25 @@ void Print_LabilityValues(FILE* doc, const Splitting_Kennwerte& kw) {
   Print_Chapter_Heading(doc, "Nachweis der Unverschieblichkeit", 1);
   Print_Chapter_UserComment(doc, 13);
 
-  // The head: the building's height, storeys and vertical load (and the
-  // partial factor under the Eurocodes) as title lines; the drawing of the
-  // two bending directions with their values beside it.
-  const int titles[3] = {1, 3, 0}, notes[3] = {0, 0, 1};
+  // The head: the building's height as the sum of its parts (h_F, the
+  // height from the top of the foundation to the ground, is no storey
+  // height), storeys and vertical load (and the annex's partial factor of
+  // the modulus under the Eurocodes) as title lines; the drawing of the two
+  // bending directions with their values beside it.
+  const int titles[3] = {1, 4, 0}, notes[3] = {0, 0, 1};
   // F_ED with its index as in the comparison below; "ı" is the document
   // font's κ, the height factor κ = h_ges/(h_o + h_G) defined on the line
   // above (the same sign as the screen's picture of this check).
   std::string last =
       Format_String("▓V = %.3f MN (vgl. Summe der V-Lasten);     F╬\\ED╬r = ı▓V = %.3f MN", w.SigmaV, w.F_ED);
-  if (w.eurocode) last += Format_String(";       └╬\\CE╬r = %.1f", kGammaCE);
+  if (w.eurocode) last += Format_String(";       └╬\\cE╬r = %.2f", w.gamma_cE);
   qdl::Begin_Grafic_Block(
       doc, titles,
       {"Verschiebungen", "",
-       Format_String("h╬\\ges╬r = %.2f m;     ı = h╬\\ges╬r/(h╬\\o╬r+h╬\\G╬r) = %.2f;     "
-                     "Anzahl Geschosse: n╬\\s╬r = %.0f",
-                     w.h_ges, w.alpha, w.n),
+       Format_String("h╬\\ges╬r = h╬\\o╬r + h╬\\G╬r + h╬\\u╬r + h╬\\F╬r = %.2f + %.2f + %.2f + %.2f = %.2f m"
+                     "     (h╬\\F╬r: Höhe OK Fundament - Gelände)",
+                     w.h_o, w.h_G, w.h_u, w.h_F, w.h_ges),
+       Format_String("ı = h╬\\ges╬r/(h╬\\o╬r+h╬\\G╬r) = %.2f;     Anzahl Geschosse: n╬\\s╬r = %.0f", w.alpha, w.n),
        last},
       notes, {"*) vgl. Einheitsverformungen der starren Platte"}, -2, "0 1800 305 0");
   qdl::Grafic_Picture(doc, 0, 0, w.eurocode ? "%FONT%\\Labil1_EC.ocm" : "%FONT%\\Labil1.ocm");

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "codes/nad.h"
 #include "distribution/extremes.h"
 #include "distribution/splitting.h"
 #include "distribution/vloadsum.h"
@@ -15,7 +16,6 @@ namespace kuvo {
 
 namespace {
 constexpr double kMN = 0.001;      // kN → MN
-constexpr double kGammaCE = 1.2;   // EN 1992-1-1, 5.8.3.3 (1)
 constexpr double kEzuG = 2.4;      // G = E / 2.4
 constexpr double kTorsion = 2.28;  // 1/2.28 of the torsion number
 
@@ -45,7 +45,12 @@ Lability_Werte Calc_Lability_Values(const Splitting_Kennwerte& kw) {
   Lability_Werte w;
   const Basics_Daten& b = Basics();
   w.eurocode = Get_Design_Code() != 0 ? 1 : 0;
-  w.h_ges = b.Hoehe_oben + b.Hoehe_Wand + b.Hoehe_unten + b.Hoehe_4;
+  w.h_o = b.Hoehe_oben;
+  w.h_G = b.Hoehe_Wand;
+  w.h_u = b.Hoehe_unten;
+  w.h_F = b.Hoehe_Fundament;
+  w.h_ges = w.h_o + w.h_G + w.h_u + w.h_F;
+  if (w.eurocode) w.gamma_cE = Get_NAD_EC2_Params()->gamma_cE;
   w.alpha = w.h_ges / (b.Hoehe_oben + b.Hoehe_Wand);
   w.n = b.Anzahl_Geschosse;
   w.SigmaV = VLoad_Sum_Char()[3][0] * kMN;
@@ -58,7 +63,7 @@ Lability_Werte Calc_Lability_Values(const Splitting_Kennwerte& kw) {
     Lability_Richtung& r = w.richtung[d];
     r.phi = phi[d] * 1000.0;
     r.EI = b.Hoehe_Wand / r.phi;
-    if (w.eurocode) r.EI /= kGammaCE;
+    r.EI /= w.gamma_cE;
     if (w.eurocode)
       r.value = Lability_Value_EC(w.n, r.EI, w.h_ges);
     else

@@ -1,6 +1,7 @@
 // Non-sway check of the storey's bracing with lability numbers: bending
 // about both plan axes and twisting about the vertical axis (DIN 1045-1,
-// 8.6.2, Eq. (26)/(27); EN 1992-1-1, 5.8.3.3, Eq. (5.18) with k1 = 0.31).
+// 8.6.2, Eq. (26)/(27); EN 1992-1-1, 5.8.3.3, Eq. (5.18) with k1 = 0.31 and
+// E_cd = E_cm/γ_cE, 5.8.6 (3), γ_cE from the national annex in use).
 // Nothing is stored: the result page and the document chapter recompute.
 #pragma once
 
@@ -21,7 +22,7 @@ const char* Nachweis_Status_Text(Nachweis_Status s);  // "Nachweis erbracht", ..
 
 struct Lability_Richtung {
   double phi = 0;    // rad per MNm (φ')
-  double EI = 0;     // MNm² (reduced by γ_CE under the Eurocodes)
+  double EI = 0;     // MNm² (E_cd·I = E·I/γ_cE under the Eurocodes)
   double value = 0;  // DIN: lability number; Eurocode: admissible load, MN
   Nachweis_Status status = Nachweis_Status::Nicht_Moeglich;
 };
@@ -47,7 +48,13 @@ struct Lability_Last {
 
 struct Lability_Werte {
   int eurocode = 0;
+  // The heights in the order they are added: above the walls, the walls,
+  // below them, top of the foundation to the ground (m).
+  double h_o = 0, h_G = 0, h_u = 0, h_F = 0;
   double h_ges = 0, alpha = 0, n = 0;
+  // Partial factor of the modulus: the annex's γ_cE under the Eurocodes
+  // (nationally determined, EN 1992-1-1, 5.8.6 (3)); 1 after DIN 1045-1.
+  double gamma_cE = 1.0;
   double SigmaV = 0, F_ED = 0;  // MN
   double limit_DIN = 0;
   Lability_Richtung richtung[2];  // 0: displacement in x (φy), 1: in y (φx)

@@ -149,7 +149,7 @@ EQ_Schwinger_Eingabe Get_EQ_Schwinger_Eingabe(const Splitting_Kennwerte& k) {
   in.h_o = b.Hoehe_oben;
   in.h_G = b.Hoehe_Wand;
   in.h_u = b.Hoehe_unten;
-  in.h_4 = b.Hoehe_4;
+  in.h_4 = b.Hoehe_Fundament;
   in.n = b.Anzahl_Geschosse;
   in.L_x = b.Lx;
   in.L_y = b.Ly;

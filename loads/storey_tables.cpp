@@ -143,7 +143,7 @@ Erdbeben_Page_Zustand Apply_Erdbeben_Page_Rules() {
     e.EQ_nicht_erforderlich = 1;
   }
   const Basics_Daten& b = Basics();
-  e.Gesamthoehe = b.Hoehe_4 + b.Hoehe_unten + b.Hoehe_Wand + b.Hoehe_oben;
+  e.Gesamthoehe = b.Hoehe_Fundament + b.Hoehe_unten + b.Hoehe_Wand + b.Hoehe_oben;
   e.Geschosse = b.Anzahl_Geschosse;
   e.Anzahl_EQ = e.EQ_nicht_erforderlich == 2 ? 0.0 : (e.EQ_Kombination == 1 ? 16.0 : 4.0);
   e.EQ_alternierend = 1;

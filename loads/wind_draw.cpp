@@ -42,12 +42,15 @@ int Wind_Table_Layout(doc::Table& t, bool headings) {
   return t.Text(headings ? "1 1 -1 -1 0n" : "0 0 -1 -1 0n");
 }
 
-int Wind_Strip_Sums(doc::Table& t, int indent, const std::string& part, double R, double M0) {
+int Wind_Strip_Sums(doc::Table& t, int indent, const std::string& part, double R, double M0, bool absolute) {
   const std::string lead(std::size_t(indent), ' ');
+  // "|" in place of the brackets keeps the columns of the equations.
+  const char* open = absolute ? "|" : "(";
+  const char* close = absolute ? "|" : ")";
   int rc = t.Text("");
-  rc |= t.Row_Line(lead + Format_String("╬NR╬T  %s╬r  = ▓(úR)   = ╬b%8.2f kN╬r", part.c_str(), R));
-  rc |= t.Row_Line(lead + Format_String("╬NM╬T  0,%s╬r= ▓(úM╬\\0╬r)  =                   ╬b%8.2f kNm╬r",
-                                        part.c_str(), M0));
+  rc |= t.Row_Line(lead + Format_String("╬NR╬T  %s╬r  = ▓%súR%s   = ╬b%8.2f kN╬r", part.c_str(), open, close, R));
+  rc |= t.Row_Line(lead + Format_String("╬NM╬T  0,%s╬r= ▓%súM╬\\0╬r%s  =                   ╬b%8.2f kNm╬r",
+                                        part.c_str(), open, close, M0));
   return rc == 0 ? 0 : -1;
 }
 

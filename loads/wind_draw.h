@@ -44,6 +44,9 @@ int Wind_Draw_End(FILE* doc);
 int Wind_Table_Layout(doc::Table& t, bool headings);
 // The two sums under a strip table, after an empty line: R and M0 of the
 // part ("Wände", "Dachfläche"), the equations standing `indent` places in.
-int Wind_Strip_Sums(doc::Table& t, int indent, const std::string& part, double R, double M0);
+// `absolute`: the sums are of the amounts |ΔR| and |ΔM0| (the roof, whose
+// suction zones push downwind as well), written "Σ|ΔR|"; else the signed
+// sums "Σ(ΔR)".
+int Wind_Strip_Sums(doc::Table& t, int indent, const std::string& part, double R, double M0, bool absolute);
 
 }  // namespace kuvo

@@ -338,7 +338,7 @@ void Print_Wind_Dach(FILE* doc, const Wind_Dach_Ergebnis& res, int design_code) 
   t.Heading_Line("   -       m       m       m²       -         kN      m        kNm");
   for (const Dach_Zeile& z : res.Zeilen)
     if (z.Gezeigt) t.Row({z.Name, z.Bereich.l, z.Bereich.b, z.A, z.Bereich.cpe, z.dR, z.h0, z.dM});
-  Wind_Strip_Sums(t, 15, "Dachfläche", res.R, res.M0);
+  Wind_Strip_Sums(t, 15, "Dachfläche", res.R, res.M0, true);
   t.End();
 }
 

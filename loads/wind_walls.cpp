@@ -223,7 +223,7 @@ void Print_Wind_Waende(FILE* doc, const Wind_Waende_Ergebnis& res, int design_co
     t.Heading_Line("   m       m        m       m       m     kN/m²  kN/m²  kN/m²     kN      m        kNm");
     for (const Wind_Streifen_Zeile& z : res.Zeilen)
       t.Row({z.s.zu, z.s.zo, z.s.dh, z.s.bu, z.s.bo, z.s.q, z.qD, z.qE, z.dR, z.s.zm, z.dM});
-    Wind_Strip_Sums(t, 41, "Wände", res.R, res.M0);
+    Wind_Strip_Sums(t, 41, "Wände", res.R, res.M0, false);
   } else {
     t.Begin({0, 4, 2},
             {"╬H╬_Wind auf vertikale Wände╬r", " ", "Außendruckbeiwerte nach DIN 1055-4 Tab 3:",
@@ -236,7 +236,7 @@ void Print_Wind_Waende(FILE* doc, const Wind_Waende_Ergebnis& res, int design_co
     t.Heading_Line("   m       m        m       m       m      -     kN/m²     kN      m        kNm");
     for (const Wind_Streifen_Zeile& z : res.Zeilen)
       t.Row({z.s.zu, z.s.zo, z.s.dh, z.s.bu, z.s.bo, z.s.cf, z.s.q, z.dR, z.s.zm, z.dM});
-    Wind_Strip_Sums(t, 34, "Wände", res.R, res.M0);
+    Wind_Strip_Sums(t, 34, "Wände", res.R, res.M0, false);
   }
   t.End();
 }

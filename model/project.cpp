@@ -407,7 +407,7 @@ void Write_Basics(FILE* f) {
   Put(f, {b.Platten_Steifigkeit[0], b.Platten_Steifigkeit[1], b.Platten_Steifigkeit[2]}, 0);
   std::fprintf(f, " 1");
   Put(f, {b.Anzahl_Geschosse}, 0);
-  Put(f, {b.Hoehe_4}, 3);
+  Put(f, {b.Hoehe_Fundament}, 3);
   std::fprintf(f, " 1 %d 1\n", b.Norm);
   // The resultants are mostly derived (the wind pages compute them): six
   // decimals as always.
@@ -545,7 +545,7 @@ bool Read_Basics_Section(FILE* f) {
   std::array<double, 2> geschosse{};
   if (!Read_Doubles(f, geschosse)) return broken();
   Take_Value(geschosse[0], br::kAnzahl_Geschosse, b.Anzahl_Geschosse, "BASICS");
-  Take_Value(geschosse[1], br::kHoehe_4, b.Hoehe_4, "BASICS");
+  Take_Value(geschosse[1], br::kHoehe_Fundament, b.Hoehe_Fundament, "BASICS");
   if ((m = Read_Mark(f)) != Mark::More) return m == Mark::End || broken();
 
   int norm = 0;

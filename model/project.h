@@ -59,7 +59,9 @@ struct Basics_Daten {
   std::array<int, 9> Aufteilung_Schalter{1, 1, 1, 1, 1, 1, 1, 1, 1};
   std::array<double, 3> Platten_Steifigkeit{50.0, 0.0, 0.0};  // percent
   double Anzahl_Geschosse = 5.0;
-  double Hoehe_4 = 3.0;
+  // Height from the top of the foundation to the ground (h_F): with the
+  // heights above it the building's total height of the non-sway check.
+  double Hoehe_Fundament = 3.0;
   int Norm = 1;  // design-code switch: 0 DIN, 1 Eurocode with national annex
   // The option of all masonry walls: 1 checks in the vertical wall axis
   // (head, mid-height, foot), 0 elastic checks at all design points. Not a

@@ -21,7 +21,7 @@ inline constexpr Field_Range kOx{"Abstand ox", "m", -1000.0, 1000.0};
 inline constexpr Field_Range kOy{"Abstand oy", "m", -1000.0, 1000.0};
 inline constexpr Field_Range kDachneigung{"Dachneigung", "Grad", 0.0, 89.0};
 inline constexpr Field_Range kAnzahl_Geschosse{"Anzahl der Geschosse", "", 1.0, 200.0};
-inline constexpr Field_Range kHoehe_4{"Höhe h4", "m", 0.0, 1000.0};
+inline constexpr Field_Range kHoehe_Fundament{"Höhe OK Fundament – Gelände h_F", "m", 0.0, 1000.0};
 // Wind: velocity pressures in kN/m², altitude in m above sea level.
 inline constexpr Field_Range kQ_Basis{"Basisgeschwindigkeitsdruck q_ref", "kN/m²", 0.0, 10.0, true};
 inline constexpr Field_Range kQ_ref{"wirksamer Basisgeschwindigkeitsdruck q_ref,eff", "kN/m²", 0.0, 10.0, true};

@@ -255,8 +255,8 @@ void Fill_Model_Data_Page() {
   Add_Float_to_Area(area, px + 215, py + 460, &b.Anzahl_Geschosse, "%3.0f", 0x1000, black, nullptr);
   Set_Item_Range(area, &basics_bereich::kAnzahl_Geschosse);
   Set_Item_Whole_Number(area);
-  Add_Float_to_Area(area, px + 470, py + 460, &b.Hoehe_4, "%6.3f", 0x1000, black, nullptr);
-  Set_Item_Range(area, &basics_bereich::kHoehe_4);
+  Add_Float_to_Area(area, px + 470, py + 460, &b.Hoehe_Fundament, "%6.3f", 0x1000, black, nullptr);
+  Set_Item_Range(area, &basics_bereich::kHoehe_Fundament);
 
   if (g_model.nad_pressed != 0) {
     g_model.nad_pressed = 0;

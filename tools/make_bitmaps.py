@@ -274,7 +274,12 @@ def make_modell():
     d = ImageDraw.Draw(more)
     d.line([(5, 4), (545, 4)], fill=(196, 203, 150))
     d.text((10, 25), "Anzahl der Geschosse", font=f, fill=INK)
-    text_index(d, 280, 34, "Geschosshöhe h_{4} [m]", 11)
+    # The height from the top of the foundation to the ground (not a storey
+    # height): its label ends 8 pixels before the field at x 462, at the
+    # size of the height labels of the side view.
+    label = "Höhe OK Fundament – Gelände h_{F} [m]"
+    width = text_index(d, 0, -100, label, 10)
+    text_index(d, round(454 - width), 34, label, 10)
     save(more, "MoreModell.bmp")
 
 

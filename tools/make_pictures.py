@@ -317,35 +317,38 @@ def flag_picture(ok):
 # --- walls and other loads ----------------------------------------------------
 
 def wandgeo():
-    """Wall geometry over the wall protocol table: graphic "0 897 320 0"."""
+    """Wall geometry over the wall protocol table: graphic "0 897 320 0".
+    The axes as the plan above it draws them: x to the right, y downwards;
+    the angle alpha turns from x towards +y."""
     p = Pic(0, 0, 897, 320)
     p.width(0.01)
     # axes of the plan
-    p.arrow(40, 290, 420, 290, 16)
-    p.arrow(40, 290, 40, 20, 16)
-    p.text(405, 315, "x", 3)
-    p.text(50, 30, "y")
-    # the wall from (xa, ya) to (xe, ye), its axis dash-dotted
-    xa, ya, xe, ye = 110, 230, 330, 90
-    ang = math.atan2(ya - ye, xe - xa)
-    nx, ny = -math.sin(ang) * 14, -math.cos(ang) * 14
+    p.arrow(40, 30, 420, 30, 16)
+    p.arrow(40, 30, 40, 300, 16)
+    p.text(405, 58, "x", 3)
+    p.text(52, 300, "y")
+    # the wall from (xa, ya) to (xe, ye), its axis dash-dotted; alpha is
+    # positive here (the wall runs towards +y)
+    xa, ya, xe, ye = 110, 90, 330, 230
+    ang = math.atan2(ye - ya, xe - xa)
+    nx, ny = -math.sin(ang) * 14, math.cos(ang) * 14
     p.width(0.02)
     p.poly([(xa + nx, ya + ny), (xe + nx, ye + ny), (xe - nx, ye - ny), (xa - nx, ya - ny),
             (xa + nx, ya + ny)])
     p.width(0.01)
     p.disc(xa, ya, 5)
     p.disc(xe, ye, 5)
-    # "(xa; ya)" under the start point, ending just left of it (the label is
-    # about 33 units wide at 6 pt), clear of the wall's lower corner.
-    p.text(xa - 40, ya + 18, "(x" + sub("a") + "; y" + sub("a") + ")", 3)
-    p.text(xe + 16, ye - 10, "(x" + sub("e") + "; y" + sub("e") + ")")
+    # "(xa; ya)" over the start point, ending just left of it (the label is
+    # about 33 units wide at 6 pt), clear of the wall's upper corner.
+    p.text(xa - 40, ya - 14, "(x" + sub("a") + "; y" + sub("a") + ")", 3)
+    p.text(xe + 16, ye + 22, "(x" + sub("e") + "; y" + sub("e") + ")")
     p.dash(0.06, 0.04)
     p.line(xa, ya, xa + 190, ya)
     p.solid()
-    p.arc(xa, ya, 80, -math.degrees(ang), 0)
-    p.text(xa + 88, ya - 12, ALPHA)
-    p.text((xa + xe) / 2 - 40, (ya + ye) / 2 - 16, "l")
-    p.text(xe - 14, ye + 40, "b")
+    p.arc(xa, ya, 80, 0, math.degrees(ang))
+    p.text(xa + 90, ya + 30, ALPHA)
+    p.text((xa + xe) / 2 + 14, (ya + ye) / 2 - 24, "l")
+    p.text(xe - 24, ye + 24, "b")
     # legend
     p.font(4)
     rows = [("Nr.", "Nummer der Wandscheibe"), ("Typ", "Wandtyp (Material)"),
@@ -516,26 +519,31 @@ def ausmitte_formel():
 
 
 def ec_wind_red_fac():
-    """Lack of correlation of the pressures on windward and leeward face,
-    EN 1991-1-4 7.2.2 (3); graphic "0 1837 364 0", the table follows."""
+    """Reduction of the wind resultant in the eccentric load cases (the
+    torsion cases of EN 1991-1-4, 7.1.2): the windward pressure (zone D)
+    falls linearly to zero across the face while the full leeward suction
+    (zone E) acts, which leaves (0.5 D - E)/(D - E) of the full resultant;
+    graphic "0 1837 364 0", the table follows."""
     p = Pic(0, 0, 1837, 364)
     p.font(4)
-    p.text(10, 40, bold("Fehlende Korrelation des Winddrucks zwischen Luv- und Leeseite") +
-           " (vgl. EN 1991-1-4, 7.2.2 (3))")
-    p.text(10, 100, "Die resultierende Kraft und ihr Moment werden mit f" + sub("red") +
-           " abgemindert:")
+    p.text(10, 40, bold("Abminderung der Windresultierenden für die Lastfälle mit Ausmitte") +
+           " (vgl. EN 1991-1-4, 7.1.2)")
+    p.text(10, 100, "Winddruck der Luvseite linear über die Breite auf null abfallend, Sog der "
+           "Leeseite voll; R und M werden mit f" + sub("red") + " abgemindert:")
     p.text(60, 170, "f" + sub("red") + " = (0.5 c" + sub("pe") + "(D) - c" + sub("pe") +
            "(E)) / (c" + sub("pe") + "(D) - c" + sub("pe") + "(E))      für c" + sub("pe") +
            "(D) > 0 und c" + sub("pe") + "(E) < 0,   sonst f" + sub("red") + " = 1")
     p.text(60, 230, "R" + sub("red") + " = f" + sub("red") + " " + DOT + " R,      M" + sub("red") +
            " = f" + sub("red") + " " + DOT + " M")
     p.text(10, 300, "D: Luvseite,  E: Leeseite;  c" + sub("pe") + " nach EN 1991-1-4, Tabelle 7.1")
-    # a small plan: wind on face D, suction on face E
+    # a small plan: on face D the pressure falls linearly to zero across
+    # the face (its envelope drawn), on face E the full suction
     p.width(0.02)
     p.rect(1450, 150, 1700, 300)
     p.width(0.015)
+    p.line(1330, 150, 1440, 300)
     for y in (175, 225, 275):
-        p.arrow(1330, y, 1440, y, 18)
+        p.arrow(1440 - 110 * (300 - y) / 150, y, 1440, y, 14)
         p.arrow(1710, y, 1800, y, 18)
     p.text(1420, 330, "D", 3)
     p.text(1705, 330, "E")
@@ -593,7 +601,7 @@ def labil1(ec):
     p.font(4)
     p.text(10, 47, "Verdrehung " + PHI + " =")
     if ec:
-        p.text(10, 141, "EI = h" + sub("W") + "/(" + PHI + " " + GAMMA + sub("CE") + ") =")
+        p.text(10, 141, "EI = h" + sub("W") + "/(" + PHI + " " + GAMMA + sub("cE") + ") =")
     else:
         p.text(10, 141, "EI = h" + sub("W") + " / " + PHI + " =")
     p.text(440, 94, "Richtung x", 3)
@@ -629,24 +637,21 @@ def vbiegesteif():
     weights of the slab models at (237, 496) and (544, 496): 1 - p/100 of the
     bending-soft slab (load influence areas) and p/100 of the bending-stiff
     slab (elastic splitting), p the slab-stiffness share of the building
-    model. Every wall and column gets its load from both models so weighted."""
+    model. Every wall and column gets its load from both models so weighted.
+    (xs, ys) is the centroid of the loaded slab area; (xc, yc) the point S
+    of the elastic splitting (the centroid of the axial stiffnesses, named
+    "Schwerpunkt (S)" in its chapter), about which the slab load's moments
+    are taken. The picture is the same for every building and draws no
+    points: the plan beside it does not show them."""
     p = Pic(0, 0, 1317, 506)
     p.font(3)
     p.text(330, 44, "Deckenfläche A =")
-    p.text(330, 113, "Schwerpunkt x" + sub("s") + " =")
-    p.text(330, 161, "Schwerpunkt y" + sub("s") + " =")
-    p.text(330, 223, "Steifigkeitsmittelpunkt x" + sub("c") + " =")
-    p.text(330, 272, "Steifigkeitsmittelpunkt y" + sub("c") + " =")
-    # The symbols of the centre of gravity and of stiffness beside the rows
-    # of their coordinates. The picture is the same for every building, so
-    # it draws no slab in plan: a square with S and C at fixed places would
-    # show a 12 x 10 m slab square and C right of S whatever xc and xs are.
-    p.width(0.01)
-    p.disc(290, 133, 7)
-    p.text(260, 141, "S", 3)
-    p.poly([(290, 230), (304, 244), (290, 258), (276, 244), (290, 230)])
-    p.text(258, 252, "C")
-    p.font(3)
+    p.text(330, 113, "Schwerpunkt der Deckenfläche x =")
+    p.text(330, 161, "Schwerpunkt der Deckenfläche y =")
+    p.text(330, 223, "Schwerpunkt (S) x" + sub("S") + " =")
+    p.text(330, 272, "Schwerpunkt (S) y" + sub("S") + " =")
+    p.text(20, 325, "S: Schwerpunkt (vgl. Ergebnis der Lastverteilung, Kennwerte); auf ihn "
+           "beziehen sich die Momente der Deckenlast.")
     p.text(20, 380, "Gewichtung der Plattenmodelle (Wände und Stützen):")
     p.text(20, 440, "Modell biegeweiche Platte")
     p.text(400, 440, "Modell biegesteife Platte")

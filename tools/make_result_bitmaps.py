@@ -161,7 +161,7 @@ def lability_bmp(ec):
         text(d, base + 10, 55, name, 11, True, BLUE)
         text(d, base + 10, 68, "φ' =")
         text(d, base + 230, 68, "1/MNm")
-        text(d, base + 10, 98, "EI =" if not ec else "EI/γCE =")
+        text(d, base + 10, 98, "EI =" if not ec else "EI/γcE =")
         text(d, base + 230, 98, "MNm²")
         crit = "0,31·ns·EI / ((ns+1,6)·hges²)" if ec else "1/hges · √(EI/FED)  >  1/k"
         text(d, base + 10, 120, crit, 10, fill=(90, 90, 90))

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "codes/ec2.h"
+#include "codes/nad.h"
 #include "distribution/chapter_results.h"
 #include "distribution/vloadsum.h"
 #include "loads/actions.h"
@@ -29,8 +31,11 @@ class Chapter_Lability_Test : public kuvo_test::Calc_Test {
     kennwerte_.F[4][4] = 1e-7;
     kennwerte_.F[3][3] = 1e-4;  // direction 2: EI = 27.5 MNm²
     VLoad_Sum_Char()[3][0] = 5000.0;
+    saved_annex_ = *Get_NAD_EC2_Params();
+    Annex_Recommended();
   }
   void TearDown() override {
+    *Get_NAD_EC2_Params() = saved_annex_;
     VLoad_Sum_Char()[3][0] = 0.0;
     Reset_PrintProps();
     Calc_Test::TearDown();
@@ -39,6 +44,13 @@ class Chapter_Lability_Test : public kuvo_test::Calc_Test {
   std::string Chapter() {
     return Write_Chapter([this](FILE* doc) { Print_LabilityValues(doc, kennwerte_); });
   }
+  // The EC2 block in use: the recommended values (γ_cE = 1.2) or the
+  // German ones (γ_cE = 1.5; every design code other than 4 and 21 takes
+  // them).
+  static void Annex_Recommended() { Init_NAD_EC2_Params(Get_NAD_EC2_Params()); }
+  static void Annex_German() { Init_NAD_EC2_Params_Norm(0, Get_NAD_EC2_Params()); }
+
+  NAD_EC2_Params saved_annex_;
 };
 
 TEST_F(Chapter_Lability_Test, DinLines) {
@@ -47,7 +59,9 @@ TEST_F(Chapter_Lability_Test, DinLines) {
   Basics().Norm = 0;
   const std::string text = Chapter();
   const char* const lines[] = {
-      " h╬\\ges╬r = 10.75 m;     ı = h╬\\ges╬r/(h╬\\o╬r+h╬\\G╬r) = 1.59;     Anzahl Geschosse: n╬\\s╬r = 5\n",
+      " h╬\\ges╬r = h╬\\o╬r + h╬\\G╬r + h╬\\u╬r + h╬\\F╬r = 4.00 + 2.75 + 1.00 + 3.00 = 10.75 m     "
+      "(h╬\\F╬r: Höhe OK Fundament - Gelände)\n",
+      " ı = h╬\\ges╬r/(h╬\\o╬r+h╬\\G╬r) = 1.59;     Anzahl Geschosse: n╬\\s╬r = 5\n",
       " ▓V = 5.000 MN (vgl. Summe der V-Lasten);     F╬\\ED╬r = ı▓V = 7.963 MN\n0 0 1\n",
       "0 1800 305 0\n27 0 0 %FONT%\\Labil1.ocm\n",
       "7 4\n2 440  47 «0.0001 1/MNm *)»\n2 440 141 «27500 MNm²»\n2 440  255  «5.467  >  1.67»\n7 3\n"
@@ -56,12 +70,15 @@ TEST_F(Chapter_Lability_Test, DinLines) {
       "2 1380  295  «Nachweis NICHT erbracht»\n -1\n",
   };
   for (const char* l : lines) EXPECT_NE(text.find(l), std::string::npos) << l;
+  // The partial factor of the modulus belongs to the Eurocode criterion only.
+  EXPECT_EQ(text.find("└"), std::string::npos);
   // No rare-combination extremes: the chapter ends after the stiffness table.
   EXPECT_EQ(text.find("Lasten aus seltener Kombination"), std::string::npos);
   EXPECT_EQ(text.substr(text.size() - 13), "#END_OF_TEXT\n");
 }
 
 TEST_F(Chapter_Lability_Test, EurocodeLines) {
+  // Recommended annex values, γ_cE = 1.2:
   // EI = 27500/1.2 = 22917 MNm²; 0.31·5·22917/(6.6·10.75²) = 46.57 MN ≥ 7.963.
   // Direction 2: EI = 22.92, value 0.0466 < 7.963.
   Basics().Norm = 1;
@@ -69,7 +86,7 @@ TEST_F(Chapter_Lability_Test, EurocodeLines) {
   // Both sides of the comparison with their values and units; the sign is
   // the document font's "≥" (byte 0xF2, "‗" here), never an ASCII ">=".
   const char* const lines[] = {
-      "F╬\\ED╬r = ı▓V = 7.963 MN;       └╬\\CE╬r = 1.2\n",
+      "F╬\\ED╬r = ı▓V = 7.963 MN;       └╬\\cE╬r = 1.20\n",
       "27 0 0 %FONT%\\Labil1_EC.ocm\n",
       "2 440 141 «22917 MNm²»\n2 440  255  «46.57 MN  ‗  F╬\\ED╬r = 7.963 MN»\n7 3\n"
       "2 440  295  «Nachweis erbracht»\n",
@@ -77,6 +94,56 @@ TEST_F(Chapter_Lability_Test, EurocodeLines) {
   };
   for (const char* l : lines) EXPECT_NE(text.find(l), std::string::npos) << l;
   EXPECT_EQ(text.find(">="), std::string::npos);
+}
+
+// The partial factor of the modulus is the annex's (EN 1992-1-1, 5.8.6 (3),
+// E_cd = E_cm/γ_cE, nationally determined): 1.2 recommended, 1.5 in the
+// German annex. The example building: h_o = 6.50, h_G = 2.75, h_u = 3.00,
+// h_F = 2.75 → h_ges = 15.00 m, κ = 15.00/9.25 = 1.6216, n_s = 3;
+// V(selten) = 1694.8 kN → ΣV = 1.695 MN, F_ED = 1.6216·1.6948 = 2.748 MN.
+// Unreduced stiffnesses E·I = 110930.4 MNm² (x) and 152281.2 MNm² (y):
+// φ' = h_G/(E·I) = 2.75/110930.4 and 2.75/152281.2 rad/MNm.
+// 0.31·n_s/(n_s + 1.6) = 0.93/4.6 = 0.2021739; h_ges² = 225.
+//   γ_cE = 1.2: E_cd·I = 92442 and 126901 MNm²;
+//               0.2021739·92442/225 = 83.06 MN, 0.2021739·126901/225 = 114.03 MN
+//   γ_cE = 1.5: E_cd·I = 73953.6 → 73954 and 101520.8 → 101521 MNm²;
+//               0.2021739·73953.6/225 = 66.45 MN, 0.2021739·101520.8/225 = 91.22 MN
+// All four ≥ F_ED = 2.748 MN.
+TEST_F(Chapter_Lability_Test, ModulusFactorOfTheAnnexInUse) {
+  Basics().Norm = 1;
+  Basics().Hoehe_oben = 6.5, Basics().Hoehe_Wand = 2.75, Basics().Hoehe_unten = 3.0;
+  Basics().Hoehe_Fundament = 2.75;
+  Basics().Anzahl_Geschosse = 3;
+  VLoad_Sum_Char()[3][0] = 1694.8;
+  kennwerte_.F[4][4] = 2.75 / 110930.4 / 1000.0;
+  kennwerte_.F[3][3] = 2.75 / 152281.2 / 1000.0;
+  struct Case {
+    void (*annex)();
+    const char* gamma;
+    const char* x;
+    const char* y;
+  };
+  const Case cases[] = {
+      {&Annex_Recommended, "└╬\\cE╬r = 1.20\n",
+       "2 440 141 «92442 MNm²»\n2 440  255  «83.06 MN  ‗  F╬\\ED╬r = 2.748 MN»\n",
+       "2 1380 141 «126901 MNm²»\n2 1380  255  «114.03 MN  ‗  F╬\\ED╬r = 2.748 MN»\n"},
+      {&Annex_German, "└╬\\cE╬r = 1.50\n",
+       "2 440 141 «73954 MNm²»\n2 440  255  «66.45 MN  ‗  F╬\\ED╬r = 2.748 MN»\n",
+       "2 1380 141 «101521 MNm²»\n2 1380  255  «91.22 MN  ‗  F╬\\ED╬r = 2.748 MN»\n"},
+  };
+  for (const Case& c : cases) {
+    c.annex();
+    const std::string text = Chapter();
+    const std::string lines[] = {
+        " h╬\\ges╬r = h╬\\o╬r + h╬\\G╬r + h╬\\u╬r + h╬\\F╬r = 6.50 + 2.75 + 3.00 + 2.75 = 15.00 m     "
+        "(h╬\\F╬r: Höhe OK Fundament - Gelände)\n",
+        " ı = h╬\\ges╬r/(h╬\\o╬r+h╬\\G╬r) = 1.62;     Anzahl Geschosse: n╬\\s╬r = 3\n",
+        std::string(" ▓V = 1.695 MN (vgl. Summe der V-Lasten);     F╬\\ED╬r = ı▓V = 2.748 MN;       ") + c.gamma,
+        c.x,
+        c.y,
+    };
+    for (const std::string& l : lines) EXPECT_NE(text.find(l), std::string::npos) << c.gamma << l;
+  }
 }
 
 // The rotation under a unit moment in the document's notation: six

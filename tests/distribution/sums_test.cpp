@@ -330,7 +330,7 @@ TEST_F(Calc_Test, LabilityBendingDirectionsAndTorsion) {
   Basics().Hoehe_oben = 0.0;
   Basics().Hoehe_Wand = 3.0;
   Basics().Hoehe_unten = 0.0;
-  Basics().Hoehe_4 = 0.0;
+  Basics().Hoehe_Fundament = 0.0;
   Basics().Anzahl_Geschosse = 1.0;
   Objekt* a = Wall(1, 0, 0, 4, 0);
   Objekt* b = Wall(2, 6, -2, 6, 2);

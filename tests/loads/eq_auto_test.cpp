@@ -279,7 +279,7 @@ TEST(EQ_Refresh, WritesRowsValuesAndLoadCases) {
   kuvo::Delete_All_Objects();
   kuvo::Basics_Daten& b = kuvo::Basics();
   b.Norm = 0;
-  b.Hoehe_oben = 3, b.Hoehe_Wand = 3, b.Hoehe_unten = 3, b.Hoehe_4 = 0;
+  b.Hoehe_oben = 3, b.Hoehe_Wand = 3, b.Hoehe_unten = 3, b.Hoehe_Fundament = 0;
   b.Anzahl_Geschosse = 3, b.Lx = 10, b.Ly = 8;
   kuvo::Extraloads_Daten& e = kuvo::Extraloads();
   e.EQ_Modus = 2, e.EQ_Bedeutung = 1, e.EQ_Kombination = 2, e.Anzahl_EQ = 4;

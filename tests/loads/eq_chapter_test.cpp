@@ -33,7 +33,7 @@ class EQ_Chapter : public ::testing::Test {
     kuvo::Get_SaPR_Daten() = kuvo::SaPR_Daten{};
     // The three-storey building of the oscillator test (values by hand there).
     kuvo::Basics_Daten& b = kuvo::Basics();
-    b.Hoehe_oben = 3, b.Hoehe_Wand = 3, b.Hoehe_unten = 3, b.Hoehe_4 = 0;
+    b.Hoehe_oben = 3, b.Hoehe_Wand = 3, b.Hoehe_unten = 3, b.Hoehe_Fundament = 0;
     b.Anzahl_Geschosse = 3, b.Lx = 10, b.Ly = 8;
     kuvo::Extraloads_Daten& e = kuvo::Extraloads();
     e.EQ_Modus = 2, e.EQ_Zone = 0, e.EQ_Untergrund = 0, e.EQ_Baugrund = 0, e.EQ_Bedeutung = 1;

@@ -130,6 +130,31 @@ TEST_F(WindAnnex, WallCoefficientsOfBothCodesAtTheEndsOfTheRange) {
   }
 }
 
+// The example building (12 m × 10 m, h = 3.00 + 2.75 + 6.50 = 12.25 m) on
+// the German annex, whose wall table holds D +0.8 and E -0.5 at both
+// h/d = 1 and h/d = 5: axis x h/d = 12.25/12 = 1.021, axis y 12.25/10 =
+// 1.225, both between those rows, so D = 0.8, E = -0.5 and
+// f_red = (0.5·0.8 + 0.5)/(0.8 + 0.5) = 0.9/1.3 = 0.6923 in both: the
+// windward pressure falling to zero across the face leaves 0.4 of its 0.8,
+// the full suction 0.5.
+TEST_F(WindAnnex, ReductionFactorOfTheExampleBuilding) {
+  Set_Activ_NAD("Deutschland");
+  const Wind_Tabellen tabs = Wind_Anhang_aus(Get_NAD_EC1_Params()).Tabellen;
+  Wind_Gebaeude g = wind_test::Building_10x20(1, 35.0, kCode_Eurocode);
+  g.Hoehe_unterhalb = 3.0, g.Hoehe_Wandscheiben = 2.75, g.Hoehe_oberhalb = 6.5;
+  g.Gebaeudelaenge_x = 12.0, g.Gebaeudelaenge_y = 10.0;
+  const double* T = Get_Wind_Tab_Checked(tabs, kTab_Waende, 3, 10);
+  ASSERT_NE(T, nullptr);
+  for (int axis : {1, 2}) {
+    const Wind_Redfaktor_Zeile z = Calc_Wind_Redfaktor_Zeile(g, T, axis);
+    EXPECT_NEAR(z.hd, axis == 1 ? 12.25 / 12.0 : 1.225, 1e-12);
+    EXPECT_NEAR(z.D, 0.8, 1e-12);
+    EXPECT_NEAR(z.E, -0.5, 1e-12);
+    EXPECT_NEAR(z.f_red, 0.9 / 1.3, 1e-12);
+    EXPECT_NEAR(Calc_Wind_Reduktionsfaktor(g, tabs, axis), 0.6923, 5e-5);
+  }
+}
+
 TEST_F(WindAnnex, FlatRoofExampleOnTheDeliveredTables) {
   // Tab. 7.1 recommended values give the hand results of the 10 × 20 m example.
   const Wind_Tabellen tabs = Wind_Anhang_aus(Get_NAD_EC1_Params()).Tabellen;

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
 
 #include "loads/wind_calc.h"
 #include "loads/wind_test_tables.h"
@@ -130,6 +134,45 @@ TEST(WindRoof, DuopitchByHand) {
   }
   EXPECT_NEAR(r.R, 34.753186, 1e-5);
   EXPECT_NEAR(r.M0, 260.168189, 1e-5);
+}
+
+std::string Capture(const std::function<void(FILE*)>& write) {
+  char* buf = nullptr;
+  size_t len = 0;
+  FILE* f = open_memstream(&buf, &len);
+  write(f);
+  std::fclose(f);
+  std::string s(buf, len);
+  std::free(buf);
+  return s;
+}
+
+// The sum lines say what is summed. The duopitch roof above: ΔR of the zones
+// 4.174800, 5.102533, 9.424593, -9.424593, -6.626667 kN; the suction on
+// the leeward face pushes downwind as the pressure on the windward one does,
+// so the roof's force is the sum of the amounts: Σ|ΔR| = 34.75 kN (the
+// signed sum would be 2.65 kN), Σ|ΔR|·h0 = 260.17 kNm. The walls sum the
+// signed strip forces (the tall tower of the wall tests: R = Σ(ΔR) =
+// 274.74 kN, M0 = 3784.06 kNm).
+TEST(WindStripSums, RoofSumsAmountsWallsSignedValues) {
+  const Wind_Dach_Ergebnis roof = Calc_Wind_Satteldach_Werte(
+      wind_test::Building_10x20(1, 30.0, kCode_Eurocode), wind_test::Inland_Zone2(), wind_test::All_Tables(), 1);
+  ASSERT_EQ(roof.Status, Dach_Status::Berechnet);
+  const std::string r = Capture([&](FILE* f) { Print_Wind_Dach(f, roof, kCode_Eurocode); });
+  EXPECT_NE(r.find("Dachfläche╬r  = ▓|úR|   = ╬b   34.75 kN╬r\n"), std::string::npos) << r;
+  EXPECT_NE(r.find("0,Dachfläche╬r= ▓|úM╬\\0╬r|  =                   ╬b  260.17 kNm╬r\n"), std::string::npos) << r;
+  EXPECT_EQ(r.find("▓("), std::string::npos) << r;
+
+  Wind_Gebaeude g = wind_test::Building_10x20(0, 0.0, kCode_Eurocode);
+  g.Gebaeudelaenge_y = 10.0;
+  g.Hoehe_oberhalb = 22.0;
+  const Wind_Waende_Ergebnis walls =
+      Calc_Wind_Waende_Werte(g, wind_test::Inland_Zone2(), wind_test::All_Tables(), 1, 2.5, 25.0, 1.5, 25.0, 10.0);
+  ASSERT_TRUE(walls.Tabelle_ok);
+  const std::string w = Capture([&](FILE* f) { Print_Wind_Waende(f, walls, kCode_Eurocode); });
+  EXPECT_NE(w.find("Wände╬r  = ▓(úR)   = ╬b  274.74 kN╬r\n"), std::string::npos) << w;
+  EXPECT_NE(w.find("0,Wände╬r= ▓(úM╬\\0╬r)  =                   ╬b 3784.06 kNm╬r\n"), std::string::npos) << w;
+  EXPECT_EQ(w.find("▓|"), std::string::npos) << w;
 }
 
 // Troughed roof (form 3), pitch 15°, 10 × 20 plan, h = 9, wind from the

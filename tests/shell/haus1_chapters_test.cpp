@@ -348,8 +348,9 @@ TEST_F(Haus1_Test, UtilisationOfAWall) {
 TEST_F(Haus1_Test, NonSwayCheck) {
   ASSERT_EQ(Get_Calc_Error_Code(), 0);
   const std::string text = Write_Chapter(&Non_Sway_Check);
-  EXPECT_NE(text.find("h╬\\ges╬r = 15.00 m;     ı = h╬\\ges╬r/(h╬\\o╬r+h╬\\G╬r) = 1.62;     Anzahl Geschosse: n╬\\s╬r = 3"),
+  EXPECT_NE(text.find("h╬\\ges╬r = h╬\\o╬r + h╬\\G╬r + h╬\\u╬r + h╬\\F╬r = 6.50 + 2.75 + 3.00 + 2.75 = 15.00 m"),
             std::string::npos);
+  EXPECT_NE(text.find("ı = h╬\\ges╬r/(h╬\\o╬r+h╬\\G╬r) = 1.62;     Anzahl Geschosse: n╬\\s╬r = 3"), std::string::npos);
   EXPECT_NE(text.find("▓V = 1.561 MN (vgl. Summe der V-Lasten);     F╬\\ED╬r = ı▓V = 2.531 MN;"), std::string::npos);
   EXPECT_NE(text.find("    1    3000.0    1.823    4.77      124547     1250.0    0.0207    25.9\n"), std::string::npos);
   EXPECT_NE(text.find("  >  2.22»"), std::string::npos);

@@ -67,7 +67,7 @@ const std::vector<Page>& Pages() {
         {"ox", 526, 638, "0.2", nullptr},
         {"Dachneigung", 925, 290, "30", nullptr},
         {"Anzahl der Geschosse", 667, 691, "4", " 1 40 10 5 1 4 2.900 1 1 1"},
-        {"Höhe h4", 930, 691, "2.9", nullptr}}},
+        {"Höhe h_F", 930, 691, "2.9", nullptr}}},
       {"Steifigkeiten",
        Click_At(80, 227),
        {{"Anteil Biegemomente", 867, 622, "40", nullptr},

@@ -230,7 +230,7 @@ TEST_F(OscillatorPage, GivenMassIsMarkedAndTheHeightsStandOnThePicture) {
   e.EQ_Modus = 2;
   e.EQ_Automatisch = {0, 1, 1, 1};
   e.M = 120.0;
-  kuvo::Basics().Hoehe_4 = 3.0;
+  kuvo::Basics().Hoehe_Fundament = 3.0;
   // Earthquake alone: the fixture has no annex wind tables, and an active
   // wind direction without its table stops the calculation.
   for (int& d : kuvo::Basics().Wind.Windrichtung_aktiv) d = 0;

@@ -113,7 +113,7 @@ int Example_Screens::exit_code_ = -1;
 
 TEST_F(Example_Screens, TheRunEndsNormally) { EXPECT_EQ(exit_code_, 0); }
 
-// Tab 1: the index of ho, hu and h4 is set as an index letter of its own,
+// Tab 1: the index of ho, hu and hF is set as an index letter of its own,
 // at least 5 pixel rows high (the Unicode index letters were 3 to 4 rows,
 // unreadable). The box holds the index only, right of the "h".
 TEST_F(Example_Screens, Tab1IndicesOfTheHeightsAreReadable) {
@@ -122,7 +122,7 @@ TEST_F(Example_Screens, Tab1IndicesOfTheHeightsAreReadable) {
   const struct {
     const char* what;
     int x1, x2, y1, y2;
-  } kIndex[] = {{"ho", 456, 462, 386, 399}, {"hu", 456, 462, 490, 502}, {"h4", 810, 816, 684, 699}};
+  } kIndex[] = {{"ho", 456, 462, 386, 399}, {"hu", 456, 462, 490, 502}, {"hF", 869, 872, 689, 697}};
   for (const auto& c : kIndex) {
     int rows = 0;
     for (int y = c.y1; y <= c.y2; ++y) {
@@ -132,6 +132,28 @@ TEST_F(Example_Screens, Tab1IndicesOfTheHeightsAreReadable) {
     }
     EXPECT_GE(rows, 5) << c.what;
   }
+}
+
+// Tab 1: the foundation height is labelled as what it is, "Höhe OK
+// Fundament – Gelände h_F [m]" (it was "Geschosshöhe h4", which invited the
+// storey height). The longer label stands between the field of the storey
+// count (its dotted frame ends at x 684) and its own field (frame from x
+// 903) on the row y 676 to 702, at least 8 pixels clear of both frames, and
+// fills most of that room (the old label was 119 pixels wide).
+TEST_F(Example_Screens, Tab1FoundationHeightLabelFitsBetweenTheFields) {
+  const Picture p = Screen("tab1.png");
+  ASSERT_EQ(p.w, 1280);
+  int first = -1, last = -1;
+  for (int x = 685; x <= 902; ++x)
+    for (int y = 676; y <= 702; ++y)
+      if (p.Ink(x, y)) {
+        if (first < 0) first = x;
+        last = x;
+      }
+  ASSERT_GE(first, 0);
+  EXPECT_GE(first, 684 + 8);
+  EXPECT_LE(last, 903 - 8);
+  EXPECT_GE(last - first, 170);
 }
 
 // Tab 2: in every pixel row of the number, between the digits and the oval's

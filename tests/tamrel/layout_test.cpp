@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -603,10 +604,10 @@ TEST(Pictures, LabelsStandCloseToWhatTheyLabel) {
     const std::vector<Word> words = Pdf_Words(p.pdf);
     const auto nr = std::find_if(words.begin(), words.end(), [](const Word& w) { return w.text == "Nr."; });
     // "(x" opens both point labels (the index is a word of its own); the
-    // start point's is the lower one.
+    // start point's is the upper one (y runs downwards, as in the plan).
     auto label = words.end();
     for (auto w = words.begin(); w != words.end(); ++w)
-      if (w->text == "(x" && (label == words.end() || w->y1 > label->y1)) label = w;
+      if (w->text == "(x" && (label == words.end() || w->y1 < label->y1)) label = w;
     ASSERT_NE(nr, words.end());
     ASSERT_NE(label, words.end());
     const double y0 = nr->y2 - 0.212 * 7.0 - 40 * s;
@@ -626,46 +627,63 @@ TEST(Pictures, LabelsStandCloseToWhatTheyLabel) {
   }
 }
 
+// The wall geometry over the wall protocol draws its axes as the plan above
+// it and the input picture do: x to the right, y downwards (the picture's
+// y runs downwards as well). The vertical axis is drawn from the origin
+// downwards and its label "y" stands at its lower end; the wall runs from
+// its start point (the first disc) towards +x and +y, and the angle's arc
+// turns from the x axis (0°) towards +y (a positive end angle).
+TEST(Pictures, WallGeometryDrawsYDownwards) {
+  const Ocm_Picture p = Read_Picture("WandGeo.ocm");
+  const Qdl_Record* vertical = nullptr;
+  std::vector<const Qdl_Record*> discs;
+  const Qdl_Record* arc = nullptr;
+  for (const Qdl_Record& r : p.records) {
+    if (r.type == 1 && r.values[0] == r.values[2] && vertical == nullptr) vertical = &r;
+    if (r.type == 72) discs.push_back(&r);
+    if (r.type == 70) arc = &r;
+  }
+  ASSERT_NE(vertical, nullptr);
+  ASSERT_EQ(discs.size(), 2u);
+  ASSERT_NE(arc, nullptr);
+  EXPECT_GT(vertical->values[3], vertical->values[1] + 200);  // drawn downwards
+  EXPECT_GT(discs[1]->values[0], discs[0]->values[0]);
+  EXPECT_GT(discs[1]->values[1], discs[0]->values[1]);
+  EXPECT_EQ(arc->values[0], discs[0]->values[0]);
+  EXPECT_EQ(arc->values[1], discs[0]->values[1]);
+  EXPECT_EQ(arc->values[3], 0.0);
+  const double alpha = std::atan2(discs[1]->values[1] - discs[0]->values[1], discs[1]->values[0] - discs[0]->values[0]);
+  EXPECT_NEAR(arc->values[4], alpha * 180 / M_PI, 1e-3);
+  const std::string text = Cp850_To_Utf8(Read_All(fs::path(kPictures) / "WandGeo.ocm"));
+  const std::size_t y = text.find(" «y»");
+  ASSERT_NE(y, std::string::npos);
+  // "2 52 300 «y»": at the lower end of the axis.
+  const std::size_t line = text.rfind('\n', y) + 1;
+  double lx = 0, ly = 0;
+  ASSERT_EQ(std::sscanf(text.c_str() + line, "2 %lf %lf", &lx, &ly), 2);
+  EXPECT_GE(ly, vertical->values[3] - 20);
+}
+
 // The template beside the slab chapter's vertical loads is the same for
-// every building: it must not draw a slab in plan with S and C at fixed
-// places (a square, with C right of S, showed the 12 × 10 m slab of the
-// example square and C right of S although xc = 5.54 < xs = 6.00). It
-// shows the two symbols beside the rows of their coordinates, which the
-// chapter writes at y 113 and 161 (xs, ys) and 223 and 272 (xc, yc): the
-// disc of S between 93 and 161, the diamond of C (a closed polyline of 5
-// points) between 203 and 272; and no closed polyline of 5 points with
-// four right angles (a rectangle).
+// every building: it draws no slab in plan and no point symbols (a disc
+// "S" and a diamond "C" stood in a legend, drawn nowhere in the plan above
+// it, and "S" named the slab's centroid while the load distribution calls
+// its centre S). Its rows name the points as the chapters that compute
+// them: the centroid of the slab area (6.00 / 5.00 in the example) and
+// "Schwerpunkt (S)" of the elastic splitting (5.54 / 5.49); no point is
+// called "Steifigkeitsmittelpunkt".
 TEST(Pictures, SlabTemplateClaimsNoPlan) {
   const Ocm_Picture p = Read_Picture("Vbiegesteif.ocm");
-  int discs = 0, diamonds = 0, rectangles = 0;
   for (const Qdl_Record& r : p.records) {
-    if (r.type == 72) {
-      ++discs;
-      EXPECT_GE(r.values[1], 93);
-      EXPECT_LE(r.values[1], 161);
-    }
-    if (r.type != 71 || r.values[0] != 5) continue;
-    const std::vector<double>& v = r.values;
-    bool square_corners = true;
-    for (int k = 0; k < 4; ++k) {
-      const double ax = v[3 + 2 * k] - v[1 + 2 * k], ay = v[4 + 2 * k] - v[2 + 2 * k];
-      const int n = (k + 1) % 4;
-      const double bx = v[3 + 2 * n] - v[1 + 2 * n], by = v[4 + 2 * n] - v[2 + 2 * n];
-      square_corners = square_corners && std::fabs(ax * bx + ay * by) < 1e-6 &&
-                       (ax == 0 || ay == 0);
-    }
-    if (square_corners) {
-      ++rectangles;
-      continue;
-    }
-    ++diamonds;
-    const double cy = (v[2] + v[6]) / 2;
-    EXPECT_GE(cy, 203);
-    EXPECT_LE(cy, 272);
+    EXPECT_NE(r.type, 72) << "disc";
+    EXPECT_NE(r.type, 71) << "polyline";
+    EXPECT_NE(r.type, 18) << "filled polygon";
   }
-  EXPECT_EQ(discs, 1);
-  EXPECT_EQ(diamonds, 1);
-  EXPECT_EQ(rectangles, 0);
+  const std::string text = Cp850_To_Utf8(Read_All(fs::path(kPictures) / "Vbiegesteif.ocm"));
+  for (const char* row : {"2 330 113 «Schwerpunkt der Deckenfläche x =»", "2 330 161 «Schwerpunkt der Deckenfläche y =»",
+                          "2 330 223 «Schwerpunkt (S) x╬\\S╬r =»", "2 330 272 «Schwerpunkt (S) y╬\\S╬r =»"})
+    EXPECT_NE(text.find(row), std::string::npos) << row;
+  EXPECT_EQ(text.find("Steifigkeitsmittelpunkt"), std::string::npos);
 }
 
 TEST(Pictures, FormulaPiecesAreSetApartAndOverprintBecomesBold) {

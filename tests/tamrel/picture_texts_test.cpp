@@ -55,5 +55,26 @@ TEST(PictureTexts, TheFormulasOfTheWindAndLabilityPictures) {
             std::string::npos);
 }
 
+// The heading over the table of f_red says what the factor is: the
+// resultant of the eccentric load cases (EN 1991-1-4, 7.1.2) with the
+// windward pressure falling linearly to zero across the face and the full
+// leeward suction, (0.5 D - E)/(D - E) of the full one. It is no lack of
+// correlation between windward and leeward face (7.2.2 (3), a factor 0.85
+// for h/d <= 1, computed nowhere here).
+TEST(PictureTexts, ReductionFactorOfTheEccentricWindCases) {
+  const std::string picture =
+      test::Read_All(fs::path(KUVO_SOURCE_DIR) / "data" / "font" / "ECWindRedFac0.ocm");
+  const std::vector<std::string> texts = Texts(picture);
+  ASSERT_GE(texts.size(), 3u);
+  EXPECT_EQ(texts[0],
+            "\xce" "bAbminderung der Windresultierenden f\x81r die Lastf\x84lle mit Ausmitte\xcer"
+            " (vgl. EN 1991-1-4, 7.1.2)");
+  EXPECT_EQ(texts[1],
+            "Winddruck der Luvseite linear \x81" "ber die Breite auf null abfallend, Sog der Leeseite voll; "
+            "R und M werden mit f\xce\\red\xcer abgemindert:");
+  EXPECT_EQ(picture.find("7.2.2"), std::string::npos);
+  EXPECT_EQ(picture.find("Korrelation"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace kuvo::tamrel
