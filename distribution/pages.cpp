@@ -533,7 +533,10 @@ void Fill_Ausnutzung_Overview_Page() {
     Add_Text_to_Area(area, 50, y, Title("%d", o.Nummer).c_str(), kStylePlain, black, 1);
     if (m >= 0 && m < 6)
       Add_Custom_Item_to_Area(area, 71, y - 12, 93, y + 5, &pictures[m], &Draw_Load_Button);
-    Add_Text_to_Area(area, 93, y, Overview_Type_Text(m, o.Eigenschaften.Stuetze), kStylePlain, black, 0);
+    // The type stands between its picture (to 93) and the rule at 173: in
+    // the narrow font the longest ("Vollholzwand", "Stahlverband",
+    // "Mauerpfeiler") take 72 of the 80 pixels.
+    Add_Text_to_Area(area, 93, y, Overview_Type_Text(m, o.Eigenschaften.Stuetze), kStyleNarrow, black, 0);
     Add_Custom_Item_to_Area(area, 182, y, 260, y + 13, const_cast<Objekt*>(&o), &Draw_Ausnutzung_Overview_Row);
   };
   int y = 70;
@@ -551,7 +554,8 @@ void Fill_Ausnutzung_Overview_Page() {
   if (columns > 0) {
     const int first = y + 45;
     const int head = first - 25;
-    Add_Text_to_Area(area, 24, head, "Stütze", kStylePlain, black, 0);
+    // Left of the rule at 66, in the narrow font as the types.
+    Add_Text_to_Area(area, 24, head, "Stütze", kStyleNarrow, black, 0);
     Add_Text_to_Area(area, 70, head, "Typ", kStylePlain, black, 0);
     Add_Text_to_Area(area, 180, head, "maximale Ausnutzung", kStylePlain, black, 0);
     Add_Text_to_Area(area, 333, head, "erf. As(ver)", kStyleNarrow, black, 0);

@@ -122,6 +122,9 @@ void Edit_Chapter_UserComment(int n) {
   Set_Edited_Chapter_UserComment(n, text);
 }
 
+// Pixels the comment button of a chapter row reaches above its label's base line.
+constexpr int kKommentar_Knopf_ueber_Grundlinie = 12;
+
 void Add_Chapter_UserComment_Item(int area, int* y, int n, int* target) {
   static int dark_green = -1;
   static int background = 0;
@@ -132,12 +135,16 @@ void Add_Chapter_UserComment_Item(int area, int* y, int n, int* target) {
   if (!y) return;
   if (n >= 1 && n <= ANZAHL_KAPITEL) {
     Kapitel_Kommentar& k = Kapitel_Kommentare()[std::size_t(n - 1)];
+    // *y is the base line of the row's label; its letters and the check
+    // mark stand 10 pixels above it. The 15-pixel button stands from 12
+    // above to 3 below the base line, level with its label and clear of the
+    // next row's (17 pixels down), and the mark of a kept text beside it.
     Add_Check_Box_to_Area(area, 60, *y, "benutzerdef. Anmerkungen", 0x1000, dark_green,
                           &k.Drucken, nullptr);
-    Add_Button_to_Area(area, 220, *y, 32, 15, "PrinterOptsButs.bmp", 0, background, 0,
-                       "Anmerkungen bearbeiten", n + 1, target, nullptr);
+    Add_Button_to_Area(area, 220, *y - kKommentar_Knopf_ueber_Grundlinie, 32, 15, "PrinterOptsButs.bmp", 0,
+                       background, 0, "Anmerkungen bearbeiten", n + 1, target, nullptr);
     if (!k.Text.empty()) {
-      Add_Text_to_Area(area, 260, *y + 12, "*", 0x1000 | 0x10000, dark_green, 0);
+      Add_Text_to_Area(area, 260, *y, "*", 0x1000 | 0x10000, dark_green, 0);
     }
   }
   *y += 17;

@@ -423,8 +423,18 @@ void Helpview_(const char* topic) {
   const std::string file = Installed_Help_File();
   if (file.empty()) {
     const std::string& name = kuvo::host::Help().file;
-    kuvo::host::Message_Line("Warnung", "Hilfe zum Thema „" + t + "“: Es ist keine Hilfe installiert" +
-                 (name.empty() ? std::string(".") : " (Hilfedatei " + name + " fehlt)."));
+    const std::string first = "Hilfe zum Thema „" + t + "“: Es ist keine Hilfe installiert.";
+    if (name.empty()) {
+      kuvo::host::Message_Line("Warnung", first);
+      return;
+    }
+    // The program is delivered without its help file: the message says so,
+    // rather than suggesting an installation that went wrong.
+    Init_Message_();
+    Set_Message_Title_("Warnung");
+    Fill_Message_(first.c_str());
+    Fill_Message_(("Das Programm wird ohne Hilfedatei (" + name + ") ausgeliefert.").c_str());
+    Draw_Message_();
     return;
   }
   kuvo::host::Event_Source* source = kuvo::host::Current_Input();

@@ -325,4 +325,29 @@ TEST_F(Pages_Test, OverviewReinforcementHeadsStayBetweenTheirRules) {
   EXPECT_GT(as->x1, 328);
 }
 
+// The type texts of the overview stand between the row's picture (to x 93)
+// and the rule at 173, the columns' head "Stütze" between the head line's
+// start at 20 and the rule at 66. The hand storey's rows show "Sonstige";
+// every other type text, set in the font the page gives the type cells, is
+// measured at the same place.
+TEST_F(Pages_Test, OverviewTypeTextsStayInsideTheirColumn) {
+  Hand_Storey();
+  Start_Calculation();
+  ASSERT_EQ(Get_Calc_Error_Code(), 0);
+  if (Get_Situation_Extremes(SIT_SUV) == nullptr) GTEST_SKIP() << "no design situation formed";
+  Fill_Ausnutzung_Overview_Page();
+  const View_Area_Item* row = Text("Sonstige");
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->x1, 93);
+  for (int material = 0; material < 6; ++material)
+    for (int column = 0; column < 2; ++column) {
+      const char* t = Overview_Type_Text(material, column);
+      EXPECT_LT(row->x1 + Get_Font_Text_Width(t, row->font), 173) << t;
+    }
+  const View_Area_Item* head = Text("Stütze");
+  ASSERT_NE(head, nullptr);
+  EXPECT_GT(head->x1, 20);
+  EXPECT_LT(head->x1 + Get_Font_Text_Width("Stütze", head->font), 66);
+}
+
 }  // namespace

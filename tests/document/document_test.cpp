@@ -9,6 +9,7 @@
 #include "common/kfile.h"
 #include "common/qdl_comment.h"
 #include "common/qdl_test_util.h"
+#include "common/viewarea.h"
 #include "common/qdl_text.h"
 #include "document/printprops.h"
 #include "model/project.h"
@@ -239,6 +240,46 @@ TEST(PrintSwitches, StartValuesAndAllOrNone) {
   EXPECT_EQ(Get_Print_Switch(86), 1);
   EXPECT_EQ(Get_Print_Switch(DS_DETAILSTUFE), 2);
   Reset_PrintProps();
+}
+
+}  // namespace
+}  // namespace kuvo
+
+namespace kuvo {
+namespace {
+
+// The comment line of a chapter in the print options sheet: the label
+// "benutzerdef. Anmerkungen" stands on its base line y, its letters and
+// check mark from 10 pixels above it (the mark is drawn at y - 10), its
+// descenders 3 below. Rows follow 17 pixels apart. The edit button (15
+// pixels high) stands level with its own label: not below the previous
+// row's descenders (y - 17 + 3) and above the next row's letters
+// (y + 17 - 10), so it never covers the next row's label.
+TEST(ChapterCommentLine, EditButtonStandsInItsOwnRow) {
+  host::Reset_Host(1280, 1024);
+  Define_Prop_Sheet_(0, 0, 1279, 1023, 1, 0, "Test", 0);
+  const int area = Create_Scrollable_Area(0, 0, 600, 400, 0, 1);
+  ASSERT_GE(area, 0);
+  int target = 0;
+  int y = 40;
+  for (int n = 1; n <= 3; ++n) Add_Chapter_UserComment_Item(area, &y, n, &target);
+  EXPECT_EQ(y, 40 + 3 * 17);
+  std::vector<int> labels;
+  std::vector<const View_Area_Item*> buttons;
+  for (const auto& it : View_Area_Record(area)->items) {
+    if (it->kind == Item_Kind::Check_Box) labels.push_back(it->y1);
+    if (it->kind == Item_Kind::Button) buttons.push_back(it.get());
+  }
+  ASSERT_EQ(labels.size(), 3u);
+  ASSERT_EQ(buttons.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    const int base = labels[i];
+    EXPECT_EQ(buttons[i]->y2 - buttons[i]->y1, 15);
+    EXPECT_GT(buttons[i]->y1, base - 17 + 3) << i;  // clear of the row above
+    EXPECT_LT(buttons[i]->y2, base + 17 - 10) << i;  // clear of the row below
+    EXPECT_LE(buttons[i]->y1, base - 10) << i;      // level with its own label
+  }
+  Release_Scrollable_Area(area);
 }
 
 }  // namespace

@@ -223,14 +223,16 @@ TEST_F(Example_Screens, Tab4TreeStartsUnderTheTabs) {
   EXPECT_GT(ink, 100);
 }
 
-// F1 and "Hilfe" on the main sheet open the help topic of tab 1; no help
-// file is installed, so each says so in a message.
+// F1 and "Hilfe" on the main sheet open the help topic of tab 1; the
+// program is delivered without a help file, so each says so in a message
+// of two lines in the window.
 TEST_F(Example_Screens, HelpWithoutHelpFileSaysSo) {
   const std::string t = Read_Text(root_ + "/work/transcript.txt");
   const std::string block =
       "HELP MODELL\n"
       "MESSAGE Warnung\n"
-      "| Hilfe zum Thema „MODELL“: Es ist keine Hilfe installiert (Hilfedatei KUVO.HLP fehlt).\n"
+      "| Hilfe zum Thema „MODELL“: Es ist keine Hilfe installiert.\n"
+      "| Das Programm wird ohne Hilfedatei (KUVO.HLP) ausgeliefert.\n"
       "END\n";
   const std::size_t first = t.find(block);
   ASSERT_NE(first, std::string::npos) << t;

@@ -394,6 +394,27 @@ TEST_F(HolzSystem, FastenerTables) {
       << out;
 }
 
+// A plain nail (code 0) without rope effect takes l_ef = l as its dialog
+// shows it: 65 instead of the 0 of a record that never went through the
+// dialog; with rope effect its own l_ef 45 stands. Nail d 3.1, l 65, d_k
+// 6.2, a_v 75 mm.
+TEST_F(HolzSystem, PlainNailShowsNoEffectiveLength) {
+  for (const int seilwirkung : {0, 1}) {
+    Holz_Daten r = Wand();
+    r.VM_Typ[0] = 0;
+    r.VM_Option4[0] = seilwirkung;
+    r.VM_d[0] = 3.1;
+    r.VM_l[0] = 65.0;
+    r.VM_Wert5[0] = seilwirkung != 0 ? 45.0 : 0.0;
+    r.VM_Wert4[0] = 6.2;
+    r.VM_Abstand[0] = 75.0;
+    const std::string out = Print(0, 3, {{2, r}});
+    EXPECT_TRUE(Contains(out, Z("3.1", 5) + Z("65.0", 6) + Z(seilwirkung != 0 ? "45.0" : "65.0", 6) + Z("6.2", 6) +
+                                  Z("75.0", 6)))
+        << seilwirkung << "\n" << out;
+  }
+}
+
 // Options " R+S GmK" and five single blanks when every flag is clear; the
 // checks "S P G R V" or blanks.
 TEST_F(HolzSystem, ChecksAndOptionsTable) {

@@ -441,3 +441,38 @@ TEST_F(MasonryCheckTest, CheckedRecordKeptWithinAPassOnlyForBitIdenticalInput) {
   Check_Mauerwerkswand(kept, 5.0, 2.75, 0, 30.0, 50.0, 40.0, &kept_res, kuvo_test::Test_Kontext());
   EXPECT_NEAR(kept.Wichte, 18.0, 1e-12);
 }
+
+// A wall in elastic mode under an uplift qa = qe = −1.2 kN/m (H = 0): the
+// membrane force is n_yy = −(−1.2) = +1.2 kN/m at every point, tension,
+// which masonry does not take. Without "Zugkräfte ignorieren" the wall has
+// no result, and the summary names the reason "Zug n_yy > 0" instead of a
+// bare "nicht nachgewiesen". With the option the tensile points count as
+// proved (no reason); in axis mode no such reason is given.
+TEST_F(MasonryCheckTest, TensionRefusedInElasticModeNamesItsReason) {
+  struct Case {
+    int achse, ignorieren;
+    const char* grund;  // nullptr: none
+  };
+  const Case cases[] = {{0, 0, "Zug n╬\\yy╬r > 0"}, {0, 1, nullptr}, {1, 0, nullptr}};
+  for (const Case& c : cases) {
+    Basics().Mauerwerk_Wandmittelachse = c.achse;
+    Mauerwerk_Daten r = Wall_Record();
+    Stab_MwkOps ops = Get_Mauerwerk_Optionen(r);
+    ops.Zug_ignorieren = c.ignorieren;
+    Set_Mauerwerk_Optionen(r, ops);
+    Mauerwerkswand_Result res;
+    Check_Mauerwerkswand(r, 5.0, 2.75, -1, 0, 0, 0, &res, kuvo_test::Test_Kontext());
+    Check_Mauerwerkswand(r, 5.0, 2.75, 0, -1.2, -1.2, 0.0, &res, kuvo_test::Test_Kontext());
+    if (c.achse == 0 && c.ignorieren == 0) {
+      EXPECT_NEAR(res.ny_D[2][1], 1.2, 1e-9);
+    }
+    const char* grund = Mauerwerk_Grund_ohne_Ergebnis(0, &res);
+    if (c.grund == nullptr) {
+      EXPECT_EQ(grund, nullptr) << c.achse << " " << c.ignorieren;
+    } else {
+      EXPECT_EQ(res.Zustand, 1);
+      ASSERT_NE(grund, nullptr);
+      EXPECT_STREQ(grund, c.grund);
+    }
+  }
+}

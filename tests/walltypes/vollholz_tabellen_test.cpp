@@ -987,6 +987,34 @@ TEST(VollholzTabellen, StapledWallFastenerBlock) {
             "#END_OF_TEXT\n#MOVEYPOS\n1 -0.4000\n");
 }
 
+// l_ef of a plain nail (code 0) without rope effect is no input: its dialog
+// shows l_ef = l. The table shows that value, l = 120, also where a record
+// that never went through the dialog holds 0. With rope effect the nail's
+// own l_ef 80 is shown. Nail d 4.2, l 120, d_k 8.4, a_v 50 mm (wall 18 of
+// the example).
+TEST(VollholzTabellen, PlainNailShowsNoEffectiveLength) {
+  struct Case {
+    int seilwirkung;
+    double l_ef;
+    const char* zelle;  // l_ef in its 7-character cell
+  };
+  const Case cases[] = {{0, 0.0, "  120.0"}, {0, 120.0, "  120.0"}, {1, 80.0, "   80.0"}};
+  for (const Case& c : cases) {
+    Vollholz_Daten d = Wand(1);
+    Vollholz_VM_Einstellungen& e = d.VM_Einstellungen;
+    e.VM_Typ[0] = 0;
+    e.VM_Option4[0] = c.seilwirkung;
+    e.VM_d[0] = 4.2;
+    e.VM_l[0] = 120.0;
+    e.VM_Wert5[0] = c.l_ef;
+    e.VM_Wert4[0] = 8.4;
+    e.VM_Abstand[0] = 50.0;
+    const std::string out = System(3, {{18, d}});
+    EXPECT_TRUE(Contains(out, std::string("   4.2  120.0") + c.zelle + "    8.4   50.0\n"))
+        << c.seilwirkung << " " << c.l_ef << "\n" << out;
+  }
+}
+
 // The system print does nothing for columns; the row counters follow the
 // rows of their own wall kind.
 TEST(VollholzTabellen, SystemPrintStateAndColumns) {

@@ -39,6 +39,10 @@ int Is_Nagel_Schraube(int typ) {
 
 int Is_Nagel_Klammer_Schraube(int typ) { return typ == 1 || Is_Nagel_Schraube(typ); }
 
+double VM_l_ef_Wert(int typ, int seilwirkung, double l, double l_ef) {
+  return typ == VMT_Nagel && seilwirkung == 0 ? l : l_ef;
+}
+
 int Is_Duebel_besonderer_Bauart(int typ) {
   return (typ >= 25 && typ <= 28) || (typ >= 31 && typ <= 33);
 }

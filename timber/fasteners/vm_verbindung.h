@@ -255,6 +255,10 @@ int Is_ASSY_Schraube(int typ);
 int Is_Nagel_Schraube(int typ);
 int Is_Nagel_Klammer_Schraube(int typ);
 int Is_Duebel_besonderer_Bauart(int typ);
+// The effective length l_ef of a fastener as its dialog shows it: a plain
+// nail without rope effect has no field for it and takes l_ef = l, whatever
+// the record holds (a record that never went through the dialog holds 0).
+double VM_l_ef_Wert(int typ, int seilwirkung, double l, double l_ef);
 // The toothed-plate connectors with a bolt: C1, C5, C10, C2, C11.
 int Is_VM_Zahnplatte(int typ);
 int Is_Vollholz(int material);

@@ -190,7 +190,8 @@ struct Mauerwerkspfeiler_Result : Objekt_Result {
   Mauerwerk_Eingabe_Memo Eingabe;  // as for walls
 };
 // The reason of a result without utilisation that the document names
-// ("nicht nachgewiesen: …"): the refusal of the input check; null otherwise.
+// ("nicht nachgewiesen: …"): the refusal of the input check, or for a wall
+// in elastic mode a point in tension; null otherwise.
 const char* Mauerwerk_Grund_ohne_Ergebnis(int pier, const Objekt_Result* r);
 
 // What the checks of a wall or pier run under, read once where the

@@ -396,7 +396,17 @@ const char* Mauerwerk_Grund_ohne_Ergebnis(int pier, const Objekt_Result* r) {
   if (r == nullptr || r->Zustand == 0) return nullptr;
   const std::string& text = pier != 0 ? static_cast<const Mauerwerkspfeiler_Result*>(r)->Eingabefehler
                                       : static_cast<const Mauerwerkswand_Result*>(r)->Eingabefehler;
-  return text.empty() ? nullptr : text.c_str();
+  if (!text.empty()) return text.c_str();
+  if (pier != 0) return nullptr;
+  // Elastic mode: the masonry takes no tension, so a point whose membrane
+  // force n_yy pulls (n_yy > 0, unless tension is to be ignored) has no
+  // result; the summary names that reason.
+  const auto* w = static_cast<const Mauerwerkswand_Result*>(r);
+  if (w->Wandmittelachse == 1) return nullptr;
+  for (int i = 0; i < 5; ++i)
+    for (int j = 0; j < 3; ++j)
+      if (w->U[i][j] < -0.1 && w->ny_D[i][j] > 0.001) return "Zug n╬\\yy╬r > 0";
+  return nullptr;
 }
 
 double Get_Mauerwerkswand_MaxAusnutzung(const Mauerwerkswand_Result* r) {

@@ -279,7 +279,8 @@ bool BSTH_System_Zeile(int table, const Vollholz_Daten& r, double* v, std::strin
       txt[TB_Optionen] = Get_VollHolz_VM_Optionen_Text(r, 0);
       v[TB_vd] = e.VM_d[0];
       v[TB_vl] = e.VM_l[0];
-      v[TB_vlef] = e.VM_Wert5[0];
+      // A plain nail without rope effect: l_ef = l, as its dialog sets it.
+      v[TB_vlef] = timber::VM_l_ef_Wert(e.VM_Typ[0], e.VM_Option4[0], e.VM_l[0], e.VM_Wert5[0]);
       v[TB_vdk] = e.VM_Wert4[0];
       v[TB_av] = e.VM_Abstand[0];
       return true;

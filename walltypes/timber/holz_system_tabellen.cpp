@@ -239,7 +239,8 @@ void VM_Zeile(int number, const Holz_Daten& r) {
     t[o + V_Opt] = opt[s].c_str();
     v[o + V_d] = ohne ? kQdl_Dashes : r.VM_d[s];
     v[o + V_l] = ohne ? kQdl_Dashes : r.VM_l[s];
-    v[o + V_lef] = ohne ? kQdl_Dashes : r.VM_Wert5[s];
+    // A plain nail without rope effect: l_ef = l, as its dialog sets it.
+    v[o + V_lef] = ohne ? kQdl_Dashes : timber::VM_l_ef_Wert(r.VM_Typ[s], r.VM_Option4[s], r.VM_l[s], r.VM_Wert5[s]);
     v[o + V_dk] = ohne ? kQdl_Dashes : r.VM_Wert4[s];
     v[o + V_av] = ohne ? kQdl_Dashes : r.VM_Abstand[s];
     // The record keeps the rows less one.
