@@ -16,7 +16,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/scaled_storey.h"
 #include "common/cp850.h"
+#include "distribution/calc.h"
+#include "document/document.h"
 #include "common/kfile.h"
 #include "tools/tamrel/pdf_render.h"
 #include "tools/tamrel/pictures.h"
@@ -120,5 +123,48 @@ void BM_Tamrel_Given_Document(benchmark::State& state) {
   Print(state, Cp850_To_Utf8(bytes));
 }
 BENCHMARK(BM_Tamrel_Given_Document)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Printing the example building copied 50 and 200 times side by side
+// (bench/scaled_storey.h) as "im Viewer einsehen" does once the results are
+// there: the document written, then read and laid out into a PDF by the
+// print tool. The calculation runs once before.
+void BM_Print_Scaled_Storey(benchmark::State& state) {
+  const int copies = int(state.range(0));
+  const std::string component = bench::Scaled_Storey_Host_Dir() + "/PRINT" + std::to_string(copies);
+  bench::Build_Scaled_Storey(copies, component);
+  Start_Calculation();
+  if (Get_Calc_Error_Code() != 0) {
+    state.SkipWithError("calculation failed");
+    return;
+  }
+  const std::string path = component + "_DOC.QDL";
+  int pages = 0;
+  for (auto _ : state) {
+    if (Write_Document_To(path) == 0) {
+      state.SkipWithError("document not written");
+      return;
+    }
+    Qdl_Document doc;
+    if (!Read_Qdl_File(path, doc)) {
+      state.SkipWithError("document not read");
+      return;
+    }
+    Picture_Library pictures;
+    Load_Pictures(doc, Picture_Folder(""), pictures, doc.problems);
+    Render_Options options;
+    options.pictures = &pictures;
+    options.title = "PRINT_DOC.QDL";
+    std::string pdf;
+    const Render_Result r = Render_Pdf(doc, options, pdf);
+    if (!r.ok) {
+      state.SkipWithError(r.error.c_str());
+      return;
+    }
+    pages = r.pages;
+    benchmark::DoNotOptimize(pdf.data());
+  }
+  state.counters["pages"] = pages;
+}
+BENCHMARK(BM_Print_Scaled_Storey)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -22,6 +22,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -142,6 +143,8 @@ struct Scrollable_View_Area {
   int host_area = -1;  // negative while the slot is free
   int vertical_slider = 0, horizontal_slider = 0;
   int activity = 1;
+  // Hold_Area_Drawing: held, the area is not drawn but marked as asked for.
+  bool held = false, asked = false;
   std::vector<std::unique_ptr<View_Area_Item>> items;  // in adding order
 };
 
@@ -154,6 +157,14 @@ int Create_Scrollable_Area(int x1, int y1, int x2, int y2, int with_hslider,
                            int with_vslider);
 void Read_Sheet_ShortKey_Settings();
 void Update_Scrollable_Area(int handle);
+// Several steps that each show an area (filling it, updating it, redrawing
+// it) draw it once: between Hold_Area_Drawing and Draw_Held_Areas an
+// active area of the list that is asked to draw is only marked;
+// Draw_Held_Areas ends the hold and draws each marked area once, in the
+// order of the list. The last drawing of an area covers the earlier ones
+// wholly, so the screen ends as it would have.
+void Hold_Area_Drawing(std::initializer_list<int> handles);
+void Draw_Held_Areas();
 void Clear_Area_Items(int handle);
 void Release_Scrollable_Area(int handle);
 int Get_Area_Background(int handle);

@@ -325,6 +325,10 @@ void Draw_Scrollable_Area(int scroll_x, int scroll_y, int X1, int Y1, int X2, in
                           void* area_record) {
   auto* a = static_cast<Scrollable_View_Area*>(area_record);
   if (a == nullptr || a->activity != 1) return;
+  if (a->held) {
+    a->asked = true;
+    return;
+  }
   int vx1, vy1, vx2, vy2;
   pxQVwp_(&vx1, &vy1, &vx2, &vy2);
   if (a->frame) Draw_Funny_Area_to_PS_(4, X1 - 2, Y1 - 2, X2 + 2, Y2 + 2, 0);
@@ -336,6 +340,33 @@ void Draw_Scrollable_Area(int scroll_x, int scroll_y, int X1, int Y1, int X2, in
   pxBuff_(old_buffer);
   pxView_(vx1, vy1, vx2, vy2);
   pxFlsh_();
+}
+
+namespace {
+std::vector<int> g_held_areas;
+}  // namespace
+
+void Hold_Area_Drawing(std::initializer_list<int> handles) {
+  for (int handle : handles) {
+    Scrollable_View_Area* a = View_Area_Record(handle);
+    if (a == nullptr || a->held) continue;
+    a->held = true;
+    a->asked = false;
+    g_held_areas.push_back(handle);
+  }
+}
+
+void Draw_Held_Areas() {
+  std::vector<int> asked;
+  for (int handle : g_held_areas) {
+    Scrollable_View_Area* a = View_Area_Record(handle);
+    if (a == nullptr || !a->held) continue;
+    a->held = false;
+    if (a->asked) asked.push_back(handle);
+    a->asked = false;
+  }
+  g_held_areas.clear();
+  for (int handle : asked) Redraw_Scrollable_Area(handle);
 }
 
 void Redraw_Scrollable_Area(int handle) {

@@ -265,10 +265,14 @@ void Run_Main_Sheet() {
       Draw_Register_Mark();
       Activate_Dispatch_Elements();
       if (local_last >= 3 && local_last <= 5) Start_Calculation();
+      // Filling the tab shows the areas it fills; they are drawn once, at
+      // the end.
+      Hold_Area_Drawing({g_main.left_area, g_main.top_area, g_main.graphic_area});
       Fill_Main_Tab(g_main.left_area, local_last);
       g_main.last_dispatched_tab = local_last;
       Lasteinflussflaechen_Gueltig() = 0;
       Redraw_Main_Areas();
+      Draw_Held_Areas();
     }
 
     // The window may be resized only while the main sheet waits.

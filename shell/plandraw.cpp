@@ -260,11 +260,32 @@ void Draw_Objekt(const Objekt* obj, int mode) {
   pxView_(v1, v2, v3, v4);
 }
 
+bool Objekt_Meets_Plan_View(const Objekt* obj) {
+  const Plan_View& v = Get_Plan_View();
+  char number[16];
+  const int digits = std::snprintf(number, sizeof number, "%d", obj->Nummer);
+  // What is drawn beside the outline: the number's oval or text (at most
+  // 12 pixels a digit in the plan's font), the column's disc (12 pixels
+  // round its point) and the anchor pin.
+  const long margin = 32 + 12L * std::max(digits, 1);
+  const int corners = obj->Eigenschaften.Stuetze == 0 ? 4 : 1;
+  long x1 = obj->Screen_x[0], x2 = x1, y1 = obj->Screen_y[0], y2 = y1;
+  for (int k = 1; k < corners; ++k) {
+    x1 = std::min<long>(x1, obj->Screen_x[k]);
+    x2 = std::max<long>(x2, obj->Screen_x[k]);
+    y1 = std::min<long>(y1, obj->Screen_y[k]);
+    y2 = std::max<long>(y2, obj->Screen_y[k]);
+  }
+  return x2 + margin >= v.x1 && x1 - margin <= v.x2 && y2 + margin >= v.y1 && y1 - margin <= v.y2;
+}
+
 void Draw_Other_Objects(const Objekt* obj) {
   for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
     if (obj != nullptr) {
       if (obj->Gruppe != 0 ? o->Gruppe == obj->Gruppe : o == obj) continue;
     }
+    // An element wholly outside the plan's view leaves no pixel there.
+    if (!Objekt_Meets_Plan_View(o)) continue;
     Draw_Objekt(o, 1);
   }
 }

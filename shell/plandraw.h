@@ -18,7 +18,11 @@ const Plan_Material_Colours& Get_Plan_Material_Colours(int material);
 
 // Mode 1 draws, mode 0 paints the element over in the background colour.
 void Draw_Objekt(const Objekt* obj, int mode);
+// Draws every element but obj (or obj's group) that shows in the plan's view.
 void Draw_Other_Objects(const Objekt* obj);
+// Whether any pixel the element draws can lie in the plan's view (its
+// screen corners with room for its number, disc and anchor pin).
+bool Objekt_Meets_Plan_View(const Objekt* obj);
 void Draw_Anchor_Pin(const Objekt* wall);
 
 // Arrow of a wall from its screen corners: false when the wall is 40 pixels

@@ -798,5 +798,59 @@ TEST_F(AreaTest, CountFieldRoundsToAWholeNumber) {
   callback(0, nullptr);  // no field: nothing happens
 }
 
+
+// Held areas: every request to draw between Hold_Area_Drawing and
+// Draw_Held_Areas (the host's update, a redraw) only marks the area; the
+// release draws each marked area once, and the screen ends as the same
+// steps leave it without the hold. An inactive area is not drawn at all,
+// and a hold that nothing asked for draws nothing.
+TEST_F(AreaTest, HeldAreasAreDrawnOnceAtTheEnd) {
+  int draws = 0;
+  auto fill = [&](int a, int b) {
+    Clear_Area_Items(a);
+    Add_Custom_Item_to_Area(a, 0, 0, 50, 50, nullptr, [&](int, int, int, int, void*) { ++draws; });
+    Add_Box_to_Area(a, 10, 10, 200, 60, Nearest_RGB_Color_(200, 30, 30));
+    Add_Text_to_Area(a, 5, 80, "Wandscheiben", 0x1000, 0, 0);
+    Update_Scrollable_Area(a);
+    Clear_Area_Items(b);
+    Add_Box_to_Area(b, 0, 0, 40, 40, Nearest_RGB_Color_(30, 30, 200));
+    Update_Scrollable_Area(b);
+  };
+  auto steps = [&](bool hold) {
+    Fresh(400, 300);
+    const int a = Create_Scrollable_Area(10, 10, 250, 200, 0, 1);
+    const int b = Create_Scrollable_Area(260, 10, 390, 200, 0, 0);
+    const int off = Create_Scrollable_Area(10, 210, 390, 290, 0, 0);
+    Set_Area_Activity(off, 0);
+    Activate_Prop_Sheet_();
+    draws = 0;
+    if (hold) Hold_Area_Drawing({a, b, off});
+    fill(a, b);
+    Update_Scrollable_Area(a);
+    Redraw_Scrollable_Area(a);
+    Redraw_Scrollable_Area(b);
+    Redraw_Scrollable_Area(off);
+    if (hold) Draw_Held_Areas();
+    std::vector<int> screen;
+    for (int y = 0; y < 300; ++y)
+      for (int x = 0; x < 400; ++x) screen.push_back(kuvo::host::Frame_Pixel(x, y));
+    return screen;
+  };
+  const std::vector<int> unheld = steps(false);
+  EXPECT_GE(draws, 3);
+  const std::vector<int> held = steps(true);
+  EXPECT_EQ(draws, 1);
+  EXPECT_EQ(held, unheld);
+  // Nothing asked for: nothing drawn, and the hold is over.
+  draws = 0;
+  const int c = Create_Scrollable_Area(10, 10, 100, 100, 0, 0);
+  Add_Custom_Item_to_Area(c, 0, 0, 50, 50, nullptr, [&](int, int, int, int, void*) { ++draws; });
+  Hold_Area_Drawing({c});
+  Draw_Held_Areas();
+  EXPECT_EQ(draws, 0);
+  Redraw_Scrollable_Area(c);
+  EXPECT_EQ(draws, 1);
+}
+
 }  // namespace
 }  // namespace kuvo
