@@ -6,6 +6,7 @@
 #include <new>
 #include <vector>
 
+#include "common/usermsg.h"
 #include "loads/vloadsum.h"
 #include "loads/actions.h"
 #include "loads/eq_site.h"
@@ -81,12 +82,17 @@ EQ_Schwinger_Werte Calc_EQ_Schwinger(const EQ_Schwinger_Eingabe& in, bool page_m
     w.fehler = EQF_VERHALTEN;
     return w;
   }
+  // A value given as 0 (the field of a switch just turned off holds 0)
+  // gives no period: the run is refused below, and the caller names it.
+  const std::array<int, 4>& automatisch = in.automatisch;
+  const std::array<double, 4> gegeben{in.M, in.EI_x, in.EI_y, in.h_i};
+  for (std::size_t i = 0; i < 4; ++i) w.nicht_gegeben[i] = automatisch[i] != 1 && !(gegeben[i] > 0.0);
   // Step 2: bending stiffness per direction.
   std::array<double, 2> EI_kNm2{};
   const std::array<double, 2> delta{in.delta_x, in.delta_y};
   const std::array<double, 2> EI_given{in.EI_x, in.EI_y};
   for (int d = 0; d < 2; ++d) {
-    if (in.automatisch[1 + d] == 1) {
+    if (automatisch[1 + d] == 1) {
       double dd = delta[d];
       if (!(dd > 0.0)) {
         if (!page_mode) {
@@ -105,8 +111,8 @@ EQ_Schwinger_Werte Calc_EQ_Schwinger(const EQ_Schwinger_Eingabe& in, bool page_m
     }
   }
   // Steps 4 and 6: height of the mass and the mass.
-  w.h_i = in.automatisch[3] == 1 ? 0.6 * w.h : in.h_i;
-  w.M = in.automatisch[0] == 1 ? Calc_EQ_Masse(in.V_qs, w.h, in.h_o, in.h_G) : in.M;
+  w.h_i = automatisch[3] == 1 ? 0.6 * w.h : in.h_i;
+  w.M = automatisch[0] == 1 ? Calc_EQ_Masse(in.V_qs, w.h, in.h_o, in.h_G) : in.M;
   if (page_mode) {
     if (!(w.M > 0.0)) w.fehler = EQF_MASSE;
     else if (!(w.h_i > 0.0)) w.fehler = EQF_HOEHE_MASSE;
@@ -237,6 +243,10 @@ int Refresh_Automatic_EQLoads(const Splitting_Kennwerte& k) {
   }
   if (w.fehler == EQF_OK && in.automatisch[0] == 1) e.M = w.M;
   if (w.fehler != EQF_OK) {
+    // A value given as 0 refuses the run: said here with the page and the
+    // field, not only on the results page.
+    const std::vector<std::string> nicht_gegeben = EQ_Nicht_Gegeben_Text(w);
+    if (!nicht_gegeben.empty()) Show_User_Message("Erdbebenlasten", nicht_gegeben);
     g_letzter_fehler = w.fehler;
     return 0;
   }
@@ -246,6 +256,21 @@ int Refresh_Automatic_EQLoads(const Splitting_Kennwerte& k) {
 }
 
 int Get_EQ_Letzter_Fehler() { return g_letzter_fehler; }
+
+std::vector<std::string> EQ_Nicht_Gegeben_Text(const EQ_Schwinger_Werte& w) {
+  static const char* const kFeld[4] = {"Masse M", "Steifigkeit EIx", "Steifigkeit EIy", "Höhe hi"};
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < 4; ++i)
+    if (w.nicht_gegeben[i])
+      lines.push_back(std::string("Gebäudemodell, Seite \"Erdbebenlasten\", ") + kFeld[i] +
+                      " = 0 bei ausgeschaltetem \"automatisch\": kein Wert angegeben.");
+  if (!lines.empty()) {
+    lines.push_back("Ohne diesen Wert hat der Einmassenschwinger keine Schwingungsperiode: die");
+    lines.push_back("Ersatzlasten werden nicht ermittelt. Bitte den Wert angeben oder \"automatisch\"");
+    lines.push_back("einschalten (Ergebnisse, \"Nachtrag\" zeigt die Ursache).");
+  }
+  return lines;
+}
 
 std::array<const char*, 5> EQ_Fehler_Text(int fehler) {
   switch (fehler) {

@@ -9,6 +9,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 #include <cstdio>
 #include <string>
 
@@ -52,6 +54,10 @@ struct EQ_Schwinger_Werte {
   std::array<double, 2> delta{}, EI{}, K{}, omega{}, T1{}, Sd{}, lambda{}, Fb{}, F{};
   std::array<double, 2> e0{}, e1{}, e2{}, emin{}, emax{}, p1{}, p2{};
   bool warnung_4TC = false;  // T_1 > 4·T_C in a direction
+  // M, EI_x, EI_y, h_i given as 0 with their switch "automatisch" off: no
+  // value (a storey without mass or stiffness has no period; the run is
+  // refused).
+  std::array<bool, 4> nicht_gegeben{};
   double T_C = 0;
 };
 
@@ -60,6 +66,10 @@ struct EQ_Schwinger_Werte {
 // run in the order mass, height, EI_x, EI_y; otherwise it is refused (code 3).
 // Uses the current spectrum (Set_EQ_Spektrum_Parameter first).
 EQ_Schwinger_Werte Calc_EQ_Schwinger(const EQ_Schwinger_Eingabe& in, bool page_mode);
+
+// The message of values given as 0 (nicht_gegeben) that refused a run,
+// naming the page and the fields; empty when there are none.
+std::vector<std::string> EQ_Nicht_Gegeben_Text(const EQ_Schwinger_Werte& w);
 
 // Single formulas.
 double Calc_EQ_EI_aus_Verformung(double h_G, double delta);  // kNm²: h_G / δ

@@ -315,11 +315,12 @@ class Page_Builder {
     if (unit != nullptr) Add_Text_to_Area(area_, field_x_ - 8, y_, unit, kFontText, farbe_, 1);
     Add_Float_to_Area(area_, field_x_, y_, value, format, kFontText, farbe_, active);
     Set_Range(area_, range);
+    if (rule_) Set_Item_Rule(area_, std::exchange(rule_, Item_Rule{}));
     if (description != nullptr) Description(description);
     y_ += 21;
   }
-  // The last number row held to a rule with other fields of the options.
-  void Rule(Item_Rule rule) { Set_Item_Rule(area_, std::move(rule)); }
+  // The next number row held to a rule with other fields of the options.
+  void Rule(Item_Rule rule) { rule_ = std::move(rule); }
   void Symbol(const char* symbol, const char* index, int x) {
     Add_Text_to_Area(area_, x, y_, symbol, kFontText, farbe_, 0);
     if (index != nullptr)
@@ -352,6 +353,7 @@ class Page_Builder {
 
  private:
   int area_, x_, y_, width_, field_x_;
+  Item_Rule rule_;  // rule of the next number row (empty: none)
   int farbe_;  // colour index of the texts
   int section_bg_, top_bg_, box_bg_;
 };
@@ -455,12 +457,12 @@ void Abschnitt_Steinmasse(Page_Builder& b, const Seitenlage& L) {
     b.Heading("Abmessungen der Mauersteine", false);
     // The overlap stays within half the unit length, whichever of the three is typed.
     const auto regel = [ops = &w] { return Mwk_Ueberbindemass_Fehler(*ops); };
+    b.Rule(regel);
     b.Number("l", "St", "mm", &w.Steinlaenge, "%8.0f", &kMwk_Steinlaenge, "Steinlänge (lst = 0  ê  lst für 2DF)");
     b.Rule(regel);
     b.Number("h", "St", "mm", &w.Steinhoehe, "%8.0f", &kMwk_Steinhoehe, "Steinhöhe (hst = 0  ê  hst für 2DF)");
     b.Rule(regel);
     b.Number("ü", "St", "mm", &w.Ueberbindemass, "%8.0f", &kMwk_Ueberbindemass, "Überbindemaß (üst = 0  ê  üst = 0.4 hst)");
-    b.Rule(regel);
     b.End_Section();
   }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <sstream>
@@ -20,7 +21,8 @@ Objekt_Eigenschaften::Objekt_Eigenschaften(const Objekt_Eigenschaften& o)
       Stahlbeton(o.Stahlbeton),
       Stahl(o.Stahl),
       Frei(o.Frei),
-      Vollholz(o.Vollholz) {}
+      Vollholz(o.Vollholz),
+      Lesefehler(o.Lesefehler) {}
 
 Objekt_Eigenschaften& Objekt_Eigenschaften::operator=(const Objekt_Eigenschaften& o) {
   if (this == &o) return *this;
@@ -33,6 +35,7 @@ Objekt_Eigenschaften& Objekt_Eigenschaften::operator=(const Objekt_Eigenschaften
   Stahl = o.Stahl;
   Frei = o.Frei;
   Vollholz = o.Vollholz;
+  Lesefehler = o.Lesefehler;
   // Result stays with the target.
   return *this;
 }
@@ -226,8 +229,23 @@ int Get_Free_Group_Number() {
   return n;
 }
 
+double Round_to_File_Digits(double v) {
+  if (!std::isfinite(v)) return v;
+  char buf[400];
+  std::snprintf(buf, sizeof buf, "%f", v);
+  const double r = std::strtod(buf, nullptr);
+  return r;
+}
+
+void Round_Objekt_to_File(Objekt* obj) {
+  if (obj == nullptr) return;
+  for (double* v : {&obj->xa, &obj->ya, &obj->xe, &obj->ye, &obj->Laenge, &obj->Breite, &obj->Winkel})
+    *v = Round_to_File_Digits(*v);
+}
+
 void Calc_Objekt_Outline(Objekt* obj) {
   if (obj == nullptr) return;
+  Round_Objekt_to_File(obj);
   if (obj->Eigenschaften.Stuetze != 0) {
     obj->Umriss_x[0] = obj->xa;
     obj->Umriss_y[0] = obj->ya;

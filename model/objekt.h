@@ -47,6 +47,10 @@ struct Objekt_Eigenschaften {
   Stahl_Daten Stahl;
   Frei_Daten Frei;
   Vollholz_Daten Vollholz;
+  // What made the element's own line of the project file unusable (its
+  // width out of range; the value was not taken): the element is not
+  // calculated until its sheet is confirmed. Empty for a sound element.
+  std::string Lesefehler;
   std::unique_ptr<Objekt_Result> Result;
 
   Objekt_Eigenschaften() = default;
@@ -144,6 +148,15 @@ int Get_Clipboard_Count();
 int Get_Free_Objekt_Number();
 int Get_Free_Group_Number();
 
+// The element's geometry as the project file holds it ("%f", six decimals):
+// end points, length, width and angle rounded to it. Positions made by a
+// computation (a new wall at its default place, a wall moved, turned,
+// divided, pasted) would otherwise carry more digits than a saved project
+// reads back, and its document would differ from the one printed before.
+double Round_to_File_Digits(double v);
+void Round_Objekt_to_File(Objekt* obj);
+// The outline corners from the geometry, which is first rounded as above
+// (every place that makes or changes a position ends here).
 void Calc_Objekt_Outline(Objekt* obj);
 // Screen corner k = plan-to-pixel of outline corner k. The plan window sets
 // the converter; without one the screen corners are left as they are.

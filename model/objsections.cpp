@@ -13,6 +13,7 @@
 #include "model/frei_bereiche.h"
 #include "model/objekt.h"
 #include "model/project.h"
+#include "model/wandtabelle_bereiche.h"
 
 namespace kuvo {
 
@@ -665,6 +666,18 @@ bool Read_Objects_Section(FILE* file, std::vector<std::string>* problems) {
       ok = false;
       continue;
     }
+    // A width outside its range (a negative one) is not taken: the element
+    // is kept with the width of a new element, reported and not calculated
+    // until its sheet is confirmed (a wall then takes its thickness).
+    std::string breite_fehler;
+    if (!In_Range(wandtabelle_bereich::kBreite, width)) {
+      breite_fehler = Out_Of_Range_Text(wandtabelle_bereich::kBreite, width);
+      char buf[160];
+      std::snprintf(buf, sizeof buf, "Kapitel OBJECTS, Zeile %d: Wand %d: ", first_line, number);
+      Problem(problems, buf + breite_fehler + " - das Element wird nicht berechnet, bis der Wert berichtigt ist");
+      width = 0.0;
+      ok = false;
+    }
     if (zero != 0) {
       // The last number is always 0; the element itself is whole and kept.
       char buf[160];
@@ -693,6 +706,7 @@ bool Read_Objects_Section(FILE* file, std::vector<std::string>* problems) {
     o->Eigenschaften.Aussteifend = brace;
     o->Eigenschaften.Stuetze = col;
     o->Eigenschaften.Material = mat;
+    o->Eigenschaften.Lesefehler = breite_fehler;
     o->Nummer_d = number;
     if (number < 1) g_invalid_numbers.push_back(o);
     Calc_Objekt_Outline(o);
@@ -854,6 +868,13 @@ bool Read_Material_Section(FILE* file, std::vector<std::string>* problems) {
         break;
       default:
         break;  // no record for an unknown code
+    }
+    // A wall whose width was not taken shows its material's thickness (what
+    // its sheet gives it when confirmed); it stays marked until then.
+    if (!w.Lesefehler.empty() && w.Stuetze == 0) {
+      o->Breite = Get_Eigenschaften_Wanddicke(w);
+      Calc_Objekt_Outline(o);
+      Update_Screen_Corners(o);
     }
   }
   return true;

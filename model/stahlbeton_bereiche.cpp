@@ -34,7 +34,8 @@ std::string Stahlbeton_Stuetze_Grundbewehrung_Fehler(const Stahlbeton_Daten& rec
   const bool kreis = rec.Stuetze_Form == 1;
   const double d = rec.Stuetze_d;
   const double Ac = kreis ? std::atan(1.0) * d * d : rec.Stuetze_b * d;  // π d² / 4 = atan(1) d²
-  if (rec.Stuetze_Grundbewehrung < Ac) return std::string();
+  // No basic reinforcement (0) has nothing to fit into the section.
+  if (rec.Stuetze_Grundbewehrung == 0.0 || rec.Stuetze_Grundbewehrung < Ac) return std::string();
   return std::string(kStb_Stuetze_Grundbewehrung.field) + " = " + Range_Number_Text(rec.Stuetze_Grundbewehrung) +
          " cm² muss kleiner sein als die Betonfläche Ac = " +
          (kreis ? "π · (Stützendicke d)² / 4 = " : "Stützenbreite b · Stützendicke d = ") + Range_Number_Text(Ac) +

@@ -26,6 +26,7 @@ void Clear_Lesefehler(Objekt_Eigenschaften& p) {
   p.Stahl.Lesefehler.clear();
   p.Frei.Lesefehler.clear();
   p.Vollholz.Lesefehler.clear();
+  p.Lesefehler.clear();
 }
 
 void Write_Block(Objekt* o, const Objekt_Eigenschaften& copy, double width) {

@@ -22,6 +22,7 @@ bool Is_Column(const Objekt& o) { return o.Eigenschaften.Stuetze != 0; }
 const std::string& Lesefehler_of(const Objekt& o) {
   static const std::string kKeiner;
   const Objekt_Eigenschaften& p = o.Eigenschaften;
+  if (!p.Lesefehler.empty()) return p.Lesefehler;
   switch (p.Material) {
     case MAT_HOLZ: return p.Holz.Lesefehler;
     case MAT_MAUERWERK: return p.Mauerwerk.Lesefehler;
@@ -35,13 +36,18 @@ const std::string& Lesefehler_of(const Objekt& o) {
 
 }  // namespace
 
+// The heading of the reason: the element's own line or its material record.
+const char* Fehler_Art(const Objekt& o) {
+  return o.Eigenschaften.Lesefehler.empty() ? "Materialdaten fehlerhaft" : "Elementdaten fehlerhaft";
+}
+
 std::string Get_Materialdaten_Fehler(const Objekt& o) {
   const std::string& f = Lesefehler_of(o);
-  return f.empty() ? std::string() : "Materialdaten fehlerhaft: " + f;
+  return f.empty() ? std::string() : std::string(Fehler_Art(o)) + ": " + f;
 }
 
 std::string Get_Grund_ohne_Ergebnis(const Objekt& o) {
-  if (!Lesefehler_of(o).empty()) return "Materialdaten fehlerhaft";
+  if (!Lesefehler_of(o).empty()) return Fehler_Art(o);
   const Walltype_Module* m = Get_Walltype_Module(o.Eigenschaften.Material);
   if (m == nullptr || m->Grund_ohne_Ergebnis == nullptr) return std::string();
   const char* g = m->Grund_ohne_Ergebnis(Is_Column(o) ? 1 : 0, o.Eigenschaften.Result.get());

@@ -353,3 +353,40 @@ TEST(EQ_Schwinger, BendingStiffnessFromTheTiltsOfTheTopPlate) {
   EXPECT_NEAR(kuvo::Calc_EQ_EI_aus_Verformung(in.h_G, in.delta_x) / 1000.0, 15000.0, 1e-6);
   EXPECT_NEAR(kuvo::Calc_EQ_EI_aus_Verformung(in.h_G, in.delta_y) / 1000.0, 6000.0, 1e-6);
 }
+
+namespace {
+
+// M, EI or h_i given as 0 with "automatisch" off: the calculation does not
+// run with them (no period without mass or stiffness) and names the page
+// and the field; a value typed there is taken as given.
+TEST_F(EQ_Auto, GivenZeroIsNamed) {
+  struct Fall {
+    int index;
+    int fehler;
+    const char* feld;
+  } faelle[] = {{0, kuvo::EQF_MASSE, "Masse M = 0"},
+                {1, kuvo::EQF_EI, "Steifigkeit EIx = 0"},
+                {2, kuvo::EQF_EI, "Steifigkeit EIy = 0"},
+                {3, kuvo::EQF_HOEHE_MASSE, "Höhe hi = 0"}};
+  for (const Fall& f : faelle) {
+    kuvo::EQ_Schwinger_Eingabe in = Drei_Geschosse();
+    in.automatisch[static_cast<std::size_t>(f.index)] = 0;  // M, EI_x, EI_y, h_i stay 0
+    const kuvo::EQ_Schwinger_Werte w = kuvo::Calc_EQ_Schwinger(in, false);
+    EXPECT_EQ(w.fehler, f.fehler) << f.feld;
+    const std::vector<std::string> text = kuvo::EQ_Nicht_Gegeben_Text(w);
+    ASSERT_FALSE(text.empty()) << f.feld;
+    EXPECT_EQ(text[0], std::string("Gebäudemodell, Seite \"Erdbebenlasten\", ") + f.feld +
+                           " bei ausgeschaltetem \"automatisch\": kein Wert angegeben.");
+  }
+  // M = 150 t typed (the automatic value of the hand calculation above):
+  // the same loads, nothing to name.
+  kuvo::EQ_Schwinger_Eingabe in = Drei_Geschosse();
+  in.automatisch[0] = 0;
+  in.M = 150.0;
+  const kuvo::EQ_Schwinger_Werte w = kuvo::Calc_EQ_Schwinger(in, false);
+  ASSERT_EQ(w.fehler, kuvo::EQF_OK);
+  EXPECT_NEAR(w.F[0], 26.1983, 1e-4);
+  EXPECT_TRUE(kuvo::EQ_Nicht_Gegeben_Text(w).empty());
+}
+
+}  // namespace

@@ -434,21 +434,29 @@ TEST_F(ObjSectionsTest, UserDefinedValuesAreHeldToTheRangesOfTheirKind) {
   }
 }
 
-// The defaults' record is the record of new elements and of elements whose
-// own record is lost, walls and columns alike: it is held to both kinds'
-// ranges whatever kind the defaults name ("99 column material bracing 0").
-TEST_F(ObjSectionsTest, UserDefinedDefaultsAreHeldToTheRangesOfBothKinds) {
+// The defaults' record makes elements of the kind the defaults name ("99
+// column material bracing 0"): it is held to that kind's ranges. A wall's
+// area A of 200 m² is refused; a column has no area A (its section is in
+// cm²), and its weight is in kN: 20000 kN is a column's weight, not a wall's
+// 20000 kN/m.
+TEST_F(ObjSectionsTest, UserDefinedDefaultsAreHeldToTheRangesOfTheirKind) {
   const double area = Default_Eigenschaften().Frei.A;
-  const auto read = [&](const char* kennungen) {
+  const auto read = [&](const char* kennungen, const char* gewicht) {
     return Read_Sections(std::string("\n#DEFAULTS\n 0\n 1\n 2\n 3\n 4\n") +
-                         "    1 1000 1000 200 0.1 900\n    20 60 -60 100 -100 100\n    -100 200 -200 1 4 0\n" +
-                         kennungen + " 5\n8 0 0 0 1 1 100.0 100.0 100.0\n\n#OBJECTS\n-1\n");
+                         "    1 1000 1000 200 0.1 900\n    20 60 -60 100 -100 100\n    -100 200 -200 1 " + gewicht +
+                         " 0\n" + kennungen + " 5\n8 0 0 0 1 1 100.0 100.0 100.0\n\n#OBJECTS\n-1\n");
   };
-  for (const char* kennungen : {"99 0 4 1 0\n", "99 1 4 1 0\n"}) {
-    const auto problems = read(kennungen);
-    ASSERT_EQ(problems.size(), 1u) << kennungen;
+  {
+    const auto problems = read("99 0 4 1 0\n", "4");
+    ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0].rfind("Daten frei definierter Elemente der Voreinstellungen: Fläche A = 200 m² liegt außerhalb von ", 0), 0u)
         << problems[0];
     EXPECT_EQ(Default_Eigenschaften().Frei.A, area);  // not taken
+  }
+  {
+    const auto problems = read("99 1 4 1 0\n", "20000");
+    EXPECT_TRUE(problems.empty()) << (problems.empty() ? std::string() : problems[0]);
+    EXPECT_EQ(Default_Eigenschaften().Frei.Gewicht, 20000.0);
+    EXPECT_EQ(Default_Eigenschaften().Stuetze, 1);
   }
 }

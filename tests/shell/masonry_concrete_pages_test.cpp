@@ -203,7 +203,10 @@ TEST_F(MasonryConcretePagesTest, BadTextsIntoEveryNumberField) {
     const Page_Run run = Run_Example(events);
     const std::string what = "«" + kind.substr(0, 12) + "»";
     EXPECT_EQ(run.exit_code, 0) << what;
-    EXPECT_EQ(Count(run.transcript, "MESSAGE Fehler"), messages) << what << "\n" << run.transcript;
+    // A value clamped into the range can still break a rule with another
+    // field (üst clamped to 2000 mm in units of 498 mm): its message follows.
+    const int regeln = Count(run.transcript, "darf höchstens die halbe Steinlänge");
+    EXPECT_EQ(Count(run.transcript, "MESSAGE Fehler"), messages + regeln) << what << "\n" << run.transcript;
     EXPECT_FALSE(kuvo_test::Has_Nonfinite_Number(run.document)) << what;
     EXPECT_FALSE(kuvo_test::Has_Nonfinite_Number(run.project)) << what;
     if (!taken) {

@@ -160,10 +160,11 @@ TEST_F(Plan_Test, DockStretchedWall) {
   w->Screen_y[1] = 135;
   Dock_Stretched_Wandscheibe(w, 1);
   EXPECT_EQ(Get_Plan_Status_Text(), "Wand 1 an Wand 2 angedockt");
-  EXPECT_NEAR(w->Laenge, std::hypot(7.005, 0.005), 1e-9);
-  EXPECT_NEAR(w->Umriss_x[1], 8.005, 1e-9);
-  EXPECT_NEAR(w->Umriss_y[1], 0.905, 1e-9);
-  EXPECT_NEAR(w->Umriss_x[0], 1.0, 1e-9);
+  // The geometry is held to the project file's six decimals (1e-6 m).
+  EXPECT_NEAR(w->Laenge, std::hypot(7.005, 0.005), 1e-6);
+  EXPECT_NEAR(w->Umriss_x[1], 8.005, 1e-6);
+  EXPECT_NEAR(w->Umriss_y[1], 0.905, 1e-6);
+  EXPECT_NEAR(w->Umriss_x[0], 1.0, 1e-6);
   EXPECT_EQ(w->Ankerecke, 1);
 }
 

@@ -25,8 +25,8 @@ TEST_F(Plan_Test, TableEditRecomputesEveryElement) {
   Objekt_Table_Changed();
   EXPECT_EQ(a->Nummer, 7);
   EXPECT_DOUBLE_EQ(a->Laenge, 5.0);
-  EXPECT_NEAR(a->Winkel, 53.13010235415598, 1e-9);
-  EXPECT_NEAR(a->Umriss_x[1], 3.0 + 0.8 * 0.1, 1e-12);
+  EXPECT_DOUBLE_EQ(a->Winkel, 53.130102);  // atan(4/3) to the file's six decimals
+  EXPECT_NEAR(a->Umriss_x[1], 3.0 + 0.8 * 0.1, 1e-9);
   EXPECT_EQ(b->Nummer, 2);
   EXPECT_DOUBLE_EQ(b->Nummer_d, 2.0);
   EXPECT_DOUBLE_EQ(b->Laenge, 3.0);

@@ -118,6 +118,7 @@ TEST_F(StahlbetonSatzTest, FixedOptionsKeepOnlyWhatThisProgramSupports) {
 
 // Wall of 5 cm with axis distances 2 (horizontal) and 4 (vertical) cm:
 // 2·4 = 8 > 5, so the vertical distance becomes 5/2 = 2.5; 2·2 = 4 ≤ 5 stays.
+// The check names both fields of the rule.
 TEST_F(StahlbetonSatzTest, WallAxisDistancesLargerThanTheThickness) {
   Stahlbeton_Daten r = Defaults();
   r.Dicke = 5.0;
@@ -126,7 +127,9 @@ TEST_F(StahlbetonSatzTest, WallAxisDistancesLargerThanTheThickness) {
   Stahlbeton_Daten reported = r;
   std::string text;
   EXPECT_EQ(Check_Stahlbeton_Eingabe(reported, 0, 0, &text), 1);
-  EXPECT_EQ(text, "Wand: Eingabedaten überprüfen- Randabstände größer als Wanddicke\n");
+  EXPECT_EQ(text,
+            "Wand: Eingabedaten überprüfen - 2 · Achsabstand der vertikalen Bewehrung = 2 · 4 = 8 cm muss kleiner sein "
+            "als die Wanddicke t = 5 cm\n");
   EXPECT_EQ(reported.Achsabstand_vertikal, 4.0);
   EXPECT_EQ(Check_Stahlbeton_Eingabe(r, 0, 1, nullptr), 0);
   EXPECT_EQ(r.Achsabstand_horizontal, 2.0);
@@ -146,12 +149,15 @@ TEST_F(StahlbetonSatzTest, InputFindingsAndTheirReplacements) {
     void (*expect)(const Stahlbeton_Daten&);
   };
   const Case cases[] = {
-      {0, [](Stahlbeton_Daten& r) { r.Dicke = -1.0; }, "Wand: Eingabedaten überprüfen- Randabstände größer als Wanddicke\n",
+      {0, [](Stahlbeton_Daten& r) { r.Dicke = -1.0; },
+       "Wand: Eingabedaten überprüfen - 2 · Achsabstand der horizontalen Bewehrung = 2 · 3 = 6 cm muss kleiner sein "
+       "als die Wanddicke t = -1 cm\n",
        [](const Stahlbeton_Daten& r) { EXPECT_EQ(r.Dicke, 24.0); }},
       // Without thickness the distances are too large as well: the last
       // finding's message stays; correcting the thickness first keeps them.
       {0, [](Stahlbeton_Daten& r) { r.Dicke = 0.0; },
-       "Wand: Eingabedaten überprüfen- Randabstände größer als Wanddicke\n",
+       "Wand: Eingabedaten überprüfen - 2 · Achsabstand der horizontalen Bewehrung = 2 · 3 = 6 cm muss kleiner sein "
+       "als die Wanddicke t = 0 cm\n",
        [](const Stahlbeton_Daten& r) { EXPECT_EQ(r.Achsabstand_vertikal, 4.0); }},
       {0, [](Stahlbeton_Daten& r) { r.Achsabstand_horizontal = 0.0; },
        "Wand: Eingabedaten überprüfen - Randabstände\n",
@@ -163,7 +169,8 @@ TEST_F(StahlbetonSatzTest, InputFindingsAndTheirReplacements) {
        "Wand: Eingabedaten überprüfen - maximaler Bewehrungsgrad\n",
        [](const Stahlbeton_Daten& r) { EXPECT_EQ(Stahlbeton_Wandoptionen(r).Max_Bewehrungsgrad, 8.0); }},
       {1, [](Stahlbeton_Daten& r) { r.Stuetze_b = 0.0; },
-       "Stütze: Eingabedaten überprüfen - Randabstände größer als Querschnittsabmessungen\n",
+       "Stütze: Eingabedaten überprüfen - 2 · Achsabstand d1 der Stütze = 2 · 5 = 10 cm muss kleiner sein als die "
+       "Stützenbreite b = 0 cm\n",
        [](const Stahlbeton_Daten& r) {
          EXPECT_EQ(r.Stuetze_b, 30.0);
          EXPECT_EQ(r.Stuetze_Achsabstand, 5.0);
@@ -174,7 +181,8 @@ TEST_F(StahlbetonSatzTest, InputFindingsAndTheirReplacements) {
        [](const Stahlbeton_Daten& r) { EXPECT_EQ(r.Stuetze_Achsabstand, 3.0); }},
       // 2·20 > 30: half of d = 15.
       {1, [](Stahlbeton_Daten& r) { r.Stuetze_Achsabstand = 20.0; },
-       "Stütze: Eingabedaten überprüfen - Randabstände größer als Querschnittsabmessungen\n",
+       "Stütze: Eingabedaten überprüfen - 2 · Achsabstand d1 der Stütze = 2 · 20 = 40 cm muss kleiner sein als die "
+       "Stützendicke d = 30 cm\n",
        [](const Stahlbeton_Daten& r) { EXPECT_EQ(r.Stuetze_Achsabstand, 15.0); }},
       {1, [](Stahlbeton_Daten& r) { Stahlbeton_Stuetzenoptionen(r).Allg_Wert_2 = 0.0; },
        "Stütze: Eingabedaten überprüfen - maximaler Bewehrungsgrad\n",
