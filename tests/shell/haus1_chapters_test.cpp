@@ -433,7 +433,8 @@ TEST_F(Haus1_Mauerwerk_Test, MasonryElementsCalculateInBothModes) {
   ASSERT_NE(piers, std::string::npos);
   EXPECT_EQ(text.substr(walls, piers - walls).find("Nachweis erfüllt"), std::string::npos);
   EXPECT_NE(text.find("Nachweis erfüllt", piers), std::string::npos);  // the pier is proved
-  EXPECT_NE(text.find("«nicht nachgewiesen»"), std::string::npos);  // wall 12 has no result
+  // Wall 12 has no result, and the summary names why: n_yy > 0 at the foot.
+  EXPECT_NE(text.find("«nicht nachgewiesen: Zug n╬\\yy╬r > 0»"), std::string::npos) << text;
 
   Objekt* w12 = const_cast<Objekt*>(Find(12));
   Stab_MwkOps ops = Get_Mauerwerk_Optionen(w12->Eigenschaften.Mauerwerk);
