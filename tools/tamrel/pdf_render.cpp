@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <map>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "common/cp850.h"
@@ -1111,10 +1112,13 @@ class Layout {
   double Set_Apart_Ink(std::vector<Ink> ink, double x) {
     constexpr double kGap = 0.02;  // cm between letter and index
     double dx = 0;
+    std::vector<std::size_t> near;
     for (int round = 0; round < 20; ++round) {
       double need = dx;
       for (const Ink& a : ink) {
-        for (const Ink& b : placed_) {
+        Placed_Near(a, near);
+        for (std::size_t k : near) {
+          const Ink& b = placed_[k];
           const double h = std::min(a.y2, b.y2) - std::max(a.y1, b.y1);
           const double hmin = std::min(a.y2 - a.y1, b.y2 - b.y1);
           if (h < 0.3 * hmin) continue;
@@ -1130,9 +1134,62 @@ class Layout {
       a.x1 += dx;
       a.x2 += dx;
       a.start = x + dx;
-      placed_.push_back(a);
+      Place(a);
     }
     return x + dx;
+  }
+
+  // The words placed in the current graphic are kept in bands of their
+  // height, so that a piece is compared only with the words whose height
+  // meets its own (a plan with thousands of numbers would otherwise compare
+  // every number with all before it). A word comes up once per band it
+  // shares with the piece; taking the larger distance twice changes
+  // nothing.
+  static constexpr double kInkBand = 1.0;  // cm
+  // A taller word (or one upside down) is compared with every other.
+  static constexpr long kInkBandsMax = 64;
+
+  static bool Ink_Bands(const Ink& a, long& lo, long& hi) {
+    if (!std::isfinite(a.y1) || !std::isfinite(a.y2) || a.y2 < a.y1 ||
+        !(std::fabs(a.y2 - a.y1) < kInkBand * kInkBandsMax) ||
+        !(std::fabs(a.y1) < 1e9 && std::fabs(a.y2) < 1e9))
+      return false;
+    lo = static_cast<long>(std::floor(a.y1 / kInkBand));
+    hi = static_cast<long>(std::floor(a.y2 / kInkBand));
+    return true;
+  }
+
+  void Place(const Ink& a) {
+    const std::size_t k = placed_.size();
+    placed_.push_back(a);
+    long lo, hi;
+    if (!Ink_Bands(a, lo, hi)) {
+      placed_tall_.push_back(k);
+      return;
+    }
+    for (long band = lo; band <= hi; ++band) placed_bands_[band].push_back(k);
+  }
+
+  // The placed words that may share height with a (the tall ones and those
+  // of its bands; all of them for a tall a).
+  void Placed_Near(const Ink& a, std::vector<std::size_t>& near) const {
+    near.clear();
+    long lo, hi;
+    if (!Ink_Bands(a, lo, hi)) {
+      for (std::size_t k = 0; k < placed_.size(); ++k) near.push_back(k);
+      return;
+    }
+    near = placed_tall_;
+    for (long band = lo; band <= hi; ++band) {
+      const auto it = placed_bands_.find(band);
+      if (it != placed_bands_.end()) near.insert(near.end(), it->second.begin(), it->second.end());
+    }
+  }
+
+  void Clear_Placed() {
+    placed_.clear();
+    placed_tall_.clear();
+    placed_bands_.clear();
   }
 
   // A picture of the picture folder with its origin at the point, in the
@@ -1560,7 +1617,7 @@ class Layout {
     fr.x_left = win.x_left;
     fr.y_top = win.y_top;
     Pen pen;
-    placed_.clear();
+    Clear_Placed();
     cairo_save(cr_);
     cairo_rectangle(cr_, 0, 0, kPageWidth, kPageHeight);
     cairo_clip(cr_);
@@ -1588,7 +1645,7 @@ class Layout {
     const bool up = win.y_bottom < win.y_top;
     fr.sy = up ? -scale : scale;
     fr.y_top = up ? units_h : 0.0;
-    placed_.clear();
+    Clear_Placed();
     cairo_save(cr_);
     cairo_rectangle(cr_, 0, 0, kPageWidth, kPageHeight);
     cairo_clip(cr_);
@@ -1830,6 +1887,8 @@ class Layout {
   std::vector<Table_Rule> table_rules_;
   std::vector<Table_Hrule> table_top_rules_;
   std::vector<Ink> placed_;  // words of the current graphic
+  std::vector<std::size_t> placed_tall_;  // of them those taller than the bands
+  std::unordered_map<long, std::vector<std::size_t>> placed_bands_;
 
  public:
   int Pictures_Drawn() const { return pictures_drawn_; }
