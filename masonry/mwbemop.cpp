@@ -178,10 +178,12 @@ int Compare_Stab_MwkOps(const Stab_MwkOps* a, const Stab_MwkOps* b, double toler
 int Check_Stab_MwkOps(Stab_MwkOps* o, int design_code) {
   if (o == nullptr) return 0;
   // 1. Unit dimensions: the 2DF format (240 × 115 × 113 mm); the overlap
-  //    0.4 × unit height (DIN 1053-100, 9.3; EN 1996-1-1, 8.1.4.1).
-  if (o->Steinlaenge < 0.001) o->Steinlaenge = 240.0;
+  //    0.4 × unit height (DIN 1053-100, 9.3; EN 1996-1-1, 8.1.4.1). A length
+  //    or height below 0 is no "0 = by the code": it stays, and the range of
+  //    its field refuses it (reader, input check).
+  if (o->Steinlaenge >= 0.0 && o->Steinlaenge < 0.001) o->Steinlaenge = 240.0;
   if (o->Steinbreite < 0.001) o->Steinbreite = 115.0;
-  if (o->Steinhoehe < 0.001) o->Steinhoehe = 113.0;
+  if (o->Steinhoehe >= 0.0 && o->Steinhoehe < 0.001) o->Steinhoehe = 113.0;
   if (o->Ueberbindemass < 0.001) o->Ueberbindemass = 0.4 * o->Steinhoehe;
   // 2. The reduction of f_k applies to typed masonry with general-purpose
   //    mortar under EC 6 only.
