@@ -198,25 +198,31 @@ bool Satzleser::I(int& v, const char* feld, long long min, long long max) {
   return true;
 }
 
-bool Satzleser::D(double& v, const char* feld, double min, double max) {
+bool Satzleser::Endliche_Zahl(double& x, const char* feld, long* pos) {
   if (gestoppt_) return false;
   std::string w;
-  long pos = 0;
-  if (!Wort(w, pos)) {
-    Befund(pos, feld, "fehlt", true);
+  if (!Wort(w, *pos)) {
+    Befund(*pos, feld, "fehlt", true);
     return false;
   }
   const char* p = w.c_str();
   char* end = nullptr;
-  const double x = std::strtod(p, &end);
+  x = std::strtod(p, &end);
   if (end == p || *end != '\0') {
-    Befund(pos, feld, Worttext(w) + " ist keine Zahl", true);
+    Befund(*pos, feld, Worttext(w) + " ist keine Zahl", true);
     return false;
   }
   if (!std::isfinite(x)) {
-    Befund(pos, feld, Worttext(w) + " ist keine endliche Zahl", false);
+    Befund(*pos, feld, Worttext(w) + " ist keine endliche Zahl", false);
     return false;
   }
+  return true;
+}
+
+bool Satzleser::D(double& v, const char* feld, double min, double max) {
+  double x = 0.0;
+  long pos = 0;
+  if (!Endliche_Zahl(x, feld, &pos)) return false;
   if (x < min || x > max) {
     Befund(pos, feld,
            Zahltext(x) + " liegt außerhalb von " + Zahltext(min) + " bis " + Zahltext(max), false);
@@ -243,6 +249,16 @@ bool Satzleser::Ueberspringen(const char* feld) {
   return S(w, feld);
 }
 
-bool Satzleser::D(double& v, const Field_Range& range) { return D(v, range.field, range.lower, range.upper); }
+bool Satzleser::D(double& v, const Field_Range& range) {
+  double x = 0.0;
+  long pos = 0;
+  if (!Endliche_Zahl(x, range.field, &pos)) return false;
+  if (!In_Range(range, x)) {
+    Befund(pos, range.field, Range_Number_Text(x) + " liegt außerhalb von " + Range_Span_Text(range), false);
+    return false;
+  }
+  v = x;
+  return true;
+}
 
 }  // namespace kuvo

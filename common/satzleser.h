@@ -43,7 +43,9 @@ class Satzleser {
   // A real field: a finite number within [min, max].
   bool D(double& v, const char* feld, double min = -kSatz_Grenze, double max = kSatz_Grenze);
   // A real field within the range of its entry in a field table (the table
-  // the pages use), named as the table names it.
+  // the pages use, its open lower bound too), named as the table names it;
+  // a value outside is reported as the page words it, the range with its
+  // unit ("S_aP,R: 51 liegt außerhalb von 0 bis 50 m/s²").
   bool D(double& v, const Field_Range& range);
   // One word as it stands.
   bool S(std::string& v, const char* feld);
@@ -68,6 +70,9 @@ class Satzleser {
  private:
   // The next word into buf; false at the end of the input.
   bool Wort(std::string& w, long& anfang);
+  // The next word as a finite number (a missing word or one that is no
+  // number stops the reading); its position in *pos.
+  bool Endliche_Zahl(double& x, const char* feld, long* pos);
   void Befund(long pos, const char* feld, const std::string& was, bool stop);
   int Zeile_bei(long pos) const;
 

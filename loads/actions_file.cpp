@@ -381,9 +381,13 @@ bool Read_Wandlasten(FILE* f, Lastfall* l, int count, const std::vector<Objekt*>
       ++outside;
     if (memory) {
       Lastfall_Wandlast w{o, 0, 0, 0};
-      const std::string wwer = lwer + ", Wand " + (o != nullptr ? std::to_string(o->Nummer) : std::to_string(no));
+      // A column's force stands where a wall's qa stands: it is held to the
+      // column's field (kN), as the load-case page holds it.
+      const bool stuetze = o != nullptr && o->Eigenschaften.Stuetze == 1;
+      const std::string wwer = lwer + (stuetze ? ", Stütze " : ", Wand ") +
+                               (o != nullptr ? std::to_string(o->Nummer) : std::to_string(no));
       Take_Value(H, wandlast_bereich::kH, w.H, wwer);
-      Take_Value(qa, wandlast_bereich::kQa, w.qa, wwer);
+      Take_Value(qa, stuetze ? wandlast_bereich::kStuetzenlast : wandlast_bereich::kQa, w.qa, wwer);
       Take_Value(qe, wandlast_bereich::kQe, w.qe, wwer);
       loads.push_back(w);
     }

@@ -13,18 +13,22 @@
 namespace kuvo {
 
 namespace lastschema_bereich {
-// Edge distances in m: each moves the slab's edge inwards from the
-// building's outer skin, so none is negative; no plan reaches 1 km. The two
-// of one direction together stay below the plan's extent (the rule below).
-inline constexpr Field_Range kRand_links{"Rand links", "m", 0.0, 1000.0};
-inline constexpr Field_Range kRand_oben{"Rand oben", "m", 0.0, 1000.0};
-inline constexpr Field_Range kRand_rechts{"Rand rechts", "m", 0.0, 1000.0};
-inline constexpr Field_Range kRand_unten{"Rand unten", "m", 0.0, 1000.0};
-// The four parameters of an opening (x0, b, y0, h) in m.
-inline constexpr Field_Range kFehlflaeche[4] = {{"Fehlfläche x0", "m", -1000.0, 1000.0},
-                                                {"Fehlfläche b", "m", -1000.0, 1000.0},
-                                                {"Fehlfläche y0", "m", -1000.0, 1000.0},
-                                                {"Fehlfläche h", "m", -1000.0, 1000.0}};
+// Edge distances in m: a positive one moves the slab's edge inwards from the
+// building's outer skin, a negative one outwards (a slab projecting past the
+// skin); no plan reaches 1 km. The two of one direction together stay below
+// the plan's extent (the rule below), so the slab keeps an area.
+inline constexpr Field_Range kRand_links{"Rand links", "m", -1000.0, 1000.0};
+inline constexpr Field_Range kRand_oben{"Rand oben", "m", -1000.0, 1000.0};
+inline constexpr Field_Range kRand_rechts{"Rand rechts", "m", -1000.0, 1000.0};
+inline constexpr Field_Range kRand_unten{"Rand unten", "m", -1000.0, 1000.0};
+// The four parameters of an opening (x0, b, y0, h) in m: offsets from the
+// slab's left and upper edge inwards, or widths and depths, never negative.
+// 0 is the value of a parameter the opening's shape does not use; a used
+// parameter of 0, or one that leaves the slab, is the check of the openings'.
+inline constexpr Field_Range kFehlflaeche[4] = {{"Fehlfläche x0", "m", 0.0, 1000.0},
+                                                {"Fehlfläche b", "m", 0.0, 1000.0},
+                                                {"Fehlfläche y0", "m", 0.0, 1000.0},
+                                                {"Fehlfläche h", "m", 0.0, 1000.0}};
 // Direct ordinates in kN/m (a column's force in kN).
 inline constexpr Field_Range kOrdinate_qa{"Ordinate qa", "kN/m", -1.0e5, 1.0e5};
 inline constexpr Field_Range kOrdinate_qe{"Ordinate qe", "kN/m", -1.0e5, 1.0e5};

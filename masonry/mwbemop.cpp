@@ -207,10 +207,12 @@ std::string Mwk_Ueberbindemass_Fehler(const Stab_MwkOps& o) {
 int Check_Stab_MwkOps(Stab_MwkOps* o, int design_code) {
   if (o == nullptr) return 0;
   // 1. Unit dimensions: the 2DF format (240 × 115 × 113 mm); the overlap
-  //    0.4 × unit height (DIN 1053-100, 9.3; EN 1996-1-1, 8.1.4.1).
-  if (o->Steinlaenge < 0.001) o->Steinlaenge = k2DF_Laenge;
+  //    0.4 × unit height (DIN 1053-100, 9.3; EN 1996-1-1, 8.1.4.1). A length
+  //    or height below 0 is no "0 = by the code": it stays, and the range of
+  //    its field refuses it (reader, input check).
+  if (o->Steinlaenge >= 0.0 && o->Steinlaenge < 0.001) o->Steinlaenge = k2DF_Laenge;
   if (o->Steinbreite < 0.001) o->Steinbreite = k2DF_Breite;
-  if (o->Steinhoehe < 0.001) o->Steinhoehe = k2DF_Hoehe;
+  if (o->Steinhoehe >= 0.0 && o->Steinhoehe < 0.001) o->Steinhoehe = k2DF_Hoehe;
   if (o->Ueberbindemass < 0.001) o->Ueberbindemass = kUeberbindung_je_Hoehe * o->Steinhoehe;
   // 2. The reduction of f_k applies to typed masonry with general-purpose
   //    mortar under EC 6 only.

@@ -46,7 +46,9 @@ inline constexpr Field_Range kMwk_Daemmstreifen{"Breite des Dämmstreifens", "cm
                                                 Range_Rule::Clamp};
 inline constexpr Field_Range kMwk_Fuss_Exzentrizitaet{"Exzentrizität des Wandfußes", "cm", -100.0, 100.0, false,
                                                       Range_Rule::Refuse};
-inline constexpr Field_Range kMwk_Kopflast_Anteil{"Anteil der Wandkopflasten", "%", -100.0, 100.0, false,
+// The share of the eccentric loads at the wall head that also acts at the
+// wall foot: none to all of them.
+inline constexpr Field_Range kMwk_Kopflast_Anteil{"Anteil der Wandkopflasten", "%", 0.0, 100.0, false,
                                                   Range_Rule::Refuse};
 
 // The shear factor c of the German rules that the options carry (no page

@@ -19,7 +19,8 @@ inline constexpr Holz_Bereiche kHolz_Bereiche = {
     {"Breite b", "cm", 0.0, 100.0, true, Range_Rule::Refuse},
     {"Höhe h", "cm", 0.0, 100.0, true, Range_Rule::Refuse},
     {"Rippenabstand", "cm", 0.0, 500.0, true, Range_Rule::Refuse},
-    {"Überstand", "cm", -500.0, 500.0, false, Range_Rule::Refuse},
+    // The bottom chord reaches beyond the end stud or ends flush with it (0).
+    {"Überstand", "cm", 0.0, 500.0, false, Range_Rule::Refuse},
     {"Beplankungsdicke t", "mm", 0.0, 100.0, true, Range_Rule::Refuse},
     {"Stösse", "", 0.0, 9.0, false, Range_Rule::Clamp},
     {"Stützenbreite b", "cm", 0.0, 200.0, true, Range_Rule::Refuse},

@@ -30,12 +30,6 @@ int Value_Count(double n) {
   return static_cast<int>(std::ceil(n - 1e-9));
 }
 
-// Values of a raster (m): within a storey plan.
-constexpr double kMax_Raster_Value = 1.0e6;
-// The fields of the dialog: a count of values and the values themselves.
-constexpr Field_Range kRaster_Anzahl{"Anzahl n", "", 0.0, MAS_RASTER_MAX_VALUES};
-constexpr Field_Range kRaster_Wert{"Rasterwert", "m", -kMax_Raster_Value, kMax_Raster_Value};
-
 // Reads the count of one direction: a whole number of values from 0 to the
 // table's size. A count out of that (a negative one reads none, a larger
 // one reads its values and keeps the table's first 44, one with decimals

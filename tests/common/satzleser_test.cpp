@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/field_range.h"
+
 #include <cmath>
 #include <string>
 
@@ -57,6 +59,36 @@ TEST(Satzleser, ValuesFindingsAndLines) {
     EXPECT_EQ(in.Fehler(), c.finding) << c.text;
     EXPECT_EQ(in.ok(), std::string(c.finding).empty()) << c.text;
     EXPECT_EQ(in.gestoppt(), c.stopped) << c.text;
+  }
+}
+
+// A field of a field table: its open lower bound holds in the file as at
+// the page (a thickness of 0 is outside "über 0 bis 200 cm"), and a value
+// outside is named with its whole digits and the range with its unit.
+TEST(Satzleser, FieldTableRangeWithItsOpenBoundAndUnit) {
+  static constexpr Field_Range dicke{"Dicke t", "cm", 0.0, 200.0, true, Range_Rule::Refuse};
+  static constexpr Field_Range sapr{"S_aP,R", "m/s²", 0.0, 50.0};
+  struct Case {
+    const char* text;
+    double t, s;
+    const char* finding;
+  } cases[] = {
+      {"24 0.5\n", 24.0, 0.5, ""},
+      {"0.000001 0\n", 0.000001, 0.0, ""},
+      {"200 50\n", 200.0, 50.0, ""},
+      {"0 0.5\n", -1.0, 0.5, "Zeile 1, Wert Dicke t: 0 liegt außerhalb von über 0 bis 200 cm"},
+      {"24 50.00005\n", 24.0, -1.0, "Zeile 1, Wert S_aP,R: 50.00005 liegt außerhalb von 0 bis 50 m/s²"},
+      {"24 -0.000001\n", 24.0, -1.0, "Zeile 1, Wert S_aP,R: -1e-06 liegt außerhalb von 0 bis 50 m/s²"},
+  };
+  for (const Case& c : cases) {
+    Text_File f(c.text);
+    Satzleser in(f.f);
+    double t = -1.0, s = -1.0;
+    in.D(t, dicke);
+    in.D(s, sapr);
+    EXPECT_EQ(t, c.t) << c.text;
+    EXPECT_EQ(s, c.s) << c.text;
+    EXPECT_EQ(in.Fehler(), c.finding) << c.text;
   }
 }
 

@@ -324,3 +324,32 @@ TEST_F(Loads_File_Test, FactorsAndLoadsOutOfTheirRangesAreReportedAndNotTaken) {
 }
 
 }  // namespace
+
+namespace {
+
+// A column's force stands in the qa place of its load line and is held to
+// the column's field, in kN, as the load-case page holds it: the reader
+// named a column's force "Wandlast qa … kN/m" of "Wand 2".
+TEST_F(Loads_File_Test, AColumnsForceIsReportedAsTheColumnsField) {
+  Add_Wall(1, 0, 0, 4, 0);
+  Add_Column(2, 2, 2);
+  Read("#LOADS\n"
+       " «A»\n"
+       " 1 1 1 1 0 2 1 0 0 1\n"
+       " 0.70 0.50 0.30 1.50 0.00 0.00 0.00 1 1 0.30 0\n"
+       "   «L»\n"
+       "   1 2 0 2 0 0 1 0\n"
+       "   0 0.50 100000 2.00\n"
+       "   1 0 -100000.1 0\n"
+       "   *\n"
+       " *\n");
+  const Lastfall& l = *Get_Loadstructure().head->first_lastfall;
+  ASSERT_EQ(l.wandlast_count, 2);
+  EXPECT_EQ(l.wandlasten[0].qa, 100000.0);
+  EXPECT_EQ(l.wandlasten[1].qa, 0.0);
+  const char* p = "Lastfall 1, Stütze 2, Wert Stützenlast = -100000.1 kN liegt außerhalb von -100000 bis 100000 kN - es "
+                  "bleibt 0";
+  EXPECT_TRUE(Has_Problem(p)) << p << "\n" << ::testing::PrintToString(Get_Loads_Read_Problems());
+}
+
+}  // namespace

@@ -45,8 +45,8 @@ const std::vector<Seite>& Seiten() {
         {"Gurt unten b", 473, 695, false, false},
         {"Beplankung hinten t", 612, 595, false, false},
         {"Rippenabstand", 897, 356, false, false},
-        {"Überstand links", 897, 406, true, true},
-        {"Überstand rechts", 897, 452, true, true}}},
+        {"Überstand links", 897, 406, true, false},
+        {"Überstand rechts", 897, 452, true, false}}},
       {"Holztafel 15, Nachweis", 470, 801, kNachweis_x,
        {{"Stösse horizontal", 413, 556, true, false}, {"Stösse vertikal", 413, 578, true, false}}},
       {"Holzstütze 16", 604, 840, kMaterial_x, {{"b", 432, 387, false, false}, {"d", 432, 412, false, false}}},
@@ -113,7 +113,7 @@ TEST_F(Holz_Stahl_Pages, EveryBadTextIsRefusedWithAMessageInEveryField) {
     EXPECT_FALSE(kuvo_test::Has_Nonfinite_Number(run.project));
     EXPECT_NE(run.document.find("Nachweis"), std::string::npos) << "no document";
     // Refused everywhere: the file of the untouched pages. Clamped or taken
-    // somewhere ("-1" in an overhang, 1e308 in a joint count): read back.
+    // somewhere (1e308 in a joint count): read back.
     if (run.project != offen.project) {
       EXPECT_TRUE(Reads_Back_Identically(run, &why)) << why;
     }

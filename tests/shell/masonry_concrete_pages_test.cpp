@@ -288,6 +288,10 @@ TEST_F(MasonryConcretePagesTest, ImpossibleValuesInTheProjectFileAreNamed) {
        "Mauerwerksdaten der Wand 13: Wanddicke t = -1 cm liegt außerhalb von 0.01 bis 200 cm"},
       {297, " 0.000000 1600.000000",
        "Mauerwerksdaten der Wand 13: Wichte γ = 0 kN/m³ liegt außerhalb von über 0 bis 40 kN/m³"},
+      // The shear modulus was only found missing by the stiffness of the
+      // building ("Steifigkeitskennwerte nicht ermittelbar"), the field unnamed.
+      {297, " 16.000000 0.000000",
+       "Mauerwerksdaten der Wand 13: Schubmodul G = 0 MN/m² liegt außerhalb von über 0 bis 100000 MN/m²"},
       {288, " 0.000000 0.000000 0.850000 4000.000000 -1.000000",
        "Mauerwerksdaten der Wand 13: Mauerwerksdruckfestigkeit fk = 0 MN/m² liegt außerhalb von 0.01 bis 100 MN/m²"},
       {469, " -24.000000 0 30.000000 30.000000",

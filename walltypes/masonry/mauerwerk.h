@@ -68,9 +68,9 @@ int Check_Mauerwerk_Eingabe(Mauerwerk_Daten& rec, int pier, int repair, std::str
 // (model/mauerwerk_bereiche.h, masonry/mwbemop_bereiche.h), as the reader and
 // the check name it ("Wanddicke t = -1 cm liegt außerhalb von 0,01 bis 200
 // cm"); empty when every value lies within. Wall pier 0 (thickness, shear
-// modulus), pier 1 (pier section), -1 as the reader sees a record (thickness
-// and pier section); the strengths and the unit weight of free parameters
-// for every kind (typed masonry derives them).
+// modulus), pier 1 (pier section), -1 as the reader sees a record (thickness,
+// pier section and shear modulus); the strengths and the unit weight of free
+// parameters for every kind (typed masonry derives them).
 std::string Mauerwerk_Bereichsfehler(const Mauerwerk_Daten& rec, int pier);
 
 // The switches that follow from the kind of element and are no user input,

@@ -251,12 +251,27 @@ std::string Mauerwerk_Bereichsfehler(const Mauerwerk_Daten& rec, int pier) {
   if (ops.Freie_Parameter != 0) {
     werte.push_back({kMwk_fk, ops.fk});
     werte.push_back({kMwk_E, ops.E});
-    if (pier == 0) werte.push_back({kMwk_G_Modul, rec.G_Modul});
+    // The reader does not know the kind: a shear modulus outside is named
+    // there too (a pier's record holds one as well), not only when the
+    // stiffness of the wall cannot be found.
+    if (pier != 1) werte.push_back({kMwk_G_Modul, rec.G_Modul});
     werte.push_back({kMwk_fb, ops.fb});
     werte.push_back({kMwk_fbt, ops.fbt});
     werte.push_back({kMwk_fvk0, ops.fvk0});
     werte.push_back({kMwk_Wichte, rec.Wichte});
   }
+  // The fields of the options page that the record holds as the page shows
+  // them (the others are held in other units or share their place).
+  for (const Range_Value& v : {Range_Value{kMwk_Steinlaenge, ops.Steinlaenge},
+                               Range_Value{kMwk_Steinhoehe, ops.Steinhoehe},
+                               Range_Value{kMwk_Anschuetthoehe, ops.Anschuetthoehe},
+                               Range_Value{kMwk_Bodenwichte, ops.Bodenwichte},
+                               Range_Value{kMwk_Erddruckbeiwert, ops.Erddruckbeiwert},
+                               Range_Value{kMwk_w_Ed, ops.w_Ed},
+                               Range_Value{kMwk_Deckenauflagertiefe, ops.Deckenauflagertiefe},
+                               Range_Value{kMwk_Daemmstreifen, ops.Daemmstreifen},
+                               Range_Value{kMwk_Fuss_Exzentrizitaet, ops.Fuss_Exzentrizitaet}})
+    werte.push_back(v);
   std::string f = First_Out_Of_Range(werte);
   // The overlap within half the unit length (the rule the page holds).
   if (f.empty()) f = Mwk_Ueberbindemass_Fehler(ops);
