@@ -30,9 +30,13 @@ TEST(Feldregeln, Randabstaende_zusammen_kleiner_als_der_Grundriss) {
             "Rand oben + Rand unten = 2 + 8 = 10 m muss kleiner sein als die Gebäudebreite Ly = 10 m");
   EXPECT_EQ(Lastschema_Randpaar_Fehler(4, 0, 6, 0, 10.0, 10.0),
             "Rand links + Rand rechts = 4 + 6 = 10 m muss kleiner sein als die Gebäudelänge Lx = 10 m");
-  // The calculation holds each edge to its range first: an edge moves the
-  // slab's edge inwards, a negative one is refused.
-  EXPECT_EQ(Lastschema_Rand_Fehler(0, 0, 0, -1, 10.0, 10.0), "Rand unten = -1 m liegt außerhalb von 0 bis 1000 m");
+  // The calculation holds each edge to its range first; a negative edge
+  // moves the slab's edge outwards and is taken while the pair leaves an area.
+  EXPECT_EQ(Lastschema_Rand_Fehler(0, 0, 0, -1001, 10.0, 10.0),
+            "Rand unten = -1001 m liegt außerhalb von -1000 bis 1000 m");
+  EXPECT_TRUE(Lastschema_Rand_Fehler(0, 0, 0, -1, 10.0, 10.0).empty());
+  EXPECT_EQ(Lastschema_Randpaar_Fehler(0, -1, 0, 11, 10.0, 10.0),
+            "Rand oben + Rand unten = -1 + 11 = 10 m muss kleiner sein als die Gebäudebreite Ly = 10 m");
   EXPECT_TRUE(Lastschema_Rand_Fehler(1, 2, 3, 4, 10.0, 10.0).empty());
 }
 

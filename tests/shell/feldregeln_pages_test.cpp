@@ -73,9 +73,11 @@ TEST_F(FeldregelnPagesTest, PagesRefuseWhatTwoFieldsMakeImpossible) {
     const char* says;  // empty: taken without a message
   };
   const Fall faelle[] = {
-      // An edge moves the slab's edge inwards: none negative.
-      {kDeckenplatte + Type_Into(97, 337, "-1"), "Rand unten: -1 liegt außerhalb von 0 bis 1000 m"},
-      {kDeckenplatte + Type_Into(97, 245, "-2"), "Rand oben: -2 liegt außerhalb von 0 bis 1000 m"},
+      // A negative edge moves the slab's edge outwards (a slab projecting
+      // past the outer skin): taken, as long as the pair leaves an area.
+      {kDeckenplatte + Type_Into(97, 337, "-1"), ""},
+      {kDeckenplatte + Type_Into(97, 245, "-2") + Type_Into(97, 337, "12"),
+       "Rand oben + Rand unten = -2 + 12 = 10 m muss kleiner sein als die Gebäudebreite Ly = 10 m"},
       // The two edges of one direction less than Ly = 10 m.
       {kDeckenplatte + Type_Into(97, 245, "10"),
        "Rand oben + Rand unten = 10 + 0 = 10 m muss kleiner sein als die Gebäudebreite Ly = 10 m; der bisherige "
@@ -121,13 +123,14 @@ TEST_F(FeldregelnPagesTest, ImpossibleValuesOfTheFileAreNamed) {
     const char* says;
   };
   const Fall faelle[] = {
-      // Edges: "oben" as large as Ly (10 m), the pair; a negative edge.
+      // Edges: "oben" as large as Ly (10 m), the pair, also with a negative
+      // (outward) edge.
       {Replaced(example, "#PLATESHEMES", " 0 0.000000 0.000000 0.000000 0.000000 1 0 0 0",
                 " 0 0.000000 10.000000 0.000000 0.000000 1 0 0 0"),
        "Rand oben + Rand unten = 10 + 0 = 10 m muss kleiner sein als die Gebäudebreite Ly = 10 m"},
       {Replaced(example, "#PLATESHEMES", " 0 0.000000 0.000000 0.000000 0.000000 1 0 0 0",
-                " 0 0.000000 0.000000 0.000000 -1.000000 1 0 0 0"),
-       "Rand unten: -1 liegt außerhalb von 0 bis 1000"},
+                " 0 0.000000 -1.000000 0.000000 11.000000 1 0 0 0"),
+       "Rand oben + Rand unten = -1 + 11 = 10 m muss kleiner sein als die Gebäudebreite Ly = 10 m"},
       // Column 22: d1 = 20 cm in its 30 cm section (the page once saved it;
       // the reader made it 15 without a word).
       {Replaced(example, "22 1 1 2", " 5.000000 0.000000 0.000000", " 20.000000 0.000000 0.000000"),
