@@ -146,7 +146,7 @@ uint64_t Anzahl_Rechnungen();
 // of the program (a child process) must leave the same values: the code,
 // every element's values and result state, the project as saved and the
 // document. Answers empty when they agree or the results are not current,
-// else the first difference. The document is written into temp_folder.
-std::string Vergleiche_mit_frischer_Rechnung(const std::string& temp_folder);
+// else the first difference.
+std::string Vergleiche_mit_frischer_Rechnung();
 
 }  // namespace kuvo

@@ -18,7 +18,6 @@
 #include "codes/anwendung.h"
 #include "codes/nad.h"
 #include "common/eingabestand.h"
-#include "common/kfile.h"
 #include "common/usermsg.h"
 #include "distribution/calc.h"
 #include "distribution/ergebnisstand.h"
@@ -176,15 +175,9 @@ namespace {
 
 bool Quiet(const std::string&, const std::vector<std::string>&, bool) { return false; }
 
-std::string Read_All(const std::string& path) {
-  std::string bytes;
-  if (!Read_File_Bytes(path, bytes)) bytes = "(nicht lesbar)";
-  return bytes;
-}
-
 // Every value a pass leaves behind: the code, the values of every element,
 // the document and the project as saved (wind results and automatic loads).
-std::string Ergebnis_Abzug(const std::string& document_path) {
+std::string Ergebnis_Abzug() {
   std::string out;
   char buf[64];
   auto number = [&](double v) {
@@ -205,20 +198,24 @@ std::string Ergebnis_Abzug(const std::string& document_path) {
     out += r != nullptr ? " Zustand " + std::to_string(r->Zustand) : std::string(" ohne Ergebnis");
     out += "\n";
   }
-  // The document first: its wind chapter refreshes the derived q(h) of
-  // the project, as every print does.
-  out += "Dokument\n";
-  out += Write_Document_To(document_path) != 0 ? Read_All(document_path) : std::string("(nicht geschrieben)");
-  std::remove(Native_Path(document_path).c_str());
-  char* text = nullptr;
-  std::size_t length = 0;
-  if (FILE* f = open_memstream(&text, &length)) {
-    Write_Project_Sections(f);
+  // The document first: its wind chapter refreshes the derived q(h) of the
+  // project, as every print does.
+  auto written = [&out](const char* head, void (*write)(FILE*)) {
+    char* text = nullptr;
+    std::size_t length = 0;
+    FILE* f = open_memstream(&text, &length);
+    if (f == nullptr) {
+      out += std::string(head) + " (nicht geschrieben)\n";
+      return;
+    }
+    write(f);
     std::fclose(f);
-    out += "Projekt\n";
+    out += std::string(head) + "\n";
     out.append(text, length);
     std::free(text);
-  }
+  };
+  written("Dokument", &Write_Document_Into);
+  written("Projekt", &Write_Project_Sections);
   return out;
 }
 
@@ -240,7 +237,37 @@ std::string Erster_Unterschied(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-std::string Vergleiche_mit_frischer_Rechnung(const std::string& temp_folder) {
+namespace {
+
+// The state the last comparison found equal to a fresh calculation: the
+// passes and the change count it was made at and the hash of the held
+// values. While all three stand, the held values are those that were
+// compared, and the comparison is not made again.
+struct Geprueft {
+  bool gueltig = false;
+  uint64_t passes = 0, stand = 0, abzug = 0;
+};
+Geprueft g_geprueft;
+
+uint64_t Hash_Of(const std::string& text) {
+  Abdruck a;
+  a.Add(text.data(), text.size());
+  return a.Value();
+}
+
+void Write_All(int fd, const std::string& text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+}  // namespace
+
+std::string Vergleiche_mit_frischer_Rechnung() {
   int pipe_fd[2];
   if (pipe(pipe_fd) != 0) return "Vergleich nicht möglich: keine Verbindung zum Prüfprozess";
   std::fflush(nullptr);
@@ -255,21 +282,25 @@ std::string Vergleiche_mit_frischer_Rechnung(const std::string& temp_folder) {
     // there, so that the program's own records, pages and messages stay as
     // they are (writing the project for the fingerprint puts the load
     // arrays in order and loads the slab schemes, as a save does).
+    // Answers "-" not current, "=" as compared before, "+hash" equal to a
+    // fresh calculation, else the difference.
     close(pipe_fd[0]);
-    if (!Ergebnisse_aktuell()) _exit(0);
     Set_User_Message_Hook(&Quiet);
     Record_User_Messages(nullptr);
-    const std::string doc = temp_folder + "/kuvo_pruefung_" + std::to_string(getpid()) + ".QDL";
-    const std::string held = Ergebnis_Abzug(doc);
-    Start_Calculation();
-    const std::string fresh = Ergebnis_Abzug(doc);
-    const std::string answer = held == fresh ? std::string() : Erster_Unterschied(held, fresh);
-    std::size_t done = 0;
-    while (done < answer.size()) {
-      const ssize_t n = write(pipe_fd[1], answer.data() + done, answer.size() - done);
-      if (n <= 0) break;
-      done += static_cast<std::size_t>(n);
+    std::string answer = "-";
+    if (Ergebnisse_aktuell()) {
+      const std::string held = Ergebnis_Abzug();
+      const uint64_t hash = Hash_Of(held);
+      if (g_geprueft.gueltig && g_geprueft.passes == Anzahl_Rechnungen() && g_geprueft.stand == Eingaben_Stand() &&
+          g_geprueft.abzug == hash) {
+        answer = "=";
+      } else {
+        Start_Calculation();
+        const std::string fresh = Ergebnis_Abzug();
+        answer = held == fresh ? "+" + std::to_string(hash) : Erster_Unterschied(held, fresh);
+      }
     }
+    Write_All(pipe_fd[1], answer);
     close(pipe_fd[1]);
     _exit(0);  // no buffers of the program's files are written from here
   }
@@ -286,8 +317,14 @@ std::string Vergleiche_mit_frischer_Rechnung(const std::string& temp_folder) {
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || answer.empty())
     return "der Prüfprozess endete nicht regulär (Status " + std::to_string(status) + ")";
+  if (answer == "-" || answer == "=") return {};
+  if (answer[0] == '+') {
+    g_geprueft = {true, Anzahl_Rechnungen(), Eingaben_Stand(), std::stoull(answer.substr(1))};
+    return {};
+  }
+  g_geprueft.gueltig = false;
   return answer;
 }
 

@@ -9,7 +9,6 @@
 #include "loads/lastschema.h"
 #include "document/document.h"
 #include "model/history.h"
-#include "model/paths.h"
 #include "shell/importexport.h"
 #include "shell/modeltab.h"
 #include "distribution/calc.h"
@@ -213,7 +212,7 @@ void Check_Results_After_Event() {
   if (report == nullptr) return;
   static int pass = 0;
   ++pass;
-  const std::string difference = Vergleiche_mit_frischer_Rechnung(Get_TEMP_Folder());
+  const std::string difference = Vergleiche_mit_frischer_Rechnung();
   if (difference.empty()) return;
   if (FILE* f = std::fopen(report, "a")) {
     std::fprintf(f, "Ereignis %d, Register %d: %s\n", pass, g_main.current_tab, difference.c_str());
