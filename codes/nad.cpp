@@ -10,6 +10,7 @@
 #include "codes/appdef.h"
 #include "codes/nadhost.h"
 #include "codes/nadold.h"
+#include "common/eingabestand.h"
 #include "common/kfile.h"
 #include "common/satzleser.h"
 #include "common/ttool.h"
@@ -91,6 +92,7 @@ std::string Project_NADName() {
 NAD_Record& NAD_Process_Record() { return Record; }
 
 void Reset_NAD_State() {
+  Eingaben_geaendert();
   Record = NAD_Record{};
   List.clear();
   Active_Name.reset();
@@ -222,6 +224,8 @@ void Load_Activ_NAD() {
 }
 
 void Load_NAD_Standard() {
+  // The record is filled anew (a set chosen, read or reset).
+  Eingaben_geaendert();
   if (First_Load) {
     Load_ZIMP_Table_Definitions(&Record.EC1);
   }

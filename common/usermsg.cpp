@@ -5,6 +5,7 @@
 namespace kuvo {
 namespace {
 User_Message_Hook g_hook = nullptr;
+std::vector<Gezeigte_Meldung>* g_record = nullptr;
 
 void Build_Message(const std::string& title, const std::vector<std::string>& lines) {
   Init_Message_();
@@ -14,8 +15,16 @@ void Build_Message(const std::string& title, const std::vector<std::string>& lin
 }  // namespace
 
 void Set_User_Message_Hook(User_Message_Hook hook) { g_hook = hook; }
+User_Message_Hook Get_User_Message_Hook() { return g_hook; }
+
+std::vector<Gezeigte_Meldung>* Record_User_Messages(std::vector<Gezeigte_Meldung>* into) {
+  std::vector<Gezeigte_Meldung>* before = g_record;
+  g_record = into;
+  return before;
+}
 
 void Show_User_Message(const std::string& title, const std::vector<std::string>& lines) {
+  if (g_record != nullptr) g_record->push_back({title, lines});
   if (g_hook != nullptr) {
     g_hook(title, lines, false);
     return;

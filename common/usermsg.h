@@ -23,5 +23,16 @@ bool Ask_User_Yes_No(const std::string& title, const std::vector<std::string>& l
 using User_Message_Hook = bool (*)(const std::string& title, const std::vector<std::string>& lines,
                                    bool question);
 void Set_User_Message_Hook(User_Message_Hook hook);
+User_Message_Hook Get_User_Message_Hook();
+
+// A message as it was shown (title and lines).
+struct Gezeigte_Meldung {
+  std::string title;
+  std::vector<std::string> lines;
+  bool operator==(const Gezeigte_Meldung&) const = default;
+};
+// While a list is given, every message shown (Show_User_Message) is also
+// appended to it; null ends the recording. Answers the list given before.
+std::vector<Gezeigte_Meldung>* Record_User_Messages(std::vector<Gezeigte_Meldung>* into);
 
 }  // namespace kuvo

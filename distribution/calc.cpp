@@ -8,6 +8,8 @@
 #include "codes/nad.h"
 #include "common/progress.h"
 #include "common/viewarea.h"
+#include "common/usermsg.h"
+#include "distribution/ergebnisstand.h"
 #include "distribution/extremes.h"
 #include "distribution/splitting.h"
 #include "distribution/vloadsum.h"
@@ -26,6 +28,7 @@ namespace kuvo {
 
 namespace {
 int g_calc_error = 0;
+uint64_t g_passes = 0;
 // The record of the program's last pass, which the pages and chapters show.
 Calc_Ergebnisse g_ergebnisse;
 
@@ -54,7 +57,9 @@ int Get_Calc_Error_Code() { return g_calc_error; }
 void Reset_Calc_Error() {
   g_calc_error = 0;
   g_ergebnisse = Calc_Ergebnisse{};
+  Ergebnisse_veraltet();
 }
+uint64_t Anzahl_Rechnungen() { return g_passes; }
 const Calc_Ergebnisse& Get_Calc_Ergebnisse() { return g_ergebnisse; }
 int Calc_ElasticSplitting_of_Program() { return Calc_ElasticSplitting(g_ergebnisse.kennwerte); }
 const int* Design_Situation_Flags() {
@@ -89,9 +94,18 @@ Calc_Hooks& Get_Calc_Hooks() {
   return hooks;
 }
 
-void Start_Calculation() { Start_Calculation(g_ergebnisse); }
+void Start_Calculation() {
+  std::vector<Gezeigte_Meldung> meldungen;
+  std::vector<Gezeigte_Meldung>* outer = Record_User_Messages(&meldungen);
+  Start_Calculation(g_ergebnisse);
+  Record_User_Messages(outer);
+  if (outer != nullptr) outer->insert(outer->end(), meldungen.begin(), meldungen.end());
+  Note_Ergebnis_Stand(std::move(meldungen));
+}
 
 void Start_Calculation(Calc_Ergebnisse& ergebnisse) {
+  ++g_passes;
+  if (&ergebnisse != &g_ergebnisse) Ergebnisse_veraltet();
   Register_Calculation_Module();
   Calc_Hooks& hk = Get_Calc_Hooks();
   // The project's record and the annex's wind tables, handed to the steps.

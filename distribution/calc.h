@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "loads/actions.h"
@@ -67,9 +68,12 @@ struct Calc_Ergebnisse {
 
 // One calculation pass into `ergebnisse`. The splitting's values stay as they
 // were when the pass stops before the splitting (building data, wind loads).
+// The elements' results are the pass's: the program's record no longer
+// stands for them when `ergebnisse` is another.
 void Start_Calculation(Calc_Ergebnisse& ergebnisse);
-// The pass of the program (main sheet, print menu, export): its record is the
-// one the pages and the document show (Get_Calc_Ergebnisse).
+// The pass of the program: its record is the one the pages and the document
+// show (Get_Calc_Ergebnisse). It notes what it was computed from and the
+// messages it showed (Ergebnisse_aktuell, Rechne_wenn_noetig).
 void Start_Calculation();
 const Calc_Ergebnisse& Get_Calc_Ergebnisse();
 // The splitting alone into the program's record, for the building-model
@@ -108,5 +112,41 @@ Calc_Error_Text Get_Calc_Error_Text(int code);
 
 // Test support: the calculation state back to its start-up value.
 void Reset_Calc_Error();
+
+// ---------------------------------------------------------------------------
+// Whether the results are current. Each pass of the program notes what it
+// was computed from: the change counter of the inputs (common/eingabestand.h)
+// and a fingerprint of every input as it then stood (the project as a save
+// writes it, the annex record in force, the host application, what the
+// modules keep outside the project file). The results are current while
+// both stand. The tab switch, printing, "Ende", the exchange functions and
+// the update of the automatic loads ask here and calculate only when they
+// are not.
+
+// The fingerprint of the inputs as they now stand.
+uint64_t Eingaben_Fingerabdruck();
+// True when the program's record holds the results of the inputs as they
+// now stand (false before the first pass).
+bool Ergebnisse_aktuell();
+// The program's results no longer stand for its inputs (another record was
+// calculated, the calculation state was reset).
+void Ergebnisse_veraltet();
+
+// What a call that finds the results current does with the messages the
+// calculation showed: show them again (where a calculation always ran, the
+// user sees them each time), or not (where none ran).
+enum class Meldungen_der_Rechnung { wiederholen, nicht_wiederholen };
+// The program's pass when the results are not current; otherwise nothing is
+// computed.
+void Rechne_wenn_noetig(Meldungen_der_Rechnung meldungen);
+// Passes of the program made since the start (tests, benchmarks).
+uint64_t Anzahl_Rechnungen();
+
+// Test support: when the results are current, a fresh calculation in a copy
+// of the program (a child process) must leave the same values: the code,
+// every element's values and result state, the project as saved and the
+// document. Answers empty when they agree or the results are not current,
+// else the first difference.
+std::string Vergleiche_mit_frischer_Rechnung();
 
 }  // namespace kuvo

@@ -117,6 +117,7 @@ void Register_Calculation_Module() {
     if (yc) *yc = k.yS;
   });
   Set_Loads_Tab_Calc_Error(&Get_Calc_Error_Code, [] { Draw_Calc_Error(); });
+  Set_Loads_Tab_Results_Current(&Ergebnisse_aktuell);
   Document_Chapter_Writers& w = Document_Chapters();
   w.print_total_vloads = &Print_Total_VLoads;
   Register_Result_Chapters();

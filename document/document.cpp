@@ -166,12 +166,7 @@ void Print_NAD_Chapter(FILE* doc) {
   if (present(kMauerwerk)) Run(w.print_nad_ec6, doc);
 }
 
-int Write_Document_To(const std::string& path) {
-  FILE* doc = path.empty() ? nullptr : KFile_Open(path, "w");
-  if (!doc) {
-    Show_User_Message("Fehler", {"Die Drucklistendatei kann nicht geöffnet werden"});
-    return 0;
-  }
+void Write_Document_Into(FILE* doc) {
   const Document_Chapter_Writers& w = Document_Chapters();
   qdl::Write_File_Head(doc);
   QDL_setBookmarkInt_(doc, 18, 1);
@@ -197,6 +192,15 @@ int Write_Document_To(const std::string& path) {
     if (Get_Print_Switch(DS_NAD_PARAMETER) != 0) Print_NAD_Chapter(doc);
     Run(w.print_deckentafelpositionen, doc);
   }
+}
+
+int Write_Document_To(const std::string& path) {
+  FILE* doc = path.empty() ? nullptr : KFile_Open(path, "w");
+  if (!doc) {
+    Show_User_Message("Fehler", {"Die Drucklistendatei kann nicht geöffnet werden"});
+    return 0;
+  }
+  Write_Document_Into(doc);
   // The file is replaced only now; a document that could not be written
   // completely is reported and never taken as written.
   if (std::fclose(doc) != 0) {

@@ -57,6 +57,9 @@ Document_Chapter_Writers& Document_Chapters();
 int Write_Document();
 // The same to a given path.
 int Write_Document_To(const std::string& path);
+// The document's text into an open stream (no file is replaced, nothing is
+// reported).
+void Write_Document_Into(FILE* doc);
 
 // Opens a chapter (level 1) or sub-chapter (2 to 10); level 0 resets the
 // numbering and writes nothing.

@@ -2,6 +2,8 @@
 // create, delete, move, number and synchronise them.
 #include "loads/actions.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <new>
 #include <unordered_map>
@@ -369,6 +371,17 @@ void Sync_Wandlasten() {
   }
   for (Einwirkung* e = g_struct.head; e != nullptr; e = e->next) {
     for (Lastfall* l = e->first_lastfall; l != nullptr; l = l->next) {
+      // Already in the order of the elements: the array stays where it is,
+      // so that a page's fields bound to its values (the load-case page)
+      // keep their place through a save.
+      const bool in_order = l->wandlasten.size() == sorted.size() &&
+                            std::equal(sorted.begin(), sorted.end(), l->wandlasten.begin(),
+                                       [](const Objekt* o, const Lastfall_Wandlast& w) { return w.objekt == o; });
+      if (in_order) {
+        l->has_wandlasten = true;
+        l->wandlast_count = static_cast<int32_t>(l->wandlasten.size());
+        continue;
+      }
       std::vector<Lastfall_Wandlast> neu;
       try {
         neu.reserve(sorted.size());

@@ -29,6 +29,7 @@ namespace {
 // The calculation's error code and its explanation (Set_Loads_Tab_Calc_Error).
 int (*g_calc_error_code)() = nullptr;
 void (*g_draw_calc_error)() = nullptr;
+bool (*g_results_current)() = nullptr;
 }  // namespace
 
 namespace {
@@ -238,12 +239,16 @@ void Fill_Loads_Tab(int area, const Splitting_Kennwerte& kennwerte) {
     if ((type == EWT_IMPERFEKTION && Is_Imperfektion_Automatic() != 0) ||
         (type == EWT_ERDBEBEN && Is_Erdbebennachweis_Automatic() != 0)) {
       if (g_tab.panel_event == 3) {
-        const Splitting_Kennwerte& k = g_tab.kennwerte;
-        Calc_Resultants_and_Deformations(Basics(), k);
-        Calc_Sum_of_VLoads(k);
-        Refresh_Automatic_Imperfections(k);
-        Refresh_Automatic_EQLoads(k);
-        Calc_Resultants_and_Deformations(Basics(), k);
+        // The calculation refreshed these loads from the same inputs when
+        // its results are current.
+        if (g_results_current == nullptr || !g_results_current()) {
+          const Splitting_Kennwerte& k = g_tab.kennwerte;
+          Calc_Resultants_and_Deformations(Basics(), k);
+          Calc_Sum_of_VLoads(k);
+          Refresh_Automatic_Imperfections(k);
+          Refresh_Automatic_EQLoads(k);
+          Calc_Resultants_and_Deformations(Basics(), k);
+        }
         Show_User_Message("", {"Datenzustand aktualisiert"});
       }
       if (g_tab.panel_event == 4) Show_Erlaeuterungen(5);
@@ -640,6 +645,8 @@ void Fill_Laststruktur_Page(int area) {
   Draw_KLED_Warning(area, t, ey);
   Update_Scrollable_Area(area);
 }
+
+void Set_Loads_Tab_Results_Current(bool (*results_current)()) { g_results_current = results_current; }
 
 void Set_Loads_Tab_Calc_Error(int (*error_code)(), void (*draw_error)()) {
   g_calc_error_code = error_code;

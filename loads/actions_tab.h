@@ -17,6 +17,11 @@ void Show_Loads_Help();
 // distribution when it registers: the load-case page shows the explanation
 // instead of the loads of a failed calculation.
 void Set_Loads_Tab_Calc_Error(int (*error_code)(), void (*draw_error)());
+// Whether the results of the last calculation stand for the inputs as they
+// now stand, handed over the same way: then the automatic imperfection and
+// earthquake loads are those of the inputs already, and their update has
+// nothing to compute. Without it they are always computed.
+void Set_Loads_Tab_Results_Current(bool (*results_current)());
 
 // Button pictures of "Load-Buttons.bmp": the top row of the four cells
 // (inactive, normal, mouse over, pressed) side by side, each cell as wide

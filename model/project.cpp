@@ -17,6 +17,7 @@
 #include "codes/nad.h"
 #include "common/component_files.h"
 #include "common/cp850.h"
+#include "common/eingabestand.h"
 #include "common/kfile.h"
 #include "common/satzleser.h"
 #include "common/ttool.h"
@@ -342,6 +343,7 @@ const std::vector<std::string>& Get_Project_Read_Problems() { return g_problems;
 void Add_Project_Read_Problem(const std::string& text) { g_problems.push_back(text); }
 
 void Reset_Project_Data() {
+  Eingaben_geaendert();
   g_basics = Basics_Daten{};
   g_extra = Extraloads_Daten{};
   g_kommentare = {};
@@ -815,6 +817,9 @@ void Report_Repeated_Sections(const std::string& all) {
 }  // namespace
 
 void Read_Project_Sections(FILE* f) {
+  // Every element is made anew, also when the state read is the one the
+  // last calculation was made from: its results are gone.
+  Eingaben_geaendert();
   g_problems.clear();
   // The other modules' section readers report what they refused here.
   struct Ziel {

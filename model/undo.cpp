@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "common/cp850.h"
+#include "common/eingabestand.h"
 #include "common/kfile.h"
 #include "common/progress.h"
 #include "common/ttool.h"
@@ -117,6 +118,8 @@ int Get_Undo_Slot() { return g_ring.slot; }
 int Is_Redo_Available() { return g_ring.redo; }
 
 bool Store_Undo_Snapshot(const std::string& description) {
+  // An edit follows: the results of the present state will not stand for it.
+  Eingaben_geaendert();
   // A new operation follows: the redo state is no longer offered.
   g_ring.redo = 0;
   const std::string path = Undo_Snapshot_Path(g_ring.slot);

@@ -27,10 +27,11 @@ namespace {
 // button row (four states side by side).
 constexpr int kXIO_W = 90, kXIO_H = 60;
 
-// The calculation before the functions that need results, unless tab 5
-// (whose dispatch calculated) is shown.
+// The calculation before the functions that need results, when they are not
+// current; the messages of the calculation as on the print menu.
 bool Results_Ready() {
-  if (Get_Last_Dispatched_Tab() != 5) Start_Calculation();
+  Rechne_wenn_noetig(Get_Last_Dispatched_Tab() != 5 ? Meldungen_der_Rechnung::wiederholen
+                                                    : Meldungen_der_Rechnung::nicht_wiederholen);
   if (Get_Calc_Error_Code() == 0) return true;
   Draw_Calc_Error();
   return false;

@@ -1,5 +1,9 @@
 #include "shell/mainsheet.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 #include "common/viewarea.h"
 #include "host/velkwin.h"
 #include "loads/lastschema.h"
@@ -7,7 +11,6 @@
 #include "model/history.h"
 #include "shell/importexport.h"
 #include "shell/modeltab.h"
-#include "distribution/calc.h"
 #include "distribution/calc.h"
 #include "distribution/pages.h"
 #include "distribution/splitopts.h"
@@ -177,7 +180,7 @@ void Finish_Program() {
     g_main.rebuild = 1;
     return;
   }
-  Start_Calculation();
+  Rechne_wenn_noetig(Meldungen_der_Rechnung::wiederholen);
   if (Get_Calc_Error_Code() == 0) {
     Write_Document_To(Get_Project_Component() + "_DOC.QDL");
   } else {
@@ -196,6 +199,25 @@ void Finish_Program() {
   // next start can offer them.
   Finish_Undo_Files(saved);
   g_main.rebuild = 0;
+}
+
+// Test support: with KUVO_ERGEBNISPRUEFUNG naming a file, the results held
+// after every event of the main sheet are compared with a fresh calculation
+// whenever they count as current; each difference is appended to the file.
+void Check_Results_After_Event() {
+  static const char* const report = [] {
+    const char* r = std::getenv("KUVO_ERGEBNISPRUEFUNG");
+    return r != nullptr && *r != '\0' ? r : nullptr;
+  }();
+  if (report == nullptr) return;
+  static int pass = 0;
+  ++pass;
+  const std::string difference = Vergleiche_mit_frischer_Rechnung();
+  if (difference.empty()) return;
+  if (FILE* f = std::fopen(report, "a")) {
+    std::fprintf(f, "Ereignis %d, Register %d: %s\n", pass, g_main.current_tab, difference.c_str());
+    std::fclose(f);
+  }
 }
 
 }  // namespace
@@ -264,7 +286,7 @@ void Run_Main_Sheet() {
       local_last = g_main.current_tab;
       Draw_Register_Mark();
       Activate_Dispatch_Elements();
-      if (local_last >= 3 && local_last <= 5) Start_Calculation();
+      if (local_last >= 3 && local_last <= 5) Rechne_wenn_noetig(Meldungen_der_Rechnung::wiederholen);
       // Filling the tab shows the areas it fills; they are drawn once, at
       // the end.
       Hold_Area_Drawing({g_main.left_area, g_main.top_area, g_main.graphic_area});
@@ -274,6 +296,8 @@ void Run_Main_Sheet() {
       Redraw_Main_Areas();
       Draw_Held_Areas();
     }
+
+    Check_Results_After_Event();
 
     // The window may be resized only while the main sheet waits.
     JZTSetMinMaxSize_(kMin_W, kMin_H, kMax_W, kMax_H);

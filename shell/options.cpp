@@ -205,7 +205,10 @@ std::vector<Druckoption_Zeile> Druckoption_Kapitel_Zeilen(int ch) {
 
 void Run_Print_Event(int event) {
   if (event != 2 && event != 3) return;
-  if (Get_Last_Dispatched_Tab() != 5) Start_Calculation();
+  // Tab 5 shows the results: its dispatch calculated, its messages were
+  // shown there.
+  Rechne_wenn_noetig(Get_Last_Dispatched_Tab() != 5 ? Meldungen_der_Rechnung::wiederholen
+                                                    : Meldungen_der_Rechnung::nicht_wiederholen);
   if (Get_Calc_Error_Code() != 0)
     Show_User_Message("Fehler bei der Berechnung", {"Es konnten keine Ergebnisse ermittelt werden!"});
   const std::string document = Get_Project_Component() + "_DOC.QDL";

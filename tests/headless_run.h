@@ -1,12 +1,20 @@
 // Runs the built program headless from a test: KUVO_BINARY_DIR/kuvo with
 // one component, the way scripts/run-example starts it.
+//
+// Every run checks the results it holds: after each event of the main sheet
+// at which they count as current, a fresh calculation must give the same
+// values (KUVO_ERGEBNISPRUEFUNG). A difference is a failure of the test
+// that made the run: a result shown from an older state.
 #pragma once
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +28,8 @@ namespace kuvo::test {
 // /dev/null. Answers the exit code, -1 when the program did not end normally.
 inline int Run_Kuvo_Headless(const std::string& root, const std::string& component,
                              const std::vector<std::pair<std::string, std::string>>& extra = {}) {
+  const std::string check_report = root + "/ergebnispruefung.txt";
+  unlink(check_report.c_str());
   const pid_t pid = fork();
   if (pid == 0) {
     if (chdir((root + "/work").c_str()) != 0) _exit(99);
@@ -29,6 +39,7 @@ inline int Run_Kuvo_Headless(const std::string& root, const std::string& compone
     setenv("JZT_SCRIPT", "run.script", 1);
     setenv("JZT_TRANSCRIPT", "transcript.txt", 1);
     setenv("JZT_SCREEN", "1280x1024", 1);
+    setenv("KUVO_ERGEBNISPRUEFUNG", check_report.c_str(), 1);
     for (const auto& [name, value] : extra) setenv(name.c_str(), value.c_str(), 1);
     const int null_fd = open("/dev/null", O_WRONLY);
     dup2(null_fd, 1);
@@ -38,6 +49,11 @@ inline int Run_Kuvo_Headless(const std::string& root, const std::string& compone
   }
   int status = 0;
   if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
+  std::ifstream report(check_report);
+  std::ostringstream differences;
+  differences << report.rdbuf();
+  if (!differences.str().empty())
+    ADD_FAILURE() << "results held differ from a fresh calculation (" << root << "):\n" << differences.str();
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

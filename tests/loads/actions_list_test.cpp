@@ -239,6 +239,24 @@ TEST_F(Actions_Test, NewWallNeverInheritsTheLoadsOfAFreedOne) {
   EXPECT_DOUBLE_EQ(l->wandlasten[1].qa, 0.0);
 }
 
+// A load case whose loads are already in the order of the elements keeps
+// its array where it is: the load-case page binds its fields to the values,
+// and a save (which syncs) must not move them from under the page.
+TEST_F(Actions_Test, SyncLeavesAnArrayInElementOrderInPlace) {
+  Add_Wall(1, 0, 0, 4, 0);
+  Add_Column(2, 1, 1);
+  Einwirkung* e = New_Einwirkung();
+  Lastfall* l = New_Lastfall(LFA_NORMAL, e);
+  Sync_Wandlasten();
+  ASSERT_EQ(l->wandlast_count, 2);
+  double* bound = &l->wandlasten[0].qa;  // as a number field of the page holds it
+  Sync_Wandlasten();
+  EXPECT_EQ(&l->wandlasten[0].qa, bound);
+  *bound = 7.77;  // typed after the save
+  EXPECT_DOUBLE_EQ(l->wandlasten[0].qa, 7.77);
+  EXPECT_EQ(l->wandlast_count, 2);
+}
+
 TEST_F(Actions_Test, ChoiceListMarksGeneratedActions) {
   New_Einwirkung();
   Einwirkung* g = New_Einwirkung();

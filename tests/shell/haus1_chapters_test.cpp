@@ -38,6 +38,7 @@
 #include "walltypes/concrete/stahlbeton_result.h"
 #include "walltypes/masonry/mauerwerk.h"
 #include "walltypes/solidtimber/vollholz.h"
+#include "walltypes/steel/sonderquerschnitt.h"
 #include "tests/distribution/chapter_golden.h"
 
 
@@ -706,6 +707,117 @@ TEST_F(Haus1_Beispiel_Test, KeptResultsFollowEveryEdit) {
   EXPECT_TRUE(undone == document(true));
   EXPECT_TRUE(undone == first);
   for (const std::string& s : Shown()) ADD_FAILURE() << "message shown: " << s;
+}
+
+// The results count as current from a calculation until any input of the
+// calculation changes, and only then: each edit below (made in the records
+// as an editor or a page makes it) takes the results out of date; the next
+// call of Rechne_wenn_noetig calculates once and then holds the document of
+// a fresh calculation; a call with nothing changed calculates nothing.
+TEST_F(Haus1_Beispiel_Test, ResultsStayCurrentUntilAnInputChanges) {
+  ASSERT_EQ(Get_Calc_Error_Code(), 0);
+  auto document = [this] {
+    const std::string path = dir_ + "/DOC.QDL";
+    EXPECT_EQ(Write_Document_To(path), 1);
+    std::string bytes;
+    EXPECT_TRUE(Read_File_Bytes(path, bytes));
+    return bytes;
+  };
+  auto fresh_document = [&] {
+    Start_Calculation();
+    return document();
+  };
+  ASSERT_TRUE(Ergebnisse_aktuell());
+  uint64_t passes = Anzahl_Rechnungen();
+  Rechne_wenn_noetig(Meldungen_der_Rechnung::wiederholen);
+  EXPECT_EQ(Anzahl_Rechnungen(), passes);
+  // Writing the document refreshes the derived q(h) of the wind record once.
+  document();
+  Rechne_wenn_noetig(Meldungen_der_Rechnung::wiederholen);
+  ASSERT_TRUE(Ergebnisse_aktuell());
+
+  struct Edit {
+    const char* name;
+    std::function<void()> make;
+  };
+  const Edit edits[] = {
+      {"wall 8 half a metre longer",
+       [] {
+         Objekt* o = const_cast<Objekt*>(Find(8));
+         o->ye += 0.5;
+         o->Laenge += 0.5;
+         Calc_Objekt_Outline(o);
+       }},
+      {"wall 8 a hundredth of a millimetre back, with its undo snapshot",
+       [] {
+         ASSERT_TRUE(Store_Undo_Snapshot("Wand verschieben"));
+         Objekt* o = const_cast<Objekt*>(Find(8));
+         o->ye -= 1e-5;
+         Calc_Objekt_Outline(o);
+       }},
+      {"storey height 3.0 m", [] { Basics().Hoehe_Wand = 3.0; }},
+      {"slab scheme with 0.5 m edge distance on the left",
+       [] {
+         Select_Lastschema(0);
+         Lastschema_Working().Rand_links = 0.5;
+         Store_Lastschema_Working();
+       }},
+      {"live load 2.5 kN/m²",
+       [] {
+         Lastfall* l = Get_Loadstructure().head->next->first_lastfall;
+         ASSERT_NE(l->automatik, nullptr);
+         l->automatik->Lastordinate = 2.5;
+       }},
+      {"the recommended annex chosen", [] { Set_Activ_NAD("EC-Standardparameter"); }},
+      {"γM0 of the annex in force 1.05", [] { NAD_Process_Record().EC3.Teil1.GammaM[0] = 1.05; }},
+      {"undo to the state of the last calculation",
+       [] {
+         ASSERT_TRUE(Store_Undo_Snapshot("vor der Änderung"));
+         Basics().Hoehe_Wand = 2.9;
+         ASSERT_EQ(Undo_Redo(1), 1);
+       }},
+      {"a special section imported (last: the record is no section the undo files could keep)",
+       [] {
+         Sonderquerschnitt_Import* rec = Create_Sonderquerschnitt_Import();
+         rec->kind = kSQ_Duennwandig;
+         rec->name = "PROBE";
+         rec->text = "OBJECT 1 PROBE\n";
+       }},
+  };
+  for (const Edit& e : edits) {
+    SCOPED_TRACE(e.name);
+    e.make();
+    EXPECT_FALSE(Ergebnisse_aktuell());
+    passes = Anzahl_Rechnungen();
+    Rechne_wenn_noetig(Meldungen_der_Rechnung::wiederholen);
+    EXPECT_EQ(Anzahl_Rechnungen(), passes + 1);
+    EXPECT_TRUE(Ergebnisse_aktuell());
+    const std::string held = document();
+    Rechne_wenn_noetig(Meldungen_der_Rechnung::wiederholen);
+    EXPECT_TRUE(held == fresh_document());
+    EXPECT_TRUE(Ergebnisse_aktuell());
+  }
+  for (const std::string& s : Shown()) ADD_FAILURE() << "message shown: " << s;
+}
+
+// A message that the calculation shows each time is shown again where a
+// calculation used to run (a tab switch, "Ende"), also when the results are
+// current and nothing is computed; not where none ran (printing on tab 5).
+TEST_F(Haus1_Beispiel_Test, MessagesOfTheCalculationAreShownAgainWithoutCalculating) {
+  Get_Calc_Hooks().Refresh_Einwirkung_Factors = [] {
+    Refresh_Einwirkung_Factors();
+    Show_User_Message("Probe", {"eine Meldung der Rechnung"});
+  };
+  Shown().clear();
+  Start_Calculation();
+  ASSERT_EQ(Shown(), std::vector<std::string>{"Probe | eine Meldung der Rechnung"});
+  const uint64_t passes = Anzahl_Rechnungen();
+  Rechne_wenn_noetig(Meldungen_der_Rechnung::wiederholen);
+  EXPECT_EQ(Shown().size(), 2u);
+  Rechne_wenn_noetig(Meldungen_der_Rechnung::nicht_wiederholen);
+  EXPECT_EQ(Shown().size(), 2u);
+  EXPECT_EQ(Anzahl_Rechnungen(), passes);
+  EXPECT_EQ(Shown().back(), "Probe | eine Meldung der Rechnung");
 }
 
 }  // namespace

@@ -89,21 +89,24 @@ class MainSheet : public kuvo_test::Model_Test {
   bool Exists(const char* suffix) const { return fs::exists(component_ + suffix); }
 };
 
-TEST_F(MainSheet, TabChangesRunTheCalculationOnlyForTabsThreeToFive) {
+// A switch into tabs 3 to 5 and "Ende" calculate only when the results are
+// not current: once in a run in which nothing is changed.
+TEST_F(MainSheet, TabChangesCalculateForTabsThreeToFiveOnlyWhenTheResultsAreNotCurrent) {
   struct Case {
     const char* script;
-    int calculations;  // "Ende" calculates once more
+    int calculations;  // with the one of "Ende" when none ran before
     int tab_at_end;
   } cases[] = {
       {"click \"Ende\"\n", 1, 1},
       {"tab 1\ntab 2\nclick \"Ende\"\n", 1, 2},
-      {"tab 3\ntab 4\nclick \"Ende\"\n", 3, 4},           // 3 -> 4 calculates again
-      {"tab 3\ntab 3\ntab 3\nclick \"Ende\"\n", 2, 3},    // the shown tab: nothing
-      {"tab 5\ntab 2\ntab 5\nclick \"Ende\"\n", 3, 5},
+      {"tab 3\ntab 4\nclick \"Ende\"\n", 1, 4},           // 3 -> 4: nothing changed
+      {"tab 3\ntab 3\ntab 3\nclick \"Ende\"\n", 1, 3},    // the shown tab: nothing
+      {"tab 5\ntab 2\ntab 5\nclick \"Ende\"\n", 1, 5},
   };
   Three_Walls();
   for (const Case& c : cases) {
     g_calculations = 0;
+    kuvo::Ergebnisse_veraltet();  // a new run of the program
     kuvo::Set_Current_Tab(1);
     Reset_Host();
     Run(c.script);
@@ -118,14 +121,15 @@ TEST_F(MainSheet, ResizeRebuildsTheSheetKeepsTheTabAndCalculatesAgainOnResultTab
     int calculations;
     int tab;
   } cases[] = {
-      // tab 3 shown, rebuilt after the resize: once for the tab, once after
-      // the rebuild, once at "Ende".
-      {"tab 3\nresize 1100 900\nclick \"Ende\"\n", 3, 3},
+      // tab 3 shown, rebuilt after the resize: once for the tab; the
+      // rebuild and "Ende" find the results current.
+      {"tab 3\nresize 1100 900\nclick \"Ende\"\n", 1, 3},
       {"tab 2\nresize 1100 900\nclick \"Ende\"\n", 1, 2},
   };
   Three_Walls();
   for (const Case& c : cases) {
     g_calculations = 0;
+    kuvo::Ergebnisse_veraltet();
     kuvo::Set_Current_Tab(1);
     Reset_Host();
     Run(c.script);
@@ -271,14 +275,17 @@ TEST_F(MainSheet, ImportOfWallsShowsTheWallsTabAnew) {
   }
 }
 
-TEST_F(MainSheet, ExportCalculatesFirstUnlessTabFiveIsShown) {
+// The export calculates first when the results are not current; "Ende"
+// then finds them current.
+TEST_F(MainSheet, ExportCalculatesFirstUnlessTheResultsAreCurrent) {
   Three_Walls();
   struct Case {
     const char* tab_line;
-    int calculations;  // with the one of "Ende"
-  } cases[] = {{"tab 1\n", 2}, {"tab 5\n", 2}, {"tab 4\n", 3}};
+    int calculations;
+  } cases[] = {{"tab 1\n", 1}, {"tab 5\n", 1}, {"tab 4\n", 1}};
   for (const Case& c : cases) {
     g_calculations = g_exports = 0;
+    kuvo::Ergebnisse_veraltet();
     kuvo::Set_Current_Tab(1);
     Reset_Host();
     Run(std::string(c.tab_line) +

@@ -1,9 +1,15 @@
 // The reinforced-concrete walls and columns as a wall-type module: the record
 // functions of the building model and the answers to the requests of the
 // calculation, the scene writers, the pages, chapters and panels.
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <string>
 
 #include "codes/anwendung.h"
+#include "common/eingabestand.h"
+#include "common/kfile.h"
+#include "concrete/materials/edbemop.h"
 #include "concrete/checks/btn015_datensatz.h"
 #include "host/env.h"
 #include "walltypes/concrete/stahlbeton.h"
@@ -59,9 +65,24 @@ Ausnutzung_Werte Uebersicht(int column_flag, const Objekt_Result* r) {
   return w;
 }
 
+// The side file "_BOP.EIN" of the component is read by the checks, and may
+// be replaced beside the program: its time and size enter the calculation's
+// fingerprint.
+void BOP_Datei_Beitrag(std::string& out) {
+  const std::optional<std::string> name = Get_BemeOps_Dateiname("_BOP.EIN");
+  struct stat st {};
+  if (!name || stat(Native_Path(*name).c_str(), &st) != 0) {
+    out += "BOP -";
+    return;
+  }
+  out += "BOP " + std::to_string(st.st_size) + " " + std::to_string(st.st_mtim.tv_sec) + "." +
+         std::to_string(st.st_mtim.tv_nsec);
+}
+
 }  // namespace
 
 void Register_Stahlbeton() {
+  Add_Eingaben_Beitrag(&BOP_Datei_Beitrag);
   // The engine takes the host application from its caller, never from the host.
   Setze_Bemessungs_Anwendung(CurOb_Application_Number_());
   auto f = modul::Satzfunktionen<Stahlbeton_Satzfunktionen, Stahlbeton_Daten, &Init_Stahlbeton_Defaults_geprueft,

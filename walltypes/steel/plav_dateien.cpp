@@ -343,6 +343,9 @@ void Recover_KXQ_File(int slot) {
 
 void Write_PLAV_EIN_File() {
   Delete_PLAV_EIN_File();
+  // Only the imported sections are read from the file: without one no check
+  // opens it, and none is written.
+  if (Count_Sonderquerschnitte() == 0) return;
   const std::string path = PLAV_EIN_File_Path();
   FILE* file = nullptr;
   if (Write_Text_File(path, PLAV_EIN_Text())) file = KFile_Open(path, "r");
@@ -358,6 +361,7 @@ void Delete_PLAV_EIN_File() {
   Set_Stahl_Querschnittsdatei(nullptr);
   if (Querschnittsdatei() != nullptr) std::fclose(Querschnittsdatei());
   Querschnittsdatei() = nullptr;
+  // A file left by an earlier run that ended irregularly goes too.
   Entferne(PLAV_EIN_File_Path());
 }
 

@@ -139,7 +139,7 @@ void Recover_KXQ_File(int slot);
 
 // The section file of the steel checks: written and opened for the checks
 // (Set_Stahl_Querschnittsdatei) before the first element check, closed and
-// deleted after the last.
+// deleted after the last. Without special sections none is written.
 void Write_PLAV_EIN_File();
 void Delete_PLAV_EIN_File();
 

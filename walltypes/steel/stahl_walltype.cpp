@@ -2,6 +2,7 @@
 // operations of the model, the answers to the requests of the calculation,
 // the scene writers, the pages, chapters and panels.
 
+#include "common/eingabestand.h"
 #include "common/qdl_block.h"
 #include "model/project.h"
 #include "walltypes/module_fill.h"
@@ -62,9 +63,21 @@ void Stahl_Panel(int x1, int y1, int, int, void* user_data) {
   else Draw_Stahlstuetze_Panel(x1, y1, &s);
 }
 
+// The special sections live beside the project file, not in it: their kind,
+// name and text enter the calculation's fingerprint.
+void Sonderquerschnitte_Beitrag(std::string& out) {
+  const int n = Count_Sonderquerschnitte();
+  out += "Sonderquerschnitte " + std::to_string(n) + "\n";
+  for (int k = 1; k <= n; ++k) {
+    const Sonderquerschnitt_Import* rec = Get_Sonderquerschnitt_By_Number(k);
+    out += std::to_string(rec->kind) + " " + rec->name + "\n" + rec->text + "\n";
+  }
+}
+
 }  // namespace
 
 void Register_Stahl() {
+  Add_Eingaben_Beitrag(&Sonderquerschnitte_Beitrag);
   Stahl_Daten_Funktionen& f = Stahl_Record_Module();
   f.Write = &Write_Stahl_Daten;
   f.Read_Text = &Read_Stahl_Daten_Text;

@@ -1,0 +1,331 @@
+// What the program's results were computed from, and the one place that
+// decides whether they are current: the change counter of the inputs
+// (common/eingabestand.h) and a fingerprint of every input of a calculation
+// as it now stands, both noted by each pass of the program.
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cinttypes>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "codes/anwendung.h"
+#include "codes/nad.h"
+#include "common/eingabestand.h"
+#include "common/usermsg.h"
+#include "distribution/calc.h"
+#include "distribution/ergebnisstand.h"
+#include "document/document.h"
+#include "model/history.h"
+#include "model/objekt.h"
+#include "model/project.h"
+
+namespace kuvo {
+namespace {
+
+// A 64-bit hash of a byte stream, the same whatever pieces the stream
+// arrives in: whole 8-byte words are mixed in, the rest waits for the next
+// piece.
+class Abdruck {
+ public:
+  void Add(const char* data, std::size_t n) {
+    while (n > 0 && rest_n_ != 0) {
+      rest_[rest_n_++] = *data++;
+      --n;
+      if (rest_n_ == 8) {
+        Word(rest_);
+        rest_n_ = 0;
+      }
+    }
+    for (; n >= 8; n -= 8, data += 8) Word(data);
+    while (n-- > 0) rest_[rest_n_++] = *data++;
+  }
+  template <class T>
+  void Add_Value(const T& v) {
+    Add(reinterpret_cast<const char*>(&v), sizeof v);
+  }
+  uint64_t Value() const {
+    uint64_t h = h_ ^ (bytes_ + rest_n_);
+    for (std::size_t i = 0; i < rest_n_; ++i) h = (h ^ static_cast<unsigned char>(rest_[i])) * 0x100000001b3ull;
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+    return h;
+  }
+
+ private:
+  void Word(const char* p) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    w *= 0x87c37b91114253d5ull;
+    w = (w << 31) | (w >> 33);
+    h_ = (h_ ^ w) * 0x4cf5ad432745937full;
+    h_ = (h_ << 27) | (h_ >> 37);
+    bytes_ += 8;
+  }
+  uint64_t h_ = 0x9e3779b97f4a7c15ull;
+  uint64_t bytes_ = 0;
+  char rest_[8] = {};
+  std::size_t rest_n_ = 0;
+};
+
+ssize_t Abdruck_Write(void* cookie, const char* data, std::size_t n) {
+  static_cast<Abdruck*>(cookie)->Add(data, n);
+  return static_cast<ssize_t>(n);
+}
+
+// What `write` writes into a stream, into the hash (no copy of the text is
+// kept).
+template <class Writer>
+void Add_Written(Abdruck& a, Writer write) {
+  cookie_io_functions_t io{};
+  io.write = &Abdruck_Write;
+  FILE* f = fopencookie(&a, "w", io);
+  if (f == nullptr) {
+    // Without a stream the fingerprint cannot stand for the inputs: a value
+    // that never repeats makes every result not current.
+    static uint64_t never_again = 0;
+    a.Add_Value(++never_again);
+    return;
+  }
+  std::setvbuf(f, nullptr, _IOFBF, 1 << 16);
+  write(f);
+  std::fclose(f);
+}
+
+// What the program's last pass was computed from, and the messages it showed.
+struct Ergebnis_Stand {
+  bool gueltig = false;
+  uint64_t stand = 0;
+  uint64_t abdruck = 0;
+  std::vector<Gezeigte_Meldung> meldungen;
+};
+Ergebnis_Stand g_stand;
+
+}  // namespace
+
+uint64_t Eingaben_Fingerabdruck() {
+  Abdruck a;
+  // The project as a save writes it: the model, the loads, the options and
+  // the annex chosen.
+  Add_Written(a, [](FILE* f) { Write_Project_Sections(f); });
+  // The annex record in force: the parameter blocks as a set file holds
+  // them, and the wind tables of the zone program.
+  const NAD_Record& nad = NAD_Process_Record();
+  Add_Written(a, [&nad](FILE* f) { Write_NAD_File(f, &nad); });
+  a.Add_Value(nad.User_Set);
+  a.Add_Value(nad.EC1.Mode);
+  a.Add_Value(nad.EC1.Zone_Setting1);
+  a.Add_Value(nad.EC1.Zone_Setting2);
+  a.Add(nad.EC1.Fault.data(), nad.EC1.Fault.size());
+  for (int s = 0; s < kZIMP_Slots; ++s) {
+    a.Add_Value(nad.EC1.List[s]);
+    const ZIMP_Table* t = nad.EC1.Tables[s];
+    if (t == nullptr) continue;
+    a.Add_Value(t->Loaded);
+    a.Add_Value(t->Rows);
+    a.Add_Value(t->Columns);
+    if (!t->Values.empty())
+      a.Add(reinterpret_cast<const char*>(t->Values.data()), t->Values.size() * sizeof(double));
+  }
+  // The host application that the checks are handed.
+  a.Add_Value(Bemessungs_Anwendungsnummer());
+  // What the modules keep outside the project file.
+  std::string beitraege;
+  Write_Eingaben_Beitraege(beitraege);
+  a.Add(beitraege.data(), beitraege.size());
+  return a.Value();
+}
+
+bool Ergebnisse_aktuell() {
+  return g_stand.gueltig && g_stand.stand == Eingaben_Stand() && g_stand.abdruck == Eingaben_Fingerabdruck();
+}
+
+void Ergebnisse_veraltet() { g_stand.gueltig = false; }
+
+void Note_Ergebnis_Stand(std::vector<Gezeigte_Meldung> meldungen) {
+  g_stand.gueltig = true;
+  g_stand.stand = Eingaben_Stand();
+  g_stand.abdruck = Eingaben_Fingerabdruck();
+  g_stand.meldungen = std::move(meldungen);
+}
+
+void Rechne_wenn_noetig(Meldungen_der_Rechnung meldungen) {
+  if (!Ergebnisse_aktuell()) {
+    Start_Calculation();
+    return;
+  }
+  // Nothing changed: the results stand. The messages the calculation showed
+  // (slab loads that could not be applied, ...) are shown again where a
+  // calculation would have shown them.
+  if (meldungen == Meldungen_der_Rechnung::wiederholen)
+    for (const Gezeigte_Meldung& m : g_stand.meldungen) Show_User_Message(m.title, m.lines);
+}
+
+// ---------------------------------------------------------------------------
+// Test support: the held results against a fresh calculation.
+
+namespace {
+
+bool Quiet(const std::string&, const std::vector<std::string>&, bool) { return false; }
+
+// Every value a pass leaves behind: the code, the values of every element,
+// the document and the project as saved (wind results and automatic loads).
+std::string Ergebnis_Abzug() {
+  std::string out;
+  char buf[64];
+  auto number = [&](double v) {
+    std::snprintf(buf, sizeof buf, " %.17g", v);
+    out += buf;
+  };
+  out += "Fehlercode " + std::to_string(Get_Calc_Error_Code()) + "\n";
+  for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
+    out += "Objekt " + std::to_string(o->Nummer);
+    for (double v : o->Steifigkeit) number(v);
+    for (double v : o->Aufteilungswerte) number(v);
+    number(o->qa);
+    number(o->qe);
+    for (double v : o->Grafikwerte) number(v);
+    for (const auto& row : o->Einheitskraefte)
+      for (double v : row) number(v);
+    const Objekt_Result* r = o->Eigenschaften.Result.get();
+    out += r != nullptr ? " Zustand " + std::to_string(r->Zustand) : std::string(" ohne Ergebnis");
+    out += "\n";
+  }
+  // The document first: its wind chapter refreshes the derived q(h) of the
+  // project, as every print does.
+  auto written = [&out](const char* head, void (*write)(FILE*)) {
+    char* text = nullptr;
+    std::size_t length = 0;
+    FILE* f = open_memstream(&text, &length);
+    if (f == nullptr) {
+      out += std::string(head) + " (nicht geschrieben)\n";
+      return;
+    }
+    write(f);
+    std::fclose(f);
+    out += std::string(head) + "\n";
+    out.append(text, length);
+    std::free(text);
+  };
+  written("Dokument", &Write_Document_Into);
+  written("Projekt", &Write_Project_Sections);
+  return out;
+}
+
+// The first line where the two texts differ, both versions.
+std::string Erster_Unterschied(const std::string& a, const std::string& b) {
+  std::size_t i = 0;
+  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+  const std::size_t start = a.rfind('\n', i == 0 ? 0 : i - 1);
+  const std::size_t from = start == std::string::npos ? 0 : start + 1;
+  auto line = [from](const std::string& s) {
+    const std::size_t end = s.find('\n', from);
+    return s.substr(from, end == std::string::npos ? std::string::npos : end - from);
+  };
+  int number = 1;
+  for (std::size_t k = 0; k < from; ++k)
+    if (a[k] == '\n') ++number;
+  return "Zeile " + std::to_string(number) + " gehalten: \"" + line(a) + "\", frisch gerechnet: \"" + line(b) + "\"";
+}
+
+}  // namespace
+
+namespace {
+
+// The state the last comparison found equal to a fresh calculation: the
+// passes and the change count it was made at and the hash of the held
+// values. While all three stand, the held values are those that were
+// compared, and the comparison is not made again.
+struct Geprueft {
+  bool gueltig = false;
+  uint64_t passes = 0, stand = 0, abzug = 0;
+};
+Geprueft g_geprueft;
+
+uint64_t Hash_Of(const std::string& text) {
+  Abdruck a;
+  a.Add(text.data(), text.size());
+  return a.Value();
+}
+
+void Write_All(int fd, const std::string& text) {
+  std::size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+}  // namespace
+
+std::string Vergleiche_mit_frischer_Rechnung() {
+  int pipe_fd[2];
+  if (pipe(pipe_fd) != 0) return "Vergleich nicht möglich: keine Verbindung zum Prüfprozess";
+  std::fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid < 0) {
+    close(pipe_fd[0]);
+    close(pipe_fd[1]);
+    return "Vergleich nicht möglich: kein Prüfprozess";
+  }
+  if (pid == 0) {
+    // The child holds a copy of the program: it asks and computes afresh
+    // there, so that the program's own records, pages and messages stay as
+    // they are (writing the project for the fingerprint puts the load
+    // arrays in order and loads the slab schemes, as a save does).
+    // Answers "-" not current, "=" as compared before, "+hash" equal to a
+    // fresh calculation, else the difference.
+    close(pipe_fd[0]);
+    Set_User_Message_Hook(&Quiet);
+    Record_User_Messages(nullptr);
+    std::string answer = "-";
+    if (Ergebnisse_aktuell()) {
+      const std::string held = Ergebnis_Abzug();
+      const uint64_t hash = Hash_Of(held);
+      if (g_geprueft.gueltig && g_geprueft.passes == Anzahl_Rechnungen() && g_geprueft.stand == Eingaben_Stand() &&
+          g_geprueft.abzug == hash) {
+        answer = "=";
+      } else {
+        Start_Calculation();
+        const std::string fresh = Ergebnis_Abzug();
+        answer = held == fresh ? "+" + std::to_string(hash) : Erster_Unterschied(held, fresh);
+      }
+    }
+    Write_All(pipe_fd[1], answer);
+    close(pipe_fd[1]);
+    _exit(0);  // no buffers of the program's files are written from here
+  }
+  close(pipe_fd[1]);
+  std::string answer;
+  char buf[4096];
+  for (;;) {
+    const ssize_t n = read(pipe_fd[0], buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    answer.append(buf, static_cast<std::size_t>(n));
+  }
+  close(pipe_fd[0]);
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || answer.empty())
+    return "der Prüfprozess endete nicht regulär (Status " + std::to_string(status) + ")";
+  if (answer == "-" || answer == "=") return {};
+  if (answer[0] == '+') {
+    g_geprueft = {true, Anzahl_Rechnungen(), Eingaben_Stand(), std::stoull(answer.substr(1))};
+    return {};
+  }
+  g_geprueft.gueltig = false;
+  return answer;
+}
+
+}  // namespace kuvo
