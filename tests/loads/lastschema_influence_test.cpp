@@ -157,9 +157,9 @@ TEST_F(Lasteinfluss_Faelle, TriangularOpeningHalvesTheSlab) {
 
 TEST_F(Lasteinfluss_Faelle, ConservationWithOpeningsColumnsAndEdgeDistances) {
   // Skin 15 × 12 m at (-0.35, -0.35); edge distances 0.5 left, 0.2 top,
-  // 0.3 right, 0.4 bottom: slab x from 0.15 to 14.35, y from -0.15 to 11.25,
-  // W = 14.2, H = 11.4, 161.88 m². An inner opening 2 × 3 m (6 m²) and a
-  // corner rectangle 1.5 × 2 m (3 m²) leave 152.88 m².
+  // -0.3 right, 0.4 bottom: slab x from 0.15 to 14.95, y from -0.15 to 11.25,
+  // W = 14.8, H = 11.4, 168.72 m². An inner opening 2 × 3 m (6 m²) and a
+  // corner rectangle 1.5 × 2 m (3 m²) leave 159.72 m².
   Skin(15.0, 12.0, 0.35, 0.35);
   Wall(1, 0, 0, 6, 0);
   Wall(2, 6, 0, 14, 1);
@@ -173,7 +173,7 @@ TEST_F(Lasteinfluss_Faelle, ConservationWithOpeningsColumnsAndEdgeDistances) {
   Lastschema_Arbeitskopie& w = Lastschema_Working();
   w.Rand_links = 0.5;
   w.Rand_oben = 0.2;
-  w.Rand_rechts = 0.3;
+  w.Rand_rechts = -0.3;
   w.Rand_unten = 0.4;
   Fehlflaeche* a = New_Fehlflaeche();
   a->Form = FF_INNEN;
@@ -191,19 +191,16 @@ TEST_F(Lasteinfluss_Faelle, ConservationWithOpeningsColumnsAndEdgeDistances) {
   ASSERT_EQ(Check_Fehlflaechen(), 0);
   ASSERT_EQ(Calc_Lasteinflussflaechen(0), 1);
   const Lastschema_Resultante r = Get_Lastschema_Resultant();
-  EXPECT_NEAR(r.A, 152.88, 0.05);
+  EXPECT_NEAR(r.A, 159.72, 0.05);
   EXPECT_NEAR(Sum_Loads(), r.A, 1e-8 * r.A);
   // Centroid of the loaded region by hand: rectangle minus the two openings.
-  // Rectangle centre (7.25, 5.55); inner opening centre (0.15+10, -0.15+3.5)
-  // = (10.15, 3.35); corner opening centre (14.35-0.75, 11.25-1) = (13.6, 10.25).
-  const double xs = (161.88 * 7.25 - 6 * 10.15 - 3 * 13.6) / 152.88;
-  const double ys = (161.88 * 5.55 - 6 * 3.35 - 3 * 10.25) / 152.88;
+  // Rectangle centre (7.55, 5.55); inner opening centre (0.15+10, -0.15+3.5)
+  // = (10.15, 3.35); corner opening centre (14.95-0.75, 11.25-1) = (14.2, 10.25).
+  const double xs = (168.72 * 7.55 - 6 * 10.15 - 3 * 14.2) / 159.72;
+  const double ys = (168.72 * 5.55 - 6 * 3.35 - 3 * 10.25) / 159.72;
   EXPECT_NEAR(r.xs, xs, 0.005);
   EXPECT_NEAR(r.ys, ys, 0.005);
-  // An edge moves the slab's edge inwards: a negative one (the slab beyond
-  // the outer skin) and a pair as wide as the plan are refused.
-  w.Rand_rechts = -0.3;
-  EXPECT_EQ(Calc_Lasteinflussflaechen(0), 0);
+  // A pair of edges as wide as the plan leaves no slab: refused.
   w.Rand_rechts = 14.5;  // 0.5 + 14.5 = 15 = Lx
   EXPECT_EQ(Calc_Lasteinflussflaechen(0), 0);
 }

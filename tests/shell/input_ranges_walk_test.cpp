@@ -167,6 +167,7 @@ const std::vector<Doc_Entry>& Doc_Entries() {
       {"#PLATESHEMES", "Ordinate qa, qe", {&ls::kOrdinate_qa, &ls::kOrdinate_qe}},
       {"Walls table", "Elementnummer", {&wt::kNummer}},
       {"Walls table", "Koordinate xa, ya, xe, ye", {&wt::kXa, &wt::kYa, &wt::kXe, &wt::kYe}},
+      {"Walls table", "Breite (element line of \"#OBJECTS\")", {&wt::kBreite}},
       {"Walls table", "Anzahl n (raster)", {&kRaster_Anzahl}},
       {"Walls table", "Rasterwert", {&kRaster_Wert}},
       {"Timber frame wall", "Breite b (studs outside/inside, chords top/bottom)", {&ho.Rippe_b}},
@@ -241,6 +242,7 @@ const std::vector<Doc_Entry>& Doc_Entries() {
       {"Masonry design options", "Breite des Dämmstreifens", {&kMwk_Daemmstreifen}},
       {"Masonry design options", "Exzentrizität des Wandfußes", {&kMwk_Fuss_Exzentrizitaet}},
       {"Masonry design options", "Anteil der Wandkopflasten", {&kMwk_Kopflast_Anteil}},
+      {"Masonry design options", "Schubspannungsfaktor c (`c_Schub`, no page field; the page stores -1 = by h / l)", {&kMwk_c_Schub}},
       {"Reinforced-concrete record", "Wanddicke t (`Dicke`)", {&kStb_Dicke}},
       {"Reinforced-concrete record", "Stützenbreite b (`Stuetze_b`, rectangle only)", {&kStb_Stuetze_b}},
       {"Reinforced-concrete record", "Stützendicke d / Ø (`Stuetze_d`)", {&kStb_Stuetze_d}},
@@ -262,6 +264,7 @@ const std::vector<Doc_Entry>& Doc_Entries() {
       {"Concrete design options", "Faktor von σRd,max on fcd (`sigma_Rdmax_Faktor`)", {&kStb_sigma_Rdmax_Faktor}},
       {"Concrete design options", "Stabdurchmesser of the crack-distributing bars", {&kStb_Stabdurchmesser}},
       {"Concrete design options", "Rissbreite wk", {&kStb_wk}},
+      {"Concrete design options", "Streckgrenze fyk des Betonstahls (`fyk`, `fyk_Bue`, DIN and EC2 sets; no page field)", {&kStb_fyk}},
   };
   return entries;
 }
