@@ -551,6 +551,9 @@ struct Psc_Sheet {
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   int ly1 = 0, ly2 = 0;  // top and bottom of the list
   int head = -1, list = -1, form = -1;
+  // The user's displacement of the sheet: the host keeps pointers to these
+  // until the sheet is undefined, so they live as long as the sheet.
+  int dx = 0, dy = 0;
   std::vector<Psc_Action> actions;
 };
 
@@ -573,8 +576,7 @@ void Define_Psc_Sheet(Psc_Sheet& s, const std::string& kind, int h) {
   Check_Prop_Sheet_Frames_(&s.x1, &s.y1, &s.x2, &s.y2);
   const std::string title = kind + " speichern und laden";
   Define_Prop_Sheet_(s.x1, s.y1, s.x2, s.y2, 1, 0, title.c_str(), 0);
-  int dx = 0, dy = 0;
-  Prop_Sheet_Displacement_(&dx, &dy);
+  Prop_Sheet_Displacement_(&s.dx, &s.dy);
   // "speichern       laden        bearbeiten": one head for three tabs.
   const int reg = Add_Register_to_PS_(s.x1 + 8, s.y1 + 26, s.x2 - 8, s.y2 - 44, 22);
   Add_Register_Member_PS_(reg, s.x1 + 8, s.x1 + 120, kTabSave, "speichern");

@@ -52,6 +52,7 @@ class TextFileTest : public ::testing::Test {
     return file_;
   }
   FILE* Open_Write() {
+    if (file_ != nullptr) std::fclose(file_);
     file_ = KFile_Open(dir_ + "/OUT.TXT", "w");
     EXPECT_NE(file_, nullptr);
     return file_;
