@@ -26,6 +26,7 @@ namespace fs = std::filesystem;
 bool Quiet(const std::string&, const std::vector<std::string>&, bool) { return false; }
 
 constexpr double kCopyDistance = 15.0;  // m between two copies in x
+constexpr double kRowDistance = 12.0;   // m between two rows in y
 
 }  // namespace
 
@@ -47,7 +48,7 @@ const std::string& Scaled_Storey_Host_Dir() {
   return dir;
 }
 
-void Build_Scaled_Storey(int copies, const std::string& component) {
+void Build_Scaled_Storey(int copies, const std::string& component, int per_row) {
   Scaled_Storey_Host_Dir();
   fs::copy_file(std::string(KUVO_BENCH_DATA_DIR) + "/../examples/haus1/HAUS1.INP", component + ".INP",
                 fs::copy_options::overwrite_existing);
@@ -73,19 +74,26 @@ void Build_Scaled_Storey(int copies, const std::string& component) {
     originals.push_back(o);
     highest = std::max(highest, o->Nummer);
   }
+  const int row = per_row > 0 ? per_row : std::max(copies, 1);
   for (int c = 1; c < copies; ++c) {
-    const double dx = kCopyDistance * c;
+    const double dx = kCopyDistance * (c % row), dy = kRowDistance * (c / row);
     for (const Objekt* o : originals) {
       Objekt* t = New_Objekt();
       Copy_Objekt(o, t);
       t->Nummer = o->Nummer + c * highest;
       t->xa += dx;
+      t->ya += dy;
       // A column keeps the end point (0, 0) of the file.
-      if (o->Eigenschaften.Stuetze == 0) t->xe += dx;
+      if (o->Eigenschaften.Stuetze == 0) {
+        t->xe += dx;
+        t->ye += dy;
+      }
       Calc_Objekt_Outline(t);
     }
   }
-  if (copies > 1) Basics().Lx += kCopyDistance * (copies - 1);
+  const int columns = std::min(copies, row), rows = (copies + row - 1) / row;
+  if (columns > 1) Basics().Lx += kCopyDistance * (columns - 1);
+  if (rows > 1) Basics().Ly += kRowDistance * (rows - 1);
 }
 
 }  // namespace kuvo::bench
