@@ -73,6 +73,26 @@ std::string Long_Document(int copies) {
   return doc;
 }
 
+// Lays a read document out into a PDF as the print tool does, with its
+// pictures; answers the page count, or -1 (the benchmark skipped) when the
+// layout fails.
+int Render_Pages(benchmark::State& state, const Qdl_Document& doc, const char* title,
+                 std::vector<std::string>& problems) {
+  Picture_Library pictures;
+  Load_Pictures(doc, Picture_Folder(""), pictures, problems);
+  Render_Options options;
+  options.pictures = &pictures;
+  options.title = title;
+  std::string pdf;
+  const Render_Result r = Render_Pdf(doc, options, pdf);
+  if (!r.ok) {
+    state.SkipWithError(r.error.c_str());
+    return -1;
+  }
+  benchmark::DoNotOptimize(pdf.data());
+  return r.pages;
+}
+
 void Print(benchmark::State& state, const std::string& text) {
   if (text.empty()) {
     state.SkipWithError("document missing");
@@ -81,20 +101,9 @@ void Print(benchmark::State& state, const std::string& text) {
   int pages = 0;
   for (auto _ : state) {
     const Qdl_Document doc = Read_Qdl_Text(text);
-    Picture_Library pictures;
     std::vector<std::string> problems;
-    Load_Pictures(doc, Picture_Folder(""), pictures, problems);
-    Render_Options options;
-    options.pictures = &pictures;
-    options.title = "BENCH_DOC.QDL";
-    std::string pdf;
-    const Render_Result r = Render_Pdf(doc, options, pdf);
-    if (!r.ok) {
-      state.SkipWithError(r.error.c_str());
-      return;
-    }
-    pages = r.pages;
-    benchmark::DoNotOptimize(pdf.data());
+    pages = Render_Pages(state, doc, "BENCH_DOC.QDL", problems);
+    if (pages < 0) return;
   }
   state.counters["pages"] = pages;
   state.counters["per_page"] = benchmark::Counter(
@@ -149,19 +158,8 @@ void BM_Print_Scaled_Storey(benchmark::State& state) {
       state.SkipWithError("document not read");
       return;
     }
-    Picture_Library pictures;
-    Load_Pictures(doc, Picture_Folder(""), pictures, doc.problems);
-    Render_Options options;
-    options.pictures = &pictures;
-    options.title = "PRINT_DOC.QDL";
-    std::string pdf;
-    const Render_Result r = Render_Pdf(doc, options, pdf);
-    if (!r.ok) {
-      state.SkipWithError(r.error.c_str());
-      return;
-    }
-    pages = r.pages;
-    benchmark::DoNotOptimize(pdf.data());
+    pages = Render_Pages(state, doc, "PRINT_DOC.QDL", doc.problems);
+    if (pages < 0) return;
   }
   state.counters["pages"] = pages;
 }
