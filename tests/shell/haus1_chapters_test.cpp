@@ -510,6 +510,27 @@ namespace {
 class Haus1_Beispiel_Test : public Haus1_Test {
  protected:
   const char* Source_File() const override { return "/examples/haus1/HAUS1.INP"; }
+
+  // Edits made in the records as an editor or a page makes them, shared by
+  // the tests of the kept results.
+  static void Wand_8_laenger() {
+    Objekt* o = const_cast<Objekt*>(Find(8));
+    o->ye += 0.5;
+    o->Laenge += 0.5;
+    Calc_Objekt_Outline(o);
+  }
+
+  static void Lastschema_Rand_links() {
+    Select_Lastschema(0);
+    Lastschema_Working().Rand_links = 0.5;
+    Store_Lastschema_Working();
+  }
+
+  static void Nutzlast_2_5() {
+    Lastfall* l = Get_Loadstructure().head->next->first_lastfall;
+    ASSERT_NE(l->automatik, nullptr);
+    l->automatik->Lastordinate = 2.5;
+  }
 };
 
 TEST_F(Haus1_Beispiel_Test, EveryElementIsProved) {
@@ -672,25 +693,9 @@ TEST_F(Haus1_Beispiel_Test, KeptResultsFollowEveryEdit) {
     std::function<void()> make;
   };
   const Edit edits[] = {
-      {"wall 8 half a metre longer",
-       [] {
-         Objekt* o = const_cast<Objekt*>(Find(8));
-         o->ye += 0.5;
-         o->Laenge += 0.5;
-         Calc_Objekt_Outline(o);
-       }},
-      {"slab scheme with 0.5 m edge distance on the left",
-       [] {
-         Select_Lastschema(0);
-         Lastschema_Working().Rand_links = 0.5;
-         Store_Lastschema_Working();
-       }},
-      {"live load 2.5 kN/m²",
-       [] {
-         Lastfall* l = Get_Loadstructure().head->next->first_lastfall;
-         ASSERT_NE(l->automatik, nullptr);
-         l->automatik->Lastordinate = 2.5;
-       }},
+      {"wall 8 half a metre longer", &Wand_8_laenger},
+      {"slab scheme with 0.5 m edge distance on the left", &Lastschema_Rand_links},
+      {"live load 2.5 kN/m²", &Nutzlast_2_5},
   };
   std::string before = first;
   for (const Edit& e : edits) {
@@ -741,13 +746,7 @@ TEST_F(Haus1_Beispiel_Test, ResultsStayCurrentUntilAnInputChanges) {
     std::function<void()> make;
   };
   const Edit edits[] = {
-      {"wall 8 half a metre longer",
-       [] {
-         Objekt* o = const_cast<Objekt*>(Find(8));
-         o->ye += 0.5;
-         o->Laenge += 0.5;
-         Calc_Objekt_Outline(o);
-       }},
+      {"wall 8 half a metre longer", &Wand_8_laenger},
       {"wall 8 a hundredth of a millimetre back, with its undo snapshot",
        [] {
          ASSERT_TRUE(Store_Undo_Snapshot("Wand verschieben"));
@@ -756,18 +755,8 @@ TEST_F(Haus1_Beispiel_Test, ResultsStayCurrentUntilAnInputChanges) {
          Calc_Objekt_Outline(o);
        }},
       {"storey height 3.0 m", [] { Basics().Hoehe_Wand = 3.0; }},
-      {"slab scheme with 0.5 m edge distance on the left",
-       [] {
-         Select_Lastschema(0);
-         Lastschema_Working().Rand_links = 0.5;
-         Store_Lastschema_Working();
-       }},
-      {"live load 2.5 kN/m²",
-       [] {
-         Lastfall* l = Get_Loadstructure().head->next->first_lastfall;
-         ASSERT_NE(l->automatik, nullptr);
-         l->automatik->Lastordinate = 2.5;
-       }},
+      {"slab scheme with 0.5 m edge distance on the left", &Lastschema_Rand_links},
+      {"live load 2.5 kN/m²", &Nutzlast_2_5},
       {"the recommended annex chosen", [] { Set_Activ_NAD("EC-Standardparameter"); }},
       {"γM0 of the annex in force 1.05", [] { NAD_Process_Record().EC3.Teil1.GammaM[0] = 1.05; }},
       {"undo to the state of the last calculation",
