@@ -432,6 +432,9 @@ void Read_NAD_EC2_Params(FILE* file, NAD_EC2_Params* block) {
   if (in.Scanner().Ok() && !Switches_In_Range(*block))
     in.Scanner().Refuse(
         "ein Schalter oder Teilsicherheitsbeiwert des Abschnitts liegt außerhalb seines Bereichs");
+  // γcE divides the modulus E_cm of the non-sway check.
+  if (in.Scanner().Ok() && !(block->gamma_cE > 0.0))
+    in.Scanner().Refuse("der Teilsicherheitsbeiwert γcE des Elastizitätsmoduls ist nicht größer als 0");
   Convert_Older_Version(block, version);
   Validate(block);
   if (NAD_Trace && in.Scanner().Ok()) std::printf(" EC2: version=%2d  (ok)\n", version);

@@ -93,6 +93,12 @@ TEST_F(DamagedSetTest, IncompleteGermanSetIsAnInstallationFaultNamingFileSection
        [&](std::string& b) { b.replace(b.find("1.300000", Line_Start(238)), 8, "0.000000"); },
        "Abschnitt #EC6, Zeile 238: ein Teilsicherheits- oder Modifikationsbeiwert ist nicht "
        "größer als 0"},
+      // Line 184 holds γcE, which divides E_cm in the non-sway check; the
+      // block is checked when it is read whole, at its last line 193.
+      {"concrete γcE 0",
+       [&](std::string& b) { b.replace(Line_Start(184), 9, " 0.000000"); },
+       "Abschnitt #EC2, Zeile 193: der Teilsicherheitsbeiwert γcE des Elastizitätsmoduls ist "
+       "nicht größer als 0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
