@@ -68,7 +68,7 @@ int Fill_AutoVLoads_Area(int area, int permanent, Lastfall_Automatik* R) {
   int by = 0;  // top of the buttons
   if (permanent != 0) {
     Add_Picture_to_Area(area, "AutoVLoads.bmp", 0, 0, 590, 500, -1);
-    Weight_Group(area, 24, 0, "aus Wände", &R->aus_Waende, &R->Waende_automatisch, &R->Waende_Eigengewicht,
+    Weight_Group(area, 24, 0, "aus Wänden", &R->aus_Waende, &R->Waende_automatisch, &R->Waende_Eigengewicht,
                  &R->Waende_zusaetzlich, &R->Waende_Multiplikator, &automatik_bereich::kWaende_Eigengewicht,
                  &automatik_bereich::kWaende_zusaetzlich);
     Weight_Group(area, 164, 1, "aus Stützen", &R->aus_Stuetzen, &R->Stuetzen_automatisch,
