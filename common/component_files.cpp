@@ -15,6 +15,7 @@
 #include <regex>
 #include <thread>
 
+#include "common/cp850.h"
 #include "common/kfile.h"
 
 namespace kuvo {
@@ -421,10 +422,22 @@ void Append_History_Line(const std::string& component, const std::string& text) 
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  FILE* f = KFile_Open(component + ".HIS", "a");
-  if (f == nullptr) return;
-  std::fputs(Format_History_Line(local, text).c_str(), f);
-  std::fclose(f);
+  const std::string target = Resolve_Link_Target(Native_Path(component + ".HIS"));
+  if (target.empty() || Is_Write_Protected(target)) return;
+  // One write at the end of the file: a line another copy of the program
+  // appends at the same moment is kept beside this one, never written over
+  // (the file is not read and rewritten).
+  const std::string line = Utf8_To_Cp850(Format_History_Line(local, text));
+  const int fd = ::open(target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) return;
+  std::size_t done = 0;
+  while (done < line.size()) {
+    const ssize_t n = ::write(fd, line.data() + done, line.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
 }
 
 std::string Leftover_History_Text(const std::string& name) {

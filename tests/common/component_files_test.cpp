@@ -16,6 +16,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "common/kfile.h"
 
@@ -324,6 +327,38 @@ TEST_F(Component_Files_Test, LockFilesLeftBehind) {
   // made by this lock's owner: held.
   Put(lock, std::to_string(::getpid()) + "\n" + This_Host() + "\n\n01.02.2026 10:00\n");
   EXPECT_EQ(Lock_Component(component).state, Lock_State::Held);
+}
+
+// Four processes append 100 lines each to one history at the same time:
+// every line is there once and whole, in code page 850 ("ü" is 0x81).
+TEST_F(Component_Files_Test, HistoryLinesOfCopiesWritingAtOnceAreAllKept) {
+  const std::string component = dir_ + "/work/HAUS1";
+  Put(component + ".HIS", "vorher\n");
+  constexpr int kProcesses = 4, kLines = 100;
+  std::vector<pid_t> children;
+  for (int p = 0; p < kProcesses; ++p) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      for (int i = 0; i < kLines; ++i)
+        Append_History_Line(component, "Prüfung " + std::to_string(p) + "/" + std::to_string(i));
+      _exit(0);
+    }
+    ASSERT_GT(pid, 0);
+    children.push_back(pid);
+  }
+  for (pid_t pid : children) ASSERT_EQ(::waitpid(pid, nullptr, 0), pid);
+  const std::string bytes = Bytes(component + ".HIS");
+  EXPECT_EQ(bytes.substr(0, 7), "vorher\n");
+  std::vector<std::string> lines;
+  for (std::size_t at = 7, end; (end = bytes.find('\n', at)) != std::string::npos; at = end + 1)
+    lines.push_back(bytes.substr(at, end - at));
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(kProcesses * kLines));
+  std::set<std::string> seen;
+  for (const std::string& l : lines) {
+    const std::size_t text = l.find(" - Pr\x81" "fung ");
+    ASSERT_NE(text, std::string::npos) << l;
+    EXPECT_TRUE(seen.insert(l.substr(text)).second) << l;
+  }
 }
 
 }  // namespace
