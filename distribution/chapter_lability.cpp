@@ -121,13 +121,15 @@ void Print_LabilityValues(FILE* doc, const Splitting_Kennwerte& kw) {
   Print_Direction(doc, w, w.richtung[1], 1380);
   qdl::Write_Text_Line(doc, "-1");
 
-  // Per wall: E, I, distance a, E·I·a², G, I_T, G·I_T; the sums below.
+  // Per wall: E (E_cd under the Eurocode), I, distance a, E·I·a², G, I_T,
+  // G·I_T; the sums below.
   Sum_Table(
       doc,
       {N(5, "%d"), N(10, "%.1f"), N(9, "%.3f"), N(8, "%.2f"), N(12, "%.0f"), N(11, "%.1f"), N(10, "%.4f"),
        N(8, "%.1f")},
       {{1, 0, 0}, {"Verdrehung um die z-Achse"}, 2, "5.5 44.5",
-       "Wand      E        I       a         EIa²         G         I╬\\T╬r      GI╬\\T╬r",
+       w.eurocode ? "Wand     E╬\\cd╬r      I       a         EIa²        G╬\\cd╬r       I╬\\T╬r      GI╬\\T╬r"
+                  : "Wand      E        I       a         EIa²         G         I╬\\T╬r      GI╬\\T╬r",
        " -      MN/m²      m╬/4╬r      m         MNm╬/4╬r       MN/m²       m╬/4╬r      MNm² "},
       [&](doc::Table& t) {
         for (const Lability_Wand& lw : w.walls) t.Row({lw.number, lw.E, lw.I, lw.a, lw.EIa2, lw.G, lw.I_T, lw.GI_T});

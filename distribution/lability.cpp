@@ -87,7 +87,11 @@ Lability_Werte Calc_Lability_Values(const Splitting_Kennwerte& kw) {
     const double Lp = std::hypot(o->xe - o->xa, o->ye - o->ya);
     const double c = (o->xe - o->xa) / Lp, s = (o->ye - o->ya) / Lp;
     const double a = (kw.yM - o->ya) * c - (kw.xM - o->xa) * s;
-    lw.E = o->Steifigkeit[ST_E] * kMN;
+    // Under the Eurocode the warping and torsion stiffnesses are design
+    // values, E_cd = E/γcE and G_cd = E_cd/2.4, as the bending directions'
+    // E_cd·I above (EN 1992-1-1, 5.8.3.3 with the German annex's torsion
+    // criterion); under DIN the mean values.
+    lw.E = o->Steifigkeit[ST_E] * kMN / w.gamma_cE;
     lw.I = o->Steifigkeit[ST_I];
     lw.a = std::fabs(a);
     lw.EIa2 = lw.E * lw.I * a * a;

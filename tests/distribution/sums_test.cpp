@@ -326,6 +326,9 @@ TEST_F(Calc_Test, LabilityBendingDirectionsAndTorsion) {
   //   r² = 1² + 1² = 2 → 0.001·20·4·2 = 0.16; B q_m 15, r² = 3² + 1² = 10 → 0.6;
   //   column V 50, r² = 3² + 2² = 13 → 0.65; ΣF r² = 1.41.
   //   value_T = √(200/1.41)/3 + √(88.8889/1.41)/2.28 = 3.969929 + 3.482419 = 7.452348.
+  //   EC: E_cd = E/γcE = 1e4/1.2 = 8333.33 MN/m², G_cd = 8333.33/2.4 = 3472.22:
+  //   EI_ω = 200/1.2 = 166.6667, GI_T = 88.8889/1.2 = 74.0741;
+  //   value_T = √(166.6667/1.41)/3 + √(74.0741/1.41)/2.28 = 3.624047 + 3.178987 = 6.803034.
   //   Limits: DIN 1/0.3 = 3.3333; EC √(2.6/0.31) = 2.896048.
   Basics().Hoehe_oben = 0.0;
   Basics().Hoehe_Wand = 3.0;
@@ -364,10 +367,12 @@ TEST_F(Calc_Test, LabilityBendingDirectionsAndTorsion) {
   struct Code_Case {
     int norm;
     double value_x, value_y, EI_x, EI_y, limit_T;
+    double E, EIa2_B, EI_omega, GI_T_sum, value_T;
   };
   const Code_Case cases[] = {
-      {0, 129.099445, 91.287093, 30000.0, 15000.0, 1.0 / 0.3},
-      {1, 331.196581, 165.598291, 25000.0, 12500.0, 2.896048},
+      {0, 129.099445, 91.287093, 30000.0, 15000.0, 1.0 / 0.3, 1e4, 180.0, 200.0, 88.888889, 7.452348},
+      {1, 331.196581, 165.598291, 25000.0, 12500.0, 2.896048, 1e4 / 1.2, 150.0, 166.666667, 74.074074,
+       6.803034},
   };
   for (const Code_Case& c : cases) {
     SCOPED_TRACE(c.norm);
@@ -388,10 +393,12 @@ TEST_F(Calc_Test, LabilityBendingDirectionsAndTorsion) {
     ASSERT_EQ(w.walls.size(), 2u);
     EXPECT_NEAR(w.walls[0].a, 1.0, 1e-12);
     EXPECT_NEAR(w.walls[1].a, 3.0, 1e-12);
-    EXPECT_NEAR(w.walls[1].EIa2, 180.0, 1e-9);
+    EXPECT_NEAR(w.walls[0].E, c.E, 1e-9);
+    EXPECT_NEAR(w.walls[0].G, c.E / 2.4, 1e-9);
+    EXPECT_NEAR(w.walls[1].EIa2, c.EIa2_B, 1e-9);
     EXPECT_NEAR(w.walls[0].I_T, 0.032 / 3, 1e-12);
-    EXPECT_NEAR(w.EI_omega, 200.0, 1e-9);
-    EXPECT_NEAR(w.GI_T_sum, 88.888889, 1e-5);
+    EXPECT_NEAR(w.EI_omega, c.EI_omega, 1e-5);
+    EXPECT_NEAR(w.GI_T_sum, c.GI_T_sum, 1e-5);
     ASSERT_EQ(w.wall_loads.size(), 2u);
     ASSERT_EQ(w.column_loads.size(), 1u);
     EXPECT_NEAR(w.wall_loads[0].qm, 20.0, 1e-12);
@@ -399,7 +406,7 @@ TEST_F(Calc_Test, LabilityBendingDirectionsAndTorsion) {
     EXPECT_NEAR(w.wall_loads[1].term, 0.6, 1e-12);
     EXPECT_NEAR(w.column_loads[0].term, 0.65, 1e-12);
     EXPECT_NEAR(w.SumFr2, 1.41, 1e-12);
-    EXPECT_NEAR(w.value_T, 7.452348, 1e-5);
+    EXPECT_NEAR(w.value_T, c.value_T, 1e-5);
     EXPECT_NEAR(w.limit_T, c.limit_T, 1e-5);
     EXPECT_EQ(w.torsion_status, Nachweis_Status::Erbracht);
   }

@@ -353,7 +353,11 @@ TEST_F(Haus1_Test, NonSwayCheck) {
             std::string::npos);
   EXPECT_NE(text.find("ı = h╬\\ges╬r/(h╬\\o╬r+h╬\\G╬r) = 1.62;     Anzahl Geschosse: n╬\\s╬r = 3"), std::string::npos);
   EXPECT_NE(text.find("▓V = 1.561 MN (vgl. Summe der V-Lasten);     F╬\\ED╬r = ı▓V = 2.531 MN;"), std::string::npos);
-  EXPECT_NE(text.find("    1    3000.0    1.823    4.77      124547     1250.0    0.0207    25.9\n"), std::string::npos);
+  // Torsion under the Eurocode with design stiffnesses (γcE = 1.5 in the
+  // German annex): E_cd = 3000/1.5 = 2000 MN/m², G_cd = 2000/2.4 = 833.3,
+  // E·I·a² = 124547/1.5 ≈ 83032 (from the unrounded values; mean values
+  // 124547), G·I_T = 25.9/1.5 = 17.3.
+  EXPECT_NE(text.find("    1    2000.0    1.823    4.77       83032      833.3    0.0207    17.3\n"), std::string::npos);
   EXPECT_NE(text.find("  >  2.22»"), std::string::npos);
 }
 
