@@ -160,6 +160,27 @@ bool SaPR_Im_Gitter(const SaPR_Gitter& g, double x, double y) {
 // seconds of the place database) to decimal degrees: 1″ = 1/3600°.
 double SaPR_Dezimalgrad(const std::array<double, 3>& d) { return d[0] + d[1] / 60.0 + d[2] / 3600.0; }
 
+namespace {
+
+// One of the two directions: degrees, minutes and seconds together within
+// `grenze` degrees (compared in seconds of arc, so that 89° 60' is 90°).
+std::string Ort_Fehler(const Field_Range& grad, const std::array<double, 3>& d, double grenze) {
+  // Written so that a nan is refused too.
+  if (d[0] * 3600.0 + d[1] * 60.0 + d[2] <= grenze * 3600.0) return std::string();
+  return std::string(grad.field) + " + " + sapr_bereich::kMinuten.field + " + " + sapr_bereich::kSekunden.field +
+         " = " + Range_Number_Text(d[0]) + "° " + Range_Number_Text(d[1]) + "' " + Range_Number_Text(d[2]) +
+         "\" = " + Range_Number_Text(SaPR_Dezimalgrad(d)) + "° darf höchstens " + Range_Number_Text(grenze) +
+         "° betragen";
+}
+
+}  // namespace
+
+std::string SaPR_Ort_Fehler(const std::array<double, 3>& nord, const std::array<double, 3>& ost) {
+  std::string f = Ort_Fehler(sapr_bereich::kBreite_Grad, nord, sapr_bereich::kBreite_Grad.upper);
+  if (f.empty()) f = Ort_Fehler(sapr_bereich::kLaenge_Grad, ost, sapr_bereich::kLaenge_Grad.upper);
+  return f;
+}
+
 std::array<double, 3> SaPR_Teile(double c) {
   const double D = std::floor(c / 10000.0);
   const double M = std::floor((c - 10000.0 * D) / 100.0);
@@ -210,9 +231,18 @@ void Read_EQ_SaPR_Values(FILE* f) {
     d.SaPR_Ort = Pad39(ort);
     // Every number against the range of its field (the page's table).
     using namespace sapr_bereich;
-    return in.D(d.SaPR_Nord[0], kBreite_Grad) && in.D(d.SaPR_Nord[1], kMinuten) &&
-           in.D(d.SaPR_Nord[2], kSekunden) && in.D(d.SaPR_Ost[0], kLaenge_Grad) && in.D(d.SaPR_Ost[1], kMinuten) &&
-           in.D(d.SaPR_Ost[2], kSekunden) && in.D(d.SaPR_x, kX) && in.D(d.SaPR_y, kY) && in.D(d.SaPR, kSaPR);
+    if (!(in.D(d.SaPR_Nord[0], kBreite_Grad) && in.D(d.SaPR_Nord[1], kMinuten) &&
+          in.D(d.SaPR_Nord[2], kSekunden) && in.D(d.SaPR_Ost[0], kLaenge_Grad) && in.D(d.SaPR_Ost[1], kMinuten) &&
+          in.D(d.SaPR_Ost[2], kSekunden)))
+      return false;
+    // Degrees and minutes that together are no place are refused like a
+    // value outside its range: the section's values stay as they were.
+    const std::string ort_fehler = SaPR_Ort_Fehler(d.SaPR_Nord, d.SaPR_Ost);
+    if (!ort_fehler.empty()) {
+      in.Melden(ort_fehler, true);
+      return false;
+    }
+    return in.D(d.SaPR_x, kX) && in.D(d.SaPR_y, kY) && in.D(d.SaPR, kSaPR);
   };
   if (read()) {
     g_sapr = d;
