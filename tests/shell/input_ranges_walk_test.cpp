@@ -564,7 +564,7 @@ std::vector<Walk_Field> File_Fields() {
       at("Anzahl der Geschosse (Erdbeben)", &ex::kGeschosse, 2, 11, 12),
       // Element 1 of "#OBJECTS": its end point. Its length and angle stand
       // beside the coordinates.
-      Says(outside_only(at("Koordinate xe", &wt::kXe, 6, 199, 10)), "Wand 1 mit ungültiger Koordinate oder Abmessung"),
+      Says(outside_only(at("Koordinate xe", &wt::kXe, 6, 199, 10)), "Wand 1: Koordinate xe = "),
       // Steel bracing 19 as flat bar (kind 1) and with a given area (kind 3).
       prepared(at("Flachstahl h", &st.Flachstahl_h, 2, 462, 8), 462, 0, "1"),
       prepared(at("Flachstahl b", &st.Flachstahl_b, 2, 462, 9), 462, 0, "1"),
