@@ -10,6 +10,7 @@
 #include "common/ttool.h"
 #include "host/env.h"
 #include "loads/eq_site_bereiche.h"
+#include "model/objekt.h"
 #include "model/project.h"
 
 namespace kuvo {
@@ -149,7 +150,10 @@ double Interpolate_SaPR(const SaPR_Gitter& g, double xd, double yd) {
   return (1.0f - s) * vA + s * vB;
 }
 
-double Interpolate_SaPR(double x, double y) { return Interpolate_SaPR(g_gitter, x, y); }
+// The value as the project file holds it (six decimals): a saved project
+// reads back the value its session computed with (the earthquake rows and
+// the document of a fresh start are those of the session).
+double Interpolate_SaPR(double x, double y) { return Round_to_File_Digits(Interpolate_SaPR(g_gitter, x, y)); }
 
 bool SaPR_Im_Gitter(const SaPR_Gitter& g, double x, double y) {
   if (g.Punkte.empty()) return false;
@@ -191,14 +195,15 @@ std::array<double, 3> SaPR_Teile(double c) {
 void Take_SaPR_Ort(double ost_packed, double nord_packed) {
   g_sapr.SaPR_Ost = SaPR_Teile(ost_packed);
   g_sapr.SaPR_Nord = SaPR_Teile(nord_packed);
-  g_sapr.SaPR_x = SaPR_Dezimalgrad(g_sapr.SaPR_Ost);
-  g_sapr.SaPR_y = SaPR_Dezimalgrad(g_sapr.SaPR_Nord);
+  // Decimal degrees as the file holds them, as the value itself.
+  g_sapr.SaPR_x = Round_to_File_Digits(SaPR_Dezimalgrad(g_sapr.SaPR_Ost));
+  g_sapr.SaPR_y = Round_to_File_Digits(SaPR_Dezimalgrad(g_sapr.SaPR_Nord));
   g_sapr.SaPR = Interpolate_SaPR(g_sapr.SaPR_x, g_sapr.SaPR_y);
 }
 
 void Take_SaPR_Google() {
-  g_sapr.SaPR_x = SaPR_Dezimalgrad(g_sapr.SaPR_Ost);
-  g_sapr.SaPR_y = SaPR_Dezimalgrad(g_sapr.SaPR_Nord);
+  g_sapr.SaPR_x = Round_to_File_Digits(SaPR_Dezimalgrad(g_sapr.SaPR_Ost));
+  g_sapr.SaPR_y = Round_to_File_Digits(SaPR_Dezimalgrad(g_sapr.SaPR_Nord));
   g_sapr.SaPR = Interpolate_SaPR(g_sapr.SaPR_x, g_sapr.SaPR_y);
 }
 
