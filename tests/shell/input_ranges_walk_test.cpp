@@ -458,7 +458,9 @@ std::vector<Walk_Field> Page_Fields() {
       On_Page("psi2", &ew::kPsi2, 2, einwirkung, 985, 501),
       On_Page("psi2E", &ew::kPsiE, 2, einwirkung, 885, 525),
       On_Page("sup", &ew::kGamma_sup, 2, einwirkung, 785, 477),
-      On_Page("inf", &ew::kGamma_inf, 2, einwirkung, 885, 477),
+      // γ_inf up to 10 is within its range but above the action's γ_sup of
+      // 1.5: the rule between the two refuses it, so only the values outside.
+      Outside_Only(At(On_Page("inf", &ew::kGamma_inf, 2, einwirkung, 885, 477), 650, 4)),
       On_Page("Wandlast qa", &wl::kQa, 6, lastfall, 629, 321),
       On_Page("Wandlast qe", &wl::kQe, 6, lastfall, 719, 321),
       On_Page("Horizontalkraft H", &wl::kH, 6, lastfall, 809, 321),
