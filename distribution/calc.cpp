@@ -15,6 +15,7 @@
 #include "distribution/vloadsum.h"
 #include "host/velkwin.h"
 #include "loads/actions.h"
+#include "loads/actions_bereiche.h"
 #include "loads/eq_auto.h"
 #include "loads/storey_tables.h"
 #include "loads/wind_calc.h"
@@ -45,6 +46,18 @@ std::vector<std::string> Building_Data_Outside() {
   std::vector<std::string> out;
   for (const auto& [v, r] : checked)
     if (!In_Range(*r, v)) out.push_back(Out_Of_Range_Text(*r, v));
+  return out;
+}
+
+// The actions whose favourable partial factor lies above the unfavourable
+// one, each named with the rule's message (an older file or an import may
+// hold such a pair; the page and the reader refuse it).
+std::vector<std::string> Einwirkungen_mit_Teilsicherheit_Fehler() {
+  std::vector<std::string> out;
+  for (const Einwirkung* e = Get_Loadstructure().head; e != nullptr; e = e->next) {
+    const std::string f = Einwirkung_Teilsicherheit_Fehler(e->gamma_sup, e->gamma_inf);
+    if (!f.empty()) out.push_back("Einwirkung " + std::to_string(e->number) + ": " + f);
+  }
   return out;
 }
 
@@ -141,6 +154,11 @@ void Start_Calculation(Calc_Ergebnisse& ergebnisse) {
     if (hk.Calc_Resultants_and_Deformations != nullptr) hk.Calc_Resultants_and_Deformations(basics, kennwerte);
     Set_Progress(progress, 0.65);
     if (hk.Refresh_Einwirkung_Factors != nullptr) hk.Refresh_Einwirkung_Factors();
+    // Factors as the annex or the user gave them: a favourable one above the
+    // unfavourable one stops here, before any extreme is formed with it.
+    if (!Einwirkungen_mit_Teilsicherheit_Fehler().empty()) g_calc_error = CALC_TEILSICHERHEIT;
+  }
+  if (g_calc_error == CALC_OK) {
     Calc_Sum_of_VLoads(kennwerte);
     // Both refreshes always run; the resultants follow once when either changed.
     const int imp =
@@ -231,6 +249,14 @@ Calc_Error_Text Get_Calc_Error_Text(int code) {
       const std::vector<std::string> outside = Building_Data_Outside();
       for (std::size_t i = 0; i < outside.size() && i < t.lines.size(); ++i) t.lines[i] = outside[i];
       t.last_line = "Bereinigen Sie den Mißstand unter Register: Modell - Seite: Gebäudemodell.";
+      return t;
+    }
+    case CALC_TEILSICHERHEIT: {
+      t.heading = "Die Teilsicherheitsfaktoren einer Einwirkung widersprechen sich";
+      t.heading_x = 50;
+      const std::vector<std::string> falsch = Einwirkungen_mit_Teilsicherheit_Fehler();
+      for (std::size_t i = 0; i < falsch.size() && i < t.lines.size(); ++i) t.lines[i] = falsch[i];
+      t.last_line = "Bereinigen Sie den Mißstand unter Register: Lasten - Seite: Laststruktur.";
       return t;
     }
     default:

@@ -25,6 +25,7 @@ enum Calc_Error_Code : int {
   CALC_EXTREMWERTE = 5,        // forming the extremes failed
   CALC_WINDLASTEN = 6,         // the wind loads of an active direction not determinable
   CALC_GEBAEUDEDATEN = 7,      // a height of the building data outside its range
+  CALC_TEILSICHERHEIT = 8,     // an action's favourable partial factor above its unfavourable one
 };
 
 // The code of the last calculation. Only the calculation writes it.

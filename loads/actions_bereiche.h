@@ -5,6 +5,8 @@
 // checks what it reads against them (docs/input-ranges.md).
 #pragma once
 
+#include <string>
+
 #include "common/field_range.h"
 
 namespace kuvo {
@@ -21,6 +23,13 @@ inline constexpr Field_Range kPsiE{"Kombinationsbeiwert psi2E", "", 0.0, 1.0};
 inline constexpr Field_Range kGamma_sup{"Teilsicherheitsfaktor sup", "", 1.0, 10.0};
 inline constexpr Field_Range kGamma_inf{"Teilsicherheitsfaktor inf", "", 0.0, 10.0};
 }  // namespace einwirkung_bereich
+
+// The favourable partial factor of an action is not larger than its
+// unfavourable one (γ_inf ≤ γ_sup): the action's favourable share is never
+// weighted above its unfavourable share. Empty when it holds; else the
+// message naming both factors, e.g.
+//   "Teilsicherheitsfaktor inf = 1.6 darf nicht größer sein als der Teilsicherheitsfaktor sup = 1.5"
+std::string Einwirkung_Teilsicherheit_Fehler(double gamma_sup, double gamma_inf);
 
 namespace wandlast_bereich {
 // Line loads in kN/m (a column's force in kN): a bound no building reaches.

@@ -211,8 +211,20 @@ bool Read_Einwirkung_Values(FILE* f, Einwirkung* e, int action_no) {
     Take_Value(d[0], einwirkung_bereich::kPsi0, e->psi0, wer);
     Take_Value(d[1], einwirkung_bereich::kPsi1, e->psi1, wer);
     Take_Value(d[2], einwirkung_bereich::kPsi2, e->psi2, wer);
-    Take_Value(d[3], einwirkung_bereich::kGamma_sup, e->gamma_sup, wer);
-    Take_Value(d[4], einwirkung_bereich::kGamma_inf, e->gamma_inf, wer);
+    // The two partial factors are taken as a pair: a favourable one above
+    // the unfavourable one is refused with both, and both keep the values
+    // of a new record (nothing is mended into another value).
+    double sup = e->gamma_sup, inf = e->gamma_inf;
+    Take_Value(d[3], einwirkung_bereich::kGamma_sup, sup, wer);
+    Take_Value(d[4], einwirkung_bereich::kGamma_inf, inf, wer);
+    const std::string paar = Einwirkung_Teilsicherheit_Fehler(sup, inf);
+    if (paar.empty()) {
+      e->gamma_sup = sup;
+      e->gamma_inf = inf;
+    } else {
+      Problem(wer + ": " + paar + " - es bleiben sup = " + Range_Number_Text(e->gamma_sup) + " und inf = " +
+              Range_Number_Text(e->gamma_inf));
+    }
   }
   if (c == 0) {
     if (e->kled == 4) e->kled = 5;  // earlier format: class 4 was "sehr kurz"

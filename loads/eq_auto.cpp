@@ -10,6 +10,7 @@
 #include "loads/vloadsum.h"
 #include "loads/actions.h"
 #include "loads/eq_site.h"
+#include "loads/eq_site_bereiche.h"
 #include "loads/eq_spektrum.h"
 #include "loads/storey_tables.h"
 #include "model/history.h"
@@ -80,6 +81,11 @@ EQ_Schwinger_Werte Calc_EQ_Schwinger(const EQ_Schwinger_Eingabe& in, bool page_m
   }
   if (!(in.q_x > 0.0) || !(in.q_y > 0.0)) {
     w.fehler = EQF_VERHALTEN;
+    return w;
+  }
+  // S_aP,R of a site that is no place on earth is no value of the map.
+  if (!in.ort_fehler.empty()) {
+    w.fehler = EQF_ORT;
     return w;
   }
   // A value given as 0 (the field of a switch just turned off holds 0)
@@ -189,7 +195,9 @@ EQ_Schwinger_Eingabe Get_EQ_Schwinger_Eingabe(const Splitting_Kennwerte& k) {
   in.q_x = e.q_x;
   in.q_y = e.q_y;
   in.design_code = Get_Design_Code();
-  in.SaPR = Get_SaPR_Daten().SaPR;
+  const SaPR_Daten& ort = Get_SaPR_Daten();
+  in.SaPR = ort.SaPR;
+  if (in.design_code == 1 && ort.SaPR_Methode == 1) in.ort_fehler = SaPR_Ort_Fehler(ort.SaPR_Nord, ort.SaPR_Ost);
   in.plateau = e.EQ_Plateau == 1;
   return in;
 }
@@ -243,11 +251,21 @@ int Refresh_Automatic_EQLoads(const Splitting_Kennwerte& k) {
   }
   if (w.fehler == EQF_OK && in.automatisch[0] == 1) e.M = w.M;
   if (w.fehler != EQF_OK) {
-    // A value given as 0 refuses the run: said here with the page and the
-    // field, not only on the results page.
-    const std::vector<std::string> nicht_gegeben = EQ_Nicht_Gegeben_Text(w);
-    if (!nicht_gegeben.empty()) Show_User_Message("Erdbebenlasten", nicht_gegeben);
+    // A value given as 0 or a site that is no place refuses the run: said
+    // here with the page and the fields, not only on the results page.
+    std::vector<std::string> meldung = EQ_Nicht_Gegeben_Text(w);
+    if (w.fehler == EQF_ORT)
+      meldung = {"Seite \"Ermittlung der spektralen Antwortbeschleunigung\": " + in.ort_fehler + ".",
+                 "Die Ersatzlasten werden nicht ermittelt. Bitte den Standort berichtigen."};
+    if (!meldung.empty()) Show_User_Message("Erdbebenlasten", meldung);
     g_letzter_fehler = w.fehler;
+    // The rows of the last good run are no result of this one: emptied, and
+    // so are the earthquake load cases already filled from them.
+    const int n = Geschosslast_Rows_in_Use(e.Anzahl_EQ);
+    for (int row = 0; row < n; ++row) e.EQ_Tabelle[static_cast<std::size_t>(row)].Wert = {};
+    if (Einwirkung* action = Get_Loadstructure().earthquake_action)
+      for (Lastfall* l = action->first_lastfall; l != nullptr; l = l->next)
+        Fill_Lastfall_from_Vector(l, {0.0, 0.0, 0.0, 0.0, 0.0, 0.0});
     return 0;
   }
   Set_EQ_Table_Rows(w, e.EQ_Kombination == 1);
@@ -292,6 +310,11 @@ std::array<const char*, 5> EQ_Fehler_Text(int fehler) {
       return {"Die Verhaltensbeiwerte q  und q  müssen größer als 0 sein.",
               "Hiermit können weder Bemessungsspektren noch Ersatzlasten", "ermittelt werden.", "",
               ""};
+    case EQF_ORT:
+      return {"Die geographische Breite und Länge des Standorts (Grad, Minuten",
+              "und Sekunden) ergeben keinen Ort auf der Erde: die Breite reicht",
+              "höchstens bis 90°, die Länge höchstens bis 180°. Hiermit kann",
+              "die spektrale Antwortbeschleunigung nicht ermittelt werden.", ""};
     case EQF_GEOMETRIE:
       return {"Die Höhe der Wandscheiben, die Höhe oberhalb und die Abmessungen",
               "des Gebäudes im Grundriss müssen größer als 0 sein. Hiermit können",

@@ -29,6 +29,9 @@ struct EQ_Schwinger_Eingabe {
   double q_x = 1, q_y = 1;
   int design_code = 0;        // 0 DIN, 1 Eurocode
   double SaPR = 0;            // m/s² (Eurocode)
+  // Eurocode, site given in degrees, minutes and seconds: the rule they
+  // break together (SaPR_Ort_Fehler), empty when they are a place.
+  std::string ort_fehler;
   bool plateau = false;       // for T ≤ T_B the plateau value
 };
 
@@ -41,6 +44,7 @@ enum EQ_Fehler : int {
   EQF_EI = 3,             // EI_x or EI_y ≤ 0 (or a unit deformation ≤ 0)
   EQF_VERHALTEN = 4,      // q_x or q_y ≤ 0
   EQF_GEOMETRIE = 5,      // h_o + h_G ≤ 0, h_G ≤ 0 or L_x, L_y ≤ 0
+  EQF_ORT = 6,            // the site's degrees and minutes are no place on earth (Eurocode)
 };
 
 // Values of one computation, per direction index 0 x, 1 y.
@@ -98,7 +102,9 @@ void Set_Erdbeben_Last(int row, double x, double Py, double y, double Px, double
 void Set_EQ_Table_Rows(const EQ_Schwinger_Werte& w, bool kombinieren);
 
 // Computes the loads and stores them in the table; then fills the earthquake
-// load cases. 1 when the rows were written, else 0 (rows unchanged).
+// load cases. 1 when the rows were written, else 0: a refused run empties
+// the rows in use and the earthquake load cases (no load of an older state
+// stays as if it were this run's).
 int Refresh_Automatic_EQLoads(const Splitting_Kennwerte& k);
 // Code of the last refusal of Refresh_Automatic_EQLoads (EQ_Fehler) and its
 // German text lines (empty for EQF_OK).

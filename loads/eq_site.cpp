@@ -10,6 +10,7 @@
 #include "common/ttool.h"
 #include "host/env.h"
 #include "loads/eq_site_bereiche.h"
+#include "model/objekt.h"
 #include "model/project.h"
 
 namespace kuvo {
@@ -149,7 +150,10 @@ double Interpolate_SaPR(const SaPR_Gitter& g, double xd, double yd) {
   return (1.0f - s) * vA + s * vB;
 }
 
-double Interpolate_SaPR(double x, double y) { return Interpolate_SaPR(g_gitter, x, y); }
+// The value as the project file holds it (six decimals): a saved project
+// reads back the value its session computed with (the earthquake rows and
+// the document of a fresh start are those of the session).
+double Interpolate_SaPR(double x, double y) { return Round_to_File_Digits(Interpolate_SaPR(g_gitter, x, y)); }
 
 bool SaPR_Im_Gitter(const SaPR_Gitter& g, double x, double y) {
   if (g.Punkte.empty()) return false;
@@ -159,6 +163,27 @@ bool SaPR_Im_Gitter(const SaPR_Gitter& g, double x, double y) {
 // Degrees, minutes and seconds (the ″ field of the sheet, the packed
 // seconds of the place database) to decimal degrees: 1″ = 1/3600°.
 double SaPR_Dezimalgrad(const std::array<double, 3>& d) { return d[0] + d[1] / 60.0 + d[2] / 3600.0; }
+
+namespace {
+
+// One of the two directions: degrees, minutes and seconds together within
+// `grenze` degrees (compared in seconds of arc, so that 89° 60' is 90°).
+std::string Ort_Fehler(const Field_Range& grad, const std::array<double, 3>& d, double grenze) {
+  // Written so that a nan is refused too.
+  if (d[0] * 3600.0 + d[1] * 60.0 + d[2] <= grenze * 3600.0) return std::string();
+  return std::string(grad.field) + " + " + sapr_bereich::kMinuten.field + " + " + sapr_bereich::kSekunden.field +
+         " = " + Range_Number_Text(d[0]) + "° " + Range_Number_Text(d[1]) + "' " + Range_Number_Text(d[2]) +
+         "\" = " + Range_Number_Text(SaPR_Dezimalgrad(d)) + "° darf höchstens " + Range_Number_Text(grenze) +
+         "° betragen";
+}
+
+}  // namespace
+
+std::string SaPR_Ort_Fehler(const std::array<double, 3>& nord, const std::array<double, 3>& ost) {
+  std::string f = Ort_Fehler(sapr_bereich::kBreite_Grad, nord, sapr_bereich::kBreite_Grad.upper);
+  if (f.empty()) f = Ort_Fehler(sapr_bereich::kLaenge_Grad, ost, sapr_bereich::kLaenge_Grad.upper);
+  return f;
+}
 
 std::array<double, 3> SaPR_Teile(double c) {
   const double D = std::floor(c / 10000.0);
@@ -170,14 +195,15 @@ std::array<double, 3> SaPR_Teile(double c) {
 void Take_SaPR_Ort(double ost_packed, double nord_packed) {
   g_sapr.SaPR_Ost = SaPR_Teile(ost_packed);
   g_sapr.SaPR_Nord = SaPR_Teile(nord_packed);
-  g_sapr.SaPR_x = SaPR_Dezimalgrad(g_sapr.SaPR_Ost);
-  g_sapr.SaPR_y = SaPR_Dezimalgrad(g_sapr.SaPR_Nord);
+  // Decimal degrees as the file holds them, as the value itself.
+  g_sapr.SaPR_x = Round_to_File_Digits(SaPR_Dezimalgrad(g_sapr.SaPR_Ost));
+  g_sapr.SaPR_y = Round_to_File_Digits(SaPR_Dezimalgrad(g_sapr.SaPR_Nord));
   g_sapr.SaPR = Interpolate_SaPR(g_sapr.SaPR_x, g_sapr.SaPR_y);
 }
 
 void Take_SaPR_Google() {
-  g_sapr.SaPR_x = SaPR_Dezimalgrad(g_sapr.SaPR_Ost);
-  g_sapr.SaPR_y = SaPR_Dezimalgrad(g_sapr.SaPR_Nord);
+  g_sapr.SaPR_x = Round_to_File_Digits(SaPR_Dezimalgrad(g_sapr.SaPR_Ost));
+  g_sapr.SaPR_y = Round_to_File_Digits(SaPR_Dezimalgrad(g_sapr.SaPR_Nord));
   g_sapr.SaPR = Interpolate_SaPR(g_sapr.SaPR_x, g_sapr.SaPR_y);
 }
 
@@ -210,9 +236,18 @@ void Read_EQ_SaPR_Values(FILE* f) {
     d.SaPR_Ort = Pad39(ort);
     // Every number against the range of its field (the page's table).
     using namespace sapr_bereich;
-    return in.D(d.SaPR_Nord[0], kBreite_Grad) && in.D(d.SaPR_Nord[1], kMinuten) &&
-           in.D(d.SaPR_Nord[2], kSekunden) && in.D(d.SaPR_Ost[0], kLaenge_Grad) && in.D(d.SaPR_Ost[1], kMinuten) &&
-           in.D(d.SaPR_Ost[2], kSekunden) && in.D(d.SaPR_x, kX) && in.D(d.SaPR_y, kY) && in.D(d.SaPR, kSaPR);
+    if (!(in.D(d.SaPR_Nord[0], kBreite_Grad) && in.D(d.SaPR_Nord[1], kMinuten) &&
+          in.D(d.SaPR_Nord[2], kSekunden) && in.D(d.SaPR_Ost[0], kLaenge_Grad) && in.D(d.SaPR_Ost[1], kMinuten) &&
+          in.D(d.SaPR_Ost[2], kSekunden)))
+      return false;
+    // Degrees and minutes that together are no place are refused like a
+    // value outside its range: the section's values stay as they were.
+    const std::string ort_fehler = SaPR_Ort_Fehler(d.SaPR_Nord, d.SaPR_Ost);
+    if (!ort_fehler.empty()) {
+      in.Melden(ort_fehler, true);
+      return false;
+    }
+    return in.D(d.SaPR_x, kX) && in.D(d.SaPR_y, kY) && in.D(d.SaPR, kSaPR);
   };
   if (read()) {
     g_sapr = d;

@@ -54,7 +54,8 @@ bool Calc_SaPR_Marke(const SaPR_Gitter& g, double x, double y, int x1, int y1, i
 // gives the first point's value, one above the last row the last row's value
 // along x; x outside a row takes that row's end value.
 double Interpolate_SaPR(const SaPR_Gitter& gitter, double x, double y);
-double Interpolate_SaPR(double x, double y);  // the process-wide grid
+// The process-wide grid; the value rounded to the file's six decimals.
+double Interpolate_SaPR(double x, double y);
 // Whether (x, y) lies inside the ranges of the grid (false for an empty grid).
 bool SaPR_Im_Gitter(const SaPR_Gitter& gitter, double x, double y);
 

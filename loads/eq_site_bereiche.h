@@ -5,6 +5,9 @@
 // section checks what it reads against them (docs/input-ranges.md).
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "common/field_range.h"
 
 namespace kuvo::sapr_bereich {
@@ -27,3 +30,14 @@ inline constexpr Field_Range kY{"Koordinate y", "°", -90.0, 90.0};
 inline constexpr Field_Range kSaPR{"S_aP,R", "m/s²", 0.0, 50.0};
 
 } // namespace kuvo::sapr_bereich
+
+namespace kuvo {
+
+// The place in degrees, minutes and seconds is a place on earth: degrees +
+// minutes / 60 + seconds / 3600 at most 90° of latitude and at most 180° of
+// longitude (90° 30' is none; each field alone is within its range). Empty
+// when both hold; else the message naming the fields, e.g.
+//   "geographische Breite (Grad) + Bogenminuten + Bogensekunden = 90° 30' 0\" = 90.5° darf höchstens 90° betragen"
+std::string SaPR_Ort_Fehler(const std::array<double, 3>& nord, const std::array<double, 3>& ost);
+
+}  // namespace kuvo

@@ -8,6 +8,7 @@
 #include <new>
 
 #include "common/ttool.h"
+#include "loads/lastschema_bereiche.h"
 #include "model/objekt.h"
 #include "model/project.h"
 
@@ -136,6 +137,20 @@ Lastschema* Get_Lastschema(int index) {
   Lastschema* s = g_liste.Kopf;
   for (int i = 0; s != nullptr && i < index; ++i) s = s->next;
   return s;
+}
+
+std::string Lastschemata_Randpaar_Fehler(double Lx, double Ly) {
+  int index = 0;
+  for (const Lastschema* s = g_liste.Kopf; s != nullptr; s = s->next, ++index) {
+    // The loaded scheme's edges are those of its working copy (the panel).
+    const bool geladen = index == g_liste.Geladen;
+    const std::string f =
+        geladen ? Lastschema_Randpaar_Fehler(g_arbeit.Rand_links, g_arbeit.Rand_oben, g_arbeit.Rand_rechts,
+                                             g_arbeit.Rand_unten, Lx, Ly)
+                : Lastschema_Randpaar_Fehler(s->Rand_links, s->Rand_oben, s->Rand_rechts, s->Rand_unten, Lx, Ly);
+    if (!f.empty()) return "Lastschema \"" + std::string(Trim_String(s->Name.c_str())) + "\": " + f;
+  }
+  return std::string();
 }
 
 void Store_Lastschema_Working() {

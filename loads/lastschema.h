@@ -160,6 +160,11 @@ void Delete_Current_Lastschema();
 void Store_Lastschema_Working();
 void Load_Lastschema_Working();
 Lastschema* Get_Lastschema(int index);  // null past the end
+// The edges of every scheme (the loaded one's working copy) against a plan
+// of Lx × Ly: empty when each leaves a slab, else the first scheme's pair
+// rule named with the scheme, e.g.
+//   "Lastschema \"standard\": Rand oben + Rand unten = 6 + 4 = 10 m muss kleiner sein als die Gebäudebreite Ly = 10 m"
+std::string Lastschemata_Randpaar_Fehler(double Lx, double Ly);
 double Clamp_Ordinate(double value);
 Objekt* Find_Objekt_by_Number(int number);
 // Copies a name into the record's field, cut to 29 characters.

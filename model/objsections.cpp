@@ -410,6 +410,15 @@ std::vector<Objekt*> g_invalid_numbers;
 // plan, small enough that differences of two of them stay finite.
 constexpr double kMax_Plan_Value = 1.0e6;
 
+// The plan bound of the values of an element line, named as the pages name
+// them: the coordinates as the walls table, length, width and angle as the
+// element's sheet.
+constexpr Field_Range kPlan_Laenge{"Länge", "m", -kMax_Plan_Value, kMax_Plan_Value};
+constexpr Field_Range kPlan_Breite{"Breite", "m", -kMax_Plan_Value, kMax_Plan_Value};
+constexpr Field_Range kPlan_Winkel{"Winkel", "Grad", -kMax_Plan_Value, kMax_Plan_Value};
+static_assert(wandtabelle_bereich::kXa.upper == kMax_Plan_Value && wandtabelle_bereich::kXa.lower == -kMax_Plan_Value,
+              "the walls table holds the coordinates to the reader's bound");
+
 }  // namespace
 
 void Write_Objects_Sections(FILE* file) {
@@ -654,14 +663,15 @@ bool Read_Objects_Section(FILE* file, std::vector<std::string>* problems) {
     // Coordinates and sizes must be finite and within a storey plan (m);
     // a damaged value would make every drawing and calculation of the plan
     // meaningless. The element is left out and reported.
-    bool plan_value_ok = true;
-    for (double v : {len, width, angle, xa, ya, xe, ye})
-      if (!std::isfinite(v) || std::fabs(v) > kMax_Plan_Value) plan_value_ok = false;
-    if (!plan_value_ok) {
+    // The first value outside is named with its field.
+    namespace wt = wandtabelle_bereich;
+    const std::string plan_fehler =
+        First_Out_Of_Range({{kPlan_Laenge, len}, {kPlan_Breite, width}, {kPlan_Winkel, angle}, {wt::kXa, xa},
+                            {wt::kYa, ya}, {wt::kXe, xe}, {wt::kYe, ye}});
+    if (!plan_fehler.empty()) {
       char buf[160];
-      std::snprintf(buf, sizeof buf, "Kapitel OBJECTS: Wand %d mit ungültiger Koordinate oder Abmessung übergangen",
-                    number);
-      Problem(problems, buf);
+      std::snprintf(buf, sizeof buf, "Kapitel OBJECTS, Zeile %d: Wand %d: ", first_line, number);
+      Problem(problems, buf + plan_fehler + " - übergangen");
       g_dropped.push_back({kept, Header_Of_Tokens(t)});
       ok = false;
       continue;

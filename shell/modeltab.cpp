@@ -236,10 +236,14 @@ void Fill_Model_Data_Page() {
   Add_Float_to_Area(area, px + 14, py + 281, &b.Hoehe_unten, "%6.3f", 0x1000, black, nullptr);
   Set_Item_Range(area, &basics_bereich::kHoehe_unten);
   // Plan: offsets of the origin and extents.
+  // A smaller plan must still leave every slab load scheme's slab an area.
+  const auto ausdehnung_regel = [] { return Lastschemata_Randpaar_Fehler(Basics().Lx, Basics().Ly); };
   Add_Float_to_Area(area, px + 250, py + 318, &b.Lx, "%6.3f", 0x1000, black, nullptr);
   Set_Item_Range(area, &basics_bereich::kLx);
+  Set_Item_Rule(area, ausdehnung_regel);
   Add_Float_to_Area(area, px + 456, py + 370, &b.Ly, "%6.3f", 0x1000, black, nullptr);
   Set_Item_Range(area, &basics_bereich::kLy);
+  Set_Item_Rule(area, ausdehnung_regel);
   Add_Float_to_Area(area, px + 64, py + 408, &b.ox, "%6.3f", 0x1000, black, nullptr);
   Set_Item_Range(area, &basics_bereich::kOx);
   Add_Float_to_Area(area, px + 64, py + 346, &b.oy, "%6.3f", 0x1000, black, nullptr);

@@ -60,5 +60,36 @@ TEST_F(Calc_Building_Data, HeightsWithinTheirRangesCompute) {
   EXPECT_NE(Get_Calc_Error_Code(), CALC_GEBAEUDEDATEN);
 }
 
+// An action whose favourable partial factor lies above its unfavourable one
+// (an older file, an import; typed factors, not the annex's) stops the
+// calculation before any extreme is formed with it: nothing is designed, and
+// the error panel names the action and both factors.
+TEST_F(Calc_Building_Data, AFavourableFactorAboveTheUnfavourableOneStopsTheCalculation) {
+  Hand_Storey();
+  Einwirkung* e = New_Einwirkung();
+  ASSERT_NE(e, nullptr);
+  e->type = EWT_VERAENDERLICH;
+  e->factors_auto = 0;
+  e->gamma_sup = 1.2;
+  e->gamma_inf = 1.3;
+  testing::internal::CaptureStdout();
+  Start_Calculation();
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(Get_Calc_Error_Code(), CALC_TEILSICHERHEIT);
+  for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next)
+    EXPECT_EQ(o->Eigenschaften.Result, nullptr) << "element " << o->Nummer << " was designed";
+  const Calc_Error_Text t = Get_Calc_Error_Text(CALC_TEILSICHERHEIT);
+  EXPECT_EQ(t.heading, "Die Teilsicherheitsfaktoren einer Einwirkung widersprechen sich");
+  EXPECT_EQ(t.lines[0], "Einwirkung " + std::to_string(e->number) +
+                            ": Teilsicherheitsfaktor inf = 1.3 darf nicht größer sein als der Teilsicherheitsfaktor "
+                            "sup = 1.2");
+  // Equal factors are a pair: the calculation runs past the check.
+  e->gamma_inf = 1.2;
+  testing::internal::CaptureStdout();
+  Start_Calculation();
+  testing::internal::GetCapturedStdout();
+  EXPECT_NE(Get_Calc_Error_Code(), CALC_TEILSICHERHEIT);
+}
+
 }  // namespace
 }  // namespace kuvo

@@ -353,3 +353,30 @@ TEST_F(Loads_File_Test, AColumnsForceIsReportedAsTheColumnsField) {
 }
 
 }  // namespace
+
+namespace {
+
+// A favourable partial factor above the unfavourable one (1.3 > 1.2) is no
+// pair of an action: both are refused with the action named, the action
+// keeps the factors of a new record (1 and 1), and the file counts as read
+// in part. Equal factors (accidental actions: 1 and 1) are taken.
+TEST_F(Loads_File_Test, AFavourableFactorAboveTheUnfavourableOneIsRefused) {
+  const auto action = [](const char* factors) {
+    return std::string("#LOADS\n «A»\n 1 1 1 1 0 2 1 0 0 1\n 0.70 0.50 0.30 ") + factors + " 0 0 0\n   *\n *\n";
+  };
+  Read(action("1.20 1.30"));
+  ASSERT_EQ(Get_Loadstructure().einwirkung_count, 1);
+  EXPECT_EQ(Get_Loadstructure().head->gamma_sup, 1.0);
+  EXPECT_EQ(Get_Loadstructure().head->gamma_inf, 1.0);
+  EXPECT_EQ(Get_Loadstructure().head->psi0, 0.7);  // the values beside them are taken
+  const char* p =
+      "Einwirkung 1: Teilsicherheitsfaktor inf = 1.3 darf nicht größer sein als der Teilsicherheitsfaktor sup = 1.2 "
+      "- es bleiben sup = 1 und inf = 1";
+  EXPECT_TRUE(Has_Problem(p)) << ::testing::PrintToString(Get_Loads_Read_Problems());
+
+  Read(action("1.00 1.00"));
+  EXPECT_TRUE(Get_Loads_Read_Problems().empty()) << ::testing::PrintToString(Get_Loads_Read_Problems());
+  EXPECT_EQ(Get_Loadstructure().head->gamma_inf, 1.0);
+}
+
+}  // namespace

@@ -313,15 +313,24 @@ TEST(EQ_Refresh, WritesRowsValuesAndLoadCases) {
   EXPECT_NEAR(l->wandlasten[0].qa, 113.3333, 1e-4);
   EXPECT_NEAR(l->next->wandlasten[0].qa, -113.3333, 1e-4);
 
-  // q = 0 is refused; the rows stay as they were.
+  // q = 0 is refused: the rows of the good run above are no result of
+  // this one. They are emptied, and so are the earthquake load cases filled
+  // from them (no load of an older state is shown or calculated with).
   e.q_x = 0.0;
-  e.EQ_Tabelle[0].Wert[2] = 77.0;
   EXPECT_EQ(kuvo::Refresh_Automatic_EQLoads(k), 0);
   EXPECT_EQ(kuvo::Get_EQ_Letzter_Fehler(), kuvo::EQF_VERHALTEN);
-  EXPECT_EQ(e.EQ_Tabelle[0].Wert[2], 77.0);
-  // Manual mode: nothing.
+  for (int row = 0; row < 4; ++row)
+    for (double v : e.EQ_Tabelle[static_cast<std::size_t>(row)].Wert) EXPECT_EQ(v, 0.0) << "row " << row;
+  for (kuvo::Lastfall* c = a->first_lastfall; c != nullptr; c = c->next)
+    for (const kuvo::Lastfall_Wandlast& wl : c->wandlasten) {
+      EXPECT_EQ(wl.H, 0.0);
+      EXPECT_EQ(wl.qa, 0.0);
+      EXPECT_EQ(wl.qe, 0.0);
+    }
+  // Manual mode: nothing, the rows typed stay.
   e.q_x = 1.0;
   e.EQ_Modus = 1;
+  e.EQ_Tabelle[0].Wert[2] = 77.0;
   EXPECT_EQ(kuvo::Refresh_Automatic_EQLoads(k), 0);
   EXPECT_EQ(e.EQ_Tabelle[0].Wert[2], 77.0);
 

@@ -6,8 +6,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "common/kfile.h"
+#include "common/satzleser.h"
 #include "loads/eq_site.h"
 
 namespace {
@@ -168,6 +171,35 @@ TEST_F(EQ_Grid, SectionRoundTrip) {
   std::fclose(f);
   EXPECT_EQ(d.SaPR_Methode, 1);
   EXPECT_DOUBLE_EQ(d.SaPR, 1.25);
+}
+
+// A file whose degrees and minutes together are no place (90° 30' N) is
+// reported with both fields, and the section's values stay as they were
+// (nothing is mended into 90°).
+TEST_F(EQ_Grid, ASiteBeyondThePoleIsReportedNotTaken) {
+  kuvo::SaPR_Daten& d = kuvo::Get_SaPR_Daten();
+  d = kuvo::SaPR_Daten{};
+  d.SaPR_Nord = {51, 0, 0};
+  const std::string p = Write("P.INP",
+                              "#BASICS\n1\n#SAPR-VALUES\n1\n\xAEX\xAF\n90.000000 30.000000 0.000000\n"
+                              "9.000000 0.000000 0.000000\n9.000000 90.500000 0.000000\n0\n");
+  static std::vector<std::string> befunde;
+  befunde.clear();
+  const kuvo::Abschnitt_Befund_Ziel alt =
+      kuvo::Set_Abschnitt_Befund_Ziel([](const std::string& t) { befunde.push_back(t); });
+  FILE* f = kuvo::KFile_Open(p, "r");
+  ASSERT_NE(f, nullptr);
+  kuvo::Read_EQ_SaPR_Values(f);
+  std::fclose(f);
+  kuvo::Set_Abschnitt_Befund_Ziel(alt);
+  EXPECT_EQ(d.SaPR_Nord[0], 51.0);
+  EXPECT_EQ(d.SaPR_Nord[1], 0.0);
+  ASSERT_EQ(befunde.size(), 1u);
+  EXPECT_NE(befunde[0].find("Kapitel SAPR-VALUES, "), std::string::npos) << befunde[0];
+  EXPECT_NE(befunde[0].find("geographische Breite (Grad) + Bogenminuten + Bogensekunden = 90° 30' 0\" = 90.5° "
+                            "darf höchstens 90° betragen"),
+            std::string::npos)
+      << befunde[0];
 }
 
 TEST_F(EQ_Grid, PlaceTakesCoordinatesAndValue) {

@@ -266,7 +266,7 @@ TEST_F(ObjSectionsTest, AnUnreadableElementLineIsLeftOutAndTheRestKept) {
       {1, "0.200000", "0.2O0000", "Kapitel OBJECTS, Zeile 4: Wand 2 mit unlesbaren Daten - übergangen", {1.5, 3.5}},
       {2, "0.200000", "0.2O0000", "Kapitel OBJECTS, Zeile 5: Wand 3 mit unlesbaren Daten - übergangen", {1.5, 2.5}},
       {1, " 1 0 4 0\n", " 1 0\n", "Kapitel OBJECTS, Zeile 4: Wand 2 mit unvollständigen Daten - übergangen", {1.5, 3.5}},
-      {1, "2.000000 1.000000 1", "2.000000 nan 1", "Kapitel OBJECTS: Wand 2 mit ungültiger Koordinate oder Abmessung übergangen", {1.5, 3.5}},
+      {1, "2.000000 1.000000 1", "2.000000 nan 1", "Kapitel OBJECTS, Zeile 4: Wand 2: Koordinate ye = nan m liegt außerhalb von -1000000 bis 1000000 m - übergangen", {1.5, 3.5}},
       {1, " 2 -1", " x -1", "Kapitel OBJECTS, Zeile 4: Wand ohne lesbare Nummer - übergangen", {1.5, 3.5}},
       {1, " 1 0 4 0\n", " 1 0 4 7\n", "Kapitel OBJECTS, Zeile 4: Wand 2 mit 7 statt 0 am Zeilenende", {1.5, 2.5, 3.5}},
   };

@@ -25,6 +25,10 @@ using kuvo_test::Type_Into;
 
 const std::string kDeckenplatte = "tab 2\n" + Click_At(80, 133);
 const std::string kBestaetigen = Click_At(994, 248);
+// Tab 4, action 2 with "automatisch festlegen" switched off.
+const std::string kEinwirkung_2 = "tab 4\n" + Click_At(293, 126) + Click_At(727, 455);
+// Tab 1, page "Gebäudemodell" (Ly at 917, 601).
+const std::string kGebaeudemodell = "tab 1\n" + Click_At(80, 67);
 
 std::string Open(int x, int y, int tab_x) {
   return "tab 2\ndblclick " + std::to_string(x) + " " + std::to_string(y) + "\n" + Click_At(tab_x, 266);
@@ -98,6 +102,18 @@ TEST_F(FeldregelnPagesTest, PagesRefuseWhatTwoFieldsMakeImpossible) {
        "Überbindemaß üst = 250 mm darf höchstens die halbe Steinlänge lst / 2 = 249 mm betragen; der bisherige "
        "Wert bleibt."},
       {Open(940, 406, 828) + Type_Into(669, 711, "249") + kBestaetigen, ""},
+      // Action 2 "Verkehrslasten", its factors no longer automatic (sup 1.5,
+      // inf 0): the favourable factor at most the unfavourable one.
+      {kEinwirkung_2 + Type_Into(885, 477, "1.6"),
+       "Teilsicherheitsfaktor inf = 1.6 darf nicht größer sein als der Teilsicherheitsfaktor sup = 1.5; der "
+       "bisherige Wert bleibt."},
+      {kEinwirkung_2 + Type_Into(885, 477, "1.5"), ""},
+      // Ly (10 m) made smaller than the edges of the scheme "standard"
+      // leave: Rand oben 6 m needs Ly > 6 m.
+      {kDeckenplatte + Type_Into(97, 245, "6") + kGebaeudemodell + Type_Into(917, 601, "6"),
+       "Lastschema \"standard\": Rand oben + Rand unten = 6 + 0 = 6 m muss kleiner sein als die Gebäudebreite Ly "
+       "= 6 m; der bisherige Wert bleibt."},
+      {kDeckenplatte + Type_Into(97, 245, "6") + kGebaeudemodell + Type_Into(917, 601, "6.5"), ""},
   };
   for (const Fall& f : faelle) {
     const Page_Run run = Run_Example(f.events);
@@ -214,6 +230,42 @@ TEST_F(FeldregelnPagesTest, ColumnDefaultsAreHeldToTheColumnsRange) {
   EXPECT_NE(run.project.find(" 20000.0000 0\n99 1 4 1 0\n"), std::string::npos);
   std::string why;
   EXPECT_TRUE(Reads_Back_Identically(run, &why)) << why;
+}
+
+}  // namespace
+
+namespace {
+
+// Earthquake loads "automatisch" switched on in a session (Eurocode, the
+// site 50° 46' N, 6° 5' E typed in degrees and minutes, S_aP,R taken from
+// the map's grid when the sheet is confirmed, the proof carried out): the
+// site's value and the rows the calculation puts into the record are held
+// as the file holds them, so a fresh start from the saved project saves the
+// same file and prints the same document byte for byte (S_aP,R was held
+// with more digits than the file's six decimals, and every row differed).
+TEST_F(FeldregelnPagesTest, AutomaticEarthquakeRowsPrintTheSameDocumentAfterSaving) {
+  std::string project = Example_Project();
+  const std::string sapr_alt =
+      "#SAPR-VALUES\n0\n\xAE\xAF\n0.000000 0.000000 0.000000\n0.000000 0.000000 0.000000\n0.000000 0.000000 "
+      "0.000000\n0\n";
+  const std::size_t at = project.find(sapr_alt);
+  ASSERT_NE(at, std::string::npos);
+  project.replace(at, sapr_alt.size(),
+                  "#SAPR-VALUES\n1\n\xAE\xAF\n50.000000 46.000000 0.000000\n6.000000 5.000000 0.000000\n0.000000 "
+                  "0.000000 0.000000\n0\n");
+  // "Erdbebennachweis trotzdem führen" (the last but one word of line 11).
+  project = With_Word(project, 11, 29, "1");
+  ASSERT_NE(project.find(" 0.000 0.000 0.000 0.000 0.000 1 1 0\n"), std::string::npos);
+  // Tab 1 "Erdbebenlasten", "automatisch", the sheet of S_aP,R confirmed.
+  const Page_Run run =
+      Run_Example("tab 1\n" + Click_At(80, 169) + Click_At(437, 199) + Click_At(447, 454) + Click_At(830, 722), project);
+  ASSERT_EQ(run.exit_code, 0);
+  // The rows were computed (not all 0) and saved.
+  ASSERT_NE(run.project.find("\n 4 0 0 "), std::string::npos) << "no earthquake rows";
+  ASSERT_EQ(run.project.find("\n6.083333 50.766667 0.000000\n"), std::string::npos) << "no S_aP,R of the site";
+  const Page_Run again = Run_Example("", run.project);
+  EXPECT_EQ(again.project, run.project);
+  EXPECT_TRUE(again.document == run.document) << "the documents differ";
 }
 
 }  // namespace

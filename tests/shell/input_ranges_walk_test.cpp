@@ -458,7 +458,9 @@ std::vector<Walk_Field> Page_Fields() {
       On_Page("psi2", &ew::kPsi2, 2, einwirkung, 985, 501),
       On_Page("psi2E", &ew::kPsiE, 2, einwirkung, 885, 525),
       On_Page("sup", &ew::kGamma_sup, 2, einwirkung, 785, 477),
-      On_Page("inf", &ew::kGamma_inf, 2, einwirkung, 885, 477),
+      // γ_inf up to 10 is within its range but above the action's γ_sup of
+      // 1.5: the rule between the two refuses it, so only the values outside.
+      Outside_Only(At(On_Page("inf", &ew::kGamma_inf, 2, einwirkung, 885, 477), 650, 4)),
       On_Page("Wandlast qa", &wl::kQa, 6, lastfall, 629, 321),
       On_Page("Wandlast qe", &wl::kQe, 6, lastfall, 719, 321),
       On_Page("Horizontalkraft H", &wl::kH, 6, lastfall, 809, 321),
@@ -564,7 +566,7 @@ std::vector<Walk_Field> File_Fields() {
       at("Anzahl der Geschosse (Erdbeben)", &ex::kGeschosse, 2, 11, 12),
       // Element 1 of "#OBJECTS": its end point. Its length and angle stand
       // beside the coordinates.
-      Says(outside_only(at("Koordinate xe", &wt::kXe, 6, 199, 10)), "Wand 1 mit ungültiger Koordinate oder Abmessung"),
+      Says(outside_only(at("Koordinate xe", &wt::kXe, 6, 199, 10)), "Wand 1: Koordinate xe = "),
       // Steel bracing 19 as flat bar (kind 1) and with a given area (kind 3).
       prepared(at("Flachstahl h", &st.Flachstahl_h, 2, 462, 8), 462, 0, "1"),
       prepared(at("Flachstahl b", &st.Flachstahl_b, 2, 462, 9), 462, 0, "1"),

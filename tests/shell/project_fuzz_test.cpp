@@ -549,13 +549,17 @@ std::string Three_Walls(const std::string& middle) {
 TEST_F(Project_Fuzz_Test, ElementWithoutFinitePlanValuesIsLeftOut) {
   struct Case {
     const char* line;
+    const char* says;  // the field and its value, after "Wand 2: "
   };
   const Case cases[] = {
-      {" 2 -1 0 0 0 3.000000 0.240000 90.000000 4.000000 0.000000 4.000000 nan 1 0 4 0\n"},
-      {" 2 -1 0 0 0 3.000000 0.240000 90.000000 inf 0.000000 4.000000 3.000000 1 0 4 0\n"},
-      {" 2 -1 0 0 0 3.000000 0.240000 90.000000 4.000000 -1e308 4.000000 3.000000 1 0 4 0\n"},
-      {" 2 -1 0 0 0 3.000000 0.240000 90.000000 4.000000 0.000000 4.000000 3000000.0 1 0 4 0\n"},
-      {" 2 -1 0 0 0 nan 0.240000 90.000000 4.000000 0.000000 4.000000 3.000000 1 0 4 0\n"},
+      {" 2 -1 0 0 0 3.000000 0.240000 90.000000 4.000000 0.000000 4.000000 nan 1 0 4 0\n", "Koordinate ye = nan m"},
+      {" 2 -1 0 0 0 3.000000 0.240000 90.000000 inf 0.000000 4.000000 3.000000 1 0 4 0\n", "Koordinate xa = inf m"},
+      {" 2 -1 0 0 0 3.000000 0.240000 90.000000 4.000000 -1e308 4.000000 3.000000 1 0 4 0\n",
+       "Koordinate ya = -1e+308 m"},
+      {" 2 -1 0 0 0 3.000000 0.240000 90.000000 4.000000 0.000000 4.000000 3000000.0 1 0 4 0\n",
+       "Koordinate ye = 3000000 m"},
+      {" 2 -1 0 0 0 nan 0.240000 90.000000 4.000000 0.000000 4.000000 3.000000 1 0 4 0\n", "Länge = nan m"},
+      {" 2 -1 0 0 0 3.000000 0.240000 1e7 4.000000 0.000000 4.000000 3.000000 1 0 4 0\n", "Winkel = 10000000 Grad"},
   };
   for (const Case& c : cases) {
     Reset_State();
@@ -565,10 +569,14 @@ TEST_F(Project_Fuzz_Test, ElementWithoutFinitePlanValuesIsLeftOut) {
     EXPECT_EQ(Objekt_List().Kopf->Nummer, 1);
     EXPECT_EQ(Objekt_List().Kopf->next->Nummer, 3);
     EXPECT_EQ(Objekt_List().Kopf->next->ye, 3.0);  // the wall after it is read in step
+    // Named with its line, the field and the plan's bound.
+    const std::string says = std::string("Kapitel OBJECTS, Zeile 4: Wand 2: ") + c.says +
+                             " liegt außerhalb von -1000000 bis 1000000 " + (c.says[0] == 'W' ? "Grad" : "m") +
+                             " - übergangen";
     bool named = false;
     for (const std::string& p : Get_Project_Read_Problems())
-      if (p == "Kapitel OBJECTS: Wand 2 mit ungültiger Koordinate oder Abmessung übergangen") named = true;
-    EXPECT_TRUE(named) << c.line;
+      if (p == says) named = true;
+    EXPECT_TRUE(named) << says;
     EXPECT_TRUE(Save_Project(false)) << c.line;
   }
   // 1000 km is still taken.

@@ -91,5 +91,29 @@ TEST_F(SaPR_Page_Test, OutOfRangeValuesAreRefusedAndAValidOneIsSaved) {
   EXPECT_TRUE(Reads_Back_Identically(run, &why)) << why;
 }
 
+// Degrees and minutes together are a place on earth (method 1): 0° 30' N
+// is taken, then 90° with the 30' is refused naming the three fields; with
+// 0' the pole, 90° 0' 0", is taken. 180° E is taken, then 1' more refused.
+TEST_F(SaPR_Page_Test, DegreesWithMinutesBeyondThePoleAreRefused) {
+  std::string events = kOpen + Methode(1);
+  events += Type(716, 448, "30") + Type(676, 448, "90") + Type(716, 448, "0") + Type(676, 448, "90");
+  events += Type(676, 472, "180") + Type(716, 472, "1");
+  events += kBestaetigen;
+  const Page_Run run = Run_Example(events);
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(Count(run.transcript, "MESSAGE Fehler"), 2) << run.transcript;
+  for (const char *says :
+       {"geographische Breite (Grad) + Bogenminuten + Bogensekunden = 90\u00b0 30' 0\" = 90.5\u00b0 darf "
+        "h\u00f6chstens 90\u00b0 betragen; der bisherige Wert bleibt.",
+        "geographische L\u00e4nge (Grad) + Bogenminuten + Bogensekunden = 180\u00b0 1' 0\" = 180.0166667\u00b0 "
+        "darf h\u00f6chstens 180\u00b0 betragen; der bisherige Wert bleibt."})
+    EXPECT_NE(run.transcript.find(says), std::string::npos) << says << "\n" << run.transcript;
+  EXPECT_NE(run.project.find("#SAPR-VALUES\n1\n"), std::string::npos);
+  EXPECT_NE(run.project.find("\n90.000000 0.000000 0.000000\n180.000000 0.000000 0.000000\n"), std::string::npos)
+      << run.project.substr(run.project.find("#SAPR-VALUES"));
+  std::string why;
+  EXPECT_TRUE(Reads_Back_Identically(run, &why)) << why;
+}
+
 } // namespace
 } // namespace kuvo_test
