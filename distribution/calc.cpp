@@ -166,8 +166,14 @@ void Start_Calculation(Calc_Ergebnisse& ergebnisse) {
     const int eq = hk.Refresh_Automatic_EQLoads != nullptr ? hk.Refresh_Automatic_EQLoads(kennwerte) : 0;
     if ((imp == 1 || eq == 1) && hk.Calc_Resultants_and_Deformations != nullptr)
       hk.Calc_Resultants_and_Deformations(basics, kennwerte);
-    Calc_Extremes(progress);
-    Set_Progress(progress, 1.0);
+    // Refused earthquake loads stop here: no element is reported as proved
+    // in the earthquake situation with loads of 0.
+    if (eq < 0) {
+      g_calc_error = CALC_ERDBEBENLASTEN;
+    } else {
+      Calc_Extremes(progress);
+      Set_Progress(progress, 1.0);
+    }
   }
   if (progress >= 0) Close_Progress_Window(progress);
 }
@@ -249,6 +255,14 @@ Calc_Error_Text Get_Calc_Error_Text(int code) {
       const std::vector<std::string> outside = Building_Data_Outside();
       for (std::size_t i = 0; i < outside.size() && i < t.lines.size(); ++i) t.lines[i] = outside[i];
       t.last_line = "Bereinigen Sie den Mißstand unter Register: Modell - Seite: Gebäudemodell.";
+      return t;
+    }
+    case CALC_ERDBEBENLASTEN: {
+      t.heading = "Die Erdbebenersatzlasten sind nicht ermittelbar";
+      t.heading_x = 60;
+      t.lines[0] = Erdbeben_Verweigerung_Text(Get_EQ_Letzter_Fehler());
+      t.lines[1] = "Ohne Ersatzlasten wird kein Element in der Erdbebensituation nachgewiesen.";
+      t.last_line = "Bereinigen Sie den Mißstand unter Register: Modell - Seite: Erdbebenlasten.";
       return t;
     }
     case CALC_TEILSICHERHEIT: {

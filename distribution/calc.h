@@ -26,6 +26,7 @@ enum Calc_Error_Code : int {
   CALC_WINDLASTEN = 6,         // the wind loads of an active direction not determinable
   CALC_GEBAEUDEDATEN = 7,      // a height of the building data outside its range
   CALC_TEILSICHERHEIT = 8,     // an action's favourable partial factor above its unfavourable one
+  CALC_ERDBEBENLASTEN = 9,     // the automatic earthquake loads refused (a value 0, the site)
 };
 
 // The code of the last calculation. Only the calculation writes it.
@@ -47,6 +48,7 @@ struct Calc_Hooks {
   void (*Refresh_Einwirkung_Factors)() = nullptr;
   // 1 when recomputed
   int (*Refresh_Automatic_Imperfections)(const Splitting_Kennwerte& kennwerte) = nullptr;
+  // -1 when the automatic earthquake loads were refused
   int (*Refresh_Automatic_EQLoads)(const Splitting_Kennwerte& kennwerte) = nullptr;
   void (*Write_PLAV_EIN_File)() = nullptr;             // steel checks' section file
   void (*Delete_PLAV_EIN_File)() = nullptr;

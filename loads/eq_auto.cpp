@@ -266,7 +266,7 @@ int Refresh_Automatic_EQLoads(const Splitting_Kennwerte& k) {
     if (Einwirkung* action = Get_Loadstructure().earthquake_action)
       for (Lastfall* l = action->first_lastfall; l != nullptr; l = l->next)
         Fill_Lastfall_from_Vector(l, {0.0, 0.0, 0.0, 0.0, 0.0, 0.0});
-    return 0;
+    return -1;
   }
   Set_EQ_Table_Rows(w, e.EQ_Kombination == 1);
   Apply_EQ_Table(k);
@@ -288,6 +288,18 @@ std::vector<std::string> EQ_Nicht_Gegeben_Text(const EQ_Schwinger_Werte& w) {
     lines.push_back("einschalten (Ergebnisse, \"Nachtrag\" zeigt die Ursache).");
   }
   return lines;
+}
+
+std::string Erdbeben_Verweigerung_Text(int fehler) {
+  switch (fehler) {
+    case EQF_MASSE: return "Die Masse M des Bauwerks ist 0.";
+    case EQF_HOEHE_MASSE: return "Die Höhe hi der Masse (Länge des Ersatzstabes) ist 0.";
+    case EQF_EI: return "Die Biegesteifigkeit EIx oder EIy des Ersatzstabes ist 0.";
+    case EQF_VERHALTEN: return "Ein Verhaltensbeiwert qx oder qy ist nicht größer als 0.";
+    case EQF_GEOMETRIE: return "Die Wandhöhe, die Höhe oberhalb oder ein Gebäudemaß ist 0.";
+    case EQF_ORT: return "Der Standort (Grad, Minuten, Sekunden) ist kein Ort auf der Erde.";
+    default: return "";
+  }
 }
 
 std::array<const char*, 5> EQ_Fehler_Text(int fehler) {

@@ -102,13 +102,16 @@ void Set_Erdbeben_Last(int row, double x, double Py, double y, double Px, double
 void Set_EQ_Table_Rows(const EQ_Schwinger_Werte& w, bool kombinieren);
 
 // Computes the loads and stores them in the table; then fills the earthquake
-// load cases. 1 when the rows were written, else 0: a refused run empties
-// the rows in use and the earthquake load cases (no load of an older state
-// stays as if it were this run's).
+// load cases. 1 when the rows were written, 0 without automatic loads, -1
+// when the run was refused: a refused run empties the rows in use and the
+// earthquake load cases (no load of an older state stays as if it were this
+// run's), and the calculation stops.
 int Refresh_Automatic_EQLoads(const Splitting_Kennwerte& k);
 // Code of the last refusal of Refresh_Automatic_EQLoads (EQ_Fehler) and its
 // German text lines (empty for EQF_OK).
 int Get_EQ_Letzter_Fehler();
+// The reason of a refusal in one line, for the calculation's error panel.
+std::string Erdbeben_Verweigerung_Text(int fehler);
 std::array<const char*, 5> EQ_Fehler_Text(int fehler);
 
 // Per-wall loads of the earthquake load cases: two per row (+1, −1) with the

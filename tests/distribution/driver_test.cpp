@@ -28,6 +28,10 @@ int& Imperfection_Answer() {
   static int a = 0;
   return a;
 }
+int& Earthquake_Answer() {
+  static int a = 0;
+  return a;
+}
 int& Progress_Seen() {
   static int p = -2;
   return p;
@@ -40,6 +44,7 @@ class Driver_Test : public Calc_Test {
     saved_ = Get_Calc_Hooks();
     Log().clear();
     Imperfection_Answer() = 0;
+    Earthquake_Answer() = 0;
     Progress_Seen() = -2;
     Calc_Hooks& h = Get_Calc_Hooks();
     h.Calc_All_Wind_Resultant = [](Wind_Daten&, const Wind_Gebaeude&, const Wind_Anhang&) {
@@ -63,7 +68,7 @@ class Driver_Test : public Calc_Test {
     };
     h.Refresh_Automatic_EQLoads = [](const Splitting_Kennwerte&) {
       Log().push_back("earthquake");
-      return 0;
+      return Earthquake_Answer();
     };
   }
   void TearDown() override {
@@ -151,6 +156,26 @@ TEST_F(Driver_Test, ErrorTextsOfEveryCode) {
     else
       EXPECT_TRUE(t.last_line.empty());
   }
+}
+
+// Refused automatic earthquake loads (a value 0, a site beyond the pole)
+// stop the calculation before the extremes: no element is checked in the
+// earthquake situation with loads of 0 and reported as proved.
+TEST_F(Driver_Test, RefusedEarthquakeLoadsStopBeforeTheChecks) {
+  Hand_Storey();
+  Earthquake_Answer() = -1;
+  Start_Calculation();
+  EXPECT_EQ(Get_Calc_Error_Code(), CALC_ERDBEBENLASTEN);
+  for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next)
+    EXPECT_EQ(o->Eigenschaften.Result, nullptr) << o->Nummer;
+  const Calc_Error_Text t = Get_Calc_Error_Text(CALC_ERDBEBENLASTEN);
+  EXPECT_EQ(t.heading, "Die Erdbebenersatzlasten sind nicht ermittelbar");
+  EXPECT_EQ(t.last_line, "Bereinigen Sie den Mißstand unter Register: Modell - Seite: Erdbebenlasten.");
+  // The same storey with the loads given is checked.
+  Earthquake_Answer() = 1;
+  Start_Calculation();
+  EXPECT_EQ(Get_Calc_Error_Code(), CALC_OK);
+  EXPECT_NE(Objekt_List().Kopf->Eigenschaften.Result, nullptr);
 }
 
 TEST_F(Driver_Test, ExtremesFailureGivesCodeFive) {

@@ -317,7 +317,7 @@ TEST(EQ_Refresh, WritesRowsValuesAndLoadCases) {
   // this one. They are emptied, and so are the earthquake load cases filled
   // from them (no load of an older state is shown or calculated with).
   e.q_x = 0.0;
-  EXPECT_EQ(kuvo::Refresh_Automatic_EQLoads(k), 0);
+  EXPECT_EQ(kuvo::Refresh_Automatic_EQLoads(k), -1);
   EXPECT_EQ(kuvo::Get_EQ_Letzter_Fehler(), kuvo::EQF_VERHALTEN);
   for (int row = 0; row < 4; ++row)
     for (double v : e.EQ_Tabelle[static_cast<std::size_t>(row)].Wert) EXPECT_EQ(v, 0.0) << "row " << row;
