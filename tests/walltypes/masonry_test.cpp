@@ -374,10 +374,11 @@ TEST_F(MasonryTest, ReaderHoldsTheOptionsInThePagesUnits) {
 // The options bounded by the element's thickness, held by the reader for
 // the element's kind: a wall against its t = 24 cm (t / 2 = 12 cm), a pier
 // against its d = 30 cm (d / 2 = 15 cm), the defaults record (new walls and
-// piers take it) against both. An eccentricity of the wall foot of 13 cm:
-// refused for the wall and the defaults, taken for the pier; -15.5 cm refused
-// for the pier. The check of the wall refuses it with the same message, and
-// the wall is "nicht nachgewiesen" with it.
+// piers take it; its sheet holds it for one kind) refused only where
+// neither kind admits it. An eccentricity of the wall foot of 13 cm: refused
+// for the wall, taken for the pier and the defaults; -15.5 cm refused for the
+// pier and the defaults (beyond 12 and 15). The check of the wall refuses
+// it with the same message, and the wall is "nicht nachgewiesen" with it.
 TEST_F(MasonryTest, OptionsBoundedByTheThicknessOfTheElementsKind) {
   const std::string wand =
       "Exzentrizität des Wandfußes = 13 cm darf dem Betrag nach höchstens die halbe Wanddicke t / 2 = 12 cm "
@@ -390,7 +391,10 @@ TEST_F(MasonryTest, OptionsBoundedByTheThicknessOfTheElementsKind) {
   const Case cases[] = {
       {13.0, 0.0, 0.0, 0, wand},
       {13.0, 0.0, 0.0, 1, ""},
-      {13.0, 0.0, 0.0, -1, wand},
+      {13.0, 0.0, 0.0, -1, ""},
+      {-15.5, 0.0, 0.0, -1,
+       "Exzentrizität des Wandfußes = -15.5 cm darf dem Betrag nach höchstens die halbe Wanddicke t / 2 = 12 cm "
+       "betragen"},
       {-15.5, 0.0, 0.0, 1,
        "Exzentrizität des Wandfußes = -15.5 cm darf dem Betrag nach höchstens die halbe Pfeilerdicke d / 2 = 15 cm "
        "betragen"},

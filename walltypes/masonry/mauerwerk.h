@@ -49,7 +49,7 @@ void Init_Mauerwerk_Defaults_geprueft(Mauerwerk_Daten& rec);
 // (from version 1 on; 0 in a version-0 record), so that the record read last
 // sets it. `pier` is the kind of the element whose record is read (0 wall,
 // 1 pier, -1 the defaults, which become walls and piers alike): the rules
-// between the options and the element's thickness hold for it.
+// between the options and the element's thickness hold for that kind.
 void Write_Mauerwerk_Daten(FILE* file, const Mauerwerk_Daten& rec, int wandmittelachse);
 bool Read_Mauerwerk_Daten(FILE* file, Mauerwerk_Daten& rec, int& wandmittelachse, int pier = -1);
 
@@ -76,8 +76,9 @@ int Check_Mauerwerk_Eingabe(Mauerwerk_Daten& rec, int pier, int repair, std::str
 std::string Mauerwerk_Bereichsfehler(const Mauerwerk_Daten& rec, int pier);
 // The rules between the options and the thickness of the element
 // (Mwk_Dicke_Fehler): a wall (pier 0) against its thickness t, a pier
-// (pier 1) against its depth d, -1 (the defaults record, which new walls and
-// piers take alike) against both. Empty when the record keeps them.
+// (pier 1) against its depth d. -1, the defaults record (new walls and piers
+// take it; its sheet holds it for the kind it shows): what neither kind
+// admits. Empty when the record keeps them.
 std::string Mauerwerk_Dickenregel_Fehler(const Mauerwerk_Daten& rec, int pier);
 
 // The switches that follow from the kind of element and are no user input,

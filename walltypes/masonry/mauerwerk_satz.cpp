@@ -296,10 +296,14 @@ std::string Mauerwerk_Bereichsfehler(const Mauerwerk_Daten& rec, int pier) {
 
 std::string Mauerwerk_Dickenregel_Fehler(const Mauerwerk_Daten& rec, int pier) {
   const Stab_MwkOps ops = Get_Mauerwerk_Optionen(rec);
-  std::string f;
-  if (pier != 1) f = Mwk_Dicke_Fehler(ops, kMwk_Dicke.field, rec.Dicke);
-  if (f.empty() && pier != 0) f = Mwk_Dicke_Fehler(ops, kMwk_Pfeiler_d.field, rec.Pfeiler_d);
-  return f;
+  const std::string wand = Mwk_Dicke_Fehler(ops, kMwk_Dicke.field, rec.Dicke);
+  const std::string pfeiler = Mwk_Dicke_Fehler(ops, kMwk_Pfeiler_d.field, rec.Pfeiler_d);
+  if (pier == 0) return wand;
+  if (pier == 1) return pfeiler;
+  // The defaults record: its sheet held it for the kind it showed; what
+  // neither kind admits is named (a new element of the other kind gets the
+  // rule's message from its check and its page).
+  return wand.empty() || pfeiler.empty() ? std::string() : wand;
 }
 
 }  // namespace kuvo
