@@ -505,7 +505,9 @@ void Mwk100_Teilflaeche(Mwk100_Lauf& L) {
       const double zul = Mwk_beta_Grenze(a1, hc);
       if (beta > zul + 0.0005) beta = zul;
     }
-  } else if (A1 < 2.0 * dw * dw + 0.0005 && e1 < dw / 6.0 + 0.0005) {
+  } else if (A1 < 2.0 * dw * dw + 0.0005 && std::fabs(e1) < dw / 6.0 + 0.0005) {
+    // The load within the core of the section, e1 to either face (a
+    // negative e1 lies towards the other face): |e1| < d / 6.
     beta = Mwk_beta_Randnah(a1, l1);
   } else {
     beta = 1.0;

@@ -204,6 +204,21 @@ std::string Mwk_Ueberbindemass_Fehler(const Stab_MwkOps& o) {
          " mm betragen";
 }
 
+std::string Mwk_Dicke_Fehler(const Stab_MwkOps& o, const char* dicke, double t) {
+  const std::string name(dicke);
+  const auto cm = [](double v) { return Range_Number_Text(v) + " cm"; };
+  if (!(std::fabs(o.Fuss_Exzentrizitaet) <= 0.5 * t))
+    return std::string(kMwk_Fuss_Exzentrizitaet.field) + " = " + cm(o.Fuss_Exzentrizitaet) +
+           " darf dem Betrag nach höchstens die halbe " + name + " / 2 = " + cm(0.5 * t) + " betragen";
+  if (!(o.Daemmstreifen < t))
+    return std::string(kMwk_Daemmstreifen.field) + " = " + cm(o.Daemmstreifen) + " muss kleiner sein als die " +
+           name + " = " + cm(t);
+  if (!(o.Deckenauflagertiefe <= t))
+    return std::string(kMwk_Deckenauflagertiefe.field) + " = " + cm(o.Deckenauflagertiefe) +
+           " darf höchstens die " + name + " = " + cm(t) + " betragen";
+  return std::string();
+}
+
 int Check_Stab_MwkOps(Stab_MwkOps* o, int design_code) {
   if (o == nullptr) return 0;
   // 1. Unit dimensions: the 2DF format (240 × 115 × 113 mm); the overlap

@@ -192,6 +192,12 @@ struct Mwk_BemeOps_Dialog {
   int Aktiv_Knickbeiwert = 0;
   int Aktiv_Grenzschlankheit = 0;
   int Aktiv_Einspannung = 0;
+  // The thickness of the element the page serves (a wall's t, a pier's d, in
+  // cm) and its name, for the rules between the options and the thickness
+  // (Mwk_Dicke_Fehler); the caller points them at its record before it fills
+  // the page. Null: the caller knows none, the rules are not asked.
+  const double* Dicke = nullptr;
+  const char* Dicke_Name = "Wanddicke t";
 };
 
 void Set_MwkOps_Titel(Mwk_BemeOps_Dialog& dialog, const char* title);  // up to 79 characters

@@ -26,14 +26,19 @@ inline constexpr Field_Range kMwk_fvk0{"Haftscherfestigkeit fvk0", "MN/m²", 0.0
 inline constexpr Field_Range kMwk_Steinlaenge{"Steinlänge lst", "mm", 0.0, 2000.0, false, Range_Rule::Clamp};
 inline constexpr Field_Range kMwk_Steinhoehe{"Steinhöhe hst", "mm", 0.0, 2000.0, false, Range_Rule::Clamp};
 inline constexpr Field_Range kMwk_Ueberbindemass{"Überbindemaß üst", "mm", 0.0, 2000.0, false, Range_Rule::Clamp};
-inline constexpr Field_Range kMwk_Knicklaenge{"Knicklänge hk", "m", 0.0, 100.0, false, Range_Rule::Clamp};
+// The buckling length is typed as a multiple of the wall height (hk / hw, no
+// unit); like the buckling factor it shares, at most 10 (a cantilever wall
+// has 2).
+inline constexpr Field_Range kMwk_Knicklaenge{"Knicklänge hk / hw", "", 0.0, 10.0, false, Range_Rule::Clamp};
 inline constexpr Field_Range kMwk_Knickbeiwert{"Knickbeiwert β", "", 0.0, 10.0, false, Range_Rule::Clamp};
 inline constexpr Field_Range kMwk_Endkriechzahl{"Endkriechzahl φ∞", "", 0.0, 10.0, false, Range_Rule::Clamp};
 inline constexpr Field_Range kMwk_Grenzschlankheit{"Grenzschlankheit λc", "", 10.0, 100.0, false, Range_Rule::Clamp};
 inline constexpr Field_Range kMwk_a1{"Abstand a1", "m", 0.0, 100.0, false, Range_Rule::Clamp};
 inline constexpr Field_Range kMwk_l1{"Länge der Lagerplatte l1", "mm", 0.0, 10000.0, false, Range_Rule::Clamp};
 inline constexpr Field_Range kMwk_d1{"Breite der Lagerplatte d1", "mm", 0.0, 10000.0, false, Range_Rule::Clamp};
-inline constexpr Field_Range kMwk_e1{"Ausmitte der Platte e1", "cm", 0.0, 100.0, false, Range_Rule::Clamp};
+// The plate's eccentricity is signed (a negative one lies towards the other
+// face of the wall); the partial-area check takes its amount.
+inline constexpr Field_Range kMwk_e1{"Ausmitte der Platte e1", "cm", -100.0, 100.0, false, Range_Rule::Refuse};
 inline constexpr Field_Range kMwk_Pressungsfaktor{"Pressungsfaktor α", "", 1.0, 10.0, false, Range_Rule::Clamp};
 inline constexpr Field_Range kMwk_Anschuetthoehe{"Höhe der Anschüttung hA", "m", 0.0, 100.0, false, Range_Rule::Clamp};
 inline constexpr Field_Range kMwk_Bodenwichte{"Bodenwichte γA", "kN/m³", 0.0, 30.0, false, Range_Rule::Clamp};
@@ -66,5 +71,17 @@ struct Stab_MwkOps;
 // else the message naming both fields, e.g.
 //   "Überbindemaß üst = 300 mm darf höchstens die halbe Steinlänge lst / 2 = 249 mm betragen"
 std::string Mwk_Ueberbindemass_Fehler(const Stab_MwkOps& ops);
+
+// Rules between fields of the options and the thickness of the element they
+// belong to (a wall's thickness t, a pier's depth d; `dicke` its name, `t`
+// its value in cm), held by the options page, the material page, the
+// project-file reader and the input check alike:
+//   |eccentricity of the wall foot| ≤ t / 2 (the support lies within the wall),
+//   width of the insulation strip < t (the slab keeps a bearing on the wall),
+//   bearing depth of the slab a ≤ t (the slab bears on the wall's thickness).
+// 0 keeps its meaning in each (centric, no strip, the minimum depth). Empty
+// when the options keep them, else the message naming both fields, e.g.
+//   "Deckenauflagertiefe a = 30 cm darf höchstens die Wanddicke t = 24 cm betragen"
+std::string Mwk_Dicke_Fehler(const Stab_MwkOps& ops, const char* dicke, double t);
 
 }  // namespace kuvo

@@ -333,19 +333,21 @@ class Page_Builder {
   void Text(const char* text, int indent = 10, int colour = -1) {
     Add_Text_to_Area(area_, x_ + indent, y_, text, kFontText, colour < 0 ? farbe_ : colour, 0);
   }
-  void Field_At(int dx, double* value, const char* format, const Field_Range* range, int* active, int colour) {
+  void Field_At(int dx, double* value, const char* format, const Field_Range* range, int* active, int colour,
+                Item_Rule rule = {}) {
     Add_Float_to_Area(area_, x_ + dx, y_, value, format, kFontText, colour, active);
     Set_Range(area_, range);
+    if (rule) Set_Item_Rule(area_, std::move(rule));
   }
   void Next_Row(int h = 23) { y_ += h; }
   // A check box that, while on, opens a number field on its row.
   void Check_With_Field(const char* label, int* on, const char* text, int text_dx, int field_dx, double* value,
-                        const char* format, const Field_Range* range) {
+                        const char* format, const Field_Range* range, Item_Rule rule = {}) {
     Check(label, on);
     if (!*on) return;
     Beside(text, text_dx);
     y_ -= 23;
-    Field_At(field_dx, value, format, range, nullptr, farbe_);
+    Field_At(field_dx, value, format, range, nullptr, farbe_, std::move(rule));
     y_ += 23;
   }
   int Field_X() const { return field_x_ - x_; }
@@ -375,6 +377,18 @@ struct Seitenlage {
   std::string code;  // "(DIN 1053-100)" and the like
   Mwk_Regeln regeln;
 };
+
+// The rule of a field that the thickness of the element bounds: the options
+// as "bestätigen" would store them (a field whose check box is off stores 0),
+// against the thickness the caller handed.
+Item_Rule Dicken_Regel(Mwk_BemeOps_Dialog& dialog) {
+  return [d = &dialog] {
+    if (d->Dicke == nullptr) return std::string();
+    Stab_MwkOps stored{};
+    Apply_Stab_MwkOps_Page(*d, &stored);
+    return Mwk_Dicke_Fehler(stored, d->Dicke_Name, *d->Dicke);
+  };
+}
 
 // Section "Nachweis". The proofs: one switch each, as the host application and
 // the kind of element offer them; the switches the page does not offer are set
@@ -593,6 +607,7 @@ void Abschnitt_Mindestauflast(Page_Builder& b, const Seitenlage& L) {
   if (w.Nw_Mindestauflast && !L.h873) {
     b.Heading("Nachweis der Mindestauflast", false);
     b.Number("q", "w,Ed", "kN/m²", &w.w_Ed, "%8.2f", &kMwk_w_Ed, "Windeinwirkung");
+    b.Rule(Dicken_Regel(L.d));
     b.Number("a", nullptr, "cm", &w.Deckenauflagertiefe, "%8.1f", &kMwk_Deckenauflagertiefe, "Deckenauflagertiefe (a = 0: Mindestwert)");
     b.End_Section();
   }
@@ -669,10 +684,11 @@ void Abschnitt_Schnittgroessen(Page_Builder& b, const Seitenlage& L) {
       if (L.EC) {
         s.Reserve_5_an = 0;
         b.Check_With_Field("Außenwand: Dämmstreifen wandinnenseitig", &s.Daemmstreifen_an,
-                           ", Breite                cm", 300, 370, &w.Daemmstreifen, "%5.1lf", &kMwk_Daemmstreifen);
+                           ", Breite                cm", 300, 370, &w.Daemmstreifen, "%5.1lf", &kMwk_Daemmstreifen,
+                           Dicken_Regel(L.d));
       }
       b.Check_With_Field("Wandfuß exzentrisch lagern", &s.Fuss_exzentrisch, "um                cm", 300, 330,
-                         &w.Fuss_Exzentrizitaet, "%5.1lf", &kMwk_Fuss_Exzentrizitaet);
+                         &w.Fuss_Exzentrizitaet, "%5.1lf", &kMwk_Fuss_Exzentrizitaet, Dicken_Regel(L.d));
       b.Check_With_Field("Wandkopflasten: Exzentrische Lasten wirken auch am Wandfuß", &s.Kopflast_exzentrisch,
                          "zu                %", 450, 475, &s.Kopflast_Prozent, "%5.0lf", &kMwk_Kopflast_Anteil);
       b.Check("Knotenmomente nicht reduzieren", &w.Knotenmomente_unreduziert);

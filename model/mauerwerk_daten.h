@@ -48,8 +48,9 @@ struct Mauerwerk_Satzfunktionen {
   // could not be read (the record then holds the defaults). The record's
   // lines carry the project's all-walls option (Basics_Daten::
   // Mauerwerk_Wandmittelachse): the reader sets `wandmittelachse` to the
-  // value read, the writer writes the value handed.
-  bool (*Lesen)(const std::string& text, Mauerwerk_Daten& rec, int& wandmittelachse) = nullptr;
+  // value read, the writer writes the value handed. `pier` is the kind of
+  // the element (0 wall, 1 pier, -1 the defaults record).
+  bool (*Lesen)(const std::string& text, Mauerwerk_Daten& rec, int& wandmittelachse, int pier) = nullptr;
   void (*Schreiben)(FILE* file, const Mauerwerk_Daten& rec, int wandmittelachse) = nullptr;
   // Sets the switches that follow from the element's kind (pier 0 wall,
   // 1 pier) and are no user input; called for every element's record read.

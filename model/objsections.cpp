@@ -283,7 +283,7 @@ void Take_Mauerwerk_Record(const std::string& text, Mauerwerk_Daten& rec, const 
   }
   rec.Satztext.clear();
   int& achse = Basics().Mauerwerk_Wandmittelachse;  // the record read last sets it
-  const bool ok = f.Lesen(text, rec, achse);
+  const bool ok = f.Lesen(text, rec, achse, pier);
   if (Report_Lesefehler(problems, "Mauerwerksdaten", who, rec.Lesefehler)) return;
   if (!ok)
     Problem(problems, "Mauerwerksdaten " + who +

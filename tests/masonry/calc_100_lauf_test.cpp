@@ -221,6 +221,30 @@ TEST_F(Mwk100Lauf, TeilflaecheRandnah) {
   EXPECT_EQ(R().Teilfl_U, 0.0);
 }
 
+// The plate's eccentricity counts by its amount, towards either face. DIN,
+// plate 10×10 cm at a1 = 20 cm, d = 24 cm: the near-end rule needs the load
+// within the core, |e1| < d / 6 = 4 cm (d/4 = 6 cm stops the proof):
+//   e1 = ±3 cm: |e1| < 4 → β = 1 + 0.1·20/10 = 1.2
+//   e1 = ±5 cm: |e1| ≥ 4 → β = 1 (−5 cm was taken as inside the core: 1.2)
+//   U = 2.0 / (β·2.8333): 0.588235 (β 1.2), 0.705882 (β 1)
+TEST_F(Mwk100Lauf, TeilflaecheAusmitteNachBeidenSeiten) {
+  o->Nw_Teilflaechenpressung = 1;
+  o->l1 = 10.0; o->d1 = 10.0; o->a1 = 20.0;
+  d->F_Teilflaeche = 20.0;
+  struct Fall { double e1, beta; };
+  for (const Fall f : {Fall{3.0, 1.2}, Fall{-3.0, 1.2}, Fall{5.0, 1.0}, Fall{-5.0, 1.0}}) {
+    o->e1 = f.e1;
+    ASSERT_EQ(Lauf(), 0);
+    EXPECT_EQ(R().Status & kMwk_Versagen, 0u) << f.e1;
+    EXPECT_NEAR(R().Teilfl_beta, f.beta, 1e-12) << f.e1;
+    EXPECT_NEAR(R().Teilfl_U, 2.0 / (f.beta * 0.85 * 5.0 / 1.5), 1e-9) << f.e1;
+  }
+  // Beyond d / 4 on the other face the proof stops as on this one.
+  o->e1 = -7.0;
+  ASSERT_EQ(Lauf(), 0);
+  EXPECT_EQ(R().Status & 0x100001u, 0x100001u);
+}
+
 // General rule (general EC 6 rules), wall l = 0.30 m, plate l1 = 20, d1 = 21.6
 // cm (A1 = 0.0432 m²), a1 = 0, h = 2.5: l_efm = 0 + 20 + min(10, 72.2) = 30 cm
 // = the wall length; A_ef = 0.3·0.24 = 0.072; A1/A_ef = 0.6 → 0.45;

@@ -263,6 +263,74 @@ TEST_F(MwkPageTest, FieldClamps) {
   EXPECT_EQ(message, "Exzentrizität des Wandfußes: 1e+308 liegt außerhalb von -100 bis 100 cm; der bisherige Wert bleibt.");
 }
 
+// Fields the element's thickness bounds, typed as the field editor takes
+// them: through the range, then the rule with the thickness the caller
+// handed (a wall of t = 24 cm): refused with a message naming both fields,
+// the old value stays. The plate's eccentricity e1 is signed.
+TEST_F(MwkPageTest, FieldsBoundedByTheThickness) {
+  double t = 24.0;
+  dialog_.Dicke = &t;
+  dialog_.Dicke_Name = "Wanddicke t";
+  norm_ = 22;
+  NAD_EC6_Params* annex = Get_NAD_EC6_Params();
+  const int rules = annex->Variant;
+  annex->Variant = 1;
+  MwkOps_Seite* s = &dialog_.Seite;
+  std::string message;
+  auto edit = [&](double* address, double value) {
+    View_Area_Item* item = Item_Bound_To(address);
+    EXPECT_NE(item, nullptr);
+    if (item == nullptr) return -999.0;
+    const double before = *address;
+    message.clear();
+    Apply_Range(*item->range, value, address, &message);
+    if (item->rule && message.empty()) {
+      message = item->rule();
+      if (!message.empty()) *address = before;
+    }
+    return *address;
+  };
+  // Host 873: the wall foot and the insulation strip (EC 6).
+  Host(873);
+  Init();
+  s->Fuss_exzentrisch = 1;
+  s->Daemmstreifen_an = 1;
+  Fill();
+  EXPECT_DOUBLE_EQ(edit(&s->Werte.Fuss_Exzentrizitaet, -12.0), -12.0);
+  EXPECT_EQ(message, "");
+  EXPECT_DOUBLE_EQ(edit(&s->Werte.Fuss_Exzentrizitaet, 12.5), -12.0);
+  EXPECT_EQ(message, "Exzentrizität des Wandfußes = 12.5 cm darf dem Betrag nach höchstens die halbe Wanddicke t / "
+                     "2 = 12 cm betragen");
+  EXPECT_DOUBLE_EQ(edit(&s->Werte.Daemmstreifen, 23.5), 23.5);
+  EXPECT_DOUBLE_EQ(edit(&s->Werte.Daemmstreifen, 24.0), 23.5);
+  EXPECT_EQ(message, "Breite des Dämmstreifens = 24 cm muss kleiner sein als die Wanddicke t = 24 cm");
+  // A thinner wall from the material page: the rule asks the thickness now.
+  t = 20.0;
+  EXPECT_DOUBLE_EQ(edit(&s->Werte.Fuss_Exzentrizitaet, 11.0), -12.0);
+  t = 24.0;
+  // Host 960: the slab's bearing depth and the plate.
+  Host(960);
+  Init();
+  s->Werte.Nw_Mindestauflast = 1;
+  s->Werte.Nw_Teilflaechenpressung = 1;
+  Fill();
+  EXPECT_DOUBLE_EQ(edit(&s->Werte.Deckenauflagertiefe, 24.0), 24.0);
+  EXPECT_DOUBLE_EQ(edit(&s->Werte.Deckenauflagertiefe, 30.0), 24.0);
+  EXPECT_EQ(message, "Deckenauflagertiefe a = 30 cm darf höchstens die Wanddicke t = 24 cm betragen");
+  EXPECT_DOUBLE_EQ(edit(&s->Werte.e1, -3.0), -3.0);
+  EXPECT_EQ(message, "");
+  EXPECT_DOUBLE_EQ(edit(&s->Werte.e1, -100.5), -3.0);
+  EXPECT_EQ(message, "Ausmitte der Platte e1: -100.5 liegt außerhalb von -100 bis 100 cm; der bisherige Wert bleibt.");
+  Apply();
+  EXPECT_DOUBLE_EQ(ops_.e1, -3.0);
+  EXPECT_DOUBLE_EQ(ops_.Deckenauflagertiefe, 24.0);
+  // A caller that hands no thickness: no rule is asked.
+  dialog_.Dicke = nullptr;
+  Fill();
+  EXPECT_DOUBLE_EQ(edit(&s->Werte.Deckenauflagertiefe, 30.0), 30.0);
+  annex->Variant = rules;
+}
+
 // Catalogue units: a position past the group becomes 0; a unit with approval
 // strengths gets its default class when the unit changes, and keeps the
 // chosen class when the page is opened again with the same unit.

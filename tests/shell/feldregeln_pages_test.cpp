@@ -10,7 +10,8 @@
 // "Rand oben" (97, 245) and "Rand unten" (97, 337); column 22 (double click
 // 881 643), page "Material" (725, 266), d1 (432, 501), A_s0 (433, 556),
 // "bestätigen" (994, 248); masonry wall 13 (940, 406), page "Nachweis"
-// (828, 266), üst (669, 711).
+// (828, 266), üst (669, 711), page "Material" (725, 266), Wanddicke t
+// (332, 582).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -165,6 +166,15 @@ TEST_F(FeldregelnPagesTest, ImpossibleValuesOfTheFileAreNamed) {
       // Wall 13: 1.0E+308 as its shear factor c (the document printed " inf%").
       {With_Word(example, 290, 2, "1.0E+308"),
        "Mauerwerksdaten der Wand 13: Schubspannungsfaktor c = 1e+308 liegt außerhalb von -1 bis 1.5"},
+      // Wall 13, 24 cm thick: its wall foot 13 cm off the axis (line 294,
+      // word 12), beyond t / 2 = 12 cm.
+      {With_Word(example, 294, 12, "13.000000"),
+       "Mauerwerksdaten der Wand 13: Exzentrizität des Wandfußes = 13 cm darf dem Betrag nach höchstens die halbe "
+       "Wanddicke t / 2 = 12 cm betragen"},
+      // Wall 13: a1 is stored in cm (line 291, first word) and held in the
+      // page's m: 10001 cm = 100.01 m.
+      {With_Word(example, 291, 0, "10001.000000"),
+       "Mauerwerksdaten der Wand 13: Abstand a1 = 100.01 m liegt außerhalb von 0 bis 100 m"},
   };
   // The words replaced are the ones the cases name.
   ASSERT_NE(With_Word(example, 479, 5, "X").find("\n    20.000000 0.000000 -2.000000 -3.500000 2.000000 X 525"),
@@ -180,6 +190,50 @@ TEST_F(FeldregelnPagesTest, ImpossibleValuesOfTheFileAreNamed) {
     // What was saved starts again without a complaint.
     std::string why;
     EXPECT_TRUE(Reads_Back_Identically(run, &why)) << f.says << ": " << why;
+  }
+}
+
+// The thickness of a masonry element bounds options of its record, for the
+// element's kind: pier 14 (depth d = 30 cm) takes a wall foot 13 cm off its
+// axis (13 ≤ d / 2 = 15), where wall 13 (t = 24 cm) does not. Wall 13 with a
+// slab bearing depth of 20 cm: its thickness on the material page (332,
+// 582) is refused at 19 cm with both fields named, taken at 20 cm.
+TEST_F(FeldregelnPagesTest, TheThicknessOfAMasonryElementBoundsItsOptions) {
+  const std::string example = Example_Project();
+  ASSERT_NE(With_Word(example, 309, 12, "X").find("\n 0 1 0 0 0 0 0 0 0 0 0 0 X 0.000000 0.000000\n 0 1 12.000000"),
+            std::string::npos);
+  const std::string pier = With_Word(example, 309, 12, "13.000000");
+  const Page_Run run = Run_Example("", pier);
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.transcript.find("MESSAGE"), std::string::npos) << run.transcript;
+  EXPECT_TRUE(run.project.find(" 0 1 0 0 0 0 0 0 0 0 0 0 13.000000 0.000000 0.000000\n 0 1 12.000000") !=
+              std::string::npos);
+  std::string kept;
+  EXPECT_TRUE(Reads_Back_Identically(run, &kept)) << kept;
+
+  const std::string a20 = With_Word(example, 295, 13, "20.000000");
+  struct Fall {
+    const char* typed;
+    const char* says;  // empty: taken without a message
+    const char* saved;
+  };
+  const Fall faelle[] = {
+      {"19",
+       "Deckenauflagertiefe a = 20 cm darf höchstens die Wanddicke t = 19 cm betragen; der bisherige Wert bleibt.",
+       " 24.000000 36.000000 36.000000 1\n"},
+      {"20", "", " 20.000000 36.000000 36.000000 1\n"},
+  };
+  for (const Fall& f : faelle) {
+    const Page_Run typed = Run_Example(Open(940, 406, 725) + Type_Into(332, 582, f.typed) + kBestaetigen, a20);
+    EXPECT_EQ(typed.exit_code, 0);
+    if (*f.says != '\0') {
+      EXPECT_NE(typed.transcript.find(f.says), std::string::npos) << typed.transcript;
+    } else {
+      EXPECT_EQ(typed.transcript.find("MESSAGE Fehler"), std::string::npos) << typed.transcript;
+    }
+    EXPECT_TRUE(typed.project.find("\n13 1 0 1\n 3\n" + std::string(f.saved)) != std::string::npos) << f.typed;
+    std::string why;
+    EXPECT_TRUE(Reads_Back_Identically(typed, &why)) << f.typed << ": " << why;
   }
 }
 

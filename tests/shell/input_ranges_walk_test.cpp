@@ -578,14 +578,25 @@ std::vector<Walk_Field> File_Fields() {
       at("Abstand a des Zugankers", &vh.Anker_a, 6, 436, 1),
       at("Lastausmitte e", &vh.Ausmitte, 6, 455, 4),
       // Masonry wall 13: fields of the options page whose sections the
-      // example does not show (basement wall, minimum load, wall foot).
+      // example does not show (basement wall, minimum load, wall foot,
+      // partial-area compression, buckling, internal forces). The wall's
+      // thickness bounds the wall foot, the insulation strip and the
+      // bearing depth further: it is set to its highest, 200 cm (line 285),
+      // so that their ranges are walked whole.
       at("Bodenwichte γA", &kMwk_Bodenwichte, 6, 292, 5),
       at("Höhe der Anschüttung hA", &kMwk_Anschuetthoehe, 6, 292, 6),
-      at("Exzentrizität des Wandfußes", &kMwk_Fuss_Exzentrizitaet, 6, 294, 12),
+      prepared(at("Exzentrizität des Wandfußes", &kMwk_Fuss_Exzentrizitaet, 6, 294, 12), 285, 0, "200.000000"),
       at("Erddruckbeiwert kgh", &kMwk_Erddruckbeiwert, 6, 295, 5),
       at("Windeinwirkung qw,Ed", &kMwk_w_Ed, 6, 295, 12),
-      at("Deckenauflagertiefe a", &kMwk_Deckenauflagertiefe, 6, 295, 13),
-      at("Breite des Dämmstreifens", &kMwk_Daemmstreifen, 6, 296, 1),
+      prepared(at("Deckenauflagertiefe a", &kMwk_Deckenauflagertiefe, 6, 295, 13), 285, 0, "200.000000"),
+      prepared(at("Breite des Dämmstreifens", &kMwk_Daemmstreifen, 6, 296, 1), 285, 0, "200.000000"),
+      at("Ausmitte der Platte e1", &kMwk_e1, 6, 291, 3),
+      // One place for the buckling length (switch 0, line 294 word 4) and
+      // the buckling factor (switch 1).
+      at("Knicklänge hk", &kMwk_Knicklaenge, 6, 291, 4),
+      prepared(at("Knickbeiwert β", &kMwk_Knickbeiwert, 6, 291, 4), 294, 4, "1"),
+      at("Pressungsfaktor α", &kMwk_Pressungsfaktor, 6, 294, 14),
+      at("Einspannung oben", &kMwk_Einspannung, 0, 294, 8),
       // Timber frame wall 15: the sheathing's thickness at the back (the page
       // clamps it to the material's own range after the range of the field).
       at("Beplankungsdicke t", &kHolz_Bereiche.Beplankung_t, 2, 318, 0),

@@ -447,13 +447,15 @@ TEST_F(MasonryCheckTest, CheckedRecordKeptWithinAPassOnlyForBitIdenticalInput) {
 // which masonry does not take. Without "Zugkräfte ignorieren" the wall has
 // no result, and the summary names the reason "Zug n_yy > 0" instead of a
 // bare "nicht nachgewiesen". With the option the tensile points count as
-// proved (no reason); in axis mode no such reason is given.
-TEST_F(MasonryCheckTest, TensionRefusedInElasticModeNamesItsReason) {
+// proved (no reason). In axis mode the wall's normal force at the head is
+// N = (qa + qe) / 2 · l = 1.2 · 5 = +6 kN, tension at every height: the
+// reason "Zug N > 0" (the option does not apply there).
+TEST_F(MasonryCheckTest, TensionRefusedNamesItsReasonInBothModes) {
   struct Case {
     int achse, ignorieren;
     const char* grund;  // nullptr: none
   };
-  const Case cases[] = {{0, 0, "Zug n╬\\yy╬r > 0"}, {0, 1, nullptr}, {1, 0, nullptr}};
+  const Case cases[] = {{0, 0, "Zug n╬\\yy╬r > 0"}, {0, 1, nullptr}, {1, 0, "Zug N > 0"}, {1, 1, "Zug N > 0"}};
   for (const Case& c : cases) {
     Basics().Mauerwerk_Wandmittelachse = c.achse;
     Mauerwerk_Daten r = Wall_Record();
@@ -465,6 +467,9 @@ TEST_F(MasonryCheckTest, TensionRefusedInElasticModeNamesItsReason) {
     Check_Mauerwerkswand(r, 5.0, 2.75, 0, -1.2, -1.2, 0.0, &res, kuvo_test::Test_Kontext());
     if (c.achse == 0 && c.ignorieren == 0) {
       EXPECT_NEAR(res.ny_D[2][1], 1.2, 1e-9);
+    }
+    if (c.achse == 1) {
+      EXPECT_NEAR(res.N_D[0], 6.0, 1e-9);
     }
     const char* grund = Mauerwerk_Grund_ohne_Ergebnis(0, &res);
     if (c.grund == nullptr) {

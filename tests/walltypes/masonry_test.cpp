@@ -30,10 +30,10 @@ std::string Record_Text(const Mauerwerk_Daten& rec) {
   return buffer;
 }
 
-bool Read_Text(const std::string& text, Mauerwerk_Daten& rec) {
+bool Read_Text(const std::string& text, Mauerwerk_Daten& rec, int pier = -1) {
   std::string copy = text;
   FILE* f = fmemopen(copy.data(), copy.size(), "r");
-  const bool ok = Read_Mauerwerk_Daten(f, rec, Basics().Mauerwerk_Wandmittelachse);
+  const bool ok = Read_Mauerwerk_Daten(f, rec, Basics().Mauerwerk_Wandmittelachse, pier);
   std::fclose(f);
   return ok;
 }
@@ -315,6 +315,126 @@ TEST_F(MasonryTest, ReaderReportsValuesOutsideTheirRange) {
       EXPECT_EQ(back.Pfeiler_b, 36.0) << c.says;
     }
   }
+}
+
+// The options the record keeps in other units than the page shows them, or
+// in a place whose meaning a switch selects, are held to the page's ranges by
+// the reader too (in the page's units), never changed silently:
+//   a1 10000 cm = 100 m taken, 10001 cm = 100.01 m not (0 to 100 m);
+//   l1 1000.1 cm = 10001 mm, d1 -0.1 cm = -1 mm not (0 to 10000 mm);
+//   e1 -3 cm taken (signed), -100.5 cm not (-100 to 100 cm);
+//   the buckling place: 11 as hk / hw (switch 0) not (0 to 10), -0.5 as β
+//     (switch 1) not (0 to 10);
+//   the pressure factor: 0 ("by the code") taken, 0.5 not (1 to 10);
+//   restraint 120 % not (0 to 100 %); head-load share 1.5 = 150 % not.
+TEST_F(MasonryTest, ReaderHoldsTheOptionsInThePagesUnits) {
+  struct Case {
+    void (*set)(Stab_MwkOps&);
+    const char* says;  // "" for a sound record
+  };
+  const Case cases[] = {
+      {[](Stab_MwkOps& o) { o.a1 = 10000.0; }, ""},
+      {[](Stab_MwkOps& o) { o.a1 = 10001.0; }, "Abstand a1 = 100.01 m liegt außerhalb von 0 bis 100 m"},
+      {[](Stab_MwkOps& o) { o.l1 = 1000.1; }, "Länge der Lagerplatte l1 = 10001 mm liegt außerhalb von 0 bis 10000 mm"},
+      {[](Stab_MwkOps& o) { o.d1 = -0.1; }, "Breite der Lagerplatte d1 = -1 mm liegt außerhalb von 0 bis 10000 mm"},
+      {[](Stab_MwkOps& o) { o.e1 = -3.0; }, ""},
+      {[](Stab_MwkOps& o) { o.e1 = -100.5; }, "Ausmitte der Platte e1 = -100.5 cm liegt außerhalb von -100 bis 100 cm"},
+      {[](Stab_MwkOps& o) { o.Knick_Eingabe = 0; o.Knickwert = 11.0; },
+       "Knicklänge hk / hw = 11 liegt außerhalb von 0 bis 10"},
+      {[](Stab_MwkOps& o) { o.Knick_Eingabe = 1; o.Knickwert = -0.5; },
+       "Knickbeiwert β = -0.5 liegt außerhalb von 0 bis 10"},
+      {[](Stab_MwkOps& o) { o.Pressungsfaktor = 0.0; }, ""},
+      {[](Stab_MwkOps& o) { o.Pressungsfaktor = 0.5; }, "Pressungsfaktor α = 0.5 liegt außerhalb von 1 bis 10"},
+      {[](Stab_MwkOps& o) { o.Einspannung_oben = 120; }, "Einspannung = 120 % liegt außerhalb von 0 bis 100 %"},
+      {[](Stab_MwkOps& o) { o.Kopflast_Anteil = 1.5; },
+       "Anteil der Wandkopflasten = 150 % liegt außerhalb von 0 bis 100 %"},
+  };
+  for (const Case& c : cases) {
+    Mauerwerk_Daten r = Free_Record();
+    Stab_MwkOps ops = Get_Mauerwerk_Optionen(r);
+    c.set(ops);
+    Set_Mauerwerk_Optionen(r, ops);
+    const std::string text = Record_Text(r);
+    Mauerwerk_Daten back;
+    const bool sound = c.says[0] == '\0';
+    EXPECT_EQ(Read_Text(text, back), sound) << c.says;
+    EXPECT_EQ(back.Lesefehler, c.says);
+    if (sound) {
+      EXPECT_EQ(Record_Text(back), text);
+    }
+    // The calculation refuses the record as the reader does.
+    std::string message;
+    EXPECT_EQ(Check_Mauerwerk_Eingabe(r, 0, 0, &message), sound ? 0 : 1) << c.says;
+    if (!sound) {
+      EXPECT_EQ(message, std::string(c.says) + "\n");
+    }
+  }
+}
+
+// The options bounded by the element's thickness, held by the reader for
+// the element's kind: a wall against its t = 24 cm (t / 2 = 12 cm), a pier
+// against its d = 30 cm (d / 2 = 15 cm), the defaults record (new walls and
+// piers take it; its sheet holds it for one kind) refused only where
+// neither kind admits it. An eccentricity of the wall foot of 13 cm: refused
+// for the wall, taken for the pier and the defaults; -15.5 cm refused for the
+// pier and the defaults (beyond 12 and 15). The check of the wall refuses
+// it with the same message, and the wall is "nicht nachgewiesen" with it.
+TEST_F(MasonryTest, OptionsBoundedByTheThicknessOfTheElementsKind) {
+  const std::string wand =
+      "Exzentrizität des Wandfußes = 13 cm darf dem Betrag nach höchstens die halbe Wanddicke t / 2 = 12 cm "
+      "betragen";
+  struct Case {
+    double e, strip, a;
+    int pier;
+    std::string says;
+  };
+  const Case cases[] = {
+      {13.0, 0.0, 0.0, 0, wand},
+      {13.0, 0.0, 0.0, 1, ""},
+      {13.0, 0.0, 0.0, -1, ""},
+      {-15.5, 0.0, 0.0, -1,
+       "Exzentrizität des Wandfußes = -15.5 cm darf dem Betrag nach höchstens die halbe Wanddicke t / 2 = 12 cm "
+       "betragen"},
+      {-15.5, 0.0, 0.0, 1,
+       "Exzentrizität des Wandfußes = -15.5 cm darf dem Betrag nach höchstens die halbe Pfeilerdicke d / 2 = 15 cm "
+       "betragen"},
+      {0.0, 24.0, 0.0, 0, "Breite des Dämmstreifens = 24 cm muss kleiner sein als die Wanddicke t = 24 cm"},
+      {0.0, 23.9, 0.0, 0, ""},
+      {0.0, 0.0, 24.5, 0, "Deckenauflagertiefe a = 24.5 cm darf höchstens die Wanddicke t = 24 cm betragen"},
+      {0.0, 0.0, 24.0, -1, ""},
+  };
+  for (const Case& c : cases) {
+    Mauerwerk_Daten r = Free_Record();
+    r.Dicke = 24.0;
+    r.Pfeiler_d = 30.0;
+    Stab_MwkOps ops = Get_Mauerwerk_Optionen(r);
+    ops.Fuss_Exzentrizitaet = c.e;
+    ops.Daemmstreifen = c.strip;
+    ops.Deckenauflagertiefe = c.a;
+    Set_Mauerwerk_Optionen(r, ops);
+    Mauerwerk_Daten back;
+    EXPECT_EQ(Read_Text(Record_Text(r), back, c.pier), c.says.empty()) << c.says;
+    EXPECT_EQ(back.Lesefehler, c.says);
+    if (c.pier >= 0) {
+      std::string message;
+      Mauerwerk_Daten copy = r;
+      EXPECT_EQ(Check_Mauerwerk_Eingabe(copy, c.pier, 0, &message), c.says.empty() ? 0 : 1) << c.says;
+      if (!c.says.empty()) {
+        EXPECT_EQ(message, c.says + "\n");
+      }
+    }
+  }
+  Mauerwerk_Daten r = Free_Record();
+  Stab_MwkOps ops = Get_Mauerwerk_Optionen(r);
+  ops.Fuss_Exzentrizitaet = 13.0;
+  Set_Mauerwerk_Optionen(r, ops);
+  Mauerwerkswand_Result res;
+  Check_Mauerwerkswand(r, 4.0, 2.75, -1, 0, 0, 0, &res, kuvo_test::Test_Kontext());
+  Check_Mauerwerkswand(r, 4.0, 2.75, 0, 50.0, 50.0, 10.0, &res, kuvo_test::Test_Kontext());
+  EXPECT_EQ(res.Zustand, 1);
+  EXPECT_EQ(Get_Mauerwerkswand_MaxAusnutzung(&res), -1.0);
+  ASSERT_NE(Mauerwerk_Grund_ohne_Ergebnis(0, &res), nullptr);
+  EXPECT_EQ(Mauerwerk_Grund_ohne_Ergebnis(0, &res), wand);
 }
 
 // The repairs of the input check stay for the defaults and for a record that

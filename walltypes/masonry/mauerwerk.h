@@ -47,9 +47,11 @@ void Init_Mauerwerk_Defaults_geprueft(Mauerwerk_Daten& rec);
 // vertical wall axis, 0 elastic checks at all design points): the writer
 // writes `wandmittelachse` as handed, the reader sets it to the value read
 // (from version 1 on; 0 in a version-0 record), so that the record read last
-// sets it.
+// sets it. `pier` is the kind of the element whose record is read (0 wall,
+// 1 pier, -1 the defaults, which become walls and piers alike): the rules
+// between the options and the element's thickness hold for that kind.
 void Write_Mauerwerk_Daten(FILE* file, const Mauerwerk_Daten& rec, int wandmittelachse);
-bool Read_Mauerwerk_Daten(FILE* file, Mauerwerk_Daten& rec, int& wandmittelachse);
+bool Read_Mauerwerk_Daten(FILE* file, Mauerwerk_Daten& rec, int& wandmittelachse, int pier = -1);
 
 // Clears the creep values of the options record so that they are derived
 // anew from the unit kind.
@@ -72,6 +74,12 @@ int Check_Mauerwerk_Eingabe(Mauerwerk_Daten& rec, int pier, int repair, std::str
 // pier section and shear modulus); the strengths and the unit weight of free
 // parameters for every kind (typed masonry derives them).
 std::string Mauerwerk_Bereichsfehler(const Mauerwerk_Daten& rec, int pier);
+// The rules between the options and the thickness of the element
+// (Mwk_Dicke_Fehler): a wall (pier 0) against its thickness t, a pier
+// (pier 1) against its depth d. -1, the defaults record (new walls and piers
+// take it; its sheet holds it for the kind it shows): what neither kind
+// admits. Empty when the record keeps them.
+std::string Mauerwerk_Dickenregel_Fehler(const Mauerwerk_Daten& rec, int pier);
 
 // The switches that follow from the kind of element and are no user input,
 // as the input check sets them: walls get the combined check of bending and

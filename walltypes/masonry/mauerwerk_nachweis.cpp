@@ -398,11 +398,17 @@ const char* Mauerwerk_Grund_ohne_Ergebnis(int pier, const Objekt_Result* r) {
                                       : static_cast<const Mauerwerkswand_Result*>(r)->Eingabefehler;
   if (!text.empty()) return text.c_str();
   if (pier != 0) return nullptr;
-  // Elastic mode: the masonry takes no tension, so a point whose membrane
-  // force n_yy pulls (n_yy > 0, unless tension is to be ignored) has no
-  // result; the summary names that reason.
+  // The masonry takes no tension, so a point whose normal force pulls has
+  // no result; the summary names that reason. Axis mode: the wall's normal
+  // force N at the head, mid-height or foot (N > 0).
   const auto* w = static_cast<const Mauerwerkswand_Result*>(r);
-  if (w->Wandmittelachse == 1) return nullptr;
+  if (w->Wandmittelachse == 1) {
+    for (int j = 0; j < 3; ++j)
+      if (w->U_Achse[j] < -0.1 && w->N_D[j] > 0.001) return "Zug N > 0";
+    return nullptr;
+  }
+  // Elastic mode: the membrane force n_yy (n_yy > 0, unless tension is to
+  // be ignored).
   for (int i = 0; i < 5; ++i)
     for (int j = 0; j < 3; ++j)
       if (w->U[i][j] < -0.1 && w->ny_D[i][j] > 0.001) return "Zug n╬\\yy╬r > 0";

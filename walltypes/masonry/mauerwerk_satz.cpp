@@ -91,7 +91,7 @@ void Init_Mauerwerk_Defaults_geprueft(Mauerwerk_Daten& rec) {
   Check_Mauerwerk_Eingabe(rec, 1, 1, nullptr);
 }
 
-bool Read_Mauerwerk_Daten(FILE* file, Mauerwerk_Daten& rec, int& wandmittelachse) {
+bool Read_Mauerwerk_Daten(FILE* file, Mauerwerk_Daten& rec, int& wandmittelachse, int pier) {
   Satzleser in(file);
   // The defaults as a read record holds them, so that saving and reading
   // again gives the same lines; the record is marked as refused (its element
@@ -139,7 +139,8 @@ bool Read_Mauerwerk_Daten(FILE* file, Mauerwerk_Daten& rec, int& wandmittelachse
   // record falls back to the defaults and is marked, so that its element is
   // not calculated until it is put right (the file itself is kept as .bak
   // before the next save).
-  const std::string bereich = Mauerwerk_Bereichsfehler(r, -1);
+  std::string bereich = Mauerwerk_Bereichsfehler(r, -1);
+  if (bereich.empty()) bereich = Mauerwerk_Dickenregel_Fehler(r, pier);
   if (!bereich.empty()) {
     Init_Mauerwerk_Defaults_geprueft(rec);
     rec.Lesefehler = bereich;
@@ -225,7 +226,8 @@ int Check_Mauerwerk_Eingabe(const Mwk_Regeln& regeln, Mauerwerk_Daten& rec, int 
   // Beyond the checks above: no value outside its field's range (a unit
   // weight of 0, a thickness of 1e308, an older file) is calculated with.
   if (repair == 0 && result == 0) {
-    const std::string bereich = Mauerwerk_Bereichsfehler(rec, pier);
+    std::string bereich = Mauerwerk_Bereichsfehler(rec, pier);
+    if (bereich.empty()) bereich = Mauerwerk_Dickenregel_Fehler(rec, pier);
     if (!bereich.empty()) {
       say(bereich + "\n");
       return 1;
@@ -261,7 +263,7 @@ std::string Mauerwerk_Bereichsfehler(const Mauerwerk_Daten& rec, int pier) {
     werte.push_back({kMwk_Wichte, rec.Wichte});
   }
   // The fields of the options page that the record holds as the page shows
-  // them (the others are held in other units or share their place).
+  // them.
   for (const Range_Value& v : {Range_Value{kMwk_Steinlaenge, ops.Steinlaenge},
                                Range_Value{kMwk_Steinhoehe, ops.Steinhoehe},
                                Range_Value{kMwk_Anschuetthoehe, ops.Anschuetthoehe},
@@ -272,10 +274,36 @@ std::string Mauerwerk_Bereichsfehler(const Mauerwerk_Daten& rec, int pier) {
                                Range_Value{kMwk_Daemmstreifen, ops.Daemmstreifen},
                                Range_Value{kMwk_Fuss_Exzentrizitaet, ops.Fuss_Exzentrizitaet}})
     werte.push_back(v);
+  // The fields the record holds in other units than the page, in the page's
+  // units (a1 in m, l1 and d1 in mm, the head-load share in %), and the
+  // place that holds the buckling length (hk / hw) or the buckling factor β
+  // as the switch of the page says. A pressure factor of 0 stands for "by
+  // the code".
+  werte.push_back({kMwk_a1, ops.a1 / 100.0});
+  werte.push_back({kMwk_l1, ops.l1 * 10.0});
+  werte.push_back({kMwk_d1, ops.d1 * 10.0});
+  werte.push_back({kMwk_e1, ops.e1});
+  werte.push_back({ops.Knick_Eingabe == 1 ? kMwk_Knickbeiwert : kMwk_Knicklaenge, ops.Knickwert});
+  if (ops.Pressungsfaktor != 0.0) werte.push_back({kMwk_Pressungsfaktor, ops.Pressungsfaktor});
+  werte.push_back({kMwk_Einspannung, static_cast<double>(ops.Einspannung_oben)});
+  werte.push_back({kMwk_Einspannung, static_cast<double>(ops.Einspannung_unten)});
+  werte.push_back({kMwk_Kopflast_Anteil, ops.Kopflast_Anteil * 100.0});
   std::string f = First_Out_Of_Range(werte);
   // The overlap within half the unit length (the rule the page holds).
   if (f.empty()) f = Mwk_Ueberbindemass_Fehler(ops);
   return f;
+}
+
+std::string Mauerwerk_Dickenregel_Fehler(const Mauerwerk_Daten& rec, int pier) {
+  const Stab_MwkOps ops = Get_Mauerwerk_Optionen(rec);
+  const std::string wand = Mwk_Dicke_Fehler(ops, kMwk_Dicke.field, rec.Dicke);
+  const std::string pfeiler = Mwk_Dicke_Fehler(ops, kMwk_Pfeiler_d.field, rec.Pfeiler_d);
+  if (pier == 0) return wand;
+  if (pier == 1) return pfeiler;
+  // The defaults record: its sheet held it for the kind it showed; what
+  // neither kind admits is named (a new element of the other kind gets the
+  // rule's message from its check and its page).
+  return wand.empty() || pfeiler.empty() ? std::string() : wand;
 }
 
 }  // namespace kuvo

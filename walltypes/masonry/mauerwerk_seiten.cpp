@@ -55,6 +55,33 @@ Mwk_BemeOps_Dialog& Optionsdialog(Mauerwerk_Daten& rec) {
   return *static_cast<Mwk_BemeOps_Dialog*>(rec.Optionsdialog.get());
 }
 
+// The options as "bestätigen" of the sheet will store them: the options
+// page's edit copy taken over (the sheet made it at its start), else the
+// record's own.
+Stab_MwkOps Optionen_der_Seite(Mauerwerk_Daten& rec) {
+  Stab_MwkOps ops = Optionen(rec);
+  if (rec.Optionsdialog != nullptr) Apply_Stab_MwkOps_Page(Optionsdialog(rec), &ops);
+  return ops;
+}
+
+// The thickness field of a wall (its t) or a pier (its d) held to the rules
+// with the options that it bounds (the eccentricity of the wall foot, the
+// insulation strip, the slab's bearing depth).
+void Dicke_mit_Regel(int area, Mauerwerk_Daten& rec, double* dicke, const Field_Range& bereich) {
+  Set_Item_Range(area, &bereich);
+  Set_Item_Rule(area, [r = &rec, dicke, name = bereich.field] {
+    return Mwk_Dicke_Fehler(Optionen_der_Seite(*r), name, *dicke);
+  });
+}
+
+// The options page of the sheet knows the thickness its rules hold to.
+Mwk_BemeOps_Dialog& Optionsdialog_mit_Dicke(Mauerwerk_Daten& rec, int pier) {
+  Mwk_BemeOps_Dialog& d = Optionsdialog(rec);
+  d.Dicke = pier != 0 ? &rec.Pfeiler_d : &rec.Dicke;
+  d.Dicke_Name = pier != 0 ? kMwk_Pfeiler_d.field : kMwk_Dicke.field;
+  return d;
+}
+
 struct Auswahl {
   std::vector<Choice_Entry> eintraege;
 };
@@ -247,7 +274,8 @@ void Fill_Mauerwerkswand_Nachweis_Page(int area, Mauerwerk_Daten& rec) {
   Add_Option_to_Area(area, x + 20, y + 18, "Nachweise in vertikaler Wandmittelachse", kFont, Schwarz(), 1,
                      &g_seite_achse, nullptr);
   y += 18 + 40;
-  Fill_Stab_MwkOps_Page(Optionsdialog(rec), area, &x, &y, breite, Mauerwerk_Bibliothekscode(), 0, g_seite_achse);
+  Fill_Stab_MwkOps_Page(Optionsdialog_mit_Dicke(rec, 0), area, &x, &y, breite, Mauerwerk_Bibliothekscode(), 0,
+                        g_seite_achse);
   Update_Scrollable_Area(area);
 }
 
@@ -255,7 +283,8 @@ void Fill_Mauerwerkspfeiler_Nachweis_Page(int area, Mauerwerk_Daten& rec) {
   int x = 10, y = 30;
   Clear_Area_Items(area);
   g_seite_pfeiler = true;
-  Fill_Stab_MwkOps_Page(Optionsdialog(rec), area, &x, &y, 730, Mauerwerk_Bibliothekscode(), 1, g_seite_achse);
+  Fill_Stab_MwkOps_Page(Optionsdialog_mit_Dicke(rec, 1), area, &x, &y, 730, Mauerwerk_Bibliothekscode(), 1,
+                        g_seite_achse);
   Update_Scrollable_Area(area);
 }
 
@@ -281,7 +310,7 @@ void Fill_Mauerwerkswand_Material_Page(int area, Mauerwerk_Daten& rec) {
     y = Freie_Parameter(area, x, y + 16, rec, false) + 20;
   }
   Add_Float_to_Area(area, 53, 306, &rec.Dicke, "%4.1f", kFont, c, nullptr);
-  Set_Item_Range(area, &kMwk_Dicke);
+  Dicke_mit_Regel(area, rec, &rec.Dicke, kMwk_Dicke);
   Eingabepruefung(area, rec, 0, x, y);
   Update_Scrollable_Area(area);
 }
@@ -325,7 +354,7 @@ void Fill_Mauerwerkspfeiler_Material_Page(int area, Mauerwerk_Daten& rec) {
   Add_Text_to_Area(area, 190, 60, "cm", kFont, c, 0);
   Add_Text_to_Area(area, 120, 85, "d", kFont, c, 0);
   Add_Float_to_Area(area, 135, 85, &rec.Pfeiler_d, "%5.1f", kFont, c, nullptr);
-  Set_Item_Range(area, &kMwk_Pfeiler_d);
+  Dicke_mit_Regel(area, rec, &rec.Pfeiler_d, kMwk_Pfeiler_d);
   Add_Text_to_Area(area, 190, 85, "cm", kFont, c, 0);
   char ea[64];
   std::snprintf(ea, sizeof ea, "EA = %.3f MN", Mauerwerkspfeiler_EA(E, rec.Pfeiler_b, rec.Pfeiler_d));

@@ -65,9 +65,9 @@ void Ergebnis_Tabelle(const Nachweis_Kontext& k, FILE* doc, int kind, int table,
 Mauerwerk_Satzfunktionen Satzfunktionen() {
   Mauerwerk_Satzfunktionen f;
   f.Voreinstellungen = [](Mauerwerk_Daten& rec) { Init_Mauerwerk_Defaults_geprueft(rec); };
-  f.Lesen = [](const std::string& text, Mauerwerk_Daten& rec, int& wandmittelachse) {
+  f.Lesen = [](const std::string& text, Mauerwerk_Daten& rec, int& wandmittelachse, int pier) {
     return Read_Record_Text(
-        text, [&](FILE* file) { return Read_Mauerwerk_Daten(file, rec, wandmittelachse); },
+        text, [&](FILE* file) { return Read_Mauerwerk_Daten(file, rec, wandmittelachse, pier); },
         [&] { Init_Mauerwerk_Defaults_geprueft(rec); });
   };
   f.Schreiben = [](FILE* file, const Mauerwerk_Daten& rec, int wandmittelachse) {
