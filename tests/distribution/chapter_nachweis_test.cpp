@@ -287,6 +287,37 @@ TEST_F(Chapter_Nachweis_Test, SolidTimberWallTables) {
   EXPECT_FALSE(Has(text, "Schubfluss")) << text;
 }
 
+// A nail-laminated wall 4 m long whose anchors sit 2000 mm from either end
+// (2 · 2000 = 4000 mm leaves no lever arm between them), calculated: the
+// check is not made, its tables show no row of zeros for it, the summary
+// names the rule.
+TEST_F(Chapter_Nachweis_Test, SolidTimberWallThatBreaksARuleIsNamedNotProved) {
+  Set_Print_Switch(76, 3);
+  Hand_Storey();
+  Objekt* w = Wall(5, 0, 3, 4, 3);
+  Init_Vollholz_Defaults(w->Eigenschaften.Vollholz);
+  w->Eigenschaften.Material = MAT_VOLLHOLZ;
+  w->Eigenschaften.Vollholz.Wandtyp = 1;
+  w->Eigenschaften.Vollholz.BSTH_Anker.a = 2000.0;
+  Einwirkung* q = New_Einwirkung();
+  q->type = EWT_VERAENDERLICH;
+  q->superposition = 0;
+  q->gamma_sup = 1.5;
+  q->gamma_inf = 0.0;
+  Lastfall* l = New_Lastfall(LFA_NORMAL, q);
+  l->wandlasten[4].H = 20.0;
+  l->wandlasten[4].qa = 30.0;
+  l->wandlasten[4].qe = 30.0;
+  Start_Calculation();
+  const std::string text = Write_Chapter(&Print_NachweisResults);
+  EXPECT_TRUE(Has(text, " 2 100 16 «Vollholzwand»\n7 7\n 2 480 16 «  ??»\n7 7\n"
+                        " 2  665 16 «nicht nachgewiesen: 2 · Abstand a des Zugankers = 2 · 2000 = 4000 mm muss "
+                        "kleiner sein als die Wandlänge l = 4000 mm»\n"))
+      << text;
+  EXPECT_FALSE(Has(text, "Brettstapelholzwand")) << text;
+  EXPECT_FALSE(Has(text, "erfolgreich"));
+}
+
 // The concrete sub-chapters carry the printers of the concrete module: at
 // the print-list level 1 ("kurz") one summary line per wall and per column,
 // each table closed with its summary block.
