@@ -587,9 +587,11 @@ std::vector<Walk_Field> File_Fields() {
       at("Windeinwirkung qw,Ed", &kMwk_w_Ed, 6, 295, 12),
       at("Deckenauflagertiefe a", &kMwk_Deckenauflagertiefe, 6, 295, 13),
       at("Breite des Dämmstreifens", &kMwk_Daemmstreifen, 6, 296, 1),
-      // Timber frame wall 15: the sheathing's thickness at the back (the page
-      // clamps it to the material's own range after the range of the field).
-      at("Beplankungsdicke t", &kHolz_Bereiche.Beplankung_t, 2, 318, 0),
+      // Timber frame wall 15: the sheathing's thickness at the back. The
+      // page clamps it to the board's own range (OSB 6 to 25 mm) after the
+      // range of the field, the reader holds it there: only the values
+      // outside are walked.
+      outside_only(at("Beplankungsdicke t", &kHolz_Bereiche.Beplankung_t, 2, 318, 0)),
       // The calculation writes the wind resultants anew: only the values
       // outside are walked.
       outside_only(at("Windresultierende", &ba::kWind_Resultante, 6, 7, 0)),
