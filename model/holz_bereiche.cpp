@@ -16,8 +16,8 @@ std::string Holz_Bereiche_Pruefen(Holz_Daten& r, const Holz_Daten& v, int ohne_b
   for (int s = 0; s < 2; ++s) {
     if (r.Beplankung_Art[s] == ohne_beplankung) continue;
     Keep_In_Range(f, b.Beplankung_t, r.Beplankung_t[s], v.Beplankung_t[s]);
-    Keep_In_Range(f, b.Stoesse, r.Stoesse_vertikal[s], v.Stoesse_vertikal[s]);
-    Keep_In_Range(f, b.Stoesse, r.Stoesse_horizontal[s], v.Stoesse_horizontal[s]);
+    Keep_In_Range(f, b.Stoesse_vertikal, r.Stoesse_vertikal[s], v.Stoesse_vertikal[s]);
+    Keep_In_Range(f, b.Stoesse_horizontal, r.Stoesse_horizontal[s], v.Stoesse_horizontal[s]);
   }
   Keep_In_Range(f, b.Stuetze_b, r.Stuetze_b, v.Stuetze_b);
   Keep_In_Range(f, b.Stuetze_d, r.Stuetze_d, v.Stuetze_d);

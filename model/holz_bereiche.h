@@ -11,7 +11,8 @@
 namespace kuvo {
 
 struct Holz_Bereiche {
-  Field_Range Rippe_b, Rippe_h, Rippenabstand, Ueberstand, Beplankung_t, Stoesse, Stuetze_b, Stuetze_d;
+  Field_Range Rippe_b, Rippe_h, Rippenabstand, Ueberstand, Beplankung_t, Stoesse_horizontal, Stoesse_vertikal,
+      Stuetze_b, Stuetze_d;
 };
 
 // Member sections in cm, sheathing in mm (as the pages show them).
@@ -22,7 +23,9 @@ inline constexpr Holz_Bereiche kHolz_Bereiche = {
     // The bottom chord reaches beyond the end stud or ends flush with it (0).
     {"Überstand", "cm", 0.0, 500.0, false, Range_Rule::Refuse},
     {"Beplankungsdicke t", "mm", 0.0, 100.0, true, Range_Rule::Refuse},
-    {"Stösse", "", 0.0, 9.0, false, Range_Rule::Clamp},
+    // The joints of a side's sheathing, each named as its page field.
+    {"Stösse horizontal", "", 0.0, 9.0, false, Range_Rule::Clamp},
+    {"Stösse vertikal", "", 0.0, 9.0, false, Range_Rule::Clamp},
     {"Stützenbreite b", "cm", 0.0, 200.0, true, Range_Rule::Refuse},
     {"Stützendicke d", "cm", 0.0, 200.0, true, Range_Rule::Refuse},
 };

@@ -13,6 +13,7 @@
 #include "model/frei_bereiche.h"
 #include "model/objekt.h"
 #include "model/project.h"
+#include "model/vollholz_bereiche.h"
 #include "model/wandtabelle_bereiche.h"
 
 namespace kuvo {
@@ -366,9 +367,11 @@ void Take_Holz_Record(const std::string& text, Holz_Daten& rec, const std::strin
 }
 
 // Takes over the captured lines of a solid timber record; what the module
-// could not read is reported under `who`.
+// could not read is reported under `who`. A wall's record is held to its
+// length l (m) too (the anchors lie within the wall); 0 for the defaults and
+// columns, which have none.
 void Take_Vollholz_Record(const std::string& text, Vollholz_Daten& rec, const std::string& who,
-                          std::vector<std::string>* problems) {
+                          std::vector<std::string>* problems, double l = 0.0) {
   const Vollholz_Satzfunktionen& f = Get_Vollholz_Satzfunktionen();
   if (f.Lesen == nullptr) {
     rec.Satztext = text;
@@ -376,7 +379,9 @@ void Take_Vollholz_Record(const std::string& text, Vollholz_Daten& rec, const st
   }
   rec.Satztext.clear();
   std::string meldung;
+  const Vollholz_Daten vorher = rec;
   const bool ok = f.Lesen(text, rec, &meldung);
+  if (rec.Lesefehler.empty()) rec.Lesefehler = Vollholz_Regeln_Pruefen(rec, vorher, l);
   if (Report_Lesefehler(problems, "Vollholzdaten", who, rec.Lesefehler)) return;
   if (!ok && !meldung.empty()) {
     Problem(problems, "Vollholzdaten " + who + ": " + meldung);
@@ -874,7 +879,8 @@ bool Read_Material_Section(FILE* file, std::vector<std::string>* problems) {
         if (w.Material == MAT_STAHL)
           Take_Stahl_Record(text, w.Stahl, "der Wand " + std::to_string(o->Nummer), problems);
         if (w.Material == MAT_VOLLHOLZ)
-          Take_Vollholz_Record(text, w.Vollholz, "der Wand " + std::to_string(o->Nummer), problems);
+          Take_Vollholz_Record(text, w.Vollholz, "der Wand " + std::to_string(o->Nummer), problems,
+                               w.Stuetze == 0 ? o->Laenge : 0.0);
         break;
       default:
         break;  // no record for an unknown code

@@ -280,6 +280,25 @@ void Apply_Object_Properties(Objekt* obj, int mode, const Objekt_Eigenschaften& 
   }
 }
 
+namespace {
+
+// The shortest length (m) of the walls a sheet of `mode` writes to (0: none,
+// the defaults): the solid-timber page holds the anchors within it.
+double Kuerzeste_Wandlaenge(const Objekt* obj, int mode) {
+  double l = 0.0;
+  const auto nimm = [&l](const Objekt* o) {
+    if (o->Eigenschaften.Stuetze == 0 && o->Laenge > 0.0 && (l == 0.0 || o->Laenge < l)) l = o->Laenge;
+  };
+  if (obj == nullptr || mode == 0) return 0.0;
+  for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
+    if (mode == 2 ? o->Selektiert != 0 : mode == 1 && obj->Gruppe != 0 ? o->Gruppe == obj->Gruppe : o == obj)
+      nimm(o);
+  }
+  return l;
+}
+
+}  // namespace
+
 void Edit_Object_Properties(Objekt* obj, int mode) {
   if (mode == 2) {
     obj = nullptr;
@@ -289,6 +308,7 @@ void Edit_Object_Properties(Objekt* obj, int mode) {
   }
   Objekt_Eigenschaften copy(obj != nullptr ? obj->Eigenschaften : Default_Eigenschaften());
   if (obj == nullptr) mode = 0;
+  copy.Vollholz.Wandlaenge = Kuerzeste_Wandlaenge(obj, mode);
   const bool graphic = Graphic_Editor();
   bool confirmed;
   if (g_hook != nullptr) {

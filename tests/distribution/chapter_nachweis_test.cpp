@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "distribution/calc.h"
 #include "distribution/chapter_results.h"
 #include "distribution/results.h"
 #include "walltypes/concrete/stahlbeton_result.h"
@@ -285,6 +286,31 @@ TEST_F(Chapter_Nachweis_Test, SolidTimberWallTables) {
   EXPECT_TRUE(Has(text, " Brettstapelholzwand Verformung\n Beanspruchungen\n")) << text;
   EXPECT_FALSE(Has(text, "Brettsperrholzwand")) << text;
   EXPECT_FALSE(Has(text, "Schubfluss")) << text;
+}
+
+// A nail-laminated wall 4 m long whose anchors sit 2000 mm from either end
+// (2 · 2000 = 4000 mm leaves no lever arm between them), checked as the
+// calculation checks it: the check is not made, its tables show no row of
+// zeros for it, the summary names the rule.
+TEST_F(Chapter_Nachweis_Test, SolidTimberWallThatBreaksARuleIsNamedNotProved) {
+  Set_Print_Switch(76, 3);
+  Objekt* w = Wall(5, 0, 3, 4, 3);
+  Init_Vollholz_Defaults(w->Eigenschaften.Vollholz);
+  w->Eigenschaften.Material = MAT_VOLLHOLZ;
+  w->Eigenschaften.Vollholz.Wandtyp = 1;
+  w->Eigenschaften.Vollholz.BSTH_Anker.a = 2000.0;
+  w->Eigenschaften.Result = Request_New_Result(*w);
+  ASSERT_NE(w->Eigenschaften.Result, nullptr);
+  const Nachweis_Kontext k = Nachweis_Kontext_des_Projekts();
+  Request_Check_Wand(k, *w, 4.0, 2.0, -1, 0.0, 0.0, 0.0, w->Eigenschaften.Result.get());
+  Request_Check_Wand(k, *w, 4.0, 2.0, 0, 30.0, 30.0, 20.0, w->Eigenschaften.Result.get());
+  const std::string text = Write_Chapter(&Print_NachweisResults);
+  EXPECT_TRUE(Has(text, " 2 100 16 «Vollholzwand»\n7 7\n 2 480 16 «  ??»\n7 7\n"
+                        " 2  665 16 «nicht nachgewiesen: 2 · Abstand a des Zugankers = 2 · 2000 = 4000 mm muss "
+                        "kleiner sein als die Wandlänge l = 4000 mm»\n"))
+      << text;
+  EXPECT_FALSE(Has(text, "Brettstapelholzwand")) << text;
+  EXPECT_FALSE(Has(text, "erfolgreich"));
 }
 
 // The concrete sub-chapters carry the printers of the concrete module: at

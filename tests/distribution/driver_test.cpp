@@ -282,3 +282,33 @@ TEST_F(Driver_Test, SolidTimberWallIsStiffenedAndChecked) {
   EXPECT_LT(r->minA_links_BSTH, 1e99);
   EXPECT_EQ(r->U_BSPH_Normalspannung, 0.0);  // the other kind's fields stay
 }
+
+TEST_F(Driver_Test, SolidTimberWallWithItsAnchorsBeyondItsMiddleIsNotProved) {
+  // The nail-laminated wall of the test above, 4 m long, with its anchors
+  // a = 2000 mm from either end (typed for a longer wall): 2 · 2000 = 4000 mm
+  // is not below l = 4000 mm, no lever arm is left between them. The wall
+  // is not checked; the summary names the rule.
+  Hand_Storey();
+  Objekt* w = Wall(5, 0, 3, 4, 3);
+  Init_Vollholz_Defaults(w->Eigenschaften.Vollholz);
+  w->Eigenschaften.Material = MAT_VOLLHOLZ;
+  w->Eigenschaften.Vollholz.Wandtyp = 1;
+  w->Eigenschaften.Vollholz.BSTH_Anker.a = 2000.0;
+  Einwirkung* q = New_Einwirkung();
+  q->type = EWT_VERAENDERLICH;
+  q->superposition = 0;
+  q->gamma_sup = 1.5;
+  q->gamma_inf = 0.0;
+  Lastfall* l = New_Lastfall(LFA_NORMAL, q);
+  l->wandlasten[4].H = 20.0;
+  l->wandlasten[4].qa = 30.0;
+  l->wandlasten[4].qe = 30.0;
+  Start_Calculation();
+  ASSERT_EQ(Get_Calc_Error_Code(), 0);
+  auto* r = dynamic_cast<Vollholzwand_Result*>(w->Eigenschaften.Result.get());
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->Zustand, kVollholz_Eingabefehler);
+  EXPECT_EQ(Request_MaxAusnutzung(*w), -1.0);
+  EXPECT_EQ(Get_Grund_ohne_Ergebnis(*w),
+            "2 · Abstand a des Zugankers = 2 · 2000 = 4000 mm muss kleiner sein als die Wandlänge l = 4000 mm");
+}

@@ -175,7 +175,7 @@ const std::vector<Doc_Entry>& Doc_Entries() {
       {"Timber frame wall", "Rippenabstand", {&ho.Rippenabstand}},
       {"Timber frame wall", "Überstand links / rechts", {&ho.Ueberstand}},
       {"Timber frame wall", "Beplankungsdicke t", {&ho.Beplankung_t}},
-      {"Timber frame wall", "Stösse horizontal / vertikal", {&ho.Stoesse}},
+      {"Timber frame wall", "Stösse horizontal / vertikal", {&ho.Stoesse_horizontal, &ho.Stoesse_vertikal}},
       {"Timber frame wall", "Stützenbreite b, Stützendicke d", {&ho.Stuetze_b, &ho.Stuetze_d}},
       {"Free sheathing", "kmod (service class × load duration)", {&hw.kmod}},
       {"Free sheathing", "kdef", {&hw.kdef}},
@@ -480,10 +480,9 @@ std::vector<Walk_Field> Page_Fields() {
       // The sheathing material clamps its own thickness after the range (OSB 6
       // to 25 mm): only the values outside go through the page.
       Outside_Only(At(On_Page("Beplankung hinten t", &ho.Beplankung_t, 2, Sheet(470, 801, mat), 612, 595, kSheet_Close), 318, 0)),
-      // The record's reader names a count below 0 by its own name and bound
-      // ("Stoesse_horizontal: -0.01 liegt außerhalb von 0 bis 100000").
-      Says(On_Page("Stösse horizontal", &ho.Stoesse, 2, Sheet(470, 801, nw), 413, 556, kSheet_Close),
-           "liegt au\u00dferhalb von"),
+      // The record's reader names a count as the page does, with the page's
+      // range.
+      On_Page("Stösse horizontal", &ho.Stoesse_horizontal, 2, Sheet(470, 801, nw), 413, 556, kSheet_Close),
       On_Page("Holzstütze b", &ho.Stuetze_b, 2, Sheet(604, 840, mat), 432, 387, kSheet_Close),
       On_Page("Holzstütze d", &ho.Stuetze_d, 2, Sheet(604, 840, mat), 432, 412, kSheet_Close),
       // Solid-timber wall 18 (dowel-laminated).
@@ -571,12 +570,16 @@ std::vector<Walk_Field> File_Fields() {
       prepared(at("Flachstahl h", &st.Flachstahl_h, 2, 462, 8), 462, 0, "1"),
       prepared(at("Flachstahl b", &st.Flachstahl_b, 2, 462, 9), 462, 0, "1"),
       prepared(at("Fläche A", &st.Diagonale_A, 2, 462, 10), 462, 0, "3"),
-      // Solid-timber wall 17 (cross-laminated) and 18 (dowel-laminated).
-      at("Breite der Bretter", &vh.Brett_b, 6, 418, 7),
-      at("Achsabstand der Bretter", &vh.Brett_e, 6, 418, 8),
+      // Solid-timber wall 17 (cross-laminated, 2.5 m long) and 18
+      // (dowel-laminated, 100 mm thick). A rule between fields bounds the
+      // boards, the anchor and the eccentricity further than their ranges
+      // (boards of 100 mm at 100 mm: e ≥ b; 2 · a < 2500 mm; |e| ≤ 50 mm):
+      // only the values outside are walked.
+      outside_only(at("Breite der Bretter", &vh.Brett_b, 6, 418, 7)),
+      outside_only(at("Achsabstand der Bretter", &vh.Brett_e, 6, 418, 8)),
       at("zul u = h / n", &vh.Verformung_n, 6, 435, 1),
-      at("Abstand a des Zugankers", &vh.Anker_a, 6, 436, 1),
-      at("Lastausmitte e", &vh.Ausmitte, 6, 455, 4),
+      outside_only(at("Abstand a des Zugankers", &vh.Anker_a, 6, 436, 1)),
+      outside_only(at("Lastausmitte e", &vh.Ausmitte, 6, 455, 4)),
       // Masonry wall 13: fields of the options page whose sections the
       // example does not show (basement wall, minimum load, wall foot,
       // partial-area compression, buckling, internal forces). The wall's
@@ -597,9 +600,11 @@ std::vector<Walk_Field> File_Fields() {
       prepared(at("Knickbeiwert β", &kMwk_Knickbeiwert, 6, 291, 4), 294, 4, "1"),
       at("Pressungsfaktor α", &kMwk_Pressungsfaktor, 6, 294, 14),
       at("Einspannung oben", &kMwk_Einspannung, 0, 294, 8),
-      // Timber frame wall 15: the sheathing's thickness at the back (the page
-      // clamps it to the material's own range after the range of the field).
-      at("Beplankungsdicke t", &kHolz_Bereiche.Beplankung_t, 2, 318, 0),
+      // Timber frame wall 15: the sheathing's thickness at the back. The
+      // page clamps it to the board's own range (OSB 6 to 25 mm) after the
+      // range of the field, the reader holds it there: only the values
+      // outside are walked.
+      outside_only(at("Beplankungsdicke t", &kHolz_Bereiche.Beplankung_t, 2, 318, 0)),
       // The calculation writes the wind resultants anew: only the values
       // outside are walked.
       outside_only(at("Windresultierende", &ba::kWind_Resultante, 6, 7, 0)),

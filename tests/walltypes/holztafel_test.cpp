@@ -250,9 +250,12 @@ TEST(Holz_Daten, OldFastenerCodesAreMapped) {
 
 TEST(Holz_Daten, OldRecordsAreConverted) {
   // Version 200: sheathing codes move up by one, 10 and above become "no
-  // sheathing" with picker position 9; old glulam 2 becomes 3.
+  // sheathing" with picker position 9; old glulam 2 becomes 3. Side 0 so
+  // becomes Kerto-S, whose boards come in 21 to 75 mm: 27 mm thick.
+  std::string alt = Old_Record(200, 9, 10, 0, 0);
+  alt.replace(alt.find("13.00 75.00"), 5, "27.00");
   Holz_Daten b = Defaults();
-  ASSERT_TRUE(Read_Text(Old_Record(200, 9, 10, 0, 0) +
+  ASSERT_TRUE(Read_Text(alt +
                             "1.000000 1.300000 1 0 0\n0 0 0 0 0 0 0 0\n"
                             "0 0 0 0 1\n0 0 0 0 1\n0 0 0 0 0 0\n96 0 0 0 0 0\n0\n 1 0 1\n",
                         b));
@@ -276,8 +279,10 @@ TEST(Holz_Daten, OldRecordsAreConverted) {
   EXPECT_DOUBLE_EQ(b.Gurt_b, 6.0);
   EXPECT_DOUBLE_EQ(b.Gurt_h, 10.0);
   // Version 150: sheathing 9 (after the shift) becomes 10; OSB grades move up.
+  alt = Old_Record(150, 8, 3, 1, 0);
+  alt.replace(alt.find("13.00 75.00"), 5, "27.00");
   Holz_Daten c = Defaults();
-  ASSERT_TRUE(Read_Text(Old_Record(150, 8, 3, 1, 0), c));
+  ASSERT_TRUE(Read_Text(alt, c));
   EXPECT_EQ(c.Beplankung_Art[0], 10);
   EXPECT_EQ(c.Beplankung_Art[1], 4);
   EXPECT_EQ(c.Beplankung_Guete[1], 2);

@@ -295,6 +295,7 @@ using VollholzProject = kuvo_test::Model_Test;
 TEST_F(VollholzProject, DefaultsAndWallsTravelByteIdentical) {
   EXPECT_EQ(Default_Eigenschaften().Vollholz.Wanddicke, 100.0);
   Default_Eigenschaften().Vollholz.Brett_b = 130.0;
+  Default_Eigenschaften().Vollholz.Brett_e = 150.0;  // boards do not overlap
   Objekt_Eigenschaften p = Default_Eigenschaften();
   p.Material = MAT_VOLLHOLZ;
   p.Vollholz.Wandtyp = 1;

@@ -98,7 +98,10 @@ void Write_Vollholzwand_Foto(FILE* file, const Vollholz_Daten& rec, double x1, d
 // ---- Design check -----------------------------------------------------------
 
 // Result of one wall and calculation. `Zustand` is the error code (0 valid):
-// the error of the fastener connection of a BSTH wall.
+// the error of the fastener connection of a BSTH wall, or
+// kVollholz_Eingabefehler for input that two fields make impossible (its
+// message in `Eingabefehler`; the wall is not checked).
+inline constexpr int kVollholz_Eingabefehler = -1;
 struct Vollholzwand_Result : Objekt_Result {
   int32_t Reserve = 0;
   double Umax = 0;
@@ -113,6 +116,7 @@ struct Vollholzwand_Result : Objekt_Result {
   int32_t Anker_BSTH = 0;
   double minA_links_BSPH = 1e100, minA_rechts_BSPH = 1e100;  // kN
   double minA_links_BSTH = 1e100, minA_rechts_BSTH = 1e100;
+  std::string Eingabefehler;
 };
 
 // One load set of load group k (0..7, 11; -1 resets the result and the

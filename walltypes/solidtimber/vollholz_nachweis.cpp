@@ -2,8 +2,11 @@
 // support forces at the wall ends.
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "clt/bsp_katalog.h"
+#include "model/vollholz_bereiche.h"
 #include "timber/holzgueten.h"
 #include "walltypes/solidtimber/vollholz.h"
 #include "walltypes/timber/holz_kled.h"
@@ -77,6 +80,15 @@ void Check_Vollholzwand(Vollholz_Daten* rec, double l, double h, int k, double q
     *res = Vollholzwand_Result{};  // error 0, utilisations 0, minima 1e100
     Reset_Blocks(*rec);
     clt::Init_BSP_Katalog(g_vollholz_bsp_katalog);
+    return;
+  }
+  // Two values that together are impossible (the rules the pages and the
+  // reader hold; the wall may have been shortened since its anchors were
+  // typed): the wall is not checked, the message says why.
+  if (res->Zustand == kVollholz_Eingabefehler) return;
+  if (std::string regel = Vollholz_Regel_Fehler(*rec, l); !regel.empty()) {
+    res->Zustand = kVollholz_Eingabefehler;
+    res->Eingabefehler = std::move(regel);
     return;
   }
   if (rec->Wandtyp == 0) {

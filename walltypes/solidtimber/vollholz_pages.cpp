@@ -105,6 +105,7 @@ void Material_Page_BSTH(int area, Vollholz_Daten& r, int hintergrund) {
   Add_Picture_to_Area(area, "VollHolz-Props3.bmp", 0, 0, 676, 540, hintergrund);
   Add_Float_to_Area(area, 17, 383, &r.Wanddicke, "%3.0f", kFont, schwarz, nullptr);
   Set_Item_Range(area, &kVollholz_Bereiche.Wanddicke);
+  Set_Item_Rule(area, [satz = &r] { return Vollholz_Ausmitte_Fehler(*satz); });
   Add_Text_to_Area(area, 53, 383, "mm", kFont, schwarz, 0);
   int breite = 0, anzahl = 0;
   Add_Text_to_Area(area, 545, 25, "Holzart", kFont, schwarz, 0);
@@ -231,6 +232,9 @@ void Fill_Vollholzwand_Nachweis_Page(int area, Vollholz_Daten* rec) {
     Add_Text_to_Area(area, 400, y + 50, "ankers vom Rand der Wand", kFont, farbe(*aktiv), 0);
     Add_Float_to_Area(area, 590, y + 50, &b.a, "%3.0f", kFont, schwarz, aktiv);
     Set_Item_Range(area, &kVollholz_Bereiche.Anker_a);
+    // The length of the wall edited (the shortest of several), when the
+    // sheet knows one.
+    Set_Item_Rule(area, [satz = &r] { return Vollholz_Anker_Fehler(*satz, satz->Wandlaenge); });
     Add_Text_to_Area(area, 635, y + 50, "[mm]", kFont, farbe(*aktiv), 0);
   };
   if (r.Wandtyp == 0) {
@@ -252,11 +256,13 @@ void Fill_Vollholzwand_Nachweis_Page(int area, Vollholz_Daten* rec) {
     Add_Text_to_Area(area, 405, 180, "Breite der Bretter", kFont, brett_farbe, 0);
     Add_Float_to_Area(area, 575, 180, &r.Brett_b, "%5.0f", kFont, schwarz, &g_brett_aktiv);
     Set_Item_Range(area, &kVollholz_Bereiche.Brett_b);
+    Set_Item_Rule(area, [satz = &r] { return Vollholz_Brett_Fehler(*satz); });
     Set_Item_Callback(area, [](int, double* v) { Clamp_Vollholz_Brettbreite(v); });
     Add_Text_to_Area(area, 635, 180, "[mm]", kFont, brett_farbe, 0);
     Add_Text_to_Area(area, 405, 205, "Achsabstand der Bretter", kFont, brett_farbe, 0);
     Add_Float_to_Area(area, 575, 205, &r.Brett_e, "%5.0f", kFont, schwarz, &g_brett_aktiv);
     Set_Item_Range(area, &kVollholz_Bereiche.Brett_e);
+    Set_Item_Rule(area, [satz = &r] { return Vollholz_Brett_Fehler(*satz); });
     Set_Item_Callback(area, [](int, double* v) { Clamp_Vollholz_Brettabstand(v); });
     Add_Text_to_Area(area, 635, 205, "[mm]", kFont, brett_farbe, 0);
     Add_Check_Box_to_Area(area, 400, 230, "Verformungen", kFont, schwarz, &r.BSPH_Verformung.Schalter, nullptr);
@@ -271,6 +277,7 @@ void Fill_Vollholzwand_Nachweis_Page(int area, Vollholz_Daten* rec) {
     Add_Text_to_Area(area, 400, 105, "Lastausmitte e", kFont, n_farbe, 0);
     Add_Float_to_Area(area, 510, 105, &r.BSTH_Ausmitte, "%5.1f", kFont, schwarz, &g_bsth_n_aktiv);
     Set_Item_Range(area, &kVollholz_Bereiche.Ausmitte);
+    Set_Item_Rule(area, [satz = &r] { return Vollholz_Ausmitte_Fehler(*satz); });
     Add_Text_to_Area(area, 570, 105, "[mm]", kFont, n_farbe, 0);
     Add_Check_Box_to_Area(area, 420, 130, "mit Knicksicherheit senkrecht zur Wandebene", kFont, n_farbe,
                           &r.BSTH_Normalspannung.Knicken_senkrecht, &g_bsth_n_aktiv);

@@ -98,7 +98,9 @@ void Draw_Vollholzwand_Panel(int x, int y, const Vollholz_Daten* rec, const Voll
   if (res->Zustand != 0) {
     pxText_(x + 5, y + 40, "Fehler!", -1);
     int ty = y + 70;
-    for (const std::string& z : Vollholz_Umbruch(timber::Get_VM_Fehlermeldung(res->Zustand).c_str(), 300, kFont)) {
+    const std::string meldung = res->Zustand == kVollholz_Eingabefehler ? res->Eingabefehler
+                                                                        : timber::Get_VM_Fehlermeldung(res->Zustand);
+    for (const std::string& z : Vollholz_Umbruch(meldung.c_str(), 300, kFont)) {
       if (ty > y + 500) break;
       pxText_(x + 5, ty, z.c_str(), -1);
       ty += 18;

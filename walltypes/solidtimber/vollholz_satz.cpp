@@ -315,6 +315,11 @@ bool Read_Vollholz_Daten(FILE* f, Vollholz_Daten& rec, std::string* meldung) {
   rec.Lesefehler = in.Fehler();
   const std::string bereich = Vollholz_Bereiche_Pruefen_mit_Aufbau(rec, vorher);
   if (rec.Lesefehler.empty()) rec.Lesefehler = bereich;
+  // Two values that are impossible together (an eccentricity beyond half
+  // the wall, boards closer than their width) are named the same way and
+  // not taken; the wall's length and with it the anchors' rule is the
+  // element's, held where the element is read.
+  if (rec.Lesefehler.empty()) rec.Lesefehler = Vollholz_Regeln_Pruefen(rec, vorher, 0.0);
   if (meldung != nullptr) *meldung = !aufbau.empty() ? aufbau : in.Fehler();
   return ganz && in.ok() && aufbau.empty();
 }

@@ -13,6 +13,7 @@
 
 #include "common/qdl_table.h"
 #include "common/ttool.h"
+#include "walltypes/solidtimber/vollholz.h"
 #include "walltypes/solidtimber/vollholz_tabellen_intern.h"
 
 namespace kuvo {
@@ -92,6 +93,11 @@ void Init_VollHolzResult_Tab(int* wall_tables, int* column_tables, int walls, in
 void Print_VollHolzResult_Tab(FILE* doc, int kind, int table, int step, int number, double, double,
                               const Vollholz_Daten* rec, int extent, const Objekt_Result* result) {
   if (kind != 0 || extent < 1 || extent > 3) return;
+  // A wall that a rule between two of its fields kept from its check has no
+  // values to show (the summary names the rule).
+  if (const auto* w = dynamic_cast<const Vollholzwand_Result*>(result);
+      step == 1 && w != nullptr && w->Zustand == kVollholz_Eingabefehler)
+    return;
   using Op = void (*)(FILE*, int, int, int, const Vollholz_Daten*, const Objekt_Result*);
   // Extent 1 prints the short normal-stress table (table 1) in place of the
   // two detailed ones; the other tables move up by one.

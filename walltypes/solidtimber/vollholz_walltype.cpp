@@ -53,9 +53,13 @@ Ausnutzung_Werte Uebersicht(int column_flag, const Objekt_Result* r) {
 // Why a solid-timber element has no result: a column (material code 5 with
 // the column flag) is never checked, its project-file record holds no column
 // data (only the solid-timber wall record); the same column entered as a
-// timber column is checked.
-const char* Grund_ohne_Ergebnis(int column_flag, const Objekt_Result*) {
-  return column_flag != 0 ? kVollholzstuetze_ohne_Nachweis : nullptr;
+// timber column is checked. A wall whose input two fields make impossible
+// names the rule it breaks.
+const char* Grund_ohne_Ergebnis(int column_flag, const Objekt_Result* r) {
+  if (column_flag != 0) return kVollholzstuetze_ohne_Nachweis;
+  const auto* w = dynamic_cast<const Vollholzwand_Result*>(r);
+  if (w == nullptr || w->Zustand != kVollholz_Eingabefehler || w->Eingabefehler.empty()) return nullptr;
+  return w->Eingabefehler.c_str();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "codes/nad.h"
 #include "common/viewarea.h"
@@ -343,10 +344,10 @@ void Fill_Holztafel_Nachweis_Page(int area, Holz_Daten& r) {
     }
     Add_Text_to_Area(area, x, y, "Stösse horizontal", kFont, tc, 0);
     Add_Float_to_Area(area, x + 130, y, &r.Stoesse_horizontal[s], "%1.0f", kFont, tc, aktiv);
-    Set_Item_Range(area, &kHolz_Bereiche.Stoesse);
+    Set_Item_Range(area, &kHolz_Bereiche.Stoesse_horizontal);
     Add_Text_to_Area(area, x, y + 22, "Stösse vertikal", kFont, tc, 0);
     Add_Float_to_Area(area, x + 130, y + 22, &r.Stoesse_vertikal[s], "%1.0f", kFont, tc, aktiv);
-    Set_Item_Range(area, &kHolz_Bereiche.Stoesse);
+    Set_Item_Range(area, &kHolz_Bereiche.Stoesse_vertikal);
   }
 
   // Options and checks.
@@ -514,18 +515,71 @@ void Fill_Holztafel_Material_Page(int area, Holz_Daten& r) {
   r.Gurt_h = r.Rippe_h;
 }
 
+namespace {
+
+// The thickness ranges of the sheathing boards that come in a range of
+// their own (mm).
+struct Dickenbereich {
+  double min, max;
+};
+constexpr Dickenbereich kDicke_OSB{6.0, 25.0};
+constexpr Dickenbereich kDicke_KertoS{21.0, 75.0};
+constexpr Dickenbereich kDicke_KertoQ1{21.0, 24.0};
+constexpr Dickenbereich kDicke_KertoQ2{27.0, 69.0};
+
+double Clamp_Bereich(double v, const Dickenbereich& b) { return Clamp_Bereich(v, b.min, b.max); }
+
+}  // namespace
+
 double Clamp_Stoesse(double v) { return Clamp_Bereich(v, 0.0, 9.0); }
-double Clamp_Beplankung_t_OSB(double v) { return Clamp_Bereich(v, 6.0, 25.0); }
-double Clamp_Beplankung_t_KertoS(double v) { return Clamp_Bereich(v, 21.0, 75.0); }
-double Clamp_Beplankung_t_KertoQ1(double v) { return Clamp_Bereich(v, 21.0, 24.0); }
-double Clamp_Beplankung_t_KertoQ2(double v) { return Clamp_Bereich(v, 27.0, 69.0); }
+double Clamp_Beplankung_t_OSB(double v) { return Clamp_Bereich(v, kDicke_OSB); }
+double Clamp_Beplankung_t_KertoS(double v) { return Clamp_Bereich(v, kDicke_KertoS); }
+double Clamp_Beplankung_t_KertoQ1(double v) { return Clamp_Bereich(v, kDicke_KertoQ1); }
+double Clamp_Beplankung_t_KertoQ2(double v) { return Clamp_Bereich(v, kDicke_KertoQ2); }
+
+bool Get_Beplankung_Dickenbereich(int art, int guete, double* min, double* max) {
+  Dickenbereich b{};
+  switch (art) {
+    case timber::HMT_OSB: b = kDicke_OSB; break;
+    case timber::HMT_Kerto_S: b = kDicke_KertoS; break;
+    case timber::HMT_Kerto_Q: b = guete == 0 ? kDicke_KertoQ1 : kDicke_KertoQ2; break;
+    case timber::HMT_Fermacell: {
+      // The board of its grade (the page sets it); a grade outside the list
+      // has none.
+      const double t = timber::Get_Fermacell_Dicke(guete);
+      if (!(t > 0.0)) return false;
+      b = {t, t};
+      break;
+    }
+    default: return false;
+  }
+  if (min != nullptr) *min = b.min;
+  if (max != nullptr) *max = b.max;
+  return true;
+}
+
+std::string Holz_Beplankung_Dicke_Fehler(const Holz_Daten& r, int s) {
+  if (s < 0 || s > 1 || r.Beplankung_Art[s] == kHolz_Ohne_Beplankung) return std::string();
+  const int art = r.Beplankung_Art[s], guete = r.Beplankung_Guete[s];
+  double min = 0.0, max = 0.0;
+  if (!Get_Beplankung_Dickenbereich(art, guete, &min, &max)) return std::string();
+  const double t = r.Beplankung_t[s];
+  if (t >= min && t <= max) return std::string();
+  const std::string feld = std::string(s == 0 ? "Beplankung hinten: " : "Beplankung vorne: ") +
+                           kHolz_Bereiche.Beplankung_t.field + " = " + Range_Number_Text(t) + " mm";
+  const std::string material = timber::Get_Material_Name(art, guete);
+  if (min == max)
+    return feld + " ist nicht die Plattendicke " + Range_Number_Text(min) + " mm von " + material;
+  return feld + " liegt außerhalb von " + Range_Number_Text(min) + " bis " + Range_Number_Text(max) +
+         " mm, dem Dickenbereich von " + material;
+}
 double Clamp_Positiv(double v) { return v <= 0.0 ? 0.01 : v; }
 
 double (*Get_Holz_Dicken_Clamp(int beplankung_art, int guete))(double) {
   switch (beplankung_art) {
-    case 4: return &Clamp_Beplankung_t_OSB;
-    case 10: return &Clamp_Beplankung_t_KertoS;
-    case 11: return guete == 0 ? &Clamp_Beplankung_t_KertoQ1 : &Clamp_Beplankung_t_KertoQ2;
+    case timber::HMT_OSB: return &Clamp_Beplankung_t_OSB;
+    case timber::HMT_Kerto_S: return &Clamp_Beplankung_t_KertoS;
+    case timber::HMT_Kerto_Q: return guete == 0 ? &Clamp_Beplankung_t_KertoQ1 : &Clamp_Beplankung_t_KertoQ2;
     default: return nullptr;
   }
 }

@@ -111,6 +111,8 @@ class Token_Reader {
   void D(double& v, const char* feld, double min = -kSatz_Grenze, double max = kSatz_Grenze) {
     in_.D(v, feld, min, max);
   }
+  // A field of the pages: named and bounded as its page field.
+  void D(double& v, const Field_Range& range) { in_.D(v, range); }
   void Skip_I(const char* feld) {
     int x = 0;
     in_.I(x, feld);
@@ -278,16 +280,18 @@ void Read_Holz_Tafel(Token_Reader& in, Holz_Daten& r) {
 }
 
 // Line 5, both sides: the sheathing thickness, the fastener and the joints.
+// The values of the page are named as the page names them; the joints are
+// held to their field's range (the page keeps them there on either side).
 void Read_Holz_Seiten(Token_Reader& in, Holz_Daten& r) {
   for (int s = 0; s < 2; ++s) {
-    in.D(r.Beplankung_t[s], "Beplankung_t", 0.0, kMm_max);
+    in.D(r.Beplankung_t[s], kHolz_Bereiche.Beplankung_t.field, 0.0, kMm_max);
     in.D(r.VM_Abstand[s], "VM_Abstand", 0.0, kMm_max);
     in.D(r.VM_d[s], "VM_d", 0.0, kMm_max);
     in.D(r.VM_Wert4[s], "VM_Wert4");
     in.D(r.VM_l[s], "VM_l", 0.0, kMm_max);
     in.D(r.VM_Wert5[s], "VM_Wert5");
-    in.D(r.Stoesse_vertikal[s], "Stoesse_vertikal", 0.0, kMm_max);
-    in.D(r.Stoesse_horizontal[s], "Stoesse_horizontal", 0.0, kMm_max);
+    in.D(r.Stoesse_vertikal[s], kHolz_Bereiche.Stoesse_vertikal);
+    in.D(r.Stoesse_horizontal[s], kHolz_Bereiche.Stoesse_horizontal);
     r.VM_Arbeitsdaten.Beplankung_t[s] = r.Beplankung_t[s];
     in.I(r.VM_Typ[s], "VM_Typ");
     in.I(r.VM_Option1[s], "VM_Option1");
@@ -512,6 +516,15 @@ std::string Holz_Bereiche_Pruefen_mit_Frei(Holz_Daten& r, const Holz_Daten& vorh
     if (g.empty()) continue;
     if (f.empty()) f = g;
     r.Frei[s] = vorher.Frei[s];
+  }
+  // A thickness that the side's board does not come in (the page clamps it
+  // to the board's range, or sets a Fermacell board's own): named, not taken.
+  for (int s = 0; s < 2; ++s) {
+    const std::string g = Holz_Beplankung_Dicke_Fehler(r, s);
+    if (g.empty()) continue;
+    if (f.empty()) f = g;
+    r.Beplankung_t[s] = vorher.Beplankung_t[s];
+    r.VM_Arbeitsdaten.Beplankung_t[s] = vorher.VM_Arbeitsdaten.Beplankung_t[s];
   }
   return f;
 }

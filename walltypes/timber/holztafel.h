@@ -153,6 +153,16 @@ double Clamp_Positiv(double v);
 // The thickness clamp of a sheathing material and grade; null where the
 // thickness is free.
 double (*Get_Holz_Dicken_Clamp(int beplankung_art, int guete))(double);
+// The thickness range (mm) of a sheathing material and grade as the page
+// holds it: the ranges of the clamps above, for Fermacell the board of its
+// grade (min = max). False for a material whose thickness only the field's
+// own range bounds (among them a free material).
+bool Get_Beplankung_Dickenbereich(int beplankung_art, int guete, double* min, double* max);
+// A sheathed side s whose thickness lies outside its material's range, as
+// the reader reports it ("Beplankung hinten: Beplankungsdicke t = 30 mm
+// liegt außerhalb von 6 bis 25 mm, dem Dickenbereich von OSB 3"); empty
+// when it lies within or the side has no such range.
+std::string Holz_Beplankung_Dicke_Fehler(const Holz_Daten& rec, int side);
 // EA of a column (kN) as its material page shows it: a round column with
 // π/4 · d².
 double Get_Holzstuetze_EA(const Holz_Daten& rec);
