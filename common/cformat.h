@@ -55,4 +55,18 @@ int Format_Text(char* buffer, std::size_t size, const char* format, ...)
 int Print_Text_V(FILE* file, const char* format, va_list args);
 int Print_Text(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
+// A stream that only feeds a fingerprint of what is written into it (no one
+// reads its text): Print_C and Print_Text write into it, instead of the text,
+// a zero byte, the format with its closing zero, the form of zeros, then for
+// each conversion the bits of its values (width and precision given by '*',
+// integers as 64 bits, floating values as their 64 bits, a text with its
+// closing zero). Equal bytes there mean equal format and equal values, so
+// the text would be equal too; the bits are finer than the text (a change
+// below the printed precision, or of the sign of a zero, changes them). A
+// conversion this file hands to vsnprintf is written as text, as always.
+// Texts written otherwise into the stream hold no zero byte, so the two kinds
+// of writing cannot be taken for one another. Answers the stream set before;
+// nullptr ends it.
+FILE* Set_Raw_Value_Stream(FILE* file);
+
 }  // namespace kuvo
