@@ -47,8 +47,9 @@ int Print_C(FILE* file, const char* format, ...) __attribute__((format(printf, 2
 // sign ("%.2f" of -0.005, whose binary value lies just above 0.005 in
 // magnitude, gives "-0.01"). Formats handed to vsnprintf (see above; none of
 // the program's number formats) keep the C library's text. The material
-// records of the project file are written with Print_C (the rest of it with
-// fprintf), so the stored files keep the bytes they have always had.
+// records and the element lines of the project file are written with
+// Print_C (the rest of it with fprintf), so the stored files keep the bytes
+// they have always had.
 int Format_Text_V(char* buffer, std::size_t size, const char* format, va_list args);
 int Format_Text(char* buffer, std::size_t size, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
