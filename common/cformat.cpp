@@ -333,6 +333,132 @@ bool Format_Fast(Sink& out, const char* f, va_list args, Zero_Sign zero_sign) {
   }
 }
 
+// The raw form of Set_Raw_Value_Stream into out; answers false (output then
+// incomplete) for anything left to vsnprintf.
+bool Encode_Raw(Sink& out, const char* f, va_list args, Zero_Sign zero_sign) {
+  const auto put_bits = [&out](auto v) {
+    char b[sizeof v];
+    std::memcpy(b, &v, sizeof v);
+    out.Put(b, sizeof v);
+  };
+  out.Put("", 1);
+  out.Put(f, std::strlen(f) + 1);
+  out.Put(zero_sign == Zero_Sign::As_C ? "C" : "T", 1);
+  for (;;) {
+    const char* pct = std::strchr(f, '%');
+    if (pct == nullptr) return true;
+    f = pct + 1;
+    if (*f == '%') {
+      ++f;
+      continue;
+    }
+    while (*f == '-' || *f == '+' || *f == ' ' || *f == '0') ++f;
+    if (*f == '*') {
+      ++f;
+      put_bits(va_arg(args, int));
+    } else {
+      Read_Number(f);
+    }
+    if (*f == '.') {
+      ++f;
+      if (*f == '*') {
+        ++f;
+        put_bits(va_arg(args, int));
+      } else {
+        Read_Number(f);
+      }
+    }
+    int longs = 0;  // 1: l, 2: ll, 3: z
+    if (*f == 'l') {
+      ++f;
+      longs = 1;
+      if (*f == 'l') {
+        ++f;
+        longs = 2;
+      }
+    } else if (*f == 'z') {
+      ++f;
+      longs = 3;
+    }
+    const char c = *f++;
+    switch (c) {
+      case 'd':
+      case 'i': {
+        long long v;
+        if (longs == 0) v = va_arg(args, int);
+        else if (longs == 1) v = va_arg(args, long);
+        else if (longs == 2) v = va_arg(args, long long);
+        else v = va_arg(args, ssize_t);
+        put_bits(v);
+        break;
+      }
+      case 'u':
+      case 'x':
+      case 'X':
+      case 'o': {
+        unsigned long long v;
+        if (longs == 0) v = va_arg(args, unsigned);
+        else if (longs == 1) v = va_arg(args, unsigned long);
+        else if (longs == 2) v = va_arg(args, unsigned long long);
+        else v = va_arg(args, std::size_t);
+        put_bits(v);
+        break;
+      }
+      case 'f':
+      case 'F':
+      case 'e':
+      case 'E':
+      case 'g':
+      case 'G':
+        if (longs > 1) return false;
+        put_bits(va_arg(args, double));
+        break;
+      case 'c':
+        if (longs != 0) return false;
+        put_bits(va_arg(args, int));
+        break;
+      case 's': {
+        if (longs != 0) return false;
+        const char* text = va_arg(args, const char*);
+        if (text == nullptr) return false;
+        out.Put(text, std::strlen(text) + 1);
+        break;
+      }
+      default:
+        return false;
+    }
+  }
+}
+
+FILE* g_raw_stream = nullptr;
+
+// Print_Raw's answer for a format whose text is written instead.
+constexpr int kText_Instead = -2;
+
+// The raw form into file; answers the bytes written, -1 on an error of the
+// stream, or kText_Instead. The stream is a fingerprint's own, used by one
+// thread: it is written without taking its lock.
+int Print_Raw(FILE* file, const char* format, va_list args, Zero_Sign zero_sign) {
+  char buffer[512];
+  va_list again;
+  va_copy(again, args);
+  Sink out{buffer, buffer + sizeof buffer - 1};
+  int n = kText_Instead;
+  if (Encode_Raw(out, format, args, zero_sign) && out.total <= std::size_t(INT_MAX)) {
+    n = int(out.total);
+    if (out.total < sizeof buffer) {
+      if (fwrite_unlocked(buffer, 1, out.total, file) != out.total) n = -1;
+    } else {
+      std::string bytes(out.total + 1, '\0');
+      Sink all{bytes.data(), bytes.data() + out.total};
+      Encode_Raw(all, format, again, zero_sign);
+      if (std::fwrite(bytes.data(), 1, out.total, file) != out.total) n = -1;
+    }
+  }
+  va_end(again);
+  return n;
+}
+
 // The formatting of this file into buffer (contract of vsnprintf), or -1
 // where it hands over.
 int Format_Own(char* buffer, std::size_t size, const char* format, va_list args, Zero_Sign zero_sign) {
@@ -353,6 +479,13 @@ int Format_V(char* buffer, std::size_t size, const char* format, va_list args, Z
 }
 
 int Print_V(FILE* file, const char* format, va_list args, Zero_Sign zero_sign) {
+  if (file != nullptr && file == g_raw_stream && format != nullptr) {
+    va_list raw;
+    va_copy(raw, args);
+    const int written = Print_Raw(file, format, raw, zero_sign);
+    va_end(raw);
+    if (written != kText_Instead) return written;
+  }
   char buffer[512];
   va_list again;
   va_copy(again, args);
@@ -371,6 +504,12 @@ int Print_V(FILE* file, const char* format, va_list args, Zero_Sign zero_sign) {
 }
 
 }  // namespace
+
+FILE* Set_Raw_Value_Stream(FILE* file) {
+  FILE* before = g_raw_stream;
+  g_raw_stream = file;
+  return before;
+}
 
 int Format_C_V(char* buffer, std::size_t size, const char* format, va_list args) {
   return Format_V(buffer, size, format, args, Zero_Sign::As_C);

@@ -47,12 +47,27 @@ int Print_C(FILE* file, const char* format, ...) __attribute__((format(printf, 2
 // sign ("%.2f" of -0.005, whose binary value lies just above 0.005 in
 // magnitude, gives "-0.01"). Formats handed to vsnprintf (see above; none of
 // the program's number formats) keep the C library's text. The material
-// records of the project file are written with Print_C (the rest of it with
-// fprintf), so the stored files keep the bytes they have always had.
+// records and the element lines of the project file are written with
+// Print_C (the rest of it with fprintf), so the stored files keep the bytes
+// they have always had.
 int Format_Text_V(char* buffer, std::size_t size, const char* format, va_list args);
 int Format_Text(char* buffer, std::size_t size, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
 int Print_Text_V(FILE* file, const char* format, va_list args);
 int Print_Text(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// A stream that only feeds a fingerprint of what is written into it (no one
+// reads its text): Print_C and Print_Text write into it, instead of the text,
+// a zero byte, the format with its closing zero, the form of zeros, then for
+// each conversion the bits of its values (width and precision given by '*',
+// integers as 64 bits, floating values as their 64 bits, a text with its
+// closing zero). Equal bytes there mean equal format and equal values, so
+// the text would be equal too; the bits are finer than the text (a change
+// below the printed precision, or of the sign of a zero, changes them). A
+// conversion this file hands to vsnprintf is written as text, as always.
+// Texts written otherwise into the stream hold no zero byte, so the two kinds
+// of writing cannot be taken for one another. Answers the stream set before;
+// nullptr ends it.
+FILE* Set_Raw_Value_Stream(FILE* file);
 
 }  // namespace kuvo

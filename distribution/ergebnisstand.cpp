@@ -17,6 +17,7 @@
 
 #include "codes/anwendung.h"
 #include "codes/nad.h"
+#include "common/cformat.h"
 #include "common/eingabestand.h"
 #include "common/usermsg.h"
 #include "distribution/calc.h"
@@ -81,7 +82,8 @@ ssize_t Abdruck_Write(void* cookie, const char* data, std::size_t n) {
 }
 
 // What `write` writes into a stream, into the hash (no copy of the text is
-// kept).
+// kept). What the writers format with Print_C enters as the bits of its
+// values, not as text (common/cformat.h): cheaper, and finer than the text.
 template <class Writer>
 void Add_Written(Abdruck& a, Writer write) {
   cookie_io_functions_t io{};
@@ -95,7 +97,9 @@ void Add_Written(Abdruck& a, Writer write) {
     return;
   }
   std::setvbuf(f, nullptr, _IOFBF, 1 << 16);
+  FILE* const before = Set_Raw_Value_Stream(f);
   write(f);
+  Set_Raw_Value_Stream(before);
   std::fclose(f);
 }
 

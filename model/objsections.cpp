@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "common/cformat.h"
 #include "common/satzleser.h"
 #include "common/ttool.h"
 #include "model/frei_bereiche.h"
@@ -445,11 +446,12 @@ void Write_Objects_Sections(FILE* file) {
 
   std::fprintf(file, "\n#OBJECTS\n");
   for (const Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next) {
-    std::fprintf(file, " %d %d %d %d %d %f %f %f", o->Nummer, o->Ankerecke, o->Selektiert,
-                 o->Gruppe, o->Gruppengroesse, o->Laenge, o->Breite, o->Winkel);
-    std::fprintf(file, " %f %f %f %f %d %d %d 0\n", o->xa, o->ya, o->xe, o->ye,
-                 o->Eigenschaften.Aussteifend, o->Eigenschaften.Stuetze,
-                 o->Eigenschaften.Material);
+    // Print_C gives the C library's bytes, and only the values' bits into a
+    // fingerprint (common/cformat.h).
+    Print_C(file, " %d %d %d %d %d %f %f %f", o->Nummer, o->Ankerecke, o->Selektiert, o->Gruppe,
+            o->Gruppengroesse, o->Laenge, o->Breite, o->Winkel);
+    Print_C(file, " %f %f %f %f %d %d %d 0\n", o->xa, o->ya, o->xe, o->ye, o->Eigenschaften.Aussteifend,
+            o->Eigenschaften.Stuetze, o->Eigenschaften.Material);
   }
   std::fprintf(file, "-1\n");
 }

@@ -281,6 +281,70 @@ TEST(FormatC, PrintToAFile) {
   std::fclose(b);
 }
 
+// A fingerprint's stream takes the format and the bits of the values: equal
+// values give equal bytes, any change of a value gives other bytes, also one
+// the text does not show (1e-9 at %f is "0.000000" like 0.0; -0.0 is
+// "-0.000000" like -1e-9). A format handed over is written as text. Other
+// streams keep the C library's text meanwhile.
+std::string Raw(const char* format, ...) {
+  char* text = nullptr;
+  std::size_t length = 0;
+  std::FILE* f = open_memstream(&text, &length);
+  EXPECT_NE(f, nullptr);
+  std::FILE* const before = Set_Raw_Value_Stream(f);
+  va_list args;
+  va_start(args, format);
+  Print_C_V(f, format, args);
+  va_end(args);
+  Set_Raw_Value_Stream(before);
+  std::fclose(f);
+  std::string out(text, length);
+  std::free(text);
+  return out;
+}
+
+TEST(FormatC, RawValueStream) {
+  // Equal format and values: equal bytes.
+  EXPECT_EQ(Raw(" %d %f %s\n", 3, 1.5, "Wand"), Raw(" %d %f %s\n", 3, 1.5, "Wand"));
+  // Each change, also one below the printed precision, gives other bytes.
+  const std::string base = Raw(" %d %f %s %.2f\n", 3, 0.0, "Wand", 2.0);
+  const std::vector<std::string> changed = {
+      Raw(" %d %f %s %.2f\n", 4, 0.0, "Wand", 2.0),     // an integer
+      Raw(" %d %f %s %.2f\n", 3, 1e-9, "Wand", 2.0),    // "0.000000" both
+      Raw(" %d %f %s %.2f\n", 3, -0.0, "Wand", 2.0),    // the sign of zero
+      Raw(" %d %f %s %.2f\n", 3, 0.0, "Wand2", 2.0),    // a text
+      Raw(" %d %f %s %.2f\n", 3, 0.0, "Wand", 2.0001),  // "2.00" both
+      Raw(" %d %f %s %.3f\n", 3, 0.0, "Wand", 2.0),     // the format
+      Raw("  %d %f %s %.2f\n", 3, 0.0, "Wand", 2.0),    // a blank of the format
+  };
+  for (std::size_t i = 0; i < changed.size(); ++i) EXPECT_NE(base, changed[i]) << "case " << i;
+  // A text of its own would be " 3 0.000000 Wand 2.00\n"; the stream holds
+  // a zero byte, the format with its zero, the form of zeros and the bits.
+  ASSERT_FALSE(base.empty());
+  EXPECT_EQ(base[0], '\0');
+  EXPECT_EQ(base.substr(1, std::strlen(" %d %f %s %.2f\n") + 1), std::string(" %d %f %s %.2f\n") + '\0');
+  // A conversion handed to the C library is written as text.
+  EXPECT_EQ(Raw("%#x|", 255u), "0xff|");
+  // A long text goes whole.
+  const std::string long_text(3000, 'x');
+  EXPECT_NE(Raw("%s", long_text.c_str()), Raw("%s", (long_text + "y").c_str()));
+  EXPECT_EQ(Raw("%s", long_text.c_str()).size(), 1 + 3 + 1 + 3001u);
+  // Another stream meanwhile keeps its text.
+  std::FILE* other = std::tmpfile();
+  ASSERT_NE(other, nullptr);
+  std::FILE* const raw = std::tmpfile();
+  ASSERT_NE(raw, nullptr);
+  std::FILE* const before = Set_Raw_Value_Stream(raw);
+  EXPECT_EQ(Print_C(other, "%f", 1.5), 8);
+  Set_Raw_Value_Stream(before);
+  std::rewind(other);
+  char buf[16] = {};
+  EXPECT_EQ(std::fread(buf, 1, sizeof buf, other), 8u);
+  EXPECT_STREQ(buf, "1.500000");
+  std::fclose(other);
+  std::fclose(raw);
+}
+
 // The texts people read: a value that rounds to zero at the printed precision
 // has no minus sign. Worked by hand:
 //   -0.004 at %.2f: |v| * 100 = 0.4 < 0.5 -> digits "0.00", all zeros -> "0.00".
