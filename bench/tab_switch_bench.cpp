@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/storey_fixture.h"
+#include "common/eingabestand.h"
 #include "distribution/calc.h"
 #include "model/objekt.h"
 
@@ -39,8 +40,11 @@ void BM_Tab_Switch_Fingerprint(benchmark::State& state) {
 BENCHMARK(BM_Tab_Switch_Fingerprint)->Arg(1)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->Complexity();
 
 // An edit (the first wall 1 mm longer, then back) before each switch: one
-// calculation per switch.
-void BM_Tab_Switch_After_Edit(benchmark::State& state) {
+// calculation per switch. `page` makes the edit as the pages and the plan
+// editor do, after the undo snapshot that moves the change counter: the
+// switch then knows without a fingerprint that the results are old. Without
+// it the edit is one no counter sees, and only the fingerprint finds it.
+void Switch_After_Edit(benchmark::State& state, bool page) {
   kuvo_bench::Build_Storey(static_cast<int>(state.range(0)));
   Rechne_wenn_noetig(Meldungen_der_Rechnung::wiederholen);
   Objekt* wall = Objekt_List().Kopf;
@@ -52,6 +56,7 @@ void BM_Tab_Switch_After_Edit(benchmark::State& state) {
   double step = 0.001;
   const uint64_t passes = Anzahl_Rechnungen();
   for (auto _ : state) {
+    if (page) Eingaben_geaendert();
     wall->xe += step;
     step = -step;
     Calc_Objekt_Outline(wall);
@@ -62,7 +67,10 @@ void BM_Tab_Switch_After_Edit(benchmark::State& state) {
     state.SkipWithError("an edit was not followed by a calculation");
   Report(state);
 }
+void BM_Tab_Switch_After_Edit(benchmark::State& state) { Switch_After_Edit(state, false); }
+void BM_Tab_Switch_After_Page_Edit(benchmark::State& state) { Switch_After_Edit(state, true); }
 BENCHMARK(BM_Tab_Switch_After_Edit)->Arg(1)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_Tab_Switch_After_Page_Edit)->Arg(1)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->Complexity();
 
 // Every switch as before: the whole calculation.
 void BM_Tab_Switch_Calculation_Always(benchmark::State& state) {
