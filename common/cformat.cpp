@@ -214,6 +214,20 @@ int Read_Number(const char*& f) {
   return v;
 }
 
+// The length modifier of a conversion: 0 none, 1 l, 2 ll, 3 z.
+int Read_Length_Modifier(const char*& f) {
+  if (*f == 'z') {
+    ++f;
+    return 3;
+  }
+  int longs = 0;
+  while (longs < 2 && *f == 'l') {
+    ++f;
+    ++longs;
+  }
+  return longs;
+}
+
 // Formats into out; answers false (output then incomplete) for anything left
 // to vsnprintf.
 bool Format_Fast(Sink& out, const char* f, va_list args, Zero_Sign zero_sign) {
@@ -259,18 +273,7 @@ bool Format_Fast(Sink& out, const char* f, va_list args, Zero_Sign zero_sign) {
       }
       if (s.precision > kMax_Width) return false;
     }
-    int longs = 0;  // 1: l, 2: ll, 3: z
-    if (*f == 'l') {
-      ++f;
-      longs = 1;
-      if (*f == 'l') {
-        ++f;
-        longs = 2;
-      }
-    } else if (*f == 'z') {
-      ++f;
-      longs = 3;
-    }
+    const int longs = Read_Length_Modifier(f);
     const char c = *f++;
     switch (c) {
       case 'd':
@@ -368,18 +371,7 @@ bool Encode_Raw(Sink& out, const char* f, va_list args, Zero_Sign zero_sign) {
         Read_Number(f);
       }
     }
-    int longs = 0;  // 1: l, 2: ll, 3: z
-    if (*f == 'l') {
-      ++f;
-      longs = 1;
-      if (*f == 'l') {
-        ++f;
-        longs = 2;
-      }
-    } else if (*f == 'z') {
-      ++f;
-      longs = 3;
-    }
+    const int longs = Read_Length_Modifier(f);
     const char c = *f++;
     switch (c) {
       case 'd':

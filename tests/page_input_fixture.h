@@ -141,6 +141,24 @@ class Page_Input_Test : public ::testing::Test {
     return true;
   }
 
+  // One case of typed values: with `says` the message it must show (the
+  // value refused); without, no error and, with `changes`, a project file
+  // other than the example's (the value taken). Either way the saved file
+  // reads back identically.
+  void Expect_Refused_Or_Taken(const std::string& events, const char* says, bool changes = false) {
+    const Page_Run run = Run_Example(events);
+    EXPECT_EQ(run.exit_code, 0) << says;
+    if (*says != '\0') {
+      EXPECT_NE(run.transcript.find(says), std::string::npos) << says << "\n" << run.transcript;
+    } else {
+      EXPECT_EQ(run.transcript.find("MESSAGE Fehler"), std::string::npos) << run.transcript;
+      if (changes) EXPECT_NE(run.project, Page_Read(std::string(KUVO_SOURCE_DIR) + "/examples/haus1/HAUS1.INP"))
+          << "nothing was typed";
+    }
+    std::string why;
+    EXPECT_TRUE(Reads_Back_Identically(run, &why)) << says << ": " << why;
+  }
+
   std::string base_;
   int runs_ = 0;
 };

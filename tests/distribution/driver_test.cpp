@@ -75,6 +75,28 @@ class Driver_Test : public Calc_Test {
     Get_Calc_Hooks() = saved_;
     Calc_Test::TearDown();
   }
+  // The hand storey with a nail-laminated wall 5 (4 m long, its anchors at
+  // a mm from either end, 0: the defaults') under one variable action,
+  // γ 1.5: H = 20 kN, q = 30 kN/m on the wall; calculated.
+  Objekt* Nail_Laminated_Wall_Under_Load(double anchor_a) {
+    Hand_Storey();
+    Objekt* w = Wall(5, 0, 3, 4, 3);
+    Init_Vollholz_Defaults(w->Eigenschaften.Vollholz);
+    w->Eigenschaften.Material = MAT_VOLLHOLZ;
+    w->Eigenschaften.Vollholz.Wandtyp = 1;
+    if (anchor_a > 0.0) w->Eigenschaften.Vollholz.BSTH_Anker.a = anchor_a;
+    Einwirkung* q = New_Einwirkung();
+    q->type = EWT_VERAENDERLICH;
+    q->superposition = 0;
+    q->gamma_sup = 1.5;
+    q->gamma_inf = 0.0;
+    Lastfall* l = New_Lastfall(LFA_NORMAL, q);
+    l->wandlasten[4].H = 20.0;
+    l->wandlasten[4].qa = 30.0;
+    l->wandlasten[4].qe = 30.0;
+    Start_Calculation();
+    return w;
+  }
   Calc_Hooks saved_;
 };
 
@@ -253,21 +275,7 @@ TEST_F(Driver_Test, SolidTimberWallIsStiffenedAndChecked) {
   // The hand storey (h = 2 m) with a nail-laminated wall of the defaults
   // (C24 lamellae, d = 100 mm) along x and 20 kN on it: it takes its stiffness
   // from its module, gets its record, and its checks run.
-  Hand_Storey();
-  Objekt* w = Wall(5, 0, 3, 4, 3);
-  Init_Vollholz_Defaults(w->Eigenschaften.Vollholz);
-  w->Eigenschaften.Material = MAT_VOLLHOLZ;
-  w->Eigenschaften.Vollholz.Wandtyp = 1;
-  Einwirkung* q = New_Einwirkung();
-  q->type = EWT_VERAENDERLICH;
-  q->superposition = 0;
-  q->gamma_sup = 1.5;
-  q->gamma_inf = 0.0;
-  Lastfall* l = New_Lastfall(LFA_NORMAL, q);
-  l->wandlasten[4].H = 20.0;
-  l->wandlasten[4].qa = 30.0;
-  l->wandlasten[4].qe = 30.0;
-  Start_Calculation();
+  Objekt* w = Nail_Laminated_Wall_Under_Load(0.0);
   ASSERT_EQ(Get_Calc_Error_Code(), 0);
   EXPECT_GT(w->Steifigkeit[0], 1000.0);
   auto* r = dynamic_cast<Vollholzwand_Result*>(w->Eigenschaften.Result.get());
@@ -288,22 +296,7 @@ TEST_F(Driver_Test, SolidTimberWallWithItsAnchorsBeyondItsMiddleIsNotProved) {
   // a = 2000 mm from either end (typed for a longer wall): 2 · 2000 = 4000 mm
   // is not below l = 4000 mm, no lever arm is left between them. The wall
   // is not checked; the summary names the rule.
-  Hand_Storey();
-  Objekt* w = Wall(5, 0, 3, 4, 3);
-  Init_Vollholz_Defaults(w->Eigenschaften.Vollholz);
-  w->Eigenschaften.Material = MAT_VOLLHOLZ;
-  w->Eigenschaften.Vollholz.Wandtyp = 1;
-  w->Eigenschaften.Vollholz.BSTH_Anker.a = 2000.0;
-  Einwirkung* q = New_Einwirkung();
-  q->type = EWT_VERAENDERLICH;
-  q->superposition = 0;
-  q->gamma_sup = 1.5;
-  q->gamma_inf = 0.0;
-  Lastfall* l = New_Lastfall(LFA_NORMAL, q);
-  l->wandlasten[4].H = 20.0;
-  l->wandlasten[4].qa = 30.0;
-  l->wandlasten[4].qe = 30.0;
-  Start_Calculation();
+  Objekt* w = Nail_Laminated_Wall_Under_Load(2000.0);
   ASSERT_EQ(Get_Calc_Error_Code(), 0);
   auto* r = dynamic_cast<Vollholzwand_Result*>(w->Eigenschaften.Result.get());
   ASSERT_NE(r, nullptr);

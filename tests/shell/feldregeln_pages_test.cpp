@@ -116,18 +116,8 @@ TEST_F(FeldregelnPagesTest, PagesRefuseWhatTwoFieldsMakeImpossible) {
        "= 6 m; der bisherige Wert bleibt."},
       {kDeckenplatte + Type_Into(97, 245, "6") + kGebaeudemodell + Type_Into(917, 601, "6.5"), ""},
   };
-  for (const Fall& f : faelle) {
-    const Page_Run run = Run_Example(f.events);
-    EXPECT_EQ(run.exit_code, 0) << f.says;
-    if (*f.says != '\0') {
-      EXPECT_NE(run.transcript.find(f.says), std::string::npos) << f.says << "\n" << run.transcript;
-    } else {
-      EXPECT_EQ(run.transcript.find("MESSAGE Fehler"), std::string::npos) << run.transcript;
-    }
-    // Neither a refused nor a taken value makes the next start complain.
-    std::string why;
-    EXPECT_TRUE(Reads_Back_Identically(run, &why)) << f.says << ": " << why;
-  }
+  // Neither a refused nor a taken value makes the next start complain.
+  for (const Fall& f : faelle) Expect_Refused_Or_Taken(f.events, f.says);
 }
 
 // Impossible values in the project file: named with the element and the

@@ -84,18 +84,7 @@ TEST_F(HolzFeldregelnPagesTest, PagesRefuseWhatTwoFieldsMakeImpossible) {
        "bisherige Wert bleibt."},
       {kWand18 + Type_Into(790, 382, "50") + kBestaetigen, ""},
   };
-  for (const Fall& f : faelle) {
-    const Page_Run run = Run_Example(f.events);
-    EXPECT_EQ(run.exit_code, 0) << f.says;
-    if (*f.says != '\0') {
-      EXPECT_NE(run.transcript.find(f.says), std::string::npos) << f.says << "\n" << run.transcript;
-    } else {
-      EXPECT_EQ(run.transcript.find("MESSAGE Fehler"), std::string::npos) << run.transcript;
-      EXPECT_NE(run.project, Example_Project()) << "nothing was typed";
-    }
-    std::string why;
-    EXPECT_TRUE(Reads_Back_Identically(run, &why)) << f.says << ": " << why;
-  }
+  for (const Fall& f : faelle) Expect_Refused_Or_Taken(f.events, f.says, true);
 }
 
 // Values of the file that the pages never let through: named with the
