@@ -210,6 +210,101 @@ std::vector<Grid_Column> Grid_Columns(const Grid_Text& g, std::vector<double> ru
   return out;
 }
 
+// The glyphs of the scaled fonts the layout has used, by character: Cairo's
+// glyph index and advance, each looked up in Cairo once. A text is measured
+// and placed from them with Cairo's own arithmetic (Layout::Advance,
+// Layout::Place_Text_At), so that every width and glyph position is the
+// same number to the last bit as Cairo's, without Cairo laying the text out
+// into glyphs anew each time it is measured.
+class Glyph_Metrics {
+ public:
+  struct Glyph {
+    unsigned long index = 0;
+    double advance = 0;  // in user space, as Cairo adds it up
+    bool known = false;  // false: Cairo could not map the character
+    bool inked = false;  // its ink is clearly wider and taller than nothing
+  };
+
+  Glyph_Metrics() = default;
+  Glyph_Metrics(const Glyph_Metrics&) = delete;
+  Glyph_Metrics& operator=(const Glyph_Metrics&) = delete;
+  ~Glyph_Metrics() { Clear(); }
+
+  // The glyph of the character in the scaled font. The table holds a
+  // reference to each font it knows, so that a font's address names that
+  // font as long as its glyphs are kept.
+  const Glyph& Of(cairo_scaled_font_t* font, char32_t cp) {
+    if (font != last_font_) {
+      auto it = tables_.find(font);
+      if (it == tables_.end()) {
+        if (tables_.size() >= kMaxFonts) Clear();
+        it = tables_.emplace(cairo_scaled_font_reference(font), Table{}).first;
+      }
+      last_font_ = font;
+      last_table_ = &it->second;
+    }
+    Table& t = *last_table_;
+    if (cp < 128) {
+      Glyph& g = t.ascii[cp];
+      if (!t.ascii_known[cp]) {
+        g = Look_Up(font, cp);
+        t.ascii_known[cp] = true;
+      }
+      return g;
+    }
+    const auto it = t.others.find(cp);
+    if (it != t.others.end()) return it->second;
+    return t.others.emplace(cp, Look_Up(font, cp)).first->second;
+  }
+
+ private:
+  // Tables are dropped all together when this many fonts are held (the
+  // table fonts take their size from the table's width, so a long document
+  // uses many).
+  static constexpr std::size_t kMaxFonts = 256;
+
+  struct Table {
+    Glyph ascii[128];
+    bool ascii_known[128] = {};
+    std::unordered_map<char32_t, Glyph> others;
+  };
+
+  // The glyph as Cairo maps a text of this one character, and its advance
+  // as Cairo measures that glyph set at the origin (0 + advance - 0 is the
+  // advance itself).
+  static Glyph Look_Up(cairo_scaled_font_t* font, char32_t cp) {
+    Glyph g;
+    std::string utf8;
+    Utf8_Append(utf8, cp);
+    cairo_glyph_t* glyphs = nullptr;
+    int n = 0;
+    if (cairo_scaled_font_text_to_glyphs(font, 0, 0, utf8.data(), int(utf8.size()), &glyphs, &n,
+                                         nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS &&
+        n == 1) {
+      cairo_text_extents_t e;
+      cairo_scaled_font_glyph_extents(font, glyphs, 1, &e);
+      g.index = glyphs[0].index;
+      g.advance = e.x_advance;
+      constexpr double kClearInk = 1e-3;  // user units (cm): far above Cairo's fixed point
+      g.inked = e.width > kClearInk && e.height > kClearInk;
+      g.known = cairo_scaled_font_status(font) == CAIRO_STATUS_SUCCESS;
+    }
+    cairo_glyph_free(glyphs);
+    return g;
+  }
+
+  void Clear() {
+    for (auto& [font, table] : tables_) cairo_scaled_font_destroy(font);
+    tables_.clear();
+    last_font_ = nullptr;
+    last_table_ = nullptr;
+  }
+
+  std::unordered_map<cairo_scaled_font_t*, Table> tables_;
+  cairo_scaled_font_t* last_font_ = nullptr;
+  Table* last_table_ = nullptr;
+};
+
 class Layout {
  public:
   // The counting pass (final_pass false) lays the pages out with the same
@@ -231,6 +326,7 @@ class Layout {
 
   void Block(const Qdl_Block& b) {
     std::visit([this](const auto& body) { Draw(body); }, b.body);
+    Show_Table_Text();
   }
 
   // A chapter heading or a block of title lines only is kept with the first
@@ -287,7 +383,11 @@ class Layout {
     bottom_mark_ = y_;
   }
 
+  // The counting pass only counts the page: it draws nothing on it and
+  // hands no page to the PDF surface.
   void Finish_Page() {
+    if (!paint_) return;
+    Show_Table_Text();
     cairo_save(cr_);
     Set_Colour({0, 0, 0});
     const double right = kPageWidth - kMarginRight;
@@ -386,12 +486,41 @@ class Layout {
     double w = 0;
     For_Runs(s, [&](const std::string& part, bool fallback) {
       if (fallback) Select_Face(kSignFallback);
-      cairo_text_extents_t e;
-      cairo_text_extents(cr_, part.c_str(), &e);
-      w += e.x_advance;
+      w += Advance(part);
       if (fallback) Select_Face(face_.family);
     });
     return w;
+  }
+
+  // The advance of the text (up to a zero byte) in the current face: the
+  // x_advance of cairo_text_extents, which sets the glyphs from the current
+  // point (0, 0 without one), adds their advances one by one, and takes the
+  // start off the end, so that the last bit depends on where the point
+  // stands. Texts Cairo would refuse, and a font in error, go to Cairo.
+  double Advance(const std::string& s) {
+    if (cairo_status(cr_) != CAIRO_STATUS_SUCCESS) return 0;
+    cairo_scaled_font_t* font = cairo_get_scaled_font(cr_);
+    if (cairo_scaled_font_status(font) != CAIRO_STATUS_SUCCESS) return Cairo_Advance(s);
+    double x0 = 0, y0 = 0;
+    cairo_get_current_point(cr_, &x0, &y0);
+    double x = x0;
+    bool any = false;
+    std::size_t pos = 0;
+    while (pos < s.size() && s[pos] != '\0') {
+      const char32_t cp = Utf8_Next(s, pos);
+      if (cp == 0xFFFD) return Cairo_Advance(s);  // or not UTF-8
+      const Glyph_Metrics::Glyph& g = glyphs_.Of(font, cp);
+      if (!g.known) return Cairo_Advance(s);
+      x += g.advance;
+      any = true;
+    }
+    return any ? x - x0 : 0.0;
+  }
+
+  double Cairo_Advance(const std::string& s) {
+    cairo_text_extents_t e;
+    cairo_text_extents(cr_, s.c_str(), &e);
+    return e.x_advance;
   }
 
   void Show_Text_At(double x, double y, const std::string& s) {
@@ -400,9 +529,7 @@ class Layout {
       if (fallback) Select_Face(kSignFallback);
       cairo_move_to(cr_, x, y);
       cairo_show_text(cr_, part.c_str());
-      cairo_text_extents_t e;
-      cairo_text_extents(cr_, part.c_str(), &e);
-      x += e.x_advance;
+      x += Advance(part);  // measured from the point the text ends at
       if (fallback) Select_Face(face_.family);
     });
   }
@@ -451,8 +578,17 @@ class Layout {
     cairo_set_line_width(cr_, size_cm * 0.06);
     cairo_move_to(cr_, x1, baseline + size_cm * 0.12);
     cairo_line_to(cr_, x2, baseline + size_cm * 0.12);
-    cairo_stroke(cr_);
+    Stroke();
     cairo_restore(cr_);
+  }
+
+  // Strokes the path in the final pass; the counting pass draws nothing
+  // and only drops the path.
+  void Stroke() {
+    if (paint_)
+      cairo_stroke(cr_);
+    else
+      cairo_new_path(cr_);
   }
 
   // Breaks the spans into lines no wider than `width` (at blanks; a word
@@ -632,13 +768,101 @@ class Layout {
     std::vector<cairo_text_cluster_t> clusters;
   };
 
-  // Glyphs of a table line not yet shown, and the style and squeeze of
-  // the face they were placed in.
+  // Glyphs of table lines not yet shown, and the face they were placed
+  // in: the table's grid font in a style, narrowed by a squeeze.
   struct Glyph_Run {
     Placed_Glyphs glyphs;
-    const Text_Style* style = nullptr;
+    bool styled = false;  // style, squeeze and font set
+    Text_Style style;
     double squeeze = 0;
+    Font font;
+    // Whether Cairo shows the glyphs for certain: one of them is clearly
+    // inked, and all stand well inside the page.
+    bool inked = false;
+    bool inside = true;
+
+    bool Same_Face(const Glyph_Run& o) const {
+      return styled && o.styled && style == o.style && squeeze == o.squeeze &&
+             font.family == o.font.family && font.size_pt == o.font.size_pt;
+    }
+    void Clear() {
+      glyphs.utf8.clear();
+      glyphs.glyphs.clear();
+      glyphs.clusters.clear();
+      inked = false;
+      inside = true;
+    }
   };
+
+  // A glyph placed this far inside the page's edges keeps its ink on the
+  // page (cm).
+  static bool Well_Inside_Page(double x, double y) {
+    constexpr double kRoom = 1.0;
+    return x >= kRoom && x <= kPageWidth - kRoom && y >= kRoom && y <= kPageHeight - kRoom;
+  }
+
+  // The segments of a table's lines (the glyphs of a line in one face) go
+  // to the page as one text operation for all segments in a row in the
+  // same face: Cairo writes texts that follow each other in one face and
+  // colour into the page the same, whether as one operation or several, and
+  // each operation costs the PDF surface a region update for the page. The
+  // segments of a table are black throughout. A segment Cairo might leave
+  // out as drawing nothing (no clearly inked glyph, or glyphs near or
+  // beyond the page's edges) is shown alone, as every segment was before.
+  void End_Segment(Glyph_Run& seg) {
+    if (seg.glyphs.glyphs.empty()) {
+      seg.Clear();
+      return;
+    }
+    const bool certain = seg.inked && seg.inside;
+    if (!certain || !table_text_.Same_Face(seg)) Show_Table_Text();
+    if (certain) {
+      if (table_text_.glyphs.glyphs.empty()) {
+        table_text_.styled = true;
+        table_text_.style = seg.style;
+        table_text_.squeeze = seg.squeeze;
+        table_text_.font = seg.font;
+      }
+      Placed_Glyphs& to = table_text_.glyphs;
+      to.utf8 += seg.glyphs.utf8;
+      to.glyphs.insert(to.glyphs.end(), seg.glyphs.glyphs.begin(), seg.glyphs.glyphs.end());
+      to.clusters.insert(to.clusters.end(), seg.glyphs.clusters.begin(), seg.glyphs.clusters.end());
+    } else {
+      Show_Run(seg);
+    }
+    seg.Clear();
+  }
+
+  // Shows the table text held back (before anything else is drawn).
+  void Show_Table_Text() {
+    Show_Run(table_text_);
+    table_text_.Clear();
+  }
+
+  // Shows the run in the face it was placed in; the layout's face stays.
+  void Show_Run(Glyph_Run& run) {
+    if (run.glyphs.glyphs.empty()) return;
+    const Font face = face_;
+    const bool bold = bold_, italic = italic_;
+    cairo_save(cr_);
+    Select_Squeezed(run.font, run.style, run.squeeze);
+    Show_Placed(run.glyphs);
+    cairo_restore(cr_);
+    face_ = face;
+    bold_ = bold;
+    italic_ = italic;
+  }
+
+  // The face of a piece of a table line, narrowed by the column's squeeze.
+  void Select_Squeezed(const Font& f, const Text_Style& style, double squeeze) {
+    Select_Span(f, style);
+    if (squeeze < 1.0) {
+      cairo_matrix_t m;
+      cairo_get_font_matrix(cr_, &m);
+      cairo_matrix_scale(&m, squeeze, 1.0);
+      cairo_set_font_matrix(cr_, &m);
+    }
+  }
 
   // Draws a table line on the grid, column by column: each column lies
   // between the rules around it, and the words of a column keep the places
@@ -655,34 +879,28 @@ class Layout {
           Grid_Word_At(*w, x0 + cell * (c.start + (w->at - c.first) * c.squeeze), baseline,
                        cell * c.squeeze, c.squeeze, f, run);
       }
-      Show_Placed(run.glyphs);
+      End_Segment(run);
     }
     // Both passes leave the face of the line's last piece, unsqueezed.
     if (g.has_text()) Select_Span(f, g.words.back().pieces.back().style);
   }
 
   // Draws the word's characters in their cells from x. The signs go to the
-  // page as runs of placed glyphs, one run for the pieces and words of a
-  // line in the same face: one text operation per run instead of one per
-  // character or word (each operation costs the PDF surface a region
-  // update for the page, which made long tables slow). The run is shown
-  // when the face changes; the caller shows what is left.
+  // page as runs of placed glyphs, one segment for the pieces and words of
+  // a line in the same face (see End_Segment), instead of one text
+  // operation per character or word. The segment ends when the face
+  // changes; the caller ends the last one.
   void Grid_Word_At(const Grid_Word& w, double x, double baseline, double cell, double squeeze,
                     const Font& f, Glyph_Run& line_run) {
     const double size_cm = f.size_pt * kCmPerPoint;
-    Placed_Glyphs& run = line_run.glyphs;
     for (const auto& s : w.pieces) {
-      if (line_run.style == nullptr || !(*line_run.style == s.style) || line_run.squeeze != squeeze)
-        Show_Placed(run);
-      line_run.style = &s.style;
+      if (!line_run.styled || !(line_run.style == s.style) || line_run.squeeze != squeeze)
+        End_Segment(line_run);
+      line_run.styled = true;
+      line_run.style = s.style;
       line_run.squeeze = squeeze;
-      Select_Span(f, s.style);
-      if (squeeze < 1.0) {
-        cairo_matrix_t m;
-        cairo_get_font_matrix(cr_, &m);
-        cairo_matrix_scale(&m, squeeze, 1.0);
-        cairo_set_font_matrix(cr_, &m);
-      }
+      line_run.font = f;
+      Select_Squeezed(f, s.style, squeeze);
       const double advance = cell * (s.style.script == Script::Normal ? 1.0 : kScriptAdvance);
       const double shift = Script_Shift(s.style, size_cm);
       const double x_start = x;
@@ -694,22 +912,47 @@ class Layout {
         if (ch != " ") {
           // Centre narrower signs of the proportional fallback in their cell.
           const double cw = Text_Width(ch);
-          Place_Text_At(run, x + std::max(0.0, (advance - cw) / 2), baseline + shift, ch);
+          Place_Text_At(line_run, x + std::max(0.0, (advance - cw) / 2), baseline + shift, ch);
         }
         x += advance;
       }
-      if (s.style.underline) Underline(x_start, x, baseline, size_cm);
+      // The underline goes after the segments before, and before the
+      // segment it is drawn under.
+      if (s.style.underline) {
+        Show_Table_Text();
+        Underline(x_start, x, baseline, size_cm);
+      }
     }
   }
 
   // Places the text at (x, y) in the current face as Show_Text_At would
   // draw it (up to a zero byte, as there); a text that needs the fallback
   // face is drawn at once.
-  void Place_Text_At(Placed_Glyphs& run, double x, double y, const std::string& text) {
+  void Place_Text_At(Glyph_Run& line_run, double x, double y, const std::string& text) {
+    Placed_Glyphs& run = line_run.glyphs;
     const std::string s = text.substr(0, text.find('\0'));
     if (s.empty()) return;
     bool fallback = false;
     For_Runs(s, [&](const std::string&, bool f) { fallback = fallback || f; });
+    // A single character goes from the glyph table: where Cairo maps a
+    // text, the glyph of its first character stands at (x, y).
+    if (!fallback && cairo_status(cr_) == CAIRO_STATUS_SUCCESS) {
+      std::size_t pos = 0;
+      const char32_t cp = Utf8_Next(s, pos);
+      cairo_scaled_font_t* font = cairo_get_scaled_font(cr_);
+      if (pos == s.size() && cp != 0xFFFD &&
+          cairo_scaled_font_status(font) == CAIRO_STATUS_SUCCESS) {
+        const Glyph_Metrics::Glyph& g = glyphs_.Of(font, cp);
+        if (g.known) {
+          run.utf8 += s;
+          run.glyphs.push_back(cairo_glyph_t{g.index, x, y});
+          run.clusters.push_back(cairo_text_cluster_t{int(s.size()), 1});
+          line_run.inked = line_run.inked || g.inked;
+          line_run.inside = line_run.inside && Well_Inside_Page(x, y);
+          return;
+        }
+      }
+    }
     cairo_glyph_t* glyphs = nullptr;
     cairo_text_cluster_t* clusters = nullptr;
     int n_glyphs = 0, n_clusters = 0;
@@ -721,10 +964,14 @@ class Layout {
         flags != 0) {
       cairo_glyph_free(glyphs);
       cairo_text_cluster_free(clusters);
-      Show_Placed(run);
+      End_Segment(line_run);
+      Show_Table_Text();
       Show_Text_At(x, y, s);
       return;
     }
+    // Glyphs Cairo mapped here are not known to be inked: the segment is
+    // shown alone.
+    line_run.inside = false;
     run.utf8 += s;
     run.glyphs.insert(run.glyphs.end(), glyphs, glyphs + n_glyphs);
     run.clusters.insert(run.clusters.end(), clusters, clusters + n_clusters);
@@ -744,10 +991,11 @@ class Layout {
   }
 
   void Horizontal_Rule(double x1, double x2, double y, double width_cm) {
+    Show_Table_Text();
     cairo_set_line_width(cr_, width_cm);
     cairo_move_to(cr_, x1, y);
     cairo_line_to(cr_, x2, y);
-    cairo_stroke(cr_);
+    Stroke();
   }
 
   void Draw(const Qdl_Table& t) {
@@ -850,7 +1098,7 @@ class Layout {
           table_rules_.push_back(Table_Rule{page_, x * kPointsPerCm, segment_top * kPointsPerCm,
                                             y_ * kPointsPerCm});
       }
-      cairo_stroke(cr_);
+      Stroke();
       Mark_Bottom(y_);
     };
 
@@ -1709,10 +1957,10 @@ class Layout {
     cairo_line_to(cr_, x0 + w, ay);
     cairo_move_to(cr_, ax, top);
     cairo_line_to(cr_, ax, top + h);
-    cairo_stroke(cr_);
+    Stroke();
     cairo_rectangle(cr_, x0, top, w, h);
     cairo_set_line_width(cr_, 0.01);
-    cairo_stroke(cr_);
+    Stroke();
 
     // The curve: one segment per step.
     Set_Colour({0, 0, 0});
@@ -1724,7 +1972,7 @@ class Layout {
       else cairo_line_to(cr_, X(xa), Y(p.y[2 * j]));
       cairo_line_to(cr_, X(xb), Y(p.y[2 * j + 1]));
     }
-    cairo_stroke(cr_);
+    Stroke();
 
     // Captions: the y axis above its top, the x axis at its right end, the
     // extremes and the range of the x axis below the plot.
@@ -1866,6 +2114,8 @@ class Layout {
 
   cairo_surface_t* surface_;
   cairo_t* cr_ = nullptr;
+  Glyph_Metrics glyphs_;
+  Glyph_Run table_text_;  // table text held back (see End_Segment)
   const Render_Options& options_;
   int total_pages_;
   bool paint_;  // the final pass: paints and writes the outline
