@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/cp850.h"
+#include "tools/tamrel/glyph_metrics.h"
 #include "tools/tamrel/markup.h"
 
 namespace kuvo::tamrel {
@@ -210,101 +211,6 @@ std::vector<Grid_Column> Grid_Columns(const Grid_Text& g, std::vector<double> ru
   return out;
 }
 
-// The glyphs of the scaled fonts the layout has used, by character: Cairo's
-// glyph index and advance, each looked up in Cairo once. A text is measured
-// and placed from them with Cairo's own arithmetic (Layout::Advance,
-// Layout::Place_Text_At), so that every width and glyph position is the
-// same number to the last bit as Cairo's, without Cairo laying the text out
-// into glyphs anew each time it is measured.
-class Glyph_Metrics {
- public:
-  struct Glyph {
-    unsigned long index = 0;
-    double advance = 0;  // in user space, as Cairo adds it up
-    bool known = false;  // false: Cairo could not map the character
-    bool inked = false;  // its ink is clearly wider and taller than nothing
-  };
-
-  Glyph_Metrics() = default;
-  Glyph_Metrics(const Glyph_Metrics&) = delete;
-  Glyph_Metrics& operator=(const Glyph_Metrics&) = delete;
-  ~Glyph_Metrics() { Clear(); }
-
-  // The glyph of the character in the scaled font. The table holds a
-  // reference to each font it knows, so that a font's address names that
-  // font as long as its glyphs are kept.
-  const Glyph& Of(cairo_scaled_font_t* font, char32_t cp) {
-    if (font != last_font_) {
-      auto it = tables_.find(font);
-      if (it == tables_.end()) {
-        if (tables_.size() >= kMaxFonts) Clear();
-        it = tables_.emplace(cairo_scaled_font_reference(font), Table{}).first;
-      }
-      last_font_ = font;
-      last_table_ = &it->second;
-    }
-    Table& t = *last_table_;
-    if (cp < 128) {
-      Glyph& g = t.ascii[cp];
-      if (!t.ascii_known[cp]) {
-        g = Look_Up(font, cp);
-        t.ascii_known[cp] = true;
-      }
-      return g;
-    }
-    const auto it = t.others.find(cp);
-    if (it != t.others.end()) return it->second;
-    return t.others.emplace(cp, Look_Up(font, cp)).first->second;
-  }
-
- private:
-  // Tables are dropped all together when this many fonts are held (the
-  // table fonts take their size from the table's width, so a long document
-  // uses many).
-  static constexpr std::size_t kMaxFonts = 256;
-
-  struct Table {
-    Glyph ascii[128];
-    bool ascii_known[128] = {};
-    std::unordered_map<char32_t, Glyph> others;
-  };
-
-  // The glyph as Cairo maps a text of this one character, and its advance
-  // as Cairo measures that glyph set at the origin (0 + advance - 0 is the
-  // advance itself).
-  static Glyph Look_Up(cairo_scaled_font_t* font, char32_t cp) {
-    Glyph g;
-    std::string utf8;
-    Utf8_Append(utf8, cp);
-    cairo_glyph_t* glyphs = nullptr;
-    int n = 0;
-    if (cairo_scaled_font_text_to_glyphs(font, 0, 0, utf8.data(), int(utf8.size()), &glyphs, &n,
-                                         nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS &&
-        n == 1) {
-      cairo_text_extents_t e;
-      cairo_scaled_font_glyph_extents(font, glyphs, 1, &e);
-      g.index = glyphs[0].index;
-      g.advance = e.x_advance;
-      constexpr double kClearInk = 1e-3;  // user units (cm): far above Cairo's fixed point
-      g.inked = e.width > kClearInk && e.height > kClearInk;
-      g.known = cairo_scaled_font_status(font) == CAIRO_STATUS_SUCCESS;
-    }
-    cairo_glyph_free(glyphs);
-    return g;
-  }
-
-  void Clear() {
-    for (auto& [font, table] : tables_) cairo_scaled_font_destroy(font);
-    tables_.clear();
-    last_font_ = nullptr;
-    last_table_ = nullptr;
-  }
-
-  std::unordered_map<cairo_scaled_font_t*, Table> tables_;
-  cairo_scaled_font_t* last_font_ = nullptr;
-  Table* last_table_ = nullptr;
-};
-
 class Layout {
  public:
   // The counting pass (final_pass false) lays the pages out with the same
@@ -492,36 +398,9 @@ class Layout {
     return w;
   }
 
-  // The advance of the text (up to a zero byte) in the current face: the
-  // x_advance of cairo_text_extents, which sets the glyphs from the current
-  // point (0, 0 without one), adds their advances one by one, and takes the
-  // start off the end, so that the last bit depends on where the point
-  // stands. Texts Cairo would refuse, and a font in error, go to Cairo.
-  double Advance(const std::string& s) {
-    if (cairo_status(cr_) != CAIRO_STATUS_SUCCESS) return 0;
-    cairo_scaled_font_t* font = cairo_get_scaled_font(cr_);
-    if (cairo_scaled_font_status(font) != CAIRO_STATUS_SUCCESS) return Cairo_Advance(s);
-    double x0 = 0, y0 = 0;
-    cairo_get_current_point(cr_, &x0, &y0);
-    double x = x0;
-    bool any = false;
-    std::size_t pos = 0;
-    while (pos < s.size() && s[pos] != '\0') {
-      const char32_t cp = Utf8_Next(s, pos);
-      if (cp == 0xFFFD) return Cairo_Advance(s);  // or not UTF-8
-      const Glyph_Metrics::Glyph& g = glyphs_.Of(font, cp);
-      if (!g.known) return Cairo_Advance(s);
-      x += g.advance;
-      any = true;
-    }
-    return any ? x - x0 : 0.0;
-  }
-
-  double Cairo_Advance(const std::string& s) {
-    cairo_text_extents_t e;
-    cairo_text_extents(cr_, s.c_str(), &e);
-    return e.x_advance;
-  }
+  // The advance of the text in the current face, as cairo_text_extents
+  // gives it (see Text_Advance).
+  double Advance(const std::string& s) { return Text_Advance(cr_, glyphs_, s); }
 
   void Show_Text_At(double x, double y, const std::string& s) {
     if (!paint_) return;
@@ -904,15 +783,36 @@ class Layout {
       const double advance = cell * (s.style.script == Script::Normal ? 1.0 : kScriptAdvance);
       const double shift = Script_Shift(s.style, size_cm);
       const double x_start = x;
+      cairo_scaled_font_t* font = Grid_Font();
       std::size_t pos = 0;
       while (pos < s.text.size()) {
         const std::size_t from = pos;
-        Utf8_Next(s.text, pos);
-        const std::string ch = s.text.substr(from, pos - from);
-        if (ch != " ") {
+        const char32_t cp = Utf8_Next(s.text, pos);
+        if (cp == U' ') {
+          x += advance;
+          continue;
+        }
+        // A sign of the glyph table is measured and placed at once, with
+        // the arithmetic of Text_Width and Place_Text_At.
+        const Glyph_Metrics::Glyph* g =
+            font != nullptr && cp != 0 && cp != 0xFFFD ? &glyphs_.Of(font, cp) : nullptr;
+        if (g != nullptr && g->known) {
+          double x0 = 0, y0 = 0;
+          cairo_get_current_point(cr_, &x0, &y0);
+          const double cw = (x0 + g->advance) - x0;
+          const double gx = x + std::max(0.0, (advance - cw) / 2), gy = baseline + shift;
+          Placed_Glyphs& run = line_run.glyphs;
+          run.utf8.append(s.text, from, pos - from);
+          run.glyphs.push_back(cairo_glyph_t{g->index, gx, gy});
+          run.clusters.push_back(cairo_text_cluster_t{int(pos - from), 1});
+          line_run.inked = line_run.inked || g->inked;
+          line_run.inside = line_run.inside && Well_Inside_Page(gx, gy);
+        } else {
+          const std::string ch = s.text.substr(from, pos - from);
           // Centre narrower signs of the proportional fallback in their cell.
           const double cw = Text_Width(ch);
           Place_Text_At(line_run, x + std::max(0.0, (advance - cw) / 2), baseline + shift, ch);
+          font = Grid_Font();
         }
         x += advance;
       }
@@ -923,6 +823,14 @@ class Layout {
         Underline(x_start, x, baseline, size_cm);
       }
     }
+  }
+
+  // The scaled font of the current face when its signs come from the glyph
+  // table one by one (a face without fallback runs); else nullptr.
+  cairo_scaled_font_t* Grid_Font() {
+    if (face_.family == kSans || cairo_status(cr_) != CAIRO_STATUS_SUCCESS) return nullptr;
+    cairo_scaled_font_t* font = cairo_get_scaled_font(cr_);
+    return cairo_scaled_font_status(font) == CAIRO_STATUS_SUCCESS ? font : nullptr;
   }
 
   // Places the text at (x, y) in the current face as Show_Text_At would
