@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <string_view>
@@ -1272,7 +1273,7 @@ class Layout {
     for (int round = 0; round < 20; ++round) {
       double need = dx;
       for (const Ink& a : ink) {
-        Placed_Near(a, near);
+        Placed_Near(a, a.x1 + dx - kGap, a.x2 + dx, near);
         for (std::size_t k : near) {
           const Ink& b = placed_[k];
           const double h = std::min(a.y2, b.y2) - std::max(a.y1, b.y1);
@@ -1295,15 +1296,34 @@ class Layout {
     return x + dx;
   }
 
-  // The words placed in the current graphic are kept in bands of their
-  // height, so that a piece is compared only with the words whose height
-  // meets its own (a plan with thousands of numbers would otherwise compare
-  // every number with all before it). A word comes up once per band it
+  // The words placed in the current graphic are kept in cells of a grid
+  // by their height and their stretch across, so that a piece is compared
+  // only with the words whose height meets its own and whose stretch meets
+  // the room it may take (a plan with thousands of numbers would otherwise
+  // compare every number with all before it, and a plan of one long row
+  // every number with all of its row). A word comes up once per cell it
   // shares with the piece; taking the larger distance twice changes
   // nothing.
-  static constexpr double kInkBand = 1.0;  // cm
-  // A taller word (or one upside down) is compared with every other.
+  static constexpr double kInkBand = 1.0;  // cm high
+  static constexpr double kInkCell = 2.0;  // cm wide
+  // A taller or wider word (or one upside down) is compared with every
+  // other.
   static constexpr long kInkBandsMax = 64;
+
+  // The columns of the grid from x1 to x2; false when they are too many.
+  static bool Ink_Cells(double x1, double x2, long& lo, long& hi) {
+    if (!std::isfinite(x1) || !std::isfinite(x2) || x2 < x1 ||
+        !(x2 - x1 < kInkCell * kInkBandsMax) || !(std::fabs(x1) < 1e9 && std::fabs(x2) < 1e9))
+      return false;
+    lo = static_cast<long>(std::floor(x1 / kInkCell));
+    hi = static_cast<long>(std::floor(x2 / kInkCell));
+    return true;
+  }
+
+  static std::uint64_t Ink_Key(long band, long cell) {
+    return (std::uint64_t(std::uint32_t(std::int32_t(band))) << 32) |
+           std::uint32_t(std::int32_t(cell));
+  }
 
   static bool Ink_Bands(const Ink& a, long& lo, long& hi) {
     if (!std::isfinite(a.y1) || !std::isfinite(a.y2) || a.y2 < a.y1 ||
@@ -1318,28 +1338,31 @@ class Layout {
   void Place(const Ink& a) {
     const std::size_t k = placed_.size();
     placed_.push_back(a);
-    long lo, hi;
-    if (!Ink_Bands(a, lo, hi)) {
+    long lo, hi, left, right;
+    if (!Ink_Bands(a, lo, hi) || !Ink_Cells(a.x1, a.x2, left, right)) {
       placed_tall_.push_back(k);
       return;
     }
-    for (long band = lo; band <= hi; ++band) placed_bands_[band].push_back(k);
+    for (long band = lo; band <= hi; ++band)
+      for (long cell = left; cell <= right; ++cell) placed_bands_[Ink_Key(band, cell)].push_back(k);
   }
 
-  // The placed words that may share height with a (the tall ones and those
-  // of its bands; all of them for a tall a).
-  void Placed_Near(const Ink& a, std::vector<std::size_t>& near) const {
+  // The placed words that may share height with a and reach into the
+  // stretch from x1 to x2 (the tall and wide ones and those of its cells;
+  // all of them for a tall or wide a).
+  void Placed_Near(const Ink& a, double x1, double x2, std::vector<std::size_t>& near) const {
     near.clear();
-    long lo, hi;
-    if (!Ink_Bands(a, lo, hi)) {
+    long lo, hi, left, right;
+    if (!Ink_Bands(a, lo, hi) || !Ink_Cells(x1, x2, left, right)) {
       for (std::size_t k = 0; k < placed_.size(); ++k) near.push_back(k);
       return;
     }
     near = placed_tall_;
-    for (long band = lo; band <= hi; ++band) {
-      const auto it = placed_bands_.find(band);
-      if (it != placed_bands_.end()) near.insert(near.end(), it->second.begin(), it->second.end());
-    }
+    for (long band = lo; band <= hi; ++band)
+      for (long cell = left; cell <= right; ++cell) {
+        const auto it = placed_bands_.find(Ink_Key(band, cell));
+        if (it != placed_bands_.end()) near.insert(near.end(), it->second.begin(), it->second.end());
+      }
   }
 
   void Clear_Placed() {
@@ -2045,8 +2068,8 @@ class Layout {
   std::vector<Table_Rule> table_rules_;
   std::vector<Table_Hrule> table_top_rules_;
   std::vector<Ink> placed_;  // words of the current graphic
-  std::vector<std::size_t> placed_tall_;  // of them those taller than the bands
-  std::unordered_map<long, std::vector<std::size_t>> placed_bands_;
+  std::vector<std::size_t> placed_tall_;  // of them those taller or wider than the cells
+  std::unordered_map<std::uint64_t, std::vector<std::size_t>> placed_bands_;  // by Ink_Key
 
  public:
   int Pictures_Drawn() const { return pictures_drawn_; }
