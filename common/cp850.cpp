@@ -104,7 +104,22 @@ void Utf8_Append(std::string& out, char32_t cp) {
 std::string Cp850_To_Utf8(std::string_view cp850) {
   std::string out;
   out.reserve(cp850.size() + cp850.size() / 4);
-  for (char c : cp850) Utf8_Append(out, Cp850_To_Unicode(static_cast<unsigned char>(c)));
+  std::size_t pos = 0;
+  while (pos < cp850.size()) {
+    // A run of ASCII stays as it is (looked for eight bytes at a time).
+    std::size_t end = pos;
+    for (std::uint64_t w = 0; end + 8 <= cp850.size(); end += 8) {
+      std::memcpy(&w, cp850.data() + end, 8);
+      if ((w & 0x8080808080808080ULL) != 0) break;
+    }
+    while (end < cp850.size() && static_cast<unsigned char>(cp850[end]) < 0x80) ++end;
+    if (end > pos) {
+      out.append(cp850.data() + pos, end - pos);
+      pos = end;
+      continue;
+    }
+    Utf8_Append(out, Cp850_To_Unicode(static_cast<unsigned char>(cp850[pos++])));
+  }
   return out;
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <map>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "common/cp850.h"
+#include "tools/tamrel/glyph_metrics.h"
 #include "tools/tamrel/markup.h"
 
 namespace kuvo::tamrel {
@@ -231,6 +233,7 @@ class Layout {
 
   void Block(const Qdl_Block& b) {
     std::visit([this](const auto& body) { Draw(body); }, b.body);
+    Show_Table_Text();
   }
 
   // A chapter heading or a block of title lines only is kept with the first
@@ -287,7 +290,11 @@ class Layout {
     bottom_mark_ = y_;
   }
 
+  // The counting pass only counts the page: it draws nothing on it and
+  // hands no page to the PDF surface.
   void Finish_Page() {
+    if (!paint_) return;
+    Show_Table_Text();
     cairo_save(cr_);
     Set_Colour({0, 0, 0});
     const double right = kPageWidth - kMarginRight;
@@ -386,13 +393,15 @@ class Layout {
     double w = 0;
     For_Runs(s, [&](const std::string& part, bool fallback) {
       if (fallback) Select_Face(kSignFallback);
-      cairo_text_extents_t e;
-      cairo_text_extents(cr_, part.c_str(), &e);
-      w += e.x_advance;
+      w += Advance(part);
       if (fallback) Select_Face(face_.family);
     });
     return w;
   }
+
+  // The advance of the text in the current face, as cairo_text_extents
+  // gives it (see Text_Advance).
+  double Advance(const std::string& s) { return Text_Advance(cr_, glyphs_, s); }
 
   void Show_Text_At(double x, double y, const std::string& s) {
     if (!paint_) return;
@@ -400,9 +409,7 @@ class Layout {
       if (fallback) Select_Face(kSignFallback);
       cairo_move_to(cr_, x, y);
       cairo_show_text(cr_, part.c_str());
-      cairo_text_extents_t e;
-      cairo_text_extents(cr_, part.c_str(), &e);
-      x += e.x_advance;
+      x += Advance(part);  // measured from the point the text ends at
       if (fallback) Select_Face(face_.family);
     });
   }
@@ -451,8 +458,17 @@ class Layout {
     cairo_set_line_width(cr_, size_cm * 0.06);
     cairo_move_to(cr_, x1, baseline + size_cm * 0.12);
     cairo_line_to(cr_, x2, baseline + size_cm * 0.12);
-    cairo_stroke(cr_);
+    Stroke();
     cairo_restore(cr_);
+  }
+
+  // Strokes the path in the final pass; the counting pass draws nothing
+  // and only drops the path.
+  void Stroke() {
+    if (paint_)
+      cairo_stroke(cr_);
+    else
+      cairo_new_path(cr_);
   }
 
   // Breaks the spans into lines no wider than `width` (at blanks; a word
@@ -632,13 +648,101 @@ class Layout {
     std::vector<cairo_text_cluster_t> clusters;
   };
 
-  // Glyphs of a table line not yet shown, and the style and squeeze of
-  // the face they were placed in.
+  // Glyphs of table lines not yet shown, and the face they were placed
+  // in: the table's grid font in a style, narrowed by a squeeze.
   struct Glyph_Run {
     Placed_Glyphs glyphs;
-    const Text_Style* style = nullptr;
+    bool styled = false;  // style, squeeze and font set
+    Text_Style style;
     double squeeze = 0;
+    Font font;
+    // Whether Cairo shows the glyphs for certain: one of them is clearly
+    // inked, and all stand well inside the page.
+    bool inked = false;
+    bool inside = true;
+
+    bool Same_Face(const Glyph_Run& o) const {
+      return styled && o.styled && style == o.style && squeeze == o.squeeze &&
+             font.family == o.font.family && font.size_pt == o.font.size_pt;
+    }
+    void Clear() {
+      glyphs.utf8.clear();
+      glyphs.glyphs.clear();
+      glyphs.clusters.clear();
+      inked = false;
+      inside = true;
+    }
   };
+
+  // A glyph placed this far inside the page's edges keeps its ink on the
+  // page (cm).
+  static bool Well_Inside_Page(double x, double y) {
+    constexpr double kRoom = 1.0;
+    return x >= kRoom && x <= kPageWidth - kRoom && y >= kRoom && y <= kPageHeight - kRoom;
+  }
+
+  // The segments of a table's lines (the glyphs of a line in one face) go
+  // to the page as one text operation for all segments in a row in the
+  // same face: Cairo writes texts that follow each other in one face and
+  // colour into the page the same, whether as one operation or several, and
+  // each operation costs the PDF surface a region update for the page. The
+  // segments of a table are black throughout. A segment Cairo might leave
+  // out as drawing nothing (no clearly inked glyph, or glyphs near or
+  // beyond the page's edges) is shown alone, as every segment was before.
+  void End_Segment(Glyph_Run& seg) {
+    if (seg.glyphs.glyphs.empty()) {
+      seg.Clear();
+      return;
+    }
+    const bool certain = seg.inked && seg.inside;
+    if (!certain || !table_text_.Same_Face(seg)) Show_Table_Text();
+    if (certain) {
+      if (table_text_.glyphs.glyphs.empty()) {
+        table_text_.styled = true;
+        table_text_.style = seg.style;
+        table_text_.squeeze = seg.squeeze;
+        table_text_.font = seg.font;
+      }
+      Placed_Glyphs& to = table_text_.glyphs;
+      to.utf8 += seg.glyphs.utf8;
+      to.glyphs.insert(to.glyphs.end(), seg.glyphs.glyphs.begin(), seg.glyphs.glyphs.end());
+      to.clusters.insert(to.clusters.end(), seg.glyphs.clusters.begin(), seg.glyphs.clusters.end());
+    } else {
+      Show_Run(seg);
+    }
+    seg.Clear();
+  }
+
+  // Shows the table text held back (before anything else is drawn).
+  void Show_Table_Text() {
+    Show_Run(table_text_);
+    table_text_.Clear();
+  }
+
+  // Shows the run in the face it was placed in; the layout's face stays.
+  void Show_Run(Glyph_Run& run) {
+    if (run.glyphs.glyphs.empty()) return;
+    const Font face = face_;
+    const bool bold = bold_, italic = italic_;
+    cairo_save(cr_);
+    Select_Squeezed(run.font, run.style, run.squeeze);
+    Show_Placed(run.glyphs);
+    cairo_restore(cr_);
+    face_ = face;
+    bold_ = bold;
+    italic_ = italic;
+  }
+
+  // The face of a piece of a table line, narrowed by the column's squeeze.
+  void Select_Squeezed(const Font& f, const Text_Style& style, double squeeze) {
+    Select_Span(f, style);
+    if (squeeze < 1.0) {
+      cairo_matrix_t m;
+      cairo_get_font_matrix(cr_, &m);
+      cairo_matrix_scale(&m, squeeze, 1.0);
+      cairo_set_font_matrix(cr_, &m);
+    }
+  }
 
   // Draws a table line on the grid, column by column: each column lies
   // between the rules around it, and the words of a column keep the places
@@ -655,61 +759,109 @@ class Layout {
           Grid_Word_At(*w, x0 + cell * (c.start + (w->at - c.first) * c.squeeze), baseline,
                        cell * c.squeeze, c.squeeze, f, run);
       }
-      Show_Placed(run.glyphs);
+      End_Segment(run);
     }
     // Both passes leave the face of the line's last piece, unsqueezed.
     if (g.has_text()) Select_Span(f, g.words.back().pieces.back().style);
   }
 
   // Draws the word's characters in their cells from x. The signs go to the
-  // page as runs of placed glyphs, one run for the pieces and words of a
-  // line in the same face: one text operation per run instead of one per
-  // character or word (each operation costs the PDF surface a region
-  // update for the page, which made long tables slow). The run is shown
-  // when the face changes; the caller shows what is left.
+  // page as runs of placed glyphs, one segment for the pieces and words of
+  // a line in the same face (see End_Segment), instead of one text
+  // operation per character or word. The segment ends when the face
+  // changes; the caller ends the last one.
   void Grid_Word_At(const Grid_Word& w, double x, double baseline, double cell, double squeeze,
                     const Font& f, Glyph_Run& line_run) {
     const double size_cm = f.size_pt * kCmPerPoint;
-    Placed_Glyphs& run = line_run.glyphs;
     for (const auto& s : w.pieces) {
-      if (line_run.style == nullptr || !(*line_run.style == s.style) || line_run.squeeze != squeeze)
-        Show_Placed(run);
-      line_run.style = &s.style;
+      if (!line_run.styled || !(line_run.style == s.style) || line_run.squeeze != squeeze)
+        End_Segment(line_run);
+      line_run.styled = true;
+      line_run.style = s.style;
       line_run.squeeze = squeeze;
-      Select_Span(f, s.style);
-      if (squeeze < 1.0) {
-        cairo_matrix_t m;
-        cairo_get_font_matrix(cr_, &m);
-        cairo_matrix_scale(&m, squeeze, 1.0);
-        cairo_set_font_matrix(cr_, &m);
-      }
+      line_run.font = f;
+      Select_Squeezed(f, s.style, squeeze);
       const double advance = cell * (s.style.script == Script::Normal ? 1.0 : kScriptAdvance);
       const double shift = Script_Shift(s.style, size_cm);
       const double x_start = x;
+      cairo_scaled_font_t* font = Grid_Font();
       std::size_t pos = 0;
       while (pos < s.text.size()) {
         const std::size_t from = pos;
-        Utf8_Next(s.text, pos);
-        const std::string ch = s.text.substr(from, pos - from);
-        if (ch != " ") {
+        const char32_t cp = Utf8_Next(s.text, pos);
+        if (cp == U' ') {
+          x += advance;
+          continue;
+        }
+        // A sign of the glyph table is measured and placed at once, with
+        // the arithmetic of Text_Width and Place_Text_At.
+        const Glyph_Metrics::Glyph* g =
+            font != nullptr && cp != 0 && cp != 0xFFFD ? &glyphs_.Of(font, cp) : nullptr;
+        if (g != nullptr && g->known) {
+          double x0 = 0, y0 = 0;
+          cairo_get_current_point(cr_, &x0, &y0);
+          const double cw = (x0 + g->advance) - x0;
+          const double gx = x + std::max(0.0, (advance - cw) / 2), gy = baseline + shift;
+          Placed_Glyphs& run = line_run.glyphs;
+          run.utf8.append(s.text, from, pos - from);
+          run.glyphs.push_back(cairo_glyph_t{g->index, gx, gy});
+          run.clusters.push_back(cairo_text_cluster_t{int(pos - from), 1});
+          line_run.inked = line_run.inked || g->inked;
+          line_run.inside = line_run.inside && Well_Inside_Page(gx, gy);
+        } else {
+          const std::string ch = s.text.substr(from, pos - from);
           // Centre narrower signs of the proportional fallback in their cell.
           const double cw = Text_Width(ch);
-          Place_Text_At(run, x + std::max(0.0, (advance - cw) / 2), baseline + shift, ch);
+          Place_Text_At(line_run, x + std::max(0.0, (advance - cw) / 2), baseline + shift, ch);
+          font = Grid_Font();
         }
         x += advance;
       }
-      if (s.style.underline) Underline(x_start, x, baseline, size_cm);
+      // The underline goes after the segments before, and before the
+      // segment it is drawn under.
+      if (s.style.underline) {
+        Show_Table_Text();
+        Underline(x_start, x, baseline, size_cm);
+      }
     }
+  }
+
+  // The scaled font of the current face when its signs come from the glyph
+  // table one by one (a face without fallback runs); else nullptr.
+  cairo_scaled_font_t* Grid_Font() {
+    if (face_.family == kSans || cairo_status(cr_) != CAIRO_STATUS_SUCCESS) return nullptr;
+    cairo_scaled_font_t* font = cairo_get_scaled_font(cr_);
+    return cairo_scaled_font_status(font) == CAIRO_STATUS_SUCCESS ? font : nullptr;
   }
 
   // Places the text at (x, y) in the current face as Show_Text_At would
   // draw it (up to a zero byte, as there); a text that needs the fallback
   // face is drawn at once.
-  void Place_Text_At(Placed_Glyphs& run, double x, double y, const std::string& text) {
+  void Place_Text_At(Glyph_Run& line_run, double x, double y, const std::string& text) {
+    Placed_Glyphs& run = line_run.glyphs;
     const std::string s = text.substr(0, text.find('\0'));
     if (s.empty()) return;
     bool fallback = false;
     For_Runs(s, [&](const std::string&, bool f) { fallback = fallback || f; });
+    // A single character goes from the glyph table: where Cairo maps a
+    // text, the glyph of its first character stands at (x, y).
+    if (!fallback && cairo_status(cr_) == CAIRO_STATUS_SUCCESS) {
+      std::size_t pos = 0;
+      const char32_t cp = Utf8_Next(s, pos);
+      cairo_scaled_font_t* font = cairo_get_scaled_font(cr_);
+      if (pos == s.size() && cp != 0xFFFD &&
+          cairo_scaled_font_status(font) == CAIRO_STATUS_SUCCESS) {
+        const Glyph_Metrics::Glyph& g = glyphs_.Of(font, cp);
+        if (g.known) {
+          run.utf8 += s;
+          run.glyphs.push_back(cairo_glyph_t{g.index, x, y});
+          run.clusters.push_back(cairo_text_cluster_t{int(s.size()), 1});
+          line_run.inked = line_run.inked || g.inked;
+          line_run.inside = line_run.inside && Well_Inside_Page(x, y);
+          return;
+        }
+      }
+    }
     cairo_glyph_t* glyphs = nullptr;
     cairo_text_cluster_t* clusters = nullptr;
     int n_glyphs = 0, n_clusters = 0;
@@ -721,10 +873,14 @@ class Layout {
         flags != 0) {
       cairo_glyph_free(glyphs);
       cairo_text_cluster_free(clusters);
-      Show_Placed(run);
+      End_Segment(line_run);
+      Show_Table_Text();
       Show_Text_At(x, y, s);
       return;
     }
+    // Glyphs Cairo mapped here are not known to be inked: the segment is
+    // shown alone.
+    line_run.inside = false;
     run.utf8 += s;
     run.glyphs.insert(run.glyphs.end(), glyphs, glyphs + n_glyphs);
     run.clusters.insert(run.clusters.end(), clusters, clusters + n_clusters);
@@ -744,10 +900,11 @@ class Layout {
   }
 
   void Horizontal_Rule(double x1, double x2, double y, double width_cm) {
+    Show_Table_Text();
     cairo_set_line_width(cr_, width_cm);
     cairo_move_to(cr_, x1, y);
     cairo_line_to(cr_, x2, y);
-    cairo_stroke(cr_);
+    Stroke();
   }
 
   void Draw(const Qdl_Table& t) {
@@ -850,7 +1007,7 @@ class Layout {
           table_rules_.push_back(Table_Rule{page_, x * kPointsPerCm, segment_top * kPointsPerCm,
                                             y_ * kPointsPerCm});
       }
-      cairo_stroke(cr_);
+      Stroke();
       Mark_Bottom(y_);
     };
 
@@ -1116,7 +1273,7 @@ class Layout {
     for (int round = 0; round < 20; ++round) {
       double need = dx;
       for (const Ink& a : ink) {
-        Placed_Near(a, near);
+        Placed_Near(a, a.x1 + dx - kGap, a.x2 + dx, near);
         for (std::size_t k : near) {
           const Ink& b = placed_[k];
           const double h = std::min(a.y2, b.y2) - std::max(a.y1, b.y1);
@@ -1139,15 +1296,34 @@ class Layout {
     return x + dx;
   }
 
-  // The words placed in the current graphic are kept in bands of their
-  // height, so that a piece is compared only with the words whose height
-  // meets its own (a plan with thousands of numbers would otherwise compare
-  // every number with all before it). A word comes up once per band it
+  // The words placed in the current graphic are kept in cells of a grid
+  // by their height and their stretch across, so that a piece is compared
+  // only with the words whose height meets its own and whose stretch meets
+  // the room it may take (a plan with thousands of numbers would otherwise
+  // compare every number with all before it, and a plan of one long row
+  // every number with all of its row). A word comes up once per cell it
   // shares with the piece; taking the larger distance twice changes
   // nothing.
-  static constexpr double kInkBand = 1.0;  // cm
-  // A taller word (or one upside down) is compared with every other.
+  static constexpr double kInkBand = 1.0;  // cm high
+  static constexpr double kInkCell = 2.0;  // cm wide
+  // A taller or wider word (or one upside down) is compared with every
+  // other.
   static constexpr long kInkBandsMax = 64;
+
+  // The columns of the grid from x1 to x2; false when they are too many.
+  static bool Ink_Cells(double x1, double x2, long& lo, long& hi) {
+    if (!std::isfinite(x1) || !std::isfinite(x2) || x2 < x1 ||
+        !(x2 - x1 < kInkCell * kInkBandsMax) || !(std::fabs(x1) < 1e9 && std::fabs(x2) < 1e9))
+      return false;
+    lo = static_cast<long>(std::floor(x1 / kInkCell));
+    hi = static_cast<long>(std::floor(x2 / kInkCell));
+    return true;
+  }
+
+  static std::uint64_t Ink_Key(long band, long cell) {
+    return (std::uint64_t(std::uint32_t(std::int32_t(band))) << 32) |
+           std::uint32_t(std::int32_t(cell));
+  }
 
   static bool Ink_Bands(const Ink& a, long& lo, long& hi) {
     if (!std::isfinite(a.y1) || !std::isfinite(a.y2) || a.y2 < a.y1 ||
@@ -1162,28 +1338,31 @@ class Layout {
   void Place(const Ink& a) {
     const std::size_t k = placed_.size();
     placed_.push_back(a);
-    long lo, hi;
-    if (!Ink_Bands(a, lo, hi)) {
+    long lo, hi, left, right;
+    if (!Ink_Bands(a, lo, hi) || !Ink_Cells(a.x1, a.x2, left, right)) {
       placed_tall_.push_back(k);
       return;
     }
-    for (long band = lo; band <= hi; ++band) placed_bands_[band].push_back(k);
+    for (long band = lo; band <= hi; ++band)
+      for (long cell = left; cell <= right; ++cell) placed_bands_[Ink_Key(band, cell)].push_back(k);
   }
 
-  // The placed words that may share height with a (the tall ones and those
-  // of its bands; all of them for a tall a).
-  void Placed_Near(const Ink& a, std::vector<std::size_t>& near) const {
+  // The placed words that may share height with a and reach into the
+  // stretch from x1 to x2 (the tall and wide ones and those of its cells;
+  // all of them for a tall or wide a).
+  void Placed_Near(const Ink& a, double x1, double x2, std::vector<std::size_t>& near) const {
     near.clear();
-    long lo, hi;
-    if (!Ink_Bands(a, lo, hi)) {
+    long lo, hi, left, right;
+    if (!Ink_Bands(a, lo, hi) || !Ink_Cells(x1, x2, left, right)) {
       for (std::size_t k = 0; k < placed_.size(); ++k) near.push_back(k);
       return;
     }
     near = placed_tall_;
-    for (long band = lo; band <= hi; ++band) {
-      const auto it = placed_bands_.find(band);
-      if (it != placed_bands_.end()) near.insert(near.end(), it->second.begin(), it->second.end());
-    }
+    for (long band = lo; band <= hi; ++band)
+      for (long cell = left; cell <= right; ++cell) {
+        const auto it = placed_bands_.find(Ink_Key(band, cell));
+        if (it != placed_bands_.end()) near.insert(near.end(), it->second.begin(), it->second.end());
+      }
   }
 
   void Clear_Placed() {
@@ -1709,10 +1888,10 @@ class Layout {
     cairo_line_to(cr_, x0 + w, ay);
     cairo_move_to(cr_, ax, top);
     cairo_line_to(cr_, ax, top + h);
-    cairo_stroke(cr_);
+    Stroke();
     cairo_rectangle(cr_, x0, top, w, h);
     cairo_set_line_width(cr_, 0.01);
-    cairo_stroke(cr_);
+    Stroke();
 
     // The curve: one segment per step.
     Set_Colour({0, 0, 0});
@@ -1724,7 +1903,7 @@ class Layout {
       else cairo_line_to(cr_, X(xa), Y(p.y[2 * j]));
       cairo_line_to(cr_, X(xb), Y(p.y[2 * j + 1]));
     }
-    cairo_stroke(cr_);
+    Stroke();
 
     // Captions: the y axis above its top, the x axis at its right end, the
     // extremes and the range of the x axis below the plot.
@@ -1866,6 +2045,8 @@ class Layout {
 
   cairo_surface_t* surface_;
   cairo_t* cr_ = nullptr;
+  Glyph_Metrics glyphs_;
+  Glyph_Run table_text_;  // table text held back (see End_Segment)
   const Render_Options& options_;
   int total_pages_;
   bool paint_;  // the final pass: paints and writes the outline
@@ -1887,8 +2068,8 @@ class Layout {
   std::vector<Table_Rule> table_rules_;
   std::vector<Table_Hrule> table_top_rules_;
   std::vector<Ink> placed_;  // words of the current graphic
-  std::vector<std::size_t> placed_tall_;  // of them those taller than the bands
-  std::unordered_map<long, std::vector<std::size_t>> placed_bands_;
+  std::vector<std::size_t> placed_tall_;  // of them those taller or wider than the cells
+  std::unordered_map<std::uint64_t, std::vector<std::size_t>> placed_bands_;  // by Ink_Key
 
  public:
   int Pictures_Drawn() const { return pictures_drawn_; }

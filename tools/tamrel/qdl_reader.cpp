@@ -27,12 +27,14 @@ struct Damage {
   std::string what;
 };
 
-std::string Trim(std::string_view s) {
+std::string_view Trimmed(std::string_view s) {
   std::size_t a = 0, b = s.size();
   while (a < b && (s[a] == ' ' || s[a] == '\t')) ++a;
   while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t')) --b;
-  return std::string(s.substr(a, b - a));
+  return s.substr(a, b - a);
 }
+
+std::string Trim(std::string_view s) { return std::string(Trimmed(s)); }
 
 bool Is_Keyword(const std::string& line) { return !line.empty() && line[0] == '#'; }
 
@@ -70,10 +72,10 @@ class Cursor {
   std::size_t pos_ = 0;
 };
 
-// Numbers of a line, separated by blanks.
-std::vector<double> Numbers(const std::string& line, int line_no) {
+// Numbers of a line (from p to its end), separated by blanks.
+std::vector<double> Numbers(const char* line, int line_no) {
   std::vector<double> out;
-  const char* p = line.c_str();
+  const char* p = line;
   for (;;) {
     while (*p == ' ' || *p == '\t') ++p;
     if (*p == '\0') break;
@@ -89,6 +91,8 @@ std::vector<double> Numbers(const std::string& line, int line_no) {
   }
   return out;
 }
+
+std::vector<double> Numbers(const std::string& line, int line_no) { return Numbers(line.c_str(), line_no); }
 
 std::vector<double> Numbers_Exactly(const std::string& line, int line_no, std::size_t lo,
                                     std::size_t hi) {
@@ -271,13 +275,13 @@ void More_Numbers(Cursor& c, const char* key, std::vector<double>& have, std::si
 
 // Splits "x y «text»": numbers before the opening guillemet, the text up to
 // the last closing one.
-void Numbers_And_Text(const std::string& line, int line_no, std::vector<double>& nums,
+void Numbers_And_Text(std::string_view line, int line_no, std::vector<double>& nums,
                       std::string& text) {
   const std::size_t open = line.find("«");
   const std::size_t close = line.rfind("»");
   if (open == std::string::npos || close == std::string::npos || close < open)
     throw Damage{line_no, "Text in «…» erwartet"};
-  nums = Numbers(line.substr(0, open), line_no);
+  nums = Numbers(std::string(line.substr(0, open)), line_no);
   text = line.substr(open + std::string("«").size(), close - open - std::string("«").size());
 }
 
@@ -286,13 +290,16 @@ void Numbers_And_Text(const std::string& line, int line_no, std::vector<double>&
 bool Read_Record(Cursor& c, const char* key, const std::string& line, int line_no,
                  Qdl_Record& r, std::vector<std::string>& problems) {
   r.line_no = line_no;
-  const std::string t = Trim(line);
+  // The line's blanks at either end change nothing: the number and the
+  // fields after it are read past blanks.
+  const std::size_t lead = line.find_first_not_of(" \t");
+  const char* const first = line.c_str() + (lead == std::string::npos ? line.size() : lead);
   char* end = nullptr;
-  const long type = std::strtol(t.c_str(), &end, 10);
-  if (end == t.c_str() || (*end != '\0' && *end != ' ' && *end != '\t'))
-    throw Damage{line_no, "Zeichenbefehl erwartet statt „" + t + "“"};
+  const long type = std::strtol(first, &end, 10);
+  if (end == first || (*end != '\0' && *end != ' ' && *end != '\t'))
+    throw Damage{line_no, "Zeichenbefehl erwartet statt „" + Trim(line) + "“"};
   r.type = int(type);
-  const std::string rest = end;
+  const char* const rest = end;
   const int fields = Fixed_Fields(r.type);
   if (fields == -2) {
     problems.push_back("Zeile " + std::to_string(line_no) + ": unbekannter Zeichenbefehl " +
@@ -302,7 +309,7 @@ bool Read_Record(Cursor& c, const char* key, const std::string& line, int line_n
   if (fields >= 0) {
     r.values = Numbers(rest, line_no);
     if (r.values.size() < std::size_t(fields))
-      throw Damage{line_no, "zu wenige Zahlen im Zeichenbefehl „" + t + "“"};
+      throw Damage{line_no, "zu wenige Zahlen im Zeichenbefehl „" + Trim(line) + "“"};
     r.values.resize(std::size_t(fields));
     return true;
   }
@@ -319,7 +326,7 @@ bool Read_Record(Cursor& c, const char* key, const std::string& line, int line_n
     case 27:
     case 34: {
       // x y name: the name is the rest of the line.
-      const char* p = rest.c_str();
+      const char* p = rest;
       for (int i = 0; i < 2; ++i) {
         char* e = nullptr;
         const double v = std::strtod(p, &e);
@@ -357,7 +364,7 @@ void Read_Records(Cursor& c, const char* key, const char* terminator,
   for (;;) {
     const int no = c.Line_No();
     const std::string& line = c.Need(key);
-    const std::string t = Trim(line);
+    const std::string_view t = Trimmed(line);
     if (t == terminator) return;
     if (t.empty()) continue;
     Qdl_Record r;
@@ -512,6 +519,7 @@ Qdl_Command Read_Command(Cursor& c, const Command_Syntax& s) {
 
 std::vector<std::string> Split_Qdl_Lines(std::string_view text) {
   std::vector<std::string> lines;
+  lines.reserve(std::size_t(std::count(text.begin(), text.end(), '\n')) + 1);
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);
