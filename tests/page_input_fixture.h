@@ -152,8 +152,10 @@ class Page_Input_Test : public ::testing::Test {
       EXPECT_NE(run.transcript.find(says), std::string::npos) << says << "\n" << run.transcript;
     } else {
       EXPECT_EQ(run.transcript.find("MESSAGE Fehler"), std::string::npos) << run.transcript;
-      if (changes) EXPECT_NE(run.project, Page_Read(std::string(KUVO_SOURCE_DIR) + "/examples/haus1/HAUS1.INP"))
-          << "nothing was typed";
+      if (changes) {
+        EXPECT_NE(run.project, Page_Read(std::string(KUVO_SOURCE_DIR) + "/examples/haus1/HAUS1.INP"))
+            << "nothing was typed";
+      }
     }
     std::string why;
     EXPECT_TRUE(Reads_Back_Identically(run, &why)) << says << ": " << why;
