@@ -270,7 +270,7 @@ Calc_Error_Text Get_Calc_Error_Text(int code) {
       t.heading_x = 50;
       const std::vector<std::string> falsch = Einwirkungen_mit_Teilsicherheit_Fehler();
       for (std::size_t i = 0; i < falsch.size() && i < t.lines.size(); ++i) t.lines[i] = falsch[i];
-      t.last_line = "Bereinigen Sie den Mißstand unter Register: Lasten - Seite: Laststruktur.";
+      t.last_line = "Bereinigen Sie den Mißstand unter Register: Lastfälle - Seite: Laststruktur.";
       return t;
     }
     default:
