@@ -228,9 +228,32 @@ int Read_Length_Modifier(const char*& f) {
   return longs;
 }
 
+// The arguments of a format, read from a copy of the caller's list (the
+// caller's list is left as it was); integers as the length modifier says.
+struct Arguments {
+  explicit Arguments(va_list args) { va_copy(ap, args); }
+  ~Arguments() { va_end(ap); }
+  Arguments(const Arguments&) = delete;
+  Arguments& operator=(const Arguments&) = delete;
+  long long Signed(int longs) {
+    if (longs == 0) return va_arg(ap, int);
+    if (longs == 1) return va_arg(ap, long);
+    if (longs == 2) return va_arg(ap, long long);
+    return va_arg(ap, ssize_t);
+  }
+  unsigned long long Unsigned(int longs) {
+    if (longs == 0) return va_arg(ap, unsigned);
+    if (longs == 1) return va_arg(ap, unsigned long);
+    if (longs == 2) return va_arg(ap, unsigned long long);
+    return va_arg(ap, std::size_t);
+  }
+  va_list ap;
+};
+
 // Formats into out; answers false (output then incomplete) for anything left
 // to vsnprintf.
 bool Format_Fast(Sink& out, const char* f, va_list args, Zero_Sign zero_sign) {
+  Arguments a(args);
   for (;;) {
     const char* pct = std::strchr(f, '%');
     if (pct == nullptr) {
@@ -254,7 +277,7 @@ bool Format_Fast(Sink& out, const char* f, va_list args, Zero_Sign zero_sign) {
     }
     if (*f == '*') {
       ++f;
-      const int w = va_arg(args, int);
+      const int w = va_arg(a.ap, int);
       if (w == INT_MIN) return false;
       if (w < 0) s.minus = true;
       s.width = w < 0 ? -w : w;
@@ -266,7 +289,7 @@ bool Format_Fast(Sink& out, const char* f, va_list args, Zero_Sign zero_sign) {
       ++f;
       if (*f == '*') {
         ++f;
-        const int p = va_arg(args, int);
+        const int p = va_arg(a.ap, int);
         s.precision = p < 0 ? -1 : p;
       } else {
         s.precision = Read_Number(f);
@@ -278,11 +301,7 @@ bool Format_Fast(Sink& out, const char* f, va_list args, Zero_Sign zero_sign) {
     switch (c) {
       case 'd':
       case 'i': {
-        long long v;
-        if (longs == 0) v = va_arg(args, int);
-        else if (longs == 1) v = va_arg(args, long);
-        else if (longs == 2) v = va_arg(args, long long);
-        else v = va_arg(args, ssize_t);
+        const long long v = a.Signed(longs);
         const bool negative = v < 0;
         const unsigned long long m = negative ? 0ULL - static_cast<unsigned long long>(v)
                                               : static_cast<unsigned long long>(v);
@@ -293,11 +312,7 @@ bool Format_Fast(Sink& out, const char* f, va_list args, Zero_Sign zero_sign) {
       case 'x':
       case 'X':
       case 'o': {
-        unsigned long long v;
-        if (longs == 0) v = va_arg(args, unsigned);
-        else if (longs == 1) v = va_arg(args, unsigned long);
-        else if (longs == 2) v = va_arg(args, unsigned long long);
-        else v = va_arg(args, std::size_t);
+        const unsigned long long v = a.Unsigned(longs);
         const int base = c == 'u' ? 10 : c == 'o' ? 8 : 16;
         Emit_Integer(out, s, false, v, base, c == 'X', false);
         break;
@@ -310,20 +325,20 @@ bool Format_Fast(Sink& out, const char* f, va_list args, Zero_Sign zero_sign) {
       case 'G': {
         if (longs > 1) return false;
         if (s.precision > kMax_Float_Precision) return false;
-        const double v = va_arg(args, double);
+        const double v = va_arg(a.ap, double);
         if (!std::isfinite(v)) return false;
         if (!Emit_Float(out, s, c, v, zero_sign)) return false;
         break;
       }
       case 'c': {
         if (longs != 0 || s.zero) return false;
-        const char ch = static_cast<char>(static_cast<unsigned char>(va_arg(args, int)));
+        const char ch = static_cast<char>(static_cast<unsigned char>(va_arg(a.ap, int)));
         Emit(out, s, nullptr, 0, 0, &ch, 1, false);
         break;
       }
       case 's': {
         if (longs != 0 || s.zero) return false;
-        const char* text = va_arg(args, const char*);
+        const char* text = va_arg(a.ap, const char*);
         if (text == nullptr) return false;
         const std::size_t n =
             s.precision < 0 ? std::strlen(text) : strnlen(text, std::size_t(s.precision));
@@ -339,6 +354,7 @@ bool Format_Fast(Sink& out, const char* f, va_list args, Zero_Sign zero_sign) {
 // The raw form of Set_Raw_Value_Stream into out; answers false (output then
 // incomplete) for anything left to vsnprintf.
 bool Encode_Raw(Sink& out, const char* f, va_list args, Zero_Sign zero_sign) {
+  Arguments a(args);
   const auto put_bits = [&out](auto v) {
     char b[sizeof v];
     std::memcpy(b, &v, sizeof v);
@@ -358,7 +374,7 @@ bool Encode_Raw(Sink& out, const char* f, va_list args, Zero_Sign zero_sign) {
     while (*f == '-' || *f == '+' || *f == ' ' || *f == '0') ++f;
     if (*f == '*') {
       ++f;
-      put_bits(va_arg(args, int));
+      put_bits(va_arg(a.ap, int));
     } else {
       Read_Number(f);
     }
@@ -366,7 +382,7 @@ bool Encode_Raw(Sink& out, const char* f, va_list args, Zero_Sign zero_sign) {
       ++f;
       if (*f == '*') {
         ++f;
-        put_bits(va_arg(args, int));
+        put_bits(va_arg(a.ap, int));
       } else {
         Read_Number(f);
       }
@@ -376,11 +392,7 @@ bool Encode_Raw(Sink& out, const char* f, va_list args, Zero_Sign zero_sign) {
     switch (c) {
       case 'd':
       case 'i': {
-        long long v;
-        if (longs == 0) v = va_arg(args, int);
-        else if (longs == 1) v = va_arg(args, long);
-        else if (longs == 2) v = va_arg(args, long long);
-        else v = va_arg(args, ssize_t);
+        const long long v = a.Signed(longs);
         put_bits(v);
         break;
       }
@@ -388,11 +400,7 @@ bool Encode_Raw(Sink& out, const char* f, va_list args, Zero_Sign zero_sign) {
       case 'x':
       case 'X':
       case 'o': {
-        unsigned long long v;
-        if (longs == 0) v = va_arg(args, unsigned);
-        else if (longs == 1) v = va_arg(args, unsigned long);
-        else if (longs == 2) v = va_arg(args, unsigned long long);
-        else v = va_arg(args, std::size_t);
+        const unsigned long long v = a.Unsigned(longs);
         put_bits(v);
         break;
       }
@@ -403,15 +411,15 @@ bool Encode_Raw(Sink& out, const char* f, va_list args, Zero_Sign zero_sign) {
       case 'g':
       case 'G':
         if (longs > 1) return false;
-        put_bits(va_arg(args, double));
+        put_bits(va_arg(a.ap, double));
         break;
       case 'c':
         if (longs != 0) return false;
-        put_bits(va_arg(args, int));
+        put_bits(va_arg(a.ap, int));
         break;
       case 's': {
         if (longs != 0) return false;
-        const char* text = va_arg(args, const char*);
+        const char* text = va_arg(a.ap, const char*);
         if (text == nullptr) return false;
         out.Put(text, std::strlen(text) + 1);
         break;

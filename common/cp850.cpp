@@ -101,18 +101,29 @@ void Utf8_Append(std::string& out, char32_t cp) {
   }
 }
 
+namespace {
+
+// The end of the run of ASCII bytes from pos (looked for eight bytes at a
+// time): ASCII is the same in code page 850 and UTF-8.
+std::size_t Ascii_Run_End(std::string_view text, std::size_t pos) {
+  std::size_t end = pos;
+  for (std::uint64_t w = 0; end + 8 <= text.size(); end += 8) {
+    std::memcpy(&w, text.data() + end, 8);
+    if ((w & 0x8080808080808080ULL) != 0) break;
+  }
+  while (end < text.size() && static_cast<unsigned char>(text[end]) < 0x80) ++end;
+  return end;
+}
+
+}  // namespace
+
 std::string Cp850_To_Utf8(std::string_view cp850) {
   std::string out;
   out.reserve(cp850.size() + cp850.size() / 4);
   std::size_t pos = 0;
   while (pos < cp850.size()) {
-    // A run of ASCII stays as it is (looked for eight bytes at a time).
-    std::size_t end = pos;
-    for (std::uint64_t w = 0; end + 8 <= cp850.size(); end += 8) {
-      std::memcpy(&w, cp850.data() + end, 8);
-      if ((w & 0x8080808080808080ULL) != 0) break;
-    }
-    while (end < cp850.size() && static_cast<unsigned char>(cp850[end]) < 0x80) ++end;
+    // A run of ASCII stays as it is.
+    const std::size_t end = Ascii_Run_End(cp850, pos);
     if (end > pos) {
       out.append(cp850.data() + pos, end - pos);
       pos = end;
@@ -128,13 +139,8 @@ std::string Utf8_To_Cp850(std::string_view utf8) {
   out.reserve(utf8.size());
   std::size_t pos = 0;
   while (pos < utf8.size()) {
-    // A run of ASCII stays as it is (looked for eight bytes at a time).
-    std::size_t end = pos;
-    for (std::uint64_t w = 0; end + 8 <= utf8.size(); end += 8) {
-      std::memcpy(&w, utf8.data() + end, 8);
-      if ((w & 0x8080808080808080ULL) != 0) break;
-    }
-    while (end < utf8.size() && static_cast<unsigned char>(utf8[end]) < 0x80) ++end;
+    // A run of ASCII stays as it is.
+    const std::size_t end = Ascii_Run_End(utf8, pos);
     if (end > pos) {
       out.append(utf8.data() + pos, end - pos);
       pos = end;

@@ -75,6 +75,15 @@ class Driver_Test : public Calc_Test {
     Get_Calc_Hooks() = saved_;
     Calc_Test::TearDown();
   }
+  // A load case of a variable action "additiv", γ_sup 1.5, γ_inf 0.
+  static Lastfall* Variable_Load_Case() {
+    Einwirkung* q = New_Einwirkung();
+    q->type = EWT_VERAENDERLICH;
+    q->superposition = 0;
+    q->gamma_sup = 1.5;
+    q->gamma_inf = 0.0;
+    return New_Lastfall(LFA_NORMAL, q);
+  }
   // The hand storey with a nail-laminated wall 5 (4 m long, its anchors at
   // a mm from either end, 0: the defaults') under one variable action,
   // γ 1.5: H = 20 kN, q = 30 kN/m on the wall; calculated.
@@ -85,12 +94,7 @@ class Driver_Test : public Calc_Test {
     w->Eigenschaften.Material = MAT_VOLLHOLZ;
     w->Eigenschaften.Vollholz.Wandtyp = 1;
     if (anchor_a > 0.0) w->Eigenschaften.Vollholz.BSTH_Anker.a = anchor_a;
-    Einwirkung* q = New_Einwirkung();
-    q->type = EWT_VERAENDERLICH;
-    q->superposition = 0;
-    q->gamma_sup = 1.5;
-    q->gamma_inf = 0.0;
-    Lastfall* l = New_Lastfall(LFA_NORMAL, q);
+    Lastfall* l = Variable_Load_Case();
     l->wandlasten[4].H = 20.0;
     l->wandlasten[4].qa = 30.0;
     l->wandlasten[4].qe = 30.0;
@@ -215,12 +219,7 @@ TEST_F(Driver_Test, UserDefinedElementsAreCheckedWithTheirDesignLoads) {
   // qa = 40 kN/m on W2 and V = −100 kN on the column. SUV design values:
   // W1 H 45 → 45/60 = 0.75; W2 qa 60 → 60/100 = 0.6; column −150 → 150/200 = 0.75.
   Hand_Storey();
-  Einwirkung* q = New_Einwirkung();
-  q->type = EWT_VERAENDERLICH;
-  q->superposition = 0;
-  q->gamma_sup = 1.5;
-  q->gamma_inf = 0.0;
-  Lastfall* l = New_Lastfall(LFA_NORMAL, q);
+  Lastfall* l = Variable_Load_Case();
   l->wandlasten[0].H = 30.0;
   l->wandlasten[1].qa = 40.0;
   l->wandlasten[3].qa = -100.0;
