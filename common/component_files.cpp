@@ -290,6 +290,16 @@ bool Is_Write_Protected(const std::string& path) {
   return ::access(native.c_str(), W_OK) != 0 && errno != ENOENT;
 }
 
+bool Writable_Target(const std::string& path, std::string& target) {
+  target = Resolve_Link_Target(path);
+  if (target.empty()) return false;
+  if (Is_Write_Protected(target)) {
+    errno = EACCES;
+    return false;
+  }
+  return true;
+}
+
 // --- the state of a file ---------------------------------------------------
 
 File_Stamp Stamp_Of_Bytes(const std::string& path, std::string_view bytes) {
@@ -422,8 +432,8 @@ void Append_History_Line(const std::string& component, const std::string& text) 
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
-  const std::string target = Resolve_Link_Target(Native_Path(component + ".HIS"));
-  if (target.empty() || Is_Write_Protected(target)) return;
+  std::string target;
+  if (!Writable_Target(Native_Path(component + ".HIS"), target)) return;
   // One write at the end of the file: a line another copy of the program
   // appends at the same moment is kept beside this one, never written over
   // (the file is not read and rewritten).

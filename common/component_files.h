@@ -60,6 +60,10 @@ std::string Resolve_Link_Target(const std::string& path);
 // False when the file does not exist.
 bool Is_Write_Protected(const std::string& path);
 
+// The file a write to path replaces: the file a link names (the link stays),
+// and none that is write-protected (false, errno EACCES).
+bool Writable_Target(const std::string& path, std::string& target);
+
 // --- the state of a file ---------------------------------------------------
 
 // What a file held when the program last read or wrote it.

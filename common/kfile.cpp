@@ -109,17 +109,6 @@ bool Create_Temp_Beside(const std::string& target, Temp_File& tmp) {
   return false;
 }
 
-// The target a write replaces: the file a link names (the link stays), and
-// none that is write-protected (errno EACCES).
-bool Writable_Target(const std::string& path, std::string& target) {
-  target = Resolve_Link_Target(path);
-  if (target.empty()) return false;
-  if (Is_Write_Protected(target)) {
-    errno = EACCES;
-    return false;
-  }
-  return true;
-}
 
 bool Write_All(int fd, std::string_view bytes) {
   std::size_t done = 0;
