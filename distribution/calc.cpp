@@ -192,6 +192,15 @@ void Calc_Extremes(int progress) {
   Calc_Results_of_All(progress);
 }
 
+namespace {
+
+// The first lines of a list of findings, as many as the panel shows.
+void Take_Lines(Calc_Error_Text& t, const std::vector<std::string>& lines) {
+  for (std::size_t i = 0; i < lines.size() && i < t.lines.size(); ++i) t.lines[i] = lines[i];
+}
+
+}  // namespace
+
 Calc_Error_Text Get_Calc_Error_Text(int code) {
   static const std::array<std::string, 4> kExplanation = {
       "Die Ermittlung der Scheibenbelastungen aus den äußeren Lasten kann nur",
@@ -252,8 +261,7 @@ Calc_Error_Text Get_Calc_Error_Text(int code) {
     case CALC_GEBAEUDEDATEN: {
       t.heading = "Die Gebäudedaten liegen außerhalb ihrer Bereiche";
       t.heading_x = 70;
-      const std::vector<std::string> outside = Building_Data_Outside();
-      for (std::size_t i = 0; i < outside.size() && i < t.lines.size(); ++i) t.lines[i] = outside[i];
+      Take_Lines(t, Building_Data_Outside());
       t.last_line = "Bereinigen Sie den Mißstand unter Register: Modell - Seite: Gebäudemodell.";
       return t;
     }
@@ -268,8 +276,7 @@ Calc_Error_Text Get_Calc_Error_Text(int code) {
     case CALC_TEILSICHERHEIT: {
       t.heading = "Die Teilsicherheitsfaktoren einer Einwirkung widersprechen sich";
       t.heading_x = 50;
-      const std::vector<std::string> falsch = Einwirkungen_mit_Teilsicherheit_Fehler();
-      for (std::size_t i = 0; i < falsch.size() && i < t.lines.size(); ++i) t.lines[i] = falsch[i];
+      Take_Lines(t, Einwirkungen_mit_Teilsicherheit_Fehler());
       t.last_line = "Bereinigen Sie den Mißstand unter Register: Lastfälle - Seite: Laststruktur.";
       return t;
     }
