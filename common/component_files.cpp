@@ -159,14 +159,7 @@ std::string Read_Fd(int fd) {
 
 bool Write_Fd(int fd, const std::string& text) {
   if (::ftruncate(fd, 0) != 0 || ::lseek(fd, 0, SEEK_SET) != 0) return false;
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return ::fsync(fd) == 0;
+  return Write_All(fd, text) && ::fsync(fd) == 0;
 }
 
 // Whether the holder's process still runs on this host (the same process:
@@ -440,13 +433,7 @@ void Append_History_Line(const std::string& component, const std::string& text) 
   const std::string line = Utf8_To_Cp850(Format_History_Line(local, text));
   const int fd = ::open(target.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) return;
-  std::size_t done = 0;
-  while (done < line.size()) {
-    const ssize_t n = ::write(fd, line.data() + done, line.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
-  }
+  Write_All(fd, line);
   ::close(fd);
 }
 

@@ -110,18 +110,6 @@ bool Create_Temp_Beside(const std::string& target, Temp_File& tmp) {
 }
 
 
-bool Write_All(int fd, std::string_view bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
 
 // Writes UTF-8 text in code page 850 piece by piece, without a second copy
 // of the whole text. A piece ends before an ASCII byte, which no sequence
@@ -333,6 +321,17 @@ int Cookie_Close(void* c) {
 }
 
 }  // namespace
+
+bool Write_All(int fd, std::string_view bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
 
 std::string Native_Path(std::string_view path) {
   std::string out(path);

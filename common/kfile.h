@@ -54,6 +54,10 @@ bool Read_File_Bytes(const std::string& path, std::string& bytes);
 // the target; false (target untouched) when any step fails.
 bool Write_File_Atomic(const std::string& path, std::string_view bytes);
 
+// Writes all bytes to a descriptor, going on after an interrupted or partial
+// write; false on an error.
+bool Write_All(int fd, std::string_view bytes);
+
 // Whole text files: code page 850 on disk, UTF-8 in memory.
 bool Read_Text_File(const std::string& path, std::string& utf8);
 bool Write_Text_File(const std::string& path, std::string_view utf8);

@@ -19,6 +19,7 @@
 #include "codes/nad.h"
 #include "common/cformat.h"
 #include "common/eingabestand.h"
+#include "common/kfile.h"
 #include "common/usermsg.h"
 #include "distribution/calc.h"
 #include "distribution/ergebnisstand.h"
@@ -257,16 +258,6 @@ uint64_t Hash_Of(const std::string& text) {
   Abdruck a;
   a.Add(text.data(), text.size());
   return a.Value();
-}
-
-void Write_All(int fd, const std::string& text) {
-  std::size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
-  }
 }
 
 }  // namespace
