@@ -125,6 +125,9 @@ void Start_Calculation(Calc_Ergebnisse& ergebnisse) {
   Basics_Daten& basics = Basics();
   const Wind_Anhang anhang = Wind_Anhang_aus(Get_NAD_EC1_Params());
   g_calc_error = CALC_OK;
+  // What the wall types' engines read as process state is set from the
+  // project before the first stiffness is asked.
+  Beginn_der_Rechnung();
   int progress = -1;
   // Heights outside their ranges stop the calculation before anything is
   // computed with them: no element is reported as proved.

@@ -145,11 +145,15 @@ void Rechne_wenn_noetig(Meldungen_der_Rechnung meldungen);
 // Passes of the program made since the start (tests, benchmarks).
 uint64_t Anzahl_Rechnungen();
 
-// Test support: when the results are current, a fresh calculation in a copy
-// of the program (a child process) must leave the same values: the code,
-// every element's values and result state, the project as saved and the
-// document. Answers empty when they agree or the results are not current,
-// else the first difference.
-std::string Vergleiche_mit_frischer_Rechnung();
+// Test support: when the results are current, a new process started on the
+// project as saved at this moment (in a folder of its own, with the
+// component's side files) must give the same values: the code, every
+// element's values and result state, the document (dates and times masked)
+// and the project as it then saves it. Answers empty when they agree or the
+// results are not current, else the first difference and where it lies.
+std::string Vergleiche_mit_neuem_Prozess();
+// The new process's side of that comparison: calculates the project it read
+// and writes its values to `path` (KUVO_NEUER_PROZESS at start-up).
+bool Schreibe_Ergebnis_Abzug(const std::string& path);
 
 }  // namespace kuvo

@@ -2,6 +2,7 @@
 // decides whether they are current: the change counter of the inputs
 // (common/eingabestand.h) and a fingerprint of every input of a calculation
 // as it now stands, both noted by each pass of the program.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,7 +11,9 @@
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -174,11 +177,27 @@ void Rechne_wenn_noetig(Meldungen_der_Rechnung meldungen) {
 }
 
 // ---------------------------------------------------------------------------
-// Test support: the held results against a fresh calculation.
+// Test support: the held results against those of a new process started on
+// the project as saved at this moment. A copy of this process (fork) would
+// inherit every value an earlier calculation left in memory, so a leftover
+// would look current there; a new process knows only the saved project.
 
 namespace {
 
 bool Quiet(const std::string&, const std::vector<std::string>&, bool) { return false; }
+
+// The project as a save writes it.
+std::string Projekt_Text() {
+  char* text = nullptr;
+  std::size_t length = 0;
+  FILE* f = open_memstream(&text, &length);
+  if (f == nullptr) return "(nicht geschrieben)";
+  Write_Project_Sections(f);
+  std::fclose(f);
+  std::string out(text, length);
+  std::free(text);
+  return out;
+}
 
 // Every value a pass leaves behind: the code, the values of every element,
 // the document and the project as saved (wind results and automatic loads).
@@ -224,30 +243,85 @@ std::string Ergebnis_Abzug() {
   return out;
 }
 
-// The first line where the two texts differ, both versions.
+// Dates (31.12.2026) and times (23:59, 23:59:59) as placeholders: the two
+// processes may write them a minute apart.
+std::string Datum_Zeit_maskiert(const std::string& text) {
+  std::string out = text;
+  const auto digits = [&out](std::size_t at, std::size_t n) {
+    if (at + n > out.size()) return false;
+    for (std::size_t k = 0; k < n; ++k)
+      if (out[at + k] < '0' || out[at + k] > '9') return false;
+    return true;
+  };
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    if (i > 0 && out[i - 1] >= '0' && out[i - 1] <= '9') continue;
+    if (digits(i, 2) && i + 10 <= out.size() && out[i + 2] == '.' && digits(i + 3, 2) && out[i + 5] == '.' &&
+        digits(i + 6, 4)) {
+      out.replace(i, 10, "TT.MM.JJJJ");
+      i += 9;
+    } else if (digits(i, 2) && i + 5 <= out.size() && out[i + 2] == ':' && digits(i + 3, 2)) {
+      const bool seconds = i + 8 <= out.size() && out[i + 5] == ':' && digits(i + 6, 2);
+      out.replace(i, seconds ? 8 : 5, seconds ? "hh:mm:ss" : "hh:mm");
+      i += seconds ? 7 : 4;
+    }
+  }
+  return out;
+}
+
+// The line of `text` that begins at `from`.
+std::string Zeile_ab(const std::string& text, std::size_t from) {
+  const std::size_t end = text.find('\n', from);
+  return text.substr(from, end == std::string::npos ? std::string::npos : end - from);
+}
+
+// Where a line of the dump lies: the element, or the document's chapter (its
+// last heading of a bookmark before the line), or the project's section.
+std::string Ort_im_Abzug(const std::string& abzug, std::size_t from) {
+  const std::size_t doc = abzug.rfind("\nDokument\n", from);
+  const std::size_t proj = abzug.rfind("\nProjekt\n", from);
+  if (proj != std::string::npos && (doc == std::string::npos || proj > doc)) {
+    const std::size_t head = abzug.rfind("\n#", from);
+    return head != std::string::npos && head > proj ? "Projektdatei, Kapitel " + Zeile_ab(abzug, head + 1)
+                                                     : std::string("Projektdatei");
+  }
+  if (doc != std::string::npos) {
+    // A bookmark is "#BOOKMARK", its numbers, then the heading's text.
+    for (std::size_t at = abzug.rfind("\n#BOOKMARK\n", from); at != std::string::npos && at > doc;
+         at = at == 0 ? std::string::npos : abzug.rfind("\n#BOOKMARK\n", at - 1)) {
+      const std::size_t numbers = at + 11;
+      const std::size_t text = abzug.find('\n', numbers);
+      if (text == std::string::npos || text + 1 >= from) continue;
+      std::string heading = Zeile_ab(abzug, text + 1);
+      if (heading.empty() || heading[0] == '#') continue;
+      // The document's inline markup begins with the byte 0xCE and three
+      // more bytes; the heading's words follow.
+      const std::size_t mark = heading.find('\xCE');
+      if (mark != std::string::npos) heading.erase(mark, std::min<std::size_t>(3, heading.size() - mark));
+      const std::size_t first = heading.find_first_not_of(' ');
+      return "Dokument, Kapitel \"" + (first == std::string::npos ? heading : heading.substr(first)) + "\"";
+    }
+    return "Dokument";
+  }
+  return "Ergebnisse der Elemente";
+}
+
+// The first line where the two dumps differ, where it lies and both versions.
 std::string Erster_Unterschied(const std::string& a, const std::string& b) {
   std::size_t i = 0;
   while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
   const std::size_t start = a.rfind('\n', i == 0 ? 0 : i - 1);
-  const std::size_t from = start == std::string::npos ? 0 : start + 1;
-  auto line = [from](const std::string& s) {
-    const std::size_t end = s.find('\n', from);
-    return s.substr(from, end == std::string::npos ? std::string::npos : end - from);
-  };
+  const std::size_t from = start == std::string::npos || i == 0 ? 0 : start + 1;
   int number = 1;
   for (std::size_t k = 0; k < from; ++k)
     if (a[k] == '\n') ++number;
-  return "Zeile " + std::to_string(number) + " gehalten: \"" + line(a) + "\", frisch gerechnet: \"" + line(b) + "\"";
+  return Ort_im_Abzug(a, from) + ", Zeile " + std::to_string(number) + " gehalten: \"" + Zeile_ab(a, from) +
+         "\", neuer Prozess: \"" + Zeile_ab(b, from) + "\"";
 }
 
-}  // namespace
-
-namespace {
-
-// The state the last comparison found equal to a fresh calculation: the
-// passes and the change count it was made at and the hash of the held
-// values. While all three stand, the held values are those that were
-// compared, and the comparison is not made again.
+// The state the last comparison found equal to a new process: the passes
+// and the change count it was made at and the hash of the held values.
+// While all three stand, the held values are those that were compared, and
+// the comparison is not made again.
 struct Geprueft {
   bool gueltig = false;
   uint64_t passes = 0, stand = 0, abzug = 0;
@@ -260,9 +334,103 @@ uint64_t Hash_Of(const std::string& text) {
   return a.Value();
 }
 
+void Ordner_entfernen(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::remove_all(path, ec);
+}
+
+std::string Absolut(const char* path) {
+  std::error_code ec;
+  const std::filesystem::path p = std::filesystem::absolute(path, ec);
+  return ec ? std::string(path) : p.string();
+}
+
+// The folder of the new process: the project as saved at this moment, the
+// component's side files, the new process's own temporary folder and its
+// empty event script. Removed with the object.
+class Pruefordner {
+ public:
+  ~Pruefordner() {
+    if (!ordner_.empty()) Ordner_entfernen(ordner_);
+  }
+  // Makes the folder and saves the project into it (the copy of the program
+  // works there from now on). Answers empty, or why it could not.
+  std::string Anlegen() {
+    const char* temp = std::getenv("JZT_TEMP");
+    std::string muster = Absolut(temp != nullptr && *temp != '\0' ? temp : "/tmp") + "/kuvo-neu-XXXXXX";
+    if (mkdtemp(muster.data()) == nullptr) return "Vergleich nicht möglich: kein Ordner für den neuen Prozess";
+    ordner_ = muster;
+    std::error_code ec;
+    std::filesystem::create_directories(ordner_ + "/work", ec);
+    std::filesystem::create_directories(ordner_ + "/temp", ec);
+    Write_File_Atomic(ordner_ + "/leer.script", "");
+    // The component's side file of the concrete design options lies beside
+    // the project file; a save leaves it as it is.
+    const std::string component = Get_Project_Component();
+    base_ = component.substr(component.find_last_of("/\\") + 1);
+    std::string bop;
+    const bool mit_bop = Read_File_Bytes(component + "_BOP.EIN", bop);
+    // The host folders as this process found them, whatever folder the new
+    // one starts in.
+    for (const char* name : {"JZT_EXEC", "JZT_DRAM", "JZT_DATA", "JZT_HOME", "JZT_ROOT"})
+      if (const char* v = std::getenv(name); v != nullptr && *v != '\0') setenv(name, Absolut(v).c_str(), 1);
+    // The project as a save writes it, in the new folder (the component's
+    // name is relative to the working folder).
+    if (chdir((ordner_ + "/work").c_str()) != 0) return "Vergleich nicht möglich: der Ordner des neuen Prozesses fehlt";
+    if (mit_bop) Write_File_Atomic(base_ + "_BOP.EIN", bop);
+    if (!Save_Project(false)) return "Vergleich nicht möglich: das Projekt wurde nicht gespeichert";
+    return {};
+  }
+  // Starts the program on the saved project as a new process that
+  // calculates and writes its dump, and compares it with the held one.
+  // Answers "+hash" when equal, else the difference.
+  std::string Vergleiche(const std::string& held) const {
+    const std::string abzug = ordner_ + "/abzug.txt", protokoll = ordner_ + "/transcript.txt";
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid < 0) return "Vergleich nicht möglich: kein neuer Prozess";
+    if (pid == 0) {
+      setenv("JZT_TEMP", (ordner_ + "/temp").c_str(), 1);
+      setenv("JZT_SCRIPT", (ordner_ + "/leer.script").c_str(), 1);
+      setenv("JZT_TRANSCRIPT", protokoll.c_str(), 1);
+      setenv("KUVO_NEUER_PROZESS", abzug.c_str(), 1);
+      unsetenv("KUVO_ERGEBNISPRUEFUNG");
+      const int fd = open((ordner_ + "/ausgabe.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (fd >= 0) {
+        dup2(fd, 1);
+        dup2(fd, 2);
+      }
+      execl("/proc/self/exe", "kuvo", base_.c_str(), static_cast<char*>(nullptr));
+      _exit(97);
+    }
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    std::string fresh;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !Read_File_Bytes(abzug, fresh)) {
+      std::string transcript;
+      Read_File_Bytes(protokoll, transcript);
+      for (char& c : transcript)
+        if (c == '\n') c = '|';
+      return "der neue Prozess auf dem gespeicherten Projekt endete ohne Ergebnis (Status " + std::to_string(status) +
+             "; Meldungen: " + transcript + ")";
+    }
+    const std::string a = Datum_Zeit_maskiert(held), b = Datum_Zeit_maskiert(fresh);
+    return a == b ? "+" + std::to_string(Hash_Of(held)) : Erster_Unterschied(a, b);
+  }
+
+ private:
+  std::string ordner_, base_;
+};
+
 }  // namespace
 
-std::string Vergleiche_mit_frischer_Rechnung() {
+bool Schreibe_Ergebnis_Abzug(const std::string& path) {
+  Set_User_Message_Hook(&Quiet);
+  return Write_File_Atomic(path, Ergebnis_Abzug());
+}
+
+std::string Vergleiche_mit_neuem_Prozess() {
   int pipe_fd[2];
   if (pipe(pipe_fd) != 0) return "Vergleich nicht möglich: keine Verbindung zum Prüfprozess";
   std::fflush(nullptr);
@@ -273,27 +441,34 @@ std::string Vergleiche_mit_frischer_Rechnung() {
     return "Vergleich nicht möglich: kein Prüfprozess";
   }
   if (pid == 0) {
-    // The child holds a copy of the program: it asks and computes afresh
-    // there, so that the program's own records, pages and messages stay as
-    // they are (writing the project for the fingerprint puts the load
-    // arrays in order and loads the slab schemes, as a save does).
-    // Answers "-" not current, "=" as compared before, "+hash" equal to a
-    // fresh calculation, else the difference.
+    // The child holds a copy of the program: it takes the held values and
+    // saves there, so that the program's own records, pages, files and
+    // messages stay as they are (writing the document refreshes derived
+    // values of the project, as every print does). Answers "-" not current,
+    // "=" as compared before, "+hash" equal to the new process, else the
+    // difference.
     close(pipe_fd[0]);
     Set_User_Message_Hook(&Quiet);
     Record_User_Messages(nullptr);
     std::string answer = "-";
     if (Ergebnisse_aktuell()) {
+      // The project is saved before the document is written: a print must
+      // not change what a save writes.
+      Pruefordner ordner;
+      const std::string fehler = ordner.Anlegen();
+      const std::string vorher = Projekt_Text();
       const std::string held = Ergebnis_Abzug();
-      const uint64_t hash = Hash_Of(held);
-      if (g_geprueft.gueltig && g_geprueft.passes == Anzahl_Rechnungen() && g_geprueft.stand == Eingaben_Stand() &&
-          g_geprueft.abzug == hash) {
+      const std::string nachher = Projekt_Text();
+      if (!fehler.empty())
+        answer = fehler;
+      else if (g_geprueft.gueltig && g_geprueft.passes == Anzahl_Rechnungen() &&
+               g_geprueft.stand == Eingaben_Stand() && g_geprueft.abzug == Hash_Of(held))
         answer = "=";
-      } else {
-        Start_Calculation();
-        const std::string fresh = Ergebnis_Abzug();
-        answer = held == fresh ? "+" + std::to_string(hash) : Erster_Unterschied(held, fresh);
-      }
+      else if (vorher != nachher)
+        answer = "das Schreiben des Dokuments ändert die Projektdatei: " +
+                 Erster_Unterschied("\nProjekt\n" + vorher, "\nProjekt\n" + nachher);
+      else
+        answer = ordner.Vergleiche(held);
     }
     Write_All(pipe_fd[1], answer);
     close(pipe_fd[1]);

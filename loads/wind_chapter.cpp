@@ -469,6 +469,13 @@ void Print_Windloads(FILE* doc) {
   Print_Windloads(doc, b.Wind, Wind_Gebaeude_aus_Basics(b), Wind_Anhang_aus(Get_NAD_EC1_Params()));
 }
 
-void Register_Windloads_Chapter() { Document_Chapters().print_windloads = &Print_Windloads; }
+void Register_Windloads_Chapter() {
+  Document_Chapters().print_windloads = &Print_Windloads;
+  // A save writes q(h) and the reference values as the chapter refreshes
+  // them, so that the file does not depend on whether a print came first.
+  Project_Neighbour_Hooks().Abgeleitete_Basiswerte = [](Basics_Daten& b) {
+    b.Wind.q_h = Calc_Boeengeschwindigkeitsdruck(b.Wind, Total_Height(Wind_Gebaeude_aus_Basics(b)));
+  };
+}
 
 }  // namespace kuvo

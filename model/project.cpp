@@ -384,7 +384,12 @@ void Put(FILE* f, std::initializer_list<double> values, int decimals) {
 }  // namespace
 
 void Write_Basics(FILE* f) {
-  const Basics_Daten& b = g_basics;
+  Basics_Daten abgeleitet;
+  if (g_hooks.Abgeleitete_Basiswerte != nullptr) {
+    abgeleitet = g_basics;
+    g_hooks.Abgeleitete_Basiswerte(abgeleitet);
+  }
+  const Basics_Daten& b = g_hooks.Abgeleitete_Basiswerte != nullptr ? abgeleitet : g_basics;
   const Wind_Daten& w = b.Wind;
   std::fprintf(f, "#BASICS\n");
   // line 1; token 5 is always 0 and token 12 always 1; the direction

@@ -138,6 +138,11 @@ struct Project_Hooks {
   void (*Delete_KXQ_Undo_Files)() = nullptr;
   // The crash recovery took the snapshot of the slot as the project file.
   void (*Recover_KXQ_File)(int slot) = nullptr;
+  // The values the basics keep for the wind pages (q(h), the effective
+  // reference pressure, ...), derived from their inputs on the copy that a
+  // save writes: the file holds what the inputs give, whether or not a page
+  // or a print refreshed them before the save.
+  void (*Abgeleitete_Basiswerte)(Basics_Daten& kopie) = nullptr;
 };
 Project_Hooks& Project_Neighbour_Hooks();
 

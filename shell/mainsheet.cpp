@@ -202,8 +202,9 @@ void Finish_Program() {
 }
 
 // Test support: with KUVO_ERGEBNISPRUEFUNG naming a file, the results held
-// after every event of the main sheet are compared with a fresh calculation
-// whenever they count as current; each difference is appended to the file.
+// after every event of the main sheet are compared, whenever they count as
+// current, with those of a new process started on the project as saved at
+// that moment; each difference is appended to the file.
 void Check_Results_After_Event() {
   static const char* const report = [] {
     const char* r = std::getenv("KUVO_ERGEBNISPRUEFUNG");
@@ -212,7 +213,7 @@ void Check_Results_After_Event() {
   if (report == nullptr) return;
   static int pass = 0;
   ++pass;
-  const std::string difference = Vergleiche_mit_frischer_Rechnung();
+  const std::string difference = Vergleiche_mit_neuem_Prozess();
   if (difference.empty()) return;
   if (FILE* f = std::fopen(report, "a")) {
     std::fprintf(f, "Ereignis %d, Register %d: %s\n", pass, g_main.current_tab, difference.c_str());

@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "codes/nad.h"
@@ -324,6 +325,16 @@ int Startup_Continue() {
   for (const std::string& name : Remove_Interrupted_Save_Files()) Write_History(Leftover_History_Text(name));
   Check_Crash_Recovery();
   Read_Project_File();
+
+  // Test support: the new process of the results comparison (see
+  // Vergleiche_mit_neuem_Prozess) calculates the project it read, writes
+  // its values and ends; it shows no sheet and saves nothing.
+  if (const char* abzug = std::getenv("KUVO_NEUER_PROZESS"); abzug != nullptr && *abzug != '\0') {
+    Start_Calculation();
+    const bool written = Schreibe_Ergebnis_Abzug(abzug);
+    Unlock_Component();
+    return written ? 0 : 4;
+  }
 
   // Step 16: the main loop; a resize makes it build the sheet anew.
   Run_Main_Sheet();

@@ -148,6 +148,12 @@ const char* Walltype_Module_Name(int material, int column_flag) {
   return Get_Material_Name(material, column_flag);
 }
 
+void Beginn_der_Rechnung() {
+  for (int m = 0; m <= 5; ++m)
+    if (const Walltype_Module* w = Get_Walltype_Module(m); w != nullptr && w->Beginn_Rechnung != nullptr)
+      w->Beginn_Rechnung();
+}
+
 Nachweisdurchgang::Nachweisdurchgang() {
   for (int m = 0; m <= 5; ++m)
     if (const Walltype_Module* w = Get_Walltype_Module(m); w != nullptr && w->Beginn_Nachweisdurchgang != nullptr)

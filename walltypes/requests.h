@@ -225,7 +225,15 @@ struct Walltype_Module {
   // the end, so that nothing outlives an edit between two calculations.
   void (*Beginn_Nachweisdurchgang)() = nullptr;
   void (*Ende_Nachweisdurchgang)() = nullptr;
+  // A calculation begins: what the material's engines read as process state
+  // (the annex block of the design code in force, ...) is set from the
+  // project now, before the first stiffness, so that nothing an earlier
+  // calculation or page left there is read.
+  void (*Beginn_Rechnung)() = nullptr;
 };
+
+// Begins a calculation in every registered module (Beginn_Rechnung).
+void Beginn_der_Rechnung();
 
 // Begins the pass of the checks in every registered module and ends it
 // when the scope is left.

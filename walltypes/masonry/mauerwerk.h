@@ -56,6 +56,12 @@ bool Read_Mauerwerk_Daten(FILE* file, Mauerwerk_Daten& rec, int& wandmittelachse
 // Clears the creep values of the options record so that they are derived
 // anew from the unit kind.
 void Reset_Mauerwerk_Kennwerte(Mauerwerk_Daten& rec);
+// The values a record derives from its unit, mortar and the design code and
+// annex in force (f_k, E, f_b, f_bt, f_vk0, φ, unit weight, G), derived again
+// the way the reader derives them: after a change of the design code or the
+// annex they follow the new one, as at the next start of the program. A
+// record the reader refused stays as it is.
+void Mauerwerk_Kennwerte_ableiten(Mauerwerk_Daten& rec);
 
 // Repairs (repair 1) or reports (repair 0) bad input of a wall (pier 0) or
 // pier (pier 1), clamps the classification indices, sets the wall or pier

@@ -67,6 +67,16 @@ void Init_Mauerwerk_Defaults(Mauerwerk_Daten* rec) {
   Reset_Mauerwerk_Kennwerte(*rec);
 }
 
+void Mauerwerk_Kennwerte_ableiten(Mauerwerk_Daten& rec) {
+  if (!rec.Lesefehler.empty()) return;  // a refused record is not calculated
+  Stab_MwkOps ops = Get_Mauerwerk_Optionen(rec);
+  Check_Stab_MwkOps(&ops, Mauerwerk_Bibliothekscode());
+  Set_Mauerwerk_Optionen(rec, ops);
+  Reset_Mauerwerk_Kennwerte(rec);
+  Check_Mauerwerk_Eingabe(rec, 0, 1, nullptr);
+  Check_Mauerwerk_Eingabe(rec, 1, 1, nullptr);
+}
+
 void Reset_Mauerwerk_Kennwerte(Mauerwerk_Daten& rec) {
   Stab_MwkOps ops = Get_Mauerwerk_Optionen(rec);
   ops.phi_Ende = -1.0;

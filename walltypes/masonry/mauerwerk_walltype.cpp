@@ -97,6 +97,13 @@ void Register_Mauerwerk() {
                        &Get_Mauerwerk_Result_TableCounts, &Ergebnis_Tabelle>(m, "Mauerwerkswände",
                                                                                        "Mauerwerkspfeiler");
   m.Tafeln.Abschluss = &Tafeln_Abschluss;
+  // A calculation derives the records' material values by the design code
+  // and annex in force, every element's and the defaults'.
+  m.Beginn_Rechnung = [] {
+    for (Objekt* o = Objekt_List().Kopf; o != nullptr; o = o->next)
+      if (o->Eigenschaften.Material == MAT_MAUERWERK) Mauerwerk_Kennwerte_ableiten(o->Eigenschaften.Mauerwerk);
+    Mauerwerk_Kennwerte_ableiten(Default_Eigenschaften().Mauerwerk);
+  };
   // Result tab: the panels get the module's context (storey height,
   // record, result).
   m.Result_Panel[0] = &modul::Panel_mit_Daten<Mauerwerk_Panel_Daten, Mauerwerk_Daten, &Draw_Mauerwerkswand_Panel>;

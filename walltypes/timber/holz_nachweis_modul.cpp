@@ -7,8 +7,12 @@
 namespace kuvo {
 namespace {
 
-// The connections that the wall stiffness computes first.
-int Verbindungen_Op(Holz_Daten& rec) { return Calc_Holztafel_Verbindungen(rec, 0); }
+// The connections that the wall stiffness computes first, under the design
+// code in force (a page or an earlier check may have left another block).
+int Verbindungen_Op(Holz_Daten& rec) {
+  Set_Holz_Normblock();
+  return Calc_Holztafel_Verbindungen(rec, 0);
+}
 // Status of one side's fastener on the check-options page.
 int VM_Status_Op(Holz_Daten& rec, int side) {
   Set_Holz_Normblock();

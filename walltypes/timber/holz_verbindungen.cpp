@@ -185,14 +185,20 @@ int Fill_Holztafel_VM_Verbindung(timber::VM_Verbindung* vm, int s, int modus, in
 }
 
 int Calc_Holztafel_Verbindungen_Seite(Holz_Daten& rec, int s, int modus) {
-  if (!Is_Holz_Seite_beplankt(rec, s)) return 0;
+  // Every connection is computed from an empty result: a side without
+  // sheathing, or a connection the library refuses, holds no values of an
+  // earlier calculation (a new start of the program has none either).
+  if (!Is_Holz_Seite_beplankt(rec, s)) {
+    for (int c = HVM_Rippe_aussen; c <= HVM_Gurt_unten; ++c) Set_Holz_VM_Ergebnis(rec, s, c, timber::VM_Ergebnis{});
+    return 0;
+  }
   int fehler = 0;
   const bool din = Get_Holz_NAD_Block() == nullptr;
   const double reihen = rec.VM_Zusatzreihen[s] + 1.0;
   for (int c = HVM_Rippe_aussen; c <= HVM_Gurt_unten; ++c) {
     timber::VM_Verbindung vm;
     Fill_Holztafel_VM_Verbindung(&vm, s, modus, c, rec);
-    timber::VM_Ergebnis erg = Get_Holz_VM_Ergebnis(rec, s, c);
+    timber::VM_Ergebnis erg{};
     const int code = Calc_VM_Gemerkt(vm, &erg);
     if (code != 0) fehler = code;
     erg.Rk *= reihen;

@@ -63,6 +63,9 @@ void Register_Holz() {
   modul::Setze_Stuetze<kSatz, Holzstuetze_Result, &Steifigkeit_Stuetze_Op, &Get_Holzstuetze_Eigengewicht,
                        &Check_Holzstuetze, &Get_Holzstuetze_MaxAusnutzung, &Write_Holzstuetze_Foto>(m);
   modul::Setze_Durchgang<Holz_VM_Memo_Scope>(m);
+  // The stiffness of the walls is asked before any check of the
+  // calculation: the annex block of the design code in force first.
+  m.Beginn_Rechnung = &Set_Holz_Normblock;
   modul::Setze_Seiten<kSatz, &Fill_Holztafel_Material_Page, &Fill_Holztafel_Nachweis_Page,
                       &Fill_Holzstuetze_Material_Page, &Fill_Holzstuetze_Nachweis_Page>(m);
   modul::Setze_Kapitel<kSatz, &Tafeln_Vorbereiten, &Print_HolzSystem_Tab, &Ergebnisse_Anzahl, &Print_HolzResult_Tab>(
